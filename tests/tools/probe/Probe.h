@@ -1,0 +1,25 @@
+#pragma once
+// Sub-commands of the probe register themselves here; output is one "name=value" per line.
+#include <QString>
+#include <QStringList>
+#include <string>
+
+namespace probe {
+
+using FuncaoComando = int (*)(const QStringList& args);
+
+struct Registro {
+    Registro(const char* nome, const char* uso, FuncaoComando funcao);
+};
+
+// Numbers print with "." and 17 significant digits whatever the locale.
+std::string numero(long double valor);
+void saida(const char* nome, const std::string& valor);
+void saida(const char* nome, long double valor);
+void saida(const char* nome, const QString& valor);
+// Parses a number given on the command line ("." decimal); false if it is not one.
+bool leNumero(const QString& texto, long double& valor);
+
+} // namespace probe
+
+#define PROBE_COMANDO(nome, uso, funcao) static const ::probe::Registro probe_registro_##funcao(nome, uso, funcao)

@@ -1,0 +1,58 @@
+#include "Probe.h"
+
+#include <QCoreApplication>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+namespace probe {
+namespace {
+struct Comando {
+    std::string uso;
+    FuncaoComando funcao;
+};
+std::map<std::string, Comando>& comandos() {
+    static std::map<std::string, Comando> mapa;
+    return mapa;
+}
+} // namespace
+
+Registro::Registro(const char* nome, const char* uso, FuncaoComando funcao) { comandos()[nome] = {uso, funcao}; }
+
+std::string numero(long double valor) {
+    const double d = static_cast<double>(valor);
+    if (std::isnan(d)) return "nan";
+    if (std::isinf(d)) return d > 0 ? "inf" : "-inf";
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 17);
+    return std::string(buf, r.ptr);
+}
+
+void saida(const char* nome, const std::string& valor) { std::printf("%s=%s\n", nome, valor.c_str()); }
+void saida(const char* nome, long double valor) { saida(nome, numero(valor)); }
+void saida(const char* nome, const QString& valor) { saida(nome, valor.toStdString()); }
+
+bool leNumero(const QString& texto, long double& valor) {
+    const std::string s = texto.trimmed().toStdString();
+    double d = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), d);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return false;
+    valor = d;
+    return true;
+}
+
+} // namespace probe
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    auto& mapa = probe::comandos();
+    if (args.isEmpty() || !mapa.count(args.first().toStdString())) {
+        std::fprintf(stderr, "uso: probe COMANDO ...\n");
+        for (auto& [nome, c] : mapa) std::fprintf(stderr, "  %s %s\n", nome.c_str(), c.uso.c_str());
+        return 2;
+    }
+    const auto& c = mapa[args.first().toStdString()];
+    return c.funcao(args.mid(1));
+}
