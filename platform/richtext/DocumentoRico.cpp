@@ -2,7 +2,9 @@
 
 #include "platform/richtext/Rtf.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +28,20 @@ int ConfiguracaoPagina::alturaEfetiva() const {
 }
 
 namespace {
+class LayoutNulo : public QAbstractTextDocumentLayout {
+public:
+    explicit LayoutNulo(QTextDocument* d) : QAbstractTextDocumentLayout(d) {}
+    void draw(QPainter*, const PaintContext&) override {}
+    int hitTest(const QPointF&, Qt::HitTestAccuracy) const override { return -1; }
+    int pageCount() const override { return 1; }
+    QSizeF documentSize() const override { return {}; }
+    QRectF frameBoundingRect(QTextFrame*) const override { return {}; }
+    QRectF blockBoundingRect(const QTextBlock&) const override { return {}; }
+
+protected:
+    void documentChanged(int, int, int) override {}
+};
+
 std::unique_ptr<QTextDocument> novaCamada() {
     auto d = std::make_unique<QTextDocument>();
     d->setDocumentMargin(0);
@@ -36,8 +52,12 @@ std::unique_ptr<QTextDocument> novaCamada() {
 } // namespace
 
 DocumentoRico::DocumentoRico() : corpo_(novaCamada()), cabecalho_(novaCamada()), rodape_(novaCamada()) {
-    // Qt reports changes only to a document that has a layout.
-    corpo_->documentLayout();
+    // Qt reports changes only to a document that has a layout; without a GUI application (headless tools)
+    // a layout that measures nothing keeps the reports coming without touching fonts.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        corpo_->documentLayout();
+    else
+        corpo_->setDocumentLayout(new LayoutNulo(corpo_.get()));
     QObject::connect(corpo_.get(), &QTextDocument::contentsChange, corpo_.get(),
                      [this](int pos, int rem, int ins) { ajustaMarcadores(pos, rem, ins); });
 }
