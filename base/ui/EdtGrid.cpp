@@ -224,18 +224,20 @@ void TEditGrid::resizeEvent(QResizeEvent* e) {
 QRect TEditGrid::CellRect(int ACol, int ARow) const {
     if (!dados_->DentroDaGrade(ACol, ARow)) return {};
     const int gl = dados_->GridLineWidth();
-    auto posicao = [&](int alvo, int fixos, int primeiro, auto tamanho) -> int {
+    auto posicao = [&](int alvo, int fixos, int primeiro, int limite, auto tamanho) -> int {
         int p = 0;
         for (int i = 0; i < fixos && i < alvo; ++i)
             p += tamanho(i) + gl;
         if (alvo < fixos) return p;
         if (alvo < primeiro) return -1;
-        for (int i = primeiro; i < alvo; ++i)
+        for (int i = primeiro; i < alvo && p < limite; ++i)
             p += tamanho(i) + gl;
         return p;
     };
-    const int x = posicao(ACol, dados_->FixedCols(), leftCol_, [&](int c) { return dados_->ColWidths(c); });
-    const int y = posicao(ARow, dados_->FixedRows(), topRow_, [&](int r) { return dados_->RowHeights(r); });
+    const int x = posicao(ACol, dados_->FixedCols(), leftCol_, viewport()->width(),
+                          [&](int c) { return dados_->ColWidths(c); });
+    const int y = posicao(ARow, dados_->FixedRows(), topRow_, viewport()->height(),
+                          [&](int r) { return dados_->RowHeights(r); });
     if (x < 0 || y < 0 || x >= viewport()->width() || y >= viewport()->height()) return {};
     return QRect(x, y, dados_->ColWidths(ACol), dados_->RowHeights(ARow));
 }
@@ -260,27 +262,26 @@ bool TEditGrid::MouseToCell(const QPoint& p, int& ACol, int& ARow) const {
 }
 
 void TEditGrid::MostraCelula(int ACol, int ARow) {
-    const int vh = viewport()->height(), vw = viewport()->width();
-    if (ARow >= dados_->FixedRows() && ARow < RowCount()) {
-        if (ARow < topRow_) topRow_ = ARow;
-        else
-            while (topRow_ < ARow) {
-                const QRect r = CellRect(ACol >= 0 ? std::max(ACol, 0) : 0, ARow);
-                const QRect r0 = CellRect(0, ARow);
-                const QRect& q = r0.isNull() ? r : r0;
-                if (!q.isNull() && q.bottom() < vh) break;
-                ++topRow_;
-            }
-    }
-    if (ACol >= dados_->FixedCols() && ACol < ColCount()) {
-        if (ACol < leftCol_) leftCol_ = ACol;
-        else
-            while (leftCol_ < ACol) {
-                const QRect q = CellRect(ACol, 0);
-                if (!q.isNull() && q.right() < vw) break;
-                ++leftCol_;
-            }
-    }
+    // The first row (column) to show is the smallest that still keeps the cell whole in view; only the
+    // visible rows are walked, whatever the size of the grid.
+    const int gl = dados_->GridLineWidth();
+    auto novoInicio = [&](int alvo, int inicio, int fixos, int espaco, auto tamanho) {
+        for (int i = 0; i < fixos; ++i)
+            espaco -= tamanho(i) + gl;
+        if (alvo < inicio) return alvo;
+        int t = alvo, usado = tamanho(alvo) + gl;
+        while (t - 1 >= inicio && usado + tamanho(t - 1) + gl <= espaco) {
+            --t;
+            usado += tamanho(t) + gl;
+        }
+        return t;
+    };
+    if (ARow >= dados_->FixedRows() && ARow < RowCount())
+        topRow_ = novoInicio(ARow, topRow_, dados_->FixedRows(), viewport()->height(),
+                             [&](int r) { return dados_->RowHeights(r); });
+    if (ACol >= dados_->FixedCols() && ACol < ColCount())
+        leftCol_ = novoInicio(ACol, leftCol_, dados_->FixedCols(), viewport()->width(),
+                              [&](int c) { return dados_->ColWidths(c); });
     AtualizaBarras();
 }
 
