@@ -1,5 +1,7 @@
 #include "spreadsheet/core/TCalcEquacao.h"
 
+#include "ImprimeQt.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,6 +1,8 @@
 #include "spreadsheet/core/ConversoesPlanilha.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 
+#include "ImprimeQt.h"
+
 #include <gtest/gtest.h>
 
 namespace {

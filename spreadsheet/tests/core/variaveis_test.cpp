@@ -1,5 +1,7 @@
 #include "spreadsheet/core/Qv_Variaveis.h"
 
+#include "ImprimeQt.h"
+
 #include <gtest/gtest.h>
 
 TEST(TextoParaTabelaDicotomica, DivideNaPrimeiraBarraOuNegaAPalavra) {
