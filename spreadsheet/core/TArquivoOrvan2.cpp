@@ -115,7 +115,8 @@ bool TArquivoOrvan2::LePlanilhaAntiga(const QString& nomeDoArquivo, TPlanilhaAnt
         return fim(false);
     const qint64 tamanho = TamanhoDoArquivo();
     // The counts must fit the file: names, values and descriptions all lie inside it.
-    if (!contagem(kr, tamanho, p.k) || !contagem(nr, tamanho, p.n) ||
+    // Beyond the native file's limits no sheet of that generation existed.
+    if (!contagem(kr, 254, p.k) || !contagem(nr, 32767, p.n) ||
         72 + 12 * qint64(p.k) + 6 * qint64(p.k + 1) * p.n + 66 * qint64(p.k + 1) > tamanho) {
         ReportaErro(erroEstrutura, 1);
         return fim(false);
