@@ -46,13 +46,14 @@ struct Certificado {
     long double r2, F, desvioResidual;
 };
 
-void confere(GradeMemoria& g, const Certificado& cert, long double digitosB, long double digitosEp) {
+void confere(GradeMemoria& g, const Certificado& cert, long double digitosB, long double digitosEp,
+             std::vector<int> codigos = {}) {
     TSistema s(&g);
     ASSERT_TRUE(s.LeDadosDaPlanilha());
     const int k = static_cast<int>(cert.b.size());
     for (int j = 1; j <= k; ++j) {
         s.Modelo.Colunas[j] = static_cast<std::uint16_t>(j);
-        s.Modelo.Transformacoes[j] = 1;
+        s.Modelo.Transformacoes[j] = static_cast<std::uint8_t>(codigos.empty() ? 1 : codigos[j - 1]);
     }
     ASSERT_TRUE(s.MontaEquacoesNormais(true));
     ASSERT_TRUE(s.ResolveEquacoesNormais());
@@ -68,7 +69,7 @@ void confere(GradeMemoria& g, const Certificado& cert, long double digitosB, lon
     }
     if (cert.r2 != 1) {
         EXPECT_GE(digitos(s.R * s.R, cert.r2), digitosB);
-        EXPECT_GE(digitos(s.FCalculado, cert.F), digitosB);
+        if (!std::isnan(cert.F)) EXPECT_GE(digitos(s.FCalculado, cert.F), digitosB);
         EXPECT_GE(digitos(std::sqrt(s2), cert.desvioResidual), digitosEp);
     } else {
         EXPECT_GE(digitos(s.R * s.R, 1), digitosB);
@@ -126,5 +127,58 @@ TEST(SistemaReferenciasCertificadas, Norris) {
              5436385.54079785L,
              0.884796396144373L},
             DigitosExigidos, DigitosExigidos);
+}
+} // namespace
+
+namespace {
+// Quadratic in x through the transformation x² of a second copy of the column.
+TEST(SistemaReferenciasCertificadas, Pontius) {
+    GradeMemoria g = leCsv(QStringLiteral(ORVAN_DADOS_TESTE "/Pontius.csv"));
+    confere(g,
+            {{0.673565789473684E-03L, 0.732059160401003E-06L, -0.316081871345029E-14L},
+             {0.107938612033077E-03L, 0.157817399981659E-09L, 0.486652849992036E-16L},
+             0.999999900178537L,
+             NAN,
+             0.205177424076185E-03L},
+            DigitosExigidos, DigitosExigidos, {1, 1, 4});
+}
+} // namespace
+
+namespace {
+// Tenth-degree polynomial (the powers of x are columns of the sample: the transformations stop at the cube). Its
+// normal matrix is conditioned far beyond what uncentred normal equations without pivoting can carry even in
+// extended precision, so the certified values are out of reach by this road; what the fit must still do is end
+// with finite numbers or a declared failure, never a crash or a non-finite statistic.
+TEST(SistemaReferenciasCertificadas, FilipTerminaSemValoresNaoFinitos) {
+    GradeMemoria base = leCsv(QStringLiteral(ORVAN_DADOS_TESTE "/Filip.csv"));
+    std::vector<std::vector<long double>> colunas(11);
+    QStringList nomes{"y"};
+    for (size_t r = 0; r < base.celulas[0].size(); ++r) {
+        long double y = 0, x = 0;
+        GradeMemoria::leNumero(base.celulas[0][r], y);
+        GradeMemoria::leNumero(base.celulas[1][r], x);
+        colunas[0].push_back(y);
+        long double p = 1;
+        for (int e = 1; e <= 10; ++e) {
+            p *= x;
+            colunas[e].push_back(p);
+        }
+    }
+    for (int e = 1; e <= 10; ++e) nomes << QString("x%1").arg(e);
+    GradeMemoria g;
+    g.defineColunas(nomes, colunas);
+    g.variaveis[0].dependente = true;
+    TSistema s(&g);
+    ASSERT_TRUE(s.LeDadosDaPlanilha());
+    for (int j = 1; j <= 11; ++j) {
+        s.Modelo.Colunas[j] = static_cast<std::uint16_t>(j);
+        s.Modelo.Transformacoes[j] = 1;
+    }
+    ASSERT_TRUE(s.MontaEquacoesNormais(true));
+    if (s.ResolveEquacoesNormais()) {
+        for (int j = 1; j <= 11; ++j) EXPECT_TRUE(std::isfinite(s.Modelo.Coeficientes[j]));
+        s.CalculaEstatisticas();
+        for (long double v : {s.R, s.FCalculado, s.FCritico, s.VarianciaResidualN}) EXPECT_TRUE(std::isfinite(v));
+    }
 }
 } // namespace
