@@ -204,9 +204,10 @@ TEST(EditData, BarrasENormalizacao) {
 
 TEST(EditTexto, EnterEEsc) {
     Janela<TEditTexto> j;
-    QTest::keyClicks(j.edit, QStringLiteral("Ação"));
+    QTest::keyClicks(j.edit, QStringLiteral("A"));
+    QTest::sendKeyEvent(QTest::Click, j.edit, Qt::Key_unknown, QStringLiteral("ç"), Qt::NoModifier);
     QTest::keyClick(j.edit, Qt::Key_Escape);
-    EXPECT_EQ(j.edit->text(), QStringLiteral("Ação"));
+    EXPECT_EQ(j.edit->text(), QStringLiteral("Aç"));
     EXPECT_FALSE(j.edit->PressionouEnter());
     QTest::keyClick(j.edit, Qt::Key_Return);
     EXPECT_TRUE(j.edit->PressionouEnter());
