@@ -1,6 +1,7 @@
 #include "base/core/TEditGridDados.h"
 
 #include "base/core/TextoNumericoGrade.h"
+#include "platform/processos/AreaDeTransferencia.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -31,6 +32,21 @@ tVistaGrade::~tVistaGrade() = default;
 
 std::unique_ptr<tEditorCelula> tVistaGrade::NovoEditor(tTipoEditor tipo, int) {
     return std::make_unique<tEditorCelula>(tipo);
+}
+
+QByteArray tVistaGrade::TextoDaAreaDeTransferencia() {
+    QByteArray texto;
+    LeDaAreaDeTransferencia(QStringLiteral("text/plain"), texto);
+    return texto;
+}
+
+void tVistaGrade::ColocaNaAreaDeTransferencia(const QString& NomePrivado, const QByteArray& Privado,
+                                              const QByteArray& Rtf, const QByteArray& Texto) {
+    QList<tFormatoEDados> pares;
+    if (!NomePrivado.isEmpty())
+        pares << tFormatoEDados(QStringLiteral("application/x-qt-windows-mime;value=\"%1\"").arg(NomePrivado), Privado);
+    pares << tFormatoEDados(QStringLiteral("text/rtf"), Rtf) << tFormatoEDados(QStringLiteral("text/plain"), Texto);
+    ::ColocaNaAreaDeTransferencia(pares);
 }
 
 int tVistaGrade::LarguraLinha(const QFont& Fonte, const QString& Texto) {
@@ -516,8 +532,8 @@ void TEditGridDados::AjustaLarguraColunas() {
         int largura = defaultColWidth_;
         const TDataFormat* f = Formato(c);
         for (int r = 0; r <= ultimaR; ++r) {
-            const QFont& fonte = f ? (r < fixedRows_ ? f->FonteTitulo : f->FonteDados) : Font;
-            largura = std::max(largura, LarguraTexto(fonte, celulas_[r][c].left(255)) + 10);
+            const TFonte& fonte = f ? (r < fixedRows_ ? f->FonteTitulo : f->FonteDados) : Font;
+            largura = std::max(largura, LarguraTexto(fonte.ParaQFont(), celulas_[r][c].left(255)) + 10);
         }
         larguras_[c] = largura;
     }
@@ -877,7 +893,7 @@ QByteArray TEditGridDados::SelecaoComoRTF() {
 
     QList<QByteArray> l;
     l << "{\\rtf1\\ansi\\deff0" << "{\\fonttbl";
-    l << "{\\f0\\fnil \\fprq0 " + TextoRTF(Font.family()) + ";}";
+    l << "{\\f0\\fnil \\fprq0 " + TextoRTF(Font.Nome) + ";}";
     l << "}" << "{\\colortbl;";
     for (const QColor& c : cores)
         l << "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue" +
@@ -894,13 +910,12 @@ QByteArray TEditGridDados::SelecaoComoRTF() {
         return d;
     };
     auto atributos = [&](const TFonte& f, bool negrito) {
-        QByteArray a = negrito || f.bold() ? "\\b" : "\\b0";
-        a += f.italic() ? "\\i" : "\\i0";
-        a += f.underline() ? "\\ul" : "\\ul0";
-        if (f.strikeOut()) a += "\\strike";
-        const int pontos = f.pointSizeF() > 0 ? qRound(f.pointSizeF()) : 8;
-        a += "\\fs" + QByteArray::number(2 * pontos);
-        a += "\\cf" + QByteArray::number(numeroCor(f.Cor));
+        QByteArray a = negrito || (f.Estilo & fsBold) ? "\\b" : "\\b0";
+        a += f.Estilo & fsItalic ? "\\i" : "\\i0";
+        a += f.Estilo & fsUnderline ? "\\ul" : "\\ul0";
+        if (f.Estilo & fsStrikeOut) a += "\\strike";
+        a += "\\fs" + QByteArray::number(2 * f.Tamanho);
+        a += "\\cf" + QByteArray::number(numeroCor(CorParaQColor(f.Cor)));
         return a;
     };
     const bool titulosLinha = OpcoesCopia & 4;

@@ -1,5 +1,7 @@
 #include "base/core/TextoNumericoGrade.h"
 
+#include "platform/texto/TextoNumerico.h"
+
 #include <QDate>
 #include <QStringList>
 #include <charconv>
@@ -21,71 +23,11 @@ QString ComPontos(const QString& inteiro) {
     return r;
 }
 
-// Parses a C-locale number text completely; long double keeps the extended precision.
-bool LeTextoC(const std::string& s, long double& v) {
-    if (s.empty()) return false;
-    const char* ini = s.data();
-    if (*ini == '+') ++ini;
-    if (ini == s.data() + s.size()) return false;
-    auto r = std::from_chars(ini, s.data() + s.size(), v, std::chars_format::general);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size();
-}
-
 } // namespace
 
-QString TextoGeral(long double Valor) {
-    if (std::isnan(Valor)) return QStringLiteral("NAN");
-    if (std::isinf(Valor)) return Valor > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    if (Valor == 0) return QStringLiteral("0");
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, Valor, std::chars_format::scientific, 14);
-    std::string s(buf, r.ptr);
-    const bool negativo = s[0] == '-';
-    if (negativo) s.erase(0, 1);
-    const auto e = s.find('e');
-    const int expoente = std::stoi(s.substr(e + 1));
-    std::string digitos = s.substr(0, 1) + s.substr(2, e - 2);
-    while (digitos.size() > 1 && digitos.back() == '0')
-        digitos.pop_back();
-    QString texto;
-    if (expoente >= -5 && expoente < 15) {
-        std::string t;
-        if (expoente < 0) {
-            t = "0" + std::string(1, ',') + std::string(-expoente - 1, '0') + digitos;
-        } else {
-            if (digitos.size() <= static_cast<size_t>(expoente) + 1) {
-                t = digitos + std::string(expoente + 1 - digitos.size(), '0');
-            } else {
-                t = digitos.substr(0, expoente + 1) + "," + digitos.substr(expoente + 1);
-            }
-        }
-        texto = QString::fromLatin1(t);
-    } else {
-        texto = QString::fromLatin1(digitos.substr(0, 1));
-        if (digitos.size() > 1) texto += kDecimal + QString::fromLatin1(digitos.substr(1));
-        texto += QLatin1Char('E') + QString::number(expoente);
-    }
-    return negativo ? QLatin1Char('-') + texto : texto;
-}
+QString TextoGeral(long double Valor) { return TextoGeralDoReal(Valor, kDecimal); }
 
-bool LeNumero(const QString& Texto, long double& Valor) {
-    const QString t = Texto.trimmed();
-    std::string s;
-    s.reserve(t.size());
-    for (QChar c : t) {
-        if (c == kDecimal) s.push_back('.');
-        else if (c == QLatin1Char('.')) return false;
-        else if (c.unicode() < 128) s.push_back(static_cast<char>(c.unicode()));
-        else return false;
-    }
-    for (char c : s)
-        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
-            return false;
-    long double v = 0;
-    if (!LeTextoC(s, v) || !std::isfinite(v)) return false;
-    Valor = v;
-    return true;
-}
+bool LeNumero(const QString& Texto, long double& Valor) { return LeTextoReal(Texto, kDecimal, Valor); }
 
 bool LeInteiroColado(const QString& Texto, int64_t& Valor) {
     QString t = Texto.trimmed();

@@ -168,9 +168,6 @@ protected:
     int LarguraLinha(const QFont& Fonte, const QString& Linha) override;
     int PixelsPorPolegada() const override;
     void SelecaoAlterada() override;
-    QByteArray TextoDaAreaDeTransferencia() override;
-    void ColocaNaAreaDeTransferencia(const QString& NomePrivado, const QByteArray& Privado, const QByteArray& Rtf,
-                                     const QByteArray& Texto) override;
     void AtivaControle() override;
 
     // The cell drawing of the grid.
