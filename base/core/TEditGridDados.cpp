@@ -434,6 +434,10 @@ void TEditGridDados::InsereLinha(int ARow) {
 void TEditGridDados::ExcluiLinha(int ARow) {
     Registra([&] { RegistraUndoDelLinha(ARow); });
     Sinalizador s(operacaoLinha_);
+    DeleteRow(ARow);
+}
+
+void TEditGridDados::DeleteRow(int ARow) {
     if (ARow < 0 || ARow >= RowCount() || RowCount() <= fixedRows_ + 1) return;
     vista_->CancelaEdicao();
     celulas_.erase(celulas_.begin() + ARow);
@@ -1152,3 +1156,8 @@ bool TEditGridDados::ColaLinhasDeTexto(const TGridRect& Area, QStringList& Linha
     }
     return true;
 }
+
+void ExcluiLinhaGrade(TEditGridDados& Grade, int Linha) { Grade.DeleteRow(Linha); }
+void RedesenhaLinhaGrade(TEditGridDados& Grade, int Linha) { Grade.RedesenhaLinha(Linha); }
+void MoveLinhaGrade(TEditGridDados& Grade, int De, int Para) { Grade.MoveLinha(De, Para); }
+void MoveColunaGrade(TEditGridDados& Grade, int De, int Para) { Grade.MoveColuna(De, Para); }

@@ -274,6 +274,7 @@ public:
     void ExcluiLinha(int ARow);
     void InsereColuna(int ACol);
     void ExcluiColuna(int ACol);
+    void DeleteRow(int ARow); // the string grid's own delete: nothing recorded
     void MoveLinha(int De, int Para);
     void MoveColuna(int De, int Para);
     void RowMoved(int De, int Para);    // the user's row move: recorded, only when Editavel
@@ -377,3 +378,9 @@ private:
     uint8_t operacaoColuna_ = 0, operacaoLinha_ = 0;
     bool pinturaSuspensa_ = false;
 };
+
+// Routines for any grid: a row deleted, repainted or moved, a column moved, without recording.
+void ExcluiLinhaGrade(TEditGridDados& Grade, int Linha);
+void RedesenhaLinhaGrade(TEditGridDados& Grade, int Linha);
+void MoveLinhaGrade(TEditGridDados& Grade, int De, int Para);
+void MoveColunaGrade(TEditGridDados& Grade, int De, int Para);
