@@ -2,6 +2,7 @@
 
 #include "base/core/TextoNumericoGrade.h"
 #include "platform/processos/AreaDeTransferencia.h"
+#include "platform/richtext/Rtf.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -765,17 +766,6 @@ QString TEditGridDados::TextoDoLogico(const QString& Legenda, const QString& Tex
 namespace {
 const QString kMarcador = QString(QChar(0xD7)) + QStringLiteral("10");
 
-// Windows-1252 byte of a character, or -1 when the code page has none.
-int ByteCp1252(char16_t u) {
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
-    static const char16_t alto[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-    for (int i = 0; i < 32; ++i)
-        if (alto[i] == u) return 0x80 + i;
-    return -1;
-}
 } // namespace
 
 QString TEditGridDados::TextoParaCopia(const QString& Texto) {
@@ -785,32 +775,7 @@ QString TEditGridDados::TextoParaCopia(const QString& Texto) {
     return t;
 }
 
-QByteArray TEditGridDados::TextoRTF(const QString& Texto) {
-    QByteArray r;
-    r.reserve(Texto.size());
-    for (int i = 0; i < Texto.size(); ++i) {
-        const char16_t u = Texto[i].unicode();
-        if (u == '\\' || u == '{' || u == '}') {
-            r += '\\';
-            r += static_cast<char>(u);
-        } else if (u == '\t') {
-            r += "\\tab ";
-        } else if (u == '\r' || u == '\n') {
-            if (u == '\r' && i + 1 < Texto.size() && Texto[i + 1] == QLatin1Char('\n')) ++i;
-            r += "\\line ";
-        } else if (u < 0x20) {
-            // other control characters have no place in a cell's text
-        } else if (u < 0x80) {
-            r += static_cast<char>(u);
-        } else if (const int b = ByteCp1252(u); b >= 0) {
-            r += "\\'";
-            r += QByteArray::number(b, 16).rightJustified(2, '0');
-        } else {
-            r += "\\u" + QByteArray::number(static_cast<int16_t>(u)) + '?';
-        }
-    }
-    return r;
-}
+QByteArray TEditGridDados::TextoRTF(const QString& Texto) { return EscapaTextoRtf(Texto); }
 
 QByteArray TEditGridDados::ExpoenteRTF(const QString& Texto) {
     const int p = Texto.indexOf(kMarcador);

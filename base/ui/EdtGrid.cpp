@@ -1,5 +1,6 @@
 #include "base/ui/EdtGrid.h"
 
+#include "base/core/Conversoes.h"
 #include "base/core/Cores.h"
 #include "base/core/TextoNumericoGrade.h"
 
@@ -800,9 +801,9 @@ void TEditGrid::DesenhaCelula(QPainter& p, int ACol, int ARow, TGridDrawState St
     case 6:
     case 7: {
         const tEditorCelula* e = EditorDaColuna(ACol);
-        long double v = 0;
-        if (e && e->Tipo == tTipoEditor::Real && grade::LeRealColado(celula, v))
-            escreve(grade::TextoReal(e->PontosDeMilhar, e->CasasDecimais, v));
+        // an empty cell stays empty rather than showing a zero
+        if (e && e->Tipo == tTipoEditor::Real && !celula.trimmed().isEmpty())
+            escreve(RealParaTexto(e->PontosDeMilhar, e->CasasDecimais, TextoParaReal(celula)));
         else escreve(celula);
         break;
     }

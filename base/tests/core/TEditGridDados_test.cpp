@@ -1,3 +1,4 @@
+#include "base/core/Conversoes.h"
 #include "base/core/TEditGridDados.h"
 #include "base/core/TextoNumericoGrade.h"
 #include "base/tests/GradeDeTeste.h"
@@ -212,6 +213,7 @@ struct ColaFixture : ::testing::Test {
     std::vector<int> erros;
     int mudancas = 0;
     void SetUp() override {
+        AjustaIdioma(22); // Portuguese month names in dates
         g.SetColCount(8);
         g.SetRowCount(10);
         g.OnErroClipBoard = [this](QObject*, int codigo) { erros.push_back(codigo); };
