@@ -339,3 +339,44 @@ double TextoParaData(const QString& texto, quint8 formato) {
 }
 
 } // namespace planilha
+
+namespace planilha {
+
+namespace {
+// Code points of the bytes 0x80..0x9F; 0 where the code page defines none (kept as the control character).
+const char16_t k1252[32] = {0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+                            0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                            0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+} // namespace
+
+QByteArray ParaWindows1252(const QString& texto) {
+    QByteArray r;
+    r.reserve(texto.size());
+    for (QChar c : texto) {
+        const char16_t u = c.unicode();
+        char b = '?';
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+            b = char(u);
+        else
+            for (int i = 0; i < 32; ++i)
+                if (k1252[i] == u || (k1252[i] == 0 && u == 0x80 + i))
+                    b = char(0x80 + i);
+        r.append(b);
+    }
+    return r;
+}
+
+QString DeWindows1252(const QByteArray& bytes) {
+    QString r;
+    r.reserve(bytes.size());
+    for (char ch : bytes) {
+        const unsigned char b = static_cast<unsigned char>(ch);
+        if (b >= 0x80 && b < 0xA0)
+            r += QChar(k1252[b - 0x80] ? k1252[b - 0x80] : char16_t(b));
+        else
+            r += QChar(char16_t(b));
+    }
+    return r;
+}
+
+} // namespace planilha

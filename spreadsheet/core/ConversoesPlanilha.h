@@ -29,3 +29,11 @@ void DecodificaData(double data, int& dia, int& mes, int& ano);
 double Hoje();
 
 } // namespace planilha
+
+namespace planilha {
+
+// Text files of the program are in the Windows Latin-1 code page.
+QByteArray ParaWindows1252(const QString& texto);
+QString DeWindows1252(const QByteArray& bytes);
+
+} // namespace planilha
