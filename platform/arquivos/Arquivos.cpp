@@ -1,0 +1,152 @@
+#include "platform/arquivos/Arquivos.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+QString& pastaDefinida() {
+    static QString pasta;
+    return pasta;
+}
+
+QString comBarra(QString p) {
+    if (!p.endsWith(u'/')) p += u'/';
+    return p;
+}
+
+QString barras(QString p) { return p.replace(u'\\', u'/'); }
+
+// QSaveFile::commit reports success even when the last flush wrote only part of the buffer (a full disk, a
+// size limit): flush first and give up on any failure, so the old file stays.
+bool encerra(QSaveFile& f) {
+    if (!f.flush() || f.error() != QFileDevice::NoError) {
+        f.cancelWriting();
+        f.commit();
+        return false;
+    }
+    return f.commit();
+}
+
+} // namespace
+
+bool GravaArquivoInteiro(const QString& caminho, const QByteArray& bytes) {
+    QSaveFile f(LocalizaArquivo(caminho));
+    f.setDirectWriteFallback(false);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        f.commit();
+        return false;
+    }
+    return encerra(f);
+}
+
+QString PastaDoPrograma() {
+    if (!pastaDefinida().isEmpty()) return pastaDefinida();
+    QString pasta;
+    if (QCoreApplication::instance()) {
+        pasta = QCoreApplication::applicationDirPath();
+    } else {
+        pasta = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+        pasta = QFileInfo(pasta).absolutePath();
+    }
+    return comBarra(QDir::cleanPath(pasta));
+}
+
+void DefinePastaDoPrograma(const QString& pasta) {
+    pastaDefinida() = pasta.isEmpty() ? QString() : comBarra(QDir::cleanPath(QDir(barras(pasta)).absolutePath()));
+}
+
+QString LocalizaArquivo(const QString& caminho) {
+    const QString p = barras(caminho);
+    if (p.isEmpty() || QFileInfo::exists(p)) return p;
+    const bool absoluto = p.startsWith(u'/');
+    const bool barraFinal = p.endsWith(u'/');
+    const QStringList partes = p.split(u'/', Qt::SkipEmptyParts);
+    QString atual = absoluto ? QStringLiteral("/") : QString();
+    for (qsizetype i = 0; i < partes.size(); ++i) {
+        const QString& parte = partes[i];
+        QString candidato = atual.isEmpty() || atual.endsWith(u'/') ? atual + parte : atual + u'/' + parte;
+        if (parte != u"." && parte != u".." && !QFileInfo::exists(candidato)) {
+            const QDir dir(atual.isEmpty() ? QStringLiteral(".") : atual);
+            const QStringList nomes = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                    QDir::NoDotAndDotDot);
+            QString achado;
+            for (const QString& n : nomes)
+                if (QString::compare(n, parte, Qt::CaseInsensitive) == 0) {
+                    achado = n;
+                    // An exact match of case cannot exist here; the first candidate is as good as any.
+                    break;
+                }
+            if (achado.isEmpty()) return p;
+            candidato = atual.isEmpty() || atual.endsWith(u'/') ? atual + achado : atual + u'/' + achado;
+        }
+        atual = candidato;
+    }
+    return barraFinal ? comBarra(atual) : atual;
+}
+
+bool ArquivoExiste(const QString& caminho) { return QFileInfo::exists(LocalizaArquivo(caminho)); }
+
+QString ResolveCaminho(const QString& relativo) {
+    QString p = barras(relativo);
+    const bool barraFinal = p.endsWith(u'/');
+    if (!QDir::isAbsolutePath(p)) p = PastaDoPrograma() + p;
+    p = QDir::cleanPath(p);
+    p = LocalizaArquivo(p);
+    return barraFinal ? comBarra(p) : p;
+}
+
+QString PastaDeDados(const QString& relativo) { return comBarra(ResolveCaminho(relativo)); }
+
+QString PastaTemporaria() {
+    static std::unique_ptr<QTemporaryDir> pasta;
+    static std::once_flag uma;
+    std::call_once(uma, [] {
+        // mkdtemp behind QTemporaryDir gives a random name and mode 0700.
+        auto d = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/orvan-XXXXXXXX"));
+        if (d->isValid()) pasta = std::move(d);
+    });
+    return pasta ? comBarra(pasta->path()) : QString();
+}
+
+bool EnviaParaLixeira(const QString& caminho) {
+    const QString p = LocalizaArquivo(caminho);
+    if (!QFileInfo::exists(p)) return false;
+    return QFile::moveToTrash(p);
+}
+
+bool CopiaArquivo(const QString& origem, const QString& destino, bool falharSeExistir) {
+    const QString de = LocalizaArquivo(origem);
+    const QString para = LocalizaArquivo(destino);
+    if (falharSeExistir && QFileInfo::exists(para)) return false;
+    QFile entrada(de);
+    if (!entrada.open(QIODevice::ReadOnly)) return false;
+    QSaveFile saida(para);
+    saida.setDirectWriteFallback(false);
+    if (!saida.open(QIODevice::WriteOnly)) return false;
+    QByteArray bloco;
+    bool ok = true;
+    for (;;) {
+        bloco = entrada.read(1 << 20);
+        if (bloco.isEmpty()) break;
+        if (saida.write(bloco) != bloco.size()) {
+            ok = false;
+            break;
+        }
+    }
+    if (!ok || entrada.error() != QFileDevice::NoError || !encerra(saida)) return false;
+    QFile::setPermissions(para, QFileInfo(de).permissions());
+    QFile copia(para);
+    if (copia.open(QIODevice::ReadWrite))
+        copia.setFileTime(QFileInfo(de).lastModified(), QFileDevice::FileModificationTime);
+    return true;
+}

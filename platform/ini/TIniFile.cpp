@@ -1,0 +1,322 @@
+#include "platform/ini/TIniFile.h"
+
+#include "platform/arquivos/Arquivos.h"
+#include "platform/texto/TextoNumerico.h"
+#include "platform/texto/Windows1252.h"
+
+#include <QFile>
+
+namespace {
+
+bool mesmoNome(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
+
+bool leInteiro(QString t, qint64& v) {
+    t = t.trimmed();
+    bool negativo = false;
+    if (t.startsWith(u'-') || t.startsWith(u'+')) {
+        negativo = t.startsWith(u'-');
+        t.remove(0, 1);
+    }
+    int base = 10;
+    if (t.startsWith(u'$')) {
+        base = 16;
+        t.remove(0, 1);
+    } else if (t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
+        base = 16;
+        t.remove(0, 2);
+    }
+    if (t.isEmpty()) return false;
+    qint64 r = 0;
+    for (QChar c : t) {
+        int d;
+        if (c >= u'0' && c <= u'9') d = c.unicode() - u'0';
+        else if (base == 16 && c >= u'a' && c <= u'f') d = c.unicode() - u'a' + 10;
+        else if (base == 16 && c >= u'A' && c <= u'F') d = c.unicode() - u'A' + 10;
+        else return false;
+        r = r * base + d;
+        if (r > 0xFFFFFFFFLL) return false;
+    }
+    v = negativo ? -r : r;
+    return true;
+}
+
+} // namespace
+
+EIniFileException::EIniFileException(const QString& mensagem)
+    : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem) {}
+
+// ---- TCustomIniFile: typed values over the text of a key
+
+int TCustomIniFile::ReadInteger(const QString& secao, const QString& chave, int padrao) const {
+    qint64 v = 0;
+    if (!leInteiro(ReadString(secao, chave, QString()), v)) return padrao;
+    // Hexadecimal texts cover the unsigned range and wrap, as colours stored as $FFFFFFFF do.
+    if (v > 0x7FFFFFFFLL && v <= 0xFFFFFFFFLL) return static_cast<int>(static_cast<quint32>(v));
+    if (v < -0x80000000LL) return padrao;
+    return static_cast<int>(v);
+}
+
+bool TCustomIniFile::WriteInteger(const QString& secao, const QString& chave, int valor) {
+    return WriteString(secao, chave, QString::number(valor));
+}
+
+long double TCustomIniFile::ReadFloat(const QString& secao, const QString& chave, long double padrao) const {
+    const QString t = ReadString(secao, chave, QString());
+    long double v = 0;
+    if (LeTextoReal(t, u',', v) || LeTextoReal(t, u'.', v)) return v;
+    return padrao;
+}
+
+bool TCustomIniFile::WriteFloat(const QString& secao, const QString& chave, long double valor) {
+    return WriteString(secao, chave, TextoGeralDoReal(valor, u','));
+}
+
+bool TCustomIniFile::ReadBool(const QString& secao, const QString& chave, bool padrao) const {
+    return ReadInteger(secao, chave, padrao ? 1 : 0) != 0;
+}
+
+bool TCustomIniFile::WriteBool(const QString& secao, const QString& chave, bool valor) {
+    return WriteString(secao, chave, valor ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+// ---- ConteudoIni
+
+void ConteudoIni::Carrega(const QByteArray& bytes) {
+    Limpa();
+    QString texto = DeWindows1252(bytes);
+    const QStringList linhas = texto.split(u'\n');
+    Secao* atual = nullptr;
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        QString linha = linhas[i];
+        if (linha.endsWith(u'\r')) linha.chop(1);
+        // The split leaves one empty piece after the last line end.
+        if (i == linhas.size() - 1 && linha.isEmpty()) break;
+        const QString limpa = linha.trimmed();
+        if (limpa.startsWith(u'[')) {
+            qsizetype fim = limpa.indexOf(u']');
+            if (fim < 0) fim = limpa.size();
+            secoes_.push_back(Secao{limpa.mid(1, fim - 1).trimmed(), {}});
+            atual = &secoes_.back();
+            continue;
+        }
+        if (!atual) {
+            inicio_.push_back(linha);
+            continue;
+        }
+        Linha l;
+        const qsizetype igual = limpa.indexOf(u'=');
+        if (igual > 0 && !limpa.startsWith(u';')) {
+            l.ehChave = true;
+            l.chave = limpa.left(igual).trimmed();
+            l.valor = limpa.mid(igual + 1).trimmed();
+        } else {
+            l.chave = linha;
+        }
+        atual->linhas.push_back(l);
+    }
+}
+
+QByteArray ConteudoIni::Bytes() const {
+    QString t;
+    for (const QString& l : inicio_) t += l + QStringLiteral("\r\n");
+    for (const Secao& s : secoes_) {
+        t += u'[' + s.nome + QStringLiteral("]\r\n");
+        for (const Linha& l : s.linhas)
+            t += (l.ehChave ? l.chave + u'=' + l.valor : l.chave) + QStringLiteral("\r\n");
+    }
+    return ParaWindows1252(t);
+}
+
+const ConteudoIni::Secao* ConteudoIni::AchaSecao(const QString& nome) const {
+    const QString n = nome.trimmed();
+    for (const Secao& s : secoes_)
+        if (mesmoNome(s.nome, n)) return &s;
+    return nullptr;
+}
+
+ConteudoIni::Secao* ConteudoIni::AchaSecao(const QString& nome) {
+    return const_cast<Secao*>(static_cast<const ConteudoIni*>(this)->AchaSecao(nome));
+}
+
+const ConteudoIni::Linha* ConteudoIni::AchaChave(const QString& secao, const QString& chave) const {
+    const Secao* s = AchaSecao(secao);
+    if (!s) return nullptr;
+    const QString c = chave.trimmed();
+    for (const Linha& l : s->linhas)
+        if (l.ehChave && mesmoNome(l.chave, c)) return &l;
+    return nullptr;
+}
+
+void ConteudoIni::Escreve(const QString& secao, const QString& chave, const QString& valor) {
+    Secao* s = AchaSecao(secao);
+    if (!s) {
+        // A new section goes to the end, after a blank line when the file already has something.
+        if (!secoes_.empty()) {
+            auto& anteriores = secoes_.back().linhas;
+            if (anteriores.empty() || anteriores.back().ehChave || !anteriores.back().chave.trimmed().isEmpty())
+                anteriores.push_back(Linha{false, QString(), QString()});
+        } else if (!inicio_.empty() && !inicio_.back().trimmed().isEmpty()) {
+            inicio_.push_back(QString());
+        }
+        secoes_.push_back(Secao{secao.trimmed(), {}});
+        s = &secoes_.back();
+    }
+    const QString c = chave.trimmed();
+    for (Linha& l : s->linhas)
+        if (l.ehChave && mesmoNome(l.chave, c)) {
+            l.valor = valor;
+            return;
+        }
+    // After the last key, before the blank lines that end the section.
+    auto pos = s->linhas.end();
+    while (pos != s->linhas.begin() && !(pos - 1)->ehChave && (pos - 1)->chave.trimmed().isEmpty()) --pos;
+    s->linhas.insert(pos, Linha{true, c, valor});
+}
+
+bool ConteudoIni::ApagaSecao(const QString& secao) {
+    bool achou = false;
+    for (auto it = secoes_.begin(); it != secoes_.end();) {
+        if (mesmoNome(it->nome, secao.trimmed())) {
+            it = secoes_.erase(it);
+            achou = true;
+        } else {
+            ++it;
+        }
+    }
+    return achou;
+}
+
+bool ConteudoIni::ApagaChave(const QString& secao, const QString& chave) {
+    Secao* s = AchaSecao(secao);
+    if (!s) return false;
+    for (auto it = s->linhas.begin(); it != s->linhas.end(); ++it)
+        if (it->ehChave && mesmoNome(it->chave, chave.trimmed())) {
+            s->linhas.erase(it);
+            return true;
+        }
+    return false;
+}
+
+QStringList ConteudoIni::Secoes() const {
+    QStringList r;
+    for (const Secao& s : secoes_) {
+        bool repetida = false;
+        for (const QString& n : r) repetida = repetida || mesmoNome(n, s.nome);
+        if (!repetida) r << s.nome;
+    }
+    return r;
+}
+
+QStringList ConteudoIni::Chaves(const QString& secao) const {
+    QStringList r;
+    if (const Secao* s = AchaSecao(secao))
+        for (const Linha& l : s->linhas)
+            if (l.ehChave) r << l.chave;
+    return r;
+}
+
+QStringList ConteudoIni::Valores(const QString& secao) const {
+    QStringList r;
+    if (const Secao* s = AchaSecao(secao))
+        for (const Linha& l : s->linhas)
+            if (l.ehChave) r << l.chave + u'=' + l.valor;
+    return r;
+}
+
+// ---- files
+
+QByteArray LeArquivoIni(const QString& nomeArquivo) {
+    QFile f(LocalizaArquivo(nomeArquivo));
+    if (!f.open(QIODevice::ReadOnly)) return QByteArray();
+    return f.readAll();
+}
+
+bool GravaArquivoIni(const QString& nomeArquivo, const QByteArray& bytes) {
+    return GravaArquivoInteiro(nomeArquivo, bytes);
+}
+
+// ---- TMemIniFile
+
+TMemIniFile::TMemIniFile(const QString& nomeArquivo) : TCustomIniFile(nomeArquivo) { Recarrega(); }
+
+void TMemIniFile::Recarrega() {
+    conteudo_.Carrega(LeArquivoIni(FileName()));
+    modificado_ = false;
+}
+
+QString TMemIniFile::ReadString(const QString& secao, const QString& chave, const QString& padrao) const {
+    const ConteudoIni::Linha* l = conteudo_.AchaChave(secao, chave);
+    return l ? l->valor : padrao;
+}
+
+bool TMemIniFile::WriteString(const QString& secao, const QString& chave, const QString& valor) {
+    conteudo_.Escreve(secao, chave, valor);
+    modificado_ = true;
+    return true;
+}
+
+QStringList TMemIniFile::ReadSections() const { return conteudo_.Secoes(); }
+QStringList TMemIniFile::ReadSection(const QString& secao) const { return conteudo_.Chaves(secao); }
+QStringList TMemIniFile::ReadSectionValues(const QString& secao) const { return conteudo_.Valores(secao); }
+bool TMemIniFile::SectionExists(const QString& secao) const { return conteudo_.AchaSecao(secao) != nullptr; }
+bool TMemIniFile::ValueExists(const QString& secao, const QString& chave) const {
+    return conteudo_.AchaChave(secao, chave) != nullptr;
+}
+
+bool TMemIniFile::EraseSection(const QString& secao) {
+    if (conteudo_.ApagaSecao(secao)) modificado_ = true;
+    return true;
+}
+
+bool TMemIniFile::DeleteKey(const QString& secao, const QString& chave) {
+    if (conteudo_.ApagaChave(secao, chave)) modificado_ = true;
+    return true;
+}
+
+bool TMemIniFile::UpdateFile() {
+    if (!GravaArquivoIni(FileName(), conteudo_.Bytes())) return false;
+    modificado_ = false;
+    return true;
+}
+
+// ---- TIniFile
+
+TIniFile::TIniFile(const QString& nomeArquivo) : TCustomIniFile(nomeArquivo) {}
+
+ConteudoIni TIniFile::Le() const {
+    ConteudoIni c;
+    c.Carrega(LeArquivoIni(FileName()));
+    return c;
+}
+
+bool TIniFile::Grava(const ConteudoIni& c) { return GravaArquivoIni(FileName(), c.Bytes()); }
+
+QString TIniFile::ReadString(const QString& secao, const QString& chave, const QString& padrao) const {
+    const ConteudoIni c = Le();
+    const ConteudoIni::Linha* l = c.AchaChave(secao, chave);
+    return l ? l->valor : padrao;
+}
+
+bool TIniFile::WriteString(const QString& secao, const QString& chave, const QString& valor) {
+    ConteudoIni c = Le();
+    c.Escreve(secao, chave, valor);
+    return Grava(c);
+}
+
+QStringList TIniFile::ReadSections() const { return Le().Secoes(); }
+QStringList TIniFile::ReadSection(const QString& secao) const { return Le().Chaves(secao); }
+QStringList TIniFile::ReadSectionValues(const QString& secao) const { return Le().Valores(secao); }
+bool TIniFile::SectionExists(const QString& secao) const { return Le().AchaSecao(secao) != nullptr; }
+bool TIniFile::ValueExists(const QString& secao, const QString& chave) const {
+    return Le().AchaChave(secao, chave) != nullptr;
+}
+
+bool TIniFile::EraseSection(const QString& secao) {
+    ConteudoIni c = Le();
+    return !c.ApagaSecao(secao) || Grava(c);
+}
+
+bool TIniFile::DeleteKey(const QString& secao, const QString& chave) {
+    ConteudoIni c = Le();
+    return !c.ApagaChave(secao, chave) || Grava(c);
+}

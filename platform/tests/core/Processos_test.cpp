@@ -1,0 +1,155 @@
+#include "platform/processos/Processos.h"
+#include "platform/processos/Sistema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+ORVAN_VERSAO_DO_PROGRAMA(1, 1, 12, 7)
+
+namespace {
+bool esperaProcesso(const QString& nome, bool presente) {
+    for (int i = 0; i < 100; ++i) {
+        if (ProcessoEmExecucao(nome) == presente) return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
+} // namespace
+
+TEST(Processos, ProgramaIniciadoDesacopladoApareceNaLista) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A copy of sleep under a name of its own, with blanks and a quote, as only an argument list carries safely.
+    const QString nome = QStringLiteral("Orvan Teste \"%1\"").arg(getpid());
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), dir.filePath(nome)));
+    QFile::setPermissions(dir.filePath(nome), QFile::ReadOwner | QFile::ExeOwner);
+    tInformacaoProcesso info;
+    ASSERT_TRUE(ExecutaProcessoDesacoplado(nome, dir.path(), {QStringLiteral("30")}, info));
+    EXPECT_GT(info.Pid, 0);
+    EXPECT_TRUE(esperaProcesso(nome.toUpper(), true));
+    EXPECT_TRUE(ProgramasComJanelaVisivel().contains(nome));
+    kill(pid_t(info.Pid), SIGKILL);
+    EXPECT_TRUE(esperaProcesso(nome, false));
+}
+
+TEST(Processos, ArgumentosNuncaPassamPorUmShell) {
+    QTemporaryDir dir;
+    const QString marca = dir.filePath(QStringLiteral("invadido"));
+    tInformacaoProcesso info;
+    // With a shell, "; touch" would run a second command.
+    ASSERT_TRUE(ExecutaProcessoDesacoplado(QStringLiteral("echo"), QStringLiteral("/bin"),
+                                           {QStringLiteral("x; touch ") + marca, QStringLiteral("$(touch ") + marca + ")"},
+                                           info));
+    QThread::msleep(200);
+    EXPECT_FALSE(QFile::exists(marca));
+}
+
+TEST(Processos, FalhaAoIniciarEhInformada) {
+    tInformacaoProcesso info;
+    info.Pid = 99;
+    EXPECT_FALSE(ExecutaProcessoDesacoplado(QStringLiteral("nao-existe-este-programa"), QStringLiteral("/nenhuma/pasta"),
+                                            {}, info));
+    EXPECT_EQ(info.Pid, 0);
+}
+
+TEST(Sistema, NomesTemporariosImprevisiveisECriados) {
+    QString pasta, caminho;
+    DiretorioTemporario(pasta);
+    EXPECT_TRUE(pasta.endsWith(QLatin1Char('/')));
+    CaminhoTemporario(caminho);
+    EXPECT_FALSE(caminho.isEmpty());
+    QString a, b;
+    NomeArquivoTemporario(QStringLiteral("Qv"), a);
+    NomeArquivoTemporario(QStringLiteral("Qv"), b);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(QFileInfo(a).fileName().startsWith(QStringLiteral("Qv")));
+    EXPECT_TRUE(QFile::exists(a)); // created exclusively, so nobody can plant it in between
+    QFile::remove(a);
+    QFile::remove(b);
+}
+
+TEST(Sistema, UsuarioEComputador) {
+    QString u, c;
+    NomeDoUsuario(u);
+    NomeDoComputador(c);
+    EXPECT_FALSE(u.isEmpty());
+    EXPECT_LE(c.size(), 254);
+    EXPECT_EQ(EhAdministrador() || geteuid() != 0, true);
+    EXPECT_EQ(PodeGerenciarServicos(), geteuid() == 0);
+}
+
+TEST(Sistema, DataDoArquivo) {
+    EXPECT_EQ(DataDoArquivo(QStringLiteral("/nao/existe")), 0);
+    QTemporaryDir dir;
+    const QString arq = dir.filePath(QStringLiteral("a.txt"));
+    QFile f(arq);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QDateTime quando(QDate(2024, 3, 5), QTime(18, 0));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(quando, QFileDevice::FileModificationTime));
+    f.close();
+    EXPECT_NEAR(DataDoArquivo(arq), 45356.75, 1e-6); // 5 Mar 2024 18:00
+}
+
+TEST(Sistema, ApagaArquivosDaPastaSemSeguirLinks) {
+    QTemporaryDir raiz, fora;
+    const QString p = raiz.path() + QLatin1Char('/');
+    QDir(p).mkpath(QStringLiteral("sub/funda"));
+    auto cria = [](const QString& c) {
+        QFile f(c);
+        return f.open(QIODevice::WriteOnly);
+    };
+    ASSERT_TRUE(cria(p + "a.tmp") && cria(p + "b.txt") && cria(p + ".oculto.tmp") && cria(p + "sub/c.tmp") &&
+                cria(p + "sub/funda/d.tmp") && cria(p + "sub/funda/e.txt") && cria(p + "sem_extensao"));
+    ASSERT_TRUE(cria(fora.filePath("precioso.tmp")));
+    QFile::setPermissions(p + "a.tmp", QFile::ReadOwner);
+    ASSERT_TRUE(QFile::link(fora.path(), p + "sub/link_para_fora"));
+    ASSERT_TRUE(QFile::link(fora.filePath("precioso.tmp"), p + "link.tmp"));
+
+    ApagaArquivosDaPasta(p, QStringLiteral("*.tmp"), true);
+    EXPECT_FALSE(QFile::exists(p + "a.tmp"));
+    EXPECT_FALSE(QFile::exists(p + ".oculto.tmp"));
+    EXPECT_FALSE(QFile::exists(p + "sub/c.tmp"));
+    EXPECT_FALSE(QFile::exists(p + "sub/funda/d.tmp"));
+    EXPECT_TRUE(QFile::exists(p + "b.txt"));
+    EXPECT_TRUE(QFile::exists(p + "sub/funda/e.txt")); // so the folder is not empty and stays
+    EXPECT_FALSE(QFileInfo(p + "link.tmp").isSymLink()); // the link itself goes...
+    EXPECT_TRUE(QFile::exists(fora.filePath("precioso.tmp"))); // ...never what it points to
+
+    ApagaArquivosDaPasta(p, QStringLiteral("*.*"), true);
+    EXPECT_FALSE(QFile::exists(p + "sem_extensao"));
+    EXPECT_FALSE(QFileInfo::exists(p + "sub/funda"));
+    EXPECT_TRUE(QFile::exists(fora.filePath("precioso.tmp")));
+}
+
+TEST(Sistema, VersaoDoProgramaEDeOutroArquivo) {
+    uint16_t a, b, c, d;
+    ASSERT_TRUE(VersaoDoPrograma(a, b, c, d));
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 1);
+    EXPECT_EQ(c, 12);
+    EXPECT_EQ(d, 7);
+    EXPECT_FALSE(VersaoDoArquivo(QStringLiteral("/bin/sleep"), a, b, c, d));
+    EXPECT_EQ(a + b + c + d, 0);
+    EXPECT_FALSE(VersaoDoArquivo(QStringLiteral("/nao/existe"), a, b, c, d));
+}
+
+TEST(Sistema, RecursosSemApplicacaoGraficaEMouse) {
+    QStringList lista;
+    EXPECT_FALSE(ExisteRecurso(QStringLiteral("NAO_HA")));
+    QByteArray dados = "x";
+    EXPECT_FALSE(CarregaRecurso(dados, QStringLiteral("NAO_HA")));
+    EXPECT_FALSE(BotaoMousePressionado(0));
+    EXPECT_FALSE(BotaoMousePressionado(7));
+    EXPECT_FALSE(MouseComBotaoPressionado());
+}

@@ -1,0 +1,123 @@
+#include "platform/arquivos/Arquivos.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+namespace {
+
+void grava(const QString& nome, const QByteArray& bytes) {
+    QFile f(nome);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray conteudo(const QString& nome) {
+    QFile f(nome);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct PastaDoProgramaDeTeste {
+    explicit PastaDoProgramaDeTeste(const QString& p) { DefinePastaDoPrograma(p); }
+    ~PastaDoProgramaDeTeste() { DefinePastaDoPrograma(QString()); }
+};
+
+} // namespace
+
+TEST(Arquivos, PastaDoProgramaEDadosRelativos) {
+    const QString real = PastaDoPrograma();
+    EXPECT_TRUE(real.endsWith(u'/'));
+    EXPECT_TRUE(QFileInfo::exists(real + QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("Orvan Vivo/Programas"));
+    QDir(dir.path()).mkpath(QStringLiteral("Orvan Vivo/Bancos de dados"));
+    PastaDoProgramaDeTeste p(dir.filePath(QStringLiteral("Orvan Vivo/Programas")));
+    EXPECT_EQ(PastaDoPrograma(), dir.filePath(QStringLiteral("Orvan Vivo/Programas/")));
+    // Paths written the Windows way, in another case, resolve to the existing folder.
+    EXPECT_EQ(PastaDeDados(QStringLiteral("..\\bancos de dados\\")), dir.filePath(QStringLiteral("Orvan Vivo/Bancos de dados/")));
+    EXPECT_EQ(PastaDeDados(QStringLiteral("../Bancos de dados")), dir.filePath(QStringLiteral("Orvan Vivo/Bancos de dados/")));
+    EXPECT_EQ(ResolveCaminho(QStringLiteral("OrvanVizi.cnf")), dir.filePath(QStringLiteral("Orvan Vivo/Programas/OrvanVizi.cnf")));
+    EXPECT_EQ(ResolveCaminho(dir.filePath(QStringLiteral("orvan vivo"))), dir.filePath(QStringLiteral("Orvan Vivo")));
+}
+
+TEST(Arquivos, LocalizacaoSemDistinguirCaixa) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("Planilhas/Exemplos"));
+    grava(dir.filePath(QStringLiteral("Planilhas/Exemplos/Casas.Qv3")), "x");
+    struct Caso {
+        const char* pedido;
+        const char* achado;
+    };
+    const Caso casos[] = {
+        {"Planilhas/Exemplos/Casas.Qv3", "Planilhas/Exemplos/Casas.Qv3"},
+        {"PLANILHAS/exemplos/CASAS.QV3", "Planilhas/Exemplos/Casas.Qv3"},
+        {"planilhas\\Exemplos\\casas.qv3", "Planilhas/Exemplos/Casas.Qv3"},
+        {"planilhas/exemplos/", "Planilhas/Exemplos/"},
+        // Nothing matches: the name as given, for a file about to be created.
+        {"planilhas/Novo.Qv3", "planilhas/Novo.Qv3"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(LocalizaArquivo(dir.path() + u'/' + QString::fromUtf8(c.pedido)),
+                  dir.path() + u'/' + QString::fromUtf8(c.achado))
+            << c.pedido;
+    EXPECT_TRUE(ArquivoExiste(dir.filePath(QStringLiteral("PLANILHAS/EXEMPLOS/casas.qv3"))));
+    EXPECT_FALSE(ArquivoExiste(dir.filePath(QStringLiteral("PLANILHAS/EXEMPLOS/casa.qv3"))));
+}
+
+TEST(Arquivos, PastaTemporariaPrivadaEUnica) {
+    const QString t = PastaTemporaria();
+    ASSERT_FALSE(t.isEmpty());
+    EXPECT_EQ(t, PastaTemporaria());
+    EXPECT_TRUE(t.endsWith(u'/'));
+    const QFileInfo info(t);
+    EXPECT_TRUE(info.isDir());
+    EXPECT_EQ(info.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                    QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther),
+              QFileDevice::Permissions());
+    EXPECT_NE(QFileInfo(t.chopped(1)).fileName(), QStringLiteral("orvan-XXXXXXXX"));
+}
+
+TEST(Arquivos, CopiaNaoTruncaODestinoAntesDeTerminar) {
+    QTemporaryDir dir;
+    const QString origem = dir.filePath(QStringLiteral("origem.db"));
+    const QString destino = dir.filePath(QStringLiteral("Destino.db"));
+    const QByteArray dados(200000, 'd');
+    grava(origem, dados);
+    grava(destino, "antigo");
+
+    EXPECT_FALSE(CopiaArquivo(origem, destino, true));
+    EXPECT_EQ(conteudo(destino), QByteArray("antigo"));
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit antes{};
+    getrlimit(RLIMIT_FSIZE, &antes);
+    rlimit limite = antes;
+    limite.rlim_cur = 5000;
+    setrlimit(RLIMIT_FSIZE, &limite);
+    const bool copiou = CopiaArquivo(origem, destino, false);
+    setrlimit(RLIMIT_FSIZE, &antes);
+    EXPECT_FALSE(copiou);
+    EXPECT_EQ(conteudo(destino), QByteArray("antigo"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+
+    EXPECT_TRUE(CopiaArquivo(origem, dir.filePath(QStringLiteral("DESTINO.DB")), false));
+    EXPECT_EQ(conteudo(destino), dados);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("DESTINO.DB"))));
+    EXPECT_FALSE(CopiaArquivo(dir.filePath(QStringLiteral("falta.db")), destino, false));
+    EXPECT_EQ(conteudo(destino), dados);
+}
+
+TEST(Arquivos, LixeiraSoDizQueApagouQuandoApagou) {
+    QTemporaryDir dir;
+    EXPECT_FALSE(EnviaParaLixeira(dir.filePath(QStringLiteral("nao-existe.txt"))));
+    const QString nome = dir.filePath(QStringLiteral("apagar.txt"));
+    grava(nome, "x");
+    const bool enviou = EnviaParaLixeira(nome);
+    EXPECT_EQ(enviou, !QFile::exists(nome));
+}

@@ -1,0 +1,121 @@
+#pragma once
+// Criteria tables: every threshold of the statistical tests, the sanitation, the minimum sample size and
+// the extrapolation checks, with one "Normatizado" flag per criterion; stored as .NRM (named tables) and
+// .NRI (the default table of each statistical mode) INI files in the program folder.
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+struct tRegCriterios {
+    QString Dcr;
+    double stcc = 0;
+    double sfm = 0;
+    double stru = 0;
+    double strb = 0;
+    double sseq = 0;
+    double sdw = 0;
+    double sk = 0;
+    double sfo = 0;
+    int16_t critSan = 0;
+    double parmSanMedia = 0;
+    double parmSanDPadrao = 0;
+    double parmSanArley = 0;
+    double ctr = 0;
+    double ctve = 0;
+    double cals = 0;
+    int16_t mna = 0;
+    int16_t sna = 0;
+    bool ntcc = false;
+    bool nfm = false;
+    bool ntru = false;
+    bool ntrb = false;
+    bool nseq = false;
+    bool ndw = false;
+    bool nk = false;
+    bool nfo = false;
+    bool nsan = false;
+    bool nctr = false;
+    bool ncve = false;
+    bool nnam = false;
+    bool ceav = false;
+    bool ceba = false;
+    bool cext = false;
+    bool namp = false;
+    bool nasl = false;
+    bool nfqqv = false;
+    bool npef = false;
+    int16_t cena = 0;
+    int16_t neav = 0;
+    double neva = 0;
+    double nevainf = 0;
+    double ciai = 0;
+    double cias = 0;
+    bool niaj = false;
+    double evaic = 0;
+    double evasc = 0;
+    bool nvia = false;
+    bool ctvpe = false;
+    bool cneqN = false;
+    bool cnedN = false;
+    bool cneq = false;
+    bool cned = false;
+    bool nela = false;
+    double nelavi = 0;
+    double nelavs = 0;
+    bool neel = false;
+    double neelvI = 0;
+    double neelvs = 0;
+    int16_t Mcn_NMQ = 0;
+    bool Mcn_MQN = false;
+    int16_t Mcn_PMQ = 0;
+    int16_t Mcn_PSQ = 0;
+    bool Mcn_PQN = false;
+    int16_t Mcn_NMD = 0;
+    bool Mcn_MDN = false;
+    int16_t Mcn_PMD = 0;
+    int16_t Mcn_NSD = 0;
+    bool Mcn_PDN = false;
+    bool Mcn_CCQ = false;
+    // Validation version carried by the marks; filled only when the marks are decoded.
+    uint16_t VersaoDaValidacao = 0;
+    QString K1;
+    QString K2;
+    QString K3;
+};
+
+// The active table of the current statistical mode; holds the defaults from program start.
+extern tRegCriterios CriteriosAtivos;
+
+void CriteriosPadrao(tRegCriterios& criterios);
+
+// False (record untouched) when the name is empty or the file does not exist.
+bool LeTabelaDeCriterios(tRegCriterios& criterios, const QString& arquivo);
+void GravaTabelaDeCriterios(const QString& arquivo, const QString& descricao, const tRegCriterios& criterios);
+void GravaTabelasSemNorma();
+
+void NomeTabelaSemNorma(QString& texto);
+void NomeTabelaPadraoDeCriterios(QString& texto);
+void IdDaModalidade(QString& texto);
+
+void LeDescricaoDaTabela(const QString& caminho, QString& descricao);
+void LocalizaTabelaPelaDescricao(const QString& descricao, QString& arquivo);
+void GravaDescricaoDaTabela(const QString& arquivo, const QString& descricao);
+
+// The sanitation rule of CriteriosAtivos as one line (used by the sanitation, the best-models window and
+// the report); the criteria dialog forwards its own member of this name here.
+void TextoDoCriterioDeSaneamento(QString& texto);
+
+// Where the table files live and which statistical mode is current. Until the program's configuration
+// object provides them, the program folder defaults to the executable's folder and the mode to
+// inferential; the main window and the tests set them.
+namespace criterios {
+QString PastaDasTabelas();
+void DefinePastaDasTabelas(const QString& pasta);
+void DefineLeitorDaModalidade(std::function<int()> leitor);
+int ModalidadeAtual();
+// Shows the write-failure message; replaced by the program's message dialog (tests record the text).
+void DefineAvisoDeErro(std::function<void(const QString&)> aviso);
+void AvisaErro(const QString& texto);
+// Full path of a name inside the program folder (a path with a folder is kept as given).
+QString CaminhoNaPasta(const QString& arquivo);
+} // namespace criterios

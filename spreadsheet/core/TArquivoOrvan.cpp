@@ -1,0 +1,730 @@
+#include "spreadsheet/core/TArquivoOrvan.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <zlib.h>
+
+#include <cstring>
+
+namespace {
+
+// A decompressed document larger than this is not one of ours: refuse it before allocating.
+constexpr qint64 MaiorDocumento = qint64(512) * 1024 * 1024;
+// Deflate cannot expand by more than about 1032 to 1.
+constexpr qint64 MaiorTaxaDeCompactacao = 1100;
+
+constexpr qint64 TamanhoDoBlocoDePagina = 64;
+
+QString semPasta(const QString& nome) { return QFileInfo(nome).fileName(); }
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------------
+// gzip
+
+QByteArray CompactaGzip(const QByteArray& dados) {
+    if (dados.isEmpty()) return QByteArray();
+    z_stream z{};
+    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return QByteArray();
+    QByteArray saida;
+    saida.resize(qsizetype(deflateBound(&z, uLong(dados.size()))) + 32);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dados.constData()));
+    z.avail_in = uInt(dados.size());
+    z.next_out = reinterpret_cast<Bytef*>(saida.data());
+    z.avail_out = uInt(saida.size());
+    int r = deflate(&z, Z_FINISH);
+    qsizetype total = qsizetype(z.total_out);
+    deflateEnd(&z);
+    if (r != Z_STREAM_END) return QByteArray();
+    saida.resize(total);
+    return saida;
+}
+
+bool DescompactaGzip(const QByteArray& membro, QByteArray& dados) {
+    dados.clear();
+    // Header (10) and trailer (8) at least, the gzip magic and deflate as the method.
+    if (membro.size() < 18) return false;
+    const auto* b = reinterpret_cast<const uint8_t*>(membro.constData());
+    if (b[0] != 0x1F || b[1] != 0x8B || b[2] != 8) return false;
+    const qsizetype n = membro.size();
+    const qint64 tamanho = qint64(uint32_t(b[n - 4]) | uint32_t(b[n - 3]) << 8 | uint32_t(b[n - 2]) << 16 |
+                                  uint32_t(b[n - 1]) << 24);
+    if (tamanho > MaiorDocumento || tamanho > qint64(n) * MaiorTaxaDeCompactacao) return false;
+    if (tamanho == 0) {
+        // Still has to be a sound member.
+        char lixo[1];
+        z_stream z{};
+        if (inflateInit2(&z, 15 + 16) != Z_OK) return false;
+        z.next_in = const_cast<Bytef*>(b);
+        z.avail_in = uInt(n);
+        z.next_out = reinterpret_cast<Bytef*>(lixo);
+        z.avail_out = 1;
+        int r = inflate(&z, Z_FINISH);
+        bool ok = r == Z_STREAM_END && z.total_out == 0 && z.avail_in == 0;
+        inflateEnd(&z);
+        return ok;
+    }
+    dados.resize(qsizetype(tamanho));
+    z_stream z{};
+    if (inflateInit2(&z, 15 + 16) != Z_OK) {
+        dados.clear();
+        return false;
+    }
+    z.next_in = const_cast<Bytef*>(b);
+    z.avail_in = uInt(n);
+    z.next_out = reinterpret_cast<Bytef*>(dados.data());
+    z.avail_out = uInt(tamanho);
+    int r = inflate(&z, Z_FINISH);
+    // One member exactly: it ends where the bytes end and produces the size it records (inflate checks the CRC).
+    bool ok = r == Z_STREAM_END && z.avail_in == 0 && qint64(z.total_out) == tamanho;
+    inflateEnd(&z);
+    if (!ok) dados.clear();
+    return ok;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+TArquivoOrvan::TArquivoOrvan() = default;
+
+void TArquivoOrvan::ReportaErro(int codigo, int operacao) {
+    const bool primeiro = FErroES == 0;
+    FErroES = codigo;
+    if (operacao == 2)
+        AbandonaGravacao();
+    else
+        FechaArquivo();
+    if (FSilencioso || !primeiro) return;
+    auto& s = ServicosDeArquivo();
+    if (s.cursorOcupado) s.cursorOcupado(false);
+    MostraErroDeArquivo(codigo);
+    if (FProgressoAberto && s.finalizaProgresso) s.finalizaProgresso();
+    FProgressoAberto = false;
+}
+
+QString TArquivoOrvan::LimiteExcedido(int colunas, int linhas) {
+    if (colunas > MaximoDeColunasNoArquivo)
+        return QStringLiteral("A planilha tem %1 variáveis; o arquivo de dados guarda no máximo %2.\r\n"
+                              "A planilha não foi gravada.")
+            .arg(colunas)
+            .arg(MaximoDeColunasNoArquivo);
+    if (linhas > MaximoDeLinhasNoArquivo)
+        return QStringLiteral("A planilha tem %1 amostragens; o arquivo de dados guarda no máximo %2.\r\n"
+                              "A planilha não foi gravada.")
+            .arg(linhas)
+            .arg(MaximoDeLinhasNoArquivo);
+    return QString();
+}
+
+bool TArquivoOrvan::GravaCabecalho(bool mascarado) {
+    QByteArray c = CabecalhoNativo();
+    if (mascarado) MascaraTexto(c);
+    return GravaBytes(c.constData(), c.size());
+}
+
+bool TArquivoOrvan::ArquivoValido(const QString& nomeDoArquivo) {
+    const bool silencioso = FSilencioso;
+    FSilencioso = true;
+    bool valido = false;
+    if (AbreArquivo(nomeDoArquivo, 0)) {
+        QByteArray c;
+        if (TamanhoDoArquivo() >= 32 && LeCabecalho(c)) {
+            QByteArray d = c;
+            MascaraTexto(d);
+            const QByteArray nativo = CabecalhoNativo();
+            valido = c == nativo || d == nativo;
+        }
+        FechaArquivo();
+    }
+    FErroES = 0;
+    FSilencioso = silencioso;
+    return valido;
+}
+
+QString TArquivoOrvan::DescricaoDoArquivo(const QString& nomeDoArquivo) {
+    if (!ArquivoValido(nomeDoArquivo)) return QString();
+    const bool silencioso = FSilencioso;
+    FSilencioso = true;
+    QString notas;
+    if (AbreArquivo(nomeDoArquivo, 0)) {
+        if (!(Posiciona(30) && LeString(notas))) notas.clear();
+        FechaArquivo();
+    }
+    FErroES = 0;
+    FSilencioso = silencioso;
+    return notas;
+}
+
+QString TArquivoOrvan::LeResumoTecnico(const QString& nomeDoArquivo) {
+    if (!ArquivoValido(nomeDoArquivo)) return QString();
+    const bool silencioso = FSilencioso;
+    FSilencioso = true;
+    QString texto;
+    if (AbreArquivo(nomeDoArquivo, 0)) {
+        int32_t pos = 0;
+        bool ok = Posiciona(TamanhoDoArquivo() - 4) && LeInteiro(pos) && Posiciona(pos) && LeString(texto);
+        if (!ok) texto.clear();
+        FechaArquivo();
+    }
+    FErroES = 0;
+    FSilencioso = silencioso;
+    // A carriage return without its line feed means we did not land on the excerpt.
+    for (qsizetype i = 0; i < texto.size(); ++i)
+        if (texto[i] == QLatin1Char('\r') && (i + 1 >= texto.size() || texto[i + 1] != QLatin1Char('\n')))
+            return QString();
+    return texto;
+}
+
+void TArquivoOrvan::Passo(const QString& texto) {
+    auto& s = ServicosDeArquivo();
+    if (!FProgressoAberto) return;
+    if (s.informaProgresso) s.informaProgresso(FNomeDoArquivo + QStringLiteral("\r\n• ") + texto);
+    if (s.atualizaProgresso && FGravacao == nullptr) s.atualizaProgresso(FPosicao);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Rich-text blocks
+
+bool TArquivoOrvan::LeBlocoRico(TBlocoRico& bloco) {
+    bloco = TBlocoRico();
+    int32_t l = 0;
+    uint8_t pagina[TamanhoDoBlocoDePagina];
+    if (!LeInteiro(l) || !LeBytes(pagina, TamanhoDoBlocoDePagina)) return false;
+    for (int i = 0; i < 6; ++i)
+        bloco.pagina.valores[size_t(i)] = int32_t(uint32_t(pagina[4 * i]) | uint32_t(pagina[4 * i + 1]) << 8 |
+                                                  uint32_t(pagina[4 * i + 2]) << 16 | uint32_t(pagina[4 * i + 3]) << 24);
+    bloco.pagina.atualizado = pagina[24];
+    bloco.pagina.travado = pagina[25];
+    bloco.pagina.reservado = QByteArray(reinterpret_cast<const char*>(pagina + 26), 38);
+    FBlocoDePagina = bloco.pagina;
+    if (l < 0 || l > Restante()) {
+        ReportaErro(erroEstrutura, 1);
+        return false;
+    }
+    if (l == 0) return true;
+    QByteArray membro;
+    membro.resize(l);
+    if (!LeBytes(membro.data(), l)) return false;
+    if (!DescompactaGzip(membro, bloco.documento)) {
+        ReportaErro(erroCompactacao, 1);
+        return false;
+    }
+    return true;
+}
+
+bool TArquivoOrvan::GravaBlocoRico(const TBlocoRico& bloco) {
+    FBlocoDePagina = bloco.pagina;
+    QByteArray membro = CompactaGzip(bloco.documento);
+    uint8_t pagina[TamanhoDoBlocoDePagina] = {};
+    for (int i = 0; i < 6; ++i) {
+        uint32_t u = uint32_t(bloco.pagina.valores[size_t(i)]);
+        for (int k = 0; k < 4; ++k) pagina[4 * i + k] = uint8_t(u >> (8 * k));
+    }
+    pagina[24] = bloco.pagina.atualizado;
+    pagina[25] = bloco.pagina.travado;
+    return GravaInteiro(int32_t(membro.size())) && GravaBytes(pagina, TamanhoDoBlocoDePagina) &&
+           GravaBytes(membro.constData(), membro.size());
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Variable blocks
+
+bool TArquivoOrvan::LeVariavel(TVariavelDoArquivo& v, int linhas) {
+    // The name is read by the caller, which shows it before the rest of the block is read.
+    uint8_t flags = 0;
+    if (!LeString(v.Descricao) || !LeByte(v.Usada) || !LeByte(flags) || !LeByte(v.Alinhamento) || !LeByte(v.Tipo) ||
+        !LeSmallInt(v.Largura))
+        return false;
+    v.Dependente = flags & 0x0F;
+    v.FatorDeHomogeneizacao = (flags & 0x10) ? 0 : 1;
+    v.Comportamento = uint8_t(flags >> 5);
+    // Every cell needs at least this many bytes: a row count the rest of the file cannot hold is damage.
+    qint64 minimoPorCelula = 0;
+    switch (v.Tipo) {
+    case 0:
+        if (!LeByte(v.CasasDecimais) || !LeByte(v.PontosDeMilhar)) return false;
+        minimoPorCelula = 6;
+        break;
+    case 1: {
+        uint8_t n = 0;
+        if (!LeString(v.NomeDaTabela) || !LeByte(n)) return false;
+        for (int i = 0; i < n; ++i) {
+            TOpcaoDoArquivo o;
+            if (!LeString(o.texto) || !LeReal48(o.valor)) return false;
+            v.Opcoes.append(o);
+        }
+        minimoPorCelula = 6;
+        break;
+    }
+    case 2:
+        if (!LeString(v.NomeDaTabela) || !LeString(v.TextoDicotomico) || !LeString(v.Item1) || !LeString(v.Item2))
+            return false;
+        minimoPorCelula = 1;
+        break;
+    case 3:
+        if (!LeByte(v.CasasDecimais) || !LeByte(v.PontosDeMilhar) || !LeString(v.Equacao) ||
+            !LeString(v.EquacaoAuxiliar))
+            return false;
+        break;
+    case 4:
+        if (!LeByte(v.FormatoDaData) || !LeData(v.DataDeReferencia)) return false;
+        minimoPorCelula = 8;
+        break;
+    default:
+        minimoPorCelula = 1;
+        break;
+    }
+    if (minimoPorCelula * linhas > Restante()) {
+        ReportaErro(erroEstrutura, 1);
+        return false;
+    }
+    switch (v.Tipo) {
+    case 0:
+    case 1:
+        v.Valores.resize(size_t(linhas));
+        for (int i = 0; i < linhas; ++i)
+            if (!LeReal48(v.Valores[size_t(i)])) return false;
+        break;
+    case 2:
+        v.Marcas.resize(size_t(linhas));
+        if (!LeBytes(v.Marcas.data(), linhas)) return false;
+        break;
+    case 3: break;
+    case 4:
+        v.Datas.resize(size_t(linhas));
+        for (int i = 0; i < linhas; ++i)
+            if (!LeData(v.Datas[size_t(i)])) return false;
+        break;
+    default:
+        v.Textos.reserve(linhas);
+        for (int i = 0; i < linhas; ++i) {
+            QString t;
+            // A text cell's length byte at the very end of the file is not an empty cell but a cut file.
+            if (Restante() <= 0) {
+                ReportaErro(erroLeitura, 1);
+                return false;
+            }
+            if (!LeString(t)) return false;
+            v.Textos.append(t);
+        }
+        break;
+    }
+    return true;
+}
+
+bool TArquivoOrvan::GravaVariavel(const TVariavelDoArquivo& v, int linhas) {
+    uint8_t flags = uint8_t((v.Dependente & 0x0F) + (v.FatorDeHomogeneizacao ? 0 : 16));
+    if (v.Comportamento == 1) flags += 32;
+    if (v.Comportamento == 2) flags += 64;
+    if (!GravaString(v.Nome) || !GravaString(v.Descricao) || !GravaByte(v.Usada) || !GravaByte(flags) ||
+        !GravaByte(v.Alinhamento) || !GravaByte(v.Tipo) || !GravaSmallInt(v.Largura))
+        return false;
+    auto valor = [&](const std::vector<long double>& vs, int i) { return size_t(i) < vs.size() ? vs[size_t(i)] : 0.0L; };
+    switch (v.Tipo) {
+    case 0:
+        if (!GravaByte(v.CasasDecimais) || !GravaByte(v.PontosDeMilhar)) return false;
+        for (int i = 0; i < linhas; ++i)
+            if (!GravaReal48(valor(v.Valores, i))) return false;
+        return true;
+    case 1: {
+        const int n = std::min<int>(int(v.Opcoes.size()), 255);
+        if (!GravaString(v.NomeDaTabela) || !GravaByte(uint8_t(n))) return false;
+        for (int i = 0; i < n; ++i)
+            if (!GravaString(v.Opcoes[i].texto) || !GravaReal48(v.Opcoes[i].valor)) return false;
+        for (int i = 0; i < linhas; ++i)
+            if (!GravaReal48(valor(v.Valores, i))) return false;
+        return true;
+    }
+    case 2:
+        if (!GravaString(v.NomeDaTabela) || !GravaString(v.TextoDicotomico) || !GravaString(v.Item1) ||
+            !GravaString(v.Item2))
+            return false;
+        for (int i = 0; i < linhas; ++i)
+            if (!GravaByte(size_t(i) < v.Marcas.size() ? v.Marcas[size_t(i)] : 0)) return false;
+        return true;
+    case 3:
+        return GravaByte(v.CasasDecimais) && GravaByte(v.PontosDeMilhar) && GravaString(v.Equacao) &&
+               GravaString(v.EquacaoAuxiliar);
+    case 4:
+        if (!GravaByte(v.FormatoDaData) || !GravaData(v.DataDeReferencia)) return false;
+        for (int i = 0; i < linhas; ++i)
+            if (!GravaData(size_t(i) < v.Datas.size() ? v.Datas[size_t(i)] : 0.0)) return false;
+        return true;
+    default:
+        for (int i = 0; i < linhas; ++i)
+            if (!GravaString(i < v.Textos.size() ? v.Textos[i] : QString())) return false;
+        return true;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Reading the records
+
+bool TArquivoOrvan::LePlanilha(const QString& nomeDoArquivo, TPlanilhaDoArquivo& p,
+                               const std::function<bool(const QString&)>& confereSenha) {
+    p = TPlanilhaDoArquivo();
+    FSenhaRecusada = false;
+    FNomeDoArquivo = nomeDoArquivo;
+    p.formato = IdentificaFormatoDoArquivo(nomeDoArquivo);
+    auto& s = ServicosDeArquivo();
+    if (!ArquivoValido(nomeDoArquivo)) {
+        if (!QFileInfo::exists(nomeDoArquivo)) {
+            if (!FSilencioso && s.mostraInformacao)
+                s.mostraInformacao(QStringLiteral("Não foi possível abrir o arquivo ") + nomeDoArquivo +
+                                   QStringLiteral("."));
+            FErroES = 2;
+            return false;
+        }
+        FNomeDoArquivo = nomeDoArquivo;
+        ReportaErro(erroFormatoArquivo, 1);
+        if (!FSilencioso && s.mostraInformacao)
+            s.mostraInformacao(QStringLiteral("O arquivo ") + nomeDoArquivo + QStringLiteral(" não está no formato") +
+                               QStringLiteral("\r\n") + QStringLiteral(" dos arquivos lidos pelo ORVAN."));
+        return false;
+    }
+    FNomeDoArquivo = nomeDoArquivo;
+    {
+        const bool silencioso = FSilencioso;
+        FSilencioso = true;
+        const bool aberto = AbreArquivo(nomeDoArquivo, 0);
+        FSilencioso = silencioso;
+        if (!aberto) {
+            if (!FSilencioso && s.mostraInformacao)
+                s.mostraInformacao(QStringLiteral("Não foi possível abrir o arquivo ") + nomeDoArquivo +
+                                   QStringLiteral("."));
+            return false;
+        }
+    }
+    if (!FSilencioso && s.iniciaProgresso) {
+        const QString msg = semPasta(nomeDoArquivo) == QLatin1String("~~ORVAN~.~~~")
+                                ? QStringLiteral("Carregando dados enviados pelo K.R.Q. ...")
+                                : QStringLiteral("Lendo ") + semPasta(nomeDoArquivo) + QStringLiteral(" ...");
+        s.iniciaProgresso(msg, TamanhoDoArquivo());
+        FProgressoAberto = true;
+    }
+    auto fecha = [&] {
+        FechaArquivo();
+        if (FProgressoAberto && s.finalizaProgresso) s.finalizaProgresso();
+        FProgressoAberto = false;
+    };
+
+    Passo(QStringLiteral("Obtendo informações do arquivo de dados ..."));
+    QByteArray cabecalho;
+    if (!LeCabecalho(cabecalho) || !LeString(p.notas)) return fecha(), false;
+    const qint64 depoisDasNotas = Posicao();
+
+    // Current form: the key marker 15 bytes before the end, the password block where the trailer says.
+    QByteArray marca(6, '\0');
+    if (!Posiciona(TamanhoDoArquivo() - 15) || !LeBytes(marca.data(), 6)) return fecha(), false;
+    if (std::memcmp(marca.constData(), ChaveDoArquivo().data(), 6) == 0) {
+        int32_t posSenhas = 0;
+        QByteArray leitura, alteracao;
+        if (!LeInteiro(posSenhas)) return fecha(), false;
+        // The password block lies after the sheet's first records and before the trailer.
+        if (posSenhas < depoisDasNotas || posSenhas > TamanhoDoArquivo() - 15) {
+            ReportaErro(erroEstrutura, 1);
+            return fecha(), false;
+        }
+        if (!Posiciona(posSenhas) || !LeStringBytes(leitura) || !LeStringBytes(alteracao) || !LeByte(p.editavel))
+            return fecha(), false;
+        MascaraTexto(leitura);
+        MascaraTexto(alteracao);
+        p.senhaDeLeitura = TextoDoArquivo(leitura);
+        p.senhaDeAlteracao = TextoDoArquivo(alteracao);
+        p.formatoAtual = true;
+    }
+    if (!Posiciona(depoisDasNotas)) return fecha(), false;
+
+    if (!p.senhaDeLeitura.isEmpty()) {
+        if (s.mostraProgresso && FProgressoAberto) s.mostraProgresso(false);
+        const bool pode = confereSenha && confereSenha(p.senhaDeLeitura);
+        if (!pode) {
+            FSenhaRecusada = true;
+            return fecha(), false;
+        }
+        if (s.mostraProgresso && FProgressoAberto) s.mostraProgresso(true);
+    }
+
+    Passo(QStringLiteral("Obtendo dados da planilha de amostragens ..."));
+    int16_t c16 = 0, r16 = 0;
+    if (!LeSmallInt(c16) || !LeSmallInt(r16) || !LeSmallInt(p.alturaDaLinha)) return fecha(), false;
+    const int colunas = uint8_t(c16);
+    const int linhas = r16;
+    if (linhas < 0 || qint64(linhas) * 3 > Restante()) {
+        ReportaErro(erroEstrutura, 1);
+        return fecha(), false;
+    }
+    p.linhasDeclaradas = linhas;
+    p.colunasDeclaradas = colunas;
+    p.linhas.resize(size_t(linhas));
+    for (int i = 0; i < linhas; ++i) {
+        if (!LeSmallInt(p.linhas[size_t(i)].numero) || !LeByte(p.linhas[size_t(i)].naoUsada)) {
+            p.linhas.resize(size_t(i));
+            return fecha(), false;
+        }
+    }
+    // Each variable block takes at least 8 bytes.
+    if (qint64(colunas) * 8 > Restante()) {
+        ReportaErro(erroEstrutura, 1);
+        return fecha(), false;
+    }
+    p.variaveis.reserve(size_t(colunas));
+    for (int c = 0; c < colunas; ++c) {
+        TVariavelDoArquivo v;
+        if (!LeString(v.Nome)) return fecha(), false;
+        Passo(QStringLiteral("Obtendo dados da variável [") + v.Nome + QStringLiteral("] ..."));
+        if (!LeVariavel(v, linhas)) {
+            p.paradaNaColuna = true;
+            return fecha(), false;
+        }
+        p.variaveis.push_back(std::move(v));
+        p.colunasCompletas = c + 1;
+        if (s.processaMensagens) s.processaMensagens();
+    }
+
+    Passo(QStringLiteral("Obtendo dados do bem avaliando ..."));
+    int16_t n = 0;
+    if (!LeSmallInt(n)) return fecha(), false;
+    for (int i = 0; i < n; ++i) {
+        if (Restante() <= 0) break;   // an empty string at the end of the file; the rest would be empty too
+        QByteArray b;
+        if (!LeStringBytes(b)) return fecha(), false;
+        if (p.formato >= fmtOrvan32) {
+            qsizetype k = b.lastIndexOf('=');
+            if (k >= 0) b[k] = char(0xA8);
+        }
+        p.listaDoAvaliando.append(TextoDoArquivo(b));
+    }
+    auto& d = p.descritor;
+    if (!LeString(d.NomeDoObjeto) || !LeString(d.UnidadeDaDependente) || !LeSmallInt(d.GeneroDoObjeto) ||
+        !LeSmallInt(d.PosicaoDaUnidadeDependente) || !LeString(d.NomeDoMultiplicador) ||
+        !LeString(d.UnidadeDoMultiplicador) || !LeSmallInt(d.GeneroDoMultiplicador) ||
+        !LeSmallInt(d.PosicaoDaUnidadeMultiplicador) || !LeString(d.NomeDoValorFinal) ||
+        !LeString(d.UnidadeDoValorFinal) || !LeSmallInt(d.GeneroDoValorFinal) ||
+        !LeSmallInt(d.PosicaoDaUnidadeValorFinal) || !LeReal48(d.ValorDoMultiplicador))
+        return fecha(), false;
+    p.avaliandoLido = true;
+
+    if (!LeString(p.resumoCurto)) return fecha(), false;
+    p.resumoCurtoLido = true;
+    p.modo = 0;
+    if (Restante() > 0) {
+        if (!LeByte(p.modo)) return fecha(), false;
+        p.modoLido = true;
+    }
+
+    p.temResumo = p.temRodape = p.temCabecalho = false;
+    if (!p.formatoAtual) {
+        fecha();
+        return true;
+    }
+
+    // Record 16 sits right before the password block. What it points at must lie inside the file.
+    int32_t posSenhas = 0;
+    if (!Posiciona(TamanhoDoArquivo() - 9) || !LeInteiro(posSenhas)) return fecha(), false;
+    int32_t posPesquisa = -1, posResumo = -1, posCabecalho = -1, posRodape = -1, posLaudos = -1;
+    int16_t quantosLaudos = 0, ativo = 0;
+    if (posSenhas - 24 >= depoisDasNotas) {
+        if (!Posiciona(posSenhas - 24) || !LeInteiro(posPesquisa) || !LeInteiro(posResumo) ||
+            !LeInteiro(posCabecalho) || !LeInteiro(posRodape) || !LeInteiro(posLaudos) ||
+            !LeSmallInt(quantosLaudos) || !LeSmallInt(ativo))
+            return fecha(), false;
+    }
+    const qint64 fimDosBlocos = posSenhas - 24;
+    auto dentro = [&](int32_t pos) { return pos > 0 && pos < fimDosBlocos ? pos : -1; };
+    posPesquisa = dentro(posPesquisa);
+    posResumo = dentro(posResumo);
+    posCabecalho = dentro(posCabecalho);
+    posRodape = dentro(posRodape);
+    posLaudos = dentro(posLaudos);
+    p.laudoAtivo = ativo;
+
+    if (posResumo > 0) {
+        if (!Posiciona(posResumo) || !LeBlocoRico(p.resumo)) return fecha(), false;
+        p.temResumo = true;
+    }
+    if (posRodape > 0) {
+        Passo(QStringLiteral("Obtendo dados do rodapé do laudo..."));
+        if (!Posiciona(posRodape) || !LeBlocoRico(p.rodape)) return fecha(), false;
+        p.temRodape = true;
+    }
+    if (posCabecalho > 0) {
+        Passo(QStringLiteral("Obtendo dados do cabeçalho do laudo ..."));
+        if (!Posiciona(posCabecalho) || !LeBlocoRico(p.cabecalho)) return fecha(), false;
+        p.temCabecalho = true;
+    }
+    if (posLaudos > 0 && quantosLaudos > 0) {
+        // A report takes at least its name's length byte, L and the page block.
+        if (!Posiciona(posLaudos)) return fecha(), false;
+        if (qint64(quantosLaudos) * (1 + 4 + TamanhoDoBlocoDePagina) > Restante()) {
+            ReportaErro(erroEstrutura, 1);
+            return fecha(), false;
+        }
+        for (int i = 1; i <= quantosLaudos; ++i) {
+            Passo(QStringLiteral("Lendo e descompactando ") + QString::number(i) +
+                  QStringLiteral("° laudo gravado no arquivo ..."));
+            TLaudoNoArquivo l;
+            if (!LeString(l.nome) || !LeBlocoRico(l.bloco)) return fecha(), false;
+            p.laudos.push_back(std::move(l));
+        }
+    }
+
+    // The search block is taken only whole, at its place, carrying our marker.
+    if (posPesquisa > 0 && p.modo == ModoInferencialNoArquivo) {
+        Passo(QStringLiteral("Obtendo dados da última pesquisa de modelos ..."));
+        int32_t comprimento = 0;
+        if (!Posiciona(posPesquisa) || !LeInteiro(comprimento)) return fecha(), false;
+        if (comprimento == TamanhoDoBlocoDaPesquisa && Posicao() + comprimento <= fimDosBlocos) {
+            QByteArray bloco(TamanhoDoBlocoDaPesquisa, '\0');
+            if (!LeBytes(bloco.data(), TamanhoDoBlocoDaPesquisa)) return fecha(), false;
+            if (std::memcmp(bloco.constData() + PosicaoDaMarcaDoBloco, ChaveDoArquivo().data(), 6) == 0) {
+                p.pesquisa = bloco;
+                p.temPesquisa = true;
+            }
+        }
+    }
+    fecha();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Writing the records
+
+bool TArquivoOrvan::GravaPlanilha(const QString& nomeDoArquivo, const TPlanilhaDoArquivo& p) {
+    FNomeDoArquivo = nomeDoArquivo;
+    auto& s = ServicosDeArquivo();
+    const bool quieto = s.gravacaoSilenciosa && s.gravacaoSilenciosa();
+    const int colunas = int(p.variaveis.size());
+    const int linhas = int(p.linhas.size());
+    const QString limite = LimiteExcedido(colunas, linhas);
+    if (!limite.isEmpty()) {
+        if (s.mostraErro) s.mostraErro(limite);
+        return false;
+    }
+    const int64_t base = 16 * int64_t(colunas + 1) * (linhas + 1);
+    int64_t posicaoDoProgresso = 0;
+    int64_t maximo = base * int64_t(p.laudos.size() + 2);
+    if (!quieto && !FSilencioso && s.iniciaProgresso) {
+        maximo = base * int64_t(p.laudos.size() + 2);
+        if (p.modo == ModoInferencialNoArquivo) maximo += base;
+        s.iniciaProgresso(QStringLiteral("Gravando ") + semPasta(nomeDoArquivo) + QStringLiteral(" . . ."), maximo);
+        FProgressoAberto = true;
+    }
+    auto passo = [&](const QString& texto, int64_t avanco) {
+        if (!FProgressoAberto || quieto) return;
+        if (s.informaProgresso) s.informaProgresso(nomeDoArquivo + QStringLiteral("\r\n• ") + texto);
+        posicaoDoProgresso += avanco;
+        if (s.atualizaProgresso) s.atualizaProgresso(posicaoDoProgresso);
+    };
+    auto termina = [&](bool resultado) {
+        if (FechaArquivo()) {
+            if (FErroES == 0) ReportaErro(erroGravacao, 2);
+            resultado = false;
+        }
+        if (FProgressoAberto && s.finalizaProgresso) s.finalizaProgresso();
+        FProgressoAberto = false;
+        return resultado;
+    };
+
+    if (!CriaArquivo(nomeDoArquivo)) {
+        if (!quieto && s.mostraInformacao)
+            s.mostraInformacao(QStringLiteral("Não foi possível criar o arquivo ") + nomeDoArquivo + QStringLiteral("."));
+        if (FProgressoAberto && s.finalizaProgresso) s.finalizaProgresso();
+        FProgressoAberto = false;
+        return false;
+    }
+
+    passo(QStringLiteral("Gravando informações da planilha ..."), 0);
+    const bool mascarado = !p.senhaDeLeitura.isEmpty() || !p.senhaDeAlteracao.isEmpty();
+    if (!GravaCabecalho(mascarado) || !GravaString(p.notas) || !GravaSmallInt(int16_t(colunas)) ||
+        !GravaSmallInt(int16_t(linhas)) || !GravaSmallInt(p.alturaDaLinha))
+        return termina(false);
+    for (const auto& l : p.linhas)
+        if (!GravaSmallInt(l.numero) || !GravaByte(l.naoUsada)) return termina(false);
+    for (const auto& v : p.variaveis) {
+        passo(QStringLiteral("Gravando informações da variável [") + v.Nome + QStringLiteral("]..."), 16 * linhas);
+        if (!GravaVariavel(v, linhas)) return termina(false);
+    }
+
+    passo(QStringLiteral("Gravando informações da bem avaliando ..."), 16);
+    const int n = std::min<int>(int(p.listaDoAvaliando.size()), MaximoDeLinhasNoArquivo);
+    if (!GravaSmallInt(int16_t(n))) return termina(false);
+    for (int i = 0; i < n; ++i)
+        if (!GravaString(p.listaDoAvaliando[i])) return termina(false);
+    const auto& d = p.descritor;
+    if (!GravaString(d.NomeDoObjeto) || !GravaString(d.UnidadeDaDependente) || !GravaSmallInt(d.GeneroDoObjeto) ||
+        !GravaSmallInt(d.PosicaoDaUnidadeDependente) || !GravaString(d.NomeDoMultiplicador) ||
+        !GravaString(d.UnidadeDoMultiplicador) || !GravaSmallInt(d.GeneroDoMultiplicador) ||
+        !GravaSmallInt(d.PosicaoDaUnidadeMultiplicador) || !GravaString(d.NomeDoValorFinal) ||
+        !GravaString(d.UnidadeDoValorFinal) || !GravaSmallInt(d.GeneroDoValorFinal) ||
+        !GravaSmallInt(d.PosicaoDaUnidadeValorFinal) || !GravaReal48(d.ValorDoMultiplicador))
+        return termina(false);
+
+    const int32_t posResumoCurto = int32_t(Posicao());
+    if (!GravaString(p.resumoCurto.left(250)) || !GravaByte(p.modo) || !GravaInteiro(posResumoCurto))
+        return termina(false);
+
+    passo(QStringLiteral("Gravando informações do resumo técnico ..."), base);
+    const int32_t posResumo = int32_t(Posicao());
+    if (!GravaBlocoRico(p.resumo)) return termina(false);
+    TBlocoRico semPagina;
+    passo(QStringLiteral("Gravando informações do rodapé ..."), base);
+    const int32_t posRodape = int32_t(Posicao());
+    semPagina.documento = p.rodape.documento;
+    if (!GravaBlocoRico(semPagina)) return termina(false);
+    passo(QStringLiteral("Gravando informações do cabeçalho ..."), base);
+    const int32_t posCabecalho = int32_t(Posicao());
+    semPagina.documento = p.cabecalho.documento;
+    if (!GravaBlocoRico(semPagina)) return termina(false);
+
+    const int32_t posLaudos = int32_t(Posicao());
+    int laudosGravados = 0;
+    for (const auto& l : p.laudos) {
+        if (!GravaString(l.nome)) return termina(false);
+        passo(QStringLiteral("Compactando e gravando ") +
+                  QString::number(l.indiceNaLista >= 0 ? l.indiceNaLista : laudosGravados + 1) +
+                  QStringLiteral("° laudo ..."),
+              base);
+        if (!GravaBlocoRico(l.bloco)) return termina(false);
+        ++laudosGravados;
+    }
+
+    if (FProgressoAberto && !quieto && s.informaProgresso)
+        s.informaProgresso(QStringLiteral("Concluindo a gravação dos dados ..."));
+    int32_t posPesquisa = -1;
+    if (p.temPesquisa) {
+        passo(QStringLiteral("Gravando dados da última pesquisa ..."), TamanhoDoBlocoDaPesquisa);
+        posPesquisa = int32_t(Posicao());
+        QByteArray bloco = p.pesquisa.left(TamanhoDoBlocoDaPesquisa);
+        bloco.append(QByteArray(TamanhoDoBlocoDaPesquisa - bloco.size(), '\0'));
+        std::memcpy(bloco.data() + PosicaoDaMarcaDoBloco, ChaveDoArquivo().data(), 6);
+        const char versao[4] = {2, 0, 0, 0};
+        std::memcpy(bloco.data() + PosicaoDaVersaoDoBloco, versao, 4);
+        if (!GravaInteiro(TamanhoDoBlocoDaPesquisa) || !GravaBytes(bloco.constData(), bloco.size()))
+            return termina(false);
+    }
+
+    const int16_t ativo = p.laudoAtivo <= laudosGravados ? p.laudoAtivo : int16_t(0);
+    if (!GravaInteiro(posPesquisa) || !GravaInteiro(posResumo) || !GravaInteiro(posCabecalho) ||
+        !GravaInteiro(posRodape) || !GravaInteiro(posLaudos) || !GravaSmallInt(int16_t(laudosGravados)) ||
+        !GravaSmallInt(ativo))
+        return termina(false);
+
+    const int32_t posSenhas = int32_t(Posicao());
+    QByteArray leitura = TextoParaArquivo(p.senhaDeLeitura).left(255);
+    QByteArray alteracao = TextoParaArquivo(p.senhaDeAlteracao).left(255);
+    MascaraTexto(leitura);
+    MascaraTexto(alteracao);
+    if (!GravaStringBytes(leitura) || !GravaStringBytes(alteracao) || !GravaByte(p.editavel)) return termina(false);
+    if (!GravaBytes(ChaveDoArquivo().data(), 6) || !GravaInteiro(posSenhas) || !GravaByte(p.modo) ||
+        !GravaInteiro(posResumoCurto))
+        return termina(false);
+    // Offsets are 32-bit: a file that outgrew them could not be read back.
+    if (Posicao() > qint64(INT32_MAX)) {
+        ReportaErro(erroGravacao, 2);
+        return termina(false);
+    }
+    if (FProgressoAberto && s.atualizaProgresso) s.atualizaProgresso(maximo);
+    return termina(true);
+}

@@ -1,0 +1,138 @@
+#pragma once
+// The native spreadsheet file (.Qv3; also the exchange file left by the database processor).
+//
+// Reading and writing go through an image of the file's records (TPlanilhaDoArquivo): the byte layout and every
+// check of what the file claims live in one place, apart from how the sheet fills the grid.
+#include "spreadsheet/core/TLeituraGravacaoDados.h"
+
+#include <QStringList>
+#include <vector>
+
+constexpr int TamanhoDoBlocoDaPesquisa = 122099;
+constexpr int PosicaoDaMarcaDoBloco = 121085;
+constexpr int PosicaoDaVersaoDoBloco = 121091;
+constexpr int MaximoDeColunasNoArquivo = 255;
+constexpr int MaximoDeLinhasNoArquivo = 32767;
+constexpr uint8_t ModoInferencialNoArquivo = 0xFF;
+constexpr uint8_t ModoFatoresNoArquivo = 0xDD;
+
+// The 64-byte page block that goes before every rich-text block.
+struct TBlocoDePagina {
+    std::array<int32_t, 6> valores{};   // right, left, top, bottom margins; header and footer distances
+    uint8_t atualizado = 0;             // byte 24
+    uint8_t travado = 0;                // byte 25
+    QByteArray reservado = QByteArray(38, '\0');
+};
+
+struct TBlocoRico {
+    TBlocoDePagina pagina;
+    QByteArray documento;   // the document stream, uncompressed; empty: no document
+};
+
+// One variable block: the fields of the variable and its cells as the file holds them.
+struct TVariavelDoArquivo {
+    QString Nome, Descricao;
+    uint8_t Usada = 0, Dependente = 0, FatorDeHomogeneizacao = 0, Comportamento = 0, Alinhamento = 0, Tipo = 0;
+    int16_t Largura = 64;
+    uint8_t CasasDecimais = 0, PontosDeMilhar = 0;
+    QString NomeDaTabela;
+    QList<TOpcaoDoArquivo> Opcoes;               // qualitative options
+    QString TextoDicotomico, Item1, Item2;       // dichotomic: "a|b" and the two texts
+    QString Equacao, EquacaoAuxiliar;
+    uint8_t FormatoDaData = 0;
+    double DataDeReferencia = 0.0;
+    // Cells of rows 1..R by kind: numeric and qualitative values, dichotomic bytes, dates, texts.
+    std::vector<long double> Valores;
+    std::vector<uint8_t> Marcas;
+    std::vector<double> Datas;
+    QStringList Textos;
+};
+
+struct TLinhaDoArquivo {
+    int16_t numero = 0;
+    uint8_t naoUsada = 0;
+};
+
+struct TLaudoNoArquivo {
+    QString nome;
+    int indiceNaLista = -1;   // the entry's index in the main window's list, shown while it is written
+    TBlocoRico bloco;
+};
+
+struct TPlanilhaDoArquivo {
+    QString notas;
+    int16_t alturaDaLinha = 30;
+    std::vector<TLinhaDoArquivo> linhas;
+    std::vector<TVariavelDoArquivo> variaveis;
+    QStringList listaDoAvaliando;
+    TDescritorDoAvaliando descritor;
+    QString resumoCurto;            // first 250 characters of the summary's plain text
+    uint8_t modo = ModoInferencialNoArquivo;
+    bool temResumo = true, temRodape = true, temCabecalho = true;
+    TBlocoRico resumo, rodape, cabecalho;
+    std::vector<TLaudoNoArquivo> laudos;
+    int16_t laudoAtivo = 0;
+    bool temPesquisa = false;
+    QByteArray pesquisa;            // TamanhoDoBlocoDaPesquisa bytes when temPesquisa
+    QString senhaDeLeitura, senhaDeAlteracao;
+    uint8_t editavel = 1;
+
+    // What a read found out.
+    int formato = fmtOrvanAtual;
+    bool formatoAtual = false;
+    int linhasDeclaradas = -1;      // R and C once read (-1 before)
+    int colunasDeclaradas = -1;
+    int colunasCompletas = 0;       // variable blocks read whole
+    bool paradaNaColuna = false;    // reading stopped inside a variable block
+    bool avaliandoLido = false;     // records 8 and 9 read
+    bool resumoCurtoLido = false;
+    bool modoLido = false;
+};
+
+// gzip member of a stream (default compression, no name, comment or time); empty for an empty stream.
+QByteArray CompactaGzip(const QByteArray& dados);
+// The stream of one gzip member; false when the bytes are not one sound member or claim an absurd size.
+bool DescompactaGzip(const QByteArray& membro, QByteArray& dados);
+
+class TArquivoOrvan : public TLeituraGravacaoDados {
+public:
+    TArquivoOrvan();
+
+    bool LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* grade, int& laudoAtivo, TListaDeLaudos* laudos,
+                   QString& notas, TEditorDoArquivo* resumoTecnico, TEditorDoArquivo* rodape,
+                   TEditorDoArquivo* cabecalho, uint8_t* blocoDaPesquisa) override;
+    bool GravaArquivo(const QString& nomeDoArquivo, TGridOrvanDados* grade, int laudoAtivo,
+                      const TListaDeLaudos* laudos, const QString& notas, TEditorDoArquivo* resumoTecnico,
+                      TEditorDoArquivo* rodape, TEditorDoArquivo* cabecalho,
+                      const uint8_t* blocoDaPesquisa) override;
+    bool ArquivoValido(const QString& nomeDoArquivo) override;
+    QString DescricaoDoArquivo(const QString& nomeDoArquivo) override;
+    QString LeResumoTecnico(const QString& nomeDoArquivo) override;
+    void ReportaErro(int codigo, int operacao) override;
+    virtual bool GravaCabecalho(bool mascarado);
+
+    // The records of a file, without the grid. `confereSenha` is asked, when the file has a read password,
+    // whether reading may go on. False on an I/O error (reported) or a refused password.
+    bool LePlanilha(const QString& nomeDoArquivo, TPlanilhaDoArquivo& planilha,
+                    const std::function<bool(const QString& senhaDeLeitura)>& confereSenha = {});
+    // Writes the records. A sheet that the layout cannot hold is refused with a message before the file is made.
+    bool GravaPlanilha(const QString& nomeDoArquivo, const TPlanilhaDoArquivo& planilha);
+
+    bool SenhaRecusada() const { return FSenhaRecusada; }
+    // The page block of the last rich-text block read or written.
+    const TBlocoDePagina& BlocoDePagina() const { return FBlocoDePagina; }
+
+    // Text of a sheet that cannot be stored, empty when it can.
+    static QString LimiteExcedido(int colunas, int linhas);
+
+protected:
+    bool LeBlocoRico(TBlocoRico& bloco);
+    bool GravaBlocoRico(const TBlocoRico& bloco);
+    bool LeVariavel(TVariavelDoArquivo& v, int linhas);
+    bool GravaVariavel(const TVariavelDoArquivo& v, int linhas);
+    void Passo(const QString& texto);
+
+    TBlocoDePagina FBlocoDePagina;
+    bool FSenhaRecusada = false;
+    bool FProgressoAberto = false;
+};
