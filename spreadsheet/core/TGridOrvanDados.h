@@ -41,6 +41,30 @@ public:
     void DefineColCount(int n) { SetColCount(n); }
     void DefineRowCount(int n) { SetRowCount(n); }
     void DefineCelulaAtual(int col, int row) { MoveCelula(col, row); }
+    int LarguraColuna(int col) const { return DentroDaGrade(col, 0) ? ColWidths(col) : 0; }
+    void DefineLarguraColuna(int col, int largura) { SetColWidths(col, largura); }
+    int AlturaLinha(int row) const { return DentroDaGrade(0, row) ? RowHeights(row) : 0; }
+    void DefineAlturaLinha(int row, int altura) { SetRowHeights(row, altura); }
+    void DefineDefaultRowHeight(int altura) { SetDefaultRowHeight(altura); }
+    void DefineDefaultColWidth(int largura) { SetDefaultColWidth(largura); }
+
+    // The grid's editable flag, read as a value and set by assignment (`Editavel = false`) as well as
+    // through the grid's own Editavel() and SetEditavel().
+    class tEditavel {
+    public:
+        explicit tEditavel(TEditGridDados& grade) : grade_(grade) {}
+        tEditavel(const tEditavel&) = delete;
+        operator bool() const { return grade_.TEditGridDados::Editavel(); }
+        bool operator()() const { return *this; }
+        tEditavel& operator=(bool valor) {
+            grade_.SetEditavel(valor);
+            return *this;
+        }
+
+    private:
+        TEditGridDados& grade_;
+    };
+    tEditavel Editavel{*this};
 
     // The column's variable and the row's state object, both owned by the sheet.
     TVariavel* VariavelDaColuna(int col) const;

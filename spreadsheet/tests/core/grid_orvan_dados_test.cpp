@@ -318,7 +318,7 @@ TEST(TGridOrvanDados, InsercaoEExclusaoDeLinhasEColunas) {
     EXPECT_EQ(g.Celula(0, 5), "5");
     EXPECT_EQ(g.RowCount(), 41);
 
-    g.SetEditavel(false);
+    g.Editavel = false;
     g.InsereAmostragem(1);
     g.ExcluiVariavel(1);
     EXPECT_EQ(g.RowCount(), 41);
