@@ -1,5 +1,6 @@
 #include "spreadsheet/core/TControleTabelas.h"
 
+#include "base/core/QvBase.h"
 #include "spreadsheet/core/ConversoesPlanilha.h"
 
 #include <QFile>
@@ -305,4 +306,13 @@ void TControleTabelas::GravaTabelaComNomeUnico(QString& nome, const tTabelaDeOpc
         nome = numero != 0 ? base + QString::number(numero) : base;
         ++numero;
     }
+}
+
+void LiberaObjetosValor(TListaDeTextos& lista) {
+    for (TItemDeLista& item : lista)
+        if (auto* valor = dynamic_cast<TObjetoValor*>(item.Objeto)) {
+            delete valor;
+            item.Objeto = nullptr;
+        }
+    lista.clear();
 }

@@ -69,3 +69,13 @@ private:
 };
 
 bool TabelasIguais(const tTabelaDeOpcoes& a, const tTabelaDeOpcoes& b);
+
+class TObject;
+// A text list whose items may carry an object, as option lists carry each option's value (TObjetoValor).
+struct TItemDeLista {
+    QString Texto;
+    TObject* Objeto = nullptr;
+};
+using TListaDeTextos = QList<TItemDeLista>;
+// Frees every TObjetoValor attached to the list's items (other objects are not the list's) and empties it.
+void LiberaObjetosValor(TListaDeTextos& lista);

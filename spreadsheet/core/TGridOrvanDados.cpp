@@ -178,6 +178,7 @@ bool TGridOrvanDados::Reinicia() {
         SetCells(0, r, QString::number(r));
     DefineUltimaLinhaUsada(0);
     DefineUltimaColunaUsada(0);
+    planilha::EsvaziaCaracteristicasDoAvaliando();
     if (AoReiniciar)
         AoReiniciar();
     SinalizaModificacao(0);
@@ -995,4 +996,9 @@ void TGridOrvanDados::ExcluiColunaValorHomogeneizado() {
             ExcluiVariavel(c);
             return;
         }
+}
+
+void TGridOrvanDados::PasteFromClipboard() {
+    TEditGridDados::PasteFromClipboard();
+    RecalculaEquacoesDaLinhaAtual();
 }

@@ -83,8 +83,7 @@ public:
     QString SenhaDeAlteracao;
     std::function<void()> OnGridModificado;
     std::function<void(bool& pode)> AoLimparGrid;
-    // Called by Reinicia once the sheet is empty (the program empties the values of the property under
-    // appraisal here).
+    // Called by Reinicia once the sheet is empty.
     std::function<void()> AoReiniciar;
     QString NomeDoArquivo; // at most 255 characters
     int MouseX = 0, MouseY = 0;
@@ -154,6 +153,8 @@ public:
     QString TituloLinha(int row) override;
     bool LinhaCopiavel(int row) override;
     bool ColunaCopiavel(int col) override;
+    // The grid's paste, then the equations of the cursor's row.
+    void PasteFromClipboard() override;
 
     // ---- Equation columns ---------------------------------------------------------------------------
     static QString FormulaValorHomogeneizado();

@@ -1,3 +1,4 @@
+#include "base/core/QvBase.h"
 #include "spreadsheet/core/ConversoesPlanilha.h"
 #include "spreadsheet/core/TControleTabelas.h"
 
@@ -205,4 +206,18 @@ TEST(TabelasIguais, TextoExatoEValoresProximos) {
     EXPECT_FALSE(TabelasIguais({{"a", 1}}, {{"A", 1}}));
     EXPECT_FALSE(TabelasIguais({{"a", 1}}, {{"a", 1}, {"b", 2}}));
     EXPECT_TRUE(TabelasIguais({}, {}));
+}
+
+TEST(LiberaObjetosValor, LiberaSoValoresEEsvaziaALista) {
+    struct Outro : TObject {
+        bool* vivo;
+        explicit Outro(bool* v) : vivo(v) {}
+        ~Outro() override { *vivo = false; }
+    };
+    bool outroVivo = true;
+    Outro outro(&outroVivo);
+    TListaDeTextos lista{{"a", new TObjetoValor(1)}, {"b", nullptr}, {"c", &outro}};
+    LiberaObjetosValor(lista);
+    EXPECT_TRUE(lista.isEmpty());
+    EXPECT_TRUE(outroVivo);
 }

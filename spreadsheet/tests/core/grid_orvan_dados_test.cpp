@@ -440,3 +440,30 @@ TEST(TGridOrvanDados, ObjetosAcompanhamLinhasEColunas) {
     EXPECT_EQ(g.TipoColuna(2), 0);
     EXPECT_TRUE(g.Reinicia());
 }
+
+// In avaliando_apoio.cpp: the global list of the property under appraisal.
+void PreencheCaracteristicasDoAvaliando(const QStringList& l);
+QStringList CaracteristicasDoAvaliandoAtuais();
+
+TEST(TGridOrvanDados, ReiniciarEsvaziaCaracteristicasDoAvaliando) {
+    TGridOrvanDados g;
+    PreencheCaracteristicasDoAvaliando({"Área¨100"});
+    int chamadas = 0;
+    g.AoReiniciar = [&] { ++chamadas; };
+    ASSERT_TRUE(g.Reinicia());
+    EXPECT_TRUE(CaracteristicasDoAvaliandoAtuais().isEmpty());
+    EXPECT_EQ(chamadas, 1);
+}
+
+TEST(TGridOrvanDados, TextosDaColunaEAreaDeDados) {
+    TGridOrvanDados g;
+    g.DefineCelula(1, 1, "Casa");
+    g.DefineCelula(1, 2, "casa");
+    g.DefineCelula(1, 4, "Apto");
+    QStringList l{"velho"};
+    g.ListaTextosDaColuna(1, l);
+    EXPECT_EQ(l, QStringList({"Casa", "", "Apto"}));
+    EXPECT_EQ(g.LimitaAreaDeDados(RetanguloGrade(-3, 0, 99, 99)), RetanguloGrade(1, 1, 21, 41));
+    EXPECT_EQ(IndiceDaVariavelPeloNome(g, "c"), 3);
+    EXPECT_EQ(IndiceDaVariavelPeloNome(g, "zz"), -1);
+}
