@@ -1,0 +1,152 @@
+#include "regression/core/BlocoDaPesquisa.h"
+#include "regression/ui/Qv_ProgressaoPesquisa.h"
+
+#include <gtest/gtest.h>
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+class Progressao : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        bloco = std::make_unique<tBlocoDaPesquisa>();
+        janela = std::make_unique<TFMostraPesquisa>(bloco.get());
+        janela->Agora = [this] { return relogio; };
+    }
+    void avanca(int ms) { relogio = relogio.addMSecs(ms); }
+
+    QDateTime relogio = QDateTime(QDate(2020, 1, 1), QTime(10, 0));
+    std::unique_ptr<tBlocoDaPesquisa> bloco;
+    std::unique_ptr<TFMostraPesquisa> janela;
+};
+
+TEST_F(Progressao, InicioComESemTotal)
+{
+    bloco->TotalDeModelos = 1234567;
+    bloco->Interrompida = 1;
+    janela->Inicia();
+    EXPECT_EQ(janela->LNModelosTotais->text(), QStringLiteral("1.234.567"));
+    EXPECT_EQ(janela->LTempoEstimado->text(), QStringLiteral("Calculando..."));
+    EXPECT_EQ(janela->LabelPorcentoPronto->text(), QStringLiteral("0,0 %"));
+    EXPECT_FALSE(janela->ShapePorcento->isHidden());
+    EXPECT_EQ(janela->BtnInterrompe->x(), 378);
+    EXPECT_EQ(janela->LNModelos->text(), QStringLiteral("0"));
+    EXPECT_EQ(janela->LTempoTranscorrido->text(), QStringLiteral("00:00:00"));
+    EXPECT_EQ(bloco->Interrompida, 0);
+
+    for (int64_t total : {int64_t(-1), int64_t(0)}) {
+        bloco->TotalDeModelos = total;
+        janela->Inicia();
+        EXPECT_EQ(janela->LNModelosTotais->text(), QStringLiteral("mais que 9.350.000.000.000.000.000"));
+        EXPECT_EQ(janela->LTempoEstimado->text(), QStringLiteral("Não foi possível estimar"));
+        EXPECT_TRUE(janela->ShapePorcento->isHidden());
+        EXPECT_TRUE(janela->ShapeFundoProgressao->isHidden());
+        EXPECT_TRUE(janela->LabelTProc->isHidden());
+        EXPECT_TRUE(janela->LabelPorcentoPronto->isHidden());
+        EXPECT_EQ(janela->BtnInterrompe->x(), 200);
+        // Without a total the time is never estimated.
+        bloco->ModelosTestados = 10;
+        avanca(5000);
+        janela->Atualiza();
+        avanca(5000);
+        janela->Atualiza();
+        EXPECT_EQ(janela->LTempoEstimado->text(), QStringLiteral("Não foi possível estimar"));
+    }
+}
+
+TEST_F(Progressao, TempoEstimadoEmDiasEBarraCheia)
+{
+    bloco->TotalDeModelos = 216000;
+    janela->Inicia();
+    bloco->ModelosTestados = 1;
+    avanca(1000);
+    janela->Atualiza(); // shows the elapsed time of the previous refresh: none yet
+    EXPECT_EQ(janela->LTempoTranscorrido->text(), QStringLiteral("00:00:00"));
+    avanca(1000);
+    janela->Atualiza(); // one second for one model: 216,000 models take two and a half days
+    EXPECT_EQ(janela->LTempoTranscorrido->text(), QStringLiteral("00:00:01"));
+    EXPECT_EQ(janela->LTempoEstimado->text(), QStringLiteral("2 dias + 12:00:00"));
+    EXPECT_EQ(janela->LNModelos->text(), QStringLiteral("1"));
+
+    // Counters are refreshed at most once per millisecond.
+    bloco->ModelosTestados = 5000;
+    janela->Atualiza();
+    EXPECT_EQ(janela->LNModelos->text(), QStringLiteral("1"));
+    avanca(1);
+    janela->Atualiza();
+    EXPECT_EQ(janela->LNModelos->text(), QStringLiteral("5.000"));
+
+    bloco->ModelosTestados = 108000;
+    janela->Atualiza();
+    EXPECT_EQ(janela->ShapePorcento->width(), 100);
+    EXPECT_EQ(janela->LabelPorcentoPronto->text(), QStringLiteral("50,0%"));
+    bloco->ModelosTestados = 300000;
+    janela->Atualiza();
+    EXPECT_EQ(janela->ShapePorcento->width(), 200);
+    EXPECT_EQ(janela->LabelPorcentoPronto->text(), QStringLiteral("100,0%"));
+}
+
+TEST_F(Progressao, MelhorValorPorCriterio)
+{
+    struct Caso {
+        int criterio;
+        const char* texto;
+    } casos[] = {{0, "95,24"},
+                 {1, "123,4568"},
+                 {2, "2 de 3 regressores passam no teste t bicaudal"},
+                 {3, "0,8800"},
+                 {4, "12,50%"}};
+    RegistroDeModelo& m = bloco->Modelos[0];
+    m.R = 0.95238L;
+    m.F = 123.45678L;
+    m.Regressores = 3;
+    m.RegressoresAprovados = 2;
+    m.R2Ajustado = 0.88L;
+    m.PrecisaoMediana = 0.125L;
+    for (const Caso& c : casos) {
+        bloco->Criterio = uint8_t(c.criterio);
+        janela->Inicia();
+        janela->Atualiza();
+        EXPECT_EQ(janela->LMaiorParametro->text(), QString::fromUtf8(c.texto)) << c.criterio;
+    }
+    // Unchanged value: the label is not rewritten.
+    janela->LMaiorParametro->setText(QStringLiteral("x"));
+    janela->Atualiza();
+    EXPECT_EQ(janela->LMaiorParametro->text(), QStringLiteral("x"));
+}
+
+TEST_F(Progressao, TeclasEFechamentoInterrompem)
+{
+    bloco->TotalDeModelos = 10;
+    janela->Inicia();
+    janela->show();
+    QTest::keyClick(janela.get(), Qt::Key_A);
+    QTest::keyClick(janela.get(), Qt::Key_Space);
+    EXPECT_EQ(bloco->Interrompida, 0);
+    EXPECT_TRUE(janela->isVisible());
+    for (Qt::Key tecla : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        bloco->Interrompida = 0;
+        QTest::keyClick(janela.get(), tecla);
+        EXPECT_EQ(bloco->Interrompida, 1) << tecla;
+    }
+    bloco->Interrompida = 0;
+    QTest::mouseClick(janela->BtnInterrompe, Qt::LeftButton);
+    EXPECT_EQ(bloco->Interrompida, 1);
+    bloco->Interrompida = 0;
+    janela->close();
+    EXPECT_EQ(bloco->Interrompida, 1);
+    // Hiding (what the search does when it ends) does not stop anything.
+    janela->show();
+    bloco->Interrompida = 0;
+    janela->hide();
+    EXPECT_EQ(bloco->Interrompida, 0);
+}
+
+} // namespace

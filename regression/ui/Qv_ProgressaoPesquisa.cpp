@@ -1,0 +1,251 @@
+#include "regression/ui/Qv_ProgressaoPesquisa.h"
+
+#include "regression/core/BlocoDaPesquisa.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTime>
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+constexpr int kLarguraDaBarra = 200;
+
+QString fixo(long double valor, int decimais)
+{
+    char memoria[512];
+    const auto r = std::to_chars(memoria, memoria + sizeof memoria, double(valor), std::chars_format::fixed, decimais);
+    if (r.ec != std::errc())
+        return QString();
+    QString texto = QString::fromLatin1(memoria, int(r.ptr - memoria));
+    texto.replace(QLatin1Char('.'), QLatin1Char(','));
+    return texto;
+}
+
+QLabel* rotulo(QWidget* pai, const QString& texto, int x, int y)
+{
+    auto* l = new QLabel(texto, pai);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+} // namespace
+
+QString TFMostraPesquisa::TextoDeInteiro64(int64_t valor)
+{
+    const bool negativo = valor < 0;
+    uint64_t absoluto = negativo ? uint64_t(0) - uint64_t(valor) : uint64_t(valor);
+    QString digitos = QString::number(absoluto);
+    for (int i = digitos.size() - 3; i > 0; i -= 3)
+        digitos.insert(i, QLatin1Char('.'));
+    return negativo ? QLatin1Char('-') + digitos : digitos;
+}
+
+QString TFMostraPesquisa::TextoDeTempo(double dias)
+{
+    const double fracao = dias - std::floor(dias);
+    const qint64 ms = qint64(std::llround(fracao * 86400000.0)) % 86400000;
+    return QTime(0, 0).addMSecs(int(ms)).toString(QStringLiteral("HH:mm:ss"));
+}
+
+TFMostraPesquisa::TFMostraPesquisa(tBlocoDaPesquisa* pesquisa, QWidget* pai) : QDialog(pai), pesquisa(pesquisa)
+{
+    setWindowTitle(QStringLiteral("Pesquisando modelos..."));
+    setFixedSize(584, 210); // client area, as designed
+
+    auto* painel1 = new QFrame(this);
+    painel1->setFrameShape(QFrame::StyledPanel);
+    painel1->setGeometry(4, 4, 576, 62);
+    LIndiceOrdenacao = rotulo(painel1, QStringLiteral("Maior coeficiente de correlação encontrado: ..........."), 8, 6);
+    LMaiorParametro = rotulo(painel1, QString(), 300, 6);
+    rotulo(painel1, QStringLiteral("Critério para seleção de melhores modelos: "), 8, 24);
+    LabelCriterioMelhorModelo = rotulo(painel1, QString(), 260, 24);
+    LMetodo = rotulo(painel1, QStringLiteral("Método de pesquisa:"), 8, 42);
+    LabelLMetodoPesquisa = rotulo(painel1, QString(), 260, 42);
+
+    auto* painel2 = new QFrame(this);
+    painel2->setFrameShape(QFrame::StyledPanel);
+    painel2->setGeometry(4, 70, 576, 80);
+    rotulo(painel2, QStringLiteral("Número total de modelos a pesquisar: ..................."), 8, 6);
+    LNModelosTotais = rotulo(painel2, QString(), 330, 6);
+    rotulo(painel2, QStringLiteral("Número de modelos pesquisados: ........................."), 8, 24);
+    LNModelos = rotulo(painel2, QString(), 330, 24);
+    rotulo(painel2, QStringLiteral("Tempo transcorrido nesta pesquisa: ......................"), 8, 42);
+    LTempoTranscorrido = rotulo(painel2, QString(), 330, 42);
+    rotulo(painel2, QStringLiteral("Tempo estimado para pesquisar todos os modelos: "), 8, 60);
+    LTempoEstimado = rotulo(painel2, QString(), 330, 60);
+
+    auto* painel3 = new QFrame(this);
+    painel3->setFrameShape(QFrame::StyledPanel);
+    painel3->setGeometry(4, 154, 576, 52);
+    LabelTProc = rotulo(painel3, QStringLiteral("Total processado:"), 8, 16);
+    ShapeFundoProgressao = new QFrame(painel3);
+    ShapeFundoProgressao->setGeometry(110, 14, kLarguraDaBarra, 20);
+    ShapeFundoProgressao->setStyleSheet(QStringLiteral("background-color: white; border: 1px solid gray;"));
+    ShapePorcento = new QFrame(painel3);
+    ShapePorcento->setGeometry(110, 14, 0, 20);
+    ShapePorcento->setStyleSheet(QStringLiteral("background-color: navy;"));
+    LabelPorcentoPronto = rotulo(painel3, QStringLiteral("0,0 %"), 316, 16);
+    BtnInterrompe = new QPushButton(QStringLiteral("Interromper pesquisa"), painel3);
+    BtnInterrompe->setToolTip(QStringLiteral("Interromper pesquisa de modelos"));
+    BtnInterrompe->setGeometry(378, 10, 190, 30);
+    BtnInterrompe->setAutoDefault(false);
+    connect(BtnInterrompe, &QPushButton::clicked, this, [this] { BtnInterrompeClick(); });
+}
+
+void TFMostraPesquisa::Inicia()
+{
+    InicioDaPesquisa = UltimaAtualizacao = Agora();
+    MelhorValorMostrado = 0;
+    const bool comTotal = pesquisa->TotalDeModelos > 0;
+    if (comTotal) {
+        LNModelosTotais->setText(TextoDeInteiro64(pesquisa->TotalDeModelos));
+        LTempoEstimado->setText(QStringLiteral("Calculando..."));
+        LabelPorcentoPronto->setText(QStringLiteral("0,0 %"));
+        BtnInterrompe->move(378, BtnInterrompe->y());
+    } else {
+        LNModelosTotais->setText(QStringLiteral("mais que 9.350.000.000.000.000.000"));
+        LTempoEstimado->setText(QStringLiteral("Não foi possível estimar"));
+        BtnInterrompe->move(200, BtnInterrompe->y());
+    }
+    LabelPorcentoPronto->setVisible(comTotal);
+    LabelTProc->setVisible(comTotal);
+    ShapeFundoProgressao->setVisible(comTotal);
+    ShapePorcento->setVisible(comTotal);
+    LNModelosTotais->adjustSize();
+    LTempoEstimado->adjustSize();
+    LNModelos->setText(QStringLiteral("0"));
+    LTempoTranscorrido->setText(TextoDeTempo(0));
+    ShapePorcento->resize(0, ShapePorcento->height());
+    pesquisa->Interrompida = 0;
+    UltimaAtualizacao = Agora();
+}
+
+void TFMostraPesquisa::Atualiza()
+{
+    bool mudou = false;
+    const QDateTime agora = Agora();
+    if (UltimaAtualizacao.msecsTo(agora) >= 1) {
+        const double decorridoDias = InicioDaPesquisa.msecsTo(UltimaAtualizacao) / 86400000.0;
+        LTempoTranscorrido->setText(TextoDeTempo(decorridoDias));
+        LNModelos->setText(TextoDeInteiro64(pesquisa->ModelosTestados));
+        if (pesquisa->ModelosTestados > 0 && pesquisa->TotalDeModelos > 0) {
+            const long double estimativa =
+                decorridoDias / (long double)pesquisa->ModelosTestados * (long double)pesquisa->TotalDeModelos;
+            if (!std::isfinite(estimativa) || estimativa >= 9.2e18L) {
+                LTempoEstimado->setText(QStringLiteral("Não foi possível calcular"));
+            } else {
+                const int64_t dias = int64_t(estimativa);
+                if (dias > 0)
+                    LTempoEstimado->setText(TextoDeInteiro64(dias) + QStringLiteral(" dias + ") +
+                                            TextoDeTempo(double(estimativa - dias)));
+                else
+                    LTempoEstimado->setText(TextoDeTempo(double(estimativa)));
+            }
+        }
+        LTempoTranscorrido->adjustSize();
+        LNModelos->adjustSize();
+        LTempoEstimado->adjustSize();
+        UltimaAtualizacao = agora;
+        mudou = true;
+    }
+
+    if (pesquisa->TotalDeModelos > 0) {
+        long double razao = (long double)pesquisa->ModelosTestados / (long double)pesquisa->TotalDeModelos;
+        if (!std::isfinite(razao)) {
+            LabelPorcentoPronto->setText(QStringLiteral("??? %"));
+        } else {
+            razao = std::min<long double>(razao, 1);
+            const int largura = int(std::lrint(double(razao * kLarguraDaBarra)));
+            if (largura != ShapePorcento->width()) {
+                ShapePorcento->resize(largura, ShapePorcento->height());
+                LabelPorcentoPronto->setText(fixo(razao * 100, 1) + QStringLiteral("%"));
+                LabelPorcentoPronto->adjustSize();
+                mudou = true;
+            }
+        }
+    }
+
+    const RegistroDeModelo& melhor = pesquisa->Modelos[0];
+    long double valor = 0;
+    QString texto;
+    switch (pesquisa->Criterio) {
+    case 0:
+        valor = melhor.R;
+        texto = fixo(melhor.R * 100, 2);
+        break;
+    case 1:
+        valor = melhor.F;
+        texto = fixo(melhor.F, 4);
+        break;
+    case 2:
+        valor = melhor.Regressores == 0 ? 0 : (long double)melhor.RegressoresAprovados / melhor.Regressores;
+        texto = QString::number(melhor.RegressoresAprovados) + QStringLiteral(" de ") +
+                QString::number(melhor.Regressores) + QStringLiteral(" regressores passam no teste t bicaudal");
+        break;
+    case 3:
+        valor = melhor.R2Ajustado;
+        texto = fixo(melhor.R2Ajustado, 4);
+        break;
+    case 4:
+        valor = melhor.PrecisaoMediana;
+        texto = fixo(melhor.PrecisaoMediana * 100, 2) + QStringLiteral("%");
+        break;
+    default:
+        valor = MelhorValorMostrado;
+    }
+    if (valor != MelhorValorMostrado) {
+        MelhorValorMostrado = valor;
+        LMaiorParametro->setText(texto);
+        LMaiorParametro->adjustSize();
+        mudou = true;
+    }
+
+    if (mudou)
+        QCoreApplication::processEvents();
+}
+
+void TFMostraPesquisa::BtnInterrompeClick()
+{
+    pesquisa->Interrompida = 1;
+}
+
+void TFMostraPesquisa::keyPressEvent(QKeyEvent* evento)
+{
+    switch (evento->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        BtnInterrompeClick();
+        break;
+    default:
+        break;
+    }
+    evento->accept(); // every other key is swallowed
+}
+
+void TFMostraPesquisa::reject()
+{
+    // Esc reaches here through QDialog; it stops the search but the search closes the window.
+    BtnInterrompeClick();
+}
+
+void TFMostraPesquisa::showEvent(QShowEvent* evento)
+{
+    QDialog::showEvent(evento);
+    LMaiorParametro->move(LIndiceOrdenacao->x() + LIndiceOrdenacao->width() + 4, LIndiceOrdenacao->y());
+}
+
+void TFMostraPesquisa::closeEvent(QCloseEvent* evento)
+{
+    // Closing by the title bar stops the search; the search hides and frees the window itself when it ends.
+    BtnInterrompeClick();
+    QDialog::closeEvent(evento);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The window "Pesquisando modelos...": how many combinations there are and how many were tested, the time
+// spent and the estimated total, a percentage bar and the best value of the selection criterion so far.
+// Its button, Enter and Esc stop the search by setting the block's Interrompida.
+#include <QDateTime>
+#include <QDialog>
+
+#include <cstdint>
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+struct tBlocoDaPesquisa;
+
+class TFMostraPesquisa : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFMostraPesquisa(tBlocoDaPesquisa* pesquisa, QWidget* pai = nullptr);
+
+    void Inicia();
+    void Atualiza();
+
+    QDateTime InicioDaPesquisa;
+    QDateTime UltimaAtualizacao;
+    long double MelhorValorMostrado = 0;
+
+    QLabel* LIndiceOrdenacao;
+    QLabel* LMaiorParametro;
+    QLabel* LabelCriterioMelhorModelo;
+    QLabel* LMetodo;
+    QLabel* LabelLMetodoPesquisa;
+    QLabel* LNModelosTotais;
+    QLabel* LNModelos;
+    QLabel* LTempoTranscorrido;
+    QLabel* LTempoEstimado;
+    QLabel* LabelTProc;
+    QFrame* ShapeFundoProgressao;
+    QFrame* ShapePorcento;
+    QLabel* LabelPorcentoPronto;
+    QPushButton* BtnInterrompe;
+
+    // Texts of the window, exposed for the search and for tests.
+    static QString TextoDeTempo(double dias);
+    static QString TextoDeInteiro64(int64_t valor);
+
+    void BtnInterrompeClick();
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    void reject() override;
+
+private:
+    tBlocoDaPesquisa* pesquisa;
+    // The clock; tests replace it to walk time forward.
+public:
+    std::function<QDateTime()> Agora = [] { return QDateTime::currentDateTime(); };
+};
