@@ -21,7 +21,10 @@ long double valorDoTextoNumerico(const QString& texto) {
     QString t = texto.left(40);
     t.remove(QLatin1Char('.'));
     if (t.trimmed().isEmpty()) return 0.0L;
-    return planilha::TextoParaReal(t);
+    long double v = 0.0L;
+    // A text that is no number (the grid shows it as invalid) has no value to store: it becomes 0.
+    if (!planilha::LeRealComVirgula(t, v)) return planilha::TextoParaReal(t);
+    return v;
 }
 
 QString semControles(const QString& texto, bool mantemQuebras) {
