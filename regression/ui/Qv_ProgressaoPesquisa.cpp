@@ -212,6 +212,30 @@ void TFMostraPesquisa::Atualiza()
         QCoreApplication::processEvents();
 }
 
+void TFMostraPesquisa::DefineCriterio(const QString& criterio, const QString& indice)
+{
+    LabelCriterioMelhorModelo->setText(criterio);
+    LabelCriterioMelhorModelo->adjustSize();
+    LIndiceOrdenacao->setText(indice);
+    LIndiceOrdenacao->adjustSize();
+}
+
+void TFMostraPesquisa::DefineMetodo(const QString& metodo)
+{
+    LabelLMetodoPesquisa->setText(metodo);
+    LabelLMetodoPesquisa->adjustSize();
+}
+
+void TFMostraPesquisa::Mostra()
+{
+    show();
+}
+
+void TFMostraPesquisa::Fecha()
+{
+    hide();
+}
+
 void TFMostraPesquisa::BtnInterrompeClick()
 {
     pesquisa->Interrompida = 1;
