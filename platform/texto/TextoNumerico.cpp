@@ -26,16 +26,18 @@ DigitosDecimais DecompoeReal(long double valor, int significativos) {
     return r;
 }
 
-QString TextoGeralDoReal(long double valor, QChar separadorDecimal) {
+QString TextoGeralDoReal(long double valor, QChar separadorDecimal, int digitos) {
     if (std::isnan(valor)) return QStringLiteral("NAN");
     if (std::isinf(valor)) return valor > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    const DigitosDecimais d = DecompoeReal(valor, 15);
+    if (digitos < 1) digitos = 1;
+    if (digitos > 21) digitos = 21;
+    const DigitosDecimais d = DecompoeReal(valor, digitos);
     if (d.digitos.isEmpty()) return QStringLiteral("0");
     QString r;
     if (d.negativo) r += u'-';
     const int n = static_cast<int>(d.digitos.size());
-    // Fixed point while the value is at least 0.00001 and has at most 15 integer digits.
-    if (d.expoente >= -4 && d.expoente <= 15) {
+    // Fixed point while the value is at least 0.00001 and has at most `digitos` integer digits.
+    if (d.expoente >= -4 && d.expoente <= digitos) {
         if (d.expoente <= 0) {
             r += u'0';
             r += separadorDecimal;

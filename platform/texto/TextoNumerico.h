@@ -7,8 +7,9 @@
 // The shortest general text of a number: at most 15 significant digits, trailing zeros and a needless decimal
 // separator dropped; fixed point when the magnitude is at least 0.00001 and the integer part has at most 15
 // digits, otherwise mantissa, "E", "-" for a negative exponent and the exponent without leading zeros.
-// Not-a-number and the infinities read "NAN", "INF" and "-INF".
-QString TextoGeralDoReal(long double valor, QChar separadorDecimal);
+// Not-a-number and the infinities read "NAN", "INF" and "-INF". With another number of digits (1 to 21) both
+// the significant digits and the longest integer part follow it.
+QString TextoGeralDoReal(long double valor, QChar separadorDecimal, int digitos = 15);
 
 // Reads a plain decimal number: optional sign, digits with at most one separadorDecimal, optional exponent
 // ("E" or "e", optional sign, digits); blanks around it are allowed. No thousands separators. False, and

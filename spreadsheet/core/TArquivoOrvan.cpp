@@ -455,6 +455,8 @@ bool TArquivoOrvan::LePlanilha(const QString& nomeDoArquivo, TPlanilhaDoArquivo&
         ReportaErro(erroEstrutura, 1);
         return fecha(), false;
     }
+    p.linhasDeclaradas = linhas;
+    p.colunasDeclaradas = colunas;
     p.linhas.resize(size_t(linhas));
     for (int i = 0; i < linhas; ++i) {
         if (!LeSmallInt(p.linhas[size_t(i)].numero) || !LeByte(p.linhas[size_t(i)].naoUsada)) {
@@ -502,8 +504,10 @@ bool TArquivoOrvan::LePlanilha(const QString& nomeDoArquivo, TPlanilhaDoArquivo&
         !LeString(d.UnidadeDoValorFinal) || !LeSmallInt(d.GeneroDoValorFinal) ||
         !LeSmallInt(d.PosicaoDaUnidadeValorFinal) || !LeReal48(d.ValorDoMultiplicador))
         return fecha(), false;
+    p.avaliandoLido = true;
 
     if (!LeString(p.resumoCurto)) return fecha(), false;
+    p.resumoCurtoLido = true;
     p.modo = 0;
     if (Restante() > 0) {
         if (!LeByte(p.modo)) return fecha(), false;
@@ -678,7 +682,8 @@ bool TArquivoOrvan::GravaPlanilha(const QString& nomeDoArquivo, const TPlanilhaD
     int laudosGravados = 0;
     for (const auto& l : p.laudos) {
         if (!GravaString(l.nome)) return termina(false);
-        passo(QStringLiteral("Compactando e gravando ") + QString::number(laudosGravados + 1) +
+        passo(QStringLiteral("Compactando e gravando ") +
+                  QString::number(l.indiceNaLista >= 0 ? l.indiceNaLista : laudosGravados + 1) +
                   QStringLiteral("° laudo ..."),
               base);
         if (!GravaBlocoRico(l.bloco)) return termina(false);

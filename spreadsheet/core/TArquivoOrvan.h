@@ -29,11 +29,6 @@ struct TBlocoRico {
     QByteArray documento;   // the document stream, uncompressed; empty: no document
 };
 
-struct TOpcaoDoArquivo {
-    QString texto;
-    long double valor = 0.0L;
-};
-
 // One variable block: the fields of the variable and its cells as the file holds them.
 struct TVariavelDoArquivo {
     QString Nome, Descricao;
@@ -58,19 +53,9 @@ struct TLinhaDoArquivo {
     uint8_t naoUsada = 0;
 };
 
-// Fields of the property descriptor, in file order.
-struct TDescritorDoAvaliando {
-    QString NomeDoObjeto, UnidadeDaDependente;
-    int16_t GeneroDoObjeto = 0, PosicaoDaUnidadeDependente = 0;
-    QString NomeDoMultiplicador, UnidadeDoMultiplicador;
-    int16_t GeneroDoMultiplicador = 0, PosicaoDaUnidadeMultiplicador = 0;
-    QString NomeDoValorFinal, UnidadeDoValorFinal;
-    int16_t GeneroDoValorFinal = 0, PosicaoDaUnidadeValorFinal = 0;
-    long double ValorDoMultiplicador = 0.0L;
-};
-
 struct TLaudoNoArquivo {
     QString nome;
+    int indiceNaLista = -1;   // the entry's index in the main window's list, shown while it is written
     TBlocoRico bloco;
 };
 
@@ -95,8 +80,12 @@ struct TPlanilhaDoArquivo {
     // What a read found out.
     int formato = fmtOrvanAtual;
     bool formatoAtual = false;
+    int linhasDeclaradas = -1;      // R and C once read (-1 before)
+    int colunasDeclaradas = -1;
     int colunasCompletas = 0;       // variable blocks read whole
     bool paradaNaColuna = false;    // reading stopped inside a variable block
+    bool avaliandoLido = false;     // records 8 and 9 read
+    bool resumoCurtoLido = false;
     bool modoLido = false;
 };
 

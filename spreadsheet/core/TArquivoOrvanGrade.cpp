@@ -10,3 +10,10 @@ bool TArquivoOrvan::GravaArquivo(const QString&, TGridOrvanDados*, int, const TL
                                  TEditorDoArquivo*, TEditorDoArquivo*, TEditorDoArquivo*, const uint8_t*) {
     return false;
 }
+
+#include "spreadsheet/core/TArquivoOrvan2.h"
+
+bool TArquivoOrvan2::LeArquivo(const QString&, TGridOrvanDados*, int&, TListaDeLaudos*, QString&, TEditorDoArquivo*,
+                               TEditorDoArquivo*, TEditorDoArquivo*, uint8_t*) {
+    return false;
+}

@@ -1,5 +1,7 @@
 #include "spreadsheet/core/TLeituraGravacaoDados.h"
 
+#include "platform/texto/Windows1252.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -90,45 +92,8 @@ QByteArray AssinaturaDoArquivoAntigo() { return QByteArray("\x0D\x0ASISTEMA ORVA
 // ---------------------------------------------------------------------------------------------------------------
 // Windows-1252
 
-namespace {
-// Code points of bytes 0x80..0x9F; 0 where the code page leaves the byte undefined (kept as the C1 control).
-const char16_t k1252[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-                            0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-                            0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-} // namespace
-
-QByteArray TextoParaArquivo(const QString& texto) {
-    QByteArray r;
-    r.reserve(texto.size());
-    for (QChar c : texto) {
-        char16_t u = c.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            r.append(char(u));
-            continue;
-        }
-        char byte = '?';
-        for (int i = 0; i < 32; ++i)
-            if (k1252[i] == u || (k1252[i] == 0 && u == 0x80 + i)) {
-                byte = char(0x80 + i);
-                break;
-            }
-        r.append(byte);
-    }
-    return r;
-}
-
-QString TextoDoArquivo(const QByteArray& bytes) {
-    QString r;
-    r.resize(bytes.size());
-    QChar* d = r.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        uint8_t b = uint8_t(bytes[i]);
-        char16_t u = b;
-        if (b >= 0x80 && b <= 0x9F && k1252[b - 0x80] != 0) u = k1252[b - 0x80];
-        d[i] = QChar(u);
-    }
-    return r;
-}
+QByteArray TextoParaArquivo(const QString& texto) { return ParaWindows1252(texto); }
+QString TextoDoArquivo(const QByteArray& bytes) { return DeWindows1252(bytes); }
 
 // ---------------------------------------------------------------------------------------------------------------
 // Format detection

@@ -3,6 +3,7 @@
 // read and written field by field, the format detection and the I/O error reports.
 #include <QByteArray>
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -116,6 +117,22 @@ struct TEntradaDeLaudo {
 };
 using TListaDeLaudos = QList<TEntradaDeLaudo>;
 
+struct TOpcaoDoArquivo {
+    QString texto;
+    long double valor = 0.0L;
+};
+
+// Fields of the property descriptor, in file order.
+struct TDescritorDoAvaliando {
+    QString NomeDoObjeto, UnidadeDaDependente;
+    int16_t GeneroDoObjeto = 0, PosicaoDaUnidadeDependente = 0;
+    QString NomeDoMultiplicador, UnidadeDoMultiplicador;
+    int16_t GeneroDoMultiplicador = 0, PosicaoDaUnidadeMultiplicador = 0;
+    QString NomeDoValorFinal, UnidadeDoValorFinal;
+    int16_t GeneroDoValorFinal = 0, PosicaoDaUnidadeValorFinal = 0;
+    long double ValorDoMultiplicador = 0.0L;
+};
+
 struct TServicosDeArquivo {
     // Message boxes: an error (OK) and an information (OK).
     std::function<void(const QString& texto)> mostraErro;
@@ -141,9 +158,14 @@ struct TServicosDeArquivo {
     std::function<int()> larguraDaTela;
     // A new report window owned by the main window. Empty: the reports cannot be taken in.
     std::function<TLaudoDoArquivo*(const QString& nome)> criaLaudo;
-    // Property-under-appraisal list kept by the program.
+    // Property under appraisal kept by the program: its list of characteristics and its descriptor.
     std::function<QStringList()> leListaDoAvaliando;
     std::function<void(const QStringList&)> defineListaDoAvaliando;
+    std::function<TDescritorDoAvaliando()> leDescritorDoAvaliando;
+    std::function<void(const TDescritorDoAvaliando&)> defineDescritorDoAvaliando;
+    // Stores an option table that came with a file in the value-table store under a name of its own (kind 1
+    // qualitative, 2 dichotomic); the name may change. Empty: the table is not stored.
+    std::function<void(QString& nome, const QList<TOpcaoDoArquivo>& opcoes, int tipo)> gravaTabelaComNomeUnico;
 };
 TServicosDeArquivo& ServicosDeArquivo();
 int ModalidadeDoPrograma();

@@ -1,0 +1,209 @@
+#include "base/core/QvBase.h"
+
+#include "base/core/Bloqueio.h"
+#include "base/core/Embaralhador.h"
+#include "platform/arquivos/Arquivos.h"
+
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <climits>
+
+uint8_t TipoDoModulo = 4;
+QString CaminhoDoPrograma;
+TCustomIniFile* IniPrincipal = nullptr;
+TCustomIniFile* IniRelatorio = nullptr;
+TCustomIniFile* IniBancosDeDados = nullptr;
+TCustomIniFile* IniCriterios = nullptr;
+tObjModalidadeEstatistica* ModalidadeEstatistica = nullptr;
+bool FonteSymbolDisponivel = false;
+long double ValoresDoAvaliando[200] = {};
+QStringList CaracteristicasDoAvaliando;
+uint8_t SaneamentoAutomaticoI = 0, SaneamentoAutomaticoD = 0;
+uint8_t InformaSaneamentoI = 0, InformaSaneamentoD = 0;
+tDescricaoDoAvaliando DescricaoDoAvaliando;
+
+const QList<tFiltroArquivo> FiltrosDeModelos = {
+    {QStringLiteral("*.orl"), QStringLiteral("Arquivos de cabeçalho/rodapé/Resumo técnico do Orvan Vivo")},
+    {QStringLiteral("*.RTF"), QStringLiteral("Arquivos Rich Text")},
+    {QStringLiteral("*.*"), QStringLiteral("Qualquer arquivo")},
+};
+const QList<tFiltroArquivo> FiltrosDePlanilhas = {
+    {QStringLiteral("*.Qv3"), QStringLiteral("Arquivos do Orvan 3 Orvan 32 e Orvan Vivo")},
+    {QStringLiteral("*.Qv3; *.INF; *.DCR"), QStringLiteral("Todos os arquivos do Orvan")},
+    {QStringLiteral("*.QvB"), QStringLiteral("Arquivos de backup do Orvan Vivo")},
+    {QStringLiteral("*.INF"), QStringLiteral("Arquivos do Orvan versão 2 - Regressão")},
+    {QStringLiteral("*.DCR"), QStringLiteral("Arquivos do Orvan versão 2 - Fatores")},
+};
+const QList<tFiltroArquivo> FiltrosDeTexto = {
+    {QStringLiteral("*.txt"), QStringLiteral("Arquivos texto")},
+    {QStringLiteral("*.csv"), QStringLiteral("Arquivo csv (colunas separadas por ;")},
+};
+
+// ---------------------------------------------------------------- mode
+
+void tObjModalidadeEstatistica::DefineModalidade(uint8_t Modo) {
+    if (!AoMudarModalidade) {
+        TrocaModalidade(Modo);
+        return;
+    }
+    if (Modo == Modalidade) return;
+    Modalidade = Modo;
+    AoMudarModalidade(Modo);
+}
+
+void tObjModalidadeEstatistica::TrocaModalidade(uint8_t Modo) {
+    ModalidadeAnterior = Modalidade;
+    Modalidade = Modo;
+}
+
+uint8_t SaneamentoAutomaticoAtivo() {
+    return (ModalidadeEstatistica && ModalidadeEstatistica->Modalidade == 0) ? SaneamentoAutomaticoI
+                                                                              : SaneamentoAutomaticoD;
+}
+
+uint8_t InformaSaneamentoAutomatico() {
+    return (ModalidadeEstatistica && ModalidadeEstatistica->Modalidade == 0) ? InformaSaneamentoI : InformaSaneamentoD;
+}
+
+int ModoParaIni(uint8_t Modo) { return Modo == 0 ? 1 : Modo == 1 ? 2 : 0; }
+
+// ---------------------------------------------------------------- start-up
+
+void InicializaUnidadeBase() {
+    std::fill(std::begin(ValoresDoAvaliando), std::end(ValoresDoAvaliando), 0.0L);
+    CaracteristicasDoAvaliando.clear();
+    DescricaoDoAvaliando = {};
+    delete ModalidadeEstatistica;
+    ModalidadeEstatistica = new tObjModalidadeEstatistica;
+    PreparaTextoDeBloqueio(PastaDoPrograma());
+    PreparaVersoesDosModulos();
+    FonteSymbolDisponivel = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
+                            QFontDatabase::families().contains(QStringLiteral("Symbol"), Qt::CaseInsensitive);
+    TipoDoModulo = 4;
+}
+
+namespace {
+void libera(TCustomIniFile*& ini) {
+    delete ini;
+    ini = nullptr;
+}
+} // namespace
+
+void FinalizaUnidadeBase() {
+    if (TipoDoModulo == 0) {
+        libera(IniPrincipal);
+        libera(IniRelatorio);
+    } else if (TipoDoModulo == 1 || TipoDoModulo == 2) {
+        libera(IniPrincipal);
+        libera(IniRelatorio);
+        libera(IniBancosDeDados);
+    }
+    libera(IniCriterios);
+    delete ModalidadeEstatistica;
+    ModalidadeEstatistica = nullptr;
+    CaracteristicasDoAvaliando.clear();
+}
+
+// ---------------------------------------------------------------- configuration
+
+void AbreArquivosConfiguracao() {
+    CaminhoDoPrograma = PastaDoPrograma();
+    QString principal, relatorio, bancos;
+    switch (TipoDoModulo) {
+    case 0:
+        principal = QStringLiteral("OrvanVizi.cnf");
+        relatorio = QStringLiteral("Relatorio Orvan.CNO");
+        break;
+    case 1:
+    case 2:
+        principal = QStringLiteral("Vododo di Zuvav Erez.cnf");
+        relatorio = QStringLiteral("Relatorio bancos de dados.CNO");
+        bancos = QStringLiteral("BDADOS.INI");
+        break;
+    default:
+        throw EIniFileException(QStringLiteral("Erro na criação de arquivo de configuração. Módulo não definido"));
+    }
+    // Opened again (tests, a second call) the previous objects go first.
+    libera(IniPrincipal);
+    libera(IniRelatorio);
+    libera(IniBancosDeDados);
+    IniPrincipal = new TIniFile(LocalizaArquivo(CaminhoDoPrograma + principal));
+    IniRelatorio = new TIniFile(LocalizaArquivo(CaminhoDoPrograma + relatorio));
+    if (!bancos.isEmpty()) IniBancosDeDados = new TIniFile(LocalizaArquivo(CaminhoDoPrograma + bancos));
+    IniCriterios = nullptr;
+}
+
+void GravaFonteIni(TCustomIniFile& Ini, const QString& Secao, const QString& Prefixo, const TFonte& Fonte) {
+    Ini.WriteString(Secao, Prefixo + QStringLiteral("Nm"), Fonte.Nome);
+    Ini.WriteInteger(Secao, Prefixo + QStringLiteral("Sz"), Fonte.Tamanho);
+    Ini.WriteInteger(Secao, Prefixo + QStringLiteral("Cor"), int(Fonte.Cor));
+    // The stored code is the style set as the original saved it: one bit per style, from bit 1.
+    Ini.WriteInteger(Secao, Prefixo + QStringLiteral("Sty"), (Fonte.Estilo & 15) << 1);
+}
+
+void LeFonteIni(TCustomIniFile& Ini, const QString& Secao, const QString& Prefixo, TFonte& Fonte) {
+    Fonte.Nome = Ini.ReadString(Secao, Prefixo + QStringLiteral("Nm"), Fonte.Nome);
+    Fonte.Tamanho = Ini.ReadInteger(Secao, Prefixo + QStringLiteral("Sz"), Fonte.Tamanho);
+    Fonte.Cor = TCor(Ini.ReadInteger(Secao, Prefixo + QStringLiteral("Cor"), int(Fonte.Cor)));
+    const int estilo = Ini.ReadInteger(Secao, Prefixo + QStringLiteral("Sty"), (Fonte.Estilo & 15) << 1);
+    Fonte.Estilo = uint8_t((estilo & 30) >> 1);
+}
+
+// ---------------------------------------------------------------- small routines
+
+namespace {
+QString parteNome(const QString& linha) {
+    const qsizetype p = linha.indexOf(SeparadorNomeValor);
+    return p < 0 ? linha : linha.left(p);
+}
+} // namespace
+
+void ValorDaLista(const QStringList* Lista, const QString& Nome, QString& Valor) {
+    Valor.clear();
+    if (!Lista) return;
+    for (const QString& linha : *Lista) {
+        if (parteNome(linha).compare(Nome, Qt::CaseInsensitive) != 0) continue;
+        const qsizetype p = linha.indexOf(SeparadorNomeValor);
+        if (p >= 0) Valor = linha.mid(p + 1);
+        return;
+    }
+}
+
+bool AtribuiValorNaLista(QStringList* Lista, const QString& Nome, const QString& Valor) {
+    if (!Lista) return false;
+    bool trocou = false;
+    for (QString& linha : *Lista) {
+        if (parteNome(linha).compare(Nome, Qt::CaseInsensitive) == 0) {
+            linha = Nome + SeparadorNomeValor + Valor;
+            trocou = true;
+        }
+    }
+    if (!trocou) Lista->append(Nome + SeparadorNomeValor + Valor);
+    return trocou;
+}
+
+void NomeDaLista(int Indice, QString& Nome) {
+    Nome.clear();
+    if (Indice < 0 || Indice >= CaracteristicasDoAvaliando.size()) return;
+    Nome = parteNome(CaracteristicasDoAvaliando[Indice]);
+}
+
+QString EscolheTexto(bool Condicao, const QString& SeVerdadeiro, const QString& SeFalso) {
+    return Condicao ? SeVerdadeiro : SeFalso;
+}
+
+long double EscolheReal(bool Condicao, long double SeVerdadeiro, long double SeFalso) {
+    return Condicao ? SeVerdadeiro : SeFalso;
+}
+
+int MenorValor(std::initializer_list<int> Valores) {
+    int menor = INT_MAX;
+    for (int v : Valores) menor = std::min(menor, v);
+    return menor;
+}
+
+bool CopiaArquivo(const QString& Origem, const QString& Destino) {
+    if (!QFileInfo(Origem).isFile()) return false;
+    return CopiaArquivo(Origem, Destino, false);
+}

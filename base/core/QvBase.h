@@ -1,0 +1,136 @@
+#pragma once
+// The base unit of every program of the suite: configuration files by module kind, fonts kept in them, the
+// statistical mode object, the property under appraisal's globals, small shared classes and routines.
+#include "base/core/Fonte.h"
+#include "platform/ini/TIniFile.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+
+// ---- statistical mode
+
+// Modes: 0 inferential (regression), 1 descriptive (homogenisation factors), 2 undefined.
+class tObjModalidadeEstatistica {
+public:
+    uint8_t ModalidadeAnterior = 2;
+    uint8_t Modalidade = 2;
+    // Installed by the statistics main window; called with the new mode when DefineModalidade changes it.
+    std::function<void(uint8_t Modo)> AoMudarModalidade;
+
+    // With a handler: a different mode becomes current (the previous one is kept) and the handler runs; the
+    // same mode does nothing. Without one: TrocaModalidade.
+    void DefineModalidade(uint8_t Modo);
+    // Previous := current; current := Modo, also when equal.
+    void TrocaModalidade(uint8_t Modo);
+};
+
+// ---- small classes
+
+class TObject {
+public:
+    virtual ~TObject() = default;
+};
+
+// Carries the value of a value-table option beside its text in a list.
+class TObjetoValor : public TObject {
+public:
+    explicit TObjetoValor(long double v = 0) : Valor(v) {}
+    long double Valor = 0;
+};
+
+// The page object of each variable tab of the search options dialog.
+class tFormaPesqPagina : public TObject {
+public:
+    uint32_t Mascara = 0;  // transformations allowed for the variable, bit c for code c
+    uint8_t Dicotomica = 0;
+    uint8_t Dependente = 0;
+};
+
+// Names, units and multiplier of the property under appraisal, as the report states its result.
+struct tDescricaoDoAvaliando {
+    QString NomeDoObjeto;
+    QString UnidadeDaDependente;
+    QString NomeDoMultiplicador;
+    QString UnidadeDoMultiplicador;
+    QString NomeDoValorFinal;
+    QString UnidadeDoValorFinal;
+    int16_t GeneroDoObjeto = 0;
+    int16_t PosicaoDaUnidadeDependente = 0;
+    int16_t GeneroDoMultiplicador = 0;
+    int16_t PosicaoDaUnidadeMultiplicador = 0;
+    int16_t GeneroDoValorFinal = 0;
+    int16_t PosicaoDaUnidadeValorFinal = 0;
+    long double ValorDoMultiplicador = 0;
+};
+
+// ---- globals of the base unit
+
+extern uint8_t TipoDoModulo; // 0 statistics, 1 database processor, 2 database generator, 4 not defined
+extern QString CaminhoDoPrograma;
+extern TCustomIniFile* IniPrincipal;
+extern TCustomIniFile* IniRelatorio;
+extern TCustomIniFile* IniBancosDeDados;
+extern TCustomIniFile* IniCriterios;
+extern tObjModalidadeEstatistica* ModalidadeEstatistica;
+extern bool FonteSymbolDisponivel;
+extern long double ValoresDoAvaliando[200];
+extern QStringList CaracteristicasDoAvaliando;
+extern uint8_t SaneamentoAutomaticoI, SaneamentoAutomaticoD;
+extern uint8_t InformaSaneamentoI, InformaSaneamentoD;
+extern tDescricaoDoAvaliando DescricaoDoAvaliando;
+
+// Separator of name and value in the lines of CaracteristicasDoAvaliando and similar lists ("¨", 0xA8).
+inline const QChar SeparadorNomeValor = QChar(0xA8);
+
+inline const QString TextoAlteracoesBloqueadas = QStringLiteral(" >> ALTERAÇÕES BLOQUEADAS <<");
+inline const QString NomeValorHomogeneizado = QStringLiteral("Valor Homogeneizado");
+inline const QString FormulaValorHomogeneizadoPadrao = QStringLiteral("[Valor Homogeneizado]");
+// Code 0xA5: the infinity sign in the "Symbol" font.
+inline const QString SimboloInfinito = QString(QChar(0xA5));
+
+struct tFiltroArquivo {
+    QString Mascara;
+    QString Descricao;
+};
+extern const QList<tFiltroArquivo> FiltrosDeModelos;
+extern const QList<tFiltroArquivo> FiltrosDePlanilhas;
+extern const QList<tFiltroArquivo> FiltrosDeTexto;
+
+// ---- start-up and end
+
+// Runs once before any window: separators, the appraisal globals, the mode object, the run-lock text, the
+// module version texts, the Symbol font check, TipoDoModulo := 4.
+void InicializaUnidadeBase();
+// Frees the configuration files by TipoDoModulo, then IniCriterios, the mode object and the lists.
+void FinalizaUnidadeBase();
+
+// ---- configuration
+
+// CaminhoDoPrograma := the program's folder; opens the configuration files of TipoDoModulo. An undefined kind
+// throws EIniFileException("Erro na criação de arquivo de configuração. Módulo não definido").
+void AbreArquivosConfiguracao();
+// Font under Prefixo + "Nm", "Sz", "Cor", "Sty" (style: 2 bold + 4 italic + 8 underline + 16 strike-out).
+void GravaFonteIni(TCustomIniFile& Ini, const QString& Secao, const QString& Prefixo, const TFonte& Fonte);
+void LeFonteIni(TCustomIniFile& Ini, const QString& Secao, const QString& Prefixo, TFonte& Fonte);
+
+// ---- mode
+
+uint8_t SaneamentoAutomaticoAtivo();
+uint8_t InformaSaneamentoAutomatico();
+int ModoParaIni(uint8_t Modo);
+
+// ---- small routines
+
+void ValorDaLista(const QStringList* Lista, const QString& Nome, QString& Valor);
+bool AtribuiValorNaLista(QStringList* Lista, const QString& Nome, const QString& Valor);
+void NomeDaLista(int Indice, QString& Nome);
+QString EscolheTexto(bool Condicao, const QString& SeVerdadeiro, const QString& SeFalso);
+long double EscolheReal(bool Condicao, long double SeVerdadeiro, long double SeFalso);
+int MenorValor(std::initializer_list<int> Valores);
+// Copies Origem over Destino through a temporary file and a rename: a failed copy, or a copy of a file onto
+// itself, never leaves Destino truncated. False when the source does not exist or on any I/O error.
+bool CopiaArquivo(const QString& Origem, const QString& Destino);

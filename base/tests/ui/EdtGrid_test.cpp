@@ -1,0 +1,285 @@
+#include "base/ui/EdtGrid.h"
+#include "base/tests/GradeDeTeste.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPainter>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string S(const QString& s) { return s.toStdString(); }
+
+// A window with a grid of typed columns: 1 text, 2 real, 3 date, 4 TRUE/FALSE, 5 choice list.
+struct JanelaDeTeste : ::testing::Test {
+    std::unique_ptr<QWidget> janela;
+    TEditGrid* grade = nullptr;
+    GradeDeTeste* dados = nullptr;
+    int saidas = 0;
+    std::vector<int> erros;
+
+    void SetUp() override {
+        janela = std::make_unique<QWidget>();
+        janela->resize(640, 400);
+        auto d = std::make_unique<GradeDeTeste>();
+        dados = d.get();
+        grade = new TEditGrid(janela.get(), std::move(d));
+        grade->setGeometry(0, 0, 640, 400);
+        grade->SetColCount(6);
+        grade->SetRowCount(8);
+        grade->CriaEditorTexto(1);
+        grade->CriaEditorReal(2);
+        grade->CriaEditorData(3);
+        grade->AtribuiTipoColuna(4, 5);
+        const QString logico[2] = {QStringLiteral("Sim"), QString::fromUtf8("Não")};
+        grade->CriaEditorLogico(4, logico);
+        grade->AtribuiTipoColuna(5, 1);
+        grade->CriaEditorLista(5, {"Alto", "Baixo", QString::fromUtf8("Médio")}, 3);
+        dados->AoSairDaEdit = [this](QObject*) { ++saidas; };
+        dados->OnErroClipBoard = [this](QObject*, int c) { erros.push_back(c); };
+        dados->LimpaDesfazerRefazer();
+        janela->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override { janela.reset(); }
+
+    void Vai(int c, int r) { ASSERT_TRUE(grade->MoveCelula(c, r)); }
+    QLineEdit* Edit() { return qobject_cast<QLineEdit*>(grade->EditorAtivo()); }
+    QImage Pinta() {
+        QImage img(grade->viewport()->size(), QImage::Format_RGB32);
+        img.fill(Qt::magenta);
+        QPainter p(&img);
+        grade->Paint(p);
+        return img;
+    }
+};
+
+TEST_F(JanelaDeTeste, DigitarEmCadaColunaTipadaGravaEDesfaz) {
+    struct Caso {
+        int coluna;
+        const char* teclas; // first key opens the editor, the rest go to it
+        const char* semente;
+        const char* celula;
+    } casos[] = {
+        {1, "abc", "a", "abc"},
+        {2, "12.5", "1", "12,5"},
+        {2, ".5", ",", ",5"},
+        {3, "7.3.2024", "7", "07/mar/2024"},
+        {3, ".", "/", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.teclas);
+        Vai(c.coluna, 2);
+        const QString antes = grade->Cells(c.coluna, 2);
+        const int saidasAntes = saidas;
+        QTest::keyClicks(grade, QString(QChar(QLatin1Char(c.teclas[0]))));
+        ASSERT_NE(Edit(), nullptr);
+        EXPECT_EQ(S(Edit()->text()), c.semente);
+        QTest::keyClicks(Edit(), QString::fromLatin1(c.teclas + 1));
+        QTest::keyClick(Edit(), Qt::Key_Return);
+        EXPECT_FALSE(grade->EditandoCelula());
+        EXPECT_EQ(S(grade->Cells(c.coluna, 2)), c.celula);
+        EXPECT_EQ(grade->Row(), 3) << "Enter advances down";
+        EXPECT_EQ(saidas, saidasAntes + 1);
+        EXPECT_EQ(S(dados->TextoDesfazer()), "Desfazer alteração de conteúdo da célula");
+        grade->Desfaz();
+        EXPECT_EQ(grade->Cells(c.coluna, 2), antes);
+        grade->Refaz();
+        EXPECT_EQ(S(grade->Cells(c.coluna, 2)), c.celula);
+    }
+    EXPECT_EQ(grade->UltimaLinhaUsada(), 2);
+    EXPECT_EQ(grade->UltimaColunaUsada(), 3);
+}
+
+TEST_F(JanelaDeTeste, EscNaoGravaF2AbreComOTexto) {
+    grade->AtribuiTextoCelula(1, 1, "original");
+    Vai(1, 1);
+    QTest::keyClick(grade, Qt::Key_F2);
+    ASSERT_NE(Edit(), nullptr);
+    EXPECT_EQ(S(Edit()->text()), "original");
+    Edit()->setText("mudado");
+    QTest::keyClick(Edit(), Qt::Key_Escape);
+    EXPECT_FALSE(grade->EditandoCelula());
+    EXPECT_EQ(S(grade->Cells(1, 1)), "original");
+    EXPECT_EQ(saidas, 0);
+    EXPECT_EQ(grade->Row(), 1);
+
+    grade->SetEditavel(false);
+    QTest::keyClicks(grade, "x");
+    EXPECT_FALSE(grade->EditandoCelula());
+}
+
+TEST_F(JanelaDeTeste, EnterECtrlEnterNasBordas) {
+    struct Caso {
+        cdAvanco direcao;
+        int c, r;
+        Qt::KeyboardModifiers mods;
+        int c2, r2;
+    } casos[] = {
+        {dAvancoVertical, 5, 7, Qt::NoModifier, 5, 7},      // last cell: stays
+        {dAvancoVertical, 2, 7, Qt::NoModifier, 3, 1},      // last row: top of the next column
+        {dAvancoVertical, 2, 3, Qt::NoModifier, 2, 4},      // elsewhere: down
+        {dAvancoVertical, 2, 3, Qt::ControlModifier, 3, 1}, // Ctrl: next column
+        {dAvancoVertical, 5, 3, Qt::ControlModifier, 5, 3}, // Ctrl in the last column: stays
+        {dAvancoHorizontal, 5, 7, Qt::NoModifier, 5, 7},
+        {dAvancoHorizontal, 5, 3, Qt::NoModifier, 1, 4},
+        {dAvancoHorizontal, 2, 3, Qt::NoModifier, 3, 3},
+        {dAvancoHorizontal, 2, 3, Qt::ControlModifier, 1, 4},
+        {dAvancoHorizontal, 2, 7, Qt::ControlModifier, 2, 7}, // Ctrl in the last row: stays
+        {dSemAvanco, 2, 3, Qt::NoModifier, 2, 3},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.direcao << " " << c.c << "," << c.r << " " << int(c.mods));
+        grade->SetDirecaoAvanco(c.direcao);
+        Vai(c.c, c.r);
+        QTest::keyClick(grade, Qt::Key_Return, c.mods);
+        EXPECT_EQ(grade->Col(), c.c2);
+        EXPECT_EQ(grade->Row(), c.r2);
+    }
+    Vai(2, 4);
+    QTest::keyClick(grade, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(grade->Row(), 7);
+    QTest::keyClick(grade, Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(grade->Row(), 1);
+    QTest::keyClick(grade, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(grade->Selection(), RetanguloGrade(2, 1, 3, 1));
+}
+
+TEST_F(JanelaDeTeste, CtrlEnterFechaOEditorGravando) {
+    Vai(1, 2);
+    QTest::keyClicks(grade, "z");
+    ASSERT_NE(Edit(), nullptr);
+    QTest::keyClick(Edit(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_FALSE(grade->EditandoCelula());
+    EXPECT_EQ(S(grade->Cells(1, 2)), "z");
+    EXPECT_EQ(grade->Col(), 2);
+    EXPECT_EQ(grade->Row(), 1);
+}
+
+TEST_F(JanelaDeTeste, LogicoAlternaPorTeclaEDuploClique) {
+    grade->DefineUltimaLinhaUsada(3);
+    Vai(4, 2);
+    QTest::keyClicks(grade, " ");
+    EXPECT_EQ(S(grade->Cells(4, 2)), "FALSE") << "an empty cell becomes FALSE when toggled";
+    QTest::keyClicks(grade, " ");
+    EXPECT_EQ(S(grade->Cells(4, 2)), "TRUE");
+    EXPECT_FALSE(grade->EditandoCelula()) << "a check box is never shown";
+    const QRect r = grade->CellRect(4, 2);
+    QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(S(grade->Cells(4, 2)), "FALSE");
+
+    // an empty cell within the used rows is painted unchecked and holds FALSE afterwards
+    EXPECT_TRUE(grade->Cells(4, 3).isEmpty());
+    Pinta();
+    EXPECT_EQ(S(grade->Cells(4, 3)), "FALSE");
+    EXPECT_TRUE(grade->Cells(4, 5).isEmpty()) << "rows below the last used one are not drawn as check boxes";
+}
+
+TEST_F(JanelaDeTeste, ListaDeEscolha) {
+    Vai(5, 1);
+    QTest::keyClicks(grade, "b");
+    auto* lista = qobject_cast<QListWidget*>(grade->EditorAtivo());
+    ASSERT_NE(lista, nullptr);
+    ASSERT_NE(lista->currentItem(), nullptr);
+    EXPECT_EQ(S(lista->currentItem()->text()), "Baixo");
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_EQ(S(grade->Cells(5, 1)), "Baixo");
+    EXPECT_EQ(grade->Row(), 2);
+
+    Vai(5, 1);
+    QTest::keyClicks(grade, "m");
+    lista = qobject_cast<QListWidget*>(grade->EditorAtivo());
+    ASSERT_NE(lista, nullptr);
+    QTest::keyClick(lista, Qt::Key_Escape);
+    EXPECT_EQ(S(grade->Cells(5, 1)), "Baixo");
+}
+
+TEST_F(JanelaDeTeste, CopiaBlocoEColaComLadrilhosDesfazERefaz) {
+    grade->SetColCount(10); // columns 6 to 9 have no editor: texts are pasted as they are
+    grade->AtribuiTextoCelula(6, 1, "a");
+    grade->AtribuiTextoCelula(7, 1, "1,5");
+    grade->AtribuiTextoCelula(6, 2, "b{x}");
+    grade->AtribuiTextoCelula(7, 2, "2");
+    grade->SetSelection(RetanguloGrade(6, 1, 7, 2));
+    grade->CopyToClipboard();
+    const QMimeData* m = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(S(m->text()), "a\t1,5\r\nb{x}\t2\r\n");
+    const QByteArray rtf = m->data("text/rtf");
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi"));
+    EXPECT_NE(rtf.indexOf(" b\\{x\\}\\intbl\\cell"), -1);
+
+    const FotoGrade antes = FotoGrade::De(*dados);
+    grade->SetSelection(RetanguloGrade(6, 3, 9, 6)); // 4 x 4: two by two copies
+    grade->PasteFromClipboard();
+    EXPECT_TRUE(erros.empty());
+    EXPECT_FALSE(dados->PinturaSuspensa());
+    for (int r : {3, 5}) {
+        EXPECT_EQ(S(grade->Cells(6, r)), "a");
+        EXPECT_EQ(S(grade->Cells(9, r)), "1,5");
+    }
+    EXPECT_EQ(S(grade->Cells(8, 6)), "b{x}");
+    EXPECT_EQ(grade->Selection(), RetanguloGrade(6, 3, 9, 6));
+    EXPECT_EQ(S(dados->TextoDesfazer()), "Desfazer alteração no conteúdo de 16 células");
+    const FotoGrade depois = FotoGrade::De(*dados);
+    grade->Desfaz();
+    EXPECT_EQ(FotoGrade::De(*dados), antes);
+    grade->Refaz();
+    EXPECT_EQ(FotoGrade::De(*dados), depois);
+
+    // 5 columns wide does not take a block 2 wide
+    grade->SetSelection(RetanguloGrade(5, 7, 9, 7));
+    grade->PasteFromClipboard();
+    EXPECT_EQ(erros, std::vector<int>{3});
+    EXPECT_FALSE(dados->PinturaSuspensa());
+}
+
+TEST_F(JanelaDeTeste, ErroDeColagemVoltaAPintarEInforma) {
+    QGuiApplication::clipboard()->setText("1,5\t--\r\n");
+    grade->SetSelection(RetanguloGrade(2, 1, 2, 1));
+    grade->PasteFromClipboard();
+    EXPECT_EQ(erros, std::vector<int>{2}) << "a date column does not take a text without date";
+    EXPECT_EQ(S(grade->Cells(2, 1)), "1,5000000000") << "the real editor's ten decimals";
+    EXPECT_FALSE(dados->PinturaSuspensa());
+    grade->Desfaz();
+    EXPECT_TRUE(grade->Cells(2, 1).isEmpty());
+}
+
+TEST_F(JanelaDeTeste, ZebradoEDesenhoDosTitulos) {
+    grade->SetSelection(RetanguloGrade(-1, -1, -1, -1));
+    const QRect par = grade->CellRect(1, 2), impar = grade->CellRect(1, 3);
+    QImage img = Pinta();
+    EXPECT_EQ(img.pixelColor(par.center()), img.pixelColor(impar.center())) << "100 gives no banding";
+    grade->SetContrasteZebrado(90);
+    img = Pinta();
+    EXPECT_EQ(img.pixelColor(par.center()), QColor(255, 255, 255));
+    EXPECT_EQ(img.pixelColor(impar.center()), QColor(230, 230, 230)) << "white at 90 % luminance";
+    // the area right of and below the cells: background colour and the shadow
+    const QRect ultima = grade->CellRect(5, 7);
+    EXPECT_EQ(img.pixelColor(ultima.right() + 4, ultima.top()), QColor(0, 0, 0));
+    EXPECT_EQ(img.pixelColor(ultima.right() + 20, ultima.top()), QColor(128, 128, 128));
+
+    EXPECT_EQ(TEditGrid::LinhasDoTitulo(0, 40, 2), (std::vector<int>{6, 19}));
+}
+
+TEST_F(JanelaDeTeste, PinturaSuspensaEGradeGrande) {
+    grade->SetRowCount(10001);
+    grade->SetColCount(31);
+    QTest::keyClick(grade, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(grade->Row(), 10000);
+    EXPECT_GT(grade->TopRow(), 9900) << "the current cell is scrolled into view";
+    EXPECT_FALSE(grade->CellRect(grade->Col(), 10000).isNull());
+    grade->SuspendePintura(true);
+    QImage img = Pinta();
+    EXPECT_EQ(img.pixelColor(5, 5), QColor(Qt::magenta)) << "nothing painted while suspended";
+    grade->SuspendePintura(false);
+    img = Pinta();
+    EXPECT_NE(img.pixelColor(5, 5), QColor(Qt::magenta));
+}
+
+} // namespace

@@ -1,0 +1,217 @@
+#pragma once
+// The system's spreadsheet control: a scroll area that paints its cells itself (10,000 rows repaint only
+// what is visible, and the cell drawing rules are the grid's own, so a model/view pair would only add a
+// layer) and floats typed editors over the current cell. Cell data and rules live in TEditGridDados.
+#include "base/core/TEditGridDados.h"
+
+#include <QAbstractScrollArea>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QLineEdit;
+class QListWidget;
+class QCheckBox;
+
+// States of a cell being drawn.
+enum TGridDrawStateItem { gdSelected = 1, gdFocused = 2, gdFixed = 4 };
+using TGridDrawState = int;
+
+class TEditGrid : public QAbstractScrollArea, protected tVistaGrade {
+    Q_OBJECT
+public:
+    // Dados: the rules object, a derived one for a derived grid; a plain one when none is given.
+    explicit TEditGrid(QWidget* Owner = nullptr, std::unique_ptr<TEditGridDados> Dados = nullptr);
+    ~TEditGrid() override;
+
+    TEditGridDados& Dados() { return *dados_; }
+    const TEditGridDados& Dados() const { return *dados_; }
+
+    // ---- string grid ----
+    int RowCount() const { return dados_->RowCount(); }
+    int ColCount() const { return dados_->ColCount(); }
+    void SetRowCount(int n) { dados_->SetRowCount(n); }
+    void SetColCount(int n) { dados_->SetColCount(n); }
+    int FixedRows() const { return dados_->FixedRows(); }
+    int FixedCols() const { return dados_->FixedCols(); }
+    int Col() const { return dados_->Col(); }
+    int Row() const { return dados_->Row(); }
+    QString Cells(int c, int r) const { return dados_->Cells(c, r); }
+    void SetCells(int c, int r, const QString& t);
+    TGridRect Selection() const { return dados_->Selection(); }
+    void SetSelection(const TGridRect& s) { dados_->SetSelection(s); }
+    bool MoveCelula(int ACol, int ARow, bool Estende = false);
+    int TopRow() const { return topRow_; }
+    int LeftCol() const { return leftCol_; }
+    void SetTopRow(int r);
+    void SetLeftCol(int c);
+    QRect CellRect(int ACol, int ARow) const; // in viewport coordinates; empty when not visible
+    bool MouseToCell(const QPoint& p, int& ACol, int& ARow) const;
+    std::function<void(QObject* Sender, int ACol, int ARow, const QRect& Rect, TGridDrawState State)> OnDrawCell;
+    QPainter* Canvas() { return canvas_; }
+
+    // ---- published ----
+    cdAvanco DirecaoAvanco() const { return dados_->DirecaoAvanco; }
+    void SetDirecaoAvanco(cdAvanco d) { dados_->DirecaoAvanco = d; }
+    QColor CorSombra() const { return dados_->CorSombra(); }
+    void SetCorSombra(QColor c) { dados_->SetCorSombra(c); }
+    QColor CorFundo() const { return dados_->CorFundo(); }
+    void SetCorFundo(QColor c) { dados_->SetCorFundo(c); }
+    QColor CorSelecao() const { return dados_->CorSelecao(); }
+    void SetCorSelecao(QColor c) { dados_->SetCorSelecao(c); }
+    bool Editavel() const { return dados_->Editavel(); }
+    void SetEditavel(bool v) { dados_->SetEditavel(v); }
+    int32_t ContrasteZebrado() const { return dados_->ContrasteZebrado(); }
+    void SetContrasteZebrado(int32_t v) { dados_->SetContrasteZebrado(v); }
+    bool ValoresNumericos() const { return dados_->ValoresNumericos(); }
+    void MostraValoresNumericos(bool v) { dados_->MostraValoresNumericos(v); }
+    uint8_t& OpcoesCopia() { return dados_->OpcoesCopia; }
+
+    // ---- operations of the grid ----
+    void LimpaSelecao() { dados_->LimpaSelecao(); }
+    void ApagaSelecao() { dados_->ApagaSelecao(); }
+    void ApagaTudo() { dados_->ApagaTudo(); }
+    bool Reinicia() { return dados_->Reinicia(); }
+    void GuardaConteudoCelula() { dados_->GuardaConteudoCelula(); }
+    bool RestauraConteudoCelula() { return dados_->RestauraConteudoCelula(); }
+    long double ValorCelula(int ACol, int ARow) { return dados_->ValorCelula(ACol, ARow); }
+    QString TextoCelula(int ACol, int ARow) { return dados_->TextoCelula(ACol, ARow); }
+    void AtribuiValorCelula(int ACol, int ARow, long double v) { dados_->AtribuiValorCelula(ACol, ARow, v); }
+    void AtribuiTextoCelula(int ACol, int ARow, const QString& t) { dados_->AtribuiTextoCelula(ACol, ARow, t); }
+    int32_t UltimaLinhaUsada() { return dados_->UltimaLinhaUsada(); }
+    void DefineUltimaLinhaUsada(int32_t l) { dados_->DefineUltimaLinhaUsada(l); }
+    uint16_t UltimaColunaUsada() { return dados_->UltimaColunaUsada(); }
+    void DefineUltimaColunaUsada(int32_t c) { dados_->DefineUltimaColunaUsada(c); }
+    void Desfaz() { dados_->Desfaz(); }
+    void Refaz() { dados_->Refaz(); }
+    bool PodeDesfazer() { return dados_->PodeDesfazer(); }
+    bool PodeRefazer() { return dados_->PodeRefazer(); }
+    void SuspendeDesfazer() { dados_->SuspendeDesfazer(); }
+    void RetomaDesfazer() { dados_->RetomaDesfazer(); }
+    void LimpaRefazer() { dados_->LimpaRefazer(); }
+    void LimpaDesfazerRefazer() { dados_->LimpaDesfazerRefazer(); }
+    bool EhUltimaLinha(int r) { return dados_->EhUltimaLinha(r); }
+    bool EhUltimaColuna(int c) { return dados_->EhUltimaColuna(c); }
+    void SuspendePintura(bool s) { dados_->SuspendePintura(s); }
+    void InsereLinha(int r) { dados_->InsereLinha(r); }
+    void ExcluiLinha(int r) { dados_->ExcluiLinha(r); }
+    void InsereColuna(int c) { dados_->InsereColuna(c); }
+    void ExcluiColuna(int c) { dados_->ExcluiColuna(c); }
+    void MoveLinha(int de, int para) { dados_->MoveLinha(de, para); }
+    void MoveColuna(int de, int para) { dados_->MoveColuna(de, para); }
+    void RedesenhaColuna(int c) { dados_->RedesenhaColuna(c); }
+    void RedesenhaLinha(int r) { dados_->RedesenhaLinha(r); }
+    void AtualizaUltimaLinhaUsada() { dados_->AtualizaUltimaLinhaUsada(); }
+    void AjustaLarguraColunas() { dados_->AjustaLarguraColunas(); }
+    TDataFormat* FormatoColuna(int c) { return dados_->FormatoColuna(c); }
+    TFonte FonteTitulo(int c) { return dados_->FonteTitulo(c); }
+    void AtribuiFonteTitulo(int c, const TFonte& f) { dados_->AtribuiFonteTitulo(c, f); }
+    TFonte FonteDados(int c) { return dados_->FonteDados(c); }
+    void AtribuiFonteDados(int c, const TFonte& f) { dados_->AtribuiFonteDados(c, f); }
+    uint8_t TipoColuna(int c) { return dados_->TipoColuna(c); }
+    void AtribuiTipoColuna(int c, uint8_t t) { dados_->AtribuiTipoColuna(c, t); }
+    uint8_t AlinhamentoColuna(int c) { return dados_->AlinhamentoColuna(c); }
+    void AtribuiAlinhamentoColuna(int c, uint8_t a) { dados_->AtribuiAlinhamentoColuna(c, a); }
+    void* ObjetoColuna(int c) { return dados_->ObjetoColuna(c); }
+    void AtribuiObjetoColuna(int c, void* o) { dados_->AtribuiObjetoColuna(c, o); }
+    void* ObjetoLinha(int r) { return dados_->ObjetoLinha(r); }
+    void AtribuiObjetoLinha(int r, void* o) { dados_->AtribuiObjetoLinha(r, o); }
+    void AtribuiFonte(const TFonte& f) { dados_->AtribuiFonte(f); }
+    int LarguraTexto(const QFont& Fonte, const QString& Texto) { return dados_->LarguraTexto(Fonte, Texto); }
+
+    // ---- clipboard ----
+    void CopyToClipboard() { dados_->CopyToClipboard(); }
+    void CutToClipboard() { dados_->CutToClipboard(); }
+    void CopyFromClipboard() { dados_->CopyFromClipboard(); }
+    void PasteFromClipboard() { dados_->PasteFromClipboard(); }
+
+    // ---- editors ----
+    void CriaEditorTexto(int ACol) { dados_->CriaEditorTexto(ACol); }
+    void CriaEditorReal(int ACol) { dados_->CriaEditorReal(ACol); }
+    void CriaEditorData(int ACol) { dados_->CriaEditorData(ACol); }
+    void CriaEditorLista(int ACol, const QStringList& Itens, int N) { dados_->CriaEditorLista(ACol, Itens, N); }
+    void CriaEditorListaVazia(int ACol) { dados_->CriaEditorListaVazia(ACol); }
+    void CriaEditorLogico(int ACol, const QString (&Textos)[2]) { dados_->CriaEditorLogico(ACol, Textos); }
+    void LiberaEditor(int ACol) { dados_->LiberaEditor(ACol); }
+    // The column's editor control when it is of that kind, else none.
+    QLineEdit* EditorTexto(int ACol) const;
+    QLineEdit* EditorReal(int ACol) const;
+    QLineEdit* EditorData(int ACol) const;
+    QListWidget* EditorLista(int ACol) const;
+    QCheckBox* EditorLogico(int ACol) const;
+    QWidget* EditorAtivo() const { return ativo_; }
+    bool EditandoCelula() const override { return ativo_ != nullptr; }
+    void AbreEditor(QChar Tecla);
+    void EncerraEdicao() override;
+    void CancelaEdicao() override;
+    void AlternaLogico(int ACol, int ARow) { dados_->AlternaLogico(ACol, ARow); }
+    // The check box square of a TRUE/FALSE cell, as drawn.
+    QRect RetanguloCaixaLogica(int ACol, int ARow, const QRect& Celula);
+
+    // Tops of the lines of a title of n lines in a title cell.
+    static std::vector<int> LinhasDoTitulo(int Topo, int Altura, int n);
+
+    // Paints the visible cells; the paint event and the benchmark call it.
+    void Paint(QPainter& p);
+
+    // Builds the control of an in-cell editor; the typed edit controls plug in here.
+    virtual QWidget* CriaControleEditor(tTipoEditor Tipo);
+
+protected:
+    // tVistaGrade
+    void Repinta() override;
+    void RepintaArea(const TGridRect& Area) override;
+    void GeometriaAlterada() override;
+    std::unique_ptr<tEditorCelula> NovoEditor(tTipoEditor tipo, int ACol) override;
+    int LarguraLinha(const QFont& Fonte, const QString& Linha) override;
+    int PixelsPorPolegada() const override;
+    void SelecaoAlterada() override;
+    QByteArray TextoDaAreaDeTransferencia() override;
+    void ColocaNaAreaDeTransferencia(const QString& NomePrivado, const QByteArray& Privado, const QByteArray& Rtf,
+                                     const QByteArray& Texto) override;
+    void AtivaControle() override;
+
+    // The cell drawing of the grid.
+    virtual void DrawCell(QPainter& p, int ACol, int ARow, const QRect& Rect, TGridDrawState State);
+    void DesenhaTituloColuna(QPainter& p, int ACol, int ARow, const QRect& Rect);
+    void DesenhaCelula(QPainter& p, int ACol, int ARow, TGridDrawState State, const QRect& Rect);
+    QColor CorDaLinha(QColor cor, int ARow) const;
+
+    // Key handling of the grid: KeyDown's rules, then KeyPress's.
+    virtual bool KeyDown(int Key, Qt::KeyboardModifiers Shift);
+    void KeyPress(QChar Key);
+
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void PosicionaEditor();
+    void PosicionaLista(QListWidget* lista);
+    void GravaEditor();
+    void FinalizaEdicao();
+    void MostraCelula(int ACol, int ARow);
+    void AtualizaBarras();
+    int MaiorTopo() const;
+    int MaiorEsquerda() const;
+    void DesenhaRealce(QPainter& p);
+    tEditorCelula* EditorDaColuna(int ACol) const { return dados_->EditorColuna(ACol); }
+
+    std::unique_ptr<TEditGridDados> dados_;
+    int topRow_ = 1;
+    int leftCol_ = 1;
+    QPainter* canvas_ = nullptr;
+    QPointer<QWidget> ativo_;
+    int colEditada_ = -1, rowEditada_ = -1;
+    QChar tecla_;
+    bool cancelado_ = false;
+    bool finalizando_ = false;
+    bool arrastando_ = false;
+};

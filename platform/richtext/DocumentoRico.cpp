@@ -1,0 +1,466 @@
+#include "platform/richtext/DocumentoRico.h"
+
+#include "platform/richtext/Rtf.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
+#include <QUrl>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+int PixelsParaTwips(double pixels) { return static_cast<int>(std::lround(pixels * TwipsPorPixel)); }
+
+int ConfiguracaoPagina::larguraEfetiva() const {
+    return paisagem ? std::max(larguraPapel, alturaPapel) : larguraPapel;
+}
+int ConfiguracaoPagina::alturaEfetiva() const {
+    return paisagem ? std::min(larguraPapel, alturaPapel) : alturaPapel;
+}
+
+namespace {
+class LayoutNulo : public QAbstractTextDocumentLayout {
+public:
+    explicit LayoutNulo(QTextDocument* d) : QAbstractTextDocumentLayout(d) {}
+    void draw(QPainter*, const PaintContext&) override {}
+    int hitTest(const QPointF&, Qt::HitTestAccuracy) const override { return -1; }
+    int pageCount() const override { return 1; }
+    QSizeF documentSize() const override { return {}; }
+    QRectF frameBoundingRect(QTextFrame*) const override { return {}; }
+    QRectF blockBoundingRect(const QTextBlock&) const override { return {}; }
+
+protected:
+    void documentChanged(int, int, int) override {}
+};
+
+std::unique_ptr<QTextDocument> novaCamada() {
+    auto d = std::make_unique<QTextDocument>();
+    d->setDocumentMargin(0);
+    d->setDefaultFont(QFont(QStringLiteral("Arial"), 10));
+    d->setUndoRedoEnabled(true);
+    return d;
+}
+} // namespace
+
+DocumentoRico::DocumentoRico() : corpo_(novaCamada()), cabecalho_(novaCamada()), rodape_(novaCamada()) {
+    // Qt reports changes only to a document that has a layout; without a GUI application (headless tools)
+    // a layout that measures nothing keeps the reports coming without touching fonts.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        corpo_->documentLayout();
+    else
+        corpo_->setDocumentLayout(new LayoutNulo(corpo_.get()));
+    QObject::connect(corpo_.get(), &QTextDocument::contentsChange, corpo_.get(),
+                     [this](int pos, int rem, int ins) { ajustaMarcadores(pos, rem, ins); });
+}
+
+DocumentoRico::~DocumentoRico() {
+    marcadores_.clear(); // cursors go before their document
+}
+
+QTextDocument* DocumentoRico::camada(Camada c) const {
+    switch (c) {
+    case Camada::Cabecalho: return cabecalho_.get();
+    case Camada::Rodape: return rodape_.get();
+    default: return corpo_.get();
+    }
+}
+
+void DocumentoRico::limpa() {
+    marcadores_.clear();
+    ativo_.clear();
+    for (auto* d : {corpo_.get(), cabecalho_.get(), rodape_.get()}) {
+        d->clear();
+        d->clearUndoRedoStacks();
+    }
+}
+
+QTextCharFormat DocumentoRico::formatoPadrao() const {
+    QTextCharFormat f;
+    f.setFont(corpo_->defaultFont());
+    return f;
+}
+
+void DocumentoRico::defineFontePadrao(const QString& familia, double pontos) {
+    QFont f(familia);
+    f.setPointSizeF(pontos);
+    for (auto* d : {corpo_.get(), cabecalho_.get(), rodape_.get()})
+        d->setDefaultFont(f);
+}
+
+// --- bookmarks
+
+bool DocumentoRico::insereMarcador(const QString& nome, int inicio, int fim) {
+    if (inicio > fim)
+        std::swap(inicio, fim);
+    auto contem = [&](const Par& x) {
+        const int xi = x.inicio.position(), xf = x.fim.position();
+        if (xi > inicio || fim > xf)
+            return false;
+        // an empty bookmark at another's edge lies beside it
+        return !(inicio == fim && (inicio == xi || inicio == xf) && xi != xf);
+    };
+    QString pai;
+    if (!ativo_.isEmpty() && ativo_ != nome && marcadores_.contains(ativo_)) {
+        const Par& a = marcadores_[ativo_];
+        if (a.inicio.position() <= inicio && fim <= a.fim.position())
+            pai = ativo_;
+    }
+    if (pai.isEmpty()) {
+        int menor = -1;
+        for (auto it = marcadores_.constBegin(); it != marcadores_.constEnd(); ++it) {
+            if (it.key() == nome || !contem(*it))
+                continue;
+            const int tam = it->fim.position() - it->inicio.position();
+            // the innermost holder; between equal stretches the later one lies inside the earlier one
+            if (menor < 0 || tam < menor || (tam == menor && it->ordem > marcadores_[pai].ordem)) {
+                menor = tam;
+                pai = it.key();
+            }
+        }
+    }
+    if (!insereMarcadorEm(nome, inicio, fim, pai))
+        return false;
+    // bookmarks already there that the new one holds now lie inside it
+    const QStringList acima = ancestrais(nome);
+    for (auto it = marcadores_.begin(); it != marcadores_.end(); ++it) {
+        if (it.key() == nome || it->pai != pai || acima.contains(it.key()))
+            continue;
+        const int xi = it->inicio.position(), xf = it->fim.position();
+        const bool vazioNaBorda = xi == xf && (xi == inicio || xi == fim) && inicio != fim;
+        if (inicio <= xi && xf <= fim && !vazioNaBorda && !(xi == inicio && xf == fim))
+            it->pai = nome;
+    }
+    return true;
+}
+
+bool DocumentoRico::insereMarcadorEm(const QString& nome, int inicio, int fim, const QString& pai) {
+    if (nome.isEmpty())
+        return false;
+    const int ultimo = corpo_->characterCount() - 1;
+    if (inicio > fim)
+        std::swap(inicio, fim);
+    if (inicio < 0 || fim > ultimo)
+        return false;
+    Par p{QTextCursor(corpo_.get()), QTextCursor(corpo_.get()), pai == nome ? QString() : pai, ++ordem_};
+    p.inicio.setPosition(inicio);
+    p.fim.setPosition(fim);
+    // Text inserted at an edge falls outside: the start moves ahead of it, the end stays before it.
+    p.fim.setKeepPositionOnInsert(true);
+    // a name that moves leaves its children to its parent
+    for (auto& outro : marcadores_)
+        if (outro.pai == nome)
+            outro.pai = marcadores_.value(nome).pai;
+    marcadores_.insert(nome, p);
+    return true;
+}
+
+bool DocumentoRico::insereMarcador(const QString& nome, const QTextCursor& c) {
+    return insereMarcador(nome, c.selectionStart(), c.selectionEnd());
+}
+
+bool DocumentoRico::existeMarcador(const QString& nome) const { return marcadores_.contains(nome); }
+
+bool DocumentoRico::removeMarcador(const QString& nome) {
+    if (!marcadores_.contains(nome))
+        return false;
+    if (ativo_ == nome)
+        ativo_.clear();
+    const QString pai = marcadores_[nome].pai;
+    for (auto& outro : marcadores_)
+        if (outro.pai == nome)
+            outro.pai = pai;
+    marcadores_.remove(nome);
+    return true;
+}
+
+void DocumentoRico::limpaMarcadores() {
+    marcadores_.clear();
+    ativo_.clear();
+}
+
+QStringList DocumentoRico::ancestrais(const QString& nome) const {
+    QStringList r;
+    QString p = marcadores_.value(nome).pai;
+    while (!p.isEmpty() && marcadores_.contains(p) && !r.contains(p) && p != nome) {
+        r.append(p);
+        p = marcadores_.value(p).pai;
+    }
+    return r;
+}
+
+QTextCursor DocumentoRico::selecionaMarcador(const QString& nome) const {
+    auto it = marcadores_.constFind(nome);
+    if (it == marcadores_.constEnd())
+        return {};
+    QTextCursor c(corpo_.get());
+    c.setPosition(it->inicio.position());
+    c.setPosition(std::max(it->inicio.position(), it->fim.position()), QTextCursor::KeepAnchor);
+    return c;
+}
+
+void DocumentoRico::defineMarcadorAtivo(const QString& nome) { ativo_ = marcadores_.contains(nome) ? nome : QString(); }
+
+QTextCursor DocumentoRico::vaiParaMarcador(const QString& nome) {
+    QTextCursor c = selecionaMarcador(nome);
+    if (c.isNull())
+        return c;
+    c.setPosition(c.selectionEnd());
+    ativo_ = nome;
+    return c;
+}
+
+QTextCursor DocumentoRico::reescreveMarcador(const QString& nome, const QString& texto, const QTextCharFormat& formato) {
+    QTextCursor c = selecionaMarcador(nome);
+    if (c.isNull())
+        return c;
+    const int ini = c.selectionStart(), fim = c.selectionEnd();
+    const QStringList acima = ancestrais(nome);
+    QStringList dentro;
+    for (auto it = marcadores_.constBegin(); it != marcadores_.constEnd(); ++it)
+        if (ancestrais(it.key()).contains(nome))
+            dentro.append(it.key());
+    ajustando_ = true;
+    c.beginEditBlock();
+    c.removeSelectedText();
+    if (!formato.properties().isEmpty())
+        c.insertText(texto, formato);
+    else
+        c.insertText(texto);
+    c.endEditBlock();
+    ajustando_ = false;
+    const int novoFim = c.position();
+    // The bookmark holds exactly the new text; those around it keep holding it; those inside it lost their
+    // text and stay, empty, at its start.
+    auto& p = marcadores_[nome];
+    p.inicio.setPosition(ini);
+    p.fim.setPosition(novoFim);
+    for (const QString& a : acima) {
+        auto& x = marcadores_[a];
+        if (x.inicio.position() >= ini && x.inicio.position() <= novoFim)
+            x.inicio.setPosition(ini);
+        if (x.fim.position() >= ini && x.fim.position() <= novoFim && x.fim.position() != novoFim &&
+            ini <= fim)
+            x.fim.setPosition(std::max(x.fim.position(), novoFim));
+    }
+    for (const QString& d : dentro) {
+        marcadores_[d].inicio.setPosition(ini);
+        marcadores_[d].fim.setPosition(ini);
+    }
+    return c;
+}
+
+void DocumentoRico::ajustaMarcadores(int pos, int removidos, int inseridos) {
+    if (ajustando_ || removidos != 0 || inseridos <= 0)
+        return;
+    const int n = inseridos;
+    // Starts at the insertion point have moved past the new text and ends there have stayed; undo that for
+    // the active bookmark and those around it, so that what is written into it lands inside.
+    QStringList dono;
+    if (!ativo_.isEmpty() && marcadores_.contains(ativo_)) {
+        dono = ancestrais(ativo_);
+        dono.prepend(ativo_);
+    }
+    for (auto it = marcadores_.begin(); it != marcadores_.end(); ++it) {
+        if (dono.contains(it.key())) {
+            if (it->inicio.position() == pos + n)
+                it->inicio.setPosition(pos);
+            if (it->fim.position() == pos)
+                it->fim.setPosition(pos + n);
+        } else if (it->fim.position() < it->inicio.position()) {
+            it->fim.setPosition(it->inicio.position());
+        }
+    }
+}
+
+QList<Marcador> DocumentoRico::marcadores() const {
+    // Depth first, children by start then by creation, so enclosing bookmarks come first.
+    QMap<QString, QStringList> filhos;
+    QStringList raizes;
+    for (auto it = marcadores_.constBegin(); it != marcadores_.constEnd(); ++it) {
+        const QString& pai = it->pai;
+        if (pai.isEmpty() || !marcadores_.contains(pai))
+            raizes.append(it.key());
+        else
+            filhos[pai].append(it.key());
+    }
+    auto ordena = [this](QStringList& l) {
+        std::stable_sort(l.begin(), l.end(), [this](const QString& a, const QString& b) {
+            const Par& x = marcadores_[a];
+            const Par& y = marcadores_[b];
+            if (x.inicio.position() != y.inicio.position())
+                return x.inicio.position() < y.inicio.position();
+            return x.ordem < y.ordem;
+        });
+    };
+    QList<Marcador> lista;
+    std::function<void(QStringList)> visita = [&](QStringList nomes) {
+        ordena(nomes);
+        for (const QString& n : nomes) {
+            if (lista.size() > marcadores_.size())
+                return; // a broken chain of parents never loops
+            const Par& p = marcadores_[n];
+            lista.append({n, p.inicio.position(), std::max(p.inicio.position(), p.fim.position()), p.pai});
+            visita(filhos.value(n));
+        }
+    };
+    visita(raizes);
+    return lista;
+}
+
+QString DocumentoRico::marcadorEm(int p) const {
+    QString melhor;
+    int profundidade = -1;
+    for (const auto& m : marcadores()) {
+        const int prof = ancestrais(m.nome).size();
+        if (m.inicio <= p && p <= m.fim && prof > profundidade) {
+            melhor = m.nome;
+            profundidade = prof;
+        }
+    }
+    return melhor;
+}
+
+// --- content
+
+void DocumentoRico::insereCampo(QTextCursor& c, TipoCampo tipo, const QTextCharFormat& formato) {
+    QTextCharFormat f = formato.properties().isEmpty() ? c.charFormat() : formato;
+    f.setProperty(PropCampo, static_cast<int>(tipo));
+    c.insertText(textoDoCampo(tipo), f);
+    QTextCharFormat depois = f;
+    depois.clearProperty(PropCampo);
+    c.setCharFormat(depois);
+}
+
+TipoCampo DocumentoRico::campoDe(const QTextCharFormat& f) {
+    return f.hasProperty(PropCampo) ? static_cast<TipoCampo>(f.intProperty(PropCampo)) : TipoCampo::Nenhum;
+}
+
+QString DocumentoRico::textoDoCampo(TipoCampo tipo, int pagina, int paginas) {
+    switch (tipo) {
+    case TipoCampo::Pagina: return QString::number(pagina);
+    case TipoCampo::Paginas: return QString::number(paginas);
+    case TipoCampo::Data: return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case TipoCampo::Hora: return QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    default: return {};
+    }
+}
+
+void DocumentoRico::insereImagem(QTextCursor& c, const QImage& imagem, const QString& nome, int tag, double largura,
+                                 double altura) {
+    QTextDocument* d = c.document();
+    // Every image gets its own resource, so two objects never share a picture by accident.
+    int n = 0;
+    QUrl url;
+    do {
+        url = QUrl(QStringLiteral("orvanimg://%1").arg(++n));
+    } while (d->resource(QTextDocument::ImageResource, url).isValid());
+    d->addResource(QTextDocument::ImageResource, url, imagem);
+    QTextImageFormat f;
+    f.setName(url.toString());
+    f.setWidth(largura > 0 ? largura : imagem.width());
+    f.setHeight(altura > 0 ? altura : imagem.height());
+    f.setProperty(PropNomeImagem, nome);
+    f.setProperty(PropTagImagem, tag);
+    c.insertImage(f);
+}
+
+void DocumentoRico::insereHyperlink(QTextCursor& c, const QString& endereco, const QString& texto,
+                                    const QTextCharFormat& formato) {
+    QTextCharFormat anterior = c.charFormat();
+    QTextCharFormat f = formato.properties().isEmpty() ? anterior : formato;
+    f.setAnchor(true);
+    f.setAnchorHref(endereco);
+    c.insertText(texto, f);
+    anterior.setAnchor(false);
+    anterior.clearProperty(QTextFormat::AnchorHref);
+    c.setCharFormat(anterior);
+}
+
+void DocumentoRico::insereQuebraDePagina(QTextCursor& c) {
+    QTextBlockFormat b = c.blockFormat();
+    c.insertBlock();
+    b.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    c.setBlockFormat(b);
+}
+
+QList<DocumentoRico::ObjetoImagem> DocumentoRico::imagens(Camada camadaEscolhida) const {
+    QList<ObjetoImagem> lista;
+    QTextDocument* d = camada(camadaEscolhida);
+    for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fr = it.fragment();
+            if (!fr.charFormat().isImageFormat())
+                continue;
+            const QTextImageFormat f = fr.charFormat().toImageFormat();
+            for (int i = 0; i < fr.length(); ++i) {
+                lista.append({fr.position() + i, f.stringProperty(PropNomeImagem), f.intProperty(PropTagImagem),
+                              d->resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>()});
+            }
+        }
+    }
+    return lista;
+}
+
+QString DocumentoRico::textoPlano() const {
+    QString t = corpo_->toPlainText();
+    t.replace(QChar(0x2028), QChar('\n'));
+    t.replace(QChar('\n'), QStringLiteral("\r\n"));
+    return t;
+}
+
+// --- RTF and files
+
+QByteArray DocumentoRico::rtf() const { return EscreveRtf(*this); }
+
+bool DocumentoRico::defineRtf(const QByteArray& dados) { return LeRtf(dados, *this); }
+
+bool DocumentoRico::grava(QIODevice& destino) const {
+    const QByteArray dados = rtf();
+    return destino.write(dados) == dados.size();
+}
+
+bool DocumentoRico::carrega(QIODevice& origem) { return defineRtf(origem.readAll()); }
+
+bool DocumentoRico::gravaArquivo(const QString& caminho) const {
+    QByteArray dados;
+    if (QFileInfo(caminho).suffix().compare(QStringLiteral("txt"), Qt::CaseInsensitive) == 0)
+        dados = TextoParaCp1252(textoPlano());
+    else
+        dados = rtf();
+    // Written aside and renamed, so a failed save never leaves a truncated file behind.
+    QSaveFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (f.write(dados) != dados.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+bool DocumentoRico::carregaArquivo(const QString& caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray dados = f.readAll();
+    if (!dados.trimmed().startsWith("{\\rtf")) {
+        // Not RTF: the file's text as plain paragraphs.
+        limpa();
+        QTextCursor c(corpo_.get());
+        QString t = Cp1252ParaTexto(dados);
+        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        c.insertText(t);
+        corpo_->clearUndoRedoStacks();
+        return true;
+    }
+    return defineRtf(dados);
+}

@@ -1,0 +1,160 @@
+#pragma once
+// The suite's rich-text document: body, header and footer as three QTextDocuments sharing one page setup,
+// named bookmarks kept beside the text as pairs of cursors (Qt anchors cannot be empty and its writers lose
+// them), fields, named images and our own RTF form for memory streams and files.
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextFormat>
+#include <memory>
+
+class QIODevice;
+class QTextDocument;
+class QTextTable;
+
+// Lengths inside a QTextDocument are pixels at 96 per inch; the page setup and RTF count twips.
+constexpr double TwipsPorPixel = 15.0;
+inline double TwipsParaPixels(int twips) { return twips / TwipsPorPixel; }
+int PixelsParaTwips(double pixels);
+
+// Properties we keep on Qt's formats for what Qt itself does not model.
+enum PropriedadeRica : int {
+    PropCampo = QTextFormat::UserProperty + 1,      // int TipoCampo on the characters showing a field
+    PropNomeImagem = QTextFormat::UserProperty + 2, // QString: name of an image object
+    PropTagImagem = QTextFormat::UserProperty + 3,  // int: tag of an image object
+    PropManterJunto = QTextFormat::UserProperty + 4,      // bool: keep the paragraph's lines together
+    PropManterComProximo = QTextFormat::UserProperty + 5, // bool: keep with the next paragraph
+    // Paragraph borders: width in twips (0 = none) and colour, by side (top, left, bottom, right).
+    PropBordaParagrafoLargura = QTextFormat::UserProperty + 10, // .. +13
+    PropBordaParagrafoCor = QTextFormat::UserProperty + 14,     // .. +17
+};
+
+enum class TipoCampo : int { Nenhum = 0, Pagina = 1, Paginas = 2, Data = 3, Hora = 4 };
+enum class Camada : int { Corpo = 0, Cabecalho = 1, Rodape = 2 };
+enum class LadoBorda : int { Topo = 0, Esquerda = 1, Base = 2, Direita = 3 };
+
+// Page setup, in twips as word processors keep it.
+struct ConfiguracaoPagina {
+    int larguraPapel = 11906; // A4
+    int alturaPapel = 16838;
+    bool paisagem = false;
+    int margemEsquerda = 1134; // 2 cm
+    int margemDireita = 1134;
+    int margemSuperior = 1134;
+    int margemInferior = 1134;
+    int distanciaCabecalho = 709;
+    int distanciaRodape = 709;
+    bool operator==(const ConfiguracaoPagina&) const = default;
+    // The paper as it lies: width and height swapped in landscape when given portrait.
+    int larguraEfetiva() const;
+    int alturaEfetiva() const;
+};
+
+struct Marcador {
+    QString nome;
+    int inicio = 0;
+    int fim = 0;
+    QString pai; // the enclosing bookmark, "" at the top
+};
+
+class DocumentoRico {
+public:
+    DocumentoRico();
+    ~DocumentoRico();
+    DocumentoRico(const DocumentoRico&) = delete;
+    DocumentoRico& operator=(const DocumentoRico&) = delete;
+
+    QTextDocument* corpo() const { return corpo_.get(); }
+    QTextDocument* cabecalho() const { return cabecalho_.get(); }
+    QTextDocument* rodape() const { return rodape_.get(); }
+    QTextDocument* camada(Camada c) const;
+
+    ConfiguracaoPagina pagina;
+
+    // Empties the three layers, the bookmarks, the undo history; the page setup stays.
+    void limpa();
+    // The default character format of new text (Arial 10 unless changed).
+    QTextCharFormat formatoPadrao() const;
+    void defineFontePadrao(const QString& familia, double pontos);
+
+    // --- bookmarks: a name marks the stretch [inicio, fim) of the body and follows every edit. Bookmarks nest:
+    // a new one lies inside the active bookmark when it falls within it, else inside the innermost one that
+    // holds it (an empty one at another's edge lies beside it). Text inserted at a bookmark's edge stays
+    // outside it, unless the bookmark is the active one or encloses it: writing into the active bookmark
+    // grows it and its enclosing ones. A name already in use moves to the new place. False when the
+    // positions are outside the text.
+    bool insereMarcador(const QString& nome, int inicio, int fim);
+    bool insereMarcadorEm(const QString& nome, int inicio, int fim, const QString& pai);
+    bool insereMarcador(const QString& nome, const QTextCursor& cursor); // the cursor's selection
+    bool existeMarcador(const QString& nome) const;
+    bool removeMarcador(const QString& nome);
+    // A cursor selecting the bookmark's text (null cursor when there is none).
+    QTextCursor selecionaMarcador(const QString& nome) const;
+    // Replaces the bookmark's text by rich text composed by the caller at a cursor; the bookmark then holds
+    // exactly the new text. Returns the cursor at the end of the new text (null when there is no bookmark).
+    QTextCursor reescreveMarcador(const QString& nome, const QString& textoSimples,
+                                  const QTextCharFormat& formato = QTextCharFormat());
+    // "" makes none active.
+    void defineMarcadorAtivo(const QString& nome);
+    QString marcadorAtivo() const { return ativo_; }
+    // A cursor at the end of the bookmark's text, which becomes the active one (null cursor when none).
+    QTextCursor vaiParaMarcador(const QString& nome);
+    // Bookmarks in document order, each enclosing one before those inside it.
+    QList<Marcador> marcadores() const;
+    // The innermost bookmark holding position p, or "" when none.
+    QString marcadorEm(int p) const;
+    void limpaMarcadores();
+
+    // --- content helpers used by writers and the RTF reader.
+    static void insereCampo(QTextCursor& c, TipoCampo tipo, const QTextCharFormat& formato = QTextCharFormat());
+    static TipoCampo campoDe(const QTextCharFormat& f);
+    static QString textoDoCampo(TipoCampo tipo, int pagina = 1, int paginas = 1);
+    // An image as an inline object; width and height in pixels (0: natural size).
+    static void insereImagem(QTextCursor& c, const QImage& imagem, const QString& nome, int tag, double largura = 0,
+                             double altura = 0);
+    static void insereHyperlink(QTextCursor& c, const QString& endereco, const QString& texto,
+                                const QTextCharFormat& formato = QTextCharFormat());
+    static void insereQuebraDePagina(QTextCursor& c);
+    // Image objects of a layer: names and tags, in document order.
+    struct ObjetoImagem {
+        int posicao;
+        QString nome;
+        int tag;
+        QImage imagem;
+    };
+    QList<ObjetoImagem> imagens(Camada c = Camada::Corpo) const;
+
+    // Plain text of the body, paragraphs separated by CR LF.
+    QString textoPlano() const;
+
+    // --- our RTF form. Reading replaces the whole document (layers, bookmarks, page setup).
+    QByteArray rtf() const;
+    bool defineRtf(const QByteArray& rtf);
+    bool grava(QIODevice& destino) const;
+    bool carrega(QIODevice& origem);
+    // The format follows the extension: ".txt" plain text (Windows-1252, CR LF); ".rtf", ".doc" and any
+    // other our RTF (a ".doc" written here is RTF under that name, as word processors accept).
+    bool gravaArquivo(const QString& caminho) const;
+    bool carregaArquivo(const QString& caminho);
+
+private:
+    struct Par {
+        QTextCursor inicio;
+        QTextCursor fim;
+        QString pai;
+        long long ordem = 0;
+    };
+    long long ordem_ = 0;
+    bool ajustando_ = false;
+    QStringList ancestrais(const QString& nome) const;
+    std::unique_ptr<QTextDocument> corpo_, cabecalho_, rodape_;
+    QMap<QString, Par> marcadores_;
+    QString ativo_;
+    void ajustaMarcadores(int pos, int removidos, int inseridos);
+    friend class LeitorRtf;
+};

@@ -1,0 +1,141 @@
+#include "regression/core/Matrizes.h"
+
+#include <cmath>
+#include <cstring>
+
+tMatrizExt::~tMatrizExt() { LiberaMatriz(*this); }
+tVetorExt::~tVetorExt() { LiberaVetor(*this); }
+tVetorInteiros::~tVetorInteiros() { LiberaVetorDeInteiros(*this); }
+
+void CriaMatriz(std::uint16_t linhas, std::uint16_t colunas, tMatrizExt& matriz) {
+    LiberaMatriz(matriz);
+    matriz.Linhas = linhas;
+    matriz.Colunas = colunas;
+    if (linhas == 0) return;
+    matriz.Linha = new long double*[linhas];
+    for (int r = 0; r < linhas; ++r) matriz.Linha[r] = new long double[colunas];
+}
+
+void LiberaMatriz(tMatrizExt& matriz) {
+    if (matriz.Linha) {
+        for (int r = 0; r < matriz.Linhas; ++r) delete[] matriz.Linha[r];
+        delete[] matriz.Linha;
+    }
+    matriz.Linha = nullptr;
+    matriz.Linhas = 0;
+    matriz.Colunas = 0;
+}
+
+void CriaVetor(std::uint16_t n, tVetorExt& vetor) {
+    LiberaVetor(vetor);
+    vetor.Tamanho = n;
+    if (n) vetor.Valores = new long double[n];
+}
+
+void LiberaVetor(tVetorExt& vetor) {
+    delete[] vetor.Valores;
+    vetor.Valores = nullptr;
+    vetor.Tamanho = 0;
+}
+
+void CriaVetorDeInteiros(std::uint16_t n, tVetorInteiros& vetor) {
+    // The old storage is released here as well: nothing can rely on it being kept.
+    delete[] vetor.Valores;
+    vetor.Valores = n ? new std::int32_t[n] : nullptr;
+    vetor.Tamanho = n;
+    vetor.Capacidade = n;
+}
+
+void LiberaVetorDeInteiros(tVetorInteiros& vetor) {
+    delete[] vetor.Valores;
+    vetor.Valores = nullptr;
+    vetor.Tamanho = 0;
+    vetor.Capacidade = 0;
+}
+
+void CopiaMatriz(const tMatrizExt& origem, tMatrizExt& destino) {
+    if (&origem == &destino) return;
+    if (origem.Linhas != destino.Linhas || origem.Colunas != destino.Colunas)
+        CriaMatriz(origem.Linhas, origem.Colunas, destino);
+    for (int r = 0; r < origem.Linhas; ++r)
+        std::memcpy(destino.Linha[r], origem.Linha[r], sizeof(long double) * origem.Colunas);
+}
+
+void CopiaVetor(const tVetorExt& origem, tVetorExt& destino) {
+    if (&origem == &destino) return;
+    if (origem.Tamanho != destino.Tamanho) CriaVetor(origem.Tamanho, destino);
+    if (origem.Tamanho) std::memcpy(destino.Valores, origem.Valores, sizeof(long double) * origem.Tamanho);
+}
+
+void CopiaVetorDeInteiros(const tVetorInteiros& origem, tVetorInteiros& destino) {
+    if (&origem == &destino) return;
+    if (origem.Tamanho != destino.Tamanho || origem.Capacidade != destino.Capacidade) {
+        CriaVetorDeInteiros(origem.Capacidade, destino);
+        destino.Tamanho = origem.Tamanho;
+    }
+    if (origem.Tamanho) std::memcpy(destino.Valores, origem.Valores, sizeof(std::int32_t) * origem.Tamanho);
+}
+
+void RemoveDoVetorDeInteiros(int posicao, tVetorInteiros& vetor) {
+    for (int i = posicao; i < vetor.Tamanho; ++i) vetor[i] = vetor[i + 1];
+    --vetor.Tamanho;
+}
+
+bool ResolveSistemaGauss(tMatrizExt& A, tVetorExt& b, tVetorExt& x) {
+    const int m = A.Linhas;
+    if (m == 0) return false;
+    for (int j = 1; j <= m - 1; ++j) {
+        const long double p = A(j, j);
+        if (p == 0) return false;
+        for (int a = j + 1; a <= m; ++a) {
+            const long double d = -A(j, a) / p;
+            for (int k = j; k <= m; ++k) A(k, a) += d * A(k, j);
+            b[a] += d * b[j];
+        }
+    }
+    if (A(m, m) == 0) return false;
+    x[m] = b[m] / A(m, m);
+    for (int i = m - 1; i >= 1; --i) {
+        long double s = b[i];
+        for (int j = i + 1; j <= m; ++j) s -= A(j, i) * x[j];
+        x[i] = s / A(i, i);
+    }
+    // An overflow anywhere shows up as a non-finite solution.
+    for (int i = 1; i <= m; ++i)
+        if (!std::isfinite(x[i])) return false;
+    return true;
+}
+
+void InverteMatrizGauss(tMatrizExt& A, tMatrizExt& inversa) {
+    const int m = A.Linhas;
+    CriaMatriz(A.Linhas, A.Colunas, inversa);
+    tMatrizExt copia;
+    CopiaMatriz(A, copia);
+    tVetorExt b, x;
+    CriaVetor(m, b);
+    CriaVetor(m, x);
+    for (int i = 1; i <= m; ++i) {
+        for (int r = 1; r <= m; ++r) {
+            b[r] = (r == i) ? 1 : 0;
+            x[r] = 0;
+        }
+        ResolveSistemaGauss(A, b, x);
+        for (int r = 1; r <= m; ++r) inversa(r, i) = x[r];
+        for (int r = 0; r < m; ++r) std::memcpy(A.Linha[r], copia.Linha[r], sizeof(long double) * A.Colunas);
+    }
+}
+
+void LigaBit(int n, std::uint8_t* buffer, int tamanho) {
+    if (n < 0 || n >= 8 * tamanho) return;
+    buffer[n / 8] |= static_cast<std::uint8_t>(1u << (n % 8));
+}
+
+void DesligaBit(int n, std::uint8_t* buffer, int tamanho) {
+    if (n < 0 || n >= 8 * tamanho) return;
+    buffer[n / 8] &= static_cast<std::uint8_t>(~(1u << (n % 8)));
+}
+
+bool BitLigado(int n, const std::uint8_t* buffer, int tamanho) {
+    if (n < 0 || n >= 8 * tamanho) return false;
+    return (buffer[n / 8] >> (n % 8)) & 1u;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// Heap matrices and vectors of extended reals for the normal equations, the Gaussian solver and inverse, and the
+// bit buffer in which the model search stores coefficient signs. Indexes are 1-based and unchecked: the model
+// search fits thousands of models and the callers keep them within the counts.
+#include <cstdint>
+
+struct tMatrizExt {
+    std::uint16_t Linhas = 0;
+    std::uint16_t Colunas = 0;
+    long double** Linha = nullptr;
+
+    tMatrizExt() = default;
+    tMatrizExt(const tMatrizExt&) = delete;
+    tMatrizExt& operator=(const tMatrizExt&) = delete;
+    ~tMatrizExt();
+
+    long double& operator()(int r, int c) { return Linha[r - 1][c - 1]; }
+    long double operator()(int r, int c) const { return Linha[r - 1][c - 1]; }
+};
+
+struct tVetorExt {
+    std::uint16_t Tamanho = 0;
+    long double* Valores = nullptr;
+
+    tVetorExt() = default;
+    tVetorExt(const tVetorExt&) = delete;
+    tVetorExt& operator=(const tVetorExt&) = delete;
+    ~tVetorExt();
+
+    long double& operator[](int i) { return Valores[i - 1]; }
+    long double operator[](int i) const { return Valores[i - 1]; }
+};
+
+struct tVetorInteiros {
+    std::uint16_t Tamanho = 0;
+    std::uint16_t Capacidade = 0;
+    std::int32_t* Valores = nullptr;
+
+    tVetorInteiros() = default;
+    tVetorInteiros(const tVetorInteiros&) = delete;
+    tVetorInteiros& operator=(const tVetorInteiros&) = delete;
+    ~tVetorInteiros();
+
+    std::int32_t& operator[](int i) { return Valores[i - 1]; }
+    std::int32_t operator[](int i) const { return Valores[i - 1]; }
+};
+
+void CriaMatriz(std::uint16_t linhas, std::uint16_t colunas, tMatrizExt& matriz);
+void LiberaMatriz(tMatrizExt& matriz);
+void CriaVetor(std::uint16_t n, tVetorExt& vetor);
+void LiberaVetor(tVetorExt& vetor);
+void CriaVetorDeInteiros(std::uint16_t n, tVetorInteiros& vetor);
+void LiberaVetorDeInteiros(tVetorInteiros& vetor);
+void CopiaMatriz(const tMatrizExt& origem, tMatrizExt& destino);
+void CopiaVetor(const tVetorExt& origem, tVetorExt& destino);
+void CopiaVetorDeInteiros(const tVetorInteiros& origem, tVetorInteiros& destino);
+void RemoveDoVetorDeInteiros(int posicao, tVetorInteiros& vetor);
+
+// Elimination without any exchange of rows or columns; only an exact zero pivot (or an overflow) fails.
+// A and b are overwritten. Solves the layout of the symmetric normal equations.
+bool ResolveSistemaGauss(tMatrizExt& A, tVetorExt& b, tVetorExt& x);
+// The inverse column by column through ResolveSistemaGauss; A is left as it was.
+void InverteMatrizGauss(tMatrizExt& A, tMatrizExt& inversa);
+
+void LigaBit(int n, std::uint8_t* buffer, int tamanho);
+void DesligaBit(int n, std::uint8_t* buffer, int tamanho);
+bool BitLigado(int n, const std::uint8_t* buffer, int tamanho);

@@ -1,0 +1,27 @@
+#pragma once
+// Transformations of the model variables, their inverses and derivatives. No kernel raises: a value outside
+// a kernel's domain sets ErroMatematico and yields a fixed result, so that a model search can try thousands of
+// candidates and discard the ones that cannot be evaluated by reading one byte.
+#include <QString>
+#include <cstdint>
+
+// 0 = no error; see the kernels for the causes 1 to 7.
+extern std::uint8_t ErroMatematico;
+
+inline constexpr long double ValorGrande = 1e308L;
+
+// Code of a column whose transformed data is not valid (set by the regression system).
+inline constexpr std::uint8_t CodigoTransformacaoInvalida = 15;
+
+void LimpaErroMatematico();
+
+long double Exponencial(long double x);
+long double Logaritmo(long double x);
+long double Inverso(long double x);
+long double Potencia(long double x, long double a);
+
+long double Transforma(int codigo, long double x);
+long double TransformaInversa(int codigo, long double y);
+long double DerivadaDaTransformacao(int codigo, long double x);
+QString NomeTransformado(const QString& nome, int codigo);
+std::uint16_t TransformacaoPreferida(std::uint16_t mascara);

@@ -1,0 +1,59 @@
+#pragma once
+// Evaluator of the formulas of equation variables: numbers with a decimal comma, + - * / ^, comparisons,
+// parentheses, functions and constants, and bracketed references answered by a callback.
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <functional>
+
+// Caption and style of the message box the MSGBOX functions show.
+inline const QString CaptionMessageBox = QStringLiteral("Message Box");
+inline constexpr int EstiloMessageBox = 64;
+
+class TCalcEquacao {
+public:
+    using TObtemValor = std::function<bool(const QString& nome, double& valor)>;
+    using TOcorreErro = std::function<void(quint8 codigo)>;
+    // Shows a message for MSGBOX and MSGBOXCALC (text, caption, style); without it nothing is shown.
+    using TMostraMensagem = std::function<void(const QString& texto, const QString& titulo, int estilo)>;
+
+    TCalcEquacao() = default;
+
+    QString Expressao;
+    quint8 CodigoDeErro = 0;
+    QString TermoComErro;
+    TObtemValor AoObterValor;
+    TOcorreErro AoOcorrerErro;
+
+    double Calcula();
+
+    // Where MSGBOX shows its text; the program sets its message window here once at start-up.
+    static TMostraMensagem MostraMensagem;
+
+    // Building blocks, public for the variable dialog and tests.
+    QString NormalizaExpressao(const QString& texto);
+    double AvaliaExpressao(const QString& texto);
+
+private:
+    enum Operador : char16_t {
+        opSoma = u'+',
+        opMult = u'*',
+        opDiv = u'/',
+        opPot = u'^',
+        opMenor = u'<',
+        opIgual = u'=',
+        opMaior = u'>',
+        opDiferente = u'#',
+        opMenorIgual = u'{',
+        opMaiorIgual = u'}',
+    };
+
+    QStringList DivideNosOperadores(const QString& texto, QChar a, QChar b);
+    double AvaliaTermo(const QString& parte);
+    double AvaliaFator(const QString& parte, char16_t& operador);
+    double AvaliaPrimario(QString& texto);
+    double LeNumero(QString& texto);
+    double AvaliaFuncao(const QString& nome, const QString& argumento, bool temArgumento);
+    QString ExtraiParenteses(QString& texto);
+    void Erro(quint8 codigo, const QString& termo);
+};

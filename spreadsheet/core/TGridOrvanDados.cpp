@@ -1,0 +1,1108 @@
+#include "spreadsheet/core/TGridOrvanDados.h"
+
+#include "spreadsheet/core/ConversoesPlanilha.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Upper case of the letters a to z only, as the option look-ups compare.
+QString maiusculasAZ(const QString& t) {
+    QString r = t;
+    for (QChar& c : r)
+        if (c.unicode() >= u'a' && c.unicode() <= u'z')
+            c = QChar(c.unicode() - 32);
+    return r;
+}
+
+long double arredonda(long double v) { return std::nearbyint(v); }
+
+} // namespace
+
+int IndiceDaVariavelPeloNome(const TGridOrvanDados& grid, const QString& nome) {
+    for (int c = 0; c < grid.ColCount(); ++c)
+        if (grid.Celula(c, 0).compare(nome, Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
+}
+
+QString NormalizaTextoDeOpcao(const QString& texto) {
+    QString r = texto.trimmed().toUpper();
+    for (QChar& c : r) {
+        const char16_t u = c.unicode();
+        if (u >= 192 && u <= 196)
+            c = QLatin1Char('A');
+        else if (u == 199)
+            c = QLatin1Char('C');
+        else if (u >= 200 && u <= 203)
+            c = QLatin1Char('E');
+        else if (u >= 204 && u <= 207)
+            c = QLatin1Char('I');
+        else if (u == 209)
+            c = QLatin1Char('N');
+        else if (u >= 210 && u <= 214)
+            c = QLatin1Char('O');
+        else if (u >= 217 && u <= 220)
+            c = QLatin1Char('U');
+    }
+    return r;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Storage
+
+TGridOrvanDados::TGridOrvanDados() {
+    Equacoes.AoObterValor = [this](const QString& nome, double& valor) {
+        return ObtemValorDaVariavelDaEquacao(nome, valor);
+    };
+    Equacoes.AoOcorrerErro = [this](quint8 codigo) { RegistraErroDaEquacao(codigo); };
+    DefineColCount(ColunasIniciais);
+    DefineRowCount(LinhasIniciais);
+    DefineDefaultRowHeight(AlturaPadraoDasLinhas);
+    DefineAlturaLinha(0, AlturaDaLinhaDeTitulos);
+    larguraPadrao_ = LarguraPadraoDasColunas;
+    for (auto& c : colunas_)
+        c.largura = larguraPadrao_;
+    DefineLarguraColuna(0, LarguraDaColunaZero);
+    for (int c = 1; c < ColunasIniciais; ++c)
+        DefineCelula(c, 0, NovoNomeDeVariavel());
+    for (int r = 1; r < LinhasIniciais; ++r)
+        DefineCelula(0, r, QString::number(r));
+}
+
+TGridOrvanDados::~TGridOrvanDados() = default;
+
+void TGridOrvanDados::DefineColCount(int n) {
+    n = std::max(n, 1);
+    colunas_.resize(size_t(n));
+    for (auto& c : colunas_)
+        if (c.largura <= 0)
+            c.largura = larguraPadrao_;
+    for (auto& l : linhas_)
+        l.celulas.resize(size_t(n));
+    colAtual_ = std::min(colAtual_, n - 1);
+}
+
+void TGridOrvanDados::DefineRowCount(int n) {
+    n = std::max(n, 1);
+    const size_t antes = linhas_.size();
+    linhas_.resize(size_t(n));
+    for (size_t i = antes; i < linhas_.size(); ++i) {
+        linhas_[i].altura = alturaPadrao_;
+        linhas_[i].celulas.resize(colunas_.size());
+    }
+    linhaAtual_ = std::min(linhaAtual_, n - 1);
+}
+
+QString TGridOrvanDados::Celula(int col, int row) const {
+    if (col < 0 || row < 0 || col >= ColCount() || row >= RowCount())
+        return QString();
+    return linhas_[size_t(row)].celulas[size_t(col)];
+}
+
+void TGridOrvanDados::DefineCelula(int col, int row, const QString& texto) {
+    if (col < 0 || row < 0 || col >= ColCount() || row >= RowCount())
+        return;
+    linhas_[size_t(row)].celulas[size_t(col)] = texto;
+}
+
+void TGridOrvanDados::AtualizaUltimaLinhaUsada() {
+    const int ultimaCol = std::min<int>(UltimaColunaUsada(), ColCount() - 1);
+    if (ultimaCol <= 0) {
+        DefineUltimaLinhaUsada(0);
+        RedesenhaColuna(0);
+        return;
+    }
+    int achada = 0;
+    for (int r = RowCount() - 1; r >= 1 && achada == 0; --r)
+        for (int c = 1; c <= ultimaCol; ++c)
+            if (!Celula(c, r).isEmpty()) {
+                achada = r;
+                break;
+            }
+    if (achada != UltimaLinhaUsada()) {
+        DefineUltimaLinhaUsada(achada);
+        RedesenhaColuna(0);
+    }
+}
+
+int TGridOrvanDados::LarguraColuna(int col) const {
+    const Coluna* c = coluna(col);
+    return c ? c->largura : 0;
+}
+
+void TGridOrvanDados::DefineLarguraColuna(int col, int largura) {
+    if (Coluna* c = coluna(col))
+        c->largura = largura;
+}
+
+int TGridOrvanDados::AlturaLinha(int row) const {
+    return row >= 0 && row < RowCount() ? linhas_[size_t(row)].altura : 0;
+}
+
+void TGridOrvanDados::DefineAlturaLinha(int row, int altura) {
+    if (row >= 0 && row < RowCount())
+        linhas_[size_t(row)].altura = altura;
+}
+
+void TGridOrvanDados::DefineDefaultRowHeight(int altura) {
+    // As in the string grid: a new default height applies to every row.
+    alturaPadrao_ = altura;
+    for (auto& l : linhas_)
+        l.altura = altura;
+}
+
+TGridOrvanDados::Coluna* TGridOrvanDados::coluna(int col) {
+    return col >= 0 && col < ColCount() ? &colunas_[size_t(col)] : nullptr;
+}
+
+const TGridOrvanDados::Coluna* TGridOrvanDados::coluna(int col) const {
+    return col >= 0 && col < ColCount() ? &colunas_[size_t(col)] : nullptr;
+}
+
+bool TGridOrvanDados::ColunaTemFormato(int col) const {
+    const Coluna* c = coluna(col);
+    return c && c->temFormato;
+}
+
+quint8 TGridOrvanDados::AlinhamentoColuna(int col) const {
+    const Coluna* c = coluna(col);
+    return c && c->temFormato ? c->alinhamento : 1;
+}
+
+void TGridOrvanDados::AtribuiAlinhamentoColuna(int col, quint8 alinhamento) {
+    if (Coluna* c = coluna(col)) {
+        c->temFormato = true;
+        c->alinhamento = alinhamento;
+    }
+}
+
+quint8 TGridOrvanDados::TipoColuna(int col) const {
+    const Coluna* c = coluna(col);
+    return c && c->temFormato ? c->tipo : 0;
+}
+
+void TGridOrvanDados::AtribuiTipoColuna(int col, quint8 tipo) {
+    if (Coluna* c = coluna(col)) {
+        c->temFormato = true;
+        c->tipo = tipo;
+    }
+}
+
+void TGridOrvanDados::LiberaFormatoColuna(int col) {
+    if (Coluna* c = coluna(col)) {
+        c->temFormato = false;
+        c->alinhamento = 1;
+        c->tipo = 0;
+    }
+}
+
+void TGridOrvanDados::AtribuiObjetoColuna(int col, std::unique_ptr<TVariavel> variavel) {
+    Coluna* c = coluna(col);
+    if (!c)
+        return;
+    const bool nenhum = !variavel;
+    c->variavel = std::move(variavel);
+    c->temFormato = true;
+    if (nenhum)
+        c->tipo = 0;
+}
+
+TAmostragem* TGridOrvanDados::ObjetoLinha(int row) const {
+    return row >= 0 && row < RowCount() ? linhas_[size_t(row)].objeto.get() : nullptr;
+}
+
+void TGridOrvanDados::AtribuiObjetoLinha(int row, std::unique_ptr<TAmostragem> objeto) {
+    if (row >= 0 && row < RowCount())
+        linhas_[size_t(row)].objeto = std::move(objeto);
+}
+
+void TGridOrvanDados::DefineCelulaAtual(int col, int row) {
+    colAtual_ = std::clamp(col, 0, ColCount() - 1);
+    linhaAtual_ = std::clamp(row, 0, RowCount() - 1);
+}
+
+void TGridOrvanDados::InsereLinha(int row) {
+    DefineRowCount(RowCount() + 1);
+    MoveLinha(RowCount() - 1, row);
+}
+
+void TGridOrvanDados::ExcluiLinha(int row) {
+    if (row < 0 || row >= RowCount() || RowCount() <= 1)
+        return;
+    linhas_.erase(linhas_.begin() + row);
+    linhaAtual_ = std::min(linhaAtual_, RowCount() - 1);
+}
+
+void TGridOrvanDados::InsereColuna(int col) {
+    DefineColCount(ColCount() + 1);
+    MoveColuna(ColCount() - 1, col);
+}
+
+void TGridOrvanDados::ExcluiColuna(int col) {
+    if (col < 0 || col >= ColCount() || ColCount() <= 1)
+        return;
+    colunas_.erase(colunas_.begin() + col);
+    for (auto& l : linhas_)
+        l.celulas.erase(l.celulas.begin() + col);
+    colAtual_ = std::min(colAtual_, ColCount() - 1);
+}
+
+void TGridOrvanDados::MoveLinha(int de, int para) {
+    if (de < 0 || para < 0 || de >= RowCount() || para >= RowCount() || de == para)
+        return;
+    Linha l = std::move(linhas_[size_t(de)]);
+    linhas_.erase(linhas_.begin() + de);
+    linhas_.insert(linhas_.begin() + para, std::move(l));
+}
+
+void TGridOrvanDados::MoveColuna(int de, int para) {
+    if (de < 0 || para < 0 || de >= ColCount() || para >= ColCount() || de == para)
+        return;
+    Coluna c = std::move(colunas_[size_t(de)]);
+    colunas_.erase(colunas_.begin() + de);
+    colunas_.insert(colunas_.begin() + para, std::move(c));
+    for (auto& l : linhas_) {
+        QString t = std::move(l.celulas[size_t(de)]);
+        l.celulas.erase(l.celulas.begin() + de);
+        l.celulas.insert(l.celulas.begin() + para, std::move(t));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// State of the sheet
+
+void TGridOrvanDados::DefineDestacarVariaveisNaoUsadas(bool valor) {
+    if (valor == destacarVariaveis_)
+        return;
+    destacarVariaveis_ = valor;
+    Redesenha();
+}
+
+void TGridOrvanDados::DefineDestacarAmostragensNaoUsadas(bool valor) {
+    if (valor == destacarAmostragens_)
+        return;
+    destacarAmostragens_ = valor;
+    Redesenha();
+}
+
+void TGridOrvanDados::SinalizaModificacao(quint8 flag) {
+    Modificada = flag;
+    if (flag == 1 && OnGridModificado)
+        OnGridModificado();
+}
+
+bool TGridOrvanDados::Reinicia() {
+    bool pode = true;
+    if (AoLimparGrid)
+        AoLimparGrid(pode);
+    if (!pode)
+        return false;
+    for (int c = 1; c < ColCount(); ++c)
+        colunas_[size_t(c)].variavel.reset();
+    for (int r = 1; r < RowCount(); ++r)
+        linhas_[size_t(r)].objeto.reset();
+    for (int c = 0; c < ColCount(); ++c) {
+        LiberaFormatoColuna(c);
+        if (c >= 1)
+            colunas_[size_t(c)].largura = larguraPadrao_;
+    }
+    for (auto& l : linhas_)
+        for (auto& t : l.celulas)
+            t.clear();
+    DefineCelula(0, 0, QString());
+    DefineColCount(ColunasIniciais);
+    DefineRowCount(LinhasIniciais);
+    DefineAlturaLinha(0, AlturaDaLinhaDeTitulos);
+    AjustaAlturaPadraoDasLinhas();
+    DefineDefaultColWidth(LarguraPadraoDasColunas);
+    DefineLarguraColuna(0, LarguraDaColunaZero);
+    for (int c = 1; c < ColunasIniciais; ++c)
+        DefineCelula(c, 0, NovoNomeDeVariavel());
+    for (int r = 1; r < LinhasIniciais; ++r)
+        DefineCelula(0, r, QString::number(r));
+    DefineUltimaLinhaUsada(0);
+    DefineUltimaColunaUsada(0);
+    if (AoReiniciar)
+        AoReiniciar();
+    SinalizaModificacao(0);
+    Protegido = false;
+    Editavel = true;
+    DefineCelulaAtual(1, 1);
+    SenhaDeLeitura.clear();
+    SenhaDeAlteracao.clear();
+    NomeDoArquivo.clear();
+    Redesenha();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Rows
+
+TAmostragem* TGridOrvanDados::garanteObjetoLinha(int row) {
+    if (!ObjetoLinha(row))
+        AtribuiObjetoLinha(row, std::make_unique<TAmostragem>());
+    return ObjetoLinha(row);
+}
+
+void TGridOrvanDados::DesativaAmostragem(int row) {
+    TAmostragem* a = garanteObjetoLinha(row);
+    if (!a || a->NaoUsada)
+        return;
+    a->NaoUsada = 1;
+    SinalizaModificacao(1);
+}
+
+void TGridOrvanDados::AtivaAmostragem(int row) {
+    TAmostragem* a = ObjetoLinha(row);
+    if (a && a->NaoUsada) {
+        a->NaoUsada = 0;
+        SinalizaModificacao(1);
+    }
+}
+
+void TGridOrvanDados::MarcaAmostragemSaneada(int row) {
+    if (TAmostragem* a = garanteObjetoLinha(row)) {
+        a->NaoUsada = 0;
+        a->Saneada = 1;
+    }
+}
+
+int TGridOrvanDados::StatusDaAmostragem(int row) const {
+    if (const TAmostragem* a = ObjetoLinha(row)) {
+        if (a->NaoUsada)
+            return 1;
+        if (a->Saneada)
+            return 2;
+    }
+    for (int c = 1; c <= UltimaColunaUsada(); ++c)
+        if (!Celula(c, row).isEmpty())
+            return 0;
+    return 1;
+}
+
+bool TGridOrvanDados::AmostragemTemDados(int row) const {
+    for (int c = 1; c < ColCount(); ++c)
+        if (!Celula(c, row).isEmpty())
+            return true;
+    return false;
+}
+
+bool TGridOrvanDados::AmostragemUsada(int row) const {
+    const TAmostragem* a = ObjetoLinha(row);
+    return !a || !a->NaoUsada;
+}
+
+QString TGridOrvanDados::NovoNumeroDeAmostragem() const {
+    int maior = 0;
+    for (int r = 1; r < RowCount(); ++r)
+        maior = std::max(maior, planilha::TextoParaInteiro(Celula(0, r)));
+    return QString::number(maior + 1);
+}
+
+void TGridOrvanDados::InsereAmostragem(int row) {
+    if (!Editavel)
+        return;
+    const QString titulo = NovoNumeroDeAmostragem();
+    DefineRowCount(RowCount() + 1);
+    DefineCelula(0, RowCount() - 1, titulo);
+    if (row < RowCount())
+        MoveLinha(RowCount() - 1, row);
+    if (UltimaLinhaUsada() >= row)
+        DefineUltimaLinhaUsada(UltimaLinhaUsada() + 1);
+    SinalizaModificacao(1);
+}
+
+void TGridOrvanDados::InsereAmostragens(int row, int n) {
+    if (!Editavel || n <= 0)
+        return;
+    const int primeiraNova = RowCount();
+    DefineRowCount(RowCount() + n);
+    for (int i = 0; i < n; ++i) {
+        MoveLinha(primeiraNova + i, row + i);
+        DefineCelula(0, row + i, NovoNumeroDeAmostragem());
+    }
+    if (UltimaLinhaUsada() >= row)
+        DefineUltimaLinhaUsada(UltimaLinhaUsada() + n);
+    SinalizaModificacao(1);
+}
+
+void TGridOrvanDados::ExcluiAmostragem(int row) {
+    if (!Editavel || row < 1 || row > UltimaLinhaUsada() || row >= RowCount())
+        return;
+    linhas_[size_t(row)].objeto.reset();
+    for (auto& t : linhas_[size_t(row)].celulas)
+        t.clear();
+    MoveLinha(row, RowCount() - 1);
+    DefineUltimaLinhaUsada(UltimaLinhaUsada() - 1);
+    if (Celula(0, row).trimmed().isEmpty())
+        DefineCelula(0, row, NovoNumeroDeAmostragem());
+    if (Celula(0, RowCount() - 1).trimmed().isEmpty())
+        DefineCelula(0, RowCount() - 1, NovoNumeroDeAmostragem());
+    SinalizaModificacao(1);
+}
+
+void TGridOrvanDados::ExcluiAmostragens(int row, int n) {
+    if (!Editavel || row < 1 || row >= RowCount() || n <= 0)
+        return;
+    for (int i = 0; i < n; ++i) {
+        linhas_[size_t(row)].objeto.reset();
+        for (auto& t : linhas_[size_t(row)].celulas)
+            t.clear();
+        DefineCelula(0, row, NovoNumeroDeAmostragem());
+        MoveLinha(row, RowCount() - 1);
+        if (UltimaLinhaUsada() >= row)
+            DefineUltimaLinhaUsada(UltimaLinhaUsada() - 1);
+    }
+    if (Celula(0, RowCount() - 1).trimmed().isEmpty())
+        DefineCelula(0, RowCount() - 1, NovoNumeroDeAmostragem());
+    if (RowCount() > LinhasIniciais - 1) {
+        if (UltimaLinhaUsada() > n + LinhasIniciais)
+            DefineRowCount(std::max(LinhasIniciais - 1, UltimaLinhaUsada() + 1));
+        else
+            DefineRowCount(RowCount() - n + 1);
+    }
+    DefineCelulaAtual(1, row);
+    SinalizaModificacao(1);
+}
+
+void TGridOrvanDados::RenumeraAmostragens() {
+    for (int r = 1; r < RowCount(); ++r)
+        DefineCelula(0, r, QString::number(r));
+    if (RowCount() > UltimaLinhaUsada() + 2)
+        DefineRowCount(UltimaLinhaUsada() < 40 ? LinhasIniciais - 1 : UltimaLinhaUsada() + 2);
+    SinalizaModificacao(1);
+}
+
+void TGridOrvanDados::AjustaAlturaPadraoDasLinhas() {
+    int ultimaDiferente = 0;
+    for (int r = 1; r < RowCount(); ++r)
+        if (AlturaLinha(r) != DefaultRowHeight())
+            ultimaDiferente = r;
+    if (ultimaDiferente == 0)
+        return;
+    DefineAlturaLinha(ultimaDiferente, DefaultRowHeight());
+    DefineAlturaLinha(0, AlturaDaLinhaDeTitulos);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Variables
+
+TVariavel* TGridOrvanDados::VariavelDaColuna(int col) const {
+    const Coluna* c = coluna(col);
+    return c ? c->variavel.get() : nullptr;
+}
+
+bool TGridOrvanDados::VariavelUsada(int col) const {
+    const TVariavel* v = VariavelDaColuna(col);
+    return v && v->Usada;
+}
+
+void TGridOrvanDados::UsaVariavel(int col) {
+    TVariavel* v = VariavelDaColuna(col);
+    if (v && !v->Usada && v->Tipo != tvTexto) {
+        v->Usada = 1;
+        SinalizaModificacao(1);
+    }
+}
+
+void TGridOrvanDados::DesusaVariavel(int col) {
+    TVariavel* v = VariavelDaColuna(col);
+    if (v && v->Usada) {
+        v->Usada = 0;
+        v->Dependente = 0;
+        SinalizaModificacao(1);
+    }
+}
+
+void TGridOrvanDados::AlternaVariavelDependente(int col) {
+    TVariavel* v = VariavelDaColuna(col);
+    if (v && v->Tipo != tvTexto) {
+        v->Dependente = v->Dependente ? 0 : 1;
+        if (v->Dependente)
+            for (int c = 1; c < ColCount(); ++c)
+                if (c != col)
+                    if (TVariavel* o = VariavelDaColuna(c)) {
+                        o->Dependente = 0;
+                        RedesenhaColuna(c);
+                    }
+        RedesenhaColuna(col);
+    }
+    SinalizaModificacao(1);
+}
+
+int TGridOrvanDados::ColunaDaVariavelDependente() const {
+    int dependente = 0;
+    for (int c = 1; c <= UltimaColunaUsada(); ++c)
+        if (const TVariavel* v = VariavelDaColuna(c); v && v->Dependente)
+            dependente = c;
+    if (dependente)
+        return dependente;
+    for (int c = 1; c <= UltimaColunaUsada(); ++c)
+        if (const TVariavel* v = VariavelDaColuna(c); v && v->Usada && (v->Tipo == tvNumerica || v->Tipo == tvEquacao))
+            return c;
+    return 0;
+}
+
+void TGridOrvanDados::DesativaVariaveisDataTexto() {
+    for (int c = 1; c < ColCount(); ++c)
+        if (TVariavel* v = VariavelDaColuna(c); v && (v->Tipo == tvData || v->Tipo == tvTexto))
+            v->Usada = 0;
+}
+
+void TGridOrvanDados::AjustaUltimaColunaComVariavel() {
+    int ultima = 1;
+    for (int c = 1; c < ColCount(); ++c)
+        if (ColunaTemVariavel(c))
+            ultima = c;
+    DefineUltimaColunaUsada(ultima);
+}
+
+void TGridOrvanDados::ListaTextosDaColuna(int col, QStringList& lista) const {
+    lista.clear();
+    for (int r = 1; r < RowCount(); ++r) {
+        const QString t = Celula(col, r);
+        if (!lista.contains(t, Qt::CaseInsensitive))
+            lista.append(t);
+    }
+}
+
+QRect TGridOrvanDados::LimitaAreaDeDados(const QRect& area) const {
+    QRect r = area;
+    r.setLeft(std::max(r.left(), 1));
+    r.setTop(std::max(r.top(), 1));
+    r.setRight(std::min(r.right(), ColCount() - 1));
+    r.setBottom(std::min(r.bottom(), RowCount() - 1));
+    return r;
+}
+
+QString TGridOrvanDados::NovoNomeDeVariavel() const {
+    for (int i = 0;; ++i) {
+        QString nome;
+        for (int n = i + 1; n > 0; n = (n - 1) / 26)
+            nome.prepend(QChar(u'A' + (n - 1) % 26));
+        if (IndiceDaVariavelPeloNome(*this, nome) < 0)
+            return nome;
+    }
+}
+
+void TGridOrvanDados::InsereVariavel(int col) {
+    if (!Editavel)
+        return;
+    InsereColuna(col);
+    DefineCelula(col, 0, NovoNomeDeVariavel());
+    if (UltimaColunaUsada() >= col)
+        DefineUltimaColunaUsada(UltimaColunaUsada() + 1);
+    SinalizaModificacao(1);
+}
+
+void TGridOrvanDados::InsereVariaveis(int col, int n) {
+    if (!Editavel)
+        return;
+    for (int i = 0; i < n; ++i) {
+        InsereColuna(col);
+        DefineCelula(col, 0, NovoNomeDeVariavel());
+    }
+    if (UltimaColunaUsada() >= col)
+        DefineUltimaColunaUsada(UltimaColunaUsada() + n);
+    SinalizaModificacao(1);
+}
+
+void TGridOrvanDados::ExcluiVariavel(int col) {
+    if (!Editavel)
+        return;
+    ExcluiColuna(col);
+    if (UltimaColunaUsada() != 0 && UltimaColunaUsada() >= col)
+        DefineUltimaColunaUsada(UltimaColunaUsada() - 1);
+    RecalculaEquacoes();
+    SinalizaModificacao(1);
+}
+
+void TGridOrvanDados::ExcluiVariaveis(int primeira, int ultima) {
+    if (!Editavel)
+        return;
+    for (int i = primeira; i <= ultima; ++i) {
+        AtribuiObjetoColuna(primeira, nullptr);
+        ExcluiColuna(primeira);
+        if (UltimaColunaUsada() != 0 && UltimaColunaUsada() >= primeira)
+            DefineUltimaColunaUsada(UltimaColunaUsada() - 1);
+    }
+    RecalculaEquacoes();
+    SinalizaModificacao(1);
+}
+
+void TGridOrvanDados::ConfiguraColuna(const TVariavel& variavel, int col) {
+    AtribuiAlinhamentoColuna(col, variavel.Alinhamento);
+    switch (variavel.Tipo) {
+    case tvNumerica: AtribuiTipoColuna(col, variavel.CasasDecimais > 0 ? 6 : 3); break;
+    case tvQualitativa: AtribuiTipoColuna(col, 4); break;
+    case tvDicotomica: AtribuiTipoColuna(col, 5); break;
+    case tvData: AtribuiTipoColuna(col, 9); break;
+    default: AtribuiTipoColuna(col, 1); break;
+    }
+    CriaEditorDaColuna(col, variavel);
+}
+
+void TGridOrvanDados::ConfiguraEditorDaColuna(int col, const TVariavel& variavel) {
+    switch (variavel.Tipo) {
+    case tvNumerica: AtribuiTipoColuna(col, 6); break;
+    case tvQualitativa: AtribuiTipoColuna(col, 4); break;
+    case tvDicotomica: AtribuiTipoColuna(col, 5); break;
+    case tvData: AtribuiTipoColuna(col, 9); break;
+    default: AtribuiTipoColuna(col, 1); break;
+    }
+    CriaEditorDaColuna(col, variavel);
+}
+
+void TGridOrvanDados::CriaVariavelNumerica(int col) {
+    if (!ColunaTemVariavel(col)) {
+        auto v = std::make_unique<TVariavel>();
+        v->Nome = Celula(col, 0);
+        v->Usada = 1;
+        v->Alinhamento = 1;
+        v->Tipo = tvNumerica;
+        v->CasasDecimais = 2;
+        v->PontosDeMilhar = 1;
+        AtribuiObjetoColuna(col, std::move(v));
+    }
+    TVariavel* v = VariavelDaColuna(col);
+    AtribuiAlinhamentoColuna(col, 1);
+    AtribuiTipoColuna(col, 6);
+    CriaEditorDaColuna(col, *v);
+    RedesenhaColuna(col);
+}
+
+void TGridOrvanDados::CriaVariavelTexto(int col) {
+    if (!ColunaTemVariavel(col)) {
+        auto v = std::make_unique<TVariavel>();
+        v->Nome = Celula(col, 0);
+        v->Alinhamento = 0;
+        v->Tipo = tvTexto;
+        AtribuiObjetoColuna(col, std::move(v));
+    }
+    TVariavel* v = VariavelDaColuna(col);
+    AtribuiAlinhamentoColuna(col, 0);
+    AtribuiTipoColuna(col, 1);
+    CriaEditorDaColuna(col, *v);
+    RedesenhaColuna(col);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Values
+
+namespace {
+
+long double valorQualitativo(const TVariavel& v, const QString& texto) {
+    for (const auto& item : v.Opcoes)
+        if (item.Texto.compare(texto, Qt::CaseInsensitive) == 0)
+            return item.Valor;
+    return ValorInvalido;
+}
+
+long double valorDeData(const TVariavel& v, const QString& texto) {
+    switch (v.FormatoDaData) {
+    case 0: return (long double)v.DataDeReferencia - planilha::TextoParaData(texto, 0);
+    case 2: {
+        int d, m, a, dt, mt, at;
+        planilha::DecodificaData(v.DataDeReferencia, d, m, a);
+        planilha::DecodificaData(planilha::TextoParaData(texto, 2), dt, mt, at);
+        return (long double)(a * 12 + m) - (at * 12 + mt);
+    }
+    default: {
+        int d, m, a;
+        planilha::DecodificaData(v.DataDeReferencia, d, m, a);
+        const QString completo = texto + QLatin1Char('/') + QString::number(a);
+        return (long double)v.DataDeReferencia - planilha::TextoParaData(completo, 0);
+    }
+    }
+}
+
+} // namespace
+
+long double TGridOrvanDados::ValorDoTexto(const QString& texto, int col) const {
+    const TVariavel* v = VariavelDaColuna(col);
+    if (texto.isEmpty() || !v)
+        return 0;
+    switch (v->Tipo) {
+    case tvTexto: return 0;
+    case tvQualitativa: return valorQualitativo(*v, texto);
+    case tvDicotomica: return texto == QLatin1String("TRUE") ? 1.0L : 0.0L;
+    case tvData: return valorDeData(*v, texto);
+    default: {
+        QString t = texto;
+        t.remove(QLatin1Char('.'));
+        long double valor = 0;
+        return planilha::LeRealComVirgula(t, valor) ? valor : ValorInvalido;
+    }
+    }
+}
+
+long double TGridOrvanDados::ValorDaCelula(int col, int row) const { return ValorDoTexto(Celula(col, row), col); }
+
+long double TGridOrvanDados::ValorCelula(int col, int row) const {
+    if (col == 0)
+        return planilha::TextoParaInteiro(Celula(0, row));
+    const TVariavel* v = VariavelDaColuna(col);
+    return v ? ValorCelulaSob(*v, Celula(col, row)) : 0;
+}
+
+long double TGridOrvanDados::ValorCelulaSob(const TVariavel& v, const QString& texto) {
+    switch (v.Tipo) {
+    case tvTexto: return 0;
+    case tvQualitativa: return valorQualitativo(v, texto);
+    case tvDicotomica: return texto == QLatin1String("TRUE") ? 1.0L : 0.0L;
+    case tvData: return valorDeData(v, texto);
+    default: {
+        QString t = texto;
+        t.remove(QLatin1Char('.'));
+        long double valor = 0;
+        return planilha::LeRealComVirgula(t, valor) ? valor : 0;
+    }
+    }
+}
+
+QString TGridOrvanDados::TextoDoValor(int col, long double valor) const {
+    const TVariavel* v = VariavelDaColuna(col);
+    if (!v)
+        return QString();
+    switch (v->Tipo) {
+    case tvTexto: return QString();
+    case tvQualitativa: {
+        long double menor = 1e38L;
+        QString texto;
+        for (const auto& item : v->Opcoes) {
+            const long double d = std::fabs(item.Valor - valor);
+            if (d < menor) {
+                menor = d;
+                texto = item.Texto;
+            }
+        }
+        return texto;
+    }
+    case tvDicotomica: {
+        const int i = valor <= 1e-4L ? 1 : 0;
+        return int(v->Opcoes.size()) > i ? v->Opcoes[size_t(i)].Texto : QString();
+    }
+    case tvData: {
+        double data = 0;
+        if (v->FormatoDaData == 2) {
+            int d, m, a;
+            planilha::DecodificaData(v->DataDeReferencia, d, m, a);
+            const long double t = (long double)(a * 12 + m) - valor;
+            const long double q = t / 12;
+            int ano = int(std::trunc(q));
+            int mes = int(arredonda((q - std::trunc(q)) * 12));
+            if (mes == 0) {
+                mes = 12;
+                --ano;
+            }
+            data = planilha::CodificaData(1, mes, ano);
+        } else {
+            data = double((long double)v->DataDeReferencia - valor);
+        }
+        return planilha::DataParaTexto(v->FormatoDaData, data);
+    }
+    default: return planilha::RealParaTexto(v->PontosDeMilhar, v->CasasDecimais, valor);
+    }
+}
+
+QString TGridOrvanDados::FormataTextoDaCelula(int col, const QString& texto) const {
+    const TVariavel* v = VariavelDaColuna(col);
+    if (v && v->Tipo == tvTexto)
+        return texto;
+    return TextoDoValor(col, ValorDoTexto(texto, col)).left(255);
+}
+
+QString TGridOrvanDados::TextoCelula(int col, int row) const {
+    const TVariavel* v = VariavelDaColuna(col);
+    if (v && v->Tipo == tvDicotomica) {
+        const int i = Celula(col, row) == QLatin1String("TRUE") ? 0 : 1;
+        return int(v->Opcoes.size()) > i ? v->Opcoes[size_t(i)].Texto : QString();
+    }
+    return Celula(col, row);
+}
+
+void TGridOrvanDados::AtribuiValorCelula(int col, int row, long double valor) {
+    const TVariavel* v = VariavelDaColuna(col);
+    if (!v) {
+        DefineCelula(col, row, QString());
+        return;
+    }
+    switch (v->Tipo) {
+    case tvQualitativa:
+        DefineCelula(col, row, QString());
+        for (const auto& item : v->Opcoes)
+            if (std::fabs(item.Valor - valor) < 0.001L)
+                DefineCelula(col, row, item.Texto);
+        break;
+    case tvDicotomica:
+        DefineCelula(col, row, valor == 1 ? QStringLiteral("TRUE") : valor == 0 ? QStringLiteral("FALSE") : QString());
+        break;
+    case tvData: {
+        const long double n = arredonda(valor);
+        const double data = n >= 32874 ? double(n) : double(v->DataDeReferencia + n);
+        DefineCelula(col, row, planilha::DataParaTexto(v->FormatoDaData, data));
+        break;
+    }
+    case tvTexto: DefineCelula(col, row, planilha::TextoGeralDoReal(valor)); break;
+    default: DefineCelula(col, row, planilha::RealParaTexto(v->PontosDeMilhar, v->CasasDecimais, valor)); break;
+    }
+}
+
+void TGridOrvanDados::AtribuiTextoCelula(int col, int row, const QString& texto) {
+    const TVariavel* v = VariavelDaColuna(col);
+    if (!v) {
+        DefineCelula(col, row, QString());
+        return;
+    }
+    switch (v->Tipo) {
+    case tvQualitativa: {
+        DefineCelula(col, row, QString());
+        const QString procurado = maiusculasAZ(texto.trimmed());
+        for (const auto& item : v->Opcoes)
+            if (maiusculasAZ(item.Texto.trimmed()) == procurado) {
+                DefineCelula(col, row, item.Texto);
+                return;
+            }
+        const long double valor = planilha::TextoParaReal(texto);
+        for (const auto& item : v->Opcoes)
+            if (std::fabs(item.Valor - valor) < 0.001L) {
+                DefineCelula(col, row, item.Texto);
+                return;
+            }
+        break;
+    }
+    case tvDicotomica: {
+        const QString t = texto.trimmed();
+        QString r;
+        if (v->Opcoes.size() > 0 && t == v->Opcoes[0].Texto)
+            r = QStringLiteral("TRUE");
+        else if (v->Opcoes.size() > 1 && t == v->Opcoes[1].Texto)
+            r = QStringLiteral("FALSE");
+        else {
+            const QString m = maiusculasAZ(t);
+            if (m == QLatin1String("VERDADEIRO") || m == QLatin1String("TRUE") || m == QLatin1String("1"))
+                r = QStringLiteral("TRUE");
+            else if (m == QLatin1String("FALSO") || m == QLatin1String("FALSE") || m == QLatin1String("0"))
+                r = QStringLiteral("FALSE");
+        }
+        DefineCelula(col, row, r);
+        break;
+    }
+    case tvData: {
+        const qsizetype barras = texto.count(QLatin1Char('/'));
+        double data = 0;
+        if (barras == 2)
+            data = planilha::TextoParaData(texto, 0);
+        else if (barras == 1)
+            data = planilha::TextoParaData(texto, v->FormatoDaData);
+        if (data != 0) {
+            DefineCelula(col, row, planilha::DataParaTexto(v->FormatoDaData, data));
+            break;
+        }
+        const int n = planilha::TextoParaInteiro(texto);
+        if (n == 0 && texto.trimmed() != QLatin1String("0")) {
+            DefineCelula(col, row, QString());
+            break;
+        }
+        DefineCelula(col, row, planilha::DataParaTexto(v->FormatoDaData, v->DataDeReferencia + n));
+        break;
+    }
+    case tvTexto: DefineCelula(col, row, texto); break;
+    default:
+        DefineCelula(col, row,
+                     planilha::RealParaTexto(v->PontosDeMilhar, v->CasasDecimais, planilha::TextoParaReal(texto)));
+        break;
+    }
+}
+
+QString TGridOrvanDados::TituloColuna(int col) const {
+    if (const TVariavel* v = VariavelDaColuna(col))
+        return v->Nome;
+    return Celula(col, 0);
+}
+
+QString TGridOrvanDados::TituloLinha(int row) const { return Celula(0, row); }
+
+bool TGridOrvanDados::LinhaCopiavel(int row) const {
+    const TAmostragem* a = ObjetoLinha(row);
+    return !(a && a->NaoUsada && (OpcoesCopia & 8));
+}
+
+bool TGridOrvanDados::ColunaCopiavel(int col) const {
+    const TVariavel* v = VariavelDaColuna(col);
+    return !(v && !v->Usada && (OpcoesCopia & 16));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Equation columns
+
+QString TGridOrvanDados::FormulaValorHomogeneizado() { return QStringLiteral("[Valor Homogeneizado]"); }
+
+QString TGridOrvanDados::CodificaReferencias(const QString& formula) const {
+    QString resultado = formula;
+    qsizetype i = 0;
+    while (i < formula.size()) {
+        const qsizetype abre = formula.indexOf(QLatin1Char('['), i);
+        if (abre < 0)
+            break;
+        const qsizetype fecha = formula.indexOf(QLatin1Char(']'), abre + 1);
+        if (fecha < 0)
+            break;
+        const QString entre = formula.mid(abre, fecha - abre + 1);
+        const int n = IndiceDaVariavelPeloNome(*this, entre.mid(1, entre.size() - 2));
+        if (n >= 1) {
+            const qsizetype p = resultado.indexOf(entre);
+            if (p >= 0)
+                resultado.replace(p, entre.size(),
+                                  QLatin1Char('[') + QChar(12) + QString::number(n) + QLatin1Char(']'));
+        }
+        i = fecha + 1;
+    }
+    return resultado;
+}
+
+QString TGridOrvanDados::DecodificaReferencias(const QString& texto) const {
+    QString r = texto;
+    qsizetype i = 0;
+    while ((i = r.indexOf(QStringLiteral("[\f"), i)) >= 0) {
+        const qsizetype fecha = r.indexOf(QLatin1Char(']'), i + 2);
+        if (fecha < 0) {
+            r[i + 1] = QLatin1Char('?');
+            i += 2;
+            continue;
+        }
+        bool ok = false;
+        const QString numero = r.mid(i + 2, fecha - i - 2);
+        const int n = numero.toInt(&ok);
+        const TVariavel* v = ok && !numero.isEmpty() && numero[0].isDigit() && n >= 1 ? VariavelDaColuna(n) : nullptr;
+        if (!v) {
+            i = fecha + 1;
+            continue;
+        }
+        const QString nome = QLatin1Char('[') + v->Nome + QLatin1Char(']');
+        r.replace(i, fecha - i + 1, nome);
+        i += nome.size();
+    }
+    return r;
+}
+
+bool TGridOrvanDados::ObtemValorDaVariavelDaEquacao(const QString& nome, double& valor) {
+    if (nome.compare(FormulaValorHomogeneizado(), Qt::CaseInsensitive) == 0) {
+        long double produto = 1.0L;
+        for (int c = 1; c <= UltimaColunaUsada(); ++c) {
+            if (c == colunaEmCalculo_ || !VariavelUsada(c))
+                continue;
+            const long double v = ValorDaCelula(c, linhaEmCalculo_);
+            // A cell that does not convert has no value: the product would be meaningless.
+            if (v == ValorInvalido)
+                return false;
+            produto *= v;
+        }
+        valor = double(produto);
+        return true;
+    }
+    // Only a coded reference to an existing column counts: "[", form feed, digits, "]".
+    if (nome.size() < 4 || nome[0] != QLatin1Char('[') || nome[1] != QChar(12) || !nome.endsWith(QLatin1Char(']')))
+        return false;
+    const QString numero = nome.mid(2, nome.size() - 3);
+    for (QChar c : numero)
+        if (c.unicode() < u'0' || c.unicode() > u'9')
+            return false;
+    bool ok = false;
+    const int col = numero.toInt(&ok);
+    if (!ok || col < 1 || col >= ColCount())
+        return false;
+    if (VerificandoEquacao) {
+        valor = 1.0;
+        return true;
+    }
+    if (Celula(col, linhaEmCalculo_).isEmpty())
+        return false;
+    const long double v = ValorDaCelula(col, linhaEmCalculo_);
+    if (v == ValorInvalido)
+        return false;
+    valor = double(v);
+    return true;
+}
+
+void TGridOrvanDados::RegistraErroDaEquacao(quint8 codigo) { ErroDaEquacao = codigo & 127; }
+
+void TGridOrvanDados::preparaEquacao(int col, const TVariavel& v) {
+    colunaEmCalculo_ = col;
+    Equacoes.Expressao = v.Equacao == FormulaValorHomogeneizado() ? v.Equacao : CodificaReferencias(v.Equacao);
+}
+
+void TGridOrvanDados::calculaEquacaoNaLinha(int col, const TVariavel& v, int row) {
+    linhaEmCalculo_ = row;
+    ErroDaEquacao = 0;
+    const double resultado = Equacoes.Calcula();
+    DefineCelula(col, row,
+                 ErroDaEquacao != 0 ? QStringLiteral("???")
+                                    : planilha::RealParaTexto(v.PontosDeMilhar, v.CasasDecimais, resultado));
+}
+
+void TGridOrvanDados::RecalculaEquacoes() {
+    for (int c = 1; c <= UltimaColunaUsada(); ++c) {
+        const TVariavel* v = VariavelDaColuna(c);
+        if (!v || v->Tipo != tvEquacao)
+            continue;
+        preparaEquacao(c, *v);
+        for (int r = 1; r <= UltimaLinhaUsada(); ++r)
+            calculaEquacaoNaLinha(c, *v, r);
+    }
+}
+
+void TGridOrvanDados::RecalculaEquacoesDaLinha(int row) {
+    for (int c = 1; c <= UltimaColunaUsada(); ++c) {
+        const TVariavel* v = VariavelDaColuna(c);
+        if (!v || v->Tipo != tvEquacao)
+            continue;
+        preparaEquacao(c, *v);
+        calculaEquacaoNaLinha(c, *v, row);
+    }
+}
+
+bool TGridOrvanDados::ExisteColunaValorHomogeneizado() const {
+    for (int c = 1; c <= UltimaColunaUsada(); ++c)
+        if (const TVariavel* v = VariavelDaColuna(c); v && v->Tipo == tvEquacao && v->Equacao == FormulaValorHomogeneizado())
+            return true;
+    return false;
+}
+
+void TGridOrvanDados::CriaColunaValorHomogeneizado() {
+    if (ExisteColunaValorHomogeneizado())
+        return;
+    const int c = UltimaColunaUsada() + 1;
+    if (c >= ColCount())
+        DefineColCount(c + 1);
+    auto v = std::make_unique<TVariavel>();
+    v->Nome = QStringLiteral("Valor Homog.");
+    v->Usada = 1;
+    v->Dependente = 1;
+    v->Alinhamento = 1;
+    v->Tipo = tvEquacao;
+    v->PontosDeMilhar = 1;
+    v->CasasDecimais = 2;
+    v->Equacao = FormulaValorHomogeneizado();
+    AtribuiTipoColuna(c, 1);
+    AtribuiObjetoColuna(c, std::move(v));
+    AtribuiAlinhamentoColuna(c, 1);
+    DefineCelula(c, 0, QStringLiteral("Valor Homog."));
+    DefineUltimaColunaUsada(c);
+    for (int i = 1; i <= c; ++i)
+        if (TVariavel* o = VariavelDaColuna(i))
+            o->Dependente = 0;
+    VariavelDaColuna(c)->Dependente = 1;
+    RecalculaEquacoes();
+    AjustaLarguraColunas();
+}
+
+void TGridOrvanDados::ExcluiColunaValorHomogeneizado() {
+    for (int c = 1; c < ColCount(); ++c)
+        if (const TVariavel* v = VariavelDaColuna(c); v && v->Tipo == tvEquacao && v->Equacao == FormulaValorHomogeneizado()) {
+            ExcluiVariavel(c);
+            return;
+        }
+}

@@ -1,0 +1,133 @@
+#include "spreadsheet/core/ConversoesPlanilha.h"
+#include "spreadsheet/core/TGridOrvanDados.h"
+
+#include "ImprimeQt.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+namespace {
+
+TVariavel var(quint8 tipo, tTabelaDeOpcoes opcoes = {}, quint8 casas = 2) {
+    TVariavel v;
+    v.Nome = "V";
+    v.Tipo = tipo;
+    v.CasasDecimais = casas;
+    v.PontosDeMilhar = 1;
+    v.Opcoes = std::move(opcoes);
+    return v;
+}
+
+TVariavel data(quint8 formato, int d, int m, int a) {
+    TVariavel v = var(tvData);
+    v.FormatoDaData = formato;
+    v.DataDeReferencia = planilha::CodificaData(d, m, a);
+    return v;
+}
+
+// Puts `antiga` in column 1 with the cells, converts to `nova` and returns the cells afterwards.
+QStringList converte(const TVariavel& antiga, const TVariavel& nova, const QStringList& celulas) {
+    TGridOrvanDados g;
+    g.AtribuiObjetoColuna(1, std::make_unique<TVariavel>(antiga));
+    g.DefineUltimaColunaUsada(1);
+    for (int i = 0; i < celulas.size(); ++i)
+        g.DefineCelula(1, i + 1, celulas[i]);
+    g.AtualizaUltimaLinhaUsada();
+    g.ConverteValoresDaColuna(antiga, nova, 1);
+    QStringList r;
+    for (int i = 0; i < celulas.size(); ++i)
+        r << g.Celula(1, i + 1);
+    return r;
+}
+
+const tTabelaDeOpcoes kTres = {{"Um", 1}, {"Dois", 2}, {"Três", 3}};
+const tTabelaDeOpcoes kSimNao = TextoParaTabelaDicotomica(QStringLiteral("Sim|Não"));
+
+} // namespace
+
+TEST(ConverteValoresDaColuna, ParaNumerica) {
+    EXPECT_EQ(converte(var(tvNumerica), var(tvNumerica, {}, 0), {"1.234,56", "x"}), QStringList({"1.234,56", "x"}));
+    EXPECT_EQ(converte(var(tvQualitativa, kTres), var(tvNumerica, {}, 1), {"Dois", "", "três"}),
+              QStringList({"2,0", "", "3,0"}));
+    EXPECT_EQ(converte(var(tvDicotomica, kSimNao), var(tvNumerica, {}, 0), {"TRUE", "FALSE"}),
+              QStringList({"1", "0"}));
+    EXPECT_EQ(converte(data(0, 10, 3, 2024), var(tvNumerica, {}, 0), {"01/mar/2024"}), QStringList({"9"}));
+    EXPECT_EQ(converte(var(tvTexto), var(tvNumerica, {}, 2), {" 1.234,5 ", "2,5", "2.5", "palavra", "-3"}),
+              QStringList({"1.234,50", "2,50", "2,50", "", "-3,00"}));
+}
+
+TEST(ConverteValoresDaColuna, ParaQualitativa) {
+    EXPECT_EQ(converte(var(tvNumerica), var(tvQualitativa, kTres), {"2,004", "2,5", "3"}),
+              QStringList({"Dois", "", "Três"}));
+    EXPECT_EQ(converte(var(tvTexto), var(tvQualitativa, kTres), {" tres ", "DOIS", "quatro"}),
+              QStringList({"Três", "Dois", ""}));
+    // Options without yes/no meaning are told apart by their values; 0,5 is neither.
+    const tTabelaDeOpcoes semSentido = {{"Meio", 0.5}, {"Com", 1}, {"Sem", 0}};
+    EXPECT_EQ(converte(var(tvDicotomica, kSimNao), var(tvQualitativa, semSentido), {"TRUE", "FALSE", "outro"}),
+              QStringList({"Com", "Sem", "outro"}));
+    // Texts win over values, and a later match overrides an earlier one.
+    const tTabelaDeOpcoes porTexto = {{"não", 5}, {"SIM", 7}, {"Talvez", 1}};
+    EXPECT_EQ(converte(var(tvDicotomica, kSimNao), var(tvQualitativa, porTexto), {"TRUE", "FALSE"}),
+              QStringList({"Talvez", "não"}));
+    EXPECT_EQ(converte(var(tvDicotomica, kSimNao), var(tvQualitativa, {{"X", 5}}), {"TRUE", "FALSE"}),
+              QStringList({"", ""}));
+}
+
+TEST(ConverteValoresDaColuna, QualitativaParaQualitativa) {
+    const tTabelaDeOpcoes antigas = {{"Baixo", 1}, {"Médio", 2}, {"Alto", 3}, {"Sem par", 9}};
+    const tTabelaDeOpcoes novas = {{"MEDIO", 20}, {"Inferior", 1}, {"Alto", 30}};
+    EXPECT_EQ(converte(var(tvQualitativa, antigas), var(tvQualitativa, novas),
+                       {"Baixo", "Médio", "Alto", "Sem par", "Inferior", "medio", "lixo"}),
+              QStringList({"Inferior", "MEDIO", "Alto", "", "Inferior", "MEDIO", ""}));
+}
+
+TEST(ConverteValoresDaColuna, ParaDicotomica) {
+    EXPECT_EQ(converte(var(tvNumerica), var(tvDicotomica, kSimNao), {"0", "1", "2", "0,00"}),
+              QStringList({"FALSE", "TRUE", "", "FALSE"}));
+    EXPECT_EQ(converte(var(tvTexto), var(tvDicotomica, kSimNao),
+                       {"sim", QStringLiteral("NÃO"), "Verdadeiro", "0", "talvez", "false"}),
+              QStringList({"TRUE", "FALSE", "TRUE", "FALSE", "", "FALSE"}));
+    const tTabelaDeOpcoes antigas = {{"Tem", 7}, {"Falso", 8}, {"Um", 1.005}, {"Zero", 0}, {"Outro", 5}};
+    EXPECT_EQ(converte(var(tvQualitativa, antigas), var(tvDicotomica, TextoParaTabelaDicotomica("tem|x")),
+                       {"Tem", "Falso", "Um", "Zero", "Outro", "tem"}),
+              QStringList({"TRUE", "FALSE", "TRUE", "FALSE", "", ""}));
+    EXPECT_EQ(converte(var(tvDicotomica, kSimNao), var(tvDicotomica, kSimNao), {"TRUE", "lixo"}),
+              QStringList({"TRUE", "lixo"}));
+}
+
+TEST(ConverteValoresDaColuna, ParaData) {
+    EXPECT_EQ(converte(var(tvNumerica), data(0, 10, 3, 2024), {"9", "-1,4"}),
+              QStringList({"01/mar/2024", "11/mar/2024"}));
+    const QString ano = QString::number(QDate::currentDate().year());
+    EXPECT_EQ(converte(data(1, 1, 1, 2024), data(0, 1, 1, 2024), {"05/mar"}), QStringList({"05/mar/" + ano}));
+    EXPECT_EQ(converte(data(0, 1, 1, 2024), data(2, 1, 1, 2024), {"05/mar/2023"}), QStringList({"mar/2023"}));
+    EXPECT_EQ(converte(var(tvTexto), data(0, 1, 1, 2024), {"25/12/2023", "???"}),
+              QStringList({"25/dez/2023", ""}));
+    EXPECT_EQ(converte(var(tvDicotomica, kSimNao), data(0, 1, 1, 2024), {"TRUE"}), QStringList({""}));
+}
+
+TEST(ConverteValoresDaColuna, ParaTexto) {
+    EXPECT_EQ(converte(var(tvDicotomica, kSimNao), var(tvTexto), {"TRUE", "FALSE", "x"}),
+              QStringList({"Sim", QStringLiteral("Não"), ""}));
+    EXPECT_EQ(converte(var(tvQualitativa, kTres), var(tvTexto), {"Dois", "qualquer"}),
+              QStringList({"Dois", "qualquer"}));
+}
+
+TEST(ConverteValoresDaColuna, EquacaoEsvaziaTodaAColuna) {
+    TGridOrvanDados g;
+    const TVariavel antiga = var(tvNumerica);
+    g.AtribuiObjetoColuna(1, std::make_unique<TVariavel>(antiga));
+    g.DefineUltimaColunaUsada(1);
+    g.DefineCelula(1, 1, "1");
+    g.AtualizaUltimaLinhaUsada();
+    g.DefineCelula(1, 30, "fora das linhas usadas");
+    g.ConverteValoresDaColuna(antiga, var(tvEquacao), 1);
+    EXPECT_EQ(g.Celula(1, 1), "");
+    EXPECT_EQ(g.Celula(1, 30), "");
+    EXPECT_EQ(g.Celula(1, 0), "A"); // the title stays
+}
+
+TEST(NormalizaTextoDeOpcao, SemAcentosEmMaiusculas) {
+    EXPECT_EQ(NormalizaTextoDeOpcao(QStringLiteral("  àáâãä çèéêë ìíîï ñ òóôõö ùúûü ")),
+              QStringLiteral("AAAAA CEEEE IIII N OOOOO UUUU"));
+}

@@ -1,0 +1,350 @@
+#include "spreadsheet/core/ConversoesPlanilha.h"
+#include "spreadsheet/core/TGridOrvanDados.h"
+
+#include "ImprimeQt.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::unique_ptr<TVariavel> variavel(quint8 tipo, const QString& nome = "V") {
+    auto v = std::make_unique<TVariavel>();
+    v->Nome = nome;
+    v->Tipo = tipo;
+    v->Usada = tipo == tvTexto ? 0 : 1;
+    v->CasasDecimais = 2;
+    v->PontosDeMilhar = 1;
+    return v;
+}
+
+// A sheet with one numeric column "Área" (col 1) and the given texts in rows 1..n.
+struct Planilha {
+    TGridOrvanDados g;
+    TVariavel* poe(int col, std::unique_ptr<TVariavel> v) {
+        g.DefineCelula(col, 0, v->Nome);
+        TVariavel* p = v.get();
+        g.AtribuiObjetoColuna(col, std::move(v));
+        if (col > g.UltimaColunaUsada())
+            g.DefineUltimaColunaUsada(col);
+        return p;
+    }
+    void coluna(int col, const QStringList& textos) {
+        for (int i = 0; i < textos.size(); ++i)
+            g.DefineCelula(col, i + 1, textos[i]);
+        g.AtualizaUltimaLinhaUsada();
+    }
+};
+
+double data(int d, int m, int a) { return planilha::CodificaData(d, m, a); }
+
+} // namespace
+
+TEST(TGridOrvanDados, PlanilhaNovaEReiniciada) {
+    TGridOrvanDados g;
+    int avisos = 0;
+    g.OnGridModificado = [&] { ++avisos; };
+    for (int vez = 0; vez < 2; ++vez) {
+        EXPECT_EQ(g.ColCount(), 22);
+        EXPECT_EQ(g.RowCount(), 42);
+        EXPECT_EQ(g.Celula(1, 0), "A");
+        EXPECT_EQ(g.Celula(21, 0), "U");
+        EXPECT_EQ(g.Celula(0, 1), "1");
+        EXPECT_EQ(g.Celula(0, 41), "41");
+        EXPECT_EQ(g.AlturaLinha(0), 45);
+        EXPECT_EQ(g.AlturaLinha(1), 30);
+        EXPECT_EQ(g.LarguraColuna(0), 40);
+        EXPECT_EQ(g.LarguraColuna(5), 64);
+        EXPECT_EQ(g.Modificada, 0);
+        EXPECT_TRUE(g.SenhaDeLeitura.isEmpty());
+        for (int c = 1; c < g.ColCount(); ++c)
+            EXPECT_FALSE(g.ColunaTemVariavel(c));
+        for (int r = 1; r < g.RowCount(); ++r)
+            EXPECT_EQ(g.ObjetoLinha(r), nullptr);
+        // dirty it up for the second round
+        g.InsereVariaveis(3, 5);
+        g.AtribuiObjetoColuna(2, variavel(tvNumerica));
+        g.DefineCelula(2, 3, "5");
+        g.DesativaAmostragem(4);
+        g.SenhaDeLeitura = "x";
+        g.Protegido = true;
+        EXPECT_GT(avisos, 0);
+        ASSERT_TRUE(g.Reinicia());
+        EXPECT_FALSE(g.Protegido);
+        EXPECT_EQ(g.Celula(2, 3), "");
+    }
+    g.AoLimparGrid = [](bool& pode) { pode = false; };
+    g.DefineCelula(1, 1, "x");
+    EXPECT_FALSE(g.Reinicia());
+    EXPECT_EQ(g.Celula(1, 1), "x");
+}
+
+TEST(TGridOrvanDados, NovoNomeDeVariavelEmBase26) {
+    TGridOrvanDados g;
+    g.DefineColCount(60);
+    for (int c = 1; c < 60; ++c)
+        g.DefineCelula(c, 0, QString());
+    QStringList nomes;
+    for (int c = 1; c <= 28; ++c) {
+        nomes << g.NovoNomeDeVariavel();
+        g.DefineCelula(c, 0, nomes.last().toLower()); // letter case is ignored
+    }
+    EXPECT_EQ(nomes[0], "A");
+    EXPECT_EQ(nomes[25], "Z");
+    EXPECT_EQ(nomes[26], "AA");
+    EXPECT_EQ(nomes[27], "AB");
+    g.DefineCelula(1, 0, "");
+    EXPECT_EQ(g.NovoNomeDeVariavel(), "A");
+}
+
+TEST(TGridOrvanDados, EstadoDasAmostragens) {
+    Planilha p;
+    p.poe(1, variavel(tvNumerica));
+    p.poe(2, variavel(tvTexto));
+    p.coluna(1, {"1", "", "3"});
+    p.g.DefineCelula(2, 2, "x");
+    auto& g = p.g;
+    EXPECT_EQ(g.StatusDaAmostragem(1), 0);
+    EXPECT_EQ(g.StatusDaAmostragem(2), 0); // text cells count as data
+    EXPECT_EQ(g.StatusDaAmostragem(5), 1); // empty rows are not used
+    g.DesativaAmostragem(1);
+    EXPECT_EQ(g.StatusDaAmostragem(1), 1);
+    EXPECT_FALSE(g.AmostragemUsada(1));
+    g.MarcaAmostragemSaneada(1);
+    EXPECT_EQ(g.StatusDaAmostragem(1), 2);
+    EXPECT_TRUE(g.AmostragemUsada(1));
+    g.Modificada = 0;
+    g.AtivaAmostragem(3); // no mark: nothing to do
+    EXPECT_EQ(g.Modificada, 0);
+    ASSERT_EQ(g.ObjetoLinha(3), nullptr);
+    g.DesativaAmostragem(3);
+    g.AtivaAmostragem(3);
+    EXPECT_NE(g.ObjetoLinha(3), nullptr); // stays attached
+    EXPECT_EQ(g.StatusDaAmostragem(3), 0);
+    g.DefineCelula(1, 3, "");
+    EXPECT_EQ(g.StatusDaAmostragem(3), 1);
+    EXPECT_FALSE(g.AmostragemTemDados(3));
+}
+
+TEST(TGridOrvanDados, ValoresQualitativosEDicotomicos) {
+    Planilha p;
+    auto* q = p.poe(1, variavel(tvQualitativa));
+    q->Opcoes = {{"Baixo", 1}, {"Alto", 2}};
+    auto* d = p.poe(2, variavel(tvDicotomica));
+    d->Opcoes = TextoParaTabelaDicotomica("Sim|Não");
+    auto& g = p.g;
+    EXPECT_EQ(g.ValorDoTexto("baixo", 1), 1);
+    EXPECT_EQ(g.ValorDoTexto("Médio", 1), ValorInvalido);
+    EXPECT_EQ(g.ValorDoTexto("", 1), 0);
+    EXPECT_EQ(g.ValorCelula(1, 5), ValorInvalido); // empty cell through the override
+    EXPECT_EQ(g.TextoDoValor(1, 1.6L), "Alto");
+    EXPECT_EQ(g.TextoDoValor(1, 1.5L), "Baixo"); // the first of equally near options
+
+    struct {
+        const char* texto;
+        const char* celula;
+    } dic[] = {{"  Sim ", "TRUE"}, {"Não", "FALSE"}, {"verdadeiro", "TRUE"}, {"1", "TRUE"},
+               {"false", "FALSE"}, {"sim", ""}, {"talvez", ""}};
+    for (const auto& c : dic) {
+        g.AtribuiTextoCelula(2, 1, QString::fromUtf8(c.texto));
+        EXPECT_EQ(g.Celula(2, 1), QString::fromUtf8(c.celula)) << c.texto;
+    }
+    g.AtribuiTextoCelula(2, 1, "Sim");
+    EXPECT_EQ(g.TextoCelula(2, 1), "Sim");
+    EXPECT_EQ(g.ValorCelula(2, 1), 1);
+    EXPECT_EQ(g.TextoCelula(2, 2), QStringLiteral("Não")); // an empty cell shows the negative text
+
+    g.AtribuiTextoCelula(1, 1, " alto ");
+    EXPECT_EQ(g.Celula(1, 1), "Alto");
+    g.AtribuiTextoCelula(1, 1, "1,0004");
+    EXPECT_EQ(g.Celula(1, 1), "Baixo");
+    g.AtribuiTextoCelula(1, 1, "7");
+    EXPECT_EQ(g.Celula(1, 1), "");
+    g.AtribuiValorCelula(1, 1, 2.0005L);
+    EXPECT_EQ(g.Celula(1, 1), "Alto");
+    g.AtribuiValorCelula(2, 1, 0);
+    EXPECT_EQ(g.Celula(2, 1), "FALSE");
+    g.AtribuiValorCelula(2, 1, 0.5L);
+    EXPECT_EQ(g.Celula(2, 1), "");
+    g.AtribuiTextoCelula(5, 1, "x"); // no variable: emptied
+    EXPECT_EQ(g.Celula(5, 1), "");
+}
+
+TEST(TGridOrvanDados, ValoresNumericosEDeTexto) {
+    Planilha p;
+    p.poe(1, variavel(tvNumerica));
+    p.poe(2, variavel(tvTexto));
+    auto& g = p.g;
+    EXPECT_EQ(g.ValorDoTexto("1.234,5", 1), 1234.5L);
+    EXPECT_EQ(g.ValorDoTexto("abc", 1), ValorInvalido);
+    g.DefineCelula(1, 1, "abc");
+    EXPECT_EQ(g.ValorCelula(1, 1), 0);
+    EXPECT_EQ(g.ValorDaCelula(1, 1), ValorInvalido);
+    g.AtribuiTextoCelula(1, 1, "1234,567");
+    EXPECT_EQ(g.Celula(1, 1), "1.234,57");
+    g.AtribuiValorCelula(2, 1, 0.5L);
+    EXPECT_EQ(g.Celula(2, 1), "0,5");
+    EXPECT_EQ(g.ValorDoTexto("12", 2), 0);
+    EXPECT_EQ(g.FormataTextoDaCelula(1, "1234,5"), "1.234,50");
+    EXPECT_EQ(g.FormataTextoDaCelula(2, " livre "), " livre ");
+    g.DefineCelula(0, 1, "17");
+    EXPECT_EQ(g.ValorCelula(0, 1), 17);
+}
+
+TEST(TGridOrvanDados, ValoresDeData) {
+    Planilha p;
+    auto* mesAno = p.poe(1, variavel(tvData));
+    mesAno->FormatoDaData = 2;
+    mesAno->DataDeReferencia = data(15, 3, 2024);
+    auto* diaMesAno = p.poe(2, variavel(tvData));
+    diaMesAno->FormatoDaData = 0;
+    diaMesAno->DataDeReferencia = data(10, 3, 2024);
+    auto& g = p.g;
+    EXPECT_EQ(g.ValorDoTexto("jan/2024", 1), 2);
+    EXPECT_EQ(g.TextoDoValor(1, 2), "jan/2024");
+    EXPECT_EQ(g.TextoDoValor(1, 3), "dez/2023");
+    EXPECT_EQ(g.ValorDoTexto("01/mar/2024", 2), 9);
+    EXPECT_EQ(g.TextoDoValor(2, 9), "01/mar/2024");
+    EXPECT_EQ(g.ValorCelula(2, 7), diaMesAno->DataDeReferencia); // empty date cell of format 0
+    g.AtribuiTextoCelula(2, 1, "5/3/2024");
+    EXPECT_EQ(g.Celula(2, 1), "05/mar/2024");
+    g.AtribuiTextoCelula(2, 1, "3");
+    EXPECT_EQ(g.Celula(2, 1), "13/mar/2024");
+    g.AtribuiTextoCelula(2, 1, "0");
+    EXPECT_EQ(g.Celula(2, 1), "10/mar/2024");
+    g.AtribuiTextoCelula(2, 1, "xyz");
+    EXPECT_EQ(g.Celula(2, 1), "");
+    g.AtribuiValorCelula(2, 1, data(25, 12, 2023));
+    EXPECT_EQ(g.Celula(2, 1), "25/dez/2023");
+}
+
+TEST(TGridOrvanDados, EquacoesERecalculo) {
+    Planilha p;
+    p.poe(1, variavel(tvNumerica, "Área total"));
+    auto* e = p.poe(2, variavel(tvEquacao, "Dobro"));
+    e->Equacao = "[área total]*2";
+    p.coluna(1, {"1,5", "2", "", "4"});
+    auto& g = p.g;
+    g.RecalculaEquacoes();
+    EXPECT_EQ(g.Celula(2, 1), "3,00");
+    EXPECT_EQ(g.Celula(2, 2), "4,00");
+    EXPECT_EQ(g.Celula(2, 3), "???");
+    EXPECT_EQ(g.Celula(2, 4), "8,00");
+    EXPECT_EQ(g.ErroDaEquacao, 0);
+
+    // A reference to a column to the left that failed is no value either.
+    auto* e2 = p.poe(3, variavel(tvEquacao, "E2"));
+    e2->Equacao = "[Dobro]+1";
+    g.RecalculaEquacoes();
+    EXPECT_EQ(g.Celula(3, 3), "???");
+    EXPECT_EQ(g.Celula(3, 4), "9,00");
+
+    g.VerificandoEquacao = 1;
+    g.Equacoes.Expressao = g.CodificaReferencias("[Área total]+[Dobro]");
+    EXPECT_EQ(g.Equacoes.Calcula(), 2);
+}
+
+TEST(TGridOrvanDados, ReferenciasCodificadasSaoVerificadas) {
+    Planilha p;
+    p.poe(1, variavel(tvNumerica, "A b"));
+    p.poe(2, variavel(tvNumerica, "C"));
+    p.coluna(1, {"5"});
+    auto& g = p.g;
+    const QString codificada = g.CodificaReferencias("[a b]*[C]+[Z]+[a b]");
+    const QString ff(QChar(12));
+    EXPECT_EQ(codificada, "[" + ff + "1]*[" + ff + "2]+[Z]+[" + ff + "1]");
+    EXPECT_EQ(g.DecodificaReferencias(codificada), "[A b]*[C]+[Z]+[A b]");
+    EXPECT_EQ(g.DecodificaReferencias("[" + ff + "99]+[" + ff + "1"), "[" + ff + "99]+[?1");
+
+    double v = 0;
+    g.DefineCelula(1, 1, "5");
+    for (const QString& nome : {QString("[X1]"), QString("[" + ff + "]"), QString("[" + ff + "1x]"),
+                                QString("[" + ff + "0]"), QString("[" + ff + "500]"), QString("[" + ff + "-1]")})
+        EXPECT_FALSE(g.ObtemValorDaVariavelDaEquacao(nome, v)) << nome.toStdString();
+}
+
+TEST(TGridOrvanDados, ColunaValorHomogeneizado) {
+    Planilha p;
+    auto* unit = p.poe(1, variavel(tvNumerica, "Unitário"));
+    unit->Dependente = 1;
+    p.poe(2, variavel(tvNumerica, "F1"));
+    p.poe(3, variavel(tvNumerica, "F2"));
+    auto* naoUsada = p.poe(4, variavel(tvNumerica, "F3"));
+    naoUsada->Usada = 0;
+    p.coluna(1, {"100"});
+    p.coluna(2, {"1,1"});
+    p.coluna(3, {"0,9"});
+    p.coluna(4, {"7"});
+    auto& g = p.g;
+    EXPECT_FALSE(g.ExisteColunaValorHomogeneizado());
+    g.CriaColunaValorHomogeneizado();
+    ASSERT_TRUE(g.ExisteColunaValorHomogeneizado());
+    EXPECT_EQ(g.UltimaColunaUsada(), 5);
+    EXPECT_EQ(g.Celula(5, 0), "Valor Homog.");
+    EXPECT_EQ(g.Celula(5, 1), "99,00");
+    EXPECT_EQ(g.ColunaDaVariavelDependente(), 5);
+    EXPECT_EQ(unit->Dependente, 0);
+    g.CriaColunaValorHomogeneizado(); // only one
+    EXPECT_EQ(g.UltimaColunaUsada(), 5);
+    g.ExcluiColunaValorHomogeneizado();
+    EXPECT_FALSE(g.ExisteColunaValorHomogeneizado());
+    EXPECT_EQ(g.UltimaColunaUsada(), 4);
+}
+
+TEST(TGridOrvanDados, InsercaoEExclusaoDeLinhasEColunas) {
+    Planilha p;
+    p.poe(1, variavel(tvNumerica));
+    p.poe(2, variavel(tvNumerica, "W"));
+    p.coluna(1, {"1", "2", "3", "4"});
+    auto& g = p.g;
+    g.InsereVariavel(2);
+    EXPECT_EQ(g.UltimaColunaUsada(), 3);
+    EXPECT_EQ(g.VariavelDaColuna(3)->Nome, "W");
+    EXPECT_FALSE(g.ColunaTemVariavel(2));
+    g.ExcluiVariavel(2);
+    EXPECT_EQ(g.UltimaColunaUsada(), 2);
+
+    g.InsereAmostragens(2, 2);
+    EXPECT_EQ(g.UltimaLinhaUsada(), 6);
+    EXPECT_EQ(g.Celula(1, 6), "4");
+    EXPECT_EQ(g.Celula(0, 2), "42");
+    EXPECT_EQ(g.Celula(0, 3), "43");
+    EXPECT_EQ(g.RowCount(), 44);
+    g.DesativaAmostragem(4);
+    g.ExcluiAmostragem(4);
+    EXPECT_EQ(g.UltimaLinhaUsada(), 5);
+    EXPECT_EQ(g.ObjetoLinha(g.RowCount() - 1), nullptr);
+    EXPECT_EQ(g.Celula(1, 5), "4");
+    g.RenumeraAmostragens();
+    EXPECT_EQ(g.Celula(0, 5), "5");
+    EXPECT_EQ(g.RowCount(), 41);
+
+    g.Editavel = false;
+    g.InsereAmostragem(1);
+    g.ExcluiVariavel(1);
+    EXPECT_EQ(g.RowCount(), 41);
+    EXPECT_TRUE(g.ColunaTemVariavel(1));
+}
+
+TEST(TGridOrvanDados, VariavelDependenteEUso) {
+    Planilha p;
+    auto* t = p.poe(1, variavel(tvTexto));
+    p.poe(2, variavel(tvData));
+    auto* n = p.poe(3, variavel(tvNumerica));
+    auto* e = p.poe(4, variavel(tvEquacao));
+    auto& g = p.g;
+    EXPECT_EQ(g.ColunaDaVariavelDependente(), 3);
+    g.AlternaVariavelDependente(4);
+    EXPECT_EQ(g.ColunaDaVariavelDependente(), 4);
+    g.AlternaVariavelDependente(3);
+    EXPECT_EQ(e->Dependente, 0);
+    EXPECT_EQ(n->Dependente, 1);
+    g.AlternaVariavelDependente(1);
+    EXPECT_EQ(t->Dependente, 0);
+    g.UsaVariavel(1);
+    EXPECT_EQ(t->Usada, 0);
+    g.DesusaVariavel(3);
+    EXPECT_EQ(n->Dependente, 0);
+    EXPECT_EQ(g.ColunaDaVariavelDependente(), 4);
+    g.DesativaVariaveisDataTexto();
+    EXPECT_FALSE(g.VariavelUsada(2));
+}
