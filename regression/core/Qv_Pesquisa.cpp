@@ -2,6 +2,8 @@
 
 #include "regression/core/Qv_Significancias.h"
 
+#include "base/core/QvBase.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -42,6 +44,10 @@ TPesquisa::TPesquisa(IGradeDaPesquisa* grade, ISistemaDaPesquisa* sistema) : Gra
     Interrompida = 0;
     Recontar = 1;
     Modalidade = [] { return criterios::ModalidadeAtual(); };
+    DefineModalidade = [](int modo) {
+        if (ModalidadeEstatistica)
+            ModalidadeEstatistica->DefineModalidade(uint8_t(modo));
+    };
     const int modo = Modalidade();
     PorRegressao = (modo == 1 || modo == 2) ? 0 : 1;
 }

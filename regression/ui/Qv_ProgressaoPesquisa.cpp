@@ -273,3 +273,10 @@ void TFMostraPesquisa::closeEvent(QCloseEvent* evento)
     BtnInterrompeClick();
     QDialog::closeEvent(evento);
 }
+
+FabricaDeJanelaDaPesquisa FabricaDaJanelaDeProgresso(QWidget* pai)
+{
+    return [pai](tBlocoDaPesquisa* bloco) -> std::unique_ptr<IJanelaDeProgressoDaPesquisa> {
+        return std::make_unique<TFMostraPesquisa>(bloco, pai);
+    };
+}

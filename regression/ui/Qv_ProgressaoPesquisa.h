@@ -66,3 +66,6 @@ private:
 public:
     std::function<QDateTime()> Agora = [] { return QDateTime::currentDateTime(); };
 };
+
+// What the main window gives the search to create this window for each run.
+FabricaDeJanelaDaPesquisa FabricaDaJanelaDeProgresso(QWidget* pai = nullptr);
