@@ -1,6 +1,8 @@
 // Reading the sample, the normal equations and the model statistics.
 #include "regression/core/QVSistema.h"
 
+#include "base/core/QvBase.h"
+
 #include "regression/core/Distribuicoes.h"
 #include "regression/core/Qv_Significancias.h"
 #include "regression/core/Transformacoes.h"
@@ -407,13 +409,10 @@ long double TSistema::ValorDependente(std::int32_t i) const { return Valor(1, i)
 long double TSistema::Valor(int j, std::int32_t i) const {
     const int c = Modelo.Colunas[j];
     if (i == PosicaoDoAvaliando) {
-        const QString nome = NomeDaVariavel(j);
-        for (const QString& linha : CaracteristicasDoAvaliando) {
-            const int p = linha.indexOf(QLatin1Char('='));
-            if (p >= 0 && linha.left(p).compare(nome, Qt::CaseInsensitive) == 0)
-                return Grade->ValorDoTexto(linha.mid(p + 1), c);
-        }
-        return Grade->ValorDoTexto(QString(), c);
+        // The list holds name, "¨", value lines, as the property's window writes them.
+        QString texto;
+        ValorDaLista(&CaracteristicasDoAvaliando, NomeDaVariavel(j), texto);
+        return Grade->ValorDoTexto(texto, c);
     }
     return Grade->ValorDaCelula(c, LinhasUsadas[i]);
 }

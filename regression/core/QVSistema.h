@@ -74,7 +74,7 @@ inline const QString FormulaValorHomogeneizadoPadrao = QStringLiteral("[Valor Ho
 
 // The work vector of 200 raw values (model variable j at index j - 1) carried into the estimates.
 extern long double ValoresDoAvaliando[200];
-// The characteristics of the property under appraisal as "name=value" lines.
+// The characteristics of the property under appraisal as name, "¨", value lines.
 extern QStringList CaracteristicasDoAvaliando;
 
 class TSistema {

@@ -114,6 +114,8 @@ public:
     void ExcluiAmostragens(int row, int n);
     void RenumeraAmostragens();
     void AjustaAlturaPadraoDasLinhas();
+    // Sorts rows 1 .. last used row by the column; the caller records the whole sheet first.
+    void OrdenaAmostragens(int col, bool crescente);
 
     // ---- Variables ----------------------------------------------------------------------------------
     bool ColunaTemVariavel(int col) const { return VariavelDaColuna(col) != nullptr; }

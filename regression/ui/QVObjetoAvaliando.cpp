@@ -1,0 +1,526 @@
+#include "regression/ui/QVObjetoAvaliando.h"
+
+#include "base/core/Embaralhador.h"
+#include "base/core/ServicosOrvan.h"
+#include "base/ui/BaseJanelas.h"
+#include "base/ui/Edits.h"
+#include "base/ui/QvImagens.h"
+#include "base/ui/RTFDialogs.h"
+#include "base/ui/TFormConfiguraRelatorio.h"
+#include "regression/core/ObjetoAvaliando.h"
+#include "spreadsheet/ui/AvisosDeBloqueio.h"
+#include "spreadsheet/ui/QvGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+std::function<int(TFBemAvaliando&)> RespostaObjetoAvaliando;
+
+namespace {
+const QString Secao = QStringLiteral("LayOut");
+bool descritivo() { return ModalidadeEstatistica && ModalidadeEstatistica->Modalidade == 1; }
+bool leBool(const QString& chave, bool padrao) { return IniPrincipal ? IniPrincipal->ReadBool(Secao, chave, padrao) : padrao; }
+void gravaBool(const QString& chave, bool v) {
+    if (IniPrincipal) IniPrincipal->WriteBool(Secao, chave, v);
+}
+} // namespace
+
+TRadioGroup::TRadioGroup(const QStringList& Itens, QWidget* pai) : QGroupBox(pai) {
+    auto* l = new QHBoxLayout(this);
+    l->setContentsMargins(2, 2, 2, 2);
+    for (const QString& t : Itens) {
+        auto* b = new QRadioButton(t, this);
+        l->addWidget(b);
+        botoes_ << b;
+        connect(b, &QRadioButton::clicked, this, [this] {
+            if (OnClick) OnClick();
+        });
+    }
+}
+
+int TRadioGroup::ItemIndex() const {
+    for (int i = 0; i < botoes_.size(); ++i)
+        if (botoes_[i]->isChecked()) return i;
+    return -1;
+}
+
+void TRadioGroup::DefineItemIndex(int i) {
+    for (int k = 0; k < botoes_.size(); ++k) botoes_[k]->setChecked(k == i);
+}
+
+TFBemAvaliando::TFBemAvaliando(TGridOrvanDados& amostra, QWidget* pai) : QDialog(pai), Amostra(amostra) {
+    PainelTopo = new QFrame(this);
+    CBOcultarNaoUsadas = new QCheckBox(QStringLiteral("Ocultar as variáveis não usadas"), PainelTopo);
+    CBOcultarNaoUsadas->setGeometry(8, 6, 260, 22);
+    auto* ordenar = new QLabel(QStringLiteral("Ordenar por"), PainelTopo);
+    ordenar->setGeometry(290, 8, 80, 18);
+    RBOrdemAlf = new QRadioButton(QStringLiteral("Alfabética"), PainelTopo);
+    RBOrdemAlf->setGeometry(372, 6, 100, 22);
+    RBOrdemPos = new QRadioButton(QStringLiteral("Posição na planilha"), PainelTopo);
+    RBOrdemPos->setGeometry(474, 6, 170, 22);
+    GridAvaliando = new TGridOrvan(this);
+    PainelDados = new QFrame(this);
+    auto edit = [this](QLineEdit*& e) {
+        e = new TEditTexto(PainelDados);
+        e->installEventFilter(this);
+        connect(e, &QLineEdit::textChanged, this, [this] { AtualizaFrase(); });
+    };
+    edit(EdtNomeObjeto);
+    edit(EdtUnVarDep);
+    edit(EdtNomeMultiplic);
+    edit(EdtUnMultiplic);
+    edit(EdtNomeValAval);
+    edit(EdtUnValAval);
+    EdtNomeObjeto->setToolTip(QStringLiteral("Nome do objeto a ser avaliado"));
+    EdtNomeMultiplic->setToolTip(QStringLiteral("Identificação do multiplicador do valor estimado"));
+    auto grupo = [this](TRadioGroup*& g, QStringList itens) {
+        g = new TRadioGroup(itens, PainelDados);
+        g->OnClick = [this] { AtualizaFrase(); };
+    };
+    grupo(RGGenObjeto, {QStringLiteral("Masc.  ."), QStringLiteral("Fem.")});
+    grupo(RGPosUnVarDep, {QStringLiteral("Ant."), QStringLiteral("Post.")});
+    grupo(RGGenMultiplic, {QStringLiteral("Masc."), QStringLiteral("Fem.")});
+    grupo(RGPosUnMultiplic, {QStringLiteral("Ant."), QStringLiteral("Post.")});
+    grupo(RGGenValAval, {QStringLiteral("Masc."), QStringLiteral("Fem.")});
+    grupo(RGPosUnValAval, {QStringLiteral("Ant."), QStringLiteral("Post.")});
+    EdtValMultiplicador = new tEdit_Real(PainelDados);
+    EdtValMultiplicador->installEventFilter(this);
+    BevelMultiplicador1 = new QFrame(PainelDados);
+    BevelMultiplicador2 = new QFrame(PainelDados);
+    for (QFrame* b : {BevelMultiplicador1, BevelMultiplicador2}) b->setFrameShape(QFrame::StyledPanel);
+    connect(EdtValMultiplicador, &QLineEdit::textChanged, this, [this] {
+        if (EdtValMultiplicador->Valor() == 0 && !EdtValMultiplicador->hasFocus() &&
+            !EdtValMultiplicador->text().isEmpty())
+            EdtValMultiplicador->clear();
+        AtualizaFrase();
+    });
+    LvariavelDependente = new QLabel(PainelDados);
+    LblValorFinal = new QLabel(QStringLiteral("Valor avaliado final"), PainelDados);
+    LblVarDep = new QLabel(PainelDados);
+    LblPosicao = new QLabel(QStringLiteral("Posição"), PainelDados);
+    LblValorCaracMult = new QLabel(PainelDados);
+    LUnidadesArea = new QLabel(PainelDados);
+    LImovelSAvaliacao = new QLabel(PainelDados);
+    LImovelSAvaliacao->setWordWrap(true);
+    auto* exObjeto = new QLabel(QStringLiteral("(ex: Casa, Terreno)"), PainelDados);
+    auto* exMult = new QLabel(QStringLiteral("(ex: Área)"), PainelDados);
+    auto* exFinal = new QLabel(QStringLiteral("(ex : Valor de mercado)"), PainelDados);
+    auto* lObjeto = new QLabel(QStringLiteral("Objeto sob avaliação"), PainelDados);
+    auto* lMult = new QLabel(QStringLiteral("Característica multiplicativa"), PainelDados);
+    // Name and gender on the left half, unit and position on the right one.
+    int y = 6;
+    for (auto [rotulo, nome, ex, genero, unidade, posicao] :
+         {std::tuple{lObjeto, EdtNomeObjeto, exObjeto, RGGenObjeto, static_cast<QLineEdit*>(nullptr),
+                     static_cast<TRadioGroup*>(nullptr)},
+          std::tuple{LvariavelDependente, static_cast<QLineEdit*>(nullptr), static_cast<QLabel*>(nullptr),
+                     static_cast<TRadioGroup*>(nullptr), EdtUnVarDep, RGPosUnVarDep},
+          std::tuple{lMult, EdtNomeMultiplic, exMult, RGGenMultiplic, EdtUnMultiplic, RGPosUnMultiplic},
+          std::tuple{LblValorFinal, EdtNomeValAval, exFinal, RGGenValAval, EdtUnValAval, RGPosUnValAval}}) {
+        rotulo->setGeometry(8, y, 200, 18);
+        if (nome) nome->setGeometry(8, y + 20, 180, 24);
+        if (ex) ex->setGeometry(192, y + 24, 120, 18);
+        if (genero) genero->setGeometry(8, y + 46, 180, 28);
+        if (unidade) unidade->setGeometry(330, y + 20, 120, 24);
+        if (posicao) posicao->setGeometry(330, y + 46, 180, 28);
+        y += 78;
+    }
+    LblVarDep->setGeometry(330, 84, 200, 18);
+    LblPosicao->setGeometry(330, 84, 200, 18);
+    BevelMultiplicador1->setGeometry(4, y, 620, 30);
+    LblValorCaracMult->setGeometry(8, y + 6, 320, 18);
+    EdtValMultiplicador->setGeometry(330, y + 3, 120, 24);
+    LUnidadesArea->setGeometry(456, y + 6, 120, 18);
+    BevelMultiplicador2->setGeometry(4, y + 32, 620, 2);
+    LImovelSAvaliacao->setGeometry(8, y + 38, 620, 40);
+
+    PanelBotoes = new QFrame(this);
+    ActConfirma = new QAction(QStringLiteral("Confirmar informações"), this);
+    ActAbandona = new QAction(QStringLiteral("Abandonar esta janela"), this);
+    ActEscape = new QAction(this);
+    ActEscape->setShortcut(QKeySequence(Qt::Key_Escape));
+    ActEscape->setShortcutContext(Qt::WindowShortcut);
+    addAction(ActEscape);
+    connect(ActConfirma, &QAction::triggered, this, [this] { ActConfirmaExecute(); });
+    connect(ActAbandona, &QAction::triggered, this, [this] { ActAbandonaExecute(); });
+    connect(ActEscape, &QAction::triggered, this, [this] { ActAbandonaExecute(); });
+    SBConfirma = new QPushButton(ActConfirma->text(), PanelBotoes);
+    SBCancelar = new QPushButton(ActAbandona->text(), PanelBotoes);
+    SBConfirma->setAutoDefault(false);
+    SBCancelar->setAutoDefault(false);
+    connect(SBConfirma, &QPushButton::clicked, ActConfirma, &QAction::trigger);
+    connect(SBCancelar, &QPushButton::clicked, ActAbandona, &QAction::trigger);
+    connect(ActConfirma, &QAction::changed, SBConfirma, [this] { SBConfirma->setEnabled(ActConfirma->isEnabled()); });
+
+    connect(CBOcultarNaoUsadas, &QCheckBox::clicked, this, [this] { CBOcultarNaoUsadasClick(); });
+    connect(RBOrdemAlf, &QRadioButton::clicked, this, [this] { RBOrdemPosClick(); });
+    connect(RBOrdemPos, &QRadioButton::clicked, this, [this] { RBOrdemPosClick(); });
+    connect(EdtNomeObjeto, &QLineEdit::textChanged, this, [this] { AtualizaRotuloDoMultiplicador(); });
+    connect(EdtNomeMultiplic, &QLineEdit::textChanged, this, [this] { AtualizaRotuloDoMultiplicador(); });
+    GridAvaliando->installEventFilter(this);
+
+    // FormCreate.
+    TGridOrvanDados& g = GridAvaliando->Dados();
+    int fundo = IniPrincipal ? IniPrincipal->ReadInteger(Secao, QStringLiteral("GrFD"), 8421504) : 8421504;
+    g.SetCorFundo(QColor(fundo & 0xFF, (fundo >> 8) & 0xFF, (fundo >> 16) & 0xFF));
+    bool editavel = Amostra.Editavel;
+    g.Editavel = editavel;
+    PainelDados->setEnabled(editavel);
+    ActConfirma->setEnabled(editavel);
+    QString titulo = QStringLiteral("Objeto a ser avaliado");
+    if (!editavel) titulo += TextoAlteracoesBloqueadas;
+    titulo += "      [" + DecodificaTexto(VersaoOrvan) + "]";
+    setWindowTitle(titulo);
+    EdtValMultiplicador->DefineCasasDecimais(FormConfiguraRelatorio()->EdtNumDecimais->value());
+    g.AoSairDaEdit = [this](QObject*) {
+        GridAvaliando->Dados().RecalculaEquacoesDaLinhaAtual();
+        GridAvaliando->Dados().SinalizaModificacao(1);
+    };
+    resize(670, 480);
+}
+
+TFBemAvaliando::~TFBemAvaliando() { LimpaColunasDoAvaliando(GridAvaliando->Dados()); }
+
+void TFBemAvaliando::LeControles(tDescricaoDoAvaliando& d) const {
+    d.NomeDoObjeto = EdtNomeObjeto->text();
+    d.UnidadeDaDependente = EdtUnVarDep->text();
+    d.NomeDoMultiplicador = EdtNomeMultiplic->text();
+    d.UnidadeDoMultiplicador = EdtUnMultiplic->text();
+    d.NomeDoValorFinal = EdtNomeValAval->text();
+    d.UnidadeDoValorFinal = EdtUnValAval->text();
+    d.GeneroDoObjeto = static_cast<int16_t>(RGGenObjeto->ItemIndex());
+    d.PosicaoDaUnidadeDependente = static_cast<int16_t>(RGPosUnVarDep->ItemIndex());
+    d.GeneroDoMultiplicador = static_cast<int16_t>(RGGenMultiplic->ItemIndex());
+    d.PosicaoDaUnidadeMultiplicador = static_cast<int16_t>(RGPosUnMultiplic->ItemIndex());
+    d.GeneroDoValorFinal = static_cast<int16_t>(RGGenValAval->ItemIndex());
+    d.PosicaoDaUnidadeValorFinal = static_cast<int16_t>(RGPosUnValAval->ItemIndex());
+    d.ValorDoMultiplicador = EdtValMultiplicador->Valor();
+}
+
+void TFBemAvaliando::CarregaControles(const tDescricaoDoAvaliando& d) {
+    montando_ = true;
+    EdtNomeObjeto->setText(d.NomeDoObjeto);
+    EdtUnVarDep->setText(d.UnidadeDaDependente);
+    EdtNomeMultiplic->setText(d.NomeDoMultiplicador);
+    EdtUnMultiplic->setText(d.UnidadeDoMultiplicador);
+    EdtNomeValAval->setText(d.NomeDoValorFinal);
+    EdtUnValAval->setText(d.UnidadeDoValorFinal);
+    RGGenObjeto->DefineItemIndex(d.GeneroDoObjeto);
+    RGPosUnVarDep->DefineItemIndex(d.PosicaoDaUnidadeDependente);
+    RGGenMultiplic->DefineItemIndex(d.GeneroDoMultiplicador);
+    RGPosUnMultiplic->DefineItemIndex(d.PosicaoDaUnidadeMultiplicador);
+    RGGenValAval->DefineItemIndex(d.GeneroDoValorFinal);
+    RGPosUnValAval->DefineItemIndex(d.PosicaoDaUnidadeValorFinal);
+    EdtValMultiplicador->DefineValor(d.ValorDoMultiplicador);
+    for (QLineEdit* e : {EdtNomeObjeto, EdtUnVarDep, EdtNomeMultiplic, EdtUnMultiplic, EdtNomeValAval, EdtUnValAval,
+                         static_cast<QLineEdit*>(EdtValMultiplicador)})
+        e->setStyleSheet(QString());
+    montando_ = false;
+}
+
+void TFBemAvaliando::MontaGridVariaveis() {
+    if (descritivo()) {
+        FixaTamanhoCliente(this, 654, 320);
+        GridAvaliando->hide();
+        PainelTopo->hide();
+    } else {
+        MontaGradeDoAvaliando(Amostra, GridAvaliando->Dados(), CBOcultarNaoUsadas->isChecked(),
+                              RBOrdemAlf->isChecked());
+        GridAvaliando->viewport()->update();
+        setMinimumSize(670, 460);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    AtualizaFrase();
+}
+
+void TFBemAvaliando::MostraMultiplicador(bool Visivel) {
+    for (QWidget* w : {static_cast<QWidget*>(EdtValMultiplicador), static_cast<QWidget*>(BevelMultiplicador1),
+                       static_cast<QWidget*>(BevelMultiplicador2), static_cast<QWidget*>(LblValorCaracMult)})
+        w->setVisible(Visivel);
+    LUnidadesArea->setText(EdtUnMultiplic->text());
+    if (Visivel) {
+        LUnidadesArea->show();
+        LImovelSAvaliacao->move(LImovelSAvaliacao->x(), BevelMultiplicador1->y() + BevelMultiplicador1->height() + 4);
+    } else {
+        LImovelSAvaliacao->move(LImovelSAvaliacao->x(), BevelMultiplicador1->y() + 2);
+        if (EdtValMultiplicador->Valor() != 0) EdtValMultiplicador->DefineValor(0);
+        EdtValMultiplicador->clear();
+        LUnidadesArea->clear();
+        LUnidadesArea->hide();
+    }
+    AjustaAltura();
+}
+
+void TFBemAvaliando::AtualizaRotuloDoMultiplicador() {
+    tDescricaoDoAvaliando d;
+    LeControles(d);
+    MostraMultiplicador(!d.NomeDoMultiplicador.isEmpty());
+    LblValorCaracMult->setText(RotuloDoMultiplicador(d));
+}
+
+void TFBemAvaliando::AtualizaFrase() {
+    if (montando_) return;
+    AtualizaRotuloDoMultiplicador();
+    tDescricaoDoAvaliando d;
+    LeControles(d);
+    LImovelSAvaliacao->setText(
+        FraseDoAvaliando(d, LvariavelDependente->text(), FormConfiguraRelatorio()->EdtNumDecimais->value()));
+    AjustaAltura();
+}
+
+void TFBemAvaliando::AjustaAltura() {
+    int h = LImovelSAvaliacao->heightForWidth(LImovelSAvaliacao->width());
+    if (h > 0) LImovelSAvaliacao->setFixedHeight(h);
+    int alturaDados = LImovelSAvaliacao->y() + LImovelSAvaliacao->height() + 8;
+    if (PainelDados->height() == alturaDados) return;
+    PainelDados->setFixedHeight(alturaDados);
+    resizeEvent(nullptr);
+}
+
+void TFBemAvaliando::PosicionaBotoes() {
+    SBCancelar->setGeometry(PanelBotoes->width() - 5 - 190, 4, 190, 30);
+    SBConfirma->setGeometry(SBCancelar->x() - 5 - 190, 4, 190, 30);
+}
+
+void TFBemAvaliando::resizeEvent(QResizeEvent* e) {
+    if (e) QDialog::resizeEvent(e);
+    int topo = 0;
+    if (PainelTopo->isVisible() || !isVisible()) {
+        if (!PainelTopo->isHidden()) {
+            PainelTopo->setGeometry(0, 0, width(), 34);
+            topo = 34;
+        }
+    }
+    int botoes = 40;
+    int dados = PainelDados->height();
+    int grade = GridAvaliando->isHidden() ? 0 : std::max(60, height() - topo - dados - botoes);
+    if (!GridAvaliando->isHidden()) GridAvaliando->setGeometry(0, topo, width(), grade);
+    PainelDados->setGeometry(0, topo + grade, width(), dados);
+    PanelBotoes->setGeometry(0, topo + grade + dados, width(), botoes);
+    LImovelSAvaliacao->setFixedWidth(std::max(10, PainelDados->width() - 13));
+    PosicionaBotoes();
+}
+
+void TFBemAvaliando::Destaca(int Codigo) {
+    QLineEdit* edits[] = {nullptr, EdtNomeObjeto, EdtUnVarDep, EdtNomeMultiplic, EdtUnMultiplic,
+                          EdtNomeValAval, EdtUnValAval, EdtValMultiplicador};
+    if (Codigo < 1 || Codigo > 7) return;
+    QLineEdit* e = edits[Codigo];
+    e->setStyleSheet(QStringLiteral("background-color: yellow;"));
+    if (Codigo == 7 && !e->isVisibleTo(this)) return;
+    e->setFocus();
+    e->selectAll();
+}
+
+void TFBemAvaliando::FormActivate() {
+    CBOcultarNaoUsadas->setChecked(leBool(QStringLiteral("OcNU"), false));
+    bool alf = leBool(QStringLiteral("OrAlf"), false) && !PainelTopo->isHidden();
+    (alf ? RBOrdemAlf : RBOrdemPos)->setChecked(true);
+    MostraMultiplicador(!EdtNomeMultiplic->text().isEmpty());
+    TGridOrvanDados& g = GridAvaliando->Dados();
+    g.Equacoes.AoObterValor = [&g](const QString& nome, double& valor) {
+        return ValorDaVariavelDaEquacao(g, nome, valor);
+    };
+    for (QLineEdit* e : {EdtNomeObjeto, EdtUnVarDep, EdtNomeMultiplic, EdtUnMultiplic, EdtNomeValAval, EdtUnValAval,
+                         static_cast<QLineEdit*>(EdtValMultiplicador)})
+        e->setFrame(false);
+    EdtValMultiplicador->DefinePontosDeMilhar(true);
+    PosicionaBotoes();
+    if (!descritivo()) GridAvaliando->setFocus();
+}
+
+void TFBemAvaliando::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    FormActivate();
+}
+
+void TFBemAvaliando::CBOcultarNaoUsadasClick() {
+    if (descritivo()) return;
+    TGridOrvanDados& g = GridAvaliando->Dados();
+    for (int c = 1; c < g.ColCount(); ++c)
+        if (g.VariavelDaColuna(c)) AtribuiValorNaLista(&CaracteristicasDoAvaliando, g.Celula(c, 0), g.Celula(c, 1));
+    MontaGridVariaveis();
+    GridAvaliando->setFocus();
+}
+
+void TFBemAvaliando::RBOrdemPosClick() {
+    if (descritivo()) return;
+    QStringList copia = CaracteristicasDoAvaliando;
+    ListaDoAvaliando(GridAvaliando->Dados(), CaracteristicasDoAvaliando);
+    MontaGridVariaveis();
+    CaracteristicasDoAvaliando = copia;
+    GridAvaliando->setFocus();
+    gravaBool(QStringLiteral("OrAlf"), RBOrdemAlf->isChecked());
+}
+
+int TFBemAvaliando::VerificaValores() {
+    if (descritivo()) return 1;
+    TGridOrvanDados& g = GridAvaliando->Dados();
+    bool ignorarVazias = false;
+    int resultado = 1;
+    const QString fonte = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue255;}");
+    const QString nome = QStringLiteral("{\\b\\cf1\\f0 [xx_CAMPO_xx]}");
+    for (int c = 1; c < g.ColCount(); ++c) {
+        TVariavel* v = g.VariavelDaColuna(c);
+        if (!v) continue;
+        resultado = 1;
+        if (!v->Usada) continue;
+        QString valor = g.Celula(c, 1);
+        bool comValor = v->Tipo == tvNumerica || v->Tipo == tvQualitativa || v->Tipo == tvDicotomica ||
+                        v->Tipo == tvData;
+        if (comValor && valor.trimmed().isEmpty()) {
+            if (ignorarVazias) continue;
+            QString t = fonte + TextoRtf(QStringLiteral("A variável  ")) + nome + TextoRtf(QStringLiteral("  está ")) +
+                        "{\\ul " + TextoRtf(QStringLiteral("em branco")) + "}" +
+                        TextoRtf(QStringLiteral("   (sem valor preenchido). ")) + "\\par " +
+                        TextoRtf(QStringLiteral("Se permanecer em branco, será tratada como ")) + "{\\ul valor 0}" +
+                        TextoRtf(QStringLiteral(" (zero) . Pode ser que os resultados dos cálculos fiquem inválidos ou "
+                                                "que não façam sentido em aplicações reais. ")) +
+                        "\\par {\\b " + TextoRtf(QStringLiteral("Deseja preencher o valor da variável? ")) + "}\\par}";
+            resultado = MensagemFormatadaComCampos(
+                QStringLiteral(" Variável do objeto sob avaliação está sem dados "), t, 700, tiAlertaPergunta,
+                {QStringLiteral("Sim, vou preencher os dados"), QStringLiteral("Não preencher. Deixar variável em branco"),
+                 QStringLiteral("Ignorar variáveis em branco"), QStringLiteral("Cancelar")},
+                0, {mrYes, mrNo, mrAll, mrCancel}, &FImagens()->bmps, {532, 531, 549, 195}, true, {v->Nome});
+            if (resultado == mrAll) {
+                ignorarVazias = true;
+                resultado = mrNo;
+            }
+        } else if (v->Tipo == tvQualitativa && !v->ExisteOpcao(valor)) {
+            QString t = fonte + TextoRtf(QStringLiteral("No objeto sob avaliação, a variável ")) + nome +
+                        TextoRtf(QStringLiteral(" está com ")) + "{\\ul " +
+                        TextoRtf(QStringLiteral("valor inexistente na tabela usada por ela")) + "}.\\par " +
+                        TextoRtf(QStringLiteral("Se não for colocado um valor válido (existente na tabela da variável), "
+                                                "esta variável será tratada como contendo ")) +
+                        "{\\ul valor 0}" +
+                        TextoRtf(QStringLiteral(" (zero) nos cálculos.  Pode ser que os resultados fiquem inválidos ou "
+                                                "que não façam sentido em aplicações reais. ")) +
+                        "\\par}";
+            resultado = MensagemFormatadaComCampos(
+                QStringLiteral(" Variável tabelada com valor inválido  "), t, 760, tiAlertaPergunta,
+                {QStringLiteral("Sim, vou corrigir o valor"), QStringLiteral("Não. Pode deixar como está"),
+                 QStringLiteral(" Cancelar ")},
+                0, {mrYes, mrNo, mrCancel}, &FImagens()->bmps, {545, 547, 195}, true, {v->Nome});
+        }
+        if (resultado == mrCancel) return resultado;
+        if (resultado == mrYes) {
+            g.DefineCelulaAtual(c, 1);
+            GridAvaliando->setFocus();
+            QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+            QApplication::sendEvent(GridAvaliando, &f2);
+            return resultado;
+        }
+    }
+    return resultado;
+}
+
+void TFBemAvaliando::ActConfirmaExecute() {
+    GridAvaliando->EncerraEdicao();
+    int r = VerificaValores();
+    if (r == mrOk || r == mrNo) {
+        GridAvaliando->EncerraEdicao();
+        gravaBool(QStringLiteral("OcNU"), CBOcultarNaoUsadas->isChecked());
+        if (!descritivo() && CBOcultarNaoUsadas->isChecked()) {
+            CBOcultarNaoUsadas->setChecked(false);
+            CBOcultarNaoUsadasClick();
+        }
+        done(r);
+    } else if (r == mrCancel) {
+        done(mrCancel);
+    }
+}
+
+void TFBemAvaliando::ActAbandonaExecute() {
+    if (GridAvaliando->Dados().Vista().EditandoCelula()) {
+        GridAvaliando->EncerraEdicao();
+        return;
+    }
+    gravaBool(QStringLiteral("OcNU"), CBOcultarNaoUsadas->isChecked());
+    done(mrCancel);
+}
+
+bool TFBemAvaliando::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        TGridOrvanDados& g = GridAvaliando->Dados();
+        if (o == GridAvaliando && k->key() == Qt::Key_Delete && k->modifiers() == Qt::NoModifier) {
+            if (g.Editavel && !g.Vista().EditandoCelula()) {
+                g.DefineCelula(g.Col(), g.Row(), QString());
+                g.SinalizaModificacao(1);
+                GridAvaliando->viewport()->update();
+            }
+            return true;
+        }
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            bool editando = g.Vista().EditandoCelula();
+            bool gradeNaoUltima = GridAvaliando->hasFocus() && g.Col() < g.ColCount() - 1;
+            if (!editando && !gradeNaoUltima) {
+                ActConfirmaExecute();
+                return true;
+            }
+        }
+    }
+    if (e->type() == QEvent::FocusIn && o == EdtUnVarDep) {
+        LblVarDep->show();
+        LblPosicao->hide();
+    } else if (e->type() == QEvent::FocusOut && o == EdtUnVarDep) {
+        LblVarDep->hide();
+        LblPosicao->show();
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TFBemAvaliando::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        ActConfirmaExecute();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool EditaObjetoAvaliando(TGridOrvanDados& Grade, int& Resultado) { return EditaObjetoAvaliandoEm(Grade, Resultado, 0); }
+
+bool EditaObjetoAvaliandoEm(TGridOrvanDados& Grade, int& Resultado, int Destacar) {
+    QStringList copia = CaracteristicasDoAvaliando;
+    TFBemAvaliando f(Grade);
+    TGridOrvanDados& g = f.GridAvaliando->Dados();
+    if (g.DesfazerSuspenso()) {
+        g.LimpaDesfazerRefazer();
+        g.DefineDesfazerSuspenso(false);
+    }
+    f.CarregaControles(DescricaoDoAvaliando);
+    int dep = Grade.ColunaDaVariavelDependente();
+    f.LvariavelDependente->setText(dep > 0 ? Grade.Celula(dep, 0) : QString());
+    f.LblValorFinal->setToolTip(QStringLiteral("Identificação do valor final avaliado") + "\n" +
+                                QStringLiteral("(valor estimado x característica multiplicativa)"));
+    f.LblVarDep->setText(descritivo() ? QStringLiteral("(da variável a avaliar)") : QStringLiteral("(da var. dependente)"));
+    f.LblVarDep->hide();
+    f.MontaGridVariaveis();
+    f.AtualizaRotuloDoMultiplicador();
+    if (DescricaoDoAvaliando.ValorDoMultiplicador == 0) f.EdtValMultiplicador->clear();
+    if (!PlanilhaEditavel) MostraBloqueadaParaAlteracoes(QStringLiteral("os dados do"), QStringLiteral("objeto sob avaliação"));
+    f.Destaca(Destacar);
+    int r = RespostaObjetoAvaliando ? RespostaObjetoAvaliando(f) : f.exec();
+    bool mudou = false;
+    if (r == mrOk || r == mrNo) {
+        Resultado = 1;
+        mudou = g.Modificada != 0;
+        if (!descritivo()) ListaDoAvaliando(g, CaracteristicasDoAvaliando);
+        tDescricaoDoAvaliando editada;
+        f.LeControles(editada);
+        if (ArmazenaDescricao(DescricaoDoAvaliando, editada)) mudou = true;
+    } else {
+        Resultado = r;
+        CaracteristicasDoAvaliando = copia;
+    }
+    g.LimpaDesfazerRefazer();
+    return mudou;
+}

@@ -1,0 +1,108 @@
+#pragma once
+// The window "Objeto a ser avaliado": the values of the property under appraisal for each variable of the
+// sample and the words with which the report states the result.
+#include "base/core/QvBase.h"
+
+#include <QDialog>
+#include <QGroupBox>
+#include <functional>
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class TGridOrvan;
+class TGridOrvanDados;
+class tEdit_Real;
+
+// A group of exclusive choices read and set by index, as the form's radio groups are.
+class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    TRadioGroup(const QStringList& Itens, QWidget* pai);
+    int ItemIndex() const;
+    void DefineItemIndex(int i);
+    std::function<void()> OnClick;
+
+private:
+    QList<QRadioButton*> botoes_;
+};
+
+class TFBemAvaliando : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFBemAvaliando(TGridOrvanDados& Amostra, QWidget* pai = nullptr);
+    ~TFBemAvaliando() override;
+
+    TGridOrvanDados& Amostra;
+    QFrame* PainelTopo = nullptr;
+    QCheckBox* CBOcultarNaoUsadas = nullptr;
+    QRadioButton* RBOrdemAlf = nullptr;
+    QRadioButton* RBOrdemPos = nullptr;
+    TGridOrvan* GridAvaliando = nullptr;
+    QFrame* PainelDados = nullptr;
+    QLineEdit* EdtNomeObjeto = nullptr;
+    QLineEdit* EdtUnVarDep = nullptr;
+    QLineEdit* EdtNomeMultiplic = nullptr;
+    QLineEdit* EdtUnMultiplic = nullptr;
+    QLineEdit* EdtNomeValAval = nullptr;
+    QLineEdit* EdtUnValAval = nullptr;
+    TRadioGroup* RGGenObjeto = nullptr;
+    TRadioGroup* RGPosUnVarDep = nullptr;
+    TRadioGroup* RGGenMultiplic = nullptr;
+    TRadioGroup* RGPosUnMultiplic = nullptr;
+    TRadioGroup* RGGenValAval = nullptr;
+    TRadioGroup* RGPosUnValAval = nullptr;
+    tEdit_Real* EdtValMultiplicador = nullptr;
+    QFrame* BevelMultiplicador1 = nullptr;
+    QFrame* BevelMultiplicador2 = nullptr;
+    QLabel* LvariavelDependente = nullptr;
+    QLabel* LblValorFinal = nullptr;
+    QLabel* LblVarDep = nullptr;
+    QLabel* LblPosicao = nullptr;
+    QLabel* LblValorCaracMult = nullptr;
+    QLabel* LUnidadesArea = nullptr;
+    QLabel* LImovelSAvaliacao = nullptr;
+    QFrame* PanelBotoes = nullptr;
+    QPushButton* SBConfirma = nullptr;
+    QPushButton* SBCancelar = nullptr;
+    QAction* ActConfirma = nullptr;
+    QAction* ActAbandona = nullptr;
+    QAction* ActEscape = nullptr;
+
+    // The descriptor as the controls hold it.
+    void LeControles(tDescricaoDoAvaliando& d) const;
+    void CarregaControles(const tDescricaoDoAvaliando& d);
+    void MontaGridVariaveis();
+    void AtualizaRotuloDoMultiplicador();
+    void MostraMultiplicador(bool Visivel);
+    void AtualizaFrase();
+    void AjustaAltura();
+    void PosicionaBotoes();
+    int VerificaValores();
+    void Destaca(int Codigo);
+
+    void FormActivate();
+    void CBOcultarNaoUsadasClick();
+    void RBOrdemPosClick();
+    void ActConfirmaExecute();
+    void ActAbandonaExecute();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    bool montando_ = false;
+};
+
+// Test hook: when set, runs in place of the modal loop and returns the modal result.
+extern std::function<int(TFBemAvaliando&)> RespostaObjetoAvaliando;
+
+bool EditaObjetoAvaliando(TGridOrvanDados& Grade, int& Resultado);
+bool EditaObjetoAvaliandoEm(TGridOrvanDados& Grade, int& Resultado, int Destacar);

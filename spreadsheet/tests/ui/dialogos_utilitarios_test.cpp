@@ -1,0 +1,196 @@
+#include "base/ui/Edits.h"
+#include "base/ui/RTFDialogs.h"
+#include "spreadsheet/ui/AvisosDeBloqueio.h"
+#include "spreadsheet/ui/QvAguarde.h"
+#include "spreadsheet/ui/QvOrdenacaoPlanilha.h"
+#include "spreadsheet/ui/Qv_LocalizaTexto.h"
+#include "spreadsheet/ui/Qv_PedeSenha.h"
+#include "spreadsheet/ui/Qv_PedeValor.h"
+#include "spreadsheet/ui/Selection_Controls.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+template <class F, class R>
+struct Resposta {
+    std::function<int(F&)>& gancho;
+    Resposta(std::function<int(F&)>& g, R r) : gancho(g) { gancho = r; }
+    ~Resposta() { gancho = nullptr; }
+};
+} // namespace
+
+TEST(PedeSenha, ConfirmacaoDiferenteSoNaCaixaNaoFecha) {
+    TGravadorMensagens gravador;
+    Resposta<TFormPedeSenha, std::function<int(TFormPedeSenha&)>> r(RespostaPedeSenha, [](TFormPedeSenha& f) {
+        QTest::keyClicks(f.EdtSenha, "Segredo");
+        QTest::keyClicks(f.EdtConfirmacao, "segredo");
+        EXPECT_TRUE(f.LblDiferentes->isVisibleTo(&f));
+        return int(mrOk);
+    });
+    QString senha = "x";
+    int res = PedeSenha(QIcon(), "Criar senha para leitura do arquivo", "Senha para leitura", senha, true);
+    EXPECT_NE(res, mrOk);
+    EXPECT_TRUE(senha.isEmpty());
+    ASSERT_EQ(gravador.Mensagens.size(), 1);
+    EXPECT_TRUE(gravador.Mensagens[0].Texto.startsWith(
+        "Senha para leitura  não está igual à confirmação da Senha para leitura\r\n\r\nEstas senhas"));
+}
+
+TEST(PedeSenha, SemMascaraCopiaParaConfirmacaoEDevolveSenha) {
+    Resposta<TFormPedeSenha, std::function<int(TFormPedeSenha&)>> r(RespostaPedeSenha, [](TFormPedeSenha& f) {
+        EXPECT_EQ(f.windowTitle(), "  Informe a senha para Criar senha para modificações na planilha");
+        EXPECT_EQ(f.LblConfirmacao->text(), "Confirme Senha para modificações:");
+        f.CBMascarar->setChecked(false);
+        QTest::keyClicks(f.EdtSenha, " a B ");
+        EXPECT_EQ(f.EdtConfirmacao->text(), " a B ");
+        EXPECT_FALSE(f.LblDiferentes->isVisibleTo(&f));
+        return int(mrOk);
+    });
+    QString senha;
+    EXPECT_EQ(PedeSenha(QIcon(), "Criar senha para modificações na planilha", "Senha para modificações", senha, true),
+              mrOk);
+    EXPECT_EQ(senha, " a B ");
+}
+
+TEST(PedeValor, CanceladoDevolveInicialConfirmadoDevolveEditado) {
+    for (int resposta : {int(mrCancel), int(mrOk)}) {
+        Resposta<TFPedeValor, std::function<int(TFPedeValor&)>> r(RespostaPedeValor, [resposta](TFPedeValor& f) {
+            f.EdtReal->DefineValor(7.5L);
+            return resposta;
+        });
+        long double v = PedeValorReal("Largura", "Largura da coluna:", 10, QIcon(), 3.25L, 2, 10);
+        EXPECT_EQ(v, resposta == mrOk ? 7.5L : 3.25L);
+    }
+    Resposta<TFPedeValor, std::function<int(TFPedeValor&)>> r(RespostaPedeValor, [](TFPedeValor& f) {
+        f.EdtInteiro->DefineValor(44);
+        return int(mrNone);
+    });
+    EXPECT_EQ(PedeValorInteiro("Altura", "Altura da linha:", 10, QIcon(), 30, 10), 30);
+}
+
+TEST(Aguarde, CamposEFechaSemJanelaNaoMuda) {
+    EXPECT_EQ(PreencheCamposAguarde("a [XX_campo_xx] b [xx_CAMPO_xx]", {"C:\\x", "[xx_CAMPO_xx]"}),
+              "a C:\\\\x b [xx_CAMPO_xx]");
+    FAguarde()->hide();
+    FechaAguarde();
+    EXPECT_FALSE(FAguarde()->isVisible());
+    MostraAguardeComMensagem("{\\rtf1 Gravando [xx_CAMPO_xx]\\par}", {"arquivo"}, 80, 300, QPixmap(32, 32));
+    EXPECT_TRUE(FAguarde()->isVisible());
+    EXPECT_TRUE(FAguarde()->RichMessage->toPlainText().contains("Gravando arquivo"));
+    EXPECT_EQ(FAguarde()->RichMessage->x(), 44);
+    FechaAguarde();
+    EXPECT_FALSE(FAguarde()->isVisible());
+}
+
+TEST(LocalizaTexto, AtrasAchaPrimeiraOcorrenciaDoParagrafoAnterior) {
+    QTextEdit ed;
+    ed.setPlainText("um alvo e outro alvo\nnada\nfim alvo");
+    QTextCursor c(ed.document());
+    c.movePosition(QTextCursor::End);
+    ed.setTextCursor(c);
+    // The caret's own paragraph: its first occurrence lies before the caret.
+    ASSERT_TRUE(LocalizaTextoAtras(&ed, "ALVO", true));
+    EXPECT_EQ(ed.textCursor().selectionStart(), QString("um alvo e outro alvo\nnada\nfim ").size());
+    // From there the previous paragraph with one is the first, and its first occurrence counts.
+    ASSERT_TRUE(LocalizaTextoAtras(&ed, "ALVO", true));
+    EXPECT_EQ(ed.textCursor().selectionStart(), 3);
+    EXPECT_EQ(ed.textCursor().selectedText(), "alvo");
+    EXPECT_FALSE(LocalizaTextoAtras(&ed, "alvo", false));
+    EXPECT_FALSE(LocalizaTextoAtras(&ed, "ALVO", false)); // letter case counts without the option
+}
+
+TEST(LocalizaTexto, AdianteRepeteNoMesmoParagrafo) {
+    QTextEdit ed;
+    ed.setPlainText("x alvo y alvo\nalvo");
+    ed.moveCursor(QTextCursor::Start);
+    std::vector<int> achados;
+    while (LocalizaTextoAdiante(&ed, "alvo", false)) achados.push_back(ed.textCursor().selectionStart());
+    EXPECT_EQ(achados, (std::vector<int>{2, 9, 14}));
+}
+
+TEST(LocalizaTexto, DialogoAlvoBotoesEResultados) {
+    TDlgLocalizaTexto d;
+    EXPECT_FALSE(d.ActAPartirDoLocalAtualFrente->isEnabled());
+    d.ConfiguraAlvo(alRelatorio);
+    EXPECT_EQ(d.ActDesdeOInicio->text(), "Desde o início do relatório");
+    EXPECT_EQ(d.EditTextoALocalizar->toolTip(), "Texto que deve ser localizado no documento");
+    d.EditTextoALocalizar->setText("fim");
+    EXPECT_TRUE(d.ActDesdeOInicio->isEnabled());
+    QTextEdit ed;
+    ed.setPlainText("fim\nmeio\nfim");
+    ed.moveCursor(QTextCursor::End);
+    d.Resposta = [](TDlgLocalizaTexto&) { return 8; };
+    EXPECT_TRUE(d.LocalizaNoDocumento(&ed));
+    EXPECT_EQ(ed.textCursor().selectionStart(), 0);
+    d.Resposta = [](TDlgLocalizaTexto&) { return int(mrCancel); };
+    d.EditTextoALocalizar->setText("ausente");
+    EXPECT_TRUE(d.LocalizaNoDocumento(&ed));
+    EXPECT_FALSE(d.LocalizaAdiante(&ed));
+}
+
+TEST(OrdenarPlanilha, ColunasSentidoEEscolha) {
+    OrdemCrescente = true;
+    {
+        TFOrdenarPlanilha f;
+        f.PreencheColunas({"", "Área", "Preço"}, 2);
+        ASSERT_EQ(f.LBColunasDisponiveis->count(), 3);
+        EXPECT_EQ(f.LBColunasDisponiveis->item(0)->text(), "Número das linhas");
+        EXPECT_TRUE(f.RBSentidoCrescente->isChecked());
+        EXPECT_FALSE(f.ActOrdenar->isEnabled());
+        f.RBSentidoDecrescente->click();
+        f.LBColunasDisponiveis->setCurrentRow(2);
+        f.ActOrdenar->trigger();
+        EXPECT_EQ(f.result(), mrOk);
+    }
+    EXPECT_EQ(ColunaParaOrdenar, 2);
+    TFOrdenarPlanilha f2;
+    f2.PreencheColunas({"", "A"}, 1);
+    EXPECT_TRUE(f2.RBSentidoDecrescente->isChecked());
+    OrdemCrescente = true;
+}
+
+TEST(AvisosBloqueio, TitulosBotaoEImagem) {
+    TGravadorMensagens g({1, 1, 1});
+    EXPECT_EQ(MostraAlteracaoBloqueada("no", "relatório"), 1);
+    EXPECT_EQ(MostraBloqueadaParaAlteracoes("os dados do", "objeto sob avaliação"), 1);
+    EXPECT_EQ(MostraLaudoBloqueado(), 1);
+    ASSERT_EQ(g.Mensagens.size(), 3);
+    EXPECT_EQ(g.Mensagens[0].Titulo, "  Alteração no relatório bloqueada");
+    EXPECT_EQ(g.Mensagens[0].Largura, 720);
+    EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains("As alterações no relatório estão bloqueadas. É necessário "
+                                                     "liberar modificaçõesda planilha do Orvan Vivo para realizar"));
+    EXPECT_EQ(g.Mensagens[1].Titulo, "  Objeto sob avaliação bloqueada para alterações");
+    EXPECT_TRUE(g.Mensagens[1].TextoSimples.contains("[ Arquivos]  [ Liberar alterações na planilha ]"));
+    EXPECT_EQ(g.Mensagens[2].Titulo, "  Alteração do laudo bloqueada");
+    EXPECT_EQ(g.Mensagens[2].Legendas, QStringList{"Ok, compreeendido"});
+    EXPECT_EQ(g.Mensagens[2].TipoIcone, tiInfo);
+}
+
+TEST(Graduador, TeclasEMouse) {
+    TGraduador s;
+    s.resize(150, 20);
+    s.show();
+    int avisos = 0;
+    s.OnChange() = [&] { ++avisos; };
+    s.DefinePosicao(1);
+    QTest::keyClick(&s, Qt::Key_Left); // at the minimum: nothing
+    QTest::keyClick(&s, Qt::Key_Right);
+    EXPECT_EQ(s.Posicao(), 2);
+    EXPECT_EQ(avisos, 2);
+    s.repaint();
+    int m = s.LarguraDoRotulo();
+    int x = s.Dados().XDaPosicao(8, s.width(), m);
+    QTest::mousePress(&s, Qt::LeftButton, {}, QPoint(x, 5));
+    QTest::mouseRelease(&s, Qt::LeftButton, {}, QPoint(x, 5));
+    EXPECT_EQ(s.Posicao(), 8);
+    EXPECT_EQ(avisos, 3);
+    EXPECT_TRUE(s.Pisca().isActive());
+}

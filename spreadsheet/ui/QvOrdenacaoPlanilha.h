@@ -1,0 +1,33 @@
+#pragma once
+// The sort dialog of the spreadsheet: which column, which direction.
+#include <QDialog>
+
+class QAction;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+// The direction chosen last (program-wide; ascending when the program starts) and the entry chosen at the
+// last closing (0 row numbers, k column k, -1 none).
+extern bool OrdemCrescente;
+extern int ColunaParaOrdenar;
+
+class TFOrdenarPlanilha : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFOrdenarPlanilha(QWidget* pai = nullptr);
+    QListWidget* LBColunasDisponiveis = nullptr;
+    QRadioButton* RBSentidoCrescente = nullptr;
+    QRadioButton* RBSentidoDecrescente = nullptr;
+    QAction* ActOrdenar = nullptr;
+    QAction* ActCancelar = nullptr;
+    QPushButton* BtnOrdenar = nullptr;
+    QPushButton* BtnCancelar = nullptr;
+
+    // "Número das linhas", then the titles of columns 1 .. Quantidade.
+    void PreencheColunas(const QStringList& Nomes, int Quantidade);
+    void done(int r) override;
+
+private:
+    void habilita();
+};

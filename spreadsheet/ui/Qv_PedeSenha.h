@@ -1,0 +1,48 @@
+#pragma once
+// The prompt for the spreadsheet's own passwords (edit and read), with or without a confirmation field.
+#include <QDialog>
+#include <QIcon>
+#include <functional>
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TFormPedeSenha : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormPedeSenha(QWidget* pai = nullptr);
+    QFrame* PainelSenha = nullptr;
+    QLabel* LblSenha = nullptr;
+    QLineEdit* EdtSenha = nullptr;
+    QLabel* LblConfirmacao = nullptr;
+    QLineEdit* EdtConfirmacao = nullptr;
+    QLabel* ImgDiferentes = nullptr;
+    QLabel* LblDiferentes = nullptr;
+    QCheckBox* CBMascarar = nullptr;
+    QAction* ActConfirmar = nullptr;
+    QAction* ActCancelar = nullptr;
+    QPushButton* BtnConfirmar = nullptr;
+    QPushButton* BtnCancelar = nullptr;
+    bool ComConfirmacao = false;
+
+    void Monta(const QIcon& Icone, const QString& Finalidade, const QString& Rotulo, bool Confirmacao);
+    // Shows or hides the mismatch marker as the two entries stand.
+    void VerificaDiferenca();
+    void done(int r) override;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void mascara(bool sim);
+};
+
+// Test hook: when set, called with the prepared prompt instead of showing it; returns the modal result.
+extern std::function<int(TFormPedeSenha&)> RespostaPedeSenha;
+
+int PedeSenha(const QIcon& Icone, const QString& Finalidade, const QString& Rotulo, QString& Senha,
+              bool ComConfirmacao);

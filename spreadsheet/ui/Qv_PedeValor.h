@@ -1,0 +1,40 @@
+#pragma once
+// The prompt for one real or integer number.
+#include <QDialog>
+#include <QIcon>
+#include <functional>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QPushButton;
+class TEditInteiro;
+class tEdit_Real;
+
+class TFPedeValor : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFPedeValor(QWidget* pai = nullptr);
+    QLabel* LPedeValor = nullptr;
+    tEdit_Real* EdtReal = nullptr;
+    TEditInteiro* EdtInteiro = nullptr;
+    QFrame* PainelBotoes = nullptr;
+    QAction* ActConfirmar = nullptr;
+    QAction* ActCancelar = nullptr;
+    QPushButton* BtnConfirmar = nullptr;
+    QPushButton* BtnCancelar = nullptr;
+    // Lays out the prompt and the edit (real or integer) as the callers want it.
+    void Monta(const QString& Legenda, const QString& Pergunta, int Esquerda, int Topo, const QIcon& Icone,
+               bool Real, int Casas);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+};
+
+// Test hook: when set, called with the prepared prompt instead of showing it; returns the modal result.
+extern std::function<int(TFPedeValor&)> RespostaPedeValor;
+
+long double PedeValorReal(const QString& Legenda, const QString& Pergunta, int Esquerda, const QIcon& Icone,
+                          long double ValorInicial, int Casas, int Topo);
+int PedeValorInteiro(const QString& Legenda, const QString& Pergunta, int Esquerda, const QIcon& Icone,
+                     int ValorInicial, int Topo);
