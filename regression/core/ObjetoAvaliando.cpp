@@ -3,6 +3,7 @@
 #include "base/core/Conversoes.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 
+#include <algorithm>
 #include <cmath>
 
 QString Artigo(int Indice) { return Indice != 0 ? QStringLiteral("a") : QStringLiteral("o"); }
@@ -102,7 +103,11 @@ int MontaGradeDoAvaliando(TGridOrvanDados& a, TGridOrvanDados& g, bool OcultarNa
     }
     if (Alfabetica)
         std::stable_sort(nomes.begin(), nomes.end(),
-                         [](const QString& x, const QString& y) { return x.compare(y, Qt::CaseInsensitive) < 0; });
+                         [](const QString& x, const QString& y) {
+                             // Accents do not move a name away from its letter.
+                             int c = NormalizaTextoDeOpcao(x).compare(NormalizaTextoDeOpcao(y));
+                             return c != 0 ? c < 0 : x.compare(y, Qt::CaseInsensitive) < 0;
+                         });
     int d = 0;
     for (const QString& nome : nomes) {
         int origem = IndiceDaVariavelPeloNome(a, nome);

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <tuple>
 
 std::function<int(TFBemAvaliando&)> RespostaObjetoAvaliando;
 

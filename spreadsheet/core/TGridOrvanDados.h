@@ -171,6 +171,51 @@ public:
     void CriaColunaValorHomogeneizado();
     void ExcluiColunaValorHomogeneizado();
 
+    // ---- Undo and redo ------------------------------------------------------------------------------
+    // Every hook: nothing while recording is suspended; else its record is made and added to the undo list.
+    tObjectUndo* RegistraUndoVariavel(int ACol) override;
+    tObjectUndo* RegistraUndoAmostragem(int ARow) override;
+    tObjectUndo* RegistraUndoAmostragens(int Primeira, int Ultima) override;
+    tObjectUndo* RegistraUndoCelula(int ACol, int ARow) override;
+    tObjectUndo* RegistraUndoCelulas(const TGridRect& Area) override;
+    tObjectUndo* RegistraUndoCelulasComCreate(const TGridRect& Area) override;
+    tObjectUndo* RegistraUndoColuna(int ACol) override;
+    tObjectUndo* RegistraUndoLinha(int ARow) override;
+    tObjectUndo* RegistraUndoUsoVariaveis(int Primeira, int Ultima) override;
+    tObjectUndo* RegistraUndoUsoAmostragens(int Primeira, int Ultima) override;
+    tObjectUndo* RegistraUndoColunas(const TGridRect& Area) override;
+    tObjectUndo* RegistraUndoLinhas(int Primeira, int Ultima) override;
+    tObjectUndo* RegistraUndoPlanilha() override;
+    tObjectUndo* RegistraUndoLarguraColuna(int ACol) override;
+    tObjectUndo* RegistraUndoLarguraColunas(int Primeira, int Ultima) override;
+    tObjectUndo* RegistraUndoAlturaLinha(int ARow) override;
+    tObjectUndo* RegistraUndoAlturaLinhas(int Primeira, int Ultima) override;
+    tObjectUndo* RegistraUndoDataFormat(int ACol) override;
+    tObjectUndo* RegistraUndoDelColuna(int ACol) override;
+    tObjectUndo* RegistraUndoInsColuna(int ACol) override;
+    tObjectUndo* RegistraUndoDelLinha(int ARow) override;
+    tObjectUndo* RegistraUndoInsLinha(int ARow) override;
+    tObjectUndo* RegistraUndoDelColunas(int Primeira, int Ultima) override;
+    tObjectUndo* RegistraUndoInsColunas(int Primeira, int Ultima) override;
+    tObjectUndo* RegistraUndoDelLinhas(int Primeira, int Ultima) override;
+    tObjectUndo* RegistraUndoInsLinhas(int Primeira, int Ultima) override;
+    tObjectUndo* RegistraUndoMoveRow(int De, int Para) override;
+    tObjectUndo* RegistraUndoMoveCol(int De, int Para) override;
+    void Desfaz() override;
+    void Refaz() override;
+    // Appends to the list; beyond 64 records the oldest is dropped.
+    tObjectUndo* AdicionaAoDesfazer(tRegistroUndo Registro);
+    tObjectUndo* AdicionaAoRefazer(tRegistroUndo Registro);
+    void DescartaRegistro(tListaUndo& Lista);
+    // The record of the opposite change, made from the sheet as it stands.
+    void RegistraInversoNoRefazer(tObjectUndo* Registro);
+    void RegistraInversoNoDesfazer(tObjectUndo* Registro);
+    QString TextoDesfazer();
+    QString TextoRefazer();
+    void DesligaDesfazer() { DefineDesfazerSuspenso(true); }
+    void ReativaDesfazer();
+    static constexpr int MaximoDeRegistros = 64;
+
     // ---- Change of a column's variable --------------------------------------------------------------
     // Rewrites the column's cells, written under `antiga`, so they mean the same under `nova`. Runs
     // before `nova` replaces `antiga` in the column.

@@ -2,6 +2,7 @@
 
 #include "platform/richtext/ui/EditorRico.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>

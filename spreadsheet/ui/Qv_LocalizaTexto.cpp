@@ -3,6 +3,7 @@
 #include "base/ui/BaseJanelas.h"
 #include "base/ui/RTFDialogs.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QCheckBox>
 #include <QFrame>

@@ -3,6 +3,7 @@
 #include "base/ui/Edits.h"
 #include "base/ui/RTFDialogs.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QFrame>
 #include <QLabel>

@@ -1,5 +1,6 @@
 #include "spreadsheet/ui/Selection_Controls.h"
 
+#include <algorithm>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>

@@ -1,0 +1,144 @@
+// Recording, undoing and redoing the changes of the sample sheet.
+#include "spreadsheet/core/DesfazerPlanilha.h"
+#include "spreadsheet/core/TGridOrvanDados.h"
+
+namespace {
+// The parameters a record was made with, to make its opposite.
+struct tParametros {
+    int Tipo, A, B;
+    TGridRect Area;
+};
+tParametros parametros(tObjectUndo* r) {
+    auto* p = static_cast<tRegistroPlanilha*>(r);
+    return {p->Tipo, p->A, p->B, p->Area};
+}
+} // namespace
+
+tObjectUndo* TGridOrvanDados::AdicionaAoDesfazer(tRegistroUndo Registro) {
+    if (!Registro) return nullptr;
+    try {
+        tObjectUndo* r = Registro.get();
+        ListaDesfazer().push_back(std::move(Registro));
+        while (ListaDesfazer().size() > size_t(MaximoDeRegistros)) DescartaRegistro(ListaDesfazer());
+        return r;
+    } catch (...) {
+        LimpaDesfazerRefazer();
+        return nullptr;
+    }
+}
+
+tObjectUndo* TGridOrvanDados::AdicionaAoRefazer(tRegistroUndo Registro) {
+    if (!Registro) return nullptr;
+    try {
+        tObjectUndo* r = Registro.get();
+        ListaRefazer().push_back(std::move(Registro));
+        while (ListaRefazer().size() > size_t(MaximoDeRegistros)) DescartaRegistro(ListaRefazer());
+        return r;
+    } catch (...) {
+        LimpaDesfazerRefazer();
+        return nullptr;
+    }
+}
+
+void TGridOrvanDados::DescartaRegistro(tListaUndo& Lista) {
+    if (Lista.empty()) return;
+    Lista.erase(Lista.begin()); // the deleter runs LiberaEstado first
+}
+
+#define ORVAN_GANCHO(Assinatura, Tipo, A, B, Area)                                                                   \
+    tObjectUndo* TGridOrvanDados::Assinatura {                                                                       \
+        if (DesfazerSuspenso()) return nullptr;                                                                      \
+        return AdicionaAoDesfazer(CriaRegistroPlanilha(*this, Tipo, A, B, Area, false));                            \
+    }
+ORVAN_GANCHO(RegistraUndoCelula(int ACol, int ARow), 0, ACol, ARow, TGridRect())
+ORVAN_GANCHO(RegistraUndoAmostragem(int ARow), 2, ARow, ARow, TGridRect())
+ORVAN_GANCHO(RegistraUndoAmostragens(int Primeira, int Ultima), 3, Primeira, Ultima, TGridRect())
+ORVAN_GANCHO(RegistraUndoVariavel(int ACol), 4, ACol, ACol, TGridRect())
+ORVAN_GANCHO(RegistraUndoCelulasComCreate(const TGridRect& Area), 5, Area.Left, Area.Right, Area)
+ORVAN_GANCHO(RegistraUndoColuna(int ACol), 6, ACol, ACol, TGridRect())
+ORVAN_GANCHO(RegistraUndoLinha(int ARow), 7, ARow, ARow, TGridRect())
+ORVAN_GANCHO(RegistraUndoLinhas(int Primeira, int Ultima), 8, Primeira, Ultima, TGridRect())
+ORVAN_GANCHO(RegistraUndoColunas(const TGridRect& Area), 9, Area.Left, Area.Right, Area)
+ORVAN_GANCHO(RegistraUndoPlanilha(), 10, 0, 0, TGridRect())
+ORVAN_GANCHO(RegistraUndoLarguraColuna(int ACol), 11, ACol, ACol, TGridRect())
+ORVAN_GANCHO(RegistraUndoLarguraColunas(int Primeira, int Ultima), 12, Primeira, Ultima, TGridRect())
+ORVAN_GANCHO(RegistraUndoAlturaLinha(int ARow), 13, ARow, ARow, TGridRect())
+ORVAN_GANCHO(RegistraUndoAlturaLinhas(int Primeira, int Ultima), 14, Primeira, Ultima, TGridRect())
+ORVAN_GANCHO(RegistraUndoDataFormat(int ACol), 15, ACol, ACol, TGridRect())
+ORVAN_GANCHO(RegistraUndoMoveRow(int De, int Para), 16, De, Para, TGridRect())
+ORVAN_GANCHO(RegistraUndoMoveCol(int De, int Para), 17, De, Para, TGridRect())
+ORVAN_GANCHO(RegistraUndoUsoVariaveis(int Primeira, int Ultima), 18, Primeira, Ultima, TGridRect())
+ORVAN_GANCHO(RegistraUndoUsoAmostragens(int Primeira, int Ultima), 19, Primeira, Ultima, TGridRect())
+ORVAN_GANCHO(RegistraUndoDelColuna(int ACol), 20, ACol, ACol, TGridRect())
+ORVAN_GANCHO(RegistraUndoInsColuna(int ACol), 21, ACol, ACol, TGridRect())
+ORVAN_GANCHO(RegistraUndoDelLinha(int ARow), 22, ARow, ARow, TGridRect())
+ORVAN_GANCHO(RegistraUndoInsLinha(int ARow), 23, ARow, ARow, TGridRect())
+ORVAN_GANCHO(RegistraUndoDelColunas(int Primeira, int Ultima), 24, Primeira, Ultima, TGridRect())
+ORVAN_GANCHO(RegistraUndoInsColunas(int Primeira, int Ultima), 25, Primeira, Ultima, TGridRect())
+ORVAN_GANCHO(RegistraUndoDelLinhas(int Primeira, int Ultima), 26, Primeira, Ultima, TGridRect())
+ORVAN_GANCHO(RegistraUndoInsLinhas(int Primeira, int Ultima), 27, Primeira, Ultima, TGridRect())
+#undef ORVAN_GANCHO
+
+// Every cleared or pasted block keeps the cells with the variables, row objects and the sheet's size.
+tObjectUndo* TGridOrvanDados::RegistraUndoCelulas(const TGridRect& Area) { return RegistraUndoCelulasComCreate(Area); }
+
+void TGridOrvanDados::RegistraInversoNoRefazer(tObjectUndo* Registro) {
+    tParametros p = parametros(Registro);
+    int a = p.A, b = p.B;
+    if (p.Tipo == 16 || p.Tipo == 17) std::swap(a, b);
+    AdicionaAoRefazer(CriaRegistroPlanilha(*this, p.Tipo, a, b, p.Area, p.Tipo >= 20));
+}
+
+void TGridOrvanDados::RegistraInversoNoDesfazer(tObjectUndo* Registro) {
+    tParametros p = parametros(Registro);
+    int a = p.A, b = p.B;
+    if (p.Tipo == 16 || p.Tipo == 17) std::swap(a, b);
+    AdicionaAoDesfazer(CriaRegistroPlanilha(*this, p.Tipo, a, b, p.Area, false));
+}
+
+namespace {
+template <class Inverso>
+void executa(TGridOrvanDados& g, tListaUndo& lista, Inverso inverso) {
+    if (!g.Editavel || lista.empty()) return;
+    try {
+        tObjectUndo* r = lista.back().get();
+        inverso(r);
+        g.SuspendeDesfazer();
+        try {
+            r->RestauraEstado(g);
+        } catch (...) {
+            g.RetomaDesfazer();
+            throw;
+        }
+        g.RetomaDesfazer();
+        // The record may have been dropped meanwhile only by an error, which empties the lists.
+        if (!lista.empty() && lista.back().get() == r) lista.pop_back();
+    } catch (...) {
+        g.LimpaDesfazerRefazer();
+    }
+}
+} // namespace
+
+void TGridOrvanDados::Desfaz() {
+    executa(*this, ListaDesfazer(), [this](tObjectUndo* r) { RegistraInversoNoRefazer(r); });
+}
+
+void TGridOrvanDados::Refaz() {
+    executa(*this, ListaRefazer(), [this](tObjectUndo* r) { RegistraInversoNoDesfazer(r); });
+}
+
+QString TGridOrvanDados::TextoDesfazer() {
+    if (ListaDesfazer().empty()) return QStringLiteral("{* nada para desfazer *}");
+    return "Desfazer " + ListaDesfazer().back()->Descricao;
+}
+
+QString TGridOrvanDados::TextoRefazer() {
+    if (ListaRefazer().empty()) return QStringLiteral("{** nada para refazer **}");
+    return "Refazer " + ListaRefazer().back()->Descricao;
+}
+
+void TGridOrvanDados::ReativaDesfazer() {
+    if (!DesfazerSuspenso()) return;
+    DefineDesfazerSuspenso(false);
+    LimpaDesfazerRefazer();
+}
