@@ -64,6 +64,14 @@ void restauraLinhaExcluida(TGridOrvanDados& g, int row, const tFotoPlanilha& f) 
     t.RestauraTextos(g);
 }
 
+// The sheet's row deletion leaves blank numbered rows at the end in place of the deleted ones; the rows put
+// back push them past the count the sheet had, and they leave again.
+void cortaLinhas(TGridOrvanDados& g, int linhas) {
+    if (linhas <= 1 || g.RowCount() <= linhas) return;
+    for (int r = g.RowCount() - 1; r >= linhas; --r) g.AtribuiObjetoLinha(r, nullptr);
+    g.DefineRowCount(linhas);
+}
+
 } // namespace
 
 // ---- copies ---------------------------------------------------------------------------------------------------
@@ -89,7 +97,9 @@ void tFotoPlanilha::GuardaVariaveis(TGridOrvanDados& g, int c1, int c2) {
     for (int c = c1; c <= c2; ++c) {
         const TVariavel* v = g.VariavelDaColuna(c);
         Variaveis.push_back(v ? std::make_unique<TVariavel>(v->Registro()) : nullptr);
-        Alinhamentos.push_back(g.DentroDaGrade(c, 0) ? g.AlinhamentoColuna(c) : 0);
+        // Read without making a format for a column that has none.
+        const TDataFormat* f = g.FormatoExistente(c);
+        Alinhamentos.push_back(f ? f->Alinhamento : 0);
     }
 }
 
@@ -349,7 +359,11 @@ void tObjectUndoUsoAmostragens::GuardaEstado(TEditGridDados& g) {
 void tObjectUndoUsoAmostragens::RestauraEstado(TEditGridDados& g) {
     for (int r = A; r <= B; ++r) {
         switch (Estados[r - A]) {
-        case 0: G(g).AtivaAmostragem(r); break;
+        case 0:
+            // In use means neither mark: a row sanitised since the record must lose that mark too.
+            G(g).AtivaAmostragem(r);
+            if (TAmostragem* a = G(g).ObjetoLinha(r)) a->Saneada = 0;
+            break;
         case 1: G(g).DesativaAmostragem(r); break;
         default: G(g).MarcaAmostragemSaneada(r); break;
         }
@@ -371,9 +385,13 @@ void tObjectUndoDelColuna::RestauraEstado(TEditGridDados& g) {
 void tObjectUndoInsColuna::GuardaEstado(TEditGridDados&) {}
 void tObjectUndoInsColuna::RestauraEstado(TEditGridDados& g) { G(g).ExcluiVariavel(A); }
 
-void tObjectUndoDelLinha::GuardaEstado(TEditGridDados& g) { guardaLinhaExcluida(G(g), A, Foto); }
+void tObjectUndoDelLinha::GuardaEstado(TEditGridDados& g) {
+    RowCountGuardado = g.RowCount();
+    guardaLinhaExcluida(G(g), A, Foto);
+}
 void tObjectUndoDelLinha::RestauraEstado(TEditGridDados& g) {
     restauraLinhaExcluida(G(g), A, Foto);
+    cortaLinhas(G(g), RowCountGuardado);
     recontagem(G(g));
     seleciona(G(g), 1, A, std::max(1, ultimaColuna(G(g))), A);
 }
@@ -397,11 +415,13 @@ void tObjectUndoInsColunas::GuardaEstado(TEditGridDados&) {}
 void tObjectUndoInsColunas::RestauraEstado(TEditGridDados& g) { G(g).ExcluiVariaveis(A, B); }
 
 void tObjectUndoDelLinhas::GuardaEstado(TEditGridDados& g) {
+    RowCountGuardado = g.RowCount();
     Fotos.resize(B - A + 1);
     for (int r = A; r <= B; ++r) guardaLinhaExcluida(G(g), r, Fotos[r - A]);
 }
 void tObjectUndoDelLinhas::RestauraEstado(TEditGridDados& g) {
     for (int r = A; r <= B; ++r) restauraLinhaExcluida(G(g), r, Fotos[r - A]);
+    cortaLinhas(G(g), RowCountGuardado);
     recontagem(G(g));
     seleciona(G(g), 1, A, std::max(1, ultimaColuna(G(g))), B);
 }
@@ -424,12 +444,14 @@ void tObjectRedoInsColuna::GuardaEstado(TEditGridDados&) {}
 void tObjectRedoInsColuna::RestauraEstado(TEditGridDados& g) { G(g).InsereVariavel(A); }
 void tObjectRedoDelLinha::GuardaEstado(TEditGridDados&) {}
 void tObjectRedoDelLinha::RestauraEstado(TEditGridDados& g) {
-    g.ExcluiLinha(A);
+    // The sheet's own deletion, as the change was made.
+    G(g).ExcluiAmostragem(A);
     recontagem(G(g));
 }
 void tObjectRedoInsLinha::GuardaEstado(TEditGridDados&) {}
 void tObjectRedoInsLinha::RestauraEstado(TEditGridDados& g) {
-    g.InsereLinha(A);
+    // The sheet's own insertion, so that the row gets its number again.
+    G(g).InsereAmostragem(A);
     recontagem(G(g));
 }
 void tObjectRedoDelColunas::GuardaEstado(TEditGridDados&) {}
@@ -443,14 +465,14 @@ void tObjectRedoInsColunas::RestauraEstado(TEditGridDados& g) {
 }
 void tObjectRedoDelLinhas::GuardaEstado(TEditGridDados&) {}
 void tObjectRedoDelLinhas::RestauraEstado(TEditGridDados& g) {
-    for (int i = A; i <= B; ++i) g.ExcluiLinha(A);
+    G(g).ExcluiAmostragens(A, B - A + 1);
     recontagem(G(g));
     int row = A < g.RowCount() ? A : g.RowCount() - 1;
     seleciona(G(g), 1, row, 1, row);
 }
 void tObjectRedoInsLinhas::GuardaEstado(TEditGridDados&) {}
 void tObjectRedoInsLinhas::RestauraEstado(TEditGridDados& g) {
-    for (int i = A; i <= B; ++i) g.InsereLinha(A);
+    for (int i = A; i <= B; ++i) G(g).InsereAmostragem(A);
     recontagem(G(g));
 }
 

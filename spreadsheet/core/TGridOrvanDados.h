@@ -216,10 +216,23 @@ public:
     void ReativaDesfazer();
     static constexpr int MaximoDeRegistros = 64;
 
+    // A moved column (row) that has a variable (state object) and lands past the last used one becomes the
+    // last used; a move to another place marks the sheet modified; then the grid's recorded move.
+    void ColumnMoved(int De, int Para) override;
+    void RowMoved(int De, int Para) override;
+    // The lines of a paste written into the sheet: rows and columns added at the end as numbered rows and
+    // new columns, a text variable for a column without one, each field read as its column's variable reads.
+    bool ColaTextoNaArea(const TGridRect& Area, QStringList& Linhas, QChar Separador);
+
     // ---- Change of a column's variable --------------------------------------------------------------
     // Rewrites the column's cells, written under `antiga`, so they mean the same under `nova`. Runs
     // before `nova` replaces `antiga` in the column.
     void ConverteValoresDaColuna(const TVariavel& antiga, const TVariavel& nova, int col);
+
+protected:
+    bool ColaLinhasDeTexto(const TGridRect& Area, QStringList& Linhas, QChar Separador) override {
+        return ColaTextoNaArea(Area, Linhas, Separador);
+    }
 
 private:
     int ultimaColuna() const { return const_cast<TGridOrvanDados*>(this)->UltimaColunaUsada(); }

@@ -142,3 +142,48 @@ void TGridOrvanDados::ReativaDesfazer() {
     DefineDesfazerSuspenso(false);
     LimpaDesfazerRefazer();
 }
+
+bool TGridOrvanDados::ColaTextoNaArea(const TGridRect& Area, QStringList& Linhas, QChar Separador) {
+    // The paste was recorded once as a whole before the lines are written.
+    SuspendeDesfazer();
+    int r = Area.Top;
+    for (int i = 0; i < Linhas.size() && r <= Area.Bottom; ++i, ++r) {
+        if (r >= RowCount()) {
+            if (!Editavel()) break;
+            InsereAmostragem(RowCount());
+        }
+        QString linha = Linhas[i] + Separador;
+        for (int c = Area.Left; c <= Area.Right && linha.size() > 1; ++c) {
+            if (c >= ColCount()) DefineColCount(ColCount() + 1);
+            const int p = linha.indexOf(Separador);
+            const QString campo = linha.left(p);
+            linha.remove(0, p + 1);
+            if (!Editavel()) continue;
+            if (c > 0 && r > 0 && !ColunaTemVariavel(c)) CriaVariavelTexto(c);
+            if (OnGetConteudoStrCelulaToPaste && (OpcoesCopia & 1)) OnGetConteudoStrCelulaToPaste(c, r, campo);
+            else if (c == 0 || r == 0) DefineCelula(c, r, campo); // titles are plain texts
+            else AtribuiTextoCelula(c, r, campo);
+        }
+    }
+    RetomaDesfazer();
+    AtualizaUltimaLinhaUsada();
+    AjustaUltimaColunaComVariavel();
+    RedesenhaColuna(0);
+    return true;
+}
+
+void TGridOrvanDados::ColumnMoved(int De, int Para) {
+    if (!OperacaoColuna()) {
+        if (ColunaTemVariavel(De) && Para > ultimaColuna()) DefineUltimaColunaUsada(Para);
+        if (De != Para) SinalizaModificacao(1);
+    }
+    TEditGridDados::ColumnMoved(De, Para);
+}
+
+void TGridOrvanDados::RowMoved(int De, int Para) {
+    if (!OperacaoLinha()) {
+        if (ObjetoLinha(De) && Para > ultimaLinha()) DefineUltimaLinhaUsada(Para);
+        if (De != Para) SinalizaModificacao(1);
+    }
+    TEditGridDados::RowMoved(De, Para);
+}

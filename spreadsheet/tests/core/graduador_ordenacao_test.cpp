@@ -70,6 +70,8 @@ struct Planilha {
     TGridOrvanDados g;
     explicit Planilha(const QStringList& valores, quint8 tipo) {
         g.DefineDesfazerSuspenso(true);
+        g.DefineRowCount(int(valores.size()) + 3);
+        g.DefineColCount(3);
         auto v = std::make_unique<TVariavel>();
         v->Nome = "X";
         v->Tipo = tipo;
@@ -78,6 +80,7 @@ struct Planilha {
             g.DefineCelula(0, r, QString::number(r));
             g.DefineCelula(1, r, valores[r - 1]);
         }
+        g.AjustaUltimaColunaComVariavel();
         g.AtualizaUltimaLinhaUsada();
     }
     QStringList coluna(int col) {
