@@ -277,8 +277,8 @@ public:
     void DeleteRow(int ARow); // the string grid's own delete: nothing recorded
     void MoveLinha(int De, int Para);
     void MoveColuna(int De, int Para);
-    void RowMoved(int De, int Para);    // the user's row move: recorded, only when Editavel
-    void ColumnMoved(int De, int Para); // the user's column move
+    virtual void RowMoved(int De, int Para); // the user's row move: recorded, only when Editavel
+    virtual void ColumnMoved(int De, int Para); // the user's column move
     void RedesenhaColuna(int ACol);
     void RedesenhaLinha(int ARow);
     void AtualizaUltimaLinhaUsada();
@@ -338,7 +338,7 @@ protected:
         if (OnErroClipBoard) OnErroClipBoard(sender_, codigo);
     }
     // Writes the lines into the area; false when a value did not convert for its column.
-    bool ColaLinhasDeTexto(const TGridRect& Area, QStringList& Linhas, QChar Separador);
+    virtual bool ColaLinhasDeTexto(const TGridRect& Area, QStringList& Linhas, QChar Separador);
     QString ConteudoParaCopia(int ACol, int ARow, bool rtf, QByteArray* rtfTexto);
     void AjustaCursor();
     TDataFormat* Formato(int ACol) const { return ACol >= 0 && ACol < colCount_ ? formatos_[ACol].get() : nullptr; }

@@ -10,8 +10,7 @@
 #include <cmath>
 #include <cstring>
 
-long double ValoresDoAvaliando[200] = {};
-QStringList CaracteristicasDoAvaliando;
+// ValoresDoAvaliando and CaracteristicasDoAvaliando are globals of the base unit.
 
 namespace {
 // Work storage of the solver, shared by every instance (the system runs on the main thread only).

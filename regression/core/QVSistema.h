@@ -1,4 +1,7 @@
 #pragma once
+// FormulaValorHomogeneizadoPadrao, ValorDaLista and the separator of the characteristics list.
+#include "base/core/QvBase.h"
+#include "spreadsheet/core/Qv_Variaveis.h" // ValorInvalido
 // The regression engine: reads the sample from the grid's data object, keeps raw and transformed columns, builds
 // and solves the uncentred normal equations in extended precision, and gives the model statistics, residuals,
 // tests, sanitation, variable status and estimates. One instance serves the whole program.
@@ -14,9 +17,6 @@
 
 // A position standing for the property under appraisal.
 inline constexpr std::int32_t PosicaoDoAvaliando = INT32_MAX;
-
-// The invalid mark of a sample cell.
-inline constexpr long double ValorInvalido = 1e-309L;
 
 struct tModeloSistema {
     std::int32_t NumeroDoModelo = 0;
@@ -69,8 +69,6 @@ struct tRecVar {
     std::uint8_t Dependente = 0;
 };
 
-// The equation text that makes the value to appraise the homogenised value.
-inline const QString FormulaValorHomogeneizadoPadrao = QStringLiteral("[Valor Homogeneizado]");
 
 // The work vector of 200 raw values (model variable j at index j - 1) carried into the estimates.
 extern long double ValoresDoAvaliando[200];

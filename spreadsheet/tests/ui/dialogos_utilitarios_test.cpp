@@ -1,6 +1,7 @@
 #include "base/ui/Edits.h"
 #include "base/ui/RTFDialogs.h"
 #include "spreadsheet/ui/AvisosDeBloqueio.h"
+#include "platform/richtext/ui/EditorRico.h"
 #include "spreadsheet/ui/QvAguarde.h"
 #include "spreadsheet/ui/QvOrdenacaoPlanilha.h"
 #include "spreadsheet/ui/Qv_LocalizaTexto.h"
