@@ -54,3 +54,23 @@ TEST(EditRealRico, SinaisMarcadorEMilhares) {
     EXPECT_EQ(e.Texto(), QStringLiteral("1.234"));
     EXPECT_EQ(e.textCursor().position(), 1);
 }
+
+TEST(EditRealRico, SaidaReformataPelasOpcoes) {
+    InicializaUnidadeBase();
+    QWidget janela;
+    auto* e = new tEditReal(&janela);
+    auto* outro = new tEditReal(&janela);
+    outro->move(0, 40);
+    janela.show();
+    janela.activateWindow();
+    (void)QTest::qWaitForWindowActive(&janela);
+    e->setFocus();
+    QTest::keyClicks(e, QStringLiteral("1234,56789"));
+    outro->setFocus();
+    QCoreApplication::processEvents();
+    QString esperado;
+    FormataTextoReal(QStringLiteral("1.234,56789"), 20, 4, QLatin1Char('.'), true, QLatin1Char(','),
+                     tmArredondarCasasDecimais, tncConverterValoresGrandes_e_Pequenos, false, true, true, esperado);
+    EXPECT_EQ(e->Texto(), esperado);
+    EXPECT_EQ(esperado, QStringLiteral("1.234,5679"));
+}
