@@ -1,6 +1,8 @@
 #include "base/core/TEditGridDados.h"
 
 #include "base/core/TextoNumericoGrade.h"
+#include "platform/processos/AreaDeTransferencia.h"
+#include "platform/richtext/Rtf.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -31,6 +33,21 @@ tVistaGrade::~tVistaGrade() = default;
 
 std::unique_ptr<tEditorCelula> tVistaGrade::NovoEditor(tTipoEditor tipo, int) {
     return std::make_unique<tEditorCelula>(tipo);
+}
+
+QByteArray tVistaGrade::TextoDaAreaDeTransferencia() {
+    QByteArray texto;
+    LeDaAreaDeTransferencia(QStringLiteral("text/plain"), texto);
+    return texto;
+}
+
+void tVistaGrade::ColocaNaAreaDeTransferencia(const QString& NomePrivado, const QByteArray& Privado,
+                                              const QByteArray& Rtf, const QByteArray& Texto) {
+    QList<tFormatoEDados> pares;
+    if (!NomePrivado.isEmpty())
+        pares << tFormatoEDados(QStringLiteral("application/x-qt-windows-mime;value=\"%1\"").arg(NomePrivado), Privado);
+    pares << tFormatoEDados(QStringLiteral("text/rtf"), Rtf) << tFormatoEDados(QStringLiteral("text/plain"), Texto);
+    ::ColocaNaAreaDeTransferencia(pares);
 }
 
 int tVistaGrade::LarguraLinha(const QFont& Fonte, const QString& Texto) {
@@ -418,6 +435,10 @@ void TEditGridDados::InsereLinha(int ARow) {
 void TEditGridDados::ExcluiLinha(int ARow) {
     Registra([&] { RegistraUndoDelLinha(ARow); });
     Sinalizador s(operacaoLinha_);
+    DeleteRow(ARow);
+}
+
+void TEditGridDados::DeleteRow(int ARow) {
     if (ARow < 0 || ARow >= RowCount() || RowCount() <= fixedRows_ + 1) return;
     vista_->CancelaEdicao();
     celulas_.erase(celulas_.begin() + ARow);
@@ -516,8 +537,8 @@ void TEditGridDados::AjustaLarguraColunas() {
         int largura = defaultColWidth_;
         const TDataFormat* f = Formato(c);
         for (int r = 0; r <= ultimaR; ++r) {
-            const QFont& fonte = f ? (r < fixedRows_ ? f->FonteTitulo : f->FonteDados) : Font;
-            largura = std::max(largura, LarguraTexto(fonte, celulas_[r][c].left(255)) + 10);
+            const TFonte& fonte = f ? (r < fixedRows_ ? f->FonteTitulo : f->FonteDados) : Font;
+            largura = std::max(largura, LarguraTexto(fonte.ParaQFont(), celulas_[r][c].left(255)) + 10);
         }
         larguras_[c] = largura;
     }
@@ -745,17 +766,6 @@ QString TEditGridDados::TextoDoLogico(const QString& Legenda, const QString& Tex
 namespace {
 const QString kMarcador = QString(QChar(0xD7)) + QStringLiteral("10");
 
-// Windows-1252 byte of a character, or -1 when the code page has none.
-int ByteCp1252(char16_t u) {
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
-    static const char16_t alto[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-    for (int i = 0; i < 32; ++i)
-        if (alto[i] == u) return 0x80 + i;
-    return -1;
-}
 } // namespace
 
 QString TEditGridDados::TextoParaCopia(const QString& Texto) {
@@ -765,32 +775,7 @@ QString TEditGridDados::TextoParaCopia(const QString& Texto) {
     return t;
 }
 
-QByteArray TEditGridDados::TextoRTF(const QString& Texto) {
-    QByteArray r;
-    r.reserve(Texto.size());
-    for (int i = 0; i < Texto.size(); ++i) {
-        const char16_t u = Texto[i].unicode();
-        if (u == '\\' || u == '{' || u == '}') {
-            r += '\\';
-            r += static_cast<char>(u);
-        } else if (u == '\t') {
-            r += "\\tab ";
-        } else if (u == '\r' || u == '\n') {
-            if (u == '\r' && i + 1 < Texto.size() && Texto[i + 1] == QLatin1Char('\n')) ++i;
-            r += "\\line ";
-        } else if (u < 0x20) {
-            // other control characters have no place in a cell's text
-        } else if (u < 0x80) {
-            r += static_cast<char>(u);
-        } else if (const int b = ByteCp1252(u); b >= 0) {
-            r += "\\'";
-            r += QByteArray::number(b, 16).rightJustified(2, '0');
-        } else {
-            r += "\\u" + QByteArray::number(static_cast<int16_t>(u)) + '?';
-        }
-    }
-    return r;
-}
+QByteArray TEditGridDados::TextoRTF(const QString& Texto) { return EscapaTextoRtf(Texto); }
 
 QByteArray TEditGridDados::ExpoenteRTF(const QString& Texto) {
     const int p = Texto.indexOf(kMarcador);
@@ -877,7 +862,7 @@ QByteArray TEditGridDados::SelecaoComoRTF() {
 
     QList<QByteArray> l;
     l << "{\\rtf1\\ansi\\deff0" << "{\\fonttbl";
-    l << "{\\f0\\fnil \\fprq0 " + TextoRTF(Font.family()) + ";}";
+    l << "{\\f0\\fnil \\fprq0 " + TextoRTF(Font.Nome) + ";}";
     l << "}" << "{\\colortbl;";
     for (const QColor& c : cores)
         l << "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue" +
@@ -894,13 +879,12 @@ QByteArray TEditGridDados::SelecaoComoRTF() {
         return d;
     };
     auto atributos = [&](const TFonte& f, bool negrito) {
-        QByteArray a = negrito || f.bold() ? "\\b" : "\\b0";
-        a += f.italic() ? "\\i" : "\\i0";
-        a += f.underline() ? "\\ul" : "\\ul0";
-        if (f.strikeOut()) a += "\\strike";
-        const int pontos = f.pointSizeF() > 0 ? qRound(f.pointSizeF()) : 8;
-        a += "\\fs" + QByteArray::number(2 * pontos);
-        a += "\\cf" + QByteArray::number(numeroCor(f.Cor));
+        QByteArray a = negrito || (f.Estilo & fsBold) ? "\\b" : "\\b0";
+        a += f.Estilo & fsItalic ? "\\i" : "\\i0";
+        a += f.Estilo & fsUnderline ? "\\ul" : "\\ul0";
+        if (f.Estilo & fsStrikeOut) a += "\\strike";
+        a += "\\fs" + QByteArray::number(2 * f.Tamanho);
+        a += "\\cf" + QByteArray::number(numeroCor(CorParaQColor(f.Cor)));
         return a;
     };
     const bool titulosLinha = OpcoesCopia & 4;
@@ -1137,3 +1121,8 @@ bool TEditGridDados::ColaLinhasDeTexto(const TGridRect& Area, QStringList& Linha
     }
     return true;
 }
+
+void ExcluiLinhaGrade(TEditGridDados& Grade, int Linha) { Grade.DeleteRow(Linha); }
+void RedesenhaLinhaGrade(TEditGridDados& Grade, int Linha) { Grade.RedesenhaLinha(Linha); }
+void MoveLinhaGrade(TEditGridDados& Grade, int De, int Para) { Grade.MoveLinha(De, Para); }
+void MoveColunaGrade(TEditGridDados& Grade, int De, int Para) { Grade.MoveColuna(De, Para); }

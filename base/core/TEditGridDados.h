@@ -1,6 +1,8 @@
 #pragma once
 // Cells, column formats, undo lists and clipboard rules of the editable grid, without widgets: the grid
 // control forwards to this object, and derived grids (the sample grid) override its recording hooks.
+#include "base/core/Fonte.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
@@ -26,13 +28,6 @@ struct TGridRect {
 TGridRect RetanguloGrade(int Esquerda, int Topo, int Direita, int Base);
 
 enum cdAvanco { dAvancoHorizontal, dAvancoVertical, dSemAvanco };
-
-// A font with its colour, as the grid's fonts carry one.
-struct TFonte : QFont {
-    QColor Cor = QColor(0, 0, 0);
-    TFonte() = default;
-    TFonte(const QFont& f, QColor cor = QColor(0, 0, 0)) : QFont(f), Cor(cor) {}
-};
 
 // One recorded change. The grid frees a record with LiberaRegistroUndo, so that the derived
 // LiberaEstado runs before the object ends.
@@ -96,10 +91,11 @@ public:
     virtual int LarguraLinha(const QFont& Fonte, const QString& Linha);
     virtual int PixelsPorPolegada() const { return 96; }
     virtual void SelecaoAlterada() {}
-    // The clipboard: its text (empty when it holds none), and one fill with every format of a copy.
-    virtual QByteArray TextoDaAreaDeTransferencia() { return {}; }
+    // The clipboard: its text (empty when it holds none), and one fill with every format of a copy. The
+    // program's clipboard by default; tests give one of their own.
+    virtual QByteArray TextoDaAreaDeTransferencia();
     virtual void ColocaNaAreaDeTransferencia(const QString& NomePrivado, const QByteArray& Privado,
-                                             const QByteArray& Rtf, const QByteArray& Texto) {}
+                                             const QByteArray& Rtf, const QByteArray& Texto);
     virtual void AtivaControle() {}
 };
 
@@ -278,6 +274,7 @@ public:
     void ExcluiLinha(int ARow);
     void InsereColuna(int ACol);
     void ExcluiColuna(int ACol);
+    void DeleteRow(int ARow); // the string grid's own delete: nothing recorded
     void MoveLinha(int De, int Para);
     void MoveColuna(int De, int Para);
     void RowMoved(int De, int Para);    // the user's row move: recorded, only when Editavel
@@ -381,3 +378,9 @@ private:
     uint8_t operacaoColuna_ = 0, operacaoLinha_ = 0;
     bool pinturaSuspensa_ = false;
 };
+
+// Routines for any grid: a row deleted, repainted or moved, a column moved, without recording.
+void ExcluiLinhaGrade(TEditGridDados& Grade, int Linha);
+void RedesenhaLinhaGrade(TEditGridDados& Grade, int Linha);
+void MoveLinhaGrade(TEditGridDados& Grade, int De, int Para);
+void MoveColunaGrade(TEditGridDados& Grade, int De, int Para);

@@ -23,8 +23,8 @@ bool LeRealColado(const QString& Texto, long double& Valor);
 QString TextoReal(bool PontosDeMilhar, int Casas, long double Valor);
 QString TextoInteiro(int64_t Valor, bool PontosDeMilhar);
 
-// Dates are day counts from 30/12/1899, as the files keep them. TipoData: 0 day-month-year, 1 day-month,
-// 2 month-year. LeData is false when the text holds neither a digit nor a letter.
+// Dates are day counts from 30/12/1899, as the files keep them; TipoData is a tTipoData. LeData is false when
+// the text holds neither a digit nor a letter.
 bool LeData(const QString& Texto, uint8_t TipoData, double& Data);
 QString TextoData(uint8_t TipoData, double Data);
 

@@ -1,5 +1,7 @@
 #include "base/ui/EdtGrid.h"
 
+#include "base/core/Conversoes.h"
+#include "base/core/Cores.h"
 #include "base/core/TextoNumericoGrade.h"
 
 #include <QApplication>
@@ -19,58 +21,6 @@ namespace {
 // One paint at a time for all grids of the program, and the cell whose titles were last raised.
 bool gPintando = false;
 int gColAnterior = -1, gRowAnterior = -1;
-
-// ---- luminance of the row banding ----
-void RGBParaHLS(QColor cor, int& H, int& L, int& S) {
-    const int R = cor.red(), G = cor.green(), B = cor.blue();
-    const int Mx = std::max({R, G, B}), Mn = std::min({R, G, B});
-    L = static_cast<int>(((Mx + Mn) * 240.0 + 255) / 510);
-    if (Mx == Mn) {
-        S = 0;
-        H = 160;
-        return;
-    }
-    if (L <= 120) S = static_cast<int>(((Mx - Mn) * 240.0 + (Mx + Mn) / 2.0) / (Mx + Mn));
-    else S = static_cast<int>(((Mx - Mn) * 240.0 + (510 - Mx - Mn) / 2.0) / (510 - Mx - Mn));
-    auto d = [&](int c) { return static_cast<int>(((Mx - c) * 40.0 + (Mx - Mn) / 2.0) / (Mx - Mn)); };
-    const int Rd = d(R), Gd = d(G), Bd = d(B);
-    if (R == Mx) H = Bd - Gd;
-    else if (G == Mx) H = 80 + Rd - Bd;
-    else H = 160 + Gd - Rd;
-    if (H < 0) H += 240;
-    if (H > 240) H -= 240;
-}
-
-double MatizParaRGB(double t, double M2, double M1) {
-    if (t < 0) t += 240;
-    if (t > 240) t -= 240;
-    double v;
-    if (t < 40) v = M1 + ((M2 - M1) * t + 20) / 40;
-    else if (t < 120) v = M2;
-    else if (t < 160) v = M1 + ((M2 - M1) * (160 - t) + 20) / 40;
-    else v = M1;
-    return std::nearbyint(v);
-}
-
-QColor HLSParaRGB(int H, int L, int S) {
-    auto limita = [](double v) { return std::min(255, static_cast<int>(std::nearbyint(v))); };
-    if (S == 0) {
-        const int c = limita(L * 255.0 / 240);
-        return QColor(c, c, c);
-    }
-    const double M2 = L <= 120 ? (L * (S + 240.0) + 120) / 240 : L + S - (L * static_cast<double>(S) + 120) / 240;
-    const double M1 = 2.0 * L - M2;
-    return QColor(limita((MatizParaRGB(H + 80, M2, M1) * 255 + 120) / 240),
-                  limita((MatizParaRGB(H, M2, M1) * 255 + 120) / 240),
-                  limita((MatizParaRGB(H - 80, M2, M1) * 255 + 120) / 240));
-}
-
-QColor Luminosidade(QColor cor, int Percentual) {
-    int H, L, S;
-    RGBParaHLS(cor, H, L, S);
-    L = static_cast<uint16_t>((L * Percentual) / 100);
-    return HLSParaRGB(H, L, S);
-}
 
 // ---- in-cell editors ----
 
@@ -133,7 +83,7 @@ QWidget* ControleDe(tEditorCelula* e) {
 TEditGrid::TEditGrid(QWidget* Owner, std::unique_ptr<TEditGridDados> Dados)
     : QAbstractScrollArea(Owner), dados_(Dados ? std::move(Dados) : std::make_unique<TEditGridDados>()) {
     dados_->DefineVista(this, this);
-    dados_->Font = TFonte(font(), palette().color(QPalette::WindowText));
+    dados_->Font = TFonte::DeQFont(font(), QColorParaCor(palette().color(QPalette::WindowText)));
     dados_->SetCorSelecao(palette().color(QPalette::Highlight));
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(false);
@@ -313,36 +263,6 @@ int TEditGrid::LarguraLinha(const QFont& Fonte, const QString& Linha) {
 }
 
 int TEditGrid::PixelsPorPolegada() const { return std::max(1, logicalDpiX()); }
-
-QByteArray TEditGrid::TextoDaAreaDeTransferencia() {
-    const QMimeData* m = QGuiApplication::clipboard()->mimeData();
-    if (!m || !m->hasText()) return {};
-    return m->text().toUtf8();
-}
-
-void TEditGrid::ColocaNaAreaDeTransferencia(const QString& NomePrivado, const QByteArray& Privado,
-                                            const QByteArray& Rtf, const QByteArray& Texto) {
-    // The clipboard is emptied and filled at once; an empty stream ends the list of formats.
-    auto* m = new QMimeData;
-    struct Par {
-        QString formato;
-        const QByteArray* dados;
-    };
-    QList<Par> pares;
-    if (!NomePrivado.isEmpty())
-        pares << Par{QStringLiteral("application/x-qt-windows-mime;value=\"%1\"").arg(NomePrivado), &Privado};
-    pares << Par{QStringLiteral("text/rtf"), &Rtf} << Par{QStringLiteral("text/plain"), &Texto};
-    for (const Par& p : pares) {
-        if (p.dados->isEmpty()) break;
-        if (p.formato == QLatin1String("text/plain")) {
-            m->setText(QString::fromUtf8(*p.dados));
-        } else {
-            m->setData(p.formato, *p.dados);
-            if (p.formato == QLatin1String("text/rtf")) m->setData(QStringLiteral("application/rtf"), *p.dados);
-        }
-    }
-    QGuiApplication::clipboard()->setMimeData(m);
-}
 
 void TEditGrid::AtivaControle() { setFocus(); }
 
@@ -687,7 +607,8 @@ void TEditGrid::mouseDoubleClickEvent(QMouseEvent* e) {
 
 // ---- drawing --------------------------------------------------------------------------------------------------
 QColor TEditGrid::CorDaLinha(QColor cor, int ARow) const {
-    if (ARow % 2 == 1 && dados_->ContrasteZebrado() != 100) return Luminosidade(cor, dados_->ContrasteZebrado());
+    if (ARow % 2 == 1 && dados_->ContrasteZebrado() != 100)
+        return CorParaQColor(AjustaLuminosidade(QColorParaCor(cor), dados_->ContrasteZebrado()));
     return cor;
 }
 
@@ -782,10 +703,11 @@ void TEditGrid::DrawCell(QPainter& p, int ACol, int ARow, const QRect& Rect, TGr
 
 void TEditGrid::DesenhaTituloColuna(QPainter& p, int ACol, int ARow, const QRect& Rect) {
     const TDataFormat* f = dados_->FormatoExistente(ACol);
-    TFonte fonte = f ? f->FonteTitulo : dados_->Font;
-    fonte.setBold(true);
+    TFonte titulo = f ? f->FonteTitulo : dados_->Font;
+    titulo.Estilo |= fsBold;
+    const QFont fonte = titulo.ParaQFont();
     p.setFont(fonte);
-    p.setPen(fonte.Cor);
+    p.setPen(CorParaQColor(titulo.Cor));
     p.fillRect(Rect, dados_->FixedColor);
     const QStringList linhas = dados_->Cells(ACol, ARow).left(255).split(QLatin1Char('\r'));
     const QFontMetrics fm(fonte, viewport());
@@ -799,7 +721,7 @@ void TEditGrid::DesenhaTituloColuna(QPainter& p, int ACol, int ARow, const QRect
 
 QRect TEditGrid::RetanguloCaixaLogica(int ACol, int ARow, const QRect& Celula) {
     const TDataFormat* f = dados_->FormatoExistente(ACol);
-    const QFont fonte = f ? f->FonteDados : dados_->Font;
+    const QFont fonte = (f ? f->FonteDados : dados_->Font).ParaQFont();
     const QFontMetrics fm(fonte, viewport());
     const tEditorCelula* e = EditorDaColuna(ACol);
     const QString rotulo = TEditGridDados::TextoDoLogico(e ? e->Legenda : QString(), dados_->Cells(ACol, ARow));
@@ -823,8 +745,9 @@ void TEditGrid::DesenhaCelula(QPainter& p, int ACol, int ARow, TGridDrawState St
     if (!dados_->DentroDaGrade(ACol, ARow)) return;
     const TDataFormat* f = dados_->FormatoExistente(ACol);
     const int tipo = f ? (f->TipoDado & 0x7F) : 0;
-    const TFonte fonte = f ? f->FonteDados : dados_->Font;
-    const QColor corTexto = selecionada ? palette().color(QPalette::HighlightedText) : fonte.Cor;
+    const TFonte& dadosFonte = f ? f->FonteDados : dados_->Font;
+    const QFont fonte = dadosFonte.ParaQFont();
+    const QColor corTexto = selecionada ? palette().color(QPalette::HighlightedText) : CorParaQColor(dadosFonte.Cor);
     const int al = f ? f->Alinhamento : 0;
 
     auto escreve = [&](const QString& texto) {
@@ -878,9 +801,9 @@ void TEditGrid::DesenhaCelula(QPainter& p, int ACol, int ARow, TGridDrawState St
     case 6:
     case 7: {
         const tEditorCelula* e = EditorDaColuna(ACol);
-        long double v = 0;
-        if (e && e->Tipo == tTipoEditor::Real && grade::LeRealColado(celula, v))
-            escreve(grade::TextoReal(e->PontosDeMilhar, e->CasasDecimais, v));
+        // an empty cell stays empty rather than showing a zero
+        if (e && e->Tipo == tTipoEditor::Real && !celula.trimmed().isEmpty())
+            escreve(RealParaTexto(e->PontosDeMilhar, e->CasasDecimais, TextoParaReal(celula)));
         else escreve(celula);
         break;
     }

@@ -68,6 +68,20 @@ public:
     bool ValoresNumericos() const { return dados_->ValoresNumericos(); }
     void MostraValoresNumericos(bool v) { dados_->MostraValoresNumericos(v); }
     uint8_t& OpcoesCopia() { return dados_->OpcoesCopia; }
+    TNotifyEvent& AoSairDaEdit() { return dados_->AoSairDaEdit; }
+    TDrawDataCellEvent& OnDrawDataCell() { return dados_->OnDrawDataCell; }
+    TNotifyEvent& onChangeEditavel() { return dados_->onChangeEditavel; }
+    std::function<bool(QObject*)>& OnBeforeCopy() { return dados_->OnBeforeCopy; }
+    tRectPasteCellEvent& OnBeforePaste() { return dados_->OnBeforePaste; }
+    TNotifyEvent& OnAfterCopy() { return dados_->OnAfterCopy; }
+    TNotifyEvent& OnAfterPaste() { return dados_->OnAfterPaste; }
+    tUserCopyEvent& OnGetUserContents2Clipboard() { return dados_->OnGetUserContents2Clipboard; }
+    tUserCopyCellStr& OnGetConteudoStrCelulaToCopy() { return dados_->OnGetConteudoStrCelulaToCopy; }
+    tUserPasteCellStr& OnGetConteudoStrCelulaToPaste() { return dados_->OnGetConteudoStrCelulaToPaste; }
+    tUserCopyPasteEvent& OnUserClipboard2Contents() { return dados_->OnUserClipboard2Contents; }
+    tErroCopyPasteEvent& OnErroClipBoard() { return dados_->OnErroClipBoard; }
+    TNotifyEvent& OnChangePlanilha() { return dados_->OnChangePlanilha; }
+    bool CanEditModify() const { return true; }
 
     // ---- operations of the grid ----
     void LimpaSelecao() { dados_->LimpaSelecao(); }
@@ -122,6 +136,20 @@ public:
     int LarguraTexto(const QFont& Fonte, const QString& Texto) { return dados_->LarguraTexto(Fonte, Texto); }
 
     // ---- clipboard ----
+    void ColaTexto(const QByteArray* Fluxo, QChar Separador, const TGridRect& Area) {
+        dados_->ColaTexto(Fluxo, Separador, Area);
+    }
+    QByteArray SelecaoComoTexto(QByteArray* Fluxo, QChar Separador, const TGridRect& Area) {
+        return dados_->SelecaoComoTexto(Fluxo, Separador, Area);
+    }
+    QByteArray SelecaoComoRTF() { return dados_->SelecaoComoRTF(); }
+    void ColaDaAreaDeTransferencia(QChar Separador, const TGridRect& Area) {
+        dados_->ColaDaAreaDeTransferencia(Separador, Area);
+    }
+    QString TituloColuna(int c) { return dados_->TituloColuna(c); }
+    QString TituloLinha(int r) { return dados_->TituloLinha(r); }
+    bool LinhaCopiavel(int r) { return dados_->LinhaCopiavel(r); }
+    bool ColunaCopiavel(int c) { return dados_->ColunaCopiavel(c); }
     void CopyToClipboard() { dados_->CopyToClipboard(); }
     void CutToClipboard() { dados_->CutToClipboard(); }
     void CopyFromClipboard() { dados_->CopyFromClipboard(); }
@@ -168,9 +196,6 @@ protected:
     int LarguraLinha(const QFont& Fonte, const QString& Linha) override;
     int PixelsPorPolegada() const override;
     void SelecaoAlterada() override;
-    QByteArray TextoDaAreaDeTransferencia() override;
-    void ColocaNaAreaDeTransferencia(const QString& NomePrivado, const QByteArray& Privado, const QByteArray& Rtf,
-                                     const QByteArray& Texto) override;
     void AtivaControle() override;
 
     // The cell drawing of the grid.

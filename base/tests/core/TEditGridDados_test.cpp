@@ -1,3 +1,4 @@
+#include "base/core/Conversoes.h"
 #include "base/core/TEditGridDados.h"
 #include "base/core/TextoNumericoGrade.h"
 #include "base/tests/GradeDeTeste.h"
@@ -102,9 +103,9 @@ TEST(DesfazerRefazer, CadaTipoDeAlteracaoVoltaEAvanca) {
          "alteração da forma de apresentação dos dados de uma coluna"},
         {"alinhamento", [](GradeDeTeste& g) { g.AtribuiAlinhamentoColuna(3, 2); }, "DataFormat 3",
          "alteração da forma de apresentação dos dados de uma coluna"},
-        {"fonte dados", [](GradeDeTeste& g) { g.AtribuiFonteDados(1, TFonte(QFont("Serif", 14))); }, "DataFormat 1",
+        {"fonte dados", [](GradeDeTeste& g) { g.AtribuiFonteDados(1, TFonte::DeQFont(QFont("Serif", 14))); }, "DataFormat 1",
          "alteração da forma de apresentação dos dados de uma coluna"},
-        {"fonte titulo", [](GradeDeTeste& g) { g.AtribuiFonteTitulo(1, TFonte(QFont("Serif", 14))); },
+        {"fonte titulo", [](GradeDeTeste& g) { g.AtribuiFonteTitulo(1, TFonte::DeQFont(QFont("Serif", 14))); },
          "DataFormat 1", "alteração da forma de apresentação dos dados de uma coluna"},
         {"objeto linha", [&](GradeDeTeste& g) { g.AtribuiObjetoLinha(3, &objeto); }, "Amostragem 3",
          "alteração na amostragem 3"},
@@ -212,6 +213,7 @@ struct ColaFixture : ::testing::Test {
     std::vector<int> erros;
     int mudancas = 0;
     void SetUp() override {
+        AjustaIdioma(22); // Portuguese month names in dates
         g.SetColCount(8);
         g.SetRowCount(10);
         g.OnErroClipBoard = [this](QObject*, int codigo) { erros.push_back(codigo); };
@@ -385,7 +387,8 @@ TEST(Copia, RTFDaTabelaEscapado) {
     TEditGridDados g;
     g.SetColCount(3);
     g.SetRowCount(3);
-    g.Font = TFonte(QFont("Arial", 10));
+    g.Font.Nome = QStringLiteral("Arial");
+    g.Font.Tamanho = 10;
     g.SetColWidths(1, 96);
     g.SetColWidths(2, 48);
     g.SetRowHeights(1, 24);
@@ -456,7 +459,7 @@ TEST(Regras, UltimaLinhaUsadaELarguras) {
     g.SetCells(1, 2, QString(40, 'W'));
     g.DefineUltimaLinhaUsada(2);
     g.AjustaLarguraColunas();
-    EXPECT_EQ(g.ColWidths(1), g.LarguraTexto(g.Font, QString(40, 'W')) + 10);
+    EXPECT_EQ(g.ColWidths(1), g.LarguraTexto(g.Font.ParaQFont(), QString(40, 'W')) + 10);
     EXPECT_EQ(g.ColWidths(2), g.DefaultColWidth());
 }
 
@@ -509,10 +512,10 @@ TEST(Regras, FormatosEObjetos) {
     EXPECT_EQ(g.EditorColuna(4), nullptr);
     g.LiberaEditor(1); // a column without format: nothing
 
-    TFonte fonte(QFont("Serif", 15), QColor(200, 0, 0));
+    TFonte fonte = TFonte::DeQFont(QFont("Serif", 15), QColorParaCor(QColor(200, 0, 0)));
     g.AtribuiFonte(fonte);
-    EXPECT_EQ(g.FonteDados(3).pointSize(), 15);
-    EXPECT_EQ(g.FonteTitulo(2).Cor, QColor(200, 0, 0));
+    EXPECT_EQ(g.FonteDados(3).Tamanho, 15);
+    EXPECT_EQ(g.FonteTitulo(2).Cor, QColorParaCor(QColor(200, 0, 0)));
 }
 
 TEST(Regras, LogicoAlternaETexto) {

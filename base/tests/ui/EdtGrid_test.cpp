@@ -1,3 +1,4 @@
+#include "base/core/Conversoes.h"
 #include "base/ui/EdtGrid.h"
 #include "base/tests/GradeDeTeste.h"
 
@@ -24,6 +25,7 @@ struct JanelaDeTeste : ::testing::Test {
     std::vector<int> erros;
 
     void SetUp() override {
+        AjustaIdioma(22); // Portuguese month names in dates
         janela = std::make_unique<QWidget>();
         janela->resize(640, 400);
         auto d = std::make_unique<GradeDeTeste>();
