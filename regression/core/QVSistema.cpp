@@ -8,8 +8,7 @@
 #include <cmath>
 #include <cstring>
 
-long double ValoresDoAvaliando[200] = {};
-QStringList CaracteristicasDoAvaliando;
+// ValoresDoAvaliando and CaracteristicasDoAvaliando are globals of the base unit (base/core/QvBase.cpp).
 
 namespace {
 // Work storage of the solver, shared by every instance (the system runs on the main thread only).
