@@ -39,7 +39,8 @@ struct tsModoVarData {
     std::uint8_t Bits = 0;
     constexpr tsModoVarData() = default;
     constexpr tsModoVarData(std::initializer_list<tModoVarData> modos) {
-        for (tModoVarData m : modos) Bits |= static_cast<std::uint8_t>(1u << m);
+        for (tModoVarData m : modos)
+            Bits |= static_cast<std::uint8_t>(1u << m);
     }
     constexpr bool Contem(tModoVarData m) const { return (Bits >> m) & 1u; }
     constexpr void Inclui(tModoVarData m) { Bits |= static_cast<std::uint8_t>(1u << m); }

@@ -3,6 +3,7 @@
 #include "base/core/Bloqueio.h"
 #include "base/core/Embaralhador.h"
 #include "platform/arquivos/Arquivos.h"
+#include "platform/texto/Regional.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -71,6 +72,9 @@ int ModoParaIni(uint8_t Modo) { return Modo == 0 ? 1 : Modo == 1 ? 2 : 0; }
 // ---------------------------------------------------------------- start-up
 
 void InicializaUnidadeBase() {
+    // The programs write and read numbers with these, whatever the user's locale says.
+    FormatoRegional().SeparadorMilhar = QLatin1Char('.');
+    FormatoRegional().SeparadorDecimal = QLatin1Char(',');
     std::fill(std::begin(ValoresDoAvaliando), std::end(ValoresDoAvaliando), 0.0L);
     CaracteristicasDoAvaliando.clear();
     DescricaoDoAvaliando = {};

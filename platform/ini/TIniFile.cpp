@@ -8,7 +8,9 @@
 
 namespace {
 
-bool mesmoNome(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
+bool mesmoNome(const QString& a, const QString& b) {
+    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+}
 
 bool leInteiro(QString t, qint64& v) {
     t = t.trimmed();
@@ -25,16 +27,22 @@ bool leInteiro(QString t, qint64& v) {
         base = 16;
         t.remove(0, 2);
     }
-    if (t.isEmpty()) return false;
+    if (t.isEmpty())
+        return false;
     qint64 r = 0;
     for (QChar c : t) {
         int d;
-        if (c >= u'0' && c <= u'9') d = c.unicode() - u'0';
-        else if (base == 16 && c >= u'a' && c <= u'f') d = c.unicode() - u'a' + 10;
-        else if (base == 16 && c >= u'A' && c <= u'F') d = c.unicode() - u'A' + 10;
-        else return false;
+        if (c >= u'0' && c <= u'9')
+            d = c.unicode() - u'0';
+        else if (base == 16 && c >= u'a' && c <= u'f')
+            d = c.unicode() - u'a' + 10;
+        else if (base == 16 && c >= u'A' && c <= u'F')
+            d = c.unicode() - u'A' + 10;
+        else
+            return false;
         r = r * base + d;
-        if (r > 0xFFFFFFFFLL) return false;
+        if (r > 0xFFFFFFFFLL)
+            return false;
     }
     v = negativo ? -r : r;
     return true;
@@ -49,10 +57,13 @@ EIniFileException::EIniFileException(const QString& mensagem)
 
 int TCustomIniFile::ReadInteger(const QString& secao, const QString& chave, int padrao) const {
     qint64 v = 0;
-    if (!leInteiro(ReadString(secao, chave, QString()), v)) return padrao;
+    if (!leInteiro(ReadString(secao, chave, QString()), v))
+        return padrao;
     // Hexadecimal texts cover the unsigned range and wrap, as colours stored as $FFFFFFFF do.
-    if (v > 0x7FFFFFFFLL && v <= 0xFFFFFFFFLL) return static_cast<int>(static_cast<quint32>(v));
-    if (v < -0x80000000LL) return padrao;
+    if (v > 0x7FFFFFFFLL && v <= 0xFFFFFFFFLL)
+        return static_cast<int>(static_cast<quint32>(v));
+    if (v < -0x80000000LL)
+        return padrao;
     return static_cast<int>(v);
 }
 
@@ -63,7 +74,8 @@ bool TCustomIniFile::WriteInteger(const QString& secao, const QString& chave, in
 long double TCustomIniFile::ReadFloat(const QString& secao, const QString& chave, long double padrao) const {
     const QString t = ReadString(secao, chave, QString());
     long double v = 0;
-    if (LeTextoReal(t, u',', v) || LeTextoReal(t, u'.', v)) return v;
+    if (LeTextoReal(t, u',', v) || LeTextoReal(t, u'.', v))
+        return v;
     return padrao;
 }
 
@@ -88,13 +100,16 @@ void ConteudoIni::Carrega(const QByteArray& bytes) {
     Secao* atual = nullptr;
     for (qsizetype i = 0; i < linhas.size(); ++i) {
         QString linha = linhas[i];
-        if (linha.endsWith(u'\r')) linha.chop(1);
+        if (linha.endsWith(u'\r'))
+            linha.chop(1);
         // The split leaves one empty piece after the last line end.
-        if (i == linhas.size() - 1 && linha.isEmpty()) break;
+        if (i == linhas.size() - 1 && linha.isEmpty())
+            break;
         const QString limpa = linha.trimmed();
         if (limpa.startsWith(u'[')) {
             qsizetype fim = limpa.indexOf(u']');
-            if (fim < 0) fim = limpa.size();
+            if (fim < 0)
+                fim = limpa.size();
             secoes_.push_back(Secao{limpa.mid(1, fim - 1).trimmed(), {}});
             atual = &secoes_.back();
             continue;
@@ -118,7 +133,8 @@ void ConteudoIni::Carrega(const QByteArray& bytes) {
 
 QByteArray ConteudoIni::Bytes() const {
     QString t;
-    for (const QString& l : inicio_) t += l + QStringLiteral("\r\n");
+    for (const QString& l : inicio_)
+        t += l + QStringLiteral("\r\n");
     for (const Secao& s : secoes_) {
         t += u'[' + s.nome + QStringLiteral("]\r\n");
         for (const Linha& l : s.linhas)
@@ -130,7 +146,8 @@ QByteArray ConteudoIni::Bytes() const {
 const ConteudoIni::Secao* ConteudoIni::AchaSecao(const QString& nome) const {
     const QString n = nome.trimmed();
     for (const Secao& s : secoes_)
-        if (mesmoNome(s.nome, n)) return &s;
+        if (mesmoNome(s.nome, n))
+            return &s;
     return nullptr;
 }
 
@@ -140,10 +157,12 @@ ConteudoIni::Secao* ConteudoIni::AchaSecao(const QString& nome) {
 
 const ConteudoIni::Linha* ConteudoIni::AchaChave(const QString& secao, const QString& chave) const {
     const Secao* s = AchaSecao(secao);
-    if (!s) return nullptr;
+    if (!s)
+        return nullptr;
     const QString c = chave.trimmed();
     for (const Linha& l : s->linhas)
-        if (l.ehChave && mesmoNome(l.chave, c)) return &l;
+        if (l.ehChave && mesmoNome(l.chave, c))
+            return &l;
     return nullptr;
 }
 
@@ -169,7 +188,8 @@ void ConteudoIni::Escreve(const QString& secao, const QString& chave, const QStr
         }
     // After the last key, before the blank lines that end the section.
     auto pos = s->linhas.end();
-    while (pos != s->linhas.begin() && !(pos - 1)->ehChave && (pos - 1)->chave.trimmed().isEmpty()) --pos;
+    while (pos != s->linhas.begin() && !(pos - 1)->ehChave && (pos - 1)->chave.trimmed().isEmpty())
+        --pos;
     s->linhas.insert(pos, Linha{true, c, valor});
 }
 
@@ -188,7 +208,8 @@ bool ConteudoIni::ApagaSecao(const QString& secao) {
 
 bool ConteudoIni::ApagaChave(const QString& secao, const QString& chave) {
     Secao* s = AchaSecao(secao);
-    if (!s) return false;
+    if (!s)
+        return false;
     for (auto it = s->linhas.begin(); it != s->linhas.end(); ++it)
         if (it->ehChave && mesmoNome(it->chave, chave.trimmed())) {
             s->linhas.erase(it);
@@ -201,8 +222,10 @@ QStringList ConteudoIni::Secoes() const {
     QStringList r;
     for (const Secao& s : secoes_) {
         bool repetida = false;
-        for (const QString& n : r) repetida = repetida || mesmoNome(n, s.nome);
-        if (!repetida) r << s.nome;
+        for (const QString& n : r)
+            repetida = repetida || mesmoNome(n, s.nome);
+        if (!repetida)
+            r << s.nome;
     }
     return r;
 }
@@ -211,7 +234,8 @@ QStringList ConteudoIni::Chaves(const QString& secao) const {
     QStringList r;
     if (const Secao* s = AchaSecao(secao))
         for (const Linha& l : s->linhas)
-            if (l.ehChave) r << l.chave;
+            if (l.ehChave)
+                r << l.chave;
     return r;
 }
 
@@ -219,7 +243,8 @@ QStringList ConteudoIni::Valores(const QString& secao) const {
     QStringList r;
     if (const Secao* s = AchaSecao(secao))
         for (const Linha& l : s->linhas)
-            if (l.ehChave) r << l.chave + u'=' + l.valor;
+            if (l.ehChave)
+                r << l.chave + u'=' + l.valor;
     return r;
 }
 
@@ -227,7 +252,8 @@ QStringList ConteudoIni::Valores(const QString& secao) const {
 
 QByteArray LeArquivoIni(const QString& nomeArquivo) {
     QFile f(LocalizaArquivo(nomeArquivo));
-    if (!f.open(QIODevice::ReadOnly)) return QByteArray();
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
     return f.readAll();
 }
 
@@ -237,7 +263,9 @@ bool GravaArquivoIni(const QString& nomeArquivo, const QByteArray& bytes) {
 
 // ---- TMemIniFile
 
-TMemIniFile::TMemIniFile(const QString& nomeArquivo) : TCustomIniFile(nomeArquivo) { Recarrega(); }
+TMemIniFile::TMemIniFile(const QString& nomeArquivo) : TCustomIniFile(nomeArquivo) {
+    Recarrega();
+}
 
 void TMemIniFile::Recarrega() {
     conteudo_.Carrega(LeArquivoIni(FileName()));
@@ -255,26 +283,37 @@ bool TMemIniFile::WriteString(const QString& secao, const QString& chave, const 
     return true;
 }
 
-QStringList TMemIniFile::ReadSections() const { return conteudo_.Secoes(); }
-QStringList TMemIniFile::ReadSection(const QString& secao) const { return conteudo_.Chaves(secao); }
-QStringList TMemIniFile::ReadSectionValues(const QString& secao) const { return conteudo_.Valores(secao); }
-bool TMemIniFile::SectionExists(const QString& secao) const { return conteudo_.AchaSecao(secao) != nullptr; }
+QStringList TMemIniFile::ReadSections() const {
+    return conteudo_.Secoes();
+}
+QStringList TMemIniFile::ReadSection(const QString& secao) const {
+    return conteudo_.Chaves(secao);
+}
+QStringList TMemIniFile::ReadSectionValues(const QString& secao) const {
+    return conteudo_.Valores(secao);
+}
+bool TMemIniFile::SectionExists(const QString& secao) const {
+    return conteudo_.AchaSecao(secao) != nullptr;
+}
 bool TMemIniFile::ValueExists(const QString& secao, const QString& chave) const {
     return conteudo_.AchaChave(secao, chave) != nullptr;
 }
 
 bool TMemIniFile::EraseSection(const QString& secao) {
-    if (conteudo_.ApagaSecao(secao)) modificado_ = true;
+    if (conteudo_.ApagaSecao(secao))
+        modificado_ = true;
     return true;
 }
 
 bool TMemIniFile::DeleteKey(const QString& secao, const QString& chave) {
-    if (conteudo_.ApagaChave(secao, chave)) modificado_ = true;
+    if (conteudo_.ApagaChave(secao, chave))
+        modificado_ = true;
     return true;
 }
 
 bool TMemIniFile::UpdateFile() {
-    if (!GravaArquivoIni(FileName(), conteudo_.Bytes())) return false;
+    if (!GravaArquivoIni(FileName(), conteudo_.Bytes()))
+        return false;
     modificado_ = false;
     return true;
 }
@@ -289,7 +328,9 @@ ConteudoIni TIniFile::Le() const {
     return c;
 }
 
-bool TIniFile::Grava(const ConteudoIni& c) { return GravaArquivoIni(FileName(), c.Bytes()); }
+bool TIniFile::Grava(const ConteudoIni& c) {
+    return GravaArquivoIni(FileName(), c.Bytes());
+}
 
 QString TIniFile::ReadString(const QString& secao, const QString& chave, const QString& padrao) const {
     const ConteudoIni c = Le();
@@ -303,10 +344,18 @@ bool TIniFile::WriteString(const QString& secao, const QString& chave, const QSt
     return Grava(c);
 }
 
-QStringList TIniFile::ReadSections() const { return Le().Secoes(); }
-QStringList TIniFile::ReadSection(const QString& secao) const { return Le().Chaves(secao); }
-QStringList TIniFile::ReadSectionValues(const QString& secao) const { return Le().Valores(secao); }
-bool TIniFile::SectionExists(const QString& secao) const { return Le().AchaSecao(secao) != nullptr; }
+QStringList TIniFile::ReadSections() const {
+    return Le().Secoes();
+}
+QStringList TIniFile::ReadSection(const QString& secao) const {
+    return Le().Chaves(secao);
+}
+QStringList TIniFile::ReadSectionValues(const QString& secao) const {
+    return Le().Valores(secao);
+}
+bool TIniFile::SectionExists(const QString& secao) const {
+    return Le().AchaSecao(secao) != nullptr;
+}
 bool TIniFile::ValueExists(const QString& secao, const QString& chave) const {
     return Le().AchaChave(secao, chave) != nullptr;
 }

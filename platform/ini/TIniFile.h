@@ -69,7 +69,7 @@ class ConteudoIni {
 public:
     struct Linha {
         bool ehChave = false;
-        QString chave;  // key name, or the whole line when it is not a key
+        QString chave; // key name, or the whole line when it is not a key
         QString valor;
     };
     struct Secao {
@@ -92,7 +92,7 @@ public:
     QStringList Valores(const QString& secao) const;
 
 private:
-    std::vector<QString> inicio_;  // lines before the first section
+    std::vector<QString> inicio_; // lines before the first section
     std::vector<Secao> secoes_;
 };
 

@@ -2,6 +2,7 @@
 // read and written again gives the same bytes.
 #include "platform/richtext/DocumentoRico.h"
 #include "platform/richtext/Rtf.h"
+#include "platform/texto/Windows1252.h"
 
 #include <QBuffer>
 #include <QMap>
@@ -18,49 +19,16 @@
 #include <cmath>
 #include <optional>
 
-namespace {
-
-const char16_t Cp1252Alto[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                 0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-} // namespace
-
-// One place maps Windows-1252 for RTF, so the shared codec can take it over.
+// RTF text goes through the suite's one Windows-1252 codec.
 int CodigoCp1252(QChar c) {
-    const char16_t u = c.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return u;
-    for (int i = 0; i < 32; ++i)
-        if (Cp1252Alto[i] == u && u != 0)
-            return 0x80 + i;
-    return -1;
+    return ExisteEmWindows1252(c) ? static_cast<unsigned char>(CaractereParaWindows1252(c)) : -1;
 }
 
-QChar CaractereCp1252(unsigned char b) {
-    if (b >= 0x80 && b < 0xA0)
-        return Cp1252Alto[b - 0x80] ? QChar(Cp1252Alto[b - 0x80]) : QChar(0xFFFD);
-    return QChar(b);
-}
+QChar CaractereCp1252(unsigned char b) { return CaractereDeWindows1252(b); }
 
-QByteArray TextoParaCp1252(const QString& texto) {
-    QByteArray r;
-    r.reserve(texto.size());
-    for (QChar c : texto) {
-        const int b = CodigoCp1252(c);
-        r.append(b < 0 ? '?' : static_cast<char>(b));
-    }
-    return r;
-}
+QByteArray TextoParaCp1252(const QString& texto) { return ParaWindows1252(texto); }
 
-QString Cp1252ParaTexto(const QByteArray& dados) {
-    QString r;
-    r.reserve(dados.size());
-    for (char b : dados)
-        r.append(CaractereCp1252(static_cast<unsigned char>(b)));
-    return r;
-}
+QString Cp1252ParaTexto(const QByteArray& dados) { return DeWindows1252(dados); }
 
 QByteArray EscapaTextoRtf(const QString& texto) {
     QByteArray r;

@@ -10,10 +10,10 @@ struct tFormatoRegional {
     QChar SeparadorDecimal{u','};
     QChar SeparadorMilhar{u'.'};
     QChar SeparadorData{u'/'};
-    QStringList NomesMesesCurtos;  // 12, January first
-    QStringList NomesMesesLongos;  // 12
-    QStringList NomesDiasCurtos;   // 7, Sunday first
-    QStringList NomesDiasLongos;   // 7
+    QStringList NomesMesesCurtos; // 12, January first
+    QStringList NomesMesesLongos; // 12
+    QStringList NomesDiasCurtos;  // 7, Sunday first
+    QStringList NomesDiasLongos;  // 7
 };
 
 // The process-wide settings. Names start as those of the user's locale; the separators start as the

@@ -7,6 +7,7 @@
 
 class TMemIniFile;
 
+
 class TArquivoIniCriterios {
 public:
     explicit TArquivoIniCriterios(const QString& caminho);
@@ -28,6 +29,8 @@ public:
     void GravaReal(const QString& secao, const QString& chave, double valor);
     void GravaBooleano(const QString& secao, const QString& chave, bool valor);
     void ApagaSecao(const QString& secao);
+
+    TMemIniFile* Objeto() { return ini.get(); }
 
     // Rewrites the whole file; false on any failure (the file on disk is then unchanged).
     bool Salva();

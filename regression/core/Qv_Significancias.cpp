@@ -2,6 +2,8 @@
 
 #include "regression/core/ArquivoIniCriterios.h"
 
+#include "base/core/QvBase.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -37,6 +39,8 @@ QString PastaDasTabelas()
 {
     QString p = pasta();
     if (p.isEmpty())
+        p = CaminhoDoPrograma;
+    if (p.isEmpty())
         p = QCoreApplication::applicationDirPath();
     if (!p.endsWith(QLatin1Char('/')))
         p += QLatin1Char('/');
@@ -55,7 +59,9 @@ void DefineLeitorDaModalidade(std::function<int()> leitor)
 
 int ModalidadeAtual()
 {
-    return leitorModalidade() ? leitorModalidade()() : 0;
+    if (leitorModalidade())
+        return leitorModalidade()();
+    return ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0;
 }
 
 void DefineAvisoDeErro(std::function<void(const QString&)> novoAviso)
@@ -289,6 +295,11 @@ void GravaTabelaDeCriterios(const QString& arquivo, const QString& descricao, co
     const QString caminho = criterios::CaminhoNaPasta(nome);
     TArquivoIniCriterios ini(caminho);
     ini.Carrega();
+    // The open table is the program's IniCriterios while it is written; released on every way out.
+    IniCriterios = ini.Objeto();
+    struct Libera {
+        ~Libera() { IniCriterios = nullptr; }
+    } libera;
     const QString& g = kGeral;
     auto real = [&](const char* chave, double v) { ini.GravaReal(g, QLatin1String(chave), v); };
     auto inteiro = [&](const char* chave, int v) { ini.GravaInteiro(g, QLatin1String(chave), v); };

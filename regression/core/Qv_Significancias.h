@@ -105,9 +105,9 @@ void GravaDescricaoDaTabela(const QString& arquivo, const QString& descricao);
 // the report); the criteria dialog forwards its own member of this name here.
 void TextoDoCriterioDeSaneamento(QString& texto);
 
-// Where the table files live and which statistical mode is current. Until the program's configuration
-// object provides them, the program folder defaults to the executable's folder and the mode to
-// inferential; the main window and the tests set them.
+// Where the table files live and which statistical mode is current: the program folder (CaminhoDoPrograma)
+// and ModalidadeEstatistica unless replaced (tests and tools replace them); without either, the executable's
+// folder and the inferential mode.
 namespace criterios {
 QString PastaDasTabelas();
 void DefinePastaDasTabelas(const QString& pasta);

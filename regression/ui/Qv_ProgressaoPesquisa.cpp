@@ -212,6 +212,30 @@ void TFMostraPesquisa::Atualiza()
         QCoreApplication::processEvents();
 }
 
+void TFMostraPesquisa::DefineCriterio(const QString& criterio, const QString& indice)
+{
+    LabelCriterioMelhorModelo->setText(criterio);
+    LabelCriterioMelhorModelo->adjustSize();
+    LIndiceOrdenacao->setText(indice);
+    LIndiceOrdenacao->adjustSize();
+}
+
+void TFMostraPesquisa::DefineMetodo(const QString& metodo)
+{
+    LabelLMetodoPesquisa->setText(metodo);
+    LabelLMetodoPesquisa->adjustSize();
+}
+
+void TFMostraPesquisa::Mostra()
+{
+    show();
+}
+
+void TFMostraPesquisa::Fecha()
+{
+    hide();
+}
+
 void TFMostraPesquisa::BtnInterrompeClick()
 {
     pesquisa->Interrompida = 1;
@@ -248,4 +272,11 @@ void TFMostraPesquisa::closeEvent(QCloseEvent* evento)
     // Closing by the title bar stops the search; the search hides and frees the window itself when it ends.
     BtnInterrompeClick();
     QDialog::closeEvent(evento);
+}
+
+FabricaDeJanelaDaPesquisa FabricaDaJanelaDeProgresso(QWidget* pai)
+{
+    return [pai](tBlocoDaPesquisa* bloco) -> std::unique_ptr<IJanelaDeProgressoDaPesquisa> {
+        return std::make_unique<TFMostraPesquisa>(bloco, pai);
+    };
 }

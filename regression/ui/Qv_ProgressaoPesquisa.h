@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QDialog>
 
+#include "regression/core/InterfacesDaPesquisa.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -13,13 +15,19 @@ class QLabel;
 class QPushButton;
 struct tBlocoDaPesquisa;
 
-class TFMostraPesquisa : public QDialog {
+class TFMostraPesquisa : public QDialog, public IJanelaDeProgressoDaPesquisa {
     Q_OBJECT
 public:
     explicit TFMostraPesquisa(tBlocoDaPesquisa* pesquisa, QWidget* pai = nullptr);
 
-    void Inicia();
-    void Atualiza();
+    void Inicia() override;
+    void Atualiza() override;
+    // Filled by the search before it shows the window.
+    void DefineCriterio(const QString& criterio, const QString& indice) override;
+    void DefineMetodo(const QString& metodo) override;
+    void Mostra() override;
+    // The search ends: the window goes away without counting as an interruption.
+    void Fecha() override;
 
     QDateTime InicioDaPesquisa;
     QDateTime UltimaAtualizacao;
@@ -58,3 +66,6 @@ private:
 public:
     std::function<QDateTime()> Agora = [] { return QDateTime::currentDateTime(); };
 };
+
+// What the main window gives the search to create this window for each run.
+FabricaDeJanelaDaPesquisa FabricaDaJanelaDeProgresso(QWidget* pai = nullptr);

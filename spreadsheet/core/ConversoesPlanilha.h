@@ -1,31 +1,51 @@
 #pragma once
-// The number and date conversions the sample sheet uses, gathered behind one narrow interface so the
-// spreadsheet code has a single place that talks to the program's conversion routines.
-#include <QString>
+// The program's conversions as the sample sheet uses them: date formats kept as the byte the variable stores,
+// and the strict number readings that decide whether a cell text is a number at all.
+#include "base/core/Conversoes.h"
+#include "platform/texto/TextoNumerico.h"
+#include "platform/texto/Windows1252.h"
+
+#include <QDate>
 #include <QtGlobal>
 
 namespace planilha {
 
-// Fixed-point text with exactly `casas` decimals, decimal comma, thousands points when asked.
-QString RealParaTexto(bool pontosDeMilhar, int casas, long double valor);
-// Tolerant reading: 0 for an empty, sign-only or unreadable text.
-long double TextoParaReal(const QString& texto);
-// Tolerant integer reading: 0 for an empty or unreadable text.
-int TextoParaInteiro(const QString& texto);
-// Strict reading of a number written with the decimal comma (blanks around it allowed, an exponent with
-// "E" allowed, no thousands points); false when the text is not a number.
-bool LeRealComVirgula(const QString& texto, long double& valor);
-// Strict reading of a number written with "." as decimal point, independent of the locale.
-bool LeRealComPonto(const QString& texto, long double& valor);
-// Shortest general text: at most 15 significant digits, fixed or scientific, decimal comma.
-QString TextoGeralDoReal(long double valor);
+using ::CodificaData;
+using ::RealParaTexto;
+using ::TextoParaInteiro;
+using ::TextoParaReal;
 
-// Dates are day counts from 30 December 1899 (fraction = time of day). Formats: 0 day/month/year,
-// 1 day/month, 2 month/year.
-QString DataParaTexto(quint8 formato, double data);
-double TextoParaData(const QString& texto, quint8 formato);
-double CodificaData(int dia, int mes, int ano);
-void DecodificaData(double data, int& dia, int& mes, int& ano);
-double Hoje();
+// Strict reading of a number written with the decimal comma (blanks around it and an exponent allowed, no
+// thousands points); false when the text is not a number.
+inline bool LeRealComVirgula(const QString& texto, long double& valor) {
+    return LeTextoReal(texto, QLatin1Char(','), valor);
+}
+// The same with "." as decimal point, whatever the regional settings.
+inline bool LeRealComPonto(const QString& texto, long double& valor) {
+    return LeTextoReal(texto, QLatin1Char('.'), valor);
+}
+// Shortest general text with the program's decimal comma.
+inline QString TextoGeralDoReal(long double valor) { return RealParaTextoGeral(valor); }
+
+// Formats: 0 day/month/year, 1 day/month, 2 month/year.
+inline QString DataParaTexto(quint8 formato, double data) { return ::DataParaTexto(tTipoData(formato), data); }
+inline double TextoParaData(const QString& texto, quint8 formato) {
+    return ::TextoParaData(texto, tTipoData(formato));
+}
+inline void DecodificaData(double data, int& dia, int& mes, int& ano) {
+    tDataHoraDecodificada d;
+    DecodificaDataHora(d, data);
+    dia = d.Dia;
+    mes = d.Mes;
+    ano = d.Ano;
+}
+inline double Hoje() { return QDateParaData(QDate::currentDate()); }
+
+// Empties the values of the property under appraisal (kept apart: the base unit's header cannot be
+// included beside the grid's).
+void EsvaziaCaracteristicasDoAvaliando();
+
+using ::DeWindows1252;
+using ::ParaWindows1252;
 
 } // namespace planilha

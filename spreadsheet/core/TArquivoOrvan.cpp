@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <zlib.h>
 
@@ -368,14 +369,17 @@ bool TArquivoOrvan::LePlanilha(const QString& nomeDoArquivo, TPlanilhaDoArquivo&
     FNomeDoArquivo = nomeDoArquivo;
     p.formato = IdentificaFormatoDoArquivo(nomeDoArquivo);
     auto& s = ServicosDeArquivo();
-    if (!ArquivoValido(nomeDoArquivo)) {
-        if (!QFileInfo::exists(nomeDoArquivo)) {
+    {
+        QFile teste(nomeDoArquivo);
+        if (!teste.open(QIODevice::ReadOnly)) {
             if (!FSilencioso && s.mostraInformacao)
                 s.mostraInformacao(QStringLiteral("Não foi possível abrir o arquivo ") + nomeDoArquivo +
                                    QStringLiteral("."));
-            FErroES = 2;
+            FErroES = QFileInfo::exists(nomeDoArquivo) ? 5 : 2;
             return false;
         }
+    }
+    if (!ArquivoValido(nomeDoArquivo)) {
         FNomeDoArquivo = nomeDoArquivo;
         ReportaErro(erroFormatoArquivo, 1);
         if (!FSilencioso && s.mostraInformacao)
@@ -622,6 +626,8 @@ bool TArquivoOrvan::GravaPlanilha(const QString& nomeDoArquivo, const TPlanilhaD
             if (FErroES == 0) ReportaErro(erroGravacao, 2);
             resultado = false;
         }
+        // Leaves the finished bar in sight for a moment.
+        if (FProgressoAberto && !quieto) QThread::msleep(500);
         if (FProgressoAberto && s.finalizaProgresso) s.finalizaProgresso();
         FProgressoAberto = false;
         return resultado;

@@ -3,6 +3,7 @@
 //
 // Reading and writing go through an image of the file's records (TPlanilhaDoArquivo): the byte layout and every
 // check of what the file claims live in one place, apart from how the sheet fills the grid.
+#include "base/core/QvBase.h"
 #include "spreadsheet/core/TLeituraGravacaoDados.h"
 
 #include <QStringList>
@@ -65,7 +66,7 @@ struct TPlanilhaDoArquivo {
     std::vector<TLinhaDoArquivo> linhas;
     std::vector<TVariavelDoArquivo> variaveis;
     QStringList listaDoAvaliando;
-    TDescritorDoAvaliando descritor;
+    tDescricaoDoAvaliando descritor;
     QString resumoCurto;            // first 250 characters of the summary's plain text
     uint8_t modo = ModoInferencialNoArquivo;
     bool temResumo = true, temRodape = true, temCabecalho = true;

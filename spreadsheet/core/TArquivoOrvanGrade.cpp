@@ -1,19 +1,453 @@
-// How the native file fills the sample grid and how the grid becomes the file's records.
+// How the data files fill the sample grid, and how the grid becomes the native file's records.
+#include "spreadsheet/core/ConversoesPlanilha.h"
 #include "spreadsheet/core/TArquivoOrvan.h"
-
-bool TArquivoOrvan::LeArquivo(const QString&, TGridOrvanDados*, int&, TListaDeLaudos*, QString&, TEditorDoArquivo*,
-                              TEditorDoArquivo*, TEditorDoArquivo*, uint8_t*) {
-    return false;
-}
-
-bool TArquivoOrvan::GravaArquivo(const QString&, TGridOrvanDados*, int, const TListaDeLaudos*, const QString&,
-                                 TEditorDoArquivo*, TEditorDoArquivo*, TEditorDoArquivo*, const uint8_t*) {
-    return false;
-}
-
 #include "spreadsheet/core/TArquivoOrvan2.h"
+#include "spreadsheet/core/TGridOrvanDados.h"
 
-bool TArquivoOrvan2::LeArquivo(const QString&, TGridOrvanDados*, int&, TListaDeLaudos*, QString&, TEditorDoArquivo*,
-                               TEditorDoArquivo*, TEditorDoArquivo*, uint8_t*) {
+#include <QFileInfo>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr int CodigoSim = 6;
+constexpr int CodigoConfirmado = 1;
+
+QString semPasta(const QString& nome) { return QFileInfo(nome).fileName(); }
+
+// Text of a numeric cell as a value: at most 40 characters, without thousands points, decimal comma.
+long double valorDoTextoNumerico(const QString& texto) {
+    QString t = texto.left(40);
+    t.remove(QLatin1Char('.'));
+    if (t.trimmed().isEmpty()) return 0.0L;
+    long double v = 0.0L;
+    // A text that is no number (the grid shows it as invalid) has no value to store: it becomes 0.
+    if (!planilha::LeRealComVirgula(t, v)) return planilha::TextoParaReal(t);
+    return v;
+}
+
+QString semControles(const QString& texto, bool mantemQuebras) {
+    QString r = texto;
+    for (auto& c : r)
+        if (c.unicode() < 32 && !(mantemQuebras && (c == QLatin1Char('\r') || c == QLatin1Char('\n'))))
+            c = QLatin1Char('_');
+    return r;
+}
+
+QList<TOpcaoDoArquivo> paraArquivo(const tTabelaDeOpcoes& opcoes) {
+    QList<TOpcaoDoArquivo> r;
+    for (const auto& o : opcoes) r.append({o.Texto, o.Valor});
+    return r;
+}
+
+uint8_t byteDoModo(int modo) { return modo == 1 ? ModoFatoresNoArquivo : ModoInferencialNoArquivo; }
+
+bool paginaVazia(const std::array<int32_t, 6>& p) {
+    for (int32_t v : p)
+        if (v != 0) return false;
+    return true;
+}
+
+void carregaEditor(TEditorDoArquivo* editor, const TBlocoRico& bloco) {
+    if (!editor) return;
+    editor->Limpa();
+    if (!bloco.documento.isEmpty()) editor->CarregaDocumento(bloco.documento);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------------
+// Native file: grid to records
+
+bool TArquivoOrvan::GravaArquivo(const QString& nomeDoArquivo, TGridOrvanDados* grade, int laudoAtivo,
+                                 const TListaDeLaudos* laudos, const QString& notas, TEditorDoArquivo* resumoTecnico,
+                                 TEditorDoArquivo* rodape, TEditorDoArquivo* cabecalho,
+                                 const uint8_t* blocoDaPesquisa) {
+    if (!grade) return false;
+    auto& s = ServicosDeArquivo();
+    const int colunas = grade->UltimaColunaUsada();
+    const int linhas = grade->UltimaLinhaUsada();
+    FNomeDoArquivo = nomeDoArquivo;
+    const QString limite = LimiteExcedido(colunas, linhas);
+    if (!limite.isEmpty()) {
+        if (s.mostraErro) s.mostraErro(limite);
+        return false;
+    }
+    TPlanilhaDoArquivo p;
+    p.notas = notas;
+    p.alturaDaLinha = int16_t(std::clamp(grade->DefaultRowHeight(), 0, 32767));
+    p.linhas.resize(size_t(linhas));
+    for (int r = 1; r <= linhas; ++r) {
+        p.linhas[size_t(r - 1)].numero = int16_t(planilha::TextoParaInteiro(grade->Celula(0, r)));
+        const TAmostragem* a = grade->ObjetoLinha(r);
+        p.linhas[size_t(r - 1)].naoUsada = a ? a->NaoUsada : 0;
+    }
+    p.variaveis.resize(size_t(colunas));
+    for (int c = 1; c <= colunas; ++c) {
+        TVariavelDoArquivo& f = p.variaveis[size_t(c - 1)];
+        f.Largura = int16_t(std::clamp(grade->LarguraColuna(c), 0, 32767));
+        const TVariavel* v = grade->VariavelDaColuna(c);
+        if (!v) {
+            // A column without a variable still takes its place, as an unused text column, so the file's
+            // column count matches its blocks.
+            f.Nome = grade->Celula(c, 0);
+            f.FatorDeHomogeneizacao = 0;
+            f.Alinhamento = grade->AlinhamentoColuna(c);
+            f.Tipo = tvTexto;
+            for (int r = 1; r <= linhas; ++r) f.Textos.append(grade->Celula(c, r));
+            continue;
+        }
+        f.Nome = v->Nome;
+        f.Descricao = v->Descricao;
+        f.Usada = v->Usada;
+        f.Dependente = v->Dependente;
+        f.FatorDeHomogeneizacao = v->FatorDeHomogeneizacao;
+        f.Comportamento = v->Comportamento;
+        f.Alinhamento = v->Alinhamento;
+        f.Tipo = v->Tipo;
+        f.CasasDecimais = v->CasasDecimais;
+        f.PontosDeMilhar = v->PontosDeMilhar;
+        f.NomeDaTabela = v->NomeDaTabela;
+        f.Equacao = v->Equacao;
+        f.EquacaoAuxiliar = v->EquacaoAuxiliar;
+        f.FormatoDaData = v->FormatoDaData;
+        f.DataDeReferencia = v->DataDeReferencia;
+        switch (v->Tipo) {
+        case tvNumerica:
+            for (int r = 1; r <= linhas; ++r) f.Valores.push_back(valorDoTextoNumerico(grade->Celula(c, r)));
+            break;
+        case tvQualitativa:
+            f.Opcoes = paraArquivo(v->Opcoes);
+            for (int r = 1; r <= linhas; ++r) f.Valores.push_back(v->ValorDaOpcao(grade->Celula(c, r)));
+            break;
+        case tvDicotomica:
+            if (v->Opcoes.size() >= 2) {
+                f.TextoDicotomico = TabelaDicotomicaParaTexto(v->Opcoes);
+                f.Item1 = v->Opcoes[0].Texto;
+                f.Item2 = v->Opcoes[1].Texto;
+            }
+            for (int r = 1; r <= linhas; ++r)
+                f.Marcas.push_back(grade->Celula(c, r) == QLatin1String("TRUE") ? 1 : 0);
+            break;
+        case tvEquacao: break;
+        case tvData:
+            for (int r = 1; r <= linhas; ++r)
+                f.Datas.push_back(planilha::TextoParaData(grade->Celula(c, r), v->FormatoDaData));
+            break;
+        default:
+            for (int r = 1; r <= linhas; ++r) f.Textos.append(grade->Celula(c, r));
+            break;
+        }
+    }
+    p.listaDoAvaliando = CaracteristicasDoAvaliando;
+    p.descritor = DescricaoDoAvaliando;
+    p.modo = byteDoModo(ModalidadeDoPrograma());
+    if (resumoTecnico) {
+        p.resumoCurto = resumoTecnico->TextoPlano().left(250);
+        p.resumo.documento = resumoTecnico->SalvaDocumento();
+        p.resumo.pagina.valores = resumoTecnico->Pagina();
+    }
+    if (rodape) p.rodape.documento = rodape->SalvaDocumento();
+    if (cabecalho) p.cabecalho.documento = cabecalho->SalvaDocumento();
+    if (laudos) {
+        for (int i = 0; i < laudos->size(); ++i) {
+            TLaudoDoArquivo* l = (*laudos)[i].laudo;
+            if (!l) continue;
+            TLaudoNoArquivo n;
+            n.nome = (*laudos)[i].nome;
+            n.indiceNaLista = i;
+            n.bloco.pagina.atualizado = l->Atualizado();
+            n.bloco.pagina.travado = l->Travado();
+            if (TEditorDoArquivo* e = l->Editor()) {
+                n.bloco.documento = e->SalvaDocumento();
+                n.bloco.pagina.valores = e->Pagina();
+            }
+            p.laudos.push_back(std::move(n));
+        }
+    }
+    p.laudoAtivo = int16_t(std::clamp(laudoAtivo, 0, 32767));
+    if (blocoDaPesquisa) {
+        p.temPesquisa = true;
+        p.pesquisa = QByteArray(reinterpret_cast<const char*>(blocoDaPesquisa), TamanhoDoBlocoDaPesquisa);
+    }
+    p.senhaDeLeitura = grade->SenhaDeLeitura;
+    p.senhaDeAlteracao = grade->SenhaDeAlteracao;
+    p.editavel = grade->Editavel ? 1 : 0;
+    return GravaPlanilha(nomeDoArquivo, p);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Native file: records to grid
+
+bool TArquivoOrvan::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* grade, int& laudoAtivo,
+                              TListaDeLaudos* laudos, QString& notas, TEditorDoArquivo* resumoTecnico,
+                              TEditorDoArquivo* rodape, TEditorDoArquivo* cabecalho, uint8_t* blocoDaPesquisa) {
+    laudoAtivo = 0;
+    if (!grade) return false;
+    auto& s = ServicosDeArquivo();
+    DefineModalidadeDoPrograma(2);
+    if (blocoDaPesquisa) std::memset(blocoDaPesquisa, 0, TamanhoDoBlocoDaPesquisa);
+
+    auto confereSenha = [&](const QString& senhaCorreta) {
+        for (;;) {
+            QString senha;
+            const int r = s.pedeSenha ? s.pedeSenha(QStringLiteral("Informe senha para leitura do arquivo"),
+                                                    QStringLiteral("Senha para leitura"), senha)
+                                      : 2;
+            if (r != CodigoConfirmado) return false;
+            if (senha == senhaCorreta) return true;
+            const int resposta =
+                s.perguntaSimNaoCancela
+                    ? s.perguntaSimNaoCancela(QStringLiteral("A senha fornecida não está correta.\r\nDeseja tentar novamente ?"))
+                    : 2;
+            if (resposta != CodigoSim) return false;
+        }
+    };
+
+    if (s.cursorOcupado) s.cursorOcupado(true);
+    TPlanilhaDoArquivo p;
+    const bool lido = LePlanilha(nomeDoArquivo, p, confereSenha);
+    if (FSenhaRecusada) {
+        grade->Reinicia();
+        if (s.cursorOcupado) s.cursorOcupado(false);
+        return false;
+    }
+    notas = p.notas;
+    if (p.linhasDeclaradas < 0) {
+        // Nothing of the sheet was read: the grid stays as it was.
+        if (s.cursorOcupado) s.cursorOcupado(false);
+        return false;
+    }
+
+    grade->SenhaDeLeitura = p.senhaDeLeitura;
+    grade->SenhaDeAlteracao = p.senhaDeAlteracao;
+    if (p.formatoAtual)
+        grade->Editavel = p.senhaDeAlteracao.isEmpty();
+    else
+        grade->Protegido = false;
+
+    const int linhas = p.linhasDeclaradas;
+    const int colunas = p.colunasDeclaradas;
+    grade->DefineUltimaLinhaUsada(linhas);
+    grade->DefineRowCount(linhas < 39 ? 41 : linhas + 2);
+    grade->DefineUltimaColunaUsada(colunas);
+    grade->DefineColCount(colunas < 19 ? 21 : colunas + 2);
+    // A height the file cannot mean (damage) falls back to the standard one.
+    const int altura = p.alturaDaLinha > 0 && p.alturaDaLinha <= 1000 ? p.alturaDaLinha
+                                                                     : TGridOrvanDados::AlturaPadraoDasLinhas;
+    grade->DefineDefaultRowHeight(altura);
+    grade->DefineAlturaLinha(0, TGridOrvanDados::AlturaDaLinhaDeTitulos);
+
+    for (size_t i = 0; i < p.linhas.size(); ++i) {
+        const int r = int(i) + 1;
+        grade->DefineCelula(0, r, QString::number(p.linhas[i].numero));
+        TAmostragem* a = grade->ObjetoLinha(r);
+        if (!a) {
+            grade->AtribuiObjetoLinha(r, std::make_unique<TAmostragem>());
+            a = grade->ObjetoLinha(r);
+        }
+        if (a) a->NaoUsada = p.linhas[i].naoUsada;
+        if (s.processaMensagens) s.processaMensagens();
+    }
+
+    const int larguraMaxima = (s.larguraDaTela ? s.larguraDaTela() : 1920) - 200;
+    for (size_t i = 0; i < p.variaveis.size(); ++i) {
+        const TVariavelDoArquivo& f = p.variaveis[i];
+        const int c = int(i) + 1;
+        auto v = std::make_unique<TVariavel>();
+        v->Nome = LimpaNomeParaGravacao(TrocaCaracteresDeControle(f.Nome));
+        v->Descricao = semControles(f.Descricao, true);
+        v->Usada = f.Usada;
+        v->Dependente = f.Dependente;
+        v->FatorDeHomogeneizacao = f.FatorDeHomogeneizacao;
+        v->Comportamento = f.Comportamento;
+        v->Alinhamento = f.Alinhamento;
+        v->Tipo = f.Tipo;
+        grade->DefineLarguraColuna(c, std::clamp<int>(f.Largura, 0, std::max(larguraMaxima, 0)));
+        switch (f.Tipo) {
+        case tvNumerica:
+        case tvEquacao:
+            v->CasasDecimais = f.CasasDecimais;
+            v->PontosDeMilhar = f.PontosDeMilhar;
+            v->Equacao = f.Equacao;
+            v->EquacaoAuxiliar = f.EquacaoAuxiliar;
+            break;
+        case tvQualitativa: {
+            v->NomeDaTabela = f.NomeDaTabela;
+            for (const auto& o : f.Opcoes) v->Opcoes.push_back({o.texto, o.valor});
+            if (s.gravaTabelaComNomeUnico) s.gravaTabelaComNomeUnico(v->NomeDaTabela, f.Opcoes, 1);
+            break;
+        }
+        case tvDicotomica: {
+            v->NomeDaTabela = f.NomeDaTabela;
+            v->Opcoes = TextoParaTabelaDicotomica(f.TextoDicotomico);
+            if (s.gravaTabelaComNomeUnico) s.gravaTabelaComNomeUnico(v->NomeDaTabela, paraArquivo(v->Opcoes), 2);
+            break;
+        }
+        case tvData:
+            v->FormatoDaData = f.FormatoDaData;
+            v->DataDeReferencia = f.DataDeReferencia;
+            break;
+        default: break;
+        }
+        for (int r = 1; r <= linhas; ++r) {
+            const size_t k = size_t(r - 1);
+            switch (f.Tipo) {
+            case tvNumerica:
+                grade->DefineCelula(c, r, planilha::RealParaTexto(f.PontosDeMilhar != 0, f.CasasDecimais, f.Valores[k]));
+                break;
+            case tvQualitativa:
+                if (v->Opcoes.empty()) {
+                    grade->DefineCelula(c, r, QString());
+                } else {
+                    for (const auto& o : v->Opcoes)
+                        if (std::fabs(o.Valor - f.Valores[k]) < 0.001L) {
+                            grade->DefineCelula(c, r, o.Texto);
+                            break;
+                        }
+                }
+                break;
+            case tvDicotomica:
+                grade->DefineCelula(c, r, f.Marcas[k] ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+                break;
+            case tvEquacao: break;
+            case tvData: grade->DefineCelula(c, r, planilha::DataParaTexto(f.FormatoDaData, f.Datas[k])); break;
+            default: grade->DefineCelula(c, r, f.Textos.value(int(k))); break;
+            }
+        }
+        if (v->Tipo > tvTexto) v->Tipo = tvTexto;
+        if (v->Tipo == tvTexto) v->Usada = v->Dependente = v->FatorDeHomogeneizacao = v->Comportamento = 0;
+        const quint8 alinhamento = v->Alinhamento;
+        const QString nome = v->Nome;
+        grade->AtribuiObjetoColuna(c, std::move(v));
+        grade->ConfiguraEditorDaColuna(c, *grade->VariavelDaColuna(c));
+        grade->AtribuiAlinhamentoColuna(c, alinhamento);
+        grade->DefineCelula(c, 0, nome);
+    }
+    if (p.paradaNaColuna) grade->DefineUltimaColunaUsada(p.colunasCompletas);
+
+    if (p.avaliandoLido) {
+        CaracteristicasDoAvaliando = p.listaDoAvaliando;
+        DescricaoDoAvaliando = p.descritor;
+    }
+    if (p.resumoCurtoLido && resumoTecnico) resumoTecnico->Limpa();
+    if (p.modoLido) {
+        if (p.modo == ModoFatoresNoArquivo)
+            DefineModalidadeDoPrograma(1);
+        else if (p.modo == ModoInferencialNoArquivo)
+            DefineModalidadeDoPrograma(0);
+    }
+    if (p.temResumo && resumoTecnico) {
+        carregaEditor(resumoTecnico, p.resumo);
+        // What was saved with the summary comes back with it.
+        if (!paginaVazia(p.resumo.pagina.valores)) resumoTecnico->DefinePagina(p.resumo.pagina.valores);
+    }
+    if (p.temRodape && rodape) {
+        carregaEditor(rodape, p.rodape);
+        // The footer block is written without page values: zeros would only wipe the editor's settings.
+        if (!paginaVazia(p.rodape.pagina.valores)) rodape->DefinePagina(p.rodape.pagina.valores);
+    }
+    if (p.temCabecalho && cabecalho) carregaEditor(cabecalho, p.cabecalho);
+    if (laudos && s.criaLaudo) {
+        for (const auto& l : p.laudos) {
+            TLaudoDoArquivo* janela = s.criaLaudo(l.nome);
+            if (!janela) continue;
+            janela->DefineNome(l.nome);
+            laudos->append({l.nome, janela});
+            carregaEditor(janela->Editor(), l.bloco);
+            janela->LigaEventosDasImagens();
+            janela->DefineSinais(l.bloco.pagina.atualizado, l.bloco.pagina.travado);
+            if (TEditorDoArquivo* e = janela->Editor()) e->DefinePagina(l.bloco.pagina.valores);
+        }
+    }
+    if (p.temPesquisa && blocoDaPesquisa) std::memcpy(blocoDaPesquisa, p.pesquisa.constData(), TamanhoDoBlocoDaPesquisa);
+    if (lido) laudoAtivo = p.formatoAtual ? p.laudoAtivo : 0;
+
+    grade->SinalizaModificacao(p.paradaNaColuna ? 1 : 0);
+    if (s.cursorOcupado) s.cursorOcupado(false);
+    grade->RecalculaEquacoes();
+    grade->RecalculaEquacoes();
+    return lido;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Older record file
+
+bool TArquivoOrvan2::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* grade, int&, TListaDeLaudos*,
+                               QString&, TEditorDoArquivo*, TEditorDoArquivo*, TEditorDoArquivo*, uint8_t*) {
+    if (!grade) return false;
+    TPlanilhaAntiga p;
+    if (!LePlanilhaAntiga(nomeDoArquivo, p)) return false;
+    const int colunas = p.k + 1;
+    grade->DefineUltimaLinhaUsada(p.n);
+    grade->DefineRowCount(p.n > 38 ? p.n + 2 : 41);
+    grade->DefineUltimaColunaUsada(colunas);
+    grade->DefineColCount(p.k > 18 ? p.k + 2 : 21);
+    grade->DefineDefaultRowHeight(TGridOrvanDados::AlturaPadraoDasLinhas);
+    grade->DefineAlturaLinha(0, TGridOrvanDados::AlturaDaLinhaDeTitulos);
+    grade->DefineDefaultColWidth(TGridOrvanDados::LarguraPadraoDasColunas);
+    for (int r = 1; r <= p.n; ++r) grade->DefineCelula(0, r, QString::number(r));
+    for (int c = 1; c <= colunas; ++c) {
+        auto v = std::make_unique<TVariavel>();
+        v->Nome = p.nomes[c - 1];
+        v->Usada = 1;
+        v->Dependente = c == 1 ? 1 : 0;
+        v->FatorDeHomogeneizacao = c == 1 ? 0 : 1;
+        v->Alinhamento = 1;
+        v->Tipo = tvNumerica;
+        v->PontosDeMilhar = c == 1 ? 1 : 0;
+        v->Descricao = p.descricoes[c - 1];
+        v->CasasDecimais = quint8(p.casasDecimais[size_t(c - 1)]);
+        grade->AtribuiObjetoColuna(c, std::move(v));
+        const TVariavel& vr = *grade->VariavelDaColuna(c);
+        grade->ConfiguraEditorDaColuna(c, vr);
+        grade->AtribuiAlinhamentoColuna(c, 1);
+        grade->DefineCelula(c, 0, vr.Nome);
+        for (int r = 1; r <= p.n; ++r)
+            grade->DefineCelula(c, r, planilha::RealParaTexto(vr.PontosDeMilhar != 0, vr.CasasDecimais,
+                                                              p.valor(r - 1, c - 1)));
+    }
+    if (QFileInfo(nomeDoArquivo).suffix().toUpper() == QLatin1String("DCR")) grade->CriaColunaValorHomogeneizado();
+    grade->AjustaLarguraColunas();
+    grade->RenumeraAmostragens();
+    grade->RecalculaEquacoes();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+bool LeArquivoDeDados(TGridOrvanDados* grade, uint8_t* blocoDaPesquisa, const QString& nomeDoArquivo, int& laudoAtivo,
+                      TListaDeLaudos* laudos, TEditorDoArquivo* resumoTecnico, TEditorDoArquivo* rodape,
+                      TEditorDoArquivo* cabecalho, QString& notas) {
+    laudoAtivo = 0;
+    if (!grade || !grade->Reinicia()) return false;
+    auto& s = ServicosDeArquivo();
+    const int formato = IdentificaFormatoDoArquivo(nomeDoArquivo) & 127;
+    std::unique_ptr<TLeituraGravacaoDados> leitor;
+    if (formato >= fmtOrvanAtual && formato <= fmtOrvan3)
+        leitor = std::make_unique<TArquivoOrvan>();
+    else if (formato == fmtOrvan2)
+        leitor = std::make_unique<TArquivoOrvan2>();
+    else {
+        if (formato == fmtDesconhecido && s.mostraInformacao)
+            s.mostraInformacao(QStringLiteral("Não foi possível ler arquivo ") + semPasta(nomeDoArquivo).toUpper() +
+                               QStringLiteral(" .\r\r") + QStringLiteral("O formato dos dados não é padrão do ORVAN."));
+        return false;
+    }
+    if (!leitor->ArquivoValido(nomeDoArquivo)) return false;
+    if (leitor->LeArquivo(nomeDoArquivo, grade, laudoAtivo, laudos, notas, resumoTecnico, rodape, cabecalho,
+                          blocoDaPesquisa)) {
+        const QString ext = QFileInfo(nomeDoArquivo).suffix().toUpper();
+        if (ext == QLatin1String("DCR")) DefineModalidadeDoPrograma(1);
+        if (ext == QLatin1String("INF")) DefineModalidadeDoPrograma(0);
+        grade->NomeDoArquivo = nomeDoArquivo.left(255);
+        return true;
+    }
+    // A read password the user did not give is not a failure to report.
+    auto* nativo = dynamic_cast<TArquivoOrvan*>(leitor.get());
+    if (!(nativo && nativo->SenhaRecusada()) && s.mostraInformacao)
+        s.mostraInformacao(QStringLiteral("Não foi possivel ler o arquivo") + QString(53, QLatin1Char(' ')) +
+                           QStringLiteral("\r\n\r\n") + semPasta(nomeDoArquivo));
     return false;
 }

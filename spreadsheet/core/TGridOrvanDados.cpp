@@ -50,224 +50,78 @@ QString NormalizaTextoDeOpcao(const QString& texto) {
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// Storage
+// Cells and objects
 
 TGridOrvanDados::TGridOrvanDados() {
+    DefineDesfazerSuspenso(true);
     Equacoes.AoObterValor = [this](const QString& nome, double& valor) {
         return ObtemValorDaVariavelDaEquacao(nome, valor);
     };
     Equacoes.AoOcorrerErro = [this](quint8 codigo) { RegistraErroDaEquacao(codigo); };
-    DefineColCount(ColunasIniciais);
-    DefineRowCount(LinhasIniciais);
-    DefineDefaultRowHeight(AlturaPadraoDasLinhas);
-    DefineAlturaLinha(0, AlturaDaLinhaDeTitulos);
-    larguraPadrao_ = LarguraPadraoDasColunas;
-    for (auto& c : colunas_)
-        c.largura = larguraPadrao_;
-    DefineLarguraColuna(0, LarguraDaColunaZero);
+    SetDefaultRowHeight(AlturaPadraoDasLinhas);
+    SetColCount(ColunasIniciais);
+    SetRowCount(LinhasIniciais);
+    SetFixedCols(1);
+    SetFixedRows(1);
+    SetRowHeights(0, AlturaDaLinhaDeTitulos);
+    SetDefaultColWidth(LarguraPadraoDasColunas);
+    SetColWidths(0, LarguraDaColunaZero);
     for (int c = 1; c < ColunasIniciais; ++c)
-        DefineCelula(c, 0, NovoNomeDeVariavel());
+        SetCells(c, 0, NovoNomeDeVariavel());
     for (int r = 1; r < LinhasIniciais; ++r)
-        DefineCelula(0, r, QString::number(r));
+        SetCells(0, r, QString::number(r));
+    Modificada = 0;
 }
 
 TGridOrvanDados::~TGridOrvanDados() = default;
 
-void TGridOrvanDados::DefineColCount(int n) {
-    n = std::max(n, 1);
-    colunas_.resize(size_t(n));
-    for (auto& c : colunas_)
-        if (c.largura <= 0)
-            c.largura = larguraPadrao_;
-    for (auto& l : linhas_)
-        l.celulas.resize(size_t(n));
-    colAtual_ = std::min(colAtual_, n - 1);
+TVariavel* TGridOrvanDados::VariavelDaColuna(int col) const {
+    const TDataFormat* f = FormatoExistente(col);
+    return f ? static_cast<TVariavel*>(f->Objeto) : nullptr;
 }
 
-void TGridOrvanDados::DefineRowCount(int n) {
-    n = std::max(n, 1);
-    const size_t antes = linhas_.size();
-    linhas_.resize(size_t(n));
-    for (size_t i = antes; i < linhas_.size(); ++i) {
-        linhas_[i].altura = alturaPadrao_;
-        linhas_[i].celulas.resize(colunas_.size());
-    }
-    linhaAtual_ = std::min(linhaAtual_, n - 1);
+void TGridOrvanDados::liberaVariavel(TVariavel* v) {
+    if (v)
+        variaveis_.erase(v);
 }
 
-QString TGridOrvanDados::Celula(int col, int row) const {
-    if (col < 0 || row < 0 || col >= ColCount() || row >= RowCount())
-        return QString();
-    return linhas_[size_t(row)].celulas[size_t(col)];
-}
-
-void TGridOrvanDados::DefineCelula(int col, int row, const QString& texto) {
-    if (col < 0 || row < 0 || col >= ColCount() || row >= RowCount())
-        return;
-    linhas_[size_t(row)].celulas[size_t(col)] = texto;
-}
-
-void TGridOrvanDados::AtualizaUltimaLinhaUsada() {
-    const int ultimaCol = std::min<int>(UltimaColunaUsada(), ColCount() - 1);
-    if (ultimaCol <= 0) {
-        DefineUltimaLinhaUsada(0);
-        RedesenhaColuna(0);
-        return;
-    }
-    int achada = 0;
-    for (int r = RowCount() - 1; r >= 1 && achada == 0; --r)
-        for (int c = 1; c <= ultimaCol; ++c)
-            if (!Celula(c, r).isEmpty()) {
-                achada = r;
-                break;
-            }
-    if (achada != UltimaLinhaUsada()) {
-        DefineUltimaLinhaUsada(achada);
-        RedesenhaColuna(0);
-    }
-}
-
-int TGridOrvanDados::LarguraColuna(int col) const {
-    const Coluna* c = coluna(col);
-    return c ? c->largura : 0;
-}
-
-void TGridOrvanDados::DefineLarguraColuna(int col, int largura) {
-    if (Coluna* c = coluna(col))
-        c->largura = largura;
-}
-
-int TGridOrvanDados::AlturaLinha(int row) const {
-    return row >= 0 && row < RowCount() ? linhas_[size_t(row)].altura : 0;
-}
-
-void TGridOrvanDados::DefineAlturaLinha(int row, int altura) {
-    if (row >= 0 && row < RowCount())
-        linhas_[size_t(row)].altura = altura;
-}
-
-void TGridOrvanDados::DefineDefaultRowHeight(int altura) {
-    // As in the string grid: a new default height applies to every row.
-    alturaPadrao_ = altura;
-    for (auto& l : linhas_)
-        l.altura = altura;
-}
-
-TGridOrvanDados::Coluna* TGridOrvanDados::coluna(int col) {
-    return col >= 0 && col < ColCount() ? &colunas_[size_t(col)] : nullptr;
-}
-
-const TGridOrvanDados::Coluna* TGridOrvanDados::coluna(int col) const {
-    return col >= 0 && col < ColCount() ? &colunas_[size_t(col)] : nullptr;
-}
-
-bool TGridOrvanDados::ColunaTemFormato(int col) const {
-    const Coluna* c = coluna(col);
-    return c && c->temFormato;
-}
-
-quint8 TGridOrvanDados::AlinhamentoColuna(int col) const {
-    const Coluna* c = coluna(col);
-    return c && c->temFormato ? c->alinhamento : 1;
-}
-
-void TGridOrvanDados::AtribuiAlinhamentoColuna(int col, quint8 alinhamento) {
-    if (Coluna* c = coluna(col)) {
-        c->temFormato = true;
-        c->alinhamento = alinhamento;
-    }
-}
-
-quint8 TGridOrvanDados::TipoColuna(int col) const {
-    const Coluna* c = coluna(col);
-    return c && c->temFormato ? c->tipo : 0;
-}
-
-void TGridOrvanDados::AtribuiTipoColuna(int col, quint8 tipo) {
-    if (Coluna* c = coluna(col)) {
-        c->temFormato = true;
-        c->tipo = tipo;
-    }
-}
-
-void TGridOrvanDados::LiberaFormatoColuna(int col) {
-    if (Coluna* c = coluna(col)) {
-        c->temFormato = false;
-        c->alinhamento = 1;
-        c->tipo = 0;
-    }
+void TGridOrvanDados::liberaAmostragem(TAmostragem* a) {
+    if (a)
+        amostragens_.erase(a);
 }
 
 void TGridOrvanDados::AtribuiObjetoColuna(int col, std::unique_ptr<TVariavel> variavel) {
-    Coluna* c = coluna(col);
-    if (!c)
+    if (col < 0 || col >= ColCount())
         return;
-    const bool nenhum = !variavel;
-    c->variavel = std::move(variavel);
-    c->temFormato = true;
-    if (nenhum)
-        c->tipo = 0;
-}
-
-TAmostragem* TGridOrvanDados::ObjetoLinha(int row) const {
-    return row >= 0 && row < RowCount() ? linhas_[size_t(row)].objeto.get() : nullptr;
+    TVariavel* antiga = VariavelDaColuna(col);
+    TVariavel* nova = variavel.get();
+    if (nova == antiga)
+        return;
+    if (nova)
+        variaveis_.emplace(nova, std::move(variavel));
+    TEditGridDados::AtribuiObjetoColuna(col, nova);
+    liberaVariavel(antiga);
 }
 
 void TGridOrvanDados::AtribuiObjetoLinha(int row, std::unique_ptr<TAmostragem> objeto) {
-    if (row >= 0 && row < RowCount())
-        linhas_[size_t(row)].objeto = std::move(objeto);
-}
-
-void TGridOrvanDados::DefineCelulaAtual(int col, int row) {
-    colAtual_ = std::clamp(col, 0, ColCount() - 1);
-    linhaAtual_ = std::clamp(row, 0, RowCount() - 1);
-}
-
-void TGridOrvanDados::InsereLinha(int row) {
-    DefineRowCount(RowCount() + 1);
-    MoveLinha(RowCount() - 1, row);
-}
-
-void TGridOrvanDados::ExcluiLinha(int row) {
-    if (row < 0 || row >= RowCount() || RowCount() <= 1)
+    if (row < 0 || row >= RowCount())
         return;
-    linhas_.erase(linhas_.begin() + row);
-    linhaAtual_ = std::min(linhaAtual_, RowCount() - 1);
-}
-
-void TGridOrvanDados::InsereColuna(int col) {
-    DefineColCount(ColCount() + 1);
-    MoveColuna(ColCount() - 1, col);
-}
-
-void TGridOrvanDados::ExcluiColuna(int col) {
-    if (col < 0 || col >= ColCount() || ColCount() <= 1)
+    TAmostragem* antigo = ObjetoLinha(row);
+    TAmostragem* novo = objeto.get();
+    if (novo == antigo)
         return;
-    colunas_.erase(colunas_.begin() + col);
-    for (auto& l : linhas_)
-        l.celulas.erase(l.celulas.begin() + col);
-    colAtual_ = std::min(colAtual_, ColCount() - 1);
+    if (novo)
+        amostragens_.emplace(novo, std::move(objeto));
+    TEditGridDados::AtribuiObjetoLinha(row, novo);
+    liberaAmostragem(antigo);
 }
 
-void TGridOrvanDados::MoveLinha(int de, int para) {
-    if (de < 0 || para < 0 || de >= RowCount() || para >= RowCount() || de == para)
+void TGridOrvanDados::retiraObjetoLinha(int row) {
+    if (!ObjetoLinha(row))
         return;
-    Linha l = std::move(linhas_[size_t(de)]);
-    linhas_.erase(linhas_.begin() + de);
-    linhas_.insert(linhas_.begin() + para, std::move(l));
-}
-
-void TGridOrvanDados::MoveColuna(int de, int para) {
-    if (de < 0 || para < 0 || de >= ColCount() || para >= ColCount() || de == para)
-        return;
-    Coluna c = std::move(colunas_[size_t(de)]);
-    colunas_.erase(colunas_.begin() + de);
-    colunas_.insert(colunas_.begin() + para, std::move(c));
-    for (auto& l : linhas_) {
-        QString t = std::move(l.celulas[size_t(de)]);
-        l.celulas.erase(l.celulas.begin() + de);
-        l.celulas.insert(l.celulas.begin() + para, std::move(t));
-    }
+    SuspendeDesfazer();
+    AtribuiObjetoLinha(row, nullptr);
+    RetomaDesfazer();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -277,14 +131,14 @@ void TGridOrvanDados::DefineDestacarVariaveisNaoUsadas(bool valor) {
     if (valor == destacarVariaveis_)
         return;
     destacarVariaveis_ = valor;
-    Redesenha();
+    Vista().Repinta();
 }
 
 void TGridOrvanDados::DefineDestacarAmostragensNaoUsadas(bool valor) {
     if (valor == destacarAmostragens_)
         return;
     destacarAmostragens_ = valor;
-    Redesenha();
+    Vista().Repinta();
 }
 
 void TGridOrvanDados::SinalizaModificacao(quint8 flag) {
@@ -300,40 +154,41 @@ bool TGridOrvanDados::Reinicia() {
     if (!pode)
         return false;
     for (int c = 1; c < ColCount(); ++c)
-        colunas_[size_t(c)].variavel.reset();
+        if (ColunaTemVariavel(c))
+            TEditGridDados::AtribuiObjetoColuna(c, nullptr);
+    SuspendeDesfazer();
     for (int r = 1; r < RowCount(); ++r)
-        linhas_[size_t(r)].objeto.reset();
-    for (int c = 0; c < ColCount(); ++c) {
-        LiberaFormatoColuna(c);
-        if (c >= 1)
-            colunas_[size_t(c)].largura = larguraPadrao_;
-    }
-    for (auto& l : linhas_)
-        for (auto& t : l.celulas)
-            t.clear();
-    DefineCelula(0, 0, QString());
-    DefineColCount(ColunasIniciais);
-    DefineRowCount(LinhasIniciais);
-    DefineAlturaLinha(0, AlturaDaLinhaDeTitulos);
+        if (ObjetoLinha(r))
+            TEditGridDados::AtribuiObjetoLinha(r, nullptr);
+    RetomaDesfazer();
+    variaveis_.clear();
+    amostragens_.clear();
+    TEditGridDados::Reinicia();
+    SetCells(0, 0, QString());
+    SetColCount(ColunasIniciais);
+    SetRowCount(LinhasIniciais);
+    SetRowHeights(0, AlturaDaLinhaDeTitulos);
     AjustaAlturaPadraoDasLinhas();
-    DefineDefaultColWidth(LarguraPadraoDasColunas);
-    DefineLarguraColuna(0, LarguraDaColunaZero);
+    SetDefaultColWidth(LarguraPadraoDasColunas);
+    SetRowHeights(0, AlturaDaLinhaDeTitulos);
+    SetColWidths(0, LarguraDaColunaZero);
     for (int c = 1; c < ColunasIniciais; ++c)
-        DefineCelula(c, 0, NovoNomeDeVariavel());
+        SetCells(c, 0, NovoNomeDeVariavel());
     for (int r = 1; r < LinhasIniciais; ++r)
-        DefineCelula(0, r, QString::number(r));
+        SetCells(0, r, QString::number(r));
     DefineUltimaLinhaUsada(0);
     DefineUltimaColunaUsada(0);
+    planilha::EsvaziaCaracteristicasDoAvaliando();
     if (AoReiniciar)
         AoReiniciar();
     SinalizaModificacao(0);
     Protegido = false;
-    Editavel = true;
-    DefineCelulaAtual(1, 1);
+    SetEditavel(true);
+    MoveCelula(1, 1);
     SenhaDeLeitura.clear();
     SenhaDeAlteracao.clear();
     NomeDoArquivo.clear();
-    Redesenha();
+    Vista().Repinta();
     return true;
 }
 
@@ -376,7 +231,7 @@ int TGridOrvanDados::StatusDaAmostragem(int row) const {
         if (a->Saneada)
             return 2;
     }
-    for (int c = 1; c <= UltimaColunaUsada(); ++c)
+    for (int c = 1; c <= ultimaColuna(); ++c)
         if (!Celula(c, row).isEmpty())
             return 0;
     return 1;
@@ -402,40 +257,40 @@ QString TGridOrvanDados::NovoNumeroDeAmostragem() const {
 }
 
 void TGridOrvanDados::InsereAmostragem(int row) {
-    if (!Editavel)
+    if (!Editavel())
         return;
     const QString titulo = NovoNumeroDeAmostragem();
-    DefineRowCount(RowCount() + 1);
+    SetRowCount(RowCount() + 1);
     DefineCelula(0, RowCount() - 1, titulo);
     if (row < RowCount())
         MoveLinha(RowCount() - 1, row);
-    if (UltimaLinhaUsada() >= row)
-        DefineUltimaLinhaUsada(UltimaLinhaUsada() + 1);
+    if (ultimaLinha() >= row)
+        DefineUltimaLinhaUsada(ultimaLinha() + 1);
     SinalizaModificacao(1);
 }
 
 void TGridOrvanDados::InsereAmostragens(int row, int n) {
-    if (!Editavel || n <= 0)
+    if (!Editavel() || n <= 0)
         return;
     const int primeiraNova = RowCount();
-    DefineRowCount(RowCount() + n);
+    SetRowCount(RowCount() + n);
     for (int i = 0; i < n; ++i) {
         MoveLinha(primeiraNova + i, row + i);
         DefineCelula(0, row + i, NovoNumeroDeAmostragem());
     }
-    if (UltimaLinhaUsada() >= row)
-        DefineUltimaLinhaUsada(UltimaLinhaUsada() + n);
+    if (ultimaLinha() >= row)
+        DefineUltimaLinhaUsada(ultimaLinha() + n);
     SinalizaModificacao(1);
 }
 
 void TGridOrvanDados::ExcluiAmostragem(int row) {
-    if (!Editavel || row < 1 || row > UltimaLinhaUsada() || row >= RowCount())
+    if (!Editavel() || row < 1 || row > ultimaLinha() || row >= RowCount())
         return;
-    linhas_[size_t(row)].objeto.reset();
-    for (auto& t : linhas_[size_t(row)].celulas)
-        t.clear();
+    retiraObjetoLinha(row);
+    for (int c = 0; c < ColCount(); ++c)
+        SetCells(c, row, QString());
     MoveLinha(row, RowCount() - 1);
-    DefineUltimaLinhaUsada(UltimaLinhaUsada() - 1);
+    DefineUltimaLinhaUsada(ultimaLinha() - 1);
     if (Celula(0, row).trimmed().isEmpty())
         DefineCelula(0, row, NovoNumeroDeAmostragem());
     if (Celula(0, RowCount() - 1).trimmed().isEmpty())
@@ -444,55 +299,50 @@ void TGridOrvanDados::ExcluiAmostragem(int row) {
 }
 
 void TGridOrvanDados::ExcluiAmostragens(int row, int n) {
-    if (!Editavel || row < 1 || row >= RowCount() || n <= 0)
+    if (!Editavel() || row < 1 || row >= RowCount() || n <= 0)
         return;
     for (int i = 0; i < n; ++i) {
-        linhas_[size_t(row)].objeto.reset();
-        for (auto& t : linhas_[size_t(row)].celulas)
-            t.clear();
+        retiraObjetoLinha(row);
+        for (int c = 0; c < ColCount(); ++c)
+            SetCells(c, row, QString());
         DefineCelula(0, row, NovoNumeroDeAmostragem());
         MoveLinha(row, RowCount() - 1);
-        if (UltimaLinhaUsada() >= row)
-            DefineUltimaLinhaUsada(UltimaLinhaUsada() - 1);
+        if (ultimaLinha() >= row)
+            DefineUltimaLinhaUsada(ultimaLinha() - 1);
     }
     if (Celula(0, RowCount() - 1).trimmed().isEmpty())
         DefineCelula(0, RowCount() - 1, NovoNumeroDeAmostragem());
     if (RowCount() > LinhasIniciais - 1) {
-        if (UltimaLinhaUsada() > n + LinhasIniciais)
-            DefineRowCount(std::max(LinhasIniciais - 1, UltimaLinhaUsada() + 1));
+        if (ultimaLinha() > n + LinhasIniciais)
+            SetRowCount(std::max(LinhasIniciais - 1, ultimaLinha() + 1));
         else
-            DefineRowCount(RowCount() - n + 1);
+            SetRowCount(RowCount() - n + 1);
     }
-    DefineCelulaAtual(1, row);
+    MoveCelula(1, row);
     SinalizaModificacao(1);
 }
 
 void TGridOrvanDados::RenumeraAmostragens() {
     for (int r = 1; r < RowCount(); ++r)
         DefineCelula(0, r, QString::number(r));
-    if (RowCount() > UltimaLinhaUsada() + 2)
-        DefineRowCount(UltimaLinhaUsada() < 40 ? LinhasIniciais - 1 : UltimaLinhaUsada() + 2);
+    if (RowCount() > ultimaLinha() + 2)
+        SetRowCount(ultimaLinha() < 40 ? LinhasIniciais - 1 : ultimaLinha() + 2);
     SinalizaModificacao(1);
 }
 
 void TGridOrvanDados::AjustaAlturaPadraoDasLinhas() {
     int ultimaDiferente = 0;
     for (int r = 1; r < RowCount(); ++r)
-        if (AlturaLinha(r) != DefaultRowHeight())
+        if (RowHeights(r) != DefaultRowHeight())
             ultimaDiferente = r;
     if (ultimaDiferente == 0)
         return;
-    DefineAlturaLinha(ultimaDiferente, DefaultRowHeight());
-    DefineAlturaLinha(0, AlturaDaLinhaDeTitulos);
+    SetRowHeights(ultimaDiferente, DefaultRowHeight());
+    SetRowHeights(0, AlturaDaLinhaDeTitulos);
 }
 
 // ---------------------------------------------------------------------------------------------------------
 // Variables
-
-TVariavel* TGridOrvanDados::VariavelDaColuna(int col) const {
-    const Coluna* c = coluna(col);
-    return c ? c->variavel.get() : nullptr;
-}
 
 bool TGridOrvanDados::VariavelUsada(int col) const {
     const TVariavel* v = VariavelDaColuna(col);
@@ -534,12 +384,12 @@ void TGridOrvanDados::AlternaVariavelDependente(int col) {
 
 int TGridOrvanDados::ColunaDaVariavelDependente() const {
     int dependente = 0;
-    for (int c = 1; c <= UltimaColunaUsada(); ++c)
+    for (int c = 1; c <= ultimaColuna(); ++c)
         if (const TVariavel* v = VariavelDaColuna(c); v && v->Dependente)
             dependente = c;
     if (dependente)
         return dependente;
-    for (int c = 1; c <= UltimaColunaUsada(); ++c)
+    for (int c = 1; c <= ultimaColuna(); ++c)
         if (const TVariavel* v = VariavelDaColuna(c); v && v->Usada && (v->Tipo == tvNumerica || v->Tipo == tvEquacao))
             return c;
     return 0;
@@ -568,12 +418,12 @@ void TGridOrvanDados::ListaTextosDaColuna(int col, QStringList& lista) const {
     }
 }
 
-QRect TGridOrvanDados::LimitaAreaDeDados(const QRect& area) const {
-    QRect r = area;
-    r.setLeft(std::max(r.left(), 1));
-    r.setTop(std::max(r.top(), 1));
-    r.setRight(std::min(r.right(), ColCount() - 1));
-    r.setBottom(std::min(r.bottom(), RowCount() - 1));
+TGridRect TGridOrvanDados::LimitaAreaDeDados(const TGridRect& area) const {
+    TGridRect r = area;
+    r.Left = std::max(r.Left, 1);
+    r.Top = std::max(r.Top, 1);
+    r.Right = std::min(r.Right, ColCount() - 1);
+    r.Bottom = std::min(r.Bottom, RowCount() - 1);
     return r;
 }
 
@@ -588,71 +438,106 @@ QString TGridOrvanDados::NovoNomeDeVariavel() const {
 }
 
 void TGridOrvanDados::InsereVariavel(int col) {
-    if (!Editavel)
+    if (!Editavel())
         return;
     InsereColuna(col);
     DefineCelula(col, 0, NovoNomeDeVariavel());
-    if (UltimaColunaUsada() >= col)
-        DefineUltimaColunaUsada(UltimaColunaUsada() + 1);
+    if (ultimaColuna() >= col)
+        DefineUltimaColunaUsada(ultimaColuna() + 1);
     SinalizaModificacao(1);
 }
 
 void TGridOrvanDados::InsereVariaveis(int col, int n) {
-    if (!Editavel)
+    if (!Editavel())
         return;
     for (int i = 0; i < n; ++i) {
         InsereColuna(col);
         DefineCelula(col, 0, NovoNomeDeVariavel());
     }
-    if (UltimaColunaUsada() >= col)
-        DefineUltimaColunaUsada(UltimaColunaUsada() + n);
+    if (ultimaColuna() >= col)
+        DefineUltimaColunaUsada(ultimaColuna() + n);
     SinalizaModificacao(1);
 }
 
 void TGridOrvanDados::ExcluiVariavel(int col) {
-    if (!Editavel)
+    if (!Editavel())
         return;
+    TVariavel* v = VariavelDaColuna(col);
+    const int antes = ColCount();
     ExcluiColuna(col);
-    if (UltimaColunaUsada() != 0 && UltimaColunaUsada() >= col)
-        DefineUltimaColunaUsada(UltimaColunaUsada() - 1);
+    if (ColCount() < antes)
+        liberaVariavel(v); // it left the sheet with its column
+    if (ultimaColuna() != 0 && ultimaColuna() >= col)
+        DefineUltimaColunaUsada(ultimaColuna() - 1);
     RecalculaEquacoes();
     SinalizaModificacao(1);
 }
 
 void TGridOrvanDados::ExcluiVariaveis(int primeira, int ultima) {
-    if (!Editavel)
+    if (!Editavel())
         return;
     for (int i = primeira; i <= ultima; ++i) {
         AtribuiObjetoColuna(primeira, nullptr);
         ExcluiColuna(primeira);
-        if (UltimaColunaUsada() != 0 && UltimaColunaUsada() >= primeira)
-            DefineUltimaColunaUsada(UltimaColunaUsada() - 1);
+        if (ultimaColuna() != 0 && ultimaColuna() >= primeira)
+            DefineUltimaColunaUsada(ultimaColuna() - 1);
     }
     RecalculaEquacoes();
     SinalizaModificacao(1);
 }
 
+namespace {
+
+// The in-cell editor that fits the variable's kind; equations are computed, so they have none.
+void criaEditor(TEditGridDados& g, int col, const TVariavel& v) {
+    switch (v.Tipo) {
+    case tvNumerica:
+        if (tEditorCelula* e = g.CriaEditorReal(col)) {
+            e->PontosDeMilhar = v.PontosDeMilhar;
+            e->CasasDecimais = v.CasasDecimais;
+        }
+        break;
+    case tvQualitativa:
+        if (tEditorCelula* e = g.CriaEditorListaVazia(col))
+            for (const auto& op : v.Opcoes)
+                e->Itens << op.Texto;
+        break;
+    case tvDicotomica: {
+        const QString textos[2] = {v.Opcoes.size() > 0 ? v.Opcoes[0].Texto : QString(),
+                                   v.Opcoes.size() > 1 ? v.Opcoes[1].Texto : QString()};
+        g.CriaEditorLogico(col, textos);
+        break;
+    }
+    case tvData:
+        if (tEditorCelula* e = g.CriaEditorData(col))
+            e->TipoData = v.FormatoDaData;
+        break;
+    case tvTexto: g.CriaEditorTexto(col); break;
+    default: g.LiberaEditor(col); break;
+    }
+}
+
+quint8 tipoDeColuna(const TVariavel& v, bool numericaSemCasasEh3) {
+    switch (v.Tipo) {
+    case tvNumerica: return numericaSemCasasEh3 && v.CasasDecimais == 0 ? 3 : 6;
+    case tvQualitativa: return 4;
+    case tvDicotomica: return 5;
+    case tvData: return 9;
+    default: return 1;
+    }
+}
+
+} // namespace
+
 void TGridOrvanDados::ConfiguraColuna(const TVariavel& variavel, int col) {
     AtribuiAlinhamentoColuna(col, variavel.Alinhamento);
-    switch (variavel.Tipo) {
-    case tvNumerica: AtribuiTipoColuna(col, variavel.CasasDecimais > 0 ? 6 : 3); break;
-    case tvQualitativa: AtribuiTipoColuna(col, 4); break;
-    case tvDicotomica: AtribuiTipoColuna(col, 5); break;
-    case tvData: AtribuiTipoColuna(col, 9); break;
-    default: AtribuiTipoColuna(col, 1); break;
-    }
-    CriaEditorDaColuna(col, variavel);
+    criaEditor(*this, col, variavel);
+    AtribuiTipoColuna(col, tipoDeColuna(variavel, true));
 }
 
 void TGridOrvanDados::ConfiguraEditorDaColuna(int col, const TVariavel& variavel) {
-    switch (variavel.Tipo) {
-    case tvNumerica: AtribuiTipoColuna(col, 6); break;
-    case tvQualitativa: AtribuiTipoColuna(col, 4); break;
-    case tvDicotomica: AtribuiTipoColuna(col, 5); break;
-    case tvData: AtribuiTipoColuna(col, 9); break;
-    default: AtribuiTipoColuna(col, 1); break;
-    }
-    CriaEditorDaColuna(col, variavel);
+    criaEditor(*this, col, variavel);
+    AtribuiTipoColuna(col, tipoDeColuna(variavel, false));
 }
 
 void TGridOrvanDados::CriaVariavelNumerica(int col) {
@@ -666,10 +551,12 @@ void TGridOrvanDados::CriaVariavelNumerica(int col) {
         v->PontosDeMilhar = 1;
         AtribuiObjetoColuna(col, std::move(v));
     }
-    TVariavel* v = VariavelDaColuna(col);
+    const TVariavel* v = VariavelDaColuna(col);
+    if (!v)
+        return;
     AtribuiAlinhamentoColuna(col, 1);
+    criaEditor(*this, col, *v);
     AtribuiTipoColuna(col, 6);
-    CriaEditorDaColuna(col, *v);
     RedesenhaColuna(col);
 }
 
@@ -681,10 +568,12 @@ void TGridOrvanDados::CriaVariavelTexto(int col) {
         v->Tipo = tvTexto;
         AtribuiObjetoColuna(col, std::move(v));
     }
-    TVariavel* v = VariavelDaColuna(col);
+    const TVariavel* v = VariavelDaColuna(col);
+    if (!v)
+        return;
     AtribuiAlinhamentoColuna(col, 0);
+    criaEditor(*this, col, *v);
     AtribuiTipoColuna(col, 1);
-    CriaEditorDaColuna(col, *v);
     RedesenhaColuna(col);
 }
 
@@ -740,7 +629,7 @@ long double TGridOrvanDados::ValorDoTexto(const QString& texto, int col) const {
 
 long double TGridOrvanDados::ValorDaCelula(int col, int row) const { return ValorDoTexto(Celula(col, row), col); }
 
-long double TGridOrvanDados::ValorCelula(int col, int row) const {
+long double TGridOrvanDados::ValorCelula(int col, int row) {
     if (col == 0)
         return planilha::TextoParaInteiro(Celula(0, row));
     const TVariavel* v = VariavelDaColuna(col);
@@ -814,7 +703,7 @@ QString TGridOrvanDados::FormataTextoDaCelula(int col, const QString& texto) con
     return TextoDoValor(col, ValorDoTexto(texto, col)).left(255);
 }
 
-QString TGridOrvanDados::TextoCelula(int col, int row) const {
+QString TGridOrvanDados::TextoCelula(int col, int row) {
     const TVariavel* v = VariavelDaColuna(col);
     if (v && v->Tipo == tvDicotomica) {
         const int i = Celula(col, row) == QLatin1String("TRUE") ? 0 : 1;
@@ -917,20 +806,20 @@ void TGridOrvanDados::AtribuiTextoCelula(int col, int row, const QString& texto)
     }
 }
 
-QString TGridOrvanDados::TituloColuna(int col) const {
+QString TGridOrvanDados::TituloColuna(int col) {
     if (const TVariavel* v = VariavelDaColuna(col))
         return v->Nome;
     return Celula(col, 0);
 }
 
-QString TGridOrvanDados::TituloLinha(int row) const { return Celula(0, row); }
+QString TGridOrvanDados::TituloLinha(int row) { return Celula(0, row); }
 
-bool TGridOrvanDados::LinhaCopiavel(int row) const {
+bool TGridOrvanDados::LinhaCopiavel(int row) {
     const TAmostragem* a = ObjetoLinha(row);
     return !(a && a->NaoUsada && (OpcoesCopia & 8));
 }
 
-bool TGridOrvanDados::ColunaCopiavel(int col) const {
+bool TGridOrvanDados::ColunaCopiavel(int col) {
     const TVariavel* v = VariavelDaColuna(col);
     return !(v && !v->Usada && (OpcoesCopia & 16));
 }
@@ -991,7 +880,7 @@ QString TGridOrvanDados::DecodificaReferencias(const QString& texto) const {
 bool TGridOrvanDados::ObtemValorDaVariavelDaEquacao(const QString& nome, double& valor) {
     if (nome.compare(FormulaValorHomogeneizado(), Qt::CaseInsensitive) == 0) {
         long double produto = 1.0L;
-        for (int c = 1; c <= UltimaColunaUsada(); ++c) {
+        for (int c = 1; c <= ultimaColuna(); ++c) {
             if (c == colunaEmCalculo_ || !VariavelUsada(c))
                 continue;
             const long double v = ValorDaCelula(c, linhaEmCalculo_);
@@ -1044,18 +933,18 @@ void TGridOrvanDados::calculaEquacaoNaLinha(int col, const TVariavel& v, int row
 }
 
 void TGridOrvanDados::RecalculaEquacoes() {
-    for (int c = 1; c <= UltimaColunaUsada(); ++c) {
+    for (int c = 1; c <= ultimaColuna(); ++c) {
         const TVariavel* v = VariavelDaColuna(c);
         if (!v || v->Tipo != tvEquacao)
             continue;
         preparaEquacao(c, *v);
-        for (int r = 1; r <= UltimaLinhaUsada(); ++r)
+        for (int r = 1; r <= ultimaLinha(); ++r)
             calculaEquacaoNaLinha(c, *v, r);
     }
 }
 
 void TGridOrvanDados::RecalculaEquacoesDaLinha(int row) {
-    for (int c = 1; c <= UltimaColunaUsada(); ++c) {
+    for (int c = 1; c <= ultimaColuna(); ++c) {
         const TVariavel* v = VariavelDaColuna(c);
         if (!v || v->Tipo != tvEquacao)
             continue;
@@ -1065,7 +954,7 @@ void TGridOrvanDados::RecalculaEquacoesDaLinha(int row) {
 }
 
 bool TGridOrvanDados::ExisteColunaValorHomogeneizado() const {
-    for (int c = 1; c <= UltimaColunaUsada(); ++c)
+    for (int c = 1; c <= ultimaColuna(); ++c)
         if (const TVariavel* v = VariavelDaColuna(c); v && v->Tipo == tvEquacao && v->Equacao == FormulaValorHomogeneizado())
             return true;
     return false;
@@ -1074,9 +963,9 @@ bool TGridOrvanDados::ExisteColunaValorHomogeneizado() const {
 void TGridOrvanDados::CriaColunaValorHomogeneizado() {
     if (ExisteColunaValorHomogeneizado())
         return;
-    const int c = UltimaColunaUsada() + 1;
+    const int c = ultimaColuna() + 1;
     if (c >= ColCount())
-        DefineColCount(c + 1);
+        SetColCount(c + 1);
     auto v = std::make_unique<TVariavel>();
     v->Nome = QStringLiteral("Valor Homog.");
     v->Usada = 1;
@@ -1096,7 +985,9 @@ void TGridOrvanDados::CriaColunaValorHomogeneizado() {
             o->Dependente = 0;
     VariavelDaColuna(c)->Dependente = 1;
     RecalculaEquacoes();
+    SuspendeDesfazer();
     AjustaLarguraColunas();
+    RetomaDesfazer();
 }
 
 void TGridOrvanDados::ExcluiColunaValorHomogeneizado() {
@@ -1105,4 +996,9 @@ void TGridOrvanDados::ExcluiColunaValorHomogeneizado() {
             ExcluiVariavel(c);
             return;
         }
+}
+
+void TGridOrvanDados::PasteFromClipboard() {
+    TEditGridDados::PasteFromClipboard();
+    RecalculaEquacoesDaLinhaAtual();
 }

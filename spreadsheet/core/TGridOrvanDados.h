@@ -3,6 +3,7 @@
 // object per data row, cell texts read and written through the column's variable, equation columns, row
 // and column operations. The sample grid widget forwards to it; the regression system and the file
 // readers work on it directly.
+#include "base/core/TEditGridDados.h"
 #include "spreadsheet/core/Qv_Variaveis.h"
 #include "spreadsheet/core/TCalcEquacao.h"
 
@@ -11,7 +12,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
-#include <vector>
+#include <unordered_map>
 
 class TGridOrvanDados;
 
@@ -20,7 +21,7 @@ int IndiceDaVariavelPeloNome(const TGridOrvanDados& grid, const QString& nome);
 // Text trimmed, upper-cased and without accents; used to compare option texts between variables.
 QString NormalizaTextoDeOpcao(const QString& texto);
 
-class TGridOrvanDados {
+class TGridOrvanDados : public TEditGridDados {
 public:
     // Sizes of a new or reset sheet.
     static constexpr int ColunasIniciais = 22;
@@ -31,74 +32,49 @@ public:
     static constexpr int LarguraDaColunaZero = 40;
 
     TGridOrvanDados();
-    virtual ~TGridOrvanDados();
-    TGridOrvanDados(const TGridOrvanDados&) = delete;
-    TGridOrvanDados& operator=(const TGridOrvanDados&) = delete;
+    ~TGridOrvanDados() override;
 
-    // ---- Sheet storage ------------------------------------------------------------------------------
-    int ColCount() const { return int(colunas_.size()); }
-    int RowCount() const { return int(linhas_.size()); }
-    void DefineColCount(int n);
-    void DefineRowCount(int n);
+    // ---- Cells and objects ---------------------------------------------------------------------------
     // Raw cell text ("" outside the sheet); writing it makes no record and applies no rule.
-    QString Celula(int col, int row) const;
-    void DefineCelula(int col, int row, const QString& texto);
+    QString Celula(int col, int row) const { return DentroDaGrade(col, row) ? Cells(col, row) : QString(); }
+    void DefineCelula(int col, int row, const QString& texto) { SetCells(col, row, texto); }
+    void DefineColCount(int n) { SetColCount(n); }
+    void DefineRowCount(int n) { SetRowCount(n); }
+    void DefineCelulaAtual(int col, int row) { MoveCelula(col, row); }
+    int LarguraColuna(int col) const { return DentroDaGrade(col, 0) ? ColWidths(col) : 0; }
+    void DefineLarguraColuna(int col, int largura) { SetColWidths(col, largura); }
+    int AlturaLinha(int row) const { return DentroDaGrade(0, row) ? RowHeights(row) : 0; }
+    void DefineAlturaLinha(int row, int altura) { SetRowHeights(row, altura); }
+    void DefineDefaultRowHeight(int altura) { SetDefaultRowHeight(altura); }
+    void DefineDefaultColWidth(int largura) { SetDefaultColWidth(largura); }
 
-    int UltimaLinhaUsada() const { return ultimaLinhaUsada_; }
-    virtual void DefineUltimaLinhaUsada(int linha) { ultimaLinhaUsada_ = linha; }
-    int UltimaColunaUsada() const { return ultimaColunaUsada_; }
-    virtual void DefineUltimaColunaUsada(int coluna) { ultimaColunaUsada_ = quint16(coluna); }
-    // Last row (from the bottom) with a non-empty cell among columns 1 .. last used column.
-    void AtualizaUltimaLinhaUsada();
+    // The grid's editable flag, read as a value and set by assignment (`Editavel = false`) as well as
+    // through the grid's own Editavel() and SetEditavel().
+    class tEditavel {
+    public:
+        explicit tEditavel(TEditGridDados& grade) : grade_(grade) {}
+        tEditavel(const tEditavel&) = delete;
+        operator bool() const { return grade_.TEditGridDados::Editavel(); }
+        bool operator()() const { return *this; }
+        tEditavel& operator=(bool valor) {
+            grade_.SetEditavel(valor);
+            return *this;
+        }
 
-    int LarguraColuna(int col) const;
-    void DefineLarguraColuna(int col, int largura);
-    int AlturaLinha(int row) const;
-    void DefineAlturaLinha(int row, int altura);
-    int DefaultRowHeight() const { return alturaPadrao_; }
-    void DefineDefaultRowHeight(int altura);
-    int DefaultColWidth() const { return larguraPadrao_; }
-    void DefineDefaultColWidth(int largura) { larguraPadrao_ = largura; }
-
-    // Column format: alignment (0 left, 1 right, 2 centre) and data type of the drawing.
-    bool ColunaTemFormato(int col) const;
-    quint8 AlinhamentoColuna(int col) const;
-    void AtribuiAlinhamentoColuna(int col, quint8 alinhamento);
-    quint8 TipoColuna(int col) const;
-    void AtribuiTipoColuna(int col, quint8 tipo);
-    void LiberaFormatoColuna(int col);
+    private:
+        TEditGridDados& grade_;
+    };
+    tEditavel Editavel{*this};
 
     // The column's variable and the row's state object, both owned by the sheet.
+    TVariavel* VariavelDaColuna(int col) const;
     TVariavel* ObjetoColuna(int col) const { return VariavelDaColuna(col); }
-    // Attaches (or, with nullptr, frees and detaches) the column's variable. Detaching also sets the
-    // column's data type to 0.
+    // Attaches a variable to the column (nullptr: detaches); the variable it held is freed. Nothing is
+    // recorded; detaching also sets the column's data type to 0.
     void AtribuiObjetoColuna(int col, std::unique_ptr<TVariavel> variavel);
-    TAmostragem* ObjetoLinha(int row) const;
-    virtual void AtribuiObjetoLinha(int row, std::unique_ptr<TAmostragem> objeto);
-
-    bool Editavel = true;
-    quint8 OpcoesCopia = 0;
-
-    // Current cell.
-    int Col() const { return colAtual_; }
-    int Row() const { return linhaAtual_; }
-    virtual void DefineCelulaAtual(int col, int row);
-
-    // Structure, without rules of the sample: one row or column more (moved to its place), one fewer,
-    // moves. Objects and formats travel with their rows and columns.
-    void InsereLinha(int row);
-    void ExcluiLinha(int row);
-    void InsereColuna(int col);
-    void ExcluiColuna(int col);
-    void MoveLinha(int de, int para);
-    void MoveColuna(int de, int para);
-
-    // Repaint requests; the widget answers them, the headless sheet ignores them.
-    virtual void RedesenhaColuna(int col) {}
-    virtual void RedesenhaLinha(int row) {}
-    virtual void Redesenha() {}
-    // Column widths fitted to the texts; needs text measuring, so only the widget does it.
-    virtual void AjustaLarguraColunas() {}
+    TAmostragem* ObjetoLinha(int row) const { return static_cast<TAmostragem*>(TEditGridDados::ObjetoLinha(row)); }
+    // Attaches a state object to the row (recorded unless recording is suspended); the one it held is freed.
+    void AtribuiObjetoLinha(int row, std::unique_ptr<TAmostragem> objeto);
 
     // ---- State of the sample sheet ------------------------------------------------------------------
     quint8 Modificada = 0;
@@ -107,8 +83,7 @@ public:
     QString SenhaDeAlteracao;
     std::function<void()> OnGridModificado;
     std::function<void(bool& pode)> AoLimparGrid;
-    // Called by Reinicia once the sheet is empty (the program empties the values of the property under
-    // appraisal here).
+    // Called by Reinicia once the sheet is empty.
     std::function<void()> AoReiniciar;
     QString NomeDoArquivo; // at most 255 characters
     int MouseX = 0, MouseY = 0;
@@ -121,7 +96,7 @@ public:
     bool DestacarAmostragensNaoUsadas() const { return destacarAmostragens_; }
     void DefineDestacarAmostragensNaoUsadas(bool valor);
 
-    virtual bool Reinicia();
+    bool Reinicia() override;
     void SinalizaModificacao(quint8 flag);
 
     // ---- Rows ---------------------------------------------------------------------------------------
@@ -141,7 +116,6 @@ public:
     void AjustaAlturaPadraoDasLinhas();
 
     // ---- Variables ----------------------------------------------------------------------------------
-    TVariavel* VariavelDaColuna(int col) const;
     bool ColunaTemVariavel(int col) const { return VariavelDaColuna(col) != nullptr; }
     bool VariavelUsada(int col) const;
     void UsaVariavel(int col);
@@ -151,7 +125,7 @@ public:
     void DesativaVariaveisDataTexto();
     void AjustaUltimaColunaComVariavel();
     void ListaTextosDaColuna(int col, QStringList& lista) const;
-    QRect LimitaAreaDeDados(const QRect& area) const; // left/top/right/bottom as cell indexes
+    TGridRect LimitaAreaDeDados(const TGridRect& area) const;
     QString NovoNomeDeVariavel() const;
     void InsereVariavel(int col);
     void InsereVariaveis(int col, int n);
@@ -169,16 +143,18 @@ public:
     long double ValorDaCelula(int col, int row) const;
     QString TextoDoValor(int col, long double valor) const;
     QString FormataTextoDaCelula(int col, const QString& texto) const;
-    virtual long double ValorCelula(int col, int row) const;
+    long double ValorCelula(int col, int row) override;
     // What ValorCelula gives for a text under a given variable (the column's own or another one).
     static long double ValorCelulaSob(const TVariavel& variavel, const QString& texto);
-    virtual QString TextoCelula(int col, int row) const;
-    virtual void AtribuiValorCelula(int col, int row, long double valor);
-    virtual void AtribuiTextoCelula(int col, int row, const QString& texto);
-    virtual QString TituloColuna(int col) const;
-    virtual QString TituloLinha(int row) const;
-    virtual bool LinhaCopiavel(int row) const;
-    virtual bool ColunaCopiavel(int col) const;
+    QString TextoCelula(int col, int row) override;
+    void AtribuiValorCelula(int col, int row, long double valor) override;
+    void AtribuiTextoCelula(int col, int row, const QString& texto) override;
+    QString TituloColuna(int col) override;
+    QString TituloLinha(int row) override;
+    bool LinhaCopiavel(int row) override;
+    bool ColunaCopiavel(int col) override;
+    // The grid's paste, then the equations of the cursor's row.
+    void PasteFromClipboard() override;
 
     // ---- Equation columns ---------------------------------------------------------------------------
     static QString FormulaValorHomogeneizado();
@@ -198,37 +174,21 @@ public:
     // before `nova` replaces `antiga` in the column.
     void ConverteValoresDaColuna(const TVariavel& antiga, const TVariavel& nova, int col);
 
-protected:
-    // Editors are widgets: the widget grid builds the column's in-cell editor for the variable here.
-    virtual void CriaEditorDaColuna(int col, const TVariavel& variavel) {}
-
 private:
-    struct Coluna {
-        std::unique_ptr<TVariavel> variavel;
-        int largura = LarguraPadraoDasColunas;
-        bool temFormato = false;
-        quint8 alinhamento = 1;
-        quint8 tipo = 0;
-    };
-    struct Linha {
-        std::unique_ptr<TAmostragem> objeto;
-        int altura = AlturaPadraoDasLinhas;
-        std::vector<QString> celulas;
-    };
-
-    Coluna* coluna(int col);
-    const Coluna* coluna(int col) const;
+    int ultimaColuna() const { return const_cast<TGridOrvanDados*>(this)->UltimaColunaUsada(); }
+    int ultimaLinha() const { return const_cast<TGridOrvanDados*>(this)->UltimaLinhaUsada(); }
     void calculaEquacaoNaLinha(int col, const TVariavel& v, int row);
     void preparaEquacao(int col, const TVariavel& v);
     TAmostragem* garanteObjetoLinha(int row);
+    void liberaVariavel(TVariavel* v);
+    void liberaAmostragem(TAmostragem* a);
+    // Frees the row's state object and detaches it without a record.
+    void retiraObjetoLinha(int row);
 
-    std::vector<Coluna> colunas_;
-    std::vector<Linha> linhas_;
-    int ultimaLinhaUsada_ = 0;
-    quint16 ultimaColunaUsada_ = 0;
-    int alturaPadrao_ = AlturaPadraoDasLinhas;
-    int larguraPadrao_ = LarguraPadraoDasColunas;
-    int colAtual_ = 1, linhaAtual_ = 1;
+    // Every variable and state object the sheet owns, also those a base operation (a deleted row or
+    // column) let go without telling; each is freed when it is replaced, deleted or the sheet is reset.
+    std::unordered_map<TVariavel*, std::unique_ptr<TVariavel>> variaveis_;
+    std::unordered_map<TAmostragem*, std::unique_ptr<TAmostragem>> amostragens_;
     bool destacarVariaveis_ = false;
     bool destacarAmostragens_ = false;
     // The equation column and the row being computed, read by the evaluator's callback.

@@ -1,5 +1,6 @@
 #include "spreadsheet/core/TLeituraGravacaoDados.h"
 
+#include "base/core/QvBase.h"
 #include "platform/texto/Windows1252.h"
 
 #include <QFile>
@@ -192,24 +193,11 @@ TServicosDeArquivo& ServicosDeArquivo() {
     return servicos;
 }
 
-namespace {
-int& modalidadeLocal() {
-    static int modalidade = 0;
-    return modalidade;
-}
-} // namespace
-
-int ModalidadeDoPrograma() {
-    auto& s = ServicosDeArquivo();
-    return s.leModalidade ? s.leModalidade() : modalidadeLocal();
-}
+int ModalidadeDoPrograma() { return ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 2; }
 
 void DefineModalidadeDoPrograma(int modalidade) {
-    auto& s = ServicosDeArquivo();
-    if (s.defineModalidade)
-        s.defineModalidade(modalidade);
-    else
-        modalidadeLocal() = modalidade;
+    if (!ModalidadeEstatistica) ModalidadeEstatistica = new tObjModalidadeEstatistica;
+    ModalidadeEstatistica->DefineModalidade(uint8_t(modalidade));
 }
 
 // ---------------------------------------------------------------------------------------------------------------

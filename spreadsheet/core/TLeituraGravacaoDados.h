@@ -122,17 +122,6 @@ struct TOpcaoDoArquivo {
     long double valor = 0.0L;
 };
 
-// Fields of the property descriptor, in file order.
-struct TDescritorDoAvaliando {
-    QString NomeDoObjeto, UnidadeDaDependente;
-    int16_t GeneroDoObjeto = 0, PosicaoDaUnidadeDependente = 0;
-    QString NomeDoMultiplicador, UnidadeDoMultiplicador;
-    int16_t GeneroDoMultiplicador = 0, PosicaoDaUnidadeMultiplicador = 0;
-    QString NomeDoValorFinal, UnidadeDoValorFinal;
-    int16_t GeneroDoValorFinal = 0, PosicaoDaUnidadeValorFinal = 0;
-    long double ValorDoMultiplicador = 0.0L;
-};
-
 struct TServicosDeArquivo {
     // Message boxes: an error (OK) and an information (OK).
     std::function<void(const QString& texto)> mostraErro;
@@ -149,25 +138,18 @@ struct TServicosDeArquivo {
     std::function<void()> finalizaProgresso;
     std::function<void(bool ocupado)> cursorOcupado;
     std::function<void()> processaMensagens;
-    // Statistical mode: 0 inferential, 1 factors, 2 not given. Empty: kept here.
-    std::function<int()> leModalidade;
-    std::function<void(int)> defineModalidade;
     // Saving a recovery copy after an unexpected error: no progress, no messages beyond the error.
     std::function<bool()> gravacaoSilenciosa;
     // Width of the screen in pixels. Empty: 1920.
     std::function<int()> larguraDaTela;
     // A new report window owned by the main window. Empty: the reports cannot be taken in.
     std::function<TLaudoDoArquivo*(const QString& nome)> criaLaudo;
-    // Property under appraisal kept by the program: its list of characteristics and its descriptor.
-    std::function<QStringList()> leListaDoAvaliando;
-    std::function<void(const QStringList&)> defineListaDoAvaliando;
-    std::function<TDescritorDoAvaliando()> leDescritorDoAvaliando;
-    std::function<void(const TDescritorDoAvaliando&)> defineDescritorDoAvaliando;
     // Stores an option table that came with a file in the value-table store under a name of its own (kind 1
     // qualitative, 2 dichotomic); the name may change. Empty: the table is not stored.
     std::function<void(QString& nome, const QList<TOpcaoDoArquivo>& opcoes, int tipo)> gravaTabelaComNomeUnico;
 };
 TServicosDeArquivo& ServicosDeArquivo();
+// The program's statistical mode (0 inferential, 1 factors, 2 not given), through its mode object.
 int ModalidadeDoPrograma();
 void DefineModalidadeDoPrograma(int modalidade);
 

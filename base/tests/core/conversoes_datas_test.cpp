@@ -7,11 +7,17 @@
 
 namespace {
 
-std::string s(const QString& t) { return t.toStdString(); }
+std::string s(const QString& t) {
+    return t.toStdString();
+}
 
-TDateTime data(int ano, int mes, int dia) { return QDateParaData(QDate(ano, mes, dia)); }
+TDateTime data(int ano, int mes, int dia) {
+    return QDateParaData(QDate(ano, mes, dia));
+}
 
-std::string iso(TDateTime d) { return d == 0 ? std::string("0") : s(DataParaQDate(d).toString(Qt::ISODate)); }
+std::string iso(TDateTime d) {
+    return d == 0 ? std::string("0") : s(DataParaQDate(d).toString(Qt::ISODate));
+}
 
 class Datas : public ::testing::Test {
 protected:
@@ -58,7 +64,8 @@ TEST_F(Datas, TextoParaDataFormasDigitadas) {
         {"", tdDiaMesAno, "0"},
         {" -/ ", tdDiaMesAno, "0"},
     };
-    for (const Caso& c : casos) EXPECT_EQ(iso(TextoParaData(QString::fromUtf8(c.texto), c.tipo)), c.esperado) << c.texto;
+    for (const Caso& c : casos)
+        EXPECT_EQ(iso(TextoParaData(QString::fromUtf8(c.texto), c.tipo)), c.esperado) << c.texto;
 }
 
 TEST_F(Datas, PartesDoTexto) {
@@ -89,11 +96,12 @@ TEST_F(Datas, PartesDoTexto) {
         const char* nome;
         int mes;
     };
-    const Mes meses[] = {{"jan", 1}, {"fev", 2}, {"mar", 3}, {"abr", 4}, {"mai", 5}, {"jun", 6}, {"jul", 7},
-                         {"ago", 8}, {"set", 9}, {"out", 10}, {"nov", 11}, {"dez", 12}, {"ene", 1}, {"feb", 2},
-                         {"may", 5}, {"sep", 9}, {"oct", 10}, {"dic", 12}, {"Apr", 4}, {"Aug", 4}, {"aao", 8},
-                         {"ju", 6}, {"x", 1}};
-    for (const Mes& m : meses) EXPECT_EQ(MesDoTexto(QString::fromUtf8(m.nome)), m.mes) << m.nome;
+    const Mes meses[] = {{"jan", 1}, {"fev", 2}, {"mar", 3}, {"abr", 4},  {"mai", 5},  {"jun", 6},
+                         {"jul", 7}, {"ago", 8}, {"set", 9}, {"out", 10}, {"nov", 11}, {"dez", 12},
+                         {"ene", 1}, {"feb", 2}, {"may", 5}, {"sep", 9},  {"oct", 10}, {"dic", 12},
+                         {"Apr", 4}, {"Aug", 4}, {"aao", 8}, {"ju", 6},   {"x", 1}};
+    for (const Mes& m : meses)
+        EXPECT_EQ(MesDoTexto(QString::fromUtf8(m.nome)), m.mes) << m.nome;
 }
 
 TEST_F(Datas, CodificaDataCorrigePartesInvalidas) {
@@ -102,9 +110,10 @@ TEST_F(Datas, CodificaDataCorrigePartesInvalidas) {
         std::string esperado;
     };
     const Caso casos[] = {{31, 4, 2024, "2024-04-01"}, {30, 2, 2023, "2023-02-28"}, {30, 2, 2024, "2024-02-29"},
-                          {0, 2, 2024, "2024-02-01"},  {0, 13, 0, "0001-01-01"},   {32, 1, 10000, "0001-01-01"},
+                          {0, 2, 2024, "2024-02-01"},  {0, 13, 0, "0001-01-01"},    {32, 1, 10000, "0001-01-01"},
                           {31, 12, 9999, "9999-12-31"}};
-    for (const Caso& c : casos) EXPECT_EQ(iso(CodificaData(c.dia, c.mes, c.ano)), c.esperado);
+    for (const Caso& c : casos)
+        EXPECT_EQ(iso(CodificaData(c.dia, c.mes, c.ano)), c.esperado);
     EXPECT_TRUE(AnoBissexto(2000));
     EXPECT_TRUE(AnoBissexto(2024));
     EXPECT_FALSE(AnoBissexto(1900));
@@ -163,7 +172,8 @@ TEST_F(Datas, IdiomaEspanholEOutros) {
     EXPECT_EQ(FormatoRegional().NomesDiasLongos.value(2), QStringLiteral("terça feira"));
     EXPECT_EQ(FormatoRegional().NomesMesesLongos.size(), 12);
     EXPECT_EQ(FormatoRegional().NomesDiasCurtos.size(), 7);
-    EXPECT_EQ(TextosPlataforma().ErroAbrirAreaTransferencia, QStringLiteral("Nào foi possível acessar a área de trabalho"));
+    EXPECT_EQ(TextosPlataforma().ErroAbrirAreaTransferencia,
+              QStringLiteral("Nào foi possível acessar a área de trabalho"));
     EXPECT_EQ(TextosPlataforma().BotaoSimParaTodos, QStringLiteral(" sim para @Todas "));
     EXPECT_EQ(TextosPlataforma().TituloInformacao, QStringLiteral("Informação"));
     EXPECT_EQ(SeparadorDecimal(), u',');
@@ -173,9 +183,8 @@ TEST_F(Datas, IdiomaEspanholEOutros) {
 
 TEST(Textos, NomeDeArquivoEMaiusculas) {
     QString r;
-    TextoParaNomeArquivo(QStringLiteral("a:b\"c*d/e<f>g?h\\i|j") + QChar(1) + QChar(26) + QChar(27) +
-                             QStringLiteral("ção"),
-                         r);
+    TextoParaNomeArquivo(
+        QStringLiteral("a:b\"c*d/e<f>g?h\\i|j") + QChar(1) + QChar(26) + QChar(27) + QStringLiteral("ção"), r);
     EXPECT_EQ(r, QStringLiteral("a b'c\u2022d_e_f_g_h_i_j  ") + QChar(27) + QStringLiteral("ção"));
 
     r = QStringLiteral("intacto");

@@ -12,7 +12,9 @@ namespace {
 
 const QString X10 = QStringLiteral("\u00D710");
 
-std::string s(const QString& t) { return t.toStdString(); }
+std::string s(const QString& t) {
+    return t.toStdString();
+}
 
 // Runs the work on its own thread; a routine that never returns fails the test and ends the run instead of
 // hanging it.
@@ -65,7 +67,8 @@ TEST(RealParaTexto, CasasEPontosDeMilhar) {
         {false, 20, 0.1L, "0,10000000000000000000"},
         {false, 2, 123456789012345678.0L, "123456789012345678,00"},
     };
-    for (const Caso& c : casos) EXPECT_EQ(s(RealParaTexto(c.milhar, c.casas, c.valor)), c.esperado) << c.esperado;
+    for (const Caso& c : casos)
+        EXPECT_EQ(s(RealParaTexto(c.milhar, c.casas, c.valor)), c.esperado) << c.esperado;
     QString t = QStringLiteral("antes");
     RealParaTexto(true, 1, t, 1000.26L);
     EXPECT_EQ(t, QStringLiteral("1.000,3"));
@@ -76,8 +79,14 @@ TEST(RealParaTexto, MascaraFixaComVirgulaEPonto) {
         long double valor;
         const char* esperado;
     };
-    const Caso casos[] = {{1234567.891L, "1.234.567,891"}, {0.123456L, "0,1235"}, {-2, "-2"},  {-0.00001L, "0"},
-                          {1000, "1.000"},                 {2.5L, "2,5"},        {0, "0"},     {-1234.5L, "-1.234,5"}};
+    const Caso casos[] = {{1234567.891L, "1.234.567,891"},
+                          {0.123456L, "0,1235"},
+                          {-2, "-2"},
+                          {-0.00001L, "0"},
+                          {1000, "1.000"},
+                          {2.5L, "2,5"},
+                          {0, "0"},
+                          {-1234.5L, "-1.234,5"}};
     for (const Caso& c : casos) {
         QString t;
         RealParaTextoMascara(true, 7, t, c.valor);
@@ -120,7 +129,8 @@ TEST(TextoParaReal, SeparadoresEMarcasDeExpoente) {
         {QStringLiteral("1e99999"), 0},
         {QStringLiteral("50%"), 50},
     };
-    for (const Caso& c : casos) EXPECT_EQ(TextoParaReal(c.texto), c.esperado) << s(c.texto);
+    for (const Caso& c : casos)
+        EXPECT_EQ(TextoParaReal(c.texto), c.esperado) << s(c.texto);
 }
 
 TEST(TextoParaInteiro, LeituraEValoresInvalidos) {
@@ -128,9 +138,16 @@ TEST(TextoParaInteiro, LeituraEValoresInvalidos) {
         const char* texto;
         int esperado;
     };
-    const Caso casos[] = {{"1.234", 1234}, {"", 0},          {"12a", 0},          {"-5", -5},
-                          {" 42 ", 42},    {"2147483648", 0}, {"-2147483648", -2147483647 - 1}, {"2,5", 0}};
-    for (const Caso& c : casos) EXPECT_EQ(TextoParaInteiro(QString::fromUtf8(c.texto)), c.esperado) << c.texto;
+    const Caso casos[] = {{"1.234", 1234},
+                          {"", 0},
+                          {"12a", 0},
+                          {"-5", -5},
+                          {" 42 ", 42},
+                          {"2147483648", 0},
+                          {"-2147483648", -2147483647 - 1},
+                          {"2,5", 0}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(TextoParaInteiro(QString::fromUtf8(c.texto)), c.esperado) << c.texto;
 }
 
 TEST(RealParaTextoCientifico, FormasELimites) {
@@ -173,8 +190,8 @@ TEST(RealParaTextoCientifico, FormasELimites) {
         // Large because the exponent passes 15 whatever the digits.
         {40, 1, 1e16L, false, tmArredondarCasasDecimais, tncConverterValoresGrandes_e_Pequenos, false, false,
          QStringLiteral("1,0") + X10 + QStringLiteral("16")},
-        {40, 1, 1e15L, false, tmArredondarCasasDecimais, tncConverterValoresGrandes_e_poucoSignificativo, false,
-         false, QStringLiteral("1000000000000000,0")},
+        {40, 1, 1e15L, false, tmArredondarCasasDecimais, tncConverterValoresGrandes_e_poucoSignificativo, false, false,
+         QStringLiteral("1000000000000000,0")},
         // A fraction that rounds up to a whole unit carries into the integer digits.
         {20, 2, 0.99999999999999999L, false, tmArredondarCasasDecimais, tncNaoConverter, false, false,
          QStringLiteral("1,00")},
@@ -192,8 +209,8 @@ TEST(RealParaTextoCientifico, CorrecaoDasUltimasCasasContraErrosBinarios) {
     // last place are added before the decimals are cut, so the cut keeps the 5.
     const long double doDouble = 12.345;
     QString t;
-    RealParaTextoCientifico(20, 3, u'.', doDouble, false, u',', tmLimitarCasasDecimais, tncNaoConverter, false,
-                            false, t);
+    RealParaTextoCientifico(20, 3, u'.', doDouble, false, u',', tmLimitarCasasDecimais, tncNaoConverter, false, false,
+                            t);
     EXPECT_EQ(t, QStringLiteral("12,345"));
     RealParaTextoCientifico(20, 3, u'.', doDouble, false, u',', tmNaoLimitarDecimais, tncNaoConverter, false, false, t);
     EXPECT_EQ(t.size(), 2 + 1 + 16);
@@ -209,7 +226,7 @@ TEST(NormalizaMantissa, FaixaEValoresNaoFinitosSemLaco) {
         long double valor, mantissa;
         int expoente;
     };
-    const Caso casos[] = {{0, 0, 0}, {1, 1, 0}, {9.99L, 9.99L, 0}, {10, 1, 1}, {0.000123L, 1.23L, -4},
+    const Caso casos[] = {{0, 0, 0},         {1, 1, 0},        {9.99L, 9.99L, 0}, {10, 1, 1}, {0.000123L, 1.23L, -4},
                           {-2500, -2.5L, 3}, {1e308L, 1, 308}, {1e-300L, 1, -300}};
     for (const Caso& c : casos) {
         long double m = -1;
@@ -219,13 +236,11 @@ TEST(NormalizaMantissa, FaixaEValoresNaoFinitosSemLaco) {
         EXPECT_NEAR(static_cast<double>(m), static_cast<double>(c.mantissa), 1e-15) << static_cast<double>(c.valor);
     }
     comLimiteDeTempo([] {
-        const long double extremos[] = {std::numeric_limits<long double>::infinity(),
-                                        -std::numeric_limits<long double>::infinity(),
-                                        std::numeric_limits<long double>::quiet_NaN(),
-                                        std::numeric_limits<long double>::denorm_min(),
-                                        std::numeric_limits<long double>::min(),
-                                        std::numeric_limits<long double>::max(),
-                                        -std::numeric_limits<long double>::max()};
+        const long double extremos[] = {
+            std::numeric_limits<long double>::infinity(),  -std::numeric_limits<long double>::infinity(),
+            std::numeric_limits<long double>::quiet_NaN(), std::numeric_limits<long double>::denorm_min(),
+            std::numeric_limits<long double>::min(),       std::numeric_limits<long double>::max(),
+            -std::numeric_limits<long double>::max()};
         for (long double v : extremos) {
             long double m = 0;
             int e = 0;
@@ -286,12 +301,12 @@ TEST(FormataTextoReal, ReformataDigitoADigito) {
          QStringLiteral("-10,0")},
         {QStringLiteral("999,96"), 20, 1, true, tmArredondarCasasDecimais, tncNaoConverter, false, false, false,
          QStringLiteral("1.000,0")},
-        {QStringLiteral("0,000123"), 20, 2, false, tmArredondarCasasDecimais, tncConverterValoresPequenos, false,
-         false, false, e("1,23", "-4")},
-        {QStringLiteral("0,0123"), 20, 2, false, tmArredondarCasasDecimais, tncConverterValoresPequenos, false,
-         false, false, e("1,23", "-2")},
-        {QStringLiteral("0,123"), 20, 2, false, tmArredondarCasasDecimais, tncConverterValoresPequenos, false,
-         false, false, QStringLiteral("0,12")},
+        {QStringLiteral("0,000123"), 20, 2, false, tmArredondarCasasDecimais, tncConverterValoresPequenos, false, false,
+         false, e("1,23", "-4")},
+        {QStringLiteral("0,0123"), 20, 2, false, tmArredondarCasasDecimais, tncConverterValoresPequenos, false, false,
+         false, e("1,23", "-2")},
+        {QStringLiteral("0,123"), 20, 2, false, tmArredondarCasasDecimais, tncConverterValoresPequenos, false, false,
+         false, QStringLiteral("0,12")},
         {e("1,5", "-3"), 20, 2, false, tmNaoLimitarDecimais, tncNaoConverter, false, false, false, e("1,5", "-3")},
         {e("15", "2"), 20, 2, false, tmNaoLimitarDecimais, tncConverterValoresGrandes, false, false, false,
          e("1,5", "3")},
@@ -303,8 +318,8 @@ TEST(FormataTextoReal, ReformataDigitoADigito) {
          e("-1,2", "-3")},
         {QStringLiteral("0,5"), 20, 2, false, tmNaoLimitarDecimais, tncNaoConverter, true, false, false,
          e("500", "-3")},
-        {QStringLiteral("123456789"), 5, 2, false, tmArredondarCasasDecimais, tncConverterValoresGrandes, false,
-         false, false, e("1,23", "8")},
+        {QStringLiteral("123456789"), 5, 2, false, tmArredondarCasasDecimais, tncConverterValoresGrandes, false, false,
+         false, e("1,23", "8")},
         {QStringLiteral("123456"), 5, 2, false, tmArredondarCasasDecimais, tncConverterValoresGrandes, false, false,
          false, QStringLiteral("123456")},
         {QStringLiteral("2,5000"), 20, 4, false, tmNaoLimitarDecimais, tncNaoConverter, false, true, false,
@@ -380,17 +395,12 @@ TEST(FormataSignificativos, FixoOuExpoente) {
         const char* esperado;
     };
     const Caso casos[] = {
-        {3, 1e308L, "\u00A8oo\u00A8"},
-        {3, 0, "0"},
-        {3, 1234.5678L, "1235"},
-        {3, 123456789, "1,23###8%"},
-        {3, 0.5L, "0,50"},
-        {3, 0.0000123L, "1,23###-5%"},
-        {3, -2.5L, "-2,50"},
-        {0, 2.6L, "3"},
-        {3, 12.345L, "12,3"},
+        {3, 1e308L, "\u00A8oo\u00A8"}, {3, 0, "0"},       {3, 1234.5678L, "1235"},
+        {3, 123456789, "1,23###8%"},   {3, 0.5L, "0,50"}, {3, 0.0000123L, "1,23###-5%"},
+        {3, -2.5L, "-2,50"},           {0, 2.6L, "3"},    {3, 12.345L, "12,3"},
     };
-    for (const Caso& c : casos) EXPECT_EQ(s(FormataSignificativos(c.digitos, c.valor)), c.esperado) << c.esperado;
+    for (const Caso& c : casos)
+        EXPECT_EQ(s(FormataSignificativos(c.digitos, c.valor)), c.esperado) << c.esperado;
     EXPECT_EQ(FormataSignificativos(3, static_cast<long double>(1e308)), QStringLiteral("\u00A8oo\u00A8"));
 }
 

@@ -7,7 +7,6 @@
 #include <memory>
 
 class QPrinter;
-class QPainter;
 
 class tImpressora {
 public:
@@ -17,15 +16,14 @@ public:
     bool ObtemImpressoraPadrao();
     QPrinter* Impressora() const { return impressora_.get(); }
     QString NomeDaImpressora() const; // empty for the PDF printer
-    QPainter* Canvas() const { return canvas_; }
 
-    QStringList Lista1, Lista2, Lista3; // kept for the printing code that fills them; the probe leaves them empty
+    // Three lists for the printing code that fills them; the probe leaves them empty.
+    QStringList Lista1, Lista2, Lista3;
     uint8_t Modo = 2;
     double Margens[4] = {20, 20, 25, 15};
 
 private:
     std::unique_ptr<QPrinter> impressora_;
-    QPainter* canvas_ = nullptr;
 };
 
 // The one instance, made by SondaImpressora.

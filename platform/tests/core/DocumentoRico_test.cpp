@@ -46,8 +46,6 @@ TEST(RtfTexto, EscapaTextoLiteral) {
 TEST(RtfTexto, Cp1252IdaEVolta) {
     for (int b = 0; b < 256; ++b) {
         const QChar c = CaractereCp1252(static_cast<unsigned char>(b));
-        if (c == QChar(0xFFFD))
-            continue; // the five holes of the code page
         EXPECT_EQ(CodigoCp1252(c), b) << b;
     }
     EXPECT_EQ(CodigoCp1252(QChar(0x3B1)), -1);

@@ -40,9 +40,12 @@ TEST(Arquivos, PastaDoProgramaEDadosRelativos) {
     PastaDoProgramaDeTeste p(dir.filePath(QStringLiteral("Orvan Vivo/Programas")));
     EXPECT_EQ(PastaDoPrograma(), dir.filePath(QStringLiteral("Orvan Vivo/Programas/")));
     // Paths written the Windows way, in another case, resolve to the existing folder.
-    EXPECT_EQ(PastaDeDados(QStringLiteral("..\\bancos de dados\\")), dir.filePath(QStringLiteral("Orvan Vivo/Bancos de dados/")));
-    EXPECT_EQ(PastaDeDados(QStringLiteral("../Bancos de dados")), dir.filePath(QStringLiteral("Orvan Vivo/Bancos de dados/")));
-    EXPECT_EQ(ResolveCaminho(QStringLiteral("OrvanVizi.cnf")), dir.filePath(QStringLiteral("Orvan Vivo/Programas/OrvanVizi.cnf")));
+    EXPECT_EQ(PastaDeDados(QStringLiteral("..\\bancos de dados\\")),
+              dir.filePath(QStringLiteral("Orvan Vivo/Bancos de dados/")));
+    EXPECT_EQ(PastaDeDados(QStringLiteral("../Bancos de dados")),
+              dir.filePath(QStringLiteral("Orvan Vivo/Bancos de dados/")));
+    EXPECT_EQ(ResolveCaminho(QStringLiteral("OrvanVizi.cnf")),
+              dir.filePath(QStringLiteral("Orvan Vivo/Programas/OrvanVizi.cnf")));
     EXPECT_EQ(ResolveCaminho(dir.filePath(QStringLiteral("orvan vivo"))), dir.filePath(QStringLiteral("Orvan Vivo")));
 }
 
@@ -113,11 +116,21 @@ TEST(Arquivos, CopiaNaoTruncaODestinoAntesDeTerminar) {
     EXPECT_EQ(conteudo(destino), dados);
 }
 
-TEST(Arquivos, LixeiraSoDizQueApagouQuandoApagou) {
+TEST(Arquivos, LixeiraDoUsuario) {
     QTemporaryDir dir;
+    // The user's data folder is pointed at the test folder: no real trash is touched, and the folder does not
+    // exist yet, as on a fresh account.
+    const QByteArray antes = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("dados")).toUtf8());
     EXPECT_FALSE(EnviaParaLixeira(dir.filePath(QStringLiteral("nao-existe.txt"))));
-    const QString nome = dir.filePath(QStringLiteral("apagar.txt"));
+    const QString nome = dir.filePath(QStringLiteral("Apagar.txt"));
     grava(nome, "x");
-    const bool enviou = EnviaParaLixeira(nome);
-    EXPECT_EQ(enviou, !QFile::exists(nome));
+    EXPECT_TRUE(EnviaParaLixeira(dir.filePath(QStringLiteral("apagar.TXT"))));
+    EXPECT_FALSE(QFile::exists(nome));
+    EXPECT_EQ(conteudo(dir.filePath(QStringLiteral("dados/Trash/files/Apagar.txt"))), QByteArray("x"));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("files/Apagar.txt")));
+    if (antes.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", antes);
 }

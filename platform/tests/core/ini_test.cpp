@@ -11,7 +11,8 @@ namespace {
 
 QByteArray conteudo(const QString& nome) {
     QFile f(nome);
-    if (!f.open(QIODevice::ReadOnly)) return {};
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
     return f.readAll();
 }
 
@@ -32,11 +33,12 @@ protected:
 TEST_F(Ini, AcentosSobrevivemEmDiscoComCrlfEWindows1252) {
     {
         TIniFile ini(nome());
-        ASSERT_TRUE(ini.WriteString(QStringLiteral("Seção"), QStringLiteral("Descrição"),
-                                    QStringLiteral("ç ã é õ – €")));
+        ASSERT_TRUE(
+            ini.WriteString(QStringLiteral("Seção"), QStringLiteral("Descrição"), QStringLiteral("ç ã é õ – €")));
         ASSERT_TRUE(ini.WriteInteger(QStringLiteral("Seção"), QStringLiteral("N"), -42));
     }
-    EXPECT_EQ(conteudo(nome()), QByteArray("[Se\xE7\xE3o]\r\nDescri\xE7\xE3o=\xE7 \xE3 \xE9 \xF5 \x96 \x80\r\nN=-42\r\n"));
+    EXPECT_EQ(conteudo(nome()),
+              QByteArray("[Se\xE7\xE3o]\r\nDescri\xE7\xE3o=\xE7 \xE3 \xE9 \xF5 \x96 \x80\r\nN=-42\r\n"));
     TMemIniFile mem(nome());
     EXPECT_EQ(mem.ReadString(QStringLiteral("SEÇÃO"), QStringLiteral("descrição"), QString()),
               QStringLiteral("ç ã é õ – €"));
@@ -49,7 +51,8 @@ TEST_F(Ini, SecoesEChavesSemDistinguirCaixaEOrdemMantida) {
     ini.WriteString(QStringLiteral("layout"), QStringLiteral("JDefV_L"), QStringLiteral("20"));
     ini.WriteString(QStringLiteral("LAYOUT"), QStringLiteral("jdefv_t"), QStringLiteral("30"));
     EXPECT_EQ(ini.ReadSections(), (QStringList{QStringLiteral("LayOut"), QStringLiteral("OrvanVIZI")}));
-    EXPECT_EQ(ini.ReadSection(QStringLiteral("lAyOuT")), (QStringList{QStringLiteral("JDefV_T"), QStringLiteral("JDefV_L")}));
+    EXPECT_EQ(ini.ReadSection(QStringLiteral("lAyOuT")),
+              (QStringList{QStringLiteral("JDefV_T"), QStringLiteral("JDefV_L")}));
     EXPECT_EQ(ini.ReadSectionValues(QStringLiteral("LayOut")),
               (QStringList{QStringLiteral("JDefV_T=30"), QStringLiteral("JDefV_L=20")}));
     EXPECT_TRUE(ini.ValueExists(QStringLiteral("orvanvizi"), QStringLiteral("CRVH")));
@@ -73,8 +76,15 @@ TEST_F(Ini, ValoresTipadosComPadroes) {
         const char* chave;
         int esperado;
     };
-    for (const CasoInt& c : {CasoInt{"Int", 12}, {"Hex", 255}, {"Hex2", 16}, {"Neg", -7}, {"Ruim", 5}, {"Vazio", 5},
-                             {"Falta", 5}, {"Grande", 5}, {"Cor", -1}})
+    for (const CasoInt& c : {CasoInt{"Int", 12},
+                             {"Hex", 255},
+                             {"Hex2", 16},
+                             {"Neg", -7},
+                             {"Ruim", 5},
+                             {"Vazio", 5},
+                             {"Falta", 5},
+                             {"Grande", 5},
+                             {"Cor", -1}})
         EXPECT_EQ(ini.ReadInteger(s, QString::fromUtf8(c.chave), 5), c.esperado) << c.chave;
     EXPECT_EQ(ini.ReadFloat(s, QStringLiteral("Real"), 0), 2.5L);
     EXPECT_EQ(ini.ReadFloat(s, QStringLiteral("RealPonto"), 0), 1.25L);
@@ -100,7 +110,8 @@ TEST_F(Ini, ApagarSecaoEChaveEComentariosMantidos) {
     EXPECT_TRUE(ini.WriteString(QStringLiteral("A"), QStringLiteral("w"), QStringLiteral("4")));
     EXPECT_TRUE(ini.EraseSection(QStringLiteral("b")));
     EXPECT_TRUE(ini.WriteString(QStringLiteral("C"), QStringLiteral("k"), QStringLiteral("v")));
-    EXPECT_EQ(conteudo(nome()), QByteArray("; configura\xE7\xE3o\r\n[A]\r\n; nota\r\ny=2\r\nw=4\r\n\r\n[C]\r\nk=v\r\n"));
+    EXPECT_EQ(conteudo(nome()),
+              QByteArray("; configura\xE7\xE3o\r\n[A]\r\n; nota\r\ny=2\r\nw=4\r\n\r\n[C]\r\nk=v\r\n"));
     // Erasing what is not there is no failure and does not touch the file.
     EXPECT_TRUE(ini.EraseSection(QStringLiteral("nada")));
     EXPECT_TRUE(ini.DeleteKey(QStringLiteral("A"), QStringLiteral("nada")));

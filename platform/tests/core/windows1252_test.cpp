@@ -5,7 +5,8 @@
 
 TEST(Windows1252, TodosOsBytesVoltamIguais) {
     QByteArray todos;
-    for (int b = 0; b < 256; ++b) todos.append(static_cast<char>(b));
+    for (int b = 0; b < 256; ++b)
+        todos.append(static_cast<char>(b));
     const QString texto = DeWindows1252(todos);
     ASSERT_EQ(texto.size(), 256);
     EXPECT_EQ(ParaWindows1252(texto), todos);
@@ -29,13 +30,15 @@ TEST(Windows1252, CaracteresDaFaixa80ComoNoWindows) {
 }
 
 TEST(Windows1252, AcentosEInterrogacaoParaOQueNaoExiste) {
-    EXPECT_EQ(ParaWindows1252(QStringLiteral("ção é õ ×10 ¨oo¨")),
-              QByteArray("\xE7\xE3o \xE9 \xF5 \xD7" "10 \xA8oo\xA8"));
+    EXPECT_EQ(ParaWindows1252(QStringLiteral("ção é õ ×10 ¨oo¨")), QByteArray("\xE7\xE3o \xE9 \xF5 \xD7"
+                                                                              "10 \xA8oo\xA8"));
     // U+0080 and the other control characters of that range have no byte (0x80 is the euro sign).
     EXPECT_EQ(ParaWindows1252(QString(QChar(0x0080))), QByteArray("?"));
     EXPECT_EQ(ParaWindows1252(QStringLiteral("α€")), QByteArray("?\x80"));
     // A character beyond the basic plane becomes one '?', not two.
-    EXPECT_EQ(ParaWindows1252(QString::fromUtf8("a\xF0\x9F\x98\x80" "b")), QByteArray("a?b"));
+    EXPECT_EQ(ParaWindows1252(QString::fromUtf8("a\xF0\x9F\x98\x80"
+                                                "b")),
+              QByteArray("a?b"));
     EXPECT_FALSE(ExisteEmWindows1252(QChar(0x03B1)));
     EXPECT_TRUE(ExisteEmWindows1252(QChar(0x20AC)));
 }
@@ -63,7 +66,8 @@ TEST(TextoNumerico, TextoGeral) {
         {1e308L, "1E308"},
         {0.1L + 0.2L, "0,3"},
     };
-    for (const Caso& c : casos) EXPECT_EQ(TextoGeralDoReal(c.valor, u',').toStdString(), c.esperado);
+    for (const Caso& c : casos)
+        EXPECT_EQ(TextoGeralDoReal(c.valor, u',').toStdString(), c.esperado);
     EXPECT_EQ(TextoGeralDoReal(2.5L, u'.'), QStringLiteral("2.5"));
     EXPECT_EQ(TextoGeralDoReal(std::numeric_limits<long double>::infinity(), u','), QStringLiteral("INF"));
     EXPECT_EQ(TextoGeralDoReal(-std::numeric_limits<long double>::infinity(), u','), QStringLiteral("-INF"));
@@ -77,16 +81,18 @@ TEST(TextoNumerico, LeituraComSeparadorDado) {
         long double valor;
     };
     const Caso casos[] = {
-        {"2,5", true, 2.5L},   {" -2,5 ", true, -2.5L}, {"+3", true, 3},    {",5", true, 0.5L},
+        {"2,5", true, 2.5L},   {" -2,5 ", true, -2.5L},   {"+3", true, 3},   {",5", true, 0.5L},
         {"1,5E3", true, 1500}, {"1,5e-3", true, 0.0015L}, {"2.5", false, 0}, {"1.234,5", false, 0},
-        {"", false, 0},        {"-", false, 0},         {"1E", false, 0},  {"abc", false, 0},
+        {"", false, 0},        {"-", false, 0},           {"1E", false, 0},  {"abc", false, 0},
         {"1,2,3", false, 0},   {"1e99999", false, 0},
     };
     for (const Caso& c : casos) {
         long double v = -7;
         EXPECT_EQ(LeTextoReal(QString::fromUtf8(c.texto), u',', v), c.aceito) << c.texto;
-        if (c.aceito) EXPECT_EQ(v, c.valor) << c.texto;
-        else EXPECT_EQ(v, -7) << c.texto;
+        if (c.aceito)
+            EXPECT_EQ(v, c.valor) << c.texto;
+        else
+            EXPECT_EQ(v, -7) << c.texto;
     }
     long double v = 0;
     EXPECT_TRUE(LeTextoReal(QStringLiteral("2.5"), u'.', v));

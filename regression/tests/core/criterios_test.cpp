@@ -2,6 +2,8 @@
 #include "regression/core/Qv_MarcasCriterios.h"
 #include "regression/core/Qv_Significancias.h"
 
+#include "base/core/QvBase.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -278,6 +280,7 @@ TEST_F(Criterios, FalhaDeGravacaoMostraAMensagem)
     tRegCriterios r;
     CriteriosPadrao(r);
     GravaTabelaDeCriterios(QStringLiteral("Tabela X"), QStringLiteral("x"), r);
+    EXPECT_EQ(IniCriterios, nullptr); // released on failure too
     ASSERT_EQ(avisos.size(), 1);
     EXPECT_EQ(avisos[0], QStringLiteral("  Não foi possível gravar a tabela com os dados de:                        "
                                         "\r\n\r\n  [Tabela X]\r\n\r\n  Verifique se o diretório [") +

@@ -150,3 +150,23 @@ TEST_F(Progressao, TeclasEFechamentoInterrompem)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Progressao, RotulosPostosPelaPesquisaEFechamentoSemInterromper)
+{
+    IJanelaDeProgressoDaPesquisa& j = *janela;
+    j.DefineCriterio(QStringLiteral("Maior significância do modelo"),
+                     QStringLiteral("Maior significância do modelo encontrada: "));
+    j.DefineMetodo(QStringLiteral("Padrão"));
+    j.Mostra();
+    EXPECT_EQ(janela->LabelCriterioMelhorModelo->text(), QStringLiteral("Maior significância do modelo"));
+    EXPECT_EQ(janela->LabelLMetodoPesquisa->text(), QStringLiteral("Padrão"));
+    EXPECT_EQ(janela->LMaiorParametro->x(), janela->LIndiceOrdenacao->x() + janela->LIndiceOrdenacao->width() + 4);
+    EXPECT_TRUE(janela->isVisible());
+    j.Fecha();
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_EQ(bloco->Interrompida, 0);
+}
+
+} // namespace

@@ -52,3 +52,64 @@ void BM_LePlanilhaDoArquivo(benchmark::State& estado) {
 BENCHMARK(BM_LePlanilhaDoArquivo)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// The same through the sample grid, as the program opens and saves a sheet.
+#include "spreadsheet/core/ConversoesPlanilha.h"
+#include "spreadsheet/core/TGridOrvanDados.h"
+
+namespace {
+
+void preencheGrade(TGridOrvanDados& g) {
+    const int linhas = 5000, colunas = 40;
+    g.DefineColCount(colunas + 2);
+    g.DefineRowCount(linhas + 2);
+    for (int c = 1; c <= colunas; ++c) {
+        auto v = std::make_unique<TVariavel>();
+        v->Nome = QStringLiteral("Variável %1").arg(c);
+        v->Tipo = c % 10 == 0 ? tvTexto : tvNumerica;
+        v->CasasDecimais = 2;
+        v->PontosDeMilhar = 1;
+        v->Usada = 1;
+        const quint8 tipo = v->Tipo;
+        g.AtribuiObjetoColuna(c, std::move(v));
+        g.DefineCelula(c, 0, QStringLiteral("Variável %1").arg(c));
+        for (int r = 1; r <= linhas; ++r)
+            g.DefineCelula(c, r, tipo == tvTexto ? QStringLiteral("Rua %1").arg(r)
+                                                 : planilha::RealParaTexto(true, 2, r * 1.25L + c));
+    }
+    for (int r = 1; r <= linhas; ++r) g.DefineCelula(0, r, QString::number(r));
+    g.DefineUltimaColunaUsada(colunas);
+    g.DefineUltimaLinhaUsada(linhas);
+}
+
+void BM_GravaGrade(benchmark::State& estado) {
+    QTemporaryDir dir;
+    TGridOrvanDados g;
+    preencheGrade(g);
+    for (auto _ : estado) {
+        TArquivoOrvan a;
+        benchmark::DoNotOptimize(
+            a.GravaArquivo(dir.filePath("g.Qv3"), &g, 0, nullptr, QString(), nullptr, nullptr, nullptr, nullptr));
+    }
+}
+BENCHMARK(BM_GravaGrade)->Unit(benchmark::kMillisecond);
+
+void BM_LeGrade(benchmark::State& estado) {
+    QTemporaryDir dir;
+    {
+        TGridOrvanDados g;
+        preencheGrade(g);
+        TArquivoOrvan a;
+        a.GravaArquivo(dir.filePath("g.Qv3"), &g, 0, nullptr, QString(), nullptr, nullptr, nullptr, nullptr);
+    }
+    for (auto _ : estado) {
+        TGridOrvanDados g;
+        int ativo = 0;
+        QString notas;
+        benchmark::DoNotOptimize(
+            LeArquivoDeDados(&g, nullptr, dir.filePath("g.Qv3"), ativo, nullptr, nullptr, nullptr, nullptr, notas));
+    }
+}
+BENCHMARK(BM_LeGrade)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -50,10 +50,10 @@ TEST(TGridOrvanDados, PlanilhaNovaEReiniciada) {
         EXPECT_EQ(g.Celula(21, 0), "U");
         EXPECT_EQ(g.Celula(0, 1), "1");
         EXPECT_EQ(g.Celula(0, 41), "41");
-        EXPECT_EQ(g.AlturaLinha(0), 45);
-        EXPECT_EQ(g.AlturaLinha(1), 30);
-        EXPECT_EQ(g.LarguraColuna(0), 40);
-        EXPECT_EQ(g.LarguraColuna(5), 64);
+        EXPECT_EQ(g.RowHeights(0), 45);
+        EXPECT_EQ(g.RowHeights(1), 30);
+        EXPECT_EQ(g.ColWidths(0), 40);
+        EXPECT_EQ(g.ColWidths(5), 64);
         EXPECT_EQ(g.Modificada, 0);
         EXPECT_TRUE(g.SenhaDeLeitura.isEmpty());
         for (int c = 1; c < g.ColCount(); ++c)
@@ -347,4 +347,123 @@ TEST(TGridOrvanDados, VariavelDependenteEUso) {
     EXPECT_EQ(g.ColunaDaVariavelDependente(), 4);
     g.DesativaVariaveisDataTexto();
     EXPECT_FALSE(g.VariavelUsada(2));
+}
+
+TEST(TGridOrvanDados, ColunaConfiguradaPelaVariavel) {
+    TGridOrvanDados g;
+    struct Caso {
+        quint8 tipo;
+        quint8 casas;
+        quint8 tipoColuna;
+        tTipoEditor editor;
+        bool temEditor;
+    } casos[] = {
+        {tvNumerica, 2, 6, tTipoEditor::Real, true},   {tvNumerica, 0, 3, tTipoEditor::Real, true},
+        {tvQualitativa, 0, 4, tTipoEditor::Lista, true}, {tvDicotomica, 0, 5, tTipoEditor::Logico, true},
+        {tvEquacao, 2, 1, tTipoEditor::Texto, false},  {tvData, 0, 9, tTipoEditor::Data, true},
+        {tvTexto, 0, 1, tTipoEditor::Texto, true},
+    };
+    for (const auto& c : casos) {
+        TVariavel v;
+        v.Tipo = c.tipo;
+        v.CasasDecimais = c.casas;
+        v.Alinhamento = 2;
+        v.FormatoDaData = 1;
+        v.Opcoes = c.tipo == tvDicotomica ? TextoParaTabelaDicotomica("Sim|Não")
+                                          : tTabelaDeOpcoes{{"a", 1}, {"b", 2}};
+        g.ConfiguraColuna(v, 3);
+        EXPECT_EQ(g.TipoColuna(3), c.tipoColuna) << int(c.tipo);
+        EXPECT_EQ(g.AlinhamentoColuna(3), 2);
+        const tEditorCelula* e = g.EditorColuna(3);
+        ASSERT_EQ(e != nullptr, c.temEditor) << int(c.tipo);
+        if (!e)
+            continue;
+        EXPECT_EQ(e->Tipo, c.editor);
+        if (c.tipo == tvQualitativa)
+            EXPECT_EQ(e->Itens, QStringList({"a", "b"}));
+        if (c.tipo == tvDicotomica)
+            EXPECT_EQ(e->Legenda, QStringLiteral("Sim|Não"));
+        if (c.tipo == tvData)
+            EXPECT_EQ(e->TipoData, 1);
+        g.ConfiguraEditorDaColuna(3, v);
+        if (c.tipo == tvNumerica)
+            EXPECT_EQ(g.TipoColuna(3), 6);
+    }
+}
+
+TEST(TGridOrvanDados, VariavelCriadaAoDigitar) {
+    TGridOrvanDados g;
+    g.CriaVariavelNumerica(2);
+    const TVariavel* n = g.VariavelDaColuna(2);
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->Nome, "B");
+    EXPECT_EQ(n->Usada, 1);
+    EXPECT_EQ(n->CasasDecimais, 2);
+    EXPECT_EQ(n->PontosDeMilhar, 1);
+    EXPECT_EQ(g.AlinhamentoColuna(2), 1);
+    EXPECT_EQ(g.TipoColuna(2), 6);
+    g.CriaVariavelTexto(3);
+    const TVariavel* t = g.VariavelDaColuna(3);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->Usada, 0);
+    EXPECT_EQ(t->Tipo, tvTexto);
+    EXPECT_EQ(g.AlinhamentoColuna(3), 0);
+    EXPECT_EQ(g.EditorColuna(3)->Tipo, tTipoEditor::Texto);
+}
+
+// Variables and row objects move with their columns and rows, are replaced and freed by the sheet, and
+// the base grid's own deletions leave no dangling object behind (run under a leak checker to see it).
+TEST(TGridOrvanDados, ObjetosAcompanhamLinhasEColunas) {
+    TGridOrvanDados g;
+    auto v = std::make_unique<TVariavel>();
+    v->Nome = "X";
+    g.AtribuiObjetoColuna(4, std::move(v));
+    g.AtribuiObjetoLinha(5, std::make_unique<TAmostragem>());
+    g.ObjetoLinha(5)->NaoUsada = 1;
+    g.MoveColuna(4, 1);
+    g.MoveLinha(5, 2);
+    ASSERT_NE(g.VariavelDaColuna(1), nullptr);
+    EXPECT_EQ(g.VariavelDaColuna(1)->Nome, "X");
+    EXPECT_EQ(g.VariavelDaColuna(4), nullptr);
+    ASSERT_NE(g.ObjetoLinha(2), nullptr);
+    EXPECT_EQ(g.ObjetoLinha(2)->NaoUsada, 1);
+    auto outra = std::make_unique<TVariavel>();
+    outra->Nome = "Y";
+    g.AtribuiObjetoColuna(1, std::move(outra));
+    EXPECT_EQ(g.VariavelDaColuna(1)->Nome, "Y");
+    g.ExcluiLinha(2);
+    g.ExcluiColuna(1);
+    for (int c = 0; c < g.ColCount(); ++c)
+        EXPECT_EQ(g.VariavelDaColuna(c), nullptr);
+    g.AtribuiObjetoColuna(2, std::make_unique<TVariavel>());
+    g.AtribuiObjetoColuna(2, nullptr);
+    EXPECT_EQ(g.TipoColuna(2), 0);
+    EXPECT_TRUE(g.Reinicia());
+}
+
+// In avaliando_apoio.cpp: the global list of the property under appraisal.
+void PreencheCaracteristicasDoAvaliando(const QStringList& l);
+QStringList CaracteristicasDoAvaliandoAtuais();
+
+TEST(TGridOrvanDados, ReiniciarEsvaziaCaracteristicasDoAvaliando) {
+    TGridOrvanDados g;
+    PreencheCaracteristicasDoAvaliando({"Área¨100"});
+    int chamadas = 0;
+    g.AoReiniciar = [&] { ++chamadas; };
+    ASSERT_TRUE(g.Reinicia());
+    EXPECT_TRUE(CaracteristicasDoAvaliandoAtuais().isEmpty());
+    EXPECT_EQ(chamadas, 1);
+}
+
+TEST(TGridOrvanDados, TextosDaColunaEAreaDeDados) {
+    TGridOrvanDados g;
+    g.DefineCelula(1, 1, "Casa");
+    g.DefineCelula(1, 2, "casa");
+    g.DefineCelula(1, 4, "Apto");
+    QStringList l{"velho"};
+    g.ListaTextosDaColuna(1, l);
+    EXPECT_EQ(l, QStringList({"Casa", "", "Apto"}));
+    EXPECT_EQ(g.LimitaAreaDeDados(RetanguloGrade(-3, 0, 99, 99)), RetanguloGrade(1, 1, 21, 41));
+    EXPECT_EQ(IndiceDaVariavelPeloNome(g, "c"), 3);
+    EXPECT_EQ(IndiceDaVariavelPeloNome(g, "zz"), -1);
 }

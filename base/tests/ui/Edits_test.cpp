@@ -1,0 +1,216 @@
+#include "base/core/QvBase.h"
+#include "base/ui/Edits.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A window with the edit and a second control to leave it for.
+template <typename T>
+struct Janela {
+    QWidget janela;
+    T* edit;
+    QLineEdit* outro;
+    Janela() {
+        InicializaUnidadeBase();
+        auto* layout = new QVBoxLayout(&janela);
+        edit = new T(&janela);
+        outro = new QLineEdit(&janela);
+        layout->addWidget(edit);
+        layout->addWidget(outro);
+        janela.show();
+        janela.activateWindow();
+        (void)QTest::qWaitForWindowActive(&janela);
+        edit->setFocus();
+    }
+    void limpa() {
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        edit->setText(QString());
+    }
+    void sai() {
+        outro->setFocus();
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST(EditInteiro, PontosDeMilharEnquantoDigita) {
+    Janela<TEditInteiro> j;
+    EXPECT_EQ(j.edit->text(), QStringLiteral("0"));
+    j.edit->DefinePontosDeMilhar(true);
+    j.edit->setText(QString());
+    QTest::keyClicks(j.edit, QStringLiteral("1234567"));
+    EXPECT_EQ(j.edit->text(), QStringLiteral("1.234.567"));
+    EXPECT_EQ(j.edit->cursorPosition(), 9);
+    EXPECT_EQ(j.edit->Valor(), 1234567);
+
+    j.edit->setText(QString());
+    QTest::keyClicks(j.edit, QStringLiteral("-1234"));
+    EXPECT_EQ(j.edit->text(), QStringLiteral("-1.234"));
+    EXPECT_EQ(j.edit->Valor(), -1234);
+
+    // Typing in the middle keeps the caret beside the digit typed.
+    j.edit->setText(QStringLiteral("1.234"));
+    j.edit->setCursorPosition(1);
+    QTest::keyClick(j.edit, Qt::Key_9);
+    EXPECT_EQ(j.edit->text(), QStringLiteral("19.234"));
+    EXPECT_EQ(j.edit->cursorPosition(), 2);
+}
+
+TEST(EditInteiro, SinaisEteclasRecusadas) {
+    Janela<TEditInteiro> j;
+    j.edit->setText(QStringLiteral("123"));
+    j.edit->setCursorPosition(2);
+    QTest::keyClicks(j.edit, QStringLiteral("-a,.E "));
+    EXPECT_EQ(j.edit->text(), QStringLiteral("123"));
+
+    j.edit->setText(QStringLiteral("+45"));
+    j.edit->setCursorPosition(0);
+    QTest::keyClick(j.edit, Qt::Key_Minus, Qt::NoModifier);
+    EXPECT_EQ(j.edit->text(), QStringLiteral("-45"));
+    j.edit->setCursorPosition(0);
+    QTest::keyClick(j.edit, Qt::Key_Plus);
+    EXPECT_EQ(j.edit->text(), QStringLiteral("+45"));
+
+    EXPECT_FALSE(j.edit->PressionouEnter());
+    QTest::keyClick(j.edit, Qt::Key_Return);
+    EXPECT_TRUE(j.edit->PressionouEnter());
+    QTest::keyClick(j.edit, Qt::Key_1);
+    EXPECT_FALSE(j.edit->PressionouEnter());
+
+    // Nine characters at most without thousands points; a value set by the program is never cut.
+    j.edit->setText(QString());
+    QTest::keyClicks(j.edit, QStringLiteral("12345678901"));
+    EXPECT_EQ(j.edit->text(), QStringLiteral("123456789"));
+    j.edit->DefineValor(-2000000000);
+    EXPECT_EQ(j.edit->text(), QStringLiteral("-2000000000"));
+    EXPECT_EQ(j.edit->Valor(), -2000000000);
+    j.edit->setText(QStringLiteral("abc"));
+    EXPECT_EQ(j.edit->Valor(), 0);
+}
+
+TEST(EditReal, DecimaisESeparadores) {
+    Janela<tEdit_Real> j;
+    EXPECT_EQ(j.edit->text(), QStringLiteral("0,0000000000"));
+    j.edit->DefineCasasDecimais(2);
+    j.edit->setText(QString());
+    QTest::keyClicks(j.edit, QStringLiteral("3.14"));
+    EXPECT_EQ(j.edit->text(), QStringLiteral("3,14"));
+    QTest::keyClick(j.edit, Qt::Key_5);
+    EXPECT_EQ(j.edit->text(), QStringLiteral("3,14")); // a third decimal is refused
+    QTest::keyClick(j.edit, Qt::Key_Comma);
+    EXPECT_EQ(j.edit->text(), QStringLiteral("3,14")); // a second separator too
+    QTest::keyClicks(j.edit, QStringLiteral("E*x"));
+    EXPECT_EQ(j.edit->text(), QStringLiteral("3,14")); // no scientific entry
+    EXPECT_NEAR(double(j.edit->Valor()), 3.14, 1e-12);
+
+    j.edit->DefinePontosDeMilhar(true);
+    j.edit->setText(QString());
+    QTest::keyClicks(j.edit, QStringLiteral("1234567,5"));
+    EXPECT_EQ(j.edit->text(), QStringLiteral("1.234.567,5"));
+    EXPECT_EQ(j.edit->Valor(), 1234567.5L);
+    j.sai();
+    EXPECT_EQ(j.edit->text(), QStringLiteral("1.234.567,50"));
+    j.edit->DefineCasasDecimais(15);
+    EXPECT_EQ(j.edit->CasasDecimais(), 10);
+}
+
+TEST(EditReal, NotacaoCientifica) {
+    Janela<tEdit_Real> j;
+    j.edit->DefineNotacaoCientifica(true);
+    j.edit->DefineCasasDecimais(4);
+    struct Caso {
+        QString inicial, teclas, esperado;
+    } casos[] = {
+        {QString(), QStringLiteral("E"), QStringLiteral("1###")},
+        {QStringLiteral("2,"), QStringLiteral("e"), QStringLiteral("2###")},
+        {QStringLiteral("2,5"), QStringLiteral("xE"), QStringLiteral("2,5###")},
+        {QStringLiteral("2,5"), QStringLiteral("E-3"), QStringLiteral("2,5###-3")},
+        {QStringLiteral("2,5"), QStringLiteral("E12345"), QStringLiteral("2,5###123")},
+        {QStringLiteral("2,5"), QStringLiteral("E3-+"), QStringLiteral("2,5###+3")},
+        {QStringLiteral("2,5"), QStringLiteral("E3,"), QStringLiteral("2,5###3")},
+    };
+    for (const Caso& c : casos) {
+        j.edit->setText(c.inicial);
+        j.edit->setCursorPosition(int(c.inicial.size()));
+        QTest::keyClicks(j.edit, c.teclas);
+        EXPECT_EQ(j.edit->text(), c.esperado) << c.inicial.toStdString() << " + " << c.teclas.toStdString();
+    }
+    EXPECT_EQ(j.edit->cursorPosition(), int(j.edit->text().size()));
+    j.edit->setText(QStringLiteral("2,5###-3"));
+    EXPECT_NEAR(double(j.edit->Valor()), 0.0025, 1e-15);
+    // A sign typed in the mantissa changes the mantissa's sign.
+    j.edit->setCursorPosition(1);
+    QTest::keyClick(j.edit, Qt::Key_Minus);
+    EXPECT_EQ(j.edit->text(), QStringLiteral("-2,5###-3"));
+    j.edit->update();
+    QCoreApplication::processEvents(); // the raised exponent is painted without trouble
+}
+
+TEST(EditReal, ApagarSelecaoEMarcador) {
+    Janela<tEdit_Real> j;
+    j.edit->DefineNotacaoCientifica(true);
+    j.edit->DefineCasasDecimais(4);
+    j.edit->setText(QStringLiteral("12345"));
+    j.edit->setSelection(1, 2);
+    QTest::keyClick(j.edit, Qt::Key_Delete);
+    EXPECT_EQ(j.edit->text(), QStringLiteral("145"));
+    EXPECT_EQ(j.edit->cursorPosition(), 1);
+
+    // Backspace into the marker takes all of it.
+    j.edit->setText(QStringLiteral("2###5"));
+    j.edit->setCursorPosition(4);
+    QTest::keyClick(j.edit, Qt::Key_Backspace);
+    EXPECT_EQ(j.edit->text(), QStringLiteral("25"));
+    EXPECT_EQ(j.edit->cursorPosition(), 1);
+    // A selection ending inside the marker never leaves part of it.
+    j.edit->setText(QStringLiteral("12###5"));
+    j.edit->setSelection(1, 2);
+    QTest::keyClick(j.edit, Qt::Key_Backspace);
+    EXPECT_EQ(j.edit->text(), QStringLiteral("15"));
+    // Read only: nothing is deleted.
+    j.edit->setReadOnly(true);
+    j.edit->setText(QStringLiteral("99"));
+    j.edit->setCursorPosition(2);
+    QTest::keyClick(j.edit, Qt::Key_Backspace);
+    EXPECT_EQ(j.edit->text(), QStringLiteral("99"));
+}
+
+TEST(EditData, BarrasENormalizacao) {
+    Janela<TEditData> j;
+    int mudancas = 0;
+    j.edit->OnChange = [&](QWidget*) { ++mudancas; };
+    QTest::keyClicks(j.edit, QStringLiteral("1-2-2020"));
+    EXPECT_EQ(j.edit->text(), QStringLiteral("1/2/2020"));
+    QTest::keyClicks(j.edit, QStringLiteral("-/;"));
+    EXPECT_EQ(j.edit->text(), QStringLiteral("1/2/2020"));
+    EXPECT_GT(mudancas, 0);
+    j.sai();
+    EXPECT_EQ(j.edit->text(), DataParaTexto(tdDiaMesAno, CodificaData(1, 2, 2020)));
+    EXPECT_EQ(j.edit->AsString(), j.edit->text());
+
+    j.edit->DefineTipoData(tdMesAno);
+    j.edit->setText(QString());
+    j.edit->setFocus();
+    QTest::keyClicks(j.edit, QStringLiteral("3/2024-/"));
+    EXPECT_EQ(j.edit->text(), QStringLiteral("3/2024")); // a second separator is refused
+    EXPECT_EQ(j.edit->Data(), CodificaData(1, 3, 2024));
+}
+
+TEST(EditTexto, EnterEEsc) {
+    Janela<TEditTexto> j;
+    QTest::keyClicks(j.edit, QStringLiteral("A"));
+    QTest::sendKeyEvent(QTest::Click, j.edit, Qt::Key_unknown, QStringLiteral("ç"), Qt::NoModifier);
+    QTest::keyClick(j.edit, Qt::Key_Escape);
+    EXPECT_EQ(j.edit->text(), QStringLiteral("Aç"));
+    EXPECT_FALSE(j.edit->PressionouEnter());
+    QTest::keyClick(j.edit, Qt::Key_Return);
+    EXPECT_TRUE(j.edit->PressionouEnter());
+    j.edit->setText(QString(300, QLatin1Char('a')));
+    EXPECT_EQ(j.edit->AsString().size(), 255);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Small routines over controls and windows shared by every form.
+#include <QPoint>
+
+class QAbstractButton;
+class QAbstractScrollArea;
+class QAction;
+class QLineEdit;
+class QWidget;
+class tEdit_Real;
+
+// Set a radio button's or check box's mark, or a tool button's pressed state, without running its handlers.
+void MarcaRadioSemEvento(QAbstractButton* Controle, bool Estado);
+void MarcaCaixaSemEvento(QAbstractButton* Controle, bool Estado);
+void PressionaBotaoSemEvento(QAbstractButton* Controle, bool Estado);
+
+// Enabled with the window colour, disabled with the button-face colour.
+void HabilitaEdit(QLineEdit* Edit, bool Habilitado);
+void HabilitaEditReal(tEdit_Real* Edit);
+void DesabilitaEditReal(tEdit_Real* Edit); // colour $C7C7C7
+
+void MaximizaFormulario(QWidget* Form);
+// The form's client area becomes exactly Largura x Altura and cannot be resized.
+void FixaTamanhoCliente(QWidget* Form, int Largura, int Altura);
+
+// Screen point of the bottom-left corner of the tool button linked to the action; (0, 0) without one.
+void PontoDoBotaoDaAcao(QAction* Acao, QPoint& Ponto);
+// Moves the grid's vertical scroll bar thumb to 5 x range / rows without scrolling its rows.
+void RolaGradeParaLinha5(QAbstractScrollArea* Grade, int NumeroDeLinhas);
+
+// Start-up of the user interface layer: the hint pause of 500 ms and the
+// question of the running-module check shown as an error message with OK and Cancel.
+void InicializaInterfaceBase();

@@ -1,0 +1,171 @@
+#include "base/ui/QV_Progressao.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <cmath>
+
+namespace {
+
+QPointer<TFProgressao> janela;
+
+void DeixaMensagensCorrerem() { QCoreApplication::processEvents(); }
+
+QFont Arial(int pontos, bool negrito = false) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(pontos);
+    f.setBold(negrito);
+    return f;
+}
+
+void FixaTamanhoCliente(QWidget* w, int largura, int altura) { w->setFixedSize(largura, altura); }
+
+void CentraNoFormularioPrincipal(QWidget* w) {
+    QRect area;
+    if (QWidget* p = QApplication::activeWindow(); p && p != w)
+        area = p->frameGeometry();
+    else if (QScreen* s = QGuiApplication::primaryScreen())
+        area = s->availableGeometry();
+    w->move(area.x() + (area.width() - w->width()) / 2, area.y() + (area.height() - w->height()) / 2);
+}
+
+} // namespace
+
+TFProgressao::TFProgressao(QWidget* pai)
+    : QWidget(pai, Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint) {
+    setWindowTitle(QStringLiteral("Processo em andamento. Por favor, aguarde . . ."));
+    BevelInfo = new QFrame(this);
+    BevelInfo->setFrameShape(QFrame::Panel);
+    BevelInfo->setFrameShadow(QFrame::Sunken);
+    BevelInfo->setGeometry(4, 0, 472, 95);
+    LExecutando = new QLabel(this);
+    LExecutando->move(15, 6);
+    LabelInfoAdicional = new QLabel(this);
+    LabelInfoAdicional->setGeometry(13, 30, 440, 17);
+    LabelInfoAdicional->setWordWrap(true);
+    LabelInfoAdicional->setFont(Arial(9));
+    ShapeProgressao = new QFrame(this);
+    ShapeProgressao->setGeometry(15, 70, 400, 16);
+    ShapeProgressao->setAutoFillBackground(true);
+    QPalette fundo = ShapeProgressao->palette();
+    fundo.setColor(QPalette::Window, QColor(0xDD, 0xEA, 0xF9)); // $F9EADD is blue-green-red
+    ShapeProgressao->setPalette(fundo);
+    BarraEvolucao = new QFrame(this);
+    BarraEvolucao->setGeometry(15, 70, 0, 16);
+    BarraEvolucao->setAutoFillBackground(true);
+    QPalette barra = BarraEvolucao->palette();
+    barra.setColor(QPalette::Window, palette().color(QPalette::Highlight));
+    BarraEvolucao->setPalette(barra);
+    LPPronto = new QLabel(this);
+    LPPronto->move(420, 70);
+    LPPronto->setFont(Arial(10, true));
+    LPPronto->setMinimumWidth(50);
+    BtnInterromper = new QPushButton(QStringLiteral("Interromper processo"), this);
+    BtnInterromper->setGeometry(122, 106, 235, 36);
+    BtnInterromper->setFlat(true);
+    BtnInterromper->setFont(Arial(12));
+    connect(BtnInterromper, &QPushButton::clicked, this, &TFProgressao::BtnInterromperClick);
+    resize(480, 150);
+}
+
+void TFProgressao::BtnInterromperClick() {
+    Interrompido = true;
+    LExecutando->setText(QStringLiteral("Interrompendo..."));
+    LExecutando->adjustSize();
+    DeixaMensagensCorrerem();
+}
+
+void TFProgressao::closeEvent(QCloseEvent* e) { e->ignore(); }
+
+TFProgressao* FProgressao() { return janela.data(); }
+
+void IniciaProgresso(const QString& Mensagem, int Minimo, int Maximo, bool PermiteInterromper) {
+    if (!janela)
+        janela = new TFProgressao(QApplication::activeWindow());
+    TFProgressao* w = janela;
+    w->BarraEvolucao->resize(0, 16);
+    w->LExecutando->setText(Mensagem);
+    w->LExecutando->adjustSize();
+    w->LPPronto->setText(QStringLiteral("0 %"));
+    w->Minimo = Minimo;
+    w->Maximo = Maximo;
+    w->Percentual = 0;
+    int largura = 480;
+    const int preciso = QFontMetrics(w->LExecutando->font()).horizontalAdvance(Mensagem) + 2 * w->LExecutando->x();
+    if (largura < preciso)
+        largura = preciso;
+    w->Posicao = 0;
+    w->Interrompido = false;
+    w->BtnInterromper->setVisible(PermiteInterromper);
+    w->BtnInterromper->move((largura - w->BtnInterromper->width()) / 2, 106);
+    w->BevelInfo->resize(largura - 8, 95);
+    FixaTamanhoCliente(w, largura, PermiteInterromper ? 150 : 102);
+    CentraNoFormularioPrincipal(w);
+    w->show();
+    w->raise();
+    DeixaMensagensCorrerem();
+}
+
+bool AtualizaProgresso(int Posicao) {
+    TFProgressao* w = janela;
+    if (!w)
+        return false;
+    // The position is kept at every call, so that small steps add up.
+    w->Posicao = Posicao;
+    const int faixa = w->Maximo - w->Minimo;
+    if (faixa != 0) {
+        const int p = std::clamp(static_cast<int>(std::lround(Posicao * 100.0 / faixa)), 0, 100);
+        if (p != w->Percentual) {
+            w->Percentual = p;
+            w->BarraEvolucao->resize(4 * p, 16);
+            w->LPPronto->setText(QString::number(p) + QStringLiteral(" %"));
+            DeixaMensagensCorrerem();
+        }
+    }
+    if (w->BtnInterromper->isVisible())
+        DeixaMensagensCorrerem();
+    return !w->Interrompido;
+}
+
+void AtualizaProgressoPercentual(int Percentual) {
+    TFProgressao* w = janela;
+    if (!w)
+        return;
+    AtualizaProgresso(static_cast<int>(std::lround(Percentual * double(w->Maximo - w->Minimo) / 100.0)));
+}
+
+bool AvancaProgresso(int Incremento) {
+    TFProgressao* w = janela;
+    if (!w)
+        return false;
+    return AtualizaProgresso(w->Posicao + Incremento);
+}
+
+void InformaProgresso(const QString& Texto) {
+    TFProgressao* w = janela;
+    if (!w)
+        return;
+    w->LabelInfoAdicional->setText(Texto);
+    const QFontMetrics fm(w->LabelInfoAdicional->font());
+    for (const QString& linha : Texto.split(QStringLiteral("\r\n"))) {
+        const int l = fm.horizontalAdvance(linha);
+        if (l > w->width() + 16)
+            w->setFixedWidth(w->width() + l - w->width() + 16);
+    }
+    w->BevelInfo->resize(w->width() - 8, w->BevelInfo->height());
+    w->LabelInfoAdicional->setFixedWidth(w->width() - w->LabelInfoAdicional->x());
+    w->LabelInfoAdicional->adjustSize();
+    w->LabelInfoAdicional->move(w->LabelInfoAdicional->x(), w->LExecutando->y() + w->LExecutando->height() + 5);
+    DeixaMensagensCorrerem();
+}
+
+void FinalizaProgresso() {
+    if (janela) {
+        janela->hide();
+        delete janela.data();
+    }
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The about box of the suite's programs.
+#include <QDialog>
+#include <QLabel>
+#include <QUrl>
+#include <functional>
+
+class QPushButton;
+class QFrame;
+
+// A label that answers clicks, for the links and the logo pictures.
+class TRotuloClicavel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    std::function<void()> OnClick, OnDblClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+};
+
+// The module the box describes; the e-mail links name it.
+extern QString TextoDoModulo;
+// Opens an address with the system's default handler; tests replace it.
+extern std::function<void(const QUrl&)> AbreEndereco;
+
+class TFormSobreaZuno : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormSobreaZuno(QWidget* parent = nullptr);
+
+    QPushButton* btnFechar;
+    TRotuloClicavel* LZuno;
+    QLabel* LTelefone;
+    TRotuloClicavel* LEmailVendas;
+    TRotuloClicavel* LEmailSuporte;
+    TRotuloClicavel* Labelwww;
+    TRotuloClicavel* LabelCriticasESugestoes;
+    TRotuloClicavel* LabelDownload;
+    TRotuloClicavel* ImageDesde1990;
+    TRotuloClicavel* ImageBandeira;
+    TRotuloClicavel* ImgLogo;
+    QFrame* PanelOrvanVizi;
+    QFrame* PanelGeradorVizi;
+    QFrame* PanelProcessadorVizi;
+
+    void btnFecharClick();
+    void LEmailVendasClick();
+    void LEmailSuporteClick();
+    void LabelCriticasESugestoesClick();
+    void LabelDownloadClick();
+    void LogotipoZunoClick();
+
+    // Shows the module's panel 10 pixels from the right edge and sets TextoDoModulo; false for an unknown
+    // module (no panel, text unchanged).
+    bool PreparaModulo(int Modulo);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QFrame* painelVisivel_ = nullptr;
+};
+
+// Modulo: 0 the statistics program, 1 the database generator, 2 the database processor.
+void MostraSobre(int Modulo);

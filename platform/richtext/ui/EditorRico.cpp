@@ -1,0 +1,220 @@
+#include "platform/richtext/ui/EditorRico.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <cmath>
+
+EditorRico::EditorRico(QWidget* pai) : QTextEdit(pai), proprio_(std::make_unique<DocumentoRico>()) {
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+    defineDocumento(proprio_.get());
+}
+
+EditorRico::~EditorRico() {
+    // the document outlives the editor's view of it
+    QTextDocument* d = document();
+    if (d && d->documentLayout())
+        d->documentLayout()->setPaintDevice(nullptr);
+}
+
+void EditorRico::defineDocumento(DocumentoRico* doc) {
+    if (QTextDocument* velho = document(); velho && velho->documentLayout())
+        velho->documentLayout()->setPaintDevice(nullptr);
+    doc_ = doc ? doc : proprio_.get();
+    setDocument(doc_->camada(camada_));
+    aplicaDispositivo();
+}
+
+void EditorRico::defineCamada(Camada c) {
+    camada_ = c;
+    defineDocumento(doc_);
+}
+
+void EditorRico::defineZoom(int porcento) {
+    zoom_ = std::clamp(porcento, 10, 500);
+    aplicaDispositivo();
+}
+
+void EditorRico::aplicaDispositivo() {
+    // A device of zoom x 96 dots per inch makes Qt's layout scale fonts, margins, widths and pictures alike,
+    // and keeps clicks and the cursor in step with what is drawn.
+    QTextDocument* d = document();
+    if (!d)
+        return;
+    if (zoom_ == 100) {
+        d->documentLayout()->setPaintDevice(nullptr);
+    } else {
+        dispositivo_ = QImage(1, 1, QImage::Format_ARGB32);
+        const int pontosPorMetro = static_cast<int>(std::lround(96.0 * zoom_ / 100.0 / 0.0254));
+        dispositivo_.setDotsPerMeterX(pontosPorMetro);
+        dispositivo_.setDotsPerMeterY(pontosPorMetro);
+        d->documentLayout()->setPaintDevice(&dispositivo_);
+    }
+    d->markContentsDirty(0, d->characterCount());
+    viewport()->update();
+}
+
+void EditorRico::defineMostraMarcadores(bool sim) {
+    mostraMarcadores_ = sim;
+    viewport()->update();
+}
+
+bool EditorRico::carregaRtf(const QByteArray& rtf) {
+    const bool ok = doc_->defineRtf(rtf);
+    aplicaDispositivo();
+    return ok;
+}
+
+int EditorRico::alturaDoConteudo(int largura) const {
+    QTextDocument* d = document();
+    const qreal antes = d->textWidth();
+    d->setTextWidth(largura);
+    const int h = static_cast<int>(std::ceil(d->size().height()));
+    d->setTextWidth(antes);
+    return h;
+}
+
+void EditorRico::mouseMoveEvent(QMouseEvent* e) {
+    const bool sobreLink = !anchorAt(e->position().toPoint()).isEmpty();
+    viewport()->setCursor(sobreLink && (isReadOnly() || (e->modifiers() & Qt::ControlModifier))
+                              ? Qt::PointingHandCursor
+                              : (isReadOnly() ? Qt::ArrowCursor : Qt::IBeamCursor));
+    QTextEdit::mouseMoveEvent(e);
+}
+
+void EditorRico::mouseReleaseEvent(QMouseEvent* e) {
+    const QString link = anchorAt(e->position().toPoint());
+    if (e->button() == Qt::LeftButton && !link.isEmpty() &&
+        (isReadOnly() || (e->modifiers() & Qt::ControlModifier))) {
+        emit linkClicado(link);
+        if (manipulador_)
+            manipulador_(this, link);
+        e->accept();
+        return;
+    }
+    QTextEdit::mouseReleaseEvent(e);
+}
+
+void EditorRico::paintEvent(QPaintEvent* e) {
+    QTextEdit::paintEvent(e);
+    if (!mostraMarcadores_ || camada_ != Camada::Corpo)
+        return;
+    // the codes of the bookmarks, as small tags at their edges
+    QPainter p(viewport());
+    QFont f = font();
+    f.setPointSizeF(std::max(6.0, f.pointSizeF() * 0.7));
+    p.setFont(f);
+    p.setPen(QColor(0, 0, 160));
+    for (const Marcador& m : doc_->marcadores()) {
+        QTextCursor c(document());
+        c.setPosition(m.inicio);
+        const QRect ri = cursorRect(c);
+        c.setPosition(m.fim);
+        const QRect rf = cursorRect(c);
+        p.drawText(ri.topLeft() + QPoint(0, -1), QStringLiteral("[") + m.nome);
+        p.drawText(rf.topLeft() + QPoint(0, -1), QStringLiteral("]"));
+    }
+}
+
+// --- printing
+
+namespace {
+
+std::unique_ptr<QTextDocument> copia(const QTextDocument* d) {
+    std::unique_ptr<QTextDocument> c(d->clone());
+    c->setDocumentMargin(0);
+    return c;
+}
+
+void preencheCampos(QTextDocument* d, int pagina, int paginas) {
+    struct Trecho {
+        int posicao, tamanho;
+        QTextCharFormat formato;
+    };
+    QList<Trecho> trechos;
+    for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (DocumentoRico::campoDe(it.fragment().charFormat()) != TipoCampo::Nenhum)
+                trechos.append({it.fragment().position(), it.fragment().length(), it.fragment().charFormat()});
+    // from the end, so earlier positions stay valid
+    for (int i = trechos.size() - 1; i >= 0; --i) {
+        QTextCursor c(d);
+        c.setPosition(trechos[i].posicao);
+        c.setPosition(trechos[i].posicao + trechos[i].tamanho, QTextCursor::KeepAnchor);
+        c.insertText(DocumentoRico::textoDoCampo(DocumentoRico::campoDe(trechos[i].formato), pagina, paginas),
+                     trechos[i].formato);
+    }
+}
+
+} // namespace
+
+int ImprimeDocumento(const DocumentoRico& doc, QPrinter& impressora) {
+    const ConfiguracaoPagina& pg = doc.pagina;
+    // the paper upright, in points, turned when the setup says so
+    const QSizeF papel(std::min(pg.larguraPapel, pg.alturaPapel) / 20.0, std::max(pg.larguraPapel, pg.alturaPapel) / 20.0);
+    const bool deitado = pg.paisagem || pg.larguraPapel > pg.alturaPapel;
+    QPageLayout layout(QPageSize(papel, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                       deitado ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+    impressora.setFullPage(true);
+    impressora.setPageLayout(layout);
+    QPainter p;
+    if (!p.begin(&impressora))
+        return 0;
+    const double dpi = impressora.logicalDpiY();
+    auto dev = [dpi](int twips) { return twips / 1440.0 * dpi; };
+    const QRectF folha = impressora.paperRect(QPrinter::DevicePixel);
+    const double largura = folha.width() - dev(pg.margemEsquerda) - dev(pg.margemDireita);
+    const double alturaCorpo = folha.height() - dev(pg.margemSuperior) - dev(pg.margemInferior);
+
+    auto corpo = copia(doc.corpo());
+    corpo->documentLayout()->setPaintDevice(&impressora);
+    corpo->setPageSize(QSizeF(largura, alturaCorpo));
+    const int paginas = std::max(1, corpo->pageCount());
+
+    for (int pagina = 1; pagina <= paginas; ++pagina) {
+        if (pagina > 1)
+            impressora.newPage();
+        // body: the page's slice of the laid-out document
+        p.save();
+        p.translate(dev(pg.margemEsquerda), dev(pg.margemSuperior) - (pagina - 1) * alturaCorpo);
+        QAbstractTextDocumentLayout::PaintContext ctx;
+        ctx.clip = QRectF(0, (pagina - 1) * alturaCorpo, largura, alturaCorpo);
+        p.setClipRect(ctx.clip);
+        corpo->documentLayout()->draw(&p, ctx);
+        p.restore();
+        // header and footer with this page's fields
+        for (const bool cabecalho : {true, false}) {
+            const QTextDocument* origem = cabecalho ? doc.cabecalho() : doc.rodape();
+            if (origem->isEmpty())
+                continue;
+            auto c = copia(origem);
+            preencheCampos(c.get(), pagina, paginas);
+            c->documentLayout()->setPaintDevice(&impressora);
+            c->setTextWidth(largura);
+            const double h = c->size().height();
+            const double y =
+                cabecalho ? dev(pg.distanciaCabecalho) : folha.height() - dev(pg.distanciaRodape) - h;
+            p.save();
+            p.translate(dev(pg.margemEsquerda), y);
+            QAbstractTextDocumentLayout::PaintContext ctx2;
+            ctx2.clip = QRectF(0, 0, largura, h);
+            c->documentLayout()->draw(&p, ctx2);
+            p.restore();
+        }
+    }
+    p.end();
+    return paginas;
+}
+
+int GravaPdf(const DocumentoRico& doc, const QString& caminho) {
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setOutputFileName(caminho);
+    return ImprimeDocumento(doc, impressora);
+}

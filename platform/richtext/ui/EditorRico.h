@@ -1,0 +1,64 @@
+#pragma once
+// The widget that shows and edits a DocumentoRico: one layer at a time (body, header or footer), read-only
+// mode, zoom, hyperlinks followed on click with a hand cursor, and an optional display of bookmark codes.
+#include "platform/richtext/DocumentoRico.h"
+
+#include <QImage>
+#include <QTextEdit>
+#include <functional>
+#include <memory>
+
+class QPrinter;
+
+class EditorRico : public QTextEdit {
+    Q_OBJECT
+public:
+    using ManipuladorLink = std::function<void(EditorRico* editor, const QString& link)>;
+
+    explicit EditorRico(QWidget* pai = nullptr);
+    ~EditorRico() override;
+
+    // The editor owns a document of its own until it is given another (which it does not own).
+    DocumentoRico* documento() const { return doc_; }
+    void defineDocumento(DocumentoRico* doc);
+    Camada camada() const { return camada_; }
+    void defineCamada(Camada c);
+
+    // Zoom in percent (10 to 500): everything is laid out as on a device that many times finer.
+    int zoom() const { return zoom_; }
+    void defineZoom(int porcento);
+
+    // Links are followed on one click when read-only, with Ctrl held while editing.
+    void defineManipuladorLink(ManipuladorLink m) { manipulador_ = std::move(m); }
+    bool mostraMarcadores() const { return mostraMarcadores_; }
+    void defineMostraMarcadores(bool sim);
+
+    // Replaces the document's content by RTF text; false when it cannot be read.
+    bool carregaRtf(const QByteArray& rtf);
+    // Height of the content laid out at the given width (the message window grows with its text).
+    int alturaDoConteudo(int largura) const;
+
+signals:
+    void linkClicado(const QString& link);
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    std::unique_ptr<DocumentoRico> proprio_;
+    DocumentoRico* doc_ = nullptr;
+    Camada camada_ = Camada::Corpo;
+    int zoom_ = 100;
+    QImage dispositivo_;
+    bool mostraMarcadores_ = false;
+    ManipuladorLink manipulador_;
+    void aplicaDispositivo();
+};
+
+// Printing and PDF of a whole document: body pages with the header and footer on each, fields of page
+// number, page count, date and time filled per page. The page setup of the document sets the printer's.
+// Returns the number of pages printed (0 on failure).
+int ImprimeDocumento(const DocumentoRico& doc, QPrinter& impressora);
+int GravaPdf(const DocumentoRico& doc, const QString& caminho);

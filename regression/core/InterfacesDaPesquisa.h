@@ -1,0 +1,89 @@
+#pragma once
+// What the model search needs from the sample grid, the regression system, the message dialogs and the
+// progress window: narrow views, so that the search is driven and tested without widgets. The program's
+// objects implement them (the grid's data object, TSistema, the message dialogs, TFMostraPesquisa).
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+struct tBlocoDaPesquisa;
+
+class IGradeDaPesquisa {
+public:
+    virtual ~IGradeDaPesquisa() = default;
+    virtual int NumeroDeColunas() const = 0;
+    // Grid column of the dependent variable; 0 when there is none.
+    virtual int ColunaDependente() const = 0;
+    virtual bool TemColunasUsadas() const = 0;
+    virtual bool TemLinhasUsadas() const = 0;
+    virtual bool TemVariavel(int coluna) const = 0;
+    virtual bool UsadaNosCalculos(int coluna) const = 0;
+    virtual void MarcaNaoUsadaNosCalculos(int coluna) = 0;
+    // Kind of the variable: 2 dichotomic, 5 text.
+    virtual int Tipo(int coluna) const = 0;
+    virtual uint32_t Mascara(int coluna) const = 0;
+    virtual void DefineMascara(int coluna, uint32_t mascara) = 0;
+    virtual QString Cabecalho(int coluna) const = 0;
+};
+
+class ISistemaDaPesquisa {
+public:
+    virtual ~ISistemaDaPesquisa() = default;
+    virtual void LimpaSaneamento() = 0;
+    virtual bool LeDadosDaPlanilha() = 0;
+    // The model: grid columns (the dependent first) and the code of each.
+    virtual void DefineModelo(const std::vector<uint16_t>& colunas, const std::vector<uint8_t>& codigos) = 0;
+    virtual bool MontaEquacoesNormais() = 0;
+    virtual bool ResolveEquacoesNormais() = 0;
+    virtual bool CalculaEstatisticas() = 0;
+    virtual void CalculaResiduos() = 0;
+    virtual int ContaOutliers() = 0;
+    virtual void OrdenaResiduos() = 0;
+    virtual bool TesteKolmogorov(long double significancia) = 0;
+    virtual int RegressoresSignificativos(long double significancia) = 0;
+    virtual long double R() const = 0;
+    virtual long double FCalculado() const = 0;
+    virtual long double FCritico() const = 0;
+    virtual long double R2Ajustado() = 0;
+    virtual long double AmplitudeRelativaMediana() = 0;
+    // Each gives estimate, upper and lower limit and returns the precision.
+    virtual long double CalculaAmplitudeRelativaMediana(long double& estimativa, long double& superior,
+                                                        long double& inferior) = 0;
+    virtual long double CalculaAmplitudeRelativaModa(long double& estimativa, long double& superior,
+                                                     long double& inferior) = 0;
+    virtual long double CalculaAmplitudeRelativaMedia(long double& estimativa, long double& superior,
+                                                      long double& inferior) = 0;
+    virtual long double Variancia() = 0;
+    virtual int NumeroDeVariaveis() const = 0;
+    // Coefficient d = 1..k (1 the constant term).
+    virtual long double Coeficiente(int d) const = 0;
+    // The transformations' math-error code.
+    virtual bool ErroMatematico() const = 0;
+    virtual void LimpaErroMatematico() = 0;
+};
+
+// One message of the search: kind 0 information, 1 warning, 2 rich-text message with title, fields and buttons.
+struct MensagemDaPesquisa {
+    int Tipo = 0;
+    QString Titulo;
+    QString Texto;
+    QStringList Campos;
+    QList<QPair<QString, int>> Botoes;
+};
+using FuncaoMensagemDaPesquisa = std::function<int(const MensagemDaPesquisa&)>;
+
+class IJanelaDeProgressoDaPesquisa {
+public:
+    virtual ~IJanelaDeProgressoDaPesquisa() = default;
+    virtual void Inicia() = 0;
+    virtual void Atualiza() = 0;
+    virtual void DefineCriterio(const QString& criterio, const QString& indice) = 0;
+    virtual void DefineMetodo(const QString& metodo) = 0;
+    virtual void Mostra() = 0;
+    virtual void Fecha() = 0;
+};
+using FabricaDeJanelaDaPesquisa = std::function<std::unique_ptr<IJanelaDeProgressoDaPesquisa>(tBlocoDaPesquisa*)>;

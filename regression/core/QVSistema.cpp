@@ -1,0 +1,469 @@
+// Reading the sample, the normal equations and the model statistics.
+#include "regression/core/QVSistema.h"
+
+#include "regression/core/Distribuicoes.h"
+#include "regression/core/Qv_Significancias.h"
+#include "regression/core/Transformacoes.h"
+
+#include <cmath>
+#include <cstring>
+
+long double ValoresDoAvaliando[200] = {};
+QStringList CaracteristicasDoAvaliando;
+
+namespace {
+// Work storage of the solver, shared by every instance (the system runs on the main thread only).
+tMatrizExt MatrizDeTrabalho;
+tVetorExt VetorDeTrabalho;
+} // namespace
+
+int ModalidadeDoSistema() { return criterios::ModalidadeAtual() == 1 ? 1 : 0; }
+
+int MetodoDeSaneamento() {
+    if (ModalidadeDoSistema() == 0) return 0;
+    return CriteriosAtivos.critSan;
+}
+
+long double ParametroDeSaneamento(const TSistema&) {
+    switch (MetodoDeSaneamento()) {
+    case 0: return CriteriosAtivos.parmSanDPadrao;
+    case 1: return CriteriosAtivos.parmSanMedia;
+    case 2: return 1;
+    case 3: return CriteriosAtivos.parmSanArley;
+    default: return 0;
+    }
+}
+
+tModeloSistema& tModeloSistema::operator=(const tModeloSistema& outro) {
+    if (this == &outro) return *this;
+    NumeroDoModelo = outro.NumeroDoModelo;
+    std::memcpy(Transformacoes, outro.Transformacoes, sizeof Transformacoes);
+    std::memcpy(Colunas, outro.Colunas, sizeof Colunas);
+    CopiaVetor(outro.Coeficientes, Coeficientes);
+    return *this;
+}
+
+TSistema::TSistema(TGradeSistema* grade, TInteracaoSistema* interacao) : Grade(grade), Interacao(interacao) {
+    std::memset(TransformacaoAplicada, CodigoTransformacaoInvalida, sizeof TransformacaoAplicada);
+}
+
+TSistema::~TSistema() = default;
+
+void TSistema::CopiaDe(const TSistema& o) {
+    if (this == &o) return;
+    Grade = o.Grade;
+    NumeroDeLinhas = o.NumeroDeLinhas;
+    NumeroDeAmostragens = o.NumeroDeAmostragens;
+    CopiaMatriz(o.Dados, Dados);
+    CopiaMatriz(o.DadosTransformados, DadosTransformados);
+    CopiaVetorDeInteiros(o.LinhasUsadas, LinhasUsadas);
+    Modelo = o.Modelo;
+    std::memcpy(TransformacaoAplicada, o.TransformacaoAplicada, sizeof TransformacaoAplicada);
+    CopiaMatriz(o.XtX, XtX);
+    CopiaMatriz(o.InversaXtX, InversaXtX);
+    CopiaVetor(o.Alavancagens, Alavancagens);
+    CopiaVetor(o.XtY, XtY);
+    CopiaVetor(o.Residuos, Residuos);
+    CopiaVetorDeInteiros(o.OrdemDosResiduos, OrdemDosResiduos);
+    ExtremosDasColunas = o.ExtremosDasColunas;
+    SomaDosQuadradosY = o.SomaDosQuadradosY;
+    NumeroDeVariaveis = o.NumeroDeVariaveis;
+    R = o.R;
+    FCalculado = o.FCalculado;
+    FCritico = o.FCritico;
+    VarianciaResidualN = o.VarianciaResidualN;
+    IgnorarCelulasVazias = o.IgnorarCelulasVazias;
+    ProcessarComoEsta = o.ProcessarComoEsta;
+    InvalidasIndependentes = o.InvalidasIndependentes;
+    VaziasIndependentes = o.VaziasIndependentes;
+    InvalidasDependente = o.InvalidasDependente;
+    VaziasDependente = o.VaziasDependente;
+    InvalidasFatores = o.InvalidasFatores;
+    VaziasFatores = o.VaziasFatores;
+    IndependentesComInvalidas = o.IndependentesComInvalidas;
+    FatoresComInvalidas = o.FatoresComInvalidas;
+    IndependentesComVazias = o.IndependentesComVazias;
+    FatoresComVazias = o.FatoresComVazias;
+    NumeroDeOutliers = o.NumeroDeOutliers;
+    MaiorOutlier = o.MaiorOutlier;
+    PosicaoDoMaiorOutlier = o.PosicaoDoMaiorOutlier;
+    SQExplicadaN = o.SQExplicadaN;
+    SQResidualN = o.SQResidualN;
+    SQTotalN = o.SQTotalN;
+    MediaDosResiduos = o.MediaDosResiduos;
+    VarianciaDosResiduos = o.VarianciaDosResiduos;
+    NumeroDeClasses = o.NumeroDeClasses;
+    AmplitudeDaClasse = o.AmplitudeDaClasse;
+    MenorResiduo = o.MenorResiduo;
+    MaiorResiduo = o.MaiorResiduo;
+    MenorValorDependente = o.MenorValorDependente;
+    MaiorValorDependente = o.MaiorValorDependente;
+    AmostragensDesativadas = o.AmostragensDesativadas;
+    AmostragensSaneadas = o.AmostragensSaneadas;
+    StatusDasVariaveis = o.StatusDasVariaveis;
+    StatusDasAmostragens = o.StatusDasAmostragens;
+    ColunaDependente = o.ColunaDependente;
+}
+
+bool TSistema::linhaEmUso(int linha) const {
+    if (!Grade->TemEstadoDaLinha(linha)) return true;
+    return !Grade->LinhaNaoUsada(linha) && !Grade->LinhaSaneada(linha);
+}
+
+void TSistema::reconstroiLinhasUsadas() {
+    if (LinhasUsadas.Capacidade < NumeroDeLinhas) CriaVetorDeInteiros(NumeroDeLinhas, LinhasUsadas);
+    int n = 0;
+    for (int r = 1; r <= NumeroDeLinhas; ++r)
+        if (linhaEmUso(r)) LinhasUsadas.Valores[n++] = r;
+    LinhasUsadas.Tamanho = static_cast<std::uint16_t>(n);
+    NumeroDeAmostragens = static_cast<std::uint16_t>(n);
+}
+
+int TSistema::pergunta(const tPerguntaSistema& p, int linha, int coluna) {
+    if (!Interacao) return rpProcessarComoEsta;
+    Grade->DestacaCelula(coluna, linha);
+    const int r = Interacao->Pergunta(p, {QString::number(linha), Grade->NomeDaVariavel(coluna)});
+    Grade->RestauraDestaque();
+    return r;
+}
+
+bool TSistema::LeDadosDaPlanilha() {
+    LiberaMatriz(Dados);
+    LiberaMatriz(DadosTransformados);
+    LiberaMatriz(XtX);
+    LiberaVetor(Modelo.Coeficientes);
+    LiberaVetorDeInteiros(LinhasUsadas);
+    NumeroDeAmostragens = 0;
+    NumeroDeLinhas = static_cast<std::uint16_t>(std::max(0, Grade->UltimaLinhaUsada()));
+    const int C = std::min(200, std::max(0, Grade->UltimaColunaUsada()));
+    CriaMatriz(static_cast<std::uint16_t>(C), NumeroDeLinhas, Dados);
+    CriaMatriz(static_cast<std::uint16_t>(C), NumeroDeLinhas, DadosTransformados);
+    for (int c = 1; c <= C; ++c)
+        for (int r = 1; r <= NumeroDeLinhas; ++r) Dados(c, r) = DadosTransformados(c, r) = 0;
+    CriaVetorDeInteiros(NumeroDeLinhas, LinhasUsadas);
+    LinhasUsadas.Tamanho = 0;
+    std::memset(TransformacaoAplicada, CodigoTransformacaoInvalida, sizeof TransformacaoAplicada);
+    IgnorarCelulasVazias = 0;
+    ProcessarComoEsta = 0;
+    const int modo = ModalidadeDoSistema();
+
+    bool aborta = false;
+    for (int c = 1; c <= C && !aborta; ++c) {
+        const bool temVariavel = Grade->TemVariavel(c);
+        if (temVariavel) {
+            Grade->DefineCelulasVazias(c, 0);
+            Grade->DefineCelulasInvalidas(c, 0);
+        }
+        bool colunaPulada = !temVariavel || !Grade->VariavelUsada(c) || Grade->TipoDaVariavel(c) == 5;
+        const bool dependente = temVariavel && Grade->VariavelDependente(c);
+        const bool fator = temVariavel && Grade->FatorDeHomogeneizacao(c);
+
+        // Shared handling of the answers both questions offer; false aborts the read.
+        auto trataResposta = [&](int resposta, int r, bool& linhaPulada, bool comZeros) {
+            switch (resposta) {
+            case rpIgnorarVazias: IgnorarCelulasVazias = 1; return true;
+            case rpProcessarComoEsta: ProcessarComoEsta = 1; return true;
+            case rpRetirarVariavel:
+                Grade->MarcaVariavelNaoUsada(c);
+                Grade->RedesenhaColuna(c);
+                colunaPulada = true;
+                return true;
+            case rpRetirarLinhasComZero:
+                if (!comZeros) return false;
+                Grade->DesativaAmostragem(r);
+                for (int rr = 1; rr <= Grade->UltimaLinhaUsada(); ++rr)
+                    if (Grade->ValorDaCelula(c, rr) == 0) Grade->DesativaAmostragem(rr);
+                linhaPulada = true;
+                return true;
+            case rpRetirarLinha:
+                Grade->DesativaAmostragem(r);
+                linhaPulada = true;
+                return true;
+            default: return false;
+            }
+        };
+
+        for (int r = 1; r <= NumeroDeLinhas; ++r) {
+            const bool branco = Grade->TextoDaCelula(c, r).trimmed().isEmpty();
+            bool linhaPulada = !linhaEmUso(r);
+            long double valor = Grade->ValorDaCelula(c, r);
+            if (!ProcessarComoEsta && !linhaPulada) {
+                if ((!colunaPulada && !IgnorarCelulasVazias && branco) || (dependente && valor == 0)) {
+                    const int resposta = pergunta(PerguntaCelulaVazia(modo, dependente, fator, !branco), r, c);
+                    if (!trataResposta(resposta, r, linhaPulada, true)) aborta = true;
+                }
+            }
+            if (branco && !linhaPulada && !colunaPulada) Grade->DefineCelulasVazias(c, Grade->CelulasVazias(c) + 1);
+            if (aborta) break;
+            valor = Grade->ValorDaCelula(c, r);
+            Dados(c, r) = valor;
+            const bool invalido = valor == ValorInvalido;
+            if (!ProcessarComoEsta && !linhaPulada && !colunaPulada && invalido) {
+                const int resposta = pergunta(PerguntaCelulaInvalida(modo, dependente, fator), r, c);
+                if (!trataResposta(resposta, r, linhaPulada, false)) aborta = true;
+            }
+            if (invalido && !linhaPulada && !colunaPulada)
+                Grade->DefineCelulasInvalidas(c, Grade->CelulasInvalidas(c) + 1);
+            if (aborta) break;
+        }
+    }
+    if (aborta) return false;
+    reconstroiLinhasUsadas();
+    return true;
+}
+
+bool TSistema::TransformaColuna(int coluna, int codigo) {
+    if (coluna < 1 || coluna > Dados.Linhas) return false;
+    for (int r = 1; r <= NumeroDeLinhas; ++r) {
+        if (Grade->TemEstadoDaLinha(r) && Grade->LinhaNaoUsada(r)) continue;
+        DadosTransformados(coluna, r) = Transforma(codigo, Dados(coluna, r));
+        if (ErroMatematico) break;
+    }
+    TransformacaoAplicada[coluna] = ErroMatematico ? CodigoTransformacaoInvalida : static_cast<std::uint8_t>(codigo);
+    return ErroMatematico == 0;
+}
+
+bool TSistema::AtualizaTransformacoes() {
+    for (int j = 1; j <= NumeroDeVariaveis; ++j) {
+        if (ErroMatematico) break;
+        const int c = Modelo.Colunas[j];
+        if (c >= 1 && c <= 200 && TransformacaoAplicada[c] != Modelo.Transformacoes[j])
+            TransformaColuna(c, Modelo.Transformacoes[j]);
+    }
+    return ErroMatematico == 0;
+}
+
+bool TSistema::MontaEquacoesNormais(bool comExtremos) {
+    LimpaErroMatematico();
+    int k = 0;
+    while (k < 200 && Modelo.Colunas[k + 1] != 0) ++k;
+    NumeroDeVariaveis = static_cast<std::uint16_t>(k);
+    CriaMatriz(static_cast<std::uint16_t>(k), static_cast<std::uint16_t>(k), XtX);
+    CriaVetor(static_cast<std::uint16_t>(k), XtY);
+    CriaVetor(static_cast<std::uint16_t>(k), Modelo.Coeficientes);
+    for (int j = 1; j <= k; ++j) Modelo.Coeficientes[j] = 0;
+    if (k == 0) return false;
+    for (int j = 1; j <= k; ++j)
+        if (Modelo.Colunas[j] > Dados.Linhas) return false;
+    AtualizaTransformacoes();
+    const int n = NumeroDeAmostragens;
+
+    if (!ErroMatematico && comExtremos) {
+        ExtremosDasColunas = std::make_shared<std::vector<tExtremosColuna>>(Dados.Linhas);
+        for (int j = 1; j <= k; ++j) {
+            const int c = Modelo.Colunas[j];
+            tExtremosColuna& e = (*ExtremosDasColunas)[c - 1];
+            e.MinimoOriginal = e.MinimoTransformado = 1e308L;
+            e.MaximoOriginal = e.MaximoTransformado = -1e308L;
+            long double somaO = 0, somaT = 0;
+            for (int i = 1; i <= n; ++i) {
+                const int r = LinhasUsadas[i];
+                const long double o = Dados(c, r), t = DadosTransformados(c, r);
+                somaO += o;
+                somaT += t;
+                if (o < e.MinimoOriginal) e.MinimoOriginal = o;
+                if (o > e.MaximoOriginal) e.MaximoOriginal = o;
+                if (t < e.MinimoTransformado) e.MinimoTransformado = t;
+                if (t > e.MaximoTransformado) e.MaximoTransformado = t;
+            }
+            e.MediaOriginal = n ? somaO / n : 0;
+            e.MediaTransformada = n ? somaT / n : 0;
+        }
+    }
+    if (ErroMatematico) return false;
+
+    const int cy = Modelo.Colunas[1];
+    long double sq = 0, S = 0;
+    for (int i = 1; i <= n; ++i) {
+        const long double y = DadosTransformados(cy, LinhasUsadas[i]);
+        sq += y * y;
+        S += y;
+    }
+    SomaDosQuadradosY = sq;
+    if (SomaDosQuadradosY == 0) {
+        LimpaErroMatematico();
+        return false;
+    }
+    XtY[1] = S;
+    XtX(1, 1) = n;
+    bool finito = std::isfinite(sq) && std::isfinite(S);
+    for (int a = 2; a <= k; ++a) {
+        const int ca = Modelo.Colunas[a];
+        long double sxy = 0, sx = 0;
+        for (int i = 1; i <= n; ++i) {
+            const int r = LinhasUsadas[i];
+            const long double x = DadosTransformados(ca, r);
+            sxy += x * DadosTransformados(cy, r);
+            sx += x;
+        }
+        XtY[a] = sxy;
+        XtX(1, a) = XtX(a, 1) = sx;
+        finito = finito && std::isfinite(sxy) && std::isfinite(sx);
+        for (int b = a; b <= k; ++b) {
+            const int cb = Modelo.Colunas[b];
+            long double s = 0;
+            for (int i = 1; i <= n; ++i) {
+                const int r = LinhasUsadas[i];
+                s += DadosTransformados(ca, r) * DadosTransformados(cb, r);
+            }
+            XtX(a, b) = XtX(b, a) = s;
+            finito = finito && std::isfinite(s);
+        }
+    }
+    if (!finito) ErroMatematico = 2;
+    const bool ok = ErroMatematico == 0;
+    LimpaErroMatematico();
+    return ok;
+}
+
+bool TSistema::ResolveEquacoesNormais() {
+    const int k = NumeroDeVariaveis;
+    if (k == 0 || XtX.Linhas != k) return false;
+    CopiaMatriz(XtX, MatrizDeTrabalho);
+    CopiaVetor(XtY, VetorDeTrabalho);
+    if (Modelo.Coeficientes.Tamanho != k) CriaVetor(static_cast<std::uint16_t>(k), Modelo.Coeficientes);
+    return ResolveSistemaGauss(MatrizDeTrabalho, VetorDeTrabalho, Modelo.Coeficientes);
+}
+
+bool TSistema::CalculaEstatisticas() {
+    const int n = NumeroDeAmostragens;
+    const int k = NumeroDeVariaveis;
+    const bool descritivo = ModalidadeDoSistema() == 1;
+    if (k < 1 || XtY.Tamanho != k) {
+        R = FCalculado = FCritico = 0;
+        return false;
+    }
+    const long double S = XtY[1];
+    long double E = 0;
+    for (int j = 2; j <= k; ++j) E += Modelo.Coeficientes[j] * (n * XtY[j] - S * XtX(1, j));
+    const long double T = n * SomaDosQuadradosY - S * S;
+    // Without residual degrees of freedom the residual variance is a division by zero (or by a negative count):
+    // the statistics end with the failure result, never with a hang or a meaningless number.
+    const int gl = n - k;
+    if (gl <= 0) {
+        if (n == k) {
+            R = 1;
+            FCalculado = 1e308L;
+        } else {
+            R = FCalculado = FCritico = 0;
+        }
+        return false;
+    }
+    VarianciaResidualN = std::fabs(T - E) / gl;
+    SQExplicadaN = std::fabs(E);
+    SQTotalN = std::fabs(T);
+    SQResidualN = SQTotalN - SQExplicadaN;
+    R = SQTotalN == 0 ? 1 : std::sqrt(SQExplicadaN / SQTotalN);
+    bool resultado;
+    if (k == 1) {
+        FCalculado = 0;
+        FCritico = 0;
+        resultado = descritivo;
+    } else {
+        FCritico = ValorCriticoF(k - 1, gl, CriteriosAtivos.sfm);
+        FCalculado = VarianciaResidualN == 0 ? 1e308L : E / ((k - 1) * VarianciaResidualN);
+        resultado = true;
+    }
+    if (R > 1) {
+        R = 0;
+        FCalculado = 0;
+        resultado = descritivo;
+    }
+    if (!std::isfinite(R) || !std::isfinite(FCalculado) || !std::isfinite(FCritico) ||
+        !std::isfinite(VarianciaResidualN)) {
+        R = FCalculado = FCritico = 0;
+        return false;
+    }
+    return resultado;
+}
+
+int TSistema::TransformacaoDaColuna(int coluna) const {
+    const int C = std::min(200, Grade->UltimaColunaUsada());
+    for (int j = 1; j <= C; ++j) {
+        if (Modelo.Colunas[j] == 0) break;
+        if (Modelo.Colunas[j] == coluna) return Modelo.Transformacoes[j];
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Data accessors
+
+QString TSistema::NomeDaVariavel(int j) const { return Grade->TextoDaCelula(Modelo.Colunas[j], 0).left(255); }
+
+int TSistema::ColunaDaVariavel(int j) const { return Modelo.Colunas[j]; }
+
+std::int32_t TSistema::LinhaDaAmostragem(std::int32_t i) const {
+    if (i == PosicaoDoAvaliando) return i;
+    return LinhasUsadas[i];
+}
+
+int TSistema::NumeroDaAmostragem(std::int32_t i) const {
+    return Grade->TextoDaCelula(0, LinhaDaAmostragem(i)).trimmed().toInt();
+}
+
+long double TSistema::ValorDependente(std::int32_t i) const { return Valor(1, i); }
+
+long double TSistema::Valor(int j, std::int32_t i) const {
+    const int c = Modelo.Colunas[j];
+    if (i == PosicaoDoAvaliando) {
+        const QString nome = NomeDaVariavel(j);
+        for (const QString& linha : CaracteristicasDoAvaliando) {
+            const int p = linha.indexOf(QLatin1Char('='));
+            if (p >= 0 && linha.left(p).compare(nome, Qt::CaseInsensitive) == 0)
+                return Grade->ValorDoTexto(linha.mid(p + 1), c);
+        }
+        return Grade->ValorDoTexto(QString(), c);
+    }
+    return Grade->ValorDaCelula(c, LinhasUsadas[i]);
+}
+
+long double TSistema::ValorTransformado(int j, std::int32_t i) const {
+    if (i == PosicaoDoAvaliando) return Transforma(Modelo.Transformacoes[j], Valor(j, i));
+    return DadosTransformados(Modelo.Colunas[j], LinhasUsadas[i]);
+}
+
+long double TSistema::Somatorio(int j) const { return j == 1 ? XtY[1] : XtX(1, j); }
+
+long double TSistema::SomatorioDosProdutos(int a, int b) const {
+    if (a == 1 && b == 1) return SomaDosQuadradosY;
+    if (a == 1) return XtY[b];
+    if (b == 1) return XtY[a];
+    return XtX(a, b);
+}
+
+long double TSistema::Media(int j) const {
+    if (NumeroDeAmostragens == 0) return 0;
+    return Somatorio(j) * (1.0L / NumeroDeAmostragens);
+}
+
+long double TSistema::SomaDosProdutosCentrados(int a, int b) const {
+    const long double r = NumeroDeAmostragens * SomatorioDosProdutos(a, b) - Somatorio(a) * Somatorio(b);
+    return std::isfinite(r) ? r : 0;
+}
+
+long double TSistema::DesvioPadrao(int j) const {
+    const long double n = NumeroDeAmostragens;
+    if (n < 2) return 0;
+    return std::sqrt(std::fabs(SomaDosProdutosCentrados(j, j)) / (n * (n - 1)));
+}
+
+void TSistema::PontosMediosDosExtremos(std::vector<long double>& valores) const {
+    valores.assign(NumeroDeVariaveis, 0);
+    if (!ExtremosDasColunas) return;
+    for (int j = 1; j <= NumeroDeVariaveis; ++j) {
+        const auto& e = (*ExtremosDasColunas)[Modelo.Colunas[j] - 1];
+        valores[j - 1] = (e.MinimoOriginal + e.MaximoOriginal) / 2;
+    }
+}
+
+void TSistema::MediasDasVariaveis(std::vector<long double>& valores) const {
+    valores.assign(NumeroDeVariaveis, 0);
+    if (!ExtremosDasColunas) return;
+    for (int j = 1; j <= NumeroDeVariaveis; ++j) valores[j - 1] = (*ExtremosDasColunas)[Modelo.Colunas[j] - 1].MediaOriginal;
+}
+
+void TSistema::LeValoresDoAvaliando(std::vector<long double>& valores) const {
+    valores.assign(NumeroDeVariaveis, 0);
+    for (int j = 1; j <= NumeroDeVariaveis; ++j) valores[j - 1] = Valor(j, PosicaoDoAvaliando);
+}

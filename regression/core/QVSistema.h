@@ -1,0 +1,278 @@
+#pragma once
+// The regression engine: reads the sample from the grid's data object, keeps raw and transformed columns, builds
+// and solves the uncentred normal equations in extended precision, and gives the model statistics, residuals,
+// tests, sanitation, variable status and estimates. One instance serves the whole program.
+#include "regression/core/GradeSistema.h"
+#include "regression/core/Matrizes.h"
+
+#include <QString>
+#include <QStringList>
+#include <climits>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// A position standing for the property under appraisal.
+inline constexpr std::int32_t PosicaoDoAvaliando = INT32_MAX;
+
+// The invalid mark of a sample cell.
+inline constexpr long double ValorInvalido = 1e-309L;
+
+struct tModeloSistema {
+    std::int32_t NumeroDoModelo = 0;
+    // Index 1..200 (slot 0 unused).
+    std::uint8_t Transformacoes[201] = {};
+    tVetorExt Coeficientes;
+    // Index 1..200; the list ends at the first 0.
+    std::uint16_t Colunas[201] = {};
+
+    tModeloSistema() = default;
+    tModeloSistema(const tModeloSistema& outro) { *this = outro; }
+    tModeloSistema& operator=(const tModeloSistema& outro);
+};
+
+struct tExtremosColuna {
+    long double MinimoOriginal = 0;
+    long double MaximoOriginal = 0;
+    long double MinimoTransformado = 0;
+    long double MaximoTransformado = 0;
+    long double MediaOriginal = 0;
+    long double MediaTransformada = 0;
+};
+
+enum tStatusAmostragem : std::uint8_t {
+    AmostragemSemStatus = 0,
+    StatusAmostragemEmUso = 1,
+    StatusAmostragemDesativada = 2,
+    StatusAmostragemSaneada = 3,
+};
+using tArrayOfStatusAmostragem = std::vector<tStatusAmostragem>;
+
+struct tStatusVar {
+    QString Nome;
+    std::uint8_t Usada = 0;
+    std::uint8_t NoModelo = 0;
+    std::uint8_t UsadaEmEquacao = 0;
+    std::int32_t Coluna = 0;
+    std::uint8_t Equacao = 0;
+    std::int32_t Invalidas = 0;
+    std::int32_t Vazias = 0;
+};
+using tArrayOfStatusVar = std::vector<tStatusVar>;
+
+struct tRecVar {
+    QString Nome;
+    std::uint8_t Usada = 0;
+    std::uint8_t Equacao = 0;
+    QString TextoDaEquacao;
+    std::int32_t Indice = 0;
+    std::uint8_t Dependente = 0;
+};
+
+// The equation text that makes the value to appraise the homogenised value.
+inline const QString FormulaValorHomogeneizadoPadrao = QStringLiteral("[Valor Homogeneizado]");
+
+// The work vector of 200 raw values (model variable j at index j - 1) carried into the estimates.
+extern long double ValoresDoAvaliando[200];
+// The characteristics of the property under appraisal as "name=value" lines.
+extern QStringList CaracteristicasDoAvaliando;
+
+class TSistema {
+public:
+    explicit TSistema(TGradeSistema* grade, TInteracaoSistema* interacao = nullptr);
+    virtual ~TSistema();
+    TSistema(const TSistema&) = delete;
+    TSistema& operator=(const TSistema&) = delete;
+
+    void CopiaDe(const TSistema& origem);
+
+    // Reading and building.
+    bool LeDadosDaPlanilha();
+    bool TransformaColuna(int coluna, int codigo);
+    bool AtualizaTransformacoes();
+    bool MontaEquacoesNormais(bool comExtremos);
+    bool ResolveEquacoesNormais();
+    bool CalculaEstatisticas();
+    int TransformacaoDaColuna(int coluna) const;
+
+    // Data accessors.
+    QString NomeDaVariavel(int j) const;
+    int ColunaDaVariavel(int j) const;
+    std::int32_t LinhaDaAmostragem(std::int32_t i) const;
+    int NumeroDaAmostragem(std::int32_t i) const;
+    long double ValorDependente(std::int32_t i) const;
+    long double Valor(int j, std::int32_t i) const;
+    long double ValorTransformado(int j, std::int32_t i) const;
+    long double Somatorio(int j) const;
+    long double SomatorioDosProdutos(int a, int b) const;
+    long double Media(int j) const;
+    long double SomaDosProdutosCentrados(int a, int b) const;
+    long double DesvioPadrao(int j) const;
+    void PontosMediosDosExtremos(std::vector<long double>& valores) const;
+    void MediasDasVariaveis(std::vector<long double>& valores) const;
+    void LeValoresDoAvaliando(std::vector<long double>& valores) const;
+
+    // Residuals, tests and sanitation.
+    void InverteMatriz();
+    void CalculaResiduos();
+    void OrdenaResiduos();
+    void CalculaAlavancagens();
+    void LimpaSaneamento();
+    void SaneiaAmostra(int metodo, long double parametro);
+    long double TCorrelacao() const;
+    long double R2Ajustado() const;
+    long double Covariancia(int i, int j) const;
+    int RegressoresSignificativos(long double significancia);
+    void ContaOutliers();
+    int ElementosForaDoLimite(int metodo, long double parametro) const;
+    bool TesteKolmogorov(long double significancia) const;
+    int TesteDurbinWatson(long double significancia) const;
+    // The Durbin-Watson statistic d of the residuals in row order (1 when they are all zero).
+    long double EstatisticaDurbinWatson() const;
+    long double KolmogorovD() const;
+
+    long double Residuo(int i) const;
+    long double ResiduoOrdenado(int p) const;
+    long double ResiduoOrdenadoCentrado(int p) const;
+    long double Variancia() const;
+    long double ResiduoPadronizado(int i) const;
+    long double ResiduoPadronizadoOrdenado(int p) const;
+    long double ResiduoStudentizado(int i) const;
+    long double ResiduoDeletado(int i) const;
+    long double VarianciaSemOElemento(int i) const;
+    long double ResiduoPadronizadoSemOElemento(int i) const;
+    long double ResiduoStudentizadoDeletado(int i) const;
+
+    long double LimiteInferiorDaClasse(int c) const;
+    long double LimiteSuperiorDaClasse(int c) const;
+    int FrequenciaDaClasse(int c) const;
+    int FrequenciaAcumulada(int c) const;
+    long double MediaDaClasse(int c) const;
+    long double MedianaDosResiduos() const;
+    long double ModaDosResiduos() const;
+    long double DesvioMedioDosResiduos() const;
+    long double Assimetria() const;
+    long double Curtose() const;
+
+    // Variable status and equation references.
+    void LevantaStatusDasVariaveis();
+    bool VerificaReferenciaCircular(QString& Nome1, QString& Nome2) const;
+
+    // Estimates and intervals.
+    long double EstimativaTransformadaDosValores(const long double* valores) const;
+    long double EstimativaDosValores(const long double* valores) const;
+    long double EstimativaTransformada(std::int32_t i) const;
+    long double ValorEstimadoTransformado(std::int32_t i) const;
+    long double ValorEstimadoMediana(std::int32_t i) const;
+    long double ValorEstimadoMedia(std::int32_t i) const;
+    long double ValorEstimadoModa(std::int32_t i) const;
+    long double Derivada(int j, long double x, long double y) const;
+    long double FatorDeInfluencia(std::int32_t i) const;
+    void IntervaloDeConfiancaMediana(std::int32_t i, long double confianca, long double& estimativa, long double& A,
+                                     long double& B) const;
+    void IntervaloDeConfiancaMedia(std::int32_t i, long double confianca, long double& estimativa, long double& A,
+                                   long double& B) const;
+    void IntervaloDeConfiancaModa(std::int32_t i, long double confianca, long double& estimativa, long double& A,
+                                  long double& B) const;
+    long double LimiteInferiorMediana(std::int32_t i, long double confianca) const;
+    long double LimiteInferiorMedia(std::int32_t i, long double confianca) const;
+    long double LimiteInferiorModa(std::int32_t i, long double confianca) const;
+    long double LimiteSuperiorMediana(std::int32_t i, long double confianca) const;
+    long double LimiteSuperiorMedia(std::int32_t i, long double confianca) const;
+    long double LimiteSuperiorModa(std::int32_t i, long double confianca) const;
+    void IntervaloPorVariavel(int j, long double confianca, long double& A, long double& B) const;
+    long double CalculaAmplitudeRelativaMediana(long double& estimativa, long double& superior, long double& inferior);
+    long double CalculaAmplitudeRelativaMedia(long double& estimativa, long double& superior, long double& inferior);
+    long double CalculaAmplitudeRelativaModa(long double& estimativa, long double& superior, long double& inferior);
+    long double AmplitudeRelativaMediana();
+    long double AmplitudeRelativaMedia();
+    long double AmplitudeRelativaModa();
+
+    // Fields.
+    tMatrizExt Dados;
+    tMatrizExt DadosTransformados;
+    tVetorInteiros LinhasUsadas;
+    tModeloSistema Modelo;
+    std::uint8_t TransformacaoAplicada[201] = {};
+    tMatrizExt XtX;
+    tMatrizExt InversaXtX;
+    tVetorExt Alavancagens;
+    tVetorExt XtY;
+    tVetorExt Residuos;
+    std::shared_ptr<std::vector<tExtremosColuna>> ExtremosDasColunas;
+    tVetorInteiros OrdemDosResiduos;
+    long double SomaDosQuadradosY = 0;
+    std::uint16_t NumeroDeVariaveis = 0;
+    std::uint16_t NumeroDeAmostragens = 0;
+    std::uint16_t NumeroDeLinhas = 0;
+    long double R = 0;
+    long double FCalculado = 0;
+    long double FCritico = 0;
+    long double VarianciaResidualN = 0;
+    TGradeSistema* Grade = nullptr;
+    std::uint8_t IgnorarCelulasVazias = 0;
+    std::uint8_t ProcessarComoEsta = 0;
+    std::int32_t InvalidasIndependentes = 0;
+    std::int32_t VaziasIndependentes = 0;
+    std::int32_t InvalidasDependente = 0;
+    std::int32_t VaziasDependente = 0;
+    std::int32_t InvalidasFatores = 0;
+    std::int32_t VaziasFatores = 0;
+    std::int32_t IndependentesComInvalidas = 0;
+    std::int32_t FatoresComInvalidas = 0;
+    std::int32_t IndependentesComVazias = 0;
+    std::int32_t FatoresComVazias = 0;
+    std::int32_t NumeroDeOutliers = 0;
+    long double MaiorOutlier = 0;
+    std::int32_t PosicaoDoMaiorOutlier = 0;
+    long double SQExplicadaN = 0;
+    long double SQResidualN = 0;
+    long double SQTotalN = 0;
+    long double MediaDosResiduos = 0;
+    long double VarianciaDosResiduos = 0;
+    long double Momentos[5] = {}; // index 1..4
+    std::uint16_t NumeroDeClasses = 0;
+    long double AmplitudeDaClasse = 0;
+    long double MenorResiduo = 0;
+    long double MaiorResiduo = 0;
+    long double MenorValorDependente = 0;
+    long double MaiorValorDependente = 0;
+    long double RAnterior = 0;
+    long double R2AjustadoAnterior = 0;
+    long double FCalculadoAnterior = 0;
+    long double FCriticoAnterior = 0;
+    std::int32_t NumeroDeAmostragensAnterior = 0;
+    std::int32_t RegressoresAnterior = 0;
+    std::int32_t RegressoresAprovadosAnterior = 0;
+    std::int32_t OutliersAnterior = 0;
+    long double PrecisaoAnterior = 0;
+    std::int32_t AmostragensDesativadas = 0;
+    std::int32_t AmostragensSaneadas = 0;
+    tArrayOfStatusVar StatusDasVariaveis;
+    tArrayOfStatusAmostragem StatusDasAmostragens;
+    std::int32_t ColunaDependente = 0;
+
+    // Who answers the questions of the read and shows the sanitation's progress (not owned; may be empty, then
+    // every question is answered "Processar como está").
+    TInteracaoSistema* Interacao = nullptr;
+
+private:
+    bool linhaEmUso(int linha) const;
+    void reconstroiLinhasUsadas();
+    long double limiteDeSaneamento(int metodo, long double parametro) const;
+    bool quasePerfeito() const;
+    long double sigma() const;
+    void intervalo(std::int32_t i, long double confianca, long double deslocamento, long double& estimativa,
+                   long double& A, long double& B) const;
+    long double amplitudeRelativa(long double deslocamento, long double& estimativa, long double& superior,
+                                  long double& inferior);
+    void ordena(int baixo, int alto);
+    int pergunta(const tPerguntaSistema& p, int linha, int coluna);
+};
+
+// The statistical mode in force (0 inferential, 1 descriptive).
+int ModalidadeDoSistema();
+// The sanitation method of the active criteria table; always 0 (multiple of the standard deviation) in the
+// inferential mode, whatever the table holds.
+int MetodoDeSaneamento();
+long double ParametroDeSaneamento(const TSistema& sistema);

@@ -1,0 +1,92 @@
+#pragma once
+// The best-model search: enumerates the allowed transformation codes of every used variable, fits every
+// combination through the regression system, drops those that fail the filters and keeps the fifty best in
+// the order of the chosen criterion. Its state and the fifty models form the search block.
+#include "regression/core/BlocoDaPesquisa.h"
+#include "regression/core/InterfacesDaPesquisa.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+// Masks of allowed transformation codes: bit c allows code c (0 = not used, 1 = x, ...; 15 ends the codes).
+constexpr uint32_t MascaraNaoUsada = 1;
+constexpr uint32_t MascaraX = 2;
+constexpr uint32_t MascaraPadrao = 263;
+constexpr uint32_t MascaraCompleta = 32767;
+constexpr uint8_t FimDosCodigos = 15;
+
+// Position of the model selected last; every search sets it to 1.
+extern uint16_t ModeloSelecionado;
+
+class TPesquisa : public tBlocoDaPesquisa {
+public:
+    TPesquisa(IGradeDaPesquisa* grade, ISistemaDaPesquisa* sistema);
+    ~TPesquisa();
+
+    void Limpa();
+    void DefineMascarasPeloTipo(IGradeDaPesquisa* grade);
+    void GravaMascarasNasVariaveis(IGradeDaPesquisa* grade);
+    void PreparaMascaras();
+    bool Executa();
+    void ExecutaCiclo();
+    bool ProximaCombinacao();
+    uint8_t PrimeiroCodigo(int coluna) const;
+    int FimDaJanela(int primeiraColuna, int nivel) const;
+    int ContaCodigosPermitidos(int coluna) const;
+    void AplicaModelo(const std::array<uint8_t, MaximoDeColunas>& codigos);
+    void Inclui(int posicao);
+    int InserePorCorrelacao(long double r) const;
+    int InserePorSignificancia(long double f) const;
+    int InserePorRegressores(int aprovados, long double r) const;
+    int InserePorR2Ajustado(long double r2) const;
+    int InserePorPrecisao(long double precisao) const;
+    bool ModeloRepetido(int posicao) const;
+    void CalculaTotalDeModelos();
+    void TextoDoCriterio(bool maiuscula, QString& texto) const;
+    void NomeDoTipo(bool maiuscula, QString& texto) const;
+    void TextoPesquisaRapida(QString& texto) const;
+    void PreparaJanelaDeProgresso();
+    void FechaJanelaDeProgresso();
+    void LeArquivoDePesquisa(const QString& arquivoDeDados);
+    void ValoresPadrao(const QString& arquivoDeDados);
+
+    // Filters, set by the options dialog; not part of the block.
+    uint8_t AceitarTodos = 0;
+    uint8_t ExigirRMinimo = 0;
+    uint8_t ExigirNormalidade = 0;
+    uint8_t LimitarOutliers = 0;
+    uint8_t ExigirRegressao = 0;
+    uint8_t ExigirRegressores = 0;
+    long double RMinimo = 0;
+    int32_t MaximoDeOutliers = 0;
+    uint8_t ReconfigurarPesquisa = 0;
+    uint16_t RegressoresAprovados = 0;
+
+    IGradeDaPesquisa* Grade;
+    ISistemaDaPesquisa* Sistema;
+
+    // Candidates of the last run whose statistics raised an error (reported once at the end of the run).
+    int64_t CandidatosComErro = 0;
+
+    // Program services: the statistical mode (0 inferential, 1 descriptive, 2 undefined) and its switch,
+    // the message dialogs and the progress window. Unset services do nothing.
+    std::function<int()> Modalidade;
+    std::function<void(int)> DefineModalidade;
+    FuncaoMensagemDaPesquisa Mensagem;
+    FabricaDeJanelaDaPesquisa CriaJanelaDeProgresso;
+
+private:
+    bool modoDescritivo() const;
+    uint32_t mascaraEfetiva(int coluna) const;
+    bool colunaUtil(int coluna) const;
+    void primeiraJanela();
+    void iniciaCodigos();
+    void contaModelos();
+    bool avaliaCandidato();
+    void insere(long double chave, int aprovados);
+    int mostra(const MensagemDaPesquisa& mensagem);
+    void mensagemSemModelos();
+
+    std::unique_ptr<IJanelaDeProgressoDaPesquisa> janela;
+};

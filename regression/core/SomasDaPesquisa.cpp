@@ -1,0 +1,114 @@
+#include "regression/core/SomasDaPesquisa.h"
+
+#include <algorithm>
+
+namespace {
+// Entries beyond this many keep their products in a map instead of the square table.
+constexpr int kCapacidadeDaTabela = 512;
+} // namespace
+
+void TSomasDaPesquisa::Inicia(int linhasEmUso, FuncaoColuna funcao)
+{
+    Limpa();
+    n = linhasEmUso;
+    transforma = std::move(funcao);
+}
+
+void TSomasDaPesquisa::Limpa()
+{
+    n = 0;
+    entradas.clear();
+    proximoIndice = 0;
+    produtos.clear();
+    calculado.clear();
+    capacidade = 0;
+    produtosExtras.clear();
+}
+
+const TSomasDaPesquisa::Entrada& TSomasDaPesquisa::entrada(int coluna, int codigo)
+{
+    const int chave = coluna * 16 + codigo;
+    auto it = entradas.find(chave);
+    if (it != entradas.end())
+        return it->second;
+    Entrada e;
+    e.erro = transforma ? transforma(coluna, codigo, e.valores) : uint8_t(1);
+    if (int(e.valores.size()) != n && e.erro == 0)
+        e.erro = 1;
+    if (e.erro == 0) {
+        long double s = 0;
+        for (int i = 0; i < n; ++i)
+            s += e.valores[size_t(i)];
+        e.soma = s;
+        e.indice = proximoIndice++;
+        if (e.indice < kCapacidadeDaTabela && e.indice >= capacidade) {
+            const int nova = std::min(kCapacidadeDaTabela, std::max(32, capacidade * 2));
+            std::vector<long double> p(size_t(nova) * size_t(nova), 0);
+            std::vector<uint8_t> c(size_t(nova) * size_t(nova), 0);
+            for (int a = 0; a < capacidade; ++a)
+                for (int b = 0; b < capacidade; ++b) {
+                    p[size_t(a) * size_t(nova) + size_t(b)] = produtos[size_t(a) * size_t(capacidade) + size_t(b)];
+                    c[size_t(a) * size_t(nova) + size_t(b)] = calculado[size_t(a) * size_t(capacidade) + size_t(b)];
+                }
+            produtos.swap(p);
+            calculado.swap(c);
+            capacidade = nova;
+        }
+    }
+    return entradas.emplace(chave, std::move(e)).first->second;
+}
+
+long double TSomasDaPesquisa::produto(const Entrada& a, const Entrada& b)
+{
+    auto calcula = [this, &a, &b] {
+        long double s = 0;
+        for (int i = 0; i < n; ++i)
+            s += a.valores[size_t(i)] * b.valores[size_t(i)];
+        return s;
+    };
+    const int i = std::min(a.indice, b.indice), j = std::max(a.indice, b.indice);
+    if (j < capacidade) {
+        const size_t pos = size_t(i) * size_t(capacidade) + size_t(j);
+        if (!calculado[pos]) {
+            produtos[pos] = calcula();
+            calculado[pos] = 1;
+        }
+        return produtos[pos];
+    }
+    const uint64_t chave = (uint64_t(uint32_t(i)) << 32) | uint32_t(j);
+    auto it = produtosExtras.find(chave);
+    if (it != produtosExtras.end())
+        return it->second;
+    const long double s = calcula();
+    produtosExtras.emplace(chave, s);
+    return s;
+}
+
+uint8_t TSomasDaPesquisa::Monta(const uint16_t* colunas, const uint8_t* codigos, int k, std::vector<long double>& xtx,
+                                std::vector<long double>& xty, long double& somaDosQuadradosY)
+{
+    xtx.assign(size_t(k) * size_t(k), 0);
+    xty.assign(size_t(k), 0);
+    somaDosQuadradosY = 0;
+    if (k <= 0)
+        return 0;
+    // Entries of the model; a pointer stays valid as the map only grows by node.
+    const Entrada* e[256];
+    const int kk = std::min(k, 256);
+    for (int j = 0; j < kk; ++j) {
+        e[j] = &entrada(colunas[j], codigos[j]);
+        if (e[j]->erro)
+            return e[j]->erro;
+    }
+    const Entrada& y = *e[0];
+    somaDosQuadradosY = produto(y, y);
+    xty[0] = y.soma;
+    xtx[0] = n;
+    for (int a = 1; a < kk; ++a) {
+        xty[size_t(a)] = produto(*e[a], y);
+        xtx[size_t(a)] = xtx[size_t(a) * size_t(k)] = e[a]->soma;
+        for (int b = a; b < kk; ++b)
+            xtx[size_t(a) * size_t(k) + size_t(b)] = xtx[size_t(b) * size_t(k) + size_t(a)] = produto(*e[a], *e[b]);
+    }
+    return 0;
+}

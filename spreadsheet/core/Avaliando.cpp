@@ -1,0 +1,4 @@
+#include "base/core/QvBase.h"
+#include "spreadsheet/core/ConversoesPlanilha.h"
+
+void planilha::EsvaziaCaracteristicasDoAvaliando() { CaracteristicasDoAvaliando.clear(); }

@@ -1,0 +1,407 @@
+// The data files through the sample grid: what a sheet becomes on disk and what comes back.
+#include "spreadsheet/core/ConversoesPlanilha.h"
+#include "spreadsheet/core/DocumentosEmMemoria.h"
+#include "spreadsheet/core/TArquivoOrvan.h"
+#include "spreadsheet/core/TGridOrvanDados.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+QByteArray leTudo(const QString& nome) {
+    QFile f(nome);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void grava(const QString& nome, const QByteArray& dados) {
+    QFile f(nome);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(dados);
+}
+
+void poeVariavel(TGridOrvanDados& g, int c, const TRecVariavel& r, const QStringList& celulas) {
+    g.AtribuiObjetoColuna(c, std::make_unique<TVariavel>(r));
+    g.ConfiguraEditorDaColuna(c, *g.VariavelDaColuna(c));
+    g.AtribuiAlinhamentoColuna(c, r.Alinhamento);
+    g.DefineCelula(c, 0, r.Nome);
+    for (int i = 0; i < celulas.size(); ++i) g.DefineCelula(c, i + 1, celulas[i]);
+    if (g.UltimaColunaUsada() < c) g.DefineUltimaColunaUsada(c);
+    if (g.UltimaLinhaUsada() < celulas.size()) g.DefineUltimaLinhaUsada(int(celulas.size()));
+}
+
+TRecVariavel variavel(const QString& nome, quint8 tipo) {
+    TRecVariavel r;
+    r.Nome = nome;
+    r.Tipo = tipo;
+    r.Usada = 1;
+    r.Alinhamento = 1;
+    return r;
+}
+
+// The program around the files, kept here: messages, answers, reports, property under appraisal, mode.
+struct Programa {
+    QStringList mensagens, perguntas;
+    QStringList senhasDadas;
+    QList<int> respostas;
+    std::vector<std::unique_ptr<TLaudoEmMemoria>> laudos;
+    QStringList& lista = CaracteristicasDoAvaliando;
+    tDescricaoDoAvaliando& descritor = DescricaoDoAvaliando;
+    QStringList tabelas;
+    Programa() {
+        if (!ModalidadeEstatistica) ModalidadeEstatistica = new tObjModalidadeEstatistica;
+        ModalidadeEstatistica->AoMudarModalidade = nullptr;
+        lista.clear();
+        descritor = tDescricaoDoAvaliando();
+        auto& s = ServicosDeArquivo();
+        s = TServicosDeArquivo();
+        s.mostraErro = [this](const QString& t) { mensagens << t; };
+        s.mostraInformacao = [this](const QString& t) { mensagens << t; };
+        s.pedeSenha = [this](const QString&, const QString&, QString& senha) {
+            if (senhasDadas.isEmpty()) return 2;
+            senha = senhasDadas.takeFirst();
+            return 1;
+        };
+        s.perguntaSimNaoCancela = [this](const QString& t) {
+            perguntas << t;
+            return respostas.isEmpty() ? 2 : respostas.takeFirst();
+        };
+        s.criaLaudo = [this](const QString&) {
+            laudos.push_back(std::make_unique<TLaudoEmMemoria>());
+            return laudos.back().get();
+        };
+        s.gravaTabelaComNomeUnico = [this](QString& nome, const QList<TOpcaoDoArquivo>&, int tipo) {
+            tabelas << nome + "/" + QString::number(tipo);
+        };
+    }
+    ~Programa() { ServicosDeArquivo() = TServicosDeArquivo(); }
+    int modo() const { return ModalidadeEstatistica->Modalidade; }
+    void defineModo(int m) { ModalidadeEstatistica->TrocaModalidade(uint8_t(m)); }
+};
+
+// A sheet with every kind, accents, passwords and two reports, as the main window holds it.
+struct Folha {
+    TGridOrvanDados grade;
+    TEditorEmMemoria resumo, rodape, cabecalho;
+    TLaudoEmMemoria laudo1, laudo2;
+    TListaDeLaudos lista;
+    QByteArray pesquisa = QByteArray(TamanhoDoBlocoDaPesquisa, '\0');
+
+    Folha() {
+        auto& g = grade;
+        TRecVariavel area = variavel(QStringLiteral("Área"), tvNumerica);
+        area.Dependente = 1, area.CasasDecimais = 2, area.PontosDeMilhar = 1, area.Comportamento = 1;
+        area.Descricao = QStringLiteral("Área construída\r\nem m²");
+        poeVariavel(g, 1, area, {"1.234,50", "12,00", "", "7,25"});
+        TRecVariavel padrao = variavel(QStringLiteral("Padrão"), tvQualitativa);
+        padrao.FatorDeHomogeneizacao = 1, padrao.Comportamento = 2, padrao.NomeDaTabela = QStringLiteral("Padrões");
+        padrao.Opcoes = {{QStringLiteral("Baixo"), 1.0L}, {QStringLiteral("Médio"), 1.5L}, {QStringLiteral("Alto"), 2.0L}};
+        poeVariavel(g, 2, padrao, {QStringLiteral("Médio"), "Alto", "Baixo", "Alto"});
+        TRecVariavel vista = variavel(QStringLiteral("Vista"), tvDicotomica);
+        vista.NomeDaTabela = "SN";
+        vista.Opcoes = TextoParaTabelaDicotomica(QStringLiteral("Sim|Não"));
+        poeVariavel(g, 3, vista, {"TRUE", "FALSE", "TRUE", "FALSE"});
+        TRecVariavel dobro = variavel(QStringLiteral("Dobro"), tvEquacao);
+        dobro.Equacao = QStringLiteral("[Área]*2"), dobro.EquacaoAuxiliar = "aux", dobro.CasasDecimais = 1;
+        poeVariavel(g, 4, dobro, {});
+        TRecVariavel data = variavel(QStringLiteral("Data"), tvData);
+        data.FormatoDaData = 0, data.DataDeReferencia = planilha::CodificaData(10, 3, 2024);
+        poeVariavel(g, 5, data, {planilha::DataParaTexto(0, planilha::CodificaData(5, 3, 2024)), "", "",
+                                 planilha::DataParaTexto(0, planilha::CodificaData(1, 1, 2023))});
+        TRecVariavel end = variavel(QStringLiteral("Endereço"), tvTexto);
+        end.Usada = 0, end.Alinhamento = 0;
+        poeVariavel(g, 6, end, {QStringLiteral("Rua São João, 10"), "", "x", ""});
+        g.RecalculaEquacoes();
+        g.AtribuiObjetoLinha(2, std::make_unique<TAmostragem>());
+        g.ObjetoLinha(2)->NaoUsada = 1;
+        g.SenhaDeLeitura = QStringLiteral("sésamo");
+        g.SenhaDeAlteracao = QStringLiteral("abc");
+        g.Editavel = false;
+
+        resumo.documento = "{\\rtf1 Resumo t\\'e9cnico}";
+        resumo.pagina = {1, 2, 3, 4, 5, 6};
+        rodape.documento = "{\\rtf1 Rodap\\'e9}";
+        cabecalho.documento = "{\\rtf1 Cabe\\'e7alho}";
+        laudo1.editor.documento = "{\\rtf1 Laudo 1}";
+        laudo1.editor.pagina = {10, 20, 30, 40, 50, 60};
+        laudo1.atualizado = 1;
+        laudo2.editor.documento = "{\\rtf1 Laudo 2}";
+        laudo2.travado = 1;
+        lista = {{QStringLiteral("Planilha"), nullptr}, {QStringLiteral("Laudo nº 1"), &laudo1},
+                 {QStringLiteral("Laudo nº 2"), &laudo2}};
+        std::mt19937 r(1);
+        for (int i = 0; i < 1000; ++i) pesquisa[i] = char(r());
+    }
+
+    bool grava(const QString& arquivo, int ativo = 2, bool comPesquisa = true) {
+        TArquivoOrvan a;
+        return a.GravaArquivo(arquivo, &grade, ativo, &lista, QStringLiteral("Notas ção"), &resumo, &rodape,
+                              &cabecalho, comPesquisa ? reinterpret_cast<const uint8_t*>(pesquisa.constData()) : nullptr);
+    }
+};
+
+// What the main window gets back from a read.
+struct Lida {
+    TGridOrvanDados grade;
+    TEditorEmMemoria resumo, rodape, cabecalho;
+    TListaDeLaudos lista;
+    QByteArray pesquisa = QByteArray(TamanhoDoBlocoDaPesquisa, '\x55');
+    QString notas;
+    int ativo = -1;
+    bool le(const QString& arquivo) {
+        return LeArquivoDeDados(&grade, reinterpret_cast<uint8_t*>(pesquisa.data()), arquivo, ativo, &lista, &resumo,
+                                &rodape, &cabecalho, notas);
+    }
+    bool grava(const QString& arquivo) {
+        bool tem = false;
+        for (char c : pesquisa) tem = tem || c;
+        TArquivoOrvan a;
+        return a.GravaArquivo(arquivo, &grade, ativo, &lista, notas, &resumo, &rodape, &cabecalho,
+                              tem ? reinterpret_cast<const uint8_t*>(pesquisa.constData()) : nullptr);
+    }
+};
+
+class ArquivoNaGrade : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    Programa programa;
+    QString nome(const QString& n) { return dir.filePath(n); }
+};
+
+} // namespace
+
+TEST_F(ArquivoNaGrade, PlanilhaCompletaSobreviveGravarLerGravar) {
+    Folha f;
+    programa.lista = {QStringLiteral("Área¨100")};
+    programa.descritor.NomeDoObjeto = QStringLiteral("Casa");
+    programa.descritor.ValorDoMultiplicador = 120.5L;
+    ASSERT_TRUE(f.grava(nome("a.Qv3")));
+    EXPECT_TRUE(programa.mensagens.isEmpty()) << programa.mensagens.join("|").toStdString();
+    EXPECT_EQ(IdentificaFormatoDoArquivo(nome("a.Qv3")), fmtOrvanAtualComSenha);
+
+    programa.lista.clear();
+    programa.descritor = tDescricaoDoAvaliando();
+    programa.defineModo(1);
+    programa.senhasDadas = {QStringLiteral("sésamo")};
+    Lida l;
+    ASSERT_TRUE(l.le(nome("a.Qv3"))) << programa.mensagens.join("|").toStdString();
+    ASSERT_TRUE(l.grava(nome("b.Qv3")));
+    EXPECT_TRUE(leTudo(nome("a.Qv3")) == leTudo(nome("b.Qv3")));
+
+    auto& g = l.grade;
+    EXPECT_EQ(programa.modo(), 0);
+    EXPECT_EQ(l.notas, QStringLiteral("Notas ção"));
+    EXPECT_EQ(g.UltimaColunaUsada(), 6);
+    EXPECT_EQ(g.UltimaLinhaUsada(), 4);
+    EXPECT_EQ(g.RowCount(), 41);
+    EXPECT_EQ(g.ColCount(), 21);
+    EXPECT_EQ(g.Celula(1, 1), QStringLiteral("1.234,50"));
+    EXPECT_EQ(g.Celula(1, 3), QStringLiteral("0,00"));   // an empty numeric cell is stored as 0
+    EXPECT_EQ(g.Celula(2, 1), QStringLiteral("Médio"));
+    EXPECT_EQ(g.Celula(3, 2), QStringLiteral("FALSE"));
+    EXPECT_EQ(g.Celula(4, 1), f.grade.Celula(4, 1));    // equations recomputed
+    EXPECT_EQ(g.Celula(5, 1), f.grade.Celula(5, 1));
+    EXPECT_EQ(g.Celula(6, 1), QStringLiteral("Rua São João, 10"));
+    EXPECT_EQ(g.Celula(6, 0), QStringLiteral("Endereço"));
+    EXPECT_EQ(g.ObjetoLinha(2)->NaoUsada, 1);
+    EXPECT_EQ(g.TipoColuna(1), 6);
+    EXPECT_EQ(g.TipoColuna(2), 4);
+    EXPECT_EQ(g.TipoColuna(3), 5);
+    EXPECT_EQ(g.TipoColuna(5), 9);
+    const TVariavel* area = g.VariavelDaColuna(1);
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->Descricao, QStringLiteral("Área construída\r\nem m²"));
+    EXPECT_EQ(area->Comportamento, 1);
+    EXPECT_EQ(g.VariavelDaColuna(2)->Comportamento, 2);
+    EXPECT_EQ(g.VariavelDaColuna(2)->FatorDeHomogeneizacao, 1);
+    EXPECT_EQ(g.VariavelDaColuna(3)->Opcoes[1].Texto, QStringLiteral("Não"));
+    EXPECT_EQ(programa.tabelas, (QStringList{QStringLiteral("Padrões/1"), "SN/2"}));
+    EXPECT_EQ(g.SenhaDeLeitura, QStringLiteral("sésamo"));
+    EXPECT_FALSE(g.Editavel);
+    EXPECT_EQ(g.Modificada, 0);
+    EXPECT_EQ(programa.lista, QStringList{QStringLiteral("Área¨100")});
+    EXPECT_EQ(programa.descritor.ValorDoMultiplicador, 120.5L);
+    EXPECT_EQ(l.resumo.documento, f.resumo.documento);
+    EXPECT_EQ(l.resumo.pagina, f.resumo.pagina);
+    EXPECT_EQ(l.cabecalho.documento, f.cabecalho.documento);
+    ASSERT_EQ(l.lista.size(), 2);
+    EXPECT_EQ(l.lista[0].nome, QStringLiteral("Laudo nº 1"));
+    auto* laudo = static_cast<TLaudoEmMemoria*>(l.lista[1].laudo);
+    EXPECT_EQ(laudo->nome, QStringLiteral("Laudo nº 2"));
+    EXPECT_EQ(laudo->editor.documento, f.laudo2.editor.documento);
+    EXPECT_EQ(laudo->travado, 1);
+    EXPECT_TRUE(laudo->imagensLigadas);
+    EXPECT_EQ(static_cast<TLaudoEmMemoria*>(l.lista[0].laudo)->editor.pagina, f.laudo1.editor.pagina);
+    EXPECT_EQ(l.ativo, 2);
+    EXPECT_EQ(l.pesquisa.left(1000), f.pesquisa.left(1000));
+}
+
+TEST_F(ArquivoNaGrade, CasosComPerdaPrevista) {
+    TGridOrvanDados g;
+    TRecVariavel q = variavel("Q", tvQualitativa);
+    q.Opcoes = {{"Zero", 0.0005L}, {"Um", 1.0L}};
+    poeVariavel(g, 1, q, {"Um", "outro"});
+    TRecVariavel q2 = variavel("Q2", tvQualitativa);
+    q2.Opcoes = {{"Um", 1.0L}};
+    poeVariavel(g, 2, q2, {"nada", "Um"});
+    TRecVariavel d = variavel("D", tvDicotomica);
+    d.Opcoes = TextoParaTabelaDicotomica("Sim");
+    poeVariavel(g, 3, d, {"Sim", "TRUE"});
+    TRecVariavel t = variavel("T", tvTexto);
+    t.Usada = 1, t.Dependente = 1, t.FatorDeHomogeneizacao = 1, t.Comportamento = 2;
+    poeVariavel(g, 4, t, {"a", "b"});
+    // A column without a variable between them: stored as an unused text column.
+    g.DefineCelula(6, 0, "Solta");
+    g.DefineCelula(6, 1, "texto solto");
+    g.DefineUltimaColunaUsada(6);
+    TArquivoOrvan a;
+    ASSERT_TRUE(a.GravaArquivo(nome("p.Qv3"), &g, 0, nullptr, "", nullptr, nullptr, nullptr, nullptr));
+    Lida l;
+    ASSERT_TRUE(l.le(nome("p.Qv3")));
+    auto& r = l.grade;
+    EXPECT_EQ(r.Celula(1, 2), QStringLiteral("Zero"));   // not an option: 0, read as the option near 0
+    EXPECT_EQ(r.Celula(2, 1), QString());                // no option near 0: stays empty
+    EXPECT_EQ(r.Celula(3, 1), QStringLiteral("FALSE"));  // only "TRUE" is true
+    EXPECT_EQ(r.Celula(3, 2), QStringLiteral("TRUE"));
+    const TVariavel* texto = r.VariavelDaColuna(4);
+    EXPECT_EQ(texto->Usada + texto->Dependente + texto->FatorDeHomogeneizacao + texto->Comportamento, 0);
+    EXPECT_EQ(r.UltimaColunaUsada(), 6);
+    ASSERT_NE(r.VariavelDaColuna(5), nullptr);
+    EXPECT_EQ(r.VariavelDaColuna(5)->Tipo, tvTexto);
+    EXPECT_EQ(r.VariavelDaColuna(6)->Nome, QStringLiteral("Solta"));
+    EXPECT_EQ(r.Celula(6, 1), QStringLiteral("texto solto"));
+    EXPECT_EQ(l.ativo, 0);
+    for (char c : l.pesquisa) ASSERT_EQ(c, 0);   // no search block: zero-filled
+}
+
+TEST_F(ArquivoNaGrade, DimensoesDaGrade) {
+    for (auto [linhas, esperadas] : {std::pair{10, 41}, std::pair{38, 41}, std::pair{39, 41}, std::pair{50, 52}}) {
+        TGridOrvanDados g;
+        g.DefineRowCount(linhas + 2);
+        QStringList cel;
+        for (int i = 0; i < linhas; ++i) cel << QString::number(i);
+        poeVariavel(g, 1, variavel("X", tvNumerica), cel);
+        TArquivoOrvan a;
+        ASSERT_TRUE(a.GravaArquivo(nome("d.Qv3"), &g, 0, nullptr, "", nullptr, nullptr, nullptr, nullptr));
+        Lida l;
+        ASSERT_TRUE(l.le(nome("d.Qv3")));
+        EXPECT_EQ(l.grade.RowCount(), linhas < 39 ? 41 : linhas + 2) << linhas;
+        (void)esperadas;
+    }
+}
+
+TEST_F(ArquivoNaGrade, SenhaDeLeitura) {
+    Folha f;
+    f.grade.SenhaDeAlteracao.clear();
+    ASSERT_TRUE(f.grava(nome("s.Qv3")));
+    struct Caso {
+        QStringList senhas;
+        QList<int> respostas;
+        bool lido;
+        int perguntas;
+    } casos[] = {
+        {{"errada"}, {7}, false, 1},                 // wrong, then "no"
+        {{"errada"}, {2}, false, 1},                 // wrong, then cancel
+        {{}, {}, false, 0},                          // password dialog cancelled
+        {{"errada", QStringLiteral("sésamo")}, {6}, true, 1},   // wrong, "yes", right
+    };
+    for (const auto& c : casos) {
+        programa.senhasDadas = c.senhas;
+        programa.respostas = c.respostas;
+        programa.perguntas.clear();
+        programa.mensagens.clear();
+        Lida l;
+        EXPECT_EQ(l.le(nome("s.Qv3")), c.lido);
+        EXPECT_EQ(programa.perguntas.size(), c.perguntas);
+        if (c.perguntas) {
+            EXPECT_EQ(programa.perguntas[0], QStringLiteral("A senha fornecida não está correta.\r\nDeseja tentar novamente ?"));
+        }
+        EXPECT_TRUE(programa.mensagens.isEmpty());
+        if (!c.lido) {
+            EXPECT_EQ(l.grade.VariavelDaColuna(1), nullptr);
+            EXPECT_TRUE(l.grade.SenhaDeLeitura.isEmpty());
+        } else {
+            EXPECT_TRUE(l.grade.Editavel);   // no edit password
+        }
+    }
+}
+
+TEST_F(ArquivoNaGrade, ArquivoCortadoDentroDeUmaColuna) {
+    Folha f;
+    f.grade.SenhaDeLeitura.clear();
+    ASSERT_TRUE(f.grava(nome("c.Qv3"), 0, false));
+    QByteArray bytes = leTudo(nome("c.Qv3"));
+    // Cut inside the third variable block: the two before it stay, the grid is marked modified.
+    const qsizetype pos = bytes.indexOf("Vista");
+    ASSERT_GT(pos, 0);
+    grava(nome("c.Qv3"), bytes.left(pos + 10));
+    Lida l;
+    EXPECT_FALSE(l.le(nome("c.Qv3")));
+    EXPECT_EQ(l.grade.UltimaColunaUsada(), 2);
+    EXPECT_EQ(l.grade.VariavelDaColuna(3), nullptr);
+    EXPECT_EQ(l.grade.Celula(2, 1), QStringLiteral("Médio"));
+    EXPECT_EQ(l.grade.Modificada, 1);
+    ASSERT_EQ(programa.mensagens.size(), 2);
+    EXPECT_TRUE(programa.mensagens[0].endsWith(QStringLiteral("Erro durante leitura do arquivo.")));
+    EXPECT_EQ(programa.mensagens[1], QStringLiteral("Não foi possivel ler o arquivo") + QString(53, ' ') +
+                                         QStringLiteral("\r\n\r\nc.Qv3"));
+}
+
+TEST_F(ArquivoNaGrade, FormatoDesconhecidoEArquivosAntigos) {
+    grava(nome("dados.prn"), "1 2 3");
+    Lida l;
+    EXPECT_FALSE(l.le(nome("dados.prn")));
+    EXPECT_EQ(programa.mensagens, QStringList{QStringLiteral("Não foi possível ler arquivo DADOS.PRN .\r\r"
+                                                             "O formato dos dados não é padrão do ORVAN.")});
+
+    auto r48 = [](long double v) {
+        uint8_t b[6];
+        ExtendedParaReal48(v, b);
+        return QByteArray(reinterpret_cast<char*>(b), 6);
+    };
+    auto antigo = [&](int k, int n) {
+        QByteArray f = QByteArray(18, '\0') + AssinaturaDoArquivoAntigo() + QByteArray("Pre\x87o       ") + r48(k) + r48(n);
+        for (int j = 1; j <= k; ++j) f += QByteArray("X") + QByteArray::number(j) + QByteArray(10, ' ');
+        f += QByteArray(12, ' ');
+        for (int i = 1; i <= n; ++i)
+            for (int j = 0; j <= k; ++j) f += r48(1000 * i + j + 0.5L);
+        for (int j = 0; j <= k; ++j) f += QByteArray(60, ' ') + r48(j == 0 ? 2 : 1);
+        return f;
+    };
+    grava(nome("AMOSTRA.INF"), antigo(3, 20));
+    programa.defineModo(1);
+    Lida inf;
+    ASSERT_TRUE(inf.le(nome("AMOSTRA.INF")));
+    EXPECT_EQ(programa.modo(), 0);
+    EXPECT_EQ(inf.grade.UltimaColunaUsada(), 4);
+    EXPECT_EQ(inf.grade.RowCount(), 41);
+    EXPECT_EQ(inf.grade.ColCount(), 21);
+    EXPECT_EQ(inf.grade.Celula(0, 0 + 1), QStringLiteral("1"));
+    EXPECT_EQ(inf.grade.Celula(1, 0), QStringLiteral("Preço"));
+    EXPECT_EQ(inf.grade.Celula(1, 2), QStringLiteral("2.000,50"));
+    EXPECT_EQ(inf.grade.Celula(2, 2), QStringLiteral("2001,5"));
+    EXPECT_EQ(inf.grade.VariavelDaColuna(1)->Dependente, 1);
+    EXPECT_EQ(inf.grade.VariavelDaColuna(2)->FatorDeHomogeneizacao, 1);
+    EXPECT_EQ(inf.grade.NomeDoArquivo, nome("AMOSTRA.INF"));
+
+    grava(nome("AMOSTRA.DCR"), antigo(1, 1));
+    Lida dcr;
+    ASSERT_TRUE(dcr.le(nome("AMOSTRA.DCR")));
+    EXPECT_EQ(programa.modo(), 1);
+    EXPECT_TRUE(dcr.grade.ExisteColunaValorHomogeneizado());
+}
+
+TEST_F(ArquivoNaGrade, LimitesRecusadosComMensagemSemTocarNoArquivo) {
+    grava(nome("l.Qv3"), "anterior");
+    TGridOrvanDados g;
+    g.DefineColCount(260);
+    g.DefineUltimaColunaUsada(256);
+    TArquivoOrvan a;
+    EXPECT_FALSE(a.GravaArquivo(nome("l.Qv3"), &g, 0, nullptr, "", nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(programa.mensagens.size(), 1);
+    EXPECT_EQ(leTudo(nome("l.Qv3")), QByteArray("anterior"));
+}
