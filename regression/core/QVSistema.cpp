@@ -8,9 +8,6 @@
 #include <cmath>
 #include <cstring>
 
-long double ValoresDoAvaliando[200] = {};
-QStringList CaracteristicasDoAvaliando;
-
 namespace {
 // Work storage of the solver, shared by every instance (the system runs on the main thread only).
 tMatrizExt MatrizDeTrabalho;
@@ -407,13 +404,9 @@ long double TSistema::ValorDependente(std::int32_t i) const { return Valor(1, i)
 long double TSistema::Valor(int j, std::int32_t i) const {
     const int c = Modelo.Colunas[j];
     if (i == PosicaoDoAvaliando) {
-        const QString nome = NomeDaVariavel(j);
-        for (const QString& linha : CaracteristicasDoAvaliando) {
-            const int p = linha.indexOf(QLatin1Char('='));
-            if (p >= 0 && linha.left(p).compare(nome, Qt::CaseInsensitive) == 0)
-                return Grade->ValorDoTexto(linha.mid(p + 1), c);
-        }
-        return Grade->ValorDoTexto(QString(), c);
+        QString texto;
+        ValorDaLista(&CaracteristicasDoAvaliando, NomeDaVariavel(j), texto);
+        return Grade->ValorDoTexto(texto, c);
     }
     return Grade->ValorDaCelula(c, LinhasUsadas[i]);
 }

@@ -2,6 +2,7 @@
 // The regression engine: reads the sample from the grid's data object, keeps raw and transformed columns, builds
 // and solves the uncentred normal equations in extended precision, and gives the model statistics, residuals,
 // tests, sanitation, variable status and estimates. One instance serves the whole program.
+#include "base/core/QvBase.h"
 #include "regression/core/GradeSistema.h"
 #include "regression/core/Matrizes.h"
 
@@ -69,13 +70,8 @@ struct tRecVar {
     std::uint8_t Dependente = 0;
 };
 
-// The equation text that makes the value to appraise the homogenised value.
-inline const QString FormulaValorHomogeneizadoPadrao = QStringLiteral("[Valor Homogeneizado]");
 
-// The work vector of 200 raw values (model variable j at index j - 1) carried into the estimates.
-extern long double ValoresDoAvaliando[200];
-// The characteristics of the property under appraisal as "name=value" lines.
-extern QStringList CaracteristicasDoAvaliando;
+// ValoresDoAvaliando (model variable j at index j - 1) and CaracteristicasDoAvaliando are the base unit's.
 
 class TSistema {
 public:

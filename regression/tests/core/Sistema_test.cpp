@@ -677,7 +677,7 @@ TEST_F(SistemaTeste, EstimativasEIntervalos) {
     ASSERT_TRUE(ajusta(s));
     s.InverteMatriz();
     s.CalculaResiduos();
-    CaracteristicasDoAvaliando = {"AREA=100", "distancia=3"};
+    CaracteristicasDoAvaliando = {QString("AREA") + SeparadorNomeValor + "100", QString("distancia") + SeparadorNomeValor + "3"};
     const long double yhat = s.Modelo.Coeficientes[1] + s.Modelo.Coeficientes[2] * 100 + s.Modelo.Coeficientes[3] * 3;
     const long double s2 = s.Variancia();
     EXPECT_LE(rel(s.ValorEstimadoTransformado(PosicaoDoAvaliando), yhat), 1e-15L);
@@ -686,8 +686,8 @@ TEST_F(SistemaTeste, EstimativasEIntervalos) {
     EXPECT_LE(rel(s.ValorEstimadoModa(PosicaoDoAvaliando), std::exp(yhat - s2)), 1e-15L);
 
     // At the means of every regressor the influence is 0 and the half width is t sigma / sqrt(n).
-    CaracteristicasDoAvaliando = {QString("area=%1").arg(static_cast<double>(s.Media(2)), 0, 'g', 19),
-                                  QString("distancia=%1").arg(static_cast<double>(s.Media(3)), 0, 'g', 19)};
+    CaracteristicasDoAvaliando = {(QString("area") + SeparadorNomeValor + "%1").arg(static_cast<double>(s.Media(2)), 0, 'g', 19),
+                                  (QString("distancia") + SeparadorNomeValor + "%1").arg(static_cast<double>(s.Media(3)), 0, 'g', 19)};
     EXPECT_NEAR(static_cast<double>(s.FatorDeInfluencia(PosicaoDoAvaliando)), 0, 1e-12);
     long double e, A, B;
     s.IntervaloDeConfiancaMediana(PosicaoDoAvaliando, 0.8L, e, A, B);
@@ -727,7 +727,7 @@ TEST_F(SistemaTeste, AmplitudeRelativaComExtremosOpostos) {
     // Force the estimate of the property to be exactly 0: b1 = 0, b2 = 0.
     s.Modelo.Coeficientes[1] = 0;
     s.Modelo.Coeficientes[2] = 0;
-    CaracteristicasDoAvaliando = {"x=3.5"};
+    CaracteristicasDoAvaliando = {QString("x") + SeparadorNomeValor + "3.5"};
     long double e, sup, inf;
     EXPECT_EQ(s.CalculaAmplitudeRelativaMediana(e, sup, inf), 1e308L);
     EXPECT_EQ(sup, -inf);
