@@ -700,7 +700,7 @@ TEST(Pesquisa, ArquivoLateralEValoresPadrao)
     outro->PorRegressao = 1;
     outro->Criterio = 2;
     outro->NumeroDeModelos = 3;
-    QFile inteiro(pasta.path() + QStringLiteral("/c.psq"));
+    QFile inteiro(pasta.path() + QStringLiteral("/c.PSQ")); // found whatever the letter case
     ASSERT_TRUE(inteiro.open(QIODevice::WriteOnly));
     inteiro.write(outro->GravaBloco());
     inteiro.close();
