@@ -84,8 +84,12 @@ int pesquisa(const QStringList& args)
             memoria.variaveis[size_t(c)].tipo = 2;
     }
     CaracteristicasDoAvaliando.clear();
-    for (const QString& a : op.value(QStringLiteral("--avaliando")).split(QLatin1Char(','), Qt::SkipEmptyParts))
-        CaracteristicasDoAvaliando.append(a.trimmed());
+    // Given as NOME=VALOR on the command line; the list keeps them as the program does.
+    for (const QString& a : op.value(QStringLiteral("--avaliando")).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const qsizetype igual = a.indexOf(QLatin1Char('='));
+        if (igual > 0)
+            AtribuiValorNaLista(&CaracteristicasDoAvaliando, a.left(igual).trimmed(), a.mid(igual + 1).trimmed());
+    }
     criterios::DefineLeitorDaModalidade([] { return 0; });
 
     TSistema sistema(&memoria);
