@@ -1,5 +1,10 @@
+#include "platform/processos/Sistema.h"
+
 #include <QApplication>
 #include <QMainWindow>
+
+// The file version of this executable, read back by VersaoDoPrograma.
+ORVAN_VERSAO_DO_PROGRAMA(1, 1, 12, 0)
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

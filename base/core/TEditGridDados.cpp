@@ -676,6 +676,7 @@ tEditorCelula* TEditGridDados::CriaEditorReal(int ACol) {
     }
     auto e = vista_->NovoEditor(tTipoEditor::Real, ACol);
     e->PontosDeMilhar = true;
+    e->AplicaAoControle();
     return Anexa(formatos_[ACol].get(), std::move(e));
 }
 
@@ -698,6 +699,7 @@ tEditorCelula* TEditGridDados::CriaEditorLista(int ACol, const QStringList& Iten
     LiberaEditor(ACol);
     auto e = vista_->NovoEditor(tTipoEditor::Lista, ACol);
     e->Itens = Itens.mid(0, std::max(N, 0));
+    e->AplicaAoControle();
     return Anexa(f, std::move(e));
 }
 
@@ -709,6 +711,7 @@ tEditorCelula* TEditGridDados::CriaEditorLogico(int ACol, const QString (&Textos
     LiberaEditor(ACol);
     auto e = vista_->NovoEditor(tTipoEditor::Logico, ACol);
     e->Legenda = Textos[0] + QLatin1Char('|') + Textos[1];
+    e->AplicaAoControle();
     return Anexa(f, std::move(e));
 }
 
@@ -1095,7 +1098,8 @@ bool TEditGridDados::ColaLinhasDeTexto(const TGridRect& Area, QStringList& Linha
                 OnGetConteudoStrCelulaToPaste(c, r, campo);
                 continue;
             }
-            const tEditorCelula* e = FormatoColuna(c)->Editor.get();
+            tEditorCelula* e = FormatoColuna(c)->Editor.get();
+            if (e) e->LeDoControle();
             QString valor = campo;
             // An empty field empties a typed cell; a text that is not of the column's kind stops the paste.
             if (e && !campo.trimmed().isEmpty()) {

@@ -57,6 +57,10 @@ class tEditorCelula {
 public:
     explicit tEditorCelula(tTipoEditor tipo) : Tipo(tipo) {}
     virtual ~tEditorCelula();
+    // The control, when there is one, keeps its own settings: they are read before a paste uses them and
+    // written after the grid sets them.
+    virtual void LeDoControle() {}
+    virtual void AplicaAoControle() {}
     const tTipoEditor Tipo;
     bool PontosDeMilhar = false; // integer and real editors
     int CasasDecimais = 10;      // real editor

@@ -165,9 +165,9 @@ bool TEditInteiro::KeyPress(QChar& c) {
         return false;
     }
     if (ehSinal(c)) {
-        if (cursorPosition() != 0 || hasSelectedText()) {
-            if (!(hasSelectedText() && selectionStart() == 0)) return false;
-        }
+        // Only at the start: the caret there, or a selection that begins there.
+        const bool noInicio = hasSelectedText() ? selectionStart() == 0 : cursorPosition() == 0;
+        if (!noInicio) return false;
         const QString t = text();
         if (!t.isEmpty() && ehSinal(t[0])) setSelection(0, 1); // the new sign replaces the old one
         return true;

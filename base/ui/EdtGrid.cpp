@@ -3,6 +3,7 @@
 #include "base/core/Conversoes.h"
 #include "base/core/Cores.h"
 #include "base/core/TextoNumericoGrade.h"
+#include "base/ui/Edits.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,51 +25,29 @@ int gColAnterior = -1, gRowAnterior = -1;
 
 // ---- in-cell editors ----
 
-// The typed line edit of a cell: each kind takes only the keys that can make its value.
-class EditCelula : public QLineEdit {
-public:
-    EditCelula(tTipoEditor tipo, QWidget* pai) : QLineEdit(pai), tipo_(tipo) {
-        setFrame(false);
-        if (tipo == tTipoEditor::Inteiro) setMaxLength(11);
-        else if (tipo == tTipoEditor::Real) setMaxLength(26);
-        else if (tipo == tTipoEditor::Data) setMaxLength(11);
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override {
-        const QString t = e->text();
-        if (t.size() == 1 && t[0].unicode() >= 32 && tipo_ != tTipoEditor::Texto) {
-            const QChar c = t[0];
-            QChar aceito;
-            switch (tipo_) {
-            case tTipoEditor::Inteiro:
-                if (c.isDigit() || c == '+' || c == '-') aceito = c;
-                break;
-            case tTipoEditor::Real:
-                if (c.isDigit() || c == '+' || c == '-' || c == ',') aceito = c;
-                else if (c == '.') aceito = QLatin1Char(',');
-                else if (c == 'e' || c == 'E') aceito = QLatin1Char('E');
-                break;
-            case tTipoEditor::Data:
-                if (c == '-' || c == '.' || c == '\\' || c == '/') aceito = QLatin1Char('/');
-                else if (c.isLetterOrNumber()) aceito = c;
-                break;
-            default: break;
-            }
-            if (!aceito.isNull()) insert(QString(aceito));
-            return;
-        }
-        QLineEdit::keyPressEvent(e);
-    }
-
-private:
-    tTipoEditor tipo_;
-};
-
+// The rules' view of an editor and its control: the settings that a paste needs are read from the control,
+// and those the grid sets are put into it.
 class EditorDeCelula : public tEditorCelula {
 public:
     EditorDeCelula(tTipoEditor tipo, QWidget* controle) : tEditorCelula(tipo), Controle(controle) {}
     ~EditorDeCelula() override { delete Controle.data(); }
+    void LeDoControle() override {
+        if (auto* i = qobject_cast<TEditInteiro*>(Controle.data())) PontosDeMilhar = i->PontosDeMilhar();
+        if (auto* r = qobject_cast<tEdit_Real*>(Controle.data())) {
+            PontosDeMilhar = r->PontosDeMilhar();
+            CasasDecimais = r->CasasDecimais();
+        }
+        if (auto* d = qobject_cast<TEditData*>(Controle.data())) TipoData = static_cast<uint8_t>(d->TipoData());
+    }
+    void AplicaAoControle() override {
+        if (auto* i = qobject_cast<TEditInteiro*>(Controle.data())) i->DefinePontosDeMilhar(PontosDeMilhar);
+        if (auto* r = qobject_cast<tEdit_Real*>(Controle.data())) {
+            r->DefinePontosDeMilhar(PontosDeMilhar);
+            r->DefineCasasDecimais(CasasDecimais);
+        }
+        if (auto* d = qobject_cast<TEditData*>(Controle.data())) d->DefineTipoData(static_cast<tTipoData>(TipoData));
+        if (auto* c = qobject_cast<QCheckBox*>(Controle.data())) c->setText(Legenda);
+    }
     QPointer<QWidget> Controle;
 };
 
@@ -277,7 +256,10 @@ QWidget* TEditGrid::CriaControleEditor(tTipoEditor Tipo) {
         return l;
     }
     case tTipoEditor::Logico: return new QCheckBox(viewport());
-    default: return new EditCelula(Tipo, viewport());
+    case tTipoEditor::Texto: return new TEditTexto(viewport());
+    case tTipoEditor::Inteiro: return new TEditInteiro(viewport());
+    case tTipoEditor::Real: return new tEdit_Real(viewport());
+    case tTipoEditor::Data: return new TEditData(viewport());
     }
 }
 
@@ -289,19 +271,19 @@ std::unique_ptr<tEditorCelula> TEditGrid::NovoEditor(tTipoEditor tipo, int) {
     return std::make_unique<EditorDeCelula>(tipo, c);
 }
 
-QLineEdit* TEditGrid::EditorTexto(int ACol) const {
+TEditTexto* TEditGrid::EditorTexto(int ACol) const {
     tEditorCelula* e = EditorDaColuna(ACol);
-    return e && e->Tipo == tTipoEditor::Texto ? qobject_cast<QLineEdit*>(ControleDe(e)) : nullptr;
+    return e && e->Tipo == tTipoEditor::Texto ? qobject_cast<TEditTexto*>(ControleDe(e)) : nullptr;
 }
 
-QLineEdit* TEditGrid::EditorReal(int ACol) const {
+tEdit_Real* TEditGrid::EditorReal(int ACol) const {
     tEditorCelula* e = EditorDaColuna(ACol);
-    return e && e->Tipo == tTipoEditor::Real ? qobject_cast<QLineEdit*>(ControleDe(e)) : nullptr;
+    return e && e->Tipo == tTipoEditor::Real ? qobject_cast<tEdit_Real*>(ControleDe(e)) : nullptr;
 }
 
-QLineEdit* TEditGrid::EditorData(int ACol) const {
+TEditData* TEditGrid::EditorData(int ACol) const {
     tEditorCelula* e = EditorDaColuna(ACol);
-    return e && e->Tipo == tTipoEditor::Data ? qobject_cast<QLineEdit*>(ControleDe(e)) : nullptr;
+    return e && e->Tipo == tTipoEditor::Data ? qobject_cast<TEditData*>(ControleDe(e)) : nullptr;
 }
 
 QListWidget* TEditGrid::EditorLista(int ACol) const {
@@ -421,13 +403,13 @@ void TEditGrid::GravaEditor() {
         dados_->GravaCelulaEditada(colEditada_, rowEditada_, item->text());
         return;
     }
-    auto* le = qobject_cast<QLineEdit*>(ativo_.data());
-    if (!le) return;
-    QString texto = le->text().left(e->Tipo == tTipoEditor::Real ? 32767 : 255);
-    if (e->Tipo == tTipoEditor::Data) {
-        double d = 0;
-        texto = grade::LeData(texto, e->TipoData, d) ? grade::TextoData(e->TipoData, d) : QString();
-    }
+    QString texto;
+    if (auto* t = qobject_cast<TEditTexto*>(ativo_.data())) texto = t->AsString();
+    else if (auto* i = qobject_cast<TEditInteiro*>(ativo_.data())) texto = i->AsString();
+    else if (auto* d = qobject_cast<TEditData*>(ativo_.data())) texto = d->AsString();
+    else if (auto* r = qobject_cast<tEdit_Real*>(ativo_.data())) texto = r->text();
+    else if (auto* le = qobject_cast<QLineEdit*>(ativo_.data())) texto = le->text(); // a control of a derived grid
+    else return;
     dados_->GravaCelulaEditada(colEditada_, rowEditada_, texto);
 }
 
@@ -800,10 +782,10 @@ void TEditGrid::DesenhaCelula(QPainter& p, int ACol, int ARow, TGridDrawState St
     }
     case 6:
     case 7: {
-        const tEditorCelula* e = EditorDaColuna(ACol);
+        const tEdit_Real* e = EditorReal(ACol);
         // an empty cell stays empty rather than showing a zero
-        if (e && e->Tipo == tTipoEditor::Real && !celula.trimmed().isEmpty())
-            escreve(RealParaTexto(e->PontosDeMilhar, e->CasasDecimais, TextoParaReal(celula)));
+        if (e && !celula.trimmed().isEmpty())
+            escreve(RealParaTexto(e->PontosDeMilhar(), e->CasasDecimais(), TextoParaReal(celula)));
         else escreve(celula);
         break;
     }

@@ -12,6 +12,9 @@
 
 class QPainter;
 class QLineEdit;
+class TEditTexto;
+class tEdit_Real;
+class TEditData;
 class QListWidget;
 class QCheckBox;
 
@@ -164,9 +167,9 @@ public:
     void CriaEditorLogico(int ACol, const QString (&Textos)[2]) { dados_->CriaEditorLogico(ACol, Textos); }
     void LiberaEditor(int ACol) { dados_->LiberaEditor(ACol); }
     // The column's editor control when it is of that kind, else none.
-    QLineEdit* EditorTexto(int ACol) const;
-    QLineEdit* EditorReal(int ACol) const;
-    QLineEdit* EditorData(int ACol) const;
+    TEditTexto* EditorTexto(int ACol) const;
+    tEdit_Real* EditorReal(int ACol) const;
+    TEditData* EditorData(int ACol) const;
     QListWidget* EditorLista(int ACol) const;
     QCheckBox* EditorLogico(int ACol) const;
     QWidget* EditorAtivo() const { return ativo_; }

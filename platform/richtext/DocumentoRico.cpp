@@ -410,6 +410,19 @@ QList<DocumentoRico::ObjetoImagem> DocumentoRico::imagens(Camada camadaEscolhida
     return lista;
 }
 
+void DocumentoRico::removeParagrafosVaziosNoFim() {
+    for (;;) {
+        QTextBlock b = corpo_->lastBlock();
+        QTextBlock anterior = b.previous();
+        // a paragraph right after a table is the one Qt keeps there
+        if (!anterior.isValid() || b.length() > 1 || QTextCursor(b).currentTable() ||
+            QTextCursor(anterior).currentTable())
+            return;
+        QTextCursor c(b);
+        c.deletePreviousChar();
+    }
+}
+
 QString DocumentoRico::textoPlano() const {
     QString t = corpo_->toPlainText();
     t.replace(QChar(0x2028), QChar('\n'));

@@ -129,6 +129,8 @@ public:
     };
     QList<ObjetoImagem> imagens(Camada c = Camada::Corpo) const;
 
+    // Drops empty paragraphs at the end of the body (the one Qt always keeps stays).
+    void removeParagrafosVaziosNoFim();
     // Plain text of the body, paragraphs separated by CR LF.
     QString textoPlano() const;
 

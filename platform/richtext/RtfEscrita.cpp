@@ -268,7 +268,7 @@ private:
                     r += "\\clvertalc";
                 else if (cf.verticalAlignment() == QTextCharFormat::AlignBottom)
                     r += "\\clvertalb";
-                const struct {
+                struct {
                     const char* nome;
                     double largura;
                     QBrush pincel;
@@ -279,6 +279,18 @@ private:
                     {"\\clbrdrb", cf.bottomBorder(), cf.bottomBorderBrush(), cf.bottomBorderStyle()},
                     {"\\clbrdrr", cf.rightBorder(), cf.rightBorderBrush(), cf.rightBorderStyle()},
                 };
+                // A side the cell leaves unset takes the table's own border, as Qt draws it.
+                const bool bordaDaTabela = tf.border() > 0 && tf.borderStyle() != QTextFrameFormat::BorderStyle_None;
+                static const QTextFormat::Property propriedades[4] = {
+                    QTextFormat::TableCellTopBorder, QTextFormat::TableCellLeftBorder,
+                    QTextFormat::TableCellBottomBorder, QTextFormat::TableCellRightBorder};
+                for (int k = 0; k < 4; ++k) {
+                    if (!cf.hasProperty(propriedades[k]) && bordaDaTabela) {
+                        lados[k].largura = tf.border();
+                        lados[k].pincel = tf.borderBrush();
+                        lados[k].estilo = tf.borderStyle();
+                    }
+                }
                 for (const auto& l : lados) {
                     if (l.largura > 0 && l.estilo != QTextFrameFormat::BorderStyle_None) {
                         r += QByteArray(l.nome) + estiloBorda(l.estilo) + "\\brdrw" + num(tw(l.largura));

@@ -1,16 +1,12 @@
 // Reading the sample, the normal equations and the model statistics.
 #include "regression/core/QVSistema.h"
 
-#include "base/core/QvBase.h"
-
 #include "regression/core/Distribuicoes.h"
 #include "regression/core/Qv_Significancias.h"
 #include "regression/core/Transformacoes.h"
 
 #include <cmath>
 #include <cstring>
-
-// ValoresDoAvaliando and CaracteristicasDoAvaliando are globals of the base unit.
 
 namespace {
 // Work storage of the solver, shared by every instance (the system runs on the main thread only).
@@ -408,7 +404,6 @@ long double TSistema::ValorDependente(std::int32_t i) const { return Valor(1, i)
 long double TSistema::Valor(int j, std::int32_t i) const {
     const int c = Modelo.Colunas[j];
     if (i == PosicaoDoAvaliando) {
-        // The list holds name, "¨", value lines, as the property's window writes them.
         QString texto;
         ValorDaLista(&CaracteristicasDoAvaliando, NomeDaVariavel(j), texto);
         return Grade->ValorDoTexto(texto, c);

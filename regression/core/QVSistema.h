@@ -1,10 +1,9 @@
 #pragma once
-// FormulaValorHomogeneizadoPadrao, ValorDaLista and the separator of the characteristics list.
-#include "base/core/QvBase.h"
-#include "spreadsheet/core/Qv_Variaveis.h" // ValorInvalido
 // The regression engine: reads the sample from the grid's data object, keeps raw and transformed columns, builds
 // and solves the uncentred normal equations in extended precision, and gives the model statistics, residuals,
 // tests, sanitation, variable status and estimates. One instance serves the whole program.
+#include "base/core/QvBase.h"
+#include "spreadsheet/core/Qv_Variaveis.h" // ValorInvalido, the invalid mark of a sample cell
 #include "regression/core/GradeSistema.h"
 #include "regression/core/Matrizes.h"
 
@@ -17,6 +16,7 @@
 
 // A position standing for the property under appraisal.
 inline constexpr std::int32_t PosicaoDoAvaliando = INT32_MAX;
+
 
 struct tModeloSistema {
     std::int32_t NumeroDoModelo = 0;
@@ -70,10 +70,7 @@ struct tRecVar {
 };
 
 
-// The work vector of 200 raw values (model variable j at index j - 1) carried into the estimates.
-extern long double ValoresDoAvaliando[200];
-// The characteristics of the property under appraisal as name, "¨", value lines.
-extern QStringList CaracteristicasDoAvaliando;
+// ValoresDoAvaliando (model variable j at index j - 1) and CaracteristicasDoAvaliando are the base unit's.
 
 class TSistema {
 public:

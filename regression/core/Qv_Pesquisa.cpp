@@ -3,6 +3,7 @@
 #include "regression/core/Qv_Significancias.h"
 
 #include "base/core/QvBase.h"
+#include "platform/arquivos/Arquivos.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -742,7 +743,7 @@ void TPesquisa::LeArquivoDePesquisa(const QString& arquivoDeDados)
         return;
     const QFileInfo info(arquivoDeDados);
     const QString lateral = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".psq");
-    QFile arquivo(lateral);
+    QFile arquivo(LocalizaArquivo(lateral));
     if (!arquivo.exists()) {
         ValoresPadrao(arquivoDeDados);
         return;

@@ -3,6 +3,7 @@
 #include "regression/core/ArquivoIniCriterios.h"
 
 #include "base/core/QvBase.h"
+#include "platform/arquivos/Arquivos.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -77,9 +78,10 @@ void AvisaErro(const QString& texto)
 
 QString CaminhoNaPasta(const QString& arquivo)
 {
+    // Table names match without regard to letter case, as on the system the tables come from.
     if (arquivo.contains(QLatin1Char('/')))
-        return arquivo;
-    return PastaDasTabelas() + arquivo;
+        return LocalizaArquivo(arquivo);
+    return LocalizaArquivo(PastaDasTabelas() + arquivo);
 }
 } // namespace criterios
 

@@ -41,10 +41,6 @@ inline void DecodificaData(double data, int& dia, int& mes, int& ano) {
 }
 inline double Hoje() { return QDateParaData(QDate::currentDate()); }
 
-// Empties the values of the property under appraisal (kept apart: the base unit's header cannot be
-// included beside the grid's).
-void EsvaziaCaracteristicasDoAvaliando();
-
 using ::DeWindows1252;
 using ::ParaWindows1252;
 

@@ -696,8 +696,11 @@ bool TArquivoOrvan::GravaPlanilha(const QString& nomeDoArquivo, const TPlanilhaD
         ++laudosGravados;
     }
 
-    if (FProgressoAberto && !quieto && s.informaProgresso)
-        s.informaProgresso(QStringLiteral("Concluindo a gravação dos dados ..."));
+    if (FProgressoAberto && !quieto) {
+        posicaoDoProgresso = maximo;
+        if (s.atualizaProgresso) s.atualizaProgresso(maximo);
+        if (s.informaProgresso) s.informaProgresso(QStringLiteral("Concluindo a gravação dos dados ..."));
+    }
     int32_t posPesquisa = -1;
     if (p.temPesquisa) {
         passo(QStringLiteral("Gravando dados da última pesquisa ..."), TamanhoDoBlocoDaPesquisa);

@@ -69,13 +69,20 @@ void TControleTabelas::garanteArquivo() {
         f.close();
 }
 
-QStringList TControleTabelas::leLinhas() {
+QStringList TControleTabelas::leLinhas(bool* lido) {
+    if (lido)
+        *lido = false;
     QFile f(ArquivoDasTabelas);
     if (!f.open(QIODevice::ReadOnly))
         return {};
     // Lines are read whole, whatever their length.
-    QString texto = planilha::DeWindows1252(f.readAll());
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return {};
     f.close();
+    if (lido)
+        *lido = true;
+    QString texto = planilha::DeWindows1252(bytes);
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList linhas = texto.split(QLatin1Char('\n'));
     if (!linhas.isEmpty() && linhas.last().isEmpty())
@@ -94,7 +101,12 @@ bool TControleTabelas::regrava(const std::function<QStringList(const QStringList
     trava.setStaleLockTime(30000);
     if (!trava.tryLock(EsperaPelaTravaMs))
         return false;
-    const QStringList linhas = altera(leLinhas());
+    // A store that cannot be read is not rewritten: its tables would be lost.
+    bool lido = false;
+    QStringList atuais = leLinhas(&lido);
+    if (!lido && QFile::exists(ArquivoDasTabelas))
+        return false;
+    const QStringList linhas = altera(atuais);
     QSaveFile saida(ArquivoDasTabelas);
     if (!saida.open(QIODevice::WriteOnly))
         return false;

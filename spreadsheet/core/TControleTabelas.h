@@ -63,7 +63,7 @@ public:
 
 private:
     void garanteArquivo();
-    QStringList leLinhas();
+    QStringList leLinhas(bool* lido = nullptr);
     bool regrava(const std::function<QStringList(const QStringList&)>& altera);
     void listaNaArvore(QStandardItemModel* arvore, QChar tipo);
 };

@@ -178,7 +178,6 @@ bool TGridOrvanDados::Reinicia() {
         SetCells(0, r, QString::number(r));
     DefineUltimaLinhaUsada(0);
     DefineUltimaColunaUsada(0);
-    planilha::EsvaziaCaracteristicasDoAvaliando();
     if (AoReiniciar)
         AoReiniciar();
     SinalizaModificacao(0);

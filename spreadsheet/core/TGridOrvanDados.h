@@ -83,7 +83,8 @@ public:
     QString SenhaDeAlteracao;
     std::function<void()> OnGridModificado;
     std::function<void(bool& pode)> AoLimparGrid;
-    // Called by Reinicia once the sheet is empty.
+    // Called by Reinicia once the sheet is empty: the program empties the values of the property under
+    // appraisal here.
     std::function<void()> AoReiniciar;
     QString NomeDoArquivo; // at most 255 characters
     int MouseX = 0, MouseY = 0;

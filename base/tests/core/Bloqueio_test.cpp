@@ -175,3 +175,14 @@ TEST(ModulosEmExecucao, MensagemEFiltro) {
     EXPECT_TRUE(VerificaModulosEmExecucao([]() -> QStringList { throw std::runtime_error("procfs"); }));
     PerguntaFecharModulos = nullptr;
 }
+
+TEST_F(Bloqueio, OutroCaminhoParaAMesmaPastaDaFalso) {
+    QTemporaryDir outro;
+    const QString atalho = outro.filePath(QStringLiteral("atalho"));
+    ASSERT_TRUE(QFile::link(dir.path(), atalho));
+    ASSERT_TRUE(CriaArquivoDeBloqueio()); // this copy, through the folder's own path
+    PreparaTextoDeBloqueio(atalho);       // another copy, through a link to the same folder
+    EXPECT_FALSE(CriaArquivoDeBloqueio());
+    PreparaTextoDeBloqueio(dir.path());
+    EXPECT_TRUE(CriaArquivoDeBloqueio());
+}

@@ -98,6 +98,32 @@ void EditorRico::mouseReleaseEvent(QMouseEvent* e) {
         e->accept();
         return;
     }
+    if (e->button() == Qt::LeftButton) {
+        // an image object under the click: the character at the hit position or just before it
+        const QPoint ponto = e->position().toPoint();
+        const int p = document()->documentLayout()->hitTest(ponto + QPoint(horizontalScrollBar()->value(),
+                                                                              verticalScrollBar()->value()),
+                                                             Qt::ExactHit);
+        // the characters on either side of the hit; an image counts only when the click falls on it
+        for (int k : {p, p - 1}) {
+            if (k < 0 || k + 1 >= document()->characterCount())
+                continue;
+            QTextCursor c(document());
+            c.setPosition(k + 1); // the format of the character before the cursor
+            const QTextCharFormat f = c.charFormat();
+            if (!f.isImageFormat())
+                continue;
+            QTextCursor esq(document());
+            esq.setPosition(k);
+            const QRect a = cursorRect(esq), b = cursorRect(c);
+            if (ponto.x() < a.left() || ponto.x() > b.left() || ponto.y() > b.bottom() || ponto.y() < b.top())
+                continue;
+            emit imagemClicada(f.stringProperty(PropNomeImagem), f.intProperty(PropTagImagem));
+            if (manipuladorImagem_)
+                manipuladorImagem_(this, f.stringProperty(PropNomeImagem), f.intProperty(PropTagImagem));
+            break;
+        }
+    }
     QTextEdit::mouseReleaseEvent(e);
 }
 

@@ -30,6 +30,9 @@ public:
 
     // Links are followed on one click when read-only, with Ctrl held while editing.
     void defineManipuladorLink(ManipuladorLink m) { manipulador_ = std::move(m); }
+    // Clicks on image objects: the object's name and tag.
+    using ManipuladorImagem = std::function<void(EditorRico* editor, const QString& nome, int tag)>;
+    void defineManipuladorImagem(ManipuladorImagem m) { manipuladorImagem_ = std::move(m); }
     bool mostraMarcadores() const { return mostraMarcadores_; }
     void defineMostraMarcadores(bool sim);
 
@@ -40,6 +43,7 @@ public:
 
 signals:
     void linkClicado(const QString& link);
+    void imagemClicada(const QString& nome, int tag);
 
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -54,6 +58,7 @@ private:
     QImage dispositivo_;
     bool mostraMarcadores_ = false;
     ManipuladorLink manipulador_;
+    ManipuladorImagem manipuladorImagem_;
     void aplicaDispositivo();
 };
 

@@ -97,3 +97,37 @@ TEST(EditorRico, PdfComCabecalhoRodapeECamposPorPagina) {
     EXPECT_TRUE(texto.contains(QStringLiteral("Terceira página")));
     EXPECT_LT(texto.indexOf(QStringLiteral("Depois da quebra")), texto.indexOf(QStringLiteral("Terceira")));
 }
+
+TEST(EditorRico, CliqueNaImagemDaNomeETag) {
+    EditorRico ed;
+    ed.resize(400, 200);
+    QTextCursor c(ed.documento()->corpo());
+    c.insertText(QStringLiteral("Gráfico: "));
+    QImage img(60, 40, QImage::Format_ARGB32);
+    img.fill(Qt::green);
+    DocumentoRico::insereImagem(c, img, QStringLiteral("LGRF~GR1"), 4);
+    ed.show();
+    QList<std::pair<QString, int>> cliques;
+    ed.defineManipuladorImagem([&](EditorRico*, const QString& n, int t) { cliques.append({n, t}); });
+    QTextCursor antes(ed.document());
+    antes.setPosition(9);
+    const QRect r = ed.cursorRect(antes);
+    QTest::mouseClick(ed.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(r.x() + 30, r.bottom() - 10));
+    ASSERT_EQ(cliques.size(), 1);
+    EXPECT_EQ(cliques[0].first, QStringLiteral("LGRF~GR1"));
+    EXPECT_EQ(cliques[0].second, 4);
+    QTest::mouseClick(ed.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(3, r.bottom() - 3));
+    EXPECT_EQ(cliques.size(), 1) << "a click on text is no image click";
+}
+
+TEST(DocumentoRicoUi, ParagrafosVaziosNoFimSaem) {
+    DocumentoRico d;
+    QTextCursor c(d.corpo());
+    c.insertText("a");
+    c.insertBlock();
+    c.insertBlock();
+    c.insertBlock();
+    d.removeParagrafosVaziosNoFim();
+    EXPECT_EQ(d.corpo()->blockCount(), 1);
+    EXPECT_EQ(d.corpo()->toPlainText(), QStringLiteral("a"));
+}

@@ -1,4 +1,3 @@
-#include "base/core/QvBase.h"
 #include "regression/core/Distribuicoes.h"
 #include "regression/core/Qv_Significancias.h"
 #include "regression/core/Transformacoes.h"
@@ -678,7 +677,7 @@ TEST_F(SistemaTeste, EstimativasEIntervalos) {
     ASSERT_TRUE(ajusta(s));
     s.InverteMatriz();
     s.CalculaResiduos();
-    CaracteristicasDoAvaliando = {"AREA" + QString(SeparadorNomeValor) + "100", "distancia" + QString(SeparadorNomeValor) + "3"};
+    CaracteristicasDoAvaliando = {QString("AREA") + SeparadorNomeValor + "100", QString("distancia") + SeparadorNomeValor + "3"};
     const long double yhat = s.Modelo.Coeficientes[1] + s.Modelo.Coeficientes[2] * 100 + s.Modelo.Coeficientes[3] * 3;
     const long double s2 = s.Variancia();
     EXPECT_LE(rel(s.ValorEstimadoTransformado(PosicaoDoAvaliando), yhat), 1e-15L);
@@ -728,7 +727,7 @@ TEST_F(SistemaTeste, AmplitudeRelativaComExtremosOpostos) {
     // Force the estimate of the property to be exactly 0: b1 = 0, b2 = 0.
     s.Modelo.Coeficientes[1] = 0;
     s.Modelo.Coeficientes[2] = 0;
-    CaracteristicasDoAvaliando = {"x" + QString(SeparadorNomeValor) + "3.5"};
+    CaracteristicasDoAvaliando = {QString("x") + SeparadorNomeValor + "3.5"};
     long double e, sup, inf;
     EXPECT_EQ(s.CalculaAmplitudeRelativaMediana(e, sup, inf), 1e308L);
     EXPECT_EQ(sup, -inf);

@@ -113,6 +113,7 @@ TEST_F(Criterios, TabelaSoComDescricaoLeOsPadroesDoLeitor)
     esperaIguais(lido, esperado);
     EXPECT_TRUE(lido.nfqqv && lido.cneq && lido.cned);
     EXPECT_TRUE(lido.K1.isEmpty() && lido.K2.isEmpty() && lido.K3.isEmpty());
+    EXPECT_TRUE(LeTabelaDeCriterios(lido, QStringLiteral("A.nrm"))); // names match without letter case
 
     escreve(QStringLiteral("b.NRM"), QStringLiteral("[Geral]\r\nSigFl=1\r\n"));
     ASSERT_TRUE(LeTabelaDeCriterios(lido, QStringLiteral("b.NRM")));

@@ -700,7 +700,7 @@ TEST(Pesquisa, ArquivoLateralEValoresPadrao)
     outro->PorRegressao = 1;
     outro->Criterio = 2;
     outro->NumeroDeModelos = 3;
-    QFile inteiro(pasta.path() + QStringLiteral("/c.psq"));
+    QFile inteiro(pasta.path() + QStringLiteral("/c.PSQ")); // found whatever the letter case
     ASSERT_TRUE(inteiro.open(QIODevice::WriteOnly));
     inteiro.write(outro->GravaBloco());
     inteiro.close();
@@ -713,6 +713,31 @@ TEST(Pesquisa, ArquivoLateralEValoresPadrao)
     a.pesquisa->Criterio = 4;
     a.pesquisa->LeArquivoDePesquisa(pasta.path() + QStringLiteral("/Planilha\u00A0.Qv3"));
     EXPECT_EQ(a.pesquisa->Criterio, 4);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Pesquisa, ModeloDe200VariaveisNaoEGuardado)
+{
+    // One model per run: every column with code x only. 200 variables would put the last coefficient over the
+    // variance; 199 fit.
+    for (int colunas : {199, 200}) {
+        GradeFalsa g = GradeFalsa::comRegressores(colunas - 1);
+        for (Coluna& c : g.colunas)
+            c.mascara = MascaraX;
+        Ambiente a(g);
+        a.pesquisa->TipoDePesquisa = 0;
+        a.pesquisa->AceitarTodos = 1;
+        a.pesquisa->DefineMascarasPeloTipo(&a.grade);
+        EXPECT_EQ(a.pesquisa->Executa(), colunas == 199) << colunas;
+        EXPECT_EQ(a.pesquisa->ModelosTestados, 1);
+        if (colunas == 199) {
+            EXPECT_EQ(a.pesquisa->Modelos[0].Coeficientes[198], 199); // coefficient 199 (odd: positive)
+            EXPECT_EQ(a.pesquisa->Modelos[0].Variancia, 0.5L);
+        }
+    }
 }
 
 } // namespace

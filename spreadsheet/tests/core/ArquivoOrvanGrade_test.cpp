@@ -405,3 +405,41 @@ TEST_F(ArquivoNaGrade, LimitesRecusadosComMensagemSemTocarNoArquivo) {
     EXPECT_EQ(programa.mensagens.size(), 1);
     EXPECT_EQ(leTudo(nome("l.Qv3")), QByteArray("anterior"));
 }
+
+// Damaged files all the way into the grid: whatever the bytes say, the grid stays consistent.
+TEST_F(ArquivoNaGrade, MutacoesAteAGrade) {
+    Folha f;
+    f.grade.SenhaDeLeitura.clear();
+    ASSERT_TRUE(f.grava(nome("m.Qv3")));
+    const QByteArray original = leTudo(nome("m.Qv3"));
+    std::mt19937 g(77);
+    for (int rodada = 0; rodada < 400; ++rodada) {
+        QByteArray h = original;
+        const int trocas = 1 + int(g() % 6);
+        for (int k = 0; k < trocas; ++k) {
+            // Mostly the sheet's own records, where kinds, counts and widths live.
+            qsizetype pos = k % 2 ? qsizetype(g() % 600) : qsizetype(g() % uint32_t(h.size()));
+            h[pos] = char(g());
+        }
+        if (g() % 5 == 0) h.truncate(qsizetype(g() % uint32_t(h.size())));
+        grava(nome("m.Qv3"), h);
+        programa.mensagens.clear();
+        Lida l;
+        const bool ok = l.le(nome("m.Qv3"));
+        auto& grade = l.grade;
+        ASSERT_LE(grade.UltimaColunaUsada(), 255) << rodada;
+        ASSERT_LT(grade.UltimaColunaUsada(), grade.ColCount()) << rodada;
+        ASSERT_LT(grade.UltimaLinhaUsada(), grade.RowCount()) << rodada;
+        for (int c = 1; c <= grade.UltimaColunaUsada(); ++c) {
+            const TVariavel* v = grade.VariavelDaColuna(c);
+            if (v) {
+                ASSERT_LE(v->Tipo, tvTexto) << rodada;
+            }
+            ASSERT_GE(grade.LarguraColuna(c), 0) << rodada;
+        }
+        // A failure says so, unless a damaged password block asked for a password nobody gave.
+        if (!ok && programa.mensagens.isEmpty()) {
+            ASSERT_EQ(grade.VariavelDaColuna(1), nullptr) << rodada;
+        }
+    }
+}

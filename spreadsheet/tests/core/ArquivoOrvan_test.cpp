@@ -496,3 +496,28 @@ TEST(Gzip, MembroUnicoVerificado) {
         EXPECT_TRUE(d.isEmpty()) << c.nome;
     }
 }
+
+TEST_F(ArquivoOrvan, JanelaDeProgressoAcompanhaGravacaoELeitura) {
+    QStringList inicios, passos;
+    int finais = 0;
+    auto& s = ServicosDeArquivo();
+    s.iniciaProgresso = [&](const QString& m, qint64) { inicios << m; };
+    s.informaProgresso = [&](const QString& t) { passos << t; };
+    s.finalizaProgresso = [&] { ++finais; };
+    TArquivoOrvan a;
+    ASSERT_TRUE(a.GravaPlanilha(nome("p.Qv3"), planilhaCompleta(false)));
+    ASSERT_TRUE(QFile::copy(nome("p.Qv3"), nome("~~ORVAN~.~~~")));
+    TPlanilhaDoArquivo p;
+    ASSERT_TRUE(le(nome("p.Qv3"), p));
+    ASSERT_TRUE(le(nome("~~ORVAN~.~~~"), p));
+    EXPECT_EQ(inicios, (QStringList{QStringLiteral("Gravando p.Qv3 . . ."), QStringLiteral("Lendo p.Qv3 ..."),
+                                    QStringLiteral("Carregando dados enviados pelo K.R.Q. ...")}));
+    EXPECT_EQ(finais, 3);
+    for (const QString& esperado :
+         {nome("p.Qv3") + QStringLiteral("\r\n• Gravando informações da variável [Área]..."),
+          nome("p.Qv3") + QStringLiteral("\r\n• Compactando e gravando 2° laudo ..."),
+          QStringLiteral("Concluindo a gravação dos dados ..."),
+          nome("p.Qv3") + QStringLiteral("\r\n• Obtendo dados da variável [Padrão] ..."),
+          nome("p.Qv3") + QStringLiteral("\r\n• Lendo e descompactando 2° laudo gravado no arquivo ...")})
+        EXPECT_TRUE(passos.contains(esperado)) << esperado.toStdString();
+}

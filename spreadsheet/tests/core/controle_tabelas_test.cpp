@@ -221,3 +221,17 @@ TEST(LiberaObjetosValor, LiberaSoValoresEEsvaziaALista) {
     EXPECT_TRUE(lista.isEmpty());
     EXPECT_TRUE(outroVivo);
 }
+
+TEST_F(Tabelas, ArquivoIlegivelNaoEhReescrito) {
+    TControleTabelas t(arquivo());
+    t.AdicionaTabela("A", {{"a", 1}}, 1);
+    const QByteArray antes = bytes();
+    QFile::setPermissions(arquivo(), QFileDevice::WriteOwner);
+    if (QFile(arquivo()).open(QIODevice::ReadOnly)) {
+        QFile::setPermissions(arquivo(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        GTEST_SKIP() << "file permissions do not apply to this user";
+    }
+    EXPECT_FALSE(t.AdicionaTabela("B", {{"b", 1}}, 1));
+    QFile::setPermissions(arquivo(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(bytes(), antes);
+}

@@ -441,17 +441,11 @@ TEST(TGridOrvanDados, ObjetosAcompanhamLinhasEColunas) {
     EXPECT_TRUE(g.Reinicia());
 }
 
-// In avaliando_apoio.cpp: the global list of the property under appraisal.
-void PreencheCaracteristicasDoAvaliando(const QStringList& l);
-QStringList CaracteristicasDoAvaliandoAtuais();
-
-TEST(TGridOrvanDados, ReiniciarEsvaziaCaracteristicasDoAvaliando) {
+TEST(TGridOrvanDados, ReiniciarAvisaODonoDaPlanilha) {
     TGridOrvanDados g;
-    PreencheCaracteristicasDoAvaliando({"Área¨100"});
     int chamadas = 0;
     g.AoReiniciar = [&] { ++chamadas; };
     ASSERT_TRUE(g.Reinicia());
-    EXPECT_TRUE(CaracteristicasDoAvaliandoAtuais().isEmpty());
     EXPECT_EQ(chamadas, 1);
 }
 

@@ -211,7 +211,7 @@ bool preparaSistema(const OpcoesAjuste& o, GradeMemoria& g, TSistema& s) {
     if (o.confianca > 0) CriteriosAtivos.ctve = static_cast<double>(o.confianca);
     CaracteristicasDoAvaliando.clear();
     for (auto it = o.avaliando.begin(); it != o.avaliando.end(); ++it)
-        CaracteristicasDoAvaliando.append(it.key() + "=" + it.value());
+        CaracteristicasDoAvaliando.append(it.key() + SeparadorNomeValor + it.value());
     int k = 1;
     s.Modelo.Colunas[1] = static_cast<std::uint16_t>(dep);
     s.Modelo.Transformacoes[1] = static_cast<std::uint8_t>(o.codigos.value(o.dependente, 1));

@@ -1,0 +1,94 @@
+#include "base/core/Expoentes.h"
+#include "base/ui/BaseJanelas.h"
+
+#include <QAction>
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+// Rows of the image that hold any dark pixel.
+QList<int> linhasEscritas(const QImage& img, int x0, int x1) {
+    QList<int> r;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = x0; x < x1; ++x)
+            if (qGray(img.pixel(x, y)) < 128) {
+                r.append(y);
+                break;
+            }
+    return r;
+}
+} // namespace
+
+TEST(Desenho, RotuloComExpoenteElevado) {
+    QImage img(300, 60, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    TFonte f;
+    f.Nome = QStringLiteral("DejaVu Sans");
+    f.Tamanho = 14;
+    const int largura = EscreveRotuloComExpoente(p, {10, 20, 290}, f, QStringLiteral("5###-3%"), 0);
+    const int base = LarguraPalavra(p, f, QStringLiteral("5###"));
+    EXPECT_EQ(largura, LarguraPalavra(p, f, QStringLiteral("5###-3%")) + 6);
+    p.end();
+    // The exponent starts higher than the base.
+    const QList<int> baseLinhas = linhasEscritas(img, 10, 10 + base - 2);
+    const QList<int> expLinhas = linhasEscritas(img, 10 + base + 1, 10 + largura - 6);
+    ASSERT_FALSE(baseLinhas.isEmpty());
+    ASSERT_FALSE(expLinhas.isEmpty());
+    EXPECT_LT(expLinhas.first(), baseLinhas.first());
+}
+
+TEST(Desenho, ParagrafoJustificadoUltimaLinhaAEsquerda) {
+    QImage img(200, 200, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    TFonte f;
+    f.Nome = QStringLiteral("DejaVu Sans");
+    f.Tamanho = 10;
+    EscreveTextoComExpoente(p, QRect(0, 0, 150, 200), f, QStringLiteral("aa bb cc dd ee ff gg hh ii jj kk ll mm"), 3);
+    EscreveTextoComExpoente(p, QRect(0, 0, 150, 200), f, QString(), 3); // nothing
+    p.end();
+    // The first line reaches the right edge; the last one does not.
+    int direitaPrimeira = 0, direitaUltima = 0, ultimaLinha = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (qGray(img.pixel(x, y)) < 128) ultimaLinha = y;
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (qGray(img.pixel(x, y)) < 128) direitaPrimeira = std::max(direitaPrimeira, x);
+    for (int y = ultimaLinha - 8; y <= ultimaLinha; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (qGray(img.pixel(x, y)) < 128) direitaUltima = std::max(direitaUltima, x);
+    EXPECT_GT(direitaPrimeira, 135);
+    EXPECT_LE(direitaPrimeira, 150);
+    EXPECT_LT(direitaUltima, direitaPrimeira);
+}
+
+TEST(Desenho, BotaoDaAcaoEGradeNaLinha5) {
+    QWidget janela;
+    QAction acao(QStringLiteral("a"));
+    QPoint ponto(9, 9);
+    PontoDoBotaoDaAcao(&acao, ponto);
+    EXPECT_EQ(ponto, QPoint(0, 0));
+    auto* botao = new QToolButton(&janela);
+    botao->setDefaultAction(&acao);
+    botao->setGeometry(30, 40, 24, 20);
+    janela.show();
+    PontoDoBotaoDaAcao(&acao, ponto);
+    EXPECT_EQ(ponto, botao->mapToGlobal(QPoint(0, 20)));
+
+    QTableWidget grade(100, 2);
+    grade.resize(200, 150);
+    grade.show();
+    QCoreApplication::processEvents();
+    QScrollBar* barra = grade.verticalScrollBar();
+    int movimentos = 0;
+    QObject::connect(barra, &QScrollBar::valueChanged, [&] { ++movimentos; });
+    RolaGradeParaLinha5(&grade, 100);
+    EXPECT_EQ(barra->value(), barra->minimum() + 5 * (barra->maximum() - barra->minimum()) / 100);
+    EXPECT_EQ(movimentos, 0);
+}

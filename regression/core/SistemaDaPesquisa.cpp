@@ -1,0 +1,218 @@
+#include "regression/core/SistemaDaPesquisa.h"
+
+#include "regression/core/QVSistema.h"
+#include "regression/core/Transformacoes.h"
+
+#include <cmath>
+
+TSistemaDaPesquisa::TSistemaDaPesquisa(TSistema& sistema, bool rapido) : Rapido(rapido), sistema(sistema) {}
+
+void TSistemaDaPesquisa::LimpaSaneamento()
+{
+    sistema.LimpaSaneamento();
+}
+
+bool TSistemaDaPesquisa::LeDadosDaPlanilha()
+{
+    const bool ok = sistema.LeDadosDaPlanilha();
+    somas.Limpa();
+    sincronizado = true;
+    if (ok && Rapido) {
+        TSistema& s = sistema;
+        somas.Inicia(s.NumeroDeAmostragens, [&s](int coluna, int codigo, std::vector<long double>& valores) {
+            // The system's own transformation, so that values and failures are exactly those of a build.
+            ::LimpaErroMatematico();
+            s.TransformaColuna(coluna, codigo);
+            const uint8_t erro = ::ErroMatematico;
+            ::LimpaErroMatematico();
+            if (erro)
+                return erro;
+            valores.resize(size_t(s.NumeroDeAmostragens));
+            for (int i = 1; i <= s.NumeroDeAmostragens; ++i)
+                valores[size_t(i - 1)] = s.DadosTransformados(coluna, s.LinhasUsadas[i]);
+            return uint8_t(0);
+        });
+    }
+    return ok;
+}
+
+void TSistemaDaPesquisa::DefineModelo(const std::vector<uint16_t>& colunas, const std::vector<uint8_t>& codigos)
+{
+    const size_t k = std::min<size_t>(colunas.size(), 200);
+    for (size_t j = 0; j < k; ++j) {
+        sistema.Modelo.Colunas[j + 1] = colunas[j];
+        sistema.Modelo.Transformacoes[j + 1] = codigos[j];
+    }
+    if (k < 200)
+        sistema.Modelo.Colunas[k + 1] = 0;
+    sincronizado = !Rapido;
+}
+
+// The build of the normal equations with its checks, the sums taken from the search's table.
+bool TSistemaDaPesquisa::montaRapido()
+{
+    TSistema& s = sistema;
+    ::LimpaErroMatematico();
+    int k = 0;
+    while (k < 200 && s.Modelo.Colunas[k + 1] != 0)
+        ++k;
+    s.NumeroDeVariaveis = uint16_t(k);
+    CriaMatriz(uint16_t(k), uint16_t(k), s.XtX);
+    CriaVetor(uint16_t(k), s.XtY);
+    CriaVetor(uint16_t(k), s.Modelo.Coeficientes);
+    for (int j = 1; j <= k; ++j)
+        s.Modelo.Coeficientes[j] = 0;
+    if (k == 0)
+        return false;
+    for (int j = 1; j <= k; ++j)
+        if (s.Modelo.Colunas[j] > s.Dados.Linhas)
+            return false;
+    long double sq = 0;
+    const uint8_t erro = somas.Monta(&s.Modelo.Colunas[1], &s.Modelo.Transformacoes[1], k, xtx, xty, sq);
+    if (erro) {
+        ::ErroMatematico = erro;
+        return false;
+    }
+    s.SomaDosQuadradosY = sq;
+    if (sq == 0) {
+        ::LimpaErroMatematico();
+        return false;
+    }
+    bool finito = true;
+    for (int a = 1; a <= k; ++a) {
+        s.XtY[a] = xty[size_t(a - 1)];
+        finito = finito && std::isfinite(s.XtY[a]);
+        for (int b = 1; b <= k; ++b) {
+            s.XtX(a, b) = xtx[size_t(a - 1) * size_t(k) + size_t(b - 1)];
+            finito = finito && std::isfinite(s.XtX(a, b));
+        }
+    }
+    if (!finito)
+        ::ErroMatematico = 2;
+    const bool ok = ::ErroMatematico == 0;
+    ::LimpaErroMatematico();
+    return ok;
+}
+
+bool TSistemaDaPesquisa::MontaEquacoesNormais()
+{
+    return Rapido ? montaRapido() : sistema.MontaEquacoesNormais(false);
+}
+
+void TSistemaDaPesquisa::sincroniza()
+{
+    if (sincronizado)
+        return;
+    sistema.AtualizaTransformacoes();
+    sincronizado = true;
+}
+
+bool TSistemaDaPesquisa::ResolveEquacoesNormais()
+{
+    return sistema.ResolveEquacoesNormais();
+}
+
+bool TSistemaDaPesquisa::CalculaEstatisticas()
+{
+    return sistema.CalculaEstatisticas();
+}
+
+void TSistemaDaPesquisa::CalculaResiduos()
+{
+    sincroniza();
+    sistema.CalculaResiduos();
+}
+
+int TSistemaDaPesquisa::ContaOutliers()
+{
+    sincroniza();
+    sistema.ContaOutliers();
+    return sistema.NumeroDeOutliers;
+}
+
+void TSistemaDaPesquisa::OrdenaResiduos()
+{
+    sincroniza();
+    sistema.OrdenaResiduos();
+}
+
+bool TSistemaDaPesquisa::TesteKolmogorov(long double significancia)
+{
+    sincroniza();
+    return sistema.TesteKolmogorov(significancia);
+}
+
+int TSistemaDaPesquisa::RegressoresSignificativos(long double significancia)
+{
+    sincroniza();
+    return sistema.RegressoresSignificativos(significancia);
+}
+
+long double TSistemaDaPesquisa::R() const
+{
+    return sistema.R;
+}
+
+long double TSistemaDaPesquisa::FCalculado() const
+{
+    return sistema.FCalculado;
+}
+
+long double TSistemaDaPesquisa::FCritico() const
+{
+    return sistema.FCritico;
+}
+
+long double TSistemaDaPesquisa::R2Ajustado()
+{
+    return sistema.R2Ajustado();
+}
+
+long double TSistemaDaPesquisa::AmplitudeRelativaMediana()
+{
+    sincroniza();
+    return sistema.AmplitudeRelativaMediana();
+}
+
+long double TSistemaDaPesquisa::CalculaAmplitudeRelativaMediana(long double& e, long double& s, long double& i)
+{
+    sincroniza();
+    return sistema.CalculaAmplitudeRelativaMediana(e, s, i);
+}
+
+long double TSistemaDaPesquisa::CalculaAmplitudeRelativaModa(long double& e, long double& s, long double& i)
+{
+    sincroniza();
+    return sistema.CalculaAmplitudeRelativaModa(e, s, i);
+}
+
+long double TSistemaDaPesquisa::CalculaAmplitudeRelativaMedia(long double& e, long double& s, long double& i)
+{
+    sincroniza();
+    return sistema.CalculaAmplitudeRelativaMedia(e, s, i);
+}
+
+long double TSistemaDaPesquisa::Variancia()
+{
+    return sistema.Variancia();
+}
+
+int TSistemaDaPesquisa::NumeroDeVariaveis() const
+{
+    return sistema.NumeroDeVariaveis;
+}
+
+long double TSistemaDaPesquisa::Coeficiente(int d) const
+{
+    return d >= 1 && d <= sistema.Modelo.Coeficientes.Tamanho ? sistema.Modelo.Coeficientes[d] : 0;
+}
+
+bool TSistemaDaPesquisa::ErroMatematico() const
+{
+    return ::ErroMatematico != 0;
+}
+
+void TSistemaDaPesquisa::LimpaErroMatematico()
+{
+    ::LimpaErroMatematico();
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The regression system seen by the model search. In the quick form the normal equations of each candidate are
+// assembled from sums computed once per search (TSomasDaPesquisa) instead of being rebuilt from the rows; the
+// system's transformed columns are brought up to date only when a step needs them (residuals, tests,
+// estimates), so candidates dropped by the cheap checks never touch the rows.
+#include "regression/core/InterfacesDaPesquisa.h"
+#include "regression/core/SomasDaPesquisa.h"
+
+class TSistema;
+
+class TSistemaDaPesquisa : public ISistemaDaPesquisa {
+public:
+    explicit TSistemaDaPesquisa(TSistema& sistema, bool rapido = true);
+
+    void LimpaSaneamento() override;
+    bool LeDadosDaPlanilha() override;
+    void DefineModelo(const std::vector<uint16_t>& colunas, const std::vector<uint8_t>& codigos) override;
+    bool MontaEquacoesNormais() override;
+    bool ResolveEquacoesNormais() override;
+    bool CalculaEstatisticas() override;
+    void CalculaResiduos() override;
+    int ContaOutliers() override;
+    void OrdenaResiduos() override;
+    bool TesteKolmogorov(long double significancia) override;
+    int RegressoresSignificativos(long double significancia) override;
+    long double R() const override;
+    long double FCalculado() const override;
+    long double FCritico() const override;
+    long double R2Ajustado() override;
+    long double AmplitudeRelativaMediana() override;
+    long double CalculaAmplitudeRelativaMediana(long double& estimativa, long double& superior,
+                                                long double& inferior) override;
+    long double CalculaAmplitudeRelativaModa(long double& estimativa, long double& superior,
+                                             long double& inferior) override;
+    long double CalculaAmplitudeRelativaMedia(long double& estimativa, long double& superior,
+                                              long double& inferior) override;
+    long double Variancia() override;
+    int NumeroDeVariaveis() const override;
+    long double Coeficiente(int d) const override;
+    bool ErroMatematico() const override;
+    void LimpaErroMatematico() override;
+
+    const bool Rapido;
+
+private:
+    void sincroniza();
+    bool montaRapido();
+
+    TSistema& sistema;
+    TSomasDaPesquisa somas;
+    std::vector<long double> xtx, xty;
+    bool sincronizado = true;
+};
