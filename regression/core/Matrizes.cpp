@@ -81,9 +81,62 @@ void RemoveDoVetorDeInteiros(int posicao, tVetorInteiros& vetor) {
     --vetor.Tamanho;
 }
 
+namespace {
+
+// The same elimination on a small system held in one block, column after column, so that the inner loops run
+// over contiguous values instead of one row pointer per value. The operations and their order are those of
+// the general form, so the results are the same bit for bit; A and b are left as the general form leaves them.
+constexpr int MaximoDoBloco = 16;
+
+bool resolveNoBloco(tMatrizExt& A, tVetorExt& b, tVetorExt& x) {
+    const int m = A.Linhas;
+    long double C[MaximoDoBloco][MaximoDoBloco]; // C[c][r] holds A(r + 1, c + 1)
+    long double B[MaximoDoBloco];
+    for (int r = 0; r < m; ++r) {
+        const long double* linha = A.Linha[r];
+        for (int c = 0; c < m; ++c) C[c][r] = linha[c];
+        B[r] = b.Valores[r];
+    }
+    auto devolve = [&] {
+        for (int r = 0; r < m; ++r) {
+            long double* linha = A.Linha[r];
+            for (int c = 0; c < m; ++c) linha[c] = C[c][r];
+            b.Valores[r] = B[r];
+        }
+    };
+    for (int j = 0; j < m - 1; ++j) {
+        const long double p = C[j][j];
+        if (p == 0) {
+            devolve();
+            return false;
+        }
+        const long double* cj = C[j];
+        for (int a = j + 1; a < m; ++a) {
+            long double* ca = C[a];
+            const long double d = -ca[j] / p;
+            for (int k = j; k < m; ++k) ca[k] += d * cj[k];
+            B[a] += d * B[j];
+        }
+    }
+    devolve();
+    if (C[m - 1][m - 1] == 0) return false;
+    x[m] = B[m - 1] / C[m - 1][m - 1];
+    for (int i = m - 2; i >= 0; --i) {
+        long double s = B[i];
+        for (int j = i + 1; j < m; ++j) s -= C[i][j] * x[j + 1];
+        x[i + 1] = s / C[i][i];
+    }
+    for (int i = 1; i <= m; ++i)
+        if (!std::isfinite(x[i])) return false;
+    return true;
+}
+
+} // namespace
+
 bool ResolveSistemaGauss(tMatrizExt& A, tVetorExt& b, tVetorExt& x) {
     const int m = A.Linhas;
     if (m == 0) return false;
+    if (m <= MaximoDoBloco && A.Colunas == m && b.Tamanho >= m) return resolveNoBloco(A, b, x);
     for (int j = 1; j <= m - 1; ++j) {
         const long double p = A(j, j);
         if (p == 0) return false;

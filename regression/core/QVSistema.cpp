@@ -322,6 +322,24 @@ bool TSistema::ResolveEquacoesNormais() {
     return ResolveSistemaGauss(MatrizDeTrabalho, VetorDeTrabalho, Modelo.Coeficientes);
 }
 
+// The critical value depends on its arguments alone, so a value found once is kept and given back as it was
+// found. Calls that raise a math error are never kept: they run again and raise it again.
+long double TSistema::valorCriticoF(int v1, int v2, long double nivel) {
+    if (v1 < 1 || v2 < 1 || !(nivel > 0 && nivel < 1)) return ValorCriticoF(v1, v2, nivel);
+    for (const tFCriticoGuardado& g : fCriticosGuardados)
+        if (g.v1 == v1 && g.v2 == v2 && g.nivel == nivel) return g.valor;
+    const std::uint8_t erroAnterior = ::ErroMatematico;
+    ::ErroMatematico = 0;
+    const long double valor = ValorCriticoF(v1, v2, nivel);
+    const std::uint8_t erro = ::ErroMatematico;
+    ::ErroMatematico = erro ? erro : erroAnterior;
+    if (erro == 0) {
+        if (fCriticosGuardados.size() >= 256) fCriticosGuardados.clear();
+        fCriticosGuardados.push_back({v1, v2, nivel, valor});
+    }
+    return valor;
+}
+
 bool TSistema::CalculaEstatisticas() {
     const int n = NumeroDeAmostragens;
     const int k = NumeroDeVariaveis;
@@ -357,7 +375,7 @@ bool TSistema::CalculaEstatisticas() {
         FCritico = 0;
         resultado = descritivo;
     } else {
-        FCritico = ValorCriticoF(k - 1, gl, CriteriosAtivos.sfm);
+        FCritico = valorCriticoF(k - 1, gl, CriteriosAtivos.sfm);
         FCalculado = VarianciaResidualN == 0 ? 1e308L : E / ((k - 1) * VarianciaResidualN);
         resultado = true;
     }

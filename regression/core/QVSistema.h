@@ -263,6 +263,17 @@ private:
                                   long double& inferior);
     void ordena(int baixo, int alto);
     int pergunta(const tPerguntaSistema& p, int linha, int coluna);
+    long double valorCriticoF(int v1, int v2, long double nivel);
+
+    // Critical F values already found. A model search asks for the same few degrees of freedom and level for
+    // every candidate, and finding the value is far dearer than the rest of the statistics.
+    struct tFCriticoGuardado {
+        int v1;
+        int v2;
+        long double nivel;
+        long double valor;
+    };
+    std::vector<tFCriticoGuardado> fCriticosGuardados;
 };
 
 // The statistical mode in force (0 inferential, 1 descriptive).

@@ -287,8 +287,11 @@ bool TPesquisa::ProximaCombinacao()
 
 void TPesquisa::AplicaModelo(const std::array<uint8_t, MaximoDeColunas>& codigos)
 {
-    std::vector<uint16_t> colunas;
-    std::vector<uint8_t> cods;
+    // The lists are kept from one candidate to the next, so that a search does not allocate per candidate.
+    std::vector<uint16_t>& colunas = colunasDoModelo;
+    std::vector<uint8_t>& cods = codigosDoModelo;
+    colunas.clear();
+    cods.clear();
     colunas.reserve(MaximoDeColunas);
     cods.reserve(MaximoDeColunas);
     if (ColunaDependente >= 1) {

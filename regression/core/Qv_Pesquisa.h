@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 // Masks of allowed transformation codes: bit c allows code c (0 = not used, 1 = x, ...; 15 ends the codes).
 constexpr uint32_t MascaraNaoUsada = 1;
@@ -89,4 +90,6 @@ private:
     void mensagemSemModelos();
 
     std::unique_ptr<IJanelaDeProgressoDaPesquisa> janela;
+    std::vector<uint16_t> colunasDoModelo;
+    std::vector<uint8_t> codigosDoModelo;
 };

@@ -57,9 +57,13 @@ bool TSistemaDaPesquisa::montaRapido()
     while (k < 200 && s.Modelo.Colunas[k + 1] != 0)
         ++k;
     s.NumeroDeVariaveis = uint16_t(k);
-    CriaMatriz(uint16_t(k), uint16_t(k), s.XtX);
-    CriaVetor(uint16_t(k), s.XtY);
-    CriaVetor(uint16_t(k), s.Modelo.Coeficientes);
+    // The storage of the last candidate is kept when the size matches: its values are all written below.
+    if (s.XtX.Linhas != k || s.XtX.Colunas != k || (k > 0 && !s.XtX.Linha))
+        CriaMatriz(uint16_t(k), uint16_t(k), s.XtX);
+    if (s.XtY.Tamanho != k || (k > 0 && !s.XtY.Valores))
+        CriaVetor(uint16_t(k), s.XtY);
+    if (s.Modelo.Coeficientes.Tamanho != k || (k > 0 && !s.Modelo.Coeficientes.Valores))
+        CriaVetor(uint16_t(k), s.Modelo.Coeficientes);
     for (int j = 1; j <= k; ++j)
         s.Modelo.Coeficientes[j] = 0;
     if (k == 0)

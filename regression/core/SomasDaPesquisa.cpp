@@ -5,6 +5,8 @@
 namespace {
 // Entries beyond this many keep their products in a map instead of the square table.
 constexpr int kCapacidadeDaTabela = 512;
+// Keys below this are also reached through the direct index (columns up to 255, codes up to 15).
+constexpr int kChavesDiretas = 256 * 16;
 } // namespace
 
 void TSomasDaPesquisa::Inicia(int linhasEmUso, FuncaoColuna funcao)
@@ -18,6 +20,7 @@ void TSomasDaPesquisa::Limpa()
 {
     n = 0;
     entradas.clear();
+    atalhos.clear();
     proximoIndice = 0;
     produtos.clear();
     calculado.clear();
@@ -28,6 +31,9 @@ void TSomasDaPesquisa::Limpa()
 const TSomasDaPesquisa::Entrada& TSomasDaPesquisa::entrada(int coluna, int codigo)
 {
     const int chave = coluna * 16 + codigo;
+    const bool direta = coluna >= 0 && codigo >= 0 && codigo < 16 && chave < kChavesDiretas;
+    if (direta && size_t(chave) < atalhos.size() && atalhos[size_t(chave)])
+        return *atalhos[size_t(chave)];
     auto it = entradas.find(chave);
     if (it != entradas.end())
         return it->second;
@@ -55,7 +61,13 @@ const TSomasDaPesquisa::Entrada& TSomasDaPesquisa::entrada(int coluna, int codig
             capacidade = nova;
         }
     }
-    return entradas.emplace(chave, std::move(e)).first->second;
+    const Entrada& nova = entradas.emplace(chave, std::move(e)).first->second;
+    if (direta) {
+        if (atalhos.size() <= size_t(chave))
+            atalhos.resize(size_t(kChavesDiretas), nullptr);
+        atalhos[size_t(chave)] = &nova;
+    }
+    return nova;
 }
 
 long double TSomasDaPesquisa::produto(const Entrada& a, const Entrada& b)

@@ -37,6 +37,8 @@ private:
     int n = 0;
     FuncaoColuna transforma;
     std::unordered_map<int, Entrada> entradas; // key: column * 16 + code
+    // Direct index of the entries already made, by the same key, for the columns of a grid.
+    std::vector<const Entrada*> atalhos;
     int proximoIndice = 0;
     // Sums of products by pair of entry indices, filled on first use.
     std::vector<long double> produtos;
