@@ -280,6 +280,12 @@ void tObjectUndoPlanilha::RestauraEstado(TEditGridDados& g) {
     for (int c = 1; c < std::min(p.ColCount(), ColCountGuardado); ++c)
         RestauraVariavel(p, c, Foto.Variaveis[c].get());
     Foto.RestauraTextos(p);
+    // The sheet goes back to its earlier size: rows and columns the change added leave with their variables and
+    // objects, as a paste's do.
+    for (int c = p.ColCount() - 1; c >= ColCountGuardado; --c) p.AtribuiObjetoColuna(c, nullptr);
+    for (int r = p.RowCount() - 1; r >= RowCountGuardado; --r) p.AtribuiObjetoLinha(r, nullptr);
+    p.DefineColCount(ColCountGuardado);
+    p.DefineRowCount(RowCountGuardado);
     recontagem(p);
     seleciona(p, 1, 1, ColCountGuardado - 1, std::max(1, ultimaLinha(p)));
 }

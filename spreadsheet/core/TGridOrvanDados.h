@@ -207,7 +207,7 @@ public:
     // Appends to the list; beyond 64 records the oldest is dropped.
     tObjectUndo* AdicionaAoDesfazer(tRegistroUndo Registro);
     tObjectUndo* AdicionaAoRefazer(tRegistroUndo Registro);
-    void DescartaRegistro(tListaUndo& Lista);
+    void DescartaRegistro(tObjectUndo* Registro);
     // The record of the opposite change, made from the sheet as it stands.
     void RegistraInversoNoRefazer(tObjectUndo* Registro);
     void RegistraInversoNoDesfazer(tObjectUndo* Registro);

@@ -2,6 +2,8 @@
 #include "spreadsheet/core/DesfazerPlanilha.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 
+#include <algorithm>
+
 namespace {
 // The parameters a record was made with, to make its opposite.
 struct tParametros {
@@ -19,7 +21,7 @@ tObjectUndo* TGridOrvanDados::AdicionaAoDesfazer(tRegistroUndo Registro) {
     try {
         tObjectUndo* r = Registro.get();
         ListaDesfazer().push_back(std::move(Registro));
-        while (ListaDesfazer().size() > size_t(MaximoDeRegistros)) DescartaRegistro(ListaDesfazer());
+        while (ListaDesfazer().size() > size_t(MaximoDeRegistros)) DescartaRegistro(ListaDesfazer().front().get());
         return r;
     } catch (...) {
         LimpaDesfazerRefazer();
@@ -32,7 +34,7 @@ tObjectUndo* TGridOrvanDados::AdicionaAoRefazer(tRegistroUndo Registro) {
     try {
         tObjectUndo* r = Registro.get();
         ListaRefazer().push_back(std::move(Registro));
-        while (ListaRefazer().size() > size_t(MaximoDeRegistros)) DescartaRegistro(ListaRefazer());
+        while (ListaRefazer().size() > size_t(MaximoDeRegistros)) DescartaRegistro(ListaRefazer().front().get());
         return r;
     } catch (...) {
         LimpaDesfazerRefazer();
@@ -40,9 +42,16 @@ tObjectUndo* TGridOrvanDados::AdicionaAoRefazer(tRegistroUndo Registro) {
     }
 }
 
-void TGridOrvanDados::DescartaRegistro(tListaUndo& Lista) {
-    if (Lista.empty()) return;
-    Lista.erase(Lista.begin()); // the deleter runs LiberaEstado first
+void TGridOrvanDados::DescartaRegistro(tObjectUndo* Registro) {
+    if (!Registro) return;
+    for (tListaUndo* lista : {&ListaDesfazer(), &ListaRefazer()}) {
+        auto it = std::find_if(lista->begin(), lista->end(),
+                               [Registro](const tRegistroUndo& r) { return r.get() == Registro; });
+        if (it != lista->end()) {
+            lista->erase(it); // the deleter runs LiberaEstado before the record ends
+            return;
+        }
+    }
 }
 
 #define ORVAN_GANCHO(Assinatura, Tipo, A, B, Area)                                                                   \

@@ -1,6 +1,7 @@
 #include "spreadsheet/ui/QvAguarde.h"
 
 #include "platform/richtext/ui/EditorRico.h"
+#include "platform/texto/Windows1252.h"
 
 #include <algorithm>
 #include <QApplication>
@@ -55,7 +56,7 @@ void MostraAguardeComMensagem(const QString& TextoRico, const QStringList& Campo
     int esquerda = 6 + Figura.width() + 6;
     f->RichMessage->setGeometry(esquerda, 6, std::max(0, Largura - esquerda - 6), std::max(0, Altura - 12));
     QString texto = PreencheCamposAguarde(TextoRico, Campos);
-    if (!f->RichMessage->carregaRtf(texto.toLatin1())) f->RichMessage->setPlainText(texto);
+    if (!f->RichMessage->carregaRtf(ParaWindows1252(texto))) f->RichMessage->setPlainText(texto);
     f->show();
     QApplication::processEvents();
 }

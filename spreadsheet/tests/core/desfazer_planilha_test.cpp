@@ -137,6 +137,31 @@ TEST(DesfazerPlanilha, CadaMudancaDesfazERefazExatamente) {
              p.suspenso([&] { p.g.OrdenaAmostragens(1, true); });
          },
          "alteração toda a planilha"},
+        {"reduzir a planilha",
+         [](Planilha& p) {
+             p.g.RegistraUndoPlanilha();
+             p.suspenso([&] {
+                 p.g.AtribuiObjetoColuna(3, nullptr);
+                 p.g.DefineColCount(3);
+                 p.g.DefineRowCount(6);
+             });
+         },
+         "alteração toda a planilha"},
+        {"aumentar a planilha",
+         [](Planilha& p) {
+             p.g.RegistraUndoPlanilha();
+             p.suspenso([&] {
+                 p.g.DefineColCount(9);
+                 p.g.DefineRowCount(20);
+                 auto v = std::make_unique<TVariavel>();
+                 v->Nome = "Nova";
+                 v->Tipo = tvNumerica;
+                 p.g.AtribuiObjetoColuna(7, std::move(v));
+                 p.g.DefineCelula(7, 15, "5");
+                 p.g.AtribuiObjetoLinha(15, std::make_unique<TAmostragem>());
+             });
+         },
+         "alteração toda a planilha"},
         {"trocar tipo",
          [](Planilha& p) {
              p.g.RegistraUndoColuna(2);

@@ -83,9 +83,10 @@ TEST(Aguarde, CamposEFechaSemJanelaNaoMuda) {
     FAguarde()->hide();
     FechaAguarde();
     EXPECT_FALSE(FAguarde()->isVisible());
-    MostraAguardeComMensagem("{\\rtf1 Gravando [xx_CAMPO_xx]\\par}", {"arquivo"}, 80, 300, QPixmap(32, 32));
+    // A field outside Latin-1 but inside the RTF's code page ("€", "—") must reach the window.
+    MostraAguardeComMensagem("{\\rtf1 Gravando [xx_CAMPO_xx]\\par}", {"arquivo € — ção"}, 80, 300, QPixmap(32, 32));
     EXPECT_TRUE(FAguarde()->isVisible());
-    EXPECT_TRUE(FAguarde()->RichMessage->toPlainText().contains("Gravando arquivo"));
+    EXPECT_TRUE(FAguarde()->RichMessage->toPlainText().contains("Gravando arquivo € — ção"));
     EXPECT_EQ(FAguarde()->RichMessage->x(), 44);
     FechaAguarde();
     EXPECT_FALSE(FAguarde()->isVisible());
