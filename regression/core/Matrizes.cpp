@@ -159,9 +159,75 @@ bool ResolveSistemaGauss(tMatrizExt& A, tVetorExt& b, tVetorExt& x) {
     return true;
 }
 
+bool tEliminacaoGauss::Elimina(const tMatrizExt& A) {
+    m = 0;
+    passoNulo = -1;
+    if (A.Linhas < 1 || A.Linhas > Maximo || A.Colunas != A.Linhas) return false;
+    m = A.Linhas;
+    for (int r = 0; r < m; ++r) {
+        const long double* linha = A.Linha[r];
+        for (int c = 0; c < m; ++c) C[c][r] = linha[c];
+    }
+    // Entries below the diagonal are never read after their step, so they are not updated.
+    for (int j = 0; j < m - 1; ++j) {
+        const long double p = C[j][j];
+        if (p == 0) {
+            passoNulo = j;
+            break;
+        }
+        const long double* cj = C[j];
+        for (int a = j + 1; a < m; ++a) {
+            long double* ca = C[a];
+            const long double d = -ca[j] / p;
+            M[j][a] = d;
+            for (int k = j + 1; k < m; ++k) ca[k] += d * cj[k];
+        }
+    }
+    return true;
+}
+
+bool tEliminacaoGauss::Resolve(const long double* b, tVetorExt& x) const {
+    if (m == 0) return false;
+    long double B[Maximo];
+    for (int r = 0; r < m; ++r) B[r] = b[r];
+    for (int j = 0; j < m - 1; ++j) {
+        if (j == passoNulo) return false;
+        const long double* mj = M[j];
+        const long double bj = B[j];
+        for (int a = j + 1; a < m; ++a) B[a] += mj[a] * bj;
+    }
+    if (C[m - 1][m - 1] == 0) return false;
+    x[m] = B[m - 1] / C[m - 1][m - 1];
+    for (int i = m - 2; i >= 0; --i) {
+        long double s = B[i];
+        for (int j = i + 1; j < m; ++j) s -= C[i][j] * x[j + 1];
+        x[i + 1] = s / C[i][i];
+    }
+    for (int i = 1; i <= m; ++i)
+        if (!std::isfinite(x[i])) return false;
+    return true;
+}
+
 void InverteMatrizGauss(tMatrizExt& A, tMatrizExt& inversa) {
     const int m = A.Linhas;
     CriaMatriz(A.Linhas, A.Colunas, inversa);
+    if (m >= 1 && m <= tEliminacaoGauss::Maximo && A.Colunas == m) {
+        // One elimination serves every column: A is the same matrix for each of them.
+        tEliminacaoGauss eliminacao;
+        eliminacao.Elimina(A);
+        tVetorExt x;
+        CriaVetor(m, x);
+        long double b[tEliminacaoGauss::Maximo];
+        for (int i = 1; i <= m; ++i) {
+            for (int r = 1; r <= m; ++r) {
+                b[r - 1] = (r == i) ? 1 : 0;
+                x[r] = 0;
+            }
+            eliminacao.Resolve(b, x);
+            for (int r = 1; r <= m; ++r) inversa(r, i) = x[r];
+        }
+        return;
+    }
     tMatrizExt copia;
     CopiaMatriz(A, copia);
     tVetorExt b, x;

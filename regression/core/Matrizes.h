@@ -62,6 +62,26 @@ bool ResolveSistemaGauss(tMatrizExt& A, tVetorExt& b, tVetorExt& x);
 // The inverse column by column through ResolveSistemaGauss; A is left as it was.
 void InverteMatrizGauss(tMatrizExt& A, tMatrizExt& inversa);
 
+// The forward elimination of ResolveSistemaGauss on a small square matrix, kept so that any number of right-hand
+// sides go through the same steps: each solution, and each failure, is bit for bit what ResolveSistemaGauss
+// gives for that right-hand side, at the cost of the back substitution alone.
+class tEliminacaoGauss {
+public:
+    static constexpr int Maximo = 16;
+
+    // False when A is not square or is larger than Maximo; then nothing can be solved.
+    bool Elimina(const tMatrizExt& A);
+    // b holds the right-hand side (Ordem() values, from 0); x is written where ResolveSistemaGauss writes it.
+    bool Resolve(const long double* b, tVetorExt& x) const;
+    int Ordem() const { return m; }
+
+private:
+    int m = 0;
+    int passoNulo = -1;          // the step whose pivot was zero, -1 when none
+    long double C[Maximo][Maximo]; // the reduced block, C[a][k] as the block solve holds it
+    long double M[Maximo][Maximo]; // M[j][a]: the multiplier of row a at step j
+};
+
 void LigaBit(int n, std::uint8_t* buffer, int tamanho);
 void DesligaBit(int n, std::uint8_t* buffer, int tamanho);
 bool BitLigado(int n, const std::uint8_t* buffer, int tamanho);

@@ -322,22 +322,35 @@ bool TSistema::ResolveEquacoesNormais() {
     return ResolveSistemaGauss(MatrizDeTrabalho, VetorDeTrabalho, Modelo.Coeficientes);
 }
 
-// The critical value depends on its arguments alone, so a value found once is kept and given back as it was
+namespace {
+// A critical value depends on its arguments alone, so a value found once is kept and given back as it was
 // found. Calls that raise a math error are never kept: they run again and raise it again.
-long double TSistema::valorCriticoF(int v1, int v2, long double nivel) {
-    if (v1 < 1 || v2 < 1 || !(nivel > 0 && nivel < 1)) return ValorCriticoF(v1, v2, nivel);
-    for (const tFCriticoGuardado& g : fCriticosGuardados)
+template <class Calcula>
+long double criticoGuardado(std::vector<TSistema::tCriticoGuardado>& guardados, int v1, int v2, long double nivel,
+                            Calcula calcula) {
+    for (const TSistema::tCriticoGuardado& g : guardados)
         if (g.v1 == v1 && g.v2 == v2 && g.nivel == nivel) return g.valor;
     const std::uint8_t erroAnterior = ::ErroMatematico;
     ::ErroMatematico = 0;
-    const long double valor = ValorCriticoF(v1, v2, nivel);
+    const long double valor = calcula();
     const std::uint8_t erro = ::ErroMatematico;
     ::ErroMatematico = erro ? erro : erroAnterior;
     if (erro == 0) {
-        if (fCriticosGuardados.size() >= 256) fCriticosGuardados.clear();
-        fCriticosGuardados.push_back({v1, v2, nivel, valor});
+        if (guardados.size() >= 256) guardados.clear();
+        guardados.push_back({v1, v2, nivel, valor});
     }
     return valor;
+}
+} // namespace
+
+long double TSistema::valorCriticoF(int v1, int v2, long double nivel) {
+    if (v1 < 1 || v2 < 1 || !(nivel > 0 && nivel < 1)) return ValorCriticoF(v1, v2, nivel);
+    return criticoGuardado(fCriticosGuardados, v1, v2, nivel, [&] { return ValorCriticoF(v1, v2, nivel); });
+}
+
+long double TSistema::valorCriticoT(int v, long double p) const {
+    if (v < 1 || !(p > 0 && p < 1)) return ValorCriticoT(v, p);
+    return criticoGuardado(tCriticosGuardados, v, 0, p, [&] { return ValorCriticoT(v, p); });
 }
 
 bool TSistema::CalculaEstatisticas() {

@@ -264,16 +264,22 @@ private:
     void ordena(int baixo, int alto);
     int pergunta(const tPerguntaSistema& p, int linha, int coluna);
     long double valorCriticoF(int v1, int v2, long double nivel);
+    long double valorCriticoT(int v, long double p) const;
 
-    // Critical F values already found. A model search asks for the same few degrees of freedom and level for
-    // every candidate, and finding the value is far dearer than the rest of the statistics.
-    struct tFCriticoGuardado {
+    // Critical F and t values already found. A model search asks for the same few degrees of freedom and levels
+    // for every candidate and every model it keeps, and finding a value is far dearer than the rest of the
+    // statistics.
+public:
+    struct tCriticoGuardado {
         int v1;
         int v2;
         long double nivel;
         long double valor;
     };
-    std::vector<tFCriticoGuardado> fCriticosGuardados;
+
+private:
+    std::vector<tCriticoGuardado> fCriticosGuardados;
+    mutable std::vector<tCriticoGuardado> tCriticosGuardados;
 };
 
 // The statistical mode in force (0 inferential, 1 descriptive).

@@ -71,7 +71,7 @@ long double TSistema::sigma() const {
 void TSistema::intervalo(std::int32_t i, long double confianca, long double deslocamento, long double& estimativa,
                          long double& A, long double& B) const {
     estimativa = EstimativaTransformada(i);
-    const long double t = ValorCriticoT(NumeroDeAmostragens - NumeroDeVariaveis, (1 - confianca) / 2);
+    const long double t = valorCriticoT(NumeroDeAmostragens - NumeroDeVariaveis, (1 - confianca) / 2);
     const long double n = NumeroDeAmostragens;
     const long double meia = std::sqrt(FatorDeInfluencia(i) + (n > 0 ? 1 / n : 0)) * t * sigma();
     const int c1 = Modelo.Transformacoes[1];
@@ -127,7 +127,7 @@ long double TSistema::LimiteSuperiorModa(std::int32_t i, long double confianca) 
 
 void TSistema::IntervaloPorVariavel(int j, long double confianca, long double& A, long double& B) const {
     const long double estimativa = EstimativaTransformada(PosicaoDoAvaliando);
-    const long double t = ValorCriticoT(NumeroDeAmostragens - NumeroDeVariaveis, (1 - confianca) * 0.5L);
+    const long double t = valorCriticoT(NumeroDeAmostragens - NumeroDeVariaveis, (1 - confianca) * 0.5L);
     const long double m = InversaXtX.Linhas >= j ? InversaXtX(j, j) : 0;
     const long double u = std::sqrt(std::fabs(m)) * sigma() *
                           (Transforma(Modelo.Transformacoes[j], Valor(j, PosicaoDoAvaliando)) - Media(j)) * t;

@@ -125,7 +125,7 @@ int TSistema::RegressoresSignificativos(long double significancia) {
     const int k = NumeroDeVariaveis;
     if (R == 0) return 0;
     if (quasePerfeito()) return k - 1;
-    const long double tc = ValorCriticoT(NumeroDeAmostragens - k, significancia / 2);
+    const long double tc = valorCriticoT(NumeroDeAmostragens - k, significancia / 2);
     CalculaResiduos();
     InverteMatriz();
     int conta = 0;

@@ -3,19 +3,28 @@
 #include "regression/core/QVSistema.h"
 #include "regression/core/Transformacoes.h"
 
+#include <algorithm>
 #include <cmath>
 
 TSistemaDaPesquisa::TSistemaDaPesquisa(TSistema& sistema, bool rapido) : Rapido(rapido), sistema(sistema) {}
 
 void TSistemaDaPesquisa::LimpaSaneamento()
 {
+    esqueceMatriz();
     sistema.LimpaSaneamento();
+}
+
+void TSistemaDaPesquisa::esqueceMatriz()
+{
+    xtxGuardada = false;
+    eliminacaoValida = false;
 }
 
 bool TSistemaDaPesquisa::LeDadosDaPlanilha()
 {
     const bool ok = sistema.LeDadosDaPlanilha();
     somas.Limpa();
+    esqueceMatriz();
     sincronizado = true;
     if (ok && Rapido) {
         TSistema& s = sistema;
@@ -58,8 +67,10 @@ bool TSistemaDaPesquisa::montaRapido()
         ++k;
     s.NumeroDeVariaveis = uint16_t(k);
     // The storage of the last candidate is kept when the size matches: its values are all written below.
-    if (s.XtX.Linhas != k || s.XtX.Colunas != k || (k > 0 && !s.XtX.Linha))
+    if (s.XtX.Linhas != k || s.XtX.Colunas != k || (k > 0 && !s.XtX.Linha)) {
         CriaMatriz(uint16_t(k), uint16_t(k), s.XtX);
+        esqueceMatriz();
+    }
     if (s.XtY.Tamanho != k || (k > 0 && !s.XtY.Valores))
         CriaVetor(uint16_t(k), s.XtY);
     if (s.Modelo.Coeficientes.Tamanho != k || (k > 0 && !s.Modelo.Coeficientes.Valores))
@@ -71,25 +82,55 @@ bool TSistemaDaPesquisa::montaRapido()
     for (int j = 1; j <= k; ++j)
         if (s.Modelo.Colunas[j] > s.Dados.Linhas)
             return false;
+    const uint16_t* colunas = &s.Modelo.Colunas[1];
+    const uint8_t* codigos = &s.Modelo.Transformacoes[1];
+    // Against the model whose XtX the system holds: which regressors changed. None changed: XtX stays and only
+    // the dependent's sums are made; some changed: only their rows and columns are written.
+    const bool mesmoTamanho = xtxGuardada && k == kGuardado && s.XtX.Linha == linhasGuardadas;
+    bool alteradas[201] = {};
+    int quantasAlteradas = k - 1;
+    if (mesmoTamanho) {
+        quantasAlteradas = 0;
+        for (int p = 1; p < k; ++p) {
+            alteradas[p] =
+                colunas[p] != colunasGuardadas[size_t(p - 1)] || codigos[p] != codigosGuardados[size_t(p - 1)];
+            quantasAlteradas += alteradas[p];
+        }
+    }
+    const bool mesmaMatriz = mesmoTamanho && quantasAlteradas == 0;
     long double sq = 0;
-    const uint8_t erro = somas.Monta(&s.Modelo.Colunas[1], &s.Modelo.Transformacoes[1], k, xtx, xty, sq);
+    const uint8_t erro = mesmaMatriz ? somas.MontaDependente(colunas, codigos, k, xty, sq)
+                                     : somas.Monta(colunas, codigos, k, s.XtX.Linha, mesmoTamanho ? alteradas : nullptr,
+                                                   xty, sq);
     if (erro) {
         ::ErroMatematico = erro;
         return false;
+    }
+    if (!mesmaMatriz) {
+        // A finite matrix stays finite where it was not written.
+        bool finita = true;
+        const bool tudo = !mesmoTamanho || !xtxFinita;
+        for (int a = 0; a < k && finita; ++a)
+            for (int b = 0; b < k && finita; ++b)
+                if (tudo || alteradas[a] || alteradas[b])
+                    finita = std::isfinite(s.XtX.Linha[a][b]);
+        xtxGuardada = true;
+        xtxFinita = finita;
+        kGuardado = k;
+        linhasGuardadas = s.XtX.Linha;
+        colunasGuardadas.assign(colunas + 1, colunas + k);
+        codigosGuardados.assign(codigos + 1, codigos + k);
+        eliminacaoValida = false;
     }
     s.SomaDosQuadradosY = sq;
     if (sq == 0) {
         ::LimpaErroMatematico();
         return false;
     }
-    bool finito = true;
+    bool finito = xtxFinita;
     for (int a = 1; a <= k; ++a) {
         s.XtY[a] = xty[size_t(a - 1)];
         finito = finito && std::isfinite(s.XtY[a]);
-        for (int b = 1; b <= k; ++b) {
-            s.XtX(a, b) = xtx[size_t(a - 1) * size_t(k) + size_t(b - 1)];
-            finito = finito && std::isfinite(s.XtX(a, b));
-        }
     }
     if (!finito)
         ::ErroMatematico = 2;
@@ -113,7 +154,14 @@ void TSistemaDaPesquisa::sincroniza()
 
 bool TSistemaDaPesquisa::ResolveEquacoesNormais()
 {
-    return sistema.ResolveEquacoesNormais();
+    TSistema& s = sistema;
+    const int m = s.NumeroDeVariaveis;
+    if (!Rapido || !xtxGuardada || m < 1 || m > tEliminacaoGauss::Maximo || m != kGuardado || s.XtX.Linhas != m ||
+        s.XtX.Colunas != m || s.XtY.Tamanho < m || s.Modelo.Coeficientes.Tamanho != m)
+        return s.ResolveEquacoesNormais();
+    if (!eliminacaoValida && !(eliminacaoValida = eliminacao.Elimina(s.XtX)))
+        return s.ResolveEquacoesNormais();
+    return eliminacao.Resolve(s.XtY.Valores, s.Modelo.Coeficientes);
 }
 
 bool TSistemaDaPesquisa::CalculaEstatisticas()

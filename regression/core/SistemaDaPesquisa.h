@@ -4,6 +4,7 @@
 // system's transformed columns are brought up to date only when a step needs them (residuals, tests,
 // estimates), so candidates dropped by the cheap checks never touch the rows.
 #include "regression/core/InterfacesDaPesquisa.h"
+#include "regression/core/Matrizes.h"
 #include "regression/core/SomasDaPesquisa.h"
 
 class TSistema;
@@ -45,9 +46,24 @@ public:
 private:
     void sincroniza();
     bool montaRapido();
+    void esqueceMatriz();
 
     TSistema& sistema;
     TSomasDaPesquisa somas;
-    std::vector<long double> xtx, xty;
+    std::vector<long double> xty;
     bool sincronizado = true;
+
+    // The regressors (columns and codes after the dependent) whose XtX the system holds. Consecutive candidates
+    // that differ in the dependent alone share XtX, so only XtY is assembled and the elimination of XtX is
+    // taken from the last solve.
+    bool xtxGuardada = false;
+    bool xtxFinita = false;
+    int kGuardado = 0;
+    const long double* const* linhasGuardadas = nullptr;
+    std::vector<uint16_t> colunasGuardadas;
+    std::vector<uint8_t> codigosGuardados;
+
+    // The elimination of that XtX, kept for the next candidates that share it.
+    tEliminacaoGauss eliminacao;
+    bool eliminacaoValida = false;
 };

@@ -96,11 +96,10 @@ long double TSomasDaPesquisa::produto(const Entrada& a, const Entrada& b)
     return s;
 }
 
-uint8_t TSomasDaPesquisa::Monta(const uint16_t* colunas, const uint8_t* codigos, int k, std::vector<long double>& xtx,
-                                std::vector<long double>& xty, long double& somaDosQuadradosY)
+uint8_t TSomasDaPesquisa::Monta(const uint16_t* colunas, const uint8_t* codigos, int k, long double* const* xtx,
+                                const bool* alteradas, std::vector<long double>& xty, long double& somaDosQuadradosY)
 {
-    xtx.assign(size_t(k) * size_t(k), 0);
-    xty.assign(size_t(k), 0);
+    xty.assign(size_t(std::max(k, 0)), 0);
     somaDosQuadradosY = 0;
     if (k <= 0)
         return 0;
@@ -115,12 +114,39 @@ uint8_t TSomasDaPesquisa::Monta(const uint16_t* colunas, const uint8_t* codigos,
     const Entrada& y = *e[0];
     somaDosQuadradosY = produto(y, y);
     xty[0] = y.soma;
-    xtx[0] = n;
-    for (int a = 1; a < kk; ++a) {
+    for (int a = 1; a < kk; ++a)
         xty[size_t(a)] = produto(*e[a], y);
-        xtx[size_t(a)] = xtx[size_t(a) * size_t(k)] = e[a]->soma;
+    if (!alteradas)
+        xtx[0][0] = n;
+    for (int a = 1; a < kk; ++a) {
+        const bool linhaAlterada = !alteradas || alteradas[a];
+        if (linhaAlterada)
+            xtx[a][0] = xtx[0][a] = e[a]->soma;
         for (int b = a; b < kk; ++b)
-            xtx[size_t(a) * size_t(k) + size_t(b)] = xtx[size_t(b) * size_t(k) + size_t(a)] = produto(*e[a], *e[b]);
+            if (linhaAlterada || alteradas[b])
+                xtx[a][b] = xtx[b][a] = produto(*e[a], *e[b]);
     }
+    return 0;
+}
+
+uint8_t TSomasDaPesquisa::MontaDependente(const uint16_t* colunas, const uint8_t* codigos, int k,
+                                          std::vector<long double>& xty, long double& somaDosQuadradosY)
+{
+    xty.assign(size_t(k), 0);
+    somaDosQuadradosY = 0;
+    if (k <= 0)
+        return 0;
+    const Entrada* e[256];
+    const int kk = std::min(k, 256);
+    for (int j = 0; j < kk; ++j) {
+        e[j] = &entrada(colunas[j], codigos[j]);
+        if (e[j]->erro)
+            return e[j]->erro;
+    }
+    const Entrada& y = *e[0];
+    somaDosQuadradosY = produto(y, y);
+    xty[0] = y.soma;
+    for (int a = 1; a < kk; ++a)
+        xty[size_t(a)] = produto(*e[a], y);
     return 0;
 }

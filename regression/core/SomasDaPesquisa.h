@@ -18,11 +18,18 @@ public:
     void Inicia(int linhasEmUso, FuncaoColuna transforma);
     void Limpa();
 
-    // Builds XtX (k x k, row-major, with the constant column first), XtY (k) and the sum of the squares of
-    // the dependent for the model (columns[0] the dependent). Returns the math-error code met (0 none); the
-    // caller then applies the checks of the build (a zero sum of squares, non-finite sums).
-    uint8_t Monta(const uint16_t* colunas, const uint8_t* codigos, int k, std::vector<long double>& xtx,
-                  std::vector<long double>& xty, long double& somaDosQuadradosY);
+    // Builds XtX (k x k, through its row pointers, with the constant column first), XtY (k) and the sum of the
+    // squares of the dependent for the model (columns[0] the dependent). With `alteradas`, XtX already holds a
+    // model of the same size and only the rows and columns of the positions marked there are written. Returns
+    // the math-error code met (0 none), before anything is written; the caller then applies the checks of the
+    // build (a zero sum of squares, non-finite sums).
+    uint8_t Monta(const uint16_t* colunas, const uint8_t* codigos, int k, long double* const* xtx,
+                  const bool* alteradas, std::vector<long double>& xty, long double& somaDosQuadradosY);
+
+    // The part of Monta that depends on the dependent alone: XtY and the sum of the squares of the dependent,
+    // for a model whose XtX is already at hand. Errors are met in the same order as Monta meets them.
+    uint8_t MontaDependente(const uint16_t* colunas, const uint8_t* codigos, int k, std::vector<long double>& xty,
+                            long double& somaDosQuadradosY);
 
 private:
     struct Entrada {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <random>
 
 namespace {
 
@@ -64,6 +67,73 @@ TEST(Matrizes, InversaDeHilbertConfereComAInversaExata) {
             EXPECT_EQ(H(i, j), 1.0L / (i + j - 1));
         }
     }
+}
+
+// A kept elimination must answer every right-hand side exactly as a fresh solve does: same result, same bits,
+// and the same failures at a zero pivot (first, middle, last) or an overflow.
+TEST(Matrizes, EliminacaoGuardadaIgualAoSolverBitABit) {
+    std::mt19937_64 gerador(3);
+    std::uniform_real_distribution<double> u(-5, 5);
+    auto mesmos = [](long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; };
+    struct Caso {
+        const char* nome;
+        int m;
+        std::function<long double(int, int)> valor;
+    } casos[] = {
+        {"simetrica", 7, [&](int i, int j) { return i == j ? 40.0L + i : 1.0L / (i + j) + 0.25L * ((i * j) % 3); }},
+        {"pivo nulo no inicio", 3, [](int i, int j) { return i == 1 && j == 1 ? 0.0L : 1.0L * (i + j); }},
+        {"pivo nulo no meio", 4, [](int i, int j) { return i <= 2 && j <= 2 ? 1.0L : (i == j ? 2.0L : 0.0L); }},
+        {"ultimo pivo nulo", 2, [](int i, int j) { return 1.0L * i * j; }},
+        {"estouro", 2, [](int i, int j) { return i == j ? (i == 1 ? 1e-4000L : 1.0L) : 1e4000L; }},
+        {"aleatoria", 16, [&](int, int) { return (long double)u(gerador); }},
+    };
+    for (auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        tMatrizExt A;
+        CriaMatriz(c.m, c.m, A);
+        for (int i = 1; i <= c.m; ++i)
+            for (int j = 1; j <= c.m; ++j) A(i, j) = c.valor(i, j);
+        tEliminacaoGauss e;
+        ASSERT_TRUE(e.Elimina(A));
+        for (int rodada = 0; rodada < 4; ++rodada) {
+            tVetorExt b, x1, x2;
+            CriaVetor(c.m, b);
+            CriaVetor(c.m, x1);
+            CriaVetor(c.m, x2);
+            for (int i = 1; i <= c.m; ++i) {
+                b[i] = rodada == 0 ? (i == 1) : (long double)u(gerador) * 1e3L;
+                x1[i] = x2[i] = -7; // what a failed solve leaves untouched
+            }
+            long double bs[tEliminacaoGauss::Maximo];
+            for (int i = 1; i <= c.m; ++i) bs[i - 1] = b[i];
+            tMatrizExt copia;
+            CopiaMatriz(A, copia);
+            const bool r1 = ResolveSistemaGauss(copia, b, x1);
+            const bool r2 = e.Resolve(bs, x2);
+            EXPECT_EQ(r1, r2);
+            for (int i = 1; i <= c.m; ++i) EXPECT_TRUE(mesmos(x1[i], x2[i])) << i;
+        }
+        // The inverse, column by column, is the solve's bit for bit.
+        tMatrizExt inv;
+        InverteMatrizGauss(A, inv);
+        for (int col = 1; col <= c.m; ++col) {
+            tVetorExt b, x;
+            CriaVetor(c.m, b);
+            CriaVetor(c.m, x);
+            for (int i = 1; i <= c.m; ++i) {
+                b[i] = i == col;
+                x[i] = 0;
+            }
+            tMatrizExt copia;
+            CopiaMatriz(A, copia);
+            ResolveSistemaGauss(copia, b, x);
+            for (int i = 1; i <= c.m; ++i) EXPECT_TRUE(mesmos(inv(i, col), x[i])) << i << "," << col;
+        }
+    }
+    tMatrizExt grande;
+    CriaMatriz(tEliminacaoGauss::Maximo + 1, tEliminacaoGauss::Maximo + 1, grande);
+    tEliminacaoGauss e;
+    EXPECT_FALSE(e.Elimina(grande));
 }
 
 TEST(Matrizes, CopiasERemocao) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -91,3 +92,84 @@ TEST(PesquisaComSistema, InterrompidaERetomadaPeloBlocoIgualAUmaSo)
 }
 
 } // namespace
+
+// Candidate after candidate, the quick build against the build from the rows: same answers, same failures and the
+// same coefficients and statistics bit for bit. The sequence runs the dependent alone, one regressor, the size of
+// the model, transformation failures, a zero sum of squares and a zero pivot, each followed by candidates that
+// share what the failing one left behind.
+TEST(PesquisaComSistema, CadaCandidatoIgualBitABitNasDuasFormas)
+{
+    const int n = 12;
+    std::vector<std::vector<long double>> colunas(6, std::vector<long double>(size_t(n)));
+    for (int i = 0; i < n; ++i) {
+        const long double x = i + 1;
+        colunas[0][size_t(i)] = 40 + 3 * x + (i % 3) * 1.7L;  // dependent
+        colunas[1][size_t(i)] = x * 1.3L + (i % 2);           // X1
+        colunas[2][size_t(i)] = i % 4 == 1 ? -2 : 5 + x / 3;  // X2: a negative value breaks its logarithm
+        colunas[3][size_t(i)] = 0;                            // X3: all zero, a zero pivot
+        colunas[4][size_t(i)] = 100 - x * x / 7;              // X4
+        colunas[5][size_t(i)] = 0;                            // Z: a dependent with a zero sum of squares
+    }
+    const QStringList nomes{"Valor", "X1", "X2", "X3", "X4", "Z"};
+    GradeMemoria memorias[2];
+    std::unique_ptr<TSistema> sistemas[2];
+    std::unique_ptr<TSistemaDaPesquisa> formas[2];
+    for (int f = 0; f < 2; ++f) {
+        memorias[f].defineColunas(nomes, colunas);
+        memorias[f].variaveis[0].dependente = true;
+        sistemas[f] = std::make_unique<TSistema>(&memorias[f]);
+        formas[f] = std::make_unique<TSistemaDaPesquisa>(*sistemas[f], f == 1);
+        ASSERT_TRUE(formas[f]->LeDadosDaPlanilha());
+    }
+    struct Candidato {
+        std::vector<uint16_t> colunas;
+        std::vector<uint8_t> codigos;
+    } candidatos[] = {
+        // Codes: 1 x, 2 ln x, 8 1/x. Grid columns: 1 Valor, 2 X1, 3 X2, 4 X3, 5 X4, 6 Z.
+        {{1, 2, 5}, {1, 1, 1}}, {{1, 2, 5}, {2, 1, 1}}, {{1, 2, 5}, {8, 1, 1}}, // the dependent alone
+        {{1, 2, 5}, {8, 2, 1}}, {{1, 2, 5}, {1, 2, 1}},                         // one regressor, then the dependent
+        {{1, 2, 5}, {1, 8, 8}},                                                 // two regressors
+        {{1, 3, 5}, {1, 8, 8}},                                                 // another column, same code
+        {{1, 3, 5}, {1, 2, 8}}, {{1, 3, 5}, {2, 8, 8}},                         // ln of a negative, then back
+        {{1, 3, 4, 5}, {1, 8, 1, 1}}, {{1, 3, 4, 5}, {2, 8, 1, 1}},             // a zero pivot, twice
+        {{6, 3, 4, 5}, {1, 8, 1, 1}},                                           // a zero sum of squares ...
+        {{6, 3, 5}, {1, 8, 1}}, {{1, 3, 5}, {1, 8, 1}},                         // ... of a new size, then its XtX
+        {{1, 3, 5}, {1, 8, 2}}, {{1, 4, 5}, {1, 8, 1}}, {{1, 4, 5}, {2, 1, 1}}, // 1/0, then a zero pivot
+        {{1}, {1}}, {{1}, {2}}, {{1, 2}, {1, 1}},
+    };
+    auto bits = [](long double v) {
+        uint64_t m = 0;
+        uint16_t e = 0;
+        std::memcpy(&m, &v, 8);
+        std::memcpy(&e, reinterpret_cast<const char*>(&v) + 8, 2);
+        return std::to_string(m) + ":" + std::to_string(e);
+    };
+    int resolvidos = 0, falhas = 0;
+    for (size_t c = 0; c < std::size(candidatos); ++c) {
+        SCOPED_TRACE(c);
+        std::string resultado[2];
+        for (int f = 0; f < 2; ++f) {
+            TSistemaDaPesquisa& s = *formas[f];
+            s.LimpaErroMatematico();
+            s.DefineModelo(candidatos[c].colunas, candidatos[c].codigos);
+            std::string& r = resultado[f];
+            const bool montou = s.MontaEquacoesNormais() && !s.ErroMatematico();
+            r += montou ? "M" : "m";
+            if (!montou)
+                continue;
+            const bool resolveu = s.ResolveEquacoesNormais() && !s.ErroMatematico();
+            r += resolveu ? "R" : "r";
+            for (int d = 1; d <= s.NumeroDeVariaveis(); ++d)
+                r += " " + bits(s.Coeficiente(d));
+            if (!resolveu)
+                continue;
+            r += s.CalculaEstatisticas() ? " E " : " e ";
+            r += bits(s.R()) + " " + bits(s.FCalculado()) + " " + bits(s.R2Ajustado());
+        }
+        EXPECT_EQ(resultado[0], resultado[1]);
+        resolvidos += resultado[1].find('R') != std::string::npos;
+        falhas += resultado[1].find_first_of("mr") != std::string::npos;
+    }
+    EXPECT_GE(resolvidos, 10);
+    EXPECT_GE(falhas, 5);
+}

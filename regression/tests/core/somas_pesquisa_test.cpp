@@ -69,9 +69,12 @@ TEST(SomasDaPesquisa, EquacoesMontadasIguaisBitABitAsDasLinhas)
         for (int j = 0; j < k; ++j)
             for (int i = 0; i < n; ++i)
                 x[size_t(j)][size_t(i)] = transforma(cods[size_t(j)], dados[cols[size_t(j)]][size_t(i)], erro);
-        std::vector<long double> xtx, xty;
+        std::vector<long double> xtx(size_t(k) * size_t(k)), xty;
+        std::vector<long double*> ponteiros(static_cast<size_t>(k));
+        for (int r = 0; r < k; ++r)
+            ponteiros[size_t(r)] = &xtx[size_t(r) * size_t(k)];
         long double sq = 0;
-        const uint8_t e = somas.Monta(cols.data(), cods.data(), k, xtx, xty, sq);
+        const uint8_t e = somas.Monta(cols.data(), cods.data(), k, ponteiros.data(), nullptr, xty, sq);
         EXPECT_EQ(e != 0, erro);
         if (erro) {
             ++comErro;
