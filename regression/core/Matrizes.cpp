@@ -88,6 +88,28 @@ namespace {
 // the general form, so the results are the same bit for bit; A and b are left as the general form leaves them.
 constexpr int MaximoDoBloco = 16;
 
+// Back substitution on an eliminated block (C[i][j], j > i, as the block solve holds it). The solution is built
+// in a local block with the newest value kept at hand, so that no value is read back right after it is stored;
+// the operations and their order are those of the general form.
+bool substituicaoRegressiva(const long double (*C)[MaximoDoBloco], const long double* B, int m, tVetorExt& x) {
+    long double X[MaximoDoBloco];
+    long double ultimo = B[m - 1] / C[m - 1][m - 1];
+    X[m - 1] = ultimo;
+    for (int i = m - 2; i >= 0; --i) {
+        const long double* ci = C[i];
+        long double s = B[i] - ci[i + 1] * ultimo;
+        for (int j = i + 2; j < m; ++j) s -= ci[j] * X[j];
+        ultimo = s / ci[i];
+        X[i] = ultimo;
+    }
+    bool finito = true;
+    for (int i = 0; i < m; ++i) {
+        x[i + 1] = X[i];
+        finito = finito && std::isfinite(X[i]);
+    }
+    return finito;
+}
+
 bool resolveNoBloco(tMatrizExt& A, tVetorExt& b, tVetorExt& x) {
     const int m = A.Linhas;
     long double C[MaximoDoBloco][MaximoDoBloco]; // C[c][r] holds A(r + 1, c + 1)
@@ -120,15 +142,7 @@ bool resolveNoBloco(tMatrizExt& A, tVetorExt& b, tVetorExt& x) {
     }
     devolve();
     if (C[m - 1][m - 1] == 0) return false;
-    x[m] = B[m - 1] / C[m - 1][m - 1];
-    for (int i = m - 2; i >= 0; --i) {
-        long double s = B[i];
-        for (int j = i + 1; j < m; ++j) s -= C[i][j] * x[j + 1];
-        x[i + 1] = s / C[i][i];
-    }
-    for (int i = 1; i <= m; ++i)
-        if (!std::isfinite(x[i])) return false;
-    return true;
+    return substituicaoRegressiva(C, B, m, x);
 }
 
 } // namespace
@@ -197,15 +211,7 @@ bool tEliminacaoGauss::Resolve(const long double* b, tVetorExt& x) const {
         for (int a = j + 1; a < m; ++a) B[a] += mj[a] * bj;
     }
     if (C[m - 1][m - 1] == 0) return false;
-    x[m] = B[m - 1] / C[m - 1][m - 1];
-    for (int i = m - 2; i >= 0; --i) {
-        long double s = B[i];
-        for (int j = i + 1; j < m; ++j) s -= C[i][j] * x[j + 1];
-        x[i + 1] = s / C[i][i];
-    }
-    for (int i = 1; i <= m; ++i)
-        if (!std::isfinite(x[i])) return false;
-    return true;
+    return substituicaoRegressiva(C, B, m, x);
 }
 
 void InverteMatrizGauss(tMatrizExt& A, tMatrizExt& inversa) {

@@ -160,11 +160,12 @@ TEST(PesquisaComSistema, CadaCandidatoIgualBitABitNasDuasFormas)
             const bool resolveu = s.ResolveEquacoesNormais() && !s.ErroMatematico();
             r += resolveu ? "R" : "r";
             for (int d = 1; d <= s.NumeroDeVariaveis(); ++d)
-                r += " " + bits(s.Coeficiente(d));
+                r.append(1, ' ').append(bits(s.Coeficiente(d)));
             if (!resolveu)
                 continue;
             r += s.CalculaEstatisticas() ? " E " : " e ";
-            r += bits(s.R()) + " " + bits(s.FCalculado()) + " " + bits(s.R2Ajustado());
+            for (long double v : {s.R(), s.FCalculado(), s.R2Ajustado()})
+                r.append(bits(v)).append(1, ' ');
         }
         EXPECT_EQ(resultado[0], resultado[1]);
         resolvidos += resultado[1].find('R') != std::string::npos;
