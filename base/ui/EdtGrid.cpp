@@ -261,6 +261,8 @@ QWidget* TEditGrid::CriaControleEditor(tTipoEditor Tipo) {
     case tTipoEditor::Real: return new tEdit_Real(viewport());
     case tTipoEditor::Data: return new TEditData(viewport());
     }
+    // A kind read from outside the known ones edits as text.
+    return new TEditTexto(viewport());
 }
 
 std::unique_ptr<tEditorCelula> TEditGrid::NovoEditor(tTipoEditor tipo, int) {

@@ -7,6 +7,8 @@ namespace {
 constexpr int kCapacidadeDaTabela = 512;
 // Keys below this are also reached through the direct index (columns up to 255, codes up to 15).
 constexpr int kChavesDiretas = 256 * 16;
+// The most variables a model has (the dependent's slot included).
+constexpr int MaximoDeVariaveis = 256;
 } // namespace
 
 void TSomasDaPesquisa::Inicia(int linhasEmUso, FuncaoColuna funcao)
@@ -96,33 +98,41 @@ long double TSomasDaPesquisa::produto(const Entrada& a, const Entrada& b)
     return s;
 }
 
-uint8_t TSomasDaPesquisa::Monta(const uint16_t* colunas, const uint8_t* codigos, int k, long double* const* xtx,
-                                const bool* alteradas, std::vector<long double>& xty, long double& somaDosQuadradosY)
+uint8_t TSomasDaPesquisa::montaXtY(const uint16_t* colunas, const uint8_t* codigos, int k, const Entrada** e,
+                                   std::vector<long double>& xty, long double& somaDosQuadradosY)
 {
     xty.assign(size_t(std::max(k, 0)), 0);
     somaDosQuadradosY = 0;
-    if (k <= 0)
-        return 0;
     // Entries of the model; a pointer stays valid as the map only grows by node.
-    const Entrada* e[256];
-    const int kk = std::min(k, 256);
-    for (int j = 0; j < kk; ++j) {
+    for (int j = 0; j < k; ++j) {
         e[j] = &entrada(colunas[j], codigos[j]);
         if (e[j]->erro)
             return e[j]->erro;
     }
+    if (k <= 0)
+        return 0;
     const Entrada& y = *e[0];
     somaDosQuadradosY = produto(y, y);
     xty[0] = y.soma;
-    for (int a = 1; a < kk; ++a)
+    for (int a = 1; a < k; ++a)
         xty[size_t(a)] = produto(*e[a], y);
+    return 0;
+}
+
+uint8_t TSomasDaPesquisa::Monta(const uint16_t* colunas, const uint8_t* codigos, int k, long double* const* xtx,
+                                const bool* alteradas, std::vector<long double>& xty, long double& somaDosQuadradosY)
+{
+    const Entrada* e[MaximoDeVariaveis];
+    k = std::min(k, MaximoDeVariaveis);
+    if (const uint8_t erro = montaXtY(colunas, codigos, k, e, xty, somaDosQuadradosY); erro || k <= 0)
+        return erro;
     if (!alteradas)
         xtx[0][0] = n;
-    for (int a = 1; a < kk; ++a) {
+    for (int a = 1; a < k; ++a) {
         const bool linhaAlterada = !alteradas || alteradas[a];
         if (linhaAlterada)
             xtx[a][0] = xtx[0][a] = e[a]->soma;
-        for (int b = a; b < kk; ++b)
+        for (int b = a; b < k; ++b)
             if (linhaAlterada || alteradas[b])
                 xtx[a][b] = xtx[b][a] = produto(*e[a], *e[b]);
     }
@@ -132,21 +142,6 @@ uint8_t TSomasDaPesquisa::Monta(const uint16_t* colunas, const uint8_t* codigos,
 uint8_t TSomasDaPesquisa::MontaDependente(const uint16_t* colunas, const uint8_t* codigos, int k,
                                           std::vector<long double>& xty, long double& somaDosQuadradosY)
 {
-    xty.assign(size_t(k), 0);
-    somaDosQuadradosY = 0;
-    if (k <= 0)
-        return 0;
-    const Entrada* e[256];
-    const int kk = std::min(k, 256);
-    for (int j = 0; j < kk; ++j) {
-        e[j] = &entrada(colunas[j], codigos[j]);
-        if (e[j]->erro)
-            return e[j]->erro;
-    }
-    const Entrada& y = *e[0];
-    somaDosQuadradosY = produto(y, y);
-    xty[0] = y.soma;
-    for (int a = 1; a < kk; ++a)
-        xty[size_t(a)] = produto(*e[a], y);
-    return 0;
+    const Entrada* e[MaximoDeVariaveis];
+    return montaXtY(colunas, codigos, std::min(k, MaximoDeVariaveis), e, xty, somaDosQuadradosY);
 }

@@ -39,6 +39,8 @@ private:
         int indice = -1;
     };
     const Entrada& entrada(int coluna, int codigo);
+    uint8_t montaXtY(const uint16_t* colunas, const uint8_t* codigos, int k, const Entrada** e,
+                     std::vector<long double>& xty, long double& somaDosQuadradosY);
     long double produto(const Entrada& a, const Entrada& b);
 
     int n = 0;

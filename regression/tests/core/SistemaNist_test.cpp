@@ -64,12 +64,15 @@ void confere(GradeMemoria& g, const Certificado& cert, long double digitosB, lon
     const long double s2 = n * s.VarianciaDosResiduos / (n - k);
     for (int j = 1; j <= k; ++j) {
         EXPECT_GE(digitos(s.Modelo.Coeficientes[j], cert.b[j - 1]), digitosB) << "b" << j;
-        if (cert.ep[j - 1] != 0)
+        if (cert.ep[j - 1] != 0) {
             EXPECT_GE(digitos(std::sqrt(s2 * s.InversaXtX(j, j)), cert.ep[j - 1]), digitosEp) << "ep" << j;
+        }
     }
     if (cert.r2 != 1) {
         EXPECT_GE(digitos(s.R * s.R, cert.r2), digitosB);
-        if (!std::isnan(cert.F)) EXPECT_GE(digitos(s.FCalculado, cert.F), digitosB);
+        if (!std::isnan(cert.F)) {
+            EXPECT_GE(digitos(s.FCalculado, cert.F), digitosB);
+        }
         EXPECT_GE(digitos(std::sqrt(s2), cert.desvioResidual), digitosEp);
     } else {
         EXPECT_GE(digitos(s.R * s.R, 1), digitosB);

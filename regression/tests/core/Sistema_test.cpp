@@ -228,8 +228,9 @@ TEST_F(SistemaTeste, AmostrasDegeneradasTerminamComOResultadoDeFalha) {
         if (!c.montagem) continue;
         EXPECT_EQ(s.ResolveEquacoesNormais(), c.solucao) << c.nome;
         // After a failed solve the callers stop; the statistics are only looked at where the counts decide them.
-        if (c.solucao || c.colunas.size() > c.colunas[0].size())
+        if (c.solucao || c.colunas.size() > c.colunas[0].size()) {
             EXPECT_EQ(s.CalculaEstatisticas(), c.estatisticas) << c.nome;
+        }
         if (c.solucao) {
             EXPECT_EQ(s.R, c.R) << c.nome;
             EXPECT_EQ(s.FCalculado, c.F) << c.nome;
@@ -405,7 +406,9 @@ TEST(SistemaLeitura, PerguntasSobreCelulas) {
         EXPECT_EQ(titulos, c.titulos) << c.nome;
         EXPECT_EQ(s.NumeroDeAmostragens, c.linhasEmUso) << c.nome;
         for (int r : c.desativadas) EXPECT_TRUE(g.LinhaNaoUsada(r)) << c.nome << " linha " << r;
-        if (!c.resultado) EXPECT_EQ(s.LinhasUsadas.Tamanho, 0) << c.nome;
+        if (!c.resultado) {
+            EXPECT_EQ(s.LinhasUsadas.Tamanho, 0) << c.nome;
+        }
     }
     criterios::DefineLeitorDaModalidade(nullptr);
 }

@@ -379,15 +379,19 @@ TEST(TGridOrvanDados, ColunaConfiguradaPelaVariavel) {
         if (!e)
             continue;
         EXPECT_EQ(e->Tipo, c.editor);
-        if (c.tipo == tvQualitativa)
+        if (c.tipo == tvQualitativa) {
             EXPECT_EQ(e->Itens, QStringList({"a", "b"}));
-        if (c.tipo == tvDicotomica)
+        }
+        if (c.tipo == tvDicotomica) {
             EXPECT_EQ(e->Legenda, QStringLiteral("Sim|Não"));
-        if (c.tipo == tvData)
+        }
+        if (c.tipo == tvData) {
             EXPECT_EQ(e->TipoData, 1);
+        }
         g.ConfiguraEditorDaColuna(3, v);
-        if (c.tipo == tvNumerica)
+        if (c.tipo == tvNumerica) {
             EXPECT_EQ(g.TipoColuna(3), 6);
+        }
     }
 }
 

@@ -194,5 +194,7 @@ TEST(Graduador, TeclasEMouse) {
     QTest::mouseRelease(&s, Qt::LeftButton, {}, QPoint(x, 5));
     EXPECT_EQ(s.Posicao(), 8);
     EXPECT_EQ(avisos, 3);
-    if (s.hasFocus()) EXPECT_TRUE(s.Pisca().isActive());
+    if (s.hasFocus()) {
+        EXPECT_TRUE(s.Pisca().isActive());
+    }
 }
