@@ -86,4 +86,11 @@ public:
     virtual void Mostra() = 0;
     virtual void Fecha() = 0;
 };
+// The grid of texts in which the models of the list are detailed. The search owns it; it is made by the model
+// details and dropped whenever a search ends or the search itself goes.
+class IGradeDeDetalhes {
+public:
+    virtual ~IGradeDeDetalhes() = default;
+};
+
 using FabricaDeJanelaDaPesquisa = std::function<std::unique_ptr<IJanelaDeProgressoDaPesquisa>(tBlocoDaPesquisa*)>;

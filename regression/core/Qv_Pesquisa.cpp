@@ -53,7 +53,15 @@ TPesquisa::TPesquisa(IGradeDaPesquisa* grade, ISistemaDaPesquisa* sistema) : Gra
     PorRegressao = (modo == 1 || modo == 2) ? 0 : 1;
 }
 
-TPesquisa::~TPesquisa() = default;
+TPesquisa::~TPesquisa()
+{
+    LiberaGradeDeDetalhes();
+}
+
+void TPesquisa::LiberaGradeDeDetalhes()
+{
+    GradeDeDetalhes.reset();
+}
 
 bool TPesquisa::modoDescritivo() const
 {
@@ -156,7 +164,7 @@ uint32_t TPesquisa::mascaraEfetiva(int coluna) const
 
 bool TPesquisa::colunaUtil(int coluna) const
 {
-    return mascaraEfetiva(coluna) != MascaraNaoUsada;
+    return coluna >= 1 && coluna <= MaximoDeColunas && Mascaras[size_t(coluna - 1)] != MascaraNaoUsada;
 }
 
 uint8_t TPesquisa::PrimeiroCodigo(int coluna) const
@@ -540,8 +548,9 @@ void TPesquisa::ExecutaCiclo()
     CandidatosComErro = 0;
     const bool inferencial = !modoDescritivo();
     const int fimGeral = inferencial ? NumeroDeColunas : 1;
-    // A block saved at the end of its enumeration has nothing left to test.
-    if (InicioDaJanela >= 1 && InicioDaJanela <= fimGeral) {
+    // A block saved at the end of its enumeration has nothing left to test. The descriptive search is the one model
+    // of the dependent, wherever that column is, and always runs.
+    if (InicioDaJanela >= 1 && (!inferencial || InicioDaJanela <= fimGeral)) {
         for (;;) {
             if (!avaliaCandidato())
                 ++CandidatosComErro;
@@ -664,6 +673,7 @@ bool TPesquisa::Executa()
     }
     Recontar = 0;
     ModeloSelecionado = 1;
+    LiberaGradeDeDetalhes();
     if (NumeroDeModelos > 0)
         return true;
     mensagemSemModelos();

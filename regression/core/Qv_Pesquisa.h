@@ -66,6 +66,8 @@ public:
 
     IGradeDaPesquisa* Grade;
     ISistemaDaPesquisa* Sistema;
+    std::unique_ptr<IGradeDeDetalhes> GradeDeDetalhes;
+    void LiberaGradeDeDetalhes();
 
     // Candidates of the last run whose statistics raised an error (reported once at the end of the run).
     int64_t CandidatosComErro = 0;

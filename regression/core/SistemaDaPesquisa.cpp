@@ -127,7 +127,7 @@ bool TSistemaDaPesquisa::montaRapido()
         ::LimpaErroMatematico();
         return false;
     }
-    bool finito = xtxFinita;
+    bool finito = xtxFinita && std::isfinite(sq);
     for (int a = 1; a <= k; ++a) {
         s.XtY[a] = xty[size_t(a - 1)];
         finito = finito && std::isfinite(s.XtY[a]);

@@ -1,5 +1,6 @@
 #include "regression/ui/Qv_ProgressaoPesquisa.h"
 
+#include "base/core/Conversoes.h"
 #include "regression/core/BlocoDaPesquisa.h"
 
 #include <QApplication>
@@ -10,23 +11,11 @@
 #include <QPushButton>
 #include <QTime>
 
-#include <charconv>
 #include <cmath>
 
 namespace {
 
 constexpr int kLarguraDaBarra = 200;
-
-QString fixo(long double valor, int decimais)
-{
-    char memoria[512];
-    const auto r = std::to_chars(memoria, memoria + sizeof memoria, double(valor), std::chars_format::fixed, decimais);
-    if (r.ec != std::errc())
-        return QString();
-    QString texto = QString::fromLatin1(memoria, int(r.ptr - memoria));
-    texto.replace(QLatin1Char('.'), QLatin1Char(','));
-    return texto;
-}
 
 QLabel* rotulo(QWidget* pai, const QString& texto, int x, int y)
 {
@@ -40,12 +29,9 @@ QLabel* rotulo(QWidget* pai, const QString& texto, int x, int y)
 
 QString TFMostraPesquisa::TextoDeInteiro64(int64_t valor)
 {
-    const bool negativo = valor < 0;
-    uint64_t absoluto = negativo ? uint64_t(0) - uint64_t(valor) : uint64_t(valor);
-    QString digitos = QString::number(absoluto);
-    for (int i = digitos.size() - 3; i > 0; i -= 3)
-        digitos.insert(i, QLatin1Char('.'));
-    return negativo ? QLatin1Char('-') + digitos : digitos;
+    QString texto;
+    Inteiro64ParaTexto(true, texto, valor);
+    return texto;
 }
 
 QString TFMostraPesquisa::TextoDeTempo(double dias)
@@ -97,6 +83,9 @@ TFMostraPesquisa::TFMostraPesquisa(tBlocoDaPesquisa* pesquisa, QWidget* pai) : Q
     BtnInterrompe->setToolTip(QStringLiteral("Interromper pesquisa de modelos"));
     BtnInterrompe->setGeometry(378, 10, 190, 30);
     BtnInterrompe->setAutoDefault(false);
+    // With the focus the button would click on the space bar; the window itself answers Enter and Esc and swallows
+    // every other key.
+    BtnInterrompe->setFocusPolicy(Qt::NoFocus);
     connect(BtnInterrompe, &QPushButton::clicked, this, [this] { BtnInterrompeClick(); });
 }
 
@@ -166,7 +155,7 @@ void TFMostraPesquisa::Atualiza()
             const int largura = int(std::lrint(double(razao * kLarguraDaBarra)));
             if (largura != ShapePorcento->width()) {
                 ShapePorcento->resize(largura, ShapePorcento->height());
-                LabelPorcentoPronto->setText(fixo(razao * 100, 1) + QStringLiteral("%"));
+                LabelPorcentoPronto->setText(RealParaTextoFixo(1, razao * 100) + QStringLiteral("%"));
                 LabelPorcentoPronto->adjustSize();
                 mudou = true;
             }
@@ -179,11 +168,11 @@ void TFMostraPesquisa::Atualiza()
     switch (pesquisa->Criterio) {
     case 0:
         valor = melhor.R;
-        texto = fixo(melhor.R * 100, 2);
+        texto = RealParaTextoFixo(2, melhor.R * 100);
         break;
     case 1:
         valor = melhor.F;
-        texto = fixo(melhor.F, 4);
+        texto = RealParaTextoFixo(4, melhor.F);
         break;
     case 2:
         valor = melhor.Regressores == 0 ? 0 : (long double)melhor.RegressoresAprovados / melhor.Regressores;
@@ -192,11 +181,11 @@ void TFMostraPesquisa::Atualiza()
         break;
     case 3:
         valor = melhor.R2Ajustado;
-        texto = fixo(melhor.R2Ajustado, 4);
+        texto = RealParaTextoFixo(4, melhor.R2Ajustado);
         break;
     case 4:
         valor = melhor.PrecisaoMediana;
-        texto = fixo(melhor.PrecisaoMediana * 100, 2) + QStringLiteral("%");
+        texto = RealParaTextoFixo(2, melhor.PrecisaoMediana * 100) + QStringLiteral("%");
         break;
     default:
         valor = MelhorValorMostrado;

@@ -574,14 +574,16 @@ bool TArquivoOrvan::LePlanilha(const QString& nomeDoArquivo, TPlanilhaDoArquivo&
         }
     }
 
-    // The search block is taken only whole, at its place, carrying our marker.
+    // The search block is read at its place, up to its size (a shorter record leaves the rest zero), and taken only
+    // when it carries our marker.
     if (posPesquisa > 0 && p.modo == ModoInferencialNoArquivo) {
         Passo(QStringLiteral("Obtendo dados da última pesquisa de modelos ..."));
         int32_t comprimento = 0;
         if (!Posiciona(posPesquisa) || !LeInteiro(comprimento)) return fecha(), false;
-        if (comprimento == TamanhoDoBlocoDaPesquisa && Posicao() + comprimento <= fimDosBlocos) {
+        const int32_t lidos = std::min(comprimento, int32_t(TamanhoDoBlocoDaPesquisa));
+        if (lidos > 0 && Posicao() + lidos <= fimDosBlocos) {
             QByteArray bloco(TamanhoDoBlocoDaPesquisa, '\0');
-            if (!LeBytes(bloco.data(), TamanhoDoBlocoDaPesquisa)) return fecha(), false;
+            if (!LeBytes(bloco.data(), lidos)) return fecha(), false;
             if (std::memcmp(bloco.constData() + PosicaoDaMarcaDoBloco, ChaveDoArquivo().data(), 6) == 0) {
                 p.pesquisa = bloco;
                 p.temPesquisa = true;

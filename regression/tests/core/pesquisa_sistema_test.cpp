@@ -100,7 +100,7 @@ TEST(PesquisaComSistema, InterrompidaERetomadaPeloBlocoIgualAUmaSo)
 TEST(PesquisaComSistema, CadaCandidatoIgualBitABitNasDuasFormas)
 {
     const int n = 12;
-    std::vector<std::vector<long double>> colunas(6, std::vector<long double>(size_t(n)));
+    std::vector<std::vector<long double>> colunas(7, std::vector<long double>(size_t(n)));
     for (int i = 0; i < n; ++i) {
         const long double x = i + 1;
         colunas[0][size_t(i)] = 40 + 3 * x + (i % 3) * 1.7L;  // dependent
@@ -109,8 +109,9 @@ TEST(PesquisaComSistema, CadaCandidatoIgualBitABitNasDuasFormas)
         colunas[3][size_t(i)] = 0;                            // X3: all zero, a zero pivot
         colunas[4][size_t(i)] = 100 - x * x / 7;              // X4
         colunas[5][size_t(i)] = 0;                            // Z: a dependent with a zero sum of squares
+        colunas[6][size_t(i)] = 1e2470L * x;                  // W: its sum of squares overflows, its sums do not
     }
-    const QStringList nomes{"Valor", "X1", "X2", "X3", "X4", "Z"};
+    const QStringList nomes{"Valor", "X1", "X2", "X3", "X4", "Z", "W"};
     GradeMemoria memorias[2];
     std::unique_ptr<TSistema> sistemas[2];
     std::unique_ptr<TSistemaDaPesquisa> formas[2];
@@ -125,7 +126,7 @@ TEST(PesquisaComSistema, CadaCandidatoIgualBitABitNasDuasFormas)
         std::vector<uint16_t> colunas;
         std::vector<uint8_t> codigos;
     } candidatos[] = {
-        // Codes: 1 x, 2 ln x, 8 1/x. Grid columns: 1 Valor, 2 X1, 3 X2, 4 X3, 5 X4, 6 Z.
+        // Codes: 1 x, 2 ln x, 8 1/x. Grid columns: 1 Valor, 2 X1, 3 X2, 4 X3, 5 X4, 6 Z, 7 W.
         {{1, 2, 5}, {1, 1, 1}}, {{1, 2, 5}, {2, 1, 1}}, {{1, 2, 5}, {8, 1, 1}}, // the dependent alone
         {{1, 2, 5}, {8, 2, 1}}, {{1, 2, 5}, {1, 2, 1}},                         // one regressor, then the dependent
         {{1, 2, 5}, {1, 8, 8}},                                                 // two regressors
@@ -135,6 +136,7 @@ TEST(PesquisaComSistema, CadaCandidatoIgualBitABitNasDuasFormas)
         {{6, 3, 4, 5}, {1, 8, 1, 1}},                                           // a zero sum of squares ...
         {{6, 3, 5}, {1, 8, 1}}, {{1, 3, 5}, {1, 8, 1}},                         // ... of a new size, then its XtX
         {{1, 3, 5}, {1, 8, 2}}, {{1, 4, 5}, {1, 8, 1}}, {{1, 4, 5}, {2, 1, 1}}, // 1/0, then a zero pivot
+        {{7, 3, 5}, {1, 8, 1}}, {{1, 3, 5}, {1, 8, 1}},                         // an overflowing sum of squares
         {{1}, {1}}, {{1}, {2}}, {{1, 2}, {1, 1}},
     };
     auto bits = [](long double v) {

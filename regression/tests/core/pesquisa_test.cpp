@@ -294,6 +294,11 @@ TEST(Pesquisa, JanelasDaPesquisaRapida)
     } casos[] = {{1, 1, 2}, {1, 2, 3}, {1, 3, 5}, {1, 5, 6}, {4, 1, 5}, {5, 2, 6}, {6, 3, 6}};
     for (const Caso& c : casos)
         EXPECT_EQ(a.pesquisa->FimDaJanela(c.inicio, c.nivel), c.fim) << c.inicio << " " << c.nivel;
+    // Only a mask of exactly 1 makes a column unusable, whatever other bits a stored mask carries.
+    const uint32_t antes = a.pesquisa->Mascaras[2];
+    a.pesquisa->Mascaras[2] = MascaraNaoUsada | (1u << 20);
+    EXPECT_EQ(a.pesquisa->FimDaJanela(1, 3), 4);
+    a.pesquisa->Mascaras[2] = antes;
 
     a.pesquisa->NivelDaPesquisaRapida = 2;
     a.pesquisa->CalculaTotalDeModelos();
@@ -531,6 +536,19 @@ TEST(Pesquisa, RZeroRejeitadoSoNoModoInferencial)
             EXPECT_EQ(a.mensagens[0].Campos, QStringList{QStringLiteral("48 modelos viáveis")});
         }
     }
+    // The descriptive model wherever the dependent column is.
+    for (int dependente : {2, 3}) {
+        Ambiente a(GradeFalsa::comRegressores(2), 1);
+        a.grade.dependente = dependente;
+        a.sistema.funcaoR = [](const Combinacao&) { return 0.0L; };
+        EXPECT_TRUE(a.pesquisa->Executa()) << dependente;
+        EXPECT_EQ(a.pesquisa->ModelosTestados, 1) << dependente;
+        EXPECT_EQ(a.pesquisa->NumeroDeModelos, 1) << dependente;
+        ASSERT_EQ(a.sistema.testadas.size(), 1u);
+        Combinacao esperada{0, 0, 0};
+        esperada[size_t(dependente - 1)] = 1;
+        EXPECT_EQ(a.sistema.testadas[0], esperada) << dependente;
+    }
     Ambiente a(GradeFalsa::comRegressores(2));
     a.sistema.funcaoR = [](const Combinacao&) { return 0.0L; };
     a.resposta = 4;
@@ -741,3 +759,23 @@ TEST(Pesquisa, ModeloDe200VariaveisNaoEGuardado)
 }
 
 } // namespace
+
+TEST(Pesquisa, GradeDeDetalhesLiberadaAoFimDaPesquisaENoFim)
+{
+    struct GradeContada : IGradeDeDetalhes {
+        explicit GradeContada(int& liberadas) : liberadas(liberadas) {}
+        ~GradeContada() override { ++liberadas; }
+        int& liberadas;
+    };
+    int liberadas = 0;
+    {
+        Ambiente a(GradeFalsa::comRegressores(1));
+        a.pesquisa->AceitarTodos = 1;
+        a.pesquisa->GradeDeDetalhes = std::make_unique<GradeContada>(liberadas);
+        a.pesquisa->Executa();
+        EXPECT_EQ(liberadas, 1);
+        EXPECT_EQ(a.pesquisa->GradeDeDetalhes, nullptr);
+        a.pesquisa->GradeDeDetalhes = std::make_unique<GradeContada>(liberadas);
+    }
+    EXPECT_EQ(liberadas, 2);
+}

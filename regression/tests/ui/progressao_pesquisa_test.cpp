@@ -1,8 +1,10 @@
+#include "base/core/Conversoes.h"
 #include "regression/core/BlocoDaPesquisa.h"
 #include "regression/ui/Qv_ProgressaoPesquisa.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -116,6 +118,13 @@ TEST_F(Progressao, MelhorValorPorCriterio)
         janela->Atualiza();
         EXPECT_EQ(janela->LMaiorParametro->text(), QString::fromUtf8(c.texto)) << c.criterio;
     }
+    // Values past the fixed form's 18 digits (the system's 1e308 for a perfect fit) take the general form.
+    m.F = 1e308L;
+    bloco->Criterio = 1;
+    janela->Inicia();
+    janela->Atualiza();
+    EXPECT_EQ(janela->LMaiorParametro->text(), RealParaTextoGeral(1e308L));
+    EXPECT_LT(janela->LMaiorParametro->text().size(), 30);
     // Unchanged value: the label is not rewritten.
     janela->LMaiorParametro->setText(QStringLiteral("x"));
     janela->Atualiza();
@@ -127,13 +136,17 @@ TEST_F(Progressao, TeclasEFechamentoInterrompem)
     bloco->TotalDeModelos = 10;
     janela->Inicia();
     janela->show();
-    QTest::keyClick(janela.get(), Qt::Key_A);
-    QTest::keyClick(janela.get(), Qt::Key_Space);
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    // Keys go where the user's keys go: to the widget with the focus.
+    auto foco = [&]() -> QWidget* { return QApplication::focusWidget() ? QApplication::focusWidget() : janela.get(); };
+    QTest::keyClick(foco(), Qt::Key_A);
+    QTest::keyClick(foco(), Qt::Key_Space);
     EXPECT_EQ(bloco->Interrompida, 0);
     EXPECT_TRUE(janela->isVisible());
     for (Qt::Key tecla : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
         bloco->Interrompida = 0;
-        QTest::keyClick(janela.get(), tecla);
+        QTest::keyClick(foco(), tecla);
         EXPECT_EQ(bloco->Interrompida, 1) << tecla;
     }
     bloco->Interrompida = 0;

@@ -26,6 +26,10 @@ int32_t le32(const QByteArray& b, qsizetype pos) {
                    uint32_t(uint8_t(b[pos + 2])) << 16 | uint32_t(uint8_t(b[pos + 3])) << 24);
 }
 
+void poe32(QByteArray& b, qsizetype pos, int32_t v) {
+    for (int i = 0; i < 4; ++i) b[pos + i] = char(uint32_t(v) >> (8 * i));
+}
+
 // Builds the expected bytes of a file straight from the layout.
 struct Bytes {
     QByteArray b;
@@ -281,6 +285,7 @@ TEST_F(ArquivoOrvan, CasosDaPesquisaEDoLaudoAtivo) {
         std::function<void(TPlanilhaDoArquivo&)> prepara;
         std::function<void(QByteArray&)> estraga;
         bool temPesquisa;
+        int lidos = TamanhoDoBlocoDaPesquisa; // bytes of the block taken from the file; the rest reads zero
     } casos[] = {
         {"sem pesquisa, inferencial", [](TPlanilhaDoArquivo& p) { p.temPesquisa = false; }, nullptr, false},
         {"sem pesquisa, fatores",
@@ -293,10 +298,28 @@ TEST_F(ArquivoOrvan, CasosDaPesquisaEDoLaudoAtivo) {
              f[pos + 4 + PosicaoDaMarcaDoBloco] = char(f[pos + 4 + PosicaoDaMarcaDoBloco] ^ 1);
          },
          false},
-        {"comprimento do bloco errado", nullptr,
+        {"registro da pesquisa sem a marca", nullptr,
          [](QByteArray& f) {
              int32_t pos = le32(f, le32(f, f.size() - 9) - 24);
-             f[pos] = char(0x10);
+             poe32(f, pos, PosicaoDaMarcaDoBloco + 5);
+         },
+         false},
+        {"registro da pesquisa mais curto", nullptr,
+         [](QByteArray& f) {
+             int32_t pos = le32(f, le32(f, f.size() - 9) - 24);
+             poe32(f, pos, PosicaoDaMarcaDoBloco + 100);
+         },
+         true, PosicaoDaMarcaDoBloco + 100},
+        {"registro da pesquisa mais longo", nullptr,
+         [](QByteArray& f) {
+             int32_t pos = le32(f, le32(f, f.size() - 9) - 24);
+             poe32(f, pos, TamanhoDoBlocoDaPesquisa + 4000);
+         },
+         true},
+        {"registro da pesquisa vazio", nullptr,
+         [](QByteArray& f) {
+             int32_t pos = le32(f, le32(f, f.size() - 9) - 24);
+             poe32(f, pos, 0);
          },
          false},
     };
@@ -313,6 +336,14 @@ TEST_F(ArquivoOrvan, CasosDaPesquisaEDoLaudoAtivo) {
         ASSERT_TRUE(le(nome("p.Qv3"), lida));
         EXPECT_EQ(lida.temPesquisa, c.temPesquisa);
         EXPECT_EQ(mensagens.total(), 0);
+        if (c.temPesquisa) {
+            ASSERT_EQ(lida.pesquisa.size(), TamanhoDoBlocoDaPesquisa);
+            EXPECT_EQ(lida.pesquisa.left(PosicaoDaMarcaDoBloco), p.pesquisa.left(PosicaoDaMarcaDoBloco));
+            EXPECT_EQ(lida.pesquisa.mid(c.lidos), QByteArray(TamanhoDoBlocoDaPesquisa - c.lidos, '\0'));
+            if (c.lidos < TamanhoDoBlocoDaPesquisa)
+                EXPECT_NE(lida.pesquisa.mid(PosicaoDaMarcaDoBloco + 20, c.lidos - PosicaoDaMarcaDoBloco - 20),
+                          QByteArray(c.lidos - PosicaoDaMarcaDoBloco - 20, '\0'));
+        }
         if (!c.temPesquisa && !c.estraga && !p.temPesquisa) {
             // The absent block's offset is -1.
             EXPECT_EQ(le32(f, le32(f, f.size() - 9) - 24), -1);
