@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -22,7 +23,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <tuple>
 
 std::function<int(TFBemAvaliando&)> RespostaObjetoAvaliando;
 
@@ -112,38 +112,26 @@ TFBemAvaliando::TFBemAvaliando(TGridOrvanDados& amostra, QWidget* pai) : QDialog
     LUnidadesArea = new QLabel(PainelDados);
     LImovelSAvaliacao = new QLabel(PainelDados);
     LImovelSAvaliacao->setWordWrap(true);
-    auto* exObjeto = new QLabel(QStringLiteral("(ex: Casa, Terreno)"), PainelDados);
-    auto* exMult = new QLabel(QStringLiteral("(ex: Área)"), PainelDados);
-    auto* exFinal = new QLabel(QStringLiteral("(ex : Valor de mercado)"), PainelDados);
-    auto* lObjeto = new QLabel(QStringLiteral("Objeto sob avaliação"), PainelDados);
-    auto* lMult = new QLabel(QStringLiteral("Característica multiplicativa"), PainelDados);
-    // Name and gender on the left half, unit and position on the right one.
+    exObjeto_ = new QLabel(QStringLiteral("(ex: Casa, Terreno)"), PainelDados);
+    exMult_ = new QLabel(QStringLiteral("(ex: Área)"), PainelDados);
+    exFinal_ = new QLabel(QStringLiteral("(ex : Valor de mercado)"), PainelDados);
+    lObjeto_ = new QLabel(QStringLiteral("Objeto sob avaliação"), PainelDados);
+    lMult_ = new QLabel(QStringLiteral("Característica multiplicativa"), PainelDados);
+    // Four rows of 50 pixels, then the multiplier's row and the sentence, so that the grid keeps room in a
+    // 480-pixel window; PainelDadosResize places them across.
     int y = 6;
-    for (auto [rotulo, nome, ex, genero, unidade, posicao] :
-         {std::tuple{lObjeto, EdtNomeObjeto, exObjeto, RGGenObjeto, static_cast<QLineEdit*>(nullptr),
-                     static_cast<TRadioGroup*>(nullptr)},
-          std::tuple{LvariavelDependente, static_cast<QLineEdit*>(nullptr), static_cast<QLabel*>(nullptr),
-                     static_cast<TRadioGroup*>(nullptr), EdtUnVarDep, RGPosUnVarDep},
-          std::tuple{lMult, EdtNomeMultiplic, exMult, RGGenMultiplic, EdtUnMultiplic, RGPosUnMultiplic},
-          std::tuple{LblValorFinal, EdtNomeValAval, exFinal, RGGenValAval, EdtUnValAval, RGPosUnValAval}}) {
-        rotulo->setGeometry(8, y, 200, 18);
-        if (nome) nome->setGeometry(8, y + 20, 180, 24);
-        if (ex) ex->setGeometry(192, y + 24, 120, 18);
-        if (genero) genero->setGeometry(8, y + 46, 180, 28);
-        if (unidade) unidade->setGeometry(330, y + 20, 120, 24);
-        if (posicao) posicao->setGeometry(330, y + 46, 180, 28);
-        y += 78;
+    for (QLabel* rotulo : {lObjeto_, LvariavelDependente, lMult_, LblValorFinal}) {
+        rotulo->move(8, y);
+        y += 50;
     }
-    LblVarDep->setGeometry(330, 84, 200, 18);
-    LblPosicao->setGeometry(330, 84, 200, 18);
-    BevelMultiplicador1->setGeometry(4, y, 620, 30);
-    LblValorCaracMult->setGeometry(8, y + 6, 320, 18);
-    EdtValMultiplicador->setGeometry(330, y + 3, 120, 24);
-    LUnidadesArea->setGeometry(456, y + 6, 120, 18);
-    BevelMultiplicador2->setGeometry(4, y + 32, 620, 2);
+    for (QLabel* exemplo : {exObjeto_, exMult_, exFinal_}) exemplo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    BevelMultiplicador1->move(4, y);
     LImovelSAvaliacao->setGeometry(8, y + 38, 620, 40);
 
     PanelBotoes = new QFrame(this);
+    BevelFinal = new QFrame(PanelBotoes);
+    BevelFinal->setFrameShape(QFrame::HLine);
+    BevelFinal->setFrameShadow(QFrame::Sunken);
     ActConfirma = new QAction(QStringLiteral("Confirmar informações"), this);
     ActAbandona = new QAction(QStringLiteral("Abandonar esta janela"), this);
     ActEscape = new QAction(this);
@@ -185,7 +173,12 @@ TFBemAvaliando::TFBemAvaliando(TGridOrvanDados& amostra, QWidget* pai) : QDialog
         GridAvaliando->Dados().RecalculaEquacoesDaLinhaAtual();
         GridAvaliando->Dados().SinalizaModificacao(1);
     };
+    g.OnDrawDataCell = [this](QObject*, int ACol, int ARow, const QString& Texto) {
+        GridAvaliandoDrawDataCell(ACol, ARow, Texto);
+    };
     resize(670, 480);
+    dispoe();
+    FormResize();
 }
 
 TFBemAvaliando::~TFBemAvaliando() { LimpaColunasDoAvaliando(GridAvaliando->Dados()); }
@@ -232,7 +225,13 @@ void TFBemAvaliando::MontaGridVariaveis() {
         FixaTamanhoCliente(this, 654, 320);
         GridAvaliando->hide();
         PainelTopo->hide();
+        dispoe();
     } else {
+        // Every rebuild starts again from 480 pixels; AjustaAltura then fits and fixes the height.
+        setMinimumHeight(0);
+        setMaximumHeight(QWIDGETSIZE_MAX);
+        resize(width(), 480);
+        dispoe();
         MontaGradeDoAvaliando(Amostra, GridAvaliando->Dados(), CBOcultarNaoUsadas->isChecked(),
                               RBOrdemAlf->isChecked());
         GridAvaliando->viewport()->update();
@@ -281,9 +280,15 @@ void TFBemAvaliando::AjustaAltura() {
     int h = LImovelSAvaliacao->heightForWidth(LImovelSAvaliacao->width());
     if (h > 0) LImovelSAvaliacao->setFixedHeight(h);
     int alturaDados = LImovelSAvaliacao->y() + LImovelSAvaliacao->height() + 8;
-    if (PainelDados->height() == alturaDados) return;
+    // The grid keeps its height: whatever the data panel gains or loses, the window gains or loses, and the
+    // user cannot stretch the window in height.
+    int alturaJanela = PainelDados->y() + alturaDados + PanelBotoes->height();
+    if (PainelDados->height() == alturaDados && height() == alturaJanela && minimumHeight() == alturaJanela &&
+        maximumHeight() == alturaJanela)
+        return;
     PainelDados->setFixedHeight(alturaDados);
-    resizeEvent(nullptr);
+    setFixedHeight(alturaJanela);
+    dispoe();
 }
 
 void TFBemAvaliando::PosicionaBotoes() {
@@ -292,13 +297,16 @@ void TFBemAvaliando::PosicionaBotoes() {
 }
 
 void TFBemAvaliando::resizeEvent(QResizeEvent* e) {
-    if (e) QDialog::resizeEvent(e);
+    QDialog::resizeEvent(e);
+    dispoe();
+    FormResize();
+}
+
+void TFBemAvaliando::dispoe() {
     int topo = 0;
-    if (PainelTopo->isVisible() || !isVisible()) {
-        if (!PainelTopo->isHidden()) {
-            PainelTopo->setGeometry(0, 0, width(), 34);
-            topo = 34;
-        }
+    if (!PainelTopo->isHidden()) {
+        PainelTopo->setGeometry(0, 0, width(), 34);
+        topo = 34;
     }
     int botoes = 40;
     int dados = PainelDados->height();
@@ -306,8 +314,62 @@ void TFBemAvaliando::resizeEvent(QResizeEvent* e) {
     if (!GridAvaliando->isHidden()) GridAvaliando->setGeometry(0, topo, width(), grade);
     PainelDados->setGeometry(0, topo + grade, width(), dados);
     PanelBotoes->setGeometry(0, topo + grade + dados, width(), botoes);
-    LImovelSAvaliacao->setFixedWidth(std::max(10, PainelDados->width() - 13));
+    PainelDadosResize();
     PosicionaBotoes();
+}
+
+void TFBemAvaliando::FormResize() {
+    BevelFinal->setGeometry(4, 0, std::max(0, PanelBotoes->width() - 8), 2);
+    LImovelSAvaliacao->setFixedWidth(std::max(10, PainelDados->width() - 13));
+    AtualizaFrase();
+}
+
+void TFBemAvaliando::PainelDadosResize() {
+    // Name and gender on the left half, unit and position on the right one, the halves equally wide.
+    const int margem = 8;
+    const int metade = std::max(120, (PainelDados->width() - 2 * margem) / 2);
+    const int xDireita = margem + metade;
+    const int largura = metade - 8;
+    const int larguraGrupo = std::min(140, largura / 2);
+    const int larguraEdit = largura - larguraGrupo - 4;
+    struct Linha {
+        QLabel* rotulo;
+        QLineEdit* nome;
+        QLabel* exemplo;
+        TRadioGroup* genero;
+        QLineEdit* unidade;
+        TRadioGroup* posicao;
+    };
+    const Linha linhas[] = {{lObjeto_, EdtNomeObjeto, exObjeto_, RGGenObjeto, nullptr, nullptr},
+                            {LvariavelDependente, nullptr, nullptr, nullptr, EdtUnVarDep, RGPosUnVarDep},
+                            {lMult_, EdtNomeMultiplic, exMult_, RGGenMultiplic, EdtUnMultiplic, RGPosUnMultiplic},
+                            {LblValorFinal, EdtNomeValAval, exFinal_, RGGenValAval, EdtUnValAval, RGPosUnValAval}};
+    for (const Linha& l : linhas) {
+        const int y = l.rotulo->y();
+        // Label above, the edit with its radio group beside it; the example at the label line's right end.
+        l.rotulo->setGeometry(margem, y, largura, 18);
+        if (l.exemplo) l.exemplo->setGeometry(margem, y, largura, 18);
+        if (l.nome) l.nome->setGeometry(margem, y + 20, larguraEdit, 24);
+        if (l.genero) l.genero->setGeometry(margem + larguraEdit + 4, y + 18, larguraGrupo, 28);
+        if (l.unidade) l.unidade->setGeometry(xDireita, y + 20, larguraEdit, 24);
+        if (l.posicao) l.posicao->setGeometry(xDireita + larguraEdit + 4, y + 18, larguraGrupo, 28);
+    }
+    LblVarDep->setGeometry(xDireita, LvariavelDependente->y(), largura, 18);
+    LblPosicao->setGeometry(xDireita, LvariavelDependente->y(), largura, 18);
+    const int y = BevelMultiplicador1->y();
+    BevelMultiplicador1->setGeometry(4, y, PainelDados->width() - 8, 30);
+    LblValorCaracMult->setGeometry(margem, y + 6, largura, 18);
+    EdtValMultiplicador->setGeometry(xDireita, y + 3, 120, 24);
+    LUnidadesArea->setGeometry(xDireita + 126, y + 6, std::max(0, largura - 126), 18);
+    BevelMultiplicador2->setGeometry(4, y + 32, PainelDados->width() - 8, 2);
+}
+
+void TFBemAvaliando::GridAvaliandoDrawDataCell(int ACol, int, const QString& Texto) {
+    // A value wider than its column widens the column, so the property's values are never cut.
+    TGridOrvanDados& g = GridAvaliando->Dados();
+    const QFontMetrics fm(g.FonteDados(ACol).ParaQFont(), GridAvaliando->viewport());
+    const int largura = fm.horizontalAdvance(Texto) + 6;
+    if (g.ColWidths(ACol) < largura) g.SetColWidths(ACol, largura);
 }
 
 void TFBemAvaliando::Destaca(int Codigo) {
@@ -322,9 +384,16 @@ void TFBemAvaliando::Destaca(int Codigo) {
 }
 
 void TFBemAvaliando::FormActivate() {
-    CBOcultarNaoUsadas->setChecked(leBool(QStringLiteral("OcNU"), false));
+    // The saved choices act as if clicked: the grid, built before the window showed, follows them.
+    bool ocultar = leBool(QStringLiteral("OcNU"), false);
+    if (CBOcultarNaoUsadas->isChecked() != ocultar) {
+        CBOcultarNaoUsadas->setChecked(ocultar);
+        CBOcultarNaoUsadasClick();
+    }
     bool alf = leBool(QStringLiteral("OrAlf"), false) && !PainelTopo->isHidden();
+    bool eraAlf = RBOrdemAlf->isChecked();
     (alf ? RBOrdemAlf : RBOrdemPos)->setChecked(true);
+    if (alf != eraAlf) RBOrdemPosClick();
     MostraMultiplicador(!EdtNomeMultiplic->text().isEmpty());
     TGridOrvanDados& g = GridAvaliando->Dados();
     g.Equacoes.AoObterValor = [&g](const QString& nome, double& valor) {
@@ -377,8 +446,9 @@ int TFBemAvaliando::VerificaValores() {
         QString valor = g.Celula(c, 1);
         bool comValor = v->Tipo == tvNumerica || v->Tipo == tvQualitativa || v->Tipo == tvDicotomica ||
                         v->Tipo == tvData;
-        if (comValor && valor.trimmed().isEmpty()) {
-            if (ignorarVazias) continue;
+        // Once blanks are ignored a blank column goes on to the table check: an empty text is no option of
+        // a qualitative variable.
+        if (comValor && !ignorarVazias && valor.trimmed().isEmpty()) {
             QString t = fonte + TextoRtf(QStringLiteral("A variável  ")) + nome + TextoRtf(QStringLiteral("  está ")) +
                         "{\\ul " + TextoRtf(QStringLiteral("em branco")) + "}" +
                         TextoRtf(QStringLiteral("   (sem valor preenchido). ")) + "\\par " +
@@ -509,7 +579,13 @@ bool EditaObjetoAvaliandoEm(TGridOrvanDados& Grade, int& Resultado, int Destacar
     if (DescricaoDoAvaliando.ValorDoMultiplicador == 0) f.EdtValMultiplicador->clear();
     if (!PlanilhaEditavel) MostraBloqueadaParaAlteracoes(QStringLiteral("os dados do"), QStringLiteral("objeto sob avaliação"));
     f.Destaca(Destacar);
-    int r = RespostaObjetoAvaliando ? RespostaObjetoAvaliando(f) : f.exec();
+    int r = 0;
+    if (RespostaObjetoAvaliando) {
+        f.show();
+        r = RespostaObjetoAvaliando(f);
+    } else {
+        r = f.exec();
+    }
     bool mudou = false;
     if (r == mrOk || r == mrNo) {
         Resultado = 1;

@@ -59,6 +59,7 @@ public:
     tEdit_Real* EdtValMultiplicador = nullptr;
     QFrame* BevelMultiplicador1 = nullptr;
     QFrame* BevelMultiplicador2 = nullptr;
+    QFrame* BevelFinal = nullptr;
     QLabel* LvariavelDependente = nullptr;
     QLabel* LblValorFinal = nullptr;
     QLabel* LblVarDep = nullptr;
@@ -82,6 +83,9 @@ public:
     void AtualizaFrase();
     void AjustaAltura();
     void PosicionaBotoes();
+    void FormResize();
+    void PainelDadosResize();
+    void GridAvaliandoDrawDataCell(int ACol, int ARow, const QString& Texto);
     int VerificaValores();
     void Destaca(int Codigo);
 
@@ -98,10 +102,18 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // Places the top panel, the grid, the data panel and the button panel for the window's size.
+    void dispoe();
     bool montando_ = false;
+    QLabel* lObjeto_ = nullptr;
+    QLabel* lMult_ = nullptr;
+    QLabel* exObjeto_ = nullptr;
+    QLabel* exMult_ = nullptr;
+    QLabel* exFinal_ = nullptr;
 };
 
-// Test hook: when set, runs in place of the modal loop and returns the modal result.
+// Test hook: when set, the window is shown without a modal loop and the hook, standing for the user, returns the
+// modal result.
 extern std::function<int(TFBemAvaliando&)> RespostaObjetoAvaliando;
 
 bool EditaObjetoAvaliando(TGridOrvanDados& Grade, int& Resultado);

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <type_traits>
-#include <algorithm>
-#include <type_traits>
 
 namespace {
 
@@ -26,7 +24,6 @@ void recontagem(TGridOrvanDados& g) {
 }
 
 int ultimaLinha(TGridOrvanDados& g) { return g.UltimaLinhaUsada(); }
-int ultimaColuna(TGridOrvanDados& g) { return g.UltimaColunaUsada(); }
 
 // What a deleted column keeps: width, alignment, variable and all its texts.
 void guardaColunaExcluida(TGridOrvanDados& g, int col, tFotoPlanilha& f) {
@@ -399,7 +396,8 @@ void tObjectUndoDelLinha::RestauraEstado(TEditGridDados& g) {
     restauraLinhaExcluida(G(g), A, Foto);
     cortaLinhas(G(g), RowCountGuardado);
     recontagem(G(g));
-    seleciona(G(g), 1, A, std::max(1, ultimaColuna(G(g))), A);
+    // The whole restored row, out to the grid's last column, not just its used ones.
+    seleciona(G(g), 1, A, g.ColCount() - 1, A);
 }
 void tObjectUndoInsLinha::GuardaEstado(TEditGridDados&) {}
 void tObjectUndoInsLinha::RestauraEstado(TEditGridDados& g) {
@@ -429,7 +427,7 @@ void tObjectUndoDelLinhas::RestauraEstado(TEditGridDados& g) {
     for (int r = A; r <= B; ++r) restauraLinhaExcluida(G(g), r, Fotos[r - A]);
     cortaLinhas(G(g), RowCountGuardado);
     recontagem(G(g));
-    seleciona(G(g), 1, A, std::max(1, ultimaColuna(G(g))), B);
+    seleciona(G(g), 1, A, g.ColCount() - 1, B);
 }
 void tObjectUndoInsLinhas::GuardaEstado(TEditGridDados&) {}
 void tObjectUndoInsLinhas::RestauraEstado(TEditGridDados& g) {

@@ -25,6 +25,9 @@ public:
 
     // The position limited to the range.
     int PosicaoLimitada() const;
+    // Keeps the position inside the range from now on (as drawing does); no OnChange, the value shown
+    // does not move.
+    int LimitaPosicao() { return posicao_ = PosicaoLimitada(); }
     // The label of a position: its digits, or its percentage of the range.
     QString TextoDoRotulo(int p) const;
 

@@ -1,5 +1,8 @@
 #include "spreadsheet/ui/QvGrid.h"
 
+#include "base/ui/QV_Progressao.h"
+#include "spreadsheet/core/OrdenacaoAmostragens.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -72,6 +75,15 @@ QPixmap TGridOrvan::ImagemMarca(const char* nome) {
 }
 
 TGridOrvan::TGridOrvan(QWidget* Owner) : TEditGrid(Owner, std::make_unique<TGridOrvanDados>()) {
+    // The sort of the rows lives in the core; once a grid is on screen it reports through the shared
+    // progress window.
+    if (!ProgressoDaOrdenacao.Inicia) {
+        ProgressoDaOrdenacao.Inicia = [](const QString& Mensagem, int Passos) {
+            IniciaProgresso(Mensagem, 0, Passos, false);
+        };
+        ProgressoDaOrdenacao.Avanca = [](int Incremento) { AvancaProgresso(Incremento); };
+        ProgressoDaOrdenacao.Finaliza = [] { FinalizaProgresso(); };
+    }
     xred3_ = ImagemMarca("XRED3");
     patRed_ = ImagemMarca("PAT_RED");
     esquerda_ = ImagemMarca("ESQUERDA");

@@ -78,10 +78,9 @@ bool TFormPedeSenha::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            if (o == CBMascarar && !ComConfirmacao) ActConfirmar->trigger();
-            else if (o == EdtConfirmacao || (o == EdtSenha && !ComConfirmacao)) CBMascarar->setFocus();
-            else if (o == EdtSenha) EdtConfirmacao->setFocus();
-            else ActConfirmar->trigger();
+            if (o == EdtSenha && ComConfirmacao) EdtConfirmacao->setFocus();
+            else if (o == CBMascarar) focusNextChild();
+            else CBMascarar->setFocus();
             return true;
         }
     }
@@ -112,6 +111,9 @@ void TFormPedeSenha::VerificaDiferenca() {
     ImgDiferentes->setVisible(diferentes);
     LblDiferentes->setVisible(diferentes);
 }
+
+// Closing the window by its frame (or any other rejection) is a cancel, which never meets the mismatch check.
+void TFormPedeSenha::reject() { done(mrCancel); }
 
 void TFormPedeSenha::done(int r) {
     if (r != mrCancel && ComConfirmacao && EdtSenha->text() != EdtConfirmacao->text()) {

@@ -33,6 +33,7 @@ public:
     // Shows or hides the mismatch marker as the two entries stand.
     void VerificaDiferenca();
     void done(int r) override;
+    void reject() override;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -59,7 +59,7 @@ void TGraduador::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Window));
     int w = width(), h = height();
-    QRect caixa(2, 2, w - 4, h - 4);
+    QRect caixa(QPoint(2, 2), QPoint(w - 2, h - 2));
     p.fillRect(caixa, corFundo_);
     p.setPen(Qt::gray);
     p.drawLine(caixa.topLeft(), caixa.topRight());
@@ -78,10 +78,12 @@ void TGraduador::paintEvent(QPaintEvent*) {
         p.setPen(Qt::white);
         p.drawLine(x, 4, x, h - 4);
     }
-    int pos = dados_.PosicaoLimitada();
+    int pos = dados_.LimitaPosicao();
     int x = dados_.XDaPosicao(pos, w, m_);
     p.setPen(Qt::white);
     p.drawLine(x, sulco - 2, x, sulco + 2);
+    p.setPen(Qt::gray);
+    p.drawLine(x + 1, sulco - 2, x + 1, sulco + 2);
     QString rotulo = dados_.TextoDoRotulo(pos);
     int lr = fm.horizontalAdvance(rotulo) + 4;
     QRect r(x - lr / 2, sulco + 4, lr, fm.height());

@@ -3,11 +3,15 @@
 #include "base/ui/Edits.h"
 #include "base/ui/RTFDialogs.h"
 #include "regression/ui/QVObjetoAvaliando.h"
+#include "platform/ini/TIniFile.h"
 #include "spreadsheet/ui/QvGrid.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,7 +19,12 @@ struct Ambiente {
     TGridOrvanDados amostra;
     tObjModalidadeEstatistica modo;
     tObjModalidadeEstatistica* anterior = ModalidadeEstatistica;
+    // The window's saved choices, kept in memory only.
+    QTemporaryDir pasta;
+    TMemIniFile ini{pasta.filePath("orvan.ini")};
+    TCustomIniFile* iniAnterior = IniPrincipal;
     Ambiente(uint8_t modalidade = 0) {
+        IniPrincipal = &ini;
         modo.Modalidade = modalidade;
         ModalidadeEstatistica = &modo;
         PlanilhaEditavel = 1;
@@ -38,6 +47,7 @@ struct Ambiente {
         DescricaoDoAvaliando = tDescricaoDoAvaliando();
     }
     ~Ambiente() {
+        IniPrincipal = iniAnterior;
         ModalidadeEstatistica = anterior;
         RespostaObjetoAvaliando = nullptr;
         CaracteristicasDoAvaliando.clear();
@@ -129,4 +139,164 @@ TEST(JanelaObjetoAvaliando, PlanilhaBloqueadaAvisaEDesabilita) {
     ASSERT_EQ(gravador.Mensagens.size(), 1);
     EXPECT_EQ(gravador.Mensagens[0].Titulo, "  Objeto sob avaliação bloqueada para alterações");
     PlanilhaEditavel = 1;
+}
+
+TEST(JanelaObjetoAvaliando, IgnorarBrancosLevaQualitativaVaziaATabela) {
+    Ambiente a;
+    CaracteristicasDoAvaliando.clear(); // every value blank
+    // "Área" blank: ignore blanks; "Idade" blank: no question; "Padrão" blank is no option of its table.
+    TGravadorMensagens gravador({mrAll, mrNo});
+    RespostaObjetoAvaliando = [](TFBemAvaliando& f) {
+        f.RBOrdemAlf->click();
+        TGridOrvanDados& g = f.GridAvaliando->Dados();
+        EXPECT_EQ(QStringList({g.Celula(1, 0), g.Celula(2, 0), g.Celula(3, 0)}),
+                  QStringList({"Área", "Idade", "Padrão"}));
+        f.ActConfirmaExecute();
+        return f.result();
+    };
+    int resultado = 0;
+    EditaObjetoAvaliando(a.amostra, resultado);
+    EXPECT_EQ(resultado, 1);
+    ASSERT_EQ(gravador.Mensagens.size(), 2);
+    EXPECT_EQ(gravador.Mensagens[0].Titulo, " Variável do objeto sob avaliação está sem dados ");
+    EXPECT_TRUE(gravador.Mensagens[0].TextoSimples.contains("Área"));
+    EXPECT_EQ(gravador.Mensagens[1].Titulo, " Variável tabelada com valor inválido  ");
+    EXPECT_TRUE(gravador.Mensagens[1].TextoSimples.contains("Padrão"));
+}
+
+TEST(JanelaObjetoAvaliando, AoAbrirAGradeSegueAsEscolhasGuardadas) {
+    struct Caso {
+        bool ocultar, alfabetica;
+        int naoUsada; // sample column whose variable is not in use (0: none)
+        QStringList titulos;
+    } casos[] = {
+        {false, false, 4, {"Área", "Padrão", "Idade"}},
+        {false, true, 0, {"Área", "Idade", "Padrão"}},
+        {true, false, 4, {"Área", "Padrão"}},
+        {true, true, 3, {"Área", "Idade"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.titulos.join(",").toStdString());
+        Ambiente a;
+        a.ini.WriteBool("LayOut", "OcNU", c.ocultar);
+        a.ini.WriteBool("LayOut", "OrAlf", c.alfabetica);
+        if (c.naoUsada) a.amostra.VariavelDaColuna(c.naoUsada)->Usada = 0;
+        QStringList vistos;
+        RespostaObjetoAvaliando = [&](TFBemAvaliando& f) {
+            EXPECT_EQ(f.CBOcultarNaoUsadas->isChecked(), c.ocultar);
+            EXPECT_EQ(f.RBOrdemAlf->isChecked(), c.alfabetica);
+            EXPECT_EQ(f.RBOrdemPos->isChecked(), !c.alfabetica);
+            TGridOrvanDados& g = f.GridAvaliando->Dados();
+            for (int col = 1; col < g.ColCount(); ++col)
+                if (g.VariavelDaColuna(col)) vistos << g.Celula(col, 0);
+            f.ActAbandonaExecute();
+            return f.result();
+        };
+        int resultado = 0;
+        EditaObjetoAvaliando(a.amostra, resultado);
+        EXPECT_EQ(vistos, c.titulos);
+    }
+}
+
+namespace {
+// The data panel holds the sentence and 8 pixels; window = what is above + data panel + button panel, fixed.
+void confereAltura(TFBemAvaliando& f) {
+    EXPECT_EQ(f.minimumHeight(), f.height());
+    EXPECT_EQ(f.maximumHeight(), f.height());
+    EXPECT_EQ(f.PanelBotoes->y() + f.PanelBotoes->height(), f.height());
+    EXPECT_EQ(f.PainelDados->y() + f.PainelDados->height(), f.PanelBotoes->y());
+    EXPECT_EQ(f.PainelDados->height(), f.LImovelSAvaliacao->y() + f.LImovelSAvaliacao->height() + 8);
+}
+} // namespace
+
+TEST(JanelaObjetoAvaliando, AlturaDaJanelaAcompanhaOPainelDeDados) {
+    Ambiente a;
+    RespostaObjetoAvaliando = [](TFBemAvaliando& f) {
+        {
+            SCOPED_TRACE("aberta");
+            confereAltura(f);
+        }
+        const int grade = f.GridAvaliando->height(), antes = f.height();
+        f.EdtNomeMultiplic->setText("área"); // the multiplier's row appears and the sentence grows
+        {
+            SCOPED_TRACE("com multiplicador");
+            confereAltura(f);
+        }
+        EXPECT_EQ(f.GridAvaliando->height(), grade);
+        EXPECT_GT(f.height(), antes);
+        f.RBOrdemAlf->click(); // a rebuild starts again from 480
+        {
+            SCOPED_TRACE("reconstruída");
+            confereAltura(f);
+        }
+        EXPECT_EQ(f.height(), 480);
+        f.ActAbandonaExecute();
+        return f.result();
+    };
+    int resultado = 0;
+    EditaObjetoAvaliando(a.amostra, resultado);
+
+    Ambiente d(1);
+    RespostaObjetoAvaliando = [](TFBemAvaliando& f) {
+        SCOPED_TRACE("descritiva");
+        confereAltura(f);
+        EXPECT_EQ(f.width(), 654);
+        EXPECT_EQ(f.PainelDados->y(), 0);
+        f.ActAbandonaExecute();
+        return f.result();
+    };
+    EditaObjetoAvaliando(d.amostra, resultado);
+}
+
+TEST(JanelaObjetoAvaliando, LarguraDividePainelEmMetadesEEsticaFrase) {
+    Ambiente a;
+    RespostaObjetoAvaliando = [](TFBemAvaliando& f) {
+        for (int largura : {670, 900}) {
+            SCOPED_TRACE(largura);
+            f.resize(largura, f.height());
+            const int metade = (largura - 16) / 2;
+            EXPECT_EQ(f.EdtNomeObjeto->x(), 8);
+            EXPECT_EQ(f.EdtUnVarDep->x(), 8 + metade);
+            EXPECT_EQ(f.EdtUnValAval->x(), 8 + metade);
+            // Both halves alike: the right one is the left one shifted by half the panel.
+            EXPECT_EQ(f.EdtUnMultiplic->width(), f.EdtNomeMultiplic->width());
+            EXPECT_EQ(f.RGPosUnMultiplic->x() - f.RGGenMultiplic->x(), metade);
+            EXPECT_EQ(f.RGGenValAval->width(), f.RGPosUnValAval->width());
+            EXPECT_LE(f.RGGenObjeto->x() + f.RGGenObjeto->width(), 8 + metade);
+            EXPECT_EQ(f.LImovelSAvaliacao->width(), largura - 13);
+            EXPECT_EQ(f.BevelFinal->width(), largura - 8);
+            confereAltura(f);
+        }
+        f.ActAbandonaExecute();
+        return f.result();
+    };
+    int resultado = 0;
+    EditaObjetoAvaliando(a.amostra, resultado);
+}
+
+TEST(JanelaObjetoAvaliando, ColunaEstreitaAlargaAoDesenhar) {
+    Ambiente a;
+    RespostaObjetoAvaliando = [](TFBemAvaliando& f) {
+        TGridOrvanDados& g = f.GridAvaliando->Dados();
+        const QString texto = "Um valor bem mais largo que a coluna";
+        const int precisa =
+            QFontMetrics(g.FonteDados(2).ParaQFont(), f.GridAvaliando->viewport()).horizontalAdvance(texto) + 6;
+        struct Caso {
+            int largura, esperada;
+        } casos[] = {{20, precisa}, {precisa - 1, precisa}, {precisa, precisa}, {precisa + 40, precisa + 40}};
+        for (const Caso& c : casos) {
+            g.SetColWidths(2, c.largura);
+            f.GridAvaliandoDrawDataCell(2, 1, texto);
+            EXPECT_EQ(g.ColWidths(2), c.esperada) << c.largura;
+        }
+        // Drawn for real: the handler is the grid's.
+        g.DefineCelula(1, 1, "123456789012345");
+        g.SetColWidths(1, 12);
+        f.GridAvaliando->grab();
+        EXPECT_GT(g.ColWidths(1), 12);
+        f.ActAbandonaExecute();
+        return f.result();
+    };
+    int resultado = 0;
+    EditaObjetoAvaliando(a.amostra, resultado);
 }

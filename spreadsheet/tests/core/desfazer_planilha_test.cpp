@@ -246,3 +246,44 @@ TEST(DesfazerPlanilha, RefazerUsoDasLinhasVoltaAoDesfazer) {
     p.g.Desfaz();
     EXPECT_EQ(p.g.StatusDaAmostragem(5), 0);
 }
+
+TEST(DesfazerPlanilha, SelecaoDepoisDeDesfazer) {
+    // The sheet has 6 columns of which 3 are used and 12 rows of which 8 are used: "last" of a row is the
+    // grid's last column, while a column's restore goes down to the last used row only.
+    struct Caso {
+        const char* nome;
+        std::function<void(Planilha&)> muda;
+        TGridRect esperada;
+    } casos[] = {
+        {"excluir uma linha",
+         [](Planilha& p) {
+             p.g.RegistraUndoDelLinha(3);
+             p.suspenso([&] { p.g.ExcluiAmostragem(3); });
+         },
+         RetanguloGrade(1, 3, 5, 3)},
+        {"excluir linhas",
+         [](Planilha& p) {
+             p.g.RegistraUndoDelLinhas(3, 5);
+             p.suspenso([&] { p.g.ExcluiAmostragens(3, 3); });
+         },
+         RetanguloGrade(1, 3, 5, 5)},
+        {"conteúdo de uma coluna",
+         [](Planilha& p) {
+             p.g.RegistraUndoColuna(2);
+             p.suspenso([&] { p.g.DefineCelula(2, 4, "1"); });
+         },
+         RetanguloGrade(2, 1, 2, 8)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Planilha p;
+        c.muda(p);
+        p.g.SetSelection(RetanguloGrade(0, 0, 0, 0));
+        p.g.Desfaz();
+        TGridRect s = p.g.Selection();
+        EXPECT_EQ(s.Left, c.esperada.Left);
+        EXPECT_EQ(s.Top, c.esperada.Top);
+        EXPECT_EQ(s.Right, c.esperada.Right);
+        EXPECT_EQ(s.Bottom, c.esperada.Bottom);
+    }
+}

@@ -1,5 +1,10 @@
 #include "spreadsheet/ui/QvGrid.h"
 
+#include "base/ui/QV_Progressao.h"
+#include "spreadsheet/core/OrdenacaoAmostragens.h"
+
+#include <QLabel>
+
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
@@ -104,4 +109,41 @@ TEST(TGridOrvan, CliqueGuardaPosicao) {
     EXPECT_EQ(j.grade.Dados().MouseX, r.center().x());
     EXPECT_EQ(j.grade.Dados().MouseY, r.center().y());
     EXPECT_EQ(j.grade.Col(), 2);
+}
+
+TEST(TGridOrvan, OrdenarMostraEFechaAProgressao) {
+    Janela j;
+    TGridOrvanDados& d = j.grade.Dados();
+    d.DefineColCount(3);
+    d.DefineRowCount(6);
+    auto v = std::make_unique<TVariavel>();
+    v->Nome = "Preço";
+    v->Tipo = tvNumerica;
+    d.AtribuiObjetoColuna(1, std::move(v));
+    const char* valores[] = {"30", "10", "20", "5"};
+    for (int r = 1; r <= 4; ++r) d.DefineCelula(1, r, valores[r - 1]);
+    d.AjustaUltimaColunaComVariavel();
+    d.AtualizaUltimaLinhaUsada();
+    // Watch the window between the steps through the installed hook.
+    auto avanca = ProgressoDaOrdenacao.Avanca;
+    ASSERT_TRUE(avanca);
+    int vistos = 0, passos = -1;
+    QString texto;
+    ProgressoDaOrdenacao.Avanca = [&](int i) {
+        TFProgressao* w = FProgressao();
+        if (w && w->isVisible()) {
+            ++vistos;
+            texto = w->LExecutando->text();
+            passos = w->Maximo - w->Minimo;
+        }
+        avanca(i);
+    };
+    d.OrdenaAmostragens(1, true);
+    ProgressoDaOrdenacao.Avanca = avanca;
+    EXPECT_GT(vistos, 0);
+    EXPECT_EQ(texto, "Ordenando planilha . . .");
+    EXPECT_EQ(passos, 12);
+    EXPECT_EQ(FProgressao(), nullptr);
+    EXPECT_EQ(d.Celula(1, 1), "5");
+    EXPECT_EQ(d.Celula(1, 4), "30");
 }

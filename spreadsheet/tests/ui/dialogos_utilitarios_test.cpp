@@ -10,6 +10,7 @@
 #include "spreadsheet/ui/Selection_Controls.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -59,6 +60,46 @@ TEST(PedeSenha, SemMascaraCopiaParaConfirmacaoEDevolveSenha) {
     EXPECT_EQ(PedeSenha(QIcon(), "Criar senha para modificações na planilha", "Senha para modificações", senha, true),
               mrOk);
     EXPECT_EQ(senha, " a B ");
+}
+
+TEST(PedeSenha, FecharPelaJanelaEhCancelar) {
+    // Equal entries and differing ones: the frame's close button always cancels, without the mismatch box.
+    for (const char* confirmacao : {"Segredo", "outra"}) {
+        SCOPED_TRACE(confirmacao);
+        TGravadorMensagens gravador;
+        Resposta<TFormPedeSenha, std::function<int(TFormPedeSenha&)>> r(
+            RespostaPedeSenha, [confirmacao](TFormPedeSenha& f) {
+                f.show();
+                QTest::keyClicks(f.EdtSenha, "Segredo");
+                f.EdtConfirmacao->setText(confirmacao);
+                f.close();
+                EXPECT_FALSE(f.isVisible());
+                return f.result();
+            });
+        QString senha = "x";
+        EXPECT_EQ(PedeSenha(QIcon(), "Criar senha para leitura do arquivo", "Senha para leitura", senha, true),
+                  mrCancel);
+        EXPECT_TRUE(senha.isEmpty());
+        EXPECT_TRUE(gravador.Mensagens.isEmpty());
+    }
+}
+
+TEST(PedeSenha, EnterAvancaParaOProximoControle) {
+    for (bool comConfirmacao : {true, false}) {
+        SCOPED_TRACE(comConfirmacao);
+        TFormPedeSenha f;
+        f.Monta(QIcon(), "Liberar alterações na planilha ", "Senha de liberação", comConfirmacao);
+        f.show();
+        QTest::keyClick(f.EdtSenha, Qt::Key_Return);
+        EXPECT_EQ(f.focusWidget(), comConfirmacao ? static_cast<QWidget*>(f.EdtConfirmacao)
+                                                  : static_cast<QWidget*>(f.CBMascarar));
+        f.CBMascarar->setFocus();
+        QTest::keyClick(f.CBMascarar, Qt::Key_Return);
+        EXPECT_EQ(f.focusWidget(), f.BtnConfirmar);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.result(), 0);
+        EXPECT_TRUE(f.CBMascarar->isChecked());
+    }
 }
 
 TEST(PedeValor, CanceladoDevolveInicialConfirmadoDevolveEditado) {
@@ -197,4 +238,33 @@ TEST(Graduador, TeclasEMouse) {
     if (s.hasFocus()) {
         EXPECT_TRUE(s.Pisca().isActive());
     }
+}
+
+TEST(Graduador, DesenhoLimitaEGuardaPosicaoEMoldura) {
+    TGraduador s;
+    s.resize(150, 20);
+    s.show();
+    int avisos = 0;
+    s.OnChange() = [&] { ++avisos; };
+    s.DefinePosicao(25);
+    EXPECT_EQ(s.Posicao(), 25); // stored unchanged until drawn
+    QImage img = s.grab().toImage();
+    EXPECT_EQ(s.Posicao(), 10);
+    EXPECT_EQ(avisos, 1); // drawing does not announce a change
+    QTest::keyClick(&s, Qt::Key_Left);
+    EXPECT_EQ(s.Posicao(), 9);
+    s.DefinePosicao(-3);
+    img = s.grab().toImage();
+    EXPECT_EQ(s.Posicao(), 1);
+
+    // The frame reaches (width - 2, height - 2): white right and bottom edges there.
+    int w = s.width(), h = s.height();
+    EXPECT_EQ(QColor(img.pixel(w - 2, h / 2)), QColor(Qt::white));
+    EXPECT_EQ(QColor(img.pixel(w / 2, h - 2)), QColor(Qt::white));
+    EXPECT_EQ(QColor(img.pixel(2, h / 2)), QColor(Qt::gray));
+    // The mark at the groove: white at the thumb, grey right of it (below the groove, above the label).
+    int x = s.Dados().XDaPosicao(1, w, s.LarguraDoRotulo());
+    int sulco = h / 3;
+    EXPECT_EQ(QColor(img.pixel(x, sulco + 2)), QColor(Qt::white));
+    EXPECT_EQ(QColor(img.pixel(x + 1, sulco + 2)), QColor(Qt::gray));
 }
