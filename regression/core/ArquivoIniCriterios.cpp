@@ -2,6 +2,7 @@
 
 #include "platform/ini/TIniFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -73,4 +74,13 @@ void TArquivoIniCriterios::ApagaSecao(const QString& secao)
 bool TArquivoIniCriterios::Salva()
 {
     return ini->UpdateFile();
+}
+
+QStringList ArquivosDeCriterios(const QString& pasta)
+{
+    QDir dir(pasta);
+    dir.setNameFilters({QStringLiteral("*.NRM")});
+    dir.setFilter(QDir::Files | QDir::Hidden);
+    dir.setSorting(QDir::Name | QDir::IgnoreCase);
+    return dir.entryList();
 }

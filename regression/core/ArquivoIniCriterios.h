@@ -3,10 +3,13 @@
 // compared without case, values as text, the whole file rewritten on saving (Windows-1252, CRLF). An existing
 // file keeps its own order; keys written for the first time go to the end of their section.
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class TMemIniFile;
 
+// The criteria-table files (".NRM", any letter case) of a folder, by name without regard to case.
+QStringList ArquivosDeCriterios(const QString& pasta);
 
 class TArquivoIniCriterios {
 public:

@@ -278,29 +278,27 @@ long double TSistema::ResiduoStudentizadoDeletado(int i) const {
 long double TSistema::LimiteInferiorDaClasse(int c) const { return MenorResiduo + (c - 1) * AmplitudeDaClasse; }
 long double TSistema::LimiteSuperiorDaClasse(int c) const { return MenorResiduo + c * AmplitudeDaClasse; }
 
-int TSistema::FrequenciaDaClasse(int c) const {
-    if (c < 1 || c > NumeroDeClasses) return 0;
-    const long double lo = LimiteInferiorDaClasse(c), hi = LimiteSuperiorDaClasse(c);
-    const bool ultima = c == NumeroDeClasses;
+namespace {
+// Residuals in [inferior, superior), the upper limit included for the last class.
+int contaNaFaixa(const tVetorExt& residuos, long double inferior, long double superior, bool ultima) {
     int conta = 0;
-    for (int i = 1; i <= Residuos.Tamanho; ++i) {
-        const long double r = Residuos[i];
-        if (lo <= r && (r < hi || (ultima && r <= hi))) ++conta;
+    for (int i = 1; i <= residuos.Tamanho; ++i) {
+        const long double r = residuos[i];
+        if (inferior <= r && (r < superior || (ultima && r <= superior))) ++conta;
     }
     return conta;
+}
+} // namespace
+
+int TSistema::FrequenciaDaClasse(int c) const {
+    if (c < 1 || c > NumeroDeClasses) return 0;
+    return contaNaFaixa(Residuos, LimiteInferiorDaClasse(c), LimiteSuperiorDaClasse(c), c == NumeroDeClasses);
 }
 
 int TSistema::FrequenciaAcumulada(int c) const {
     if (c < 1) return 0;
     if (c > NumeroDeClasses) return NumeroDeAmostragens;
-    const long double lo = LimiteInferiorDaClasse(1), hi = LimiteSuperiorDaClasse(c);
-    const bool ultima = c == NumeroDeClasses;
-    int conta = 0;
-    for (int i = 1; i <= Residuos.Tamanho; ++i) {
-        const long double r = Residuos[i];
-        if (lo <= r && (r < hi || (ultima && r <= hi))) ++conta;
-    }
-    return conta;
+    return contaNaFaixa(Residuos, LimiteInferiorDaClasse(1), LimiteSuperiorDaClasse(c), c == NumeroDeClasses);
 }
 
 long double TSistema::MediaDaClasse(int c) const {

@@ -2,7 +2,6 @@
 
 #include "regression/core/ArquivoIniCriterios.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStringDecoder>
@@ -300,15 +299,6 @@ QString pastaComBarra(const QString& pasta)
     return pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + QLatin1Char('/');
 }
 
-QStringList arquivosNrm(const QString& pasta)
-{
-    QDir dir(pasta);
-    dir.setNameFilters({QStringLiteral("*.NRM")});
-    dir.setFilter(QDir::Files | QDir::Hidden);
-    dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    return dir.entryList();
-}
-
 } // namespace
 
 bool CalculaMarcasDeIntegridade(const tRegCriterios& c, QString& k1, QString& k2, QString& k3)
@@ -520,7 +510,7 @@ void ListaTabelasDeCriteriosDaPasta(TListaDeCriterios& lista, const QString& pas
     TabelasComValidacaoDesatualizada = 0;
     const QString base = pastaComBarra(pasta);
     const int modoAtual = criterios::ModalidadeAtual() == 1 ? 1 : 0;
-    for (const QString& nome : arquivosNrm(base)) {
+    for (const QString& nome : ArquivosDeCriterios(base)) {
         const QString caminho = base + nome;
         const int modo = ModalidadeDaTabela(caminho);
         if (modo != 2 && modo != modoAtual)

@@ -6,7 +6,6 @@
 #include "platform/arquivos/Arquivos.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 
 #include <charconv>
@@ -137,15 +136,6 @@ QString comExtensaoForcada(const QString& arquivo)
         extensao.compare(QLatin1String("NRI"), Qt::CaseInsensitive) == 0)
         return arquivo;
     return arquivo.left(ponto + 1) + QStringLiteral("NRM");
-}
-
-QStringList arquivosNrm(const QString& pasta)
-{
-    QDir dir(pasta);
-    dir.setNameFilters({QStringLiteral("*.NRM")});
-    dir.setFilter(QDir::Files | QDir::Hidden);
-    dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    return dir.entryList();
 }
 
 } // namespace
@@ -441,7 +431,7 @@ void LocalizaTabelaPelaDescricao(const QString& descricao, QString& arquivo)
 {
     arquivo.clear();
     const QString pasta = criterios::PastaDasTabelas();
-    for (const QString& nome : arquivosNrm(pasta)) {
+    for (const QString& nome : ArquivosDeCriterios(pasta)) {
         QString dcr;
         LeDescricaoDaTabela(pasta + nome, dcr);
         if (iguaisSemCaixaAscii(dcr, descricao)) {

@@ -116,18 +116,16 @@ void TGraduador::mousePressEvent(QMouseEvent* e) {
     lembrada_ = dados_.Posicao();
     arrastando_ = true;
     m_ = MedeRotulo();
-    int nova = std::clamp(dados_.PosicaoDoX(e->position().toPoint().x(), width(), m_), dados_.ValorMinimo(),
-                          dados_.ValorMaximo());
-    auto aviso = std::move(dados_.OnChange);
-    dados_.DefinePosicao(nova);
-    dados_.OnChange = std::move(aviso);
-    update();
+    arrastaPara(e->position().toPoint().x());
 }
 
 void TGraduador::mouseMoveEvent(QMouseEvent* e) {
-    if (!arrastando_) return;
-    int nova = std::clamp(dados_.PosicaoDoX(e->position().toPoint().x(), width(), m_), dados_.ValorMinimo(),
-                          dados_.ValorMaximo());
+    if (arrastando_) arrastaPara(e->position().toPoint().x());
+}
+
+// While dragging the position follows the mouse silently; the change is announced once, on release.
+void TGraduador::arrastaPara(int x) {
+    const int nova = std::clamp(dados_.PosicaoDoX(x, width(), m_), dados_.ValorMinimo(), dados_.ValorMaximo());
     auto aviso = std::move(dados_.OnChange);
     dados_.DefinePosicao(nova);
     dados_.OnChange = std::move(aviso);

@@ -41,6 +41,8 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
+    void arrastaPara(int x);
+
     TGraduadorDados dados_;
     QColor corFundo_;
     QTimer pisca_;
