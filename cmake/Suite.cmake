@@ -6,26 +6,6 @@
 #   tests/ui/*.cpp -> NOME_ui_tests, tests/bench/*.cpp -> NOME_benchmarks (built, not run by ctest).
 #   Sources are globbed, so adding a file needs no edit here.
 
-set(ORVAN_PCH_CORE <QString> <QStringList> <QByteArray> <QList> <QHash> <QMap> <QVariant> <QFile> <QDir>
-    <QFileInfo> <vector> <string> <memory> <cmath> <cstdint> <algorithm> <functional>)
-set(ORVAN_PCH_UI ${ORVAN_PCH_CORE} <QWidget> <QDialog> <QLabel> <QPushButton> <QLineEdit> <QPainter>
-    <QApplication> <QVBoxLayout> <QHBoxLayout>)
-
-# One precompiled header for all headless libraries and one for all widget libraries: building a PCH per
-# library costs more than the whole of a small library.
-function(_orvan_pch_base)
-    if(NOT TARGET orvan_pch_core)
-        add_library(orvan_pch_core STATIC ${PROJECT_SOURCE_DIR}/cmake/vazio.cpp)
-        target_link_libraries(orvan_pch_core PUBLIC Qt6::Core Qt6::Gui)
-        target_precompile_headers(orvan_pch_core PRIVATE ${ORVAN_PCH_CORE})
-        _orvan_avisos(orvan_pch_core)
-        add_library(orvan_pch_ui STATIC ${PROJECT_SOURCE_DIR}/cmake/vazio.cpp)
-        target_link_libraries(orvan_pch_ui PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
-        target_precompile_headers(orvan_pch_ui PRIVATE ${ORVAN_PCH_UI})
-        _orvan_avisos(orvan_pch_ui)
-    endif()
-endfunction()
-
 # With Ninja, moc runs again only when a header it saw last time changes, so a header added to a globbed
 # list would never be seen. When the list changes, dropping the moc step's stamp makes it run again.
 function(_orvan_lista_moc alvo)
@@ -41,27 +21,39 @@ function(_orvan_lista_moc alvo)
     endif()
 endfunction()
 
+option(ORVAN_WERROR "Warnings stop the build" OFF)
 function(_orvan_avisos alvo)
     target_compile_options(${alvo} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+    if(ORVAN_WERROR)
+        target_compile_options(${alvo} PRIVATE -Werror)
+    endif()
+endfunction()
+
+# A library built only from headers still needs one source file; one with code of its own does not.
+function(_orvan_biblioteca alvo)
+    set(fontes ${ARGN})
+    list(FILTER fontes INCLUDE REGEX "\\.cpp$")
+    if(fontes)
+        add_library(${alvo} STATIC ${ARGN})
+    else()
+        add_library(${alvo} STATIC ${ARGN} ${PROJECT_SOURCE_DIR}/cmake/vazio.cpp)
+    endif()
 endfunction()
 
 function(orvan_subsistema NOME)
     cmake_parse_arguments(A "" "" "CORE_DEPS;UI_DEPS" ${ARGN})
-    _orvan_pch_base()
     set(dir ${CMAKE_CURRENT_SOURCE_DIR})
     file(GLOB_RECURSE fontes_core CONFIGURE_DEPENDS ${dir}/core/*.cpp ${dir}/core/*.h ${dir}/core/*.qrc)
     file(GLOB_RECURSE fontes_ui CONFIGURE_DEPENDS ${dir}/ui/*.cpp ${dir}/ui/*.h ${dir}/ui/*.qrc)
 
-    add_library(${NOME}_core STATIC ${fontes_core} ${dir}/../cmake/vazio.cpp)
+    _orvan_biblioteca(${NOME}_core ${fontes_core})
     target_include_directories(${NOME}_core PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${NOME}_core PUBLIC Qt6::Core Qt6::Gui ZLIB::ZLIB ${A_CORE_DEPS})
-    target_precompile_headers(${NOME}_core REUSE_FROM orvan_pch_core)
     _orvan_avisos(${NOME}_core)
     _orvan_lista_moc(${NOME}_core ${fontes_core})
 
-    add_library(${NOME}_ui STATIC ${fontes_ui} ${dir}/../cmake/vazio.cpp)
+    _orvan_biblioteca(${NOME}_ui ${fontes_ui})
     target_link_libraries(${NOME}_ui PUBLIC ${NOME}_core Qt6::Widgets Qt6::PrintSupport ${A_UI_DEPS})
-    target_precompile_headers(${NOME}_ui REUSE_FROM orvan_pch_ui)
     _orvan_avisos(${NOME}_ui)
     _orvan_lista_moc(${NOME}_ui ${fontes_ui})
 
@@ -77,7 +69,6 @@ function(orvan_testes NOME)
         add_executable(${NOME}_core_tests ${testes_core} ${PROJECT_SOURCE_DIR}/tests/tools/gtest_main_core.cpp)
         target_link_libraries(${NOME}_core_tests PRIVATE ${NOME}_core GTest::gtest GTest::gmock)
         target_compile_definitions(${NOME}_core_tests PRIVATE ORVAN_DADOS_TESTE="${dir}/tests/data")
-        target_precompile_headers(${NOME}_core_tests REUSE_FROM orvan_pch_core)
         _orvan_avisos(${NOME}_core_tests)
         _orvan_lista_moc(${NOME}_core_tests ${testes_core})
         gtest_discover_tests(${NOME}_core_tests DISCOVERY_MODE PRE_TEST
@@ -87,7 +78,6 @@ function(orvan_testes NOME)
         add_executable(${NOME}_ui_tests ${testes_ui} ${PROJECT_SOURCE_DIR}/tests/tools/gtest_main_ui.cpp)
         target_link_libraries(${NOME}_ui_tests PRIVATE ${NOME}_ui GTest::gtest GTest::gmock Qt6::Test)
         target_compile_definitions(${NOME}_ui_tests PRIVATE ORVAN_DADOS_TESTE="${dir}/tests/data")
-        target_precompile_headers(${NOME}_ui_tests REUSE_FROM orvan_pch_ui)
         _orvan_avisos(${NOME}_ui_tests)
         _orvan_lista_moc(${NOME}_ui_tests ${testes_ui})
         gtest_discover_tests(${NOME}_ui_tests DISCOVERY_MODE PRE_TEST

@@ -3,7 +3,8 @@
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$raiz/scripts/instalar-dependencias.sh"
-cmake -S "$raiz" -B "$raiz/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+bash "$raiz/scripts/verificar-formato.sh"
+cmake -S "$raiz" -B "$raiz/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVAN_WERROR=ON >/dev/null
 cmake --build "$raiz/build" -j"${ORVAN_JOBS:-$(nproc)}"
 cd "$raiz/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"${ORVAN_JOBS:-$(nproc)}"

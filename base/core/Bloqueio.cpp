@@ -164,9 +164,10 @@ bool DetemArquivoDeBloqueio() { return ArquivoDeBloqueio >= 0; }
 QString MensagemModulosEmExecucao(const QStringList& Programas) {
     const qsizetype n = Programas.size();
     const QString s = n > 1 ? QStringLiteral("s") : QString();
-    QString texto = QStringLiteral("   Há ") + (n == 1 ? QStringLiteral("um") : QString()) + QStringLiteral(" programa") +
-                    s + QStringLiteral(" do Orvan em execução.  Não é possível prosseguir se algum módulo do Orvan Vivo "
-                                       "estiver ativo.  \r\n");
+    QString texto = QStringLiteral("   Há ") + (n == 1 ? QStringLiteral("um") : QString()) +
+                    QStringLiteral(" programa") + s +
+                    QStringLiteral(" do Orvan em execução.  Não é possível prosseguir se algum módulo do Orvan Vivo "
+                                   "estiver ativo.  \r\n");
     for (const QString& p : Programas) texto += QStringLiteral("\r\n  \u2022 ") + p;
     texto += QStringLiteral("\r\n\r\nFeche o") + s + QStringLiteral(" programa") + s +
              QStringLiteral(" acima e pressione [OK] para prosseguir");
@@ -174,8 +175,7 @@ QString MensagemModulosEmExecucao(const QStringList& Programas) {
 }
 
 bool VerificaModulosEmExecucao(const std::function<QStringList()>& Listar) {
-    const QString proprio =
-        QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).fileName().toUpper();
+    const QString proprio = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).fileName().toUpper();
     try {
         for (;;) {
             const QStringList programas = Listar ? Listar() : ProgramasComJanelaVisivel();

@@ -11,26 +11,16 @@
 QString MarcaAberturaExpoente = QStringLiteral("###");
 QString MarcaFechamentoExpoente = QStringLiteral("%");
 
-QChar SeparadorDecimal() {
-    return FormatoRegional().SeparadorDecimal;
-}
-QChar SeparadorMilhar() {
-    return FormatoRegional().SeparadorMilhar;
-}
-QChar SeparadorData() {
-    return FormatoRegional().SeparadorData;
-}
+QChar SeparadorDecimal() { return FormatoRegional().SeparadorDecimal; }
+QChar SeparadorMilhar() { return FormatoRegional().SeparadorMilhar; }
+QChar SeparadorData() { return FormatoRegional().SeparadorData; }
 
 namespace {
 
 // ---- digit helpers
 
-bool ehDigito(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-bool ehLetra(QChar c) {
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
+bool ehDigito(QChar c) { return c >= u'0' && c <= u'9'; }
+bool ehLetra(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
 
 // Thousands separators into a string of digits, every three from the right.
 QString comMilhar(const QString& digitos, QChar separador) {
@@ -38,8 +28,7 @@ QString comMilhar(const QString& digitos, QChar separador) {
     const qsizetype n = digitos.size();
     r.reserve(n + n / 3);
     for (qsizetype i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            r += separador;
+        if (i > 0 && (n - i) % 3 == 0) r += separador;
         r += digitos.at(i);
     }
     return r;
@@ -63,8 +52,7 @@ bool somaUm(QString& digitos) {
 void somaUnidades(QString& inteiro, QString& decimais, int unidades) {
     for (int u = 0; u < unidades; ++u) {
         if (decimais.isEmpty() || somaUm(decimais)) {
-            if (somaUm(inteiro))
-                inteiro.prepend(u'1');
+            if (somaUm(inteiro)) inteiro.prepend(u'1');
         }
     }
 }
@@ -72,40 +60,33 @@ void somaUnidades(QString& inteiro, QString& decimais, int unidades) {
 // Keeps the first `casas` decimals; with arredondar, a first dropped digit of 5 or more adds one unit to the
 // last kept digit, carrying into the integer digits.
 void limitaDecimais(QString& inteiro, QString& decimais, int casas, tmLimitarDecimais limite) {
-    if (limite == tmNaoLimitarDecimais)
-        return;
+    if (limite == tmNaoLimitarDecimais) return;
     const int manter = casas < 1 ? 0 : casas;
-    if (decimais.size() <= manter)
-        return;
+    if (decimais.size() <= manter) return;
     const QChar primeiroCortado = decimais.at(manter);
     decimais.truncate(manter);
     if (limite == tmArredondarCasasDecimais && primeiroCortado >= u'5') {
         if (decimais.isEmpty() || somaUm(decimais)) {
-            if (somaUm(inteiro))
-                inteiro.prepend(u'1');
+            if (somaUm(inteiro)) inteiro.prepend(u'1');
         }
     }
 }
 
 QString naoFinito(long double v) {
-    if (std::isnan(v))
-        return QStringLiteral("NAN");
+    if (std::isnan(v)) return QStringLiteral("NAN");
     return v < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
 }
 
 // Infinity in the report formatters: the mark that the report writer draws as the infinity sign.
 QString naoFinitoRelatorio(long double v) {
-    if (std::isnan(v))
-        return QStringLiteral("NAN");
+    if (std::isnan(v)) return QStringLiteral("NAN");
     return v < 0 ? u'-' + TextoInfinito() : TextoInfinito();
 }
 
 // value x 10^k without overflow in the middle: exact powers up to 10^27, split halves beyond 10^4900.
 long double vezesPotencia10(long double v, int k) {
-    if (k == 0)
-        return v;
-    if (k > 4900 || k < -4900)
-        return vezesPotencia10(vezesPotencia10(v, k / 2), k - k / 2);
+    if (k == 0) return v;
+    if (k > 4900 || k < -4900) return vezesPotencia10(vezesPotencia10(v, k / 2), k - k / 2);
     return k > 0 ? v * std::pow(10.0L, k) : v / std::pow(10.0L, -k);
 }
 
@@ -119,8 +100,7 @@ struct TextoFixo {
 
 TextoFixo fixo(long double v, int casas, int maxSignificativos = 18) {
     TextoFixo r;
-    if (casas < 0)
-        casas = 0;
+    if (casas < 0) casas = 0;
     const long double a = std::fabs(v);
     char buf[64];
     int exp10 = 0;
@@ -135,39 +115,33 @@ TextoFixo fixo(long double v, int casas, int maxSignificativos = 18) {
         s.resize(static_cast<size_t>(fim - s.data()));
         const auto ponto = s.find('.');
         r.inteiro = QString::fromLatin1(s.substr(0, ponto));
-        if (ponto != std::string::npos)
-            r.decimais = QString::fromLatin1(s.substr(ponto + 1));
+        if (ponto != std::string::npos) r.decimais = QString::fromLatin1(s.substr(ponto + 1));
     } else {
         const DigitosDecimais d = DecompoeReal(a, maxSignificativos);
         QString dig = d.digitos;
         const int inteiros = d.expoente;
         if (inteiros > 0) {
-            if (dig.size() < inteiros)
-                dig += QString(inteiros - dig.size(), u'0');
+            if (dig.size() < inteiros) dig += QString(inteiros - dig.size(), u'0');
             r.inteiro = dig.left(inteiros);
             r.decimais = dig.mid(inteiros);
         } else {
             r.inteiro = QStringLiteral("0");
             r.decimais = QString(-inteiros, u'0') + dig;
         }
-        if (r.decimais.size() < casas)
-            r.decimais += QString(casas - r.decimais.size(), u'0');
+        if (r.decimais.size() < casas) r.decimais += QString(casas - r.decimais.size(), u'0');
         r.decimais.truncate(casas);
     }
     bool tudoZero = true;
-    for (QChar c : r.inteiro + r.decimais)
-        tudoZero = tudoZero && c == u'0';
+    for (QChar c : r.inteiro + r.decimais) tudoZero = tudoZero && c == u'0';
     r.negativo = v < 0 && !tudoZero;
     return r;
 }
 
 QString montaFixo(const TextoFixo& f, bool pontosDeMilhar, QChar separadorDecimal, QChar separadorMilhar) {
     QString t;
-    if (f.negativo)
-        t += u'-';
+    if (f.negativo) t += u'-';
     t += pontosDeMilhar ? comMilhar(f.inteiro, separadorMilhar) : f.inteiro;
-    if (!f.decimais.isEmpty())
-        t += separadorDecimal + f.decimais;
+    if (!f.decimais.isEmpty()) t += separadorDecimal + f.decimais;
     return t;
 }
 
@@ -176,29 +150,21 @@ bool leInteiro(const QString& texto, qint64 limite, qint64& valor) {
     const QString t = texto.trimmed();
     qsizetype i = 0;
     bool negativo = false;
-    if (!t.isEmpty() && (t[0] == u'-' || t[0] == u'+'))
-        negativo = t[i++] == u'-';
-    if (i >= t.size())
-        return false;
+    if (!t.isEmpty() && (t[0] == u'-' || t[0] == u'+')) negativo = t[i++] == u'-';
+    if (i >= t.size()) return false;
     qint64 v = 0;
     for (; i < t.size(); ++i) {
-        if (!ehDigito(t[i]))
-            return false;
+        if (!ehDigito(t[i])) return false;
         v = v * 10 + (t[i].unicode() - u'0');
-        if (v > limite + 1)
-            return false;
+        if (v > limite + 1) return false;
     }
-    if (negativo)
-        v = -v;
-    if (v > limite || v < -limite - 1)
-        return false;
+    if (negativo) v = -v;
+    if (v > limite || v < -limite - 1) return false;
     valor = v;
     return true;
 }
 
-QString doisDigitos(int v) {
-    return v < 10 ? u'0' + QString::number(v) : QString::number(v);
-}
+QString doisDigitos(int v) { return v < 10 ? u'0' + QString::number(v) : QString::number(v); }
 
 const QDate& dataBase() {
     static const QDate base(1899, 12, 30);
@@ -234,8 +200,7 @@ void RealParaTextoMascara(bool, int, QString& Texto, long double Valor) {
         return;
     }
     TextoFixo f = fixo(Valor, 4);
-    while (f.decimais.endsWith(u'0'))
-        f.decimais.chop(1);
+    while (f.decimais.endsWith(u'0')) f.decimais.chop(1);
     f.negativo = f.negativo && (f.inteiro != u"0" || !f.decimais.isEmpty());
     Texto = montaFixo(f, true, u',', u'.');
 }
@@ -244,8 +209,7 @@ void NormalizaMantissa(long double Valor, long double& Mantissa, int& Expoente) 
     Expoente = 0;
     Mantissa = Valor;
     // Without this test infinity would be divided by ten forever and not-a-number never settle.
-    if (!std::isfinite(Valor) || Valor == 0)
-        return;
+    if (!std::isfinite(Valor) || Valor == 0) return;
     const long double a = std::fabs(Valor);
     Expoente = static_cast<int>(std::lround(std::log10(a)));
     long double m = vezesPotencia10(a, -Expoente);
@@ -285,26 +249,13 @@ void RealParaTextoCientifico(int Digitos, int Casas, QChar SeparadorMilhar, long
     const bool poucoSignificativo = e < -(Casas / 2);
     bool expoente = Engenharia;
     switch (Notacao) {
-    case tncNaoConverter:
-        break;
-    case tncSempreConverter:
-        expoente = true;
-        break;
-    case tncConverterValoresPequenos:
-        expoente = expoente || pequeno;
-        break;
-    case tncConverterValoresPoucoSignificativos:
-        expoente = expoente || poucoSignificativo;
-        break;
-    case tncConverterValoresGrandes:
-        expoente = expoente || grande;
-        break;
-    case tncConverterValoresGrandes_e_Pequenos:
-        expoente = expoente || grande || pequeno;
-        break;
-    case tncConverterValoresGrandes_e_poucoSignificativo:
-        expoente = expoente || grande || poucoSignificativo;
-        break;
+    case tncNaoConverter: break;
+    case tncSempreConverter: expoente = true; break;
+    case tncConverterValoresPequenos: expoente = expoente || pequeno; break;
+    case tncConverterValoresPoucoSignificativos: expoente = expoente || poucoSignificativo; break;
+    case tncConverterValoresGrandes: expoente = expoente || grande; break;
+    case tncConverterValoresGrandes_e_Pequenos: expoente = expoente || grande || pequeno; break;
+    case tncConverterValoresGrandes_e_poucoSignificativo: expoente = expoente || grande || poucoSignificativo; break;
     }
     if (!expoente) {
         // The value itself, rather than the mantissa multiplied back, so no rounding piles up.
@@ -323,27 +274,20 @@ void RealParaTextoCientifico(int Digitos, int Casas, QChar SeparadorMilhar, long
     TextoFixo fr = fixo(m - parteInteira, 16);
     QString fracao = fr.decimais;
     // A fraction that rounds up to a whole unit carries into the integer digits.
-    if (fr.inteiro != u"0" && somaUm(inteiro))
-        inteiro.prepend(u'1');
+    if (fr.inteiro != u"0" && somaUm(inteiro)) inteiro.prepend(u'1');
 
     // Counter the binary representation of values such as x.xx4999...: nudge the last places up.
     const qsizetype t = inteiro.size() + fracao.size();
-    if (t >= 18 && t <= 20)
-        somaUnidades(inteiro, fracao, t == 18 ? 111 : t == 19 ? 11 : 1);
+    if (t >= 18 && t <= 20) somaUnidades(inteiro, fracao, t == 18 ? 111 : t == 19 ? 11 : 1);
 
     limitaDecimais(inteiro, fracao, Casas, Limite);
-    if (CompletarCasas && fracao.size() < Casas)
-        fracao += QString(Casas - fracao.size(), u'0');
-    if (UsaSeparadorMilhar)
-        inteiro = comMilhar(inteiro, SeparadorMilhar);
+    if (CompletarCasas && fracao.size() < Casas) fracao += QString(Casas - fracao.size(), u'0');
+    if (UsaSeparadorMilhar) inteiro = comMilhar(inteiro, SeparadorMilhar);
 
     Texto = inteiro;
-    if (!fracao.isEmpty())
-        Texto += SeparadorDecimal + fracao;
-    if (e != 0)
-        Texto += TextoExpoente() + QString::number(e);
-    if (negativo)
-        Texto.prepend(u'-');
+    if (!fracao.isEmpty()) Texto += SeparadorDecimal + fracao;
+    if (e != 0) Texto += TextoExpoente() + QString::number(e);
+    if (negativo) Texto.prepend(u'-');
 }
 
 void FormataTextoReal(const QString& Texto, int Digitos, int Casas, QChar SeparadorMilhar, bool UsaSeparadorMilhar,
@@ -352,8 +296,7 @@ void FormataTextoReal(const QString& Texto, int Digitos, int Casas, QChar Separa
     // 1. integer part, decimals, exponent
     const qsizetype posExp = Texto.indexOf(TextoExpoente());
     qsizetype posSep = Texto.indexOf(SeparadorDecimal);
-    if (posExp >= 0 && posSep > posExp)
-        posSep = -1;
+    if (posExp >= 0 && posSep > posExp) posSep = -1;
     QString inteiro, decimais;
     if (posSep >= 0) {
         inteiro = Texto.left(posSep);
@@ -362,8 +305,7 @@ void FormataTextoReal(const QString& Texto, int Digitos, int Casas, QChar Separa
         inteiro = posExp >= 0 ? Texto.left(posExp) : Texto;
     }
     qint64 exp64 = 0;
-    if (posExp >= 0 && !leInteiro(Texto.mid(posExp + TextoExpoente().size()), 100000, exp64))
-        exp64 = 0;
+    if (posExp >= 0 && !leInteiro(Texto.mid(posExp + TextoExpoente().size()), 100000, exp64)) exp64 = 0;
     int expoente = static_cast<int>(exp64);
     inteiro.remove(SeparadorMilhar);
 
@@ -375,11 +317,9 @@ void FormataTextoReal(const QString& Texto, int Digitos, int Casas, QChar Separa
             parte.remove(0, 1);
         }
         qsizetype zeros = 0;
-        while (zeros < parte.size() - 1 && parte[zeros] == u'0')
-            ++zeros;
+        while (zeros < parte.size() - 1 && parte[zeros] == u'0') ++zeros;
         parte.remove(0, zeros);
-        if (parte.isEmpty())
-            parte = QStringLiteral("0");
+        if (parte.isEmpty()) parte = QStringLiteral("0");
     };
     normaliza(inteiro);
 
@@ -390,8 +330,7 @@ void FormataTextoReal(const QString& Texto, int Digitos, int Casas, QChar Separa
         p = static_cast<int>(inteiro.size()) - 1;
     } else {
         int zeros = 0;
-        while (zeros < decimais.size() && decimais[zeros] == u'0')
-            ++zeros;
+        while (zeros < decimais.size() && decimais[zeros] == u'0') ++zeros;
         p = -1 - zeros;
     }
     const bool pequeno = p + expoente <= -Casas;
@@ -400,22 +339,15 @@ void FormataTextoReal(const QString& Texto, int Digitos, int Casas, QChar Separa
     // 4. exponent form
     bool formaExpoente = Engenharia;
     switch (Notacao) {
-    case tncSempreConverter:
-        formaExpoente = true;
-        break;
-    case tncConverterValoresPequenos:
-        formaExpoente = formaExpoente || pequeno || expoente != 0;
-        break;
-    case tncConverterValoresGrandes:
-        formaExpoente = formaExpoente || grande || expoente != 0;
-        break;
+    case tncSempreConverter: formaExpoente = true; break;
+    case tncConverterValoresPequenos: formaExpoente = formaExpoente || pequeno || expoente != 0; break;
+    case tncConverterValoresGrandes: formaExpoente = formaExpoente || grande || expoente != 0; break;
     case tncConverterValoresGrandes_e_Pequenos:
         formaExpoente = formaExpoente || grande || pequeno || expoente != 0;
         break;
     case tncNaoConverter:
     case tncConverterValoresPoucoSignificativos:
-    case tncConverterValoresGrandes_e_poucoSignificativo:
-        break;
+    case tncConverterValoresGrandes_e_poucoSignificativo: break;
     }
 
     // 5. one integer digit, not zero while decimals remain; engineering exponents in steps of three
@@ -446,20 +378,15 @@ void FormataTextoReal(const QString& Texto, int Digitos, int Casas, QChar Separa
     // 6. decimals
     limitaDecimais(inteiro, decimais, Casas, Limite);
     if (RemoverZeros)
-        while (decimais.endsWith(u'0'))
-            decimais.chop(1);
-    if (CompletarCasas && decimais.size() < Casas)
-        decimais += QString(Casas - decimais.size(), u'0');
+        while (decimais.endsWith(u'0')) decimais.chop(1);
+    if (CompletarCasas && decimais.size() < Casas) decimais += QString(Casas - decimais.size(), u'0');
     const bool zeroNoFim = inteiro == u"0";
-    if (UsaSeparadorMilhar)
-        inteiro = comMilhar(inteiro, SeparadorMilhar);
+    if (UsaSeparadorMilhar) inteiro = comMilhar(inteiro, SeparadorMilhar);
 
     // 7. result
     Resultado = sinal + inteiro;
-    if (!decimais.isEmpty())
-        Resultado += SeparadorDecimal + decimais;
-    if (expoente != 0 && !zeroNoFim)
-        Resultado += TextoExpoente() + QString::number(expoente);
+    if (!decimais.isEmpty()) Resultado += SeparadorDecimal + decimais;
+    if (expoente != 0 && !zeroNoFim) Resultado += TextoExpoente() + QString::number(expoente);
 }
 
 void FormataDigitosSignificativos(int Digitos, int Limite, int Opcoes, long double Valor, QString& Texto) {
@@ -474,8 +401,7 @@ void FormataDigitosSignificativos(int Digitos, int Limite, int Opcoes, long doub
     const bool semLimite = Opcoes & fdsSemLimiteDeDigitos;
 
     // 2. rounding to Digitos + 1 significant digits, ties to even on the first dropped digit
-    if (semLimite)
-        Digitos = 30;
+    if (semLimite) Digitos = 30;
     if (!semLimite && dig.size() > 2) {
         const int manter = std::max(Digitos + 1, 1);
         if (dig.size() > manter) {
@@ -491,8 +417,7 @@ void FormataDigitosSignificativos(int Digitos, int Limite, int Opcoes, long doub
     }
     // 3. trailing zeros
     if (!(Opcoes & fdsCompletarZeros))
-        while (dig.endsWith(u'0'))
-            dig.chop(1);
+        while (dig.endsWith(u'0')) dig.chop(1);
 
     QString inteiro, decimais;
     bool formaExpoente = false;
@@ -502,8 +427,7 @@ void FormataDigitosSignificativos(int Digitos, int Limite, int Opcoes, long doub
         formaExpoente = true;
         inteiro = dig.left(1);
         decimais = dig.mid(1);
-        if (!semLimite)
-            decimais.truncate(limiteDecimais);
+        if (!semLimite) decimais.truncate(limiteDecimais);
         expoente = x - 1;
     };
     if (dig.isEmpty()) {
@@ -516,22 +440,18 @@ void FormataDigitosSignificativos(int Digitos, int Limite, int Opcoes, long doub
         } else {
             inteiro = QStringLiteral("0");
             decimais = QString(-x, u'0') + dig;
-            if (!semLimite)
-                decimais.truncate(limiteDecimais);
+            if (!semLimite) decimais.truncate(limiteDecimais);
         }
     } else {
         // 6. one or more
-        if (dig.size() < x)
-            dig += QString(x - dig.size(), u'0');
+        if (dig.size() < x) dig += QString(x - dig.size(), u'0');
         if ((Digitos < x && !(Opcoes & fdsNuncaExpoenteAutomatico)) || (Opcoes & fdsSempreExpoente) || x > 17) {
             montaExpoente();
         } else {
             inteiro = dig.left(x);
-            if (Opcoes & fdsPontosDeMilhar)
-                inteiro = comMilhar(inteiro, SeparadorMilhar());
+            if (Opcoes & fdsPontosDeMilhar) inteiro = comMilhar(inteiro, SeparadorMilhar());
             decimais = dig.mid(x);
-            if (!semLimite)
-                decimais.truncate(limiteDecimais);
+            if (!semLimite) decimais.truncate(limiteDecimais);
         }
     }
 
@@ -540,16 +460,13 @@ void FormataDigitosSignificativos(int Digitos, int Limite, int Opcoes, long doub
         Texto.clear();
         return;
     }
-    if ((Opcoes & fdsCompletarZeros) && decimais.size() < Limite)
-        decimais += QString(Limite - decimais.size(), u'0');
+    if ((Opcoes & fdsCompletarZeros) && decimais.size() < Limite) decimais += QString(Limite - decimais.size(), u'0');
     Texto = d.negativo ? QStringLiteral("-") : QString();
     Texto += inteiro;
-    if (!decimais.isEmpty())
-        Texto += SeparadorDecimal() + decimais;
+    if (!decimais.isEmpty()) Texto += SeparadorDecimal() + decimais;
     if (formaExpoente) {
         Texto += MarcaAberturaExpoente + QString::number(expoente);
-        if (Opcoes & fdsFecharExpoente)
-            Texto += MarcaFechamentoExpoente;
+        if (Opcoes & fdsFecharExpoente) Texto += MarcaFechamentoExpoente;
     }
 }
 
@@ -595,8 +512,7 @@ void RealParaTextoExpoente(int Casas, QString& Texto, long double Valor) {
 }
 
 void FormataSignificativos(int Digitos, QString& Texto, long double Valor) {
-    if (Digitos < 1)
-        Digitos = 1;
+    if (Digitos < 1) Digitos = 1;
     if (Valor == 0) {
         Texto = QStringLiteral("0");
         return;
@@ -653,9 +569,7 @@ void Inteiro64ParaTexto(bool PontosDeMilhar, QString& Texto, std::int64_t Valor)
     Texto = sinal + (PontosDeMilhar ? comMilhar(digitos, SeparadorMilhar()) : digitos);
 }
 
-QString RealParaTextoGeral(long double Valor) {
-    return TextoGeralDoReal(Valor, SeparadorDecimal());
-}
+QString RealParaTextoGeral(long double Valor) { return TextoGeralDoReal(Valor, SeparadorDecimal()); }
 
 // ---- text to numbers
 
@@ -670,8 +584,7 @@ long double TextoParaReal(const QString& Texto) {
     t.replace(TextoExpoente() + u'+', QStringLiteral("e+"), Qt::CaseInsensitive);
     t.replace(TextoExpoente(), QStringLiteral("e+"), Qt::CaseInsensitive);
     t = t.trimmed();
-    if (t.isEmpty() || t == u"-" || t == u"+")
-        return 0;
+    if (t.isEmpty() || t == u"-" || t == u"+") return 0;
     long double v = 0;
     return LeTextoReal(t, SeparadorDecimal(), v) ? v : 0;
 }
@@ -680,49 +593,36 @@ int TextoParaInteiro(const QString& Texto) {
     QString t = Texto;
     t.remove(SeparadorMilhar());
     qint64 v = 0;
-    if (t.trimmed().isEmpty() || !leInteiro(t, 0x7FFFFFFF, v))
-        return 0;
+    if (t.trimmed().isEmpty() || !leInteiro(t, 0x7FFFFFFF, v)) return 0;
     return static_cast<int>(v);
 }
 
 // ---- dates and times
 
-QDate DataParaQDate(TDateTime Data) {
-    return dataBase().addDays(static_cast<qint64>(std::trunc(Data)));
-}
+QDate DataParaQDate(TDateTime Data) { return dataBase().addDays(static_cast<qint64>(std::trunc(Data))); }
 
-TDateTime QDateParaData(const QDate& Data) {
-    return static_cast<TDateTime>(dataBase().daysTo(Data));
-}
+TDateTime QDateParaData(const QDate& Data) { return static_cast<TDateTime>(dataBase().daysTo(Data)); }
 
-bool AnoBissexto(int Ano) {
-    return (Ano % 4 == 0 && Ano % 100 != 0) || Ano % 400 == 0;
-}
+bool AnoBissexto(int Ano) { return (Ano % 4 == 0 && Ano % 100 != 0) || Ano % 400 == 0; }
 
 TDateTime CodificaData(int Dia, int Mes, int Ano) {
-    if (Mes < 1 || Mes > 12)
-        Mes = 1;
-    if (Ano < 1 || Ano > 9999)
-        Ano = 1;
+    if (Mes < 1 || Mes > 12) Mes = 1;
+    if (Ano < 1 || Ano > 9999) Ano = 1;
     switch (Mes) {
     case 2: {
         const int ultimo = AnoBissexto(Ano) ? 29 : 28;
-        if (Dia < 1)
-            Dia = 1;
-        if (Dia > ultimo)
-            Dia = ultimo;
+        if (Dia < 1) Dia = 1;
+        if (Dia > ultimo) Dia = ultimo;
         break;
     }
     case 4:
     case 6:
     case 9:
     case 11:
-        if (Dia < 1 || Dia > 30)
-            Dia = 1;
+        if (Dia < 1 || Dia > 30) Dia = 1;
         break;
     default:
-        if (Dia < 1 || Dia > 31)
-            Dia = 1;
+        if (Dia < 1 || Dia > 31) Dia = 1;
         break;
     }
     return QDateParaData(QDate(Ano, Mes, Dia));
@@ -735,8 +635,7 @@ void DecodificaDataHora(tDataHoraDecodificada& Resultado, TDateTime Data) {
     Resultado.Ano = static_cast<std::uint16_t>(d.year());
     long long ms = std::llround(std::fabs(Data - std::trunc(Data)) * 86400000.0);
     // A time that rounds up to midnight stays in its own day.
-    if (ms > 86399999)
-        ms = 86399999;
+    if (ms > 86399999) ms = 86399999;
     Resultado.Hora = static_cast<std::uint16_t>(ms / 3600000);
     Resultado.Minuto = static_cast<std::uint16_t>(ms / 60000 % 60);
     Resultado.Segundo = static_cast<std::uint16_t>(ms / 1000 % 60);
@@ -752,11 +651,9 @@ void DataParaTexto(tTipoData TipoData, QString& Texto, TDateTime Data) {
     DecodificaDataHora(d, Data);
     const tFormatoRegional& f = FormatoRegional();
     Texto.clear();
-    if (TipoData != tdMesAno)
-        Texto += doisDigitos(d.Dia) + f.SeparadorData;
+    if (TipoData != tdMesAno) Texto += doisDigitos(d.Dia) + f.SeparadorData;
     Texto += f.NomesMesesCurtos.value(d.Mes - 1);
-    if (TipoData != tdDiaMes)
-        Texto += f.SeparadorData + QString::number(d.Ano);
+    if (TipoData != tdDiaMes) Texto += f.SeparadorData + QString::number(d.Ano);
 }
 
 QString DataParaTexto(tTipoData TipoData, TDateTime Data) {
@@ -786,10 +683,8 @@ void HoraParaTexto(int Tipo, QString& Texto, TDateTime Hora) {
 int DiaDoTexto(const QString& Texto) {
     QString dig;
     for (QChar c : Texto)
-        if (ehDigito(c) && dig.size() < 2)
-            dig += c;
-    if (dig.isEmpty())
-        return 1;
+        if (ehDigito(c) && dig.size() < 2) dig += c;
+    if (dig.isEmpty()) return 1;
     return std::clamp(dig.toInt(), 1, 31);
 }
 
@@ -797,93 +692,73 @@ int MesDoTexto(const QString& Texto) {
     QString dig, letras;
     for (QChar c : Texto) {
         if (ehDigito(c)) {
-            if (dig.size() < 3)
-                dig += c;
+            if (dig.size() < 3) dig += c;
         } else if (ehLetra(c)) {
             letras += c.toUpper();
         }
     }
-    if (!dig.isEmpty())
-        return std::clamp(dig.toInt(), 1, 12);
-    if (letras.isEmpty())
-        return QDate::currentDate().month();
+    if (!dig.isEmpty()) return std::clamp(dig.toInt(), 1, 12);
+    if (letras.isEmpty()) return QDate::currentDate().month();
     const QChar l1 = letras.at(0);
     const QChar l2 = letras.size() > 1 ? letras.at(1) : QChar();
     const QChar l3 = letras.size() > 2 ? letras.at(2) : QChar();
     switch (l1.unicode()) {
-    case u'D':
-        return 12;
-    case u'F':
-        return 2;
-    case u'N':
-        return 11;
-    case u'O':
-        return 10;
-    case u'S':
-        return 9;
-    case u'M':
-        return l3 == u'R' ? 3 : 5;
+    case u'D': return 12;
+    case u'F': return 2;
+    case u'N': return 11;
+    case u'O': return 10;
+    case u'S': return 9;
+    case u'M': return l3 == u'R' ? 3 : 5;
     case u'J':
-        if (l2 == u'U')
-            return l3 == u'L' ? 7 : 6;
+        if (l2 == u'U') return l3 == u'L' ? 7 : 6;
         return 1;
     case u'A':
-        if (l2 == u'B')
-            return 4;
-        if (l2 == u'G')
-            return 8;
+        if (l2 == u'B') return 4;
+        if (l2 == u'G') return 8;
         return l3 == u'O' ? 8 : 4;
-    default:
-        return 1;
+    default: return 1;
     }
 }
 
 int AnoDoTexto(const QString& Texto) {
     QString dig;
     for (QChar c : Texto)
-        if (ehDigito(c) && dig.size() < 4)
-            dig += c;
+        if (ehDigito(c) && dig.size() < 4) dig += c;
     const int v = dig.toInt();
     switch (dig.size()) {
-    case 0:
-        return QDate::currentDate().year();
-    case 1:
-        return 2000 + v;
-    case 2:
-        return v > 30 ? 1900 + v : 2000 + v;
+    case 0: return QDate::currentDate().year();
+    case 1: return 2000 + v;
+    case 2: return v > 30 ? 1900 + v : 2000 + v;
     case 3:
-        if (dig.at(0) == u'0')
-            return 2000 + v;
-        if (dig.at(0) == u'1' || dig.at(0) == u'2')
-            return v * 10;
+        if (dig.at(0) == u'0') return 2000 + v;
+        if (dig.at(0) == u'1' || dig.at(0) == u'2') return v * 10;
         return 1000 + v;
-    default:
-        return v;
+    default: return v;
     }
 }
 
 TDateTime TextoParaData(const QString& Texto, tTipoData TipoData) {
-    enum { Dia, Mes, Ano };
+    enum {
+        Dia,
+        Mes,
+        Ano
+    };
     QString partes[3];
     int atual = TipoData == tdMesAno ? Mes : Dia;
     for (QChar c : Texto) {
         const bool digito = ehDigito(c);
         const bool letra = ehLetra(c);
-        if (letra && atual == Dia)
-            atual = Mes;
+        if (letra && atual == Dia) atual = Mes;
         if (atual == Mes && !partes[Mes].isEmpty()) {
             const QChar ultimo = partes[Mes].back();
-            if ((digito && ehLetra(ultimo)) || (letra && ehDigito(ultimo)))
-                atual = Ano;
+            if ((digito && ehLetra(ultimo)) || (letra && ehDigito(ultimo))) atual = Ano;
         }
         if (c == u'/') {
-            if (atual < Ano)
-                ++atual;
+            if (atual < Ano) ++atual;
             continue;
         }
         if (!digito) {
-            if (letra && atual == Mes && partes[Mes].size() <= 2)
-                partes[Mes] += c;
+            if (letra && atual == Mes && partes[Mes].size() <= 2) partes[Mes] += c;
             continue;
         }
         if (atual == Dia) {
@@ -905,18 +780,13 @@ TDateTime TextoParaData(const QString& Texto, tTipoData TipoData) {
         else
             break;
     }
-    if (partes[Dia].isEmpty() && partes[Mes].isEmpty() && partes[Ano].isEmpty())
-        return 0;
-    if (partes[Dia].isEmpty())
-        partes[Dia] = QStringLiteral("1");
-    if (partes[Mes].isEmpty())
-        partes[Mes] = QStringLiteral("1");
-    if (partes[Ano].isEmpty())
-        partes[Ano] = QString::number(QDate::currentDate().year());
+    if (partes[Dia].isEmpty() && partes[Mes].isEmpty() && partes[Ano].isEmpty()) return 0;
+    if (partes[Dia].isEmpty()) partes[Dia] = QStringLiteral("1");
+    if (partes[Mes].isEmpty()) partes[Mes] = QStringLiteral("1");
+    if (partes[Ano].isEmpty()) partes[Ano] = QString::number(QDate::currentDate().year());
 
     bool mesNumerico = ehDigito(partes[Mes].at(0));
-    if (mesNumerico && partes[Mes].toInt() > 12 && partes[Dia].toInt() <= 12)
-        std::swap(partes[Dia], partes[Mes]);
+    if (mesNumerico && partes[Mes].toInt() > 12 && partes[Dia].toInt() <= 12) std::swap(partes[Dia], partes[Mes]);
 
     const int dia = TipoData == tdMesAno ? 1 : DiaDoTexto(partes[Dia]);
     const int mes = MesDoTexto(partes[Mes]);
@@ -943,8 +813,7 @@ void TextoParaNomeArquivo(const QString& Texto, QString& Resultado) {
 }
 
 void PrimeiraMaiuscula(const QString& Texto, QString& Resultado) {
-    if (Texto.isEmpty())
-        return;
+    if (Texto.isEmpty()) return;
     QString r = Texto.toLower();
     for (QChar& c : r)
         if (c.unicode() > 32) {
@@ -955,16 +824,14 @@ void PrimeiraMaiuscula(const QString& Texto, QString& Resultado) {
 }
 
 void PalavrasMaiusculas(const QString& Texto, QString& Resultado) {
-    if (Texto.isEmpty())
-        return;
+    if (Texto.isEmpty()) return;
     QString r = Texto.toLower();
     bool inicio = true;
     for (QChar& c : r) {
         if (c.unicode() <= 32) {
             inicio = true;
         } else {
-            if (inicio)
-                c = c.toUpper();
+            if (inicio) c = c.toUpper();
             inicio = false;
         }
     }
@@ -976,8 +843,7 @@ void PalavrasMaiusculas(const QString& Texto, QString& Resultado) {
 void AjustaIdioma(int IdiomaPrimario) {
     const bool portugues = IdiomaPrimario == 22;
     const bool espanhol = IdiomaPrimario == 10;
-    if (!portugues && !espanhol)
-        return;
+    if (!portugues && !espanhol) return;
     tFormatoRegional& f = FormatoRegional();
     tTextosPlataforma& t = TextosPlataforma();
     if (portugues) {

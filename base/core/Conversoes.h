@@ -12,9 +12,17 @@ class QDate;
 // Dates are day counts from 30 December 1899 (the fraction is the time of day), as the data files keep them.
 using TDateTime = double;
 
-enum tTipoData { tdDiaMesAno, tdDiaMes, tdMesAno };
+enum tTipoData {
+    tdDiaMesAno,
+    tdDiaMes,
+    tdMesAno
+};
 
-enum tmLimitarDecimais { tmNaoLimitarDecimais, tmLimitarCasasDecimais, tmArredondarCasasDecimais };
+enum tmLimitarDecimais {
+    tmNaoLimitarDecimais,
+    tmLimitarCasasDecimais,
+    tmArredondarCasasDecimais
+};
 
 enum tmNotacaoCientifica {
     tncNaoConverter,
@@ -39,8 +47,7 @@ struct tsModoVarData {
     std::uint8_t Bits = 0;
     constexpr tsModoVarData() = default;
     constexpr tsModoVarData(std::initializer_list<tModoVarData> modos) {
-        for (tModoVarData m : modos)
-            Bits |= static_cast<std::uint8_t>(1u << m);
+        for (tModoVarData m : modos) Bits |= static_cast<std::uint8_t>(1u << m);
     }
     constexpr bool Contem(tModoVarData m) const { return (Bits >> m) & 1u; }
     constexpr void Inclui(tModoVarData m) { Bits |= static_cast<std::uint8_t>(1u << m); }

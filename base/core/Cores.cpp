@@ -1,5 +1,6 @@
 #include "base/core/Cores.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {

@@ -1,5 +1,6 @@
 #include "base/core/Embaralhador.h"
 
+#include <QList>
 #include <QRandomGenerator>
 
 QString VersaoOrvan;

@@ -5,10 +5,7 @@
 #include <typeinfo>
 
 namespace {
-template <typename T>
-bool eh(const std::exception& e) {
-    return dynamic_cast<const T*>(&e) != nullptr;
-}
+template <typename T> bool eh(const std::exception& e) { return dynamic_cast<const T*>(&e) != nullptr; }
 } // namespace
 
 void MensagemDaExcecao(const std::exception& e, QString& Texto) {

@@ -7,17 +7,18 @@
 
 class Exception : public std::runtime_error {
 public:
-    explicit Exception(const QString& mensagem = {}) : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem) {}
+    explicit Exception(const QString& mensagem = {})
+        : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem) {}
     QString Mensagem() const { return mensagem_; }
 
 private:
     QString mensagem_;
 };
 
-#define ORVAN_EXCECAO(nome, base)                                                                                 \
-    class nome : public base {                                                                                    \
-    public:                                                                                                       \
-        using base::base;                                                                                         \
+#define ORVAN_EXCECAO(nome, base)                                                                                      \
+    class nome : public base {                                                                                         \
+    public:                                                                                                            \
+        using base::base;                                                                                              \
     };
 
 ORVAN_EXCECAO(EHeapException, Exception)

@@ -21,9 +21,7 @@ QFont fonteNoTamanho(const TFonte& fonte, int tamanho, bool sublinhado) {
     return f;
 }
 
-int largura(QPainter& p, const QFont& f, const QString& t) {
-    return QFontMetrics(f, p.device()).horizontalAdvance(t);
-}
+int largura(QPainter& p, const QFont& f, const QString& t) { return QFontMetrics(f, p.device()).horizontalAdvance(t); }
 
 // The platform writes text from its top-left corner; QPainter from the baseline.
 void escreve(QPainter& p, int x, int y, const QString& t) {
@@ -150,8 +148,8 @@ void EscreveTextoComExpoente(QPainter& Canvas, const QRect& Retangulo, const TFo
     Canvas.setPen(CorParaQColor(Fonte.Cor));
     const Medidas m = mede(Canvas, Fonte);
     const int disponivel = Retangulo.right() - Retangulo.left() + 1;
-    const auto linhas =
-        QuebraLinhas(Texto, [&](const QString& p) { return LarguraPalavra(Canvas, Fonte, p); }, disponivel, m.espaco);
+    const auto linhas = QuebraLinhas(
+        Texto, [&](const QString& p) { return LarguraPalavra(Canvas, Fonte, p); }, disponivel, m.espaco);
     int y = Retangulo.top();
     for (qsizetype l = 0; l < linhas.size(); ++l) {
         const tLinhaExpoente& linha = linhas[l];

@@ -41,5 +41,7 @@ struct TFonte {
 };
 
 // The platform's colour value (0x00BBGGRR) as a QColor and back.
-inline QColor CorParaQColor(TCor cor) { return QColor(int(cor & 0xFF), int((cor >> 8) & 0xFF), int((cor >> 16) & 0xFF)); }
+inline QColor CorParaQColor(TCor cor) {
+    return QColor(int(cor & 0xFF), int((cor >> 8) & 0xFF), int((cor >> 16) & 0xFF));
+}
 inline TCor QColorParaCor(const QColor& c) { return TCor(c.red()) | TCor(c.green()) << 8 | TCor(c.blue()) << 16; }

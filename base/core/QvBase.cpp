@@ -60,7 +60,7 @@ void tObjModalidadeEstatistica::TrocaModalidade(uint8_t Modo) {
 
 uint8_t SaneamentoAutomaticoAtivo() {
     return (ModalidadeEstatistica && ModalidadeEstatistica->Modalidade == 0) ? SaneamentoAutomaticoI
-                                                                              : SaneamentoAutomaticoD;
+                                                                             : SaneamentoAutomaticoD;
 }
 
 uint8_t InformaSaneamentoAutomatico() {
@@ -125,8 +125,7 @@ void AbreArquivosConfiguracao() {
         relatorio = QStringLiteral("Relatorio bancos de dados.CNO");
         bancos = QStringLiteral("BDADOS.INI");
         break;
-    default:
-        throw EIniFileException(QStringLiteral("Erro na criação de arquivo de configuração. Módulo não definido"));
+    default: throw EIniFileException(QStringLiteral("Erro na criação de arquivo de configuração. Módulo não definido"));
     }
     // Opened again (tests, a second call) the previous objects go first.
     libera(IniPrincipal);

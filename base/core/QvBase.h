@@ -45,7 +45,7 @@ public:
 // The page object of each variable tab of the search options dialog.
 class tFormaPesqPagina : public TObject {
 public:
-    uint32_t Mascara = 0;  // transformations allowed for the variable, bit c for code c
+    uint32_t Mascara = 0; // transformations allowed for the variable, bit c for code c
     uint8_t Dicotomica = 0;
     uint8_t Dependente = 0;
 };

@@ -93,8 +93,7 @@ void TEditGridDados::SetColCount(int n) {
     if (n == colCount_) return;
     if (n < colCount_) vista_->CancelaEdicao();
     colCount_ = n;
-    for (auto& linha : celulas_)
-        linha.resize(n);
+    for (auto& linha : celulas_) linha.resize(n);
     larguras_.resize(n, defaultColWidth_);
     formatos_.resize(n);
     AjustaCursor();
@@ -251,8 +250,7 @@ void TEditGridDados::ApagaSelecao() {
     if (s.Left < 0 || s.Top < 0) return;
     Registra([&] { RegistraUndoCelulas(s); });
     for (int r = s.Top; r <= s.Bottom && r < RowCount(); ++r)
-        for (int c = s.Left; c <= s.Right && c < colCount_; ++c)
-            celulas_[r][c].clear();
+        for (int c = s.Left; c <= s.Right && c < colCount_; ++c) celulas_[r][c].clear();
     vista_->RepintaArea(s);
     Dispara(OnChangePlanilha);
 }
@@ -260,8 +258,7 @@ void TEditGridDados::ApagaSelecao() {
 void TEditGridDados::ApagaTudo() {
     Registra([&] { RegistraUndoCelulas(RetanguloGrade(0, 0, colCount_ - 1, RowCount() - 1)); });
     for (auto& linha : celulas_)
-        for (auto& celula : linha)
-            celula.clear();
+        for (auto& celula : linha) celula.clear();
     vista_->Repinta();
     Dispara(OnChangePlanilha);
 }
@@ -269,13 +266,10 @@ void TEditGridDados::ApagaTudo() {
 bool TEditGridDados::Reinicia() {
     Registra([&] { RegistraUndoPlanilha(); });
     vista_->CancelaEdicao();
-    for (auto& f : formatos_)
-        f.reset();
-    for (int c = 1; c < colCount_; ++c)
-        larguras_[c] = defaultColWidth_;
+    for (auto& f : formatos_) f.reset();
+    for (int c = 1; c < colCount_; ++c) larguras_[c] = defaultColWidth_;
     for (auto& linha : celulas_)
-        for (auto& celula : linha)
-            celula.clear();
+        for (auto& celula : linha) celula.clear();
     vista_->GeometriaAlterada();
     vista_->Repinta();
     return true;
@@ -336,8 +330,7 @@ uint16_t TEditGridDados::UltimaColunaUsada() { return static_cast<uint16_t>(ulti
 void TEditGridDados::DefineUltimaColunaUsada(int32_t Coluna) { ultimaColuna_ = static_cast<uint16_t>(Coluna); }
 
 void TEditGridDados::LiberaObjetosDesfazer(tListaUndo& Lista) {
-    for (auto& r : Lista)
-        r.reset();
+    for (auto& r : Lista) r.reset();
     Lista.clear();
 }
 
@@ -418,10 +411,11 @@ struct Sinalizador {
     ~Sinalizador() { flag = 0; }
 };
 
-template <class V>
-void Move(V& v, int De, int Para) {
-    if (De < Para) std::rotate(v.begin() + De, v.begin() + De + 1, v.begin() + Para + 1);
-    else std::rotate(v.begin() + Para, v.begin() + De, v.begin() + De + 1);
+template <class V> void Move(V& v, int De, int Para) {
+    if (De < Para)
+        std::rotate(v.begin() + De, v.begin() + De + 1, v.begin() + Para + 1);
+    else
+        std::rotate(v.begin() + Para, v.begin() + De, v.begin() + De + 1);
 }
 } // namespace
 
@@ -461,8 +455,7 @@ void TEditGridDados::ExcluiColuna(int ACol) {
     vista_->CancelaEdicao();
     formatos_[ACol].reset();
     Sinalizador s(operacaoColuna_);
-    for (auto& linha : celulas_)
-        linha.erase(linha.begin() + ACol);
+    for (auto& linha : celulas_) linha.erase(linha.begin() + ACol);
     larguras_.erase(larguras_.begin() + ACol);
     formatos_.erase(formatos_.begin() + ACol);
     --colCount_;
@@ -480,8 +473,7 @@ void TEditGridDados::MoveLinha(int De, int Para) {
 
 void TEditGridDados::MoveColuna(int De, int Para) {
     if (De == Para || !DentroDaGrade(De, 0) || !DentroDaGrade(Para, 0)) return;
-    for (auto& linha : celulas_)
-        Move(linha, De, Para);
+    for (auto& linha : celulas_) Move(linha, De, Para);
     Move(larguras_, De, Para);
     Move(formatos_, De, Para);
     vista_->GeometriaAlterada();
@@ -736,8 +728,10 @@ void TEditGridDados::GravaCelulaEditada(int ACol, int ARow, const QString& Texto
 
 void TEditGridDados::AlternaLogico(int ACol, int ARow) {
     if (!DentroDaGrade(ACol, ARow)) return;
-    if (ARow <= ultimaLinha_) Registra([&] { RegistraUndoCelula(ACol, ARow); });
-    else Registra([&] { RegistraUndoColuna(ACol); });
+    if (ARow <= ultimaLinha_)
+        Registra([&] { RegistraUndoCelula(ACol, ARow); });
+    else
+        Registra([&] { RegistraUndoColuna(ACol); });
     QString& t = celulas_[ARow][ACol];
     const QString maiusculo = t.toUpper();
     t = maiusculo == QLatin1String("FALSE") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
@@ -864,13 +858,16 @@ QByteArray TEditGridDados::SelecaoComoRTF() {
     auto twips = [&](int px) { return QByteArray::number(px * 1440 / dpi); };
 
     QList<QByteArray> l;
-    l << "{\\rtf1\\ansi\\deff0" << "{\\fonttbl";
+    l << "{\\rtf1\\ansi\\deff0"
+      << "{\\fonttbl";
     l << "{\\f0\\fnil \\fprq0 " + TextoRTF(Font.Nome) + ";}";
-    l << "}" << "{\\colortbl;";
+    l << "}"
+      << "{\\colortbl;";
     for (const QColor& c : cores)
         l << "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue" +
                  QByteArray::number(c.blue()) + ";";
-    l << "}" << "{\\info{\\author Orvan Vivo}}";
+    l << "}"
+      << "{\\info{\\author Orvan Vivo}}";
 
     const QByteArray w = twips(gridLineWidth_);
     const int preto = numeroCor(QColor(0, 0, 0));
@@ -926,8 +923,7 @@ QByteArray TEditGridDados::SelecaoComoRTF() {
             l << defCelula(Color, x);
         }
         l << "\\intbl\\trrh" + twips(alturas_[r]);
-        if (titulosLinha)
-            l << nf + "\\qc" + atributos(Font, false) + " " + TextoRTF(TituloLinha(r)) + "\\intbl\\cell";
+        if (titulosLinha) l << nf + "\\qc" + atributos(Font, false) + " " + TextoRTF(TituloLinha(r)) + "\\intbl\\cell";
         for (int c = s.Left; c <= s.Right && c < colCount_; ++c) {
             if (!ColunaCopiavel(c)) continue;
             const TDataFormat* f = Formato(c);
@@ -941,8 +937,7 @@ QByteArray TEditGridDados::SelecaoComoRTF() {
     }
     l << "}";
     QByteArray r;
-    for (const QByteArray& linha : l)
-        r += linha + "\r\n";
+    for (const QByteArray& linha : l) r += linha + "\r\n";
     return r;
 }
 
@@ -1067,12 +1062,10 @@ void TEditGridDados::ColaTexto(const QByteArray* Fluxo, QChar Separador, TGridRe
     } else if (Area == bloco) {
         cola(Area);
     } else if (m == 1 && l % h == 0) {
-        for (int k = 0; k < l / h; ++k)
-            cola({Area.Left, Area.Top + k * h, bloco.Right, Area.Top + k * h + h - 1});
+        for (int k = 0; k < l / h; ++k) cola({Area.Left, Area.Top + k * h, bloco.Right, Area.Top + k * h + h - 1});
         Area.Right = bloco.Right;
     } else if (l == 1 && m % g == 0) {
-        for (int k = 0; k < m / g; ++k)
-            cola({Area.Left + k * g, Area.Top, Area.Left + k * g + g - 1, bloco.Bottom});
+        for (int k = 0; k < m / g; ++k) cola({Area.Left + k * g, Area.Top, Area.Left + k * g + g - 1, bloco.Bottom});
         Area.Bottom = bloco.Bottom;
     } else {
         for (int i = 0; i < l / h; ++i)

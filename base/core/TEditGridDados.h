@@ -27,7 +27,11 @@ struct TGridRect {
 
 TGridRect RetanguloGrade(int Esquerda, int Topo, int Direita, int Base);
 
-enum cdAvanco { dAvancoHorizontal, dAvancoVertical, dSemAvanco };
+enum cdAvanco {
+    dAvancoHorizontal,
+    dAvancoVertical,
+    dSemAvanco
+};
 
 // One recorded change. The grid frees a record with LiberaRegistroUndo, so that the derived
 // LiberaEstado runs before the object ends.
@@ -49,7 +53,14 @@ struct tLiberaUndo {
 using tRegistroUndo = std::unique_ptr<tObjectUndo, tLiberaUndo>;
 using tListaUndo = std::vector<tRegistroUndo>;
 
-enum class tTipoEditor : uint8_t { Texto, Inteiro, Real, Data, Lista, Logico };
+enum class tTipoEditor : uint8_t {
+    Texto,
+    Inteiro,
+    Real,
+    Data,
+    Lista,
+    Logico
+};
 
 // The in-cell editor of a column as the rules see it; the grid control derives from it to hold the
 // control itself. Owned by the column's format.
@@ -281,7 +292,7 @@ public:
     void DeleteRow(int ARow); // the string grid's own delete: nothing recorded
     void MoveLinha(int De, int Para);
     void MoveColuna(int De, int Para);
-    virtual void RowMoved(int De, int Para); // the user's row move: recorded, only when Editavel
+    virtual void RowMoved(int De, int Para);    // the user's row move: recorded, only when Editavel
     virtual void ColumnMoved(int De, int Para); // the user's column move
     void RedesenhaColuna(int ACol);
     void RedesenhaLinha(int ARow);
@@ -329,8 +340,7 @@ public:
 
 protected:
     // The recording protocol: unless suspended, the redo list is emptied and the hook runs.
-    template <class F>
-    void Registra(F&& gancho) {
+    template <class F> void Registra(F&& gancho) {
         if (desfazerSuspenso_) return;
         LimpaRefazer();
         gancho();

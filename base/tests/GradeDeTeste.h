@@ -18,8 +18,7 @@ struct FotoGrade {
         FotoGrade f;
         for (int r = 0; r < g.RowCount(); ++r) {
             std::vector<QString> linha;
-            for (int c = 0; c < g.ColCount(); ++c)
-                linha.push_back(g.Cells(c, r));
+            for (int c = 0; c < g.ColCount(); ++c) linha.push_back(g.Cells(c, r));
             f.celulas.push_back(linha);
             f.alturas.push_back(g.RowHeights(r));
             f.objetos.push_back(g.ObjetoLinha(r));
@@ -37,8 +36,7 @@ struct FotoGrade {
         g.SetRowCount(static_cast<int>(celulas.size()));
         g.SetColCount(static_cast<int>(larguras.size()));
         for (int r = 0; r < g.RowCount(); ++r) {
-            for (int c = 0; c < g.ColCount(); ++c)
-                g.SetCells(c, r, celulas[r][c]);
+            for (int c = 0; c < g.ColCount(); ++c) g.SetCells(c, r, celulas[r][c]);
             g.SetRowHeights(r, alturas[r]);
             // row objects are put back without a record: recording is suspended while restoring
             g.AtribuiObjetoLinha(r, objetos[r]);
@@ -104,8 +102,7 @@ public:
         return Grava("Planilha", QStringLiteral("alteração toda a planilha"), 10);
     }
     tObjectUndo* RegistraUndoLarguraColunas(int p, int u) override {
-        return Grava("LarguraColunas " + N(p) + "," + N(u), "alteração da largura de " + N(u - p + 1) + " colunas",
-                     12);
+        return Grava("LarguraColunas " + N(p) + "," + N(u), "alteração da largura de " + N(u - p + 1) + " colunas", 12);
     }
     tObjectUndo* RegistraUndoDataFormat(int c) override {
         return Grava("DataFormat " + N(c), QStringLiteral("alteração da forma de apresentação dos dados de uma coluna"),

@@ -6,9 +6,7 @@
 #include <QStyleOption>
 #include <cmath>
 
-TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-}
+TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) { setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed); }
 
 void TStatusBar::AdicionaPainel(int Largura, const QString& Texto) {
     paineis_.append({Largura, Texto});
@@ -34,7 +32,8 @@ QRect TStatusBar::RetanguloDoPainel(int Indice) const {
     int x = 0;
     for (int i = 0; i < Indice; ++i) x += paineis_[i].Width;
     // The last panel takes the rest of the bar.
-    const int w = Indice == paineis_.size() - 1 ? std::max(paineis_[Indice].Width, width() - x) : paineis_[Indice].Width;
+    const int w =
+        Indice == paineis_.size() - 1 ? std::max(paineis_[Indice].Width, width() - x) : paineis_[Indice].Width;
     return QRect(x, 0, w, height());
 }
 
@@ -78,7 +77,8 @@ int PainelDaBarraDeStatus(const QPoint& Ponto, const TStatusBar& Barra) {
 
 // ---------------------------------------------------------------- tProgressaoStatusBar
 
-tProgressaoStatusBar::tProgressaoStatusBar(TStatusBar* Barra, int Painel, int Largura) : barra_(Barra), painel_(Painel) {
+tProgressaoStatusBar::tProgressaoStatusBar(TStatusBar* Barra, int Painel, int Largura)
+    : barra_(Barra), painel_(Painel) {
     if (Largura != -1) {
         larguraAnterior_ = barra_->LarguraDoPainel(painel_);
         barra_->DefineLarguraDoPainel(painel_, Largura);

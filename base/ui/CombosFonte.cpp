@@ -112,7 +112,8 @@ bool tRecProcessaCombo::eventFilter(QObject* objeto, QEvent* evento) {
             TextoNaEntrada = Combo->currentText().toUpper();
         return false;
     case QEvent::FocusOut:
-        if (objeto == Combo && static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason && !ListaAberta(Combo))
+        if (objeto == Combo && static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason &&
+            !ListaAberta(Combo))
             Saida();
         return false;
     case QEvent::KeyPress: break;
@@ -154,8 +155,7 @@ bool tRecProcessaCombo::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 tRecProcessaCombo* RegistroDoCombo(QComboBox* Combo) {
-    return Combo ? Combo->findChild<tRecProcessaCombo*>(QStringLiteral("tRecProcessaCombo"),
-                                                         Qt::FindDirectChildrenOnly)
+    return Combo ? Combo->findChild<tRecProcessaCombo*>(QStringLiteral("tRecProcessaCombo"), Qt::FindDirectChildrenOnly)
                  : nullptr;
 }
 

@@ -224,8 +224,8 @@ void tEditReal::CopiaValor() {
     simples.remove(CSeparadormilhares);
     QByteArray bytesSimples = simples.toUtf8();
     bytesSimples.append('\0');
-    ColocaNaAreaDeTransferencia({{QStringLiteral("text/plain"), bytesSimples},
-                                 {QStringLiteral("text/html"), texto.toHtmlEscaped().toUtf8()}});
+    ColocaNaAreaDeTransferencia(
+        {{QStringLiteral("text/plain"), bytesSimples}, {QStringLiteral("text/html"), texto.toHtmlEscaped().toUtf8()}});
 }
 
 void tEditReal::ColaValor() {
@@ -273,9 +273,7 @@ void tEditReal::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        focusNextPrevChild(!(mods & Qt::ShiftModifier) && k != Qt::Key_Backtab);
-        return;
+    case Qt::Key_Enter: focusNextPrevChild(!(mods & Qt::ShiftModifier) && k != Qt::Key_Backtab); return;
     case Qt::Key_Insert:
         if (mods & Qt::ControlModifier)
             CopiaValor();

@@ -88,8 +88,7 @@ bool TEditGrid::MoveCelula(int ACol, int ARow, bool Estende) { return dados_->Mo
 int TEditGrid::MaiorTopo() const {
     const int gl = dados_->GridLineWidth();
     int disponivel = viewport()->height();
-    for (int r = 0; r < dados_->FixedRows(); ++r)
-        disponivel -= dados_->RowHeights(r) + gl;
+    for (int r = 0; r < dados_->FixedRows(); ++r) disponivel -= dados_->RowHeights(r) + gl;
     int topo = RowCount() - 1;
     int usado = dados_->RowHeights(topo) + gl;
     while (topo - 1 >= dados_->FixedRows() && usado + dados_->RowHeights(topo - 1) + gl <= disponivel) {
@@ -102,8 +101,7 @@ int TEditGrid::MaiorTopo() const {
 int TEditGrid::MaiorEsquerda() const {
     const int gl = dados_->GridLineWidth();
     int disponivel = viewport()->width();
-    for (int c = 0; c < dados_->FixedCols(); ++c)
-        disponivel -= dados_->ColWidths(c) + gl;
+    for (int c = 0; c < dados_->FixedCols(); ++c) disponivel -= dados_->ColWidths(c) + gl;
     int esq = ColCount() - 1;
     int usado = dados_->ColWidths(esq) + gl;
     while (esq - 1 >= dados_->FixedCols() && usado + dados_->ColWidths(esq - 1) + gl <= disponivel) {
@@ -155,18 +153,16 @@ QRect TEditGrid::CellRect(int ACol, int ARow) const {
     const int gl = dados_->GridLineWidth();
     auto posicao = [&](int alvo, int fixos, int primeiro, int limite, auto tamanho) -> int {
         int p = 0;
-        for (int i = 0; i < fixos && i < alvo; ++i)
-            p += tamanho(i) + gl;
+        for (int i = 0; i < fixos && i < alvo; ++i) p += tamanho(i) + gl;
         if (alvo < fixos) return p;
         if (alvo < primeiro) return -1;
-        for (int i = primeiro; i < alvo && p < limite; ++i)
-            p += tamanho(i) + gl;
+        for (int i = primeiro; i < alvo && p < limite; ++i) p += tamanho(i) + gl;
         return p;
     };
-    const int x = posicao(ACol, dados_->FixedCols(), leftCol_, viewport()->width(),
-                          [&](int c) { return dados_->ColWidths(c); });
-    const int y = posicao(ARow, dados_->FixedRows(), topRow_, viewport()->height(),
-                          [&](int r) { return dados_->RowHeights(r); });
+    const int x =
+        posicao(ACol, dados_->FixedCols(), leftCol_, viewport()->width(), [&](int c) { return dados_->ColWidths(c); });
+    const int y =
+        posicao(ARow, dados_->FixedRows(), topRow_, viewport()->height(), [&](int r) { return dados_->RowHeights(r); });
     if (x < 0 || y < 0 || x >= viewport()->width() || y >= viewport()->height()) return {};
     return QRect(x, y, dados_->ColWidths(ACol), dados_->RowHeights(ARow));
 }
@@ -195,8 +191,7 @@ void TEditGrid::MostraCelula(int ACol, int ARow) {
     // visible rows are walked, whatever the size of the grid.
     const int gl = dados_->GridLineWidth();
     auto novoInicio = [&](int alvo, int inicio, int fixos, int espaco, auto tamanho) {
-        for (int i = 0; i < fixos; ++i)
-            espaco -= tamanho(i) + gl;
+        for (int i = 0; i < fixos; ++i) espaco -= tamanho(i) + gl;
         if (alvo < inicio) return alvo;
         int t = alvo, usado = tamanho(alvo) + gl;
         while (t - 1 >= inicio && usado + tamanho(t - 1) + gl <= espaco) {
@@ -314,8 +309,10 @@ void TEditGrid::AbreEditor(QChar Tecla) {
     rowEditada_ = Row();
     MostraCelula(colEditada_, rowEditada_);
     ativo_ = c;
-    if (auto* l = qobject_cast<QListWidget*>(c)) PosicionaLista(l);
-    else PosicionaEditor();
+    if (auto* l = qobject_cast<QListWidget*>(c))
+        PosicionaLista(l);
+    else
+        PosicionaEditor();
     c->setEnabled(true);
     c->show();
     c->raise();
@@ -371,8 +368,7 @@ void TEditGrid::PosicionaLista(QListWidget* lista) {
     const QRect r = CellRect(colEditada_, rowEditada_);
     int maisLarga = 0;
     const QFontMetrics fm(lista->font());
-    for (const QString& item : e->Itens)
-        maisLarga = std::max(maisLarga, fm.horizontalAdvance(item));
+    for (const QString& item : e->Itens) maisLarga = std::max(maisLarga, fm.horizontalAdvance(item));
     const int largura = std::max(r.width(), maisLarga + 12);
     const int alturaItem = std::max(1, lista->sizeHintForRow(0) > 0 ? lista->sizeHintForRow(0) : fm.height());
     const int n = lista->count();
@@ -406,12 +402,18 @@ void TEditGrid::GravaEditor() {
         return;
     }
     QString texto;
-    if (auto* t = qobject_cast<TEditTexto*>(ativo_.data())) texto = t->AsString();
-    else if (auto* i = qobject_cast<TEditInteiro*>(ativo_.data())) texto = i->AsString();
-    else if (auto* d = qobject_cast<TEditData*>(ativo_.data())) texto = d->AsString();
-    else if (auto* r = qobject_cast<tEdit_Real*>(ativo_.data())) texto = r->text();
-    else if (auto* le = qobject_cast<QLineEdit*>(ativo_.data())) texto = le->text(); // a control of a derived grid
-    else return;
+    if (auto* t = qobject_cast<TEditTexto*>(ativo_.data()))
+        texto = t->AsString();
+    else if (auto* i = qobject_cast<TEditInteiro*>(ativo_.data()))
+        texto = i->AsString();
+    else if (auto* d = qobject_cast<TEditData*>(ativo_.data()))
+        texto = d->AsString();
+    else if (auto* r = qobject_cast<tEdit_Real*>(ativo_.data()))
+        texto = r->text();
+    else if (auto* le = qobject_cast<QLineEdit*>(ativo_.data()))
+        texto = le->text(); // a control of a derived grid
+    else
+        return;
     dados_->GravaCelulaEditada(colEditada_, rowEditada_, texto);
 }
 
@@ -628,8 +630,10 @@ void TEditGrid::Paint(QPainter& p) {
         for (auto [c, xc] : colunas) {
             const QRect rect(xc, yr, dados_->ColWidths(c), dados_->RowHeights(r));
             TGridDrawState st = 0;
-            if (c < dados_->FixedCols() || r < dados_->FixedRows()) st |= gdFixed;
-            else if (dados_->Selecionada(c, r)) st |= gdSelected;
+            if (c < dados_->FixedCols() || r < dados_->FixedRows())
+                st |= gdFixed;
+            else if (dados_->Selecionada(c, r))
+                st |= gdSelected;
             if (c == Col() && r == Row()) st |= gdFocused;
             DrawCell(p, c, r, rect, st);
         }
@@ -658,17 +662,14 @@ void TEditGrid::DesenhaRealce(QPainter& p) {
         p.drawLine(left + 1, bottom - 1, right - 1, bottom - 1);
         if (largura + left < viewport()->width() - 20) p.drawLine(right - 1, bottom - 1, right - 1, top + 1);
     };
-    if (Col() >= dados_->FixedCols() && dados_->FixedRows() > 0)
-        realca(CellRect(Col(), 0), dados_->ColWidths(Col()));
-    if (Row() >= dados_->FixedRows() && dados_->FixedCols() > 0)
-        realca(CellRect(0, Row()), dados_->ColWidths(0));
+    if (Col() >= dados_->FixedCols() && dados_->FixedRows() > 0) realca(CellRect(Col(), 0), dados_->ColWidths(Col()));
+    if (Row() >= dados_->FixedRows() && dados_->FixedCols() > 0) realca(CellRect(0, Row()), dados_->ColWidths(0));
 }
 
 std::vector<int> TEditGrid::LinhasDoTitulo(int Topo, int Altura, int n) {
     std::vector<int> ys;
     const int a = Altura / (n + 1);
-    for (int k = 1; k <= n; ++k)
-        ys.push_back(Topo + a / 2 + a * (k - 1));
+    for (int k = 1; k <= n; ++k) ys.push_back(Topo + a / 2 + a * (k - 1));
     return ys;
 }
 
@@ -715,9 +716,12 @@ QRect TEditGrid::RetanguloCaixaLogica(int ACol, int ARow, const QRect& Celula) {
     const int al = f ? f->Alinhamento : 0;
     int left = Celula.left();
     if (w < largura + 1) {
-        if (al == 0) left = Celula.left() + 4;
-        else if (al == 1) left = Celula.left() + (largura + 1 - w);
-        else left = Celula.left() + (largura + 1 - w) / 2;
+        if (al == 0)
+            left = Celula.left() + 4;
+        else if (al == 1)
+            left = Celula.left() + (largura + 1 - w);
+        else
+            left = Celula.left() + (largura + 1 - w) / 2;
     }
     const int top = h < altura + 1 ? Celula.top() + (altura - h) / 2 : Celula.top();
     return QRect(left, top, h, h);
@@ -742,8 +746,10 @@ void TEditGrid::DesenhaCelula(QPainter& p, int ACol, int ARow, TGridDrawState St
         const int largura = fm.horizontalAdvance(texto);
         const int right = Rect.left() + Rect.width(), bottom = Rect.top() + Rect.height();
         int x = Rect.left() + 1;
-        if (al == 1) x = Rect.left() + (right - Rect.left() - largura - 1);
-        else if (al == 2) x = Rect.left() + (right - Rect.left() - largura) / 2;
+        if (al == 1)
+            x = Rect.left() + (right - Rect.left() - largura - 1);
+        else if (al == 2)
+            x = Rect.left() + (right - Rect.left() - largura) / 2;
         const int y = Rect.top() + (bottom - Rect.top() - fm.height()) / 2;
         p.drawText(x, y + fm.ascent(), texto);
     };
@@ -788,7 +794,8 @@ void TEditGrid::DesenhaCelula(QPainter& p, int ACol, int ARow, TGridDrawState St
         // an empty cell stays empty rather than showing a zero
         if (e && !celula.trimmed().isEmpty())
             escreve(RealParaTexto(e->PontosDeMilhar(), e->CasasDecimais(), TextoParaReal(celula)));
-        else escreve(celula);
+        else
+            escreve(celula);
         break;
     }
     case 15: {
@@ -804,8 +811,8 @@ void TEditGrid::DesenhaCelula(QPainter& p, int ACol, int ARow, TGridDrawState St
             const QString corte = QStringLiteral("<...>");
             const int lc = fm.horizontalAdvance(corte);
             const int xc = Rect.left() + Rect.width() - lc;
-            p.fillRect(QRect(xc, Rect.top(), lc, Rect.height()), CorDaLinha(selecionada ? dados_->CorSelecao()
-                                                                                         : dados_->Color, ARow));
+            p.fillRect(QRect(xc, Rect.top(), lc, Rect.height()),
+                       CorDaLinha(selecionada ? dados_->CorSelecao() : dados_->Color, ARow));
             p.setPen(Qt::red);
             p.drawText(xc, y, corte);
         }

@@ -19,7 +19,11 @@ class QListWidget;
 class QCheckBox;
 
 // States of a cell being drawn.
-enum TGridDrawStateItem { gdSelected = 1, gdFocused = 2, gdFixed = 4 };
+enum TGridDrawStateItem {
+    gdSelected = 1,
+    gdFocused = 2,
+    gdFixed = 4
+};
 using TGridDrawState = int;
 
 class TEditGrid : public QAbstractScrollArea, protected tVistaGrade {

@@ -10,15 +10,33 @@
 bool PopupsAtivos = true;
 
 const char* const NomesIconesTexto[16] = {
-    "_SEMIMAGEM", "_ALERTA", "_ATENCAOINTERROGACAO", "_INTERROGACAO", "_ERRO",      "_INFO",
-    "_NEGADO",    "_TUDOCERTO", "_ESTRELA",          "_CADEADO",      "_CERTIFICADO", "_DOCUMENTOOK",
-    "_COPIADOOK", "_GRAVADOOK", "_APAGADOOK",        "_LOGOZUNO"};
+    "_SEMIMAGEM",   "_ALERTA",      "_ATENCAOINTERROGACAO", "_INTERROGACAO", "_ERRO",
+    "_INFO",        "_NEGADO",      "_TUDOCERTO",           "_ESTRELA",      "_CADEADO",
+    "_CERTIFICADO", "_DOCUMENTOOK", "_COPIADOOK",           "_GRAVADOOK",    "_APAGADOOK",
+    "_LOGOZUNO"};
 
-const char* const NomesIconesTitulo[22] = {
-    "", "", "ICONE_SUCESSO", "ICONE_ERRO", "ICONE_CONFIRMAR", "ICONE_CANCELAR", "ICONE_INTERROGACAO",
-    "ICONE_INFORMACAO", "ICONE_CUIDADO", "ICONE_ATENCAO", "ICONE_ALERTA", "ICONE_CADEADO", "ICONE_CERTIFICADO",
-    "ICONE_DOCUMENTOOK", "ICONE_DISCO", "ICONE_IMPRESSORA", "ICONE_CONFIGURACAO", "ICONE_CORES", "ICONE_CLIPBOARD",
-    "ICONE_AVANCAR", "ICONE_RAIO", "ICONE_LOGO_ZUNO"};
+const char* const NomesIconesTitulo[22] = {"",
+                                           "",
+                                           "ICONE_SUCESSO",
+                                           "ICONE_ERRO",
+                                           "ICONE_CONFIRMAR",
+                                           "ICONE_CANCELAR",
+                                           "ICONE_INTERROGACAO",
+                                           "ICONE_INFORMACAO",
+                                           "ICONE_CUIDADO",
+                                           "ICONE_ATENCAO",
+                                           "ICONE_ALERTA",
+                                           "ICONE_CADEADO",
+                                           "ICONE_CERTIFICADO",
+                                           "ICONE_DOCUMENTOOK",
+                                           "ICONE_DISCO",
+                                           "ICONE_IMPRESSORA",
+                                           "ICONE_CONFIGURACAO",
+                                           "ICONE_CORES",
+                                           "ICONE_CLIPBOARD",
+                                           "ICONE_AVANCAR",
+                                           "ICONE_RAIO",
+                                           "ICONE_LOGO_ZUNO"};
 
 namespace {
 
@@ -26,26 +44,36 @@ namespace {
 // not shipped, and a name with neither gives a 1 x 1 bitmap.
 QPixmap CarregaBitmap(const QString& nome, int lado) {
     QPixmap p(QStringLiteral(":/imagens/") + nome + QStringLiteral(".png"));
-    if (!p.isNull())
-        return p;
+    if (!p.isNull()) return p;
     static const QMap<QString, QStyle::StandardPixmap> padrao = {
-        {"_ALERTA", QStyle::SP_MessageBoxWarning},     {"_ATENCAOINTERROGACAO", QStyle::SP_MessageBoxQuestion},
-        {"_INTERROGACAO", QStyle::SP_MessageBoxQuestion}, {"_ERRO", QStyle::SP_MessageBoxCritical},
-        {"_INFO", QStyle::SP_MessageBoxInformation},   {"_NEGADO", QStyle::SP_BrowserStop},
-        {"_TUDOCERTO", QStyle::SP_DialogApplyButton},  {"_DOCUMENTOOK", QStyle::SP_FileIcon},
-        {"_COPIADOOK", QStyle::SP_DialogApplyButton},  {"_GRAVADOOK", QStyle::SP_DialogSaveButton},
-        {"_APAGADOOK", QStyle::SP_TrashIcon},          {"ICONE_SUCESSO", QStyle::SP_DialogApplyButton},
-        {"ICONE_ERRO", QStyle::SP_MessageBoxCritical}, {"ICONE_CONFIRMAR", QStyle::SP_DialogOkButton},
-        {"ICONE_CANCELAR", QStyle::SP_DialogCancelButton}, {"ICONE_INTERROGACAO", QStyle::SP_MessageBoxQuestion},
-        {"ICONE_INFORMACAO", QStyle::SP_MessageBoxInformation}, {"ICONE_CUIDADO", QStyle::SP_MessageBoxWarning},
-        {"ICONE_ATENCAO", QStyle::SP_MessageBoxWarning}, {"ICONE_ALERTA", QStyle::SP_MessageBoxWarning},
-        {"ICONE_DOCUMENTOOK", QStyle::SP_FileIcon},    {"ICONE_DISCO", QStyle::SP_DriveHDIcon},
-        {"ICONE_AVANCAR", QStyle::SP_ArrowForward},    {"ICONE_CLIPBOARD", QStyle::SP_FileDialogContentsView},
+        {"_ALERTA", QStyle::SP_MessageBoxWarning},
+        {"_ATENCAOINTERROGACAO", QStyle::SP_MessageBoxQuestion},
+        {"_INTERROGACAO", QStyle::SP_MessageBoxQuestion},
+        {"_ERRO", QStyle::SP_MessageBoxCritical},
+        {"_INFO", QStyle::SP_MessageBoxInformation},
+        {"_NEGADO", QStyle::SP_BrowserStop},
+        {"_TUDOCERTO", QStyle::SP_DialogApplyButton},
+        {"_DOCUMENTOOK", QStyle::SP_FileIcon},
+        {"_COPIADOOK", QStyle::SP_DialogApplyButton},
+        {"_GRAVADOOK", QStyle::SP_DialogSaveButton},
+        {"_APAGADOOK", QStyle::SP_TrashIcon},
+        {"ICONE_SUCESSO", QStyle::SP_DialogApplyButton},
+        {"ICONE_ERRO", QStyle::SP_MessageBoxCritical},
+        {"ICONE_CONFIRMAR", QStyle::SP_DialogOkButton},
+        {"ICONE_CANCELAR", QStyle::SP_DialogCancelButton},
+        {"ICONE_INTERROGACAO", QStyle::SP_MessageBoxQuestion},
+        {"ICONE_INFORMACAO", QStyle::SP_MessageBoxInformation},
+        {"ICONE_CUIDADO", QStyle::SP_MessageBoxWarning},
+        {"ICONE_ATENCAO", QStyle::SP_MessageBoxWarning},
+        {"ICONE_ALERTA", QStyle::SP_MessageBoxWarning},
+        {"ICONE_DOCUMENTOOK", QStyle::SP_FileIcon},
+        {"ICONE_DISCO", QStyle::SP_DriveHDIcon},
+        {"ICONE_AVANCAR", QStyle::SP_ArrowForward},
+        {"ICONE_CLIPBOARD", QStyle::SP_FileDialogContentsView},
     };
     if (padrao.contains(nome)) {
         p = QApplication::style()->standardIcon(padrao.value(nome)).pixmap(lado, lado);
-        if (!p.isNull())
-            return p;
+        if (!p.isNull()) return p;
     }
     QPixmap vazio(1, 1);
     vazio.fill(Qt::transparent);
@@ -95,8 +123,7 @@ tPopMsgDialog::tPopMsgDialog() {
     CorTitulo = QColor(0xD7, 0xE4, 0xF2); // the inactive caption's gradient colour
     TemporizadorFechar.setSingleShot(false);
     QObject::connect(&TemporizadorFechar, &QTimer::timeout, [this] {
-        if (menu_)
-            menu_->close();
+        if (menu_) menu_->close();
         TemporizadorFechar.stop();
     });
 }
@@ -104,8 +131,7 @@ tPopMsgDialog::tPopMsgDialog() {
 tPopMsgDialog::~tPopMsgDialog() { delete menu_; }
 
 tPopupDialog* tPopMsgDialog::Menu() const {
-    if (!menu_)
-        menu_ = new tPopupDialog(const_cast<tPopMsgDialog*>(this));
+    if (!menu_) menu_ = new tPopupDialog(const_cast<tPopMsgDialog*>(this));
     return menu_;
 }
 
@@ -115,11 +141,9 @@ void tPopMsgDialog::PreparaMensagem(const QString& Titulo, const QString& Texto)
     DivideLinhas(Texto, Linhas);
     const QFontMetrics fm(FonteTexto);
     LarguraTexto = 0;
-    for (const QString& l : Linhas)
-        LarguraTexto = std::max(LarguraTexto, fm.horizontalAdvance(l));
+    for (const QString& l : Linhas) LarguraTexto = std::max(LarguraTexto, fm.horizontalAdvance(l));
     AlturaTexto = fm.height();
-    for (int i = 1; i < Linhas.size(); ++i)
-        AlturaTexto += fm.height() + EspacoLinhas;
+    for (int i = 1; i < Linhas.size(); ++i) AlturaTexto += fm.height() + EspacoLinhas;
     AlturaTexto = std::max(AlturaTexto, AlturaIcone);
     if (!Titulo.isEmpty()) {
         const QFontMetrics ft(FonteTitulo);
@@ -138,8 +162,7 @@ QSize tPopMsgDialog::MedeItem() const {
 }
 
 void tPopMsgDialog::Mostra(int X, int Y, uint8_t IconeTextoIndice, uint8_t IconeTituloIndice, int Duracao) {
-    if (!PopupsAtivos)
-        return;
+    if (!PopupsAtivos) return;
     IconeTexto = CarregaBitmap(QString::fromLatin1(NomesIconesTexto[std::min<int>(IconeTextoIndice, 15)]), 32);
     if (IconeTituloIndice == 0) {
         IconeTitulo = QPixmap(2, 2);
@@ -201,8 +224,7 @@ tPopMsgDialog& PopMsgDialog() {
 
 void MostraMensagemPopupEm(const QPoint& Ponto, const QString& Titulo, const QString& Texto, uint8_t IconeTexto,
                            uint8_t IconeTitulo, int Duracao) {
-    if (!PopupsAtivos)
-        return;
+    if (!PopupsAtivos) return;
     tPopMsgDialog& d = PopMsgDialog();
     d.PreparaMensagem(Titulo, Texto);
     d.Mostra(Ponto.x(), Ponto.y(), IconeTexto, IconeTitulo, Duracao);
@@ -215,28 +237,23 @@ void MostraMensagemPopup(const QPoint& Ponto, const QString& Titulo, const QStri
 
 void MostraMensagemPopupCentralizada(const QString& Titulo, const QString& Texto, uint8_t IconeTexto,
                                      uint8_t IconeTitulo, int Duracao) {
-    if (!PopupsAtivos)
-        return;
+    if (!PopupsAtivos) return;
     tPopMsgDialog& d = PopMsgDialog();
     d.PreparaMensagem(Titulo, Texto);
     // Centred on the monitor that holds the active form, by that monitor's own place on the desktop.
     QScreen* tela = nullptr;
-    if (QWidget* w = QApplication::activeWindow())
-        tela = w->screen();
-    if (!tela)
-        tela = QGuiApplication::primaryScreen();
+    if (QWidget* w = QApplication::activeWindow()) tela = w->screen();
+    if (!tela) tela = QGuiApplication::primaryScreen();
     const QRect g = tela ? tela->geometry() : QRect(0, 0, 1024, 768);
     const QSize item(d.LarguraItem, d.AlturaItem);
-    d.Mostra(g.x() + (g.width() - item.width()) / 2, g.y() + (g.height() - item.height()) / 2, IconeTexto,
-             IconeTitulo, Duracao);
+    d.Mostra(g.x() + (g.width() - item.width()) / 2, g.y() + (g.height() - item.height()) / 2, IconeTexto, IconeTitulo,
+             Duracao);
 }
 
 void MostraMensagemPopupNoFormulario(QWidget* Form, const QString& Titulo, const QString& Texto, uint8_t IconeTexto,
                                      uint8_t IconeTitulo, int Duracao) {
-    if (!PopupsAtivos)
-        return;
-    if (!Form)
-        return MostraMensagemPopupCentralizada(Titulo, Texto, IconeTexto, IconeTitulo, Duracao);
+    if (!PopupsAtivos) return;
+    if (!Form) return MostraMensagemPopupCentralizada(Titulo, Texto, IconeTexto, IconeTitulo, Duracao);
     tPopMsgDialog& d = PopMsgDialog();
     d.PreparaMensagem(Titulo, Texto);
     const QRect f = Form->frameGeometry();

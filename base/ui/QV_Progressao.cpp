@@ -84,8 +84,7 @@ void TFProgressao::closeEvent(QCloseEvent* e) { e->ignore(); }
 TFProgressao* FProgressao() { return janela.data(); }
 
 void IniciaProgresso(const QString& Mensagem, int Minimo, int Maximo, bool PermiteInterromper) {
-    if (!janela)
-        janela = new TFProgressao(QApplication::activeWindow());
+    if (!janela) janela = new TFProgressao(QApplication::activeWindow());
     TFProgressao* w = janela;
     w->BarraEvolucao->resize(0, 16);
     w->LExecutando->setText(Mensagem);
@@ -96,8 +95,7 @@ void IniciaProgresso(const QString& Mensagem, int Minimo, int Maximo, bool Permi
     w->Percentual = 0;
     int largura = 480;
     const int preciso = QFontMetrics(w->LExecutando->font()).horizontalAdvance(Mensagem) + 2 * w->LExecutando->x();
-    if (largura < preciso)
-        largura = preciso;
+    if (largura < preciso) largura = preciso;
     w->Posicao = 0;
     w->Interrompido = false;
     w->BtnInterromper->setVisible(PermiteInterromper);
@@ -112,8 +110,7 @@ void IniciaProgresso(const QString& Mensagem, int Minimo, int Maximo, bool Permi
 
 bool AtualizaProgresso(int Posicao) {
     TFProgressao* w = janela;
-    if (!w)
-        return false;
+    if (!w) return false;
     // The position is kept at every call, so that small steps add up.
     w->Posicao = Posicao;
     const int faixa = w->Maximo - w->Minimo;
@@ -126,35 +123,30 @@ bool AtualizaProgresso(int Posicao) {
             DeixaMensagensCorrerem();
         }
     }
-    if (w->BtnInterromper->isVisible())
-        DeixaMensagensCorrerem();
+    if (w->BtnInterromper->isVisible()) DeixaMensagensCorrerem();
     return !w->Interrompido;
 }
 
 void AtualizaProgressoPercentual(int Percentual) {
     TFProgressao* w = janela;
-    if (!w)
-        return;
+    if (!w) return;
     AtualizaProgresso(static_cast<int>(std::lround(Percentual * double(w->Maximo - w->Minimo) / 100.0)));
 }
 
 bool AvancaProgresso(int Incremento) {
     TFProgressao* w = janela;
-    if (!w)
-        return false;
+    if (!w) return false;
     return AtualizaProgresso(w->Posicao + Incremento);
 }
 
 void InformaProgresso(const QString& Texto) {
     TFProgressao* w = janela;
-    if (!w)
-        return;
+    if (!w) return;
     w->LabelInfoAdicional->setText(Texto);
     const QFontMetrics fm(w->LabelInfoAdicional->font());
     for (const QString& linha : Texto.split(QStringLiteral("\r\n"))) {
         const int l = fm.horizontalAdvance(linha);
-        if (l > w->width() + 16)
-            w->setFixedWidth(w->width() + l - w->width() + 16);
+        if (l > w->width() + 16) w->setFixedWidth(w->width() + l - w->width() + 16);
     }
     w->BevelInfo->resize(w->width() - 8, w->BevelInfo->height());
     w->LabelInfoAdicional->setFixedWidth(w->width() - w->LabelInfoAdicional->x());

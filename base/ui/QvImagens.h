@@ -10,6 +10,7 @@
 
 class QPainter;
 
+// clang-format off
 #define ORVAN_IMAGENS(X)                                                                                          \
     X(ImageTransparente) X(ImageDestaque) X(ImageCheck) X(ImageDadosNaoSalvos) X(ImgDecrescente) X(ImgCrescente)   \
     X(IconeSenhaArquivos) X(IconeSenhaDados) X(IconeConfiguraRelatorio) X(IconeCabecalhoRodape)                    \
@@ -22,6 +23,7 @@ class QPainter;
     X(bmpInfoBalao) X(IconeInfoBalao) X(ImgOrvanVizi64x64) X(ImgKRQVizi64x64) X(ImgQLMVizi64x64)                  \
     X(ImgProcEstatistico) X(ImageCopiaConfig) X(ImgNormaInativa16x16) X(ImgNormaAtiva16x16) X(ImgNormaAtiva10x10)  \
     X(ImgNormaInativa10x10) X(Image1)
+// clang-format on
 
 class TFImagens : public QWidget {
     Q_OBJECT

@@ -27,8 +27,7 @@ TGravadorMensagens* gravadorAtual = nullptr;
 const QString MarcaCampo = QStringLiteral("[xx_CAMPO_xx]");
 
 QString TextoSimplesDe(const QString& texto) {
-    if (!texto.trimmed().startsWith(QStringLiteral("{\\rtf")))
-        return texto;
+    if (!texto.trimmed().startsWith(QStringLiteral("{\\rtf"))) return texto;
     DocumentoRico d;
     d.defineRtf(ParaWindows1252(texto));
     return d.corpo()->toPlainText();
@@ -36,10 +35,8 @@ QString TextoSimplesDe(const QString& texto) {
 
 // The window the message belongs over: the active one, else the screen.
 QRect AreaDoFormularioPrincipal() {
-    if (QWidget* w = QApplication::activeWindow())
-        return w->frameGeometry();
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        return s->availableGeometry();
+    if (QWidget* w = QApplication::activeWindow()) return w->frameGeometry();
+    if (QScreen* s = QGuiApplication::primaryScreen()) return s->availableGeometry();
     return QRect(0, 0, 1024, 768);
 }
 
@@ -88,8 +85,7 @@ struct Chamada {
 
 int Mostra(Chamada c) {
     QString texto = c.texto;
-    if (c.campos)
-        SubstituiCampos(c.texto, *c.campos, texto);
+    if (c.campos) SubstituiCampos(c.texto, *c.campos, texto);
     if (gravadorAtual) {
         tPedidoMensagem p;
         p.Rotina = c.rotina;
@@ -108,8 +104,7 @@ int Mostra(Chamada c) {
         return gravadorAtual->Responde(p);
     }
     TFormatedDialog dlg(QApplication::activeWindow());
-    if (ManipuladorDeLinks)
-        dlg.WPRichMessage->defineManipuladorLink(ManipuladorDeLinks);
+    if (ManipuladorDeLinks) dlg.WPRichMessage->defineManipuladorLink(ManipuladorDeLinks);
     const QPixmap figura = c.tipo >= 0 && c.figura.isNull() ? dlg.ImagemDoTipo(c.tipo) : c.figura;
     return dlg.Executa(c.titulo, texto, c.largura, figura, c.legendas, c.padrao, c.resultados, c.lista, c.imagens,
                        c.planos, c.esquerda, c.topo);
@@ -158,8 +153,8 @@ TFormatedDialog::TFormatedDialog(QWidget* pai) : QDialog(pai) {
     ShapeBtnAtivo->setAttribute(Qt::WA_TransparentForMouseEvents);
     ShapeBtnAtivo->hide();
 
-    QLabel** imagens[] = {&ImageAlerta, &ImageErro, &ImagePergunta, &ImagePerguntaComSugestao,
-                          &ImageIdeia,  &ImageNegado, &ImageInfo, &ImageAlertaPergunta};
+    QLabel** imagens[] = {&ImageAlerta, &ImageErro,   &ImagePergunta, &ImagePerguntaComSugestao,
+                          &ImageIdeia,  &ImageNegado, &ImageInfo,     &ImageAlertaPergunta};
     for (int i = 0; i < 8; ++i) {
         const int lado = i == 7 ? 64 : 65;
         *imagens[i] = new QLabel(this);
@@ -170,10 +165,9 @@ TFormatedDialog::TFormatedDialog(QWidget* pai) : QDialog(pai) {
 }
 
 QPixmap TFormatedDialog::ImagemDoTipo(int Tipo) const {
-    const QLabel* imagens[] = {ImageAlerta, ImageErro, ImagePergunta, ImagePerguntaComSugestao,
-                               ImageIdeia,  ImageNegado, ImageInfo, ImageAlertaPergunta};
-    if (Tipo < 0 || Tipo > 7)
-        return {};
+    const QLabel* imagens[] = {ImageAlerta, ImageErro,   ImagePergunta, ImagePerguntaComSugestao,
+                               ImageIdeia,  ImageNegado, ImageInfo,     ImageAlertaPergunta};
+    if (Tipo < 0 || Tipo > 7) return {};
     return imagens[Tipo]->pixmap();
 }
 
@@ -266,8 +260,7 @@ void TFormatedDialog::Prepara(const QString& Titulo, const QString& Texto, int L
             larguraForm += d;
             WPRichMessage->resize(WPRichMessage->width() + d, WPRichMessage->height());
             for (QToolButton* o : criados)
-                if (o)
-                    o->move(o->x() + d, o->y());
+                if (o) o->move(o->x() + d, o->y());
             x = 30;
         }
         b->move(x, WPRichMessage->y() + WPRichMessage->height() + 9);
@@ -294,8 +287,8 @@ int TFormatedDialog::Executa(const QString& Titulo, const QString& Texto, int La
                              const QStringList& Legendas, int BotaoPadrao, const QList<int>& Resultados,
                              const TListaImagens* ListaImagens, const QList<int>& Imagens, bool BotoesPlanos,
                              int Esquerda, int Topo) {
-    Prepara(Titulo, Texto, Largura, Figura, Legendas, BotaoPadrao, Resultados, ListaImagens, Imagens,
-            BotoesPlanos, Esquerda, Topo);
+    Prepara(Titulo, Texto, Largura, Figura, Legendas, BotaoPadrao, Resultados, ListaImagens, Imagens, BotoesPlanos,
+            Esquerda, Topo);
     return exec();
 }
 
@@ -321,16 +314,13 @@ void TFormatedDialog::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        if (destacado_)
-            destacado_->click();
+        if (destacado_) destacado_->click();
         return;
     case Qt::Key_Right:
-        if (destacado_)
-            Destaca(botoes_.value(i + 1, nullptr));
+        if (destacado_) Destaca(botoes_.value(i + 1, nullptr));
         return;
     case Qt::Key_Left:
-        if (destacado_)
-            Destaca(botoes_.value(i - 1, nullptr));
+        if (destacado_) Destaca(botoes_.value(i - 1, nullptr));
         return;
     case Qt::Key_Tab:
         if (destacado_ && mods == Qt::NoModifier)
@@ -339,8 +329,7 @@ void TFormatedDialog::keyPressEvent(QKeyEvent* e) {
             Destaca(botoes_.value(i - 1, nullptr));
         return;
     case Qt::Key_Backtab:
-        if (destacado_ && mods == Qt::ShiftModifier)
-            Destaca(botoes_.value(i - 1, nullptr));
+        if (destacado_ && mods == Qt::ShiftModifier) Destaca(botoes_.value(i - 1, nullptr));
         return;
     default: QDialog::keyPressEvent(e);
     }
@@ -353,8 +342,7 @@ void SubstituiCampos(const QString& Texto, const QStringList& Campos, QString& R
     qsizetype de = 0;
     for (const QString& valor : Campos) {
         const qsizetype p = Resultado.indexOf(MarcaCampo, de, Qt::CaseInsensitive);
-        if (p < 0)
-            break;
+        if (p < 0) break;
         const QString literal = QString::fromLatin1(EscapaTextoRtf(valor));
         Resultado.replace(p, MarcaCampo.size(), literal);
         de = p + literal.size();
@@ -366,46 +354,93 @@ void SubstituiCampos(const QString& Texto, const QStringList& Campos, QString& R
 int MensagemFormatada(const QString& Titulo, const QString& Texto, int Largura, int TipoIcone,
                       const QStringList& Legendas, int BotaoPadrao, const QList<int>& Resultados,
                       const TListaImagens* ListaImagens, const QList<int>& Imagens, bool BotoesPlanos) {
-    return Mostra({"MensagemFormatada", Titulo, Texto, Largura, TipoIcone, {}, Legendas, BotaoPadrao, Resultados,
-                   ListaImagens, Imagens, BotoesPlanos});
+    return Mostra({"MensagemFormatada",
+                   Titulo,
+                   Texto,
+                   Largura,
+                   TipoIcone,
+                   {},
+                   Legendas,
+                   BotaoPadrao,
+                   Resultados,
+                   ListaImagens,
+                   Imagens,
+                   BotoesPlanos});
 }
 
 int MensagemFormatadaPosicionada(const QString& Titulo, const QString& Texto, int Largura, int TipoIcone,
                                  const QStringList& Legendas, int BotaoPadrao, const QList<int>& Resultados,
                                  const TListaImagens* ListaImagens, const QList<int>& Imagens, bool BotoesPlanos,
                                  int Esquerda, int Topo) {
-    return Mostra({"MensagemFormatadaPosicionada", Titulo, Texto, Largura, TipoIcone, {}, Legendas, BotaoPadrao,
-                   Resultados, ListaImagens, Imagens, BotoesPlanos, Esquerda, Topo});
+    return Mostra({"MensagemFormatadaPosicionada",
+                   Titulo,
+                   Texto,
+                   Largura,
+                   TipoIcone,
+                   {},
+                   Legendas,
+                   BotaoPadrao,
+                   Resultados,
+                   ListaImagens,
+                   Imagens,
+                   BotoesPlanos,
+                   Esquerda,
+                   Topo});
 }
 
 int MensagemFormatadaComImagem(const QString& Titulo, const QString& Texto, int Largura, const QPixmap& Figura,
                                const QStringList& Legendas, int BotaoPadrao, const QList<int>& Resultados,
                                const TListaImagens* ListaImagens, const QList<int>& Imagens, bool BotoesPlanos) {
-    return Mostra({"MensagemFormatadaComImagem", Titulo, Texto, Largura, -1, Figura, Legendas, BotaoPadrao,
-                   Resultados, ListaImagens, Imagens, BotoesPlanos});
+    return Mostra({"MensagemFormatadaComImagem", Titulo, Texto, Largura, -1, Figura, Legendas, BotaoPadrao, Resultados,
+                   ListaImagens, Imagens, BotoesPlanos});
 }
 
 int MensagemFormatadaComCampos(const QString& Titulo, const QString& Texto, int Largura, int TipoIcone,
                                const QStringList& Legendas, int BotaoPadrao, const QList<int>& Resultados,
                                const TListaImagens* ListaImagens, const QList<int>& Imagens, bool BotoesPlanos,
                                const QStringList& Campos) {
-    return Mostra({"MensagemFormatadaComCampos", Titulo, Texto, Largura, TipoIcone, {}, Legendas, BotaoPadrao,
-                   Resultados, ListaImagens, Imagens, BotoesPlanos, 0, 0, &Campos});
+    return Mostra({"MensagemFormatadaComCampos",
+                   Titulo,
+                   Texto,
+                   Largura,
+                   TipoIcone,
+                   {},
+                   Legendas,
+                   BotaoPadrao,
+                   Resultados,
+                   ListaImagens,
+                   Imagens,
+                   BotoesPlanos,
+                   0,
+                   0,
+                   &Campos});
 }
 
 int MensagemFormatadaComCamposPosicionada(const QString& Titulo, const QString& Texto, int Largura, int TipoIcone,
-                                          const QStringList& Legendas, int BotaoPadrao,
-                                          const QList<int>& Resultados, const TListaImagens* ListaImagens,
-                                          const QList<int>& Imagens, bool BotoesPlanos, const QStringList& Campos,
-                                          int Esquerda, int Topo) {
-    return Mostra({"MensagemFormatadaComCamposPosicionada", Titulo, Texto, Largura, TipoIcone, {}, Legendas,
-                   BotaoPadrao, Resultados, ListaImagens, Imagens, BotoesPlanos, Esquerda, Topo, &Campos});
+                                          const QStringList& Legendas, int BotaoPadrao, const QList<int>& Resultados,
+                                          const TListaImagens* ListaImagens, const QList<int>& Imagens,
+                                          bool BotoesPlanos, const QStringList& Campos, int Esquerda, int Topo) {
+    return Mostra({"MensagemFormatadaComCamposPosicionada",
+                   Titulo,
+                   Texto,
+                   Largura,
+                   TipoIcone,
+                   {},
+                   Legendas,
+                   BotaoPadrao,
+                   Resultados,
+                   ListaImagens,
+                   Imagens,
+                   BotoesPlanos,
+                   Esquerda,
+                   Topo,
+                   &Campos});
 }
 
-int MensagemFormatadaComCamposEImagem(const QString& Titulo, const QString& Texto, int Largura,
-                                      const QPixmap& Figura, const QStringList& Legendas, int BotaoPadrao,
-                                      const QList<int>& Resultados, const TListaImagens* ListaImagens,
-                                      const QList<int>& Imagens, bool BotoesPlanos, const QStringList& Campos) {
+int MensagemFormatadaComCamposEImagem(const QString& Titulo, const QString& Texto, int Largura, const QPixmap& Figura,
+                                      const QStringList& Legendas, int BotaoPadrao, const QList<int>& Resultados,
+                                      const TListaImagens* ListaImagens, const QList<int>& Imagens, bool BotoesPlanos,
+                                      const QStringList& Campos) {
     return Mostra({"MensagemFormatadaComCamposEImagem", Titulo, Texto, Largura, -1, Figura, Legendas, BotaoPadrao,
                    Resultados, ListaImagens, Imagens, BotoesPlanos, 0, 0, &Campos});
 }
@@ -413,8 +448,21 @@ int MensagemFormatadaComCamposEImagem(const QString& Titulo, const QString& Text
 int MensagemComCampos(const QString& Titulo, const QString& Texto, int TipoIcone, const QStringList& Legendas,
                       int BotaoPadrao, const QList<int>& Resultados, const TListaImagens* ListaImagens,
                       const QList<int>& Imagens, bool BotoesPlanos, const QStringList& Campos) {
-    return Mostra({"MensagemComCampos", Titulo, Texto, 0, TipoIcone, {}, Legendas, BotaoPadrao, Resultados,
-                   ListaImagens, Imagens, BotoesPlanos, 0, 0, &Campos});
+    return Mostra({"MensagemComCampos",
+                   Titulo,
+                   Texto,
+                   0,
+                   TipoIcone,
+                   {},
+                   Legendas,
+                   BotaoPadrao,
+                   Resultados,
+                   ListaImagens,
+                   Imagens,
+                   BotoesPlanos,
+                   0,
+                   0,
+                   &Campos});
 }
 
 int MensagemDlg(const QString& Texto, TMsgDlgType Tipo, int Botoes, int Ajuda) {
@@ -424,11 +472,16 @@ int MensagemDlg(const QString& Texto, TMsgDlgType Tipo, int Botoes, int Ajuda) {
         QString legenda;
         int resultado;
     };
-    const B todos[] = {{mbYes, t.BotaoSim, mrYes},         {mbNo, t.BotaoNao, mrNo},
-                       {mbOK, t.BotaoOK, mrOk},            {mbCancel, t.BotaoCancelar, mrCancel},
-                       {mbAbort, t.BotaoAbortar, mrAbort}, {mbRetry, t.BotaoRepetir, mrRetry},
-                       {mbIgnore, t.BotaoIgnorar, mrIgnore}, {mbAll, t.BotaoTodos, mrAll},
-                       {mbNoToAll, t.BotaoNaoParaTodos, mrNoToAll}, {mbYesToAll, t.BotaoSimParaTodos, mrYesToAll},
+    const B todos[] = {{mbYes, t.BotaoSim, mrYes},
+                       {mbNo, t.BotaoNao, mrNo},
+                       {mbOK, t.BotaoOK, mrOk},
+                       {mbCancel, t.BotaoCancelar, mrCancel},
+                       {mbAbort, t.BotaoAbortar, mrAbort},
+                       {mbRetry, t.BotaoRepetir, mrRetry},
+                       {mbIgnore, t.BotaoIgnorar, mrIgnore},
+                       {mbAll, t.BotaoTodos, mrAll},
+                       {mbNoToAll, t.BotaoNaoParaTodos, mrNoToAll},
+                       {mbYesToAll, t.BotaoSimParaTodos, mrYesToAll},
                        {mbHelp, t.BotaoAjuda, mrNone}};
     QString titulo;
     switch (Tipo) {
@@ -459,15 +512,13 @@ int MensagemDlg(const QString& Texto, TMsgDlgType Tipo, int Botoes, int Ajuda) {
     caixa.setIcon(icones[std::clamp<int>(Tipo, 0, 4)]);
     QMap<QAbstractButton*, int> resultados;
     for (const B& b : todos) {
-        if (!(Botoes & b.bit) || b.bit == mbHelp)
-            continue;
-        QPushButton* pb = caixa.addButton(b.legenda, b.resultado == mrCancel || b.resultado == mrNo
-                                                          ? QMessageBox::RejectRole
-                                                          : QMessageBox::AcceptRole);
+        if (!(Botoes & b.bit) || b.bit == mbHelp) continue;
+        QPushButton* pb =
+            caixa.addButton(b.legenda, b.resultado == mrCancel || b.resultado == mrNo ? QMessageBox::RejectRole
+                                                                                      : QMessageBox::AcceptRole);
         resultados.insert(pb, b.resultado);
     }
-    if (resultados.isEmpty())
-        resultados.insert(caixa.addButton(t.BotaoOK, QMessageBox::AcceptRole), mrOk);
+    if (resultados.isEmpty()) resultados.insert(caixa.addButton(t.BotaoOK, QMessageBox::AcceptRole), mrOk);
     (void)Ajuda;
     caixa.exec();
     return resultados.value(caixa.clickedButton(), mrCancel);

@@ -27,8 +27,17 @@ enum TipoIcone : int {
 
 // The platform's modal-result numbers that callers give as result codes.
 enum : int {
-    mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7,
-    mrAll = 8, mrNoToAll = 9, mrYesToAll = 10,
+    mrNone = 0,
+    mrOk = 1,
+    mrCancel = 2,
+    mrAbort = 3,
+    mrRetry = 4,
+    mrIgnore = 5,
+    mrYes = 6,
+    mrNo = 7,
+    mrAll = 8,
+    mrNoToAll = 9,
+    mrYesToAll = 10,
 };
 
 // Glyphs of buttons: the caller's image list (none when null).
@@ -103,23 +112,37 @@ int MensagemFormatadaComCampos(const QString& Titulo, const QString& Texto, int 
                                const TListaImagens* ListaImagens, const QList<int>& Imagens, bool BotoesPlanos,
                                const QStringList& Campos);
 int MensagemFormatadaComCamposPosicionada(const QString& Titulo, const QString& Texto, int Largura, int TipoIcone,
-                                          const QStringList& Legendas, int BotaoPadrao,
-                                          const QList<int>& Resultados, const TListaImagens* ListaImagens,
-                                          const QList<int>& Imagens, bool BotoesPlanos, const QStringList& Campos,
-                                          int Esquerda, int Topo);
-int MensagemFormatadaComCamposEImagem(const QString& Titulo, const QString& Texto, int Largura,
-                                      const QPixmap& Figura, const QStringList& Legendas, int BotaoPadrao,
-                                      const QList<int>& Resultados, const TListaImagens* ListaImagens,
-                                      const QList<int>& Imagens, bool BotoesPlanos, const QStringList& Campos);
+                                          const QStringList& Legendas, int BotaoPadrao, const QList<int>& Resultados,
+                                          const TListaImagens* ListaImagens, const QList<int>& Imagens,
+                                          bool BotoesPlanos, const QStringList& Campos, int Esquerda, int Topo);
+int MensagemFormatadaComCamposEImagem(const QString& Titulo, const QString& Texto, int Largura, const QPixmap& Figura,
+                                      const QStringList& Legendas, int BotaoPadrao, const QList<int>& Resultados,
+                                      const TListaImagens* ListaImagens, const QList<int>& Imagens, bool BotoesPlanos,
+                                      const QStringList& Campos);
 int MensagemComCampos(const QString& Titulo, const QString& Texto, int TipoIcone, const QStringList& Legendas,
                       int BotaoPadrao, const QList<int>& Resultados, const TListaImagens* ListaImagens,
                       const QList<int>& Imagens, bool BotoesPlanos, const QStringList& Campos);
 
 // The platform's plain message dialog.
-enum TMsgDlgType : int { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+enum TMsgDlgType : int {
+    mtWarning,
+    mtError,
+    mtInformation,
+    mtConfirmation,
+    mtCustom
+};
 enum TMsgDlgBtn : int {
-    mbYes = 0x1, mbNo = 0x2, mbOK = 0x4, mbCancel = 0x8, mbAbort = 0x10, mbRetry = 0x20, mbIgnore = 0x40,
-    mbAll = 0x80, mbNoToAll = 0x100, mbYesToAll = 0x200, mbHelp = 0x400,
+    mbYes = 0x1,
+    mbNo = 0x2,
+    mbOK = 0x4,
+    mbCancel = 0x8,
+    mbAbort = 0x10,
+    mbRetry = 0x20,
+    mbIgnore = 0x40,
+    mbAll = 0x80,
+    mbNoToAll = 0x100,
+    mbYesToAll = 0x200,
+    mbHelp = 0x400,
 };
 int MensagemDlg(const QString& Texto, TMsgDlgType Tipo, int Botoes, int Ajuda);
 
@@ -129,7 +152,7 @@ int MensagemDlg(const QString& Texto, TMsgDlgType Tipo, int Botoes, int Ajuda);
 struct tPedidoMensagem {
     QString Rotina; // the entry point
     QString Titulo;
-    QString Texto;       // as given to the window (rich text, or the plain dialog's text)
+    QString Texto;        // as given to the window (rich text, or the plain dialog's text)
     QString TextoSimples; // its plain text
     int Largura = 0;
     int TipoIcone = -1; // -1 with a picture or none

@@ -45,16 +45,13 @@ TDialogAbrirArquivo::TDialogAbrirArquivo(QWidget* owner) : QFileDialog(owner) {
     Rotulo->hide();
 
     QObject::connect(EditorComentario->document(), &QTextDocument::contentsChanged, this, [this] {
-        if (ExibirComentarios)
-            Comentario = EditorComentario->toPlainText();
+        if (ExibirComentarios) Comentario = EditorComentario->toPlainText();
     });
-    if (OnCreate)
-        OnCreate();
+    if (OnCreate) OnCreate();
 }
 
 TDialogAbrirArquivo::~TDialogAbrirArquivo() {
-    if (OnDestroy)
-        OnDestroy();
+    if (OnDestroy) OnDestroy();
     if (!painelMontado_) {
         // the pane's parts belong to the dialog only once shown
         delete CaixaComentario;
@@ -63,8 +60,7 @@ TDialogAbrirArquivo::~TDialogAbrirArquivo() {
 }
 
 void TDialogAbrirArquivo::MontaPainel() {
-    if (painelMontado_)
-        return;
+    if (painelMontado_) return;
     auto* grade = qobject_cast<QGridLayout*>(layout());
     auto* coluna = new QWidget;
     auto* v = new QVBoxLayout(coluna);

@@ -19,14 +19,11 @@ QString& pastaDefinida() {
 }
 
 QString comBarra(QString p) {
-    if (!p.endsWith(u'/'))
-        p += u'/';
+    if (!p.endsWith(u'/')) p += u'/';
     return p;
 }
 
-QString barras(QString p) {
-    return p.replace(u'\\', u'/');
-}
+QString barras(QString p) { return p.replace(u'\\', u'/'); }
 
 // QSaveFile::commit reports success even when the last flush wrote only part of the buffer (a full disk, a
 // size limit): flush first and give up on any failure, so the old file stays.
@@ -44,8 +41,7 @@ bool encerra(QSaveFile& f) {
 bool GravaArquivoInteiro(const QString& caminho, const QByteArray& bytes) {
     QSaveFile f(LocalizaArquivo(caminho));
     f.setDirectWriteFallback(false);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
+    if (!f.open(QIODevice::WriteOnly)) return false;
     if (f.write(bytes) != bytes.size()) {
         f.cancelWriting();
         f.commit();
@@ -55,8 +51,7 @@ bool GravaArquivoInteiro(const QString& caminho, const QByteArray& bytes) {
 }
 
 QString PastaDoPrograma() {
-    if (!pastaDefinida().isEmpty())
-        return pastaDefinida();
+    if (!pastaDefinida().isEmpty()) return pastaDefinida();
     QString pasta;
     if (QCoreApplication::instance()) {
         pasta = QCoreApplication::applicationDirPath();
@@ -73,8 +68,7 @@ void DefinePastaDoPrograma(const QString& pasta) {
 
 QString LocalizaArquivo(const QString& caminho) {
     const QString p = barras(caminho);
-    if (p.isEmpty() || QFileInfo::exists(p))
-        return p;
+    if (p.isEmpty() || QFileInfo::exists(p)) return p;
     const bool absoluto = p.startsWith(u'/');
     const bool barraFinal = p.endsWith(u'/');
     const QStringList partes = p.split(u'/', Qt::SkipEmptyParts);
@@ -93,8 +87,7 @@ QString LocalizaArquivo(const QString& caminho) {
                     // An exact match of case cannot exist here; the first candidate is as good as any.
                     break;
                 }
-            if (achado.isEmpty())
-                return p;
+            if (achado.isEmpty()) return p;
             candidato = atual.isEmpty() || atual.endsWith(u'/') ? atual + achado : atual + u'/' + achado;
         }
         atual = candidato;
@@ -102,23 +95,18 @@ QString LocalizaArquivo(const QString& caminho) {
     return barraFinal ? comBarra(atual) : atual;
 }
 
-bool ArquivoExiste(const QString& caminho) {
-    return QFileInfo::exists(LocalizaArquivo(caminho));
-}
+bool ArquivoExiste(const QString& caminho) { return QFileInfo::exists(LocalizaArquivo(caminho)); }
 
 QString ResolveCaminho(const QString& relativo) {
     QString p = barras(relativo);
     const bool barraFinal = p.endsWith(u'/');
-    if (!QDir::isAbsolutePath(p))
-        p = PastaDoPrograma() + p;
+    if (!QDir::isAbsolutePath(p)) p = PastaDoPrograma() + p;
     p = QDir::cleanPath(p);
     p = LocalizaArquivo(p);
     return barraFinal ? comBarra(p) : p;
 }
 
-QString PastaDeDados(const QString& relativo) {
-    return comBarra(ResolveCaminho(relativo));
-}
+QString PastaDeDados(const QString& relativo) { return comBarra(ResolveCaminho(relativo)); }
 
 QString PastaTemporaria() {
     static std::unique_ptr<QTemporaryDir> pasta;
@@ -126,16 +114,14 @@ QString PastaTemporaria() {
     std::call_once(uma, [] {
         // mkdtemp behind QTemporaryDir gives a random name and mode 0700.
         auto d = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/orvan-XXXXXXXX"));
-        if (d->isValid())
-            pasta = std::move(d);
+        if (d->isValid()) pasta = std::move(d);
     });
     return pasta ? comBarra(pasta->path()) : QString();
 }
 
 bool EnviaParaLixeira(const QString& caminho) {
     const QString p = LocalizaArquivo(caminho);
-    if (!QFileInfo::exists(p))
-        return false;
+    if (!QFileInfo::exists(p)) return false;
     // Qt does not create the user's trash when its data folder is missing, and then moves the file to a
     // "files" folder relative to the current directory. Make the trash first and refuse any relative result.
     const QString dados = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -148,8 +134,7 @@ bool EnviaParaLixeira(const QString& caminho) {
         }
     }
     QString naLixeira;
-    if (!QFile::moveToTrash(p, &naLixeira))
-        return false;
+    if (!QFile::moveToTrash(p, &naLixeira)) return false;
     if (QDir::isRelativePath(naLixeira)) {
         QFile::rename(naLixeira, p);
         return false;
@@ -160,28 +145,23 @@ bool EnviaParaLixeira(const QString& caminho) {
 bool CopiaArquivo(const QString& origem, const QString& destino, bool falharSeExistir) {
     const QString de = LocalizaArquivo(origem);
     const QString para = LocalizaArquivo(destino);
-    if (falharSeExistir && QFileInfo::exists(para))
-        return false;
+    if (falharSeExistir && QFileInfo::exists(para)) return false;
     QFile entrada(de);
-    if (!entrada.open(QIODevice::ReadOnly))
-        return false;
+    if (!entrada.open(QIODevice::ReadOnly)) return false;
     QSaveFile saida(para);
     saida.setDirectWriteFallback(false);
-    if (!saida.open(QIODevice::WriteOnly))
-        return false;
+    if (!saida.open(QIODevice::WriteOnly)) return false;
     QByteArray bloco;
     bool ok = true;
     for (;;) {
         bloco = entrada.read(1 << 20);
-        if (bloco.isEmpty())
-            break;
+        if (bloco.isEmpty()) break;
         if (saida.write(bloco) != bloco.size()) {
             ok = false;
             break;
         }
     }
-    if (!ok || entrada.error() != QFileDevice::NoError || !encerra(saida))
-        return false;
+    if (!ok || entrada.error() != QFileDevice::NoError || !encerra(saida)) return false;
     QFile::setPermissions(para, QFileInfo(de).permissions());
     QFile copia(para);
     if (copia.open(QIODevice::ReadWrite))

@@ -8,9 +8,7 @@
 
 namespace {
 
-bool mesmoNome(const QString& a, const QString& b) {
-    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
-}
+bool mesmoNome(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
 
 bool leInteiro(QString t, qint64& v) {
     t = t.trimmed();
@@ -27,8 +25,7 @@ bool leInteiro(QString t, qint64& v) {
         base = 16;
         t.remove(0, 2);
     }
-    if (t.isEmpty())
-        return false;
+    if (t.isEmpty()) return false;
     qint64 r = 0;
     for (QChar c : t) {
         int d;
@@ -41,8 +38,7 @@ bool leInteiro(QString t, qint64& v) {
         else
             return false;
         r = r * base + d;
-        if (r > 0xFFFFFFFFLL)
-            return false;
+        if (r > 0xFFFFFFFFLL) return false;
     }
     v = negativo ? -r : r;
     return true;
@@ -57,13 +53,10 @@ EIniFileException::EIniFileException(const QString& mensagem)
 
 int TCustomIniFile::ReadInteger(const QString& secao, const QString& chave, int padrao) const {
     qint64 v = 0;
-    if (!leInteiro(ReadString(secao, chave, QString()), v))
-        return padrao;
+    if (!leInteiro(ReadString(secao, chave, QString()), v)) return padrao;
     // Hexadecimal texts cover the unsigned range and wrap, as colours stored as $FFFFFFFF do.
-    if (v > 0x7FFFFFFFLL && v <= 0xFFFFFFFFLL)
-        return static_cast<int>(static_cast<quint32>(v));
-    if (v < -0x80000000LL)
-        return padrao;
+    if (v > 0x7FFFFFFFLL && v <= 0xFFFFFFFFLL) return static_cast<int>(static_cast<quint32>(v));
+    if (v < -0x80000000LL) return padrao;
     return static_cast<int>(v);
 }
 
@@ -74,8 +67,7 @@ bool TCustomIniFile::WriteInteger(const QString& secao, const QString& chave, in
 long double TCustomIniFile::ReadFloat(const QString& secao, const QString& chave, long double padrao) const {
     const QString t = ReadString(secao, chave, QString());
     long double v = 0;
-    if (LeTextoReal(t, u',', v) || LeTextoReal(t, u'.', v))
-        return v;
+    if (LeTextoReal(t, u',', v) || LeTextoReal(t, u'.', v)) return v;
     return padrao;
 }
 
@@ -100,16 +92,13 @@ void ConteudoIni::Carrega(const QByteArray& bytes) {
     Secao* atual = nullptr;
     for (qsizetype i = 0; i < linhas.size(); ++i) {
         QString linha = linhas[i];
-        if (linha.endsWith(u'\r'))
-            linha.chop(1);
+        if (linha.endsWith(u'\r')) linha.chop(1);
         // The split leaves one empty piece after the last line end.
-        if (i == linhas.size() - 1 && linha.isEmpty())
-            break;
+        if (i == linhas.size() - 1 && linha.isEmpty()) break;
         const QString limpa = linha.trimmed();
         if (limpa.startsWith(u'[')) {
             qsizetype fim = limpa.indexOf(u']');
-            if (fim < 0)
-                fim = limpa.size();
+            if (fim < 0) fim = limpa.size();
             secoes_.push_back(Secao{limpa.mid(1, fim - 1).trimmed(), {}});
             atual = &secoes_.back();
             continue;
@@ -133,12 +122,10 @@ void ConteudoIni::Carrega(const QByteArray& bytes) {
 
 QByteArray ConteudoIni::Bytes() const {
     QString t;
-    for (const QString& l : inicio_)
-        t += l + QStringLiteral("\r\n");
+    for (const QString& l : inicio_) t += l + QStringLiteral("\r\n");
     for (const Secao& s : secoes_) {
         t += u'[' + s.nome + QStringLiteral("]\r\n");
-        for (const Linha& l : s.linhas)
-            t += (l.ehChave ? l.chave + u'=' + l.valor : l.chave) + QStringLiteral("\r\n");
+        for (const Linha& l : s.linhas) t += (l.ehChave ? l.chave + u'=' + l.valor : l.chave) + QStringLiteral("\r\n");
     }
     return ParaWindows1252(t);
 }
@@ -146,8 +133,7 @@ QByteArray ConteudoIni::Bytes() const {
 const ConteudoIni::Secao* ConteudoIni::AchaSecao(const QString& nome) const {
     const QString n = nome.trimmed();
     for (const Secao& s : secoes_)
-        if (mesmoNome(s.nome, n))
-            return &s;
+        if (mesmoNome(s.nome, n)) return &s;
     return nullptr;
 }
 
@@ -157,12 +143,10 @@ ConteudoIni::Secao* ConteudoIni::AchaSecao(const QString& nome) {
 
 const ConteudoIni::Linha* ConteudoIni::AchaChave(const QString& secao, const QString& chave) const {
     const Secao* s = AchaSecao(secao);
-    if (!s)
-        return nullptr;
+    if (!s) return nullptr;
     const QString c = chave.trimmed();
     for (const Linha& l : s->linhas)
-        if (l.ehChave && mesmoNome(l.chave, c))
-            return &l;
+        if (l.ehChave && mesmoNome(l.chave, c)) return &l;
     return nullptr;
 }
 
@@ -188,8 +172,7 @@ void ConteudoIni::Escreve(const QString& secao, const QString& chave, const QStr
         }
     // After the last key, before the blank lines that end the section.
     auto pos = s->linhas.end();
-    while (pos != s->linhas.begin() && !(pos - 1)->ehChave && (pos - 1)->chave.trimmed().isEmpty())
-        --pos;
+    while (pos != s->linhas.begin() && !(pos - 1)->ehChave && (pos - 1)->chave.trimmed().isEmpty()) --pos;
     s->linhas.insert(pos, Linha{true, c, valor});
 }
 
@@ -208,8 +191,7 @@ bool ConteudoIni::ApagaSecao(const QString& secao) {
 
 bool ConteudoIni::ApagaChave(const QString& secao, const QString& chave) {
     Secao* s = AchaSecao(secao);
-    if (!s)
-        return false;
+    if (!s) return false;
     for (auto it = s->linhas.begin(); it != s->linhas.end(); ++it)
         if (it->ehChave && mesmoNome(it->chave, chave.trimmed())) {
             s->linhas.erase(it);
@@ -222,10 +204,8 @@ QStringList ConteudoIni::Secoes() const {
     QStringList r;
     for (const Secao& s : secoes_) {
         bool repetida = false;
-        for (const QString& n : r)
-            repetida = repetida || mesmoNome(n, s.nome);
-        if (!repetida)
-            r << s.nome;
+        for (const QString& n : r) repetida = repetida || mesmoNome(n, s.nome);
+        if (!repetida) r << s.nome;
     }
     return r;
 }
@@ -234,8 +214,7 @@ QStringList ConteudoIni::Chaves(const QString& secao) const {
     QStringList r;
     if (const Secao* s = AchaSecao(secao))
         for (const Linha& l : s->linhas)
-            if (l.ehChave)
-                r << l.chave;
+            if (l.ehChave) r << l.chave;
     return r;
 }
 
@@ -243,8 +222,7 @@ QStringList ConteudoIni::Valores(const QString& secao) const {
     QStringList r;
     if (const Secao* s = AchaSecao(secao))
         for (const Linha& l : s->linhas)
-            if (l.ehChave)
-                r << l.chave + u'=' + l.valor;
+            if (l.ehChave) r << l.chave + u'=' + l.valor;
     return r;
 }
 
@@ -252,8 +230,7 @@ QStringList ConteudoIni::Valores(const QString& secao) const {
 
 QByteArray LeArquivoIni(const QString& nomeArquivo) {
     QFile f(LocalizaArquivo(nomeArquivo));
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
+    if (!f.open(QIODevice::ReadOnly)) return QByteArray();
     return f.readAll();
 }
 
@@ -263,9 +240,7 @@ bool GravaArquivoIni(const QString& nomeArquivo, const QByteArray& bytes) {
 
 // ---- TMemIniFile
 
-TMemIniFile::TMemIniFile(const QString& nomeArquivo) : TCustomIniFile(nomeArquivo) {
-    Recarrega();
-}
+TMemIniFile::TMemIniFile(const QString& nomeArquivo) : TCustomIniFile(nomeArquivo) { Recarrega(); }
 
 void TMemIniFile::Recarrega() {
     conteudo_.Carrega(LeArquivoIni(FileName()));
@@ -283,37 +258,26 @@ bool TMemIniFile::WriteString(const QString& secao, const QString& chave, const 
     return true;
 }
 
-QStringList TMemIniFile::ReadSections() const {
-    return conteudo_.Secoes();
-}
-QStringList TMemIniFile::ReadSection(const QString& secao) const {
-    return conteudo_.Chaves(secao);
-}
-QStringList TMemIniFile::ReadSectionValues(const QString& secao) const {
-    return conteudo_.Valores(secao);
-}
-bool TMemIniFile::SectionExists(const QString& secao) const {
-    return conteudo_.AchaSecao(secao) != nullptr;
-}
+QStringList TMemIniFile::ReadSections() const { return conteudo_.Secoes(); }
+QStringList TMemIniFile::ReadSection(const QString& secao) const { return conteudo_.Chaves(secao); }
+QStringList TMemIniFile::ReadSectionValues(const QString& secao) const { return conteudo_.Valores(secao); }
+bool TMemIniFile::SectionExists(const QString& secao) const { return conteudo_.AchaSecao(secao) != nullptr; }
 bool TMemIniFile::ValueExists(const QString& secao, const QString& chave) const {
     return conteudo_.AchaChave(secao, chave) != nullptr;
 }
 
 bool TMemIniFile::EraseSection(const QString& secao) {
-    if (conteudo_.ApagaSecao(secao))
-        modificado_ = true;
+    if (conteudo_.ApagaSecao(secao)) modificado_ = true;
     return true;
 }
 
 bool TMemIniFile::DeleteKey(const QString& secao, const QString& chave) {
-    if (conteudo_.ApagaChave(secao, chave))
-        modificado_ = true;
+    if (conteudo_.ApagaChave(secao, chave)) modificado_ = true;
     return true;
 }
 
 bool TMemIniFile::UpdateFile() {
-    if (!GravaArquivoIni(FileName(), conteudo_.Bytes()))
-        return false;
+    if (!GravaArquivoIni(FileName(), conteudo_.Bytes())) return false;
     modificado_ = false;
     return true;
 }
@@ -328,9 +292,7 @@ ConteudoIni TIniFile::Le() const {
     return c;
 }
 
-bool TIniFile::Grava(const ConteudoIni& c) {
-    return GravaArquivoIni(FileName(), c.Bytes());
-}
+bool TIniFile::Grava(const ConteudoIni& c) { return GravaArquivoIni(FileName(), c.Bytes()); }
 
 QString TIniFile::ReadString(const QString& secao, const QString& chave, const QString& padrao) const {
     const ConteudoIni c = Le();
@@ -344,18 +306,10 @@ bool TIniFile::WriteString(const QString& secao, const QString& chave, const QSt
     return Grava(c);
 }
 
-QStringList TIniFile::ReadSections() const {
-    return Le().Secoes();
-}
-QStringList TIniFile::ReadSection(const QString& secao) const {
-    return Le().Chaves(secao);
-}
-QStringList TIniFile::ReadSectionValues(const QString& secao) const {
-    return Le().Valores(secao);
-}
-bool TIniFile::SectionExists(const QString& secao) const {
-    return Le().AchaSecao(secao) != nullptr;
-}
+QStringList TIniFile::ReadSections() const { return Le().Secoes(); }
+QStringList TIniFile::ReadSection(const QString& secao) const { return Le().Chaves(secao); }
+QStringList TIniFile::ReadSectionValues(const QString& secao) const { return Le().Valores(secao); }
+bool TIniFile::SectionExists(const QString& secao) const { return Le().AchaSecao(secao) != nullptr; }
 bool TIniFile::ValueExists(const QString& secao, const QString& chave) const {
     return Le().AchaChave(secao, chave) != nullptr;
 }

@@ -36,9 +36,7 @@ void NomeArquivoTemporario(const QString& Prefixo, QString& Nome) {
     Nome = Prefixo + QString::number(QRandomGenerator::system()->bounded(65535));
 }
 
-void NomeDoComputador(QString& Nome) {
-    Nome = QSysInfo::machineHostName().left(254);
-}
+void NomeDoComputador(QString& Nome) { Nome = QSysInfo::machineHostName().left(254); }
 
 void NomeDoUsuario(QString& Nome) {
     Nome.clear();
@@ -82,17 +80,17 @@ QStringList filtrosDaMascara(const QString& Mascara) {
 }
 
 void tornaGravavel(const QString& caminho) {
-    QFile::setPermissions(caminho, QFile::permissions(caminho) | QFile::ReadOwner | QFile::WriteOwner |
-                                       QFile::ExeOwner);
+    QFile::setPermissions(caminho,
+                          QFile::permissions(caminho) | QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 } // namespace
 
 void ApagaArquivosDaPasta(const QString& Pasta, const QString& Mascara, bool Subpastas) {
     QDir pasta(Pasta);
-    const auto arquivos = pasta.entryInfoList(filtrosDaMascara(Mascara),
-                                              QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                              QDir::Name | QDir::IgnoreCase);
+    const auto arquivos =
+        pasta.entryInfoList(filtrosDaMascara(Mascara), QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& arq : arquivos) {
         if (arq.isDir() && !arq.isSymLink()) continue;
         const QString caminho = arq.absoluteFilePath();

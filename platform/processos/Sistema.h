@@ -1,7 +1,7 @@
 #pragma once
 // Small services of the operating system that every program of the suite shares: temporary names, user and
-// machine, file dates, recursive delete (the recycle bin is in platform/arquivos), the version data of our own executables, the mouse
-// buttons and the data resources compiled into a program.
+// machine, file dates, recursive delete (the recycle bin is in platform/arquivos), the version data of our own
+// executables, the mouse buttons and the data resources compiled into a program.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -34,14 +34,13 @@ void ApagaArquivosDaPasta(const QString& Pasta, const QString& Mascara, bool Sub
 //     ORVAN_VERSAO_DO_PROGRAMA(1, 1, 12, 0)
 // which embeds a tagged text into the executable file; the readers below find it in the file itself, so the
 // version is that of the file on disk, as a version resource is.
-#define ORVAN_VERSAO_DO_PROGRAMA(maior, menor, revisao, compilacao)                                            \
-    extern "C" __attribute__((used)) const char orvan_versao_do_programa[] =                                   \
+#define ORVAN_VERSAO_DO_PROGRAMA(maior, menor, revisao, compilacao)                                                    \
+    extern "C" __attribute__((used)) const char orvan_versao_do_programa[] =                                           \
         "\x01ORVAN-VERSAO-DO-ARQUIVO:" #maior "." #menor "." #revisao "." #compilacao "\x01";
 // The four parts of the running program's file version; False, with zeros, when the file carries none.
 bool VersaoDoPrograma(uint16_t& Maior, uint16_t& Menor, uint16_t& Revisao, uint16_t& Compilacao);
 // The same for any executable of the suite.
-bool VersaoDoArquivo(const QString& Arquivo, uint16_t& Maior, uint16_t& Menor, uint16_t& Revisao,
-                     uint16_t& Compilacao);
+bool VersaoDoArquivo(const QString& Arquivo, uint16_t& Maior, uint16_t& Menor, uint16_t& Revisao, uint16_t& Compilacao);
 
 // Mouse: Botao 0 the primary button, 1 the secondary one; other values give False.
 bool BotaoMousePressionado(int Botao);

@@ -20,12 +20,8 @@
 
 int PixelsParaTwips(double pixels) { return static_cast<int>(std::lround(pixels * TwipsPorPixel)); }
 
-int ConfiguracaoPagina::larguraEfetiva() const {
-    return paisagem ? std::max(larguraPapel, alturaPapel) : larguraPapel;
-}
-int ConfiguracaoPagina::alturaEfetiva() const {
-    return paisagem ? std::min(larguraPapel, alturaPapel) : alturaPapel;
-}
+int ConfiguracaoPagina::larguraEfetiva() const { return paisagem ? std::max(larguraPapel, alturaPapel) : larguraPapel; }
+int ConfiguracaoPagina::alturaEfetiva() const { return paisagem ? std::min(larguraPapel, alturaPapel) : alturaPapel; }
 
 namespace {
 class LayoutNulo : public QAbstractTextDocumentLayout {
@@ -92,33 +88,28 @@ QTextCharFormat DocumentoRico::formatoPadrao() const {
 void DocumentoRico::defineFontePadrao(const QString& familia, double pontos) {
     QFont f(familia);
     f.setPointSizeF(pontos);
-    for (auto* d : {corpo_.get(), cabecalho_.get(), rodape_.get()})
-        d->setDefaultFont(f);
+    for (auto* d : {corpo_.get(), cabecalho_.get(), rodape_.get()}) d->setDefaultFont(f);
 }
 
 // --- bookmarks
 
 bool DocumentoRico::insereMarcador(const QString& nome, int inicio, int fim) {
-    if (inicio > fim)
-        std::swap(inicio, fim);
+    if (inicio > fim) std::swap(inicio, fim);
     auto contem = [&](const Par& x) {
         const int xi = x.inicio.position(), xf = x.fim.position();
-        if (xi > inicio || fim > xf)
-            return false;
+        if (xi > inicio || fim > xf) return false;
         // an empty bookmark at another's edge lies beside it
         return !(inicio == fim && (inicio == xi || inicio == xf) && xi != xf);
     };
     QString pai;
     if (!ativo_.isEmpty() && ativo_ != nome && marcadores_.contains(ativo_)) {
         const Par& a = marcadores_[ativo_];
-        if (a.inicio.position() <= inicio && fim <= a.fim.position())
-            pai = ativo_;
+        if (a.inicio.position() <= inicio && fim <= a.fim.position()) pai = ativo_;
     }
     if (pai.isEmpty()) {
         int menor = -1;
         for (auto it = marcadores_.constBegin(); it != marcadores_.constEnd(); ++it) {
-            if (it.key() == nome || !contem(*it))
-                continue;
+            if (it.key() == nome || !contem(*it)) continue;
             const int tam = it->fim.position() - it->inicio.position();
             // the innermost holder; between equal stretches the later one lies inside the earlier one
             if (menor < 0 || tam < menor || (tam == menor && it->ordem > marcadores_[pai].ordem)) {
@@ -127,29 +118,23 @@ bool DocumentoRico::insereMarcador(const QString& nome, int inicio, int fim) {
             }
         }
     }
-    if (!insereMarcadorEm(nome, inicio, fim, pai))
-        return false;
+    if (!insereMarcadorEm(nome, inicio, fim, pai)) return false;
     // bookmarks already there that the new one holds now lie inside it
     const QStringList acima = ancestrais(nome);
     for (auto it = marcadores_.begin(); it != marcadores_.end(); ++it) {
-        if (it.key() == nome || it->pai != pai || acima.contains(it.key()))
-            continue;
+        if (it.key() == nome || it->pai != pai || acima.contains(it.key())) continue;
         const int xi = it->inicio.position(), xf = it->fim.position();
         const bool vazioNaBorda = xi == xf && (xi == inicio || xi == fim) && inicio != fim;
-        if (inicio <= xi && xf <= fim && !vazioNaBorda && !(xi == inicio && xf == fim))
-            it->pai = nome;
+        if (inicio <= xi && xf <= fim && !vazioNaBorda && !(xi == inicio && xf == fim)) it->pai = nome;
     }
     return true;
 }
 
 bool DocumentoRico::insereMarcadorEm(const QString& nome, int inicio, int fim, const QString& pai) {
-    if (nome.isEmpty())
-        return false;
+    if (nome.isEmpty()) return false;
     const int ultimo = corpo_->characterCount() - 1;
-    if (inicio > fim)
-        std::swap(inicio, fim);
-    if (inicio < 0 || fim > ultimo)
-        return false;
+    if (inicio > fim) std::swap(inicio, fim);
+    if (inicio < 0 || fim > ultimo) return false;
     Par p{QTextCursor(corpo_.get()), QTextCursor(corpo_.get()), pai == nome ? QString() : pai, ++ordem_};
     p.inicio.setPosition(inicio);
     p.fim.setPosition(fim);
@@ -157,8 +142,7 @@ bool DocumentoRico::insereMarcadorEm(const QString& nome, int inicio, int fim, c
     p.fim.setKeepPositionOnInsert(true);
     // a name that moves leaves its children to its parent
     for (auto& outro : marcadores_)
-        if (outro.pai == nome)
-            outro.pai = marcadores_.value(nome).pai;
+        if (outro.pai == nome) outro.pai = marcadores_.value(nome).pai;
     marcadores_.insert(nome, p);
     return true;
 }
@@ -170,14 +154,11 @@ bool DocumentoRico::insereMarcador(const QString& nome, const QTextCursor& c) {
 bool DocumentoRico::existeMarcador(const QString& nome) const { return marcadores_.contains(nome); }
 
 bool DocumentoRico::removeMarcador(const QString& nome) {
-    if (!marcadores_.contains(nome))
-        return false;
-    if (ativo_ == nome)
-        ativo_.clear();
+    if (!marcadores_.contains(nome)) return false;
+    if (ativo_ == nome) ativo_.clear();
     const QString pai = marcadores_[nome].pai;
     for (auto& outro : marcadores_)
-        if (outro.pai == nome)
-            outro.pai = pai;
+        if (outro.pai == nome) outro.pai = pai;
     marcadores_.remove(nome);
     return true;
 }
@@ -199,8 +180,7 @@ QStringList DocumentoRico::ancestrais(const QString& nome) const {
 
 QTextCursor DocumentoRico::selecionaMarcador(const QString& nome) const {
     auto it = marcadores_.constFind(nome);
-    if (it == marcadores_.constEnd())
-        return {};
+    if (it == marcadores_.constEnd()) return {};
     QTextCursor c(corpo_.get());
     c.setPosition(it->inicio.position());
     c.setPosition(std::max(it->inicio.position(), it->fim.position()), QTextCursor::KeepAnchor);
@@ -211,23 +191,21 @@ void DocumentoRico::defineMarcadorAtivo(const QString& nome) { ativo_ = marcador
 
 QTextCursor DocumentoRico::vaiParaMarcador(const QString& nome) {
     QTextCursor c = selecionaMarcador(nome);
-    if (c.isNull())
-        return c;
+    if (c.isNull()) return c;
     c.setPosition(c.selectionEnd());
     ativo_ = nome;
     return c;
 }
 
-QTextCursor DocumentoRico::reescreveMarcador(const QString& nome, const QString& texto, const QTextCharFormat& formato) {
+QTextCursor DocumentoRico::reescreveMarcador(const QString& nome, const QString& texto,
+                                             const QTextCharFormat& formato) {
     QTextCursor c = selecionaMarcador(nome);
-    if (c.isNull())
-        return c;
+    if (c.isNull()) return c;
     const int ini = c.selectionStart(), fim = c.selectionEnd();
     const QStringList acima = ancestrais(nome);
     QStringList dentro;
     for (auto it = marcadores_.constBegin(); it != marcadores_.constEnd(); ++it)
-        if (ancestrais(it.key()).contains(nome))
-            dentro.append(it.key());
+        if (ancestrais(it.key()).contains(nome)) dentro.append(it.key());
     ajustando_ = true;
     c.beginEditBlock();
     c.removeSelectedText();
@@ -245,10 +223,8 @@ QTextCursor DocumentoRico::reescreveMarcador(const QString& nome, const QString&
     p.fim.setPosition(novoFim);
     for (const QString& a : acima) {
         auto& x = marcadores_[a];
-        if (x.inicio.position() >= ini && x.inicio.position() <= novoFim)
-            x.inicio.setPosition(ini);
-        if (x.fim.position() >= ini && x.fim.position() <= novoFim && x.fim.position() != novoFim &&
-            ini <= fim)
+        if (x.inicio.position() >= ini && x.inicio.position() <= novoFim) x.inicio.setPosition(ini);
+        if (x.fim.position() >= ini && x.fim.position() <= novoFim && x.fim.position() != novoFim && ini <= fim)
             x.fim.setPosition(std::max(x.fim.position(), novoFim));
     }
     for (const QString& d : dentro) {
@@ -259,8 +235,7 @@ QTextCursor DocumentoRico::reescreveMarcador(const QString& nome, const QString&
 }
 
 void DocumentoRico::ajustaMarcadores(int pos, int removidos, int inseridos) {
-    if (ajustando_ || removidos != 0 || inseridos <= 0)
-        return;
+    if (ajustando_ || removidos != 0 || inseridos <= 0) return;
     const int n = inseridos;
     // Starts at the insertion point have moved past the new text and ends there have stayed; undo that for
     // the active bookmark and those around it, so that what is written into it lands inside.
@@ -271,10 +246,8 @@ void DocumentoRico::ajustaMarcadores(int pos, int removidos, int inseridos) {
     }
     for (auto it = marcadores_.begin(); it != marcadores_.end(); ++it) {
         if (dono.contains(it.key())) {
-            if (it->inicio.position() == pos + n)
-                it->inicio.setPosition(pos);
-            if (it->fim.position() == pos)
-                it->fim.setPosition(pos + n);
+            if (it->inicio.position() == pos + n) it->inicio.setPosition(pos);
+            if (it->fim.position() == pos) it->fim.setPosition(pos + n);
         } else if (it->fim.position() < it->inicio.position()) {
             it->fim.setPosition(it->inicio.position());
         }
@@ -296,8 +269,7 @@ QList<Marcador> DocumentoRico::marcadores() const {
         std::stable_sort(l.begin(), l.end(), [this](const QString& a, const QString& b) {
             const Par& x = marcadores_[a];
             const Par& y = marcadores_[b];
-            if (x.inicio.position() != y.inicio.position())
-                return x.inicio.position() < y.inicio.position();
+            if (x.inicio.position() != y.inicio.position()) return x.inicio.position() < y.inicio.position();
             return x.ordem < y.ordem;
         });
     };
@@ -305,8 +277,7 @@ QList<Marcador> DocumentoRico::marcadores() const {
     std::function<void(QStringList)> visita = [&](QStringList nomes) {
         ordena(nomes);
         for (const QString& n : nomes) {
-            if (lista.size() > marcadores_.size())
-                return; // a broken chain of parents never loops
+            if (lista.size() > marcadores_.size()) return; // a broken chain of parents never loops
             const Par& p = marcadores_[n];
             lista.append({n, p.inicio.position(), std::max(p.inicio.position(), p.fim.position()), p.pai});
             visita(filhos.value(n));
@@ -398,8 +369,7 @@ QList<DocumentoRico::ObjetoImagem> DocumentoRico::imagens(Camada camadaEscolhida
     for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment fr = it.fragment();
-            if (!fr.charFormat().isImageFormat())
-                continue;
+            if (!fr.charFormat().isImageFormat()) continue;
             const QTextImageFormat f = fr.charFormat().toImageFormat();
             for (int i = 0; i < fr.length(); ++i) {
                 lista.append({fr.position() + i, f.stringProperty(PropNomeImagem), f.intProperty(PropTagImagem),
@@ -451,8 +421,7 @@ bool DocumentoRico::gravaArquivo(const QString& caminho) const {
         dados = rtf();
     // Written aside and renamed, so a failed save never leaves a truncated file behind.
     QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
+    if (!f.open(QIODevice::WriteOnly)) return false;
     if (f.write(dados) != dados.size()) {
         f.cancelWriting();
         return false;
@@ -462,8 +431,7 @@ bool DocumentoRico::gravaArquivo(const QString& caminho) const {
 
 bool DocumentoRico::carregaArquivo(const QString& caminho) {
     QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
+    if (!f.open(QIODevice::ReadOnly)) return false;
     const QByteArray dados = f.readAll();
     if (!dados.trimmed().startsWith("{\\rtf")) {
         // Not RTF: the file's text as plain paragraphs.

@@ -24,9 +24,9 @@ int PixelsParaTwips(double pixels);
 
 // Properties we keep on Qt's formats for what Qt itself does not model.
 enum PropriedadeRica : int {
-    PropCampo = QTextFormat::UserProperty + 1,      // int TipoCampo on the characters showing a field
-    PropNomeImagem = QTextFormat::UserProperty + 2, // QString: name of an image object
-    PropTagImagem = QTextFormat::UserProperty + 3,  // int: tag of an image object
+    PropCampo = QTextFormat::UserProperty + 1,            // int TipoCampo on the characters showing a field
+    PropNomeImagem = QTextFormat::UserProperty + 2,       // QString: name of an image object
+    PropTagImagem = QTextFormat::UserProperty + 3,        // int: tag of an image object
     PropManterJunto = QTextFormat::UserProperty + 4,      // bool: keep the paragraph's lines together
     PropManterComProximo = QTextFormat::UserProperty + 5, // bool: keep with the next paragraph
     // Paragraph borders: width in twips (0 = none) and colour, by side (top, left, bottom, right).
@@ -34,9 +34,24 @@ enum PropriedadeRica : int {
     PropBordaParagrafoCor = QTextFormat::UserProperty + 14,     // .. +17
 };
 
-enum class TipoCampo : int { Nenhum = 0, Pagina = 1, Paginas = 2, Data = 3, Hora = 4 };
-enum class Camada : int { Corpo = 0, Cabecalho = 1, Rodape = 2 };
-enum class LadoBorda : int { Topo = 0, Esquerda = 1, Base = 2, Direita = 3 };
+enum class TipoCampo : int {
+    Nenhum = 0,
+    Pagina = 1,
+    Paginas = 2,
+    Data = 3,
+    Hora = 4
+};
+enum class Camada : int {
+    Corpo = 0,
+    Cabecalho = 1,
+    Rodape = 2
+};
+enum class LadoBorda : int {
+    Topo = 0,
+    Esquerda = 1,
+    Base = 2,
+    Direita = 3
+};
 
 // Page setup, in twips as word processors keep it.
 struct ConfiguracaoPagina {

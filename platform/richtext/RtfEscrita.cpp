@@ -44,8 +44,7 @@ QByteArray EscapaTextoRtf(const QString& texto) {
             r.append("\\line ");
         } else if (u == '\r') {
             // a lone CR is a line end for the callers that build texts with CR LF
-            if (i + 1 < texto.size() && texto.at(i + 1) == QChar('\n'))
-                ++i;
+            if (i + 1 < texto.size() && texto.at(i + 1) == QChar('\n')) ++i;
             r.append("\\line ");
         } else if (u >= 0x20 && u < 0x80) {
             r.append(static_cast<char>(u));
@@ -83,18 +82,14 @@ public:
         for (const QColor& c : cores_)
             r += "\\red" + num(c.red()) + "\\green" + num(c.green()) + "\\blue" + num(c.blue()) + ";";
         r += "}\n";
-        if (!listas_.isEmpty())
-            r += tabelaDeListas();
+        if (!listas_.isEmpty()) r += tabelaDeListas();
         const ConfiguracaoPagina& p = doc_.pagina;
         r += "\\paperw" + num(p.larguraPapel) + "\\paperh" + num(p.alturaPapel) + "\\margl" + num(p.margemEsquerda) +
-             "\\margr" + num(p.margemDireita) + "\\margt" + num(p.margemSuperior) + "\\margb" +
-             num(p.margemInferior) + (p.paisagem ? "\\landscape" : "") + "\n\\sectd\\headery" +
-             num(p.distanciaCabecalho) + "\\footery" + num(p.distanciaRodape) + (p.paisagem ? "\\lndscpsxn" : "") +
-             "\n";
-        if (!cab.isEmpty())
-            r += "{\\header " + cab + "}\n";
-        if (!rod.isEmpty())
-            r += "{\\footer " + rod + "}\n";
+             "\\margr" + num(p.margemDireita) + "\\margt" + num(p.margemSuperior) + "\\margb" + num(p.margemInferior) +
+             (p.paisagem ? "\\landscape" : "") + "\n\\sectd\\headery" + num(p.distanciaCabecalho) + "\\footery" +
+             num(p.distanciaRodape) + (p.paisagem ? "\\lndscpsxn" : "") + "\n";
+        if (!cab.isEmpty()) r += "{\\header " + cab + "}\n";
+        if (!rod.isEmpty()) r += "{\\footer " + rod + "}\n";
         r += corpo;
         r += "}\n";
         return r;
@@ -138,8 +133,7 @@ private:
         QMap<QString, QList<Marcador>> filhos;
         QList<Marcador> raizes;
         QSet<QString> nomes;
-        for (const Marcador& m : todos)
-            nomes.insert(m.nome);
+        for (const Marcador& m : todos) nomes.insert(m.nome);
         for (const Marcador& m : todos) {
             if (m.pai.isEmpty() || !nomes.contains(m.pai))
                 raizes.append(m);
@@ -162,8 +156,7 @@ private:
     // Bookmark edges up to and including position p.
     QByteArray marcasAte(int p) {
         QByteArray r;
-        if (!comMarcas_)
-            return r;
+        if (!comMarcas_) return r;
         while (proximaMarca_ < marcas_.size() && marcas_[proximaMarca_].first <= p)
             r += marcas_[proximaMarca_++].second;
         return r;
@@ -172,8 +165,7 @@ private:
     QByteArray camada(QTextDocument* d, bool corpo) {
         comMarcas_ = corpo;
         padrao_ = d->defaultFont();
-        if (corpo)
-            preparaMarcas();
+        if (corpo) preparaMarcas();
         QByteArray r = quadro(d->rootFrame(), false);
         if (corpo) {
             r += marcasAte(INT32_MAX);
@@ -192,8 +184,7 @@ private:
                     if (naCelula) {
                         // tables inside a cell are written as their cells' paragraphs
                         for (int i = 0; i < t->rows(); ++i)
-                            for (int j = 0; j < t->columns(); ++j)
-                                r += celulaComoParagrafos(t->cellAt(i, j));
+                            for (int j = 0; j < t->columns(); ++j) r += celulaComoParagrafos(t->cellAt(i, j));
                     } else {
                         r += tabela(t);
                     }
@@ -207,8 +198,7 @@ private:
                 }();
                 r += paragrafo(b, naCelula);
                 // Every paragraph of a layer ends with its mark, as word processors write it.
-                if (!ultimo || !naCelula)
-                    r += "\\par\n";
+                if (!ultimo || !naCelula) r += "\\par\n";
             }
         }
         return r;
@@ -217,8 +207,7 @@ private:
     QByteArray celulaComoParagrafos(const QTextTableCell& cel) {
         QByteArray r;
         for (auto it = cel.begin(); !it.atEnd(); ++it)
-            if (!it.currentFrame())
-                r += paragrafo(it.currentBlock(), true) + "\\par\n";
+            if (!it.currentFrame()) r += paragrafo(it.currentBlock(), true) + "\\par\n";
         return r;
     }
 
@@ -294,12 +283,10 @@ private:
                 for (const auto& l : lados) {
                     if (l.largura > 0 && l.estilo != QTextFrameFormat::BorderStyle_None) {
                         r += QByteArray(l.nome) + estiloBorda(l.estilo) + "\\brdrw" + num(tw(l.largura));
-                        if (l.pincel.style() != Qt::NoBrush)
-                            r += "\\brdrcf" + num(cor(l.pincel.color()));
+                        if (l.pincel.style() != Qt::NoBrush) r += "\\brdrcf" + num(cor(l.pincel.color()));
                     }
                 }
-                if (cf.background().style() != Qt::NoBrush)
-                    r += "\\clcbpat" + num(cor(cf.background().color()));
+                if (cf.background().style() != Qt::NoBrush) r += "\\clcbpat" + num(cor(cf.background().color()));
                 x += larguras[j];
                 r += "\\cellx" + num(x);
             }
@@ -311,10 +298,8 @@ private:
                     QByteArray conteudo;
                     bool primeiro = true;
                     for (; !it.atEnd(); ++it) {
-                        if (it.currentFrame())
-                            continue;
-                        if (!primeiro)
-                            conteudo += "\\par\n";
+                        if (it.currentFrame()) continue;
+                        if (!primeiro) conteudo += "\\par\n";
                         conteudo += paragrafo(it.currentBlock(), true);
                         primeiro = false;
                     }
@@ -337,9 +322,18 @@ private:
             int nfc = 0;
             QByteArray texto = "{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}";
             switch (f.style()) {
-            case QTextListFormat::ListDisc: nfc = 23; texto = "{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}"; break;
-            case QTextListFormat::ListCircle: nfc = 23; texto = "{\\leveltext\\'01\\u9702 ?;}{\\levelnumbers;}"; break;
-            case QTextListFormat::ListSquare: nfc = 23; texto = "{\\leveltext\\'01\\u9642 ?;}{\\levelnumbers;}"; break;
+            case QTextListFormat::ListDisc:
+                nfc = 23;
+                texto = "{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}";
+                break;
+            case QTextListFormat::ListCircle:
+                nfc = 23;
+                texto = "{\\leveltext\\'01\\u9702 ?;}{\\levelnumbers;}";
+                break;
+            case QTextListFormat::ListSquare:
+                nfc = 23;
+                texto = "{\\leveltext\\'01\\u9642 ?;}{\\levelnumbers;}";
+                break;
             case QTextListFormat::ListLowerAlpha: nfc = 4; break;
             case QTextListFormat::ListUpperAlpha: nfc = 3; break;
             case QTextListFormat::ListLowerRoman: nfc = 2; break;
@@ -361,8 +355,7 @@ private:
     QByteArray propriedadesParagrafo(const QTextBlock& b, bool naCelula) {
         const QTextBlockFormat f = b.blockFormat();
         QByteArray r = "\\pard\\plain";
-        if (naCelula)
-            r += "\\intbl";
+        if (naCelula) r += "\\intbl";
         switch (f.alignment() & Qt::AlignHorizontal_Mask) {
         case Qt::AlignHCenter: r += "\\qc"; break;
         case Qt::AlignRight: r += "\\qr"; break;
@@ -379,23 +372,16 @@ private:
             }
             r += "\\ls" + num(idx) + "\\ilvl0";
             recuo += 360 * std::max(1, l->format().indent());
-            if (f.textIndent() == 0)
-                r += "\\fi-360";
+            if (f.textIndent() == 0) r += "\\fi-360";
         }
-        if (f.textIndent() != 0)
-            r += "\\fi" + num(tw(f.textIndent()));
-        if (recuo)
-            r += "\\li" + num(recuo);
-        if (f.rightMargin())
-            r += "\\ri" + num(tw(f.rightMargin()));
-        if (f.topMargin())
-            r += "\\sb" + num(tw(f.topMargin()));
-        if (f.bottomMargin())
-            r += "\\sa" + num(tw(f.bottomMargin()));
+        if (f.textIndent() != 0) r += "\\fi" + num(tw(f.textIndent()));
+        if (recuo) r += "\\li" + num(recuo);
+        if (f.rightMargin()) r += "\\ri" + num(tw(f.rightMargin()));
+        if (f.topMargin()) r += "\\sb" + num(tw(f.topMargin()));
+        if (f.bottomMargin()) r += "\\sa" + num(tw(f.bottomMargin()));
         switch (f.lineHeightType()) {
         case QTextBlockFormat::ProportionalHeight:
-            if (f.lineHeight() != 100)
-                r += "\\sl" + num(std::lround(f.lineHeight() * 240 / 100.0)) + "\\slmult1";
+            if (f.lineHeight() != 100) r += "\\sl" + num(std::lround(f.lineHeight() * 240 / 100.0)) + "\\slmult1";
             break;
         case QTextBlockFormat::FixedHeight: r += "\\sl-" + num(tw(f.lineHeight())) + "\\slmult0"; break;
         case QTextBlockFormat::MinimumHeight: r += "\\sl" + num(tw(f.lineHeight())) + "\\slmult0"; break;
@@ -410,12 +396,9 @@ private:
                 r += "\\tqdec";
             r += "\\tx" + num(tw(t.position));
         }
-        if (f.boolProperty(PropManterJunto))
-            r += "\\keep";
-        if (f.boolProperty(PropManterComProximo))
-            r += "\\keepn";
-        if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
-            r += "\\pagebb";
+        if (f.boolProperty(PropManterJunto)) r += "\\keep";
+        if (f.boolProperty(PropManterComProximo)) r += "\\keepn";
+        if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) r += "\\pagebb";
         static const char* lados[4] = {"\\brdrt", "\\brdrl", "\\brdrb", "\\brdrr"};
         for (int i = 0; i < 4; ++i) {
             const int w = f.intProperty(PropBordaParagrafoLargura + i);
@@ -425,8 +408,7 @@ private:
                     r += "\\brdrcf" + num(cor(f.colorProperty(PropBordaParagrafoCor + i)));
             }
         }
-        if (f.background().style() != Qt::NoBrush)
-            r += "\\cbpat" + num(cor(f.background().color()));
+        if (f.background().style() != Qt::NoBrush) r += "\\cbpat" + num(cor(f.background().color()));
         return r + " ";
     }
 
@@ -435,17 +417,12 @@ private:
         const QString familia = familias.isEmpty() ? padrao_.family() : familias.first();
         QByteArray r = "\\f" + num(fonte(familia));
         double pt = f.fontPointSize();
-        if (pt <= 0)
-            pt = padrao_.pointSizeF() > 0 ? padrao_.pointSizeF() : 10;
+        if (pt <= 0) pt = padrao_.pointSizeF() > 0 ? padrao_.pointSizeF() : 10;
         r += "\\fs" + num(std::lround(pt * 2));
-        if (f.fontWeight() >= QFont::DemiBold)
-            r += "\\b";
-        if (f.fontItalic())
-            r += "\\i";
-        if (f.fontUnderline())
-            r += "\\ul";
-        if (f.fontStrikeOut())
-            r += "\\strike";
+        if (f.fontWeight() >= QFont::DemiBold) r += "\\b";
+        if (f.fontItalic()) r += "\\i";
+        if (f.fontUnderline()) r += "\\ul";
+        if (f.fontStrikeOut()) r += "\\strike";
         if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript)
             r += "\\super";
         else if (f.verticalAlignment() == QTextCharFormat::AlignSubScript)
@@ -475,8 +452,7 @@ private:
 
     QByteArray imagem(const QTextImageFormat& f, const QTextDocument* d) {
         const QImage img = d->resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>();
-        if (img.isNull())
-            return {};
+        if (img.isNull()) return {};
         QByteArray png;
         QBuffer buf(&png);
         buf.open(QIODevice::WriteOnly);
@@ -488,8 +464,7 @@ private:
                        num(f.intProperty(PropTagImagem)) + "}}}\\picw" + num(img.width()) + "\\pich" +
                        num(img.height()) + "\\picwgoal" + num(tw(w)) + "\\pichgoal" + num(tw(h)) + "\\pngblip\n";
         const QByteArray hex = png.toHex();
-        for (int i = 0; i < hex.size(); i += 128)
-            r += hex.mid(i, 128) + "\n";
+        for (int i = 0; i < hex.size(); i += 128) r += hex.mid(i, 128) + "\n";
         return r + "}}";
     }
 
@@ -506,11 +481,10 @@ private:
         if (t.campo != TipoCampo::Nenhum) {
             static const char* nomes[] = {"", "PAGE", "NUMPAGES", "DATE \\\\@ \"dd/MM/yyyy\"",
                                           "TIME \\\\@ \"HH:mm:ss\""};
-            r += "{\\field{\\*\\fldinst " + QByteArray(nomes[static_cast<int>(t.campo)]) + "}{\\fldrslt " + corpo +
-                 "}}";
+            r +=
+                "{\\field{\\*\\fldinst " + QByteArray(nomes[static_cast<int>(t.campo)]) + "}{\\fldrslt " + corpo + "}}";
         } else if (!t.endereco.isEmpty()) {
-            r += "{\\field{\\*\\fldinst HYPERLINK \"" + EscapaTextoRtf(t.endereco) + "\"}{\\fldrslt " + corpo +
-                 "}}";
+            r += "{\\field{\\*\\fldinst HYPERLINK \"" + EscapaTextoRtf(t.endereco) + "\"}{\\fldrslt " + corpo + "}}";
         } else {
             r += corpo;
         }
@@ -525,8 +499,7 @@ private:
             const QTextFragment fr = it.fragment();
             const QTextCharFormat f = fr.charFormat();
             if (f.isImageFormat()) {
-                if (atual)
-                    escreveTrecho(r, *atual);
+                if (atual) escreveTrecho(r, *atual);
                 atual.reset();
                 for (int i = 0; i < fr.length(); ++i) {
                     r += marcasAte(fr.position() + i);
@@ -534,19 +507,17 @@ private:
                 }
                 continue;
             }
-            Trecho t{propriedadesCaractere(f), DocumentoRico::campoDe(f),
-                     f.isAnchor() ? f.anchorHref() : QString(), fr.text(), fr.position()};
+            Trecho t{propriedadesCaractere(f), DocumentoRico::campoDe(f), f.isAnchor() ? f.anchorHref() : QString(),
+                     fr.text(), fr.position()};
             if (atual && atual->propriedades == t.propriedades && atual->campo == t.campo &&
                 atual->endereco == t.endereco && t.campo == TipoCampo::Nenhum) {
                 atual->texto += t.texto;
                 continue;
             }
-            if (atual)
-                escreveTrecho(r, *atual);
+            if (atual) escreveTrecho(r, *atual);
             atual = t;
         }
-        if (atual)
-            escreveTrecho(r, *atual);
+        if (atual) escreveTrecho(r, *atual);
         r += marcasAte(b.position() + b.length() - 1);
         return r;
     }

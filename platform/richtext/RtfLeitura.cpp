@@ -48,7 +48,7 @@ struct Estado {
     Paragrafo par;
     int uc = 1;
     int alvo = 0;
-    int campo = -1;        // field whose result this group is in
+    int campo = -1;         // field whose result this group is in
     bool raizCampo = false; // the {\field ...} group itself
     bool raizSp = false;
     // Which border the next \brdr* words describe: 0..3 paragraph sides, 10..13 cell sides, -1 none.
@@ -105,8 +105,7 @@ QTextListFormat::Style estiloLista(const DefLista& d) {
     case 4: return QTextListFormat::ListLowerAlpha;
     case 23:
     case 255:
-        if (d.marca == QChar(0x25E6) || d.marca == QChar('o'))
-            return QTextListFormat::ListCircle;
+        if (d.marca == QChar(0x25E6) || d.marca == QChar('o')) return QTextListFormat::ListCircle;
         if (d.marca == QChar(0x25AA) || d.marca == QChar(0x25A0) || d.marca == QChar(0xA7))
             return QTextListFormat::ListSquare;
         return QTextListFormat::ListDisc;
@@ -126,13 +125,10 @@ public:
         alvos_[0].doc = doc_.corpo();
         alvos_[1].doc = doc_.cabecalho();
         alvos_[2].doc = doc_.rodape();
-        for (auto& a : alvos_)
-            a.c = QTextCursor(a.doc);
+        for (auto& a : alvos_) a.c = QTextCursor(a.doc);
         int i = 0;
-        while (i < d_.size() && d_[i] != '{')
-            ++i;
-        if (!d_.mid(i, 5).startsWith("{\\rtf"))
-            return false;
+        while (i < d_.size() && d_[i] != '{') ++i;
+        if (!d_.mid(i, 5).startsWith("{\\rtf")) return false;
         pilha_.append(Estado());
         bool fechou = false;
         for (; i < d_.size(); ++i) {
@@ -164,13 +160,11 @@ public:
                 continue;
             }
             inicioDeGrupo_ = false;
-            if (ch == '\r' || ch == '\n')
-                continue;
+            if (ch == '\r' || ch == '\n') continue;
             caractere(CaractereCp1252(static_cast<unsigned char>(ch)));
         }
         descarrega();
-        for (int a = 0; a < 3; ++a)
-            terminaCamada(a);
+        for (int a = 0; a < 3; ++a) terminaCamada(a);
         // Bookmarks: positions were taken while the text grew at its end, so they still hold.
         // A bookmark lies inside the one that was open when it started; one never closed ends where it starts.
         const int ultimo = doc_.corpo()->characterCount() - 1;
@@ -189,8 +183,7 @@ public:
             }
             doc_.insereMarcadorEm(m.nome, ini, std::max(ini, fim), pai);
         }
-        for (auto& a : alvos_)
-            a.doc->clearUndoRedoStacks();
+        for (auto& a : alvos_) a.doc->clearUndoRedoStacks();
         return fechou;
     }
 
@@ -242,8 +235,7 @@ private:
         case Destino::Texto: texto_.append(c); break;
         case Destino::Fontes:
             if (c == QChar(';')) {
-                if (fonteAtual_ >= 0)
-                    fonteDoIndice_.insert(fonteAtual_, coletado_.trimmed());
+                if (fonteAtual_ >= 0) fonteDoIndice_.insert(fonteAtual_, coletado_.trimmed());
                 coletado_.clear();
             } else {
                 coletado_.append(c);
@@ -251,14 +243,13 @@ private:
             break;
         case Destino::Cores:
             if (c == QChar(';')) {
-                cores_.append(r_ < 0 && g_ < 0 && b_ < 0 ? QColor() : QColor(std::max(r_, 0), std::max(g_, 0),
-                                                                            std::max(b_, 0)));
+                cores_.append(r_ < 0 && g_ < 0 && b_ < 0 ? QColor()
+                                                         : QColor(std::max(r_, 0), std::max(g_, 0), std::max(b_, 0)));
                 r_ = g_ = b_ = -1;
             }
             break;
         case Destino::InstrucaoCampo:
-            if (e().campo >= 0)
-                campos_[e().campo].instrucao.append(c);
+            if (e().campo >= 0) campos_[e().campo].instrucao.append(c);
             break;
         case Destino::InicioMarcador:
         case Destino::FimMarcador:
@@ -266,8 +257,7 @@ private:
         case Destino::ValorPropriedade:
         case Destino::TextoNivel: coletado_.append(c); break;
         case Destino::Imagem:
-            if (std::isxdigit(static_cast<unsigned char>(c.toLatin1())))
-                imagem_.dados.append(c.toLatin1());
+            if (std::isxdigit(static_cast<unsigned char>(c.toLatin1()))) imagem_.dados.append(c.toLatin1());
             break;
         default: break;
         }
@@ -288,8 +278,7 @@ private:
     }
 
     void descarrega() {
-        if (texto_.isEmpty())
-            return;
+        if (texto_.isEmpty()) return;
         if (e().destino == Destino::Texto) {
             garanteContexto();
             Alvo& a = alvo();
@@ -297,8 +286,7 @@ private:
                 a.c.insertText(texto_, formatoAtual());
                 a.ultimoFoiPar = false;
             }
-            if (e().campo >= 0)
-                campos_[e().campo].temResultado = true;
+            if (e().campo >= 0) campos_[e().campo].temResultado = true;
         }
         texto_.clear();
     }
@@ -308,8 +296,7 @@ private:
     void garanteContexto() {
         Alvo& a = alvo();
         if (e().par.intbl) {
-            if (!a.linhaAberta)
-                abreLinha();
+            if (!a.linhaAberta) abreLinha();
         } else if (a.tabela) {
             fechaTabela();
         }
@@ -351,28 +338,22 @@ private:
             }
         }
         for (int j = 0; j < linhaDef_.size() && j < a.tabela->columns(); ++j) {
-            if (linhaDef_[j].temFormato)
-                a.tabela->cellAt(a.linha, j).setFormat(linhaDef_[j].formato);
+            if (linhaDef_[j].temFormato) a.tabela->cellAt(a.linha, j).setFormat(linhaDef_[j].formato);
         }
         // merges: horizontal runs of \clmrg join the cell before them; \clvmrg joins the cell above
         for (int j = 0; j < linhaDef_.size() && j < a.tabela->columns(); ++j) {
-            if (linhaDef_[j].mgfV || !linhaDef_[j].mrgV)
-                a.inicioVertical[j] = a.linha;
+            if (linhaDef_[j].mgfV || !linhaDef_[j].mrgV) a.inicioVertical[j] = a.linha;
             if (linhaDef_[j].mrgV && a.inicioVertical[j] < a.linha) {
                 int largura = 1;
-                while (j + largura < linhaDef_.size() && linhaDef_[j + largura].mrgH)
-                    ++largura;
+                while (j + largura < linhaDef_.size() && linhaDef_[j + largura].mrgH) ++largura;
                 a.tabela->mergeCells(a.inicioVertical[j], j, a.linha - a.inicioVertical[j] + 1, largura);
             }
         }
         for (int j = 0; j < linhaDef_.size() && j < a.tabela->columns(); ++j) {
-            if (linhaDef_[j].mrgH || !(linhaDef_[j].mgfH))
-                continue;
+            if (linhaDef_[j].mrgH || !(linhaDef_[j].mgfH)) continue;
             int largura = 1;
-            while (j + largura < linhaDef_.size() && linhaDef_[j + largura].mrgH)
-                ++largura;
-            if (largura > 1 && !linhaDef_[j].mrgV)
-                a.tabela->mergeCells(a.linha, j, 1, largura);
+            while (j + largura < linhaDef_.size() && linhaDef_[j + largura].mrgH) ++largura;
+            if (largura > 1 && !linhaDef_[j].mrgV) a.tabela->mergeCells(a.linha, j, 1, largura);
         }
         a.coluna = 0;
         a.linhaAberta = true;
@@ -401,8 +382,7 @@ private:
             e().par.intbl = true;
             abreLinha();
         }
-        if (!a.coberta)
-            aplicaParagrafo();
+        if (!a.coberta) aplicaParagrafo();
         a.coluna++;
         if (a.coluna < a.tabela->columns())
             posicionaNaCelula();
@@ -435,21 +415,15 @@ private:
         const bool lista = p.ls > 0 && lsParaId_.contains(p.ls);
         if (lista) {
             const QList<DefLista>& niveis = listasPorId_.value(lsParaId_.value(p.ls));
-            if (!niveis.isEmpty())
-                dl = niveis.value(std::min<int>(p.ilvl, niveis.size() - 1));
+            if (!niveis.isEmpty()) dl = niveis.value(std::min<int>(p.ilvl, niveis.size() - 1));
         }
         const int li = lista ? std::max(0, p.li - dl.li) : p.li;
-        if (li)
-            f.setLeftMargin(TwipsParaPixels(li));
-        if (p.ri)
-            f.setRightMargin(TwipsParaPixels(p.ri));
+        if (li) f.setLeftMargin(TwipsParaPixels(li));
+        if (p.ri) f.setRightMargin(TwipsParaPixels(p.ri));
         const int fi = lista && p.fi == -360 ? 0 : p.fi;
-        if (fi)
-            f.setTextIndent(TwipsParaPixels(fi));
-        if (p.sb)
-            f.setTopMargin(TwipsParaPixels(p.sb));
-        if (p.sa)
-            f.setBottomMargin(TwipsParaPixels(p.sa));
+        if (fi) f.setTextIndent(TwipsParaPixels(fi));
+        if (p.sb) f.setTopMargin(TwipsParaPixels(p.sb));
+        if (p.sa) f.setBottomMargin(TwipsParaPixels(p.sa));
         if (p.sl != 0) {
             if (p.slmult)
                 f.setLineHeight(std::round(p.sl * 100.0 / 240.0), QTextBlockFormat::ProportionalHeight);
@@ -458,27 +432,20 @@ private:
             else
                 f.setLineHeight(TwipsParaPixels(p.sl), QTextBlockFormat::MinimumHeight);
         }
-        if (!p.tabs.isEmpty())
-            f.setTabPositions(p.tabs);
-        if (p.keep)
-            f.setProperty(PropManterJunto, true);
-        if (p.keepn)
-            f.setProperty(PropManterComProximo, true);
-        if (p.pagebb || a.quebraPendente)
-            f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        if (!p.tabs.isEmpty()) f.setTabPositions(p.tabs);
+        if (p.keep) f.setProperty(PropManterJunto, true);
+        if (p.keepn) f.setProperty(PropManterComProximo, true);
+        if (p.pagebb || a.quebraPendente) f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         a.quebraPendente = false;
         for (int i = 0; i < 4; ++i) {
             if (p.bordaLargura[i] > 0) {
                 f.setProperty(PropBordaParagrafoLargura + i, p.bordaLargura[i]);
-                if (cor(p.bordaCor[i]).isValid())
-                    f.setProperty(PropBordaParagrafoCor + i, cor(p.bordaCor[i]));
+                if (cor(p.bordaCor[i]).isValid()) f.setProperty(PropBordaParagrafoCor + i, cor(p.bordaCor[i]));
             }
         }
-        if (cor(p.cbpat).isValid())
-            f.setBackground(cor(p.cbpat));
+        if (cor(p.cbpat).isValid()) f.setBackground(cor(p.cbpat));
         const QTextBlock bloco = a.c.block();
-        if (QTextList* velha = bloco.textList())
-            velha->remove(bloco);
+        if (QTextList* velha = bloco.textList()) velha->remove(bloco);
         f.setObjectIndex(-1);
         a.c.setBlockFormat(f);
         if (lista) {
@@ -498,8 +465,7 @@ private:
     void fimDeParagrafo() {
         garanteContexto();
         Alvo& a = alvo();
-        if (a.coberta)
-            return;
+        if (a.coberta) return;
         aplicaParagrafo();
         a.c.insertBlock();
         a.ultimoFoiPar = true;
@@ -523,14 +489,12 @@ private:
 
     void fimDeGrupo() {
         Estado s = pilha_.takeLast();
-        if (pilha_.isEmpty())
-            return;
+        if (pilha_.isEmpty()) return;
         if (s.raiz) {
             switch (s.destino) {
             case Destino::InicioMarcador: {
                 const QString nome = coletado_.trimmed();
-                if (nome.isEmpty())
-                    break;
+                if (nome.isEmpty()) break;
                 ordemMarcadores_.append({nome, alvos_[0].c.position(), -1, ++ordemMarca_, -1});
                 break;
             }
@@ -549,8 +513,7 @@ private:
             case Destino::NomePropriedade: imagem_.sn = coletado_.trimmed(); break;
             case Destino::ValorPropriedade: imagem_.sv = coletado_.trimmed(); break;
             case Destino::TextoNivel:
-                if (!listaAtual_.isEmpty() && coletado_.size() > 1)
-                    listaAtual_.last().marca = coletado_.at(1);
+                if (!listaAtual_.isEmpty() && coletado_.size() > 1) listaAtual_.last().marca = coletado_.at(1);
                 break;
             default: break;
             }
@@ -583,12 +546,10 @@ private:
     }
 
     void insereImagem() {
-        if (!imagem_.suportada)
-            return;
+        if (!imagem_.suportada) return;
         QImage img;
         img.loadFromData(QByteArray::fromHex(imagem_.dados));
-        if (img.isNull())
-            return;
+        if (img.isNull()) return;
         double w = imagem_.goalw > 0 ? TwipsParaPixels(imagem_.goalw) : img.width();
         double h = imagem_.goalh > 0 ? TwipsParaPixels(imagem_.goalh) : img.height();
         w = w * imagem_.scalex / 100.0;
@@ -597,12 +558,10 @@ private:
         Estado s = pilha_.last();
         garanteContexto();
         Alvo& a = alvo();
-        if (a.coberta)
-            return;
+        if (a.coberta) return;
         DocumentoRico::insereImagem(a.c, img, imagem_.nome, imagem_.tag, w, h);
         a.ultimoFoiPar = false;
-        if (s.campo >= 0)
-            campos_[s.campo].temResultado = true;
+        if (s.campo >= 0) campos_[s.campo].temResultado = true;
     }
 
     void abreDestino(Destino d) {
@@ -635,8 +594,7 @@ private:
 
     void aplicaBorda(const char* w, bool temN, int n) {
         const int b = e().borda;
-        if (b < 0)
-            return;
+        if (b < 0) return;
         auto largura = [&](int v) {
             if (b < 10) {
                 e().par.bordaLargura[b] = v;
@@ -652,8 +610,7 @@ private:
             }
         };
         auto estilo = [&](QTextFrameFormat::BorderStyle s) {
-            if (b < 10)
-                return;
+            if (b < 10) return;
             celulaPendente_.temFormato = true;
             switch (b - 10) {
             case 0: celulaPendente_.formato.setTopBorderStyle(s); break;
@@ -695,8 +652,7 @@ private:
     // Reads one control word or symbol starting at the backslash; returns the index of its last byte.
     int controle(int i) {
         const int n = d_.size();
-        if (i + 1 >= n)
-            return i;
+        if (i + 1 >= n) return i;
         const char s = d_[i + 1];
         if (!std::isalpha(static_cast<unsigned char>(s))) {
             descarregaSe();
@@ -705,8 +661,7 @@ private:
                 if (i + 3 < n + 0) {
                     bool ok = false;
                     const int v = d_.mid(i + 2, 2).toInt(&ok, 16);
-                    if (ok)
-                        caractere(CaractereCp1252(static_cast<unsigned char>(v)));
+                    if (ok) caractere(CaractereCp1252(static_cast<unsigned char>(v)));
                 }
                 return i + 3;
             }
@@ -719,24 +674,21 @@ private:
             case '-': return i + 1;
             case '\r':
             case '\n':
-                if (e().destino == Destino::Texto)
-                    simbolo("par", false, 0);
+                if (e().destino == Destino::Texto) simbolo("par", false, 0);
                 return i + 1;
             case '\t': caractere(QChar('\t')); return i + 1;
             default: return i + 1;
             }
         }
         int j = i + 1;
-        while (j < n && std::isalpha(static_cast<unsigned char>(d_[j])) && j - i < 40)
-            ++j;
+        while (j < n && std::isalpha(static_cast<unsigned char>(d_[j])) && j - i < 40) ++j;
         const QByteArray palavra = d_.mid(i + 1, j - i - 1);
         bool temN = false;
         int valor = 0;
         int k = j;
         if (k < n && (d_[k] == '-' || std::isdigit(static_cast<unsigned char>(d_[k])))) {
             int fimNum = k + 1;
-            while (fimNum < n && std::isdigit(static_cast<unsigned char>(d_[fimNum])) && fimNum - k < 11)
-                ++fimNum;
+            while (fimNum < n && std::isdigit(static_cast<unsigned char>(d_[fimNum])) && fimNum - k < 11) ++fimNum;
             bool ok = false;
             const long long v = d_.mid(k, fimNum - k).toLongLong(&ok);
             if (ok) {
@@ -753,8 +705,7 @@ private:
             // raw bytes of a picture
             const int inicio = k + 1;
             const int fim = std::min<int>(n, inicio + std::max(0, valor));
-            if (e().destino == Destino::Imagem)
-                imagem_.dados.append(d_.mid(inicio, fim - inicio).toHex());
+            if (e().destino == Destino::Imagem) imagem_.dados.append(d_.mid(inicio, fim - inicio).toHex());
             return fim - 1;
         }
         if (pular_ > 0 && palavra != "u") {
@@ -774,8 +725,7 @@ private:
         auto eq = [w](const char* x) { return std::strcmp(w, x) == 0; };
         const bool ignoravel = ignoravel_;
         ignoravel_ = false;
-        if (s.destino == Destino::Ignorar)
-            return;
+        if (s.destino == Destino::Ignorar) return;
 
         // --- destinations
         if (eq("fonttbl")) return abreDestino(Destino::Fontes);
@@ -788,8 +738,7 @@ private:
         }
         if (eq("fldinst")) return abreDestino(Destino::InstrucaoCampo);
         if (eq("fldrslt")) {
-            if (s.campo >= 0)
-                interpretaCampo(campos_[s.campo]);
+            if (s.campo >= 0) interpretaCampo(campos_[s.campo]);
             s.destino = Destino::Texto;
             return;
         }
@@ -834,11 +783,9 @@ private:
             } else if (eq("listlevel")) {
                 listaAtual_.append(DefLista());
             } else if (eq("levelnfc") || eq("levelnfcn")) {
-                if (!listaAtual_.isEmpty())
-                    listaAtual_.last().nfc = n;
+                if (!listaAtual_.isEmpty()) listaAtual_.last().nfc = n;
             } else if (eq("li")) {
-                if (!listaAtual_.isEmpty())
-                    listaAtual_.last().li = n;
+                if (!listaAtual_.isEmpty()) listaAtual_.last().li = n;
             } else if (eq("leveltext")) {
                 abreDestino(Destino::TextoNivel);
             } else if (eq("listid")) {
@@ -855,16 +802,19 @@ private:
                 lsParaId_.insert(n, overrideId_);
             return;
         }
-        static const char* pular[] = {"info",      "stylesheet", "listtext",    "pntext",   "pn",       "nonshppict",
-                                      "object",    "shp",        "footnote",    "annotation", "xe",     "tc",
-                                      "headerf",   "footerf",    "themedata",   "colorschememapping", "latentstyles",
-                                      "datastore", "xmlnstbl",   "rsidtbl",     "generator", "pgdsctbl", "fldtype",
-                                      "author",    "operator",   "title",       "company",  "userprops", "do",
-                                      "background", "mmathPr",   "ftnsep",      "ftnsepc",  "aftnsep",  "aftnsepc",
-                                      "revtbl",    "filetbl",    "pnseclvl",    "falt",     "panose",   "template"};
+        static const char* pular[] = {"info",         "stylesheet", "listtext",  "pntext",
+                                      "pn",           "nonshppict", "object",    "shp",
+                                      "footnote",     "annotation", "xe",        "tc",
+                                      "headerf",      "footerf",    "themedata", "colorschememapping",
+                                      "latentstyles", "datastore",  "xmlnstbl",  "rsidtbl",
+                                      "generator",    "pgdsctbl",   "fldtype",   "author",
+                                      "operator",     "title",      "company",   "userprops",
+                                      "do",           "background", "mmathPr",   "ftnsep",
+                                      "ftnsepc",      "aftnsep",    "aftnsepc",  "revtbl",
+                                      "filetbl",      "pnseclvl",   "falt",      "panose",
+                                      "template"};
         for (const char* p : pular)
-            if (eq(p))
-                return abreDestino(Destino::Ignorar);
+            if (eq(p)) return abreDestino(Destino::Ignorar);
         if (ignoravel && inicioDeGrupoAnterior()) {
             // an optional destination we do not know
             return abreDestino(Destino::Ignorar);
@@ -872,23 +822,56 @@ private:
 
         // --- document and section
         if (eq("ansicpg") || eq("ansi") || eq("rtf")) return;
-        if (eq("deff")) { deff_ = n; return; }
-        if (eq("uc")) { s.uc = std::max(0, n); return; }
+        if (eq("deff")) {
+            deff_ = n;
+            return;
+        }
+        if (eq("uc")) {
+            s.uc = std::max(0, n);
+            return;
+        }
         if (eq("u")) {
             caractere(QChar(static_cast<char16_t>(n < 0 ? n + 65536 : n)));
             pular_ = s.uc;
             return;
         }
         ConfiguracaoPagina& pg = doc_.pagina;
-        if (eq("paperw") || eq("pgwsxn")) { if (n > 0) pg.larguraPapel = n; return; }
-        if (eq("paperh") || eq("pghsxn")) { if (n > 0) pg.alturaPapel = n; return; }
-        if (eq("margl") || eq("marglsxn")) { pg.margemEsquerda = n; return; }
-        if (eq("margr") || eq("margrsxn")) { pg.margemDireita = n; return; }
-        if (eq("margt") || eq("margtsxn")) { pg.margemSuperior = n; return; }
-        if (eq("margb") || eq("margbsxn")) { pg.margemInferior = n; return; }
-        if (eq("landscape") || eq("lndscpsxn")) { pg.paisagem = true; return; }
-        if (eq("headery")) { pg.distanciaCabecalho = n; return; }
-        if (eq("footery")) { pg.distanciaRodape = n; return; }
+        if (eq("paperw") || eq("pgwsxn")) {
+            if (n > 0) pg.larguraPapel = n;
+            return;
+        }
+        if (eq("paperh") || eq("pghsxn")) {
+            if (n > 0) pg.alturaPapel = n;
+            return;
+        }
+        if (eq("margl") || eq("marglsxn")) {
+            pg.margemEsquerda = n;
+            return;
+        }
+        if (eq("margr") || eq("margrsxn")) {
+            pg.margemDireita = n;
+            return;
+        }
+        if (eq("margt") || eq("margtsxn")) {
+            pg.margemSuperior = n;
+            return;
+        }
+        if (eq("margb") || eq("margbsxn")) {
+            pg.margemInferior = n;
+            return;
+        }
+        if (eq("landscape") || eq("lndscpsxn")) {
+            pg.paisagem = true;
+            return;
+        }
+        if (eq("headery")) {
+            pg.distanciaCabecalho = n;
+            return;
+        }
+        if (eq("footery")) {
+            pg.distanciaRodape = n;
+            return;
+        }
 
         // --- font and colour tables
         if (s.destino == Destino::Fontes) {
@@ -899,23 +882,32 @@ private:
             return;
         }
         if (s.destino == Destino::Cores) {
-            if (eq("red")) r_ = n;
-            else if (eq("green")) g_ = n;
-            else if (eq("blue")) b_ = n;
+            if (eq("red"))
+                r_ = n;
+            else if (eq("green"))
+                g_ = n;
+            else if (eq("blue"))
+                b_ = n;
             return;
         }
         if (s.destino == Destino::Imagem) {
-            if (eq("pngblip") || eq("jpegblip")) imagem_.suportada = true;
-            else if (eq("picw")) imagem_.picw = n;
-            else if (eq("pich")) imagem_.pich = n;
-            else if (eq("picwgoal")) imagem_.goalw = n;
-            else if (eq("pichgoal")) imagem_.goalh = n;
-            else if (eq("picscalex")) imagem_.scalex = n > 0 ? n : 100;
-            else if (eq("picscaley")) imagem_.scaley = n > 0 ? n : 100;
+            if (eq("pngblip") || eq("jpegblip"))
+                imagem_.suportada = true;
+            else if (eq("picw"))
+                imagem_.picw = n;
+            else if (eq("pich"))
+                imagem_.pich = n;
+            else if (eq("picwgoal"))
+                imagem_.goalw = n;
+            else if (eq("pichgoal"))
+                imagem_.goalh = n;
+            else if (eq("picscalex"))
+                imagem_.scalex = n > 0 ? n : 100;
+            else if (eq("picscaley"))
+                imagem_.scaley = n > 0 ? n : 100;
             return;
         }
-        if (s.destino != Destino::Texto)
-            return;
+        if (s.destino != Destino::Texto) return;
 
         // --- characters
         QTextCharFormat& c = s.car;
@@ -925,27 +917,58 @@ private:
             c.setFontPointSize(12);
             return;
         }
-        if (eq("f")) { c.setFontFamilies(QStringList{fonteDoIndice_.value(n, QStringLiteral("Arial"))}); return; }
-        if (eq("fs")) { if (n > 0) c.setFontPointSize(n / 2.0); return; }
-        if (eq("b")) { c.setFontWeight(!temN || n ? QFont::Bold : QFont::Normal); return; }
-        if (eq("i")) { c.setFontItalic(!temN || n); return; }
+        if (eq("f")) {
+            c.setFontFamilies(QStringList{fonteDoIndice_.value(n, QStringLiteral("Arial"))});
+            return;
+        }
+        if (eq("fs")) {
+            if (n > 0) c.setFontPointSize(n / 2.0);
+            return;
+        }
+        if (eq("b")) {
+            c.setFontWeight(!temN || n ? QFont::Bold : QFont::Normal);
+            return;
+        }
+        if (eq("i")) {
+            c.setFontItalic(!temN || n);
+            return;
+        }
         if (eq("ul") || eq("uld") || eq("uldb") || eq("ulw") || eq("uldash") || eq("ulth")) {
             c.setFontUnderline(!temN || n);
             return;
         }
-        if (eq("ulnone")) { c.setFontUnderline(false); return; }
-        if (eq("strike") || eq("striked")) { c.setFontStrikeOut(!temN || n); return; }
-        if (eq("super")) { c.setVerticalAlignment(QTextCharFormat::AlignSuperScript); return; }
-        if (eq("sub")) { c.setVerticalAlignment(QTextCharFormat::AlignSubScript); return; }
-        if (eq("nosupersub")) { c.setVerticalAlignment(QTextCharFormat::AlignNormal); return; }
+        if (eq("ulnone")) {
+            c.setFontUnderline(false);
+            return;
+        }
+        if (eq("strike") || eq("striked")) {
+            c.setFontStrikeOut(!temN || n);
+            return;
+        }
+        if (eq("super")) {
+            c.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+            return;
+        }
+        if (eq("sub")) {
+            c.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+            return;
+        }
+        if (eq("nosupersub")) {
+            c.setVerticalAlignment(QTextCharFormat::AlignNormal);
+            return;
+        }
         if (eq("cf")) {
-            if (cor(n).isValid()) c.setForeground(cor(n));
-            else c.clearForeground();
+            if (cor(n).isValid())
+                c.setForeground(cor(n));
+            else
+                c.clearForeground();
             return;
         }
         if (eq("chcbpat") || eq("cb") || eq("highlight")) {
-            if (cor(n).isValid()) c.setBackground(cor(n));
-            else c.clearBackground();
+            if (cor(n).isValid())
+                c.setBackground(cor(n));
+            else
+                c.clearBackground();
             return;
         }
 
@@ -961,62 +984,165 @@ private:
         if (eq("par") || eq("sect")) return fimDeParagrafo();
         if (eq("page")) {
             Alvo& a = alvo();
-            if (!a.c.block().text().isEmpty() || !a.ultimoFoiPar)
-                fimDeParagrafo();
+            if (!a.c.block().text().isEmpty() || !a.ultimoFoiPar) fimDeParagrafo();
             alvo().quebraPendente = true;
             return;
         }
-        if (eq("ql")) { p.alinhamento = 0; return; }
-        if (eq("qc")) { p.alinhamento = 1; return; }
-        if (eq("qr")) { p.alinhamento = 2; return; }
-        if (eq("qj")) { p.alinhamento = 3; return; }
-        if (eq("li")) { p.li = n; return; }
-        if (eq("ri")) { p.ri = n; return; }
-        if (eq("fi")) { p.fi = n; return; }
-        if (eq("sb")) { p.sb = n; return; }
-        if (eq("sa")) { p.sa = n; return; }
-        if (eq("sl")) { p.sl = n; return; }
-        if (eq("slmult")) { p.slmult = n; return; }
-        if (eq("tqr")) { p.proximoTab = QTextOption::RightTab; return; }
-        if (eq("tqc")) { p.proximoTab = QTextOption::CenterTab; return; }
-        if (eq("tqdec")) { p.proximoTab = QTextOption::DelimiterTab; return; }
+        if (eq("ql")) {
+            p.alinhamento = 0;
+            return;
+        }
+        if (eq("qc")) {
+            p.alinhamento = 1;
+            return;
+        }
+        if (eq("qr")) {
+            p.alinhamento = 2;
+            return;
+        }
+        if (eq("qj")) {
+            p.alinhamento = 3;
+            return;
+        }
+        if (eq("li")) {
+            p.li = n;
+            return;
+        }
+        if (eq("ri")) {
+            p.ri = n;
+            return;
+        }
+        if (eq("fi")) {
+            p.fi = n;
+            return;
+        }
+        if (eq("sb")) {
+            p.sb = n;
+            return;
+        }
+        if (eq("sa")) {
+            p.sa = n;
+            return;
+        }
+        if (eq("sl")) {
+            p.sl = n;
+            return;
+        }
+        if (eq("slmult")) {
+            p.slmult = n;
+            return;
+        }
+        if (eq("tqr")) {
+            p.proximoTab = QTextOption::RightTab;
+            return;
+        }
+        if (eq("tqc")) {
+            p.proximoTab = QTextOption::CenterTab;
+            return;
+        }
+        if (eq("tqdec")) {
+            p.proximoTab = QTextOption::DelimiterTab;
+            return;
+        }
         if (eq("tx")) {
             QTextOption::Tab t(TwipsParaPixels(n), p.proximoTab);
-            if (p.proximoTab == QTextOption::DelimiterTab)
-                t.delimiter = QChar(',');
+            if (p.proximoTab == QTextOption::DelimiterTab) t.delimiter = QChar(',');
             p.tabs.append(t);
             p.proximoTab = QTextOption::LeftTab;
             return;
         }
-        if (eq("keep")) { p.keep = true; return; }
-        if (eq("keepn")) { p.keepn = true; return; }
-        if (eq("pagebb")) { p.pagebb = true; return; }
-        if (eq("intbl")) { p.intbl = true; return; }
-        if (eq("ls")) { p.ls = n; return; }
-        if (eq("ilvl")) { p.ilvl = n; return; }
-        if (eq("cbpat")) { p.cbpat = n; return; }
-        if (eq("brdrt")) { s.borda = 0; p.bordaLargura[0] = 15; return; }
-        if (eq("brdrl")) { s.borda = 1; p.bordaLargura[1] = 15; return; }
-        if (eq("brdrb")) { s.borda = 2; p.bordaLargura[2] = 15; return; }
-        if (eq("brdrr")) { s.borda = 3; p.bordaLargura[3] = 15; return; }
+        if (eq("keep")) {
+            p.keep = true;
+            return;
+        }
+        if (eq("keepn")) {
+            p.keepn = true;
+            return;
+        }
+        if (eq("pagebb")) {
+            p.pagebb = true;
+            return;
+        }
+        if (eq("intbl")) {
+            p.intbl = true;
+            return;
+        }
+        if (eq("ls")) {
+            p.ls = n;
+            return;
+        }
+        if (eq("ilvl")) {
+            p.ilvl = n;
+            return;
+        }
+        if (eq("cbpat")) {
+            p.cbpat = n;
+            return;
+        }
+        if (eq("brdrt")) {
+            s.borda = 0;
+            p.bordaLargura[0] = 15;
+            return;
+        }
+        if (eq("brdrl")) {
+            s.borda = 1;
+            p.bordaLargura[1] = 15;
+            return;
+        }
+        if (eq("brdrb")) {
+            s.borda = 2;
+            p.bordaLargura[2] = 15;
+            return;
+        }
+        if (eq("brdrr")) {
+            s.borda = 3;
+            p.bordaLargura[3] = 15;
+            return;
+        }
         if (eq("box")) {
             s.borda = -1;
-            for (int& l : p.bordaLargura)
-                l = 15;
+            for (int& l : p.bordaLargura) l = 15;
             return;
         }
         if (!std::strncmp(w, "brdr", 4)) return aplicaBorda(w, temN, n);
 
         // --- special characters
-        if (eq("tab")) { caractere(QChar('\t')); return; }
-        if (eq("line")) { caractere(QChar(0x2028)); return; }
-        if (eq("emdash")) { caractere(QChar(0x2014)); return; }
-        if (eq("endash")) { caractere(QChar(0x2013)); return; }
-        if (eq("bullet")) { caractere(QChar(0x2022)); return; }
-        if (eq("lquote")) { caractere(QChar(0x2018)); return; }
-        if (eq("rquote")) { caractere(QChar(0x2019)); return; }
-        if (eq("ldblquote")) { caractere(QChar(0x201C)); return; }
-        if (eq("rdblquote")) { caractere(QChar(0x201D)); return; }
+        if (eq("tab")) {
+            caractere(QChar('\t'));
+            return;
+        }
+        if (eq("line")) {
+            caractere(QChar(0x2028));
+            return;
+        }
+        if (eq("emdash")) {
+            caractere(QChar(0x2014));
+            return;
+        }
+        if (eq("endash")) {
+            caractere(QChar(0x2013));
+            return;
+        }
+        if (eq("bullet")) {
+            caractere(QChar(0x2022));
+            return;
+        }
+        if (eq("lquote")) {
+            caractere(QChar(0x2018));
+            return;
+        }
+        if (eq("rquote")) {
+            caractere(QChar(0x2019));
+            return;
+        }
+        if (eq("ldblquote")) {
+            caractere(QChar(0x201C));
+            return;
+        }
+        if (eq("rdblquote")) {
+            caractere(QChar(0x201D));
+            return;
+        }
         if (eq("chpgn")) {
             garanteContexto();
             DocumentoRico::insereCampo(alvo().c, TipoCampo::Pagina, formatoAtual());
@@ -1031,12 +1157,30 @@ private:
             trleft_ = 0;
             return;
         }
-        if (eq("trgaph")) { trgaph_ = n; return; }
-        if (eq("trleft")) { trleft_ = n; return; }
-        if (eq("clbrdrt")) { s.borda = 10; return; }
-        if (eq("clbrdrl")) { s.borda = 11; return; }
-        if (eq("clbrdrb")) { s.borda = 12; return; }
-        if (eq("clbrdrr")) { s.borda = 13; return; }
+        if (eq("trgaph")) {
+            trgaph_ = n;
+            return;
+        }
+        if (eq("trleft")) {
+            trleft_ = n;
+            return;
+        }
+        if (eq("clbrdrt")) {
+            s.borda = 10;
+            return;
+        }
+        if (eq("clbrdrl")) {
+            s.borda = 11;
+            return;
+        }
+        if (eq("clbrdrb")) {
+            s.borda = 12;
+            return;
+        }
+        if (eq("clbrdrr")) {
+            s.borda = 13;
+            return;
+        }
         if (eq("clcbpat")) {
             if (cor(n).isValid()) {
                 celulaPendente_.formato.setBackground(cor(n));
@@ -1046,14 +1190,26 @@ private:
         }
         if (eq("clvertalc") || eq("clvertalb")) {
             celulaPendente_.formato.setVerticalAlignment(eq("clvertalc") ? QTextCharFormat::AlignMiddle
-                                                                          : QTextCharFormat::AlignBottom);
+                                                                         : QTextCharFormat::AlignBottom);
             celulaPendente_.temFormato = true;
             return;
         }
-        if (eq("clmgf")) { celulaPendente_.mgfH = true; return; }
-        if (eq("clmrg")) { celulaPendente_.mrgH = true; return; }
-        if (eq("clvmgf")) { celulaPendente_.mgfV = true; return; }
-        if (eq("clvmrg")) { celulaPendente_.mrgV = true; return; }
+        if (eq("clmgf")) {
+            celulaPendente_.mgfH = true;
+            return;
+        }
+        if (eq("clmrg")) {
+            celulaPendente_.mrgH = true;
+            return;
+        }
+        if (eq("clvmgf")) {
+            celulaPendente_.mgfV = true;
+            return;
+        }
+        if (eq("clvmrg")) {
+            celulaPendente_.mrgV = true;
+            return;
+        }
         if (eq("cellx")) {
             celulaPendente_.cellx = n;
             linhaDef_.append(celulaPendente_);

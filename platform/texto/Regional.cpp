@@ -46,19 +46,12 @@ tTextosPlataforma& TextosPlataforma() {
 
 int IdiomaPrimarioDoUsuario() {
     switch (QLocale::system().language()) {
-    case QLocale::Portuguese:
-        return 22;
-    case QLocale::Spanish:
-        return 10;
-    case QLocale::English:
-        return 9;
-    case QLocale::French:
-        return 12;
-    case QLocale::German:
-        return 7;
-    case QLocale::Italian:
-        return 16;
-    default:
-        return 0;
+    case QLocale::Portuguese: return 22;
+    case QLocale::Spanish: return 10;
+    case QLocale::English: return 9;
+    case QLocale::French: return 12;
+    case QLocale::German: return 7;
+    case QLocale::Italian: return 16;
+    default: return 0;
     }
 }

@@ -6,12 +6,9 @@
 
 DigitosDecimais DecompoeReal(long double valor, int significativos) {
     DigitosDecimais r;
-    if (!std::isfinite(valor) || valor == 0)
-        return r;
-    if (significativos < 1)
-        significativos = 1;
-    if (significativos > 21)
-        significativos = 21;
+    if (!std::isfinite(valor) || valor == 0) return r;
+    if (significativos < 1) significativos = 1;
+    if (significativos > 21) significativos = 21;
     r.negativo = valor < 0;
     char buf[64];
     auto fim =
@@ -22,30 +19,22 @@ DigitosDecimais DecompoeReal(long double valor, int significativos) {
     int expoente = std::stoi(s.substr(e + 1));
     std::string dig;
     for (char c : mantissa)
-        if (c >= '0' && c <= '9')
-            dig += c;
-    while (!dig.empty() && dig.back() == '0')
-        dig.pop_back();
+        if (c >= '0' && c <= '9') dig += c;
+    while (!dig.empty() && dig.back() == '0') dig.pop_back();
     r.digitos = QString::fromLatin1(dig.data(), static_cast<qsizetype>(dig.size()));
     r.expoente = expoente + 1;
     return r;
 }
 
 QString TextoGeralDoReal(long double valor, QChar separadorDecimal, int digitos) {
-    if (std::isnan(valor))
-        return QStringLiteral("NAN");
-    if (std::isinf(valor))
-        return valor > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    if (digitos < 1)
-        digitos = 1;
-    if (digitos > 21)
-        digitos = 21;
+    if (std::isnan(valor)) return QStringLiteral("NAN");
+    if (std::isinf(valor)) return valor > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    if (digitos < 1) digitos = 1;
+    if (digitos > 21) digitos = 21;
     const DigitosDecimais d = DecompoeReal(valor, digitos);
-    if (d.digitos.isEmpty())
-        return QStringLiteral("0");
+    if (d.digitos.isEmpty()) return QStringLiteral("0");
     QString r;
-    if (d.negativo)
-        r += u'-';
+    if (d.negativo) r += u'-';
     const int n = static_cast<int>(d.digitos.size());
     // Fixed point while the value is at least 0.00001 and has at most `digitos` integer digits.
     if (d.expoente >= -4 && d.expoente <= digitos) {
@@ -76,14 +65,12 @@ QString TextoGeralDoReal(long double valor, QChar separadorDecimal, int digitos)
 
 bool LeTextoReal(const QString& texto, QChar separadorDecimal, long double& valor) {
     const QString t = texto.trimmed();
-    if (t.isEmpty())
-        return false;
+    if (t.isEmpty()) return false;
     std::string s;
     s.reserve(static_cast<size_t>(t.size()));
     qsizetype i = 0;
     if (t.at(0) == u'+' || t.at(0) == u'-') {
-        if (t.at(0) == u'-')
-            s += '-';
+        if (t.at(0) == u'-') s += '-';
         ++i;
     }
     bool digitos = false, separador = false;
@@ -99,27 +86,22 @@ bool LeTextoReal(const QString& texto, QChar separadorDecimal, long double& valo
             break;
         }
     }
-    if (!digitos)
-        return false;
+    if (!digitos) return false;
     if (i < t.size() && (t.at(i) == u'e' || t.at(i) == u'E')) {
         s += 'e';
         ++i;
-        if (i < t.size() && (t.at(i) == u'+' || t.at(i) == u'-'))
-            s += static_cast<char>(t.at(i++).unicode());
+        if (i < t.size() && (t.at(i) == u'+' || t.at(i) == u'-')) s += static_cast<char>(t.at(i++).unicode());
         bool exp = false;
         for (; i < t.size() && t.at(i) >= u'0' && t.at(i) <= u'9'; ++i) {
             s += static_cast<char>(t.at(i).unicode());
             exp = true;
         }
-        if (!exp)
-            return false;
+        if (!exp) return false;
     }
-    if (i != t.size())
-        return false;
+    if (i != t.size()) return false;
     long double v = 0;
     const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size())
-        return false;
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return false;
     valor = v;
     return true;
 }

@@ -10,19 +10,16 @@ constexpr char16_t kFaixa80[32] = {
 };
 
 int byteDe(char16_t u) {
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return u;
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
     for (int i = 0; i < 32; ++i)
-        if (kFaixa80[i] == u)
-            return 0x80 + i;
+        if (kFaixa80[i] == u) return 0x80 + i;
     return -1;
 }
 
 } // namespace
 
 QChar CaractereDeWindows1252(unsigned char byte) {
-    if (byte >= 0x80 && byte <= 0x9F)
-        return QChar(kFaixa80[byte - 0x80]);
+    if (byte >= 0x80 && byte <= 0x9F) return QChar(kFaixa80[byte - 0x80]);
     return QChar(char16_t(byte));
 }
 
@@ -31,21 +28,16 @@ char CaractereParaWindows1252(QChar c) {
     return b < 0 ? '?' : static_cast<char>(b);
 }
 
-bool ExisteEmWindows1252(QChar c) {
-    return byteDe(c.unicode()) >= 0;
-}
+bool ExisteEmWindows1252(QChar c) { return byteDe(c.unicode()) >= 0; }
 
 QString DeWindows1252(const char* bytes, qsizetype tamanho) {
     QString r(tamanho, Qt::Uninitialized);
     QChar* d = r.data();
-    for (qsizetype i = 0; i < tamanho; ++i)
-        d[i] = CaractereDeWindows1252(static_cast<unsigned char>(bytes[i]));
+    for (qsizetype i = 0; i < tamanho; ++i) d[i] = CaractereDeWindows1252(static_cast<unsigned char>(bytes[i]));
     return r;
 }
 
-QString DeWindows1252(const QByteArray& bytes) {
-    return DeWindows1252(bytes.constData(), bytes.size());
-}
+QString DeWindows1252(const QByteArray& bytes) { return DeWindows1252(bytes.constData(), bytes.size()); }
 QString DeWindows1252(const std::string& bytes) {
     return DeWindows1252(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
@@ -56,8 +48,7 @@ QByteArray ParaWindows1252(const QString& texto) {
     for (qsizetype i = 0; i < texto.size(); ++i) {
         const QChar c = texto.at(i);
         // A character beyond the basic plane is one character: one '?' for its two halves.
-        if (c.isHighSurrogate() && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate())
-            ++i;
+        if (c.isHighSurrogate() && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate()) ++i;
         r.append(CaractereParaWindows1252(c));
     }
     return r;

@@ -11,8 +11,8 @@ namespace {
 // Chauvenet coefficients; each byte holds the coefficient x 100 - 165.
 constexpr int LinhasChauvenet = 19;
 constexpr int NChauvenet[LinhasChauvenet] = {5, 6, 7, 8, 9, 10, 12, 14, 16, 18, 20, 22, 24, 26, 30, 40, 50, 100, 200};
-constexpr std::uint8_t ByteChauvenet[LinhasChauvenet] = {0,  7,  14, 21, 27, 30, 37, 44, 51, 55,
-                                                          59, 62, 66, 69, 74, 85, 93, 115, 137};
+constexpr std::uint8_t ByteChauvenet[LinhasChauvenet] = {0,  7,  14, 21, 27, 30, 37, 44,  51, 55,
+                                                         59, 62, 66, 69, 74, 85, 93, 115, 137};
 
 // Kolmogorov-Smirnov critical values in thousandths; columns 20 %, 15 %, 10 %, 5 %, 1 %.
 constexpr int LinhasKolmogorov = 26;
@@ -29,7 +29,7 @@ constexpr std::int16_t TabelaKolmogorov[LinhasKolmogorov][5] = {
 
 // Arley coefficients in thousandths; columns 10 %, 5 %, 1 %, 0.1 %.
 constexpr int LinhasArley = 40;
-constexpr int NArley[LinhasArley] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+constexpr int NArley[LinhasArley] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19,  20,
                                      21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 35, 40, 45, 50, 60, 70, 80, 90, 100, 120};
 constexpr std::int16_t TabelaArley[LinhasArley][4] = {
     {1397, 1409, 1414, 1414}, {1559, 1645, 1715, 1730}, {1611, 1757, 1918, 1982}, {1631, 1814, 2051, 2178},
@@ -66,8 +66,7 @@ constexpr std::uint8_t TabelaDurbinWatson[3][5][9][2] = {
 
 // First row whose n is at least the requested one; equal n gives the row, otherwise linear interpolation with the
 // previous row, and linear extrapolation from the last two rows past the end.
-template <typename Valor>
-long double Interpola(const int* ns, int linhas, int n, Valor valor) {
+template <typename Valor> long double Interpola(const int* ns, int linhas, int n, Valor valor) {
     if (n <= ns[0]) return valor(0);
     int i = 0;
     while (i < linhas && ns[i] < n) ++i;
@@ -91,8 +90,7 @@ long double CoeficienteChauvenet(int n) {
         if (n < 1) n = 1;
         return QuantilNormal(1.0L - 1.0L / (4.0L * n));
     }
-    return Interpola(NChauvenet, LinhasChauvenet, n,
-                     [](int i) { return (ByteChauvenet[i] + 165) / 100.0L; });
+    return Interpola(NChauvenet, LinhasChauvenet, n, [](int i) { return (ByteChauvenet[i] + 165) / 100.0L; });
 }
 
 int NivelKolmogorov(long double alfa) { return static_cast<int>(std::lround(alfa * 100)); }
@@ -133,18 +131,29 @@ namespace {
 
 long double LimiteDurbinWatson(int n, int regressores, long double nivel, int qual) {
     int faixa;
-    if (n == 0 || n > 80) faixa = 8;
-    else if (n < 16) faixa = 0;
-    else if (n <= 20) faixa = 1;
-    else if (n <= 25) faixa = 2;
-    else if (n <= 30) faixa = 3;
-    else if (n <= 40) faixa = 4;
-    else if (n <= 50) faixa = 5;
-    else if (n <= 60) faixa = 6;
-    else faixa = 7;
+    if (n == 0 || n > 80)
+        faixa = 8;
+    else if (n < 16)
+        faixa = 0;
+    else if (n <= 20)
+        faixa = 1;
+    else if (n <= 25)
+        faixa = 2;
+    else if (n <= 30)
+        faixa = 3;
+    else if (n <= 40)
+        faixa = 4;
+    else if (n <= 50)
+        faixa = 5;
+    else if (n <= 60)
+        faixa = 6;
+    else
+        faixa = 7;
     int linhaNivel = 2;
-    if (std::fabs(nivel - 0.01L) <= 1e-4L) linhaNivel = 0;
-    else if (std::fabs(nivel - 0.025L) <= 1e-4L) linhaNivel = 1;
+    if (std::fabs(nivel - 0.01L) <= 1e-4L)
+        linhaNivel = 0;
+    else if (std::fabs(nivel - 0.025L) <= 1e-4L)
+        linhaNivel = 1;
     if (regressores > 5) regressores = 5;
     if (regressores < 1) regressores = 1;
     return TabelaDurbinWatson[linhaNivel][regressores - 1][faixa][qual] / 100.0L;
@@ -338,8 +347,8 @@ long double ValorCriticoF(int v1, int v2, long double alfa) {
 }
 
 long double LogGama(long double x) {
-    static const long double c[6] = {76.18009172947146L,     -86.50532032941678L,    24.01409824083091L,
-                                     -1.231739572450155L,    0.001208650973866179L, -5.395239384953e-06L};
+    static const long double c[6] = {76.18009172947146L,  -86.50532032941678L,   24.01409824083091L,
+                                     -1.231739572450155L, 0.001208650973866179L, -5.395239384953e-06L};
     long double s = 1.000000000190015L;
     for (int j = 0; j < 6; ++j) s += c[j] / (x + j + 1);
     return std::log(2.5066282746310005L * s / x) - (x + 5.5L - (x + 0.5L) * std::log(x + 5.5L));
@@ -382,8 +391,7 @@ long double FracaoContinuaBeta(long double x, long double a, long double b) {
 long double BetaIncompleta(long double a, long double b, long double x) {
     if (x <= 0) return 0;
     if (x >= 1) return 1;
-    const long double bt =
-        std::exp(LogGama(a + b) - LogGama(a) - LogGama(b) + b * std::log(x) + a * std::log(1 - x));
+    const long double bt = std::exp(LogGama(a + b) - LogGama(a) - LogGama(b) + b * std::log(x) + a * std::log(1 - x));
     if (x < (b + 1) / (a + b + 2)) return bt * FracaoContinuaBeta(x, b, a) / b;
     return 1 - bt * FracaoContinuaBeta(1 - x, a, b) / a;
 }
@@ -415,8 +423,10 @@ long double QuantilF(int k, int n, long double p) {
     for (int i = 0; i < 4000 && 1 - DistribuicaoF(v2, v1, hi) > p; ++i) hi *= 2;
     for (int i = 0; i < 201 && hi - lo >= 1e-10L; ++i) {
         const long double meio = (lo + hi) / 2;
-        if (1 - DistribuicaoF(v2, v1, meio) > p) lo = meio;
-        else hi = meio;
+        if (1 - DistribuicaoF(v2, v1, meio) > p)
+            lo = meio;
+        else
+            hi = meio;
     }
     return (lo + hi) / 2;
 }

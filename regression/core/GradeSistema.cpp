@@ -6,8 +6,7 @@ tBotaoPergunta botao(int resultado, bool fator = false, bool ignorarSemAcento = 
     switch (resultado) {
     case rpCorrigirCelula: return {QStringLiteral("Corrigir célula"), resultado, 23};
     case rpRetirarLinha: return {QStringLiteral("Retirar linha e processar"), resultado, 28};
-    case rpRetirarLinhasComZero:
-        return {QStringLiteral("Retirar todas as linhas com zero e processar"), resultado, 31};
+    case rpRetirarLinhasComZero: return {QStringLiteral("Retirar todas as linhas com zero e processar"), resultado, 31};
     case rpRetirarVariavel:
         return {fator ? QStringLiteral("Retirar fator e processar") : QStringLiteral("Retirar variável e processar"),
                 resultado, 27};
@@ -24,57 +23,63 @@ const QString O_QUE = QStringLiteral("O que deseja fazer?");
 QStringList texto(int n) {
     switch (n) {
     case 1:
-        return {QStringLiteral("O valor da linha [xx_CAMPO_xx] da variável [[xx_CAMPO_xx] ] está em branco (sem dados).  "
-                               "Durante os cálculos, o Orvan Vivo considera células em branco como valor 0 (zero)."),
-                QStringLiteral("Esta é a variável dependente e normalmente, não faz sentido que a variável dependente "
-                               "assuma valor zero, além de impossibilitar transformações logarítmicas ou inversas para "
-                               "esta variável."),
-                QStringLiteral("É recomendável corrigir o valor da célula ou desconsiderar a linha antes de processar os "
-                               "dados."),
-                O_QUE};
+        return {
+            QStringLiteral("O valor da linha [xx_CAMPO_xx] da variável [[xx_CAMPO_xx] ] está em branco (sem dados).  "
+                           "Durante os cálculos, o Orvan Vivo considera células em branco como valor 0 (zero)."),
+            QStringLiteral("Esta é a variável dependente e normalmente, não faz sentido que a variável dependente "
+                           "assuma valor zero, além de impossibilitar transformações logarítmicas ou inversas para "
+                           "esta variável."),
+            QStringLiteral("É recomendável corrigir o valor da célula ou desconsiderar a linha antes de processar os "
+                           "dados."),
+            O_QUE};
     case 2:
-        return {QStringLiteral("O valor da linha [xx_CAMPO_xx] da variável [[xx_CAMPO_xx] ] está com valor zero."),
-                QStringLiteral("Normalmente, não faz sentido que a variável dependente assuma valor zero, além de "
-                               "impossibilitar transformações logarítmicas ou inversas para esta variável."),
-                QStringLiteral("É recomendável corrigir o valor da célula ou desconsiderar a linha antes de processar os "
-                               "dados."),
-                O_QUE};
+        return {
+            QStringLiteral("O valor da linha [xx_CAMPO_xx] da variável [[xx_CAMPO_xx] ] está com valor zero."),
+            QStringLiteral("Normalmente, não faz sentido que a variável dependente assuma valor zero, além de "
+                           "impossibilitar transformações logarítmicas ou inversas para esta variável."),
+            QStringLiteral("É recomendável corrigir o valor da célula ou desconsiderar a linha antes de processar os "
+                           "dados."),
+            O_QUE};
     case 3:
-        return {QStringLiteral("A célula da linha [xx_CAMPO_xx], da variável [[xx_CAMPO_xx]] está em branco (sem dados)."),
-                QStringLiteral("O Orvan Vivo considera células em branco como valor 0 (zero).  Pode ser que o valor zero "
-                               "não faça sentido nesta variável além de impossibilitar transformações logarítmicas ou "
-                               "inversas para esta variável."),
-                QStringLiteral("É recomendável corrigir o valor da célula, desconsiderar a linhaou colocar a variável "
-                               "como não usada."),
-                O_QUE};
+        return {
+            QStringLiteral("A célula da linha [xx_CAMPO_xx], da variável [[xx_CAMPO_xx]] está em branco (sem dados)."),
+            QStringLiteral("O Orvan Vivo considera células em branco como valor 0 (zero).  Pode ser que o valor zero "
+                           "não faça sentido nesta variável além de impossibilitar transformações logarítmicas ou "
+                           "inversas para esta variável."),
+            QStringLiteral("É recomendável corrigir o valor da célula, desconsiderar a linhaou colocar a variável "
+                           "como não usada."),
+            O_QUE};
     case 4:
-        return {QStringLiteral("O valor da linha [xx_CAMPO_xx] da variável [[xx_CAMPO_xx] ] está em branco (sem dados)."),
-                QStringLiteral("Durante os cálculos, o Orvan Vivo considera células em branco como valor 0 (zero)."),
-                QStringLiteral("Esta variável é o valor a avaliar.  Normalmente, não faz sentido que o valor a avaliar "
-                               "assuma valor zero em uma avaliação."),
-                QStringLiteral("É recomendável corrigir o valor da célula ou desconsiderar a linha antes de processar os "
-                               "dados."),
-                O_QUE};
+        return {
+            QStringLiteral("O valor da linha [xx_CAMPO_xx] da variável [[xx_CAMPO_xx] ] está em branco (sem dados)."),
+            QStringLiteral("Durante os cálculos, o Orvan Vivo considera células em branco como valor 0 (zero)."),
+            QStringLiteral("Esta variável é o valor a avaliar.  Normalmente, não faz sentido que o valor a avaliar "
+                           "assuma valor zero em uma avaliação."),
+            QStringLiteral("É recomendável corrigir o valor da célula ou desconsiderar a linha antes de processar os "
+                           "dados."),
+            O_QUE};
     case 5:
-        return {QStringLiteral("O valor da linha [xx_CAMPO_xx] da variável [[xx_CAMPO_xx]] está em branco (sem dados)."),
-                QStringLiteral("Durante os cálculos, o Orvan Vivo considera células em branco como valor 0 (zero)."),
-                QStringLiteral("Esta é um fator de homogeneização.  Normalmente, não faz sentido que a fatores de "
-                               "homogeneização assumam valor zero, porque isso fará com o que o valor homogeneizado seja "
-                               "zero (o que, normalmente, não faz sentido em uma avaliação)."),
-                QStringLiteral("É recomendável corrigir o valor da célula, desconsiderar a linhaou colocar o fator como "
-                               "não usado."),
-                O_QUE};
+        return {
+            QStringLiteral("O valor da linha [xx_CAMPO_xx] da variável [[xx_CAMPO_xx]] está em branco (sem dados)."),
+            QStringLiteral("Durante os cálculos, o Orvan Vivo considera células em branco como valor 0 (zero)."),
+            QStringLiteral("Esta é um fator de homogeneização.  Normalmente, não faz sentido que a fatores de "
+                           "homogeneização assumam valor zero, porque isso fará com o que o valor homogeneizado seja "
+                           "zero (o que, normalmente, não faz sentido em uma avaliação)."),
+            QStringLiteral("É recomendável corrigir o valor da célula, desconsiderar a linhaou colocar o fator como "
+                           "não usado."),
+            O_QUE};
     case 6:
         return {QStringLiteral("O valor da linha [xx_CAMPO_xx] da variável [[xx_CAMPO_xx] ] está com valor zero."),
                 QStringLiteral("Normalmente, não faz sentido em uma avaliação."),
                 QStringLiteral("É recomendável corrigir o valor da célulaou desconsiderar a linha."), O_QUE};
     case 7:
-        return {QStringLiteral("O valor da linha [xx_CAMPO_xx] da variável [[xx_CAMPO_xx] ] é inválido."),
-                QStringLiteral("Esta é a variável dependente.  Este valor inválido fará com que todos os modelos que usam "
-                               "esta variável sejam matematicamente inválidos ou estatisticamente incorretos."),
-                QStringLiteral("É recomendável corrigir o valor da célula ou desconsiderar a linha antes de processar os "
-                               "dados."),
-                O_QUE};
+        return {
+            QStringLiteral("O valor da linha [xx_CAMPO_xx] da variável [[xx_CAMPO_xx] ] é inválido."),
+            QStringLiteral("Esta é a variável dependente.  Este valor inválido fará com que todos os modelos que usam "
+                           "esta variável sejam matematicamente inválidos ou estatisticamente incorretos."),
+            QStringLiteral("É recomendável corrigir o valor da célula ou desconsiderar a linha antes de processar os "
+                           "dados."),
+            O_QUE};
     case 8:
         return {QStringLiteral("O valor da linha [xx_CAMPO_xx] da variável [[xx_CAMPO_xx]] é inválido e fará com que "
                                "todos os modelos que usarem esta variável sejam matematicamente inválidos ou "
@@ -90,12 +95,13 @@ QStringList texto(int n) {
                                "dados."),
                 O_QUE};
     case 10:
-        return {QStringLiteral("O valor da linha [xx_CAMPO_xx] do fator de homogeneização [[xx_CAMPO_xx]] é inválido e "
-                               "fará com que todos os cálculos que usarem este fator serão matematicamente inválidos ou "
-                               "estatisticamente incorretos."),
-                QStringLiteral("É recomendável corrigir o valor da célula, desconsiderar a linhaou colocar o fator como "
-                               "não usado."),
-                O_QUE};
+        return {
+            QStringLiteral("O valor da linha [xx_CAMPO_xx] do fator de homogeneização [[xx_CAMPO_xx]] é inválido e "
+                           "fará com que todos os cálculos que usarem este fator serão matematicamente inválidos ou "
+                           "estatisticamente incorretos."),
+            QStringLiteral("É recomendável corrigir o valor da célula, desconsiderar a linhaou colocar o fator como "
+                           "não usado."),
+            O_QUE};
     default:
         return {QStringLiteral("O valor da linha [xx_CAMPO_xx] da variável [[xx_CAMPO_xx]] é inválido e fará com que "
                                "todos os cálculos que usarem esta variável sejam matematicamente inválidos ou "
@@ -135,17 +141,17 @@ tPerguntaSistema PerguntaCelulaVazia(int modo, bool dependente, bool fator, bool
     if (dependente)
         return monta(QStringLiteral(" Célula do valor a avaliar em branco "), {c, l, i, p, x}, 4, true, false, false);
     if (fator)
-        return monta(QStringLiteral(" Célula de fator de homogeneização em branco "), {c, l, v, i, p, x}, 5, false, true,
-                     false);
+        return monta(QStringLiteral(" Célula de fator de homogeneização em branco "), {c, l, v, i, p, x}, 5, false,
+                     true, false);
     return monta(QStringLiteral(" Célula da variável em branco "), {c, l, v, i, p, x}, 6, false, false, false);
 }
 
 tPerguntaSistema PerguntaCelulaInvalida(int modo, bool dependente, bool fator) {
-    const int c = rpCorrigirCelula, l = rpRetirarLinha, v = rpRetirarVariavel, p = rpProcessarComoEsta,
-              x = rpCancelar;
+    const int c = rpCorrigirCelula, l = rpRetirarLinha, v = rpRetirarVariavel, p = rpProcessarComoEsta, x = rpCancelar;
     if (modo != 1) {
         if (dependente)
-            return monta(QStringLiteral(" Célula da variável dependente inválida "), {c, l, p, x}, 7, true, false, false);
+            return monta(QStringLiteral(" Célula da variável dependente inválida "), {c, l, p, x}, 7, true, false,
+                         false);
         return monta(QStringLiteral(" Célula da variável independente inválida "), {c, l, v, p, x}, 8, false, false,
                      false);
     }

@@ -77,7 +77,7 @@ public:
 
 private:
     int m = 0;
-    int passoNulo = -1;          // the step whose pivot was zero, -1 when none
+    int passoNulo = -1;            // the step whose pivot was zero, -1 when none
     long double C[Maximo][Maximo]; // the reduced block, C[a][k] as the block solve holds it
     long double M[Maximo][Maximo]; // M[j][a]: the multiplier of row a at step j
 };

@@ -21,13 +21,17 @@ QString FraseDoAvaliando(const tDescricaoDoAvaliando& d, const QString& D, int D
     const QString& O = d.NomeDoObjeto;
     QString P = O.isEmpty() ? QStringLiteral("do bem") : "d" + Artigo(d.GeneroDoObjeto) + " " + O;
     QString s = QStringLiteral("Os cálculos estatísticos fornecerão ") + D + " " + P + ".  ";
-    if (!d.UnidadeDaDependente.isEmpty()) s += D + " foi informado em " + d.UnidadeDaDependente + ".\r\n";
-    else s += QStringLiteral("\r\n");
+    if (!d.UnidadeDaDependente.isEmpty())
+        s += D + " foi informado em " + d.UnidadeDaDependente + ".\r\n";
+    else
+        s += QStringLiteral("\r\n");
     const QString& M = d.NomeDoMultiplicador;
     if (!M.isEmpty()) {
         QString V;
-        if (d.ValorDoMultiplicador != 0) RealParaTextoMascara(false, Decimais, V, d.ValorDoMultiplicador);
-        else V = QStringLiteral("(valor a informar)");
+        if (d.ValorDoMultiplicador != 0)
+            RealParaTextoMascara(false, Decimais, V, d.ValorDoMultiplicador);
+        else
+            V = QStringLiteral("(valor a informar)");
         QString U = d.UnidadeDoMultiplicador.trimmed().isEmpty() ? QStringLiteral(" ") : d.UnidadeDoMultiplicador;
         s += "O " + D + " " + P + QStringLiteral(" será multiplicado por ") + V + U + " d" +
              Artigo(d.GeneroDoMultiplicador) + " " + M + " " + P + ". ";
@@ -102,12 +106,11 @@ int MontaGradeDoAvaliando(TGridOrvanDados& a, TGridOrvanDados& g, bool OcultarNa
         nomes << a.Celula(c, 0);
     }
     if (Alfabetica)
-        std::stable_sort(nomes.begin(), nomes.end(),
-                         [](const QString& x, const QString& y) {
-                             // Accents do not move a name away from its letter.
-                             int c = NormalizaTextoDeOpcao(x).compare(NormalizaTextoDeOpcao(y));
-                             return c != 0 ? c < 0 : x.compare(y, Qt::CaseInsensitive) < 0;
-                         });
+        std::stable_sort(nomes.begin(), nomes.end(), [](const QString& x, const QString& y) {
+            // Accents do not move a name away from its letter.
+            int c = NormalizaTextoDeOpcao(x).compare(NormalizaTextoDeOpcao(y));
+            return c != 0 ? c < 0 : x.compare(y, Qt::CaseInsensitive) < 0;
+        });
     int d = 0;
     for (const QString& nome : nomes) {
         int origem = IndiceDaVariavelPeloNome(a, nome);
@@ -125,8 +128,10 @@ int MontaGradeDoAvaliando(TGridOrvanDados& a, TGridOrvanDados& g, bool OcultarNa
         ValorDaLista(&CaracteristicasDoAvaliando, nome, valor);
         g.DefineCelula(d, 1, valor);
         // The editor follows the variable's kind, with the source column's settings; equations get none.
-        if (v->Tipo != tvEquacao) g.ConfiguraEditorDaColuna(d, *g.VariavelDaColuna(d));
-        else g.LiberaEditor(d);
+        if (v->Tipo != tvEquacao)
+            g.ConfiguraEditorDaColuna(d, *g.VariavelDaColuna(d));
+        else
+            g.LiberaEditor(d);
         if (tEditorCelula* fonte = a.EditorColuna(origem); fonte && g.EditorColuna(d)) {
             g.EditorColuna(d)->PontosDeMilhar = fonte->PontosDeMilhar;
             g.EditorColuna(d)->CasasDecimais = fonte->CasasDecimais;

@@ -22,8 +22,7 @@ bool ArmazenaDescricao(tDescricaoDoAvaliando& Destino, const tDescricaoDoAvalian
 // Builds the appraisal grid (two rows) from the sample grid: one column per variable of the sample, but the
 // dependent one, in sheet order or alphabetical, the unused ones left out when asked; row 1 takes the values
 // of CaracteristicasDoAvaliando. Returns the number of data columns.
-int MontaGradeDoAvaliando(TGridOrvanDados& Amostra, TGridOrvanDados& Avaliando, bool OcultarNaoUsadas,
-                          bool Alfabetica);
+int MontaGradeDoAvaliando(TGridOrvanDados& Amostra, TGridOrvanDados& Avaliando, bool OcultarNaoUsadas, bool Alfabetica);
 // Frees the appraisal grid's variables and editors and empties its data cells.
 void LimpaColunasDoAvaliando(TGridOrvanDados& Avaliando);
 // One line per data column: title, "¨", row-1 text.

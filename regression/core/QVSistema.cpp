@@ -484,7 +484,8 @@ void TSistema::PontosMediosDosExtremos(std::vector<long double>& valores) const 
 void TSistema::MediasDasVariaveis(std::vector<long double>& valores) const {
     valores.assign(NumeroDeVariaveis, 0);
     if (!ExtremosDasColunas) return;
-    for (int j = 1; j <= NumeroDeVariaveis; ++j) valores[j - 1] = (*ExtremosDasColunas)[Modelo.Colunas[j] - 1].MediaOriginal;
+    for (int j = 1; j <= NumeroDeVariaveis; ++j)
+        valores[j - 1] = (*ExtremosDasColunas)[Modelo.Colunas[j] - 1].MediaOriginal;
 }
 
 void TSistema::LeValoresDoAvaliando(std::vector<long double>& valores) const {

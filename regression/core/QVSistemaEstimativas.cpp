@@ -84,13 +84,13 @@ void TSistema::IntervaloDeConfiancaMediana(std::int32_t i, long double confianca
     intervalo(i, confianca, 0, estimativa, A, B);
 }
 
-void TSistema::IntervaloDeConfiancaMedia(std::int32_t i, long double confianca, long double& estimativa,
-                                         long double& A, long double& B) const {
+void TSistema::IntervaloDeConfiancaMedia(std::int32_t i, long double confianca, long double& estimativa, long double& A,
+                                         long double& B) const {
     intervalo(i, confianca, Variancia() / 2, estimativa, A, B);
 }
 
-void TSistema::IntervaloDeConfiancaModa(std::int32_t i, long double confianca, long double& estimativa,
-                                        long double& A, long double& B) const {
+void TSistema::IntervaloDeConfiancaModa(std::int32_t i, long double confianca, long double& estimativa, long double& A,
+                                        long double& B) const {
     intervalo(i, confianca, -Variancia(), estimativa, A, B);
 }
 

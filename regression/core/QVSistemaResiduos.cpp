@@ -179,7 +179,8 @@ long double TSistema::KolmogorovD() const {
     long double D = 0;
     for (int p = 1; p <= n; ++p) {
         const long double F = DistribuicaoNormal(ResiduoPadronizadoOrdenado(p));
-        D = std::max({D, std::fabs(F - static_cast<long double>(p - 1) / n), std::fabs(F - static_cast<long double>(p) / n)});
+        D = std::max(
+            {D, std::fabs(F - static_cast<long double>(p - 1) / n), std::fabs(F - static_cast<long double>(p) / n)});
     }
     return D;
 }
@@ -380,8 +381,9 @@ void TSistema::SaneiaAmostra(int metodo, long double parametro) {
         QString regra;
         TextoDoCriterioDeSaneamento(regra);
         Interacao->InformaProgresso(
-            (ModalidadeDoSistema() == 0 ? QStringLiteral("Método de saneamento:\r\n• Elemento amostral com resíduo que exceda ")
-                                        : QStringLiteral("Método de saneamento:\r\n• Elemento amostral que exceda ")) +
+            (ModalidadeDoSistema() == 0
+                 ? QStringLiteral("Método de saneamento:\r\n• Elemento amostral com resíduo que exceda ")
+                 : QStringLiteral("Método de saneamento:\r\n• Elemento amostral que exceda ")) +
             regra);
     }
     auto avanca = [&] {

@@ -67,8 +67,10 @@ void TSistema::LevantaStatusDasVariaveis() {
             for (int e = 0; e < C; ++e) {
                 tStatusVar& s = StatusDasVariaveis[e];
                 if (s.Coluna == 0 || s.Nome != nome) continue;
-                if (s.Equacao) percorre(s.Coluna);
-                else s.UsadaEmEquacao = 1;
+                if (s.Equacao)
+                    percorre(s.Coluna);
+                else
+                    s.UsadaEmEquacao = 1;
                 break;
             }
             inicio = fecha + 1;

@@ -18,68 +18,46 @@ tRegCriterios CriteriosAtivos = [] {
 
 namespace criterios {
 namespace {
-QString& pasta()
-{
+QString& pasta() {
     static QString p;
     return p;
 }
-std::function<int()>& leitorModalidade()
-{
+std::function<int()>& leitorModalidade() {
     static std::function<int()> f;
     return f;
 }
-std::function<void(const QString&)>& aviso()
-{
+std::function<void(const QString&)>& aviso() {
     static std::function<void(const QString&)> f;
     return f;
 }
 } // namespace
 
-QString PastaDasTabelas()
-{
+QString PastaDasTabelas() {
     QString p = pasta();
-    if (p.isEmpty())
-        p = CaminhoDoPrograma;
-    if (p.isEmpty())
-        p = QCoreApplication::applicationDirPath();
-    if (!p.endsWith(QLatin1Char('/')))
-        p += QLatin1Char('/');
+    if (p.isEmpty()) p = CaminhoDoPrograma;
+    if (p.isEmpty()) p = QCoreApplication::applicationDirPath();
+    if (!p.endsWith(QLatin1Char('/'))) p += QLatin1Char('/');
     return p;
 }
 
-void DefinePastaDasTabelas(const QString& novaPasta)
-{
-    pasta() = novaPasta;
-}
+void DefinePastaDasTabelas(const QString& novaPasta) { pasta() = novaPasta; }
 
-void DefineLeitorDaModalidade(std::function<int()> leitor)
-{
-    leitorModalidade() = std::move(leitor);
-}
+void DefineLeitorDaModalidade(std::function<int()> leitor) { leitorModalidade() = std::move(leitor); }
 
-int ModalidadeAtual()
-{
-    if (leitorModalidade())
-        return leitorModalidade()();
+int ModalidadeAtual() {
+    if (leitorModalidade()) return leitorModalidade()();
     return ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0;
 }
 
-void DefineAvisoDeErro(std::function<void(const QString&)> novoAviso)
-{
-    aviso() = std::move(novoAviso);
+void DefineAvisoDeErro(std::function<void(const QString&)> novoAviso) { aviso() = std::move(novoAviso); }
+
+void AvisaErro(const QString& texto) {
+    if (aviso()) aviso()(texto);
 }
 
-void AvisaErro(const QString& texto)
-{
-    if (aviso())
-        aviso()(texto);
-}
-
-QString CaminhoNaPasta(const QString& arquivo)
-{
+QString CaminhoNaPasta(const QString& arquivo) {
     // Table names match without regard to letter case, as on the system the tables come from.
-    if (arquivo.contains(QLatin1Char('/')))
-        return LocalizaArquivo(arquivo);
+    if (arquivo.contains(QLatin1Char('/'))) return LocalizaArquivo(arquivo);
     return LocalizaArquivo(PastaDasTabelas() + arquivo);
 }
 } // namespace criterios
@@ -89,48 +67,35 @@ namespace {
 const QString kGeral = QStringLiteral("Geral");
 const QString kAutenticacao = QStringLiteral("Autenticação");
 
-bool modoDescritivo()
-{
-    return criterios::ModalidadeAtual() == 1;
-}
+bool modoDescritivo() { return criterios::ModalidadeAtual() == 1; }
 
 // Fixed-point text with the program's decimal comma and no thousands separators.
-QString textoFixo(double valor, int decimais)
-{
+QString textoFixo(double valor, int decimais) {
     char memoria[400];
     const auto r = std::to_chars(memoria, memoria + sizeof memoria, valor, std::chars_format::fixed, decimais);
-    if (r.ec != std::errc())
-        return QString();
+    if (r.ec != std::errc()) return QString();
     QString texto = QString::fromLatin1(memoria, int(r.ptr - memoria));
     texto.replace(QLatin1Char('.'), QLatin1Char(','));
-    if (texto == QLatin1String("-0"))
-        texto = QStringLiteral("0");
+    if (texto == QLatin1String("-0")) texto = QStringLiteral("0");
     return texto;
 }
 
 // Comparison that ignores the case of unaccented letters only.
-bool iguaisSemCaixaAscii(const QString& a, const QString& b)
-{
-    if (a.size() != b.size())
-        return false;
+bool iguaisSemCaixaAscii(const QString& a, const QString& b) {
+    if (a.size() != b.size()) return false;
     for (int i = 0; i < a.size(); ++i) {
         char16_t x = a[i].unicode(), y = b[i].unicode();
-        if (x >= u'a' && x <= u'z')
-            x = char16_t(x - 32);
-        if (y >= u'a' && y <= u'z')
-            y = char16_t(y - 32);
-        if (x != y)
-            return false;
+        if (x >= u'a' && x <= u'z') x = char16_t(x - 32);
+        if (y >= u'a' && y <= u'z') y = char16_t(y - 32);
+        if (x != y) return false;
     }
     return true;
 }
 
-QString comExtensaoForcada(const QString& arquivo)
-{
+QString comExtensaoForcada(const QString& arquivo) {
     const int barra = arquivo.lastIndexOf(QLatin1Char('/'));
     const int ponto = arquivo.lastIndexOf(QLatin1Char('.'));
-    if (ponto <= barra)
-        return arquivo + QStringLiteral(".NRM");
+    if (ponto <= barra) return arquivo + QStringLiteral(".NRM");
     const QString extensao = arquivo.mid(ponto + 1);
     if (extensao.compare(QLatin1String("NRM"), Qt::CaseInsensitive) == 0 ||
         extensao.compare(QLatin1String("NRI"), Qt::CaseInsensitive) == 0)
@@ -140,8 +105,7 @@ QString comExtensaoForcada(const QString& arquivo)
 
 } // namespace
 
-void CriteriosPadrao(tRegCriterios& c)
-{
+void CriteriosPadrao(tRegCriterios& c) {
     c = tRegCriterios{};
     c.Dcr = QStringLiteral("Configuração Padrão");
     c.stcc = 0.2;
@@ -184,13 +148,10 @@ void CriteriosPadrao(tRegCriterios& c)
     c.Mcn_NSD = 10;
 }
 
-bool LeTabelaDeCriterios(tRegCriterios& c, const QString& arquivo)
-{
-    if (arquivo.isEmpty())
-        return false;
+bool LeTabelaDeCriterios(tRegCriterios& c, const QString& arquivo) {
+    if (arquivo.isEmpty()) return false;
     TArquivoIniCriterios ini(criterios::CaminhoNaPasta(arquivo));
-    if (!ini.Carrega())
-        return false;
+    if (!ini.Carrega()) return false;
     c = tRegCriterios{};
     const QString& g = kGeral;
     auto real = [&](const char* chave, double padrao) { return ini.LeReal(g, QLatin1String(chave), padrao); };
@@ -201,8 +162,7 @@ bool LeTabelaDeCriterios(tRegCriterios& c, const QString& arquivo)
     // Older tables hold thirteen values as whole numbers of hundredths, thousandths or tenths.
     const bool formaReal = ini.LeBooleano(g, QStringLiteral("SigFl"), false);
     auto antigo = [&](const char* chave, double padraoReal, int padraoAntigo, double escala) {
-        if (formaReal)
-            return real(chave, padraoReal);
+        if (formaReal) return real(chave, padraoReal);
         return ini.LeInteiro(g, QLatin1String(chave), padraoAntigo) * escala;
     };
 
@@ -281,8 +241,7 @@ bool LeTabelaDeCriterios(tRegCriterios& c, const QString& arquivo)
     return true;
 }
 
-void GravaTabelaDeCriterios(const QString& arquivo, const QString& descricao, const tRegCriterios& c)
-{
+void GravaTabelaDeCriterios(const QString& arquivo, const QString& descricao, const tRegCriterios& c) {
     const QString nome = comExtensaoForcada(arquivo);
     const QString caminho = criterios::CaminhoNaPasta(nome);
     TArquivoIniCriterios ini(caminho);
@@ -389,26 +348,19 @@ void GravaTabelaDeCriterios(const QString& arquivo, const QString& descricao, co
     }
 }
 
-void NomeTabelaSemNorma(QString& texto)
-{
-    texto = modoDescritivo()
-                ? QStringLiteral("Significâncias, confianças e critérios sem norma associada (D)")
-                : QStringLiteral("Significâncias, confianças e critérios sem norma associada (I)");
+void NomeTabelaSemNorma(QString& texto) {
+    texto = modoDescritivo() ? QStringLiteral("Significâncias, confianças e critérios sem norma associada (D)")
+                             : QStringLiteral("Significâncias, confianças e critérios sem norma associada (I)");
 }
 
-void NomeTabelaPadraoDeCriterios(QString& texto)
-{
+void NomeTabelaPadraoDeCriterios(QString& texto) {
     texto = modoDescritivo() ? QStringLiteral("Significâncias, confianças e critérios (D).NRI")
                              : QStringLiteral("Significâncias, confianças e critérios (I).NRI");
 }
 
-void IdDaModalidade(QString& texto)
-{
-    texto = modoDescritivo() ? QStringLiteral("IID") : QStringLiteral("III");
-}
+void IdDaModalidade(QString& texto) { texto = modoDescritivo() ? QStringLiteral("IID") : QStringLiteral("III"); }
 
-void GravaTabelasSemNorma()
-{
+void GravaTabelasSemNorma() {
     QString semNorma, padrao;
     NomeTabelaSemNorma(semNorma);
     NomeTabelaPadraoDeCriterios(padrao);
@@ -417,18 +369,14 @@ void GravaTabelasSemNorma()
     GravaTabelaDeCriterios(padrao, semNorma, copia);
 }
 
-void LeDescricaoDaTabela(const QString& caminho, QString& descricao)
-{
+void LeDescricaoDaTabela(const QString& caminho, QString& descricao) {
     descricao.clear();
-    if (caminho.isEmpty())
-        return;
+    if (caminho.isEmpty()) return;
     TArquivoIniCriterios ini(criterios::CaminhoNaPasta(caminho));
-    if (ini.Carrega())
-        descricao = ini.LeTexto(kGeral, QStringLiteral("Dcr"), QString());
+    if (ini.Carrega()) descricao = ini.LeTexto(kGeral, QStringLiteral("Dcr"), QString());
 }
 
-void LocalizaTabelaPelaDescricao(const QString& descricao, QString& arquivo)
-{
+void LocalizaTabelaPelaDescricao(const QString& descricao, QString& arquivo) {
     arquivo.clear();
     const QString pasta = criterios::PastaDasTabelas();
     for (const QString& nome : ArquivosDeCriterios(pasta)) {
@@ -441,31 +389,20 @@ void LocalizaTabelaPelaDescricao(const QString& descricao, QString& arquivo)
     }
 }
 
-void GravaDescricaoDaTabela(const QString& arquivo, const QString& descricao)
-{
+void GravaDescricaoDaTabela(const QString& arquivo, const QString& descricao) {
     TArquivoIniCriterios ini(criterios::CaminhoNaPasta(arquivo));
     ini.Carrega();
     ini.GravaTexto(kGeral, QStringLiteral("Dcr"), descricao);
     ini.Salva();
 }
 
-void TextoDoCriterioDeSaneamento(QString& texto)
-{
+void TextoDoCriterioDeSaneamento(QString& texto) {
     const tRegCriterios& c = CriteriosAtivos;
     switch (c.critSan) {
-    case 0:
-        texto = QStringLiteral("±") + textoFixo(c.parmSanDPadrao, 2) + QStringLiteral("× desvio padrão");
-        break;
-    case 1:
-        texto = QStringLiteral("±") + textoFixo(c.parmSanMedia, 2) + QStringLiteral("% da média");
-        break;
-    case 2:
-        texto = QStringLiteral("± Valor Cahuvenet × desvio padrão");
-        break;
-    case 3:
-        texto = QStringLiteral("Arley,significancia ") + textoFixo(c.parmSanArley, 0) + QStringLiteral("%");
-        break;
-    default:
-        texto.clear();
+    case 0: texto = QStringLiteral("±") + textoFixo(c.parmSanDPadrao, 2) + QStringLiteral("× desvio padrão"); break;
+    case 1: texto = QStringLiteral("±") + textoFixo(c.parmSanMedia, 2) + QStringLiteral("% da média"); break;
+    case 2: texto = QStringLiteral("± Valor Cahuvenet × desvio padrão"); break;
+    case 3: texto = QStringLiteral("Arley,significancia ") + textoFixo(c.parmSanArley, 0) + QStringLiteral("%"); break;
+    default: texto.clear();
     }
 }

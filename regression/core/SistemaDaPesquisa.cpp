@@ -8,20 +8,17 @@
 
 TSistemaDaPesquisa::TSistemaDaPesquisa(TSistema& sistema, bool rapido) : Rapido(rapido), sistema(sistema) {}
 
-void TSistemaDaPesquisa::LimpaSaneamento()
-{
+void TSistemaDaPesquisa::LimpaSaneamento() {
     esqueceMatriz();
     sistema.LimpaSaneamento();
 }
 
-void TSistemaDaPesquisa::esqueceMatriz()
-{
+void TSistemaDaPesquisa::esqueceMatriz() {
     xtxGuardada = false;
     eliminacaoValida = false;
 }
 
-bool TSistemaDaPesquisa::LeDadosDaPlanilha()
-{
+bool TSistemaDaPesquisa::LeDadosDaPlanilha() {
     const bool ok = sistema.LeDadosDaPlanilha();
     somas.Limpa();
     esqueceMatriz();
@@ -34,8 +31,7 @@ bool TSistemaDaPesquisa::LeDadosDaPlanilha()
             s.TransformaColuna(coluna, codigo);
             const uint8_t erro = ::ErroMatematico;
             ::LimpaErroMatematico();
-            if (erro)
-                return erro;
+            if (erro) return erro;
             valores.resize(size_t(s.NumeroDeAmostragens));
             for (int i = 1; i <= s.NumeroDeAmostragens; ++i)
                 valores[size_t(i - 1)] = s.DadosTransformados(coluna, s.LinhasUsadas[i]);
@@ -45,43 +41,35 @@ bool TSistemaDaPesquisa::LeDadosDaPlanilha()
     return ok;
 }
 
-void TSistemaDaPesquisa::DefineModelo(const std::vector<uint16_t>& colunas, const std::vector<uint8_t>& codigos)
-{
+void TSistemaDaPesquisa::DefineModelo(const std::vector<uint16_t>& colunas, const std::vector<uint8_t>& codigos) {
     const size_t k = std::min<size_t>(colunas.size(), 200);
     for (size_t j = 0; j < k; ++j) {
         sistema.Modelo.Colunas[j + 1] = colunas[j];
         sistema.Modelo.Transformacoes[j + 1] = codigos[j];
     }
-    if (k < 200)
-        sistema.Modelo.Colunas[k + 1] = 0;
+    if (k < 200) sistema.Modelo.Colunas[k + 1] = 0;
     sincronizado = !Rapido;
 }
 
 // The build of the normal equations with its checks, the sums taken from the search's table.
-bool TSistemaDaPesquisa::montaRapido()
-{
+bool TSistemaDaPesquisa::montaRapido() {
     TSistema& s = sistema;
     ::LimpaErroMatematico();
     int k = 0;
-    while (k < 200 && s.Modelo.Colunas[k + 1] != 0)
-        ++k;
+    while (k < 200 && s.Modelo.Colunas[k + 1] != 0) ++k;
     s.NumeroDeVariaveis = uint16_t(k);
     // The storage of the last candidate is kept when the size matches: its values are all written below.
     if (s.XtX.Linhas != k || s.XtX.Colunas != k || (k > 0 && !s.XtX.Linha)) {
         CriaMatriz(uint16_t(k), uint16_t(k), s.XtX);
         esqueceMatriz();
     }
-    if (s.XtY.Tamanho != k || (k > 0 && !s.XtY.Valores))
-        CriaVetor(uint16_t(k), s.XtY);
+    if (s.XtY.Tamanho != k || (k > 0 && !s.XtY.Valores)) CriaVetor(uint16_t(k), s.XtY);
     if (s.Modelo.Coeficientes.Tamanho != k || (k > 0 && !s.Modelo.Coeficientes.Valores))
         CriaVetor(uint16_t(k), s.Modelo.Coeficientes);
+    for (int j = 1; j <= k; ++j) s.Modelo.Coeficientes[j] = 0;
+    if (k == 0) return false;
     for (int j = 1; j <= k; ++j)
-        s.Modelo.Coeficientes[j] = 0;
-    if (k == 0)
-        return false;
-    for (int j = 1; j <= k; ++j)
-        if (s.Modelo.Colunas[j] > s.Dados.Linhas)
-            return false;
+        if (s.Modelo.Colunas[j] > s.Dados.Linhas) return false;
     const uint16_t* colunas = &s.Modelo.Colunas[1];
     const uint8_t* codigos = &s.Modelo.Transformacoes[1];
     // Against the model whose XtX the system holds: which regressors changed. None changed: XtX stays and only
@@ -99,9 +87,9 @@ bool TSistemaDaPesquisa::montaRapido()
     }
     const bool mesmaMatriz = mesmoTamanho && quantasAlteradas == 0;
     long double sq = 0;
-    const uint8_t erro = mesmaMatriz ? somas.MontaDependente(colunas, codigos, k, xty, sq)
-                                     : somas.Monta(colunas, codigos, k, s.XtX.Linha, mesmoTamanho ? alteradas : nullptr,
-                                                   xty, sq);
+    const uint8_t erro =
+        mesmaMatriz ? somas.MontaDependente(colunas, codigos, k, xty, sq)
+                    : somas.Monta(colunas, codigos, k, s.XtX.Linha, mesmoTamanho ? alteradas : nullptr, xty, sq);
     if (erro) {
         ::ErroMatematico = erro;
         return false;
@@ -112,8 +100,7 @@ bool TSistemaDaPesquisa::montaRapido()
         const bool tudo = !mesmoTamanho || !xtxFinita;
         for (int a = 0; a < k && finita; ++a)
             for (int b = 0; b < k && finita; ++b)
-                if (tudo || alteradas[a] || alteradas[b])
-                    finita = std::isfinite(s.XtX.Linha[a][b]);
+                if (tudo || alteradas[a] || alteradas[b]) finita = std::isfinite(s.XtX.Linha[a][b]);
         xtxGuardada = true;
         xtxFinita = finita;
         kGuardado = k;
@@ -132,139 +119,94 @@ bool TSistemaDaPesquisa::montaRapido()
         s.XtY[a] = xty[size_t(a - 1)];
         finito = finito && std::isfinite(s.XtY[a]);
     }
-    if (!finito)
-        ::ErroMatematico = 2;
+    if (!finito) ::ErroMatematico = 2;
     const bool ok = ::ErroMatematico == 0;
     ::LimpaErroMatematico();
     return ok;
 }
 
-bool TSistemaDaPesquisa::MontaEquacoesNormais()
-{
-    return Rapido ? montaRapido() : sistema.MontaEquacoesNormais(false);
-}
+bool TSistemaDaPesquisa::MontaEquacoesNormais() { return Rapido ? montaRapido() : sistema.MontaEquacoesNormais(false); }
 
-void TSistemaDaPesquisa::sincroniza()
-{
-    if (sincronizado)
-        return;
+void TSistemaDaPesquisa::sincroniza() {
+    if (sincronizado) return;
     sistema.AtualizaTransformacoes();
     sincronizado = true;
 }
 
-bool TSistemaDaPesquisa::ResolveEquacoesNormais()
-{
+bool TSistemaDaPesquisa::ResolveEquacoesNormais() {
     TSistema& s = sistema;
     const int m = s.NumeroDeVariaveis;
     if (!Rapido || !xtxGuardada || m < 1 || m > tEliminacaoGauss::Maximo || m != kGuardado || s.XtX.Linhas != m ||
         s.XtX.Colunas != m || s.XtY.Tamanho < m || s.Modelo.Coeficientes.Tamanho != m)
         return s.ResolveEquacoesNormais();
-    if (!eliminacaoValida && !(eliminacaoValida = eliminacao.Elimina(s.XtX)))
-        return s.ResolveEquacoesNormais();
+    if (!eliminacaoValida && !(eliminacaoValida = eliminacao.Elimina(s.XtX))) return s.ResolveEquacoesNormais();
     return eliminacao.Resolve(s.XtY.Valores, s.Modelo.Coeficientes);
 }
 
-bool TSistemaDaPesquisa::CalculaEstatisticas()
-{
-    return sistema.CalculaEstatisticas();
-}
+bool TSistemaDaPesquisa::CalculaEstatisticas() { return sistema.CalculaEstatisticas(); }
 
-void TSistemaDaPesquisa::CalculaResiduos()
-{
+void TSistemaDaPesquisa::CalculaResiduos() {
     sincroniza();
     sistema.CalculaResiduos();
 }
 
-int TSistemaDaPesquisa::ContaOutliers()
-{
+int TSistemaDaPesquisa::ContaOutliers() {
     sincroniza();
     sistema.ContaOutliers();
     return sistema.NumeroDeOutliers;
 }
 
-void TSistemaDaPesquisa::OrdenaResiduos()
-{
+void TSistemaDaPesquisa::OrdenaResiduos() {
     sincroniza();
     sistema.OrdenaResiduos();
 }
 
-bool TSistemaDaPesquisa::TesteKolmogorov(long double significancia)
-{
+bool TSistemaDaPesquisa::TesteKolmogorov(long double significancia) {
     sincroniza();
     return sistema.TesteKolmogorov(significancia);
 }
 
-int TSistemaDaPesquisa::RegressoresSignificativos(long double significancia)
-{
+int TSistemaDaPesquisa::RegressoresSignificativos(long double significancia) {
     sincroniza();
     return sistema.RegressoresSignificativos(significancia);
 }
 
-long double TSistemaDaPesquisa::R() const
-{
-    return sistema.R;
-}
+long double TSistemaDaPesquisa::R() const { return sistema.R; }
 
-long double TSistemaDaPesquisa::FCalculado() const
-{
-    return sistema.FCalculado;
-}
+long double TSistemaDaPesquisa::FCalculado() const { return sistema.FCalculado; }
 
-long double TSistemaDaPesquisa::FCritico() const
-{
-    return sistema.FCritico;
-}
+long double TSistemaDaPesquisa::FCritico() const { return sistema.FCritico; }
 
-long double TSistemaDaPesquisa::R2Ajustado()
-{
-    return sistema.R2Ajustado();
-}
+long double TSistemaDaPesquisa::R2Ajustado() { return sistema.R2Ajustado(); }
 
-long double TSistemaDaPesquisa::AmplitudeRelativaMediana()
-{
+long double TSistemaDaPesquisa::AmplitudeRelativaMediana() {
     sincroniza();
     return sistema.AmplitudeRelativaMediana();
 }
 
-long double TSistemaDaPesquisa::CalculaAmplitudeRelativaMediana(long double& e, long double& s, long double& i)
-{
+long double TSistemaDaPesquisa::CalculaAmplitudeRelativaMediana(long double& e, long double& s, long double& i) {
     sincroniza();
     return sistema.CalculaAmplitudeRelativaMediana(e, s, i);
 }
 
-long double TSistemaDaPesquisa::CalculaAmplitudeRelativaModa(long double& e, long double& s, long double& i)
-{
+long double TSistemaDaPesquisa::CalculaAmplitudeRelativaModa(long double& e, long double& s, long double& i) {
     sincroniza();
     return sistema.CalculaAmplitudeRelativaModa(e, s, i);
 }
 
-long double TSistemaDaPesquisa::CalculaAmplitudeRelativaMedia(long double& e, long double& s, long double& i)
-{
+long double TSistemaDaPesquisa::CalculaAmplitudeRelativaMedia(long double& e, long double& s, long double& i) {
     sincroniza();
     return sistema.CalculaAmplitudeRelativaMedia(e, s, i);
 }
 
-long double TSistemaDaPesquisa::Variancia()
-{
-    return sistema.Variancia();
-}
+long double TSistemaDaPesquisa::Variancia() { return sistema.Variancia(); }
 
-int TSistemaDaPesquisa::NumeroDeVariaveis() const
-{
-    return sistema.NumeroDeVariaveis;
-}
+int TSistemaDaPesquisa::NumeroDeVariaveis() const { return sistema.NumeroDeVariaveis; }
 
-long double TSistemaDaPesquisa::Coeficiente(int d) const
-{
+long double TSistemaDaPesquisa::Coeficiente(int d) const {
     return d >= 1 && d <= sistema.Modelo.Coeficientes.Tamanho ? sistema.Modelo.Coeficientes[d] : 0;
 }
 
-bool TSistemaDaPesquisa::ErroMatematico() const
-{
-    return ::ErroMatematico != 0;
-}
+bool TSistemaDaPesquisa::ErroMatematico() const { return ::ErroMatematico != 0; }
 
-void TSistemaDaPesquisa::LimpaErroMatematico()
-{
-    ::LimpaErroMatematico();
-}
+void TSistemaDaPesquisa::LimpaErroMatematico() { ::LimpaErroMatematico(); }

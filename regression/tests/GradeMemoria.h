@@ -28,11 +28,11 @@ public:
         bool saneada = false;
     };
 
-    QStringList nomes;                           // column c at index c - 1
-    std::vector<std::vector<QString>> celulas;   // [c - 1][r - 1]
-    std::vector<Variavel> variaveis;             // [c - 1]
-    std::vector<Estado> estados;                 // [r - 1]
-    std::vector<QString> numeros;                // element numbers, [r - 1]; empty: the row number
+    QStringList nomes;                         // column c at index c - 1
+    std::vector<std::vector<QString>> celulas; // [c - 1][r - 1]
+    std::vector<Variavel> variaveis;           // [c - 1]
+    std::vector<Estado> estados;               // [r - 1]
+    std::vector<QString> numeros;              // element numbers, [r - 1]; empty: the row number
 
     // Columns of numbers; rows become cells written with "." decimals and up to 21 significant digits.
     void defineColunas(const QStringList& n, const std::vector<std::vector<long double>>& colunas) {

@@ -22,14 +22,13 @@ public:
     QString Cabecalho(int c) const override { return g.TextoDaCelula(c, 0); }
 
     // A sample of positive values: the dependent depends on the regressors with noise.
-    static void Gera(GradeMemoria& g, int linhas, int regressores, unsigned semente)
-    {
+    static void Gera(GradeMemoria& g, int linhas, int regressores, unsigned semente) {
         std::mt19937_64 gerador(semente);
         std::uniform_real_distribution<double> u(1, 100), ruido(0.8, 1.2);
-        std::vector<std::vector<long double>> colunas(size_t(regressores + 1), std::vector<long double>(size_t(linhas)));
+        std::vector<std::vector<long double>> colunas(size_t(regressores + 1),
+                                                      std::vector<long double>(size_t(linhas)));
         QStringList nomes{QStringLiteral("Valor")};
-        for (int r = 1; r <= regressores; ++r)
-            nomes << QStringLiteral("X%1").arg(r);
+        for (int r = 1; r <= regressores; ++r) nomes << QStringLiteral("X%1").arg(r);
         for (int i = 0; i < linhas; ++i) {
             long double y = 50;
             for (int r = 1; r <= regressores; ++r) {

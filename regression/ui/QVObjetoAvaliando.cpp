@@ -29,7 +29,9 @@ std::function<int(TFBemAvaliando&)> RespostaObjetoAvaliando;
 namespace {
 const QString Secao = QStringLiteral("LayOut");
 bool descritivo() { return ModalidadeEstatistica && ModalidadeEstatistica->Modalidade == 1; }
-bool leBool(const QString& chave, bool padrao) { return IniPrincipal ? IniPrincipal->ReadBool(Secao, chave, padrao) : padrao; }
+bool leBool(const QString& chave, bool padrao) {
+    return IniPrincipal ? IniPrincipal->ReadBool(Secao, chave, padrao) : padrao;
+}
 void gravaBool(const QString& chave, bool v) {
     if (IniPrincipal) IniPrincipal->WriteBool(Secao, chave, v);
 }
@@ -373,8 +375,8 @@ void TFBemAvaliando::GridAvaliandoDrawDataCell(int ACol, int, const QString& Tex
 }
 
 void TFBemAvaliando::Destaca(int Codigo) {
-    QLineEdit* edits[] = {nullptr, EdtNomeObjeto, EdtUnVarDep, EdtNomeMultiplic, EdtUnMultiplic,
-                          EdtNomeValAval, EdtUnValAval, EdtValMultiplicador};
+    QLineEdit* edits[] = {nullptr,        EdtNomeObjeto,  EdtUnVarDep,  EdtNomeMultiplic,
+                          EdtUnMultiplic, EdtNomeValAval, EdtUnValAval, EdtValMultiplicador};
     if (Codigo < 1 || Codigo > 7) return;
     QLineEdit* e = edits[Codigo];
     e->setStyleSheet(QStringLiteral("background-color: yellow;"));
@@ -436,7 +438,8 @@ int TFBemAvaliando::VerificaValores() {
     TGridOrvanDados& g = GridAvaliando->Dados();
     bool ignorarVazias = false;
     int resultado = 1;
-    const QString fonte = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue255;}");
+    const QString fonte =
+        QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue255;}");
     const QString nome = QStringLiteral("{\\b\\cf1\\f0 [xx_CAMPO_xx]}");
     for (int c = 1; c < g.ColCount(); ++c) {
         TVariavel* v = g.VariavelDaColuna(c);
@@ -444,8 +447,8 @@ int TFBemAvaliando::VerificaValores() {
         resultado = 1;
         if (!v->Usada) continue;
         QString valor = g.Celula(c, 1);
-        bool comValor = v->Tipo == tvNumerica || v->Tipo == tvQualitativa || v->Tipo == tvDicotomica ||
-                        v->Tipo == tvData;
+        bool comValor =
+            v->Tipo == tvNumerica || v->Tipo == tvQualitativa || v->Tipo == tvDicotomica || v->Tipo == tvData;
         // Once blanks are ignored a blank column goes on to the table check: an empty text is no option of
         // a qualitative variable.
         if (comValor && !ignorarVazias && valor.trimmed().isEmpty()) {
@@ -458,7 +461,8 @@ int TFBemAvaliando::VerificaValores() {
                         "\\par {\\b " + TextoRtf(QStringLiteral("Deseja preencher o valor da variável? ")) + "}\\par}";
             resultado = MensagemFormatadaComCampos(
                 QStringLiteral(" Variável do objeto sob avaliação está sem dados "), t, 700, tiAlertaPergunta,
-                {QStringLiteral("Sim, vou preencher os dados"), QStringLiteral("Não preencher. Deixar variável em branco"),
+                {QStringLiteral("Sim, vou preencher os dados"),
+                 QStringLiteral("Não preencher. Deixar variável em branco"),
                  QStringLiteral("Ignorar variáveis em branco"), QStringLiteral("Cancelar")},
                 0, {mrYes, mrNo, mrAll, mrCancel}, &FImagens()->bmps, {532, 531, 549, 195}, true, {v->Nome});
             if (resultado == mrAll) {
@@ -466,15 +470,16 @@ int TFBemAvaliando::VerificaValores() {
                 resultado = mrNo;
             }
         } else if (v->Tipo == tvQualitativa && !v->ExisteOpcao(valor)) {
-            QString t = fonte + TextoRtf(QStringLiteral("No objeto sob avaliação, a variável ")) + nome +
-                        TextoRtf(QStringLiteral(" está com ")) + "{\\ul " +
-                        TextoRtf(QStringLiteral("valor inexistente na tabela usada por ela")) + "}.\\par " +
-                        TextoRtf(QStringLiteral("Se não for colocado um valor válido (existente na tabela da variável), "
-                                                "esta variável será tratada como contendo ")) +
-                        "{\\ul valor 0}" +
-                        TextoRtf(QStringLiteral(" (zero) nos cálculos.  Pode ser que os resultados fiquem inválidos ou "
-                                                "que não façam sentido em aplicações reais. ")) +
-                        "\\par}";
+            QString t =
+                fonte + TextoRtf(QStringLiteral("No objeto sob avaliação, a variável ")) + nome +
+                TextoRtf(QStringLiteral(" está com ")) + "{\\ul " +
+                TextoRtf(QStringLiteral("valor inexistente na tabela usada por ela")) + "}.\\par " +
+                TextoRtf(QStringLiteral("Se não for colocado um valor válido (existente na tabela da variável), "
+                                        "esta variável será tratada como contendo ")) +
+                "{\\ul valor 0}" +
+                TextoRtf(QStringLiteral(" (zero) nos cálculos.  Pode ser que os resultados fiquem inválidos ou "
+                                        "que não façam sentido em aplicações reais. ")) +
+                "\\par}";
             resultado = MensagemFormatadaComCampos(
                 QStringLiteral(" Variável tabelada com valor inválido  "), t, 760, tiAlertaPergunta,
                 {QStringLiteral("Sim, vou corrigir o valor"), QStringLiteral("Não. Pode deixar como está"),
@@ -557,7 +562,9 @@ void TFBemAvaliando::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
-bool EditaObjetoAvaliando(TGridOrvanDados& Grade, int& Resultado) { return EditaObjetoAvaliandoEm(Grade, Resultado, 0); }
+bool EditaObjetoAvaliando(TGridOrvanDados& Grade, int& Resultado) {
+    return EditaObjetoAvaliandoEm(Grade, Resultado, 0);
+}
 
 bool EditaObjetoAvaliandoEm(TGridOrvanDados& Grade, int& Resultado, int Destacar) {
     QStringList copia = CaracteristicasDoAvaliando;
@@ -572,12 +579,14 @@ bool EditaObjetoAvaliandoEm(TGridOrvanDados& Grade, int& Resultado, int Destacar
     f.LvariavelDependente->setText(dep > 0 ? Grade.Celula(dep, 0) : QString());
     f.LblValorFinal->setToolTip(QStringLiteral("Identificação do valor final avaliado") + "\n" +
                                 QStringLiteral("(valor estimado x característica multiplicativa)"));
-    f.LblVarDep->setText(descritivo() ? QStringLiteral("(da variável a avaliar)") : QStringLiteral("(da var. dependente)"));
+    f.LblVarDep->setText(descritivo() ? QStringLiteral("(da variável a avaliar)")
+                                      : QStringLiteral("(da var. dependente)"));
     f.LblVarDep->hide();
     f.MontaGridVariaveis();
     f.AtualizaRotuloDoMultiplicador();
     if (DescricaoDoAvaliando.ValorDoMultiplicador == 0) f.EdtValMultiplicador->clear();
-    if (!PlanilhaEditavel) MostraBloqueadaParaAlteracoes(QStringLiteral("os dados do"), QStringLiteral("objeto sob avaliação"));
+    if (!PlanilhaEditavel)
+        MostraBloqueadaParaAlteracoes(QStringLiteral("os dados do"), QStringLiteral("objeto sob avaliação"));
     f.Destaca(Destacar);
     int r = 0;
     if (RespostaObjetoAvaliando) {

@@ -17,8 +17,7 @@ namespace {
 
 constexpr int kLarguraDaBarra = 200;
 
-QLabel* rotulo(QWidget* pai, const QString& texto, int x, int y)
-{
+QLabel* rotulo(QWidget* pai, const QString& texto, int x, int y) {
     auto* l = new QLabel(texto, pai);
     l->move(x, y);
     l->adjustSize();
@@ -27,22 +26,19 @@ QLabel* rotulo(QWidget* pai, const QString& texto, int x, int y)
 
 } // namespace
 
-QString TFMostraPesquisa::TextoDeInteiro64(int64_t valor)
-{
+QString TFMostraPesquisa::TextoDeInteiro64(int64_t valor) {
     QString texto;
     Inteiro64ParaTexto(true, texto, valor);
     return texto;
 }
 
-QString TFMostraPesquisa::TextoDeTempo(double dias)
-{
+QString TFMostraPesquisa::TextoDeTempo(double dias) {
     const double fracao = dias - std::floor(dias);
     const qint64 ms = qint64(std::llround(fracao * 86400000.0)) % 86400000;
     return QTime(0, 0).addMSecs(int(ms)).toString(QStringLiteral("HH:mm:ss"));
 }
 
-TFMostraPesquisa::TFMostraPesquisa(tBlocoDaPesquisa* pesquisa, QWidget* pai) : QDialog(pai), pesquisa(pesquisa)
-{
+TFMostraPesquisa::TFMostraPesquisa(tBlocoDaPesquisa* pesquisa, QWidget* pai) : QDialog(pai), pesquisa(pesquisa) {
     setWindowTitle(QStringLiteral("Pesquisando modelos..."));
     setFixedSize(584, 210); // client area, as designed
 
@@ -89,8 +85,7 @@ TFMostraPesquisa::TFMostraPesquisa(tBlocoDaPesquisa* pesquisa, QWidget* pai) : Q
     connect(BtnInterrompe, &QPushButton::clicked, this, [this] { BtnInterrompeClick(); });
 }
 
-void TFMostraPesquisa::Inicia()
-{
+void TFMostraPesquisa::Inicia() {
     InicioDaPesquisa = UltimaAtualizacao = Agora();
     MelhorValorMostrado = 0;
     const bool comTotal = pesquisa->TotalDeModelos > 0;
@@ -117,8 +112,7 @@ void TFMostraPesquisa::Inicia()
     UltimaAtualizacao = Agora();
 }
 
-void TFMostraPesquisa::Atualiza()
-{
+void TFMostraPesquisa::Atualiza() {
     bool mudou = false;
     const QDateTime agora = Agora();
     if (UltimaAtualizacao.msecsTo(agora) >= 1) {
@@ -187,8 +181,7 @@ void TFMostraPesquisa::Atualiza()
         valor = melhor.PrecisaoMediana;
         texto = RealParaTextoFixo(2, melhor.PrecisaoMediana * 100) + QStringLiteral("%");
         break;
-    default:
-        valor = MelhorValorMostrado;
+    default: valor = MelhorValorMostrado;
     }
     if (valor != MelhorValorMostrado) {
         MelhorValorMostrado = valor;
@@ -197,74 +190,54 @@ void TFMostraPesquisa::Atualiza()
         mudou = true;
     }
 
-    if (mudou)
-        QCoreApplication::processEvents();
+    if (mudou) QCoreApplication::processEvents();
 }
 
-void TFMostraPesquisa::DefineCriterio(const QString& criterio, const QString& indice)
-{
+void TFMostraPesquisa::DefineCriterio(const QString& criterio, const QString& indice) {
     LabelCriterioMelhorModelo->setText(criterio);
     LabelCriterioMelhorModelo->adjustSize();
     LIndiceOrdenacao->setText(indice);
     LIndiceOrdenacao->adjustSize();
 }
 
-void TFMostraPesquisa::DefineMetodo(const QString& metodo)
-{
+void TFMostraPesquisa::DefineMetodo(const QString& metodo) {
     LabelLMetodoPesquisa->setText(metodo);
     LabelLMetodoPesquisa->adjustSize();
 }
 
-void TFMostraPesquisa::Mostra()
-{
-    show();
-}
+void TFMostraPesquisa::Mostra() { show(); }
 
-void TFMostraPesquisa::Fecha()
-{
-    hide();
-}
+void TFMostraPesquisa::Fecha() { hide(); }
 
-void TFMostraPesquisa::BtnInterrompeClick()
-{
-    pesquisa->Interrompida = 1;
-}
+void TFMostraPesquisa::BtnInterrompeClick() { pesquisa->Interrompida = 1; }
 
-void TFMostraPesquisa::keyPressEvent(QKeyEvent* evento)
-{
+void TFMostraPesquisa::keyPressEvent(QKeyEvent* evento) {
     switch (evento->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        BtnInterrompeClick();
-        break;
-    default:
-        break;
+    case Qt::Key_Enter: BtnInterrompeClick(); break;
+    default: break;
     }
     evento->accept(); // every other key is swallowed
 }
 
-void TFMostraPesquisa::reject()
-{
+void TFMostraPesquisa::reject() {
     // Esc reaches here through QDialog; it stops the search but the search closes the window.
     BtnInterrompeClick();
 }
 
-void TFMostraPesquisa::showEvent(QShowEvent* evento)
-{
+void TFMostraPesquisa::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
     LMaiorParametro->move(LIndiceOrdenacao->x() + LIndiceOrdenacao->width() + 4, LIndiceOrdenacao->y());
 }
 
-void TFMostraPesquisa::closeEvent(QCloseEvent* evento)
-{
+void TFMostraPesquisa::closeEvent(QCloseEvent* evento) {
     // Closing by the title bar stops the search; the search hides and frees the window itself when it ends.
     BtnInterrompeClick();
     QDialog::closeEvent(evento);
 }
 
-FabricaDeJanelaDaPesquisa FabricaDaJanelaDeProgresso(QWidget* pai)
-{
+FabricaDeJanelaDaPesquisa FabricaDaJanelaDeProgresso(QWidget* pai) {
     return [pai](tBlocoDaPesquisa* bloco) -> std::unique_ptr<IJanelaDeProgressoDaPesquisa> {
         return std::make_unique<TFMostraPesquisa>(bloco, pai);
     };

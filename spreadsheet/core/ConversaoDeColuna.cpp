@@ -25,15 +25,13 @@ QString opcaoNormalizada(const TVariavel& v, size_t i) {
 // First option of `nova` within 0.01 of the value; -1 when none.
 int opcaoPeloValor(const TVariavel& nova, long double valor) {
     for (size_t i = 0; i < nova.Opcoes.size(); ++i)
-        if (perto(nova.Opcoes[i].Valor, valor))
-            return int(i);
+        if (perto(nova.Opcoes[i].Valor, valor)) return int(i);
     return -1;
 }
 
 int opcaoPeloTextoNormalizado(const TVariavel& nova, const QString& normalizado) {
     for (size_t i = 0; i < nova.Opcoes.size(); ++i)
-        if (NormalizaTextoDeOpcao(nova.Opcoes[i].Texto) == normalizado)
-            return int(i);
+        if (NormalizaTextoDeOpcao(nova.Opcoes[i].Texto) == normalizado) return int(i);
     return -1;
 }
 
@@ -58,8 +56,7 @@ void TGridOrvanDados::ConverteValoresDaColuna(const TVariavel& antiga, const TVa
     const quint8 para = nova.Tipo;
 
     const auto esvaziaColunaInteira = [&] {
-        for (int r = 1; r < RowCount(); ++r)
-            DefineCelula(col, r, QString());
+        for (int r = 1; r < RowCount(); ++r) DefineCelula(col, r, QString());
     };
     if (para == tvEquacao || (para == tvData && (de == tvQualitativa || de == tvDicotomica))) {
         esvaziaColunaInteira();
@@ -67,7 +64,11 @@ void TGridOrvanDados::ConverteValoresDaColuna(const TVariavel& antiga, const TVa
     }
 
     // Preparations that depend only on the two variables.
-    enum Classe { nenhuma, sim, nao };
+    enum Classe {
+        nenhuma,
+        sim,
+        nao
+    };
     std::vector<Classe> classes; // qualitative -> dichotomic: class of each old option
     if (para == tvDicotomica && de == tvQualitativa) {
         const QString n1 = opcaoNormalizada(nova, 0), n2 = opcaoNormalizada(nova, 1);
@@ -112,8 +113,7 @@ void TGridOrvanDados::ConverteValoresDaColuna(const TVariavel& antiga, const TVa
     if (para == tvQualitativa && de == tvQualitativa) {
         for (const auto& op : antiga.Opcoes) {
             int p = opcaoPeloTextoNormalizado(nova, NormalizaTextoDeOpcao(op.Texto));
-            if (p < 0)
-                p = opcaoPeloValor(nova, op.Valor);
+            if (p < 0) p = opcaoPeloValor(nova, op.Valor);
             parceiro.push_back(p);
         }
     }
@@ -121,8 +121,7 @@ void TGridOrvanDados::ConverteValoresDaColuna(const TVariavel& antiga, const TVa
 
     for (int r = 1; r <= UltimaLinhaUsada() && r < RowCount(); ++r) {
         const QString celula = Celula(col, r);
-        if (celula.isEmpty())
-            continue;
+        if (celula.isEmpty()) continue;
         const long double valor = ValorCelulaSob(antiga, celula);
         QString novo = celula;
         switch (para) {
@@ -143,11 +142,9 @@ void TGridOrvanDados::ConverteValoresDaColuna(const TVariavel& antiga, const TVa
                 if (!nova.ExisteOpcao(celula)) {
                     int antigaIdx = -1;
                     for (size_t i = 0; i < antiga.Opcoes.size() && antigaIdx < 0; ++i)
-                        if (antiga.Opcoes[i].Texto == celula)
-                            antigaIdx = int(i);
+                        if (antiga.Opcoes[i].Texto == celula) antigaIdx = int(i);
                     for (size_t i = 0; i < antiga.Opcoes.size() && antigaIdx < 0; ++i)
-                        if (antiga.Opcoes[i].Texto.compare(celula, Qt::CaseInsensitive) == 0)
-                            antigaIdx = int(i);
+                        if (antiga.Opcoes[i].Texto.compare(celula, Qt::CaseInsensitive) == 0) antigaIdx = int(i);
                     novo = antigaIdx >= 0 ? textoDaNova(parceiro[size_t(antigaIdx)])
                                           : textoDaNova(opcaoPeloTextoNormalizado(nova, NormalizaTextoDeOpcao(celula)));
                 }
@@ -187,8 +184,8 @@ void TGridOrvanDados::ConverteValoresDaColuna(const TVariavel& antiga, const TVa
             break;
         case tvData:
             if (de == tvNumerica || de == tvEquacao) {
-                novo = planilha::DataParaTexto(nova.FormatoDaData,
-                                               nova.DataDeReferencia - double(std::nearbyint(valor)));
+                novo =
+                    planilha::DataParaTexto(nova.FormatoDaData, nova.DataDeReferencia - double(std::nearbyint(valor)));
             } else if (de == tvData) {
                 double data = 0;
                 if (antiga.FormatoDaData == 1) {
@@ -200,7 +197,8 @@ void TGridOrvanDados::ConverteValoresDaColuna(const TVariavel& antiga, const TVa
                 }
                 novo = planilha::DataParaTexto(nova.FormatoDaData, data);
             } else if (de == tvTexto) {
-                novo = planilha::DataParaTexto(nova.FormatoDaData, planilha::TextoParaData(celula, antiga.FormatoDaData));
+                novo =
+                    planilha::DataParaTexto(nova.FormatoDaData, planilha::TextoParaData(celula, antiga.FormatoDaData));
             }
             break;
         case tvTexto:
@@ -215,7 +213,6 @@ void TGridOrvanDados::ConverteValoresDaColuna(const TVariavel& antiga, const TVa
             break;
         default: break;
         }
-        if (novo != celula)
-            DefineCelula(col, r, novo);
+        if (novo != celula) DefineCelula(col, r, novo);
     }
 }

@@ -29,9 +29,7 @@ inline QString TextoGeralDoReal(long double valor) { return RealParaTextoGeral(v
 
 // Formats: 0 day/month/year, 1 day/month, 2 month/year.
 inline QString DataParaTexto(quint8 formato, double data) { return ::DataParaTexto(tTipoData(formato), data); }
-inline double TextoParaData(const QString& texto, quint8 formato) {
-    return ::TextoParaData(texto, tTipoData(formato));
-}
+inline double TextoParaData(const QString& texto, quint8 formato) { return ::TextoParaData(texto, tTipoData(formato)); }
 inline void DecodificaData(double data, int& dia, int& mes, int& ano) {
     tDataHoraDecodificada d;
     DecodificaDataHora(d, data);

@@ -274,8 +274,7 @@ void tObjectUndoPlanilha::RestauraEstado(TEditGridDados& g) {
     p.DefineRowCount(std::max(p.RowCount(), RowCountGuardado));
     Foto.RestauraTextos(p);
     Foto.RestauraAmostragens(p);
-    for (int c = 1; c < std::min(p.ColCount(), ColCountGuardado); ++c)
-        RestauraVariavel(p, c, Foto.Variaveis[c].get());
+    for (int c = 1; c < std::min(p.ColCount(), ColCountGuardado); ++c) RestauraVariavel(p, c, Foto.Variaveis[c].get());
     Foto.RestauraTextos(p);
     // The sheet goes back to its earlier size: rows and columns the change added leave with their variables and
     // objects, as a paste's do.
@@ -351,8 +350,10 @@ void tObjectUndoUsoVariaveis::GuardaEstado(TEditGridDados& g) {
 }
 void tObjectUndoUsoVariaveis::RestauraEstado(TEditGridDados& g) {
     for (int c = A; c <= B; ++c) {
-        if (Estados[c - A]) G(g).UsaVariavel(c);
-        else G(g).DesusaVariavel(c);
+        if (Estados[c - A])
+            G(g).UsaVariavel(c);
+        else
+            G(g).DesusaVariavel(c);
         g.RedesenhaColuna(c);
     }
 }
@@ -510,7 +511,8 @@ tRegistroUndo CriaRegistroPlanilha(TGridOrvanDados& g, int Tipo, int A, int B, c
         case 3: faz((tObjectUndoAmostragens*)nullptr, "alteração em " + n + " amostragens"); break;
         case 4: faz((tObjectUndoVariavel*)nullptr, QStringLiteral("alteração de variável")); break;
         case 5:
-            faz((tObjectUndoCelulasComCreateLinhasColunas*)nullptr, "alteração no conteúdo de " + nCelulas + " células");
+            faz((tObjectUndoCelulasComCreateLinhasColunas*)nullptr,
+                "alteração no conteúdo de " + nCelulas + " células");
             break;
         case 6: faz((tObjectUndoColuna*)nullptr, QStringLiteral("alteração no conteúdo de uma coluna")); break;
         case 7: faz((tObjectUndoLinha*)nullptr, QStringLiteral("alteração no conteúdo de uma linha")); break;
@@ -528,7 +530,9 @@ tRegistroUndo CriaRegistroPlanilha(TGridOrvanDados& g, int Tipo, int A, int B, c
         case 16: faz((tObjectUndoMoveRow*)nullptr, QStringLiteral("mover a posição de uma linha")); break;
         case 17: faz((tObjectUndoMoveCol*)nullptr, QStringLiteral("mover a posição de uma coluna")); break;
         case 18: faz((tObjectUndoUsoVariaveis*)nullptr, "alteração do uso das variáveis de " + n + " colunas"); break;
-        case 19: faz((tObjectUndoUsoAmostragens*)nullptr, "alteração do uso das amostragens de " + n + " linhas"); break;
+        case 19:
+            faz((tObjectUndoUsoAmostragens*)nullptr, "alteração do uso das amostragens de " + n + " linhas");
+            break;
         case 20: faz((tObjectUndoDelColuna*)nullptr, QStringLiteral("exclusão de uma coluna")); break;
         case 21: faz((tObjectUndoInsColuna*)nullptr, QStringLiteral("inclusão de uma coluna")); break;
         case 22: faz((tObjectUndoDelLinha*)nullptr, QStringLiteral("exclusão de uma linha")); break;

@@ -38,7 +38,8 @@ void RestauraAmostragem(TGridOrvanDados& g, int row, const TAmostragem* copia);
 // Every record of the sheet: its parameters (a column, a row, a first and last, a from and to) and its copies.
 class tRegistroPlanilha : public tObjectUndo {
 public:
-    tRegistroPlanilha(const QString& Descricao, int32_t Tipo, int a, int b) : tObjectUndo(Descricao, Tipo), A(a), B(b) {}
+    tRegistroPlanilha(const QString& Descricao, int32_t Tipo, int a, int b)
+        : tObjectUndo(Descricao, Tipo), A(a), B(b) {}
     void LiberaEstado() override;
     int A, B;
     int ColCountGuardado = 0, RowCountGuardado = 0;
@@ -49,12 +50,12 @@ public:
     std::unique_ptr<TDataFormat> Formato;
 };
 
-#define ORVAN_REGISTRO(Nome)                                                                                        \
-    class Nome : public tRegistroPlanilha {                                                                        \
-    public:                                                                                                          \
-        using tRegistroPlanilha::tRegistroPlanilha;                                                              \
-        void GuardaEstado(TEditGridDados& Grade) override;                                                          \
-        void RestauraEstado(TEditGridDados& Grade) override;                                                        \
+#define ORVAN_REGISTRO(Nome)                                                                                           \
+    class Nome : public tRegistroPlanilha {                                                                            \
+    public:                                                                                                            \
+        using tRegistroPlanilha::tRegistroPlanilha;                                                                    \
+        void GuardaEstado(TEditGridDados& Grade) override;                                                             \
+        void RestauraEstado(TEditGridDados& Grade) override;                                                           \
     };
 ORVAN_REGISTRO(tObjectUndoCelula)
 ORVAN_REGISTRO(tObjectUndoCelulas)

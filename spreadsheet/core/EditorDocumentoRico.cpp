@@ -27,8 +27,8 @@ QString TEditorDocumentoRico::TextoPlano() { return FDocumento ? FDocumento->tex
 std::array<int32_t, 6> TEditorDocumentoRico::Pagina() {
     if (!FDocumento) return {};
     const ConfiguracaoPagina& p = FDocumento->pagina;
-    return {p.margemDireita, p.margemEsquerda, p.margemSuperior, p.margemInferior, p.distanciaCabecalho,
-            p.distanciaRodape};
+    return {p.margemDireita,  p.margemEsquerda,     p.margemSuperior,
+            p.margemInferior, p.distanciaCabecalho, p.distanciaRodape};
 }
 
 void TEditorDocumentoRico::DefinePagina(const std::array<int32_t, 6>& v) {

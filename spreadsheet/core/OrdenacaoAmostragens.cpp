@@ -16,12 +16,15 @@ bool LeNumeroDaCelula(const QString& texto, long double& valor) {
     for (int i = 0; i < t.size(); ++i) {
         QChar c = t[i];
         if (c == u'.') continue; // thousands point
-        if (c == u',') s += '.';
+        if (c == u',')
+            s += '.';
         else if (c == QChar(0xD7) && t.mid(i + 1, 2) == QStringLiteral("10")) {
             s += 'e';
             i += 2;
-        } else if (c == u'-' || c == u'+' || (c >= u'0' && c <= u'9')) s += static_cast<char>(c.unicode());
-        else return false;
+        } else if (c == u'-' || c == u'+' || (c >= u'0' && c <= u'9'))
+            s += static_cast<char>(c.unicode());
+        else
+            return false;
     }
     if (!s.empty() && s[0] == '+') s.erase(0, 1);
     long double v = 0;
@@ -37,17 +40,22 @@ tChaveOrdenacao ChaveDaAmostragem(TGridOrvanDados& grade, int col, int row) {
     k.Texto = grade.Celula(col, row);
     const TVariavel* v = col > 0 ? grade.VariavelDaColuna(col) : nullptr;
     bool numerica = !v || v->Tipo == tvNumerica || v->Tipo == tvEquacao;
-    if (k.Texto.trimmed().isEmpty()) k.Grupo = 0;
-    else if (numerica && LeNumeroDaCelula(k.Texto, k.Valor)) k.Grupo = 1;
-    else k.Grupo = 2;
+    if (k.Texto.trimmed().isEmpty())
+        k.Grupo = 0;
+    else if (numerica && LeNumeroDaCelula(k.Texto, k.Valor))
+        k.Grupo = 1;
+    else
+        k.Grupo = 2;
     return k;
 }
 
 bool ChaveMenor(const tChaveOrdenacao& a, const tChaveOrdenacao& b) {
     if (a.Grupo != b.Grupo) return a.Grupo < b.Grupo;
     int cmp = 0;
-    if (a.Grupo == 1) cmp = a.Valor < b.Valor ? -1 : (b.Valor < a.Valor ? 1 : 0);
-    else if (a.Grupo == 2) cmp = a.Texto.toLower().localeAwareCompare(b.Texto.toLower());
+    if (a.Grupo == 1)
+        cmp = a.Valor < b.Valor ? -1 : (b.Valor < a.Valor ? 1 : 0);
+    else if (a.Grupo == 2)
+        cmp = a.Texto.toLower().localeAwareCompare(b.Texto.toLower());
     if (cmp != 0) return cmp < 0;
     // Equal keys: the row numbers compared as texts, as they always were.
     return QString::number(a.Linha) < QString::number(b.Linha);
@@ -83,7 +91,8 @@ void MoveAmostragensNaOrdem(TGridOrvanDados& grade, const std::vector<int>& Orde
 void TGridOrvanDados::OrdenaAmostragens(int col, bool crescente) {
     int usadas = UltimaLinhaUsada();
     if (usadas <= 0) return;
-    if (ProgressoDaOrdenacao.Inicia) ProgressoDaOrdenacao.Inicia(QStringLiteral("Ordenando planilha . . ."), 3 * usadas);
+    if (ProgressoDaOrdenacao.Inicia)
+        ProgressoDaOrdenacao.Inicia(QStringLiteral("Ordenando planilha . . ."), 3 * usadas);
     MoveAmostragensNaOrdem(*this, OrdemDasAmostragens(*this, col, crescente));
     if (ProgressoDaOrdenacao.Finaliza) ProgressoDaOrdenacao.Finaliza();
     SinalizaModificacao(1);

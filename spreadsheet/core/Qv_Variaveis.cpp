@@ -2,15 +2,13 @@
 
 long double TVariavel::ValorDaOpcao(const QString& texto) const {
     for (const auto& item : Opcoes)
-        if (item.Texto == texto)
-            return item.Valor;
+        if (item.Texto == texto) return item.Valor;
     return 0;
 }
 
 bool TVariavel::ExisteOpcao(const QString& texto) const {
     for (const auto& item : Opcoes)
-        if (item.Texto == texto)
-            return true;
+        if (item.Texto == texto) return true;
     return false;
 }
 
@@ -54,7 +52,6 @@ QString LimpaNomeParaGravacao(const QString& texto) {
 QString TrocaCaracteresDeControle(const QString& texto) {
     QString r = texto;
     for (QChar& c : r)
-        if (c.unicode() < 32)
-            c = QLatin1Char('_');
+        if (c.unicode() < 32) c = QLatin1Char('_');
     return r;
 }

@@ -10,7 +10,7 @@
 inline constexpr long double ValorInvalido = 1e-309L;
 
 struct tItemTabelado {
-    QString Texto;     // the option as shown in cells
+    QString Texto;         // the option as shown in cells
     long double Valor = 0; // the number the option stands for
 
     bool operator==(const tItemTabelado&) const = default;
@@ -50,7 +50,7 @@ struct TRecVariavel {
     QString EquacaoAuxiliar;
     quint8 FormatoDaData = 0; // 0 day/month/year, 1 day/month, 2 month/year
     double DataDeReferencia = 0;
-    qint32 CelulasVazias = 0;   // kept by the regression system's sheet read
+    qint32 CelulasVazias = 0;    // kept by the regression system's sheet read
     qint32 CelulasInvalidas = 0; // likewise
 
     bool operator==(const TRecVariavel&) const = default;

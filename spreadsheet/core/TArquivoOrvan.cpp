@@ -50,8 +50,8 @@ bool DescompactaGzip(const QByteArray& membro, QByteArray& dados) {
     const auto* b = reinterpret_cast<const uint8_t*>(membro.constData());
     if (b[0] != 0x1F || b[1] != 0x8B || b[2] != 8) return false;
     const qsizetype n = membro.size();
-    const qint64 tamanho = qint64(uint32_t(b[n - 4]) | uint32_t(b[n - 3]) << 8 | uint32_t(b[n - 2]) << 16 |
-                                  uint32_t(b[n - 1]) << 24);
+    const qint64 tamanho =
+        qint64(uint32_t(b[n - 4]) | uint32_t(b[n - 3]) << 8 | uint32_t(b[n - 2]) << 16 | uint32_t(b[n - 1]) << 24);
     if (tamanho > MaiorDocumento || tamanho > qint64(n) * MaiorTaxaDeCompactacao) return false;
     if (tamanho == 0) {
         // Still has to be a sound member.
@@ -193,8 +193,9 @@ bool TArquivoOrvan::LeBlocoRico(TBlocoRico& bloco) {
     uint8_t pagina[TamanhoDoBlocoDePagina];
     if (!LeInteiro(l) || !LeBytes(pagina, TamanhoDoBlocoDePagina)) return false;
     for (int i = 0; i < 6; ++i)
-        bloco.pagina.valores[size_t(i)] = int32_t(uint32_t(pagina[4 * i]) | uint32_t(pagina[4 * i + 1]) << 8 |
-                                                  uint32_t(pagina[4 * i + 2]) << 16 | uint32_t(pagina[4 * i + 3]) << 24);
+        bloco.pagina.valores[size_t(i)] =
+            int32_t(uint32_t(pagina[4 * i]) | uint32_t(pagina[4 * i + 1]) << 8 | uint32_t(pagina[4 * i + 2]) << 16 |
+                    uint32_t(pagina[4 * i + 3]) << 24);
     bloco.pagina.atualizado = pagina[24];
     bloco.pagina.travado = pagina[25];
     bloco.pagina.reservado = QByteArray(reinterpret_cast<const char*>(pagina + 26), 38);
@@ -272,9 +273,7 @@ bool TArquivoOrvan::LeVariavel(TVariavelDoArquivo& v, int linhas) {
         if (!LeByte(v.FormatoDaData) || !LeData(v.DataDeReferencia)) return false;
         minimoPorCelula = 8;
         break;
-    default:
-        minimoPorCelula = 1;
-        break;
+    default: minimoPorCelula = 1; break;
     }
     if (minimoPorCelula * linhas > Restante()) {
         ReportaErro(erroEstrutura, 1);
@@ -321,7 +320,9 @@ bool TArquivoOrvan::GravaVariavel(const TVariavelDoArquivo& v, int linhas) {
     if (!GravaString(v.Nome) || !GravaString(v.Descricao) || !GravaByte(v.Usada) || !GravaByte(flags) ||
         !GravaByte(v.Alinhamento) || !GravaByte(v.Tipo) || !GravaSmallInt(v.Largura))
         return false;
-    auto valor = [&](const std::vector<long double>& vs, int i) { return size_t(i) < vs.size() ? vs[size_t(i)] : 0.0L; };
+    auto valor = [&](const std::vector<long double>& vs, int i) {
+        return size_t(i) < vs.size() ? vs[size_t(i)] : 0.0L;
+    };
     switch (v.Tipo) {
     case 0:
         if (!GravaByte(v.CasasDecimais) || !GravaByte(v.PontosDeMilhar)) return false;
@@ -491,7 +492,7 @@ bool TArquivoOrvan::LePlanilha(const QString& nomeDoArquivo, TPlanilhaDoArquivo&
     int16_t n = 0;
     if (!LeSmallInt(n)) return fecha(), false;
     for (int i = 0; i < n; ++i) {
-        if (Restante() <= 0) break;   // an empty string at the end of the file; the rest would be empty too
+        if (Restante() <= 0) break; // an empty string at the end of the file; the rest would be empty too
         QByteArray b;
         if (!LeStringBytes(b)) return fecha(), false;
         if (p.formato >= fmtOrvan32) {
@@ -531,8 +532,8 @@ bool TArquivoOrvan::LePlanilha(const QString& nomeDoArquivo, TPlanilhaDoArquivo&
     int16_t quantosLaudos = 0, ativo = 0;
     if (posSenhas - 24 >= depoisDasNotas) {
         if (!Posiciona(posSenhas - 24) || !LeInteiro(posPesquisa) || !LeInteiro(posResumo) ||
-            !LeInteiro(posCabecalho) || !LeInteiro(posRodape) || !LeInteiro(posLaudos) ||
-            !LeSmallInt(quantosLaudos) || !LeSmallInt(ativo))
+            !LeInteiro(posCabecalho) || !LeInteiro(posRodape) || !LeInteiro(posLaudos) || !LeSmallInt(quantosLaudos) ||
+            !LeSmallInt(ativo))
             return fecha(), false;
     }
     const qint64 fimDosBlocos = posSenhas - 24;
@@ -637,7 +638,8 @@ bool TArquivoOrvan::GravaPlanilha(const QString& nomeDoArquivo, const TPlanilhaD
 
     if (!CriaArquivo(nomeDoArquivo)) {
         if (!quieto && s.mostraInformacao)
-            s.mostraInformacao(QStringLiteral("Não foi possível criar o arquivo ") + nomeDoArquivo + QStringLiteral("."));
+            s.mostraInformacao(QStringLiteral("Não foi possível criar o arquivo ") + nomeDoArquivo +
+                               QStringLiteral("."));
         if (FProgressoAberto && s.finalizaProgresso) s.finalizaProgresso();
         FProgressoAberto = false;
         return false;

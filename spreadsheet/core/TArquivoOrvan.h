@@ -19,15 +19,15 @@ constexpr uint8_t ModoFatoresNoArquivo = 0xDD;
 
 // The 64-byte page block that goes before every rich-text block.
 struct TBlocoDePagina {
-    std::array<int32_t, 6> valores{};   // right, left, top, bottom margins; header and footer distances
-    uint8_t atualizado = 0;             // byte 24
-    uint8_t travado = 0;                // byte 25
+    std::array<int32_t, 6> valores{}; // right, left, top, bottom margins; header and footer distances
+    uint8_t atualizado = 0;           // byte 24
+    uint8_t travado = 0;              // byte 25
     QByteArray reservado = QByteArray(38, '\0');
 };
 
 struct TBlocoRico {
     TBlocoDePagina pagina;
-    QByteArray documento;   // the document stream, uncompressed; empty: no document
+    QByteArray documento; // the document stream, uncompressed; empty: no document
 };
 
 // One variable block: the fields of the variable and its cells as the file holds them.
@@ -37,8 +37,8 @@ struct TVariavelDoArquivo {
     int16_t Largura = 64;
     uint8_t CasasDecimais = 0, PontosDeMilhar = 0;
     QString NomeDaTabela;
-    QList<TOpcaoDoArquivo> Opcoes;               // qualitative options
-    QString TextoDicotomico, Item1, Item2;       // dichotomic: "a|b" and the two texts
+    QList<TOpcaoDoArquivo> Opcoes;         // qualitative options
+    QString TextoDicotomico, Item1, Item2; // dichotomic: "a|b" and the two texts
     QString Equacao, EquacaoAuxiliar;
     uint8_t FormatoDaData = 0;
     double DataDeReferencia = 0.0;
@@ -56,7 +56,7 @@ struct TLinhaDoArquivo {
 
 struct TLaudoNoArquivo {
     QString nome;
-    int indiceNaLista = -1;   // the entry's index in the main window's list, shown while it is written
+    int indiceNaLista = -1; // the entry's index in the main window's list, shown while it is written
     TBlocoRico bloco;
 };
 
@@ -67,25 +67,25 @@ struct TPlanilhaDoArquivo {
     std::vector<TVariavelDoArquivo> variaveis;
     QStringList listaDoAvaliando;
     tDescricaoDoAvaliando descritor;
-    QString resumoCurto;            // first 250 characters of the summary's plain text
+    QString resumoCurto; // first 250 characters of the summary's plain text
     uint8_t modo = ModoInferencialNoArquivo;
     bool temResumo = true, temRodape = true, temCabecalho = true;
     TBlocoRico resumo, rodape, cabecalho;
     std::vector<TLaudoNoArquivo> laudos;
     int16_t laudoAtivo = 0;
     bool temPesquisa = false;
-    QByteArray pesquisa;            // TamanhoDoBlocoDaPesquisa bytes when temPesquisa
+    QByteArray pesquisa; // TamanhoDoBlocoDaPesquisa bytes when temPesquisa
     QString senhaDeLeitura, senhaDeAlteracao;
     uint8_t editavel = 1;
 
     // What a read found out.
     int formato = fmtOrvanAtual;
     bool formatoAtual = false;
-    int linhasDeclaradas = -1;      // R and C once read (-1 before)
+    int linhasDeclaradas = -1; // R and C once read (-1 before)
     int colunasDeclaradas = -1;
-    int colunasCompletas = 0;       // variable blocks read whole
-    bool paradaNaColuna = false;    // reading stopped inside a variable block
-    bool avaliandoLido = false;     // records 8 and 9 read
+    int colunasCompletas = 0;    // variable blocks read whole
+    bool paradaNaColuna = false; // reading stopped inside a variable block
+    bool avaliandoLido = false;  // records 8 and 9 read
     bool resumoCurtoLido = false;
     bool modoLido = false;
 };
@@ -104,8 +104,7 @@ public:
                    TEditorDoArquivo* cabecalho, uint8_t* blocoDaPesquisa) override;
     bool GravaArquivo(const QString& nomeDoArquivo, TGridOrvanDados* grade, int laudoAtivo,
                       const TListaDeLaudos* laudos, const QString& notas, TEditorDoArquivo* resumoTecnico,
-                      TEditorDoArquivo* rodape, TEditorDoArquivo* cabecalho,
-                      const uint8_t* blocoDaPesquisa) override;
+                      TEditorDoArquivo* rodape, TEditorDoArquivo* cabecalho, const uint8_t* blocoDaPesquisa) override;
     bool ArquivoValido(const QString& nomeDoArquivo) override;
     QString DescricaoDoArquivo(const QString& nomeDoArquivo) override;
     QString LeResumoTecnico(const QString& nomeDoArquivo) override;

@@ -8,12 +8,12 @@
 
 // What such a file holds, column 0 being the dependent variable.
 struct TPlanilhaAntiga {
-    int k = 0;                          // independent variables
-    int n = 0;                          // sample elements
-    QStringList nomes;                  // k + 1 names
-    QStringList descricoes;             // k + 1 descriptions
-    std::vector<int> casasDecimais;     // k + 1
-    std::vector<long double> valores;   // n rows of k + 1 values, row by row
+    int k = 0;                        // independent variables
+    int n = 0;                        // sample elements
+    QStringList nomes;                // k + 1 names
+    QStringList descricoes;           // k + 1 descriptions
+    std::vector<int> casasDecimais;   // k + 1
+    std::vector<long double> valores; // n rows of k + 1 values, row by row
     long double valor(int linha, int coluna) const { return valores[size_t(linha) * size_t(k + 1) + size_t(coluna)]; }
 };
 

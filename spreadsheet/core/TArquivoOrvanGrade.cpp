@@ -127,8 +127,7 @@ bool TArquivoOrvan::GravaArquivo(const QString& nomeDoArquivo, TGridOrvanDados* 
                 f.Item1 = v->Opcoes[0].Texto;
                 f.Item2 = v->Opcoes[1].Texto;
             }
-            for (int r = 1; r <= linhas; ++r)
-                f.Marcas.push_back(grade->Celula(c, r) == QLatin1String("TRUE") ? 1 : 0);
+            for (int r = 1; r <= linhas; ++r) f.Marcas.push_back(grade->Celula(c, r) == QLatin1String("TRUE") ? 1 : 0);
             break;
         case tvEquacao: break;
         case tvData:
@@ -197,10 +196,10 @@ bool TArquivoOrvan::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* gra
                                       : 2;
             if (r != CodigoConfirmado) return false;
             if (senha == senhaCorreta) return true;
-            const int resposta =
-                s.perguntaSimNaoCancela
-                    ? s.perguntaSimNaoCancela(QStringLiteral("A senha fornecida não está correta.\r\nDeseja tentar novamente ?"))
-                    : 2;
+            const int resposta = s.perguntaSimNaoCancela
+                                     ? s.perguntaSimNaoCancela(QStringLiteral(
+                                           "A senha fornecida não está correta.\r\nDeseja tentar novamente ?"))
+                                     : 2;
             if (resposta != CodigoSim) return false;
         }
     };
@@ -234,8 +233,8 @@ bool TArquivoOrvan::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* gra
     grade->DefineUltimaColunaUsada(colunas);
     grade->DefineColCount(colunas < 19 ? 21 : colunas + 2);
     // A height the file cannot mean (damage) falls back to the standard one.
-    const int altura = p.alturaDaLinha > 0 && p.alturaDaLinha <= 1000 ? p.alturaDaLinha
-                                                                     : TGridOrvanDados::AlturaPadraoDasLinhas;
+    const int altura =
+        p.alturaDaLinha > 0 && p.alturaDaLinha <= 1000 ? p.alturaDaLinha : TGridOrvanDados::AlturaPadraoDasLinhas;
     grade->DefineDefaultRowHeight(altura);
     grade->DefineAlturaLinha(0, TGridOrvanDados::AlturaDaLinhaDeTitulos);
 
@@ -295,7 +294,8 @@ bool TArquivoOrvan::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* gra
             const size_t k = size_t(r - 1);
             switch (f.Tipo) {
             case tvNumerica:
-                grade->DefineCelula(c, r, planilha::RealParaTexto(f.PontosDeMilhar != 0, f.CasasDecimais, f.Valores[k]));
+                grade->DefineCelula(c, r,
+                                    planilha::RealParaTexto(f.PontosDeMilhar != 0, f.CasasDecimais, f.Valores[k]));
                 break;
             case tvQualitativa:
                 if (v->Opcoes.empty()) {
@@ -361,7 +361,8 @@ bool TArquivoOrvan::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* gra
             if (TEditorDoArquivo* e = janela->Editor()) e->DefinePagina(l.bloco.pagina.valores);
         }
     }
-    if (p.temPesquisa && blocoDaPesquisa) std::memcpy(blocoDaPesquisa, p.pesquisa.constData(), TamanhoDoBlocoDaPesquisa);
+    if (p.temPesquisa && blocoDaPesquisa)
+        std::memcpy(blocoDaPesquisa, p.pesquisa.constData(), TamanhoDoBlocoDaPesquisa);
     if (lido) laudoAtivo = p.formatoAtual ? p.laudoAtivo : 0;
 
     grade->SinalizaModificacao(p.paradaNaColuna ? 1 : 0);
@@ -374,8 +375,8 @@ bool TArquivoOrvan::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* gra
 // ---------------------------------------------------------------------------------------------------------------
 // Older record file
 
-bool TArquivoOrvan2::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* grade, int&, TListaDeLaudos*,
-                               QString&, TEditorDoArquivo*, TEditorDoArquivo*, TEditorDoArquivo*, uint8_t*) {
+bool TArquivoOrvan2::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* grade, int&, TListaDeLaudos*, QString&,
+                               TEditorDoArquivo*, TEditorDoArquivo*, TEditorDoArquivo*, uint8_t*) {
     if (!grade) return false;
     TPlanilhaAntiga p;
     if (!LePlanilhaAntiga(nomeDoArquivo, p)) return false;
@@ -405,8 +406,8 @@ bool TArquivoOrvan2::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* gr
         grade->AtribuiAlinhamentoColuna(c, 1);
         grade->DefineCelula(c, 0, vr.Nome);
         for (int r = 1; r <= p.n; ++r)
-            grade->DefineCelula(c, r, planilha::RealParaTexto(vr.PontosDeMilhar != 0, vr.CasasDecimais,
-                                                              p.valor(r - 1, c - 1)));
+            grade->DefineCelula(
+                c, r, planilha::RealParaTexto(vr.PontosDeMilhar != 0, vr.CasasDecimais, p.valor(r - 1, c - 1)));
     }
     if (QFileInfo(nomeDoArquivo).suffix().toUpper() == QLatin1String("DCR")) grade->CriaColunaValorHomogeneizado();
     grade->AjustaLarguraColunas();

@@ -38,12 +38,10 @@ struct Falhas {
 } // namespace
 
 void TCalcEquacao::Erro(quint8 codigo, const QString& termo) {
-    if (CodigoDeErro != 0)
-        return;
+    if (CodigoDeErro != 0) return;
     CodigoDeErro = codigo;
     TermoComErro = termo;
-    if (AoOcorrerErro)
-        AoOcorrerErro(codigo);
+    if (AoOcorrerErro) AoOcorrerErro(codigo);
 }
 
 double TCalcEquacao::Calcula() {
@@ -86,17 +84,14 @@ QString TCalcEquacao::NormalizaExpressao(const QString& texto) {
             r += c;
         }
     }
-    if (parenteses != 0)
-        Erro(7, texto);
+    if (parenteses != 0) Erro(7, texto);
     return r;
 }
 
 double TCalcEquacao::AvaliaExpressao(const QString& texto) {
-    if (CodigoDeErro)
-        return 0;
+    if (CodigoDeErro) return 0;
     const QString t = NormalizaExpressao(texto);
-    if (CodigoDeErro)
-        return 0;
+    if (CodigoDeErro) return 0;
     if (t.isEmpty()) {
         Erro(8, texto);
         return 0;
@@ -104,8 +99,7 @@ double TCalcEquacao::AvaliaExpressao(const QString& texto) {
     const QStringList pecas = DivideNosOperadores(t, QLatin1Char('+'), QLatin1Char('-'));
     double resultado = 0;
     for (const QString& peca : pecas) {
-        if (CodigoDeErro)
-            return 0;
+        if (CodigoDeErro) return 0;
         resultado += AvaliaTermo(peca);
     }
     return CodigoDeErro ? 0 : resultado;
@@ -134,8 +128,7 @@ QStringList TCalcEquacao::DivideNosOperadores(const QString& texto, QChar a, QCh
 }
 
 double TCalcEquacao::AvaliaTermo(const QString& parte) {
-    if (CodigoDeErro)
-        return 0;
+    if (CodigoDeErro) return 0;
     const qsizetype maior = parte.indexOf(QLatin1Char('>'));
     const qsizetype menor = parte.indexOf(QLatin1Char('<'));
     QChar a, b;
@@ -152,12 +145,10 @@ double TCalcEquacao::AvaliaTermo(const QString& parte) {
     const QStringList partes = DivideNosOperadores(parte, a, b);
     double acc = 0;
     for (const QString& p : partes) {
-        if (CodigoDeErro)
-            return 0;
+        if (CodigoDeErro) return 0;
         char16_t op = opSoma;
         const double v = AvaliaFator(p, op);
-        if (CodigoDeErro)
-            return 0;
+        if (CodigoDeErro) return 0;
         Falhas falhas;
         switch (op) {
         case opSoma: acc = acc + v; break;
@@ -185,17 +176,12 @@ namespace {
 
 // A leading two-character comparison, coded; 0 when the text does not start with one.
 char16_t comparacaoDupla(const QString& t) {
-    if (t.size() < 2)
-        return 0;
+    if (t.size() < 2) return 0;
     const QString d = t.left(2);
-    if (d == QLatin1String("<=") || d == QLatin1String("=<"))
-        return u'{';
-    if (d == QLatin1String("<>") || d == QLatin1String("><"))
-        return u'#';
-    if (d == QLatin1String(">=") || d == QLatin1String("=>"))
-        return u'}';
-    if (d == QLatin1String("=="))
-        return u'=';
+    if (d == QLatin1String("<=") || d == QLatin1String("=<")) return u'{';
+    if (d == QLatin1String("<>") || d == QLatin1String("><")) return u'#';
+    if (d == QLatin1String(">=") || d == QLatin1String("=>")) return u'}';
+    if (d == QLatin1String("==")) return u'=';
     return 0;
 }
 
@@ -203,8 +189,7 @@ char16_t comparacaoDupla(const QString& t) {
 
 double TCalcEquacao::AvaliaFator(const QString& parte, char16_t& operador) {
     operador = opSoma;
-    if (CodigoDeErro)
-        return 0;
+    if (CodigoDeErro) return 0;
     QString t = parte;
     bool negativo = false;
     if (const char16_t dupla = comparacaoDupla(t)) {
@@ -223,8 +208,7 @@ double TCalcEquacao::AvaliaFator(const QString& parte, char16_t& operador) {
         return 0;
     }
     const double esquerda = AvaliaPrimario(t);
-    if (CodigoDeErro)
-        return 0;
+    if (CodigoDeErro) return 0;
     double valor = esquerda;
     if (!t.isEmpty()) {
         char16_t interno = t[0].unicode();
@@ -236,8 +220,7 @@ double TCalcEquacao::AvaliaFator(const QString& parte, char16_t& operador) {
         }
         t.remove(0, tamanho);
         const double direita = AvaliaPrimario(t);
-        if (CodigoDeErro)
-            return 0;
+        if (CodigoDeErro) return 0;
         if (!t.isEmpty()) {
             Erro(5, parte);
             return 0;
@@ -261,8 +244,7 @@ double TCalcEquacao::AvaliaFator(const QString& parte, char16_t& operador) {
             Erro(2, parte);
         else if (Falhas::divisaoPorZero() || Falhas::invalida() || std::isnan(valor))
             Erro(9, parte);
-        if (CodigoDeErro)
-            return 0;
+        if (CodigoDeErro) return 0;
     }
     return negativo ? -valor : valor;
 }
@@ -284,20 +266,17 @@ QString TCalcEquacao::ExtraiParenteses(QString& texto) {
 }
 
 double TCalcEquacao::AvaliaPrimario(QString& texto) {
-    if (CodigoDeErro)
-        return 0;
+    if (CodigoDeErro) return 0;
     if (texto.isEmpty()) {
         Erro(5, texto);
         return 0;
     }
     if (texto[0] == QLatin1Char('(')) {
         const QString dentro = ExtraiParenteses(texto);
-        if (CodigoDeErro)
-            return 0;
+        if (CodigoDeErro) return 0;
         return AvaliaExpressao(dentro);
     }
-    if (texto[0] == QLatin1Char(',') || ehDigito(texto[0]))
-        return LeNumero(texto);
+    if (texto[0] == QLatin1Char(',') || ehDigito(texto[0])) return LeNumero(texto);
 
     // A name, with an argument in parentheses unless a "^" comes first.
     const qsizetype abre = texto.indexOf(QLatin1Char('('));
@@ -306,8 +285,7 @@ double TCalcEquacao::AvaliaPrimario(QString& texto) {
         const QString nome = texto.left(abre);
         QString resto = texto.mid(abre);
         const QString argumento = ExtraiParenteses(resto);
-        if (CodigoDeErro)
-            return 0;
+        if (CodigoDeErro) return 0;
         texto = resto;
         return AvaliaFuncao(nome, argumento, true);
     }
@@ -322,8 +300,7 @@ double TCalcEquacao::AvaliaPrimario(QString& texto) {
 }
 
 double TCalcEquacao::LeNumero(QString& texto) {
-    if (CodigoDeErro)
-        return 0;
+    if (CodigoDeErro) return 0;
     qsizetype i = 0;
     int virgulas = 0;
     while (i < texto.size() && (ehDigito(texto[i]) || texto[i] == QLatin1Char(','))) {
@@ -335,10 +312,8 @@ double TCalcEquacao::LeNumero(QString& texto) {
     }
     QString numero = texto.left(i);
     texto.remove(0, i);
-    if (numero.startsWith(QLatin1Char(',')))
-        numero.prepend(QLatin1Char('0'));
-    if (numero.endsWith(QLatin1Char(',')))
-        numero.chop(1);
+    if (numero.startsWith(QLatin1Char(','))) numero.prepend(QLatin1Char('0'));
+    if (numero.endsWith(QLatin1Char(','))) numero.chop(1);
     long double valor = 0;
     if (!planilha::LeRealComVirgula(numero, valor)) {
         Erro(9, numero);
@@ -348,19 +323,15 @@ double TCalcEquacao::LeNumero(QString& texto) {
 }
 
 double TCalcEquacao::AvaliaFuncao(const QString& nome, const QString& argumento, bool temArgumento) {
-    if (CodigoDeErro)
-        return 0;
+    if (CodigoDeErro) return 0;
     if (nome == QLatin1String("MSGBOX")) {
-        if (MostraMensagem)
-            MostraMensagem(argumento, CaptionMessageBox, EstiloMessageBox);
+        if (MostraMensagem) MostraMensagem(argumento, CaptionMessageBox, EstiloMessageBox);
         return 0;
     }
     if (nome == QLatin1String("MSGBOXCALC")) {
         const double v = AvaliaExpressao(argumento);
-        if (CodigoDeErro)
-            return 0;
-        if (MostraMensagem)
-            MostraMensagem(planilha::TextoGeralDoReal(v), CaptionMessageBox, EstiloMessageBox);
+        if (CodigoDeErro) return 0;
+        if (MostraMensagem) MostraMensagem(planilha::TextoGeralDoReal(v), CaptionMessageBox, EstiloMessageBox);
         return 0;
     }
 
@@ -406,8 +377,7 @@ double TCalcEquacao::AvaliaFuncao(const QString& nome, const QString& argumento,
         {"RANDOM",
          [](double x) {
              const double n = std::trunc(x);
-             if (!(n >= 1))
-                 return 0.0;
+             if (!(n >= 1)) return 0.0;
              std::uniform_int_distribution<long long> d(0, (long long)std::min(n, 9007199254740992.0) - 1);
              return double(d(geradorAleatorio()));
          }},
@@ -419,14 +389,12 @@ double TCalcEquacao::AvaliaFuncao(const QString& nome, const QString& argumento,
 
     Funcao funcao = nullptr;
     for (const auto& f : funcoes)
-        if (nome == QLatin1String(f.nome))
-            funcao = f.f;
+        if (nome == QLatin1String(f.nome)) funcao = f.f;
 
     double valor = 0;
     if (funcao && temArgumento) {
         const double x = AvaliaExpressao(argumento);
-        if (CodigoDeErro)
-            return 0;
+        if (CodigoDeErro) return 0;
         Falhas falhas;
         valor = funcao(x);
         if (Falhas::estouro())
@@ -445,28 +413,17 @@ double TCalcEquacao::AvaliaFuncao(const QString& nome, const QString& argumento,
     }
 
     const QDateTime agora = QDateTime::currentDateTime();
-    if (nome == QLatin1String("PI"))
-        return 3.14159265358979;
-    if (nome == QLatin1String("E"))
-        return 2.71828182845905;
-    if (nome == QLatin1String("ZERO"))
-        return 0;
-    if (nome == QLatin1String("ANO"))
-        return agora.date().year();
-    if (nome == QLatin1String("MES") || nome == QStringLiteral("MÊS"))
-        return agora.date().month();
-    if (nome == QLatin1String("DIA"))
-        return agora.date().day();
-    if (nome == QLatin1String("DIASEMANA"))
-        return agora.date().dayOfWeek() % 7 + 1;
-    if (nome == QLatin1String("HORA"))
-        return agora.time().hour();
-    if (nome == QLatin1String("MINUTO"))
-        return agora.time().minute();
-    if (nome == QLatin1String("SEGUNDO"))
-        return agora.time().second();
-    if (nome == QLatin1String("MILISEGUNDO"))
-        return agora.time().msec();
+    if (nome == QLatin1String("PI")) return 3.14159265358979;
+    if (nome == QLatin1String("E")) return 2.71828182845905;
+    if (nome == QLatin1String("ZERO")) return 0;
+    if (nome == QLatin1String("ANO")) return agora.date().year();
+    if (nome == QLatin1String("MES") || nome == QStringLiteral("MÊS")) return agora.date().month();
+    if (nome == QLatin1String("DIA")) return agora.date().day();
+    if (nome == QLatin1String("DIASEMANA")) return agora.date().dayOfWeek() % 7 + 1;
+    if (nome == QLatin1String("HORA")) return agora.time().hour();
+    if (nome == QLatin1String("MINUTO")) return agora.time().minute();
+    if (nome == QLatin1String("SEGUNDO")) return agora.time().second();
+    if (nome == QLatin1String("MILISEGUNDO")) return agora.time().msec();
 
     if (!AoObterValor) {
         Erro(5, nome);

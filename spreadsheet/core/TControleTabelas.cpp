@@ -12,17 +12,15 @@
 
 namespace {
 
-const QChar kInicio(0xB1); // "±"
+const QChar kInicio(0xB1);    // "±"
 const QChar kSeparador(0xB2); // "²"
 
 // The name of a header line of the given kind, or a null string when the line is no such header.
 QString nomeDoCabecalho(const QString& linha, QChar tipo) {
     const qsizetype inicio = linha.indexOf(kInicio);
     const qsizetype separador = linha.indexOf(kSeparador);
-    if (inicio < 0 || separador < 0 || separador + 1 >= linha.size() || linha[separador + 1] != tipo)
-        return QString();
-    if (separador <= inicio)
-        return QStringLiteral("");
+    if (inicio < 0 || separador < 0 || separador + 1 >= linha.size() || linha[separador + 1] != tipo) return QString();
+    if (separador <= inicio) return QStringLiteral("");
     return linha.mid(inicio + 1, separador - inicio - 1);
 }
 
@@ -46,11 +44,9 @@ QStringList linhasDicotomicas(const QString& positivo, const QString& negativo) 
 } // namespace
 
 bool TabelasIguais(const tTabelaDeOpcoes& a, const tTabelaDeOpcoes& b) {
-    if (a.size() != b.size())
-        return false;
+    if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (a[i].Texto != b[i].Texto || std::fabs(a[i].Valor - b[i].Valor) >= 0.001L)
-            return false;
+        if (a[i].Texto != b[i].Texto || std::fabs(a[i].Valor - b[i].Valor) >= 0.001L) return false;
     return true;
 }
 
@@ -62,34 +58,26 @@ bool TControleTabelas::TextoAceitoNaTabela(const QString& texto) {
 }
 
 void TControleTabelas::garanteArquivo() {
-    if (QFile::exists(ArquivoDasTabelas))
-        return;
+    if (QFile::exists(ArquivoDasTabelas)) return;
     QFile f(ArquivoDasTabelas);
-    if (f.open(QIODevice::WriteOnly))
-        f.close();
+    if (f.open(QIODevice::WriteOnly)) f.close();
 }
 
 QStringList TControleTabelas::leLinhas(bool* lido) {
-    if (lido)
-        *lido = false;
+    if (lido) *lido = false;
     QFile f(ArquivoDasTabelas);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
+    if (!f.open(QIODevice::ReadOnly)) return {};
     // Lines are read whole, whatever their length.
     const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return {};
+    if (f.error() != QFileDevice::NoError) return {};
     f.close();
-    if (lido)
-        *lido = true;
+    if (lido) *lido = true;
     QString texto = planilha::DeWindows1252(bytes);
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList linhas = texto.split(QLatin1Char('\n'));
-    if (!linhas.isEmpty() && linhas.last().isEmpty())
-        linhas.removeLast();
+    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
     for (QString& l : linhas)
-        if (l.endsWith(QLatin1Char('\r')))
-            l.chop(1);
+        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
     return linhas;
 }
 
@@ -99,20 +87,16 @@ QStringList TControleTabelas::leLinhas(bool* lido) {
 bool TControleTabelas::regrava(const std::function<QStringList(const QStringList&)>& altera) {
     QLockFile trava(ArquivoDasTabelas + QStringLiteral(".lck"));
     trava.setStaleLockTime(30000);
-    if (!trava.tryLock(EsperaPelaTravaMs))
-        return false;
+    if (!trava.tryLock(EsperaPelaTravaMs)) return false;
     // A store that cannot be read is not rewritten: its tables would be lost.
     bool lido = false;
     QStringList atuais = leLinhas(&lido);
-    if (!lido && QFile::exists(ArquivoDasTabelas))
-        return false;
+    if (!lido && QFile::exists(ArquivoDasTabelas)) return false;
     const QStringList linhas = altera(atuais);
     QSaveFile saida(ArquivoDasTabelas);
-    if (!saida.open(QIODevice::WriteOnly))
-        return false;
+    if (!saida.open(QIODevice::WriteOnly)) return false;
     QString texto;
-    for (const QString& l : linhas)
-        texto += l + QStringLiteral("\r\n");
+    for (const QString& l : linhas) texto += l + QStringLiteral("\r\n");
     if (saida.write(planilha::ParaWindows1252(texto)) < 0) {
         saida.cancelWriting();
         return false;
@@ -124,19 +108,16 @@ void TControleTabelas::ListaTabelas(QStringList& lista, QChar tipo) {
     garanteArquivo();
     for (const QString& l : leLinhas()) {
         const QString nome = nomeDoCabecalho(l, tipo);
-        if (!nome.isNull())
-            lista.append(nome);
+        if (!nome.isNull()) lista.append(nome);
     }
 }
 
 void TControleTabelas::listaNaArvore(QStandardItemModel* arvore, QChar tipo) {
-    if (!arvore)
-        return;
+    if (!arvore) return;
     arvore->clear();
     QStringList nomes;
     ListaTabelas(nomes, tipo);
-    for (const QString& n : nomes)
-        arvore->appendRow(new QStandardItem(n));
+    for (const QString& n : nomes) arvore->appendRow(new QStandardItem(n));
 }
 
 void TControleTabelas::ListaTabelasQualitativasNaArvore(QStandardItemModel* arvore) {
@@ -156,8 +137,7 @@ bool TControleTabelas::ExisteTabela(const QString& nome, int tipo) {
 tTabelaDeOpcoes TControleTabelas::LeTabelaQualitativa(const QString& nome) {
     const QStringList linhas = leLinhas();
     for (qsizetype i = 0; i < linhas.size(); ++i) {
-        if (!ehCabecalho(linhas[i], QLatin1Char('Q'), nome))
-            continue;
+        if (!ehCabecalho(linhas[i], QLatin1Char('Q'), nome)) continue;
         tTabelaDeOpcoes tabela;
         for (qsizetype j = i + 1; j < linhas.size() && !linhas[j].isEmpty(); ++j) {
             const QString& l = linhas[j];
@@ -171,8 +151,7 @@ tTabelaDeOpcoes TControleTabelas::LeTabelaQualitativa(const QString& nome) {
             }
             tabela.push_back(item);
         }
-        if (!tabela.empty())
-            return tabela;
+        if (!tabela.empty()) return tabela;
     }
     return {};
 }
@@ -181,8 +160,7 @@ tTabelaDeOpcoes TControleTabelas::LeTabelaDicotomica(const QString& nome) {
     tTabelaDeOpcoes tabela(2);
     const QStringList linhas = leLinhas();
     for (qsizetype i = 0; i < linhas.size(); ++i) {
-        if (!ehCabecalho(linhas[i], QLatin1Char('D'), nome))
-            continue;
+        if (!ehCabecalho(linhas[i], QLatin1Char('D'), nome)) continue;
         tabela[0] = {i + 1 < linhas.size() ? linhas[i + 1] : QString(), 1.0L};
         tabela[1] = {i + 2 < linhas.size() ? linhas[i + 2] : QString(), 0.0L};
     }
@@ -191,21 +169,18 @@ tTabelaDeOpcoes TControleTabelas::LeTabelaDicotomica(const QString& nome) {
 
 long double TControleTabelas::ValorDaOpcao(const QString& tabela, const QString& opcao) {
     for (const auto& item : LeTabelaQualitativa(tabela))
-        if (item.Texto == opcao)
-            return item.Valor;
+        if (item.Texto == opcao) return item.Valor;
     return -1e308L;
 }
 
 void TControleTabelas::CarregaTabelaNoGrid(const QString& nome, IGradeDeTabela& grid, QChar tipo) {
     const QStringList linhas = leLinhas();
     for (qsizetype i = 0; i < linhas.size(); ++i) {
-        if (!ehCabecalho(linhas[i], tipo, nome))
-            continue;
+        if (!ehCabecalho(linhas[i], tipo, nome)) continue;
         // The block's closing empty line is no option: it ends the table without taking a row.
         int row = 1;
         for (qsizetype j = i + 1; j < linhas.size() && !linhas[j].isEmpty(); ++j, ++row) {
-            if (grid.RowCount() < row + 1)
-                grid.DefineRowCount(row + 1);
+            if (grid.RowCount() < row + 1) grid.DefineRowCount(row + 1);
             const QString& l = linhas[j];
             if (tipo == QLatin1Char('Q')) {
                 const qsizetype s = l.indexOf(kSeparador);
@@ -229,19 +204,15 @@ bool TControleTabelas::GravaTabela(const QString& nomeAntigo, const QString& nom
                                    IGradeDeTabela& grid) {
     if (tipo == QLatin1Char('D')) {
         grid.DefineRowCount(3);
-        if (grid.Celula(0, 1).isEmpty())
-            grid.DefineCelula(0, 1, QStringLiteral("Positivo"));
-        if (grid.Celula(0, 2).isEmpty())
-            grid.DefineCelula(0, 2, QStringLiteral("Negativo"));
+        if (grid.Celula(0, 1).isEmpty()) grid.DefineCelula(0, 1, QStringLiteral("Positivo"));
+        if (grid.Celula(0, 2).isEmpty()) grid.DefineCelula(0, 2, QStringLiteral("Negativo"));
     }
     QStringList bloco{cabecalho(nomeNovo, tipo)};
     for (int r = 1; r < grid.RowCount(); ++r)
         bloco << (tipo == QLatin1Char('Q') ? grid.Celula(0, r) + kSeparador + grid.Celula(1, r) : grid.Celula(0, r));
-    if (!TextoAceitoNaTabela(nomeNovo))
-        return false;
+    if (!TextoAceitoNaTabela(nomeNovo)) return false;
     for (qsizetype i = 1; i < bloco.size(); ++i)
-        if (!TextoAceitoNaTabela(tipo == QLatin1Char('Q') ? grid.Celula(0, int(i)) + grid.Celula(1, int(i))
-                                                          : bloco[i]))
+        if (!TextoAceitoNaTabela(tipo == QLatin1Char('Q') ? grid.Celula(0, int(i)) + grid.Celula(1, int(i)) : bloco[i]))
             return false;
     bloco << QString();
 
@@ -252,16 +223,13 @@ bool TControleTabelas::GravaTabela(const QString& nomeAntigo, const QString& nom
             if (!substituido && ehCabecalho(linhas[i], tipo, nomeAntigo)) {
                 saida << bloco;
                 substituido = true;
-                while (i + 1 < linhas.size() && !linhas[i + 1].isEmpty())
-                    ++i;
-                if (i + 1 < linhas.size())
-                    ++i; // its empty line
+                while (i + 1 < linhas.size() && !linhas[i + 1].isEmpty()) ++i;
+                if (i + 1 < linhas.size()) ++i; // its empty line
                 continue;
             }
             saida << linhas[i];
         }
-        if (!substituido)
-            saida << bloco;
+        if (!substituido) saida << bloco;
         return saida;
     });
 }
@@ -273,13 +241,10 @@ bool TControleTabelas::AdicionaTabela(const QString& nome, const tTabelaDeOpcoes
         bloco << linhasDicotomicas(tabela.size() > 0 ? tabela[0].Texto : QString(),
                                    tabela.size() > 1 ? tabela[1].Texto : QString());
     else
-        for (const auto& item : tabela)
-            bloco << linhaQualitativa(item);
-    if (!TextoAceitoNaTabela(nome))
-        return false;
+        for (const auto& item : tabela) bloco << linhaQualitativa(item);
+    if (!TextoAceitoNaTabela(nome)) return false;
     for (const auto& item : tabela)
-        if (!TextoAceitoNaTabela(item.Texto))
-            return false;
+        if (!TextoAceitoNaTabela(item.Texto)) return false;
     bloco << QString();
     return regrava([&](const QStringList& linhas) { return linhas + bloco; });
 }
@@ -289,10 +254,8 @@ bool TControleTabelas::ExcluiTabela(const QString& nome, QChar tipo) {
         QStringList saida;
         for (qsizetype i = 0; i < linhas.size(); ++i) {
             if (ehCabecalho(linhas[i], tipo, nome)) {
-                while (i + 1 < linhas.size() && !linhas[i + 1].isEmpty())
-                    ++i;
-                if (i + 1 < linhas.size())
-                    ++i;
+                while (i + 1 < linhas.size() && !linhas[i + 1].isEmpty()) ++i;
+                if (i + 1 < linhas.size()) ++i;
                 continue;
             }
             saida << linhas[i];
@@ -303,8 +266,7 @@ bool TControleTabelas::ExcluiTabela(const QString& nome, QChar tipo) {
 
 void TControleTabelas::GravaTabelaComNomeUnico(QString& nome, const tTabelaDeOpcoes& tabela, int tipo) {
     QString base = nome;
-    while (!base.isEmpty() && base.back() >= QLatin1Char('0') && base.back() <= QLatin1Char('9'))
-        base.chop(1);
+    while (!base.isEmpty() && base.back() >= QLatin1Char('0') && base.back() <= QLatin1Char('9')) base.chop(1);
     int numero = 0;
     for (;;) {
         if (!ExisteTabela(nome, tipo)) {
@@ -312,8 +274,7 @@ void TControleTabelas::GravaTabelaComNomeUnico(QString& nome, const tTabelaDeOpc
             return;
         }
         const tTabelaDeOpcoes guardada = tipo == 2 ? LeTabelaDicotomica(nome) : LeTabelaQualitativa(nome);
-        if (TabelasIguais(tabela, guardada))
-            return;
+        if (TabelasIguais(tabela, guardada)) return;
         TabelasRenomeadas = 1;
         nome = numero != 0 ? base + QString::number(numero) : base;
         ++numero;

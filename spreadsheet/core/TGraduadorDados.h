@@ -5,7 +5,10 @@
 #include <functional>
 #include <vector>
 
-enum tIndicacao { tiAbsoluta, tiPercentual };
+enum tIndicacao {
+    tiAbsoluta,
+    tiPercentual
+};
 
 class TGraduadorDados {
 public:

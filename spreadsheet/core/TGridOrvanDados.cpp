@@ -11,8 +11,7 @@ namespace {
 QString maiusculasAZ(const QString& t) {
     QString r = t;
     for (QChar& c : r)
-        if (c.unicode() >= u'a' && c.unicode() <= u'z')
-            c = QChar(c.unicode() - 32);
+        if (c.unicode() >= u'a' && c.unicode() <= u'z') c = QChar(c.unicode() - 32);
     return r;
 }
 
@@ -22,8 +21,7 @@ long double arredonda(long double v) { return std::nearbyint(v); }
 
 int IndiceDaVariavelPeloNome(const TGridOrvanDados& grid, const QString& nome) {
     for (int c = 0; c < grid.ColCount(); ++c)
-        if (grid.Celula(c, 0).compare(nome, Qt::CaseInsensitive) == 0)
-            return c;
+        if (grid.Celula(c, 0).compare(nome, Qt::CaseInsensitive) == 0) return c;
     return -1;
 }
 
@@ -66,10 +64,8 @@ TGridOrvanDados::TGridOrvanDados() {
     SetRowHeights(0, AlturaDaLinhaDeTitulos);
     SetDefaultColWidth(LarguraPadraoDasColunas);
     SetColWidths(0, LarguraDaColunaZero);
-    for (int c = 1; c < ColunasIniciais; ++c)
-        SetCells(c, 0, NovoNomeDeVariavel());
-    for (int r = 1; r < LinhasIniciais; ++r)
-        SetCells(0, r, QString::number(r));
+    for (int c = 1; c < ColunasIniciais; ++c) SetCells(c, 0, NovoNomeDeVariavel());
+    for (int r = 1; r < LinhasIniciais; ++r) SetCells(0, r, QString::number(r));
     Modificada = 0;
 }
 
@@ -81,44 +77,35 @@ TVariavel* TGridOrvanDados::VariavelDaColuna(int col) const {
 }
 
 void TGridOrvanDados::liberaVariavel(TVariavel* v) {
-    if (v)
-        variaveis_.erase(v);
+    if (v) variaveis_.erase(v);
 }
 
 void TGridOrvanDados::liberaAmostragem(TAmostragem* a) {
-    if (a)
-        amostragens_.erase(a);
+    if (a) amostragens_.erase(a);
 }
 
 void TGridOrvanDados::AtribuiObjetoColuna(int col, std::unique_ptr<TVariavel> variavel) {
-    if (col < 0 || col >= ColCount())
-        return;
+    if (col < 0 || col >= ColCount()) return;
     TVariavel* antiga = VariavelDaColuna(col);
     TVariavel* nova = variavel.get();
-    if (nova == antiga)
-        return;
-    if (nova)
-        variaveis_.emplace(nova, std::move(variavel));
+    if (nova == antiga) return;
+    if (nova) variaveis_.emplace(nova, std::move(variavel));
     TEditGridDados::AtribuiObjetoColuna(col, nova);
     liberaVariavel(antiga);
 }
 
 void TGridOrvanDados::AtribuiObjetoLinha(int row, std::unique_ptr<TAmostragem> objeto) {
-    if (row < 0 || row >= RowCount())
-        return;
+    if (row < 0 || row >= RowCount()) return;
     TAmostragem* antigo = ObjetoLinha(row);
     TAmostragem* novo = objeto.get();
-    if (novo == antigo)
-        return;
-    if (novo)
-        amostragens_.emplace(novo, std::move(objeto));
+    if (novo == antigo) return;
+    if (novo) amostragens_.emplace(novo, std::move(objeto));
     TEditGridDados::AtribuiObjetoLinha(row, novo);
     liberaAmostragem(antigo);
 }
 
 void TGridOrvanDados::retiraObjetoLinha(int row) {
-    if (!ObjetoLinha(row))
-        return;
+    if (!ObjetoLinha(row)) return;
     SuspendeDesfazer();
     AtribuiObjetoLinha(row, nullptr);
     RetomaDesfazer();
@@ -128,38 +115,31 @@ void TGridOrvanDados::retiraObjetoLinha(int row) {
 // State of the sheet
 
 void TGridOrvanDados::DefineDestacarVariaveisNaoUsadas(bool valor) {
-    if (valor == destacarVariaveis_)
-        return;
+    if (valor == destacarVariaveis_) return;
     destacarVariaveis_ = valor;
     Vista().Repinta();
 }
 
 void TGridOrvanDados::DefineDestacarAmostragensNaoUsadas(bool valor) {
-    if (valor == destacarAmostragens_)
-        return;
+    if (valor == destacarAmostragens_) return;
     destacarAmostragens_ = valor;
     Vista().Repinta();
 }
 
 void TGridOrvanDados::SinalizaModificacao(quint8 flag) {
     Modificada = flag;
-    if (flag == 1 && OnGridModificado)
-        OnGridModificado();
+    if (flag == 1 && OnGridModificado) OnGridModificado();
 }
 
 bool TGridOrvanDados::Reinicia() {
     bool pode = true;
-    if (AoLimparGrid)
-        AoLimparGrid(pode);
-    if (!pode)
-        return false;
+    if (AoLimparGrid) AoLimparGrid(pode);
+    if (!pode) return false;
     for (int c = 1; c < ColCount(); ++c)
-        if (ColunaTemVariavel(c))
-            TEditGridDados::AtribuiObjetoColuna(c, nullptr);
+        if (ColunaTemVariavel(c)) TEditGridDados::AtribuiObjetoColuna(c, nullptr);
     SuspendeDesfazer();
     for (int r = 1; r < RowCount(); ++r)
-        if (ObjetoLinha(r))
-            TEditGridDados::AtribuiObjetoLinha(r, nullptr);
+        if (ObjetoLinha(r)) TEditGridDados::AtribuiObjetoLinha(r, nullptr);
     RetomaDesfazer();
     variaveis_.clear();
     amostragens_.clear();
@@ -172,14 +152,11 @@ bool TGridOrvanDados::Reinicia() {
     SetDefaultColWidth(LarguraPadraoDasColunas);
     SetRowHeights(0, AlturaDaLinhaDeTitulos);
     SetColWidths(0, LarguraDaColunaZero);
-    for (int c = 1; c < ColunasIniciais; ++c)
-        SetCells(c, 0, NovoNomeDeVariavel());
-    for (int r = 1; r < LinhasIniciais; ++r)
-        SetCells(0, r, QString::number(r));
+    for (int c = 1; c < ColunasIniciais; ++c) SetCells(c, 0, NovoNomeDeVariavel());
+    for (int r = 1; r < LinhasIniciais; ++r) SetCells(0, r, QString::number(r));
     DefineUltimaLinhaUsada(0);
     DefineUltimaColunaUsada(0);
-    if (AoReiniciar)
-        AoReiniciar();
+    if (AoReiniciar) AoReiniciar();
     SinalizaModificacao(0);
     Protegido = false;
     SetEditavel(true);
@@ -195,15 +172,13 @@ bool TGridOrvanDados::Reinicia() {
 // Rows
 
 TAmostragem* TGridOrvanDados::garanteObjetoLinha(int row) {
-    if (!ObjetoLinha(row))
-        AtribuiObjetoLinha(row, std::make_unique<TAmostragem>());
+    if (!ObjetoLinha(row)) AtribuiObjetoLinha(row, std::make_unique<TAmostragem>());
     return ObjetoLinha(row);
 }
 
 void TGridOrvanDados::DesativaAmostragem(int row) {
     TAmostragem* a = garanteObjetoLinha(row);
-    if (!a || a->NaoUsada)
-        return;
+    if (!a || a->NaoUsada) return;
     a->NaoUsada = 1;
     SinalizaModificacao(1);
 }
@@ -225,21 +200,17 @@ void TGridOrvanDados::MarcaAmostragemSaneada(int row) {
 
 int TGridOrvanDados::StatusDaAmostragem(int row) const {
     if (const TAmostragem* a = ObjetoLinha(row)) {
-        if (a->NaoUsada)
-            return 1;
-        if (a->Saneada)
-            return 2;
+        if (a->NaoUsada) return 1;
+        if (a->Saneada) return 2;
     }
     for (int c = 1; c <= ultimaColuna(); ++c)
-        if (!Celula(c, row).isEmpty())
-            return 0;
+        if (!Celula(c, row).isEmpty()) return 0;
     return 1;
 }
 
 bool TGridOrvanDados::AmostragemTemDados(int row) const {
     for (int c = 1; c < ColCount(); ++c)
-        if (!Celula(c, row).isEmpty())
-            return true;
+        if (!Celula(c, row).isEmpty()) return true;
     return false;
 }
 
@@ -250,67 +221,53 @@ bool TGridOrvanDados::AmostragemUsada(int row) const {
 
 QString TGridOrvanDados::NovoNumeroDeAmostragem() const {
     int maior = 0;
-    for (int r = 1; r < RowCount(); ++r)
-        maior = std::max(maior, planilha::TextoParaInteiro(Celula(0, r)));
+    for (int r = 1; r < RowCount(); ++r) maior = std::max(maior, planilha::TextoParaInteiro(Celula(0, r)));
     return QString::number(maior + 1);
 }
 
 void TGridOrvanDados::InsereAmostragem(int row) {
-    if (!Editavel())
-        return;
+    if (!Editavel()) return;
     const QString titulo = NovoNumeroDeAmostragem();
     SetRowCount(RowCount() + 1);
     DefineCelula(0, RowCount() - 1, titulo);
-    if (row < RowCount())
-        MoveLinha(RowCount() - 1, row);
-    if (ultimaLinha() >= row)
-        DefineUltimaLinhaUsada(ultimaLinha() + 1);
+    if (row < RowCount()) MoveLinha(RowCount() - 1, row);
+    if (ultimaLinha() >= row) DefineUltimaLinhaUsada(ultimaLinha() + 1);
     SinalizaModificacao(1);
 }
 
 void TGridOrvanDados::InsereAmostragens(int row, int n) {
-    if (!Editavel() || n <= 0)
-        return;
+    if (!Editavel() || n <= 0) return;
     const int primeiraNova = RowCount();
     SetRowCount(RowCount() + n);
     for (int i = 0; i < n; ++i) {
         MoveLinha(primeiraNova + i, row + i);
         DefineCelula(0, row + i, NovoNumeroDeAmostragem());
     }
-    if (ultimaLinha() >= row)
-        DefineUltimaLinhaUsada(ultimaLinha() + n);
+    if (ultimaLinha() >= row) DefineUltimaLinhaUsada(ultimaLinha() + n);
     SinalizaModificacao(1);
 }
 
 void TGridOrvanDados::ExcluiAmostragem(int row) {
-    if (!Editavel() || row < 1 || row > ultimaLinha() || row >= RowCount())
-        return;
+    if (!Editavel() || row < 1 || row > ultimaLinha() || row >= RowCount()) return;
     retiraObjetoLinha(row);
-    for (int c = 0; c < ColCount(); ++c)
-        SetCells(c, row, QString());
+    for (int c = 0; c < ColCount(); ++c) SetCells(c, row, QString());
     MoveLinha(row, RowCount() - 1);
     DefineUltimaLinhaUsada(ultimaLinha() - 1);
-    if (Celula(0, row).trimmed().isEmpty())
-        DefineCelula(0, row, NovoNumeroDeAmostragem());
-    if (Celula(0, RowCount() - 1).trimmed().isEmpty())
-        DefineCelula(0, RowCount() - 1, NovoNumeroDeAmostragem());
+    if (Celula(0, row).trimmed().isEmpty()) DefineCelula(0, row, NovoNumeroDeAmostragem());
+    if (Celula(0, RowCount() - 1).trimmed().isEmpty()) DefineCelula(0, RowCount() - 1, NovoNumeroDeAmostragem());
     SinalizaModificacao(1);
 }
 
 void TGridOrvanDados::ExcluiAmostragens(int row, int n) {
-    if (!Editavel() || row < 1 || row >= RowCount() || n <= 0)
-        return;
+    if (!Editavel() || row < 1 || row >= RowCount() || n <= 0) return;
     for (int i = 0; i < n; ++i) {
         retiraObjetoLinha(row);
-        for (int c = 0; c < ColCount(); ++c)
-            SetCells(c, row, QString());
+        for (int c = 0; c < ColCount(); ++c) SetCells(c, row, QString());
         DefineCelula(0, row, NovoNumeroDeAmostragem());
         MoveLinha(row, RowCount() - 1);
-        if (ultimaLinha() >= row)
-            DefineUltimaLinhaUsada(ultimaLinha() - 1);
+        if (ultimaLinha() >= row) DefineUltimaLinhaUsada(ultimaLinha() - 1);
     }
-    if (Celula(0, RowCount() - 1).trimmed().isEmpty())
-        DefineCelula(0, RowCount() - 1, NovoNumeroDeAmostragem());
+    if (Celula(0, RowCount() - 1).trimmed().isEmpty()) DefineCelula(0, RowCount() - 1, NovoNumeroDeAmostragem());
     if (RowCount() > LinhasIniciais - 1) {
         if (ultimaLinha() > n + LinhasIniciais)
             SetRowCount(std::max(LinhasIniciais - 1, ultimaLinha() + 1));
@@ -322,20 +279,16 @@ void TGridOrvanDados::ExcluiAmostragens(int row, int n) {
 }
 
 void TGridOrvanDados::RenumeraAmostragens() {
-    for (int r = 1; r < RowCount(); ++r)
-        DefineCelula(0, r, QString::number(r));
-    if (RowCount() > ultimaLinha() + 2)
-        SetRowCount(ultimaLinha() < 40 ? LinhasIniciais - 1 : ultimaLinha() + 2);
+    for (int r = 1; r < RowCount(); ++r) DefineCelula(0, r, QString::number(r));
+    if (RowCount() > ultimaLinha() + 2) SetRowCount(ultimaLinha() < 40 ? LinhasIniciais - 1 : ultimaLinha() + 2);
     SinalizaModificacao(1);
 }
 
 void TGridOrvanDados::AjustaAlturaPadraoDasLinhas() {
     int ultimaDiferente = 0;
     for (int r = 1; r < RowCount(); ++r)
-        if (RowHeights(r) != DefaultRowHeight())
-            ultimaDiferente = r;
-    if (ultimaDiferente == 0)
-        return;
+        if (RowHeights(r) != DefaultRowHeight()) ultimaDiferente = r;
+    if (ultimaDiferente == 0) return;
     SetRowHeights(ultimaDiferente, DefaultRowHeight());
     SetRowHeights(0, AlturaDaLinhaDeTitulos);
 }
@@ -384,10 +337,8 @@ void TGridOrvanDados::AlternaVariavelDependente(int col) {
 int TGridOrvanDados::ColunaDaVariavelDependente() const {
     int dependente = 0;
     for (int c = 1; c <= ultimaColuna(); ++c)
-        if (const TVariavel* v = VariavelDaColuna(c); v && v->Dependente)
-            dependente = c;
-    if (dependente)
-        return dependente;
+        if (const TVariavel* v = VariavelDaColuna(c); v && v->Dependente) dependente = c;
+    if (dependente) return dependente;
     for (int c = 1; c <= ultimaColuna(); ++c)
         if (const TVariavel* v = VariavelDaColuna(c); v && v->Usada && (v->Tipo == tvNumerica || v->Tipo == tvEquacao))
             return c;
@@ -396,15 +347,13 @@ int TGridOrvanDados::ColunaDaVariavelDependente() const {
 
 void TGridOrvanDados::DesativaVariaveisDataTexto() {
     for (int c = 1; c < ColCount(); ++c)
-        if (TVariavel* v = VariavelDaColuna(c); v && (v->Tipo == tvData || v->Tipo == tvTexto))
-            v->Usada = 0;
+        if (TVariavel* v = VariavelDaColuna(c); v && (v->Tipo == tvData || v->Tipo == tvTexto)) v->Usada = 0;
 }
 
 void TGridOrvanDados::AjustaUltimaColunaComVariavel() {
     int ultima = 1;
     for (int c = 1; c < ColCount(); ++c)
-        if (ColunaTemVariavel(c))
-            ultima = c;
+        if (ColunaTemVariavel(c)) ultima = c;
     DefineUltimaColunaUsada(ultima);
 }
 
@@ -412,8 +361,7 @@ void TGridOrvanDados::ListaTextosDaColuna(int col, QStringList& lista) const {
     lista.clear();
     for (int r = 1; r < RowCount(); ++r) {
         const QString t = Celula(col, r);
-        if (!lista.contains(t, Qt::CaseInsensitive))
-            lista.append(t);
+        if (!lista.contains(t, Qt::CaseInsensitive)) lista.append(t);
     }
 }
 
@@ -429,57 +377,46 @@ TGridRect TGridOrvanDados::LimitaAreaDeDados(const TGridRect& area) const {
 QString TGridOrvanDados::NovoNomeDeVariavel() const {
     for (int i = 0;; ++i) {
         QString nome;
-        for (int n = i + 1; n > 0; n = (n - 1) / 26)
-            nome.prepend(QChar(u'A' + (n - 1) % 26));
-        if (IndiceDaVariavelPeloNome(*this, nome) < 0)
-            return nome;
+        for (int n = i + 1; n > 0; n = (n - 1) / 26) nome.prepend(QChar(u'A' + (n - 1) % 26));
+        if (IndiceDaVariavelPeloNome(*this, nome) < 0) return nome;
     }
 }
 
 void TGridOrvanDados::InsereVariavel(int col) {
-    if (!Editavel())
-        return;
+    if (!Editavel()) return;
     InsereColuna(col);
     DefineCelula(col, 0, NovoNomeDeVariavel());
-    if (ultimaColuna() >= col)
-        DefineUltimaColunaUsada(ultimaColuna() + 1);
+    if (ultimaColuna() >= col) DefineUltimaColunaUsada(ultimaColuna() + 1);
     SinalizaModificacao(1);
 }
 
 void TGridOrvanDados::InsereVariaveis(int col, int n) {
-    if (!Editavel())
-        return;
+    if (!Editavel()) return;
     for (int i = 0; i < n; ++i) {
         InsereColuna(col);
         DefineCelula(col, 0, NovoNomeDeVariavel());
     }
-    if (ultimaColuna() >= col)
-        DefineUltimaColunaUsada(ultimaColuna() + n);
+    if (ultimaColuna() >= col) DefineUltimaColunaUsada(ultimaColuna() + n);
     SinalizaModificacao(1);
 }
 
 void TGridOrvanDados::ExcluiVariavel(int col) {
-    if (!Editavel())
-        return;
+    if (!Editavel()) return;
     TVariavel* v = VariavelDaColuna(col);
     const int antes = ColCount();
     ExcluiColuna(col);
-    if (ColCount() < antes)
-        liberaVariavel(v); // it left the sheet with its column
-    if (ultimaColuna() != 0 && ultimaColuna() >= col)
-        DefineUltimaColunaUsada(ultimaColuna() - 1);
+    if (ColCount() < antes) liberaVariavel(v); // it left the sheet with its column
+    if (ultimaColuna() != 0 && ultimaColuna() >= col) DefineUltimaColunaUsada(ultimaColuna() - 1);
     RecalculaEquacoes();
     SinalizaModificacao(1);
 }
 
 void TGridOrvanDados::ExcluiVariaveis(int primeira, int ultima) {
-    if (!Editavel())
-        return;
+    if (!Editavel()) return;
     for (int i = primeira; i <= ultima; ++i) {
         AtribuiObjetoColuna(primeira, nullptr);
         ExcluiColuna(primeira);
-        if (ultimaColuna() != 0 && ultimaColuna() >= primeira)
-            DefineUltimaColunaUsada(ultimaColuna() - 1);
+        if (ultimaColuna() != 0 && ultimaColuna() >= primeira) DefineUltimaColunaUsada(ultimaColuna() - 1);
     }
     RecalculaEquacoes();
     SinalizaModificacao(1);
@@ -498,8 +435,7 @@ void criaEditor(TEditGridDados& g, int col, const TVariavel& v) {
         break;
     case tvQualitativa:
         if (tEditorCelula* e = g.CriaEditorListaVazia(col))
-            for (const auto& op : v.Opcoes)
-                e->Itens << op.Texto;
+            for (const auto& op : v.Opcoes) e->Itens << op.Texto;
         break;
     case tvDicotomica: {
         const QString textos[2] = {v.Opcoes.size() > 0 ? v.Opcoes[0].Texto : QString(),
@@ -508,8 +444,7 @@ void criaEditor(TEditGridDados& g, int col, const TVariavel& v) {
         break;
     }
     case tvData:
-        if (tEditorCelula* e = g.CriaEditorData(col))
-            e->TipoData = v.FormatoDaData;
+        if (tEditorCelula* e = g.CriaEditorData(col)) e->TipoData = v.FormatoDaData;
         break;
     case tvTexto: g.CriaEditorTexto(col); break;
     default: g.LiberaEditor(col); break;
@@ -551,8 +486,7 @@ void TGridOrvanDados::CriaVariavelNumerica(int col) {
         AtribuiObjetoColuna(col, std::move(v));
     }
     const TVariavel* v = VariavelDaColuna(col);
-    if (!v)
-        return;
+    if (!v) return;
     AtribuiAlinhamentoColuna(col, 1);
     criaEditor(*this, col, *v);
     AtribuiTipoColuna(col, 6);
@@ -568,8 +502,7 @@ void TGridOrvanDados::CriaVariavelTexto(int col) {
         AtribuiObjetoColuna(col, std::move(v));
     }
     const TVariavel* v = VariavelDaColuna(col);
-    if (!v)
-        return;
+    if (!v) return;
     AtribuiAlinhamentoColuna(col, 0);
     criaEditor(*this, col, *v);
     AtribuiTipoColuna(col, 1);
@@ -583,8 +516,7 @@ namespace {
 
 long double valorQualitativo(const TVariavel& v, const QString& texto) {
     for (const auto& item : v.Opcoes)
-        if (item.Texto.compare(texto, Qt::CaseInsensitive) == 0)
-            return item.Valor;
+        if (item.Texto.compare(texto, Qt::CaseInsensitive) == 0) return item.Valor;
     return ValorInvalido;
 }
 
@@ -610,8 +542,7 @@ long double valorDeData(const TVariavel& v, const QString& texto) {
 
 long double TGridOrvanDados::ValorDoTexto(const QString& texto, int col) const {
     const TVariavel* v = VariavelDaColuna(col);
-    if (texto.isEmpty() || !v)
-        return 0;
+    if (texto.isEmpty() || !v) return 0;
     switch (v->Tipo) {
     case tvTexto: return 0;
     case tvQualitativa: return valorQualitativo(*v, texto);
@@ -629,8 +560,7 @@ long double TGridOrvanDados::ValorDoTexto(const QString& texto, int col) const {
 long double TGridOrvanDados::ValorDaCelula(int col, int row) const { return ValorDoTexto(Celula(col, row), col); }
 
 long double TGridOrvanDados::ValorCelula(int col, int row) {
-    if (col == 0)
-        return planilha::TextoParaInteiro(Celula(0, row));
+    if (col == 0) return planilha::TextoParaInteiro(Celula(0, row));
     const TVariavel* v = VariavelDaColuna(col);
     return v ? ValorCelulaSob(*v, Celula(col, row)) : 0;
 }
@@ -652,8 +582,7 @@ long double TGridOrvanDados::ValorCelulaSob(const TVariavel& v, const QString& t
 
 QString TGridOrvanDados::TextoDoValor(int col, long double valor) const {
     const TVariavel* v = VariavelDaColuna(col);
-    if (!v)
-        return QString();
+    if (!v) return QString();
     switch (v->Tipo) {
     case tvTexto: return QString();
     case tvQualitativa: {
@@ -697,8 +626,7 @@ QString TGridOrvanDados::TextoDoValor(int col, long double valor) const {
 
 QString TGridOrvanDados::FormataTextoDaCelula(int col, const QString& texto) const {
     const TVariavel* v = VariavelDaColuna(col);
-    if (v && v->Tipo == tvTexto)
-        return texto;
+    if (v && v->Tipo == tvTexto) return texto;
     return TextoDoValor(col, ValorDoTexto(texto, col)).left(255);
 }
 
@@ -721,8 +649,7 @@ void TGridOrvanDados::AtribuiValorCelula(int col, int row, long double valor) {
     case tvQualitativa:
         DefineCelula(col, row, QString());
         for (const auto& item : v->Opcoes)
-            if (std::fabs(item.Valor - valor) < 0.001L)
-                DefineCelula(col, row, item.Texto);
+            if (std::fabs(item.Valor - valor) < 0.001L) DefineCelula(col, row, item.Texto);
         break;
     case tvDicotomica:
         DefineCelula(col, row, valor == 1 ? QStringLiteral("TRUE") : valor == 0 ? QStringLiteral("FALSE") : QString());
@@ -806,8 +733,7 @@ void TGridOrvanDados::AtribuiTextoCelula(int col, int row, const QString& texto)
 }
 
 QString TGridOrvanDados::TituloColuna(int col) {
-    if (const TVariavel* v = VariavelDaColuna(col))
-        return v->Nome;
+    if (const TVariavel* v = VariavelDaColuna(col)) return v->Nome;
     return Celula(col, 0);
 }
 
@@ -833,11 +759,9 @@ QString TGridOrvanDados::CodificaReferencias(const QString& formula) const {
     qsizetype i = 0;
     while (i < formula.size()) {
         const qsizetype abre = formula.indexOf(QLatin1Char('['), i);
-        if (abre < 0)
-            break;
+        if (abre < 0) break;
         const qsizetype fecha = formula.indexOf(QLatin1Char(']'), abre + 1);
-        if (fecha < 0)
-            break;
+        if (fecha < 0) break;
         const QString entre = formula.mid(abre, fecha - abre + 1);
         const int n = IndiceDaVariavelPeloNome(*this, entre.mid(1, entre.size() - 2));
         if (n >= 1) {
@@ -880,12 +804,10 @@ bool TGridOrvanDados::ObtemValorDaVariavelDaEquacao(const QString& nome, double&
     if (nome.compare(FormulaValorHomogeneizado(), Qt::CaseInsensitive) == 0) {
         long double produto = 1.0L;
         for (int c = 1; c <= ultimaColuna(); ++c) {
-            if (c == colunaEmCalculo_ || !VariavelUsada(c))
-                continue;
+            if (c == colunaEmCalculo_ || !VariavelUsada(c)) continue;
             const long double v = ValorDaCelula(c, linhaEmCalculo_);
             // A cell that does not convert has no value: the product would be meaningless.
-            if (v == ValorInvalido)
-                return false;
+            if (v == ValorInvalido) return false;
             produto *= v;
         }
         valor = double(produto);
@@ -896,21 +818,17 @@ bool TGridOrvanDados::ObtemValorDaVariavelDaEquacao(const QString& nome, double&
         return false;
     const QString numero = nome.mid(2, nome.size() - 3);
     for (QChar c : numero)
-        if (c.unicode() < u'0' || c.unicode() > u'9')
-            return false;
+        if (c.unicode() < u'0' || c.unicode() > u'9') return false;
     bool ok = false;
     const int col = numero.toInt(&ok);
-    if (!ok || col < 1 || col >= ColCount())
-        return false;
+    if (!ok || col < 1 || col >= ColCount()) return false;
     if (VerificandoEquacao) {
         valor = 1.0;
         return true;
     }
-    if (Celula(col, linhaEmCalculo_).isEmpty())
-        return false;
+    if (Celula(col, linhaEmCalculo_).isEmpty()) return false;
     const long double v = ValorDaCelula(col, linhaEmCalculo_);
-    if (v == ValorInvalido)
-        return false;
+    if (v == ValorInvalido) return false;
     valor = double(v);
     return true;
 }
@@ -934,19 +852,16 @@ void TGridOrvanDados::calculaEquacaoNaLinha(int col, const TVariavel& v, int row
 void TGridOrvanDados::RecalculaEquacoes() {
     for (int c = 1; c <= ultimaColuna(); ++c) {
         const TVariavel* v = VariavelDaColuna(c);
-        if (!v || v->Tipo != tvEquacao)
-            continue;
+        if (!v || v->Tipo != tvEquacao) continue;
         preparaEquacao(c, *v);
-        for (int r = 1; r <= ultimaLinha(); ++r)
-            calculaEquacaoNaLinha(c, *v, r);
+        for (int r = 1; r <= ultimaLinha(); ++r) calculaEquacaoNaLinha(c, *v, r);
     }
 }
 
 void TGridOrvanDados::RecalculaEquacoesDaLinha(int row) {
     for (int c = 1; c <= ultimaColuna(); ++c) {
         const TVariavel* v = VariavelDaColuna(c);
-        if (!v || v->Tipo != tvEquacao)
-            continue;
+        if (!v || v->Tipo != tvEquacao) continue;
         preparaEquacao(c, *v);
         calculaEquacaoNaLinha(c, *v, row);
     }
@@ -954,17 +869,16 @@ void TGridOrvanDados::RecalculaEquacoesDaLinha(int row) {
 
 bool TGridOrvanDados::ExisteColunaValorHomogeneizado() const {
     for (int c = 1; c <= ultimaColuna(); ++c)
-        if (const TVariavel* v = VariavelDaColuna(c); v && v->Tipo == tvEquacao && v->Equacao == FormulaValorHomogeneizado())
+        if (const TVariavel* v = VariavelDaColuna(c);
+            v && v->Tipo == tvEquacao && v->Equacao == FormulaValorHomogeneizado())
             return true;
     return false;
 }
 
 void TGridOrvanDados::CriaColunaValorHomogeneizado() {
-    if (ExisteColunaValorHomogeneizado())
-        return;
+    if (ExisteColunaValorHomogeneizado()) return;
     const int c = ultimaColuna() + 1;
-    if (c >= ColCount())
-        SetColCount(c + 1);
+    if (c >= ColCount()) SetColCount(c + 1);
     auto v = std::make_unique<TVariavel>();
     v->Nome = QStringLiteral("Valor Homog.");
     v->Usada = 1;
@@ -980,8 +894,7 @@ void TGridOrvanDados::CriaColunaValorHomogeneizado() {
     DefineCelula(c, 0, QStringLiteral("Valor Homog."));
     DefineUltimaColunaUsada(c);
     for (int i = 1; i <= c; ++i)
-        if (TVariavel* o = VariavelDaColuna(i))
-            o->Dependente = 0;
+        if (TVariavel* o = VariavelDaColuna(i)) o->Dependente = 0;
     VariavelDaColuna(c)->Dependente = 1;
     RecalculaEquacoes();
     SuspendeDesfazer();
@@ -991,7 +904,8 @@ void TGridOrvanDados::CriaColunaValorHomogeneizado() {
 
 void TGridOrvanDados::ExcluiColunaValorHomogeneizado() {
     for (int c = 1; c < ColCount(); ++c)
-        if (const TVariavel* v = VariavelDaColuna(c); v && v->Tipo == tvEquacao && v->Equacao == FormulaValorHomogeneizado()) {
+        if (const TVariavel* v = VariavelDaColuna(c);
+            v && v->Tipo == tvEquacao && v->Equacao == FormulaValorHomogeneizado()) {
             ExcluiVariavel(c);
             return;
         }

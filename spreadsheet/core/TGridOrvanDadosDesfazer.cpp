@@ -54,10 +54,10 @@ void TGridOrvanDados::DescartaRegistro(tObjectUndo* Registro) {
     }
 }
 
-#define ORVAN_GANCHO(Assinatura, Tipo, A, B, Area)                                                                   \
-    tObjectUndo* TGridOrvanDados::Assinatura {                                                                       \
-        if (DesfazerSuspenso()) return nullptr;                                                                      \
-        return AdicionaAoDesfazer(CriaRegistroPlanilha(*this, Tipo, A, B, Area, false));                            \
+#define ORVAN_GANCHO(Assinatura, Tipo, A, B, Area)                                                                     \
+    tObjectUndo* TGridOrvanDados::Assinatura {                                                                         \
+        if (DesfazerSuspenso()) return nullptr;                                                                        \
+        return AdicionaAoDesfazer(CriaRegistroPlanilha(*this, Tipo, A, B, Area, false));                               \
     }
 ORVAN_GANCHO(RegistraUndoCelula(int ACol, int ARow), 0, ACol, ARow, TGridRect())
 ORVAN_GANCHO(RegistraUndoAmostragem(int ARow), 2, ARow, ARow, TGridRect())
@@ -106,8 +106,7 @@ void TGridOrvanDados::RegistraInversoNoDesfazer(tObjectUndo* Registro) {
 }
 
 namespace {
-template <class Inverso>
-void executa(TGridOrvanDados& g, tListaUndo& lista, Inverso inverso) {
+template <class Inverso> void executa(TGridOrvanDados& g, tListaUndo& lista, Inverso inverso) {
     if (!g.Editavel || lista.empty()) return;
     try {
         tObjectUndo* r = lista.back().get();
@@ -169,9 +168,12 @@ bool TGridOrvanDados::ColaTextoNaArea(const TGridRect& Area, QStringList& Linhas
             linha.remove(0, p + 1);
             if (!Editavel()) continue;
             if (c > 0 && r > 0 && !ColunaTemVariavel(c)) CriaVariavelTexto(c);
-            if (OnGetConteudoStrCelulaToPaste && (OpcoesCopia & 1)) OnGetConteudoStrCelulaToPaste(c, r, campo);
-            else if (c == 0 || r == 0) DefineCelula(c, r, campo); // titles are plain texts
-            else AtribuiTextoCelula(c, r, campo);
+            if (OnGetConteudoStrCelulaToPaste && (OpcoesCopia & 1))
+                OnGetConteudoStrCelulaToPaste(c, r, campo);
+            else if (c == 0 || r == 0)
+                DefineCelula(c, r, campo); // titles are plain texts
+            else
+                AtribuiTextoCelula(c, r, campo);
         }
     }
     RetomaDesfazer();

@@ -3,6 +3,7 @@
 #include "base/core/QvBase.h"
 #include "platform/texto/Windows1252.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -35,7 +36,7 @@ bool ExtendedParaReal48(long double valor, uint8_t* b) {
     }
     const bool negativo = std::signbit(valor);
     int expoente = 0;
-    long double m = std::frexp(std::fabs(valor), &expoente);   // 0.5 <= m < 1
+    long double m = std::frexp(std::fabs(valor), &expoente); // 0.5 <= m < 1
     // 40 significant bits, rounded to nearest with halves to even (the default rounding of rint).
     long double inteiro = std::rint(std::ldexp(m, 40));
     uint64_t mantissa = uint64_t(inteiro);
@@ -129,8 +130,8 @@ int IdentificaFormatoDoArquivo(const QString& nomeDoArquivo) {
                     std::memcmp(marca, ChaveDoArquivo().data(), 6) == 0) {
                     unsigned char o[4];
                     if (!leNaPosicao(f, tamanho - 9, reinterpret_cast<char*>(o), 4)) return fmtIlegivel;
-                    int32_t deslocamento = int32_t(uint32_t(o[0]) | uint32_t(o[1]) << 8 | uint32_t(o[2]) << 16 |
-                                                   uint32_t(o[3]) << 24);
+                    int32_t deslocamento =
+                        int32_t(uint32_t(o[0]) | uint32_t(o[1]) << 8 | uint32_t(o[2]) << 16 | uint32_t(o[3]) << 24);
                     char comprimento = 0;
                     // A password offset outside the file is not a readable current-format file.
                     if (!leNaPosicao(f, deslocamento, &comprimento, 1)) return fmtIlegivel;
@@ -213,9 +214,8 @@ bool TLeituraGravacaoDados::LeArquivo(const QString&, TGridOrvanDados*, int&, TL
     return false;
 }
 
-bool TLeituraGravacaoDados::GravaArquivo(const QString&, TGridOrvanDados*, int, const TListaDeLaudos*,
-                                         const QString&, TEditorDoArquivo*, TEditorDoArquivo*, TEditorDoArquivo*,
-                                         const uint8_t*) {
+bool TLeituraGravacaoDados::GravaArquivo(const QString&, TGridOrvanDados*, int, const TListaDeLaudos*, const QString&,
+                                         TEditorDoArquivo*, TEditorDoArquivo*, TEditorDoArquivo*, const uint8_t*) {
     return false;
 }
 

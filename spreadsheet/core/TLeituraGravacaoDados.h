@@ -70,13 +70,13 @@ QString TextoDoErroES(int codigo);
 
 // I/O codes this layer raises itself.
 enum : int {
-    erroLeitura = 100,       // the file ends before the record does
+    erroLeitura = 100, // the file ends before the record does
     erroGravacao = 101,
     erroNaoAberto = 103,
     erroFormatoNumerico = 106,
-    erroEstrutura = 155,     // a length, count or offset that does not fit the file
-    erroLocalizacao = 156,   // a position outside the file
-    erroCompactacao = 154,   // a compressed block that does not decompress
+    erroEstrutura = 155,   // a length, count or offset that does not fit the file
+    erroLocalizacao = 156, // a position outside the file
+    erroCompactacao = 154, // a compressed block that does not decompress
     erroFormatoArquivo = 10000,
 };
 
@@ -89,7 +89,7 @@ enum : int {
 class TEditorDoArquivo {
 public:
     virtual ~TEditorDoArquivo() = default;
-    virtual QByteArray SalvaDocumento() = 0;              // empty for an empty document
+    virtual QByteArray SalvaDocumento() = 0; // empty for an empty document
     virtual void CarregaDocumento(const QByteArray& fluxo) = 0;
     virtual void Limpa() = 0;
     virtual QString TextoPlano() = 0;
@@ -236,9 +236,9 @@ protected:
 };
 
 // Opens a spreadsheet file into the sample grid through the reader of its format.
-bool LeArquivoDeDados(TGridOrvanDados* grade, uint8_t* blocoDaPesquisa, const QString& nomeDoArquivo,
-                      int& laudoAtivo, TListaDeLaudos* laudos, TEditorDoArquivo* resumoTecnico,
-                      TEditorDoArquivo* rodape, TEditorDoArquivo* cabecalho, QString& notas);
+bool LeArquivoDeDados(TGridOrvanDados* grade, uint8_t* blocoDaPesquisa, const QString& nomeDoArquivo, int& laudoAtivo,
+                      TListaDeLaudos* laudos, TEditorDoArquivo* resumoTecnico, TEditorDoArquivo* rodape,
+                      TEditorDoArquivo* cabecalho, QString& notas);
 
 // Describes a file in the small rich-text box of the open, save and start dialogs.
 void PreVisualizaArquivo(const QString& nomeDoArquivo, QTextDocument* caixa);

@@ -7,10 +7,14 @@ QString TextoRtf(const QString& Texto) {
     QString r;
     for (QChar c : Texto) {
         ushort u = c.unicode();
-        if (u == '\\' || u == '{' || u == '}') r += u'\\', r += c;
-        else if (u < 128) r += c;
-        else if (u < 256) r += QStringLiteral("\\'%1").arg(u, 2, 16, QChar(u'0'));
-        else r += QStringLiteral("\\u%1?").arg(static_cast<short>(u));
+        if (u == '\\' || u == '{' || u == '}')
+            r += u'\\', r += c;
+        else if (u < 128)
+            r += c;
+        else if (u < 256)
+            r += QStringLiteral("\\'%1").arg(u, 2, 16, QChar(u'0'));
+        else
+            r += QStringLiteral("\\u%1?").arg(static_cast<short>(u));
     }
     return r;
 }
@@ -23,9 +27,7 @@ const QString Cabecalho = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Ar
 QString negrito(const QString& t) { return "{\\b " + TextoRtf(t) + "}"; }
 
 // The program's name in its colours: "Orvan" bold at 12 points, "Vivo" italic.
-QString nomeDoPrograma() {
-    return QStringLiteral("{\\b\\fs24\\cf1 Orvan} {\\i\\cf1 Vivo}");
-}
+QString nomeDoPrograma() { return QStringLiteral("{\\b\\fs24\\cf1 Orvan} {\\i\\cf1 Vivo}"); }
 
 QString fraseDeLiberacao() {
     return TextoRtf(QStringLiteral("Para liberar as modificações, use o botão com cadeado (no alto da tela, à "

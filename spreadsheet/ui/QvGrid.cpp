@@ -53,12 +53,9 @@ QPixmap TGridOrvan::ImagemMarca(const char* nome) {
         p.drawLine(0, 7, 7, 0);
         return img;
     }
-    if (n == "ESQUERDA")
-        return marcaAlinhamento(0);
-    if (n == "DIREITA")
-        return marcaAlinhamento(1);
-    if (n == "CENTRO")
-        return marcaAlinhamento(2);
+    if (n == "ESQUERDA") return marcaAlinhamento(0);
+    if (n == "DIREITA") return marcaAlinhamento(1);
+    if (n == "CENTRO") return marcaAlinhamento(2);
     if (n == "BOLAVERDE") {
         QPixmap img = transparente(10, 10);
         QPainter p(&img);
@@ -105,12 +102,10 @@ void TGridOrvan::DrawCell(QPainter& p, int ACol, int ARow, const QRect& Rect, TG
         const TAmostragem* a = d.ObjetoLinha(ARow);
         if (d.DestacarAmostragensNaoUsadas() && a && a->NaoUsada) {
             const int y = top + (bottom - top) / 2 - 4;
-            for (int x = left; x < right; x += 8)
-                p.drawPixmap(x, y, patRed_);
+            for (int x = left; x < right; x += 8) p.drawPixmap(x, y, patRed_);
         }
         if (d.DestacarVariaveisNaoUsadas() && !v->Usada) {
-            for (int y = top; y < bottom; y += 8)
-                p.drawPixmap(right - 12, y, patRed_);
+            for (int y = top; y < bottom; y += 8) p.drawPixmap(right - 12, y, patRed_);
         }
         return;
     }
@@ -134,13 +129,15 @@ void TGridOrvan::DrawCell(QPainter& p, int ACol, int ARow, const QRect& Rect, TG
         QString amostra;
         switch (v->Tipo) {
         case tvNumerica:
-            amostra = v->PontosDeMilhar ? (v->CasasDecimais ? "1.234,56" : "1.234")
-                                        : (v->CasasDecimais ? "1234,56" : "1234");
+            amostra =
+                v->PontosDeMilhar ? (v->CasasDecimais ? "1.234,56" : "1.234") : (v->CasasDecimais ? "1234,56" : "1234");
             break;
         case tvQualitativa: amostra = "a|b|c|d"; break;
         case tvDicotomica: amostra = "A / B"; break;
         case tvEquacao: amostra = "Z=X+Y"; break;
-        case tvData: amostra = v->FormatoDaData == 0 ? QString::fromUtf8("• / • / •") : QString::fromUtf8("• / •"); break;
+        case tvData:
+            amostra = v->FormatoDaData == 0 ? QString::fromUtf8("• / • / •") : QString::fromUtf8("• / •");
+            break;
         default: amostra = "Texto"; break;
         }
         const int yTexto = top + H + (v->Tipo == tvTexto ? 1 : 2);
@@ -166,8 +163,7 @@ void TGridOrvan::DrawCell(QPainter& p, int ACol, int ARow, const QRect& Rect, TG
 
     if (ACol == 0 && ARow >= 1) {
         const TAmostragem* a = d.ObjetoLinha(ARow);
-        if (a && a->NaoUsada)
-            p.drawPixmap(right - 14, top + (bottom - top) / 2 - 6, xred3_);
+        if (a && a->NaoUsada) p.drawPixmap(right - 14, top + (bottom - top) / 2 - 6, xred3_);
     }
 }
 
@@ -180,8 +176,7 @@ void TGridOrvan::KeyPress(QChar Key) {
     }
     const char16_t u = Key.unicode();
     const bool digito = u >= u'0' && u <= u'9';
-    if (!digito && (u < 32 || u > 126))
-        return;
+    if (!digito && (u < 32 || u > 126)) return;
     d.LimpaRefazer();
     d.RegistraUndoColuna(col);
     d.SuspendeDesfazer();
@@ -194,11 +189,9 @@ void TGridOrvan::KeyPress(QChar Key) {
 }
 
 void TGridOrvan::keyPressEvent(QKeyEvent* e) {
-    if (KeyDown(e->key(), e->modifiers()))
-        return;
+    if (KeyDown(e->key(), e->modifiers())) return;
     const QString t = e->text();
-    if (t.size() == 1 && !(e->modifiers() & Qt::ControlModifier))
-        KeyPress(t[0]);
+    if (t.size() == 1 && !(e->modifiers() & Qt::ControlModifier)) KeyPress(t[0]);
 }
 
 void TGridOrvan::mousePressEvent(QMouseEvent* e) {

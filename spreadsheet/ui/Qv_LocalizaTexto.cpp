@@ -76,12 +76,11 @@ TDlgLocalizaTexto::TDlgLocalizaTexto(QWidget* pai) : QDialog(pai) {
     rotulo->setGeometry(10, 8, 300, 18);
     EditTextoALocalizar = new QLineEdit(this);
     EditTextoALocalizar->setGeometry(10, 28, 720, 24);
-    CbNaoDistinguirMaiusculas =
-        new QCheckBox(QStringLiteral("&Não distinguir letras maiúsculas de minúsculas"), this);
+    CbNaoDistinguirMaiusculas = new QCheckBox(QStringLiteral("&Não distinguir letras maiúsculas de minúsculas"), this);
     CbNaoDistinguirMaiusculas->setGeometry(10, 58, 500, 22);
     CbNaoDistinguirMaiusculas->setChecked(true);
-    CbNaoDistinguirMaiusculas->setToolTip(QStringLiteral(
-        "Se estiver marcado, não distinguirá letras maúsculas de minúsculas na localização do texto"));
+    CbNaoDistinguirMaiusculas->setToolTip(
+        QStringLiteral("Se estiver marcado, não distinguirá letras maúsculas de minúsculas na localização do texto"));
     ActDesdeOInicio = new QAction(this);
     ActAPartirDoLocalAtualFrente = new QAction(QStringLiteral("À frente da posição atual"), this);
     ActAPartirDoLocalAtualFrente->setToolTip(QStringLiteral("Procura o texto à frente da posição onde o cursor está "));

@@ -12,7 +12,10 @@ class QLineEdit;
 class QPushButton;
 class QTextEdit;
 
-enum tAlvoLocalizacao { alPlanilha, alRelatorio };
+enum tAlvoLocalizacao {
+    alPlanilha,
+    alRelatorio
+};
 
 class TDlgLocalizaTexto : public QDialog {
     Q_OBJECT

@@ -25,8 +25,7 @@ TFormPedeSenha::TFormPedeSenha(QWidget* pai) : QDialog(pai) {
     LblConfirmacao->setGeometry(4, 38, 220, 20);
     EdtConfirmacao = new QLineEdit(PainelSenha);
     EdtConfirmacao->setGeometry(230, 36, 230, 22);
-    EdtConfirmacao->setToolTip(
-        QStringLiteral("Confirmação da senha.\r\nTem que ser igual à senha informada acima"));
+    EdtConfirmacao->setToolTip(QStringLiteral("Confirmação da senha.\r\nTem que ser igual à senha informada acima"));
     ImgDiferentes = new QLabel(QStringLiteral("≠"), PainelSenha);
     ImgDiferentes->setGeometry(464, 36, 16, 22);
     LblDiferentes = new QLabel(QStringLiteral("Senhas são diferentes"), PainelSenha);
@@ -60,8 +59,8 @@ TFormPedeSenha::TFormPedeSenha(QWidget* pai) : QDialog(pai) {
     });
     connect(EdtConfirmacao, &QLineEdit::textChanged, this, [this] { VerificaDiferenca(); });
     // Enter in a field or on the check box moves to the next control.
-    for (QWidget* w : {static_cast<QWidget*>(EdtSenha), static_cast<QWidget*>(EdtConfirmacao),
-                       static_cast<QWidget*>(CBMascarar)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(EdtSenha), static_cast<QWidget*>(EdtConfirmacao), static_cast<QWidget*>(CBMascarar)})
         w->installEventFilter(this);
     mascara(true);
 }
@@ -78,9 +77,12 @@ bool TFormPedeSenha::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            if (o == EdtSenha && ComConfirmacao) EdtConfirmacao->setFocus();
-            else if (o == CBMascarar) focusNextChild();
-            else CBMascarar->setFocus();
+            if (o == EdtSenha && ComConfirmacao)
+                EdtConfirmacao->setFocus();
+            else if (o == CBMascarar)
+                focusNextChild();
+            else
+                CBMascarar->setFocus();
             return true;
         }
     }

@@ -36,8 +36,10 @@ void TFPedeValor::Monta(const QString& Legenda, const QString& Pergunta, int Esq
                         bool Real, int Casas) {
     setWindowTitle(Legenda);
     move(Esquerda, Topo);
-    if (Icone.isNull()) setWindowFlag(Qt::Tool, true);
-    else setWindowIcon(Icone);
+    if (Icone.isNull())
+        setWindowFlag(Qt::Tool, true);
+    else
+        setWindowIcon(Icone);
     LPedeValor->setText(Pergunta);
     LPedeValor->adjustSize();
     LPedeValor->move(8, 7);

@@ -24,8 +24,8 @@ public:
     QPushButton* BtnConfirmar = nullptr;
     QPushButton* BtnCancelar = nullptr;
     // Lays out the prompt and the edit (real or integer) as the callers want it.
-    void Monta(const QString& Legenda, const QString& Pergunta, int Esquerda, int Topo, const QIcon& Icone,
-               bool Real, int Casas);
+    void Monta(const QString& Legenda, const QString& Pergunta, int Esquerda, int Topo, const QIcon& Icone, bool Real,
+               int Casas);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

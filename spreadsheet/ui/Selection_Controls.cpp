@@ -105,9 +105,12 @@ void TGraduador::paintEvent(QPaintEvent*) {
 
 void TGraduador::keyPressEvent(QKeyEvent* e) {
     int p = dados_.Posicao();
-    if (e->key() == Qt::Key_Left && p > dados_.ValorMinimo()) DefinePosicao(p - 1);
-    else if (e->key() == Qt::Key_Right && p < dados_.ValorMaximo()) DefinePosicao(p + 1);
-    else if (e->key() != Qt::Key_Left && e->key() != Qt::Key_Right) QWidget::keyPressEvent(e);
+    if (e->key() == Qt::Key_Left && p > dados_.ValorMinimo())
+        DefinePosicao(p - 1);
+    else if (e->key() == Qt::Key_Right && p < dados_.ValorMaximo())
+        DefinePosicao(p + 1);
+    else if (e->key() != Qt::Key_Left && e->key() != Qt::Key_Right)
+        QWidget::keyPressEvent(e);
 }
 
 void TGraduador::mousePressEvent(QMouseEvent* e) {

@@ -10,17 +10,29 @@
 namespace {
 class Vigia : public ::testing::EmptyTestEventListener {
 public:
-    void OnTestStart(const ::testing::TestInfo&) override { ticks_ = 0; alvo_ = nullptr; }
+    void OnTestStart(const ::testing::TestInfo&) override {
+        ticks_ = 0;
+        alvo_ = nullptr;
+    }
     void verifica() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) { ticks_ = 0; alvo_ = nullptr; return; }
-        if (modal != alvo_) { alvo_ = modal; ticks_ = 0; return; }
+        if (!modal) {
+            ticks_ = 0;
+            alvo_ = nullptr;
+            return;
+        }
+        if (modal != alvo_) {
+            alvo_ = modal;
+            ticks_ = 0;
+            return;
+        }
         if (++ticks_ >= 20) { // about ten seconds on one modal window
             ADD_FAILURE() << "janela modal esquecida aberta: " << modal->windowTitle().toStdString();
             modal->close();
             ticks_ = 0;
         }
     }
+
 private:
     int ticks_ = 0;
     QPointer<QWidget> alvo_;
@@ -28,8 +40,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     auto* vigia = new Vigia;

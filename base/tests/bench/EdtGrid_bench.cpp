@@ -23,8 +23,7 @@ void Preenche(TEditGridDados& g) {
     g.SetRowCount(kLinhas + 1);
     g.SetColCount(kColunas + 1);
     for (int r = 1; r <= kLinhas; ++r)
-        for (int c = 1; c <= kColunas; ++c)
-            g.AtribuiValorCelula(c, r, r * 1.25L + c / 7.0L);
+        for (int c = 1; c <= kColunas; ++c) g.AtribuiValorCelula(c, r, r * 1.25L + c / 7.0L);
 }
 
 // A grid on a 1280 x 1024 screen, its columns typed as the sample grid's are.
@@ -53,10 +52,8 @@ void BM_PintaTelaCheia(benchmark::State& state) {
         grade->Paint(p);
     }
     int colunas = 0, linhas = 0;
-    for (int c = 0; c <= kColunas; ++c)
-        colunas += !grade->CellRect(c, 0).isNull();
-    for (int r = 0; r <= kLinhas; ++r)
-        linhas += !grade->CellRect(0, r).isNull();
+    for (int c = 0; c <= kColunas; ++c) colunas += !grade->CellRect(c, 0).isNull();
+    for (int r = 0; r <= kLinhas; ++r) linhas += !grade->CellRect(0, r).isNull();
     state.counters["celulas"] = colunas * linhas;
     state.counters["largura"] = grade->viewport()->width();
     state.counters["altura"] = grade->viewport()->height();

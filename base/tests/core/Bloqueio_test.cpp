@@ -112,8 +112,7 @@ TEST_F(Bloqueio, ArquivoDeixadoSemDonoETomadoSemAviso) {
 }
 
 TEST_F(Bloqueio, BloqueioAlheioIlegivelOuDeOutroCaminhoDaFalso) {
-    const QByteArray outroCaminho =
-        CodificaTexto(QStringLiteral("//SERVIDOR/ORVAN/~~ORVAN~.%%%")).toLatin1();
+    const QByteArray outroCaminho = CodificaTexto(QStringLiteral("//SERVIDOR/ORVAN/~~ORVAN~.%%%")).toLatin1();
     const QByteArray mesmoCaminho = CodificaTexto(caminho().toUpper()).toLatin1();
     struct Caso {
         const char* nome;

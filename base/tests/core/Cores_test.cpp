@@ -4,14 +4,14 @@
 
 namespace {
 TCor rgb(int r, int g, int b) { return TCor(r) | TCor(g) << 8 | TCor(b) << 16; }
-}
+} // namespace
 
 TEST(Cores, RGBParaHLS) {
     struct Caso {
         TCor cor;
         int h, l, s;
     } casos[] = {
-        {rgb(255, 0, 0), 0, 120, 240},   {rgb(0, 255, 0), 80, 120, 240}, {rgb(0, 0, 255), 160, 120, 240},
+        {rgb(255, 0, 0), 0, 120, 240},     {rgb(0, 255, 0), 80, 120, 240},    {rgb(0, 0, 255), 160, 120, 240},
         {rgb(128, 128, 128), 160, 120, 0}, {rgb(255, 255, 255), 160, 240, 0}, {rgb(0, 0, 0), 160, 0, 0},
     };
     for (const auto& c : casos) {
@@ -34,8 +34,7 @@ TEST(Cores, IdaEVoltaPreservaCoresAteArredondamento) {
         uint16_t h, l, s;
         RGBParaHLS(cor, h, l, s);
         const TCor volta = HLSParaRGB(h, l, s);
-        for (int d : {0, 8, 16})
-            EXPECT_NEAR(int((volta >> d) & 0xFF), int((cor >> d) & 0xFF), 4) << std::hex << cor;
+        for (int d : {0, 8, 16}) EXPECT_NEAR(int((volta >> d) & 0xFF), int((cor >> d) & 0xFF), 4) << std::hex << cor;
     }
 }
 

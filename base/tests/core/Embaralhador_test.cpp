@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 TEST(Embaralhador, IdaEVoltaComTextosVariados) {
-    const QString casos[] = {QString(), QStringLiteral("1.1.12"), QStringLiteral("/HOME/ORVAN VIVO/~~ORVAN~.%%%"),
-                             QStringLiteral("ção ÃÉÕ ç ã é õ"), QStringLiteral("a\tb\x01"),
-                             QString(300, QLatin1Char('z')), QStringLiteral("€ • ¯¨¬")};
+    const QString casos[] = {QString(),
+                             QStringLiteral("1.1.12"),
+                             QStringLiteral("/HOME/ORVAN VIVO/~~ORVAN~.%%%"),
+                             QStringLiteral("ção ÃÉÕ ç ã é õ"),
+                             QStringLiteral("a\tb\x01"),
+                             QString(300, QLatin1Char('z')),
+                             QStringLiteral("€ • ¯¨¬")};
     for (const QString& texto : casos) {
         const QString codificado = CodificaTexto(texto);
         EXPECT_GE(codificado.size(), texto.size() + 2 + 2 + 1) << texto.toStdString();
@@ -54,8 +58,8 @@ TEST(Embaralhador, VersoesDosModulos) {
 }
 
 TEST(Embaralhador, NumeroParaVersao) {
-    const std::pair<int, const char*> casos[] = {{105, "1.05"}, {112, "1.12"}, {100, "1.00"}, {9, "0.09"},
-                                                 {1099, "10.99"}};
+    const std::pair<int, const char*> casos[] = {
+        {105, "1.05"}, {112, "1.12"}, {100, "1.00"}, {9, "0.09"}, {1099, "10.99"}};
     for (auto [n, esperado] : casos) {
         QString t;
         NumeroParaVersao(n, t);

@@ -62,8 +62,7 @@ TEST_F(Configuracao, ArquivosPorTipoDeModulo) {
             AbreArquivosConfiguracao();
             ADD_FAILURE() << "sem exceção para o tipo " << int(tipo);
         } catch (const EIniFileException& e) {
-            EXPECT_EQ(e.Mensagem(),
-                      QStringLiteral("Erro na criação de arquivo de configuração. Módulo não definido"));
+            EXPECT_EQ(e.Mensagem(), QStringLiteral("Erro na criação de arquivo de configuração. Módulo não definido"));
         }
     }
     TipoDoModulo = 2;
@@ -155,7 +154,8 @@ TEST(Excecoes, TextoPelaOrdemDaTabela) {
         return t;
     };
     EXPECT_EQ(texto(EOutOfMemory()), QStringLiteral("Não há memória suficiente para processar a operação solicitada"));
-    EXPECT_EQ(texto(std::bad_alloc()), QStringLiteral("Não há memória suficiente para processar a operação solicitada"));
+    EXPECT_EQ(texto(std::bad_alloc()),
+              QStringLiteral("Não há memória suficiente para processar a operação solicitada"));
     EXPECT_EQ(texto(EInvalidPointer()), QStringLiteral("Erro de endereçamento de ponteiro"));
     EXPECT_EQ(texto(EHeapException()), QStringLiteral("Erro genérico de acesso à memória"));
     EXPECT_EQ(texto(EZeroDivide()), QStringLiteral("Tentativa de fazer divisão por zero"));

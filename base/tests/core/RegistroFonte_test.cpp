@@ -86,9 +86,16 @@ TEST(RegistroFonte, TabelasDeCodigos) {
 
 TEST(Atalhos, TextoDoAtalho) {
     const std::pair<uint16_t, const char*> casos[] = {
-        {0, ""},        {0x6000 | 116, "Shift+Ctrl+F5"}, {0x8000 | 46, "Alt+Del"}, {0x4000 | 49, "Ctrl+"},
-        {0x2000 | 45, "Shift+Ins"}, {0xE000 | 90, "Shift+Ctrl+Alt+Z"}, {0x1000 | 65, "A"}, {112, "F1"},
-        {123, "F12"},   {124, ""},
+        {0, ""},
+        {0x6000 | 116, "Shift+Ctrl+F5"},
+        {0x8000 | 46, "Alt+Del"},
+        {0x4000 | 49, "Ctrl+"},
+        {0x2000 | 45, "Shift+Ins"},
+        {0xE000 | 90, "Shift+Ctrl+Alt+Z"},
+        {0x1000 | 65, "A"},
+        {112, "F1"},
+        {123, "F12"},
+        {124, ""},
     };
     for (auto [atalho, texto] : casos) EXPECT_EQ(TextoDoAtalho(atalho), QString::fromLatin1(texto)) << atalho;
 }

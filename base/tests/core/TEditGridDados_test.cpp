@@ -15,16 +15,14 @@ void Preenche(TEditGridDados& g, int colunas = 6, int linhas = 8) {
     g.SetColCount(colunas);
     g.SetRowCount(linhas);
     for (int r = 1; r < linhas; ++r)
-        for (int c = 1; c < colunas; ++c)
-            g.SetCells(c, r, QStringLiteral("%1,%2").arg(c).arg(r));
+        for (int c = 1; c < colunas; ++c) g.SetCells(c, r, QStringLiteral("%1,%2").arg(c).arg(r));
     g.DefineUltimaColunaUsada(colunas - 1);
     g.DefineUltimaLinhaUsada(linhas - 1);
 }
 
 QByteArray Bloco(std::initializer_list<const char*> linhas) {
     QByteArray b;
-    for (const char* l : linhas)
-        b += QByteArray(l) + "\r\n";
+    for (const char* l : linhas) b += QByteArray(l) + "\r\n";
     return b;
 }
 
@@ -49,8 +47,7 @@ TEST(TextoGeral, FormasCurtasDoNumero) {
         {2.0L / 3 * 1e20L, "6,66666666666667E19"},
         {1e-309L, "1E-309"},
     };
-    for (const Caso& c : casos)
-        EXPECT_EQ(S(grade::TextoGeral(c.v)), c.texto) << static_cast<double>(c.v);
+    for (const Caso& c : casos) EXPECT_EQ(S(grade::TextoGeral(c.v)), c.texto) << static_cast<double>(c.v);
 }
 
 TEST(ValorCelula, LeComVirgulaEZeroQuandoNaoConverte) {
@@ -97,14 +94,13 @@ TEST(DesfazerRefazer, CadaTipoDeAlteracaoVoltaEAvanca) {
         {"insere coluna", [](GradeDeTeste& g) { g.InsereColuna(2); }, "InsColuna 2", "inclusão de uma coluna"},
         {"exclui coluna", [](GradeDeTeste& g) { g.ExcluiColuna(2); }, "DelColuna 2", "exclusão de uma coluna"},
         {"move linha", [](GradeDeTeste& g) { g.RowMoved(1, 4); }, "MoveRow 1,4", "mover a posição de uma linha"},
-        {"move coluna", [](GradeDeTeste& g) { g.ColumnMoved(4, 1); }, "MoveCol 4,1",
-         "mover a posição de uma coluna"},
+        {"move coluna", [](GradeDeTeste& g) { g.ColumnMoved(4, 1); }, "MoveCol 4,1", "mover a posição de uma coluna"},
         {"tipo", [](GradeDeTeste& g) { g.AtribuiTipoColuna(3, 1); }, "DataFormat 3",
          "alteração da forma de apresentação dos dados de uma coluna"},
         {"alinhamento", [](GradeDeTeste& g) { g.AtribuiAlinhamentoColuna(3, 2); }, "DataFormat 3",
          "alteração da forma de apresentação dos dados de uma coluna"},
-        {"fonte dados", [](GradeDeTeste& g) { g.AtribuiFonteDados(1, TFonte::DeQFont(QFont("Serif", 14))); }, "DataFormat 1",
-         "alteração da forma de apresentação dos dados de uma coluna"},
+        {"fonte dados", [](GradeDeTeste& g) { g.AtribuiFonteDados(1, TFonte::DeQFont(QFont("Serif", 14))); },
+         "DataFormat 1", "alteração da forma de apresentação dos dados de uma coluna"},
         {"fonte titulo", [](GradeDeTeste& g) { g.AtribuiFonteTitulo(1, TFonte::DeQFont(QFont("Serif", 14))); },
          "DataFormat 1", "alteração da forma de apresentação dos dados de uma coluna"},
         {"objeto linha", [&](GradeDeTeste& g) { g.AtribuiObjetoLinha(3, &objeto); }, "Amostragem 3",
@@ -117,7 +113,8 @@ TEST(DesfazerRefazer, CadaTipoDeAlteracaoVoltaEAvanca) {
              g.AlternaLogico(2, 6);
          },
          "Coluna 2", "alteração no conteúdo de uma coluna"},
-        {"cola", [](GradeDeTeste& g) {
+        {"cola",
+         [](GradeDeTeste& g) {
              const QByteArray b = Bloco({"a\tb"});
              g.ColaTexto(&b, '\t', RetanguloGrade(1, 1, 4, 1));
          },
@@ -221,8 +218,7 @@ struct ColaFixture : ::testing::Test {
     }
     QString Linha(int r, int c0, int c1) {
         QStringList l;
-        for (int c = c0; c <= c1; ++c)
-            l << g.Cells(c, r);
+        for (int c = c0; c <= c1; ++c) l << g.Cells(c, r);
         return l.join('|');
     }
 };
@@ -251,10 +247,18 @@ TEST_F(ColaFixture, LadrilhosEmLinhaColunaEArea) {
         TGridRect selecao;
     } casos[] = {
         {"linha de 6", Bloco({"x\ty"}), {1, 2, 6, 2}, "Celulas 1,2,6,2", {{2, "x|y|x|y|x|y"}}, {1, 2, 6, 2}},
-        {"coluna de 6", Bloco({"p", "q"}), {1, 1, 1, 6}, "Celulas 1,1,1,6",
-         {{1, "p|||||"}, {2, "q|||||"}, {3, "p|||||"}, {6, "q|||||"}}, {1, 1, 1, 6}},
-        {"area 4x4", Bloco({"a\tb", "c\td"}), {2, 1, 5, 4}, "Celulas 2,1,5,4",
-         {{1, "|a|b|a|b|"}, {2, "|c|d|c|d|"}, {3, "|a|b|a|b|"}, {4, "|c|d|c|d|"}}, {2, 1, 5, 4}},
+        {"coluna de 6",
+         Bloco({"p", "q"}),
+         {1, 1, 1, 6},
+         "Celulas 1,1,1,6",
+         {{1, "p|||||"}, {2, "q|||||"}, {3, "p|||||"}, {6, "q|||||"}},
+         {1, 1, 1, 6}},
+        {"area 4x4",
+         Bloco({"a\tb", "c\td"}),
+         {2, 1, 5, 4},
+         "Celulas 2,1,5,4",
+         {{1, "|a|b|a|b|"}, {2, "|c|d|c|d|"}, {3, "|a|b|a|b|"}, {4, "|c|d|c|d|"}},
+         {2, 1, 5, 4}},
         {"igual ao bloco", Bloco({"a\tb"}), {3, 5, 4, 5}, "Celulas 3,5,4,5", {{5, "||a|b||"}}, {3, 5, 4, 5}},
         {"campo vazio no meio", Bloco({"a\t\tb"}), {1, 7, 1, 7}, "Celulas 1,7,3,7", {{7, "a||b|||"}}, {1, 7, 3, 7}},
         {"tab no fim", Bloco({"a\tb\t"}), {1, 7, 1, 7}, "Celulas 1,7,2,7", {{7, "a|b||||"}}, {1, 7, 2, 7}},
@@ -264,15 +268,13 @@ TEST_F(ColaFixture, LadrilhosEmLinhaColunaEArea) {
         SCOPED_TRACE(c.nome);
         SetUp();
         for (int r = 0; r < g.RowCount(); ++r)
-            for (int k = 0; k < g.ColCount(); ++k)
-                g.SetCells(k, r, {});
+            for (int k = 0; k < g.ColCount(); ++k) g.SetCells(k, r, {});
         g.ganchos.clear();
         erros.clear();
         g.ColaTexto(&c.bloco, '\t', c.area);
         EXPECT_TRUE(erros.empty());
         EXPECT_EQ(S(g.ganchos.join(';')), c.gancho);
-        for (auto [r, texto] : c.linhas)
-            EXPECT_EQ(S(Linha(r, 1, 6)), texto) << "row " << r;
+        for (auto [r, texto] : c.linhas) EXPECT_EQ(S(Linha(r, 1, 6)), texto) << "row " << r;
         EXPECT_EQ(g.Selection(), c.selecao);
     }
 }
@@ -346,10 +348,8 @@ public:
 TEST(Copia, TextoComTitulosECopiaveis) {
     GradeSemPrimeiraColuna g;
     Preenche(g, 4, 4);
-    for (int c = 1; c < 4; ++c)
-        g.SetCells(c, 0, QStringLiteral("T%1").arg(c));
-    for (int r = 1; r < 4; ++r)
-        g.SetCells(0, r, QStringLiteral("L%1").arg(r));
+    for (int c = 1; c < 4; ++c) g.SetCells(c, 0, QStringLiteral("T%1").arg(c));
+    for (int r = 1; r < 4; ++r) g.SetCells(0, r, QStringLiteral("L%1").arg(r));
     struct Caso {
         uint8_t opcoes;
         const char* texto;
@@ -411,8 +411,7 @@ TEST(Copia, RTFDaTabelaEscapado) {
     EXPECT_NE(rtf.indexOf("\\f0\\qc\\b0\\i0\\ul0\\fs20\\cf1 a\\'e7\\'e3o \\'80\\intbl\\cell"), -1) << S(rtf);
     EXPECT_TRUE(rtf.endsWith("\\intbl\\row\r\n}\r\n"));
     for (const QByteArray& linha : l)
-        for (char ch : linha)
-            EXPECT_TRUE(static_cast<unsigned char>(ch) < 128) << "RTF text is plain ASCII";
+        for (char ch : linha) EXPECT_TRUE(static_cast<unsigned char>(ch) < 128) << "RTF text is plain ASCII";
 }
 
 TEST(Copia, RTFComTitulos) {
@@ -446,8 +445,7 @@ TEST(Regras, UltimaLinhaUsadaELarguras) {
     g.AtualizaUltimaLinhaUsada();
     EXPECT_EQ(g.UltimaLinhaUsada(), 5);
     for (int r = 1; r < 6; ++r)
-        for (int c = 1; c <= 2; ++c)
-            g.SetCells(c, r, {});
+        for (int c = 1; c <= 2; ++c) g.SetCells(c, r, {});
     g.SetCells(3, 5, "outside the used columns");
     g.SetCells(2, 3, "x");
     g.AtualizaUltimaLinhaUsada();
@@ -467,7 +465,7 @@ TEST(Regras, RestauraConteudoPorTipo) {
     struct Caso {
         int guardado, atual;
         bool restaura;
-    } casos[] = {{0, 1, true}, {4, 1, true}, {3, 3, true}, {4, 3, false}, {5, 5, true}, {3, 6, true},
+    } casos[] = {{0, 1, true}, {4, 1, true},  {3, 3, true},  {4, 3, false}, {5, 5, true},   {3, 6, true},
                  {7, 6, true}, {1, 7, false}, {11, 9, true}, {9, 11, true}, {10, 9, false}, {1, 2, false}};
     for (const Caso& c : casos) {
         TEditGridDados g;
@@ -542,8 +540,11 @@ TEST(Regras, LogicoAlternaETexto) {
         const char* legenda;
         const char* texto;
         const char* rotulo;
-    } rotulos[] = {{"Sim|Não", "TRUE", "Sim"}, {"Sim|Não", "FALSE", "Não"}, {"Sim|Não", "x", ""},
-                   {"", "TRUE", "Positivo"},  {"", "FALSE", "Negativo"}};
+    } rotulos[] = {{"Sim|Não", "TRUE", "Sim"},
+                   {"Sim|Não", "FALSE", "Não"},
+                   {"Sim|Não", "x", ""},
+                   {"", "TRUE", "Positivo"},
+                   {"", "FALSE", "Negativo"}};
     for (const Rotulo& r : rotulos)
         EXPECT_EQ(S(TEditGridDados::TextoDoLogico(QString::fromUtf8(r.legenda), r.texto)), r.rotulo);
 }

@@ -7,17 +7,11 @@
 
 namespace {
 
-std::string s(const QString& t) {
-    return t.toStdString();
-}
+std::string s(const QString& t) { return t.toStdString(); }
 
-TDateTime data(int ano, int mes, int dia) {
-    return QDateParaData(QDate(ano, mes, dia));
-}
+TDateTime data(int ano, int mes, int dia) { return QDateParaData(QDate(ano, mes, dia)); }
 
-std::string iso(TDateTime d) {
-    return d == 0 ? std::string("0") : s(DataParaQDate(d).toString(Qt::ISODate));
-}
+std::string iso(TDateTime d) { return d == 0 ? std::string("0") : s(DataParaQDate(d).toString(Qt::ISODate)); }
 
 class Datas : public ::testing::Test {
 protected:
@@ -100,8 +94,7 @@ TEST_F(Datas, PartesDoTexto) {
                          {"jul", 7}, {"ago", 8}, {"set", 9}, {"out", 10}, {"nov", 11}, {"dez", 12},
                          {"ene", 1}, {"feb", 2}, {"may", 5}, {"sep", 9},  {"oct", 10}, {"dic", 12},
                          {"Apr", 4}, {"Aug", 4}, {"aao", 8}, {"ju", 6},   {"x", 1}};
-    for (const Mes& m : meses)
-        EXPECT_EQ(MesDoTexto(QString::fromUtf8(m.nome)), m.mes) << m.nome;
+    for (const Mes& m : meses) EXPECT_EQ(MesDoTexto(QString::fromUtf8(m.nome)), m.mes) << m.nome;
 }
 
 TEST_F(Datas, CodificaDataCorrigePartesInvalidas) {
@@ -112,8 +105,7 @@ TEST_F(Datas, CodificaDataCorrigePartesInvalidas) {
     const Caso casos[] = {{31, 4, 2024, "2024-04-01"}, {30, 2, 2023, "2023-02-28"}, {30, 2, 2024, "2024-02-29"},
                           {0, 2, 2024, "2024-02-01"},  {0, 13, 0, "0001-01-01"},    {32, 1, 10000, "0001-01-01"},
                           {31, 12, 9999, "9999-12-31"}};
-    for (const Caso& c : casos)
-        EXPECT_EQ(iso(CodificaData(c.dia, c.mes, c.ano)), c.esperado);
+    for (const Caso& c : casos) EXPECT_EQ(iso(CodificaData(c.dia, c.mes, c.ano)), c.esperado);
     EXPECT_TRUE(AnoBissexto(2000));
     EXPECT_TRUE(AnoBissexto(2024));
     EXPECT_FALSE(AnoBissexto(1900));

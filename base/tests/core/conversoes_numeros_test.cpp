@@ -12,9 +12,7 @@ namespace {
 
 const QString X10 = QStringLiteral("\u00D710");
 
-std::string s(const QString& t) {
-    return t.toStdString();
-}
+std::string s(const QString& t) { return t.toStdString(); }
 
 // Runs the work on its own thread; a routine that never returns fails the test and ends the run instead of
 // hanging it.
@@ -67,8 +65,7 @@ TEST(RealParaTexto, CasasEPontosDeMilhar) {
         {false, 20, 0.1L, "0,10000000000000000000"},
         {false, 2, 123456789012345678.0L, "123456789012345678,00"},
     };
-    for (const Caso& c : casos)
-        EXPECT_EQ(s(RealParaTexto(c.milhar, c.casas, c.valor)), c.esperado) << c.esperado;
+    for (const Caso& c : casos) EXPECT_EQ(s(RealParaTexto(c.milhar, c.casas, c.valor)), c.esperado) << c.esperado;
     QString t = QStringLiteral("antes");
     RealParaTexto(true, 1, t, 1000.26L);
     EXPECT_EQ(t, QStringLiteral("1.000,3"));
@@ -129,8 +126,7 @@ TEST(TextoParaReal, SeparadoresEMarcasDeExpoente) {
         {QStringLiteral("1e99999"), 0},
         {QStringLiteral("50%"), 50},
     };
-    for (const Caso& c : casos)
-        EXPECT_EQ(TextoParaReal(c.texto), c.esperado) << s(c.texto);
+    for (const Caso& c : casos) EXPECT_EQ(TextoParaReal(c.texto), c.esperado) << s(c.texto);
 }
 
 TEST(TextoParaInteiro, LeituraEValoresInvalidos) {
@@ -146,8 +142,7 @@ TEST(TextoParaInteiro, LeituraEValoresInvalidos) {
                           {"2147483648", 0},
                           {"-2147483648", -2147483647 - 1},
                           {"2,5", 0}};
-    for (const Caso& c : casos)
-        EXPECT_EQ(TextoParaInteiro(QString::fromUtf8(c.texto)), c.esperado) << c.texto;
+    for (const Caso& c : casos) EXPECT_EQ(TextoParaInteiro(QString::fromUtf8(c.texto)), c.esperado) << c.texto;
 }
 
 TEST(RealParaTextoCientifico, FormasELimites) {
@@ -399,8 +394,7 @@ TEST(FormataSignificativos, FixoOuExpoente) {
         {3, 123456789, "1,23###8%"},   {3, 0.5L, "0,50"}, {3, 0.0000123L, "1,23###-5%"},
         {3, -2.5L, "-2,50"},           {0, 2.6L, "3"},    {3, 12.345L, "12,3"},
     };
-    for (const Caso& c : casos)
-        EXPECT_EQ(s(FormataSignificativos(c.digitos, c.valor)), c.esperado) << c.esperado;
+    for (const Caso& c : casos) EXPECT_EQ(s(FormataSignificativos(c.digitos, c.valor)), c.esperado) << c.esperado;
     EXPECT_EQ(FormataSignificativos(3, static_cast<long double>(1e308)), QStringLiteral("\u00A8oo\u00A8"));
 }
 

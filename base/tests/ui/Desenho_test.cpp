@@ -1,6 +1,7 @@
 #include "base/core/Expoentes.h"
 #include "base/ui/BaseJanelas.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QImage>
 #include <QPainter>

@@ -9,8 +9,7 @@
 namespace {
 
 // A window with the edit and a second control to leave it for.
-template <typename T>
-struct Janela {
+template <typename T> struct Janela {
     QWidget janela;
     T* edit;
     QLineEdit* outro;

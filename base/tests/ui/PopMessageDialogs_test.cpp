@@ -71,13 +71,15 @@ TEST(PopMessageDialogs, MostraFechaEDesliga) {
     // centred on the screen it appears on, by that screen's own place
     MostraMensagemPopupCentralizada("t", "no centro", 1, 0, 0);
     const QRect g = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(d.Menu()->pos(), QPoint(g.x() + (g.width() - d.LarguraItem) / 2, g.y() + (g.height() - d.AlturaItem) / 2));
+    EXPECT_EQ(d.Menu()->pos(),
+              QPoint(g.x() + (g.width() - d.LarguraItem) / 2, g.y() + (g.height() - d.AlturaItem) / 2));
     d.Menu()->close();
 
     QWidget form;
     form.setGeometry(100, 100, 500, 300);
     MostraMensagemPopupNoFormulario(&form, "", "sobre o formulário", 1, 0, 0);
     const QRect f = form.frameGeometry();
-    EXPECT_EQ(d.Menu()->pos(), QPoint(f.left() + (f.width() - d.LarguraItem) / 2, f.top() + (f.height() - d.AlturaItem) / 2));
+    EXPECT_EQ(d.Menu()->pos(),
+              QPoint(f.left() + (f.width() - d.LarguraItem) / 2, f.top() + (f.height() - d.AlturaItem) / 2));
     d.Menu()->close();
 }

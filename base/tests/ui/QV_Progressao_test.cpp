@@ -30,8 +30,7 @@ TEST(Progressao, Percentuais) {
 
     // small steps add up even while the percentage shown does not change
     IniciaProgresso("Passos", 0, 1000, false);
-    for (int i = 0; i < 500; ++i)
-        AvancaProgresso(1);
+    for (int i = 0; i < 500; ++i) AvancaProgresso(1);
     EXPECT_EQ(w->Posicao, 500);
     EXPECT_EQ(w->LPPronto->text(), QStringLiteral("50 %"));
 
@@ -65,10 +64,8 @@ TEST(Progressao, BotaoInterrompeOLaco) {
     IniciaProgresso("Calculando", 0, 1000, true);
     int passos = 0;
     for (int i = 0; i < 1000; ++i) {
-        if (i == 10)
-            QTest::mouseClick(FProgressao()->BtnInterromper, Qt::LeftButton);
-        if (!AtualizaProgresso(i))
-            break;
+        if (i == 10) QTest::mouseClick(FProgressao()->BtnInterromper, Qt::LeftButton);
+        if (!AtualizaProgresso(i)) break;
         ++passos;
     }
     EXPECT_EQ(passos, 10);

@@ -3,6 +3,7 @@
 #include "platform/richtext/DocumentoRico.h"
 #include "platform/richtext/ui/EditorRico.h"
 
+#include <QLabel>
 #include <QApplication>
 #include <QTest>
 #include <QTextDocument>
@@ -13,9 +14,9 @@
 
 namespace {
 
-const QString Mensagem = QStringLiteral(
-    "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue255;}\\f0\\fs20 O arquivo "
-    "{\\b\\cf1 [xx_CAMPO_xx]} tem [xx_CAMPO_xx] linhas.\\par}");
+const QString Mensagem =
+    QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue255;}\\f0\\fs20 O arquivo "
+                   "{\\b\\cf1 [xx_CAMPO_xx]} tem [xx_CAMPO_xx] linhas.\\par}");
 
 // Runs the window and acts on it once it is up.
 int ExecutaCom(TFormatedDialog& dlg, std::function<void()> acao) {
@@ -23,8 +24,7 @@ int ExecutaCom(TFormatedDialog& dlg, std::function<void()> acao) {
         acao();
         // whatever the action did, never leave the window open
         QTimer::singleShot(200, &dlg, [&] {
-            if (dlg.isVisible())
-                dlg.done(-99);
+            if (dlg.isVisible()) dlg.done(-99);
         });
     });
     return dlg.exec();
@@ -39,13 +39,13 @@ TEST(SubstituiCampos, ValoresEntramLiteraisENaOrdem) {
         QStringList campos;
         QString esperado;
     } casos[] = {
-        {"a " + M + " b " + M, {"1"}, "a 1 b " + M},                         // values run out
-        {"a " + M, {"1", "2"}, "a 1"},                                       // placeholders run out
-        {"p=" + M, {"C:\\Dados\\a.Qv3"}, "p=C:\\\\Dados\\\\a.Qv3"},          // backslash doubled
-        {M, {"{x}"}, "\\{x\\}"},                                             // braces kept literal
-        {M, {QStringLiteral("Avaliação")}, "Avalia\\'e7\\'e3o"},            // beyond ASCII
-        {M + "-" + M, {M, "2"}, M + "-2"},                                   // a value holding a placeholder
-        {"[XX_campo_XX]", {"v"}, "v"},                                       // letter case ignored
+        {"a " + M + " b " + M, {"1"}, "a 1 b " + M},                // values run out
+        {"a " + M, {"1", "2"}, "a 1"},                              // placeholders run out
+        {"p=" + M, {"C:\\Dados\\a.Qv3"}, "p=C:\\\\Dados\\\\a.Qv3"}, // backslash doubled
+        {M, {"{x}"}, "\\{x\\}"},                                    // braces kept literal
+        {M, {QStringLiteral("Avaliação")}, "Avalia\\'e7\\'e3o"},    // beyond ASCII
+        {M + "-" + M, {M, "2"}, M + "-2"},                          // a value holding a placeholder
+        {"[XX_campo_XX]", {"v"}, "v"},                              // letter case ignored
         {"sem campos", {"v"}, "sem campos"},
     };
     for (const auto& c : casos) {
@@ -57,8 +57,8 @@ TEST(SubstituiCampos, ValoresEntramLiteraisENaOrdem) {
 
 TEST(GravadorMensagens, RespondeComORoteiroEGuardaOsTextos) {
     TGravadorMensagens g({mrYes, mrNo});
-    EXPECT_EQ(MensagemFormatadaComCampos("Título", Mensagem, 0, tiPergunta, {"Sim", "Não"}, 0, {mrYes, mrNo},
-                                         nullptr, {}, true, {"C:\\laudo\\x.Qv3", "12"}),
+    EXPECT_EQ(MensagemFormatadaComCampos("Título", Mensagem, 0, tiPergunta, {"Sim", "Não"}, 0, {mrYes, mrNo}, nullptr,
+                                         {}, true, {"C:\\laudo\\x.Qv3", "12"}),
               mrYes);
     EXPECT_EQ(MensagemFormatada("T2", Mensagem, 300, tiErro, {"OK"}, 0, {mrOk}, nullptr, {}, false), mrNo);
     EXPECT_EQ(MensagemDlg(QStringLiteral("Simples"), mtConfirmation, mbYes | mbNo, 0), mrCancel);
@@ -75,7 +75,8 @@ TEST(GravadorMensagens, RespondeComORoteiroEGuardaOsTextos) {
     EXPECT_EQ(p.TextoSimples.trimmed(), QStringLiteral("O arquivo C:\\laudo\\x.Qv3 tem 12 linhas."));
     EXPECT_EQ(p.Legendas, QStringList({"Sim", "Não"}));
     EXPECT_EQ(p.TipoIcone, tiPergunta);
-    EXPECT_EQ(g.Mensagens[1].TextoSimples.trimmed(), QStringLiteral("O arquivo [xx_CAMPO_xx] tem [xx_CAMPO_xx] linhas."));
+    EXPECT_EQ(g.Mensagens[1].TextoSimples.trimmed(),
+              QStringLiteral("O arquivo [xx_CAMPO_xx] tem [xx_CAMPO_xx] linhas."));
     EXPECT_EQ(g.Mensagens[2].Rotina, QStringLiteral("MensagemDlg"));
     EXPECT_EQ(g.Mensagens[2].Resultados, QList<int>({mrYes, mrNo}));
     EXPECT_EQ(g.Mensagens[3].TipoIcone, -1);
@@ -116,8 +117,7 @@ TEST(TFormatedDialog, TeclasEBotoes) {
          [](TFormatedDialog& d) {
              QTest::keyClick(&d, Qt::Key_Right);
              QTest::keyClick(&d, Qt::Key_Return);
-             if (d.isVisible())
-                 d.done(-5);
+             if (d.isVisible()) d.done(-5);
          },
          -5},
         {"clique", -1, [](TFormatedDialog& d) { d.Botoes()[2]->click(); }, mrCancel},

@@ -26,8 +26,10 @@ TEST(Sobre, ModuloEEmails) {
         const QString suporte = abertos[0].toString(QUrl::FullyDecoded);
         EXPECT_TRUE(suporte.startsWith(QStringLiteral("mailto:")));
         EXPECT_TRUE(suporte.contains(QStringLiteral("?Subject=Consulta a partir do Orvan Vivo versão 1.1.12 &Body=")));
-        EXPECT_TRUE(suporte.contains(QStringLiteral("Necessito obter as seguintes informações do Orvan Vivo versão 1.1.12: ")));
-        EXPECT_TRUE(abertos[1].toString(QUrl::FullyDecoded)
+        EXPECT_TRUE(
+            suporte.contains(QStringLiteral("Necessito obter as seguintes informações do Orvan Vivo versão 1.1.12: ")));
+        EXPECT_TRUE(abertos[1]
+                        .toString(QUrl::FullyDecoded)
                         .contains(QStringLiteral("Gostaria de obter informações comerciais do Orvan Vivo")));
         EXPECT_TRUE(abertos[2].toString().endsWith(QStringLiteral("/download-orvan-vizi/")));
         EXPECT_EQ(abertos[2].scheme(), QStringLiteral("https"));

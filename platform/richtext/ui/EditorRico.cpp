@@ -19,8 +19,7 @@ EditorRico::EditorRico(QWidget* pai) : QTextEdit(pai), proprio_(std::make_unique
 EditorRico::~EditorRico() {
     // the document outlives the editor's view of it
     QTextDocument* d = document();
-    if (d && d->documentLayout())
-        d->documentLayout()->setPaintDevice(nullptr);
+    if (d && d->documentLayout()) d->documentLayout()->setPaintDevice(nullptr);
 }
 
 void EditorRico::defineDocumento(DocumentoRico* doc) {
@@ -45,8 +44,7 @@ void EditorRico::aplicaDispositivo() {
     // A device of zoom x 96 dots per inch makes Qt's layout scale fonts, margins, widths and pictures alike,
     // and keeps clicks and the cursor in step with what is drawn.
     QTextDocument* d = document();
-    if (!d)
-        return;
+    if (!d) return;
     if (zoom_ == 100) {
         d->documentLayout()->setPaintDevice(nullptr);
     } else {
@@ -90,34 +88,28 @@ void EditorRico::mouseMoveEvent(QMouseEvent* e) {
 
 void EditorRico::mouseReleaseEvent(QMouseEvent* e) {
     const QString link = anchorAt(e->position().toPoint());
-    if (e->button() == Qt::LeftButton && !link.isEmpty() &&
-        (isReadOnly() || (e->modifiers() & Qt::ControlModifier))) {
+    if (e->button() == Qt::LeftButton && !link.isEmpty() && (isReadOnly() || (e->modifiers() & Qt::ControlModifier))) {
         emit linkClicado(link);
-        if (manipulador_)
-            manipulador_(this, link);
+        if (manipulador_) manipulador_(this, link);
         e->accept();
         return;
     }
     if (e->button() == Qt::LeftButton) {
         // an image object under the click: the character at the hit position or just before it
         const QPoint ponto = e->position().toPoint();
-        const int p = document()->documentLayout()->hitTest(ponto + QPoint(horizontalScrollBar()->value(),
-                                                                              verticalScrollBar()->value()),
-                                                             Qt::ExactHit);
+        const int p = document()->documentLayout()->hitTest(
+            ponto + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()), Qt::ExactHit);
         // the characters on either side of the hit; an image counts only when the click falls on it
         for (int k : {p, p - 1}) {
-            if (k < 0 || k + 1 >= document()->characterCount())
-                continue;
+            if (k < 0 || k + 1 >= document()->characterCount()) continue;
             QTextCursor c(document());
             c.setPosition(k + 1); // the format of the character before the cursor
             const QTextCharFormat f = c.charFormat();
-            if (!f.isImageFormat())
-                continue;
+            if (!f.isImageFormat()) continue;
             QTextCursor esq(document());
             esq.setPosition(k);
             const QRect a = cursorRect(esq), b = cursorRect(c);
-            if (ponto.x() < a.left() || ponto.x() > b.left() || ponto.y() > b.bottom() || ponto.y() < b.top())
-                continue;
+            if (ponto.x() < a.left() || ponto.x() > b.left() || ponto.y() > b.bottom() || ponto.y() < b.top()) continue;
             emit imagemClicada(f.stringProperty(PropNomeImagem), f.intProperty(PropTagImagem));
             if (manipuladorImagem_)
                 manipuladorImagem_(this, f.stringProperty(PropNomeImagem), f.intProperty(PropTagImagem));
@@ -129,8 +121,7 @@ void EditorRico::mouseReleaseEvent(QMouseEvent* e) {
 
 void EditorRico::paintEvent(QPaintEvent* e) {
     QTextEdit::paintEvent(e);
-    if (!mostraMarcadores_ || camada_ != Camada::Corpo)
-        return;
+    if (!mostraMarcadores_ || camada_ != Camada::Corpo) return;
     // the codes of the bookmarks, as small tags at their edges
     QPainter p(viewport());
     QFont f = font();
@@ -183,15 +174,15 @@ void preencheCampos(QTextDocument* d, int pagina, int paginas) {
 int ImprimeDocumento(const DocumentoRico& doc, QPrinter& impressora) {
     const ConfiguracaoPagina& pg = doc.pagina;
     // the paper upright, in points, turned when the setup says so
-    const QSizeF papel(std::min(pg.larguraPapel, pg.alturaPapel) / 20.0, std::max(pg.larguraPapel, pg.alturaPapel) / 20.0);
+    const QSizeF papel(std::min(pg.larguraPapel, pg.alturaPapel) / 20.0,
+                       std::max(pg.larguraPapel, pg.alturaPapel) / 20.0);
     const bool deitado = pg.paisagem || pg.larguraPapel > pg.alturaPapel;
     QPageLayout layout(QPageSize(papel, QPageSize::Point, QString(), QPageSize::ExactMatch),
                        deitado ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
     impressora.setFullPage(true);
     impressora.setPageLayout(layout);
     QPainter p;
-    if (!p.begin(&impressora))
-        return 0;
+    if (!p.begin(&impressora)) return 0;
     const double dpi = impressora.logicalDpiY();
     auto dev = [dpi](int twips) { return twips / 1440.0 * dpi; };
     const QRectF folha = impressora.paperRect(QPrinter::DevicePixel);
@@ -204,8 +195,7 @@ int ImprimeDocumento(const DocumentoRico& doc, QPrinter& impressora) {
     const int paginas = std::max(1, corpo->pageCount());
 
     for (int pagina = 1; pagina <= paginas; ++pagina) {
-        if (pagina > 1)
-            impressora.newPage();
+        if (pagina > 1) impressora.newPage();
         // body: the page's slice of the laid-out document
         p.save();
         p.translate(dev(pg.margemEsquerda), dev(pg.margemSuperior) - (pagina - 1) * alturaCorpo);
@@ -217,15 +207,13 @@ int ImprimeDocumento(const DocumentoRico& doc, QPrinter& impressora) {
         // header and footer with this page's fields
         for (const bool cabecalho : {true, false}) {
             const QTextDocument* origem = cabecalho ? doc.cabecalho() : doc.rodape();
-            if (origem->isEmpty())
-                continue;
+            if (origem->isEmpty()) continue;
             auto c = copia(origem);
             preencheCampos(c.get(), pagina, paginas);
             c->documentLayout()->setPaintDevice(&impressora);
             c->setTextWidth(largura);
             const double h = c->size().height();
-            const double y =
-                cabecalho ? dev(pg.distanciaCabecalho) : folha.height() - dev(pg.distanciaRodape) - h;
+            const double y = cabecalho ? dev(pg.distanciaCabecalho) : folha.height() - dev(pg.distanciaRodape) - h;
             p.save();
             p.translate(dev(pg.margemEsquerda), y);
             QAbstractTextDocumentLayout::PaintContext ctx2;

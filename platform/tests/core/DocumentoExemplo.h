@@ -107,8 +107,7 @@ inline void MontaDocumentoExemplo(DocumentoRico& d) {
     c.insertText(QStringLiteral("segundo"), normal);
     QTextBlockFormat semLista;
     c.insertBlock(semLista);
-    if (QTextList* l = c.block().textList())
-        l->remove(c.block());
+    if (QTextList* l = c.block().textList()) l->remove(c.block());
     c.setBlockFormat(semLista);
     DocumentoRico::insereQuebraDePagina(c);
     c.insertText(QStringLiteral("Depois da quebra"), normal);

@@ -19,8 +19,7 @@ QString textoEntre(const DocumentoRico& d, const QString& nome) { return d.selec
 
 QTextTable* primeiraTabela(QTextDocument* d) {
     for (QTextFrame* f : d->rootFrame()->childFrames())
-        if (auto* t = qobject_cast<QTextTable*>(f))
-            return t;
+        if (auto* t = qobject_cast<QTextTable*>(f)) return t;
     return nullptr;
 }
 
@@ -39,8 +38,7 @@ TEST(RtfTexto, EscapaTextoLiteral) {
         {QStringLiteral("a\tb\r\nc"), "a\\tab b\\line c"},
         {QString(QChar(0xFFFF)), "\\u-1?"},
     };
-    for (const auto& c : casos)
-        EXPECT_EQ(EscapaTextoRtf(c.texto), c.esperado) << c.texto.toStdString();
+    for (const auto& c : casos) EXPECT_EQ(EscapaTextoRtf(c.texto), c.esperado) << c.texto.toStdString();
 }
 
 TEST(RtfTexto, Cp1252IdaEVolta) {
@@ -105,23 +103,20 @@ TEST(DocumentoRico, IdaEVoltaDoRtfDaOsMesmosBytesEOMesmoConteudo) {
     for (QTextBlock b = lido.corpo()->begin(); b.isValid(); b = b.next()) {
         if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
             achouQuebra = b.text() == QStringLiteral("Depois da quebra");
-        if (b.textList() && b.textList()->format().style() == QTextListFormat::ListDecimal)
-            achouLista = true;
+        if (b.textList() && b.textList()->format().style() == QTextListFormat::ListDecimal) achouLista = true;
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat f = it.fragment().charFormat();
             if (it.fragment().text() == QStringLiteral("ênfase"))
-                achouNegrito = f.fontWeight() == QFont::Bold && f.fontItalic() &&
-                               f.foreground().color() == QColor(0, 128, 0);
+                achouNegrito =
+                    f.fontWeight() == QFont::Bold && f.fontItalic() && f.foreground().color() == QColor(0, 128, 0);
             if (it.fragment().text() == QStringLiteral("2"))
                 achouSobrescrito = f.verticalAlignment() == QTextCharFormat::AlignSuperScript;
-            if (f.isAnchor())
-                achouLink = f.anchorHref() == QStringLiteral("https://exemplo.com.br/a?b=1");
+            if (f.isAnchor()) achouLink = f.anchorHref() == QStringLiteral("https://exemplo.com.br/a?b=1");
         }
     }
     for (QTextBlock b = lido.rodape()->begin(); b.isValid(); b = b.next())
         for (auto it = b.begin(); !it.atEnd(); ++it)
-            if (DocumentoRico::campoDe(it.fragment().charFormat()) == TipoCampo::Paginas)
-                achouPagina = true;
+            if (DocumentoRico::campoDe(it.fragment().charFormat()) == TipoCampo::Paginas) achouPagina = true;
     EXPECT_TRUE(achouNegrito);
     EXPECT_TRUE(achouSobrescrito);
     EXPECT_TRUE(achouLink);
@@ -169,13 +164,13 @@ TEST(DocumentoRico, LeRtfEscritoAMao) {
 }
 
 TEST(DocumentoRico, RtfMalFormadoNaoQuebra) {
-    const QByteArray casos[] = {"", "texto simples", "{\\rtf1 aberto", "{\\rtf1 {\\b x}", "{\\rtf1\\u", "{\\rtf1\\'",
-                                "{\\rtf1 \\bin99999 }", "{\\rtf1 \\cell\\row\\cell x}", "{\\rtf1}}}}"};
+    const QByteArray casos[] = {"",           "texto simples", "{\\rtf1 aberto",       "{\\rtf1 {\\b x}",
+                                "{\\rtf1\\u", "{\\rtf1\\'",    "{\\rtf1 \\bin99999 }", "{\\rtf1 \\cell\\row\\cell x}",
+                                "{\\rtf1}}}}"};
     for (const QByteArray& c : casos) {
         DocumentoRico d;
         const bool ok = d.defineRtf(c);
-        EXPECT_EQ(ok, c == "{\\rtf1 \\cell\\row\\cell x}" || c == "{\\rtf1}}}}")
-            << c.toStdString();
+        EXPECT_EQ(ok, c == "{\\rtf1 \\cell\\row\\cell x}" || c == "{\\rtf1}}}}") << c.toStdString();
     }
 }
 
@@ -266,7 +261,10 @@ TEST(DocumentoRico, ArquivosPelaExtensao) {
     QFile t(txt);
     ASSERT_TRUE(t.open(QIODevice::ReadOnly));
     const QByteArray plano = t.readAll();
-    EXPECT_TRUE(plano.contains("Conte\xfa" "do com \xea" "nfase\r\n")) << plano.toStdString();
+    EXPECT_TRUE(plano.contains("Conte\xfa"
+                               "do com \xea"
+                               "nfase\r\n"))
+        << plano.toStdString();
 
     DocumentoRico lido;
     ASSERT_TRUE(lido.carregaArquivo(doc));

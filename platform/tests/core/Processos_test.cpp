@@ -46,9 +46,9 @@ TEST(Processos, ArgumentosNuncaPassamPorUmShell) {
     const QString marca = dir.filePath(QStringLiteral("invadido"));
     tInformacaoProcesso info;
     // With a shell, "; touch" would run a second command.
-    ASSERT_TRUE(ExecutaProcessoDesacoplado(QStringLiteral("echo"), QStringLiteral("/bin"),
-                                           {QStringLiteral("x; touch ") + marca, QStringLiteral("$(touch ") + marca + ")"},
-                                           info));
+    ASSERT_TRUE(ExecutaProcessoDesacoplado(
+        QStringLiteral("echo"), QStringLiteral("/bin"),
+        {QStringLiteral("x; touch ") + marca, QStringLiteral("$(touch ") + marca + ")"}, info));
     QThread::msleep(200);
     EXPECT_FALSE(QFile::exists(marca));
 }
@@ -56,8 +56,8 @@ TEST(Processos, ArgumentosNuncaPassamPorUmShell) {
 TEST(Processos, FalhaAoIniciarEhInformada) {
     tInformacaoProcesso info;
     info.Pid = 99;
-    EXPECT_FALSE(ExecutaProcessoDesacoplado(QStringLiteral("nao-existe-este-programa"), QStringLiteral("/nenhuma/pasta"),
-                                            {}, info));
+    EXPECT_FALSE(ExecutaProcessoDesacoplado(QStringLiteral("nao-existe-este-programa"),
+                                            QStringLiteral("/nenhuma/pasta"), {}, info));
     EXPECT_EQ(info.Pid, 0);
 }
 
@@ -122,8 +122,8 @@ TEST(Sistema, ApagaArquivosDaPastaSemSeguirLinks) {
     EXPECT_FALSE(QFile::exists(p + "sub/c.tmp"));
     EXPECT_FALSE(QFile::exists(p + "sub/funda/d.tmp"));
     EXPECT_TRUE(QFile::exists(p + "b.txt"));
-    EXPECT_TRUE(QFile::exists(p + "sub/funda/e.txt")); // so the folder is not empty and stays
-    EXPECT_FALSE(QFileInfo(p + "link.tmp").isSymLink()); // the link itself goes...
+    EXPECT_TRUE(QFile::exists(p + "sub/funda/e.txt"));         // so the folder is not empty and stays
+    EXPECT_FALSE(QFileInfo(p + "link.tmp").isSymLink());       // the link itself goes...
     EXPECT_TRUE(QFile::exists(fora.filePath("precioso.tmp"))); // ...never what it points to
 
     ApagaArquivosDaPasta(p, QStringLiteral("*.*"), true);

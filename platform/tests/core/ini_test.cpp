@@ -11,8 +11,7 @@ namespace {
 
 QByteArray conteudo(const QString& nome) {
     QFile f(nome);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
+    if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
 }
 

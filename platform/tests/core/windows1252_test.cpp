@@ -1,12 +1,13 @@
 #include "platform/texto/TextoNumerico.h"
 #include "platform/texto/Windows1252.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 TEST(Windows1252, TodosOsBytesVoltamIguais) {
     QByteArray todos;
-    for (int b = 0; b < 256; ++b)
-        todos.append(static_cast<char>(b));
+    for (int b = 0; b < 256; ++b) todos.append(static_cast<char>(b));
     const QString texto = DeWindows1252(todos);
     ASSERT_EQ(texto.size(), 256);
     EXPECT_EQ(ParaWindows1252(texto), todos);
@@ -66,8 +67,7 @@ TEST(TextoNumerico, TextoGeral) {
         {1e308L, "1E308"},
         {0.1L + 0.2L, "0,3"},
     };
-    for (const Caso& c : casos)
-        EXPECT_EQ(TextoGeralDoReal(c.valor, u',').toStdString(), c.esperado);
+    for (const Caso& c : casos) EXPECT_EQ(TextoGeralDoReal(c.valor, u',').toStdString(), c.esperado);
     EXPECT_EQ(TextoGeralDoReal(2.5L, u'.'), QStringLiteral("2.5"));
     EXPECT_EQ(TextoGeralDoReal(std::numeric_limits<long double>::infinity(), u','), QStringLiteral("INF"));
     EXPECT_EQ(TextoGeralDoReal(-std::numeric_limits<long double>::infinity(), u','), QStringLiteral("-INF"));

@@ -24,8 +24,8 @@ TEST(AreaDeTransferencia, ParesEmOrdemEParadaNoVazio) {
     EXPECT_EQ(fluxo.size(), 5);
 
     // An empty first block leaves the clipboard empty.
-    ColocaNaAreaDeTransferencia({{QStringLiteral("text/plain"), QByteArray()},
-                                 {QStringLiteral("text/html"), QByteArray("x")}});
+    ColocaNaAreaDeTransferencia(
+        {{QStringLiteral("text/plain"), QByteArray()}, {QStringLiteral("text/html"), QByteArray("x")}});
     ListaFormatosAreaDeTransferencia(formatos);
     EXPECT_TRUE(formatos.isEmpty());
 }

@@ -85,8 +85,7 @@ TEST(EditorRico, PdfComCabecalhoRodapeECamposPorPagina) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.read(5).startsWith("%PDF"));
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext ausente";
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext ausente";
     QProcess p;
     p.start(pdftotext, {"-layout", pdf, "-"});
     ASSERT_TRUE(p.waitForFinished(30000));

@@ -22,8 +22,7 @@ QString converte(const QString& soffice, const QString& perfil, const QString& a
     QProcess p;
     p.start(soffice, {"--headless", "--norestore", "-env:UserInstallation=" + QUrl::fromLocalFile(perfil).toString(),
                       "--convert-to", formato, "--outdir", pastaSaida, arquivo});
-    if (!p.waitForFinished(180000))
-        return {};
+    if (!p.waitForFinished(180000)) return {};
     const QString saida = QDir(pastaSaida).filePath(QFileInfo(arquivo).completeBaseName() + "." + formato);
     return QFileInfo(saida).size() > 0 ? saida : QString();
 }
@@ -39,8 +38,7 @@ QString executa(const QString& programa, const QStringList& args) {
 
 TEST(ProcessadorDeTexto, AbreNossoRtfENosLemoOSeu) {
     const QString soffice = QStandardPaths::findExecutable("soffice");
-    if (soffice.isEmpty())
-        GTEST_SKIP() << "LibreOffice ausente";
+    if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice ausente";
     QTemporaryDir dir;
     const QString perfil = dir.filePath("perfil");
     QDir().mkpath(dir.filePath("volta"));
@@ -88,8 +86,7 @@ TEST(ProcessadorDeTexto, AbreNossoRtfENosLemoOSeu) {
     EXPECT_TRUE(lido.cabecalho()->toPlainText().contains(QStringLiteral("Cabeçalho do laudo")));
     QTextTable* tab = nullptr;
     for (QTextFrame* f : lido.corpo()->rootFrame()->childFrames())
-        if ((tab = qobject_cast<QTextTable*>(f)))
-            break;
+        if ((tab = qobject_cast<QTextTable*>(f))) break;
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->rows(), 3);
     EXPECT_EQ(tab->columns(), 3);

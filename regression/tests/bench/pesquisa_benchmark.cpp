@@ -9,8 +9,7 @@
 
 namespace {
 
-void pesquisaPadrao(benchmark::State& estado, bool rapido)
-{
+void pesquisaPadrao(benchmark::State& estado, bool rapido) {
     GradeMemoria memoria;
     GradeMemoriaDaPesquisa::Gera(memoria, 100, 8, 2024);
     TSistema sistema(&memoria);
@@ -29,14 +28,8 @@ void pesquisaPadrao(benchmark::State& estado, bool rapido)
     estado.counters["candidatos/s"] = benchmark::Counter(double(candidatos), benchmark::Counter::kIsRate);
 }
 
-void BM_PesquisaPadraoPelasLinhas(benchmark::State& estado)
-{
-    pesquisaPadrao(estado, false);
-}
-void BM_PesquisaPadraoPelasSomas(benchmark::State& estado)
-{
-    pesquisaPadrao(estado, true);
-}
+void BM_PesquisaPadraoPelasLinhas(benchmark::State& estado) { pesquisaPadrao(estado, false); }
+void BM_PesquisaPadraoPelasSomas(benchmark::State& estado) { pesquisaPadrao(estado, true); }
 
 BENCHMARK(BM_PesquisaPadraoPelasLinhas)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_PesquisaPadraoPelasSomas)->Unit(benchmark::kSecond)->Iterations(3);

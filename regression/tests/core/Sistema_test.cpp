@@ -86,15 +86,17 @@ Amostra amostraImoveis() {
     // Twenty invented offers: price, area, distance to centre, a dichotomic "garagem" and the age.
     Amostra a;
     a.nomes = {"preco", "area", "distancia", "garagem", "idade"};
-    const long double area[] = {60, 75, 82, 90, 110, 120, 135, 150, 48, 66, 72, 95, 101, 130, 142, 160, 55, 88, 115, 170};
-    const long double dist[] = {2.1, 3.5, 1.2, 5.0, 4.4, 2.8, 6.3, 1.9, 7.5, 0.8, 3.1, 2.2, 5.8, 4.0, 3.3, 6.9, 1.5, 2.6, 4.9, 8.1};
+    const long double area[] = {60, 75, 82,  90,  110, 120, 135, 150, 48,  66,
+                                72, 95, 101, 130, 142, 160, 55,  88,  115, 170};
+    const long double dist[] = {2.1, 3.5, 1.2, 5.0, 4.4, 2.8, 6.3, 1.9, 7.5, 0.8,
+                                3.1, 2.2, 5.8, 4.0, 3.3, 6.9, 1.5, 2.6, 4.9, 8.1};
     const long double gar[] = {0, 1, 0, 1, 1, 0, 1, 1, 0, 0, 1, 0, 1, 1, 0, 1, 0, 1, 0, 1};
     const long double idade[] = {10, 4, 25, 12, 8, 30, 2, 15, 40, 6, 18, 22, 5, 9, 27, 3, 35, 11, 20, 1};
     a.colunas.assign(5, {});
     for (int i = 0; i < 20; ++i) {
         const long double ruido = std::sin(3.7L * i + 1) * 0.06L;
-        const long double p = std::exp(10.2L + 0.011L * area[i] - 0.35L / dist[i] * 0 - 0.045L * dist[i] + 0.12L * gar[i] -
-                                       0.0002L * idade[i] * idade[i] + ruido);
+        const long double p = std::exp(10.2L + 0.011L * area[i] - 0.35L / dist[i] * 0 - 0.045L * dist[i] +
+                                       0.12L * gar[i] - 0.0002L * idade[i] * idade[i] + ruido);
         a.colunas[0].push_back(std::round(p));
         a.colunas[1].push_back(area[i]);
         a.colunas[2].push_back(dist[i]);
@@ -450,15 +452,23 @@ TEST(SistemaLeitura, TextosDasPerguntas) {
         QString primeiro;
     };
     const std::vector<Caso> casos = {
-        {PerguntaCelulaVazia(0, true, false, false), " Célula da variável dependente em branco ", {-200, -201, -205, -204, 2},
-         "O valor da linha [xx_CAMPO_xx] da variável [[xx_CAMPO_xx] ] está em branco (sem dados).  Durante os cálculos, "
+        {PerguntaCelulaVazia(0, true, false, false),
+         " Célula da variável dependente em branco ",
+         {-200, -201, -205, -204, 2},
+         "O valor da linha [xx_CAMPO_xx] da variável [[xx_CAMPO_xx] ] está em branco (sem dados).  Durante os "
+         "cálculos, "
          "o Orvan Vivo considera células em branco como valor 0 (zero)."},
-        {PerguntaCelulaVazia(1, false, true, false), " Célula de fator de homogeneização em branco ",
+        {PerguntaCelulaVazia(1, false, true, false),
+         " Célula de fator de homogeneização em branco ",
          {-200, -201, -203, -205, -204, 2},
          "O valor da linha [xx_CAMPO_xx] da variável [[xx_CAMPO_xx]] está em branco (sem dados)."},
-        {PerguntaCelulaVazia(1, true, false, true), " Célula do valor a avaliar com valor zero ", {-200, -201, -202, -204, 2},
+        {PerguntaCelulaVazia(1, true, false, true),
+         " Célula do valor a avaliar com valor zero ",
+         {-200, -201, -202, -204, 2},
          "O valor da linha [xx_CAMPO_xx] da variável [[xx_CAMPO_xx] ] está em branco (sem dados)."},
-        {PerguntaCelulaInvalida(1, false, false), " Célula da variável inválida ", {-200, -201, -203, -204, 2},
+        {PerguntaCelulaInvalida(1, false, false),
+         " Célula da variável inválida ",
+         {-200, -201, -203, -204, 2},
          "O valor da linha [xx_CAMPO_xx] da variável [[xx_CAMPO_xx]] é inválido e fará com que todos os cálculos que "
          "usarem esta variável sejam matematicamente inválidos ou estatisticamente incorretos."},
     };
@@ -596,7 +606,8 @@ TEST_F(SistemaTeste, SaneamentoParaEmTresElementosOuEmKMaisUm) {
     // largest residual goes at every step until a bound stops it.
     for (auto [variaveis, final] : {std::pair{2, 3}, std::pair{4, 5}}) {
         GradeMemoria g = amostraComDiscrepante(9, 0);
-        g.nomes << "q" << "w";
+        g.nomes << "q"
+                << "w";
         std::vector<QString> q, w;
         for (int i = 1; i <= 9; ++i) {
             q.push_back(GradeMemoria::texto(std::cos(1.7L * i)));
@@ -606,8 +617,10 @@ TEST_F(SistemaTeste, SaneamentoParaEmTresElementosOuEmKMaisUm) {
         g.celulas.push_back(w);
         g.variaveis.resize(4);
         TSistema s(&g);
-        if (variaveis == 2) modelo(s, {{1, 1}, {2, 1}});
-        else modelo(s, {{1, 1}, {2, 1}, {3, 1}, {4, 1}});
+        if (variaveis == 2)
+            modelo(s, {{1, 1}, {2, 1}});
+        else
+            modelo(s, {{1, 1}, {2, 1}, {3, 1}, {4, 1}});
         s.SaneiaAmostra(1, 0.3L);
         EXPECT_EQ(s.NumeroDeAmostragens, final) << variaveis;
         EXPECT_GE(s.NumeroDeAmostragens, 3);
@@ -680,7 +693,8 @@ TEST_F(SistemaTeste, EstimativasEIntervalos) {
     ASSERT_TRUE(ajusta(s));
     s.InverteMatriz();
     s.CalculaResiduos();
-    CaracteristicasDoAvaliando = {QString("AREA") + SeparadorNomeValor + "100", QString("distancia") + SeparadorNomeValor + "3"};
+    CaracteristicasDoAvaliando = {QString("AREA") + SeparadorNomeValor + "100",
+                                  QString("distancia") + SeparadorNomeValor + "3"};
     const long double yhat = s.Modelo.Coeficientes[1] + s.Modelo.Coeficientes[2] * 100 + s.Modelo.Coeficientes[3] * 3;
     const long double s2 = s.Variancia();
     EXPECT_LE(rel(s.ValorEstimadoTransformado(PosicaoDoAvaliando), yhat), 1e-15L);
@@ -689,8 +703,9 @@ TEST_F(SistemaTeste, EstimativasEIntervalos) {
     EXPECT_LE(rel(s.ValorEstimadoModa(PosicaoDoAvaliando), std::exp(yhat - s2)), 1e-15L);
 
     // At the means of every regressor the influence is 0 and the half width is t sigma / sqrt(n).
-    CaracteristicasDoAvaliando = {(QString("area") + SeparadorNomeValor + "%1").arg(static_cast<double>(s.Media(2)), 0, 'g', 19),
-                                  (QString("distancia") + SeparadorNomeValor + "%1").arg(static_cast<double>(s.Media(3)), 0, 'g', 19)};
+    CaracteristicasDoAvaliando = {
+        (QString("area") + SeparadorNomeValor + "%1").arg(static_cast<double>(s.Media(2)), 0, 'g', 19),
+        (QString("distancia") + SeparadorNomeValor + "%1").arg(static_cast<double>(s.Media(3)), 0, 'g', 19)};
     EXPECT_NEAR(static_cast<double>(s.FatorDeInfluencia(PosicaoDoAvaliando)), 0, 1e-12);
     long double e, A, B;
     s.IntervaloDeConfiancaMediana(PosicaoDoAvaliando, 0.8L, e, A, B);
@@ -743,21 +758,20 @@ TEST_F(SistemaTeste, StatusDasLinhasEVariaveis) {
     GradeMemoria g;
     g.defineColunas({"y", "a", "b", "eq", "c"}, {{1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}});
     g.variaveis[0].dependente = true;
-    g.variaveis[2].usada = false;          // b: not used, but referred to by a used equation
-    g.variaveis[3].tipo = 3;               // eq = [b] * 2
+    g.variaveis[2].usada = false; // b: not used, but referred to by a used equation
+    g.variaveis[3].tipo = 3;      // eq = [b] * 2
     g.variaveis[3].equacao = "[b] * 2";
-    g.variaveis[4].usada = false;          // c: not used, not referred
+    g.variaveis[4].usada = false; // c: not used, not referred
     g.variaveis[2].invalidas = 2;
     g.variaveis[4].invalidas = 5;
     g.variaveis[0].vazias = 1;
-    g.estados[1] = {true, true, true};     // disabled and sanitised: counts as disabled
-    g.estados[2] = {true, false, true};    // sanitised
+    g.estados[1] = {true, true, true};  // disabled and sanitised: counts as disabled
+    g.estados[2] = {true, false, true}; // sanitised
     TSistema s(&g);
     modelo(s, {{1, 1}, {2, 1}});
     s.LevantaStatusDasVariaveis();
-    EXPECT_EQ(s.StatusDasAmostragens,
-              (tArrayOfStatusAmostragem{StatusAmostragemEmUso, StatusAmostragemDesativada, StatusAmostragemSaneada,
-                                        StatusAmostragemEmUso}));
+    EXPECT_EQ(s.StatusDasAmostragens, (tArrayOfStatusAmostragem{StatusAmostragemEmUso, StatusAmostragemDesativada,
+                                                                StatusAmostragemSaneada, StatusAmostragemEmUso}));
     EXPECT_EQ(s.AmostragensDesativadas, 1);
     EXPECT_EQ(s.AmostragensSaneadas, 1);
     EXPECT_EQ(s.StatusDasVariaveis[2].UsadaEmEquacao, 1);

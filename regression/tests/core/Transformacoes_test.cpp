@@ -1,5 +1,6 @@
 #include "regression/core/Transformacoes.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,10 +23,10 @@ struct CasoFalha {
 TEST(Transformacoes, ValoresForaDoDominioDaoCodigoEResultadoFixo) {
     const long double G = ValorGrande;
     const std::vector<CasoFalha> casos = {
-        {2, 0, -G, 6},        {2, -1, -G, 6},     {3, 20000, G, 2},    {4, 1e3000L, G, 2},  {5, -4, -G, 7},
-        {6, -1e2000L, G, 2},  {7, -8, G, 7},      {8, 0, G, 4},        {9, 1, G, 4},        {9, -1, 1 / -G, 6},
-        {10, -20000, G, 2},   {11, 0, G, 4},      {11, 1e3000L, 0, 1}, {12, -4, 0, 7},      {12, 0, G, 4},
-        {13, 0, G, 4},        {13, 1e2000L, 0, 3}, {14, -8, G, 7},     {14, 0, G, 4},
+        {2, 0, -G, 6},       {2, -1, -G, 6},      {3, 20000, G, 2},    {4, 1e3000L, G, 2}, {5, -4, -G, 7},
+        {6, -1e2000L, G, 2}, {7, -8, G, 7},       {8, 0, G, 4},        {9, 1, G, 4},       {9, -1, 1 / -G, 6},
+        {10, -20000, G, 2},  {11, 0, G, 4},       {11, 1e3000L, 0, 1}, {12, -4, 0, 7},     {12, 0, G, 4},
+        {13, 0, G, 4},       {13, 1e2000L, 0, 3}, {14, -8, G, 7},      {14, 0, G, 4},
     };
     for (const auto& c : casos) {
         LimpaErroMatematico();
@@ -38,10 +39,24 @@ TEST(Transformacoes, ValoresForaDoDominioDaoCodigoEResultadoFixo) {
 TEST(Transformacoes, InversasForaDoDominio) {
     const long double G = ValorGrande;
     const std::vector<CasoFalha> casos = {
-        {2, 20000, G, 2},  {3, 0, -G, 6},   {3, -2, -G, 6},          {4, -1, -G, 7},      {5, 1e3000L, G, 2},
-        {6, -8, G, 7},     {7, 1e2000L, G, 2}, {8, 0, G, 4},         {9, 0, G, 2},        {10, -2, -G, 6},
-        {10, 0, std::log(G), 4}, {11, -2, 0, 3}, {11, 0, std::sqrt(G), 4}, {12, 0, G * G, 4}, {13, -8, G, 7},
-        {13, 0, G, 4},     {14, 0, G, 4},   {14, 1e2000L, 0, 1},
+        {2, 20000, G, 2},
+        {3, 0, -G, 6},
+        {3, -2, -G, 6},
+        {4, -1, -G, 7},
+        {5, 1e3000L, G, 2},
+        {6, -8, G, 7},
+        {7, 1e2000L, G, 2},
+        {8, 0, G, 4},
+        {9, 0, G, 2},
+        {10, -2, -G, 6},
+        {10, 0, std::log(G), 4},
+        {11, -2, 0, 3},
+        {11, 0, std::sqrt(G), 4},
+        {12, 0, G * G, 4},
+        {13, -8, G, 7},
+        {13, 0, G, 4},
+        {14, 0, G, 4},
+        {14, 1e2000L, 0, 1},
     };
     for (const auto& c : casos) {
         LimpaErroMatematico();
@@ -57,9 +72,9 @@ TEST(Transformacoes, ValoresRegularesSemErro) {
         long double x, esperado;
     };
     const std::vector<Caso> casos = {
-        {0, 5, 0},     {1, -3, -3},   {2, 1, 0},       {3, 0, 1},       {4, -3, 9},      {5, 16, 4},
-        {6, -2, -8},   {7, 0, 0},     {7, 27, 3},      {8, -4, -0.25L}, {10, 0, 1},      {11, -2, 0.25L},
-        {12, 4, 0.5L}, {13, -2, -0.125L}, {14, 8, 0.5L}, {15, 7, 0},     {99, 7, 0},
+        {0, 5, 0},     {1, -3, -3},       {2, 1, 0},     {3, 0, 1},       {4, -3, 9}, {5, 16, 4},
+        {6, -2, -8},   {7, 0, 0},         {7, 27, 3},    {8, -4, -0.25L}, {10, 0, 1}, {11, -2, 0.25L},
+        {12, 4, 0.5L}, {13, -2, -0.125L}, {14, 8, 0.5L}, {15, 7, 0},      {99, 7, 0},
     };
     for (const auto& c : casos) {
         LimpaErroMatematico();
@@ -70,8 +85,8 @@ TEST(Transformacoes, ValoresRegularesSemErro) {
 
 TEST(Transformacoes, InversaDesfazATransformacaoEmPrecisaoEstendida) {
     // Points where each code is one-to-one (even powers only on positive numbers, logarithms away from 1).
-    const std::vector<long double> pontos = {1e-6L, 0.001L, 0.37L, 0.9L, 1.5L, 2.0L, 3.14159L, 17.25L,
-                                             1234.5L, 98765.4321L, 3.2e6L};
+    const std::vector<long double> pontos = {1e-6L,    0.001L, 0.37L,   0.9L,        1.5L,  2.0L,
+                                             3.14159L, 17.25L, 1234.5L, 98765.4321L, 3.2e6L};
     for (int codigo = 1; codigo <= 14; ++codigo) {
         for (long double x : pontos) {
             if (codigo == 3 && x > 11000) continue;  // e^x beyond the extended range
@@ -111,8 +126,8 @@ TEST(Transformacoes, DerivadaConfereComDiferencaCentral) {
 TEST(Transformacoes, DerivadaForaDoDominio) {
     const long double G = ValorGrande;
     const std::vector<CasoFalha> casos = {
-        {2, 0, G, 4},       {3, 20000, G, 2},  {4, 1e4932L, G, 2}, {5, -1, 0, 4},     {5, 0, G, 4},
-        {6, 1e3000L, G, 2}, {7, -8, G / 3, 7}, {8, 0, -G, 4},      {8, 1e3000L, 0, 1}, {9, 1, -G, 4},
+        {2, 0, G, 4},       {3, 20000, G, 2},   {4, 1e4932L, G, 2}, {5, -1, 0, 4},       {5, 0, G, 4},
+        {6, 1e3000L, G, 2}, {7, -8, G / 3, 7},  {8, 0, -G, 4},      {8, 1e3000L, 0, 1},  {9, 1, -G, 4},
         {11, 0, -2 * G, 4}, {12, 0, -G / 2, 4}, {13, 0, -3 * G, 4}, {13, 1e2000L, 0, 1}, {14, -1, -G / 3, 7},
         {0, 3, 0, 0},       {20, 3, 0, 0},
     };
@@ -144,8 +159,8 @@ TEST(Transformacoes, PotenciaEErroPersistente) {
 TEST(Transformacoes, NomesTransformados) {
     const QString n = QStringLiteral("Área");
     const QStringList esperados = {
-        "0", "Área", "Ln(Área)", "e¯¨(Área)¬", "Área¯¨2¬", "Área¯¨1/2¬", "Área¯¨3¬", "Área¯¨1/3¬", "1/Área",
-        "1/Ln(Área)", "e¯¨(-Área)¬", "1/Área¯¨2¬", "1/Área¯¨1/2¬", "1/Área¯¨3¬", "1/Área¯¨1/3¬",
+        "0",      "Área",       "Ln(Área)",    "e¯¨(Área)¬", "Área¯¨2¬",     "Área¯¨1/2¬", "Área¯¨3¬",     "Área¯¨1/3¬",
+        "1/Área", "1/Ln(Área)", "e¯¨(-Área)¬", "1/Área¯¨2¬", "1/Área¯¨1/2¬", "1/Área¯¨3¬", "1/Área¯¨1/3¬",
     };
     for (int c = 0; c <= 14; ++c) EXPECT_EQ(NomeTransformado(n, c), esperados[c]) << c;
     EXPECT_EQ(NomeTransformado(QString(300, 'x'), 8).size(), 255);

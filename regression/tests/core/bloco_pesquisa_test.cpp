@@ -6,11 +6,9 @@
 
 namespace {
 
-uint64_t inteiroEm(const QByteArray& b, int pos, int tamanho)
-{
+uint64_t inteiroEm(const QByteArray& b, int pos, int tamanho) {
     uint64_t v = 0;
-    for (int i = 0; i < tamanho; ++i)
-        v |= uint64_t(uint8_t(b[pos + i])) << (8 * i);
+    for (int i = 0; i < tamanho; ++i) v |= uint64_t(uint8_t(b[pos + i])) << (8 * i);
     return v;
 }
 
@@ -19,8 +17,7 @@ uint64_t inteiroEm(const QByteArray& b, int pos, int tamanho)
 const QByteArray kUm = QByteArray::fromHex("0000000000000080ff3f");
 const QByteArray kMenosDoisEMeio = QByteArray::fromHex("00000000000000a000c0");
 
-std::unique_ptr<tBlocoDaPesquisa> blocoExemplo()
-{
+std::unique_ptr<tBlocoDaPesquisa> blocoExemplo() {
     auto b = std::make_unique<tBlocoDaPesquisa>();
     b->TipoDePesquisa = 2;
     b->PesquisaRapida = 1;
@@ -66,8 +63,7 @@ std::unique_ptr<tBlocoDaPesquisa> blocoExemplo()
     return b;
 }
 
-TEST(BlocoDaPesquisa, BytesNosSeusLugares)
-{
+TEST(BlocoDaPesquisa, BytesNosSeusLugares) {
     const QByteArray b = blocoExemplo()->GravaBloco();
     ASSERT_EQ(b.size(), 122099);
     EXPECT_EQ(inteiroEm(b, 0, 1), 2u);
@@ -115,8 +111,7 @@ TEST(BlocoDaPesquisa, BytesNosSeusLugares)
     EXPECT_EQ(b.mid(121103), QByteArray(996, '\0'));
 }
 
-TEST(BlocoDaPesquisa, IdaEVoltaSemPerda)
-{
+TEST(BlocoDaPesquisa, IdaEVoltaSemPerda) {
     auto original = blocoExemplo();
     const QByteArray bytes = original->GravaBloco();
     auto lido = std::make_unique<tBlocoDaPesquisa>();
@@ -130,8 +125,7 @@ TEST(BlocoDaPesquisa, IdaEVoltaSemPerda)
     EXPECT_EQ(lido->Recontar, 0);
 }
 
-TEST(BlocoDaPesquisa, LeituraCurtaOuLongaCompletaComZeros)
-{
+TEST(BlocoDaPesquisa, LeituraCurtaOuLongaCompletaComZeros) {
     auto original = blocoExemplo();
     const QByteArray bytes = original->GravaBloco();
     auto lido = std::make_unique<tBlocoDaPesquisa>();
@@ -145,20 +139,20 @@ TEST(BlocoDaPesquisa, LeituraCurtaOuLongaCompletaComZeros)
     EXPECT_EQ(lido->GravaBloco(), bytes);
 }
 
-TEST(BlocoDaPesquisa, ValoresForaDosLimitesSaoContidosEPedemRecontagem)
-{
+TEST(BlocoDaPesquisa, ValoresForaDosLimitesSaoContidosEPedemRecontagem) {
     struct Caso {
         const char* nome;
         int pos, tamanho;
         uint64_t valor;
-    } casos[] = {{"modelos", 121057, 2, 51},   {"colunas", 1005, 2, 300},    {"nível", 2, 2, 65535},
-                 {"início", 121062, 2, 201},   {"fim", 121064, 2, 9999},     {"dependente", 121082, 2, 250},
-                 {"código", 805 + 5, 1, 200}, {"código do modelo", 1007 + 3, 1, 15}, {"testados", 121066, 8, ~0ull}};
+    } casos[] = {{"modelos", 121057, 2, 51},    {"colunas", 1005, 2, 300},
+                 {"nível", 2, 2, 65535},        {"início", 121062, 2, 201},
+                 {"fim", 121064, 2, 9999},      {"dependente", 121082, 2, 250},
+                 {"código", 805 + 5, 1, 200},   {"código do modelo", 1007 + 3, 1, 15},
+                 {"testados", 121066, 8, ~0ull}};
     auto lido = std::make_unique<tBlocoDaPesquisa>();
     for (const Caso& c : casos) {
         QByteArray bytes = blocoExemplo()->GravaBloco();
-        for (int i = 0; i < c.tamanho; ++i)
-            bytes[c.pos + i] = char((c.valor >> (8 * i)) & 0xFF);
+        for (int i = 0; i < c.tamanho; ++i) bytes[c.pos + i] = char((c.valor >> (8 * i)) & 0xFF);
         lido->LeBloco(bytes);
         EXPECT_EQ(lido->Recontar, 1) << c.nome;
         EXPECT_LE(lido->NumeroDeModelos, 50) << c.nome;

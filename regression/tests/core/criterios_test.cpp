@@ -15,6 +15,7 @@
 namespace {
 
 // Every field of the record, so that a test compares them all and names the one that differs.
+// clang-format off
 #define CAMPOS_REAIS(X)                                                                                            \
     X(stcc) X(sfm) X(stru) X(strb) X(sseq) X(sdw) X(sk) X(sfo) X(parmSanMedia) X(parmSanDPadrao) X(parmSanArley)  \
         X(ctr) X(ctve) X(cals) X(neva) X(nevainf) X(ciai) X(cias) X(evaic) X(evasc) X(nelavi) X(nelavs) X(neelvI) \
@@ -25,9 +26,9 @@ namespace {
     X(ntcc) X(nfm) X(ntru) X(ntrb) X(nseq) X(ndw) X(nk) X(nfo) X(nsan) X(nctr) X(ncve) X(nnam) X(ceav) X(ceba)     \
         X(cext) X(namp) X(nasl) X(nfqqv) X(npef) X(niaj) X(nvia) X(ctvpe) X(cneqN) X(cnedN) X(cneq) X(cned)        \
             X(nela) X(neel) X(Mcn_MQN) X(Mcn_PQN) X(Mcn_MDN) X(Mcn_PDN) X(Mcn_CCQ)
+// clang-format on
 
-void esperaIguais(const tRegCriterios& a, const tRegCriterios& b)
-{
+void esperaIguais(const tRegCriterios& a, const tRegCriterios& b) {
     EXPECT_EQ(a.Dcr, b.Dcr);
 #define R(c) EXPECT_DOUBLE_EQ(a.c, b.c) << #c;
 #define I(c) EXPECT_EQ(a.c, b.c) << #c;
@@ -37,8 +38,7 @@ void esperaIguais(const tRegCriterios& a, const tRegCriterios& b)
 }
 
 // A record in which every field differs from its default and from the other fields.
-tRegCriterios registroDistinto()
-{
+tRegCriterios registroDistinto() {
     tRegCriterios c;
     CriteriosPadrao(c);
     c.Dcr = QStringLiteral("Norma de teste ção");
@@ -58,38 +58,32 @@ tRegCriterios registroDistinto()
 
 class Criterios : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(pasta.isValid());
         criterios::DefinePastaDasTabelas(pasta.path());
         criterios::DefineLeitorDaModalidade([this] { return modo; });
         criterios::DefineAvisoDeErro([this](const QString& t) { avisos << t; });
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         criterios::DefinePastaDasTabelas(QString());
         criterios::DefineLeitorDaModalidade(nullptr);
         criterios::DefineAvisoDeErro(nullptr);
         CriteriosPadrao(CriteriosAtivos);
     }
     QString caminho(const QString& nome) const { return pasta.path() + QLatin1Char('/') + nome; }
-    void escreve(const QString& nome, const QString& texto)
-    {
+    void escreve(const QString& nome, const QString& texto) {
         QFile f(caminho(nome));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         QStringEncoder e("windows-1252");
         f.write(e(texto));
     }
-    QString le(const QString& nome)
-    {
+    QString le(const QString& nome) {
         QFile f(caminho(nome));
-        if (!f.open(QIODevice::ReadOnly))
-            return QString();
+        if (!f.open(QIODevice::ReadOnly)) return QString();
         QStringDecoder d("windows-1252");
         return d(f.readAll());
     }
-    QStringList chavesDe(const QString& nome)
-    {
+    QStringList chavesDe(const QString& nome) {
         QStringList chaves;
         for (const QString& linha : le(nome).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
             chaves << linha.section(QLatin1Char('='), 0, 0);
@@ -101,8 +95,7 @@ protected:
     QStringList avisos;
 };
 
-TEST_F(Criterios, TabelaSoComDescricaoLeOsPadroesDoLeitor)
-{
+TEST_F(Criterios, TabelaSoComDescricaoLeOsPadroesDoLeitor) {
     escreve(QStringLiteral("a.NRM"), QStringLiteral("[Geral]\r\nSigFl=1\r\nDcr=Só descrição\r\n"));
     tRegCriterios lido = registroDistinto();
     ASSERT_TRUE(LeTabelaDeCriterios(lido, QStringLiteral("a.NRM")));
@@ -120,16 +113,14 @@ TEST_F(Criterios, TabelaSoComDescricaoLeOsPadroesDoLeitor)
     EXPECT_EQ(lido.Dcr, QStringLiteral("Configuração Padrão"));
 }
 
-TEST_F(Criterios, TabelaInexistenteNaoAlteraORegistro)
-{
+TEST_F(Criterios, TabelaInexistenteNaoAlteraORegistro) {
     tRegCriterios r = registroDistinto();
     EXPECT_FALSE(LeTabelaDeCriterios(r, QString()));
     EXPECT_FALSE(LeTabelaDeCriterios(r, QStringLiteral("não existe.NRM")));
     esperaIguais(r, registroDistinto());
 }
 
-TEST_F(Criterios, TabelaAntigaGuardaInteirosEmCentesimosMilesimosEDecimos)
-{
+TEST_F(Criterios, TabelaAntigaGuardaInteirosEmCentesimosMilesimosEDecimos) {
     escreve(QStringLiteral("velha.NRM"), QStringLiteral("[Geral]\r\nstcc=5\r\nsfo=5\r\nparmSanArley=1\r\n"
                                                         "parmSanDPadrao=250\r\nctve=90\r\ncals=0,5\r\n"));
     tRegCriterios r;
@@ -146,10 +137,9 @@ TEST_F(Criterios, TabelaAntigaGuardaInteirosEmCentesimosMilesimosEDecimos)
     EXPECT_DOUBLE_EQ(r.parmSanMedia, 0.3);
 }
 
-TEST_F(Criterios, ValoresComPontoOuVirgulaEInvalidos)
-{
+TEST_F(Criterios, ValoresComPontoOuVirgulaEInvalidos) {
     escreve(QStringLiteral("v.NRM"), QStringLiteral("[Geral]\r\nSigFl=1\r\nsfm=0.01\r\nsk=0,15\r\n  stru = 0,1 \r\n"
-                                                     "strb=abc\r\nmna=x\r\nnfqqv=0\r\nneel=7\r\ndesconhecida=3\r\n"));
+                                                    "strb=abc\r\nmna=x\r\nnfqqv=0\r\nneel=7\r\ndesconhecida=3\r\n"));
     tRegCriterios r;
     ASSERT_TRUE(LeTabelaDeCriterios(r, QStringLiteral("v.NRM")));
     EXPECT_DOUBLE_EQ(r.sfm, 0.01);
@@ -161,8 +151,7 @@ TEST_F(Criterios, ValoresComPontoOuVirgulaEInvalidos)
     EXPECT_TRUE(r.neel);
 }
 
-TEST_F(Criterios, GravacaoELeituraDevolvemCadaCampo)
-{
+TEST_F(Criterios, GravacaoELeituraDevolvemCadaCampo) {
     tRegCriterios r = registroDistinto();
     r.K1 = QStringLiteral("marca1");
     r.K2 = QStringLiteral("marca2");
@@ -178,17 +167,18 @@ TEST_F(Criterios, GravacaoELeituraDevolvemCadaCampo)
     EXPECT_EQ(lido.K3, QStringLiteral("marca3"));
 }
 
-TEST_F(Criterios, ArquivoNovoTemAsChavesNaOrdemDoGravadorEDecimalVirgula)
-{
+TEST_F(Criterios, ArquivoNovoTemAsChavesNaOrdemDoGravadorEDecimalVirgula) {
     tRegCriterios r;
     CriteriosPadrao(r);
     GravaTabelaDeCriterios(QStringLiteral("ordem.NRM"), QStringLiteral("Ordem"), r);
-    const QStringList esperadas = QStringLiteral(
-        "[Geral] SigFl Dcr ID stcc sfm stru strb sseq sfo sk sdw ctr ctve critSan parmSanArley parmSanMedia "
-        "parmSanDPadrao mna sna ntcc nfm ntru ntrb nseq nk ndw nfo nctr ncve nsan nnam cals ciai cias namp nasl "
-        "niaj npef nfqqv evaic evasc nvia neva nevainf ceba neav ctvpe ceav cneq cned cneqN cnedN neel neelvs "
-        "neelvI nela nelavs nelavi Mcn_NMQ Mcn_MQN Mcn_PMQ Mcn_PSQ Mcn_PQN Mcn_NMD Mcn_MDN Mcn_PMD Mcn_NSD "
-        "Mcn_PDN Mcn_CCQ cena cext [Autenticação] K1 K2 K3").split(QLatin1Char(' '));
+    const QStringList esperadas =
+        QStringLiteral(
+            "[Geral] SigFl Dcr ID stcc sfm stru strb sseq sfo sk sdw ctr ctve critSan parmSanArley parmSanMedia "
+            "parmSanDPadrao mna sna ntcc nfm ntru ntrb nseq nk ndw nfo nctr ncve nsan nnam cals ciai cias namp nasl "
+            "niaj npef nfqqv evaic evasc nvia neva nevainf ceba neav ctvpe ceav cneq cned cneqN cnedN neel neelvs "
+            "neelvI nela nelavs nelavi Mcn_NMQ Mcn_MQN Mcn_PMQ Mcn_PSQ Mcn_PQN Mcn_NMD Mcn_MDN Mcn_PMD Mcn_NSD "
+            "Mcn_PDN Mcn_CCQ cena cext [Autenticação] K1 K2 K3")
+            .split(QLatin1Char(' '));
     EXPECT_EQ(chavesDe(QStringLiteral("ordem.NRM")), esperadas);
     const QString texto = le(QStringLiteral("ordem.NRM"));
     for (const char* linha : {"SigFl=1\r\n", "Dcr=Ordem\r\n", "ID=III\r\n", "sfm=0,05\r\n", "parmSanDPadrao=2\r\n",
@@ -199,8 +189,7 @@ TEST_F(Criterios, ArquivoNovoTemAsChavesNaOrdemDoGravadorEDecimalVirgula)
     EXPECT_TRUE(f.readAll().contains("[Autentica\xe7\xe3o]\r\n")); // Windows-1252 on disk
 }
 
-TEST_F(Criterios, ArquivoExistenteMantemSuaOrdemEAcrescentaAsChavesQueFaltam)
-{
+TEST_F(Criterios, ArquivoExistenteMantemSuaOrdemEAcrescentaAsChavesQueFaltam) {
     escreve(QStringLiteral("e.NRM"), QStringLiteral("[Geral]\r\nsk=5\r\nOutra=x\r\nDcr=Velha\r\n"));
     tRegCriterios r;
     CriteriosPadrao(r);
@@ -215,8 +204,7 @@ TEST_F(Criterios, ArquivoExistenteMantemSuaOrdemEAcrescentaAsChavesQueFaltam)
     EXPECT_DOUBLE_EQ(lido.sk, 0.2);
 }
 
-TEST_F(Criterios, ExtensaoForcadaNaGravacao)
-{
+TEST_F(Criterios, ExtensaoForcadaNaGravacao) {
     struct Caso {
         const char* dado;
         const char* gravado;
@@ -234,8 +222,7 @@ TEST_F(Criterios, ExtensaoForcadaNaGravacao)
     EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("outra.txt"))));
 }
 
-TEST_F(Criterios, DescricaoLongaETruncadaE80Caracteres)
-{
+TEST_F(Criterios, DescricaoLongaETruncadaE80Caracteres) {
     tRegCriterios r;
     CriteriosPadrao(r);
     const QString longa = QString(80, QLatin1Char('d'));
@@ -245,8 +232,7 @@ TEST_F(Criterios, DescricaoLongaETruncadaE80Caracteres)
     EXPECT_EQ(lido.Dcr, longa.left(70));
 }
 
-TEST_F(Criterios, NomesEIdentificacaoPorModalidade)
-{
+TEST_F(Criterios, NomesEIdentificacaoPorModalidade) {
     QString id, padrao, semNorma;
     modo = 0;
     IdDaModalidade(id);
@@ -275,8 +261,7 @@ TEST_F(Criterios, NomesEIdentificacaoPorModalidade)
     EXPECT_DOUBLE_EQ(lido.sk, 0.15);
 }
 
-TEST_F(Criterios, FalhaDeGravacaoMostraAMensagem)
-{
+TEST_F(Criterios, FalhaDeGravacaoMostraAMensagem) {
     criterios::DefinePastaDasTabelas(caminho(QStringLiteral("falta")));
     tRegCriterios r;
     CriteriosPadrao(r);
@@ -289,8 +274,7 @@ TEST_F(Criterios, FalhaDeGravacaoMostraAMensagem)
                              QStringLiteral("] existe e se não está bloqueado para escrita\r\n"));
 }
 
-TEST_F(Criterios, DescricaoLocalizadaIgnorandoSoACaixaSemAcento)
-{
+TEST_F(Criterios, DescricaoLocalizadaIgnorandoSoACaixaSemAcento) {
     escreve(QStringLiteral("b.nrm"), QStringLiteral("[Geral]\r\nDcr=Norma Ação\r\n"));
     escreve(QStringLiteral("a.NRM"), QStringLiteral("[Geral]\r\nDcr=Outra\r\n"));
     escreve(QStringLiteral("c.NRI"), QStringLiteral("[Geral]\r\nDcr=Padrão\r\n"));
@@ -310,8 +294,7 @@ TEST_F(Criterios, DescricaoLocalizadaIgnorandoSoACaixaSemAcento)
     EXPECT_TRUE(dcr.isEmpty());
 }
 
-TEST_F(Criterios, TextoDoCriterioDeSaneamento)
-{
+TEST_F(Criterios, TextoDoCriterioDeSaneamento) {
     struct Caso {
         int metodo;
         double dp, media, arley;
@@ -335,8 +318,7 @@ TEST_F(Criterios, TextoDoCriterioDeSaneamento)
 
 // ---- integrity marks
 
-TEST_F(Criterios, MarcasConferemComORegistroEDiferemACadaCalculo)
-{
+TEST_F(Criterios, MarcasConferemComORegistroEDiferemACadaCalculo) {
     tRegCriterios r;
     CriteriosPadrao(r);
     QString a1, a2, a3, b1, b2, b3;
@@ -360,8 +342,7 @@ TEST_F(Criterios, MarcasConferemComORegistroEDiferemACadaCalculo)
     esperaIguais(decodificado, r);
 }
 
-TEST_F(Criterios, MarcasCarregamTodosOsCamposDeUmRegistroQualquer)
-{
+TEST_F(Criterios, MarcasCarregamTodosOsCamposDeUmRegistroQualquer) {
     tRegCriterios r = registroDistinto();
     QString k1, k2, k3;
     ASSERT_TRUE(CalculaMarcasDeIntegridade(r, k1, k2, k3));
@@ -375,8 +356,7 @@ TEST_F(Criterios, MarcasCarregamTodosOsCamposDeUmRegistroQualquer)
 #undef I
 }
 
-TEST_F(Criterios, AlteracoesDoRegistroDiantedasMarcas)
-{
+TEST_F(Criterios, AlteracoesDoRegistroDiantedasMarcas) {
     tRegCriterios r;
     CriteriosPadrao(r);
     r.Dcr = QStringLiteral("Norma Técnica  Brasileira");
@@ -405,8 +385,7 @@ TEST_F(Criterios, AlteracoesDoRegistroDiantedasMarcas)
     EXPECT_EQ(NormalizaDescricao(QStringLiteral("  Ação   é  x ")), QStringLiteral("ACAO  E X"));
 }
 
-TEST_F(Criterios, ValorQueMilesimosNaoCarregamNuncaValida)
-{
+TEST_F(Criterios, ValorQueMilesimosNaoCarregamNuncaValida) {
     tRegCriterios r;
     CriteriosPadrao(r);
     r.sfo = 0.0005;
@@ -415,8 +394,7 @@ TEST_F(Criterios, ValorQueMilesimosNaoCarregamNuncaValida)
     EXPECT_FALSE(ConfereMarcas(r, k1, k2, k3));
 }
 
-TEST_F(Criterios, MarcaDanificadaNaoEBemFormada)
-{
+TEST_F(Criterios, MarcaDanificadaNaoEBemFormada) {
     tRegCriterios r;
     CriteriosPadrao(r);
     QString k1, k2, k3;
@@ -440,8 +418,7 @@ TEST_F(Criterios, MarcaDanificadaNaoEBemFormada)
     EXPECT_FALSE(DecodificaMarcas(k2, k2, k3, d)); // a values mark in place of the description
 }
 
-TEST_F(Criterios, VerificacaoDaTabela)
-{
+TEST_F(Criterios, VerificacaoDaTabela) {
     tRegCriterios r;
     CriteriosPadrao(r);
     r.Dcr = QStringLiteral("Validada");
@@ -480,8 +457,7 @@ TEST_F(Criterios, VerificacaoDaTabela)
     EXPECT_EQ(VersaoDaMarca(k2), 0);
 }
 
-TEST_F(Criterios, ListagemPorModalidadeComEstadoDeValidacao)
-{
+TEST_F(Criterios, ListagemPorModalidadeComEstadoDeValidacao) {
     auto grava = [this](const QString& arquivo, const QString& dcr, int modoDaTabela, int versao, bool altera) {
         tRegCriterios r;
         CriteriosPadrao(r);
@@ -489,8 +465,7 @@ TEST_F(Criterios, ListagemPorModalidadeComEstadoDeValidacao)
         if (versao > 0) {
             ASSERT_TRUE(CalculaMarcasDaVersao(r, uint16_t(versao), r.K1, r.K2, r.K3));
         }
-        if (altera)
-            r.sna = 9;
+        if (altera) r.sna = 9;
         modo = modoDaTabela;
         GravaTabelaDeCriterios(arquivo, dcr, r);
     };
@@ -508,8 +483,7 @@ TEST_F(Criterios, ListagemPorModalidadeComEstadoDeValidacao)
     lista.push_back({QStringLiteral("velho"), {}});
     ListaTabelasDeCriteriosDaPasta(lista, pasta.path());
     QStringList textos;
-    for (const auto& item : lista)
-        textos << item.Texto;
+    for (const auto& item : lista) textos << item.Texto;
     EXPECT_EQ(textos, (QStringList{"Alterada", "Obsoleta", "Atual", "Futura", "Sem ID", "h_vazia"}));
     ASSERT_EQ(lista.size(), 6u);
     EXPECT_FALSE(lista[0].Objeto.Valida);
@@ -529,8 +503,7 @@ TEST_F(Criterios, ListagemPorModalidadeComEstadoDeValidacao)
     modo = 1;
     ListaTabelasDeCriteriosDaPasta(lista, pasta.path());
     textos.clear();
-    for (const auto& item : lista)
-        textos << item.Texto;
+    for (const auto& item : lista) textos << item.Texto;
     EXPECT_EQ(textos, (QStringList{"Descritiva", "Sem ID"}));
     EXPECT_EQ(TabelasComValidacaoDesatualizada, 0);
     EXPECT_EQ(ModalidadeDaTabela(QStringLiteral("d_descritiva.NRM")), 1);

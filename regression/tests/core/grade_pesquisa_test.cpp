@@ -6,8 +6,7 @@
 
 namespace {
 
-TEST(GradeDaPesquisa, MascarasDoTipoManualVemDasVariaveisEVoltamParaElas)
-{
+TEST(GradeDaPesquisa, MascarasDoTipoManualVemDasVariaveisEVoltamParaElas) {
     TGridOrvanDados g;
     g.DefineColCount(5); // columns 1..4
     for (int c = 1; c <= 3; ++c) {

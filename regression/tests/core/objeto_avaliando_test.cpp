@@ -79,7 +79,7 @@ struct Amostra {
             const char* nome;
             quint8 tipo;
             bool usada;
-        } vs[] = {{"Preço", tvNumerica, true},  {"Área", tvNumerica, true},    {"Padrão", tvQualitativa, true},
+        } vs[] = {{"Preço", tvNumerica, true},     {"Área", tvNumerica, true}, {"Padrão", tvQualitativa, true},
                   {"Esquina", tvDicotomica, true}, {"Bairro", tvTexto, false}, {"Data", tvData, true},
                   {"Fator", tvEquacao, true}};
         int c = 0;
@@ -111,7 +111,8 @@ QStringList titulos(TGridOrvanDados& g) {
 
 TEST(ObjetoAvaliando, GradeComTodosOsTiposOrdemEOcultas) {
     Amostra a;
-    CaracteristicasDoAvaliando = {"área" + QString(SeparadorNomeValor) + "120", "Padrão" + QString(SeparadorNomeValor) + "Alto"};
+    CaracteristicasDoAvaliando = {"área" + QString(SeparadorNomeValor) + "120",
+                                  "Padrão" + QString(SeparadorNomeValor) + "Alto"};
     TGridOrvanDados av;
     av.DefineDesfazerSuspenso(true);
     EXPECT_EQ(MontaGradeDoAvaliando(a.g, av, false, false), 6);
@@ -123,7 +124,7 @@ TEST(ObjetoAvaliando, GradeComTodosOsTiposOrdemEOcultas) {
     for (int c = 1; c <= 6; ++c) {
         ASSERT_NE(av.VariavelDaColuna(c), nullptr);
         EXPECT_NE(av.VariavelDaColuna(c), a.g.VariavelDaColuna(c + 1)); // a copy, never shared
-        EXPECT_EQ(av.EditorColuna(c) == nullptr, c == 6) << c; // equations get no editor
+        EXPECT_EQ(av.EditorColuna(c) == nullptr, c == 6) << c;          // equations get no editor
     }
     EXPECT_EQ(av.VariavelDaColuna(2)->Opcoes, a.g.VariavelDaColuna(3)->Opcoes);
     EXPECT_EQ(MontaGradeDoAvaliando(a.g, av, true, true), 5);

@@ -11,8 +11,7 @@
 namespace {
 
 struct Busca {
-    Busca(unsigned semente, bool rapido, int linhas = 30, int regressores = 4)
-    {
+    Busca(unsigned semente, bool rapido, int linhas = 30, int regressores = 4) {
         GradeMemoriaDaPesquisa::Gera(memoria, linhas, regressores, semente);
         sistema = std::make_unique<TSistema>(&memoria);
         adaptador = std::make_unique<TSistemaDaPesquisa>(*sistema, rapido);
@@ -29,8 +28,7 @@ struct Busca {
 };
 
 // The whole block, fifty records included, byte for byte: the quick build must change nothing.
-TEST(PesquisaComSistema, ListasIguaisBitABitNasDuasFormas)
-{
+TEST(PesquisaComSistema, ListasIguaisBitABitNasDuasFormas) {
     struct Caso {
         int criterio, tipo;
         std::function<void(TPesquisa&)> filtros;
@@ -59,8 +57,7 @@ TEST(PesquisaComSistema, ListasIguaisBitABitNasDuasFormas)
     }
 }
 
-TEST(PesquisaComSistema, InterrompidaERetomadaPeloBlocoIgualAUmaSo)
-{
+TEST(PesquisaComSistema, InterrompidaERetomadaPeloBlocoIgualAUmaSo) {
     Busca inteira(5, true);
     inteira.pesquisa->DefineMascarasPeloTipo(inteira.grade.get());
     ASSERT_TRUE(inteira.pesquisa->Executa());
@@ -97,19 +94,18 @@ TEST(PesquisaComSistema, InterrompidaERetomadaPeloBlocoIgualAUmaSo)
 // same coefficients and statistics bit for bit. The sequence runs the dependent alone, one regressor, the size of
 // the model, transformation failures, a zero sum of squares and a zero pivot, each followed by candidates that
 // share what the failing one left behind.
-TEST(PesquisaComSistema, CadaCandidatoIgualBitABitNasDuasFormas)
-{
+TEST(PesquisaComSistema, CadaCandidatoIgualBitABitNasDuasFormas) {
     const int n = 12;
     std::vector<std::vector<long double>> colunas(7, std::vector<long double>(size_t(n)));
     for (int i = 0; i < n; ++i) {
         const long double x = i + 1;
-        colunas[0][size_t(i)] = 40 + 3 * x + (i % 3) * 1.7L;  // dependent
-        colunas[1][size_t(i)] = x * 1.3L + (i % 2);           // X1
-        colunas[2][size_t(i)] = i % 4 == 1 ? -2 : 5 + x / 3;  // X2: a negative value breaks its logarithm
-        colunas[3][size_t(i)] = 0;                            // X3: all zero, a zero pivot
-        colunas[4][size_t(i)] = 100 - x * x / 7;              // X4
-        colunas[5][size_t(i)] = 0;                            // Z: a dependent with a zero sum of squares
-        colunas[6][size_t(i)] = 1e2470L * x;                  // W: its sum of squares overflows, its sums do not
+        colunas[0][size_t(i)] = 40 + 3 * x + (i % 3) * 1.7L; // dependent
+        colunas[1][size_t(i)] = x * 1.3L + (i % 2);          // X1
+        colunas[2][size_t(i)] = i % 4 == 1 ? -2 : 5 + x / 3; // X2: a negative value breaks its logarithm
+        colunas[3][size_t(i)] = 0;                           // X3: all zero, a zero pivot
+        colunas[4][size_t(i)] = 100 - x * x / 7;             // X4
+        colunas[5][size_t(i)] = 0;                           // Z: a dependent with a zero sum of squares
+        colunas[6][size_t(i)] = 1e2470L * x;                 // W: its sum of squares overflows, its sums do not
     }
     const QStringList nomes{"Valor", "X1", "X2", "X3", "X4", "Z", "W"};
     GradeMemoria memorias[2];
@@ -127,17 +123,28 @@ TEST(PesquisaComSistema, CadaCandidatoIgualBitABitNasDuasFormas)
         std::vector<uint8_t> codigos;
     } candidatos[] = {
         // Codes: 1 x, 2 ln x, 8 1/x. Grid columns: 1 Valor, 2 X1, 3 X2, 4 X3, 5 X4, 6 Z, 7 W.
-        {{1, 2, 5}, {1, 1, 1}}, {{1, 2, 5}, {2, 1, 1}}, {{1, 2, 5}, {8, 1, 1}}, // the dependent alone
-        {{1, 2, 5}, {8, 2, 1}}, {{1, 2, 5}, {1, 2, 1}},                         // one regressor, then the dependent
-        {{1, 2, 5}, {1, 8, 8}},                                                 // two regressors
-        {{1, 3, 5}, {1, 8, 8}},                                                 // another column, same code
-        {{1, 3, 5}, {1, 2, 8}}, {{1, 3, 5}, {2, 8, 8}},                         // ln of a negative, then back
-        {{1, 3, 4, 5}, {1, 8, 1, 1}}, {{1, 3, 4, 5}, {2, 8, 1, 1}},             // a zero pivot, twice
-        {{6, 3, 4, 5}, {1, 8, 1, 1}},                                           // a zero sum of squares ...
-        {{6, 3, 5}, {1, 8, 1}}, {{1, 3, 5}, {1, 8, 1}},                         // ... of a new size, then its XtX
-        {{1, 3, 5}, {1, 8, 2}}, {{1, 4, 5}, {1, 8, 1}}, {{1, 4, 5}, {2, 1, 1}}, // 1/0, then a zero pivot
-        {{7, 3, 5}, {1, 8, 1}}, {{1, 3, 5}, {1, 8, 1}},                         // an overflowing sum of squares
-        {{1}, {1}}, {{1}, {2}}, {{1, 2}, {1, 1}},
+        {{1, 2, 5}, {1, 1, 1}},
+        {{1, 2, 5}, {2, 1, 1}},
+        {{1, 2, 5}, {8, 1, 1}}, // the dependent alone
+        {{1, 2, 5}, {8, 2, 1}},
+        {{1, 2, 5}, {1, 2, 1}}, // one regressor, then the dependent
+        {{1, 2, 5}, {1, 8, 8}}, // two regressors
+        {{1, 3, 5}, {1, 8, 8}}, // another column, same code
+        {{1, 3, 5}, {1, 2, 8}},
+        {{1, 3, 5}, {2, 8, 8}}, // ln of a negative, then back
+        {{1, 3, 4, 5}, {1, 8, 1, 1}},
+        {{1, 3, 4, 5}, {2, 8, 1, 1}}, // a zero pivot, twice
+        {{6, 3, 4, 5}, {1, 8, 1, 1}}, // a zero sum of squares ...
+        {{6, 3, 5}, {1, 8, 1}},
+        {{1, 3, 5}, {1, 8, 1}}, // ... of a new size, then its XtX
+        {{1, 3, 5}, {1, 8, 2}},
+        {{1, 4, 5}, {1, 8, 1}},
+        {{1, 4, 5}, {2, 1, 1}}, // 1/0, then a zero pivot
+        {{7, 3, 5}, {1, 8, 1}},
+        {{1, 3, 5}, {1, 8, 1}}, // an overflowing sum of squares
+        {{1}, {1}},
+        {{1}, {2}},
+        {{1, 2}, {1, 1}},
     };
     auto bits = [](long double v) {
         uint64_t m = 0;
@@ -157,17 +164,13 @@ TEST(PesquisaComSistema, CadaCandidatoIgualBitABitNasDuasFormas)
             std::string& r = resultado[f];
             const bool montou = s.MontaEquacoesNormais() && !s.ErroMatematico();
             r += montou ? "M" : "m";
-            if (!montou)
-                continue;
+            if (!montou) continue;
             const bool resolveu = s.ResolveEquacoesNormais() && !s.ErroMatematico();
             r += resolveu ? "R" : "r";
-            for (int d = 1; d <= s.NumeroDeVariaveis(); ++d)
-                r.append(1, ' ').append(bits(s.Coeficiente(d)));
-            if (!resolveu)
-                continue;
+            for (int d = 1; d <= s.NumeroDeVariaveis(); ++d) r.append(1, ' ').append(bits(s.Coeficiente(d)));
+            if (!resolveu) continue;
             r += s.CalculaEstatisticas() ? " E " : " e ";
-            for (long double v : {s.R(), s.FCalculado(), s.R2Ajustado()})
-                r.append(bits(v)).append(1, ' ');
+            for (long double v : {s.R(), s.FCalculado(), s.R2Ajustado()}) r.append(bits(v)).append(1, ' ');
         }
         EXPECT_EQ(resultado[0], resultado[1]);
         resolvidos += resultado[1].find('R') != std::string::npos;

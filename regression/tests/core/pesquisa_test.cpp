@@ -36,12 +36,10 @@ public:
     void DefineMascara(int c, uint32_t m) override { colunas[size_t(c - 1)].mascara = m; }
     QString Cabecalho(int c) const override { return colunas[size_t(c - 1)].nome; }
 
-    static GradeFalsa comRegressores(int regressores, int dicotomicos = 0)
-    {
+    static GradeFalsa comRegressores(int regressores, int dicotomicos = 0) {
         GradeFalsa g;
         g.colunas.resize(size_t(1 + regressores));
-        for (int i = 0; i < dicotomicos; ++i)
-            g.colunas[size_t(1 + i)].tipo = 2;
+        for (int i = 0; i < dicotomicos; ++i) g.colunas[size_t(1 + i)].tipo = 2;
         return g;
     }
 };
@@ -57,14 +55,12 @@ public:
     std::function<long double(const Combinacao&)> funcaoR = [](const Combinacao& c) {
         // Deterministic, spread, and different for most combinations.
         uint64_t h = 1469598103934665603ull;
-        for (uint8_t x : c)
-            h = (h ^ x) * 1099511628211ull;
+        for (uint8_t x : c) h = (h ^ x) * 1099511628211ull;
         return (long double)((h >> 11) % 1000000) / 1000000.0L;
     };
     std::function<int(const Combinacao&)> funcaoAprovados = [](const Combinacao& c) {
         int n = 0;
-        for (size_t i = 1; i < c.size(); ++i)
-            n += c[i] == 1 || c[i] == 2;
+        for (size_t i = 1; i < c.size(); ++i) n += c[i] == 1 || c[i] == 2;
         return n;
     };
     std::function<long double(const Combinacao&)> funcaoPrecisao;
@@ -73,25 +69,20 @@ public:
     int leituras = 0;
 
     void LimpaSaneamento() override {}
-    bool LeDadosDaPlanilha() override
-    {
+    bool LeDadosDaPlanilha() override {
         ++leituras;
         return true;
     }
-    void DefineModelo(const std::vector<uint16_t>& colunas, const std::vector<uint8_t>& codigos) override
-    {
+    void DefineModelo(const std::vector<uint16_t>& colunas, const std::vector<uint8_t>& codigos) override {
         atual.assign(size_t(colunasDaGrade), 0);
-        for (size_t i = 0; i < colunas.size(); ++i)
-            atual[size_t(colunas[i] - 1)] = codigos[i];
+        for (size_t i = 0; i < colunas.size(); ++i) atual[size_t(colunas[i] - 1)] = codigos[i];
         k = int(colunas.size());
         testadas.push_back(atual);
     }
     bool MontaEquacoesNormais() override { return !falhas.count(atual); }
     bool ResolveEquacoesNormais() override { return true; }
-    bool CalculaEstatisticas() override
-    {
-        if (excecoes.count(atual))
-            throw std::runtime_error("falha");
+    bool CalculaEstatisticas() override {
+        if (excecoes.count(atual)) throw std::runtime_error("falha");
         r = funcaoR(atual);
         return true;
     }
@@ -105,18 +96,15 @@ public:
     long double FCritico() const override { return 40; }
     long double R2Ajustado() override { return r * r; }
     long double AmplitudeRelativaMediana() override { return funcaoPrecisao ? funcaoPrecisao(atual) : 1 - r; }
-    long double CalculaAmplitudeRelativaMediana(long double& e, long double& s, long double& i) override
-    {
+    long double CalculaAmplitudeRelativaMediana(long double& e, long double& s, long double& i) override {
         e = 100, s = 110, i = 90;
         return AmplitudeRelativaMediana();
     }
-    long double CalculaAmplitudeRelativaModa(long double& e, long double& s, long double& i) override
-    {
+    long double CalculaAmplitudeRelativaModa(long double& e, long double& s, long double& i) override {
         e = 99, s = 109, i = 89;
         return 0.2L;
     }
-    long double CalculaAmplitudeRelativaMedia(long double& e, long double& s, long double& i) override
-    {
+    long double CalculaAmplitudeRelativaMedia(long double& e, long double& s, long double& i) override {
         e = 101, s = 111, i = 91;
         return 0.2L;
     }
@@ -134,16 +122,13 @@ public:
 class JanelaFalsa : public IJanelaDeProgressoDaPesquisa {
 public:
     JanelaFalsa(tBlocoDaPesquisa* b, int64_t pararApos, QStringList* rotulos, int* abertas)
-        : bloco(b), pararApos(pararApos), rotulos(rotulos), abertas(abertas)
-    {
+        : bloco(b), pararApos(pararApos), rotulos(rotulos), abertas(abertas) {
         ++*abertas;
     }
     ~JanelaFalsa() override { --*abertas; }
     void Inicia() override {}
-    void Atualiza() override
-    {
-        if (pararApos > 0 && bloco->ModelosTestados >= pararApos)
-            bloco->Interrompida = 1;
+    void Atualiza() override {
+        if (pararApos > 0 && bloco->ModelosTestados >= pararApos) bloco->Interrompida = 1;
     }
     void DefineCriterio(const QString& c, const QString& i) override { *rotulos << c << i; }
     void DefineMetodo(const QString& m) override { *rotulos << m; }
@@ -156,8 +141,7 @@ public:
 };
 
 struct Ambiente {
-    explicit Ambiente(GradeFalsa g, int modo = 0) : grade(std::move(g)), modo(modo)
-    {
+    explicit Ambiente(GradeFalsa g, int modo = 0) : grade(std::move(g)), modo(modo) {
         sistema.colunasDaGrade = grade.NumeroDeColunas();
         pesquisa = std::make_unique<TPesquisa>(&grade, &sistema);
         pesquisa->Modalidade = [this] { return this->modo; };
@@ -173,8 +157,7 @@ struct Ambiente {
         };
         pesquisa->PorRegressao = modo == 0;
     }
-    std::vector<Combinacao> lista() const
-    {
+    std::vector<Combinacao> lista() const {
         std::vector<Combinacao> l;
         for (int p = 0; p < pesquisa->NumeroDeModelos; ++p)
             l.emplace_back(pesquisa->Modelos[size_t(p)].Codigos.begin(),
@@ -193,16 +176,13 @@ struct Ambiente {
     QStringList rotulos;
 };
 
-int64_t potencia(int64_t b, int e)
-{
+int64_t potencia(int64_t b, int e) {
     int64_t r = 1;
-    while (e-- > 0)
-        r *= b;
+    while (e-- > 0) r *= b;
     return r;
 }
 
-TEST(Pesquisa, ContagemDeCandidatos)
-{
+TEST(Pesquisa, ContagemDeCandidatos) {
     struct Caso {
         int tipo, regressores, dicotomicos;
         int64_t esperado;
@@ -222,8 +202,7 @@ TEST(Pesquisa, ContagemDeCandidatos)
     }
 }
 
-TEST(Pesquisa, MascarasPeloTipoEPreparacao)
-{
+TEST(Pesquisa, MascarasPeloTipoEPreparacao) {
     GradeFalsa g = GradeFalsa::comRegressores(5);
     g.colunas[1].mascara = 0x8000; // no code among 0..14
     g.colunas[2].mascara = 4 | 256;
@@ -252,11 +231,10 @@ TEST(Pesquisa, MascarasPeloTipoEPreparacao)
     EXPECT_EQ(a.grade.colunas[5].mascara, 3u);
 }
 
-TEST(Pesquisa, OdometroPercorreCadaCombinacaoUmaVezComAColuna1MaisRapida)
-{
+TEST(Pesquisa, OdometroPercorreCadaCombinacaoUmaVezComAColuna1MaisRapida) {
     GradeFalsa g = GradeFalsa::comRegressores(2);
-    g.colunas[0].mascara = 2 | 4;     // dependent: x, ln x
-    g.colunas[1].mascara = 1 | 256;   // not used, 1/x
+    g.colunas[0].mascara = 2 | 4;      // dependent: x, ln x
+    g.colunas[1].mascara = 1 | 256;    // not used, 1/x
     g.colunas[2].mascara = 1 | 2 | 16; // not used, x, x²
     Ambiente a(g);
     a.pesquisa->TipoDePesquisa = 4;
@@ -266,8 +244,7 @@ TEST(Pesquisa, OdometroPercorreCadaCombinacaoUmaVezComAColuna1MaisRapida)
     std::vector<Combinacao> esperado;
     for (uint8_t c3 : {0, 1, 4})
         for (uint8_t c2 : {0, 8})
-            for (uint8_t c1 : {1, 2})
-                esperado.push_back({c1, c2, c3});
+            for (uint8_t c1 : {1, 2}) esperado.push_back({c1, c2, c3});
     EXPECT_EQ(a.sistema.testadas, esperado);
     EXPECT_EQ(a.pesquisa->TotalDeModelos, 12);
     EXPECT_EQ(a.pesquisa->ModelosTestados, 12);
@@ -279,8 +256,7 @@ TEST(Pesquisa, OdometroPercorreCadaCombinacaoUmaVezComAColuna1MaisRapida)
     EXPECT_EQ(a.janelasAbertas, 0); // freed at the end
 }
 
-TEST(Pesquisa, JanelasDaPesquisaRapida)
-{
+TEST(Pesquisa, JanelasDaPesquisaRapida) {
     GradeFalsa g = GradeFalsa::comRegressores(5);
     g.colunas[2].usada = false; // mask 1: not usable
     Ambiente a(g);
@@ -326,8 +302,7 @@ TEST(Pesquisa, JanelasDaPesquisaRapida)
         EXPECT_EQ(Combinacao(a.sistema.testadas[i].begin() + 3, a.sistema.testadas[i].end()), Combinacao(3, 0));
 }
 
-TEST(Pesquisa, DependenteSemCodigoPermitidoNaoPesquisa)
-{
+TEST(Pesquisa, DependenteSemCodigoPermitidoNaoPesquisa) {
     GradeFalsa g = GradeFalsa::comRegressores(2);
     g.colunas[0].mascara = 1;
     Ambiente a(g);
@@ -340,7 +315,7 @@ TEST(Pesquisa, DependenteSemCodigoPermitidoNaoPesquisa)
     EXPECT_TRUE(a.sistema.testadas.empty());
     ASSERT_EQ(a.mensagens.size(), 1u);
     EXPECT_EQ(a.mensagens[0].Texto, QStringLiteral("Não existem modelos a pesquisar.\r\n Verifique se existem "
-                                                    "variáveis ativas."));
+                                                   "variáveis ativas."));
     a.grade.dependente = 0;
     a.mensagens.clear();
     EXPECT_FALSE(a.pesquisa->Executa());
@@ -349,8 +324,7 @@ TEST(Pesquisa, DependenteSemCodigoPermitidoNaoPesquisa)
 
 // Fills the list through a search in which R is taken from a table of combinations.
 struct ListaPorTabela {
-    explicit ListaPorTabela(int criterio, int regressores = 4) : a(GradeFalsa::comRegressores(regressores))
-    {
+    explicit ListaPorTabela(int criterio, int regressores = 4) : a(GradeFalsa::comRegressores(regressores)) {
         a.pesquisa->Criterio = uint8_t(criterio);
         a.pesquisa->TipoDePesquisa = 1;
         a.pesquisa->DefineMascarasPeloTipo(&a.grade);
@@ -359,8 +333,7 @@ struct ListaPorTabela {
     Ambiente a;
 };
 
-TEST(Pesquisa, ListaCheiaCriterio0EmpateEntraAntesEOUltimoSai)
-{
+TEST(Pesquisa, ListaCheiaCriterio0EmpateEntraAntesEOUltimoSai) {
     // Every candidate gets R = 0.5 except one: the first fifty fill the list, later equal ones go in front.
     ListaPorTabela t(0);
     t.a.sistema.funcaoR = [](const Combinacao&) { return 0.5L; };
@@ -372,8 +345,7 @@ TEST(Pesquisa, ListaCheiaCriterio0EmpateEntraAntesEOUltimoSai)
     EXPECT_EQ(t.a.lista().back(), t.a.sistema.testadas[t.a.sistema.testadas.size() - 50]);
 }
 
-TEST(Pesquisa, CriteriosDeOrdenacaoEMelhorPrimeiro)
-{
+TEST(Pesquisa, CriteriosDeOrdenacaoEMelhorPrimeiro) {
     for (int criterio = 0; criterio <= 4; ++criterio) {
         ListaPorTabela t(criterio);
         ASSERT_TRUE(t.a.pesquisa->Executa()) << criterio;
@@ -397,12 +369,9 @@ TEST(Pesquisa, CriteriosDeOrdenacaoEMelhorPrimeiro)
             todas.push_back({chave, r, ordem++});
         }
         std::stable_sort(todas.begin(), todas.end(), [criterio](const Entrada& x, const Entrada& y) {
-            if (criterio == 4)
-                return x.chave < y.chave || (x.chave == y.chave && x.ordem < y.ordem);
-            if (x.chave != y.chave)
-                return x.chave > y.chave;
-            if (criterio == 2 && x.r != y.r)
-                return x.r > y.r;
+            if (criterio == 4) return x.chave < y.chave || (x.chave == y.chave && x.ordem < y.ordem);
+            if (x.chave != y.chave) return x.chave > y.chave;
+            if (criterio == 2 && x.r != y.r) return x.r > y.r;
             return x.ordem > y.ordem;
         });
         for (int p = 0; p < 50; ++p) {
@@ -412,26 +381,22 @@ TEST(Pesquisa, CriteriosDeOrdenacaoEMelhorPrimeiro)
     }
 }
 
-TEST(Pesquisa, Criterio4EmpateNaoEntraEPrecisaoFalhaNaoLidera)
-{
+TEST(Pesquisa, Criterio4EmpateNaoEntraEPrecisaoFalhaNaoLidera) {
     ListaPorTabela t(4);
     int n = 0;
     t.a.sistema.funcaoPrecisao = [&n](const Combinacao&) { return ++n == 7 ? -1e308L : 0.25L; };
     ASSERT_TRUE(t.a.pesquisa->Executa());
     ASSERT_EQ(t.a.pesquisa->NumeroDeModelos, 50);
     // Equal precisions never displace the full list: the first fifty stay, in arrival order reversed.
-    for (int p = 0; p < 50; ++p)
-        EXPECT_EQ(t.a.pesquisa->Modelos[size_t(p)].PrecisaoMediana, 0.25L);
+    for (int p = 0; p < 50; ++p) EXPECT_EQ(t.a.pesquisa->Modelos[size_t(p)].PrecisaoMediana, 0.25L);
     std::vector<Combinacao> primeiras;
     for (int i = 0; i < 51; ++i)
-        if (i != 6)
-            primeiras.push_back(t.a.sistema.testadas[size_t(i)]);
+        if (i != 6) primeiras.push_back(t.a.sistema.testadas[size_t(i)]);
     EXPECT_EQ(t.a.lista().back(), primeiras.front());
     EXPECT_EQ(t.a.lista().front(), primeiras.back());
 }
 
-TEST(Pesquisa, Criterio2EmpateComRMenorNaoSubstituiOUltimo)
-{
+TEST(Pesquisa, Criterio2EmpateComRMenorNaoSubstituiOUltimo) {
     ListaPorTabela t(2);
     // Every candidate passes the same count; R decreases, so no later candidate is as good as model 50.
     int n = 0;
@@ -442,14 +407,14 @@ TEST(Pesquisa, Criterio2EmpateComRMenorNaoSubstituiOUltimo)
     for (int p = 0; p < 50; ++p) {
         EXPECT_EQ(t.a.lista()[size_t(p)], t.a.sistema.testadas[size_t(p)]) << p;
         EXPECT_EQ(t.a.pesquisa->Modelos[size_t(p)].RegressoresAprovados, 2);
-        EXPECT_EQ(t.a.pesquisa->Modelos[size_t(p)].Regressores, t.a.sistema.testadas[size_t(p)].size() -
-                                                                    std::count(t.a.sistema.testadas[size_t(p)].begin(),
-                                                                               t.a.sistema.testadas[size_t(p)].end(), 0) - 1);
+        EXPECT_EQ(t.a.pesquisa->Modelos[size_t(p)].Regressores,
+                  t.a.sistema.testadas[size_t(p)].size() -
+                      std::count(t.a.sistema.testadas[size_t(p)].begin(), t.a.sistema.testadas[size_t(p)].end(), 0) -
+                      1);
     }
 }
 
-TEST(Pesquisa, ModeloRepetidoEListaIncompleta)
-{
+TEST(Pesquisa, ModeloRepetidoEListaIncompleta) {
     GradeFalsa g = GradeFalsa::comRegressores(1);
     Ambiente a(g);
     a.pesquisa->TipoDePesquisa = 1;
@@ -474,20 +439,27 @@ TEST(Pesquisa, ModeloRepetidoEListaIncompleta)
     EXPECT_TRUE(m.SinalNaoNegativo(1));
 }
 
-TEST(Pesquisa, Filtros)
-{
+TEST(Pesquisa, Filtros) {
     struct Caso {
         const char* nome;
         std::function<void(TPesquisa&)> configura;
         std::function<bool(const SistemaFalso&, const Combinacao&)> aceito;
     } casos[] = {
-        {"R mínimo (igual passa)", [](TPesquisa& p) { p.ExigirRMinimo = 1; p.RMinimo = 0.5L; },
+        {"R mínimo (igual passa)",
+         [](TPesquisa& p) {
+             p.ExigirRMinimo = 1;
+             p.RMinimo = 0.5L;
+         },
          [](const SistemaFalso& s, const Combinacao& c) { return s.funcaoR(c) >= 0.5L; }},
         {"regressão", [](TPesquisa& p) { p.ExigirRegressao = 1; },
          [](const SistemaFalso& s, const Combinacao& c) { return s.funcaoR(c) * 100 >= 40; }},
         {"normalidade", [](TPesquisa& p) { p.ExigirNormalidade = 1; },
          [](const SistemaFalso& s, const Combinacao& c) { return s.funcaoR(c) > 0.5L; }},
-        {"outliers", [](TPesquisa& p) { p.LimitarOutliers = 1; p.MaximoDeOutliers = 1; },
+        {"outliers",
+         [](TPesquisa& p) {
+             p.LimitarOutliers = 1;
+             p.MaximoDeOutliers = 1;
+         },
          [](const SistemaFalso&, const Combinacao& c) { return c[0] <= 1; }},
         {"todos os regressores", [](TPesquisa& p) { p.ExigirRegressores = 1; },
          [](const SistemaFalso& s, const Combinacao& c) {
@@ -502,10 +474,8 @@ TEST(Pesquisa, Filtros)
         a.pesquisa->Executa();
         std::set<Combinacao> esperado, obtido;
         for (const Combinacao& c : a.sistema.testadas)
-            if (caso.aceito(a.sistema, c))
-                esperado.insert(c);
-        for (const Combinacao& c : a.lista())
-            obtido.insert(c);
+            if (caso.aceito(a.sistema, c)) esperado.insert(c);
+        for (const Combinacao& c : a.lista()) obtido.insert(c);
         EXPECT_EQ(obtido, esperado) << caso.nome;
         EXPECT_EQ(a.pesquisa->ModelosViaveis, 48) << caso.nome;
     }
@@ -517,8 +487,7 @@ TEST(Pesquisa, Filtros)
     EXPECT_EQ(a.pesquisa->NumeroDeModelos, 3);
 }
 
-TEST(Pesquisa, RZeroRejeitadoSoNoModoInferencial)
-{
+TEST(Pesquisa, RZeroRejeitadoSoNoModoInferencial) {
     for (int modo : {0, 1}) {
         Ambiente a(GradeFalsa::comRegressores(2), modo);
         a.sistema.funcaoR = [](const Combinacao&) { return 0.0L; };
@@ -556,8 +525,7 @@ TEST(Pesquisa, RZeroRejeitadoSoNoModoInferencial)
     EXPECT_EQ(a.pesquisa->ReconfigurarPesquisa, 1);
 }
 
-TEST(Pesquisa, AvisoDeErroUmaVezPorExecucaoComAContagem)
-{
+TEST(Pesquisa, AvisoDeErroUmaVezPorExecucaoComAContagem) {
     Ambiente a(GradeFalsa::comRegressores(2));
     a.pesquisa->DefineMascarasPeloTipo(&a.grade);
     a.pesquisa->AceitarTodos = 1;
@@ -574,8 +542,7 @@ TEST(Pesquisa, AvisoDeErroUmaVezPorExecucaoComAContagem)
     EXPECT_EQ(a.pesquisa->NumeroDeModelos, 44);
 }
 
-std::vector<Combinacao> buscaCompleta(int criterio, int quick)
-{
+std::vector<Combinacao> buscaCompleta(int criterio, int quick) {
     Ambiente a(GradeFalsa::comRegressores(4));
     a.pesquisa->Criterio = uint8_t(criterio);
     a.pesquisa->PesquisaRapida = uint8_t(quick > 0);
@@ -586,8 +553,7 @@ std::vector<Combinacao> buscaCompleta(int criterio, int quick)
     return a.lista();
 }
 
-TEST(Pesquisa, InterrupcaoERetomadaDaoAMesmaLista)
-{
+TEST(Pesquisa, InterrupcaoERetomadaDaoAMesmaLista) {
     for (int quick : {0, 2}) {
         const std::vector<Combinacao> inteira = buscaCompleta(0, quick);
         Ambiente a(GradeFalsa::comRegressores(4));
@@ -618,8 +584,7 @@ TEST(Pesquisa, InterrupcaoERetomadaDaoAMesmaLista)
         // No combination was tested twice over the three runs (without quick search every one is distinct).
         if (quick == 0) {
             std::set<Combinacao> todas(a.sistema.testadas.begin(), a.sistema.testadas.end());
-            for (const Combinacao& c : b.sistema.testadas)
-                EXPECT_TRUE(todas.insert(c).second);
+            for (const Combinacao& c : b.sistema.testadas) EXPECT_TRUE(todas.insert(c).second);
             EXPECT_EQ(int64_t(todas.size()), total);
         }
         // A new search after a complete one starts afresh.
@@ -629,8 +594,7 @@ TEST(Pesquisa, InterrupcaoERetomadaDaoAMesmaLista)
     }
 }
 
-TEST(Pesquisa, RecontarDescartaARetomada)
-{
+TEST(Pesquisa, RecontarDescartaARetomada) {
     Ambiente a(GradeFalsa::comRegressores(3));
     a.pesquisa->DefineMascarasPeloTipo(&a.grade);
     a.pesquisa->AceitarTodos = 1;
@@ -644,8 +608,7 @@ TEST(Pesquisa, RecontarDescartaARetomada)
     EXPECT_EQ(a.pesquisa->ModelosTestados, a.pesquisa->TotalDeModelos);
 }
 
-TEST(Pesquisa, Textos)
-{
+TEST(Pesquisa, Textos) {
     Ambiente a(GradeFalsa::comRegressores(1));
     TPesquisa& p = *a.pesquisa;
     QString t;
@@ -683,8 +646,7 @@ TEST(Pesquisa, Textos)
                                       QStringLiteral("Padrão (Pesquisa rápida nível 3)")}));
 }
 
-TEST(Pesquisa, ArquivoLateralEValoresPadrao)
-{
+TEST(Pesquisa, ArquivoLateralEValoresPadrao) {
     QTemporaryDir pasta;
     GradeFalsa g = GradeFalsa::comRegressores(3);
     g.dependente = 2;
@@ -737,14 +699,12 @@ TEST(Pesquisa, ArquivoLateralEValoresPadrao)
 
 namespace {
 
-TEST(Pesquisa, ModeloDe200VariaveisNaoEGuardado)
-{
+TEST(Pesquisa, ModeloDe200VariaveisNaoEGuardado) {
     // One model per run: every column with code x only. 200 variables would put the last coefficient over the
     // variance; 199 fit.
     for (int colunas : {199, 200}) {
         GradeFalsa g = GradeFalsa::comRegressores(colunas - 1);
-        for (Coluna& c : g.colunas)
-            c.mascara = MascaraX;
+        for (Coluna& c : g.colunas) c.mascara = MascaraX;
         Ambiente a(g);
         a.pesquisa->TipoDePesquisa = 0;
         a.pesquisa->AceitarTodos = 1;
@@ -760,8 +720,7 @@ TEST(Pesquisa, ModeloDe200VariaveisNaoEGuardado)
 
 } // namespace
 
-TEST(Pesquisa, GradeDeDetalhesLiberadaAoFimDaPesquisaENoFim)
-{
+TEST(Pesquisa, GradeDeDetalhesLiberadaAoFimDaPesquisaENoFim) {
     struct GradeContada : IGradeDeDetalhes {
         explicit GradeContada(int& liberadas) : liberadas(liberadas) {}
         ~GradeContada() override { ++liberadas; }

@@ -9,30 +9,23 @@
 namespace {
 
 // Independent transformations for the test: a code makes a value negative-safe or not.
-long double transforma(int codigo, long double x, bool& erro)
-{
+long double transforma(int codigo, long double x, bool& erro) {
     switch (codigo) {
     case 1: return x;
     case 2:
-        if (x <= 0)
-            erro = true;
+        if (x <= 0) erro = true;
         return x > 0 ? std::log(x) : 0;
     case 4: return x * x;
     case 8:
-        if (x == 0)
-            erro = true;
+        if (x == 0) erro = true;
         return x != 0 ? 1 / x : 0;
     default: return std::sqrt(std::fabs(x)) + codigo;
     }
 }
 
-bool mesmosBits(long double a, long double b)
-{
-    return std::memcmp(&a, &b, 10) == 0;
-}
+bool mesmosBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
 
-TEST(SomasDaPesquisa, EquacoesMontadasIguaisBitABitAsDasLinhas)
-{
+TEST(SomasDaPesquisa, EquacoesMontadasIguaisBitABitAsDasLinhas) {
     std::mt19937_64 gerador(7);
     std::uniform_real_distribution<double> u(-3, 50);
     const int n = 37, colunas = 6;
@@ -46,8 +39,7 @@ TEST(SomasDaPesquisa, EquacoesMontadasIguaisBitABitAsDasLinhas)
         ++chamadas;
         bool erro = false;
         v.resize(n);
-        for (int i = 0; i < n; ++i)
-            v[size_t(i)] = transforma(codigo, dados[size_t(c)][size_t(i)], erro);
+        for (int i = 0; i < n; ++i) v[size_t(i)] = transforma(codigo, dados[size_t(c)][size_t(i)], erro);
         return erro ? 3 : 0;
     });
 
@@ -71,8 +63,7 @@ TEST(SomasDaPesquisa, EquacoesMontadasIguaisBitABitAsDasLinhas)
                 x[size_t(j)][size_t(i)] = transforma(cods[size_t(j)], dados[cols[size_t(j)]][size_t(i)], erro);
         std::vector<long double> xtx(size_t(k) * size_t(k)), xty;
         std::vector<long double*> ponteiros(static_cast<size_t>(k));
-        for (int r = 0; r < k; ++r)
-            ponteiros[size_t(r)] = &xtx[size_t(r) * size_t(k)];
+        for (int r = 0; r < k; ++r) ponteiros[size_t(r)] = &xtx[size_t(r) * size_t(k)];
         long double sq = 0;
         const uint8_t e = somas.Monta(cols.data(), cods.data(), k, ponteiros.data(), nullptr, xty, sq);
         EXPECT_EQ(e != 0, erro);
@@ -101,8 +92,7 @@ TEST(SomasDaPesquisa, EquacoesMontadasIguaisBitABitAsDasLinhas)
             EXPECT_TRUE(mesmosBits(xtx[size_t(a) * size_t(k)], sx));
             for (int b = a; b < k; ++b) {
                 long double s = 0;
-                for (int i = 0; i < n; ++i)
-                    s += x[size_t(a)][size_t(i)] * x[size_t(b)][size_t(i)];
+                for (int i = 0; i < n; ++i) s += x[size_t(a)][size_t(i)] * x[size_t(b)][size_t(i)];
                 EXPECT_TRUE(mesmosBits(xtx[size_t(a) * size_t(k) + size_t(b)], s)) << a << "," << b;
                 EXPECT_TRUE(mesmosBits(xtx[size_t(b) * size_t(k) + size_t(a)], s));
             }

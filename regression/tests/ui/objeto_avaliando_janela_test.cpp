@@ -85,8 +85,8 @@ TEST(JanelaObjetoAvaliando, ConfirmarGravaListaEDescritor) {
     EXPECT_EQ(gravador.Mensagens[1].Titulo, " Variável do objeto sob avaliação está sem dados ");
     EXPECT_TRUE(gravador.Mensagens[1].TextoSimples.contains("Idade"));
     EXPECT_EQ(CaracteristicasDoAvaliando,
-              (QStringList{"Área" + QString(SeparadorNomeValor) + "80", "Padrão" + QString(SeparadorNomeValor) + "Médio",
-                           "Idade" + QString(SeparadorNomeValor)}));
+              (QStringList{"Área" + QString(SeparadorNomeValor) + "80",
+                           "Padrão" + QString(SeparadorNomeValor) + "Médio", "Idade" + QString(SeparadorNomeValor)}));
     EXPECT_EQ(DescricaoDoAvaliando.NomeDoObjeto, "Casa");
     EXPECT_EQ(DescricaoDoAvaliando.GeneroDoObjeto, 1);
     EXPECT_EQ(DescricaoDoAvaliando.ValorDoMultiplicador, 250);

@@ -16,8 +16,7 @@ namespace {
 
 class Progressao : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         bloco = std::make_unique<tBlocoDaPesquisa>();
         janela = std::make_unique<TFMostraPesquisa>(bloco.get());
         janela->Agora = [this] { return relogio; };
@@ -29,8 +28,7 @@ protected:
     std::unique_ptr<TFMostraPesquisa> janela;
 };
 
-TEST_F(Progressao, InicioComESemTotal)
-{
+TEST_F(Progressao, InicioComESemTotal) {
     bloco->TotalDeModelos = 1234567;
     bloco->Interrompida = 1;
     janela->Inicia();
@@ -63,8 +61,7 @@ TEST_F(Progressao, InicioComESemTotal)
     }
 }
 
-TEST_F(Progressao, TempoEstimadoEmDiasEBarraCheia)
-{
+TEST_F(Progressao, TempoEstimadoEmDiasEBarraCheia) {
     bloco->TotalDeModelos = 216000;
     janela->Inicia();
     bloco->ModelosTestados = 1;
@@ -95,8 +92,7 @@ TEST_F(Progressao, TempoEstimadoEmDiasEBarraCheia)
     EXPECT_EQ(janela->LabelPorcentoPronto->text(), QStringLiteral("100,0%"));
 }
 
-TEST_F(Progressao, MelhorValorPorCriterio)
-{
+TEST_F(Progressao, MelhorValorPorCriterio) {
     struct Caso {
         int criterio;
         const char* texto;
@@ -131,8 +127,7 @@ TEST_F(Progressao, MelhorValorPorCriterio)
     EXPECT_EQ(janela->LMaiorParametro->text(), QStringLiteral("x"));
 }
 
-TEST_F(Progressao, TeclasEFechamentoInterrompem)
-{
+TEST_F(Progressao, TeclasEFechamentoInterrompem) {
     bloco->TotalDeModelos = 10;
     janela->Inicia();
     janela->show();
@@ -166,8 +161,7 @@ TEST_F(Progressao, TeclasEFechamentoInterrompem)
 
 namespace {
 
-TEST_F(Progressao, RotulosPostosPelaPesquisaEFechamentoSemInterromper)
-{
+TEST_F(Progressao, RotulosPostosPelaPesquisaEFechamentoSemInterromper) {
     IJanelaDeProgressoDaPesquisa& j = *janela;
     j.DefineCriterio(QStringLiteral("Maior significância do modelo"),
                      QStringLiteral("Maior significância do modelo encontrada: "));

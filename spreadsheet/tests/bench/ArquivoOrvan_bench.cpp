@@ -74,8 +74,9 @@ void preencheGrade(TGridOrvanDados& g) {
         g.AtribuiObjetoColuna(c, std::move(v));
         g.DefineCelula(c, 0, QStringLiteral("Variável %1").arg(c));
         for (int r = 1; r <= linhas; ++r)
-            g.DefineCelula(c, r, tipo == tvTexto ? QStringLiteral("Rua %1").arg(r)
-                                                 : planilha::RealParaTexto(true, 2, r * 1.25L + c));
+            g.DefineCelula(c, r,
+                           tipo == tvTexto ? QStringLiteral("Rua %1").arg(r)
+                                           : planilha::RealParaTexto(true, 2, r * 1.25L + c));
     }
     for (int r = 1; r <= linhas; ++r) g.DefineCelula(0, r, QString::number(r));
     g.DefineUltimaColunaUsada(colunas);

@@ -22,7 +22,7 @@ QByteArray campo(const QByteArray& texto, int largura) { return texto + QByteArr
 QByteArray arquivoAntigo(int k, int n, long double kReal = -1, long double nReal = -1) {
     QByteArray f(18, '\0');
     f += AssinaturaDoArquivoAntigo();
-    f += campo("Pre\x87o  ", 12);   // DOS "ç"
+    f += campo("Pre\x87o  ", 12); // DOS "ç"
     f += r48(kReal >= 0 ? kReal : k) + r48(nReal >= 0 ? nReal : n);
     for (int j = 1; j <= k; ++j) f += campo("X" + QByteArray::number(j), 12);
     f += QByteArray(12, ' ');
@@ -83,7 +83,7 @@ TEST(ArquivoAntigo, LeituraEDescricao) {
                                                         "amostra\r\n - 1 coeficiente de homogeneização."));
     grava(dcr, arquivoAntigo(2, 5));
     EXPECT_TRUE(a.DescricaoDoArquivo(dcr).endsWith(QStringLiteral(" - 2 coeficientes de homogeneização.")));
-    grava(dcr, arquivoAntigo(1, 1, 1.5L, 2.5L));   // counts rounded halves to even: 2 and 2
+    grava(dcr, arquivoAntigo(1, 1, 1.5L, 2.5L)); // counts rounded halves to even: 2 and 2
     EXPECT_TRUE(a.DescricaoDoArquivo(dcr).contains(QStringLiteral(" - 2 elementos")));
 }
 

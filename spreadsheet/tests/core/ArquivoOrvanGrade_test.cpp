@@ -99,7 +99,8 @@ struct Folha {
         poeVariavel(g, 1, area, {"1.234,50", "12,00", "", "7,25"});
         TRecVariavel padrao = variavel(QStringLiteral("Padrão"), tvQualitativa);
         padrao.FatorDeHomogeneizacao = 1, padrao.Comportamento = 2, padrao.NomeDaTabela = QStringLiteral("Padrões");
-        padrao.Opcoes = {{QStringLiteral("Baixo"), 1.0L}, {QStringLiteral("Médio"), 1.5L}, {QStringLiteral("Alto"), 2.0L}};
+        padrao.Opcoes = {
+            {QStringLiteral("Baixo"), 1.0L}, {QStringLiteral("Médio"), 1.5L}, {QStringLiteral("Alto"), 2.0L}};
         poeVariavel(g, 2, padrao, {QStringLiteral("Médio"), "Alto", "Baixo", "Alto"});
         TRecVariavel vista = variavel(QStringLiteral("Vista"), tvDicotomica);
         vista.NomeDaTabela = "SN";
@@ -110,8 +111,9 @@ struct Folha {
         poeVariavel(g, 4, dobro, {});
         TRecVariavel data = variavel(QStringLiteral("Data"), tvData);
         data.FormatoDaData = 0, data.DataDeReferencia = planilha::CodificaData(10, 3, 2024);
-        poeVariavel(g, 5, data, {planilha::DataParaTexto(0, planilha::CodificaData(5, 3, 2024)), "", "",
-                                 planilha::DataParaTexto(0, planilha::CodificaData(1, 1, 2023))});
+        poeVariavel(g, 5, data,
+                    {planilha::DataParaTexto(0, planilha::CodificaData(5, 3, 2024)), "", "",
+                     planilha::DataParaTexto(0, planilha::CodificaData(1, 1, 2023))});
         TRecVariavel end = variavel(QStringLiteral("Endereço"), tvTexto);
         end.Usada = 0, end.Alinhamento = 0;
         poeVariavel(g, 6, end, {QStringLiteral("Rua São João, 10"), "", "x", ""});
@@ -131,7 +133,8 @@ struct Folha {
         laudo1.atualizado = 1;
         laudo2.editor.documento = "{\\rtf1 Laudo 2}";
         laudo2.travado = 1;
-        lista = {{QStringLiteral("Planilha"), nullptr}, {QStringLiteral("Laudo nº 1"), &laudo1},
+        lista = {{QStringLiteral("Planilha"), nullptr},
+                 {QStringLiteral("Laudo nº 1"), &laudo1},
                  {QStringLiteral("Laudo nº 2"), &laudo2}};
         std::mt19937 r(1);
         for (int i = 0; i < 1000; ++i) pesquisa[i] = char(r());
@@ -139,8 +142,8 @@ struct Folha {
 
     bool grava(const QString& arquivo, int ativo = 2, bool comPesquisa = true) {
         TArquivoOrvan a;
-        return a.GravaArquivo(arquivo, &grade, ativo, &lista, QStringLiteral("Notas ção"), &resumo, &rodape,
-                              &cabecalho, comPesquisa ? reinterpret_cast<const uint8_t*>(pesquisa.constData()) : nullptr);
+        return a.GravaArquivo(arquivo, &grade, ativo, &lista, QStringLiteral("Notas ção"), &resumo, &rodape, &cabecalho,
+                              comPesquisa ? reinterpret_cast<const uint8_t*>(pesquisa.constData()) : nullptr);
     }
 };
 
@@ -200,10 +203,10 @@ TEST_F(ArquivoNaGrade, PlanilhaCompletaSobreviveGravarLerGravar) {
     EXPECT_EQ(g.RowCount(), 41);
     EXPECT_EQ(g.ColCount(), 21);
     EXPECT_EQ(g.Celula(1, 1), QStringLiteral("1.234,50"));
-    EXPECT_EQ(g.Celula(1, 3), QStringLiteral("0,00"));   // an empty numeric cell is stored as 0
+    EXPECT_EQ(g.Celula(1, 3), QStringLiteral("0,00")); // an empty numeric cell is stored as 0
     EXPECT_EQ(g.Celula(2, 1), QStringLiteral("Médio"));
     EXPECT_EQ(g.Celula(3, 2), QStringLiteral("FALSE"));
-    EXPECT_EQ(g.Celula(4, 1), f.grade.Celula(4, 1));    // equations recomputed
+    EXPECT_EQ(g.Celula(4, 1), f.grade.Celula(4, 1)); // equations recomputed
     EXPECT_EQ(g.Celula(5, 1), f.grade.Celula(5, 1));
     EXPECT_EQ(g.Celula(6, 1), QStringLiteral("Rua São João, 10"));
     EXPECT_EQ(g.Celula(6, 0), QStringLiteral("Endereço"));
@@ -263,9 +266,9 @@ TEST_F(ArquivoNaGrade, CasosComPerdaPrevista) {
     Lida l;
     ASSERT_TRUE(l.le(nome("p.Qv3")));
     auto& r = l.grade;
-    EXPECT_EQ(r.Celula(1, 2), QStringLiteral("Zero"));   // not an option: 0, read as the option near 0
-    EXPECT_EQ(r.Celula(2, 1), QString());                // no option near 0: stays empty
-    EXPECT_EQ(r.Celula(3, 1), QStringLiteral("FALSE"));  // only "TRUE" is true
+    EXPECT_EQ(r.Celula(1, 2), QStringLiteral("Zero"));  // not an option: 0, read as the option near 0
+    EXPECT_EQ(r.Celula(2, 1), QString());               // no option near 0: stays empty
+    EXPECT_EQ(r.Celula(3, 1), QStringLiteral("FALSE")); // only "TRUE" is true
     EXPECT_EQ(r.Celula(3, 2), QStringLiteral("TRUE"));
     const TVariavel* texto = r.VariavelDaColuna(4);
     EXPECT_EQ(texto->Usada + texto->Dependente + texto->FatorDeHomogeneizacao + texto->Comportamento, 0);
@@ -275,7 +278,7 @@ TEST_F(ArquivoNaGrade, CasosComPerdaPrevista) {
     EXPECT_EQ(r.VariavelDaColuna(6)->Nome, QStringLiteral("Solta"));
     EXPECT_EQ(r.Celula(6, 1), QStringLiteral("texto solto"));
     EXPECT_EQ(l.ativo, 0);
-    for (char c : l.pesquisa) ASSERT_EQ(c, 0);   // no search block: zero-filled
+    for (char c : l.pesquisa) ASSERT_EQ(c, 0); // no search block: zero-filled
 }
 
 TEST_F(ArquivoNaGrade, DimensoesDaGrade) {
@@ -304,10 +307,10 @@ TEST_F(ArquivoNaGrade, SenhaDeLeitura) {
         bool lido;
         int perguntas;
     } casos[] = {
-        {{"errada"}, {7}, false, 1},                 // wrong, then "no"
-        {{"errada"}, {2}, false, 1},                 // wrong, then cancel
-        {{}, {}, false, 0},                          // password dialog cancelled
-        {{"errada", QStringLiteral("sésamo")}, {6}, true, 1},   // wrong, "yes", right
+        {{"errada"}, {7}, false, 1},                          // wrong, then "no"
+        {{"errada"}, {2}, false, 1},                          // wrong, then cancel
+        {{}, {}, false, 0},                                   // password dialog cancelled
+        {{"errada", QStringLiteral("sésamo")}, {6}, true, 1}, // wrong, "yes", right
     };
     for (const auto& c : casos) {
         programa.senhasDadas = c.senhas;
@@ -318,14 +321,15 @@ TEST_F(ArquivoNaGrade, SenhaDeLeitura) {
         EXPECT_EQ(l.le(nome("s.Qv3")), c.lido);
         EXPECT_EQ(programa.perguntas.size(), c.perguntas);
         if (c.perguntas) {
-            EXPECT_EQ(programa.perguntas[0], QStringLiteral("A senha fornecida não está correta.\r\nDeseja tentar novamente ?"));
+            EXPECT_EQ(programa.perguntas[0],
+                      QStringLiteral("A senha fornecida não está correta.\r\nDeseja tentar novamente ?"));
         }
         EXPECT_TRUE(programa.mensagens.isEmpty());
         if (!c.lido) {
             EXPECT_EQ(l.grade.VariavelDaColuna(1), nullptr);
             EXPECT_TRUE(l.grade.SenhaDeLeitura.isEmpty());
         } else {
-            EXPECT_TRUE(l.grade.Editavel);   // no edit password
+            EXPECT_TRUE(l.grade.Editavel); // no edit password
         }
     }
 }
@@ -347,8 +351,8 @@ TEST_F(ArquivoNaGrade, ArquivoCortadoDentroDeUmaColuna) {
     EXPECT_EQ(l.grade.Modificada, 1);
     ASSERT_EQ(programa.mensagens.size(), 2);
     EXPECT_TRUE(programa.mensagens[0].endsWith(QStringLiteral("Erro durante leitura do arquivo.")));
-    EXPECT_EQ(programa.mensagens[1], QStringLiteral("Não foi possivel ler o arquivo") + QString(53, ' ') +
-                                         QStringLiteral("\r\n\r\nc.Qv3"));
+    EXPECT_EQ(programa.mensagens[1],
+              QStringLiteral("Não foi possivel ler o arquivo") + QString(53, ' ') + QStringLiteral("\r\n\r\nc.Qv3"));
 }
 
 TEST_F(ArquivoNaGrade, FormatoDesconhecidoEArquivosAntigos) {
@@ -364,7 +368,8 @@ TEST_F(ArquivoNaGrade, FormatoDesconhecidoEArquivosAntigos) {
         return QByteArray(reinterpret_cast<char*>(b), 6);
     };
     auto antigo = [&](int k, int n) {
-        QByteArray f = QByteArray(18, '\0') + AssinaturaDoArquivoAntigo() + QByteArray("Pre\x87o       ") + r48(k) + r48(n);
+        QByteArray f =
+            QByteArray(18, '\0') + AssinaturaDoArquivoAntigo() + QByteArray("Pre\x87o       ") + r48(k) + r48(n);
         for (int j = 1; j <= k; ++j) f += QByteArray("X") + QByteArray::number(j) + QByteArray(10, ' ');
         f += QByteArray(12, ' ');
         for (int i = 1; i <= n; ++i)

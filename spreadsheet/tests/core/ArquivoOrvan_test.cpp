@@ -33,12 +33,28 @@ void poe32(QByteArray& b, qsizetype pos, int32_t v) {
 // Builds the expected bytes of a file straight from the layout.
 struct Bytes {
     QByteArray b;
-    Bytes& u8(int v) { b.append(char(v)); return *this; }
-    Bytes& i16(int v) { u8(v & 0xFF); return u8((v >> 8) & 0xFF); }
-    Bytes& i32(int32_t v) { for (int k = 0; k < 4; ++k) u8(int((uint32_t(v) >> (8 * k)) & 0xFF)); return *this; }
-    Bytes& raw(const QByteArray& x) { b.append(x); return *this; }
+    Bytes& u8(int v) {
+        b.append(char(v));
+        return *this;
+    }
+    Bytes& i16(int v) {
+        u8(v & 0xFF);
+        return u8((v >> 8) & 0xFF);
+    }
+    Bytes& i32(int32_t v) {
+        for (int k = 0; k < 4; ++k) u8(int((uint32_t(v) >> (8 * k)) & 0xFF));
+        return *this;
+    }
+    Bytes& raw(const QByteArray& x) {
+        b.append(x);
+        return *this;
+    }
     // Windows-1252 text given as Latin-1 bytes in the source ("\xE1" = á).
-    Bytes& sstr(const char* latin1) { QByteArray x(latin1); u8(int(x.size())); return raw(x); }
+    Bytes& sstr(const char* latin1) {
+        QByteArray x(latin1);
+        u8(int(x.size()));
+        return raw(x);
+    }
     Bytes& zeros(int n) { return raw(QByteArray(n, '\0')); }
     qsizetype pos() const { return b.size(); }
 };
@@ -288,8 +304,8 @@ TEST_F(ArquivoOrvan, CasosDaPesquisaEDoLaudoAtivo) {
         int lidos = TamanhoDoBlocoDaPesquisa; // bytes of the block taken from the file; the rest reads zero
     } casos[] = {
         {"sem pesquisa, inferencial", [](TPlanilhaDoArquivo& p) { p.temPesquisa = false; }, nullptr, false},
-        {"sem pesquisa, fatores",
-         [](TPlanilhaDoArquivo& p) { p.temPesquisa = false, p.modo = ModoFatoresNoArquivo; }, nullptr, false},
+        {"sem pesquisa, fatores", [](TPlanilhaDoArquivo& p) { p.temPesquisa = false, p.modo = ModoFatoresNoArquivo; },
+         nullptr, false},
         {"com pesquisa, fatores", [](TPlanilhaDoArquivo& p) { p.modo = ModoFatoresNoArquivo; }, nullptr, false},
         {"com pesquisa", nullptr, nullptr, true},
         {"marca do bloco trocada", nullptr,
@@ -340,9 +356,10 @@ TEST_F(ArquivoOrvan, CasosDaPesquisaEDoLaudoAtivo) {
             ASSERT_EQ(lida.pesquisa.size(), TamanhoDoBlocoDaPesquisa);
             EXPECT_EQ(lida.pesquisa.left(PosicaoDaMarcaDoBloco), p.pesquisa.left(PosicaoDaMarcaDoBloco));
             EXPECT_EQ(lida.pesquisa.mid(c.lidos), QByteArray(TamanhoDoBlocoDaPesquisa - c.lidos, '\0'));
-            if (c.lidos < TamanhoDoBlocoDaPesquisa)
+            if (c.lidos < TamanhoDoBlocoDaPesquisa) {
                 EXPECT_NE(lida.pesquisa.mid(PosicaoDaMarcaDoBloco + 20, c.lidos - PosicaoDaMarcaDoBloco - 20),
                           QByteArray(c.lidos - PosicaoDaMarcaDoBloco - 20, '\0'));
+            }
         }
         if (!c.temPesquisa && !c.estraga && !p.temPesquisa) {
             // The absent block's offset is -1.
@@ -351,7 +368,7 @@ TEST_F(ArquivoOrvan, CasosDaPesquisaEDoLaudoAtivo) {
     }
 
     TPlanilhaDoArquivo p = planilhaCompleta(false);
-    p.laudoAtivo = 3;   // beyond the two reports written
+    p.laudoAtivo = 3; // beyond the two reports written
     escreve(p);
     TPlanilhaDoArquivo lida;
     ASSERT_TRUE(le(nome("p.Qv3"), lida));

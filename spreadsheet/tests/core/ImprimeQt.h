@@ -7,7 +7,6 @@
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QStringList& l, std::ostream* os) {
     *os << '{';
-    for (const QString& s : l)
-        *os << " \"" << s.toStdString() << '"';
+    for (const QString& s : l) *os << " \"" << s.toStdString() << '"';
     *os << " }";
 }

@@ -40,7 +40,7 @@ void grava(const QString& nome, const QByteArray& dados) {
 
 TEST(Real48, BytesDeValoresConhecidos) {
     const long double um = 1.0L;
-    const long double meioUlp = std::ldexp(1.0L, -40);   // half of the last place of a value in [1, 2)
+    const long double meioUlp = std::ldexp(1.0L, -40); // half of the last place of a value in [1, 2)
     struct Caso {
         long double valor;
         QByteArray esperado;
@@ -89,7 +89,7 @@ TEST(Real48, TodoPadraoVoltaIgual) {
         uint64_t x = gerador();
         uint8_t b[6];
         for (int k = 0; k < 6; ++k) b[k] = uint8_t(x >> (8 * k));
-        if (b[0] == 0) continue;   // zero whatever the other bytes
+        if (b[0] == 0) continue; // zero whatever the other bytes
         long double v = Real48ParaExtended(b);
         uint8_t volta[6];
         ASSERT_TRUE(ExtendedParaReal48(v, volta));
@@ -165,10 +165,10 @@ TEST_F(Primitivas, GravacaoEmBytesLittleEndianELeituraDeVolta) {
         EXPECT_TRUE(g.GravaString(QString(300, QLatin1Char('x'))));
         EXPECT_FALSE(g.FechaArquivo());
     }
-    QByteArray esperado = bytes({0xFE, 0xFF, 0xCD, 0xAB, 0xEB, 0x32, 0xA4, 0xF8, 0xFE, 4, 'A', 0xE7, 0xE3, 'o',
-                                 0x87, 0, 0, 0, 0, 0x48});
+    QByteArray esperado =
+        bytes({0xFE, 0xFF, 0xCD, 0xAB, 0xEB, 0x32, 0xA4, 0xF8, 0xFE, 4, 'A', 0xE7, 0xE3, 'o', 0x87, 0, 0, 0, 0, 0x48});
     double d = 45000.0 + 693594.0;
-    esperado.append(reinterpret_cast<const char*>(&d), 8);   // the test machine is little-endian
+    esperado.append(reinterpret_cast<const char*>(&d), 8); // the test machine is little-endian
     esperado.append(QByteArray(8, '\0'));
     esperado.append(char(255)).append(QByteArray(255, 'x'));
     ASSERT_EQ(leTudo(arq).toHex(), esperado.toHex());
@@ -212,7 +212,7 @@ TEST_F(Primitivas, GravacaoEmBytesLittleEndianELeituraDeVolta) {
 
 TEST_F(Primitivas, LeiturasCurtasEDatasSemSentido) {
     const QString arq = nome("c.bin");
-    grava(arq, bytes({5, 'a', 'b'}));   // a string that claims 5 characters and has 2
+    grava(arq, bytes({5, 'a', 'b'})); // a string that claims 5 characters and has 2
     TLeituraGravacaoDados l;
     ASSERT_TRUE(l.AbreArquivo(arq));
     QString t;
@@ -241,7 +241,7 @@ TEST_F(Primitivas, GravacaoQueFalhaNaoTocaNoArquivoAnterior) {
         TLeituraGravacaoDados g;
         ASSERT_TRUE(g.CriaArquivo(arq));
         EXPECT_TRUE(g.GravaInteiro(1));
-        EXPECT_FALSE(g.GravaReal48(1e300L));   // does not fit a Real48
+        EXPECT_FALSE(g.GravaReal48(1e300L)); // does not fit a Real48
         EXPECT_EQ(g.ErroES(), erroFormatoNumerico);
         EXPECT_FALSE(g.GravaByte(1));
         EXPECT_TRUE(g.FechaArquivo());
@@ -291,14 +291,19 @@ TEST_F(Primitivas, IdentificacaoDoFormato) {
         {"d.Qv3", cab + QByteArray(20, 'x') + char(0xDD) + QByteArray(4, 'y'), fmtOrvan32},
         {"e.Qv3", cab + QByteArray(20, 'x') + char(0x12) + QByteArray(4, 'y'), fmtOrvan3},
         {"f.Qv3", cab + QByteArray(2, 'x'), fmtOrvan3},
-        {"g.txt", cab + QByteArray(1, 'x'), fmtTexto},   // 31 bytes: too short to be native
+        {"g.txt", cab + QByteArray(1, 'x'), fmtTexto}, // 31 bytes: too short to be native
         {"h.INF", antigo, fmtOrvan2},
         {"DADOS.txt", "1;2", fmtTexto},
         {"dados.Csv", "1;2", fmtCSV},
         {"dados.prn", "1;2", fmtDesconhecido},
         {"vazio.Qv3", "", fmtDesconhecido},
         // The trailer points outside the file: not a readable current-form file.
-        {"i.Qv3", [&] { QByteArray f = atual(cab, 0); f.replace(f.size() - 9, 4, le32(1 << 30)); return f; }(),
+        {"i.Qv3",
+         [&] {
+             QByteArray f = atual(cab, 0);
+             f.replace(f.size() - 9, 4, le32(1 << 30));
+             return f;
+         }(),
          fmtIlegivel},
     };
     for (const auto& c : casos) {
@@ -309,7 +314,7 @@ TEST_F(Primitivas, IdentificacaoDoFormato) {
     EXPECT_EQ(IdentificaFormatoDoArquivo(dir.path()), fmtInexistente);
     QFile::setPermissions(nome("a.Qv3"), QFileDevice::Permissions());
     QFile teste(nome("a.Qv3"));
-    if (!teste.open(QIODevice::ReadOnly)) {   // root reads anything: then there is nothing to check
+    if (!teste.open(QIODevice::ReadOnly)) { // root reads anything: then there is nothing to check
         EXPECT_EQ(IdentificaFormatoDoArquivo(nome("a.Qv3")), fmtIlegivel);
     }
 }

@@ -8,6 +8,5 @@ class AmbientePortugues : public ::testing::Environment {
 public:
     void SetUp() override { AjustaIdioma(22); }
 };
-[[maybe_unused]] ::testing::Environment* const ambiente =
-    ::testing::AddGlobalTestEnvironment(new AmbientePortugues);
+[[maybe_unused]] ::testing::Environment* const ambiente = ::testing::AddGlobalTestEnvironment(new AmbientePortugues);
 } // namespace

@@ -19,8 +19,7 @@ struct Caso {
 bool obtem(const QString& nome, double& valor) {
     static const std::map<QString, double> valores = {{"[A]", 4}, {"[Nome com brancos]", 7}, {"[a]", -1}};
     auto it = valores.find(nome);
-    if (it == valores.end())
-        return false;
+    if (it == valores.end()) return false;
     valor = it->second;
     return true;
 }
@@ -34,8 +33,7 @@ double avalia(const QString& texto, int& erro, QString* termo = nullptr) {
     const double v = c.Calcula();
     erro = c.CodigoDeErro;
     EXPECT_EQ(avisos, erro ? 1 : 0) << texto.toStdString();
-    if (termo)
-        *termo = c.TermoComErro;
+    if (termo) *termo = c.TermoComErro;
     return v;
 }
 

@@ -51,8 +51,11 @@ TEST_F(Tabelas, CriaArquivoVazioEGravaNoFormatoDoDisco) {
     EXPECT_EQ(bytes(), QByteArray());
     ASSERT_TRUE(t.AdicionaTabela(QStringLiteral("Padrão"), {{"Bom", 1.5L}, {"Ruim", 0}}, 1));
     ASSERT_TRUE(t.AdicionaTabela("Piscina", TextoParaTabelaDicotomica(QStringLiteral("Tem|Não tem")), 2));
-    const QByteArray esperado = "\xB1Padr\xE3o\xB2Q\r\nBom\xB2" "1,5\r\nRuim\xB2" "0\r\n\r\n"
-                                "\xB1Piscina\xB2" "D\r\nTem\r\nN\xE3o tem\r\n\r\n";
+    const QByteArray esperado = "\xB1Padr\xE3o\xB2Q\r\nBom\xB2"
+                                "1,5\r\nRuim\xB2"
+                                "0\r\n\r\n"
+                                "\xB1Piscina\xB2"
+                                "D\r\nTem\r\nN\xE3o tem\r\n\r\n";
     EXPECT_EQ(bytes(), esperado);
 
     const tTabelaDeOpcoes q = t.LeTabelaQualitativa(QStringLiteral("Padrão"));
@@ -72,7 +75,8 @@ TEST_F(Tabelas, CriaArquivoVazioEGravaNoFormatoDoDisco) {
 
 TEST_F(Tabelas, LeituraDeBlocos) {
     const QString longo = QString(300, 'x');
-    escreve(QStringLiteral("±Vazia²Q\r\n\r\n±Vazia²Q\r\n") + longo + "²2\r\nsem separador 3\r\n7\r\n\r\n"
+    escreve(QStringLiteral("±Vazia²Q\r\n\r\n±Vazia²Q\r\n") + longo +
+            "²2\r\nsem separador 3\r\n7\r\n\r\n"
             "±Dup²D\r\na\r\nb\r\n\r\n±Dup²D\r\nc\r\nd\r\n\r\n±Meio²D\r\n");
     TControleTabelas t(arquivo());
     EXPECT_EQ(nomes(t, 'Q'), QStringList({"Vazia", "Vazia"}));
@@ -101,8 +105,7 @@ TEST_F(Tabelas, LeituraDeBlocos) {
 
 TEST_F(Tabelas, GravaTabelaSubstituiNoLugarERenomeia) {
     TControleTabelas t(arquivo());
-    for (const char* n : {"A", "B", "C"})
-        t.AdicionaTabela(n, {{"x", 1}}, 1);
+    for (const char* n : {"A", "B", "C"}) t.AdicionaTabela(n, {{"x", 1}}, 1);
     Grade g;
     g.DefineRowCount(3);
     g.DefineCelula(0, 1, "um");

@@ -30,13 +30,11 @@ QStringList converte(const TVariavel& antiga, const TVariavel& nova, const QStri
     TGridOrvanDados g;
     g.AtribuiObjetoColuna(1, std::make_unique<TVariavel>(antiga));
     g.DefineUltimaColunaUsada(1);
-    for (int i = 0; i < celulas.size(); ++i)
-        g.DefineCelula(1, i + 1, celulas[i]);
+    for (int i = 0; i < celulas.size(); ++i) g.DefineCelula(1, i + 1, celulas[i]);
     g.AtualizaUltimaLinhaUsada();
     g.ConverteValoresDaColuna(antiga, nova, 1);
     QStringList r;
-    for (int i = 0; i < celulas.size(); ++i)
-        r << g.Celula(1, i + 1);
+    for (int i = 0; i < celulas.size(); ++i) r << g.Celula(1, i + 1);
     return r;
 }
 
@@ -49,8 +47,7 @@ TEST(ConverteValoresDaColuna, ParaNumerica) {
     EXPECT_EQ(converte(var(tvNumerica), var(tvNumerica, {}, 0), {"1.234,56", "x"}), QStringList({"1.234,56", "x"}));
     EXPECT_EQ(converte(var(tvQualitativa, kTres), var(tvNumerica, {}, 1), {"Dois", "", "três"}),
               QStringList({"2,0", "", "3,0"}));
-    EXPECT_EQ(converte(var(tvDicotomica, kSimNao), var(tvNumerica, {}, 0), {"TRUE", "FALSE"}),
-              QStringList({"1", "0"}));
+    EXPECT_EQ(converte(var(tvDicotomica, kSimNao), var(tvNumerica, {}, 0), {"TRUE", "FALSE"}), QStringList({"1", "0"}));
     EXPECT_EQ(converte(data(0, 10, 3, 2024), var(tvNumerica, {}, 0), {"01/mar/2024"}), QStringList({"9"}));
     EXPECT_EQ(converte(var(tvTexto), var(tvNumerica, {}, 2), {" 1.234,5 ", "2,5", "2.5", "palavra", "-3"}),
               QStringList({"1.234,50", "2,50", "2,50", "", "-3,00"}));
@@ -101,8 +98,7 @@ TEST(ConverteValoresDaColuna, ParaData) {
     const QString ano = QString::number(QDate::currentDate().year());
     EXPECT_EQ(converte(data(1, 1, 1, 2024), data(0, 1, 1, 2024), {"05/mar"}), QStringList({"05/mar/" + ano}));
     EXPECT_EQ(converte(data(0, 1, 1, 2024), data(2, 1, 1, 2024), {"05/mar/2023"}), QStringList({"mar/2023"}));
-    EXPECT_EQ(converte(var(tvTexto), data(0, 1, 1, 2024), {"25/12/2023", "???"}),
-              QStringList({"25/dez/2023", ""}));
+    EXPECT_EQ(converte(var(tvTexto), data(0, 1, 1, 2024), {"25/12/2023", "???"}), QStringList({"25/dez/2023", ""}));
     EXPECT_EQ(converte(var(tvDicotomica, kSimNao), data(0, 1, 1, 2024), {"TRUE"}), QStringList({""}));
 }
 

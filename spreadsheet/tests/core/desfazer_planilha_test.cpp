@@ -76,8 +76,7 @@ struct Planilha {
         g.ReativaDesfazer();
     }
     // The main window's way: the hook, then the operation with recording suspended.
-    template <class F>
-    void suspenso(F f) {
+    template <class F> void suspenso(F f) {
         g.SuspendeDesfazer();
         f();
         g.RetomaDesfazer();

@@ -11,10 +11,13 @@ TEST(TGraduadorDados, RotuloPercentualEAbsoluto) {
         tIndicacao ind;
         const char* texto;
     } casos[] = {
-        {1, 25, 25, false, tiPercentual, "100%"}, {1, 25, 1, false, tiPercentual, "4%"},
-        {0, 4, 2, true, tiPercentual, "50%"},     {1, 10, 7, false, tiAbsoluta, "7"},
+        {1, 25, 25, false, tiPercentual, "100%"},
+        {1, 25, 1, false, tiPercentual, "4%"},
+        {0, 4, 2, true, tiPercentual, "50%"},
+        {1, 10, 7, false, tiAbsoluta, "7"},
         // Ranges that leave no divisor.
-        {5, 5, 5, true, tiPercentual, "100%"},    {-4, 0, -2, false, tiPercentual, "0%"},
+        {5, 5, 5, true, tiPercentual, "100%"},
+        {-4, 0, -2, false, tiPercentual, "0%"},
     };
     for (const auto& c : casos) {
         TGraduadorDados g;
@@ -97,7 +100,9 @@ TEST(OrdenaAmostragens, NumerosPorValorTextosSemCaixa) {
         bool crescente;
         QStringList entrada, esperado;
     } casos[] = {
-        {tvNumerica, true, {"10,00", "9,00", "-2,5", "1.000", "-10", "0,5"},
+        {tvNumerica,
+         true,
+         {"10,00", "9,00", "-2,5", "1.000", "-10", "0,5"},
          {"-10", "-2,5", "0,5", "9,00", "10,00", "1.000"}},
         {tvNumerica, false, {"3", "-1", "2,25"}, {"3", "2,25", "-1"}},
         {tvTexto, true, {"banana", "Abacate", "cereja", "abacaxi"}, {"Abacate", "abacaxi", "banana", "cereja"}},

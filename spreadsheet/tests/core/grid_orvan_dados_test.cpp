@@ -24,13 +24,11 @@ struct Planilha {
         g.DefineCelula(col, 0, v->Nome);
         TVariavel* p = v.get();
         g.AtribuiObjetoColuna(col, std::move(v));
-        if (col > g.UltimaColunaUsada())
-            g.DefineUltimaColunaUsada(col);
+        if (col > g.UltimaColunaUsada()) g.DefineUltimaColunaUsada(col);
         return p;
     }
     void coluna(int col, const QStringList& textos) {
-        for (int i = 0; i < textos.size(); ++i)
-            g.DefineCelula(col, i + 1, textos[i]);
+        for (int i = 0; i < textos.size(); ++i) g.DefineCelula(col, i + 1, textos[i]);
         g.AtualizaUltimaLinhaUsada();
     }
 };
@@ -56,10 +54,8 @@ TEST(TGridOrvanDados, PlanilhaNovaEReiniciada) {
         EXPECT_EQ(g.ColWidths(5), 64);
         EXPECT_EQ(g.Modificada, 0);
         EXPECT_TRUE(g.SenhaDeLeitura.isEmpty());
-        for (int c = 1; c < g.ColCount(); ++c)
-            EXPECT_FALSE(g.ColunaTemVariavel(c));
-        for (int r = 1; r < g.RowCount(); ++r)
-            EXPECT_EQ(g.ObjetoLinha(r), nullptr);
+        for (int c = 1; c < g.ColCount(); ++c) EXPECT_FALSE(g.ColunaTemVariavel(c));
+        for (int r = 1; r < g.RowCount(); ++r) EXPECT_EQ(g.ObjetoLinha(r), nullptr);
         // dirty it up for the second round
         g.InsereVariaveis(3, 5);
         g.AtribuiObjetoColuna(2, variavel(tvNumerica));
@@ -81,8 +77,7 @@ TEST(TGridOrvanDados, PlanilhaNovaEReiniciada) {
 TEST(TGridOrvanDados, NovoNomeDeVariavelEmBase26) {
     TGridOrvanDados g;
     g.DefineColCount(60);
-    for (int c = 1; c < 60; ++c)
-        g.DefineCelula(c, 0, QString());
+    for (int c = 1; c < 60; ++c) g.DefineCelula(c, 0, QString());
     QStringList nomes;
     for (int c = 1; c <= 28; ++c) {
         nomes << g.NovoNomeDeVariavel();
@@ -143,7 +138,7 @@ TEST(TGridOrvanDados, ValoresQualitativosEDicotomicos) {
         const char* texto;
         const char* celula;
     } dic[] = {{"  Sim ", "TRUE"}, {"Não", "FALSE"}, {"verdadeiro", "TRUE"}, {"1", "TRUE"},
-               {"false", "FALSE"}, {"sim", ""}, {"talvez", ""}};
+               {"false", "FALSE"}, {"sim", ""},      {"talvez", ""}};
     for (const auto& c : dic) {
         g.AtribuiTextoCelula(2, 1, QString::fromUtf8(c.texto));
         EXPECT_EQ(g.Celula(2, 1), QString::fromUtf8(c.celula)) << c.texto;
@@ -358,9 +353,9 @@ TEST(TGridOrvanDados, ColunaConfiguradaPelaVariavel) {
         tTipoEditor editor;
         bool temEditor;
     } casos[] = {
-        {tvNumerica, 2, 6, tTipoEditor::Real, true},   {tvNumerica, 0, 3, tTipoEditor::Real, true},
+        {tvNumerica, 2, 6, tTipoEditor::Real, true},     {tvNumerica, 0, 3, tTipoEditor::Real, true},
         {tvQualitativa, 0, 4, tTipoEditor::Lista, true}, {tvDicotomica, 0, 5, tTipoEditor::Logico, true},
-        {tvEquacao, 2, 1, tTipoEditor::Texto, false},  {tvData, 0, 9, tTipoEditor::Data, true},
+        {tvEquacao, 2, 1, tTipoEditor::Texto, false},    {tvData, 0, 9, tTipoEditor::Data, true},
         {tvTexto, 0, 1, tTipoEditor::Texto, true},
     };
     for (const auto& c : casos) {
@@ -369,15 +364,13 @@ TEST(TGridOrvanDados, ColunaConfiguradaPelaVariavel) {
         v.CasasDecimais = c.casas;
         v.Alinhamento = 2;
         v.FormatoDaData = 1;
-        v.Opcoes = c.tipo == tvDicotomica ? TextoParaTabelaDicotomica("Sim|Não")
-                                          : tTabelaDeOpcoes{{"a", 1}, {"b", 2}};
+        v.Opcoes = c.tipo == tvDicotomica ? TextoParaTabelaDicotomica("Sim|Não") : tTabelaDeOpcoes{{"a", 1}, {"b", 2}};
         g.ConfiguraColuna(v, 3);
         EXPECT_EQ(g.TipoColuna(3), c.tipoColuna) << int(c.tipo);
         EXPECT_EQ(g.AlinhamentoColuna(3), 2);
         const tEditorCelula* e = g.EditorColuna(3);
         ASSERT_EQ(e != nullptr, c.temEditor) << int(c.tipo);
-        if (!e)
-            continue;
+        if (!e) continue;
         EXPECT_EQ(e->Tipo, c.editor);
         if (c.tipo == tvQualitativa) {
             EXPECT_EQ(e->Itens, QStringList({"a", "b"}));
@@ -437,8 +430,7 @@ TEST(TGridOrvanDados, ObjetosAcompanhamLinhasEColunas) {
     EXPECT_EQ(g.VariavelDaColuna(1)->Nome, "Y");
     g.ExcluiLinha(2);
     g.ExcluiColuna(1);
-    for (int c = 0; c < g.ColCount(); ++c)
-        EXPECT_EQ(g.VariavelDaColuna(c), nullptr);
+    for (int c = 0; c < g.ColCount(); ++c) EXPECT_EQ(g.VariavelDaColuna(c), nullptr);
     g.AtribuiObjetoColuna(2, std::make_unique<TVariavel>());
     g.AtribuiObjetoColuna(2, nullptr);
     EXPECT_EQ(g.TipoColuna(2), 0);

@@ -24,7 +24,7 @@ TEST(EditorDocumentoRico, ResumoRodapeECabecalhoVoltamDoArquivo) {
     p.resumo.pagina.valores = er.Pagina();
     p.rodape.documento = ero.SalvaDocumento();
     p.cabecalho.documento = ec.SalvaDocumento();
-    EXPECT_TRUE(p.cabecalho.documento.isEmpty());   // an empty document is no document
+    EXPECT_TRUE(p.cabecalho.documento.isEmpty()); // an empty document is no document
     TArquivoOrvan a;
     ASSERT_TRUE(a.GravaPlanilha(dir.filePath("r.Qv3"), p));
 

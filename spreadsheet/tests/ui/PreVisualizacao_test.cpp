@@ -61,7 +61,7 @@ TEST(PreVisualizacao, TextoPorFormato) {
                                  "amostra\n - 1 coeficiente de homogeneização.")},
         {"d.csv", QStringLiteral("a;b\n1;2\n")},
         {"e.prn", QStringLiteral("texto qualquer")},
-        {"", QString()},   // the folder itself
+        {"", QString()}, // the folder itself
     };
     for (const auto& c : casos) {
         QTextDocument d;

@@ -21,8 +21,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-template <class F, class R>
-struct Resposta {
+template <class F, class R> struct Resposta {
     std::function<int(F&)>& gancho;
     Resposta(std::function<int(F&)>& g, R r) : gancho(g) { gancho = r; }
     ~Resposta() { gancho = nullptr; }
@@ -67,15 +66,15 @@ TEST(PedeSenha, FecharPelaJanelaEhCancelar) {
     for (const char* confirmacao : {"Segredo", "outra"}) {
         SCOPED_TRACE(confirmacao);
         TGravadorMensagens gravador;
-        Resposta<TFormPedeSenha, std::function<int(TFormPedeSenha&)>> r(
-            RespostaPedeSenha, [confirmacao](TFormPedeSenha& f) {
-                f.show();
-                QTest::keyClicks(f.EdtSenha, "Segredo");
-                f.EdtConfirmacao->setText(confirmacao);
-                f.close();
-                EXPECT_FALSE(f.isVisible());
-                return f.result();
-            });
+        Resposta<TFormPedeSenha, std::function<int(TFormPedeSenha&)>> r(RespostaPedeSenha,
+                                                                        [confirmacao](TFormPedeSenha& f) {
+                                                                            f.show();
+                                                                            QTest::keyClicks(f.EdtSenha, "Segredo");
+                                                                            f.EdtConfirmacao->setText(confirmacao);
+                                                                            f.close();
+                                                                            EXPECT_FALSE(f.isVisible());
+                                                                            return f.result();
+                                                                        });
         QString senha = "x";
         EXPECT_EQ(PedeSenha(QIcon(), "Criar senha para leitura do arquivo", "Senha para leitura", senha, true),
                   mrCancel);
@@ -91,8 +90,8 @@ TEST(PedeSenha, EnterAvancaParaOProximoControle) {
         f.Monta(QIcon(), "Liberar alterações na planilha ", "Senha de liberação", comConfirmacao);
         f.show();
         QTest::keyClick(f.EdtSenha, Qt::Key_Return);
-        EXPECT_EQ(f.focusWidget(), comConfirmacao ? static_cast<QWidget*>(f.EdtConfirmacao)
-                                                  : static_cast<QWidget*>(f.CBMascarar));
+        EXPECT_EQ(f.focusWidget(),
+                  comConfirmacao ? static_cast<QWidget*>(f.EdtConfirmacao) : static_cast<QWidget*>(f.CBMascarar));
         f.CBMascarar->setFocus();
         QTest::keyClick(f.CBMascarar, Qt::Key_Return);
         EXPECT_EQ(f.focusWidget(), f.BtnConfirmar);

@@ -33,8 +33,8 @@ struct Sessao {
         };
     }
     bool le(const QString& arquivo) {
-        return LeArquivoDeDados(&grade, reinterpret_cast<uint8_t*>(bloco.data()), arquivo, laudoAtivo, &laudos,
-                                &resumo, &rodape, &cabecalho, notas);
+        return LeArquivoDeDados(&grade, reinterpret_cast<uint8_t*>(bloco.data()), arquivo, laudoAtivo, &laudos, &resumo,
+                                &rodape, &cabecalho, notas);
     }
     QString erro(const QString& arquivo) const {
         QString t = mensagens.join(QStringLiteral(" | "));
@@ -91,14 +91,13 @@ void imprime(Sessao& s, int formato) {
         QStringList celulas;
         for (int c = 1; c <= g.UltimaColunaUsada(); ++c) celulas << g.TextoCelula(c, r);
         const TAmostragem* a = g.ObjetoLinha(r);
-        saida(("linha." + std::to_string(r)).c_str(), g.Celula(0, r) + (a && a->NaoUsada ? " (nao usada)" : "") +
-                                                          " | " + celulas.join(QStringLiteral(" | ")));
+        saida(("linha." + std::to_string(r)).c_str(),
+              g.Celula(0, r) + (a && a->NaoUsada ? " (nao usada)" : "") + " | " + celulas.join(QStringLiteral(" | ")));
     }
     saida("avaliando", s.listaDoAvaliando.join(QStringLiteral(" | ")));
     const auto& d = s.descritor;
-    saida("avaliando.objeto", d.NomeDoObjeto + " [" + d.UnidadeDaDependente + "] " +
-                                  QString::number(d.GeneroDoObjeto) + "/" +
-                                  QString::number(d.PosicaoDaUnidadeDependente));
+    saida("avaliando.objeto", d.NomeDoObjeto + " [" + d.UnidadeDaDependente + "] " + QString::number(d.GeneroDoObjeto) +
+                                  "/" + QString::number(d.PosicaoDaUnidadeDependente));
     saida("avaliando.multiplicador", d.NomeDoMultiplicador + " [" + d.UnidadeDoMultiplicador + "] " +
                                          QString::number(d.GeneroDoMultiplicador) + "/" +
                                          QString::number(d.PosicaoDaUnidadeMultiplicador) + " " +
@@ -118,8 +117,7 @@ void imprime(Sessao& s, int formato) {
     saida("rodape.bytes", QString::number(s.rodape.documento.size()));
     saida("cabecalho.bytes", QString::number(s.cabecalho.documento.size()));
     saida("laudos", QString::number(s.laudos.size()));
-    for (int i = 0; i < s.laudos.size(); ++i)
-        saida(("laudo." + std::to_string(i)).c_str(), s.laudos[i].nome);
+    for (int i = 0; i < s.laudos.size(); ++i) saida(("laudo." + std::to_string(i)).c_str(), s.laudos[i].nome);
     saida("laudo_ativo", QString::number(s.laudoAtivo));
 }
 

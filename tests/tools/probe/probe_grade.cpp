@@ -18,7 +18,9 @@ bool LeArea(const QString& texto, TGridRect& area) {
     return true;
 }
 
-QString Area(const TGridRect& a) { return QStringLiteral("%1,%2,%3,%4").arg(a.Left).arg(a.Top).arg(a.Right).arg(a.Bottom); }
+QString Area(const TGridRect& a) {
+    return QStringLiteral("%1,%2,%3,%4").arg(a.Left).arg(a.Top).arg(a.Right).arg(a.Bottom);
+}
 
 // grade-cola COLUNAS LINHAS ESQ,TOPO,DIR,BASE TEXTO: "\t" and "\n" in TEXTO stand for a tab and a line end.
 int GradeCola(const QStringList& args) {
@@ -43,8 +45,7 @@ int GradeCola(const QStringList& args) {
     probe::saida("selecao", Area(g.Selection()));
     for (int r = 1; r < g.RowCount(); ++r) {
         QStringList celulas;
-        for (int c = 1; c < g.ColCount(); ++c)
-            celulas << g.Cells(c, r);
+        for (int c = 1; c < g.ColCount(); ++c) celulas << g.Cells(c, r);
         probe::saida(("linha" + std::to_string(r)).c_str(), celulas.join('|'));
     }
     g.SetSelection(g.Selection());

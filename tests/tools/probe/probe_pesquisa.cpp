@@ -10,10 +10,8 @@ namespace {
 // A sample of M regressors after the dependent (column 1), the first D of them dichotomic.
 class GradeDeContagem : public IGradeDaPesquisa {
 public:
-    GradeDeContagem(int regressores, int dicotomicos) : tipos(size_t(1 + regressores), 1)
-    {
-        for (int i = 0; i < dicotomicos && i < regressores; ++i)
-            tipos[size_t(2 + i - 1)] = 2;
+    GradeDeContagem(int regressores, int dicotomicos) : tipos(size_t(1 + regressores), 1) {
+        for (int i = 0; i < dicotomicos && i < regressores; ++i) tipos[size_t(2 + i - 1)] = 2;
     }
     int NumeroDeColunas() const override { return int(tipos.size()); }
     int ColunaDependente() const override { return 1; }
@@ -31,8 +29,7 @@ private:
     std::vector<int> tipos;
 };
 
-int contagem(const QStringList& args)
-{
+int contagem(const QStringList& args) {
     QString tipo = QStringLiteral("padrao");
     long double regressores = -1, dicotomicos = 0;
     for (int i = 0; i + 1 < args.size(); i += 2) {

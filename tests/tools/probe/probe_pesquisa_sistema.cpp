@@ -14,16 +14,12 @@
 
 namespace {
 
-bool leCsv(const QString& caminho, GradeMemoria& g)
-{
+bool leCsv(const QString& caminho, GradeMemoria& g) {
     QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
+    if (!f.open(QIODevice::ReadOnly)) return false;
     QStringList linhas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    while (!linhas.isEmpty() && linhas.last().trimmed().isEmpty())
-        linhas.removeLast();
-    if (linhas.isEmpty())
-        return false;
+    while (!linhas.isEmpty() && linhas.last().trimmed().isEmpty()) linhas.removeLast();
+    if (linhas.isEmpty()) return false;
     g.nomes = linhas[0].trimmed().split(QLatin1Char(';'));
     const int colunas = int(g.nomes.size());
     g.celulas.assign(size_t(colunas), {});
@@ -42,10 +38,8 @@ class Interruptor : public IJanelaDeProgressoDaPesquisa {
 public:
     Interruptor(tBlocoDaPesquisa* b, int64_t apos) : b(b), apos(apos) {}
     void Inicia() override { inicio = b->ModelosTestados; }
-    void Atualiza() override
-    {
-        if (apos > 0 && b->ModelosTestados - inicio >= apos)
-            b->Interrompida = 1;
+    void Atualiza() override {
+        if (apos > 0 && b->ModelosTestados - inicio >= apos) b->Interrompida = 1;
     }
     void DefineCriterio(const QString&, const QString&) override {}
     void DefineMetodo(const QString&) override {}
@@ -58,30 +52,23 @@ private:
     int64_t inicio = 0;
 };
 
-int erro(const char* texto)
-{
+int erro(const char* texto) {
     probe::saida("erro", std::string(texto));
     return 2;
 }
 
-int pesquisa(const QStringList& args)
-{
-    if (args.isEmpty())
-        return erro("uso: pesquisa ARQUIVO.csv --dependente NOME ...");
+int pesquisa(const QStringList& args) {
+    if (args.isEmpty()) return erro("uso: pesquisa ARQUIVO.csv --dependente NOME ...");
     QMap<QString, QString> op;
-    for (int i = 1; i + 1 < args.size(); i += 2)
-        op[args[i]] = args[i + 1];
+    for (int i = 1; i + 1 < args.size(); i += 2) op[args[i]] = args[i + 1];
     GradeMemoria memoria;
-    if (!leCsv(args[0], memoria))
-        return erro("arquivo");
+    if (!leCsv(args[0], memoria)) return erro("arquivo");
     const int dependente = int(memoria.nomes.indexOf(op.value(QStringLiteral("--dependente")))) + 1;
-    if (dependente == 0)
-        return erro("dependente");
+    if (dependente == 0) return erro("dependente");
     memoria.variaveis[size_t(dependente - 1)].dependente = true;
     for (const QString& d : op.value(QStringLiteral("--dicotomicas")).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const int c = int(memoria.nomes.indexOf(d.trimmed()));
-        if (c >= 0)
-            memoria.variaveis[size_t(c)].tipo = 2;
+        if (c >= 0) memoria.variaveis[size_t(c)].tipo = 2;
     }
     CaracteristicasDoAvaliando.clear();
     // Given as NOME=VALOR on the command line; the list keeps them as the program does.
@@ -98,7 +85,9 @@ int pesquisa(const QStringList& args)
     TPesquisa p(&grade, &adaptador);
     p.Modalidade = [] { return 0; };
     p.Mensagem = [](const MensagemDaPesquisa& m) {
-        probe::saida("mensagem", QString(m.Titulo.isEmpty() ? m.Texto : m.Titulo).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+        probe::saida(
+            "mensagem",
+            QString(m.Titulo.isEmpty() ? m.Texto : m.Titulo).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
         return m.Botoes.isEmpty() ? 1 : m.Botoes.last().second;
     };
 
@@ -106,8 +95,7 @@ int pesquisa(const QStringList& args)
     long double numero = 0;
     if (op.contains(QStringLiteral("--retoma"))) {
         QFile f(op.value(QStringLiteral("--retoma")));
-        if (!f.open(QIODevice::ReadOnly))
-            return erro("bloco");
+        if (!f.open(QIODevice::ReadOnly)) return erro("bloco");
         p.LeBloco(f.readAll());
     } else {
         if (tipo == QLatin1String("manual")) {

@@ -7,8 +7,7 @@ namespace {
 
 // probe equacao "TEXTO": the formula evaluated without references; valor= or erro=CODIGO.
 int equacao(const QStringList& args) {
-    if (args.size() != 1)
-        return 2;
+    if (args.size() != 1) return 2;
     TCalcEquacao calc;
     calc.Expressao = args.first();
     const double valor = calc.Calcula();

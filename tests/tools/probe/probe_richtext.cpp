@@ -33,14 +33,23 @@ int rtfLe(const QStringList& args) {
         }
     probe::saida("tabelas", std::to_string(tabelas));
     for (const auto& i : d.imagens())
-        probe::saida("imagem", QStringLiteral("%1 tag=%2 %3x%4").arg(i.nome).arg(i.tag).arg(i.imagem.width()).arg(i.imagem.height()));
+        probe::saida(
+            "imagem",
+            QStringLiteral("%1 tag=%2 %3x%4").arg(i.nome).arg(i.tag).arg(i.imagem.width()).arg(i.imagem.height()));
     for (const Marcador& m : d.marcadores())
         probe::saida("marcador", QStringLiteral("%1 [%2,%3) pai=%4 \"%5\"")
-                                     .arg(m.nome).arg(m.inicio).arg(m.fim).arg(m.pai)
+                                     .arg(m.nome)
+                                     .arg(m.inicio)
+                                     .arg(m.fim)
+                                     .arg(m.pai)
                                      .arg(d.selecionaMarcador(m.nome).selectedText()));
     probe::saida("pagina", QStringLiteral("%1x%2 margens %3,%4,%5,%6%7")
-                               .arg(d.pagina.larguraPapel).arg(d.pagina.alturaPapel).arg(d.pagina.margemEsquerda)
-                               .arg(d.pagina.margemDireita).arg(d.pagina.margemSuperior).arg(d.pagina.margemInferior)
+                               .arg(d.pagina.larguraPapel)
+                               .arg(d.pagina.alturaPapel)
+                               .arg(d.pagina.margemEsquerda)
+                               .arg(d.pagina.margemDireita)
+                               .arg(d.pagina.margemSuperior)
+                               .arg(d.pagina.margemInferior)
                                .arg(d.pagina.paisagem ? QStringLiteral(" paisagem") : QString()));
     return 0;
 }

@@ -8,8 +8,7 @@ QString roda(const QStringList& args, int* codigo = nullptr) {
     QProcess p;
     p.start(QStringLiteral(ORVAN_PROBE), args);
     p.waitForFinished(30000);
-    if (codigo)
-        *codigo = p.exitCode();
+    if (codigo) *codigo = p.exitCode();
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -27,8 +26,7 @@ TEST(ProbeConversoes, TextoRealETextoData) {
         {{QStringLiteral("texto-data"), QStringLiteral("1/5/98")}, "data=1998-05-01\n"},
         {{QStringLiteral("texto-data"), QStringLiteral(" / ")}, "erro=texto sem data\n"},
     };
-    for (const Caso& c : casos)
-        EXPECT_EQ(roda(c.args).toStdString(), c.saida) << c.args.join(u' ').toStdString();
+    for (const Caso& c : casos) EXPECT_EQ(roda(c.args).toStdString(), c.saida) << c.args.join(u' ').toStdString();
     int codigo = 0;
     roda({QStringLiteral("texto-real"), QStringLiteral("x"), QStringLiteral("2")}, &codigo);
     EXPECT_NE(codigo, 0);

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Fails when a tracked C++ file differs from what clang-format makes of it (.clang-format at the root).
+# To mend: git ls-files '*.cpp' '*.h' | xargs clang-format -i
+set -euo pipefail
+raiz="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$raiz"
+if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    echo "verificar-formato: not a git checkout, format not checked"
+    exit 0
+fi
+git ls-files -z '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run -Werror
