@@ -9,7 +9,8 @@ namespace probe {
 using FuncaoComando = int (*)(const QStringList& args);
 
 struct Registro {
-    Registro(const char* nome, const char* uso, FuncaoComando funcao);
+    // Commands that draw text need the fonts of a GUI application; the others run without one.
+    Registro(const char* nome, const char* uso, FuncaoComando funcao, bool grafico = false);
 };
 
 // Numbers print with "." and 17 significant digits whatever the locale.
@@ -23,3 +24,5 @@ bool leNumero(const QString& texto, long double& valor);
 } // namespace probe
 
 #define PROBE_COMANDO(nome, uso, funcao) static const ::probe::Registro probe_registro_##funcao(nome, uso, funcao)
+#define PROBE_COMANDO_GRAFICO(nome, uso, funcao)                                                                       \
+    static const ::probe::Registro probe_registro_##funcao(nome, uso, funcao, true)

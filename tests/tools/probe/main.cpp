@@ -1,6 +1,8 @@
 #include "Probe.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <memory>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +13,7 @@ namespace {
 struct Comando {
     std::string uso;
     FuncaoComando funcao;
+    bool grafico = false;
 };
 std::map<std::string, Comando>& comandos() {
     static std::map<std::string, Comando> mapa;
@@ -18,7 +21,9 @@ std::map<std::string, Comando>& comandos() {
 }
 } // namespace
 
-Registro::Registro(const char* nome, const char* uso, FuncaoComando funcao) { comandos()[nome] = {uso, funcao}; }
+Registro::Registro(const char* nome, const char* uso, FuncaoComando funcao, bool grafico) {
+    comandos()[nome] = {uso, funcao, grafico};
+}
 
 std::string numero(long double valor) {
     const double d = static_cast<double>(valor);
@@ -45,9 +50,16 @@ bool leNumero(const QString& texto, long double& valor) {
 } // namespace probe
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
     auto& mapa = probe::comandos();
+    const auto escolhido = argc > 1 ? mapa.find(argv[1]) : mapa.end();
+    std::unique_ptr<QCoreApplication> app;
+    if (escolhido != mapa.end() && escolhido->second.grafico) {
+        // No display is needed to draw into an image.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    QStringList args = app->arguments().mid(1);
     if (args.isEmpty() || !mapa.count(args.first().toStdString())) {
         std::fprintf(stderr, "uso: probe COMANDO ...\n");
         for (auto& [nome, c] : mapa) std::fprintf(stderr, "  %s %s\n", nome.c_str(), c.uso.c_str());
