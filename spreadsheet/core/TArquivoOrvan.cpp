@@ -379,7 +379,6 @@ bool TArquivoOrvan::LePlanilha(const QString& nomeDoArquivo, TPlanilhaDoArquivo&
     if (!LeAbertura(p) || !LeSenhas(p) || !ConfereSenhaDeLeitura(p, confereSenha) || !LeAmostragens(p) ||
         !LeVariaveis(p) || !LeAvaliando(p) || !LeResumoCurtoEModo(p))
         return false;
-    p.temResumo = p.temRodape = p.temCabecalho = false;
     // Older forms end here: they have no trailer, no reports and no search results.
     if (!p.formatoAtual) return true;
     TPosicoesDosBlocos pos;

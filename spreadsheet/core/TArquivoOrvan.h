@@ -69,7 +69,7 @@ struct TPlanilhaDoArquivo {
     tDescricaoDoAvaliando descritor;
     QString resumoCurto; // first 250 characters of the summary's plain text
     uint8_t modo = ModoInferencialNoArquivo;
-    bool temResumo = true, temRodape = true, temCabecalho = true;
+    bool temResumo = false, temRodape = false, temCabecalho = false; // read from the file
     TBlocoRico resumo, rodape, cabecalho;
     std::vector<TLaudoNoArquivo> laudos;
     int16_t laudoAtivo = 0;

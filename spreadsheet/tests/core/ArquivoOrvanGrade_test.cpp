@@ -354,7 +354,14 @@ TEST_F(ArquivoNaGrade, ArquivoCortadoDentroDeUmaColuna) {
         grava(nome("c.Qv3"), bytes.left(c.corte));
         programa.mensagens.clear();
         Lida l;
+        // The report configuration's texts are not the file's to touch when the reading ends before them.
+        l.rodape.documento = l.cabecalho.documento = l.resumo.documento = "antes";
+        l.rodape.pagina = {7, 7, 7, 7, 7, 7};
         EXPECT_FALSE(l.le(nome("c.Qv3"))) << c.corte;
+        EXPECT_EQ(l.resumo.documento, "antes");
+        EXPECT_EQ(l.rodape.documento, "antes");
+        EXPECT_EQ(l.cabecalho.documento, "antes");
+        EXPECT_EQ(l.rodape.pagina, (std::array<int32_t, 6>{7, 7, 7, 7, 7, 7}));
         EXPECT_EQ(l.grade.UltimaColunaUsada(), c.completas) << c.corte;
         EXPECT_EQ(l.grade.VariavelDaColuna(c.completas + 1), nullptr) << c.corte;
         // The column the reading stopped in left the sheet.
