@@ -1,6 +1,7 @@
 // Reading the sample, the normal equations and the model statistics.
 #include "regression/core/QVSistema.h"
 
+#include "regression/core/BlocoDaPesquisa.h"
 #include "regression/core/Distribuicoes.h"
 #include "regression/core/Qv_Significancias.h"
 #include "regression/core/Transformacoes.h"
@@ -16,11 +17,6 @@ tVetorExt VetorDeTrabalho;
 
 int ModalidadeDoSistema() { return criterios::ModalidadeAtual() == 1 ? 1 : 0; }
 
-int MetodoDeSaneamento() {
-    if (ModalidadeDoSistema() == 0) return 0;
-    return CriteriosAtivos.critSan;
-}
-
 long double ParametroDeSaneamento(const TSistema&) {
     switch (MetodoDeSaneamento()) {
     case 0: return CriteriosAtivos.parmSanDPadrao;
@@ -28,6 +24,22 @@ long double ParametroDeSaneamento(const TSistema&) {
     case 2: return 1;
     case 3: return CriteriosAtivos.parmSanArley;
     default: return 0;
+    }
+}
+
+void CarregaModeloNoSistema(const RegistroDeModelo& registro, tModeloSistema& modelo, const TSistema& sistema) {
+    const int colunas = std::clamp(sistema.Grade ? sistema.Grade->UltimaColunaUsada() : 0, 0, MaximoDeColunas);
+    CriaVetor(static_cast<std::uint16_t>(colunas), modelo.Coeficientes);
+    for (int c = 1; c <= colunas; ++c) {
+        modelo.Transformacoes[c] = registro.Codigos[size_t(c - 1)];
+        // The record holds fewer coefficient slots than columns; the last column has none.
+        modelo.Coeficientes[c] = c <= MaximoDeCoeficientes ? registro.Coeficientes[size_t(c - 1)] : 0;
+        modelo.Colunas[c] = static_cast<std::uint16_t>(c);
+    }
+    // A model loaded before over more columns must not run on past this one.
+    for (int c = colunas + 1; c <= MaximoDeColunas; ++c) {
+        modelo.Transformacoes[c] = 0;
+        modelo.Colunas[c] = 0;
     }
 }
 
@@ -279,6 +291,7 @@ bool TSistema::MontaEquacoesNormais(bool comExtremos) {
     SomaDosQuadradosY = sq;
     if (SomaDosQuadradosY == 0) {
         LimpaErroMatematico();
+        if (ModalidadeDoSistema() == 1 && Pesquisa) Pesquisa->NumeroDeModelos = 0;
         return false;
     }
     XtY[1] = S;

@@ -14,6 +14,9 @@
 #include <memory>
 #include <vector>
 
+struct RegistroDeModelo;
+struct tBlocoDaPesquisa;
+
 // A position standing for the property under appraisal.
 inline constexpr std::int32_t PosicaoDoAvaliando = INT32_MAX;
 
@@ -250,6 +253,9 @@ public:
     // Who answers the questions of the read and shows the sanitation's progress (not owned; may be empty, then
     // every question is answered "Processar como está").
     TInteracaoSistema* Interacao = nullptr;
+    // The model search that works on this system (not owned; bound by whoever creates the two). In the
+    // descriptive mode its one model is that of the dependent: a dependent zero in every row in use leaves it none.
+    tBlocoDaPesquisa* Pesquisa = nullptr;
 
 private:
     bool linhaEmUso(int linha) const;
@@ -284,7 +290,8 @@ private:
 
 // The statistical mode in force (0 inferential, 1 descriptive).
 int ModalidadeDoSistema();
-// The sanitation method of the active criteria table; always 0 (multiple of the standard deviation) in the
-// inferential mode, whatever the table holds.
-int MetodoDeSaneamento();
 long double ParametroDeSaneamento(const TSistema& sistema);
+// A model of the search block as a model of the system, one entry per used column of the system's grid: column c
+// is model variable c, with the record's code of column c and its coefficient slot c. The report item that lists
+// the searched models writes their formulas from models so loaded.
+void CarregaModeloNoSistema(const RegistroDeModelo& registro, tModeloSistema& modelo, const TSistema& sistema);

@@ -396,9 +396,11 @@ void GravaDescricaoDaTabela(const QString& arquivo, const QString& descricao) {
     ini.Salva();
 }
 
+int MetodoDeSaneamento() { return modoDescritivo() ? CriteriosAtivos.critSan : 0; }
+
 void TextoDoCriterioDeSaneamento(QString& texto) {
     const tRegCriterios& c = CriteriosAtivos;
-    switch (c.critSan) {
+    switch (MetodoDeSaneamento()) {
     case 0: texto = QStringLiteral("±") + textoFixo(c.parmSanDPadrao, 2) + QStringLiteral("× desvio padrão"); break;
     case 1: texto = QStringLiteral("±") + textoFixo(c.parmSanMedia, 2) + QStringLiteral("% da média"); break;
     case 2: texto = QStringLiteral("± Valor Cahuvenet × desvio padrão"); break;

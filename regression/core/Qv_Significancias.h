@@ -101,8 +101,12 @@ void LeDescricaoDaTabela(const QString& caminho, QString& descricao);
 void LocalizaTabelaPelaDescricao(const QString& descricao, QString& arquivo);
 void GravaDescricaoDaTabela(const QString& arquivo, const QString& descricao);
 
-// The sanitation rule of CriteriosAtivos as one line (used by the sanitation, the best-models window and
-// the report); the criteria dialog forwards its own member of this name here.
+// The sanitation method in force: that of CriteriosAtivos, but always 0 (multiple of the standard deviation) in
+// the inferential mode, whatever the table holds.
+int MetodoDeSaneamento();
+// The sanitation rule in force as one line (used by the sanitation, the best-models window and the report); the
+// criteria dialog forwards its own member of this name here. It names the method that the sanitation counts
+// with, so a table of the inferential mode that stores another method still shows the standard deviation.
 void TextoDoCriterioDeSaneamento(QString& texto);
 
 // Where the table files live and which statistical mode is current: the program folder (CaminhoDoPrograma)

@@ -369,17 +369,25 @@ bool TArquivoOrvan::LePlanilha(const QString& nomeDoArquivo, TPlanilhaDoArquivo&
     FSenhaRecusada = false;
     FNomeDoArquivo = nomeDoArquivo;
     p.formato = IdentificaFormatoDoArquivo(nomeDoArquivo);
+    if (!AbreParaLeitura(nomeDoArquivo)) return false;
+    // However the reading ends, the file and the progress window close with it.
+    struct TEncerraLeitura {
+        TArquivoOrvan& arquivo;
+        ~TEncerraLeitura() { arquivo.EncerraLeitura(); }
+    } encerra{*this};
+
+    if (!LeAbertura(p) || !LeSenhas(p) || !ConfereSenhaDeLeitura(p, confereSenha) || !LeAmostragens(p) ||
+        !LeVariaveis(p) || !LeAvaliando(p) || !LeResumoCurtoEModo(p))
+        return false;
+    // Older forms end here: they have no trailer, no reports and no search results.
+    if (!p.formatoAtual) return true;
+    TPosicoesDosBlocos pos;
+    return LePosicoes(p, pos) && LeBlocosDoLaudo(p, pos) && LeLaudos(p, pos) && LePesquisa(p, pos);
+}
+
+bool TArquivoOrvan::AbreParaLeitura(const QString& nomeDoArquivo) {
     auto& s = ServicosDeArquivo();
-    {
-        QFile teste(nomeDoArquivo);
-        if (!teste.open(QIODevice::ReadOnly)) {
-            if (!FSilencioso && s.mostraInformacao)
-                s.mostraInformacao(QStringLiteral("Não foi possível abrir o arquivo ") + nomeDoArquivo +
-                                   QStringLiteral("."));
-            FErroES = QFileInfo::exists(nomeDoArquivo) ? 5 : 2;
-            return false;
-        }
-    }
+    // The format is judged first: a file that is missing is not one of ours either.
     if (!ArquivoValido(nomeDoArquivo)) {
         FNomeDoArquivo = nomeDoArquivo;
         ReportaErro(erroFormatoArquivo, 1);
@@ -389,17 +397,15 @@ bool TArquivoOrvan::LePlanilha(const QString& nomeDoArquivo, TPlanilhaDoArquivo&
         return false;
     }
     FNomeDoArquivo = nomeDoArquivo;
-    {
-        const bool silencioso = FSilencioso;
-        FSilencioso = true;
-        const bool aberto = AbreArquivo(nomeDoArquivo, 0);
-        FSilencioso = silencioso;
-        if (!aberto) {
-            if (!FSilencioso && s.mostraInformacao)
-                s.mostraInformacao(QStringLiteral("Não foi possível abrir o arquivo ") + nomeDoArquivo +
-                                   QStringLiteral("."));
-            return false;
-        }
+    const bool silencioso = FSilencioso;
+    FSilencioso = true;
+    const bool aberto = AbreArquivo(nomeDoArquivo, 0);
+    FSilencioso = silencioso;
+    if (!aberto) {
+        if (!FSilencioso && s.mostraInformacao)
+            s.mostraInformacao(QStringLiteral("Não foi possível abrir o arquivo ") + nomeDoArquivo +
+                               QStringLiteral("."));
+        return false;
     }
     if (!FSilencioso && s.iniciaProgresso) {
         const QString msg = semPasta(nomeDoArquivo) == QLatin1String("~~ORVAN~.~~~")
@@ -408,57 +414,70 @@ bool TArquivoOrvan::LePlanilha(const QString& nomeDoArquivo, TPlanilhaDoArquivo&
         s.iniciaProgresso(msg, TamanhoDoArquivo());
         FProgressoAberto = true;
     }
-    auto fecha = [&] {
-        FechaArquivo();
-        if (FProgressoAberto && s.finalizaProgresso) s.finalizaProgresso();
-        FProgressoAberto = false;
-    };
+    return true;
+}
 
+void TArquivoOrvan::EncerraLeitura() {
+    FechaArquivo();
+    auto& s = ServicosDeArquivo();
+    if (FProgressoAberto && s.finalizaProgresso) s.finalizaProgresso();
+    FProgressoAberto = false;
+}
+
+bool TArquivoOrvan::LeAbertura(TPlanilhaDoArquivo& p) {
     Passo(QStringLiteral("Obtendo informações do arquivo de dados ..."));
     QByteArray cabecalho;
-    if (!LeCabecalho(cabecalho) || !LeString(p.notas)) return fecha(), false;
-    const qint64 depoisDasNotas = Posicao();
+    if (!LeCabecalho(cabecalho) || !LeString(p.notas)) return false;
+    FDepoisDasNotas = Posicao();
+    return true;
+}
 
-    // Current form: the key marker 15 bytes before the end, the password block where the trailer says.
+// Current form: the key marker 15 bytes before the end, the password block where the trailer says.
+bool TArquivoOrvan::LeSenhas(TPlanilhaDoArquivo& p) {
     QByteArray marca(6, '\0');
-    if (!Posiciona(TamanhoDoArquivo() - 15) || !LeBytes(marca.data(), 6)) return fecha(), false;
+    if (!Posiciona(TamanhoDoArquivo() - 15) || !LeBytes(marca.data(), 6)) return false;
     if (std::memcmp(marca.constData(), ChaveDoArquivo().data(), 6) == 0) {
         int32_t posSenhas = 0;
         QByteArray leitura, alteracao;
-        if (!LeInteiro(posSenhas)) return fecha(), false;
+        if (!LeInteiro(posSenhas)) return false;
         // The password block lies after the sheet's first records and before the trailer.
-        if (posSenhas < depoisDasNotas || posSenhas > TamanhoDoArquivo() - 15) {
+        if (posSenhas < FDepoisDasNotas || posSenhas > TamanhoDoArquivo() - 15) {
             ReportaErro(erroEstrutura, 1);
-            return fecha(), false;
+            return false;
         }
         if (!Posiciona(posSenhas) || !LeStringBytes(leitura) || !LeStringBytes(alteracao) || !LeByte(p.editavel))
-            return fecha(), false;
+            return false;
         MascaraTexto(leitura);
         MascaraTexto(alteracao);
         p.senhaDeLeitura = TextoDoArquivo(leitura);
         p.senhaDeAlteracao = TextoDoArquivo(alteracao);
         p.formatoAtual = true;
     }
-    if (!Posiciona(depoisDasNotas)) return fecha(), false;
+    return Posiciona(FDepoisDasNotas);
+}
 
-    if (!p.senhaDeLeitura.isEmpty()) {
-        if (s.mostraProgresso && FProgressoAberto) s.mostraProgresso(false);
-        const bool pode = confereSenha && confereSenha(p.senhaDeLeitura);
-        if (!pode) {
-            FSenhaRecusada = true;
-            return fecha(), false;
-        }
-        if (s.mostraProgresso && FProgressoAberto) s.mostraProgresso(true);
+bool TArquivoOrvan::ConfereSenhaDeLeitura(const TPlanilhaDoArquivo& p,
+                                          const std::function<bool(const QString&)>& confereSenha) {
+    if (p.senhaDeLeitura.isEmpty()) return true;
+    auto& s = ServicosDeArquivo();
+    if (s.mostraProgresso && FProgressoAberto) s.mostraProgresso(false);
+    if (!(confereSenha && confereSenha(p.senhaDeLeitura))) {
+        FSenhaRecusada = true;
+        return false;
     }
+    if (s.mostraProgresso && FProgressoAberto) s.mostraProgresso(true);
+    return true;
+}
 
+bool TArquivoOrvan::LeAmostragens(TPlanilhaDoArquivo& p) {
     Passo(QStringLiteral("Obtendo dados da planilha de amostragens ..."));
     int16_t c16 = 0, r16 = 0;
-    if (!LeSmallInt(c16) || !LeSmallInt(r16) || !LeSmallInt(p.alturaDaLinha)) return fecha(), false;
+    if (!LeSmallInt(c16) || !LeSmallInt(r16) || !LeSmallInt(p.alturaDaLinha)) return false;
     const int colunas = uint8_t(c16);
     const int linhas = r16;
     if (linhas < 0 || qint64(linhas) * 3 > Restante()) {
         ReportaErro(erroEstrutura, 1);
-        return fecha(), false;
+        return false;
     }
     p.linhasDeclaradas = linhas;
     p.colunasDeclaradas = colunas;
@@ -466,35 +485,40 @@ bool TArquivoOrvan::LePlanilha(const QString& nomeDoArquivo, TPlanilhaDoArquivo&
     for (int i = 0; i < linhas; ++i) {
         if (!LeSmallInt(p.linhas[size_t(i)].numero) || !LeByte(p.linhas[size_t(i)].naoUsada)) {
             p.linhas.resize(size_t(i));
-            return fecha(), false;
+            return false;
         }
     }
-    // Each variable block takes at least 8 bytes.
-    if (qint64(colunas) * 8 > Restante()) {
-        ReportaErro(erroEstrutura, 1);
-        return fecha(), false;
-    }
+    return true;
+}
+
+bool TArquivoOrvan::LeVariaveis(TPlanilhaDoArquivo& p) {
+    const int colunas = p.colunasDeclaradas;
+    const int linhas = p.linhasDeclaradas;
+    auto& s = ServicosDeArquivo();
     p.variaveis.reserve(size_t(colunas));
     for (int c = 0; c < colunas; ++c) {
+        // The column begins with its name: a file that ends inside the name ends inside the column.
+        p.paradaNaColuna = true;
         TVariavelDoArquivo v;
-        if (!LeString(v.Nome)) return fecha(), false;
+        if (!LeString(v.Nome)) return false;
         Passo(QStringLiteral("Obtendo dados da variável [") + v.Nome + QStringLiteral("] ..."));
-        if (!LeVariavel(v, linhas)) {
-            p.paradaNaColuna = true;
-            return fecha(), false;
-        }
+        if (!LeVariavel(v, linhas)) return false;
+        p.paradaNaColuna = false;
         p.variaveis.push_back(std::move(v));
         p.colunasCompletas = c + 1;
         if (s.processaMensagens) s.processaMensagens();
     }
+    return true;
+}
 
+bool TArquivoOrvan::LeAvaliando(TPlanilhaDoArquivo& p) {
     Passo(QStringLiteral("Obtendo dados do bem avaliando ..."));
     int16_t n = 0;
-    if (!LeSmallInt(n)) return fecha(), false;
+    if (!LeSmallInt(n)) return false;
     for (int i = 0; i < n; ++i) {
         if (Restante() <= 0) break; // an empty string at the end of the file; the rest would be empty too
         QByteArray b;
-        if (!LeStringBytes(b)) return fecha(), false;
+        if (!LeStringBytes(b)) return false;
         if (p.formato >= fmtOrvan32) {
             qsizetype k = b.lastIndexOf('=');
             if (k >= 0) b[k] = char(0xA8);
@@ -508,90 +532,96 @@ bool TArquivoOrvan::LePlanilha(const QString& nomeDoArquivo, TPlanilhaDoArquivo&
         !LeSmallInt(d.PosicaoDaUnidadeMultiplicador) || !LeString(d.NomeDoValorFinal) ||
         !LeString(d.UnidadeDoValorFinal) || !LeSmallInt(d.GeneroDoValorFinal) ||
         !LeSmallInt(d.PosicaoDaUnidadeValorFinal) || !LeReal48(d.ValorDoMultiplicador))
-        return fecha(), false;
+        return false;
     p.avaliandoLido = true;
+    return true;
+}
 
-    if (!LeString(p.resumoCurto)) return fecha(), false;
+bool TArquivoOrvan::LeResumoCurtoEModo(TPlanilhaDoArquivo& p) {
+    if (!LeString(p.resumoCurto)) return false;
     p.resumoCurtoLido = true;
     p.modo = 0;
+    // The earliest form ends with the excerpt: no mode byte.
     if (Restante() > 0) {
-        if (!LeByte(p.modo)) return fecha(), false;
+        if (!LeByte(p.modo)) return false;
         p.modoLido = true;
     }
+    return true;
+}
 
-    p.temResumo = p.temRodape = p.temCabecalho = false;
-    if (!p.formatoAtual) {
-        fecha();
-        return true;
-    }
-
-    // Record 16 sits right before the password block. What it points at must lie inside the file.
+// Record 16 sits right before the password block. What it points at must lie inside the file.
+bool TArquivoOrvan::LePosicoes(TPlanilhaDoArquivo& p, TPosicoesDosBlocos& pos) {
     int32_t posSenhas = 0;
-    if (!Posiciona(TamanhoDoArquivo() - 9) || !LeInteiro(posSenhas)) return fecha(), false;
-    int32_t posPesquisa = -1, posResumo = -1, posCabecalho = -1, posRodape = -1, posLaudos = -1;
-    int16_t quantosLaudos = 0, ativo = 0;
-    if (posSenhas - 24 >= depoisDasNotas) {
-        if (!Posiciona(posSenhas - 24) || !LeInteiro(posPesquisa) || !LeInteiro(posResumo) ||
-            !LeInteiro(posCabecalho) || !LeInteiro(posRodape) || !LeInteiro(posLaudos) || !LeSmallInt(quantosLaudos) ||
-            !LeSmallInt(ativo))
-            return fecha(), false;
+    if (!Posiciona(TamanhoDoArquivo() - 9) || !LeInteiro(posSenhas)) return false;
+    int16_t ativo = 0;
+    if (posSenhas - 24 >= FDepoisDasNotas) {
+        if (!Posiciona(posSenhas - 24) || !LeInteiro(pos.pesquisa) || !LeInteiro(pos.resumo) ||
+            !LeInteiro(pos.cabecalho) || !LeInteiro(pos.rodape) || !LeInteiro(pos.laudos) ||
+            !LeSmallInt(pos.quantosLaudos) || !LeSmallInt(ativo))
+            return false;
     }
-    const qint64 fimDosBlocos = posSenhas - 24;
-    auto dentro = [&](int32_t pos) { return pos > 0 && pos < fimDosBlocos ? pos : -1; };
-    posPesquisa = dentro(posPesquisa);
-    posResumo = dentro(posResumo);
-    posCabecalho = dentro(posCabecalho);
-    posRodape = dentro(posRodape);
-    posLaudos = dentro(posLaudos);
+    pos.fimDosBlocos = posSenhas - 24;
+    auto dentro = [&](int32_t posicao) { return posicao > 0 && posicao < pos.fimDosBlocos ? posicao : -1; };
+    pos.pesquisa = dentro(pos.pesquisa);
+    pos.resumo = dentro(pos.resumo);
+    pos.cabecalho = dentro(pos.cabecalho);
+    pos.rodape = dentro(pos.rodape);
+    pos.laudos = dentro(pos.laudos);
     p.laudoAtivo = ativo;
+    return true;
+}
 
-    if (posResumo > 0) {
-        if (!Posiciona(posResumo) || !LeBlocoRico(p.resumo)) return fecha(), false;
+bool TArquivoOrvan::LeBlocosDoLaudo(TPlanilhaDoArquivo& p, const TPosicoesDosBlocos& pos) {
+    if (pos.resumo > 0) {
+        if (!Posiciona(pos.resumo) || !LeBlocoRico(p.resumo)) return false;
         p.temResumo = true;
     }
-    if (posRodape > 0) {
+    if (pos.rodape > 0) {
         Passo(QStringLiteral("Obtendo dados do rodapé do laudo..."));
-        if (!Posiciona(posRodape) || !LeBlocoRico(p.rodape)) return fecha(), false;
+        if (!Posiciona(pos.rodape) || !LeBlocoRico(p.rodape)) return false;
         p.temRodape = true;
     }
-    if (posCabecalho > 0) {
+    if (pos.cabecalho > 0) {
         Passo(QStringLiteral("Obtendo dados do cabeçalho do laudo ..."));
-        if (!Posiciona(posCabecalho) || !LeBlocoRico(p.cabecalho)) return fecha(), false;
+        if (!Posiciona(pos.cabecalho) || !LeBlocoRico(p.cabecalho)) return false;
         p.temCabecalho = true;
     }
-    if (posLaudos > 0 && quantosLaudos > 0) {
-        // A report takes at least its name's length byte, L and the page block.
-        if (!Posiciona(posLaudos)) return fecha(), false;
-        if (qint64(quantosLaudos) * (1 + 4 + TamanhoDoBlocoDePagina) > Restante()) {
-            ReportaErro(erroEstrutura, 1);
-            return fecha(), false;
-        }
-        for (int i = 1; i <= quantosLaudos; ++i) {
-            Passo(QStringLiteral("Lendo e descompactando ") + QString::number(i) +
-                  QStringLiteral("° laudo gravado no arquivo ..."));
-            TLaudoNoArquivo l;
-            if (!LeString(l.nome) || !LeBlocoRico(l.bloco)) return fecha(), false;
-            p.laudos.push_back(std::move(l));
-        }
-    }
+    return true;
+}
 
-    // The search block is read at its place, up to its size (a shorter record leaves the rest zero), and taken only
-    // when it carries our marker.
-    if (posPesquisa > 0 && p.modo == ModoInferencialNoArquivo) {
-        Passo(QStringLiteral("Obtendo dados da última pesquisa de modelos ..."));
-        int32_t comprimento = 0;
-        if (!Posiciona(posPesquisa) || !LeInteiro(comprimento)) return fecha(), false;
-        const int32_t lidos = std::min(comprimento, int32_t(TamanhoDoBlocoDaPesquisa));
-        if (lidos > 0 && Posicao() + lidos <= fimDosBlocos) {
-            QByteArray bloco(TamanhoDoBlocoDaPesquisa, '\0');
-            if (!LeBytes(bloco.data(), lidos)) return fecha(), false;
-            if (std::memcmp(bloco.constData() + PosicaoDaMarcaDoBloco, ChaveDoArquivo().data(), 6) == 0) {
-                p.pesquisa = bloco;
-                p.temPesquisa = true;
-            }
-        }
+bool TArquivoOrvan::LeLaudos(TPlanilhaDoArquivo& p, const TPosicoesDosBlocos& pos) {
+    if (pos.laudos <= 0 || pos.quantosLaudos <= 0) return true;
+    if (!Posiciona(pos.laudos)) return false;
+    // A report takes at least its name's length byte, L and the page block.
+    if (qint64(pos.quantosLaudos) * (1 + 4 + TamanhoDoBlocoDePagina) > Restante()) {
+        ReportaErro(erroEstrutura, 1);
+        return false;
     }
-    fecha();
+    for (int i = 1; i <= pos.quantosLaudos; ++i) {
+        Passo(QStringLiteral("Lendo e descompactando ") + QString::number(i) +
+              QStringLiteral("° laudo gravado no arquivo ..."));
+        TLaudoNoArquivo l;
+        if (!LeString(l.nome) || !LeBlocoRico(l.bloco)) return false;
+        p.laudos.push_back(std::move(l));
+    }
+    return true;
+}
+
+// The search block is read at its place, up to its size (a shorter record leaves the rest zero), and taken only
+// when it carries our marker. A sheet of the factor mode has no search to resume.
+bool TArquivoOrvan::LePesquisa(TPlanilhaDoArquivo& p, const TPosicoesDosBlocos& pos) {
+    if (pos.pesquisa <= 0 || p.modo != ModoInferencialNoArquivo) return true;
+    Passo(QStringLiteral("Obtendo dados da última pesquisa de modelos ..."));
+    int32_t comprimento = 0;
+    if (!Posiciona(pos.pesquisa) || !LeInteiro(comprimento)) return false;
+    const int32_t lidos = std::min(comprimento, int32_t(TamanhoDoBlocoDaPesquisa));
+    if (lidos <= 0 || Posicao() + lidos > pos.fimDosBlocos) return true;
+    QByteArray bloco(TamanhoDoBlocoDaPesquisa, '\0');
+    if (!LeBytes(bloco.data(), lidos)) return false;
+    if (std::memcmp(bloco.constData() + PosicaoDaMarcaDoBloco, ChaveDoArquivo().data(), 6) == 0) {
+        p.pesquisa = bloco;
+        p.temPesquisa = true;
+    }
     return true;
 }
 

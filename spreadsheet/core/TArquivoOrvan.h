@@ -69,7 +69,7 @@ struct TPlanilhaDoArquivo {
     tDescricaoDoAvaliando descritor;
     QString resumoCurto; // first 250 characters of the summary's plain text
     uint8_t modo = ModoInferencialNoArquivo;
-    bool temResumo = true, temRodape = true, temCabecalho = true;
+    bool temResumo = false, temRodape = false, temCabecalho = false; // read from the file
     TBlocoRico resumo, rodape, cabecalho;
     std::vector<TLaudoNoArquivo> laudos;
     int16_t laudoAtivo = 0;
@@ -126,6 +126,28 @@ public:
     static QString LimiteExcedido(int colunas, int linhas);
 
 protected:
+    // Where record 16 points, each position checked against the file (-1: absent).
+    struct TPosicoesDosBlocos {
+        int32_t pesquisa = -1, resumo = -1, cabecalho = -1, rodape = -1, laudos = -1;
+        int16_t quantosLaudos = 0;
+        qint64 fimDosBlocos = 0;
+    };
+    // The steps of a read, one per record group: each is false when the reading ends there (the error is
+    // reported by then).
+    bool AbreParaLeitura(const QString& nomeDoArquivo);
+    void EncerraLeitura();
+    bool LeAbertura(TPlanilhaDoArquivo& p);
+    bool LeSenhas(TPlanilhaDoArquivo& p);
+    bool ConfereSenhaDeLeitura(const TPlanilhaDoArquivo& p, const std::function<bool(const QString&)>& confereSenha);
+    bool LeAmostragens(TPlanilhaDoArquivo& p);
+    bool LeVariaveis(TPlanilhaDoArquivo& p);
+    bool LeAvaliando(TPlanilhaDoArquivo& p);
+    bool LeResumoCurtoEModo(TPlanilhaDoArquivo& p);
+    bool LePosicoes(TPlanilhaDoArquivo& p, TPosicoesDosBlocos& pos);
+    bool LeBlocosDoLaudo(TPlanilhaDoArquivo& p, const TPosicoesDosBlocos& pos);
+    bool LeLaudos(TPlanilhaDoArquivo& p, const TPosicoesDosBlocos& pos);
+    bool LePesquisa(TPlanilhaDoArquivo& p, const TPosicoesDosBlocos& pos);
+
     bool LeBlocoRico(TBlocoRico& bloco);
     bool GravaBlocoRico(const TBlocoRico& bloco);
     bool LeVariavel(TVariavelDoArquivo& v, int linhas);
@@ -134,5 +156,6 @@ protected:
 
     TBlocoDePagina FBlocoDePagina;
     bool FSenhaRecusada = false;
+    qint64 FDepoisDasNotas = 0; // where the sheet's records begin
     bool FProgressoAberto = false;
 };

@@ -113,14 +113,13 @@ bool TArquivoOrvan2::LePlanilhaAntiga(const QString& nomeDoArquivo, TPlanilhaAnt
     long double kr = 0, nr = 0;
     if (!LeAssinaturaAntiga(a) || a.isEmpty() || !LeBytes(campo.data(), 12) || !LeReal48(kr) || !LeReal48(nr))
         return fim(false);
-    const qint64 tamanho = TamanhoDoArquivo();
-    // The counts must fit the file: names, values and descriptions all lie inside it.
-    // Beyond the native file's limits no sheet of that generation existed.
-    if (!contagem(kr, 254, p.k) || !contagem(nr, 32767, p.n) ||
-        72 + 12 * qint64(p.k) + 6 * qint64(p.k + 1) * p.n + 66 * qint64(p.k + 1) > tamanho) {
+    // The counts size the grid before anything else is read: they must be counts that generation could write, and
+    // the names they announce must be in the file.
+    if (!contagem(kr, 254, p.k) || !contagem(nr, 32767, p.n) || 60 + 12 * qint64(p.k) > TamanhoDoArquivo()) {
         ReportaErro(erroEstrutura, 1);
         return fim(false);
     }
+    p.contagensLidas = true;
     const int colunas = p.k + 1;
     p.nomes << ConverteTextoAntigo(campo, 12);
     for (int j = 0; j < p.k; ++j) {
@@ -138,7 +137,9 @@ bool TArquivoOrvan2::LePlanilhaAntiga(const QString& nomeDoArquivo, TPlanilhaAnt
     }
     if (!Posiciona(72 + 12 * qint64(p.k))) return fim(false);
     p.valores.resize(size_t(colunas) * size_t(p.n));
-    for (auto& v : p.valores)
+    for (auto& v : p.valores) {
         if (!LeReal48(v)) return fim(false);
+        ++p.valoresLidos;
+    }
     return fim(true);
 }

@@ -6,14 +6,17 @@
 #include <QStringList>
 #include <vector>
 
-// What such a file holds, column 0 being the dependent variable.
+// What such a file holds, column 0 being the dependent variable. A read that failed part-way holds what came
+// before the failure: the lists are as long as what was read.
 struct TPlanilhaAntiga {
+    bool contagensLidas = false;      // k and n read and within range
     int k = 0;                        // independent variables
     int n = 0;                        // sample elements
     QStringList nomes;                // k + 1 names
     QStringList descricoes;           // k + 1 descriptions
     std::vector<int> casasDecimais;   // k + 1
     std::vector<long double> valores; // n rows of k + 1 values, row by row
+    size_t valoresLidos = 0;
     long double valor(int linha, int coluna) const { return valores[size_t(linha) * size_t(k + 1) + size_t(coluna)]; }
 };
 

@@ -43,12 +43,6 @@ QList<TOpcaoDoArquivo> paraArquivo(const tTabelaDeOpcoes& opcoes) {
 
 uint8_t byteDoModo(int modo) { return modo == 1 ? ModoFatoresNoArquivo : ModoInferencialNoArquivo; }
 
-bool paginaVazia(const std::array<int32_t, 6>& p) {
-    for (int32_t v : p)
-        if (v != 0) return false;
-    return true;
-}
-
 void carregaEditor(TEditorDoArquivo* editor, const TBlocoRico& bloco) {
     if (!editor) return;
     editor->Limpa();
@@ -179,154 +173,153 @@ bool TArquivoOrvan::GravaArquivo(const QString& nomeDoArquivo, TGridOrvanDados* 
 // ---------------------------------------------------------------------------------------------------------------
 // Native file: records to grid
 
-bool TArquivoOrvan::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* grade, int& laudoAtivo,
-                              TListaDeLaudos* laudos, QString& notas, TEditorDoArquivo* resumoTecnico,
-                              TEditorDoArquivo* rodape, TEditorDoArquivo* cabecalho, uint8_t* blocoDaPesquisa) {
-    laudoAtivo = 0;
-    if (!grade) return false;
+namespace {
+
+// Asks for the read password until the right one is given; false when the user gives up.
+bool pedeSenhaDeLeitura(const QString& senhaCorreta) {
     auto& s = ServicosDeArquivo();
-    DefineModalidadeDoPrograma(2);
-    if (blocoDaPesquisa) std::memset(blocoDaPesquisa, 0, TamanhoDoBlocoDaPesquisa);
-
-    auto confereSenha = [&](const QString& senhaCorreta) {
-        for (;;) {
-            QString senha;
-            const int r = s.pedeSenha ? s.pedeSenha(QStringLiteral("Informe senha para leitura do arquivo"),
-                                                    QStringLiteral("Senha para leitura"), senha)
-                                      : 2;
-            if (r != CodigoConfirmado) return false;
-            if (senha == senhaCorreta) return true;
-            const int resposta = s.perguntaSimNaoCancela
-                                     ? s.perguntaSimNaoCancela(QStringLiteral(
-                                           "A senha fornecida não está correta.\r\nDeseja tentar novamente ?"))
-                                     : 2;
-            if (resposta != CodigoSim) return false;
-        }
-    };
-
-    if (s.cursorOcupado) s.cursorOcupado(true);
-    TPlanilhaDoArquivo p;
-    const bool lido = LePlanilha(nomeDoArquivo, p, confereSenha);
-    if (FSenhaRecusada) {
-        grade->Reinicia();
-        if (s.cursorOcupado) s.cursorOcupado(false);
-        return false;
+    for (;;) {
+        QString senha;
+        const int r = s.pedeSenha ? s.pedeSenha(QStringLiteral("Informe senha para leitura do arquivo"),
+                                                QStringLiteral("Senha para leitura"), senha)
+                                  : 2;
+        if (r != CodigoConfirmado) return false;
+        if (senha == senhaCorreta) return true;
+        const int resposta = s.perguntaSimNaoCancela
+                                 ? s.perguntaSimNaoCancela(QStringLiteral(
+                                       "A senha fornecida não está correta.\r\nDeseja tentar novamente ?"))
+                                 : 2;
+        if (resposta != CodigoSim) return false;
     }
-    notas = p.notas;
-    if (p.linhasDeclaradas < 0) {
-        // Nothing of the sheet was read: the grid stays as it was.
-        if (s.cursorOcupado) s.cursorOcupado(false);
-        return false;
-    }
+}
 
-    grade->SenhaDeLeitura = p.senhaDeLeitura;
-    grade->SenhaDeAlteracao = p.senhaDeAlteracao;
+// Passwords, dimensions and rows of the sheet.
+void aplicaAmostragens(TGridOrvanDados& grade, const TPlanilhaDoArquivo& p) {
+    grade.SenhaDeLeitura = p.senhaDeLeitura;
+    grade.SenhaDeAlteracao = p.senhaDeAlteracao;
     if (p.formatoAtual)
-        grade->Editavel = p.senhaDeAlteracao.isEmpty();
+        grade.Editavel = p.senhaDeAlteracao.isEmpty();
     else
-        grade->Protegido = false;
+        grade.Protegido = false;
 
     const int linhas = p.linhasDeclaradas;
     const int colunas = p.colunasDeclaradas;
-    grade->DefineUltimaLinhaUsada(linhas);
-    grade->DefineRowCount(linhas < 39 ? 41 : linhas + 2);
-    grade->DefineUltimaColunaUsada(colunas);
-    grade->DefineColCount(colunas < 19 ? 21 : colunas + 2);
+    grade.DefineUltimaLinhaUsada(linhas);
+    grade.DefineRowCount(linhas < 39 ? 41 : linhas + 2);
+    grade.DefineUltimaColunaUsada(colunas);
+    grade.DefineColCount(colunas < 19 ? 21 : colunas + 2);
     // A height the file cannot mean (damage) falls back to the standard one.
     const int altura =
         p.alturaDaLinha > 0 && p.alturaDaLinha <= 1000 ? p.alturaDaLinha : TGridOrvanDados::AlturaPadraoDasLinhas;
-    grade->DefineDefaultRowHeight(altura);
-    grade->DefineAlturaLinha(0, TGridOrvanDados::AlturaDaLinhaDeTitulos);
+    grade.DefineDefaultRowHeight(altura);
+    grade.DefineAlturaLinha(0, TGridOrvanDados::AlturaDaLinhaDeTitulos);
 
+    auto& s = ServicosDeArquivo();
     for (size_t i = 0; i < p.linhas.size(); ++i) {
         const int r = int(i) + 1;
-        grade->DefineCelula(0, r, QString::number(p.linhas[i].numero));
-        TAmostragem* a = grade->ObjetoLinha(r);
+        grade.DefineCelula(0, r, QString::number(p.linhas[i].numero));
+        TAmostragem* a = grade.ObjetoLinha(r);
         if (!a) {
-            grade->AtribuiObjetoLinha(r, std::make_unique<TAmostragem>());
-            a = grade->ObjetoLinha(r);
+            grade.AtribuiObjetoLinha(r, std::make_unique<TAmostragem>());
+            a = grade.ObjetoLinha(r);
         }
         if (a) a->NaoUsada = p.linhas[i].naoUsada;
         if (s.processaMensagens) s.processaMensagens();
     }
+}
 
-    const int larguraMaxima = (s.larguraDaTela ? s.larguraDaTela() : 1920) - 200;
-    for (size_t i = 0; i < p.variaveis.size(); ++i) {
-        const TVariavelDoArquivo& f = p.variaveis[i];
-        const int c = int(i) + 1;
-        auto v = std::make_unique<TVariavel>();
-        v->Nome = LimpaNomeParaGravacao(TrocaCaracteresDeControle(f.Nome));
-        v->Descricao = semControles(f.Descricao, true);
-        v->Usada = f.Usada;
-        v->Dependente = f.Dependente;
-        v->FatorDeHomogeneizacao = f.FatorDeHomogeneizacao;
-        v->Comportamento = f.Comportamento;
-        v->Alinhamento = f.Alinhamento;
-        v->Tipo = f.Tipo;
-        grade->DefineLarguraColuna(c, std::clamp<int>(f.Largura, 0, std::max(larguraMaxima, 0)));
+// The variable of a block, its option table registered in the value-table store.
+std::unique_ptr<TVariavel> variavelDoBloco(const TVariavelDoArquivo& f) {
+    auto& s = ServicosDeArquivo();
+    auto v = std::make_unique<TVariavel>();
+    v->Nome = LimpaNomeParaGravacao(TrocaCaracteresDeControle(f.Nome));
+    v->Descricao = semControles(f.Descricao, true);
+    v->Usada = f.Usada;
+    v->Dependente = f.Dependente;
+    v->FatorDeHomogeneizacao = f.FatorDeHomogeneizacao;
+    v->Comportamento = f.Comportamento;
+    v->Alinhamento = f.Alinhamento;
+    v->Tipo = f.Tipo;
+    switch (f.Tipo) {
+    case tvNumerica:
+    case tvEquacao:
+        v->CasasDecimais = f.CasasDecimais;
+        v->PontosDeMilhar = f.PontosDeMilhar;
+        v->Equacao = f.Equacao;
+        v->EquacaoAuxiliar = f.EquacaoAuxiliar;
+        break;
+    case tvQualitativa:
+        v->NomeDaTabela = f.NomeDaTabela;
+        for (const auto& o : f.Opcoes) v->Opcoes.push_back({o.texto, o.valor});
+        if (s.gravaTabelaComNomeUnico) s.gravaTabelaComNomeUnico(v->NomeDaTabela, f.Opcoes, 1);
+        break;
+    case tvDicotomica:
+        v->NomeDaTabela = f.NomeDaTabela;
+        v->Opcoes = TextoParaTabelaDicotomica(f.TextoDicotomico);
+        if (s.gravaTabelaComNomeUnico) s.gravaTabelaComNomeUnico(v->NomeDaTabela, paraArquivo(v->Opcoes), 2);
+        break;
+    case tvData:
+        v->FormatoDaData = f.FormatoDaData;
+        v->DataDeReferencia = f.DataDeReferencia;
+        break;
+    default: break;
+    }
+    return v;
+}
+
+// The cells of a block as the grid shows them.
+void preencheCelulas(TGridOrvanDados& grade, int c, const TVariavelDoArquivo& f, const TVariavel& v, int linhas) {
+    for (int r = 1; r <= linhas; ++r) {
+        const size_t k = size_t(r - 1);
         switch (f.Tipo) {
         case tvNumerica:
-        case tvEquacao:
-            v->CasasDecimais = f.CasasDecimais;
-            v->PontosDeMilhar = f.PontosDeMilhar;
-            v->Equacao = f.Equacao;
-            v->EquacaoAuxiliar = f.EquacaoAuxiliar;
+            grade.DefineCelula(c, r, planilha::RealParaTexto(f.PontosDeMilhar != 0, f.CasasDecimais, f.Valores[k]));
             break;
-        case tvQualitativa: {
-            v->NomeDaTabela = f.NomeDaTabela;
-            for (const auto& o : f.Opcoes) v->Opcoes.push_back({o.texto, o.valor});
-            if (s.gravaTabelaComNomeUnico) s.gravaTabelaComNomeUnico(v->NomeDaTabela, f.Opcoes, 1);
-            break;
-        }
-        case tvDicotomica: {
-            v->NomeDaTabela = f.NomeDaTabela;
-            v->Opcoes = TextoParaTabelaDicotomica(f.TextoDicotomico);
-            if (s.gravaTabelaComNomeUnico) s.gravaTabelaComNomeUnico(v->NomeDaTabela, paraArquivo(v->Opcoes), 2);
-            break;
-        }
-        case tvData:
-            v->FormatoDaData = f.FormatoDaData;
-            v->DataDeReferencia = f.DataDeReferencia;
-            break;
-        default: break;
-        }
-        for (int r = 1; r <= linhas; ++r) {
-            const size_t k = size_t(r - 1);
-            switch (f.Tipo) {
-            case tvNumerica:
-                grade->DefineCelula(c, r,
-                                    planilha::RealParaTexto(f.PontosDeMilhar != 0, f.CasasDecimais, f.Valores[k]));
+        case tvQualitativa:
+            if (v.Opcoes.empty()) {
+                grade.DefineCelula(c, r, QString());
                 break;
-            case tvQualitativa:
-                if (v->Opcoes.empty()) {
-                    grade->DefineCelula(c, r, QString());
-                } else {
-                    for (const auto& o : v->Opcoes)
-                        if (std::fabs(o.Valor - f.Valores[k]) < 0.001L) {
-                            grade->DefineCelula(c, r, o.Texto);
-                            break;
-                        }
-                }
-                break;
-            case tvDicotomica:
-                grade->DefineCelula(c, r, f.Marcas[k] ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
-                break;
-            case tvEquacao: break;
-            case tvData: grade->DefineCelula(c, r, planilha::DataParaTexto(f.FormatoDaData, f.Datas[k])); break;
-            default: grade->DefineCelula(c, r, f.Textos.value(int(k))); break;
             }
+            // No option near the value leaves the cell as it was.
+            for (const auto& o : v.Opcoes)
+                if (std::fabs(o.Valor - f.Valores[k]) < 0.001L) {
+                    grade.DefineCelula(c, r, o.Texto);
+                    break;
+                }
+            break;
+        case tvDicotomica:
+            grade.DefineCelula(c, r, f.Marcas[k] ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+            break;
+        case tvEquacao: break;
+        case tvData: grade.DefineCelula(c, r, planilha::DataParaTexto(f.FormatoDaData, f.Datas[k])); break;
+        default: grade.DefineCelula(c, r, f.Textos.value(int(k))); break;
         }
-        if (v->Tipo > tvTexto) v->Tipo = tvTexto;
-        if (v->Tipo == tvTexto) v->Usada = v->Dependente = v->FatorDeHomogeneizacao = v->Comportamento = 0;
-        const quint8 alinhamento = v->Alinhamento;
-        const QString nome = v->Nome;
-        grade->AtribuiObjetoColuna(c, std::move(v));
-        grade->ConfiguraEditorDaColuna(c, *grade->VariavelDaColuna(c));
-        grade->AtribuiAlinhamentoColuna(c, alinhamento);
-        grade->DefineCelula(c, 0, nome);
     }
-    if (p.paradaNaColuna) grade->DefineUltimaColunaUsada(p.colunasCompletas);
+}
 
+void aplicaVariavel(TGridOrvanDados& grade, int c, const TVariavelDoArquivo& f, int linhas, int larguraMaxima) {
+    std::unique_ptr<TVariavel> v = variavelDoBloco(f);
+    grade.DefineLarguraColuna(c, std::clamp<int>(f.Largura, 0, std::max(larguraMaxima, 0)));
+    preencheCelulas(grade, c, f, *v, linhas);
+    if (v->Tipo > tvTexto) v->Tipo = tvTexto;
+    if (v->Tipo == tvTexto) v->Usada = v->Dependente = v->FatorDeHomogeneizacao = v->Comportamento = 0;
+    const quint8 alinhamento = v->Alinhamento;
+    const QString nome = v->Nome;
+    grade.AtribuiObjetoColuna(c, std::move(v));
+    grade.ConfiguraEditorDaColuna(c, *grade.VariavelDaColuna(c));
+    grade.AtribuiAlinhamentoColuna(c, alinhamento);
+    grade.DefineCelula(c, 0, nome);
+}
+
+void aplicaVariaveis(TGridOrvanDados& grade, const TPlanilhaDoArquivo& p) {
+    auto& s = ServicosDeArquivo();
+    const int larguraMaxima = (s.larguraDaTela ? s.larguraDaTela() : 1920) - 200;
+    for (size_t i = 0; i < p.variaveis.size(); ++i)
+        aplicaVariavel(grade, int(i) + 1, p.variaveis[i], p.linhasDeclaradas, larguraMaxima);
+}
+
+// The property under appraisal, the summary excerpt and the statistical mode.
+void aplicaAvaliandoEModo(const TPlanilhaDoArquivo& p, TEditorDoArquivo* resumoTecnico) {
     if (p.avaliandoLido) {
         CaracteristicasDoAvaliando = p.listaDoAvaliando;
         DescricaoDoAvaliando = p.descritor;
@@ -338,34 +331,80 @@ bool TArquivoOrvan::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* gra
         else if (p.modo == ModoInferencialNoArquivo)
             DefineModalidadeDoPrograma(0);
     }
-    if (p.temResumo && resumoTecnico) {
-        carregaEditor(resumoTecnico, p.resumo);
-        // What was saved with the summary comes back with it.
-        if (!paginaVazia(p.resumo.pagina.valores)) resumoTecnico->DefinePagina(p.resumo.pagina.valores);
-    }
+}
+
+// Summary, footer and header of the report configuration. Only the footer takes its block's page values: the
+// summary keeps the settings of the configuration, the header has none of its own.
+void aplicaBlocosDoLaudo(const TPlanilhaDoArquivo& p, TEditorDoArquivo* resumoTecnico, TEditorDoArquivo* rodape,
+                         TEditorDoArquivo* cabecalho) {
+    if (p.temResumo && resumoTecnico) carregaEditor(resumoTecnico, p.resumo);
     if (p.temRodape && rodape) {
         carregaEditor(rodape, p.rodape);
-        // The footer block is written without page values: zeros would only wipe the editor's settings.
-        if (!paginaVazia(p.rodape.pagina.valores)) rodape->DefinePagina(p.rodape.pagina.valores);
+        rodape->DefinePagina(p.rodape.pagina.valores);
     }
     if (p.temCabecalho && cabecalho) carregaEditor(cabecalho, p.cabecalho);
-    if (laudos && s.criaLaudo) {
-        for (const auto& l : p.laudos) {
-            TLaudoDoArquivo* janela = s.criaLaudo(l.nome);
-            if (!janela) continue;
-            janela->DefineNome(l.nome);
-            laudos->append({l.nome, janela});
-            carregaEditor(janela->Editor(), l.bloco);
-            janela->LigaEventosDasImagens();
-            janela->DefineSinais(l.bloco.pagina.atualizado, l.bloco.pagina.travado);
-            if (TEditorDoArquivo* e = janela->Editor()) e->DefinePagina(l.bloco.pagina.valores);
-        }
+}
+
+// A report window per stored report, added to the main window's list.
+void aplicaLaudos(const TPlanilhaDoArquivo& p, TListaDeLaudos* laudos) {
+    auto& s = ServicosDeArquivo();
+    if (!laudos || !s.criaLaudo) return;
+    for (const auto& l : p.laudos) {
+        TLaudoDoArquivo* janela = s.criaLaudo(l.nome);
+        if (!janela) continue;
+        janela->DefineNome(l.nome);
+        laudos->append({l.nome, janela});
+        carregaEditor(janela->Editor(), l.bloco);
+        janela->LigaEventosDasImagens();
+        janela->DefineSinais(l.bloco.pagina.atualizado, l.bloco.pagina.travado);
+        if (TEditorDoArquivo* e = janela->Editor()) e->DefinePagina(l.bloco.pagina.valores);
     }
+}
+
+// A column the reading stopped in leaves the sheet: what is left is what was read whole, and the sheet differs
+// from its file.
+void encerraColunas(TGridOrvanDados& grade, const TPlanilhaDoArquivo& p) {
+    if (p.paradaNaColuna) {
+        grade.SuspendeDesfazer();
+        grade.ExcluiVariavel(p.colunasCompletas + 1);
+        grade.RetomaDesfazer();
+        grade.DefineUltimaColunaUsada(p.colunasCompletas);
+    }
+    grade.SinalizaModificacao(p.paradaNaColuna ? 1 : 0);
+}
+
+} // namespace
+
+bool TArquivoOrvan::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* grade, int& laudoAtivo,
+                              TListaDeLaudos* laudos, QString& notas, TEditorDoArquivo* resumoTecnico,
+                              TEditorDoArquivo* rodape, TEditorDoArquivo* cabecalho, uint8_t* blocoDaPesquisa) {
+    laudoAtivo = 0;
+    if (!grade) return false;
+    auto& s = ServicosDeArquivo();
+    DefineModalidadeDoPrograma(2);
+    if (blocoDaPesquisa) std::memset(blocoDaPesquisa, 0, TamanhoDoBlocoDaPesquisa);
+
+    if (s.cursorOcupado) s.cursorOcupado(true);
+    TPlanilhaDoArquivo p;
+    const bool lido = LePlanilha(nomeDoArquivo, p, pedeSenhaDeLeitura);
+    if (FSenhaRecusada) grade->Reinicia();
+    notas = p.notas;
+    if (FSenhaRecusada || p.linhasDeclaradas < 0) {
+        // Nothing of the sheet was read: the grid stays as it was (or empty, after a refused password).
+        if (s.cursorOcupado) s.cursorOcupado(false);
+        return false;
+    }
+
+    aplicaAmostragens(*grade, p);
+    aplicaVariaveis(*grade, p);
+    aplicaAvaliandoEModo(p, resumoTecnico);
+    aplicaBlocosDoLaudo(p, resumoTecnico, rodape, cabecalho);
+    aplicaLaudos(p, laudos);
     if (p.temPesquisa && blocoDaPesquisa)
         std::memcpy(blocoDaPesquisa, p.pesquisa.constData(), TamanhoDoBlocoDaPesquisa);
     if (lido) laudoAtivo = p.formatoAtual ? p.laudoAtivo : 0;
 
-    grade->SinalizaModificacao(p.paradaNaColuna ? 1 : 0);
+    encerraColunas(*grade, p);
     if (s.cursorOcupado) s.cursorOcupado(false);
     grade->RecalculaEquacoes();
     grade->RecalculaEquacoes();
@@ -375,21 +414,20 @@ bool TArquivoOrvan::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* gra
 // ---------------------------------------------------------------------------------------------------------------
 // Older record file
 
-bool TArquivoOrvan2::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* grade, int&, TListaDeLaudos*, QString&,
-                               TEditorDoArquivo*, TEditorDoArquivo*, TEditorDoArquivo*, uint8_t*) {
-    if (!grade) return false;
-    TPlanilhaAntiga p;
-    if (!LePlanilhaAntiga(nomeDoArquivo, p)) return false;
-    const int colunas = p.k + 1;
-    grade->DefineUltimaLinhaUsada(p.n);
-    grade->DefineRowCount(p.n > 38 ? p.n + 2 : 41);
-    grade->DefineUltimaColunaUsada(colunas);
-    grade->DefineColCount(p.k > 18 ? p.k + 2 : 21);
-    grade->DefineDefaultRowHeight(TGridOrvanDados::AlturaPadraoDasLinhas);
-    grade->DefineAlturaLinha(0, TGridOrvanDados::AlturaDaLinhaDeTitulos);
-    grade->DefineDefaultColWidth(TGridOrvanDados::LarguraPadraoDasColunas);
-    for (int r = 1; r <= p.n; ++r) grade->DefineCelula(0, r, QString::number(r));
-    for (int c = 1; c <= colunas; ++c) {
+namespace {
+
+// Grid dimensions and one numeric variable per name read. The dependent's editor shows no thousands points,
+// although its variable asks for them: the values come in as that editor writes them.
+void aplicaColunasAntigas(TGridOrvanDados& grade, const TPlanilhaAntiga& p) {
+    grade.DefineUltimaLinhaUsada(p.n);
+    grade.DefineRowCount(p.n > 38 ? p.n + 2 : 41);
+    grade.DefineUltimaColunaUsada(p.k + 1);
+    grade.DefineColCount(p.k > 18 ? p.k + 2 : 21);
+    grade.DefineDefaultRowHeight(TGridOrvanDados::AlturaPadraoDasLinhas);
+    grade.DefineAlturaLinha(0, TGridOrvanDados::AlturaDaLinhaDeTitulos);
+    grade.DefineDefaultColWidth(TGridOrvanDados::LarguraPadraoDasColunas);
+    for (int r = 1; r <= p.n; ++r) grade.DefineCelula(0, r, QString::number(r));
+    for (int c = 1; c <= int(p.nomes.size()); ++c) {
         auto v = std::make_unique<TVariavel>();
         v->Nome = p.nomes[c - 1];
         v->Usada = 1;
@@ -398,17 +436,51 @@ bool TArquivoOrvan2::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* gr
         v->Alinhamento = 1;
         v->Tipo = tvNumerica;
         v->PontosDeMilhar = c == 1 ? 1 : 0;
+        grade.AtribuiObjetoColuna(c, std::move(v));
+        const TVariavel& vr = *grade.VariavelDaColuna(c);
+        grade.ConfiguraEditorDaColuna(c, vr);
+        if (tEditorCelula* e = grade.EditorColuna(c)) e->PontosDeMilhar = false;
+        grade.AtribuiAlinhamentoColuna(c, 1);
+        grade.DefineCelula(c, 0, vr.Nome);
+    }
+}
+
+void aplicaDescricoesAntigas(TGridOrvanDados& grade, const TPlanilhaAntiga& p) {
+    for (int c = 1; c <= int(p.descricoes.size()) && c <= int(p.nomes.size()); ++c) {
+        TVariavel* v = grade.VariavelDaColuna(c);
+        if (!v) continue;
         v->Descricao = p.descricoes[c - 1];
         v->CasasDecimais = quint8(p.casasDecimais[size_t(c - 1)]);
-        grade->AtribuiObjetoColuna(c, std::move(v));
-        const TVariavel& vr = *grade->VariavelDaColuna(c);
-        grade->ConfiguraEditorDaColuna(c, vr);
-        grade->AtribuiAlinhamentoColuna(c, 1);
-        grade->DefineCelula(c, 0, vr.Nome);
-        for (int r = 1; r <= p.n; ++r)
-            grade->DefineCelula(
-                c, r, planilha::RealParaTexto(vr.PontosDeMilhar != 0, vr.CasasDecimais, p.valor(r - 1, c - 1)));
+        if (tEditorCelula* e = grade.EditorColuna(c)) e->CasasDecimais = v->CasasDecimais;
     }
+}
+
+// The values read, row by row, written as each column's editor writes them.
+void aplicaValoresAntigos(TGridOrvanDados& grade, const TPlanilhaAntiga& p) {
+    const int colunas = p.k + 1;
+    for (size_t i = 0; i < p.valoresLidos; ++i) {
+        const int r = int(i / size_t(colunas)) + 1;
+        const int c = int(i % size_t(colunas)) + 1;
+        const tEditorCelula* e = grade.EditorColuna(c);
+        const bool milhar = e ? e->PontosDeMilhar : false;
+        const int casas = e ? e->CasasDecimais : 0;
+        grade.DefineCelula(c, r, planilha::RealParaTexto(milhar, casas, p.valores[i]));
+    }
+}
+
+} // namespace
+
+bool TArquivoOrvan2::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* grade, int&, TListaDeLaudos*, QString&,
+                               TEditorDoArquivo*, TEditorDoArquivo*, TEditorDoArquivo*, uint8_t*) {
+    if (!grade) return false;
+    TPlanilhaAntiga p;
+    const bool lido = LePlanilhaAntiga(nomeDoArquivo, p);
+    // A read that failed part-way keeps the columns and rows it had set up.
+    if (!p.contagensLidas) return false;
+    aplicaColunasAntigas(*grade, p);
+    aplicaDescricoesAntigas(*grade, p);
+    aplicaValoresAntigos(*grade, p);
+    if (!lido) return false;
     if (QFileInfo(nomeDoArquivo).suffix().toUpper() == QLatin1String("DCR")) grade->CriaColunaValorHomogeneizado();
     grade->AjustaLarguraColunas();
     grade->RenumeraAmostragens();

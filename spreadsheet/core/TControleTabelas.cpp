@@ -63,21 +63,40 @@ void TControleTabelas::garanteArquivo() {
     if (f.open(QIODevice::WriteOnly)) f.close();
 }
 
-QStringList TControleTabelas::leLinhas(bool* lido) {
-    if (lido) *lido = false;
-    QFile f(ArquivoDasTabelas);
-    if (!f.open(QIODevice::ReadOnly)) return {};
+QStringList LeLinhasDasTabelas(QIODevice& arquivo, bool& completo) {
+    completo = false;
     // Lines are read whole, whatever their length.
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) return {};
-    f.close();
-    if (lido) *lido = true;
+    QByteArray bytes;
+    char bloco[16384];
+    for (;;) {
+        const qint64 n = arquivo.read(bloco, qint64(sizeof bloco));
+        if (n < 0) {
+            // A read error ends the read: the lines before it stay, a line it cut short does not.
+            bytes.truncate(bytes.lastIndexOf('\n') + 1);
+            break;
+        }
+        if (n == 0) {
+            completo = true;
+            break;
+        }
+        bytes.append(bloco, n);
+    }
     QString texto = planilha::DeWindows1252(bytes);
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList linhas = texto.split(QLatin1Char('\n'));
     if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
     for (QString& l : linhas)
         if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+    return linhas;
+}
+
+QStringList TControleTabelas::leLinhas(bool* lido) {
+    if (lido) *lido = false;
+    QFile f(ArquivoDasTabelas);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    bool completo = false;
+    QStringList linhas = LeLinhasDasTabelas(f, completo);
+    if (lido) *lido = completo;
     return linhas;
 }
 

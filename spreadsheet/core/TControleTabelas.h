@@ -8,6 +8,7 @@
 #include <QtGlobal>
 #include <functional>
 
+class QIODevice;
 class QStandardItemModel;
 
 // The cells a table is loaded into and saved from: column 0 the option, column 1 its value, rows 1.. the
@@ -69,6 +70,10 @@ private:
 };
 
 bool TabelasIguais(const tTabelaDeOpcoes& a, const tTabelaDeOpcoes& b);
+
+// The lines of the table file, without their line ends. `completo` is false when a read error ended the reading;
+// the lines read before it are returned.
+QStringList LeLinhasDasTabelas(QIODevice& arquivo, bool& completo);
 
 class TObject;
 // A text list whose items may carry an object, as option lists carry each option's value (TObjetoValor).

@@ -1,3 +1,4 @@
+#include "regression/core/BlocoDaPesquisa.h"
 #include "regression/core/Distribuicoes.h"
 #include "regression/core/Qv_Significancias.h"
 #include "regression/core/Transformacoes.h"
@@ -822,3 +823,63 @@ TEST_F(SistemaTeste, ReferenciasCirculares) {
 }
 
 } // namespace
+
+// A dependent zero in every row in use builds no model; in the descriptive mode, where the search's one model is
+// the dependent's, the search bound to the system is left without models.
+TEST_F(SistemaTeste, DependenteNuloEsvaziaAPesquisaDescritiva) {
+    for (const int modo : {0, 1}) {
+        criterios::DefineLeitorDaModalidade([modo] { return modo; });
+        GradeMemoria g;
+        g.defineColunas({"valor", "x"}, {{0, 0, 0, 0}, {1, 2, 3, 4}});
+        g.variaveis[0].dependente = true;
+        tBlocoDaPesquisa pesquisa;
+        pesquisa.NumeroDeModelos = 5;
+        TSistema s(&g);
+        s.Pesquisa = &pesquisa;
+        ASSERT_TRUE(s.LeDadosDaPlanilha());
+        if (modo == 1)
+            modelo(s, {{1, 1}});
+        else
+            modelo(s, {{1, 1}, {2, 1}});
+        EXPECT_FALSE(s.MontaEquacoesNormais(false)) << modo;
+        EXPECT_EQ(pesquisa.NumeroDeModelos, modo == 1 ? 0 : 5) << modo;
+        EXPECT_EQ(ErroMatematico, 0) << modo;
+    }
+}
+
+// A stored model of the search taken column by column over the sheet's used columns.
+TEST_F(SistemaTeste, CarregaModeloNoSistemaPorColunaUsada) {
+    RegistroDeModelo r;
+    for (int c = 1; c <= MaximoDeColunas; ++c) r.Codigos[size_t(c - 1)] = uint8_t(c % 15);
+    for (int d = 1; d <= MaximoDeCoeficientes; ++d) r.Coeficientes[size_t(d - 1)] = d + 0.5L;
+
+    GradeMemoria g;
+    g.defineColunas({"a", "b", "c"}, {{1}, {2}, {3}});
+    TSistema s(&g);
+    tModeloSistema m;
+    // Left over from a wider sheet: must not run past the three columns.
+    for (int j = 1; j <= 6; ++j) m.Colunas[j] = uint16_t(j), m.Transformacoes[j] = 9;
+    CarregaModeloNoSistema(r, m, s);
+    ASSERT_EQ(m.Coeficientes.Tamanho, 3);
+    for (int c = 1; c <= 3; ++c) {
+        EXPECT_EQ(m.Colunas[c], c);
+        EXPECT_EQ(m.Transformacoes[c], c);
+        EXPECT_EQ(m.Coeficientes[c], c + 0.5L);
+    }
+    EXPECT_EQ(m.Colunas[4], 0);
+    EXPECT_EQ(m.Transformacoes[4], 0);
+
+    // Two hundred columns: the record has no coefficient slot for the last one.
+    QStringList nomes;
+    std::vector<std::vector<long double>> colunas;
+    for (int c = 1; c <= MaximoDeColunas; ++c) nomes << QString::number(c), colunas.push_back({1});
+    GradeMemoria larga;
+    larga.defineColunas(nomes, colunas);
+    TSistema sl(&larga);
+    CarregaModeloNoSistema(r, m, sl);
+    ASSERT_EQ(m.Coeficientes.Tamanho, MaximoDeColunas);
+    EXPECT_EQ(m.Colunas[MaximoDeColunas], MaximoDeColunas);
+    EXPECT_EQ(m.Transformacoes[MaximoDeColunas], MaximoDeColunas % 15);
+    EXPECT_EQ(m.Coeficientes[MaximoDeCoeficientes], MaximoDeCoeficientes + 0.5L);
+    EXPECT_EQ(m.Coeficientes[MaximoDeColunas], 0.0L);
+}

@@ -296,23 +296,30 @@ TEST_F(Criterios, DescricaoLocalizadaIgnorandoSoACaixaSemAcento) {
 
 TEST_F(Criterios, TextoDoCriterioDeSaneamento) {
     struct Caso {
+        int modalidade;
         int metodo;
         double dp, media, arley;
         const char* texto;
-    } casos[] = {{0, 2, 0, 0, "±2,00× desvio padrão"},
-                 {1, 0, 30, 0, "±30,00% da média"},
-                 {2, 0, 0, 0, "± Valor Cahuvenet × desvio padrão"},
-                 {3, 0, 0, 5, "Arley,significancia 5%"},
-                 {3, 0, 0, 0.1, "Arley,significancia 0%"},
-                 {7, 0, 0, 0, ""}};
+    } casos[] = {{1, 0, 2, 0, 0, "±2,00× desvio padrão"},
+                 {1, 1, 0, 30, 0, "±30,00% da média"},
+                 {1, 2, 0, 0, 0, "± Valor Cahuvenet × desvio padrão"},
+                 {1, 3, 0, 0, 5, "Arley,significancia 5%"},
+                 {1, 3, 0, 0, 0.1, "Arley,significancia 0%"},
+                 {1, 7, 0, 0, 0, ""},
+                 // The inferential mode counts with the standard deviation whatever the table stores: so does
+                 // the text.
+                 {0, 1, 2.5, 30, 0, "±2,50× desvio padrão"},
+                 {0, 3, 2, 0, 5, "±2,00× desvio padrão"},
+                 {0, 7, 2, 0, 0, "±2,00× desvio padrão"}};
     for (const Caso& c : casos) {
+        modo = c.modalidade;
         CriteriosAtivos.critSan = int16_t(c.metodo);
         CriteriosAtivos.parmSanDPadrao = c.dp;
         CriteriosAtivos.parmSanMedia = c.media;
         CriteriosAtivos.parmSanArley = c.arley;
         QString texto = QStringLiteral("antes");
         TextoDoCriterioDeSaneamento(texto);
-        EXPECT_EQ(texto, QString::fromUtf8(c.texto)) << c.metodo;
+        EXPECT_EQ(texto, QString::fromUtf8(c.texto)) << c.modalidade << " " << c.metodo;
     }
 }
 

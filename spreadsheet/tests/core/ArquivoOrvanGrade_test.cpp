@@ -191,6 +191,8 @@ TEST_F(ArquivoNaGrade, PlanilhaCompletaSobreviveGravarLerGravar) {
     programa.defineModo(1);
     programa.senhasDadas = {QStringLiteral("sésamo")};
     Lida l;
+    // The summary's page settings are the report configuration's own: the file does not set them.
+    l.resumo.pagina = f.resumo.pagina;
     ASSERT_TRUE(l.le(nome("a.Qv3"))) << programa.mensagens.join("|").toStdString();
     ASSERT_TRUE(l.grava(nome("b.Qv3")));
     EXPECT_TRUE(leTudo(nome("a.Qv3")) == leTudo(nome("b.Qv3")));
@@ -337,22 +339,58 @@ TEST_F(ArquivoNaGrade, SenhaDeLeitura) {
 TEST_F(ArquivoNaGrade, ArquivoCortadoDentroDeUmaColuna) {
     Folha f;
     f.grade.SenhaDeLeitura.clear();
-    ASSERT_TRUE(f.grava(nome("c.Qv3"), 0, false));
-    QByteArray bytes = leTudo(nome("c.Qv3"));
-    // Cut inside the third variable block: the two before it stay, the grid is marked modified.
-    const qsizetype pos = bytes.indexOf("Vista");
-    ASSERT_GT(pos, 0);
-    grava(nome("c.Qv3"), bytes.left(pos + 10));
+    f.grade.SenhaDeAlteracao.clear();
+    ASSERT_TRUE(f.grava(nome("inteiro.Qv3"), 0, false));
+    const QByteArray bytes = leTudo(nome("inteiro.Qv3"));
+    // The name opens the column: a cut inside it is a cut inside the column, as is one further into the block.
+    const qsizetype area = bytes.indexOf("\x04\xC1rea") + 1, vista = bytes.indexOf("Vista");
+    ASSERT_GT(area, 0);
+    ASSERT_GT(vista, 0);
+    struct Caso {
+        qsizetype corte;
+        int completas;
+    } casos[] = {{area + 2, 0}, {vista + 2, 2}, {vista + 10, 2}};
+    for (const Caso& c : casos) {
+        grava(nome("c.Qv3"), bytes.left(c.corte));
+        programa.mensagens.clear();
+        Lida l;
+        // The report configuration's texts are not the file's to touch when the reading ends before them.
+        l.rodape.documento = l.cabecalho.documento = l.resumo.documento = "antes";
+        l.rodape.pagina = {7, 7, 7, 7, 7, 7};
+        EXPECT_FALSE(l.le(nome("c.Qv3"))) << c.corte;
+        EXPECT_EQ(l.resumo.documento, "antes");
+        EXPECT_EQ(l.rodape.documento, "antes");
+        EXPECT_EQ(l.cabecalho.documento, "antes");
+        EXPECT_EQ(l.rodape.pagina, (std::array<int32_t, 6>{7, 7, 7, 7, 7, 7}));
+        EXPECT_EQ(l.grade.UltimaColunaUsada(), c.completas) << c.corte;
+        EXPECT_EQ(l.grade.VariavelDaColuna(c.completas + 1), nullptr) << c.corte;
+        // The column the reading stopped in left the sheet.
+        EXPECT_EQ(l.grade.ColCount(), 20) << c.corte;
+        EXPECT_EQ(l.grade.Modificada, 1) << c.corte;
+        if (c.completas == 2) {
+            EXPECT_EQ(l.grade.Celula(2, 1), QStringLiteral("Médio"));
+        }
+        ASSERT_EQ(programa.mensagens.size(), 2) << c.corte;
+        EXPECT_TRUE(programa.mensagens[0].endsWith(QStringLiteral("Erro durante leitura do arquivo.")));
+        EXPECT_EQ(programa.mensagens[1], QStringLiteral("Não foi possivel ler o arquivo") + QString(53, ' ') +
+                                             QStringLiteral("\r\n\r\nc.Qv3"));
+    }
+}
+
+// The footer takes the page values of its block (zeros, as they are written); the summary keeps those of the
+// report configuration whatever its block holds.
+TEST_F(ArquivoNaGrade, PaginaDoRodapeAplicadaEDoResumoNao) {
+    Folha f;
+    f.grade.SenhaDeLeitura.clear();
+    ASSERT_TRUE(f.grava(nome("p.Qv3")));
     Lida l;
-    EXPECT_FALSE(l.le(nome("c.Qv3")));
-    EXPECT_EQ(l.grade.UltimaColunaUsada(), 2);
-    EXPECT_EQ(l.grade.VariavelDaColuna(3), nullptr);
-    EXPECT_EQ(l.grade.Celula(2, 1), QStringLiteral("Médio"));
-    EXPECT_EQ(l.grade.Modificada, 1);
-    ASSERT_EQ(programa.mensagens.size(), 2);
-    EXPECT_TRUE(programa.mensagens[0].endsWith(QStringLiteral("Erro durante leitura do arquivo.")));
-    EXPECT_EQ(programa.mensagens[1],
-              QStringLiteral("Não foi possivel ler o arquivo") + QString(53, ' ') + QStringLiteral("\r\n\r\nc.Qv3"));
+    l.resumo.pagina = {9, 9, 9, 9, 9, 9};
+    l.rodape.pagina = {7, 7, 7, 7, 7, 7};
+    ASSERT_TRUE(l.le(nome("p.Qv3")));
+    EXPECT_EQ(l.resumo.documento, f.resumo.documento);
+    EXPECT_EQ(l.resumo.pagina, (std::array<int32_t, 6>{9, 9, 9, 9, 9, 9}));
+    EXPECT_EQ(l.rodape.documento, f.rodape.documento);
+    EXPECT_EQ(l.rodape.pagina, (std::array<int32_t, 6>{}));
 }
 
 TEST_F(ArquivoNaGrade, FormatoDesconhecidoEArquivosAntigos) {
@@ -387,7 +425,10 @@ TEST_F(ArquivoNaGrade, FormatoDesconhecidoEArquivosAntigos) {
     EXPECT_EQ(inf.grade.ColCount(), 21);
     EXPECT_EQ(inf.grade.Celula(0, 0 + 1), QStringLiteral("1"));
     EXPECT_EQ(inf.grade.Celula(1, 0), QStringLiteral("Preço"));
-    EXPECT_EQ(inf.grade.Celula(1, 2), QStringLiteral("2.000,50"));
+    // The dependent's variable asks for thousands points, its editor writes the values without them.
+    EXPECT_EQ(inf.grade.Celula(1, 2), QStringLiteral("2000,50"));
+    EXPECT_EQ(inf.grade.VariavelDaColuna(1)->PontosDeMilhar, 1);
+    EXPECT_FALSE(inf.grade.EditorColuna(1)->PontosDeMilhar);
     EXPECT_EQ(inf.grade.Celula(2, 2), QStringLiteral("2001,5"));
     EXPECT_EQ(inf.grade.VariavelDaColuna(1)->Dependente, 1);
     EXPECT_EQ(inf.grade.VariavelDaColuna(2)->FatorDeHomogeneizacao, 1);
@@ -398,6 +439,45 @@ TEST_F(ArquivoNaGrade, FormatoDesconhecidoEArquivosAntigos) {
     ASSERT_TRUE(dcr.le(nome("AMOSTRA.DCR")));
     EXPECT_EQ(programa.modo(), 1);
     EXPECT_TRUE(dcr.grade.ExisteColunaValorHomogeneizado());
+}
+
+// A read of an older file that fails part-way keeps what it had set up: the grid's size, and a variable for each
+// name read; the values, read after the descriptions at the end of the file, are missing.
+TEST_F(ArquivoNaGrade, ArquivoAntigoCortadoGuardaOQueFoiMontado) {
+    auto r48 = [](long double v) {
+        uint8_t b[6];
+        ExtendedParaReal48(v, b);
+        return QByteArray(reinterpret_cast<char*>(b), 6);
+    };
+    QByteArray f = QByteArray(18, '\0') + AssinaturaDoArquivoAntigo() + QByteArray("Pre\x87o       ") + r48(2) + r48(3);
+    f += QByteArray("X1          X2          ") + QByteArray(12, ' ');
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 0; j <= 2; ++j) f += r48(1000 * i + j);
+    const qsizetype descricoes = f.size();
+    for (int j = 0; j <= 2; ++j) f += QByteArray(60, 'd') + r48(1);
+
+    const QStringList nomes = {QStringLiteral("Preço"), "X1", "X2"};
+    // Cut in the unused field after the names, inside the descriptions, and by its last byte.
+    for (const qsizetype corte : {qsizetype(84 + 6), descricoes + 30, f.size() - 1}) {
+        grava(nome("CORTE.DCR"), f.left(corte));
+        programa.mensagens.clear();
+        Lida l;
+        EXPECT_FALSE(l.le(nome("CORTE.DCR"))) << corte;
+        EXPECT_EQ(l.grade.UltimaLinhaUsada(), 3) << corte;
+        EXPECT_EQ(l.grade.UltimaColunaUsada(), 3) << corte;
+        EXPECT_EQ(l.grade.RowCount(), 41) << corte;
+        for (int col = 1; col <= 3; ++col) {
+            const TVariavel* v = l.grade.VariavelDaColuna(col);
+            ASSERT_NE(v, nullptr) << corte;
+            EXPECT_EQ(v->Nome, nomes[col - 1]);
+            EXPECT_EQ(l.grade.Celula(col, 0), nomes[col - 1]);
+            EXPECT_EQ(l.grade.Celula(col, 1), QString()) << corte;
+        }
+        EXPECT_EQ(l.grade.Celula(0, 3), QStringLiteral("3"));
+        EXPECT_FALSE(l.grade.ExisteColunaValorHomogeneizado());
+        EXPECT_EQ(programa.mensagens, QStringList{QStringLiteral("Não foi possivel ler o arquivo") + QString(53, ' ') +
+                                                  "\r\n\r\nCORTE.DCR"});
+    }
 }
 
 TEST_F(ArquivoNaGrade, LimitesRecusadosComMensagemSemTocarNoArquivo) {

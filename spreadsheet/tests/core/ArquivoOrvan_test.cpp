@@ -437,10 +437,15 @@ TEST_F(ArquivoOrvan, ArquivoQueNaoEhNativoOuNaoExiste) {
     ASSERT_EQ(mensagens.informacoes.size(), 1);
     EXPECT_EQ(mensagens.informacoes[0], QStringLiteral("O arquivo ") + nome("x.Qv3") +
                                             QStringLiteral(" não está no formato\r\n dos arquivos lidos pelo ORVAN."));
+    // A missing file is judged by its format first, with the same two messages.
     mensagens.limpa();
     EXPECT_FALSE(a.LePlanilha(nome("falta.Qv3"), p));
+    EXPECT_EQ(a.ErroES(), erroFormatoArquivo);
+    EXPECT_EQ(mensagens.erros, QStringList{QStringLiteral("Erro durante processamento do arquivo : \r\n\r\n") +
+                                           nome("falta.Qv3") + QStringLiteral("\r\n\r\n")});
     EXPECT_EQ(mensagens.informacoes,
-              QStringList{QStringLiteral("Não foi possível abrir o arquivo ") + nome("falta.Qv3") + "."});
+              QStringList{QStringLiteral("O arquivo ") + nome("falta.Qv3") +
+                          QStringLiteral(" não está no formato\r\n dos arquivos lidos pelo ORVAN.")});
 }
 
 // Every cut of a valid file: no crash; an error (one message) while the sheet's records are incomplete, and

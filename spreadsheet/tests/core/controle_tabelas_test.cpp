@@ -4,6 +4,7 @@
 
 #include "ImprimeQt.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -237,4 +238,42 @@ TEST_F(Tabelas, ArquivoIlegivelNaoEhReescrito) {
     EXPECT_FALSE(t.AdicionaTabela("B", {{"b", 1}}, 1));
     QFile::setPermissions(arquivo(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(bytes(), antes);
+}
+
+namespace {
+// A file whose reading fails after its first bytes.
+class ArquivoQueFalha : public QBuffer {
+public:
+    ArquivoQueFalha(const QByteArray& dados, qint64 legiveis) : legiveis(legiveis) {
+        setData(dados);
+        open(QIODevice::ReadOnly);
+    }
+
+protected:
+    qint64 readData(char* destino, qint64 maximo) override {
+        if (pos() >= legiveis) return -1;
+        return QBuffer::readData(destino, std::min(maximo, legiveis - pos()));
+    }
+
+private:
+    qint64 legiveis;
+};
+} // namespace
+
+TEST(LeLinhasDasTabelas, ErroDeLeituraGuardaAsLinhasLidas) {
+    const QByteArray dados =
+        planilha::ParaWindows1252(QStringLiteral("±A²Q\r\num²1\r\n\r\n±B²D\r\nsim\r\nnão\r\n\r\n"));
+    bool completo = false;
+    ArquivoQueFalha inteiro(dados, dados.size() + 1);
+    EXPECT_EQ(LeLinhasDasTabelas(inteiro, completo),
+              (QStringList{QStringLiteral("±A²Q"), QStringLiteral("um²1"), "", QStringLiteral("±B²D"), "sim",
+                           QStringLiteral("não"), ""}));
+    EXPECT_TRUE(completo);
+    // Cut inside the second table's header: the first table stays whole, the cut line is dropped.
+    ArquivoQueFalha cortado(dados, 17);
+    EXPECT_EQ(LeLinhasDasTabelas(cortado, completo), (QStringList{QStringLiteral("±A²Q"), QStringLiteral("um²1"), ""}));
+    EXPECT_FALSE(completo);
+    ArquivoQueFalha nada(dados, 0);
+    EXPECT_TRUE(LeLinhasDasTabelas(nada, completo).isEmpty());
+    EXPECT_FALSE(completo);
 }
