@@ -104,6 +104,8 @@ public:
     int NumeroDeEntradas() const { return int(nomes_.size()); }
     const QStringList& NomesDasEntradas() const { return nomes_; }
     bool EntradaComprimida(int Indice) const;
+    // Absolute offset of the entry in the package.
+    int64_t DeslocamentoDaEntrada(int Indice) const { return deslocamentos_.value(Indice, -1); }
     int32_t UltimoErro() const { return erro_; }
     // The last I/O result, or 1000 while the stop flag is set.
     int ResultadoES() const { return Parar ? epInterrompido : resultadoES_; }
