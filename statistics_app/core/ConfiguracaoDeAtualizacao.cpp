@@ -35,6 +35,18 @@ constexpr int64_t TamanhoMaximoDaLista = 1 << 20;
 
 } // namespace
 
+QString VersoesDisponiveis[3];
+QString NotasDasVersoesDisponiveis[3];
+
+QString VersaoDoModulo(int Tipo) {
+    switch (Tipo) {
+    case 0: return VersaoOrvan;
+    case 1: return VersaoKRQ;
+    case 2: return VersaoQLM;
+    default: return {};
+    }
+}
+
 tConfiguracaoDeAtualizacao LeConfiguracaoDeAtualizacao() {
     if (configuracaoDeTeste) return *configuracaoDeTeste;
     tConfiguracaoDeAtualizacao c;

@@ -46,6 +46,13 @@ QString MarcaDeAtualizacao(int Tipo);
 // The module kind of an executable file name (folder ignored), or -1.
 int TipoDoExecutavel(const QString& Caminho);
 
+// The newest available version of each module (scrambled version text) and its note, given by the outside
+// service that learns them; empty until it does. Indexed by module kind.
+extern QString VersoesDisponiveis[3];
+extern QString NotasDasVersoesDisponiveis[3];
+// The running module's version, scrambled (the version held in the program); empty for another kind.
+QString VersaoDoModulo(int Tipo);
+
 // Downloads the named package into Arquivo over HTTPS and keeps it only when its digest is the one listed by
 // the server; otherwise no file is left. False when the package was not obtained.
 bool BaixaPacoteVerificado(TObjDownload& Download, const tConfiguracaoDeAtualizacao& Configuracao,
