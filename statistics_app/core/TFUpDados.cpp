@@ -21,7 +21,10 @@ const QString aspas = QStringLiteral("\"");
 TFUpDados::TFUpDados() {
     Pacote.OnErro = [this](int32_t e) { AoErroDoPacote(e); };
     Pacote.OnProgresso = [this](const QStringList& n, int i, int etapa) { AoProgressoDoPacote(n, i, etapa); };
+    // Data arrives in many small reports: only a report that moves the bar pauses, or a large package would
+    // spend its time limit in pauses.
     const auto fase = [this](double f) {
+        if (Fracao >= f) return;
         Progresso(f);
         Pausa(300);
     };
@@ -153,6 +156,7 @@ void TFUpDados::ValidaParametros(const QStringList& a) {
 
 void TFUpDados::VerificaAmbiente(const QStringList& a) {
     Estado = euVerificandoAmbiente;
+    Fracao = 0;
     IniciaFase(1);
     Pausa(2000);
     ValidaParametros(a);
@@ -201,6 +205,7 @@ int TFUpDados::PedeFechamentoDoPrograma(const QString& Exibicao, const QString& 
 
 void TFUpDados::ObtemAtualizacao() {
     Estado = euObtendoPacote;
+    Fracao = 0;
     IniciaFase(2);
     BaixaPacoteVerificado(Download, LeConfiguracaoDeAtualizacao(), NomeDoPacoteBaixado, ArquivoDoPacote);
     if (parado_) {
@@ -225,6 +230,7 @@ void TFUpDados::ObtemAtualizacao() {
 
 void TFUpDados::SubstituiModulos() {
     Estado = euSubstituindo;
+    Fracao = 0;
     IniciaFase(3);
     if (!QFileInfo(ArquivoDoPacote).isFile()) return;
     const int32_t r = Pacote.ExtraiPacote(ArquivoDoPacote, PastaDoPrograma);

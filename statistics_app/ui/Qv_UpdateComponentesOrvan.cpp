@@ -49,9 +49,14 @@ TFUpdate::TFUpdate(QWidget* pai) : QDialog(pai), Download(std::make_unique<TObjD
 
     MostraProgresso(0);
     Pacote.OnErro = [this](int32_t e) { AoErro(e); };
+    // Data arrives in many small reports: only a step that moves the bar waits, or a large package would spend
+    // its time limit in waits.
     const auto passo = [this](double f, bool fim) {
-        MostraProgresso(f);
-        PausaDeAtualizacao(500);
+        if (f > ultimoPasso_) {
+            ultimoPasso_ = f;
+            MostraProgresso(f);
+            PausaDeAtualizacao(500);
+        }
         if (fim) Concluido = true;
     };
     Download->OnProcurandoRecurso = [passo](tObjetoInterface*, const QString&) { passo(0.04, false); };

@@ -45,6 +45,7 @@ protected:
 private:
     void AoErro(int32_t Erro);
     bool ativado_ = false;
+    double ultimoPasso_ = 0;
 };
 
 // Installs a criteria-table package; true when no error was recorded.

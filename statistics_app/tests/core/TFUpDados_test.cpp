@@ -39,8 +39,10 @@ public:
     int emExecucao = 0;             // how many times the module is reported running
     QList<int> respostasFechamento; // answers to the closing request
     std::function<void(Atualizador&)> aoProgresso;
+    int pausasDoDownload = 0;
 
 protected:
+    void Pausa(int ms) override { pausasDoDownload += ms == 300; }
     void IniciaFase(int f) override { fases << QStringLiteral("inicia %1").arg(f); }
     void TerminaFase(int f) override { fases << QStringLiteral("termina %1").arg(f); }
     void MarcaFalhaNaFase(int f) override { fases << QStringLiteral("falha %1").arg(f); }
@@ -125,6 +127,14 @@ TEST_F(Atualizacao, SubstituiEReiniciaOModulo) {
     EXPECT_TRUE(up->ArquivoDoPacote.startsWith(PastaTemporaria()));
     EXPECT_TRUE(sobras().isEmpty());
     EXPECT_TRUE(up->fechou);
+}
+
+TEST_F(Atualizacao, PacoteGrandePausaSoQuandoABarraAnda) {
+    publica({{"Orvan Vivo", modulo("novo"), true}, {"grande.bin", QByteArray(3 << 20, 'g'), false}});
+    up->Executa(argumentos());
+    EXPECT_EQ(up->Estado, euConcluido);
+    EXPECT_EQ(up->pausasDoDownload, 3); // finding the package, data arriving, end of data
+    EXPECT_EQ(iniciado(), QStringList({"novo", MarcaDeAtualizacao(0)}));
 }
 
 TEST_F(Atualizacao, FichaErradaFechaSemFazerNada) {
