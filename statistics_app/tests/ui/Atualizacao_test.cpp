@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QWidget>
@@ -292,6 +293,24 @@ TEST_F(ClienteDeAtualizacao, JanelaDoAtualizador) {
     QDeadlineTimer prazo(5000);
     while (!prazo.hasExpired() && !pacote_teste::le(programas + "chamado.txt").endsWith('\n')) QThread::msleep(20);
     EXPECT_EQ(pacote_teste::le(programas + "chamado.txt"), MarcaDeAtualizacao(0).toUtf8() + "\n");
+}
+
+} // namespace
+
+namespace {
+
+TEST(JanelaDoAtualizador, BotaoPararPedeConfirmacao) {
+    for (int resposta : {mrNo, mrCancel, mrYes}) {
+        TFUp up;
+        TGravadorMensagens gravador({resposta});
+        up.BtnStop->click();
+        ASSERT_EQ(gravador.Mensagens.size(), 1);
+        EXPECT_EQ(gravador.Mensagens[0].Texto, "\r\n    Tem certeza de que deseja interromper a atualização?  ");
+        EXPECT_EQ(gravador.Mensagens[0].Legendas.size(), 3);
+        EXPECT_EQ(up.Parado(), resposta == mrYes);
+        EXPECT_EQ(up.Estado, resposta == mrYes ? euCancelado : 0);
+        EXPECT_EQ(up.Pacote.Parar, resposta == mrYes);
+    }
 }
 
 } // namespace
