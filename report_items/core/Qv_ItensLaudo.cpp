@@ -142,7 +142,7 @@ void tItemLaudo::DefineFormatosPadrao() {
     FormatoTitulo.Estilo = Negrito | Sublinhado;
     PreencheRegistroFonte(FormatoSubtitulo, FontePadrao1, 11, 2, 0, SemCorDeFundo, 0, 0);
     FormatoSubtitulo.Estilo = Negrito;
-    PreencheRegistroFonte(FormatoCorpo, FontePadrao2, 10, 1, 3, SemCorDeFundo, 0, 0);
+    PreencheRegistroFonte(FormatoDoCorpo, FontePadrao2, 10, 1, 3, SemCorDeFundo, 0, 0);
     EntrelinhaCorpo = 240;
     PreencheRegistroFonte(FormatoDestaques, FontePadrao2, 10, 3, 0, SemCorDeFundo, 0, 0);
     FormatoDestaques.Estilo = Negrito;
@@ -297,7 +297,7 @@ void tItemLaudo::CopiaFormatoTitulo(const tItemLaudo& Outro) {
 }
 void tItemLaudo::CopiaFormatoSubtitulo(const tItemLaudo& Outro) { FormatoSubtitulo = Outro.FormatoSubtitulo; }
 void tItemLaudo::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    FormatoCorpo = Outro.FormatoCorpo;
+    FormatoDoCorpo = Outro.FormatoDoCorpo;
     EntrelinhaCorpo = Outro.EntrelinhaCorpo;
     Destaque1 = Outro.Destaque1;
     Destaque2 = Outro.Destaque2;
@@ -499,8 +499,8 @@ void tItemLaudo::LeConfiguracoes() {
     LeFormato(s, FormatoSubtitulo, QStringLiteral("XSTFN"), QStringLiteral("XSTFC"), QStringLiteral("XSTBC"),
               QStringLiteral("XTSTS"), QStringLiteral("XTSTZ"), FontePadrao1, 0, 5, 11);
     EntrelinhaCorpo = ini->ReadInteger(s, QStringLiteral("XCCSP"), 240);
-    FormatoCorpo.Opcao = uint8_t(IniParaAlinhamentoTexto(ini->ReadInteger(s, QStringLiteral("XCCAL"), 4)));
-    LeFormato(s, FormatoCorpo, QStringLiteral("XCCFN"), QStringLiteral("XCCFC"), QStringLiteral("XCCFBC"),
+    FormatoDoCorpo.Opcao = uint8_t(IniParaAlinhamentoTexto(ini->ReadInteger(s, QStringLiteral("XCCAL"), 4)));
+    LeFormato(s, FormatoDoCorpo, QStringLiteral("XCCFN"), QStringLiteral("XCCFC"), QStringLiteral("XCCFBC"),
               QStringLiteral("XCCTS"), QStringLiteral("XCCTZ"), FontePadrao2, 0, 0, 10);
     LeFormato(s, FormatoDestaques, QStringLiteral("XCDFN"), QStringLiteral("XCDFC"), QStringLiteral("XCDFBC"),
               QStringLiteral("XCDS"), QStringLiteral("XCDZ"), FontePadrao2, 0, 1, 10);
@@ -542,9 +542,9 @@ void tItemLaudo::GravaConfiguracoes() {
     ini->WriteInteger(s, QStringLiteral("XTSTS"), EstiloParaIni(FormatoSubtitulo.Estilo));
     ini->WriteInteger(s, QStringLiteral("XTSTZ"), FormatoSubtitulo.Tamanho);
     ini->WriteInteger(s, QStringLiteral("XSTAL"), AlinhamentoTextoParaIni(FormatoSubtitulo.Opcao));
-    GravaFormato(s, FormatoCorpo, QStringLiteral("XCCFN"), QStringLiteral("XCCFC"), QStringLiteral("XCCFBC"),
+    GravaFormato(s, FormatoDoCorpo, QStringLiteral("XCCFN"), QStringLiteral("XCCFC"), QStringLiteral("XCCFBC"),
                  QStringLiteral("XCCTS"), QStringLiteral("XCCTZ"));
-    ini->WriteInteger(s, QStringLiteral("XCCAL"), AlinhamentoTextoParaIni(FormatoCorpo.Opcao));
+    ini->WriteInteger(s, QStringLiteral("XCCAL"), AlinhamentoTextoParaIni(FormatoDoCorpo.Opcao));
     ini->WriteInteger(s, QStringLiteral("XCCSP"), EntrelinhaCorpo);
     GravaFormato(s, FormatoDestaques, QStringLiteral("XCDFN"), QStringLiteral("XCDFC"), QStringLiteral("XCDFBC"),
                  QStringLiteral("XCDS"), QStringLiteral("XCDZ"));

@@ -170,7 +170,7 @@ public:
     tRegistroFonte FormatoTitulo{};
     bool TituloNumerado = false;
     tRegistroFonte FormatoSubtitulo{};
-    tRegistroFonte FormatoCorpo{};
+    tRegistroFonte FormatoDoCorpo{};
     int32_t EntrelinhaCorpo = 240;
     tRegistroFonte FormatoDestaques{};
     tRegistroFonte FormatoComentarios{};

@@ -111,8 +111,8 @@ void tItemLaudo::AplicaFonteSubtitulo() {
     if (Editor) Editor->DefineAlinhamento(FormatoSubtitulo.Opcao);
 }
 void tItemLaudo::AplicaFonteCorpo(bool ComParagrafo) {
-    AplicaFormato(FormatoCorpo);
-    if (ComParagrafo) AplicaParagrafo(FormatoCorpo.Opcao, EntrelinhaCorpo);
+    AplicaFormato(FormatoDoCorpo);
+    if (ComParagrafo) AplicaParagrafo(FormatoDoCorpo.Opcao, EntrelinhaCorpo);
 }
 void tItemLaudo::AplicaFonteDestaques(bool ComParagrafo) {
     AplicaFormato(FormatoDestaques);

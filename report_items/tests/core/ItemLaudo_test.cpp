@@ -62,9 +62,9 @@ TEST_F(ItemLaudo, ConfiguracoesAusentesDaoOsPadroesDoArquivo) {
     EXPECT_TRUE(item.TituloNumerado);
     EXPECT_EQ(item.FormatoSubtitulo.Estilo, 1 | 512);
     EXPECT_EQ(item.FormatoTitulo.Opcao, 1);
-    EXPECT_EQ(item.FormatoCorpo.Opcao, 3);
+    EXPECT_EQ(item.FormatoDoCorpo.Opcao, 3);
     EXPECT_EQ(item.FormatoComentarios.Cor, 8388608u);
-    EXPECT_EQ(NomeDoRegistro(item.FormatoCorpo), QStringLiteral("Arial"));
+    EXPECT_EQ(NomeDoRegistro(item.FormatoDoCorpo), QStringLiteral("Arial"));
 }
 
 TEST_F(ItemLaudo, ConfiguracoesGravadasVoltamIguaisPorModo) {
@@ -72,7 +72,7 @@ TEST_F(ItemLaudo, ConfiguracoesGravadasVoltamIguaisPorModo) {
     item.Inicializa();
     item.DefineTitulo(QStringLiteral("Análise no modo I"));
     item.TituloNumerado = false;
-    item.FormatoCorpo.Opcao = 2;
+    item.FormatoDoCorpo.Opcao = 2;
     item.FormatoTitulo.Estilo = 2 | 1024;
     DefineNomeDoRegistro(item.FormatoComentarios, QStringLiteral("Courier"));
     item.IncluirI = false;
@@ -94,7 +94,7 @@ TEST_F(ItemLaudo, ConfiguracoesGravadasVoltamIguaisPorModo) {
     lido.LeConfiguracoes();
     EXPECT_EQ(lido.TituloI, QStringLiteral("Análise no modo I"));
     EXPECT_FALSE(lido.TituloNumerado);
-    EXPECT_EQ(lido.FormatoCorpo.Opcao, 2);
+    EXPECT_EQ(lido.FormatoDoCorpo.Opcao, 2);
     EXPECT_EQ(lido.FormatoTitulo.Estilo, 2 | 1024);
     EXPECT_EQ(NomeDoRegistro(lido.FormatoComentarios), QStringLiteral("Courier"));
     EXPECT_FALSE(lido.IncluirI);
@@ -107,7 +107,7 @@ TEST_F(ItemLaudo, ConfiguracoesGravadasVoltamIguaisPorModo) {
     outroModo.Inicializa();
     outroModo.LeConfiguracoes();
     EXPECT_TRUE(outroModo.TituloNumerado);
-    EXPECT_EQ(outroModo.FormatoCorpo.Opcao, 3);
+    EXPECT_EQ(outroModo.FormatoDoCorpo.Opcao, 3);
     // Without a mode nothing is read.
     modalidade.Modalidade = 2;
     ItemDeTeste semModo;
