@@ -6,6 +6,7 @@
 #include "report_items/core/EditorLaudo.h"
 
 #include <QDate>
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <QTextBlockFormat>
@@ -143,6 +144,8 @@ public:
     void FormataNumeroComOpcoes(long double Valor, int Digitos, int Decimais, bool Milhar, bool CompletaDecimais,
                                 bool SemLimiteDecimais, bool SemNotacaoCientifica, QString& Texto) const;
     int LarguraTipicaNumero(const tRegistroFonte& Formato) const;
+    // Pixels of the screen.
+    int AlturaTexto(const QString& Texto, const QFont& Fonte) const;
     int AlturaTextoTwips(const QString& Texto, const tRegistroFonte& Formato) const;
     int LarguraTextoTwips(const QString& Texto, const tRegistroFonte& Formato) const;
     int LarguraTextoAtual(const QString& Texto) const;
@@ -249,7 +252,7 @@ struct tServicosItens {
     std::function<bool()> Cancelado;
     // Text shown by the main window's criteria-table selector.
     std::function<QString()> NormaSelecionada;
-    // Name of the criteria table in use.
+    // Name of the criteria table in use (unset: the active table's description).
     std::function<QString()> NomeDaNorma;
     // Full name of the open data file ("Planilha .Qv3" for a spreadsheet never saved).
     std::function<QString()> ArquivoDeDados;

@@ -3,6 +3,7 @@
 #include "base/core/OpcoesRelatorio.h"
 #include "base/core/QvBase.h"
 #include "regression/core/QVSistema.h"
+#include "regression/core/Qv_Significancias.h"
 #include "regression/core/Transformacoes.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 
@@ -223,7 +224,7 @@ void tItemLaudo::EscreveValor(bool Destacado, const QString& Texto) {
 void tItemLaudo::EscreveNomeDaNorma(bool Destacado) {
     if (!Editor) return;
     const auto& f = ServicosItens().NomeDaNorma;
-    const QString nome = f ? f() : QString();
+    const QString nome = f ? f() : CriteriosAtivos.Dcr;
     if (!Destacado) {
         Editor->Escreve(nome);
         return;
@@ -302,6 +303,14 @@ int tItemLaudo::LarguraTipicaNumero(const tRegistroFonte& Formato) const {
 }
 
 // ---- measuring
+
+int tItemLaudo::AlturaTexto(const QString& Texto, const QFont& Fonte) const {
+    if (!temGui()) return int(std::lround(std::max(Fonte.pointSizeF(), 1.0) * 96 / 72 * 1.15));
+    QFontMetricsF m(Fonte);
+    return int(std::lround(
+        m.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::TextExpandTabs, Texto.isEmpty() ? QStringLiteral(" ") : Texto)
+            .height()));
+}
 
 int tItemLaudo::AlturaTextoTwips(const QString& Texto, const tRegistroFonte& Formato) const {
     return MedeAlturaTwips(Texto, NomeDoRegistro(Formato), Formato.Tamanho, Formato.Estilo);
