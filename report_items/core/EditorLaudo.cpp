@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 namespace {
 constexpr int32_t EstiloNegritoBit = 1, EstiloItalicoBit = 2, EstiloSublinhadoBit = 512, EstiloRiscadoBit = 1024;
@@ -162,6 +163,32 @@ void TEditorLaudo::QuebraDePagina() {
         cursor_.insertBlock(b, atributos_);
     }
     mescla(cursor_, [](QTextBlockFormat& f) { f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore); });
+}
+
+void TEditorLaudo::InsereTrecho(const QTextDocument* Origem, int Inicio, int Fim) {
+    QTextCursor sel(const_cast<QTextDocument*>(Origem));
+    sel.setPosition(Inicio);
+    sel.setPosition(Fim, QTextCursor::KeepAnchor);
+    QList<QTextBlockFormat> formatos;
+    for (QTextBlock b = Origem->findBlock(Inicio); b.isValid() && b.position() < Fim; b = b.next())
+        formatos.append(b.blockFormat());
+    QTextDocument* d = cursor_.document();
+    const int pos = cursor_.position();
+    const QTextBlock alvo = d->findBlock(pos);
+    const bool temSeguinte = alvo.position() == pos && alvo.length() > 1;
+    const QTextBlockFormat seguinte = alvo.blockFormat();
+    const int antes = d->characterCount();
+    cursor_.insertFragment(sel.selection());
+    const int depois = pos + (d->characterCount() - antes);
+    QTextBlock b = d->findBlock(pos);
+    for (const QTextBlockFormat& f : formatos) {
+        if (!b.isValid()) break;
+        QTextCursor(b).setBlockFormat(f);
+        b = b.next();
+    }
+    const QTextBlock fim = d->findBlock(depois);
+    if (temSeguinte && fim.isValid() && fim.position() == depois) QTextCursor(fim).setBlockFormat(seguinte);
+    cursor_.setPosition(depois);
 }
 
 // --- bookmarks

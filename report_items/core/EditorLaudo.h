@@ -61,6 +61,9 @@ public:
     // Text at the cursor; "\r" ends the paragraph, "\t" is a tab. An empty text writes nothing.
     void Escreve(const QString& Texto);
     void QuebraDePagina();
+    // The rich text of [Inicio, Fim) of another document at the cursor. Each paragraph put in keeps its own
+    // attributes, and the paragraph the text lands in front of keeps its own.
+    void InsereTrecho(const QTextDocument* Origem, int Inicio, int Fim);
 
     // --- bookmarks
     // Moves the cursor to the end of the bookmark's text and makes it the one that grows while written

@@ -372,7 +372,6 @@ void tItemTabela::Escreve() {
 
         // The block composed aside replaces the block in the report, with its bookmarks at the same offsets.
         const QTextCursor composto = oculto.selecionaMarcador(Codigo);
-        const QTextDocumentFragment fragmento = composto.selection();
         struct Interno {
             QString nome, pai;
             int inicio, fim;
@@ -385,7 +384,7 @@ void tItemTabela::Escreve() {
         VaiParaMarcador(QString());
         const QTextBlockFormat seguinte = FormatoDoParagrafoSeguinte();
         const int inicio = doc->selecionaMarcador(Codigo).selectionStart();
-        relatorio->Cursor().insertFragment(fragmento);
+        relatorio->InsereTrecho(oculto.corpo(), composto.selectionStart(), composto.selectionEnd());
         for (const Interno& i : internos) doc->insereMarcadorEm(i.nome, inicio + i.inicio, inicio + i.fim, i.pai);
         RestauraParagrafoSeguinte(seguinte);
         relatorio->SaiDoMarcador(Codigo);

@@ -212,5 +212,5 @@ void TIL_ResumoTecnico::EscreveConteudo(int Argumento) {
             const QVariant dado = resumo->corpo()->resource(QTextDocument::ImageResource, url);
             if (dado.isValid()) destino->addResource(QTextDocument::ImageResource, url, dado);
         }
-    Editor->Cursor().insertFragment(QTextDocumentFragment(resumo->corpo()));
+    Editor->InsereTrecho(resumo->corpo(), 0, resumo->corpo()->characterCount() - 1);
 }

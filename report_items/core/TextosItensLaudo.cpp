@@ -509,7 +509,10 @@ void MoveItemNoDocumento(tItemLaudo* Item, tItemLaudo* Seguinte, TEditorLaudo* E
                 internos.append({m.nome, m.inicio - ini, m.fim - ini, m.pai});
             }
         }
-        const QTextDocumentFragment fragmento = sel.selection();
+        // The block is composed aside first, so that it can be laid again where it goes.
+        DocumentoRico copia;
+        TEditorLaudo editorCopia(&copia);
+        editorCopia.InsereTrecho(doc->corpo(), ini, fim);
         for (const Interno& i : internos) doc->removeMarcador(i.nome);
         doc->removeMarcador(Item->Codigo);
         sel.removeSelectedText();
@@ -524,11 +527,10 @@ void MoveItemNoDocumento(tItemLaudo* Item, tItemLaudo* Seguinte, TEditorLaudo* E
         // The block goes back inside the bookmark that held it and outside the items beside it; its own
         // bookmarks are laid again over the text put back.
         doc->defineMarcadorAtivo(paiDoItem);
-        QTextCursor c(doc->corpo());
-        c.setPosition(destino);
-        c.insertFragment(fragmento);
-        const int tamanho = fim - ini;
-        const int novoIni = c.position() - tamanho;
+        Editor->Cursor().setPosition(destino);
+        const int tamanho = copia.corpo()->characterCount() - 1;
+        Editor->InsereTrecho(copia.corpo(), 0, tamanho);
+        const int novoIni = Editor->Cursor().position() - tamanho;
         doc->insereMarcadorEm(Item->Codigo, novoIni, novoIni + tamanho, paiDoItem);
         for (const Interno& i : internos) doc->insereMarcadorEm(i.nome, novoIni + i.inicio, novoIni + i.fim, i.pai);
         Editor->VaiParaMarcador(Item->Codigo);

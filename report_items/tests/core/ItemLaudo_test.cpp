@@ -324,11 +324,23 @@ TEST_F(ItemLaudo, MoveItemLevaOBlocoComAsMarcas) {
     IniciaLaudo();
     ItemDeTeste a(14, 0, QStringLiteral("A\r")), b(15, 0, QStringLiteral("B\r")), c(16, 0, QStringLiteral("C\r"));
     for (ItemDeTeste* i : {&a, &b, &c}) i->Inicializa();
+    c.FormatoTitulo.Opcao = 2;
     EscreveItem(a, 1, 1);
     EscreveItem(b, 2, 1);
     EscreveItem(c, 3, 0);
     const QString textoA = TextoDe(QStringLiteral("LANV~"));
+    auto alinhamento = [this](const QString& m) {
+        return doc.corpo()->findBlock(doc.selecionaMarcador(m).selectionStart()).blockFormat().alignment() &
+               Qt::AlignHorizontal_Mask;
+    };
+    const Qt::Alignment tituloA = alinhamento(QStringLiteral("LANV~TT")),
+                        tituloC = alinhamento(QStringLiteral("LCRP~TT")),
+                        conteudoA = alinhamento(QStringLiteral("LANV~CT"));
+    ASSERT_NE(tituloA, tituloC);
     MoveItemNoDocumento(&a, &c, editor.get());
+    EXPECT_EQ(alinhamento(QStringLiteral("LCRP~TT")), tituloC);
+    EXPECT_EQ(alinhamento(QStringLiteral("LANV~TT")), tituloA);
+    EXPECT_EQ(alinhamento(QStringLiteral("LANV~CT")), conteudoA);
     QStringList itens;
     ListaMarcadoresDeItens(doc, itens);
     EXPECT_EQ(itens, (QStringList{QStringLiteral("LCOR~"), QStringLiteral("LANV~"), QStringLiteral("LCRP~")}));

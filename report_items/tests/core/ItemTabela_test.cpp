@@ -215,8 +215,16 @@ TEST_F(ItemTabela, ReescritaPeloDocumentoOculto) {
     EscreveItem(t, 2, 1);
     EscreveItem(depois, 3, 0);
     const QString textoAntes = TextoDe(QStringLiteral("LCOR~")), textoDepois = TextoDe(QStringLiteral("LCRP~"));
+    auto alinhamento = [this](const QString& m) {
+        return doc.corpo()->findBlock(doc.selecionaMarcador(m).selectionStart()).blockFormat().alignment();
+    };
+    depois.FormatoTitulo.Opcao = 2;
+    const Qt::Alignment tituloDepois = alinhamento(QStringLiteral("LCRP~TT"));
     t.textos[qMakePair(1, 1)] = QStringLiteral("novo");
+    t.FormatoTitulo.Opcao = 0;
     t.Escreve();
+    EXPECT_EQ(alinhamento(QStringLiteral("LANV~TT")) & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_EQ(alinhamento(QStringLiteral("LCRP~TT")), tituloDepois);
     EXPECT_EQ(TextoDe(QStringLiteral("LCOR~")), textoAntes);
     EXPECT_EQ(TextoDe(QStringLiteral("LCRP~")), textoDepois);
     EXPECT_TRUE(TextoDe(QStringLiteral("LANV~TB")).contains(QStringLiteral("novo")));
