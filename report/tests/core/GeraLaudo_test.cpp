@@ -172,3 +172,56 @@ TEST_F(GeraLaudoTeste, PreparacaoSoAbreEFechaSemItens) {
 }
 
 } // namespace
+
+namespace {
+
+// A report of the opening items, read back from its RTF and rewritten item by item, keeps every bookmark,
+// every block and the text around each block.
+TEST_F(GeraLaudoTeste, LaudoLidoDoRtfEReescritoGuardaOsBlocos) {
+    ConfiguracaoRelatorio().Itens.clear();
+    QTextCursor(ConfiguracaoRelatorio().ResumoTecnico.corpo()).insertText(QStringLiteral("Imóvel residencial."));
+    ServicosItens().ResumoTecnico = [] { return &ConfiguracaoRelatorio().ResumoTecnico; };
+    ServicosItens().Hoje = [] { return QDate(2026, 3, 2); };
+    auto info = CriaItem(1);
+    auto resumo = CriaItem(2);
+    ConfiguracaoRelatorio().Itens = {info.get(), itens[0].get(), resumo.get(), itens[1].get()};
+    ASSERT_TRUE(GeraLaudo(editor.get(), 0));
+
+    DocumentoRico lido;
+    ASSERT_TRUE(lido.defineRtf(doc.rtf()));
+    // Every bookmark with its enclosing one and its text, but the report's own and those of one item.
+    auto estrutura = [](const DocumentoRico& d, const QString& fora = QString()) {
+        QStringList r;
+        for (const Marcador& m : d.marcadores()) {
+            if (!fora.isEmpty() && (m.nome == MarcadorDoLaudo || m.nome.startsWith(fora))) continue;
+            r << m.nome + QLatin1Char('<') + m.pai + QLatin1Char('=') +
+                     d.selecionaMarcador(m.nome).selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('|'));
+        }
+        return r.join(QLatin1Char('\n')).toStdString();
+    };
+    const std::string original = estrutura(doc);
+    EXPECT_EQ(estrutura(lido), original);
+    QStringList blocos;
+    ListaMarcadoresDeItens(lido, blocos);
+    EXPECT_EQ(blocos, (QStringList{QStringLiteral("LDTA~"), QStringLiteral("LANV~"), QStringLiteral("LTRT~"),
+                                   QStringLiteral("LCOR~")}));
+
+    TEditorLaudo editorLido(&lido);
+    for (tItemLaudo* item : ConfiguracaoRelatorio().Itens) {
+        SCOPED_TRACE(item->Codigo.toStdString());
+        item->Editor = &editorLido;
+        const std::string antes = estrutura(lido, item->Codigo);
+        item->Escreve();
+        EXPECT_EQ(estrutura(lido, item->Codigo), antes);
+        QStringList nomes;
+        for (const Marcador& m : lido.marcadores())
+            if (m.nome.startsWith(item->Codigo)) nomes << m.nome.mid(item->Codigo.size()) + QLatin1Char('<') + m.pai;
+        EXPECT_EQ(nomes.join(QLatin1Char(',')),
+                  QStringLiteral("<LDIP,TT<%1,ST<%1,CT<%1,CC<%1,FX<%1").arg(item->Codigo));
+    }
+    DocumentoRico deNovo;
+    ASSERT_TRUE(deNovo.defineRtf(lido.rtf()));
+    EXPECT_EQ(estrutura(deNovo), estrutura(lido));
+}
+
+} // namespace

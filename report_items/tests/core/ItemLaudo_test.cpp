@@ -366,3 +366,63 @@ TEST_F(ItemLaudo, SemModeloEscreveOAvisoDoModo) {
 }
 
 } // namespace
+
+namespace {
+
+// Items whose figures follow the estimate take it and store it; the others are left alone.
+TEST_F(ItemLaudo, EstimativaChegaAosItensQueATem) {
+    struct ItemComEstimativa : ItemDeTeste {
+        using ItemDeTeste::ItemDeTeste;
+        bool DefineEstimativaDoItem(int e) override {
+            estimativa = e == 1 || e == 2 ? e : 0;
+            return true;
+        }
+        void GravaConfiguracoes() override {
+            ItemDeTeste::GravaConfiguracoes();
+            IniRelatorio->WriteInteger(Secao(), QStringLiteral("EST"), estimativa);
+        }
+        int estimativa = -1;
+    } comEstimativa(11);
+    ItemDeTeste semEstimativa(14);
+    comEstimativa.Inicializa();
+    semEstimativa.Inicializa();
+    ServicosItens().TodosOsItens = {&comEstimativa, &semEstimativa};
+    DefineEstimativaNosItens(7);
+    EXPECT_EQ(comEstimativa.estimativa, 0);
+    DefineEstimativaNosItens(2);
+    EXPECT_EQ(comEstimativa.estimativa, 2);
+    EXPECT_EQ(ini->ReadInteger(QStringLiteral("LMOD~I"), QStringLiteral("EST"), -1), 2);
+    EXPECT_FALSE(ini->SectionExists(QStringLiteral("LANV~I")));
+}
+
+TEST_F(ItemLaudo, AvisoDeCaracteristicasNaoInformadas) {
+    struct ItemAviso : ItemDeTeste {
+        void EscreveConteudo(int a) override {
+            tItemTexto::EscreveConteudo(a);
+            EscreveAvisoCaracteristicasNaoInformadas(QStringLiteral("o valor estimado"));
+        }
+    };
+    const struct {
+        QString nome;
+        int genero;
+        const char* esperado;
+    } casos[] = {
+        {QString(), 0, "Não foram informadas algumas características do objeto sob avaliação. \r"},
+        {QStringLiteral("casa"), 1, "Não foram informadas algumas características da casa sob avaliação. \r"},
+        {QStringLiteral("terreno"), 0, "Não foram informadas algumas características do terreno sob avaliação. \r"},
+    };
+    for (const auto& c : casos) {
+        doc.limpa();
+        editor = std::make_unique<TEditorLaudo>(&doc);
+        ServicosItens().NomeDoObjetoAvaliado = [&c] { return c.nome; };
+        ServicosItens().GeneroDoObjetoAvaliado = [&c] { return c.genero; };
+        IniciaLaudo();
+        ItemAviso item;
+        item.Inicializa();
+        EscreveItem(item, 1, 0);
+        EXPECT_EQ(TextoDe(QStringLiteral("LANV~CT")).toStdString(),
+                  std::string(c.esperado) + "Não é possível calcular o valor estimado. \r");
+    }
+}
+
+} // namespace
