@@ -384,6 +384,23 @@ void tItemLaudo::LiberaQuebraParagrafo() {
 
 void tItemLaudo::EscreveAvisoErros() {
     if (!Editor) return;
+    // The notice goes in front of the content, whose first paragraph keeps its own attributes.
+    DocumentoRico* doc = Editor->Documento();
+    auto inicioDoConteudo = [&]() -> QTextBlock {
+        const QTextCursor c = doc->selecionaMarcador(Codigo + SufixoConteudo);
+        if (c.isNull()) return {};
+        const QTextBlock b = doc->corpo()->findBlock(c.selectionStart());
+        return b.position() == c.selectionStart() ? b : QTextBlock();
+    };
+    const QTextBlock conteudo = inicioDoConteudo();
+    const QTextBlockFormat formatoDoConteudo = conteudo.isValid() ? conteudo.blockFormat() : QTextBlockFormat();
+    struct Restaura {
+        std::function<void()> f;
+        ~Restaura() { f(); }
+    } restaura{[&] {
+        const QTextBlock b = inicioDoConteudo();
+        if (conteudo.isValid() && b.isValid()) QTextCursor(b).setBlockFormat(formatoDoConteudo);
+    }};
     Editor->VaiParaMarcador(Codigo + SufixoAviso);
     Editor->DefineNomeFonte(NomeDoRegistro(FormatoSubtitulo));
     Editor->DefineCorTexto(Vermelho);

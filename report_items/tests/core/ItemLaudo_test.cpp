@@ -223,6 +223,22 @@ TEST_F(ItemLaudo, AvisoDeErrosListaAsCausas) {
     }
 }
 
+TEST_F(ItemLaudo, AvisoNaoMudaOParagrafoDoConteudo) {
+    IniciaLaudo();
+    ItemDeTeste item(14, CausaAmostra);
+    item.Inicializa();
+    item.FormatoDoCorpo.Opcao = 2;
+    item.erros = 1;
+    EscreveItem(item, 1, 0);
+    const int ct = doc.selecionaMarcador(QStringLiteral("LANV~CT")).selectionStart();
+    const QTextBlock b = doc.corpo()->findBlock(ct);
+    EXPECT_EQ(b.text(), QStringLiteral("conteúdo"));
+    EXPECT_EQ(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(PixelsParaTwips(b.blockFormat().topMargin()), 0);
+    const int st = doc.selecionaMarcador(QStringLiteral("LANV~ST")).selectionStart();
+    EXPECT_EQ(doc.corpo()->findBlock(st + 1).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
+}
+
 TEST_F(ItemLaudo, AvisoDoResumoEDoUsuarioSubstituemALista) {
     for (uint16_t causas : {uint16_t(CausaResumoTecnico | CausaAmostra), uint16_t(CausaUsuarioOuDisco)}) {
         doc.limpa();
