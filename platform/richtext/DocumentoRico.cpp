@@ -244,13 +244,34 @@ void DocumentoRico::ajustaMarcadores(int pos, int removidos, int inseridos) {
         dono = ancestrais(ativo_);
         dono.prepend(ativo_);
     }
+    const long long ordemAtivo = dono.isEmpty() ? -1 : marcadores_[ativo_].ordem;
+    for (const QString& d : dono) {
+        Par& p = marcadores_[d];
+        if (p.inicio.position() == pos + n) p.inicio.setPosition(pos);
+        if (p.fim.position() == pos) p.fim.setPosition(pos + n);
+    }
     for (auto it = marcadores_.begin(); it != marcadores_.end(); ++it) {
-        if (dono.contains(it.key())) {
-            if (it->inicio.position() == pos + n) it->inicio.setPosition(pos);
-            if (it->fim.position() == pos) it->fim.setPosition(pos + n);
-        } else if (it->fim.position() < it->inicio.position()) {
-            it->fim.setPosition(it->inicio.position());
+        if (dono.contains(it.key()) || it->fim.position() >= it->inicio.position()) continue;
+        // An empty bookmark where the text went in stays in its enclosing bookmark: at the end of one that did
+        // not take the text it stays before the text, at the start of one that moved past the text it moves
+        // with it. Inside the bookmark being written, one made before the active bookmark stands before the
+        // text (the marks of an item's block are made in document order); any other stands after it.
+        const auto pai = marcadores_.constFind(it->pai);
+        bool antes = false;
+        if (pai != marcadores_.constEnd() && !dono.contains(it->pai)) {
+            if (pai->inicio.position() > pos)
+                antes = false;
+            else if (pai->fim.position() == pos)
+                antes = true;
+            else
+                antes = ordemAtivo >= 0 && it->ordem < ordemAtivo;
+        } else {
+            antes = ordemAtivo >= 0 && it->ordem < ordemAtivo;
         }
+        if (antes && it->fim.position() == pos)
+            it->inicio.setPosition(pos);
+        else
+            it->fim.setPosition(it->inicio.position());
     }
 }
 

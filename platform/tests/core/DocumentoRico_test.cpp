@@ -247,6 +247,32 @@ TEST(DocumentoRico, MarcadoresSeguemAsEdicoes) {
     EXPECT_FALSE(e.existeMarcador("B"));
 }
 
+// Several empty bookmarks at one place keep their order while one of them is written into, and an empty
+// bookmark at the end of a finished stretch stays inside it when text is written right after the stretch.
+TEST(DocumentoRico, MarcadoresVaziosNoMesmoLugarGuardamAOrdem) {
+    DocumentoRico d;
+    QTextCursor c(d.corpo());
+    c.insertText(QStringLiteral("ab"));
+    d.insereMarcador(QStringLiteral("A"), 0, 2);
+    d.insereMarcadorEm(QStringLiteral("A1"), 2, 2, QStringLiteral("A"));
+    d.insereMarcadorEm(QStringLiteral("B"), 2, 2, QString());
+    for (const char* n : {"B1", "B2", "B3"}) d.insereMarcadorEm(QLatin1String(n), 2, 2, QStringLiteral("B"));
+    auto escreve = [&d](const QString& nome, const QString& texto) {
+        QTextCursor e = d.vaiParaMarcador(nome);
+        e.insertText(texto);
+    };
+    escreve(QStringLiteral("B2"), QStringLiteral("meio"));
+    escreve(QStringLiteral("B1"), QStringLiteral("um"));
+    escreve(QStringLiteral("B3"), QStringLiteral("fim"));
+    EXPECT_EQ(textoEntre(d, QStringLiteral("A")), QStringLiteral("ab"));
+    EXPECT_EQ(textoEntre(d, QStringLiteral("A1")), QString());
+    EXPECT_EQ(d.selecionaMarcador(QStringLiteral("A1")).selectionStart(), 2);
+    EXPECT_EQ(textoEntre(d, QStringLiteral("B")), QStringLiteral("ummeiofim"));
+    EXPECT_EQ(textoEntre(d, QStringLiteral("B1")), QStringLiteral("um"));
+    EXPECT_EQ(textoEntre(d, QStringLiteral("B2")), QStringLiteral("meio"));
+    EXPECT_EQ(textoEntre(d, QStringLiteral("B3")), QStringLiteral("fim"));
+}
+
 TEST(DocumentoRico, ArquivosPelaExtensao) {
     QTemporaryDir dir;
     DocumentoRico d;

@@ -1,6 +1,7 @@
 // probe pesquisa ARQUIVO.csv --dependente NOME [--dicotomicas A,B] [--tipo padrao|completa|manual]
 //   [--codigos NOME=COD,...] [--criterio 0..4] [--rapida NIVEL] [--avaliando NOME=VALOR,...]
 //   [--grava-bloco ARQUIVO] [--interrompe-apos N] [--retoma ARQUIVO]
+#include "AmostraCsv.h"
 #include "Probe.h"
 
 #include "regression/core/QVSistema.h"
@@ -13,25 +14,6 @@
 #include <QMap>
 
 namespace {
-
-bool leCsv(const QString& caminho, GradeMemoria& g) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    QStringList linhas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    while (!linhas.isEmpty() && linhas.last().trimmed().isEmpty()) linhas.removeLast();
-    if (linhas.isEmpty()) return false;
-    g.nomes = linhas[0].trimmed().split(QLatin1Char(';'));
-    const int colunas = int(g.nomes.size());
-    g.celulas.assign(size_t(colunas), {});
-    g.variaveis.assign(size_t(colunas), GradeMemoria::Variavel{});
-    for (int i = 1; i < linhas.size(); ++i) {
-        const QStringList campos = linhas[i].trimmed().split(QLatin1Char(';'));
-        for (int c = 0; c < colunas; ++c)
-            g.celulas[size_t(c)].push_back(c < campos.size() ? campos[c].trimmed() : QString());
-    }
-    g.estados.assign(size_t(linhas.size() - 1), GradeMemoria::Estado{});
-    return true;
-}
 
 // Stops the search after a number of candidates.
 class Interruptor : public IJanelaDeProgressoDaPesquisa {
@@ -62,7 +44,7 @@ int pesquisa(const QStringList& args) {
     QMap<QString, QString> op;
     for (int i = 1; i + 1 < args.size(); i += 2) op[args[i]] = args[i + 1];
     GradeMemoria memoria;
-    if (!leCsv(args[0], memoria)) return erro("arquivo");
+    if (!probe::leCsvAmostra(args[0], memoria)) return erro("arquivo");
     const int dependente = int(memoria.nomes.indexOf(op.value(QStringLiteral("--dependente")))) + 1;
     if (dependente == 0) return erro("dependente");
     memoria.variaveis[size_t(dependente - 1)].dependente = true;

@@ -1,0 +1,25 @@
+#pragma once
+// The report options that report items and the report writer read while they write. The report
+// configuration form shows and edits them; they live here, headless, so that items are written and tested
+// without any window.
+#include <cstdint>
+
+struct tOpcoesRelatorio {
+    int NumDigitos = 7;                   // significant digits before scientific notation
+    int NumDecimais = 4;                  // decimals of computed results
+    bool CompletarDecimais = true;        // pad decimals with zeros
+    bool NaoLimitarDecimais = false;      // no limit on decimals
+    bool NaoLimitarMantissa = false;      // never scientific notation
+    bool ColocarPontosDeMilhar = true;    // thousands separators
+    bool UmUma = true;                    // "um"/"uma" instead of the figure 1
+    bool ManterTituloJuntoAoTexto = true; // keep an item's title with the start of its text
+    int NumLinhasEntreItens = 2;          // blank lines after each item
+    bool NovoItemNovaPagina = false;      // every item starts on a new page
+
+    bool operator==(const tOpcoesRelatorio&) const = default;
+};
+
+// The options in force (one set per program).
+tOpcoesRelatorio& OpcoesRelatorio();
+// Back to the values of a fresh start (tests reset what they read).
+void RestauraOpcoesRelatorio();

@@ -1,0 +1,60 @@
+#include "report/core/ConfiguracaoRelatorio.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextImageFormat>
+#include <QUrl>
+#include <memory>
+
+namespace {
+
+// Whole content of one layer into another, pictures with it (they are resources of their own document).
+void copiaCamada(const QTextDocument* origem, QTextDocument* destino) {
+    destino->clear();
+    for (QTextBlock b = origem->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (!f.isImageFormat()) continue;
+            const QUrl url(f.toImageFormat().name());
+            const QVariant dado = origem->resource(QTextDocument::ImageResource, url);
+            if (dado.isValid()) destino->addResource(QTextDocument::ImageResource, url, dado);
+        }
+    QTextCursor c(destino);
+    c.insertFragment(QTextDocumentFragment(origem));
+}
+
+std::unique_ptr<TConfiguracaoRelatorio>& instancia() {
+    static std::unique_ptr<TConfiguracaoRelatorio> c;
+    return c;
+}
+
+} // namespace
+
+TConfiguracaoRelatorio::TConfiguracaoRelatorio() {
+    // The page of a new configuration: portrait, wider left margin for binding.
+    Pagina.margemSuperior = 567;
+    Pagina.margemInferior = 567;
+    Pagina.margemEsquerda = 1134;
+    Pagina.margemDireita = 567;
+    Pagina.distanciaCabecalho = 285;
+    Pagina.distanciaRodape = 285;
+    Pagina.paisagem = false;
+}
+
+void TConfiguracaoRelatorio::CopiaCabecalhoERodapeParaDocumento(DocumentoRico& Documento, bool Cabecalho,
+                                                                bool Rodape) const {
+    if (Cabecalho) copiaCamada(CabecalhoERodape.cabecalho(), Documento.cabecalho());
+    if (Rodape) copiaCamada(CabecalhoERodape.rodape(), Documento.rodape());
+}
+
+void TConfiguracaoRelatorio::AplicaPaginaAoDocumento(DocumentoRico& Documento) const { Documento.pagina = Pagina; }
+
+TConfiguracaoRelatorio& ConfiguracaoRelatorio() {
+    auto& c = instancia();
+    if (!c) c = std::make_unique<TConfiguracaoRelatorio>();
+    return *c;
+}
+
+void RestauraConfiguracaoRelatorio() { instancia().reset(); }

@@ -1,0 +1,30 @@
+#pragma once
+// The live report configuration as the report writer and the report items read it: the items in report
+// order, the header and footer, the technical summary and the page. The report configuration form shows and
+// edits it; it lives here, headless, so that reports are written and tested without any window.
+#include "platform/richtext/DocumentoRico.h"
+
+#include <vector>
+
+class tItemLaudo;
+
+class TConfiguracaoRelatorio {
+public:
+    TConfiguracaoRelatorio();
+
+    // The item grid without its title row: the items in report order.
+    std::vector<tItemLaudo*> Itens;
+    // Header and footer, in the header and footer layers of this document.
+    DocumentoRico CabecalhoERodape;
+    DocumentoRico ResumoTecnico;
+    ConfiguracaoPagina Pagina;
+
+    // Replaces the document's header and/or footer layer by the configured one.
+    void CopiaCabecalhoERodapeParaDocumento(DocumentoRico& Documento, bool Cabecalho, bool Rodape) const;
+    void AplicaPaginaAoDocumento(DocumentoRico& Documento) const;
+};
+
+// The configuration of the program (one).
+TConfiguracaoRelatorio& ConfiguracaoRelatorio();
+// Back to a fresh configuration (tests reset what they read).
+void RestauraConfiguracaoRelatorio();

@@ -1,0 +1,160 @@
+#include "report/core/QVGeraLaudo.h"
+
+#include "base/core/OpcoesRelatorio.h"
+#include "regression/core/QVSistema.h"
+#include "report/core/ConfiguracaoRelatorio.h"
+#include "report/core/ServicosRelatorio.h"
+#include "report_items/core/Qv_ItensLaudo.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace {
+
+constexpr TCor Vermelho = 255;
+
+bool incluido(const tItemLaudo* item, uint8_t modo) {
+    if (!item || modo > 7 || !((item->Modos >> modo) & 1)) return false;
+    return modo == 0 ? item->IncluirI : modo == 1 ? item->IncluirD : false;
+}
+
+QString tituloPadrao(const tItemLaudo* item, uint8_t modo) {
+    return modo == 0 ? item->TituloPadraoI : modo == 1 ? item->TituloPadraoD : QString();
+}
+
+bool temModelo() {
+    const TSistema* s = ServicosItens().Sistema;
+    return s && s->Modelo.Coeficientes.Tamanho != 0 && s->Modelo.Coeficientes.Valores;
+}
+
+// Blank paragraphs and blanks at the end of the body go.
+void aparaFinal(DocumentoRico& doc) {
+    for (;;) {
+        doc.removeParagrafosVaziosNoFim();
+        QTextDocument* d = doc.corpo();
+        QTextCursor c(d);
+        c.movePosition(QTextCursor::End);
+        int removidos = 0;
+        while (c.position() > 0) {
+            const QChar ch = d->characterAt(c.position() - 1);
+            if (ch != QLatin1Char(' ') && ch != QLatin1Char('\t')) break;
+            c.deletePreviousChar();
+            ++removidos;
+        }
+        if (removidos == 0) return;
+    }
+}
+
+} // namespace
+
+bool GeraLaudo(TEditorLaudo* Editor, uint8_t Modo) {
+    IServicosRelatorio& sv = ServicosRelatorio();
+    if (!Editor) return false;
+    if (!temModelo()) {
+        sv.Informa(Modo == 0 ? QStringLiteral("Para que seja gerado um laudo, é necessário que um modelo válido esteja "
+                                              "selecionado. \r\rPor favor, execute a pesquisa e selecione um modelo "
+                                              "para que seja possível a gerar o laudo. ")
+                             : QStringLiteral("Para gerar o relatório é necessário que os dados da planilha estejam "
+                                              "processados. \r\rPor favor, processe os dados (botão com calculadora) "
+                                              "para que seja possível a gerar o laudo. "));
+        return false;
+    }
+    const TConfiguracaoRelatorio& cfg = ConfiguracaoRelatorio();
+    const tOpcoesRelatorio& op = OpcoesRelatorio();
+    DocumentoRico& doc = *Editor->Documento();
+    Editor->SomenteLeitura = false;
+    AtivaMarcadores(Editor);
+    bool tentou = false, ultimoBem = true;
+    bool progresso = false;
+    try {
+        doc.limpa();
+        sv.RegistraEstilosDeMarcadores();
+        cfg.CopiaCabecalhoERodapeParaDocumento(doc, true, true);
+        cfg.AplicaPaginaAoDocumento(doc);
+        Editor->Cursor() = QTextCursor(doc.corpo());
+        doc.insereMarcador(MarcadorDoLaudo, 0, 0);
+        Editor->VaiParaMarcador(MarcadorDoLaudo);
+
+        const std::vector<tItemLaudo*>& itens = cfg.Itens;
+        int n = 0, ultimaLinha = -1;
+        for (int r = 0; r < int(itens.size()); ++r)
+            if (incluido(itens[size_t(r)], Modo)) {
+                ++n;
+                ultimaLinha = r;
+            }
+        sv.IniciaProgresso(QStringLiteral("Gerando laudo..."), 0, n + 1, true);
+        progresso = true;
+        int numero = 1;
+        bool primeiro = true, mostraErros = true;
+        for (int r = 0; r < int(itens.size()); ++r) {
+            tItemLaudo* item = itens[size_t(r)];
+            if (incluido(item, Modo)) {
+                tentou = true;
+                try {
+                    sv.InformaProgresso(QStringLiteral("Escrevendo item ") + tituloPadrao(item, Modo));
+                    item->QuebraPaginaAntes = primeiro ? false : op.NovoItemNovaPagina;
+                    primeiro = false;
+                    item->IniciaEscrita(Editor, Modo);
+                    item->NumeroDoItem = numero++;
+                    item->CalculaLayout();
+                    item->EscreveConteudo(2);
+                    ultimoBem = true;
+                } catch (...) {
+                    ultimoBem = false;
+                    if (mostraErros) {
+                        sv.OcultaProgresso();
+                        const int resposta = sv.PerguntaFalhaDoItem(tituloPadrao(item, Modo), Modo);
+                        if (resposta == rgCancelar)
+                            sv.DefineInterrompido(true);
+                        else if (resposta == rgProsseguirSemMostrar)
+                            mostraErros = false;
+                        sv.MostraProgresso();
+                    }
+                }
+                try {
+                    item->FinalizaEscrita(r != ultimaLinha && !op.NovoItemNovaPagina ? op.NumLinhasEntreItens : 0);
+                } catch (...) {
+                    ultimoBem = false;
+                    // The item's bookmarks stay; the next item starts after them, inside the report.
+                    Editor->SaiDoMarcador(item->Codigo);
+                }
+            }
+            sv.AtualizaProgresso(numero);
+            if (sv.Interrompido()) {
+                Editor->DefineCorTexto(Vermelho);
+                Editor->DefineAlinhamento(1);
+                Editor->Escreve(QStringLiteral("\r\r******* interrompido pelo usuário *******\r"));
+                Editor->DefineAlinhamento(0);
+                Editor->Escreve(QStringLiteral("\r"));
+                break;
+            }
+        }
+    } catch (...) {
+        // Whatever failed around the items (the document itself), the closing steps still run.
+        ultimoBem = false;
+        tentou = true;
+    }
+    aparaFinal(doc);
+    Editor->Cursor() = QTextCursor(doc.corpo());
+    Editor->Cursor().setPosition(0);
+    DesativaMarcadores(Editor);
+    doc.corpo()->clearUndoRedoStacks();
+    if (progresso) sv.FinalizaProgresso();
+    return !tentou || ultimoBem;
+}
+
+void PreparaItensDoRelatorio(uint8_t Modo) {
+    IServicosRelatorio& sv = ServicosRelatorio();
+    const std::vector<tItemLaudo*>& itens = ConfiguracaoRelatorio().Itens;
+    sv.IniciaProgresso(QStringLiteral("Preparando itens de relatório..."), 1, int(itens.size()), false);
+    try {
+        for (int r = 0; r < int(itens.size()); ++r) {
+            if (incluido(itens[size_t(r)], Modo)) itens[size_t(r)]->MontaListaGraficos();
+            sv.AtualizaProgresso(r + 1);
+        }
+    } catch (...) {
+        sv.FinalizaProgresso();
+        throw;
+    }
+    sv.FinalizaProgresso();
+}

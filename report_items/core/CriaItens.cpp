@@ -1,0 +1,10 @@
+#include "report_items/core/ItensInformacao.h"
+#include "report_items/core/Qv_ItensLaudo.h"
+
+std::unique_ptr<tItemLaudo> CriaItem(int Tipo) {
+    switch (Tipo) {
+    case 1: return NovoItem<TIL_InfoUsuario>();
+    case 2: return NovoItem<TIL_ResumoTecnico>();
+    default: return nullptr;
+    }
+}

@@ -1,0 +1,216 @@
+#include "report_items/core/ItensInformacao.h"
+
+#include "base/core/Conversoes.h"
+#include "base/core/Embaralhador.h"
+#include "base/core/QvBase.h"
+#include "base/core/RegistroFonte.h"
+#include "platform/processos/Sistema.h"
+#include "platform/texto/Regional.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextBlock>
+#include <QTextImageFormat>
+#include <QUrl>
+
+namespace {
+constexpr TCor Azul = 0xFF0000; // RGB 0, 0, 255
+constexpr TCor Vermelho = 255;
+const QString NomePlanilhaNaoGravada = QStringLiteral("Planilha .Qv3");
+
+QString doisDigitos(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
+} // namespace
+
+QString TextoDataDoLaudo(const QDate& Data, uint8_t Formato, bool DiaDaSemana) {
+    const tFormatoRegional& r = FormatoRegional();
+    QString t;
+    if (DiaDaSemana && Formato != 2)
+        t = r.NomesDiasLongos.value(Data.dayOfWeek() % 7) + QStringLiteral(", "); // Sunday first
+    else
+        t = QStringLiteral("em ");
+    const QString mes = r.NomesMesesLongos.value(Data.month() - 1);
+    switch (Formato) {
+    case 1: return t + QString::number(Data.day()) + QStringLiteral(" de ") + mes;
+    case 2:
+        return t + QString::number(Data.day()) + QStringLiteral(" de ") + mes + QStringLiteral(" de ") +
+               QString::number(Data.year());
+    default:
+        return t + QString::number(Data.day()) + QLatin1Char('/') + QString::number(Data.month()) + QLatin1Char('/') +
+               QString::number(Data.year());
+    }
+}
+
+// ---- user information
+
+TIL_InfoUsuario::TIL_InfoUsuario() : tItemTexto(QStringLiteral("Informações do usuário"), 1, CategoriaTexto, ModosID) {
+    Artigo = QStringLiteral("as");
+    Causas = CausaUsuarioOuDisco;
+    Icone = 0;
+}
+
+void TIL_InfoUsuario::DefineOpcoesPadrao() {
+    tItemTexto::DefineOpcoesPadrao();
+    NomeDoPrograma = NomeDoUsuarioAtivo = NomeDoArquivo = DataDoArquivoAtiva = DataDoLaudo = DiaDaSemana = true;
+    NomeDoComputadorAtivo = false;
+    FormatoDaData = 0;
+}
+
+void TIL_InfoUsuario::EscreveConteudo(int Argumento) {
+    tItemTexto::EscreveConteudo(Argumento);
+    if (!Editor || EscritaCancelada()) return;
+    AplicaFonteSubtitulo();
+    Editor->Escreve(QStringLiteral("\rAvaliação "));
+    if (Modo == 0)
+        Editor->Escreve(QStringLiteral("por estatística inferencial. "));
+    else if (Modo == 1)
+        Editor->Escreve(QStringLiteral("por estatística com homogeneização por fatores. "));
+    Editor->Escreve(QStringLiteral("\r"));
+    LiberaQuebraParagrafo();
+    Editor->Escreve(QStringLiteral("\r"));
+
+    auto valor = [this](const QString& rotulo, const QString& texto) {
+        AplicaFonteCorpo(true);
+        Editor->Escreve(rotulo);
+        EscreveValor(Destaque1, texto + QLatin1Char(' '));
+        Editor->Escreve(QStringLiteral("\r"));
+    };
+    if (NomeDoPrograma) {
+        AplicaFonteCorpo(true);
+        Editor->Escreve(QStringLiteral("Sistema "));
+        AplicaFonteDestaques(false);
+        Editor->DefineEstilo(Editor->Estilo() | 2); // the program's name stands out in italics
+        Editor->Escreve(QStringLiteral("Orvan "));
+        Editor->DefineCorTexto(Azul);
+        Editor->Escreve(QStringLiteral("Vivo"));
+        AplicaFonteCorpo(false);
+        Editor->Escreve(QStringLiteral(" - versão ") + DecodificaTexto(VersaoOrvan) + QStringLiteral(" \r"));
+    }
+    if (NomeDoUsuarioAtivo) {
+        QString u;
+        NomeDoUsuario(u);
+        valor(QStringLiteral("Usuário: "), u);
+    }
+    if (NomeDoComputadorAtivo) {
+        QString c;
+        NomeDoComputador(c);
+        valor(QStringLiteral("Computador: "), c);
+    }
+    if (DataDoLaudo) {
+        const auto& hoje = ServicosItens().Hoje;
+        valor(QStringLiteral("Laudo elaborado "),
+              TextoDataDoLaudo(hoje ? hoje() : QDate::currentDate(), FormatoDaData, DiaDaSemana));
+    }
+    if (NomeDoArquivo) {
+        const auto& arq = ServicosItens().ArquivoDeDados;
+        const QString nome = arq ? arq() : QString();
+        const QFileInfo fi(nome);
+        if (!nome.isEmpty() && fi.fileName() != NomePlanilhaNaoGravada && fi.exists()) {
+            valor(QStringLiteral("Arquivo de dados: "), nome);
+            if (DataDoArquivoAtiva) {
+                const QDate d = DataParaQDate(DataDoArquivo(nome));
+                const QChar sep = FormatoRegional().SeparadorData;
+                valor(QStringLiteral("Arquivo gravado em: "),
+                      doisDigitos(d.day()) + sep + doisDigitos(d.month()) + sep + QString::number(d.year()));
+            }
+        } else {
+            valor(QString(), QStringLiteral("Este projeto ainda não foi gravado em um arquivo de dados. "));
+        }
+    }
+    LiberaQuebraParagrafo();
+    if (IncluirComentarios && !EscritaCancelada()) {
+        Editor->VaiParaMarcador(Codigo + SufixoComentarios);
+        AplicaFonteComentarios(true);
+        const auto& norma = ServicosItens().NormaSelecionada;
+        Editor->Escreve(QStringLiteral("\rEste relatório foi elaborado segundo os critérios definidos em \"") +
+                        (norma ? norma() : QString()) + QStringLiteral("\" \r"));
+    }
+}
+
+void TIL_InfoUsuario::CopiaConfiguracoes(const tItemLaudo& Outro) {
+    tItemTexto::CopiaConfiguracoes(Outro);
+    const auto* o = dynamic_cast<const TIL_InfoUsuario*>(&Outro);
+    if (!o) return;
+    NomeDoPrograma = o->NomeDoPrograma;
+    NomeDoUsuarioAtivo = o->NomeDoUsuarioAtivo;
+    NomeDoComputadorAtivo = o->NomeDoComputadorAtivo;
+    NomeDoArquivo = o->NomeDoArquivo;
+    DataDoArquivoAtiva = o->DataDoArquivoAtiva;
+    DataDoLaudo = o->DataDoLaudo;
+    DiaDaSemana = o->DiaDaSemana;
+    FormatoDaData = o->FormatoDaData;
+}
+
+void TIL_InfoUsuario::LeConfiguracoes() {
+    tItemTexto::LeConfiguracoes();
+    const QString s = Secao();
+    if (s.isEmpty() || !IniRelatorio) return;
+    TCustomIniFile* ini = IniRelatorio;
+    NomeDoPrograma = ini->ReadBool(s, QStringLiteral("XINIP"), NomeDoPrograma);
+    NomeDoUsuarioAtivo = ini->ReadBool(s, QStringLiteral("XINUS"), NomeDoUsuarioAtivo);
+    NomeDoComputadorAtivo = ini->ReadBool(s, ChaveNomeDoComputador, NomeDoComputadorAtivo);
+    NomeDoArquivo = ini->ReadBool(s, QStringLiteral("XINA"), NomeDoArquivo);
+    DataDoArquivoAtiva = ini->ReadBool(s, QStringLiteral("XIDAD"), DataDoArquivoAtiva);
+    DiaDaSemana = ini->ReadBool(s, QStringLiteral("XINC"), DiaDaSemana);
+    DataDoLaudo = ini->ReadBool(s, QStringLiteral("XIDT"), DataDoLaudo);
+    if (ini->ValueExists(s, QStringLiteral("XIDMA")))
+        FormatoDaData = uint8_t(IniParaModoData(ini->ReadInteger(s, QStringLiteral("XIDMA"), 3)));
+}
+
+void TIL_InfoUsuario::GravaConfiguracoes() {
+    tItemTexto::GravaConfiguracoes();
+    const QString s = Secao();
+    if (s.isEmpty() || !IniRelatorio) return;
+    TCustomIniFile* ini = IniRelatorio;
+    ini->WriteBool(s, QStringLiteral("XINIP"), NomeDoPrograma);
+    ini->WriteBool(s, QStringLiteral("XINUS"), NomeDoUsuarioAtivo);
+    ini->WriteBool(s, ChaveNomeDoComputador, NomeDoComputadorAtivo);
+    ini->WriteBool(s, QStringLiteral("XINA"), NomeDoArquivo);
+    ini->WriteBool(s, QStringLiteral("XIDAD"), DataDoArquivoAtiva);
+    ini->WriteBool(s, QStringLiteral("XINC"), DiaDaSemana);
+    ini->WriteBool(s, QStringLiteral("XIDT"), DataDoLaudo);
+    ini->WriteInteger(s, QStringLiteral("XIDMA"), ModoDataParaIni(FormatoDaData));
+}
+
+// ---- technical summary
+
+TIL_ResumoTecnico::TIL_ResumoTecnico() : tItemTexto(QStringLiteral("Resumo técnico"), 2, CategoriaTexto, ModosID) {
+    Artigo = QStringLiteral("o");
+    Causas = CausaResumoTecnico;
+    Icone = 0;
+}
+
+bool TIL_ResumoTecnico::ResumoEmBranco() const {
+    const auto& r = ServicosItens().ResumoTecnico;
+    const DocumentoRico* d = r ? r() : nullptr;
+    return !d || (d->corpo()->toPlainText().trimmed().isEmpty() && d->imagens().isEmpty());
+}
+
+void TIL_ResumoTecnico::EscreveConteudo(int Argumento) {
+    tItemTexto::EscreveConteudo(Argumento);
+    LiberaQuebraParagrafo();
+    if (!Editor || EscritaCancelada()) return;
+    Editor->VaiParaMarcador(Codigo + SufixoConteudo);
+    AplicaFonteCorpo(true);
+    Editor->Escreve(QStringLiteral("\r"));
+    if (ResumoEmBranco()) {
+        Editor->DefineCorTexto(Vermelho);
+        Editor->Escreve(QStringLiteral("<< Resumo técnico em branco >>"));
+        AplicaFonteCorpo(false);
+        return;
+    }
+    DocumentoRico* resumo = ServicosItens().ResumoTecnico();
+    resumo->pagina = Editor->Documento()->pagina;
+    // Pictures of the summary are resources of its own document: the report gets them under the same names.
+    QTextDocument* destino = Editor->Documento()->corpo();
+    for (QTextBlock b = resumo->corpo()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (!f.isImageFormat()) continue;
+            const QUrl url(f.toImageFormat().name());
+            const QVariant dado = resumo->corpo()->resource(QTextDocument::ImageResource, url);
+            if (dado.isValid()) destino->addResource(QTextDocument::ImageResource, url, dado);
+        }
+    Editor->InsereTrecho(resumo->corpo(), 0, resumo->corpo()->characterCount() - 1);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The two text items that open a report: who made it, when, with which program, data file and criteria
+// table; and the technical summary the user wrote in the report configuration.
+#include "report_items/core/Qv_ItensLaudo.h"
+
+#include <QDate>
+
+class TIL_InfoUsuario : public tItemTexto {
+public:
+    TIL_InfoUsuario();
+    void DefineOpcoesPadrao() override;
+    void EscreveConteudo(int Argumento) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void LeConfiguracoes() override;
+    void GravaConfiguracoes() override;
+
+    bool NomeDoPrograma = true;     // XINIP
+    bool NomeDoUsuarioAtivo = true; // XINUS
+    bool NomeDoComputadorAtivo = false;
+    bool NomeDoArquivo = true;      // XINA
+    bool DataDoArquivoAtiva = true; // XIDAD
+    bool DataDoLaudo = true;        // XIDT
+    bool DiaDaSemana = true;        // XINC
+    uint8_t FormatoDaData = 0;      // XIDMA: 0 figures, 1 day and month name, 2 with the year
+};
+
+// The key of the computer-name option. It once shared XINA with the data-file option, so that one of the
+// two was lost at every save; XINA stays the data-file option, as settings written before read it.
+inline const QString ChaveNomeDoComputador = QStringLiteral("XINCO");
+
+class TIL_ResumoTecnico : public tItemTexto {
+public:
+    TIL_ResumoTecnico();
+    void EscreveConteudo(int Argumento) override;
+    bool ResumoEmBranco() const;
+};
+
+// The text after "Laudo elaborado ": the weekday or "em ", then the date in the item's format.
+QString TextoDataDoLaudo(const QDate& Data, uint8_t Formato, bool DiaDaSemana);

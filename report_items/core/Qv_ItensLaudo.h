@@ -1,0 +1,275 @@
+#pragma once
+// The report items: the base every kind stands on, the table of the 62 kinds, the write cycle by which an
+// item writes its block between its own bookmarks, the text and number services items write with, the
+// error notice, and the settings each item keeps per statistical mode in the report settings file.
+#include "base/core/RegistroFonte.h"
+#include "report_items/core/EditorLaudo.h"
+
+#include <QDate>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <QTextBlockFormat>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TSistema;
+
+// ---- kinds
+
+enum tCategoriaItem : uint8_t {
+    CategoriaTexto = 1,
+    CategoriaTabela = 2,
+    CategoriaGrafico = 3,
+    CategoriaMultiGrafico = 4,
+};
+// Mode sets: bit 0 the inferential mode (I), bit 1 the descriptive mode (D).
+enum : uint8_t {
+    ModosI = 1,
+    ModosD = 2,
+    ModosID = 3,
+};
+// Cause flags of the error notice.
+enum : uint16_t {
+    CausaAmostra = 1,
+    CausaTransformacoes = 2,
+    CausaSemTexto = 4,
+    CausaModelo = 8,
+    CausaSignificancias = 16,
+    CausaSaneamento = 32,
+    CausaAvaliando = 64,
+    CausaResumoTecnico = 128,
+    CausaUsuarioOuDisco = 256,
+};
+
+constexpr int NumeroDeTiposDeItem = 62;
+struct tRegistroTipoItem {
+    const char* Codigo;
+    int32_t Tipo;
+};
+// Record i (1-based) of the kind table; i outside 1..62 gives nullptr.
+const tRegistroTipoItem* RegistroDoTipo(int Tipo);
+// The kind number of the code (exact, case-sensitive), or -1.
+int NumeroDoTipoDeItem(const QString& Codigo);
+bool CategoriasCompativeis(uint8_t A, uint8_t B);
+
+// Suffixes of the bookmarks inside an item's block, in document order.
+inline const QString SufixoTitulo = QStringLiteral("TT");
+inline const QString SufixoAviso = QStringLiteral("ST");
+inline const QString SufixoConteudo = QStringLiteral("CT");
+inline const QString SufixoComentarios = QStringLiteral("CC");
+inline const QString SufixoFinal = QStringLiteral("FX");
+inline const QString SufixoTabela = QStringLiteral("TB");
+// The bookmark that holds the whole generated body of a report.
+inline const QString MarcadorDoLaudo = QStringLiteral("LDIP");
+
+inline const QString TextoValorInvalido = QStringLiteral("«valor inválido»");
+inline const QString TextoErroDeCalculo = QStringLiteral("[erro de cálculo]");
+
+// ---- the base
+
+class tItemLaudo {
+public:
+    tItemLaudo(const QString& Titulo, int32_t Tipo, uint8_t Categoria, uint8_t Modos);
+    virtual ~tItemLaudo();
+    tItemLaudo(const tItemLaudo&) = delete;
+    tItemLaudo& operator=(const tItemLaudo&) = delete;
+
+    // Runs the kind's default formats and options; every item is made through CriaItem, which calls it
+    // once the object is whole (a constructor cannot reach the kind's overrides).
+    void Inicializa();
+
+    // --- virtual operations, in slot order
+    virtual void RegistraErro(uint8_t Causa, QString& Texto);
+    virtual void CriaMarcadores();
+    virtual void DescrevePontoGrafico(QString& Linha1, QString& Linha2, QString& Linha3, long double X, long double DX,
+                                      long double Y, long double DY);
+    virtual uint8_t SituacaoNaNorma();
+    virtual void MontaListaGraficos();
+    virtual void IniciaEscrita(TEditorLaudo* Editor, uint8_t Modo);
+    virtual void CalculaLayout();
+    virtual void DefineFormatosPadrao();
+    virtual void DefineOpcoesPadrao();
+    virtual bool EstaDesatualizado();
+    virtual void Escreve();
+    virtual void VaiParaMarcador(const QString& Sufixo);
+    virtual void VaiParaItem();
+    virtual void EscreveConteudo(int Argumento);
+    virtual void EscreveTitulo();
+    virtual void ReescreveTitulo();
+    virtual void FinalizaEscrita(int32_t LinhasEmBranco);
+    virtual void CopiaFormatoTitulo(const tItemLaudo& Outro);
+    virtual void CopiaFormatoSubtitulo(const tItemLaudo& Outro);
+    virtual void CopiaConfiguracoes(const tItemLaudo& Outro);
+    virtual void CopiaFormatoComentarios(const tItemLaudo& Outro);
+    virtual void CopiaFormatos(const tItemLaudo& Outro);
+    virtual void LeConfiguracoes();
+    virtual void GravaConfiguracoes();
+
+    // --- titles and inclusion of the current mode
+    QString TituloPadrao() const;
+    void DefineTituloPadrao(const QString& Texto);
+    QString Titulo() const;
+    void DefineTitulo(const QString& Texto);
+    bool TituloAlterado() const;
+    bool IncluidoNoRelatorio() const;
+    void DefineIncluidoNoRelatorio(bool Sim);
+    void GravaTitulos();
+    void CopiaFormatoDestaques(const tItemLaudo& Outro);
+
+    // Kinds whose figures follow the estimate statistic (0 median, 1 mean, 2 mode) take it here and answer
+    // true; the base has none.
+    virtual bool DefineEstimativaDoItem(int Estimativa);
+
+    bool AvisaDadosNaoProcessados(bool EscreveAviso);
+    void MantemTituloComTexto();
+    void LiberaQuebraParagrafo();
+
+    // --- text services
+    void AplicaFonteTitulo();
+    void AplicaFonteSubtitulo();
+    void AplicaFonteCorpo(bool ComParagrafo);
+    void AplicaFonteDestaques(bool ComParagrafo);
+    void AplicaFonteComentarios(bool ComParagrafo);
+    void DefineCorFundo(TCor Cor);
+    void EscreveTexto(const QString& Texto);
+    void EscreveValor(bool Destacado, const QString& Texto);
+    void EscreveNomeDaNorma(bool Destacado);
+    void EscreveLinhasEmBranco(int Quantidade, int Tamanho);
+    void CompletaComPontos(const QString& Texto, int Largura, QString& Resultado, int LarguraPonto);
+    void FormataNumero(QString& Texto, long double Valor) const;
+    void FormataNumeroComOpcoes(long double Valor, int Digitos, int Decimais, bool Milhar, bool CompletaDecimais,
+                                bool SemLimiteDecimais, bool SemNotacaoCientifica, QString& Texto) const;
+    int LarguraTipicaNumero(const tRegistroFonte& Formato) const;
+    // Pixels of the screen.
+    int AlturaTexto(const QString& Texto, const QFont& Fonte) const;
+    int AlturaTextoTwips(const QString& Texto, const tRegistroFonte& Formato) const;
+    int LarguraTextoTwips(const QString& Texto, const tRegistroFonte& Formato) const;
+    int LarguraTextoAtual(const QString& Texto) const;
+    int LarguraTextoEditor(const QString& Texto) const;
+    void EscreveAvisoValoresInvalidos();
+    void EscreveAvisoCaracteristicasNaoInformadas(const QString& Oque);
+    void EscreveAvisoErros();
+
+    // --- fields
+    uint16_t Causas = 0;
+    uint8_t Icone = 0;
+    bool QuebraPaginaAntes = false;
+    QString TituloPadraoI, TituloI, TituloPadraoD, TituloD;
+    QString Artigo;
+    int32_t Tipo = 0;
+    int32_t NumeroDoItem = 0;
+    QString Codigo;
+    uint8_t Categoria = 0;
+    uint8_t Modos = 0;
+    bool IncluirI = true;
+    bool IncluirD = true;
+    int32_t AlturaUtil = 0;
+    int32_t LarguraUtil = 0;
+    bool Destaque1 = true, Destaque2 = true, Destaque3 = true;
+    tRegistroFonte FormatoTitulo{};
+    bool TituloNumerado = false;
+    tRegistroFonte FormatoSubtitulo{};
+    tRegistroFonte FormatoDoCorpo{};
+    int32_t EntrelinhaCorpo = 240;
+    tRegistroFonte FormatoDestaques{};
+    tRegistroFonte FormatoComentarios{};
+    bool IncluirComentarios = true;
+    bool IncluirAnalise = true;
+    int32_t EntrelinhaComentarios = 240;
+    TEditorLaudo* Editor = nullptr;
+    int32_t RecuoMarcador = 0;
+    QString MarcaAberturaSalva;
+    QString MarcaFechamentoSalva;
+    uint8_t Modo = 0;
+    bool Escrevendo = false;
+    bool EscreveTituloAtivo = true;
+
+protected:
+    // Section of the settings file for the program's current mode ("" when no mode is set).
+    QString Secao() const;
+    void LeFormato(const QString& Secao, tRegistroFonte& F, const QString& Nome, const QString& Cor,
+                   const QString& Fundo, const QString& Estilo, const QString& Tamanho, const QString& PadraoNome,
+                   TCor PadraoCor, int PadraoEstilo, int PadraoTamanho);
+    void GravaFormato(const QString& Secao, const tRegistroFonte& F, const QString& Nome, const QString& Cor,
+                      const QString& Fundo, const QString& Estilo, const QString& Tamanho);
+    void AplicaFormato(const tRegistroFonte& F);
+    void AplicaParagrafo(int Alinhamento, int Entrelinha);
+    void SalvaMarcaDeExpoente();
+    void RestauraMarcaDeExpoente();
+    QTextBlockFormat FormatoDoParagrafoSeguinte() const;
+    void RestauraParagrafoSeguinte(const QTextBlockFormat& Formato);
+
+private:
+    bool reescrevendoTitulo_ = false;
+};
+
+// Items of text kinds add nothing to the base.
+class tItemTexto : public tItemLaudo {
+public:
+    using tItemLaudo::tItemLaudo;
+};
+
+// Makes an item of a kind whose class is built (nullptr otherwise), defaults applied.
+std::unique_ptr<tItemLaudo> CriaItem(int Tipo);
+template <class T, class... A> std::unique_ptr<T> NovoItem(A&&... a) {
+    auto p = std::make_unique<T>(std::forward<A>(a)...);
+    p->Inicializa();
+    return p;
+}
+
+// ---- unit state and routines
+
+// Errors recorded during the current write.
+extern int NumeroDeErros;
+// The two default font names: titles and subtitles; body, highlights, comments and table cells.
+extern QString FontePadrao1;
+extern QString FontePadrao2;
+// Chooses them from the fonts installed: "Tahoma", else "Arial", else "Times New Roman".
+void EscolheFontesPadrao(const QStringList& FontesInstaladas);
+void EscolheFontesPadrao();
+
+// "Um"/"um" and "Uma"/"uma" when the report writes numbers of one in words, else "1".
+void TextoUm(bool Maiuscula, QString& Texto);
+void TextoUma(bool Maiuscula, QString& Texto);
+
+bool EscritaCancelada();
+void ListaMarcadoresDeItens(const DocumentoRico& Documento, QStringList& Lista);
+void MoveItemNoDocumento(tItemLaudo* Item, tItemLaudo* Seguinte, TEditorLaudo* Editor);
+void DefineEstimativaNosItens(int Estimativa);
+
+// ---- what the items read from the rest of the program; the statistics program fills it at start-up
+
+struct tServicosItens {
+    // The regression system of the open spreadsheet (none before one exists).
+    TSistema* Sistema = nullptr;
+    // Grid column of the model search's dependent variable.
+    std::function<int()> ColunaDependenteDaPesquisa;
+    // The progress window's interrupt flag while it exists.
+    std::function<bool()> Cancelado;
+    // Text shown by the main window's criteria-table selector.
+    std::function<QString()> NormaSelecionada;
+    // Name of the criteria table in use (unset: the active table's description).
+    std::function<QString()> NomeDaNorma;
+    // Full name of the open data file ("Planilha .Qv3" for a spreadsheet never saved).
+    std::function<QString()> ArquivoDeDados;
+    // The technical summary as the report configuration holds it.
+    std::function<DocumentoRico*()> ResumoTecnico;
+    // Today, for the date of the report.
+    std::function<QDate()> Hoje;
+    // Kind name and gender (0 masculine) of the property under appraisal; empty when none was given.
+    std::function<QString()> NomeDoObjetoAvaliado;
+    std::function<int()> GeneroDoObjetoAvaliado;
+    // Every item of the report configuration, one per kind.
+    std::vector<tItemLaudo*> TodosOsItens;
+};
+tServicosItens& ServicosItens();
+// Back to the state at start (tests reset what they read).
+void RestauraServicosItens();
+
+// Width of a text in twips in a font (name, points, style bits of the report formats).
+int MedeTextoTwips(const QString& Texto, const QString& Fonte, int Pontos, int32_t Estilo);
+int MedeAlturaTwips(const QString& Texto, const QString& Fonte, int Pontos, int32_t Estilo);

@@ -1,0 +1,134 @@
+#include "AmbienteItens.h"
+#include "report_items/core/ItensInformacao.h"
+
+#include <QFile>
+
+namespace {
+
+using ItensInformacao = AmbienteItens;
+
+void NomesPortugueses() {
+    tFormatoRegional& r = FormatoRegional();
+    r.NomesDiasLongos =
+        QStringList{QStringLiteral("domingo"),      QStringLiteral("segunda feira"), QStringLiteral("terça feira"),
+                    QStringLiteral("quarta feira"), QStringLiteral("quinta feira"),  QStringLiteral("sexta feira"),
+                    QStringLiteral("sábado")};
+    r.NomesMesesLongos =
+        QStringList{QStringLiteral("janeiro"), QStringLiteral("fevereiro"), QStringLiteral("março"),
+                    QStringLiteral("abril"),   QStringLiteral("maio"),      QStringLiteral("junho"),
+                    QStringLiteral("julho"),   QStringLiteral("agosto"),    QStringLiteral("setembro"),
+                    QStringLiteral("outubro"), QStringLiteral("novembro"),  QStringLiteral("dezembro")};
+}
+
+TEST_F(ItensInformacao, DataDoLaudoNosTresFormatos) {
+    NomesPortugueses();
+    const QDate segunda(2026, 3, 2), domingo(2026, 3, 1);
+    EXPECT_EQ(TextoDataDoLaudo(segunda, 0, true), QStringLiteral("segunda feira, 2/3/2026"));
+    EXPECT_EQ(TextoDataDoLaudo(domingo, 1, true), QStringLiteral("domingo, 1 de março"));
+    // The long form never names the weekday.
+    EXPECT_EQ(TextoDataDoLaudo(segunda, 2, true), QStringLiteral("em 2 de março de 2026"));
+    EXPECT_EQ(TextoDataDoLaudo(segunda, 0, false), QStringLiteral("em 2/3/2026"));
+}
+
+TEST_F(ItensInformacao, ConteudoNoModoDescritivoSemArquivoGravado) {
+    NomesPortugueses();
+    ServicosItens().Hoje = [] { return QDate(2026, 3, 2); };
+    ServicosItens().ArquivoDeDados = [] { return QStringLiteral("Planilha .Qv3"); };
+    ServicosItens().NormaSelecionada = [] { return QStringLiteral("Norma de teste"); };
+    auto item = NovoItem<TIL_InfoUsuario>();
+    item->NomeDoPrograma = false;
+    item->NomeDoUsuarioAtivo = false;
+    IniciaLaudo();
+    EscreveItem(*item, 1, 0, 1);
+    EXPECT_EQ(TextoDe(QStringLiteral("LDTA~CT")),
+              QStringLiteral("\rAvaliação por estatística com homogeneização por fatores. \r\rLaudo elaborado segunda "
+                             "feira, 2/3/2026 \rEste projeto ainda não foi gravado em um arquivo de dados.  \r"));
+    EXPECT_EQ(TextoDe(QStringLiteral("LDTA~CC")),
+              QStringLiteral("\rEste relatório foi elaborado segundo os critérios definidos em \"Norma de teste\" \r"));
+}
+
+TEST_F(ItensInformacao, ArquivoGravadoComSuaData) {
+    const QString arquivo = pasta.filePath(QStringLiteral("amostra.Qv3"));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+    f.close();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2025, 7, 9), QTime(10, 0)), QFileDevice::FileModificationTime));
+    f.close();
+    ServicosItens().ArquivoDeDados = [arquivo] { return arquivo; };
+    auto item = NovoItem<TIL_InfoUsuario>();
+    item->NomeDoPrograma = item->NomeDoUsuarioAtivo = item->DataDoLaudo = item->IncluirComentarios = false;
+    IniciaLaudo();
+    EscreveItem(*item, 1, 0, 0);
+    EXPECT_EQ(TextoDe(QStringLiteral("LDTA~CT")), QStringLiteral("\rAvaliação por estatística inferencial. \r\r"
+                                                                 "Arquivo de dados: ") +
+                                                      arquivo + QStringLiteral(" \rArquivo gravado em: 09/07/2025 \r"));
+}
+
+TEST_F(ItensInformacao, OpcaoDoComputadorTemChavePropria) {
+    auto item = NovoItem<TIL_InfoUsuario>();
+    item->NomeDoComputadorAtivo = true;
+    item->NomeDoArquivo = false;
+    item->FormatoDaData = 2;
+    item->GravaConfiguracoes();
+    EXPECT_FALSE(ini->ReadBool(QStringLiteral("LDTA~I"), QStringLiteral("XINA"), true));
+    EXPECT_EQ(ini->ReadInteger(QStringLiteral("LDTA~I"), QStringLiteral("XIDMA"), 0), 2);
+    auto lido = NovoItem<TIL_InfoUsuario>();
+    lido->LeConfiguracoes();
+    EXPECT_TRUE(lido->NomeDoComputadorAtivo);
+    EXPECT_FALSE(lido->NomeDoArquivo);
+    EXPECT_EQ(lido->FormatoDaData, 2);
+
+    // Settings written before the computer option had a key of its own: XINA is the data-file option, the
+    // computer option keeps its default, and a stored date format 3 reads as figures.
+    ini->EraseSection(QStringLiteral("LDTA~I"));
+    ini->WriteBool(QStringLiteral("LDTA~I"), QStringLiteral("XINA"), true);
+    ini->WriteInteger(QStringLiteral("LDTA~I"), QStringLiteral("XIDMA"), 3);
+    auto antigo = NovoItem<TIL_InfoUsuario>();
+    antigo->LeConfiguracoes();
+    EXPECT_TRUE(antigo->NomeDoArquivo);
+    EXPECT_FALSE(antigo->NomeDoComputadorAtivo);
+    EXPECT_EQ(antigo->FormatoDaData, 0);
+}
+
+TEST_F(ItensInformacao, ResumoTecnicoEmBrancoOuCopiado) {
+    DocumentoRico resumo;
+    ServicosItens().ResumoTecnico = [&resumo] { return &resumo; };
+    auto item = NovoItem<TIL_ResumoTecnico>();
+    IniciaLaudo();
+    EscreveItem(*item, 1, 0);
+    const QList<Trecho> t = TrechosDe(QStringLiteral("LTRT~CT"));
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_EQ(t[0].texto, QStringLiteral("<< Resumo técnico em branco >>"));
+    EXPECT_EQ(t[0].formato.foreground().color(), QColor(255, 0, 0));
+
+    QTextCursor c(resumo.corpo());
+    QTextCharFormat negrito;
+    negrito.setFontWeight(QFont::Bold);
+    c.insertText(QStringLiteral("Imóvel urbano"), negrito);
+    c.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    c.insertText(QStringLiteral("segunda linha"), QTextCharFormat());
+    item->Escreve();
+    EXPECT_EQ(TextoDe(QStringLiteral("LTRT~CT")), QStringLiteral("\rImóvel urbano\rsegunda linha"));
+    const QList<Trecho> copiado = TrechosDe(QStringLiteral("LTRT~CT"));
+    ASSERT_GE(copiado.size(), 2);
+    EXPECT_EQ(copiado[0].texto, QStringLiteral("Imóvel urbano"));
+    EXPECT_TRUE(copiado[0].formato.fontWeight() >= QFont::Bold);
+    EXPECT_FALSE(copiado[1].formato.fontWeight() >= QFont::Bold);
+}
+
+TEST_F(ItensInformacao, TabelaDosDoisTipos) {
+    auto info = CriaItem(1);
+    auto resumo = CriaItem(2);
+    ASSERT_TRUE(info && resumo);
+    EXPECT_EQ(info->Codigo, QStringLiteral("LDTA~"));
+    EXPECT_EQ(info->Causas, 256);
+    EXPECT_EQ(info->Artigo, QStringLiteral("as"));
+    EXPECT_EQ(resumo->Codigo, QStringLiteral("LTRT~"));
+    EXPECT_EQ(resumo->Causas, 128);
+    EXPECT_EQ(resumo->TituloD, QStringLiteral("Resumo técnico"));
+    EXPECT_EQ(CriaItem(39), nullptr);
+}
+
+} // namespace
