@@ -19,6 +19,8 @@
 #include "statistics_app/core/Qv_VersionControl.h"
 #include "statistics_app/ui/QvSelPlanilha.h"
 #include "statistics_app/ui/QvSplash.h"
+#include "statistics_app/ui/ServicosDaJanela.h"
+#include "spreadsheet/core/TControleTabelas.h"
 
 #include <QAction>
 #include <QApplication>
@@ -97,6 +99,7 @@ TFOrvan::TFOrvan(const QStringList& Args, QWidget* pai) : QMainWindow(pai), Argu
 TFOrvan::~TFOrvan() {
     // FormDestroy: the report tabs go with the tab set; the link handler must not outlive the window.
     ManipuladorDeLinks = nullptr;
+    RemoveServicosDaJanela();
     if (ModalidadeEstatistica) ModalidadeEstatistica->AoMudarModalidade = nullptr;
     qApp->removeEventFilter(this);
     if (janela_ == this) janela_ = nullptr;
@@ -129,6 +132,10 @@ void TFOrvan::InicializaJanela() {
     while (TabSetOrvan->count() > 1) TabSetOrvan->removeTab(1);
     Acao(QStringLiteral("ActFazerBackup"))->setChecked(true);
     LaudoAtual = nullptr;
+
+    ControleTabelas = std::make_unique<TControleTabelas>(PastaDoPrograma() + QStringLiteral("Tabela_Variaveis.QvT"));
+    InstalaServicosDaJanela(*this);
+    GridAmostra->OnErroClipBoard() = [this](QObject*, int Codigo) { GridAmostraErroClipBoard(Codigo); };
 
     FontePadraoDados = GridAmostra->font();
     FontePadraoTitulos = GridAmostra->font();
@@ -412,4 +419,20 @@ void TFOrvan::AtualizaMenuRecentes() {
             }
         }
     }
+}
+
+void TFOrvan::GridAmostraErroClipBoard(int Codigo) {
+    QString texto;
+    switch (Codigo) {
+    case 1: texto = QStringLiteral(" Não há memória suficiente para fazer a transferência de dados."); break;
+    case 2: texto = QStringLiteral(" O conteúdo a ser transferido não é compatível com a planilha do Orvan 3X"); break;
+    case 3:
+        texto = QStringLiteral(" Os dados a serem transferidos ocupam uma área diferente da área selecionada na "
+                               "planilha.\r\n\r\n Marque uma área igual à que será transferida ou selecione apenas a "
+                               "célula inicial para que o Orvan automaticamente ajuste a área a transferir.");
+        break;
+    default: return;
+    }
+    MensagemFormatada(QStringLiteral("Orvan Vivo"), texto, 600, tiErro, {QStringLiteral("OK")}, 0, {mrOk}, nullptr, {},
+                      false);
 }

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
+#include <memory>
 
 class EditorRico;
 class QAction;
@@ -19,6 +20,7 @@ class QMenu;
 class QStackedWidget;
 class QTabBar;
 class QTimer;
+class TControleTabelas;
 class TGridOrvan;
 class TStatusBar;
 
@@ -91,6 +93,9 @@ public:
     QHash<QString, QLabel*> Imagens;
     QHash<QString, QWidget*> Paineis;
 
+    // The value tables of the qualitative and dichotomic variables ("Tabela_Variaveis.QvT").
+    std::unique_ptr<TControleTabelas> ControleTabelas;
+
     // Every command by its name.
     QAction* Acao(const QString& Nome) const;
     QHash<QString, QAction*> Acoes;
@@ -161,6 +166,7 @@ public:
     void AjustaLarguraDaColuna(int Coluna, int Largura);
     int LarguraDoConteudo(int Coluna, int Linha) const;
     void StatusBarClick(const QPoint& Ponto);
+    void GridAmostraErroClipBoard(int Codigo);
 
 protected:
     void showEvent(QShowEvent* e) override;

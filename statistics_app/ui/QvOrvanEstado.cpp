@@ -6,6 +6,8 @@
 #include "base/ui/QvImagens.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "spreadsheet/ui/Qv_LocalizaTexto.h"
+#include "regression/core/Qv_Pesquisa.h"
+#include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/core/UtilidadesDaJanela.h"
 #include "statistics_app/ui/QvOrvan.h"
 
@@ -55,6 +57,7 @@ tEstadoDaJanela TFOrvan::EstadoDaJanela() const {
     e.LinhaComDados = linha >= 1 && linha <= e.Linhas;
     const TAmostragem* a = dados.ObjetoLinha(linha);
     e.LinhaUsada = !a || (!a->NaoUsada && !a->Saneada);
+    e.ModelosNaPesquisa = Pesquisa && Pesquisa->NumeroDeModelos > 0;
     e.LaudoMostrado = LaudoAtual != nullptr;
     e.ListaDeItensVisivel = Acao(QStringLiteral("ActionSelecionaItemRelatorio"))->isChecked();
     e.FazerBackup = Acao(QStringLiteral("ActFazerBackup"))->isChecked();
@@ -136,6 +139,7 @@ void TFOrvan::RegistraAlteracao(uint8_t Bits) {
     TabSetOrvan->update();
     if (novos & alDadosDaPlanilha) {
         GridAmostra->Dados().Modificada = 1;
+        if (Pesquisa) Pesquisa->NumeroDeModelos = 0;
         Acao(QStringLiteral("ActionPesquisaModelos"))->setVisible(false);
     }
 }
