@@ -1,3 +1,4 @@
+#include "base/ui/ServicosJanelas.h"
 #include "platform/processos/Sistema.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@ ORVAN_VERSAO_DO_PROGRAMA(1, 1, 12, 0)
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Orvan Vivo"));
+    TServicosJanelas servicos;
+    InstalaServicos(&servicos);
     // Stands in until the main window is built.
     QMainWindow janela;
     janela.setWindowTitle(QStringLiteral("Orvan Vivo"));
