@@ -8,6 +8,7 @@
 #include "statistics_app/core/LinhaDeComando.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/ui/QvSplash.h"
+#include "statistics_app/ui/ServicosDaJanela.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,6 +18,8 @@ ORVAN_VERSAO_DO_PROGRAMA(1, 1, 12, 0)
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    TServicosOrvan servicos;
+    InstalaServicos(&servicos);
     InicializaUnidadeBase();
     InicializaInterfaceBase();
     // Without a usable default printer the program ends before any window (the PDF printer counts).

@@ -1,5 +1,7 @@
 #include "spreadsheet/core/TArquivoOrvan.h"
 
+#include "base/core/ServicosOrvan.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -97,10 +99,10 @@ void TArquivoOrvan::ReportaErro(int codigo, int operacao) {
     else
         FechaArquivo();
     if (FSilencioso || !primeiro) return;
-    auto& s = ServicosDeArquivo();
-    if (s.cursorOcupado) s.cursorOcupado(false);
+    TServicos& s = Servicos();
+    s.CursorOcupado(false);
     MostraErroDeArquivo(codigo);
-    if (FProgressoAberto && s.finalizaProgresso) s.finalizaProgresso();
+    if (FProgressoAberto) s.FinalizaProgresso();
     FProgressoAberto = false;
 }
 
@@ -178,10 +180,10 @@ QString TArquivoOrvan::LeResumoTecnico(const QString& nomeDoArquivo) {
 }
 
 void TArquivoOrvan::Passo(const QString& texto) {
-    auto& s = ServicosDeArquivo();
+    TServicos& s = Servicos();
     if (!FProgressoAberto) return;
-    if (s.informaProgresso) s.informaProgresso(FNomeDoArquivo + QStringLiteral("\r\n• ") + texto);
-    if (s.atualizaProgresso && FGravacao == nullptr) s.atualizaProgresso(FPosicao);
+    s.InformaProgresso(FNomeDoArquivo + QStringLiteral("\r\n• ") + texto);
+    if (FGravacao == nullptr) s.AtualizaProgresso(FPosicao);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -369,12 +371,12 @@ bool TArquivoOrvan::LePlanilha(const QString& nomeDoArquivo, TPlanilhaDoArquivo&
     FSenhaRecusada = false;
     FNomeDoArquivo = nomeDoArquivo;
     p.formato = IdentificaFormatoDoArquivo(nomeDoArquivo);
-    auto& s = ServicosDeArquivo();
+    TServicos& s = Servicos();
     {
         QFile teste(nomeDoArquivo);
         if (!teste.open(QIODevice::ReadOnly)) {
-            if (!FSilencioso && s.mostraInformacao)
-                s.mostraInformacao(QStringLiteral("Não foi possível abrir o arquivo ") + nomeDoArquivo +
+            if (!FSilencioso)
+                s.MostraInformacao(QStringLiteral("Não foi possível abrir o arquivo ") + nomeDoArquivo +
                                    QStringLiteral("."));
             FErroES = QFileInfo::exists(nomeDoArquivo) ? 5 : 2;
             return false;
@@ -383,8 +385,8 @@ bool TArquivoOrvan::LePlanilha(const QString& nomeDoArquivo, TPlanilhaDoArquivo&
     if (!ArquivoValido(nomeDoArquivo)) {
         FNomeDoArquivo = nomeDoArquivo;
         ReportaErro(erroFormatoArquivo, 1);
-        if (!FSilencioso && s.mostraInformacao)
-            s.mostraInformacao(QStringLiteral("O arquivo ") + nomeDoArquivo + QStringLiteral(" não está no formato") +
+        if (!FSilencioso)
+            s.MostraInformacao(QStringLiteral("O arquivo ") + nomeDoArquivo + QStringLiteral(" não está no formato") +
                                QStringLiteral("\r\n") + QStringLiteral(" dos arquivos lidos pelo ORVAN."));
         return false;
     }
@@ -395,22 +397,22 @@ bool TArquivoOrvan::LePlanilha(const QString& nomeDoArquivo, TPlanilhaDoArquivo&
         const bool aberto = AbreArquivo(nomeDoArquivo, 0);
         FSilencioso = silencioso;
         if (!aberto) {
-            if (!FSilencioso && s.mostraInformacao)
-                s.mostraInformacao(QStringLiteral("Não foi possível abrir o arquivo ") + nomeDoArquivo +
+            if (!FSilencioso)
+                s.MostraInformacao(QStringLiteral("Não foi possível abrir o arquivo ") + nomeDoArquivo +
                                    QStringLiteral("."));
             return false;
         }
     }
-    if (!FSilencioso && s.iniciaProgresso) {
+    if (!FSilencioso) {
         const QString msg = semPasta(nomeDoArquivo) == QLatin1String("~~ORVAN~.~~~")
                                 ? QStringLiteral("Carregando dados enviados pelo K.R.Q. ...")
                                 : QStringLiteral("Lendo ") + semPasta(nomeDoArquivo) + QStringLiteral(" ...");
-        s.iniciaProgresso(msg, TamanhoDoArquivo());
+        s.IniciaProgresso(msg, TamanhoDoArquivo());
         FProgressoAberto = true;
     }
     auto fecha = [&] {
         FechaArquivo();
-        if (FProgressoAberto && s.finalizaProgresso) s.finalizaProgresso();
+        if (FProgressoAberto) s.FinalizaProgresso();
         FProgressoAberto = false;
     };
 
@@ -442,13 +444,13 @@ bool TArquivoOrvan::LePlanilha(const QString& nomeDoArquivo, TPlanilhaDoArquivo&
     if (!Posiciona(depoisDasNotas)) return fecha(), false;
 
     if (!p.senhaDeLeitura.isEmpty()) {
-        if (s.mostraProgresso && FProgressoAberto) s.mostraProgresso(false);
+        if (FProgressoAberto) s.MostraProgresso(false);
         const bool pode = confereSenha && confereSenha(p.senhaDeLeitura);
         if (!pode) {
             FSenhaRecusada = true;
             return fecha(), false;
         }
-        if (s.mostraProgresso && FProgressoAberto) s.mostraProgresso(true);
+        if (FProgressoAberto) s.MostraProgresso(true);
     }
 
     Passo(QStringLiteral("Obtendo dados da planilha de amostragens ..."));
@@ -485,7 +487,7 @@ bool TArquivoOrvan::LePlanilha(const QString& nomeDoArquivo, TPlanilhaDoArquivo&
         }
         p.variaveis.push_back(std::move(v));
         p.colunasCompletas = c + 1;
-        if (s.processaMensagens) s.processaMensagens();
+        s.ProcessaMensagens();
     }
 
     Passo(QStringLiteral("Obtendo dados do bem avaliando ..."));
@@ -600,29 +602,29 @@ bool TArquivoOrvan::LePlanilha(const QString& nomeDoArquivo, TPlanilhaDoArquivo&
 
 bool TArquivoOrvan::GravaPlanilha(const QString& nomeDoArquivo, const TPlanilhaDoArquivo& p) {
     FNomeDoArquivo = nomeDoArquivo;
-    auto& s = ServicosDeArquivo();
-    const bool quieto = s.gravacaoSilenciosa && s.gravacaoSilenciosa();
+    TServicos& s = Servicos();
+    const bool quieto = GravandoCopiaDeRecuperacao != 0;
     const int colunas = int(p.variaveis.size());
     const int linhas = int(p.linhas.size());
     const QString limite = LimiteExcedido(colunas, linhas);
     if (!limite.isEmpty()) {
-        if (s.mostraErro) s.mostraErro(limite);
+        s.MostraErro(limite);
         return false;
     }
     const int64_t base = 16 * int64_t(colunas + 1) * (linhas + 1);
     int64_t posicaoDoProgresso = 0;
     int64_t maximo = base * int64_t(p.laudos.size() + 2);
-    if (!quieto && !FSilencioso && s.iniciaProgresso) {
+    if (!quieto && !FSilencioso) {
         maximo = base * int64_t(p.laudos.size() + 2);
         if (p.modo == ModoInferencialNoArquivo) maximo += base;
-        s.iniciaProgresso(QStringLiteral("Gravando ") + semPasta(nomeDoArquivo) + QStringLiteral(" . . ."), maximo);
+        s.IniciaProgresso(QStringLiteral("Gravando ") + semPasta(nomeDoArquivo) + QStringLiteral(" . . ."), maximo);
         FProgressoAberto = true;
     }
     auto passo = [&](const QString& texto, int64_t avanco) {
         if (!FProgressoAberto || quieto) return;
-        if (s.informaProgresso) s.informaProgresso(nomeDoArquivo + QStringLiteral("\r\n• ") + texto);
+        s.InformaProgresso(nomeDoArquivo + QStringLiteral("\r\n• ") + texto);
         posicaoDoProgresso += avanco;
-        if (s.atualizaProgresso) s.atualizaProgresso(posicaoDoProgresso);
+        s.AtualizaProgresso(posicaoDoProgresso);
     };
     auto termina = [&](bool resultado) {
         if (FechaArquivo()) {
@@ -631,16 +633,16 @@ bool TArquivoOrvan::GravaPlanilha(const QString& nomeDoArquivo, const TPlanilhaD
         }
         // Leaves the finished bar in sight for a moment.
         if (FProgressoAberto && !quieto) QThread::msleep(500);
-        if (FProgressoAberto && s.finalizaProgresso) s.finalizaProgresso();
+        if (FProgressoAberto) s.FinalizaProgresso();
         FProgressoAberto = false;
         return resultado;
     };
 
     if (!CriaArquivo(nomeDoArquivo)) {
-        if (!quieto && s.mostraInformacao)
-            s.mostraInformacao(QStringLiteral("Não foi possível criar o arquivo ") + nomeDoArquivo +
+        if (!quieto)
+            s.MostraInformacao(QStringLiteral("Não foi possível criar o arquivo ") + nomeDoArquivo +
                                QStringLiteral("."));
-        if (FProgressoAberto && s.finalizaProgresso) s.finalizaProgresso();
+        if (FProgressoAberto) s.FinalizaProgresso();
         FProgressoAberto = false;
         return false;
     }
@@ -702,8 +704,8 @@ bool TArquivoOrvan::GravaPlanilha(const QString& nomeDoArquivo, const TPlanilhaD
 
     if (FProgressoAberto && !quieto) {
         posicaoDoProgresso = maximo;
-        if (s.atualizaProgresso) s.atualizaProgresso(maximo);
-        if (s.informaProgresso) s.informaProgresso(QStringLiteral("Concluindo a gravação dos dados ..."));
+        s.AtualizaProgresso(maximo);
+        s.InformaProgresso(QStringLiteral("Concluindo a gravação dos dados ..."));
     }
     int32_t posPesquisa = -1;
     if (p.temPesquisa) {
@@ -738,6 +740,6 @@ bool TArquivoOrvan::GravaPlanilha(const QString& nomeDoArquivo, const TPlanilhaD
         ReportaErro(erroGravacao, 2);
         return termina(false);
     }
-    if (FProgressoAberto && s.atualizaProgresso) s.atualizaProgresso(maximo);
+    if (FProgressoAberto) s.AtualizaProgresso(maximo);
     return termina(true);
 }

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int CodigoSim = 6;
-constexpr int CodigoConfirmado = 1;
 
 QString semPasta(const QString& nome) { return QFileInfo(nome).fileName(); }
 
@@ -65,13 +63,13 @@ bool TArquivoOrvan::GravaArquivo(const QString& nomeDoArquivo, TGridOrvanDados* 
                                  TEditorDoArquivo* rodape, TEditorDoArquivo* cabecalho,
                                  const uint8_t* blocoDaPesquisa) {
     if (!grade) return false;
-    auto& s = ServicosDeArquivo();
+    TServicos& s = Servicos();
     const int colunas = grade->UltimaColunaUsada();
     const int linhas = grade->UltimaLinhaUsada();
     FNomeDoArquivo = nomeDoArquivo;
     const QString limite = LimiteExcedido(colunas, linhas);
     if (!limite.isEmpty()) {
-        if (s.mostraErro) s.mostraErro(limite);
+        s.MostraErro(limite);
         return false;
     }
     TPlanilhaDoArquivo p;
@@ -184,38 +182,35 @@ bool TArquivoOrvan::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* gra
                               TEditorDoArquivo* rodape, TEditorDoArquivo* cabecalho, uint8_t* blocoDaPesquisa) {
     laudoAtivo = 0;
     if (!grade) return false;
-    auto& s = ServicosDeArquivo();
+    TServicos& s = Servicos();
     DefineModalidadeDoPrograma(2);
     if (blocoDaPesquisa) std::memset(blocoDaPesquisa, 0, TamanhoDoBlocoDaPesquisa);
 
     auto confereSenha = [&](const QString& senhaCorreta) {
         for (;;) {
             QString senha;
-            const int r = s.pedeSenha ? s.pedeSenha(QStringLiteral("Informe senha para leitura do arquivo"),
-                                                    QStringLiteral("Senha para leitura"), senha)
-                                      : 2;
-            if (r != CodigoConfirmado) return false;
+            const int r = s.PedeSenha(QStringLiteral("Informe senha para leitura do arquivo"),
+                                      QStringLiteral("Senha para leitura"), senha, false);
+            if (r != mrOk) return false;
             if (senha == senhaCorreta) return true;
-            const int resposta = s.perguntaSimNaoCancela
-                                     ? s.perguntaSimNaoCancela(QStringLiteral(
-                                           "A senha fornecida não está correta.\r\nDeseja tentar novamente ?"))
-                                     : 2;
-            if (resposta != CodigoSim) return false;
+            const int resposta = s.PerguntaSimNaoCancela(
+                QStringLiteral("A senha fornecida não está correta.\r\nDeseja tentar novamente ?"));
+            if (resposta != mrYes) return false;
         }
     };
 
-    if (s.cursorOcupado) s.cursorOcupado(true);
+    s.CursorOcupado(true);
     TPlanilhaDoArquivo p;
     const bool lido = LePlanilha(nomeDoArquivo, p, confereSenha);
     if (FSenhaRecusada) {
         grade->Reinicia();
-        if (s.cursorOcupado) s.cursorOcupado(false);
+        s.CursorOcupado(false);
         return false;
     }
     notas = p.notas;
     if (p.linhasDeclaradas < 0) {
         // Nothing of the sheet was read: the grid stays as it was.
-        if (s.cursorOcupado) s.cursorOcupado(false);
+        s.CursorOcupado(false);
         return false;
     }
 
@@ -247,10 +242,10 @@ bool TArquivoOrvan::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* gra
             a = grade->ObjetoLinha(r);
         }
         if (a) a->NaoUsada = p.linhas[i].naoUsada;
-        if (s.processaMensagens) s.processaMensagens();
+        s.ProcessaMensagens();
     }
 
-    const int larguraMaxima = (s.larguraDaTela ? s.larguraDaTela() : 1920) - 200;
+    const int larguraMaxima = s.LarguraDaTela() - 200;
     for (size_t i = 0; i < p.variaveis.size(); ++i) {
         const TVariavelDoArquivo& f = p.variaveis[i];
         const int c = int(i) + 1;
@@ -275,13 +270,13 @@ bool TArquivoOrvan::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* gra
         case tvQualitativa: {
             v->NomeDaTabela = f.NomeDaTabela;
             for (const auto& o : f.Opcoes) v->Opcoes.push_back({o.texto, o.valor});
-            if (s.gravaTabelaComNomeUnico) s.gravaTabelaComNomeUnico(v->NomeDaTabela, f.Opcoes, 1);
+            s.GravaTabelaComNomeUnico(v->NomeDaTabela, f.Opcoes, 1);
             break;
         }
         case tvDicotomica: {
             v->NomeDaTabela = f.NomeDaTabela;
             v->Opcoes = TextoParaTabelaDicotomica(f.TextoDicotomico);
-            if (s.gravaTabelaComNomeUnico) s.gravaTabelaComNomeUnico(v->NomeDaTabela, paraArquivo(v->Opcoes), 2);
+            s.GravaTabelaComNomeUnico(v->NomeDaTabela, paraArquivo(v->Opcoes), 2);
             break;
         }
         case tvData:
@@ -349,9 +344,9 @@ bool TArquivoOrvan::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* gra
         if (!paginaVazia(p.rodape.pagina.valores)) rodape->DefinePagina(p.rodape.pagina.valores);
     }
     if (p.temCabecalho && cabecalho) carregaEditor(cabecalho, p.cabecalho);
-    if (laudos && s.criaLaudo) {
+    if (laudos) {
         for (const auto& l : p.laudos) {
-            TLaudoDoArquivo* janela = s.criaLaudo(l.nome);
+            TLaudoDoArquivo* janela = s.CriaLaudo(l.nome);
             if (!janela) continue;
             janela->DefineNome(l.nome);
             laudos->append({l.nome, janela});
@@ -366,7 +361,7 @@ bool TArquivoOrvan::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* gra
     if (lido) laudoAtivo = p.formatoAtual ? p.laudoAtivo : 0;
 
     grade->SinalizaModificacao(p.paradaNaColuna ? 1 : 0);
-    if (s.cursorOcupado) s.cursorOcupado(false);
+    s.CursorOcupado(false);
     grade->RecalculaEquacoes();
     grade->RecalculaEquacoes();
     return lido;
@@ -423,7 +418,7 @@ bool LeArquivoDeDados(TGridOrvanDados* grade, uint8_t* blocoDaPesquisa, const QS
                       TEditorDoArquivo* cabecalho, QString& notas) {
     laudoAtivo = 0;
     if (!grade || !grade->Reinicia()) return false;
-    auto& s = ServicosDeArquivo();
+    TServicos& s = Servicos();
     const int formato = IdentificaFormatoDoArquivo(nomeDoArquivo) & 127;
     std::unique_ptr<TLeituraGravacaoDados> leitor;
     if (formato >= fmtOrvanAtual && formato <= fmtOrvan3)
@@ -431,8 +426,8 @@ bool LeArquivoDeDados(TGridOrvanDados* grade, uint8_t* blocoDaPesquisa, const QS
     else if (formato == fmtOrvan2)
         leitor = std::make_unique<TArquivoOrvan2>();
     else {
-        if (formato == fmtDesconhecido && s.mostraInformacao)
-            s.mostraInformacao(QStringLiteral("Não foi possível ler arquivo ") + semPasta(nomeDoArquivo).toUpper() +
+        if (formato == fmtDesconhecido)
+            s.MostraInformacao(QStringLiteral("Não foi possível ler arquivo ") + semPasta(nomeDoArquivo).toUpper() +
                                QStringLiteral(" .\r\r") + QStringLiteral("O formato dos dados não é padrão do ORVAN."));
         return false;
     }
@@ -447,8 +442,8 @@ bool LeArquivoDeDados(TGridOrvanDados* grade, uint8_t* blocoDaPesquisa, const QS
     }
     // A read password the user did not give is not a failure to report.
     auto* nativo = dynamic_cast<TArquivoOrvan*>(leitor.get());
-    if (!(nativo && nativo->SenhaRecusada()) && s.mostraInformacao)
-        s.mostraInformacao(QStringLiteral("Não foi possivel ler o arquivo") + QString(53, QLatin1Char(' ')) +
+    if (!(nativo && nativo->SenhaRecusada()))
+        s.MostraInformacao(QStringLiteral("Não foi possivel ler o arquivo") + QString(53, QLatin1Char(' ')) +
                            QStringLiteral("\r\n\r\n") + semPasta(nomeDoArquivo));
     return false;
 }

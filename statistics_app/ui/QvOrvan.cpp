@@ -12,6 +12,7 @@
 #include "base/ui/QvImagens.h"
 #include "base/ui/Qv_SobreZuno.h"
 #include "base/ui/RTFDialogs.h"
+#include "base/ui/ServicosJanelas.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/processos/Processos.h"
 #include "spreadsheet/ui/QvGrid.h"
@@ -319,7 +320,7 @@ int TFOrvan::MostraDialogoInicial() {
     const int largura = std::min(dlg.LarguraNecessaria(), width() - 100);
     if (largura > dlg.width()) dlg.resize(largura, dlg.height());
     int resultado = rjGravarAntes;
-    if (!ListaRecentes.isEmpty()) resultado = dlg.exec();
+    if (!ListaRecentes.isEmpty()) resultado = ExecutaModal(dlg);
     int r = resultado;
     if (resultado == rjFeito) {
         r = QFileInfo(dlg.NomeDoArquivo).isFile() ? AbreArquivoComRepeticao(dlg.NomeDoArquivo)
@@ -359,13 +360,13 @@ bool TFOrvan::FormClose() {
 void TFOrvan::AoClicarLink(EditorRico* /*Editor*/, const QString& Link) {
     const QString versao = DecodificaTexto(VersaoOrvan);
     if (Link.contains(QStringLiteral("http"))) {
-        AbreEndereco(QUrl(Link));
+        Servicos().AbreEndereco(QUrl(Link));
     } else if (Link.contains(QStringLiteral("mailto:"))) {
-        AbreEndereco(QUrl(Link + QStringLiteral("?Subject=") +
-                          QStringLiteral("Comentários/críticas/sugestões para Orvan Vivo versão ") + versao +
-                          QStringLiteral(" &Body=") +
-                          QStringLiteral("Sugestão, crítica ou observação para melhoria do Orvan Vivo versão") +
-                          versao));
+        Servicos().AbreEndereco(
+            QUrl(Link + QStringLiteral("?Subject=") +
+                 QStringLiteral("Comentários/críticas/sugestões para Orvan Vivo versão ") + versao +
+                 QStringLiteral(" &Body=") +
+                 QStringLiteral("Sugestão, crítica ou observação para melhoria do Orvan Vivo versão") + versao));
     }
 }
 

@@ -5,9 +5,10 @@
 #include "base/ui/QvImagens.h"
 #include "base/ui/Qv_SobreZuno.h"
 #include "base/ui/RTFDialogs.h"
+#include "base/ui/ServicosJanelas.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "spreadsheet/ui/Qv_LocalizaTexto.h"
-#include "spreadsheet/ui/Qv_PedeValor.h"
+#include "base/ui/Qv_PedeValor.h"
 #include "statistics_app/core/UtilidadesDaJanela.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/ui/QvSplash.h"
@@ -68,7 +69,7 @@ void TFOrvan::ActLocalizaTextoExecute() {
         return;
     }
     dlg->ConfiguraAlvo(alPlanilha);
-    const int r = dlg->Resposta ? dlg->Resposta(*dlg) : dlg->exec();
+    const int r = dlg->Resposta ? dlg->Resposta(*dlg) : ExecutaModal(*dlg);
     if (r == dlCancela || (r != dlAdiante && r != dlAtras && r != dlDoInicio)) return;
     if (!LocalizaTextoNaPlanilha(textoProcurado(), r, distingueMaiusculas())) MostraTextoNaoEncontrado(true);
 }

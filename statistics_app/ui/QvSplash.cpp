@@ -1,6 +1,7 @@
 #include "statistics_app/ui/QvSplash.h"
 
 #include "base/ui/Qv_SobreZuno.h"
+#include "base/ui/ServicosJanelas.h"
 #include "statistics_app/core/Qv_VersionControl.h"
 
 #include <QApplication>
@@ -163,7 +164,7 @@ void TFSplaShOrvan::PosicionaLogoNoAviso() {
     ImgLogo->move(width() - 16 - ImgLogo->width(), LNotice->y() + LNotice->height() - ImgLogo->height());
 }
 
-void TFSplaShOrvan::AbreEndereco() { ::AbreEndereco(QUrl(EnderecoDoFabricante)); }
+void TFSplaShOrvan::AbreEndereco() { Servicos().AbreEndereco(QUrl(EnderecoDoFabricante)); }
 
 void TFSplaShOrvan::keyPressEvent(QKeyEvent* e) {
     if (TeclasFecham && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape ||
@@ -250,7 +251,7 @@ void MostraSplashComoSobre() {
     s->ShapeLoad->hide();
     s->PosicionaLogoNoAviso();
     s->btnFechar->setFocus();
-    s->exec();
+    ExecutaModal(*s);
     if (splash_ == s) splash_ = nullptr;
     delete s;
 }

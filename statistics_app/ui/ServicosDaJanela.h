@@ -1,8 +1,8 @@
 #pragma once
-// The roads from the lower layers to the user that the main window opens when it starts: the file readers'
-// messages, progress and password prompt, the value tables a file brings, the regression system's questions
-// with the cell highlighted and its sanitation progress, the criteria tables' write errors, the model
-// search's messages and progress window, and the equation evaluator's message boxes.
+// The statistics program's side of the roads to the user: the services in windows with the program's own
+// value-table store, the regression system's questions with the cell highlighted and its sanitation progress,
+// and the model search's messages and progress window.
+#include "base/ui/ServicosJanelas.h"
 #include "regression/core/GradeSistema.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 
@@ -38,7 +38,13 @@ public:
 // The rich-text text of a question: its paragraphs, one blank line apart.
 QString TextoDaPergunta(const tPerguntaSistema& Pergunta);
 
-// Installs every service and makes the regression system and the model search on the main window's grid.
+// The services the program installs in its main: the value tables a file brings go to the main window's store.
+class TServicosOrvan : public TServicosJanelas {
+public:
+    void GravaTabelaComNomeUnico(QString& Nome, const QList<TOpcaoDoArquivo>& Opcoes, int Tipo) override;
+};
+
+// Makes the regression system and the model search on the main window's grid with their roads to the user.
 void InstalaServicosDaJanela(TFOrvan& Janela);
 // Makes the regression system and the model search again on the grid (a spreadsheet created or opened).
 void RecriaSistemaEPesquisa(TFOrvan& Janela);

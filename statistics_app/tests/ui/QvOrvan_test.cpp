@@ -4,6 +4,7 @@
 #include "base/ui/BarraDeStatus.h"
 #include "base/ui/Qv_SobreZuno.h"
 #include "base/ui/RTFDialogs.h"
+#include "base/ui/ServicosJanelas.h"
 #include "platform/arquivos/Arquivos.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/core/LinhaDeComando.h"
@@ -327,17 +328,13 @@ TEST_F(JanelaPrincipal, AjusteCosmeticoDaColunaNaoAnulaPesquisa) {
 TEST_F(JanelaPrincipal, LinkDeEmailLevaVersao) {
     TGravadorMensagens gravador;
     cria();
-    QList<QUrl> abertos;
-    auto anterior = AbreEndereco;
-    AbreEndereco = [&](const QUrl& u) { abertos << u; };
     ASSERT_TRUE(ManipuladorDeLinks);
     ManipuladorDeLinks(nullptr, QStringLiteral("mailto:suporte@zuno.com.br"));
     ManipuladorDeLinks(nullptr, QStringLiteral("https://www.zuno.com.br"));
     ManipuladorDeLinks(nullptr, QStringLiteral("ftp://nada"));
-    AbreEndereco = anterior;
-    ASSERT_EQ(abertos.size(), 2);
-    EXPECT_TRUE(abertos[0].toString().contains(QStringLiteral("Orvan Vivo versão 1.1.12")));
-    EXPECT_EQ(abertos[1], QUrl(QStringLiteral("https://www.zuno.com.br")));
+    ASSERT_EQ(gravador.Enderecos.size(), 2);
+    EXPECT_TRUE(gravador.Enderecos[0].toString().contains(QStringLiteral("Orvan Vivo versão 1.1.12")));
+    EXPECT_EQ(gravador.Enderecos[1], QUrl(QStringLiteral("https://www.zuno.com.br")));
     // The handler goes with the window.
     janela.reset();
     EXPECT_FALSE(ManipuladorDeLinks);
@@ -355,18 +352,27 @@ TEST_F(JanelaPrincipal, FecharLiberaOBloqueio) {
 TEST(Splash, SobreFechaComTeclas) {
     for (int tecla : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space}) {
         SCOPED_TRACE(tecla);
+        TGravadorJanelas gravador;
         bool viu = false;
-        QTimer::singleShot(50, [&] {
-            TFSplaShOrvan* s = FSplaShOrvan();
-            ASSERT_NE(s, nullptr);
-            viu = s->btnFechar->isVisible() && s->height() == 400 && s->width() == 630;
+        gravador.Roteiros << RoteiroDe<TFSplaShOrvan>([&](TFSplaShOrvan& s) {
+            viu = s.btnFechar->isVisible() && s.height() == 400 && s.width() == 630;
             QKeyEvent e(QEvent::KeyPress, tecla, Qt::NoModifier);
-            QApplication::sendEvent(s, &e);
+            QApplication::sendEvent(&s, &e);
         });
         MostraSplashComoSobre();
         EXPECT_TRUE(viu);
+        EXPECT_TRUE(gravador.Roteiros.isEmpty());
         EXPECT_EQ(FSplaShOrvan(), nullptr);
     }
+    // Another key leaves the box open.
+    TGravadorJanelas gravador;
+    gravador.Roteiros << RoteiroDe<TFSplaShOrvan>([](TFSplaShOrvan& s) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+        QApplication::sendEvent(&s, &e);
+        EXPECT_TRUE(s.isVisible());
+    });
+    MostraSplashComoSobre();
+    EXPECT_EQ(FSplaShOrvan(), nullptr);
 }
 
 TEST(Splash, BarraDeCarga) {

@@ -4,11 +4,9 @@
 #include "platform/arquivos/Arquivos.h"
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Pesquisa.h"
-#include "regression/core/Qv_Significancias.h"
-#include "spreadsheet/core/TCalcEquacao.h"
+#include "spreadsheet/core/TControleTabelas.h"
 #include "spreadsheet/core/TLeituraGravacaoDados.h"
 #include "spreadsheet/ui/QvGrid.h"
-#include "spreadsheet/ui/Qv_PedeSenha.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/ui/ServicosDaJanela.h"
 
@@ -25,6 +23,7 @@ protected:
         DefinePastaDoPrograma(dir.path() + QLatin1Char('/'));
         InicializaUnidadeBase();
         janela = std::make_unique<TFOrvan>(QStringList{});
+        gravador.Mensagens.clear(); // the version check of the test program, which carries no version
     }
     void TearDown() override {
         janela.reset();
@@ -39,48 +38,37 @@ protected:
 
 } // namespace
 
-TEST_F(Servicos, NenhumGanchoFicaVazio) {
-    const TServicosDeArquivo& s = ServicosDeArquivo();
-    EXPECT_TRUE(s.mostraErro && s.mostraInformacao && s.perguntaSimNaoCancela && s.pedeSenha && s.iniciaProgresso &&
-                s.atualizaProgresso && s.informaProgresso && s.mostraProgresso && s.finalizaProgresso &&
-                s.cursorOcupado && s.processaMensagens && s.gravacaoSilenciosa && s.larguraDaTela &&
-                s.gravaTabelaComNomeUnico);
-    EXPECT_TRUE(TCalcEquacao::MostraMensagem);
+TEST_F(Servicos, SistemaEPesquisaComSeusCaminhos) {
     ASSERT_NE(Sistema, nullptr);
     ASSERT_NE(Pesquisa, nullptr);
     EXPECT_NE(Sistema->Interacao, nullptr);
-    EXPECT_TRUE(Pesquisa->Mensagem && Pesquisa->CriaJanelaDeProgresso && Pesquisa->Modalidade);
+    EXPECT_TRUE(Pesquisa->Mensagem && Pesquisa->CriaJanelaDeProgresso && Pesquisa->Modalidade &&
+                Pesquisa->DefineModalidade);
     EXPECT_EQ(Pesquisa->NumeroDeModelos, 0);
-
     // They go with the window.
     janela.reset();
     EXPECT_EQ(Sistema, nullptr);
-    EXPECT_FALSE(ServicosDeArquivo().mostraErro);
-    EXPECT_FALSE(TCalcEquacao::MostraMensagem);
+    EXPECT_EQ(Pesquisa, nullptr);
 }
 
 TEST_F(Servicos, MensagensChegamAoUsuario) {
-    gravador.Mensagens.clear(); // the version check of the test program, which carries no version
-    ServicosDeArquivo().mostraErro(QStringLiteral("Erro de leitura"));
-    EXPECT_EQ(ServicosDeArquivo().perguntaSimNaoCancela(QStringLiteral("Gravar?")), mrOk);
-    TCalcEquacao::MostraMensagem(QStringLiteral("Olá"), CaptionMessageBox, EstiloMessageBox);
-    criterios::AvisaErro(QStringLiteral("Não foi possível gravar a tabela"));
     MensagemDaPesquisa m;
     m.Tipo = 2;
     m.Titulo = QStringLiteral("Nenhum modelo válido foi encontrado.");
     m.Texto = QStringLiteral("Foram testados [xx_CAMPO_xx] modelos");
     m.Campos = {QStringLiteral("12")};
     m.Botoes = {{QStringLiteral("OK"), 1}};
+    EXPECT_EQ(Pesquisa->Mensagem(m), mrOk);
+    m.Tipo = 1;
+    m.Texto = QStringLiteral("Ocorreu um erro matemático durante a pesquisa de modelos.");
     Pesquisa->Mensagem(m);
     janela->GridAmostraErroClipBoard(3);
     janela->GridAmostraErroClipBoard(9);
-    ASSERT_EQ(gravador.Mensagens.size(), 6) << "one message per call, none for an unknown clipboard code";
-    EXPECT_EQ(gravador.Mensagens[0].Texto, QStringLiteral("Erro de leitura"));
-    EXPECT_EQ(gravador.Mensagens[2].Titulo, QStringLiteral("Message Box"));
-    EXPECT_EQ(gravador.Mensagens[2].TextoSimples.trimmed(), QStringLiteral("Olá"));
-    EXPECT_EQ(gravador.Mensagens[4].Titulo, m.Titulo);
-    EXPECT_TRUE(gravador.Mensagens[4].TextoSimples.contains(QStringLiteral("Foram testados 12 modelos")));
-    EXPECT_TRUE(gravador.Mensagens[5].TextoSimples.contains(QStringLiteral("Marque uma área igual")));
+    ASSERT_EQ(gravador.Mensagens.size(), 3) << "one message per call, none for an unknown clipboard code";
+    EXPECT_EQ(gravador.Mensagens[0].Titulo, QStringLiteral("Nenhum modelo válido foi encontrado."));
+    EXPECT_TRUE(gravador.Mensagens[0].TextoSimples.contains(QStringLiteral("Foram testados 12 modelos")));
+    EXPECT_TRUE(gravador.Mensagens[1].TextoSimples.contains(QStringLiteral("erro matemático")));
+    EXPECT_TRUE(gravador.Mensagens[2].TextoSimples.contains(QStringLiteral("Marque uma área igual")));
 }
 
 TEST_F(Servicos, PerguntaDoSistemaDestacaACelula) {
@@ -108,18 +96,19 @@ TEST_F(Servicos, PerguntaDoSistemaDestacaACelula) {
     EXPECT_EQ(m.Legendas.size(), p.Botoes.size());
     EXPECT_TRUE(m.TextoSimples.contains(QStringLiteral("linha 7 da variável [Preço ]")))
         << m.TextoSimples.toStdString();
+
+    interacao.IniciaProgresso(QStringLiteral("Saneando a amostra..."), 10, false);
+    interacao.DefineProgresso(4);
+    interacao.FechaProgresso();
+    EXPECT_EQ(respostas.ProgressosIniciados, QStringList{QStringLiteral("Saneando a amostra...")});
+    EXPECT_EQ(respostas.PosicaoDoProgresso, 4);
+    EXPECT_EQ(respostas.ProgressosFinalizados, 1);
 }
 
-TEST_F(Servicos, SenhaDeLeituraDoArquivoEPedida) {
-    QString proposito;
-    RespostaPedeSenha = [&](TFormPedeSenha& f) {
-        proposito = f.windowTitle();
-        return int(mrCancel);
-    };
-    QString senha;
-    EXPECT_EQ(ServicosDeArquivo().pedeSenha(QStringLiteral("Informe senha para leitura do arquivo"),
-                                            QStringLiteral("Senha"), senha),
-              mrCancel);
-    RespostaPedeSenha = nullptr;
-    EXPECT_FALSE(proposito.isNull());
+TEST_F(Servicos, TabelaQueVemNoArquivoVaiParaOArmazem) {
+    TServicosOrvan servicos;
+    QString nome = QStringLiteral("Padrão");
+    servicos.GravaTabelaComNomeUnico(nome, {{QStringLiteral("Alto"), 3}, {QStringLiteral("Baixo"), 1}}, 1);
+    EXPECT_FALSE(nome.isEmpty());
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Tabela_Variaveis.QvT"))));
 }

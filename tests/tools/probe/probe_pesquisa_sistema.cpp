@@ -3,6 +3,8 @@
 //   [--grava-bloco ARQUIVO] [--interrompe-apos N] [--retoma ARQUIVO]
 #include "Probe.h"
 
+#include "base/core/QvBase.h"
+
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/Qv_Significancias.h"
@@ -77,7 +79,9 @@ int pesquisa(const QStringList& args) {
         if (igual > 0)
             AtribuiValorNaLista(&CaracteristicasDoAvaliando, a.left(igual).trimmed(), a.mid(igual + 1).trimmed());
     }
-    criterios::DefineLeitorDaModalidade([] { return 0; });
+    static tObjModalidadeEstatistica inferencial;
+    inferencial.Modalidade = 0;
+    ModalidadeEstatistica = &inferencial;
 
     TSistema sistema(&memoria);
     TSistemaDaPesquisa adaptador(sistema, true);
