@@ -133,7 +133,9 @@ public:
             const qsizetype espaco = texto.indexOf(QLatin1Char(' '));
             const QString nome = texto.mid(espaco + 1);
             const QFileInfo info(nome);
-            escreve(texto.left(espaco) + QStringLiteral(") "), fonte, corTexto);
+            QString digito = texto.left(espaco);
+            if (digito.endsWith(QLatin1Char(')'))) digito.chop(1);
+            escreve(digito + QStringLiteral(") "), fonte, corTexto);
             x += 2;
             escreve(nome.left(nome.size() - info.fileName().size()), fonte,
                     selecionado ? QColor(Qt::black) : QColor(110, 110, 110));

@@ -15,6 +15,8 @@
 #include "base/ui/ServicosJanelas.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/processos/Processos.h"
+#include "platform/richtext/Rtf.h"
+#include "regression/core/Qv_Significancias.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/core/LinhaDeComando.h"
 #include "statistics_app/core/Qv_VersionControl.h"
@@ -51,6 +53,16 @@ const QString SecaoRecentes = QStringLiteral("CNF_Recentes");
 } // namespace
 
 TFOrvan* FOrvan() { return janela_; }
+
+void AoMudarModalidade(uint8_t Modo) {
+    // Each mode has its default criteria table; when it cannot be read the tables without a norm are written
+    // and stand in for it.
+    QString nome;
+    NomeTabelaPadraoDeCriterios(nome);
+    if (!LeTabelaDeCriterios(CriteriosAtivos, criterios::CaminhoNaPasta(nome))) GravaTabelasSemNorma();
+    // The inferential mode sanitises by its own rule, never by the descriptive one's criterion.
+    if (Modo == 0) CriteriosAtivos.critSan = 0;
+}
 
 TFOrvan::TFOrvan(const QStringList& Args, QWidget* pai) : QMainWindow(pai), Argumentos(Args) {
     janela_ = this;
@@ -114,11 +126,7 @@ QAction* TFOrvan::Acao(const QString& Nome) const {
 
 void TFOrvan::InicializaJanela() {
     AvisoDeModoPendente = false;
-    if (ModalidadeEstatistica) {
-        // The criteria tables and the mode's look follow a mode change; they come with the statistics
-        // commands. Until then the handler is installed so that the mode object never changes silently.
-        ModalidadeEstatistica->AoMudarModalidade = [](uint8_t) {};
-    }
+    if (ModalidadeEstatistica) ModalidadeEstatistica->AoMudarModalidade = [](uint8_t Modo) { AoMudarModalidade(Modo); };
     MostraPlanilha(false);
 
     for (int i = 1; i <= ItensRecentesNoMenu; ++i) {
@@ -341,16 +349,34 @@ void TFOrvan::closeEvent(QCloseEvent* e) {
     }
 }
 
+int TFOrvan::PerguntaSeGravaAntes(const QString& Proposito) {
+    if (!PlanilhaVisivel() || Alteracoes.Estado() == 0) return rjSim;
+    int n = 0;
+    QString lista;
+    ListaAlteracoes(n, lista);
+    QString itens;
+    for (const QString& l : lista.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        itens += QString::fromLatin1(EscapaTextoRtf(l)) + QStringLiteral("\\par ");
+    const QString texto = QStringLiteral("{\\rtf1\\ansi O projeto atual tem informações que foram alteradas e não "
+                                         "foram salvas:\\par ") +
+                          itens +
+                          QStringLiteral("\\par Deseja gravar os dados do projeto atual antes de [xx_CAMPO_xx]?\\par}");
+    return MensagemFormatadaComCampos(
+        QStringLiteral(" Dados foram alterados e não foram salvos"), texto, 800, tiAlertaPergunta,
+        {QStringLiteral("Gravar dados atuais e ") + Proposito, QStringLiteral("Não gravar dados atuais e ") + Proposito,
+         QStringLiteral(" Cancelar ")},
+        0, {rjGravarAntes, rjSim, rjCancelado}, nullptr, {}, false, {Proposito});
+}
+
 bool TFOrvan::FormClose() {
-    // The save question and the save itself come with the file commands: until a sheet can be shown there is
-    // nothing unsaved to ask about.
-    if (PlanilhaVisivel() && Alteracoes.Estado() != 0) {
-        const int r = MensagemFormatada(
-            QStringLiteral("    Sair do Orvan VIzi?   "),
-            QStringLiteral("Existem alterações que ainda não foram gravadas."), 500, tiAlertaPergunta,
-            {QStringLiteral("Não gravar dados atuais e fechar o Orvan Vivo"), QStringLiteral(" Cancelar ")}, 1,
-            {rjSim, rjCancelado}, nullptr, {}, false);
-        if (r != rjSim) return false;
+    const int r = PerguntaSeGravaAntes(QStringLiteral("fechar o Orvan Vivo"));
+    if (r == rjCancelado) return false;
+    if (r == rjGravarAntes) {
+        PopupsAtivos = false;
+        Acao(QStringLiteral("ActionGravar"))->trigger();
+        PopupsAtivos = true;
+        // Only a save that left nothing unsaved lets the window close.
+        if (Alteracoes.Estado() != 0) return false;
     }
     fechando_ = true;
     RemoveArquivoDeBloqueio();
@@ -415,7 +441,7 @@ void TFOrvan::AtualizaMenuRecentes() {
             QAction* a = Acao(nome);
             a->setVisible(tem);
             if (tem) {
-                a->setText(QStringLiteral("&%1 %2").arg(i).arg(ListaRecentes[i - 1]));
+                a->setText(QStringLiteral("&%1) %2").arg(i).arg(ListaRecentes[i - 1]));
                 a->setStatusTip(QStringLiteral("  Ler arquivo ") + ListaRecentes[i - 1]);
             }
         }

@@ -105,6 +105,8 @@ public:
     void FormShow();
     void FormActivate();
     bool FormClose();
+    // The question about unsaved data before Proposito: 6 go on, 8 save first, 2 cancel.
+    int PerguntaSeGravaAntes(const QString& Proposito);
     void AoAtivarAplicacao();
     bool TrataLinhaDeComando();
     int OfereceDialogoInicial(int Anterior);
@@ -198,6 +200,9 @@ private:
 
 // The one main window while it exists.
 TFOrvan* FOrvan();
+
+// The change handler of the statistical mode: the mode's default criteria table becomes the active one.
+void AoMudarModalidade(uint8_t Modo);
 
 // The default look of the sheet, copies of the sample grid's design font (titles in bold); the command that
 // restores the default look and the look dialog read them.

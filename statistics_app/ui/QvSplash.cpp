@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <QPushButton>
+#include <QScreen>
 #include <QThread>
 #include <QUrl>
 
@@ -78,6 +79,13 @@ QLabel* rotulo(QWidget* pai, const QString& texto) {
 }
 
 void alinhaADireita(QWidget* w, int margem) { w->move(w->parentWidget()->width() - margem - w->width(), w->y()); }
+
+void centraNaTela(QWidget& w) {
+    if (const QScreen* tela = QGuiApplication::primaryScreen()) {
+        const QRect area = tela->availableGeometry();
+        w.move(area.center() - QPoint(w.width() / 2, w.height() / 2));
+    }
+}
 
 } // namespace
 
@@ -208,6 +216,7 @@ void AbreSplash() {
     s.ShapeMoldura->setGeometry(0, 0, s.width(), s.height());
     s.ImageGauss->move(s.ImageGauss->x(), s.ShapeTopo->y() + s.ShapeTopo->height());
     s.LCarregaConfig->hide();
+    centraNaTela(s);
     s.show();
     espera(600);
     s.ImgLogo->move(s.ImgLogo->x(), s.LCarregaConfig->y() - 4 - s.ImgLogo->height());
@@ -251,6 +260,7 @@ void MostraSplashComoSobre() {
     s->ShapeLoad->hide();
     s->PosicionaLogoNoAviso();
     s->btnFechar->setFocus();
+    centraNaTela(*s);
     ExecutaModal(*s);
     if (splash_ == s) splash_ = nullptr;
     delete s;

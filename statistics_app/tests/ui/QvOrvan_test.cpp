@@ -7,6 +7,7 @@
 #include "base/ui/ServicosJanelas.h"
 #include "platform/arquivos/Arquivos.h"
 #include "spreadsheet/ui/QvGrid.h"
+#include "regression/core/Qv_Significancias.h"
 #include "statistics_app/core/LinhaDeComando.h"
 #include "statistics_app/ui/QvEstiloDoMenu.h"
 #include "statistics_app/ui/QvOrvan.h"
@@ -264,7 +265,7 @@ TEST_F(JanelaPrincipal, ListaRecentesNaConfiguracao) {
     EXPECT_EQ(j.ListaRecentes, (QStringList{planilha, QStringLiteral("/x/B.Qv3")}));
     EXPECT_TRUE(j.Acao(QStringLiteral("ItemArquivo2"))->isVisible());
     EXPECT_FALSE(j.Acao(QStringLiteral("ItemArquivo3"))->isVisible());
-    EXPECT_EQ(j.Acao(QStringLiteral("ItemArquivo2"))->text(), QStringLiteral("&2 /x/B.Qv3"));
+    EXPECT_EQ(j.Acao(QStringLiteral("ItemArquivo2"))->text(), QStringLiteral("&2) /x/B.Qv3"));
 
     // A missing file answered "remove from the list" leaves the list, and the answer asks for another file.
     TGravadorMensagens respostas({rjRetirarDosRecentes});
@@ -343,6 +344,19 @@ TEST_F(JanelaPrincipal, LinkDeEmailLevaVersao) {
 TEST_F(JanelaPrincipal, FecharLiberaOBloqueio) {
     TGravadorMensagens gravador;
     TFOrvanTeste& j = cria();
+    // With unsaved changes: cancel keeps the window; a save that does not happen keeps it too.
+    j.MostraPlanilha(true);
+    j.RegistraAlteracao(alAvaliando);
+    gravador.Mensagens.clear();
+    gravador.Respostas = {rjCancelado, rjGravarAntes, rjSim};
+    EXPECT_FALSE(j.FormClose());
+    ASSERT_EQ(gravador.Mensagens.size(), 1);
+    EXPECT_EQ(
+        gravador.Mensagens[0].Legendas,
+        (QStringList{QStringLiteral("Gravar dados atuais e fechar o Orvan Vivo"),
+                     QStringLiteral("Não gravar dados atuais e fechar o Orvan Vivo"), QStringLiteral(" Cancelar ")}));
+    EXPECT_TRUE(gravador.Mensagens[0].TextoSimples.contains(QStringLiteral("Dados do imóvel sob avaliação")));
+    EXPECT_FALSE(j.FormClose());
     EXPECT_TRUE(DetemArquivoDeBloqueio());
     EXPECT_TRUE(j.FormClose());
     EXPECT_FALSE(DetemArquivoDeBloqueio());
@@ -402,4 +416,16 @@ TEST(DialogoInicial, LarguraPelaEntradaMaisLonga) {
     EXPECT_GT(d.LarguraNecessaria(), curta + 300);
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Selecionar planilha com amostra de dados"));
     EXPECT_FALSE(d.ActAbreplanilha->isEnabled() && d.ListBoxRecentes->currentRow() < 0);
+}
+
+TEST_F(JanelaPrincipal, TrocaDeModalidadeAtivaATabelaDeCriteriosDoModo) {
+    TGravadorMensagens gravador;
+    cria();
+    ModalidadeEstatistica->DefineModalidade(1);
+    // No table yet: the tables without a norm are written and the mode's default one exists from now on.
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Significâncias, confianças e critérios (D).NRI"))));
+    CriteriosAtivos.critSan = 3;
+    ModalidadeEstatistica->DefineModalidade(0);
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Significâncias, confianças e critérios (I).NRI"))));
+    EXPECT_EQ(CriteriosAtivos.critSan, 0);
 }
