@@ -212,10 +212,7 @@ void TFOrvan::FormShow() {
 
 void TFOrvan::FormActivate() {
     AtualizaBarraDeStatus();
-    if (PrimeiraAtivacao) {
-        // The new-version check needs the outside service of the update client; without it there is no
-        // newer version to announce.
-    }
+    // The new-version check of the first activation belongs to the update client, which brings it.
     PrimeiraAtivacao = false;
     if (!RecebendoDados) {
         bool abriu = RecebeDadosDoProcessador();

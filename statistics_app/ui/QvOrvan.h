@@ -162,7 +162,6 @@ public:
     void ActFazerBackupExecute();
     void ActBackupAutomaticoExecute();
     void ActBackupNaoExecute();
-    void ActEditaTabelasExecute();
     void ActionSobreZunoExecute();
     void AjustaLarguraDasColunas();
     void AjustaLarguraDaColuna(int Coluna, int Largura);

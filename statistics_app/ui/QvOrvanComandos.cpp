@@ -181,9 +181,9 @@ void TFOrvan::criaComandos() {
     Acao(QStringLiteral("ActionAlignEsq"))->setText(QStringLiteral("Alinhar à esquerda"));
     Acao(QStringLiteral("ActionAlignCentro"))->setText(QStringLiteral("Centralizar"));
     Acao(QStringLiteral("ActionAlignDir"))->setText(QStringLiteral("Alinhar à direita"));
-    connect(novoComando("ActEditaTabelas",
-                        QStringLiteral("Criar ou alterar tabela para variáveis qualitativas ou dicotômicas"), {}, true),
-            &QAction::triggered, this, &TFOrvan::ActEditaTabelasExecute);
+    // The value-table editor comes with the spreadsheet dialogs; until then its command stays disabled.
+    novoComando("ActEditaTabelas",
+                QStringLiteral("Criar ou alterar tabela para variáveis qualitativas ou dicotômicas"));
 
     // Statistics commands.
     novoComando("ActionConverterParaEstatisticaDesacritiva", QStringLiteral("Converter para estatística &Descritiva"));

@@ -177,10 +177,6 @@ void TFOrvan::ActBackupNaoExecute() {
     gravaBackup(false);
 }
 
-void TFOrvan::ActEditaTabelasExecute() {
-    // The value-table editor is the spreadsheet's; it is shown here once it exists.
-}
-
 void TFOrvan::ActionSobreZunoExecute() { MostraSobre(0); }
 
 void TFOrvan::StatusBarClick(const QPoint& Ponto) {
