@@ -1,18 +1,59 @@
+#include "base/core/QvBase.h"
+#include "base/ui/BaseJanelas.h"
+#include "base/ui/QvImagens.h"
+#include "base/ui/TFormConfiguraRelatorio.h"
+#include "spreadsheet/ui/Qv_LocalizaTexto.h"
+#include "platform/impressora/ui/Impressora.h"
 #include "platform/processos/Sistema.h"
+#include "statistics_app/core/LinhaDeComando.h"
+#include "statistics_app/ui/QvOrvan.h"
+#include "statistics_app/ui/QvSplash.h"
+#include "statistics_app/ui/ServicosDaJanela.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QLabel>
 
 // The file version of this executable, read back by VersaoDoPrograma.
 ORVAN_VERSAO_DO_PROGRAMA(1, 1, 12, 0)
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    TServicosOrvan servicos;
+    InstalaServicos(&servicos);
+    InicializaUnidadeBase();
+    InicializaInterfaceBase();
+    // Without a usable default printer the program ends before any window (the PDF printer counts).
+    SondaImpressora();
+    if (AbortarPrograma) return 1;
     app.setApplicationName(QStringLiteral("Orvan Vivo"));
-    // Stands in until the main window is built.
-    QMainWindow janela;
-    janela.setWindowTitle(QStringLiteral("Orvan Vivo"));
-    janela.resize(1024, 700);
+
+    const QStringList argumentos = app.arguments().mid(1);
+    const bool reinicio = EhReinicio(argumentos);
+    QWidget* aviso = nullptr;
+    if (reinicio) {
+        auto* texto =
+            new QLabel(QStringLiteral("Reiniciando Orvan Vivo...."), nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint);
+        texto->setWindowTitle(QStringLiteral("Reiniciando Orvan Vivo"));
+        texto->setAlignment(Qt::AlignCenter);
+        texto->resize(320, 60);
+        texto->show();
+        aviso = texto;
+    } else {
+        AbreSplash();
+    }
+    TFOrvan janela(argumentos);
+    // The forms of the start-up after the main window; each reads its settings while it is created.
+    FormConfiguraRelatorio();
+    DlgLocalizaTexto();
+    FImagens();
+    if (reinicio) {
+        aviso->hide();
+        delete aviso;
+    } else {
+        EncerraSplash();
+    }
     janela.show();
-    return app.exec();
+    const int r = app.exec();
+    FinalizaUnidadeBase();
+    return r;
 }

@@ -1,6 +1,7 @@
 #include "base/core/Bloqueio.h"
 
 #include "base/core/Embaralhador.h"
+#include "base/core/Servicos.h"
 #include "platform/processos/Processos.h"
 
 #include <QFile>
@@ -14,7 +15,6 @@
 
 QString PastaDoBloqueio;
 QString TextoDeBloqueio;
-std::function<bool(const QString&)> PerguntaFecharModulos;
 
 namespace {
 
@@ -189,7 +189,8 @@ bool VerificaModulosEmExecucao(const std::function<QStringList()>& Listar) {
                 if (!achados.contains(nome, Qt::CaseInsensitive)) achados.append(nome);
             }
             if (achados.isEmpty()) return true;
-            if (!PerguntaFecharModulos || !PerguntaFecharModulos(MensagemModulosEmExecucao(achados))) return false;
+            if (Servicos().MensagemDlg(MensagemModulosEmExecucao(achados), mtError, mbOK | mbCancel) != mrOk)
+                return false;
         }
     } catch (...) {
         return true;

@@ -24,12 +24,9 @@ void RemoveArquivoDeBloqueio();
 // Whether this program holds the lock now.
 bool DetemArquivoDeBloqueio();
 
-// Asks the user, in an error message with OK and Cancel, to close the programs listed in Texto; True for OK.
-// Installed by the user interface at start-up; without it the check answers as if the user cancelled.
-extern std::function<bool(const QString& Texto)> PerguntaFecharModulos;
-
 // True when no other main program of the suite runs (at once or after the user closed them), False when the
-// user cancelled. Listar gives the running programs (by default ProgramasComJanelaVisivel).
+// user cancelled. The user is asked, in an error message with OK and Cancel, to close the programs found. Listar gives
+// the running programs (by default ProgramasComJanelaVisivel).
 bool VerificaModulosEmExecucao(const std::function<QStringList()>& Listar = {});
 // The message shown for the programs found (each one once).
 QString MensagemModulosEmExecucao(const QStringList& Programas);

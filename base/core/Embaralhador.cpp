@@ -93,7 +93,9 @@ QString CodigoDeVersao(int Maior, int Menor, int Compilacao) {
 }
 
 void PreparaVersoesDosModulos() {
-    VersaoOrvan = CodificaTexto(QStringLiteral("1.1.12"));
-    VersaoKRQ = CodificaTexto(QStringLiteral("1.1.3"));
-    VersaoQLM = CodificaTexto(QStringLiteral("1.1.3"));
+    // Scrambled once by CodificaTexto ("1.1.12", "1.1.3", "1.1.3"), so the version texts never stand in the
+    // clear in the executables.
+    VersaoOrvan = QStringLiteral("h&9-Ck7$R496?3?4Bt");
+    VersaoKRQ = QStringLiteral("H.@s7_FS7~496?5o6");
+    VersaoQLM = QStringLiteral("H.@s7_FS7~496?5o6");
 }

@@ -104,8 +104,4 @@ public:
 
 void InicializaInterfaceBase() {
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) app->setStyle(new EstiloDasDicas);
-    PerguntaFecharModulos = [](const QString& texto) {
-        return QMessageBox::critical(nullptr, QString(), texto, QMessageBox::Ok | QMessageBox::Cancel) ==
-               QMessageBox::Ok;
-    };
 }

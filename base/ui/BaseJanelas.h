@@ -28,6 +28,5 @@ void PontoDoBotaoDaAcao(QAction* Acao, QPoint& Ponto);
 // Moves the grid's vertical scroll bar thumb to 5 x range / rows without scrolling its rows.
 void RolaGradeParaLinha5(QAbstractScrollArea* Grade, int NumeroDeLinhas);
 
-// Start-up of the user interface layer: the hint pause of 500 ms and the
-// question of the running-module check shown as an error message with OK and Cancel.
+// Start-up of the user interface layer: the hint pause of 500 ms.
 void InicializaInterfaceBase();

@@ -2,8 +2,8 @@
 
 #include "base/core/Embaralhador.h"
 #include "base/ui/QvImagens.h"
+#include "base/ui/ServicosJanelas.h"
 
-#include <QDesktopServices>
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 QString TextoDoModulo;
-std::function<void(const QUrl&)> AbreEndereco = [](const QUrl& url) { QDesktopServices::openUrl(url); };
 
 namespace {
 const QString kHospedeiro = QStringLiteral("www.zuno.example");
@@ -112,26 +111,29 @@ TFormSobreaZuno::TFormSobreaZuno(QWidget* parent) : QDialog(parent) {
 void TFormSobreaZuno::btnFecharClick() { close(); }
 
 void TFormSobreaZuno::LEmailVendasClick() {
-    AbreEndereco(mailto(kEmailVendas, QStringLiteral("Prezado departamento comercial da Zuno;\r\n\r\n") +
-                                          QStringLiteral("Gostaria de obter informações comerciais do Orvan Vivo") +
-                                          QStringLiteral("\r\n\r\n")));
+    Servicos().AbreEndereco(
+        mailto(kEmailVendas, QStringLiteral("Prezado departamento comercial da Zuno;\r\n\r\n") +
+                                 QStringLiteral("Gostaria de obter informações comerciais do Orvan Vivo") +
+                                 QStringLiteral("\r\n\r\n")));
 }
 
 void TFormSobreaZuno::LEmailSuporteClick() {
-    AbreEndereco(mailto(kEmailSuporte, QStringLiteral("Prezado suporte da Zuno;\r\n\r\n") +
-                                           QStringLiteral("Necessito obter as seguintes informações do ") +
-                                           TextoDoModulo + QStringLiteral(": ") + QStringLiteral("\r\n\r\n")));
+    Servicos().AbreEndereco(mailto(kEmailSuporte, QStringLiteral("Prezado suporte da Zuno;\r\n\r\n") +
+                                                      QStringLiteral("Necessito obter as seguintes informações do ") +
+                                                      TextoDoModulo + QStringLiteral(": ") +
+                                                      QStringLiteral("\r\n\r\n")));
 }
 
 void TFormSobreaZuno::LabelCriticasESugestoesClick() {
-    AbreEndereco(QUrl(QStringLiteral("https://") + kHospedeiro + QStringLiteral("/duvidas-criticas-e-sugestoes")));
+    Servicos().AbreEndereco(
+        QUrl(QStringLiteral("https://") + kHospedeiro + QStringLiteral("/duvidas-criticas-e-sugestoes")));
 }
 
 void TFormSobreaZuno::LabelDownloadClick() {
-    AbreEndereco(QUrl(QStringLiteral("https://") + kHospedeiro + QStringLiteral("/download-orvan-vizi/")));
+    Servicos().AbreEndereco(QUrl(QStringLiteral("https://") + kHospedeiro + QStringLiteral("/download-orvan-vizi/")));
 }
 
-void TFormSobreaZuno::LogotipoZunoClick() { AbreEndereco(QUrl(QStringLiteral("https://") + kHospedeiro)); }
+void TFormSobreaZuno::LogotipoZunoClick() { Servicos().AbreEndereco(QUrl(QStringLiteral("https://") + kHospedeiro)); }
 
 bool TFormSobreaZuno::PreparaModulo(int Modulo) {
     QFrame* painel = nullptr;
@@ -179,5 +181,5 @@ void TFormSobreaZuno::resizeEvent(QResizeEvent* e) {
 void MostraSobre(int Modulo) {
     TFormSobreaZuno caixa;
     caixa.PreparaModulo(Modulo);
-    caixa.exec();
+    ExecutaModal(caixa);
 }

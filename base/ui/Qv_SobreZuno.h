@@ -22,8 +22,6 @@ protected:
 
 // The module the box describes; the e-mail links name it.
 extern QString TextoDoModulo;
-// Opens an address with the system's default handler; tests replace it.
-extern std::function<void(const QUrl&)> AbreEndereco;
 
 class TFormSobreaZuno : public QDialog {
     Q_OBJECT

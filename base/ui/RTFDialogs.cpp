@@ -22,8 +22,6 @@ TManipuladorLinks ManipuladorDeLinks;
 
 namespace {
 
-TGravadorMensagens* gravadorAtual = nullptr;
-
 const QString MarcaCampo = QStringLiteral("[xx_CAMPO_xx]");
 
 QString TextoSimplesDe(const QString& texto) {
@@ -86,28 +84,25 @@ struct Chamada {
 int Mostra(Chamada c) {
     QString texto = c.texto;
     if (c.campos) SubstituiCampos(c.texto, *c.campos, texto);
-    if (gravadorAtual) {
-        tPedidoMensagem p;
-        p.Rotina = c.rotina;
-        p.Titulo = c.titulo;
-        p.Texto = texto;
-        p.TextoSimples = TextoSimplesDe(texto);
-        p.Largura = c.largura;
-        p.TipoIcone = c.figura.isNull() ? c.tipo : -1;
-        p.TemFigura = !c.figura.isNull() || c.tipo >= 0;
-        p.Legendas = c.legendas;
-        p.BotaoPadrao = c.padrao;
-        p.Resultados = c.resultados;
-        p.BotoesPlanos = c.planos;
-        p.Esquerda = c.esquerda;
-        p.Topo = c.topo;
-        return gravadorAtual->Responde(p);
-    }
-    TFormatedDialog dlg(QApplication::activeWindow());
-    if (ManipuladorDeLinks) dlg.WPRichMessage->defineManipuladorLink(ManipuladorDeLinks);
-    const QPixmap figura = c.tipo >= 0 && c.figura.isNull() ? dlg.ImagemDoTipo(c.tipo) : c.figura;
-    return dlg.Executa(c.titulo, texto, c.largura, figura, c.legendas, c.padrao, c.resultados, c.lista, c.imagens,
-                       c.planos, c.esquerda, c.topo);
+    tPedidoMensagem p;
+    p.Rotina = c.rotina;
+    p.Titulo = c.titulo;
+    p.Texto = texto;
+    p.TextoSimples = TextoSimplesDe(texto);
+    p.Largura = c.largura;
+    p.TipoIcone = c.figura.isNull() ? c.tipo : -1;
+    p.TemFigura = !c.figura.isNull() || c.tipo >= 0;
+    p.Legendas = c.legendas;
+    p.BotaoPadrao = c.padrao;
+    p.Resultados = c.resultados;
+    p.BotoesPlanos = c.planos;
+    p.Esquerda = c.esquerda;
+    p.Topo = c.topo;
+    p.Figura = c.figura.toImage();
+    if (c.lista)
+        for (const QPixmap& g : *c.lista) p.Glifos << g.toImage();
+    p.Imagens = c.imagens;
+    return Servicos().Mensagem(p);
 }
 
 } // namespace
@@ -465,75 +460,38 @@ int MensagemComCampos(const QString& Titulo, const QString& Texto, int TipoIcone
                    &Campos});
 }
 
-int MensagemDlg(const QString& Texto, TMsgDlgType Tipo, int Botoes, int Ajuda) {
-    const tTextosPlataforma& t = TextosPlataforma();
-    struct B {
-        int bit;
-        QString legenda;
-        int resultado;
-    };
-    const B todos[] = {{mbYes, t.BotaoSim, mrYes},
-                       {mbNo, t.BotaoNao, mrNo},
-                       {mbOK, t.BotaoOK, mrOk},
-                       {mbCancel, t.BotaoCancelar, mrCancel},
-                       {mbAbort, t.BotaoAbortar, mrAbort},
-                       {mbRetry, t.BotaoRepetir, mrRetry},
-                       {mbIgnore, t.BotaoIgnorar, mrIgnore},
-                       {mbAll, t.BotaoTodos, mrAll},
-                       {mbNoToAll, t.BotaoNaoParaTodos, mrNoToAll},
-                       {mbYesToAll, t.BotaoSimParaTodos, mrYesToAll},
-                       {mbHelp, t.BotaoAjuda, mrNone}};
-    QString titulo;
-    switch (Tipo) {
-    case mtWarning: titulo = t.TituloAviso; break;
-    case mtError: titulo = t.TituloErro; break;
-    case mtInformation: titulo = t.TituloInformacao; break;
-    case mtConfirmation: titulo = t.TituloConfirmacao; break;
-    default: titulo = QApplication::applicationName(); break;
-    }
-    if (gravadorAtual) {
-        tPedidoMensagem p;
-        p.Rotina = QStringLiteral("MensagemDlg");
-        p.Titulo = titulo;
-        p.Texto = p.TextoSimples = Texto;
-        p.TipoIcone = Tipo;
-        for (const B& b : todos)
-            if (Botoes & b.bit) {
-                p.Legendas << b.legenda;
-                p.Resultados << b.resultado;
-            }
-        return gravadorAtual->Responde(p);
+// The help button of the plain dialog has no help to open here, so Ajuda is not used.
+int MensagemDlg(const QString& Texto, TMsgDlgType Tipo, int Botoes, int) {
+    return Servicos().MensagemDlg(Texto, Tipo, Botoes);
+}
+
+int MostraMensagemEmJanela(const tPedidoMensagem& p) {
+    if (!p.Simples) {
+        TFormatedDialog dlg(QApplication::activeWindow());
+        if (ManipuladorDeLinks) dlg.WPRichMessage->defineManipuladorLink(ManipuladorDeLinks);
+        const QPixmap figura =
+            p.TipoIcone >= 0 && p.Figura.isNull() ? dlg.ImagemDoTipo(p.TipoIcone) : QPixmap::fromImage(p.Figura);
+        TListaImagens glifos;
+        for (const QImage& g : p.Glifos) glifos << QPixmap::fromImage(g);
+        return dlg.Executa(p.Titulo, p.Texto, p.Largura, figura, p.Legendas, p.BotaoPadrao, p.Resultados,
+                           p.Glifos.isEmpty() ? nullptr : &glifos, p.Imagens, p.BotoesPlanos, p.Esquerda, p.Topo);
     }
     QMessageBox caixa(QApplication::activeWindow());
-    caixa.setWindowTitle(titulo);
-    caixa.setText(Texto);
+    caixa.setWindowTitle(p.Titulo);
+    caixa.setText(p.Texto);
     const QMessageBox::Icon icones[] = {QMessageBox::Warning, QMessageBox::Critical, QMessageBox::Information,
                                         QMessageBox::Question, QMessageBox::NoIcon};
-    caixa.setIcon(icones[std::clamp<int>(Tipo, 0, 4)]);
+    caixa.setIcon(icones[std::clamp<int>(p.TipoIcone, 0, 4)]);
     QMap<QAbstractButton*, int> resultados;
-    for (const B& b : todos) {
-        if (!(Botoes & b.bit) || b.bit == mbHelp) continue;
-        QPushButton* pb =
-            caixa.addButton(b.legenda, b.resultado == mrCancel || b.resultado == mrNo ? QMessageBox::RejectRole
-                                                                                      : QMessageBox::AcceptRole);
-        resultados.insert(pb, b.resultado);
+    for (int i = 0; i < p.Legendas.size() && i < p.Resultados.size(); ++i) {
+        const int r = p.Resultados[i];
+        if (r == mrNone) continue; // the help button
+        QPushButton* pb = caixa.addButton(p.Legendas[i], r == mrCancel || r == mrNo ? QMessageBox::RejectRole
+                                                                                    : QMessageBox::AcceptRole);
+        resultados.insert(pb, r);
     }
-    if (resultados.isEmpty()) resultados.insert(caixa.addButton(t.BotaoOK, QMessageBox::AcceptRole), mrOk);
-    (void)Ajuda;
+    if (resultados.isEmpty())
+        resultados.insert(caixa.addButton(TextosPlataforma().BotaoOK, QMessageBox::AcceptRole), mrOk);
     caixa.exec();
     return resultados.value(caixa.clickedButton(), mrCancel);
-}
-
-// --- recorder
-
-TGravadorMensagens::TGravadorMensagens(QList<int> respostas, int respostaPadrao)
-    : Respostas(std::move(respostas)), RespostaPadrao(respostaPadrao), anterior_(gravadorAtual) {
-    gravadorAtual = this;
-}
-
-TGravadorMensagens::~TGravadorMensagens() { gravadorAtual = anterior_; }
-
-int TGravadorMensagens::Responde(const tPedidoMensagem& p) {
-    Mensagens.append(p);
-    return Respostas.isEmpty() ? RespostaPadrao : Respostas.takeFirst();
 }

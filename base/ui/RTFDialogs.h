@@ -1,7 +1,11 @@
 #pragma once
 // The programs' own modal message window: a rich-text message with values put at "[xx_CAMPO_xx]"
 // placeholders, a picture or one of eight standard icons, and buttons made by the caller. Every message goes
-// through the entry points below; a test installs a TGravadorMensagens so that no window ever opens.
+// through the entry points below, which hand it to the installed services (base/core/Servicos.h): a test
+// installs a TGravadorMensagens so that no window ever opens.
+#include "base/core/GravadorMensagens.h"
+#include "base/core/Servicos.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPixmap>
@@ -23,21 +27,6 @@ enum TipoIcone : int {
     tiNegado = 5,
     tiInfo = 6,
     tiAlertaPergunta = 7,
-};
-
-// The platform's modal-result numbers that callers give as result codes.
-enum : int {
-    mrNone = 0,
-    mrOk = 1,
-    mrCancel = 2,
-    mrAbort = 3,
-    mrRetry = 4,
-    mrIgnore = 5,
-    mrYes = 6,
-    mrNo = 7,
-    mrAll = 8,
-    mrNoToAll = 9,
-    mrYesToAll = 10,
 };
 
 // Glyphs of buttons: the caller's image list (none when null).
@@ -124,61 +113,8 @@ int MensagemComCampos(const QString& Titulo, const QString& Texto, int TipoIcone
                       const QList<int>& Imagens, bool BotoesPlanos, const QStringList& Campos);
 
 // The platform's plain message dialog.
-enum TMsgDlgType : int {
-    mtWarning,
-    mtError,
-    mtInformation,
-    mtConfirmation,
-    mtCustom
-};
-enum TMsgDlgBtn : int {
-    mbYes = 0x1,
-    mbNo = 0x2,
-    mbOK = 0x4,
-    mbCancel = 0x8,
-    mbAbort = 0x10,
-    mbRetry = 0x20,
-    mbIgnore = 0x40,
-    mbAll = 0x80,
-    mbNoToAll = 0x100,
-    mbYesToAll = 0x200,
-    mbHelp = 0x400,
-};
 int MensagemDlg(const QString& Texto, TMsgDlgType Tipo, int Botoes, int Ajuda);
 
-// --- messages in tests
-
-// What an entry point was asked to show, after the placeholders were filled.
-struct tPedidoMensagem {
-    QString Rotina; // the entry point
-    QString Titulo;
-    QString Texto;        // as given to the window (rich text, or the plain dialog's text)
-    QString TextoSimples; // its plain text
-    int Largura = 0;
-    int TipoIcone = -1; // -1 with a picture or none
-    bool TemFigura = false;
-    QStringList Legendas;
-    int BotaoPadrao = -1;
-    QList<int> Resultados;
-    bool BotoesPlanos = false;
-    int Esquerda = 0, Topo = 0;
-};
-
-// While one exists, the entry points open no window: they record the request and answer with the next
-// scripted result (the default answer once the script runs out).
-class TGravadorMensagens {
-public:
-    explicit TGravadorMensagens(QList<int> Respostas = {}, int RespostaPadrao = mrCancel);
-    ~TGravadorMensagens();
-    TGravadorMensagens(const TGravadorMensagens&) = delete;
-    TGravadorMensagens& operator=(const TGravadorMensagens&) = delete;
-
-    QList<tPedidoMensagem> Mensagens;
-    QList<int> Respostas;
-    int RespostaPadrao;
-
-    int Responde(const tPedidoMensagem& p);
-
-private:
-    TGravadorMensagens* anterior_;
-};
+// Shows a message request in its window (the rich message window, or the plain dialog) and returns the result
+// of the button chosen. Only the widget services call it: everything else goes through Servicos().
+int MostraMensagemEmJanela(const tPedidoMensagem& Pedido);

@@ -3,6 +3,7 @@
 #include "regression/core/ArquivoIniCriterios.h"
 
 #include "base/core/QvBase.h"
+#include "base/core/Servicos.h"
 #include "platform/arquivos/Arquivos.h"
 
 #include <QCoreApplication>
@@ -17,43 +18,14 @@ tRegCriterios CriteriosAtivos = [] {
 }();
 
 namespace criterios {
-namespace {
-QString& pasta() {
-    static QString p;
-    return p;
-}
-std::function<int()>& leitorModalidade() {
-    static std::function<int()> f;
-    return f;
-}
-std::function<void(const QString&)>& aviso() {
-    static std::function<void(const QString&)> f;
-    return f;
-}
-} // namespace
-
 QString PastaDasTabelas() {
-    QString p = pasta();
-    if (p.isEmpty()) p = CaminhoDoPrograma;
+    QString p = CaminhoDoPrograma;
     if (p.isEmpty()) p = QCoreApplication::applicationDirPath();
     if (!p.endsWith(QLatin1Char('/'))) p += QLatin1Char('/');
     return p;
 }
 
-void DefinePastaDasTabelas(const QString& novaPasta) { pasta() = novaPasta; }
-
-void DefineLeitorDaModalidade(std::function<int()> leitor) { leitorModalidade() = std::move(leitor); }
-
-int ModalidadeAtual() {
-    if (leitorModalidade()) return leitorModalidade()();
-    return ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0;
-}
-
-void DefineAvisoDeErro(std::function<void(const QString&)> novoAviso) { aviso() = std::move(novoAviso); }
-
-void AvisaErro(const QString& texto) {
-    if (aviso()) aviso()(texto);
-}
+int ModalidadeAtual() { return ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0; }
 
 QString CaminhoNaPasta(const QString& arquivo) {
     // Table names match without regard to letter case, as on the system the tables come from.
@@ -341,7 +313,7 @@ void GravaTabelaDeCriterios(const QString& arquivo, const QString& descricao, co
     if (!ini.Salva()) {
         QString pasta = criterios::PastaDasTabelas();
         const QString semExtensao = QFileInfo(nome).completeBaseName();
-        criterios::AvisaErro(
+        Servicos().MostraErro(
             QStringLiteral("  Não foi possível gravar a tabela com os dados de:                        \r\n\r\n  [") +
             semExtensao + QStringLiteral("]\r\n\r\n") + QStringLiteral("  Verifique se o diretório [") + pasta +
             QStringLiteral("] existe e se não está bloqueado para escrita\r\n"));

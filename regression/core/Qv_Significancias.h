@@ -109,17 +109,11 @@ int MetodoDeSaneamento();
 // with, so a table of the inferential mode that stores another method still shows the standard deviation.
 void TextoDoCriterioDeSaneamento(QString& texto);
 
-// Where the table files live and which statistical mode is current: the program folder (CaminhoDoPrograma)
-// and ModalidadeEstatistica unless replaced (tests and tools replace them); without either, the executable's
-// folder and the inferential mode.
+// Where the table files live and which statistical mode is current: the program folder (CaminhoDoPrograma) and
+// ModalidadeEstatistica; without either, the executable's folder and the inferential mode.
 namespace criterios {
 QString PastaDasTabelas();
-void DefinePastaDasTabelas(const QString& pasta);
-void DefineLeitorDaModalidade(std::function<int()> leitor);
 int ModalidadeAtual();
-// Shows the write-failure message; replaced by the program's message dialog (tests record the text).
-void DefineAvisoDeErro(std::function<void(const QString&)> aviso);
-void AvisaErro(const QString& texto);
 // Full path of a name inside the program folder (a path with a folder is kept as given).
 QString CaminhoNaPasta(const QString& arquivo);
 } // namespace criterios

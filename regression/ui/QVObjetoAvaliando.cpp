@@ -6,6 +6,7 @@
 #include "base/ui/Edits.h"
 #include "base/ui/QvImagens.h"
 #include "base/ui/RTFDialogs.h"
+#include "base/ui/ServicosJanelas.h"
 #include "base/ui/TFormConfiguraRelatorio.h"
 #include "regression/core/ObjetoAvaliando.h"
 #include "spreadsheet/ui/AvisosDeBloqueio.h"
@@ -24,7 +25,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-std::function<int(TFBemAvaliando&)> RespostaObjetoAvaliando;
 
 namespace {
 const QString Secao = QStringLiteral("LayOut");
@@ -588,13 +588,7 @@ bool EditaObjetoAvaliandoEm(TGridOrvanDados& Grade, int& Resultado, int Destacar
     if (!PlanilhaEditavel)
         MostraBloqueadaParaAlteracoes(QStringLiteral("os dados do"), QStringLiteral("objeto sob avaliação"));
     f.Destaca(Destacar);
-    int r = 0;
-    if (RespostaObjetoAvaliando) {
-        f.show();
-        r = RespostaObjetoAvaliando(f);
-    } else {
-        r = f.exec();
-    }
+    const int r = ExecutaModal(f);
     bool mudou = false;
     if (r == mrOk || r == mrNo) {
         Resultado = 1;

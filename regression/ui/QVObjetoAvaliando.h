@@ -112,9 +112,5 @@ private:
     QLabel* exFinal_ = nullptr;
 };
 
-// Test hook: when set, the window is shown without a modal loop and the hook, standing for the user, returns the
-// modal result.
-extern std::function<int(TFBemAvaliando&)> RespostaObjetoAvaliando;
-
 bool EditaObjetoAvaliando(TGridOrvanDados& Grade, int& Resultado);
 bool EditaObjetoAvaliandoEm(TGridOrvanDados& Grade, int& Resultado, int Destacar);

@@ -1,5 +1,7 @@
 #include "spreadsheet/core/TArquivoOrvan.h"
 
+#include "base/core/ServicosOrvan.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -97,10 +99,10 @@ void TArquivoOrvan::ReportaErro(int codigo, int operacao) {
     else
         FechaArquivo();
     if (FSilencioso || !primeiro) return;
-    auto& s = ServicosDeArquivo();
-    if (s.cursorOcupado) s.cursorOcupado(false);
+    TServicos& s = Servicos();
+    s.CursorOcupado(false);
     MostraErroDeArquivo(codigo);
-    if (FProgressoAberto && s.finalizaProgresso) s.finalizaProgresso();
+    if (FProgressoAberto) s.FinalizaProgresso();
     FProgressoAberto = false;
 }
 
@@ -178,10 +180,10 @@ QString TArquivoOrvan::LeResumoTecnico(const QString& nomeDoArquivo) {
 }
 
 void TArquivoOrvan::Passo(const QString& texto) {
-    auto& s = ServicosDeArquivo();
+    TServicos& s = Servicos();
     if (!FProgressoAberto) return;
-    if (s.informaProgresso) s.informaProgresso(FNomeDoArquivo + QStringLiteral("\r\n• ") + texto);
-    if (s.atualizaProgresso && FGravacao == nullptr) s.atualizaProgresso(FPosicao);
+    s.InformaProgresso(FNomeDoArquivo + QStringLiteral("\r\n• ") + texto);
+    if (FGravacao == nullptr) s.AtualizaProgresso(FPosicao);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -386,13 +388,13 @@ bool TArquivoOrvan::LePlanilha(const QString& nomeDoArquivo, TPlanilhaDoArquivo&
 }
 
 bool TArquivoOrvan::AbreParaLeitura(const QString& nomeDoArquivo) {
-    auto& s = ServicosDeArquivo();
+    TServicos& s = Servicos();
     // The format is judged first: a file that is missing is not one of ours either.
     if (!ArquivoValido(nomeDoArquivo)) {
         FNomeDoArquivo = nomeDoArquivo;
         ReportaErro(erroFormatoArquivo, 1);
-        if (!FSilencioso && s.mostraInformacao)
-            s.mostraInformacao(QStringLiteral("O arquivo ") + nomeDoArquivo + QStringLiteral(" não está no formato") +
+        if (!FSilencioso)
+            s.MostraInformacao(QStringLiteral("O arquivo ") + nomeDoArquivo + QStringLiteral(" não está no formato") +
                                QStringLiteral("\r\n") + QStringLiteral(" dos arquivos lidos pelo ORVAN."));
         return false;
     }
@@ -402,16 +404,16 @@ bool TArquivoOrvan::AbreParaLeitura(const QString& nomeDoArquivo) {
     const bool aberto = AbreArquivo(nomeDoArquivo, 0);
     FSilencioso = silencioso;
     if (!aberto) {
-        if (!FSilencioso && s.mostraInformacao)
-            s.mostraInformacao(QStringLiteral("Não foi possível abrir o arquivo ") + nomeDoArquivo +
+        if (!FSilencioso)
+            s.MostraInformacao(QStringLiteral("Não foi possível abrir o arquivo ") + nomeDoArquivo +
                                QStringLiteral("."));
         return false;
     }
-    if (!FSilencioso && s.iniciaProgresso) {
+    if (!FSilencioso) {
         const QString msg = semPasta(nomeDoArquivo) == QLatin1String("~~ORVAN~.~~~")
                                 ? QStringLiteral("Carregando dados enviados pelo K.R.Q. ...")
                                 : QStringLiteral("Lendo ") + semPasta(nomeDoArquivo) + QStringLiteral(" ...");
-        s.iniciaProgresso(msg, TamanhoDoArquivo());
+        s.IniciaProgresso(msg, TamanhoDoArquivo());
         FProgressoAberto = true;
     }
     return true;
@@ -419,8 +421,8 @@ bool TArquivoOrvan::AbreParaLeitura(const QString& nomeDoArquivo) {
 
 void TArquivoOrvan::EncerraLeitura() {
     FechaArquivo();
-    auto& s = ServicosDeArquivo();
-    if (FProgressoAberto && s.finalizaProgresso) s.finalizaProgresso();
+    TServicos& s = Servicos();
+    if (FProgressoAberto) s.FinalizaProgresso();
     FProgressoAberto = false;
 }
 
@@ -459,13 +461,13 @@ bool TArquivoOrvan::LeSenhas(TPlanilhaDoArquivo& p) {
 bool TArquivoOrvan::ConfereSenhaDeLeitura(const TPlanilhaDoArquivo& p,
                                           const std::function<bool(const QString&)>& confereSenha) {
     if (p.senhaDeLeitura.isEmpty()) return true;
-    auto& s = ServicosDeArquivo();
-    if (s.mostraProgresso && FProgressoAberto) s.mostraProgresso(false);
+    TServicos& s = Servicos();
+    if (FProgressoAberto) s.MostraProgresso(false);
     if (!(confereSenha && confereSenha(p.senhaDeLeitura))) {
         FSenhaRecusada = true;
         return false;
     }
-    if (s.mostraProgresso && FProgressoAberto) s.mostraProgresso(true);
+    if (FProgressoAberto) s.MostraProgresso(true);
     return true;
 }
 
@@ -494,7 +496,7 @@ bool TArquivoOrvan::LeAmostragens(TPlanilhaDoArquivo& p) {
 bool TArquivoOrvan::LeVariaveis(TPlanilhaDoArquivo& p) {
     const int colunas = p.colunasDeclaradas;
     const int linhas = p.linhasDeclaradas;
-    auto& s = ServicosDeArquivo();
+    TServicos& s = Servicos();
     p.variaveis.reserve(size_t(colunas));
     for (int c = 0; c < colunas; ++c) {
         // The column begins with its name: a file that ends inside the name ends inside the column.
@@ -506,7 +508,7 @@ bool TArquivoOrvan::LeVariaveis(TPlanilhaDoArquivo& p) {
         p.paradaNaColuna = false;
         p.variaveis.push_back(std::move(v));
         p.colunasCompletas = c + 1;
-        if (s.processaMensagens) s.processaMensagens();
+        s.ProcessaMensagens();
     }
     return true;
 }
@@ -630,29 +632,29 @@ bool TArquivoOrvan::LePesquisa(TPlanilhaDoArquivo& p, const TPosicoesDosBlocos& 
 
 bool TArquivoOrvan::GravaPlanilha(const QString& nomeDoArquivo, const TPlanilhaDoArquivo& p) {
     FNomeDoArquivo = nomeDoArquivo;
-    auto& s = ServicosDeArquivo();
-    const bool quieto = s.gravacaoSilenciosa && s.gravacaoSilenciosa();
+    TServicos& s = Servicos();
+    const bool quieto = GravandoCopiaDeRecuperacao != 0;
     const int colunas = int(p.variaveis.size());
     const int linhas = int(p.linhas.size());
     const QString limite = LimiteExcedido(colunas, linhas);
     if (!limite.isEmpty()) {
-        if (s.mostraErro) s.mostraErro(limite);
+        s.MostraErro(limite);
         return false;
     }
     const int64_t base = 16 * int64_t(colunas + 1) * (linhas + 1);
     int64_t posicaoDoProgresso = 0;
     int64_t maximo = base * int64_t(p.laudos.size() + 2);
-    if (!quieto && !FSilencioso && s.iniciaProgresso) {
+    if (!quieto && !FSilencioso) {
         maximo = base * int64_t(p.laudos.size() + 2);
         if (p.modo == ModoInferencialNoArquivo) maximo += base;
-        s.iniciaProgresso(QStringLiteral("Gravando ") + semPasta(nomeDoArquivo) + QStringLiteral(" . . ."), maximo);
+        s.IniciaProgresso(QStringLiteral("Gravando ") + semPasta(nomeDoArquivo) + QStringLiteral(" . . ."), maximo);
         FProgressoAberto = true;
     }
     auto passo = [&](const QString& texto, int64_t avanco) {
         if (!FProgressoAberto || quieto) return;
-        if (s.informaProgresso) s.informaProgresso(nomeDoArquivo + QStringLiteral("\r\n• ") + texto);
+        s.InformaProgresso(nomeDoArquivo + QStringLiteral("\r\n• ") + texto);
         posicaoDoProgresso += avanco;
-        if (s.atualizaProgresso) s.atualizaProgresso(posicaoDoProgresso);
+        s.AtualizaProgresso(posicaoDoProgresso);
     };
     auto termina = [&](bool resultado) {
         if (FechaArquivo()) {
@@ -661,16 +663,16 @@ bool TArquivoOrvan::GravaPlanilha(const QString& nomeDoArquivo, const TPlanilhaD
         }
         // Leaves the finished bar in sight for a moment.
         if (FProgressoAberto && !quieto) QThread::msleep(500);
-        if (FProgressoAberto && s.finalizaProgresso) s.finalizaProgresso();
+        if (FProgressoAberto) s.FinalizaProgresso();
         FProgressoAberto = false;
         return resultado;
     };
 
     if (!CriaArquivo(nomeDoArquivo)) {
-        if (!quieto && s.mostraInformacao)
-            s.mostraInformacao(QStringLiteral("Não foi possível criar o arquivo ") + nomeDoArquivo +
+        if (!quieto)
+            s.MostraInformacao(QStringLiteral("Não foi possível criar o arquivo ") + nomeDoArquivo +
                                QStringLiteral("."));
-        if (FProgressoAberto && s.finalizaProgresso) s.finalizaProgresso();
+        if (FProgressoAberto) s.FinalizaProgresso();
         FProgressoAberto = false;
         return false;
     }
@@ -732,8 +734,8 @@ bool TArquivoOrvan::GravaPlanilha(const QString& nomeDoArquivo, const TPlanilhaD
 
     if (FProgressoAberto && !quieto) {
         posicaoDoProgresso = maximo;
-        if (s.atualizaProgresso) s.atualizaProgresso(maximo);
-        if (s.informaProgresso) s.informaProgresso(QStringLiteral("Concluindo a gravação dos dados ..."));
+        s.AtualizaProgresso(maximo);
+        s.InformaProgresso(QStringLiteral("Concluindo a gravação dos dados ..."));
     }
     int32_t posPesquisa = -1;
     if (p.temPesquisa) {
@@ -768,6 +770,6 @@ bool TArquivoOrvan::GravaPlanilha(const QString& nomeDoArquivo, const TPlanilhaD
         ReportaErro(erroGravacao, 2);
         return termina(false);
     }
-    if (FProgressoAberto && s.atualizaProgresso) s.atualizaProgresso(maximo);
+    if (FProgressoAberto) s.AtualizaProgresso(maximo);
     return termina(true);
 }

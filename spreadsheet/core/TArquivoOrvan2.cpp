@@ -40,8 +40,8 @@ QString ConverteTextoAntigo(const QByteArray& campo, int largura) {
 void TArquivoOrvan2::ReportaErro(int codigo, int) {
     FErroES = codigo;
     FechaArquivo();
-    auto& s = ServicosDeArquivo();
-    if (FProgressoAberto && s.finalizaProgresso) s.finalizaProgresso();
+    TServicos& s = Servicos();
+    if (FProgressoAberto) s.FinalizaProgresso();
     FProgressoAberto = false;
 }
 
@@ -60,8 +60,8 @@ QString TArquivoOrvan2::DescricaoDoArquivo(const QString& nomeDoArquivo) {
     QString texto = QStringLiteral("Não foi possível ler arquivo.");
     if (!AbreArquivo(nomeDoArquivo, 0)) {
         texto = QStringLiteral("Não foi possível abrir o arquivo ") + nomeDoArquivo + QStringLiteral(".");
-        auto& s = ServicosDeArquivo();
-        if (s.mostraInformacao) s.mostraInformacao(texto);
+        TServicos& s = Servicos();
+        s.MostraInformacao(texto);
         return texto;
     }
     QByteArray a;
@@ -91,21 +91,17 @@ QString TArquivoOrvan2::DescricaoDoArquivo(const QString& nomeDoArquivo) {
 
 bool TArquivoOrvan2::LePlanilhaAntiga(const QString& nomeDoArquivo, TPlanilhaAntiga& p) {
     p = TPlanilhaAntiga();
-    auto& s = ServicosDeArquivo();
+    TServicos& s = Servicos();
     if (!AbreArquivo(nomeDoArquivo, 0)) {
-        if (s.mostraInformacao)
-            s.mostraInformacao(QStringLiteral("Não foi possível abrir o arquivo ") + nomeDoArquivo +
-                               QStringLiteral("."));
+        s.MostraInformacao(QStringLiteral("Não foi possível abrir o arquivo ") + nomeDoArquivo + QStringLiteral("."));
         return false;
     }
-    if (s.iniciaProgresso) {
-        s.iniciaProgresso(QStringLiteral("Lendo e convertendo dados da planilha. . ."), TamanhoDoArquivo());
-        FProgressoAberto = true;
-        if (s.informaProgresso) s.informaProgresso(QStringLiteral("(") + nomeDoArquivo + QStringLiteral(")"));
-    }
+    s.IniciaProgresso(QStringLiteral("Lendo e convertendo dados da planilha. . ."), TamanhoDoArquivo());
+    FProgressoAberto = true;
+    s.InformaProgresso(QStringLiteral("(") + nomeDoArquivo + QStringLiteral(")"));
     auto fim = [&](bool ok) {
         FechaArquivo();
-        if (FProgressoAberto && s.finalizaProgresso) s.finalizaProgresso();
+        if (FProgressoAberto) s.FinalizaProgresso();
         FProgressoAberto = false;
         return ok;
     };

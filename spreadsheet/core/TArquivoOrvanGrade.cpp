@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int CodigoSim = 6;
-constexpr int CodigoConfirmado = 1;
 
 QString semPasta(const QString& nome) { return QFileInfo(nome).fileName(); }
 
@@ -59,13 +57,13 @@ bool TArquivoOrvan::GravaArquivo(const QString& nomeDoArquivo, TGridOrvanDados* 
                                  TEditorDoArquivo* rodape, TEditorDoArquivo* cabecalho,
                                  const uint8_t* blocoDaPesquisa) {
     if (!grade) return false;
-    auto& s = ServicosDeArquivo();
+    TServicos& s = Servicos();
     const int colunas = grade->UltimaColunaUsada();
     const int linhas = grade->UltimaLinhaUsada();
     FNomeDoArquivo = nomeDoArquivo;
     const QString limite = LimiteExcedido(colunas, linhas);
     if (!limite.isEmpty()) {
-        if (s.mostraErro) s.mostraErro(limite);
+        s.MostraErro(limite);
         return false;
     }
     TPlanilhaDoArquivo p;
@@ -177,19 +175,16 @@ namespace {
 
 // Asks for the read password until the right one is given; false when the user gives up.
 bool pedeSenhaDeLeitura(const QString& senhaCorreta) {
-    auto& s = ServicosDeArquivo();
+    TServicos& s = Servicos();
     for (;;) {
         QString senha;
-        const int r = s.pedeSenha ? s.pedeSenha(QStringLiteral("Informe senha para leitura do arquivo"),
-                                                QStringLiteral("Senha para leitura"), senha)
-                                  : 2;
-        if (r != CodigoConfirmado) return false;
+        const int r = s.PedeSenha(QStringLiteral("Informe senha para leitura do arquivo"),
+                                  QStringLiteral("Senha para leitura"), senha, false);
+        if (r != mrOk) return false;
         if (senha == senhaCorreta) return true;
-        const int resposta = s.perguntaSimNaoCancela
-                                 ? s.perguntaSimNaoCancela(QStringLiteral(
-                                       "A senha fornecida não está correta.\r\nDeseja tentar novamente ?"))
-                                 : 2;
-        if (resposta != CodigoSim) return false;
+        const int resposta =
+            s.PerguntaSimNaoCancela(QStringLiteral("A senha fornecida não está correta.\r\nDeseja tentar novamente ?"));
+        if (resposta != mrYes) return false;
     }
 }
 
@@ -214,7 +209,7 @@ void aplicaAmostragens(TGridOrvanDados& grade, const TPlanilhaDoArquivo& p) {
     grade.DefineDefaultRowHeight(altura);
     grade.DefineAlturaLinha(0, TGridOrvanDados::AlturaDaLinhaDeTitulos);
 
-    auto& s = ServicosDeArquivo();
+    TServicos& s = Servicos();
     for (size_t i = 0; i < p.linhas.size(); ++i) {
         const int r = int(i) + 1;
         grade.DefineCelula(0, r, QString::number(p.linhas[i].numero));
@@ -224,13 +219,13 @@ void aplicaAmostragens(TGridOrvanDados& grade, const TPlanilhaDoArquivo& p) {
             a = grade.ObjetoLinha(r);
         }
         if (a) a->NaoUsada = p.linhas[i].naoUsada;
-        if (s.processaMensagens) s.processaMensagens();
+        s.ProcessaMensagens();
     }
 }
 
 // The variable of a block, its option table registered in the value-table store.
 std::unique_ptr<TVariavel> variavelDoBloco(const TVariavelDoArquivo& f) {
-    auto& s = ServicosDeArquivo();
+    TServicos& s = Servicos();
     auto v = std::make_unique<TVariavel>();
     v->Nome = LimpaNomeParaGravacao(TrocaCaracteresDeControle(f.Nome));
     v->Descricao = semControles(f.Descricao, true);
@@ -251,12 +246,12 @@ std::unique_ptr<TVariavel> variavelDoBloco(const TVariavelDoArquivo& f) {
     case tvQualitativa:
         v->NomeDaTabela = f.NomeDaTabela;
         for (const auto& o : f.Opcoes) v->Opcoes.push_back({o.texto, o.valor});
-        if (s.gravaTabelaComNomeUnico) s.gravaTabelaComNomeUnico(v->NomeDaTabela, f.Opcoes, 1);
+        s.GravaTabelaComNomeUnico(v->NomeDaTabela, f.Opcoes, 1);
         break;
     case tvDicotomica:
         v->NomeDaTabela = f.NomeDaTabela;
         v->Opcoes = TextoParaTabelaDicotomica(f.TextoDicotomico);
-        if (s.gravaTabelaComNomeUnico) s.gravaTabelaComNomeUnico(v->NomeDaTabela, paraArquivo(v->Opcoes), 2);
+        s.GravaTabelaComNomeUnico(v->NomeDaTabela, paraArquivo(v->Opcoes), 2);
         break;
     case tvData:
         v->FormatoDaData = f.FormatoDaData;
@@ -312,8 +307,8 @@ void aplicaVariavel(TGridOrvanDados& grade, int c, const TVariavelDoArquivo& f, 
 }
 
 void aplicaVariaveis(TGridOrvanDados& grade, const TPlanilhaDoArquivo& p) {
-    auto& s = ServicosDeArquivo();
-    const int larguraMaxima = (s.larguraDaTela ? s.larguraDaTela() : 1920) - 200;
+    TServicos& s = Servicos();
+    const int larguraMaxima = s.LarguraDaTela() - 200;
     for (size_t i = 0; i < p.variaveis.size(); ++i)
         aplicaVariavel(grade, int(i) + 1, p.variaveis[i], p.linhasDeclaradas, larguraMaxima);
 }
@@ -347,10 +342,10 @@ void aplicaBlocosDoLaudo(const TPlanilhaDoArquivo& p, TEditorDoArquivo* resumoTe
 
 // A report window per stored report, added to the main window's list.
 void aplicaLaudos(const TPlanilhaDoArquivo& p, TListaDeLaudos* laudos) {
-    auto& s = ServicosDeArquivo();
-    if (!laudos || !s.criaLaudo) return;
+    TServicos& s = Servicos();
+    if (!laudos) return;
     for (const auto& l : p.laudos) {
-        TLaudoDoArquivo* janela = s.criaLaudo(l.nome);
+        TLaudoDoArquivo* janela = s.CriaLaudo(l.nome);
         if (!janela) continue;
         janela->DefineNome(l.nome);
         laudos->append({l.nome, janela});
@@ -380,18 +375,18 @@ bool TArquivoOrvan::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* gra
                               TEditorDoArquivo* rodape, TEditorDoArquivo* cabecalho, uint8_t* blocoDaPesquisa) {
     laudoAtivo = 0;
     if (!grade) return false;
-    auto& s = ServicosDeArquivo();
+    TServicos& s = Servicos();
     DefineModalidadeDoPrograma(2);
     if (blocoDaPesquisa) std::memset(blocoDaPesquisa, 0, TamanhoDoBlocoDaPesquisa);
 
-    if (s.cursorOcupado) s.cursorOcupado(true);
+    s.CursorOcupado(true);
     TPlanilhaDoArquivo p;
     const bool lido = LePlanilha(nomeDoArquivo, p, pedeSenhaDeLeitura);
     if (FSenhaRecusada) grade->Reinicia();
     notas = p.notas;
     if (FSenhaRecusada || p.linhasDeclaradas < 0) {
         // Nothing of the sheet was read: the grid stays as it was (or empty, after a refused password).
-        if (s.cursorOcupado) s.cursorOcupado(false);
+        s.CursorOcupado(false);
         return false;
     }
 
@@ -405,7 +400,7 @@ bool TArquivoOrvan::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* gra
     if (lido) laudoAtivo = p.formatoAtual ? p.laudoAtivo : 0;
 
     encerraColunas(*grade, p);
-    if (s.cursorOcupado) s.cursorOcupado(false);
+    s.CursorOcupado(false);
     grade->RecalculaEquacoes();
     grade->RecalculaEquacoes();
     return lido;
@@ -495,7 +490,7 @@ bool LeArquivoDeDados(TGridOrvanDados* grade, uint8_t* blocoDaPesquisa, const QS
                       TEditorDoArquivo* cabecalho, QString& notas) {
     laudoAtivo = 0;
     if (!grade || !grade->Reinicia()) return false;
-    auto& s = ServicosDeArquivo();
+    TServicos& s = Servicos();
     const int formato = IdentificaFormatoDoArquivo(nomeDoArquivo) & 127;
     std::unique_ptr<TLeituraGravacaoDados> leitor;
     if (formato >= fmtOrvanAtual && formato <= fmtOrvan3)
@@ -503,8 +498,8 @@ bool LeArquivoDeDados(TGridOrvanDados* grade, uint8_t* blocoDaPesquisa, const QS
     else if (formato == fmtOrvan2)
         leitor = std::make_unique<TArquivoOrvan2>();
     else {
-        if (formato == fmtDesconhecido && s.mostraInformacao)
-            s.mostraInformacao(QStringLiteral("Não foi possível ler arquivo ") + semPasta(nomeDoArquivo).toUpper() +
+        if (formato == fmtDesconhecido)
+            s.MostraInformacao(QStringLiteral("Não foi possível ler arquivo ") + semPasta(nomeDoArquivo).toUpper() +
                                QStringLiteral(" .\r\r") + QStringLiteral("O formato dos dados não é padrão do ORVAN."));
         return false;
     }
@@ -519,8 +514,8 @@ bool LeArquivoDeDados(TGridOrvanDados* grade, uint8_t* blocoDaPesquisa, const QS
     }
     // A read password the user did not give is not a failure to report.
     auto* nativo = dynamic_cast<TArquivoOrvan*>(leitor.get());
-    if (!(nativo && nativo->SenhaRecusada()) && s.mostraInformacao)
-        s.mostraInformacao(QStringLiteral("Não foi possivel ler o arquivo") + QString(53, QLatin1Char(' ')) +
+    if (!(nativo && nativo->SenhaRecusada()))
+        s.MostraInformacao(QStringLiteral("Não foi possivel ler o arquivo") + QString(53, QLatin1Char(' ')) +
                            QStringLiteral("\r\n\r\n") + semPasta(nomeDoArquivo));
     return false;
 }

@@ -1,5 +1,7 @@
 #include "spreadsheet/core/TCalcEquacao.h"
 
+#include "base/core/Servicos.h"
+
 #include "spreadsheet/core/ConversoesPlanilha.h"
 
 #include <QDateTime>
@@ -8,7 +10,15 @@
 #include <cmath>
 #include <random>
 
-TCalcEquacao::TMostraMensagem TCalcEquacao::MostraMensagem;
+namespace {
+// MSGBOX and MSGBOXCALC show a box with the information icon and one OK button (style 64) under a fixed caption.
+void mostraCaixa(const QString& texto) {
+    tPedidoMensagem p = PedidoMensagemDlg(texto, mtInformation, mbOK);
+    p.Rotina = QStringLiteral("MessageBox");
+    p.Titulo = CaptionMessageBox;
+    Servicos().Mensagem(p);
+}
+} // namespace
 
 namespace {
 
@@ -325,13 +335,13 @@ double TCalcEquacao::LeNumero(QString& texto) {
 double TCalcEquacao::AvaliaFuncao(const QString& nome, const QString& argumento, bool temArgumento) {
     if (CodigoDeErro) return 0;
     if (nome == QLatin1String("MSGBOX")) {
-        if (MostraMensagem) MostraMensagem(argumento, CaptionMessageBox, EstiloMessageBox);
+        mostraCaixa(argumento);
         return 0;
     }
     if (nome == QLatin1String("MSGBOXCALC")) {
         const double v = AvaliaExpressao(argumento);
         if (CodigoDeErro) return 0;
-        if (MostraMensagem) MostraMensagem(planilha::TextoGeralDoReal(v), CaptionMessageBox, EstiloMessageBox);
+        mostraCaixa(planilha::TextoGeralDoReal(v));
         return 0;
     }
 

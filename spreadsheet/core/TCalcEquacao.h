@@ -14,8 +14,6 @@ class TCalcEquacao {
 public:
     using TObtemValor = std::function<bool(const QString& nome, double& valor)>;
     using TOcorreErro = std::function<void(quint8 codigo)>;
-    // Shows a message for MSGBOX and MSGBOXCALC (text, caption, style); without it nothing is shown.
-    using TMostraMensagem = std::function<void(const QString& texto, const QString& titulo, int estilo)>;
 
     TCalcEquacao() = default;
 
@@ -26,9 +24,6 @@ public:
     TOcorreErro AoOcorrerErro;
 
     double Calcula();
-
-    // Where MSGBOX shows its text; the program sets its message window here once at start-up.
-    static TMostraMensagem MostraMensagem;
 
     // Building blocks, public for the variable dialog and tests.
     QString NormalizaExpressao(const QString& texto);

@@ -189,11 +189,6 @@ QString TextoDoErroES(int codigo) {
 
 // ---------------------------------------------------------------------------------------------------------------
 
-TServicosDeArquivo& ServicosDeArquivo() {
-    static TServicosDeArquivo servicos;
-    return servicos;
-}
-
 int ModalidadeDoPrograma() { return ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 2; }
 
 void DefineModalidadeDoPrograma(int modalidade) {
@@ -226,10 +221,9 @@ QString TLeituraGravacaoDados::LeResumoTecnico(const QString&) { return QString(
 void TLeituraGravacaoDados::ReportaErro(int codigo, int) { FErroES = codigo; }
 
 void TLeituraGravacaoDados::MostraErroDeArquivo(int codigo) {
-    auto& s = ServicosDeArquivo();
-    if (s.mostraErro)
-        s.mostraErro(QStringLiteral("Erro durante processamento do arquivo : \r\n\r\n") + FNomeDoArquivo +
-                     QStringLiteral("\r\n\r\n") + TextoDoErroES(codigo));
+    TServicos& s = Servicos();
+    s.MostraErro(QStringLiteral("Erro durante processamento do arquivo : \r\n\r\n") + FNomeDoArquivo +
+                 QStringLiteral("\r\n\r\n") + TextoDoErroES(codigo));
 }
 
 bool TLeituraGravacaoDados::ArquivoAberto() const { return FLeitura || FGravacao; }
@@ -325,13 +319,13 @@ bool TLeituraGravacaoDados::Posiciona(qint64 posicao) {
 
 void TLeituraGravacaoDados::AvancaProgresso(qint64 bytes) {
     FProgresso += bytes;
-    auto& s = ServicosDeArquivo();
+    TServicos& s = Servicos();
     // The window only changes by whole percents: sparing the calls keeps large files fast.
-    if (s.atualizaProgresso && FTamanho > 0) {
+    if (FTamanho > 0) {
         qint64 pct = FProgresso * 100 / FTamanho;
         if (pct != FProgressoMostrado) {
             FProgressoMostrado = pct;
-            s.atualizaProgresso(std::min(FProgresso, FTamanho));
+            s.AtualizaProgresso(std::min(FProgresso, FTamanho));
         }
     }
 }

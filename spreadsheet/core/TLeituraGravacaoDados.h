@@ -1,6 +1,8 @@
 #pragma once
 // Base of every spreadsheet file reader and writer: the typed primitives with which the record formats are
 // read and written field by field, the format detection and the I/O error reports.
+#include "base/core/Servicos.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
@@ -81,8 +83,7 @@ enum : int {
 };
 
 // ---------------------------------------------------------------------------------------------------------------
-// What the file layer needs from the program around it. The program (or a test) fills these in; an empty one does
-// nothing and answers with the value noted.
+// What the file layer hands to the program around it, through the services (base/core/Servicos.h).
 
 // A rich-text editor as the file sees it: its document as our rich-text stream and its page settings
 // (right, left, top, bottom margins, header and footer distances).
@@ -122,33 +123,6 @@ struct TOpcaoDoArquivo {
     long double valor = 0.0L;
 };
 
-struct TServicosDeArquivo {
-    // Message boxes: an error (OK) and an information (OK).
-    std::function<void(const QString& texto)> mostraErro;
-    std::function<void(const QString& texto)> mostraInformacao;
-    // Warning with Yes/No/Cancel; answers 6 (yes), 7 (no) or 2 (cancel). Empty: 2.
-    std::function<int(const QString& texto)> perguntaSimNaoCancela;
-    // Asks for the read password of a file; 1 (confirmed, password given) or 2 (cancelled). Empty: 2.
-    std::function<int(const QString& proposito, const QString& rotulo, QString& senha)> pedeSenha;
-    // Progress window.
-    std::function<void(const QString& mensagem, qint64 maximo)> iniciaProgresso;
-    std::function<void(qint64 posicao)> atualizaProgresso;
-    std::function<void(const QString& texto)> informaProgresso;
-    std::function<void(bool visivel)> mostraProgresso;
-    std::function<void()> finalizaProgresso;
-    std::function<void(bool ocupado)> cursorOcupado;
-    std::function<void()> processaMensagens;
-    // Saving a recovery copy after an unexpected error: no progress, no messages beyond the error.
-    std::function<bool()> gravacaoSilenciosa;
-    // Width of the screen in pixels. Empty: 1920.
-    std::function<int()> larguraDaTela;
-    // A new report window owned by the main window. Empty: the reports cannot be taken in.
-    std::function<TLaudoDoArquivo*(const QString& nome)> criaLaudo;
-    // Stores an option table that came with a file in the value-table store under a name of its own (kind 1
-    // qualitative, 2 dichotomic); the name may change. Empty: the table is not stored.
-    std::function<void(QString& nome, const QList<TOpcaoDoArquivo>& opcoes, int tipo)> gravaTabelaComNomeUnico;
-};
-TServicosDeArquivo& ServicosDeArquivo();
 // The program's statistical mode (0 inferential, 1 factors, 2 not given), through its mode object.
 int ModalidadeDoPrograma();
 void DefineModalidadeDoPrograma(int modalidade);

@@ -1,4 +1,5 @@
 #include "base/core/Bloqueio.h"
+#include "base/core/GravadorMensagens.h"
 
 #include "base/core/Embaralhador.h"
 
@@ -142,8 +143,6 @@ TEST_F(Bloqueio, PastaSomenteLeituraDaFalso) {
 }
 
 TEST(ModulosEmExecucao, MensagemEFiltro) {
-    int perguntas = 0;
-    QString ultima;
     QList<QStringList> rodadas = {
         {QStringLiteral("bash"), QStringLiteral("K.R.Q. Vivo"), QStringLiteral("k.r.q. vivo"),
          QStringLiteral("AtualizarOrvanVizi"), QStringLiteral("Q.L.M. Vivo"), QStringLiteral("firefox")},
@@ -151,28 +150,29 @@ TEST(ModulosEmExecucao, MensagemEFiltro) {
         {},
     };
     int rodada = 0;
-    PerguntaFecharModulos = [&](const QString& t) {
-        ++perguntas;
-        ultima = t;
-        if (perguntas == 1) {
-            EXPECT_EQ(t, QStringLiteral("   Há  programas do Orvan em execução.  Não é possível prosseguir se algum "
-                                        "módulo do Orvan Vivo estiver ativo.  \r\n\r\n  \u2022 K.R.Q. Vivo\r\n  \u2022 "
-                                        "AtualizarOrvanVizi\r\n  \u2022 Q.L.M. Vivo\r\n\r\nFeche os programas acima e "
-                                        "pressione [OK] para prosseguir"));
-        }
-        return true; // OK: look again
-    };
-    EXPECT_TRUE(VerificaModulosEmExecucao([&] { return rodadas[rodada++]; }));
-    EXPECT_EQ(perguntas, 2);
-    EXPECT_EQ(ultima, QStringLiteral("   Há um programa do Orvan em execução.  Não é possível prosseguir se algum "
-                                     "módulo do Orvan Vivo estiver ativo.  \r\n\r\n  \u2022 Q.L.M. Vivo\r\n\r\nFeche o "
-                                     "programa acima e pressione [OK] para prosseguir"));
-
-    PerguntaFecharModulos = [](const QString&) { return false; };
-    EXPECT_FALSE(VerificaModulosEmExecucao([] { return QStringList{QStringLiteral("Orvan Vivo")}; }));
-    // An error while listing counts as nothing running.
-    EXPECT_TRUE(VerificaModulosEmExecucao([]() -> QStringList { throw std::runtime_error("procfs"); }));
-    PerguntaFecharModulos = nullptr;
+    {
+        TGravadorMensagens gravador({mrOk, mrOk}); // OK: look again
+        EXPECT_TRUE(VerificaModulosEmExecucao([&] { return rodadas[rodada++]; }));
+        ASSERT_EQ(gravador.Mensagens.size(), 2);
+        EXPECT_EQ(gravador.Mensagens[0].TextoSimples,
+                  QStringLiteral("   Há  programas do Orvan em execução.  Não é possível prosseguir se algum "
+                                 "módulo do Orvan Vivo estiver ativo.  \r\n\r\n  \u2022 K.R.Q. Vivo\r\n  \u2022 "
+                                 "AtualizarOrvanVizi\r\n  \u2022 Q.L.M. Vivo\r\n\r\nFeche os programas acima e "
+                                 "pressione [OK] para prosseguir"));
+        EXPECT_EQ(gravador.Mensagens[0].TipoIcone, mtError);
+        EXPECT_EQ(gravador.Mensagens[0].Resultados, (QList<int>{mrOk, mrCancel}));
+        EXPECT_EQ(gravador.Mensagens[1].TextoSimples,
+                  QStringLiteral("   Há um programa do Orvan em execução.  Não é possível prosseguir se algum "
+                                 "módulo do Orvan Vivo estiver ativo.  \r\n\r\n  \u2022 Q.L.M. Vivo\r\n\r\nFeche o "
+                                 "programa acima e pressione [OK] para prosseguir"));
+    }
+    {
+        TGravadorMensagens gravador({mrCancel});
+        EXPECT_FALSE(VerificaModulosEmExecucao([] { return QStringList{QStringLiteral("Orvan Vivo")}; }));
+        // An error while listing counts as nothing running.
+        EXPECT_TRUE(VerificaModulosEmExecucao([]() -> QStringList { throw std::runtime_error("procfs"); }));
+        EXPECT_EQ(gravador.Mensagens.size(), 1);
+    }
 }
 
 TEST_F(Bloqueio, OutroCaminhoParaAMesmaPastaDaFalso) {

@@ -1,4 +1,5 @@
 #include "base/ui/RTFDialogs.h"
+#include "base/ui/ServicosJanelas.h"
 
 #include "platform/richtext/DocumentoRico.h"
 #include "platform/richtext/ui/EditorRico.h"
@@ -199,6 +200,8 @@ TEST(TFormatedDialog, Disposicao) {
 }
 
 TEST(TFormatedDialog, EntradaSemGravadorAbreAJanelaELinksVaoAoManipulador) {
+    TServicosJanelas janelas;
+    TServicos* anterior = InstalaServicos(&janelas);
     QStringList links;
     ManipuladorDeLinks = [&](EditorRico*, const QString& l) { links << l; };
     const QString comLink = QStringLiteral(
@@ -216,6 +219,7 @@ TEST(TFormatedDialog, EntradaSemGravadorAbreAJanelaELinksVaoAoManipulador) {
     });
     resultado = MensagemFormatadaComCampos("Aviso", comLink, 0, tiAlerta, {"OK"}, 0, {mrOk}, nullptr, {}, true, {});
     ManipuladorDeLinks = nullptr;
+    InstalaServicos(anterior);
     EXPECT_EQ(resultado, mrCancel);
     EXPECT_EQ(links, QStringList({"http://x.org"}));
 }

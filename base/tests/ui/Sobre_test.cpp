@@ -1,3 +1,4 @@
+#include "base/core/GravadorMensagens.h"
 #include "base/core/Embaralhador.h"
 #include "base/ui/QvImagens.h"
 #include "base/ui/Qv_SobreZuno.h"
@@ -9,9 +10,8 @@
 
 TEST(Sobre, ModuloEEmails) {
     PreparaVersoesDosModulos();
-    QList<QUrl> abertos;
-    const auto anterior = AbreEndereco;
-    AbreEndereco = [&](const QUrl& u) { abertos.append(u); };
+    TGravadorMensagens gravador;
+    const QList<QUrl>& abertos = gravador.Enderecos;
     {
         TFormSobreaZuno caixa;
         ASSERT_TRUE(caixa.PreparaModulo(0));
@@ -44,7 +44,6 @@ TEST(Sobre, ModuloEEmails) {
         QTest::keyClick(&caixa, Qt::Key_Escape);
         EXPECT_FALSE(caixa.isVisible());
     }
-    AbreEndereco = anterior;
 }
 
 TEST(Imagens, PorNomeEListas) {

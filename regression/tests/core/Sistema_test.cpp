@@ -1,3 +1,4 @@
+#include "base/core/QvBase.h"
 #include "regression/core/BlocoDaPesquisa.h"
 #include "regression/core/Distribuicoes.h"
 #include "regression/core/Qv_Significancias.h"
@@ -10,6 +11,12 @@
 #include <functional>
 
 namespace {
+// The statistical mode the system reads: -1 puts back "none", which reads as inferential.
+void UsaModalidade(int modo) {
+    static tObjModalidadeEstatistica objeto;
+    objeto.Modalidade = uint8_t(modo < 0 ? 0 : modo);
+    ModalidadeEstatistica = modo < 0 ? nullptr : &objeto;
+}
 
 long double rel(long double a, long double b) { return b == 0 ? std::fabs(a) : std::fabs(a - b) / std::fabs(b); }
 
@@ -111,11 +118,11 @@ class SistemaTeste : public ::testing::Test {
 protected:
     void SetUp() override {
         CriteriosPadrao(CriteriosAtivos);
-        criterios::DefineLeitorDaModalidade([] { return 0; });
+        UsaModalidade(0);
         CaracteristicasDoAvaliando.clear();
         LimpaErroMatematico();
     }
-    void TearDown() override { criterios::DefineLeitorDaModalidade(nullptr); }
+    void TearDown() override { UsaModalidade(-1); }
 
     static void modelo(TSistema& s, std::initializer_list<std::pair<int, int>> colunasECodigos) {
         int j = 0;
@@ -332,7 +339,7 @@ struct CenarioLeitura {
 
 TEST(SistemaLeitura, PerguntasSobreCelulas) {
     CriteriosPadrao(CriteriosAtivos);
-    criterios::DefineLeitorDaModalidade([] { return 0; });
+    UsaModalidade(0);
     const QString depBranco = " Célula da variável dependente em branco ";
     const QString depZero = " Célula da variável dependente com valor zero";
     const QString indBranco = " Célula da variável independente em branco ";
@@ -413,12 +420,12 @@ TEST(SistemaLeitura, PerguntasSobreCelulas) {
             EXPECT_EQ(s.LinhasUsadas.Tamanho, 0) << c.nome;
         }
     }
-    criterios::DefineLeitorDaModalidade(nullptr);
+    UsaModalidade(-1);
 }
 
 TEST(SistemaLeitura, ContagensColunasPuladasECampos) {
     CriteriosPadrao(CriteriosAtivos);
-    criterios::DefineLeitorDaModalidade([] { return 0; });
+    UsaModalidade(0);
     GradeMemoria g;
     g.nomes = {"y", "texto", "naoUsada", "x"};
     g.celulas = {{"1", "2", "3", "4"}, {"", "a", "", "b"}, {"", "", "q", ""}, {"1", "w", "", "4"}};
@@ -442,7 +449,7 @@ TEST(SistemaLeitura, ContagensColunasPuladasECampos) {
     EXPECT_EQ(g.variaveis[3].vazias, 1);
     EXPECT_EQ(s.NumeroDeAmostragens, 3);
     EXPECT_EQ(s.LinhasUsadas[1], 2);
-    criterios::DefineLeitorDaModalidade(nullptr);
+    UsaModalidade(-1);
 }
 
 TEST(SistemaLeitura, TextosDasPerguntas) {
@@ -647,7 +654,7 @@ TEST_F(SistemaTeste, MetodoDeSaneamentoInferencialESempreZero) {
     EXPECT_EQ(s.ElementosForaDoLimite(0, 2), 1);
     // Percentage of a mean near zero: everything lies outside.
     EXPECT_GE(s.ElementosForaDoLimite(1, 0.001L), 10);
-    criterios::DefineLeitorDaModalidade([] { return 1; });
+    UsaModalidade(1);
     EXPECT_EQ(MetodoDeSaneamento(), 1);
 }
 
@@ -828,7 +835,7 @@ TEST_F(SistemaTeste, ReferenciasCirculares) {
 // the dependent's, the search bound to the system is left without models.
 TEST_F(SistemaTeste, DependenteNuloEsvaziaAPesquisaDescritiva) {
     for (const int modo : {0, 1}) {
-        criterios::DefineLeitorDaModalidade([modo] { return modo; });
+        UsaModalidade(modo);
         GradeMemoria g;
         g.defineColunas({"valor", "x"}, {{0, 0, 0, 0}, {1, 2, 3, 4}});
         g.variaveis[0].dependente = true;

@@ -1,3 +1,4 @@
+#include "base/core/GravadorMensagens.h"
 #include "regression/core/ArquivoIniCriterios.h"
 #include "regression/core/Qv_MarcasCriterios.h"
 #include "regression/core/Qv_Significancias.h"
@@ -60,14 +61,12 @@ class Criterios : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(pasta.isValid());
-        criterios::DefinePastaDasTabelas(pasta.path());
-        criterios::DefineLeitorDaModalidade([this] { return modo; });
-        criterios::DefineAvisoDeErro([this](const QString& t) { avisos << t; });
+        CaminhoDoPrograma = pasta.path();
+        ModalidadeEstatistica = &objetoModo;
     }
     void TearDown() override {
-        criterios::DefinePastaDasTabelas(QString());
-        criterios::DefineLeitorDaModalidade(nullptr);
-        criterios::DefineAvisoDeErro(nullptr);
+        CaminhoDoPrograma = caminhoAnterior;
+        ModalidadeEstatistica = modoAnterior;
         CriteriosPadrao(CriteriosAtivos);
     }
     QString caminho(const QString& nome) const { return pasta.path() + QLatin1Char('/') + nome; }
@@ -91,8 +90,12 @@ protected:
     }
 
     QTemporaryDir pasta;
-    int modo = 0;
-    QStringList avisos;
+    const QString caminhoAnterior = CaminhoDoPrograma;
+    tObjModalidadeEstatistica* const modoAnterior = ModalidadeEstatistica;
+    tObjModalidadeEstatistica objetoModo;
+    uint8_t& modo = objetoModo.Modalidade;
+    TGravadorMensagens gravador;
+    QStringList avisos() const { return gravador.Textos(); }
 };
 
 TEST_F(Criterios, TabelaSoComDescricaoLeOsPadroesDoLeitor) {
@@ -157,7 +160,7 @@ TEST_F(Criterios, GravacaoELeituraDevolvemCadaCampo) {
     r.K2 = QStringLiteral("marca2");
     r.K3 = QStringLiteral("marca3");
     GravaTabelaDeCriterios(QStringLiteral("ida"), QStringLiteral("Descrição gravada"), r);
-    EXPECT_TRUE(avisos.isEmpty());
+    EXPECT_TRUE(avisos().isEmpty());
     tRegCriterios lido;
     ASSERT_TRUE(LeTabelaDeCriterios(lido, QStringLiteral("ida.NRM")));
     r.Dcr = QStringLiteral("Descrição gravada");
@@ -262,16 +265,18 @@ TEST_F(Criterios, NomesEIdentificacaoPorModalidade) {
 }
 
 TEST_F(Criterios, FalhaDeGravacaoMostraAMensagem) {
-    criterios::DefinePastaDasTabelas(caminho(QStringLiteral("falta")));
+    CaminhoDoPrograma = caminho(QStringLiteral("falta"));
     tRegCriterios r;
     CriteriosPadrao(r);
     GravaTabelaDeCriterios(QStringLiteral("Tabela X"), QStringLiteral("x"), r);
     EXPECT_EQ(IniCriterios, nullptr); // released on failure too
-    ASSERT_EQ(avisos.size(), 1);
-    EXPECT_EQ(avisos[0], QStringLiteral("  Não foi possível gravar a tabela com os dados de:                        "
-                                        "\r\n\r\n  [Tabela X]\r\n\r\n  Verifique se o diretório [") +
-                             caminho(QStringLiteral("falta/")) +
-                             QStringLiteral("] existe e se não está bloqueado para escrita\r\n"));
+    ASSERT_EQ(avisos().size(), 1);
+    EXPECT_EQ(avisos()[0], QStringLiteral("  Não foi possível gravar a tabela com os dados de:                        "
+                                          "\r\n\r\n  [Tabela X]\r\n\r\n  Verifique se o diretório [") +
+                               caminho(QStringLiteral("falta/")) +
+                               QStringLiteral("] existe e se não está bloqueado para escrita\r\n"));
+    EXPECT_EQ(gravador.Mensagens[0].TipoIcone, mtError);
+    EXPECT_EQ(gravador.Mensagens[0].Resultados, QList<int>{mrOk});
 }
 
 TEST_F(Criterios, DescricaoLocalizadaIgnorandoSoACaixaSemAcento) {

@@ -2,6 +2,7 @@
 #include "base/core/ServicosOrvan.h"
 #include "base/ui/Edits.h"
 #include "base/ui/RTFDialogs.h"
+#include "base/ui/ServicosJanelas.h"
 #include "regression/ui/QVObjetoAvaliando.h"
 #include "platform/ini/TIniFile.h"
 #include "spreadsheet/ui/QvGrid.h"
@@ -49,7 +50,6 @@ struct Ambiente {
     ~Ambiente() {
         IniPrincipal = iniAnterior;
         ModalidadeEstatistica = anterior;
-        RespostaObjetoAvaliando = nullptr;
         CaracteristicasDoAvaliando.clear();
         DescricaoDoAvaliando = tDescricaoDoAvaliando();
     }
@@ -58,8 +58,8 @@ struct Ambiente {
 
 TEST(JanelaObjetoAvaliando, ConfirmarGravaListaEDescritor) {
     Ambiente a;
-    TGravadorMensagens gravador({mrNo, mrAll}); // invalid "Padrão": leave it; blank "Idade": ignore blanks
-    RespostaObjetoAvaliando = [](TFBemAvaliando& f) {
+    TGravadorJanelas gravador({mrNo, mrAll}); // invalid "Padrão": leave it; blank "Idade": ignore blanks
+    gravador.Roteiros << RoteiroDe<TFBemAvaliando>([](TFBemAvaliando& f) {
         EXPECT_EQ(f.LvariavelDependente->text(), "Preço");
         TGridOrvanDados& g = f.GridAvaliando->Dados();
         EXPECT_EQ(g.Celula(1, 0), "Área");
@@ -75,8 +75,7 @@ TEST(JanelaObjetoAvaliando, ConfirmarGravaListaEDescritor) {
             "Os cálculos estatísticos fornecerão Preço da Casa.  \r\nO Preço da Casa será multiplicado por 250"));
         EXPECT_EQ(f.LblValorCaracMult->text(), "Valor da área da Casa");
         f.ActConfirmaExecute();
-        return f.result();
-    };
+    });
     int resultado = 0;
     EXPECT_TRUE(EditaObjetoAvaliando(a.amostra, resultado));
     EXPECT_EQ(resultado, 1);
@@ -94,12 +93,12 @@ TEST(JanelaObjetoAvaliando, ConfirmarGravaListaEDescritor) {
 
 TEST(JanelaObjetoAvaliando, AbandonarRestauraLista) {
     Ambiente a;
-    RespostaObjetoAvaliando = [](TFBemAvaliando& f) {
+    TGravadorJanelas gravador;
+    gravador.Roteiros << RoteiroDe<TFBemAvaliando>([](TFBemAvaliando& f) {
         f.GridAvaliando->Dados().DefineCelula(1, 1, "999");
         f.EdtNomeObjeto->setText("Outro");
         f.ActAbandonaExecute();
-        return f.result();
-    };
+    });
     int resultado = 0;
     EXPECT_FALSE(EditaObjetoAvaliando(a.amostra, resultado));
     EXPECT_EQ(resultado, mrCancel);
@@ -109,13 +108,13 @@ TEST(JanelaObjetoAvaliando, AbandonarRestauraLista) {
 
 TEST(JanelaObjetoAvaliando, DescritivoSemGradeEListaIntacta) {
     Ambiente a(1);
-    RespostaObjetoAvaliando = [](TFBemAvaliando& f) {
+    TGravadorJanelas gravador;
+    gravador.Roteiros << RoteiroDe<TFBemAvaliando>([](TFBemAvaliando& f) {
         EXPECT_TRUE(f.GridAvaliando->isHidden());
         EXPECT_EQ(f.LblVarDep->text(), "(da variável a avaliar)");
         f.EdtNomeValAval->setText("Valor de mercado");
         f.ActConfirmaExecute();
-        return f.result();
-    };
+    });
     int resultado = 0;
     EXPECT_TRUE(EditaObjetoAvaliando(a.amostra, resultado));
     EXPECT_EQ(resultado, 1);
@@ -127,13 +126,13 @@ TEST(JanelaObjetoAvaliando, PlanilhaBloqueadaAvisaEDesabilita) {
     Ambiente a;
     PlanilhaEditavel = 0;
     a.amostra.Editavel = false;
-    TGravadorMensagens gravador({1});
-    RespostaObjetoAvaliando = [](TFBemAvaliando& f) {
+    TGravadorJanelas gravador({1});
+    gravador.Roteiros << RoteiroDe<TFBemAvaliando>([](TFBemAvaliando& f) {
         EXPECT_FALSE(f.ActConfirma->isEnabled());
         EXPECT_FALSE(f.PainelDados->isEnabled());
         EXPECT_TRUE(f.windowTitle().contains(TextoAlteracoesBloqueadas));
-        return int(mrCancel);
-    };
+        f.ActAbandonaExecute();
+    });
     int resultado = 0;
     EditaObjetoAvaliando(a.amostra, resultado);
     ASSERT_EQ(gravador.Mensagens.size(), 1);
@@ -145,15 +144,14 @@ TEST(JanelaObjetoAvaliando, IgnorarBrancosLevaQualitativaVaziaATabela) {
     Ambiente a;
     CaracteristicasDoAvaliando.clear(); // every value blank
     // "Área" blank: ignore blanks; "Idade" blank: no question; "Padrão" blank is no option of its table.
-    TGravadorMensagens gravador({mrAll, mrNo});
-    RespostaObjetoAvaliando = [](TFBemAvaliando& f) {
+    TGravadorJanelas gravador({mrAll, mrNo});
+    gravador.Roteiros << RoteiroDe<TFBemAvaliando>([](TFBemAvaliando& f) {
         f.RBOrdemAlf->click();
         TGridOrvanDados& g = f.GridAvaliando->Dados();
         EXPECT_EQ(QStringList({g.Celula(1, 0), g.Celula(2, 0), g.Celula(3, 0)}),
                   QStringList({"Área", "Idade", "Padrão"}));
         f.ActConfirmaExecute();
-        return f.result();
-    };
+    });
     int resultado = 0;
     EditaObjetoAvaliando(a.amostra, resultado);
     EXPECT_EQ(resultado, 1);
@@ -182,7 +180,8 @@ TEST(JanelaObjetoAvaliando, AoAbrirAGradeSegueAsEscolhasGuardadas) {
         a.ini.WriteBool("LayOut", "OrAlf", c.alfabetica);
         if (c.naoUsada) a.amostra.VariavelDaColuna(c.naoUsada)->Usada = 0;
         QStringList vistos;
-        RespostaObjetoAvaliando = [&](TFBemAvaliando& f) {
+        TGravadorJanelas gravador;
+        gravador.Roteiros << RoteiroDe<TFBemAvaliando>([&](TFBemAvaliando& f) {
             EXPECT_EQ(f.CBOcultarNaoUsadas->isChecked(), c.ocultar);
             EXPECT_EQ(f.RBOrdemAlf->isChecked(), c.alfabetica);
             EXPECT_EQ(f.RBOrdemPos->isChecked(), !c.alfabetica);
@@ -190,8 +189,7 @@ TEST(JanelaObjetoAvaliando, AoAbrirAGradeSegueAsEscolhasGuardadas) {
             for (int col = 1; col < g.ColCount(); ++col)
                 if (g.VariavelDaColuna(col)) vistos << g.Celula(col, 0);
             f.ActAbandonaExecute();
-            return f.result();
-        };
+        });
         int resultado = 0;
         EditaObjetoAvaliando(a.amostra, resultado);
         EXPECT_EQ(vistos, c.titulos);
@@ -211,7 +209,8 @@ void confereAltura(TFBemAvaliando& f) {
 
 TEST(JanelaObjetoAvaliando, AlturaDaJanelaAcompanhaOPainelDeDados) {
     Ambiente a;
-    RespostaObjetoAvaliando = [](TFBemAvaliando& f) {
+    TGravadorJanelas gravador;
+    gravador.Roteiros << RoteiroDe<TFBemAvaliando>([](TFBemAvaliando& f) {
         {
             SCOPED_TRACE("aberta");
             confereAltura(f);
@@ -231,26 +230,25 @@ TEST(JanelaObjetoAvaliando, AlturaDaJanelaAcompanhaOPainelDeDados) {
         }
         EXPECT_EQ(f.height(), 480);
         f.ActAbandonaExecute();
-        return f.result();
-    };
+    });
     int resultado = 0;
     EditaObjetoAvaliando(a.amostra, resultado);
 
     Ambiente d(1);
-    RespostaObjetoAvaliando = [](TFBemAvaliando& f) {
+    gravador.Roteiros << RoteiroDe<TFBemAvaliando>([](TFBemAvaliando& f) {
         SCOPED_TRACE("descritiva");
         confereAltura(f);
         EXPECT_EQ(f.width(), 654);
         EXPECT_EQ(f.PainelDados->y(), 0);
         f.ActAbandonaExecute();
-        return f.result();
-    };
+    });
     EditaObjetoAvaliando(d.amostra, resultado);
 }
 
 TEST(JanelaObjetoAvaliando, LarguraDividePainelEmMetadesEEsticaFrase) {
     Ambiente a;
-    RespostaObjetoAvaliando = [](TFBemAvaliando& f) {
+    TGravadorJanelas gravador;
+    gravador.Roteiros << RoteiroDe<TFBemAvaliando>([](TFBemAvaliando& f) {
         for (int largura : {670, 900}) {
             SCOPED_TRACE(largura);
             f.resize(largura, f.height());
@@ -268,15 +266,15 @@ TEST(JanelaObjetoAvaliando, LarguraDividePainelEmMetadesEEsticaFrase) {
             confereAltura(f);
         }
         f.ActAbandonaExecute();
-        return f.result();
-    };
+    });
     int resultado = 0;
     EditaObjetoAvaliando(a.amostra, resultado);
 }
 
 TEST(JanelaObjetoAvaliando, ColunaEstreitaAlargaAoDesenhar) {
     Ambiente a;
-    RespostaObjetoAvaliando = [](TFBemAvaliando& f) {
+    TGravadorJanelas gravador;
+    gravador.Roteiros << RoteiroDe<TFBemAvaliando>([](TFBemAvaliando& f) {
         TGridOrvanDados& g = f.GridAvaliando->Dados();
         const QString texto = "Um valor bem mais largo que a coluna";
         const int precisa =
@@ -295,8 +293,7 @@ TEST(JanelaObjetoAvaliando, ColunaEstreitaAlargaAoDesenhar) {
         f.GridAvaliando->grab();
         EXPECT_GT(g.ColWidths(1), 12);
         f.ActAbandonaExecute();
-        return f.result();
-    };
+    });
     int resultado = 0;
     EditaObjetoAvaliando(a.amostra, resultado);
 }

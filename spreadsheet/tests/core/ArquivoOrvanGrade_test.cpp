@@ -1,3 +1,4 @@
+#include "base/core/GravadorMensagens.h"
 // The data files through the sample grid: what a sheet becomes on disk and what comes back.
 #include "spreadsheet/core/ConversoesPlanilha.h"
 #include "spreadsheet/core/DocumentosEmMemoria.h"
@@ -44,9 +45,9 @@ TRecVariavel variavel(const QString& nome, quint8 tipo) {
 }
 
 // The program around the files, kept here: messages, answers, reports, property under appraisal, mode.
-struct Programa {
+struct Programa : TGravadorMensagens {
     QStringList mensagens, perguntas;
-    QStringList senhasDadas;
+    QStringList& senhasDadas = Senhas;
     QList<int> respostas;
     std::vector<std::unique_ptr<TLaudoEmMemoria>> laudos;
     QStringList& lista = CaracteristicasDoAvaliando;
@@ -57,28 +58,23 @@ struct Programa {
         ModalidadeEstatistica->AoMudarModalidade = nullptr;
         lista.clear();
         descritor = tDescricaoDoAvaliando();
-        auto& s = ServicosDeArquivo();
-        s = TServicosDeArquivo();
-        s.mostraErro = [this](const QString& t) { mensagens << t; };
-        s.mostraInformacao = [this](const QString& t) { mensagens << t; };
-        s.pedeSenha = [this](const QString&, const QString&, QString& senha) {
-            if (senhasDadas.isEmpty()) return 2;
-            senha = senhasDadas.takeFirst();
-            return 1;
-        };
-        s.perguntaSimNaoCancela = [this](const QString& t) {
-            perguntas << t;
-            return respostas.isEmpty() ? 2 : respostas.takeFirst();
-        };
-        s.criaLaudo = [this](const QString&) {
-            laudos.push_back(std::make_unique<TLaudoEmMemoria>());
-            return laudos.back().get();
-        };
-        s.gravaTabelaComNomeUnico = [this](QString& nome, const QList<TOpcaoDoArquivo>&, int tipo) {
-            tabelas << nome + "/" + QString::number(tipo);
-        };
     }
-    ~Programa() { ServicosDeArquivo() = TServicosDeArquivo(); }
+    // The questions (Yes, No, Cancel) take the scripted answers; every other message is kept as text.
+    int Mensagem(const tPedidoMensagem& p) override {
+        if (p.Resultados == QList<int>{mrYes, mrNo, mrCancel}) {
+            perguntas << p.TextoSimples;
+            return respostas.isEmpty() ? int(mrCancel) : respostas.takeFirst();
+        }
+        mensagens << p.TextoSimples;
+        return mrOk;
+    }
+    TLaudoDoArquivo* CriaLaudo(const QString&) override {
+        laudos.push_back(std::make_unique<TLaudoEmMemoria>());
+        return laudos.back().get();
+    }
+    void GravaTabelaComNomeUnico(QString& nome, const QList<TOpcaoDoArquivo>&, int tipo) override {
+        tabelas << nome + "/" + QString::number(tipo);
+    }
     int modo() const { return ModalidadeEstatistica->Modalidade; }
     void defineModo(int m) { ModalidadeEstatistica->TrocaModalidade(uint8_t(m)); }
 };

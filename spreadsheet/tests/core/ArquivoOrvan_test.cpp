@@ -1,3 +1,4 @@
+#include "base/core/GravadorMensagens.h"
 // The native spreadsheet file at the level of its records: golden bytes, round trips, damaged files.
 #include "spreadsheet/core/TArquivoOrvan.h"
 
@@ -59,16 +60,13 @@ struct Bytes {
     qsizetype pos() const { return b.size(); }
 };
 
-// Records messages instead of showing them.
-struct Mensagens {
+// Records messages instead of showing them, errors apart from the rest.
+struct Mensagens : TGravadorMensagens {
     QStringList erros, informacoes;
-    Mensagens() {
-        auto& s = ServicosDeArquivo();
-        s = TServicosDeArquivo();
-        s.mostraErro = [this](const QString& t) { erros << t; };
-        s.mostraInformacao = [this](const QString& t) { informacoes << t; };
+    int Mensagem(const tPedidoMensagem& p) override {
+        (p.TipoIcone == mtError ? erros : informacoes) << p.TextoSimples;
+        return TGravadorMensagens::Mensagem(p);
     }
-    ~Mensagens() { ServicosDeArquivo() = TServicosDeArquivo(); }
     int total() const { return int(erros.size() + informacoes.size()); }
     void limpa() { erros.clear(), informacoes.clear(); }
 };
@@ -551,12 +549,9 @@ TEST(Gzip, MembroUnicoVerificado) {
 }
 
 TEST_F(ArquivoOrvan, JanelaDeProgressoAcompanhaGravacaoELeitura) {
-    QStringList inicios, passos;
-    int finais = 0;
-    auto& s = ServicosDeArquivo();
-    s.iniciaProgresso = [&](const QString& m, qint64) { inicios << m; };
-    s.informaProgresso = [&](const QString& t) { passos << t; };
-    s.finalizaProgresso = [&] { ++finais; };
+    const QStringList& inicios = mensagens.ProgressosIniciados;
+    const QStringList& passos = mensagens.InformacoesDeProgresso;
+    const int& finais = mensagens.ProgressosFinalizados;
     TArquivoOrvan a;
     ASSERT_TRUE(a.GravaPlanilha(nome("p.Qv3"), planilhaCompleta(false)));
     ASSERT_TRUE(QFile::copy(nome("p.Qv3"), nome("~~ORVAN~.~~~")));

@@ -1,3 +1,4 @@
+#include "base/core/GravadorMensagens.h"
 #include "spreadsheet/core/TCalcEquacao.h"
 
 #include "ImprimeQt.h"
@@ -226,15 +227,14 @@ TEST(TCalcEquacao, RandomVariaEntreAvaliacoes) {
 }
 
 TEST(TCalcEquacao, MsgBoxMostraTextoCruOuValor) {
-    QStringList mostrados;
-    TCalcEquacao::MostraMensagem = [&](const QString& t, const QString& titulo, int estilo) {
-        EXPECT_EQ(titulo, "Message Box");
-        EXPECT_EQ(estilo, 64);
-        mostrados << t;
-    };
+    TGravadorMensagens gravador;
     TCalcEquacao c;
     c.Expressao = "MSGBOX(Olá 1+1)+MSGBOXCALC(1/4)+2";
     EXPECT_EQ(c.Calcula(), 2);
-    TCalcEquacao::MostraMensagem = nullptr;
-    EXPECT_EQ(mostrados, QStringList({"Olá 1+1", "0,25"}));
+    EXPECT_EQ(gravador.Textos(), QStringList({"Olá 1+1", "0,25"}));
+    for (const tPedidoMensagem& p : gravador.Mensagens) {
+        EXPECT_EQ(p.Titulo, "Message Box");
+        EXPECT_EQ(p.TipoIcone, mtInformation);
+        EXPECT_EQ(p.Resultados, QList<int>{mrOk});
+    }
 }

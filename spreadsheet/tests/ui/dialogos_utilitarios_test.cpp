@@ -5,8 +5,6 @@
 #include "spreadsheet/ui/QvAguarde.h"
 #include "spreadsheet/ui/QvOrdenacaoPlanilha.h"
 #include "spreadsheet/ui/Qv_LocalizaTexto.h"
-#include "spreadsheet/ui/Qv_PedeSenha.h"
-#include "spreadsheet/ui/Qv_PedeValor.h"
 #include "spreadsheet/ui/Selection_Controls.h"
 
 #include <QCheckBox>
@@ -19,103 +17,6 @@
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
-
-namespace {
-template <class F, class R> struct Resposta {
-    std::function<int(F&)>& gancho;
-    Resposta(std::function<int(F&)>& g, R r) : gancho(g) { gancho = r; }
-    ~Resposta() { gancho = nullptr; }
-};
-} // namespace
-
-TEST(PedeSenha, ConfirmacaoDiferenteSoNaCaixaNaoFecha) {
-    TGravadorMensagens gravador;
-    Resposta<TFormPedeSenha, std::function<int(TFormPedeSenha&)>> r(RespostaPedeSenha, [](TFormPedeSenha& f) {
-        QTest::keyClicks(f.EdtSenha, "Segredo");
-        QTest::keyClicks(f.EdtConfirmacao, "segredo");
-        EXPECT_TRUE(f.LblDiferentes->isVisibleTo(&f));
-        return int(mrOk);
-    });
-    QString senha = "x";
-    int res = PedeSenha(QIcon(), "Criar senha para leitura do arquivo", "Senha para leitura", senha, true);
-    EXPECT_NE(res, mrOk);
-    EXPECT_TRUE(senha.isEmpty());
-    ASSERT_EQ(gravador.Mensagens.size(), 1);
-    EXPECT_TRUE(gravador.Mensagens[0].Texto.startsWith(
-        "Senha para leitura  não está igual à confirmação da Senha para leitura\r\n\r\nEstas senhas"));
-}
-
-TEST(PedeSenha, SemMascaraCopiaParaConfirmacaoEDevolveSenha) {
-    Resposta<TFormPedeSenha, std::function<int(TFormPedeSenha&)>> r(RespostaPedeSenha, [](TFormPedeSenha& f) {
-        EXPECT_EQ(f.windowTitle(), "  Informe a senha para Criar senha para modificações na planilha");
-        EXPECT_EQ(f.LblConfirmacao->text(), "Confirme Senha para modificações:");
-        f.CBMascarar->setChecked(false);
-        QTest::keyClicks(f.EdtSenha, " a B ");
-        EXPECT_EQ(f.EdtConfirmacao->text(), " a B ");
-        EXPECT_FALSE(f.LblDiferentes->isVisibleTo(&f));
-        return int(mrOk);
-    });
-    QString senha;
-    EXPECT_EQ(PedeSenha(QIcon(), "Criar senha para modificações na planilha", "Senha para modificações", senha, true),
-              mrOk);
-    EXPECT_EQ(senha, " a B ");
-}
-
-TEST(PedeSenha, FecharPelaJanelaEhCancelar) {
-    // Equal entries and differing ones: the frame's close button always cancels, without the mismatch box.
-    for (const char* confirmacao : {"Segredo", "outra"}) {
-        SCOPED_TRACE(confirmacao);
-        TGravadorMensagens gravador;
-        Resposta<TFormPedeSenha, std::function<int(TFormPedeSenha&)>> r(RespostaPedeSenha,
-                                                                        [confirmacao](TFormPedeSenha& f) {
-                                                                            f.show();
-                                                                            QTest::keyClicks(f.EdtSenha, "Segredo");
-                                                                            f.EdtConfirmacao->setText(confirmacao);
-                                                                            f.close();
-                                                                            EXPECT_FALSE(f.isVisible());
-                                                                            return f.result();
-                                                                        });
-        QString senha = "x";
-        EXPECT_EQ(PedeSenha(QIcon(), "Criar senha para leitura do arquivo", "Senha para leitura", senha, true),
-                  mrCancel);
-        EXPECT_TRUE(senha.isEmpty());
-        EXPECT_TRUE(gravador.Mensagens.isEmpty());
-    }
-}
-
-TEST(PedeSenha, EnterAvancaParaOProximoControle) {
-    for (bool comConfirmacao : {true, false}) {
-        SCOPED_TRACE(comConfirmacao);
-        TFormPedeSenha f;
-        f.Monta(QIcon(), "Liberar alterações na planilha ", "Senha de liberação", comConfirmacao);
-        f.show();
-        QTest::keyClick(f.EdtSenha, Qt::Key_Return);
-        EXPECT_EQ(f.focusWidget(),
-                  comConfirmacao ? static_cast<QWidget*>(f.EdtConfirmacao) : static_cast<QWidget*>(f.CBMascarar));
-        f.CBMascarar->setFocus();
-        QTest::keyClick(f.CBMascarar, Qt::Key_Return);
-        EXPECT_EQ(f.focusWidget(), f.BtnConfirmar);
-        EXPECT_TRUE(f.isVisible());
-        EXPECT_EQ(f.result(), 0);
-        EXPECT_TRUE(f.CBMascarar->isChecked());
-    }
-}
-
-TEST(PedeValor, CanceladoDevolveInicialConfirmadoDevolveEditado) {
-    for (int resposta : {int(mrCancel), int(mrOk)}) {
-        Resposta<TFPedeValor, std::function<int(TFPedeValor&)>> r(RespostaPedeValor, [resposta](TFPedeValor& f) {
-            f.EdtReal->DefineValor(7.5L);
-            return resposta;
-        });
-        long double v = PedeValorReal("Largura", "Largura da coluna:", 10, QIcon(), 3.25L, 2, 10);
-        EXPECT_EQ(v, resposta == mrOk ? 7.5L : 3.25L);
-    }
-    Resposta<TFPedeValor, std::function<int(TFPedeValor&)>> r(RespostaPedeValor, [](TFPedeValor& f) {
-        f.EdtInteiro->DefineValor(44);
-        return int(mrNone);
-    });
-    EXPECT_EQ(PedeValorInteiro("Altura", "Altura da linha:", 10, QIcon(), 30, 10), 30);
-}
 
 TEST(Aguarde, CamposEFechaSemJanelaNaoMuda) {
     EXPECT_EQ(PreencheCamposAguarde("a [XX_campo_xx] b [xx_CAMPO_xx]", {"C:\\x", "[xx_CAMPO_xx]"}),

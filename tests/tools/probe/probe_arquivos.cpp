@@ -2,6 +2,7 @@
 // written back.
 #include "Probe.h"
 
+#include "base/core/GravadorMensagens.h"
 #include "spreadsheet/core/DocumentosEmMemoria.h"
 #include "spreadsheet/core/TArquivoOrvan.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
@@ -11,8 +12,8 @@
 
 namespace {
 
-struct Sessao {
-    QStringList mensagens;
+// Messages are kept for the error line; the reports of a file are taken into memory.
+struct Sessao : TGravadorMensagens {
     TGridOrvanDados grade;
     TEditorEmMemoria resumo, rodape, cabecalho;
     TListaDeLaudos laudos;
@@ -23,21 +24,16 @@ struct Sessao {
     QStringList& listaDoAvaliando = CaracteristicasDoAvaliando;
     tDescricaoDoAvaliando& descritor = DescricaoDoAvaliando;
 
-    Sessao() {
-        auto& s = ServicosDeArquivo();
-        s.mostraErro = [this](const QString& t) { mensagens << t; };
-        s.mostraInformacao = [this](const QString& t) { mensagens << t; };
-        s.criaLaudo = [this](const QString&) {
-            donos.push_back(std::make_unique<TLaudoEmMemoria>());
-            return donos.back().get();
-        };
+    TLaudoDoArquivo* CriaLaudo(const QString&) override {
+        donos.push_back(std::make_unique<TLaudoEmMemoria>());
+        return donos.back().get();
     }
     bool le(const QString& arquivo) {
         return LeArquivoDeDados(&grade, reinterpret_cast<uint8_t*>(bloco.data()), arquivo, laudoAtivo, &laudos, &resumo,
                                 &rodape, &cabecalho, notas);
     }
     QString erro(const QString& arquivo) const {
-        QString t = mensagens.join(QStringLiteral(" | "));
+        QString t = Textos().join(QStringLiteral(" | "));
         // The main window answers for missing and unreadable files; here the probe does.
         if (t.isEmpty()) t = QStringLiteral("Não foi possível abrir o arquivo ") + arquivo + QStringLiteral(".");
         return t.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QLatin1Char(' '));

@@ -110,6 +110,7 @@ PROBE_COMANDO("arley", "N P (percentual)", arley);
 // ---------------------------------------------------------------------------------------------------------------
 // Fitting a model on a CSV sample through the regression system.
 
+#include "base/core/QvBase.h"
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Significancias.h"
 #include "regression/tests/GradeMemoria.h"
@@ -207,7 +208,9 @@ bool preparaSistema(const OpcoesAjuste& o, GradeMemoria& g, TSistema& s) {
         const int c = static_cast<int>(g.nomes.indexOf(d));
         if (c >= 0) g.variaveis[c].tipo = 2;
     }
-    criterios::DefineLeitorDaModalidade([m = o.modo] { return m; });
+    static tObjModalidadeEstatistica modo;
+    modo.Modalidade = uint8_t(o.modo);
+    ModalidadeEstatistica = &modo;
     if (o.confianca > 0) CriteriosAtivos.ctve = static_cast<double>(o.confianca);
     CaracteristicasDoAvaliando.clear();
     for (auto it = o.avaliando.begin(); it != o.avaliando.end(); ++it)

@@ -4,6 +4,8 @@
 #include "AmostraCsv.h"
 #include "Probe.h"
 
+#include "base/core/QvBase.h"
+
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/Qv_Significancias.h"
@@ -59,7 +61,9 @@ int pesquisa(const QStringList& args) {
         if (igual > 0)
             AtribuiValorNaLista(&CaracteristicasDoAvaliando, a.left(igual).trimmed(), a.mid(igual + 1).trimmed());
     }
-    criterios::DefineLeitorDaModalidade([] { return 0; });
+    static tObjModalidadeEstatistica inferencial;
+    inferencial.Modalidade = 0;
+    ModalidadeEstatistica = &inferencial;
 
     TSistema sistema(&memoria);
     TSistemaDaPesquisa adaptador(sistema, true);

@@ -1,7 +1,8 @@
-#include "spreadsheet/ui/Qv_PedeSenha.h"
+#include "base/ui/Qv_PedeSenha.h"
 
 #include "base/ui/BaseJanelas.h"
 #include "base/ui/RTFDialogs.h"
+#include "base/ui/ServicosJanelas.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -10,8 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-std::function<int(TFormPedeSenha&)> RespostaPedeSenha;
 
 TFormPedeSenha::TFormPedeSenha(QWidget* pai) : QDialog(pai) {
     PainelSenha = new QFrame(this);
@@ -134,12 +133,7 @@ int PedeSenha(const QIcon& Icone, const QString& Finalidade, const QString& Rotu
               bool ComConfirmacao) {
     TFormPedeSenha f;
     f.Monta(Icone, Finalidade, Rotulo, ComConfirmacao);
-    int r = RespostaPedeSenha ? RespostaPedeSenha(f) : f.exec();
-    if (RespostaPedeSenha && r != mrCancel && ComConfirmacao && f.EdtSenha->text() != f.EdtConfirmacao->text()) {
-        // A scripted answer goes through the same refusal as the buttons.
-        f.done(r);
-        r = f.result() == 0 ? mrNone : r;
-    }
+    const int r = ExecutaModal(f);
     Senha = r == mrOk ? f.EdtSenha->text() : QString();
     return r;
 }

@@ -2,7 +2,6 @@
 // The prompt for one real or integer number.
 #include <QDialog>
 #include <QIcon>
-#include <functional>
 
 class QAction;
 class QFrame;
@@ -30,9 +29,6 @@ public:
 protected:
     void resizeEvent(QResizeEvent* e) override;
 };
-
-// Test hook: when set, called with the prepared prompt instead of showing it; returns the modal result.
-extern std::function<int(TFPedeValor&)> RespostaPedeValor;
 
 long double PedeValorReal(const QString& Legenda, const QString& Pergunta, int Esquerda, const QIcon& Icone,
                           long double ValorInicial, int Casas, int Topo);

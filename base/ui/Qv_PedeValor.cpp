@@ -1,15 +1,14 @@
-#include "spreadsheet/ui/Qv_PedeValor.h"
+#include "base/ui/Qv_PedeValor.h"
 
 #include "base/ui/Edits.h"
 #include "base/ui/RTFDialogs.h"
+#include "base/ui/ServicosJanelas.h"
 
 #include <algorithm>
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-
-std::function<int(TFPedeValor&)> RespostaPedeValor;
 
 TFPedeValor::TFPedeValor(QWidget* pai) : QDialog(pai) {
     setWindowTitle(QStringLiteral("Informe o valor desejado "));
@@ -67,16 +66,12 @@ void TFPedeValor::resizeEvent(QResizeEvent* e) {
     BtnConfirmar->move(BtnCancelar->x() - 2 - 100, 0);
 }
 
-namespace {
-int executa(TFPedeValor& f) { return RespostaPedeValor ? RespostaPedeValor(f) : f.exec(); }
-} // namespace
-
 long double PedeValorReal(const QString& Legenda, const QString& Pergunta, int Esquerda, const QIcon& Icone,
                           long double ValorInicial, int Casas, int Topo) {
     TFPedeValor f;
     f.Monta(Legenda, Pergunta, Esquerda, Topo, Icone, true, Casas);
     f.EdtReal->DefineValor(ValorInicial);
-    return executa(f) == mrOk ? f.EdtReal->Valor() : ValorInicial;
+    return ExecutaModal(f) == mrOk ? f.EdtReal->Valor() : ValorInicial;
 }
 
 int PedeValorInteiro(const QString& Legenda, const QString& Pergunta, int Esquerda, const QIcon& Icone,
@@ -84,5 +79,5 @@ int PedeValorInteiro(const QString& Legenda, const QString& Pergunta, int Esquer
     TFPedeValor f;
     f.Monta(Legenda, Pergunta, Esquerda, Topo, Icone, false, 0);
     f.EdtInteiro->DefineValor(ValorInicial);
-    return executa(f) == mrOk ? f.EdtInteiro->Valor() : ValorInicial;
+    return ExecutaModal(f) == mrOk ? f.EdtInteiro->Valor() : ValorInicial;
 }

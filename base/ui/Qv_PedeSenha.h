@@ -2,7 +2,6 @@
 // The prompt for the spreadsheet's own passwords (edit and read), with or without a confirmation field.
 #include <QDialog>
 #include <QIcon>
-#include <functional>
 
 class QAction;
 class QCheckBox;
@@ -41,9 +40,6 @@ protected:
 private:
     void mascara(bool sim);
 };
-
-// Test hook: when set, called with the prepared prompt instead of showing it; returns the modal result.
-extern std::function<int(TFormPedeSenha&)> RespostaPedeSenha;
 
 int PedeSenha(const QIcon& Icone, const QString& Finalidade, const QString& Rotulo, QString& Senha,
               bool ComConfirmacao);

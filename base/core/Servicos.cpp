@@ -1,0 +1,91 @@
+#include "base/core/Servicos.h"
+
+#include "platform/texto/Regional.h"
+
+#include <QCoreApplication>
+
+namespace {
+TServicos* instalados = nullptr;
+} // namespace
+
+TServicos& Servicos() {
+    static TServicos silencioso;
+    return instalados ? *instalados : silencioso;
+}
+
+TServicos* InstalaServicos(TServicos* Novo) {
+    TServicos* anterior = instalados;
+    instalados = Novo;
+    return anterior;
+}
+
+tPedidoMensagem PedidoMensagemDlg(const QString& Texto, TMsgDlgType Tipo, int Botoes) {
+    const tTextosPlataforma& t = TextosPlataforma();
+    struct B {
+        int bit;
+        const QString& legenda;
+        int resultado;
+    };
+    const B todos[] = {{mbYes, t.BotaoSim, mrYes},
+                       {mbNo, t.BotaoNao, mrNo},
+                       {mbOK, t.BotaoOK, mrOk},
+                       {mbCancel, t.BotaoCancelar, mrCancel},
+                       {mbAbort, t.BotaoAbortar, mrAbort},
+                       {mbRetry, t.BotaoRepetir, mrRetry},
+                       {mbIgnore, t.BotaoIgnorar, mrIgnore},
+                       {mbAll, t.BotaoTodos, mrAll},
+                       {mbNoToAll, t.BotaoNaoParaTodos, mrNoToAll},
+                       {mbYesToAll, t.BotaoSimParaTodos, mrYesToAll},
+                       {mbHelp, t.BotaoAjuda, mrNone}};
+    tPedidoMensagem p;
+    p.Rotina = QStringLiteral("MensagemDlg");
+    p.Simples = true;
+    switch (Tipo) {
+    case mtWarning: p.Titulo = t.TituloAviso; break;
+    case mtError: p.Titulo = t.TituloErro; break;
+    case mtInformation: p.Titulo = t.TituloInformacao; break;
+    case mtConfirmation: p.Titulo = t.TituloConfirmacao; break;
+    default: p.Titulo = QCoreApplication::applicationName(); break;
+    }
+    p.Texto = p.TextoSimples = Texto;
+    p.TipoIcone = Tipo;
+    for (const B& b : todos)
+        if (Botoes & b.bit) {
+            p.Legendas << b.legenda;
+            p.Resultados << b.resultado;
+        }
+    return p;
+}
+
+int TServicos::Mensagem(const tPedidoMensagem&) { return mrCancel; }
+
+int TServicos::MensagemDlg(const QString& Texto, TMsgDlgType Tipo, int Botoes) {
+    return Mensagem(PedidoMensagemDlg(Texto, Tipo, Botoes));
+}
+
+void TServicos::MostraErro(const QString& Texto) { MensagemDlg(Texto, mtError, mbOK); }
+void TServicos::MostraInformacao(const QString& Texto) { MensagemDlg(Texto, mtInformation, mbOK); }
+int TServicos::PerguntaSimNaoCancela(const QString& Texto) {
+    return MensagemDlg(Texto, mtWarning, mbYes | mbNo | mbCancel);
+}
+
+void TServicos::IniciaProgresso(const QString&, qint64, bool) {}
+void TServicos::AtualizaProgresso(qint64) {}
+void TServicos::InformaProgresso(const QString&) {}
+void TServicos::MostraProgresso(bool) {}
+void TServicos::FinalizaProgresso() {}
+bool TServicos::ProgressoInterrompido() { return false; }
+void TServicos::CursorOcupado(bool) {}
+void TServicos::ProcessaMensagens() {}
+
+int TServicos::PedeSenha(const QString&, const QString&, QString&, bool) { return mrCancel; }
+int TServicos::PedeValorReal(const QString&, const QString&, int, int, long double&, int) { return mrCancel; }
+int TServicos::PedeValorInteiro(const QString&, const QString&, int, int, int&) { return mrCancel; }
+
+void TServicos::AbreEndereco(const QUrl&) {}
+int TServicos::LarguraDaTela() { return 1920; }
+
+TLaudoDoArquivo* TServicos::CriaLaudo(const QString&) { return nullptr; }
+void TServicos::GravaTabelaComNomeUnico(QString&, const QList<TOpcaoDoArquivo>&, int) {}
+
+int TServicos::ExecutaModal(QDialog&) { return mrCancel; }

@@ -1,0 +1,101 @@
+#include "base/ui/ServicosJanelas.h"
+
+#include "base/ui/QV_Progressao.h"
+#include "base/ui/QvImagens.h"
+#include "base/ui/Qv_PedeSenha.h"
+#include "base/ui/Qv_PedeValor.h"
+#include "base/ui/Edits.h"
+#include "base/ui/RTFDialogs.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QIcon>
+#include <QScreen>
+#include <climits>
+
+int TServicosJanelas::Mensagem(const tPedidoMensagem& Pedido) { return MostraMensagemEmJanela(Pedido); }
+
+void TServicosJanelas::IniciaProgresso(const QString& Mensagem, qint64 Maximo, bool PermiteInterromper) {
+    escala_ = Maximo > INT_MAX ? Maximo / INT_MAX + 1 : 1;
+    ::IniciaProgresso(Mensagem, 0, int(Maximo / escala_), PermiteInterromper);
+}
+
+void TServicosJanelas::AtualizaProgresso(qint64 Posicao) { ::AtualizaProgresso(int(Posicao / escala_)); }
+void TServicosJanelas::InformaProgresso(const QString& Texto) { ::InformaProgresso(Texto); }
+
+void TServicosJanelas::MostraProgresso(bool Visivel) {
+    if (TFProgressao* w = FProgressao()) w->setVisible(Visivel);
+}
+
+void TServicosJanelas::FinalizaProgresso() { ::FinalizaProgresso(); }
+
+bool TServicosJanelas::ProgressoInterrompido() {
+    TFProgressao* w = FProgressao();
+    return w && w->Interrompido;
+}
+
+// The core may clear the busy cursor on every way out of a step, also where it never set it: only a cursor
+// this object set is taken back, so the override stack never loses one that another window pushed.
+void TServicosJanelas::CursorOcupado(bool Ocupado) {
+    if (Ocupado == ocupado_) return;
+    ocupado_ = Ocupado;
+    if (Ocupado)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void TServicosJanelas::ProcessaMensagens() { QCoreApplication::processEvents(); }
+
+int TServicosJanelas::PedeSenha(const QString& Finalidade, const QString& Rotulo, QString& Senha, bool ComConfirmacao) {
+    QString dada;
+    const int r = ::PedeSenha(QIcon(FImagens()->IconeSenhaArquivos), Finalidade, Rotulo, dada, ComConfirmacao);
+    if (r == mrOk) Senha = dada;
+    return r == mrOk ? mrOk : mrCancel;
+}
+
+int TServicosJanelas::PedeValorReal(const QString& Legenda, const QString& Pergunta, int Esquerda, int Topo,
+                                    long double& Valor, int Casas) {
+    TFPedeValor f;
+    f.Monta(Legenda, Pergunta, Esquerda, Topo, QIcon(), true, Casas);
+    f.EdtReal->DefineValor(Valor);
+    if (::ExecutaModal(f) != mrOk) return mrCancel;
+    Valor = f.EdtReal->Valor();
+    return mrOk;
+}
+
+int TServicosJanelas::PedeValorInteiro(const QString& Legenda, const QString& Pergunta, int Esquerda, int Topo,
+                                       int& Valor) {
+    TFPedeValor f;
+    f.Monta(Legenda, Pergunta, Esquerda, Topo, QIcon(), false, 0);
+    f.EdtInteiro->DefineValor(Valor);
+    if (::ExecutaModal(f) != mrOk) return mrCancel;
+    Valor = f.EdtInteiro->Valor();
+    return mrOk;
+}
+
+void TServicosJanelas::AbreEndereco(const QUrl& Endereco) { QDesktopServices::openUrl(Endereco); }
+
+int TServicosJanelas::LarguraDaTela() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() : TServicos::LarguraDaTela();
+}
+
+int TServicosJanelas::ExecutaModal(QDialog& Janela) { return Janela.exec(); }
+
+int ExecutaModal(QDialog& Janela) { return Servicos().ExecutaModal(Janela); }
+
+int TGravadorJanelas::ExecutaModal(QDialog& Janela) {
+    ++JanelasModais;
+    if (Roteiros.isEmpty()) return mrCancel;
+    const std::function<void(QDialog&)> roteiro = Roteiros.takeFirst();
+    Janela.setResult(mrNone);
+    Janela.show();
+    roteiro(Janela);
+    if (Janela.isVisible()) {
+        Janela.hide();
+        return mrNone;
+    }
+    return Janela.result();
+}

@@ -1,0 +1,160 @@
+#include "statistics_app/core/GradeSistemaDaPlanilha.h"
+
+#include "regression/core/GradeDaPesquisa.h"
+#include "regression/core/QVSistema.h"
+#include "regression/core/Qv_Pesquisa.h"
+#include "regression/core/SistemaDaPesquisa.h"
+#include "spreadsheet/core/TGridOrvanDados.h"
+
+TSistema* Sistema = nullptr;
+TPesquisa* Pesquisa = nullptr;
+
+int TGradeSistemaDaPlanilha::UltimaLinhaUsada() const { return grade_.UltimaLinhaUsada(); }
+int TGradeSistemaDaPlanilha::UltimaColunaUsada() const { return grade_.UltimaColunaUsada(); }
+
+QString TGradeSistemaDaPlanilha::TextoDaCelula(int coluna, int linha) const {
+    if (coluna < 0 || linha < 0 || coluna >= grade_.ColCount() || linha >= grade_.RowCount()) return {};
+    return grade_.Cells(coluna, linha);
+}
+
+long double TGradeSistemaDaPlanilha::ValorDaCelula(int coluna, int linha) const {
+    return grade_.ValorDaCelula(coluna, linha);
+}
+
+long double TGradeSistemaDaPlanilha::ValorDoTexto(const QString& texto, int coluna) const {
+    return grade_.ValorDoTexto(texto, coluna);
+}
+
+bool TGradeSistemaDaPlanilha::TemVariavel(int coluna) const { return grade_.ColunaTemVariavel(coluna); }
+QString TGradeSistemaDaPlanilha::NomeDaVariavel(int coluna) const { return TextoDaCelula(coluna, 0); }
+
+bool TGradeSistemaDaPlanilha::VariavelUsada(int coluna) const {
+    const TVariavel* v = grade_.ObjetoColuna(coluna);
+    return v && v->Usada;
+}
+
+bool TGradeSistemaDaPlanilha::VariavelDependente(int coluna) const {
+    const TVariavel* v = grade_.ObjetoColuna(coluna);
+    return v && v->Dependente;
+}
+
+bool TGradeSistemaDaPlanilha::FatorDeHomogeneizacao(int coluna) const {
+    const TVariavel* v = grade_.ObjetoColuna(coluna);
+    return v && v->FatorDeHomogeneizacao;
+}
+
+int TGradeSistemaDaPlanilha::TipoDaVariavel(int coluna) const {
+    const TVariavel* v = grade_.ObjetoColuna(coluna);
+    return v ? v->Tipo : 0;
+}
+
+QString TGradeSistemaDaPlanilha::EquacaoDaVariavel(int coluna) const {
+    const TVariavel* v = grade_.ObjetoColuna(coluna);
+    return v ? v->Equacao : QString();
+}
+
+void TGradeSistemaDaPlanilha::MarcaVariavelNaoUsada(int coluna) {
+    if (TVariavel* v = grade_.ObjetoColuna(coluna)) v->Usada = 0;
+}
+
+int TGradeSistemaDaPlanilha::CelulasVazias(int coluna) const {
+    const TVariavel* v = grade_.ObjetoColuna(coluna);
+    return v ? v->CelulasVazias : 0;
+}
+
+void TGradeSistemaDaPlanilha::DefineCelulasVazias(int coluna, int valor) {
+    if (TVariavel* v = grade_.ObjetoColuna(coluna)) v->CelulasVazias = valor;
+}
+
+int TGradeSistemaDaPlanilha::CelulasInvalidas(int coluna) const {
+    const TVariavel* v = grade_.ObjetoColuna(coluna);
+    return v ? v->CelulasInvalidas : 0;
+}
+
+void TGradeSistemaDaPlanilha::DefineCelulasInvalidas(int coluna, int valor) {
+    if (TVariavel* v = grade_.ObjetoColuna(coluna)) v->CelulasInvalidas = valor;
+}
+
+int TGradeSistemaDaPlanilha::ColunaDaVariavelDependente() const { return grade_.ColunaDaVariavelDependente(); }
+
+bool TGradeSistemaDaPlanilha::TemEstadoDaLinha(int linha) const { return grade_.ObjetoLinha(linha) != nullptr; }
+
+bool TGradeSistemaDaPlanilha::LinhaNaoUsada(int linha) const {
+    const TAmostragem* a = grade_.ObjetoLinha(linha);
+    return a && a->NaoUsada;
+}
+
+bool TGradeSistemaDaPlanilha::LinhaSaneada(int linha) const {
+    const TAmostragem* a = grade_.ObjetoLinha(linha);
+    return a && a->Saneada;
+}
+
+void TGradeSistemaDaPlanilha::DesativaAmostragem(int linha) {
+    if (TAmostragem* a = grade_.ObjetoLinha(linha)) {
+        a->NaoUsada = 1;
+        return;
+    }
+    auto a = std::make_unique<TAmostragem>();
+    a->NaoUsada = 1;
+    grade_.AtribuiObjetoLinha(linha, std::move(a));
+}
+
+void TGradeSistemaDaPlanilha::MarcaAmostragemSaneada(int linha) {
+    if (TAmostragem* a = grade_.ObjetoLinha(linha)) {
+        a->Saneada = 1;
+        return;
+    }
+    auto a = std::make_unique<TAmostragem>();
+    a->Saneada = 1;
+    grade_.AtribuiObjetoLinha(linha, std::move(a));
+}
+
+void TGradeSistemaDaPlanilha::LimpaSaneamentoDaLinha(int linha) {
+    TAmostragem* a = grade_.ObjetoLinha(linha);
+    if (!a) return;
+    a->Saneada = 0;
+    // A state left without marks is the same as none: the row goes back to having no state object.
+    if (!a->NaoUsada) grade_.AtribuiObjetoLinha(linha, nullptr);
+}
+
+namespace {
+
+struct tPar {
+    std::unique_ptr<TGradeSistema> grade;
+    std::unique_ptr<TSistema> sistema;
+    std::unique_ptr<TGradeDaPesquisa> gradeDaPesquisa;
+    std::unique_ptr<TSistemaDaPesquisa> sistemaDaPesquisa;
+    std::unique_ptr<TPesquisa> pesquisa;
+};
+
+tPar& par() {
+    static tPar p;
+    return p;
+}
+
+} // namespace
+
+void LiberaSistemaEPesquisa() {
+    tPar& p = par();
+    Pesquisa = nullptr;
+    Sistema = nullptr;
+    // The search reads the system, the system reads the grid: freed in that order.
+    p.pesquisa.reset();
+    p.sistemaDaPesquisa.reset();
+    p.gradeDaPesquisa.reset();
+    p.sistema.reset();
+    p.grade.reset();
+}
+
+void CriaSistemaEPesquisa(TGridOrvanDados& Dados, std::unique_ptr<TGradeSistema> Grade, TInteracaoSistema* Interacao) {
+    LiberaSistemaEPesquisa();
+    tPar& p = par();
+    p.grade = std::move(Grade);
+    p.sistema = std::make_unique<TSistema>(p.grade.get(), Interacao);
+    p.gradeDaPesquisa = std::make_unique<TGradeDaPesquisa>(Dados);
+    p.sistemaDaPesquisa = std::make_unique<TSistemaDaPesquisa>(*p.sistema);
+    p.pesquisa = std::make_unique<TPesquisa>(p.gradeDaPesquisa.get(), p.sistemaDaPesquisa.get());
+    p.pesquisa->Limpa();
+    Sistema = p.sistema.get();
+    Pesquisa = p.pesquisa.get();
+}

@@ -1,0 +1,114 @@
+#include "base/core/Bloqueio.h"
+#include "base/core/QvBase.h"
+#include "base/ui/RTFDialogs.h"
+#include "platform/arquivos/Arquivos.h"
+#include "regression/core/QVSistema.h"
+#include "regression/core/Qv_Pesquisa.h"
+#include "spreadsheet/core/TControleTabelas.h"
+#include "spreadsheet/core/TLeituraGravacaoDados.h"
+#include "spreadsheet/ui/QvGrid.h"
+#include "statistics_app/ui/QvOrvan.h"
+#include "statistics_app/ui/ServicosDaJanela.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class Servicos : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        DefinePastaDoPrograma(dir.path() + QLatin1Char('/'));
+        InicializaUnidadeBase();
+        janela = std::make_unique<TFOrvan>(QStringList{});
+        gravador.Mensagens.clear(); // the version check of the test program, which carries no version
+    }
+    void TearDown() override {
+        janela.reset();
+        RemoveArquivoDeBloqueio();
+        FinalizaUnidadeBase();
+        DefinePastaDoPrograma(QString());
+    }
+    QTemporaryDir dir;
+    TGravadorMensagens gravador{{}, mrOk};
+    std::unique_ptr<TFOrvan> janela;
+};
+
+} // namespace
+
+TEST_F(Servicos, SistemaEPesquisaComSeusCaminhos) {
+    ASSERT_NE(Sistema, nullptr);
+    ASSERT_NE(Pesquisa, nullptr);
+    EXPECT_NE(Sistema->Interacao, nullptr);
+    EXPECT_TRUE(Pesquisa->Mensagem && Pesquisa->CriaJanelaDeProgresso && Pesquisa->Modalidade &&
+                Pesquisa->DefineModalidade);
+    EXPECT_EQ(Pesquisa->NumeroDeModelos, 0);
+    // They go with the window.
+    janela.reset();
+    EXPECT_EQ(Sistema, nullptr);
+    EXPECT_EQ(Pesquisa, nullptr);
+}
+
+TEST_F(Servicos, MensagensChegamAoUsuario) {
+    MensagemDaPesquisa m;
+    m.Tipo = 2;
+    m.Titulo = QStringLiteral("Nenhum modelo válido foi encontrado.");
+    m.Texto = QStringLiteral("Foram testados [xx_CAMPO_xx] modelos");
+    m.Campos = {QStringLiteral("12")};
+    m.Botoes = {{QStringLiteral("OK"), 1}};
+    EXPECT_EQ(Pesquisa->Mensagem(m), mrOk);
+    m.Tipo = 1;
+    m.Texto = QStringLiteral("Ocorreu um erro matemático durante a pesquisa de modelos.");
+    Pesquisa->Mensagem(m);
+    janela->GridAmostraErroClipBoard(3);
+    janela->GridAmostraErroClipBoard(9);
+    ASSERT_EQ(gravador.Mensagens.size(), 3) << "one message per call, none for an unknown clipboard code";
+    EXPECT_EQ(gravador.Mensagens[0].Titulo, QStringLiteral("Nenhum modelo válido foi encontrado."));
+    EXPECT_TRUE(gravador.Mensagens[0].TextoSimples.contains(QStringLiteral("Foram testados 12 modelos")));
+    EXPECT_TRUE(gravador.Mensagens[1].TextoSimples.contains(QStringLiteral("erro matemático")));
+    EXPECT_TRUE(gravador.Mensagens[2].TextoSimples.contains(QStringLiteral("Marque uma área igual")));
+}
+
+TEST_F(Servicos, PerguntaDoSistemaDestacaACelula) {
+    TGridOrvan* g = janela->GridAmostra;
+    g->Dados().DefineDesfazerSuspenso(false);
+    g->SetColCount(4);
+    g->SetRowCount(4);
+    const QColor cor = g->CorSelecao();
+    TGradeSistemaDaJanela grade(*g);
+    grade.DestacaCelula(2, 3);
+    EXPECT_EQ(std::pair(g->Col(), g->Row()), std::pair(2, 3));
+    EXPECT_EQ(g->CorSelecao(), QColor(Qt::red));
+    grade.RestauraDestaque();
+    EXPECT_EQ(g->CorSelecao(), cor);
+
+    tPerguntaSistema p = PerguntaCelulaVazia(0, true, false, false);
+    TGravadorMensagens respostas({rpCorrigirCelula});
+    TInteracaoSistemaDaJanela interacao;
+    EXPECT_EQ(interacao.Pergunta(p, {QStringLiteral("7"), QStringLiteral("Preço")}), rpCorrigirCelula);
+    ASSERT_EQ(respostas.Mensagens.size(), 1);
+    const tPedidoMensagem& m = respostas.Mensagens[0];
+    EXPECT_EQ(m.Titulo, p.Titulo);
+    EXPECT_TRUE(m.TemFigura);
+    EXPECT_TRUE(m.BotoesPlanos);
+    EXPECT_EQ(m.Legendas.size(), p.Botoes.size());
+    EXPECT_TRUE(m.TextoSimples.contains(QStringLiteral("linha 7 da variável [Preço ]")))
+        << m.TextoSimples.toStdString();
+
+    interacao.IniciaProgresso(QStringLiteral("Saneando a amostra..."), 10, false);
+    interacao.DefineProgresso(4);
+    interacao.FechaProgresso();
+    EXPECT_EQ(respostas.ProgressosIniciados, QStringList{QStringLiteral("Saneando a amostra...")});
+    EXPECT_EQ(respostas.PosicaoDoProgresso, 4);
+    EXPECT_EQ(respostas.ProgressosFinalizados, 1);
+}
+
+TEST_F(Servicos, TabelaQueVemNoArquivoVaiParaOArmazem) {
+    TServicosOrvan servicos;
+    QString nome = QStringLiteral("Padrão");
+    servicos.GravaTabelaComNomeUnico(nome, {{QStringLiteral("Alto"), 3}, {QStringLiteral("Baixo"), 1}}, 1);
+    EXPECT_FALSE(nome.isEmpty());
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Tabela_Variaveis.QvT"))));
+}

@@ -1,0 +1,182 @@
+#include "statistics_app/ui/QvEstiloDoMenu.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
+
+namespace {
+
+const QColor Realce(0, 63, 230);
+
+class TEstiloDoMenu : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QSize sizeFromContents(ContentsType t, const QStyleOption* o, const QSize& s, const QWidget* w) const override {
+        QSize r = QProxyStyle::sizeFromContents(t, o, s, w);
+        if (t == CT_MenuBarItem) {
+            QFont f = o->fontMetrics.boundingRect(QStringLiteral("M")).isEmpty() ? QFont() : w->font();
+            f.setFamily(QStringLiteral("Calibri"));
+            f.setPointSize(f.pointSize() + 2);
+            const auto* mi = qstyleoption_cast<const QStyleOptionMenuItem*>(o);
+            if (mi) r.setWidth(QFontMetrics(f).horizontalAdvance(QString(mi->text).remove(QLatin1Char('&'))) + 10);
+            r.setHeight(std::max(r.height(), QFontMetrics(f).height() + 4));
+        } else if (t == CT_MenuItem) {
+            r.setWidth(r.width() + 24);
+        }
+        return r;
+    }
+
+    void drawControl(ControlElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
+        const auto* mi = qstyleoption_cast<const QStyleOptionMenuItem*>(o);
+        if (!mi || (e != CE_MenuItem && e != CE_MenuBarItem) || mi->menuItemType == QStyleOptionMenuItem::Separator ||
+            mi->menuItemType == QStyleOptionMenuItem::EmptyArea) {
+            QProxyStyle::drawControl(e, o, p, w);
+            return;
+        }
+        const bool topo = e == CE_MenuBarItem;
+        const bool habilitado = mi->state & State_Enabled;
+        const bool selecionado =
+            (mi->state & State_Selected) && (topo ? (mi->state & State_Sunken || mi->state & State_MouseOver) : true);
+        const QRect r = mi->rect;
+        const QPalette& pal = mi->palette;
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+
+        // Background.
+        p->fillRect(r, pal.color(QPalette::Window));
+        if (!topo) p->fillRect(QRect(r.left(), r.top() - 2, 20, r.height() + 3), QColor(215, 224, 240));
+        if (selecionado) {
+            QPainterPath caminho;
+            caminho.addRoundedRect(QRectF(r.adjusted(topo ? 0 : 1, 0, -1, -1)), 5, 5);
+            p->fillPath(caminho, habilitado ? QColor(196, 214, 245) : QColor(225, 230, 238));
+            if (habilitado) {
+                p->setPen(QColor(90, 130, 210));
+                p->drawPath(caminho);
+            }
+        }
+
+        QFont fonte = mi->font;
+        if (topo) {
+            fonte.setFamily(QStringLiteral("Calibri"));
+            fonte.setPointSize(fonte.pointSize() + 2);
+            if (selecionado && habilitado) fonte.setBold(true);
+        }
+        p->setFont(fonte);
+        const QColor corTexto = !habilitado             ? QColor(128, 128, 128)
+                                : (topo && selecionado) ? QColor(0, 0, 128)
+                                                        : pal.color(QPalette::WindowText);
+
+        // Image, or the check mark where there is none.
+        if (!topo && !mi->icon.isNull()) {
+            const QPixmap img = mi->icon.pixmap(16, 16, habilitado ? QIcon::Normal : QIcon::Disabled);
+            p->drawPixmap(r.left() + 2, r.top() + 1, img);
+        }
+        if (!topo && mi->checkType != QStyleOptionMenuItem::NotCheckable && mi->checked) {
+            const int x = r.left() + (mi->icon.isNull() ? 2 : 20);
+            p->setPen(QPen(habilitado ? QColor(0, 0, 128) : QColor(150, 150, 150), 2));
+            if (mi->checkType == QStyleOptionMenuItem::Exclusive) {
+                p->setBrush(p->pen().color());
+                p->drawEllipse(QRect(x + 4, r.top() + 2 + 4, 7, 7));
+            } else {
+                p->drawPolyline(
+                    QPolygon({QPoint(x + 3, r.top() + 9), QPoint(x + 6, r.top() + 13), QPoint(x + 13, r.top() + 4)}));
+            }
+        }
+
+        // Caption: the accelerator letter underlined, the highlighted word in bold blue, recent files as
+        // folder and name.
+        QString texto = mi->text;
+        QString atalho;
+        const qsizetype tab = texto.indexOf(QLatin1Char('\t'));
+        if (tab >= 0) {
+            atalho = texto.mid(tab + 1);
+            texto.truncate(tab);
+        }
+        const qsizetype amp = texto.indexOf(QLatin1Char('&'));
+        if (amp >= 0) texto.remove(amp, 1);
+        int x = r.left() + (topo ? 4 : 22);
+        const int base = r.top() + (topo ? 1 : 2) + (r.height() - (topo ? 1 : 2) - p->fontMetrics().height()) / 2 +
+                         p->fontMetrics().ascent();
+        auto escreve = [&](const QString& t, const QFont& f, const QColor& c, bool sublinhado = false) {
+            QFont g = f;
+            g.setUnderline(sublinhado);
+            p->setFont(g);
+            p->setPen(c);
+            p->drawText(x, base, t);
+            x += QFontMetrics(g).horizontalAdvance(t);
+        };
+        const QAction* acao =
+            w && qobject_cast<const QMenu*>(w) ? static_cast<const QMenu*>(w)->actionAt(r.center()) : nullptr;
+        const bool recente = acao && acao->data().toInt() == TagItemRecente;
+        const QString palavra = (!topo && habilitado && !recente) ? PalavraDestacada(texto) : QString();
+        const qsizetype posPalavra = palavra.isEmpty() ? -1 : texto.indexOf(palavra);
+        const qsizetype acel = amp >= 0 ? amp : -1;
+        if (acel >= 0 && acel < texto.size() && (posPalavra < 0 || acel < posPalavra)) {
+            escreve(texto.left(acel), fonte, corTexto);
+            escreve(texto.mid(acel, 1), fonte, corTexto, true);
+            texto = texto.mid(acel + 1);
+        }
+        if (!palavra.isEmpty()) {
+            const qsizetype i = texto.indexOf(palavra);
+            escreve(texto.left(i), fonte, corTexto);
+            QFont negrito = fonte;
+            negrito.setBold(true);
+            escreve(texto.mid(i), negrito, Realce);
+        } else if (recente) {
+            // "n full-name": the digit, ") ", the folder in grey and the file name.
+            const qsizetype espaco = texto.indexOf(QLatin1Char(' '));
+            const QString nome = texto.mid(espaco + 1);
+            const QFileInfo info(nome);
+            QString digito = texto.left(espaco);
+            if (digito.endsWith(QLatin1Char(')'))) digito.chop(1);
+            escreve(digito + QStringLiteral(") "), fonte, corTexto);
+            x += 2;
+            escreve(nome.left(nome.size() - info.fileName().size()), fonte,
+                    selecionado ? QColor(Qt::black) : QColor(110, 110, 110));
+            x += 2;
+            QFont nomeFonte = fonte;
+            nomeFonte.setBold(selecionado);
+            escreve(info.fileName(), nomeFonte, Qt::black);
+        } else {
+            escreve(texto, fonte, corTexto);
+        }
+        if (!topo && !atalho.isEmpty()) {
+            p->setFont(mi->font);
+            p->setPen(corTexto);
+            const int largura = p->fontMetrics().horizontalAdvance(atalho);
+            p->drawText(r.right() - largura - (mi->menuItemType == QStyleOptionMenuItem::SubMenu ? 28 : 12), base,
+                        atalho);
+        }
+        if (!topo && mi->menuItemType == QStyleOptionMenuItem::SubMenu) {
+            QStyleOptionMenuItem seta = *mi;
+            seta.rect = QRect(r.right() - 16, r.top(), 14, r.height());
+            proxy()->drawPrimitive(PE_IndicatorArrowRight, &seta, p, w);
+        }
+        p->restore();
+    }
+};
+
+} // namespace
+
+QString PalavraDestacada(const QString& Legenda) {
+    for (const char* p :
+         {"Orvan Vivo", "Zuno Rovurivazur", "Processador de Bancos de Dados", "Gerador de Bancos de Dados"}) {
+        const QString palavra = QString::fromUtf8(p);
+        if (Legenda.contains(palavra)) return palavra;
+    }
+    return {};
+}
+
+void InstalaMenuDesenhado(QMenuBar* Barra, const QList<QPixmap>* Imagens) {
+    if (!Barra || !Imagens) return;
+    auto* estilo = new TEstiloDoMenu;
+    estilo->setParent(Barra);
+    Barra->setStyle(estilo);
+    for (QMenu* m : Barra->findChildren<QMenu*>()) m->setStyle(estilo);
+}

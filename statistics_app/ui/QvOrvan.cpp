@@ -1,0 +1,462 @@
+// Start-up and lifecycle of the main window: creation, first show, activations, the command line, the start
+// dialog, closing and the commands that start the database programs.
+#include "statistics_app/ui/QvOrvan.h"
+
+#include "base/core/Bloqueio.h"
+#include "base/core/Embaralhador.h"
+#include "base/core/QvBase.h"
+#include "base/core/ServicosOrvan.h"
+#include "base/ui/BarraDeStatus.h"
+#include "base/ui/BaseJanelas.h"
+#include "base/ui/PopMessageDialogs.h"
+#include "base/ui/QvImagens.h"
+#include "base/ui/Qv_SobreZuno.h"
+#include "base/ui/RTFDialogs.h"
+#include "base/ui/ServicosJanelas.h"
+#include "platform/arquivos/Arquivos.h"
+#include "platform/processos/Processos.h"
+#include "platform/richtext/Rtf.h"
+#include "regression/core/Qv_Significancias.h"
+#include "spreadsheet/ui/QvGrid.h"
+#include "statistics_app/core/LinhaDeComando.h"
+#include "statistics_app/core/Qv_VersionControl.h"
+#include "statistics_app/ui/QvSelPlanilha.h"
+#include "statistics_app/ui/QvSplash.h"
+#include "statistics_app/ui/ServicosDaJanela.h"
+#include "spreadsheet/core/TControleTabelas.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTimer>
+#include <QUrl>
+
+QFont FontePadraoDados;
+QFont FontePadraoTitulos;
+QFont FontePadraoIndices;
+
+namespace {
+
+TFOrvan* janela_ = nullptr;
+
+constexpr int NumeroDeRecentes = 30;
+constexpr int ItensRecentesNoMenu = 9;
+const QString SecaoRecentes = QStringLiteral("CNF_Recentes");
+
+} // namespace
+
+TFOrvan* FOrvan() { return janela_; }
+
+void AoMudarModalidade(uint8_t Modo) {
+    // Each mode has its default criteria table; when it cannot be read the tables without a norm are written
+    // and stand in for it.
+    QString nome;
+    NomeTabelaPadraoDeCriterios(nome);
+    if (!LeTabelaDeCriterios(CriteriosAtivos, criterios::CaminhoNaPasta(nome))) GravaTabelasSemNorma();
+    // The inferential mode sanitises by its own rule, never by the descriptive one's criterion.
+    if (Modo == 0) CriteriosAtivos.critSan = 0;
+}
+
+TFOrvan::TFOrvan(const QStringList& Args, QWidget* pai) : QMainWindow(pai), Argumentos(Args) {
+    janela_ = this;
+    setObjectName(QStringLiteral("FOrvan"));
+    setWindowTitle(QStringLiteral("Orvan Vivo"));
+    TipoDoModulo = 0;
+    LinhaDeComandoPendente = true;
+    // Placed over the whole work area first: without a window manager the maximised state alone leaves the
+    // window at its minimal size.
+    if (const QScreen* tela = QGuiApplication::primaryScreen()) setGeometry(tela->availableGeometry());
+    MaximizaFormulario(this);
+    ProximaExcecaoPrincipal = true;
+    AbreArquivosConfiguracao();
+    PrimeiraAtivacao = true;
+
+    // The version held in the program must be the executable's own; a difference is reported and start-up
+    // goes on.
+    const QString divergencia = DivergenciaDeVersao(VersaoDoExecutavel(), DecodificaTexto(VersaoOrvan));
+    if (!divergencia.isEmpty()) MensagemDlg(divergencia, mtWarning, mbOK, 0);
+
+    criaComandos();
+    criaAreaDeTrabalho();
+    criaBarraDeStatus();
+    criaMenus();
+    Acao(QStringLiteral("ActAtualizar"))->setVisible(true);
+    Acao(QStringLiteral("ActReceberInfoAtualizacoes"))->setVisible(true);
+    ManipuladorDeLinks = [this](EditorRico* e, const QString& l) { AoClicarLink(e, l); };
+
+    InicializaJanela();
+
+    DadosRecuperados = false;
+    PopupsAtivos = true;
+    LaudoAtual = nullptr;
+    DefineEstadoDeAlteracao(0);
+    Lendo = false;
+    DefineEstadoDeAlteracao(0);
+
+    if (!CriaArquivoDeBloqueio())
+        MensagemDlg(QStringLiteral("Arquivo aberto por outro computador"), mtInformation, mbOK, 0);
+
+    ociosidade_ = new QTimer(this);
+    ociosidade_->setInterval(120);
+    connect(ociosidade_, &QTimer::timeout, this, &TFOrvan::ActionListUpdate);
+    ociosidade_->start();
+}
+
+TFOrvan::~TFOrvan() {
+    // FormDestroy: the report tabs go with the tab set; the link handler must not outlive the window.
+    ManipuladorDeLinks = nullptr;
+    RemoveServicosDaJanela();
+    if (ModalidadeEstatistica) ModalidadeEstatistica->AoMudarModalidade = nullptr;
+    qApp->removeEventFilter(this);
+    if (janela_ == this) janela_ = nullptr;
+}
+
+QAction* TFOrvan::Acao(const QString& Nome) const {
+    QAction* a = Acoes.value(Nome);
+    Q_ASSERT_X(a, "TFOrvan::Acao", qPrintable(Nome));
+    return a;
+}
+
+void TFOrvan::InicializaJanela() {
+    AvisoDeModoPendente = false;
+    if (ModalidadeEstatistica) ModalidadeEstatistica->AoMudarModalidade = [](uint8_t Modo) { AoMudarModalidade(Modo); };
+    MostraPlanilha(false);
+
+    for (int i = 1; i <= ItensRecentesNoMenu; ++i) {
+        Acao(QStringLiteral("ItemArquivo%1").arg(i))->setData(254);
+        Acao(QStringLiteral("PopRecentes%1").arg(i))->setData(254);
+    }
+    defineDicasFixas();
+
+    GridAmostra->SetEditavel(true);
+    PlanilhaEditavel = 1;
+    GridAmostra->MostraValoresNumericos(false);
+    while (TabSetOrvan->count() > 1) TabSetOrvan->removeTab(1);
+    Acao(QStringLiteral("ActFazerBackup"))->setChecked(true);
+    LaudoAtual = nullptr;
+
+    ControleTabelas = std::make_unique<TControleTabelas>(PastaDoPrograma() + QStringLiteral("Tabela_Variaveis.QvT"));
+    InstalaServicosDaJanela(*this);
+    GridAmostra->OnErroClipBoard() = [this](QObject*, int Codigo) { GridAmostraErroClipBoard(Codigo); };
+
+    FontePadraoDados = GridAmostra->font();
+    FontePadraoTitulos = GridAmostra->font();
+    FontePadraoTitulos.setBold(true);
+    FontePadraoIndices = GridAmostra->font();
+    FonteIndices = GridAmostra->font();
+
+    LeListaRecentes();
+    qApp->installEventFilter(this);
+
+    const QString pasta = PastaDoPrograma();
+    const struct {
+        const char* acao;
+        const char* arquivo;
+    } programas[] = {{"ActionAtivarKRQ", "K.R.Q. Vivo"}, {"ActionAtivarQLM", "Q.L.M. Vivo"}};
+    for (const auto& p : programas) {
+        QAction* a = Acao(QLatin1String(p.acao));
+        const bool existe = ArquivoExiste(pasta + QLatin1String(p.arquivo));
+        a->setEnabled(existe);
+        if (existe)
+            construidos_.insert(a->objectName());
+        else
+            a->setStatusTip(a->statusTip() + QStringLiteral(" - Não foi localizado."));
+        a->setToolTip(a->statusTip());
+    }
+
+    Alteracoes.Define(0);
+    EditNomeDoLaudo = new QLineEdit(PanelTabSetOrvan);
+    EditNomeDoLaudo->setFrame(false);
+    EditNomeDoLaudo->setFont(TabSetOrvan->font());
+    EditNomeDoLaudo->hide();
+}
+
+bool TFOrvan::PlanilhaVisivel() const { return GridAmostra && !GridAmostra->isHidden(); }
+
+void TFOrvan::MostraPlanilha(bool Mostrar) {
+    NBAreaDeTrabalho->setCurrentIndex(0);
+    GridAmostra->setVisible(Mostrar);
+}
+
+void TFOrvan::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (mostrado_) return;
+    mostrado_ = true;
+    FormShow();
+    // The first activation runs once the window is up and the message loop turns, whether or not the window
+    // manager gives it the focus.
+    QTimer::singleShot(0, this, [this] {
+        if (PrimeiraAtivacao && !fechando_) FormActivate();
+    });
+}
+
+void TFOrvan::FormShow() {
+    PainelPlanilha->setVisible(true);
+    PainelCabecalho->setVisible(true);
+    TabSetOrvan->setVisible(true);
+    PainelLateralPlanilha->setVisible(true);
+    if (!AvisoDeModoPendente && ModalidadeEstatistica) {
+        const uint8_t modo = ModalidadeEstatistica->Modalidade == 0 ? 0 : 1;
+        ModalidadeEstatistica->DefineModalidade(2);
+        ModalidadeEstatistica->DefineModalidade(modo);
+    }
+    AvisoDeModoPendente = true;
+}
+
+void TFOrvan::FormActivate() {
+    AtualizaBarraDeStatus();
+    // The new-version check of the first activation belongs to the update client, which brings it.
+    PrimeiraAtivacao = false;
+    if (!RecebendoDados) {
+        bool abriu = RecebeDadosDoProcessador();
+        if (!abriu) abriu = TrataLinhaDeComando();
+        if (!abriu) {
+            int r = rjCancelado;
+            do {
+                r = OfereceDialogoInicial(r);
+            } while (r == rjOutroArquivo);
+        } else if (!PlanilhaVisivel()) {
+            OfereceDialogoInicial(rjCancelado);
+        }
+    }
+}
+
+void TFOrvan::AoAtivarAplicacao() {
+    if (PrimeiraAtivacao || RecebendoDados) return;
+    RecebeDadosDoProcessador();
+}
+
+bool TFOrvan::RecebeDadosDoProcessador() { return false; }
+
+int TFOrvan::AbreArquivo(const QString& /*Nome*/) { return rjCancelado; }
+
+int TFOrvan::AbreArquivoComRepeticao(const QString& Nome) {
+    int r;
+    do {
+        r = AbreArquivo(Nome);
+    } while (r == rjRepetir);
+    return r;
+}
+
+int TFOrvan::ArquivoNaoEncontrado(const QString& Nome) {
+    const int r = MensagemFormatadaComCampos(
+        QStringLiteral(" Arquivo não encontrado "),
+        QStringLiteral("{\\rtf1\\ansi O arquivo {\\b [xx_CAMPO_xx]} não foi encontrado.\\par\\par "
+                       "Deseja retirar este arquivo da lista de arquivos recentes?\\par}"),
+        700, tiPergunta,
+        {QStringLiteral("Não retire, vou selecionar outro arquivo"),
+         QStringLiteral("Sim, retire da lista de arquivos recentes"), QStringLiteral("Cancelar")},
+        0, {rjOutroArquivo, rjRetirarDosRecentes, rjCancelado}, nullptr, {}, false, {Nome});
+    if (r == rjRetirarDosRecentes) {
+        RetiraDosRecentes(Nome);
+        GravaListaRecentes();
+        AtualizaMenuRecentes();
+        return rjOutroArquivo;
+    }
+    return r == rjOutroArquivo ? rjOutroArquivo : rjCancelado;
+}
+
+bool TFOrvan::TrataLinhaDeComando() {
+    if (!LinhaDeComandoPendente) return false;
+    LinhaDeComandoPendente = false;
+    const tLinhaDeComando linha =
+        InterpretaLinhaDeComando(Argumentos, [](const QString& n) { return QFileInfo(n).isFile(); });
+    switch (linha.Caso) {
+    case tCasoLinhaDeComando::Reinicio: {
+        if (!QFileInfo(linha.Arquivo).isFile()) {
+            MensagemDlg(QStringLiteral("\r\n     Não foi possível recuperar os dados anteriores.  \r\n"), mtError, mbOK,
+                        0);
+            return false;
+        }
+        const int r = AbreArquivo(linha.Arquivo);
+        DadosRecuperados = r == rjFeito;
+        return r == rjFeito;
+    }
+    case tCasoLinhaDeComando::PosAtualizacao: {
+        const QString versao = DecodificaTexto(VersaoOrvan);
+        const QString nova = DecodificaTexto(VersaoDisponivel);
+        if (ComparaVersoes(nova, versao) == cvIguais) {
+            MensagemFormatadaComCamposEImagem(
+                QStringLiteral(" Atualização do Orvan Vivo bem sucedida "),
+                QStringLiteral("{\\rtf1\\ansi Obrigado por atualizar o {\\b [xx_CAMPO_xx]}!\\par\\par "
+                               "O {\\b [xx_CAMPO_xx]} foi atualizado para a versão {\\b [xx_CAMPO_xx]}.\\par}"),
+                650, FImagens()->ImgOrvanVizi64x64, {QStringLiteral("Ativar Orvan Vivo")}, 0, {1}, nullptr, {}, true,
+                {QStringLiteral("ORVAN"), QStringLiteral("ORVAN"), nova});
+        } else {
+            MensagemFormatadaComCampos(
+                QStringLiteral(" Não foi possível atualizar o Orvan Vivo "),
+                QStringLiteral("{\\rtf1\\ansi Não foi possível atualizar o {\\b [xx_CAMPO_xx]} para a versão "
+                               "{\\b [xx_CAMPO_xx]}.\\par\\par Verifique sua conexão com a internet e tente "
+                               "novamente. Se o problema persistir, entre em contato com o suporte da Zuno "
+                               "Rovurivazur.\\par}"),
+                650, tiInfo, {QStringLiteral("Ativar Orvan Vivo")}, 0, {1}, nullptr, {}, true,
+                {QStringLiteral("ORVAN"), nova});
+        }
+        return false;
+    }
+    case tCasoLinhaDeComando::Arquivo: DadosRecuperados = false; return AbreArquivo(linha.Arquivo) == rjFeito;
+    case tCasoLinhaDeComando::Nenhum: break;
+    }
+    return false;
+}
+
+int TFOrvan::OfereceDialogoInicial(int Anterior) {
+    if (!PlanilhaVisivel() && !Lendo && !AtualizandoNormas && !AtualizandoPrograma) return MostraDialogoInicial();
+    return Anterior;
+}
+
+int TFOrvan::MostraDialogoInicial() {
+    TFSelecionaPlanilhaRecente dlg(this);
+    dlg.DefineLista(ListaRecentes);
+    dlg.NomeDoArquivo.clear();
+    dlg.RetiraDosRecentes = [this](const QString& Nome) {
+        RetiraDosRecentes(Nome);
+        GravaListaRecentes();
+        AtualizaMenuRecentes();
+        return ListaRecentes;
+    };
+    const int largura = std::min(dlg.LarguraNecessaria(), width() - 100);
+    if (largura > dlg.width()) dlg.resize(largura, dlg.height());
+    int resultado = rjGravarAntes;
+    if (!ListaRecentes.isEmpty()) resultado = ExecutaModal(dlg);
+    int r = resultado;
+    if (resultado == rjFeito) {
+        r = QFileInfo(dlg.NomeDoArquivo).isFile() ? AbreArquivoComRepeticao(dlg.NomeDoArquivo)
+                                                  : ArquivoNaoEncontrado(dlg.NomeDoArquivo);
+    }
+    if (r != rjCancelado) {
+        if (resultado == rjGravarAntes) Acao(QStringLiteral("ActionLerArquivo"))->trigger();
+        if (resultado == 5) Acao(QStringLiteral("ActionArquivosNovo"))->trigger();
+    }
+    return r;
+}
+
+void TFOrvan::closeEvent(QCloseEvent* e) {
+    if (FormClose()) {
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+int TFOrvan::PerguntaSeGravaAntes(const QString& Proposito) {
+    if (!PlanilhaVisivel() || Alteracoes.Estado() == 0) return rjSim;
+    int n = 0;
+    QString lista;
+    ListaAlteracoes(n, lista);
+    QString itens;
+    for (const QString& l : lista.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        itens += QString::fromLatin1(EscapaTextoRtf(l)) + QStringLiteral("\\par ");
+    const QString texto = QStringLiteral("{\\rtf1\\ansi O projeto atual tem informações que foram alteradas e não "
+                                         "foram salvas:\\par ") +
+                          itens +
+                          QStringLiteral("\\par Deseja gravar os dados do projeto atual antes de [xx_CAMPO_xx]?\\par}");
+    return MensagemFormatadaComCampos(
+        QStringLiteral(" Dados foram alterados e não foram salvos"), texto, 800, tiAlertaPergunta,
+        {QStringLiteral("Gravar dados atuais e ") + Proposito, QStringLiteral("Não gravar dados atuais e ") + Proposito,
+         QStringLiteral(" Cancelar ")},
+        0, {rjGravarAntes, rjSim, rjCancelado}, nullptr, {}, false, {Proposito});
+}
+
+bool TFOrvan::FormClose() {
+    const int r = PerguntaSeGravaAntes(QStringLiteral("fechar o Orvan Vivo"));
+    if (r == rjCancelado) return false;
+    if (r == rjGravarAntes) {
+        PopupsAtivos = false;
+        Acao(QStringLiteral("ActionGravar"))->trigger();
+        PopupsAtivos = true;
+        // Only a save that left nothing unsaved lets the window close.
+        if (Alteracoes.Estado() != 0) return false;
+    }
+    fechando_ = true;
+    RemoveArquivoDeBloqueio();
+    return true;
+}
+
+void TFOrvan::AoClicarLink(EditorRico* /*Editor*/, const QString& Link) {
+    const QString versao = DecodificaTexto(VersaoOrvan);
+    if (Link.contains(QStringLiteral("http"))) {
+        Servicos().AbreEndereco(QUrl(Link));
+    } else if (Link.contains(QStringLiteral("mailto:"))) {
+        Servicos().AbreEndereco(
+            QUrl(Link + QStringLiteral("?Subject=") +
+                 QStringLiteral("Comentários/críticas/sugestões para Orvan Vivo versão ") + versao +
+                 QStringLiteral(" &Body=") +
+                 QStringLiteral("Sugestão, crítica ou observação para melhoria do Orvan Vivo versão") + versao));
+    }
+}
+
+void TFOrvan::ActionAtivarKRQExecute() {
+    tInformacaoProcesso info;
+    ExecutaProcessoDesacoplado(QStringLiteral("K.R.Q. Vivo"), PastaDoPrograma(), {}, info);
+}
+
+void TFOrvan::ActionAtivarQLMExecute() {
+    tInformacaoProcesso info;
+    ExecutaProcessoDesacoplado(QStringLiteral("Q.L.M. Vivo"), PastaDoPrograma(), {}, info);
+}
+
+void TFOrvan::LeListaRecentes() {
+    ListaRecentes.clear();
+    if (IniPrincipal) {
+        for (int i = 1; i <= NumeroDeRecentes; ++i) {
+            const QString n = IniPrincipal->ReadString(SecaoRecentes, QStringLiteral("ItMn%1").arg(i), QString());
+            if (!n.trimmed().isEmpty()) ListaRecentes << n;
+        }
+    }
+    AtualizaMenuRecentes();
+}
+
+void TFOrvan::RetiraDosRecentes(const QString& Nome) {
+    for (qsizetype i = 0; i < ListaRecentes.size(); ++i) {
+        if (ListaRecentes[i].compare(Nome, Qt::CaseInsensitive) == 0) {
+            ListaRecentes.removeAt(i);
+            return;
+        }
+    }
+}
+
+void TFOrvan::GravaListaRecentes() {
+    if (!IniPrincipal) return;
+    for (int i = 1; i <= NumeroDeRecentes; ++i)
+        IniPrincipal->WriteString(SecaoRecentes, QStringLiteral("ItMn%1").arg(i),
+                                  i <= ListaRecentes.size() ? ListaRecentes[i - 1] : QString());
+    IniPrincipal->UpdateFile();
+}
+
+void TFOrvan::AtualizaMenuRecentes() {
+    for (int i = 1; i <= ItensRecentesNoMenu; ++i) {
+        const bool tem = i <= ListaRecentes.size();
+        for (const QString& nome : {QStringLiteral("ItemArquivo%1").arg(i), QStringLiteral("PopRecentes%1").arg(i)}) {
+            QAction* a = Acao(nome);
+            a->setVisible(tem);
+            if (tem) {
+                a->setText(QStringLiteral("&%1) %2").arg(i).arg(ListaRecentes[i - 1]));
+                a->setStatusTip(QStringLiteral("  Ler arquivo ") + ListaRecentes[i - 1]);
+            }
+        }
+    }
+}
+
+void TFOrvan::GridAmostraErroClipBoard(int Codigo) {
+    QString texto;
+    switch (Codigo) {
+    case 1: texto = QStringLiteral(" Não há memória suficiente para fazer a transferência de dados."); break;
+    case 2: texto = QStringLiteral(" O conteúdo a ser transferido não é compatível com a planilha do Orvan 3X"); break;
+    case 3:
+        texto = QStringLiteral(" Os dados a serem transferidos ocupam uma área diferente da área selecionada na "
+                               "planilha.\r\n\r\n Marque uma área igual à que será transferida ou selecione apenas a "
+                               "célula inicial para que o Orvan automaticamente ajuste a área a transferir.");
+        break;
+    default: return;
+    }
+    MensagemFormatada(QStringLiteral("Orvan Vivo"), texto, 600, tiErro, {QStringLiteral("OK")}, 0, {mrOk}, nullptr, {},
+                      false);
+}

@@ -1,0 +1,290 @@
+#include "statistics_app/ui/QvSplash.h"
+
+#include "base/ui/Qv_SobreZuno.h"
+#include "base/ui/ServicosJanelas.h"
+#include "statistics_app/core/Qv_VersionControl.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <QPushButton>
+#include <QScreen>
+#include <QThread>
+#include <QUrl>
+
+const QString EnderecoDoFabricante = QStringLiteral("https://www.zunorovurivazur.com.br");
+
+namespace {
+
+TFSplaShOrvan* splash_ = nullptr;
+
+void processaMensagens() { QApplication::processEvents(); }
+
+void espera(int ms) {
+    // The waits are plain pauses, with the pending messages run before and after so the window repaints.
+    processaMensagens();
+    QThread::msleep(ms);
+    processaMensagens();
+}
+
+QPixmap figuraGauss() {
+    // The bell curve of the program's picture, drawn here rather than shipped.
+    QPixmap p(440, 150);
+    p.fill(Qt::transparent);
+    QPainter c(&p);
+    c.setRenderHint(QPainter::Antialiasing);
+    QPainterPath curva;
+    for (int x = 0; x <= 440; ++x) {
+        const double t = (x - 220) / 70.0;
+        const double y = 140 - 120 * std::exp(-t * t / 2);
+        if (x == 0)
+            curva.moveTo(x, y);
+        else
+            curva.lineTo(x, y);
+    }
+    c.setPen(QPen(QColor(0, 63, 230), 3));
+    c.drawPath(curva);
+    c.setPen(QPen(QColor(110, 110, 110), 1));
+    c.drawLine(0, 140, 440, 140);
+    return p;
+}
+
+QPixmap figuraLogo() {
+    QPixmap p(120, 40);
+    p.fill(Qt::transparent);
+    QPainter c(&p);
+    c.setRenderHint(QPainter::Antialiasing);
+    c.setBrush(QColor(0, 63, 230));
+    c.setPen(Qt::NoPen);
+    c.drawRoundedRect(QRect(0, 4, 32, 32), 6, 6);
+    QFont f = c.font();
+    f.setBold(true);
+    f.setPointSize(11);
+    c.setFont(f);
+    c.setPen(QColor(0, 63, 230));
+    c.drawText(QRect(38, 0, 82, 40), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Zuno"));
+    return p;
+}
+
+QLabel* rotulo(QWidget* pai, const QString& texto) {
+    auto* l = new QLabel(texto, pai);
+    l->adjustSize();
+    return l;
+}
+
+void alinhaADireita(QWidget* w, int margem) { w->move(w->parentWidget()->width() - margem - w->width(), w->y()); }
+
+void centraNaTela(QWidget& w) {
+    if (const QScreen* tela = QGuiApplication::primaryScreen()) {
+        const QRect area = tela->availableGeometry();
+        w.move(area.center() - QPoint(w.width() / 2, w.height() / 2));
+    }
+}
+
+} // namespace
+
+TFSplaShOrvan* FSplaShOrvan() { return splash_; }
+
+TFSplaShOrvan::TFSplaShOrvan(QWidget* pai) : QDialog(pai, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("FSplaShOrvan"));
+    setWindowTitle(QStringLiteral("Orvan Vivo"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    resize(630, 350);
+
+    ShapeMoldura = new QFrame(this);
+    ShapeMoldura->setFrameShape(QFrame::Box);
+    ShapeMoldura->setStyleSheet(QStringLiteral("QFrame{border:1px solid rgb(0,63,230);}"));
+    ShapeTopo = new QFrame(this);
+    ShapeTopo->setGeometry(1, 1, 628, 46);
+    ShapeTopo->setStyleSheet(QStringLiteral("background: rgb(0,63,230);"));
+    Painel = new QFrame(this);
+    Painel->setGeometry(0, 0, 0, 0);
+    Painel->setMouseTracking(true);
+
+    QFont titulo = font();
+    titulo.setPointSize(titulo.pointSize() + 8);
+    titulo.setBold(true);
+    auto* nome = rotulo(ShapeTopo, QStringLiteral("Orvan Vivo"));
+    nome->setFont(titulo);
+    nome->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    nome->adjustSize();
+    nome->move(14, (46 - nome->height()) / 2);
+
+    LVersaoNum = rotulo(this, VersaoCompletaDoExecutavel());
+    LVersao = rotulo(this, QStringLiteral("Versão"));
+    LTagLine1 = rotulo(this, QStringLiteral("Estatística aplicada à engenharia de avaliações"));
+    LTagLine2 = rotulo(this, QStringLiteral("Inferência por regressão e homogeneização por fatores"));
+    ImageGauss = new QLabel(this);
+    ImageGauss->setPixmap(figuraGauss());
+    ImageGauss->adjustSize();
+    LNotice = rotulo(this, QString());
+    LCarregaConfig = rotulo(this, QStringLiteral("Carregando configurações..."));
+    ImgLogo = new QLabel(this);
+    ImgLogo->setPixmap(figuraLogo());
+    ImgLogo->adjustSize();
+    LabelDuvidas = new TRotuloClicavel(QStringLiteral("Dúvidas e sugestões:"), this);
+    LabelDuvidas->adjustSize();
+    Labelwww = new TRotuloClicavel(EnderecoDoFabricante, this);
+    Labelwww->setStyleSheet(QStringLiteral("color: rgb(0,63,230);"));
+    Labelwww->adjustSize();
+    Labelwww->setMouseTracking(true);
+    Labelwww->installEventFilter(this);
+    Painel->installEventFilter(this);
+    LabelDuvidas->OnClick = [this] { AbreEndereco(); };
+    Labelwww->OnClick = [this] { AbreEndereco(); };
+    btnFechar = new QPushButton(QStringLiteral("Fechar "), this);
+    btnFechar->resize(90, 30);
+    btnFechar->hide();
+    connect(btnFechar, &QPushButton::clicked, this, &QDialog::accept);
+    BevelRegistro = new QFrame(this);
+    BevelRegistro->setFrameShape(QFrame::StyledPanel);
+    BevelRegistro->setFrameShadow(QFrame::Sunken);
+    BevelRegistro->hide();
+    ShapeLoad = new QFrame(this);
+    ShapeLoad->setStyleSheet(QStringLiteral("background: rgb(135,206,235);"));
+    ShapeLoad->hide();
+
+    // The layout of the creation, for a client width of 630.
+    LVersaoNum->move(0, 10 + 46);
+    alinhaADireita(LVersaoNum, 12);
+    LVersao->move(LVersaoNum->x() - 6 - LVersao->width(), LVersaoNum->y());
+    LTagLine1->move(0, 90);
+    alinhaADireita(LTagLine1, 12);
+    LTagLine2->move(0, 90 + LTagLine1->height() + 2);
+    alinhaADireita(LTagLine2, 12);
+    ImageGauss->move((width() - 440) / 2 + 40, 60);
+    LNotice->move(12, 276 - 8 - LNotice->height());
+    LCarregaConfig->move(0, LNotice->y() - 3 - LCarregaConfig->height());
+    alinhaADireita(LCarregaConfig, 12);
+    PosicionaLogoNoAviso();
+}
+
+void TFSplaShOrvan::PosicionaLogoNoAviso() {
+    ImgLogo->move(width() - 16 - ImgLogo->width(), LNotice->y() + LNotice->height() - ImgLogo->height());
+}
+
+void TFSplaShOrvan::AbreEndereco() { Servicos().AbreEndereco(QUrl(EnderecoDoFabricante)); }
+
+void TFSplaShOrvan::keyPressEvent(QKeyEvent* e) {
+    if (TeclasFecham && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape ||
+                         e->key() == Qt::Key_Space)) {
+        accept();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) return; // the splash window is not closed by the keyboard
+    QDialog::keyPressEvent(e);
+}
+
+void TFSplaShOrvan::closeEvent(QCloseEvent* e) {
+    // Closed by any other way than the routines below: the window takes its full height.
+    resize(width(), 350);
+    QDialog::closeEvent(e);
+}
+
+void TFSplaShOrvan::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    Labelwww->raise();
+    LNotice->setText(QStringLiteral("© Zuno Rovurivazur - todos os direitos reservados"));
+    LNotice->adjustSize();
+}
+
+bool TFSplaShOrvan::eventFilter(QObject* o, QEvent* e) {
+    if (o == Labelwww && e->type() == QEvent::Enter) Labelwww->setCursor(Qt::PointingHandCursor);
+    if (o == Labelwww && e->type() == QEvent::Leave) Labelwww->setCursor(Qt::ArrowCursor);
+    if (o == Painel && e->type() == QEvent::MouseMove) Labelwww->setCursor(Qt::ArrowCursor);
+    return QDialog::eventFilter(o, e);
+}
+
+void AbreSplash() {
+    if (!splash_) splash_ = new TFSplaShOrvan;
+    TFSplaShOrvan& s = *splash_;
+    s.resize(630, 276);
+    s.TeclasFecham = false;
+    s.LabelDuvidas->move(12, 335);
+    s.Labelwww->move(s.LabelDuvidas->x() + s.LabelDuvidas->width() + 6, 335);
+    s.btnFechar->hide();
+    s.BevelRegistro->hide();
+    s.ShapeMoldura->setGeometry(0, 0, s.width(), s.height());
+    s.ImageGauss->move(s.ImageGauss->x(), s.ShapeTopo->y() + s.ShapeTopo->height());
+    s.LCarregaConfig->hide();
+    centraNaTela(s);
+    s.show();
+    espera(600);
+    s.ImgLogo->move(s.ImgLogo->x(), s.LCarregaConfig->y() - 4 - s.ImgLogo->height());
+    processaMensagens();
+    espera(100);
+    s.LCarregaConfig->show();
+    processaMensagens();
+}
+
+void EncerraSplash() {
+    if (!splash_) return;
+    TFSplaShOrvan* s = splash_;
+    if (s->LCarregaConfig->isVisible()) {
+        s->LCarregaConfig->hide();
+        espera(100);
+        s->PosicionaLogoNoAviso();
+        espera(600);
+    }
+    splash_ = nullptr;
+    s->hide();
+    delete s;
+}
+
+void MostraSplashComoSobre() {
+    const bool criada = !splash_;
+    if (criada) splash_ = new TFSplaShOrvan;
+    TFSplaShOrvan* s = splash_;
+    s->TeclasFecham = true;
+    s->resize(630, 400);
+    const int margem = s->BevelRegistro->x() > 0 ? s->BevelRegistro->x() : 8;
+    s->BevelRegistro->setGeometry(margem, 300, s->width() - 2 * margem, s->height() - 310);
+    s->btnFechar->move(s->width() - 2 * margem - s->btnFechar->width(), s->height() - 5 - s->btnFechar->height());
+    s->btnFechar->show();
+    s->BevelRegistro->show();
+    s->LVersao->move(12, 275);
+    s->LVersaoNum->move(s->LVersao->x() + s->LVersao->width() + 6, 275);
+    s->LabelDuvidas->move(12, s->height() - 30 - s->LabelDuvidas->height());
+    s->Labelwww->move(s->LabelDuvidas->x() + s->LabelDuvidas->width() + 6, s->LabelDuvidas->y());
+    s->ShapeMoldura->setGeometry(0, 0, s->width(), s->height());
+    s->LCarregaConfig->hide();
+    s->ShapeLoad->hide();
+    s->PosicionaLogoNoAviso();
+    s->btnFechar->setFocus();
+    centraNaTela(*s);
+    ExecutaModal(*s);
+    if (splash_ == s) splash_ = nullptr;
+    delete s;
+}
+
+void MostraProgressoDeCarga(int Total) {
+    if (!splash_ || !splash_->isVisible()) return;
+    splash_->TotalDeCarga = Total;
+    splash_->CargaFeita = 0;
+    splash_->ShapeLoad->setGeometry(0, splash_->height() - 4, 0, 4);
+    splash_->ShapeLoad->show();
+}
+
+void PosicionaProgressoDeCarga(int Feitos) {
+    if (!splash_ || !splash_->isVisible()) return;
+    TFSplaShOrvan& s = *splash_;
+    s.CargaFeita = Feitos;
+    const int largura =
+        (s.TotalDeCarga <= 0 || Feitos == s.TotalDeCarga) ? s.width() : Feitos * s.width() / s.TotalDeCarga;
+    s.ShapeLoad->setGeometry(0, s.height() - 4, largura, 4);
+    processaMensagens();
+}
+
+void AvancaProgressoDeCarga(int Passos) {
+    if (!splash_ || !splash_->isVisible()) return;
+    PosicionaProgressoDeCarga(splash_->CargaFeita + Passos);
+}

@@ -1,0 +1,120 @@
+#include "statistics_app/ui/ServicosDaJanela.h"
+
+#include "base/core/QvBase.h"
+#include "base/ui/QvImagens.h"
+#include "base/ui/RTFDialogs.h"
+#include "platform/richtext/Rtf.h"
+#include "regression/core/Qv_Pesquisa.h"
+#include "regression/ui/Qv_ProgressaoPesquisa.h"
+#include "spreadsheet/core/TControleTabelas.h"
+#include "spreadsheet/core/TLeituraGravacaoDados.h"
+#include "spreadsheet/ui/QvGrid.h"
+#include "statistics_app/ui/QvOrvan.h"
+
+#include <QApplication>
+
+TGradeSistemaDaJanela::TGradeSistemaDaJanela(TGridOrvan& Grade)
+    : TGradeSistemaDaPlanilha(Grade.Dados()), janela_(Grade) {}
+
+void TGradeSistemaDaJanela::DestacaCelula(int coluna, int linha) {
+    // The cell the question is about is selected in red, so the user sees it behind the message.
+    if (!destacada_) corAnterior_ = janela_.CorSelecao();
+    destacada_ = true;
+    janela_.SetCorSelecao(QColor(Qt::red));
+    janela_.MoveCelula(coluna, linha);
+    janela_.viewport()->update();
+}
+
+void TGradeSistemaDaJanela::RestauraDestaque() {
+    if (!destacada_) return;
+    destacada_ = false;
+    janela_.SetCorSelecao(corAnterior_);
+    janela_.viewport()->update();
+}
+
+void TGradeSistemaDaJanela::RedesenhaColuna(int coluna) { janela_.RedesenhaColuna(coluna); }
+
+QString TextoDaPergunta(const tPerguntaSistema& Pergunta) {
+    QByteArray rtf = "{\\rtf1\\ansi ";
+    for (qsizetype i = 0; i < Pergunta.Paragrafos.size(); ++i) {
+        if (i > 0) rtf += "\\par\\par ";
+        rtf += EscapaTextoRtf(Pergunta.Paragrafos[i]);
+    }
+    rtf += "\\par}";
+    return QString::fromLatin1(rtf);
+}
+
+int TInteracaoSistemaDaJanela::Pergunta(const tPerguntaSistema& pergunta, const QStringList& campos) {
+    QStringList legendas;
+    QList<int> resultados, glifos;
+    for (const tBotaoPergunta& b : pergunta.Botoes) {
+        legendas << b.Legenda;
+        resultados << b.Resultado;
+        glifos << b.Glifo;
+    }
+    QString texto;
+    SubstituiCampos(TextoDaPergunta(pergunta), campos, texto);
+    return MensagemFormatadaComCamposEImagem(pergunta.Titulo, texto, pergunta.Largura,
+                                             FImagens()->Imagem(pergunta.Imagem), legendas, 0, resultados,
+                                             &FImagens()->ImageButtons, glifos, true, {});
+}
+
+void TInteracaoSistemaDaJanela::IniciaProgresso(const QString& texto, int maximo, bool comInterrupcao) {
+    Servicos().IniciaProgresso(texto, maximo, comInterrupcao);
+}
+
+void TInteracaoSistemaDaJanela::InformaProgresso(const QString& texto) { Servicos().InformaProgresso(texto); }
+void TInteracaoSistemaDaJanela::DefineProgresso(int posicao) { Servicos().AtualizaProgresso(posicao); }
+void TInteracaoSistemaDaJanela::FechaProgresso() { Servicos().FinalizaProgresso(); }
+
+namespace {
+
+TInteracaoSistemaDaJanela& interacao() {
+    static TInteracaoSistemaDaJanela i;
+    return i;
+}
+
+int mensagemDaPesquisa(const MensagemDaPesquisa& m) {
+    if (m.Tipo == 2) {
+        QStringList legendas;
+        QList<int> resultados;
+        for (const auto& [legenda, resultado] : m.Botoes) {
+            legendas << legenda;
+            resultados << resultado;
+        }
+        if (legendas.isEmpty()) {
+            legendas << QStringLiteral("OK");
+            resultados << 1;
+        }
+        return MensagemFormatadaComCampos(m.Titulo, m.Texto, 650, tiAlerta, legendas, 0, resultados, nullptr, {}, false,
+                                          m.Campos);
+    }
+    MensagemDlg(m.Texto, m.Tipo == 1 ? mtWarning : mtInformation, mbOK, 0);
+    return m.Botoes.isEmpty() ? 1 : m.Botoes.first().second;
+}
+
+} // namespace
+
+void RecriaSistemaEPesquisa(TFOrvan& Janela) {
+    CriaSistemaEPesquisa(Janela.GridAmostra->Dados(), std::make_unique<TGradeSistemaDaJanela>(*Janela.GridAmostra),
+                         &interacao());
+    Pesquisa->Mensagem = mensagemDaPesquisa;
+    Pesquisa->CriaJanelaDeProgresso = FabricaDaJanelaDeProgresso(&Janela);
+    Pesquisa->Modalidade = [] { return ModalidadeEstatistica ? int(ModalidadeEstatistica->Modalidade) : 2; };
+    Pesquisa->DefineModalidade = [](int m) {
+        if (ModalidadeEstatistica) ModalidadeEstatistica->DefineModalidade(uint8_t(m));
+    };
+    Pesquisa->NumeroDeModelos = 0;
+}
+
+void InstalaServicosDaJanela(TFOrvan& Janela) { RecriaSistemaEPesquisa(Janela); }
+
+void RemoveServicosDaJanela() { LiberaSistemaEPesquisa(); }
+
+void TServicosOrvan::GravaTabelaComNomeUnico(QString& Nome, const QList<TOpcaoDoArquivo>& Opcoes, int Tipo) {
+    TFOrvan* janela = FOrvan();
+    if (!janela || !janela->ControleTabelas) return;
+    tTabelaDeOpcoes tabela;
+    for (const TOpcaoDoArquivo& o : Opcoes) tabela.push_back({o.texto, o.valor});
+    janela->ControleTabelas->GravaTabelaComNomeUnico(Nome, tabela, Tipo);
+}

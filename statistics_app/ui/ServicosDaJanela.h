@@ -1,0 +1,52 @@
+#pragma once
+// The statistics program's side of the roads to the user: the services in windows with the program's own
+// value-table store, the regression system's questions with the cell highlighted and its sanitation progress,
+// and the model search's messages and progress window.
+#include "base/ui/ServicosJanelas.h"
+#include "regression/core/GradeSistema.h"
+#include "statistics_app/core/GradeSistemaDaPlanilha.h"
+
+#include <QColor>
+
+class TFOrvan;
+class TGridOrvan;
+
+// The sample grid seen by the regression system, with the cell a question is about shown in the grid.
+class TGradeSistemaDaJanela : public TGradeSistemaDaPlanilha {
+public:
+    explicit TGradeSistemaDaJanela(TGridOrvan& Grade);
+    void DestacaCelula(int coluna, int linha) override;
+    void RestauraDestaque() override;
+    void RedesenhaColuna(int coluna) override;
+
+private:
+    TGridOrvan& janela_;
+    QColor corAnterior_;
+    bool destacada_ = false;
+};
+
+// Questions as rich-text messages, progress in the progress window.
+class TInteracaoSistemaDaJanela : public TInteracaoSistema {
+public:
+    int Pergunta(const tPerguntaSistema& pergunta, const QStringList& campos) override;
+    void IniciaProgresso(const QString& texto, int maximo, bool comInterrupcao) override;
+    void InformaProgresso(const QString& texto) override;
+    void DefineProgresso(int posicao) override;
+    void FechaProgresso() override;
+};
+
+// The rich-text text of a question: its paragraphs, one blank line apart.
+QString TextoDaPergunta(const tPerguntaSistema& Pergunta);
+
+// The services the program installs in its main: the value tables a file brings go to the main window's store.
+class TServicosOrvan : public TServicosJanelas {
+public:
+    void GravaTabelaComNomeUnico(QString& Nome, const QList<TOpcaoDoArquivo>& Opcoes, int Tipo) override;
+};
+
+// Makes the regression system and the model search on the main window's grid with their roads to the user.
+void InstalaServicosDaJanela(TFOrvan& Janela);
+// Makes the regression system and the model search again on the grid (a spreadsheet created or opened).
+void RecriaSistemaEPesquisa(TFOrvan& Janela);
+// Removes what InstalaServicosDaJanela installed, when the main window goes.
+void RemoveServicosDaJanela();
