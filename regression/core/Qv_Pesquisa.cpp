@@ -357,43 +357,43 @@ void TPesquisa::Inclui(int posicao) {
     NumeroDeModelos = uint16_t(std::min(NumeroDeModelos + 1, MaximoDeModelos));
 }
 
-// What the insertion compares with model 50 of a full list.
-struct TPesquisa::UltimoDaLista {
-    bool cheia = false;
-    long double R = 0;
-    long double F = 0;
-    long double R2Ajustado = 0;
-    long double Precisao = 0;
-    uint16_t Aprovados = 0;
+// Where a model or a candidate stands in the order of the criterion: its key (R, F, passing count, adjusted R² or
+// precision), and under criterion 2 its passing count and R.
+struct TPesquisa::ValorNaOrdem {
+    long double chave = 0;
+    int aprovados = 0;
+    long double r = 0;
 };
 
-TPesquisa::UltimoDaLista TPesquisa::ultimoDaLista() const {
-    UltimoDaLista u;
-    u.cheia = NumeroDeModelos >= MaximoDeModelos;
-    const RegistroDeModelo& m = Modelos[MaximoDeModelos - 1];
-    u.R = m.R;
-    u.F = m.F;
-    u.R2Ajustado = m.R2Ajustado;
-    u.Precisao = m.PrecisaoMediana;
-    u.Aprovados = m.RegressoresAprovados;
-    return u;
+TPesquisa::ValorNaOrdem TPesquisa::valorNaOrdem(const RegistroDeModelo& m) const {
+    ValorNaOrdem v;
+    switch (Criterio) {
+    case 0: v.chave = m.R; break;
+    case 1: v.chave = m.F; break;
+    case 2: v.chave = m.RegressoresAprovados; break;
+    case 3: v.chave = m.R2Ajustado; break;
+    case 4: v.chave = m.PrecisaoMediana; break;
+    }
+    v.aprovados = m.RegressoresAprovados;
+    v.r = m.R;
+    return v;
 }
 
-bool TPesquisa::aceitaNaListaCheia(int criterio, const UltimoDaLista& ultimo, long double chave, int aprovados,
-                                   long double r) {
+bool TPesquisa::aceitaNaListaCheia(int criterio, const ValorNaOrdem& ultimo, const ValorNaOrdem& c) {
     switch (criterio) {
-    case 0: return chave >= ultimo.R;
-    case 1: return chave >= ultimo.F;
+    case 0:
+    case 1:
+    case 3: return c.chave >= ultimo.chave;
     // An equal count needs an R not below the last model's, as the ranking itself does.
-    case 2: return aprovados > ultimo.Aprovados || (aprovados == ultimo.Aprovados && r >= ultimo.R);
-    case 3: return chave >= ultimo.R2Ajustado;
-    case 4: return chave < ultimo.Precisao;
+    case 2: return c.aprovados > ultimo.aprovados || (c.aprovados == ultimo.aprovados && c.r >= ultimo.r);
+    case 4: return c.chave < ultimo.chave;
     default: return false;
     }
 }
 
 int TPesquisa::posicaoNaLista(long double chave, int aprovados, long double r) const {
-    if (NumeroDeModelos >= MaximoDeModelos && !aceitaNaListaCheia(Criterio, ultimoDaLista(), chave, aprovados, r))
+    if (NumeroDeModelos >= MaximoDeModelos &&
+        !aceitaNaListaCheia(Criterio, valorNaOrdem(Modelos[MaximoDeModelos - 1]), {chave, aprovados, r}))
         return 0;
     int p = 0;
     switch (Criterio) {
@@ -517,19 +517,22 @@ void TPesquisa::cicloEmSequencia(bool inferencial) {
 // The candidates are fitted by worker threads, each on its own copy of the regression system, in slices of the
 // enumeration handed out in order. This thread keeps the enumeration, the progress window and the list: it takes
 // the slices back in the order of the enumeration and offers their candidates to the list one by one, exactly as
-// a search on one thread does, so the list, the counts and the block do not depend on the threads. A worker
-// makes a candidate's record only when the candidate would enter the list as it stood when the slice was taken:
-// the bar to enter a full list only rises, so a candidate below it then is below it later too.
+// a search on one thread does, so the list, the counts and the block do not depend on the threads.
+// A worker makes a candidate's record only when the candidate could enter the list. It knows the list as it stood
+// when the slice was taken and the candidates of the slice before this one, all of which are offered to the list
+// before it: the fiftieth best of those is a bar the list will have reached by then, since the bar of a full list
+// only rises. Should a candidate without a record enter after all, this thread fits it again.
 struct TPesquisa::Paralelo {
     struct Fatia {
         Codigos200 inicio{};
         int inicioDaJanela = 0;
         int fimDaJanela = 0;
         int quantidade = 0;
-        UltimoDaLista ultimo;
         bool pronta = false;
         std::vector<AvaliacaoDoCandidato> avaliacoes;
-        std::vector<RegistroDeModelo> registros;
+        // Records apart from each other: a slice holds few of them, and a block of them all would be a fresh
+        // mapping of memory per slice.
+        std::vector<std::unique_ptr<RegistroDeModelo>> registros;
     };
 
     std::mutex mutex;
@@ -537,14 +540,18 @@ struct TPesquisa::Paralelo {
     std::condition_variable haFatiaPronta;
     std::deque<std::shared_ptr<Fatia>> aTomar;
     std::deque<std::shared_ptr<Fatia>> emOrdem;
-    UltimoDaLista ultimo;
+    // The list as it stood after the last slice taken back, best first, and a count of its changes.
+    std::vector<ValorNaOrdem> lista;
+    uint64_t versaoDaLista = 0;
     std::atomic<bool> parar{false};
 };
 
 namespace {
 // Candidates per slice: enough to make the hand-over cheap, few enough for the bar to rise often and for an
-// interruption to be felt at once.
+// interruption to be felt at once. Until the list is full every candidate that passes the filters needs its record,
+// so the slices are smaller and fewer run ahead then.
 constexpr int kCandidatosPorFatia = 128;
+constexpr int kCandidatosPorFatiaAteEncherALista = 16;
 // How long this thread waits for a slice before it lets the progress window run.
 constexpr auto kEsperaPelaFatia = std::chrono::milliseconds(20);
 } // namespace
@@ -557,12 +564,38 @@ bool TPesquisa::cicloEmParalelo(int nucleos) {
         sistemas.push_back(std::move(copia));
     }
     Paralelo par;
-    par.ultimo = ultimoDaLista();
+    const auto anotaLista = [this, &par] {
+        ++par.versaoDaLista;
+        par.lista.clear();
+        for (int m = 0; m < NumeroDeModelos; ++m) par.lista.push_back(valorNaOrdem(Modelos[size_t(m)]));
+    };
+    anotaLista();
     const int criterio = Criterio;
+    // Strictly ahead in the order of the criterion.
+    const auto melhor = [criterio](const ValorNaOrdem& x, const ValorNaOrdem& y) {
+        switch (criterio) {
+        case 2: return x.aprovados > y.aprovados || (x.aprovados == y.aprovados && x.r > y.r);
+        case 4: return x.chave < y.chave;
+        default: return x.chave > y.chave;
+        }
+    };
 
-    const auto trabalha = [this, &par, criterio](ISistemaDaPesquisa* s) {
+    const auto trabalha = [this, &par, criterio, &melhor](ISistemaDaPesquisa* s) {
         std::vector<uint16_t> colunas;
         std::vector<uint8_t> cods;
+        // The fiftieth best of the list and of the candidates of the slice offered so far.
+        std::vector<ValorNaOrdem> topo, anteriores;
+        uint64_t versao = 0;
+        const auto poe = [&melhor, &topo](const ValorNaOrdem& v) {
+            auto onde = topo.begin();
+            while (onde != topo.end() && !melhor(v, *onde)) ++onde;
+            if (onde - topo.begin() >= MaximoDeModelos) return;
+            topo.insert(onde, v);
+            if (int(topo.size()) > MaximoDeModelos) topo.pop_back();
+        };
+        const auto podeEntrar = [&topo, criterio](const ValorNaOrdem& v) {
+            return int(topo.size()) < MaximoDeModelos || aceitaNaListaCheia(criterio, topo[MaximoDeModelos - 1], v);
+        };
         for (;;) {
             std::shared_ptr<Paralelo::Fatia> f;
             {
@@ -571,32 +604,58 @@ bool TPesquisa::cicloEmParalelo(int nucleos) {
                 if (par.parar) return;
                 f = par.aTomar.front();
                 par.aTomar.pop_front();
-                f->ultimo = par.ultimo;
+                topo = par.lista;
+                versao = par.versaoDaLista;
             }
+            anteriores.clear();
             Codigos200 codigos = f->inicio;
             f->avaliacoes.resize(size_t(f->quantidade));
             for (int i = 0; i < f->quantidade; ++i) {
                 if (par.parar) return;
                 AvaliacaoDoCandidato& a = f->avaliacoes[size_t(i)];
                 avalia(*s, codigos, true, colunas, cods, a);
-                if (a.oferecido &&
-                    (!f->ultimo.cheia || aceitaNaListaCheia(criterio, f->ultimo, a.chave, a.aprovados, a.r))) {
+                const ValorNaOrdem v{a.chave, a.aprovados, a.r};
+                bool fazRegistro = a.oferecido && podeEntrar(v);
+                if (fazRegistro) {
+                    // A record is dear: the list may have moved on since the slice was taken.
+                    bool nova = false;
+                    {
+                        std::lock_guard<std::mutex> trava(par.mutex);
+                        if (par.versaoDaLista != versao) {
+                            topo = par.lista;
+                            versao = par.versaoDaLista;
+                            nova = true;
+                        }
+                    }
+                    if (nova) {
+                        for (const ValorNaOrdem& anterior : anteriores) poe(anterior);
+                        fazRegistro = podeEntrar(v);
+                    }
+                }
+                if (fazRegistro) {
                     try {
-                        RegistroDeModelo registro;
-                        preencheRegistro(*s, codigos, a.aprovados, registro);
-                        f->registros.push_back(registro);
+                        auto registro = std::make_unique<RegistroDeModelo>();
+                        preencheRegistro(*s, codigos, a.aprovados, *registro);
+                        f->registros.push_back(std::move(registro));
                         a.registro = int(f->registros.size()) - 1;
                     } catch (...) {
                         // Left to this search's own thread, which fits the candidate again if it enters.
                     }
                 }
+                if (a.oferecido) {
+                    poe(v);
+                    anteriores.push_back(v);
+                }
                 if (i + 1 < f->quantidade) avancaNaJanela(codigos, f->inicioDaJanela, f->fimDaJanela);
             }
+            bool aFrente;
             {
                 std::lock_guard<std::mutex> trava(par.mutex);
                 f->pronta = true;
+                // Only the slice next in order lets this search's thread go on.
+                aFrente = !par.emOrdem.empty() && par.emOrdem.front() == f;
             }
-            par.haFatiaPronta.notify_one();
+            if (aFrente) par.haFatiaPronta.notify_one();
         }
     };
 
@@ -606,9 +665,11 @@ bool TPesquisa::cicloEmParalelo(int nucleos) {
     int inicioDaJanela = InicioDaJanela;
     int fimDaJanela = std::min<int>(FimDaJanelaAtual, MaximoDeColunas);
     bool janelaDistribuida = false;
-    const size_t fatiasAFrente = size_t(nucleos) * 4;
     const auto distribui = [&] {
-        bool novas = false;
+        const bool cheia = NumeroDeModelos >= MaximoDeModelos;
+        const size_t fatiasAFrente = size_t(nucleos) * (cheia ? 2 : 1);
+        const int tamanho = cheia ? kCandidatosPorFatia : kCandidatosPorFatiaAteEncherALista;
+        int novas = 0;
         {
             std::lock_guard<std::mutex> trava(par.mutex);
             while (!janelaDistribuida && par.emOrdem.size() < fatiasAFrente) {
@@ -616,7 +677,7 @@ bool TPesquisa::cicloEmParalelo(int nucleos) {
                 f->inicio = proximo;
                 f->inicioDaJanela = inicioDaJanela;
                 f->fimDaJanela = fimDaJanela;
-                while (f->quantidade < kCandidatosPorFatia) {
+                while (f->quantidade < tamanho) {
                     ++f->quantidade;
                     if (!avancaNaJanela(proximo, inicioDaJanela, fimDaJanela)) {
                         janelaDistribuida = true;
@@ -625,10 +686,11 @@ bool TPesquisa::cicloEmParalelo(int nucleos) {
                 }
                 par.emOrdem.push_back(f);
                 par.aTomar.push_back(f);
-                novas = true;
+                ++novas;
             }
         }
-        if (novas) par.haTrabalho.notify_all();
+        // One worker per slice: waking them all for each would cost more than a slice's work.
+        for (int i = 0; i < novas; ++i) par.haTrabalho.notify_one();
     };
 
     std::vector<std::thread> trabalhadores;
@@ -666,7 +728,7 @@ bool TPesquisa::cicloEmParalelo(int nucleos) {
             if (a.oferecido) {
                 const int p = posicaoNaLista(a.chave, a.aprovados, a.r);
                 if (p > 0 && a.registro >= 0) {
-                    const RegistroDeModelo& registro = f->registros[size_t(a.registro)];
+                    const RegistroDeModelo& registro = *f->registros[size_t(a.registro)];
                     if (!repetido(p, a.r, registro.Codigos)) {
                         for (int q = MaximoDeModelos - 1; q >= p; --q) Modelos[size_t(q)] = Modelos[size_t(q - 1)];
                         Modelos[size_t(p - 1)] = registro;
@@ -707,7 +769,7 @@ bool TPesquisa::cicloEmParalelo(int nucleos) {
             janelaDistribuida = false;
         }
         std::lock_guard<std::mutex> trava(par.mutex);
-        par.ultimo = ultimoDaLista();
+        anotaLista();
     }
     {
         std::lock_guard<std::mutex> trava(par.mutex);

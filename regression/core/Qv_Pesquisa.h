@@ -86,7 +86,7 @@ public:
 
 private:
     struct AvaliacaoDoCandidato;
-    struct UltimoDaLista;
+    struct ValorNaOrdem;
     struct Paralelo;
     using Codigos200 = std::array<uint8_t, MaximoDeColunas>;
 
@@ -104,9 +104,8 @@ private:
                 std::vector<uint8_t>& cods, AvaliacaoDoCandidato& a) const;
     void preencheRegistro(ISistemaDaPesquisa& s, const Codigos200& codigos, uint16_t aprovados,
                           RegistroDeModelo& m) const;
-    static bool aceitaNaListaCheia(int criterio, const UltimoDaLista& ultimo, long double chave, int aprovados,
-                                   long double r);
-    UltimoDaLista ultimoDaLista() const;
+    ValorNaOrdem valorNaOrdem(const RegistroDeModelo& m) const;
+    static bool aceitaNaListaCheia(int criterio, const ValorNaOrdem& ultimo, const ValorNaOrdem& candidato);
     int posicaoNaLista(long double chave, int aprovados, long double r) const;
     bool repetido(int posicao, long double r, const Codigos200& codigos) const;
     bool avancaNaJanela(Codigos200& codigos, int inicio, int fim) const;
