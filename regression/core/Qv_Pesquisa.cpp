@@ -529,6 +529,7 @@ struct TPesquisa::Paralelo {
         int fimDaJanela = 0;
         int quantidade = 0;
         bool pronta = false;
+        double microssegundos = 0;
         std::vector<AvaliacaoDoCandidato> avaliacoes;
         // Records apart from each other: a slice holds few of them, and a block of them all would be a fresh
         // mapping of memory per slice.
@@ -540,18 +541,24 @@ struct TPesquisa::Paralelo {
     std::condition_variable haFatiaPronta;
     std::deque<std::shared_ptr<Fatia>> aTomar;
     std::deque<std::shared_ptr<Fatia>> emOrdem;
+    // Slices already taken back, kept for their storage.
+    std::vector<std::shared_ptr<Fatia>> livres;
     // The list as it stood after the last slice taken back, best first, and a count of its changes.
     std::vector<ValorNaOrdem> lista;
     uint64_t versaoDaLista = 0;
-    std::atomic<bool> parar{false};
+    // Read for every candidate: kept off the lines that the lock and the hand-over write.
+    alignas(64) std::atomic<bool> parar{false};
+    char separacao[64 - sizeof(std::atomic<bool>)] = {};
 };
 
 namespace {
-// Candidates per slice: enough to make the hand-over cheap, few enough for the bar to rise often and for an
-// interruption to be felt at once. Until the list is full every candidate that passes the filters needs its record,
-// so the slices are smaller and fewer run ahead then.
-constexpr int kCandidatosPorFatia = 128;
-constexpr int kCandidatosPorFatiaAteEncherALista = 16;
+// A slice is sized to take about this long, so that handing it over costs little beside its work even when the
+// machine is busy and a thread waits to be woken, yet the bar of the list is seen rising often and an interruption
+// is felt at once. Until the list is full every candidate that passes the filters needs its record, so the slices
+// are small and only one per worker runs ahead then.
+constexpr double kMicrossegundosPorFatia = 4000;
+constexpr int kMenorFatia = 16;
+constexpr int kMaiorFatia = 16384;
 // How long this thread waits for a slice before it lets the progress window run.
 constexpr auto kEsperaPelaFatia = std::chrono::milliseconds(20);
 } // namespace
@@ -580,13 +587,14 @@ bool TPesquisa::cicloEmParalelo(int nucleos) {
         }
     };
 
-    const auto trabalha = [this, &par, criterio, &melhor](ISistemaDaPesquisa* s) {
+    const auto trabalha = [&par, criterio, &melhor](const TPesquisa* p, ISistemaDaPesquisa* s) {
         std::vector<uint16_t> colunas;
         std::vector<uint8_t> cods;
         // The fiftieth best of the list and of the candidates of the slice offered so far.
         std::vector<ValorNaOrdem> topo, anteriores;
         uint64_t versao = 0;
         const auto poe = [&melhor, &topo](const ValorNaOrdem& v) {
+            if (int(topo.size()) >= MaximoDeModelos && !melhor(v, topo.back())) return;
             auto onde = topo.begin();
             while (onde != topo.end() && !melhor(v, *onde)) ++onde;
             if (onde - topo.begin() >= MaximoDeModelos) return;
@@ -608,12 +616,13 @@ bool TPesquisa::cicloEmParalelo(int nucleos) {
                 versao = par.versaoDaLista;
             }
             anteriores.clear();
+            const auto inicio = std::chrono::steady_clock::now();
             Codigos200 codigos = f->inicio;
             f->avaliacoes.resize(size_t(f->quantidade));
             for (int i = 0; i < f->quantidade; ++i) {
                 if (par.parar) return;
                 AvaliacaoDoCandidato& a = f->avaliacoes[size_t(i)];
-                avalia(*s, codigos, true, colunas, cods, a);
+                p->avalia(*s, codigos, true, colunas, cods, a);
                 const ValorNaOrdem v{a.chave, a.aprovados, a.r};
                 bool fazRegistro = a.oferecido && podeEntrar(v);
                 if (fazRegistro) {
@@ -635,7 +644,7 @@ bool TPesquisa::cicloEmParalelo(int nucleos) {
                 if (fazRegistro) {
                     try {
                         auto registro = std::make_unique<RegistroDeModelo>();
-                        preencheRegistro(*s, codigos, a.aprovados, *registro);
+                        p->preencheRegistro(*s, codigos, a.aprovados, *registro);
                         f->registros.push_back(std::move(registro));
                         a.registro = int(f->registros.size()) - 1;
                     } catch (...) {
@@ -646,16 +655,16 @@ bool TPesquisa::cicloEmParalelo(int nucleos) {
                     poe(v);
                     anteriores.push_back(v);
                 }
-                if (i + 1 < f->quantidade) avancaNaJanela(codigos, f->inicioDaJanela, f->fimDaJanela);
+                if (i + 1 < f->quantidade) p->avancaNaJanela(codigos, f->inicioDaJanela, f->fimDaJanela);
             }
-            bool aFrente;
+            const std::chrono::duration<double, std::micro> gasto = std::chrono::steady_clock::now() - inicio;
             {
                 std::lock_guard<std::mutex> trava(par.mutex);
+                f->microssegundos = gasto.count();
                 f->pronta = true;
-                // Only the slice next in order lets this search's thread go on.
-                aFrente = !par.emOrdem.empty() && par.emOrdem.front() == f;
             }
-            if (aFrente) par.haFatiaPronta.notify_one();
+            // Also when it is not next in order: this search's thread then hands out more work.
+            par.haFatiaPronta.notify_one();
         }
     };
 
@@ -665,15 +674,37 @@ bool TPesquisa::cicloEmParalelo(int nucleos) {
     int inicioDaJanela = InicioDaJanela;
     int fimDaJanela = std::min<int>(FimDaJanelaAtual, MaximoDeColunas);
     bool janelaDistribuida = false;
+    // The pace of the workers, from the slices taken back.
+    double tempoMedido = 0;
+    int64_t candidatosMedidos = 0;
+    // Every worker has a slice waiting while the list is full; a slow slice holds the others back in the order,
+    // up to a bound on what waits to be taken back.
+    const size_t fatiasParaTomar = size_t(nucleos);
+    const size_t fatiasAFrente = size_t(nucleos) * 16;
+    const auto precisaDeFatias = [&] {
+        return !janelaDistribuida && par.aTomar.size() < fatiasParaTomar && par.emOrdem.size() < fatiasAFrente;
+    };
     const auto distribui = [&] {
         const bool cheia = NumeroDeModelos >= MaximoDeModelos;
-        const size_t fatiasAFrente = size_t(nucleos) * (cheia ? 2 : 1);
-        const int tamanho = cheia ? kCandidatosPorFatia : kCandidatosPorFatiaAteEncherALista;
+        int tamanho = kMenorFatia;
+        if (cheia && candidatosMedidos > 0)
+            tamanho = int(std::clamp(kMicrossegundosPorFatia * double(candidatosMedidos) / std::max(tempoMedido, 1.0),
+                                     double(kMenorFatia), double(kMaiorFatia)));
         int novas = 0;
         {
             std::lock_guard<std::mutex> trava(par.mutex);
-            while (!janelaDistribuida && par.emOrdem.size() < fatiasAFrente) {
-                auto f = std::make_shared<Paralelo::Fatia>();
+            while (precisaDeFatias() && (cheia || par.emOrdem.size() < fatiasParaTomar)) {
+                std::shared_ptr<Paralelo::Fatia> f;
+                if (par.livres.empty()) {
+                    f = std::make_shared<Paralelo::Fatia>();
+                } else {
+                    f = std::move(par.livres.back());
+                    par.livres.pop_back();
+                    f->quantidade = 0;
+                    f->pronta = false;
+                    f->avaliacoes.clear();
+                    f->registros.clear();
+                }
                 f->inicio = proximo;
                 f->inicioDaJanela = inicioDaJanela;
                 f->fimDaJanela = fimDaJanela;
@@ -695,7 +726,23 @@ bool TPesquisa::cicloEmParalelo(int nucleos) {
 
     std::vector<std::thread> trabalhadores;
     trabalhadores.reserve(sistemas.size());
-    for (auto& s : sistemas) trabalhadores.emplace_back(trabalha, s.get());
+    // Each worker reads the configuration from its own copy of the search: this thread writes the counters and the
+    // enumeration, which lie beside it, for every candidate.
+    std::vector<std::unique_ptr<TPesquisa>> copias;
+    for (auto& s : sistemas) {
+        auto c = std::make_unique<TPesquisa>(nullptr, s.get());
+        static_cast<tBlocoDaPesquisa&>(*c) = *this;
+        c->AceitarTodos = AceitarTodos;
+        c->ExigirRMinimo = ExigirRMinimo;
+        c->ExigirNormalidade = ExigirNormalidade;
+        c->LimitarOutliers = LimitarOutliers;
+        c->ExigirRegressao = ExigirRegressao;
+        c->ExigirRegressores = ExigirRegressores;
+        c->RMinimo = RMinimo;
+        c->MaximoDeOutliers = MaximoDeOutliers;
+        trabalhadores.emplace_back(trabalha, c.get(), s.get());
+        copias.push_back(std::move(c));
+    }
 
     bool terminou = false;
     bool incompleta = false;
@@ -708,7 +755,10 @@ bool TPesquisa::cicloEmParalelo(int nucleos) {
                 incompleta = true;
                 break;
             }
-            if (!par.haFatiaPronta.wait_for(trava, kEsperaPelaFatia, [&par] { return par.emOrdem.front()->pronta; })) {
+            par.haFatiaPronta.wait_for(trava, kEsperaPelaFatia, [&] {
+                return par.emOrdem.front()->pronta || (NumeroDeModelos >= MaximoDeModelos && precisaDeFatias());
+            });
+            if (!par.emOrdem.front()->pronta) {
                 trava.unlock();
                 // The window's own update keeps the events running, and with them the interrupt button.
                 if (janela) janela->Atualiza();
@@ -718,6 +768,8 @@ bool TPesquisa::cicloEmParalelo(int nucleos) {
             f = par.emOrdem.front();
             par.emOrdem.pop_front();
         }
+        tempoMedido += f->microssegundos;
+        candidatosMedidos += f->quantidade;
         bool janelaNova = false;
         for (int i = 0; i < f->quantidade; ++i) {
             const AvaliacaoDoCandidato& a = f->avaliacoes[size_t(i)];
@@ -770,6 +822,7 @@ bool TPesquisa::cicloEmParalelo(int nucleos) {
         }
         std::lock_guard<std::mutex> trava(par.mutex);
         anotaLista();
+        par.livres.push_back(std::move(f));
     }
     {
         std::lock_guard<std::mutex> trava(par.mutex);
