@@ -555,7 +555,7 @@ namespace {
 // A slice is sized to take about this long, so that handing it over costs little beside its work even when the
 // machine is busy and a thread waits to be woken, yet the bar of the list is seen rising often and an interruption
 // is felt at once. Until the list is full every candidate that passes the filters needs its record, so the slices
-// are small and only one per worker runs ahead then.
+// start small and only one per worker runs ahead then.
 constexpr double kMicrossegundosPorFatia = 4000;
 constexpr int kMenorFatia = 16;
 constexpr int kMaiorFatia = 16384;
@@ -677,6 +677,7 @@ bool TPesquisa::cicloEmParalelo(int nucleos) {
     // The pace of the workers, from the slices taken back.
     double tempoMedido = 0;
     int64_t candidatosMedidos = 0;
+    int tamanhoAteEncher = kMenorFatia;
     // Every worker has a slice waiting while the list is full; a slow slice holds the others back in the order,
     // up to a bound on what waits to be taken back.
     const size_t fatiasParaTomar = size_t(nucleos);
@@ -686,10 +687,15 @@ bool TPesquisa::cicloEmParalelo(int nucleos) {
     };
     const auto distribui = [&] {
         const bool cheia = NumeroDeModelos >= MaximoDeModelos;
-        int tamanho = kMenorFatia;
-        if (cheia && candidatosMedidos > 0)
+        int tamanho = kMaiorFatia;
+        if (candidatosMedidos > 0)
             tamanho = int(std::clamp(kMicrossegundosPorFatia * double(candidatosMedidos) / std::max(tempoMedido, 1.0),
                                      double(kMenorFatia), double(kMaiorFatia)));
+        // Filters that few candidates pass may keep the list from filling: the slices then grow all the same.
+        if (!cheia) {
+            tamanho = std::min(tamanho, tamanhoAteEncher);
+            tamanhoAteEncher = std::min(tamanhoAteEncher * 2, kMaiorFatia);
+        }
         int novas = 0;
         {
             std::lock_guard<std::mutex> trava(par.mutex);
