@@ -77,7 +77,8 @@ extern TCustomIniFile* IniBancosDeDados;
 extern TCustomIniFile* IniCriterios;
 extern tObjModalidadeEstatistica* ModalidadeEstatistica;
 extern bool FonteSymbolDisponivel;
-extern long double ValoresDoAvaliando[200];
+// Scratch values of the estimates; one per thread, as the model search estimates on several threads at once.
+extern thread_local long double ValoresDoAvaliando[200];
 extern QStringList CaracteristicasDoAvaliando;
 extern uint8_t SaneamentoAutomaticoI, SaneamentoAutomaticoD;
 extern uint8_t InformaSaneamentoI, InformaSaneamentoD;

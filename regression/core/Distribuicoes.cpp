@@ -266,9 +266,10 @@ long double AproximacaoQuantilF(int v1, int v2, long double alfa) {
 
 namespace {
 
-// The function whose root is the critical value; the solver is not reentrant.
-int FV1 = 1, FV2 = 1;
-long double FAlfa = 0.05L;
+// The function whose root is the critical value; the solver is not reentrant, so each thread has its own
+// arguments (the model search finds critical values on several threads at once).
+thread_local int FV1 = 1, FV2 = 1;
+thread_local long double FAlfa = 0.05L;
 
 long double FuncaoF(long double F) { return ProbabilidadeF(FV1, FV2, F) - FAlfa; }
 

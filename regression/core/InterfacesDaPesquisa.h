@@ -9,8 +9,17 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 struct tBlocoDaPesquisa;
+
+// An interval of the estimate for the property under appraisal and its precision.
+struct IntervaloDaEstimativa {
+    long double Estimativa = 0;
+    long double Superior = 0;
+    long double Inferior = 0;
+    long double Precisao = 0;
+};
 
 class IGradeDaPesquisa {
 public:
@@ -57,6 +66,13 @@ public:
                                                      long double& inferior) = 0;
     virtual long double CalculaAmplitudeRelativaMedia(long double& estimativa, long double& superior,
                                                       long double& inferior) = 0;
+    // The three above, in that order, for the model just fitted.
+    virtual void CalculaAmplitudesRelativas(IntervaloDaEstimativa& mediana, IntervaloDaEstimativa& moda,
+                                            IntervaloDaEstimativa& media) {
+        mediana.Precisao = CalculaAmplitudeRelativaMediana(mediana.Estimativa, mediana.Superior, mediana.Inferior);
+        moda.Precisao = CalculaAmplitudeRelativaModa(moda.Estimativa, moda.Superior, moda.Inferior);
+        media.Precisao = CalculaAmplitudeRelativaMedia(media.Estimativa, media.Superior, media.Inferior);
+    }
     virtual long double Variancia() = 0;
     virtual int NumeroDeVariaveis() const = 0;
     // Coefficient d = 1..k (1 the constant term).
@@ -64,6 +80,9 @@ public:
     // The transformations' math-error code.
     virtual bool ErroMatematico() const = 0;
     virtual void LimpaErroMatematico() = 0;
+    // An independent system over the sample already read, for fitting candidates on another thread; it gives
+    // the same results as this one. Empty when the system cannot be copied: the search then runs on one thread.
+    virtual std::unique_ptr<ISistemaDaPesquisa> CriaCopia() { return nullptr; }
 };
 
 // One message of the search: kind 0 information, 1 warning, 2 rich-text message with title, fields and buttons.

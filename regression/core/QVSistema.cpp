@@ -10,9 +10,10 @@
 #include <cstring>
 
 namespace {
-// Work storage of the solver, shared by every instance (the system runs on the main thread only).
-tMatrizExt MatrizDeTrabalho;
-tVetorExt VetorDeTrabalho;
+// Work storage of the solver, shared by the instances of one thread (the model search fits candidates on several
+// threads at once, each with its own system).
+thread_local tMatrizExt MatrizDeTrabalho;
+thread_local tVetorExt VetorDeTrabalho;
 } // namespace
 
 int ModalidadeDoSistema() { return criterios::ModalidadeAtual() == 1 ? 1 : 0; }

@@ -5,6 +5,7 @@
 #include "base/core/QvBase.h"
 #include "spreadsheet/core/Qv_Variaveis.h" // ValorInvalido, the invalid mark of a sample cell
 #include "regression/core/GradeSistema.h"
+#include "regression/core/InterfacesDaPesquisa.h"
 #include "regression/core/Matrizes.h"
 
 #include <QString>
@@ -182,6 +183,9 @@ public:
     long double CalculaAmplitudeRelativaMediana(long double& estimativa, long double& superior, long double& inferior);
     long double CalculaAmplitudeRelativaMedia(long double& estimativa, long double& superior, long double& inferior);
     long double CalculaAmplitudeRelativaModa(long double& estimativa, long double& superior, long double& inferior);
+    // The three above for one model, in the order median, mode, mean, with the same results.
+    void CalculaAmplitudesRelativas(IntervaloDaEstimativa& mediana, IntervaloDaEstimativa& moda,
+                                    IntervaloDaEstimativa& media);
     long double AmplitudeRelativaMediana();
     long double AmplitudeRelativaMedia();
     long double AmplitudeRelativaModa();
@@ -265,6 +269,11 @@ private:
     long double sigma() const;
     void intervalo(std::int32_t i, long double confianca, long double deslocamento, long double& estimativa,
                    long double& A, long double& B) const;
+    long double meiaAmplitude(std::int32_t i, long double confianca, long double& estimativa) const;
+    void limites(long double estimativa, long double deslocamento, long double meia, long double& A,
+                 long double& B) const;
+    static long double precisao(long double A, long double B, long double estimativa, long double& superior,
+                                long double& inferior);
     long double amplitudeRelativa(long double deslocamento, long double& estimativa, long double& superior,
                                   long double& inferior);
     void ordena(int baixo, int alto);

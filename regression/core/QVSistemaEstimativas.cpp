@@ -68,15 +68,24 @@ long double TSistema::sigma() const {
     return std::sqrt(NumeroDeAmostragens * VarianciaDosResiduos / gl);
 }
 
-void TSistema::intervalo(std::int32_t i, long double confianca, long double deslocamento, long double& estimativa,
-                         long double& A, long double& B) const {
+long double TSistema::meiaAmplitude(std::int32_t i, long double confianca, long double& estimativa) const {
     estimativa = EstimativaTransformada(i);
     const long double t = valorCriticoT(NumeroDeAmostragens - NumeroDeVariaveis, (1 - confianca) / 2);
     const long double n = NumeroDeAmostragens;
-    const long double meia = std::sqrt(FatorDeInfluencia(i) + (n > 0 ? 1 / n : 0)) * t * sigma();
+    return std::sqrt(FatorDeInfluencia(i) + (n > 0 ? 1 / n : 0)) * t * sigma();
+}
+
+void TSistema::limites(long double estimativa, long double deslocamento, long double meia, long double& A,
+                       long double& B) const {
     const int c1 = Modelo.Transformacoes[1];
     A = TransformaInversa(c1, estimativa + deslocamento - meia);
     B = TransformaInversa(c1, estimativa + deslocamento + meia);
+}
+
+void TSistema::intervalo(std::int32_t i, long double confianca, long double deslocamento, long double& estimativa,
+                         long double& A, long double& B) const {
+    const long double meia = meiaAmplitude(i, confianca, estimativa);
+    limites(estimativa, deslocamento, meia, A, B);
 }
 
 void TSistema::IntervaloDeConfiancaMediana(std::int32_t i, long double confianca, long double& estimativa,
@@ -143,12 +152,44 @@ long double TSistema::amplitudeRelativa(long double deslocamentoMetadeS2, long d
     // The shift is taken after the residuals are known: +s²/2 for the mean, -s² for the mode.
     const long double desloc = deslocamentoMetadeS2 * Variancia();
     intervalo(PosicaoDoAvaliando, CriteriosAtivos.ctve, desloc, estimativa, A, B);
+    return precisao(A, B, estimativa, superior, inferior);
+}
+
+long double TSistema::precisao(long double A, long double B, long double estimativa, long double& superior,
+                               long double& inferior) {
     superior = std::max(A, B);
     inferior = std::min(A, B);
     if (!std::isfinite(superior) || !std::isfinite(inferior) || !std::isfinite(estimativa)) return -1e308L;
     if (superior + inferior == 0) return 1e308L;
     const long double r = (superior - inferior) / std::fabs((superior + inferior) / 2);
     return std::isfinite(r) ? r : -1e308L;
+}
+
+// The three intervals differ only in their shift: the inversion, the residuals, the estimate and the half-width
+// are made once. A math error makes the rest of a computation take other paths, so once one is raised the
+// remaining intervals are computed in full, one after the other, exactly as when each is asked for alone.
+void TSistema::CalculaAmplitudesRelativas(IntervaloDaEstimativa& mediana, IntervaloDaEstimativa& moda,
+                                          IntervaloDaEstimativa& media) {
+    InverteMatriz();
+    CalculaResiduos();
+    long double estimativa = 0;
+    const long double meia = meiaAmplitude(PosicaoDoAvaliando, CriteriosAtivos.ctve, estimativa);
+    const auto desloca = [&](long double deslocamentoMetadeS2, IntervaloDaEstimativa& a) {
+        const long double desloc = deslocamentoMetadeS2 * Variancia();
+        long double A, B;
+        limites(estimativa, desloc, meia, A, B);
+        a.Estimativa = estimativa;
+        a.Precisao = precisao(A, B, estimativa, a.Superior, a.Inferior);
+    };
+    desloca(0, mediana);
+    if (ErroMatematico)
+        moda.Precisao = CalculaAmplitudeRelativaModa(moda.Estimativa, moda.Superior, moda.Inferior);
+    else
+        desloca(-1, moda);
+    if (ErroMatematico)
+        media.Precisao = CalculaAmplitudeRelativaMedia(media.Estimativa, media.Superior, media.Inferior);
+    else
+        desloca(0.5L, media);
 }
 
 long double TSistema::CalculaAmplitudeRelativaMediana(long double& e, long double& s, long double& i) {

@@ -9,8 +9,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <exception>
+#include <mutex>
+#include <thread>
 
 uint16_t ModeloSelecionado = 0;
 
@@ -210,22 +216,26 @@ void TPesquisa::CalculaTotalDeModelos() {
     NumeroDeModelos = 0;
 }
 
-bool TPesquisa::ProximaCombinacao() {
-    const int fimGeral = modoDescritivo() ? 1 : NumeroDeColunas;
-    int i = InicioDaJanela;
-    // A finished enumeration (a block saved at its end) has no next combination.
-    if (i < 1 || i > fimGeral || i > MaximoDeColunas) return false;
-    const int fimDaJanela = std::min<int>(FimDaJanelaAtual, MaximoDeColunas);
+bool TPesquisa::avancaNaJanela(Codigos200& codigos, int inicio, int fim) const {
+    int i = inicio;
     for (;;) {
-        uint8_t& codigo = Codigos[size_t(i - 1)];
+        uint8_t& codigo = codigos[size_t(i - 1)];
         const uint32_t m = mascaraEfetiva(i);
         do ++codigo;
         while (codigo < FimDosCodigos && !(m & (1u << codigo)));
         if (codigo < FimDosCodigos) return true;
         codigo = PrimeiroCodigo(i);
         ++i;
-        if (i > fimDaJanela) break;
+        if (i > fim) return false;
     }
+}
+
+bool TPesquisa::ProximaCombinacao() {
+    const int fimGeral = modoDescritivo() ? 1 : NumeroDeColunas;
+    // A finished enumeration (a block saved at its end) has no next combination.
+    if (InicioDaJanela < 1 || InicioDaJanela > fimGeral || InicioDaJanela > MaximoDeColunas) return false;
+    const int fimDaJanela = std::min<int>(FimDaJanelaAtual, MaximoDeColunas);
+    if (avancaNaJanela(Codigos, InicioDaJanela, fimDaJanela)) return true;
     // Window exhausted: its columns keep the best model's codes and the next window starts.
     for (int c = InicioDaJanela; c <= fimDaJanela; ++c) Codigos[size_t(c - 1)] = Modelos[0].Codigos[size_t(c - 1)];
     InicioDaJanela = uint16_t(fimDaJanela + 1);
@@ -235,10 +245,9 @@ bool TPesquisa::ProximaCombinacao() {
     return InicioDaJanela <= fimGeral;
 }
 
-void TPesquisa::AplicaModelo(const std::array<uint8_t, MaximoDeColunas>& codigos) {
+void TPesquisa::aplicaModelo(ISistemaDaPesquisa& s, const Codigos200& codigos, std::vector<uint16_t>& colunas,
+                             std::vector<uint8_t>& cods) const {
     // The lists are kept from one candidate to the next, so that a search does not allocate per candidate.
-    std::vector<uint16_t>& colunas = colunasDoModelo;
-    std::vector<uint8_t>& cods = codigosDoModelo;
     colunas.clear();
     cods.clear();
     colunas.reserve(MaximoDeColunas);
@@ -252,7 +261,11 @@ void TPesquisa::AplicaModelo(const std::array<uint8_t, MaximoDeColunas>& codigos
             colunas.push_back(uint16_t(c));
             cods.push_back(codigos[size_t(c - 1)]);
         }
-    Sistema->DefineModelo(colunas, cods);
+    s.DefineModelo(colunas, cods);
+}
+
+void TPesquisa::AplicaModelo(const std::array<uint8_t, MaximoDeColunas>& codigos) {
+    aplicaModelo(*Sistema, codigos, colunasDoModelo, codigosDoModelo);
 }
 
 int TPesquisa::InserePorCorrelacao(long double r) const {
@@ -287,116 +300,164 @@ int TPesquisa::InserePorPrecisao(long double precisao) const {
     return NumeroDeModelos + 1;
 }
 
-bool TPesquisa::ModeloRepetido(int posicao) const {
+bool TPesquisa::repetido(int posicao, long double r, const Codigos200& codigos) const {
     if (posicao < 1 || posicao > NumeroDeModelos) return false;
     const RegistroDeModelo& m = Modelos[size_t(posicao - 1)];
-    if (m.R != Sistema->R()) return false;
-    if (ColunaDependente >= 1 && m.Codigos[size_t(ColunaDependente - 1)] != Codigos[size_t(ColunaDependente - 1)])
+    if (m.R != r) return false;
+    if (ColunaDependente >= 1 && m.Codigos[size_t(ColunaDependente - 1)] != codigos[size_t(ColunaDependente - 1)])
         return false;
     for (int c = 1; c <= NumeroDeColunas; ++c)
-        if (Codigos[size_t(c - 1)] != 0 && m.Codigos[size_t(c - 1)] != Codigos[size_t(c - 1)]) return false;
+        if (codigos[size_t(c - 1)] != 0 && m.Codigos[size_t(c - 1)] != codigos[size_t(c - 1)]) return false;
     return true;
+}
+
+bool TPesquisa::ModeloRepetido(int posicao) const { return repetido(posicao, Sistema->R(), Codigos); }
+
+void TPesquisa::preencheRegistro(ISistemaDaPesquisa& s, const Codigos200& codigos, uint16_t aprovados,
+                                 RegistroDeModelo& m) const {
+    m.Limpa();
+    if (ColunaDependente >= 1) m.Codigos[size_t(ColunaDependente - 1)] = codigos[size_t(ColunaDependente - 1)];
+    for (int c = 1; c <= NumeroDeColunas; ++c)
+        if (c != ColunaDependente && codigos[size_t(c - 1)] != 0) m.Codigos[size_t(c - 1)] = codigos[size_t(c - 1)];
+    m.R = s.R();
+    m.F = s.FCalculado();
+    m.FCritico = s.FCritico();
+    m.R2Ajustado = s.R2Ajustado();
+    IntervaloDaEstimativa mediana, moda, media;
+    s.CalculaAmplitudesRelativas(mediana, moda, media);
+    m.EstimativaMediana = mediana.Estimativa;
+    m.LimiteSuperiorMediana = mediana.Superior;
+    m.LimiteInferiorMediana = mediana.Inferior;
+    m.PrecisaoMediana = mediana.Precisao;
+    m.EstimativaModa = moda.Estimativa;
+    m.LimiteSuperiorModa = moda.Superior;
+    m.LimiteInferiorModa = moda.Inferior;
+    m.PrecisaoModa = moda.Precisao;
+    m.EstimativaMedia = media.Estimativa;
+    m.LimiteSuperiorMedia = media.Superior;
+    m.LimiteInferiorMedia = media.Inferior;
+    m.PrecisaoMedia = media.Precisao;
+    const int k = std::min(s.NumeroDeVariaveis(), MaximoDeCoeficientes);
+    for (int d = 1; d <= k; ++d) {
+        const long double b = s.Coeficiente(d);
+        m.DefineSinal(d, !(b < 0));
+        m.Coeficientes[size_t(d - 1)] = b;
+    }
+    m.Variancia = s.Variancia();
+    if (Criterio == 2) {
+        m.Regressores = uint16_t(std::max(s.NumeroDeVariaveis() - 1, 0));
+        m.RegressoresAprovados = aprovados;
+    }
 }
 
 void TPesquisa::Inclui(int posicao) {
     if (posicao < 1 || posicao > MaximoDeModelos) return;
     for (int p = MaximoDeModelos - 1; p >= posicao; --p) Modelos[size_t(p)] = Modelos[size_t(p - 1)];
-    RegistroDeModelo& m = Modelos[size_t(posicao - 1)];
-    m.Limpa();
-    if (ColunaDependente >= 1) m.Codigos[size_t(ColunaDependente - 1)] = Codigos[size_t(ColunaDependente - 1)];
-    for (int c = 1; c <= NumeroDeColunas; ++c)
-        if (c != ColunaDependente && Codigos[size_t(c - 1)] != 0) m.Codigos[size_t(c - 1)] = Codigos[size_t(c - 1)];
-    m.R = Sistema->R();
-    m.F = Sistema->FCalculado();
-    m.FCritico = Sistema->FCritico();
-    m.R2Ajustado = Sistema->R2Ajustado();
-    m.PrecisaoMediana =
-        Sistema->CalculaAmplitudeRelativaMediana(m.EstimativaMediana, m.LimiteSuperiorMediana, m.LimiteInferiorMediana);
-    m.PrecisaoModa =
-        Sistema->CalculaAmplitudeRelativaModa(m.EstimativaModa, m.LimiteSuperiorModa, m.LimiteInferiorModa);
-    m.PrecisaoMedia =
-        Sistema->CalculaAmplitudeRelativaMedia(m.EstimativaMedia, m.LimiteSuperiorMedia, m.LimiteInferiorMedia);
-    const int k = std::min(Sistema->NumeroDeVariaveis(), MaximoDeCoeficientes);
-    for (int d = 1; d <= k; ++d) {
-        const long double b = Sistema->Coeficiente(d);
-        m.DefineSinal(d, !(b < 0));
-        m.Coeficientes[size_t(d - 1)] = b;
-    }
-    m.Variancia = Sistema->Variancia();
-    if (Criterio == 2) {
-        m.Regressores = uint16_t(std::max(Sistema->NumeroDeVariaveis() - 1, 0));
-        m.RegressoresAprovados = RegressoresAprovados;
-    }
+    preencheRegistro(*Sistema, Codigos, RegressoresAprovados, Modelos[size_t(posicao - 1)]);
     NumeroDeModelos = uint16_t(std::min(NumeroDeModelos + 1, MaximoDeModelos));
 }
 
-void TPesquisa::insere(long double chave, int aprovados) {
-    const int m = NumeroDeModelos;
-    const long double r = Sistema->R();
-    if (m >= MaximoDeModelos) {
-        const RegistroDeModelo& ultimo = Modelos[MaximoDeModelos - 1];
-        bool aceita = false;
-        switch (Criterio) {
-        case 0: aceita = chave >= ultimo.R; break;
-        case 1: aceita = chave >= ultimo.F; break;
-        case 2:
-            // An equal count needs an R not below the last model's, as the ranking itself does.
-            aceita =
-                aprovados > ultimo.RegressoresAprovados || (aprovados == ultimo.RegressoresAprovados && r >= ultimo.R);
-            break;
-        case 3: aceita = chave >= ultimo.R2Ajustado; break;
-        case 4: aceita = chave < ultimo.PrecisaoMediana; break;
-        }
-        if (!aceita) return;
+// Where a model or a candidate stands in the order of the criterion: its key (R, F, passing count, adjusted R² or
+// precision), and under criterion 2 its passing count and R.
+struct TPesquisa::ValorNaOrdem {
+    long double chave = 0;
+    int aprovados = 0;
+    long double r = 0;
+};
+
+TPesquisa::ValorNaOrdem TPesquisa::valorNaOrdem(const RegistroDeModelo& m) const {
+    ValorNaOrdem v;
+    switch (Criterio) {
+    case 0: v.chave = m.R; break;
+    case 1: v.chave = m.F; break;
+    case 2: v.chave = m.RegressoresAprovados; break;
+    case 3: v.chave = m.R2Ajustado; break;
+    case 4: v.chave = m.PrecisaoMediana; break;
     }
-    int p = m + 1;
+    v.aprovados = m.RegressoresAprovados;
+    v.r = m.R;
+    return v;
+}
+
+bool TPesquisa::aceitaNaListaCheia(int criterio, const ValorNaOrdem& ultimo, const ValorNaOrdem& c) {
+    switch (criterio) {
+    case 0:
+    case 1:
+    case 3: return c.chave >= ultimo.chave;
+    // An equal count needs an R not below the last model's, as the ranking itself does.
+    case 2: return c.aprovados > ultimo.aprovados || (c.aprovados == ultimo.aprovados && c.r >= ultimo.r);
+    case 4: return c.chave < ultimo.chave;
+    default: return false;
+    }
+}
+
+int TPesquisa::posicaoNaLista(long double chave, int aprovados, long double r) const {
+    if (NumeroDeModelos >= MaximoDeModelos &&
+        !aceitaNaListaCheia(Criterio, valorNaOrdem(Modelos[MaximoDeModelos - 1]), {chave, aprovados, r}))
+        return 0;
+    int p = 0;
     switch (Criterio) {
     case 0: p = InserePorCorrelacao(chave); break;
     case 1: p = InserePorSignificancia(chave); break;
     case 2: p = InserePorRegressores(aprovados, r); break;
     case 3: p = InserePorR2Ajustado(chave); break;
     case 4: p = InserePorPrecisao(chave); break;
-    default: return;
+    default: return 0;
     }
-    if (p > MaximoDeModelos || ModeloRepetido(p)) return;
+    return p > MaximoDeModelos ? 0 : p;
+}
+
+void TPesquisa::insere(long double chave, int aprovados) {
+    const int p = posicaoNaLista(chave, aprovados, Sistema->R());
+    if (p == 0 || ModeloRepetido(p)) return;
     Inclui(p);
 }
 
-// Fits the current combination and offers it to the list. False when it raised an error.
-bool TPesquisa::avaliaCandidato() {
-    ISistemaDaPesquisa& s = *Sistema;
+// The outcome of one candidate's fit and filters: what the counters and the list need of it.
+struct TPesquisa::AvaliacaoDoCandidato {
+    bool viavel = false;
+    bool erro = false;
+    // It passed the filters: its key, R and passing count decide its place.
+    bool oferecido = false;
+    bool aprovadosCalculados = false;
+    long double chave = 0;
+    long double r = 0;
+    uint16_t aprovados = 0;
+    // Its record, made by the thread that fitted it when it may enter the list; -1 when not made.
+    int registro = -1;
+};
+
+void TPesquisa::avalia(ISistemaDaPesquisa& s, const Codigos200& codigos, bool inferencial,
+                       std::vector<uint16_t>& colunas, std::vector<uint8_t>& cods, AvaliacaoDoCandidato& a) const {
     s.LimpaErroMatematico();
-    ++ModelosTestados;
-    AplicaModelo(Codigos);
-    if (!s.MontaEquacoesNormais() || s.ErroMatematico()) return true;
-    if (!s.ResolveEquacoesNormais() || s.ErroMatematico()) return true;
+    aplicaModelo(s, codigos, colunas, cods);
+    if (!s.MontaEquacoesNormais() || s.ErroMatematico()) return;
+    if (!s.ResolveEquacoesNormais() || s.ErroMatematico()) return;
     try {
-        if (!s.CalculaEstatisticas()) return true;
-        ++ModelosViaveis;
-        const bool inferencial = !modoDescritivo();
+        if (!s.CalculaEstatisticas()) return;
+        a.viavel = true;
         const int k = s.NumeroDeVariaveis();
         // A record has room for 199 coefficients before the variance.
-        if (k > MaximoDeCoeficientes) return true;
+        if (k > MaximoDeCoeficientes) return;
         const long double r = s.R();
         // Filters on the statistics already at hand come first; those that need the residuals run only for
         // the candidates that pass them.
         if (!AceitarTodos) {
-            if (ExigirRMinimo && r < RMinimo) return true;
-            if (ExigirRegressao && s.FCalculado() < s.FCritico()) return true;
+            if (ExigirRMinimo && r < RMinimo) return;
+            if (ExigirRegressao && s.FCalculado() < s.FCritico()) return;
         }
-        if (inferencial && r == 0) return true;
-        bool aprovadosCalculados = false;
+        if (inferencial && r == 0) return;
         if (!AceitarTodos && (ExigirNormalidade || LimitarOutliers || ExigirRegressores)) {
             s.CalculaResiduos();
-            if (LimitarOutliers && s.ContaOutliers() > MaximoDeOutliers) return true;
+            if (LimitarOutliers && s.ContaOutliers() > MaximoDeOutliers) return;
             if (ExigirNormalidade) {
                 s.OrdenaResiduos();
-                if (!s.TesteKolmogorov(CriteriosAtivos.sk)) return true;
+                if (!s.TesteKolmogorov(CriteriosAtivos.sk)) return;
             }
             if (ExigirRegressores) {
-                RegressoresAprovados = uint16_t(std::max(s.RegressoresSignificativos(CriteriosAtivos.strb), 0));
-                aprovadosCalculados = true;
-                if (RegressoresAprovados < k - 1) return true;
+                a.aprovados = uint16_t(std::max(s.RegressoresSignificativos(CriteriosAtivos.strb), 0));
+                a.aprovadosCalculados = true;
+                if (a.aprovados < k - 1) return;
             }
         }
         long double chave = 0;
@@ -404,23 +465,379 @@ bool TPesquisa::avaliaCandidato() {
         case 0: chave = r; break;
         case 1: chave = s.FCalculado(); break;
         case 2:
-            if (!aprovadosCalculados)
-                RegressoresAprovados = uint16_t(std::max(s.RegressoresSignificativos(CriteriosAtivos.strb), 0));
-            chave = RegressoresAprovados;
+            if (!a.aprovadosCalculados) {
+                a.aprovados = uint16_t(std::max(s.RegressoresSignificativos(CriteriosAtivos.strb), 0));
+                a.aprovadosCalculados = true;
+            }
+            chave = a.aprovados;
             break;
         case 3: chave = s.R2Ajustado(); break;
         case 4:
             chave = s.AmplitudeRelativaMediana();
             // A precision that could not be computed (-1e308) must not rank as the best one.
-            if (chave <= -1e308L) return true;
+            if (chave <= -1e308L) return;
             break;
-        default: return true;
+        default: return;
         }
-        if (s.ErroMatematico() || !std::isfinite(chave)) return true;
-        insere(chave, RegressoresAprovados);
+        if (s.ErroMatematico() || !std::isfinite(chave)) return;
+        a.oferecido = true;
+        a.chave = chave;
+        a.r = r;
+    } catch (...) {
+        a.erro = true;
+    }
+}
+
+// Fits the current combination and offers it to the list. False when it raised an error.
+bool TPesquisa::avaliaCandidato() {
+    ++ModelosTestados;
+    AvaliacaoDoCandidato a;
+    avalia(*Sistema, Codigos, !modoDescritivo(), colunasDoModelo, codigosDoModelo, a);
+    if (a.viavel) ++ModelosViaveis;
+    if (a.aprovadosCalculados) RegressoresAprovados = a.aprovados;
+    if (a.erro) return false;
+    if (!a.oferecido) return true;
+    try {
+        insere(a.chave, RegressoresAprovados);
     } catch (...) {
         return false;
     }
+    return true;
+}
+
+void TPesquisa::cicloEmSequencia(bool inferencial) {
+    for (;;) {
+        if (!avaliaCandidato()) ++CandidatosComErro;
+        if (janela) janela->Atualiza();
+        if (!ProximaCombinacao()) break;
+        if (inferencial && Interrompida) break;
+    }
+}
+
+// The candidates are fitted by worker threads, each on its own copy of the regression system, in slices of the
+// enumeration handed out in order. This thread keeps the enumeration, the progress window and the list: it takes
+// the slices back in the order of the enumeration and offers their candidates to the list one by one, exactly as
+// a search on one thread does, so the list, the counts and the block do not depend on the threads.
+// A worker makes a candidate's record only when the candidate could enter the list. It knows the list as it stood
+// when the slice was taken and the candidates of the slice before this one, all of which are offered to the list
+// before it: the fiftieth best of those is a bar the list will have reached by then, since the bar of a full list
+// only rises. Should a candidate without a record enter after all, this thread fits it again.
+struct TPesquisa::Paralelo {
+    struct Fatia {
+        Codigos200 inicio{};
+        int inicioDaJanela = 0;
+        int fimDaJanela = 0;
+        int quantidade = 0;
+        bool pronta = false;
+        double microssegundos = 0;
+        std::vector<AvaliacaoDoCandidato> avaliacoes;
+        // Records apart from each other: a slice holds few of them, and a block of them all would be a fresh
+        // mapping of memory per slice.
+        std::vector<std::unique_ptr<RegistroDeModelo>> registros;
+    };
+
+    std::mutex mutex;
+    std::condition_variable haTrabalho;
+    std::condition_variable haFatiaPronta;
+    std::deque<std::shared_ptr<Fatia>> aTomar;
+    std::deque<std::shared_ptr<Fatia>> emOrdem;
+    // Slices already taken back, kept for their storage.
+    std::vector<std::shared_ptr<Fatia>> livres;
+    // The list as it stood after the last slice taken back, best first, and a count of its changes.
+    std::vector<ValorNaOrdem> lista;
+    uint64_t versaoDaLista = 0;
+    // Read for every candidate: kept off the lines that the lock and the hand-over write.
+    alignas(64) std::atomic<bool> parar{false};
+    char separacao[64 - sizeof(std::atomic<bool>)] = {};
+};
+
+namespace {
+// A slice is sized to take about this long, so that handing it over costs little beside its work even when the
+// machine is busy and a thread waits to be woken, yet the bar of the list is seen rising often and an interruption
+// is felt at once. Until the list is full every candidate that passes the filters needs its record, so the slices
+// start small and only one per worker runs ahead then.
+constexpr double kMicrossegundosPorFatia = 4000;
+constexpr int kMenorFatia = 16;
+constexpr int kMaiorFatia = 16384;
+// How long this thread waits for a slice before it lets the progress window run.
+constexpr auto kEsperaPelaFatia = std::chrono::milliseconds(20);
+} // namespace
+
+bool TPesquisa::cicloEmParalelo(int nucleos) {
+    std::vector<std::unique_ptr<ISistemaDaPesquisa>> sistemas;
+    for (int t = 0; t < nucleos; ++t) {
+        std::unique_ptr<ISistemaDaPesquisa> copia = Sistema->CriaCopia();
+        if (!copia) return false;
+        sistemas.push_back(std::move(copia));
+    }
+    Paralelo par;
+    const auto anotaLista = [this, &par] {
+        ++par.versaoDaLista;
+        par.lista.clear();
+        for (int m = 0; m < NumeroDeModelos; ++m) par.lista.push_back(valorNaOrdem(Modelos[size_t(m)]));
+    };
+    anotaLista();
+    const int criterio = Criterio;
+    // Strictly ahead in the order of the criterion.
+    const auto melhor = [criterio](const ValorNaOrdem& x, const ValorNaOrdem& y) {
+        switch (criterio) {
+        case 2: return x.aprovados > y.aprovados || (x.aprovados == y.aprovados && x.r > y.r);
+        case 4: return x.chave < y.chave;
+        default: return x.chave > y.chave;
+        }
+    };
+
+    const auto trabalha = [&par, criterio, &melhor](const TPesquisa* p, ISistemaDaPesquisa* s) {
+        std::vector<uint16_t> colunas;
+        std::vector<uint8_t> cods;
+        // The fiftieth best of the list and of the candidates of the slice offered so far.
+        std::vector<ValorNaOrdem> topo, anteriores;
+        uint64_t versao = 0;
+        const auto poe = [&melhor, &topo](const ValorNaOrdem& v) {
+            if (int(topo.size()) >= MaximoDeModelos && !melhor(v, topo.back())) return;
+            auto onde = topo.begin();
+            while (onde != topo.end() && !melhor(v, *onde)) ++onde;
+            if (onde - topo.begin() >= MaximoDeModelos) return;
+            topo.insert(onde, v);
+            if (int(topo.size()) > MaximoDeModelos) topo.pop_back();
+        };
+        const auto podeEntrar = [&topo, criterio](const ValorNaOrdem& v) {
+            return int(topo.size()) < MaximoDeModelos || aceitaNaListaCheia(criterio, topo[MaximoDeModelos - 1], v);
+        };
+        for (;;) {
+            std::shared_ptr<Paralelo::Fatia> f;
+            {
+                std::unique_lock<std::mutex> trava(par.mutex);
+                par.haTrabalho.wait(trava, [&par] { return par.parar || !par.aTomar.empty(); });
+                if (par.parar) return;
+                f = par.aTomar.front();
+                par.aTomar.pop_front();
+                topo = par.lista;
+                versao = par.versaoDaLista;
+            }
+            anteriores.clear();
+            const auto inicio = std::chrono::steady_clock::now();
+            Codigos200 codigos = f->inicio;
+            f->avaliacoes.resize(size_t(f->quantidade));
+            for (int i = 0; i < f->quantidade; ++i) {
+                if (par.parar) return;
+                AvaliacaoDoCandidato& a = f->avaliacoes[size_t(i)];
+                p->avalia(*s, codigos, true, colunas, cods, a);
+                const ValorNaOrdem v{a.chave, a.aprovados, a.r};
+                bool fazRegistro = a.oferecido && podeEntrar(v);
+                if (fazRegistro) {
+                    // A record is dear: the list may have moved on since the slice was taken.
+                    bool nova = false;
+                    {
+                        std::lock_guard<std::mutex> trava(par.mutex);
+                        if (par.versaoDaLista != versao) {
+                            topo = par.lista;
+                            versao = par.versaoDaLista;
+                            nova = true;
+                        }
+                    }
+                    if (nova) {
+                        for (const ValorNaOrdem& anterior : anteriores) poe(anterior);
+                        fazRegistro = podeEntrar(v);
+                    }
+                }
+                if (fazRegistro) {
+                    try {
+                        auto registro = std::make_unique<RegistroDeModelo>();
+                        p->preencheRegistro(*s, codigos, a.aprovados, *registro);
+                        f->registros.push_back(std::move(registro));
+                        a.registro = int(f->registros.size()) - 1;
+                    } catch (...) {
+                        // Left to this search's own thread, which fits the candidate again if it enters.
+                    }
+                }
+                if (a.oferecido) {
+                    poe(v);
+                    anteriores.push_back(v);
+                }
+                if (i + 1 < f->quantidade) p->avancaNaJanela(codigos, f->inicioDaJanela, f->fimDaJanela);
+            }
+            const std::chrono::duration<double, std::micro> gasto = std::chrono::steady_clock::now() - inicio;
+            {
+                std::lock_guard<std::mutex> trava(par.mutex);
+                f->microssegundos = gasto.count();
+                f->pronta = true;
+            }
+            // Also when it is not next in order: this search's thread then hands out more work.
+            par.haFatiaPronta.notify_one();
+        }
+    };
+
+    // The enumeration as the slices hand it out: it runs ahead of the list within the current window only,
+    // since the next window starts from the best model found in this one.
+    Codigos200 proximo = Codigos;
+    int inicioDaJanela = InicioDaJanela;
+    int fimDaJanela = std::min<int>(FimDaJanelaAtual, MaximoDeColunas);
+    bool janelaDistribuida = false;
+    // The pace of the workers, from the slices taken back.
+    double tempoMedido = 0;
+    int64_t candidatosMedidos = 0;
+    int tamanhoAteEncher = kMenorFatia;
+    // Every worker has a slice waiting while the list is full; a slow slice holds the others back in the order,
+    // up to a bound on what waits to be taken back.
+    const size_t fatiasParaTomar = size_t(nucleos);
+    const size_t fatiasAFrente = size_t(nucleos) * 16;
+    const auto precisaDeFatias = [&] {
+        return !janelaDistribuida && par.aTomar.size() < fatiasParaTomar && par.emOrdem.size() < fatiasAFrente;
+    };
+    const auto distribui = [&] {
+        const bool cheia = NumeroDeModelos >= MaximoDeModelos;
+        int tamanho = kMaiorFatia;
+        if (candidatosMedidos > 0)
+            tamanho = int(std::clamp(kMicrossegundosPorFatia * double(candidatosMedidos) / std::max(tempoMedido, 1.0),
+                                     double(kMenorFatia), double(kMaiorFatia)));
+        // Filters that few candidates pass may keep the list from filling: the slices then grow all the same.
+        if (!cheia) {
+            tamanho = std::min(tamanho, tamanhoAteEncher);
+            tamanhoAteEncher = std::min(tamanhoAteEncher * 2, kMaiorFatia);
+        }
+        int novas = 0;
+        {
+            std::lock_guard<std::mutex> trava(par.mutex);
+            while (precisaDeFatias() && (cheia || par.emOrdem.size() < fatiasParaTomar)) {
+                std::shared_ptr<Paralelo::Fatia> f;
+                if (par.livres.empty()) {
+                    f = std::make_shared<Paralelo::Fatia>();
+                } else {
+                    f = std::move(par.livres.back());
+                    par.livres.pop_back();
+                    f->quantidade = 0;
+                    f->pronta = false;
+                    f->avaliacoes.clear();
+                    f->registros.clear();
+                }
+                f->inicio = proximo;
+                f->inicioDaJanela = inicioDaJanela;
+                f->fimDaJanela = fimDaJanela;
+                while (f->quantidade < tamanho) {
+                    ++f->quantidade;
+                    if (!avancaNaJanela(proximo, inicioDaJanela, fimDaJanela)) {
+                        janelaDistribuida = true;
+                        break;
+                    }
+                }
+                par.emOrdem.push_back(f);
+                par.aTomar.push_back(f);
+                ++novas;
+            }
+        }
+        // One worker per slice: waking them all for each would cost more than a slice's work.
+        for (int i = 0; i < novas; ++i) par.haTrabalho.notify_one();
+    };
+
+    std::vector<std::thread> trabalhadores;
+    trabalhadores.reserve(sistemas.size());
+    // Each worker reads the configuration from its own copy of the search: this thread writes the counters and the
+    // enumeration, which lie beside it, for every candidate.
+    std::vector<std::unique_ptr<TPesquisa>> copias;
+    for (auto& s : sistemas) {
+        auto c = std::make_unique<TPesquisa>(nullptr, s.get());
+        static_cast<tBlocoDaPesquisa&>(*c) = *this;
+        c->AceitarTodos = AceitarTodos;
+        c->ExigirRMinimo = ExigirRMinimo;
+        c->ExigirNormalidade = ExigirNormalidade;
+        c->LimitarOutliers = LimitarOutliers;
+        c->ExigirRegressao = ExigirRegressao;
+        c->ExigirRegressores = ExigirRegressores;
+        c->RMinimo = RMinimo;
+        c->MaximoDeOutliers = MaximoDeOutliers;
+        trabalhadores.emplace_back(trabalha, c.get(), s.get());
+        copias.push_back(std::move(c));
+    }
+
+    bool terminou = false;
+    bool incompleta = false;
+    while (!terminou) {
+        distribui();
+        std::shared_ptr<Paralelo::Fatia> f;
+        {
+            std::unique_lock<std::mutex> trava(par.mutex);
+            if (par.emOrdem.empty()) {
+                incompleta = true;
+                break;
+            }
+            par.haFatiaPronta.wait_for(trava, kEsperaPelaFatia, [&] {
+                return par.emOrdem.front()->pronta || (NumeroDeModelos >= MaximoDeModelos && precisaDeFatias());
+            });
+            if (!par.emOrdem.front()->pronta) {
+                trava.unlock();
+                // The window's own update keeps the events running, and with them the interrupt button.
+                if (janela) janela->Atualiza();
+                if (Interrompida) break;
+                continue;
+            }
+            f = par.emOrdem.front();
+            par.emOrdem.pop_front();
+        }
+        tempoMedido += f->microssegundos;
+        candidatosMedidos += f->quantidade;
+        bool janelaNova = false;
+        for (int i = 0; i < f->quantidade; ++i) {
+            const AvaliacaoDoCandidato& a = f->avaliacoes[size_t(i)];
+            ++ModelosTestados;
+            if (a.viavel) ++ModelosViaveis;
+            if (a.aprovadosCalculados) RegressoresAprovados = a.aprovados;
+            if (a.erro) ++CandidatosComErro;
+            if (a.oferecido) {
+                const int p = posicaoNaLista(a.chave, a.aprovados, a.r);
+                if (p > 0 && a.registro >= 0) {
+                    const RegistroDeModelo& registro = *f->registros[size_t(a.registro)];
+                    if (!repetido(p, a.r, registro.Codigos)) {
+                        for (int q = MaximoDeModelos - 1; q >= p; --q) Modelos[size_t(q)] = Modelos[size_t(q - 1)];
+                        Modelos[size_t(p - 1)] = registro;
+                        NumeroDeModelos = uint16_t(std::min(NumeroDeModelos + 1, MaximoDeModelos));
+                    }
+                } else if (p > 0) {
+                    // No record was made for it: fitted again here, on the search's own system, as one thread
+                    // would have it.
+                    ISistemaDaPesquisa& s = *Sistema;
+                    AvaliacaoDoCandidato outra;
+                    avalia(s, Codigos, true, colunasDoModelo, codigosDoModelo, outra);
+                    try {
+                        if (outra.oferecido && !ModeloRepetido(p)) Inclui(p);
+                    } catch (...) {
+                        ++CandidatosComErro;
+                    }
+                }
+            }
+            if (janela) janela->Atualiza();
+            const int inicioAntes = InicioDaJanela;
+            if (!ProximaCombinacao()) {
+                terminou = true;
+                break;
+            }
+            janelaNova = janelaNova || InicioDaJanela != inicioAntes;
+            if (Interrompida) {
+                terminou = true;
+                break;
+            }
+        }
+        if (janelaNova && !terminou) {
+            std::lock_guard<std::mutex> trava(par.mutex);
+            par.aTomar.clear();
+            par.emOrdem.clear();
+            proximo = Codigos;
+            inicioDaJanela = InicioDaJanela;
+            fimDaJanela = std::min<int>(FimDaJanelaAtual, MaximoDeColunas);
+            janelaDistribuida = false;
+        }
+        std::lock_guard<std::mutex> trava(par.mutex);
+        anotaLista();
+        par.livres.push_back(std::move(f));
+    }
+    {
+        std::lock_guard<std::mutex> trava(par.mutex);
+        par.parar = true;
+    }
+    par.haTrabalho.notify_all();
+    for (std::thread& t : trabalhadores) t.join();
+    // Should the hand-out ever lose its place, the rest of the search runs here, from the next combination.
+    if (incompleta && !Interrompida) cicloEmSequencia(true);
     return true;
 }
 
@@ -431,12 +848,9 @@ void TPesquisa::ExecutaCiclo() {
     // A block saved at the end of its enumeration has nothing left to test. The descriptive search is the one model
     // of the dependent, wherever that column is, and always runs.
     if (InicioDaJanela >= 1 && (!inferencial || InicioDaJanela <= fimGeral)) {
-        for (;;) {
-            if (!avaliaCandidato()) ++CandidatosComErro;
-            if (janela) janela->Atualiza();
-            if (!ProximaCombinacao()) break;
-            if (inferencial && Interrompida) break;
-        }
+        const int nucleos =
+            NucleosDeCalculo > 0 ? NucleosDeCalculo : std::max(1, int(std::thread::hardware_concurrency()));
+        if (!inferencial || nucleos <= 1 || !cicloEmParalelo(nucleos)) cicloEmSequencia(inferencial);
     }
     EmExecucao = 0;
     if (CandidatosComErro > 0) {

@@ -6,6 +6,7 @@
 #include "regression/core/InterfacesDaPesquisa.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -72,6 +73,10 @@ public:
     // Candidates of the last run whose statistics raised an error (reported once at the end of the run).
     int64_t CandidatosComErro = 0;
 
+    // Threads that fit the candidates of an inferential search; 0 or less: one per core. The list, the counts
+    // and the block come out the same whatever the number.
+    int NucleosDeCalculo = 0;
+
     // Program services: the statistical mode (0 inferential, 1 descriptive, 2 undefined) and its switch,
     // the message dialogs and the progress window. Unset services do nothing.
     std::function<int()> Modalidade;
@@ -80,6 +85,11 @@ public:
     FabricaDeJanelaDaPesquisa CriaJanelaDeProgresso;
 
 private:
+    struct AvaliacaoDoCandidato;
+    struct ValorNaOrdem;
+    struct Paralelo;
+    using Codigos200 = std::array<uint8_t, MaximoDeColunas>;
+
     bool modoDescritivo() const;
     uint32_t mascaraEfetiva(int coluna) const;
     bool colunaUtil(int coluna) const;
@@ -88,6 +98,19 @@ private:
     void contaModelos();
     bool avaliaCandidato();
     void insere(long double chave, int aprovados);
+    void aplicaModelo(ISistemaDaPesquisa& s, const Codigos200& codigos, std::vector<uint16_t>& colunas,
+                      std::vector<uint8_t>& cods) const;
+    void avalia(ISistemaDaPesquisa& s, const Codigos200& codigos, bool inferencial, std::vector<uint16_t>& colunas,
+                std::vector<uint8_t>& cods, AvaliacaoDoCandidato& a) const;
+    void preencheRegistro(ISistemaDaPesquisa& s, const Codigos200& codigos, uint16_t aprovados,
+                          RegistroDeModelo& m) const;
+    ValorNaOrdem valorNaOrdem(const RegistroDeModelo& m) const;
+    static bool aceitaNaListaCheia(int criterio, const ValorNaOrdem& ultimo, const ValorNaOrdem& candidato);
+    int posicaoNaLista(long double chave, int aprovados, long double r) const;
+    bool repetido(int posicao, long double r, const Codigos200& codigos) const;
+    bool avancaNaJanela(Codigos200& codigos, int inicio, int fim) const;
+    void cicloEmSequencia(bool inferencial);
+    bool cicloEmParalelo(int nucleos);
     int mostra(const MensagemDaPesquisa& mensagem);
     void mensagemSemModelos();
 

@@ -5,11 +5,132 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+
+namespace {
+
+// What the regression system reads from the grid while it fits and estimates, copied once: the row states, the
+// variables, the values of the columns in use and the values of the property under appraisal. Changes are
+// dropped: a copy of the system only fits candidates.
+class TGradeCopiada : public TGradeSistema {
+public:
+    explicit TGradeCopiada(const TGradeSistema& g) {
+        ultimaLinha = std::max(0, g.UltimaLinhaUsada());
+        ultimaColuna = std::clamp(g.UltimaColunaUsada(), 0, 200);
+        linhas.resize(size_t(ultimaLinha) + 1);
+        for (int r = 1; r <= ultimaLinha; ++r) {
+            Linha& l = linhas[size_t(r)];
+            l.temEstado = g.TemEstadoDaLinha(r);
+            l.naoUsada = l.temEstado && g.LinhaNaoUsada(r);
+            l.saneada = l.temEstado && g.LinhaSaneada(r);
+            l.numero = g.TextoDaCelula(0, r);
+        }
+        colunas.resize(size_t(ultimaColuna) + 1);
+        for (int c = 1; c <= ultimaColuna; ++c) {
+            Coluna& k = colunas[size_t(c)];
+            k.cabecalho = g.TextoDaCelula(c, 0);
+            k.temVariavel = g.TemVariavel(c);
+            if (!k.temVariavel) continue;
+            k.nome = g.NomeDaVariavel(c);
+            k.usada = g.VariavelUsada(c);
+            k.dependente = g.VariavelDependente(c);
+            k.fator = g.FatorDeHomogeneizacao(c);
+            k.tipo = g.TipoDaVariavel(c);
+            k.equacao = g.EquacaoDaVariavel(c);
+            k.vazias = g.CelulasVazias(c);
+            k.invalidas = g.CelulasInvalidas(c);
+            if (k.usada || k.dependente) {
+                k.valores.resize(size_t(ultimaLinha) + 1, 0);
+                for (int r = 1; r <= ultimaLinha; ++r) k.valores[size_t(r)] = g.ValorDaCelula(c, r);
+            }
+            ValorDaLista(&CaracteristicasDoAvaliando, k.cabecalho.left(255), k.textoDoAvaliando);
+            k.valorDoAvaliando = g.ValorDoTexto(k.textoDoAvaliando, c);
+        }
+        dependente = g.ColunaDaVariavelDependente();
+    }
+
+    int UltimaLinhaUsada() const override { return ultimaLinha; }
+    int UltimaColunaUsada() const override { return ultimaColuna; }
+    QString TextoDaCelula(int c, int r) const override {
+        if (r == 0) return coluna(c) ? coluna(c)->cabecalho : QString();
+        if (c == 0) return r >= 1 && r <= ultimaLinha ? linhas[size_t(r)].numero : QString();
+        return QString();
+    }
+    long double ValorDaCelula(int c, int r) const override {
+        const Coluna* k = coluna(c);
+        if (!k || r < 1 || size_t(r) >= k->valores.size()) return ValorInvalido;
+        return k->valores[size_t(r)];
+    }
+    // Only the values of the property under appraisal are asked for while a model is fitted.
+    long double ValorDoTexto(const QString& texto, int c) const override {
+        const Coluna* k = coluna(c);
+        return k && texto == k->textoDoAvaliando ? k->valorDoAvaliando : ValorInvalido;
+    }
+    bool TemVariavel(int c) const override { return coluna(c) && coluna(c)->temVariavel; }
+    QString NomeDaVariavel(int c) const override { return coluna(c) ? coluna(c)->nome : QString(); }
+    bool VariavelUsada(int c) const override { return coluna(c) && coluna(c)->usada; }
+    bool VariavelDependente(int c) const override { return coluna(c) && coluna(c)->dependente; }
+    bool FatorDeHomogeneizacao(int c) const override { return coluna(c) && coluna(c)->fator; }
+    int TipoDaVariavel(int c) const override { return coluna(c) ? coluna(c)->tipo : 0; }
+    QString EquacaoDaVariavel(int c) const override { return coluna(c) ? coluna(c)->equacao : QString(); }
+    void MarcaVariavelNaoUsada(int) override {}
+    int CelulasVazias(int c) const override { return coluna(c) ? coluna(c)->vazias : 0; }
+    void DefineCelulasVazias(int, int) override {}
+    int CelulasInvalidas(int c) const override { return coluna(c) ? coluna(c)->invalidas : 0; }
+    void DefineCelulasInvalidas(int, int) override {}
+    int ColunaDaVariavelDependente() const override { return dependente; }
+    bool TemEstadoDaLinha(int r) const override { return linha(r) && linha(r)->temEstado; }
+    bool LinhaNaoUsada(int r) const override { return linha(r) && linha(r)->naoUsada; }
+    bool LinhaSaneada(int r) const override { return linha(r) && linha(r)->saneada; }
+    void DesativaAmostragem(int) override {}
+    void MarcaAmostragemSaneada(int) override {}
+    void LimpaSaneamentoDaLinha(int) override {}
+
+private:
+    struct Linha {
+        bool temEstado = false, naoUsada = false, saneada = false;
+        QString numero;
+    };
+    struct Coluna {
+        QString cabecalho, nome, equacao, textoDoAvaliando;
+        bool temVariavel = false, usada = false, dependente = false, fator = false;
+        int tipo = 0, vazias = 0, invalidas = 0;
+        std::vector<long double> valores;
+        long double valorDoAvaliando = 0;
+    };
+    const Linha* linha(int r) const { return r >= 1 && r <= ultimaLinha ? &linhas[size_t(r)] : nullptr; }
+    const Coluna* coluna(int c) const { return c >= 1 && c <= ultimaColuna ? &colunas[size_t(c)] : nullptr; }
+
+    int ultimaLinha = 0, ultimaColuna = 0, dependente = 0;
+    std::vector<Linha> linhas;
+    std::vector<Coluna> colunas;
+};
+
+} // namespace
 
 TSistemaDaPesquisa::TSistemaDaPesquisa(TSistema& sistema, bool rapido) : Rapido(rapido), sistema(sistema) {}
 
+TSistemaDaPesquisa::TSistemaDaPesquisa(std::unique_ptr<TSistema> proprio, std::shared_ptr<TGradeSistema> grade,
+                                       bool rapido)
+    : Rapido(rapido), gradePropria(std::move(grade)), sistemaProprio(std::move(proprio)), sistema(*sistemaProprio) {}
+
+TSistemaDaPesquisa::~TSistemaDaPesquisa() = default;
+
+std::unique_ptr<ISistemaDaPesquisa> TSistemaDaPesquisa::CriaCopia() {
+    if (!sistema.Grade) return nullptr;
+    if (!gradeDasCopias) gradeDasCopias = std::make_shared<TGradeCopiada>(*sistema.Grade);
+    auto proprio = std::make_unique<TSistema>(gradeDasCopias.get());
+    proprio->CopiaDe(sistema);
+    proprio->Grade = gradeDasCopias.get();
+    proprio->Interacao = nullptr;
+    std::unique_ptr<TSistemaDaPesquisa> copia(new TSistemaDaPesquisa(std::move(proprio), gradeDasCopias, Rapido));
+    if (Rapido) copia->iniciaSomas();
+    return copia;
+}
+
 void TSistemaDaPesquisa::LimpaSaneamento() {
     esqueceMatriz();
+    gradeDasCopias.reset();
     sistema.LimpaSaneamento();
 }
 
@@ -22,23 +143,26 @@ bool TSistemaDaPesquisa::LeDadosDaPlanilha() {
     const bool ok = sistema.LeDadosDaPlanilha();
     somas.Limpa();
     esqueceMatriz();
+    gradeDasCopias.reset();
     sincronizado = true;
-    if (ok && Rapido) {
-        TSistema& s = sistema;
-        somas.Inicia(s.NumeroDeAmostragens, [&s](int coluna, int codigo, std::vector<long double>& valores) {
-            // The system's own transformation, so that values and failures are exactly those of a build.
-            ::LimpaErroMatematico();
-            s.TransformaColuna(coluna, codigo);
-            const uint8_t erro = ::ErroMatematico;
-            ::LimpaErroMatematico();
-            if (erro) return erro;
-            valores.resize(size_t(s.NumeroDeAmostragens));
-            for (int i = 1; i <= s.NumeroDeAmostragens; ++i)
-                valores[size_t(i - 1)] = s.DadosTransformados(coluna, s.LinhasUsadas[i]);
-            return uint8_t(0);
-        });
-    }
+    if (ok && Rapido) iniciaSomas();
     return ok;
+}
+
+void TSistemaDaPesquisa::iniciaSomas() {
+    TSistema& s = sistema;
+    somas.Inicia(s.NumeroDeAmostragens, [&s](int coluna, int codigo, std::vector<long double>& valores) {
+        // The system's own transformation, so that values and failures are exactly those of a build.
+        ::LimpaErroMatematico();
+        s.TransformaColuna(coluna, codigo);
+        const uint8_t erro = ::ErroMatematico;
+        ::LimpaErroMatematico();
+        if (erro) return erro;
+        valores.resize(size_t(s.NumeroDeAmostragens));
+        for (int i = 1; i <= s.NumeroDeAmostragens; ++i)
+            valores[size_t(i - 1)] = s.DadosTransformados(coluna, s.LinhasUsadas[i]);
+        return uint8_t(0);
+    });
 }
 
 void TSistemaDaPesquisa::DefineModelo(const std::vector<uint16_t>& colunas, const std::vector<uint8_t>& codigos) {
@@ -197,6 +321,12 @@ long double TSistemaDaPesquisa::CalculaAmplitudeRelativaModa(long double& e, lon
 long double TSistemaDaPesquisa::CalculaAmplitudeRelativaMedia(long double& e, long double& s, long double& i) {
     sincroniza();
     return sistema.CalculaAmplitudeRelativaMedia(e, s, i);
+}
+
+void TSistemaDaPesquisa::CalculaAmplitudesRelativas(IntervaloDaEstimativa& mediana, IntervaloDaEstimativa& moda,
+                                                    IntervaloDaEstimativa& media) {
+    sincroniza();
+    sistema.CalculaAmplitudesRelativas(mediana, moda, media);
 }
 
 long double TSistemaDaPesquisa::Variancia() { return sistema.Variancia(); }

@@ -8,10 +8,12 @@
 #include "regression/core/SomasDaPesquisa.h"
 
 class TSistema;
+class TGradeSistema;
 
 class TSistemaDaPesquisa : public ISistemaDaPesquisa {
 public:
     explicit TSistemaDaPesquisa(TSistema& sistema, bool rapido = true);
+    ~TSistemaDaPesquisa() override;
 
     void LimpaSaneamento() override;
     bool LeDadosDaPlanilha() override;
@@ -35,20 +37,32 @@ public:
                                              long double& inferior) override;
     long double CalculaAmplitudeRelativaMedia(long double& estimativa, long double& superior,
                                               long double& inferior) override;
+    void CalculaAmplitudesRelativas(IntervaloDaEstimativa& mediana, IntervaloDaEstimativa& moda,
+                                    IntervaloDaEstimativa& media) override;
     long double Variancia() override;
     int NumeroDeVariaveis() const override;
     long double Coeficiente(int d) const override;
     bool ErroMatematico() const override;
     void LimpaErroMatematico() override;
+    // A system of its own over a copy of the sample and of what it reads from the grid, so that it never
+    // touches the grid the user sees.
+    std::unique_ptr<ISistemaDaPesquisa> CriaCopia() override;
 
     const bool Rapido;
 
 private:
+    TSistemaDaPesquisa(std::unique_ptr<TSistema> proprio, std::shared_ptr<TGradeSistema> grade, bool rapido);
+    void iniciaSomas();
     void sincroniza();
     bool montaRapido();
     void esqueceMatriz();
 
+    // Owned only by a copy; declared before the reference that points at them.
+    std::shared_ptr<TGradeSistema> gradePropria;
+    std::unique_ptr<TSistema> sistemaProprio;
     TSistema& sistema;
+    // What the copies read from the grid, taken once after the sample is read and shared by them.
+    std::shared_ptr<TGradeSistema> gradeDasCopias;
     TSomasDaPesquisa somas;
     std::vector<long double> xty;
     bool sincronizado = true;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-std::uint8_t ErroMatematico = 0;
+thread_local std::uint8_t ErroMatematico = 0;
 
 namespace {
 

@@ -5,8 +5,9 @@
 #include <QString>
 #include <cstdint>
 
-// 0 = no error; see the kernels for the causes 1 to 7.
-extern std::uint8_t ErroMatematico;
+// 0 = no error; see the kernels for the causes 1 to 7. One per thread: the model search fits candidates on
+// several threads at once, each with its own error code.
+extern thread_local std::uint8_t ErroMatematico;
 
 inline constexpr long double ValorGrande = 1e308L;
 

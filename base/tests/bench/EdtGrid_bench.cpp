@@ -8,15 +8,6 @@
 
 namespace {
 
-QApplication& Aplicacao() {
-    static int argc = 1;
-    static char nome[] = "base_benchmarks";
-    static char* argv[] = {nome, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 constexpr int kLinhas = 10000, kColunas = 30;
 
 void Preenche(TEditGridDados& g) {
@@ -28,7 +19,6 @@ void Preenche(TEditGridDados& g) {
 
 // A grid on a 1280 x 1024 screen, its columns typed as the sample grid's are.
 std::unique_ptr<TEditGrid> GradeCheia() {
-    Aplicacao();
     auto grade = std::make_unique<TEditGrid>();
     grade->resize(1280, 1024);
     Preenche(grade->Dados());
@@ -75,7 +65,6 @@ void BM_RolaEPinta(benchmark::State& state) {
 BENCHMARK(BM_RolaEPinta)->Unit(benchmark::kMillisecond);
 
 void BM_PreencheGrade(benchmark::State& state) {
-    Aplicacao();
     for (auto _ : state) {
         TEditGridDados g;
         Preenche(g);
@@ -87,7 +76,6 @@ BENCHMARK(BM_PreencheGrade)->Unit(benchmark::kMillisecond);
 
 // The same through the control, which is told of every change.
 void BM_PreencheGradeNoControle(benchmark::State& state) {
-    Aplicacao();
     for (auto _ : state) {
         TEditGrid grade;
         grade.resize(1280, 1024);
@@ -101,3 +89,15 @@ void BM_PreencheGradeNoControle(benchmark::State& state) {
 BENCHMARK(BM_PreencheGradeNoControle)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// The application lives in main's frame: it must be gone before Qt's own statics are, and a static of this file
+// would outlive them and crash the program on exit.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacao(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

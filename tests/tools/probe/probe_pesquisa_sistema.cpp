@@ -1,6 +1,7 @@
 // probe pesquisa ARQUIVO.csv --dependente NOME [--dicotomicas A,B] [--tipo padrao|completa|manual]
 //   [--codigos NOME=COD,...] [--criterio 0..4] [--rapida NIVEL] [--avaliando NOME=VALOR,...]
-//   [--grava-bloco ARQUIVO] [--interrompe-apos N] [--retoma ARQUIVO]
+//   [--grava-bloco ARQUIVO] [--interrompe-apos N] [--retoma ARQUIVO] [--threads N]
+// --threads: threads that fit the candidates (default: one per core).
 #include "AmostraCsv.h"
 #include "Probe.h"
 
@@ -116,6 +117,11 @@ int pesquisa(const QStringList& args) {
         if (!probe::leNumero(op.value(QStringLiteral("--interrompe-apos")), numero) || numero < 1)
             return erro("interrompe-apos");
         apos = int64_t(numero);
+    }
+    if (op.contains(QStringLiteral("--threads"))) {
+        if (!probe::leNumero(op.value(QStringLiteral("--threads")), numero) || numero < 1 || numero > 1024)
+            return erro("threads");
+        p.NucleosDeCalculo = int(numero);
     }
     p.CriaJanelaDeProgresso = [apos](tBlocoDaPesquisa* b) { return std::make_unique<Interruptor>(b, apos); };
     p.Executa();
