@@ -1,5 +1,6 @@
 #include "database_model/core/TEstrutBancoDeDados.h"
 
+#include "database_model/core/T_DBF.h"
 #include "database_model/core/ZqServicos.h"
 #include "database_model/core/ZqTextoEstrutura.h"
 #include "platform/arquivos/Arquivos.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSet>
 #include <filesystem>
 
 namespace {
@@ -161,6 +163,33 @@ bool TEstrutBancoDeDados::AbreBancoDeDados(const QString& nome) {
     ArquivoEstrutura = estrutura;
     Cabecalho.NomeBanco = nome;
     Cabecalho.LeCabecalho(estrutura);
+    if (Tabela) Tabela->AssociaTabela(Cabecalho.ArquivoDados, DiretorioDeDados);
+    return true;
+}
+
+bool TEstrutBancoDeDados::CarregaBancoDeDados(const QString& nome) {
+    if (!AbreBancoDeDados(nome)) {
+        MensagemDoBanco(QStringLiteral("  Não foi possível abrir o banco de dados [") + nome + QStringLiteral("]    "),
+                        tmErro);
+        return false;
+    }
+    if (!LeEstrutura()) {
+        MensagemDoBanco(
+            QStringLiteral("Não foi possível ler a estrutura do banco de dados.\r\nPor favor, verifique se o "
+                           "arquivo [") +
+                QFileInfo(ArquivoEstrutura).fileName() + QStringLiteral("] existe na pasta (diretório):\r\n") +
+                DiretorioDeDados,
+            tmAviso);
+        return false;
+    }
+    const QStringList dosPaineis = ColunasDosPaineis ? ColunasDosPaineis() : QStringList();
+    const QStringList daTabela = Tabela ? Tabela->NomesDosCampos() : QStringList();
+    if (!ConfereCamposDaTabela(dosPaineis, daTabela)) {
+        MensagemDoBanco(QStringLiteral("A estrutura contida no banco de dados não é a mesma existente no arquivo de "
+                                       "informações de estruturas de banco de dados. Use a ambulância do Q.L.M."),
+                        tmAviso);
+        return false;
+    }
     return true;
 }
 
@@ -171,6 +200,7 @@ bool TEstrutBancoDeDados::LeEstrutura() {
     Cabecalho.Comentarios.clear();
     Blocos.clear();
     Regua.reset();
+    if (Tabela) Tabela->LimpaCampos();
     if (s.iniciaProgresso)
         s.iniciaProgresso(QStringLiteral("Lendo estrutura de dados..."), 0, QFileInfo(ArquivoEstrutura).size(), false);
     if (s.informaProgresso) s.informaProgresso(ArquivoEstrutura);
@@ -241,8 +271,14 @@ bool TEstrutBancoDeDados::GravaArquivoDeGravacao(const std::vector<TBlocoDeCampo
 bool TEstrutBancoDeDados::ConfereCamposDaTabela(const QStringList& colunasDosPaineis,
                                                 const QStringList& colunasDaTabela) {
     if (colunasDosPaineis.size() != colunasDaTabela.size()) return false;
-    for (const QString& c : colunasDosPaineis)
+    // Two panels that claim one column would overwrite each other's values: each column once.
+    QSet<QString> vistas;
+    for (const QString& c : colunasDosPaineis) {
         if (!colunasDaTabela.contains(c, Qt::CaseInsensitive)) return false;
+        const QString chave = c.toUpper();
+        if (vistas.contains(chave)) return false;
+        vistas.insert(chave);
+    }
     return true;
 }
 

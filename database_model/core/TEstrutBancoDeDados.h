@@ -13,6 +13,7 @@
 #include <vector>
 
 class TCustomIniFile;
+class T_DBF;
 
 inline const QString SecaoNomesDosBancos = QStringLiteral("Nomes dos bancos de dados");
 inline const QString ChaveArquivoDeDados = QStringLiteral("ARQUIVO_DE_DADOS");
@@ -73,6 +74,12 @@ public:
     std::optional<TRegua> Regua; // set by reading when the file has a ruler
     std::vector<TBlocoDeCampo> Blocos;
 
+    // The table layer: opening binds it to the data file, reading empties its column list before the panels
+    // register theirs. Optional for readers that build no panels.
+    T_DBF* Tabela = nullptr;
+    // The column names of the panels now on the record sheet, in control order.
+    std::function<QStringList()> ColunasDosPaineis;
+
     // The panel factory: receives each block read (the CAMPO line first) and builds its panel. Without one,
     // the blocks are only kept in Blocos.
     std::function<void(QStringList& bloco)> CriaPainelDoBloco;
@@ -87,6 +94,9 @@ public:
     bool LeCabecalhoDoBanco(const QString& nome);
     // Binds the structure file of a registered database and reads its header.
     bool AbreBancoDeDados(const QString& nome);
+    // Opens a database and reads it onto the record sheet: false with the message of what failed (not
+    // registered or no structure file; structure unreadable; panels that do not match the column list).
+    bool CarregaBancoDeDados(const QString& nome);
     // Reads the open database's structure file: ruler, comments and panel blocks. A line that cannot be read
     // ends the reading with the message of a damaged structure; false then.
     bool LeEstrutura();
@@ -95,7 +105,8 @@ public:
     // Writes the structure text to BD_TMP.TAB in the data folder; false on any write failure.
     bool GravaArquivoDeGravacao(const std::vector<TBlocoDeCampo>& blocos) const;
 
-    // The columns of the panels against the table's: the same count and every panel column in the table.
+    // The columns of the panels against the table's: the same count, every panel column in the table, and
+    // no column claimed by two panels.
     static bool ConfereCamposDaTabela(const QStringList& colunasDosPaineis, const QStringList& colunasDaTabela);
 
     // Comment rewrite through a ".TBB" safety copy (used by the rename).

@@ -1,6 +1,7 @@
 // Structure files: the text helpers, a stored file read and written back byte for byte, the header and the two
 // comment rewrites, the registry, and damaged files fed to the reader.
 #include "database_model/core/TEstrutBancoDeDados.h"
+#include "database_model/core/T_DBF.h"
 #include "database_model/core/ZqServicos.h"
 #include "database_model/core/ZqTextoEstrutura.h"
 #include "platform/ini/TIniFile.h"
@@ -280,6 +281,41 @@ TEST_F(EstruturaEmPasta, EstruturaDanificadaDaMensagemNuncaQueda) {
         TCabecalho c;
         c.LeCabecalho(pasta + "X.TAB");
     }
+}
+
+TEST_F(EstruturaEmPasta, CarregarConfereOsPaineisComAsColunas) {
+    Mensagens m;
+    T_DBF tabela;
+    TEstrutBancoDeDados e(*registro, pasta);
+    e.Tabela = &tabela;
+    // Panels as the factory builds them: each takes a generated name and then the one stored in its block.
+    QStringList paineis;
+    e.CriaPainelDoBloco = [&](QStringList& b) {
+        TBlocoDeCampo bloco{b};
+        for (const QString& c : bloco.Colunas()) {
+            const QString gerado = tabela.NovoCampo(c.startsWith("REAL") ? ccReal : ccAlfa);
+            tabela.RenomeiaCampo(gerado, c);
+            paineis << c;
+        }
+    };
+    e.ColunasDosPaineis = [&] { return paineis; };
+
+    EXPECT_FALSE(e.CarregaBancoDeDados("Ausente"));
+    ASSERT_EQ(m.textos.size(), 1);
+    EXPECT_EQ(m.textos[0], QStringLiteral("  Não foi possível abrir o banco de dados [Ausente]    "));
+
+    registra("Imóveis", "IMOVEIS.DB", le(fixture()));
+    EXPECT_TRUE(e.CarregaBancoDeDados("Imóveis"));
+    EXPECT_EQ(tabela.NomesDosCampos(), (QStringList{"ALFA0000", "REAL0001"}));
+    EXPECT_EQ(tabela.ArquivoDaTabela(), QLatin1String("IMOVEIS.DB"));
+
+    // Two panels that claim the same column leave one entry for two panels.
+    QByteArray duplicado = le(fixture());
+    duplicado.replace("REAL0001", "ALFA0000");
+    grava(pasta + "IMOVEIS.TAB", duplicado);
+    paineis.clear();
+    EXPECT_FALSE(e.CarregaBancoDeDados("Imóveis"));
+    EXPECT_TRUE(m.textos.last().startsWith("A estrutura contida no banco de dados não é a mesma"));
 }
 
 } // namespace
