@@ -182,13 +182,14 @@ bool TGravadorDeBackup::PreparaBackup(const QString& nomeBanco, const QString& p
                                       const QDateTime& momento) {
     Erro.clear();
     if (Mensagem) Mensagem(QStringLiteral("Reunindo informações . . ."));
-    estrutura_.Cabecalho.ArquivoDados.clear();
-    if (!estrutura_.LeCabecalhoDoBanco(nomeBanco) || estrutura_.Cabecalho.ArquivoDados.isEmpty()) {
+    // A model of its own: the database open in the program keeps its header and structure file.
+    TEstrutBancoDeDados consulta(estrutura_.Registro, estrutura_.DiretorioDeDados);
+    if (!consulta.LeCabecalhoDoBanco(nomeBanco) || consulta.Cabecalho.ArquivoDados.isEmpty()) {
         Erro = QStringLiteral("Não foi possível ler as informações do banco de dados [") + nomeBanco + "].";
         return false;
     }
-    const QString arquivoDeDados = estrutura_.Cabecalho.ArquivoDados;
-    const QString diretorio = estrutura_.DiretorioDeDados;
+    const QString arquivoDeDados = consulta.Cabecalho.ArquivoDados;
+    const QString diretorio = consulta.DiretorioDeDados;
     // The header has fixed room for these names; a cut name would give a backup that restores the wrong
     // files or none.
     if (arquivoDeDados.size() > TamanhoMaximoDoArquivoDeDados) {

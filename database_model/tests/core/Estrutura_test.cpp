@@ -1,5 +1,6 @@
 // Structure files: the text helpers, a stored file read and written back byte for byte, the header and the two
 // comment rewrites, the registry, and damaged files fed to the reader.
+#include "database_model/core/ArquivoDeBackup.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/T_DBF.h"
 #include "database_model/core/ZqServicos.h"
@@ -316,6 +317,31 @@ TEST_F(EstruturaEmPasta, CarregarConfereOsPaineisComAsColunas) {
     paineis.clear();
     EXPECT_FALSE(e.CarregaBancoDeDados("Imóveis"));
     EXPECT_TRUE(m.textos.last().startsWith("A estrutura contida no banco de dados não é a mesma"));
+}
+
+TEST_F(EstruturaEmPasta, PastaDeDadosDoRegistroOuVizinhaDoPrograma) {
+    const QString programa = pasta + "Programas/";
+    QDir().mkpath(programa);
+    EXPECT_EQ(EscolheDiretorioDeDados(*registro, programa), programa); // no "bancos de dados" beside it
+    QDir().mkpath(pasta + "Bancos de Dados");
+    EXPECT_EQ(EscolheDiretorioDeDados(*registro, programa), pasta + "Bancos de Dados/"); // found without case
+    QDir().mkpath(pasta + "outra");
+    registro->WriteString(SecaoDiretorios, ChaveDiretorioDados, pasta + "outra");
+    EXPECT_EQ(EscolheDiretorioDeDados(*registro, programa), pasta + "outra/");
+    registro->WriteString(SecaoDiretorios, ChaveDiretorioDados, "C:\\Orvan\\Bancos\\");
+    EXPECT_EQ(EscolheDiretorioDeDados(*registro, programa), programa);
+}
+
+TEST_F(EstruturaEmPasta, BackupNaoMudaOCabecalhoDoBancoAberto) {
+    registra("Aberto", "ABERTO.DB", le(fixture()));
+    registra("Outro", "OUTRO.DB", le(fixture()));
+    TEstrutBancoDeDados e(*registro, pasta);
+    ASSERT_TRUE(e.AbreBancoDeDados("Aberto"));
+    TGravadorDeBackup g(e);
+    ASSERT_TRUE(g.PreparaBackup("Outro", pasta, false));
+    EXPECT_EQ(g.Cabecalho().ArquivoDados, QLatin1String("OUTRO.DB"));
+    EXPECT_EQ(e.Cabecalho.NomeBanco, QLatin1String("Aberto"));
+    EXPECT_TRUE(e.ArquivoEstrutura.endsWith("ABERTO.TAB"));
 }
 
 } // namespace

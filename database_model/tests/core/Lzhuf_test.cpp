@@ -60,10 +60,8 @@ TEST(Lzhuf, CabecalhoGuardaOTamanhoEmQuatroBytes) {
     EXPECT_EQ(s.left(4), QByteArray::fromHex("10270000"));
     EXPECT_LT(s.size(), 400); // equal bytes are matches of 60
 
-    const QByteArray um = CompactaBytes(QByteArray(1, 'q'));
-    EXPECT_EQ(um.left(4), QByteArray::fromHex("01000000"));
-    // One literal of the starting tree is 8 or 9 bits long.
-    EXPECT_EQ(um.size(), 6);
+    // 'q' (113) is a leaf of the starting tree whose path from the root is 111111101: nine bits, padded.
+    EXPECT_EQ(CompactaBytes(QByteArray(1, 'q')), QByteArray::fromHex("01000000fe80"));
 }
 
 TEST(Lzhuf, EntradaVaziaNaoGeraStream) {
