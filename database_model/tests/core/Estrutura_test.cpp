@@ -344,4 +344,13 @@ TEST_F(EstruturaEmPasta, BackupNaoMudaOCabecalhoDoBancoAberto) {
     EXPECT_TRUE(e.ArquivoEstrutura.endsWith("ABERTO.TAB"));
 }
 
+TEST_F(EstruturaEmPasta, ApagaSoOsIndicesDaTabela) {
+    for (const char* e : {".DB", ".MB", ".PX", ".XG0", ".XG1", ".YG0", ".YG1", ".TAB"}) grava(pasta + "IDX" + e, "x");
+    TEstrutBancoDeDados e(*registro, pasta);
+    e.Cabecalho.ArquivoDados = "IDX.DB";
+    EXPECT_TRUE(e.ApagaIndicesDaTabela());
+    EXPECT_EQ(QDir(pasta).entryList({"IDX.*"}, QDir::Files, QDir::Name), (QStringList{"IDX.DB", "IDX.MB", "IDX.TAB"}));
+    EXPECT_TRUE(e.ApagaIndicesDaTabela()); // nothing left to delete is no error
+}
+
 } // namespace
