@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSet>
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -361,4 +362,57 @@ bool LeComentariosDoBanco(const QString& arquivoDeDados, const QString& diretori
     if (!c.LeCabecalho(tab)) return false;
     lista += c.Comentarios;
     return true;
+}
+
+namespace {
+std::vector<TColunaDaTabela> colunasDaTela(const TEstrutBancoDeDados& e) {
+    return e.ColunasDaTela ? e.ColunasDaTela() : std::vector<TColunaDaTabela>();
+}
+} // namespace
+
+bool TEstrutBancoDeDados::CriaTabelaDosPaineis(const QString& caminho, QString* erro) {
+    if (!Tabela) return false;
+    return Tabela->CriaTabela(caminho, colunasDaTela(*this), erro);
+}
+
+bool TEstrutBancoDeDados::CriaTabelaDaTela(int modo) {
+    return Tabela && Tabela->ReestruturaTabela(DiretorioDeDados, colunasDaTela(*this), modo);
+}
+
+bool TEstrutBancoDeDados::TransfereRegistros() { return Tabela && CopiaRegistrosDaTabela(*Tabela); }
+
+bool TEstrutBancoDeDados::GravaEstrutura(const std::vector<TBlocoDeCampo>& blocos, int modo) {
+    auto& s = ServicosDoBanco();
+    if (s.iniciaProgresso)
+        s.iniciaProgresso(QStringLiteral("Gravando estrutura de dados..."), 0,
+                          std::max<qint64>(0, static_cast<qint64>(blocos.size()) - 1), false);
+    const bool gravou = GravaArquivoDeGravacao(blocos);
+    if (s.atualizaProgresso) s.atualizaProgresso(std::max<qint64>(0, static_cast<qint64>(blocos.size()) - 1));
+    if (s.finalizaProgresso) s.finalizaProgresso();
+    if (!gravou || !CriaTabelaDaTela(modo) || !TransfereRegistros()) return false;
+    // The table family is swapped first, all or nothing; the structure file and the registry follow it, so
+    // a failed swap leaves the old structure with its old table.
+    if (!Tabela->SubstituiArquivosDaTabela()) {
+        MensagemDoBanco(QStringLiteral("Não foi possível criar um banco de dados com as alterações feitas. O banco de "
+                                       "dados permanecerá como antes."),
+                        tmErro);
+        return false;
+    }
+    Tabela->DescartaTabelaNova();
+    return RegistraBancoDeDados();
+}
+
+bool TEstrutBancoDeDados::CriaBancoVazio(const QString& diretorio) {
+    if (!Tabela) return false;
+    QString erro;
+    if (!Tabela->CriaTabelaVazia(Cabecalho.ArquivoDados.left(80), diretorio, &erro)) {
+        MensagemDoBanco(erro, tmErro);
+        return false;
+    }
+    QStringList linhas = Cabecalho.GravaCabecalho();
+    linhas << FimDoBanco;
+    if (!GravaArquivoInteiro(diretorio + TrocaExtensao(Cabecalho.ArquivoDados, QStringLiteral(".TAB")),
+                             TextoDasLinhas(linhas)))
+        return false;
+    return RegistraNoRegistro(Registro, Cabecalho.NomeBanco, Cabecalho.ArquivoDados);
 }

@@ -14,6 +14,7 @@
 
 class TCustomIniFile;
 class T_DBF;
+struct TColunaDaTabela;
 
 inline const QString SecaoNomesDosBancos = QStringLiteral("Nomes dos bancos de dados");
 inline const QString ChaveArquivoDeDados = QStringLiteral("ARQUIVO_DE_DADOS");
@@ -80,6 +81,9 @@ public:
     // The column names of the panels now on the record sheet, in control order.
     std::function<QStringList()> ColunasDosPaineis;
 
+    // The columns of the panels in tab order, each with its text width: what a new table is built from.
+    std::function<std::vector<TColunaDaTabela>()> ColunasDaTela;
+
     // The panel factory: receives each block read (the CAMPO line first) and builds its panel. Without one,
     // the blocks are only kept in Blocos.
     std::function<void(QStringList& bloco)> CriaPainelDoBloco;
@@ -118,6 +122,19 @@ public:
     // False (and no registry change) when the structure file cannot be replaced.
     bool RegistraBancoDeDados();
     void RemoveDoRegistro(const QString& nome);
+    // A new table at the path for the panels' columns (a clone's table).
+    bool CriaTabelaDosPaineis(const QString& caminho, QString* erro);
+    // DB_TEMP.DB built under the panels' columns beside the data table.
+    bool CriaTabelaDaTela(int modo);
+    // The data table's records into DB_TEMP.DB; true when the new table is to replace the old one.
+    bool TransfereRegistros();
+    // Saves the open database under the given panel blocks: the structure text into BD_TMP.TAB, the new table
+    // beside the old one, the records copied into it, then the new table's files put in place of the old ones
+    // and only then the structure file and the registry. False leaves the old structure, table and registry.
+    bool GravaEstrutura(const std::vector<TBlocoDeCampo>& blocos, int modo);
+    // A new database without fields in the folder: empty table, structure file of the header, registry entry.
+    bool CriaBancoVazio(const QString& diretorio);
+
     // Deletes ".PX", ".XG0", ".XG1", ".YG0", ".YG1" of the header's data file.
     bool ApagaIndicesDaTabela() const;
 };

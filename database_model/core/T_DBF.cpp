@@ -4,6 +4,7 @@
 #include "database_model/core/ZqServicos.h"
 #include "database_model/core/ZqTextoEstrutura.h"
 #include "platform/arquivos/Arquivos.h"
+#include "platform/tabelas/TabelaParadox.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -176,4 +177,193 @@ bool T_DBF::SubstituiArquivosDaTabela() {
 bool MoveArquivoSobre(const QString& destino, const QString& origem) {
     if (!QFileInfo(origem).isFile()) return false;
     return renomeia(origem, QFileInfo(origem).absolutePath() + QLatin1Char('/') + QFileInfo(destino).fileName());
+}
+
+namespace {
+
+// The system columns and the listed ones, as the table file defines them.
+std::vector<TCampoParadox> camposDaTabela(const std::vector<TColunaDaTabela>& lista) {
+    std::vector<TCampoParadox> campos = {{ColunaRegNum, TTipoCampoParadox::AutoIncremento, 0},
+                                         {ColunaSelecionado, TTipoCampoParadox::Logico, 0}};
+    for (const auto& c : lista) {
+        const QString nome = c.Nome.left(8);
+        const TDefinicaoDeColuna d = DefinicaoDaColuna(nome, c.Largura);
+        TCampoParadox campo{nome, TTipoCampoParadox::Alfa, 0};
+        switch (d.Tipo) {
+        case TTipoDado::Texto: campo.Tamanho = d.Tamanho; break;
+        case TTipoDado::Moeda: campo.Tipo = TTipoCampoParadox::Moeda; break;
+        case TTipoDado::Inteiro: campo.Tipo = TTipoCampoParadox::Longo; break;
+        case TTipoDado::Real: campo.Tipo = TTipoCampoParadox::Numero; break;
+        case TTipoDado::Data: campo.Tipo = TTipoCampoParadox::Data; break;
+        case TTipoDado::Hora: campo.Tipo = TTipoCampoParadox::Hora; break;
+        case TTipoDado::Memo:
+            campo.Tipo = TTipoCampoParadox::Memo;
+            campo.Tamanho = d.Tamanho;
+            break;
+        case TTipoDado::Grafico:
+            campo.Tipo = TTipoCampoParadox::Grafico;
+            campo.Tamanho = d.Tamanho;
+            break;
+        case TTipoDado::Booleano: campo.Tipo = TTipoCampoParadox::Logico; break;
+        default: continue;
+        }
+        campos.push_back(campo);
+    }
+    return campos;
+}
+
+// A read-only table file would make the creation fail half-way.
+void apagaArquivoDaTabela(const QString& caminho) {
+    QFile f(caminho);
+    if (!f.exists()) return;
+    f.setPermissions(f.permissions() | QFileDevice::WriteOwner);
+    f.remove();
+}
+
+bool criaTabelaEm(const QString& caminho, const std::vector<TColunaDaTabela>& lista, QString* erro) {
+    apagaArquivoDaTabela(caminho);
+    return TTabelaParadox::Cria(caminho, camposDaTabela(lista), 1, erro);
+}
+
+QString pastaComBarra(const QString& caminho) {
+    QString p = QFileInfo(caminho).path();
+    if (!p.endsWith(QLatin1Char('/'))) p += QLatin1Char('/');
+    return p;
+}
+
+} // namespace
+
+bool T_DBF::CriaTabela(const QString& caminho, const std::vector<TColunaDaTabela>& lista, QString* erro) {
+    AssociaTabelaNova(QFileInfo(caminho).fileName(), pastaComBarra(caminho));
+    return criaTabelaEm(caminho, lista, erro);
+}
+
+bool T_DBF::CriaTabelaVazia(const QString& arquivoDeDados, const QString& diretorio, QString* erro) {
+    arquivo_ = arquivoDeDados;
+    diretorio_ = diretorio;
+    return criaTabelaEm(diretorio + arquivoDeDados, {}, erro);
+}
+
+bool T_DBF::ReestruturaTabela(const QString& diretorio, const std::vector<TColunaDaTabela>& lista, int modo) {
+    // The new table is built whatever the mode and whether or not the old table can be read: the copy of the
+    // records decides what becomes of an unreadable one.
+    (void)modo;
+    AssociaTabelaNova(NomeDaTabelaTemporaria, diretorio);
+    QString erro;
+    if (criaTabelaEm(diretorio + NomeDaTabelaTemporaria, lista, &erro)) return true;
+    MensagemDoBanco(QStringLiteral("Não foi possível criar um banco de dados com as alterações feitas. O banco de "
+                                   "dados permanecerá como antes."),
+                    tmErro);
+    DescartaTabelaNova();
+    return false;
+}
+
+bool CopiaRegistrosDaTabela(T_DBF& dbf) {
+    if (!dbf.TemTabelaNova() || dbf.ArquivoDaTabela().isEmpty()) return false;
+    TTabelaParadox origem, destino;
+    QString erro;
+    if (!origem.Abre(dbf.CaminhoDaTabela(), TModoDeAbertura::Compartilhado, &erro)) {
+        if (MensagemDoBanco(QStringLiteral("Não está sendo possível abrir o banco de dados. Pode ser que esteja "
+                                           "danificado irrecuperavelmente.\r\nDeseja apagar o banco de dados e criar "
+                                           "um novo em branco ?"),
+                            tmConfirmacao, bmSimNaoCancelar) != rmSim ||
+            MensagemDoBanco(QStringLiteral("TEM CERTEZA DE QUE DESEJA APAGAR OS DADOS DEFINITIVAMENTE ?\r\n"), tmAviso,
+                            bmSimNao) != rmSim)
+            return false;
+        if (!dbf.CriaTabelaVazia(dbf.ArquivoDaTabela(), dbf.DiretorioDaTabela(), &erro) ||
+            !origem.Abre(dbf.CaminhoDaTabela(), TModoDeAbertura::Compartilhado, &erro)) {
+            MensagemDoBanco(erro, tmErro);
+            return false;
+        }
+    }
+    if (!destino.Abre(dbf.CaminhoDaTabelaNova(), TModoDeAbertura::Compartilhado, &erro)) {
+        MensagemDoBanco(erro, tmErro);
+        return false;
+    }
+    const int n = origem.NumeroDeRegistros();
+    auto& servicos = ServicosDoBanco();
+    if (servicos.iniciaProgresso) servicos.iniciaProgresso(QString(), 0, 100, false);
+    auto fimDoProgresso = [&] {
+        if (servicos.finalizaProgresso) servicos.finalizaProgresso();
+    };
+
+    // Target column -> source column of the same name.
+    const auto& camposDestino = destino.Campos();
+    std::vector<int> mapa(camposDestino.size(), -1);
+    for (size_t c = 0; c < camposDestino.size(); ++c)
+        if (camposDestino[c].Tipo != TTipoCampoParadox::AutoIncremento)
+            mapa[c] = origem.IndiceDoCampo(camposDestino[c].Nome);
+    const int selecionado = destino.IndiceDoCampo(ColunaSelecionado);
+
+    int r = 0;
+    bool falhou = false;
+    for (; r < n; ++r) {
+        const TRegistroParadox& de = origem.Registro(r);
+        TRegistroParadox para(camposDestino.size());
+        for (size_t c = 0; c < camposDestino.size(); ++c) {
+            if (mapa[c] < 0) continue;
+            const QVariant& v = de[static_cast<size_t>(mapa[c])];
+            if (camposDestino[c].Tipo == TTipoCampoParadox::Alfa) {
+                const QString texto = ValorComoTexto(v).left(camposDestino[c].Tamanho);
+                if (!texto.isEmpty()) para[c] = texto;
+            } else {
+                para[c] = v;
+            }
+        }
+        if (selecionado >= 0) para[static_cast<size_t>(selecionado)] = true;
+        if (!destino.Insere(std::move(para), &erro)) {
+            falhou = true;
+            break;
+        }
+        if (servicos.atualizaProgresso) servicos.atualizaProgresso(static_cast<qint64>(r) * 100 / n);
+        if (n >= 20 && r % (n / 20) == 0) PausaDoBanco(97);
+    }
+    bool resultado = true;
+    if (falhou) {
+        const QString texto =
+            r > 0 ? QStringLiteral(" ATENÇÃO\r\n¯¯¯¯¯¯¯¯¯¯\r\nApenas ") + QString::number(r) +
+                        QStringLiteral(" registros ( de um total de ") + QString::number(n) +
+                        QStringLiteral(" ) puderam ser recuperados. Deseja restaurar o banco de dados com apenas estes "
+                                       "registros ?")
+                  : QStringLiteral(" ATENÇÃO\r\n¯¯¯¯¯¯¯¯¯¯\r\nNenhum registro ( de um total de ") + QString::number(n) +
+                        QStringLiteral(" ) pôde ser recuperado. Deseja restaurar o banco de dados sem os dados ?");
+        resultado = MensagemDoBanco(texto, tmConfirmacao, bmSimNaoCancelar) == rmSim;
+    }
+    // The records copied so far are kept in the new table whatever the answer.
+    if (!destino.Grava(&erro)) {
+        fimDoProgresso();
+        MensagemDoBanco(erro, tmErro);
+        return false;
+    }
+    destino.Fecha();
+    origem.Fecha();
+    if (!falhou) PausaDoBanco(97);
+    fimDoProgresso();
+    return resultado;
+}
+
+TContagemDeCampos ContaCamposDosNomes(const QStringList& nomes, int registros) {
+    TContagemDeCampos c;
+    c.Resultado = 6;
+    c.Registros = registros;
+    const std::pair<const char*, int TContagemDeCampos::*> ordem[] = {
+        {"REAL", &TContagemDeCampos::Reais},      {"BOOL", &TContagemDeCampos::Booleanos},
+        {"TAB", &TContagemDeCampos::Tabelas},     {"INTG", &TContagemDeCampos::Inteiros},
+        {"CALC", &TContagemDeCampos::Calculados}, {"ALFA", &TContagemDeCampos::Textos},
+        {"MEMO", &TContagemDeCampos::Textos},     {"DATA", &TContagemDeCampos::Datas}};
+    for (const QString& nome : nomes)
+        for (const auto& [texto, membro] : ordem)
+            if (nome.contains(QLatin1String(texto))) {
+                ++(c.*membro);
+                break;
+            }
+    return c;
+}
+
+TContagemDeCampos ContaCamposDoArquivo(const QString& caminho) {
+    TTabelaParadox t;
+    if (!t.Abre(caminho, TModoDeAbertura::Compartilhado, nullptr)) return {};
+    QStringList nomes;
+    for (const auto& c : t.Campos()) nomes << c.Nome;
+    return ContaCamposDosNomes(nomes, t.NumeroDeRegistros());
 }

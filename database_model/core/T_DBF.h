@@ -63,6 +63,14 @@ struct TDefinicaoDeColuna {
 };
 TDefinicaoDeColuna DefinicaoDaColuna(const QString& nome, int largura);
 
+// One entry of the column list handed to table creation: the column name and, for a text column, its width.
+struct TColunaDaTabela {
+    QString Nome;
+    int Largura = 0;
+};
+
+inline const QString NomeDaTabelaTemporaria = QStringLiteral("DB_TEMP.DB");
+
 class T_DBF {
 public:
     struct Campo {
@@ -97,6 +105,23 @@ public:
     // old or all new. A file the new table lacks leaves the old one as it is.
     bool SubstituiArquivosDaTabela();
 
+    // Creates a data table at the path: REG_NUM (autoincrement, the primary key) and SELECIONADO (logical)
+    // first, then one column per listed name whose prefix makes a column, in list order. The new table is
+    // bound as the table being built. False with the message of what failed; the caller reports it.
+    bool CriaTabela(const QString& caminho, const std::vector<TColunaDaTabela>& lista, QString* erro);
+    // The data table with only its two system columns (a new database, or one whose table was lost).
+    bool CriaTabelaVazia(const QString& arquivoDeDados, const QString& diretorio, QString* erro);
+    // Builds DB_TEMP.DB in the data folder under the new column list, beside the data table. On failure it
+    // says the database stays as it was, and no table is being built.
+    bool ReestruturaTabela(const QString& diretorio, const std::vector<TColunaDaTabela>& lista, int modo);
+
+    QString CaminhoDaTabela() const { return diretorio_ + arquivo_; }
+    QString CaminhoDaTabelaNova() const { return diretorioNovo_ + arquivoNovo_; }
+    void DescartaTabelaNova() {
+        arquivoNovo_.clear();
+        diretorioNovo_.clear();
+    }
+
 private:
     std::vector<Campo> campos_;
     QString diretorio_, arquivo_;
@@ -106,3 +131,19 @@ private:
 // Renames the source over the target in one step; false (nothing changed) when the source is missing or the
 // rename fails.
 bool MoveArquivoSobre(const QString& destino, const QString& origem);
+
+// Copies the data table's records into the table being built, column by column of the same name: texts cut to
+// the new width, REG_NUM numbered anew in the old key order, every record selected. An unreadable source may
+// be recreated empty after two questions; an error half-way asks whether to keep the records copied so far.
+// True when the new table is to replace the old one.
+bool CopiaRegistrosDaTabela(T_DBF& tabela);
+
+// Column counts by kind. Resultado is 6 when counted, 7 when the table cannot be read.
+struct TContagemDeCampos {
+    int Resultado = 7;
+    int Registros = 0, Inteiros = 0, Reais = 0, Calculados = 0, Datas = 0, Textos = 0, Booleanos = 0, Tabelas = 0;
+};
+// A column counts under the first of REAL, BOOL, TAB, INTG, CALC, ALFA, MEMO, DATA found in its name; texts
+// and memos share one count; others (REG_NUM, SELECIONADO, HORA, GRAF, BLOB) are not counted.
+TContagemDeCampos ContaCamposDosNomes(const QStringList& nomes, int registros);
+TContagemDeCampos ContaCamposDoArquivo(const QString& caminho);
