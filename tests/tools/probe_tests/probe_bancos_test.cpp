@@ -79,3 +79,33 @@ TEST(ProbeBancos, LzhufEBackup) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ProbeBancos, TabelaCriaInsereELe) {
+    QTemporaryDir d;
+    EXPECT_EQ(roda({"tabela-cria", d.path(), "T", "REG_NUM:autoinc", "SELECIONADO:logico", "NOME:alfa:8",
+                    "VALOR:numero", "DIA:data", "NOTA:memo:5"}),
+              "arquivo=" + d.filePath("T.DB") + "\ncampos=6\n");
+    const QString db = d.filePath("T.DB");
+    EXPECT_EQ(roda({"tabela-insere", db, "SELECIONADO=True", "NOME=casa", "VALOR=2.5", "DIA=01/02/2024",
+                    "NOTA=linha 1\nlinha 2; fim"}),
+              "registros=1\n");
+    EXPECT_EQ(roda({"tabela-insere", db, "NOME=apto", "VALOR=1"}), "registros=2\n");
+    EXPECT_EQ(roda({"tabela-le", db, "--ordem", "VALOR"}),
+              "campos=REG_NUM;SELECIONADO;NOME;VALOR;DIA;NOTA\nregistro=2;;apto;1;;\n"
+              "registro=1;True;casa;2.5;01/02/2024;linha 1\\nlinha 2\\; fim\n");
+    EXPECT_EQ(roda({"tabela-le", db, "--filtro", "SELECIONADO = TRUE"}),
+              "campos=REG_NUM;SELECIONADO;NOME;VALOR;DIA;NOTA\n"
+              "registro=1;True;casa;2.5;01/02/2024;linha 1\\nlinha 2\\; fim\n");
+    int codigo = 0;
+    for (const QStringList& ruim :
+         {QStringList{"tabela-insere", db, "NOME=longo demais"}, QStringList{"tabela-insere", db, "FALTA=1"},
+          QStringList{"tabela-le", db, "--filtro", "FALTA = 1"},
+          QStringList{"tabela-cria", d.path(), "X", "A:desconhecido"}}) {
+        EXPECT_TRUE(roda(ruim, &codigo).startsWith("erro=")) << ruim.join(' ').toStdString();
+        EXPECT_NE(codigo, 0);
+    }
+}
+
+} // namespace
