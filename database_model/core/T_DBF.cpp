@@ -263,6 +263,11 @@ bool CopiaRegistrosDaTabela(T_DBF& dbf) {
     TTabelaParadox origem, destino;
     QString erro;
     if (!origem.Abre(dbf.CaminhoDaTabela(), TModoDeAbertura::Compartilhado, &erro)) {
+        // A table another program holds is not damaged: offering to erase it would lose good data.
+        if (origem.EmUso()) {
+            MensagemDoBanco(erro, tmErro);
+            return false;
+        }
         if (MensagemDoBanco(QStringLiteral("Não está sendo possível abrir o banco de dados. Pode ser que esteja "
                                            "danificado irrecuperavelmente.\r\nDeseja apagar o banco de dados e criar "
                                            "um novo em branco ?"),

@@ -930,6 +930,7 @@ bool TTabelaParadox::Cria(const QString& arquivoDB, const std::vector<TCampoPara
 bool TTabelaParadox::Abre(const QString& arquivoDB, TModoDeAbertura modo, QString* erro) {
     Fecha();
     const int trava = travaArquivo(arquivoDB, modo == TModoDeAbertura::Exclusivo);
+    emUso_ = trava == -2;
     if (trava < 0) {
         defineErro(erro, mensagemDeTrava(arquivoDB, trava));
         return false;

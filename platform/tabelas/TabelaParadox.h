@@ -119,6 +119,8 @@ public:
     bool Abre(const QString& arquivoDB, TModoDeAbertura modo, QString* erro);
     void Fecha();
     bool Aberta() const { return aberta_; }
+    // Whether the last opening failed only because another process holds the table.
+    bool EmUso() const { return emUso_; }
     QString Arquivo() const { return arquivo_; }
 
     const std::vector<TCampoParadox>& Campos() const { return campos_; }
@@ -145,6 +147,7 @@ private:
     bool confere(TRegistroParadox& registro, QString* erro) const;
 
     bool aberta_ = false;
+    bool emUso_ = false;
     QString arquivo_;
     std::vector<TCampoParadox> campos_;
     int camposDaChave_ = 0;

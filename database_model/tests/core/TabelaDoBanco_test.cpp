@@ -183,6 +183,24 @@ TEST_F(TabelaDoBancoTest, AnUnreadableTableIsRecreatedEmptyOnlyAfterTwoYes) {
     }
 }
 
+TEST_F(TabelaDoBancoTest, ATableHeldByAnotherIsNotOfferedForErasure) {
+    criaDados({{"REG_NUM", T::AutoIncremento, 0}, {"ALFA0000", T::Alfa, 5}}, {{QVariant(), "x"}});
+    TTabelaParadox outro;
+    ASSERT_TRUE(outro.Abre(pasta() + "DADOS.DB", TModoDeAbertura::Exclusivo, nullptr));
+    T_DBF dbf;
+    dbf.AssociaTabela("DADOS.DB", pasta());
+    ASSERT_TRUE(dbf.ReestruturaTabela(pasta(), {{"ALFA0000", 5}}, 1));
+    Respostas r;
+    r.respostas = {rmSim, rmSim};
+    EXPECT_FALSE(CopiaRegistrosDaTabela(dbf));
+    ASSERT_EQ(r.textos.size(), 1);
+    EXPECT_TRUE(r.textos[0].contains(QStringLiteral("em uso")));
+    outro.Fecha();
+    TTabelaParadox t;
+    ASSERT_TRUE(t.Abre(pasta() + "DADOS.DB", TModoDeAbertura::Compartilhado, nullptr));
+    EXPECT_EQ(t.NumeroDeRegistros(), 1);
+}
+
 TEST_F(TabelaDoBancoTest, ColumnCountsByKind) {
     T_DBF dbf;
     QString erro;
