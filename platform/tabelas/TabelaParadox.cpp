@@ -403,6 +403,7 @@ QVariant decodificaCampo(const TCampoParadox& c, const char* p, const QByteArray
             // A block shared by small memos: a table of 64 entries of 5 bytes, lengths in 16-byte units.
             if (tipo != 3 || item >= 64) falha(QStringLiteral("bloco de memorando inválido"));
             const qsizetype e = bloco + 12 + item * 5;
+            if (e + 5 > memo->size()) falha(QStringLiteral("memorando fora do arquivo de memorandos"));
             const uint32_t inicio = static_cast<uint8_t>((*memo)[e]);
             const uint32_t unidades = static_cast<uint8_t>((*memo)[e + 1]);
             if (unidades == 0 || comp > unidades * 16 || comp <= (unidades - 1) * 16 ||

@@ -130,6 +130,49 @@ TEST_F(TabelaParadoxTest, MemosOfAnyLengthAroundTheRecordsLeadingBytes) {
     EXPECT_FALSE(QFile::exists(pasta.filePath("DADOS.PX")));
 }
 
+// Small memos may share one block through a table of 64 entries; files of other writers hold them so.
+TEST_F(TabelaParadoxTest, ReadsMemosFromASharedBlock) {
+    QString erro;
+    ASSERT_TRUE(TTabelaParadox::Cria(arquivo(), {{"M", T::Memo, 10}}, 0, &erro));
+    const QByteArray texto = "quarenta caracteres de um memorando curto";
+    {
+        TTabelaParadox t;
+        ASSERT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro));
+        ASSERT_TRUE(t.Insere({QString::fromLatin1(texto)}, &erro));
+        ASSERT_TRUE(t.Grava(&erro));
+    }
+    QByteArray db = conteudo(arquivo());
+    const qsizetype ponteiro = 0x800 + 6 + 10;
+    ASSERT_EQ(db.mid(ponteiro, 4), QByteArray::fromHex("ff100000")); // a block of its own at 4096
+    db[ponteiro] = 2;                                                // entry 2 of a shared block
+    grava(arquivo(), db);
+    QByteArray mb = conteudo(pasta.filePath("DADOS.MB")).left(4096);
+    QByteArray bloco(4096, '\0');
+    bloco[0] = 3;
+    bloco[1] = 1;
+    const int inicio = 21; // in 16-byte units, after the table of entries
+    const qsizetype entrada = 12 + 2 * 5;
+    bloco[entrada] = static_cast<char>(inicio);
+    bloco[entrada + 1] = static_cast<char>((texto.size() + 15) / 16);
+    bloco[entrada + 4] = static_cast<char>(texto.size() % 16);
+    bloco.replace(inicio * 16, texto.size(), texto);
+    mb += bloco;
+    grava(pasta.filePath("DADOS.MB"), mb);
+    TTabelaParadox t;
+    ASSERT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro)) << erro.toStdString();
+    EXPECT_EQ(t.Registro(0)[0].toString(), QString::fromLatin1(texto));
+    t.Fecha();
+    // Cut anywhere, or with an entry that points past its block, the memo file gives a message.
+    for (qsizetype n : {4096, 4096 + 12, 4096 + 20, 4096 + inicio * 16 + 10}) {
+        grava(pasta.filePath("DADOS.MB"), mb.left(n));
+        EXPECT_FALSE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro)) << n;
+        EXPECT_TRUE(erro.contains(QStringLiteral("danificada"))) << erro.toStdString();
+    }
+    mb[4096 + entrada] = static_cast<char>(255);
+    grava(pasta.filePath("DADOS.MB"), mb);
+    EXPECT_FALSE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro));
+}
+
 TEST_F(TabelaParadoxTest, RefusesValuesThatDoNotFitAndRepeatedKeys) {
     QString erro;
     ASSERT_TRUE(TTabelaParadox::Cria(
