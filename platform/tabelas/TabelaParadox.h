@@ -52,8 +52,8 @@ enum class TModoDeAbertura {
 int TamanhoNoRegistro(const TCampoParadox& campo);
 bool CampoEhBlob(TTipoCampoParadox tipo);
 
-// The value as text: numbers with "." and no thousands, dates dd/mm/yyyy, times hh:mm:ss, logicals
-// "True"/"False", blobs as their size; an empty field is empty text.
+// The value as text: numbers with "." and no thousands, in the fewest digits that read back the same value; dates
+// dd/mm/yyyy, times hh:mm:ss, logicals "True"/"False", blobs as their size; an empty field is empty text.
 QString ValorComoTexto(const QVariant& valor);
 // A text converted to the field's type; false when it is not a value of that type. Empty text is an empty
 // field.
