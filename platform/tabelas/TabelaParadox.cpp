@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <filesystem>
 #include <fcntl.h>
 #include <functional>
 #include <set>
@@ -621,12 +622,25 @@ bool gravaFamilia(const QString& arquivoDB, const std::vector<TCampoParadox>& ca
             }
             px = montaIndice(campos, chave, std::move(entradas));
         }
-        // The memo file first and the records last: records never point into a memo file not yet written.
-        if (g.temBlob() && !GravaArquivoInteiro(comExtensao(arquivoDB, ".MB"), g.memo()))
-            falha(QStringLiteral("gravação do arquivo de memorandos"));
-        if (!GravaArquivoInteiro(arquivoDB, db)) falha(QStringLiteral("gravação do arquivo de dados"));
-        if (chave > 0 && !GravaArquivoInteiro(comExtensao(arquivoDB, ".PX"), px))
-            falha(QStringLiteral("gravação do índice primário"));
+        // Every file is written in full beside its target before any target changes, so a failed write leaves
+        // the old records with their old memos; the records file goes in last.
+        std::vector<std::pair<QString, const QByteArray*>> arquivos;
+        if (g.temBlob()) arquivos.emplace_back(comExtensao(arquivoDB, ".MB"), &g.memo());
+        if (chave > 0) arquivos.emplace_back(comExtensao(arquivoDB, ".PX"), &px);
+        arquivos.emplace_back(arquivoDB, &db);
+        const QString sufixo = QStringLiteral(".novo");
+        for (const auto& [caminho, bytes] : arquivos) {
+            if (!GravaArquivoInteiro(caminho + sufixo, *bytes)) {
+                for (const auto& a : arquivos) QFile::remove(a.first + sufixo);
+                falha(QStringLiteral("gravação de %1").arg(QFileInfo(caminho).fileName()));
+            }
+        }
+        for (const auto& [caminho, bytes] : arquivos) {
+            std::error_code ec;
+            std::filesystem::rename(QFile::encodeName(caminho + sufixo).toStdString(),
+                                    QFile::encodeName(caminho).toStdString(), ec);
+            if (ec) falha(QStringLiteral("troca de %1").arg(QFileInfo(caminho).fileName()));
+        }
         return true;
     } catch (const Falha& f) {
         defineErro(erro, QStringLiteral("Não foi possível gravar a tabela %1 (%2).")

@@ -1,5 +1,6 @@
 #include "platform/tabelas/TabelaParadox.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -171,6 +172,25 @@ TEST_F(TabelaParadoxTest, ReadsMemosFromASharedBlock) {
     mb[4096 + entrada] = static_cast<char>(255);
     grava(pasta.filePath("DADOS.MB"), mb);
     EXPECT_FALSE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro));
+}
+
+TEST_F(TabelaParadoxTest, AFailedWriteLeavesTheOldRecordsWithTheirMemos) {
+    QString erro;
+    ASSERT_TRUE(TTabelaParadox::Cria(arquivo(), {{"N", T::AutoIncremento, 0}, {"M", T::Memo, 10}}, 1, &erro));
+    TTabelaParadox t;
+    ASSERT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro));
+    ASSERT_TRUE(t.Insere({QVariant(), QString(5000, 'a')}, &erro));
+    ASSERT_TRUE(t.Grava(&erro));
+    const QByteArray db = conteudo(arquivo()), mb = conteudo(pasta.filePath("DADOS.MB"));
+    // The records file cannot be staged: a folder stands where its staged copy would go.
+    ASSERT_TRUE(QDir(pasta.path()).mkdir("DADOS.DB.novo"));
+    ASSERT_TRUE(t.Insere({QVariant(), QString(9000, 'b')}, &erro));
+    erro.clear();
+    EXPECT_FALSE(t.Grava(&erro));
+    EXPECT_FALSE(erro.isEmpty());
+    EXPECT_EQ(conteudo(arquivo()), db);
+    EXPECT_EQ(conteudo(pasta.filePath("DADOS.MB")), mb);
+    EXPECT_FALSE(QFile::exists(pasta.filePath("DADOS.MB.novo")));
 }
 
 TEST_F(TabelaParadoxTest, RefusesValuesThatDoNotFitAndRepeatedKeys) {
