@@ -201,6 +201,20 @@ TEST_F(TabelaDoBancoTest, ATableHeldByAnotherIsNotOfferedForErasure) {
     EXPECT_EQ(t.NumeroDeRegistros(), 1);
 }
 
+TEST_F(TabelaDoBancoTest, ARestructuringThatCannotBuildTheTableSaysSoAndBuildsNothing) {
+    criaDados({{"REG_NUM", T::AutoIncremento, 0}, {"ALFA0000", T::Alfa, 5}}, {{QVariant(), "x"}});
+    T_DBF dbf;
+    dbf.AssociaTabela("DADOS.DB", pasta());
+    Respostas r;
+    EXPECT_FALSE(dbf.ReestruturaTabela(pasta(), {{"ALFA0000", 0}}, 1)); // a text column without width
+    ASSERT_EQ(r.textos.size(), 1);
+    EXPECT_EQ(r.textos[0], QString::fromUtf8("Não foi possível criar um banco de dados com as alterações feitas. O "
+                                             "banco de dados permanecerá como antes."));
+    EXPECT_FALSE(dbf.TemTabelaNova());
+    EXPECT_FALSE(CopiaRegistrosDaTabela(dbf));
+    EXPECT_EQ(ContaCamposDoArquivo(pasta() + "DADOS.DB").Registros, 1);
+}
+
 TEST_F(TabelaDoBancoTest, ColumnCountsByKind) {
     T_DBF dbf;
     QString erro;
