@@ -1,0 +1,251 @@
+#include "database_model/core/RestauraBackup.h"
+
+#include "database_model/core/Lzhuf.h"
+#include "database_model/core/TEstrutBancoDeDados.h"
+#include "database_model/core/ZqServicos.h"
+#include "platform/arquivos/Arquivos.h"
+#include "platform/ini/TIniFile.h"
+#include "platform/texto/Regional.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+QList<TObjectCabecalho> ListaDeBackups(const QString& pasta) {
+    QList<TObjectCabecalho> lista;
+    const QDir d(pasta);
+    for (const char* padrao : {"*.bak", "*.bck"}) {
+        const QStringList nomes =
+            d.entryList({QLatin1String(padrao)}, QDir::Files | QDir::CaseSensitive, QDir::Name | QDir::IgnoreCase);
+        for (const QString& n : nomes) {
+            TObjectCabecalho e;
+            e.Arquivo = d.absoluteFilePath(n);
+            e.Cabecalho = LeCabecalhoDoBackup(e.Arquivo);
+            if (e.Cabecalho.Tipo != TipoDeBackup::Nenhum) lista << e;
+        }
+    }
+    return lista;
+}
+
+bool NomeDeArquivoDeDadosValido(const QString& nome) {
+    if (nome.size() < 4 || !nome.endsWith(QLatin1String(".DB"), Qt::CaseInsensitive)) return false;
+    const QString base = nome.left(nome.size() - 3);
+    if (base.isEmpty() || base.startsWith(QLatin1Char('.')) || base.trimmed() != base) return false;
+    for (const QChar c : nome)
+        if (c < QChar(0x20) || c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') ||
+            c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('"') || c == QLatin1Char('<') ||
+            c == QLatin1Char('>') || c == QLatin1Char('|'))
+            return false;
+    return true;
+}
+
+// The name is a key and a section of the registry: it must not break the INI lines.
+static bool nomeDeBancoValido(const QString& nome) {
+    if (nome.trimmed().isEmpty()) return false;
+    for (const QChar c : nome)
+        if (c < QChar(0x20) || c == QLatin1Char('[') || c == QLatin1Char(']') || c == QLatin1Char('=')) return false;
+    return true;
+}
+
+QString SufixoDaCopiaAnterior(const QDateTime& momento) {
+    const QDate d = momento.date();
+    const QTime t = momento.time();
+    const QStringList& meses = FormatoRegional().NomesMesesCurtos;
+    const QString mes = meses.size() == 12 ? meses[d.month() - 1] : QString::number(d.month());
+    return QStringLiteral(" Cópia(%1-%2-%3~%4_%5_%6,%7)")
+        .arg(d.day())
+        .arg(mes)
+        .arg(d.year())
+        .arg(t.hour())
+        .arg(t.minute())
+        .arg(t.second())
+        .arg(t.msec());
+}
+
+bool TRestauradorDeBackup::extrai(const TObjectCabecalho& e, std::array<QByteArray, NumeroDeArquivosDoBackup>& arq) {
+    const TCabecalhoBackup& c = e.Cabecalho;
+    QFile f(e.Arquivo);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    if (c.Tipo == TipoDeBackup::Atual) {
+        const qint64 tamanho = f.size();
+        const TCabecalhoBackup lido = LeCabecalhoDoBackup(e.Arquivo);
+        if (lido.Tipo != TipoDeBackup::Atual) return false;
+        progresso(12);
+        for (int i = 0; i < NumeroDeArquivosDoBackup; ++i) {
+            const qint64 pos = lido.Posicoes[i], n = lido.Tamanhos[i];
+            if (n < 0) return false;
+            if (n == 0) continue;
+            // A backup interrupted while written still has zero positions: the header's own bytes are never
+            // taken for a file.
+            if (pos < TamanhoDoCabecalhoDoBackup || pos + n > tamanho) return false;
+            if (!f.seek(pos)) return false;
+            arq[i] = f.read(n);
+            if (arq[i].size() != n) return false;
+            if (lido.Compactado) {
+                QByteArray expandido;
+                if (DescompactaBytes(arq[i], expandido) != ResultadoLzhuf::Ok) {
+                    Falha = QStringLiteral("Falha na restauração do backup compactado.");
+                    return false;
+                }
+                arq[i] = expandido;
+            }
+            progresso((i + 1) * 100 / 8);
+        }
+        return true;
+    }
+    QByteArray todo = f.readAll();
+    if (f.error() != QFileDevice::NoError) return false;
+    if (c.Compactado) {
+        status(QStringLiteral("Descompactando..."));
+        QByteArray expandido;
+        if (DescompactaBytes(todo, expandido) != ResultadoLzhuf::Ok) {
+            Falha = QStringLiteral("Falha na restauração do backup compactado.");
+            return false;
+        }
+        todo = expandido;
+    }
+    status(QStringLiteral("Restaurando dados..."));
+    if (todo.size() < TamanhoDoCabecalhoAntigo) return false;
+    QByteArray cab = todo.left(TamanhoDoCabecalhoAntigo);
+    cab[5] = c.Compactado ? 1 : 0;
+    const TCabecalhoBackup lido = CabecalhoAntigo(cab);
+    if (lido.Tipo == TipoDeBackup::Nenhum) return false;
+    progresso(12);
+    qint64 pos = TamanhoDoCabecalhoAntigo;
+    for (int i = 0; i < NumeroDeArquivosDoBackup; ++i) {
+        const qint64 n = lido.Tamanhos[i];
+        if (n < 0 || pos + n > todo.size()) return false;
+        arq[i] = todo.mid(pos, n);
+        pos += n;
+        progresso((i + 1) * 100 / 8);
+    }
+    return true;
+}
+
+ResultadoRestauracao TRestauradorDeBackup::RestauraBackupSelecionado(const TObjectCabecalho& e,
+                                                                     const QDateTime& momento) {
+    NomeRestaurado.clear();
+    ArquivoRestaurado.clear();
+    Falha.clear();
+    progresso(0);
+    status(QStringLiteral("Verificando..."));
+    const QString nome = e.Cabecalho.NomeBanco;
+    const QString arquivoDeDados = e.Cabecalho.ArquivoDados;
+    auto falhaSemSeparar = [&](const QString& motivo) {
+        if (Falha.isEmpty()) Falha = motivo;
+        status(Falha);
+        PausaDoBanco(PausaEntreEtapas);
+        return ResultadoRestauracao::FalhouSemSeparar;
+    };
+    if (!NomeDeArquivoDeDadosValido(arquivoDeDados) || !nomeDeBancoValido(nome))
+        return falhaSemSeparar(QStringLiteral("A cópia de segurança está danificada: o nome do banco de dados ou do "
+                                              "arquivo de dados não é válido."));
+    if (!QDir().mkpath(diretorio_))
+        return falhaSemSeparar(QStringLiteral("Não foi possível criar a pasta de dados ") + diretorio_);
+
+    // Everything is read, checked and expanded before the data folder is touched.
+    std::array<QByteArray, NumeroDeArquivosDoBackup> arquivos;
+    status(QStringLiteral("Restaurando dados..."));
+    if (!extrai(e, arquivos)) return falhaSemSeparar(QStringLiteral("Falha na restauração do backup."));
+
+    TEstrutBancoDeDados estrutura(registro_, diretorio_);
+    if (estrutura.ListaBancosDeDados().contains(nome, Qt::CaseInsensitive)) {
+        const int r = MensagemDoBanco(
+            QStringLiteral(
+                "               ATENÇÃO\r\n          ¯¯¯¯¯¯¯¯¯¯¯¯¯¯¯   \r\nJá existe um banco de dados de nome ") +
+                nome +
+                QStringLiteral(" registrado no KRQ.\r\n\r\nDeseja gravar os dados da cópia de segurança SOBRE OS DADOS "
+                               "deste banco de dados ?"),
+            tmConfirmacao, bmSimNaoCancelar);
+        if (r != rmSim) return ResultadoRestauracao::Recusado;
+    }
+
+    std::array<QString, NumeroDeArquivosDoBackup> alvos, separados;
+    const QString sufixo = SufixoDaCopiaAnterior(momento);
+    for (int i = 0; i < NumeroDeArquivosDoBackup; ++i)
+        alvos[i] = LocalizaArquivo(diretorio_ + TrocaExtensao(arquivoDeDados, ExtensoesDoBackup[i]));
+
+    // Every existing target goes aside first, the table before the others; a target that cannot be moved
+    // means the database is in use, and whatever was moved goes back.
+    auto devolveSeparados = [&]() {
+        bool ok = true;
+        for (int i = 0; i < NumeroDeArquivosDoBackup; ++i) {
+            if (separados[i].isEmpty()) continue;
+            if (QFile::exists(alvos[i]) && !QFile::remove(alvos[i])) ok = false;
+            if (!QFile::rename(separados[i], alvos[i]))
+                ok = false;
+            else
+                separados[i].clear();
+        }
+        return ok;
+    };
+    bool algumSeparado = false;
+    for (int i = 0; i < NumeroDeArquivosDoBackup; ++i) {
+        if (!QFileInfo::exists(alvos[i])) continue;
+        const QString s =
+            diretorio_ + TrocaExtensao(QFileInfo(alvos[i]).fileName(), QString()) + sufixo + ExtensoesDoBackup[i];
+        if (!QFile::rename(alvos[i], s)) {
+            devolveSeparados();
+            MensagemDoBanco(QStringLiteral("Ocorreu um erro durante a restauração da cópia de segurança de [") + nome +
+                                QStringLiteral("].\r\nVerifique se há algum computador usando este banco de "
+                                               "dados.\r\nPara restaurar os dados da cópia de segurança, é necessário "
+                                               "que o banco de dados não esteja sendo usado."),
+                            tmErro);
+            return ResultadoRestauracao::NaoSeparado;
+        }
+        separados[i] = s;
+        algumSeparado = true;
+    }
+
+    status(QStringLiteral("Restaurando dados..."));
+    std::array<bool, NumeroDeArquivosDoBackup> gravados{};
+    bool ok = true;
+    for (int i = 0; i < NumeroDeArquivosDoBackup && ok; ++i) {
+        if (!arquivos[i].isEmpty()) {
+            ok = GravaArquivo ? GravaArquivo(alvos[i], arquivos[i]) : GravaArquivoInteiro(alvos[i], arquivos[i]);
+            gravados[i] = ok;
+        }
+        progresso((i + 1) * 100 / 8);
+        PausaDoBanco(PausaEntreEtapas);
+    }
+    if (ok) ok = RegistraNoRegistro(registro_, nome, TrocaExtensao(arquivoDeDados, QStringLiteral(".DB")));
+    if (ok) {
+        NomeRestaurado = nome;
+        ArquivoRestaurado = arquivoDeDados;
+        progresso(100);
+        MensagemDoBanco(
+            QStringLiteral("Copia de segurança do banco de dados [") + nome +
+                QStringLiteral("] restaurada com sucesso.\r\n\r\nO banco de dados está disponível para uso"),
+            tmInformacao);
+        return ResultadoRestauracao::Restaurado;
+    }
+
+    // Undo only what this restore did: its own files go, the previous ones come back.
+    Falha = QStringLiteral("Falha na restauração do backup.");
+    for (int i = 0; i < NumeroDeArquivosDoBackup; ++i)
+        if (gravados[i] && separados[i].isEmpty()) QFile::remove(alvos[i]);
+    if (!algumSeparado) return falhaSemSeparar(Falha);
+    status(QStringLiteral("Restaurando dados originais ..."));
+    const bool devolvidos = devolveSeparados();
+    progresso(100);
+    if (devolvidos) {
+        MensagemDoBanco(
+            QStringLiteral("Não foi possível fazer a restauração dos dados da copia de segurança do banco de dados [") +
+                nome +
+                QStringLiteral("].\r\nVerifique se não há alguém usando este banco de dados e tente novamente.\r\nO "
+                               "banco de dados não deve estar em uso durante a restauração de cópia de "
+                               "segurança\r\n\r\nOs dados existentes antes da tentativa de restaurar a cópia de "
+                               "segurança não foram alterados."),
+            tmInformacao);
+        return ResultadoRestauracao::Desfeito;
+    }
+    MensagemDoBanco(
+        QStringLiteral("Não foi possível fazer a restauração dos dados da copia de segurança do banco de dados[") +
+            nome +
+            QStringLiteral(
+                "].\r\nVerifique se há alguém usando este banco de dados e tente novamente.\r\nOs dados deste "
+                "banco de dados podem estar comprometidos ou inválidos.\r\nÉ importante fazer uma nova "
+                "tentativa de restauração da cópia de segurança."),
+        tmInformacao);
+    return ResultadoRestauracao::DesfazerFalhou;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// Restoring a database from a backup file: the backups of a folder, and the restore itself. Nothing in a
+// backup is trusted: the data-file name must be a bare name of a data file, every stored file must lie after
+// the header and inside the file, and compressed files must expand completely, all before the data folder is
+// touched. Every existing target is set aside under a dated name first, and a failure puts back exactly what
+// was there.
+#include "database_model/core/ArquivoDeBackup.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+class TCustomIniFile;
+
+// One backup of a folder (an entry of the restore dialog's list).
+struct TObjectCabecalho {
+    QString Arquivo; // full path
+    TCabecalhoBackup Cabecalho;
+};
+
+// "*.bak" then "*.bck" of the folder, in name order within each pattern; files that are no backup are skipped.
+QList<TObjectCabecalho> ListaDeBackups(const QString& pasta);
+
+// A data-file name that can be used as it stands: no folder, no "..", no control character, ".DB" at the end.
+bool NomeDeArquivoDeDadosValido(const QString& nome);
+
+// " Cópia(5-mar-2024~14_7_9,42)": the suffix of a set-aside previous file.
+QString SufixoDaCopiaAnterior(const QDateTime& momento);
+
+// How a restore ended, as the dialog's modal result tells it.
+enum class ResultadoRestauracao {
+    Restaurado,       // OK: files written and the database registered
+    Recusado,         // the user did not want to write over the registered database
+    NaoSeparado,      // Abort: the previous files could not be set aside
+    Desfeito,         // Yes: failed, and the previous files are back
+    DesfazerFalhou,   // No: failed, and the previous files could not all be put back
+    FalhouSemSeparar, // failed before anything was set aside; the dialog stays open
+};
+
+class TRestauradorDeBackup {
+public:
+    TRestauradorDeBackup(TCustomIniFile& registro, const QString& diretorioDeDados)
+        : registro_(registro), diretorio_(diretorioDeDados) {}
+
+    std::function<void(const QString&)> Status;
+    std::function<void(int percentual)> Progresso;
+    // Writes one restored file whole or not at all.
+    std::function<bool(const QString& caminho, const QByteArray& bytes)> GravaArquivo;
+
+    ResultadoRestauracao RestauraBackupSelecionado(const TObjectCabecalho& entrada,
+                                                   const QDateTime& momento = QDateTime::currentDateTime());
+
+    // Set after a successful restore, empty otherwise.
+    QString NomeRestaurado;
+    QString ArquivoRestaurado;
+    // The reason of the last failure, for the status line.
+    QString Falha;
+
+private:
+    bool extrai(const TObjectCabecalho& e, std::array<QByteArray, NumeroDeArquivosDoBackup>& arquivos);
+    void status(const QString& t) {
+        if (Status) Status(t);
+    }
+    void progresso(int p) {
+        if (Progresso) Progresso(p);
+    }
+
+    TCustomIniFile& registro_;
+    QString diretorio_;
+};

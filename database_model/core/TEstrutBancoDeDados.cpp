@@ -1,0 +1,418 @@
+#include "database_model/core/TEstrutBancoDeDados.h"
+
+#include "database_model/core/T_DBF.h"
+#include "database_model/core/ZqServicos.h"
+#include "database_model/core/ZqTextoEstrutura.h"
+#include "platform/arquivos/Arquivos.h"
+#include "platform/ini/TIniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSet>
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+const QString FimDoBanco = QStringLiteral("FIM_B._DADOS");
+const QString InicioComentario = QStringLiteral("COMENTARIO_DBF");
+const QString FimComentario = QStringLiteral("FIM_COMENTARIO_DBF");
+const QString MarcaDeComentario = QStringLiteral(">>");
+
+bool leLinhas(const QString& arquivo, QStringList& linhas) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray b = f.readAll();
+    if (f.error() != QFileDevice::NoError) return false;
+    linhas = LinhasDoTexto(b);
+    return true;
+}
+
+// Replaces the target by the source in one step, so that a crash leaves either file whole.
+bool substitui(const QString& origem, const QString& destino) {
+    std::error_code ec;
+    std::filesystem::rename(QFile::encodeName(origem).toStdString(), QFile::encodeName(destino).toStdString(), ec);
+    return !ec;
+}
+
+} // namespace
+
+QString TrocaExtensao(const QString& nome, const QString& extensao) {
+    const qsizetype barra = qMax(nome.lastIndexOf(QLatin1Char('/')), nome.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype ponto = nome.lastIndexOf(QLatin1Char('.'));
+    return (ponto > barra ? nome.left(ponto) : nome) + extensao;
+}
+
+QString EscolheDiretorioDeDados(const TCustomIniFile& registro, const QString& pastaDoPrograma) {
+    QString pasta = registro.ReadString(SecaoDiretorios, ChaveDiretorioDados, QString());
+    if (pasta.isEmpty()) pasta = QDir::cleanPath(pastaDoPrograma + QStringLiteral("/../bancos de dados"));
+    pasta = LocalizaArquivo(QString(pasta).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    if (!QFileInfo(pasta).isDir()) pasta = pastaDoPrograma;
+    if (!pasta.endsWith(QLatin1Char('/'))) pasta += QLatin1Char('/');
+    return pasta;
+}
+
+// ---- header
+
+void TCabecalho::Limpa() {
+    NomeBanco.clear();
+    ArquivoDados.clear();
+    Comentarios.clear();
+}
+
+QStringList TCabecalho::GravaCabecalho() const {
+    QStringList l;
+    l << LinhaDaEstrutura(0, QStringLiteral("BANCO_DE_DADOS"), 1, TextoEntreAspasAngulares(NomeBanco));
+    l << InicioComentario;
+    for (const QString& c : Comentarios) l << LinhaDaEstrutura(0, MarcaDeComentario, 2, TextoEntreAspasAngulares(c));
+    l << FimComentario;
+    return l;
+}
+
+bool TCabecalho::LeCabecalho(const QString& arquivo) {
+    QStringList linhas;
+    if (!leLinhas(arquivo, linhas)) return false;
+    ArquivoDados = TrocaExtensao(QFileInfo(arquivo).fileName(), QStringLiteral(".DB"));
+    Comentarios.clear();
+    qsizetype i = 0;
+    while (i < linhas.size() && PalavraChaveDaLinha(linhas[i]) != InicioComentario) ++i;
+    for (++i; i < linhas.size(); ++i) {
+        if (PalavraChaveDaLinha(linhas[i]) == FimComentario) break;
+        Comentarios << ValorDaLinha(linhas[i]);
+    }
+    return true;
+}
+
+bool TCabecalho::GravaComentarios(const QString& arquivo, const QStringList& linhas) {
+    if (linhas.isEmpty()) return true;
+    QStringList l;
+    if (!leLinhas(arquivo, l)) return false;
+    qsizetype ini = -1, fim = -1;
+    for (qsizetype i = 0; i < l.size(); ++i) {
+        if (ini < 0 && l[i].compare(InicioComentario, Qt::CaseInsensitive) == 0) ini = i;
+        if (fim < 0 && l[i].compare(FimComentario, Qt::CaseInsensitive) == 0) fim = i;
+    }
+    if (ini > 0 && fim > ini + 1) l.remove(ini + 1, fim - ini - 1);
+    if (ini >= 0) {
+        qsizetype pos = ini + 1;
+        for (qsizetype k = 0; k < linhas.size(); ++k) {
+            if (k == linhas.size() - 1 && linhas[k].isEmpty()) break;
+            QString t = linhas[k];
+            t.replace(MarcaDeComentario, QStringLiteral("//"));
+            l.insert(pos++, LinhaDaEstrutura(0, MarcaDeComentario, 2, TextoEntreAspasAngulares(t)));
+        }
+    }
+    return GravaArquivoInteiro(arquivo, TextoDasLinhas(l));
+}
+
+// ---- blocks
+
+QString TBlocoDeCampo::NomeDoTipo() const { return Linhas.isEmpty() ? QString() : ValorDaLinha(Linhas.first()); }
+
+QString TBlocoDeCampo::Titulo() const {
+    for (const QString& l : Linhas)
+        if (PalavraChaveDaLinha(l) == QLatin1String("TITULO")) return ValorDaLinha(l);
+    return {};
+}
+
+std::array<int, 4> TBlocoDeCampo::Dimensoes() const {
+    for (const QString& l : Linhas)
+        if (PalavraChaveDaLinha(l) == QStringLiteral("DIMENSÕES:")) return LeNumerosDaLinha(l);
+    return {0, 0, 0, 0};
+}
+
+QStringList TBlocoDeCampo::Colunas() const {
+    QStringList c;
+    for (const QString& l : Linhas)
+        if (PalavraChaveDaLinha(l) == QLatin1String("NOME_no_DBF")) c << ValorDaLinha(l);
+    return c;
+}
+
+// ---- model
+
+TEstrutBancoDeDados::TEstrutBancoDeDados(TCustomIniFile& registro, const QString& diretorioDeDados)
+    : Registro(registro), DiretorioDeDados(diretorioDeDados) {}
+
+QStringList TEstrutBancoDeDados::ListaBancosDeDados() const {
+    QStringList r;
+    for (const QString& nome : Registro.ReadSection(SecaoNomesDosBancos))
+        if (Registro.ReadInteger(SecaoNomesDosBancos, nome, 0) != 0) r << nome;
+    return r;
+}
+
+QString TEstrutBancoDeDados::ArquivoDeDadosDoBanco(const QString& nome) const {
+    return Registro.ReadString(nome, ChaveArquivoDeDados, QString());
+}
+
+bool TEstrutBancoDeDados::LeCabecalhoDoBanco(const QString& nome) {
+    const QString arquivo = ArquivoDeDadosDoBanco(nome);
+    if (arquivo.isEmpty() || DiretorioDeDados.isEmpty()) return false;
+    const QString estrutura = LocalizaArquivo(DiretorioDeDados + TrocaExtensao(arquivo, QStringLiteral(".TAB")));
+    if (!QFileInfo(estrutura).isFile()) return false;
+    ArquivoEstrutura = estrutura;
+    Cabecalho.NomeBanco = nome;
+    return Cabecalho.LeCabecalho(estrutura);
+}
+
+bool TEstrutBancoDeDados::AbreBancoDeDados(const QString& nome) {
+    const QString arquivo = ArquivoDeDadosDoBanco(nome);
+    if (arquivo.isEmpty() || DiretorioDeDados.isEmpty()) return false;
+    const QString estrutura = LocalizaArquivo(DiretorioDeDados + TrocaExtensao(arquivo, QStringLiteral(".TAB")));
+    if (!QFileInfo(estrutura).isFile()) return false;
+    ArquivoEstrutura = estrutura;
+    Cabecalho.NomeBanco = nome;
+    Cabecalho.LeCabecalho(estrutura);
+    if (Tabela) Tabela->AssociaTabela(Cabecalho.ArquivoDados, DiretorioDeDados);
+    return true;
+}
+
+bool TEstrutBancoDeDados::CarregaBancoDeDados(const QString& nome) {
+    if (!AbreBancoDeDados(nome)) {
+        MensagemDoBanco(QStringLiteral("  Não foi possível abrir o banco de dados [") + nome + QStringLiteral("]    "),
+                        tmErro);
+        return false;
+    }
+    if (!LeEstrutura()) {
+        MensagemDoBanco(
+            QStringLiteral("Não foi possível ler a estrutura do banco de dados.\r\nPor favor, verifique se o "
+                           "arquivo [") +
+                QFileInfo(ArquivoEstrutura).fileName() + QStringLiteral("] existe na pasta (diretório):\r\n") +
+                DiretorioDeDados,
+            tmAviso);
+        return false;
+    }
+    const QStringList dosPaineis = ColunasDosPaineis ? ColunasDosPaineis() : QStringList();
+    const QStringList daTabela = Tabela ? Tabela->NomesDosCampos() : QStringList();
+    if (!ConfereCamposDaTabela(dosPaineis, daTabela)) {
+        MensagemDoBanco(QStringLiteral("A estrutura contida no banco de dados não é a mesma existente no arquivo de "
+                                       "informações de estruturas de banco de dados. Use a ambulância do Q.L.M."),
+                        tmAviso);
+        return false;
+    }
+    return true;
+}
+
+bool TEstrutBancoDeDados::LeEstrutura() {
+    auto& s = ServicosDoBanco();
+    QStringList linhas;
+    bool ok = leLinhas(ArquivoEstrutura, linhas);
+    Cabecalho.Comentarios.clear();
+    Blocos.clear();
+    Regua.reset();
+    if (Tabela) Tabela->LimpaCampos();
+    if (s.iniciaProgresso)
+        s.iniciaProgresso(QStringLiteral("Lendo estrutura de dados..."), 0, QFileInfo(ArquivoEstrutura).size(), false);
+    if (s.informaProgresso) s.informaProgresso(ArquivoEstrutura);
+    qint64 lidos = 0;
+    auto avanca = [&](const QString& l) {
+        lidos += l.size() + 2;
+        if (s.atualizaProgresso) s.atualizaProgresso(lidos);
+    };
+    try {
+        qsizetype i = 0;
+        while (ok && i < linhas.size()) {
+            const QString linha = linhas[i++];
+            avanca(linha);
+            const QString chave = PalavraChaveDaLinha(linha);
+            if (chave == FimDoBanco) break;
+            if (chave == QLatin1String("REGUA")) {
+                const auto n = LeNumerosDaLinha(linha);
+                Regua = TRegua{{n[0], n[1], n[2]}};
+            } else if (chave == QLatin1String("CAMPO")) {
+                TBlocoDeCampo b;
+                b.Linhas << linha;
+                while (i < linhas.size()) {
+                    b.Linhas << linhas[i];
+                    avanca(linhas[i]);
+                    if (PalavraChaveDaLinha(linhas[i++]) == QLatin1String("FIM_CAMPO")) break;
+                }
+                Blocos.push_back(b);
+                if (CriaPainelDoBloco) {
+                    QStringList copia = b.Linhas;
+                    CriaPainelDoBloco(copia);
+                }
+            } else if (chave == InicioComentario) {
+                for (; i < linhas.size(); ++i) {
+                    avanca(linhas[i]);
+                    if (PalavraChaveDaLinha(linhas[i]) == FimComentario) {
+                        ++i;
+                        break;
+                    }
+                    Cabecalho.Comentarios << ValorDaLinha(linhas[i]);
+                }
+            }
+        }
+    } catch (const EEstruturaInvalida&) {
+        ok = false;
+    }
+    if (s.finalizaProgresso) s.finalizaProgresso();
+    if (!ok)
+        MensagemDoBanco(QStringLiteral("Não foi possível ler a estrutura de dados adequadamente. Use a ambulância do "
+                                       "Q.L.M. antes de usar este banco de dados."),
+                        tmAviso);
+    return ok;
+}
+
+QStringList TEstrutBancoDeDados::TextoDaEstrutura(const std::vector<TBlocoDeCampo>& blocos) const {
+    QStringList l = Cabecalho.GravaCabecalho();
+    if (Regua)
+        l << QStringLiteral("REGUA ") + QString::number(Regua->Secoes[0]) + QLatin1Char(' ') +
+                 QString::number(Regua->Secoes[1]) + QStringLiteral("  ") + QString::number(Regua->Secoes[2]);
+    for (const auto& b : blocos) l += b.Linhas;
+    l << FimDoBanco << QString();
+    return l;
+}
+
+bool TEstrutBancoDeDados::GravaArquivoDeGravacao(const std::vector<TBlocoDeCampo>& blocos) const {
+    return GravaArquivoInteiro(DiretorioDeDados + NomeDoArquivoDeGravacao, TextoDasLinhas(TextoDaEstrutura(blocos)));
+}
+
+bool TEstrutBancoDeDados::ConfereCamposDaTabela(const QStringList& colunasDosPaineis,
+                                                const QStringList& colunasDaTabela) {
+    if (colunasDosPaineis.size() != colunasDaTabela.size()) return false;
+    // Two panels that claim one column would overwrite each other's values: each column once.
+    QSet<QString> vistas;
+    for (const QString& c : colunasDosPaineis) {
+        if (!colunasDaTabela.contains(c, Qt::CaseInsensitive)) return false;
+        const QString chave = c.toUpper();
+        if (vistas.contains(chave)) return false;
+        vistas.insert(chave);
+    }
+    return true;
+}
+
+bool TEstrutBancoDeDados::GravaComentarios(const QString& diretorio, const QString& arquivoDeDados,
+                                           const QStringList& linhas) const {
+    const QString tab = LocalizaArquivo(diretorio + TrocaExtensao(arquivoDeDados, QStringLiteral(".TAB")));
+    QStringList l;
+    if (!QFileInfo(tab).isFile() || !leLinhas(tab, l)) return false;
+    QStringList nova;
+    bool falhou = false;
+    qsizetype i = 0;
+    for (; i < l.size(); ++i) {
+        nova << l[i];
+        if (l[i] != InicioComentario) continue;
+        for (const QString& t : linhas) nova << LinhaDaEstrutura(0, MarcaDeComentario, 2, TextoEntreAspasAngulares(t));
+        ++i;
+        while (i < l.size() && l[i] != FimComentario) ++i;
+        // A section without its end line, or nothing after it, is not a structure this rewrite understands.
+        if (i >= l.size() - 1) falhou = true;
+        nova << FimComentario;
+    }
+    if (falhou) return false;
+    const QString tbb = TrocaExtensao(tab, QStringLiteral(".TBB"));
+    if (!CopiaArquivo(tab, tbb, false)) return false;
+    if (!GravaArquivoInteiro(tab, TextoDasLinhas(nova))) {
+        CopiaArquivo(tbb, tab, false);
+        return false;
+    }
+    QFile::remove(tbb);
+    return true;
+}
+
+QString TEstrutBancoDeDados::NovoNomeDeArquivo() const {
+    static const char vogais[] = "AEIOU";
+    static const char consoantes[] = "BCDFGHJLMNPQRSTVX";
+    auto* g = QRandomGenerator::global();
+    QString nome;
+    do {
+        nome.clear();
+        for (int i = 0; i < 4; ++i) {
+            nome += QLatin1Char(vogais[g->bounded(5)]);
+            nome += QLatin1Char(consoantes[g->bounded(17)]);
+        }
+    } while (ArquivoExiste(DiretorioDeDados + nome + QStringLiteral(".DB")));
+    return nome + QStringLiteral(".DB");
+}
+
+bool TEstrutBancoDeDados::RegistraBancoDeDados() {
+    const QString tab =
+        LocalizaArquivo(DiretorioDeDados + TrocaExtensao(Cabecalho.ArquivoDados, QStringLiteral(".TAB")));
+    // The structure file is swapped first and the registry written last, so the registry never names a
+    // database whose structure is not in place.
+    if (!substitui(DiretorioDeDados + NomeDoArquivoDeGravacao, tab)) return false;
+    return RegistraNoRegistro(Registro, Cabecalho.NomeBanco, Cabecalho.ArquivoDados);
+}
+
+void TEstrutBancoDeDados::RemoveDoRegistro(const QString& nome) {
+    Registro.DeleteKey(SecaoNomesDosBancos, nome);
+    Registro.EraseSection(nome);
+}
+
+bool TEstrutBancoDeDados::ApagaIndicesDaTabela() const {
+    bool ok = true;
+    for (const char* ext : {".PX", ".XG0", ".XG1", ".YG0", ".YG1"}) {
+        const QString f = LocalizaArquivo(DiretorioDeDados + TrocaExtensao(Cabecalho.ArquivoDados, QLatin1String(ext)));
+        if (QFile::exists(f) && !QFile::remove(f)) ok = false;
+    }
+    return ok;
+}
+
+bool RegistraNoRegistro(TCustomIniFile& registro, const QString& nome, const QString& arquivoDeDados) {
+    return registro.WriteInteger(SecaoNomesDosBancos, nome, 1) &&
+           registro.WriteString(nome, ChaveArquivoDeDados, arquivoDeDados);
+}
+
+bool LeComentariosDoBanco(const QString& arquivoDeDados, const QString& diretorio, QStringList& lista) {
+    const QString tab = LocalizaArquivo(diretorio + TrocaExtensao(arquivoDeDados, QStringLiteral(".TAB")));
+    if (!QFileInfo(tab).isFile()) return false;
+    TCabecalho c;
+    if (!c.LeCabecalho(tab)) return false;
+    lista += c.Comentarios;
+    return true;
+}
+
+namespace {
+std::vector<TColunaDaTabela> colunasDaTela(const TEstrutBancoDeDados& e) {
+    return e.ColunasDaTela ? e.ColunasDaTela() : std::vector<TColunaDaTabela>();
+}
+} // namespace
+
+bool TEstrutBancoDeDados::CriaTabelaDosPaineis(const QString& caminho, QString* erro) {
+    if (!Tabela) return false;
+    return Tabela->CriaTabela(caminho, colunasDaTela(*this), erro);
+}
+
+bool TEstrutBancoDeDados::CriaTabelaDaTela(int modo) {
+    return Tabela && Tabela->ReestruturaTabela(DiretorioDeDados, colunasDaTela(*this), modo);
+}
+
+bool TEstrutBancoDeDados::TransfereRegistros() { return Tabela && CopiaRegistrosDaTabela(*Tabela); }
+
+bool TEstrutBancoDeDados::GravaEstrutura(const std::vector<TBlocoDeCampo>& blocos, int modo) {
+    auto& s = ServicosDoBanco();
+    if (s.iniciaProgresso)
+        s.iniciaProgresso(QStringLiteral("Gravando estrutura de dados..."), 0,
+                          std::max<qint64>(0, static_cast<qint64>(blocos.size()) - 1), false);
+    const bool gravou = GravaArquivoDeGravacao(blocos);
+    if (s.atualizaProgresso) s.atualizaProgresso(std::max<qint64>(0, static_cast<qint64>(blocos.size()) - 1));
+    if (s.finalizaProgresso) s.finalizaProgresso();
+    if (!gravou || !CriaTabelaDaTela(modo) || !TransfereRegistros()) return false;
+    // The table family is swapped first, all or nothing; the structure file and the registry follow it, so
+    // a failed swap leaves the old structure with its old table.
+    if (!Tabela->SubstituiArquivosDaTabela()) {
+        MensagemDoBanco(QStringLiteral("Não foi possível criar um banco de dados com as alterações feitas. O banco de "
+                                       "dados permanecerá como antes."),
+                        tmErro);
+        return false;
+    }
+    Tabela->DescartaTabelaNova();
+    return RegistraBancoDeDados();
+}
+
+bool TEstrutBancoDeDados::CriaBancoVazio(const QString& diretorio) {
+    if (!Tabela) return false;
+    QString erro;
+    if (!Tabela->CriaTabelaVazia(Cabecalho.ArquivoDados.left(80), diretorio, &erro)) {
+        MensagemDoBanco(erro, tmErro);
+        return false;
+    }
+    QStringList linhas = Cabecalho.GravaCabecalho();
+    linhas << FimDoBanco;
+    if (!GravaArquivoInteiro(diretorio + TrocaExtensao(Cabecalho.ArquivoDados, QStringLiteral(".TAB")),
+                             TextoDasLinhas(linhas)))
+        return false;
+    return RegistraNoRegistro(Registro, Cabecalho.NomeBanco, Cabecalho.ArquivoDados);
+}

@@ -1,0 +1,374 @@
+#include "database_model/core/T_DBF.h"
+
+#include "database_model/core/TEstrutBancoDeDados.h"
+#include "database_model/core/ZqServicos.h"
+#include "database_model/core/ZqTextoEstrutura.h"
+#include "platform/arquivos/Arquivos.h"
+#include "platform/tabelas/TabelaParadox.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <array>
+#include <filesystem>
+
+namespace {
+
+struct TipoDoCodigo {
+    const char* prefixo;
+    TTipoDado tipo;
+    int16_t tamanho;
+};
+// Indexed by kind code - 1.
+constexpr std::array<TipoDoCodigo, 11> tiposDosCodigos = {{
+    {"ALFA", TTipoDado::Texto, 50},
+    {"CALC", TTipoDado::Moeda, 0},
+    {"INTG", TTipoDado::Inteiro, 0},
+    {"TAB_", TTipoDado::Texto, 50},
+    {"REAL", TTipoDado::Real, 0},
+    {"DATA", TTipoDado::Data, 0},
+    {"HORA", TTipoDado::Hora, 0},
+    {"MEMO", TTipoDado::Memo, 0},
+    {"GRAF", TTipoDado::Grafico, 200},
+    {"BOOL", TTipoDado::Booleano, 0},
+    {"BLOB", TTipoDado::Blob, 200},
+}};
+
+const TipoDoCodigo* tipoDoCodigo(int codigo) {
+    return codigo >= 1 && codigo <= static_cast<int>(tiposDosCodigos.size()) ? &tiposDosCodigos[codigo - 1] : nullptr;
+}
+
+const QStringList ExtensoesDaTabela = {QStringLiteral(".DB"), QStringLiteral(".MB"), QStringLiteral(".PX"),
+                                       QStringLiteral(".XG0"), QStringLiteral(".YG0")};
+
+bool renomeia(const QString& origem, const QString& destino) {
+    std::error_code ec;
+    std::filesystem::rename(QFile::encodeName(origem).toStdString(), QFile::encodeName(destino).toStdString(), ec);
+    return !ec;
+}
+
+} // namespace
+
+QString PrefixoDoTipoDeCampo(int codigo) {
+    const auto* t = tipoDoCodigo(codigo);
+    return t ? QLatin1String(t->prefixo) : QStringLiteral("XXXX");
+}
+
+QString NomeDeCampoLivre(const QStringList& lista, int codigo) {
+    const QString prefixo = PrefixoDoTipoDeCampo(codigo);
+    auto contador = static_cast<uint16_t>(lista.size());
+    QString nome;
+    do {
+        nome = (prefixo + NumeroComZeros(contador, 4)).left(8);
+        ++contador;
+    } while (lista.contains(nome, Qt::CaseInsensitive) && contador <= LimiteDoContadorDeCampos);
+    return contador >= LimiteDoContadorDeCampos ? QString() : nome;
+}
+
+TDefinicaoDeColuna DefinicaoDaColuna(const QString& nome, int largura) {
+    const QString p = nome.left(8).left(4);
+    if (p == QLatin1String("ALFA")) return {TTipoDado::Texto, largura};
+    if (p == QLatin1String("TAB_")) return {TTipoDado::Texto, 50};
+    if (p == QLatin1String("INTG")) return {TTipoDado::Inteiro, 0};
+    if (p == QLatin1String("REAL")) return {TTipoDado::Real, 0};
+    if (p == QLatin1String("CALC")) return {TTipoDado::Moeda, 0};
+    if (p == QLatin1String("DATA")) return {TTipoDado::Data, 0};
+    if (p == QLatin1String("HORA")) return {TTipoDado::Hora, 0};
+    if (p == QLatin1String("MEMO")) return {TTipoDado::Memo, 200};
+    if (p == QLatin1String("GRAF")) return {TTipoDado::Grafico, 200};
+    if (p == QLatin1String("BOOL")) return {TTipoDado::Booleano, 0};
+    return {};
+}
+
+QStringList T_DBF::NomesDosCampos() const {
+    QStringList l;
+    for (const auto& c : campos_) l << c.Nome;
+    return l;
+}
+
+int T_DBF::IndiceDoCampo(const QString& nome) const {
+    for (size_t i = 0; i < campos_.size(); ++i)
+        if (campos_[i].Nome.compare(nome, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+QString T_DBF::NovoCampo(int codigo) {
+    const QString nome = NomeDeCampoLivre(NomesDosCampos(), codigo);
+    if (nome.isEmpty()) {
+        MensagemDoBanco(QStringLiteral("Não há mais nomes de coluna livres para um campo deste tipo neste banco de "
+                                       "dados. O campo não foi criado."),
+                        tmErro);
+        return {};
+    }
+    Campo c;
+    c.Nome = nome;
+    if (const auto* t = tipoDoCodigo(codigo)) c.Dados = {t->tipo, t->tamanho};
+    campos_.push_back(c);
+    return nome;
+}
+
+void T_DBF::RenomeiaCampo(const QString& antigo, const QString& novo) {
+    const QString a = antigo.left(10), n = novo.left(10);
+    if (a == n || IndiceDoCampo(n) >= 0) return;
+    const int i = IndiceDoCampo(a);
+    if (i >= 0) campos_[static_cast<size_t>(i)].Nome = n;
+}
+
+void T_DBF::DefineTamanhoDoCampo(const QString& nome, int tamanho) {
+    const int i = IndiceDoCampo(nome);
+    if (i < 0 || campos_[static_cast<size_t>(i)].Dados.TipoDado != TTipoDado::Texto) return;
+    campos_[static_cast<size_t>(i)].Dados.Tamanho = static_cast<int16_t>(tamanho);
+}
+
+void T_DBF::AssociaTabela(const QString& arquivoDeDados, const QString& diretorio) {
+    arquivo_ = arquivoDeDados;
+    diretorio_ = diretorio;
+    campos_.clear();
+}
+
+void T_DBF::AssociaTabelaNova(const QString& arquivo, const QString& diretorio) {
+    arquivoNovo_ = arquivo;
+    diretorioNovo_ = diretorio;
+}
+
+bool T_DBF::SubstituiArquivosDaTabela() {
+    if (!TemTabelaNova()) return false;
+    struct Troca {
+        QString destino, origem, deLado;
+        bool separado = false, movido = false;
+    };
+    std::vector<Troca> trocas;
+    for (const QString& ext : ExtensoesDaTabela) {
+        Troca t;
+        t.destino = LocalizaArquivo(diretorio_ + TrocaExtensao(arquivo_, ext));
+        t.origem = LocalizaArquivo(diretorioNovo_ + TrocaExtensao(arquivoNovo_, ext));
+        if (!QFileInfo(t.origem).isFile()) continue;
+        t.deLado = t.destino + QStringLiteral(".ANT");
+        trocas.push_back(t);
+    }
+    bool ok = true;
+    for (auto& t : trocas) {
+        if (QFileInfo::exists(t.destino)) {
+            QFile::remove(t.deLado);
+            if (!renomeia(t.destino, t.deLado)) {
+                ok = false;
+                break;
+            }
+            t.separado = true;
+        }
+        if (!renomeia(t.origem, t.destino)) {
+            ok = false;
+            break;
+        }
+        t.movido = true;
+    }
+    if (ok) {
+        for (const auto& t : trocas)
+            if (t.separado) QFile::remove(t.deLado);
+        return true;
+    }
+    // Back to the old family: the new files return to where they were built, the old ones to their names.
+    for (auto& t : trocas) {
+        if (t.movido) renomeia(t.destino, t.origem);
+        if (t.separado) renomeia(t.deLado, t.destino);
+    }
+    return false;
+}
+
+bool MoveArquivoSobre(const QString& destino, const QString& origem) {
+    if (!QFileInfo(origem).isFile()) return false;
+    return renomeia(origem, QFileInfo(origem).absolutePath() + QLatin1Char('/') + QFileInfo(destino).fileName());
+}
+
+namespace {
+
+// The system columns and the listed ones, as the table file defines them.
+std::vector<TCampoParadox> camposDaTabela(const std::vector<TColunaDaTabela>& lista) {
+    std::vector<TCampoParadox> campos = {{ColunaRegNum, TTipoCampoParadox::AutoIncremento, 0},
+                                         {ColunaSelecionado, TTipoCampoParadox::Logico, 0}};
+    for (const auto& c : lista) {
+        const QString nome = c.Nome.left(8);
+        const TDefinicaoDeColuna d = DefinicaoDaColuna(nome, c.Largura);
+        TCampoParadox campo{nome, TTipoCampoParadox::Alfa, 0};
+        switch (d.Tipo) {
+        case TTipoDado::Texto: campo.Tamanho = d.Tamanho; break;
+        case TTipoDado::Moeda: campo.Tipo = TTipoCampoParadox::Moeda; break;
+        case TTipoDado::Inteiro: campo.Tipo = TTipoCampoParadox::Longo; break;
+        case TTipoDado::Real: campo.Tipo = TTipoCampoParadox::Numero; break;
+        case TTipoDado::Data: campo.Tipo = TTipoCampoParadox::Data; break;
+        case TTipoDado::Hora: campo.Tipo = TTipoCampoParadox::Hora; break;
+        case TTipoDado::Memo:
+            campo.Tipo = TTipoCampoParadox::Memo;
+            campo.Tamanho = d.Tamanho;
+            break;
+        case TTipoDado::Grafico:
+            campo.Tipo = TTipoCampoParadox::Grafico;
+            campo.Tamanho = d.Tamanho;
+            break;
+        case TTipoDado::Booleano: campo.Tipo = TTipoCampoParadox::Logico; break;
+        default: continue;
+        }
+        campos.push_back(campo);
+    }
+    return campos;
+}
+
+// A read-only table file would make the creation fail half-way.
+void apagaArquivoDaTabela(const QString& caminho) {
+    QFile f(caminho);
+    if (!f.exists()) return;
+    f.setPermissions(f.permissions() | QFileDevice::WriteOwner);
+    f.remove();
+}
+
+bool criaTabelaEm(const QString& caminho, const std::vector<TColunaDaTabela>& lista, QString* erro) {
+    apagaArquivoDaTabela(caminho);
+    return TTabelaParadox::Cria(caminho, camposDaTabela(lista), 1, erro);
+}
+
+QString pastaComBarra(const QString& caminho) {
+    QString p = QFileInfo(caminho).path();
+    if (!p.endsWith(QLatin1Char('/'))) p += QLatin1Char('/');
+    return p;
+}
+
+} // namespace
+
+bool T_DBF::CriaTabela(const QString& caminho, const std::vector<TColunaDaTabela>& lista, QString* erro) {
+    AssociaTabelaNova(QFileInfo(caminho).fileName(), pastaComBarra(caminho));
+    return criaTabelaEm(caminho, lista, erro);
+}
+
+bool T_DBF::CriaTabelaVazia(const QString& arquivoDeDados, const QString& diretorio, QString* erro) {
+    arquivo_ = arquivoDeDados;
+    diretorio_ = diretorio;
+    return criaTabelaEm(diretorio + arquivoDeDados, {}, erro);
+}
+
+bool T_DBF::ReestruturaTabela(const QString& diretorio, const std::vector<TColunaDaTabela>& lista, int modo) {
+    // The new table is built whatever the mode and whether or not the old table can be read: the copy of the
+    // records decides what becomes of an unreadable one.
+    (void)modo;
+    AssociaTabelaNova(NomeDaTabelaTemporaria, diretorio);
+    QString erro;
+    if (criaTabelaEm(diretorio + NomeDaTabelaTemporaria, lista, &erro)) return true;
+    MensagemDoBanco(QStringLiteral("Não foi possível criar um banco de dados com as alterações feitas. O banco de "
+                                   "dados permanecerá como antes."),
+                    tmErro);
+    DescartaTabelaNova();
+    return false;
+}
+
+bool CopiaRegistrosDaTabela(T_DBF& dbf) {
+    if (!dbf.TemTabelaNova() || dbf.ArquivoDaTabela().isEmpty()) return false;
+    TTabelaParadox origem, destino;
+    QString erro;
+    if (!origem.Abre(dbf.CaminhoDaTabela(), TModoDeAbertura::Compartilhado, &erro)) {
+        // A table another program holds is not damaged: offering to erase it would lose good data.
+        if (origem.EmUso()) {
+            MensagemDoBanco(erro, tmErro);
+            return false;
+        }
+        if (MensagemDoBanco(QStringLiteral("Não está sendo possível abrir o banco de dados. Pode ser que esteja "
+                                           "danificado irrecuperavelmente.\r\nDeseja apagar o banco de dados e criar "
+                                           "um novo em branco ?"),
+                            tmConfirmacao, bmSimNaoCancelar) != rmSim ||
+            MensagemDoBanco(QStringLiteral("TEM CERTEZA DE QUE DESEJA APAGAR OS DADOS DEFINITIVAMENTE ?\r\n"), tmAviso,
+                            bmSimNao) != rmSim)
+            return false;
+        if (!dbf.CriaTabelaVazia(dbf.ArquivoDaTabela(), dbf.DiretorioDaTabela(), &erro) ||
+            !origem.Abre(dbf.CaminhoDaTabela(), TModoDeAbertura::Compartilhado, &erro)) {
+            MensagemDoBanco(erro, tmErro);
+            return false;
+        }
+    }
+    if (!destino.Abre(dbf.CaminhoDaTabelaNova(), TModoDeAbertura::Compartilhado, &erro)) {
+        MensagemDoBanco(erro, tmErro);
+        return false;
+    }
+    const int n = origem.NumeroDeRegistros();
+    auto& servicos = ServicosDoBanco();
+    if (servicos.iniciaProgresso) servicos.iniciaProgresso(QString(), 0, 100, false);
+    auto fimDoProgresso = [&] {
+        if (servicos.finalizaProgresso) servicos.finalizaProgresso();
+    };
+
+    // Target column -> source column of the same name.
+    const auto& camposDestino = destino.Campos();
+    std::vector<int> mapa(camposDestino.size(), -1);
+    for (size_t c = 0; c < camposDestino.size(); ++c)
+        if (camposDestino[c].Tipo != TTipoCampoParadox::AutoIncremento)
+            mapa[c] = origem.IndiceDoCampo(camposDestino[c].Nome);
+    const int selecionado = destino.IndiceDoCampo(ColunaSelecionado);
+
+    int r = 0;
+    bool falhou = false;
+    for (; r < n; ++r) {
+        const TRegistroParadox& de = origem.Registro(r);
+        TRegistroParadox para(camposDestino.size());
+        for (size_t c = 0; c < camposDestino.size(); ++c) {
+            if (mapa[c] < 0) continue;
+            const QVariant& v = de[static_cast<size_t>(mapa[c])];
+            if (camposDestino[c].Tipo == TTipoCampoParadox::Alfa) {
+                const QString texto = ValorComoTexto(v).left(camposDestino[c].Tamanho);
+                if (!texto.isEmpty()) para[c] = texto;
+            } else {
+                para[c] = v;
+            }
+        }
+        if (selecionado >= 0) para[static_cast<size_t>(selecionado)] = true;
+        if (!destino.Insere(std::move(para), &erro)) {
+            falhou = true;
+            break;
+        }
+        if (servicos.atualizaProgresso) servicos.atualizaProgresso(static_cast<qint64>(r) * 100 / n);
+        if (n >= 20 && r % (n / 20) == 0) PausaDoBanco(97);
+    }
+    bool resultado = true;
+    if (falhou) {
+        const QString texto =
+            r > 0 ? QStringLiteral(" ATENÇÃO\r\n¯¯¯¯¯¯¯¯¯¯\r\nApenas ") + QString::number(r) +
+                        QStringLiteral(" registros ( de um total de ") + QString::number(n) +
+                        QStringLiteral(" ) puderam ser recuperados. Deseja restaurar o banco de dados com apenas estes "
+                                       "registros ?")
+                  : QStringLiteral(" ATENÇÃO\r\n¯¯¯¯¯¯¯¯¯¯\r\nNenhum registro ( de um total de ") + QString::number(n) +
+                        QStringLiteral(" ) pôde ser recuperado. Deseja restaurar o banco de dados sem os dados ?");
+        resultado = MensagemDoBanco(texto, tmConfirmacao, bmSimNaoCancelar) == rmSim;
+    }
+    // The records copied so far are kept in the new table whatever the answer.
+    if (!destino.Grava(&erro)) {
+        fimDoProgresso();
+        MensagemDoBanco(erro, tmErro);
+        return false;
+    }
+    destino.Fecha();
+    origem.Fecha();
+    if (!falhou) PausaDoBanco(97);
+    fimDoProgresso();
+    return resultado;
+}
+
+TContagemDeCampos ContaCamposDosNomes(const QStringList& nomes, int registros) {
+    TContagemDeCampos c;
+    c.Resultado = 6;
+    c.Registros = registros;
+    const std::pair<const char*, int TContagemDeCampos::*> ordem[] = {
+        {"REAL", &TContagemDeCampos::Reais},      {"BOOL", &TContagemDeCampos::Booleanos},
+        {"TAB", &TContagemDeCampos::Tabelas},     {"INTG", &TContagemDeCampos::Inteiros},
+        {"CALC", &TContagemDeCampos::Calculados}, {"ALFA", &TContagemDeCampos::Textos},
+        {"MEMO", &TContagemDeCampos::Textos},     {"DATA", &TContagemDeCampos::Datas}};
+    for (const QString& nome : nomes)
+        for (const auto& [texto, membro] : ordem)
+            if (nome.contains(QLatin1String(texto))) {
+                ++(c.*membro);
+                break;
+            }
+    return c;
+}
+
+TContagemDeCampos ContaCamposDoArquivo(const QString& caminho) {
+    TTabelaParadox t;
+    if (!t.Abre(caminho, TModoDeAbertura::Compartilhado, nullptr)) return {};
+    QStringList nomes;
+    for (const auto& c : t.Campos()) nomes << c.Nome;
+    return ContaCamposDosNomes(nomes, t.NumeroDeRegistros());
+}

@@ -1,0 +1,149 @@
+#pragma once
+// The column names of a database's table and the files of the table. Columns are never named by the user: a
+// four-letter prefix tells the kind and four digits make the name unique (ALFA0000, INTG0012). The list of
+// columns follows the panels of the open database; the table's files are replaced as a family when a new
+// table has been built beside the old one.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+// Field types of the table columns.
+enum class TTipoDado : uint8_t {
+    Nenhum,
+    Texto,
+    Moeda,
+    Inteiro,
+    Real,
+    Data,
+    Hora,
+    Memo,
+    Grafico,
+    Booleano,
+    Blob,
+};
+
+// Kind codes that choose a column's prefix.
+enum TCodigoDeCampo {
+    ccAlfa = 1,
+    ccCalc = 2,
+    ccInteiro = 3,
+    ccTabela = 4,
+    ccReal = 5,
+    ccData = 6,
+    ccHora = 7,
+    ccMemo = 8,
+    ccGrafico = 9,
+    ccBooleano = 10,
+    ccBlob = 11,
+};
+
+struct TDadosCampoDBF {
+    TTipoDado TipoDado = TTipoDado::Nenhum;
+    int16_t Tamanho = 0;
+};
+
+inline const QString ColunaRegNum = QStringLiteral("REG_NUM");
+inline const QString ColunaSelecionado = QStringLiteral("SELECIONADO");
+// Highest counter a free name may reach.
+constexpr unsigned LimiteDoContadorDeCampos = 32000;
+
+// The four-character prefix of a kind code; "XXXX" for any other code.
+QString PrefixoDoTipoDeCampo(int codigo);
+// The first free name of that kind: numbers from the list's size upwards, skipping names already listed
+// (letter case ignored). Empty when the counter reaches its limit.
+QString NomeDeCampoLivre(const QStringList& lista, int codigo);
+
+// How a listed column is created in the table, decided by its name's first four characters; Nenhum for
+// names that make no column (BLOB, system names, unknown prefixes). `largura` is the text width of an ALFA
+// column.
+struct TDefinicaoDeColuna {
+    TTipoDado Tipo = TTipoDado::Nenhum;
+    int Tamanho = 0;
+};
+TDefinicaoDeColuna DefinicaoDaColuna(const QString& nome, int largura);
+
+// One entry of the column list handed to table creation: the column name and, for a text column, its width.
+struct TColunaDaTabela {
+    QString Nome;
+    int Largura = 0;
+};
+
+inline const QString NomeDaTabelaTemporaria = QStringLiteral("DB_TEMP.DB");
+
+class T_DBF {
+public:
+    struct Campo {
+        QString Nome;
+        TDadosCampoDBF Dados;
+    };
+
+    // Columns in order of insertion.
+    const std::vector<Campo>& Campos() const { return campos_; }
+    QStringList NomesDosCampos() const;
+    int IndiceDoCampo(const QString& nome) const; // -1 when not listed; letter case ignored
+
+    // Takes a free name of the kind, lists it and returns it. When no name is left the field is refused
+    // with a message and the result is empty: a field without a column would lose what is typed into it.
+    QString NovoCampo(int codigo);
+    // The entry takes the new name when the names differ, the new one is not listed and the old one is.
+    void RenomeiaCampo(const QString& antigo, const QString& novo);
+    // Only text columns have a size.
+    void DefineTamanhoDoCampo(const QString& nome, int tamanho);
+    void LimpaCampos() { campos_.clear(); }
+
+    // Binds the data table to its file in the folder (ending with "/") and empties the column list.
+    void AssociaTabela(const QString& arquivoDeDados, const QString& diretorio);
+    QString DiretorioDaTabela() const { return diretorio_; }
+    QString ArquivoDaTabela() const { return arquivo_; }
+    // The table being built beside the data table ("DB_TEMP.DB" while restructuring).
+    void AssociaTabelaNova(const QString& arquivo, const QString& diretorio);
+    bool TemTabelaNova() const { return !arquivoNovo_.isEmpty(); }
+
+    // Puts the new table's files (".DB", ".MB", ".PX", ".XG0", ".YG0") in place of the data table's. The old
+    // files are moved aside first and the swap is undone on any failure, so the data table is either all
+    // old or all new. A file the new table lacks leaves the old one as it is.
+    bool SubstituiArquivosDaTabela();
+
+    // Creates a data table at the path: REG_NUM (autoincrement, the primary key) and SELECIONADO (logical)
+    // first, then one column per listed name whose prefix makes a column, in list order. The new table is
+    // bound as the table being built. False with the message of what failed; the caller reports it.
+    bool CriaTabela(const QString& caminho, const std::vector<TColunaDaTabela>& lista, QString* erro);
+    // The data table with only its two system columns (a new database, or one whose table was lost).
+    bool CriaTabelaVazia(const QString& arquivoDeDados, const QString& diretorio, QString* erro);
+    // Builds DB_TEMP.DB in the data folder under the new column list, beside the data table. On failure it
+    // says the database stays as it was, and no table is being built.
+    bool ReestruturaTabela(const QString& diretorio, const std::vector<TColunaDaTabela>& lista, int modo);
+
+    QString CaminhoDaTabela() const { return diretorio_ + arquivo_; }
+    QString CaminhoDaTabelaNova() const { return diretorioNovo_ + arquivoNovo_; }
+    void DescartaTabelaNova() {
+        arquivoNovo_.clear();
+        diretorioNovo_.clear();
+    }
+
+private:
+    std::vector<Campo> campos_;
+    QString diretorio_, arquivo_;
+    QString diretorioNovo_, arquivoNovo_;
+};
+
+// Renames the source over the target in one step; false (nothing changed) when the source is missing or the
+// rename fails.
+bool MoveArquivoSobre(const QString& destino, const QString& origem);
+
+// Copies the data table's records into the table being built, column by column of the same name: texts cut to
+// the new width, REG_NUM numbered anew in the old key order, every record selected. An unreadable source may
+// be recreated empty after two questions; an error half-way asks whether to keep the records copied so far.
+// True when the new table is to replace the old one.
+bool CopiaRegistrosDaTabela(T_DBF& tabela);
+
+// Column counts by kind. Resultado is 6 when counted, 7 when the table cannot be read.
+struct TContagemDeCampos {
+    int Resultado = 7;
+    int Registros = 0, Inteiros = 0, Reais = 0, Calculados = 0, Datas = 0, Textos = 0, Booleanos = 0, Tabelas = 0;
+};
+// A column counts under the first of REAL, BOOL, TAB, INTG, CALC, ALFA, MEMO, DATA found in its name; texts
+// and memos share one count; others (REG_NUM, SELECIONADO, HORA, GRAF, BLOB) are not counted.
+TContagemDeCampos ContaCamposDosNomes(const QStringList& nomes, int registros);
+TContagemDeCampos ContaCamposDoArquivo(const QString& caminho);

@@ -1,0 +1,354 @@
+// Backups written and restored through real folders: the layout of the header, plain and compressed round
+// trips, cancel, the older kinds, restores over a registered database, and damaged backups that must be
+// refused before the data folder is touched.
+#include "database_model/core/ArquivoDeBackup.h"
+#include "database_model/core/Lzhuf.h"
+#include "database_model/core/RestauraBackup.h"
+#include "database_model/core/TEstrutBancoDeDados.h"
+#include "database_model/core/ZqServicos.h"
+#include "platform/ini/TIniFile.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+
+namespace {
+
+QByteArray le(const QString& caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+void grava(const QString& caminho, const QByteArray& b) {
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(b);
+}
+QByteArray aleatorio(int n, unsigned semente) {
+    std::mt19937 g(semente);
+    QByteArray b(n, '\0');
+    for (auto& c : b) c = static_cast<char>(g() % 7); // compressible
+    return b;
+}
+// Every file of a folder with its bytes.
+std::map<QString, QByteArray> conteudo(const QString& pasta) {
+    std::map<QString, QByteArray> m;
+    for (const QString& n : QDir(pasta).entryList(QDir::Files)) m[n] = le(pasta + n);
+    return m;
+}
+
+struct Respostas {
+    QStringList textos;
+    int resposta = rmSim;
+    Respostas() {
+        ServicosDoBanco().mensagem = [this](const QString& t, TTipoMensagem, TBotoesMensagem) {
+            textos << t;
+            return resposta;
+        };
+    }
+    ~Respostas() { ServicosDoBanco().mensagem = nullptr; }
+};
+
+class BackupEmPasta : public ::testing::Test {
+protected:
+    QTemporaryDir raiz;
+    QString dados, copias, outros;
+    std::unique_ptr<TIniFile> registro;
+    std::unique_ptr<TEstrutBancoDeDados> estrutura;
+    Respostas respostas;
+    std::map<QString, QByteArray> arquivos;
+
+    void SetUp() override {
+        dados = raiz.path() + "/dados/";
+        copias = raiz.path() + "/copias/";
+        outros = raiz.path() + "/outros/";
+        QDir().mkpath(dados);
+        QDir().mkpath(copias);
+        registro = std::make_unique<TIniFile>(raiz.path() + "/BDADOS.INI");
+        estrutura = std::make_unique<TEstrutBancoDeDados>(*registro, dados);
+        RegistraNoRegistro(*registro, "Imóveis", "IMOVEIS.DB");
+        arquivos = {{"IMOVEIS.DB", aleatorio(150000, 1)},
+                    {"IMOVEIS.PX", aleatorio(4096, 2)},
+                    {"IMOVEIS.YG0", aleatorio(2048, 3)},
+                    {"IMOVEIS.XG0", aleatorio(2048, 4)},
+                    {"IMOVEIS.TAB", le(QStringLiteral(ORVAN_DADOS_TESTE "/IMOVEIS.TAB"))}};
+        for (const auto& [n, b] : arquivos) grava(dados + n, b);
+    }
+
+    QString fazBackup(bool compactar, int esperado = rbConcluido) {
+        TGravadorDeBackup g(*estrutura);
+        EXPECT_EQ(g.ExecutaBackup("Imóveis", copias, compactar), esperado);
+        return g.ArquivoDeBackup();
+    }
+    TObjectCabecalho entrada(const QString& arquivo) { return {arquivo, LeCabecalhoDoBackup(arquivo)}; }
+};
+
+TEST(NomesDoBackup, NomeComDataEMilissegundos) {
+    const QDateTime m(QDate(2024, 3, 5), QTime(14, 7, 9, 42));
+    EXPECT_EQ(NomeDoArquivoDeBackup("/b", "IBAPOXEM.DB", m, true),
+              QStringLiteral("/b/IBAPOXEM(2024-3-5~14_7_9_42).bck"));
+    EXPECT_EQ(NomeDoArquivoDeBackup("/b/", "IBAPOXEM.DB", m.addMSecs(1), false),
+              QStringLiteral("/b/IBAPOXEM(2024-3-5~14_7_9_43).bak"));
+    EXPECT_NEAR(DataHoraParaDias(m), 45356 + (14 * 3600 + 7 * 60 + 9.042) / 86400, 1e-9);
+    EXPECT_EQ(DiasParaDataHora(DataHoraParaDias(m)), m);
+    EXPECT_FALSE(DiasParaDataHora(1e300).isValid());
+}
+
+TEST(NomesDoBackup, SoNomesSimplesDeArquivoDeDados) {
+    for (const char* bom : {"IMOVEIS.DB", "a b.db", "Ção.DB"}) EXPECT_TRUE(NomeDeArquivoDeDadosValido(bom)) << bom;
+    for (const char* ruim : {"", ".DB", "../X.DB", "a/b.DB", "a\\b.DB", "X.TAB", "C:X.DB", " X.DB", "X\n.DB"})
+        EXPECT_FALSE(NomeDeArquivoDeDadosValido(ruim)) << ruim;
+}
+
+TEST_F(BackupEmPasta, BackupSimplesGuardaOsSeteArquivosNaOrdem) {
+    const QString arq = fazBackup(false);
+    EXPECT_TRUE(arq.endsWith(".bak"));
+    EXPECT_TRUE(QFileInfo(arq).fileName().startsWith("IMOVEIS("));
+    EXPECT_EQ(QDir(copias).entryList(QDir::Files), QStringList{QFileInfo(arq).fileName()}); // nothing else left
+    const QByteArray b = le(arq);
+    qint64 total = 0;
+    for (const auto& [n, bytes] : arquivos) total += bytes.size();
+    EXPECT_EQ(b.size(), total + TamanhoDoCabecalhoDoBackup);
+    EXPECT_EQ(b.left(5), QByteArray("\x04QLM3"));
+    EXPECT_EQ(b[5], 0);
+    EXPECT_EQ(qFromLittleEndian<uint16_t>(b.constData() + 6), 1);
+    EXPECT_EQ(b.mid(272, 11), QByteArray("\x0AIMOVEIS.DB"));
+    EXPECT_EQ(b.mid(840), b.mid(840).left(4096).fill('\0') + b.mid(840 + 4096));
+
+    const TCabecalhoBackup c = LeCabecalhoDoBackup(arq);
+    ASSERT_EQ(c.Tipo, TipoDeBackup::Atual);
+    EXPECT_EQ(c.NomeBanco, QStringLiteral("Imóveis"));
+    EXPECT_EQ(c.Diretorio, dados);
+    qint64 fim = TamanhoDoCabecalhoDoBackup;
+    for (int i = 0; i < NumeroDeArquivosDoBackup; ++i) {
+        SCOPED_TRACE(ExtensoesDoBackup[i].toStdString());
+        const QByteArray original = arquivos.count("IMOVEIS" + ExtensoesDoBackup[i])
+                                        ? arquivos["IMOVEIS" + ExtensoesDoBackup[i]]
+                                        : QByteArray();
+        // Missing files (.MB, .INI) are stored empty at the place where the backup ended.
+        EXPECT_EQ(c.Posicoes[i], fim);
+        EXPECT_EQ(c.Tamanhos[i], original.size());
+        EXPECT_EQ(b.mid(c.Posicoes[i], c.Tamanhos[i]), original);
+        fim += c.Tamanhos[i];
+    }
+}
+
+TEST_F(BackupEmPasta, BackupERestauracaoDevolvemOsMesmosBytes) {
+    for (bool compactar : {false, true}) {
+        SCOPED_TRACE(compactar);
+        const QString arq = fazBackup(compactar);
+        const TCabecalhoBackup c = LeCabecalhoDoBackup(arq);
+        EXPECT_EQ(c.Compactado, compactar);
+        if (compactar) {
+            EXPECT_LT(QFileInfo(arq).size(), 100000);
+            QByteArray px;
+            ASSERT_EQ(DescompactaBytes(le(arq).mid(c.Posicoes[2], c.Tamanhos[2]), px), ResultadoLzhuf::Ok);
+            EXPECT_EQ(px, arquivos["IMOVEIS.PX"]);
+        }
+        const QString destino = outros + (compactar ? "c/" : "s/");
+        TIniFile outroRegistro(destino + "BDADOS.INI");
+        TRestauradorDeBackup r(outroRegistro, destino);
+        ASSERT_EQ(r.RestauraBackupSelecionado(entrada(arq)), ResultadoRestauracao::Restaurado);
+        auto restaurado = conteudo(destino);
+        restaurado.erase("BDADOS.INI");
+        EXPECT_EQ(restaurado, arquivos);
+        TEstrutBancoDeDados e(outroRegistro, destino);
+        EXPECT_EQ(e.ListaBancosDeDados(), QStringList{"Imóveis"});
+        EXPECT_EQ(e.ArquivoDeDadosDoBanco("Imóveis"), QLatin1String("IMOVEIS.DB"));
+        EXPECT_EQ(r.NomeRestaurado, QStringLiteral("Imóveis"));
+    }
+}
+
+TEST_F(BackupEmPasta, CancelarNaoDeixaArquivoNenhum) {
+    TGravadorDeBackup g(*estrutura);
+    g.Progresso = [&](int p) {
+        if (p > 20) g.Cancelado = true;
+    };
+    EXPECT_EQ(g.ExecutaBackup("Imóveis", copias, false), rbInterrompido);
+    EXPECT_TRUE(QDir(copias).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(respostas.textos.last().startsWith("Cópia de segurança interrompida pelo operador."));
+}
+
+TEST_F(BackupEmPasta, BancoSemArquivoOuComNomeLongoNaoGeraBackup) {
+    TGravadorDeBackup g(*estrutura);
+    EXPECT_EQ(g.ExecutaBackup("Não registrado", copias, false), rbComProblemas);
+    RegistraNoRegistro(*registro, "Longo", "NOME_COM_MAIS_DE_VINTE.DB");
+    grava(dados + "NOME_COM_MAIS_DE_VINTE.TAB", arquivos["IMOVEIS.TAB"]);
+    EXPECT_EQ(g.ExecutaBackup("Longo", copias, true), rbComProblemas);
+    EXPECT_TRUE(respostas.textos.last().contains("mais de 20 caracteres"));
+    EXPECT_TRUE(QDir(copias).entryList(QDir::Files).isEmpty());
+}
+
+// An older backup made by hand from the documented layout.
+QByteArray backupAntigo(const char* assinatura, const std::map<QString, QByteArray>& arquivos) {
+    QByteArray b(TamanhoDoCabecalhoAntigo, '\0');
+    b[0] = 4;
+    memcpy(b.data() + 1, assinatura, 4);
+    const double data = 45000.5;
+    memcpy(b.data() + 5, &data, 8);
+    b[13] = 5;
+    memcpy(b.data() + 14, "Velho", 5);
+    b[54] = 10;
+    memcpy(b.data() + 55, "IMOVEIS.DB", 10);
+    b[75] = 3;
+    memcpy(b.data() + 76, "C:\\", 3);
+    QByteArray corpo;
+    for (int i = 0; i < NumeroDeArquivosDoBackup; ++i) {
+        const auto it = arquivos.find("IMOVEIS" + ExtensoesDoBackup[i]);
+        const QByteArray f = it == arquivos.end() ? QByteArray() : it->second;
+        qToLittleEndian<int32_t>(static_cast<int32_t>(f.size()), b.data() + 156 + 4 * i);
+        corpo += f;
+    }
+    return b + corpo;
+}
+
+TEST_F(BackupEmPasta, ListaTiposAntigosESaltaOQueNaoEhBackup) {
+    const QString atual = fazBackup(true);
+    grava(copias + "velho.bak", CompactaBytes(backupAntigo("QLM2", arquivos)));
+    grava(copias + "nada.bck", "isto nao e backup de nada");
+    grava(copias + "curto.bak", QByteArray("\x04QLM3", 5));
+    const auto lista = ListaDeBackups(copias);
+    ASSERT_EQ(lista.size(), 2);
+    EXPECT_EQ(lista[0].Arquivo, copias + "velho.bak");
+    EXPECT_EQ(lista[0].Cabecalho.Tipo, TipoDeBackup::QLM2);
+    EXPECT_TRUE(lista[0].Cabecalho.Compactado);
+    EXPECT_EQ(lista[0].Cabecalho.NomeBanco, QLatin1String("Velho"));
+    EXPECT_EQ(lista[1].Arquivo, atual);
+
+    for (const char* tipo : {"QLMI", "QLM2"}) {
+        for (bool compactado : {false, true}) {
+            SCOPED_TRACE(std::string(tipo) + (compactado ? " compactado" : ""));
+            const QByteArray antigo = backupAntigo(tipo, arquivos);
+            grava(copias + "antigo.bak", compactado ? CompactaBytes(antigo) : antigo);
+            const auto e = entrada(copias + "antigo.bak");
+            ASSERT_EQ(e.Cabecalho.Tipo, tipo[3] == 'I' ? TipoDeBackup::QLMI : TipoDeBackup::QLM2);
+            EXPECT_EQ(e.Cabecalho.Compactado, compactado);
+            const QString destino = outros + tipo + (compactado ? "c/" : "s/");
+            TIniFile reg(destino + "BDADOS.INI");
+            TRestauradorDeBackup r(reg, destino);
+            ASSERT_EQ(r.RestauraBackupSelecionado(e), ResultadoRestauracao::Restaurado);
+            auto restaurado = conteudo(destino);
+            restaurado.erase("BDADOS.INI");
+            EXPECT_EQ(restaurado, arquivos);
+            EXPECT_EQ(QDir(copias).entryList({"*.tmp"}), QStringList{});
+        }
+    }
+}
+
+TEST_F(BackupEmPasta, RestauracaoSobreBancoRegistradoSeparaOsAnteriores) {
+    const QString arq = fazBackup(false);
+    const QDateTime momento(QDate(2025, 1, 2), QTime(3, 4, 5, 6));
+    // The database changed since: a memo file now exists, the table is different.
+    grava(dados + "IMOVEIS.MB", "memos");
+    grava(dados + "IMOVEIS.DB", "tabela nova");
+    const auto antes = conteudo(dados);
+
+    respostas.resposta = rmNao;
+    TRestauradorDeBackup r(*registro, dados);
+    EXPECT_EQ(r.RestauraBackupSelecionado(entrada(arq), momento), ResultadoRestauracao::Recusado);
+    EXPECT_EQ(conteudo(dados), antes);
+    EXPECT_TRUE(respostas.textos.last().contains("Já existe um banco de dados de nome Imóveis registrado no KRQ."));
+
+    respostas.resposta = rmSim;
+    ASSERT_EQ(r.RestauraBackupSelecionado(entrada(arq), momento), ResultadoRestauracao::Restaurado);
+    const QString sufixo = SufixoDaCopiaAnterior(momento);
+    EXPECT_TRUE(sufixo.startsWith(QStringLiteral(" Cópia(2-")));
+    EXPECT_TRUE(sufixo.endsWith(QStringLiteral("-2025~3_4_5,6)")));
+    const auto depois = conteudo(dados);
+    EXPECT_EQ(depois.at("IMOVEIS" + sufixo + ".DB"), QByteArray("tabela nova"));
+    EXPECT_EQ(depois.at("IMOVEIS" + sufixo + ".MB"), QByteArray("memos"));
+    EXPECT_EQ(depois.count("IMOVEIS.MB"), 0u); // the backup had none
+    EXPECT_EQ(depois.at("IMOVEIS.DB"), arquivos["IMOVEIS.DB"]);
+}
+
+TEST_F(BackupEmPasta, FalhaAoGravarDevolveExatamenteOQueHavia) {
+    const QString arq = fazBackup(true);
+    grava(dados + "IMOVEIS.DB", "tabela nova");
+    QFile::remove(dados + "IMOVEIS.XG0");
+    const auto antes = conteudo(dados);
+    TRestauradorDeBackup r(*registro, dados);
+    int gravados = 0;
+    r.GravaArquivo = [&](const QString& caminho, const QByteArray& bytes) {
+        if (++gravados == 4) return false;
+        QFile f(caminho);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    EXPECT_EQ(r.RestauraBackupSelecionado(entrada(arq)), ResultadoRestauracao::Desfeito);
+    EXPECT_EQ(conteudo(dados), antes);
+    EXPECT_TRUE(r.NomeRestaurado.isEmpty());
+    EXPECT_TRUE(respostas.textos.last().endsWith("não foram alterados."));
+}
+
+TEST_F(BackupEmPasta, TabelaEmUsoNaoEhSubstituida) {
+    const QString arq = fazBackup(false);
+    const QDateTime momento(QDate(2025, 1, 2), QTime(3, 4, 5, 6));
+    grava(dados + "IMOVEIS" + SufixoDaCopiaAnterior(momento) + ".PX", "ocupa o nome");
+    const auto antes = conteudo(dados);
+    TRestauradorDeBackup r(*registro, dados);
+    EXPECT_EQ(r.RestauraBackupSelecionado(entrada(arq), momento), ResultadoRestauracao::NaoSeparado);
+    EXPECT_EQ(conteudo(dados), antes);
+    EXPECT_TRUE(respostas.textos.last().startsWith("Ocorreu um erro durante a restauração"));
+}
+
+TEST_F(BackupEmPasta, BackupDanificadoEhRecusadoSemTocarNosDados) {
+    const QString arq = fazBackup(true);
+    const QByteArray bom = le(arq);
+    auto recusa = [&](const QByteArray& ruim, const char* caso) {
+        SCOPED_TRACE(caso);
+        grava(copias + "ruim.bck", ruim);
+        const auto antes = conteudo(dados);
+        TRestauradorDeBackup r(*registro, dados);
+        const auto e = entrada(copias + "ruim.bck");
+        if (e.Cabecalho.Tipo == TipoDeBackup::Nenhum) return;
+        if (r.RestauraBackupSelecionado(e) != ResultadoRestauracao::Restaurado) {
+            EXPECT_EQ(conteudo(dados), antes);
+        }
+    };
+    auto comInt = [&](int ofs, int32_t v) {
+        QByteArray b = bom;
+        qToLittleEndian<int32_t>(v, b.data() + ofs);
+        return b;
+    };
+    struct {
+        QByteArray bytes;
+        const char* caso;
+    } casos[] = {
+        {comInt(784, 0), "posição dentro do cabeçalho"},
+        {comInt(812, 1 << 30), "tamanho além do arquivo"},
+        {comInt(812, -5), "tamanho negativo"},
+        {bom.left(bom.size() - 10), "cortado no fim"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        grava(copias + "ruim.bck", c.bytes);
+        const auto antes = conteudo(dados);
+        TRestauradorDeBackup r(*registro, dados);
+        EXPECT_EQ(r.RestauraBackupSelecionado(entrada(copias + "ruim.bck")), ResultadoRestauracao::FalhouSemSeparar);
+        EXPECT_EQ(conteudo(dados), antes);
+    }
+    for (const char* nome : {"../FORA.DB", "sub/X.DB", "X.TAB"}) {
+        SCOPED_TRACE(nome);
+        auto e = entrada(arq);
+        e.Cabecalho.ArquivoDados = QString::fromLatin1(nome);
+        TRestauradorDeBackup r(*registro, dados);
+        EXPECT_EQ(r.RestauraBackupSelecionado(e), ResultadoRestauracao::FalhouSemSeparar);
+        EXPECT_FALSE(QFile::exists(raiz.path() + "/FORA.DB"));
+    }
+    // A cut at every stride and bytes flipped across the header and the streams: never a crash.
+    for (int corte = 0; corte < bom.size(); corte += 4999) recusa(bom.left(corte), "corte");
+    std::mt19937 g(7);
+    for (int i = 0; i < 60; ++i) {
+        QByteArray b = bom;
+        const int ofs = static_cast<int>(g() % (i < 30 ? 900 : b.size()));
+        b[ofs] = static_cast<char>(b[ofs] ^ (1 << (g() % 8)));
+        recusa(b, "troca");
+    }
+    EXPECT_EQ(QDir(dados).entryList({"*.tmp", "*.parcial"}), QStringList{});
+}
+
+} // namespace

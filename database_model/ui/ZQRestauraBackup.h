@@ -1,0 +1,64 @@
+#pragma once
+// The restore dialog: the backups of a folder, what the chosen one holds, and the restore with its progress.
+#include "database_model/core/RestauraBackup.h"
+
+#include <QDialog>
+#include <functional>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class TCustomIniFile;
+class TSeletorDePasta;
+
+class TDLGRestauraBackup : public QDialog {
+    Q_OBJECT
+public:
+    TDLGRestauraBackup(TCustomIniFile& registro, const QString& diretorioDeDados, QWidget* pai = nullptr);
+
+    TSeletorDePasta* SeletorDePasta = nullptr;
+    QListWidget* LBancosdeDados = nullptr;
+    QPushButton* BtnOrdemAlfabetica = nullptr;
+    QGroupBox* GrupoInformacoes = nullptr;
+    QLabel* LabelData = nullptr;
+    QLabel* LabelArquivoPrincipal = nullptr;
+    QLabel* LabelArquivoBackup = nullptr;
+    QLabel* LabelDiretorio = nullptr;
+    QLabel* LabelVersao = nullptr;
+    QLabel* LabelCompactado = nullptr;
+    QLabel* LabelStatus = nullptr;
+    QProgressBar* Progresso = nullptr;
+    QLabel* LabelPercentual = nullptr;
+    QAction* ActRestaurar = nullptr;
+    QAction* ActCancelar = nullptr;
+    QPushButton* BtnRestaurar = nullptr;
+    QPushButton* BtnCancelar = nullptr;
+
+    // The caller's restore command; it calls RestauraBackupSelecionado. Without one the dialog runs it.
+    std::function<void(TDLGRestauraBackup&)> AcaoRestaurar;
+    void RestauraBackupSelecionado();
+    void Lista();
+    const TObjectCabecalho* Selecionado() const;
+    // The database and data file last restored; empty after a failure.
+    QString NomeRestaurado, ArquivoRestaurado;
+
+private:
+    void mostraSelecionado();
+    void mostraProgresso(bool visivel);
+
+    TCustomIniFile& registro_;
+    QString diretorio_;
+    QList<TObjectCabecalho> entradas_;
+};
+
+extern std::function<int(TDLGRestauraBackup&)> RespostaRestauraBackup;
+
+// Shows the dialog from the start folder (the data folder when it does not exist); the folder when it ended
+// with OK (the restored database is then registered), else empty.
+QString DialogoRestauraBackup(TCustomIniFile& registro, const QString& diretorioDeDados, const QString& pastaInicial,
+                              const std::function<void(TDLGRestauraBackup&)>& acao = {});
+// The date line of a backup: "5/mar/2024 às 14:7:9,42      (1.234 bytes)", or "Desconhecida".
+QString TextoDaDataDoBackup(double data, qint64 tamanho);

@@ -1,0 +1,67 @@
+#pragma once
+// The backup dialog: the user picks a registered database and a folder, and the backup runs with a progress
+// bar that the cancel command can stop.
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class TEstrutBancoDeDados;
+class TGravadorDeBackup;
+class TSeletorDePasta;
+
+class TDlgGravaBackupDados : public QDialog {
+    Q_OBJECT
+public:
+    TDlgGravaBackupDados(TEstrutBancoDeDados& estrutura, QWidget* pai = nullptr);
+    ~TDlgGravaBackupDados() override;
+
+    QLabel* Lmensagem = nullptr;
+    QLabel* Labelbackup = nullptr;
+    QLabel* LabelArquivoBackup = nullptr;
+    QGroupBox* GrupoDiretorio = nullptr;
+    TSeletorDePasta* SeletorDePasta = nullptr;
+    QGroupBox* GrupoBancos = nullptr;
+    QListWidget* LBancosdeDados = nullptr;
+    QPushButton* BtnOrdemAlfabetica = nullptr;
+    QCheckBox* CkCompactar = nullptr;
+    QFrame* MolduraProgresso = nullptr;
+    QFrame* BarraProgresso = nullptr;
+    QLabel* LabelPercentual = nullptr;
+    QAction* ActGravarBackup = nullptr;
+    QAction* ActCancelaBackup = nullptr;
+    QPushButton* BtnGravar = nullptr;
+    QPushButton* BtnCancelar = nullptr;
+
+    // The caller's backup command; it calls ExecutaBackup on this dialog. Without one the dialog runs it.
+    std::function<void(TDlgGravaBackupDados&)> AcaoBackup;
+    // 1 done, 2 interrupted by the user, 7 done with problems.
+    int ExecutaBackup();
+    int Resultado() const { return resultado_; }
+    QString BancoSelecionado() const;
+    void DefinePercentual(int percentual);
+    void PreencheLista();
+
+private:
+    void atualizaComandos();
+    void gravar();
+    void cancelar();
+
+    TEstrutBancoDeDados& estrutura_;
+    std::unique_ptr<TGravadorDeBackup> gravador_;
+    int resultado_ = 0;
+    int percentual_ = -1;
+};
+
+// Test hook: when set, called with the prepared dialog instead of showing it; returns the modal result.
+extern std::function<int(TDlgGravaBackupDados&)> RespostaGravaBackup;
+
+// Shows the dialog from the start folder; the chosen folder when it ended with OK, else empty.
+QString DialogoGravaBackup(TEstrutBancoDeDados& estrutura, const QString& pastaInicial,
+                           const std::function<void(TDlgGravaBackupDados&)>& acao = {});

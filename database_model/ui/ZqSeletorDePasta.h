@@ -1,0 +1,27 @@
+#pragma once
+// The drive box and folder list of the backup and restore dialogs: a box with the file-system roots and the
+// folders below the chosen one; choosing a folder makes it current and reports it.
+#include <QWidget>
+
+class QComboBox;
+class QFileSystemModel;
+class QTreeView;
+
+class TSeletorDePasta : public QWidget {
+    Q_OBJECT
+public:
+    explicit TSeletorDePasta(QWidget* pai = nullptr);
+    QComboBox* CaixaDeUnidades = nullptr;
+    QTreeView* ListaDePastas = nullptr;
+
+    // Ends with "/".
+    QString Pasta() const { return pasta_; }
+    void DefinePasta(const QString& pasta);
+
+signals:
+    void PastaMudou(const QString& pasta);
+
+private:
+    QFileSystemModel* modelo_ = nullptr;
+    QString pasta_;
+};

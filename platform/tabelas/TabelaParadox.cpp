@@ -1,0 +1,1222 @@
+#include "platform/tabelas/TabelaParadox.h"
+
+#include "platform/arquivos/Arquivos.h"
+#include "platform/texto/Windows1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <filesystem>
+#include <fcntl.h>
+#include <functional>
+#include <set>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int InicioDosCampos = 0x78;       // field descriptors of a data file with the 4.0+ header extension
+constexpr int InicioDosCamposAntigo = 0x58; // older data files and index files
+constexpr int TamanhoDoNomeDaTabela = 261;
+constexpr int CabecalhoDoBloco = 6;
+constexpr int BlocoDoMemo = 4096;
+constexpr int CabecalhoDoMemoUnico = 9;
+constexpr uint8_t VersaoDoArquivo = 0x0C;
+constexpr int64_t DiaZero = 1721425; // Julian day before 1 January of year 1, the first day the file counts
+
+struct Falha {
+    QString motivo;
+};
+
+[[noreturn]] void falha(const QString& motivo) { throw Falha{motivo}; }
+
+uint32_t leLE(const QByteArray& b, qsizetype pos, int bytes) {
+    if (pos < 0 || pos + bytes > b.size()) falha(QStringLiteral("cabeçalho incompleto"));
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(b[pos + i]);
+    return v;
+}
+
+void gravaLE(QByteArray& b, qsizetype pos, int bytes, uint32_t v) {
+    for (int i = 0; i < bytes; ++i) b[pos + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+// Integers are stored big-endian with the sign bit flipped, so that their bytes sort as their values; all
+// zero bytes are an empty field.
+void gravaInteiro(char* p, int bytes, int64_t valor) {
+    uint64_t v = static_cast<uint64_t>(valor) ^ (uint64_t{1} << (8 * bytes - 1));
+    for (int i = bytes - 1; i >= 0; --i) {
+        p[i] = static_cast<char>(v & 0xFF);
+        v >>= 8;
+    }
+}
+
+bool leInteiro(const char* p, int bytes, int64_t& valor) {
+    uint64_t v = 0;
+    for (int i = 0; i < bytes; ++i) v = (v << 8) | static_cast<uint8_t>(p[i]);
+    if (v == 0) return false;
+    const uint64_t sinal = uint64_t{1} << (8 * bytes - 1);
+    v ^= sinal;
+    valor = (v & sinal) ? static_cast<int64_t>(v | ~((sinal << 1) - 1)) : static_cast<int64_t>(v);
+    return true;
+}
+
+// Reals: big-endian IEEE bits, the sign bit flipped for positives and every bit flipped for negatives.
+void gravaReal(char* p, double d) {
+    uint64_t v = std::bit_cast<uint64_t>(d);
+    v = (v >> 63) ? ~v : (v ^ (uint64_t{1} << 63));
+    for (int i = 7; i >= 0; --i) {
+        p[i] = static_cast<char>(v & 0xFF);
+        v >>= 8;
+    }
+}
+
+bool leReal(const char* p, double& d) {
+    uint64_t v = 0;
+    for (int i = 0; i < 8; ++i) v = (v << 8) | static_cast<uint8_t>(p[i]);
+    if (v == 0) return false;
+    v = (v >> 63) ? (v ^ (uint64_t{1} << 63)) : ~v;
+    d = std::bit_cast<double>(v);
+    return true;
+}
+
+bool tipoConhecido(uint8_t t) {
+    switch (static_cast<TTipoCampoParadox>(t)) {
+    case TTipoCampoParadox::Alfa:
+    case TTipoCampoParadox::Data:
+    case TTipoCampoParadox::Curto:
+    case TTipoCampoParadox::Longo:
+    case TTipoCampoParadox::Moeda:
+    case TTipoCampoParadox::Numero:
+    case TTipoCampoParadox::Logico:
+    case TTipoCampoParadox::Memo:
+    case TTipoCampoParadox::Blob:
+    case TTipoCampoParadox::MemoFormatado:
+    case TTipoCampoParadox::Ole:
+    case TTipoCampoParadox::Grafico:
+    case TTipoCampoParadox::Hora:
+    case TTipoCampoParadox::AutoIncremento: return true;
+    }
+    return false;
+}
+
+QString nomeBase(const QString& arquivo) { return QFileInfo(arquivo).completeBaseName(); }
+QString comExtensao(const QString& arquivoDB, const char* ext) {
+    const QFileInfo fi(arquivoDB);
+    return fi.dir().filePath(fi.completeBaseName() + QLatin1String(ext));
+}
+
+// Where a memo or blob lives: inside the record when it fits the leading bytes, else in the memo file.
+struct ReferenciaBlob {
+    uint32_t deslocamento = 0;
+    uint32_t tamanho = 0;
+};
+
+class Gravador {
+public:
+    Gravador(const std::vector<TCampoParadox>& campos, int chave) : campos_(campos), chave_(chave) {
+        for (const auto& c : campos_) tamanhoRegistro_ += TamanhoNoRegistro(c);
+        temBlob_ = std::any_of(campos_.begin(), campos_.end(), [](const auto& c) { return CampoEhBlob(c.Tipo); });
+        memo_ = QByteArray(BlocoDoMemo, '\0');
+        gravaLE(memo_, 1, 2, 1);
+    }
+
+    int tamanhoDoRegistro() const { return tamanhoRegistro_; }
+    bool temBlob() const { return temBlob_; }
+    const QByteArray& memo() const { return memo_; }
+
+    void codificaCampo(const TCampoParadox& c, const QVariant& v, char* p) {
+        const int tam = TamanhoNoRegistro(c);
+        std::fill(p, p + tam, '\0');
+        if (!v.isValid() || v.isNull()) return;
+        switch (c.Tipo) {
+        case TTipoCampoParadox::Alfa: {
+            const QByteArray b = ParaWindows1252(v.toString());
+            std::copy(b.begin(), b.begin() + std::min<qsizetype>(b.size(), tam), p);
+            break;
+        }
+        case TTipoCampoParadox::Data: gravaInteiro(p, 4, v.toDate().toJulianDay() - DiaZero); break;
+        case TTipoCampoParadox::Hora: gravaInteiro(p, 4, v.toTime().msecsSinceStartOfDay()); break;
+        case TTipoCampoParadox::Curto: gravaInteiro(p, 2, v.toInt()); break;
+        case TTipoCampoParadox::Longo:
+        case TTipoCampoParadox::AutoIncremento: gravaInteiro(p, 4, v.toInt()); break;
+        case TTipoCampoParadox::Moeda:
+        case TTipoCampoParadox::Numero: gravaReal(p, v.toDouble()); break;
+        case TTipoCampoParadox::Logico: p[0] = static_cast<char>(v.toBool() ? 0x81 : 0x80); break;
+        default: {
+            const QByteArray b = c.Tipo == TTipoCampoParadox::Memo ? ParaWindows1252(v.toString()) : v.toByteArray();
+            if (b.isEmpty()) return;
+            const int lider = tam - 10;
+            std::copy(b.begin(), b.begin() + std::min<qsizetype>(b.size(), lider), p);
+            ReferenciaBlob r;
+            r.tamanho = static_cast<uint32_t>(b.size());
+            if (b.size() > lider) r.deslocamento = gravaNoMemo(b);
+            QByteArray fim(10, '\0');
+            gravaLE(fim, 0, 4, r.deslocamento);
+            gravaLE(fim, 4, 4, r.tamanho);
+            gravaLE(fim, 8, 2, 1);
+            std::copy(fim.begin(), fim.end(), p + lider);
+        }
+        }
+    }
+
+private:
+    // Each memo that does not fit its record gets a block of its own, of as many 4 KiB pieces as it needs.
+    uint32_t gravaNoMemo(const QByteArray& b) {
+        const qsizetype inicio = memo_.size();
+        const qsizetype pedacos = (CabecalhoDoMemoUnico + b.size() + BlocoDoMemo - 1) / BlocoDoMemo;
+        if (inicio + pedacos * BlocoDoMemo > 0xFFFFFF00LL || pedacos > 0xFFFF)
+            falha(QStringLiteral("o arquivo de memorandos passaria do tamanho máximo"));
+        memo_.resize(inicio + pedacos * BlocoDoMemo, '\0');
+        memo_[inicio] = 2;
+        gravaLE(memo_, inicio + 1, 2, static_cast<uint32_t>(pedacos));
+        gravaLE(memo_, inicio + 3, 4, static_cast<uint32_t>(b.size()));
+        gravaLE(memo_, inicio + 7, 2, 1);
+        std::copy(b.begin(), b.end(), memo_.begin() + inicio + CabecalhoDoMemoUnico);
+        return static_cast<uint32_t>(inicio) | 0xFF;
+    }
+
+    const std::vector<TCampoParadox>& campos_;
+    int chave_;
+    int tamanhoRegistro_ = 0;
+    bool temBlob_ = false;
+    QByteArray memo_;
+};
+
+int tamanhoDoBlocoPara(int tamanhoRegistro) {
+    for (int k : {2, 4, 8, 16, 32})
+        if (k * 1024 - CabecalhoDoBloco >= tamanhoRegistro) return k;
+    return 0;
+}
+
+// The common part of the header of data and index files.
+QByteArray cabecalhoBase(int tamanhoRegistro, uint8_t tipoArquivo, int tamanhoBloco, uint32_t registros, int blocos,
+                         int numCampos, int camposChave) {
+    QByteArray h(0x800, '\0');
+    gravaLE(h, 0x00, 2, static_cast<uint32_t>(tamanhoRegistro));
+    gravaLE(h, 0x02, 2, 0x800);
+    h[0x04] = static_cast<char>(tipoArquivo);
+    h[0x05] = static_cast<char>(tamanhoBloco);
+    gravaLE(h, 0x06, 4, registros);
+    gravaLE(h, 0x0A, 2, static_cast<uint32_t>(blocos));
+    gravaLE(h, 0x0C, 2, static_cast<uint32_t>(blocos));
+    gravaLE(h, 0x0E, 2, blocos > 0 ? 1 : 0);
+    gravaLE(h, 0x10, 2, static_cast<uint32_t>(blocos));
+    gravaLE(h, 0x21, 2, static_cast<uint32_t>(numCampos));
+    gravaLE(h, 0x23, 2, static_cast<uint32_t>(camposChave));
+    h[0x39] = static_cast<char>(VersaoDoArquivo);
+    return h;
+}
+
+// Data blocks: 6 bytes (next block, previous block, offset of the last record) then the records.
+QByteArray montaBlocos(const std::vector<QByteArray>& registros, int tamanhoRegistro, int tamanhoBloco,
+                       std::vector<int>& primeiroDeCadaBloco) {
+    const int bloco = tamanhoBloco * 1024;
+    const int porBloco = (bloco - CabecalhoDoBloco) / tamanhoRegistro;
+    const int n = static_cast<int>(registros.size());
+    const int blocos = (n + porBloco - 1) / porBloco;
+    if (blocos > 0xFFFF) falha(QStringLiteral("a tabela passaria do número máximo de blocos"));
+    QByteArray dados(static_cast<qsizetype>(blocos) * bloco, '\0');
+    for (int b = 0; b < blocos; ++b) {
+        const qsizetype base = static_cast<qsizetype>(b) * bloco;
+        const int primeiro = b * porBloco;
+        const int quantos = std::min(porBloco, n - primeiro);
+        primeiroDeCadaBloco.push_back(primeiro);
+        gravaLE(dados, base, 2, b + 1 < blocos ? static_cast<uint32_t>(b + 2) : 0);
+        gravaLE(dados, base + 2, 2, static_cast<uint32_t>(b));
+        gravaLE(dados, base + 4, 2, static_cast<uint32_t>((quantos - 1) * tamanhoRegistro));
+        for (int i = 0; i < quantos; ++i)
+            std::copy(registros[primeiro + i].begin(), registros[primeiro + i].end(),
+                      dados.begin() + base + CabecalhoDoBloco + static_cast<qsizetype>(i) * tamanhoRegistro);
+    }
+    return dados;
+}
+
+struct EntradaDoIndice {
+    QByteArray chave;
+    int bloco;
+    int registros;
+};
+
+// The primary index: one entry per data block (its first key, its number, its record count); levels above
+// hold one entry per block of the level below until one block, the root, holds them all.
+QByteArray montaIndice(const std::vector<TCampoParadox>& campos, int chave, std::vector<EntradaDoIndice> entradas) {
+    int tamChave = 0;
+    for (int i = 0; i < chave; ++i) tamChave += TamanhoNoRegistro(campos[i]);
+    const int tamRegistro = tamChave + 6;
+    const int tamBloco = 2;
+    const int bloco = tamBloco * 1024;
+    const int porBloco = (bloco - CabecalhoDoBloco) / tamRegistro;
+    if (porBloco < 2) falha(QStringLiteral("a chave primária é grande demais"));
+    QByteArray blocos;
+    int numBlocos = 0, niveis = 0;
+    auto gravaBloco = [&](const std::vector<EntradaDoIndice>& es, size_t de, size_t ate) {
+        const qsizetype base = blocos.size();
+        blocos.resize(base + bloco, '\0');
+        ++numBlocos;
+        gravaLE(blocos, base + 4, 2, static_cast<uint32_t>((ate - de - 1) * tamRegistro));
+        for (size_t i = de; i < ate; ++i) {
+            char* p = blocos.data() + base + CabecalhoDoBloco + static_cast<qsizetype>(i - de) * tamRegistro;
+            std::copy(es[i].chave.begin(), es[i].chave.end(), p);
+            gravaInteiro(p + tamChave, 2, es[i].bloco);
+            gravaInteiro(p + tamChave + 2, 2, std::min(es[i].registros, 0x7FFF));
+            gravaInteiro(p + tamChave + 4, 2, 0);
+        }
+        return numBlocos;
+    };
+    if (entradas.empty()) {
+        ++niveis;
+    } else {
+        while (true) {
+            ++niveis;
+            if (entradas.size() <= static_cast<size_t>(porBloco)) {
+                gravaBloco(entradas, 0, entradas.size());
+                break;
+            }
+            std::vector<EntradaDoIndice> acima;
+            for (size_t de = 0; de < entradas.size(); de += porBloco) {
+                const size_t ate = std::min(entradas.size(), de + porBloco);
+                int soma = 0;
+                for (size_t i = de; i < ate; ++i) soma += entradas[i].registros;
+                const int numero = gravaBloco(entradas, de, ate);
+                acima.push_back({entradas[de].chave, numero, soma});
+            }
+            entradas = std::move(acima);
+        }
+        if (numBlocos > 0xFFFF || niveis > 255) falha(QStringLiteral("o índice passaria do tamanho máximo"));
+    }
+    QByteArray h =
+        cabecalhoBase(tamRegistro, 1, tamBloco, static_cast<uint32_t>(entradas.size()), numBlocos, chave + 3, chave);
+    gravaLE(h, 0x1E, 2, static_cast<uint32_t>(numBlocos)); // the root is written last
+    h[0x20] = static_cast<char>(niveis);
+    qsizetype pos = InicioDosCamposAntigo;
+    for (int i = 0; i < chave; ++i) {
+        h[pos++] = static_cast<char>(campos[i].Tipo);
+        h[pos++] = static_cast<char>(TamanhoNoRegistro(campos[i]));
+    }
+    for (int i = 0; i < 3; ++i) {
+        h[pos++] = static_cast<char>(TTipoCampoParadox::Curto);
+        h[pos++] = 2;
+    }
+    return h + blocos;
+}
+
+// Reading of a whole data file.
+struct Leitura {
+    std::vector<TCampoParadox> campos;
+    int chave = 0;
+    int32_t autoIncremento = 0;
+    std::vector<TRegistroParadox> registros;
+};
+
+struct Cabecalho {
+    int tamanhoRegistro = 0, tamanhoCabecalho = 0, tipoArquivo = 0, tamanhoBloco = 0;
+    uint32_t registros = 0;
+    int blocos = 0, primeiro = 0, numCampos = 0, chave = 0, versao = 0;
+    int raiz = 0, niveis = 0;
+};
+
+Cabecalho leCabecalho(const QByteArray& b) {
+    if (b.size() < InicioDosCamposAntigo) falha(QStringLiteral("arquivo curto demais"));
+    Cabecalho c;
+    c.tamanhoRegistro = static_cast<int>(leLE(b, 0x00, 2));
+    c.tamanhoCabecalho = static_cast<int>(leLE(b, 0x02, 2));
+    c.tipoArquivo = static_cast<uint8_t>(b[0x04]);
+    c.tamanhoBloco = static_cast<uint8_t>(b[0x05]);
+    c.registros = leLE(b, 0x06, 4);
+    c.blocos = static_cast<int>(leLE(b, 0x0C, 2));
+    c.primeiro = static_cast<int>(leLE(b, 0x0E, 2));
+    c.raiz = static_cast<int>(leLE(b, 0x1E, 2));
+    c.niveis = static_cast<uint8_t>(b[0x20]);
+    c.numCampos = static_cast<int>(leLE(b, 0x21, 2));
+    c.chave = static_cast<int>(leLE(b, 0x23, 2));
+    c.versao = static_cast<uint8_t>(b[0x39]);
+    const int k = c.tamanhoBloco;
+    if (k != 1 && k != 2 && k != 3 && k != 4 && k != 8 && k != 16 && k != 32)
+        falha(QStringLiteral("tamanho de bloco inválido"));
+    if (c.tamanhoRegistro <= 0 || c.tamanhoRegistro > k * 1024 - CabecalhoDoBloco)
+        falha(QStringLiteral("tamanho de registro inválido"));
+    if (c.tamanhoCabecalho < InicioDosCamposAntigo || c.tamanhoCabecalho > b.size())
+        falha(QStringLiteral("tamanho de cabeçalho inválido"));
+    if (c.numCampos <= 0 || c.numCampos > 255) falha(QStringLiteral("número de campos inválido"));
+    if (c.chave < 0 || c.chave > c.numCampos) falha(QStringLiteral("número de campos da chave inválido"));
+    if (static_cast<qsizetype>(c.blocos) * k * 1024 > b.size() - c.tamanhoCabecalho)
+        falha(QStringLiteral("o arquivo tem menos blocos do que o cabeçalho diz"));
+    return c;
+}
+
+QVariant decodificaCampo(const TCampoParadox& c, const char* p, const QByteArray* memo) {
+    const int tam = TamanhoNoRegistro(c);
+    int64_t i = 0;
+    double d = 0;
+    switch (c.Tipo) {
+    case TTipoCampoParadox::Alfa: {
+        const int n = static_cast<int>(std::find(p, p + tam, '\0') - p);
+        return n == 0 ? QVariant() : QVariant(DeWindows1252(p, n));
+    }
+    case TTipoCampoParadox::Data: {
+        if (!leInteiro(p, 4, i)) return {};
+        const QDate data = QDate::fromJulianDay(i + DiaZero);
+        if (i <= 0 || !data.isValid()) falha(QStringLiteral("data inválida"));
+        return data;
+    }
+    case TTipoCampoParadox::Hora:
+        if (!leInteiro(p, 4, i)) return {};
+        if (i < 0 || i >= 86400000) falha(QStringLiteral("hora inválida"));
+        return QTime::fromMSecsSinceStartOfDay(static_cast<int>(i));
+    case TTipoCampoParadox::Curto: return leInteiro(p, 2, i) ? QVariant(static_cast<int>(i)) : QVariant();
+    case TTipoCampoParadox::Longo:
+    case TTipoCampoParadox::AutoIncremento: return leInteiro(p, 4, i) ? QVariant(static_cast<int>(i)) : QVariant();
+    case TTipoCampoParadox::Moeda:
+    case TTipoCampoParadox::Numero: return leReal(p, d) ? QVariant(d) : QVariant();
+    case TTipoCampoParadox::Logico: {
+        const auto v = static_cast<uint8_t>(p[0]);
+        if (v == 0) return {};
+        if (v != 0x80 && v != 0x81) falha(QStringLiteral("valor lógico inválido"));
+        return v == 0x81;
+    }
+    default: break;
+    }
+    const int lider = tam - 10;
+    const QByteArray fim(p + lider, 10);
+    const uint32_t desl = leLE(fim, 0, 4);
+    const uint32_t comp = leLE(fim, 4, 4);
+    QByteArray b;
+    if (comp == 0) return {};
+    if (desl == 0) {
+        if (comp > static_cast<uint32_t>(lider)) falha(QStringLiteral("memorando maior que o registro"));
+        b = QByteArray(p, comp);
+    } else {
+        if (!memo) falha(QStringLiteral("falta o arquivo de memorandos"));
+        const qsizetype bloco = desl & 0xFFFFFF00u;
+        const unsigned item = desl & 0xFF;
+        if (bloco + 12 > memo->size()) falha(QStringLiteral("memorando fora do arquivo de memorandos"));
+        const auto tipo = static_cast<uint8_t>((*memo)[bloco]);
+        if (item == 0xFF) {
+            if (tipo != 2 || leLE(*memo, bloco + 3, 4) != comp) falha(QStringLiteral("bloco de memorando inválido"));
+            if (bloco + CabecalhoDoMemoUnico + static_cast<qsizetype>(comp) > memo->size())
+                falha(QStringLiteral("memorando truncado"));
+            b = memo->mid(bloco + CabecalhoDoMemoUnico, comp);
+        } else {
+            // A block shared by small memos: a table of 64 entries of 5 bytes, lengths in 16-byte units.
+            if (tipo != 3 || item >= 64) falha(QStringLiteral("bloco de memorando inválido"));
+            const qsizetype e = bloco + 12 + item * 5;
+            if (e + 5 > memo->size()) falha(QStringLiteral("memorando fora do arquivo de memorandos"));
+            const uint32_t inicio = static_cast<uint8_t>((*memo)[e]);
+            const uint32_t unidades = static_cast<uint8_t>((*memo)[e + 1]);
+            if (unidades == 0 || comp > unidades * 16 || comp <= (unidades - 1) * 16 ||
+                inicio * 16 + comp > static_cast<uint32_t>(BlocoDoMemo) ||
+                bloco + inicio * 16 + static_cast<qsizetype>(comp) > memo->size())
+                falha(QStringLiteral("memorando inválido"));
+            b = memo->mid(bloco + inicio * 16, comp);
+        }
+    }
+    if (c.Tipo == TTipoCampoParadox::Memo) return DeWindows1252(b);
+    return b;
+}
+
+Leitura leTabela(const QByteArray& b, const QByteArray* memo) {
+    const Cabecalho c = leCabecalho(b);
+    if (c.tipoArquivo != 0 && c.tipoArquivo != 2) falha(QStringLiteral("não é um arquivo de dados"));
+    Leitura l;
+    l.chave = c.tipoArquivo == 0 ? c.chave : 0;
+    l.autoIncremento = static_cast<int32_t>(leLE(b, 0x49, 4));
+    qsizetype pos = c.versao >= 5 ? InicioDosCampos : InicioDosCamposAntigo;
+    const qsizetype fimCabecalho = c.tamanhoCabecalho;
+    auto exige = [&](qsizetype n) {
+        if (pos + n > fimCabecalho) falha(QStringLiteral("cabeçalho incompleto"));
+    };
+    exige(2 * c.numCampos);
+    int soma = 0;
+    for (int i = 0; i < c.numCampos; ++i) {
+        const auto tipo = static_cast<uint8_t>(b[pos]);
+        const auto tam = static_cast<uint8_t>(b[pos + 1]);
+        pos += 2;
+        if (!tipoConhecido(tipo)) falha(QStringLiteral("tipo de campo desconhecido"));
+        TCampoParadox campo;
+        campo.Tipo = static_cast<TTipoCampoParadox>(tipo);
+        campo.Tamanho = campo.Tipo == TTipoCampoParadox::Alfa ? tam : CampoEhBlob(campo.Tipo) ? tam - 10 : 0;
+        if (TamanhoNoRegistro(campo) != tam) falha(QStringLiteral("tamanho de campo inválido"));
+        soma += tam;
+        l.campos.push_back(campo);
+    }
+    if (soma != c.tamanhoRegistro) falha(QStringLiteral("os campos não somam o tamanho do registro"));
+    exige(4 + 4 * static_cast<qsizetype>(c.numCampos) + (c.versao >= 0x0C ? TamanhoDoNomeDaTabela : 79));
+    pos += 4 + 4 * static_cast<qsizetype>(c.numCampos) + (c.versao >= 0x0C ? TamanhoDoNomeDaTabela : 79);
+    std::set<QString> nomes;
+    for (auto& campo : l.campos) {
+        const qsizetype fim = b.indexOf('\0', pos);
+        if (fim < 0 || fim >= fimCabecalho) falha(QStringLiteral("nome de campo incompleto"));
+        campo.Nome = DeWindows1252(b.constData() + pos, fim - pos);
+        if (campo.Nome.isEmpty() || !nomes.insert(campo.Nome.toUpper()).second)
+            falha(QStringLiteral("nome de campo vazio ou repetido"));
+        pos = fim + 1;
+    }
+
+    const qsizetype bloco = c.tamanhoBloco * 1024;
+    const int porBloco = static_cast<int>((bloco - CabecalhoDoBloco) / c.tamanhoRegistro);
+    std::vector<bool> visto(static_cast<size_t>(c.blocos) + 1, false);
+    int atual = c.blocos > 0 ? c.primeiro : 0;
+    const uint32_t limite = static_cast<uint32_t>(c.blocos) * static_cast<uint32_t>(porBloco);
+    if (c.registros > limite) falha(QStringLiteral("número de registros maior que os blocos comportam"));
+    l.registros.reserve(c.registros);
+    while (atual != 0) {
+        if (atual < 1 || atual > c.blocos || visto[static_cast<size_t>(atual)])
+            falha(QStringLiteral("encadeamento de blocos inválido"));
+        visto[static_cast<size_t>(atual)] = true;
+        const qsizetype base = c.tamanhoCabecalho + (atual - 1) * bloco;
+        const int proximo = static_cast<int>(leLE(b, base, 2));
+        const auto ultimo = static_cast<int16_t>(leLE(b, base + 4, 2));
+        if (ultimo < -c.tamanhoRegistro || ultimo % c.tamanhoRegistro != 0 || ultimo / c.tamanhoRegistro + 1 > porBloco)
+            falha(QStringLiteral("bloco de dados inválido"));
+        const int quantos = ultimo / c.tamanhoRegistro + 1;
+        if (l.registros.size() + quantos > c.registros)
+            falha(QStringLiteral("mais registros nos blocos do que o cabeçalho diz"));
+        for (int r = 0; r < quantos; ++r) {
+            const char* p = b.constData() + base + CabecalhoDoBloco + static_cast<qsizetype>(r) * c.tamanhoRegistro;
+            TRegistroParadox reg;
+            reg.reserve(l.campos.size());
+            for (const auto& campo : l.campos) {
+                reg.push_back(decodificaCampo(campo, p, memo));
+                p += TamanhoNoRegistro(campo);
+            }
+            l.registros.push_back(std::move(reg));
+        }
+        atual = proximo;
+    }
+    if (l.registros.size() != c.registros) falha(QStringLiteral("menos registros nos blocos do que o cabeçalho diz"));
+    return l;
+}
+
+bool leArquivo(const QString& caminho, QByteArray& bytes) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    bytes = f.readAll();
+    return f.error() == QFile::NoError;
+}
+
+void defineErro(QString* erro, const QString& texto) {
+    if (erro) *erro = texto;
+}
+
+QString mensagemDeDano(const QString& arquivo, const QString& motivo) {
+    return QStringLiteral("A tabela %1 está danificada (%2).").arg(QDir::toNativeSeparators(arquivo), motivo);
+}
+
+int travaArquivo(const QString& arquivoDB, bool exclusivo) {
+    const QByteArray caminho = QFile::encodeName(comExtensao(arquivoDB, ".LCK"));
+    const int fd = ::open(caminho.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return -1;
+    if (::flock(fd, (exclusivo ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
+        ::close(fd);
+        return -2;
+    }
+    return fd;
+}
+
+QString mensagemDeTrava(const QString& arquivoDB, int r) {
+    return r == -2
+               ? QStringLiteral("A tabela %1 está em uso por outro programa.").arg(QDir::toNativeSeparators(arquivoDB))
+               : QStringLiteral("Não foi possível abrir a tabela %1.").arg(QDir::toNativeSeparators(arquivoDB));
+}
+
+bool camposValidos(const std::vector<TCampoParadox>& campos, int chave, QString* erro) {
+    if (campos.empty() || campos.size() > 255) {
+        defineErro(erro, QStringLiteral("Uma tabela precisa ter de 1 a 255 campos."));
+        return false;
+    }
+    if (chave < 0 || chave > static_cast<int>(campos.size())) {
+        defineErro(erro, QStringLiteral("Número de campos da chave inválido."));
+        return false;
+    }
+    std::set<QString> nomes;
+    for (int i = 0; i < static_cast<int>(campos.size()); ++i) {
+        const auto& c = campos[static_cast<size_t>(i)];
+        const QByteArray nome = ParaWindows1252(c.Nome);
+        if (c.Nome.isEmpty() || nome.size() > 25 || nome.contains('\0') || !nomes.insert(c.Nome.toUpper()).second) {
+            defineErro(erro, QStringLiteral("Nome de campo inválido ou repetido: \"%1\".").arg(c.Nome));
+            return false;
+        }
+        if (TamanhoNoRegistro(c) == 0) {
+            defineErro(erro, QStringLiteral("Tipo ou tamanho inválido no campo %1.").arg(c.Nome));
+            return false;
+        }
+        if (i < chave && CampoEhBlob(c.Tipo)) {
+            defineErro(erro, QStringLiteral("O campo %1 não pode fazer parte da chave.").arg(c.Nome));
+            return false;
+        }
+    }
+    return true;
+}
+
+// The header of a data file and its field descriptions, names and numbers.
+QByteArray cabecalhoDeDados(const QString& arquivoDB, const std::vector<TCampoParadox>& campos, int chave,
+                            int tamanhoRegistro, int tamanhoBloco, uint32_t registros, int blocos,
+                            int32_t autoIncremento) {
+    QByteArray resto;
+    for (const auto& c : campos) {
+        resto.append(static_cast<char>(c.Tipo));
+        resto.append(static_cast<char>(TamanhoNoRegistro(c)));
+    }
+    resto.append(QByteArray(4 + 4 * static_cast<qsizetype>(campos.size()), '\0'));
+    QByteArray nome = ParaWindows1252(nomeBase(arquivoDB)).left(TamanhoDoNomeDaTabela - 1);
+    nome.resize(TamanhoDoNomeDaTabela, '\0');
+    resto.append(nome);
+    for (const auto& c : campos) resto.append(ParaWindows1252(c.Nome)).append('\0');
+    for (size_t i = 0; i < campos.size(); ++i) {
+        resto.append(static_cast<char>((i + 1) & 0xFF));
+        resto.append(static_cast<char>((i + 1) >> 8));
+    }
+    resto.append("ascii", 6);
+    QByteArray h = cabecalhoBase(tamanhoRegistro, chave > 0 ? 0 : 2, tamanhoBloco, registros, blocos,
+                                 static_cast<int>(campos.size()), chave);
+    const qsizetype total = ((InicioDosCampos + resto.size() + 0x7FF) / 0x800) * 0x800;
+    h.resize(total, '\0');
+    gravaLE(h, 0x02, 2, static_cast<uint32_t>(total));
+    gravaLE(h, 0x49, 4, static_cast<uint32_t>(autoIncremento));
+    gravaLE(h, 0x58, 2, 0x0C); // the two version words of the header extension
+    gravaLE(h, 0x5A, 2, 0x0C);
+    gravaLE(h, 0x64, 2, static_cast<uint32_t>(campos.size()));
+    gravaLE(h, 0x68, 2, static_cast<uint32_t>(campos.size()));
+    gravaLE(h, 0x6A, 2, 1252);
+    std::copy(resto.begin(), resto.end(), h.begin() + InicioDosCampos);
+    return h;
+}
+
+bool gravaFamilia(const QString& arquivoDB, const std::vector<TCampoParadox>& campos, int chave,
+                  const std::vector<TRegistroParadox>& registros, int32_t autoIncremento, QString* erro) {
+    try {
+        Gravador g(campos, chave);
+        const int tamBloco = tamanhoDoBlocoPara(g.tamanhoDoRegistro());
+        if (tamBloco == 0) falha(QStringLiteral("registro grande demais"));
+        std::vector<QByteArray> brutos;
+        brutos.reserve(registros.size());
+        for (const auto& r : registros) {
+            QByteArray bruto(g.tamanhoDoRegistro(), '\0');
+            char* p = bruto.data();
+            for (size_t i = 0; i < campos.size(); ++i) {
+                g.codificaCampo(campos[i], r[i], p);
+                p += TamanhoNoRegistro(campos[i]);
+            }
+            brutos.push_back(std::move(bruto));
+        }
+        std::vector<int> primeiros;
+        const QByteArray blocos = montaBlocos(brutos, g.tamanhoDoRegistro(), tamBloco, primeiros);
+        const QByteArray db = cabecalhoDeDados(arquivoDB, campos, chave, g.tamanhoDoRegistro(), tamBloco,
+                                               static_cast<uint32_t>(registros.size()),
+                                               static_cast<int>(primeiros.size()), autoIncremento) +
+                              blocos;
+        QByteArray px;
+        if (chave > 0) {
+            int tamChave = 0;
+            for (int i = 0; i < chave; ++i) tamChave += TamanhoNoRegistro(campos[static_cast<size_t>(i)]);
+            std::vector<EntradaDoIndice> entradas;
+            for (size_t b = 0; b < primeiros.size(); ++b) {
+                const int fim = b + 1 < primeiros.size() ? primeiros[b + 1] : static_cast<int>(registros.size());
+                entradas.push_back({brutos[static_cast<size_t>(primeiros[b])].left(tamChave), static_cast<int>(b + 1),
+                                    fim - primeiros[b]});
+            }
+            px = montaIndice(campos, chave, std::move(entradas));
+        }
+        // Every file is written in full beside its target before any target changes, so a failed write leaves
+        // the old records with their old memos; the records file goes in last.
+        std::vector<std::pair<QString, const QByteArray*>> arquivos;
+        if (g.temBlob()) arquivos.emplace_back(comExtensao(arquivoDB, ".MB"), &g.memo());
+        if (chave > 0) arquivos.emplace_back(comExtensao(arquivoDB, ".PX"), &px);
+        arquivos.emplace_back(arquivoDB, &db);
+        const QString sufixo = QStringLiteral(".novo");
+        for (const auto& [caminho, bytes] : arquivos) {
+            if (!GravaArquivoInteiro(caminho + sufixo, *bytes)) {
+                for (const auto& a : arquivos) QFile::remove(a.first + sufixo);
+                falha(QStringLiteral("gravação de %1").arg(QFileInfo(caminho).fileName()));
+            }
+        }
+        for (const auto& [caminho, bytes] : arquivos) {
+            std::error_code ec;
+            std::filesystem::rename(QFile::encodeName(caminho + sufixo).toStdString(),
+                                    QFile::encodeName(caminho).toStdString(), ec);
+            if (ec) falha(QStringLiteral("troca de %1").arg(QFileInfo(caminho).fileName()));
+        }
+        return true;
+    } catch (const Falha& f) {
+        defineErro(erro, QStringLiteral("Não foi possível gravar a tabela %1 (%2).")
+                             .arg(QDir::toNativeSeparators(arquivoDB), f.motivo));
+        return false;
+    }
+}
+
+bool menorPelaChave(const TRegistroParadox& a, const TRegistroParadox& b, int chave) {
+    for (int i = 0; i < chave; ++i) {
+        const int c = ComparaValores(a[static_cast<size_t>(i)], b[static_cast<size_t>(i)]);
+        if (c != 0) return c < 0;
+    }
+    return false;
+}
+
+} // namespace
+
+bool CampoEhBlob(TTipoCampoParadox tipo) {
+    return tipo == TTipoCampoParadox::Memo || tipo == TTipoCampoParadox::Blob ||
+           tipo == TTipoCampoParadox::MemoFormatado || tipo == TTipoCampoParadox::Ole ||
+           tipo == TTipoCampoParadox::Grafico;
+}
+
+int TamanhoNoRegistro(const TCampoParadox& c) {
+    switch (c.Tipo) {
+    case TTipoCampoParadox::Alfa: return c.Tamanho >= 1 && c.Tamanho <= 255 ? c.Tamanho : 0;
+    case TTipoCampoParadox::Curto: return 2;
+    case TTipoCampoParadox::Logico: return 1;
+    case TTipoCampoParadox::Data:
+    case TTipoCampoParadox::Longo:
+    case TTipoCampoParadox::Hora:
+    case TTipoCampoParadox::AutoIncremento: return 4;
+    case TTipoCampoParadox::Moeda:
+    case TTipoCampoParadox::Numero: return 8;
+    default: return CampoEhBlob(c.Tipo) && c.Tamanho >= 1 && c.Tamanho <= 240 ? c.Tamanho + 10 : 0;
+    }
+}
+
+QString ValorComoTexto(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return {};
+    switch (v.typeId()) {
+    case QMetaType::Double: return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case QMetaType::QDate: return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QTime: return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QByteArray: return QStringLiteral("(%1 bytes)").arg(v.toByteArray().size());
+    default: return v.toString();
+    }
+}
+
+bool ValorDeTexto(const TCampoParadox& campo, const QString& texto, QVariant& valor) {
+    valor = QVariant();
+    if (texto.isEmpty()) return true;
+    bool ok = false;
+    switch (campo.Tipo) {
+    case TTipoCampoParadox::Alfa:
+    case TTipoCampoParadox::Memo: valor = texto; return true;
+    case TTipoCampoParadox::Curto:
+    case TTipoCampoParadox::Longo:
+    case TTipoCampoParadox::AutoIncremento: {
+        const int i = texto.trimmed().toInt(&ok);
+        if (ok) valor = i;
+        return ok;
+    }
+    case TTipoCampoParadox::Moeda:
+    case TTipoCampoParadox::Numero: {
+        const double d = texto.trimmed().toDouble(&ok);
+        if (ok && std::isfinite(d)) valor = d;
+        return ok && std::isfinite(d);
+    }
+    case TTipoCampoParadox::Data: {
+        const QDate d = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+        if (d.isValid()) valor = d;
+        return d.isValid();
+    }
+    case TTipoCampoParadox::Hora: {
+        QTime t = QTime::fromString(texto.trimmed(), QStringLiteral("HH:mm:ss"));
+        if (!t.isValid()) t = QTime::fromString(texto.trimmed(), QStringLiteral("HH:mm"));
+        if (t.isValid()) valor = t;
+        return t.isValid();
+    }
+    case TTipoCampoParadox::Logico: {
+        const QString t = texto.trimmed().toUpper();
+        if (t == QLatin1String("TRUE") || t == QLatin1String("FALSE")) {
+            valor = t == QLatin1String("TRUE");
+            return true;
+        }
+        return false;
+    }
+    default: valor = ParaWindows1252(texto); return true;
+    }
+}
+
+int ComparaValores(const QVariant& a, const QVariant& b) {
+    const bool na = !a.isValid() || a.isNull(), nb = !b.isValid() || b.isNull();
+    if (na || nb) return na == nb ? 0 : (na ? -1 : 1);
+    auto sinal = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
+    switch (a.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::Double:
+    case QMetaType::Bool: return sinal(a.toDouble(), b.toDouble());
+    case QMetaType::QDate: return sinal(a.toDate().toJulianDay(), b.toDate().toJulianDay());
+    case QMetaType::QTime: return sinal(a.toTime().msecsSinceStartOfDay(), b.toTime().msecsSinceStartOfDay());
+    case QMetaType::QByteArray: return sinal(a.toByteArray(), b.toByteArray());
+    default: return sinal(a.toString(), b.toString());
+    }
+}
+
+// Filters
+
+std::shared_ptr<TFiltroParadox> TFiltroParadox::Compara(const QString& campo, Operador op, const QVariant& valor) {
+    auto f = std::make_shared<TFiltroParadox>();
+    f->campo_ = campo;
+    f->op_ = op;
+    f->valor_ = valor;
+    return f;
+}
+
+std::shared_ptr<TFiltroParadox> TFiltroParadox::E(std::shared_ptr<TFiltroParadox> a,
+                                                  std::shared_ptr<TFiltroParadox> b) {
+    auto f = std::make_shared<TFiltroParadox>();
+    f->tipo_ = Tipo::E;
+    f->a_ = std::move(a);
+    f->b_ = std::move(b);
+    return f;
+}
+
+std::shared_ptr<TFiltroParadox> TFiltroParadox::Ou(std::shared_ptr<TFiltroParadox> a,
+                                                   std::shared_ptr<TFiltroParadox> b) {
+    auto f = E(std::move(a), std::move(b));
+    f->tipo_ = Tipo::Ou;
+    return f;
+}
+
+std::shared_ptr<TFiltroParadox> TFiltroParadox::Nao(std::shared_ptr<TFiltroParadox> a) {
+    auto f = std::make_shared<TFiltroParadox>();
+    f->tipo_ = Tipo::Nao;
+    f->a_ = std::move(a);
+    return f;
+}
+
+bool TFiltroParadox::Prepara(const std::vector<TCampoParadox>& campos, QString* erro) {
+    switch (tipo_) {
+    case Tipo::Comparacao:
+        indice_ = -1;
+        for (size_t i = 0; i < campos.size(); ++i)
+            if (campos[i].Nome.compare(campo_, Qt::CaseInsensitive) == 0) indice_ = static_cast<int>(i);
+        if (indice_ < 0) defineErro(erro, QStringLiteral("Campo inexistente no filtro: %1.").arg(campo_));
+        return indice_ >= 0;
+    case Tipo::Nao: return a_ && a_->Prepara(campos, erro);
+    default: return a_ && b_ && a_->Prepara(campos, erro) && b_->Prepara(campos, erro);
+    }
+}
+
+bool TFiltroParadox::Aceita(const TRegistroParadox& r) const {
+    switch (tipo_) {
+    case Tipo::E: return a_->Aceita(r) && b_->Aceita(r);
+    case Tipo::Ou: return a_->Aceita(r) || b_->Aceita(r);
+    case Tipo::Nao: return !a_->Aceita(r);
+    case Tipo::Comparacao: break;
+    }
+    if (indice_ < 0 || static_cast<size_t>(indice_) >= r.size()) return false;
+    const int c = ComparaValores(r[static_cast<size_t>(indice_)], valor_);
+    switch (op_) {
+    case Operador::Igual: return c == 0;
+    case Operador::Diferente: return c != 0;
+    case Operador::Menor: return c < 0;
+    case Operador::MenorOuIgual: return c <= 0;
+    case Operador::Maior: return c > 0;
+    case Operador::MaiorOuIgual: return c >= 0;
+    }
+    return false;
+}
+
+std::shared_ptr<TFiltroParadox> LeFiltro(const QString& texto, const std::vector<TCampoParadox>& campos,
+                                         QString* erro) {
+    // Words, quoted texts and operators.
+    QStringList partes;
+    for (qsizetype i = 0; i < texto.size();) {
+        const QChar ch = texto[i];
+        if (ch.isSpace()) {
+            ++i;
+        } else if (ch == QLatin1Char('\'')) {
+            QString t;
+            ++i;
+            bool fechou = false;
+            while (i < texto.size()) {
+                if (texto[i] == QLatin1Char('\'')) {
+                    if (i + 1 < texto.size() && texto[i + 1] == QLatin1Char('\'')) {
+                        t += QLatin1Char('\'');
+                        i += 2;
+                        continue;
+                    }
+                    fechou = true;
+                    ++i;
+                    break;
+                }
+                t += texto[i++];
+            }
+            if (!fechou) {
+                defineErro(erro, QStringLiteral("Texto sem aspas de fechamento no filtro."));
+                return nullptr;
+            }
+            partes << QLatin1Char('\'') + t;
+        } else if (QStringLiteral("=<>").contains(ch)) {
+            QString op(ch);
+            ++i;
+            if (i < texto.size() &&
+                (texto[i] == QLatin1Char('=') || (ch == QLatin1Char('<') && texto[i] == QLatin1Char('>'))))
+                op += texto[i++];
+            partes << op;
+        } else {
+            const qsizetype ini = i;
+            while (i < texto.size() && !texto[i].isSpace() && !QStringLiteral("=<>'").contains(texto[i])) ++i;
+            partes << texto.mid(ini, i - ini);
+        }
+    }
+    qsizetype p = 0;
+    auto palavra = [&](const char* w) {
+        return p < partes.size() && partes[p].compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
+    };
+    auto termo = [&]() -> std::shared_ptr<TFiltroParadox> {
+        bool negado = false;
+        if (palavra("NOT")) {
+            negado = true;
+            ++p;
+        }
+        if (p + 3 > partes.size()) {
+            defineErro(erro, QStringLiteral("Filtro incompleto."));
+            return nullptr;
+        }
+        const QString nome = partes[p], op = partes[p + 1], val = partes[p + 2];
+        p += 3;
+        static const std::pair<const char*, TFiltroParadox::Operador> ops[] = {
+            {"=", TFiltroParadox::Operador::Igual}, {"<>", TFiltroParadox::Operador::Diferente},
+            {"<", TFiltroParadox::Operador::Menor}, {"<=", TFiltroParadox::Operador::MenorOuIgual},
+            {">", TFiltroParadox::Operador::Maior}, {">=", TFiltroParadox::Operador::MaiorOuIgual}};
+        const auto* o =
+            std::find_if(std::begin(ops), std::end(ops), [&](const auto& x) { return op == QLatin1String(x.first); });
+        if (o == std::end(ops)) {
+            defineErro(erro, QStringLiteral("Operador inválido no filtro: %1.").arg(op));
+            return nullptr;
+        }
+        const auto campo = std::find_if(campos.begin(), campos.end(),
+                                        [&](const auto& c) { return c.Nome.compare(nome, Qt::CaseInsensitive) == 0; });
+        if (campo == campos.end()) {
+            defineErro(erro, QStringLiteral("Campo inexistente no filtro: %1.").arg(nome));
+            return nullptr;
+        }
+        QVariant valor;
+        const QString literal = val.startsWith(QLatin1Char('\'')) ? val.mid(1) : val;
+        if (!literal.isEmpty() && !ValorDeTexto(*campo, literal, valor)) {
+            defineErro(erro, QStringLiteral("Valor inválido para o campo %1 no filtro: %2.").arg(nome, literal));
+            return nullptr;
+        }
+        auto f = TFiltroParadox::Compara(campo->Nome, o->second, valor);
+        return negado ? TFiltroParadox::Nao(f) : f;
+    };
+    auto conjuncao = [&]() -> std::shared_ptr<TFiltroParadox> {
+        auto f = termo();
+        while (f && palavra("AND")) {
+            ++p;
+            auto g = termo();
+            f = g ? TFiltroParadox::E(f, g) : nullptr;
+        }
+        return f;
+    };
+    auto f = conjuncao();
+    while (f && palavra("OR")) {
+        ++p;
+        auto g = conjuncao();
+        f = g ? TFiltroParadox::Ou(f, g) : nullptr;
+    }
+    if (f && p != partes.size()) {
+        defineErro(erro, QStringLiteral("Sobra texto no filtro: %1.").arg(partes[p]));
+        return nullptr;
+    }
+    if (f && !f->Prepara(campos, erro)) return nullptr;
+    return f;
+}
+
+// The table
+
+TTabelaParadox::~TTabelaParadox() { Fecha(); }
+
+bool TTabelaParadox::Cria(const QString& arquivoDB, const std::vector<TCampoParadox>& campos, int camposDaChave,
+                          QString* erro) {
+    if (!camposValidos(campos, camposDaChave, erro)) return false;
+    const int trava = travaArquivo(arquivoDB, true);
+    if (trava < 0) {
+        defineErro(erro, mensagemDeTrava(arquivoDB, trava));
+        return false;
+    }
+    // A new table replaces the whole family: an old memo file or index must not stay beside it.
+    QFile::remove(comExtensao(arquivoDB, ".MB"));
+    QFile::remove(comExtensao(arquivoDB, ".PX"));
+    const bool ok = gravaFamilia(arquivoDB, campos, camposDaChave, {}, 0, erro);
+    ::close(trava);
+    return ok;
+}
+
+bool TTabelaParadox::Abre(const QString& arquivoDB, TModoDeAbertura modo, QString* erro) {
+    Fecha();
+    const int trava = travaArquivo(arquivoDB, modo == TModoDeAbertura::Exclusivo);
+    emUso_ = trava == -2;
+    if (trava < 0) {
+        defineErro(erro, mensagemDeTrava(arquivoDB, trava));
+        return false;
+    }
+    QByteArray db, mb;
+    if (!leArquivo(arquivoDB, db)) {
+        ::close(trava);
+        defineErro(erro,
+                   QStringLiteral("Não foi possível abrir a tabela %1.").arg(QDir::toNativeSeparators(arquivoDB)));
+        return false;
+    }
+    const bool temMemo = leArquivo(comExtensao(arquivoDB, ".MB"), mb);
+    try {
+        Leitura l = leTabela(db, temMemo ? &mb : nullptr);
+        campos_ = std::move(l.campos);
+        camposDaChave_ = l.chave;
+        autoIncremento_ = l.autoIncremento;
+        registros_ = std::move(l.registros);
+        if (camposDaChave_ > 0)
+            std::stable_sort(registros_.begin(), registros_.end(),
+                             [&](const auto& a, const auto& b) { return menorPelaChave(a, b, camposDaChave_); });
+    } catch (const Falha& f) {
+        ::close(trava);
+        campos_.clear();
+        registros_.clear();
+        defineErro(erro, mensagemDeDano(arquivoDB, f.motivo));
+        return false;
+    }
+    trava_ = trava;
+    arquivo_ = arquivoDB;
+    aberta_ = true;
+    return true;
+}
+
+void TTabelaParadox::Fecha() {
+    if (trava_ >= 0) ::close(trava_);
+    trava_ = -1;
+    aberta_ = false;
+}
+
+int TTabelaParadox::IndiceDoCampo(const QString& nome) const {
+    for (size_t i = 0; i < campos_.size(); ++i)
+        if (campos_[i].Nome.compare(nome, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+bool TTabelaParadox::confere(TRegistroParadox& r, QString* erro) const {
+    if (r.size() != campos_.size()) {
+        defineErro(erro, QStringLiteral("O registro não tem o número de campos da tabela."));
+        return false;
+    }
+    for (size_t i = 0; i < campos_.size(); ++i) {
+        const auto& c = campos_[i];
+        QVariant& v = r[i];
+        if (!v.isValid() || v.isNull()) {
+            v = QVariant();
+            continue;
+        }
+        bool ok = true;
+        switch (c.Tipo) {
+        case TTipoCampoParadox::Alfa: {
+            v = v.toString();
+            ok = ParaWindows1252(v.toString()).size() <= c.Tamanho && !v.toString().contains(QChar(0));
+            if (v.toString().isEmpty()) v = QVariant();
+            break;
+        }
+        case TTipoCampoParadox::Memo:
+            v = v.toString();
+            if (v.toString().isEmpty()) v = QVariant();
+            break;
+        case TTipoCampoParadox::Curto:
+        case TTipoCampoParadox::Longo:
+        case TTipoCampoParadox::AutoIncremento: {
+            const qlonglong x = v.toLongLong(&ok);
+            const qlonglong lim = c.Tipo == TTipoCampoParadox::Curto ? 32767 : 2147483647;
+            ok = ok && x >= -lim && x <= lim;
+            v = static_cast<int>(x);
+            break;
+        }
+        case TTipoCampoParadox::Moeda:
+        case TTipoCampoParadox::Numero: {
+            const double d = v.toDouble(&ok);
+            ok = ok && std::isfinite(d);
+            v = d;
+            break;
+        }
+        case TTipoCampoParadox::Data:
+            ok = v.canConvert<QDate>() && v.toDate().isValid() && v.toDate().year() >= 1 && v.toDate().year() <= 9999;
+            v = v.toDate();
+            break;
+        case TTipoCampoParadox::Hora:
+            ok = v.canConvert<QTime>() && v.toTime().isValid();
+            v = v.toTime();
+            break;
+        case TTipoCampoParadox::Logico: v = v.toBool(); break;
+        default:
+            v = v.toByteArray();
+            if (v.toByteArray().isEmpty()) v = QVariant();
+            break;
+        }
+        if (!ok) {
+            defineErro(erro, QStringLiteral("Valor inválido para o campo %1.").arg(c.Nome));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TTabelaParadox::Insere(TRegistroParadox r, QString* erro) {
+    if (!aberta_) {
+        defineErro(erro, QStringLiteral("A tabela não está aberta."));
+        return false;
+    }
+    if (!confere(r, erro)) return false;
+    int32_t novoAuto = autoIncremento_;
+    for (size_t i = 0; i < campos_.size(); ++i) {
+        if (campos_[i].Tipo != TTipoCampoParadox::AutoIncremento) continue;
+        if (!r[i].isValid()) {
+            if (novoAuto == INT32_MAX) {
+                defineErro(erro, QStringLiteral("A numeração automática da tabela chegou ao fim."));
+                return false;
+            }
+            r[i] = ++novoAuto;
+        } else {
+            novoAuto = std::max(novoAuto, static_cast<int32_t>(r[i].toInt()));
+        }
+    }
+    auto pos = registros_.end();
+    if (camposDaChave_ > 0) {
+        for (int i = 0; i < camposDaChave_; ++i)
+            if (!r[static_cast<size_t>(i)].isValid()) {
+                defineErro(erro,
+                           QStringLiteral("O campo %1 da chave está vazio.").arg(campos_[static_cast<size_t>(i)].Nome));
+                return false;
+            }
+        pos = std::lower_bound(registros_.begin(), registros_.end(), r,
+                               [&](const auto& a, const auto& b) { return menorPelaChave(a, b, camposDaChave_); });
+        if (pos != registros_.end() && !menorPelaChave(r, *pos, camposDaChave_)) {
+            defineErro(erro, QStringLiteral("Já existe um registro com a mesma chave."));
+            return false;
+        }
+    }
+    registros_.insert(pos, std::move(r));
+    autoIncremento_ = novoAuto;
+    return true;
+}
+
+bool TTabelaParadox::Altera(int i, TRegistroParadox r, QString* erro) {
+    if (i < 0 || i >= NumeroDeRegistros()) {
+        defineErro(erro, QStringLiteral("Registro inexistente."));
+        return false;
+    }
+    TRegistroParadox antigo = registros_[static_cast<size_t>(i)];
+    registros_.erase(registros_.begin() + i);
+    if (Insere(std::move(r), erro)) return true;
+    registros_.insert(registros_.begin() + i, std::move(antigo));
+    return false;
+}
+
+void TTabelaParadox::Apaga(int i) {
+    if (i >= 0 && i < NumeroDeRegistros()) registros_.erase(registros_.begin() + i);
+}
+
+bool TTabelaParadox::Grava(QString* erro) {
+    if (!aberta_) {
+        defineErro(erro, QStringLiteral("A tabela não está aberta."));
+        return false;
+    }
+    return gravaFamilia(arquivo_, campos_, camposDaChave_, registros_, autoIncremento_, erro);
+}
+
+bool TTabelaParadox::Visao(const TFiltroParadox* filtro, const QStringList& ordem, std::vector<int>& posicoes,
+                           QString* erro) const {
+    posicoes.clear();
+    std::vector<int> colunas;
+    for (const QString& nome : ordem) {
+        const int c = IndiceDoCampo(nome.trimmed());
+        if (c < 0) {
+            defineErro(erro, QStringLiteral("Campo inexistente na ordem: %1.").arg(nome));
+            return false;
+        }
+        colunas.push_back(c);
+    }
+    for (int i = 0; i < NumeroDeRegistros(); ++i)
+        if (!filtro || filtro->Aceita(registros_[static_cast<size_t>(i)])) posicoes.push_back(i);
+    if (!colunas.empty())
+        std::stable_sort(posicoes.begin(), posicoes.end(), [&](int a, int b) {
+            for (int c : colunas) {
+                const int r = ComparaValores(registros_[static_cast<size_t>(a)][static_cast<size_t>(c)],
+                                             registros_[static_cast<size_t>(b)][static_cast<size_t>(c)]);
+                if (r != 0) return r < 0;
+            }
+            return false;
+        });
+    return true;
+}
+
+bool ConfereIndicePrimario(const QString& arquivoPX, const TTabelaParadox& tabela, QString* erro) {
+    QByteArray b;
+    if (!leArquivo(arquivoPX, b)) {
+        defineErro(erro,
+                   QStringLiteral("Não foi possível abrir o índice %1.").arg(QDir::toNativeSeparators(arquivoPX)));
+        return false;
+    }
+    try {
+        const Cabecalho c = leCabecalho(b);
+        const int chave = tabela.CamposDaChave();
+        if (c.tipoArquivo != 1 || c.chave != chave || chave == 0 || c.numCampos != chave + 3)
+            falha(QStringLiteral("o índice não corresponde à tabela"));
+        qsizetype pos = InicioDosCamposAntigo;
+        int tamChave = 0;
+        std::vector<TCampoParadox> camposChave;
+        for (int i = 0; i < chave; ++i) {
+            const TCampoParadox& campo = tabela.Campos()[static_cast<size_t>(i)];
+            if (leLE(b, pos, 1) != static_cast<uint8_t>(campo.Tipo) ||
+                static_cast<int>(leLE(b, pos + 1, 1)) != TamanhoNoRegistro(campo))
+                falha(QStringLiteral("os campos do índice não correspondem à tabela"));
+            pos += 2;
+            tamChave += TamanhoNoRegistro(campo);
+            camposChave.push_back(campo);
+        }
+        if (c.tamanhoRegistro != tamChave + 6) falha(QStringLiteral("tamanho de registro do índice inválido"));
+        const qsizetype bloco = c.tamanhoBloco * 1024;
+        const int porBloco = static_cast<int>((bloco - CabecalhoDoBloco) / c.tamanhoRegistro);
+        int total = 0;
+        std::vector<bool> visto(static_cast<size_t>(c.blocos) + 1, false);
+        // Walks down from the root; each entry's key must be the first key of what it points at.
+        std::function<void(int, int, const QByteArray*)> desce = [&](int numero, int nivel,
+                                                                     const QByteArray* chaveEsperada) {
+            if (numero < 1 || numero > c.blocos || visto[static_cast<size_t>(numero)])
+                falha(QStringLiteral("encadeamento do índice inválido"));
+            visto[static_cast<size_t>(numero)] = true;
+            const qsizetype base = c.tamanhoCabecalho + (numero - 1) * bloco;
+            const auto ultimo = static_cast<int16_t>(leLE(b, base + 4, 2));
+            if (ultimo < 0 || ultimo % c.tamanhoRegistro != 0 || ultimo / c.tamanhoRegistro + 1 > porBloco)
+                falha(QStringLiteral("bloco do índice inválido"));
+            const int quantos = ultimo / c.tamanhoRegistro + 1;
+            for (int r = 0; r < quantos; ++r) {
+                const char* p = b.constData() + base + CabecalhoDoBloco + static_cast<qsizetype>(r) * c.tamanhoRegistro;
+                const QByteArray chaveBruta(p, tamChave);
+                if (r == 0 && chaveEsperada && *chaveEsperada != chaveBruta)
+                    falha(QStringLiteral("chave do índice fora de ordem"));
+                int64_t filho = 0, contagem = 0;
+                if (!leInteiro(p + tamChave, 2, filho) || !leInteiro(p + tamChave + 2, 2, contagem) || contagem < 1)
+                    falha(QStringLiteral("entrada do índice inválida"));
+                if (nivel > 1) {
+                    desce(static_cast<int>(filho), nivel - 1, &chaveBruta);
+                    continue;
+                }
+                if (total >= tabela.NumeroDeRegistros()) falha(QStringLiteral("o índice tem registros a mais"));
+                const char* q = chaveBruta.constData();
+                for (size_t k = 0; k < camposChave.size(); ++k) {
+                    const QVariant v = decodificaCampo(camposChave[k], q, nullptr);
+                    if (ComparaValores(v, tabela.Registro(total)[k]) != 0)
+                        falha(QStringLiteral("chave do índice diferente da tabela"));
+                    q += TamanhoNoRegistro(camposChave[k]);
+                }
+                total += static_cast<int>(contagem);
+            }
+        };
+        if (tabela.NumeroDeRegistros() > 0) {
+            if (c.niveis < 1 || c.niveis > 16) falha(QStringLiteral("número de níveis do índice inválido"));
+            desce(c.raiz, c.niveis, nullptr);
+        }
+        if (total != tabela.NumeroDeRegistros()) falha(QStringLiteral("o índice não cobre todos os registros"));
+        return true;
+    } catch (const Falha& f) {
+        defineErro(
+            erro,
+            QStringLiteral("O índice %1 está danificado (%2).").arg(QDir::toNativeSeparators(arquivoPX), f.motivo));
+        return false;
+    }
+}

@@ -1,0 +1,161 @@
+#pragma once
+// Paradox tables read and written by our own code: the records file (".DB"), its memo and blob file (".MB")
+// and the primary index (".PX"). A table is read whole into memory, changed there and written back whole, each
+// file through a temporary file and a rename, so a failed write leaves the previous file as it was. Nothing
+// read from a file is trusted: every length, count and offset is checked and a damaged file gives a message,
+// never a crash.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <QVariant>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// Field type bytes as the file stores them.
+enum class TTipoCampoParadox : uint8_t {
+    Alfa = 0x01,
+    Data = 0x02,
+    Curto = 0x03,
+    Longo = 0x04,
+    Moeda = 0x05,
+    Numero = 0x06,
+    Logico = 0x09,
+    Memo = 0x0C,
+    Blob = 0x0D,
+    MemoFormatado = 0x0E,
+    Ole = 0x0F,
+    Grafico = 0x10,
+    Hora = 0x14,
+    AutoIncremento = 0x16,
+};
+
+// `Tamanho` is the width of an alpha field (1 to 255) and, for memo and blob fields, the number of leading
+// bytes kept inside the record (1 to 240); other types have a fixed size and take 0.
+struct TCampoParadox {
+    QString Nome;
+    TTipoCampoParadox Tipo = TTipoCampoParadox::Alfa;
+    int Tamanho = 0;
+};
+
+// Values: QString (alpha, memo), int (short, long, autoincrement), double (number, currency), QDate, QTime,
+// bool (logical), QByteArray (blob, formatted memo, OLE, graphic). An invalid QVariant is an empty field.
+using TRegistroParadox = std::vector<QVariant>;
+
+enum class TModoDeAbertura {
+    Compartilhado,
+    Exclusivo
+};
+
+// Bytes a field takes in the record; 0 when the type or size is not valid.
+int TamanhoNoRegistro(const TCampoParadox& campo);
+bool CampoEhBlob(TTipoCampoParadox tipo);
+
+// The value as text: numbers with "." and no thousands, in the fewest digits that read back the same value; dates
+// dd/mm/yyyy, times hh:mm:ss, logicals "True"/"False", blobs as their size; an empty field is empty text.
+QString ValorComoTexto(const QVariant& valor);
+// A text converted to the field's type; false when it is not a value of that type. Empty text is an empty
+// field.
+bool ValorDeTexto(const TCampoParadox& campo, const QString& texto, QVariant& valor);
+
+// Filter of records: comparisons of a field with a constant joined by "and", "or" and "not". Built in code
+// (or read from a short text by LeFiltro), evaluated over the records in memory; no query text is ever run.
+class TFiltroParadox {
+public:
+    enum class Operador {
+        Igual,
+        Diferente,
+        Menor,
+        MenorOuIgual,
+        Maior,
+        MaiorOuIgual
+    };
+    static std::shared_ptr<TFiltroParadox> Compara(const QString& campo, Operador op, const QVariant& valor);
+    static std::shared_ptr<TFiltroParadox> E(std::shared_ptr<TFiltroParadox> a, std::shared_ptr<TFiltroParadox> b);
+    static std::shared_ptr<TFiltroParadox> Ou(std::shared_ptr<TFiltroParadox> a, std::shared_ptr<TFiltroParadox> b);
+    static std::shared_ptr<TFiltroParadox> Nao(std::shared_ptr<TFiltroParadox> a);
+
+    // The field names are looked up (letter case ignored) once, before the records are visited.
+    bool Prepara(const std::vector<TCampoParadox>& campos, QString* erro);
+    bool Aceita(const TRegistroParadox& registro) const;
+
+private:
+    enum class Tipo {
+        Comparacao,
+        E,
+        Ou,
+        Nao
+    } tipo_ = Tipo::Comparacao;
+    QString campo_;
+    int indice_ = -1;
+    Operador op_ = Operador::Igual;
+    QVariant valor_;
+    std::shared_ptr<TFiltroParadox> a_, b_;
+};
+
+// Reads "CAMPO op VALOR" terms joined by AND / OR (AND binds first), each term optionally after NOT;
+// operators = <> < <= > >=; a value is TRUE, FALSE, a number, or a text between single quotes, converted to
+// the field's type. Null and a message on any fault.
+std::shared_ptr<TFiltroParadox> LeFiltro(const QString& texto, const std::vector<TCampoParadox>& campos, QString* erro);
+
+// Compares two values of one field: empty fields first, texts by code point, numbers and dates by value.
+int ComparaValores(const QVariant& a, const QVariant& b);
+
+class TTabelaParadox {
+public:
+    TTabelaParadox() = default;
+    ~TTabelaParadox();
+    TTabelaParadox(const TTabelaParadox&) = delete;
+    TTabelaParadox& operator=(const TTabelaParadox&) = delete;
+
+    // Creates an empty table, replacing the table's ".DB", ".MB" and ".PX" files. The first `camposDaChave`
+    // fields make the primary key (0: a table without key and without ".PX").
+    static bool Cria(const QString& arquivoDB, const std::vector<TCampoParadox>& campos, int camposDaChave,
+                     QString* erro);
+
+    // Reads the whole table. Exclusive opening fails while another process has the table open, shared
+    // opening fails while another holds it exclusively.
+    bool Abre(const QString& arquivoDB, TModoDeAbertura modo, QString* erro);
+    void Fecha();
+    bool Aberta() const { return aberta_; }
+    // Whether the last opening failed only because another process holds the table.
+    bool EmUso() const { return emUso_; }
+    QString Arquivo() const { return arquivo_; }
+
+    const std::vector<TCampoParadox>& Campos() const { return campos_; }
+    int CamposDaChave() const { return camposDaChave_; }
+    int IndiceDoCampo(const QString& nome) const; // -1 when absent; letter case ignored
+    int NumeroDeRegistros() const { return static_cast<int>(registros_.size()); }
+    const TRegistroParadox& Registro(int i) const { return registros_[static_cast<size_t>(i)]; }
+    // Last autoincrement value given.
+    int32_t UltimoAutoIncremento() const { return autoIncremento_; }
+
+    // Adds a record; an empty autoincrement field receives the next number. Values are checked against the
+    // field types and widths (a text too wide is refused, not cut).
+    bool Insere(TRegistroParadox registro, QString* erro);
+    bool Altera(int i, TRegistroParadox registro, QString* erro);
+    void Apaga(int i);
+    // Writes the changes to the files.
+    bool Grava(QString* erro);
+
+    // Positions of the records that pass the filter (null: all), ordered by the named fields (stable; empty:
+    // the stored order). False and a message when a name is not a field.
+    bool Visao(const TFiltroParadox* filtro, const QStringList& ordem, std::vector<int>& posicoes, QString* erro) const;
+
+private:
+    bool confere(TRegistroParadox& registro, QString* erro) const;
+
+    bool aberta_ = false;
+    bool emUso_ = false;
+    QString arquivo_;
+    std::vector<TCampoParadox> campos_;
+    int camposDaChave_ = 0;
+    int32_t autoIncremento_ = 0;
+    std::vector<TRegistroParadox> registros_;
+    int trava_ = -1;
+};
+
+// The checks of the primary index file: its header, its blocks and that every data block of the table is
+// reached once in key order. False and a message when the index is damaged or does not match the table.
+bool ConfereIndicePrimario(const QString& arquivoPX, const TTabelaParadox& tabela, QString* erro);

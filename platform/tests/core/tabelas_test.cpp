@@ -1,0 +1,411 @@
+#include "platform/tabelas/TabelaParadox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using T = TTipoCampoParadox;
+
+QByteArray conteudo(const QString& nome) {
+    QFile f(nome);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Removed first: rewriting a file in place makes the file system flush it on every close.
+void grava(const QString& nome, const QByteArray& bytes) {
+    QFile::remove(nome);
+    QFile f(nome);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// One field of every type the database tables use, keyed on the autoincrement.
+std::vector<TCampoParadox> camposDeTodosOsTipos() {
+    return {{"REG_NUM", T::AutoIncremento, 0}, {"SELECIONADO", T::Logico, 0}, {"ALFA0000", T::Alfa, 10},
+            {"CALC0001", T::Moeda, 0},         {"INTG0002", T::Longo, 0},     {"CURTO", T::Curto, 0},
+            {"REAL0003", T::Numero, 0},        {"DATA0004", T::Data, 0},      {"HORA0005", T::Hora, 0},
+            {"MEMO0006", T::Memo, 20},         {"GRAF0007", T::Grafico, 20}};
+}
+
+class TabelaParadoxTest : public ::testing::Test {
+protected:
+    QTemporaryDir pasta;
+    QString arquivo() const { return pasta.filePath("DADOS.DB"); }
+};
+
+TEST_F(TabelaParadoxTest, RoundTripOfEveryFieldTypeWithEmptyValuesAndExtremes) {
+    QString erro;
+    ASSERT_TRUE(TTabelaParadox::Cria(arquivo(), camposDeTodosOsTipos(), 1, &erro)) << erro.toStdString();
+    std::vector<TRegistroParadox> esperados = {
+        {QVariant(), true, QString::fromUtf8("ação é ü"), 1234.5, -2147483647, -1, -0.0, QDate(2024, 2, 29),
+         QTime(23, 59, 59, 999), QString::fromUtf8("curto"), QByteArray("\x00\x01\xff", 3)},
+        {QVariant(), false, QStringLiteral("0123456789"), -0.01, 2147483647, 32767, 1e-300, QDate(1, 1, 1), QTime(0, 0),
+         QString(25, QChar('x')), QByteArray(20, 'g')},
+        {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+         QVariant(), QVariant()},
+    };
+    {
+        TTabelaParadox t;
+        ASSERT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro)) << erro.toStdString();
+        for (auto r : esperados) ASSERT_TRUE(t.Insere(r, &erro)) << erro.toStdString();
+        ASSERT_TRUE(t.Grava(&erro)) << erro.toStdString();
+    }
+    TTabelaParadox t;
+    ASSERT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Compartilhado, &erro)) << erro.toStdString();
+    ASSERT_EQ(t.NumeroDeRegistros(), 3);
+    EXPECT_EQ(t.UltimoAutoIncremento(), 3);
+    EXPECT_EQ(t.CamposDaChave(), 1);
+    ASSERT_EQ(t.Campos().size(), camposDeTodosOsTipos().size());
+    for (size_t c = 0; c < t.Campos().size(); ++c) {
+        EXPECT_EQ(t.Campos()[c].Nome, camposDeTodosOsTipos()[c].Nome);
+        EXPECT_EQ(t.Campos()[c].Tipo, camposDeTodosOsTipos()[c].Tipo);
+        EXPECT_EQ(t.Campos()[c].Tamanho, camposDeTodosOsTipos()[c].Tamanho);
+    }
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(t.Registro(r)[0], r + 1);
+        for (size_t c = 1; c < esperados[0].size(); ++c)
+            EXPECT_EQ(ComparaValores(t.Registro(r)[c], esperados[static_cast<size_t>(r)][c]), 0)
+                << "registro " << r << " campo " << c << ": " << ValorComoTexto(t.Registro(r)[c]).toStdString();
+    }
+    EXPECT_FALSE(t.Registro(2)[1].isValid()); // an empty logical is not false
+    EXPECT_TRUE(std::signbit(t.Registro(0)[6].toDouble()));
+    EXPECT_TRUE(ConfereIndicePrimario(pasta.filePath("DADOS.PX"), t, &erro)) << erro.toStdString();
+}
+
+TEST_F(TabelaParadoxTest, ValuesAreStoredInTheirSortableByteForm) {
+    QString erro;
+    ASSERT_TRUE(TTabelaParadox::Cria(arquivo(),
+                                     {{"L", T::Longo, 0},
+                                      {"S", T::Curto, 0},
+                                      {"N", T::Numero, 0},
+                                      {"B", T::Logico, 0},
+                                      {"D", T::Data, 0},
+                                      {"A", T::Alfa, 3}},
+                                     0, &erro));
+    TTabelaParadox t;
+    ASSERT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro));
+    ASSERT_TRUE(t.Insere({1, -1, 1.0, true, QDate(1, 1, 2), QStringLiteral("ab")}, &erro)) << erro.toStdString();
+    ASSERT_TRUE(t.Grava(&erro));
+    const QByteArray db = conteudo(arquivo());
+    ASSERT_GE(db.size(), 0x800 + 6 + 22);
+    EXPECT_EQ(db[4], 2);                                // a table without key
+    EXPECT_EQ(db.mid(0, 2), QByteArray("\x16\x00", 2)); // record size 4+2+8+1+4+3
+    const QByteArray registro = db.mid(0x800 + 6, 22);
+    EXPECT_EQ(registro.toHex().toStdString(), std::string("80000001"
+                                                          "7fff"
+                                                          "bff0000000000000"
+                                                          "81"
+                                                          "80000002"
+                                                          "616200"));
+}
+
+TEST_F(TabelaParadoxTest, MemosOfAnyLengthAroundTheRecordsLeadingBytes) {
+    QString erro;
+    ASSERT_TRUE(TTabelaParadox::Cria(arquivo(), {{"N", T::AutoIncremento, 0}, {"M", T::Memo, 20}}, 1, &erro));
+    const std::vector<QString> memos = {QString(19, 'a'),
+                                        QString(20, 'b'),
+                                        QString(21, 'c'),
+                                        QString(4096 - 9, 'd'),
+                                        QString(4096 - 8, 'e'),
+                                        QString(300000, QChar(0xE7)),
+                                        QString::fromUtf8("linha 1\r\nlinha 2")};
+    {
+        TTabelaParadox t;
+        ASSERT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro));
+        for (const auto& m : memos) ASSERT_TRUE(t.Insere({QVariant(), m}, &erro));
+        ASSERT_TRUE(t.Grava(&erro)) << erro.toStdString();
+    }
+    {
+        TTabelaParadox t;
+        ASSERT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro)) << erro.toStdString();
+        ASSERT_EQ(t.NumeroDeRegistros(), static_cast<int>(memos.size()));
+        for (size_t i = 0; i < memos.size(); ++i) EXPECT_EQ(t.Registro(static_cast<int>(i))[1].toString(), memos[i]);
+    }
+    // A memo that fits its record leaves the memo file with its header block only.
+    ASSERT_TRUE(TTabelaParadox::Cria(arquivo(), {{"M", T::Memo, 20}}, 0, &erro));
+    EXPECT_EQ(conteudo(pasta.filePath("DADOS.MB")).size(), 4096);
+    EXPECT_FALSE(QFile::exists(pasta.filePath("DADOS.PX")));
+}
+
+// Small memos may share one block through a table of 64 entries; files of other writers hold them so.
+TEST_F(TabelaParadoxTest, ReadsMemosFromASharedBlock) {
+    QString erro;
+    ASSERT_TRUE(TTabelaParadox::Cria(arquivo(), {{"M", T::Memo, 10}}, 0, &erro));
+    const QByteArray texto = "quarenta caracteres de um memorando curto";
+    {
+        TTabelaParadox t;
+        ASSERT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro));
+        ASSERT_TRUE(t.Insere({QString::fromLatin1(texto)}, &erro));
+        ASSERT_TRUE(t.Grava(&erro));
+    }
+    QByteArray db = conteudo(arquivo());
+    const qsizetype ponteiro = 0x800 + 6 + 10;
+    ASSERT_EQ(db.mid(ponteiro, 4), QByteArray::fromHex("ff100000")); // a block of its own at 4096
+    db[ponteiro] = 2;                                                // entry 2 of a shared block
+    grava(arquivo(), db);
+    QByteArray mb = conteudo(pasta.filePath("DADOS.MB")).left(4096);
+    QByteArray bloco(4096, '\0');
+    bloco[0] = 3;
+    bloco[1] = 1;
+    const int inicio = 21; // in 16-byte units, after the table of entries
+    const qsizetype entrada = 12 + 2 * 5;
+    bloco[entrada] = static_cast<char>(inicio);
+    bloco[entrada + 1] = static_cast<char>((texto.size() + 15) / 16);
+    bloco[entrada + 4] = static_cast<char>(texto.size() % 16);
+    bloco.replace(inicio * 16, texto.size(), texto);
+    mb += bloco;
+    grava(pasta.filePath("DADOS.MB"), mb);
+    TTabelaParadox t;
+    ASSERT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro)) << erro.toStdString();
+    EXPECT_EQ(t.Registro(0)[0].toString(), QString::fromLatin1(texto));
+    t.Fecha();
+    // Cut anywhere, or with an entry that points past its block, the memo file gives a message.
+    for (qsizetype n : {4096, 4096 + 12, 4096 + 20, 4096 + inicio * 16 + 10}) {
+        grava(pasta.filePath("DADOS.MB"), mb.left(n));
+        EXPECT_FALSE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro)) << n;
+        EXPECT_TRUE(erro.contains(QStringLiteral("danificada"))) << erro.toStdString();
+    }
+    mb[4096 + entrada] = static_cast<char>(255);
+    grava(pasta.filePath("DADOS.MB"), mb);
+    EXPECT_FALSE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro));
+}
+
+TEST_F(TabelaParadoxTest, AFailedWriteLeavesTheOldRecordsWithTheirMemos) {
+    QString erro;
+    ASSERT_TRUE(TTabelaParadox::Cria(arquivo(), {{"N", T::AutoIncremento, 0}, {"M", T::Memo, 10}}, 1, &erro));
+    TTabelaParadox t;
+    ASSERT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro));
+    ASSERT_TRUE(t.Insere({QVariant(), QString(5000, 'a')}, &erro));
+    ASSERT_TRUE(t.Grava(&erro));
+    const QByteArray db = conteudo(arquivo()), mb = conteudo(pasta.filePath("DADOS.MB"));
+    // The records file cannot be staged: a folder stands where its staged copy would go.
+    ASSERT_TRUE(QDir(pasta.path()).mkdir("DADOS.DB.novo"));
+    ASSERT_TRUE(t.Insere({QVariant(), QString(9000, 'b')}, &erro));
+    erro.clear();
+    EXPECT_FALSE(t.Grava(&erro));
+    EXPECT_FALSE(erro.isEmpty());
+    EXPECT_EQ(conteudo(arquivo()), db);
+    EXPECT_EQ(conteudo(pasta.filePath("DADOS.MB")), mb);
+    EXPECT_FALSE(QFile::exists(pasta.filePath("DADOS.MB.novo")));
+}
+
+TEST_F(TabelaParadoxTest, RefusesValuesThatDoNotFitAndRepeatedKeys) {
+    QString erro;
+    ASSERT_TRUE(TTabelaParadox::Cria(
+        arquivo(), {{"K", T::Longo, 0}, {"A", T::Alfa, 3}, {"S", T::Curto, 0}, {"D", T::Data, 0}}, 1, &erro));
+    TTabelaParadox t;
+    ASSERT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro));
+    EXPECT_TRUE(t.Insere({5, QStringLiteral("abc"), 1, QVariant()}, &erro));
+    const std::vector<TRegistroParadox> recusados = {
+        {6, QStringLiteral("abcd"), 1, QVariant()},    // too wide
+        {7, QString::fromUtf8("ação"), 1, QVariant()}, // 4 bytes in the code page
+        {8, QVariant(), 40000, QVariant()},            // beyond a short
+        {5, QVariant(), 1, QVariant()},                // repeated key
+        {QVariant(), QVariant(), 1, QVariant()},       // empty key
+        {9, QVariant(), QStringLiteral("x"), QVariant()},
+        {10, QVariant(), 1, QDate(10000, 1, 1)},
+        {11, QVariant()}, // fewer fields
+    };
+    for (const auto& r : recusados) {
+        erro.clear();
+        EXPECT_FALSE(t.Insere(r, &erro));
+        EXPECT_FALSE(erro.isEmpty());
+    }
+    EXPECT_EQ(t.NumeroDeRegistros(), 1);
+    // Records of a keyed table stay in key order whatever the order of insertion.
+    ASSERT_TRUE(t.Insere({2, QVariant(), QVariant(), QVariant()}, &erro));
+    ASSERT_TRUE(t.Insere({9, QVariant(), QVariant(), QVariant()}, &erro));
+    EXPECT_EQ(t.Registro(0)[0], 2);
+    EXPECT_EQ(t.Registro(2)[0], 9);
+}
+
+TEST_F(TabelaParadoxTest, InvalidDefinitionsAreRefused) {
+    const std::vector<std::vector<TCampoParadox>> definicoes = {
+        {},
+        {{"A", T::Alfa, 0}},
+        {{"A", T::Alfa, 256}},
+        {{"M", T::Memo, 241}},
+        {{"A", T::Alfa, 5}, {"a", T::Longo, 0}},
+        {{"", T::Longo, 0}},
+    };
+    for (const auto& d : definicoes) {
+        QString erro;
+        EXPECT_FALSE(TTabelaParadox::Cria(arquivo(), d, 0, &erro));
+        EXPECT_FALSE(erro.isEmpty());
+    }
+    QString erro;
+    EXPECT_FALSE(TTabelaParadox::Cria(arquivo(), {{"M", T::Memo, 10}}, 1, &erro)); // a memo cannot be a key
+}
+
+TEST_F(TabelaParadoxTest, ManyRecordsSpanBlocksAndAnIndexOfSeveralLevels) {
+    QString erro;
+    // Wide records: few per block, so the index needs more than one level.
+    ASSERT_TRUE(TTabelaParadox::Cria(arquivo(),
+                                     {{"N", T::AutoIncremento, 0},
+                                      {"A", T::Alfa, 255},
+                                      {"B", T::Alfa, 255},
+                                      {"C", T::Alfa, 255},
+                                      {"D", T::Alfa, 255},
+                                      {"E", T::Alfa, 255},
+                                      {"F", T::Alfa, 255},
+                                      {"G", T::Alfa, 255}},
+                                     1, &erro));
+    TTabelaParadox t;
+    ASSERT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro));
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_TRUE(t.Insere({QVariant(), QString::number(i), QVariant(), QVariant(), QVariant(), QVariant(),
+                              QVariant(), QString::number(i * 2)},
+                             &erro));
+    ASSERT_TRUE(t.Grava(&erro));
+    const QByteArray px = conteudo(pasta.filePath("DADOS.PX"));
+    EXPECT_GE(static_cast<uint8_t>(px[0x20]), 2) << "níveis do índice";
+    TTabelaParadox u;
+    t.Fecha();
+    ASSERT_TRUE(u.Abre(arquivo(), TModoDeAbertura::Compartilhado, &erro)) << erro.toStdString();
+    ASSERT_EQ(u.NumeroDeRegistros(), 1000);
+    EXPECT_EQ(u.Registro(999)[0], 1000);
+    EXPECT_EQ(u.Registro(999)[7].toString(), QStringLiteral("1998"));
+    EXPECT_TRUE(ConfereIndicePrimario(pasta.filePath("DADOS.PX"), u, &erro)) << erro.toStdString();
+    // An index of another table does not pass.
+    u.Apaga(0);
+    EXPECT_FALSE(ConfereIndicePrimario(pasta.filePath("DADOS.PX"), u, &erro));
+}
+
+TEST_F(TabelaParadoxTest, LocksBetweenOpenings) {
+    QString erro;
+    ASSERT_TRUE(TTabelaParadox::Cria(arquivo(), {{"N", T::Longo, 0}}, 0, &erro));
+    TTabelaParadox a, b, c;
+    ASSERT_TRUE(a.Abre(arquivo(), TModoDeAbertura::Compartilhado, &erro));
+    ASSERT_TRUE(b.Abre(arquivo(), TModoDeAbertura::Compartilhado, &erro));
+    EXPECT_FALSE(c.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro));
+    EXPECT_TRUE(erro.contains(QStringLiteral("em uso")));
+    EXPECT_FALSE(TTabelaParadox::Cria(arquivo(), {{"N", T::Longo, 0}}, 0, &erro));
+    a.Fecha();
+    b.Fecha();
+    ASSERT_TRUE(c.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro));
+    EXPECT_FALSE(a.Abre(arquivo(), TModoDeAbertura::Compartilhado, &erro));
+}
+
+TEST_F(TabelaParadoxTest, FiltersAndOrderedViews) {
+    QString erro;
+    ASSERT_TRUE(TTabelaParadox::Cria(arquivo(),
+                                     {{"REG_NUM", T::AutoIncremento, 0},
+                                      {"SELECIONADO", T::Logico, 0},
+                                      {"NOME", T::Alfa, 10},
+                                      {"VALOR", T::Numero, 0},
+                                      {"DIA", T::Data, 0}},
+                                     1, &erro));
+    TTabelaParadox t;
+    ASSERT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro));
+    const std::vector<TRegistroParadox> rs = {
+        {QVariant(), true, "b", 2.0, QDate(2020, 1, 1)},
+        {QVariant(), false, "a", 2.0, QDate(2021, 1, 1)},
+        {QVariant(), true, "a", 1.0, QVariant()},
+        {QVariant(), QVariant(), "c", QVariant(), QDate(2019, 5, 5)},
+        {QVariant(), true, "it's", 3.0, QDate(2020, 1, 1)},
+    };
+    for (const auto& r : rs) ASSERT_TRUE(t.Insere(r, &erro));
+    struct Caso {
+        const char* filtro;
+        const char* ordem;
+        std::vector<int> regs;
+    };
+    const Caso casos[] = {
+        {"SELECIONADO = TRUE", "", {1, 3, 5}},
+        {"selecionado = false", "", {2}},
+        {"REG_NUM = 4", "", {4}},
+        {"NOT SELECIONADO = TRUE", "", {2, 4}}, // an empty mark is not true
+        {"VALOR >= 2 AND SELECIONADO = TRUE OR NOME = 'c'", "", {1, 4, 5}},
+        {"NOME = 'it''s'", "", {5}},
+        {"DIA < '01/01/2021'", "DIA,REG_NUM", {3, 4, 1, 5}}, // empty dates first
+        {"VALOR <> 2", "VALOR", {4, 3, 5}},
+        {"", "VALOR,NOME", {4, 3, 2, 1, 5}},
+        {"", "nome", {2, 3, 1, 4, 5}},
+    };
+    for (const auto& c : casos) {
+        std::shared_ptr<TFiltroParadox> f;
+        if (*c.filtro) {
+            f = LeFiltro(QString::fromUtf8(c.filtro), t.Campos(), &erro);
+            ASSERT_TRUE(f) << c.filtro << ": " << erro.toStdString();
+        }
+        std::vector<int> pos;
+        const QStringList ordem = QString::fromUtf8(c.ordem).split(',', Qt::SkipEmptyParts);
+        ASSERT_TRUE(t.Visao(f.get(), ordem, pos, &erro)) << erro.toStdString();
+        std::vector<int> regs;
+        for (int p : pos) regs.push_back(t.Registro(p)[0].toInt());
+        EXPECT_EQ(regs, c.regs) << c.filtro << " / " << c.ordem;
+    }
+    for (const char* ruim : {"FALTA = 1", "REG_NUM == 1", "REG_NUM = x", "NOME = 'aberto", "REG_NUM = 1 AND",
+                             "REG_NUM = 1 sobra", "DIA = '31/02/2020'"}) {
+        erro.clear();
+        EXPECT_FALSE(LeFiltro(QString::fromUtf8(ruim), t.Campos(), &erro)) << ruim;
+        EXPECT_FALSE(erro.isEmpty()) << ruim;
+    }
+    std::vector<int> pos;
+    EXPECT_FALSE(t.Visao(nullptr, {QStringLiteral("FALTA")}, pos, &erro));
+}
+
+// Damaged files: every truncation of a small table and a bounded run of random byte changes must give either
+// a table or a message, never a crash or a hang.
+TEST_F(TabelaParadoxTest, DamagedFilesGiveAMessage) {
+    QString erro;
+    ASSERT_TRUE(TTabelaParadox::Cria(arquivo(), camposDeTodosOsTipos(), 1, &erro));
+    {
+        TTabelaParadox t;
+        ASSERT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro));
+        for (int i = 0; i < 40; ++i)
+            ASSERT_TRUE(
+                t.Insere({QVariant(), i % 2 == 0, QString::number(i), i * 1.5, i, i, i / 3.0,
+                          QDate(2000, 1, 1).addDays(i), QTime(1, 2), QString(i * 50, 'm'), QByteArray(i * 30, 'g')},
+                         &erro));
+        ASSERT_TRUE(t.Grava(&erro));
+    }
+    const QString mb = pasta.filePath("DADOS.MB"), px = pasta.filePath("DADOS.PX");
+    const QByteArray db0 = conteudo(arquivo()), mb0 = conteudo(mb), px0 = conteudo(px);
+    auto tenta = [&]() {
+        TTabelaParadox t;
+        QString e;
+        if (t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &e)) {
+            ConfereIndicePrimario(px, t, &e);
+        } else {
+            EXPECT_TRUE(e.contains(QStringLiteral("danificad")) || e.contains(QStringLiteral("abrir")))
+                << e.toStdString();
+        }
+    };
+    for (qsizetype n = 0; n < db0.size(); n += (n < 0x900 ? 5 : 97)) {
+        grava(arquivo(), db0.left(n));
+        tenta();
+    }
+    grava(arquivo(), db0);
+    for (qsizetype n = 0; n < mb0.size(); n += 211) {
+        grava(mb, mb0.left(n));
+        tenta();
+    }
+    grava(mb, mb0);
+    for (qsizetype n = 0; n < px0.size(); n += 7) {
+        grava(px, px0.left(n));
+        tenta();
+    }
+    QRandomGenerator g(12345);
+    for (int volta = 0; volta < 600; ++volta) {
+        QByteArray db = db0, m = mb0, p = px0;
+        QByteArray& alvo = volta % 3 == 0 ? db : (volta % 3 == 1 ? m : p);
+        const int mudancas = 1 + static_cast<int>(g.bounded(8));
+        for (int k = 0; k < mudancas; ++k) {
+            // Mostly the header and block headers, where counts and offsets live.
+            const qsizetype pos =
+                g.bounded(2) ? g.bounded(std::min<qsizetype>(alvo.size(), 0x900)) : g.bounded(alvo.size());
+            alvo[pos] = static_cast<char>(g.bounded(256));
+        }
+        grava(arquivo(), db);
+        grava(mb, m);
+        grava(px, p);
+        tenta();
+    }
+}
+
+} // namespace
