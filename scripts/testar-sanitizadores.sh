@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds the spreadsheet file tests under AddressSanitizer and UndefinedBehaviorSanitizer and runs the readers
-# against damaged files (cuts, flipped bytes, random mutations).
+# Builds the file and rich-text reader tests under AddressSanitizer and UndefinedBehaviorSanitizer and runs the
+# readers against damaged and hostile data (cuts, flipped bytes, random mutations, extreme numbers, deep nesting).
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 destino="$raiz/build-sanitizadores"
 cmake -S "$raiz" -B "$destino" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined" >/dev/null
-cmake --build "$destino" -j"${ORVAN_JOBS:-$(nproc)}" --target spreadsheet_core_tests
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
-    "$destino/spreadsheet/spreadsheet_core_tests" \
-    --gtest_filter='ArquivoOrvan.*:ArquivoAntigo.*:ArquivoNaGrade.*:Gzip.*:Real48.*:Primitivas.*'
+cmake --build "$destino" -j"${ORVAN_JOBS:-$(nproc)}" --target spreadsheet_core_tests platform_core_tests
+export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen
+"$destino/spreadsheet/spreadsheet_core_tests" \
+    --gtest_filter='ArquivoOrvan.*:ArquivoAntigo.*:ArquivoNaGrade.*:Gzip.*:Real48.*:Primitivas.*:TCalcEquacao.*'
+"$destino/platform/platform_core_tests" --gtest_filter='LeituraRtfHostil.*:DocumentoRico.*:RtfTexto.*'
