@@ -135,4 +135,5 @@ protected:
     TBlocoDePagina FBlocoDePagina;
     bool FSenhaRecusada = false;
     bool FProgressoAberto = false;
+    qint64 FDescompactado = 0; // bytes of the compressed blocks decompressed so far
 };

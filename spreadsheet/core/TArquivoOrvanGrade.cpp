@@ -367,8 +367,7 @@ bool TArquivoOrvan::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* gra
 
     grade->SinalizaModificacao(p.paradaNaColuna ? 1 : 0);
     if (s.cursorOcupado) s.cursorOcupado(false);
-    grade->RecalculaEquacoes();
-    grade->RecalculaEquacoes();
+    grade->RecalculaEquacoesDoArquivo();
     return lido;
 }
 

@@ -858,6 +858,41 @@ void TGridOrvanDados::RecalculaEquacoes() {
     }
 }
 
+void TGridOrvanDados::RecalculaEquacoesDoArquivo() {
+    RecalculaEquacoes();
+    int primeira = 0;
+    for (int c = 1; c <= ultimaColuna() && primeira == 0; ++c) {
+        const TVariavel* v = VariavelDaColuna(c);
+        if (!v || v->Tipo != tvEquacao) continue;
+        // the product of every used column reads those to its right too
+        if (v->Equacao == FormulaValorHomogeneizado()) {
+            primeira = c;
+            break;
+        }
+        const QString codificada = CodificaReferencias(v->Equacao);
+        qsizetype i = 0;
+        while ((i = codificada.indexOf(QStringLiteral("[\f"), i)) >= 0) {
+            const qsizetype fecha = codificada.indexOf(QLatin1Char(']'), i + 2);
+            if (fecha < 0) break;
+            bool ok = false;
+            const int ref = codificada.mid(i + 2, fecha - i - 2).toInt(&ok);
+            const TVariavel* r = ok && ref >= c ? VariavelDaColuna(ref) : nullptr;
+            if (r && r->Tipo == tvEquacao) {
+                primeira = c;
+                break;
+            }
+            i = fecha + 1;
+        }
+    }
+    if (primeira == 0) return;
+    for (int c = primeira; c <= ultimaColuna(); ++c) {
+        const TVariavel* v = VariavelDaColuna(c);
+        if (!v || v->Tipo != tvEquacao) continue;
+        preparaEquacao(c, *v);
+        for (int r = 1; r <= ultimaLinha(); ++r) calculaEquacaoNaLinha(c, *v, r);
+    }
+}
+
 void TGridOrvanDados::RecalculaEquacoesDaLinha(int row) {
     for (int c = 1; c <= ultimaColuna(); ++c) {
         const TVariavel* v = VariavelDaColuna(c);

@@ -166,6 +166,9 @@ public:
     bool ObtemValorDaVariavelDaEquacao(const QString& nome, double& valor);
     void RegistraErroDaEquacao(quint8 codigo);
     void RecalculaEquacoes();
+    // After a sheet is read, where equation columns hold nothing yet: one pass, and a second one only from the
+    // first equation that uses a column to its right (which the first pass had not filled when it ran).
+    void RecalculaEquacoesDoArquivo();
     void RecalculaEquacoesDaLinha(int row);
     void RecalculaEquacoesDaLinhaAtual() { RecalculaEquacoesDaLinha(Row()); }
     bool ExisteColunaValorHomogeneizado() const;
