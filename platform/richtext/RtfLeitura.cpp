@@ -609,7 +609,8 @@ private:
         const QTextBlock bloco = a.c.block();
         if (QTextList* velha = bloco.textList()) velha->remove(bloco);
         f.setObjectIndex(-1);
-        a.c.setBlockFormat(f);
+        // a new paragraph starts with the format of the one before it: most need no change
+        if (bloco.blockFormat() != f) a.c.setBlockFormat(f);
         if (lista) {
             const int chave = p.ls * 16 + p.ilvl;
             QPointer<QTextList> l = a.listas.value(chave);
