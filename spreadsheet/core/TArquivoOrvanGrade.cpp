@@ -49,10 +49,17 @@ bool paginaVazia(const std::array<int32_t, 6>& p) {
     return true;
 }
 
-void carregaEditor(TEditorDoArquivo* editor, const TBlocoRico& bloco) {
+// A document the rich-text reader refuses (damaged, or beyond what one document may take) is left empty, and the
+// user is told which one and why.
+void carregaEditor(TEditorDoArquivo* editor, const TBlocoRico& bloco, const QString& qual) {
     if (!editor) return;
     editor->Limpa();
-    if (!bloco.documento.isEmpty()) editor->CarregaDocumento(bloco.documento);
+    if (bloco.documento.isEmpty()) return;
+    editor->CarregaDocumento(bloco.documento);
+    const QString erro = editor->ErroDeLeitura();
+    if (!erro.isEmpty() && ServicosDeArquivo().mostraErro)
+        ServicosDeArquivo().mostraErro(QStringLiteral("Não foi possível ler ") + qual + QStringLiteral(":\r\n\r\n") +
+                                       erro);
 }
 
 } // namespace
@@ -339,23 +346,23 @@ bool TArquivoOrvan::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* gra
             DefineModalidadeDoPrograma(0);
     }
     if (p.temResumo && resumoTecnico) {
-        carregaEditor(resumoTecnico, p.resumo);
+        carregaEditor(resumoTecnico, p.resumo, QStringLiteral("o resumo técnico"));
         // What was saved with the summary comes back with it.
         if (!paginaVazia(p.resumo.pagina.valores)) resumoTecnico->DefinePagina(p.resumo.pagina.valores);
     }
     if (p.temRodape && rodape) {
-        carregaEditor(rodape, p.rodape);
+        carregaEditor(rodape, p.rodape, QStringLiteral("o rodapé do laudo"));
         // The footer block is written without page values: zeros would only wipe the editor's settings.
         if (!paginaVazia(p.rodape.pagina.valores)) rodape->DefinePagina(p.rodape.pagina.valores);
     }
-    if (p.temCabecalho && cabecalho) carregaEditor(cabecalho, p.cabecalho);
+    if (p.temCabecalho && cabecalho) carregaEditor(cabecalho, p.cabecalho, QStringLiteral("o cabeçalho do laudo"));
     if (laudos && s.criaLaudo) {
         for (const auto& l : p.laudos) {
             TLaudoDoArquivo* janela = s.criaLaudo(l.nome);
             if (!janela) continue;
             janela->DefineNome(l.nome);
             laudos->append({l.nome, janela});
-            carregaEditor(janela->Editor(), l.bloco);
+            carregaEditor(janela->Editor(), l.bloco, QStringLiteral("o laudo \"") + l.nome + QStringLiteral("\""));
             janela->LigaEventosDasImagens();
             janela->DefineSinais(l.bloco.pagina.atualizado, l.bloco.pagina.travado);
             if (TEditorDoArquivo* e = janela->Editor()) e->DefinePagina(l.bloco.pagina.valores);

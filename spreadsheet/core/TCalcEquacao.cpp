@@ -27,12 +27,25 @@ constexpr double kH = 1.5707963267948966; // 2 * arctan 1
 
 double sinal(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
 
-// Floating-point faults are read from the status flags, as the hardware exceptions would have told them.
+// Floating-point faults are read from the status flags, as the hardware exceptions would have told them. Only the
+// three faults watched are cleared, and only when set: clearing the flags costs more than the operation itself,
+// and a sheet evaluates millions of operations.
+constexpr int FalhasVigiadas = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
 struct Falhas {
-    Falhas() { std::feclearexcept(FE_ALL_EXCEPT); }
-    static bool divisaoPorZero() { return std::fetestexcept(FE_DIVBYZERO); }
-    static bool estouro() { return std::fetestexcept(FE_OVERFLOW); }
-    static bool invalida() { return std::fetestexcept(FE_INVALID); }
+    Falhas() {
+        if (std::fetestexcept(FalhasVigiadas)) std::feclearexcept(FalhasVigiadas);
+    }
+    // read once, after the operation
+    bool divisaoPorZero() { return lidas() & FE_DIVBYZERO; }
+    bool estouro() { return lidas() & FE_OVERFLOW; }
+    bool invalida() { return lidas() & FE_INVALID; }
+
+private:
+    int lidas_ = -1;
+    int lidas() {
+        if (lidas_ < 0) lidas_ = std::fetestexcept(FalhasVigiadas);
+        return lidas_;
+    }
 };
 
 } // namespace
@@ -479,11 +492,11 @@ double TCalcEquacao::Avalia(const No& no) {
             case opMenorIgual: acc = acc <= v ? 1 : 0; break;
             case opMaiorIgual: acc = acc >= v ? 1 : 0; break;
             }
-            if (Falhas::divisaoPorZero())
+            if (falhas.divisaoPorZero())
                 Erro(1, f.parte);
-            else if (Falhas::estouro() || std::isinf(acc))
+            else if (falhas.estouro() || std::isinf(acc))
                 Erro(2, f.parte);
-            else if (Falhas::invalida() || std::isnan(acc))
+            else if (falhas.invalida() || std::isnan(acc))
                 Erro(9, f.parte);
         }
         return CodigoDeErro ? 0 : acc;
@@ -514,9 +527,9 @@ double TCalcEquacao::Avalia(const No& no) {
             case u'}': valor = esquerda >= direita ? 1 : 0; break;
             default: Erro(5, no.parte); return 0;
             }
-            if (Falhas::estouro() || std::isinf(valor))
+            if (falhas.estouro() || std::isinf(valor))
                 Erro(2, no.parte);
-            else if (Falhas::divisaoPorZero() || Falhas::invalida() || std::isnan(valor))
+            else if (falhas.divisaoPorZero() || falhas.invalida() || std::isnan(valor))
                 Erro(9, no.parte);
             if (CodigoDeErro) return 0;
         }
@@ -536,11 +549,11 @@ double TCalcEquacao::Avalia(const No& no) {
         if (CodigoDeErro) return 0;
         Falhas falhas;
         const double valor = no.funcao(x);
-        if (Falhas::estouro())
+        if (falhas.estouro())
             Erro(2, no.texto);
-        else if (Falhas::divisaoPorZero())
+        else if (falhas.divisaoPorZero())
             Erro(1, no.texto);
-        else if (Falhas::invalida() || std::isnan(valor))
+        else if (falhas.invalida() || std::isnan(valor))
             Erro(3, no.texto);
         else if (std::isinf(valor))
             Erro(2, no.texto);

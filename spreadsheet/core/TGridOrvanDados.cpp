@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -837,6 +838,7 @@ void TGridOrvanDados::RegistraErroDaEquacao(quint8 codigo) { ErroDaEquacao = cod
 
 void TGridOrvanDados::preparaEquacao(int col, const TVariavel& v) {
     colunaEmCalculo_ = col;
+    temUltimoResultado_ = false;
     Equacoes.Expressao = v.Equacao == FormulaValorHomogeneizado() ? v.Equacao : CodificaReferencias(v.Equacao);
 }
 
@@ -844,9 +846,17 @@ void TGridOrvanDados::calculaEquacaoNaLinha(int col, const TVariavel& v, int row
     linhaEmCalculo_ = row;
     ErroDaEquacao = 0;
     const double resultado = Equacoes.Calcula();
-    DefineCelula(col, row,
-                 ErroDaEquacao != 0 ? QStringLiteral("???")
-                                    : planilha::RealParaTexto(v.PontosDeMilhar, v.CasasDecimais, resultado));
+    if (ErroDaEquacao != 0) {
+        DefineCelula(col, row, QStringLiteral("???"));
+        return;
+    }
+    // the same bits give the same text (-0 and 0 compare equal but need not print alike)
+    if (!temUltimoResultado_ || std::memcmp(&resultado, &ultimoResultado_, sizeof resultado) != 0) {
+        ultimoTextoDoResultado_ = planilha::RealParaTexto(v.PontosDeMilhar, v.CasasDecimais, resultado);
+        ultimoResultado_ = resultado;
+        temUltimoResultado_ = true;
+    }
+    DefineCelula(col, row, ultimoTextoDoResultado_);
 }
 
 void TGridOrvanDados::RecalculaEquacoes() {

@@ -258,4 +258,9 @@ private:
     // The equation column and the row being computed, read by the evaluator's callback.
     int linhaEmCalculo_ = 0;
     int colunaEmCalculo_ = 0;
+    // The last result of the column in calculation and its text: rows with the same result share the text
+    // instead of formatting it again (a column of constants over many rows costs one text).
+    bool temUltimoResultado_ = false;
+    double ultimoResultado_ = 0;
+    QString ultimoTextoDoResultado_;
 };
