@@ -16,7 +16,9 @@
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <QHash>
+#include <QSet>
+#include <vector>
 
 int PixelsParaTwips(double pixels) { return static_cast<int>(std::lround(pixels * TwipsPorPixel)); }
 
@@ -131,18 +133,31 @@ bool DocumentoRico::insereMarcador(const QString& nome, int inicio, int fim) {
 }
 
 bool DocumentoRico::insereMarcadorEm(const QString& nome, int inicio, int fim, const QString& pai) {
+    return insereMarcadorEm(nome, inicio, fim, pai, true);
+}
+
+bool DocumentoRico::insereMarcadorEm(const QString& nome, int inicio, int fim, const QString& pai,
+                                     bool confereProfundidade) {
     if (nome.isEmpty()) return false;
     const int ultimo = corpo_->characterCount() - 1;
     if (inicio > fim) std::swap(inicio, fim);
     if (inicio < 0 || fim > ultimo) return false;
-    Par p{QTextCursor(corpo_.get()), QTextCursor(corpo_.get()), pai == nome ? QString() : pai, ++ordem_};
+    const QString paiReal = pai == nome ? QString() : pai;
+    // the reader checks the depth of everything it reads at once
+    if (confereProfundidade && !paiReal.isEmpty() && marcadores_.contains(paiReal) &&
+        ancestrais(paiReal).size() + 1 >= MaiorProfundidadeMarcadores)
+        return false;
+    Par p{QTextCursor(corpo_.get()), QTextCursor(corpo_.get()), paiReal, ++ordem_};
     p.inicio.setPosition(inicio);
     p.fim.setPosition(fim);
     // Text inserted at an edge falls outside: the start moves ahead of it, the end stays before it.
     p.fim.setKeepPositionOnInsert(true);
     // a name that moves leaves its children to its parent
-    for (auto& outro : marcadores_)
-        if (outro.pai == nome) outro.pai = marcadores_.value(nome).pai;
+    if (auto velho = marcadores_.constFind(nome); velho != marcadores_.constEnd()) {
+        const QString avo = velho->pai;
+        for (auto& outro : marcadores_)
+            if (outro.pai == nome) outro.pai = avo;
+    }
     marcadores_.insert(nome, p);
     return true;
 }
@@ -170,10 +185,14 @@ void DocumentoRico::limpaMarcadores() {
 
 QStringList DocumentoRico::ancestrais(const QString& nome) const {
     QStringList r;
+    QSet<QString> vistos{nome};
     QString p = marcadores_.value(nome).pai;
-    while (!p.isEmpty() && marcadores_.contains(p) && !r.contains(p) && p != nome) {
+    while (!p.isEmpty() && !vistos.contains(p)) {
+        auto it = marcadores_.constFind(p);
+        if (it == marcadores_.constEnd()) break;
         r.append(p);
-        p = marcadores_.value(p).pai;
+        vistos.insert(p);
+        p = it->pai;
     }
     return r;
 }
@@ -276,8 +295,9 @@ void DocumentoRico::ajustaMarcadores(int pos, int removidos, int inseridos) {
 }
 
 QList<Marcador> DocumentoRico::marcadores() const {
-    // Depth first, children by start then by creation, so enclosing bookmarks come first.
-    QMap<QString, QStringList> filhos;
+    // Depth first, children by start then by creation, so enclosing bookmarks come first. The walk keeps its own
+    // stack: bookmarks may nest deeper than the call stack could follow.
+    QHash<QString, QStringList> filhos;
     QStringList raizes;
     for (auto it = marcadores_.constBegin(); it != marcadores_.constEnd(); ++it) {
         const QString& pai = it->pai;
@@ -288,31 +308,51 @@ QList<Marcador> DocumentoRico::marcadores() const {
     }
     auto ordena = [this](QStringList& l) {
         std::stable_sort(l.begin(), l.end(), [this](const QString& a, const QString& b) {
-            const Par& x = marcadores_[a];
-            const Par& y = marcadores_[b];
+            const Par& x = *marcadores_.constFind(a);
+            const Par& y = *marcadores_.constFind(b);
             if (x.inicio.position() != y.inicio.position()) return x.inicio.position() < y.inicio.position();
             return x.ordem < y.ordem;
         });
     };
     QList<Marcador> lista;
-    std::function<void(QStringList)> visita = [&](QStringList nomes) {
-        ordena(nomes);
-        for (const QString& n : nomes) {
-            if (lista.size() > marcadores_.size()) return; // a broken chain of parents never loops
-            const Par& p = marcadores_[n];
-            lista.append({n, p.inicio.position(), std::max(p.inicio.position(), p.fim.position()), p.pai});
-            visita(filhos.value(n));
-        }
+    lista.reserve(marcadores_.size());
+    struct Nivel {
+        QStringList nomes;
+        qsizetype proximo = 0;
     };
-    visita(raizes);
+    std::vector<Nivel> pilha;
+    ordena(raizes);
+    pilha.push_back({raizes, 0});
+    while (!pilha.empty()) {
+        Nivel& topo = pilha.back();
+        if (topo.proximo >= topo.nomes.size()) {
+            pilha.pop_back();
+            continue;
+        }
+        // a broken chain of parents never loops
+        if (lista.size() >= marcadores_.size()) break;
+        const QString n = topo.nomes[topo.proximo++];
+        const Par& p = *marcadores_.constFind(n);
+        lista.append({n, p.inicio.position(), std::max(p.inicio.position(), p.fim.position()), p.pai});
+        auto f = filhos.find(n);
+        if (f != filhos.end() && !f->isEmpty()) {
+            QStringList dentro = std::move(*f);
+            filhos.erase(f);
+            ordena(dentro);
+            pilha.push_back({std::move(dentro), 0});
+        }
+    }
     return lista;
 }
 
 QString DocumentoRico::marcadorEm(int p) const {
+    // The list puts each bookmark after its parent, so depths come from the parents already seen.
     QString melhor;
     int profundidade = -1;
+    QHash<QString, int> profundidades;
     for (const auto& m : marcadores()) {
-        const int prof = ancestrais(m.nome).size();
+        const int prof = m.pai.isEmpty() ? 0 : profundidades.value(m.pai, -1) + 1;
+        profundidades.insert(m.nome, prof);
         if (m.inicio <= p && p <= m.fim && prof > profundidade) {
             melhor = m.nome;
             profundidade = prof;
@@ -349,12 +389,15 @@ QString DocumentoRico::textoDoCampo(TipoCampo tipo, int pagina, int paginas) {
 void DocumentoRico::insereImagem(QTextCursor& c, const QImage& imagem, const QString& nome, int tag, double largura,
                                  double altura) {
     QTextDocument* d = c.document();
-    // Every image gets its own resource, so two objects never share a picture by accident.
-    int n = 0;
+    // Every image gets its own resource, so two objects never share a picture by accident. The document keeps
+    // the last number it gave, so a document of many pictures does not search from the first one each time.
+    static const char* const ultimaImagem = "orvanUltimaImagem";
+    int n = d->property(ultimaImagem).toInt();
     QUrl url;
     do {
         url = QUrl(QStringLiteral("orvanimg://%1").arg(++n));
     } while (d->resource(QTextDocument::ImageResource, url).isValid());
+    d->setProperty(ultimaImagem, n);
     d->addResource(QTextDocument::ImageResource, url, imagem);
     QTextImageFormat f;
     f.setName(url.toString());
@@ -425,7 +468,7 @@ QString DocumentoRico::textoPlano() const {
 
 QByteArray DocumentoRico::rtf() const { return EscreveRtf(*this); }
 
-bool DocumentoRico::defineRtf(const QByteArray& dados) { return LeRtf(dados, *this); }
+bool DocumentoRico::defineRtf(const QByteArray& dados) { return LeRtf(dados, *this, &erroDeLeitura_); }
 
 bool DocumentoRico::grava(QIODevice& destino) const {
     const QByteArray dados = rtf();

@@ -104,6 +104,7 @@ public:
     // grows it and its enclosing ones. A name already in use moves to the new place. False when the
     // positions are outside the text.
     bool insereMarcador(const QString& nome, int inicio, int fim);
+    // False also when the parent already lies MaiorProfundidadeMarcadores deep.
     bool insereMarcadorEm(const QString& nome, int inicio, int fim, const QString& pai);
     bool insereMarcador(const QString& nome, const QTextCursor& cursor); // the cursor's selection
     bool existeMarcador(const QString& nome) const;
@@ -152,6 +153,8 @@ public:
     // --- our RTF form. Reading replaces the whole document (layers, bookmarks, page setup).
     QByteArray rtf() const;
     bool defineRtf(const QByteArray& rtf);
+    // Why the last reading of RTF failed, in words for the user ("" after a good one).
+    QString erroDeLeitura() const { return erroDeLeitura_; }
     bool grava(QIODevice& destino) const;
     bool carrega(QIODevice& origem);
     // The format follows the extension: ".txt" plain text (Windows-1252, CR LF); ".rtf", ".doc" and any
@@ -168,7 +171,9 @@ private:
     };
     long long ordem_ = 0;
     bool ajustando_ = false;
+    QString erroDeLeitura_;
     QStringList ancestrais(const QString& nome) const;
+    bool insereMarcadorEm(const QString& nome, int inicio, int fim, const QString& pai, bool confereProfundidade);
     std::unique_ptr<QTextDocument> corpo_, cabecalho_, rodape_;
     QMap<QString, Par> marcadores_;
     QString ativo_;

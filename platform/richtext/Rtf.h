@@ -3,13 +3,21 @@
 // with \'hh escapes and \uN for characters outside it; the reader takes what word processors write.
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 class DocumentoRico;
 
+// Bounds of what one document may cost the reader. Reports nest a handful of groups and bookmarks; a photograph
+// of 16 megapixels is larger than any a report needs.
+constexpr int MaiorProfundidadeRtf = 1000;
+constexpr int MaiorProfundidadeMarcadores = 256;
+constexpr qint64 MaisPixelsPorImagem = qint64(4096) * 4096;
+constexpr qint64 OrcamentoDeMemoriaRtf = qint64(256) * 1024 * 1024;
+
 QByteArray EscreveRtf(const DocumentoRico& doc);
-// Replaces the whole document. False when the data is not RTF or its groups do not close; the document then
-// holds what was read up to the fault.
-bool LeRtf(const QByteArray& rtf, DocumentoRico& doc);
+// Replaces the whole document. False when the data is not RTF, its groups do not close, or it goes beyond the
+// bounds above; `erro` then says why, in words for the user, and the document holds what was read up to the fault.
+bool LeRtf(const QByteArray& rtf, DocumentoRico& doc, QString* erro = nullptr);
 
 // Text put inside RTF as a literal: "\", "{", "}" escaped, characters of Windows-1252 above 127 as \'hh,
 // any other as \uN? (one fallback character).

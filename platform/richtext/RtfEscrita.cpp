@@ -7,7 +7,6 @@
 #include <QBuffer>
 #include <QMap>
 #include <QSet>
-#include <functional>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -129,26 +128,20 @@ private:
     void preparaMarcas() {
         // Each bookmark's start, the bookmarks inside it, then its end: the order of the edges keeps the
         // nesting where positions alone cannot (an empty bookmark at the edge of another).
+        // The list comes depth first, each bookmark after its parent: a stack of the open ones gives the edges
+        // without a call per level, however deep they nest.
         const QList<Marcador> todos = doc_.marcadores();
-        QMap<QString, QList<Marcador>> filhos;
-        QList<Marcador> raizes;
-        QSet<QString> nomes;
-        for (const Marcador& m : todos) nomes.insert(m.nome);
-        for (const Marcador& m : todos) {
-            if (m.pai.isEmpty() || !nomes.contains(m.pai))
-                raizes.append(m);
-            else
-                filhos[m.pai].append(m);
-        }
-        std::function<void(const QList<Marcador>&)> visita = [&](const QList<Marcador>& l) {
-            for (const Marcador& m : l) {
-                const QByteArray nome = EscapaTextoRtf(m.nome);
-                marcas_.append({m.inicio, "{\\*\\bkmkstart " + nome + "}"});
-                visita(filhos.value(m.nome));
-                marcas_.append({m.fim, "{\\*\\bkmkend " + nome + "}"});
-            }
+        QList<const Marcador*> abertos;
+        auto fecha = [&] {
+            const Marcador& m = *abertos.takeLast();
+            marcas_.append({m.fim, "{\\*\\bkmkend " + EscapaTextoRtf(m.nome) + "}"});
         };
-        visita(raizes);
+        for (const Marcador& m : todos) {
+            while (!abertos.isEmpty() && abertos.last()->nome != m.pai) fecha();
+            marcas_.append({m.inicio, "{\\*\\bkmkstart " + EscapaTextoRtf(m.nome) + "}"});
+            abertos.append(&m);
+        }
+        while (!abertos.isEmpty()) fecha();
         std::stable_sort(marcas_.begin(), marcas_.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
     }

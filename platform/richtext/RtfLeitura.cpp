@@ -1,16 +1,45 @@
 // The RTF reader: what our writer writes and what word processors write (fonts, colours, paragraphs, lists,
 // tables, pictures, fields, bookmarks, header and footer). Unknown destinations are skipped whole.
+//
+// Stored reports come from files that anyone may hand us, so the reader bounds what a document may cost: positions
+// are checked against the data in 64 bits, numbers are clamped to what a page can hold, groups and bookmarks nest
+// only so deep, pictures are decoded only within a pixel budget, and the document as a whole stays within a memory
+// budget. Beyond a bound the reading stops with a message, never with a crash or a hang.
 #include "platform/richtext/DocumentoRico.h"
 #include "platform/richtext/Rtf.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
 #include <QTextTable>
+#include <algorithm>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
+
+// The largest length on a page, in twips: 22 inches, the largest paper a word processor offers.
+constexpr int MaiorMedida = 31680;
+// Word processors keep at most 64 tab stops per paragraph, 9 list levels and 63 cells per row; we take more
+// cells but not without end.
+constexpr int MaisTabulacoes = 64;
+constexpr int MaisNiveisDeLista = 9;
+constexpr int MaisCelulasPorLinha = 1000;
+constexpr int MaiorIndiceDeLista = 32767;
+
+int medida(int n) { return std::clamp(n, -MaiorMedida, MaiorMedida); }
+int medidaPositiva(int n) { return std::clamp(n, 0, MaiorMedida); }
+
+// What one piece of a document costs in memory, in bytes, as Qt keeps it (measured with the real layout).
+constexpr qint64 CustoCaractere = 8;
+constexpr qint64 CustoParagrafo = 320;
+constexpr qint64 CustoCelula = 360;
+constexpr qint64 CustoMarcador = 400;
+constexpr qint64 CustoGrupo = 400;
 
 enum class Destino {
     Texto,
@@ -119,85 +148,53 @@ class LeitorRtf {
 public:
     LeitorRtf(const QByteArray& dados, DocumentoRico& doc) : d_(dados), doc_(doc) {}
 
+    QString erro() const { return erro_; }
+
     bool le() {
         doc_.limpa();
         doc_.pagina = ConfiguracaoPagina();
         alvos_[0].doc = doc_.corpo();
         alvos_[1].doc = doc_.cabecalho();
         alvos_[2].doc = doc_.rodape();
-        for (auto& a : alvos_) a.c = QTextCursor(a.doc);
-        int i = 0;
-        while (i < d_.size() && d_[i] != '{') ++i;
-        if (!d_.mid(i, 5).startsWith("{\\rtf")) return false;
-        pilha_.append(Estado());
-        bool fechou = false;
-        for (; i < d_.size(); ++i) {
-            const char ch = d_[i];
-            if (ch == '{') {
-                descarrega();
-                pular_ = 0;
-                Estado e = pilha_.last();
-                e.raiz = false;
-                e.raizCampo = false;
-                e.raizSp = false;
-                pilha_.append(e);
-                inicioDeGrupo_ = true;
-                continue;
-            }
-            if (ch == '}') {
-                descarrega();
-                pular_ = 0;
-                fimDeGrupo();
-                if (pilha_.size() <= 1) {
-                    fechou = true;
-                    break;
-                }
-                continue;
-            }
-            if (ch == '\\') {
-                i = controle(i);
-                inicioDeGrupo_ = false;
-                continue;
-            }
-            inicioDeGrupo_ = false;
-            if (ch == '\r' || ch == '\n') continue;
-            caractere(CaractereCp1252(static_cast<unsigned char>(ch)));
+        // No undo history while reading, one edit block per layer, and no page size: Qt lays a document out again
+        // at each insertion (a long paragraph or table laid out at every run is quadratic) and, at the end of an
+        // edit block, lays out all that changed at once. A document shown in an editor gets its page size back,
+        // and with it one layout of the whole; one that no editor shows yet stays without a page size, so that the
+        // editor that shows it, or the printing, lays it out once at the size it needs.
+        QTextCursor blocos[3];
+        bool desfazer[3];
+        QSizeF paginas[3];
+        for (int a = 0; a < 3; ++a) {
+            QTextDocument* d = alvos_[a].doc;
+            alvos_[a].c = QTextCursor(d);
+            desfazer[a] = d->isUndoRedoEnabled();
+            d->setUndoRedoEnabled(false);
+            paginas[a] = d->pageSize();
+            d->setPageSize(QSizeF(0, 0));
+            blocos[a] = QTextCursor(d);
+            blocos[a].beginEditBlock();
         }
-        descarrega();
-        for (int a = 0; a < 3; ++a) terminaCamada(a);
-        // Bookmarks: positions were taken while the text grew at its end, so they still hold.
-        // A bookmark lies inside the one that was open when it started; one never closed ends where it starts.
-        const int ultimo = doc_.corpo()->characterCount() - 1;
-        for (int k = 0; k < ordemMarcadores_.size(); ++k) {
-            const MarcaLida& m = ordemMarcadores_[k];
-            const int ini = std::min(m.inicio, ultimo);
-            const int fim = m.fim >= 0 ? std::min(m.fim, ultimo) : ini;
-            // the parent: the latest bookmark begun before this one and ended after it
-            QString pai;
-            for (int q = k - 1; q >= 0; --q) {
-                const MarcaLida& o = ordemMarcadores_[q];
-                if (o.ordemFim > m.ordemFim || o.ordemFim < 0) {
-                    pai = o.nome;
-                    break;
-                }
-            }
-            doc_.insereMarcadorEm(m.nome, ini, std::max(ini, fim), pai);
+        const bool fechou = leGrupos();
+        for (int a = 0; a < 3; ++a) {
+            blocos[a].endEditBlock();
+            alvos_[a].doc->setUndoRedoEnabled(desfazer[a]);
+            if (paginas[a].width() > 0) alvos_[a].doc->setPageSize(paginas[a]);
         }
-        for (auto& a : alvos_) a.doc->clearUndoRedoStacks();
-        return fechou;
+        if (erro_.isEmpty()) insereMarcadores();
+        if (!fechou) falha(QStringLiteral("O documento termina antes de fechar todos os seus grupos."));
+        return erro_.isEmpty();
     }
 
 private:
     const QByteArray& d_;
     DocumentoRico& doc_;
+    QString erro_;
     QList<Estado> pilha_;
     Alvo alvos_[3];
-    bool inicioDeGrupo_ = false;
     bool ignoravel_ = false; // last word was \*
     int pular_ = 0;          // characters to skip after \uN
     QString texto_;          // text waiting to go into the document
     QString coletado_;       // text of the current small destination
-    QStringList fontes_;
     QMap<int, QString> fonteDoIndice_;
     int fonteAtual_ = -1;
     int deff_ = 0;
@@ -208,8 +205,10 @@ private:
         QString nome;
         int inicio, fim;
         int ordemInicio, ordemFim; // places in the sequence of edges (-1: never closed)
+        int abertaAntes;           // the latest bookmark still open when this one began (-1: none)
     };
     QList<MarcaLida> ordemMarcadores_;
+    QList<int> abertas_; // bookmarks begun and not yet ended, by start
     int ordemMarca_ = 0;
     Imagem imagem_;
     QList<DefCelula> linhaDef_;
@@ -218,13 +217,113 @@ private:
     // lists
     QMap<int, QList<DefLista>> listasPorId_;
     QList<DefLista> listaAtual_;
-    int listaIdAtual_ = 0;
     QMap<int, int> lsParaId_;
-    int overrideLs_ = 0, overrideId_ = 0;
-    bool emListOverride_ = false;
+    int overrideId_ = 0;
+    // what the document costs so far, in bytes
+    qint64 gasto_ = 0;
+    qsizetype pos_ = 0; // the byte being read
 
     Estado& e() { return pilha_.last(); }
     Alvo& alvo() { return alvos_[e().alvo]; }
+
+    void falha(const QString& texto) {
+        if (erro_.isEmpty()) erro_ = texto;
+    }
+
+    // False once the document would cost more than its budget.
+    bool consome(qint64 bytes) {
+        gasto_ += bytes;
+        if (gasto_ <= OrcamentoDeMemoriaRtf) return true;
+        falha(QStringLiteral("O documento ocupa mais memória do que o permitido (%1 MB).")
+                  .arg(OrcamentoDeMemoriaRtf / (1024 * 1024)));
+        return false;
+    }
+
+    bool leGrupos() {
+        const qsizetype n = d_.size();
+        qsizetype i = 0;
+        while (i < n && d_[i] != '{') ++i;
+        if (!d_.mid(i, 5).startsWith("{\\rtf")) {
+            falha(QStringLiteral("O documento não está no formato RTF."));
+            return false;
+        }
+        pilha_.append(Estado());
+        for (; i < n && erro_.isEmpty(); ++i) {
+            pos_ = i;
+            const char ch = d_[i];
+            if (ch == '{') {
+                descarrega();
+                pular_ = 0;
+                if (pilha_.size() >= MaiorProfundidadeRtf) {
+                    falha(QStringLiteral("O documento tem grupos aninhados em mais de %1 níveis.")
+                              .arg(MaiorProfundidadeRtf));
+                    break;
+                }
+                if (!consome(CustoGrupo / 16)) break;
+                Estado s = pilha_.last();
+                s.raiz = false;
+                s.raizCampo = false;
+                s.raizSp = false;
+                pilha_.append(s);
+                continue;
+            }
+            if (ch == '}') {
+                descarrega();
+                pular_ = 0;
+                fimDeGrupo();
+                if (pilha_.size() <= 1) {
+                    descarrega();
+                    for (int a = 0; a < 3; ++a) terminaCamada(a);
+                    return erro_.isEmpty();
+                }
+                continue;
+            }
+            if (ch == '\\') {
+                i = controle(i);
+                continue;
+            }
+            if (ch == '\r' || ch == '\n') continue;
+            caractere(CaractereCp1252(static_cast<unsigned char>(ch)));
+        }
+        descarrega();
+        for (int a = 0; a < 3; ++a) terminaCamada(a);
+        return false;
+    }
+
+    // Bookmarks: positions were taken while the text grew at its end, so they still hold. A bookmark lies inside
+    // the latest one begun before it and ended after it (or never ended); one never closed ends where it starts.
+    void insereMarcadores() {
+        const int ultimo = doc_.corpo()->characterCount() - 1;
+        QList<int> pais(ordemMarcadores_.size(), -1);
+        QList<int> profundidade(ordemMarcadores_.size(), 0);
+        for (int k = 0; k < ordemMarcadores_.size(); ++k) {
+            const MarcaLida& m = ordemMarcadores_[k];
+            // Only bookmarks still open when this one began can hold it; they are found, latest first, by
+            // following each one's own "still open before me" link.
+            int passos = 0;
+            for (int q = m.abertaAntes; q >= 0 && passos <= MaiorProfundidadeMarcadores;
+                 q = ordemMarcadores_[q].abertaAntes, ++passos) {
+                const MarcaLida& o = ordemMarcadores_[q];
+                if (o.ordemFim > m.ordemFim || o.ordemFim < 0) {
+                    pais[k] = q;
+                    break;
+                }
+            }
+            profundidade[k] = pais[k] >= 0 ? profundidade[pais[k]] + 1 : 0;
+            if (profundidade[k] >= MaiorProfundidadeMarcadores) {
+                falha(QStringLiteral("O documento tem marcadores aninhados em mais de %1 níveis.")
+                          .arg(MaiorProfundidadeMarcadores));
+                return;
+            }
+        }
+        for (int k = 0; k < ordemMarcadores_.size(); ++k) {
+            const MarcaLida& m = ordemMarcadores_[k];
+            const int ini = std::min(m.inicio, ultimo);
+            const int fim = m.fim >= 0 ? std::min(m.fim, ultimo) : ini;
+            const QString pai = pais[k] >= 0 ? ordemMarcadores_[pais[k]].nome : QString();
+            doc_.insereMarcadorEm(m.nome, ini, std::max(ini, fim), pai, false);
+        }
+    }
 
     void caractere(QChar c) {
         if (pular_ > 0) {
@@ -279,7 +378,7 @@ private:
 
     void descarrega() {
         if (texto_.isEmpty()) return;
-        if (e().destino == Destino::Texto) {
+        if (e().destino == Destino::Texto && consome(texto_.size() * CustoCaractere)) {
             garanteContexto();
             Alvo& a = alvo();
             if (!a.coberta) {
@@ -298,14 +397,72 @@ private:
         if (e().par.intbl) {
             if (!a.linhaAberta) abreLinha();
         } else if (a.tabela) {
-            fechaTabela();
+            fechaTabela(a);
         }
+    }
+
+    // Qt rebuilds a table's whole cell grid after each insertion of rows, and removes rows one cell at a time with
+    // a search of all cells: a table grown row by row, or given spare rows to remove, costs time in the square of
+    // its cells. So a table is made at once with the rows that the data ahead holds: its \row words up to the
+    // first paragraph that is not in a table. Should that count fall short, rows are added one at a time.
+    int linhasAdiante(qsizetype de, int limite) const {
+        const qsizetype n = d_.size();
+        int linhas = 0;
+        bool aposPard = false; // a paragraph began and has not said it lies in a table
+        for (qsizetype i = de; i < n && linhas < limite; ++i) {
+            const char ch = d_[i];
+            if (ch == '{' && i + 2 < n && d_[i + 1] == '\\' && d_[i + 2] == '*') {
+                // an optional destination says nothing of the table: skip it whole
+                int prof = 0;
+                for (; i < n; ++i) {
+                    if (d_[i] == '\\') {
+                        ++i;
+                    } else if (d_[i] == '{') {
+                        ++prof;
+                    } else if (d_[i] == '}' && --prof == 0) {
+                        break;
+                    }
+                }
+                continue;
+            }
+            if (ch == '{' || ch == '}' || ch == '\r' || ch == '\n' || ch == ' ') continue;
+            if (ch != '\\') {
+                if (aposPard) break;
+                continue;
+            }
+            qsizetype j = i + 1;
+            while (j < n && std::isalpha(static_cast<unsigned char>(d_[j])) && j - i < 40) ++j;
+            const std::string_view w(d_.constData() + i + 1, size_t(j - i - 1));
+            if (w.empty()) {
+                // a symbol: \' and the other literal characters are text
+                if (j < n && (d_[j] == '\'' || d_[j] == '\\' || d_[j] == '{' || d_[j] == '}') && aposPard) break;
+                i = j;
+                continue;
+            }
+            while (j < n && (d_[j] == '-' || std::isdigit(static_cast<unsigned char>(d_[j])))) ++j;
+            if (w == "bin") break; // raw bytes: the count stops here
+            if (w == "row") {
+                ++linhas;
+            } else if (w == "pard") {
+                aposPard = true;
+            } else if (w == "intbl") {
+                aposPard = false;
+            } else if (aposPard && (w == "par" || w == "cell" || w == "page" || w == "sect" || w == "tab")) {
+                break;
+            }
+            i = j - 1;
+        }
+        return linhas;
     }
 
     void abreLinha() {
         Alvo& a = alvo();
         const int colunas = std::max<int>(1, linhaDef_.size());
         if (!a.tabela) {
+            // what the budget could hold bounds the count ahead
+            const qint64 cabem = (OrcamentoDeMemoriaRtf - gasto_) / (qint64(colunas) * CustoCelula) + 1;
+            const int linhas = std::max(1, linhasAdiante(pos_, int(std::clamp<qint64>(cabem, 1, 1 << 24))));
+            if (!consome(qint64(linhas) * colunas * CustoCelula)) return;
             QTextTableFormat tf;
             tf.setBorder(0);
             tf.setBorderCollapse(true);
@@ -326,13 +483,17 @@ private:
                 a.c.deletePreviousChar();
                 a.ultimoFoiPar = false;
             }
-            a.tabela = a.c.insertTable(1, colunas, tf);
+            a.tabela = a.c.insertTable(linhas, colunas, tf);
             a.linha = 0;
             a.inicioVertical = QList<int>(colunas, 0);
         } else {
-            a.tabela->appendRows(1);
-            a.linha = a.tabela->rows() - 1;
+            ++a.linha;
+            if (a.linha >= a.tabela->rows()) {
+                if (!consome(qint64(colunas) * CustoCelula)) return;
+                a.tabela->appendRows(1);
+            }
             if (colunas > a.tabela->columns()) {
+                if (!consome(qint64(colunas - a.tabela->columns()) * a.tabela->rows() * CustoCelula)) return;
                 a.tabela->appendColumns(colunas - a.tabela->columns());
                 a.inicioVertical.resize(colunas);
             }
@@ -367,8 +528,8 @@ private:
         a.c = a.coberta ? cel.lastCursorPosition() : cel.firstCursorPosition();
     }
 
-    void fechaTabela() {
-        Alvo& a = alvo();
+    void fechaTabela(Alvo& a) {
+        if (a.linha + 1 < a.tabela->rows()) a.tabela->removeRows(a.linha + 1, a.tabela->rows() - a.linha - 1);
         a.c.setPosition(a.tabela->lastPosition() + 1);
         a.tabela = nullptr;
         a.linhaAberta = false;
@@ -381,6 +542,7 @@ private:
         if (!a.linhaAberta) {
             e().par.intbl = true;
             abreLinha();
+            if (!a.linhaAberta) return;
         }
         if (!a.coberta) aplicaParagrafo();
         a.coluna++;
@@ -447,7 +609,8 @@ private:
         const QTextBlock bloco = a.c.block();
         if (QTextList* velha = bloco.textList()) velha->remove(bloco);
         f.setObjectIndex(-1);
-        a.c.setBlockFormat(f);
+        // a new paragraph starts with the format of the one before it: most need no change
+        if (bloco.blockFormat() != f) a.c.setBlockFormat(f);
         if (lista) {
             const int chave = p.ls * 16 + p.ilvl;
             QPointer<QTextList> l = a.listas.value(chave);
@@ -463,6 +626,7 @@ private:
     }
 
     void fimDeParagrafo() {
+        if (!consome(CustoParagrafo)) return;
         garanteContexto();
         Alvo& a = alvo();
         if (a.coberta) return;
@@ -471,12 +635,17 @@ private:
         a.ultimoFoiPar = true;
     }
 
+
+    void fundoDoCaractere(Estado& s, int n) {
+        if (cor(n).isValid())
+            s.car.setBackground(cor(n));
+        else
+            s.car.clearBackground();
+    }
+
     void terminaCamada(int indice) {
         Alvo& a = alvos_[indice];
-        if (a.tabela) {
-            a.c.setPosition(a.tabela->lastPosition() + 1);
-            a.tabela = nullptr;
-        }
+        if (a.tabela) fechaTabela(a);
         // The last paragraph mark of a layer closes its last paragraph; it does not open an empty one.
         if (a.ultimoFoiPar && a.c.block().length() == 1 && a.c.atEnd() && a.c.block().previous().isValid()) {
             QTextCursor c(a.c);
@@ -494,18 +663,23 @@ private:
             switch (s.destino) {
             case Destino::InicioMarcador: {
                 const QString nome = coletado_.trimmed();
-                if (nome.isEmpty()) break;
-                ordemMarcadores_.append({nome, alvos_[0].c.position(), -1, ++ordemMarca_, -1});
+                if (nome.isEmpty() || !consome(CustoMarcador)) break;
+                const int k = ordemMarcadores_.size();
+                ordemMarcadores_.append(
+                    {nome, alvos_[0].c.position(), -1, ++ordemMarca_, -1, abertas_.isEmpty() ? -1 : abertas_.last()});
+                abertas_.append(k);
                 break;
             }
             case Destino::FimMarcador: {
+                // the latest open bookmark of that name; those still open are few next to all bookmarks read
                 const QString nome = coletado_.trimmed();
-                for (int k = ordemMarcadores_.size() - 1; k >= 0; --k) {
-                    if (ordemMarcadores_[k].nome == nome && ordemMarcadores_[k].ordemFim < 0) {
-                        ordemMarcadores_[k].fim = alvos_[0].c.position();
-                        ordemMarcadores_[k].ordemFim = ++ordemMarca_;
-                        break;
-                    }
+                for (qsizetype j = abertas_.size() - 1; j >= 0; --j) {
+                    MarcaLida& m = ordemMarcadores_[abertas_[j]];
+                    if (m.nome != nome) continue;
+                    m.fim = alvos_[0].c.position();
+                    m.ordemFim = ++ordemMarca_;
+                    abertas_.remove(j);
+                    break;
                 }
                 break;
             }
@@ -545,15 +719,27 @@ private:
         }
     }
 
+    // The picture, decoded only when its declared size fits the pixel budget and what is left of the document's.
+    // One that does not is left out; one that would overrun the document's budget stops the reading.
     void insereImagem() {
         if (!imagem_.suportada) return;
-        QImage img;
-        img.loadFromData(QByteArray::fromHex(imagem_.dados));
+        QByteArray bytes = QByteArray::fromHex(imagem_.dados);
+        imagem_.dados.clear();
+        QBuffer fonte(&bytes);
+        fonte.open(QIODevice::ReadOnly);
+        QImageReader leitor(&fonte);
+        const QSize declarado = leitor.size();
+        if (!declarado.isValid() || declarado.isEmpty()) return;
+        const qint64 pixels = qint64(declarado.width()) * declarado.height();
+        if (pixels > MaisPixelsPorImagem) return;
+        if (!consome(pixels * 4 + bytes.size() + CustoParagrafo)) return;
+        leitor.setAllocationLimit(int(MaisPixelsPorImagem * 4 / (1024 * 1024)) + 1);
+        const QImage img = leitor.read();
         if (img.isNull()) return;
         double w = imagem_.goalw > 0 ? TwipsParaPixels(imagem_.goalw) : img.width();
         double h = imagem_.goalh > 0 ? TwipsParaPixels(imagem_.goalh) : img.height();
-        w = w * imagem_.scalex / 100.0;
-        h = h * imagem_.scaley / 100.0;
+        w = std::min(w * imagem_.scalex / 100.0, TwipsParaPixels(MaiorMedida));
+        h = std::min(h * imagem_.scaley / 100.0, TwipsParaPixels(MaiorMedida));
         // back in the text group that holds the picture
         Estado s = pilha_.last();
         garanteContexto();
@@ -592,7 +778,7 @@ private:
     // Entry 0 of the colour table is the automatic colour.
     QColor cor(int n) const { return n > 0 && n < cores_.size() ? cores_[n] : QColor(); }
 
-    void aplicaBorda(const char* w, bool temN, int n) {
+    void aplicaBorda(std::string_view w, int n) {
         const int b = e().borda;
         if (b < 0) return;
         auto largura = [&](int v) {
@@ -619,9 +805,9 @@ private:
             default: celulaPendente_.formato.setRightBorderStyle(s); break;
             }
         };
-        if (!std::strcmp(w, "brdrw")) {
-            largura(n);
-        } else if (!std::strcmp(w, "brdrcf")) {
+        if (w == "brdrw") {
+            largura(medidaPositiva(n));
+        } else if (w == "brdrcf") {
             if (b < 10) {
                 e().par.bordaCor[b] = n;
             } else {
@@ -634,36 +820,35 @@ private:
                 default: celulaPendente_.formato.setRightBorderBrush(br); break;
                 }
             }
-        } else if (!std::strcmp(w, "brdrnone") || !std::strcmp(w, "brdrnil")) {
+        } else if (w == "brdrnone" || w == "brdrnil") {
             largura(0);
             estilo(QTextFrameFormat::BorderStyle_None);
-        } else if (!std::strcmp(w, "brdrdb")) {
+        } else if (w == "brdrdb") {
             estilo(QTextFrameFormat::BorderStyle_Double);
-        } else if (!std::strcmp(w, "brdrdot")) {
+        } else if (w == "brdrdot") {
             estilo(QTextFrameFormat::BorderStyle_Dotted);
-        } else if (!std::strcmp(w, "brdrdash") || !std::strcmp(w, "brdrdashsm")) {
+        } else if (w == "brdrdash" || w == "brdrdashsm") {
             estilo(QTextFrameFormat::BorderStyle_Dashed);
         } else {
             estilo(QTextFrameFormat::BorderStyle_Solid); // \brdrs, \brdrth and the other plain lines
         }
-        (void)temN;
     }
 
     // Reads one control word or symbol starting at the backslash; returns the index of its last byte.
-    int controle(int i) {
-        const int n = d_.size();
+    qsizetype controle(qsizetype i) {
+        const qsizetype n = d_.size();
         if (i + 1 >= n) return i;
         const char s = d_[i + 1];
         if (!std::isalpha(static_cast<unsigned char>(s))) {
-            descarregaSe();
+            descarrega();
             switch (s) {
             case '\'': {
-                if (i + 3 < n + 0) {
+                if (i + 3 < n) {
                     bool ok = false;
                     const int v = d_.mid(i + 2, 2).toInt(&ok, 16);
                     if (ok) caractere(CaractereCp1252(static_cast<unsigned char>(v)));
                 }
-                return i + 3;
+                return std::min(i + 3, n - 1);
             }
             case '*': ignoravel_ = true; return i + 1;
             case '\\':
@@ -674,20 +859,20 @@ private:
             case '-': return i + 1;
             case '\r':
             case '\n':
-                if (e().destino == Destino::Texto) simbolo("par", false, 0);
+                if (e().destino == Destino::Texto) palavra("par", false, 0);
                 return i + 1;
             case '\t': caractere(QChar('\t')); return i + 1;
             default: return i + 1;
             }
         }
-        int j = i + 1;
+        qsizetype j = i + 1;
         while (j < n && std::isalpha(static_cast<unsigned char>(d_[j])) && j - i < 40) ++j;
-        const QByteArray palavra = d_.mid(i + 1, j - i - 1);
+        const std::string_view nome(d_.constData() + i + 1, size_t(j - i - 1));
         bool temN = false;
         int valor = 0;
-        int k = j;
+        qsizetype k = j;
         if (k < n && (d_[k] == '-' || std::isdigit(static_cast<unsigned char>(d_[k])))) {
-            int fimNum = k + 1;
+            qsizetype fimNum = k + 1;
             while (fimNum < n && std::isdigit(static_cast<unsigned char>(d_[fimNum])) && fimNum - k < 11) ++fimNum;
             bool ok = false;
             const long long v = d_.mid(k, fimNum - k).toLongLong(&ok);
@@ -701,528 +886,447 @@ private:
             ; // the delimiting space belongs to the word
         else
             --k;
-        if (palavra == "bin" && temN) {
-            // raw bytes of a picture
-            const int inicio = k + 1;
-            const int fim = std::min<int>(n, inicio + std::max(0, valor));
+        if (nome == "bin" && temN) {
+            // raw bytes, counted from after the word; a count beyond the data is a damaged document
+            const qsizetype inicio = k + 1;
+            const qint64 fim = qint64(inicio) + std::max(0, valor);
+            if (fim > n) {
+                falha(QStringLiteral("Dados binários além do fim do documento."));
+                return n - 1;
+            }
             if (e().destino == Destino::Imagem) imagem_.dados.append(d_.mid(inicio, fim - inicio).toHex());
-            return fim - 1;
+            return qsizetype(fim) - 1;
         }
-        if (pular_ > 0 && palavra != "u") {
+        if (pular_ > 0 && nome != "u") {
             --pular_;
             return k;
         }
-        descarregaSe();
-        simbolo(palavra.constData(), temN, valor);
-        ignoravel_ = false;
+        descarrega();
+        palavra(nome, temN, valor);
         return k;
     }
 
-    void descarregaSe() { descarrega(); }
+    // --- control words, by group. Each group's words are looked up only where the group applies: a word
+    // means one thing in the font table, another in the list table, another in the text.
+    using Acao = void (*)(LeitorRtf& l, Estado& s, bool temN, int n);
+    using Grupo = std::unordered_map<std::string_view, Acao>;
 
-    void simbolo(const char* w, bool temN, int n) {
+    static const Grupo& destinos();
+    static const Grupo& documento();
+    static const Grupo& tabelaDeListas();
+    static const Grupo& substituicoesDeListas();
+    static const Grupo& fontes();
+    static const Grupo& cores();
+    static const Grupo& imagem();
+    static const Grupo& texto();
+
+    static bool executa(const Grupo& g, std::string_view w, LeitorRtf& l, Estado& s, bool temN, int n) {
+        const auto it = g.find(w);
+        if (it == g.end()) return false;
+        it->second(l, s, temN, n);
+        return true;
+    }
+
+    void palavra(std::string_view w, bool temN, int n) {
         Estado& s = e();
-        auto eq = [w](const char* x) { return std::strcmp(w, x) == 0; };
         const bool ignoravel = ignoravel_;
         ignoravel_ = false;
         if (s.destino == Destino::Ignorar) return;
-
-        // --- destinations
-        if (eq("fonttbl")) return abreDestino(Destino::Fontes);
-        if (eq("colortbl")) return abreDestino(Destino::Cores);
-        if (eq("field")) {
-            campos_.append(Campo());
-            s.campo = campos_.size() - 1;
-            s.raizCampo = true;
-            return;
-        }
-        if (eq("fldinst")) return abreDestino(Destino::InstrucaoCampo);
-        if (eq("fldrslt")) {
-            if (s.campo >= 0) interpretaCampo(campos_[s.campo]);
-            s.destino = Destino::Texto;
-            return;
-        }
-        if (eq("bkmkstart")) return abreDestino(s.alvo == 0 ? Destino::InicioMarcador : Destino::Ignorar);
-        if (eq("bkmkend")) return abreDestino(s.alvo == 0 ? Destino::FimMarcador : Destino::Ignorar);
-        if (eq("pict")) {
-            imagem_ = Imagem();
-            return abreDestino(Destino::Imagem);
-        }
-        if (eq("shppict")) return; // its \pict is the picture
-        if (eq("picprop")) return abreDestino(Destino::PropriedadesImagem);
-        if (eq("sp") && s.destino == Destino::PropriedadesImagem) {
-            s.raizSp = true;
-            imagem_.sn.clear();
-            imagem_.sv.clear();
-            return;
-        }
-        if (eq("sn") && s.destino == Destino::PropriedadesImagem) return abreDestino(Destino::NomePropriedade);
-        if (eq("sv") && s.destino == Destino::PropriedadesImagem) return abreDestino(Destino::ValorPropriedade);
-        if (eq("header") || eq("headerr") || eq("headerl") || eq("footer") || eq("footerr") || eq("footerl")) {
-            const int a = w[0] == 'h' ? 1 : 2;
-            if (!alvos_[a].doc->isEmpty() || alvos_[a].ultimoFoiPar) {
-                s.destino = Destino::Ignorar; // the first one of a kind is the one shown on every page
+        if (executa(destinos(), w, *this, s, temN, n)) return;
+        if (s.destino == Destino::PropriedadesImagem) {
+            if (w == "sp") {
+                s.raizSp = true;
+                imagem_.sn.clear();
+                imagem_.sv.clear();
                 return;
             }
-            s.alvo = a;
-            s.par = Paragrafo();
-            return;
-        }
-        if (eq("listtable")) {
-            s.destino = Destino::TabelaListas;
-            return;
-        }
-        if (eq("listoverridetable")) {
-            s.destino = Destino::TabelaSubstituicoes;
-            return;
+            if (w == "sn") return abreDestino(Destino::NomePropriedade);
+            if (w == "sv") return abreDestino(Destino::ValorPropriedade);
         }
         if (s.destino == Destino::TabelaListas) {
-            if (eq("list")) {
-                listaAtual_.clear();
-                listaIdAtual_ = 0;
-            } else if (eq("listlevel")) {
-                listaAtual_.append(DefLista());
-            } else if (eq("levelnfc") || eq("levelnfcn")) {
-                if (!listaAtual_.isEmpty()) listaAtual_.last().nfc = n;
-            } else if (eq("li")) {
-                if (!listaAtual_.isEmpty()) listaAtual_.last().li = n;
-            } else if (eq("leveltext")) {
-                abreDestino(Destino::TextoNivel);
-            } else if (eq("listid")) {
-                listasPorId_.insert(n, listaAtual_);
-            } else if (eq("listname") || eq("levelnumbers")) {
-                abreDestino(Destino::Ignorar);
-            }
+            executa(tabelaDeListas(), w, *this, s, temN, n);
             return;
         }
         if (s.destino == Destino::TabelaSubstituicoes) {
-            if (eq("listid"))
-                overrideId_ = n;
-            else if (eq("ls"))
-                lsParaId_.insert(n, overrideId_);
+            executa(substituicoesDeListas(), w, *this, s, temN, n);
             return;
         }
-        static const char* pular[] = {"info",         "stylesheet", "listtext",  "pntext",
-                                      "pn",           "nonshppict", "object",    "shp",
-                                      "footnote",     "annotation", "xe",        "tc",
-                                      "headerf",      "footerf",    "themedata", "colorschememapping",
-                                      "latentstyles", "datastore",  "xmlnstbl",  "rsidtbl",
-                                      "generator",    "pgdsctbl",   "fldtype",   "author",
-                                      "operator",     "title",      "company",   "userprops",
-                                      "do",           "background", "mmathPr",   "ftnsep",
-                                      "ftnsepc",      "aftnsep",    "aftnsepc",  "revtbl",
-                                      "filetbl",      "pnseclvl",   "falt",      "panose",
-                                      "template"};
-        for (const char* p : pular)
-            if (eq(p)) return abreDestino(Destino::Ignorar);
-        if (ignoravel && inicioDeGrupoAnterior()) {
-            // an optional destination we do not know
+        if (destinosIgnorados().count(w) || ignoravel) {
+            // one we skip whole, or an optional destination we do not know
             return abreDestino(Destino::Ignorar);
         }
-
-        // --- document and section
-        if (eq("ansicpg") || eq("ansi") || eq("rtf")) return;
-        if (eq("deff")) {
-            deff_ = n;
-            return;
-        }
-        if (eq("uc")) {
-            s.uc = std::max(0, n);
-            return;
-        }
-        if (eq("u")) {
-            caractere(QChar(static_cast<char16_t>(n < 0 ? n + 65536 : n)));
-            pular_ = s.uc;
-            return;
-        }
-        ConfiguracaoPagina& pg = doc_.pagina;
-        if (eq("paperw") || eq("pgwsxn")) {
-            if (n > 0) pg.larguraPapel = n;
-            return;
-        }
-        if (eq("paperh") || eq("pghsxn")) {
-            if (n > 0) pg.alturaPapel = n;
-            return;
-        }
-        if (eq("margl") || eq("marglsxn")) {
-            pg.margemEsquerda = n;
-            return;
-        }
-        if (eq("margr") || eq("margrsxn")) {
-            pg.margemDireita = n;
-            return;
-        }
-        if (eq("margt") || eq("margtsxn")) {
-            pg.margemSuperior = n;
-            return;
-        }
-        if (eq("margb") || eq("margbsxn")) {
-            pg.margemInferior = n;
-            return;
-        }
-        if (eq("landscape") || eq("lndscpsxn")) {
-            pg.paisagem = true;
-            return;
-        }
-        if (eq("headery")) {
-            pg.distanciaCabecalho = n;
-            return;
-        }
-        if (eq("footery")) {
-            pg.distanciaRodape = n;
-            return;
-        }
-
-        // --- font and colour tables
-        if (s.destino == Destino::Fontes) {
-            if (eq("f")) {
-                fonteAtual_ = n;
-                coletado_.clear();
-            }
-            return;
-        }
-        if (s.destino == Destino::Cores) {
-            if (eq("red"))
-                r_ = n;
-            else if (eq("green"))
-                g_ = n;
-            else if (eq("blue"))
-                b_ = n;
-            return;
-        }
-        if (s.destino == Destino::Imagem) {
-            if (eq("pngblip") || eq("jpegblip"))
-                imagem_.suportada = true;
-            else if (eq("picw"))
-                imagem_.picw = n;
-            else if (eq("pich"))
-                imagem_.pich = n;
-            else if (eq("picwgoal"))
-                imagem_.goalw = n;
-            else if (eq("pichgoal"))
-                imagem_.goalh = n;
-            else if (eq("picscalex"))
-                imagem_.scalex = n > 0 ? n : 100;
-            else if (eq("picscaley"))
-                imagem_.scaley = n > 0 ? n : 100;
-            return;
-        }
-        if (s.destino != Destino::Texto) return;
-
-        // --- characters
-        QTextCharFormat& c = s.car;
-        if (eq("plain")) {
-            c = QTextCharFormat();
-            c.setFontFamilies(QStringList{fonteDoIndice_.value(deff_, QStringLiteral("Arial"))});
-            c.setFontPointSize(12);
-            return;
-        }
-        if (eq("f")) {
-            c.setFontFamilies(QStringList{fonteDoIndice_.value(n, QStringLiteral("Arial"))});
-            return;
-        }
-        if (eq("fs")) {
-            if (n > 0) c.setFontPointSize(n / 2.0);
-            return;
-        }
-        if (eq("b")) {
-            c.setFontWeight(!temN || n ? QFont::Bold : QFont::Normal);
-            return;
-        }
-        if (eq("i")) {
-            c.setFontItalic(!temN || n);
-            return;
-        }
-        if (eq("ul") || eq("uld") || eq("uldb") || eq("ulw") || eq("uldash") || eq("ulth")) {
-            c.setFontUnderline(!temN || n);
-            return;
-        }
-        if (eq("ulnone")) {
-            c.setFontUnderline(false);
-            return;
-        }
-        if (eq("strike") || eq("striked")) {
-            c.setFontStrikeOut(!temN || n);
-            return;
-        }
-        if (eq("super")) {
-            c.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
-            return;
-        }
-        if (eq("sub")) {
-            c.setVerticalAlignment(QTextCharFormat::AlignSubScript);
-            return;
-        }
-        if (eq("nosupersub")) {
-            c.setVerticalAlignment(QTextCharFormat::AlignNormal);
-            return;
-        }
-        if (eq("cf")) {
-            if (cor(n).isValid())
-                c.setForeground(cor(n));
-            else
-                c.clearForeground();
-            return;
-        }
-        if (eq("chcbpat") || eq("cb") || eq("highlight")) {
-            if (cor(n).isValid())
-                c.setBackground(cor(n));
-            else
-                c.clearBackground();
-            return;
-        }
-
-        // --- paragraphs
-        Paragrafo& p = s.par;
-        if (eq("pard")) {
-            const bool mantemTab = false;
-            (void)mantemTab;
-            p = Paragrafo();
-            s.borda = -1;
-            return;
-        }
-        if (eq("par") || eq("sect")) return fimDeParagrafo();
-        if (eq("page")) {
-            Alvo& a = alvo();
-            if (!a.c.block().text().isEmpty() || !a.ultimoFoiPar) fimDeParagrafo();
-            alvo().quebraPendente = true;
-            return;
-        }
-        if (eq("ql")) {
-            p.alinhamento = 0;
-            return;
-        }
-        if (eq("qc")) {
-            p.alinhamento = 1;
-            return;
-        }
-        if (eq("qr")) {
-            p.alinhamento = 2;
-            return;
-        }
-        if (eq("qj")) {
-            p.alinhamento = 3;
-            return;
-        }
-        if (eq("li")) {
-            p.li = n;
-            return;
-        }
-        if (eq("ri")) {
-            p.ri = n;
-            return;
-        }
-        if (eq("fi")) {
-            p.fi = n;
-            return;
-        }
-        if (eq("sb")) {
-            p.sb = n;
-            return;
-        }
-        if (eq("sa")) {
-            p.sa = n;
-            return;
-        }
-        if (eq("sl")) {
-            p.sl = n;
-            return;
-        }
-        if (eq("slmult")) {
-            p.slmult = n;
-            return;
-        }
-        if (eq("tqr")) {
-            p.proximoTab = QTextOption::RightTab;
-            return;
-        }
-        if (eq("tqc")) {
-            p.proximoTab = QTextOption::CenterTab;
-            return;
-        }
-        if (eq("tqdec")) {
-            p.proximoTab = QTextOption::DelimiterTab;
-            return;
-        }
-        if (eq("tx")) {
-            QTextOption::Tab t(TwipsParaPixels(n), p.proximoTab);
-            if (p.proximoTab == QTextOption::DelimiterTab) t.delimiter = QChar(',');
-            p.tabs.append(t);
-            p.proximoTab = QTextOption::LeftTab;
-            return;
-        }
-        if (eq("keep")) {
-            p.keep = true;
-            return;
-        }
-        if (eq("keepn")) {
-            p.keepn = true;
-            return;
-        }
-        if (eq("pagebb")) {
-            p.pagebb = true;
-            return;
-        }
-        if (eq("intbl")) {
-            p.intbl = true;
-            return;
-        }
-        if (eq("ls")) {
-            p.ls = n;
-            return;
-        }
-        if (eq("ilvl")) {
-            p.ilvl = n;
-            return;
-        }
-        if (eq("cbpat")) {
-            p.cbpat = n;
-            return;
-        }
-        if (eq("brdrt")) {
-            s.borda = 0;
-            p.bordaLargura[0] = 15;
-            return;
-        }
-        if (eq("brdrl")) {
-            s.borda = 1;
-            p.bordaLargura[1] = 15;
-            return;
-        }
-        if (eq("brdrb")) {
-            s.borda = 2;
-            p.bordaLargura[2] = 15;
-            return;
-        }
-        if (eq("brdrr")) {
-            s.borda = 3;
-            p.bordaLargura[3] = 15;
-            return;
-        }
-        if (eq("box")) {
-            s.borda = -1;
-            for (int& l : p.bordaLargura) l = 15;
-            return;
-        }
-        if (!std::strncmp(w, "brdr", 4)) return aplicaBorda(w, temN, n);
-
-        // --- special characters
-        if (eq("tab")) {
-            caractere(QChar('\t'));
-            return;
-        }
-        if (eq("line")) {
-            caractere(QChar(0x2028));
-            return;
-        }
-        if (eq("emdash")) {
-            caractere(QChar(0x2014));
-            return;
-        }
-        if (eq("endash")) {
-            caractere(QChar(0x2013));
-            return;
-        }
-        if (eq("bullet")) {
-            caractere(QChar(0x2022));
-            return;
-        }
-        if (eq("lquote")) {
-            caractere(QChar(0x2018));
-            return;
-        }
-        if (eq("rquote")) {
-            caractere(QChar(0x2019));
-            return;
-        }
-        if (eq("ldblquote")) {
-            caractere(QChar(0x201C));
-            return;
-        }
-        if (eq("rdblquote")) {
-            caractere(QChar(0x201D));
-            return;
-        }
-        if (eq("chpgn")) {
-            garanteContexto();
-            DocumentoRico::insereCampo(alvo().c, TipoCampo::Pagina, formatoAtual());
-            return;
-        }
-
-        // --- tables
-        if (eq("trowd")) {
-            linhaDef_.clear();
-            celulaPendente_ = DefCelula();
-            trgaph_ = 0;
-            trleft_ = 0;
-            return;
-        }
-        if (eq("trgaph")) {
-            trgaph_ = n;
-            return;
-        }
-        if (eq("trleft")) {
-            trleft_ = n;
-            return;
-        }
-        if (eq("clbrdrt")) {
-            s.borda = 10;
-            return;
-        }
-        if (eq("clbrdrl")) {
-            s.borda = 11;
-            return;
-        }
-        if (eq("clbrdrb")) {
-            s.borda = 12;
-            return;
-        }
-        if (eq("clbrdrr")) {
-            s.borda = 13;
-            return;
-        }
-        if (eq("clcbpat")) {
-            if (cor(n).isValid()) {
-                celulaPendente_.formato.setBackground(cor(n));
-                celulaPendente_.temFormato = true;
-            }
-            return;
-        }
-        if (eq("clvertalc") || eq("clvertalb")) {
-            celulaPendente_.formato.setVerticalAlignment(eq("clvertalc") ? QTextCharFormat::AlignMiddle
-                                                                         : QTextCharFormat::AlignBottom);
-            celulaPendente_.temFormato = true;
-            return;
-        }
-        if (eq("clmgf")) {
-            celulaPendente_.mgfH = true;
-            return;
-        }
-        if (eq("clmrg")) {
-            celulaPendente_.mrgH = true;
-            return;
-        }
-        if (eq("clvmgf")) {
-            celulaPendente_.mgfV = true;
-            return;
-        }
-        if (eq("clvmrg")) {
-            celulaPendente_.mrgV = true;
-            return;
-        }
-        if (eq("cellx")) {
-            celulaPendente_.cellx = n;
-            linhaDef_.append(celulaPendente_);
-            celulaPendente_ = DefCelula();
-            s.borda = -1;
-            return;
-        }
-        if (eq("cell")) return fimDeCelula();
-        if (eq("row")) return fimDeLinha();
+        if (executa(documento(), w, *this, s, temN, n)) return;
+        switch (s.destino) {
+        case Destino::Fontes: executa(fontes(), w, *this, s, temN, n); return;
+        case Destino::Cores: executa(cores(), w, *this, s, temN, n); return;
+        case Destino::Imagem: executa(imagem(), w, *this, s, temN, n); return;
+        case Destino::Texto: break;
+        default: return;
+        }
+        if (executa(texto(), w, *this, s, temN, n)) return;
+        if (w.substr(0, 4) == "brdr") aplicaBorda(w, n);
     }
 
-    // \* counts only as the first word of a group; we remember it was seen right after "{"
-    bool inicioDeGrupoAnterior() const { return true; }
+    static const std::unordered_map<std::string_view, bool>& destinosIgnorados() {
+        static const std::unordered_map<std::string_view, bool> g = [] {
+            std::unordered_map<std::string_view, bool> m;
+            for (const char* p : {"info",         "stylesheet", "listtext",  "pntext",
+                                  "pn",           "nonshppict", "object",    "shp",
+                                  "footnote",     "annotation", "xe",        "tc",
+                                  "headerf",      "footerf",    "themedata", "colorschememapping",
+                                  "latentstyles", "datastore",  "xmlnstbl",  "rsidtbl",
+                                  "generator",    "pgdsctbl",   "fldtype",   "author",
+                                  "operator",     "title",      "company",   "userprops",
+                                  "do",           "background", "mmathPr",   "ftnsep",
+                                  "ftnsepc",      "aftnsep",    "aftnsepc",  "revtbl",
+                                  "filetbl",      "pnseclvl",   "falt",      "panose",
+                                  "template"})
+                m.emplace(p, true);
+            return m;
+        }();
+        return g;
+    }
+
+    void cabecalhoOuRodape(Estado& s, int a) {
+        if (!alvos_[a].doc->isEmpty() || alvos_[a].ultimoFoiPar) {
+            s.destino = Destino::Ignorar; // the first one of a kind is the one shown on every page
+            return;
+        }
+        s.alvo = a;
+        s.par = Paragrafo();
+    }
+
+    void caractereEspecial(char16_t c) { caractere(QChar(c)); }
+    void bordaDoParagrafo(Estado& s, int lado) {
+        s.borda = lado;
+        s.par.bordaLargura[lado] = 15;
+    }
 };
 
-bool LeRtf(const QByteArray& rtf, DocumentoRico& doc) { return LeitorRtf(rtf, doc).le(); }
+// Words that open a destination or a field; they count wherever they appear.
+const LeitorRtf::Grupo& LeitorRtf::destinos() {
+    static const Grupo g = {
+        {"fonttbl", [](LeitorRtf& l, Estado&, bool, int) { l.abreDestino(Destino::Fontes); }},
+        {"colortbl", [](LeitorRtf& l, Estado&, bool, int) { l.abreDestino(Destino::Cores); }},
+        {"field",
+         [](LeitorRtf& l, Estado& s, bool, int) {
+             l.campos_.append(Campo());
+             s.campo = int(l.campos_.size()) - 1;
+             s.raizCampo = true;
+         }},
+        {"fldinst", [](LeitorRtf& l, Estado&, bool, int) { l.abreDestino(Destino::InstrucaoCampo); }},
+        {"fldrslt",
+         [](LeitorRtf& l, Estado& s, bool, int) {
+             if (s.campo >= 0) l.interpretaCampo(l.campos_[s.campo]);
+             s.destino = Destino::Texto;
+         }},
+        {"bkmkstart", [](LeitorRtf& l, Estado& s, bool,
+                         int) { l.abreDestino(s.alvo == 0 ? Destino::InicioMarcador : Destino::Ignorar); }},
+        {"bkmkend", [](LeitorRtf& l, Estado& s, bool,
+                       int) { l.abreDestino(s.alvo == 0 ? Destino::FimMarcador : Destino::Ignorar); }},
+        {"pict",
+         [](LeitorRtf& l, Estado&, bool, int) {
+             l.imagem_ = Imagem();
+             l.abreDestino(Destino::Imagem);
+         }},
+        {"shppict", [](LeitorRtf&, Estado&, bool, int) {}}, // its \pict is the picture
+        {"picprop", [](LeitorRtf& l, Estado&, bool, int) { l.abreDestino(Destino::PropriedadesImagem); }},
+        {"header", [](LeitorRtf& l, Estado& s, bool, int) { l.cabecalhoOuRodape(s, 1); }},
+        {"headerr", [](LeitorRtf& l, Estado& s, bool, int) { l.cabecalhoOuRodape(s, 1); }},
+        {"headerl", [](LeitorRtf& l, Estado& s, bool, int) { l.cabecalhoOuRodape(s, 1); }},
+        {"footer", [](LeitorRtf& l, Estado& s, bool, int) { l.cabecalhoOuRodape(s, 2); }},
+        {"footerr", [](LeitorRtf& l, Estado& s, bool, int) { l.cabecalhoOuRodape(s, 2); }},
+        {"footerl", [](LeitorRtf& l, Estado& s, bool, int) { l.cabecalhoOuRodape(s, 2); }},
+        {"listtable", [](LeitorRtf&, Estado& s, bool, int) { s.destino = Destino::TabelaListas; }},
+        {"listoverridetable", [](LeitorRtf&, Estado& s, bool, int) { s.destino = Destino::TabelaSubstituicoes; }},
+    };
+    return g;
+}
+
+const LeitorRtf::Grupo& LeitorRtf::tabelaDeListas() {
+    static const Grupo g = {
+        {"list", [](LeitorRtf& l, Estado&, bool, int) { l.listaAtual_.clear(); }},
+        {"listlevel",
+         [](LeitorRtf& l, Estado&, bool, int) {
+             if (l.listaAtual_.size() < MaisNiveisDeLista) l.listaAtual_.append(DefLista());
+         }},
+        {"levelnfc",
+         [](LeitorRtf& l, Estado&, bool, int n) {
+             if (!l.listaAtual_.isEmpty()) l.listaAtual_.last().nfc = n;
+         }},
+        {"levelnfcn",
+         [](LeitorRtf& l, Estado&, bool, int n) {
+             if (!l.listaAtual_.isEmpty()) l.listaAtual_.last().nfc = n;
+         }},
+        {"li",
+         [](LeitorRtf& l, Estado&, bool, int n) {
+             if (!l.listaAtual_.isEmpty()) l.listaAtual_.last().li = medida(n);
+         }},
+        {"leveltext", [](LeitorRtf& l, Estado&, bool, int) { l.abreDestino(Destino::TextoNivel); }},
+        {"listid", [](LeitorRtf& l, Estado&, bool, int n) { l.listasPorId_.insert(n, l.listaAtual_); }},
+        {"listname", [](LeitorRtf& l, Estado&, bool, int) { l.abreDestino(Destino::Ignorar); }},
+        {"levelnumbers", [](LeitorRtf& l, Estado&, bool, int) { l.abreDestino(Destino::Ignorar); }},
+    };
+    return g;
+}
+
+const LeitorRtf::Grupo& LeitorRtf::substituicoesDeListas() {
+    static const Grupo g = {
+        {"listid", [](LeitorRtf& l, Estado&, bool, int n) { l.overrideId_ = n; }},
+        {"ls", [](LeitorRtf& l, Estado&, bool, int n) { l.lsParaId_.insert(n, l.overrideId_); }},
+    };
+    return g;
+}
+
+// Document and section: they count in any destination that is not skipped.
+const LeitorRtf::Grupo& LeitorRtf::documento() {
+    static const Grupo g = {
+        {"ansicpg", [](LeitorRtf&, Estado&, bool, int) {}},
+        {"ansi", [](LeitorRtf&, Estado&, bool, int) {}},
+        {"rtf", [](LeitorRtf&, Estado&, bool, int) {}},
+        {"deff", [](LeitorRtf& l, Estado&, bool, int n) { l.deff_ = n; }},
+        // more fallback characters than a character could need are not meant
+        {"uc", [](LeitorRtf&, Estado& s, bool, int n) { s.uc = std::clamp(n, 0, 16); }},
+        {"u",
+         [](LeitorRtf& l, Estado& s, bool, int n) {
+             l.caractere(QChar(static_cast<char16_t>(n < 0 ? n + 65536 : n)));
+             l.pular_ = s.uc;
+         }},
+        {"paperw",
+         [](LeitorRtf& l, Estado&, bool, int n) {
+             if (n > 0) l.doc_.pagina.larguraPapel = medida(n);
+         }},
+        {"pgwsxn",
+         [](LeitorRtf& l, Estado&, bool, int n) {
+             if (n > 0) l.doc_.pagina.larguraPapel = medida(n);
+         }},
+        {"paperh",
+         [](LeitorRtf& l, Estado&, bool, int n) {
+             if (n > 0) l.doc_.pagina.alturaPapel = medida(n);
+         }},
+        {"pghsxn",
+         [](LeitorRtf& l, Estado&, bool, int n) {
+             if (n > 0) l.doc_.pagina.alturaPapel = medida(n);
+         }},
+        {"margl", [](LeitorRtf& l, Estado&, bool, int n) { l.doc_.pagina.margemEsquerda = medida(n); }},
+        {"marglsxn", [](LeitorRtf& l, Estado&, bool, int n) { l.doc_.pagina.margemEsquerda = medida(n); }},
+        {"margr", [](LeitorRtf& l, Estado&, bool, int n) { l.doc_.pagina.margemDireita = medida(n); }},
+        {"margrsxn", [](LeitorRtf& l, Estado&, bool, int n) { l.doc_.pagina.margemDireita = medida(n); }},
+        {"margt", [](LeitorRtf& l, Estado&, bool, int n) { l.doc_.pagina.margemSuperior = medida(n); }},
+        {"margtsxn", [](LeitorRtf& l, Estado&, bool, int n) { l.doc_.pagina.margemSuperior = medida(n); }},
+        {"margb", [](LeitorRtf& l, Estado&, bool, int n) { l.doc_.pagina.margemInferior = medida(n); }},
+        {"margbsxn", [](LeitorRtf& l, Estado&, bool, int n) { l.doc_.pagina.margemInferior = medida(n); }},
+        {"landscape", [](LeitorRtf& l, Estado&, bool, int) { l.doc_.pagina.paisagem = true; }},
+        {"lndscpsxn", [](LeitorRtf& l, Estado&, bool, int) { l.doc_.pagina.paisagem = true; }},
+        {"headery", [](LeitorRtf& l, Estado&, bool, int n) { l.doc_.pagina.distanciaCabecalho = medida(n); }},
+        {"footery", [](LeitorRtf& l, Estado&, bool, int n) { l.doc_.pagina.distanciaRodape = medida(n); }},
+    };
+    return g;
+}
+
+const LeitorRtf::Grupo& LeitorRtf::fontes() {
+    static const Grupo g = {
+        {"f",
+         [](LeitorRtf& l, Estado&, bool, int n) {
+             l.fonteAtual_ = n;
+             l.coletado_.clear();
+         }},
+    };
+    return g;
+}
+
+const LeitorRtf::Grupo& LeitorRtf::cores() {
+    static const Grupo g = {
+        {"red", [](LeitorRtf& l, Estado&, bool, int n) { l.r_ = std::clamp(n, 0, 255); }},
+        {"green", [](LeitorRtf& l, Estado&, bool, int n) { l.g_ = std::clamp(n, 0, 255); }},
+        {"blue", [](LeitorRtf& l, Estado&, bool, int n) { l.b_ = std::clamp(n, 0, 255); }},
+    };
+    return g;
+}
+
+const LeitorRtf::Grupo& LeitorRtf::imagem() {
+    // scale factors beyond 100 times are not meant; the final size is held to a page anyway
+    static const Grupo g = {
+        {"pngblip", [](LeitorRtf& l, Estado&, bool, int) { l.imagem_.suportada = true; }},
+        {"jpegblip", [](LeitorRtf& l, Estado&, bool, int) { l.imagem_.suportada = true; }},
+        {"picw", [](LeitorRtf& l, Estado&, bool, int n) { l.imagem_.picw = n; }},
+        {"pich", [](LeitorRtf& l, Estado&, bool, int n) { l.imagem_.pich = n; }},
+        {"picwgoal", [](LeitorRtf& l, Estado&, bool, int n) { l.imagem_.goalw = medidaPositiva(n); }},
+        {"pichgoal", [](LeitorRtf& l, Estado&, bool, int n) { l.imagem_.goalh = medidaPositiva(n); }},
+        {"picscalex", [](LeitorRtf& l, Estado&, bool, int n) { l.imagem_.scalex = n > 0 ? std::min(n, 10000) : 100; }},
+        {"picscaley", [](LeitorRtf& l, Estado&, bool, int n) { l.imagem_.scaley = n > 0 ? std::min(n, 10000) : 100; }},
+    };
+    return g;
+}
+
+// Characters, paragraphs, special characters and tables: words of the text.
+const LeitorRtf::Grupo& LeitorRtf::texto() {
+    using L = LeitorRtf;
+    using E = Estado;
+    static const Grupo g = {
+        // --- characters
+        {"plain",
+         [](L& l, E& s, bool, int) {
+             s.car = QTextCharFormat();
+             s.car.setFontFamilies(QStringList{l.fonteDoIndice_.value(l.deff_, QStringLiteral("Arial"))});
+             s.car.setFontPointSize(12);
+         }},
+        {"f",
+         [](L& l, E& s, bool, int n) {
+             s.car.setFontFamilies(QStringList{l.fonteDoIndice_.value(n, QStringLiteral("Arial"))});
+         }},
+        // 1638 points is the largest size word processors offer
+        {"fs",
+         [](L&, E& s, bool, int n) {
+             if (n > 0) s.car.setFontPointSize(std::min(n, 3276) / 2.0);
+         }},
+        {"b", [](L&, E& s, bool temN, int n) { s.car.setFontWeight(!temN || n ? QFont::Bold : QFont::Normal); }},
+        {"i", [](L&, E& s, bool temN, int n) { s.car.setFontItalic(!temN || n); }},
+        {"ul", [](L&, E& s, bool temN, int n) { s.car.setFontUnderline(!temN || n); }},
+        {"uld", [](L&, E& s, bool temN, int n) { s.car.setFontUnderline(!temN || n); }},
+        {"uldb", [](L&, E& s, bool temN, int n) { s.car.setFontUnderline(!temN || n); }},
+        {"ulw", [](L&, E& s, bool temN, int n) { s.car.setFontUnderline(!temN || n); }},
+        {"uldash", [](L&, E& s, bool temN, int n) { s.car.setFontUnderline(!temN || n); }},
+        {"ulth", [](L&, E& s, bool temN, int n) { s.car.setFontUnderline(!temN || n); }},
+        {"ulnone", [](L&, E& s, bool, int) { s.car.setFontUnderline(false); }},
+        {"strike", [](L&, E& s, bool temN, int n) { s.car.setFontStrikeOut(!temN || n); }},
+        {"striked", [](L&, E& s, bool temN, int n) { s.car.setFontStrikeOut(!temN || n); }},
+        {"super", [](L&, E& s, bool, int) { s.car.setVerticalAlignment(QTextCharFormat::AlignSuperScript); }},
+        {"sub", [](L&, E& s, bool, int) { s.car.setVerticalAlignment(QTextCharFormat::AlignSubScript); }},
+        {"nosupersub", [](L&, E& s, bool, int) { s.car.setVerticalAlignment(QTextCharFormat::AlignNormal); }},
+        {"cf",
+         [](L& l, E& s, bool, int n) {
+             if (l.cor(n).isValid())
+                 s.car.setForeground(l.cor(n));
+             else
+                 s.car.clearForeground();
+         }},
+        {"chcbpat", [](L& l, E& s, bool, int n) { l.fundoDoCaractere(s, n); }},
+        {"cb", [](L& l, E& s, bool, int n) { l.fundoDoCaractere(s, n); }},
+        {"highlight", [](L& l, E& s, bool, int n) { l.fundoDoCaractere(s, n); }},
+
+        // --- paragraphs
+        {"pard",
+         [](L&, E& s, bool, int) {
+             s.par = Paragrafo();
+             s.borda = -1;
+         }},
+        {"par", [](L& l, E&, bool, int) { l.fimDeParagrafo(); }},
+        {"sect", [](L& l, E&, bool, int) { l.fimDeParagrafo(); }},
+        {"page",
+         [](L& l, E&, bool, int) {
+             Alvo& a = l.alvo();
+             if (!a.c.block().text().isEmpty() || !a.ultimoFoiPar) l.fimDeParagrafo();
+             l.alvo().quebraPendente = true;
+         }},
+        {"ql", [](L&, E& s, bool, int) { s.par.alinhamento = 0; }},
+        {"qc", [](L&, E& s, bool, int) { s.par.alinhamento = 1; }},
+        {"qr", [](L&, E& s, bool, int) { s.par.alinhamento = 2; }},
+        {"qj", [](L&, E& s, bool, int) { s.par.alinhamento = 3; }},
+        {"li", [](L&, E& s, bool, int n) { s.par.li = medida(n); }},
+        {"ri", [](L&, E& s, bool, int n) { s.par.ri = medida(n); }},
+        {"fi", [](L&, E& s, bool, int n) { s.par.fi = medida(n); }},
+        {"sb", [](L&, E& s, bool, int n) { s.par.sb = medidaPositiva(n); }},
+        {"sa", [](L&, E& s, bool, int n) { s.par.sa = medidaPositiva(n); }},
+        {"sl", [](L&, E& s, bool, int n) { s.par.sl = medida(n); }},
+        {"slmult", [](L&, E& s, bool, int n) { s.par.slmult = n; }},
+        {"tqr", [](L&, E& s, bool, int) { s.par.proximoTab = QTextOption::RightTab; }},
+        {"tqc", [](L&, E& s, bool, int) { s.par.proximoTab = QTextOption::CenterTab; }},
+        {"tqdec", [](L&, E& s, bool, int) { s.par.proximoTab = QTextOption::DelimiterTab; }},
+        {"tx",
+         [](L&, E& s, bool, int n) {
+             Paragrafo& p = s.par;
+             if (p.tabs.size() < MaisTabulacoes) {
+                 QTextOption::Tab t(TwipsParaPixels(medidaPositiva(n)), p.proximoTab);
+                 if (p.proximoTab == QTextOption::DelimiterTab) t.delimiter = QChar(',');
+                 p.tabs.append(t);
+             }
+             p.proximoTab = QTextOption::LeftTab;
+         }},
+        {"keep", [](L&, E& s, bool, int) { s.par.keep = true; }},
+        {"keepn", [](L&, E& s, bool, int) { s.par.keepn = true; }},
+        {"pagebb", [](L&, E& s, bool, int) { s.par.pagebb = true; }},
+        {"intbl", [](L&, E& s, bool, int) { s.par.intbl = true; }},
+        {"ls", [](L&, E& s, bool, int n) { s.par.ls = std::clamp(n, 0, MaiorIndiceDeLista); }},
+        {"ilvl", [](L&, E& s, bool, int n) { s.par.ilvl = std::clamp(n, 0, MaisNiveisDeLista - 1); }},
+        {"cbpat", [](L&, E& s, bool, int n) { s.par.cbpat = n; }},
+        {"brdrt", [](L& l, E& s, bool, int) { l.bordaDoParagrafo(s, 0); }},
+        {"brdrl", [](L& l, E& s, bool, int) { l.bordaDoParagrafo(s, 1); }},
+        {"brdrb", [](L& l, E& s, bool, int) { l.bordaDoParagrafo(s, 2); }},
+        {"brdrr", [](L& l, E& s, bool, int) { l.bordaDoParagrafo(s, 3); }},
+        {"box",
+         [](L&, E& s, bool, int) {
+             s.borda = -1;
+             for (int& largura : s.par.bordaLargura) largura = 15;
+         }},
+
+        // --- special characters
+        {"tab", [](L& l, E&, bool, int) { l.caractereEspecial(u'\t'); }},
+        {"line", [](L& l, E&, bool, int) { l.caractereEspecial(0x2028); }},
+        {"emdash", [](L& l, E&, bool, int) { l.caractereEspecial(0x2014); }},
+        {"endash", [](L& l, E&, bool, int) { l.caractereEspecial(0x2013); }},
+        {"bullet", [](L& l, E&, bool, int) { l.caractereEspecial(0x2022); }},
+        {"lquote", [](L& l, E&, bool, int) { l.caractereEspecial(0x2018); }},
+        {"rquote", [](L& l, E&, bool, int) { l.caractereEspecial(0x2019); }},
+        {"ldblquote", [](L& l, E&, bool, int) { l.caractereEspecial(0x201C); }},
+        {"rdblquote", [](L& l, E&, bool, int) { l.caractereEspecial(0x201D); }},
+        {"chpgn",
+         [](L& l, E&, bool, int) {
+             l.garanteContexto();
+             DocumentoRico::insereCampo(l.alvo().c, TipoCampo::Pagina, l.formatoAtual());
+         }},
+
+        // --- tables
+        {"trowd",
+         [](L& l, E&, bool, int) {
+             l.linhaDef_.clear();
+             l.celulaPendente_ = DefCelula();
+             l.trgaph_ = 0;
+             l.trleft_ = 0;
+         }},
+        {"trgaph", [](L& l, E&, bool, int n) { l.trgaph_ = medidaPositiva(n); }},
+        {"trleft", [](L& l, E&, bool, int n) { l.trleft_ = medida(n); }},
+        {"clbrdrt", [](L&, E& s, bool, int) { s.borda = 10; }},
+        {"clbrdrl", [](L&, E& s, bool, int) { s.borda = 11; }},
+        {"clbrdrb", [](L&, E& s, bool, int) { s.borda = 12; }},
+        {"clbrdrr", [](L&, E& s, bool, int) { s.borda = 13; }},
+        {"clcbpat",
+         [](L& l, E&, bool, int n) {
+             if (l.cor(n).isValid()) {
+                 l.celulaPendente_.formato.setBackground(l.cor(n));
+                 l.celulaPendente_.temFormato = true;
+             }
+         }},
+        {"clvertalc",
+         [](L& l, E&, bool, int) {
+             l.celulaPendente_.formato.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+             l.celulaPendente_.temFormato = true;
+         }},
+        {"clvertalb",
+         [](L& l, E&, bool, int) {
+             l.celulaPendente_.formato.setVerticalAlignment(QTextCharFormat::AlignBottom);
+             l.celulaPendente_.temFormato = true;
+         }},
+        {"clmgf", [](L& l, E&, bool, int) { l.celulaPendente_.mgfH = true; }},
+        {"clmrg", [](L& l, E&, bool, int) { l.celulaPendente_.mrgH = true; }},
+        {"clvmgf", [](L& l, E&, bool, int) { l.celulaPendente_.mgfV = true; }},
+        {"clvmrg", [](L& l, E&, bool, int) { l.celulaPendente_.mrgV = true; }},
+        {"cellx",
+         [](L& l, E& s, bool, int n) {
+             l.celulaPendente_.cellx = medida(n);
+             if (l.linhaDef_.size() < MaisCelulasPorLinha) l.linhaDef_.append(l.celulaPendente_);
+             l.celulaPendente_ = DefCelula();
+             s.borda = -1;
+         }},
+        {"cell", [](L& l, E&, bool, int) { l.fimDeCelula(); }},
+        {"row", [](L& l, E&, bool, int) { l.fimDeLinha(); }},
+    };
+    return g;
+}
+
+bool LeRtf(const QByteArray& rtf, DocumentoRico& doc, QString* erro) {
+    LeitorRtf leitor(rtf, doc);
+    const bool ok = leitor.le();
+    if (erro) *erro = ok ? QString() : leitor.erro();
+    return ok;
+}

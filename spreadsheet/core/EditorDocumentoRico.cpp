@@ -15,7 +15,11 @@ QByteArray TEditorDocumentoRico::SalvaDocumento() {
 void TEditorDocumentoRico::CarregaDocumento(const QByteArray& fluxo) {
     if (!FDocumento) return;
     // A stream our reader cannot take leaves the document empty rather than half loaded.
-    if (!FDocumento->defineRtf(fluxo)) FDocumento->limpa();
+    FErro.clear();
+    if (!FDocumento->defineRtf(fluxo)) {
+        FErro = FDocumento->erroDeLeitura();
+        FDocumento->limpa();
+    }
 }
 
 void TEditorDocumentoRico::Limpa() {

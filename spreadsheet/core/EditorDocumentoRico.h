@@ -12,11 +12,13 @@ public:
 
     QByteArray SalvaDocumento() override;
     void CarregaDocumento(const QByteArray& fluxo) override;
+    QString ErroDeLeitura() const override { return FErro; }
     void Limpa() override;
     QString TextoPlano() override;
     std::array<int32_t, 6> Pagina() override;
     void DefinePagina(const std::array<int32_t, 6>& valores) override;
 
 private:
+    QString FErro;
     DocumentoRico* FDocumento;
 };

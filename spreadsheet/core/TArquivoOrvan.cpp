@@ -19,6 +19,13 @@ constexpr qint64 MaiorTaxaDeCompactacao = 1100;
 
 constexpr qint64 TamanhoDoBlocoDePagina = 64;
 
+// What the compressed blocks of one file may take once decompressed, all together: in proportion to the file
+// (reports of text and tables compress well, but not a hundredfold on the whole) and never beyond a fixed cap, so
+// a small file cannot make the reader take gigabytes block after block.
+constexpr qint64 PisoDescompactado = qint64(32) * 1024 * 1024;
+constexpr qint64 TaxaDescompactadaPorArquivo = 128;
+constexpr qint64 MaiorTotalDescompactado = qint64(128) * 1024 * 1024;
+
 QString semPasta(const QString& nome) { return QFileInfo(nome).fileName(); }
 
 } // namespace
@@ -210,10 +217,18 @@ bool TArquivoOrvan::LeBlocoRico(TBlocoRico& bloco) {
     QByteArray membro;
     membro.resize(l);
     if (!LeBytes(membro.data(), l)) return false;
-    if (!DescompactaGzip(membro, bloco.documento)) {
+    // the size the member declares (its last four bytes) is checked before anything is allocated for it
+    const qint64 orcamento =
+        std::min(MaiorTotalDescompactado, PisoDescompactado + TaxaDescompactadaPorArquivo * TamanhoDoArquivo());
+    const auto* fim = reinterpret_cast<const uint8_t*>(membro.constData()) + l;
+    const qint64 declarado =
+        l < 4 ? 0
+              : qint64(uint32_t(fim[-4]) | uint32_t(fim[-3]) << 8 | uint32_t(fim[-2]) << 16 | uint32_t(fim[-1]) << 24);
+    if (FDescompactado + declarado > orcamento || !DescompactaGzip(membro, bloco.documento)) {
         ReportaErro(erroCompactacao, 1);
         return false;
     }
+    FDescompactado += bloco.documento.size();
     return true;
 }
 

@@ -158,4 +158,5 @@ protected:
     bool FSenhaRecusada = false;
     qint64 FDepoisDasNotas = 0; // where the sheet's records begin
     bool FProgressoAberto = false;
+    qint64 FDescompactado = 0; // bytes of the compressed blocks decompressed so far
 };

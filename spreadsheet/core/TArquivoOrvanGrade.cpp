@@ -41,10 +41,16 @@ QList<TOpcaoDoArquivo> paraArquivo(const tTabelaDeOpcoes& opcoes) {
 
 uint8_t byteDoModo(int modo) { return modo == 1 ? ModoFatoresNoArquivo : ModoInferencialNoArquivo; }
 
-void carregaEditor(TEditorDoArquivo* editor, const TBlocoRico& bloco) {
+// A document the rich-text reader refuses (damaged, or beyond what one document may take) is left empty, and the
+// user is told which one and why.
+void carregaEditor(TEditorDoArquivo* editor, const TBlocoRico& bloco, const QString& qual) {
     if (!editor) return;
     editor->Limpa();
-    if (!bloco.documento.isEmpty()) editor->CarregaDocumento(bloco.documento);
+    if (bloco.documento.isEmpty()) return;
+    editor->CarregaDocumento(bloco.documento);
+    const QString erro = editor->ErroDeLeitura();
+    if (!erro.isEmpty())
+        Servicos().MostraErro(QStringLiteral("Não foi possível ler ") + qual + QStringLiteral(":\r\n\r\n") + erro);
 }
 
 } // namespace
@@ -332,12 +338,12 @@ void aplicaAvaliandoEModo(const TPlanilhaDoArquivo& p, TEditorDoArquivo* resumoT
 // summary keeps the settings of the configuration, the header has none of its own.
 void aplicaBlocosDoLaudo(const TPlanilhaDoArquivo& p, TEditorDoArquivo* resumoTecnico, TEditorDoArquivo* rodape,
                          TEditorDoArquivo* cabecalho) {
-    if (p.temResumo && resumoTecnico) carregaEditor(resumoTecnico, p.resumo);
+    if (p.temResumo && resumoTecnico) carregaEditor(resumoTecnico, p.resumo, QStringLiteral("o resumo técnico"));
     if (p.temRodape && rodape) {
-        carregaEditor(rodape, p.rodape);
+        carregaEditor(rodape, p.rodape, QStringLiteral("o rodapé do laudo"));
         rodape->DefinePagina(p.rodape.pagina.valores);
     }
-    if (p.temCabecalho && cabecalho) carregaEditor(cabecalho, p.cabecalho);
+    if (p.temCabecalho && cabecalho) carregaEditor(cabecalho, p.cabecalho, QStringLiteral("o cabeçalho do laudo"));
 }
 
 // A report window per stored report, added to the main window's list.
@@ -349,7 +355,7 @@ void aplicaLaudos(const TPlanilhaDoArquivo& p, TListaDeLaudos* laudos) {
         if (!janela) continue;
         janela->DefineNome(l.nome);
         laudos->append({l.nome, janela});
-        carregaEditor(janela->Editor(), l.bloco);
+        carregaEditor(janela->Editor(), l.bloco, QStringLiteral("o laudo \"") + l.nome + QStringLiteral("\""));
         janela->LigaEventosDasImagens();
         janela->DefineSinais(l.bloco.pagina.atualizado, l.bloco.pagina.travado);
         if (TEditorDoArquivo* e = janela->Editor()) e->DefinePagina(l.bloco.pagina.valores);
@@ -401,8 +407,7 @@ bool TArquivoOrvan::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* gra
 
     encerraColunas(*grade, p);
     s.CursorOcupado(false);
-    grade->RecalculaEquacoes();
-    grade->RecalculaEquacoes();
+    grade->RecalculaEquacoesDoArquivo();
     return lido;
 }
 

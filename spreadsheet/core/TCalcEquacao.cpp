@@ -10,6 +10,7 @@
 #include <cmath>
 #include <random>
 
+
 namespace {
 // MSGBOX and MSGBOXCALC show a box with the information icon and one OK button (style 64) under a fixed caption.
 void mostraCaixa(const QString& texto) {
@@ -37,12 +38,25 @@ constexpr double kH = 1.5707963267948966; // 2 * arctan 1
 
 double sinal(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
 
-// Floating-point faults are read from the status flags, as the hardware exceptions would have told them.
+// Floating-point faults are read from the status flags, as the hardware exceptions would have told them. Only the
+// three faults watched are cleared, and only when set: clearing the flags costs more than the operation itself,
+// and a sheet evaluates millions of operations.
+constexpr int FalhasVigiadas = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
 struct Falhas {
-    Falhas() { std::feclearexcept(FE_ALL_EXCEPT); }
-    static bool divisaoPorZero() { return std::fetestexcept(FE_DIVBYZERO); }
-    static bool estouro() { return std::fetestexcept(FE_OVERFLOW); }
-    static bool invalida() { return std::fetestexcept(FE_INVALID); }
+    Falhas() {
+        if (std::fetestexcept(FalhasVigiadas)) std::feclearexcept(FalhasVigiadas);
+    }
+    // read once, after the operation
+    bool divisaoPorZero() { return lidas() & FE_DIVBYZERO; }
+    bool estouro() { return lidas() & FE_OVERFLOW; }
+    bool invalida() { return lidas() & FE_INVALID; }
+
+private:
+    int lidas_ = -1;
+    int lidas() {
+        if (lidas_ < 0) lidas_ = std::fetestexcept(FalhasVigiadas);
+        return lidas_;
+    }
 };
 
 } // namespace
@@ -54,14 +68,14 @@ void TCalcEquacao::Erro(quint8 codigo, const QString& termo) {
     if (AoOcorrerErro) AoOcorrerErro(codigo);
 }
 
-double TCalcEquacao::Calcula() {
-    CodigoDeErro = 0;
-    TermoComErro.clear();
-    const double r = AvaliaExpressao(Expressao);
-    return CodigoDeErro ? 0.0 : r;
-}
+// ---------------------------------------------------------------------------------------------------------------
+// Parsed form
 
-QString TCalcEquacao::NormalizaExpressao(const QString& texto) {
+namespace {
+
+// The text with its spaces dropped, "." outside brackets, quotes and parentheses read as the decimal comma, and
+// names in capitals; `desequilibrado` when the parentheses do not pair.
+QString normaliza(const QString& texto, bool& desequilibrado) {
     QString r;
     r.reserve(texto.size());
     int parenteses = 0, colchetes = 0;
@@ -94,38 +108,23 @@ QString TCalcEquacao::NormalizaExpressao(const QString& texto) {
             r += c;
         }
     }
-    if (parenteses != 0) Erro(7, texto);
+    desequilibrado = parenteses != 0;
     return r;
 }
 
-double TCalcEquacao::AvaliaExpressao(const QString& texto) {
-    if (CodigoDeErro) return 0;
-    const QString t = NormalizaExpressao(texto);
-    if (CodigoDeErro) return 0;
-    if (t.isEmpty()) {
-        Erro(8, texto);
-        return 0;
-    }
-    const QStringList pecas = DivideNosOperadores(t, QLatin1Char('+'), QLatin1Char('-'));
-    double resultado = 0;
-    for (const QString& peca : pecas) {
-        if (CodigoDeErro) return 0;
-        resultado += AvaliaTermo(peca);
-    }
-    return CodigoDeErro ? 0 : resultado;
-}
-
-QStringList TCalcEquacao::DivideNosOperadores(const QString& texto, QChar a, QChar b) {
+// The pieces of the text split before each a or b outside parentheses; `erro` when a ")" closes nothing.
+QStringList divide(const QString& texto, QChar a, QChar b, bool& erro) {
     QStringList pecas;
     int profundidade = 0;
     qsizetype inicio = 0;
+    erro = false;
     for (qsizetype i = 0; i < texto.size(); ++i) {
         const QChar c = texto[i];
         if (c == QLatin1Char('('))
             ++profundidade;
         else if (c == QLatin1Char(')')) {
             if (--profundidade < 0) {
-                Erro(7, texto);
+                erro = true;
                 break;
             }
         } else if (i >= 1 && profundidade == 0 && (c == a || c == b)) {
@@ -137,129 +136,10 @@ QStringList TCalcEquacao::DivideNosOperadores(const QString& texto, QChar a, QCh
     return pecas;
 }
 
-double TCalcEquacao::AvaliaTermo(const QString& parte) {
-    if (CodigoDeErro) return 0;
-    const qsizetype maior = parte.indexOf(QLatin1Char('>'));
-    const qsizetype menor = parte.indexOf(QLatin1Char('<'));
-    QChar a, b;
-    if (maior >= 0 && (menor < 0 || maior < menor))
-        a = b = QLatin1Char('>');
-    else if (menor >= 0)
-        a = b = QLatin1Char('<');
-    else if (parte.contains(QLatin1Char('=')))
-        a = b = QLatin1Char('=');
-    else {
-        a = QLatin1Char('*');
-        b = QLatin1Char('/');
-    }
-    const QStringList partes = DivideNosOperadores(parte, a, b);
-    double acc = 0;
-    for (const QString& p : partes) {
-        if (CodigoDeErro) return 0;
-        char16_t op = opSoma;
-        const double v = AvaliaFator(p, op);
-        if (CodigoDeErro) return 0;
-        Falhas falhas;
-        switch (op) {
-        case opSoma: acc = acc + v; break;
-        case opMult: acc = acc * v; break;
-        case opDiv: acc = acc / v; break;
-        case opPot: acc = std::pow(acc, v); break;
-        case opMenor: acc = acc < v ? 1 : 0; break;
-        case opIgual: acc = acc == v ? 1 : 0; break;
-        case opMaior: acc = acc > v ? 1 : 0; break;
-        case opDiferente: acc = acc != v ? 1 : 0; break;
-        case opMenorIgual: acc = acc <= v ? 1 : 0; break;
-        case opMaiorIgual: acc = acc >= v ? 1 : 0; break;
-        }
-        if (Falhas::divisaoPorZero())
-            Erro(1, p);
-        else if (Falhas::estouro() || std::isinf(acc))
-            Erro(2, p);
-        else if (Falhas::invalida() || std::isnan(acc))
-            Erro(9, p);
-    }
-    return CodigoDeErro ? 0 : acc;
-}
-
-namespace {
-
-// A leading two-character comparison, coded; 0 when the text does not start with one.
-char16_t comparacaoDupla(const QString& t) {
-    if (t.size() < 2) return 0;
-    const QString d = t.left(2);
-    if (d == QLatin1String("<=") || d == QLatin1String("=<")) return u'{';
-    if (d == QLatin1String("<>") || d == QLatin1String("><")) return u'#';
-    if (d == QLatin1String(">=") || d == QLatin1String("=>")) return u'}';
-    if (d == QLatin1String("==")) return u'=';
-    return 0;
-}
-
-} // namespace
-
-double TCalcEquacao::AvaliaFator(const QString& parte, char16_t& operador) {
-    operador = opSoma;
-    if (CodigoDeErro) return 0;
-    QString t = parte;
-    bool negativo = false;
-    if (const char16_t dupla = comparacaoDupla(t)) {
-        operador = dupla;
-        t.remove(0, 2);
-    } else if (!t.isEmpty() && QStringLiteral("*+/<=>").contains(t[0])) {
-        operador = t[0].unicode();
-        t.remove(0, 1);
-    }
-    if (t.startsWith(QLatin1Char('-'))) {
-        negativo = true;
-        t.remove(0, 1);
-    }
-    if (t.isEmpty()) {
-        Erro(5, parte);
-        return 0;
-    }
-    const double esquerda = AvaliaPrimario(t);
-    if (CodigoDeErro) return 0;
-    double valor = esquerda;
-    if (!t.isEmpty()) {
-        char16_t interno = t[0].unicode();
-        qsizetype tamanho = 1;
-        if (t.size() >= 2 && ehComparacao(t[0]) && ehComparacao(t[1])) {
-            const char16_t dupla = comparacaoDupla(t);
-            interno = dupla ? dupla : t[0].unicode(); // "<<" and ">>" stay "<" and ">"
-            tamanho = 2;
-        }
-        t.remove(0, tamanho);
-        const double direita = AvaliaPrimario(t);
-        if (CodigoDeErro) return 0;
-        if (!t.isEmpty()) {
-            Erro(5, parte);
-            return 0;
-        }
-        Falhas falhas;
-        switch (interno) {
-        case u'*':
-        case 215: valor = esquerda * direita; break;
-        case u'/':
-        case 247: valor = esquerda / direita; break;
-        case u'^': valor = std::pow(esquerda, direita); break;
-        case u'<': valor = esquerda < direita ? 1 : 0; break;
-        case u'=': valor = esquerda == direita ? 1 : 0; break;
-        case u'>': valor = esquerda > direita ? 1 : 0; break;
-        case u'#': valor = esquerda != direita ? 1 : 0; break;
-        case u'{': valor = esquerda <= direita ? 1 : 0; break;
-        case u'}': valor = esquerda >= direita ? 1 : 0; break;
-        default: Erro(5, parte); return 0;
-        }
-        if (Falhas::estouro() || std::isinf(valor))
-            Erro(2, parte);
-        else if (Falhas::divisaoPorZero() || Falhas::invalida() || std::isnan(valor))
-            Erro(9, parte);
-        if (CodigoDeErro) return 0;
-    }
-    return negativo ? -valor : valor;
-}
-
-QString TCalcEquacao::ExtraiParenteses(QString& texto) {
+// What lies inside the leading parentheses, taken off the text; `erro` (and the text emptied) when they do not
+// close.
+QString extraiParenteses(QString& texto, bool& erro) {
+    erro = false;
     int profundidade = 0;
     for (qsizetype i = 0; i < texto.size(); ++i) {
         if (texto[i] == QLatin1Char('('))
@@ -270,82 +150,14 @@ QString TCalcEquacao::ExtraiParenteses(QString& texto) {
             return dentro;
         }
     }
-    Erro(7, texto);
+    erro = true;
     texto.clear();
     return QString();
 }
 
-double TCalcEquacao::AvaliaPrimario(QString& texto) {
-    if (CodigoDeErro) return 0;
-    if (texto.isEmpty()) {
-        Erro(5, texto);
-        return 0;
-    }
-    if (texto[0] == QLatin1Char('(')) {
-        const QString dentro = ExtraiParenteses(texto);
-        if (CodigoDeErro) return 0;
-        return AvaliaExpressao(dentro);
-    }
-    if (texto[0] == QLatin1Char(',') || ehDigito(texto[0])) return LeNumero(texto);
+using Funcao = double (*)(double);
 
-    // A name, with an argument in parentheses unless a "^" comes first.
-    const qsizetype abre = texto.indexOf(QLatin1Char('('));
-    const qsizetype potencia = texto.indexOf(QLatin1Char('^'));
-    if (abre >= 0 && (potencia < 0 || potencia > abre)) {
-        const QString nome = texto.left(abre);
-        QString resto = texto.mid(abre);
-        const QString argumento = ExtraiParenteses(resto);
-        if (CodigoDeErro) return 0;
-        texto = resto;
-        return AvaliaFuncao(nome, argumento, true);
-    }
-    if (potencia >= 0) {
-        const QString nome = texto.left(potencia);
-        texto.remove(0, potencia);
-        return AvaliaFuncao(nome, QString(), false);
-    }
-    const QString nome = texto;
-    texto.clear();
-    return AvaliaFuncao(nome, QString(), false);
-}
-
-double TCalcEquacao::LeNumero(QString& texto) {
-    if (CodigoDeErro) return 0;
-    qsizetype i = 0;
-    int virgulas = 0;
-    while (i < texto.size() && (ehDigito(texto[i]) || texto[i] == QLatin1Char(','))) {
-        if (texto[i] == QLatin1Char(',') && ++virgulas > 1) {
-            Erro(4, texto);
-            return 0;
-        }
-        ++i;
-    }
-    QString numero = texto.left(i);
-    texto.remove(0, i);
-    if (numero.startsWith(QLatin1Char(','))) numero.prepend(QLatin1Char('0'));
-    if (numero.endsWith(QLatin1Char(','))) numero.chop(1);
-    long double valor = 0;
-    if (!planilha::LeRealComVirgula(numero, valor)) {
-        Erro(9, numero);
-        return 0;
-    }
-    return double(valor);
-}
-
-double TCalcEquacao::AvaliaFuncao(const QString& nome, const QString& argumento, bool temArgumento) {
-    if (CodigoDeErro) return 0;
-    if (nome == QLatin1String("MSGBOX")) {
-        mostraCaixa(argumento);
-        return 0;
-    }
-    if (nome == QLatin1String("MSGBOXCALC")) {
-        const double v = AvaliaExpressao(argumento);
-        if (CodigoDeErro) return 0;
-        mostraCaixa(planilha::TextoGeralDoReal(v));
-        return 0;
-    }
-
-    using Funcao = double (*)(double);
+Funcao funcaoDeNome(const QString& nome) {
     static const struct {
         const char* nome;
         Funcao f;
@@ -397,52 +209,391 @@ double TCalcEquacao::AvaliaFuncao(const QString& nome, const QString& argumento,
         {"RAIZ", [](double x) { return std::sqrt(x); }},
     };
 
-    Funcao funcao = nullptr;
     for (const auto& f : funcoes)
-        if (nome == QLatin1String(f.nome)) funcao = f.f;
+        if (nome == QLatin1String(f.nome)) return f.f;
+    return nullptr;
+}
 
+// The clock values an equation may name, in the order of their codes.
+const char16_t* const NomesDoRelogio[] = {u"ANO",  u"MES",    u"MÊS",     u"DIA",        u"DIASEMANA",
+                                          u"HORA", u"MINUTO", u"SEGUNDO", u"MILISEGUNDO"};
+
+} // namespace
+
+struct TCalcEquacao::No {
+    enum Tipo : quint8 {
+        Falha,
+        Soma,
+        Termo,
+        Fator,
+        Numero,
+        Funcao,
+        Nome,
+        MsgBox,
+        MsgBoxCalc,
+        Relogio
+    };
+    Tipo tipo = Falha;
+    quint8 codigo = 0;          // Falha: the error; Relogio: which clock value
+    char16_t operador = opSoma; // how a factor joins the ones before it in its term
+    char16_t interno = 0;       // a factor's operator between its two primaries
+    bool temDireita = false;
+    bool negativo = false;
+    bool restoSobra = false; // text left after a factor's second primary
     double valor = 0;
-    if (funcao && temArgumento) {
-        const double x = AvaliaExpressao(argumento);
+    QString texto; // Falha: the term shown; the name of a function or value; the text of MSGBOX
+    QString parte; // a factor's own text, named by the faults of its term
+    ::Funcao funcao = nullptr;
+    std::vector<No> filhos;
+
+    static No falha(quint8 codigo, const QString& termo) {
+        No n;
+        n.codigo = codigo;
+        n.texto = termo;
+        return n;
+    }
+};
+
+TCalcEquacao::No TCalcEquacao::CompilaExpressao(const QString& texto) {
+    bool erro = false;
+    const QString t = normaliza(texto, erro);
+    if (erro) return No::falha(7, texto);
+    if (t.isEmpty()) return No::falha(8, texto);
+    const QStringList pecas = divide(t, QLatin1Char('+'), QLatin1Char('-'), erro);
+    if (erro) return No::falha(7, t);
+    No n;
+    n.tipo = No::Soma;
+    n.filhos.reserve(size_t(pecas.size()));
+    for (const QString& peca : pecas) n.filhos.push_back(CompilaTermo(peca));
+    return n;
+}
+
+TCalcEquacao::No TCalcEquacao::CompilaTermo(const QString& parte) {
+    const qsizetype maior = parte.indexOf(QLatin1Char('>'));
+    const qsizetype menor = parte.indexOf(QLatin1Char('<'));
+    QChar a, b;
+    if (maior >= 0 && (menor < 0 || maior < menor))
+        a = b = QLatin1Char('>');
+    else if (menor >= 0)
+        a = b = QLatin1Char('<');
+    else if (parte.contains(QLatin1Char('=')))
+        a = b = QLatin1Char('=');
+    else {
+        a = QLatin1Char('*');
+        b = QLatin1Char('/');
+    }
+    bool erro = false;
+    const QStringList partes = divide(parte, a, b, erro);
+    if (erro) return No::falha(7, parte);
+    No n;
+    n.tipo = No::Termo;
+    n.filhos.reserve(size_t(partes.size()));
+    for (const QString& p : partes) {
+        No f = CompilaFator(p);
+        f.parte = p;
+        n.filhos.push_back(std::move(f));
+    }
+    return n;
+}
+
+namespace {
+
+// A leading two-character comparison, coded; 0 when the text does not start with one.
+char16_t comparacaoDupla(const QString& t) {
+    if (t.size() < 2) return 0;
+    const QString d = t.left(2);
+    if (d == QLatin1String("<=") || d == QLatin1String("=<")) return u'{';
+    if (d == QLatin1String("<>") || d == QLatin1String("><")) return u'#';
+    if (d == QLatin1String(">=") || d == QLatin1String("=>")) return u'}';
+    if (d == QLatin1String("==")) return u'=';
+    return 0;
+}
+
+} // namespace
+
+TCalcEquacao::No TCalcEquacao::CompilaFator(const QString& parte) {
+    char16_t operador = opSoma;
+    QString t = parte;
+    bool negativo = false;
+    if (const char16_t dupla = comparacaoDupla(t)) {
+        operador = dupla;
+        t.remove(0, 2);
+    } else if (!t.isEmpty() && QStringLiteral("*+/<=>").contains(t[0])) {
+        operador = t[0].unicode();
+        t.remove(0, 1);
+    }
+    if (t.startsWith(QLatin1Char('-'))) {
+        negativo = true;
+        t.remove(0, 1);
+    }
+    if (t.isEmpty()) return No::falha(5, parte);
+    No esquerda = CompilaPrimario(t);
+    // a left side that cannot be evaluated ends the factor there
+    if (esquerda.tipo == No::Falha) return esquerda;
+    No n;
+    n.tipo = No::Fator;
+    n.operador = operador;
+    n.negativo = negativo;
+    n.filhos.push_back(std::move(esquerda));
+    if (!t.isEmpty()) {
+        char16_t interno = t[0].unicode();
+        qsizetype tamanho = 1;
+        if (t.size() >= 2 && ehComparacao(t[0]) && ehComparacao(t[1])) {
+            const char16_t dupla = comparacaoDupla(t);
+            interno = dupla ? dupla : t[0].unicode(); // "<<" and ">>" stay "<" and ">"
+            tamanho = 2;
+        }
+        t.remove(0, tamanho);
+        n.filhos.push_back(CompilaPrimario(t));
+        n.temDireita = true;
+        n.interno = interno;
+        n.restoSobra = !t.isEmpty();
+    }
+    return n;
+}
+
+TCalcEquacao::No TCalcEquacao::CompilaPrimario(QString& texto) {
+    if (texto.isEmpty()) return No::falha(5, texto);
+    bool erro = false;
+    if (texto[0] == QLatin1Char('(')) {
+        const QString antes = texto;
+        const QString dentro = extraiParenteses(texto, erro);
+        if (erro) return No::falha(7, antes);
+        return CompilaExpressao(dentro);
+    }
+    if (texto[0] == QLatin1Char(',') || ehDigito(texto[0])) return CompilaNumero(texto);
+
+    // A name, with an argument in parentheses unless a "^" comes first.
+    const qsizetype abre = texto.indexOf(QLatin1Char('('));
+    const qsizetype potencia = texto.indexOf(QLatin1Char('^'));
+    if (abre >= 0 && (potencia < 0 || potencia > abre)) {
+        const QString nome = texto.left(abre);
+        QString resto = texto.mid(abre);
+        const QString antes = resto;
+        const QString argumento = extraiParenteses(resto, erro);
+        if (erro) return No::falha(7, antes);
+        texto = resto;
+        return CompilaFuncao(nome, argumento, true);
+    }
+    if (potencia >= 0) {
+        const QString nome = texto.left(potencia);
+        texto.remove(0, potencia);
+        return CompilaFuncao(nome, QString(), false);
+    }
+    const QString nome = texto;
+    texto.clear();
+    return CompilaFuncao(nome, QString(), false);
+}
+
+TCalcEquacao::No TCalcEquacao::CompilaNumero(QString& texto) {
+    qsizetype i = 0;
+    int virgulas = 0;
+    while (i < texto.size() && (ehDigito(texto[i]) || texto[i] == QLatin1Char(','))) {
+        if (texto[i] == QLatin1Char(',') && ++virgulas > 1) return No::falha(4, texto);
+        ++i;
+    }
+    QString numero = texto.left(i);
+    texto.remove(0, i);
+    if (numero.startsWith(QLatin1Char(','))) numero.prepend(QLatin1Char('0'));
+    if (numero.endsWith(QLatin1Char(','))) numero.chop(1);
+    long double valor = 0;
+    if (!planilha::LeRealComVirgula(numero, valor)) return No::falha(9, numero);
+    No n;
+    n.tipo = No::Numero;
+    n.valor = double(valor);
+    return n;
+}
+
+TCalcEquacao::No TCalcEquacao::CompilaFuncao(const QString& nome, const QString& argumento, bool temArgumento) {
+    No n;
+    n.texto = nome;
+    if (nome == QLatin1String("MSGBOX")) {
+        n.tipo = No::MsgBox;
+        n.texto = argumento;
+        return n;
+    }
+    if (nome == QLatin1String("MSGBOXCALC")) {
+        n.tipo = No::MsgBoxCalc;
+        n.filhos.push_back(CompilaExpressao(argumento));
+        return n;
+    }
+    if (const ::Funcao f = funcaoDeNome(nome)) {
+        if (!temArgumento) return No::falha(9, nome); // a function needs its argument
+        n.tipo = No::Funcao;
+        n.funcao = f;
+        n.filhos.push_back(CompilaExpressao(argumento));
+        return n;
+    }
+    n.tipo = No::Numero;
+    if (nome == QLatin1String("PI")) {
+        n.valor = 3.14159265358979;
+        return n;
+    }
+    if (nome == QLatin1String("E")) {
+        n.valor = 2.71828182845905;
+        return n;
+    }
+    if (nome == QLatin1String("ZERO")) return n;
+    for (size_t k = 0; k < std::size(NomesDoRelogio); ++k) {
+        if (nome == QString::fromUtf16(NomesDoRelogio[k])) {
+            n.tipo = No::Relogio;
+            n.codigo = quint8(k);
+            return n;
+        }
+    }
+    n.tipo = No::Nome;
+    return n;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Evaluation
+
+double TCalcEquacao::Calcula() {
+    CodigoDeErro = 0;
+    TermoComErro.clear();
+    if (!arvore_ || expressaoCompilada_ != Expressao) {
+        arvore_ = std::make_shared<const No>(CompilaExpressao(Expressao));
+        expressaoCompilada_ = Expressao;
+    }
+    const double r = Avalia(*arvore_);
+    return CodigoDeErro ? 0.0 : r;
+}
+
+QString TCalcEquacao::NormalizaExpressao(const QString& texto) {
+    bool desequilibrado = false;
+    const QString r = normaliza(texto, desequilibrado);
+    if (desequilibrado) Erro(7, texto);
+    return r;
+}
+
+double TCalcEquacao::AvaliaExpressao(const QString& texto) {
+    if (CodigoDeErro) return 0;
+    return Avalia(CompilaExpressao(texto));
+}
+
+double TCalcEquacao::Avalia(const No& no) {
+    if (CodigoDeErro) return 0;
+    switch (no.tipo) {
+    case No::Falha: Erro(no.codigo, no.texto); return 0;
+    case No::Numero: return no.valor;
+    case No::Soma: {
+        double resultado = 0;
+        for (const No& termo : no.filhos) {
+            if (CodigoDeErro) return 0;
+            resultado += Avalia(termo);
+        }
+        return CodigoDeErro ? 0 : resultado;
+    }
+    case No::Termo: {
+        double acc = 0;
+        for (const No& f : no.filhos) {
+            if (CodigoDeErro) return 0;
+            const double v = Avalia(f);
+            if (CodigoDeErro) return 0;
+            Falhas falhas;
+            switch (f.operador) {
+            case opSoma: acc = acc + v; break;
+            case opMult: acc = acc * v; break;
+            case opDiv: acc = acc / v; break;
+            case opPot: acc = std::pow(acc, v); break;
+            case opMenor: acc = acc < v ? 1 : 0; break;
+            case opIgual: acc = acc == v ? 1 : 0; break;
+            case opMaior: acc = acc > v ? 1 : 0; break;
+            case opDiferente: acc = acc != v ? 1 : 0; break;
+            case opMenorIgual: acc = acc <= v ? 1 : 0; break;
+            case opMaiorIgual: acc = acc >= v ? 1 : 0; break;
+            }
+            if (falhas.divisaoPorZero())
+                Erro(1, f.parte);
+            else if (falhas.estouro() || std::isinf(acc))
+                Erro(2, f.parte);
+            else if (falhas.invalida() || std::isnan(acc))
+                Erro(9, f.parte);
+        }
+        return CodigoDeErro ? 0 : acc;
+    }
+    case No::Fator: {
+        const double esquerda = Avalia(no.filhos[0]);
+        if (CodigoDeErro) return 0;
+        double valor = esquerda;
+        if (no.temDireita) {
+            const double direita = Avalia(no.filhos[1]);
+            if (CodigoDeErro) return 0;
+            if (no.restoSobra) {
+                Erro(5, no.parte);
+                return 0;
+            }
+            Falhas falhas;
+            switch (no.interno) {
+            case u'*':
+            case 215: valor = esquerda * direita; break;
+            case u'/':
+            case 247: valor = esquerda / direita; break;
+            case u'^': valor = std::pow(esquerda, direita); break;
+            case u'<': valor = esquerda < direita ? 1 : 0; break;
+            case u'=': valor = esquerda == direita ? 1 : 0; break;
+            case u'>': valor = esquerda > direita ? 1 : 0; break;
+            case u'#': valor = esquerda != direita ? 1 : 0; break;
+            case u'{': valor = esquerda <= direita ? 1 : 0; break;
+            case u'}': valor = esquerda >= direita ? 1 : 0; break;
+            default: Erro(5, no.parte); return 0;
+            }
+            if (falhas.estouro() || std::isinf(valor))
+                Erro(2, no.parte);
+            else if (falhas.divisaoPorZero() || falhas.invalida() || std::isnan(valor))
+                Erro(9, no.parte);
+            if (CodigoDeErro) return 0;
+        }
+        return no.negativo ? -valor : valor;
+    }
+    case No::MsgBox: mostraCaixa(no.texto); return 0;
+    case No::MsgBoxCalc: {
+        const double v = Avalia(no.filhos[0]);
+        if (CodigoDeErro) return 0;
+        mostraCaixa(planilha::TextoGeralDoReal(v));
+        return 0;
+    }
+    case No::Funcao: {
+        const double x = Avalia(no.filhos[0]);
         if (CodigoDeErro) return 0;
         Falhas falhas;
-        valor = funcao(x);
-        if (Falhas::estouro())
-            Erro(2, nome);
-        else if (Falhas::divisaoPorZero())
-            Erro(1, nome);
-        else if (Falhas::invalida() || std::isnan(valor))
-            Erro(3, nome);
+        const double valor = no.funcao(x);
+        if (falhas.estouro())
+            Erro(2, no.texto);
+        else if (falhas.divisaoPorZero())
+            Erro(1, no.texto);
+        else if (falhas.invalida() || std::isnan(valor))
+            Erro(3, no.texto);
         else if (std::isinf(valor))
-            Erro(2, nome);
+            Erro(2, no.texto);
         return CodigoDeErro ? 0 : valor;
     }
-    if (funcao) {
-        Erro(9, nome); // a function needs its argument
-        return 0;
+    case No::Relogio: {
+        const QDateTime agora = QDateTime::currentDateTime();
+        switch (no.codigo) {
+        case 0: return agora.date().year();
+        case 1:
+        case 2: return agora.date().month();
+        case 3: return agora.date().day();
+        case 4: return agora.date().dayOfWeek() % 7 + 1;
+        case 5: return agora.time().hour();
+        case 6: return agora.time().minute();
+        case 7: return agora.time().second();
+        default: return agora.time().msec();
+        }
     }
-
-    const QDateTime agora = QDateTime::currentDateTime();
-    if (nome == QLatin1String("PI")) return 3.14159265358979;
-    if (nome == QLatin1String("E")) return 2.71828182845905;
-    if (nome == QLatin1String("ZERO")) return 0;
-    if (nome == QLatin1String("ANO")) return agora.date().year();
-    if (nome == QLatin1String("MES") || nome == QStringLiteral("MÊS")) return agora.date().month();
-    if (nome == QLatin1String("DIA")) return agora.date().day();
-    if (nome == QLatin1String("DIASEMANA")) return agora.date().dayOfWeek() % 7 + 1;
-    if (nome == QLatin1String("HORA")) return agora.time().hour();
-    if (nome == QLatin1String("MINUTO")) return agora.time().minute();
-    if (nome == QLatin1String("SEGUNDO")) return agora.time().second();
-    if (nome == QLatin1String("MILISEGUNDO")) return agora.time().msec();
-
-    if (!AoObterValor) {
-        Erro(5, nome);
-        return 0;
+    case No::Nome: {
+        if (!AoObterValor) {
+            Erro(5, no.texto);
+            return 0;
+        }
+        double v = 0;
+        if (!AoObterValor(no.texto, v)) {
+            Erro(6, no.texto);
+            return 0;
+        }
+        return v;
     }
-    double v = 0;
-    if (!AoObterValor(nome, v)) {
-        Erro(6, nome);
-        return 0;
     }
-    return v;
+    return 0;
 }

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <functional>
+#include <memory>
+#include <vector>
 
 // Caption and style of the message box the MSGBOX functions show.
 inline const QString CaptionMessageBox = QStringLiteral("Message Box");
@@ -23,6 +25,8 @@ public:
     TObtemValor AoObterValor;
     TOcorreErro AoOcorrerErro;
 
+    // Evaluates Expressao. The text is parsed once and kept parsed until Expressao changes, so a column's
+    // equation evaluated on every row is parsed once.
     double Calcula();
 
     // Building blocks, public for the variable dialog and tests.
@@ -43,12 +47,19 @@ private:
         opMaiorIgual = u'}',
     };
 
-    QStringList DivideNosOperadores(const QString& texto, QChar a, QChar b);
-    double AvaliaTermo(const QString& parte);
-    double AvaliaFator(const QString& parte, char16_t& operador);
-    double AvaliaPrimario(QString& texto);
-    double LeNumero(QString& texto);
-    double AvaliaFuncao(const QString& nome, const QString& argumento, bool temArgumento);
-    QString ExtraiParenteses(QString& texto);
+    // The parsed form mirrors the evaluation of the text step by step: a fault that the text alone shows is kept
+    // as a node that raises it, at the place where evaluating the text would have found it, so errors come in the
+    // same order as they would from the text.
+    struct No;
+    std::shared_ptr<const No> arvore_;
+    QString expressaoCompilada_;
+
+    static No CompilaExpressao(const QString& texto);
+    static No CompilaTermo(const QString& parte);
+    static No CompilaFator(const QString& parte);
+    static No CompilaPrimario(QString& texto);
+    static No CompilaNumero(QString& texto);
+    static No CompilaFuncao(const QString& nome, const QString& argumento, bool temArgumento);
+    double Avalia(const No& no);
     void Erro(quint8 codigo, const QString& termo);
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -837,6 +838,7 @@ void TGridOrvanDados::RegistraErroDaEquacao(quint8 codigo) { ErroDaEquacao = cod
 
 void TGridOrvanDados::preparaEquacao(int col, const TVariavel& v) {
     colunaEmCalculo_ = col;
+    temUltimoResultado_ = false;
     Equacoes.Expressao = v.Equacao == FormulaValorHomogeneizado() ? v.Equacao : CodificaReferencias(v.Equacao);
 }
 
@@ -844,13 +846,56 @@ void TGridOrvanDados::calculaEquacaoNaLinha(int col, const TVariavel& v, int row
     linhaEmCalculo_ = row;
     ErroDaEquacao = 0;
     const double resultado = Equacoes.Calcula();
-    DefineCelula(col, row,
-                 ErroDaEquacao != 0 ? QStringLiteral("???")
-                                    : planilha::RealParaTexto(v.PontosDeMilhar, v.CasasDecimais, resultado));
+    if (ErroDaEquacao != 0) {
+        DefineCelula(col, row, QStringLiteral("???"));
+        return;
+    }
+    // the same bits give the same text (-0 and 0 compare equal but need not print alike)
+    if (!temUltimoResultado_ || std::memcmp(&resultado, &ultimoResultado_, sizeof resultado) != 0) {
+        ultimoTextoDoResultado_ = planilha::RealParaTexto(v.PontosDeMilhar, v.CasasDecimais, resultado);
+        ultimoResultado_ = resultado;
+        temUltimoResultado_ = true;
+    }
+    DefineCelula(col, row, ultimoTextoDoResultado_);
 }
 
 void TGridOrvanDados::RecalculaEquacoes() {
     for (int c = 1; c <= ultimaColuna(); ++c) {
+        const TVariavel* v = VariavelDaColuna(c);
+        if (!v || v->Tipo != tvEquacao) continue;
+        preparaEquacao(c, *v);
+        for (int r = 1; r <= ultimaLinha(); ++r) calculaEquacaoNaLinha(c, *v, r);
+    }
+}
+
+void TGridOrvanDados::RecalculaEquacoesDoArquivo() {
+    RecalculaEquacoes();
+    int primeira = 0;
+    for (int c = 1; c <= ultimaColuna() && primeira == 0; ++c) {
+        const TVariavel* v = VariavelDaColuna(c);
+        if (!v || v->Tipo != tvEquacao) continue;
+        // the product of every used column reads those to its right too
+        if (v->Equacao == FormulaValorHomogeneizado()) {
+            primeira = c;
+            break;
+        }
+        const QString codificada = CodificaReferencias(v->Equacao);
+        qsizetype i = 0;
+        while ((i = codificada.indexOf(QStringLiteral("[\f"), i)) >= 0) {
+            const qsizetype fecha = codificada.indexOf(QLatin1Char(']'), i + 2);
+            if (fecha < 0) break;
+            bool ok = false;
+            const int ref = codificada.mid(i + 2, fecha - i - 2).toInt(&ok);
+            const TVariavel* r = ok && ref >= c ? VariavelDaColuna(ref) : nullptr;
+            if (r && r->Tipo == tvEquacao) {
+                primeira = c;
+                break;
+            }
+            i = fecha + 1;
+        }
+    }
+    if (primeira == 0) return;
+    for (int c = primeira; c <= ultimaColuna(); ++c) {
         const TVariavel* v = VariavelDaColuna(c);
         if (!v || v->Tipo != tvEquacao) continue;
         preparaEquacao(c, *v);

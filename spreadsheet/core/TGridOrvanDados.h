@@ -166,6 +166,9 @@ public:
     bool ObtemValorDaVariavelDaEquacao(const QString& nome, double& valor);
     void RegistraErroDaEquacao(quint8 codigo);
     void RecalculaEquacoes();
+    // After a sheet is read, where equation columns hold nothing yet: one pass, and a second one only from the
+    // first equation that uses a column to its right (which the first pass had not filled when it ran).
+    void RecalculaEquacoesDoArquivo();
     void RecalculaEquacoesDaLinha(int row);
     void RecalculaEquacoesDaLinhaAtual() { RecalculaEquacoesDaLinha(Row()); }
     bool ExisteColunaValorHomogeneizado() const;
@@ -255,4 +258,9 @@ private:
     // The equation column and the row being computed, read by the evaluator's callback.
     int linhaEmCalculo_ = 0;
     int colunaEmCalculo_ = 0;
+    // The last result of the column in calculation and its text: rows with the same result share the text
+    // instead of formatting it again (a column of constants over many rows costs one text).
+    bool temUltimoResultado_ = false;
+    double ultimoResultado_ = 0;
+    QString ultimoTextoDoResultado_;
 };

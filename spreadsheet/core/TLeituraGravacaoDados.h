@@ -92,6 +92,8 @@ public:
     virtual ~TEditorDoArquivo() = default;
     virtual QByteArray SalvaDocumento() = 0; // empty for an empty document
     virtual void CarregaDocumento(const QByteArray& fluxo) = 0;
+    // Why the last CarregaDocumento left the editor empty, in words for the user; "" when it read the stream.
+    virtual QString ErroDeLeitura() const { return {}; }
     virtual void Limpa() = 0;
     virtual QString TextoPlano() = 0;
     virtual std::array<int32_t, 6> Pagina() = 0;

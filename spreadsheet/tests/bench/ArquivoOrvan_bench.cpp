@@ -1,6 +1,7 @@
 // Writing and reading a sheet of 5,000 rows by 40 variables.
 #include "spreadsheet/core/TArquivoOrvan.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -112,5 +113,40 @@ void BM_LeGrade(benchmark::State& estado) {
     }
 }
 BENCHMARK(BM_LeGrade)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+// The largest sheet the format allows, all of it equations: 255 equation columns over 32,767 rows (the file holds
+// no cells for them, so it is small), each column reading the one before it. Opening computes every cell.
+namespace {
+
+void BM_LeGradeDeEquacoes(benchmark::State& estado) {
+    QTemporaryDir dir;
+    {
+        TPlanilhaDoArquivo p;
+        const int linhas = 32767;
+        for (int r = 0; r < linhas; ++r) p.linhas.push_back({int16_t(r + 1), 0});
+        for (int c = 1; c <= 255; ++c) {
+            TVariavelDoArquivo v;
+            v.Nome = QStringLiteral("E%1").arg(c);
+            v.Tipo = 3;
+            v.Usada = 1;
+            v.CasasDecimais = 2;
+            v.Equacao = c == 1 ? QStringLiteral("ROUND(2,5)*3") : QStringLiteral("[E%1]*1,001+1").arg(c - 1);
+            p.variaveis.push_back(v);
+        }
+        TArquivoOrvan a;
+        a.GravaPlanilha(dir.filePath("e.Qv3"), p);
+    }
+    estado.counters["KB_arquivo"] = double(QFileInfo(dir.filePath("e.Qv3")).size()) / 1024.0;
+    for (auto _ : estado) {
+        TGridOrvanDados g;
+        int ativo = 0;
+        QString notas;
+        benchmark::DoNotOptimize(
+            LeArquivoDeDados(&g, nullptr, dir.filePath("e.Qv3"), ativo, nullptr, nullptr, nullptr, nullptr, notas));
+    }
+}
+BENCHMARK(BM_LeGradeDeEquacoes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

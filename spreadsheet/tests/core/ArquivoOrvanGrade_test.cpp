@@ -1,12 +1,15 @@
 #include "base/core/GravadorMensagens.h"
 // The data files through the sample grid: what a sheet becomes on disk and what comes back.
+#include "platform/richtext/DocumentoRico.h"
 #include "spreadsheet/core/ConversoesPlanilha.h"
 #include "spreadsheet/core/DocumentosEmMemoria.h"
+#include "spreadsheet/core/EditorDocumentoRico.h"
 #include "spreadsheet/core/TArquivoOrvan.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -523,4 +526,26 @@ TEST_F(ArquivoNaGrade, MutacoesAteAGrade) {
             ASSERT_EQ(grade.VariavelDaColuna(1), nullptr) << rodada;
         }
     }
+}
+
+// A stored document that the rich-text reader refuses is left empty and the user told which one and why; the rest
+// of the file still opens.
+TEST_F(ArquivoNaGrade, DocumentoRecusadoPeloLeitorEhDito) {
+    Folha f;
+    f.resumo.documento = "{\\rtf1 " + QByteArray(5000, '{') + "x";
+    ASSERT_TRUE(f.grava(nome("h.Qv3")));
+    programa.senhasDadas = {QStringLiteral("sésamo")};
+    DocumentoRico resumo, rodape;
+    TEditorDocumentoRico editorResumo(&resumo), editorRodape(&rodape);
+    TGridOrvanDados grade;
+    TListaDeLaudos lista;
+    QString notas;
+    int ativo = 0;
+    EXPECT_TRUE(
+        LeArquivoDeDados(&grade, nullptr, nome("h.Qv3"), ativo, &lista, &editorResumo, &editorRodape, nullptr, notas));
+    EXPECT_TRUE(resumo.corpo()->isEmpty());
+    EXPECT_EQ(rodape.textoPlano(), QStringLiteral("Rodapé"));
+    EXPECT_EQ(programa.mensagens,
+              QStringList{QStringLiteral("Não foi possível ler o resumo técnico:\r\n\r\n"
+                                         "O documento tem grupos aninhados em mais de 1000 níveis.")});
 }

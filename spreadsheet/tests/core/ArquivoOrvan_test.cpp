@@ -569,3 +569,35 @@ TEST_F(ArquivoOrvan, JanelaDeProgressoAcompanhaGravacaoELeitura) {
           nome("p.Qv3") + QStringLiteral("\r\n• Lendo e descompactando 2° laudo gravado no arquivo ...")})
         EXPECT_TRUE(passos.contains(esperado)) << esperado.toStdString();
 }
+
+// Each report is small once compressed and within the limit of one block, but together they would take far more
+// memory than a file of this size can mean: the reader stops at the block that passes the file's budget.
+TEST_F(ArquivoOrvan, BlocosCompactadosTemOrcamentoPorArquivo) {
+    TPlanilhaDoArquivo p = planilhaPequena();
+    const QByteArray documento(8 * 1024 * 1024, 'x');
+    for (int i = 0; i < 12; ++i) {
+        TLaudoNoArquivo l;
+        l.nome = QStringLiteral("Laudo %1").arg(i + 1);
+        l.bloco.documento = documento;
+        p.laudos.push_back(l);
+    }
+    const QByteArray bytes = escreve(p);
+    ASSERT_LT(bytes.size(), 200 * 1024);
+    TPlanilhaDoArquivo lida;
+    EXPECT_FALSE(le(nome(QStringLiteral("p.Qv3")), lida));
+    // 32 MB and 128 bytes for each byte of the file
+    const qint64 orcamento = std::min<qint64>(128 << 20, (32 << 20) + 128 * qint64(bytes.size()));
+    EXPECT_EQ(qint64(lida.laudos.size()), orcamento / documento.size());
+    EXPECT_LT(lida.laudos.size(), 12u);
+    ASSERT_EQ(mensagens.erros.size(), 1);
+    EXPECT_TRUE(mensagens.erros[0].endsWith(QStringLiteral("Dados com defeito de gravação (CRC).")))
+        << mensagens.erros[0].toStdString();
+
+    // the same reports, fewer of them, read whole
+    p.laudos.resize(3);
+    escreve(p, QStringLiteral("q.Qv3"));
+    TPlanilhaDoArquivo q;
+    EXPECT_TRUE(le(nome(QStringLiteral("q.Qv3")), q));
+    ASSERT_EQ(q.laudos.size(), 3u);
+    EXPECT_EQ(q.laudos[2].bloco.documento, documento);
+}

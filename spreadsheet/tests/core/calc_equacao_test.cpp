@@ -238,3 +238,43 @@ TEST(TCalcEquacao, MsgBoxMostraTextoCruOuValor) {
         EXPECT_EQ(p.Resultados, QList<int>{mrOk});
     }
 }
+
+// A parsed equation evaluated on many rows answers each row's values; a new text is parsed again. Faults come in
+// the order the text shows them: one met while evaluating comes before a fault of the text further on.
+TEST(TCalcEquacao, EquacaoAnalisadaUmaVezAvaliadaPorLinha) {
+    TCalcEquacao c;
+    double x = 0;
+    int chamadas = 0;
+    c.AoObterValor = [&](const QString& nome, double& v) {
+        ++chamadas;
+        if (nome != QLatin1String("[x]")) return false; // names in brackets keep their case
+        v = x;
+        return true;
+    };
+    c.Expressao = "[x]*2+1";
+    for (int linha = 0; linha < 5; ++linha) {
+        x = linha;
+        EXPECT_EQ(c.Calcula(), 2 * linha + 1);
+    }
+    EXPECT_EQ(chamadas, 5);
+    c.Expressao = "[x]-1";
+    EXPECT_EQ(c.Calcula(), 3);
+
+    const struct {
+        const char* expressao;
+        int erro;
+        const char* termo;
+    } ordem[] = {
+        {"1/0+2,,3", 1, "/0"}, {"2,,3+1/0", 4, "2,,3"},     {"[Y]+(1", 7, "[Y]+(1"},     {"[Y]+SQR", 6, "[Y]"},
+        {"SQR+[Y]", 9, "SQR"}, {"1/[x]+(2,,3)", 1, "/[x]"}, {"(2,,3)+1/[x]", 4, "2,,3"},
+    };
+    x = 0;
+    for (const auto& o : ordem) {
+        c.Expressao = o.expressao;
+        for (int vez = 0; vez < 2; ++vez) {
+            EXPECT_EQ(c.Calcula(), 0) << o.expressao;
+            EXPECT_EQ(c.CodigoDeErro, o.erro) << o.expressao;
+            EXPECT_EQ(c.TermoComErro, QString::fromUtf8(o.termo)) << o.expressao;
+        }
+    }
+}

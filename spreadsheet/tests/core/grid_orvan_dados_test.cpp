@@ -238,6 +238,37 @@ TEST(TGridOrvanDados, EquacoesERecalculo) {
     EXPECT_EQ(g.Equacoes.Calcula(), 2);
 }
 
+// After a file is read the equation cells are empty: an equation that reads a column to its right needs that
+// column computed first, and the one pass after reading gives what two full passes would.
+TEST(TGridOrvanDados, RecalculoDoArquivoAlcancaColunasADireita) {
+    struct Caso {
+        const char* nome;
+        const char* eq2;
+        const char* eq3;
+    } casos[] = {
+        {"so para tras", "[A]*2", "[Dobro]+1"},
+        {"para a frente", "[E3]*2", "[A]+1"},
+        {"cadeia", "[E3]+[A]", "[A]*10"},
+    };
+    for (const auto& c : casos) {
+        Planilha p, q;
+        for (Planilha* x : {&p, &q}) {
+            x->poe(1, variavel(tvNumerica, "A"));
+            x->poe(2, variavel(tvEquacao, "Dobro"))->Equacao = c.eq2;
+            x->poe(3, variavel(tvEquacao, "E3"))->Equacao = c.eq3;
+            x->poe(4, variavel(tvEquacao, "E4"))->Equacao = "[Dobro]+[E3]";
+            x->coluna(1, {"1", "2,5", ""});
+        }
+        p.g.RecalculaEquacoesDoArquivo();
+        q.g.RecalculaEquacoes();
+        q.g.RecalculaEquacoes();
+        for (int col = 2; col <= 4; ++col)
+            for (int row = 1; row <= 3; ++row)
+                EXPECT_EQ(p.g.Celula(col, row), q.g.Celula(col, row)) << c.nome << " " << col << "," << row;
+        EXPECT_NE(p.g.Celula(4, 1), "???") << c.nome;
+    }
+}
+
 TEST(TGridOrvanDados, ReferenciasCodificadasSaoVerificadas) {
     Planilha p;
     p.poe(1, variavel(tvNumerica, "A b"));

@@ -43,4 +43,7 @@ TEST(EditorDocumentoRico, ResumoRodapeECabecalhoVoltamDoArquivo) {
 
     e2.CarregaDocumento("isto não é rtf");
     EXPECT_TRUE(r2.corpo()->isEmpty());
+    EXPECT_EQ(e2.ErroDeLeitura(), QStringLiteral("O documento não está no formato RTF."));
+    e2.CarregaDocumento(lida.resumo.documento);
+    EXPECT_TRUE(e2.ErroDeLeitura().isEmpty());
 }
