@@ -74,7 +74,9 @@ TEST(JanelaMelhoresModelos, OrdenarPorCadaColunaESelecionarEscolheOModeloDaLinha
         for (int modo : {1, 2, 3}) {
             SCOPED_TRACE(testing::Message() << "coluna " << c << " modo " << modo);
             j.janela->OrdenaColuna(c, modo);
-            if (c >= 1) EXPECT_NE(j.janela->MarcaDaColuna(c), 0);
+            if (c >= 1) {
+                EXPECT_NE(j.janela->MarcaDaColuna(c), 0);
+            }
             for (int r = 1; r < j.grade().RowCount(); ++r) j.confereLinha(r);
             const int linha = 1 + (c * 7 + modo * 3) % MaximoDeModelos;
             j.janela->SelecionaLinha(linha);
