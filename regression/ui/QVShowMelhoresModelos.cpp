@@ -617,6 +617,13 @@ void TFMostraMelhoresModelos::CopiaDetalhesParaJanela() {
     for (int r = 0; r < std::max(2, g->RowCount()); ++r)
         for (int c = 0; c < ColunasDeDetalhe; ++c) SGMelhoresModelos->SetCells(c, r, g->Celula(c, r));
     SGMelhoresModelos->SetCells(0, 0, QString());
+    // An estimate that could not be computed is spelled out: its column is widened to show the words.
+    for (int c = cdValorAvaliado; c <= cdPrecisao; ++c)
+        for (int r = 1; r < g->RowCount(); ++r)
+            if (g->Celula(c, r) == detalhes::ImpossivelCalcular) {
+                SGMelhoresModelos->Dados().SetColWidths(c, std::max(140, SGMelhoresModelos->Dados().ColWidths(c)));
+                break;
+            }
     cabecalhoMarcado_.clear();
     marca_ = 0;
     linhaMostrada_ = -1;

@@ -176,6 +176,7 @@ TEST(JanelaMelhoresModelos, ModelosInvalidosContadosEExcluidos) {
               QStringLiteral("2 dos modelos selecionados são inválidos (não pode ser usados com os dados do imóvel "
                              "avaliando)"));
     EXPECT_TRUE(j.janela->ActExcluiInvalidas->isEnabled());
+    EXPECT_GE(j.grade().Dados().ColWidths(j.coluna(QStringLiteral("Precisão"))), 140);
     j.janela->ExcluiInvalidos();
     EXPECT_EQ(j.janela->ModelosInvalidos(), 0);
     EXPECT_EQ(j.grade().RowCount(), MaximoDeModelos - 1);
