@@ -3,15 +3,12 @@
 //   [--grava-bloco ARQUIVO] [--interrompe-apos N] [--retoma ARQUIVO] [--threads N]
 // --threads: threads that fit the candidates (default: one per core).
 #include "AmostraCsv.h"
+#include "PesquisaDoCsv.h"
 #include "Probe.h"
 
 #include "base/core/QvBase.h"
 
-#include "regression/core/QVSistema.h"
-#include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/Qv_Significancias.h"
-#include "regression/core/SistemaDaPesquisa.h"
-#include "regression/tests/GradeMemoriaDaPesquisa.h"
 
 #include <QFile>
 #include <QMap>
@@ -42,11 +39,13 @@ int erro(const char* texto) {
     return 2;
 }
 
-int pesquisa(const QStringList& args) {
+} // namespace
+
+int probe::ExecutaPesquisaDoCsv(const QStringList& args, PesquisaDoCsv& b) {
     if (args.isEmpty()) return erro("uso: pesquisa ARQUIVO.csv --dependente NOME ...");
     QMap<QString, QString> op;
     for (int i = 1; i + 1 < args.size(); i += 2) op[args[i]] = args[i + 1];
-    GradeMemoria memoria;
+    GradeMemoria& memoria = b.memoria;
     if (!probe::leCsvAmostra(args[0], memoria)) return erro("arquivo");
     const int dependente = int(memoria.nomes.indexOf(op.value(QStringLiteral("--dependente")))) + 1;
     if (dependente == 0) return erro("dependente");
@@ -66,10 +65,12 @@ int pesquisa(const QStringList& args) {
     inferencial.Modalidade = 0;
     ModalidadeEstatistica = &inferencial;
 
-    TSistema sistema(&memoria);
-    TSistemaDaPesquisa adaptador(sistema, true);
-    GradeMemoriaDaPesquisa grade(memoria);
-    TPesquisa p(&grade, &adaptador);
+    b.sistema = std::make_unique<TSistema>(&memoria);
+    b.adaptador = std::make_unique<TSistemaDaPesquisa>(*b.sistema, true);
+    b.grade = std::make_unique<GradeMemoriaDaPesquisa>(memoria);
+    b.pesquisa = std::make_unique<TPesquisa>(b.grade.get(), b.adaptador.get());
+    TPesquisa& p = *b.pesquisa;
+    GradeMemoriaDaPesquisa& grade = *b.grade;
     p.Modalidade = [] { return 0; };
     p.Mensagem = [](const MensagemDaPesquisa& m) {
         probe::saida(
@@ -125,7 +126,18 @@ int pesquisa(const QStringList& args) {
     }
     p.CriaJanelaDeProgresso = [apos](tBlocoDaPesquisa* b) { return std::make_unique<Interruptor>(b, apos); };
     p.Executa();
+    return 0;
+}
 
+namespace {
+
+int pesquisa(const QStringList& args) {
+    probe::PesquisaDoCsv b;
+    if (const int e = probe::ExecutaPesquisaDoCsv(args, b)) return e;
+    QMap<QString, QString> op;
+    for (int i = 1; i + 1 < args.size(); i += 2) op[args[i]] = args[i + 1];
+    const TPesquisa& p = *b.pesquisa;
+    const GradeMemoriaDaPesquisa& grade = *b.grade;
     if (op.contains(QStringLiteral("--grava-bloco"))) {
         QFile f(op.value(QStringLiteral("--grava-bloco")));
         if (!f.open(QIODevice::WriteOnly) || f.write(p.GravaBloco()) != TamanhoDoBlocoDaPesquisa)

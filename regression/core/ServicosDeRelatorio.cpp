@@ -1,0 +1,30 @@
+#include "regression/core/ServicosDeRelatorio.h"
+
+#include <utility>
+
+namespace relatorio {
+
+namespace {
+tServicosDeRelatorio& servicos() {
+    static tServicosDeRelatorio s;
+    return s;
+}
+} // namespace
+
+void DefineEstimativaNosItens(uint8_t Estatistica) {
+    if (servicos().DefineEstimativaNosItens) servicos().DefineEstimativaNosItens(Estatistica);
+}
+
+void PreparaItensDoRelatorio(uint8_t Modalidade) {
+    if (servicos().PreparaItensDoRelatorio) servicos().PreparaItensDoRelatorio(Modalidade);
+}
+
+void ImprimeOuExportaItem(int Tipo) {
+    if (servicos().ImprimeOuExportaItem) servicos().ImprimeOuExportaItem(Tipo);
+}
+
+tServicosDeRelatorio DefineServicosDeRelatorio(tServicosDeRelatorio Servicos) {
+    return std::exchange(servicos(), std::move(Servicos));
+}
+
+} // namespace relatorio

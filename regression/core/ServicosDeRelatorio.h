@@ -1,0 +1,30 @@
+#pragma once
+// What the regression layer asks of the report items and the report configuration, which sit above it: hooks
+// that the report layer registers when the program starts. Unset hooks do nothing, so the regression layer
+// runs alone in tests and tools.
+#include <cstdint>
+#include <functional>
+
+namespace relatorio {
+
+// Kind numbers of the report items the best-models window prints.
+inline constexpr int ItemMelhoresModelos = 6;
+inline constexpr int ItemModelo = 11;
+
+// Sets the estimate statistic (0 median, 1 mean, 2 mode) of every model and value-formation item and stores
+// their settings.
+void DefineEstimativaNosItens(uint8_t Estatistica);
+// Prepares the included report items of the statistical mode.
+void PreparaItensDoRelatorio(uint8_t Modalidade);
+// Opens the item dialog in its print-or-export mode for the item of that kind; nothing when there is none.
+void ImprimeOuExportaItem(int Tipo);
+
+struct tServicosDeRelatorio {
+    std::function<void(uint8_t)> DefineEstimativaNosItens;
+    std::function<void(uint8_t)> PreparaItensDoRelatorio;
+    std::function<void(int)> ImprimeOuExportaItem;
+};
+// Replaces the hooks (the report layer at start-up; tests record the calls). Returns the previous ones.
+tServicosDeRelatorio DefineServicosDeRelatorio(tServicosDeRelatorio Servicos);
+
+} // namespace relatorio

@@ -1,0 +1,52 @@
+#pragma once
+// A search run over a generated sample, with the regression system, the search's view of it and the property
+// under appraisal set to the sample's means: what the model details and the best-models window start from.
+#include "regression/core/QVSistema.h"
+#include "regression/core/Qv_Pesquisa.h"
+#include "regression/core/Qv_Significancias.h"
+#include "regression/core/SistemaDaPesquisa.h"
+#include "regression/tests/GradeMemoriaDaPesquisa.h"
+
+#include <memory>
+
+struct PesquisaDeTeste {
+    explicit PesquisaDeTeste(unsigned semente = 7, int linhas = 30, int regressores = 3, bool comAvaliando = true) {
+        CriteriosPadrao(CriteriosAtivos);
+        criterios::DefineLeitorDaModalidade([] { return 0; });
+        ModeloSelecionado = 0;
+        GradeMemoriaDaPesquisa::Gera(memoria, linhas, regressores, semente);
+        CaracteristicasDoAvaliando.clear();
+        if (comAvaliando)
+            for (int c = 2; c <= int(memoria.nomes.size()); ++c) {
+                long double soma = 0;
+                for (int r = 1; r <= linhas; ++r) soma += memoria.ValorDaCelula(c, r);
+                AtribuiValorNaLista(&CaracteristicasDoAvaliando, memoria.nomes[c - 1],
+                                    GradeMemoria::texto(soma / linhas));
+            }
+        sistema = std::make_unique<TSistema>(&memoria);
+        adaptador = std::make_unique<TSistemaDaPesquisa>(*sistema, true);
+        grade = std::make_unique<GradeMemoriaDaPesquisa>(memoria);
+        pesquisa = std::make_unique<TPesquisa>(grade.get(), adaptador.get());
+        pesquisa->Modalidade = [] { return 0; };
+        pesquisa->Mensagem = [this](const MensagemDaPesquisa& m) {
+            mensagens.push_back(m);
+            return m.Botoes.isEmpty() ? 1 : m.Botoes.first().second;
+        };
+    }
+    ~PesquisaDeTeste() {
+        CaracteristicasDoAvaliando.clear();
+        criterios::DefineLeitorDaModalidade({});
+    }
+    bool Executa(int tipo = 1) {
+        pesquisa->TipoDePesquisa = uint8_t(tipo);
+        pesquisa->DefineMascarasPeloTipo(grade.get());
+        return pesquisa->Executa();
+    }
+
+    GradeMemoria memoria;
+    std::unique_ptr<TSistema> sistema;
+    std::unique_ptr<TSistemaDaPesquisa> adaptador;
+    std::unique_ptr<GradeMemoriaDaPesquisa> grade;
+    std::unique_ptr<TPesquisa> pesquisa;
+    std::vector<MensagemDaPesquisa> mensagens;
+};

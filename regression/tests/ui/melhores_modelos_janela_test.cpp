@@ -1,0 +1,241 @@
+#include "regression/core/Qv_DetalhesModelos.h"
+#include "regression/core/ServicosDeRelatorio.h"
+#include "regression/tests/PesquisaDeTeste.h"
+#include "regression/ui/QVShowMelhoresModelos.h"
+
+#include "base/core/Conversoes.h"
+#include "base/core/QvBase.h"
+#include "base/ui/EdtGrid.h"
+#include "base/ui/RTFDialogs.h"
+#include "platform/ini/TIniFile.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct Janela {
+    Janela() {
+        IniPrincipal = &ini;
+        EXPECT_TRUE(busca.Executa());
+        DetalhaModelos(*busca.pesquisa, *busca.sistema, {}, false, false);
+        janela = std::make_unique<TFMostraMelhoresModelos>();
+        janela->Pesquisa = busca.pesquisa.get();
+        janela->Sistema = busca.sistema.get();
+        janela->Prepara(1);
+        janela->show();
+    }
+    ~Janela() {
+        janela.reset();
+        IniPrincipal = iniAnterior;
+    }
+    TEditGrid& grade() { return *janela->SGMelhoresModelos; }
+    // The table shows, in every row, the model of the record it is bound to.
+    void confereLinha(int linha) {
+        const int p = janela->PosicaoDaLinha(linha);
+        ASSERT_GE(p, 1);
+        const RegistroDeModelo& m = busca.pesquisa->Modelos[size_t(p - 1)];
+        const int c = coluna(QStringLiteral("Correlação"));
+        EXPECT_EQ(grade().Cells(c, linha), RealParaTextoFixo(4, m.R)) << "linha " << linha;
+    }
+    int coluna(const QString& cabecalho) {
+        for (int c = 0; c < grade().ColCount(); ++c)
+            if (grade().Cells(c, 0) == cabecalho) return c;
+        return -1;
+    }
+    QString formulaDe(int posicao) {
+        QTextDocument d;
+        tOpcoesDaFormula o;
+        EscreveFormulaNoTexto(*busca.pesquisa, posicao, d, o);
+        return d.toPlainText();
+    }
+
+    PesquisaDeTeste busca;
+    QTemporaryDir pasta;
+    TMemIniFile ini{pasta.filePath(QStringLiteral("orvan.ini"))};
+    TCustomIniFile* iniAnterior = IniPrincipal;
+    std::unique_ptr<TFMostraMelhoresModelos> janela;
+};
+
+// Sorted by any column in either direction, the row picked is the model the row shows: its statistics, its
+// formula and the model loaded into the system.
+TEST(JanelaMelhoresModelos, OrdenarPorCadaColunaESelecionarEscolheOModeloDaLinha) {
+    Janela j;
+    ASSERT_EQ(j.grade().RowCount(), MaximoDeModelos + 1);
+    for (int c = 0; c < ColunasDeDetalhe; ++c)
+        for (int modo : {1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << "coluna " << c << " modo " << modo);
+            j.janela->OrdenaColuna(c, modo);
+            if (c >= 1) {
+                EXPECT_NE(j.janela->MarcaDaColuna(c), 0);
+            }
+            for (int r = 1; r < j.grade().RowCount(); ++r) j.confereLinha(r);
+            const int linha = 1 + (c * 7 + modo * 3) % MaximoDeModelos;
+            j.janela->SelecionaLinha(linha);
+            const int posicao = j.janela->PosicaoEscolhida();
+            EXPECT_EQ(posicao, j.janela->PosicaoDaLinha(linha));
+            EXPECT_EQ(j.janela->WPModelo->toPlainText(), j.formulaDe(posicao));
+            EXPECT_EQ(j.janela->PanelTituloModelo->text(), QStringLiteral("  %1° modelo:").arg(linha));
+            ASSERT_TRUE(SelecionaModelo(*j.busca.pesquisa, *j.busca.sistema, posicao, false, 0, 0, 0));
+            EXPECT_EQ(j.busca.sistema->R, j.busca.pesquisa->Modelos[size_t(posicao - 1)].R);
+        }
+}
+
+TEST(JanelaMelhoresModelos, OrdenarDuasVezesEInverterDuasVezes) {
+    Janela j;
+    const int c = j.coluna(QStringLiteral("F Calculado"));
+    const auto ordem = [&] {
+        std::vector<int> v;
+        for (int r = 1; r < j.grade().RowCount(); ++r) v.push_back(j.janela->PosicaoDaLinha(r));
+        return v;
+    };
+    j.janela->OrdenaColuna(c, 1);
+    const auto crescente = ordem();
+    EXPECT_EQ(j.janela->MarcaDaColuna(c), 1);
+    j.janela->OrdenaColuna(c, 1);
+    EXPECT_EQ(ordem(), crescente);
+    j.janela->OrdenaColuna(c, 3);
+    EXPECT_EQ(j.janela->MarcaDaColuna(c), -1);
+    j.janela->OrdenaColuna(c, 3);
+    EXPECT_EQ(ordem(), crescente);
+    // The current model follows the sort.
+    j.janela->SelecionaLinha(10);
+    const int p = j.janela->PosicaoEscolhida();
+    j.janela->OrdenaColuna(c, 2);
+    EXPECT_EQ(j.janela->PosicaoEscolhida(), p);
+}
+
+TEST(JanelaMelhoresModelos, SelecionarFechaComUmEPassaAEstatistica) {
+    Janela j;
+    std::vector<int> estatisticas;
+    const auto antigos = relatorio::DefineServicosDeRelatorio({[&](uint8_t e) { estatisticas.push_back(e); }, {}, {}});
+    j.janela->OrdenaColuna(j.coluna(QStringLiteral("Precisão")), 1);
+    j.janela->SelecionaLinha(4);
+    const int p = j.janela->PosicaoEscolhida();
+    j.janela->ActSelecionaModelo->trigger();
+    EXPECT_EQ(j.janela->result(), 1);
+    EXPECT_EQ(j.janela->PosicaoEscolhida(), p);
+    EXPECT_EQ(estatisticas, std::vector<int>{0});
+    // The layout is kept on the way out.
+    EXPECT_EQ(j.ini.ReadInteger(QStringLiteral("MMods"), QStringLiteral("CCPC"), -1), j.coluna("Precisão"));
+    relatorio::DefineServicosDeRelatorio(antigos);
+}
+
+TEST(JanelaMelhoresModelos, OutraEstatisticaDetalhaDeNovoNaOrdemDosRegistros) {
+    Janela j;
+    j.janela->OrdenaColuna(j.coluna(QStringLiteral("Correlação")), 1);
+    j.janela->ComboModoValoresEstimados->setCurrentIndex(1);
+    const int valor = j.coluna(QStringLiteral("Valor Avaliado"));
+    for (int r = 1; r < j.grade().RowCount(); ++r) EXPECT_EQ(j.janela->PosicaoDaLinha(r), r);
+    ASSERT_TRUE(SelecionaModelo(*j.busca.pesquisa, *j.busca.sistema, 1, false, 0, 0, 1));
+    EXPECT_EQ(j.grade().Cells(valor, 1), RealParaTextoGeral(j.busca.sistema->ValorEstimadoMedia(PosicaoDoAvaliando)));
+    EXPECT_TRUE(j.janela->LabelModeloAjustado->isVisible());
+    EXPECT_EQ(j.janela->LabelModeloAjustado->text(), QStringLiteral("(ajustado pela média): "));
+}
+
+TEST(JanelaMelhoresModelos, RetirarModelosMantemOsVinculosENaoApagaTodos) {
+    Janela j;
+    TGravadorMensagens gravador({mrYes, mrYes});
+    const int terceira = j.janela->PosicaoDaLinha(3), quarta = j.janela->PosicaoDaLinha(4);
+    j.grade().SetSelection({1, 2, 1, 3});
+    j.janela->RetiraModelosSelecionados();
+    ASSERT_EQ(j.grade().RowCount(), MaximoDeModelos - 1);
+    EXPECT_EQ(j.janela->PosicaoDaLinha(2), quarta);
+    EXPECT_NE(j.janela->PosicaoDaLinha(2), terceira);
+    EXPECT_EQ(j.grade().Row(), 1);
+    for (int r = 1; r < j.grade().RowCount(); ++r) j.confereLinha(r);
+    EXPECT_EQ(j.janela->LblNumMod->text(), QStringLiteral("Há 48 modelos selecionados nesta tabela"));
+    ASSERT_EQ(gravador.Mensagens.size(), 1);
+    EXPECT_EQ(gravador.Mensagens[0].Texto,
+              QStringLiteral("Deseja eliminar estes 2 modelos da lista de melhores modelos?\r\n"));
+
+    j.grade().SetSelection({1, 1, 3, j.grade().RowCount() - 1});
+    j.janela->RetiraModelosSelecionados();
+    EXPECT_EQ(j.grade().RowCount(), MaximoDeModelos - 1);
+    ASSERT_EQ(gravador.Mensagens.size(), 3);
+    EXPECT_TRUE(gravador.Mensagens[2].Texto.startsWith(QStringLiteral("Todos os modelos estão selecionados")));
+}
+
+TEST(JanelaMelhoresModelos, ModelosInvalidosContadosEExcluidos) {
+    Janela j;
+    TGradeDeDetalhesDaPesquisa& g = *GradeDeDetalhesDe(*j.busca.pesquisa);
+    g.Linhas[4].Celulas[cdValorAvaliado] = QStringLiteral("Impossível calcular");
+    g.Linhas[9].Celulas[cdPrecisao] = QStringLiteral("Impossível calcular");
+    const int p = g.Linhas[5].Posicao;
+    j.janela->Prepara(1);
+    EXPECT_EQ(j.janela->ModelosInvalidos(), 2);
+    EXPECT_EQ(j.janela->LblModInvalidos->text(),
+              QStringLiteral("2 dos modelos selecionados são inválidos (não pode ser usados com os dados do imóvel "
+                             "avaliando)"));
+    EXPECT_TRUE(j.janela->ActExcluiInvalidas->isEnabled());
+    EXPECT_GE(j.grade().Dados().ColWidths(j.coluna(QStringLiteral("Precisão"))), 140);
+    j.janela->ExcluiInvalidos();
+    EXPECT_EQ(j.janela->ModelosInvalidos(), 0);
+    EXPECT_EQ(j.grade().RowCount(), MaximoDeModelos - 1);
+    EXPECT_EQ(j.janela->PosicaoDaLinha(5), p);
+    EXPECT_FALSE(j.janela->ActExcluiInvalidas->isEnabled());
+}
+
+TEST(JanelaMelhoresModelos, AjudaDosRegressoresUsaOModeloDaPrimeiraLinhaVisivel) {
+    Janela j;
+    j.janela->OrdenaColuna(j.coluna(QStringLiteral("F Calculado")), 1);
+    const RegistroDeModelo& m = j.busca.pesquisa->Modelos[size_t(j.janela->PosicaoDaLinha(1) - 1)];
+    TGravadorMensagens gravador({315});
+    j.janela->AjudaRegressores();
+    ASSERT_EQ(gravador.Mensagens.size(), 1);
+    EXPECT_EQ(gravador.Mensagens[0].Titulo, QStringLiteral(" O que são os \"regressores \""));
+    EXPECT_TRUE(gravador.Mensagens[0].TextoSimples.contains(QString::number(m.RegressoresAprovados)))
+        << gravador.Mensagens[0].TextoSimples.toStdString();
+    EXPECT_EQ(gravador.Mensagens[0].Legendas,
+              QStringList({QStringLiteral(" Ok. Compreendido "),
+                           QStringLiteral(" Quero alterar as configurações de pesquisa ")}));
+    EXPECT_FALSE(j.janela->TimerBlink->isActive());
+    EXPECT_EQ(j.janela->result(), 5);
+}
+
+TEST(JanelaMelhoresModelos, LayoutGuardadoERestaurado) {
+    Janela j;
+    j.ini.WriteInteger(QStringLiteral("MMods"), QStringLiteral("CCPC"), 1);
+    j.ini.WriteInteger(QStringLiteral("MMods"), QStringLiteral("WCCPC"), 77);
+    j.ini.WriteInteger(QStringLiteral("MMods"), QStringLiteral("CR2a"), 11);
+    j.ini.WriteInteger(QStringLiteral("MMods"), QStringLiteral("WCR2a"), 55);
+    j.janela->Prepara(1);
+    EXPECT_EQ(j.grade().Cells(1, 0), QStringLiteral("Precisão"));
+    EXPECT_EQ(j.grade().Dados().ColWidths(1), 77);
+    EXPECT_EQ(j.grade().Cells(11, 0), QStringLiteral("r² ajustado"));
+    for (int r = 1; r < j.grade().RowCount(); ++r) j.confereLinha(r);
+    // With R² shown the adjusted column's saved place is not applied.
+    j.janela->RBMostrarR2->setChecked(true);
+    EXPECT_FALSE(j.ini.ReadBool(QStringLiteral("MMods"), QStringLiteral("MMQR2"), true));
+    EXPECT_EQ(j.coluna(QStringLiteral("r² ajustado")), -1);
+    const int r2 = j.coluna(QStringLiteral("r²"));
+    ASSERT_GE(r2, 1);
+    EXPECT_NE(j.grade().Dados().ColWidths(r2), 55);
+    EXPECT_EQ(j.grade().Cells(1, 0), QStringLiteral("Precisão"));
+}
+
+TEST(JanelaMelhoresModelos, MostrarResultadosAbreAJanelaESelecionaOEscolhido) {
+    Janela j;
+    j.janela->hide();
+    const int r = MostraResultados(*j.busca.pesquisa, *j.busca.sistema, false, 0, 0, {}, [&](int linha, int& p) {
+        j.janela->Prepara(linha);
+        j.janela->show();
+        j.janela->OrdenaColuna(j.coluna(QStringLiteral("Normalidade")), 2);
+        j.janela->SelecionaLinha(20);
+        p = j.janela->PosicaoEscolhida();
+        return 1;
+    });
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(ModeloSelecionado, j.janela->PosicaoDaLinha(20));
+    EXPECT_EQ(j.busca.sistema->R, j.busca.pesquisa->Modelos[size_t(ModeloSelecionado - 1)].R);
+}
+
+} // namespace

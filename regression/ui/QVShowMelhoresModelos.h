@@ -1,0 +1,153 @@
+#pragma once
+// The best models of the last search as a table, one row per model, with the equation of the model in the
+// current row; the user sorts, removes, compares and selects the model the report will use. Every row stands
+// for the record its detail row is bound to, so whatever was sorted or removed, the equation, the
+// "Regressores" help and the selection act on the model the row shows.
+#include "regression/core/Qv_DetalhesModelos.h"
+
+#include <QDialog>
+#include <functional>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+class QTimer;
+class QWidget;
+class TEditGrid;
+class TPesquisa;
+class TSistema;
+
+class TFMostraMelhoresModelos : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFMostraMelhoresModelos(QWidget* pai = nullptr);
+
+    TEditGrid* SGMelhoresModelos = nullptr;
+    QLabel* LblNumMod = nullptr;
+    QLabel* LblModInvalidos = nullptr;
+    QLabel* LblCriterio = nullptr;
+    QComboBox* ComboModoValoresEstimados = nullptr;
+    QLabel* ImageOQueEIsso = nullptr;
+    QLabel* LValAntesSanear = nullptr;
+    QRadioButton* RBMosrtrarR2Ajustado = nullptr;
+    QRadioButton* RBMostrarR2 = nullptr;
+    QLabel* PanelTituloModelo = nullptr;
+    QTextEdit* WPModelo = nullptr;
+    QLabel* LabelModeloAjustado = nullptr;
+    QLabel* LabelCoeficientes = nullptr;
+    QLabel* LabelVariaveis = nullptr;
+    QCheckBox* CBDestacarCoeficientes = nullptr;
+    QCheckBox* CBDestacarVariaveis = nullptr;
+    QRadioButton* RBCoeficientesNumericos = nullptr;
+    QRadioButton* BRCoeficientesSimbolicos = nullptr;
+    QPushButton* SBSelecionar = nullptr;
+    QPushButton* SBCancelar = nullptr;
+    QLabel* LabelAlertaCoeficientes = nullptr;
+    QWidget* PainelBotoes = nullptr;
+    QWidget* PainelInferior = nullptr;
+    QTimer* TimerBlink = nullptr;
+
+    QAction* ActionDetalhamento = nullptr;
+    QAction* ActSelecionaModelo = nullptr;
+    QAction* ActCancelar = nullptr;
+    QAction* ActPreencheDadosAvaliando = nullptr;
+    QAction* ActNovaPesquisa = nullptr;
+    QAction* ActimprimeMelhoresModelos = nullptr;
+    QAction* AcrImprimeModelo = nullptr;
+    QAction* ActCopiar = nullptr;
+    QAction* ActCopiaTabelaComTitulos = nullptr;
+    QAction* ActSelecionatudo = nullptr;
+    QAction* ActEliminaModelo = nullptr;
+    QAction* ActExcluiInvalidas = nullptr;
+    QAction* ActRenumerar = nullptr;
+    QAction* ActInverteOrdemModelos = nullptr;
+    QAction* ActOrdenaCrescente = nullptr;
+    QAction* AcrOrdenaDecrescente = nullptr;
+
+    // The search and the system whose models are shown, and the refresh that details them again.
+    TPesquisa* Pesquisa = nullptr;
+    TSistema* Sistema = nullptr;
+    std::function<void()> AtualizaJanelaDeModelos;
+    // Text of a value of the dependent's column (the sample grid's format).
+    std::function<QString(int coluna, long double valor)> TextoDoValor;
+
+    // 0 median, 1 mean, 2 mode.
+    int ModoDosValoresEstimados() const;
+    bool MostraR2Ajustado() const;
+    tOpcoesDeDetalhe OpcoesDeDetalhe() const;
+
+    // Gives the table the detail grid's rows (the sort marks cleared).
+    void CopiaDetalhesParaJanela();
+    // Details the models again (another statistic or coefficient) and shows them in record order.
+    void DetalhaDeNovo();
+    // Makes the table current for a search and selects a row (as the window does before it is shown).
+    void Prepara(int linha);
+    // Modal: the window's result; posicao is the record of the current row.
+    int Mostra(int linha, int& posicao);
+
+    // The record shown by a table row; 0 for none.
+    int PosicaoDaLinha(int linha) const;
+    int PosicaoEscolhida() const;
+
+    // 1 ascending, 2 descending, 3 invert; by the table's column.
+    void OrdenaColuna(int coluna, int modo);
+    // The sort mark of a table column: 1 ascending, -1 descending, 0 none.
+    int MarcaDaColuna(int coluna) const;
+    void SelecionaLinha(int linha);
+    void RetiraModelosSelecionados();
+    void ExcluiInvalidos();
+    void Renumera();
+    void ContaModelos();
+    void MostraEquacao(bool forcar = false);
+    void AjudaRegressores();
+    void PerguntaEstatistica();
+    void GuardaLayout();
+    void RestauraLayout();
+
+    int ModelosValidos() const { return validos_; }
+    int ModelosInvalidos() const { return invalidos_; }
+    // While the "Regressores" help is open the current cell blinks: false on the off beats.
+    bool CelulaAcesa() const { return acesa_; }
+
+    // Closing the window by its title bar or Escape cancels.
+    void reject() override { done(2); }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void criaAcoes();
+    void criaControles();
+    void leOpcoes();
+    void ativa();
+    void fechaCom(int resultado, bool guardaLayout);
+    void atualizaAcoesDeOrdem();
+    void aoMudarEstatistica();
+    void aoMudarR2();
+    void gravaOpcao(const QString& chave, bool valor);
+    int colunaDeDetalhe(int colunaDaTabela) const;
+    int colunaDoCabecalho(const QString& cabecalho) const;
+    TGradeDeDetalhesDaPesquisa* detalhes() const;
+    bool linhaInvalida(int linha) const;
+
+    int linhaMostrada_ = -1;
+    bool ocupado_ = false;
+    bool acesa_ = true;
+    int validos_ = 0;
+    int invalidos_ = 0;
+    QString cabecalhoMarcado_;
+    int marca_ = 0;
+    bool aplicandoEstatistica_ = false;
+};
+
+// The one window; made on first use.
+TFMostraMelhoresModelos* FMostraMelhoresModelos();
+
+// After a search: details and shows the models in the one window and loads the chosen one.
+int MostraResultadosNaJanela(TPesquisa& pesquisa, TSistema& sistema, bool sanear, int metodo, long double parametro);
