@@ -11,6 +11,11 @@
 QString MarcaAberturaExpoente = QStringLiteral("###");
 QString MarcaFechamentoExpoente = QStringLiteral("%");
 
+void ReiniciaConversoes() {
+    MarcaAberturaExpoente = QStringLiteral("###");
+    MarcaFechamentoExpoente = QStringLiteral("%");
+}
+
 QChar SeparadorDecimal() { return FormatoRegional().SeparadorDecimal; }
 QChar SeparadorMilhar() { return FormatoRegional().SeparadorMilhar; }
 QChar SeparadorData() { return FormatoRegional().SeparadorData; }

@@ -59,6 +59,8 @@ struct tsModoVarData {
 // and the closing mark ("%" at start). Writers that want "×10" in the text switch them while they write.
 extern QString MarcaAberturaExpoente;
 extern QString MarcaFechamentoExpoente;
+// Puts the two marks back to their values at start.
+void ReiniciaConversoes();
 
 // "×10": the power of ten inside a number text.
 inline const QString& TextoExpoente() {

@@ -87,6 +87,17 @@ void InicializaUnidadeBase() {
     TipoDoModulo = 4;
 }
 
+void ReiniciaUnidadeBase() {
+    TipoDoModulo = 4;
+    CaminhoDoPrograma.clear();
+    if (ModalidadeEstatistica) *ModalidadeEstatistica = tObjModalidadeEstatistica();
+    std::fill(std::begin(ValoresDoAvaliando), std::end(ValoresDoAvaliando), 0.0L);
+    CaracteristicasDoAvaliando.clear();
+    SaneamentoAutomaticoI = SaneamentoAutomaticoD = 0;
+    InformaSaneamentoI = InformaSaneamentoD = 0;
+    DescricaoDoAvaliando = {};
+}
+
 namespace {
 void libera(TCustomIniFile*& ini) {
     delete ini;

@@ -107,6 +107,10 @@ extern const QList<tFiltroArquivo> FiltrosDeTexto;
 void InicializaUnidadeBase();
 // Frees the configuration files by TipoDoModulo, then IniCriterios, the mode object and the lists.
 void FinalizaUnidadeBase();
+// Puts every global of this unit back to its value at start, so that what one caller left cannot reach the next
+// (tests call it before each test). The configuration files stay with whoever opened them; the mode object, when
+// there is one, is kept and its fields start over.
+void ReiniciaUnidadeBase();
 
 // ---- configuration
 
