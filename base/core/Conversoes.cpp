@@ -11,6 +11,17 @@
 QString MarcaAberturaExpoente = QStringLiteral("###");
 QString MarcaFechamentoExpoente = QStringLiteral("%");
 
+bool LeNumeroComMilhar(const QString& Texto, long double& Valor) {
+    QString t = Texto;
+    t.remove(QLatin1Char('.'));
+    return LeTextoReal(t, QLatin1Char(','), Valor);
+}
+
+long double NumeroComMilhar(const QString& Texto, long double Padrao) {
+    long double v = 0;
+    return LeNumeroComMilhar(Texto, v) ? v : Padrao;
+}
+
 void ReiniciaConversoes() {
     MarcaAberturaExpoente = QStringLiteral("###");
     MarcaFechamentoExpoente = QStringLiteral("%");

@@ -62,6 +62,11 @@ extern QString MarcaFechamentoExpoente;
 // Puts the two marks back to their values at start.
 void ReiniciaConversoes();
 
+// A number as the programs write it: thousands points (ignored wherever they stand) and a decimal comma. False,
+// and Valor untouched, when the rest is not a number; the second form gives Padrao then.
+bool LeNumeroComMilhar(const QString& Texto, long double& Valor);
+long double NumeroComMilhar(const QString& Texto, long double Padrao);
+
 // "×10": the power of ten inside a number text.
 inline const QString& TextoExpoente() {
     static const QString t = QStringLiteral("\u00D710");
