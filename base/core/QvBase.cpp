@@ -18,7 +18,7 @@ TCustomIniFile* IniBancosDeDados = nullptr;
 TCustomIniFile* IniCriterios = nullptr;
 tObjModalidadeEstatistica* ModalidadeEstatistica = nullptr;
 bool FonteSymbolDisponivel = false;
-long double ValoresDoAvaliando[200] = {};
+long double ValoresDoAvaliando[MaximoDeColunas] = {};
 QStringList CaracteristicasDoAvaliando;
 uint8_t SaneamentoAutomaticoI = 0, SaneamentoAutomaticoD = 0;
 uint8_t InformaSaneamentoI = 0, InformaSaneamentoD = 0;

@@ -69,6 +69,10 @@ struct tDescricaoDoAvaliando {
 
 // ---- globals of the base unit
 
+// Columns of the sample that the statistics take in: the property's values, the model's columns and the search's
+// masks and codes all have this many places, and files store them so.
+constexpr int MaximoDeColunas = 200;
+
 extern uint8_t TipoDoModulo; // 0 statistics, 1 database processor, 2 database generator, 4 not defined
 extern QString CaminhoDoPrograma;
 extern TCustomIniFile* IniPrincipal;
@@ -77,7 +81,7 @@ extern TCustomIniFile* IniBancosDeDados;
 extern TCustomIniFile* IniCriterios;
 extern tObjModalidadeEstatistica* ModalidadeEstatistica;
 extern bool FonteSymbolDisponivel;
-extern long double ValoresDoAvaliando[200];
+extern long double ValoresDoAvaliando[MaximoDeColunas];
 extern QStringList CaracteristicasDoAvaliando;
 extern uint8_t SaneamentoAutomaticoI, SaneamentoAutomaticoD;
 extern uint8_t InformaSaneamentoI, InformaSaneamentoD;

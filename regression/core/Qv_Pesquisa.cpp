@@ -323,7 +323,7 @@ void TPesquisa::Inclui(int posicao) {
         m.Coeficientes[size_t(d - 1)] = b;
     }
     m.Variancia = Sistema->Variancia();
-    if (Criterio == 2) {
+    if (Criterio == cpRegressores) {
         m.Regressores = uint16_t(std::max(Sistema->NumeroDeVariaveis() - 1, 0));
         m.RegressoresAprovados = RegressoresAprovados;
     }
@@ -337,25 +337,25 @@ void TPesquisa::insere(long double chave, int aprovados) {
         const RegistroDeModelo& ultimo = Modelos[MaximoDeModelos - 1];
         bool aceita = false;
         switch (Criterio) {
-        case 0: aceita = chave >= ultimo.R; break;
-        case 1: aceita = chave >= ultimo.F; break;
-        case 2:
+        case cpCorrelacao: aceita = chave >= ultimo.R; break;
+        case cpSignificancia: aceita = chave >= ultimo.F; break;
+        case cpRegressores:
             // An equal count needs an R not below the last model's, as the ranking itself does.
             aceita =
                 aprovados > ultimo.RegressoresAprovados || (aprovados == ultimo.RegressoresAprovados && r >= ultimo.R);
             break;
-        case 3: aceita = chave >= ultimo.R2Ajustado; break;
-        case 4: aceita = chave < ultimo.PrecisaoMediana; break;
+        case cpR2Ajustado: aceita = chave >= ultimo.R2Ajustado; break;
+        case cpPrecisao: aceita = chave < ultimo.PrecisaoMediana; break;
         }
         if (!aceita) return;
     }
     int p = m + 1;
     switch (Criterio) {
-    case 0: p = InserePorCorrelacao(chave); break;
-    case 1: p = InserePorSignificancia(chave); break;
-    case 2: p = InserePorRegressores(aprovados, r); break;
-    case 3: p = InserePorR2Ajustado(chave); break;
-    case 4: p = InserePorPrecisao(chave); break;
+    case cpCorrelacao: p = InserePorCorrelacao(chave); break;
+    case cpSignificancia: p = InserePorSignificancia(chave); break;
+    case cpRegressores: p = InserePorRegressores(aprovados, r); break;
+    case cpR2Ajustado: p = InserePorR2Ajustado(chave); break;
+    case cpPrecisao: p = InserePorPrecisao(chave); break;
     default: return;
     }
     if (p > MaximoDeModelos || ModeloRepetido(p)) return;
@@ -401,15 +401,15 @@ bool TPesquisa::avaliaCandidato() {
         }
         long double chave = 0;
         switch (Criterio) {
-        case 0: chave = r; break;
-        case 1: chave = s.FCalculado(); break;
-        case 2:
+        case cpCorrelacao: chave = r; break;
+        case cpSignificancia: chave = s.FCalculado(); break;
+        case cpRegressores:
             if (!aprovadosCalculados)
                 RegressoresAprovados = uint16_t(std::max(s.RegressoresSignificativos(CriteriosAtivos.strb), 0));
             chave = RegressoresAprovados;
             break;
-        case 3: chave = s.R2Ajustado(); break;
-        case 4:
+        case cpR2Ajustado: chave = s.R2Ajustado(); break;
+        case cpPrecisao:
             chave = s.AmplitudeRelativaMediana();
             // A precision that could not be computed (-1e308) must not rank as the best one.
             if (chave <= -1e308L) return true;

@@ -94,7 +94,7 @@ QString TCalcEquacao::NormalizaExpressao(const QString& texto) {
             r += c;
         }
     }
-    if (parenteses != 0) Erro(7, texto);
+    if (parenteses != 0) Erro(ceParenteses, texto);
     return r;
 }
 
@@ -103,7 +103,7 @@ double TCalcEquacao::AvaliaExpressao(const QString& texto) {
     const QString t = NormalizaExpressao(texto);
     if (CodigoDeErro) return 0;
     if (t.isEmpty()) {
-        Erro(8, texto);
+        Erro(ceVazia, texto);
         return 0;
     }
     const QStringList pecas = DivideNosOperadores(t, QLatin1Char('+'), QLatin1Char('-'));
@@ -125,7 +125,7 @@ QStringList TCalcEquacao::DivideNosOperadores(const QString& texto, QChar a, QCh
             ++profundidade;
         else if (c == QLatin1Char(')')) {
             if (--profundidade < 0) {
-                Erro(7, texto);
+                Erro(ceParenteses, texto);
                 break;
             }
         } else if (i >= 1 && profundidade == 0 && (c == a || c == b)) {
@@ -173,11 +173,11 @@ double TCalcEquacao::AvaliaTermo(const QString& parte) {
         case opMaiorIgual: acc = acc >= v ? 1 : 0; break;
         }
         if (Falhas::divisaoPorZero())
-            Erro(1, p);
+            Erro(ceDivisaoPorZero, p);
         else if (Falhas::estouro() || std::isinf(acc))
-            Erro(2, p);
+            Erro(ceEstouro, p);
         else if (Falhas::invalida() || std::isnan(acc))
-            Erro(9, p);
+            Erro(ceOutro, p);
     }
     return CodigoDeErro ? 0 : acc;
 }
@@ -214,7 +214,7 @@ double TCalcEquacao::AvaliaFator(const QString& parte, char16_t& operador) {
         t.remove(0, 1);
     }
     if (t.isEmpty()) {
-        Erro(5, parte);
+        Erro(ceSintaxe, parte);
         return 0;
     }
     const double esquerda = AvaliaPrimario(t);
@@ -232,7 +232,7 @@ double TCalcEquacao::AvaliaFator(const QString& parte, char16_t& operador) {
         const double direita = AvaliaPrimario(t);
         if (CodigoDeErro) return 0;
         if (!t.isEmpty()) {
-            Erro(5, parte);
+            Erro(ceSintaxe, parte);
             return 0;
         }
         Falhas falhas;
@@ -248,12 +248,12 @@ double TCalcEquacao::AvaliaFator(const QString& parte, char16_t& operador) {
         case u'#': valor = esquerda != direita ? 1 : 0; break;
         case u'{': valor = esquerda <= direita ? 1 : 0; break;
         case u'}': valor = esquerda >= direita ? 1 : 0; break;
-        default: Erro(5, parte); return 0;
+        default: Erro(ceSintaxe, parte); return 0;
         }
         if (Falhas::estouro() || std::isinf(valor))
-            Erro(2, parte);
+            Erro(ceEstouro, parte);
         else if (Falhas::divisaoPorZero() || Falhas::invalida() || std::isnan(valor))
-            Erro(9, parte);
+            Erro(ceOutro, parte);
         if (CodigoDeErro) return 0;
     }
     return negativo ? -valor : valor;
@@ -270,7 +270,7 @@ QString TCalcEquacao::ExtraiParenteses(QString& texto) {
             return dentro;
         }
     }
-    Erro(7, texto);
+    Erro(ceParenteses, texto);
     texto.clear();
     return QString();
 }
@@ -278,7 +278,7 @@ QString TCalcEquacao::ExtraiParenteses(QString& texto) {
 double TCalcEquacao::AvaliaPrimario(QString& texto) {
     if (CodigoDeErro) return 0;
     if (texto.isEmpty()) {
-        Erro(5, texto);
+        Erro(ceSintaxe, texto);
         return 0;
     }
     if (texto[0] == QLatin1Char('(')) {
@@ -315,7 +315,7 @@ double TCalcEquacao::LeNumero(QString& texto) {
     int virgulas = 0;
     while (i < texto.size() && (ehDigito(texto[i]) || texto[i] == QLatin1Char(','))) {
         if (texto[i] == QLatin1Char(',') && ++virgulas > 1) {
-            Erro(4, texto);
+            Erro(ceDuasVirgulas, texto);
             return 0;
         }
         ++i;
@@ -326,7 +326,7 @@ double TCalcEquacao::LeNumero(QString& texto) {
     if (numero.endsWith(QLatin1Char(','))) numero.chop(1);
     long double valor = 0;
     if (!planilha::LeRealComVirgula(numero, valor)) {
-        Erro(9, numero);
+        Erro(ceOutro, numero);
         return 0;
     }
     return double(valor);
@@ -408,17 +408,17 @@ double TCalcEquacao::AvaliaFuncao(const QString& nome, const QString& argumento,
         Falhas falhas;
         valor = funcao(x);
         if (Falhas::estouro())
-            Erro(2, nome);
+            Erro(ceEstouro, nome);
         else if (Falhas::divisaoPorZero())
-            Erro(1, nome);
+            Erro(ceDivisaoPorZero, nome);
         else if (Falhas::invalida() || std::isnan(valor))
-            Erro(3, nome);
+            Erro(ceOperacaoInvalida, nome);
         else if (std::isinf(valor))
-            Erro(2, nome);
+            Erro(ceEstouro, nome);
         return CodigoDeErro ? 0 : valor;
     }
     if (funcao) {
-        Erro(9, nome); // a function needs its argument
+        Erro(ceOutro, nome); // a function needs its argument
         return 0;
     }
 
@@ -436,12 +436,12 @@ double TCalcEquacao::AvaliaFuncao(const QString& nome, const QString& argumento,
     if (nome == QLatin1String("MILISEGUNDO")) return agora.time().msec();
 
     if (!AoObterValor) {
-        Erro(5, nome);
+        Erro(ceSintaxe, nome);
         return 0;
     }
     double v = 0;
     if (!AoObterValor(nome, v)) {
-        Erro(6, nome);
+        Erro(ceNomeRecusado, nome);
         return 0;
     }
     return v;
