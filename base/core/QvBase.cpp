@@ -152,7 +152,8 @@ void GravaFonteIni(TCustomIniFile& Ini, const QString& Secao, const QString& Pre
     Ini.WriteString(Secao, Prefixo + QStringLiteral("Nm"), Fonte.Nome);
     Ini.WriteInteger(Secao, Prefixo + QStringLiteral("Sz"), Fonte.Tamanho);
     Ini.WriteInteger(Secao, Prefixo + QStringLiteral("Cor"), int(Fonte.Cor));
-    // The stored code is the style set as the original saved it: one bit per style, from bit 1.
+    // Configuration files written by earlier versions store the style set one bit per style from bit 1; the code
+    // keeps that layout so both read the same fonts.
     Ini.WriteInteger(Secao, Prefixo + QStringLiteral("Sty"), (Fonte.Estilo & 15) << 1);
 }
 
