@@ -121,8 +121,26 @@ TEST(Sistema, UsuarioEComputador) {
     NomeDoComputador(c);
     EXPECT_FALSE(u.isEmpty());
     EXPECT_LE(c.size(), 254);
-    EXPECT_EQ(EhAdministrador() || geteuid() != 0, true);
-    EXPECT_EQ(PodeGerenciarServicos(), geteuid() == 0);
+}
+
+TEST(Sistema, AdministradorPeloUsuarioEPelosGrupos) {
+    struct Caso {
+        unsigned uid;
+        QList<QByteArray> grupos;
+        bool administrador;
+    } casos[] = {
+        {0, {}, true},
+        {1000, {}, false},
+        {1000, {"users", "sudo"}, true},
+        {1000, {"wheel"}, true},
+        {1000, {"admin"}, true},
+        {1000, {"Sudo", "sudoers", "adm"}, false}, // names match exactly
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.uid);
+        EXPECT_EQ(EhAdministradorPor(c.uid, c.grupos), c.administrador);
+        EXPECT_EQ(PodeGerenciarServicosPor(c.uid), c.uid == 0);
+    }
 }
 
 TEST(Sistema, DataDoArquivo) {
