@@ -8,3 +8,8 @@ cmake -S "$raiz" -B "$raiz/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DO
 cmake --build "$raiz/build" -j"${ORVAN_JOBS:-$(nproc)}"
 cd "$raiz/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"${ORVAN_JOBS:-$(nproc)}"
+# Once more in a random order: a test that depends on what another one left behind fails here.
+for binario in */*_core_tests tests/tools/probe_tests; do
+    [ -x "$binario" ] || continue
+    QT_QPA_PLATFORM=offscreen "./$binario" --gtest_shuffle --gtest_brief=1
+done

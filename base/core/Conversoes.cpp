@@ -11,6 +11,33 @@
 QString MarcaAberturaExpoente = QStringLiteral("###");
 QString MarcaFechamentoExpoente = QStringLiteral("%");
 
+bool LeNumeroComMilhar(const QString& Texto, long double& Valor) {
+    QString t = Texto;
+    t.remove(QLatin1Char('.'));
+    return LeTextoReal(t, QLatin1Char(','), Valor);
+}
+
+long double NumeroComMilhar(const QString& Texto, long double Padrao) {
+    long double v = 0;
+    return LeNumeroComMilhar(Texto, v) ? v : Padrao;
+}
+
+namespace {
+QDate& dataFixa() {
+    static QDate d;
+    return d;
+}
+} // namespace
+
+QDate DataDeHoje() { return dataFixa().isValid() ? dataFixa() : QDate::currentDate(); }
+void DefineDataDeHoje(const QDate& Data) { dataFixa() = Data; }
+
+void ReiniciaConversoes() {
+    MarcaAberturaExpoente = QStringLiteral("###");
+    MarcaFechamentoExpoente = QStringLiteral("%");
+    DefineDataDeHoje(QDate());
+}
+
 QChar SeparadorDecimal() { return FormatoRegional().SeparadorDecimal; }
 QChar SeparadorMilhar() { return FormatoRegional().SeparadorMilhar; }
 QChar SeparadorData() { return FormatoRegional().SeparadorData; }
@@ -698,7 +725,7 @@ int MesDoTexto(const QString& Texto) {
         }
     }
     if (!dig.isEmpty()) return std::clamp(dig.toInt(), 1, 12);
-    if (letras.isEmpty()) return QDate::currentDate().month();
+    if (letras.isEmpty()) return DataDeHoje().month();
     const QChar l1 = letras.at(0);
     const QChar l2 = letras.size() > 1 ? letras.at(1) : QChar();
     const QChar l3 = letras.size() > 2 ? letras.at(2) : QChar();
@@ -726,7 +753,7 @@ int AnoDoTexto(const QString& Texto) {
         if (ehDigito(c) && dig.size() < 4) dig += c;
     const int v = dig.toInt();
     switch (dig.size()) {
-    case 0: return QDate::currentDate().year();
+    case 0: return DataDeHoje().year();
     case 1: return 2000 + v;
     case 2: return v > 30 ? 1900 + v : 2000 + v;
     case 3:
@@ -783,7 +810,7 @@ TDateTime TextoParaData(const QString& Texto, tTipoData TipoData) {
     if (partes[Dia].isEmpty() && partes[Mes].isEmpty() && partes[Ano].isEmpty()) return 0;
     if (partes[Dia].isEmpty()) partes[Dia] = QStringLiteral("1");
     if (partes[Mes].isEmpty()) partes[Mes] = QStringLiteral("1");
-    if (partes[Ano].isEmpty()) partes[Ano] = QString::number(QDate::currentDate().year());
+    if (partes[Ano].isEmpty()) partes[Ano] = QString::number(DataDeHoje().year());
 
     bool mesNumerico = ehDigito(partes[Mes].at(0));
     if (mesNumerico && partes[Mes].toInt() > 12 && partes[Dia].toInt() <= 12) std::swap(partes[Dia], partes[Mes]);

@@ -3,6 +3,7 @@
 // keep as text or read back goes through here: decimal comma and thousands point, fixed and scientific forms,
 // the exponent markup that reports and charts draw as superscripts, and the tolerant reading of typed dates.
 // Nothing here uses the C library's locale.
+#include <QDate>
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
@@ -59,6 +60,18 @@ struct tsModoVarData {
 // and the closing mark ("%" at start). Writers that want "×10" in the text switch them while they write.
 extern QString MarcaAberturaExpoente;
 extern QString MarcaFechamentoExpoente;
+// Today's date as the conversions see it (years and months left out of a typed date): the system's clock, unless
+// a fixed date was given (tests give one; an invalid date gives the clock back).
+QDate DataDeHoje();
+void DefineDataDeHoje(const QDate& Data);
+
+// Puts the two marks and the clock back to their values at start.
+void ReiniciaConversoes();
+
+// A number as the programs write it: thousands points (ignored wherever they stand) and a decimal comma. False,
+// and Valor untouched, when the rest is not a number; the second form gives Padrao then.
+bool LeNumeroComMilhar(const QString& Texto, long double& Valor);
+long double NumeroComMilhar(const QString& Texto, long double Padrao);
 
 // "×10": the power of ten inside a number text.
 inline const QString& TextoExpoente() {

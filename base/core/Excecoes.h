@@ -1,6 +1,6 @@
 #pragma once
-// Run-time exception kinds of the programs, named as the original run-time library named them, and the
-// Portuguese text that the error dialogs show for each.
+// Run-time exception kinds of the programs, under the names that the error logs and the support texts use, and
+// the Portuguese text that the error dialogs show for each.
 #include <QString>
 #include <exception>
 #include <stdexcept>

@@ -18,7 +18,7 @@ TCustomIniFile* IniBancosDeDados = nullptr;
 TCustomIniFile* IniCriterios = nullptr;
 tObjModalidadeEstatistica* ModalidadeEstatistica = nullptr;
 bool FonteSymbolDisponivel = false;
-thread_local long double ValoresDoAvaliando[200] = {};
+thread_local long double ValoresDoAvaliando[MaximoDeColunas] = {};
 QStringList CaracteristicasDoAvaliando;
 uint8_t SaneamentoAutomaticoI = 0, SaneamentoAutomaticoD = 0;
 uint8_t InformaSaneamentoI = 0, InformaSaneamentoD = 0;
@@ -87,6 +87,17 @@ void InicializaUnidadeBase() {
     TipoDoModulo = 4;
 }
 
+void ReiniciaUnidadeBase() {
+    TipoDoModulo = 4;
+    CaminhoDoPrograma.clear();
+    if (ModalidadeEstatistica) *ModalidadeEstatistica = tObjModalidadeEstatistica();
+    std::fill(std::begin(ValoresDoAvaliando), std::end(ValoresDoAvaliando), 0.0L);
+    CaracteristicasDoAvaliando.clear();
+    SaneamentoAutomaticoI = SaneamentoAutomaticoD = 0;
+    InformaSaneamentoI = InformaSaneamentoD = 0;
+    DescricaoDoAvaliando = {};
+}
+
 namespace {
 void libera(TCustomIniFile*& ini) {
     delete ini;
@@ -141,7 +152,8 @@ void GravaFonteIni(TCustomIniFile& Ini, const QString& Secao, const QString& Pre
     Ini.WriteString(Secao, Prefixo + QStringLiteral("Nm"), Fonte.Nome);
     Ini.WriteInteger(Secao, Prefixo + QStringLiteral("Sz"), Fonte.Tamanho);
     Ini.WriteInteger(Secao, Prefixo + QStringLiteral("Cor"), int(Fonte.Cor));
-    // The stored code is the style set as the original saved it: one bit per style, from bit 1.
+    // Configuration files written by earlier versions store the style set one bit per style from bit 1; the code
+    // keeps that layout so both read the same fonts.
     Ini.WriteInteger(Secao, Prefixo + QStringLiteral("Sty"), (Fonte.Estilo & 15) << 1);
 }
 

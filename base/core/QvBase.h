@@ -69,6 +69,10 @@ struct tDescricaoDoAvaliando {
 
 // ---- globals of the base unit
 
+// Columns of the sample that the statistics take in: the property's values, the model's columns and the search's
+// masks and codes all have this many places, and files store them so.
+constexpr int MaximoDeColunas = 200;
+
 extern uint8_t TipoDoModulo; // 0 statistics, 1 database processor, 2 database generator, 4 not defined
 extern QString CaminhoDoPrograma;
 extern TCustomIniFile* IniPrincipal;
@@ -78,7 +82,7 @@ extern TCustomIniFile* IniCriterios;
 extern tObjModalidadeEstatistica* ModalidadeEstatistica;
 extern bool FonteSymbolDisponivel;
 // Scratch values of the estimates; one per thread, as the model search estimates on several threads at once.
-extern thread_local long double ValoresDoAvaliando[200];
+extern thread_local long double ValoresDoAvaliando[MaximoDeColunas];
 extern QStringList CaracteristicasDoAvaliando;
 extern uint8_t SaneamentoAutomaticoI, SaneamentoAutomaticoD;
 extern uint8_t InformaSaneamentoI, InformaSaneamentoD;
@@ -108,6 +112,10 @@ extern const QList<tFiltroArquivo> FiltrosDeTexto;
 void InicializaUnidadeBase();
 // Frees the configuration files by TipoDoModulo, then IniCriterios, the mode object and the lists.
 void FinalizaUnidadeBase();
+// Puts every global of this unit back to its value at start, so that what one caller left cannot reach the next
+// (tests call it before each test). The configuration files stay with whoever opened them; the mode object, when
+// there is one, is kept and its fields start over.
+void ReiniciaUnidadeBase();
 
 // ---- configuration
 

@@ -13,5 +13,8 @@ extern bool CriarValorHomogeneizadoAutomaticamente;
 // no progress window and no creation-failure message.
 extern uint8_t GravandoCopiaDeRecuperacao;
 
+// Puts the three values above back to their values at start.
+void ReiniciaServicosOrvan();
+
 // Reads "CrVH" of section "OrvanVIZI" (as the main window does when it is created).
 void LeCriarValorHomogeneizadoAutomaticamente(const TCustomIniFile& Ini);

@@ -115,7 +115,7 @@ void tProgressaoStatusBar::DesenhaPainel(TStatusBar* Barra, int Indice, QPainter
     const int esquerda = Retangulo.left();
     const int direita = esquerda + int(std::nearbyint(Retangulo.width() * fracao_)) - 4;
     const int baixo = Retangulo.top() + Barra->height() - 4;
-    // Sky blue, the bar of the original panels.
+    // Sky blue, the progress colour of the status panels.
     Canvas.fillRect(QRect(QPoint(esquerda + 2, 2), QPoint(direita - 1, baixo - 1)), QColor(166, 202, 240));
     const int larguraTexto = Canvas.fontMetrics().horizontalAdvance(texto);
     const int x = esquerda + 2 + (Retangulo.width() - larguraTexto) / 2;

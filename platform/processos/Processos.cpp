@@ -7,8 +7,8 @@
 namespace {
 
 QString nomeDoExecutavel(const QString& pid) {
-    // readlink of /proc/PID/exe fails for processes of other users: they are skipped, as on the original
-    // platform the processes that cannot be opened for querying are.
+    // readlink of /proc/PID/exe fails for processes of other users: they are skipped. Only this user's programs
+    // can hold the files the check protects.
     const QString alvo = QFile::symLinkTarget(QStringLiteral("/proc/") + pid + QStringLiteral("/exe"));
     if (alvo.isEmpty()) return {};
     QString nome = QFileInfo(alvo).fileName();

@@ -44,22 +44,27 @@ void NomeDoUsuario(QString& Nome) {
     if (Nome.isEmpty()) Nome = qEnvironmentVariable("USER");
 }
 
-bool EhAdministrador() {
-    if (geteuid() == 0) return true;
-    const int n = getgroups(0, nullptr);
-    if (n <= 0) return false;
-    std::vector<gid_t> grupos(n);
-    const int lidos = getgroups(n, grupos.data());
-    for (int i = 0; i < lidos; ++i) {
-        const group* g = getgrgid(grupos[i]);
-        if (!g || !g->gr_name) continue;
-        const QByteArray nome(g->gr_name);
+bool EhAdministradorPor(unsigned Uid, const QList<QByteArray>& Grupos) {
+    if (Uid == 0) return true;
+    for (const QByteArray& nome : Grupos)
         if (nome == "sudo" || nome == "wheel" || nome == "admin") return true;
-    }
     return false;
 }
 
-bool PodeGerenciarServicos() { return geteuid() == 0; }
+bool EhAdministrador() {
+    QList<QByteArray> nomes;
+    const int n = getgroups(0, nullptr);
+    if (n > 0) {
+        std::vector<gid_t> grupos(n);
+        const int lidos = getgroups(n, grupos.data());
+        for (int i = 0; i < lidos; ++i)
+            if (const group* g = getgrgid(grupos[i]); g && g->gr_name) nomes << QByteArray(g->gr_name);
+    }
+    return EhAdministradorPor(geteuid(), nomes);
+}
+
+bool PodeGerenciarServicosPor(unsigned Uid) { return Uid == 0; }
+bool PodeGerenciarServicos() { return PodeGerenciarServicosPor(geteuid()); }
 
 double DataDoArquivo(const QString& NomeArquivo) {
     const QFileInfo info(NomeArquivo);

@@ -19,8 +19,11 @@ void NomeDoComputador(QString& Nome); // at most 254 characters; empty on error
 void NomeDoUsuario(QString& Nome);
 // Root, or a member of the administrators' groups ("sudo", "wheel", "admin").
 bool EhAdministrador();
+// The same rule for a given user id and group names (EhAdministrador gives it this process's).
+bool EhAdministradorPor(unsigned Uid, const QList<QByteArray>& Grupos);
 // Whether this process may manage the system's services (only root may).
 bool PodeGerenciarServicos();
+bool PodeGerenciarServicosPor(unsigned Uid);
 
 // Last-write date and time as a day count from 30 Dec 1899 with the time as fraction; 0 when the file does
 // not exist.

@@ -2,6 +2,8 @@
 // The persistent state of the model search: configuration, enumeration state, counters and the fifty best
 // models, as one fixed 122,099-byte little-endian image (stored in the native spreadsheet file and in the
 // older side file ".psq").
+#include "base/core/QvBase.h"
+
 #include <QByteArray>
 #include <array>
 #include <cstdint>
@@ -9,7 +11,6 @@
 constexpr int TamanhoDoBlocoDaPesquisa = 122099;
 constexpr int TamanhoDoRegistroDeModelo = 2401;
 constexpr int MaximoDeModelos = 50;
-constexpr int MaximoDeColunas = 200;
 // Room for coefficients before the variance; a model keeps at most this many variables.
 constexpr int MaximoDeCoeficientes = 199;
 constexpr int MaximoDeSinais = 192;
@@ -52,6 +53,15 @@ struct RegistroDeModelo {
 
     void Grava(char* destino) const;
     void Le(const char* origem);
+};
+
+// What the search orders its models by (tBlocoDaPesquisa.Criterio).
+enum TCriterioDaPesquisa : uint8_t {
+    cpCorrelacao = 0,
+    cpSignificancia = 1,
+    cpRegressores = 2, // the share of regressors that pass the two-tailed t test
+    cpR2Ajustado = 3,
+    cpPrecisao = 4, // the median's relative range
 };
 
 struct tBlocoDaPesquisa {

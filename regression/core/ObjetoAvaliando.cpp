@@ -162,13 +162,10 @@ bool ValorDaVariavelDaEquacao(TGridOrvanDados& g, const QString& Nome, double& V
     ValorDaLista(&CaracteristicasDoAvaliando, nome, texto);
     texto = texto.trimmed();
     if (texto.isEmpty()) return false;
-    // The program's own separators: thousands point, decimal comma.
-    QString s = texto;
-    s.remove(u'.');
-    s.replace(u',', u'.');
-    bool ok = false;
-    double v = s.toDouble(&ok);
-    if (!ok || !std::isfinite(v)) return false;
+    long double lido = 0;
+    if (!LeNumeroComMilhar(texto, lido)) return false;
+    const double v = double(lido);
+    if (!std::isfinite(v)) return false;
     Valor = v;
     return true;
 }

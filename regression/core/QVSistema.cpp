@@ -145,7 +145,7 @@ bool TSistema::LeDadosDaPlanilha() {
     LiberaVetorDeInteiros(LinhasUsadas);
     NumeroDeAmostragens = 0;
     NumeroDeLinhas = static_cast<std::uint16_t>(std::max(0, Grade->UltimaLinhaUsada()));
-    const int C = std::min(200, std::max(0, Grade->UltimaColunaUsada()));
+    const int C = std::min(MaximoDeColunas, std::max(0, Grade->UltimaColunaUsada()));
     CriaMatriz(static_cast<std::uint16_t>(C), NumeroDeLinhas, Dados);
     CriaMatriz(static_cast<std::uint16_t>(C), NumeroDeLinhas, DadosTransformados);
     for (int c = 1; c <= C; ++c)
@@ -237,7 +237,7 @@ bool TSistema::AtualizaTransformacoes() {
     for (int j = 1; j <= NumeroDeVariaveis; ++j) {
         if (ErroMatematico) break;
         const int c = Modelo.Colunas[j];
-        if (c >= 1 && c <= 200 && TransformacaoAplicada[c] != Modelo.Transformacoes[j])
+        if (c >= 1 && c <= MaximoDeColunas && TransformacaoAplicada[c] != Modelo.Transformacoes[j])
             TransformaColuna(c, Modelo.Transformacoes[j]);
     }
     return ErroMatematico == 0;
@@ -246,7 +246,7 @@ bool TSistema::AtualizaTransformacoes() {
 bool TSistema::MontaEquacoesNormais(bool comExtremos) {
     LimpaErroMatematico();
     int k = 0;
-    while (k < 200 && Modelo.Colunas[k + 1] != 0) ++k;
+    while (k < MaximoDeColunas && Modelo.Colunas[k + 1] != 0) ++k;
     NumeroDeVariaveis = static_cast<std::uint16_t>(k);
     CriaMatriz(static_cast<std::uint16_t>(k), static_cast<std::uint16_t>(k), XtX);
     CriaVetor(static_cast<std::uint16_t>(k), XtY);
@@ -420,7 +420,7 @@ bool TSistema::CalculaEstatisticas() {
 }
 
 int TSistema::TransformacaoDaColuna(int coluna) const {
-    const int C = std::min(200, Grade->UltimaColunaUsada());
+    const int C = std::min(MaximoDeColunas, Grade->UltimaColunaUsada());
     for (int j = 1; j <= C; ++j) {
         if (Modelo.Colunas[j] == 0) break;
         if (Modelo.Colunas[j] == coluna) return Modelo.Transformacoes[j];

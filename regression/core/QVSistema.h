@@ -25,10 +25,10 @@ inline constexpr std::int32_t PosicaoDoAvaliando = INT32_MAX;
 struct tModeloSistema {
     std::int32_t NumeroDoModelo = 0;
     // Index 1..200 (slot 0 unused).
-    std::uint8_t Transformacoes[201] = {};
+    std::uint8_t Transformacoes[MaximoDeColunas + 1] = {};
     tVetorExt Coeficientes;
     // Index 1..200; the list ends at the first 0.
-    std::uint16_t Colunas[201] = {};
+    std::uint16_t Colunas[MaximoDeColunas + 1] = {};
 
     tModeloSistema() = default;
     tModeloSistema(const tModeloSistema& outro) { *this = outro; }
@@ -195,7 +195,7 @@ public:
     tMatrizExt DadosTransformados;
     tVetorInteiros LinhasUsadas;
     tModeloSistema Modelo;
-    std::uint8_t TransformacaoAplicada[201] = {};
+    std::uint8_t TransformacaoAplicada[MaximoDeColunas + 1] = {};
     tMatrizExt XtX;
     tMatrizExt InversaXtX;
     tVetorExt Alavancagens;

@@ -24,7 +24,7 @@ long double TSistema::EstimativaDosValores(const long double* valores) const {
 }
 
 long double TSistema::EstimativaTransformada(std::int32_t i) const {
-    for (int j = 1; j <= NumeroDeVariaveis && j <= 200; ++j) ValoresDoAvaliando[j - 1] = Valor(j, i);
+    for (int j = 1; j <= NumeroDeVariaveis && j <= MaximoDeColunas; ++j) ValoresDoAvaliando[j - 1] = Valor(j, i);
     return EstimativaTransformadaDosValores(ValoresDoAvaliando);
 }
 

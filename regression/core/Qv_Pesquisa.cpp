@@ -344,7 +344,7 @@ void TPesquisa::preencheRegistro(ISistemaDaPesquisa& s, const Codigos200& codigo
         m.Coeficientes[size_t(d - 1)] = b;
     }
     m.Variancia = s.Variancia();
-    if (Criterio == 2) {
+    if (Criterio == cpRegressores) {
         m.Regressores = uint16_t(std::max(s.NumeroDeVariaveis() - 1, 0));
         m.RegressoresAprovados = aprovados;
     }
@@ -368,11 +368,11 @@ struct TPesquisa::ValorNaOrdem {
 TPesquisa::ValorNaOrdem TPesquisa::valorNaOrdem(const RegistroDeModelo& m) const {
     ValorNaOrdem v;
     switch (Criterio) {
-    case 0: v.chave = m.R; break;
-    case 1: v.chave = m.F; break;
-    case 2: v.chave = m.RegressoresAprovados; break;
-    case 3: v.chave = m.R2Ajustado; break;
-    case 4: v.chave = m.PrecisaoMediana; break;
+    case cpCorrelacao: v.chave = m.R; break;
+    case cpSignificancia: v.chave = m.F; break;
+    case cpRegressores: v.chave = m.RegressoresAprovados; break;
+    case cpR2Ajustado: v.chave = m.R2Ajustado; break;
+    case cpPrecisao: v.chave = m.PrecisaoMediana; break;
     }
     v.aprovados = m.RegressoresAprovados;
     v.r = m.R;
@@ -381,12 +381,12 @@ TPesquisa::ValorNaOrdem TPesquisa::valorNaOrdem(const RegistroDeModelo& m) const
 
 bool TPesquisa::aceitaNaListaCheia(int criterio, const ValorNaOrdem& ultimo, const ValorNaOrdem& c) {
     switch (criterio) {
-    case 0:
-    case 1:
-    case 3: return c.chave >= ultimo.chave;
+    case cpCorrelacao:
+    case cpSignificancia:
+    case cpR2Ajustado: return c.chave >= ultimo.chave;
     // An equal count needs an R not below the last model's, as the ranking itself does.
-    case 2: return c.aprovados > ultimo.aprovados || (c.aprovados == ultimo.aprovados && c.r >= ultimo.r);
-    case 4: return c.chave < ultimo.chave;
+    case cpRegressores: return c.aprovados > ultimo.aprovados || (c.aprovados == ultimo.aprovados && c.r >= ultimo.r);
+    case cpPrecisao: return c.chave < ultimo.chave;
     default: return false;
     }
 }
@@ -397,11 +397,11 @@ int TPesquisa::posicaoNaLista(long double chave, int aprovados, long double r) c
         return 0;
     int p = 0;
     switch (Criterio) {
-    case 0: p = InserePorCorrelacao(chave); break;
-    case 1: p = InserePorSignificancia(chave); break;
-    case 2: p = InserePorRegressores(aprovados, r); break;
-    case 3: p = InserePorR2Ajustado(chave); break;
-    case 4: p = InserePorPrecisao(chave); break;
+    case cpCorrelacao: p = InserePorCorrelacao(chave); break;
+    case cpSignificancia: p = InserePorSignificancia(chave); break;
+    case cpRegressores: p = InserePorRegressores(aprovados, r); break;
+    case cpR2Ajustado: p = InserePorR2Ajustado(chave); break;
+    case cpPrecisao: p = InserePorPrecisao(chave); break;
     default: return 0;
     }
     return p > MaximoDeModelos ? 0 : p;
@@ -462,17 +462,17 @@ void TPesquisa::avalia(ISistemaDaPesquisa& s, const Codigos200& codigos, bool in
         }
         long double chave = 0;
         switch (Criterio) {
-        case 0: chave = r; break;
-        case 1: chave = s.FCalculado(); break;
-        case 2:
+        case cpCorrelacao: chave = r; break;
+        case cpSignificancia: chave = s.FCalculado(); break;
+        case cpRegressores:
             if (!a.aprovadosCalculados) {
                 a.aprovados = uint16_t(std::max(s.RegressoresSignificativos(CriteriosAtivos.strb), 0));
                 a.aprovadosCalculados = true;
             }
             chave = a.aprovados;
             break;
-        case 3: chave = s.R2Ajustado(); break;
-        case 4:
+        case cpR2Ajustado: chave = s.R2Ajustado(); break;
+        case cpPrecisao:
             chave = s.AmplitudeRelativaMediana();
             // A precision that could not be computed (-1e308) must not rank as the best one.
             if (chave <= -1e308L) return;
@@ -581,8 +581,8 @@ bool TPesquisa::cicloEmParalelo(int nucleos) {
     // Strictly ahead in the order of the criterion.
     const auto melhor = [criterio](const ValorNaOrdem& x, const ValorNaOrdem& y) {
         switch (criterio) {
-        case 2: return x.aprovados > y.aprovados || (x.aprovados == y.aprovados && x.r > y.r);
-        case 4: return x.chave < y.chave;
+        case cpRegressores: return x.aprovados > y.aprovados || (x.aprovados == y.aprovados && x.r > y.r);
+        case cpPrecisao: return x.chave < y.chave;
         default: return x.chave > y.chave;
         }
     };

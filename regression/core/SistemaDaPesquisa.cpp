@@ -166,12 +166,12 @@ void TSistemaDaPesquisa::iniciaSomas() {
 }
 
 void TSistemaDaPesquisa::DefineModelo(const std::vector<uint16_t>& colunas, const std::vector<uint8_t>& codigos) {
-    const size_t k = std::min<size_t>(colunas.size(), 200);
+    const size_t k = std::min<size_t>(colunas.size(), MaximoDeColunas);
     for (size_t j = 0; j < k; ++j) {
         sistema.Modelo.Colunas[j + 1] = colunas[j];
         sistema.Modelo.Transformacoes[j + 1] = codigos[j];
     }
-    if (k < 200) sistema.Modelo.Colunas[k + 1] = 0;
+    if (k < MaximoDeColunas) sistema.Modelo.Colunas[k + 1] = 0;
     sincronizado = !Rapido;
 }
 
@@ -180,7 +180,7 @@ bool TSistemaDaPesquisa::montaRapido() {
     TSistema& s = sistema;
     ::LimpaErroMatematico();
     int k = 0;
-    while (k < 200 && s.Modelo.Colunas[k + 1] != 0) ++k;
+    while (k < MaximoDeColunas && s.Modelo.Colunas[k + 1] != 0) ++k;
     s.NumeroDeVariaveis = uint16_t(k);
     // The storage of the last candidate is kept when the size matches: its values are all written below.
     if (s.XtX.Linhas != k || s.XtX.Colunas != k || (k > 0 && !s.XtX.Linha)) {

@@ -160,24 +160,24 @@ void TFMostraPesquisa::Atualiza() {
     long double valor = 0;
     QString texto;
     switch (pesquisa->Criterio) {
-    case 0:
+    case cpCorrelacao:
         valor = melhor.R;
         texto = RealParaTextoFixo(2, melhor.R * 100);
         break;
-    case 1:
+    case cpSignificancia:
         valor = melhor.F;
         texto = RealParaTextoFixo(4, melhor.F);
         break;
-    case 2:
+    case cpRegressores:
         valor = melhor.Regressores == 0 ? 0 : (long double)melhor.RegressoresAprovados / melhor.Regressores;
         texto = QString::number(melhor.RegressoresAprovados) + QStringLiteral(" de ") +
                 QString::number(melhor.Regressores) + QStringLiteral(" regressores passam no teste t bicaudal");
         break;
-    case 3:
+    case cpR2Ajustado:
         valor = melhor.R2Ajustado;
         texto = RealParaTextoFixo(4, melhor.R2Ajustado);
         break;
-    case 4:
+    case cpPrecisao:
         valor = melhor.PrecisaoMediana;
         texto = RealParaTextoFixo(2, melhor.PrecisaoMediana * 100) + QStringLiteral("%");
         break;

@@ -49,30 +49,44 @@ bool textoParaNumero(const QString& celula, long double& valor) {
     return planilha::LeRealComPonto(t, valor);
 }
 
-} // namespace
-
-void TGridOrvanDados::ConverteValoresDaColuna(const TVariavel& antiga, const TVariavel& nova, int col) {
-    const quint8 de = antiga.Tipo;
-    const quint8 para = nova.Tipo;
-
-    const auto esvaziaColunaInteira = [&] {
-        for (int r = 1; r < RowCount(); ++r) DefineCelula(col, r, QString());
-    };
-    if (para == tvEquacao || (para == tvData && (de == tvQualitativa || de == tvDicotomica))) {
-        esvaziaColunaInteira();
-        return;
+// A change of kind, prepared once for the two variables, applied to one non-empty cell at a time.
+class TConversaoDeTipo {
+public:
+    TConversaoDeTipo(const TVariavel& antiga, const TVariavel& nova)
+        : antiga_(antiga), nova_(nova), de_(antiga.Tipo), para_(nova.Tipo) {
+        if (para_ == tvDicotomica && de_ == tvQualitativa) classificaOpcoesAntigas();
+        if (para_ == tvQualitativa && de_ == tvDicotomica) achaOpcoesSimENao();
+        if (para_ == tvQualitativa && de_ == tvQualitativa) pareiaOpcoes();
     }
 
-    // Preparations that depend only on the two variables.
+    // The cell's new text; valor is the cell read under the old variable.
+    QString Converte(const QString& celula, long double valor) const {
+        switch (para_) {
+        case tvNumerica: return paraNumerica(celula, valor);
+        case tvQualitativa: return paraQualitativa(celula, valor);
+        case tvDicotomica: return paraDicotomica(celula, valor);
+        case tvData: return paraData(celula, valor);
+        case tvTexto: return paraTexto(celula);
+        default: return celula;
+        }
+    }
+
+private:
     enum Classe {
         nenhuma,
         sim,
         nao
     };
-    std::vector<Classe> classes; // qualitative -> dichotomic: class of each old option
-    if (para == tvDicotomica && de == tvQualitativa) {
-        const QString n1 = opcaoNormalizada(nova, 0), n2 = opcaoNormalizada(nova, 1);
-        for (const auto& op : antiga.Opcoes) {
+    const TVariavel& antiga_;
+    const TVariavel& nova_;
+    const quint8 de_, para_;
+    std::vector<Classe> classes_;       // qualitative -> dichotomic: class of each old option
+    int opcaoSim_ = -1, opcaoNao_ = -1; // dichotomic -> qualitative
+    std::vector<int> parceiro_;         // qualitative -> qualitative: new option paired with each old option
+
+    void classificaOpcoesAntigas() {
+        const QString n1 = opcaoNormalizada(nova_, 0), n2 = opcaoNormalizada(nova_, 1);
+        for (const auto& op : antiga_.Opcoes) {
             const QString n = NormalizaTextoDeOpcao(op.Texto);
             Classe c = nenhuma;
             if (n == n1)
@@ -87,132 +101,136 @@ void TGridOrvanDados::ConverteValoresDaColuna(const TVariavel& antiga, const TVa
                 c = sim;
             else if (perto(op.Valor, 0))
                 c = nao;
-            classes.push_back(c);
+            classes_.push_back(c);
         }
     }
-    int opcaoSim = -1, opcaoNao = -1; // dichotomic -> qualitative
-    if (para == tvQualitativa && de == tvDicotomica) {
-        const QString a1 = opcaoNormalizada(antiga, 0), a2 = opcaoNormalizada(antiga, 1);
-        for (size_t i = 0; i < nova.Opcoes.size(); ++i) {
-            const QString n = NormalizaTextoDeOpcao(nova.Opcoes[i].Texto);
-            if (n == QLatin1String("TRUE") || n == a1)
-                opcaoSim = int(i);
-            else if (n == QLatin1String("FALSE") || n == a2)
-                opcaoNao = int(i);
-            else if (n == QLatin1String("SIM") || n == QLatin1String("1") || n == QLatin1String("VERDADEIRO"))
-                opcaoSim = int(i);
-            else if (n == QLatin1String("NAO") || n == QLatin1String("0") || n == QLatin1String("FALSO"))
-                opcaoNao = int(i);
-            else if (perto(nova.Opcoes[i].Valor, 1))
-                opcaoSim = int(i);
-            else if (perto(nova.Opcoes[i].Valor, 0))
-                opcaoNao = int(i);
-        }
-    }
-    std::vector<int> parceiro; // qualitative -> qualitative: new option paired with each old option
-    if (para == tvQualitativa && de == tvQualitativa) {
-        for (const auto& op : antiga.Opcoes) {
-            int p = opcaoPeloTextoNormalizado(nova, NormalizaTextoDeOpcao(op.Texto));
-            if (p < 0) p = opcaoPeloValor(nova, op.Valor);
-            parceiro.push_back(p);
-        }
-    }
-    const auto textoDaNova = [&](int i) { return i >= 0 ? nova.Opcoes[size_t(i)].Texto : QString(); };
 
+    void achaOpcoesSimENao() {
+        const QString a1 = opcaoNormalizada(antiga_, 0), a2 = opcaoNormalizada(antiga_, 1);
+        for (size_t i = 0; i < nova_.Opcoes.size(); ++i) {
+            const QString n = NormalizaTextoDeOpcao(nova_.Opcoes[i].Texto);
+            if (n == QLatin1String("TRUE") || n == a1)
+                opcaoSim_ = int(i);
+            else if (n == QLatin1String("FALSE") || n == a2)
+                opcaoNao_ = int(i);
+            else if (n == QLatin1String("SIM") || n == QLatin1String("1") || n == QLatin1String("VERDADEIRO"))
+                opcaoSim_ = int(i);
+            else if (n == QLatin1String("NAO") || n == QLatin1String("0") || n == QLatin1String("FALSO"))
+                opcaoNao_ = int(i);
+            else if (perto(nova_.Opcoes[i].Valor, 1))
+                opcaoSim_ = int(i);
+            else if (perto(nova_.Opcoes[i].Valor, 0))
+                opcaoNao_ = int(i);
+        }
+    }
+
+    void pareiaOpcoes() {
+        for (const auto& op : antiga_.Opcoes) {
+            int p = opcaoPeloTextoNormalizado(nova_, NormalizaTextoDeOpcao(op.Texto));
+            if (p < 0) p = opcaoPeloValor(nova_, op.Valor);
+            parceiro_.push_back(p);
+        }
+    }
+
+    QString textoDaNova(int i) const { return i >= 0 ? nova_.Opcoes[size_t(i)].Texto : QString(); }
+
+    QString paraNumerica(const QString& celula, long double valor) const {
+        if (de_ == tvQualitativa || de_ == tvDicotomica || de_ == tvData)
+            return planilha::RealParaTexto(nova_.PontosDeMilhar, nova_.CasasDecimais, valor);
+        if (de_ == tvTexto) {
+            long double numero = 0;
+            return textoParaNumero(celula, numero)
+                       ? planilha::RealParaTexto(nova_.PontosDeMilhar, nova_.CasasDecimais, numero)
+                       : QString();
+        }
+        return celula;
+    }
+
+    QString paraQualitativa(const QString& celula, long double valor) const {
+        if (de_ == tvNumerica || de_ == tvEquacao || de_ == tvData) return textoDaNova(opcaoPeloValor(nova_, valor));
+        if (de_ == tvQualitativa) {
+            if (nova_.ExisteOpcao(celula)) return celula;
+            int antigaIdx = -1;
+            for (size_t i = 0; i < antiga_.Opcoes.size() && antigaIdx < 0; ++i)
+                if (antiga_.Opcoes[i].Texto == celula) antigaIdx = int(i);
+            for (size_t i = 0; i < antiga_.Opcoes.size() && antigaIdx < 0; ++i)
+                if (antiga_.Opcoes[i].Texto.compare(celula, Qt::CaseInsensitive) == 0) antigaIdx = int(i);
+            return antigaIdx >= 0 ? textoDaNova(parceiro_[size_t(antigaIdx)])
+                                  : textoDaNova(opcaoPeloTextoNormalizado(nova_, NormalizaTextoDeOpcao(celula)));
+        }
+        if (de_ == tvDicotomica) {
+            if (celula == QLatin1String("TRUE")) return textoDaNova(opcaoSim_);
+            if (celula == QLatin1String("FALSE")) return textoDaNova(opcaoNao_);
+            return celula;
+        }
+        if (de_ == tvTexto) return textoDaNova(opcaoPeloTextoNormalizado(nova_, NormalizaTextoDeOpcao(celula)));
+        return celula;
+    }
+
+    QString paraDicotomica(const QString& celula, long double valor) const {
+        if (de_ == tvNumerica || de_ == tvEquacao || de_ == tvData)
+            return valor == 0 ? QStringLiteral("FALSE") : valor == 1 ? QStringLiteral("TRUE") : QString();
+        if (de_ == tvQualitativa) {
+            Classe c = nenhuma;
+            for (size_t i = 0; i < antiga_.Opcoes.size(); ++i)
+                if (antiga_.Opcoes[i].Texto == celula) {
+                    c = classes_[i];
+                    break;
+                }
+            return c == sim ? QStringLiteral("TRUE") : c == nao ? QStringLiteral("FALSE") : QString();
+        }
+        if (de_ == tvTexto) {
+            const QString n = NormalizaTextoDeOpcao(celula);
+            if (!nova_.Opcoes.empty() && n == opcaoNormalizada(nova_, 0)) return QStringLiteral("TRUE");
+            if (nova_.Opcoes.size() > 1 && n == opcaoNormalizada(nova_, 1)) return QStringLiteral("FALSE");
+            if (palavraSim(n)) return QStringLiteral("TRUE");
+            if (palavraNao(n)) return QStringLiteral("FALSE");
+            return QString();
+        }
+        return celula;
+    }
+
+    QString paraData(const QString& celula, long double valor) const {
+        if (de_ == tvNumerica || de_ == tvEquacao)
+            return planilha::DataParaTexto(nova_.FormatoDaData, nova_.DataDeReferencia - double(std::nearbyint(valor)));
+        if (de_ == tvData) {
+            double data = 0;
+            if (antiga_.FormatoDaData == 1) {
+                int d, m, a;
+                planilha::DecodificaData(planilha::Hoje(), d, m, a);
+                data = planilha::TextoParaData(celula + QLatin1Char('/') + QString::number(a), 0);
+            } else {
+                data = planilha::TextoParaData(celula, antiga_.FormatoDaData);
+            }
+            return planilha::DataParaTexto(nova_.FormatoDaData, data);
+        }
+        if (de_ == tvTexto)
+            return planilha::DataParaTexto(nova_.FormatoDaData, planilha::TextoParaData(celula, antiga_.FormatoDaData));
+        return celula;
+    }
+
+    QString paraTexto(const QString& celula) const {
+        if (de_ != tvDicotomica) return celula;
+        if (celula == QLatin1String("TRUE")) return antiga_.Opcoes.size() > 0 ? antiga_.Opcoes[0].Texto : QString();
+        if (celula == QLatin1String("FALSE")) return antiga_.Opcoes.size() > 1 ? antiga_.Opcoes[1].Texto : QString();
+        return QString();
+    }
+};
+
+} // namespace
+
+void TGridOrvanDados::ConverteValoresDaColuna(const TVariavel& antiga, const TVariavel& nova, int col) {
+    const quint8 de = antiga.Tipo;
+    const quint8 para = nova.Tipo;
+    if (para == tvEquacao || (para == tvData && (de == tvQualitativa || de == tvDicotomica))) {
+        for (int r = 1; r < RowCount(); ++r) DefineCelula(col, r, QString());
+        return;
+    }
+    const TConversaoDeTipo conversao(antiga, nova);
     for (int r = 1; r <= UltimaLinhaUsada() && r < RowCount(); ++r) {
         const QString celula = Celula(col, r);
         if (celula.isEmpty()) continue;
-        const long double valor = ValorCelulaSob(antiga, celula);
-        QString novo = celula;
-        switch (para) {
-        case tvNumerica:
-            if (de == tvQualitativa || de == tvDicotomica || de == tvData) {
-                novo = planilha::RealParaTexto(nova.PontosDeMilhar, nova.CasasDecimais, valor);
-            } else if (de == tvTexto) {
-                long double numero = 0;
-                novo = textoParaNumero(celula, numero)
-                           ? planilha::RealParaTexto(nova.PontosDeMilhar, nova.CasasDecimais, numero)
-                           : QString();
-            }
-            break;
-        case tvQualitativa:
-            if (de == tvNumerica || de == tvEquacao || de == tvData) {
-                novo = textoDaNova(opcaoPeloValor(nova, valor));
-            } else if (de == tvQualitativa) {
-                if (!nova.ExisteOpcao(celula)) {
-                    int antigaIdx = -1;
-                    for (size_t i = 0; i < antiga.Opcoes.size() && antigaIdx < 0; ++i)
-                        if (antiga.Opcoes[i].Texto == celula) antigaIdx = int(i);
-                    for (size_t i = 0; i < antiga.Opcoes.size() && antigaIdx < 0; ++i)
-                        if (antiga.Opcoes[i].Texto.compare(celula, Qt::CaseInsensitive) == 0) antigaIdx = int(i);
-                    novo = antigaIdx >= 0 ? textoDaNova(parceiro[size_t(antigaIdx)])
-                                          : textoDaNova(opcaoPeloTextoNormalizado(nova, NormalizaTextoDeOpcao(celula)));
-                }
-            } else if (de == tvDicotomica) {
-                if (celula == QLatin1String("TRUE"))
-                    novo = textoDaNova(opcaoSim);
-                else if (celula == QLatin1String("FALSE"))
-                    novo = textoDaNova(opcaoNao);
-            } else if (de == tvTexto) {
-                novo = textoDaNova(opcaoPeloTextoNormalizado(nova, NormalizaTextoDeOpcao(celula)));
-            }
-            break;
-        case tvDicotomica:
-            if (de == tvNumerica || de == tvEquacao || de == tvData) {
-                novo = valor == 0 ? QStringLiteral("FALSE") : valor == 1 ? QStringLiteral("TRUE") : QString();
-            } else if (de == tvQualitativa) {
-                Classe c = nenhuma;
-                for (size_t i = 0; i < antiga.Opcoes.size(); ++i)
-                    if (antiga.Opcoes[i].Texto == celula) {
-                        c = classes[i];
-                        break;
-                    }
-                novo = c == sim ? QStringLiteral("TRUE") : c == nao ? QStringLiteral("FALSE") : QString();
-            } else if (de == tvTexto) {
-                const QString n = NormalizaTextoDeOpcao(celula);
-                if (!nova.Opcoes.empty() && n == opcaoNormalizada(nova, 0))
-                    novo = QStringLiteral("TRUE");
-                else if (nova.Opcoes.size() > 1 && n == opcaoNormalizada(nova, 1))
-                    novo = QStringLiteral("FALSE");
-                else if (palavraSim(n))
-                    novo = QStringLiteral("TRUE");
-                else if (palavraNao(n))
-                    novo = QStringLiteral("FALSE");
-                else
-                    novo.clear();
-            }
-            break;
-        case tvData:
-            if (de == tvNumerica || de == tvEquacao) {
-                novo =
-                    planilha::DataParaTexto(nova.FormatoDaData, nova.DataDeReferencia - double(std::nearbyint(valor)));
-            } else if (de == tvData) {
-                double data = 0;
-                if (antiga.FormatoDaData == 1) {
-                    int d, m, a;
-                    planilha::DecodificaData(planilha::Hoje(), d, m, a);
-                    data = planilha::TextoParaData(celula + QLatin1Char('/') + QString::number(a), 0);
-                } else {
-                    data = planilha::TextoParaData(celula, antiga.FormatoDaData);
-                }
-                novo = planilha::DataParaTexto(nova.FormatoDaData, data);
-            } else if (de == tvTexto) {
-                novo =
-                    planilha::DataParaTexto(nova.FormatoDaData, planilha::TextoParaData(celula, antiga.FormatoDaData));
-            }
-            break;
-        case tvTexto:
-            if (de == tvDicotomica) {
-                if (celula == QLatin1String("TRUE"))
-                    novo = antiga.Opcoes.size() > 0 ? antiga.Opcoes[0].Texto : QString();
-                else if (celula == QLatin1String("FALSE"))
-                    novo = antiga.Opcoes.size() > 1 ? antiga.Opcoes[1].Texto : QString();
-                else
-                    novo.clear();
-            }
-            break;
-        default: break;
-        }
+        const QString novo = conversao.Converte(celula, ValorCelulaSob(antiga, celula));
         if (novo != celula) DefineCelula(col, r, novo);
     }
 }

@@ -37,7 +37,7 @@ inline void DecodificaData(double data, int& dia, int& mes, int& ano) {
     mes = d.Mes;
     ano = d.Ano;
 }
-inline double Hoje() { return QDateParaData(QDate::currentDate()); }
+inline double Hoje() { return QDateParaData(DataDeHoje()); }
 
 using ::DeWindows1252;
 using ::ParaWindows1252;

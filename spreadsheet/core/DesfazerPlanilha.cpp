@@ -493,54 +493,62 @@ tRegistroUndo CriaRegistroPlanilha(TGridOrvanDados& g, int Tipo, int A, int B, c
     };
     if (Redo) {
         switch (Tipo) {
-        case 20: faz((tObjectRedoDelColuna*)nullptr, QStringLiteral("exclusão de uma coluna")); break;
-        case 21: faz((tObjectRedoInsColuna*)nullptr, QStringLiteral("inclusão de uma coluna")); break;
-        case 22: faz((tObjectRedoDelLinha*)nullptr, QStringLiteral("exclusão de uma linha")); break;
-        case 23: faz((tObjectRedoInsLinha*)nullptr, QStringLiteral("inclusão de uma Linha")); break;
-        case 24: faz((tObjectRedoDelColunas*)nullptr, "exclusão de " + n + " colunas"); break;
-        case 25: faz((tObjectRedoInsColunas*)nullptr, "inclusão de " + n + " colunas"); break;
-        case 26: faz((tObjectRedoDelLinhas*)nullptr, "exclusão de " + n + " linhas"); break;
-        case 27: faz((tObjectRedoInsLinhas*)nullptr, "inclusão de " + n + " linhas"); break;
+        case tdDelColuna: faz((tObjectRedoDelColuna*)nullptr, QStringLiteral("exclusão de uma coluna")); break;
+        case tdInsColuna: faz((tObjectRedoInsColuna*)nullptr, QStringLiteral("inclusão de uma coluna")); break;
+        case tdDelLinha: faz((tObjectRedoDelLinha*)nullptr, QStringLiteral("exclusão de uma linha")); break;
+        case tdInsLinha: faz((tObjectRedoInsLinha*)nullptr, QStringLiteral("inclusão de uma Linha")); break;
+        case tdDelColunas: faz((tObjectRedoDelColunas*)nullptr, "exclusão de " + n + " colunas"); break;
+        case tdInsColunas: faz((tObjectRedoInsColunas*)nullptr, "inclusão de " + n + " colunas"); break;
+        case tdDelLinhas: faz((tObjectRedoDelLinhas*)nullptr, "exclusão de " + n + " linhas"); break;
+        case tdInsLinhas: faz((tObjectRedoInsLinhas*)nullptr, "inclusão de " + n + " linhas"); break;
         default: return nullptr;
         }
     } else {
         switch (Tipo) {
-        case 0: faz((tObjectUndoCelula*)nullptr, QStringLiteral("alteração de conteúdo da célula")); break;
-        case 1: faz((tObjectUndoCelulas*)nullptr, "alteração no conteúdo de " + nCelulas + " células"); break;
-        case 2: faz((tObjectUndoAmostragem*)nullptr, "alteração na amostragem " + QString::number(A)); break;
-        case 3: faz((tObjectUndoAmostragens*)nullptr, "alteração em " + n + " amostragens"); break;
-        case 4: faz((tObjectUndoVariavel*)nullptr, QStringLiteral("alteração de variável")); break;
-        case 5:
+        case tdCelula: faz((tObjectUndoCelula*)nullptr, QStringLiteral("alteração de conteúdo da célula")); break;
+        case tdCelulas: faz((tObjectUndoCelulas*)nullptr, "alteração no conteúdo de " + nCelulas + " células"); break;
+        case tdAmostragem: faz((tObjectUndoAmostragem*)nullptr, "alteração na amostragem " + QString::number(A)); break;
+        case tdAmostragens: faz((tObjectUndoAmostragens*)nullptr, "alteração em " + n + " amostragens"); break;
+        case tdVariavel: faz((tObjectUndoVariavel*)nullptr, QStringLiteral("alteração de variável")); break;
+        case tdCelulasComCreate:
             faz((tObjectUndoCelulasComCreateLinhasColunas*)nullptr,
                 "alteração no conteúdo de " + nCelulas + " células");
             break;
-        case 6: faz((tObjectUndoColuna*)nullptr, QStringLiteral("alteração no conteúdo de uma coluna")); break;
-        case 7: faz((tObjectUndoLinha*)nullptr, QStringLiteral("alteração no conteúdo de uma linha")); break;
-        case 8: faz((tObjectUndoLinhas*)nullptr, "alteração de " + n + " linhas"); break;
-        case 9: faz((tObjectUndoColunas*)nullptr, "alteração de " + n + " colunas"); break;
-        case 10: faz((tObjectUndoPlanilha*)nullptr, QStringLiteral("alteração toda a planilha")); break;
-        case 11: faz((tObjectUndoLarguraColuna*)nullptr, QStringLiteral("alteração da largura de uma coluna")); break;
-        case 12: faz((tObjectUndoLarguraColunas*)nullptr, "alteração da largura de " + n + " colunas"); break;
-        case 13: faz((tObjectUndoAlturaLinha*)nullptr, QStringLiteral("alteração da altura de uma linha")); break;
-        case 14: faz((tObjectUndoAlturaLinhas*)nullptr, "alteração da altura de " + n + " linhaas"); break;
-        case 15:
+        case tdColuna: faz((tObjectUndoColuna*)nullptr, QStringLiteral("alteração no conteúdo de uma coluna")); break;
+        case tdLinha: faz((tObjectUndoLinha*)nullptr, QStringLiteral("alteração no conteúdo de uma linha")); break;
+        case tdLinhas: faz((tObjectUndoLinhas*)nullptr, "alteração de " + n + " linhas"); break;
+        case tdColunas: faz((tObjectUndoColunas*)nullptr, "alteração de " + n + " colunas"); break;
+        case tdPlanilha: faz((tObjectUndoPlanilha*)nullptr, QStringLiteral("alteração toda a planilha")); break;
+        case tdLarguraColuna:
+            faz((tObjectUndoLarguraColuna*)nullptr, QStringLiteral("alteração da largura de uma coluna"));
+            break;
+        case tdLarguraColunas:
+            faz((tObjectUndoLarguraColunas*)nullptr, "alteração da largura de " + n + " colunas");
+            break;
+        case tdAlturaLinha:
+            faz((tObjectUndoAlturaLinha*)nullptr, QStringLiteral("alteração da altura de uma linha"));
+            break;
+        case tdAlturaLinhas: faz((tObjectUndoAlturaLinhas*)nullptr, "alteração da altura de " + n + " linhaas"); break;
+        case tdDataFormat:
             faz((tObjectUndoDataFormat*)nullptr,
                 QStringLiteral("alteração da forma de apresentação dos dados de uma coluna"));
             break;
-        case 16: faz((tObjectUndoMoveRow*)nullptr, QStringLiteral("mover a posição de uma linha")); break;
-        case 17: faz((tObjectUndoMoveCol*)nullptr, QStringLiteral("mover a posição de uma coluna")); break;
-        case 18: faz((tObjectUndoUsoVariaveis*)nullptr, "alteração do uso das variáveis de " + n + " colunas"); break;
-        case 19:
+        case tdMoveRow: faz((tObjectUndoMoveRow*)nullptr, QStringLiteral("mover a posição de uma linha")); break;
+        case tdMoveCol: faz((tObjectUndoMoveCol*)nullptr, QStringLiteral("mover a posição de uma coluna")); break;
+        case tdUsoVariaveis:
+            faz((tObjectUndoUsoVariaveis*)nullptr, "alteração do uso das variáveis de " + n + " colunas");
+            break;
+        case tdUsoAmostragens:
             faz((tObjectUndoUsoAmostragens*)nullptr, "alteração do uso das amostragens de " + n + " linhas");
             break;
-        case 20: faz((tObjectUndoDelColuna*)nullptr, QStringLiteral("exclusão de uma coluna")); break;
-        case 21: faz((tObjectUndoInsColuna*)nullptr, QStringLiteral("inclusão de uma coluna")); break;
-        case 22: faz((tObjectUndoDelLinha*)nullptr, QStringLiteral("exclusão de uma linha")); break;
-        case 23: faz((tObjectUndoInsLinha*)nullptr, QStringLiteral("inclusão de uma linha")); break;
-        case 24: faz((tObjectUndoDelColunas*)nullptr, "exclusão de " + n + " colunas"); break;
-        case 25: faz((tObjectUndoInsColunas*)nullptr, "inclusão de " + n + " colunas"); break;
-        case 26: faz((tObjectUndoDelLinhas*)nullptr, "exclusão de " + n + " linhas"); break;
-        case 27: faz((tObjectUndoInsLinhas*)nullptr, "inclusão de " + n + " linhas"); break;
+        case tdDelColuna: faz((tObjectUndoDelColuna*)nullptr, QStringLiteral("exclusão de uma coluna")); break;
+        case tdInsColuna: faz((tObjectUndoInsColuna*)nullptr, QStringLiteral("inclusão de uma coluna")); break;
+        case tdDelLinha: faz((tObjectUndoDelLinha*)nullptr, QStringLiteral("exclusão de uma linha")); break;
+        case tdInsLinha: faz((tObjectUndoInsLinha*)nullptr, QStringLiteral("inclusão de uma linha")); break;
+        case tdDelColunas: faz((tObjectUndoDelColunas*)nullptr, "exclusão de " + n + " colunas"); break;
+        case tdInsColunas: faz((tObjectUndoInsColunas*)nullptr, "inclusão de " + n + " colunas"); break;
+        case tdDelLinhas: faz((tObjectUndoDelLinhas*)nullptr, "exclusão de " + n + " linhas"); break;
+        case tdInsLinhas: faz((tObjectUndoInsLinhas*)nullptr, "inclusão de " + n + " linhas"); break;
         default: return nullptr;
         }
     }

@@ -95,6 +95,39 @@ ORVAN_REGISTRO(tObjectRedoDelLinhas)
 ORVAN_REGISTRO(tObjectRedoInsLinhas)
 #undef ORVAN_REGISTRO
 
+// Kinds of the sheet's undo records. From tdDelColuna on a kind changes the sheet's structure: its inverse is a
+// redo record of the same kind.
+enum TTipoDesfazer : int {
+    tdCelula = 0,
+    tdCelulas = 1,
+    tdAmostragem = 2,
+    tdAmostragens = 3,
+    tdVariavel = 4,
+    tdCelulasComCreate = 5,
+    tdColuna = 6,
+    tdLinha = 7,
+    tdLinhas = 8,
+    tdColunas = 9,
+    tdPlanilha = 10,
+    tdLarguraColuna = 11,
+    tdLarguraColunas = 12,
+    tdAlturaLinha = 13,
+    tdAlturaLinhas = 14,
+    tdDataFormat = 15,
+    tdMoveRow = 16,
+    tdMoveCol = 17,
+    tdUsoVariaveis = 18,
+    tdUsoAmostragens = 19,
+    tdDelColuna = 20,
+    tdInsColuna = 21,
+    tdDelLinha = 22,
+    tdInsLinha = 23,
+    tdDelColunas = 24,
+    tdInsColunas = 25,
+    tdDelLinhas = 26,
+    tdInsLinhas = 27,
+};
+
 // Makes a record of a kind (0 .. 27) over its parameters and keeps the sheet's state in it; Redo makes the
 // redo class of kinds 20 .. 27 (parameters only).
 tRegistroUndo CriaRegistroPlanilha(TGridOrvanDados& g, int Tipo, int A, int B, const TGridRect& Area, bool Redo);

@@ -12,7 +12,8 @@ const uint8_t TabelaAntiga[24][2] = {
     {0x93, 0xF4}, {0xEA, 0xC2}, {0xEE, 0xCA}, {0xE9, 0xD4}, {0x84, 0xE3}, {0x94, 0xF5}, {0x99, 0xD5}, {0x80, 0xC7},
 };
 
-// Counts stored as reals, rounded as the old program rounded them (halves to even).
+// Counts are stored as reals in files of this format; they are read back rounded, halves to even, so that a
+// count written as 2.5 reads the same here as in every earlier version.
 bool contagem(long double valor, qint64 limite, int& resultado) {
     long double r = std::nearbyint(valor);
     if (!(r >= 0.0L) || r > (long double)limite) return false;

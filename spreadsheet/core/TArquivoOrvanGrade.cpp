@@ -1,4 +1,5 @@
 // How the data files fill the sample grid, and how the grid becomes the native file's records.
+#include "base/core/Conversoes.h"
 #include "spreadsheet/core/ConversoesPlanilha.h"
 #include "spreadsheet/core/TArquivoOrvan.h"
 #include "spreadsheet/core/TArquivoOrvan2.h"
@@ -16,12 +17,11 @@ QString semPasta(const QString& nome) { return QFileInfo(nome).fileName(); }
 
 // Text of a numeric cell as a value: at most 40 characters, without thousands points, decimal comma.
 long double valorDoTextoNumerico(const QString& texto) {
-    QString t = texto.left(40);
-    t.remove(QLatin1Char('.'));
+    const QString t = texto.left(40);
     if (t.trimmed().isEmpty()) return 0.0L;
     long double v = 0.0L;
     // A text that is no number (the grid shows it as invalid) has no value to store: it becomes 0.
-    if (!planilha::LeRealComVirgula(t, v)) return planilha::TextoParaReal(t);
+    if (!LeNumeroComMilhar(t, v)) return planilha::TextoParaReal(QString(t).remove(QLatin1Char('.')));
     return v;
 }
 

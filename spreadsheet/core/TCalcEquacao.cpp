@@ -257,10 +257,10 @@ struct TCalcEquacao::No {
 TCalcEquacao::No TCalcEquacao::CompilaExpressao(const QString& texto) {
     bool erro = false;
     const QString t = normaliza(texto, erro);
-    if (erro) return No::falha(7, texto);
-    if (t.isEmpty()) return No::falha(8, texto);
+    if (erro) return No::falha(ceParenteses, texto);
+    if (t.isEmpty()) return No::falha(ceVazia, texto);
     const QStringList pecas = divide(t, QLatin1Char('+'), QLatin1Char('-'), erro);
-    if (erro) return No::falha(7, t);
+    if (erro) return No::falha(ceParenteses, t);
     No n;
     n.tipo = No::Soma;
     n.filhos.reserve(size_t(pecas.size()));
@@ -284,7 +284,7 @@ TCalcEquacao::No TCalcEquacao::CompilaTermo(const QString& parte) {
     }
     bool erro = false;
     const QStringList partes = divide(parte, a, b, erro);
-    if (erro) return No::falha(7, parte);
+    if (erro) return No::falha(ceParenteses, parte);
     No n;
     n.tipo = No::Termo;
     n.filhos.reserve(size_t(partes.size()));
@@ -326,7 +326,7 @@ TCalcEquacao::No TCalcEquacao::CompilaFator(const QString& parte) {
         negativo = true;
         t.remove(0, 1);
     }
-    if (t.isEmpty()) return No::falha(5, parte);
+    if (t.isEmpty()) return No::falha(ceSintaxe, parte);
     No esquerda = CompilaPrimario(t);
     // a left side that cannot be evaluated ends the factor there
     if (esquerda.tipo == No::Falha) return esquerda;
@@ -353,12 +353,12 @@ TCalcEquacao::No TCalcEquacao::CompilaFator(const QString& parte) {
 }
 
 TCalcEquacao::No TCalcEquacao::CompilaPrimario(QString& texto) {
-    if (texto.isEmpty()) return No::falha(5, texto);
+    if (texto.isEmpty()) return No::falha(ceSintaxe, texto);
     bool erro = false;
     if (texto[0] == QLatin1Char('(')) {
         const QString antes = texto;
         const QString dentro = extraiParenteses(texto, erro);
-        if (erro) return No::falha(7, antes);
+        if (erro) return No::falha(ceParenteses, antes);
         return CompilaExpressao(dentro);
     }
     if (texto[0] == QLatin1Char(',') || ehDigito(texto[0])) return CompilaNumero(texto);
@@ -371,7 +371,7 @@ TCalcEquacao::No TCalcEquacao::CompilaPrimario(QString& texto) {
         QString resto = texto.mid(abre);
         const QString antes = resto;
         const QString argumento = extraiParenteses(resto, erro);
-        if (erro) return No::falha(7, antes);
+        if (erro) return No::falha(ceParenteses, antes);
         texto = resto;
         return CompilaFuncao(nome, argumento, true);
     }
@@ -389,7 +389,7 @@ TCalcEquacao::No TCalcEquacao::CompilaNumero(QString& texto) {
     qsizetype i = 0;
     int virgulas = 0;
     while (i < texto.size() && (ehDigito(texto[i]) || texto[i] == QLatin1Char(','))) {
-        if (texto[i] == QLatin1Char(',') && ++virgulas > 1) return No::falha(4, texto);
+        if (texto[i] == QLatin1Char(',') && ++virgulas > 1) return No::falha(ceDuasVirgulas, texto);
         ++i;
     }
     QString numero = texto.left(i);
@@ -397,7 +397,7 @@ TCalcEquacao::No TCalcEquacao::CompilaNumero(QString& texto) {
     if (numero.startsWith(QLatin1Char(','))) numero.prepend(QLatin1Char('0'));
     if (numero.endsWith(QLatin1Char(','))) numero.chop(1);
     long double valor = 0;
-    if (!planilha::LeRealComVirgula(numero, valor)) return No::falha(9, numero);
+    if (!planilha::LeRealComVirgula(numero, valor)) return No::falha(ceOutro, numero);
     No n;
     n.tipo = No::Numero;
     n.valor = double(valor);
@@ -418,7 +418,7 @@ TCalcEquacao::No TCalcEquacao::CompilaFuncao(const QString& nome, const QString&
         return n;
     }
     if (const ::Funcao f = funcaoDeNome(nome)) {
-        if (!temArgumento) return No::falha(9, nome); // a function needs its argument
+        if (!temArgumento) return No::falha(ceOutro, nome); // a function needs its argument
         n.tipo = No::Funcao;
         n.funcao = f;
         n.filhos.push_back(CompilaExpressao(argumento));
@@ -462,7 +462,7 @@ double TCalcEquacao::Calcula() {
 QString TCalcEquacao::NormalizaExpressao(const QString& texto) {
     bool desequilibrado = false;
     const QString r = normaliza(texto, desequilibrado);
-    if (desequilibrado) Erro(7, texto);
+    if (desequilibrado) Erro(ceParenteses, texto);
     return r;
 }
 
@@ -504,11 +504,11 @@ double TCalcEquacao::Avalia(const No& no) {
             case opMaiorIgual: acc = acc >= v ? 1 : 0; break;
             }
             if (falhas.divisaoPorZero())
-                Erro(1, f.parte);
+                Erro(ceDivisaoPorZero, f.parte);
             else if (falhas.estouro() || std::isinf(acc))
-                Erro(2, f.parte);
+                Erro(ceEstouro, f.parte);
             else if (falhas.invalida() || std::isnan(acc))
-                Erro(9, f.parte);
+                Erro(ceOutro, f.parte);
         }
         return CodigoDeErro ? 0 : acc;
     }
@@ -520,7 +520,7 @@ double TCalcEquacao::Avalia(const No& no) {
             const double direita = Avalia(no.filhos[1]);
             if (CodigoDeErro) return 0;
             if (no.restoSobra) {
-                Erro(5, no.parte);
+                Erro(ceSintaxe, no.parte);
                 return 0;
             }
             Falhas falhas;
@@ -536,12 +536,12 @@ double TCalcEquacao::Avalia(const No& no) {
             case u'#': valor = esquerda != direita ? 1 : 0; break;
             case u'{': valor = esquerda <= direita ? 1 : 0; break;
             case u'}': valor = esquerda >= direita ? 1 : 0; break;
-            default: Erro(5, no.parte); return 0;
+            default: Erro(ceSintaxe, no.parte); return 0;
             }
             if (falhas.estouro() || std::isinf(valor))
-                Erro(2, no.parte);
+                Erro(ceEstouro, no.parte);
             else if (falhas.divisaoPorZero() || falhas.invalida() || std::isnan(valor))
-                Erro(9, no.parte);
+                Erro(ceOutro, no.parte);
             if (CodigoDeErro) return 0;
         }
         return no.negativo ? -valor : valor;
@@ -559,13 +559,13 @@ double TCalcEquacao::Avalia(const No& no) {
         Falhas falhas;
         const double valor = no.funcao(x);
         if (falhas.estouro())
-            Erro(2, no.texto);
+            Erro(ceEstouro, no.texto);
         else if (falhas.divisaoPorZero())
-            Erro(1, no.texto);
+            Erro(ceDivisaoPorZero, no.texto);
         else if (falhas.invalida() || std::isnan(valor))
-            Erro(3, no.texto);
+            Erro(ceOperacaoInvalida, no.texto);
         else if (std::isinf(valor))
-            Erro(2, no.texto);
+            Erro(ceEstouro, no.texto);
         return CodigoDeErro ? 0 : valor;
     }
     case No::Relogio: {
@@ -584,12 +584,12 @@ double TCalcEquacao::Avalia(const No& no) {
     }
     case No::Nome: {
         if (!AoObterValor) {
-            Erro(5, no.texto);
+            Erro(ceSintaxe, no.texto);
             return 0;
         }
         double v = 0;
         if (!AoObterValor(no.texto, v)) {
-            Erro(6, no.texto);
+            Erro(ceNomeRecusado, no.texto);
             return 0;
         }
         return v;

@@ -12,6 +12,20 @@
 inline const QString CaptionMessageBox = QStringLiteral("Message Box");
 inline constexpr int EstiloMessageBox = 64;
 
+// The evaluator's error codes, as CodigoDeErro and AoOcorrerErro give them (and the grid keeps them).
+enum TErroDaEquacao : quint8 {
+    ceNenhum = 0,
+    ceDivisaoPorZero = 1,
+    ceEstouro = 2,
+    ceOperacaoInvalida = 3,
+    ceDuasVirgulas = 4,
+    ceSintaxe = 5,
+    ceNomeRecusado = 6, // AoObterValor answered false
+    ceParenteses = 7,
+    ceVazia = 8,
+    ceOutro = 9,
+};
+
 class TCalcEquacao {
 public:
     using TObtemValor = std::function<bool(const QString& nome, double& valor)>;

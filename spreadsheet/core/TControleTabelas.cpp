@@ -189,7 +189,7 @@ tTabelaDeOpcoes TControleTabelas::LeTabelaDicotomica(const QString& nome) {
 long double TControleTabelas::ValorDaOpcao(const QString& tabela, const QString& opcao) {
     for (const auto& item : LeTabelaQualitativa(tabela))
         if (item.Texto == opcao) return item.Valor;
-    return -1e308L;
+    return ValorDeOpcaoAusente;
 }
 
 void TControleTabelas::CarregaTabelaNoGrid(const QString& nome, IGradeDeTabela& grid, QChar tipo) {

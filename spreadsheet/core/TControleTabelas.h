@@ -28,6 +28,9 @@ inline const QString MensagemCaracteresReservadosNaTabela = QStringLiteral(
     "Os caracteres \"²\" e \"±\" são usados internamente pelo arquivo de tabelas e não podem fazer parte de "
     "nomes de tabelas nem de textos de opções.");
 
+// The value of an option that the store does not have: far below any value a table can hold.
+constexpr long double ValorDeOpcaoAusente = -1e308L;
+
 class TControleTabelas {
 public:
     explicit TControleTabelas(const QString& arquivo);
@@ -50,7 +53,7 @@ public:
     bool ExisteTabela(const QString& nome, int tipo);
     tTabelaDeOpcoes LeTabelaQualitativa(const QString& nome);
     tTabelaDeOpcoes LeTabelaDicotomica(const QString& nome);
-    // -1e308 when the table or the option is not there.
+    // ValorDeOpcaoAusente when the table or the option is not there.
     long double ValorDaOpcao(const QString& tabela, const QString& opcao);
 
     void CarregaTabelaNoGrid(const QString& nome, IGradeDeTabela& grid, QChar tipo);

@@ -1,5 +1,6 @@
 #include "spreadsheet/core/TGridOrvanDados.h"
 
+#include "base/core/Conversoes.h"
 #include "spreadsheet/core/ConversoesPlanilha.h"
 
 #include <algorithm>
@@ -550,10 +551,7 @@ long double TGridOrvanDados::ValorDoTexto(const QString& texto, int col) const {
     case tvDicotomica: return texto == QLatin1String("TRUE") ? 1.0L : 0.0L;
     case tvData: return valorDeData(*v, texto);
     default: {
-        QString t = texto;
-        t.remove(QLatin1Char('.'));
-        long double valor = 0;
-        return planilha::LeRealComVirgula(t, valor) ? valor : ValorInvalido;
+        return NumeroComMilhar(texto, ValorInvalido);
     }
     }
 }
@@ -573,10 +571,7 @@ long double TGridOrvanDados::ValorCelulaSob(const TVariavel& v, const QString& t
     case tvDicotomica: return texto == QLatin1String("TRUE") ? 1.0L : 0.0L;
     case tvData: return valorDeData(v, texto);
     default: {
-        QString t = texto;
-        t.remove(QLatin1Char('.'));
-        long double valor = 0;
-        return planilha::LeRealComVirgula(t, valor) ? valor : 0;
+        return NumeroComMilhar(texto, 0);
     }
     }
 }

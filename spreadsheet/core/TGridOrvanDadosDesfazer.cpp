@@ -59,33 +59,33 @@ void TGridOrvanDados::DescartaRegistro(tObjectUndo* Registro) {
         if (DesfazerSuspenso()) return nullptr;                                                                        \
         return AdicionaAoDesfazer(CriaRegistroPlanilha(*this, Tipo, A, B, Area, false));                               \
     }
-ORVAN_GANCHO(RegistraUndoCelula(int ACol, int ARow), 0, ACol, ARow, TGridRect())
-ORVAN_GANCHO(RegistraUndoAmostragem(int ARow), 2, ARow, ARow, TGridRect())
-ORVAN_GANCHO(RegistraUndoAmostragens(int Primeira, int Ultima), 3, Primeira, Ultima, TGridRect())
-ORVAN_GANCHO(RegistraUndoVariavel(int ACol), 4, ACol, ACol, TGridRect())
-ORVAN_GANCHO(RegistraUndoCelulasComCreate(const TGridRect& Area), 5, Area.Left, Area.Right, Area)
-ORVAN_GANCHO(RegistraUndoColuna(int ACol), 6, ACol, ACol, TGridRect())
-ORVAN_GANCHO(RegistraUndoLinha(int ARow), 7, ARow, ARow, TGridRect())
-ORVAN_GANCHO(RegistraUndoLinhas(int Primeira, int Ultima), 8, Primeira, Ultima, TGridRect())
-ORVAN_GANCHO(RegistraUndoColunas(const TGridRect& Area), 9, Area.Left, Area.Right, Area)
-ORVAN_GANCHO(RegistraUndoPlanilha(), 10, 0, 0, TGridRect())
-ORVAN_GANCHO(RegistraUndoLarguraColuna(int ACol), 11, ACol, ACol, TGridRect())
-ORVAN_GANCHO(RegistraUndoLarguraColunas(int Primeira, int Ultima), 12, Primeira, Ultima, TGridRect())
-ORVAN_GANCHO(RegistraUndoAlturaLinha(int ARow), 13, ARow, ARow, TGridRect())
-ORVAN_GANCHO(RegistraUndoAlturaLinhas(int Primeira, int Ultima), 14, Primeira, Ultima, TGridRect())
-ORVAN_GANCHO(RegistraUndoDataFormat(int ACol), 15, ACol, ACol, TGridRect())
-ORVAN_GANCHO(RegistraUndoMoveRow(int De, int Para), 16, De, Para, TGridRect())
-ORVAN_GANCHO(RegistraUndoMoveCol(int De, int Para), 17, De, Para, TGridRect())
-ORVAN_GANCHO(RegistraUndoUsoVariaveis(int Primeira, int Ultima), 18, Primeira, Ultima, TGridRect())
-ORVAN_GANCHO(RegistraUndoUsoAmostragens(int Primeira, int Ultima), 19, Primeira, Ultima, TGridRect())
-ORVAN_GANCHO(RegistraUndoDelColuna(int ACol), 20, ACol, ACol, TGridRect())
-ORVAN_GANCHO(RegistraUndoInsColuna(int ACol), 21, ACol, ACol, TGridRect())
-ORVAN_GANCHO(RegistraUndoDelLinha(int ARow), 22, ARow, ARow, TGridRect())
-ORVAN_GANCHO(RegistraUndoInsLinha(int ARow), 23, ARow, ARow, TGridRect())
-ORVAN_GANCHO(RegistraUndoDelColunas(int Primeira, int Ultima), 24, Primeira, Ultima, TGridRect())
-ORVAN_GANCHO(RegistraUndoInsColunas(int Primeira, int Ultima), 25, Primeira, Ultima, TGridRect())
-ORVAN_GANCHO(RegistraUndoDelLinhas(int Primeira, int Ultima), 26, Primeira, Ultima, TGridRect())
-ORVAN_GANCHO(RegistraUndoInsLinhas(int Primeira, int Ultima), 27, Primeira, Ultima, TGridRect())
+ORVAN_GANCHO(RegistraUndoCelula(int ACol, int ARow), tdCelula, ACol, ARow, TGridRect())
+ORVAN_GANCHO(RegistraUndoAmostragem(int ARow), tdAmostragem, ARow, ARow, TGridRect())
+ORVAN_GANCHO(RegistraUndoAmostragens(int Primeira, int Ultima), tdAmostragens, Primeira, Ultima, TGridRect())
+ORVAN_GANCHO(RegistraUndoVariavel(int ACol), tdVariavel, ACol, ACol, TGridRect())
+ORVAN_GANCHO(RegistraUndoCelulasComCreate(const TGridRect& Area), tdCelulasComCreate, Area.Left, Area.Right, Area)
+ORVAN_GANCHO(RegistraUndoColuna(int ACol), tdColuna, ACol, ACol, TGridRect())
+ORVAN_GANCHO(RegistraUndoLinha(int ARow), tdLinha, ARow, ARow, TGridRect())
+ORVAN_GANCHO(RegistraUndoLinhas(int Primeira, int Ultima), tdLinhas, Primeira, Ultima, TGridRect())
+ORVAN_GANCHO(RegistraUndoColunas(const TGridRect& Area), tdColunas, Area.Left, Area.Right, Area)
+ORVAN_GANCHO(RegistraUndoPlanilha(), tdPlanilha, 0, 0, TGridRect())
+ORVAN_GANCHO(RegistraUndoLarguraColuna(int ACol), tdLarguraColuna, ACol, ACol, TGridRect())
+ORVAN_GANCHO(RegistraUndoLarguraColunas(int Primeira, int Ultima), tdLarguraColunas, Primeira, Ultima, TGridRect())
+ORVAN_GANCHO(RegistraUndoAlturaLinha(int ARow), tdAlturaLinha, ARow, ARow, TGridRect())
+ORVAN_GANCHO(RegistraUndoAlturaLinhas(int Primeira, int Ultima), tdAlturaLinhas, Primeira, Ultima, TGridRect())
+ORVAN_GANCHO(RegistraUndoDataFormat(int ACol), tdDataFormat, ACol, ACol, TGridRect())
+ORVAN_GANCHO(RegistraUndoMoveRow(int De, int Para), tdMoveRow, De, Para, TGridRect())
+ORVAN_GANCHO(RegistraUndoMoveCol(int De, int Para), tdMoveCol, De, Para, TGridRect())
+ORVAN_GANCHO(RegistraUndoUsoVariaveis(int Primeira, int Ultima), tdUsoVariaveis, Primeira, Ultima, TGridRect())
+ORVAN_GANCHO(RegistraUndoUsoAmostragens(int Primeira, int Ultima), tdUsoAmostragens, Primeira, Ultima, TGridRect())
+ORVAN_GANCHO(RegistraUndoDelColuna(int ACol), tdDelColuna, ACol, ACol, TGridRect())
+ORVAN_GANCHO(RegistraUndoInsColuna(int ACol), tdInsColuna, ACol, ACol, TGridRect())
+ORVAN_GANCHO(RegistraUndoDelLinha(int ARow), tdDelLinha, ARow, ARow, TGridRect())
+ORVAN_GANCHO(RegistraUndoInsLinha(int ARow), tdInsLinha, ARow, ARow, TGridRect())
+ORVAN_GANCHO(RegistraUndoDelColunas(int Primeira, int Ultima), tdDelColunas, Primeira, Ultima, TGridRect())
+ORVAN_GANCHO(RegistraUndoInsColunas(int Primeira, int Ultima), tdInsColunas, Primeira, Ultima, TGridRect())
+ORVAN_GANCHO(RegistraUndoDelLinhas(int Primeira, int Ultima), tdDelLinhas, Primeira, Ultima, TGridRect())
+ORVAN_GANCHO(RegistraUndoInsLinhas(int Primeira, int Ultima), tdInsLinhas, Primeira, Ultima, TGridRect())
 #undef ORVAN_GANCHO
 
 // Every cleared or pasted block keeps the cells with the variables, row objects and the sheet's size.
@@ -94,14 +94,14 @@ tObjectUndo* TGridOrvanDados::RegistraUndoCelulas(const TGridRect& Area) { retur
 void TGridOrvanDados::RegistraInversoNoRefazer(tObjectUndo* Registro) {
     tParametros p = parametros(Registro);
     int a = p.A, b = p.B;
-    if (p.Tipo == 16 || p.Tipo == 17) std::swap(a, b);
-    AdicionaAoRefazer(CriaRegistroPlanilha(*this, p.Tipo, a, b, p.Area, p.Tipo >= 20));
+    if (p.Tipo == tdMoveRow || p.Tipo == tdMoveCol) std::swap(a, b);
+    AdicionaAoRefazer(CriaRegistroPlanilha(*this, p.Tipo, a, b, p.Area, p.Tipo >= tdDelColuna));
 }
 
 void TGridOrvanDados::RegistraInversoNoDesfazer(tObjectUndo* Registro) {
     tParametros p = parametros(Registro);
     int a = p.A, b = p.B;
-    if (p.Tipo == 16 || p.Tipo == 17) std::swap(a, b);
+    if (p.Tipo == tdMoveRow || p.Tipo == tdMoveCol) std::swap(a, b);
     AdicionaAoDesfazer(CriaRegistroPlanilha(*this, p.Tipo, a, b, p.Area, false));
 }
 

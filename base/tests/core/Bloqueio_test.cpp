@@ -135,6 +135,23 @@ TEST_F(Bloqueio, BloqueioAlheioIlegivelOuDeOutroCaminhoDaFalso) {
     }
 }
 
+// A folder path that runs through a regular file fails for every user, root included.
+TEST_F(Bloqueio, PastaQueEhUmArquivoDaFalso) {
+    const QString comum = dir.filePath(QStringLiteral("comum"));
+    {
+        QFile f(comum);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    PreparaTextoDeBloqueio(comum + QStringLiteral("/sub"));
+    EXPECT_FALSE(CriaArquivoDeBloqueio());
+    EXPECT_FALSE(DetemArquivoDeBloqueio());
+    PreparaTextoDeBloqueio(comum);
+    EXPECT_FALSE(CriaArquivoDeBloqueio());
+    QFile f(comum);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().isEmpty()); // the file in the way is left as it was
+}
+
 TEST_F(Bloqueio, PastaSomenteLeituraDaFalso) {
     if (geteuid() == 0) GTEST_SKIP() << "root escreve em qualquer pasta";
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);

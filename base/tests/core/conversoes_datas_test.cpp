@@ -30,7 +30,8 @@ TEST_F(Datas, ContagemDeDiasDosArquivos) {
 }
 
 TEST_F(Datas, TextoParaDataFormasDigitadas) {
-    const int anoAtual = QDate::currentDate().year();
+    DefineDataDeHoje(QDate(2031, 7, 9));
+    const int anoAtual = 2031;
     struct Caso {
         const char* texto;
         tTipoData tipo;
@@ -63,7 +64,8 @@ TEST_F(Datas, TextoParaDataFormasDigitadas) {
 }
 
 TEST_F(Datas, PartesDoTexto) {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje(2031, 7, 9);
+    DefineDataDeHoje(hoje);
     struct Caso {
         const char* texto;
         int dia, mes, ano;

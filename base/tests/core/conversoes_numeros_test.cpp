@@ -417,3 +417,22 @@ TEST(RealParaTextoFixoEExpoente, CasasDigitosESeparador) {
     EXPECT_EQ(RealParaTextoGeral(2.5L), QStringLiteral("2,5"));
     EXPECT_EQ(RealParaTextoGeral(-1.5e-7L), QStringLiteral("-1,5E-7"));
 }
+
+TEST(NumeroComMilhar, PontosIgnoradosVirgulaDecimalEPadrao) {
+    struct Caso {
+        const char* texto;
+        bool numero;
+        long double valor;
+    } casos[] = {
+        {"1.234,5", true, 1234.5L}, {"1234,5", true, 1234.5L}, {"1.2.3", true, 123},  {" -0,25 ", true, -0.25L},
+        {"1,5E3", true, 1500},      {"1234.5", true, 12345},   {"", false, 0},        {"1,2,3", false, 0},
+        {"abc", false, 0},          {"1.000,", true, 1000},    {"1e99999", false, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        long double v = -7;
+        EXPECT_EQ(LeNumeroComMilhar(QString::fromUtf8(c.texto), v), c.numero);
+        EXPECT_EQ(v, c.numero ? c.valor : -7.0L);
+        EXPECT_EQ(NumeroComMilhar(QString::fromUtf8(c.texto), -9), c.numero ? c.valor : -9.0L);
+    }
+}

@@ -53,6 +53,44 @@ TEST(Processos, ArgumentosNuncaPassamPorUmShell) {
     EXPECT_FALSE(QFile::exists(marca));
 }
 
+// The child gets every argument as its own, byte for byte, and is seen to end before the test does.
+TEST(Processos, ArgumentosChegamIntactosAoFilho) {
+    QTemporaryDir dir;
+    const QString marca = dir.filePath(QStringLiteral("invadido"));
+    const QStringList argumentos = {QStringLiteral("-f"),
+                                    QStringLiteral("/dev/null"),
+                                    QStringLiteral("x; touch ") + marca,
+                                    QStringLiteral("$(touch ") + marca + ")",
+                                    QStringLiteral("aspas \"e\" 'simples' ção"),
+                                    QString()};
+    tInformacaoProcesso info;
+    ASSERT_TRUE(ExecutaProcessoDesacoplado(QStringLiteral("tail"), QStringLiteral("/usr/bin"), argumentos, info));
+    ASSERT_GT(info.Pid, 0);
+    QByteArray esperado;
+    for (const QString& a : argumentos) esperado += a.toUtf8() + '\0';
+    const QString cmdline = QStringLiteral("/proc/%1/cmdline").arg(info.Pid);
+    QByteArray lidos;
+    for (int i = 0; i < 250; ++i) { // the exec may come a moment after the start returns
+        QFile f(cmdline);
+        if (f.open(QIODevice::ReadOnly)) {
+            const QByteArray tudo = f.readAll();
+            lidos = tudo.mid(tudo.indexOf('\0') + 1);
+            if (lidos == esperado) break;
+        }
+        QThread::msleep(20);
+    }
+    EXPECT_EQ(lidos, esperado);
+    kill(pid_t(info.Pid), SIGKILL);
+    bool terminou = false;
+    for (int i = 0; i < 250 && !terminou; ++i) {
+        QFile status(QStringLiteral("/proc/%1/status").arg(info.Pid));
+        terminou = !status.open(QIODevice::ReadOnly) || status.readAll().contains("State:\tZ");
+        if (!terminou) QThread::msleep(20);
+    }
+    EXPECT_TRUE(terminou);
+    EXPECT_FALSE(QFile::exists(marca));
+}
+
 TEST(Processos, FalhaAoIniciarEhInformada) {
     tInformacaoProcesso info;
     info.Pid = 99;
@@ -83,8 +121,26 @@ TEST(Sistema, UsuarioEComputador) {
     NomeDoComputador(c);
     EXPECT_FALSE(u.isEmpty());
     EXPECT_LE(c.size(), 254);
-    EXPECT_EQ(EhAdministrador() || geteuid() != 0, true);
-    EXPECT_EQ(PodeGerenciarServicos(), geteuid() == 0);
+}
+
+TEST(Sistema, AdministradorPeloUsuarioEPelosGrupos) {
+    struct Caso {
+        unsigned uid;
+        QList<QByteArray> grupos;
+        bool administrador;
+    } casos[] = {
+        {0, {}, true},
+        {1000, {}, false},
+        {1000, {"users", "sudo"}, true},
+        {1000, {"wheel"}, true},
+        {1000, {"admin"}, true},
+        {1000, {"Sudo", "sudoers", "adm"}, false}, // names match exactly
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.uid);
+        EXPECT_EQ(EhAdministradorPor(c.uid, c.grupos), c.administrador);
+        EXPECT_EQ(PodeGerenciarServicosPor(c.uid), c.uid == 0);
+    }
 }
 
 TEST(Sistema, DataDoArquivo) {

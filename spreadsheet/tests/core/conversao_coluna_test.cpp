@@ -95,7 +95,8 @@ TEST(ConverteValoresDaColuna, ParaDicotomica) {
 TEST(ConverteValoresDaColuna, ParaData) {
     EXPECT_EQ(converte(var(tvNumerica), data(0, 10, 3, 2024), {"9", "-1,4"}),
               QStringList({"01/mar/2024", "11/mar/2024"}));
-    const QString ano = QString::number(QDate::currentDate().year());
+    DefineDataDeHoje(QDate(2031, 7, 9));
+    const QString ano = QStringLiteral("2031");
     EXPECT_EQ(converte(data(1, 1, 1, 2024), data(0, 1, 1, 2024), {"05/mar"}), QStringList({"05/mar/" + ano}));
     EXPECT_EQ(converte(data(0, 1, 1, 2024), data(2, 1, 1, 2024), {"05/mar/2023"}), QStringList({"mar/2023"}));
     EXPECT_EQ(converte(var(tvTexto), data(0, 1, 1, 2024), {"25/12/2023", "???"}), QStringList({"25/dez/2023", ""}));
