@@ -1,6 +1,7 @@
 // Spreadsheet files seen from the shell: a file read into the sample grid and printed as text, a file read and
 // written back.
 #include "Probe.h"
+#include "ProbePlanilha.h"
 
 #include "base/core/GravadorMensagens.h"
 #include "spreadsheet/core/DocumentosEmMemoria.h"
@@ -50,46 +51,7 @@ void imprime(Sessao& s, int formato) {
     saida("formato", QString::number(formato));
     saida("notas", umaLinha(s.notas));
     saida("modo", QString::number(ModalidadeDoPrograma()));
-    saida("colunas", QString::number(g.UltimaColunaUsada()));
-    saida("linhas", QString::number(g.UltimaLinhaUsada()));
-    saida("grade", QString::number(g.ColCount()) + "x" + QString::number(g.RowCount()));
-    saida("senha_leitura", g.SenhaDeLeitura);
-    saida("senha_alteracao", g.SenhaDeAlteracao);
-    saida("editavel", QString::number(g.Editavel ? 1 : 0));
-    for (int c = 1; c <= g.UltimaColunaUsada(); ++c) {
-        const std::string p = "variavel." + std::to_string(c) + ".";
-        const TVariavel* v = g.VariavelDaColuna(c);
-        saida((p + "largura").c_str(), QString::number(g.LarguraColuna(c)));
-        if (!v) {
-            saida((p + "nome").c_str(), g.Celula(c, 0));
-            continue;
-        }
-        saida((p + "nome").c_str(), v->Nome);
-        saida((p + "descricao").c_str(), umaLinha(v->Descricao));
-        saida((p + "tipo").c_str(), QString::number(v->Tipo));
-        saida((p + "usada").c_str(), QString::number(v->Usada));
-        saida((p + "dependente").c_str(), QString::number(v->Dependente));
-        saida((p + "fator").c_str(), QString::number(v->FatorDeHomogeneizacao));
-        saida((p + "comportamento").c_str(), QString::number(v->Comportamento));
-        saida((p + "alinhamento").c_str(), QString::number(v->Alinhamento));
-        saida((p + "casas").c_str(), QString::number(v->CasasDecimais));
-        saida((p + "milhar").c_str(), QString::number(v->PontosDeMilhar));
-        saida((p + "tabela").c_str(), v->NomeDaTabela);
-        QStringList opcoes;
-        for (const auto& o : v->Opcoes) opcoes << o.Texto + "=" + QString::fromStdString(probe::numero(o.Valor));
-        saida((p + "opcoes").c_str(), opcoes.join(QStringLiteral("; ")));
-        saida((p + "equacao").c_str(), v->Equacao);
-        saida((p + "equacao_auxiliar").c_str(), v->EquacaoAuxiliar);
-        saida((p + "formato_data").c_str(), QString::number(v->FormatoDaData));
-        saida((p + "data_referencia").c_str(), probe::numero(v->DataDeReferencia));
-    }
-    for (int r = 1; r <= g.UltimaLinhaUsada(); ++r) {
-        QStringList celulas;
-        for (int c = 1; c <= g.UltimaColunaUsada(); ++c) celulas << g.TextoCelula(c, r);
-        const TAmostragem* a = g.ObjetoLinha(r);
-        saida(("linha." + std::to_string(r)).c_str(),
-              g.Celula(0, r) + (a && a->NaoUsada ? " (nao usada)" : "") + " | " + celulas.join(QStringLiteral(" | ")));
-    }
+    probe::ImprimeGrade(g);
     saida("avaliando", s.listaDoAvaliando.join(QStringLiteral(" | ")));
     const auto& d = s.descritor;
     saida("avaliando.objeto", d.NomeDoObjeto + " [" + d.UnidadeDaDependente + "] " + QString::number(d.GeneroDoObjeto) +
@@ -157,6 +119,51 @@ int planilhaRegrava(const QStringList& args) {
 }
 
 } // namespace
+
+// The sheet's size, passwords, variables and rows, one line each, as every command over a sheet prints them.
+void probe::ImprimeGrade(TGridOrvanDados& g) {
+    using probe::saida;
+    saida("colunas", QString::number(g.UltimaColunaUsada()));
+    saida("linhas", QString::number(g.UltimaLinhaUsada()));
+    saida("grade", QString::number(g.ColCount()) + "x" + QString::number(g.RowCount()));
+    saida("senha_leitura", g.SenhaDeLeitura);
+    saida("senha_alteracao", g.SenhaDeAlteracao);
+    saida("editavel", QString::number(g.Editavel ? 1 : 0));
+    for (int c = 1; c <= g.UltimaColunaUsada(); ++c) {
+        const std::string p = "variavel." + std::to_string(c) + ".";
+        const TVariavel* v = g.VariavelDaColuna(c);
+        saida((p + "largura").c_str(), QString::number(g.LarguraColuna(c)));
+        if (!v) {
+            saida((p + "nome").c_str(), g.Celula(c, 0));
+            continue;
+        }
+        saida((p + "nome").c_str(), v->Nome);
+        saida((p + "descricao").c_str(), umaLinha(v->Descricao));
+        saida((p + "tipo").c_str(), QString::number(v->Tipo));
+        saida((p + "usada").c_str(), QString::number(v->Usada));
+        saida((p + "dependente").c_str(), QString::number(v->Dependente));
+        saida((p + "fator").c_str(), QString::number(v->FatorDeHomogeneizacao));
+        saida((p + "comportamento").c_str(), QString::number(v->Comportamento));
+        saida((p + "alinhamento").c_str(), QString::number(v->Alinhamento));
+        saida((p + "casas").c_str(), QString::number(v->CasasDecimais));
+        saida((p + "milhar").c_str(), QString::number(v->PontosDeMilhar));
+        saida((p + "tabela").c_str(), v->NomeDaTabela);
+        QStringList opcoes;
+        for (const auto& o : v->Opcoes) opcoes << o.Texto + "=" + QString::fromStdString(probe::numero(o.Valor));
+        saida((p + "opcoes").c_str(), opcoes.join(QStringLiteral("; ")));
+        saida((p + "equacao").c_str(), v->Equacao);
+        saida((p + "equacao_auxiliar").c_str(), v->EquacaoAuxiliar);
+        saida((p + "formato_data").c_str(), QString::number(v->FormatoDaData));
+        saida((p + "data_referencia").c_str(), probe::numero(v->DataDeReferencia));
+    }
+    for (int r = 1; r <= g.UltimaLinhaUsada(); ++r) {
+        QStringList celulas;
+        for (int c = 1; c <= g.UltimaColunaUsada(); ++c) celulas << g.TextoCelula(c, r);
+        const TAmostragem* a = g.ObjetoLinha(r);
+        saida(("linha." + std::to_string(r)).c_str(),
+              g.Celula(0, r) + (a && a->NaoUsada ? " (nao usada)" : "") + " | " + celulas.join(QStringLiteral(" | ")));
+    }
+}
 
 PROBE_COMANDO("planilha-le", "ARQUIVO", planilhaLe);
 PROBE_COMANDO("planilha-regrava", "ORIGEM DESTINO", planilhaRegrava);

@@ -1,0 +1,197 @@
+#include "base/core/QvBase.h"
+#include "base/ui/RTFDialogs.h"
+#include "base/ui/Regua.h"
+#include "spreadsheet/core/Qv_Variaveis.h"
+#include "spreadsheet/core/TGridOrvanDados.h"
+#include "spreadsheet/ui/Qv_ImportaArquivoTXT_CSV.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTextDocument>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString escreve(const QTemporaryDir& dir, const QString& nome, const QByteArray& conteudo) {
+    const QString caminho = dir.filePath(nome);
+    QFile f(caminho);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(conteudo);
+    return caminho;
+}
+
+// Presses one of the wizard's commands as soon as it shows.
+void escolheNoAssistente(QAction* TF_ImportaArquivoTexto::*acao) {
+    QTimer::singleShot(0, [acao] {
+        auto* f = dynamic_cast<TF_ImportaArquivoTexto*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        (f->*acao)->trigger();
+    });
+}
+
+} // namespace
+
+TEST(Regua, PassosMarcasELimites) {
+    TRegua r;
+    r.resize(600, 26);
+    struct Caso {
+        ctUnidade unidade;
+        long double passo;
+    };
+    // At 96 pixels per inch: 37.8 pixels per centimetre steps 2 mm; an inch of 96 pixels steps 1/16; a millimetre
+    // of 3.8 pixels steps 4 mm.
+    ASSERT_EQ(r.logicalDpiX(), 96);
+    for (const Caso& c : {Caso{UnCm, 0.2L}, Caso{UnPol, 1.0L / 16}, Caso{Unmm, 4}}) {
+        r.SetUnidade(c.unidade);
+        EXPECT_NEAR(double(r.PassoDosTracos()), double(c.passo), 1e-12) << c.unidade;
+    }
+    r.SetUnidade(UnCm);
+    EXPECT_NEAR(double(r.PixelsPorUnidade()), 96 / 2.54, 1e-9);
+    EXPECT_EQ(r.UnidadesParaPixels(1), 38);
+    EXPECT_NEAR(double(r.PixelsParaUnidades(378)), 10, 1e-12);
+
+    // The same spot three times: added, removed, added.
+    const QPoint p(100, 13);
+    r.AlternaMarca(p);
+    EXPECT_EQ(r.QuantidadeMarcas(), 1);
+    EXPECT_EQ(r.MarcaNoPonto(p), 1);
+    r.AlternaMarca(p + QPoint(1, 0));
+    EXPECT_EQ(r.QuantidadeMarcas(), 0);
+    r.AlternaMarca(p);
+    EXPECT_EQ(r.QuantidadeMarcas(), 1);
+    const long double posicao = r.Marca(1).Posicao;
+    r.LimpaMarcas();
+    EXPECT_EQ(r.QuantidadeMarcas(), 0);
+    EXPECT_EQ(r.Marca(1).Posicao, posicao);
+
+    for (int i = 0; i < 1001; ++i) r.AlternaMarca(QPoint(10 * i, 13));
+    EXPECT_EQ(r.QuantidadeMarcas(), 1000);
+
+    r.SetFimEscala(50);
+    r.SetInicioEscala(60);
+    EXPECT_EQ(r.InicioEscala(), 0);
+    EXPECT_EQ(r.FimEscala(), 60);
+}
+
+TEST(Regua, ZoomZeroSoDesenhaOFundo) {
+    TRegua r;
+    r.resize(300, 26);
+    r.SetFatorEscala(0);
+    EXPECT_EQ(r.PixelsPorUnidade(), 0);
+    r.AlternaMarca(QPoint(50, 10));
+    EXPECT_EQ(r.QuantidadeMarcas(), 0);
+    EXPECT_EQ(r.PixelsParaUnidades(100), 0);
+    const QImage img = r.grab().toImage();
+    EXPECT_FALSE(img.isNull());
+}
+
+TEST(AssistenteDeImportacao, PreviaDelimitadaMarcaOFimDeCadaColuna) {
+    QTemporaryDir dir;
+    const QString a = escreve(dir, "a.csv", "nome;area;valor\ncasa;120;350000\napto;80;290000\n");
+    TF_ImportaArquivoTexto f(a, true);
+    f.AtualizaPrevia();
+    EXPECT_TRUE(f.RBColunasDelimitadas->isChecked());
+    EXPECT_EQ(f.Previa().Linhas.size(), 3);
+    EXPECT_EQ(f.Regua->QuantidadeMarcas(), 2);
+    EXPECT_EQ(f.TextoDoStatus().toStdString(), "  Número de linhas: 3  Linhas a ler: 2  Número de Colunas: 2");
+    EXPECT_TRUE(f.MTexto->document()->toRawText().startsWith(QStringLiteral("nome\u00A0area\u00A0valor")));
+    // The marks fall at the end of each column, on the padding after "nome" and after "area".
+    const tOpcoesImportacao o = f.Opcoes();
+    EXPECT_EQ(o.Separador, QLatin1Char(';'));
+    EXPECT_EQ(o.InicioDasColunas, (QList<int>{5, 11}));
+}
+
+TEST(AssistenteDeImportacao, LarguraFixaPelasMarcasDaRegua) {
+    QTemporaryDir dir;
+    const QString a = escreve(dir, "a.txt", "abcdefghijklmn\n\tx\n");
+    TF_ImportaArquivoTexto f(a, false);
+    f.RBLarguraFixa->setChecked(true);
+    f.AtualizaPrevia();
+    EXPECT_EQ(f.MTexto->toPlainText(), QStringLiteral("abcdefghijklmn\n\u00ACx"));
+    // Marks at the 4th and 11th characters' ends.
+    for (int coluna : {4, 11}) {
+        tMarcaRegua m = f.Regua->Marca(coluna);
+        m.Posicao = coluna * f.LarguraDoCaractere();
+        m.Ativa = true;
+        f.Regua->DefineMarca(coluna, m);
+    }
+    EXPECT_EQ(f.Opcoes().InicioDasColunas, (QList<int>{5, 12}));
+    EXPECT_EQ(CamposDaLinha("abcdefghijklmn", f.Opcoes(), LayoutFixo(f.Opcoes().InicioDasColunas)),
+              (QStringList{"abcd", "efghijk", "lmn"}));
+    // Switching to fixed width again clears the marks.
+    f.RBColunasDelimitadas->setChecked(true);
+    f.RBLarguraFixa->setChecked(true);
+    EXPECT_EQ(f.Regua->QuantidadeMarcas(), 0);
+}
+
+TEST(AssistenteDeImportacao, ConfiguracoesLidasEGravadas) {
+    QTemporaryDir dir;
+    const QString a = escreve(dir, "a.txt", "x\n");
+    TMemIniFile ini(dir.filePath("c.cnf"));
+    {
+        TF_ImportaArquivoTexto f(a, false);
+        f.LeConfiguracoes(ini);
+        // Both layout defaults are on; the delimited one is read last and holds.
+        EXPECT_TRUE(f.RBColunasDelimitadas->isChecked());
+        EXPECT_TRUE(f.CBLinhaCabecalho->isChecked());
+        EXPECT_TRUE(f.CBImportarLinhasEmBranco->isChecked());
+        f.CBLinhaCabecalho->setChecked(false);
+        f.CBIgnorarPrimeirasLinhas->setChecked(true);
+        f.SEdtNumLinhasAIgnorar->setValue(3);
+        f.CBEliminarEspacosEsq->setChecked(true);
+        f.RBLarguraFixa->setChecked(true);
+        f.GravaConfiguracoes(ini);
+    }
+    TF_ImportaArquivoTexto g(a, false);
+    g.LeConfiguracoes(ini);
+    EXPECT_FALSE(g.CBLinhaCabecalho->isChecked());
+    EXPECT_TRUE(g.CBIgnorarPrimeirasLinhas->isChecked());
+    EXPECT_EQ(g.SEdtNumLinhasAIgnorar->value(), 3);
+    EXPECT_TRUE(g.CBEliminarEspacosEsq->isChecked());
+    EXPECT_FALSE(g.CBEliminarEspacosDir->isChecked());
+    EXPECT_TRUE(g.RBLarguraFixa->isChecked());
+    EXPECT_EQ(ini.ReadBool("CNF_Import", "CJID", true), false);
+}
+
+TEST(AssistenteDeImportacao, ImportaCsvPeloAssistente) {
+    QTemporaryDir dir;
+    const QString a = escreve(dir, "a.csv", "nome;area;valor\ncasa;120;350000\n");
+    TGravadorMensagens gravador({mrOk});
+    TGridOrvanDados g;
+    escolheNoAssistente(&TF_ImportaArquivoTexto::Actimportar);
+    EXPECT_EQ(ImportaArquivoCSV(a, g), riConcluida);
+    ASSERT_NE(g.VariavelDaColuna(3), nullptr);
+    EXPECT_EQ(g.VariavelDaColuna(3)->Nome, QStringLiteral("valor"));
+    EXPECT_EQ(g.Celula(3, 1), QStringLiteral("350000"));
+    ASSERT_FALSE(gravador.Mensagens.isEmpty());
+    EXPECT_TRUE(
+        gravador.Mensagens.last().Texto.contains(QStringLiteral("Importação dos dados concluída com sucesso.")));
+
+    escolheNoAssistente(&TF_ImportaArquivoTexto::ActSelecionarOutroArq);
+    EXPECT_EQ(ImportaArquivoCSV(a, g), riOutroArquivo);
+    escolheNoAssistente(&TF_ImportaArquivoTexto::ActCancelar);
+    EXPECT_EQ(ImportaArquivoTexto(a, g), riCancelada);
+}
+
+TEST(AssistenteDeImportacao, ArquivoVazioOuAusenteFalha) {
+    QTemporaryDir dir;
+    for (const QString& a : {escreve(dir, "vazio.txt", ""), dir.filePath("nao-existe.txt")}) {
+        SCOPED_TRACE(a.toStdString());
+        TGravadorMensagens gravador({mrOk, mrOk, mrOk});
+        TGridOrvanDados g;
+        escolheNoAssistente(&TF_ImportaArquivoTexto::Actimportar);
+        EXPECT_EQ(ImportaArquivoTexto(a, g), riFalhou);
+        ASSERT_GE(gravador.Mensagens.size(), 2);
+        EXPECT_TRUE(gravador.Mensagens.last().Texto.contains(
+            QStringLiteral("Ocorreu um problema durante a importação dos dados do arquivo.")));
+        EXPECT_EQ(g.VariavelDaColuna(1), nullptr);
+    }
+}
