@@ -1,6 +1,8 @@
 // probe pesquisa ARQUIVO.csv --dependente NOME [--dicotomicas A,B] [--tipo padrao|completa|manual]
 //   [--codigos NOME=COD,...] [--criterio 0..4] [--rapida NIVEL] [--avaliando NOME=VALOR,...]
-//   [--grava-bloco ARQUIVO] [--interrompe-apos N] [--retoma ARQUIVO] [--threads N]
+//   [--grava-bloco ARQUIVO] [--interrompe-apos N] [--retoma ARQUIVO] [--threads N] [--configuracao PASTA]
+// --configuracao: the folder of the program's configuration file "OrvanVizi.cnf"; its search options (section
+//   "CNF_Pesquisa") give the filters, and the kind, criterion and quick search not given on the command line.
 // --threads: threads that fit the candidates (default: one per core).
 #include "AmostraCsv.h"
 #include "PesquisaDoCsv.h"
@@ -8,8 +10,13 @@
 
 #include "base/core/QvBase.h"
 
+#include "platform/ini/TIniFile.h"
+#include "regression/core/OpcoesDaPesquisa.h"
+#include "regression/core/QVSistema.h"
+#include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/Qv_Significancias.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMap>
 
@@ -79,7 +86,17 @@ int probe::ExecutaPesquisaDoCsv(const QStringList& args, PesquisaDoCsv& b) {
         return m.Botoes.isEmpty() ? 1 : m.Botoes.last().second;
     };
 
-    const QString tipo = op.value(QStringLiteral("--tipo"), QStringLiteral("padrao"));
+    tOpcoesDaPesquisa opcoes;
+    const bool comConfiguracao = op.contains(QStringLiteral("--configuracao"));
+    if (comConfiguracao) {
+        const QDir pasta(op.value(QStringLiteral("--configuracao")));
+        if (!pasta.exists()) return erro("configuracao");
+        opcoes = LeOpcoesDaPesquisa(TMemIniFile(pasta.filePath(QStringLiteral("OrvanVizi.cnf"))));
+        PassaFiltros(opcoes, p);
+    }
+    static const char* const nomesDosTipos[] = {"manual", "padrao", "completa", "usuario", "dirigida"};
+    const QString tipo =
+        op.value(QStringLiteral("--tipo"), QString::fromLatin1(nomesDosTipos[comConfiguracao ? opcoes.Tipo : 1]));
     long double numero = 0;
     if (op.contains(QStringLiteral("--retoma"))) {
         QFile f(op.value(QStringLiteral("--retoma")));
@@ -97,6 +114,9 @@ int probe::ExecutaPesquisaDoCsv(const QStringList& args, PesquisaDoCsv& b) {
             p.TipoDePesquisa = 2;
         } else if (tipo == QLatin1String("padrao")) {
             p.TipoDePesquisa = 1;
+        } else if (tipo == QLatin1String("usuario") || tipo == QLatin1String("dirigida")) {
+            // The masks kept in the variables.
+            p.TipoDePesquisa = tipo == QLatin1String("usuario") ? 3 : 4;
         } else {
             return erro("tipo");
         }
@@ -104,12 +124,18 @@ int probe::ExecutaPesquisaDoCsv(const QStringList& args, PesquisaDoCsv& b) {
             if (!probe::leNumero(op.value(QStringLiteral("--criterio")), numero) || numero < 0 || numero > 4)
                 return erro("criterio");
             p.Criterio = uint8_t(numero);
+        } else if (comConfiguracao && opcoes.Criterio >= 0) {
+            p.Criterio = uint8_t(opcoes.Criterio);
         }
         if (op.contains(QStringLiteral("--rapida"))) {
             if (!probe::leNumero(op.value(QStringLiteral("--rapida")), numero) || numero < 1 || numero > 200)
                 return erro("rapida");
             p.PesquisaRapida = 1;
             p.NivelDaPesquisaRapida = uint16_t(numero);
+        } else if (comConfiguracao && opcoes.PesquisaRapida && tipo != QLatin1String("manual")) {
+            // No level is kept: the slider's maximum, the number of variables.
+            p.PesquisaRapida = 1;
+            p.NivelDaPesquisaRapida = uint16_t(std::clamp(grade.NumeroDeColunas(), 1, 200));
         }
         p.DefineMascarasPeloTipo(&grade);
     }

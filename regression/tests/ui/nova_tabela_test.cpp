@@ -1,0 +1,57 @@
+#include "base/ui/Edits.h"
+#include "base/ui/ServicosJanelas.h"
+#include "regression/ui/QVNovaTabelaSignficancias.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+struct Pasta {
+    QTemporaryDir dir;
+    Pasta() {
+        QFile f(dir.filePath("Urbana.NRM"));
+        f.open(QIODevice::WriteOnly);
+    }
+};
+} // namespace
+
+TEST(NovaTabelaDeCriterios, RecusaNomeEmUsoEDevolveOTextoComoDigitado) {
+    Pasta p;
+    TGravadorJanelas gravador;
+    gravador.Roteiros << RoteiroDe<TFNovaTabelaSignificancias>([](TFNovaTabelaSignificancias& f) {
+        EXPECT_EQ(f.windowTitle(), "Criar nova lista de critérios de avaliação");
+        EXPECT_TRUE(f.EditNomeTabela->text().isEmpty());
+        f.EditNomeTabela->setText("   ");
+        f.actConfirmar();
+        f.EditNomeTabela->setText("URBANA");
+        f.actConfirmar();
+        EXPECT_EQ(f.result(), 0);
+        f.EditNomeTabela->setText(" Rural ");
+        f.actConfirmar();
+    });
+    QString nome = "lixo";
+    EXPECT_EQ(NovaTabelaDeCriterios(10, 20, p.dir.path(), nome), mrOk);
+    EXPECT_EQ(nome, " Rural ");
+    const QStringList t = gravador.Textos();
+    ASSERT_EQ(t.size(), 2);
+    EXPECT_TRUE(t[0].contains("não pode ficar em branco"));
+    EXPECT_TRUE(t[1].contains("já está sendo usado"));
+}
+
+TEST(NovaTabelaDeCriterios, RenomearParaOProprioNomeERecusadoECancelarEsvazia) {
+    Pasta p;
+    TGravadorJanelas gravador;
+    gravador.Roteiros << RoteiroDe<TFNovaTabelaSignificancias>([](TFNovaTabelaSignificancias& f) {
+        EXPECT_EQ(f.windowTitle(), "Altear nome da lista de critérios de avaliação atual");
+        EXPECT_EQ(f.EditNomeTabela->selectedText(), "Urbana");
+        f.actConfirmar();
+        EXPECT_EQ(f.result(), 0);
+        f.reject();
+    });
+    QString nome = "Urbana";
+    EXPECT_EQ(RenomeiaTabelaDeCriterios(0, 0, p.dir.path(), nome), mrCancel);
+    EXPECT_TRUE(nome.isEmpty());
+    EXPECT_EQ(gravador.Mensagens.size(), 1);
+}

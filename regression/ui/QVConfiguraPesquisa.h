@@ -1,0 +1,101 @@
+#pragma once
+// The dialog "Configurar Pesquisa de Modelos": the kind of search, the transformations allowed for each
+// variable, the quick search, the ordering criterion and the acceptance filters. It keeps its options in
+// section "CNF_Pesquisa" of the program's configuration file.
+#include "regression/core/OpcoesDaPesquisa.h"
+
+#include <QDialog>
+#include <array>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTabBar;
+class QToolButton;
+class TGraduador;
+class TPesquisa;
+class TEditInteiro;
+class tEdit_Real;
+
+class TFSelecionaPesquisa : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFSelecionaPesquisa(QWidget* pai = nullptr);
+    ~TFSelecionaPesquisa() override;
+
+    // Kind buttons, in the order of the kinds.
+    QToolButton *SBManual, *SBPadrao, *SBCompleta, *SBUsuario, *SBDirigida;
+    QTabBar* TSVariaveis;
+    QLabel* LMensagemVariaveis;
+    QLabel* PanelE_varDep;
+    QToolButton* ImageOQueENaUsada;
+    // One box per transformation code; CBFuncoes[0] is CBNaoUsada.
+    std::array<QCheckBox*, 15> CBFuncoes{};
+    QLabel *LMarcarTodas, *LDesmarcarTodas;
+    QCheckBox* CBPesquisaRapida;
+    TGraduador* GraduadorPesquisaRapida;
+    QRadioButton *RBCorrelacao, *RBSigModelo, *RBSigRegressores, *RBR2Ajustado, *RBPrecisao;
+    QCheckBox *CBRmaiorque, *CBNumMaxOutliers, *CBNormalidadeOK, *CBSigMaiorQue, *CBSigRegressMelhorQue,
+        *CBAceitarTodosOsModelos;
+    tEdit_Real* EdiMinCoefCorrelacao;
+    TEditInteiro* EditMaxOutliers;
+    QGroupBox* GBPainelNormal;
+    QLabel* PanelNorma;
+    QPushButton* BtnNormaSelecionada;
+    QMenu* PopMenuNorma;
+    QAction *ItemMenuNormaEmUso, *ItemAlterarNorma;
+    QPushButton *BtnConfirma, *btnExecutaPesquisa, *BtnCancelar;
+    QAction *ActEnter, *ActExecutaPesq, *ActEsc;
+
+    // The tabs, one page object each, in the order of the tab bar.
+    std::vector<tAbaDaPesquisa> Abas;
+    // Receives the filters when the user confirms or executes.
+    TPesquisa* Pesquisa = nullptr;
+
+    void LimpaAbas();
+    void AdicionaAbaDeVariavel(const QString& Nome, uint32_t Mascara, bool Dependente, bool Dicotomica);
+    uint8_t Tipo() const;
+    // Puts the kind's button down without applying the kind.
+    void PressionaTipo(uint8_t Tipo);
+    void SBPesquisaClick();
+    void MostraMascaras();
+    void VisibilidadePesquisaRapida();
+    int Criterio() const;
+    void DefineCriterio(int Criterio);
+    void DefineOpcoes(const tOpcoesDaPesquisa& Opcoes);
+    tOpcoesDaPesquisa Opcoes() const;
+    uint32_t MascaraDasCaixas() const;
+    void MostraMascaraNasCaixas(uint32_t Mascara);
+    void SelecionaAba(int Indice);
+    void CBFuncaoClick(int Codigo);
+    void MarcarTodas();
+    void DesmarcarTodas();
+    void AtualizaFiltros();
+    bool MinimoDeRValido();
+    void BtnConfirmaClick();
+    void ExecutaPesquisaClick();
+    void MostraNorma();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void TSVariaveisChange(int Novo);
+    void AtualizaHabilitacao();
+    void confirma(int resultado);
+    QToolButton* botaoDoTipo(uint8_t t) const;
+
+    QList<QWidget*> rotulosDoGraduador_;
+    bool ajustando_ = false;
+    int abaAtual_ = -1;
+};
+
+// Creates the dialog for one use, fills it from the search, shows it and stores the answer in the search and
+// in the variables: 1 confirmed, 315 confirmed and run the search, 2 cancelled or nothing to configure.
+int ConfiguraPesquisa(TPesquisa& Pesquisa);
