@@ -1,5 +1,8 @@
 #include "spreadsheet/core/DefinicaoDeVariavel.h"
 
+#include "base/core/Servicos.h"
+
+#include <algorithm>
 #include <memory>
 
 void AjustaUsoPeloTipo(TRecVariavel& v) {
@@ -163,4 +166,128 @@ bool AplicaDefinicaoDeVariavel(TGridOrvanDados& g, int col, const TRecVariavel& 
     case tvData: return resultado.DataDeReferencia != 0 || resultado.FormatoDaData != 0;
     default: return false;
     }
+}
+
+QString TextoDoTipoDeVariavel(int pagina, quint8 modalidade, bool valorAAvaliar, bool fator) {
+    static const char* const base[] = {"Variável numérica",  "Variável qualitativa", "Variável dicotômica",
+                                       "Variável calculada", "Variável data",        "Comentários e/ou observações"};
+    if (pagina < 0 || pagina > 5) pagina = 5;
+    if (modalidade == 0) return QString::fromUtf8(base[pagina]);
+    if (pagina == tvData) return QStringLiteral("Variável data (não pode ser fator)");
+    if (valorAAvaliar) {
+        if (pagina == tvNumerica) return QStringLiteral("Valor unitário");
+        if (pagina == tvEquacao) return QStringLiteral("Valor unitário calculado");
+    } else if (fator) {
+        switch (pagina) {
+        case tvNumerica: return QStringLiteral("Fator numérico");
+        case tvQualitativa: return QStringLiteral("Tabelas de fatores");
+        case tvDicotomica: return QStringLiteral("Fator dicotômico");
+        case tvEquacao: return QStringLiteral("Fator calculado");
+        default: break;
+        }
+    }
+    return QString::fromUtf8(base[pagina]);
+}
+
+tLegendaDoUso LegendaDoUso(quint8 modalidade, bool dependente, bool criarValorHomogeneizado) {
+    tLegendaDoUso l;
+    if (modalidade == 1) {
+        if (dependente) {
+            l.Legenda = QStringLiteral("Valor (unitário) do bem a avaliar");
+            l.Dica = QStringLiteral("Esta variável será usada como o objeto a avaliar");
+            l.DicaDaDependente =
+                QStringLiteral("Marque este quadro para que esta variável seja\r\ntratada como variável a avaliar");
+        } else {
+            l.Legenda = criarValorHomogeneizado
+                            ? QStringLiteral("Usar esta variável no cálculo automático do valor homogeneizado")
+                            : QStringLiteral("Usar esta variável nos cálculos");
+            l.Dica = QStringLiteral(
+                "   Marque este quadro para que esta variável seja incluída no cálculo do valor homogeneizado.   "
+                "\r\n   O valor homogeneizado é calculado como o produto de todas as variáveis selecionadas neste "
+                "quadro.   \r\n");
+            l.DicaDaDependente =
+                QStringLiteral("Marque este quadro para que esta variável seja\r\nusada como variável a avaliar");
+        }
+        return l;
+    }
+    l.DicaDaDependente =
+        QStringLiteral("Marque este quadro para que esta variável seja\r\ntratada como variável dependente");
+    if (dependente) {
+        l.Legenda = QStringLiteral("Variável Dependente");
+        l.Dica = QStringLiteral("Esta variável será usada como variável dependente no modelo de regressão");
+    } else {
+        l.Legenda = QStringLiteral("Usar esta variável nos modelos matemáticos");
+        l.Dica = QStringLiteral("Marque este quadro para que esta variável seja usada\r\nnos cálculos dos modelos "
+                                "de regressão");
+    }
+    return l;
+}
+
+bool InsereNaEquacao(QString& texto, int& cursor, const QString& peca) {
+    cursor = std::clamp(cursor, 0, int(texto.size()));
+    if (texto.size() + peca.size() > TamanhoMaximoDosTextos) {
+        Servicos().Mensagem(PedidoMensagemDlg(MensagemTextoLongo(QStringLiteral("Equação")), mtWarning, mbOK));
+        return false;
+    }
+    texto.insert(cursor, peca);
+    cursor += int(peca.size());
+    return true;
+}
+
+bool AvisaErroDaEquacao(TGridOrvanDados& g, int codigo) {
+    if (codigo == 0 || codigo == 1 || codigo == 2) return true;
+    tPedidoMensagem p;
+    p.Rotina = QStringLiteral("MensagemFormatadaComCampos");
+    p.Titulo = QStringLiteral("  Erro na equação da variável ");
+    p.Largura = 700;
+    p.TipoIcone = 1;
+    p.Imagens = {503};
+    p.Legendas = {QStringLiteral("Corrigir equação")};
+    p.Resultados = {1};
+    p.BotoesPlanos = true;
+    if (codigo == 8) {
+        p.TextoSimples =
+            QStringLiteral("A equação está em branco.\nA equação deve conter alguma expressão a calcular.");
+        p.Texto = QStringLiteral("<p style=\"font-family:Tahoma;font-size:11pt\">A equação está em branco.</p>"
+                                 "<p style=\"font-family:Tahoma;font-size:12pt\">A equação deve conter alguma "
+                                 "expressão a calcular.</p>");
+    } else {
+        const QString motivo = MotivoDoErroDaEquacao(codigo, !g.Equacoes.Expressao.isEmpty());
+        const QString termo = g.DecodificaReferencias(g.Equacoes.TermoComErro);
+        p.TextoSimples = "A equação contém um erro de conteúdo de " + motivo + " .\nO erro está no termo " + termo +
+                         " .\nA equação deve ser corrigida.";
+        p.Texto = "<p style=\"font-family:Tahoma;font-size:11pt\">A equação contém um erro de conteúdo de "
+                  "<b style=\"color:red\">" +
+                  motivo.toHtmlEscaped() +
+                  "</b> .</p><p style=\"font-family:Tahoma;font-size:11pt\">O erro está no termo <b "
+                  "style=\"color:blue;font-family:'Courier New';font-size:13pt;background-color:yellow\">" +
+                  termo.toHtmlEscaped() +
+                  "</b> .</p><p style=\"font-family:Tahoma;font-size:12pt\">A equação deve ser corrigida.</p>";
+    }
+    Servicos().Mensagem(p);
+    return false;
+}
+
+bool VerificaNomeDaVariavel(const QString& nome, const QStringList& nomesDaPlanilha, const QString& nomeOriginal) {
+    if (nome.trimmed().isEmpty()) {
+        Servicos().Mensagem(PedidoMensagemDlg(
+            QStringLiteral("     O nome da variável está em branco.\r\n\r\n     É necessário que seja dado um nome "
+                           "que identifique esta variável.                \r\n\r\n     Por favor, preencha o "
+                           "campo \"Nome\"."),
+            mtWarning, mbOK));
+        return false;
+    }
+    if (nome.size() > TamanhoMaximoDosTextos) {
+        Servicos().Mensagem(PedidoMensagemDlg(MensagemTextoLongo(QStringLiteral("Nome")), mtWarning, mbOK));
+        return false;
+    }
+    if (NomeDeVariavelDuplicado(nome, nomesDaPlanilha, nomeOriginal)) {
+        Servicos().Mensagem(PedidoMensagemDlg(
+            "     Já existe uma variável com nome \"" + nome +
+                "\".\r\n\r\n     Não é permitido duas variáveis com com mesma identificação.                 "
+                "\r\n\r\n     Por favor, use outro nome.",
+            mtWarning, mbOK));
+        return false;
+    }
+    return true;
 }

@@ -45,3 +45,27 @@ struct tOpcoesDaDefinicao {
 // the equations recomputed. The result says whether the column now means something (see the grid's
 // DefineVariavel).
 bool AplicaDefinicaoDeVariavel(TGridOrvanDados& g, int col, const TRecVariavel& nova, const tOpcoesDaDefinicao& op);
+
+// ---- What the dialog shows and checks --------------------------------------------------------------------
+
+// The heading naming the kind: page 0..5 (the kind), the statistical mode, and in the descriptive and
+// undefined modes whether the value to appraise or the factor box is checked.
+QString TextoDoTipoDeVariavel(int pagina, quint8 modalidade, bool valorAAvaliar, bool fator);
+
+// Caption and hint of the use box for the mode, the dependent box and the automatic homogenised value.
+struct tLegendaDoUso {
+    QString Legenda;
+    QString Dica;
+    QString DicaDaDependente;
+};
+tLegendaDoUso LegendaDoUso(quint8 modalidade, bool dependente, bool criarValorHomogeneizado);
+
+// The equation builder's insertion of `peca` before the character at `cursor`. A result beyond the stored
+// length is refused with a message (false) and the text is left alone; else `cursor` ends after the piece.
+bool InsereNaEquacao(QString& texto, int& cursor, const QString& peca);
+
+// Shows the rejection of an equation (nothing for the accepted codes); true when the code accepts it.
+bool AvisaErroDaEquacao(TGridOrvanDados& g, int codigo);
+
+// The name check of Confirmar with its boxes: blank, too long or duplicate names refused (false).
+bool VerificaNomeDaVariavel(const QString& nome, const QStringList& nomesDaPlanilha, const QString& nomeOriginal);

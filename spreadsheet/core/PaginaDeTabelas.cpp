@@ -63,12 +63,13 @@ void TPaginaDeTabelas::CarregaSelecionadaOuPrimeira() {
 
 bool TPaginaDeTabelas::PodeSair() {
     if (!Modificada || selecionada_.isEmpty()) return true;
-    switch (pergunta("A tabela " + Palavra() + " [" + selecionada_ + "] foi modificada.\r\nDeseja gravar as alterações ?")) {
-        case mrYes:
-            // A table with blank cells is not saved; leaving would throw the user's edits away, so it stays.
-            return Salva();
-        case mrNo: Modificada = false; return true;
-        default: return false;
+    switch (pergunta("A tabela " + Palavra() + " [" + selecionada_ +
+                     "] foi modificada.\r\nDeseja gravar as alterações ?")) {
+    case mrYes:
+        // A table with blank cells is not saved; leaving would throw the user's edits away, so it stays.
+        return Salva();
+    case mrNo: Modificada = false; return true;
+    default: return false;
     }
 }
 
@@ -162,9 +163,10 @@ bool TPaginaDeTabelas::Renomeia(const QString& novo) {
     // The store finds tables by name ignoring letter case: two names differing only in case would be one.
     for (const QString& n : lista_)
         if (n.compare(novo, Qt::CaseInsensitive) == 0) {
-            avisa("Já existe uma tabela " + Palavra() + " com o nome \"" + novo +
-                      "\".\r\n\r\nNão é permitido duas tabelas com mesma identificação\r\n\r\nPor favor, use outro nome.",
-                  Qualitativa() ? mtError : mtInformation);
+            avisa(
+                "Já existe uma tabela " + Palavra() + " com o nome \"" + novo +
+                    "\".\r\n\r\nNão é permitido duas tabelas com mesma identificação\r\n\r\nPor favor, use outro nome.",
+                Qualitativa() ? mtError : mtInformation);
             return false;
         }
     if (novo.trimmed().isEmpty()) {
@@ -245,10 +247,10 @@ void TPaginaDeTabelas::MudaCaixa(int modo) {
         const QString t = grid_.Celula(0, r);
         QString n;
         switch (modo) {
-            case 0: n = t.toUpper(); break;
-            case 1: n = t.toLower(); break;
-            case 2: PrimeiraMaiuscula(t, n); break;
-            default: PalavrasMaiusculas(t, n); break;
+        case 0: n = t.toUpper(); break;
+        case 1: n = t.toLower(); break;
+        case 2: PrimeiraMaiuscula(t, n); break;
+        default: PalavrasMaiusculas(t, n); break;
         }
         grid_.DefineCelula(0, r, n);
     }

@@ -1,3 +1,4 @@
+#include "base/core/GravadorMensagens.h"
 #include "spreadsheet/core/DefinicaoDeVariavel.h"
 
 #include <gtest/gtest.h>
@@ -303,4 +304,68 @@ TEST(DefinicaoDeVariavel, VerificacaoDaEquacao) {
     EXPECT_EQ(VerificaEquacao(p.g, "[Area]+[Frente]"), 0);
     EXPECT_EQ(p.g.VerificandoEquacao, 0);
     EXPECT_EQ(VerificaEquacao(p.g, TGridOrvanDados::FormulaValorHomogeneizado()), 0);
+}
+
+TEST(DefinicaoDeVariavel, TituloDoTipoPorModalidade) {
+    struct Caso {
+        int pagina;
+        quint8 modo;
+        bool valor, fator;
+        const char* esperado;
+    } casos[] = {
+        {0, 0, true, false, "Variável numérica"},
+        {0, 1, true, false, "Valor unitário"},
+        {0, 2, false, true, "Fator numérico"},
+        {1, 1, false, true, "Tabelas de fatores"},
+        {1, 1, true, false, "Variável qualitativa"},
+        {2, 1, false, true, "Fator dicotômico"},
+        {3, 1, true, false, "Valor unitário calculado"},
+        {3, 1, false, true, "Fator calculado"},
+        {4, 0, false, false, "Variável data"},
+        {4, 1, false, false, "Variável data (não pode ser fator)"},
+        {5, 1, false, true, "Comentários e/ou observações"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.esperado);
+        EXPECT_EQ(TextoDoTipoDeVariavel(c.pagina, c.modo, c.valor, c.fator), QString::fromUtf8(c.esperado));
+    }
+    EXPECT_EQ(LegendaDoUso(1, false, false).Legenda, "Usar esta variável nos cálculos");
+    EXPECT_EQ(LegendaDoUso(1, false, true).Legenda, "Usar esta variável no cálculo automático do valor homogeneizado");
+    EXPECT_EQ(LegendaDoUso(0, true, true).Legenda, "Variável Dependente");
+}
+
+TEST(DefinicaoDeVariavel, ConstrutorDaEquacaoNaoCortaTexto) {
+    TGravadorMensagens msg;
+    QString t = "[A]+[B]";
+    int cursor = 3;
+    ASSERT_TRUE(InsereNaEquacao(t, cursor, "×2"));
+    EXPECT_EQ(t, "[A]×2+[B]");
+    EXPECT_EQ(cursor, 5);
+    t = QString(254, '1');
+    cursor = 254;
+    EXPECT_FALSE(InsereNaEquacao(t, cursor, "+2"));
+    EXPECT_EQ(t.size(), 254);
+    EXPECT_EQ(msg.Mensagens.size(), 1);
+}
+
+TEST(DefinicaoDeVariavel, MensagensDoConfirmar) {
+    TGravadorMensagens msg;
+    Planilha p;
+    EXPECT_TRUE(AvisaErroDaEquacao(p.g, 1));
+    EXPECT_FALSE(AvisaErroDaEquacao(p.g, 8));
+    EXPECT_FALSE(AvisaErroDaEquacao(p.g, VerificaEquacao(p.g, "[Area]+*")));
+    ASSERT_EQ(msg.Mensagens.size(), 2);
+    EXPECT_EQ(msg.Mensagens[0].Titulo, "  Erro na equação da variável ");
+    EXPECT_TRUE(msg.Mensagens[0].TextoSimples.startsWith("A equação está em branco."));
+    EXPECT_TRUE(msg.Mensagens[1].TextoSimples.startsWith("A equação contém um erro de conteúdo de "));
+    EXPECT_EQ(msg.Mensagens[1].Legendas, QStringList({"Corrigir equação"}));
+
+    msg.Mensagens.clear();
+    const QStringList nomes = {"Area", "Frente"};
+    EXPECT_FALSE(VerificaNomeDaVariavel("  ", nomes, "Area"));
+    EXPECT_FALSE(VerificaNomeDaVariavel("FRENTE ", nomes, "Area"));
+    EXPECT_TRUE(VerificaNomeDaVariavel("Area", nomes, "Area"));
+    ASSERT_EQ(msg.Mensagens.size(), 2);
+    EXPECT_TRUE(msg.Mensagens[0].TextoSimples.startsWith("     O nome da variável está em branco."));
+    EXPECT_TRUE(msg.Mensagens[1].TextoSimples.startsWith("     Já existe uma variável com nome \"FRENTE \"."));
 }
