@@ -196,11 +196,19 @@ void guardaColunas(TGridOrvanDados& g, int c1, int c2, tFotoPlanilha& f) {
     f.GuardaVariaveis(g, c1, c2);
     f.GuardaTextos(g, c1, c2, 0, g.RowCount() - 1);
     f.GuardaAmostragens(g, 0, g.RowCount() - 1);
+    // A redefined column may have been widened to its new title; undoing gives the width back too.
+    f.Medidas.clear();
+    for (int c = c1; c <= c2; ++c) f.Medidas.push_back(g.LarguraColuna(c));
+}
+void restauraLarguras(TGridOrvanDados& g, const tFotoPlanilha& f) {
+    for (int i = 0; i < int(f.Medidas.size()); ++i)
+        if (f.VC1 + i < g.ColCount()) g.DefineLarguraColuna(f.VC1 + i, f.Medidas[i]);
 }
 void restauraColunas(TGridOrvanDados& g, const tFotoPlanilha& f) {
     f.RestauraVariaveis(g);
     f.RestauraTextos(g);
     f.RestauraAmostragens(g);
+    restauraLarguras(g, f);
     recontagem(g);
 }
 } // namespace
@@ -225,11 +233,7 @@ void tObjectUndoCelulasComCreateLinhasColunas::RestauraEstado(TEditGridDados& g)
     seleciona(p, Area.Left, Area.Top, Area.Right, Area.Bottom);
 }
 
-void tObjectUndoColuna::GuardaEstado(TEditGridDados& g) {
-    Foto.GuardaVariaveis(G(g), A, A);
-    Foto.GuardaTextos(G(g), A, A, 0, g.RowCount() - 1);
-    Foto.GuardaAmostragens(G(g), 0, g.RowCount() - 1);
-}
+void tObjectUndoColuna::GuardaEstado(TEditGridDados& g) { guardaColunas(G(g), A, A, Foto); }
 void tObjectUndoColuna::RestauraEstado(TEditGridDados& g) {
     restauraColunas(G(g), Foto);
     seleciona(G(g), A, 1, A, std::max(1, ultimaLinha(G(g))));
@@ -282,6 +286,7 @@ void tObjectUndoPlanilha::RestauraEstado(TEditGridDados& g) {
     for (int r = p.RowCount() - 1; r >= RowCountGuardado; --r) p.AtribuiObjetoLinha(r, nullptr);
     p.DefineColCount(ColCountGuardado);
     p.DefineRowCount(RowCountGuardado);
+    restauraLarguras(p, Foto);
     recontagem(p);
     seleciona(p, 1, 1, ColCountGuardado - 1, std::max(1, ultimaLinha(p)));
 }
