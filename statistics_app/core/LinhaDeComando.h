@@ -2,12 +2,14 @@
 // The command line of the statistics program: a spreadsheet to open (the file association), a file and the
 // restart marker (the restarter reopens the recovery copy, or "nada" to start empty), or the update marker
 // alone (the updater started the program again after updating it).
+#include "base/core/MarcasDeReinicio.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 // Shared with the restarter and the updater, which start the program with them.
-inline const QString MarcaDeReinicioOrvan = QStringLiteral("/ReiniciarOrvanVivo");
+inline const QString MarcaDeReinicioOrvan = MarcaDeReinicioEstatistica;
 inline const QString MarcaDeAtualizacaoOrvan = QStringLiteral("/OrvanVivoAtualizado");
 // The restarter's word for "reopen nothing".
 inline const QString ArquivoNenhum = QStringLiteral("nada");
