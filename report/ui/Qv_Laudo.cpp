@@ -138,6 +138,7 @@ TFormLaudo::TFormLaudo(QWidget* pai) : QWidget(pai) {
 
     WPLaudo->installEventFilter(this);
     WPLaudo->viewport()->installEventFilter(this);
+    fPanelLaudo->installEventFilter(this);
     PanelMrg->installEventFilter(this);
     Splitter->installEventFilter(this);
 }
@@ -198,6 +199,7 @@ bool TFormLaudo::eventFilter(QObject* objeto, QEvent* evento) {
         }
         return false;
     }
+    if (objeto == fPanelLaudo && evento->type() == QEvent::MouseButtonPress) fPanelLaudoClick();
     if (objeto == PanelMrg && evento->type() == QEvent::MouseButtonDblClick) {
         PanelMrgDblClick();
         return true;
@@ -226,6 +228,8 @@ void TFormLaudo::fPanelLaudoClick() {
         const char* fonte;
     } estilos[] = {{0xAD, "Arial"}, {0x9F, "wingdings"}, {0xE0, "wingdings"}, {0xAD, "wingdings"}};
     const QStringList instaladas = FontesInstaladas ? FontesInstaladas() : QFontDatabase::families();
+    // The styles belong to the document, which a rewrite clears: registering again starts the list afresh.
+    EstilosMarcadores.clear();
     for (const auto& e : estilos) {
         const QString fonte = QString::fromLatin1(e.fonte);
         // A bullet in a font the screen lacks would print as another glyph: that style is left out.

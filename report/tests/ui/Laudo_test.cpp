@@ -121,11 +121,15 @@ TEST(JanelaDoLaudo, EstilosDeMarcadoresSoComFontesInstaladas) {
     EXPECT_EQ(g.EstilosMarcadores[2].caractere, QChar(0xE0));
     EXPECT_EQ(g.EstilosMarcadores[2].fonte, QStringLiteral("wingdings"));
     EXPECT_EQ(g.TagDocumento, 3);
+    g.fPanelLaudoClick(); // after a rewrite the styles are registered anew, not twice
+    EXPECT_EQ(g.EstilosMarcadores.size(), 4);
+    EXPECT_EQ(g.TagDocumento, 3);
 
     TFormLaudo h;
     h.FontesInstaladas = [] { return QStringList(); };
+    h.TagDocumento = 7;
     h.fPanelLaudoClick();
-    EXPECT_EQ(h.TagDocumento, -1);
+    EXPECT_EQ(h.TagDocumento, 7); // nothing added: the tag stays
 }
 
 TEST(JanelaDoLaudo, DuploCliqueConfiguraOItemSalvoSeBloqueado) {
