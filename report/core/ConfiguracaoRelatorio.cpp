@@ -49,6 +49,12 @@ void TConfiguracaoRelatorio::CopiaCabecalhoERodapeParaDocumento(DocumentoRico& D
     if (Rodape) copiaCamada(CabecalhoERodape.rodape(), Documento.rodape());
 }
 
+void TConfiguracaoRelatorio::LeCabecalhoERodapeDoDocumento(const DocumentoRico* Documento) {
+    if (!Documento) return;
+    copiaCamada(Documento->cabecalho(), CabecalhoERodape.cabecalho());
+    copiaCamada(Documento->rodape(), CabecalhoERodape.rodape());
+}
+
 void TConfiguracaoRelatorio::AplicaPaginaAoDocumento(DocumentoRico& Documento) const { Documento.pagina = Pagina; }
 
 TConfiguracaoRelatorio& ConfiguracaoRelatorio() {

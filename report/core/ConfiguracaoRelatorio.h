@@ -21,6 +21,8 @@ public:
 
     // Replaces the document's header and/or footer layer by the configured one.
     void CopiaCabecalhoERodapeParaDocumento(DocumentoRico& Documento, bool Cabecalho, bool Rodape) const;
+    // The document's header and footer layers become the configured ones; nothing without a document.
+    void LeCabecalhoERodapeDoDocumento(const DocumentoRico* Documento);
     void AplicaPaginaAoDocumento(DocumentoRico& Documento) const;
 };
 

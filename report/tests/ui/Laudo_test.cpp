@@ -1,0 +1,172 @@
+#include "base/core/GravadorMensagens.h"
+#include "platform/richtext/ui/EditorRico.h"
+#include "report/ui/Qv_Laudo.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+void roda(QWidget* alvo, int delta, Qt::KeyboardModifiers mod) {
+    const QPointF p(10, 10);
+    QWheelEvent w(p, alvo->mapToGlobal(p), QPoint(), QPoint(0, delta), Qt::NoButton, mod, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(alvo, &w);
+}
+
+} // namespace
+
+TEST(JanelaDoLaudo, SoTeclasDeNavegacaoAlcancamODocumento) {
+    TFormLaudo f;
+    f.resize(800, 600);
+    QTextCursor(f.Documento.corpo()).insertText(QStringLiteral("abc"));
+    QTextCursor c = f.WPLaudo->textCursor();
+    c.setPosition(0);
+    f.WPLaudo->setTextCursor(c);
+    QTest::keyClick(f.WPLaudo, Qt::Key_X);
+    QTest::keyClick(f.WPLaudo, Qt::Key_Delete);
+    QTest::keyClick(f.WPLaudo, Qt::Key_Return);
+    QTest::keyClick(f.WPLaudo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.Documento.corpo()->toPlainText(), QStringLiteral("abc"));
+    QTest::keyClick(f.WPLaudo, Qt::Key_Right);
+    EXPECT_EQ(f.WPLaudo->textCursor().position(), 1);
+    QTest::keyClick(f.WPLaudo, Qt::Key_End);
+    EXPECT_EQ(f.WPLaudo->textCursor().position(), 3);
+    for (int k : {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home, Qt::Key_Left, Qt::Key_Up, Qt::Key_Right,
+                  Qt::Key_Down})
+        EXPECT_TRUE(TFormLaudo::TeclaDeNavegacao(k)) << k;
+    for (int k : {Qt::Key_Tab, Qt::Key_Backspace, Qt::Key_Insert, Qt::Key_A, Qt::Key_Space})
+        EXPECT_FALSE(TFormLaudo::TeclaDeNavegacao(k)) << k;
+}
+
+TEST(JanelaDoLaudo, ZoomComCtrlERoda) {
+    TFormLaudo f;
+    int avisado = 0;
+    f.AoMudarZoom = [&](int z) { avisado = z; };
+    roda(f.WPLaudo->viewport(), 120, Qt::ControlModifier);
+    EXPECT_EQ(f.WPLaudo->zoom(), 104);
+    EXPECT_EQ(avisado, 104);
+    roda(f.WPLaudo->viewport(), -120, Qt::ControlModifier);
+    roda(f.WPLaudo->viewport(), -120, Qt::ControlModifier);
+    EXPECT_EQ(f.WPLaudo->zoom(), 96);
+    roda(f.WPLaudo->viewport(), 120, Qt::NoModifier); // scrolls, no zoom
+    EXPECT_EQ(f.WPLaudo->zoom(), 96);
+    EXPECT_EQ(TFormLaudo::PassoDeZoom(0), -4);
+}
+
+TEST(JanelaDoLaudo, FaixaDaMargem) {
+    QWidget principal;
+    auto* f = new TFormLaudo(&principal);
+    principal.resize(1000, 700);
+    f->setGeometry(0, 0, 1000, 700);
+    principal.show();
+    QApplication::processEvents();
+    QList<int> larguras;
+    f->AoRedimensionarMargem = [&](QWidget* faixa) { larguras << faixa->width(); };
+    EXPECT_EQ(f->PanelMrg->width(), 80);
+    f->PanelMrgDblClick();
+    EXPECT_EQ(f->PanelMrg->width(), 2);
+    f->PanelMrgDblClick();
+    EXPECT_EQ(f->PanelMrg->width(), 25);
+    f->DefineLarguraDaMargem(5000); // stops at half of the report area
+    EXPECT_EQ(f->PanelMrg->width(), f->fPanelLaudo->width() / 2);
+    f->DefineLarguraDaMargem(-7);
+    EXPECT_EQ(f->PanelMrg->width(), 2);
+    EXPECT_EQ(larguras, (QList<int>{2, 25, f->fPanelLaudo->width() / 2, 2}));
+
+    // Rulers and the menu entries that show or hide them.
+    bool reguas = true;
+    f->AoMudarReguas = [&](bool v) { reguas = v; };
+    f->PopupMenuMargemPopup();
+    EXPECT_TRUE(f->ItemMenuOcultarRegua->isVisible());
+    EXPECT_FALSE(f->ItemMenuMostrarRegua->isVisible());
+    f->ItemMenuOcultarReguaClick();
+    EXPECT_FALSE(reguas);
+    f->PopupMenuMargemPopup();
+    EXPECT_FALSE(f->ItemMenuOcultarRegua->isVisible());
+    EXPECT_TRUE(f->ItemMenuMostrarRegua->isVisible());
+}
+
+TEST(JanelaDoLaudo, LarguraParaCentrarAPagina) {
+    ConfiguracaoPagina carta;
+    carta.larguraPapel = 12240; // 8.5 in: 816 px at 96 ppi and 100 %
+    carta.alturaPapel = 15840;
+    EXPECT_EQ(TFormLaudo::LarguraParaCentrar(carta, 96, 100, 1216, 0, 0), 200);
+    EXPECT_EQ(TFormLaudo::LarguraParaCentrar(carta, 96, 100, 1216, 30, 18), 152);
+    EXPECT_EQ(TFormLaudo::LarguraParaCentrar(carta, 96, 100, 600, 0, 0), 2); // page wider than the window
+    EXPECT_EQ(TFormLaudo::LarguraParaCentrar(carta, 96, 100, 820, 0, 0), 2); // 2 px free is below 3
+    carta.paisagem = true;                                                   // the height lies across
+    EXPECT_EQ(TFormLaudo::LarguraParaCentrar(carta, 96, 100, 1456, 0, 0), 200);
+}
+
+TEST(JanelaDoLaudo, EstilosDeMarcadoresSoComFontesInstaladas) {
+    TFormLaudo f;
+    f.FontesInstaladas = [] { return QStringList{QStringLiteral("Arial")}; };
+    f.fPanelLaudoClick();
+    ASSERT_EQ(f.EstilosMarcadores.size(), 1);
+    EXPECT_EQ(f.EstilosMarcadores[0].caractere, QChar(0xAD));
+    EXPECT_EQ(f.TagDocumento, 0);
+
+    TFormLaudo g;
+    g.FontesInstaladas = [] { return QStringList{QStringLiteral("Arial"), QStringLiteral("Wingdings")}; };
+    g.fPanelLaudoClick();
+    ASSERT_EQ(g.EstilosMarcadores.size(), 4);
+    EXPECT_EQ(g.EstilosMarcadores[2].caractere, QChar(0xE0));
+    EXPECT_EQ(g.EstilosMarcadores[2].fonte, QStringLiteral("wingdings"));
+    EXPECT_EQ(g.TagDocumento, 3);
+    g.fPanelLaudoClick(); // after a rewrite the styles are registered anew, not twice
+    EXPECT_EQ(g.EstilosMarcadores.size(), 4);
+    EXPECT_EQ(g.TagDocumento, 3);
+
+    TFormLaudo h;
+    h.FontesInstaladas = [] { return QStringList(); };
+    h.TagDocumento = 7;
+    h.fPanelLaudoClick();
+    EXPECT_EQ(h.TagDocumento, 7); // nothing added: the tag stays
+}
+
+TEST(JanelaDoLaudo, DuploCliqueConfiguraOItemSalvoSeBloqueado) {
+    TFormLaudo f;
+    int selecoes = 0, configuracoes = 0;
+    f.SelecionaItemDoLaudoNoCursor = [&] { ++selecoes; };
+    f.ConfiguraItemDoLaudo = [&](TFormLaudo* l) {
+        EXPECT_EQ(l, &f);
+        ++configuracoes;
+    };
+    f.WPLaudoDblClick();
+    EXPECT_EQ(configuracoes, 1);
+    EXPECT_GE(selecoes, 1);
+
+    TGravadorMensagens gravador({1});
+    f.Bloqueado = 1;
+    f.WPLaudoDblClick();
+    EXPECT_EQ(configuracoes, 1);
+    ASSERT_EQ(gravador.Mensagens.size(), 1);
+    EXPECT_EQ(gravador.Mensagens[0].Titulo, QStringLiteral("  Alteração do laudo bloqueada"));
+}
+
+TEST(JanelaDoLaudo, PaginaInicialEHospedeDosGraficos) {
+    TFormLaudo f;
+    EXPECT_EQ(f.Documento.pagina.larguraPapel, 12240);
+    EXPECT_EQ(f.Documento.pagina.margemEsquerda, 1880);
+    EXPECT_EQ(f.Documento.pagina.distanciaCabecalho, 720);
+    EXPECT_EQ(f.WPLaudo->zoom(), 100);
+    EXPECT_FALSE(f.CheckBoxMostraBookmarks->isVisibleTo(&f));
+    EXPECT_EQ(f.Gerado, 0);
+    EXPECT_EQ(f.Bloqueado, 0);
+    f.CheckBoxMostraBookmarks->setChecked(true);
+    f.CheckBoxMostraBookmarksClick();
+    EXPECT_TRUE(f.WPLaudo->mostraMarcadores());
+
+    TFormChart c;
+    EXPECT_EQ(c.windowTitle(), QStringLiteral("Gerando Relatório..."));
+    EXPECT_EQ(c.ChartOrvan.MargemEsquerda(), 10);
+    EXPECT_EQ(c.ChartOrvan.Resolucao, 96);
+}

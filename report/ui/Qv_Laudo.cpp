@@ -1,0 +1,338 @@
+#include "report/ui/Qv_Laudo.h"
+
+#include "base/ui/QvImagens.h"
+#include "base/ui/Qv_PedeValor.h"
+#include "platform/richtext/ui/EditorRico.h"
+#include "spreadsheet/ui/AvisosDeBloqueio.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWheelEvent>
+#include <cmath>
+
+namespace {
+constexpr int LarguraMinimaMargem = 2;
+int arredonda(double v) { return static_cast<int>(std::lround(v)); }
+} // namespace
+
+TReguaPagina::TReguaPagina(Qt::Orientation orientacao, QWidget* pai) : QWidget(pai), orientacao_(orientacao) {
+    if (orientacao == Qt::Horizontal)
+        setFixedHeight(18);
+    else
+        setFixedWidth(18);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::yellow);
+    setPalette(p);
+}
+
+void TReguaPagina::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const double pixelsPorCm = logicalDpiX() / 2.54;
+    const int comprimento = orientacao_ == Qt::Horizontal ? width() : height();
+    for (int i = 0; i * pixelsPorCm / 2 < comprimento; ++i) {
+        const int pos = arredonda(i * pixelsPorCm / 2);
+        const int traco = i % 2 == 0 ? 8 : 4;
+        if (orientacao_ == Qt::Horizontal) {
+            p.drawLine(pos, height() - traco, pos, height());
+            if (i % 2 == 0 && i > 0) p.drawText(pos + 2, 10, QString::number(i / 2));
+        } else {
+            p.drawLine(width() - traco, pos, width(), pos);
+            if (i % 2 == 0 && i > 0) p.drawText(1, pos - 2, QString::number(i / 2));
+        }
+    }
+}
+
+TFormLaudo::TFormLaudo(QWidget* pai) : QWidget(pai) {
+    fPanelLaudo = new QWidget(this);
+    auto* base = new QHBoxLayout(this);
+    base->setContentsMargins(0, 0, 0, 0);
+    base->addWidget(fPanelLaudo);
+
+    auto* linha = new QHBoxLayout(fPanelLaudo);
+    linha->setContentsMargins(0, 0, 0, 0);
+    linha->setSpacing(0);
+    PanelMrg = new QFrame(fPanelLaudo);
+    PanelMrg->setAutoFillBackground(true);
+    QPalette pm = PanelMrg->palette();
+    pm.setColor(QPalette::Window, pm.color(QPalette::Shadow));
+    PanelMrg->setPalette(pm);
+    PanelMrg->setFixedWidth(80);
+    PanelMrg->setContextMenuPolicy(Qt::CustomContextMenu);
+    Splitter = new QWidget(fPanelLaudo);
+    Splitter->setFixedWidth(2);
+    Splitter->setAutoFillBackground(true);
+    QPalette ps = Splitter->palette();
+    ps.setColor(QPalette::Window, Qt::black);
+    Splitter->setPalette(ps);
+    Splitter->setCursor(Qt::SplitHCursor);
+    PanelWPT = new QWidget(fPanelLaudo);
+    linha->addWidget(PanelMrg);
+    linha->addWidget(Splitter);
+    linha->addWidget(PanelWPT, 1);
+
+    auto* grade = new QGridLayout(PanelWPT);
+    grade->setContentsMargins(0, 0, 0, 0);
+    grade->setSpacing(0);
+    WPHRuler = new TReguaPagina(Qt::Horizontal, PanelWPT);
+    WPVRuler = new TReguaPagina(Qt::Vertical, PanelWPT);
+    WPLaudo = new EditorRico(PanelWPT);
+    CheckBoxMostraBookmarks = new QCheckBox(QStringLiteral("Mostra Bookmarks"), PanelWPT);
+    CheckBoxMostraBookmarks->setVisible(false);
+    grade->addWidget(WPHRuler, 0, 1);
+    grade->addWidget(WPVRuler, 1, 0);
+    grade->addWidget(WPLaudo, 1, 1);
+    grade->addWidget(CheckBoxMostraBookmarks, 2, 1);
+
+    // A new report's page: letter, portrait, the editor's own margins; Arial 11.
+    ConfiguracaoPagina& pg = Documento.pagina;
+    pg.larguraPapel = 12240;
+    pg.alturaPapel = 15840;
+    pg.paisagem = false;
+    pg.margemSuperior = pg.margemInferior = 1440;
+    pg.margemEsquerda = pg.margemDireita = 1880;
+    pg.distanciaCabecalho = pg.distanciaRodape = 720;
+    Documento.defineFontePadrao(QStringLiteral("Arial"), 11);
+    WPLaudo->defineDocumento(&Documento);
+    WPLaudo->defineZoom(100);
+    WPLaudo->setUndoRedoEnabled(true);
+    WPLaudo->setFrameShape(QFrame::NoFrame);
+
+    PopupMenuMargem = new QMenu(this);
+    Colocarmargemmnima1 = PopupMenuMargem->addAction(QStringLiteral("Retirar margem esquerda"));
+    Margemparacentrarrelatrionatela1 = PopupMenuMargem->addAction(QStringLiteral("Centralizar relatório na tela"));
+    Selecionarlarguradamargememmm1 = PopupMenuMargem->addAction(QStringLiteral("Selecionar largura da margem (em mm)"));
+    PopupMenuMargem->addSeparator();
+    ItemMenuMostrarRegua = PopupMenuMargem->addAction(QStringLiteral("Mostrar réguas da página"));
+    ItemMenuOcultarRegua = PopupMenuMargem->addAction(QStringLiteral("Ocultar réguas da página"));
+    connect(Colocarmargemmnima1, &QAction::triggered, this, [this] { Colocarmargemmnima1Click(); });
+    connect(Margemparacentrarrelatrionatela1, &QAction::triggered, this,
+            [this] { Margemparacentrarrelatrionatela1Click(); });
+    connect(Selecionarlarguradamargememmm1, &QAction::triggered, this,
+            [this] { Selecionarlarguradamargememmm1Click(); });
+    connect(ItemMenuMostrarRegua, &QAction::triggered, this, [this] { ItemMenuMostrarReguaClick(); });
+    connect(ItemMenuOcultarRegua, &QAction::triggered, this, [this] { ItemMenuOcultarReguaClick(); });
+    connect(PopupMenuMargem, &QMenu::aboutToShow, this, [this] { PopupMenuMargemPopup(); });
+    connect(PanelMrg, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenuMargem->popup(PanelMrg->mapToGlobal(p)); });
+    connect(CheckBoxMostraBookmarks, &QCheckBox::clicked, this, [this] { CheckBoxMostraBookmarksClick(); });
+    connect(WPLaudo, &QTextEdit::cursorPositionChanged, this, [this] {
+        if (SelecionaItemDoLaudoNoCursor) SelecionaItemDoLaudoNoCursor();
+    });
+    connect(WPLaudo, &QTextEdit::selectionChanged, this, [this] {
+        if (SelecionaItemDoLaudoNoCursor) SelecionaItemDoLaudoNoCursor();
+        if (AoMudarSelecao) AoMudarSelecao(WPLaudo->textCursor().hasSelection());
+    });
+
+    WPLaudo->installEventFilter(this);
+    WPLaudo->viewport()->installEventFilter(this);
+    fPanelLaudo->installEventFilter(this);
+    PanelMrg->installEventFilter(this);
+    Splitter->installEventFilter(this);
+}
+
+TFormLaudo::~TFormLaudo() = default;
+
+bool TFormLaudo::TeclaDeNavegacao(int tecla) {
+    switch (tecla) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+    case Qt::Key_Home:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down: return true;
+    default: return false;
+    }
+}
+
+bool TFormLaudo::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == WPLaudo || objeto == WPLaudo->viewport()) {
+        switch (evento->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+            if (!TeclaDeNavegacao(static_cast<QKeyEvent*>(evento)->key())) return true;
+            break;
+        case QEvent::InputMethod: return true;
+        case QEvent::Wheel: {
+            auto* w = static_cast<QWheelEvent*>(evento);
+            if (!(w->modifiers() & Qt::ControlModifier)) break;
+            WPLaudo->defineZoom(WPLaudo->zoom() + PassoDeZoom(w->angleDelta().y()));
+            if (AoMudarZoom) AoMudarZoom(WPLaudo->zoom());
+            return true;
+        }
+        case QEvent::MouseButtonDblClick:
+            if (objeto == WPLaudo->viewport()) {
+                // The click places the cursor first, so the item under the mouse is the one selected.
+                QApplication::sendEvent(objeto, evento);
+                WPLaudoDblClick();
+                return true;
+            }
+            break;
+        case QEvent::FocusIn:
+            if (objeto == WPLaudo) {
+                WPLaudo->setReadOnly(false);
+                if (LigaComandosAtributos) LigaComandosAtributos();
+            }
+            break;
+        case QEvent::FocusOut:
+            if (objeto == WPLaudo) {
+                WPLaudo->setReadOnly(false);
+                if (AtualizaComandosAtributos) AtualizaComandosAtributos();
+            }
+            break;
+        default: break;
+        }
+        return false;
+    }
+    if (objeto == fPanelLaudo && evento->type() == QEvent::MouseButtonPress) fPanelLaudoClick();
+    if (objeto == PanelMrg && evento->type() == QEvent::MouseButtonDblClick) {
+        PanelMrgDblClick();
+        return true;
+    }
+    if (objeto == Splitter) {
+        auto* m = static_cast<QMouseEvent*>(evento);
+        switch (evento->type()) {
+        case QEvent::MouseButtonPress:
+            arrasteInicio_ = arredonda(m->globalPosition().x());
+            larguraInicio_ = PanelMrg->width();
+            return true;
+        case QEvent::MouseMove:
+            if (arrasteInicio_ >= 0)
+                DefineLarguraDaMargem(larguraInicio_ + arredonda(m->globalPosition().x()) - arrasteInicio_);
+            return true;
+        case QEvent::MouseButtonRelease: arrasteInicio_ = -1; return true;
+        default: break;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void TFormLaudo::fPanelLaudoClick() {
+    static const struct {
+        char16_t codigo;
+        const char* fonte;
+    } estilos[] = {{0xAD, "Arial"}, {0x9F, "wingdings"}, {0xE0, "wingdings"}, {0xAD, "wingdings"}};
+    const QStringList instaladas = FontesInstaladas ? FontesInstaladas() : QFontDatabase::families();
+    // The styles belong to the document, which a rewrite clears: registering again starts the list afresh.
+    EstilosMarcadores.clear();
+    for (const auto& e : estilos) {
+        const QString fonte = QString::fromLatin1(e.fonte);
+        // A bullet in a font the screen lacks would print as another glyph: that style is left out.
+        if (!instaladas.contains(fonte, Qt::CaseInsensitive)) continue;
+        EstilosMarcadores.append({QChar(e.codigo), fonte, 360});
+        TagDocumento = EstilosMarcadores.size() - 1;
+    }
+}
+
+void TFormLaudo::WPLaudoDblClick() {
+    if (SelecionaItemDoLaudoNoCursor) SelecionaItemDoLaudoNoCursor();
+    if (Bloqueado)
+        MostraLaudoBloqueado();
+    else if (ConfiguraItemDoLaudo)
+        ConfiguraItemDoLaudo(this);
+    QApplication::processEvents();
+}
+
+void TFormLaudo::CheckBoxMostraBookmarksClick() {
+    WPLaudo->defineMostraMarcadores(CheckBoxMostraBookmarks->isChecked());
+}
+
+void TFormLaudo::DefineLarguraDaMargem(int largura) {
+    if (redimensionando_) return;
+    redimensionando_ = true;
+    const int limite = fPanelLaudo->width() / 2;
+    largura = std::max(LarguraMinimaMargem, std::min(largura, limite));
+    PanelMrg->setFixedWidth(largura);
+    PanelMrgResize();
+    redimensionando_ = false;
+}
+
+void TFormLaudo::PanelMrgResize() {
+    if (AoRedimensionarMargem) AoRedimensionarMargem(PanelMrg);
+}
+
+void TFormLaudo::PanelMrgDblClick() { DefineLarguraDaMargem(PanelMrg->width() == 2 ? 25 : 2); }
+
+void TFormLaudo::Colocarmargemmnima1Click() { DefineLarguraDaMargem(2); }
+
+int TFormLaudo::LarguraParaCentrar(const ConfiguracaoPagina& pagina, int pixelsPorPolegada, int zoom,
+                                   int larguraCliente, int esquerdaArea, int larguraRegua) {
+    const double polegadas = (pagina.paisagem ? pagina.alturaPapel : pagina.larguraPapel) / 1440.0;
+    const int w = arredonda(polegadas * pixelsPorPolegada * zoom / 100.0);
+    const int livre = (larguraCliente - w) / 2 - esquerdaArea - larguraRegua;
+    return livre < 3 ? 2 : livre;
+}
+
+void TFormLaudo::Margemparacentrarrelatrionatela1Click() {
+    QWidget* principal = window();
+    const int esquerda = fPanelLaudo->mapTo(principal, QPoint(0, 0)).x();
+    const int regua = WPVRuler->isVisible() ? WPVRuler->width() : 0;
+    DefineLarguraDaMargem(
+        LarguraParaCentrar(Documento.pagina, logicalDpiX(), WPLaudo->zoom(), principal->width(), esquerda, regua));
+}
+
+void TFormLaudo::Selecionarlarguradamargememmm1Click() {
+    const int ppp = logicalDpiX();
+    const int mm = arredonda(PanelMrg->width() * 25.4 / ppp);
+    const QPoint centro = PanelMrg->mapToGlobal(QPoint(PanelMrg->width() / 2, 0));
+    const int valor =
+        PedeValorInteiro(QStringLiteral("Informe a margem desejada"), QStringLiteral("Informe a margem em mm"),
+                         centro.x(), QIcon(FImagens()->ImageIconeLarguraColuna), mm, QCursor::pos().y());
+    DefineLarguraDaMargem(arredonda(valor / 25.4 * ppp));
+}
+
+void TFormLaudo::ItemMenuMostrarReguaClick() {
+    WPHRuler->setVisible(true);
+    WPVRuler->setVisible(true);
+    if (AoMudarReguas) AoMudarReguas(true);
+}
+
+void TFormLaudo::ItemMenuOcultarReguaClick() {
+    WPHRuler->setVisible(false);
+    WPVRuler->setVisible(false);
+    if (AoMudarReguas) AoMudarReguas(false);
+}
+
+void TFormLaudo::PopupMenuMargemPopup() {
+    const bool h = !WPHRuler->isHidden(), v = !WPVRuler->isHidden();
+    ItemMenuOcultarRegua->setVisible(h || v);
+    ItemMenuMostrarRegua->setVisible(!h || !v);
+}
+
+TFormChart::TFormChart(QWidget* pai) : QWidget(pai) {
+    setWindowTitle(QStringLiteral("Gerando Relatório..."));
+    resize(843, 820);
+    ImagemDummy = new QWidget(this);
+    ImagemDummy->setGeometry(0, 0, 71, 70);
+    ChartOrvan.SetBounds(0, 0, 632, 581);
+    ChartOrvan.SetMargemEsquerda(10);
+    ChartOrvan.SetMargemDireita(10);
+    ChartOrvan.SetMargemTopo(10);
+    ChartOrvan.SetMargemBase(10);
+    ChartOrvan.Borda.Visivel = true;
+    ChartOrvan.Borda.SetFormato(fReto);
+    ChartOrvan.Borda.SetWidth(1);
+    ChartOrvan.Borda.RaioBorda = 30;
+    ChartOrvan.MolduraChart.Visivel = true;
+    ChartOrvan.MolduraChart.SetFormato(fReto);
+    ChartOrvan.MolduraChart.SetWidth(1);
+    ChartOrvan.MolduraChart.RaioBorda = 30;
+    ChartOrvan.SetXMaximo(100);
+    ChartOrvan.SetYMaximo(100);
+    ChartOrvan.Resolucao = 96;
+}
