@@ -149,6 +149,8 @@ tOpcoesCopiaEspecial TDlgCopyEspecializado::Opcoes() const {
     return o;
 }
 
+void TDlgCopyEspecializado::reject() { done(mrCancel); }
+
 void TDlgCopyEspecializado::copiar() {
     if (ini_) {
         Opcoes().Grava(*ini_);
@@ -266,6 +268,8 @@ tOpcoesColaEspecial TDlgColarEspecializado::Opcoes() const {
     o.BrancoValeZero = CBPasteCelulasEmBrancoValemZero->isChecked();
     return o;
 }
+
+void TDlgColarEspecializado::reject() { done(mrCancel); }
 
 void TDlgColarEspecializado::colar() {
     if (ini_) {

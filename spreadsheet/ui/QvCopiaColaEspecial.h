@@ -33,6 +33,10 @@ public:
     // The choices the controls hold now.
     tOpcoesCopiaEspecial Opcoes() const;
 
+protected:
+    // Esc and the window's close button answer like Cancelar.
+    void reject() override;
+
 private:
     void copiar();
     TCustomIniFile* ini_;
@@ -60,6 +64,9 @@ public:
     QPushButton* SBCancelar = nullptr;
 
     tOpcoesColaEspecial Opcoes() const;
+
+protected:
+    void reject() override;
 
 private:
     void colar();

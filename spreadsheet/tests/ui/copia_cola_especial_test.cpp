@@ -271,6 +271,9 @@ TEST(DialogosEspeciais, DatasExclusivasConfirmarGravaCancelarNao) {
     cola.RBConverterQualitativasMaiorMaisProximo->setChecked(true);
     cola.RBDataFormatoOrvan->setChecked(true);
     cola.CBPasteCelulasEmBrancoValemZero->setChecked(false);
+    cola.show();
+    cola.close();
+    EXPECT_EQ(cola.result(), mrCancel) << "closing the window answers like Cancelar";
     cola.ActionColar->trigger();
     EXPECT_EQ(cola.result(), mrYes);
     TDlgColarEspecializado relidaCola(&t.ini);
