@@ -1,6 +1,7 @@
 #pragma once
 // A search run over a generated sample, with the regression system, the search's view of it and the property
 // under appraisal set to the sample's means: what the model details and the best-models window start from.
+#include "base/core/QvBase.h"
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/Qv_Significancias.h"
@@ -10,9 +11,14 @@
 #include <memory>
 
 struct PesquisaDeTeste {
+    // The inferential mode while the search lives; the mode object in place before comes back afterwards.
+    tObjModalidadeEstatistica modo;
+    tObjModalidadeEstatistica* const modoAnterior = ModalidadeEstatistica;
+
     explicit PesquisaDeTeste(unsigned semente = 7, int linhas = 30, int regressores = 3, bool comAvaliando = true) {
         CriteriosPadrao(CriteriosAtivos);
-        criterios::DefineLeitorDaModalidade([] { return 0; });
+        modo.Modalidade = 0;
+        ModalidadeEstatistica = &modo;
         ModeloSelecionado = 0;
         GradeMemoriaDaPesquisa::Gera(memoria, linhas, regressores, semente);
         CaracteristicasDoAvaliando.clear();
@@ -35,7 +41,7 @@ struct PesquisaDeTeste {
     }
     ~PesquisaDeTeste() {
         CaracteristicasDoAvaliando.clear();
-        criterios::DefineLeitorDaModalidade({});
+        ModalidadeEstatistica = modoAnterior;
     }
     bool Executa(int tipo = 1) {
         pesquisa->TipoDePesquisa = uint8_t(tipo);

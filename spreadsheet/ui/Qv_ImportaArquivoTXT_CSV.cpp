@@ -1,6 +1,7 @@
 #include "spreadsheet/ui/Qv_ImportaArquivoTXT_CSV.h"
 
 #include "base/core/QvBase.h"
+#include "base/core/Servicos.h"
 #include "base/ui/QV_Progressao.h"
 #include "base/ui/RTFDialogs.h"
 #include "base/ui/Regua.h"
@@ -383,7 +384,7 @@ int importa(const QString& Arquivo, bool csv, TGridOrvanDados& Grade, QWidget* P
     else
         f.LeConfiguracoes(TMemIniFile(QString()));
     f.AtualizaPrevia();
-    const int escolha = f.exec();
+    const int escolha = Servicos().ExecutaModal(f);
     if (escolha != riConcluida) return escolha == riOutroArquivo ? riOutroArquivo : riCancelada;
     if (IniPrincipal) f.GravaConfiguracoes(*IniPrincipal);
 

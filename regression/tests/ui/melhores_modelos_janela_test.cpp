@@ -1,7 +1,11 @@
+#include "base/ui/TFormConfiguraRelatorio.h"
 #include "regression/core/Qv_DetalhesModelos.h"
 #include "regression/core/ServicosDeRelatorio.h"
 #include "regression/tests/PesquisaDeTeste.h"
 #include "regression/ui/QVShowMelhoresModelos.h"
+
+#include <QCheckBox>
+#include <QSpinBox>
 
 #include "base/core/Conversoes.h"
 #include "base/core/QvBase.h"
@@ -53,7 +57,14 @@ struct Janela {
     }
     QString formulaDe(int posicao) {
         QTextDocument d;
+        // Numbers as the report configuration formats them, as the window writes them.
         tOpcoesDaFormula o;
+        TFormConfiguraRelatorio* cfg = FormConfiguraRelatorio();
+        o.Formato.Digitos = cfg->EdtNumDigitos->value();
+        o.Formato.Decimais = cfg->EdtNumDecimais->value();
+        o.Formato.CompletarDecimais = cfg->CBCompletarDecimais->isChecked();
+        o.Formato.NaoLimitarDecimais = cfg->CBNaoLimitarDecimais->isChecked();
+        o.Formato.NaoLimitarMantissa = cfg->CBNaoLimitarMantissa->isChecked();
         EscreveFormulaNoTexto(*busca.pesquisa, posicao, d, o);
         return d.toPlainText();
     }

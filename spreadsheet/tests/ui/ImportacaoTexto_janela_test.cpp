@@ -1,5 +1,6 @@
 #include "base/core/QvBase.h"
 #include "base/ui/RTFDialogs.h"
+#include "base/ui/ServicosJanelas.h"
 #include "base/ui/Regua.h"
 #include "spreadsheet/core/Qv_Variaveis.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
@@ -28,13 +29,9 @@ QString escreve(const QTemporaryDir& dir, const QString& nome, const QByteArray&
     return caminho;
 }
 
-// Presses one of the wizard's commands as soon as it shows.
-void escolheNoAssistente(QAction* TF_ImportaArquivoTexto::*acao) {
-    QTimer::singleShot(0, [acao] {
-        auto* f = dynamic_cast<TF_ImportaArquivoTexto*>(QApplication::activeModalWidget());
-        ASSERT_NE(f, nullptr);
-        (f->*acao)->trigger();
-    });
+// A script that presses one of the wizard's commands on the real form.
+std::function<void(QDialog&)> escolheNoAssistente(QAction* TF_ImportaArquivoTexto::*acao) {
+    return RoteiroDe<TF_ImportaArquivoTexto>([acao](TF_ImportaArquivoTexto& f) { (f.*acao)->trigger(); });
 }
 
 } // namespace
@@ -164,9 +161,11 @@ TEST(AssistenteDeImportacao, ConfiguracoesLidasEGravadas) {
 TEST(AssistenteDeImportacao, ImportaCsvPeloAssistente) {
     QTemporaryDir dir;
     const QString a = escreve(dir, "a.csv", "nome;area;valor\ncasa;120;350000\n");
-    TGravadorMensagens gravador({mrOk});
+    TGravadorJanelas gravador({mrOk});
+    gravador.Roteiros = {escolheNoAssistente(&TF_ImportaArquivoTexto::Actimportar),
+                         escolheNoAssistente(&TF_ImportaArquivoTexto::ActSelecionarOutroArq),
+                         escolheNoAssistente(&TF_ImportaArquivoTexto::ActCancelar)};
     TGridOrvanDados g;
-    escolheNoAssistente(&TF_ImportaArquivoTexto::Actimportar);
     EXPECT_EQ(ImportaArquivoCSV(a, g), riConcluida);
     ASSERT_NE(g.VariavelDaColuna(3), nullptr);
     EXPECT_EQ(g.VariavelDaColuna(3)->Nome, QStringLiteral("valor"));
@@ -175,9 +174,7 @@ TEST(AssistenteDeImportacao, ImportaCsvPeloAssistente) {
     EXPECT_TRUE(
         gravador.Mensagens.last().Texto.contains(QStringLiteral("Importação dos dados concluída com sucesso.")));
 
-    escolheNoAssistente(&TF_ImportaArquivoTexto::ActSelecionarOutroArq);
     EXPECT_EQ(ImportaArquivoCSV(a, g), riOutroArquivo);
-    escolheNoAssistente(&TF_ImportaArquivoTexto::ActCancelar);
     EXPECT_EQ(ImportaArquivoTexto(a, g), riCancelada);
 }
 
@@ -185,9 +182,9 @@ TEST(AssistenteDeImportacao, ArquivoVazioOuAusenteFalha) {
     QTemporaryDir dir;
     for (const QString& a : {escreve(dir, "vazio.txt", ""), dir.filePath("nao-existe.txt")}) {
         SCOPED_TRACE(a.toStdString());
-        TGravadorMensagens gravador({mrOk, mrOk, mrOk});
+        TGravadorJanelas gravador({mrOk, mrOk, mrOk});
+        gravador.Roteiros = {escolheNoAssistente(&TF_ImportaArquivoTexto::Actimportar)};
         TGridOrvanDados g;
-        escolheNoAssistente(&TF_ImportaArquivoTexto::Actimportar);
         EXPECT_EQ(ImportaArquivoTexto(a, g), riFalhou);
         ASSERT_GE(gravador.Mensagens.size(), 2);
         EXPECT_TRUE(gravador.Mensagens.last().Texto.contains(
