@@ -1,17 +1,7 @@
 // Every test of this binary starts from the state at start of the units it reads.
-#include "base/core/Conversoes.h"
-#include "base/core/QvBase.h"
-#include "base/core/ServicosOrvan.h"
-#include "spreadsheet/core/OrdenacaoAmostragens.h"
-#include "spreadsheet/core/TLeituraGravacaoDados.h"
+#include "spreadsheet/tests/ReinicioDaPlanilha.h"
 #include "tests/tools/AjudaDeTeste.h"
 
 namespace {
-const bool registrado = ajuda_de_teste::RegistraReinicio([] {
-    ReiniciaUnidadeBase();
-    ReiniciaConversoes();
-    ReiniciaServicosOrvan();
-    DefineChaveDoArquivo(ChavePadraoDoArquivo);
-    ProgressoDaOrdenacao = tProgressoOrdenacao();
-});
+const bool registrado = ajuda_de_teste::RegistraReinicio(ReiniciaEstadoDaPlanilha);
 } // namespace
