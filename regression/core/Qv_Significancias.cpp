@@ -213,7 +213,7 @@ bool LeTabelaDeCriterios(tRegCriterios& c, const QString& arquivo) {
     return true;
 }
 
-void GravaTabelaDeCriterios(const QString& arquivo, const QString& descricao, const tRegCriterios& c) {
+bool GravaTabelaDeCriterios(const QString& arquivo, const QString& descricao, const tRegCriterios& c) {
     const QString nome = comExtensaoForcada(arquivo);
     const QString caminho = criterios::CaminhoNaPasta(nome);
     TArquivoIniCriterios ini(caminho);
@@ -317,7 +317,9 @@ void GravaTabelaDeCriterios(const QString& arquivo, const QString& descricao, co
             QStringLiteral("  Não foi possível gravar a tabela com os dados de:                        \r\n\r\n  [") +
             semExtensao + QStringLiteral("]\r\n\r\n") + QStringLiteral("  Verifique se o diretório [") + pasta +
             QStringLiteral("] existe e se não está bloqueado para escrita\r\n"));
+        return false;
     }
+    return true;
 }
 
 void NomeTabelaSemNorma(QString& texto) {
@@ -361,11 +363,11 @@ void LocalizaTabelaPelaDescricao(const QString& descricao, QString& arquivo) {
     }
 }
 
-void GravaDescricaoDaTabela(const QString& arquivo, const QString& descricao) {
+bool GravaDescricaoDaTabela(const QString& arquivo, const QString& descricao) {
     TArquivoIniCriterios ini(criterios::CaminhoNaPasta(arquivo));
     ini.Carrega();
     ini.GravaTexto(kGeral, QStringLiteral("Dcr"), descricao);
-    ini.Salva();
+    return ini.Salva();
 }
 
 int MetodoDeSaneamento() { return modoDescritivo() ? CriteriosAtivos.critSan : 0; }

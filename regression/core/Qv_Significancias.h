@@ -90,7 +90,8 @@ void CriteriosPadrao(tRegCriterios& criterios);
 
 // False (record untouched) when the name is empty or the file does not exist.
 bool LeTabelaDeCriterios(tRegCriterios& criterios, const QString& arquivo);
-void GravaTabelaDeCriterios(const QString& arquivo, const QString& descricao, const tRegCriterios& criterios);
+// Shows the store's message and returns false when the file cannot be written (the old file is then untouched).
+bool GravaTabelaDeCriterios(const QString& arquivo, const QString& descricao, const tRegCriterios& criterios);
 void GravaTabelasSemNorma();
 
 void NomeTabelaSemNorma(QString& texto);
@@ -99,7 +100,7 @@ void IdDaModalidade(QString& texto);
 
 void LeDescricaoDaTabela(const QString& caminho, QString& descricao);
 void LocalizaTabelaPelaDescricao(const QString& descricao, QString& arquivo);
-void GravaDescricaoDaTabela(const QString& arquivo, const QString& descricao);
+bool GravaDescricaoDaTabela(const QString& arquivo, const QString& descricao);
 
 // The sanitation method in force: that of CriteriosAtivos, but always 0 (multiple of the standard deviation) in
 // the inferential mode, whatever the table holds.

@@ -10,6 +10,7 @@
 #include "platform/ini/TIniFile.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/Qv_Significancias.h"
+#include "regression/ui/QVDefineSignificancias_Confiancas.h"
 #include "spreadsheet/ui/Selection_Controls.h"
 
 #include <QAction>
@@ -83,8 +84,8 @@ const QString DicaDicotomicas =
 
 TFSelecionaPesquisa::TFSelecionaPesquisa(QWidget* pai) : QDialog(pai) {
     setObjectName(QStringLiteral("FSelecionaPesquisa"));
-    setWindowTitle(QStringLiteral("Configurar Pesquisa de Modelos") + QStringLiteral("      [") + VersaoOrvan +
-                   QStringLiteral("]"));
+    setWindowTitle(QStringLiteral("Configurar Pesquisa de Modelos") + QStringLiteral("      [") +
+                   DecodificaTexto(VersaoOrvan) + QStringLiteral("]"));
     auto* raiz = new QVBoxLayout(this);
 
     // Kinds.
@@ -280,8 +281,6 @@ TFSelecionaPesquisa::TFSelecionaPesquisa(QWidget* pai) : QDialog(pai) {
     PanelNorma->installEventFilter(this);
     BtnNormaSelecionada = new QPushButton(QStringLiteral("Alterar norma"), GBPainelNormal);
     BtnNormaSelecionada->setObjectName(QStringLiteral("BtnNormaSelecionada"));
-    // The criteria-table dialog is not part of the program yet.
-    BtnNormaSelecionada->setEnabled(false);
     ln->addWidget(PanelNorma, 1);
     ln->addWidget(BtnNormaSelecionada);
     raiz->addWidget(GBPainelNormal);
@@ -290,7 +289,12 @@ TFSelecionaPesquisa::TFSelecionaPesquisa(QWidget* pai) : QDialog(pai) {
     ItemMenuNormaEmUso = PopMenuNorma->addAction(QStringLiteral("Norma em uso:"));
     ItemMenuNormaEmUso->setObjectName(QStringLiteral("ItemMenuNormaEmUso"));
     ItemAlterarNorma = PopMenuNorma->addAction(QStringLiteral("Alterar norma em uso"));
-    ItemAlterarNorma->setEnabled(false);
+    auto alteraNorma = [this] {
+        AbreTabelaDeCriterios(0, 0);
+        MostraNorma();
+    };
+    connect(BtnNormaSelecionada, &QPushButton::clicked, this, alteraNorma);
+    connect(ItemAlterarNorma, &QAction::triggered, this, alteraNorma);
 
     // Buttons.
     auto* linhaBotoes = new QHBoxLayout;

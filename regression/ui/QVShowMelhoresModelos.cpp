@@ -303,7 +303,7 @@ QAction* acao(QWidget* dono, const QString& texto, std::function<void()> efeito)
 
 TFMostraMelhoresModelos::TFMostraMelhoresModelos(QWidget* pai) : QDialog(pai) {
     setWindowTitle(QStringLiteral("Melhores modelos encontrados dentro dos critérios de pesquisa") +
-                   QStringLiteral("      [") + VersaoOrvan + QStringLiteral("]"));
+                   QStringLiteral("      [") + DecodificaTexto(VersaoOrvan) + QStringLiteral("]"));
     criaControles();
     criaAcoes();
     leOpcoes();

@@ -1,0 +1,363 @@
+#include "base/core/QvBase.h"
+#include "base/core/ServicosOrvan.h"
+#include "base/ui/Edits.h"
+#include "base/ui/ServicosJanelas.h"
+#include "regression/core/Qv_MarcasCriterios.h"
+#include "regression/core/Qv_Significancias.h"
+#include "regression/ui/QVConfiguraPesquisa.h"
+#include "regression/ui/QVDefineSignificancias_Confiancas.h"
+#include "regression/ui/QVNovaTabelaSignficancias.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class JanelaDeCriterios : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pasta.isValid());
+        CaminhoDoPrograma = pasta.path() + "/";
+        ModalidadeEstatistica = &objetoModo;
+        objetoModo.Modalidade = 0;
+    }
+    void TearDown() override {
+        CaminhoDoPrograma = caminhoAnterior;
+        ModalidadeEstatistica = modoAnterior;
+        PlanilhaEditavel = 1;
+    }
+    // A table of the current mode, with the defaults changed by Ajusta; Validada gives it its marks.
+    void tabela(const QString& descricao, const QString& arquivo, bool validada = false,
+                const std::function<void(tRegCriterios&)>& Ajusta = {}) {
+        tRegCriterios r;
+        CriteriosPadrao(r);
+        r.Dcr = descricao;
+        if (Ajusta) Ajusta(r);
+        if (validada) {
+            ASSERT_TRUE(CalculaMarcasDeIntegridade(r, r.K1, r.K2, r.K3));
+        }
+        ASSERT_TRUE(GravaTabelaDeCriterios(pasta.filePath(arquivo), descricao, r));
+    }
+    QByteArray bytes(const QString& arquivo) const {
+        QFile f(pasta.filePath(arquivo));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QStringList arquivos() const { return QDir(pasta.path()).entryList(QDir::Files, QDir::Name); }
+    // Runs the dialog with the script and returns the entry point's result.
+    int abre(std::function<void(TFSignificancias&)> roteiro, int pagina = 0, int grupo = 0) {
+        janelas.Roteiros << RoteiroDe<TFSignificancias>(std::move(roteiro));
+        return AbreTabelaDeCriterios(pagina, grupo);
+    }
+
+    QTemporaryDir pasta;
+    const QString caminhoAnterior = CaminhoDoPrograma;
+    tObjModalidadeEstatistica* const modoAnterior = ModalidadeEstatistica;
+    tObjModalidadeEstatistica objetoModo;
+    TGravadorJanelas janelas;
+};
+
+TEST_F(JanelaDeCriterios, MostraORegistroComAsEscolhasDosBotoes) {
+    struct Caso {
+        double sdw, sk, arley;
+        QRadioButton* TFSignificancias::*dw;
+        QRadioButton* TFSignificancias::*ks;
+        QString textoArley;
+    } casos[] = {
+        {0.03, 0.12, 0.5, &TFSignificancias::RBDW2_5, &TFSignificancias::RBKS20, "0,1%"},
+        {0.01, 0.01, 3, &TFSignificancias::RBDW1, &TFSignificancias::RBKS1, "  1 %"},
+        {0.05, 0.15, 7, &TFSignificancias::RBDW5, &TFSignificancias::RBKS15, "  5 %"},
+        {0.025, 0.10, 12, &TFSignificancias::RBDW2_5, &TFSignificancias::RBKS10, "10 %"},
+    };
+    for (const Caso& c : casos) {
+        TFSignificancias f;
+        tRegCriterios r;
+        CriteriosPadrao(r);
+        r.sdw = c.sdw;
+        r.sk = c.sk;
+        r.parmSanArley = c.arley;
+        f.MostraCriterios(r);
+        EXPECT_TRUE((f.*c.dw)->isChecked()) << c.sdw;
+        EXPECT_TRUE((f.*c.ks)->isChecked()) << c.sk;
+        EXPECT_EQ(f.ComboSigArley->currentText(), c.textoArley);
+        tRegCriterios lido = r;
+        f.LeCriteriosDoFormulario(lido);
+        // A level the buttons do not offer is written as the button shown.
+        EXPECT_DOUBLE_EQ(lido.sdw, c.sdw == 0.03 ? 0.025 : c.sdw);
+    }
+}
+
+TEST_F(JanelaDeCriterios, RegistroVaiEVoltaPeloFormulario) {
+    tRegCriterios r;
+    CriteriosPadrao(r);
+    r.stcc = 0.123;
+    r.ctr = 0.8;
+    r.critSan = 3;
+    r.parmSanMedia = 12.5;
+    r.mna = 3;
+    r.sna = 2;
+    r.Mcn_NMQ = 4;
+    r.Mcn_PDN = true;
+    r.cena = 1;
+    r.neav = 2;
+    r.neva = 0.5;
+    r.ciai = 0.6;
+    r.nfqqv = true;
+    r.cext = true;
+    objetoModo.Modalidade = 1;
+    TFSignificancias f;
+    f.MostraCriterios(r);
+    EXPECT_TRUE(f.FormularioIgualAoRegistro(r));
+    tRegCriterios lido;
+    CriteriosPadrao(lido);
+    f.LeCriteriosDoFormulario(lido);
+    EXPECT_DOUBLE_EQ(lido.stcc, 0.123);
+    EXPECT_EQ(lido.critSan, 3);
+    EXPECT_EQ(lido.mna, 3);
+    EXPECT_EQ(lido.cena, 1);
+    EXPECT_TRUE(lido.nfqqv);
+    EXPECT_DOUBLE_EQ(lido.neva, 0.5);
+    f.EditTCoefCor->setText("13,00");
+    EXPECT_FALSE(f.FormularioIgualAoRegistro(r));
+}
+
+TEST_F(JanelaDeCriterios, InferencialSaneiaSempreComDesvioPadrao) {
+    tabela("Urbana", "Urbana.NRM", false, [](tRegCriterios& r) { r.critSan = 1; });
+    ASSERT_TRUE(LeTabelaDeCriterios(CriteriosAtivos, "Urbana.NRM"));
+    EXPECT_EQ(abre([](TFSignificancias& f) {
+                  EXPECT_TRUE(f.RBDesvioPadrao->isChecked());
+                  EXPECT_FALSE(f.RBMedia->isEnabled());
+                  EXPECT_EQ(f.ComboCriterios->currentText(), "Urbana");
+                  f.actConfirmar->trigger();
+              }),
+              mrYes);
+    EXPECT_EQ(CriteriosAtivos.critSan, 0);
+    tRegCriterios gravado;
+    ASSERT_TRUE(LeTabelaDeCriterios(gravado, "Urbana.NRM"));
+    EXPECT_EQ(gravado.critSan, 0);
+    QString padrao;
+    NomeTabelaPadraoDeCriterios(padrao);
+    EXPECT_TRUE(arquivos().contains(padrao));
+}
+
+TEST_F(JanelaDeCriterios, ValorForaDaFaixaNaoEGravadoNemConfirmado) {
+    tabela("Urbana", "Urbana.NRM");
+    ASSERT_TRUE(LeTabelaDeCriterios(CriteriosAtivos, "Urbana.NRM"));
+    const QByteArray antes = bytes("Urbana.NRM");
+    EXPECT_EQ(abre([](TFSignificancias& f) {
+                  f.NotebookPaginas->setCurrentIndex(2);
+                  f.EditTRegrBi->setText("0,05");
+                  f.ActGravarCritModif->trigger();
+                  f.actConfirmar->trigger();
+                  EXPECT_TRUE(f.isVisible());
+                  EXPECT_EQ(f.NotebookPaginas->currentIndex(), 0);
+                  f.ActCancelar->trigger();
+              }),
+              mrCancel);
+    EXPECT_EQ(bytes("Urbana.NRM"), antes);
+    const QStringList t = janelas.Textos();
+    ASSERT_EQ(t.size(), 2);
+    EXPECT_EQ(t[0], "     O valor da significância do teste t, (significância dos regressores bicaudal não pode ser "
+                    "menor que 0,1 (%).     \r\n\r\n     Por favor, coloque um valor entre 0,1 (%) e 99,9 (%).\r\n");
+}
+
+TEST_F(JanelaDeCriterios, ExcluirATabelaAtivaPerguntaDuasVezesECancelarATrazDeVolta) {
+    tabela("Rural", "Rural.NRM");
+    tabela("Urbana", "Urbana.NRM");
+    ASSERT_TRUE(LeTabelaDeCriterios(CriteriosAtivos, "Urbana.NRM"));
+    janelas.Respostas << mrYes << mrYes;
+    EXPECT_EQ(abre([&](TFSignificancias& f) {
+                  ASSERT_EQ(f.ComboCriterios->count(), 2);
+                  f.ExcluiTabela(1);
+                  EXPECT_EQ(f.ComboCriterios->count(), 1);
+                  EXPECT_EQ(f.ComboCriterios->currentText(), "Rural");
+                  EXPECT_TRUE(arquivos().contains("Urbana.NR-"));
+                  f.ActCancelar->trigger();
+              }),
+              mrCancel);
+    EXPECT_EQ(janelas.Mensagens.size(), 2);
+    EXPECT_TRUE(arquivos().contains("Urbana.NRM"));
+    EXPECT_FALSE(arquivos().contains("Urbana.NR-"));
+
+    janelas.Respostas << mrYes;
+    EXPECT_EQ(abre([&](TFSignificancias& f) {
+                  f.ExcluiTabela(0); // not the active one: one question only
+                  f.actConfirmar->trigger();
+              }),
+              mrYes);
+    EXPECT_EQ(janelas.Mensagens.size(), 3);
+    EXPECT_FALSE(arquivos().contains("Rural.NRM"));
+    EXPECT_FALSE(arquivos().contains("Rural.NR-"));
+}
+
+TEST_F(JanelaDeCriterios, CriarERenomearTabela) {
+    tabela("Urbana", "Urbana.NRM");
+    ASSERT_TRUE(LeTabelaDeCriterios(CriteriosAtivos, "Urbana.NRM"));
+    janelas.Roteiros << RoteiroDe<TFSignificancias>([&](TFSignificancias& f) {
+        janelas.Roteiros << RoteiroDe<TFNovaTabelaSignificancias>([](TFNovaTabelaSignificancias& n) {
+            n.EditNomeTabela->setText("A/B: teste");
+            n.actConfirmar();
+        });
+        f.EditTCoefCor->setText("15,00");
+        f.ActCriarnovo->trigger();
+        EXPECT_EQ(f.ComboCriterios->currentText(), "A/B: teste");
+        janelas.Roteiros << RoteiroDe<TFNovaTabelaSignificancias>([](TFNovaTabelaSignificancias& n) {
+            n.EditNomeTabela->setText("Grau 2.1");
+            n.actConfirmar();
+        });
+        f.ActRenomearRegras->trigger();
+        EXPECT_EQ(f.ComboCriterios->currentText(), "Grau 2.1");
+        f.ActCancelar->trigger();
+    });
+    EXPECT_EQ(AbreTabelaDeCriterios(0, 0), mrCancel);
+    // Creating and renaming write at once; cancelling does not undo them.
+    EXPECT_TRUE(arquivos().contains("Grau 2.1.NRM"));
+    EXPECT_FALSE(arquivos().contains("A¬B² teste.NRM"));
+    tRegCriterios lido;
+    ASSERT_TRUE(LeTabelaDeCriterios(lido, "Grau 2.1.NRM"));
+    EXPECT_EQ(lido.Dcr, "Grau 2.1");
+    EXPECT_DOUBLE_EQ(lido.stcc, 0.15);
+    EXPECT_TRUE(lido.K1.isEmpty());
+    EXPECT_EQ(CriteriosAtivos.Dcr, "Grau 2.1");
+}
+
+TEST_F(JanelaDeCriterios, RenomearQueFalhaAvisaEMantemONome) {
+    tabela("Urbana", "Urbana.NRM");
+    ASSERT_TRUE(LeTabelaDeCriterios(CriteriosAtivos, "Urbana.NRM"));
+    abre([&](TFSignificancias& f) {
+        // The file vanishes behind the dialog's back.
+        QFile::remove(pasta.filePath("Urbana.NRM"));
+        janelas.Roteiros << RoteiroDe<TFNovaTabelaSignificancias>([](TFNovaTabelaSignificancias& n) {
+            n.EditNomeTabela->setText("Nova");
+            n.actConfirmar();
+        });
+        f.ActRenomearRegras->trigger();
+        EXPECT_EQ(f.ComboCriterios->currentText(), "Urbana");
+        f.ActCancelar->trigger();
+    });
+    ASSERT_EQ(janelas.Textos().size(), 1);
+    EXPECT_TRUE(janelas.Textos()[0].contains("Não foi possível mudar o nome"));
+    EXPECT_FALSE(arquivos().contains("Nova.NRM"));
+}
+
+TEST_F(JanelaDeCriterios, RestaurarValoresValidados) {
+    tabela("Urbana", "Urbana.NRM", true);
+    // The user changed a value: the marks no longer agree.
+    tRegCriterios alterado;
+    ASSERT_TRUE(LeTabelaDeCriterios(alterado, "Urbana.NRM"));
+    alterado.stcc = 0.3;
+    ASSERT_TRUE(GravaTabelaDeCriterios(pasta.filePath("Urbana.NRM"), "Urbana", alterado));
+    CriteriosAtivos = alterado;
+    janelas.Respostas << mrYes;
+    abre([&](TFSignificancias& f) {
+        EXPECT_EQ(f.PanelSituacaoNorma->text(), "      Voltar valores validados");
+        f.RestaurarValoresCertificados();
+        EXPECT_EQ(f.PanelSituacaoNorma->text(), "       Valores validados");
+        f.ActCancelar->trigger();
+    });
+    tRegCriterios lido;
+    ASSERT_TRUE(LeTabelaDeCriterios(lido, "Urbana.NRM"));
+    EXPECT_DOUBLE_EQ(lido.stcc, 0.2);
+    EXPECT_TRUE(ConfereMarcas(lido, lido.K1, lido.K2, lido.K3));
+    EXPECT_TRUE(janelas.Textos().last().contains("foram restaurados"));
+}
+
+TEST_F(JanelaDeCriterios, MarcasDanificadasNaoRestauramENadaMuda) {
+    tabela("Urbana", "Urbana.NRM", true, [](tRegCriterios& r) { r.stcc = 0.1; });
+    tRegCriterios r;
+    ASSERT_TRUE(LeTabelaDeCriterios(r, "Urbana.NRM"));
+    QByteArray conteudo = bytes("Urbana.NRM");
+    const qsizetype k2 = conteudo.indexOf("K2=") + 10;
+    conteudo[k2] = conteudo[k2] == 'A' ? 'B' : 'A';
+    {
+        QFile f(pasta.filePath("Urbana.NRM"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+    }
+    ASSERT_TRUE(LeTabelaDeCriterios(CriteriosAtivos, "Urbana.NRM"));
+    janelas.Respostas << mrYes;
+    abre([&](TFSignificancias& f) {
+        f.RestaurarValoresCertificados();
+        f.ActCancelar->trigger();
+    });
+    EXPECT_EQ(bytes("Urbana.NRM"), conteudo);
+    EXPECT_TRUE(janelas.Textos().last().contains("Não foi possível restaurar valores"));
+}
+
+TEST_F(JanelaDeCriterios, TabelaPadraoSemNormaGravaOsValoresDaJanela) {
+    janelas.Respostas << 0 << mrYes;
+    EXPECT_EQ(abre([](TFSignificancias& f) {
+                  EXPECT_EQ(f.ComboCriterios->count(), 0);
+                  f.EditTCoefCor->setText("7,00");
+                  f.actConfirmar->trigger();
+              }),
+              mrYes);
+    ASSERT_GE(janelas.Mensagens.size(), 1);
+    EXPECT_EQ(janelas.Mensagens[0].Titulo, " Não há tabela de critérios disponível ");
+    EXPECT_EQ(janelas.Mensagens[0].Legendas,
+              QStringList({"Desejo criar uma nova tabela", "Crie uma tabela padrão", "Cancelar"}));
+    QString semNorma;
+    NomeTabelaSemNorma(semNorma);
+    tRegCriterios lido;
+    ASSERT_TRUE(LeTabelaDeCriterios(lido, semNorma + ".NRM"));
+    EXPECT_DOUBLE_EQ(lido.stcc, 0.07);
+    EXPECT_EQ(CriteriosAtivos.Dcr, semNorma);
+}
+
+TEST_F(JanelaDeCriterios, PlanilhaProtegidaNaoDeixaAlterarNemConfirmar) {
+    tabela("Urbana", "Urbana.NRM");
+    ASSERT_TRUE(LeTabelaDeCriterios(CriteriosAtivos, "Urbana.NRM"));
+    PlanilhaEditavel = 0;
+    abre([](TFSignificancias& f) {
+        EXPECT_TRUE(f.windowTitle().endsWith(" >> ALTERAÇÕES BLOQUEADAS <<"));
+        EXPECT_FALSE(f.actConfirmar->isEnabled());
+        EXPECT_FALSE(f.PaginaSignificancias->isEnabled());
+        EXPECT_FALSE(f.ComboCriterios->isEnabled());
+        f.ActCancelar->trigger();
+    });
+    EXPECT_EQ(janelas.Mensagens.size(), 1); // the lock notice
+}
+
+TEST_F(JanelaDeCriterios, GrupoDestacadoPiscaEDescritivoMostraSoOsSeusGrupos) {
+    objetoModo.Modalidade = 1;
+    abre(
+        [](TFSignificancias& f) {
+            EXPECT_EQ(f.NotebookPaginas->currentIndex(), 3);
+            EXPECT_EQ(f.GrupoDestacado, f.GroupBoxIntervaloAdmissivel);
+            EXPECT_TRUE(f.TimerBlink->isActive());
+            EXPECT_TRUE(f.GBTesteFModelo->isHidden());
+            EXPECT_FALSE(f.GBKolmogorov->isHidden());
+            EXPECT_TRUE(f.PanelExtrapolacaoInferencial->isHidden());
+            EXPECT_TRUE(f.RBArley->isEnabled());
+            f.ActCancelar->trigger();
+        },
+        3, 17);
+}
+
+
+TEST_F(JanelaDeCriterios, AlterarNormaDasOpcoesDaPesquisaEscolheOutraTabela) {
+    tabela("Rural", "Rural.NRM");
+    tabela("Urbana", "Urbana.NRM");
+    ASSERT_TRUE(LeTabelaDeCriterios(CriteriosAtivos, "Rural.NRM"));
+    TFSelecionaPesquisa opcoes;
+    opcoes.MostraNorma();
+    EXPECT_TRUE(opcoes.PanelNorma->text().contains("Rural"));
+    janelas.Roteiros << RoteiroDe<TFSignificancias>([](TFSignificancias& f) {
+        f.ComboCriteriosSelecionado(1);
+        f.actConfirmar->trigger();
+    });
+    opcoes.BtnNormaSelecionada->click();
+    EXPECT_EQ(CriteriosAtivos.Dcr, "Urbana");
+    EXPECT_TRUE(opcoes.PanelNorma->text().contains("Urbana"));
+}
+
+} // namespace

@@ -1,0 +1,210 @@
+#pragma once
+// The dialog "Tabela de critérios, significâncias, confianças e extrapolações": the user chooses the criteria
+// table of the current statistical mode, edits its values, creates, renames and deletes tables and restores
+// validated values. It works on CriteriosAtivos; the table files change only through its commands.
+#include "regression/core/Qv_MarcasCriterios.h"
+#include "regression/core/Qv_Significancias.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <functional>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+class QWidget;
+class TEditBase;
+class TEditInteiro;
+class tEdit_Real;
+
+// The picture beside a "Normatizado" box: the active-norm picture while the box is enabled and checked;
+// clicking it toggles the box.
+class TImagemNorma : public QLabel {
+    Q_OBJECT
+public:
+    TImagemNorma(QCheckBox* Caixa, QWidget* pai);
+    QCheckBox* Caixa;
+    void Atualiza();
+    bool Ativa() const { return ativa_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    bool ativa_ = false;
+};
+
+class TFSignificancias : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFSignificancias(QWidget* pai = nullptr);
+    ~TFSignificancias() override;
+
+    // --- top
+    QComboBox* ComboCriterios;
+    QToolButton *SBCriarNovo, *SBExcluir, *SBRenomear;
+    QLabel* PanelSituacaoNorma;
+    QLabel* ImgEstadoNorma;
+    QTabWidget* NotebookPaginas;
+    QWidget *PaginaSignificancias, *PaginaConfiancas, *PaginaCriterios, *PaginaExtrapolacoes;
+
+    // --- page 0
+    QGroupBox *GBTesteTCoefCor, *GBTesteTRegUni, *GBDurbinWatson, *GBTesteZSeq, *GBTesteFModelo, *GBTesteTRegBi,
+        *GBTesteFCook, *GBKolmogorov;
+    tEdit_Real *EditTCoefCor, *EditTRegrUni, *EditSigSequencias, *EditFModelo, *EditTRegrBi, *EditSigFOutliers;
+    QCheckBox *CBtcorrelacao, *CBtRegrUni, *CBDurbin, *CBzSeq, *CBFModelo, *CBtRegrBi, *CBOutCook, *CBkolmogorov;
+    QRadioButton *RBDW1, *RBDW2_5, *RBDW5;
+    QRadioButton *RBKS1, *RBKS5, *RBKS10, *RBKS15, *RBKS20;
+
+    // --- page 1
+    QGroupBox *GBIntervaloRegressores, *GBIntervaloValorEstimado, *GBAmplitudeConficanca;
+    tEdit_Real *EditConftRegr, *EditTValorEstimado, *EditTAmplitudeLimSuperior;
+    QLabel* LabelAmplitude;
+    QCheckBox *CBConfRegr, *CBConfEst, *CBAmplitudeSemLimite, *CBAmplitudePrecisao;
+
+    // --- page 2
+    QGroupBox *GBSaneamento, *GBMicronumerosidade;
+    QRadioButton *RBDesvioPadrao, *RBMedia, *RBChauvenet, *RBArley;
+    QStackedWidget* NBCritSaneamento;
+    tEdit_Real *EditSaneaDesvio, *EditSaneaMedia;
+    QComboBox* ComboSigArley;
+    QCheckBox *CBSaneaNormatizado, *CBSaneamentoAutomatico;
+    QLabel* MemoInfoSaneamento;
+    QLabel *LabelNumeroMinimo, *LabelVezesK, *LabelMinimoDescritivo, *Label_NxK, *LabelExplicacaoK;
+    TEditInteiro *EditMultNAmostragens, *EditSomaNAmostragens;
+    QCheckBox* CBNAmostragens;
+    QWidget* PainelQualitativasDicotomicas;
+    TEditInteiro *EditNumMinElQualitativas, *EditPorcentoMinElQualitativas, *EditNumSufElQualitativas;
+    QCheckBox *CBNMinQualitativas, *CBNPorcentoQualitativas;
+    TEditInteiro *EditNumMinElDicotomicas, *EditPorcentoMinElDicotomicas, *EditNumSufElDicotomicas;
+    QCheckBox *CBNMinDicotomicas, *CBNPorcentoDicotomicas;
+    QCheckBox* CBCopiarConfQualitivas;
+
+    // --- page 3
+    QWidget *PanelExtrapolacaoInferencial, *PanelExtrapolacaoDescritiva, *PanelSelecaoExtrapolacao;
+    QRadioButton *RBExtrapolacaoAdmitida, *RBExtrapolacaoAdmitidaComLimites, *RBExtrapolacaoNaoAdmitida;
+    QCheckBox* CBExtrapolacaoNRM;
+    QGroupBox *GBExtrapolacaoAvaliando, *GBExtrapolacaoValorEstimado, *GBExtrYEstimadoLimAmost,
+        *GroupBoxIntervaloAdmissivel;
+    TEditInteiro* EditNumVariaveisPodemExtrapolar;
+    QLabel* LabelNumVariaveisPodemExtrapolar;
+    QCheckBox *CBTodasVarPodemExtrapolar, *CBQuantasVariaveisPodemExtrapolarNRM;
+    tEdit_Real *EditLimExtrapolacaoAvaliandoSup, *EditLimExtrapolacaoAvaliandoInf;
+    QLabel *LabelLimAvaliandoSup, *LabelLimAvaliandoInf;
+    QCheckBox *CBLimitesExtrapolacaoIndepNRM, *CbNaoExtrapolarQualitativas, *CbNaoExtrapolarDicotomicas,
+        *CbNaoExtrapolarQualitativasNRM, *CbNaoExtrapolarDicotomicasNRM;
+    tEdit_Real *EditLimExtrapolacaoYEstimadoSup, *EditLimExtrapolacaoYEstimadoInf;
+    QLabel *LabelLimYEstimadoSup, *LabelLimYEstimadoInf;
+    QCheckBox* CBExtLimitesAmostraisNRM;
+    tEdit_Real *EditLimiteSupLimitesAmostrais, *EditValorInfLimitesAmostrais;
+    QCheckBox* CBExtValorYLimitesAmostraisNRM;
+    tEdit_Real *EditIntervaloAjusteLimInferior, *EditIntervaloAjusteLimSuperior, *EditIntervaloAjusteLimInferiorConj,
+        *EditIntervaloAjusteLimSuperiorConj;
+    QLabel *LabelIntervaloPorFator, *LabelIntervaloPorConjunto;
+    QCheckBox *CBIntervaloAjustePorFatorNRM, *CBIntervaloAjustePorConjFatoresNRM, *CBPermiteFatoresQQValor,
+        *CBFatoresDeQQValorNRM;
+    QLabel *ShInfoExpAvaliando, *SHExpValEstimado, *ShExpLimAmostrais;
+
+    // --- bottom
+    QPushButton *SBSelecionar, *SBCancelar;
+    QWidget* PanelMensagemAlerta;
+    QLabel* LabelMensagemAlerta;
+    QPushButton *BtnGravaCriterios, *BtnRestauraCriterios;
+    QAction *actConfirmar, *ActCancelar, *ActGravarCritModif, *ActRestauraCriterios, *ActCriarnovo, *ActRenomearRegras,
+        *ActExcuirRegras;
+    QMenu* PopUpListaExcluir;
+    QMenu* PopMenuRestaurar;
+    QAction *RestaurarValoresCertificados_, *NoHaValoresCertificados_, *SignificanciasAtualizadasMenu,
+        *ItemMenuAtualizarTabelas;
+    QTimer* TimerBlink;
+
+    // The "Normatizado" pictures, one per box.
+    std::vector<TImagemNorma*> ImagensNorma;
+    // The listed tables, in the order of ComboCriterios.
+    TListaDeCriterios Entradas;
+    // The group box that blinks (none: null).
+    QGroupBox* GrupoDestacado = nullptr;
+    bool Carregando = false;
+    bool AvisoDesatualizado = false;
+
+    // Fills the list with the tables of the program folder, sorted by their text.
+    void PreencheLista();
+    void MostraCriterios(const tRegCriterios& Criterios);
+    void LeCriteriosDoFormulario(tRegCriterios& Criterios) const;
+    bool FormularioIgualAoRegistro(const tRegCriterios& Criterios) const;
+    bool ValidaValores();
+    void TextoDoCriterioDeSaneamento(QString& Texto) const;
+    void AtualizaSituacaoDaNorma();
+    // The group of this code (1 to 17) blinks; any other code: none.
+    void DestacaGrupo(int Codigo);
+    // Lays the dialog out for the current statistical mode.
+    void AjustaModalidade();
+    void AjustaExtrapolacoes();
+    void AtualizaTextoMinimoDeAmostra();
+
+    // Commands.
+    void Confirmar();
+    void GravarCriteriosModificados();
+    void RestauraCriterios();
+    void CriarNovaTabela();
+    void RenomearTabela();
+    void MostraMenuExcluir();
+    void ExcluiTabela(int Indice);
+    void MostraMenuRestaurar(const QPoint& Ponto);
+    void RestaurarValoresCertificados();
+    void ComboCriteriosSelecionado(int Indice);
+
+    // The file of a listed table, with its folder.
+    QString ArquivoDaTabela(int Indice) const;
+    int IndiceDoTexto(const QString& Texto) const;
+    void ApagaCopiasPendentes();
+    void RestauraCopiasPendentes();
+
+    void done(int r) override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    enum tAviso {
+        avOculto,
+        avModificado,
+        avDesatualizado
+    };
+    void mostraAviso(tAviso Aviso);
+    void selecionaItem(int Indice);
+    void insereEntrada(const TItemDeCriterios& Item);
+    void mudou();
+    void copiaQualitativasParaDicotomicas();
+    void ajustaPermiteFatores();
+    void atualizaImagensNorma();
+    void mostraFalhaDeValidacao(QWidget* Edit, int Pagina, const QString& Sujeito, const QString& Razao,
+                                const QString& Faixa);
+    QGroupBox* grupoDoCodigo(int Codigo) const;
+
+    bool mostrado_ = false;
+    bool copiando_ = false;
+    bool piscaAceso_ = false;
+    tAviso aviso_ = avOculto;
+    QString tituloBase_;
+};
+
+// Opens the dialog on CriteriosAtivos at the page (0 "Significâncias", 1 "Confianças", 2 "Critérios",
+// 3 "Extrapolações") with the group of the code (1 to 17) blinking: 6 when confirmed (CriteriosAtivos then holds
+// the dialog's values), 8 when the user asked for the update of the validated tables, 2 otherwise.
+int AbreTabelaDeCriterios(int Pagina, int Grupo);
+
+// Runs the main window's command of automatic sanitation when the dialog's box changes; the main window sets
+// it. Without it the option of the current mode is toggled here and written to the configuration file.
+extern std::function<void()> ExecutaSaneamentoAutomatico;
