@@ -793,6 +793,15 @@ void TFSignificancias::PreencheLista() {
     ComboCriterios->setCurrentIndex(-1);
     ComboCriterios->setMaxVisibleItems(Entradas.size() < 4 ? 4 : 8);
     ComboCriterios->blockSignals(false);
+    alargaLista();
+}
+
+void TFSignificancias::alargaLista() {
+    // The drop-down shows whole names even when the box is narrower than the longest one.
+    const QFontMetrics fm(ComboCriterios->font());
+    int largura = ComboCriterios->width();
+    for (const TItemDeCriterios& item : Entradas) largura = std::max(largura, fm.horizontalAdvance(item.Texto) + 60);
+    ComboCriterios->view()->setMinimumWidth(largura);
 }
 
 void TFSignificancias::insereEntrada(const TItemDeCriterios& item) {
@@ -805,6 +814,7 @@ void TFSignificancias::insereEntrada(const TItemDeCriterios& item) {
     ComboCriterios->insertItem(indice, imagemDoEstado(item.Objeto), item.Texto);
     ComboCriterios->setMaxVisibleItems(Entradas.size() < 4 ? 4 : 8);
     ComboCriterios->blockSignals(false);
+    alargaLista();
     selecionaItem(indice);
 }
 

@@ -185,6 +185,7 @@ private:
     void mostraAviso(tAviso Aviso);
     void selecionaItem(int Indice);
     void insereEntrada(const TItemDeCriterios& Item);
+    void alargaLista();
     void mudou();
     void copiaQualitativasParaDicotomicas();
     void ajustaPermiteFatores();
