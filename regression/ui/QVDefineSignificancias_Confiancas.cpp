@@ -360,7 +360,7 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
         l->addWidget(CBSaneamentoAutomatico);
         l->addStretch();
     }
-    g2->addWidget(GBSaneamento, 1);
+    g2->addWidget(GBSaneamento, 2);
     GBMicronumerosidade = grupo("GBMicronumerosidade", QStringLiteral("  Micronumerosidade "), PaginaCriterios);
     {
         auto* l = new QGridLayout(GBMicronumerosidade);
@@ -419,10 +419,12 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
         CBCopiarConfQualitivas = caixa("CBCopiarConfQualitivas", QStringLiteral("Dicotômicas iguais às qualitativas"),
                                        PainelQualitativasDicotomicas);
         q->addWidget(CBCopiarConfQualitivas, 6, 3);
+        for (QLabel* r : PainelQualitativasDicotomicas->findChildren<QLabel*>()) r->setWordWrap(true);
+        q->setColumnStretch(0, 1);
         l->addWidget(PainelQualitativasDicotomicas, 4, 0, 1, 4);
         l->setRowStretch(5, 1);
     }
-    g2->addWidget(GBMicronumerosidade, 1);
+    g2->addWidget(GBMicronumerosidade, 3);
 
     // --- page 3: extrapolations
     PaginaExtrapolacoes = new QWidget;
@@ -473,8 +475,15 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
         LabelNumVariaveisPodemExtrapolar =
             rotulo(QStringLiteral("Até                variáveis podem extrapolar"), GBExtrapolacaoAvaliando);
         EditNumVariaveisPodemExtrapolar = inteiro("EditNumVariaveisPodemExtrapolar", GBExtrapolacaoAvaliando, 9);
-        l->addWidget(LabelNumVariaveisPodemExtrapolar, 0, 0);
-        l->addWidget(EditNumVariaveisPodemExtrapolar, 0, 1);
+        // The count is typed in the gap the label leaves after "Até".
+        EditNumVariaveisPodemExtrapolar->setParent(LabelNumVariaveisPodemExtrapolar);
+        {
+            const QFontMetrics fm(LabelNumVariaveisPodemExtrapolar->font());
+            EditNumVariaveisPodemExtrapolar->setFixedWidth(fm.horizontalAdvance(QString(14, u' ')));
+            EditNumVariaveisPodemExtrapolar->move(fm.horizontalAdvance(QStringLiteral("Até  ")), 0);
+            LabelNumVariaveisPodemExtrapolar->setMinimumHeight(EditNumVariaveisPodemExtrapolar->sizeHint().height());
+        }
+        l->addWidget(LabelNumVariaveisPodemExtrapolar, 0, 0, 1, 2);
         CBTodasVarPodemExtrapolar =
             caixa("CBTodasVarPodemExtrapolar", QStringLiteral("Todas as variáveis podem extrapolar"),
                   GBExtrapolacaoAvaliando);
@@ -482,9 +491,9 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
         l->addWidget(normatizado("CBQuantasVariaveisPodemExtrapolarNRM", "ImgQuantasVariaveisPodemExtrapolarNRM",
                                  GBExtrapolacaoAvaliando, CBQuantasVariaveisPodemExtrapolarNRM),
                      1, 2);
-        LabelLimAvaliandoSup = rotulo(QStringLiteral("% acima do limite superior amostral:"), GBExtrapolacaoAvaliando);
+        LabelLimAvaliandoSup = rotulo(QStringLiteral("% acima do limite superior:"), GBExtrapolacaoAvaliando);
         EditLimExtrapolacaoAvaliandoSup = real("EditLimExtrapolacaoAvaliandoSup", GBExtrapolacaoAvaliando, 1);
-        LabelLimAvaliandoInf = rotulo(QStringLiteral("% abaixo do limite inferior amostral:"), GBExtrapolacaoAvaliando);
+        LabelLimAvaliandoInf = rotulo(QStringLiteral("% abaixo do limite inferior:"), GBExtrapolacaoAvaliando);
         EditLimExtrapolacaoAvaliandoInf = real("EditLimExtrapolacaoAvaliandoInf", GBExtrapolacaoAvaliando, 1);
         l->addWidget(LabelLimAvaliandoSup, 2, 0);
         l->addWidget(EditLimExtrapolacaoAvaliandoSup, 2, 1);
@@ -494,10 +503,10 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
                                  GBExtrapolacaoAvaliando, CBLimitesExtrapolacaoIndepNRM),
                      2, 2, 2, 1);
         CbNaoExtrapolarQualitativas =
-            caixa("CbNaoExtrapolarQualitativas", QStringLiteral("Não permitir extrapolação de variáveis qualitativas"),
+            caixa("CbNaoExtrapolarQualitativas", QStringLiteral("Não extrapolar variáveis qualitativas"),
                   GBExtrapolacaoAvaliando);
         CbNaoExtrapolarDicotomicas =
-            caixa("CbNaoExtrapolarDicotomicas", QStringLiteral("Não permitir extrapolação de variáveis dicotômicas"),
+            caixa("CbNaoExtrapolarDicotomicas", QStringLiteral("Não extrapolar variáveis dicotômicas"),
                   GBExtrapolacaoAvaliando);
         l->addWidget(CbNaoExtrapolarQualitativas, 4, 0, 1, 2);
         l->addWidget(normatizado("CbNaoExtrapolarQualitativasNRM", "ImgNaoExtrapolarQualitativasNRM",
@@ -558,7 +567,11 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
                      0, 2, 2, 1);
     }
     pi->addWidget(GBExtrYEstimadoLimAmost, 2, 1);
-    g3->addWidget(PanelExtrapolacaoInferencial);
+    pi->setColumnStretch(0, 3);
+    pi->setColumnStretch(1, 2);
+    pi->setRowStretch(3, 1);
+    PanelSelecaoExtrapolacao->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    g3->addWidget(PanelExtrapolacaoInferencial, 1);
 
     PanelExtrapolacaoDescritiva = new QWidget(PaginaExtrapolacoes);
     nomeia(PanelExtrapolacaoDescritiva, "PanelExtrapolacaoDescritiva");
