@@ -53,6 +53,10 @@ TFSelecionaCor::TFSelecionaCor(QWidget* pai) : QDialog(pai, Qt::FramelessWindowH
     LabelFonte = new QLabel(QStringLiteral("Cor selecionada"), Panel1);
     nomeia(LabelFonte, "LabelFonte");
     LabelFonte->setAlignment(Qt::AlignCenter);
+    QFont pequena = LabelCorOriginal->font();
+    pequena.setPointSize(7);
+    LabelCorOriginal->setFont(pequena);
+    LabelCorSelecionada->setFont(pequena);
 
     ColorPicker = new tColorPicker(PanelSelColor);
     ColorPicker->move(15, 50);
@@ -91,10 +95,10 @@ void TFSelecionaCor::PreparaCor(TCor cor) {
     LabelFonte->hide();
     ImgOriginal->hide();
     ImgSelecionada->hide();
-    LabelCorOriginal->setGeometry(4, 6, 52, 36);
-    ShOriginal->setGeometry(58, 6, 50, 36);
-    LabelCorSelecionada->setGeometry(118, 6, 62, 36);
-    SHSelecionada->setGeometry(180, 6, 50, 36);
+    LabelCorOriginal->setGeometry(4, 6, 50, 36);
+    ShOriginal->setGeometry(56, 6, 48, 36);
+    LabelCorSelecionada->setGeometry(110, 6, 68, 36);
+    SHSelecionada->setGeometry(180, 6, 48, 36);
     pintaFundo(ShOriginal, cor);
     pintaFundo(SHSelecionada, cor);
     ColorPicker->AtribuiCorComAlfa(cor, 255, false);
@@ -136,10 +140,10 @@ void TFSelecionaCor::PreparaLinha(const QPen& caneta, bool vertical, TCor fundo)
     for (QWidget* w : {static_cast<QWidget*>(LabelCorOriginal), static_cast<QWidget*>(LabelCorSelecionada),
                        static_cast<QWidget*>(ImgOriginal), static_cast<QWidget*>(ImgSelecionada)})
         w->show();
-    LabelCorOriginal->setGeometry(4, 6, 52, 36);
-    ImgOriginal->setGeometry(58, 6, 50, 36);
-    LabelCorSelecionada->setGeometry(118, 6, 62, 36);
-    ImgSelecionada->setGeometry(180, 6, 50, 36);
+    LabelCorOriginal->setGeometry(4, 6, 50, 36);
+    ImgOriginal->setGeometry(56, 6, 48, 36);
+    LabelCorSelecionada->setGeometry(110, 6, 68, 36);
+    ImgSelecionada->setGeometry(180, 6, 48, 36);
     ColorPicker->AtribuiCorComAlfa(QColorParaCor(caneta.color()), 255, false);
     desenhaLinhas();
 }
