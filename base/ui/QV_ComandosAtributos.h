@@ -1,0 +1,82 @@
+#pragma once
+// The panel of text-attribute commands (font, size, styles, alignments, table-cell alignment, text colour,
+// background, highlight marker, page break, keep together) that a window docks into its own tool area and
+// binds to whichever rich-text editor is active. One panel serves the whole program.
+#include "base/core/Cores.h"
+
+#include <QWidget>
+#include <functional>
+
+class EditorRico;
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QToolBar;
+class QToolButton;
+
+// A colour that means "none": the swatch shows the transparent pattern.
+constexpr TCor CorTransparente = 0x0FFFFFFF;
+
+class TFComandosAttr : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFComandosAttr(QWidget* pai = nullptr);
+
+    QWidget* PanelComamdosAtributos;
+    QComboBox *ComboFontName, *ComboFontSize;
+    QToolBar *BarraEstilos, *BarraCores, *BarraTabela, *BarraParagrafo;
+    QLabel *ImageCorFonte, *ImageCorFundo, *ImageCorMarcador;
+    QToolButton *BotaoCorFonte, *BotaoCorFundo, *BotaoCorMarcador;
+    QAction *ActNegrito, *ActItalico, *ActSublinhado, *ActRiscado, *ActSobrescrito, *ActSubscrito;
+    QAction *ActAlingnEsquerda, *ActAlingnCentro, *ActAlingnDireita, *ActAlingnJustificado;
+    QAction *ActAlinhaTopo, *ActAlinhaMeio, *ActAlinhaBase;
+    QAction *ActMudaFonte, *ActMudaSizeFont;
+    QAction *ActMudaCorFonte, *ActMudaCorFundo, *ActMarcadordeTexto;
+    QAction *ActQuebraPagina, *ActAgrupaTexto;
+    QAction *ActCopiarCorFundo, *ActCopiarCorMarcador, *ActCopiarCorFonte;
+    QMenu *PopupCorFonte, *PopupCorFundo, *PopupCorMarcador;
+    QMenu *PopupCopiaParaCorFonte, *PopupCopiaParaCorFundo, *PopupCopiaParaCorMarcador;
+
+    EditorRico* Editor = nullptr;
+    std::function<void()> AoMudar;
+    std::function<bool()> PodeAlterar;
+
+    TCor CorDaFonte() const { return corFonte_; }
+    TCor CorDeFundo() const { return corFundo_; }
+    TCor CorDoMarcador() const { return corMarcador_; }
+    void DefineCorDaFonte(TCor Cor);
+    void DefineCorDeFundo(TCor Cor);
+    void DefineCorDoMarcador(TCor Cor);
+
+    // Checks the commands by the attributes at the cursor; table commands only inside a table cell.
+    void AtualizaEstado();
+    // The colour menus: the colour window at the point; on confirmation the colour is applied and remembered.
+    void EscolheCorDaFonte(const QPoint& Ponto);
+    void EscolheCorDeFundo(const QPoint& Ponto);
+    void EscolheCorDoMarcador(const QPoint& Ponto);
+    // The copy menus: the swatch that receives the colour of the item chosen.
+    void PreparaCopiaPara(QLabel* Alvo);
+    void Liga(EditorRico* Editor);
+    void Desliga();
+
+private:
+    bool podeAgir() const;
+    void executa(const std::function<void()>& Mudanca);
+    void alternaEstilo(QAction* Acao);
+    void pintaAmostra(QLabel* Amostra, TCor Cor);
+    void copia(TCor Cor);
+    QLabel* alvoDaCopia_ = nullptr;
+    TCor corFonte_ = 0x000000, corFundo_ = 0xFFFFFF, corMarcador_ = 0xFFFFFF;
+};
+
+// The one panel, made on first use.
+TFComandosAttr* FComandosAttr();
+
+// Moves the command panel into Painel (at its width) and keeps the change notification and the permission.
+void AnexaComandosAtributos(QWidget* Painel, std::function<void()> AoMudar, std::function<bool()> PodeAlterar);
+void AtualizaComandosAtributos();
+// Binds the commands to the editor and enables them.
+void LigaComandosAtributos(EditorRico* Editor);
+// Unless the focus is in the font boxes: unbinds and disables every command.
+void DesligaComandosAtributos();

@@ -1,0 +1,103 @@
+#pragma once
+// The dialog "Aspecto da planilha": fonts of the data cells, column titles and row indices, background colours
+// of the titles, the data and the area around the cells, banding of odd rows and the highlights of what the
+// statistics leave out, with a small preview sheet. It works on copies; the caller takes them back.
+#include "base/core/Cores.h"
+#include "base/core/Fonte.h"
+
+#include <QDialog>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTabBar;
+class QToolButton;
+class TGraduador;
+class tColorPicker;
+class TDlgConfLayOut;
+
+// The preview: a small sheet painted with the dialog's fonts and colours, the area around the cells in the
+// surround colour and a shadow along the cells' right and bottom edges.
+class tExtraStringGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit tExtraStringGrid(TDlgConfLayOut* Dialogo, QWidget* pai = nullptr);
+    static constexpr int Larguras[5] = {20, 40, 40, 40, 82};
+    static constexpr int AlturaTitulo = 25, AlturaLinha = 20, Linhas = 4;
+    QString Celula(int Coluna, int Linha) const;
+    // The cell under a point: column and row, -1 outside.
+    QPoint CelulaEm(const QPoint& Ponto) const;
+    QRect RetanguloDaCelula(int Coluna, int Linha) const;
+    QColor Cor, CorFixa;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    TDlgConfLayOut* dialogo_;
+};
+
+class TDlgConfLayOut : public QDialog {
+    Q_OBJECT
+public:
+    explicit TDlgConfLayOut(QWidget* pai = nullptr);
+
+    TFonte FonteTitulos, FonteDados, FonteIndices;
+    TFonte* FonteAtual = &FonteTitulos;
+    TCor CorEntorno = 0x808080;
+
+    QTabBar* PageFontes;
+    QLabel *LabelQualFonte, *LabelQualCor;
+    QComboBox *ComboBoxNomes, *ComboFontSizes;
+    tColorPicker* ColorPickerFonte;
+    QAction *ActFonteNormal, *ActFonteNegrito, *ActFonteItalico, *ActFonteSublinhado, *ActFonteRiscado;
+    QGroupBox* GBCoresDeFundo;
+    QRadioButton *RBCorTitulos, *RBCorDados, *RBCorFundo;
+    tColorPicker* SelecaoDeCorFundo;
+    QGroupBox* GBOpcoes;
+    QCheckBox* CBContraste;
+    QLabel* LabelNivelContraste;
+    TGraduador* GraduadorContraste;
+    QFrame* BevelDestaques;
+    QCheckBox *CBDestacarVariaveisNaoUsadas, *CBDestacarAmstragensNaoUsadas;
+    QGroupBox* GroupBoxExemplo;
+    QFrame *PanelFundoExemplo, *ShapeFundo;
+    QLabel* LabelExemploFonte;
+    QFrame* MolduraGridExemplo;
+    tExtraStringGrid* GridExemplo;
+    QAction *ActVoltarCoresDefault, *ActConfirma, *ActCancela;
+    QPushButton *BtnCoresDefault, *BtnConfirma, *BtnCancela;
+
+    // The page of the fonts: 0 titles, 1 indices, 2 data.
+    void MudaPagina(int Pagina);
+    // Which background the picker edits.
+    void EscolheFundo(QRadioButton* Botao, bool DaMudancaDePagina = false);
+    void AtualizaExemplo();
+    void AtualizaEstilos();
+    void AjustaContraste();
+    void VoltarCoresPadrao();
+    // Hides the highlight boxes (the caller's flags are neither 0 nor 1) and moves the banding up.
+    void MostraDestaques(bool Mostrar);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    bool mudandoPagina_ = false;
+};
+
+// The fonts the defaults command puts back: the sample grid's design font (data and indices) and the same in
+// bold (titles). The main window sets it when it creates the sample grid.
+extern TFonte FontePadraoDaPlanilha;
+
+// Shows the dialog on copies of the arguments; on confirmation writes them back and returns true. Contraste
+// 100 means no banding; a smaller value is the darkening of the odd rows in percent.
+bool ConfiguraAspectoDaPlanilha(TFonte& FonteTitulos, TFonte& FonteDados, TFonte& FonteIndices,
+                                int& DestacarAmostragens, int& DestacarVariaveis, int& Contraste, TCor& CorEntorno,
+                                TCor& CorDados, TCor& CorTitulos);
