@@ -93,10 +93,16 @@ bool TObjDownload::executa(const QString& Url, QIODevice& Saida, int64_t Limite)
     QObject::connect(&limite, &QTimer::timeout, &laco, interrompe);
     limite.start(int(std::min<int64_t>(LimiteMs, INT32_MAX)));
 
+    // A host with several addresses (localhost: ::1 and 127.0.0.1) may be tried socket after socket; the user
+    // is told of the connection once per server, again only after a redirect.
+    bool conectando = false;
     QObject::connect(resposta, &QNetworkReply::socketStartedConnecting, &laco, [&] {
+        if (conectando) return;
+        conectando = true;
         if (objeto.Progresso(sdConectando, 0, 0, url.host())) interrompe();
     });
     QObject::connect(resposta, &QNetworkReply::redirected, &laco, [&](const QUrl& para) {
+        conectando = false;
         if (objeto.Progresso(sdRedirecionando, 0, 0, para.toString())) interrompe();
     });
     QObject::connect(resposta, &QNetworkReply::readyRead, &laco, [&] {
