@@ -121,6 +121,12 @@ void TEditorLaudo::DefineManterComProximo(bool Sim) {
             f.clearProperty(PropManterComProximo);
     });
 }
+void TEditorLaudo::DefineTabulacoes(const QList<int>& Twips) {
+    QList<QTextOption::Tab> paradas;
+    for (int t : Twips) paradas.append(QTextOption::Tab(TwipsParaPixels(t), QTextOption::LeftTab));
+    mescla(cursor_, [&paradas](QTextBlockFormat& f) { f.setTabPositions(paradas); });
+}
+
 bool TEditorLaudo::ManterComProximo() const { return cursor_.blockFormat().boolProperty(PropManterComProximo); }
 
 void TEditorLaudo::ParagrafoPadrao() {
