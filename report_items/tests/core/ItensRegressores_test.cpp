@@ -355,6 +355,35 @@ TEST_F(ItensRegressores, ConclusaoDoTesteF) {
     }
 }
 
+// An item written again in place (after a change of its settings) composes its block aside and puts it back:
+// the same text, the lines still above the table.
+TEST_F(ItensRegressores, ReescritaNoLugarDaOMesmoBloco) {
+    const Amostra& a = Amostras()[1];
+    Ajusta(a.x, a.y, a.codigos);
+    const int linhas = OpcoesRelatorio().NumLinhasEntreItens;
+    for (bool primeiro : {true, false}) {
+        for (int tipo : {7, 9, 13, 14, 19, 24}) {
+            SCOPED_TRACE(std::to_string(tipo) + (primeiro ? " primeiro no laudo" : " entre outros"));
+            auto item = CriaItem(tipo);
+            ASSERT_NE(item, nullptr);
+            doc.limpa();
+            editor = std::make_unique<TEditorLaudo>(&doc);
+            IniciaLaudo();
+            ItemDeTeste antes(15), depois(16);
+            antes.Inicializa();
+            depois.Inicializa();
+            if (!primeiro) EscreveItem(antes, 1, linhas);
+            EscreveItem(*item, 2, linhas);
+            EscreveItem(depois, 3, 0);
+            const QString texto = Texto(*item), laudo = TextoDe(MarcadorDoLaudo);
+            item->Escreve();
+            EXPECT_EQ(Texto(*item), texto);
+            EXPECT_EQ(TextoDe(MarcadorDoLaudo), laudo);
+            EXPECT_NE(Tabela(*item), nullptr);
+        }
+    }
+}
+
 TEST_F(ItensRegressores, SemModeloSoOAviso) {
     for (int tipo : {13, 14, 19}) {
         SCOPED_TRACE(tipo);
