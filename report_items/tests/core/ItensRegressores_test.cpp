@@ -220,6 +220,31 @@ TEST_F(ItensRegressores, ConclusaoPeloNumeroDeNaoSignificativos) {
     }
 }
 
+// The "b" of every label ends at the same place whatever the length of the name; the norm's name goes into
+// the heading when the two-tailed test is one of its criteria.
+TEST_F(ItensRegressores, RotulosAlinhadosENormaDoTeste) {
+    Ajusta({{1, 2, 3, 4, 5, 6, 7, 8}, {5, 3, 6, 2, 7, 4, 3, 5}}, {2.2L, 3.8L, 6.3L, 7.9L, 9.9L, 12.4L, 13.7L, 16.1L});
+    grade.nomes[0] = QStringLiteral("A");
+    grade.nomes[1] = QStringLiteral("Área privativa do imóvel em metros quadrados");
+    CriteriosAtivos.ntrb = true;
+    TIL_SigRegrBicaudal item;
+    item.Inicializa();
+    EXPECT_EQ(item.SituacaoNaNorma(), 2);
+    Escreve(item);
+    QTextTable* t = Tabela(item);
+    ASSERT_NE(t, nullptr);
+    const QString a = Celula(t, 1, 0), b = Celula(t, 2, 0);
+    EXPECT_TRUE(a.startsWith(QStringLiteral("A ")) && a.endsWith(QStringLiteral(" b1"))) << a.toStdString();
+    EXPECT_TRUE(b.endsWith(QStringLiteral(" b2"))) << b.toStdString();
+    // Headless, every character is as wide as any other.
+    EXPECT_EQ(a.size(), b.size());
+    EXPECT_TRUE(Texto(item).contains(QStringLiteral(
+        "Teste bicaudal - significância 5%. Nível de significância se enquadra em Configuração Padrão. \r")));
+    CriteriosAtivos.ntrb = false;
+    EXPECT_EQ(item.SituacaoNaNorma(), 1);
+    EXPECT_EQ(TIL_Regressores().SituacaoNaNorma(), 0);
+}
+
 TEST_F(ItensRegressores, AjustePerfeitoEMesmoNumeroDeElementosEVariaveis) {
     // y = 1 + 2x exactly, with degrees of freedom left: every t infinite, every p-value 0%, every "Sim".
     Ajusta({{1, 2, 3, 4, 5}}, {3, 5, 7, 9, 11});
