@@ -254,8 +254,14 @@ QTextCursor DocumentoRico::reescreveMarcador(const QString& nome, const QString&
 }
 
 void DocumentoRico::ajustaMarcadores(int pos, int removidos, int inseridos) {
-    if (ajustando_ || removidos != 0 || inseridos <= 0) return;
-    const int n = inseridos;
+    if (ajustando_ || inseridos <= 0) return;
+    int n = inseridos;
+    if (removidos != 0) {
+        // Qt reports a fragment put in at the start of a paragraph as replacing the characters of the
+        // paragraph it formats again; what went in is the difference. Other replacements insert nothing here.
+        if (inseridos <= removidos || corpo_->findBlock(pos).position() != pos) return;
+        n = inseridos - removidos;
+    }
     // Starts at the insertion point have moved past the new text and ends there have stayed; undo that for
     // the active bookmark and those around it, so that what is written into it lands inside.
     QStringList dono;

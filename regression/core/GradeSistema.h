@@ -28,6 +28,8 @@ public:
     // Kinds: 0 numeric, 3 equation, 5 text (others as the spreadsheet defines them).
     virtual int TipoDaVariavel(int coluna) const = 0;
     virtual QString EquacaoDaVariavel(int coluna) const = 0;
+    // Decimals the column's variable shows its values with; a grid that keeps none shows whole numbers.
+    virtual int CasasDecimaisDaVariavel(int /*coluna*/) const { return 0; }
     virtual void MarcaVariavelNaoUsada(int coluna) = 0;
     virtual int CelulasVazias(int coluna) const = 0;
     virtual void DefineCelulasVazias(int coluna, int valor) = 0;

@@ -379,6 +379,11 @@ bool TSistema::CalculaEstatisticas() {
     long double E = 0;
     for (int j = 2; j <= k; ++j) E += Modelo.Coeficientes[j] * (n * XtY[j] - S * XtX(1, j));
     const long double T = n * SomaDosQuadradosY - S * S;
+    // The sums of squares belong to this model even when it has no residual degree of freedom left; kept from
+    // an earlier model they would be reported as this one's.
+    SQExplicadaN = std::fabs(E);
+    SQTotalN = std::fabs(T);
+    SQResidualN = SQTotalN - SQExplicadaN;
     // Without residual degrees of freedom the residual variance is a division by zero (or by a negative count):
     // the statistics end with the failure result, never with a hang or a meaningless number.
     const int gl = n - k;
@@ -392,9 +397,6 @@ bool TSistema::CalculaEstatisticas() {
         return false;
     }
     VarianciaResidualN = std::fabs(T - E) / gl;
-    SQExplicadaN = std::fabs(E);
-    SQTotalN = std::fabs(T);
-    SQResidualN = SQTotalN - SQExplicadaN;
     R = SQTotalN == 0 ? 1 : std::sqrt(SQExplicadaN / SQTotalN);
     bool resultado;
     if (k == 1) {

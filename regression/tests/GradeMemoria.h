@@ -21,6 +21,7 @@ public:
         QString equacao;
         int vazias = 0;
         int invalidas = 0;
+        int casas = 0;
     };
     struct Estado {
         bool existe = false;
@@ -80,6 +81,7 @@ public:
     bool FatorDeHomogeneizacao(int c) const override { return variaveis[c - 1].fator; }
     int TipoDaVariavel(int c) const override { return variaveis[c - 1].tipo; }
     QString EquacaoDaVariavel(int c) const override { return variaveis[c - 1].equacao; }
+    int CasasDecimaisDaVariavel(int c) const override { return variaveis[c - 1].casas; }
     void MarcaVariavelNaoUsada(int c) override { variaveis[c - 1].usada = false; }
     int CelulasVazias(int c) const override { return variaveis[c - 1].vazias; }
     void DefineCelulasVazias(int c, int v) override { variaveis[c - 1].vazias = v; }

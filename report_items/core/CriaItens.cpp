@@ -1,10 +1,18 @@
+#include "report_items/core/ItensEstatisticaBasica.h"
 #include "report_items/core/ItensInformacao.h"
+#include "report_items/core/ItensRegressores.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 
 std::unique_ptr<tItemLaudo> CriaItem(int Tipo) {
     switch (Tipo) {
     case 1: return NovoItem<TIL_InfoUsuario>();
     case 2: return NovoItem<TIL_ResumoTecnico>();
+    case 7: return NovoItem<TIL_EstatisticasBasicas>();
+    case 9: return NovoItem<TIL_EstatNaoTransformadas>();
+    case 13: return NovoItem<TIL_Regressores>();
+    case 14: return NovoItem<TIL_ANOVA>();
+    case 19: return NovoItem<TIL_SigRegrBicaudal>();
+    case 24: return NovoItem<TIL_MomentosCentrais>();
     default: return nullptr;
     }
 }

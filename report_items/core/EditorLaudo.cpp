@@ -121,6 +121,12 @@ void TEditorLaudo::DefineManterComProximo(bool Sim) {
             f.clearProperty(PropManterComProximo);
     });
 }
+void TEditorLaudo::DefineTabulacoes(const QList<int>& Twips) {
+    QList<QTextOption::Tab> paradas;
+    for (int t : Twips) paradas.append(QTextOption::Tab(TwipsParaPixels(t), QTextOption::LeftTab));
+    mescla(cursor_, [&paradas](QTextBlockFormat& f) { f.setTabPositions(paradas); });
+}
+
 bool TEditorLaudo::ManterComProximo() const { return cursor_.blockFormat().boolProperty(PropManterComProximo); }
 
 void TEditorLaudo::ParagrafoPadrao() {
@@ -183,7 +189,9 @@ void TEditorLaudo::InsereTrecho(const QTextDocument* Origem, int Inicio, int Fim
     QTextBlock b = d->findBlock(pos);
     for (const QTextBlockFormat& f : formatos) {
         if (!b.isValid()) break;
-        QTextCursor(b).setBlockFormat(f);
+        // A paragraph that came in with its own format is left alone: a document laid out on screen lays a
+        // whole table out again for every paragraph of a cell that is touched.
+        if (b.blockFormat() != f) QTextCursor(b).setBlockFormat(f);
         b = b.next();
     }
     const QTextBlock fim = d->findBlock(depois);

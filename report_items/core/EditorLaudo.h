@@ -5,6 +5,7 @@
 #include "base/core/Cores.h"
 #include "platform/richtext/DocumentoRico.h"
 
+#include <QList>
 #include <QString>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -54,6 +55,8 @@ public:
     void DefineManterJunto(bool Sim);
     void DefineManterComProximo(bool Sim);
     bool ManterComProximo() const;
+    // Left tab stops of the paragraph, in twips; an empty list removes them.
+    void DefineTabulacoes(const QList<int>& Twips);
     // Alignment, indents, spacing and keep flags back to a plain paragraph.
     void ParagrafoPadrao();
 

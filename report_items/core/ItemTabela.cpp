@@ -234,7 +234,13 @@ void tItemTabela::escreveLinhas(const std::vector<LinhaEscrita>& Linhas, int Lin
         tf.setLeftMargin(TwipsParaPixels(esquerda));
         tf.setRightMargin(TwipsParaPixels(resto - esquerda));
     }
-    QTextTable* tabela = Editor->Cursor().insertTable(int(Linhas.size()), int(colunas.size()), tf);
+    // The table is composed in a document of its own and put into the report at once: a document laid out
+    // on screen lays the whole table out again after every change of a cell, which made writing a table of
+    // a few dozen cells take most of a second.
+    QTextDocument rascunho;
+    rascunho.setDefaultFont(Editor->Documento()->corpo()->defaultFont());
+    QTextCursor cursorRascunho(&rascunho);
+    QTextTable* tabela = cursorRascunho.insertTable(int(Linhas.size()), int(colunas.size()), tf);
 
     const bool simbolo = FonteSymbolDisponivel;
     for (int i = 0; i < int(Linhas.size()); ++i) {
@@ -304,8 +310,8 @@ void tItemTabela::escreveLinhas(const std::vector<LinhaEscrita>& Linhas, int Lin
             }
         }
     }
+    Editor->InsereTrecho(&rascunho, 0, tabela->lastPosition() + 1);
     if (manter) LiberaQuebraParagrafo();
-    Editor->Cursor().setPosition(tabela->lastPosition() + 1);
 }
 
 void tItemTabela::EscreveTabela(const QString&, const std::vector<int>* Mapa, const FiltroDeLinha& Filtro, int Ultima,

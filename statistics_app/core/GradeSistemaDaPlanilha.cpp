@@ -53,6 +53,11 @@ QString TGradeSistemaDaPlanilha::EquacaoDaVariavel(int coluna) const {
     return v ? v->Equacao : QString();
 }
 
+int TGradeSistemaDaPlanilha::CasasDecimaisDaVariavel(int coluna) const {
+    const TVariavel* v = grade_.ObjetoColuna(coluna);
+    return v ? v->CasasDecimais : 0;
+}
+
 void TGradeSistemaDaPlanilha::MarcaVariavelNaoUsada(int coluna) {
     if (TVariavel* v = grade_.ObjetoColuna(coluna)) v->Usada = 0;
 }

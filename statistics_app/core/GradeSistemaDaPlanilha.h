@@ -26,6 +26,7 @@ public:
     bool FatorDeHomogeneizacao(int coluna) const override;
     int TipoDaVariavel(int coluna) const override;
     QString EquacaoDaVariavel(int coluna) const override;
+    int CasasDecimaisDaVariavel(int coluna) const override;
     void MarcaVariavelNaoUsada(int coluna) override;
     int CelulasVazias(int coluna) const override;
     void DefineCelulasVazias(int coluna, int valor) override;
