@@ -239,7 +239,7 @@ public:
     void TabSetOrvanChange(int Nova);
     void MostraComandosDaPlanilha();
     void MostraComandosDoLaudo();
-    void AtualizaComandosDoLaudo();
+    void AtualizaComandosDoLaudo(QObject* Laudo);
     void ActEscluirVarioslaudosExecute();
     void ActAtualizarNormasExecute();
     void SelecionaModoEstatisticoClick(const QPoint& Ponto);

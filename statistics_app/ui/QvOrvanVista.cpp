@@ -351,7 +351,9 @@ void TFOrvan::CriaVista() {
 // ---------------------------------------------------------------- caption and panels
 
 void TFOrvan::AtualizaTitulo() {
-    const QString nome = QFileInfo(GridAmostra->Dados().NomeDoArquivo).completeBaseName();
+    // A sheet never saved is "Planilha" with a non-breaking space, as the file commands name it.
+    const QString arquivo = GridAmostra->Dados().NomeDoArquivo;
+    const QString nome = arquivo.isEmpty() ? QStringLiteral("Planilha\u00A0") : QFileInfo(arquivo).completeBaseName();
     QString titulo = QStringLiteral("   Orvan Vivo ");
     if (TabSetOrvan->isVisible() && !TabSetOrvan->tabText(0).isEmpty())
         titulo += QStringLiteral(" - [") + nome + QStringLiteral("]");
@@ -544,13 +546,13 @@ void TFOrvan::AtualizaSetasDasAbas() {
     QList<int> larguras;
     for (int i = 0; i < total; ++i) larguras << LarguraDaAba(i);
     const int disponivel = PanelTabSetOrvan->width() - 50 - 30;
-    const int visiveis =
-        TabSetOrvan->isVisible() || !isVisible() ? AbasQueCabem(larguras, PrimeiraAbaVisivel, disponivel) : 0;
+    const int visiveis = TabSetOrvan->isHidden() ? 0 : AbasQueCabem(larguras, PrimeiraAbaVisivel, disponivel);
     const tSetasDasAbas s = SetasDasAbas(total, visiveis, PrimeiraAbaVisivel, TabSetOrvan->currentIndex());
     for (int i = 0; i < total; ++i) TabSetOrvan->setTabVisible(i, i >= PrimeiraAbaVisivel);
     PanelTabSetaEsq->setVisible(s.Mostrar);
     PanelTabSetaDir->setVisible(s.Mostrar);
-    static_cast<QBoxLayout*>(PanelTabSetOrvan->layout())->setContentsMargins(s.Mostrar ? 5 : 5, 0, 0, 0);
+    // The arrows' panel fills the rest of the wider start margin.
+    static_cast<QBoxLayout*>(PanelTabSetOrvan->layout())->setContentsMargins(5, 0, 0, 0);
     BtnTabSetaEsq->setEnabled(s.Esquerda);
     BtnVaParaAbaPlanilha->setEnabled(s.Planilha);
     BtnTabSetaDir->setEnabled(s.Direita);
@@ -592,8 +594,8 @@ void TFOrvan::TabSetOrvanChange(int Nova) {
     if (Nova == 0) {
         MostraComandosDaPlanilha();
         NBAreaDeTrabalho->setCurrentIndex(0);
-        LaudoAtual = nullptr;
-        AtualizaComandosDoLaudo();
+        // The current report stays current: the view command of the report returns to it.
+        AtualizaComandosDoLaudo(nullptr);
         Paineis.value(QStringLiteral("PanelNormaSelecionada"))->hide();
         return;
     }
@@ -606,11 +608,10 @@ void TFOrvan::TabSetOrvanChange(int Nova) {
             f->WPLaudo->setFocus();
             f->WPLaudo->setContextMenuPolicy(Qt::DefaultContextMenu);
         }
-        AtualizaComandosDoLaudo();
+        AtualizaComandosDoLaudo(laudo);
         MostraComandosDoLaudo();
     } else {
-        LaudoAtual = nullptr;
-        AtualizaComandosDoLaudo();
+        AtualizaComandosDoLaudo(nullptr);
     }
 }
 
@@ -674,12 +675,12 @@ void TFOrvan::MostraComandosDoLaudo() {
     Acao(QStringLiteral("ActionMostraReguas"))->setVisible(true);
 }
 
-void TFOrvan::AtualizaComandosDoLaudo() {
+void TFOrvan::AtualizaComandosDoLaudo(QObject* Laudo) {
     QAction* exclui = Acao(QStringLiteral("ActExcluiLaudoAtual"));
     QString nome;
     for (int i = 1; i < TabSetOrvan->count(); ++i)
-        if (LaudoAtual && TabSetOrvan->tabData(i).value<QObject*>() == LaudoAtual) nome = TabSetOrvan->tabText(i);
-    if (LaudoAtual) {
+        if (Laudo && TabSetOrvan->tabData(i).value<QObject*>() == Laudo) nome = TabSetOrvan->tabText(i);
+    if (Laudo) {
         exclui->setText(QStringLiteral(" Retirar o laudo [") + nome + QStringLiteral("] deste projeto "));
         liga(exclui, exclui->text(),
              QStringLiteral(" O laudo [") + nome +

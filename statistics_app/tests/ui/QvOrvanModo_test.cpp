@@ -8,9 +8,16 @@
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/core/ModoEstatistico.h"
+#include "statistics_app/core/VistaDaJanela.h"
 #include "statistics_app/ui/QvOrvan.h"
+#include "statistics_app/ui/Qv_UpdateComponentesOrvan.h"
+#include "base/ui/ServicosJanelas.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
+#include <QFile>
+#include <QListWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QStackedWidget>
@@ -48,7 +55,8 @@ protected:
         DefinePastaDoPrograma(QString());
     }
     // A shown window with the sheet visible, in mode Modo; nothing is counted as changed.
-    TFOrvanModo& cria(uint8_t Modo = 0) {
+    // Modo -1 keeps the mode stored in the configuration.
+    TFOrvanModo& cria(int Modo = 0) {
         janela = std::make_unique<TFOrvanModo>(QStringList{});
         TFOrvanModo& j = *janela;
         j.PrimeiraAtivacao = false;
@@ -56,7 +64,7 @@ protected:
         // As a sheet that was opened: recording undo steps.
         j.GridAmostra->Dados().DefineDesfazerSuspenso(false);
         j.show();
-        ModalidadeEstatistica->DefineModalidade(Modo);
+        if (Modo >= 0) ModalidadeEstatistica->DefineModalidade(uint8_t(Modo));
         j.DefineEstadoDeAlteracao(0);
         return j;
     }
@@ -508,4 +516,384 @@ TEST_F(ModoDaJanela, ObjetoSobAvaliacao) {
         janela.reset();
         RemoveArquivoDeBloqueio();
     }
+}
+
+// ---------------------------------------------------------------- the window's view
+
+TEST_F(ModoDaJanela, TituloEPaineisDaPlanilha) {
+    TGravadorMensagens gravador;
+    TFOrvanModo& j = cria(0);
+    auto painel = [&j](const char* n) { return qobject_cast<QLabel*>(j.Paineis.value(QLatin1String(n))); };
+    j.AtualizaTitulo();
+    EXPECT_EQ(j.windowTitle(), QStringLiteral("   Orvan Vivo  - [Planilha\u00A0]"));
+    EXPECT_EQ(j.TabSetOrvan->tabText(0), QStringLiteral("Planilha\u00A0"));
+    EXPECT_EQ(painel("PainelNLinhas")->text(), QStringLiteral("----------------"));
+    EXPECT_EQ(painel("PanelEstadoPlanilha")->text(), QStringLiteral("------------------  "));
+    EXPECT_EQ(painel("PanelEstadoPlanilha")->toolTip(),
+              QStringLiteral("A planilha está com todos os dados gravados em disco"));
+
+    amostra();
+    dados().NomeDoArquivo = dir.filePath(QStringLiteral("Casas.Qv3"));
+    dados().SenhaDeAlteracao = QStringLiteral("x");
+    j.RegistraAlteracao(alDadosDaPlanilha);
+    j.AtualizaTitulo();
+    EXPECT_EQ(j.windowTitle(), QStringLiteral("   Orvan Vivo  - [Casas]"));
+    EXPECT_EQ(j.TabSetOrvan->tabText(0), QStringLiteral("Casas"));
+    EXPECT_EQ(painel("PainelNLinhas")->text(), QStringLiteral("2 elementos"));
+    EXPECT_EQ(painel("PainelNColunas")->text(), QStringLiteral("3 variáveis"));
+    EXPECT_EQ(painel("PanelEstadoPlanilha")->text(), QStringLiteral("Modificado  "));
+    EXPECT_EQ(painel("PanelEstadoPlanilha")->toolTip(), QStringLiteral("Foi alterado:\r\n  • Dados da planilha"));
+    EXPECT_TRUE(painel("PanelEstadoPlanilha")->font().bold());
+    EXPECT_TRUE(j.Imagens.value(QStringLiteral("ImgSenhaPlanilha"))->isVisibleTo(&j));
+    EXPECT_FALSE(j.Imagens.value(QStringLiteral("imgSenhaArquivo"))->isVisibleTo(&j));
+
+    // Without a sheet shown nothing counts as changed and nothing is said about the disk.
+    j.MostraPlanilha(false);
+    j.AtualizaTitulo();
+    EXPECT_EQ(painel("PanelEstadoPlanilha")->text(), QStringLiteral("------------------  "));
+    EXPECT_TRUE(painel("PanelEstadoPlanilha")->toolTip().isEmpty());
+    EXPECT_FALSE(j.Imagens.value(QStringLiteral("ImgSenhaPlanilha"))->isVisibleTo(&j));
+}
+
+TEST_F(ModoDaJanela, ConfiguracoesLidasNaCriacao) {
+    QFile cnf(dir.filePath(QStringLiteral("OrvanVizi.cnf")));
+    ASSERT_TRUE(cnf.open(QIODevice::WriteOnly));
+    cnf.write("[OrvanVIZI]\r\nMEPL=30\r\nMSPL=3\r\nModo=2\r\nCrVH=0\r\nSnAuD=0\r\nCFVD=0\r\nBAKA=0\r\nPdOA=0\r\n"
+              "[LayOut]\r\nVDACW=1\r\nLocIt=0\r\nLSLIR=250\r\nVDVNU=0\r\n");
+    cnf.close();
+    TGravadorMensagens gravador;
+    TFOrvanModo& j = cria(-1);
+    EXPECT_EQ(j.PanelMargemEsqPlanilha->width(), 30);
+    EXPECT_EQ(j.PanelMargemTopPlanilha->height(), 3);
+    EXPECT_EQ(ModalidadeEstatistica->Modalidade, 1);
+    EXPECT_FALSE(CriarValorHomogeneizadoAutomaticamente);
+    EXPECT_FALSE(PedirDadosDoAvaliando);
+    for (const char* n :
+         {"ActCriarValorHomogAuto", "ActSaneamentoAutomatico", "ActConfirmarVarDependente", "ActFazerBackup",
+          "ActionSelecionaItemRelatorio", "ActionDestacarVariaveisNaoUsadas", "ActSeprePedirDadosObjAval"})
+        EXPECT_FALSE(j.Acao(QLatin1String(n))->isChecked()) << n;
+    for (const char* n : {"ActAutoColWidth", "ActionDestacaAmostragemNaoUsada"})
+        EXPECT_TRUE(j.Acao(QLatin1String(n))->isChecked()) << n;
+    EXPECT_FALSE(j.Acao(QStringLiteral("ActInfoSaneamentoAutomatico"))->isVisible());
+    EXPECT_TRUE(j.Imagens.value(QStringLiteral("ImgAutoCol"))->isVisibleTo(&j));
+    EXPECT_FALSE(j.Imagens.value(QStringLiteral("ImageNaoAutoCol"))->isVisibleTo(&j));
+    EXPECT_FALSE(j.GridAmostra->DestacarVariaveisNaoUsadas());
+    EXPECT_EQ(j.PanelLateralListaItensRelatorio->width(), 250);
+    EXPECT_FALSE(j.PanelLateralListaItensRelatorio->isVisibleTo(&j));
+}
+
+TEST_F(ModoDaJanela, LargurasAutomaticas) {
+    TGravadorMensagens gravador;
+    TFOrvanModo& j = cria(0);
+    variavel(1, QStringLiteral("X"), tvTexto, false);
+    dados().DefineCelula(1, 1, QString(60, QLatin1Char('W')));
+    dados().DefineUltimaLinhaUsada(1);
+    const int antes = dados().ColWidths(1);
+    j.Acao(QStringLiteral("ActAutoColWidth"))->trigger();
+    EXPECT_TRUE(j.Acao(QStringLiteral("ActAutoColWidth"))->isChecked());
+    EXPECT_GT(dados().ColWidths(1), antes);
+    EXPECT_EQ(ini(QStringLiteral("LayOut"), QStringLiteral("VDACW")), QStringLiteral("1"));
+    EXPECT_TRUE(j.Imagens.value(QStringLiteral("ImgAutoCol"))->isVisibleTo(&j));
+    j.Acao(QStringLiteral("ActAutoColWidth"))->trigger();
+    EXPECT_FALSE(j.Acao(QStringLiteral("ActAutoColWidth"))->isChecked());
+    EXPECT_EQ(ini(QStringLiteral("LayOut"), QStringLiteral("VDACW")), QStringLiteral("0"));
+    EXPECT_TRUE(j.Imagens.value(QStringLiteral("ImageNaoAutoCol"))->isVisibleTo(&j));
+    EXPECT_FALSE(j.Imagens.value(QStringLiteral("ImgAutoCol"))->isVisibleTo(&j));
+
+    // The selected columns are fitted even with the automatic widths off.
+    dados().DefineLarguraColuna(1, 20);
+    dados().DefineCelulaAtual(1, 1);
+    j.ActAjustarLarguraDasColunasSelecionadasExecute();
+    EXPECT_GT(dados().ColWidths(1), 20);
+}
+
+TEST_F(ModoDaJanela, Margens) {
+    TGravadorMensagens gravador;
+    TFOrvanModo& j = cria(0);
+    j.resize(1000, 700);
+    QWidget* esq = j.PanelMargemEsqPlanilha;
+    const int metade = esq->parentWidget()->width() / 2;
+    j.DefineMargem(esq, 5000);
+    EXPECT_EQ(esq->width(), metade);
+    EXPECT_EQ(ini(QStringLiteral("OrvanVIZI"), QStringLiteral("MEPL")), QString::number(metade));
+    j.DefineMargem(esq, 5);
+    j.AlternaMargem(esq);
+    EXPECT_EQ(esq->width(), 25);
+    j.AlternaMargem(esq);
+    EXPECT_EQ(esq->width(), 2);
+    j.Acao(QStringLiteral("ActMargemTopoOcultar"))->trigger();
+    EXPECT_EQ(j.PanelMargemTopPlanilha->height(), 2);
+    EXPECT_EQ(ini(QStringLiteral("OrvanVIZI"), QStringLiteral("MSPL")), QStringLiteral("2"));
+
+    gravador.ValoresInteiros = {10};
+    j.Acao(QStringLiteral("ActMargemEsqEdit"))->trigger();
+    EXPECT_EQ(gravador.Perguntas, QStringList{QStringLiteral("Informe a margem em mm")});
+    EXPECT_EQ(esq->width(), PixelsDaMargem(10, j.logicalDpiX()));
+    // Cancelled: the margin stays.
+    j.Acao(QStringLiteral("ActMargemEsqEdit"))->trigger();
+    EXPECT_EQ(esq->width(), PixelsDaMargem(10, j.logicalDpiX()));
+}
+
+TEST_F(ModoDaJanela, SetasDasAbas) {
+    TGravadorMensagens gravador;
+    TFOrvanModo& j = cria(0);
+    j.AtualizaSetasDasAbas();
+    EXPECT_FALSE(j.PanelTabSetaEsq->isVisibleTo(&j));
+    EXPECT_FALSE(j.PanelTabSetaDir->isVisibleTo(&j));
+    // Far more tabs than any screen holds.
+    laudos(40);
+    j.AtualizaSetasDasAbas();
+    EXPECT_TRUE(j.PanelTabSetaEsq->isVisibleTo(&j));
+    EXPECT_FALSE(j.BtnTabSetaEsq->isEnabled());
+    EXPECT_FALSE(j.BtnVaParaAbaPlanilha->isEnabled());
+    EXPECT_TRUE(j.BtnTabSetaDir->isEnabled());
+    for (int i = 0; i < 39; ++i) j.BtnTabSetaDir->click();
+    EXPECT_EQ(j.TabSetOrvan->currentIndex(), 39);
+    EXPECT_GT(j.PrimeiraAbaVisivel, 0);
+    EXPECT_FALSE(j.TabSetOrvan->isTabVisible(0));
+    EXPECT_TRUE(j.BtnVaParaAbaPlanilha->isEnabled());
+    EXPECT_TRUE(j.BtnTabSetaEsq->isEnabled());
+    j.BtnTabSetaDir->click();
+    j.BtnTabSetaDir->click();
+    EXPECT_EQ(j.TabSetOrvan->currentIndex(), 40); // never past the end
+    EXPECT_FALSE(j.BtnTabSetaDir->isEnabled());
+    j.BtnTabSetaEsq->click();
+    EXPECT_EQ(j.TabSetOrvan->currentIndex(), 39);
+    j.BtnVaParaAbaPlanilha->click();
+    EXPECT_EQ(j.TabSetOrvan->currentIndex(), 0);
+    EXPECT_EQ(j.PrimeiraAbaVisivel, 0);
+    EXPECT_TRUE(j.TabSetOrvan->isTabVisible(0));
+    EXPECT_EQ(j.NBAreaDeTrabalho->currentIndex(), 0);
+}
+
+TEST_F(ModoDaJanela, TrocaEntrePlanilhaELaudo) {
+    TGravadorMensagens gravador;
+    TFOrvanModo& j = cria(0);
+    laudos(2);
+    QObject* laudo = j.TabSetOrvan->tabData(1).value<QObject*>();
+    j.TabSetOrvan->setCurrentIndex(1);
+    EXPECT_EQ(j.NBAreaDeTrabalho->currentIndex(), 1);
+    EXPECT_EQ(j.LaudoAtual, laudo);
+    EXPECT_TRUE(j.Paineis.value(QStringLiteral("PanelNormaSelecionada"))->isVisibleTo(&j));
+    EXPECT_EQ(j.Acao(QStringLiteral("ActUndo"))->text(), QStringLiteral("Desfazer (voltar alteração anterior)"));
+    EXPECT_EQ(j.Acao(QStringLiteral("ActRedo"))->statusTip(),
+              QStringLiteral("Refaz a última alteração que foi desfeita no laudo"));
+    EXPECT_EQ(j.Acao(QStringLiteral("ActExcluiLaudoAtual"))->text(),
+              QStringLiteral(" Retirar o laudo [Laudo 1] deste projeto "));
+    EXPECT_EQ(j.Acao(QStringLiteral("ActImprimirRelatorio"))->text(), QStringLiteral("Imprimir [Laudo 1]"));
+    EXPECT_TRUE(j.Acao(QStringLiteral("ActQuebrarPagina"))->isVisible());
+    EXPECT_FALSE(j.Acao(QStringLiteral("ActionImportar"))->isVisible());
+    EXPECT_TRUE(j.Acao(QStringLiteral("ActEscluirVarioslaudos"))->isVisible()); // two reports or more
+    j.TabSetOrvan->setCurrentIndex(0);
+    EXPECT_EQ(j.NBAreaDeTrabalho->currentIndex(), 0);
+    EXPECT_EQ(j.LaudoAtual, laudo);
+    EXPECT_FALSE(j.Paineis.value(QStringLiteral("PanelNormaSelecionada"))->isVisibleTo(&j));
+    EXPECT_EQ(j.Acao(QStringLiteral("ActUndo"))->text(), QStringLiteral("Desfazer (voltar operação anterior)"));
+    EXPECT_EQ(j.Acao(QStringLiteral("ActImprimirRelatorio"))->text(), QStringLiteral("Imprimir relatório"));
+    EXPECT_FALSE(j.Acao(QStringLiteral("ActExcluiLaudoAtual"))->isVisible());
+    EXPECT_FALSE(j.Acao(QStringLiteral("ActQuebrarPagina"))->isVisible());
+    EXPECT_TRUE(j.Acao(QStringLiteral("ActionImportar"))->isVisible());
+}
+
+TEST_F(ModoDaJanela, ExclusaoDeVariosLaudos) {
+    const struct {
+        const char* caso;
+        QList<int> marcar; // list rows (report n is row n - 1)
+        QList<int> respostas;
+        QStringList titulos;
+        QStringList restantes;
+        const char* atual; // the current report afterwards, empty for none
+    } casos[] = {
+        {"o atual e outro entre cinco",
+         {0, 2},
+         {rjSim},
+         {QStringLiteral("Exclusão de vários laudos")},
+         {QStringLiteral("Laudo 2"), QStringLiteral("Laudo 4"), QStringLiteral("Laudo 5")},
+         "Laudo 2"},
+        {"um posterior",
+         {4},
+         {rjSim},
+         {QStringLiteral("Exclusão de laudo")},
+         {QStringLiteral("Laudo 1"), QStringLiteral("Laudo 2"), QStringLiteral("Laudo 3"), QStringLiteral("Laudo 4")},
+         "Laudo 3"},
+        {"todos", {0, 1, 2, 3, 4}, {rjSim}, {QStringLiteral("Exclusão de vários laudos")}, {}, ""},
+        {"nenhum marcado",
+         {},
+         {},
+         {QStringLiteral("Information")},
+         {"Laudo 1", "Laudo 2", "Laudo 3", "Laudo 4", "Laudo 5"},
+         "Laudo 3"},
+        {"não apagar",
+         {1},
+         {rjNao},
+         {QStringLiteral("Exclusão de laudo")},
+         {"Laudo 1", "Laudo 2", "Laudo 3", "Laudo 4", "Laudo 5"},
+         "Laudo 3"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TGravadorJanelas gravador;
+        TFOrvanModo& j = cria(0);
+        laudos(5);
+        j.TabSetOrvan->setCurrentIndex(3);
+        ASSERT_EQ(j.LaudoAtual, j.TabSetOrvan->tabData(3).value<QObject*>());
+        gravador.Mensagens.clear();
+        gravador.Respostas = c.respostas;
+        QStringList listados;
+        const QList<int> marcar = c.marcar;
+        gravador.Roteiros << [&listados, marcar](QDialog& d) {
+            auto* lista = d.findChild<QListWidget*>(QStringLiteral("ListaTabs"));
+            ASSERT_NE(lista, nullptr);
+            for (int i = 0; i < lista->count(); ++i) listados << lista->item(i)->text();
+            for (int i : marcar) lista->item(i)->setCheckState(Qt::Checked);
+            d.done(rjSim);
+        };
+        j.ActEscluirVarioslaudosExecute();
+        EXPECT_EQ(listados.size(), 5);
+        QStringList t;
+        for (const tPedidoMensagem& m : gravador.Mensagens) t << m.Titulo.trimmed();
+        EXPECT_EQ(t, c.titulos);
+        QStringList restantes;
+        for (int i = 1; i < j.TabSetOrvan->count(); ++i) {
+            restantes << j.TabSetOrvan->tabText(i);
+            EXPECT_EQ(j.TabSetOrvan->tabTextColor(i), QColor()); // marks cleared
+        }
+        EXPECT_EQ(restantes, c.restantes);
+        QString atual;
+        for (int i = 1; i < j.TabSetOrvan->count(); ++i)
+            if (j.TabSetOrvan->tabData(i).value<QObject*>() == j.LaudoAtual) atual = j.TabSetOrvan->tabText(i);
+        EXPECT_EQ(atual, QString::fromUtf8(c.atual));
+        if (restantes.size() < 5) {
+            EXPECT_TRUE(j.Alteracoes.Estado() & alLaudos);
+            EXPECT_EQ(j.NBAreaDeTrabalho->currentIndex(), restantes.isEmpty() ? 0 : 1);
+            if (restantes.isEmpty()) {
+                EXPECT_EQ(j.LaudoAtual, nullptr);
+            }
+        }
+        janela.reset();
+        RemoveArquivoDeBloqueio();
+    }
+}
+
+TEST_F(ModoDaJanela, AtualizacaoDasNormas) {
+    TGravadorMensagens gravador;
+    TFOrvanModo& j = cria(0);
+    // A default table whose description names a table of the folder takes that table's contents.
+    tRegCriterios novos = CriteriosAtivos;
+    novos.sk = 0.125;
+    GravaTabelaDeCriterios(QStringLiteral("Revisada.NRM"), QStringLiteral("Norma Revisada"), novos);
+    const QString padrao = QStringLiteral("Significâncias, confianças e critérios (I).NRI");
+    tRegCriterios antigos = CriteriosAtivos;
+    antigos.sk = 0.5;
+    GravaTabelaDeCriterios(padrao, QStringLiteral("Norma Revisada"), antigos);
+    QString pacote;
+    bool durante = false;
+    int resultado = 1;
+    ExecutaJanelaDeComponentes = [&](TFUpdate& u) {
+        pacote = u.NomeDoPacote;
+        durante = j.AtualizandoNormas;
+        u.Resultado = resultado;
+        return 1;
+    };
+    gravador.Mensagens.clear();
+    j.Acao(QStringLiteral("ActAtualizarNormas"))->trigger();
+    EXPECT_EQ(pacote, QStringLiteral("AtualizaNRMs_103-.OPA"));
+    EXPECT_TRUE(durante);
+    EXPECT_FALSE(j.AtualizandoNormas);
+    ASSERT_EQ(gravador.Mensagens.size(), 1);
+    EXPECT_TRUE(gravador.Mensagens[0].Texto.contains(QStringLiteral("não foi concluido corretamente")));
+    tRegCriterios lida;
+    ASSERT_TRUE(LeTabelaDeCriterios(lida, criterios::CaminhoNaPasta(padrao)));
+    EXPECT_EQ(lida.sk, 0.5); // a failed package touches no table
+
+    resultado = 0;
+    gravador.Mensagens.clear();
+    j.ActAtualizarNormasExecute();
+    EXPECT_TRUE(gravador.Mensagens.isEmpty());
+    EXPECT_FALSE(j.AtualizandoNormas);
+    ASSERT_TRUE(LeTabelaDeCriterios(lida, criterios::CaminhoNaPasta(padrao)));
+    EXPECT_EQ(lida.sk, 0.125);
+    ExecutaJanelaDeComponentes = nullptr;
+}
+
+// ---------------------------------------------------------------- criteria-table selector
+
+TEST_F(ModoDaJanela, SeletorDeNormas) {
+    TGravadorMensagens gravador;
+    TFOrvanModo& j = cria(0);
+    tRegCriterios a = CriteriosAtivos;
+    a.sk = 0.25;
+    GravaTabelaDeCriterios(QStringLiteral("Tabela A.NRM"), QStringLiteral("Tabela A"), a);
+    tRegCriterios b = CriteriosAtivos;
+    b.sk = 0.75;
+    GravaTabelaDeCriterios(QStringLiteral("Tabela B.NRM"), QStringLiteral("Tabela B"), b);
+    LeTabelaDeCriterios(CriteriosAtivos, criterios::CaminhoNaPasta(QStringLiteral("Tabela A.NRM")));
+    CriteriosAtivos.Dcr = QStringLiteral("Tabela A");
+    QComboBox* combo = j.ComboNormaSelecionada;
+    j.PreencheComboDeNormas();
+    ASSERT_GE(combo->findText(QStringLiteral("Tabela B")), 0);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Tabela A"));
+    EXPECT_TRUE(combo->toolTip().contains(QStringLiteral("criada ou alterada pelo")));
+    EXPECT_EQ(combo->view()->sizeHintForRow(0), 22);
+    j.ComboNormaSelecionadaDropDown();
+    EXPECT_EQ(combo->maxVisibleItems(), 8);
+    EXPECT_GE(combo->view()->minimumWidth(), combo->width() + 50);
+
+    // The table in use: nothing changes, nothing is asked.
+    gravador.Mensagens.clear();
+    j.ProcessaEscolhaDaNorma();
+    EXPECT_TRUE(gravador.Mensagens.isEmpty());
+    EXPECT_EQ(CriteriosAtivos.sk, 0.25);
+
+    // Another table without a report: its values come in at once.
+    combo->setCurrentIndex(combo->findText(QStringLiteral("Tabela B")));
+    j.ProcessaEscolhaDaNorma();
+    EXPECT_TRUE(gravador.Mensagens.isEmpty());
+    EXPECT_EQ(CriteriosAtivos.Dcr, QStringLiteral("Tabela B"));
+    EXPECT_EQ(CriteriosAtivos.sk, 0.75);
+
+    // With a report the user is asked; Cancel keeps the new values and leaves the report alone.
+    laudos(1);
+    j.TabSetOrvan->setCurrentIndex(1);
+    gravador.Respostas = {rjCancelado};
+    combo->setCurrentIndex(combo->findText(QStringLiteral("Tabela A")));
+    j.ProcessaEscolhaDaNorma();
+    ASSERT_EQ(gravador.Mensagens.size(), 1);
+    EXPECT_EQ(gravador.Mensagens[0].Titulo, QStringLiteral(" Elaboração do laudo."));
+    EXPECT_EQ(gravador.Mensagens[0].Legendas,
+              (QStringList{QStringLiteral("Reescrever laudo"), QStringLiteral("Manter laudo atual e criar novo"),
+                           QStringLiteral("Cancelar")}));
+    EXPECT_TRUE(gravador.Mensagens[0].TextoSimples.contains(QStringLiteral("Laudo 1")));
+    EXPECT_EQ(CriteriosAtivos.Dcr, QStringLiteral("Tabela A"));
+    EXPECT_EQ(CriteriosAtivos.sk, 0.25);
+
+    // The choice confirmed on the list: the combo shows the record's table afterwards.
+    gravador.Respostas = {rjCancelado};
+    combo->setCurrentIndex(combo->findText(QStringLiteral("Tabela B")));
+    j.ComboNormaSelecionadaSelect();
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Tabela B"));
+    EXPECT_EQ(CriteriosAtivos.Dcr, QStringLiteral("Tabela B"));
+
+    // A table that cannot be read: the error, and the record stays on its table.
+    QFile::remove(dir.filePath(QStringLiteral("Tabela A.NRM")));
+    gravador.Mensagens.clear();
+    combo->setCurrentIndex(combo->findText(QStringLiteral("Tabela A")));
+    j.ComboNormaSelecionadaSelect();
+    ASSERT_EQ(gravador.Mensagens.size(), 1);
+    EXPECT_TRUE(gravador.Mensagens[0].Texto.startsWith(QStringLiteral("Não foi possível obter os dados da tabela")));
+    EXPECT_EQ(CriteriosAtivos.Dcr, QStringLiteral("Tabela B"));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Tabela B"));
+}
+
+TEST_F(ModoDaJanela, NormasParaAtualizar) {
+    TGravadorMensagens gravador;
+    TFOrvanModo& j = cria(0);
+    QAction* a = j.Acao(QStringLiteral("ActAtualizarNormas"));
+    j.MostraNormasParaAtualizar(1);
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_TRUE(a->statusTip().startsWith(QStringLiteral(" Foi verificado que há 1 norma do Orvan Vivo")));
+    j.MostraNormasParaAtualizar(3);
+    EXPECT_TRUE(a->statusTip().startsWith(QStringLiteral(" Foi verificado que há 3 normas do Orvan Vivo")));
+    j.MostraNormasParaAtualizar(0);
+    EXPECT_FALSE(a->isVisible());
 }
