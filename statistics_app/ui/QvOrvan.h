@@ -240,6 +240,7 @@ public:
     void MostraComandosDaPlanilha();
     void MostraComandosDoLaudo();
     void AtualizaComandosDoLaudo(QObject* Laudo);
+    void AtualizaBloqueioDoLaudo();
     void ActEscluirVarioslaudosExecute();
     void ActAtualizarNormasExecute();
     void SelecionaModoEstatisticoClick(const QPoint& Ponto);

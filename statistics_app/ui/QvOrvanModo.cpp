@@ -12,6 +12,7 @@
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/Qv_Significancias.h"
 #include "regression/ui/QVObjetoAvaliando.h"
+#include "report/ui/Qv_Laudo.h"
 #include "spreadsheet/ui/AvisosDeBloqueio.h"
 #include "spreadsheet/ui/QvAguarde.h"
 #include "spreadsheet/ui/QvGrid.h"
@@ -541,7 +542,7 @@ void TFOrvan::ActionDefinirObjetoSobAvaliacaoExecute() {
          QStringLiteral("Cancelar (não altera laudos)")},
         0, {rjSim, 10, rjCancelado}, &FImagens()->bmps, {456, 340, 52}, true, {nome});
     if (r == rjSim) {
-        if (LaudoAtual->property("Bloqueado").toBool()) {
+        if (const auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual); laudo && laudo->Bloqueado) {
             MostraAlteracaoBloqueada(QStringLiteral("do"), QStringLiteral("laudo"));
         } else if (ReescreveFormacaoDeValores() && aba >= 1) {
             TabSetOrvan->setCurrentIndex(aba);

@@ -613,6 +613,13 @@ void TFOrvan::TabSetOrvanChange(int Nova) {
     } else {
         AtualizaComandosDoLaudo(nullptr);
     }
+    AtualizaBloqueioDoLaudo();
+}
+
+void TFOrvan::AtualizaBloqueioDoLaudo() {
+    const auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
+    Acao(QStringLiteral("ActBloquearLaudo"))->setVisible(laudo && !laudo->Bloqueado);
+    Acao(QStringLiteral("ActDesbloquearLaudo"))->setVisible(laudo && laudo->Bloqueado);
 }
 
 namespace {

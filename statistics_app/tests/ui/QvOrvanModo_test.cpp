@@ -5,6 +5,7 @@
 #include "platform/arquivos/Arquivos.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/Qv_Significancias.h"
+#include "report/ui/Qv_Laudo.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/core/ModoEstatistico.h"
@@ -91,7 +92,7 @@ protected:
     void laudos(int n) {
         for (int i = 0; i < n; ++i) {
             const int aba = janela->TabSetOrvan->addTab(QStringLiteral("Laudo %1").arg(i + 1));
-            janela->TabSetOrvan->setTabData(aba, QVariant::fromValue<QObject*>(new QObject));
+            janela->TabSetOrvan->setTabData(aba, QVariant::fromValue<QObject*>(new QObject(janela.get())));
         }
     }
     QString ini(const QString& Secao, const QString& Chave) {
@@ -693,6 +694,20 @@ TEST_F(ModoDaJanela, TrocaEntrePlanilhaELaudo) {
     EXPECT_FALSE(j.Acao(QStringLiteral("ActExcluiLaudoAtual"))->isVisible());
     EXPECT_FALSE(j.Acao(QStringLiteral("ActQuebrarPagina"))->isVisible());
     EXPECT_TRUE(j.Acao(QStringLiteral("ActionImportar"))->isVisible());
+
+    // The lock commands follow the current report's lock.
+    auto* bloqueado = new TFormLaudo(&j);
+    bloqueado->Bloqueado = 1;
+    const int aba = j.TabSetOrvan->addTab(QStringLiteral("Bloqueado"));
+    j.TabSetOrvan->setTabData(aba, QVariant::fromValue<QObject*>(bloqueado));
+    j.TabSetOrvan->setCurrentIndex(aba);
+    EXPECT_TRUE(j.Acao(QStringLiteral("ActDesbloquearLaudo"))->isVisible());
+    EXPECT_FALSE(j.Acao(QStringLiteral("ActBloquearLaudo"))->isVisible());
+    bloqueado->Bloqueado = 0;
+    j.TabSetOrvan->setCurrentIndex(0);
+    j.TabSetOrvan->setCurrentIndex(aba);
+    EXPECT_FALSE(j.Acao(QStringLiteral("ActDesbloquearLaudo"))->isVisible());
+    EXPECT_TRUE(j.Acao(QStringLiteral("ActBloquearLaudo"))->isVisible());
 }
 
 TEST_F(ModoDaJanela, ExclusaoDeVariosLaudos) {
