@@ -227,7 +227,8 @@ public:
     void ActNaoAjustarLargAutoExecute();
     void ActAjustarLarguraDasColunasSelecionadasExecute();
     void AjustaCoresDasMargens();
-    void DefineMargem(QWidget* Painel, int Tamanho);
+    // Grava: the size is kept in the configuration (not while the configuration is being read).
+    void DefineMargem(QWidget* Painel, int Tamanho, bool Grava = true);
     void AlternaMargem(QWidget* Painel);
     void ActMargemCentralizarExecute();
     void EditaMargem(QWidget* Painel);

@@ -277,7 +277,7 @@ void TFOrvan::CriaVista() {
     BtnTabSetaDir = seta(PanelTabSetaDir, "BtnTabSetaDir", Qt::RightArrow, {});
     dir->addWidget(BtnTabSetaDir);
     abas->insertWidget(0, PanelTabSetaEsq);
-    abas->insertWidget(abas->indexOf(TabSetOrvan) + 1, PanelTabSetaDir);
+    abas->addWidget(PanelTabSetaDir);
     connect(BtnTabSetaEsq, &QAbstractButton::clicked, this, [this] { BtnTabSetaEsqClick(); });
     connect(BtnTabSetaDir, &QAbstractButton::clicked, this, [this] { BtnTabSetaDirClick(); });
     connect(BtnVaParaAbaPlanilha, &QAbstractButton::clicked, this, [this] { BtnVaParaAbaPlanilhaClick(); });
@@ -378,7 +378,8 @@ void TFOrvan::AtualizaTitulo() {
             estado->setToolTip(QStringLiteral("Foi alterado:") + lista);
             f.setBold(true);
             estado->setStyleSheet(QStringLiteral("QLabel#PanelEstadoPlanilha{color:red;}"));
-            if (Pesquisa) Pesquisa->ReconfigurarPesquisa = 1;
+            // A resumed search must count its candidates again on the changed sheet.
+            if (Pesquisa) Pesquisa->Recontar = 1;
         } else {
             estado->setText(QStringLiteral("------------------  "));
             estado->setToolTip(grade ? QStringLiteral("A planilha está com todos os dados gravados em disco")
@@ -402,8 +403,9 @@ void TFOrvan::AtualizaTitulo() {
 // ---------------------------------------------------------------- settings
 
 void TFOrvan::LeConfiguracoes() {
-    DefineMargem(PanelMargemEsqPlanilha, leInteiro(SecaoOrvan, QStringLiteral("MEPL"), 5));
-    DefineMargem(PanelMargemTopPlanilha, leInteiro(SecaoOrvan, QStringLiteral("MSPL"), 5));
+    DefineMargem(PanelMargemEsqPlanilha, leInteiro(SecaoOrvan, QStringLiteral("MEPL"), 5), false);
+    DefineMargem(PanelMargemTopPlanilha, leInteiro(SecaoOrvan, QStringLiteral("MSPL"), 5), false);
+    AjustaCoresDasMargens();
     if (ModalidadeEstatistica)
         ModalidadeEstatistica->DefineModalidade(leInteiro(SecaoOrvan, QStringLiteral("Modo"), 1) == 2 ? 1 : 0);
 
@@ -495,16 +497,17 @@ void TFOrvan::AjustaCoresDasMargens() {
     if (PanelMargemEsqPlanilha->width() < MargemMinima) PanelMargemEsqPlanilha->setFixedWidth(MargemMinima);
 }
 
-void TFOrvan::DefineMargem(QWidget* Painel, int Tamanho) {
+void TFOrvan::DefineMargem(QWidget* Painel, int Tamanho, bool Grava) {
     const bool esquerda = Painel == PanelMargemEsqPlanilha;
+    // Before the window is laid out its panels have no size of their own: the window's width stands in.
     QWidget* pai = Painel->parentWidget();
-    const int limite = pai && pai->width() > 0 ? pai->width() : width();
+    const int limite = pai && pai->isVisible() ? pai->width() : width();
     const int t = LimitaMargem(Tamanho, limite);
     if (esquerda)
         Painel->setFixedWidth(t);
     else
         Painel->setFixedHeight(t);
-    if (IniPrincipal) {
+    if (Grava && IniPrincipal) {
         IniPrincipal->WriteInteger(SecaoOrvan, esquerda ? QStringLiteral("MEPL") : QStringLiteral("MSPL"), t);
         IniPrincipal->UpdateFile();
     }

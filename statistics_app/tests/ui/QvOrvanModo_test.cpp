@@ -17,6 +17,8 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QFile>
 #include <QListWidget>
 #include <QComboBox>
@@ -536,8 +538,11 @@ TEST_F(ModoDaJanela, TituloEPaineisDaPlanilha) {
     amostra();
     dados().NomeDoArquivo = dir.filePath(QStringLiteral("Casas.Qv3"));
     dados().SenhaDeAlteracao = QStringLiteral("x");
+    CriaSistemaEPesquisa(dados(), std::make_unique<TGradeSistemaDaPlanilha>(dados()), nullptr);
+    Pesquisa->Recontar = 0;
     j.RegistraAlteracao(alDadosDaPlanilha);
     j.AtualizaTitulo();
+    EXPECT_EQ(Pesquisa->Recontar, 1); // the search learns that the sheet changed since it ran
     EXPECT_EQ(j.windowTitle(), QStringLiteral("   Orvan Vivo  - [Casas]"));
     EXPECT_EQ(j.TabSetOrvan->tabText(0), QStringLiteral("Casas"));
     EXPECT_EQ(painel("PainelNLinhas")->text(), QStringLiteral("2 elementos"));
@@ -559,12 +564,12 @@ TEST_F(ModoDaJanela, TituloEPaineisDaPlanilha) {
 TEST_F(ModoDaJanela, ConfiguracoesLidasNaCriacao) {
     QFile cnf(dir.filePath(QStringLiteral("OrvanVizi.cnf")));
     ASSERT_TRUE(cnf.open(QIODevice::WriteOnly));
-    cnf.write("[OrvanVIZI]\r\nMEPL=30\r\nMSPL=3\r\nModo=2\r\nCrVH=0\r\nSnAuD=0\r\nCFVD=0\r\nBAKA=0\r\nPdOA=0\r\n"
+    cnf.write("[OrvanVIZI]\r\nMEPL=130\r\nMSPL=3\r\nModo=2\r\nCrVH=0\r\nSnAuD=0\r\nCFVD=0\r\nBAKA=0\r\nPdOA=0\r\n"
               "[LayOut]\r\nVDACW=1\r\nLocIt=0\r\nLSLIR=250\r\nVDVNU=0\r\n");
     cnf.close();
     TGravadorMensagens gravador;
     TFOrvanModo& j = cria(-1);
-    EXPECT_EQ(j.PanelMargemEsqPlanilha->width(), 30);
+    EXPECT_EQ(j.PanelMargemEsqPlanilha->width(), 130);
     EXPECT_EQ(j.PanelMargemTopPlanilha->height(), 3);
     EXPECT_EQ(ModalidadeEstatistica->Modalidade, 1);
     EXPECT_FALSE(CriarValorHomogeneizadoAutomaticamente);
@@ -888,6 +893,15 @@ TEST_F(ModoDaJanela, SeletorDeNormas) {
     j.ComboNormaSelecionadaSelect();
     EXPECT_EQ(combo->currentText(), QStringLiteral("Tabela B"));
     EXPECT_EQ(CriteriosAtivos.Dcr, QStringLiteral("Tabela B"));
+
+    // Enter on the combo applies the entry in view.
+    gravador.Respostas = {rjCancelado};
+    combo->setCurrentIndex(combo->findText(QStringLiteral("Tabela A")));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(combo, &enter);
+    EXPECT_EQ(CriteriosAtivos.Dcr, QStringLiteral("Tabela A"));
+    combo->setCurrentIndex(combo->findText(QStringLiteral("Tabela B")));
+    j.ComboNormaSelecionadaSelect();
 
     // A table that cannot be read: the error, and the record stays on its table.
     QFile::remove(dir.filePath(QStringLiteral("Tabela A.NRM")));
