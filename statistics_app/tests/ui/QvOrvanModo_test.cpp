@@ -205,6 +205,8 @@ TEST_F(ModoDaJanela, ConversaoParaDescritiva) {
                                    QStringLiteral("Não converter. Deixar como está"), QStringLiteral("  Cancelar ")}));
             EXPECT_EQ(m.Imagens, (QList<int>{187, 138, 195}));
             EXPECT_TRUE(m.TextoSimples.contains(QStringLiteral("estatística de fatores (estatística descritiva)")));
+            EXPECT_TRUE(m.TextoSimples.contains(QStringLiteral("A planilha será convertida")))
+                << qPrintable(m.TextoSimples);
             // The warning names the loss of the reports only when there are some.
             EXPECT_EQ(m.TextoSimples.contains(QStringLiteral("laudos")), c.laudos > 0) << qPrintable(m.TextoSimples);
         }
