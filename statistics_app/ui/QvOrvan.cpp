@@ -54,16 +54,6 @@ const QString SecaoRecentes = QStringLiteral("CNF_Recentes");
 
 TFOrvan* FOrvan() { return janela_; }
 
-void AoMudarModalidade(uint8_t Modo) {
-    // Each mode has its default criteria table; when it cannot be read the tables without a norm are written
-    // and stand in for it.
-    QString nome;
-    NomeTabelaPadraoDeCriterios(nome);
-    if (!LeTabelaDeCriterios(CriteriosAtivos, criterios::CaminhoNaPasta(nome))) GravaTabelasSemNorma();
-    // The inferential mode sanitises by its own rule, never by the descriptive one's criterion.
-    if (Modo == 0) CriteriosAtivos.critSan = 0;
-}
-
 TFOrvan::TFOrvan(const QStringList& Args, QWidget* pai) : QMainWindow(pai), Argumentos(Args) {
     janela_ = this;
     setObjectName(QStringLiteral("FOrvan"));
@@ -87,6 +77,8 @@ TFOrvan::TFOrvan(const QStringList& Args, QWidget* pai) : QMainWindow(pai), Argu
     criaAreaDeTrabalho();
     criaBarraDeStatus();
     criaMenus();
+    CriaVista();
+    LigaComandosDoModo();
     Acao(QStringLiteral("ActAtualizar"))->setVisible(true);
     Acao(QStringLiteral("ActReceberInfoAtualizacoes"))->setVisible(true);
     ManipuladorDeLinks = [this](EditorRico* e, const QString& l) { AoClicarLink(e, l); };
@@ -126,7 +118,8 @@ QAction* TFOrvan::Acao(const QString& Nome) const {
 
 void TFOrvan::InicializaJanela() {
     AvisoDeModoPendente = false;
-    if (ModalidadeEstatistica) ModalidadeEstatistica->AoMudarModalidade = [](uint8_t Modo) { AoMudarModalidade(Modo); };
+    if (ModalidadeEstatistica)
+        ModalidadeEstatistica->AoMudarModalidade = [this](uint8_t Modo) { AoMudarModalidade(Modo); };
     MostraPlanilha(false);
 
     for (int i = 1; i <= ItensRecentesNoMenu; ++i) {
@@ -153,6 +146,7 @@ void TFOrvan::InicializaJanela() {
     FonteIndices = GridAmostra->font();
 
     LeListaRecentes();
+    LeConfiguracoes();
     qApp->installEventFilter(this);
 
     const QString pasta = PastaDoPrograma();

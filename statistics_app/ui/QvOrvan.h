@@ -13,7 +13,9 @@
 #include <memory>
 
 class EditorRico;
+class QAbstractButton;
 class QAction;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -169,6 +171,81 @@ public:
     void StatusBarClick(const QPoint& Ponto);
     void GridAmostraErroClipBoard(int Codigo);
 
+    // ---- statistical mode and statistics commands (QvOrvanModo.cpp)
+    void LigaComandosDoModo();
+    void ConverteModalidade(uint8_t Nova);
+    void ActionConverterParaEstatisticaDesacritivaExecute() { ConverteModalidade(1); }
+    void ActionConverterParaEstatisticaInferencialExecute() { ConverteModalidade(0); }
+    void ModoEstatistica();
+    bool AvisaReferenciaCircular();
+    void ActionVarDependenteExecute();
+    // The option commands of the evaluation menu, by command name.
+    void ExecutaOpcaoDeAvaliacao(const QString& Comando, bool DoMenu);
+    void ActionDefinirObjetoSobAvaliacaoExecute();
+    void AoMudarModalidade(uint8_t Modo);
+    bool AplicaModoInferencial();
+    bool AplicaModoDescritivo();
+    void AjustaComandosDeSaneamento();
+    int ConfirmaModalidade(int Modo);
+    int ConfirmaVariavelAAvaliar();
+    void ExcluiAbaDeLaudo(int Aba);
+    // The save before a mode conversion: the file commands' save of the project.
+    virtual void GravaProjetoAtual();
+    // The report rewrites that follow a change of the property under appraisal (model choice commands).
+    virtual bool ReescreveFormacaoDeValores();
+    virtual void CriaNovoLaudo();
+
+    // ---- criteria-table selector (QvOrvanNormas.cpp)
+    QComboBox* ComboNormaSelecionada = nullptr;
+    void CriaSeletorDeNormas(QWidget* Pai);
+    void PreencheComboDeNormas();
+    void AtualizaDicaDaNorma();
+    void ProcessaEscolhaDaNorma();
+    void MostraNormasParaAtualizar(int Contagem);
+    void ComboNormaSelecionadaSelect();
+    void ComboNormaSelecionadaDropDown();
+    // The rewrite of the whole shown report with the new criteria (model choice commands).
+    virtual void ActReescreverRelatorioExecute();
+
+    // ---- window view (QvOrvanVista.cpp)
+    bool CriandoLaudo = false;
+    bool AbaPressionada = false;
+    QWidget* PanelMargemEsqPlanilha = nullptr;
+    QWidget* PanelMargemTopPlanilha = nullptr;
+    QWidget* PanelTabSetaEsq = nullptr;
+    QWidget* PanelTabSetaDir = nullptr;
+    QAbstractButton* BtnTabSetaEsq = nullptr;
+    QAbstractButton* BtnTabSetaDir = nullptr;
+    QAbstractButton* BtnVaParaAbaPlanilha = nullptr;
+    QMenu* PopMenuAutoCol = nullptr;
+    int PrimeiraAbaVisivel = 0;
+    void CriaVista();
+    void AtualizaTitulo();
+    void LeConfiguracoes();
+    void ActAutoColWidthExecute();
+    void ActAjustarLargurasAutoExecute();
+    void ActNaoAjustarLargAutoExecute();
+    void ActAjustarLarguraDasColunasSelecionadasExecute();
+    void AjustaCoresDasMargens();
+    // Grava: the size is kept in the configuration (not while the configuration is being read).
+    void DefineMargem(QWidget* Painel, int Tamanho, bool Grava = true);
+    void AlternaMargem(QWidget* Painel);
+    void ActMargemCentralizarExecute();
+    void EditaMargem(QWidget* Painel);
+    void AtualizaSetasDasAbas();
+    void BtnTabSetaEsqClick();
+    void BtnTabSetaDirClick();
+    void BtnVaParaAbaPlanilhaClick();
+    int LarguraDaAba(int Indice) const;
+    void TabSetOrvanChange(int Nova);
+    void MostraComandosDaPlanilha();
+    void MostraComandosDoLaudo();
+    void AtualizaComandosDoLaudo(QObject* Laudo);
+    void AtualizaBloqueioDoLaudo();
+    void ActEscluirVarioslaudosExecute();
+    void ActAtualizarNormasExecute();
+    void SelecionaModoEstatisticoClick(const QPoint& Ponto);
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -200,8 +277,6 @@ private:
 // The one main window while it exists.
 TFOrvan* FOrvan();
 
-// The change handler of the statistical mode: the mode's default criteria table becomes the active one.
-void AoMudarModalidade(uint8_t Modo);
 
 // The default look of the sheet, copies of the sample grid's design font (titles in bold); the command that
 // restores the default look and the look dialog read them.

@@ -420,7 +420,8 @@ TEST(DialogoInicial, LarguraPelaEntradaMaisLonga) {
 
 TEST_F(JanelaPrincipal, TrocaDeModalidadeAtivaATabelaDeCriteriosDoModo) {
     TGravadorMensagens gravador;
-    cria();
+    // A mode is applied to the window once it is shown.
+    cria().show();
     ModalidadeEstatistica->DefineModalidade(1);
     // No table yet: the tables without a norm are written and the mode's default one exists from now on.
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Significâncias, confianças e critérios (D).NRI"))));

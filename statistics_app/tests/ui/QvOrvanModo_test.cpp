@@ -1,0 +1,930 @@
+#include "base/core/Bloqueio.h"
+#include "base/core/GravadorMensagens.h"
+#include "base/core/QvBase.h"
+#include "base/core/ServicosOrvan.h"
+#include "platform/arquivos/Arquivos.h"
+#include "regression/core/Qv_Pesquisa.h"
+#include "regression/core/Qv_Significancias.h"
+#include "report/ui/Qv_Laudo.h"
+#include "spreadsheet/ui/QvGrid.h"
+#include "statistics_app/core/GradeSistemaDaPlanilha.h"
+#include "statistics_app/core/ModoEstatistico.h"
+#include "statistics_app/core/VistaDaJanela.h"
+#include "statistics_app/ui/QvOrvan.h"
+#include "statistics_app/ui/Qv_UpdateComponentesOrvan.h"
+#include "base/ui/ServicosJanelas.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QFile>
+#include <QListWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// The main window with the project's save recorded: the file commands give it its body.
+class TFOrvanModo : public TFOrvan {
+public:
+    using TFOrvan::TFOrvan;
+    void GravaProjetoAtual() override {
+        ++Gravacoes;
+        if (GravacaoBemSucedida) DefineEstadoDeAlteracao(0);
+    }
+    int Gravacoes = 0;
+    bool GravacaoBemSucedida = true;
+};
+
+class ModoDaJanela : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        DefinePastaDoPrograma(dir.path() + QLatin1Char('/'));
+        InicializaUnidadeBase();
+    }
+    void TearDown() override {
+        janela.reset();
+        LiberaSistemaEPesquisa();
+        RemoveArquivoDeBloqueio();
+        FinalizaUnidadeBase();
+        DefinePastaDoPrograma(QString());
+    }
+    // A shown window with the sheet visible, in mode Modo; nothing is counted as changed.
+    // Modo -1 keeps the mode stored in the configuration.
+    TFOrvanModo& cria(int Modo = 0) {
+        janela = std::make_unique<TFOrvanModo>(QStringList{});
+        TFOrvanModo& j = *janela;
+        j.PrimeiraAtivacao = false;
+        j.MostraPlanilha(true);
+        // As a sheet that was opened: recording undo steps.
+        j.GridAmostra->Dados().DefineDesfazerSuspenso(false);
+        j.show();
+        if (Modo >= 0) ModalidadeEstatistica->DefineModalidade(uint8_t(Modo));
+        j.DefineEstadoDeAlteracao(0);
+        return j;
+    }
+    TGridOrvanDados& dados() { return janela->GridAmostra->Dados(); }
+    void variavel(int c, const QString& Nome, quint8 Tipo, bool Usada, const QString& Equacao = {}) {
+        auto v = std::make_unique<TVariavel>();
+        v->Nome = Nome;
+        v->Tipo = Tipo;
+        v->Usada = Usada;
+        v->Equacao = Equacao;
+        dados().ConfiguraColuna(*v, c);
+        dados().AtribuiObjetoColuna(c, std::move(v));
+        dados().DefineCelula(c, 0, Nome);
+        if (c > dados().UltimaColunaUsada()) dados().DefineUltimaColunaUsada(c);
+    }
+    // Three numeric columns with two rows.
+    void amostra() {
+        for (int c = 1; c <= 3; ++c) {
+            variavel(c, QStringLiteral("V%1").arg(c), tvNumerica, true);
+            for (int r = 1; r <= 2; ++r) dados().DefineCelula(c, r, QString::number(c * 10 + r));
+        }
+        dados().DefineUltimaLinhaUsada(2);
+    }
+    void laudos(int n) {
+        for (int i = 0; i < n; ++i) {
+            const int aba = janela->TabSetOrvan->addTab(QStringLiteral("Laudo %1").arg(i + 1));
+            janela->TabSetOrvan->setTabData(aba, QVariant::fromValue<QObject*>(new QObject(janela.get())));
+        }
+    }
+    QString ini(const QString& Secao, const QString& Chave) {
+        return IniPrincipal->ReadString(Secao, Chave, QStringLiteral("ausente"));
+    }
+    QTemporaryDir dir;
+    std::unique_ptr<TFOrvanModo> janela;
+};
+
+QStringList titulos(const TGravadorMensagens& g) {
+    QStringList t;
+    for (const tPedidoMensagem& m : g.Mensagens) t << m.Titulo.trimmed();
+    return t;
+}
+
+QString depura(const TGravadorMensagens& g) {
+    QString t;
+    for (const tPedidoMensagem& m : g.Mensagens) t += m.Rotina + " / " + m.Titulo + " / " + m.Texto + "\n";
+    return t;
+}
+
+} // namespace
+
+TEST_F(ModoDaJanela, ConversaoParaDescritiva) {
+    const QString conversao = QStringLiteral("Converter planilha para modo estatística de fatores");
+    const QString gravar = QStringLiteral("Dados foram alterados e não foram salvos");
+    const struct {
+        const char* caso;
+        bool conteudo;
+        int laudos;
+        bool alterada;
+        bool bloqueada;
+        uint8_t modo;
+        QList<int> respostas;
+        bool gravacaoBemSucedida;
+        QStringList titulos;
+        uint8_t modoFinal;
+        int abas;
+        int gravacoes;
+    } casos[] = {
+        {"planilha vazia converte sem perguntar", false, 0, false, false, 0, {}, true, {}, 1, 1, 0},
+        {"planilha bloqueada",
+         true,
+         1,
+         true,
+         true,
+         0,
+         {},
+         true,
+         {QStringLiteral("Alteração no método de avaliação bloqueada")},
+         0,
+         2,
+         0},
+        {"já descritiva", true, 1, true, false, 1, {}, true, {}, 1, 2, 0},
+        {"com laudos, grava antes",
+         true,
+         2,
+         true,
+         false,
+         0,
+         {rjSim, rjGravarAntes},
+         true,
+         {conversao, gravar},
+         1,
+         1,
+         1},
+        {"não converter", true, 2, true, false, 0, {rjNao}, true, {conversao}, 0, 3, 0},
+        {"cancelar a pergunta", true, 2, true, false, 0, {rjCancelado}, true, {conversao}, 0, 3, 0},
+        {"gravação falha", true, 2, true, false, 0, {rjSim, rjGravarAntes}, false, {conversao, gravar}, 0, 3, 1},
+        {"cancela a gravação", true, 2, true, false, 0, {rjSim, rjCancelado}, true, {conversao, gravar}, 0, 3, 0},
+        {"converte sem gravar", true, 2, true, false, 0, {rjSim, rjSim}, true, {conversao, gravar}, 1, 1, 0},
+        {"nada a gravar", true, 0, false, false, 0, {rjSim}, true, {conversao}, 1, 1, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TGravadorMensagens gravador;
+        TFOrvanModo& j = cria(c.modo);
+        if (c.conteudo) amostra();
+        laudos(c.laudos);
+        j.GravacaoBemSucedida = c.gravacaoBemSucedida;
+        if (c.alterada) j.RegistraAlteracao(alDadosDaPlanilha);
+        j.GridAmostra->SetEditavel(!c.bloqueada);
+        dados().RegistraUndoCelula(1, 1);
+        gravador.Mensagens.clear();
+        gravador.Respostas = c.respostas;
+        j.Acao(QStringLiteral("ActionConverterParaEstatisticaDesacritiva"))->trigger();
+        EXPECT_EQ(titulos(gravador), c.titulos);
+        EXPECT_EQ(ModalidadeEstatistica->Modalidade, c.modoFinal);
+        EXPECT_EQ(j.TabSetOrvan->count(), c.abas);
+        EXPECT_EQ(j.Gravacoes, c.gravacoes);
+        if (c.modoFinal != c.modo) {
+            EXPECT_EQ(ini(QStringLiteral("OrvanVIZI"), QStringLiteral("Modo")), QStringLiteral("2"));
+            EXPECT_EQ(j.NBAreaDeTrabalho->currentIndex(), 0);
+            EXPECT_TRUE(j.Alteracoes.Estado() & alLaudos);
+            EXPECT_FALSE(j.Alteracoes.Estado() & alPesquisa); // no search is kept in the descriptive mode
+            EXPECT_EQ(j.LaudoAtual, nullptr);
+            EXPECT_FALSE(j.AvisoDeModoPendente);
+            // The history starts empty and undo records again.
+            EXPECT_FALSE(dados().PodeDesfazer());
+            dados().RegistraUndoCelula(1, 1);
+            EXPECT_TRUE(dados().PodeDesfazer());
+        }
+        if (c.titulos.contains(conversao)) {
+            const tPedidoMensagem& m = gravador.Mensagens.first();
+            EXPECT_EQ(m.Largura, 650);
+            EXPECT_EQ(m.Legendas,
+                      (QStringList{QStringLiteral("Sim, converter para estatistica de fatores"),
+                                   QStringLiteral("Não converter. Deixar como está"), QStringLiteral("  Cancelar ")}));
+            EXPECT_EQ(m.Imagens, (QList<int>{187, 138, 195}));
+            EXPECT_TRUE(m.TextoSimples.contains(QStringLiteral("estatística de fatores (estatística descritiva)")));
+            EXPECT_TRUE(m.TextoSimples.contains(QStringLiteral("A planilha será convertida")))
+                << qPrintable(m.TextoSimples);
+            // The warning names the loss of the reports only when there are some.
+            EXPECT_EQ(m.TextoSimples.contains(QStringLiteral("laudos")), c.laudos > 0) << qPrintable(m.TextoSimples);
+        }
+        janela.reset();
+        RemoveArquivoDeBloqueio();
+    }
+}
+
+TEST_F(ModoDaJanela, InferencialDescritivaInferencialComPesquisaELaudos) {
+    TGravadorMensagens gravador;
+    TFOrvanModo& j = cria(0);
+    amostra();
+    CriaSistemaEPesquisa(dados(), std::make_unique<TGradeSistemaDaPlanilha>(dados()), nullptr);
+    Pesquisa->NumeroDeModelos = 5;
+    laudos(2);
+    j.RegistraAlteracao(alDadosDaPlanilha | alPesquisa);
+    Pesquisa->NumeroDeModelos = 5;
+    gravador.Mensagens.clear();
+
+    gravador.Respostas = {rjSim, rjGravarAntes};
+    j.Acao(QStringLiteral("ActionConverterParaEstatisticaDesacritiva"))->trigger();
+    EXPECT_EQ(titulos(gravador), (QStringList{QStringLiteral("Converter planilha para modo estatística de fatores"),
+                                              QStringLiteral("Dados foram alterados e não foram salvos")}))
+        << qPrintable(depura(gravador));
+    EXPECT_EQ(gravador.Mensagens[1].Legendas.first(),
+              QStringLiteral("Gravar dados atuais e mudar para estatística de fatores"));
+    EXPECT_EQ(ModalidadeEstatistica->Modalidade, 1);
+    EXPECT_EQ(LetraDaModalidade, QStringLiteral("D"));
+    EXPECT_EQ(j.Gravacoes, 1);
+    EXPECT_EQ(j.TabSetOrvan->count(), 1);
+    EXPECT_EQ(Pesquisa->NumeroDeModelos, 0);
+    // The automatic homogenised value joins a sheet of more than one used column.
+    EXPECT_TRUE(dados().ExisteColunaValorHomogeneizado());
+    EXPECT_EQ(dados().Celula(4, 0), QStringLiteral("Valor Homog."));
+    EXPECT_TRUE(j.Imagens.value(QStringLiteral("ImageModoDescritiva"))->isVisibleTo(&j));
+    EXPECT_FALSE(j.Imagens.value(QStringLiteral("ImageModoInferencial"))->isVisibleTo(&j));
+    EXPECT_EQ(j.Acao(QStringLiteral("ActionPesquisaModelos"))->text(), QStringLiteral("&Avaliar"));
+    EXPECT_EQ(j.Acao(QStringLiteral("ActCriterios"))->text(),
+              QStringLiteral("Critérios de saneamento e tamanho da amostra"));
+    EXPECT_EQ(qobject_cast<QLabel*>(j.Paineis.value(QStringLiteral("PanelEstatisticaSelecionada")))->text(),
+              QStringLiteral("  Estatística Descritiva  (Análise por Fatores)"));
+    EXPECT_TRUE(j.Acao(QStringLiteral("ActCriarValorHomogAuto"))->isVisible());
+    EXPECT_EQ(ini(QStringLiteral("OrvanVIZI"), QStringLiteral("Modo")), QStringLiteral("2"));
+
+    Pesquisa->NumeroDeModelos = 3;
+    laudos(1);
+    gravador.Mensagens.clear();
+    gravador.Respostas = {rjSim, rjGravarAntes};
+    j.Acao(QStringLiteral("ActionConverterParaEstatisticaInferencial"))->trigger();
+    EXPECT_EQ(titulos(gravador), (QStringList{QStringLiteral("Converter planilha para modo estatística inferencial"),
+                                              QStringLiteral("Dados foram alterados e não foram salvos")}));
+    EXPECT_EQ(gravador.Mensagens[0].Imagens, (QList<int>{188, 138, 195}));
+    EXPECT_EQ(gravador.Mensagens[1].Legendas.first(),
+              QStringLiteral("Gravar dados atuais e mudar para estatística inferencial"));
+    EXPECT_EQ(ModalidadeEstatistica->Modalidade, 0);
+    EXPECT_EQ(LetraDaModalidade, QStringLiteral("I"));
+    EXPECT_EQ(j.Gravacoes, 2);
+    EXPECT_EQ(j.TabSetOrvan->count(), 1);
+    EXPECT_EQ(Pesquisa->NumeroDeModelos, 0);
+    EXPECT_FALSE(dados().ExisteColunaValorHomogeneizado());
+    EXPECT_EQ(j.Alteracoes.Estado() & (alPesquisa | alLaudos), alPesquisa | alLaudos);
+    EXPECT_EQ(j.Acao(QStringLiteral("ActionPesquisaModelos"))->text(), QStringLiteral("&Pesquisar modelos"));
+    EXPECT_FALSE(j.Acao(QStringLiteral("ActCriarValorHomogAuto"))->isVisible());
+    EXPECT_EQ(CriteriosAtivos.critSan, 0);
+    EXPECT_EQ(ini(QStringLiteral("OrvanVIZI"), QStringLiteral("Modo")), QStringLiteral("1"));
+    EXPECT_FALSE(dados().PodeDesfazer());
+}
+
+TEST_F(ModoDaJanela, ValorHomogeneizadoSoComDuasColunas) {
+    TGravadorMensagens gravador;
+    cria(0);
+    variavel(1, QStringLiteral("Preço"), tvNumerica, true);
+    ModalidadeEstatistica->DefineModalidade(1);
+    EXPECT_FALSE(dados().ExisteColunaValorHomogeneizado());
+    ModalidadeEstatistica->DefineModalidade(0);
+    variavel(2, QStringLiteral("Bairro"), tvTexto, true);
+    variavel(3, QStringLiteral("Venda"), tvData, true);
+    ModalidadeEstatistica->DefineModalidade(1);
+    // Text and date variables take no part in a factor analysis.
+    EXPECT_FALSE(dados().VariavelDaColuna(2)->Usada);
+    EXPECT_FALSE(dados().VariavelDaColuna(3)->Usada);
+    EXPECT_TRUE(dados().VariavelDaColuna(1)->Usada);
+    EXPECT_TRUE(dados().ExisteColunaValorHomogeneizado());
+}
+
+TEST_F(ModoDaJanela, OpcoesDaAvaliacao) {
+    const struct {
+        const char* comando;
+        uint8_t modo;
+        const char* chave;
+        const char* outra; // the other mode's key, left alone
+    } casos[] = {
+        {"ActSaneamentoAutomatico", 1, "SnAuD", "SnAuI"},     {"ActSaneamentoAutomatico", 0, "SnAuI", "SnAuD"},
+        {"ActInfoSaneamentoAutomatico", 1, "ISAuD", "ISAuI"}, {"ActInfoSaneamentoAutomatico", 0, "ISAuI", "ISAuD"},
+        {"ActCriarValorHomogAuto", 1, "CrVH", nullptr},       {"ActSeprePedirDadosObjAval", 0, "PdOA", nullptr},
+        {"ActConfirmarVarDependente", 0, "CFVD", nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.comando);
+        TGravadorMensagens gravador;
+        TFOrvanModo& j = cria(c.modo);
+        QAction* a = j.Acao(QLatin1String(c.comando));
+        EXPECT_TRUE(a->isEnabled());
+        EXPECT_TRUE(a->isChecked()); // every option starts on
+        IniPrincipal->WriteString(QStringLiteral("OrvanVIZI"), QStringLiteral("SnAuI"), QStringLiteral("intacta"));
+        IniPrincipal->WriteString(QStringLiteral("OrvanVIZI"), QStringLiteral("SnAuD"), QStringLiteral("intacta"));
+        IniPrincipal->WriteString(QStringLiteral("OrvanVIZI"), QStringLiteral("ISAuI"), QStringLiteral("intacta"));
+        IniPrincipal->WriteString(QStringLiteral("OrvanVIZI"), QStringLiteral("ISAuD"), QStringLiteral("intacta"));
+        a->trigger();
+        EXPECT_FALSE(a->isChecked());
+        EXPECT_EQ(ini(QStringLiteral("OrvanVIZI"), QLatin1String(c.chave)), QStringLiteral("0"));
+        if (c.outra) {
+            EXPECT_EQ(ini(QStringLiteral("OrvanVIZI"), QLatin1String(c.outra)), QStringLiteral("intacta"));
+        }
+        a->trigger();
+        EXPECT_TRUE(a->isChecked());
+        EXPECT_EQ(ini(QStringLiteral("OrvanVIZI"), QLatin1String(c.chave)), QStringLiteral("1"));
+        janela.reset();
+        RemoveArquivoDeBloqueio();
+    }
+}
+
+TEST_F(ModoDaJanela, SaneamentoPorModo) {
+    TGravadorMensagens gravador;
+    TFOrvanModo& j = cria(0);
+    QAction* automatico = j.Acao(QStringLiteral("ActSaneamentoAutomatico"));
+    QAction* informa = j.Acao(QStringLiteral("ActInfoSaneamentoAutomatico"));
+    j.ExecutaOpcaoDeAvaliacao(QStringLiteral("ActSaneamentoAutomatico"), false);
+    EXPECT_EQ(SaneamentoAutomaticoI, 0);
+    EXPECT_EQ(SaneamentoAutomaticoD, 1);
+    // The information on sanitation has no meaning while sanitation is off.
+    EXPECT_FALSE(informa->isVisible());
+    ModalidadeEstatistica->DefineModalidade(1);
+    EXPECT_TRUE(automatico->isChecked());
+    EXPECT_TRUE(informa->isVisible());
+    ModalidadeEstatistica->DefineModalidade(0);
+    EXPECT_FALSE(automatico->isChecked());
+    EXPECT_FALSE(informa->isVisible());
+}
+
+TEST_F(ModoDaJanela, ValorHomogeneizadoPelaOpcao) {
+    TGravadorMensagens gravador;
+    TFOrvanModo& j = cria(1);
+    amostra();
+    j.ExecutaOpcaoDeAvaliacao(QStringLiteral("ActCriarValorHomogAuto"), false);
+    EXPECT_FALSE(CriarValorHomogeneizadoAutomaticamente);
+    EXPECT_FALSE(dados().ExisteColunaValorHomogeneizado());
+    j.ExecutaOpcaoDeAvaliacao(QStringLiteral("ActCriarValorHomogAuto"), false);
+    EXPECT_TRUE(CriarValorHomogeneizadoAutomaticamente);
+    EXPECT_TRUE(dados().ExisteColunaValorHomogeneizado());
+}
+
+TEST_F(ModoDaJanela, VariavelDependente) {
+    const struct {
+        const char* caso;
+        quint8 tipo;
+        bool bloqueada;
+        bool dependente;
+    } casos[] = {
+        {"numérica", tvNumerica, false, true},
+        {"equação", tvEquacao, false, true},
+        {"texto não pode", tvTexto, false, false},
+        {"planilha bloqueada", tvNumerica, true, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TGravadorMensagens gravador;
+        TFOrvanModo& j = cria(0);
+        variavel(1, QStringLiteral("A"), tvNumerica, true);
+        dados().VariavelDaColuna(1)->Dependente = 1;
+        variavel(2, QStringLiteral("B"), c.tipo, false, c.tipo == tvEquacao ? QStringLiteral("[A]*2") : QString());
+        j.GridAmostra->SetEditavel(!c.bloqueada);
+        dados().DefineCelulaAtual(2, 1);
+        j.ActionVarDependenteExecute();
+        const TVariavel* b = dados().VariavelDaColuna(2);
+        EXPECT_EQ(bool(b->Dependente), c.dependente);
+        EXPECT_EQ(bool(b->Usada), c.dependente);
+        EXPECT_EQ(bool(dados().VariavelDaColuna(1)->Dependente), !c.dependente);
+        EXPECT_EQ(bool(j.Alteracoes.Estado() & alDadosDaPlanilha), c.dependente);
+        janela.reset();
+        RemoveArquivoDeBloqueio();
+    }
+}
+
+TEST_F(ModoDaJanela, ReferenciaCircular) {
+    TGravadorMensagens gravador;
+    TFOrvanModo& j = cria(0);
+    variavel(1, QStringLiteral("A"), tvNumerica, true);
+    variavel(2, QStringLiteral("B"), tvEquacao, true, QStringLiteral("[B]+1"));
+    variavel(3, QStringLiteral("C"), tvNumerica, true);
+    QLabel* figura = j.Imagens.value(QStringLiteral("ImageRefCirc"));
+    gravador.Mensagens.clear();
+    EXPECT_TRUE(j.AvisaReferenciaCircular());
+    ASSERT_EQ(gravador.Mensagens.size(), 1);
+    EXPECT_EQ(gravador.Mensagens[0].Titulo, QStringLiteral("  Variável tem equação que faz referência a si mesma"));
+    EXPECT_EQ(gravador.Mensagens[0].Legendas, QStringList{QStringLiteral("ok. Fechar esta janela")});
+    EXPECT_TRUE(gravador.Mensagens[0].TextoSimples.contains(QStringLiteral("B")));
+    EXPECT_TRUE(figura->isVisibleTo(&j));
+
+    dados().VariavelDaColuna(2)->Equacao = QStringLiteral("[C]+1");
+    EXPECT_FALSE(j.AvisaReferenciaCircular());
+    EXPECT_FALSE(figura->isVisibleTo(&j));
+    EXPECT_EQ(gravador.Mensagens.size(), 1) << qPrintable(depura(gravador));
+
+    // An independent variable computed from the dependent one (here the first numeric column, not marked).
+    dados().VariavelDaColuna(2)->Equacao = QStringLiteral("[A]+1");
+    EXPECT_TRUE(j.AvisaReferenciaCircular());
+    ASSERT_EQ(gravador.Mensagens.size(), 2);
+    EXPECT_EQ(gravador.Mensagens[1].Titulo,
+              QStringLiteral("  Há referência da variável dependente em equação da variável independente"));
+    EXPECT_TRUE(gravador.Mensagens[1].TextoSimples.contains(QStringLiteral("foi tomada como variável dependente")));
+}
+
+TEST_F(ModoDaJanela, ConfirmacaoDaModalidadeDoArquivo) {
+    const struct {
+        const char* caso;
+        int modoDoArquivo;
+        QList<int> respostas;
+        int resultado;
+        uint8_t modo;
+        QStringList titulos;
+        bool dependente;
+        bool confirmar;
+    } casos[] = {
+        {"inferencial", 0, {}, rjFeito, 0, {}, false, true},
+        {"sem modo, cancelar",
+         7,
+         {rjCancelado},
+         rjCancelado,
+         0,
+         {QStringLiteral("Modalidade estatística não informada")},
+         false,
+         true},
+        {"sem modo, inferência",
+         2,
+         {313},
+         rjFeito,
+         0,
+         {QStringLiteral("Modalidade estatística não informada")},
+         false,
+         true},
+        {"descritiva sem variável a avaliar, usar",
+         1,
+         {rjSim},
+         rjSim,
+         1,
+         {QStringLiteral("Variável a avaliar não informada")},
+         true,
+         true},
+        {"sem modo, fatores, sempre a primeira",
+         2,
+         {314, rjGravarAntes},
+         rjGravarAntes,
+         1,
+         {QStringLiteral("Modalidade estatística não informada"), QStringLiteral("Variável a avaliar não informada")},
+         false,
+         false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TGravadorMensagens gravador;
+        TFOrvanModo& j = cria(0);
+        // One numeric variable: too few columns for the automatic homogenised value.
+        variavel(1, QStringLiteral("Preço"), tvNumerica, true);
+        gravador.Mensagens.clear();
+        gravador.Respostas = c.respostas;
+        EXPECT_EQ(j.ConfirmaModalidade(c.modoDoArquivo), c.resultado);
+        EXPECT_EQ(ModalidadeEstatistica->Modalidade, c.modo);
+        EXPECT_EQ(titulos(gravador), c.titulos);
+        EXPECT_EQ(bool(dados().VariavelDaColuna(1)->Dependente), c.dependente);
+        EXPECT_EQ(j.Acao(QStringLiteral("ActConfirmarVarDependente"))->isChecked(), c.confirmar);
+        if (!c.confirmar) {
+            EXPECT_EQ(ini(QStringLiteral("OrvanVIZI"), QStringLiteral("CFVD")), QStringLiteral("0"));
+            // Not asked again.
+            gravador.Mensagens.clear();
+            EXPECT_EQ(j.ConfirmaVariavelAAvaliar(), 0);
+            EXPECT_TRUE(gravador.Mensagens.isEmpty());
+        }
+        janela.reset();
+        RemoveArquivoDeBloqueio();
+    }
+}
+
+TEST_F(ModoDaJanela, ObjetoSobAvaliacao) {
+    const struct {
+        const char* caso;
+        uint8_t modo;
+        int variaveis; // numeric used columns
+        QStringList titulos;
+        int janelas;
+    } casos[] = {
+        {"descritiva sem variável a avaliar", 1, 0, {QStringLiteral("Variável a avaliar não foi definida")}, 0},
+        {"inferencial sem independentes", 0, 1, {QStringLiteral("Não há variáveis independentes definidas")}, 0},
+        {"inferencial, dependente tomada", 0, 2, {QStringLiteral("Variável dependente não foi especificada")}, 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TGravadorMensagens gravador;
+        TFOrvanModo& j = cria(c.modo);
+        variavel(1, QStringLiteral("Bairro"), tvTexto, false);
+        for (int i = 0; i < c.variaveis; ++i) variavel(2 + i, QStringLiteral("N%1").arg(i), tvNumerica, true);
+        gravador.Mensagens.clear();
+        j.Acao(QStringLiteral("ActionDefinirObjetoSobAvaliacao"))->trigger();
+        EXPECT_EQ(titulos(gravador), c.titulos);
+        if (!gravador.Mensagens.isEmpty()) {
+            EXPECT_EQ(gravador.Mensagens[0].Legendas, QStringList{QStringLiteral("Ok, compreeendido")});
+            EXPECT_EQ(gravador.Mensagens[0].Largura, 750);
+        }
+        EXPECT_EQ(gravador.JanelasModais, c.janelas);
+        // The property form was not confirmed: nothing changed.
+        EXPECT_EQ(j.Alteracoes.Estado(), 0);
+        janela.reset();
+        RemoveArquivoDeBloqueio();
+    }
+}
+
+// ---------------------------------------------------------------- the window's view
+
+TEST_F(ModoDaJanela, TituloEPaineisDaPlanilha) {
+    TGravadorMensagens gravador;
+    TFOrvanModo& j = cria(0);
+    auto painel = [&j](const char* n) { return qobject_cast<QLabel*>(j.Paineis.value(QLatin1String(n))); };
+    j.AtualizaTitulo();
+    EXPECT_EQ(j.windowTitle(), QStringLiteral("   Orvan Vivo  - [Planilha\u00A0]"));
+    EXPECT_EQ(j.TabSetOrvan->tabText(0), QStringLiteral("Planilha\u00A0"));
+    EXPECT_EQ(painel("PainelNLinhas")->text(), QStringLiteral("----------------"));
+    EXPECT_EQ(painel("PanelEstadoPlanilha")->text(), QStringLiteral("------------------  "));
+    EXPECT_EQ(painel("PanelEstadoPlanilha")->toolTip(),
+              QStringLiteral("A planilha está com todos os dados gravados em disco"));
+
+    amostra();
+    dados().NomeDoArquivo = dir.filePath(QStringLiteral("Casas.Qv3"));
+    dados().SenhaDeAlteracao = QStringLiteral("x");
+    CriaSistemaEPesquisa(dados(), std::make_unique<TGradeSistemaDaPlanilha>(dados()), nullptr);
+    Pesquisa->Recontar = 0;
+    j.RegistraAlteracao(alDadosDaPlanilha);
+    j.AtualizaTitulo();
+    EXPECT_EQ(Pesquisa->Recontar, 1); // the search learns that the sheet changed since it ran
+    EXPECT_EQ(j.windowTitle(), QStringLiteral("   Orvan Vivo  - [Casas]"));
+    EXPECT_EQ(j.TabSetOrvan->tabText(0), QStringLiteral("Casas"));
+    EXPECT_EQ(painel("PainelNLinhas")->text(), QStringLiteral("2 elementos"));
+    EXPECT_EQ(painel("PainelNColunas")->text(), QStringLiteral("3 variáveis"));
+    EXPECT_EQ(painel("PanelEstadoPlanilha")->text(), QStringLiteral("Modificado  "));
+    EXPECT_EQ(painel("PanelEstadoPlanilha")->toolTip(), QStringLiteral("Foi alterado:\r\n  • Dados da planilha"));
+    EXPECT_TRUE(painel("PanelEstadoPlanilha")->font().bold());
+    EXPECT_TRUE(j.Imagens.value(QStringLiteral("ImgSenhaPlanilha"))->isVisibleTo(&j));
+    EXPECT_FALSE(j.Imagens.value(QStringLiteral("imgSenhaArquivo"))->isVisibleTo(&j));
+
+    // Without a sheet shown nothing counts as changed and nothing is said about the disk.
+    j.MostraPlanilha(false);
+    j.AtualizaTitulo();
+    EXPECT_EQ(painel("PanelEstadoPlanilha")->text(), QStringLiteral("------------------  "));
+    EXPECT_TRUE(painel("PanelEstadoPlanilha")->toolTip().isEmpty());
+    EXPECT_FALSE(j.Imagens.value(QStringLiteral("ImgSenhaPlanilha"))->isVisibleTo(&j));
+}
+
+TEST_F(ModoDaJanela, ConfiguracoesLidasNaCriacao) {
+    QFile cnf(dir.filePath(QStringLiteral("OrvanVizi.cnf")));
+    ASSERT_TRUE(cnf.open(QIODevice::WriteOnly));
+    cnf.write("[OrvanVIZI]\r\nMEPL=130\r\nMSPL=3\r\nModo=2\r\nCrVH=0\r\nSnAuD=0\r\nCFVD=0\r\nBAKA=0\r\nPdOA=0\r\n"
+              "[LayOut]\r\nVDACW=1\r\nLocIt=0\r\nLSLIR=250\r\nVDVNU=0\r\n");
+    cnf.close();
+    TGravadorMensagens gravador;
+    TFOrvanModo& j = cria(-1);
+    EXPECT_EQ(j.PanelMargemEsqPlanilha->width(), 130);
+    EXPECT_EQ(j.PanelMargemTopPlanilha->height(), 3);
+    EXPECT_EQ(ModalidadeEstatistica->Modalidade, 1);
+    EXPECT_FALSE(CriarValorHomogeneizadoAutomaticamente);
+    EXPECT_FALSE(PedirDadosDoAvaliando);
+    for (const char* n :
+         {"ActCriarValorHomogAuto", "ActSaneamentoAutomatico", "ActConfirmarVarDependente", "ActFazerBackup",
+          "ActionSelecionaItemRelatorio", "ActionDestacarVariaveisNaoUsadas", "ActSeprePedirDadosObjAval"})
+        EXPECT_FALSE(j.Acao(QLatin1String(n))->isChecked()) << n;
+    for (const char* n : {"ActAutoColWidth", "ActionDestacaAmostragemNaoUsada"})
+        EXPECT_TRUE(j.Acao(QLatin1String(n))->isChecked()) << n;
+    EXPECT_FALSE(j.Acao(QStringLiteral("ActInfoSaneamentoAutomatico"))->isVisible());
+    EXPECT_TRUE(j.Imagens.value(QStringLiteral("ImgAutoCol"))->isVisibleTo(&j));
+    EXPECT_FALSE(j.Imagens.value(QStringLiteral("ImageNaoAutoCol"))->isVisibleTo(&j));
+    EXPECT_FALSE(j.GridAmostra->DestacarVariaveisNaoUsadas());
+    EXPECT_EQ(j.PanelLateralListaItensRelatorio->width(), 250);
+    EXPECT_FALSE(j.PanelLateralListaItensRelatorio->isVisibleTo(&j));
+}
+
+TEST_F(ModoDaJanela, LargurasAutomaticas) {
+    TGravadorMensagens gravador;
+    TFOrvanModo& j = cria(0);
+    variavel(1, QStringLiteral("X"), tvTexto, false);
+    dados().DefineCelula(1, 1, QString(60, QLatin1Char('W')));
+    dados().DefineUltimaLinhaUsada(1);
+    const int antes = dados().ColWidths(1);
+    j.Acao(QStringLiteral("ActAutoColWidth"))->trigger();
+    EXPECT_TRUE(j.Acao(QStringLiteral("ActAutoColWidth"))->isChecked());
+    EXPECT_GT(dados().ColWidths(1), antes);
+    EXPECT_EQ(ini(QStringLiteral("LayOut"), QStringLiteral("VDACW")), QStringLiteral("1"));
+    EXPECT_TRUE(j.Imagens.value(QStringLiteral("ImgAutoCol"))->isVisibleTo(&j));
+    j.Acao(QStringLiteral("ActAutoColWidth"))->trigger();
+    EXPECT_FALSE(j.Acao(QStringLiteral("ActAutoColWidth"))->isChecked());
+    EXPECT_EQ(ini(QStringLiteral("LayOut"), QStringLiteral("VDACW")), QStringLiteral("0"));
+    EXPECT_TRUE(j.Imagens.value(QStringLiteral("ImageNaoAutoCol"))->isVisibleTo(&j));
+    EXPECT_FALSE(j.Imagens.value(QStringLiteral("ImgAutoCol"))->isVisibleTo(&j));
+
+    // The selected columns are fitted even with the automatic widths off.
+    dados().DefineLarguraColuna(1, 20);
+    dados().DefineCelulaAtual(1, 1);
+    j.ActAjustarLarguraDasColunasSelecionadasExecute();
+    EXPECT_GT(dados().ColWidths(1), 20);
+}
+
+TEST_F(ModoDaJanela, Margens) {
+    TGravadorMensagens gravador;
+    TFOrvanModo& j = cria(0);
+    j.resize(1000, 700);
+    QWidget* esq = j.PanelMargemEsqPlanilha;
+    const int metade = esq->parentWidget()->width() / 2;
+    j.DefineMargem(esq, 5000);
+    EXPECT_EQ(esq->width(), metade);
+    EXPECT_EQ(ini(QStringLiteral("OrvanVIZI"), QStringLiteral("MEPL")), QString::number(metade));
+    j.DefineMargem(esq, 5);
+    j.AlternaMargem(esq);
+    EXPECT_EQ(esq->width(), 25);
+    j.AlternaMargem(esq);
+    EXPECT_EQ(esq->width(), 2);
+    j.Acao(QStringLiteral("ActMargemTopoOcultar"))->trigger();
+    EXPECT_EQ(j.PanelMargemTopPlanilha->height(), 2);
+    EXPECT_EQ(ini(QStringLiteral("OrvanVIZI"), QStringLiteral("MSPL")), QStringLiteral("2"));
+
+    gravador.ValoresInteiros = {10};
+    j.Acao(QStringLiteral("ActMargemEsqEdit"))->trigger();
+    EXPECT_EQ(gravador.Perguntas, QStringList{QStringLiteral("Informe a margem em mm")});
+    EXPECT_EQ(esq->width(), PixelsDaMargem(10, j.logicalDpiX()));
+    // Cancelled: the margin stays.
+    j.Acao(QStringLiteral("ActMargemEsqEdit"))->trigger();
+    EXPECT_EQ(esq->width(), PixelsDaMargem(10, j.logicalDpiX()));
+}
+
+TEST_F(ModoDaJanela, SetasDasAbas) {
+    TGravadorMensagens gravador;
+    TFOrvanModo& j = cria(0);
+    j.AtualizaSetasDasAbas();
+    EXPECT_FALSE(j.PanelTabSetaEsq->isVisibleTo(&j));
+    EXPECT_FALSE(j.PanelTabSetaDir->isVisibleTo(&j));
+    // Far more tabs than any screen holds.
+    laudos(40);
+    j.AtualizaSetasDasAbas();
+    EXPECT_TRUE(j.PanelTabSetaEsq->isVisibleTo(&j));
+    EXPECT_FALSE(j.BtnTabSetaEsq->isEnabled());
+    EXPECT_FALSE(j.BtnVaParaAbaPlanilha->isEnabled());
+    EXPECT_TRUE(j.BtnTabSetaDir->isEnabled());
+    for (int i = 0; i < 39; ++i) j.BtnTabSetaDir->click();
+    EXPECT_EQ(j.TabSetOrvan->currentIndex(), 39);
+    EXPECT_GT(j.PrimeiraAbaVisivel, 0);
+    EXPECT_FALSE(j.TabSetOrvan->isTabVisible(0));
+    EXPECT_TRUE(j.BtnVaParaAbaPlanilha->isEnabled());
+    EXPECT_TRUE(j.BtnTabSetaEsq->isEnabled());
+    j.BtnTabSetaDir->click();
+    j.BtnTabSetaDir->click();
+    EXPECT_EQ(j.TabSetOrvan->currentIndex(), 40); // never past the end
+    EXPECT_FALSE(j.BtnTabSetaDir->isEnabled());
+    j.BtnTabSetaEsq->click();
+    EXPECT_EQ(j.TabSetOrvan->currentIndex(), 39);
+    j.BtnVaParaAbaPlanilha->click();
+    EXPECT_EQ(j.TabSetOrvan->currentIndex(), 0);
+    EXPECT_EQ(j.PrimeiraAbaVisivel, 0);
+    EXPECT_TRUE(j.TabSetOrvan->isTabVisible(0));
+    EXPECT_EQ(j.NBAreaDeTrabalho->currentIndex(), 0);
+}
+
+TEST_F(ModoDaJanela, TrocaEntrePlanilhaELaudo) {
+    TGravadorMensagens gravador;
+    TFOrvanModo& j = cria(0);
+    laudos(2);
+    QObject* laudo = j.TabSetOrvan->tabData(1).value<QObject*>();
+    j.TabSetOrvan->setCurrentIndex(1);
+    EXPECT_EQ(j.NBAreaDeTrabalho->currentIndex(), 1);
+    EXPECT_EQ(j.LaudoAtual, laudo);
+    EXPECT_TRUE(j.Paineis.value(QStringLiteral("PanelNormaSelecionada"))->isVisibleTo(&j));
+    EXPECT_EQ(j.Acao(QStringLiteral("ActUndo"))->text(), QStringLiteral("Desfazer (voltar alteração anterior)"));
+    EXPECT_EQ(j.Acao(QStringLiteral("ActRedo"))->statusTip(),
+              QStringLiteral("Refaz a última alteração que foi desfeita no laudo"));
+    EXPECT_EQ(j.Acao(QStringLiteral("ActExcluiLaudoAtual"))->text(),
+              QStringLiteral(" Retirar o laudo [Laudo 1] deste projeto "));
+    EXPECT_EQ(j.Acao(QStringLiteral("ActImprimirRelatorio"))->text(), QStringLiteral("Imprimir [Laudo 1]"));
+    EXPECT_TRUE(j.Acao(QStringLiteral("ActQuebrarPagina"))->isVisible());
+    EXPECT_FALSE(j.Acao(QStringLiteral("ActionImportar"))->isVisible());
+    EXPECT_TRUE(j.Acao(QStringLiteral("ActEscluirVarioslaudos"))->isVisible()); // two reports or more
+    j.TabSetOrvan->setCurrentIndex(0);
+    EXPECT_EQ(j.NBAreaDeTrabalho->currentIndex(), 0);
+    EXPECT_EQ(j.LaudoAtual, laudo);
+    EXPECT_FALSE(j.Paineis.value(QStringLiteral("PanelNormaSelecionada"))->isVisibleTo(&j));
+    EXPECT_EQ(j.Acao(QStringLiteral("ActUndo"))->text(), QStringLiteral("Desfazer (voltar operação anterior)"));
+    EXPECT_EQ(j.Acao(QStringLiteral("ActImprimirRelatorio"))->text(), QStringLiteral("Imprimir relatório"));
+    EXPECT_FALSE(j.Acao(QStringLiteral("ActExcluiLaudoAtual"))->isVisible());
+    EXPECT_FALSE(j.Acao(QStringLiteral("ActQuebrarPagina"))->isVisible());
+    EXPECT_TRUE(j.Acao(QStringLiteral("ActionImportar"))->isVisible());
+
+    // The lock commands follow the current report's lock.
+    auto* bloqueado = new TFormLaudo(&j);
+    bloqueado->Bloqueado = 1;
+    const int aba = j.TabSetOrvan->addTab(QStringLiteral("Bloqueado"));
+    j.TabSetOrvan->setTabData(aba, QVariant::fromValue<QObject*>(bloqueado));
+    j.TabSetOrvan->setCurrentIndex(aba);
+    EXPECT_TRUE(j.Acao(QStringLiteral("ActDesbloquearLaudo"))->isVisible());
+    EXPECT_FALSE(j.Acao(QStringLiteral("ActBloquearLaudo"))->isVisible());
+    bloqueado->Bloqueado = 0;
+    j.TabSetOrvan->setCurrentIndex(0);
+    j.TabSetOrvan->setCurrentIndex(aba);
+    EXPECT_FALSE(j.Acao(QStringLiteral("ActDesbloquearLaudo"))->isVisible());
+    EXPECT_TRUE(j.Acao(QStringLiteral("ActBloquearLaudo"))->isVisible());
+}
+
+TEST_F(ModoDaJanela, ExclusaoDeVariosLaudos) {
+    const struct {
+        const char* caso;
+        QList<int> marcar; // list rows (report n is row n - 1)
+        QList<int> respostas;
+        QStringList titulos;
+        QStringList restantes;
+        const char* atual; // the current report afterwards, empty for none
+    } casos[] = {
+        {"o atual e outro entre cinco",
+         {0, 2},
+         {rjSim},
+         {QStringLiteral("Exclusão de vários laudos")},
+         {QStringLiteral("Laudo 2"), QStringLiteral("Laudo 4"), QStringLiteral("Laudo 5")},
+         "Laudo 2"},
+        {"um posterior",
+         {4},
+         {rjSim},
+         {QStringLiteral("Exclusão de laudo")},
+         {QStringLiteral("Laudo 1"), QStringLiteral("Laudo 2"), QStringLiteral("Laudo 3"), QStringLiteral("Laudo 4")},
+         "Laudo 3"},
+        {"todos", {0, 1, 2, 3, 4}, {rjSim}, {QStringLiteral("Exclusão de vários laudos")}, {}, ""},
+        {"nenhum marcado",
+         {},
+         {},
+         {QStringLiteral("Information")},
+         {"Laudo 1", "Laudo 2", "Laudo 3", "Laudo 4", "Laudo 5"},
+         "Laudo 3"},
+        {"não apagar",
+         {1},
+         {rjNao},
+         {QStringLiteral("Exclusão de laudo")},
+         {"Laudo 1", "Laudo 2", "Laudo 3", "Laudo 4", "Laudo 5"},
+         "Laudo 3"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TGravadorJanelas gravador;
+        TFOrvanModo& j = cria(0);
+        laudos(5);
+        j.TabSetOrvan->setCurrentIndex(3);
+        ASSERT_EQ(j.LaudoAtual, j.TabSetOrvan->tabData(3).value<QObject*>());
+        gravador.Mensagens.clear();
+        gravador.Respostas = c.respostas;
+        QStringList listados;
+        const QList<int> marcar = c.marcar;
+        gravador.Roteiros << [&listados, marcar](QDialog& d) {
+            auto* lista = d.findChild<QListWidget*>(QStringLiteral("ListaTabs"));
+            ASSERT_NE(lista, nullptr);
+            for (int i = 0; i < lista->count(); ++i) listados << lista->item(i)->text();
+            for (int i : marcar) lista->item(i)->setCheckState(Qt::Checked);
+            d.done(rjSim);
+        };
+        j.ActEscluirVarioslaudosExecute();
+        EXPECT_EQ(listados.size(), 5);
+        QStringList t;
+        for (const tPedidoMensagem& m : gravador.Mensagens) t << m.Titulo.trimmed();
+        EXPECT_EQ(t, c.titulos);
+        QStringList restantes;
+        for (int i = 1; i < j.TabSetOrvan->count(); ++i) {
+            restantes << j.TabSetOrvan->tabText(i);
+            EXPECT_EQ(j.TabSetOrvan->tabTextColor(i), QColor()); // marks cleared
+        }
+        EXPECT_EQ(restantes, c.restantes);
+        QString atual;
+        for (int i = 1; i < j.TabSetOrvan->count(); ++i)
+            if (j.TabSetOrvan->tabData(i).value<QObject*>() == j.LaudoAtual) atual = j.TabSetOrvan->tabText(i);
+        EXPECT_EQ(atual, QString::fromUtf8(c.atual));
+        if (restantes.size() < 5) {
+            EXPECT_TRUE(j.Alteracoes.Estado() & alLaudos);
+            EXPECT_EQ(j.NBAreaDeTrabalho->currentIndex(), restantes.isEmpty() ? 0 : 1);
+            if (restantes.isEmpty()) {
+                EXPECT_EQ(j.LaudoAtual, nullptr);
+            }
+        }
+        janela.reset();
+        RemoveArquivoDeBloqueio();
+    }
+}
+
+TEST_F(ModoDaJanela, AtualizacaoDasNormas) {
+    TGravadorMensagens gravador;
+    TFOrvanModo& j = cria(0);
+    // A default table whose description names a table of the folder takes that table's contents.
+    tRegCriterios novos = CriteriosAtivos;
+    novos.sk = 0.125;
+    GravaTabelaDeCriterios(QStringLiteral("Revisada.NRM"), QStringLiteral("Norma Revisada"), novos);
+    const QString padrao = QStringLiteral("Significâncias, confianças e critérios (I).NRI");
+    tRegCriterios antigos = CriteriosAtivos;
+    antigos.sk = 0.5;
+    GravaTabelaDeCriterios(padrao, QStringLiteral("Norma Revisada"), antigos);
+    QString pacote;
+    bool durante = false;
+    int resultado = 1;
+    ExecutaJanelaDeComponentes = [&](TFUpdate& u) {
+        pacote = u.NomeDoPacote;
+        durante = j.AtualizandoNormas;
+        u.Resultado = resultado;
+        return 1;
+    };
+    gravador.Mensagens.clear();
+    j.Acao(QStringLiteral("ActAtualizarNormas"))->trigger();
+    EXPECT_EQ(pacote, QStringLiteral("AtualizaNRMs_103-.OPA"));
+    EXPECT_TRUE(durante);
+    EXPECT_FALSE(j.AtualizandoNormas);
+    ASSERT_EQ(gravador.Mensagens.size(), 1);
+    EXPECT_TRUE(gravador.Mensagens[0].Texto.contains(QStringLiteral("não foi concluido corretamente")));
+    tRegCriterios lida;
+    ASSERT_TRUE(LeTabelaDeCriterios(lida, criterios::CaminhoNaPasta(padrao)));
+    EXPECT_EQ(lida.sk, 0.5); // a failed package touches no table
+
+    resultado = 0;
+    gravador.Mensagens.clear();
+    j.ActAtualizarNormasExecute();
+    EXPECT_TRUE(gravador.Mensagens.isEmpty());
+    EXPECT_FALSE(j.AtualizandoNormas);
+    ASSERT_TRUE(LeTabelaDeCriterios(lida, criterios::CaminhoNaPasta(padrao)));
+    EXPECT_EQ(lida.sk, 0.125);
+    ExecutaJanelaDeComponentes = nullptr;
+}
+
+// ---------------------------------------------------------------- criteria-table selector
+
+TEST_F(ModoDaJanela, SeletorDeNormas) {
+    TGravadorMensagens gravador;
+    TFOrvanModo& j = cria(0);
+    tRegCriterios a = CriteriosAtivos;
+    a.sk = 0.25;
+    GravaTabelaDeCriterios(QStringLiteral("Tabela A.NRM"), QStringLiteral("Tabela A"), a);
+    tRegCriterios b = CriteriosAtivos;
+    b.sk = 0.75;
+    GravaTabelaDeCriterios(QStringLiteral("Tabela B.NRM"), QStringLiteral("Tabela B"), b);
+    LeTabelaDeCriterios(CriteriosAtivos, criterios::CaminhoNaPasta(QStringLiteral("Tabela A.NRM")));
+    CriteriosAtivos.Dcr = QStringLiteral("Tabela A");
+    QComboBox* combo = j.ComboNormaSelecionada;
+    j.PreencheComboDeNormas();
+    ASSERT_GE(combo->findText(QStringLiteral("Tabela B")), 0);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Tabela A"));
+    EXPECT_TRUE(combo->toolTip().contains(QStringLiteral("criada ou alterada pelo")));
+    EXPECT_EQ(combo->view()->sizeHintForRow(0), 22);
+    j.ComboNormaSelecionadaDropDown();
+    EXPECT_EQ(combo->maxVisibleItems(), 8);
+    EXPECT_GE(combo->view()->minimumWidth(), combo->width() + 50);
+
+    // The table in use: nothing changes, nothing is asked.
+    gravador.Mensagens.clear();
+    j.ProcessaEscolhaDaNorma();
+    EXPECT_TRUE(gravador.Mensagens.isEmpty());
+    EXPECT_EQ(CriteriosAtivos.sk, 0.25);
+
+    // Another table without a report: its values come in at once.
+    combo->setCurrentIndex(combo->findText(QStringLiteral("Tabela B")));
+    j.ProcessaEscolhaDaNorma();
+    EXPECT_TRUE(gravador.Mensagens.isEmpty());
+    EXPECT_EQ(CriteriosAtivos.Dcr, QStringLiteral("Tabela B"));
+    EXPECT_EQ(CriteriosAtivos.sk, 0.75);
+
+    // With a report the user is asked; Cancel keeps the new values and leaves the report alone.
+    laudos(1);
+    j.TabSetOrvan->setCurrentIndex(1);
+    gravador.Respostas = {rjCancelado};
+    combo->setCurrentIndex(combo->findText(QStringLiteral("Tabela A")));
+    j.ProcessaEscolhaDaNorma();
+    ASSERT_EQ(gravador.Mensagens.size(), 1);
+    EXPECT_EQ(gravador.Mensagens[0].Titulo, QStringLiteral(" Elaboração do laudo."));
+    EXPECT_EQ(gravador.Mensagens[0].Legendas,
+              (QStringList{QStringLiteral("Reescrever laudo"), QStringLiteral("Manter laudo atual e criar novo"),
+                           QStringLiteral("Cancelar")}));
+    EXPECT_TRUE(gravador.Mensagens[0].TextoSimples.contains(QStringLiteral("Laudo 1")));
+    EXPECT_EQ(CriteriosAtivos.Dcr, QStringLiteral("Tabela A"));
+    EXPECT_EQ(CriteriosAtivos.sk, 0.25);
+
+    // The choice confirmed on the list: the combo shows the record's table afterwards.
+    gravador.Respostas = {rjCancelado};
+    combo->setCurrentIndex(combo->findText(QStringLiteral("Tabela B")));
+    j.ComboNormaSelecionadaSelect();
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Tabela B"));
+    EXPECT_EQ(CriteriosAtivos.Dcr, QStringLiteral("Tabela B"));
+
+    // Enter on the combo applies the entry in view.
+    gravador.Respostas = {rjCancelado};
+    combo->setCurrentIndex(combo->findText(QStringLiteral("Tabela A")));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(combo, &enter);
+    EXPECT_EQ(CriteriosAtivos.Dcr, QStringLiteral("Tabela A"));
+    combo->setCurrentIndex(combo->findText(QStringLiteral("Tabela B")));
+    j.ComboNormaSelecionadaSelect();
+
+    // A table that cannot be read: the error, and the record stays on its table.
+    QFile::remove(dir.filePath(QStringLiteral("Tabela A.NRM")));
+    gravador.Mensagens.clear();
+    combo->setCurrentIndex(combo->findText(QStringLiteral("Tabela A")));
+    j.ComboNormaSelecionadaSelect();
+    ASSERT_EQ(gravador.Mensagens.size(), 1);
+    EXPECT_TRUE(gravador.Mensagens[0].Texto.startsWith(QStringLiteral("Não foi possível obter os dados da tabela")));
+    EXPECT_EQ(CriteriosAtivos.Dcr, QStringLiteral("Tabela B"));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Tabela B"));
+}
+
+TEST_F(ModoDaJanela, NormasParaAtualizar) {
+    TGravadorMensagens gravador;
+    TFOrvanModo& j = cria(0);
+    QAction* a = j.Acao(QStringLiteral("ActAtualizarNormas"));
+    j.MostraNormasParaAtualizar(1);
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_TRUE(a->statusTip().startsWith(QStringLiteral(" Foi verificado que há 1 norma do Orvan Vivo")));
+    j.MostraNormasParaAtualizar(3);
+    EXPECT_TRUE(a->statusTip().startsWith(QStringLiteral(" Foi verificado que há 3 normas do Orvan Vivo")));
+    j.MostraNormasParaAtualizar(0);
+    EXPECT_FALSE(a->isVisible());
+}

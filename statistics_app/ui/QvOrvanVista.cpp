@@ -1,0 +1,828 @@
+// What the main window shows around the data: the caption and the sheet's header panels, the settings read
+// when the window is created, column widths, the margin panels, the tab set with its arrows, the switch
+// between the sheet page and a report page, the report-page editing commands, the deletion of several
+// reports and the update of the criteria tables.
+#include "base/core/QvBase.h"
+#include "base/core/ServicosOrvan.h"
+#include "base/ui/PopMessageDialogs.h"
+#include "base/ui/QvImagens.h"
+#include "base/ui/RTFDialogs.h"
+#include "base/ui/ServicosJanelas.h"
+#include "platform/arquivos/Arquivos.h"
+#include "platform/richtext/DocumentoRico.h"
+#include "platform/richtext/ui/EditorRico.h"
+#include "regression/core/Qv_MarcasCriterios.h"
+#include "regression/core/Qv_Pesquisa.h"
+#include "regression/core/Qv_Significancias.h"
+#include "report/ui/Qv_Laudo.h"
+#include "spreadsheet/ui/QvGrid.h"
+#include "statistics_app/core/GradeSistemaDaPlanilha.h"
+#include "statistics_app/core/ModoEstatistico.h"
+#include "statistics_app/core/VistaDaJanela.h"
+#include "statistics_app/ui/QvOrvan.h"
+#include "statistics_app/ui/Qv_UpdateComponentesOrvan.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTextBlock>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString SecaoOrvan = QStringLiteral("OrvanVIZI");
+const QString SecaoLayOut = QStringLiteral("LayOut");
+
+bool leBool(const QString& Secao, const QString& Chave, bool Padrao) {
+    return IniPrincipal ? IniPrincipal->ReadBool(Secao, Chave, Padrao) : Padrao;
+}
+
+int leInteiro(const QString& Secao, const QString& Chave, int Padrao) {
+    return IniPrincipal ? IniPrincipal->ReadInteger(Secao, Chave, Padrao) : Padrao;
+}
+
+void gravaBool(const QString& Secao, const QString& Chave, bool Valor) {
+    if (!IniPrincipal) return;
+    IniPrincipal->WriteBool(Secao, Chave, Valor);
+    IniPrincipal->UpdateFile();
+}
+
+QPixmap reduzida(const QPixmap& p) {
+    return p.isNull() ? QPixmap(18, 18) : p.scaled(18, 18, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+QPixmap riscada(const QPixmap& p) {
+    QPixmap r = reduzida(p);
+    QPainter c(&r);
+    c.setPen(QPen(QColor(200, 40, 40), 2));
+    c.drawLine(1, r.height() - 1, r.width() - 1, 1);
+    return r;
+}
+
+// Clicks, double clicks and drags on the pictures and panels of the view; they reach the window before its
+// own filter, which only knows the pictures of the status panel.
+class TFiltroDaVista : public QObject {
+public:
+    explicit TFiltroDaVista(TFOrvan& j) : QObject(&j), j_(j) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w) return false;
+        const QString n = w->objectName();
+        const bool margem = w == j_.PanelMargemEsqPlanilha || w == j_.PanelMargemTopPlanilha;
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+            if (margem && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+                arrasto_ = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
+                inicial_ = w == j_.PanelMargemEsqPlanilha ? w->width() : w->height();
+                arrastando_ = true;
+                return true;
+            }
+            break;
+        case QEvent::MouseMove:
+            if (margem && arrastando_) {
+                const QPoint d = static_cast<QMouseEvent*>(e)->globalPosition().toPoint() - arrasto_;
+                j_.DefineMargem(w, inicial_ + (w == j_.PanelMargemEsqPlanilha ? d.x() : d.y()));
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            if (margem) {
+                arrastando_ = false;
+                return true;
+            }
+            if (n == QLatin1String("ImageModoInferencial") || n == QLatin1String("ImageModoDescritiva") ||
+                n == QLatin1String("PanelIconeEstatistico") || n == QLatin1String("PanelEstatisticaSelecionada")) {
+                j_.SelecionaModoEstatisticoClick(m->globalPosition().toPoint());
+                return true;
+            }
+            if (n == QLatin1String("ImgAutoCol") || n == QLatin1String("ImageNaoAutoCol")) {
+                j_.PopMenuAutoCol->popup(m->globalPosition().toPoint());
+                return true;
+            }
+            break;
+        }
+        case QEvent::MouseButtonDblClick:
+            if (margem) {
+                j_.AlternaMargem(w);
+                return true;
+            }
+            break;
+        case QEvent::Resize:
+            if (w == j_.PanelTabSetOrvan) j_.AtualizaSetasDasAbas();
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    TFOrvan& j_;
+    QPoint arrasto_;
+    int inicial_ = 0;
+    bool arrastando_ = false;
+};
+
+} // namespace
+
+void TFOrvan::CriaVista() {
+    auto* filtro = new TFiltroDaVista(*this);
+
+    // The mode pictures sit in the statistics icon panel; the column-width pictures with the sheet's marks.
+    QWidget* icone = Paineis.value(QStringLiteral("PanelIconeEstatistico"));
+    auto* modo = new QHBoxLayout(icone);
+    modo->setContentsMargins(1, 1, 1, 1);
+    modo->addWidget(novaImagem("ImageModoInferencial", icone, reduzida(FImagens()->ImgConvPInferencia)));
+    modo->addWidget(novaImagem("ImageModoDescritiva", icone, reduzida(FImagens()->ImgConvPaFatores)));
+    Imagens[QStringLiteral("ImageModoDescritiva")]->hide();
+    QWidget* estado = Paineis.value(QStringLiteral("PanelEstadoPlanilha"));
+    auto* marcas = static_cast<QBoxLayout*>(estado->layout());
+    marcas->addWidget(novaImagem("ImgAutoCol", estado, reduzida(FImagens()->ImageIconeLarguraColuna)));
+    marcas->addWidget(novaImagem("ImageNaoAutoCol", estado, riscada(FImagens()->ImageIconeLarguraColuna)));
+    for (const char* n : {"ImageModoInferencial", "ImageModoDescritiva", "ImgAutoCol", "ImageNaoAutoCol"})
+        Imagens[QLatin1String(n)]->installEventFilter(filtro);
+    for (const char* n : {"PanelIconeEstatistico", "PanelEstatisticaSelecionada"})
+        Paineis[QLatin1String(n)]->installEventFilter(filtro);
+    auto* cabecalho = static_cast<QBoxLayout*>(PainelCabecalho->layout());
+    for (const char* n : {"PainelNColunas", "PainelNLinhas"}) {
+        auto* l = new QLabel(TextoDeElementos(0), PainelCabecalho);
+        l->setObjectName(QLatin1String(n));
+        l->setFrameShape(QFrame::StyledPanel);
+        l->setMargin(2);
+        Paineis.insert(l->objectName(), l);
+        cabecalho->insertWidget(0, l);
+    }
+
+    // The margin panels around the sample grid.
+    auto* folha = static_cast<QBoxLayout*>(PainelPlanilha->layout());
+    folha->removeWidget(GridAmostra);
+    auto* area = new QWidget(PainelPlanilha);
+    auto* vertical = new QVBoxLayout(area);
+    vertical->setContentsMargins(0, 0, 0, 0);
+    vertical->setSpacing(0);
+    PanelMargemTopPlanilha = new QWidget(area);
+    PanelMargemTopPlanilha->setObjectName(QStringLiteral("PanelMargemTopPlanilha"));
+    vertical->addWidget(PanelMargemTopPlanilha);
+    auto* linha = new QHBoxLayout;
+    linha->setSpacing(0);
+    PanelMargemEsqPlanilha = new QWidget(area);
+    PanelMargemEsqPlanilha->setObjectName(QStringLiteral("PanelMargemEsqPlanilha"));
+    linha->addWidget(PanelMargemEsqPlanilha);
+    linha->addWidget(GridAmostra, 1);
+    vertical->addLayout(linha, 1);
+    folha->addWidget(area, 1);
+    for (QWidget* m : {PanelMargemEsqPlanilha, PanelMargemTopPlanilha}) {
+        m->setAutoFillBackground(true);
+        m->installEventFilter(filtro);
+        m->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
+    PanelMargemEsqPlanilha->setCursor(Qt::SizeHorCursor);
+    PanelMargemTopPlanilha->setCursor(Qt::SizeVerCursor);
+    PanelMargemEsqPlanilha->setFixedWidth(5);
+    PanelMargemTopPlanilha->setFixedHeight(5);
+
+    auto comando = [this](const char* Nome, const QString& Legenda, auto Funcao) {
+        QAction* a = Acoes.value(QLatin1String(Nome));
+        if (!a) a = novoComando(Nome, Legenda);
+        construidos_.insert(a->objectName());
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, Funcao);
+        return a;
+    };
+    PanelMargemEsqPlanilha->addAction(comando("ActMargemEsqOcultar", QStringLiteral("Retirar margem esquerda"),
+                                              [this] { DefineMargem(PanelMargemEsqPlanilha, MargemMinima); }));
+    PanelMargemTopPlanilha->addAction(comando("ActMargemTopoOcultar", QStringLiteral("Retirar margem superior"),
+                                              [this] { DefineMargem(PanelMargemTopPlanilha, MargemMinima); }));
+    QAction* centro = comando("ActMargemCentralizar", QStringLiteral("Centralizar planilha na tela"),
+                              [this] { ActMargemCentralizarExecute(); });
+    PanelMargemEsqPlanilha->addAction(centro);
+    PanelMargemTopPlanilha->addAction(centro);
+    PanelMargemEsqPlanilha->addAction(comando("ActMargemEsqEdit",
+                                              QStringLiteral("Selecionar largura da margem (em mm)"),
+                                              [this] { EditaMargem(PanelMargemEsqPlanilha); }));
+    PanelMargemTopPlanilha->addAction(comando("ActMargemTopoEdit",
+                                              QStringLiteral("Selecionar altura da margem (em mm)"),
+                                              [this] { EditaMargem(PanelMargemTopPlanilha); }));
+
+    // Column widths.
+    QAction* auto_ = Acao(QStringLiteral("ActAutoColWidth"));
+    construidos_.insert(auto_->objectName());
+    auto_->setEnabled(true);
+    connect(auto_, &QAction::triggered, this, [this, auto_] {
+        auto_->setChecked(!auto_->isChecked()); // the command sets its own check
+        ActAutoColWidthExecute();
+    });
+    comando("ActAjustarLargurasAuto", {}, [this] { ActAjustarLargurasAutoExecute(); });
+    comando("ActNaoAjustarLargAuto", {}, [this] { ActNaoAjustarLargAutoExecute(); });
+    comando("ActAjustarLarguraDasColunasSelecionadas", {},
+            [this] { ActAjustarLarguraDasColunasSelecionadasExecute(); });
+    Acao(QStringLiteral("ActAjustarLarguraDasColunasSelecionadas"))
+        ->setText(QStringLiteral("Ajustar largura(s) da(s) coluna(s) selecionada(s) automaticamente"));
+    PopMenuAutoCol = new QMenu(this);
+    PopMenuAutoCol->setObjectName(QStringLiteral("PopMenuAutoCol"));
+    for (const char* n : {"ActAjustarLargurasAuto", "ActNaoAjustarLargAuto", "ActAjustarLarguraDasColunasSelecionadas"})
+        PopMenuAutoCol->addAction(Acao(QLatin1String(n)));
+    connect(PopMenuAutoCol, &QMenu::aboutToShow, this, [this] {
+        for (QAction* a : PopMenuAutoCol->actions()) {
+            a->setEnabled(true);
+            a->setVisible(true);
+        }
+    });
+
+    // The tab set's arrows; the tab bar's own scroll buttons would duplicate them.
+    auto* abas = static_cast<QBoxLayout*>(PanelTabSetOrvan->layout());
+    TabSetOrvan->setUsesScrollButtons(false);
+    TabSetOrvan->setExpanding(false);
+    TabSetOrvan->setElideMode(Qt::ElideNone);
+    auto seta = [this](QWidget* Pai, const char* Nome, Qt::ArrowType Seta, const QString& Dica) {
+        auto* b = new QToolButton(Pai);
+        b->setObjectName(QLatin1String(Nome));
+        b->setArrowType(Seta);
+        b->setAutoRaise(true);
+        b->setToolTip(Dica);
+        b->setFixedSize(20, 18);
+        return b;
+    };
+    PanelTabSetaEsq = new QWidget(PanelTabSetOrvan);
+    PanelTabSetaEsq->setObjectName(QStringLiteral("PanelTabSetaEsq"));
+    PanelTabSetaEsq->setFixedWidth(45);
+    auto* esq = new QHBoxLayout(PanelTabSetaEsq);
+    esq->setContentsMargins(0, 0, 0, 0);
+    esq->setSpacing(1);
+    BtnVaParaAbaPlanilha = seta(PanelTabSetaEsq, "BtnVaParaAbaPlanilha", Qt::UpArrow, QStringLiteral("Planilha"));
+    BtnTabSetaEsq = seta(PanelTabSetaEsq, "BtnTabSetaEsq", Qt::LeftArrow, {});
+    esq->addWidget(BtnVaParaAbaPlanilha);
+    esq->addWidget(BtnTabSetaEsq);
+    PanelTabSetaDir = new QWidget(PanelTabSetOrvan);
+    PanelTabSetaDir->setObjectName(QStringLiteral("PanelTabSetaDir"));
+    auto* dir = new QHBoxLayout(PanelTabSetaDir);
+    dir->setContentsMargins(0, 0, 2, 0);
+    BtnTabSetaDir = seta(PanelTabSetaDir, "BtnTabSetaDir", Qt::RightArrow, {});
+    dir->addWidget(BtnTabSetaDir);
+    abas->insertWidget(0, PanelTabSetaEsq);
+    abas->addWidget(PanelTabSetaDir);
+    connect(BtnTabSetaEsq, &QAbstractButton::clicked, this, [this] { BtnTabSetaEsqClick(); });
+    connect(BtnTabSetaDir, &QAbstractButton::clicked, this, [this] { BtnTabSetaDirClick(); });
+    connect(BtnVaParaAbaPlanilha, &QAbstractButton::clicked, this, [this] { BtnVaParaAbaPlanilhaClick(); });
+    PanelTabSetOrvan->installEventFilter(filtro);
+    connect(TabSetOrvan, &QTabBar::currentChanged, this, [this](int i) {
+        TabSetOrvanChange(i);
+        AtualizaSetasDasAbas();
+    });
+    comando("ActVisualizarPlanlha", QStringLiteral("Ver página da planilha de dados"), [this] {
+        NBAreaDeTrabalho->setCurrentIndex(0);
+        TabSetOrvan->setCurrentIndex(0);
+    })->setStatusTip(QStringLiteral("Ver página da planilha de dados"));
+
+    // The criteria-table selector heads the report page.
+    auto* barra = new QWidget(centralWidget());
+    barra->setObjectName(QStringLiteral("PanelNormaSelecionada"));
+    Paineis.insert(barra->objectName(), barra);
+    CriaSeletorDeNormas(barra);
+    auto* central = static_cast<QBoxLayout*>(centralWidget()->layout());
+    central->insertWidget(central->indexOf(NBAreaDeTrabalho), barra);
+    barra->hide();
+
+    // Report-page editing commands.
+    comando("ActQuebrarPagina", QStringLiteral("Quebrar a página "), [this] {
+        auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
+        if (!laudo || !laudo->WPLaudo) return;
+        EditorRico* e = laudo->WPLaudo;
+        e->setReadOnly(false);
+        QTextCursor c = e->textCursor();
+        DocumentoRico::insereQuebraDePagina(c);
+        e->setTextCursor(c);
+        e->setReadOnly(true);
+    })->setVisible(false);
+    comando("ActUnirParagrafos", QStringLiteral("Agrupar texto na mesma página"), [this] {
+        auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
+        if (!laudo || !laudo->WPLaudo) return;
+        QTextCursor c = laudo->WPLaudo->textCursor();
+        if (!c.hasSelection()) return;
+        QTextCursor b(c.document());
+        b.beginEditBlock();
+        QTextBlock fim = c.document()->findBlock(c.selectionEnd());
+        for (QTextBlock k = c.document()->findBlock(c.selectionStart()); k.isValid(); k = k.next()) {
+            QTextCursor p(k);
+            QTextBlockFormat f = k.blockFormat();
+            f.setProperty(PropManterJunto, true);
+            f.setProperty(PropManterComProximo, true);
+            f.setNonBreakableLines(true);
+            p.setBlockFormat(f);
+            if (k == fim) break;
+        }
+        b.endEditBlock();
+    })->setVisible(false);
+    comando("ActUndoWPT", {}, [this] {
+        if (auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
+            laudo && laudo->WPLaudo && laudo->WPLaudo->document()->isUndoAvailable())
+            laudo->WPLaudo->undo();
+    });
+    comando("ActRedoWPT", {}, [this] {
+        if (auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
+            laudo && laudo->WPLaudo && laudo->WPLaudo->document()->isRedoAvailable())
+            laudo->WPLaudo->redo();
+    });
+    comando("ActEscluirVarioslaudos", {}, [this] { ActEscluirVarioslaudosExecute(); })->setVisible(false);
+    comando("ActAtualizarNormas", {}, [this] { ActAtualizarNormasExecute(); })->setVisible(false);
+    for (const char* n : {"ActQuebrarPagina", "ActUnirParagrafos", "ActVisualizarPlanlha"})
+        MenuRelatorios->addAction(Acao(QLatin1String(n)));
+
+    AtualizaSetasDasAbas();
+}
+
+// ---------------------------------------------------------------- caption and panels
+
+void TFOrvan::AtualizaTitulo() {
+    // A sheet never saved is "Planilha" with a non-breaking space, as the file commands name it.
+    const QString arquivo = GridAmostra->Dados().NomeDoArquivo;
+    const QString nome = arquivo.isEmpty() ? QStringLiteral("Planilha\u00A0") : QFileInfo(arquivo).completeBaseName();
+    QString titulo = QStringLiteral("   Orvan Vivo ");
+    if (TabSetOrvan->isVisible() && !TabSetOrvan->tabText(0).isEmpty())
+        titulo += QStringLiteral(" - [") + nome + QStringLiteral("]");
+    setWindowTitle(titulo);
+
+    const bool grade = PlanilhaVisivel();
+    TGridOrvanDados& dados = GridAmostra->Dados();
+    Imagens.value(QStringLiteral("imgSenhaArquivo"))->setVisible(grade && !dados.SenhaDeLeitura.isEmpty());
+    Imagens.value(QStringLiteral("ImgSenhaPlanilha"))->setVisible(grade && !dados.SenhaDeAlteracao.isEmpty());
+    const bool autoCol = Acao(QStringLiteral("ActAutoColWidth"))->isChecked();
+    Imagens.value(QStringLiteral("ImgAutoCol"))->setVisible(autoCol);
+    Imagens.value(QStringLiteral("ImageNaoAutoCol"))->setVisible(!autoCol);
+    Imagens.value(QStringLiteral("ImgAutoRow"))->setVisible(Acao(QStringLiteral("ActAjustarAlturaAuto"))->isChecked());
+
+    if (auto* estado = qobject_cast<QLabel*>(Paineis.value(QStringLiteral("PanelEstadoPlanilha")))) {
+        QFont f = estado->font();
+        if (Alteracoes.Estado() != 0 && grade) {
+            int n = 0;
+            QString lista;
+            ListaAlteracoes(n, lista);
+            estado->setText(QStringLiteral("Modificado  "));
+            estado->setToolTip(QStringLiteral("Foi alterado:") + lista);
+            f.setBold(true);
+            estado->setStyleSheet(QStringLiteral("QLabel#PanelEstadoPlanilha{color:red;}"));
+            // A resumed search must count its candidates again on the changed sheet.
+            if (Pesquisa) Pesquisa->Recontar = 1;
+        } else {
+            estado->setText(QStringLiteral("------------------  "));
+            estado->setToolTip(grade ? QStringLiteral("A planilha está com todos os dados gravados em disco")
+                                     : QString());
+            f.setBold(false);
+            estado->setStyleSheet(QStringLiteral("QLabel#PanelEstadoPlanilha{color:black;}"));
+        }
+        estado->setFont(f);
+    }
+    const int linhas = grade ? dados.UltimaLinhaUsada() : 0;
+    const int colunas = grade ? dados.UltimaColunaUsada() : 0;
+    if (auto* p = qobject_cast<QLabel*>(Paineis.value(QStringLiteral("PainelNLinhas"))))
+        p->setText(TextoDeElementos(linhas));
+    if (auto* p = qobject_cast<QLabel*>(Paineis.value(QStringLiteral("PainelNColunas"))))
+        p->setText(TextoDeVariaveis(colunas));
+    if (auto* p = qobject_cast<QLabel*>(Paineis.value(QStringLiteral("PanelLinhaColuna"))))
+        p->setText(QStringLiteral("%1 : %2").arg(GridAmostra->Row()).arg(GridAmostra->Col()));
+    TabSetOrvan->setTabText(0, nome);
+}
+
+// ---------------------------------------------------------------- settings
+
+void TFOrvan::LeConfiguracoes() {
+    DefineMargem(PanelMargemEsqPlanilha, leInteiro(SecaoOrvan, QStringLiteral("MEPL"), 5), false);
+    DefineMargem(PanelMargemTopPlanilha, leInteiro(SecaoOrvan, QStringLiteral("MSPL"), 5), false);
+    AjustaCoresDasMargens();
+    if (ModalidadeEstatistica)
+        ModalidadeEstatistica->DefineModalidade(leInteiro(SecaoOrvan, QStringLiteral("Modo"), 1) == 2 ? 1 : 0);
+
+    CriarValorHomogeneizadoAutomaticamente = leBool(SecaoOrvan, QStringLiteral("CrVH"), true);
+    Acao(QStringLiteral("ActCriarValorHomogAuto"))->setChecked(CriarValorHomogeneizadoAutomaticamente);
+    PedirDadosDoAvaliando = leBool(SecaoOrvan, QStringLiteral("PdOA"), true);
+    Acao(QStringLiteral("ActSeprePedirDadosObjAval"))->setChecked(PedirDadosDoAvaliando);
+    SaneamentoAutomaticoI = leBool(SecaoOrvan, QStringLiteral("SnAuI"), true);
+    SaneamentoAutomaticoD = leBool(SecaoOrvan, QStringLiteral("SnAuD"), true);
+    InformaSaneamentoI = leBool(SecaoOrvan, QStringLiteral("ISAuI"), true);
+    InformaSaneamentoD = leBool(SecaoOrvan, QStringLiteral("ISAuD"), true);
+    AjustaComandosDeSaneamento();
+
+    Acao(QStringLiteral("ActConfirmarVarDependente"))->setChecked(leBool(SecaoOrvan, QStringLiteral("CFVD"), true));
+    Acao(QStringLiteral("ActFazerBackup"))->setChecked(leBool(SecaoOrvan, QStringLiteral("BAKA"), true));
+    for (const char* n : {"ActCinzaRodapeCabecalho", "ActLinhasDeGrade"})
+        if (QAction* a = Acoes.value(QLatin1String(n))) {
+            a->setCheckable(true);
+            a->setChecked(leBool(SecaoOrvan,
+                                 QLatin1String(n) == QLatin1String("ActLinhasDeGrade") ? QStringLiteral("RLDG")
+                                                                                       : QStringLiteral("RACC"),
+                                 false));
+        }
+
+    const bool variaveis = leBool(SecaoLayOut, QStringLiteral("VDVNU"), true);
+    const bool amostras = leBool(SecaoLayOut, QStringLiteral("VDANU"), true);
+    Acao(QStringLiteral("ActionDestacarVariaveisNaoUsadas"))->setChecked(variaveis);
+    Acao(QStringLiteral("ActionDestacaAmostragemNaoUsada"))->setChecked(amostras);
+    GridAmostra->SetDestacarVariaveisNaoUsadas(variaveis);
+    GridAmostra->SetDestacarAmostragensNaoUsadas(amostras);
+
+    const bool autoCol = leBool(SecaoLayOut, QStringLiteral("VDACW"), false);
+    Acao(QStringLiteral("ActAutoColWidth"))->setChecked(autoCol);
+    Imagens.value(QStringLiteral("ImgAutoCol"))->setVisible(autoCol);
+    Imagens.value(QStringLiteral("ImageNaoAutoCol"))->setVisible(!autoCol);
+    Acao(QStringLiteral("ActAjustarAlturaAuto"))->setChecked(false);
+
+    QAction* lista = Acao(QStringLiteral("ActionSelecionaItemRelatorio"));
+    lista->setChecked(leBool(SecaoLayOut, QStringLiteral("LocIt"), true));
+    PanelLateralListaItensRelatorio->setFixedWidth(leInteiro(SecaoLayOut, QStringLiteral("LSLIR"), 200));
+    PanelLateralListaItensRelatorio->setVisible(lista->isChecked());
+}
+
+// ---------------------------------------------------------------- column widths
+
+void TFOrvan::ActAutoColWidthExecute() {
+    QAction* a = Acao(QStringLiteral("ActAutoColWidth"));
+    a->setChecked(!a->isChecked());
+    if (a->isChecked())
+        ActAjustarLargurasAutoExecute();
+    else
+        ActNaoAjustarLargAutoExecute();
+    ReabreMenuPrincipal(MenuOrvan->findChild<QMenu*>(QStringLiteral("MenuPlanilha")));
+}
+
+void TFOrvan::ActAjustarLargurasAutoExecute() {
+    Acao(QStringLiteral("ActAutoColWidth"))->setChecked(true);
+    Imagens.value(QStringLiteral("ImgAutoCol"))->show();
+    Imagens.value(QStringLiteral("ImageNaoAutoCol"))->hide();
+    GridAmostra->viewport()->update();
+    gravaBool(SecaoLayOut, QStringLiteral("VDACW"), true);
+    AjustaLarguraDasColunas();
+}
+
+void TFOrvan::ActNaoAjustarLargAutoExecute() {
+    Acao(QStringLiteral("ActAutoColWidth"))->setChecked(false);
+    Imagens.value(QStringLiteral("ImgAutoCol"))->hide();
+    Imagens.value(QStringLiteral("ImageNaoAutoCol"))->show();
+    gravaBool(SecaoLayOut, QStringLiteral("VDACW"), false);
+}
+
+void TFOrvan::ActAjustarLarguraDasColunasSelecionadasExecute() {
+    const TGridRect s = GridAmostra->Selection();
+    for (int c = s.Left; c <= s.Right; ++c)
+        if (c >= 1) AjustaLarguraDaColuna(c, -1);
+}
+
+// ---------------------------------------------------------------- margins
+
+void TFOrvan::AjustaCoresDasMargens() {
+    const QColor fundo = GridAmostra->Dados().CorFundo();
+    for (QWidget* w : {PanelMargemEsqPlanilha, PanelMargemTopPlanilha, PainelPlanilha}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, fundo);
+        w->setPalette(p);
+        w->setAutoFillBackground(true);
+    }
+    if (PanelMargemTopPlanilha->height() < MargemMinima) PanelMargemTopPlanilha->setFixedHeight(MargemMinima);
+    if (PanelMargemEsqPlanilha->width() < MargemMinima) PanelMargemEsqPlanilha->setFixedWidth(MargemMinima);
+}
+
+void TFOrvan::DefineMargem(QWidget* Painel, int Tamanho, bool Grava) {
+    const bool esquerda = Painel == PanelMargemEsqPlanilha;
+    // Before the window is laid out its panels have no size of their own: the window's width stands in.
+    QWidget* pai = Painel->parentWidget();
+    const int limite = pai && pai->isVisible() ? pai->width() : width();
+    const int t = LimitaMargem(Tamanho, limite);
+    if (esquerda)
+        Painel->setFixedWidth(t);
+    else
+        Painel->setFixedHeight(t);
+    if (Grava && IniPrincipal) {
+        IniPrincipal->WriteInteger(SecaoOrvan, esquerda ? QStringLiteral("MEPL") : QStringLiteral("MSPL"), t);
+        IniPrincipal->UpdateFile();
+    }
+}
+
+void TFOrvan::AlternaMargem(QWidget* Painel) {
+    const int atual = Painel == PanelMargemEsqPlanilha ? Painel->width() : Painel->height();
+    DefineMargem(Painel, MargemAposDuploClique(atual));
+}
+
+void TFOrvan::ActMargemCentralizarExecute() {
+    int soma = 0;
+    TGridOrvanDados& dados = GridAmostra->Dados();
+    for (int c = 0; c < dados.ColCount(); ++c) soma += dados.ColWidths(c);
+    DefineMargem(PanelMargemEsqPlanilha,
+                 MargemCentralizada(centralWidget()->width(), soma, PainelLateralPlanilha->width(), 0));
+}
+
+void TFOrvan::EditaMargem(QWidget* Painel) {
+    const bool esquerda = Painel == PanelMargemEsqPlanilha;
+    const double ppi = logicalDpiX() > 0 ? logicalDpiX() : 96.0;
+    int mm = MilimetrosDaMargem(esquerda ? Painel->width() : Painel->height(), ppi);
+    const QPoint meio = Painel->mapToGlobal(Painel->rect().center());
+    if (Servicos().PedeValorInteiro(QStringLiteral("Informe a margem desejada"),
+                                    QStringLiteral("Informe a margem em mm"), meio.x(), QCursor::pos().y(), mm) != mrOk)
+        return;
+    DefineMargem(Painel, PixelsDaMargem(mm, ppi));
+}
+
+// ---------------------------------------------------------------- tab set
+
+int TFOrvan::LarguraDaAba(int Indice) const {
+    return LarguraDaAbaPeloTexto(Indice, TabSetOrvan->fontMetrics().horizontalAdvance(TabSetOrvan->tabText(Indice)));
+}
+
+void TFOrvan::AtualizaSetasDasAbas() {
+    const int total = TabSetOrvan->count();
+    if (PrimeiraAbaVisivel >= total) PrimeiraAbaVisivel = std::max(0, total - 1);
+    QList<int> larguras;
+    for (int i = 0; i < total; ++i) larguras << LarguraDaAba(i);
+    const int disponivel = PanelTabSetOrvan->width() - 50 - 30;
+    const int visiveis = TabSetOrvan->isHidden() ? 0 : AbasQueCabem(larguras, PrimeiraAbaVisivel, disponivel);
+    const tSetasDasAbas s = SetasDasAbas(total, visiveis, PrimeiraAbaVisivel, TabSetOrvan->currentIndex());
+    for (int i = 0; i < total; ++i) TabSetOrvan->setTabVisible(i, i >= PrimeiraAbaVisivel);
+    PanelTabSetaEsq->setVisible(s.Mostrar);
+    PanelTabSetaDir->setVisible(s.Mostrar);
+    // The arrows' panel fills the rest of the wider start margin.
+    static_cast<QBoxLayout*>(PanelTabSetOrvan->layout())->setContentsMargins(5, 0, 0, 0);
+    BtnTabSetaEsq->setEnabled(s.Esquerda);
+    BtnVaParaAbaPlanilha->setEnabled(s.Planilha);
+    BtnTabSetaDir->setEnabled(s.Direita);
+}
+
+void TFOrvan::BtnTabSetaEsqClick() {
+    const int i = TabSetOrvan->currentIndex();
+    if (i > 0) {
+        if (i - 1 < PrimeiraAbaVisivel) PrimeiraAbaVisivel = i - 1;
+        TabSetOrvan->setCurrentIndex(i - 1);
+    }
+    AtualizaSetasDasAbas();
+}
+
+void TFOrvan::BtnTabSetaDirClick() {
+    const int i = TabSetOrvan->currentIndex();
+    if (i + 1 < TabSetOrvan->count()) {
+        QList<int> larguras;
+        for (int k = 0; k < TabSetOrvan->count(); ++k) larguras << LarguraDaAba(k);
+        const int disponivel = PanelTabSetOrvan->width() - 50 - 30;
+        while (PrimeiraAbaVisivel < i + 1 &&
+               PrimeiraAbaVisivel + AbasQueCabem(larguras, PrimeiraAbaVisivel, disponivel) <= i + 1)
+            ++PrimeiraAbaVisivel;
+        TabSetOrvan->setCurrentIndex(i + 1);
+    }
+    AtualizaSetasDasAbas();
+}
+
+void TFOrvan::BtnVaParaAbaPlanilhaClick() {
+    PrimeiraAbaVisivel = 0;
+    TabSetOrvan->setCurrentIndex(0);
+    AtualizaSetasDasAbas();
+}
+
+// ---------------------------------------------------------------- page switch
+
+void TFOrvan::TabSetOrvanChange(int Nova) {
+    if (Nova < 0) return;
+    if (Nova == 0) {
+        MostraComandosDaPlanilha();
+        NBAreaDeTrabalho->setCurrentIndex(0);
+        // The current report stays current: the view command of the report returns to it.
+        AtualizaComandosDoLaudo(nullptr);
+        Paineis.value(QStringLiteral("PanelNormaSelecionada"))->hide();
+        return;
+    }
+    if (AbaPressionada) return;
+    if (QObject* laudo = TabSetOrvan->tabData(Nova).value<QObject*>()) {
+        LaudoAtual = laudo;
+        NBAreaDeTrabalho->setCurrentIndex(1);
+        Paineis.value(QStringLiteral("PanelNormaSelecionada"))->show();
+        if (auto* f = qobject_cast<TFormLaudo*>(laudo); f && f->WPLaudo) {
+            f->WPLaudo->setFocus();
+            f->WPLaudo->setContextMenuPolicy(Qt::DefaultContextMenu);
+        }
+        AtualizaComandosDoLaudo(laudo);
+        MostraComandosDoLaudo();
+    } else {
+        AtualizaComandosDoLaudo(nullptr);
+    }
+    AtualizaBloqueioDoLaudo();
+}
+
+void TFOrvan::AtualizaBloqueioDoLaudo() {
+    const auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
+    Acao(QStringLiteral("ActBloquearLaudo"))->setVisible(laudo && !laudo->Bloqueado);
+    Acao(QStringLiteral("ActDesbloquearLaudo"))->setVisible(laudo && laudo->Bloqueado);
+}
+
+namespace {
+
+void mostraArquivos(TFOrvan& j, bool Importar) {
+    for (const char* n : {"ActionArquivosNovo", "ActionGravar", "ActionGravarComo", "ActionLerArquivo",
+                          "ActAbrirRecente", "ActFecharPlanilha"})
+        j.Acao(QLatin1String(n))->setVisible(true);
+    for (const char* n : {"ActionImportar", "ActExportarAmostra"}) j.Acao(QLatin1String(n))->setVisible(Importar);
+    for (int i = 1; i <= 9; ++i) {
+        const bool tem = i <= j.ListaRecentes.size();
+        j.Acao(QStringLiteral("ItemArquivo%1").arg(i))->setVisible(tem);
+        j.Acao(QStringLiteral("PopRecentes%1").arg(i))->setVisible(tem);
+    }
+}
+
+void liga(QAction* a, const QString& Legenda, const QString& Dica) {
+    a->setText(Legenda);
+    a->setStatusTip(Dica);
+    a->setToolTip(Dica);
+}
+
+} // namespace
+
+void TFOrvan::MostraComandosDaPlanilha() {
+    mostraArquivos(*this, true);
+    for (const char* n :
+         {"ActionIncluirnovaAmostragem", "ActionIncluirNovaVariavel", "ActionOrdenarLinhas", "ActionRenumerarLinhas",
+          "ActionExcluirAmostragensSelecionadas", "ActionExcluirVariavelAtual"})
+        Acao(QLatin1String(n))->setVisible(true);
+    Acao(QStringLiteral("ActionVisualizarPlanilha"))->setVisible(false);
+    liga(Acao(QStringLiteral("ActUndo")), QStringLiteral("Desfazer (voltar operação anterior)"),
+         QStringLiteral("Desfaz a última ação realizada na planilha"));
+    liga(Acao(QStringLiteral("ActRedo")), QStringLiteral("Refazer (a operação que foi desfeita)"),
+         QStringLiteral("Refaz a última ação que foi desfeita na planilha"));
+    Acao(QStringLiteral("ActionCoresPlanilha"))->setVisible(true);
+    Acao(QStringLiteral("ActUnirParagrafos"))->setVisible(false);
+    Acao(QStringLiteral("ActQuebrarPagina"))->setVisible(false);
+    Acao(QStringLiteral("ActionVisualizarRelatorio"))->setVisible(true);
+    Acao(QStringLiteral("ActionMostraReguas"))->setVisible(false);
+}
+
+void TFOrvan::MostraComandosDoLaudo() {
+    mostraArquivos(*this, false);
+    for (const char* n :
+         {"ActionIncluirnovaAmostragem", "ActionIncluirNovaVariavel", "ActionOrdenarLinhas", "ActionRenumerarLinhas",
+          "ActionExcluirAmostragensSelecionadas", "ActionExcluirVariavelAtual"})
+        Acao(QLatin1String(n))->setVisible(false);
+    Acao(QStringLiteral("ActionCoresPlanilha"))->setVisible(false);
+    Acao(QStringLiteral("ActUnirParagrafos"))->setVisible(true);
+    Acao(QStringLiteral("ActQuebrarPagina"))->setVisible(true);
+    QAction* undo = Acao(QStringLiteral("ActUndo"));
+    QAction* redo = Acao(QStringLiteral("ActRedo"));
+    liga(undo, QStringLiteral("Desfazer (voltar alteração anterior)"),
+         QStringLiteral("Desfaz a última alteração realizada no laudo"));
+    liga(redo, QStringLiteral("Refazer (a alteração que foi desfeita)"),
+         QStringLiteral("Refaz a última alteração que foi desfeita no laudo"));
+    undo->setVisible(true);
+    redo->setVisible(true);
+    Acao(QStringLiteral("ActionMostraReguas"))->setVisible(true);
+}
+
+void TFOrvan::AtualizaComandosDoLaudo(QObject* Laudo) {
+    QAction* exclui = Acao(QStringLiteral("ActExcluiLaudoAtual"));
+    QString nome;
+    for (int i = 1; i < TabSetOrvan->count(); ++i)
+        if (Laudo && TabSetOrvan->tabData(i).value<QObject*>() == Laudo) nome = TabSetOrvan->tabText(i);
+    if (Laudo) {
+        exclui->setText(QStringLiteral(" Retirar o laudo [") + nome + QStringLiteral("] deste projeto "));
+        liga(exclui, exclui->text(),
+             QStringLiteral(" O laudo [") + nome +
+                 QStringLiteral("] será excluído deste projeto. Não é possível recuperar o laudo depois dele ser "
+                                "excluido "));
+        Acao(QStringLiteral("ActExportarRelatorio"))
+            ->setText(QStringLiteral("Exportar [") + nome + QStringLiteral("]"));
+        Acao(QStringLiteral("ActImprimirRelatorio"))
+            ->setText(QStringLiteral("Imprimir [") + nome + QStringLiteral("]"));
+        exclui->setVisible(true);
+    } else {
+        exclui->setVisible(false);
+        Acao(QStringLiteral("ActExportarRelatorio"))->setText(QStringLiteral("Exportar relatório"));
+        Acao(QStringLiteral("ActImprimirRelatorio"))->setText(QStringLiteral("Imprimir relatório"));
+    }
+    Acao(QStringLiteral("ActEscluirVarioslaudos"))->setVisible(TabSetOrvan->count() > 2);
+}
+
+// ---------------------------------------------------------------- deleting several reports
+
+void TFOrvan::ActEscluirVarioslaudosExecute() {
+    const int abas = TabSetOrvan->count();
+    if (abas < 2) return;
+    QDialog dlg(this);
+    dlg.setWindowTitle(QStringLiteral("Excluir laudos"));
+    auto* v = new QVBoxLayout(&dlg);
+    auto* ListaTabs = new QListWidget(&dlg);
+    ListaTabs->setObjectName(QStringLiteral("ListaTabs"));
+    for (int i = 1; i < abas; ++i) {
+        auto* item = new QListWidgetItem(TabSetOrvan->tabText(i), ListaTabs);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    v->addWidget(ListaTabs);
+    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+    connect(botoes, &QDialogButtonBox::accepted, &dlg, [&dlg] { dlg.done(rjSim); });
+    connect(botoes, &QDialogButtonBox::rejected, &dlg, [&dlg] { dlg.done(rjCancelado); });
+    v->addWidget(botoes);
+    dlg.move(QCursor::pos());
+    if (ExecutaModal(dlg) != rjSim) return;
+
+    QList<bool> marcados;
+    for (int i = 0; i < ListaTabs->count(); ++i) marcados << (ListaTabs->item(i)->checkState() == Qt::Checked);
+    const int n = int(std::count(marcados.begin(), marcados.end(), true));
+    if (n == 0) {
+        MensagemDlg(QStringLiteral("\r\n   Nenhum laudo foi selecionado para ser excluido          \r\n"),
+                    mtInformation, mbOK, 0);
+        return;
+    }
+    for (int i = 0; i < marcados.size(); ++i)
+        if (marcados[i]) TabSetOrvan->setTabTextColor(i + 1, Qt::red);
+    const QString contagem = QString::number(n);
+    const int r = MensagemFormatadaComCamposPosicionada(
+        n == 1 ? QStringLiteral(" Exclusão de laudo") : QStringLiteral(" Exclusão de vários laudos"),
+        n == 1 ? QStringLiteral(
+                     "{\\rtf1\\ansi Um laudo ser\\u225? exclu\\u237?do e retirado deste projeto. Ele est\\u225? "
+                     "destacado em vermelho nas abas.\\par\\par N\\u227?o ser\\u225? poss\\u237?vel recuperar "
+                     "o laudo depois de exclu\\u237?do.\\par\\par Confirma a exclus\\u227?o?\\par}")
+               : QStringLiteral(
+                     "{\\rtf1\\ansi {\\b [xx_CAMPO_xx]} laudos ser\\u227?o exclu\\u237?dos e retirados deste "
+                     "projeto. Eles est\\u227?o destacados em vermelho nas abas.\\par\\par N\\u227?o ser\\u225? "
+                     "poss\\u237?vel recuperar os laudos depois de exclu\\u237?dos.\\par\\par Confirma a "
+                     "exclus\\u227?o dos {\\b [xx_CAMPO_xx]} laudos?\\par}"),
+        650, tiAlertaPergunta,
+        {n == 1 ? QStringLiteral("Sim, apagar o laudo") : QStringLiteral("Sim, apagar os laudos"),
+         QStringLiteral(" Não apagar "), QStringLiteral("Cancelar")},
+        1, {rjSim, rjNao, rjCancelado}, nullptr, {}, false, {contagem, contagem},
+        mapToGlobal(TabSetOrvan->tabRect(TabSetOrvan->currentIndex()).topLeft()).x(),
+        mapToGlobal(QPoint(0, height())).y() - 280);
+    if (r == rjSim) {
+        int atual = 0;
+        for (int i = 1; i < abas; ++i)
+            if (LaudoAtual && TabSetOrvan->tabData(i).value<QObject*>() == LaudoAtual) atual = i;
+        const int novo = LaudoAposExclusao(abas, atual, marcados);
+        const QSignalBlocker bloqueio(TabSetOrvan);
+        for (int i = int(marcados.size()) - 1; i >= 0; --i) {
+            if (!marcados[i]) continue;
+            ExcluiAbaDeLaudo(i + 1);
+            RegistraAlteracao(alLaudos);
+        }
+        LaudoAtual = nullptr;
+        if (TabSetOrvan->count() <= 1 || novo == 0) {
+            TabSetOrvan->setCurrentIndex(0);
+            NBAreaDeTrabalho->setCurrentIndex(0);
+            TabSetOrvanChange(0);
+        } else {
+            TabSetOrvan->setCurrentIndex(novo);
+            TabSetOrvanChange(novo);
+        }
+    }
+    for (int i = 1; i < TabSetOrvan->count(); ++i) TabSetOrvan->setTabTextColor(i, QColor());
+    TabSetOrvan->update();
+    AtualizaSetasDasAbas();
+}
+
+// ---------------------------------------------------------------- criteria update
+
+void TFOrvan::ActAtualizarNormasExecute() {
+    AtualizandoNormas = true;
+    struct tFim {
+        bool& flag;
+        ~tFim() { flag = false; }
+    } fim{AtualizandoNormas};
+    TListaDeCriterios lista;
+    ListaTabelasDeCriterios(lista);
+    if (!InstalaPacoteDeNormas(QStringLiteral("AtualizaNRMs_") + QString::number(VersaoDeValidacao) +
+                               QStringLiteral("-.OPA"))) {
+        MensagemDlg(QStringLiteral("     O processo de atualizações de normas não foi concluido corretamente. Favor "
+                                   "tentar novamente  "),
+                    mtError, mbOK, 0);
+        return;
+    }
+    const QString pasta = criterios::PastaDasTabelas();
+    const QStringList nrms = QDir(pasta).entryList({QStringLiteral("*.NRM")}, QDir::Files);
+    for (const QString& n : nrms) {
+        const int versao = VerificaTabelaDeCriterios(pasta + n);
+        if (versao > 1 && versao != VersaoDeValidacao) RemoveAutenticacao(pasta + n);
+    }
+    for (const QString& padrao : {QStringLiteral("Significâncias, confianças e critérios (I).NRI"),
+                                  QStringLiteral("Significâncias, confianças e critérios (D).NRI")}) {
+        if (!QFileInfo::exists(pasta + padrao)) continue;
+        QString descricao, arquivo;
+        LeDescricaoDaTabela(pasta + padrao, descricao);
+        LocalizaTabelaPelaDescricao(descricao, arquivo);
+        if (!arquivo.isEmpty()) CopiaArquivo(criterios::CaminhoNaPasta(arquivo), pasta + padrao, false);
+    }
+    const QPoint centro = mapToGlobal(rect().center());
+    MostraMensagemPopupEm(QPoint(centro.x() - 250, centro.y() - 50),
+                          QStringLiteral(" Critérios de Significâncias, Confianças e Extrapolações  "),
+                          QStringLiteral("        Critérios de Significâncias, Confianças e Extrapolações foram "
+                                         "atualizados     "),
+                          7, 7, 5000);
+}
+
+void TFOrvan::SelecionaModoEstatisticoClick(const QPoint& Ponto) { PopupMenuEstatistica->popup(Ponto); }
