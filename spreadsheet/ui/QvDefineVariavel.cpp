@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -136,7 +137,8 @@ TFConfiguraVariaveis::TFConfiguraVariaveis(TGridOrvanDados& grid, TControleTabel
     montaPaginas();
     principal->addWidget(PageControlVariaveis, 1);
 
-    auto* grupos = new QHBoxLayout;
+    // Stacked, so that the dialog fits its smallest width with either group shown.
+    auto* grupos = new QVBoxLayout;
     GrupoAlinhamento = nomeado(new QGroupBox(QStringLiteral(" Alinhamento "), this), "GrupoAlinhamento");
     auto* al = new QHBoxLayout(GrupoAlinhamento);
     RBAlinhamentoEsquerda = nomeado(new QRadioButton(QStringLiteral("Esquerda")), "RBAlinhamentoEsquerda");
@@ -160,7 +162,6 @@ TFConfiguraVariaveis::TFConfiguraVariaveis(TGridOrvanDados& grid, TControleTabel
     RBComportamentoIgnorado->setChecked(true);
     grupos->addWidget(GrupoAlinhamento);
     grupos->addWidget(GrupoComportamento);
-    grupos->addStretch();
     principal->addLayout(grupos);
 
     ActConfirmar = new QAction(QStringLiteral("Confirmar"), this);
@@ -220,7 +221,7 @@ TFConfiguraVariaveis::~TFConfiguraVariaveis() = default;
 void TFConfiguraVariaveis::montaUso() {
     PanelVEmUso = nomeado(new QFrame(this), "PanelVEmUso");
     PanelVEmUso->setFrameShape(QFrame::StyledPanel);
-    auto* l = new QHBoxLayout(PanelVEmUso);
+    auto* l = new QGridLayout(PanelVEmUso);
     ShIdVarDep = nomeado(new QFrame(PanelVEmUso), "ShIdVarDep");
     ShIdVarDep->setFixedSize(12, 12);
     ImgBolaVerde = nomeado(new QLabel(PanelVEmUso), "ImgBolaVerde");
@@ -233,14 +234,14 @@ void TFConfiguraVariaveis::montaUso() {
     LCBUsarComoDependente = nomeado(new QLabel(PanelVEmUso), "LCBUsarComoDependente");
     CBEFatorHomog =
         nomeado(new QCheckBox(QStringLiteral("Esta variável é fator de homogeneização"), PanelVEmUso), "CBEFatorHomog");
-    l->addWidget(ShIdVarDep);
-    l->addWidget(ImgBolaVerde);
-    l->addWidget(ImageXVermelho);
-    l->addWidget(CB_UsarComo_Variavel);
-    l->addWidget(CB_E_VariavelDependente);
-    l->addWidget(LCBUsarComoDependente);
-    l->addWidget(CBEFatorHomog);
-    l->addStretch();
+    l->addWidget(ShIdVarDep, 0, 0);
+    l->addWidget(ImgBolaVerde, 0, 1);
+    l->addWidget(ImageXVermelho, 0, 1);
+    l->addWidget(CB_UsarComo_Variavel, 0, 2, 1, 2);
+    l->addWidget(CB_E_VariavelDependente, 1, 1);
+    l->addWidget(LCBUsarComoDependente, 1, 2);
+    l->addWidget(CBEFatorHomog, 2, 2);
+    l->setColumnStretch(3, 1);
     SHVDep1 = nomeado(new QFrame(this), "SHVDep1");
     SHVDep1->setFrameShape(QFrame::HLine);
     SHVDep1->setFixedHeight(3);
@@ -301,11 +302,14 @@ void TFConfiguraVariaveis::montaPaginas() {
     for (int i = 0; i < 6; ++i) {
         const QString peca = QString::fromUtf8(pecas[i].second);
         *destinos[i] = botao(peca, QLatin1String(pecas[i].first), equacao);
+        (*destinos[i])->setFixedWidth(32);
         construtor->addWidget(*destinos[i]);
         connect(*destinos[i], &QPushButton::clicked, this, [this, peca] { InsereNaEquacaoNoCursor(peca); });
     }
     BtnElevado = botao(QStringLiteral("^"), QStringLiteral("BtnElevado"), equacao);
     BtnLimpaEq = botao(QStringLiteral("Limpar"), QStringLiteral("BtnLimpaEq"), equacao);
+    BtnVariavel->setFixedWidth(48);
+    BtnElevado->setFixedWidth(32);
     construtor->addWidget(BtnElevado);
     construtor->addWidget(BtnLimpaEq);
     le->addLayout(construtor);
@@ -520,7 +524,6 @@ void TFConfiguraVariaveis::AplicaRegras() {
     // Alignment is wide where the behaviour group is hidden.
     const bool comportamento = m != 1 && p != tvTexto;
     GrupoComportamento->setVisible(comportamento);
-    GrupoAlinhamento->setFixedWidth(comportamento ? 305 : 682);
 
     if (m == 1) {
         CBEFatorHomog->setVisible(CB_UsarComo_Variavel->isVisibleTo(this) && automatico);

@@ -53,7 +53,7 @@ public:
 // ---- building ---------------------------------------------------------------------------------------------------
 
 TQuadroDeTabelas::TQuadroDeTabelas(TControleTabelas& store, QChar tipo, bool doEditor, QWidget* pai)
-    : QWidget(pai), store_(store), doEditor_(doEditor) {
+    : QWidget(pai), store_(store), qualitativa_(tipo == QLatin1Char('Q')), doEditor_(doEditor) {
     const bool q = tipo == QLatin1Char('Q');
     Lista = new QTreeWidget(this);
     Lista->setObjectName(q ? QStringLiteral("LTQualitativas") : QStringLiteral("LTDicotomicas"));

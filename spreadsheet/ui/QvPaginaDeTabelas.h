@@ -39,7 +39,7 @@ public:
     ~TQuadroDeTabelas() override;
 
     TPaginaDeTabelas& Pagina() { return *pagina_; }
-    bool Qualitativa() const { return pagina_->Qualitativa(); }
+    bool Qualitativa() const { return qualitativa_; }
     bool Modificada() const { return pagina_->Modificada; }
     QString Selecionada() const { return pagina_->Selecionada(); }
 
@@ -120,6 +120,7 @@ private:
     int ultimaLinhaSelecionada() const;
 
     TControleTabelas& store_;
+    bool qualitativa_;
     bool doEditor_;
     std::unique_ptr<TGradeDeTabelaVisual> celulas_;
     std::unique_ptr<TPaginaDeTabelas> pagina_;
