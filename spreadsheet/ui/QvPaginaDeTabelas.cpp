@@ -65,8 +65,11 @@ TQuadroDeTabelas::TQuadroDeTabelas(TControleTabelas& store, QChar tipo, bool doE
     Lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Lista->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* delegado = new TDelegadoDeNome(Lista);
-    delegado->AoRenomear = [this](const QString& novo) { renomeia(novo); };
+    // The list is rebuilt after a rename, which the view must not see while it still holds the editor: the
+    // name is applied once the view has let the editor go (this connection comes after the view's own).
+    delegado->AoRenomear = [this](const QString& novo) { nomePendente_ = novo; };
     Lista->setItemDelegate(delegado);
+    connect(delegado, &QAbstractItemDelegate::closeEditor, this, [this] { aplicaNomePendente(); });
 
     PanelNome = new QLabel(QStringLiteral("Nome da tabela"), this);
     PanelNome->setObjectName(q ? QStringLiteral("PanelNomeTabelaQualitativa")
@@ -429,6 +432,13 @@ bool TQuadroDeTabelas::SaiDaPagina() {
     return true;
 }
 
+void TQuadroDeTabelas::aplicaNomePendente() {
+    if (!nomePendente_) return;
+    const QString novo = *nomePendente_;
+    nomePendente_.reset();
+    renomeia(novo);
+}
+
 void TQuadroDeTabelas::renomeia(const QString& novo) {
     const QString antigo = pagina_->Selecionada();
     if (antigo.isEmpty()) return;
@@ -548,6 +558,7 @@ void TQuadroDeTabelas::apaga() {
 bool TQuadroDeTabelas::EditandoCelula() const { return Grade->EditorAtivo() != nullptr; }
 
 bool TQuadroDeTabelas::EditandoNome() const {
+    if (nomePendente_) return true;
     for (const QLineEdit* e : Lista->findChildren<QLineEdit*>())
         if (e->isVisible()) return true;
     return false;
@@ -565,6 +576,7 @@ void TQuadroDeTabelas::EncerraEdicoes() {
             }
         Lista->setFocus();
     }
+    aplicaNomePendente();
 }
 
 bool TQuadroDeTabelas::CancelaEdicaoDaGrade() {

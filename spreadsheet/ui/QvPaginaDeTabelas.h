@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -109,6 +110,7 @@ private:
     void mudou();
     void aoEscolher(QTreeWidgetItem* atual);
     void renomeia(const QString& novo);
+    void aplicaNomePendente();
     void nova();
     void exclui();
     void copia();
@@ -124,5 +126,6 @@ private:
     bool doEditor_;
     std::unique_ptr<TGradeDeTabelaVisual> celulas_;
     std::unique_ptr<TPaginaDeTabelas> pagina_;
+    std::optional<QString> nomePendente_; // typed over the list entry, not applied yet
     bool ocupado_ = false; // the list is being refilled or put back by the program
 };
