@@ -3,6 +3,7 @@
 #include "base/core/Servicos.h"
 #include "base/ui/EdtGrid.h"
 #include "base/ui/PopMessageDialogs.h"
+#include "spreadsheet/core/DefinicaoDeVariavel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,6 +49,17 @@ public:
     }
 };
 
+// The option texts are edited in a plain line edit: the grid's text editor would cut a longer text to the
+// stored length without a word, and the page refuses such a text with a message instead.
+class TGradeDeOpcoes : public TEditGrid {
+public:
+    using TEditGrid::TEditGrid;
+    QWidget* CriaControleEditor(tTipoEditor Tipo) override {
+        if (Tipo == tTipoEditor::Texto) return new QLineEdit(viewport());
+        return TEditGrid::CriaControleEditor(Tipo);
+    }
+};
+
 } // namespace
 
 // ---- building ---------------------------------------------------------------------------------------------------
@@ -77,7 +89,7 @@ TQuadroDeTabelas::TQuadroDeTabelas(TControleTabelas& store, QChar tipo, bool doE
     PanelNome->setAlignment(Qt::AlignCenter);
     PanelNome->setFrameShape(QFrame::StyledPanel);
 
-    Grade = new TEditGrid(this);
+    Grade = new TGradeDeOpcoes(this);
     Grade->setObjectName(q ? QStringLiteral("GtabelaQualitativa") : QStringLiteral("GtabelaDicotomica"));
     Grade->setContextMenuPolicy(Qt::CustomContextMenu);
     celulas_ = std::make_unique<TGradeDeTabelaVisual>(*Grade);
@@ -95,6 +107,8 @@ TQuadroDeTabelas::TQuadroDeTabelas(TControleTabelas& store, QChar tipo, bool doE
     d.SetContrasteZebrado(100);
     PreparaGrade();
     d.AoSairDaEdit = [this](QObject*) {
+        if (Grade->Cells(Grade->Col(), Grade->Row()).size() > TamanhoMaximoDosTextos)
+            Servicos().Mensagem(PedidoMensagemDlg(MensagemTextoLongo(QStringLiteral("Opções")), mtWarning, mbOK));
         // Every finished edit marks the table; the dialog also proposes the value of a new option.
         if (!doEditor_ && Qualitativa() && Grade->Col() == 0)
             pagina_->PropoeValor(Grade->Row());
@@ -313,10 +327,22 @@ void TQuadroDeTabelas::montaMenus() {
                                : QStringLiteral("PopupMenuTabelaDicotomica"));
     auto* texto = new QMenu(doEditor_ && !q ? QStringLiteral("Maiúsculas/Minúsculas") : QStringLiteral("Alterar texto"),
                             MenuGrade);
-    texto->addAction(ActionMaiusculas);
-    texto->addAction(ActionMinusculas);
-    texto->addAction(ActionPrimeiraLetraMaiuscula);
-    texto->addAction(ActionPrimeirasLetrasMaiusculas);
+    const QList<QAction*> caixas = {ActionMaiusculas, ActionMinusculas, ActionPrimeiraLetraMaiuscula,
+                                    ActionPrimeirasLetrasMaiusculas};
+    if (doEditor_ && !q) {
+        texto->addActions(caixas);
+    } else {
+        // The grid's submenu words the four commands its own way.
+        const char* const legendas[] = {"Todo o texto em maiúsculas", "Todo o texto em minúsculas",
+                                        "Apenas primeira letra em maiúscula",
+                                        "Primeira letra de cada palavra em maiúsculas"};
+        for (int i = 0; i < 4; ++i) {
+            QAction* a = texto->addAction(QString::fromUtf8(legendas[i]));
+            a->setToolTip(caixas[i]->toolTip());
+            connect(a, &QAction::triggered, caixas[i], &QAction::trigger);
+            connect(caixas[i], &QAction::changed, a, [a, origem = caixas[i]] { a->setEnabled(origem->isEnabled()); });
+        }
+    }
     if (doEditor_ && !q) {
         MenuGrade->addActions({ActionNova, ActionGrava});
         MenuGrade->addMenu(texto);
@@ -463,14 +489,10 @@ void TQuadroDeTabelas::exclui() {
     const QString nome = pagina_->Selecionada();
     if (nome.isEmpty()) return;
     Grade->CancelaEdicao();
-    struct Status {
-        TQuadroDeTabelas* q;
-        ~Status() {
-            if (q->MostraStatus) q->MostraStatus(0, QString());
-        }
-    } status{this};
     if (MostraStatus) MostraStatus(0, "Apagando tabela [" + nome + "].");
     const bool apagou = pagina_->Exclui();
+    // The panel names the table now loaded, or nothing once the last one is gone.
+    if (MostraStatus) MostraStatus(0, QString());
     AtualizaLista();
     if (apagou && pagina_->Selecionada().isEmpty()) PanelNome->setText(QStringLiteral("Nome da tabela"));
     mostraCarregada();

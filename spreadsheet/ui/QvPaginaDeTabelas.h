@@ -127,5 +127,5 @@ private:
     std::unique_ptr<TGradeDeTabelaVisual> celulas_;
     std::unique_ptr<TPaginaDeTabelas> pagina_;
     std::optional<QString> nomePendente_; // typed over the list entry, not applied yet
-    bool ocupado_ = false; // the list is being refilled or put back by the program
+    bool ocupado_ = false;                // the list is being refilled or put back by the program
 };

@@ -29,7 +29,9 @@ struct Pasta {
     TGravadorJanelas msg;
 
     // The store as another program would read it from the file now.
-    tTabelaDeOpcoes qualitativa(const QString& nome) const { return TControleTabelas(arquivo).LeTabelaQualitativa(nome); }
+    tTabelaDeOpcoes qualitativa(const QString& nome) const {
+        return TControleTabelas(arquivo).LeTabelaQualitativa(nome);
+    }
     tTabelaDeOpcoes dicotomica(const QString& nome) const { return TControleTabelas(arquivo).LeTabelaDicotomica(nome); }
     QStringList nomes(QChar tipo) const {
         QStringList l;
@@ -136,8 +138,8 @@ TEST(TFTabelasParaVariaveis, TabelaQualitativaCriadaEditadaRenomeadaOrdenadaEExc
 
     // Renamed: its own name, another's name in other case, a blank name and a name the file cannot hold are
     // refused and nothing changes.
-    for (const QString& recusado : {QStringLiteral("Acabamento"), QStringLiteral("PADRÃO"), QStringLiteral("  "),
-                                    QStringLiteral("a±b")}) {
+    for (const QString& recusado :
+         {QStringLiteral("Acabamento"), QStringLiteral("PADRÃO"), QStringLiteral("  "), QStringLiteral("a±b")}) {
         SCOPED_TRACE(recusado.toStdString());
         p.msg.Mensagens.clear();
         renomeia(q, recusado);
@@ -354,4 +356,21 @@ TEST(TQuadroDeTabelas, LinhasETeclasDaTabelaQualitativa) {
     EXPECT_EQ(coluna(q.Grade, 0), (QStringList{""}));
     EXPECT_TRUE(q.Modificada());
     EXPECT_EQ(p.qualitativa("Padrão").size(), 3u); // nothing stored until saved
+}
+
+TEST(TQuadroDeTabelas, OpcaoLongaDemaisEAvisadaENuncaCortada) {
+    Pasta p;
+    p.tabelas.AdicionaTabela("Padrão", {{"A", 1}}, 1);
+    TQuadroDeTabelas q(p.tabelas, QLatin1Char('Q'), true);
+    q.show();
+    q.SelecionaTabela("Padrão");
+    const QString longa(300, QLatin1Char('x'));
+    digitaCelula(q.Grade, 0, 1, longa);
+    EXPECT_EQ(q.Grade->Cells(0, 1), longa);
+    ASSERT_EQ(p.msg.Mensagens.size(), 1);
+    EXPECT_TRUE(p.msg.Mensagens[0].TextoSimples.contains("255"));
+    q.ActionGrava->trigger(); // refused again at saving: the stored table stays as it was
+    EXPECT_EQ(p.msg.Mensagens.size(), 2);
+    EXPECT_EQ(p.qualitativa("Padrão"), (tTabelaDeOpcoes{{"A", 1}}));
+    EXPECT_TRUE(q.Modificada());
 }
