@@ -3,12 +3,16 @@
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
 
+#include <QCoreApplication>
+
 TCustomIniFile* ArquivoConfiguracaoBancos = nullptr;
 
 void AbreArquivoConfiguracaoBancos() {
     if (ArquivoConfiguracaoBancos) return;
     ArquivoConfiguracaoBancos =
         new TIniFile(LocalizaArquivo(PastaDoPrograma() + QStringLiteral("Vododo di Zuvav Erez.cnf")));
+    // Freed when the program ends, whoever opened it first.
+    qAddPostRoutine(FechaArquivoConfiguracaoBancos);
 }
 
 void FechaArquivoConfiguracaoBancos() {

@@ -489,6 +489,25 @@ TEST(TFConfiguraVariaveis, EquacaoVerificadaAntesDeFechar) {
     }
 }
 
+TEST(TFConfiguraVariaveis, ValorHomogeneizadoOferecidoNaModalidadeDescritiva) {
+    for (quint8 m : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(m));
+        Modo modo(m);
+        Planilha p;
+        bool oferecido = false, fechou = false;
+        p.define(5, [&](TFConfiguraVariaveis& d) {
+            oferecido = d.CBVariaveis->findText("Valor Homogeneizado") >= 0;
+            d.EditNomeVar->setText("Calc");
+            d.PageControlVariaveis->setCurrentIndex(tvEquacao);
+            d.EditEquacao->setPlainText("[Valor Homogeneizado]");
+            confirma(d);
+            fechou = !d.isVisible();
+        });
+        EXPECT_EQ(oferecido, m == 1);
+        EXPECT_TRUE(fechou); // given to the evaluator as it stands
+    }
+}
+
 TEST(TFConfiguraVariaveis, ConstrutorDeEquacaoInsereNoCursorSemPassarDe255) {
     Modo modo(0);
     Planilha p;
@@ -574,6 +593,33 @@ TEST(TFConfiguraVariaveis, TabelaQualitativaComBrancoNaoEGravadaNemPerdida) {
     ASSERT_EQ(p.janelas.Mensagens.size(), 2);
     EXPECT_TRUE(p.janelas.Mensagens[1].TextoSimples.startsWith("Há célula(s) em branco na tabela [Padrão]."));
     EXPECT_EQ(p.tabelas.LeTabelaQualitativa("Padrão").size(), 3u);
+}
+
+TEST(TFConfiguraVariaveis, MudarDePaginaComTabelaModificada) {
+    Modo modo(0);
+    struct Caso {
+        int resposta;
+        int pagina;
+        bool gravou;
+    };
+    const Caso casos[] = {{mrCancel, tvQualitativa, false}, {mrNo, tvNumerica, false}, {mrYes, tvNumerica, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.resposta);
+        Planilha p;
+        TFConfiguraVariaveis d(p.g(), p.tabelas, nullptr);
+        d.show();
+        d.PageControlVariaveis->setCurrentIndex(tvQualitativa);
+        escolhe(d.LTQualitativas, "Padrão");
+        d.PaginaQualitativa->ActionMinusculas->trigger();
+        p.janelas.Respostas = {c.resposta};
+        d.PageControlVariaveis->setCurrentIndex(tvNumerica);
+        EXPECT_EQ(d.PageControlVariaveis->currentIndex(), c.pagina);
+        EXPECT_EQ(d.QualitativaModificada(), c.resposta == mrCancel);
+        EXPECT_EQ(p.tabelas.LeTabelaQualitativa("Padrão")[0].Texto == "baixo", c.gravou);
+        if (c.pagina == tvNumerica) {
+            EXPECT_EQ(d.PaginaQualitativa->Selecionada(), ""); // the list's selection goes with the edits
+        }
+    }
 }
 
 TEST(TFConfiguraVariaveis, RegrasDeApresentacaoPorModo) {
