@@ -121,7 +121,7 @@ TFConfiguraVariaveis::TFConfiguraVariaveis(TGridOrvanDados& grid, TControleTabel
     principal->addLayout(nomeLinha);
     principal->addWidget(new QLabel(QStringLiteral("Descrição :")));
     MemoDescricao = nomeado(new QPlainTextEdit(this), "MemoDescricao");
-    MemoDescricao->setMaximumHeight(60);
+    MemoDescricao->setMaximumHeight(48);
     principal->addWidget(MemoDescricao);
     PopMenuEdits = nomeado(new QMenu(this), "PopMenuEdits");
     for (QWidget* campo : {static_cast<QWidget*>(EditNomeVar), static_cast<QWidget*>(MemoDescricao)}) {

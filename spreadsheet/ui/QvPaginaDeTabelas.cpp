@@ -3,6 +3,7 @@
 #include "base/core/Servicos.h"
 #include "base/ui/EdtGrid.h"
 #include "base/ui/PopMessageDialogs.h"
+#include "base/ui/QvImagens.h"
 #include "spreadsheet/core/DefinicaoDeVariavel.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolBar>
 #include <QToolButton>
@@ -362,6 +364,29 @@ void TQuadroDeTabelas::montaMenus() {
         MenuGrade->addMenu(texto);
     }
 
+    // Pictures for the tool bar, so that it shows every command at once; the menus keep the captions.
+    const auto padrao = [this](QStyle::StandardPixmap p) { return style()->standardIcon(p); };
+    ActionNova->setIcon(padrao(QStyle::SP_FileIcon));
+    ActionGrava->setIcon(padrao(QStyle::SP_DialogSaveButton));
+    ActionRestaura->setIcon(padrao(QStyle::SP_BrowserReload));
+    ActionRenomeia->setIcon(QIcon(FImagens()->IconRename));
+    ActionExclui->setIcon(padrao(QStyle::SP_TrashIcon));
+    ActionLimpa->setIcon(padrao(QStyle::SP_DialogResetButton));
+    ActionMaiusculas->setIconText(QStringLiteral("ABC"));
+    ActionMinusculas->setIconText(QStringLiteral("abc"));
+    ActionPrimeiraLetraMaiuscula->setIconText(QStringLiteral("Abc"));
+    ActionPrimeirasLetrasMaiusculas->setIconText(QStringLiteral("Ab Cd"));
+    if (q) {
+        ActinsereAcima->setIcon(padrao(QStyle::SP_ArrowUp));
+        ActinsereAbaixo->setIcon(padrao(QStyle::SP_ArrowDown));
+        ActionDeletaLinha->setIcon(padrao(QStyle::SP_DialogDiscardButton));
+        ActionOrdenaCrescente->setIcon(QIcon(FImagens()->ImgCrescente));
+        ActionOrdenaDecrescente->setIcon(QIcon(FImagens()->ImgDecrescente));
+        ActRecalculaPlanilha->setIconText(QStringLiteral("1,2,3"));
+    } else {
+        ActionInverteItens->setIcon(padrao(QStyle::SP_BrowserReload));
+    }
+    Barra->setIconSize(QSize(16, 16));
     Barra->addActions({ActionNova, ActionGrava, ActionRestaura, ActionRenomeia, ActionExclui});
     Barra->addSeparator();
     Barra->addAction(ActionLimpa);
