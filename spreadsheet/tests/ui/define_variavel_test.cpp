@@ -1,0 +1,724 @@
+#include "spreadsheet/ui/QvDefineVariavel.h"
+
+#include "base/core/QvBase.h"
+#include "base/core/ServicosOrvan.h"
+#include "base/ui/EdtGrid.h"
+#include "base/ui/Edits.h"
+#include "base/ui/ServicosJanelas.h"
+#include "platform/ini/TIniFile.h"
+#include "spreadsheet/core/TControleTabelas.h"
+#include "spreadsheet/ui/QvGrid.h"
+#include "spreadsheet/ui/QvPaginaDeTabelas.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Everything a definition may touch: cell texts, whole variable records, widths and the used range.
+struct Estado {
+    QStringList textos;
+    std::vector<TRecVariavel> variaveis;
+    std::vector<bool> comVariavel;
+    std::vector<int> larguras;
+    int ultimaColuna = 0;
+    bool operator==(const Estado&) const = default;
+};
+
+Estado estado(TGridOrvanDados& g) {
+    Estado e;
+    for (int r = 0; r < g.RowCount(); ++r)
+        for (int c = 0; c < g.ColCount(); ++c) e.textos << g.Celula(c, r);
+    for (int c = 0; c < g.ColCount(); ++c) {
+        const TVariavel* v = g.VariavelDaColuna(c);
+        e.comVariavel.push_back(v != nullptr);
+        e.variaveis.push_back(v ? v->Registro() : TRecVariavel{});
+        e.larguras.push_back(g.LarguraColuna(c));
+    }
+    e.ultimaColuna = g.UltimaColunaUsada();
+    return e;
+}
+
+void PrintTo(const Estado& e, std::ostream* os) {
+    *os << "[" << e.textos.join('|').toStdString() << "] ult=" << e.ultimaColuna << " vars:";
+    for (const auto& v : e.variaveis)
+        *os << " " << v.Nome.toStdString() << "/" << int(v.Tipo) << "/" << int(v.Usada) << int(v.Dependente) << "/"
+            << v.Equacao.toStdString() << "/" << v.NomeDaTabela.toStdString();
+}
+
+// The statistical mode for one test; the program-wide object is put back afterwards.
+struct Modo {
+    tObjModalidadeEstatistica objeto;
+    tObjModalidadeEstatistica* anterior;
+    bool automatico = CriarValorHomogeneizadoAutomaticamente;
+    explicit Modo(quint8 m, bool criarHomogeneizado = true) : anterior(ModalidadeEstatistica) {
+        objeto.Modalidade = m;
+        ModalidadeEstatistica = &objeto;
+        CriarValorHomogeneizadoAutomaticamente = criarHomogeneizado;
+    }
+    ~Modo() {
+        ModalidadeEstatistica = anterior;
+        CriarValorHomogeneizadoAutomaticamente = automatico;
+    }
+};
+
+// Area (numeric, dependent), Frente (numeric), Dobro (equation over Frente), Obs (text); columns 5.. empty.
+// Stored tables: qualitative Padrão and Conservação, dichotomic Piscina and Garagem.
+struct Planilha {
+    QTemporaryDir dir;
+    TControleTabelas tabelas{dir.filePath("Tabela_Variaveis.QvT")};
+    TIniFile ini{dir.filePath("OrvanVizi.cnf")};
+    TGridOrvan grade;
+    TGravadorJanelas janelas;
+    TCustomIniFile* iniAnterior = IniPrincipal;
+
+    Planilha() {
+        IniPrincipal = &ini;
+        tabelas.AdicionaTabela("Padrão", {{"Baixo", 1}, {"Médio", 2}, {"Alto", 3}}, 1);
+        tabelas.AdicionaTabela("Conservação", {{"Ruim", 1}, {"Bom", 2}}, 1);
+        tabelas.AdicionaTabela("Piscina", {{"Tem", 1}, {"Não tem", 0}}, 2);
+        tabelas.AdicionaTabela("Garagem", {{"Sim", 1}, {"Não", 0}}, 2);
+        TGridOrvanDados& g = grade.Dados();
+        g.DefineDesfazerSuspenso(true);
+        g.DefineColCount(9);
+        g.DefineRowCount(6);
+        auto poe = [&](int c, TRecVariavel r) {
+            g.DefineCelula(c, 0, r.Nome);
+            g.ConfiguraColuna(TVariavel(r), c);
+            g.AtribuiObjetoColuna(c, std::make_unique<TVariavel>(r));
+        };
+        TRecVariavel area;
+        area.Nome = "Area";
+        area.Usada = area.Dependente = 1;
+        area.CasasDecimais = 2;
+        poe(1, area);
+        TRecVariavel frente;
+        frente.Nome = "Frente";
+        frente.Usada = 1;
+        frente.MascaraDeTransformacoes = 0x15;
+        poe(2, frente);
+        TRecVariavel dobro;
+        dobro.Nome = "Dobro";
+        dobro.Tipo = tvEquacao;
+        dobro.Equacao = "[FRENTE]*2";
+        dobro.CasasDecimais = 1;
+        poe(3, dobro);
+        TRecVariavel obs;
+        obs.Nome = "Obs";
+        obs.Tipo = tvTexto;
+        poe(4, obs);
+        for (int r = 1; r <= 4; ++r) {
+            g.DefineCelula(0, r, QString::number(r));
+            g.DefineCelula(1, r, QString::number(r * 10) + ",00");
+            g.DefineCelula(2, r, QString::number(r));
+            g.DefineCelula(4, r, "obs" + QString::number(r));
+        }
+        for (int c = 5; c < 9; ++c) g.DefineCelula(c, 0, "C" + QString::number(c));
+        g.DefineUltimaLinhaUsada(4);
+        g.DefineUltimaColunaUsada(4);
+        g.RecalculaEquacoes();
+        g.DefineDesfazerSuspenso(false);
+        g.LimpaDesfazerRefazer();
+    }
+    ~Planilha() { IniPrincipal = iniAnterior; }
+
+    TGridOrvanDados& g() { return grade.Dados(); }
+    // Runs the dialog over the column with the script; the result of DefineVariavel.
+    bool define(int col, std::function<void(TFConfiguraVariaveis&)> roteiro) {
+        janelas.Roteiros << RoteiroDe<TFConfiguraVariaveis>(std::move(roteiro));
+        return DefineVariavel(grade, col, tabelas);
+    }
+};
+
+void confirma(TFConfiguraVariaveis& d) { d.ActConfirmar->trigger(); }
+
+void escolhe(QTreeWidget* lista, const QString& nome) {
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        if (lista->topLevelItem(i)->text(0) == nome) lista->setCurrentItem(lista->topLevelItem(i));
+}
+
+// One definition through the dialog and what it must leave in the column.
+struct Caso {
+    const char* nome;
+    std::function<void(TFConfiguraVariaveis&)> preenche;
+    std::function<void(TRecVariavel&)> esperado;
+};
+
+std::vector<Caso> definicoes() {
+    return {
+        {"numerica",
+         [](TFConfiguraVariaveis& d) {
+             d.PageControlVariaveis->setCurrentIndex(tvNumerica);
+             d.EditNomeVar->setText("Vagas");
+             d.MemoDescricao->setPlainText("unidades");
+             d.EditNdec->setValue(3);
+             d.CBColocarPontos->setChecked(false);
+             d.CB_E_VariavelDependente->setChecked(true);
+             d.RBAlinhamentoEsquerda->setChecked(true);
+             d.RBComportamentoPorp->setChecked(true);
+         },
+         [](TRecVariavel& v) {
+             v.Nome = "Vagas";
+             v.Descricao = "unidades";
+             v.Tipo = tvNumerica;
+             v.CasasDecimais = 3;
+             v.PontosDeMilhar = 0;
+             v.Usada = v.Dependente = 1;
+             v.Alinhamento = 0;
+             v.Comportamento = 1;
+         }},
+        {"qualitativa",
+         [](TFConfiguraVariaveis& d) {
+             d.EditNomeVar->setText("Padrao");
+             d.CB_E_VariavelDependente->setChecked(true); // a qualitative variable is never the dependent
+             d.PageControlVariaveis->setCurrentIndex(tvQualitativa);
+             escolhe(d.LTQualitativas, "Conservação");
+             d.RBComportamentoInverso->setChecked(true);
+         },
+         [](TRecVariavel& v) {
+             v.Nome = "Padrao";
+             v.Tipo = tvQualitativa;
+             v.NomeDaTabela = "Conservação";
+             v.Opcoes = {{"Ruim", 1}, {"Bom", 2}};
+             v.Usada = 1;
+             v.Alinhamento = 2; // the page centres its column
+             v.Comportamento = 2;
+         }},
+        {"dicotomica",
+         [](TFConfiguraVariaveis& d) {
+             d.EditNomeVar->setText("Tem piscina");
+             d.PageControlVariaveis->setCurrentIndex(tvDicotomica);
+             escolhe(d.LTDicotomicas, "Piscina");
+             d.CB_UsarComo_Variavel->setChecked(false);
+             d.RbAlinhamentoCentro->setChecked(true);
+         },
+         [](TRecVariavel& v) {
+             v.Nome = "Tem piscina";
+             v.Tipo = tvDicotomica;
+             v.NomeDaTabela = "Piscina";
+             v.Opcoes = {{"Tem", 1}, {"Não tem", 0}};
+             v.Usada = 0;
+             v.Alinhamento = 2;
+         }},
+        {"equacao",
+         [](TFConfiguraVariaveis& d) {
+             d.EditNomeVar->setText("Metade");
+             d.PageControlVariaveis->setCurrentIndex(tvEquacao);
+             d.EditEquacao->setPlainText("[Area]÷2");
+             d.EditNDecEq->setValue(1);
+             d.CBColocarPontosEQ->setChecked(false);
+             d.RBAlinhamentoDireita->setChecked(true);
+         },
+         [](TRecVariavel& v) {
+             v.Nome = "Metade";
+             v.Tipo = tvEquacao;
+             v.Equacao = "[Area]÷2";
+             v.CasasDecimais = 1;
+             v.PontosDeMilhar = 0;
+             v.Usada = 1;
+             v.Alinhamento = 1;
+         }},
+        {"data",
+         [](TFConfiguraVariaveis& d) {
+             d.EditNomeVar->setText("Evento");
+             d.PageControlVariaveis->setCurrentIndex(tvData);
+             d.RBDiaMesAno->setChecked(true);
+             d.EditDataReferencia->DefineData(CodificaData(15, 3, 2024));
+             d.CB_E_VariavelDependente->setChecked(true);
+         },
+         [](TRecVariavel& v) {
+             v.Nome = "Evento";
+             v.Tipo = tvData;
+             v.FormatoDaData = 0;
+             v.DataDeReferencia = CodificaData(15, 3, 2024);
+             v.Usada = 1;
+             v.Alinhamento = 1;
+         }},
+        {"texto",
+         [](TFConfiguraVariaveis& d) {
+             d.EditNomeVar->setText("Nota");
+             d.MemoDescricao->setPlainText("comentário");
+             d.PageControlVariaveis->setCurrentIndex(tvTexto);
+             d.RBAlinhamentoEsquerda->setChecked(true);
+         },
+         [](TRecVariavel& v) {
+             v.Nome = "Nota";
+             v.Descricao = "comentário";
+             v.Tipo = tvTexto;
+             v.Usada = 0; // text is never used
+             v.Alinhamento = 0;
+         }},
+    };
+}
+
+// The same kinds redefined over the column the first round made: other settings of the same kind.
+std::vector<Caso> redefinicoes() {
+    return {
+        {"numerica",
+         [](TFConfiguraVariaveis& d) {
+             EXPECT_EQ(d.EditNdec->value(), 3);
+             d.EditNomeVar->setText("Vagas2");
+             d.EditNdec->setValue(0);
+             d.CBColocarPontos->setChecked(true);
+             d.CB_E_VariavelDependente->setChecked(false);
+             d.RBComportamentoIgnorado->setChecked(true);
+         },
+         [](TRecVariavel& v) {
+             v.Nome = "Vagas2";
+             v.CasasDecimais = 0;
+             v.PontosDeMilhar = 1;
+             v.Dependente = 0;
+             v.Comportamento = 0;
+         }},
+        {"qualitativa",
+         [](TFConfiguraVariaveis& d) {
+             EXPECT_EQ(d.LTQualitativas->currentItem()->text(0), "Conservação");
+             escolhe(d.LTQualitativas, "Padrão");
+             d.CB_UsarComo_Variavel->setChecked(false);
+         },
+         [](TRecVariavel& v) {
+             v.NomeDaTabela = "Padrão";
+             v.Opcoes = {{"Baixo", 1}, {"Médio", 2}, {"Alto", 3}};
+             v.Usada = 0;
+         }},
+        {"dicotomica",
+         [](TFConfiguraVariaveis& d) {
+             EXPECT_EQ(d.LTDicotomicas->currentItem()->text(0), "Piscina");
+             escolhe(d.LTDicotomicas, "Garagem");
+             d.MemoDescricao->setPlainText("vaga coberta");
+         },
+         [](TRecVariavel& v) {
+             v.NomeDaTabela = "Garagem";
+             v.Opcoes = {{"Sim", 1}, {"Não", 0}};
+             v.Descricao = "vaga coberta";
+         }},
+        {"equacao",
+         [](TFConfiguraVariaveis& d) {
+             EXPECT_EQ(d.EditEquacao->toPlainText(), "[Area]÷2");
+             d.EditEquacao->setPlainText("[Frente]×3");
+             d.EditNDecEq->setValue(2);
+             d.CB_E_VariavelDependente->setChecked(true);
+         },
+         [](TRecVariavel& v) {
+             v.Equacao = "[Frente]×3";
+             v.CasasDecimais = 2;
+             v.Dependente = 1;
+         }},
+        {"data",
+         [](TFConfiguraVariaveis& d) {
+             EXPECT_TRUE(d.RBDiaMesAno->isChecked());
+             EXPECT_EQ(d.EditDataReferencia->Data(), CodificaData(15, 3, 2024));
+             d.RBMesAno->setChecked(true);
+             d.EditDataReferencia->DefineData(CodificaData(1, 7, 2025));
+         },
+         [](TRecVariavel& v) {
+             v.FormatoDaData = 2;
+             v.DataDeReferencia = CodificaData(1, 7, 2025);
+         }},
+        {"texto",
+         [](TFConfiguraVariaveis& d) {
+             d.EditNomeVar->setText("Nota [1]");
+             d.RBAlinhamentoDireita->setChecked(true);
+         },
+         [](TRecVariavel& v) {
+             v.Nome = "Nota {1}"; // brackets would read as a reference in formulas
+             v.Alinhamento = 1;
+         }},
+    };
+}
+
+void confereDesfazerERefazer(TGridOrvanDados& g, const Estado& antes, const Estado& depois) {
+    g.Desfaz();
+    EXPECT_EQ(estado(g), antes);
+    g.Refaz();
+    EXPECT_EQ(estado(g), depois);
+}
+
+} // namespace
+
+TEST(TFConfiguraVariaveis, CadaTipoDefinidoERedefinidoComDesfazerERefazerExatos) {
+    Modo modo(0);
+    const auto primeiras = definicoes();
+    const auto segundas = redefinicoes();
+    for (size_t i = 0; i < primeiras.size(); ++i) {
+        SCOPED_TRACE(primeiras[i].nome);
+        Planilha p;
+        TGridOrvanDados& g = p.g();
+        const Estado inicial = estado(g);
+        // A new text column means nothing to the sheet's calculations; the others do.
+        EXPECT_EQ(p.define(5,
+                           [&](TFConfiguraVariaveis& d) {
+                               primeiras[i].preenche(d);
+                               confirma(d);
+                           }),
+                  std::string(primeiras[i].nome) != "texto");
+        const TVariavel* v = g.VariavelDaColuna(5);
+        ASSERT_NE(v, nullptr);
+        TRecVariavel esperado;
+        primeiras[i].esperado(esperado);
+        EXPECT_EQ(v->Registro(), esperado);
+        EXPECT_EQ(g.Celula(5, 0), esperado.Nome);
+        // Only one dependent in the sheet.
+        EXPECT_EQ(g.VariavelDaColuna(1)->Dependente, esperado.Dependente ? 0 : 1);
+        const Estado primeiro = estado(g);
+        confereDesfazerERefazer(g, inicial, primeiro);
+
+        ASSERT_TRUE(p.define(5, [&](TFConfiguraVariaveis& d) {
+            segundas[i].preenche(d);
+            confirma(d);
+        }));
+        segundas[i].esperado(esperado);
+        EXPECT_EQ(g.VariavelDaColuna(5)->Registro(), esperado);
+        const Estado segundo = estado(g);
+        confereDesfazerERefazer(g, primeiro, segundo);
+        g.Desfaz();
+        g.Desfaz();
+        EXPECT_EQ(estado(g), inicial);
+    }
+}
+
+TEST(TFConfiguraVariaveis, RenomearAtualizaFormulasEMantemOQueODialogoNaoEdita) {
+    Modo modo(0);
+    Planilha p;
+    TGridOrvanDados& g = p.g();
+    const Estado antes = estado(g);
+    ASSERT_TRUE(p.define(2, [](TFConfiguraVariaveis& d) {
+        EXPECT_EQ(d.EditNomeVar->text(), "Frente");
+        d.EditNomeVar->setText("Testada");
+        confirma(d);
+    }));
+    EXPECT_EQ(g.VariavelDaColuna(3)->Equacao, "[Testada]*2"); // the formula spelled it FRENTE
+    EXPECT_EQ(g.VariavelDaColuna(2)->MascaraDeTransformacoes, 0x15);
+    confereDesfazerERefazer(g, antes, estado(g));
+}
+
+TEST(TFConfiguraVariaveis, CancelarOuFecharNaoMudaAColuna) {
+    Modo modo(0);
+    Planilha p;
+    const Estado antes = estado(p.g());
+    EXPECT_FALSE(p.define(2, [](TFConfiguraVariaveis& d) {
+        d.EditNomeVar->setText("Outro");
+        d.ActiCancelar->trigger();
+    }));
+    EXPECT_FALSE(p.define(0, [](TFConfiguraVariaveis& d) { confirma(d); }));
+    EXPECT_EQ(estado(p.g()), antes);
+    EXPECT_FALSE(p.g().PodeDesfazer());
+}
+
+TEST(TFConfiguraVariaveis, NomesRecusadosMantemODialogoAberto) {
+    Modo modo(0);
+    struct Nome {
+        const char* texto;
+        bool aceito;
+    };
+    const Nome casos[] = {
+        {" frente ", false}, // another's name, other case and blanks
+        {"   ", false},      // blank
+        {"Area", true},      // its own unchanged name
+        {"AREA", true},      // its own name in other case
+        {"Nova", true},      //
+        {"C5", true},        // the title of an empty column is not a variable
+    };
+    for (const Nome& c : casos) {
+        SCOPED_TRACE(c.texto);
+        Planilha p;
+        bool fechou = false;
+        p.define(1, [&](TFConfiguraVariaveis& d) {
+            d.EditNomeVar->setText(QString::fromUtf8(c.texto));
+            confirma(d);
+            fechou = !d.isVisible();
+        });
+        EXPECT_EQ(fechou, c.aceito);
+        EXPECT_EQ(p.janelas.Mensagens.size(), c.aceito ? 0 : 1);
+    }
+    // A name longer than the file keeps is refused, never cut.
+    Planilha p;
+    p.define(1, [](TFConfiguraVariaveis& d) {
+        d.EditNomeVar->setText(QString(256, QLatin1Char('n')));
+        confirma(d);
+        EXPECT_TRUE(d.isVisible());
+    });
+    ASSERT_EQ(p.janelas.Mensagens.size(), 1);
+    EXPECT_TRUE(p.janelas.Mensagens[0].TextoSimples.contains("255"));
+    EXPECT_EQ(p.g().VariavelDaColuna(1)->Nome, "Area");
+}
+
+TEST(TFConfiguraVariaveis, EquacaoVerificadaAntesDeFechar) {
+    Modo modo(0);
+    struct Eq {
+        const char* formula;
+        bool aceita;
+        const char* trecho;
+    };
+    const Eq casos[] = {
+        {"[Area]/0", true, ""}, // division by zero for the checking values passes
+        {"[Inexistente]*2", false, "O erro está no termo [Inexistente] ."},
+        {"([Area]*2", false, "parêntese"},
+        {"", false, "A equação está em branco."},
+    };
+    for (const Eq& c : casos) {
+        SCOPED_TRACE(c.formula);
+        Planilha p;
+        bool fechou = false;
+        p.define(5, [&](TFConfiguraVariaveis& d) {
+            d.EditNomeVar->setText("Calc");
+            d.PageControlVariaveis->setCurrentIndex(tvEquacao);
+            d.EditEquacao->setPlainText(QString::fromUtf8(c.formula));
+            confirma(d);
+            fechou = !d.isVisible();
+        });
+        EXPECT_EQ(fechou, c.aceita);
+        if (!c.aceita) {
+            ASSERT_EQ(p.janelas.Mensagens.size(), 1);
+            EXPECT_EQ(p.janelas.Mensagens[0].Titulo, "  Erro na equação da variável ");
+            EXPECT_TRUE(p.janelas.Mensagens[0].TextoSimples.contains(QString::fromUtf8(c.trecho)))
+                << p.janelas.Mensagens[0].TextoSimples.toStdString();
+        }
+    }
+}
+
+TEST(TFConfiguraVariaveis, ValorHomogeneizadoOferecidoNaModalidadeDescritiva) {
+    for (quint8 m : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(m));
+        Modo modo(m);
+        Planilha p;
+        bool oferecido = false, fechou = false;
+        p.define(5, [&](TFConfiguraVariaveis& d) {
+            oferecido = d.CBVariaveis->findText("Valor Homogeneizado") >= 0;
+            d.EditNomeVar->setText("Calc");
+            d.PageControlVariaveis->setCurrentIndex(tvEquacao);
+            d.EditEquacao->setPlainText("[Valor Homogeneizado]");
+            confirma(d);
+            fechou = !d.isVisible();
+        });
+        EXPECT_EQ(oferecido, m == 1);
+        EXPECT_TRUE(fechou); // given to the evaluator as it stands
+    }
+}
+
+TEST(TFConfiguraVariaveis, ConstrutorDeEquacaoInsereNoCursorSemPassarDe255) {
+    Modo modo(0);
+    Planilha p;
+    p.define(5, [](TFConfiguraVariaveis& d) {
+        d.PageControlVariaveis->setCurrentIndex(tvEquacao);
+        d.EditEquacao->setPlainText("()");
+        QTextCursor c = d.EditEquacao->textCursor();
+        c.setPosition(1);
+        d.EditEquacao->setTextCursor(c);
+        d.CBVariaveis->setCurrentIndex(d.CBVariaveis->findText("Frente"));
+        d.BtnVariavel->click();
+        d.BtnVezes->click();
+        EXPECT_EQ(d.EditEquacao->toPlainText(), "([Frente]×)");
+        EXPECT_EQ(d.EditEquacao->textCursor().position(), 10);
+        d.BtnElevado->click();
+        EXPECT_EQ(d.EditEquacao->toPlainText(), "([Frente]×)^");
+        d.EditEquacao->setPlainText(QString(254, QLatin1Char('1')));
+        d.BtnSoma->click();
+        EXPECT_EQ(d.EditEquacao->toPlainText().size(), 255);
+        d.BtnSoma->click(); // one more does not fit: refused with a message, the text stays
+        EXPECT_EQ(d.EditEquacao->toPlainText().size(), 255);
+        d.BtnLimpaEq->click();
+        EXPECT_EQ(d.EditEquacao->toPlainText(), "");
+        d.ActiCancelar->trigger();
+    });
+    EXPECT_EQ(p.janelas.Mensagens.size(), 1);
+}
+
+TEST(TFConfiguraVariaveis, TabelaModificadaPerguntaAoConfirmar) {
+    Modo modo(0);
+    struct Caso {
+        int pagina;
+        int resposta;
+        bool aplica;
+    };
+    // Declining to save a dichotomic table drops the whole definition; declining a qualitative one keeps it.
+    const Caso casos[] = {
+        {tvDicotomica, mrYes, true}, {tvDicotomica, mrNo, false},      {tvQualitativa, mrYes, true},
+        {tvQualitativa, mrNo, true}, {tvQualitativa, mrCancel, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pagina * 10 + c.resposta);
+        Planilha p;
+        p.janelas.Respostas = {c.resposta};
+        const bool dicotomica = c.pagina == tvDicotomica;
+        p.define(5, [&](TFConfiguraVariaveis& d) {
+            d.EditNomeVar->setText("Tab");
+            d.PageControlVariaveis->setCurrentIndex(c.pagina);
+            TQuadroDeTabelas* q = dicotomica ? d.PaginaDicotomica : d.PaginaQualitativa;
+            escolhe(q->Lista, dicotomica ? "Garagem" : "Padrão");
+            q->ActionMaiusculas->trigger();
+            EXPECT_TRUE(dicotomica ? d.DicotomicaModificada() : d.QualitativaModificada());
+            confirma(d);
+        });
+        ASSERT_EQ(p.janelas.Mensagens.size(), 1);
+        EXPECT_TRUE(p.janelas.Mensagens[0].TextoSimples.contains(dicotomica ? "A tabela dicotômica [Garagem]"
+                                                                            : "A tabela qualitativa [Padrão]"));
+        EXPECT_EQ(p.g().VariavelDaColuna(5) != nullptr, c.aplica);
+        const tTabelaDeOpcoes guardada =
+            dicotomica ? p.tabelas.LeTabelaDicotomica("Garagem") : p.tabelas.LeTabelaQualitativa("Padrão");
+        EXPECT_EQ(guardada[0].Texto == (dicotomica ? "SIM" : "BAIXO"), c.resposta == mrYes);
+        if (c.aplica && c.resposta == mrYes) {
+            EXPECT_EQ(p.g().VariavelDaColuna(5)->Opcoes, guardada);
+        }
+    }
+}
+
+TEST(TFConfiguraVariaveis, TabelaQualitativaComBrancoNaoEGravadaNemPerdida) {
+    Modo modo(0);
+    Planilha p;
+    p.janelas.Respostas = {mrYes, mrOk};
+    p.define(5, [&](TFConfiguraVariaveis& d) {
+        d.PageControlVariaveis->setCurrentIndex(tvQualitativa);
+        escolhe(d.LTQualitativas, "Padrão");
+        d.GtabelaQualitativa->MoveCelula(0, 3);
+        d.PaginaQualitativa->ActinsereAbaixo->trigger(); // a row with no option text
+        confirma(d);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(d.QualitativaModificada());
+        EXPECT_EQ(d.GtabelaQualitativa->RowCount(), 5);
+        d.ActiCancelar->trigger();
+    });
+    ASSERT_EQ(p.janelas.Mensagens.size(), 2);
+    EXPECT_TRUE(p.janelas.Mensagens[1].TextoSimples.startsWith("Há célula(s) em branco na tabela [Padrão]."));
+    EXPECT_EQ(p.tabelas.LeTabelaQualitativa("Padrão").size(), 3u);
+}
+
+TEST(TFConfiguraVariaveis, MudarDePaginaComTabelaModificada) {
+    Modo modo(0);
+    struct Caso {
+        int resposta;
+        int pagina;
+        bool gravou;
+    };
+    const Caso casos[] = {{mrCancel, tvQualitativa, false}, {mrNo, tvNumerica, false}, {mrYes, tvNumerica, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.resposta);
+        Planilha p;
+        TFConfiguraVariaveis d(p.g(), p.tabelas, nullptr);
+        d.show();
+        d.PageControlVariaveis->setCurrentIndex(tvQualitativa);
+        escolhe(d.LTQualitativas, "Padrão");
+        d.PaginaQualitativa->ActionMinusculas->trigger();
+        p.janelas.Respostas = {c.resposta};
+        d.PageControlVariaveis->setCurrentIndex(tvNumerica);
+        EXPECT_EQ(d.PageControlVariaveis->currentIndex(), c.pagina);
+        EXPECT_EQ(d.QualitativaModificada(), c.resposta == mrCancel);
+        EXPECT_EQ(p.tabelas.LeTabelaQualitativa("Padrão")[0].Texto == "baixo", c.gravou);
+        if (c.pagina == tvNumerica) {
+            EXPECT_EQ(d.PaginaQualitativa->Selecionada(), ""); // the list's selection goes with the edits
+        }
+    }
+}
+
+TEST(TFConfiguraVariaveis, RegrasDeApresentacaoPorModo) {
+    struct Caso {
+        quint8 modo;
+        bool automatico;
+        bool dependente;
+        int pagina;
+        const char* uso;
+        const char* tipo;
+        bool fatorVisivel;
+        bool comportamentoVisivel;
+    };
+    const Caso casos[] = {
+        {0, true, false, tvNumerica, "Usar esta variável nos modelos matemáticos", "Variável numérica", false, true},
+        {0, true, true, tvNumerica, "Variável Dependente", "Variável numérica", false, true},
+        {0, true, false, tvTexto, "Usar esta variável nos modelos matemáticos", "Comentários e/ou observações", false,
+         false},
+        {1, true, false, tvNumerica, "Usar esta variável no cálculo automático do valor homogeneizado",
+         "Variável numérica", true, false},
+        {1, false, false, tvNumerica, "Usar esta variável nos cálculos", "Variável numérica", false, false},
+        {1, true, true, tvEquacao, "Valor (unitário) do bem a avaliar", "Valor unitário calculado", true, false},
+        {2, true, false, tvData, "Usar esta variável nos modelos matemáticos", "Variável data (não pode ser fator)",
+         false, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(int(c.modo) * 100 + c.pagina * 10 + c.dependente);
+        Modo modo(c.modo, c.automatico);
+        Planilha p;
+        TFConfiguraVariaveis d(p.g(), p.tabelas, nullptr);
+        d.show();
+        d.PageControlVariaveis->setCurrentIndex(c.pagina);
+        d.CB_E_VariavelDependente->setChecked(c.dependente);
+        EXPECT_EQ(d.CB_UsarComo_Variavel->text(), QString::fromUtf8(c.uso));
+        EXPECT_EQ(d.LTipoVariavel->text(), QString::fromUtf8(c.tipo));
+        EXPECT_EQ(d.CBEFatorHomog->isVisible(), c.fatorVisivel);
+        EXPECT_EQ(d.GrupoComportamento->isVisible(), c.comportamentoVisivel);
+        if (c.dependente) {
+            EXPECT_TRUE(d.CB_UsarComo_Variavel->isChecked());
+        }
+        EXPECT_EQ(d.LCBUsarComoDependente->text(),
+                  c.modo == 1 ? "Usar como Valor (Unitário) do bem a avaliar" : "Usar como Variável Dependente");
+    }
+}
+
+TEST(TFConfiguraVariaveis, PaginasDesabilitamADependenteEOUso) {
+    Modo modo(0);
+    Planilha p;
+    TFConfiguraVariaveis d(p.g(), p.tabelas, nullptr);
+    d.show();
+    d.CB_E_VariavelDependente->setChecked(true);
+    const bool habilitada[] = {true, false, false, true, false, false};
+    for (int pagina = 0; pagina < 6; ++pagina) {
+        SCOPED_TRACE(pagina);
+        d.PageControlVariaveis->setCurrentIndex(pagina);
+        EXPECT_EQ(d.CB_E_VariavelDependente->isEnabled(), habilitada[pagina]);
+        EXPECT_EQ(d.PanelVEmUso->isVisible(), pagina != tvTexto);
+        if (!habilitada[pagina]) {
+            EXPECT_FALSE(d.CB_E_VariavelDependente->isChecked());
+        }
+        d.CB_E_VariavelDependente->setChecked(habilitada[pagina]);
+    }
+    // Unchecking the use unchecks the dependent too.
+    d.PageControlVariaveis->setCurrentIndex(tvNumerica);
+    d.CB_E_VariavelDependente->setChecked(true);
+    d.CB_UsarComo_Variavel->setChecked(false);
+    EXPECT_FALSE(d.CB_E_VariavelDependente->isChecked());
+}
+
+TEST(GeometriaGuardada, TamanhoMinimoELugarNaAreaDeTrabalho) {
+    QTemporaryDir dir;
+    TIniFile ini(dir.filePath("c.cnf"));
+    const QRect area(0, 0, 1200, 900);
+    EXPECT_EQ(GeometriaGuardada(&ini, "JDefV_", 610, 520, area), QRect(295, 190, 610, 520));
+    EXPECT_EQ(GeometriaGuardada(nullptr, "JDefV_", 670, 520, area), QRect(265, 190, 670, 520));
+    struct Caso {
+        int t, l, w, h;
+        QRect esperado;
+    };
+    const Caso casos[] = {
+        {10, 20, 300, 300, QRect(20, 10, 610, 520)},    // raised to the minimum size
+        {10, -700, 610, 520, QRect(0, 10, 610, 520)},   // entirely off the left edge
+        {950, 20, 610, 520, QRect(20, 800, 610, 520)},  // below the work area
+        {10, 1000, 700, 520, QRect(500, 10, 700, 520)}, // past the right edge
+    };
+    for (const Caso& c : casos) {
+        GravaGeometria(&ini, "JDefV_", QRect(c.l, c.t, c.w, c.h));
+        EXPECT_EQ(GeometriaGuardada(&ini, "JDefV_", 610, 520, area), c.esperado);
+    }
+}
+
+TEST(TFConfiguraVariaveis, FecharGuardaOLugarDaJanela) {
+    Modo modo(0);
+    Planilha p;
+    p.define(2, [](TFConfiguraVariaveis& d) {
+        d.move(40, 50);
+        d.resize(720, 700);
+        d.ActiCancelar->trigger();
+    });
+    EXPECT_EQ(p.ini.ReadInteger("LayOut", "JDefV_W", 0), 720);
+    EXPECT_EQ(p.ini.ReadInteger("LayOut", "JDefV_H", 0), 700);
+}

@@ -1,0 +1,376 @@
+#include "spreadsheet/ui/ZQ_EditorTabelas.h"
+
+#include "base/ui/BarraDeStatus.h"
+#include "base/ui/EdtGrid.h"
+#include "base/ui/Edits.h"
+#include "base/ui/ServicosJanelas.h"
+#include "platform/ini/TIniFile.h"
+#include "spreadsheet/core/TControleTabelas.h"
+#include "spreadsheet/ui/QvPaginaDeTabelas.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Pasta {
+    QTemporaryDir dir;
+    QString arquivo = dir.filePath("Tabela_Variaveis.QvT");
+    TControleTabelas tabelas{arquivo};
+    TIniFile ini{dir.filePath("Vododo di Zuvav Erez.cnf")};
+    TGravadorJanelas msg;
+
+    // The store as another program would read it from the file now.
+    tTabelaDeOpcoes qualitativa(const QString& nome) const {
+        return TControleTabelas(arquivo).LeTabelaQualitativa(nome);
+    }
+    tTabelaDeOpcoes dicotomica(const QString& nome) const { return TControleTabelas(arquivo).LeTabelaDicotomica(nome); }
+    QStringList nomes(QChar tipo) const {
+        QStringList l;
+        TControleTabelas(arquivo).ListaTabelas(l, tipo);
+        l.sort();
+        return l;
+    }
+};
+
+QStringList entradas(QTreeWidget* lista) {
+    QStringList l;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i) l << lista->topLevelItem(i)->text(0);
+    return l;
+}
+
+void escolhe(QTreeWidget* lista, const QString& nome) {
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        if (lista->topLevelItem(i)->text(0) == nome) lista->setCurrentItem(lista->topLevelItem(i));
+}
+
+QLineEdit* editorDoNome(QTreeWidget* lista) {
+    for (QLineEdit* e : lista->findChildren<QLineEdit*>())
+        if (e->isVisible()) return e;
+    return nullptr;
+}
+
+// Types a new name over the entry being edited and presses Enter, as the user does.
+void digitaNome(QTreeWidget* lista, const QString& nome) {
+    QLineEdit* e = editorDoNome(lista);
+    ASSERT_NE(e, nullptr);
+    e->setText(nome);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(e, &enter);
+    QApplication::processEvents();
+}
+
+void renomeia(TQuadroDeTabelas* q, const QString& nome) {
+    q->ActionRenomeia->trigger();
+    digitaNome(q->Lista, nome);
+}
+
+// Types a cell of the grid through its cell editor.
+void digitaCelula(TEditGrid* g, int col, int row, const QString& texto) {
+    g->MoveCelula(col, row);
+    g->AbreEditor(QChar());
+    auto* e = qobject_cast<QLineEdit*>(g->EditorAtivo());
+    ASSERT_NE(e, nullptr);
+    e->setText(texto);
+    g->EncerraEdicao();
+}
+
+QStringList coluna(TEditGrid* g, int c) {
+    QStringList l;
+    for (int r = 1; r < g->RowCount(); ++r) l << g->Cells(c, r);
+    return l;
+}
+
+} // namespace
+
+TEST(TFTabelasParaVariaveis, TabelaQualitativaCriadaEditadaRenomeadaOrdenadaEExcluida) {
+    Pasta p;
+    p.tabelas.AdicionaTabela("Nova tabela", {{"Um", 1}}, 1);
+    p.tabelas.AdicionaTabela("Padrão", {{"Baixo", 1}, {"Alto", 2}}, 1);
+    TFTabelasParaVariaveis j(p.tabelas, &p.ini);
+    j.show();
+    TQuadroDeTabelas* q = j.TabQualitativa;
+    EXPECT_EQ(q->Selecionada(), "Nova tabela"); // the first of the list is loaded on showing
+
+    // Created: the editor numbers without a blank, stores it at once and starts the rename.
+    q->ActionNova->trigger();
+    EXPECT_EQ(q->Selecionada(), "Nova tabela1");
+    EXPECT_TRUE(p.nomes('Q').contains("Nova tabela1"));
+    EXPECT_EQ(p.qualitativa("Nova tabela"), (tTabelaDeOpcoes{{"Um", 1}}));
+    digitaNome(q->Lista, "Acabamento");
+    EXPECT_EQ(p.nomes('Q'), (QStringList{"Acabamento", "Nova tabela", "Padrão"}));
+    EXPECT_EQ(entradas(q->Lista), (QStringList{"Acabamento", "Nova tabela", "Padrão"}));
+    EXPECT_EQ(j.StatusBarVariaveis->TextoDoPainel(0), " Tab. Qualitativa [Acabamento]");
+
+    // Edited: rows typed, then saved; the file reads back what the grid shows.
+    digitaCelula(q->Grade, 0, 1, "Simples");
+    EXPECT_EQ(q->Grade->Cells(1, 1), ""); // the editor proposes no value
+    EXPECT_TRUE(j.QualitativaModificada());
+    EXPECT_EQ(j.StatusBarVariaveis->TextoDoPainel(1), "Modificada");
+    digitaCelula(q->Grade, 1, 1, "1,5");
+    q->Grade->MoveCelula(0, 1);
+    q->ActinsereAbaixo->trigger();
+    q->ActinsereAbaixo->trigger();
+    digitaCelula(q->Grade, 0, 2, "médio");
+    digitaCelula(q->Grade, 1, 2, "10,000");
+    digitaCelula(q->Grade, 0, 3, "alto padrão");
+    digitaCelula(q->Grade, 1, 3, "9,000");
+    EXPECT_FALSE(q->ActionRenomeia->isEnabled()); // a modified table is saved or restored first
+    q->ActionGrava->trigger();
+    EXPECT_FALSE(j.QualitativaModificada());
+    EXPECT_EQ(p.qualitativa("Acabamento"), (tTabelaDeOpcoes{{"Simples", 1.5L}, {"médio", 10}, {"alto padrão", 9}}));
+
+    // Sorted by the value column: right-aligned texts, so 10,000 follows 9,000.
+    q->Grade->MoveCelula(1, 1);
+    q->ActionOrdenaDecrescente->trigger();
+    EXPECT_EQ(coluna(q->Grade, 0), (QStringList{"médio", "alto padrão", "Simples"}));
+    q->ActionPrimeirasLetrasMaiusculas->trigger();
+    q->ActionGrava->trigger();
+    EXPECT_EQ(p.qualitativa("Acabamento"), (tTabelaDeOpcoes{{"Médio", 10}, {"Alto Padrão", 9}, {"Simples", 1.5L}}));
+
+    // Renamed: its own name, another's name in other case, a blank name and a name the file cannot hold are
+    // refused and nothing changes.
+    for (const QString& recusado :
+         {QStringLiteral("Acabamento"), QStringLiteral("PADRÃO"), QStringLiteral("  "), QStringLiteral("a±b")}) {
+        SCOPED_TRACE(recusado.toStdString());
+        p.msg.Mensagens.clear();
+        renomeia(q, recusado);
+        EXPECT_EQ(p.msg.Mensagens.size(), 1);
+        EXPECT_EQ(q->Selecionada(), "Acabamento");
+        EXPECT_EQ(p.nomes('Q'), (QStringList{"Acabamento", "Nova tabela", "Padrão"}));
+    }
+    renomeia(q, "Acabamento interno");
+    EXPECT_EQ(p.nomes('Q'), (QStringList{"Acabamento interno", "Nova tabela", "Padrão"}));
+    EXPECT_EQ(p.qualitativa("Acabamento interno").size(), 3u);
+
+    // Deleted after the question; the entry before it is selected.
+    p.msg.Respostas = {mrYes};
+    q->ActionExclui->trigger();
+    EXPECT_EQ(p.nomes('Q'), (QStringList{"Nova tabela", "Padrão"}));
+    EXPECT_EQ(q->Selecionada(), "Nova tabela");
+    EXPECT_EQ(coluna(q->Grade, 0), (QStringList{"Um"}));
+    p.msg.Respostas = {mrNo};
+    q->ActionExclui->trigger();
+    EXPECT_EQ(p.nomes('Q'), (QStringList{"Nova tabela", "Padrão"}));
+}
+
+TEST(TFTabelasParaVariaveis, TabelaDicotomicaCriadaInvertidaEExcluidaAteAUltima) {
+    Pasta p;
+    TFTabelasParaVariaveis j(p.tabelas, &p.ini);
+    j.show();
+    j.PageControlTabelas->setCurrentIndex(1);
+    TQuadroDeTabelas* d = j.TabDicotomica;
+    EXPECT_FALSE(d->Grade->isEnabled()); // nothing stored yet
+    EXPECT_FALSE(j.ActConfirmar->isEnabled());
+    d->ActionNova->trigger();
+    digitaNome(d->Lista, "Piscina");
+    EXPECT_TRUE(j.ActConfirmar->isEnabled());
+    digitaCelula(d->Grade, 0, 1, "não tem");
+    digitaCelula(d->Grade, 0, 2, "tem");
+    d->ActionInverteItens->trigger();
+    d->ActionPrimeiraLetraMaiuscula->trigger();
+    d->ActionGrava->trigger();
+    EXPECT_EQ(p.dicotomica("Piscina"), (tTabelaDeOpcoes{{"Tem", 1}, {"Não tem", 0}}));
+    EXPECT_EQ(coluna(d->Grade, 1), (QStringList{"1", "0"}));
+
+    // Paste brings three rows and its own values: the table keeps two options worth 1 and 0.
+    QApplication::clipboard()->setText("Sim\t5\nNão\t7\nTalvez\t9\n");
+    d->Grade->SetSelection(RetanguloGrade(0, 1, 0, 1));
+    d->Grade->MoveCelula(0, 1);
+    d->ActTabelaPaste->trigger();
+    EXPECT_EQ(d->Grade->RowCount(), 3);
+    EXPECT_EQ(d->Grade->ColCount(), 2);
+    EXPECT_EQ(coluna(d->Grade, 1), (QStringList{"1", "0"}));
+    EXPECT_TRUE(j.DicotomicaModificada());
+    d->ActionRestaura->trigger();
+    EXPECT_EQ(coluna(d->Grade, 0), (QStringList{"Tem", "Não tem"}));
+
+    p.msg.Respostas = {mrYes};
+    d->ActionExclui->trigger();
+    EXPECT_TRUE(p.nomes('D').isEmpty());
+    EXPECT_EQ(d->Selecionada(), "");
+    EXPECT_EQ(coluna(d->Grade, 1), (QStringList{"1", "0"}));
+    EXPECT_EQ(p.msg.Mensagens.back().Titulo, " Exclusão de tabela dicotômica ");
+}
+
+TEST(TFTabelasParaVariaveis, SairDeTabelaModificada) {
+    struct Caso {
+        int resposta;
+        bool brancos;
+        const char* ficaEm;
+        bool gravou;
+    };
+    // Yes with blank cells stays on the table with its edits (saving was refused, leaving would lose them).
+    const Caso casos[] = {
+        {mrYes, false, "Conservação", true},
+        {mrYes, true, "Padrão", false},
+        {mrNo, false, "Conservação", false},
+        {mrCancel, false, "Padrão", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.resposta * 10 + c.brancos);
+        Pasta p;
+        p.tabelas.AdicionaTabela("Padrão", {{"Baixo", 1}, {"Alto", 2}}, 1);
+        p.tabelas.AdicionaTabela("Conservação", {{"Ruim", 1}}, 1);
+        TFTabelasParaVariaveis j(p.tabelas, &p.ini);
+        j.show();
+        TQuadroDeTabelas* q = j.TabQualitativa;
+        escolhe(q->Lista, "Padrão");
+        digitaCelula(q->Grade, 0, 1, c.brancos ? "" : "Baixíssimo");
+        p.msg.Respostas = {c.resposta, mrOk};
+        escolhe(q->Lista, "Conservação");
+        EXPECT_EQ(q->Selecionada(), c.ficaEm);
+        EXPECT_EQ(q->Lista->currentItem()->text(0), c.ficaEm);
+        EXPECT_EQ(p.qualitativa("Padrão")[0].Texto == "Baixíssimo", c.gravou);
+        if (std::string(c.ficaEm) == "Padrão") {
+            EXPECT_TRUE(q->Modificada());
+            EXPECT_EQ(q->Grade->Cells(0, 1), c.brancos ? "" : "Baixíssimo");
+        }
+    }
+}
+
+TEST(TFTabelasParaVariaveis, ConfirmarTerminaEdicaoChecaBrancosEFecha) {
+    Pasta p;
+    p.tabelas.AdicionaTabela("Padrão", {{"Baixo", 1}, {"Alto", 2}}, 1);
+    TFTabelasParaVariaveis j(p.tabelas, &p.ini);
+    j.show();
+    TQuadroDeTabelas* q = j.TabQualitativa;
+    q->Grade->MoveCelula(1, 2);
+    q->Grade->AbreEditor(QChar());
+    qobject_cast<QLineEdit*>(q->Grade->EditorAtivo())->setText("");
+    j.ActConfirmar->trigger(); // the first Enter only ends the edit
+    EXPECT_TRUE(j.isVisible());
+    EXPECT_EQ(q->Grade->EditorAtivo(), nullptr);
+    EXPECT_TRUE(p.msg.Mensagens.isEmpty());
+
+    p.msg.Respostas = {mrYes, mrOk};
+    j.ActConfirmar->trigger(); // a blank value: refused, the window stays
+    EXPECT_TRUE(j.isVisible());
+    ASSERT_EQ(p.msg.Mensagens.size(), 2);
+    EXPECT_EQ(p.msg.Mensagens[1].TextoSimples,
+              "Há célula(s) em branco na tabela [Padrão].\r\nNão é possível gravar tabelas com valores em "
+              "branco.\r\nPor favor, preencha as células que estão em branco");
+    EXPECT_EQ(p.qualitativa("Padrão").size(), 2u);
+
+    digitaCelula(q->Grade, 1, 2, "3");
+    p.msg.Respostas = {mrYes};
+    j.ActConfirmar->trigger();
+    EXPECT_FALSE(j.isVisible());
+    EXPECT_EQ(j.result(), mrOk);
+    EXPECT_EQ(p.qualitativa("Padrão"), (tTabelaDeOpcoes{{"Baixo", 1}, {"Alto", 3}}));
+    EXPECT_EQ(p.ini.ReadInteger("LayOut", "JDefV_W", 0), j.width());
+}
+
+TEST(TFTabelasParaVariaveis, CancelarFechaSoSemEdicaoAberta) {
+    Pasta p;
+    p.tabelas.AdicionaTabela("Padrão", {{"Baixo", 1}}, 1);
+    TFTabelasParaVariaveis j(p.tabelas, &p.ini);
+    j.show();
+    EXPECT_EQ(j.width(), 670);
+    EXPECT_EQ(j.height(), 520);
+    j.TabQualitativa->Grade->MoveCelula(0, 1);
+    j.TabQualitativa->Grade->AbreEditor(QChar());
+    qobject_cast<QLineEdit*>(j.TabQualitativa->Grade->EditorAtivo())->setText("Outro");
+    j.ActCancelar->trigger();
+    EXPECT_TRUE(j.isVisible());
+    EXPECT_EQ(j.TabQualitativa->Grade->Cells(0, 1), "Baixo");
+    j.ActCancelar->trigger();
+    EXPECT_FALSE(j.isVisible());
+    EXPECT_EQ(j.result(), mrCancel);
+}
+
+TEST(TQuadroDeTabelas, NovasTabelasEmSequencia) {
+    struct Caso {
+        bool doEditor;
+        QStringList nomes;
+    };
+    const Caso casos[] = {
+        {false, {"Nova tabela", "Nova tabela 1", "Nova tabela 2"}},
+        {true, {"Nova tabela", "Nova tabela1", "Nova tabela2"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.doEditor);
+        Pasta p;
+        // The dialog asks before clearing: No keeps the grid's content in the new table.
+        p.msg.RespostaPadrao = mrNo;
+        TQuadroDeTabelas q(p.tabelas, QLatin1Char('Q'), c.doEditor);
+        q.show();
+        QStringList criadas;
+        for (int i = 0; i < 3; ++i) {
+            q.ActionNova->trigger();
+            criadas << q.Selecionada();
+            digitaNome(q.Lista, q.Selecionada()); // the rename ends unchanged: a duplicate, the name stays
+            if (i == 0) digitaCelula(q.Grade, 0, 1, "Sobra");
+        }
+        EXPECT_EQ(criadas, c.nomes);
+        EXPECT_EQ(p.nomes('Q'), c.nomes);
+        const tTabelaDeOpcoes segunda = p.qualitativa(c.nomes[1]);
+        ASSERT_FALSE(segunda.empty());
+        EXPECT_EQ(segunda[0].Texto == "Sobra", !c.doEditor);
+    }
+}
+
+TEST(TQuadroDeTabelas, LinhasETeclasDaTabelaQualitativa) {
+    Pasta p;
+    p.tabelas.AdicionaTabela("Padrão", {{"A", 1}, {"B", 2}, {"C", 3}}, 1);
+    TQuadroDeTabelas q(p.tabelas, QLatin1Char('Q'), false);
+    q.show();
+    q.SelecionaTabela("Padrão");
+    // A new option gets the value after the one above it.
+    q.Grade->MoveCelula(0, 3);
+    q.ActinsereAbaixo->trigger();
+    digitaCelula(q.Grade, 0, 4, "D");
+    EXPECT_EQ(q.Grade->Cells(1, 4), "0"); // inserted rows carry 0
+    q.Grade->SetCells(1, 4, "");
+    digitaCelula(q.Grade, 0, 4, "D");
+    EXPECT_EQ(q.Grade->Cells(1, 4), "4,000");
+    // Delete empties the current cell; Ctrl+Delete deletes the selected rows; Insert inserts above.
+    auto tecla = [&](int k, Qt::KeyboardModifiers m) {
+        QKeyEvent e(QEvent::KeyPress, k, m);
+        QApplication::sendEvent(q.Grade, &e);
+    };
+    q.Grade->MoveCelula(0, 1);
+    tecla(Qt::Key_Delete, Qt::NoModifier);
+    EXPECT_EQ(coluna(q.Grade, 0), (QStringList{"", "B", "C", "D"}));
+    q.Grade->SetSelection(RetanguloGrade(0, 1, 1, 2));
+    tecla(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(coluna(q.Grade, 0), (QStringList{"C", "D"}));
+    q.Grade->MoveCelula(0, 1);
+    tecla(Qt::Key_Insert, Qt::NoModifier);
+    EXPECT_EQ(coluna(q.Grade, 0), (QStringList{"", "C", "D"}));
+    EXPECT_EQ(q.BotaoInsercao->defaultAction(), q.ActinsereAcima);
+    p.msg.Respostas = {mrYes};
+    q.ActRecalculaPlanilha->trigger();
+    EXPECT_EQ(coluna(q.Grade, 1), (QStringList{"1,000", "2,000", "3,000"}));
+    // Deleting every row leaves one empty row.
+    q.Grade->SetSelection(RetanguloGrade(0, 1, 1, 3));
+    q.ActionDeletaLinha->trigger();
+    EXPECT_EQ(coluna(q.Grade, 0), (QStringList{""}));
+    EXPECT_TRUE(q.Modificada());
+    EXPECT_EQ(p.qualitativa("Padrão").size(), 3u); // nothing stored until saved
+}
+
+TEST(TQuadroDeTabelas, OpcaoLongaDemaisEAvisadaENuncaCortada) {
+    Pasta p;
+    p.tabelas.AdicionaTabela("Padrão", {{"A", 1}}, 1);
+    TQuadroDeTabelas q(p.tabelas, QLatin1Char('Q'), true);
+    q.show();
+    q.SelecionaTabela("Padrão");
+    const QString longa(300, QLatin1Char('x'));
+    digitaCelula(q.Grade, 0, 1, longa);
+    EXPECT_EQ(q.Grade->Cells(0, 1), longa);
+    ASSERT_EQ(p.msg.Mensagens.size(), 1);
+    EXPECT_TRUE(p.msg.Mensagens[0].TextoSimples.contains("255"));
+    q.ActionGrava->trigger(); // refused again at saving: the stored table stays as it was
+    EXPECT_EQ(p.msg.Mensagens.size(), 2);
+    EXPECT_EQ(p.qualitativa("Padrão"), (tTabelaDeOpcoes{{"A", 1}}));
+    EXPECT_TRUE(q.Modificada());
+}

@@ -1,0 +1,146 @@
+#pragma once
+// The dialog in which the user defines one column of the sample sheet: name, description, kind and the
+// kind's settings, use, dependent or value to appraise, homogenisation factor, expected behaviour and
+// alignment. The dialog only checks and hands its controls back; the sheet applies them (DefineVariavel).
+#include "spreadsheet/core/TGridOrvanDados.h"
+
+#include <QDialog>
+#include <QRect>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QTreeWidget;
+class TControleTabelas;
+class TCustomIniFile;
+class TEditData;
+class TEditGrid;
+class TGridOrvan;
+class TQuadroDeTabelas;
+class TStatusBar;
+
+// Where a window kept in four "LayOut" keys opens: the stored size raised to the minimum, the stored place
+// (centred by default), then kept on the work area.
+QRect GeometriaGuardada(const TCustomIniFile* ini, const QString& prefixo, int larguraMinima, int alturaMinima,
+                        const QRect& areaDeTrabalho);
+void GravaGeometria(TCustomIniFile* ini, const QString& prefixo, const QRect& janela);
+
+class TFConfiguraVariaveis : public QDialog {
+    Q_OBJECT
+public:
+    // ini: the statistics program's configuration file, where the window keeps its place (none: not kept).
+    TFConfiguraVariaveis(TGridOrvanDados& grid, TControleTabelas& tabelas, TCustomIniFile* ini, QWidget* pai = nullptr);
+    ~TFConfiguraVariaveis() override;
+
+    TGridOrvanDados* Grid = nullptr;
+    int Coluna = 0;
+    // The name of the column's variable when the dialog opened (its title for a column without one): a name
+    // equal to it is never a duplicate.
+    QString NomeOriginal;
+    bool DicotomicaModificada() const;
+    bool QualitativaModificada() const;
+
+    QLineEdit* EditNomeVar = nullptr;
+    QPlainTextEdit* MemoDescricao = nullptr;
+    QCheckBox* CB_UsarComo_Variavel = nullptr;
+    QCheckBox* CB_E_VariavelDependente = nullptr;
+    QLabel* LCBUsarComoDependente = nullptr;
+    QCheckBox* CBEFatorHomog = nullptr;
+    QGroupBox* GrupoAlinhamento = nullptr;
+    QRadioButton* RBAlinhamentoEsquerda = nullptr;
+    QRadioButton* RbAlinhamentoCentro = nullptr;
+    QRadioButton* RBAlinhamentoDireita = nullptr;
+    QGroupBox* GrupoComportamento = nullptr;
+    QRadioButton* RBComportamentoPorp = nullptr;
+    QRadioButton* RBComportamentoInverso = nullptr;
+    QRadioButton* RBComportamentoIgnorado = nullptr;
+    QTabWidget* PageControlVariaveis = nullptr;
+    QSpinBox* EditNdec = nullptr;
+    QCheckBox* CBColocarPontos = nullptr;
+    TQuadroDeTabelas* PaginaQualitativa = nullptr;
+    TQuadroDeTabelas* PaginaDicotomica = nullptr;
+    QTreeWidget* LTQualitativas = nullptr;
+    TEditGrid* GtabelaQualitativa = nullptr;
+    QTreeWidget* LTDicotomicas = nullptr;
+    TEditGrid* GtabelaDicotomica = nullptr;
+    QPlainTextEdit* EditEquacao = nullptr;
+    QSpinBox* EditNDecEq = nullptr;
+    QCheckBox* CBColocarPontosEQ = nullptr;
+    QComboBox* CBVariaveis = nullptr;
+    QPushButton* BtnVariavel = nullptr;
+    QPushButton* BtnSoma = nullptr;
+    QPushButton* BtnMenos = nullptr;
+    QPushButton* BtnVezes = nullptr;
+    QPushButton* BtnDividido = nullptr;
+    QPushButton* BtnAbrePar = nullptr;
+    QPushButton* BtnFechaPar = nullptr;
+    QPushButton* BtnElevado = nullptr;
+    QPushButton* BtnLimpaEq = nullptr;
+    QRadioButton* RBDiaMesAno = nullptr;
+    QRadioButton* RBMesAno = nullptr;
+    QRadioButton* RBDiaMes = nullptr;
+    TEditData* EditDataReferencia = nullptr;
+    QLabel* LTextos = nullptr;
+    QLabel* LTipoVariavel = nullptr;
+    QFrame* PanelTipo = nullptr;
+    QLabel* ImagemHomog = nullptr;
+    QFrame* PanelVEmUso = nullptr;
+    QLabel* ImgBolaVerde = nullptr;
+    QLabel* ImageXVermelho = nullptr;
+    QFrame* ShIdVarDep = nullptr;
+    QFrame* SHVDep1 = nullptr;
+    TStatusBar* StatusBarVariaveis = nullptr;
+    QAction* ActConfirmar = nullptr;
+    QAction* ActiCancelar = nullptr;
+    QPushButton* BtnConfirmar = nullptr;
+    QPushButton* BtnCancelar = nullptr;
+    QMenu* PopMenuEdits = nullptr;
+
+    // The controls from the column's variable: its page, name and flags, its kind's settings and table.
+    void PreencheDialogoDaVariavel(const TVariavel& v);
+    // The variable the controls describe. Fields the dialog does not edit (the search's mask of
+    // transformations, the auxiliary equation) come from `base`, the variable as it was.
+    TRecVariavel LeVariavelDoDialogo(const TRecVariavel& base) const;
+    // Re-applies the page, use and heading rules; every change of page, box or table runs it.
+    void AplicaRegras();
+
+    // The equation builder's insertion of a piece at the caret.
+    void InsereNaEquacaoNoCursor(const QString& peca);
+
+public slots:
+    void done(int r) override;
+
+protected:
+    void reject() override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void montaPaginas();
+    void montaUso();
+    void confirmar();
+    void aoMudarPagina(int pagina);
+    void aplicaRegrasDaPagina();
+    quint8 modalidade() const;
+    void mostraStatus(int painel, const QString& texto);
+    void menuDoCampo(QWidget* campo, const QPoint& p);
+
+    TControleTabelas& tabelas_;
+    TCustomIniFile* ini_;
+    int paginaAtual_ = 0;
+    bool destaque_ = false;
+};
+
+// The sheet's definition of one column through the dialog (the grid's DefineVariavel): nothing for column 0;
+// the column changes only when the dialog closes with Confirmar. True when the column now means something.
+bool DefineVariavel(TGridOrvan& grade, int col, TControleTabelas& tabelas);

@@ -1,0 +1,58 @@
+#pragma once
+// The stand-alone editor of the stored value tables: the qualitative and dichotomic pages of the variable
+// dialog without a variable to define. It keeps its place in the database programs' settings file.
+#include <QDialog>
+
+class QAction;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+class TControleTabelas;
+class TCustomIniFile;
+class TEditGrid;
+class TQuadroDeTabelas;
+class TStatusBar;
+
+class TFTabelasParaVariaveis : public QDialog {
+    Q_OBJECT
+public:
+    // ini: where the window keeps its place (none: not kept).
+    TFTabelasParaVariaveis(TControleTabelas& tabelas, TCustomIniFile* ini, QWidget* pai = nullptr);
+    ~TFTabelasParaVariaveis() override;
+
+    QTabWidget* PageControlTabelas = nullptr;
+    TQuadroDeTabelas* TabQualitativa = nullptr;
+    TQuadroDeTabelas* TabDicotomica = nullptr;
+    QTreeWidget* LTQualitativas = nullptr;
+    TEditGrid* GtabelaQualitativa = nullptr;
+    QTreeWidget* LTDicotomicas = nullptr;
+    TEditGrid* GtabelaDicotomica = nullptr;
+    QAction* ActConfirmar = nullptr;
+    QAction* ActCancelar = nullptr;
+    QPushButton* SBConfirmar = nullptr;
+    QPushButton* SBCancelar = nullptr;
+    TStatusBar* StatusBarVariaveis = nullptr;
+
+    bool QualitativaModificada() const;
+    bool DicotomicaModificada() const;
+    TQuadroDeTabelas* PaginaAtiva() const;
+
+public slots:
+    void done(int r) override;
+
+protected:
+    void reject() override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void confirmar();
+    void aoMudarPagina(int pagina);
+    void atualizaConfirmar();
+
+    TCustomIniFile* ini_;
+    int paginaAtual_ = 0;
+};
+
+// The main window's command "Criar ou alterar tabela para variáveis qualitativas ou dicotômicas": shows the
+// editor over the store, keeping its place in the database programs' settings file.
+void EditaTabelasDeVariaveis(TControleTabelas& tabelas, QWidget* pai = nullptr);
