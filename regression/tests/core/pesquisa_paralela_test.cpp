@@ -7,6 +7,8 @@
 #include "regression/tests/GradeMemoriaDaPesquisa.h"
 
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 
 #include <chrono>
 #include <cstring>
@@ -48,7 +50,10 @@ public:
         if (b->Interrompida || b->ModelosTestados < apos) return;
         b->Interrompida = 1;
         quando = std::chrono::steady_clock::now();
+        if (Registro && !*Registro) *Registro = quando;
     }
+    // Shared by every window of one search, so that the moment of the interruption outlives the window.
+    std::shared_ptr<std::optional<std::chrono::steady_clock::time_point>> Registro;
     void DefineCriterio(const QString&, const QString&) override {}
     void DefineMetodo(const QString&) override {}
     void Mostra() override {}
@@ -161,17 +166,17 @@ TEST(PesquisaParalela, InterrupcaoParaOsNucleosDeImediato) {
     p.NucleosDeCalculo = 8;
     p.TipoDePesquisa = 2;
     p.DefineMascarasPeloTipo(b.grade.get());
-    Parar* janela = nullptr;
-    p.CriaJanelaDeProgresso = [&janela](tBlocoDaPesquisa* bloco) {
+    auto quando = std::make_shared<std::optional<std::chrono::steady_clock::time_point>>();
+    p.CriaJanelaDeProgresso = [quando](tBlocoDaPesquisa* bloco) {
         auto j = std::make_unique<Parar>(bloco, 2000);
-        janela = j.get();
+        j->Registro = quando;
         return j;
     };
     p.Executa();
     const auto fim = std::chrono::steady_clock::now();
-    ASSERT_NE(janela, nullptr);
+    ASSERT_TRUE(quando->has_value());
     EXPECT_EQ(p.ModelosTestados, 2000);
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(fim - janela->quando).count(), 500);
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(fim - **quando).count(), 500);
 }
 
 // The three precisions of a kept model computed together give what each gives alone, bit for bit, also when the
