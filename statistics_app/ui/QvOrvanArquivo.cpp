@@ -357,7 +357,11 @@ int TFOrvan::leArquivoNativo(const QString& Nome, bool& Alterada) {
             QStringLiteral("Houve um erro durante a leitura do arquivo de dados. Não foi possível ler seu conteúdo."));
         return rjCancelado;
     }
-    if (!lido) return rjCancelado;
+    if (!lido) {
+        // Whatever the reader took in before it stopped goes: the window keeps the new empty sheet.
+        NovaPlanilha();
+        return rjCancelado;
+    }
     if (Pesquisa) Pesquisa->LeBloco(bloco);
     laudoAtivo_ = laudoAtivo;
     NomeDoArquivoAtual = Nome;

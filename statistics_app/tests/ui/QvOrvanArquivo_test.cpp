@@ -2,6 +2,7 @@
 // again with its backup, a save that fails, closing with unsaved data, the recent files, import and export.
 #include "base/core/Bloqueio.h"
 #include "base/core/QvBase.h"
+#include "base/core/ServicosOrvan.h"
 #include "base/ui/PopMessageDialogs.h"
 #include "base/ui/ServicosJanelas.h"
 #include "base/ui/ZunoDialogs.h"
@@ -514,4 +515,71 @@ TEST_F(ComandosDeArquivo, SenhasDaPlanilha) {
         EXPECT_EQ(g.Perguntas,
                   (QStringList{QString::fromUtf8(c.criar), QString::fromUtf8(c.nova), QString::fromUtf8(c.criar)}));
     }
+}
+
+TEST_F(ComandosDeArquivo, CopiaDeRecuperacaoEscritaUmaVezSemMoverNada) {
+    TFOrvanArquivo& j = cria();
+    const QString f = planilha(QStringLiteral("amostra.Qv3"));
+    criaEGrava(j, f);
+    digita(j, QStringLiteral("5"));
+    const uint8_t alteracoes = j.Alteracoes.Estado();
+    const QString copia = planilha(QStringLiteral("amostra (recuperado).Qv3"));
+    GravandoCopiaDeRecuperacao = 1;
+    TGravadorJanelas g;
+    const int antes = j.Escritas;
+    EXPECT_TRUE(j.GravaArquivo(copia));
+    GravandoCopiaDeRecuperacao = 0;
+    EXPECT_EQ(j.Escritas, antes + 1);
+    EXPECT_TRUE(QFile::exists(copia));
+    EXPECT_FALSE(QFile::exists(planilha(QStringLiteral("amostra (recuperado).Qvb"))));
+    EXPECT_EQ(j.Alteracoes.Estado(), alteracoes) << "the sheet itself is still unsaved";
+    EXPECT_TRUE(g.Mensagens.isEmpty());
+}
+
+TEST_F(ComandosDeArquivo, AbrirPeloMenuDeRecentesEFecharAPlanilha) {
+    const QString f = planilha(QStringLiteral("amostra.Qv3"));
+    {
+        TFOrvanArquivo& j = cria();
+        criaEGrava(j, f);
+    }
+    TFOrvanArquivo& j = cria();
+    ASSERT_EQ(j.ListaRecentes.value(0), f);
+    {
+        TGravadorJanelas g;
+        j.Acao(QStringLiteral("ItemArquivo1"))->trigger();
+        EXPECT_TRUE(g.Mensagens.isEmpty());
+    }
+    EXPECT_TRUE(j.PlanilhaVisivel());
+    EXPECT_EQ(NomeDoArquivoAtual, f);
+    EXPECT_EQ(j.GridAmostra->Dados().Celula(1, 1), QStringLiteral("120000"));
+
+    // Closing asks about the change, empties and hides the sheet, then offers the recent sheets.
+    digita(j, QStringLiteral("1"));
+    {
+        TGravadorJanelas g({rjSim});
+        bool ofereceu = false;
+        g.Roteiros << [&](QDialog& d) {
+            ofereceu = d.windowTitle() == QStringLiteral("Selecionar planilha com amostra de dados");
+            d.reject();
+        };
+        j.ActFecharPlanilhaExecute();
+        ASSERT_EQ(g.Mensagens.size(), 1);
+        EXPECT_EQ(g.Mensagens[0].Legendas.value(1), QStringLiteral("Não gravar dados atuais e fechar a planilha"));
+        EXPECT_TRUE(ofereceu);
+    }
+    EXPECT_FALSE(j.PlanilhaVisivel());
+    EXPECT_EQ(j.GridAmostra->Dados().UltimaLinhaUsada(), 0);
+    EXPECT_EQ(j.Alteracoes.Estado(), 0);
+    EXPECT_EQ(conteudo(f).isEmpty(), false);
+
+    // With no recent sheet the open dialog is offered instead.
+    j.ListaRecentes.clear();
+    TGravadorJanelas g;
+    QString titulo;
+    g.Roteiros << RoteiroDe<TDialogAbrirArquivo>([&](TDialogAbrirArquivo& d) {
+        titulo = d.windowTitle();
+        static_cast<QDialog&>(d).reject();
+    });
+    j.ActFecharPlanilhaExecute();
+    EXPECT_EQ(titulo, QStringLiteral("Ler planilha do Orvan"));
 }
