@@ -327,7 +327,7 @@ bool GravaPlanilhaComo(const QString& Nome) {
     gravou = f->GravaArquivo && f->GravaArquivo(nome);
     if (gravou) {
         if (f->DefineArquivoAtual) f->DefineArquivoAtual(nome);
-    } else {
+    } else if (!(f->GravacaoCancelada && f->GravacaoCancelada())) {
         Servicos().MostraErro(QStringLiteral("   Não foi possível gravar o arquivo:\r\n[") + nome +
                               QStringLiteral("]\r\n\r\n   Verifique se o arquivo está sendo usado por outro programa "
                                              "ou se o diretório está protegido  "));

@@ -38,6 +38,8 @@ public:
     // and make the file the current one.
     std::function<bool(const QString& Nome)> GravaArquivo;
     std::function<void(const QString& Nome)> DefineArquivoAtual;
+    // True when the last GravaArquivo ended because the user gave up, not because writing failed.
+    std::function<bool()> GravacaoCancelada;
 
     void GuardaPastaLer(const QString& Pasta);
     void GuardaPastaGravar(const QString& Pasta);

@@ -116,6 +116,7 @@ TFOrvan::~TFOrvan() {
     ManipuladorDeLinks = nullptr;
     FArquivos()->GravaArquivo = nullptr;
     FArquivos()->DefineArquivoAtual = nullptr;
+    FArquivos()->GravacaoCancelada = nullptr;
     RemoveServicosDaJanela();
     if (ModalidadeEstatistica) ModalidadeEstatistica->AoMudarModalidade = nullptr;
     qApp->removeEventFilter(this);

@@ -102,6 +102,7 @@ void TFOrvan::ligaComandosDeArquivo() {
     TFArquivos* arquivos = FArquivos();
     arquivos->GravaArquivo = [this](const QString& Nome) { return GravaArquivo(Nome); };
     arquivos->DefineArquivoAtual = [this](const QString& Nome) { DefineArquivoAtual(Nome); };
+    arquivos->GravacaoCancelada = [this] { return gravacaoCancelada_; };
     NomeDoArquivoAtual = NomeDePlanilhaNova();
     NotasDoArquivo.clear();
 }
@@ -586,8 +587,7 @@ void TFOrvan::ActionImportarExecute() {
                                           QFileInfo(nome).absolutePath());
                 IniPrincipal->UpdateFile();
             }
-            NomeDoArquivoAtual = QFileInfo(nome).absolutePath() + QLatin1Char('/') +
-                                 QFileInfo(nome).completeBaseName() + EspacoDeNomeNaoGravado + QStringLiteral(".Qv3");
+            NomeDoArquivoAtual = QFileInfo(nome).completeBaseName() + EspacoDeNomeNaoGravado + QStringLiteral(".Qv3");
         }
     }
     AtualizaNomeNaJanela();

@@ -176,6 +176,14 @@ TEST_F(DialogosDeArquivos, GravarComoCanceladoOuQueFalha) {
                                                                   "protegido  "));
         EXPECT_EQ(pasta(QStringLiteral("PathLer")), dir.filePath(QStringLiteral("Planilhas")));
     }
+    {
+        // A save the user gave up (a question of the writer's answered Cancelar) is not reported as a failure.
+        FArquivos()->GravacaoCancelada = [] { return true; };
+        TGravadorJanelas g;
+        g.Roteiros << escolhe(caminho(QStringLiteral("c.Qv3")));
+        EXPECT_FALSE(GravaPlanilhaComo(caminho(QStringLiteral("c.Qv3"))));
+        EXPECT_TRUE(g.Mensagens.isEmpty());
+    }
 }
 
 TEST_F(DialogosDeArquivos, PastasLembradas) {

@@ -374,7 +374,7 @@ TEST_F(ComandosDeArquivo, ImportarTextoLimpaAPlanilhaEMarcaAlterada) {
     EXPECT_TRUE(j.PlanilhaVisivel());
     EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
     EXPECT_EQ(j.ListaRecentes, recentes);
-    EXPECT_EQ(NomeDoArquivoAtual, planilha(QStringLiteral("dados")) + QChar(0xA0) + QStringLiteral(".Qv3"));
+    EXPECT_EQ(NomeDoArquivoAtual, QStringLiteral("dados") + QChar(0xA0) + QStringLiteral(".Qv3"));
     EXPECT_EQ(IniPrincipal->ReadString(QStringLiteral("OrvanVIZI"), QStringLiteral("PathImp"), QString()),
               dir.filePath(QStringLiteral("Planilhas")));
 
