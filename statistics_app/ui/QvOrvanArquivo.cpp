@@ -625,7 +625,8 @@ void TFOrvan::pedeSenhaDaPlanilha(bool Leitura) {
                              senha, true) == mrOk) {
         atual = senha;
         dados.Modificada = 1;
-        RegistraAlteracao(alDadosDaPlanilha);
+        // A password leaves the data as they are, so the models found on them are kept.
+        DefineEstadoDeAlteracao(uint8_t(Alteracoes.Estado() | alDadosDaPlanilha));
     }
     AtualizaNomeNaJanela();
 }

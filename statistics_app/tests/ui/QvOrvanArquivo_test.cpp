@@ -8,7 +8,9 @@
 #include "base/ui/ZunoDialogs.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
+#include "regression/core/Qv_Pesquisa.h"
 #include "spreadsheet/core/Qv_Variaveis.h"
+#include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "spreadsheet/ui/Qv_ImportaArquivoTXT_CSV.h"
@@ -503,9 +505,11 @@ TEST_F(ComandosDeArquivo, SenhasDaPlanilha) {
         j.DefineEstadoDeAlteracao(0);
         TGravadorMensagens g;
         g.Senhas = {QStringLiteral("segredo"), QString()};
+        Pesquisa->NumeroDeModelos = 3;
         (j.*c.comando)();
         EXPECT_EQ(*c.senha, QStringLiteral("segredo"));
         EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+        EXPECT_EQ(Pesquisa->NumeroDeModelos, 3) << "the models found stay";
         (j.*c.comando)();
         EXPECT_TRUE(c.senha->isEmpty()) << "an empty password removes it";
         // A cancelled dialog changes nothing.
@@ -582,4 +586,38 @@ TEST_F(ComandosDeArquivo, AbrirPeloMenuDeRecentesEFecharAPlanilha) {
     });
     j.ActFecharPlanilhaExecute();
     EXPECT_EQ(titulo, QStringLiteral("Ler planilha do Orvan"));
+}
+
+TEST_F(ComandosDeArquivo, ArquivoDePesquisaAoLado) {
+    // The side file of the search is read only while the sheet's own block has no model, and dropped once it has.
+    const QString f = planilha(QStringLiteral("amostra.Qv3"));
+    const QString psq = planilha(QStringLiteral("amostra.psq"));
+    for (bool comModelos : {false, true}) {
+        SCOPED_TRACE(comModelos);
+        {
+            TFOrvanArquivo& j = cria();
+            criaEGrava(j, f);
+            if (comModelos) {
+                // A search is kept in the file of an inferential sheet.
+                ModalidadeEstatistica->Modalidade = 0;
+                j.RegistraAlteracao(alDadosDaPlanilha);
+                Pesquisa->NumeroDeModelos = 1;
+                TGravadorJanelas g;
+                j.ActionGravarExecute();
+            }
+        }
+        QFile lado(psq);
+        ASSERT_TRUE(lado.open(QIODevice::WriteOnly));
+        lado.write("?");
+        lado.close();
+        TFOrvanArquivo& k = cria();
+        TGravadorJanelas g;
+        EXPECT_EQ(k.AbreArquivoComRepeticao(f), rjFeito);
+        EXPECT_EQ(QFile::exists(psq), !comModelos);
+        EXPECT_EQ(Pesquisa->NumeroDeModelos, comModelos ? 1 : 0);
+        fecha();
+        QFile::remove(f);
+        QFile::remove(planilha(QStringLiteral("amostra.Qvb")));
+        QFile::remove(psq);
+    }
 }
