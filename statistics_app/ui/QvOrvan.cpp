@@ -186,8 +186,13 @@ void TFOrvan::InicializaJanela() {
 bool TFOrvan::PlanilhaVisivel() const { return GridAmostra && !GridAmostra->isHidden(); }
 
 void TFOrvan::MostraPlanilha(bool Mostrar) {
-    NBAreaDeTrabalho->setCurrentIndex(0);
+    if (GridAmostra->isHidden() == Mostrar) GridAmostra->viewport()->update();
+    if (!Mostrar) NBAreaDeTrabalho->setCurrentIndex(0);
     GridAmostra->setVisible(Mostrar);
+    TabSetOrvan->setVisible(Mostrar);
+    PainelCabecalho->setVisible(Mostrar);
+    PainelLateralPlanilha->setVisible(Mostrar);
+    Servicos().ProcessaMensagens();
 }
 
 void TFOrvan::showEvent(QShowEvent* e) {
