@@ -45,7 +45,7 @@ void regrasDaPlanilha(tRegras& r, const tEstadoDaJanela& e) {
                 "ActAjustarLarguraDasColunasSelecionadas"},
                ed);
     r.habilita({"ActImprimr", "ActionImprimirAmostra", "PopImprimirPlanilha"}, pv);
-    r.habilita({"ActionExportarPlanilha"}, ed && (e.Colunas > 0 || e.Linhas >= 1));
+    r.habilita({"ActionExportarPlanilha", "ActExportarAmostra"}, ed && (e.Colunas > 0 || e.Linhas >= 1));
 
     r.mostra({"BtnClearContrast"}, e.Contraste != 100);
     r.habilita({"BtnClearContrast"}, pv);

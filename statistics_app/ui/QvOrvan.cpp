@@ -20,6 +20,7 @@
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/core/LinhaDeComando.h"
 #include "statistics_app/core/Qv_VersionControl.h"
+#include "spreadsheet/ui/QvDialogArquivos.h"
 #include "statistics_app/ui/QvSelPlanilha.h"
 #include "statistics_app/ui/QvSplash.h"
 #include "statistics_app/ui/ServicosDaJanela.h"
@@ -79,6 +80,7 @@ TFOrvan::TFOrvan(const QStringList& Args, QWidget* pai) : QMainWindow(pai), Argu
     criaMenus();
     CriaVista();
     LigaComandosDoModo();
+    ligaComandosDeArquivo();
     Acao(QStringLiteral("ActAtualizar"))->setVisible(true);
     Acao(QStringLiteral("ActReceberInfoAtualizacoes"))->setVisible(true);
     ManipuladorDeLinks = [this](EditorRico* e, const QString& l) { AoClicarLink(e, l); };
@@ -104,6 +106,9 @@ TFOrvan::TFOrvan(const QStringList& Args, QWidget* pai) : QMainWindow(pai), Argu
 TFOrvan::~TFOrvan() {
     // FormDestroy: the report tabs go with the tab set; the link handler must not outlive the window.
     ManipuladorDeLinks = nullptr;
+    FArquivos()->GravaArquivo = nullptr;
+    FArquivos()->DefineArquivoAtual = nullptr;
+    FArquivos()->GravacaoCancelada = nullptr;
     RemoveServicosDaJanela();
     if (ModalidadeEstatistica) ModalidadeEstatistica->AoMudarModalidade = nullptr;
     qApp->removeEventFilter(this);
@@ -175,8 +180,13 @@ void TFOrvan::InicializaJanela() {
 bool TFOrvan::PlanilhaVisivel() const { return GridAmostra && !GridAmostra->isHidden(); }
 
 void TFOrvan::MostraPlanilha(bool Mostrar) {
-    NBAreaDeTrabalho->setCurrentIndex(0);
+    if (GridAmostra->isHidden() == Mostrar) GridAmostra->viewport()->update();
+    if (!Mostrar) NBAreaDeTrabalho->setCurrentIndex(0);
     GridAmostra->setVisible(Mostrar);
+    TabSetOrvan->setVisible(Mostrar);
+    PainelCabecalho->setVisible(Mostrar);
+    PainelLateralPlanilha->setVisible(Mostrar);
+    Servicos().ProcessaMensagens();
 }
 
 void TFOrvan::showEvent(QShowEvent* e) {
@@ -229,9 +239,8 @@ void TFOrvan::AoAtivarAplicacao() {
 
 bool TFOrvan::RecebeDadosDoProcessador() { return false; }
 
-int TFOrvan::AbreArquivo(const QString& /*Nome*/) { return rjCancelado; }
-
 int TFOrvan::AbreArquivoComRepeticao(const QString& Nome) {
+    NovaPlanilha();
     int r;
     do {
         r = AbreArquivo(Nome);
@@ -360,15 +369,8 @@ int TFOrvan::PerguntaSeGravaAntes(const QString& Proposito) {
 }
 
 bool TFOrvan::FormClose() {
-    const int r = PerguntaSeGravaAntes(QStringLiteral("fechar o Orvan Vivo"));
-    if (r == rjCancelado) return false;
-    if (r == rjGravarAntes) {
-        PopupsAtivos = false;
-        Acao(QStringLiteral("ActionGravar"))->trigger();
-        PopupsAtivos = true;
-        // Only a save that left nothing unsaved lets the window close.
-        if (Alteracoes.Estado() != 0) return false;
-    }
+    // Only a save that left nothing unsaved lets the window close.
+    if (!PodeSeguirSemPerder(QStringLiteral("fechar o Orvan Vivo"), true)) return false;
     fechando_ = true;
     RemoveArquivoDeBloqueio();
     return true;
@@ -427,15 +429,9 @@ void TFOrvan::GravaListaRecentes() {
 
 void TFOrvan::AtualizaMenuRecentes() {
     for (int i = 1; i <= ItensRecentesNoMenu; ++i) {
-        const bool tem = i <= ListaRecentes.size();
-        for (const QString& nome : {QStringLiteral("ItemArquivo%1").arg(i), QStringLiteral("PopRecentes%1").arg(i)}) {
-            QAction* a = Acao(nome);
-            a->setVisible(tem);
-            if (tem) {
-                a->setText(QStringLiteral("&%1) %2").arg(i).arg(ListaRecentes[i - 1]));
-                a->setStatusTip(QStringLiteral("  Ler arquivo ") + ListaRecentes[i - 1]);
-            }
-        }
+        const QString nome = ListaRecentes.value(i - 1);
+        MostraItemRecente(Acao(QStringLiteral("ItemArquivo%1").arg(i)), nome, i);
+        MostraItemRecente(Acao(QStringLiteral("PopRecentes%1").arg(i)), nome, i);
     }
 }
 

@@ -3,6 +3,7 @@
 // QvOrvan*.cpp files beside this one.
 #include "statistics_app/core/EstadoDeAlteracao.h"
 #include "statistics_app/core/RegrasDosComandos.h"
+#include "spreadsheet/core/TLeituraGravacaoDados.h"
 
 #include <QHash>
 #include <QFont>
@@ -245,6 +246,43 @@ public:
     void ActEscluirVarioslaudosExecute();
     void ActAtualizarNormasExecute();
     void SelecionaModoEstatisticoClick(const QPoint& Ponto);
+    // ---- file commands: new, open, import, save, export, close, recent files and passwords
+    bool Abrindo = false;
+    void NovaPlanilha();
+    void IncluiNosRecentes(const QString& Nome);
+    void MostraItemRecente(QAction* Item, const QString& Nome, int Digito);
+    void DefineArquivoAtual(const QString& Nome);
+    // Writes the sheet (and, unless the user declines, its reports) into Nome, keeping the previous version.
+    bool GravaArquivo(const QString& Nome);
+    // The question about large reports: 6 write them, 7 only the sheet, 2 cancel.
+    int PerguntaGravarLaudos();
+    bool ExportaAmostra(const QString& Nome);
+    bool FechaPlanilha();
+    // The caption and the sheet's tab follow the current file name.
+    void AtualizaNomeNaJanela();
+    void ActionArquivosNovoExecute();
+    void ActionLerArquivoExecute();
+    void ActAbrirRecenteExecute();
+    void ActFecharPlanilhaExecute();
+    void ActionGravarExecute();
+    void ActionGravarComoExecute();
+    void ActionImportarExecute();
+    void ActExportarAmostraExecute();
+    void ActionSenhaArquivoExecute();
+    void ActionSenhaAlteracaoPlanilhaExecute();
+    void ItemArquivosAnterioresClick(QAction* Item);
+    // The reports of the tab set (tabs 1 to n), as the file writer takes them.
+    TListaDeLaudos LaudosDasAbas() const;
+    // Pages of the report of tab Indice; the large-report question counts those over 100.
+    virtual int PaginasDoLaudo(int Indice) const;
+    // The file's technical summary, footer and header as the file layer reads and writes them.
+    TEditorDoArquivo* EditorDoResumoTecnico();
+    TEditorDoArquivo* EditorDoRodape();
+    TEditorDoArquivo* EditorDoCabecalho();
+    // The unsaved-data question before Proposito, saving first when asked; true to go on.
+    bool PodeSeguirSemPerder(const QString& Proposito, bool SemPopups);
+    // Writes the file itself; false with Motivo (the system's reason, when known) on failure.
+    virtual bool EscrevePlanilha(const QString& Nome, const TListaDeLaudos& Laudos, int LaudoAtivo, QString& Motivo);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -272,11 +310,35 @@ private:
     QPoint ultimoMouseNaGrade_;
     bool temMouseNaGrade_ = false;
     QFont FonteIndices;
+
+    // File commands.
+    void ligaComandosDeArquivo();
+    void incluiLaudos(const TListaDeLaudos& Laudos);
+    void liberaLaudo(int Aba);
+    int leArquivoNativo(const QString& Nome, bool& Alterada);
+    int aposLeitura(const QString& Nome, int Resultado, bool Alterada);
+    void pedeSenhaDaPlanilha(bool Leitura);
+    int laudoAtivo_ = 0;
+    bool gravacaoCancelada_ = false;
+    std::unique_ptr<TEditorDoArquivo> resumoTecnico_, rodape_, cabecalho_;
 };
 
 // The one main window while it exists.
 TFOrvan* FOrvan();
 
+// The full name of the current data file; a sheet never saved is named "Planilha" + non-breaking space + ".Qv3".
+extern QString NomeDoArquivoAtual;
+// A name that holds a non-breaking space belongs to a sheet not saved yet.
+inline const QChar EspacoDeNomeNaoGravado = QChar(0xA0);
+QString NomeDePlanilhaNova();
+// The current file name without folder and extension.
+QString NomeDoArquivoSemExtensao();
+// The text of the question about large reports for N report tabs of which K have more than 100 pages; empty
+// when no question is asked.
+QString TextoDosLaudosGrandes(int N, int K);
+
+// The change handler of the statistical mode: the mode's default criteria table becomes the active one.
+void AoMudarModalidade(uint8_t Modo);
 
 // The default look of the sheet, copies of the sample grid's design font (titles in bold); the command that
 // restores the default look and the look dialog read them.

@@ -1,4 +1,5 @@
 #include "statistics_app/ui/ServicosDaJanela.h"
+#include "statistics_app/ui/LaudoGuardado.h"
 
 #include "base/core/QvBase.h"
 #include "base/ui/QvImagens.h"
@@ -118,3 +119,5 @@ void TServicosOrvan::GravaTabelaComNomeUnico(QString& Nome, const QList<TOpcaoDo
     for (const TOpcaoDoArquivo& o : Opcoes) tabela.push_back({o.texto, o.valor});
     janela->ControleTabelas->GravaTabelaComNomeUnico(Nome, tabela, Tipo);
 }
+
+TLaudoDoArquivo* TServicosOrvan::CriaLaudo(const QString& /*Nome*/) { return new TLaudoGuardado(); }

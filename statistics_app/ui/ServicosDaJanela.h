@@ -42,6 +42,8 @@ QString TextoDaPergunta(const tPerguntaSistema& Pergunta);
 class TServicosOrvan : public TServicosJanelas {
 public:
     void GravaTabelaComNomeUnico(QString& Nome, const QList<TOpcaoDoArquivo>& Opcoes, int Tipo) override;
+    // The reports a file brings are kept for the main window's tabs, to be written back when the sheet is saved.
+    TLaudoDoArquivo* CriaLaudo(const QString& Nome) override;
 };
 
 // Makes the regression system and the model search on the main window's grid with their roads to the user.

@@ -1,0 +1,9 @@
+#pragma once
+// The native writer called for the main window's sheet, apart from the search's headers, which name the search
+// block's size too.
+#include "spreadsheet/core/TLeituraGravacaoDados.h"
+
+// Writes the sheet as a native file; false with Motivo (the reason in words, when one is known) on failure.
+bool GravaPlanilhaNativa(const QString& Nome, TGridOrvanDados& Grade, int LaudoAtivo, const TListaDeLaudos& Laudos,
+                         const QString& Notas, TEditorDoArquivo* ResumoTecnico, TEditorDoArquivo* Rodape,
+                         TEditorDoArquivo* Cabecalho, const QByteArray& BlocoDaPesquisa, QString& Motivo);

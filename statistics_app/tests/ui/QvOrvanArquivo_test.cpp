@@ -1,0 +1,623 @@
+// The file commands of the main window walked as a user does: a new sheet typed in, saved, reopened, saved
+// again with its backup, a save that fails, closing with unsaved data, the recent files, import and export.
+#include "base/core/Bloqueio.h"
+#include "base/core/QvBase.h"
+#include "base/core/ServicosOrvan.h"
+#include "base/ui/PopMessageDialogs.h"
+#include "base/ui/ServicosJanelas.h"
+#include "base/ui/ZunoDialogs.h"
+#include "platform/arquivos/Arquivos.h"
+#include "platform/ini/TIniFile.h"
+#include "regression/core/Qv_Pesquisa.h"
+#include "spreadsheet/core/Qv_Variaveis.h"
+#include "statistics_app/core/GradeSistemaDaPlanilha.h"
+#include "spreadsheet/ui/QvDialogArquivos.h"
+#include "spreadsheet/ui/QvGrid.h"
+#include "spreadsheet/ui/Qv_ImportaArquivoTXT_CSV.h"
+#include "statistics_app/ui/LaudoGuardado.h"
+#include "statistics_app/ui/QvOrvan.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// The window with a writer that can be made to fail, as a full disk does, and report pages that a test sets.
+class TFOrvanArquivo : public TFOrvan {
+public:
+    using TFOrvan::TFOrvan;
+    bool EscrevePlanilha(const QString& Nome, const TListaDeLaudos& Laudos, int LaudoAtivo, QString& Motivo) override {
+        ++Escritas;
+        if (Falhas > 0) {
+            --Falhas;
+            Motivo = QStringLiteral("Não há espaço disponível no dispositivo");
+            return false;
+        }
+        return TFOrvan::EscrevePlanilha(Nome, Laudos, LaudoAtivo, Motivo);
+    }
+    int PaginasDoLaudo(int Indice) const override { return Paginas.value(Indice, 1); }
+    int Falhas = 0;
+    int Escritas = 0;
+    QHash<int, int> Paginas;
+};
+
+// The services of a test that also keep the reports a file brings, as the program's own do.
+class TGravadorComLaudos : public TGravadorJanelas {
+public:
+    using TGravadorJanelas::TGravadorJanelas;
+    TLaudoDoArquivo* CriaLaudo(const QString&) override { return new TLaudoGuardado(); }
+};
+
+QByteArray conteudo(const QString& nome) {
+    QFile f(nome);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
+}
+
+// A script for the next file dialog: the name typed and confirmed; Proposto receives the name it offered.
+std::function<void(QDialog&)> escolhe(const QString& Nome, QString* Proposto = nullptr) {
+    return RoteiroDe<TDialogAbrirArquivo>([=](TDialogAbrirArquivo& d) {
+        if (Proposto) *Proposto = QFileInfo(d.selectedFiles().value(0)).fileName();
+        d.selectFile(Nome);
+        static_cast<QDialog&>(d).accept();
+    });
+}
+
+class ComandosDeArquivo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        QDir().mkpath(dir.filePath(QStringLiteral("Programas")));
+        QDir().mkpath(dir.filePath(QStringLiteral("Planilhas")));
+        DefinePastaDoPrograma(dir.filePath(QStringLiteral("Programas/")));
+        InicializaUnidadeBase();
+        LiberaFArquivos();
+    }
+    void TearDown() override {
+        fecha();
+        LiberaFArquivos();
+        FinalizaUnidadeBase();
+        DefinePastaDoPrograma(QString());
+    }
+    TFOrvanArquivo& cria() {
+        fecha();
+        janela = std::make_unique<TFOrvanArquivo>(QStringList{});
+        return *janela;
+    }
+    void fecha() {
+        janela.reset();
+        RemoveArquivoDeBloqueio();
+    }
+    QString planilha(const QString& nome) const { return dir.filePath(QStringLiteral("Planilhas/") + nome); }
+
+    // What the user typed: two variables and three rows.
+    static void digita(TFOrvan& j, const QString& primeiro = QStringLiteral("120000")) {
+        TGridOrvanDados& d = j.GridAmostra->Dados();
+        const QString nomes[] = {QStringLiteral("Preço"), QStringLiteral("Área")};
+        for (int c = 1; c <= 2; ++c) {
+            auto v = std::make_unique<TVariavel>();
+            v->Nome = nomes[c - 1];
+            v->Usada = 1;
+            v->Tipo = tvNumerica;
+            d.DefineCelula(c, 0, nomes[c - 1]);
+            d.AtribuiObjetoColuna(c, std::move(v));
+        }
+        const char* valores[3][2] = {{"", "80"}, {"95000", "61"}, {"143500", "102"}};
+        for (int r = 1; r <= 3; ++r)
+            for (int c = 1; c <= 2; ++c) d.DefineCelula(c, r, QString::fromLatin1(valores[r - 1][c - 1]));
+        d.DefineCelula(1, 1, primeiro);
+        d.AjustaUltimaColunaComVariavel();
+        d.AtualizaUltimaLinhaUsada();
+        j.RegistraAlteracao(alDadosDaPlanilha);
+    }
+    static void anexaLaudo(TFOrvan& j, int i) {
+        auto* laudo = new TLaudoGuardado(&j);
+        laudo->editor.documento = QByteArray("{\\rtf1 laudo ") + QByteArray::number(i) + '}';
+        const int aba = j.TabSetOrvan->addTab(QStringLiteral("Laudo %1").arg(i));
+        j.TabSetOrvan->setTabData(aba, QVariant::fromValue<QObject*>(laudo));
+    }
+    static QStringList celulas(TFOrvan& j) {
+        TGridOrvanDados& d = j.GridAmostra->Dados();
+        QStringList t;
+        for (int r = 0; r <= d.UltimaLinhaUsada(); ++r)
+            for (int c = 1; c <= d.UltimaColunaUsada(); ++c) t << d.Celula(c, r);
+        return t;
+    }
+    // A new sheet, typed in and saved as Nome through the save-as dialog.
+    void criaEGrava(TFOrvanArquivo& j, const QString& Nome) {
+        TGravadorJanelas g;
+        j.ActionArquivosNovoExecute();
+        digita(j);
+        g.Roteiros << escolhe(Nome);
+        j.ActionGravarExecute();
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TFOrvanArquivo> janela;
+};
+
+} // namespace
+
+TEST_F(ComandosDeArquivo, NovaDigitadaGravadaReabertaEGravadaDeNovo) {
+    TFOrvanArquivo& j = cria();
+    const QString f = planilha(QStringLiteral("amostra.Qv3"));
+    {
+        TGravadorJanelas g;
+        j.ActionArquivosNovoExecute();
+        EXPECT_TRUE(j.PlanilhaVisivel());
+        EXPECT_EQ(NomeDoArquivoAtual, QStringLiteral("Planilha") + QChar(0xA0) + QStringLiteral(".Qv3"));
+        digita(j);
+        EXPECT_NE(j.Alteracoes.Estado(), 0);
+        // A sheet never saved is saved through the save-as dialog, which offers the name with a blank.
+        QString proposto;
+        g.Roteiros << escolhe(f, &proposto);
+        j.ActionGravarExecute();
+        EXPECT_EQ(proposto, QStringLiteral("Planilha .Qv3"));
+        EXPECT_EQ(g.JanelasModais, 1);
+        EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join(QStringLiteral(" | ")).toStdString();
+    }
+    EXPECT_EQ(NomeDoArquivoAtual, f);
+    EXPECT_EQ(j.Alteracoes.Estado(), 0);
+    EXPECT_EQ(j.ListaRecentes.value(0), f);
+    EXPECT_TRUE(j.windowTitle().contains(QStringLiteral("[amostra]"))) << j.windowTitle().toStdString();
+    const QByteArray primeira = conteudo(f);
+    const QStringList digitadas = celulas(j);
+
+    // Reopened in a new window: the same sheet, its name in the caption, nothing to save.
+    TFOrvanArquivo& k = cria();
+    {
+        TGravadorJanelas g;
+        k.MostraPlanilha(false);
+        k.setWindowTitle(QString());
+        EXPECT_EQ(k.AbreArquivoComRepeticao(f), rjFeito);
+        EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join(QStringLiteral(" | ")).toStdString();
+    }
+    EXPECT_TRUE(k.PlanilhaVisivel());
+    EXPECT_EQ(celulas(k), digitadas);
+    EXPECT_EQ(k.GridAmostra->Dados().VariavelDaColuna(2)->Nome, QStringLiteral("Área"));
+    EXPECT_EQ(k.Alteracoes.Estado(), 0);
+    EXPECT_EQ(k.windowTitle(), QStringLiteral("   Orvan Vivo  - [amostra]"));
+    EXPECT_EQ(k.TabSetOrvan->tabText(0), QStringLiteral("amostra"));
+
+    // Saving again keeps the first version as the backup and writes the same sheet.
+    {
+        TGravadorJanelas g;
+        k.GridAmostra->Dados().DefineCelula(1, 1, QStringLiteral("121000"));
+        k.RegistraAlteracao(alDadosDaPlanilha);
+        k.ActionGravarExecute();
+        EXPECT_EQ(g.JanelasModais, 0) << "a saved sheet is saved under its name";
+    }
+    EXPECT_EQ(conteudo(planilha(QStringLiteral("amostra.Qvb"))), primeira);
+    EXPECT_NE(conteudo(f), primeira);
+    EXPECT_FALSE(QFile::exists(planilha(QStringLiteral("amostra.QBS"))));
+    EXPECT_EQ(k.Alteracoes.Estado(), 0);
+}
+
+TEST_F(ComandosDeArquivo, BackupDeTresGravacoes) {
+    // With the backup on, three saves leave F and B, B holding the second version; with it off, F alone.
+    for (bool backup : {true, false}) {
+        SCOPED_TRACE(backup);
+        TFOrvanArquivo& j = cria();
+        const QString f = planilha(backup ? QStringLiteral("com.Qv3") : QStringLiteral("sem.Qv3"));
+        j.Acao(QStringLiteral("ActFazerBackup"))->setChecked(backup);
+        criaEGrava(j, f);
+        QByteArray segunda;
+        for (const char* valor : {"2", "3"}) {
+            TGravadorJanelas g;
+            segunda = conteudo(f);
+            j.GridAmostra->Dados().DefineCelula(2, 1, QString::fromLatin1(valor));
+            j.ActionGravarExecute();
+        }
+        const QStringList arquivos = QDir(dir.filePath(QStringLiteral("Planilhas"))).entryList(QDir::Files);
+        if (backup) {
+            EXPECT_EQ(conteudo(planilha(QStringLiteral("com.Qvb"))), segunda);
+            EXPECT_EQ(arquivos.filter(QStringLiteral("com.")).size(), 2) << arquivos.join(' ').toStdString();
+        } else {
+            EXPECT_EQ(arquivos.filter(QStringLiteral("sem.")), QStringList{QStringLiteral("sem.Qv3")});
+        }
+        EXPECT_EQ(arquivos.filter(QStringLiteral(".QBS")), QStringList{});
+    }
+}
+
+TEST_F(ComandosDeArquivo, GravacaoQueFalhaDeixaOArquivoAnterior) {
+    TFOrvanArquivo& j = cria();
+    const QString f = planilha(QStringLiteral("amostra.Qv3"));
+    criaEGrava(j, f);
+    digita(j, QStringLiteral("1"));
+    j.ActionGravarExecute(); // a backup to keep
+    const QByteArray antes = conteudo(f), backup = conteudo(planilha(QStringLiteral("amostra.Qvb")));
+    digita(j, QStringLiteral("999"));
+    const uint8_t alteracoes = j.Alteracoes.Estado();
+
+    // The disk is full: the user is asked to retry, says no, and is told the data were not saved.
+    j.Falhas = 1;
+    TGravadorJanelas g({mrNo});
+    j.ActionGravarExecute();
+    EXPECT_EQ(conteudo(f), antes);
+    EXPECT_EQ(conteudo(planilha(QStringLiteral("amostra.Qvb"))), backup);
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("Planilhas"))).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(j.Alteracoes.Estado(), alteracoes);
+    ASSERT_EQ(g.Mensagens.size(), 2);
+    EXPECT_TRUE(
+        g.Mensagens[0].TextoSimples.startsWith(QStringLiteral("Não está sendo possível gravar o arquivo\r\n") + f));
+    EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains(QStringLiteral("Não há espaço disponível no dispositivo")))
+        << "says why";
+    EXPECT_EQ(g.Mensagens[0].Legendas.size(), 3);
+    EXPECT_EQ(g.Mensagens[1].TextoSimples,
+              QStringLiteral("Ocorreu um erro durante a gravação do arquivo. Os dados não foram salvos,\r\nPor favor, "
+                             "tente novamente. Se este probrema persistir, experimente gravar em outro local (use a "
+                             "opção \"Gravar como...\""));
+
+    // Retrying once the disk has room writes the file.
+    j.Falhas = 1;
+    TGravadorJanelas g2({mrYes});
+    j.ActionGravarExecute();
+    EXPECT_EQ(j.Alteracoes.Estado(), 0);
+    EXPECT_EQ(conteudo(planilha(QStringLiteral("amostra.Qvb"))), antes);
+    EXPECT_EQ(g2.Mensagens.size(), 1);
+}
+
+TEST_F(ComandosDeArquivo, FecharComDadosNaoGravados) {
+    const QString f = planilha(QStringLiteral("amostra.Qv3"));
+    const struct {
+        const char* nome;
+        int resposta;
+        int falhas;
+        bool fecha, gravou;
+    } casos[] = {
+        {"cancelar", rjCancelado, 0, false, false},
+        {"não gravar", rjSim, 0, true, false},
+        {"gravar", rjGravarAntes, 0, true, true},
+        {"gravar e falhar", rjGravarAntes, 1, false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TFOrvanArquivo& j = cria();
+        criaEGrava(j, f);
+        const QByteArray antes = conteudo(f);
+        digita(j, QStringLiteral("777"));
+        j.Falhas = c.falhas;
+        TGravadorJanelas g({c.resposta, mrNo});
+        EXPECT_EQ(j.FormClose(), c.fecha);
+        ASSERT_FALSE(g.Mensagens.isEmpty());
+        EXPECT_EQ(g.Mensagens[0].Titulo, QStringLiteral(" Dados foram alterados e não foram salvos"));
+        EXPECT_EQ(g.Mensagens[0].Legendas.value(0), QStringLiteral("Gravar dados atuais e fechar o Orvan Vivo"));
+        EXPECT_EQ(conteudo(f) != antes, c.gravou);
+        EXPECT_TRUE(PopupsAtivos);
+        QFile::remove(f);
+        QFile::remove(planilha(QStringLiteral("amostra.Qvb")));
+    }
+    // Nothing unsaved: no question.
+    TFOrvanArquivo& j = cria();
+    TGravadorJanelas g;
+    EXPECT_TRUE(j.FormClose());
+    EXPECT_TRUE(g.Mensagens.isEmpty());
+}
+
+TEST_F(ComandosDeArquivo, ListaDeRecentesOrdenadaELimitada) {
+    TFOrvanArquivo& j = cria();
+    for (int i = 1; i <= 31; ++i)
+        j.IncluiNosRecentes(planilha(QStringLiteral("p%1.Qv3").arg(i, 2, 10, QLatin1Char('0'))));
+    // The same file under other letter case is one entry, moved to the top.
+    j.IncluiNosRecentes(planilha(QStringLiteral("P05.QV3")));
+    ASSERT_EQ(j.ListaRecentes.size(), 31) << "the list in memory is not shortened";
+    EXPECT_EQ(j.ListaRecentes[0], planilha(QStringLiteral("P05.QV3")));
+    EXPECT_EQ(j.ListaRecentes[1], planilha(QStringLiteral("p31.Qv3")));
+    EXPECT_EQ(j.ListaRecentes.filter(QStringLiteral("05"), Qt::CaseInsensitive).size(), 1);
+    EXPECT_EQ(j.Acao(QStringLiteral("ItemArquivo2"))->text(),
+              QStringLiteral("&2) ") + planilha(QStringLiteral("p31.Qv3")));
+    EXPECT_EQ(j.Acao(QStringLiteral("PopRecentes9"))->statusTip(),
+              QStringLiteral("  Ler arquivo ") + planilha(QStringLiteral("p24.Qv3")));
+
+    // A restart keeps the 30 newest, in order.
+    const QStringList antes = j.ListaRecentes.mid(0, 30);
+    TFOrvanArquivo& k = cria();
+    EXPECT_EQ(k.ListaRecentes, antes);
+    EXPECT_EQ(IniPrincipal->ReadString(QStringLiteral("CNF_Recentes"), QStringLiteral("ItMn30"), QString()),
+              planilha(QStringLiteral("p02.Qv3")));
+
+    // A short list hides the menu items past its end.
+    k.ListaRecentes = {planilha(QStringLiteral("a.Qv3"))};
+    k.AtualizaMenuRecentes();
+    EXPECT_TRUE(k.Acao(QStringLiteral("ItemArquivo1"))->isVisible());
+    EXPECT_FALSE(k.Acao(QStringLiteral("ItemArquivo2"))->isVisible());
+    EXPECT_TRUE(k.Acao(QStringLiteral("ItemArquivo2"))->text().isEmpty());
+}
+
+TEST_F(ComandosDeArquivo, ArquivoAusenteOuInacessivel) {
+    TFOrvanArquivo& j = cria();
+    const QString ausente = planilha(QStringLiteral("sumiu.Qv3"));
+    for (int resposta : {rjOutroArquivo, rjRetirarDosRecentes, rjCancelado}) {
+        SCOPED_TRACE(resposta);
+        j.IncluiNosRecentes(ausente);
+        TGravadorJanelas g({resposta});
+        EXPECT_EQ(j.AbreArquivo(ausente), resposta == rjCancelado ? rjCancelado : rjOutroArquivo);
+        ASSERT_EQ(g.Mensagens.size(), 1);
+        EXPECT_EQ(g.Mensagens[0].Titulo, QStringLiteral(" Arquivo não encontrado "));
+        EXPECT_EQ(j.ListaRecentes.contains(ausente), resposta != rjRetirarDosRecentes);
+        EXPECT_FALSE(j.Abrindo);
+    }
+    // An empty file is read as no sheet at all: the reader says so and nothing half loaded is shown.
+    const QString vazio = planilha(QStringLiteral("vazio.Qv3"));
+    QFile(vazio).open(QIODevice::WriteOnly);
+    j.MostraPlanilha(false);
+    TGravadorJanelas g;
+    EXPECT_EQ(j.AbreArquivoComRepeticao(vazio), rjCancelado);
+    ASSERT_EQ(g.Mensagens.size(), 1);
+    EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains(QStringLiteral("vazio.Qv3"), Qt::CaseInsensitive))
+        << g.Mensagens[0].TextoSimples.toStdString();
+    EXPECT_FALSE(j.PlanilhaVisivel());
+    EXPECT_FALSE(j.ListaRecentes.contains(vazio));
+}
+
+TEST_F(ComandosDeArquivo, ImportarTextoLimpaAPlanilhaEMarcaAlterada) {
+    TFOrvanArquivo& j = cria();
+    criaEGrava(j, planilha(QStringLiteral("antiga.Qv3")));
+    const QStringList recentes = j.ListaRecentes;
+    const QString csv = planilha(QStringLiteral("dados.csv"));
+    {
+        QFile f(csv);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Bairro;Valor\r\nCentro;100\r\nNorte;80\r\n");
+    }
+    TGravadorJanelas g;
+    g.Roteiros << escolhe(csv)
+               << RoteiroDe<TF_ImportaArquivoTexto>([](TF_ImportaArquivoTexto& f) { f.Actimportar->trigger(); });
+    j.ActionImportarExecute();
+    EXPECT_EQ(g.JanelasModais, 2);
+    EXPECT_EQ(j.GridAmostra->Dados().Celula(1, 0), QStringLiteral("Bairro"));
+    EXPECT_EQ(j.GridAmostra->Dados().Celula(2, 2), QStringLiteral("80"));
+    EXPECT_EQ(j.GridAmostra->Dados().UltimaLinhaUsada(), 2) << "the old sheet was cleared";
+    EXPECT_TRUE(j.PlanilhaVisivel());
+    EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+    EXPECT_EQ(j.ListaRecentes, recentes);
+    EXPECT_EQ(NomeDoArquivoAtual, QStringLiteral("dados") + QChar(0xA0) + QStringLiteral(".Qv3"));
+    EXPECT_EQ(IniPrincipal->ReadString(QStringLiteral("OrvanVIZI"), QStringLiteral("PathImp"), QString()),
+              dir.filePath(QStringLiteral("Planilhas")));
+
+    // Saving the imported sheet asks for a name.
+    TGravadorJanelas g2;
+    QString proposto;
+    g2.Roteiros << escolhe(planilha(QStringLiteral("dados.Qv3")), &proposto);
+    j.ActionGravarExecute();
+    EXPECT_EQ(proposto, QStringLiteral("dados .Qv3"));
+    EXPECT_TRUE(QFile::exists(planilha(QStringLiteral("dados.Qv3"))));
+}
+
+TEST_F(ComandosDeArquivo, LaudosAnexadosEAPerguntaDosGrandes) {
+    const struct {
+        int n, k;
+        const char* inicio;
+    } textos[] = {
+        {3, 0, nullptr},
+        {4, 0, "\r\nHá 4 laudos anexados a esta planilha de dados e isso pode"},
+        {5, 1, "\r\nHá 5 laudos anexados a esta planilha de dados e um deles é muito grande (mais de 100 páginas)."},
+        {6, 2, "\r\nHá 6 laudos anexados a esta planilha de dados, dos quais 2 são muito grandes"},
+        {1, 1, "\r\nHá um laudo muito grande (mais de 100 páginas) anexado a esta planilha.\r\n"},
+        {3, 2, "\r\nHá 2 laudos muito grandes (mais de 100 páginas) anexados a esta planilha.\r\n"},
+    };
+    for (const auto& t : textos) {
+        SCOPED_TRACE(t.n * 10 + t.k);
+        const QString texto = TextoDosLaudosGrandes(t.n, t.k);
+        if (!t.inicio) {
+            EXPECT_TRUE(texto.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(texto.startsWith(QString::fromUtf8(t.inicio))) << texto.toStdString();
+    }
+    EXPECT_TRUE(TextoDosLaudosGrandes(1, 1).endsWith(
+        QStringLiteral("Deseja gravar o laudo junto com a planilha mesmo assim?")));
+    EXPECT_TRUE(TextoDosLaudosGrandes(3, 2).endsWith(
+        QStringLiteral("Deseja gravar os laudos juntos com a planilha mesmo assim?")));
+
+    // Three reports are written without a question and come back whole; a fourth brings the question, and
+    // "Não, grave apenas a planilha" writes the sheet alone.
+    const QString f = planilha(QStringLiteral("laudos.Qv3"));
+    {
+        TFOrvanArquivo& j = cria();
+        criaEGrava(j, f);
+        for (int i = 1; i <= 3; ++i) anexaLaudo(j, i);
+        j.RegistraAlteracao(alLaudos);
+        TGravadorJanelas g;
+        j.ActionGravarExecute();
+        EXPECT_TRUE(g.Mensagens.isEmpty());
+    }
+    TFOrvanArquivo& k = cria();
+    {
+        TGravadorComLaudos g;
+        EXPECT_EQ(k.AbreArquivoComRepeticao(f), rjFeito);
+    }
+    ASSERT_EQ(k.TabSetOrvan->count(), 4);
+    EXPECT_EQ(k.TabSetOrvan->tabText(2), QStringLiteral("Laudo 2"));
+    auto* lido = dynamic_cast<TLaudoGuardado*>(k.TabSetOrvan->tabData(3).value<QObject*>());
+    ASSERT_NE(lido, nullptr);
+    EXPECT_EQ(lido->editor.documento, QByteArray("{\\rtf1 laudo 3}"));
+
+    anexaLaudo(k, 4);
+    k.Paginas[4] = 101;
+    k.RegistraAlteracao(alLaudos);
+    {
+        TGravadorJanelas g({rjNao});
+        k.ActionGravarExecute();
+        ASSERT_EQ(g.Mensagens.size(), 1);
+        EXPECT_EQ(g.Mensagens[0].Titulo, QStringLiteral("Laudos anexados a esta planilha."));
+        EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains(QStringLiteral("e um deles é muito grande")));
+        EXPECT_EQ(g.Mensagens[0].Legendas.value(1), QStringLiteral("Não, grave apenas a planilha"));
+    }
+    {
+        // Cancelling the question saves nothing and reports no error.
+        TGravadorJanelas g({rjCancelado});
+        k.RegistraAlteracao(alLaudos);
+        k.ActionGravarExecute();
+        EXPECT_EQ(g.Mensagens.size(), 1);
+        EXPECT_NE(k.Alteracoes.Estado(), 0);
+    }
+    TFOrvanArquivo& sem = cria();
+    TGravadorComLaudos g;
+    EXPECT_EQ(sem.AbreArquivoComRepeticao(f), rjFeito);
+    EXPECT_EQ(sem.TabSetOrvan->count(), 1);
+}
+
+TEST_F(ComandosDeArquivo, ExportaPeloNomeDaExtensao) {
+    TFOrvanArquivo& j = cria();
+    j.ActionArquivosNovoExecute();
+    digita(j);
+    const struct {
+        const char* escolhido;
+        const char* gravado;
+        QByteArray primeira;
+    } casos[] = {
+        {"amostra.csv", "amostra.CSV", "Pre\xe7o;\xc1rea\r\n"},
+        {"amostra.dat", "amostra.TXT", "Pre\xe7o\t\xc1rea\r\n"},
+    };
+    for (const auto& c : casos) {
+        TGravadorJanelas g;
+        g.Roteiros << escolhe(planilha(QString::fromLatin1(c.escolhido)));
+        j.ActExportarAmostraExecute();
+        EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join(' ').toStdString();
+        const QByteArray texto = conteudo(planilha(QString::fromLatin1(c.gravado)));
+        EXPECT_TRUE(texto.startsWith(c.primeira)) << texto.toStdString();
+        EXPECT_EQ(texto.count("\r\n"), 4) << "the header and three rows";
+    }
+}
+
+TEST_F(ComandosDeArquivo, SenhasDaPlanilha) {
+    TFOrvanArquivo& j = cria();
+    j.MostraPlanilha(true);
+    TGridOrvanDados& d = j.GridAmostra->Dados();
+    const struct {
+        void (TFOrvan::*comando)();
+        QString* senha;
+        const char* criar;
+        const char* nova;
+    } casos[] = {
+        {&TFOrvan::ActionSenhaArquivoExecute, &d.SenhaDeLeitura, "Criar senha para leitura do arquivo",
+         "Nova senha para leitura do arquivo"},
+        {&TFOrvan::ActionSenhaAlteracaoPlanilhaExecute, &d.SenhaDeAlteracao,
+         "Criar senha para modificações na planilha", "Nova senha para modificações na planilha"},
+    };
+    for (const auto& c : casos) {
+        j.DefineEstadoDeAlteracao(0);
+        TGravadorMensagens g;
+        g.Senhas = {QStringLiteral("segredo"), QString()};
+        Pesquisa->NumeroDeModelos = 3;
+        (j.*c.comando)();
+        EXPECT_EQ(*c.senha, QStringLiteral("segredo"));
+        EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+        EXPECT_EQ(Pesquisa->NumeroDeModelos, 3) << "the models found stay";
+        (j.*c.comando)();
+        EXPECT_TRUE(c.senha->isEmpty()) << "an empty password removes it";
+        // A cancelled dialog changes nothing.
+        j.DefineEstadoDeAlteracao(0);
+        (j.*c.comando)();
+        EXPECT_EQ(j.Alteracoes.Estado(), 0);
+        EXPECT_EQ(g.Perguntas,
+                  (QStringList{QString::fromUtf8(c.criar), QString::fromUtf8(c.nova), QString::fromUtf8(c.criar)}));
+    }
+}
+
+TEST_F(ComandosDeArquivo, CopiaDeRecuperacaoEscritaUmaVezSemMoverNada) {
+    TFOrvanArquivo& j = cria();
+    const QString f = planilha(QStringLiteral("amostra.Qv3"));
+    criaEGrava(j, f);
+    digita(j, QStringLiteral("5"));
+    const uint8_t alteracoes = j.Alteracoes.Estado();
+    const QString copia = planilha(QStringLiteral("amostra (recuperado).Qv3"));
+    GravandoCopiaDeRecuperacao = 1;
+    TGravadorJanelas g;
+    const int antes = j.Escritas;
+    EXPECT_TRUE(j.GravaArquivo(copia));
+    GravandoCopiaDeRecuperacao = 0;
+    EXPECT_EQ(j.Escritas, antes + 1);
+    EXPECT_TRUE(QFile::exists(copia));
+    EXPECT_FALSE(QFile::exists(planilha(QStringLiteral("amostra (recuperado).Qvb"))));
+    EXPECT_EQ(j.Alteracoes.Estado(), alteracoes) << "the sheet itself is still unsaved";
+    EXPECT_TRUE(g.Mensagens.isEmpty());
+}
+
+TEST_F(ComandosDeArquivo, AbrirPeloMenuDeRecentesEFecharAPlanilha) {
+    const QString f = planilha(QStringLiteral("amostra.Qv3"));
+    {
+        TFOrvanArquivo& j = cria();
+        criaEGrava(j, f);
+    }
+    TFOrvanArquivo& j = cria();
+    ASSERT_EQ(j.ListaRecentes.value(0), f);
+    {
+        TGravadorJanelas g;
+        j.Acao(QStringLiteral("ItemArquivo1"))->trigger();
+        EXPECT_TRUE(g.Mensagens.isEmpty());
+    }
+    EXPECT_TRUE(j.PlanilhaVisivel());
+    EXPECT_EQ(NomeDoArquivoAtual, f);
+    EXPECT_EQ(j.GridAmostra->Dados().Celula(1, 1), QStringLiteral("120000"));
+
+    // Closing asks about the change, empties and hides the sheet, then offers the recent sheets.
+    digita(j, QStringLiteral("1"));
+    {
+        TGravadorJanelas g({rjSim});
+        bool ofereceu = false;
+        g.Roteiros << [&](QDialog& d) {
+            ofereceu = d.windowTitle() == QStringLiteral("Selecionar planilha com amostra de dados");
+            d.reject();
+        };
+        j.ActFecharPlanilhaExecute();
+        ASSERT_EQ(g.Mensagens.size(), 1);
+        EXPECT_EQ(g.Mensagens[0].Legendas.value(1), QStringLiteral("Não gravar dados atuais e fechar a planilha"));
+        EXPECT_TRUE(ofereceu);
+    }
+    EXPECT_FALSE(j.PlanilhaVisivel());
+    EXPECT_EQ(j.GridAmostra->Dados().UltimaLinhaUsada(), 0);
+    EXPECT_EQ(j.Alteracoes.Estado(), 0);
+    EXPECT_EQ(conteudo(f).isEmpty(), false);
+
+    // With no recent sheet the open dialog is offered instead.
+    j.ListaRecentes.clear();
+    TGravadorJanelas g;
+    QString titulo;
+    g.Roteiros << RoteiroDe<TDialogAbrirArquivo>([&](TDialogAbrirArquivo& d) {
+        titulo = d.windowTitle();
+        static_cast<QDialog&>(d).reject();
+    });
+    j.ActFecharPlanilhaExecute();
+    EXPECT_EQ(titulo, QStringLiteral("Ler planilha do Orvan"));
+}
+
+TEST_F(ComandosDeArquivo, ArquivoDePesquisaAoLado) {
+    // The side file of the search is read only while the sheet's own block has no model, and dropped once it has.
+    const QString f = planilha(QStringLiteral("amostra.Qv3"));
+    const QString psq = planilha(QStringLiteral("amostra.psq"));
+    for (bool comModelos : {false, true}) {
+        SCOPED_TRACE(comModelos);
+        {
+            TFOrvanArquivo& j = cria();
+            criaEGrava(j, f);
+            if (comModelos) {
+                // A search is kept in the file of an inferential sheet.
+                ModalidadeEstatistica->Modalidade = 0;
+                j.RegistraAlteracao(alDadosDaPlanilha);
+                Pesquisa->NumeroDeModelos = 1;
+                TGravadorJanelas g;
+                j.ActionGravarExecute();
+            }
+        }
+        QFile lado(psq);
+        ASSERT_TRUE(lado.open(QIODevice::WriteOnly));
+        lado.write("?");
+        lado.close();
+        TFOrvanArquivo& k = cria();
+        TGravadorJanelas g;
+        EXPECT_EQ(k.AbreArquivoComRepeticao(f), rjFeito);
+        EXPECT_EQ(QFile::exists(psq), !comModelos);
+        EXPECT_EQ(Pesquisa->NumeroDeModelos, comModelos ? 1 : 0);
+        fecha();
+        QFile::remove(f);
+        QFile::remove(planilha(QStringLiteral("amostra.Qvb")));
+        QFile::remove(psq);
+    }
+}

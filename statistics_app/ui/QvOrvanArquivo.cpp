@@ -1,0 +1,636 @@
+// The file commands of the main window: a new sheet, opening any supported file, import, save and save-as with
+// the backups, export, closing the sheet, the question about unsaved data, the recent files and the passwords.
+#include "base/core/QvBase.h"
+#include "base/core/ServicosOrvan.h"
+#include "base/ui/PopMessageDialogs.h"
+#include "base/ui/RTFDialogs.h"
+#include "platform/arquivos/Arquivos.h"
+#include "platform/processos/Sistema.h"
+#include "platform/richtext/ui/EditorRico.h"
+#include "regression/core/Qv_Pesquisa.h"
+#include "report/core/ConfiguracaoRelatorio.h"
+#include "report/ui/Qv_Laudo.h"
+#include "spreadsheet/core/DocumentosEmMemoria.h"
+#include "spreadsheet/core/EditorDocumentoRico.h"
+#include "spreadsheet/core/TControleTabelas.h"
+#include "spreadsheet/ui/QvDialogArquivos.h"
+#include "spreadsheet/ui/QvGrid.h"
+#include "spreadsheet/ui/Qv_ImportaArquivoTXT_CSV.h"
+#include "statistics_app/core/ExportacaoDaAmostra.h"
+#include "statistics_app/core/GravacaoDaPlanilha.h"
+#include "statistics_app/core/GradeSistemaDaPlanilha.h"
+#include "statistics_app/core/GravacaoComBackup.h"
+#include "statistics_app/ui/LaudoGuardado.h"
+#include "statistics_app/ui/QvOrvan.h"
+#include "statistics_app/ui/ServicosDaJanela.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTextCursor>
+#include <QTextDocument>
+
+QString NomeDoArquivoAtual = NomeDePlanilhaNova();
+
+QString NomeDePlanilhaNova() { return QStringLiteral("Planilha") + EspacoDeNomeNaoGravado + QStringLiteral(".Qv3"); }
+
+QString NomeDoArquivoSemExtensao() { return QFileInfo(NomeDoArquivoAtual).completeBaseName(); }
+
+namespace {
+
+QString comExtensao(const QString& nome, const QString& extensao) {
+    const QFileInfo f(nome);
+    const QString pasta = nome.left(nome.size() - f.fileName().size());
+    return pasta + f.completeBaseName() + extensao;
+}
+
+// Runs the body and then, whatever happened in it (an exception included), the closing steps.
+template <class Corpo, class Fim> void comFechamento(Corpo&& corpo, Fim&& fim) {
+    try {
+        corpo();
+    } catch (...) {
+        fim();
+        throw;
+    }
+    fim();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------------
+// Wiring
+
+void TFOrvan::ligaComandosDeArquivo() {
+    const struct {
+        const char* nome;
+        void (TFOrvan::*execute)();
+    } comandos[] = {
+        {"ActionArquivosNovo", &TFOrvan::ActionArquivosNovoExecute},
+        {"ActionLerArquivo", &TFOrvan::ActionLerArquivoExecute},
+        {"ActAbrirRecente", &TFOrvan::ActAbrirRecenteExecute},
+        {"ActFecharPlanilha", &TFOrvan::ActFecharPlanilhaExecute},
+        {"ActionGravar", &TFOrvan::ActionGravarExecute},
+        {"ActionGravarComo", &TFOrvan::ActionGravarComoExecute},
+        {"ActionImportar", &TFOrvan::ActionImportarExecute},
+        {"ActExportarAmostra", &TFOrvan::ActExportarAmostraExecute},
+        {"ActionExportarPlanilha", &TFOrvan::ActExportarAmostraExecute},
+        {"ActionSenhaArquivo", &TFOrvan::ActionSenhaArquivoExecute},
+        {"ActionSenhaAlteracaoPlanilha", &TFOrvan::ActionSenhaAlteracaoPlanilhaExecute},
+    };
+    for (const auto& c : comandos) {
+        QAction* a = Acao(QLatin1String(c.nome));
+        connect(a, &QAction::triggered, this, c.execute);
+        construidos_.insert(a->objectName());
+        a->setEnabled(true);
+    }
+    for (int i = 1; i <= 9; ++i) {
+        for (const QString& nome : {QStringLiteral("ItemArquivo%1").arg(i), QStringLiteral("PopRecentes%1").arg(i)}) {
+            QAction* a = Acao(nome);
+            connect(a, &QAction::triggered, this, [this, a] { ItemArquivosAnterioresClick(a); });
+            construidos_.insert(nome);
+            a->setEnabled(true);
+        }
+    }
+    Acao(QStringLiteral("ActionLerArquivo"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
+    Acao(QStringLiteral("ActionGravar"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    Acao(QStringLiteral("ActFecharPlanilha"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+F4")));
+    for (const char* n : {"ActionLerArquivo", "ActionGravar", "ActFecharPlanilha"}) addAction(Acao(QLatin1String(n)));
+
+    TFArquivos* arquivos = FArquivos();
+    arquivos->GravaArquivo = [this](const QString& Nome) { return GravaArquivo(Nome); };
+    arquivos->DefineArquivoAtual = [this](const QString& Nome) { DefineArquivoAtual(Nome); };
+    arquivos->GravacaoCancelada = [this] { return gravacaoCancelada_; };
+    NomeDoArquivoAtual = NomeDePlanilhaNova();
+    NotasDoArquivo.clear();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The documents that travel with a sheet and its reports
+
+TEditorDoArquivo* TFOrvan::EditorDoResumoTecnico() {
+    if (!resumoTecnico_)
+        resumoTecnico_ = std::make_unique<TEditorDocumentoRico>(&ConfiguracaoRelatorio().ResumoTecnico);
+    return resumoTecnico_.get();
+}
+
+// The header and footer of a file are kept as the file holds them, so that saving gives them back unchanged.
+TEditorDoArquivo* TFOrvan::EditorDoRodape() {
+    if (!rodape_) rodape_ = std::make_unique<TEditorEmMemoria>();
+    return rodape_.get();
+}
+
+TEditorDoArquivo* TFOrvan::EditorDoCabecalho() {
+    if (!cabecalho_) cabecalho_ = std::make_unique<TEditorEmMemoria>();
+    return cabecalho_.get();
+}
+
+TListaDeLaudos TFOrvan::LaudosDasAbas() const {
+    TListaDeLaudos laudos;
+    for (int i = 1; i < TabSetOrvan->count(); ++i) {
+        QObject* o = TabSetOrvan->tabData(i).value<QObject*>();
+        laudos.append({TabSetOrvan->tabText(i), dynamic_cast<TLaudoDoArquivo*>(o)});
+    }
+    return laudos;
+}
+
+void TFOrvan::incluiLaudos(const TListaDeLaudos& Laudos) {
+    for (const TEntradaDeLaudo& e : Laudos) {
+        // A report the services made without a window of ours cannot be held by a tab; it stays theirs.
+        auto* o = dynamic_cast<QObject*>(e.laudo);
+        if (!o) continue;
+        o->setParent(this);
+        const int aba = TabSetOrvan->addTab(e.nome);
+        TabSetOrvan->setTabData(aba, QVariant::fromValue(o));
+    }
+}
+
+void TFOrvan::liberaLaudo(int Aba) {
+    QObject* o = TabSetOrvan->tabData(Aba).value<QObject*>();
+    TabSetOrvan->removeTab(Aba);
+    if (o == LaudoAtual) LaudoAtual = nullptr;
+    delete o;
+}
+
+int TFOrvan::PaginasDoLaudo(int Indice) const {
+    auto* laudo = qobject_cast<TFormLaudo*>(TabSetOrvan->tabData(Indice).value<QObject*>());
+    if (!laudo) return 1;
+    // Paged on a copy at the report's page size, so that the report's own layout is not touched.
+    std::unique_ptr<QTextDocument> copia(laudo->Documento.corpo()->clone());
+    const ConfiguracaoPagina& p = laudo->Documento.pagina;
+    constexpr double twipsPorPonto = 20.0;
+    const double largura = (p.larguraEfetiva() - p.margemEsquerda - p.margemDireita) / twipsPorPonto;
+    const double altura = (p.alturaEfetiva() - p.margemSuperior - p.margemInferior) / twipsPorPonto;
+    if (largura > 0 && altura > 0) copia->setPageSize(QSizeF(largura, altura));
+    return copia->pageCount();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Caption, current file and recent files
+
+void TFOrvan::AtualizaNomeNaJanela() {
+    QString titulo = QStringLiteral("   Orvan Vivo ");
+    if (!TabSetOrvan->isHidden() && !TabSetOrvan->tabText(0).isEmpty())
+        titulo += QStringLiteral(" - [") + NomeDoArquivoSemExtensao() + QLatin1Char(']');
+    setWindowTitle(titulo);
+    TabSetOrvan->setTabText(0, NomeDoArquivoSemExtensao());
+    const auto& dados = GridAmostra->Dados();
+    if (QLabel* l = Imagens.value(QStringLiteral("imgSenhaArquivo")))
+        l->setVisible(PlanilhaVisivel() && !dados.SenhaDeLeitura.isEmpty());
+    if (QLabel* l = Imagens.value(QStringLiteral("ImgSenhaPlanilha")))
+        l->setVisible(PlanilhaVisivel() && !dados.SenhaDeAlteracao.isEmpty());
+    AtualizaBarraDeStatus();
+}
+
+void TFOrvan::DefineArquivoAtual(const QString& Nome) {
+    NomeDoArquivoAtual = Nome;
+    GridAmostra->Dados().NomeDoArquivo = Nome.left(255);
+    IncluiNosRecentes(Nome);
+}
+
+void TFOrvan::IncluiNosRecentes(const QString& Nome) {
+    if (Nome.isEmpty()) return;
+    RetiraDosRecentes(Nome);
+    ListaRecentes.prepend(Nome);
+    AtualizaMenuRecentes();
+    GravaListaRecentes();
+}
+
+void TFOrvan::MostraItemRecente(QAction* Item, const QString& Nome, int Digito) {
+    if (!Nome.isEmpty()) {
+        Item->setStatusTip(QStringLiteral("  Ler arquivo ") + Nome);
+        Item->setText(QStringLiteral("&%1) %2").arg(Digito).arg(Nome));
+        Item->setVisible(true);
+    } else {
+        Item->setStatusTip(QString());
+        Item->setText(QString());
+        Item->setVisible(false);
+    }
+    Item->setToolTip(Item->statusTip());
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The question about unsaved data, answered the same way by every caller
+
+bool TFOrvan::PodeSeguirSemPerder(const QString& Proposito, bool SemPopups) {
+    const int r = PerguntaSeGravaAntes(Proposito);
+    if (r == rjCancelado) return false;
+    if (r == rjGravarAntes) {
+        if (SemPopups) PopupsAtivos = false;
+        comFechamento([this] { ActionGravarExecute(); },
+                      [SemPopups] {
+                          if (SemPopups) PopupsAtivos = true;
+                      });
+        // Only a save that left nothing unsaved lets the command go on.
+        return Alteracoes.Estado() == 0;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// New sheet
+
+void TFOrvan::NovaPlanilha() {
+    TGridOrvanDados& dados = GridAmostra->Dados();
+    dados.DesligaDesfazer();
+    comFechamento(
+        [&] {
+            NomeDoArquivoAtual = NomeDePlanilhaNova();
+            while (TabSetOrvan->count() > 1) liberaLaudo(TabSetOrvan->count() - 1);
+            LaudoAtual = nullptr;
+            DescricaoDoAvaliando = tDescricaoDoAvaliando();
+            CaracteristicasDoAvaliando.clear();
+            GridAmostra->setUpdatesEnabled(false);
+            dados.Reinicia();
+            NotasDoArquivo.clear();
+            EditorDoResumoTecnico()->Limpa();
+        },
+        [&] {
+            if (QLabel* l = Imagens.value(QStringLiteral("ImageRefCirc"))) l->hide();
+            GridAmostra->setUpdatesEnabled(true);
+            dados.DefineCelulaAtual(1, 1);
+            if (Pesquisa) Pesquisa->Limpa();
+            NBAreaDeTrabalho->setCurrentIndex(0);
+            TabSetOrvan->setCurrentIndex(0);
+            AtualizaNomeNaJanela();
+            DefineEstadoDeAlteracao(0);
+            if (Pesquisa) Pesquisa->NumeroDeModelos = 0;
+            RecriaSistemaEPesquisa(*this);
+        });
+}
+
+void TFOrvan::ActionArquivosNovoExecute() {
+    if (!PodeSeguirSemPerder(QStringLiteral("iniciar um novo projeto"), false)) return;
+    NovaPlanilha();
+    MostraPlanilha(true);
+    GridAmostra->Dados().LimpaDesfazerRefazer();
+    GridAmostra->Dados().ReativaDesfazer();
+    GridAmostra->viewport()->update();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Opening
+
+int TFOrvan::AbreArquivo(const QString& Nome) {
+    TGridOrvanDados& dados = GridAmostra->Dados();
+    Abrindo = true;
+    TabSetOrvan->update();
+    int resultado = rjCancelado;
+    AvisoDeModoPendente = false;
+    dados.DesligaDesfazer();
+    comFechamento(
+        [&] {
+            const int tipo = IdentificaFormatoDoArquivo(Nome);
+            if (tipo == fmtInexistente) {
+                resultado = ArquivoNaoEncontrado(Nome);
+                return;
+            }
+            if (tipo == fmtIlegivel) {
+                resultado = MensagemFormatadaComCampos(
+                    QStringLiteral(" Arquivo não pode ser aberto "),
+                    QStringLiteral("{\\rtf1\\ansi O arquivo {\\b [xx_CAMPO_xx]} está inacessível.\\par\\par "
+                                   "Verifique se a pasta está protegida contra acesso ou se o arquivo tem 0 "
+                                   "bytes.\\par\\par O que deseja fazer?\\par}"),
+                    750, tiAlerta,
+                    {QStringLiteral("Tentar ler novamente"), QStringLiteral("Selecionar outro arquivo"),
+                     QStringLiteral("Cancelar")},
+                    0, {rjRepetir, rjOutroArquivo, rjCancelado}, nullptr, {}, false, {Nome});
+                if (resultado != rjRepetir && resultado != rjOutroArquivo) resultado = rjCancelado;
+                return;
+            }
+            bool alterada = false;
+            const bool texto = tipo == fmtTexto || tipo == fmtCSV;
+            Lendo = true;
+            comFechamento(
+                [&] {
+                    if (texto) {
+                        NovaPlanilha();
+                        NomeDoArquivoAtual = NomeDePlanilhaNova();
+                        resultado = tipo == fmtTexto ? ImportaArquivoTexto(Nome, dados, this)
+                                                     : ImportaArquivoCSV(Nome, dados, this);
+                        // What was imported is shown, to be saved under a name of the user's.
+                        if (resultado == rjSim || resultado == rjNao) MostraPlanilha(true);
+                        AtualizaNomeNaJanela();
+                        alterada = true;
+                    } else {
+                        resultado = leArquivoNativo(Nome, alterada);
+                    }
+                    if (resultado != rjRepetir && tipo >= fmtOrvanAtual && tipo <= fmtOrvan3)
+                        resultado = aposLeitura(Nome, resultado, alterada);
+                },
+                [&] {
+                    if (PlanilhaVisivel()) {
+                        AtualizaNomeNaJanela();
+                        if (NBAreaDeTrabalho->currentIndex() == 0) GridAmostra->setFocus();
+                        dados.LimpaDesfazerRefazer();
+                        dados.ReativaDesfazer();
+                        if (Pesquisa) Pesquisa->GravaMascarasNasVariaveis(Pesquisa->Grade);
+                    }
+                    Lendo = false;
+                });
+            if (texto) DefineEstadoDeAlteracao(uint8_t(Alteracoes.Estado() | alDadosDaPlanilha));
+        },
+        [&] {
+            Abrindo = false;
+            AvisoDeModoPendente = false;
+            TabSetOrvan->update();
+        });
+    return resultado;
+}
+
+int TFOrvan::leArquivoNativo(const QString& Nome, bool& Alterada) {
+    TGridOrvanDados& dados = GridAmostra->Dados();
+    if (ControleTabelas) ControleTabelas->TabelasRenomeadas = 0;
+    QByteArray bloco(TamanhoDoBlocoDaPesquisa, '\0');
+    TListaDeLaudos laudos;
+    int laudoAtivo = 0;
+    bool lido = false;
+    try {
+        lido = LeArquivoDeDados(&dados, reinterpret_cast<uint8_t*>(bloco.data()), Nome, laudoAtivo, &laudos,
+                                EditorDoResumoTecnico(), EditorDoRodape(), EditorDoCabecalho(), NotasDoArquivo);
+        incluiLaudos(laudos);
+    } catch (...) {
+        incluiLaudos(laudos);
+        MostraPlanilha(false);
+        Servicos().MostraErro(
+            QStringLiteral("Houve um erro durante a leitura do arquivo de dados. Não foi possível ler seu conteúdo."));
+        return rjCancelado;
+    }
+    if (!lido) {
+        // Whatever the reader took in before it stopped goes: the window keeps the new empty sheet.
+        NovaPlanilha();
+        return rjCancelado;
+    }
+    if (Pesquisa) Pesquisa->LeBloco(bloco);
+    laudoAtivo_ = laudoAtivo;
+    NomeDoArquivoAtual = Nome;
+    FArquivos()->GuardaPastaLer(QFileInfo(Nome).absolutePath());
+    Alterada = ControleTabelas && ControleTabelas->TabelasRenomeadas != 0;
+    return rjFeito;
+}
+
+int TFOrvan::aposLeitura(const QString& Nome, int Resultado, bool Alterada) {
+    if (Resultado == rjFeito && Pesquisa) {
+        // A file saved before its search was stored inside it keeps the search beside it; once the file holds
+        // the models, that side file is stale.
+        if (Pesquisa->NumeroDeModelos == 0)
+            Pesquisa->LeArquivoDePesquisa(Nome);
+        else
+            QFile::remove(comExtensao(Nome, QStringLiteral(".psq")));
+    }
+    const int tipo = IdentificaFormatoDoArquivo(Nome);
+    if (tipo >= fmtOrvanAtual && tipo <= fmtOrvan3) {
+        const QString copia = GridAmostra->Dados().NomeDoArquivo;
+        IncluiNosRecentes(copia.isEmpty() ? Nome : copia);
+    }
+    if (Resultado == rjFeito) {
+        if (laudoAtivo_ > 0 && laudoAtivo_ < TabSetOrvan->count()) {
+            QObject* o = TabSetOrvan->tabData(laudoAtivo_).value<QObject*>();
+            if (o) LaudoAtual = o;
+        }
+        for (int i = 1; i < TabSetOrvan->count(); ++i)
+            if (auto* laudo = qobject_cast<TFormLaudo*>(TabSetOrvan->tabData(i).value<QObject*>()))
+                laudo->WPLaudo->moveCursor(QTextCursor::Start);
+        DefineEstadoDeAlteracao(0);
+        if (Alterada) DefineEstadoDeAlteracao(alDadosDaPlanilha);
+        if (Acao(QStringLiteral("ActAutoColWidth"))->isChecked()) AjustaLarguraDasColunas();
+    }
+    if (Resultado != rjCancelado) MostraPlanilha(true);
+    return Resultado;
+}
+
+void TFOrvan::ActionLerArquivoExecute() {
+    if (!PodeSeguirSemPerder(QStringLiteral("ler o arquivo"), true)) return;
+    QString nome;
+    SelecionaPlanilhaParaLer(nome);
+    if (nome.isEmpty()) return;
+    NovaPlanilha();
+    AbreArquivo(nome);
+}
+
+void TFOrvan::ActAbrirRecenteExecute() { MostraDialogoInicial(); }
+
+void TFOrvan::ItemArquivosAnterioresClick(QAction* Item) {
+    if (!PodeSeguirSemPerder(QStringLiteral("ler o arquivo"), false)) return;
+    const QString nome = Item->statusTip().mid(14);
+    if (AbreArquivoComRepeticao(nome) == rjOutroArquivo) {
+        MostraPlanilha(false);
+        int r = rjCancelado;
+        do {
+            r = OfereceDialogoInicial(r);
+        } while (r == rjOutroArquivo);
+    } else {
+        MostraPlanilha(true);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Saving
+
+int TFOrvan::PerguntaGravarLaudos() {
+    const int n = TabSetOrvan->count() - 1;
+    int k = 0;
+    for (int i = 1; i <= n; ++i)
+        if (PaginasDoLaudo(i) > 100) ++k;
+    const QString texto = TextoDosLaudosGrandes(n, k);
+    if (texto.isEmpty()) return rjSim;
+    const int r = MensagemFormatada(QStringLiteral("Laudos anexados a esta planilha."), texto,
+                                    k > 0 && n > 3 ? 700 : 600, tiAlertaPergunta,
+                                    {QStringLiteral("Sim, pode gravar com os laudos"),
+                                     QStringLiteral("Não, grave apenas a planilha"), QStringLiteral("Cancelar")},
+                                    0, {rjSim, rjNao, rjCancelado}, nullptr, {}, false);
+    return r == rjSim || r == rjNao ? r : rjCancelado;
+}
+
+QString TextoDosLaudosGrandes(int N, int K) {
+    const QString demora =
+        QStringLiteral("Isso pode fazer com que a gravação deste arquivo e sua posterior leitura sejam demorados.\r\n");
+    if (K == 0 && N <= 3) return QString();
+    if (K == 0)
+        return QStringLiteral("\r\nHá ") + QString::number(N) +
+               QStringLiteral(" laudos anexados a esta planilha de dados e isso pode fazer com que a gravação deste "
+                              "arquivo e sua posterior leitura sejam demorados.\r\n\r\nDeseja gravar os laudos "
+                              "juntos com a planilha mesmo assim?");
+    if (N > 3)
+        return QStringLiteral("\r\nHá ") + QString::number(N) +
+               QStringLiteral(" laudos anexados a esta planilha de dados") +
+               (K == 1 ? QStringLiteral(" e um deles é muito grande")
+                       : QStringLiteral(", dos quais ") + QString::number(K) + QStringLiteral(" são muito grandes")) +
+               QStringLiteral(" (mais de 100 páginas).\r\n") + demora + QStringLiteral("\r\nDeseja gravar ") +
+               (N == 1 ? QStringLiteral("o laudo") : QStringLiteral("os laudos")) +
+               QStringLiteral(" junto com a planilha mesmo assim?");
+    return QStringLiteral("\r\nHá ") +
+           (K == 1 ? QStringLiteral("um laudo muito grande")
+                   : QString::number(K) + QStringLiteral(" laudos muito grandes")) +
+           QStringLiteral(" (mais de 100 páginas) anexado") + (K == 1 ? QString() : QStringLiteral("s")) +
+           QStringLiteral(" a esta planilha.\r\n") + demora + QStringLiteral("\r\nDeseja gravar ") +
+           (N == 1 ? QStringLiteral("o laudo junto") : QStringLiteral("os laudos juntos")) +
+           QStringLiteral(" com a planilha mesmo assim?");
+}
+
+bool TFOrvan::EscrevePlanilha(const QString& Nome, const TListaDeLaudos& Laudos, int LaudoAtivo, QString& Motivo) {
+    return GravaPlanilhaNativa(Nome, GridAmostra->Dados(), LaudoAtivo, Laudos, NotasDoArquivo, EditorDoResumoTecnico(),
+                               EditorDoRodape(), EditorDoCabecalho(), Pesquisa ? Pesquisa->GravaBloco() : QByteArray(),
+                               Motivo);
+}
+
+bool TFOrvan::GravaArquivo(const QString& Nome) {
+    gravacaoCancelada_ = false;
+    const int comLaudos = PerguntaGravarLaudos();
+    if (comLaudos == rjCancelado) {
+        gravacaoCancelada_ = true;
+        return false;
+    }
+    const TListaDeLaudos laudos = comLaudos == rjSim ? LaudosDasAbas() : TListaDeLaudos();
+    int ativo = 0;
+    for (int i = 1; i < TabSetOrvan->count(); ++i)
+        if (LaudoAtual && TabSetOrvan->tabData(i).value<QObject*>() == LaudoAtual) ativo = i;
+
+    QString temporario;
+    NomeArquivoTemporario(QStringLiteral("QVP"), temporario);
+    // Only the name is wanted; the empty file made to reserve it goes.
+    if (QFileInfo(temporario).isAbsolute()) QFile::remove(temporario);
+    const tNomesDaGravacao nomes = NomesDaGravacao(Nome, temporario);
+
+    QString motivo;
+    tGravacaoComBackup g;
+    g.FazerBackup = Acao(QStringLiteral("ActFazerBackup"))->isChecked();
+    g.CopiaDeRecuperacao = GravandoCopiaDeRecuperacao != 0;
+    g.Escreve = [&](const QString& arquivo) { return EscrevePlanilha(arquivo, laudos, ativo, motivo); };
+    g.TentarNovamente = [&](tFalhaDaGravacao falha, const QString& m) {
+        const QString texto =
+            falha == tFalhaDaGravacao::Mover ? TextoDaFalhaAoMover(Nome, m) : TextoDaFalhaAoEscrever(Nome, motivo);
+        return Servicos().PerguntaSimNaoCancela(texto) == mrYes;
+    };
+    if (!GravaComBackup(nomes, g)) return false;
+    if (g.CopiaDeRecuperacao) return true;
+    DefineEstadoDeAlteracao(0);
+    MostraMensagemPopupNoFormulario(this, QStringLiteral("Salvar arquivo Orvan Vivo"),
+                                    QStringLiteral("Arquivo ") + Nome + QStringLiteral("\r\ngravado com sucesso"), 2,
+                                    13, 3000);
+    return true;
+}
+
+namespace {
+void marcaModalidadeNaPesquisa() {
+    // The mark travels with the search block, so that a side file read later sets the mode it was made in.
+    if (Pesquisa) Pesquisa->PorRegressao = (ModalidadeEstatistica && ModalidadeEstatistica->Modalidade == 1) ? 0 : 1;
+}
+} // namespace
+
+void TFOrvan::ActionGravarExecute() {
+    if (NomeDoArquivoAtual.contains(EspacoDeNomeNaoGravado)) {
+        ActionGravarComoExecute();
+        return;
+    }
+    marcaModalidadeNaPesquisa();
+    if (GravaArquivo(NomeDoArquivoAtual)) {
+        AtualizaNomeNaJanela();
+        FArquivos()->GuardaPastaGravar(QFileInfo(NomeDoArquivoAtual).absolutePath());
+        DefineEstadoDeAlteracao(0);
+    } else if (!gravacaoCancelada_) {
+        Servicos().MostraErro(
+            QStringLiteral("Ocorreu um erro durante a gravação do arquivo. Os dados não foram salvos,\r\nPor favor, "
+                           "tente novamente. Se este probrema persistir, experimente gravar em outro local (use a "
+                           "opção \"Gravar como...\""));
+    }
+    if (NBAreaDeTrabalho->currentIndex() == 0 && PlanilhaVisivel()) GridAmostra->setFocus();
+}
+
+void TFOrvan::ActionGravarComoExecute() {
+    const QString antigo = NomeDoArquivoAtual;
+    NomeDoArquivoAtual.replace(EspacoDeNomeNaoGravado, QLatin1Char(' '));
+    marcaModalidadeNaPesquisa();
+    if (GravaPlanilhaComo(NomeDoArquivoAtual)) {
+        const QString pasta = QFileInfo(NomeDoArquivoAtual).absolutePath();
+        FArquivos()->GuardaPastaLer(pasta);
+        FArquivos()->GuardaPastaGravar(pasta);
+        DefineArquivoAtual(NomeDoArquivoAtual);
+        AtualizaNomeNaJanela();
+    } else {
+        NomeDoArquivoAtual = antigo;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Closing, import, export, passwords
+
+bool TFOrvan::FechaPlanilha() {
+    if (!PodeSeguirSemPerder(QStringLiteral("fechar a planilha"), false)) return false;
+    NovaPlanilha();
+    MostraPlanilha(false);
+    return true;
+}
+
+void TFOrvan::ActFecharPlanilhaExecute() {
+    FechaPlanilha();
+    int r = rjCancelado;
+    do {
+        r = OfereceDialogoInicial(r);
+    } while (r == rjOutroArquivo);
+}
+
+void TFOrvan::ActionImportarExecute() {
+    if (!PodeSeguirSemPerder(QStringLiteral("importar os dados"), false)) return;
+    int r = rjRepetir;
+    while (r == rjRepetir) {
+        QString nome;
+        SelecionaArquivoParaImportar(nome);
+        if (nome.isEmpty()) break;
+        r = AbreArquivo(nome);
+        if (r == rjCancelado || r == rjSim || r == rjNao) {
+            DefineEstadoDeAlteracao(alDadosDaPlanilha);
+            if (IniPrincipal) {
+                IniPrincipal->WriteString(QStringLiteral("OrvanVIZI"), QStringLiteral("PathImp"),
+                                          QFileInfo(nome).absolutePath());
+                IniPrincipal->UpdateFile();
+            }
+            NomeDoArquivoAtual = QFileInfo(nome).completeBaseName() + EspacoDeNomeNaoGravado + QStringLiteral(".Qv3");
+        }
+    }
+    AtualizaNomeNaJanela();
+}
+
+bool TFOrvan::ExportaAmostra(const QString& Nome) { return ::ExportaAmostra(GridAmostra->Dados(), Nome); }
+
+void TFOrvan::ActExportarAmostraExecute() {
+    QString nome;
+    SelecionaArquivoParaExportar(comExtensao(NomeDoArquivoAtual, QStringLiteral(".TXT")), QStringLiteral("a amostra"),
+                                 nome);
+    if (nome.isEmpty()) return;
+    QChar separador;
+    const QString gravado = NomeDaExportacao(nome, separador);
+    if (ExportaAmostra(nome)) {
+        MostraMensagemPopupNoFormulario(
+            this, QStringLiteral("Exportação de arquivo"),
+            QStringLiteral("Arquivo \"") + gravado + QStringLiteral("\"\r\nrealizada com sucesso"), 2, 13, 3000);
+    } else {
+        Servicos().MostraErro(QStringLiteral("   Não foi possível gravar o arquivo:\r\n\r\n[") + gravado +
+                              QStringLiteral("]\r\n\r\n   Verifique se o arquivo está sendo usado por outro programa "
+                                             "ou se o diretório está protegido antes de tentar novamente.  "));
+    }
+}
+
+void TFOrvan::pedeSenhaDaPlanilha(bool Leitura) {
+    TGridOrvanDados& dados = GridAmostra->Dados();
+    QString& atual = Leitura ? dados.SenhaDeLeitura : dados.SenhaDeAlteracao;
+    const QString finalidade = (atual.isEmpty() ? QStringLiteral("Criar") : QStringLiteral("Nova")) +
+                               (Leitura ? QStringLiteral(" senha para leitura do arquivo")
+                                        : QStringLiteral(" senha para modificações na planilha"));
+    QString senha = atual;
+    if (Servicos().PedeSenha(finalidade,
+                             Leitura ? QStringLiteral("Senha para leitura") : QStringLiteral("Senha para modificações"),
+                             senha, true) == mrOk) {
+        atual = senha;
+        dados.Modificada = 1;
+        // A password leaves the data as they are, so the models found on them are kept.
+        DefineEstadoDeAlteracao(uint8_t(Alteracoes.Estado() | alDadosDaPlanilha));
+    }
+    AtualizaNomeNaJanela();
+}
+
+void TFOrvan::ActionSenhaArquivoExecute() { pedeSenhaDaPlanilha(true); }
+
+void TFOrvan::ActionSenhaAlteracaoPlanilhaExecute() { pedeSenhaDaPlanilha(false); }
