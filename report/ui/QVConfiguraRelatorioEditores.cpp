@@ -658,6 +658,16 @@ bool TFormConfiguraRelatorio::eventFilter(QObject* Objeto, QEvent* Evento) {
             return true;
         }
     }
+    if (Evento->type() == QEvent::MouseButtonRelease) {
+        if (Objeto == LabelDimensoesPapel) {
+            cbxPaperSize->showPopup();
+            return true;
+        }
+        if (Objeto == LabelImpressora) {
+            SBConfiguraImpressora->click();
+            return true;
+        }
+    }
     if (Evento->type() == QEvent::StatusTip && Objeto == this)
         PainelDica->setText(static_cast<QStatusTipEvent*>(Evento)->tip());
     return QDialog::eventFilter(Objeto, Evento);

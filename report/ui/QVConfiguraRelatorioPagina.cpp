@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QPageLayout>
 #include <QPageSize>
@@ -114,6 +115,11 @@ void TFormConfiguraRelatorio::criaPaginaDoPapel() {
     direita->addWidget(WPRichPreview, 1);
 
     connect(cbxPaperSize, &QComboBox::activated, this, [this](int i) { cbxPaperSizeSelect(i); });
+    // The paper label opens the list; the printer label opens the printer's setup.
+    LabelDimensoesPapel->installEventFilter(this);
+    LabelImpressora->installEventFilter(this);
+    LabelDimensoesPapel->setCursor(Qt::PointingHandCursor);
+    LabelImpressora->setCursor(Qt::PointingHandCursor);
     connect(SBRetrato, &QToolButton::clicked, this, [this] { SBRetratoClick(); });
     connect(SBPaisagem, &QToolButton::clicked, this, [this] { SBPaisagemClick(); });
     connect(SBConfiguraImpressora, &QToolButton::clicked, this, [this] {
@@ -166,6 +172,11 @@ void TFormConfiguraRelatorio::LeImpressora() {
     cbxPaperSize->clear();
     for (const ListaDePapeis::Entrada& e : Papeis.entradas) cbxPaperSize->addItem(e.texto);
     cbxPaperSize->setCurrentIndex(Papeis.selecionada);
+    // The list opens as wide as its widest paper name, whatever the box's own width.
+    int larga = 0;
+    for (const ListaDePapeis::Entrada& e : Papeis.entradas)
+        larga = std::max(larga, cbxPaperSize->fontMetrics().horizontalAdvance(e.texto));
+    cbxPaperSize->view()->setMinimumWidth(larga + 40);
 }
 
 void TFormConfiguraRelatorio::AplicaPapelAoExemplo() {

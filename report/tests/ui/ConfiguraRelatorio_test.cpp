@@ -1,5 +1,6 @@
 #include "base/core/OpcoesRelatorio.h"
 #include "base/core/QvBase.h"
+#include "base/core/GravadorMensagens.h"
 #include "base/ui/ServicosJanelas.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/richtext/ui/EditorRico.h"
@@ -444,4 +445,23 @@ TEST_F(FormularioDeConfiguracao, DicasEDicaDaCelula) {
         EXPECT_TRUE(w->toolTip().startsWith(QStringLiteral("\r\n")));
         EXPECT_TRUE(w->toolTip().endsWith(QStringLiteral("\r\n")));
     }
+}
+
+// The margins are checked against the physical page of the printer in use: what fits A4 may not fit A5.
+TEST_F(FormularioDeConfiguracao, MargensConferidasComAPaginaDaImpressora) {
+    principal->WriteInteger(QStringLiteral("OpcoesRelatorioI"), QStringLiteral("CMESQ"), 4000);
+    principal->WriteInteger(QStringLiteral("OpcoesRelatorioI"), QStringLiteral("CMDIR"), 4000);
+    TGravadorMensagens gravador;
+    f->LeOpcoes();
+    EXPECT_TRUE(gravador.Mensagens.isEmpty());
+    EXPECT_EQ(f->EditMargemEsquerda->Twips(), 4000);
+    impressora.setPageSize(QPageSize(QPageSize::A5));
+    f->LeOpcoes();
+    ASSERT_EQ(gravador.Mensagens.size(), 1);
+    EXPECT_TRUE(
+        gravador.Mensagens[0].Texto.contains(QStringLiteral("As margens serão ajustadas para os valores padrão")));
+    EXPECT_EQ(f->EditMargemEsquerda->Twips(), 1134);
+    EXPECT_EQ(f->EditMargemDireita->Twips(), 567);
+    EXPECT_EQ(f->cbxPaperSize->currentText(), QStringLiteral("Papel A5"));
+    EXPECT_TRUE(f->LabelDimensoesPapel->text().startsWith(QStringLiteral("Papel A5: 148 × 210 mm")));
 }
