@@ -465,3 +465,23 @@ TEST_F(FormularioDeConfiguracao, MargensConferidasComAPaginaDaImpressora) {
     EXPECT_EQ(f->cbxPaperSize->currentText(), QStringLiteral("Papel A5"));
     EXPECT_TRUE(f->LabelDimensoesPapel->text().startsWith(QStringLiteral("Papel A5: 148 × 210 mm")));
 }
+
+// The grid-line switches show the cell outlines of the editors' tables; the documents stay as they are.
+TEST_F(FormularioDeConfiguracao, LinhasDeGradeDasTabelas) {
+    f->show();
+    f->PageControl->setCurrentWidget(f->TabPagina);
+    QWidget* contorno = f->WPCabecalho->viewport()->findChild<QWidget*>(QStringLiteral("ContornoDeTabelas"));
+    ASSERT_NE(contorno, nullptr);
+    EXPECT_FALSE(contorno->isVisible());
+    const QByteArray antes = f->Cfg.CabecalhoERodape.rtf();
+    f->Dados.Alteracoes = 0;
+    f->CBShowGridHeader->click();
+    EXPECT_TRUE(contorno->isVisible());
+    EXPECT_TRUE(OpcoesRelatorio().GradeNoCabecalho);
+    EXPECT_FALSE(contorno->grab().isNull());
+    EXPECT_EQ(f->Cfg.CabecalhoERodape.rtf(), antes);
+    EXPECT_EQ(f->Dados.Alteracoes, AlteracaoConfiguracao);
+    f->CBShowGridHeader->click();
+    EXPECT_FALSE(contorno->isVisible());
+    f->hide();
+}
