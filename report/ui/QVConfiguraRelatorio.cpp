@@ -2,6 +2,7 @@
 
 #include "base/core/OpcoesRelatorio.h"
 #include "base/core/Servicos.h"
+#include "base/ui/QvImagens.h"
 #include "platform/impressora/ui/Impressora.h"
 #include "platform/processos/Sistema.h"
 #include "platform/richtext/ui/EditorRico.h"
@@ -21,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -53,6 +55,23 @@ void TEditMargem::DefineTwips(int Twips) {
 }
 
 // ---- the form
+
+namespace {
+
+// The status bar's last panel: the program's small logo.
+class TPainelLogotipo : public QWidget {
+public:
+    using QWidget::QWidget;
+    QSize sizeHint() const override { return {120, 18}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        DesenhaLogotipo(p, rect());
+    }
+};
+
+} // namespace
 
 TFormConfiguraRelatorio::TFormConfiguraRelatorio(QWidget* pai,
                                                  const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica)
@@ -97,6 +116,7 @@ TFormConfiguraRelatorio::TFormConfiguraRelatorio(QWidget* pai,
     PainelVersao = new QLabel(StatusBar);
     StatusBar->addWidget(PainelDica, 1);
     StatusBar->addPermanentWidget(PainelVersao);
+    StatusBar->addPermanentWidget(new TPainelLogotipo(StatusBar));
     raiz->addWidget(StatusBar);
     connect(SBConfirma, &QPushButton::clicked, this, [this] { ActConfirmarExecute(); });
     connect(ActConfirmar, &QAction::triggered, this, [this] { ActConfirmarExecute(); });

@@ -356,6 +356,7 @@ void TFormConfiguraRelatorio::criaPaginaDoResumo() {
         e->installEventFilter(this);
         connect(e, &QTextEdit::cursorPositionChanged, this, [this] { AtualizaAtributos(); });
         connect(e, &QTextEdit::currentCharFormatChanged, this, [this] { AtualizaAtributos(); });
+        connect(e, &QTextEdit::textChanged, this, [this] { AtualizaAtributos(); });
     }
     connect(Cfg.CabecalhoERodape.cabecalho(), &QTextDocument::contentsChanged, this,
             [this] { EditorMudou(WPCabecalho); });
