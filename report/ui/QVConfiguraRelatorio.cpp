@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -41,6 +42,8 @@ TEditMargem::TEditMargem(QWidget* pai) : QDoubleSpinBox(pai) {
     setRange(0, 99.99);
     setSingleStep(0.1);
     setSuffix(QStringLiteral(" cm"));
+    // Centimetres with the decimal comma, whatever the machine's locale.
+    setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
     setFixedHeight(22);
     setFrame(false);
     // The typed centimetres become twips; a value set from code keeps its exact twips.

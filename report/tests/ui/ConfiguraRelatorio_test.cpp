@@ -432,6 +432,7 @@ TEST_F(FormularioDeConfiguracao, AtributosNoCursorETextosDosValores) {
 }
 
 TEST_F(FormularioDeConfiguracao, DicasEDicaDaCelula) {
+    EXPECT_EQ(f->EditMargemEsquerda->text(), QStringLiteral("2,00 cm"));
     EXPECT_EQ(f->EditMargemRodape->toolTip(),
               QStringLiteral("\r\nDistância fim do rodapé até a borda inferior do papel\r\n"));
     EXPECT_EQ(f->Comando(QStringLiteral("ActInsereFigura"))->toolTip(),
