@@ -4,7 +4,11 @@
 #include "base/ui/ServicosJanelas.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/richtext/ui/EditorRico.h"
+#include "regression/core/Matrizes.h"
+#include "regression/tests/GradeMemoria.h"
 #include "report/core/ConfiguracaoRelatorio.h"
+#include "report/core/QVGeraLaudo.h"
+#include "report_items/core/EditorLaudo.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 
@@ -485,4 +489,47 @@ TEST_F(FormularioDeConfiguracao, LinhasDeGradeDasTabelas) {
     f->CBShowGridHeader->click();
     EXPECT_FALSE(contorno->isVisible());
     f->hide();
+}
+
+// The program's own items configured here are what the report writer writes: in the grid's order, with the
+// configured header, footer, summary and page.
+TEST_F(FormularioDeConfiguracao, ORelatorioSegueAConfiguracao) {
+    f.reset();
+    RestauraConfiguracaoRelatorio();
+    RestauraServicosItens();
+    f = std::make_unique<TFormConfiguraRelatorio>();
+    f->ImpressoraAtual = [this] { return &impressora; };
+    f->LeOpcoes();
+    f->MontaGridItens(0, false, false);
+    ASSERT_NE(f->LocalizaItem(1), nullptr);
+    ASSERT_NE(f->LocalizaItem(2), nullptr);
+    TGravadorJanelas gravador;
+    gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
+        d.GridItens->verticalHeader()->moveSection(linhaDe(2) - 1, 0); // the summary first
+        d.PageControl->setCurrentWidget(d.TabResumoTecnico);
+        d.Cfg.ResumoTecnico.corpo()->clear();
+        escreve(d.WPResumoTecnico, QStringLiteral("Terreno urbano."));
+        d.PageControl->setCurrentWidget(d.TabPagina);
+        d.Cfg.CabecalhoERodape.cabecalho()->clear();
+        escreve(d.WPCabecalho, QStringLiteral("Avaliações Silva"));
+        d.SBPaisagemClick();
+        d.ActConfirmarExecute();
+    });
+    ASSERT_NE(f->ConfiguraRelatorio(nullptr), 0);
+
+    GradeMemoria grade;
+    TSistema sistema(&grade);
+    CriaVetor(2, sistema.Modelo.Coeficientes);
+    ServicosItens().Sistema = &sistema;
+    DocumentoRico laudo;
+    TEditorLaudo editor(&laudo);
+    ASSERT_TRUE(GeraLaudo(&editor, 0));
+    QStringList blocos;
+    ListaMarcadoresDeItens(laudo, blocos);
+    EXPECT_EQ(blocos, (QStringList{QStringLiteral("LTRT~"), QStringLiteral("LDTA~")}));
+    EXPECT_TRUE(laudo.textoPlano().contains(QStringLiteral("Terreno urbano.")));
+    EXPECT_EQ(laudo.cabecalho()->toPlainText(), QStringLiteral("Avaliações Silva"));
+    EXPECT_TRUE(laudo.rodape()->toPlainText().contains(QStringLiteral("página")));
+    EXPECT_TRUE(laudo.pagina.paisagem);
+    ServicosItens().Sistema = nullptr;
 }
