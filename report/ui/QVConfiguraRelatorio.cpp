@@ -499,12 +499,3 @@ int TFormConfiguraRelatorio::EditaCabecalhoERodape() {
 }
 
 void TFormConfiguraRelatorio::reject() { ActCancelarExecute(); }
-
-void TFormConfiguraRelatorio::resizeEvent(QResizeEvent* e) {
-    QDialog::resizeEvent(e);
-    if (!GridItens) return;
-    // Titles share what the three narrow columns leave.
-    const int resto = GridItens->viewport()->width() - 140;
-    GridItens->setColumnWidth(ColTituloPadrao, std::max(80, resto / 2));
-    GridItens->setColumnWidth(ColTitulo, std::max(80, resto - resto / 2));
-}

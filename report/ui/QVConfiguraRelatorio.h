@@ -276,7 +276,6 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
     void reject() override;
 

@@ -699,6 +699,12 @@ bool TFormConfiguraRelatorio::eventFilter(QObject* Objeto, QEvent* Evento) {
             return true; // no beep, and the dialog's default button stays untouched
         }
     }
+    if (GridItens && Objeto == static_cast<QObject*>(GridItens) && Evento->type() == QEvent::Resize) {
+        // The two titles share what the three narrow columns leave.
+        const int resto = GridItens->viewport()->width() - 140 + 1;
+        GridItens->setColumnWidth(ColTituloPadrao, std::max(80, resto / 2));
+        GridItens->setColumnWidth(ColTitulo, std::max(80, resto - resto / 2));
+    }
     if (GridItens && (Objeto == static_cast<QObject*>(GridItens) || Objeto == GridItens->viewport())) {
         if (Evento->type() == QEvent::KeyPress && teclaDaGrade(static_cast<QKeyEvent*>(Evento))) return true;
         if (Evento->type() == QEvent::Wheel) {

@@ -323,6 +323,21 @@ TEST_F(FormularioDeConfiguracao, ModosResumoTecnicoECabecalhoERodape) {
     EXPECT_EQ(laudo.cabecalho()->toPlainText(), QStringLiteral("novo C"));
     EXPECT_EQ(laudo.rodape()->toPlainText(), QStringLiteral("R"));
     EXPECT_EQ(f->windowTitle(), QStringLiteral(" Configurar relatório"));
+
+    // With the sheet locked the window says so first and opens with the changes blocked; cancelled, the form's
+    // header is its own again.
+    f->PlanilhaEditavel = [] { return false; };
+    const QString cabecalho = f->Cfg.CabecalhoERodape.cabecalho()->toPlainText();
+    gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral(" Alterar cabeçalho e rodapé  >> ALTERAÇÕES BLOQUEADAS <<"));
+        EXPECT_TRUE(d.WPCabecalho->isReadOnly());
+        d.ActCancelarExecute();
+    });
+    EXPECT_EQ(f->EditaCabecalhoERodape(), mrCancel);
+    ASSERT_EQ(gravador.Mensagens.size(), 1);
+    EXPECT_EQ(gravador.Mensagens[0].Titulo, QStringLiteral("  Cabeçalho e rodapé do laudo bloqueada para alterações"));
+    EXPECT_EQ(f->Cfg.CabecalhoERodape.cabecalho()->toPlainText(), cabecalho);
+    EXPECT_EQ(laudo.cabecalho()->toPlainText(), QStringLiteral("novo C"));
 }
 
 TEST_F(FormularioDeConfiguracao, EditorAtualComandosEAlteracoes) {
