@@ -43,7 +43,8 @@ int main(int argc, char* argv[]) {
     }
     TFOrvan janela(argumentos);
     // The forms of the start-up after the main window; each reads its settings while it is created.
-    FormConfiguraRelatorio();
+    MostraProgressoDeCarga(58);
+    FormConfiguraRelatorio([] { AvancaProgressoDeCarga(1); });
     DlgLocalizaTexto();
     FImagens();
     if (reinicio) {

@@ -77,7 +77,8 @@ protected:
 } // namespace
 
 TFormConfiguraRelatorio::TFormConfiguraRelatorio(QWidget* pai,
-                                                 const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica)
+                                                 const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica,
+                                                 const std::function<void()>& PassoDeCriacao)
     : QDialog(pai), Cfg(ConfiguracaoRelatorio()) {
     setObjectName(QStringLiteral("FormConfiguraRelatorio"));
     setWindowTitle(QStringLiteral(" Configurar relatório"));
@@ -142,9 +143,9 @@ TFormConfiguraRelatorio::TFormConfiguraRelatorio(QWidget* pai,
     EstilosIniciais = 1;
     if (TipoDoModulo != 1 && TipoDoModulo != 2) {
         if (Fabrica)
-            Dados.CriaItens(Fabrica);
+            Dados.CriaItens(Fabrica, PassoDeCriacao);
         else
-            Dados.CriaItens([](int Tipo) { return CriaItem(Tipo); });
+            Dados.CriaItens([](int Tipo) { return CriaItem(Tipo); }, PassoDeCriacao);
         ServicosItens().ResumoTecnico = [this] { return &Cfg.ResumoTecnico; };
         PageControl->setTabVisible(4, false);
     } else {
@@ -170,9 +171,9 @@ TFormConfiguraRelatorio::~TFormConfiguraRelatorio() {
     if (ServicosItens().ResumoTecnico) ServicosItens().ResumoTecnico = {};
 }
 
-TFormConfiguraRelatorio* FormConfiguraRelatorio() {
+TFormConfiguraRelatorio* FormConfiguraRelatorio(const std::function<void()>& PassoDeCriacao) {
     static TFormConfiguraRelatorio* f = nullptr;
-    if (!f) f = new TFormConfiguraRelatorio;
+    if (!f) f = new TFormConfiguraRelatorio(nullptr, {}, PassoDeCriacao);
     return f;
 }
 

@@ -58,8 +58,10 @@ class TFormConfiguraRelatorio : public QDialog {
     Q_OBJECT
 public:
     // Fabrica makes the items of the master list (the program's own kinds unless a test gives others).
+    // PassoDeCriacao runs once per item made (the splash window's load bar).
     explicit TFormConfiguraRelatorio(QWidget* pai = nullptr,
-                                     const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica = {});
+                                     const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica = {},
+                                     const std::function<void()>& PassoDeCriacao = {});
     ~TFormConfiguraRelatorio() override;
 
     TFormConfiguraRelatorioDados Dados;
@@ -296,5 +298,6 @@ private:
     bool montando_ = false;
 };
 
-// The one form; created on first use (the program creates it at start-up), lives until the program ends.
-TFormConfiguraRelatorio* FormConfiguraRelatorio();
+// The one form; created on first use (the program creates it at start-up, advancing its load bar by
+// PassoDeCriacao), lives until the program ends.
+TFormConfiguraRelatorio* FormConfiguraRelatorio(const std::function<void()>& PassoDeCriacao = {});

@@ -111,7 +111,9 @@ TEST_F(DadosDaConfiguracao, ListaMestraTomaCadaTipoConstruidoNaOrdemDeCriacao) {
     EXPECT_EQ(ServicosItens().TodosOsItens.size(), 9u);
     // The program's own factory: every kind it builds, and nothing in place of the others.
     TFormConfiguraRelatorioDados real;
-    real.CriaItens([](int t) { return CriaItem(t); });
+    int passos = 0;
+    real.CriaItens([](int t) { return CriaItem(t); }, [&passos] { ++passos; });
+    EXPECT_EQ(passos, int(real.ListaDeItens().size()));
     for (const auto& i : real.ListaDeItens()) EXPECT_NE(CriaItem(i->Tipo), nullptr);
     EXPECT_NE(real.LocalizaItem(1), nullptr);
     EXPECT_EQ(TiposDaListaMestra().size(), 60u);
