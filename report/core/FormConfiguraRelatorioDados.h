@@ -126,7 +126,7 @@ public:
 
     // --- options and templates
     // Reads the options of the current mode into the report options, the page and the templates of the
-    // configuration. The printer's paper comes first (LePapel); the margins are tested against PaginaFisica.
+    // configuration; the margins are tested against PaginaFisica (the printer's page, A4 when it gives none).
     void LeOpcoes(TConfiguracaoRelatorio& Cfg, const std::optional<QSize>& PaginaFisica);
     void GravaOpcoes(const TConfiguracaoRelatorio& Cfg);
     // Each template from its ".ztx" file, else the program's resource (writing the user's example once), else
