@@ -1,10 +1,10 @@
 #include "base/core/QvBase.h"
 #include "base/ui/BaseJanelas.h"
 #include "base/ui/QvImagens.h"
-#include "base/ui/TFormConfiguraRelatorio.h"
 #include "spreadsheet/ui/Qv_LocalizaTexto.h"
 #include "platform/impressora/ui/Impressora.h"
 #include "platform/processos/Sistema.h"
+#include "report/ui/QVConfiguraRelatorio.h"
 #include "statistics_app/core/LinhaDeComando.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/ui/QvSplash.h"
@@ -43,7 +43,8 @@ int main(int argc, char* argv[]) {
     }
     TFOrvan janela(argumentos);
     // The forms of the start-up after the main window; each reads its settings while it is created.
-    FormConfiguraRelatorio();
+    MostraProgressoDeCarga(58);
+    FormConfiguraRelatorio([] { AvancaProgressoDeCarga(1); });
     DlgLocalizaTexto();
     FImagens();
     if (reinicio) {

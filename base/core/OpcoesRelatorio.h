@@ -15,6 +15,13 @@ struct tOpcoesRelatorio {
     bool ManterTituloJuntoAoTexto = true; // keep an item's title with the start of its text
     int NumLinhasEntreItens = 2;          // blank lines after each item
     bool NovoItemNovaPagina = false;      // every item starts on a new page
+    int PrimeiraPagina = 1;               // number of the report's first page
+    bool NumeracaoIgualATodos = false;    // one title numbering for every item
+    bool AlinhamentoIgualATodos = true;   // one title alignment for every item
+    bool AtributosIgualATodos = true;     // one title font for every item
+    bool GradeNoCabecalho = false;        // table cell outlines shown while editing the header
+    bool GradeNoRodape = false;           // ... the footer
+    bool GradeNoResumoTecnico = false;    // ... the technical summary
 
     bool operator==(const tOpcoesRelatorio&) const = default;
 };

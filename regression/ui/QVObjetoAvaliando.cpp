@@ -7,7 +7,7 @@
 #include "base/ui/QvImagens.h"
 #include "base/ui/RTFDialogs.h"
 #include "base/ui/ServicosJanelas.h"
-#include "base/ui/TFormConfiguraRelatorio.h"
+#include "base/core/OpcoesRelatorio.h"
 #include "regression/core/ObjetoAvaliando.h"
 #include "spreadsheet/ui/AvisosDeBloqueio.h"
 #include "spreadsheet/ui/QvGrid.h"
@@ -170,7 +170,7 @@ TFBemAvaliando::TFBemAvaliando(TGridOrvanDados& amostra, QWidget* pai) : QDialog
     if (!editavel) titulo += TextoAlteracoesBloqueadas;
     titulo += "      [" + DecodificaTexto(VersaoOrvan) + "]";
     setWindowTitle(titulo);
-    EdtValMultiplicador->DefineCasasDecimais(FormConfiguraRelatorio()->EdtNumDecimais->value());
+    EdtValMultiplicador->DefineCasasDecimais(OpcoesRelatorio().NumDecimais);
     g.AoSairDaEdit = [this](QObject*) {
         GridAvaliando->Dados().RecalculaEquacoesDaLinhaAtual();
         GridAvaliando->Dados().SinalizaModificacao(1);
@@ -273,8 +273,7 @@ void TFBemAvaliando::AtualizaFrase() {
     AtualizaRotuloDoMultiplicador();
     tDescricaoDoAvaliando d;
     LeControles(d);
-    LImovelSAvaliacao->setText(
-        FraseDoAvaliando(d, LvariavelDependente->text(), FormConfiguraRelatorio()->EdtNumDecimais->value()));
+    LImovelSAvaliacao->setText(FraseDoAvaliando(d, LvariavelDependente->text(), OpcoesRelatorio().NumDecimais));
     AjustaAltura();
 }
 

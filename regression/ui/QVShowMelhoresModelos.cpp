@@ -13,7 +13,7 @@
 #include "base/ui/PopMessageDialogs.h"
 #include "base/ui/QvImagens.h"
 #include "base/ui/RTFDialogs.h"
-#include "base/ui/TFormConfiguraRelatorio.h"
+#include "base/core/OpcoesRelatorio.h"
 
 #include <QAction>
 #include <QApplication>
@@ -746,12 +746,12 @@ void TFMostraMelhoresModelos::MostraEquacao(bool forcar) {
     o.CoeficientesNumericos = RBCoeficientesNumericos->isChecked();
     o.DestacarVariaveis = CBDestacarVariaveis->isChecked();
     o.DestacarCoeficientes = CBDestacarCoeficientes->isChecked();
-    TFormConfiguraRelatorio* cfg = FormConfiguraRelatorio();
-    o.Formato.Digitos = cfg->EdtNumDigitos->value();
-    o.Formato.Decimais = cfg->EdtNumDecimais->value();
-    o.Formato.CompletarDecimais = cfg->CBCompletarDecimais->isChecked();
-    o.Formato.NaoLimitarDecimais = cfg->CBNaoLimitarDecimais->isChecked();
-    o.Formato.NaoLimitarMantissa = cfg->CBNaoLimitarMantissa->isChecked();
+    const tOpcoesRelatorio& cfg = OpcoesRelatorio();
+    o.Formato.Digitos = cfg.NumDigitos;
+    o.Formato.Decimais = cfg.NumDecimais;
+    o.Formato.CompletarDecimais = cfg.CompletarDecimais;
+    o.Formato.NaoLimitarDecimais = cfg.NaoLimitarDecimais;
+    o.Formato.NaoLimitarMantissa = cfg.NaoLimitarMantissa;
     o.Largura = WPModelo->viewport()->width();
     const QFont fonte = WPModelo->document()->defaultFont();
     o.LarguraDoTexto = [fonte](const QString& t) { return QFontMetricsF(fonte).horizontalAdvance(t); };

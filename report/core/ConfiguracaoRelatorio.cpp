@@ -32,6 +32,8 @@ std::unique_ptr<TConfiguracaoRelatorio>& instancia() {
 
 } // namespace
 
+void CopiaCamada(const QTextDocument* Origem, QTextDocument* Destino) { copiaCamada(Origem, Destino); }
+
 TConfiguracaoRelatorio::TConfiguracaoRelatorio() {
     // The page of a new configuration: portrait, wider left margin for binding.
     Pagina.margemSuperior = 567;

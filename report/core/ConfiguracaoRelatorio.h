@@ -7,6 +7,10 @@
 #include <vector>
 
 class tItemLaudo;
+class QTextDocument;
+
+// The whole content of one layer replaces another's, pictures with it.
+void CopiaCamada(const QTextDocument* Origem, QTextDocument* Destino);
 
 class TConfiguracaoRelatorio {
 public:

@@ -143,7 +143,10 @@ TFormLaudo::TFormLaudo(QWidget* pai) : QWidget(pai) {
     Splitter->installEventFilter(this);
 }
 
-TFormLaudo::~TFormLaudo() = default;
+TFormLaudo::~TFormLaudo() {
+    // The editor shows Documento, a member: it goes first, not after the members with the other child widgets.
+    delete WPLaudo;
+}
 
 bool TFormLaudo::TeclaDeNavegacao(int tecla) {
     switch (tecla) {

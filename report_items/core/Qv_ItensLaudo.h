@@ -123,6 +123,9 @@ public:
     // Kinds whose figures follow the estimate statistic (0 median, 1 mean, 2 mode) take it here and answer
     // true; the base has none.
     virtual bool DefineEstimativaDoItem(int Estimativa);
+    // The model and value-formation items refer to each other; the report configuration introduces them once
+    // both exist. Other kinds ignore it.
+    virtual void AssociaItem(tItemLaudo* Outro) {}
 
     bool AvisaDadosNaoProcessados(bool EscreveAviso);
     void MantemTituloComTexto();
@@ -157,6 +160,7 @@ public:
     // --- fields
     uint16_t Causas = 0;
     uint8_t Icone = 0;
+    uint8_t SubtipoGrafico = 0; // chart items: line, bars, area... (0 none)
     bool QuebraPaginaAntes = false;
     QString TituloPadraoI, TituloI, TituloPadraoD, TituloD;
     QString Artigo;

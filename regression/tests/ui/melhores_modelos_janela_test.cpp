@@ -1,4 +1,4 @@
-#include "base/ui/TFormConfiguraRelatorio.h"
+#include "base/core/OpcoesRelatorio.h"
 #include "regression/core/Qv_DetalhesModelos.h"
 #include "regression/core/ServicosDeRelatorio.h"
 #include "regression/tests/PesquisaDeTeste.h"
@@ -59,12 +59,12 @@ struct Janela {
         QTextDocument d;
         // Numbers as the report configuration formats them, as the window writes them.
         tOpcoesDaFormula o;
-        TFormConfiguraRelatorio* cfg = FormConfiguraRelatorio();
-        o.Formato.Digitos = cfg->EdtNumDigitos->value();
-        o.Formato.Decimais = cfg->EdtNumDecimais->value();
-        o.Formato.CompletarDecimais = cfg->CBCompletarDecimais->isChecked();
-        o.Formato.NaoLimitarDecimais = cfg->CBNaoLimitarDecimais->isChecked();
-        o.Formato.NaoLimitarMantissa = cfg->CBNaoLimitarMantissa->isChecked();
+        const tOpcoesRelatorio& cfg = OpcoesRelatorio();
+        o.Formato.Digitos = cfg.NumDigitos;
+        o.Formato.Decimais = cfg.NumDecimais;
+        o.Formato.CompletarDecimais = cfg.CompletarDecimais;
+        o.Formato.NaoLimitarDecimais = cfg.NaoLimitarDecimais;
+        o.Formato.NaoLimitarMantissa = cfg.NaoLimitarMantissa;
         EscreveFormulaNoTexto(*busca.pesquisa, posicao, d, o);
         return d.toPlainText();
     }

@@ -1,0 +1,550 @@
+#include "base/core/OpcoesRelatorio.h"
+#include "base/core/QvBase.h"
+#include "base/core/GravadorMensagens.h"
+#include "base/ui/ServicosJanelas.h"
+#include "platform/arquivos/Arquivos.h"
+#include "platform/richtext/ui/EditorRico.h"
+#include "regression/core/Matrizes.h"
+#include "regression/tests/GradeMemoria.h"
+#include "report/core/ConfiguracaoRelatorio.h"
+#include "report/core/QVGeraLaudo.h"
+#include "report_items/core/EditorLaudo.h"
+#include "report/ui/QVConfiguraRelatorio.h"
+#include "report_items/core/Qv_ItensLaudo.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Items of a few kinds of the real list (kind 6 is the searched-models item): mode I holds all of them.
+std::unique_ptr<tItemLaudo> fabrica(int tipo) {
+    static const std::pair<int, uint8_t> tipos[] = {
+        {1, CategoriaTexto},  {2, CategoriaTexto},    {3, CategoriaTabela},       {7, CategoriaTabela},
+        {6, CategoriaTabela}, {44, CategoriaGrafico}, {58, CategoriaMultiGrafico}};
+    for (auto [t, categoria] : tipos)
+        if (t == tipo) return NovoItem<tItemTexto>(QStringLiteral("Item %1").arg(tipo), tipo, categoria, ModosID);
+    return nullptr;
+}
+
+class FormularioDeConfiguracao : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pasta.isValid());
+        antes = {IniPrincipal, IniRelatorio, ModalidadeEstatistica, TipoDoModulo};
+        DefinePastaDoPrograma(pasta.path());
+        principal = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("OrvanVizi.cnf")));
+        relatorio = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("Relatorio Orvan.CNO")));
+        IniPrincipal = principal.get();
+        IniRelatorio = relatorio.get();
+        ModalidadeEstatistica = &modalidade;
+        modalidade.Modalidade = 0;
+        TipoDoModulo = 0;
+        RelatorioEditavel = true;
+        RestauraOpcoesRelatorio();
+        RestauraConfiguracaoRelatorio();
+        RestauraServicosItens();
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setPageSize(QPageSize(QPageSize::A4));
+        impressora.setPageOrientation(QPageLayout::Portrait);
+        novoFormulario();
+    }
+    void TearDown() override {
+        f.reset();
+        IniPrincipal = antes.principal;
+        IniRelatorio = antes.relatorio;
+        ModalidadeEstatistica = antes.modalidade;
+        TipoDoModulo = antes.modulo;
+        RelatorioEditavel = true;
+        DefinePastaDoPrograma({});
+        RestauraOpcoesRelatorio();
+        RestauraConfiguracaoRelatorio();
+        RestauraServicosItens();
+    }
+    // A form as the program makes it at start, over the files of the folder; the main window picks mode I.
+    void novoFormulario() {
+        f.reset();
+        RestauraConfiguracaoRelatorio();
+        RestauraServicosItens();
+        f = std::make_unique<TFormConfiguraRelatorio>(nullptr, fabrica);
+        f->ImpressoraAtual = [this] { return &impressora; };
+        f->resize(1000, 640);
+        f->LeOpcoes();
+        f->MontaGridItens(0, false, false);
+    }
+    std::vector<int> ordem() const {
+        std::vector<int> r;
+        for (const tLinhaGradeItens& L : f->Dados.Linhas) r.push_back(L.Item->Tipo);
+        return r;
+    }
+    int linhaDe(int tipo) const { return f->Dados.LinhaDoItem(f->LocalizaItem(tipo)->Codigo); }
+    static void ativa(QWidget* w) {
+        w->window()->activateWindow();
+        QApplication::setActiveWindow(w->window());
+    }
+    void escreve(EditorRico* e, const QString& texto) {
+        ativa(e);
+        e->setFocus();
+        e->moveCursor(QTextCursor::Start);
+        QApplication::processEvents();
+        // One key event per character, its text given: accented letters have no key of their own.
+        for (QChar ch : texto) QTest::sendKeyEvent(QTest::Click, e, Qt::Key_A, QString(ch), Qt::NoModifier);
+    }
+    void tecla(int k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(f->GridItens, Qt::Key(k), m); }
+    QString arquivo(const QString& nome) {
+        QFile a(pasta.filePath(nome));
+        return a.open(QIODevice::ReadOnly) ? QString::fromLatin1(a.readAll()) : QString();
+    }
+
+    QTemporaryDir pasta;
+    std::unique_ptr<TMemIniFile> principal, relatorio;
+    struct {
+        TCustomIniFile* principal;
+        TCustomIniFile* relatorio;
+        tObjModalidadeEstatistica* modalidade;
+        uint8_t modulo;
+    } antes{};
+    tObjModalidadeEstatistica modalidade;
+    QPrinter impressora;
+    std::unique_ptr<TFormConfiguraRelatorio> f;
+};
+
+} // namespace
+
+// The whole configuration as a user goes through it: items chosen, ordered, filtered and retitled; header,
+// footer and summary typed; paper and margins changed; then confirmed, and a new start reads it all back.
+TEST_F(FormularioDeConfiguracao, ConfiguraEConfirmaELeDeVolta) {
+    TGravadorJanelas gravador;
+    DocumentoRico laudo;
+    QTextCursor(laudo.cabecalho()).insertText(QStringLiteral("cabeçalho do laudo"));
+    QTextCursor(laudo.rodape()).insertText(QStringLiteral("rodapé do laudo"));
+    laudo.pagina.margemEsquerda = 1500;
+    bool confirmado = false;
+    gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
+        // The report's own header, footer and margins came in.
+        EXPECT_EQ(d.Cfg.CabecalhoERodape.cabecalho()->toPlainText(), QStringLiteral("cabeçalho do laudo"));
+        EXPECT_EQ(d.EditMargemEsquerda->Twips(), 1500);
+        EXPECT_EQ(d.PageControl->currentWidget(), d.TabItens);
+        EXPECT_EQ(d.windowTitle(), QStringLiteral(" Configurar relatório"));
+        // Items: Item 2 out (Delete), Item 44 retitled, Item 58 dragged to the top.
+        ativa(&d);
+        d.GridItens->setFocus();
+        d.SelecionaLinha(linhaDe(2));
+        tecla(Qt::Key_Delete);
+        d.SelecionaLinha(linhaDe(44));
+        d.GridItens->setCurrentCell(linhaDe(44) - 1, ColTitulo);
+        QTest::keyClick(d.GridItens, Qt::Key_F2);
+        QApplication::processEvents();
+        QWidget* editor = d.GridItens->EditorAberto();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_End);
+        QTest::keyClicks(editor, QStringLiteral(" de barras"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents(); // the editor commits on the event loop
+        d.GridItens->verticalHeader()->moveSection(linhaDe(58) - 1, 0);
+        EXPECT_EQ(ordem(), (std::vector<int>{58, 1, 2, 3, 7, 6, 44}));
+        EXPECT_EQ(d.Dados.Celula(ColItem, 1), QStringLiteral("1"));
+        // The filter narrows the list and leaves the items as they are; it reads the items' titles, which the
+        // grid's pending ones do not change.
+        d.EditFiltro->setText(QStringLiteral("ITEM 4"));
+        QTest::mouseClick(d.SBAplicarFiltro, Qt::LeftButton);
+        for (int r = 0; r < d.GridItens->rowCount(); ++r)
+            EXPECT_EQ(d.GridItens->isRowHidden(r), r + 1 != linhaDe(44)) << r;
+        d.EditFiltro->clear();
+        EXPECT_FALSE(d.GridItens->isRowHidden(linhaDe(3) - 1));
+        EXPECT_TRUE(d.GridItens->isRowHidden(linhaDe(6) - 1));
+
+        // Page: header and footer typed, paper and a margin changed.
+        d.PageControl->setCurrentWidget(d.TabPagina);
+        escreve(d.WPCabecalho, QStringLiteral("Laudo "));
+        escreve(d.WPRodape, QStringLiteral("Rua A "));
+        const int letter = d.cbxPaperSize->findText(QStringLiteral("Papel \"letter\""));
+        ASSERT_GE(letter, 0);
+        d.cbxPaperSize->setCurrentIndex(letter);
+        emit d.cbxPaperSize->activated(letter);
+        d.EditMargemSuperior->setValue(1.5);
+        // The summary on its own page.
+        d.PageControl->setCurrentWidget(d.TabResumoTecnico);
+        escreve(d.WPResumoTecnico, QStringLiteral("Imóvel urbano. "));
+        EXPECT_EQ(d.Dados.Alteracoes,
+                  AlteracaoCabecalho | AlteracaoRodape | AlteracaoResumoTecnico | AlteracaoConfiguracao);
+        QTest::mouseClick(d.SBConfirma, Qt::LeftButton);
+        confirmado = true;
+    });
+    const uint8_t r = f->ConfiguraRelatorio(&laudo);
+    ASSERT_TRUE(confirmado);
+    EXPECT_EQ(r, AlteracaoCabecalho | AlteracaoRodape | AlteracaoResumoTecnico | AlteracaoConfiguracao);
+    // The report got the form's header, footer and margins.
+    EXPECT_EQ(laudo.cabecalho()->toPlainText(), QStringLiteral("Laudo cabeçalho do laudo"));
+    EXPECT_EQ(laudo.rodape()->toPlainText(), QStringLiteral("Rua A rodapé do laudo"));
+    EXPECT_EQ(laudo.pagina.margemSuperior, 851);
+    // The items took the grid; the writer follows the new order.
+    EXPECT_FALSE(f->LocalizaItem(2)->IncluidoNoRelatorio());
+    EXPECT_EQ(f->LocalizaItem(44)->Titulo(), QStringLiteral("Item 44 de barras"));
+    EXPECT_EQ(ConfiguracaoRelatorio().Itens.front(), f->LocalizaItem(58));
+    EXPECT_EQ(principal->ReadInteger(QStringLiteral("Itens_I"), QStringLiteral("IIIP58"), 0), 1);
+    EXPECT_FALSE(principal->SectionExists(QStringLiteral("Itens_D")));
+    EXPECT_TRUE(arquivo(QStringLiteral("Resumo técnico Orvan Vivo.ztx")).contains(QStringLiteral("Im\\'f3vel urbano")));
+
+    // A new start over the same files: the same configuration.
+    novoFormulario();
+    EXPECT_EQ(ordem(), (std::vector<int>{58, 1, 2, 3, 7, 6, 44}));
+    f->MontaGridItens(0, false, true);
+    EXPECT_EQ(f->Dados.Celula(ColTitulo, linhaDe(44)), QStringLiteral("Item 44 de barras"));
+    EXPECT_EQ(f->Dados.Celula(ColIncluir, linhaDe(2)), QStringLiteral("0"));
+    EXPECT_EQ(f->EditMargemSuperior->Twips(), 851);
+    EXPECT_EQ(f->EditMargemEsquerda->Twips(), 1500);
+    EXPECT_EQ(f->cbxPaperSize->currentText(), QStringLiteral("Papel \"letter\""));
+    EXPECT_EQ(f->Cfg.Pagina.larguraPapel, 12240);
+    EXPECT_TRUE(f->Cfg.CabecalhoERodape.cabecalho()->toPlainText().startsWith(QStringLiteral("Laudo ")));
+    EXPECT_TRUE(f->Cfg.CabecalhoERodape.rodape()->toPlainText().startsWith(QStringLiteral("Rua A ")));
+    EXPECT_TRUE(f->Cfg.ResumoTecnico.corpo()->toPlainText().startsWith(QStringLiteral("Imóvel urbano. ")));
+}
+
+TEST_F(FormularioDeConfiguracao, CancelarDeixaTudoComoEstava) {
+    TGravadorJanelas gravador;
+    const QString cabecalho = f->Cfg.CabecalhoERodape.cabecalho()->toPlainText();
+    const QString resumo = f->Cfg.ResumoTecnico.corpo()->toPlainText();
+    gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
+        d.GridItens->setFocus();
+        d.SelecionaLinha(1);
+        tecla(Qt::Key_Delete, Qt::ControlModifier); // all out
+        d.GridItens->verticalHeader()->moveSection(6, 0);
+        d.PageControl->setCurrentWidget(d.TabPagina);
+        escreve(d.WPCabecalho, QStringLiteral("xyz"));
+        d.PageControl->setCurrentWidget(d.TabResumoTecnico);
+        escreve(d.WPResumoTecnico, QStringLiteral("abc"));
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    EXPECT_EQ(f->ConfiguraRelatorio(nullptr), 0);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(ordem(), (std::vector<int>{1, 2, 3, 7, 6, 44, 58}));
+    EXPECT_EQ(f->Dados.TotalSelecionados, 6);
+    EXPECT_TRUE(f->LocalizaItem(1)->IncluidoNoRelatorio());
+    EXPECT_EQ(f->Cfg.CabecalhoERodape.cabecalho()->toPlainText(), cabecalho);
+    EXPECT_EQ(f->Cfg.ResumoTecnico.corpo()->toPlainText(), resumo);
+}
+
+TEST_F(FormularioDeConfiguracao, PlanilhaProtegidaBloqueiaAsAlteracoes) {
+    TGravadorJanelas gravador;
+    f->PlanilhaEditavel = [] { return false; };
+    f->ImpressaoHabilitada = [] { return true; };
+    f->ConfiguraItem = [](tItemLaudo*) {};
+    gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral(" Configurar relatório >> ALTERAÇÕES BLOQUEADAS <<"));
+        EXPECT_FALSE(d.SBConfirma->isEnabled());
+        EXPECT_FALSE(d.GridItens->verticalHeader()->sectionsMovable());
+        d.GridItens->setFocus();
+        d.SelecionaLinha(1);
+        for (int k : {Qt::Key_Space, Qt::Key_Insert, Qt::Key_Delete}) tecla(k);
+        d.AtualizaComandosDosItens();
+        EXPECT_FALSE(d.ActConfItem->isEnabled());
+        EXPECT_TRUE(d.WPCabecalho->isReadOnly());
+        d.ActCancelarExecute();
+    });
+    f->ConfiguraRelatorio(nullptr);
+    EXPECT_EQ(f->Dados.TotalSelecionados, 6);
+    EXPECT_FALSE(f->Dados.GradeAlterada);
+}
+
+TEST_F(FormularioDeConfiguracao, TeclasDaGradeEItemDeModelosPesquisados) {
+    f->show();
+    f->PageControl->setCurrentWidget(f->TabItens);
+    f->GridItens->setFocus();
+    f->SelecionaLinha(linhaDe(3));
+    tecla(Qt::Key_Space);
+    EXPECT_EQ(f->Dados.Celula(ColIncluir, linhaDe(3)), QStringLiteral("0"));
+    tecla(Qt::Key_Space);
+    EXPECT_EQ(f->Dados.Celula(ColIncluir, linhaDe(3)), QStringLiteral("1"));
+    tecla(Qt::Key_Minus, Qt::KeypadModifier | Qt::ControlModifier);
+    EXPECT_EQ(f->LTotal->text(), QStringLiteral("0"));
+    tecla(Qt::Key_Plus, Qt::KeypadModifier | Qt::ControlModifier);
+    EXPECT_EQ(f->LTotal->text(), QStringLiteral("6")); // never the searched models
+    EXPECT_EQ(f->LTabs->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->Lgraficos->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->LOutros->text(), QStringLiteral("2"));
+    // The wheel skips the hidden row of the searched models.
+    f->SelecionaLinha(linhaDe(7));
+    QWheelEvent roda(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f->GridItens->viewport(), &roda);
+    EXPECT_EQ(f->LinhaAtual(), linhaDe(44));
+    // F4 gives the default title back.
+    f->Dados.DefineTituloNaGrade(linhaDe(44), QStringLiteral("outro"));
+    tecla(Qt::Key_F4);
+    EXPECT_EQ(f->Dados.Celula(ColTitulo, linhaDe(44)), QStringLiteral("Item 44"));
+    f->hide();
+}
+
+TEST_F(FormularioDeConfiguracao, ModosResumoTecnicoECabecalhoERodape) {
+    TGravadorJanelas gravador;
+    gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral(" Alterar resumo técnico "));
+        EXPECT_FALSE(d.PageControl->tabBar()->isVisible());
+        EXPECT_EQ(d.PageControl->currentWidget(), d.TabResumoTecnico);
+        escreve(d.WPResumoTecnico, QStringLiteral("Novo resumo. "));
+        EXPECT_EQ(d.Dados.Alteracoes, AlteracaoResumoTecnico);
+        d.ActConfirmarExecute();
+    });
+    EXPECT_EQ(f->EditaResumoTecnico(), 1);
+    EXPECT_TRUE(f->PageControl->tabBar()->isVisibleTo(f.get()));
+    EXPECT_TRUE(f->Cfg.ResumoTecnico.corpo()->toPlainText().startsWith(QStringLiteral("Novo resumo. ")));
+
+    // Header and footer of the current report, edited alone and given back to it.
+    DocumentoRico laudo;
+    QTextCursor(laudo.cabecalho()).insertText(QStringLiteral("C"));
+    QTextCursor(laudo.rodape()).insertText(QStringLiteral("R"));
+    f->DocumentoDoLaudoAtual = [&] { return &laudo; };
+    gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral(" Alterar cabeçalho e rodapé "));
+        EXPECT_EQ(d.Cfg.CabecalhoERodape.cabecalho()->toPlainText(), QStringLiteral("C"));
+        escreve(d.WPCabecalho, QStringLiteral("novo "));
+        d.ActConfirmarExecute();
+    });
+    EXPECT_EQ(f->EditaCabecalhoERodape(), 1);
+    EXPECT_EQ(laudo.cabecalho()->toPlainText(), QStringLiteral("novo C"));
+    EXPECT_EQ(laudo.rodape()->toPlainText(), QStringLiteral("R"));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral(" Configurar relatório"));
+
+    // With the sheet locked the window says so first and opens with the changes blocked; cancelled, the form's
+    // header is its own again.
+    f->PlanilhaEditavel = [] { return false; };
+    const QString cabecalho = f->Cfg.CabecalhoERodape.cabecalho()->toPlainText();
+    gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral(" Alterar cabeçalho e rodapé  >> ALTERAÇÕES BLOQUEADAS <<"));
+        EXPECT_TRUE(d.WPCabecalho->isReadOnly());
+        d.ActCancelarExecute();
+    });
+    EXPECT_EQ(f->EditaCabecalhoERodape(), mrCancel);
+    ASSERT_EQ(gravador.Mensagens.size(), 1);
+    EXPECT_EQ(gravador.Mensagens[0].Titulo, QStringLiteral("  Cabeçalho e rodapé do laudo bloqueada para alterações"));
+    EXPECT_EQ(f->Cfg.CabecalhoERodape.cabecalho()->toPlainText(), cabecalho);
+    EXPECT_EQ(laudo.cabecalho()->toPlainText(), QStringLiteral("novo C"));
+}
+
+TEST_F(FormularioDeConfiguracao, EditorAtualComandosEAlteracoes) {
+    f->show();
+    ativa(f.get());
+    f->PageControl->setCurrentWidget(f->TabPagina);
+    QApplication::processEvents();
+    QAction* negrito = f->Comando(QStringLiteral("ActNegrito"));
+    EXPECT_FALSE(negrito->isEnabled());
+    f->WPCabecalho->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(f->EditorAtual, f->WPCabecalho);
+    EXPECT_TRUE(negrito->isEnabled());
+    EXPECT_EQ(f->ToolButtonCabecalhooOuRodape->text(), QStringLiteral("C"));
+    EXPECT_EQ(f->ToolButtonLer->toolTip(), QStringLiteral(" Permite ler um cabeçalho previamente gravado "));
+    // The font box keeps the header as the editor the commands act on.
+    f->ComboFontName->setVisible(true);
+    f->ComboFontName->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(f->UltimoEditor, f->WPCabecalho);
+    f->AtualizaAtributos();
+    EXPECT_EQ(f->EditorAtual, f->WPCabecalho);
+    // A margin edit drops the font boxes; the grid of another page disables every command.
+    f->EditMargemEsquerda->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(f->UltimoEditor, nullptr);
+    f->PageControl->setCurrentWidget(f->TabItens);
+    f->GridItens->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(negrito->isEnabled());
+    EXPECT_EQ(f->LabelEspacoAntes->text(), QString());
+
+    // Changes: the footer adds 8; loading a page adds nothing; a margin adds 64 and reaches every editor.
+    f->Dados.Alteracoes = 0;
+    f->PageControl->setCurrentWidget(f->TabPagina);
+    escreve(f->WPRodape, QStringLiteral("x"));
+    EXPECT_EQ(f->Dados.Alteracoes, AlteracaoRodape);
+    f->Dados.Alteracoes = 0;
+    f->LeOpcoes();
+    EXPECT_EQ(f->Dados.Alteracoes, 0);
+    f->EditMargemEsquerda->setValue(3.0);
+    EXPECT_EQ(f->Dados.Alteracoes, AlteracaoConfiguracao);
+    EXPECT_EQ(f->Previa.pagina.margemEsquerda, 1701);
+    EXPECT_EQ(f->Cfg.ResumoTecnico.pagina.margemEsquerda, 1701);
+    EXPECT_EQ(f->Cfg.CabecalhoERodape.pagina.margemEsquerda, 1701);
+    f->MargensDoEditorMudaram(f->WPCabecalho, 1000, 900);
+    EXPECT_EQ(f->EditMargemEsquerda->Twips(), 1000);
+    EXPECT_EQ(f->EditMargemDireita->Twips(), 900);
+    EXPECT_EQ(f->Cfg.ResumoTecnico.pagina.margemDireita, 900);
+    EXPECT_FALSE(f->SincronizandoMargens);
+
+    // Portrait while already portrait changes nothing.
+    f->Dados.Alteracoes = 0;
+    f->SBRetratoClick();
+    EXPECT_EQ(f->Dados.Alteracoes, 0);
+    f->SBPaisagemClick();
+    EXPECT_EQ(f->Dados.Alteracoes, AlteracaoConfiguracao);
+    EXPECT_EQ(impressora.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_TRUE(f->SBPaisagem->isChecked());
+    f->hide();
+}
+
+TEST_F(FormularioDeConfiguracao, AtributosNoCursorETextosDosValores) {
+    struct Caso {
+        int twips;
+        const char* texto;
+    };
+    for (const Caso& c : {Caso{-113, "-0,20cm"}, Caso{0, "0,00cm"}, Caso{198, "0,35cm"}, Caso{57, "0,10cm"},
+                          Caso{2000, "3,50cm"}, Caso{6000, "11,00cm"}})
+        EXPECT_EQ(TFormConfiguraRelatorio::TextoCentimetros(c.twips), QString::fromUtf8(c.texto)) << c.twips;
+    struct Entre {
+        int valor;
+        bool multiplo;
+        const char* texto;
+    };
+    for (const Entre& c :
+         {Entre{0, true, "Simples"}, Entre{240, true, "Simples"}, Entre{480, true, "Duplo"}, Entre{720, true, "Triplo"},
+          Entre{960, true, "Quádruplo"}, Entre{360, true, "1,5 linhas"}, Entre{-57, false, "0,10 cm"}})
+        EXPECT_EQ(TFormConfiguraRelatorio::TextoEntrelinhas(c.valor, c.multiplo), QString::fromUtf8(c.texto))
+            << c.valor;
+
+    f->show();
+    ativa(f.get());
+    f->PageControl->setCurrentWidget(f->TabResumoTecnico);
+    f->WPResumoTecnico->setFocus();
+    QApplication::processEvents();
+    QTextCursor c = f->WPResumoTecnico->textCursor();
+    QTextBlockFormat b;
+    b.setTopMargin(TwipsParaPixels(-113));
+    b.setLineHeight(150, QTextBlockFormat::ProportionalHeight);
+    c.setBlockFormat(b);
+    f->WPResumoTecnico->setTextCursor(c);
+    f->AtualizaAtributos();
+    EXPECT_EQ(f->LabelEspacoAntes->text(), QStringLiteral("-0,20cm"));
+    EXPECT_TRUE(f->LabelEspacoAntes->styleSheet().contains(QStringLiteral("red")));
+    EXPECT_EQ(f->LabelEntreLinhas->text(), QStringLiteral("1,5 linhas"));
+    EXPECT_TRUE(f->Comando(QStringLiteral("ActReduzEntrelinha"))->isEnabled());
+    EXPECT_EQ(f->ToolButtonGravar->toolTip(),
+              QStringLiteral(" Permite gravar o resumo técnico atual para uso futuro "));
+
+    // The summary zoom takes the absolute value typed; the edit shows what the editor accepted.
+    for (const char* typed : {"0", "-80", "120"}) {
+        f->EditZoomResumoTecnico->setText(QString::fromLatin1(typed));
+        f->AplicaZoomDigitado();
+        EXPECT_EQ(f->EditZoomResumoTecnico->text(), QString::number(f->WPResumoTecnico->zoom())) << typed;
+    }
+    EXPECT_EQ(f->WPResumoTecnico->zoom(), 120);
+    f->MudaZoomResumo(-5);
+    EXPECT_EQ(f->EditZoomResumoTecnico->text(), QStringLiteral("115"));
+    f->hide();
+}
+
+TEST_F(FormularioDeConfiguracao, DicasEDicaDaCelula) {
+    EXPECT_EQ(f->EditMargemEsquerda->text(), QStringLiteral("2,00 cm"));
+    EXPECT_EQ(f->EditMargemRodape->toolTip(),
+              QStringLiteral("\r\nDistância fim do rodapé até a borda inferior do papel\r\n"));
+    EXPECT_EQ(f->Comando(QStringLiteral("ActInsereFigura"))->toolTip(),
+              QStringLiteral("Permite inserir uma imagem no corpo do texto.\r\nAs imagens podem ser .BMP ou .JPG"));
+    EXPECT_EQ(f->LabelRecDir->toolTip(),
+              QStringLiteral(" Estes são os recuos do parágrafo atual \r\n <Click> do mouse para alterar "));
+    EXPECT_EQ(f->BotaoOrdemPadrao->text(), QStringLiteral("Colocar itens na       \r\nordem padrão do Orvan"));
+    for (QWidget* w :
+         {static_cast<QWidget*>(f->CBOcultarNaoUsadas), static_cast<QWidget*>(f->CBManterTituloJuntoAoTexto),
+          static_cast<QWidget*>(f->EdtNumDigitos), static_cast<QWidget*>(f->CBNaoLimitarMantissa)}) {
+        EXPECT_TRUE(w->toolTip().startsWith(QStringLiteral("\r\n")));
+        EXPECT_TRUE(w->toolTip().endsWith(QStringLiteral("\r\n")));
+    }
+}
+
+// The margins are checked against the physical page of the printer in use: what fits A4 may not fit A5.
+TEST_F(FormularioDeConfiguracao, MargensConferidasComAPaginaDaImpressora) {
+    principal->WriteInteger(QStringLiteral("OpcoesRelatorioI"), QStringLiteral("CMESQ"), 4000);
+    principal->WriteInteger(QStringLiteral("OpcoesRelatorioI"), QStringLiteral("CMDIR"), 4000);
+    TGravadorMensagens gravador;
+    f->LeOpcoes();
+    EXPECT_TRUE(gravador.Mensagens.isEmpty());
+    EXPECT_EQ(f->EditMargemEsquerda->Twips(), 4000);
+    impressora.setPageSize(QPageSize(QPageSize::A5));
+    f->LeOpcoes();
+    ASSERT_EQ(gravador.Mensagens.size(), 1);
+    EXPECT_TRUE(
+        gravador.Mensagens[0].Texto.contains(QStringLiteral("As margens serão ajustadas para os valores padrão")));
+    EXPECT_EQ(f->EditMargemEsquerda->Twips(), 1134);
+    EXPECT_EQ(f->EditMargemDireita->Twips(), 567);
+    EXPECT_EQ(f->cbxPaperSize->currentText(), QStringLiteral("Papel A5"));
+    EXPECT_TRUE(f->LabelDimensoesPapel->text().startsWith(QStringLiteral("Papel A5: 148 × 210 mm")));
+}
+
+// The grid-line switches show the cell outlines of the editors' tables; the documents stay as they are.
+TEST_F(FormularioDeConfiguracao, LinhasDeGradeDasTabelas) {
+    f->show();
+    f->PageControl->setCurrentWidget(f->TabPagina);
+    QWidget* contorno = f->WPCabecalho->viewport()->findChild<QWidget*>(QStringLiteral("ContornoDeTabelas"));
+    ASSERT_NE(contorno, nullptr);
+    EXPECT_FALSE(contorno->isVisible());
+    const QByteArray antes = f->Cfg.CabecalhoERodape.rtf();
+    f->Dados.Alteracoes = 0;
+    f->CBShowGridHeader->click();
+    EXPECT_TRUE(contorno->isVisible());
+    EXPECT_TRUE(OpcoesRelatorio().GradeNoCabecalho);
+    EXPECT_FALSE(contorno->grab().isNull());
+    EXPECT_EQ(f->Cfg.CabecalhoERodape.rtf(), antes);
+    EXPECT_EQ(f->Dados.Alteracoes, AlteracaoConfiguracao);
+    f->CBShowGridHeader->click();
+    EXPECT_FALSE(contorno->isVisible());
+    f->hide();
+}
+
+// The program's own items configured here are what the report writer writes: in the grid's order, with the
+// configured header, footer, summary and page.
+TEST_F(FormularioDeConfiguracao, ORelatorioSegueAConfiguracao) {
+    f.reset();
+    RestauraConfiguracaoRelatorio();
+    RestauraServicosItens();
+    f = std::make_unique<TFormConfiguraRelatorio>();
+    f->ImpressoraAtual = [this] { return &impressora; };
+    f->LeOpcoes();
+    f->MontaGridItens(0, false, false);
+    ASSERT_NE(f->LocalizaItem(1), nullptr);
+    ASSERT_NE(f->LocalizaItem(2), nullptr);
+    TGravadorJanelas gravador;
+    gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
+        d.GridItens->verticalHeader()->moveSection(linhaDe(2) - 1, 0); // the summary first
+        d.PageControl->setCurrentWidget(d.TabResumoTecnico);
+        d.Cfg.ResumoTecnico.corpo()->clear();
+        escreve(d.WPResumoTecnico, QStringLiteral("Terreno urbano."));
+        d.PageControl->setCurrentWidget(d.TabPagina);
+        d.Cfg.CabecalhoERodape.cabecalho()->clear();
+        escreve(d.WPCabecalho, QStringLiteral("Avaliações Silva"));
+        d.SBPaisagemClick();
+        d.ActConfirmarExecute();
+    });
+    ASSERT_NE(f->ConfiguraRelatorio(nullptr), 0);
+
+    GradeMemoria grade;
+    TSistema sistema(&grade);
+    CriaVetor(2, sistema.Modelo.Coeficientes);
+    ServicosItens().Sistema = &sistema;
+    DocumentoRico laudo;
+    TEditorLaudo editor(&laudo);
+    ASSERT_TRUE(GeraLaudo(&editor, 0));
+    QStringList blocos;
+    ListaMarcadoresDeItens(laudo, blocos);
+    EXPECT_EQ(blocos, (QStringList{QStringLiteral("LTRT~"), QStringLiteral("LDTA~")}));
+    EXPECT_TRUE(laudo.textoPlano().contains(QStringLiteral("Terreno urbano.")));
+    EXPECT_EQ(laudo.cabecalho()->toPlainText(), QStringLiteral("Avaliações Silva"));
+    EXPECT_TRUE(laudo.rodape()->toPlainText().contains(QStringLiteral("página")));
+    EXPECT_TRUE(laudo.pagina.paisagem);
+    ServicosItens().Sistema = nullptr;
+}

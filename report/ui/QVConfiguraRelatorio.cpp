@@ -1,0 +1,502 @@
+#include "report/ui/QVConfiguraRelatorio.h"
+
+#include "base/core/OpcoesRelatorio.h"
+#include "base/core/Servicos.h"
+#include "base/ui/QvImagens.h"
+#include "platform/impressora/ui/Impressora.h"
+#include "platform/processos/Sistema.h"
+#include "platform/richtext/ui/EditorRico.h"
+#include "report/core/ConfiguracaoRelatorio.h"
+#include "report/ui/ImpressoraRelatorio.h"
+#include "report_items/core/Qv_ItensLaudo.h"
+#include "spreadsheet/ui/AvisosDeBloqueio.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+// ---- margin edit
+
+TEditMargem::TEditMargem(QWidget* pai) : QDoubleSpinBox(pai) {
+    setDecimals(2);
+    setRange(0, 99.99);
+    setSingleStep(0.1);
+    setSuffix(QStringLiteral(" cm"));
+    // Centimetres with the decimal comma, whatever the machine's locale.
+    setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    setFixedHeight(22);
+    setFrame(false);
+    // The typed centimetres become twips; a value set from code keeps its exact twips.
+    connect(this, &QDoubleSpinBox::valueChanged, this,
+            [this](double cm) { twips_ = static_cast<int>(std::lround(cm * 567.0)); });
+}
+
+void TEditMargem::DefineTwips(int Twips) {
+    const QSignalBlocker b(this);
+    twips_ = std::max(0, Twips);
+    setValue(twips_ / 567.0);
+}
+
+// ---- the form
+
+namespace {
+
+// The status bar's last panel: the program's small logo.
+class TPainelLogotipo : public QWidget {
+public:
+    using QWidget::QWidget;
+    QSize sizeHint() const override { return {120, 18}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        DesenhaLogotipo(p, rect());
+    }
+};
+
+} // namespace
+
+TFormConfiguraRelatorio::TFormConfiguraRelatorio(QWidget* pai,
+                                                 const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica,
+                                                 const std::function<void()>& PassoDeCriacao)
+    : QDialog(pai), Cfg(ConfiguracaoRelatorio()) {
+    setObjectName(QStringLiteral("FormConfiguraRelatorio"));
+    setWindowTitle(QStringLiteral(" Configurar relatório"));
+    legendaGuardada_ = windowTitle();
+    PlanilhaEditavel = [] { return true; };
+    ImpressaoHabilitada = [] { return false; };
+    DocumentoDoLaudoAtual = [] { return static_cast<DocumentoRico*>(nullptr); };
+    ImpressoraAtual = [] { return Impressora ? Impressora->Impressora() : nullptr; };
+
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    PageControl = new QTabWidget(this);
+    raiz->addWidget(PageControl, 1);
+    TabPagina = new QWidget;
+    TabResumoTecnico = new QWidget;
+    TabItens = new QWidget;
+    Tabconfiguracoes = new QWidget;
+    TabConfPBD = new QWidget;
+    PageControl->addTab(TabPagina, QStringLiteral(" Configuração da página, cabeçalho e rodapé  "));
+    PageControl->addTab(TabResumoTecnico, QStringLiteral("  Resumo técnico  "));
+    PageControl->addTab(TabItens, QStringLiteral("  Configuração dos itens do relatório  "));
+    PageControl->addTab(Tabconfiguracoes, QStringLiteral("  Configurações gerais  "));
+    PageControl->addTab(TabConfPBD, QStringLiteral(" Configurações gerais "));
+
+    auto* inferior = new QHBoxLayout;
+    inferior->setContentsMargins(8, 4, 8, 4);
+    inferior->addStretch(1);
+    ActConfirmar = new QAction(QStringLiteral("Confirmar"), this);
+    ActCancelar = new QAction(QStringLiteral("Cancelar"), this);
+    SBConfirma = new QPushButton(QStringLiteral("Confirmar"), this);
+    SBCancela = new QPushButton(QStringLiteral("Cancelar"), this);
+    SBConfirma->setAutoDefault(false);
+    SBCancela->setAutoDefault(false);
+    inferior->addWidget(SBConfirma);
+    inferior->addWidget(SBCancela);
+    raiz->addLayout(inferior);
+    StatusBar = new QStatusBar(this);
+    PainelDica = new QLabel(StatusBar);
+    PainelVersao = new QLabel(StatusBar);
+    StatusBar->addWidget(PainelDica, 1);
+    StatusBar->addPermanentWidget(PainelVersao);
+    StatusBar->addPermanentWidget(new TPainelLogotipo(StatusBar));
+    raiz->addWidget(StatusBar);
+    connect(SBConfirma, &QPushButton::clicked, this, [this] { ActConfirmarExecute(); });
+    connect(ActConfirmar, &QAction::triggered, this, [this] { ActConfirmarExecute(); });
+    connect(SBCancela, &QPushButton::clicked, this, [this] { ActCancelarExecute(); });
+    connect(ActCancelar, &QAction::triggered, this, [this] { ActCancelarExecute(); });
+
+    criaComandosDeTexto();
+    criaPaginaDoPapel();
+    criaPaginaDoResumo();
+    criaPaginaDosItens();
+    criaPaginaDasOpcoes();
+    defineDicas();
+    connect(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
+
+    // Creation: page 0 current; the grid stays empty until the main window picks a mode.
+    PageControl->setCurrentIndex(0);
+    EditMargemCabecalho->DefineTwips(283);
+    EditMargemRodape->DefineTwips(283);
+    Previa.pagina.distanciaCabecalho = Previa.pagina.distanciaRodape = 283;
+    EstilosIniciais = 1;
+    if (TipoDoModulo != 1 && TipoDoModulo != 2) {
+        if (Fabrica)
+            Dados.CriaItens(Fabrica, PassoDeCriacao);
+        else
+            Dados.CriaItens([](int Tipo) { return CriaItem(Tipo); }, PassoDeCriacao);
+        ServicosItens().ResumoTecnico = [this] { return &Cfg.ResumoTecnico; };
+        PageControl->setTabVisible(4, false);
+    } else {
+        for (int i : {1, 2, 3}) PageControl->setTabVisible(i, false);
+    }
+    CarregandoOpcoes = true;
+    try {
+        LeOpcoes();
+    } catch (...) {
+    }
+    CarregandoOpcoes = false;
+    DesabilitaComandosDeTexto();
+    resize(1000, 640);
+}
+
+TFormConfiguraRelatorio::~TFormConfiguraRelatorio() {
+    // The editors show documents that are members of this form (the sample page): they go before the members do,
+    // not later with the other child widgets.
+    delete WPRichPreview;
+    delete WPCabecalho;
+    delete WPRodape;
+    delete WPResumoTecnico;
+    if (ServicosItens().ResumoTecnico) ServicosItens().ResumoTecnico = {};
+}
+
+TFormConfiguraRelatorio* FormConfiguraRelatorio(const std::function<void()>& PassoDeCriacao) {
+    static TFormConfiguraRelatorio* f = nullptr;
+    if (!f) f = new TFormConfiguraRelatorio(nullptr, {}, PassoDeCriacao);
+    return f;
+}
+
+// ---- page 3: general options
+
+void TFormConfiguraRelatorio::criaPaginaDasOpcoes() {
+    auto* l = new QVBoxLayout(Tabconfiguracoes);
+    GBFormatoNumerico = new QGroupBox(QStringLiteral(" Formato dos números "), Tabconfiguracoes);
+    auto* g = new QGridLayout(GBFormatoNumerico);
+    EdtNumDigitos = new QSpinBox;
+    EdtNumDigitos->setRange(3, 9);
+    EdtNumDecimais = new QSpinBox;
+    EdtNumDecimais->setRange(0, 9);
+    CBColocarPontosDeMilhar = new QCheckBox(QStringLiteral("Colocar pontos de milhar"));
+    CBNaoLimitarMantissa = new QCheckBox(QStringLiteral("Não converter para notação científica"));
+    CBCompletarDecimais = new QCheckBox(QStringLiteral("Completar casas decimais com zeros"));
+    CBNaoLimitarDecimais = new QCheckBox(QStringLiteral("Não limitar número de decimais"));
+    g->addWidget(new QLabel(QStringLiteral("Número máximo de dígitos significativos")), 0, 0);
+    g->addWidget(EdtNumDigitos, 0, 1);
+    g->addWidget(CBNaoLimitarMantissa, 1, 0, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Número de casas decimais dos resultados")), 2, 0);
+    g->addWidget(EdtNumDecimais, 2, 1);
+    g->addWidget(CBCompletarDecimais, 3, 0, 1, 2);
+    g->addWidget(CBNaoLimitarDecimais, 4, 0, 1, 2);
+    g->addWidget(CBColocarPontosDeMilhar, 5, 0, 1, 2);
+    auto* unidade = new QGroupBox(QStringLiteral(" Modo de apresentar valores unitários "));
+    auto* lu = new QVBoxLayout(unidade);
+    RB_Um_Uma = new QRadioButton(QStringLiteral("Usar \"um\" ou \"uma\""));
+    RBSempre1 = new QRadioButton(QStringLiteral("Usar sempre o algarismo 1"));
+    lu->addWidget(RB_Um_Uma);
+    lu->addWidget(RBSempre1);
+    g->addWidget(unidade, 6, 0, 1, 2);
+    l->addWidget(GBFormatoNumerico);
+
+    GBTitulos = new QGroupBox(QStringLiteral(" Títulos dos itens "), Tabconfiguracoes);
+    auto* lt = new QVBoxLayout(GBTitulos);
+    CBNumeracaoIgualATodos = new QCheckBox(QStringLiteral("Mesma numeração de título para todos os itens"));
+    CBAlinhamentoIgualATodos = new QCheckBox(QStringLiteral("Mesmo alinhamento de título para todos os itens"));
+    CBAtributosIgualATodos = new QCheckBox(QStringLiteral("Mesmos atributos de título para todos os itens"));
+    CBManterTituloJuntoAoTexto = new QCheckBox(QStringLiteral("Manter título junto ao texto do item"));
+    for (QWidget* w :
+         {static_cast<QWidget*>(CBNumeracaoIgualATodos), static_cast<QWidget*>(CBAlinhamentoIgualATodos),
+          static_cast<QWidget*>(CBAtributosIgualATodos), static_cast<QWidget*>(CBManterTituloJuntoAoTexto)})
+        lt->addWidget(w);
+    l->addWidget(GBTitulos);
+
+    GBSeparacao = new QGroupBox(QStringLiteral(" Separação entre itens "), Tabconfiguracoes);
+    auto* ls = new QHBoxLayout(GBSeparacao);
+    CBNewItemNewPage = new QCheckBox(QStringLiteral("Cada item em nova página"));
+    LabelAddLinha1 = new QLabel(QStringLiteral("Adicionar"));
+    EdtNumLinhasEntreItens = new QSpinBox;
+    EdtNumLinhasEntreItens->setRange(0, 20);
+    LabelAddLinha2 = new QLabel(QStringLiteral("linhas em branco entre os itens"));
+    ls->addWidget(CBNewItemNewPage);
+    ls->addSpacing(20);
+    ls->addWidget(LabelAddLinha1);
+    ls->addWidget(EdtNumLinhasEntreItens);
+    ls->addWidget(LabelAddLinha2);
+    ls->addStretch(1);
+    l->addWidget(GBSeparacao);
+    l->addStretch(1);
+    ligaOpcoes();
+}
+
+void TFormConfiguraRelatorio::ligaOpcoes() {
+    // Every option writes straight into the options in force, which the report items read while they write.
+    const auto marca = [this] {
+        if (!CarregandoOpcoes) Dados.Alteracoes |= AlteracaoConfiguracao;
+    };
+    const auto caixa = [this, marca](QCheckBox* c, bool tOpcoesRelatorio::*campo) {
+        connect(c, &QCheckBox::toggled, this, [campo, marca](bool v) {
+            OpcoesRelatorio().*campo = v;
+            marca();
+        });
+    };
+    const auto numero = [this, marca](QSpinBox* s, int tOpcoesRelatorio::*campo) {
+        connect(s, &QSpinBox::valueChanged, this, [campo, marca](int v) {
+            OpcoesRelatorio().*campo = v;
+            marca();
+        });
+    };
+    numero(EdtNumDigitos, &tOpcoesRelatorio::NumDigitos);
+    numero(EdtNumDecimais, &tOpcoesRelatorio::NumDecimais);
+    numero(EdtNumLinhasEntreItens, &tOpcoesRelatorio::NumLinhasEntreItens);
+    numero(EditNoPrimPagina, &tOpcoesRelatorio::PrimeiraPagina);
+    caixa(CBColocarPontosDeMilhar, &tOpcoesRelatorio::ColocarPontosDeMilhar);
+    caixa(CBNaoLimitarMantissa, &tOpcoesRelatorio::NaoLimitarMantissa);
+    caixa(CBCompletarDecimais, &tOpcoesRelatorio::CompletarDecimais);
+    caixa(CBNaoLimitarDecimais, &tOpcoesRelatorio::NaoLimitarDecimais);
+    caixa(CBNumeracaoIgualATodos, &tOpcoesRelatorio::NumeracaoIgualATodos);
+    caixa(CBAlinhamentoIgualATodos, &tOpcoesRelatorio::AlinhamentoIgualATodos);
+    caixa(CBAtributosIgualATodos, &tOpcoesRelatorio::AtributosIgualATodos);
+    caixa(CBManterTituloJuntoAoTexto, &tOpcoesRelatorio::ManterTituloJuntoAoTexto);
+    caixa(CBNewItemNewPage, &tOpcoesRelatorio::NovoItemNovaPagina);
+    caixa(CBShowGridHeader, &tOpcoesRelatorio::GradeNoCabecalho);
+    caixa(CBShowGridFooter, &tOpcoesRelatorio::GradeNoRodape);
+    caixa(CBShowGridResumoT, &tOpcoesRelatorio::GradeNoResumoTecnico);
+    connect(RB_Um_Uma, &QRadioButton::toggled, this, [marca](bool v) {
+        OpcoesRelatorio().UmUma = v;
+        marca();
+    });
+    connect(CBNewItemNewPage, &QCheckBox::toggled, this, [this](bool v) {
+        // Blank lines between items mean nothing when each item starts a page.
+        for (QWidget* w : {static_cast<QWidget*>(EdtNumLinhasEntreItens), static_cast<QWidget*>(LabelAddLinha1),
+                           static_cast<QWidget*>(LabelAddLinha2)})
+            w->setEnabled(!v);
+    });
+}
+
+void TFormConfiguraRelatorio::mostraOpcoes() {
+    const bool antes = CarregandoOpcoes;
+    CarregandoOpcoes = true;
+    const tOpcoesRelatorio o = OpcoesRelatorio();
+    EdtNumDigitos->setValue(o.NumDigitos);
+    EdtNumDecimais->setValue(o.NumDecimais);
+    EdtNumLinhasEntreItens->setValue(o.NumLinhasEntreItens);
+    EditNoPrimPagina->setValue(o.PrimeiraPagina);
+    CBColocarPontosDeMilhar->setChecked(o.ColocarPontosDeMilhar);
+    CBNaoLimitarMantissa->setChecked(o.NaoLimitarMantissa);
+    CBCompletarDecimais->setChecked(o.CompletarDecimais);
+    CBNaoLimitarDecimais->setChecked(o.NaoLimitarDecimais);
+    (o.UmUma ? RB_Um_Uma : RBSempre1)->setChecked(true);
+    CBNumeracaoIgualATodos->setChecked(o.NumeracaoIgualATodos);
+    CBAlinhamentoIgualATodos->setChecked(o.AlinhamentoIgualATodos);
+    CBAtributosIgualATodos->setChecked(o.AtributosIgualATodos);
+    CBManterTituloJuntoAoTexto->setChecked(o.ManterTituloJuntoAoTexto);
+    CBNewItemNewPage->setChecked(o.NovoItemNovaPagina);
+    CBShowGridHeader->setChecked(o.GradeNoCabecalho);
+    CBShowGridFooter->setChecked(o.GradeNoRodape);
+    CBShowGridResumoT->setChecked(o.GradeNoResumoTecnico);
+    // The toggles above do not fire for a box already in that state; the options are taken as read.
+    OpcoesRelatorio() = o;
+    MostraMargens();
+    CarregandoOpcoes = antes;
+}
+
+void TFormConfiguraRelatorio::LeOpcoes() {
+    LeImpressora();
+    AplicaPapelAoExemplo();
+    std::optional<QSize> fisica;
+    if (QPrinter* p = ImpressoraAtual ? ImpressoraAtual() : nullptr)
+        fisica = PaginaFisicaEmTwips(LeDadosDaImpressora(p));
+    const bool antes = CarregandoOpcoes;
+    CarregandoOpcoes = true;
+    AtualizandoPagina = true;
+    Dados.LeOpcoes(Cfg, fisica);
+    AtualizandoPagina = false;
+    // The stored orientation is pressed like the buttons do: the printer takes it too.
+    if (QPrinter* p = ImpressoraAtual ? ImpressoraAtual() : nullptr)
+        p->setPageOrientation(Cfg.Pagina.paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
+    mostraOpcoes();
+    CarregandoOpcoes = antes;
+    AtualizaPagina();
+}
+
+void TFormConfiguraRelatorio::GravaOpcoes() {
+    LeMargensDosEdits();
+    Dados.GravaOpcoes(Cfg);
+}
+
+// ---- the grid through the main window
+
+void TFormConfiguraRelatorio::MontaGridItens(uint8_t Modo, bool Grava, bool Recarrega) {
+    Dados.MontaGridItens(Modo, Grava, Recarrega);
+    if (Dados.Modalidade.Modalidade == 1) {
+        LabelQualModalidade->setText(QStringLiteral("Estatística descritiva (análise por fatores)"));
+        LabelQualModalidade->setStyleSheet(QStringLiteral("color: red"));
+    } else if (Dados.Modalidade.Modalidade == 0) {
+        LabelQualModalidade->setText(QStringLiteral("Estatística inferencial (análise por regressão)"));
+        LabelQualModalidade->setStyleSheet(QStringLiteral("color: blue"));
+    }
+    AtualizaGrade();
+}
+
+void TFormConfiguraRelatorio::AtualizaModalidade(uint8_t Modo) {
+    if (Modo != Dados.Modalidade.Modalidade) MontaGridItens(Modo, true, false);
+}
+
+void TFormConfiguraRelatorio::SincronizaInclusaoDosItens(std::vector<tLinhaListaDeItens>& Lista) {
+    Dados.SincronizaInclusaoDosItens(Lista);
+    AtualizaGrade();
+}
+
+void TFormConfiguraRelatorio::AtualizaTituloDoItem(const tItemLaudo* Item) {
+    Dados.AtualizaTituloDoItem(Item);
+    AtualizaGrade();
+}
+
+void TFormConfiguraRelatorio::ContaItensSelecionados() {
+    Dados.ContaItensSelecionados();
+    LTotal->setText(QString::number(Dados.TotalSelecionados));
+    LTabs->setText(QString::number(Dados.TabelasSelecionadas));
+    Lgraficos->setText(QString::number(Dados.GraficosSelecionados));
+    LOutros->setText(QString::number(Dados.OutrosSelecionados()));
+}
+
+// ---- showing and the entry routines
+
+void TFormConfiguraRelatorio::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    Dados.GradeAlterada = false;
+    RelatorioEditavel = !PlanilhaEditavel || PlanilhaEditavel();
+    ImpressaoPermitida = ImpressaoHabilitada && ImpressaoHabilitada();
+    const bool editavel = RelatorioEditavel;
+    for (EditorRico* e : {WPCabecalho, WPRodape, WPResumoTecnico}) e->setReadOnly(!editavel);
+    for (QWidget* w : {PanelComandos, static_cast<QWidget*>(WPRichPreview), PanelMargensRT,
+                       static_cast<QWidget*>(SBConfirma), static_cast<QWidget*>(BotaoOrdemPadrao),
+                       static_cast<QWidget*>(BotaoRestauraNome), static_cast<QWidget*>(GBFormatoNumerico),
+                       static_cast<QWidget*>(GBTitulos), static_cast<QWidget*>(GBSeparacao)})
+        w->setEnabled(editavel);
+    for (QAction* a : {ActConfirmar, ActIncluir, ActRetirar, ActIncluirTodos, ActRetirarTodos, ActOrdemPadrao})
+        a->setEnabled(editavel);
+    ActConfItem->setEnabled(editavel && ImpressaoPermitida);
+
+    QString legenda;
+    const bool itens = PageControl->widget(2)->isEnabled(), pagina = PageControl->widget(0)->isEnabled(),
+               resumo = PageControl->widget(1)->isEnabled();
+    if (!itens && !pagina && resumo)
+        legenda = QStringLiteral(" Alterar resumo técnico ");
+    else if (!itens && !resumo && pagina)
+        legenda = QStringLiteral(" Alterar cabeçalho e rodapé ");
+    else
+        legenda = QStringLiteral(" Configurar relatório");
+    if (!editavel) legenda += TextoAlteracoesBloqueadas;
+    setWindowTitle(legenda);
+    GridItens->setEditTriggers(editavel ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                              QAbstractItemView::AnyKeyPressed
+                                        : QAbstractItemView::NoEditTriggers);
+    GridItens->verticalHeader()->setSectionsMovable(editavel);
+
+    uint16_t maior = 0, menor = 0, revisao = 0, compilacao = 0;
+    if (VersaoDoPrograma(maior, menor, revisao, compilacao))
+        PainelVersao->setText(QStringLiteral("%1.%2.%3.%4").arg(maior).arg(menor).arg(revisao).arg(compilacao));
+
+    // Activation: the printer's paper may have changed while the form was hidden.
+    SincronizandoMargens = true;
+    LeImpressora();
+    SincronizandoMargens = false;
+    AtualizaPagina();
+    PageControlChange();
+    DesabilitaComandosDeTexto();
+}
+
+void TFormConfiguraRelatorio::restauraJanelaConfiguracao() {
+    setWindowTitle(legendaGuardada_);
+    PageControl->tabBar()->show();
+    for (int i : {1, 2, 3}) PageControl->widget(i)->setEnabled(true);
+    PageControl->widget(0)->setEnabled(true);
+}
+
+void TFormConfiguraRelatorio::escondeAbas() { PageControl->tabBar()->hide(); }
+
+uint8_t TFormConfiguraRelatorio::ConfiguraRelatorio(DocumentoRico* Documento) {
+    restauraJanelaConfiguracao();
+    Dados.Alteracoes = 0;
+    GuardaTextos();
+    if (Documento) {
+        LeCabecalhoERodapeDoDocumento(Documento);
+        LeMargensDoDocumento(Documento);
+    }
+    PageControl->setCurrentIndex(TipoDoModulo == 1 ? 4 : 2);
+    Dados.Alteracoes = 0;
+    const int r = Servicos().ExecutaModal(*this);
+    if (r == QDialog::Accepted) {
+        if (Documento) {
+            AplicaMargensAoDocumento(Documento);
+            CopiaCabecalhoERodapeParaDocumento(Documento, Dados.Alteracoes & AlteracaoCabecalho,
+                                               Dados.Alteracoes & AlteracaoRodape);
+        }
+        GravaOpcoes();
+        Dados.DescartaTextosGuardados();
+        return Dados.Alteracoes;
+    }
+    RestauraTextos();
+    Dados.DescartaTextosGuardados();
+    return 0;
+}
+
+int TFormConfiguraRelatorio::EditaResumoTecnico() {
+    Dados.ResumoTecnicoGuardado.clear();
+    Dados.GuardaTextos(Cfg);
+    for (int i : {3, 2, 0}) PageControl->widget(i)->setEnabled(false);
+    PageControl->widget(1)->setEnabled(true);
+    PageControl->setCurrentIndex(1);
+    escondeAbas();
+    PageControlChange();
+    legendaGuardada_ = QStringLiteral(" Configurar relatório");
+    Dados.Alteracoes = 0;
+    ActLeResumoTecnico->setEnabled(RelatorioEditavel);
+    const int r = Servicos().ExecutaModal(*this);
+    restauraJanelaConfiguracao();
+    return r;
+}
+
+int TFormConfiguraRelatorio::EditaCabecalhoERodape() {
+    Dados.GuardaTextos(Cfg);
+    for (int i : {3, 2, 1}) PageControl->widget(i)->setEnabled(false);
+    PageControl->widget(0)->setEnabled(true);
+    PageControl->setCurrentIndex(0);
+    escondeAbas();
+    legendaGuardada_ = QStringLiteral(" Configurar relatório");
+    RelatorioEditavel = !PlanilhaEditavel || PlanilhaEditavel();
+    if (!RelatorioEditavel) {
+        MostraBloqueadaParaAlteracoes(QStringLiteral("o conteúdo do"), QStringLiteral("cabeçalho e rodapé do laudo"));
+        ActLerCabecalhoRedape->setEnabled(false);
+    }
+    DocumentoRico* laudo = DocumentoDoLaudoAtual ? DocumentoDoLaudoAtual() : nullptr;
+    if (laudo) {
+        LeCabecalhoERodapeDoDocumento(laudo);
+        LeMargensDoDocumento(laudo);
+    }
+    Dados.Alteracoes = 0;
+    const int r = Servicos().ExecutaModal(*this);
+    QApplication::processEvents();
+    if (r == QDialog::Accepted && laudo) {
+        AplicaMargensAoDocumento(laudo);
+        CopiaCabecalhoERodapeParaDocumento(laudo, Dados.Alteracoes & AlteracaoCabecalho,
+                                           Dados.Alteracoes & AlteracaoRodape);
+    }
+    if (r != QDialog::Accepted) RestauraTextos();
+    Dados.DescartaTextosGuardados();
+    restauraJanelaConfiguracao();
+    return r;
+}
+
+void TFormConfiguraRelatorio::reject() { ActCancelarExecute(); }

@@ -1,0 +1,732 @@
+// The header, footer and technical-summary editors of the report configuration: which editor the shared
+// editing panel acts on, the enabling of its commands, the attributes at the cursor, the change set, the margins
+// shared by the two pages and the summary's zoom.
+#include "report/ui/QVConfiguraRelatorio.h"
+
+#include "base/core/OpcoesRelatorio.h"
+#include "platform/richtext/ui/EditorRico.h"
+#include "report/core/ConfiguracaoRelatorio.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+// Tag of a value label that no value was shown in yet.
+constexpr int TagNenhumValor = -65535;
+
+const char* const nomesDosComandos[] = {"ActNegrito",
+                                        "ActItalico",
+                                        "ActSublinhado",
+                                        "ActRiscado",
+                                        "ActSobrescrito",
+                                        "ActSubscrito",
+                                        "ActAlingnEsquerda",
+                                        "ActAlingnCentro",
+                                        "ActAlingnDireita",
+                                        "ActAlingnJustificado",
+                                        "ActAlinhaTopo",
+                                        "ActAlinhaMeio",
+                                        "ActAlinhaBase",
+                                        "ActMudaCorFonte",
+                                        "ActMudaCorFundo",
+                                        "ActMarcadordeTexto",
+                                        "ActUndo",
+                                        "ActRedo",
+                                        "ActCriaTabela",
+                                        "ActBordaSuperior",
+                                        "ActBordaInferior",
+                                        "ActBordaEsquerda",
+                                        "ActBordaDireita",
+                                        "ActBordasTodas",
+                                        "ActBordaInterna",
+                                        "ActBordasNenhuma",
+                                        "ActBordaExterna",
+                                        "ActLinhaFina",
+                                        "ActLinhaMeioFina",
+                                        "ActLinhaMeioGrossa",
+                                        "ActLinhaGrossa",
+                                        "ActLinhaPontilhada",
+                                        "ActSemLinha",
+                                        "ActInsereLinha",
+                                        "ActInserecoluna",
+                                        "ActDelLinha",
+                                        "ActDelColuna",
+                                        "ActMesclarCelulas",
+                                        "ActDivideCelula",
+                                        "ActEspacamentoAntes",
+                                        "ActEspacamentoDepois",
+                                        "ActMaisEspacoAntes",
+                                        "ActMenosEspacoAntes",
+                                        "ActMaisEspacoDepois",
+                                        "ActMenosEspacoDepois",
+                                        "ActRemoveEspacamentoAntes",
+                                        "ActRemoveEspacamentoDepois",
+                                        "ActEntreLinhas",
+                                        "ActAumentaEntrelinha",
+                                        "ActReduzEntrelinha",
+                                        "ActMaisRecuoParagrafo",
+                                        "ActAumentaRecuoParagrafo",
+                                        "ActReduzRecuoParagrafo",
+                                        "ActMaisRecuoDireito",
+                                        "ActMenosRecuoDireito",
+                                        "ActMaisRecuoPrimeiraLinha",
+                                        "ActMenosRecuoPrimeiraLinha",
+                                        "ActEliminaRecuos",
+                                        "ActExecutaMarcadores",
+                                        "ActExecutaNumeracao",
+                                        "ActCancelaNumeracao",
+                                        "ActCancelaMarcadores",
+                                        "ActInsereFigura"};
+
+const char* const comandosDeEstilo[] = {"ActNegrito", "ActItalico",     "ActSublinhado",
+                                        "ActRiscado", "ActSobrescrito", "ActSubscrito"};
+const char* const comandosDeMesa[] = {"ActAlinhaTopo",  "ActAlinhaMeio",     "ActAlinhaBase",
+                                      "ActInsereLinha", "ActInserecoluna",   "ActDelLinha",
+                                      "ActDelColuna",   "ActMesclarCelulas", "ActDivideCelula"};
+
+int tag(const QLabel* l) { return l->property("tag").toInt(); }
+void defineTag(QLabel* l, int v) { l->setProperty("tag", v); }
+
+QLabel* rotulo(QWidget* pai, const QString& texto = {}) {
+    auto* l = new QLabel(texto, pai);
+    defineTag(l, TagNenhumValor);
+    return l;
+}
+
+// Shows a value in centimetres, blue for zero or more and red below, when it differs from the one shown.
+void mostraValor(QLabel* l, int twips) {
+    if (tag(l) == twips) return;
+    defineTag(l, twips);
+    l->setText(TFormConfiguraRelatorio::TextoCentimetros(twips));
+    l->setStyleSheet(twips >= 0 ? QStringLiteral("color: blue") : QStringLiteral("color: red"));
+}
+
+// The paragraph's line spacing as the editors keep it: multiples of a single line in 240ths (240 = single),
+// or an exact height as a negative number of twips.
+std::pair<int, bool> entrelinhas(const QTextBlockFormat& b) {
+    switch (b.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight: return {static_cast<int>(std::lround(b.lineHeight() * 2.4)), true};
+    case QTextBlockFormat::FixedHeight: return {-PixelsParaTwips(b.lineHeight()), false};
+    default: return {0, true};
+    }
+}
+
+// Dotted outlines of the tables' cells drawn over an editor, so that tables without borders can be edited; the
+// document itself does not change.
+class TContornoDeTabelas : public QWidget {
+public:
+    explicit TContornoDeTabelas(EditorRico* editor) : QWidget(editor->viewport()), editor_(editor) {
+        setObjectName(QStringLiteral("ContornoDeTabelas"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        resize(editor->viewport()->size());
+        editor->viewport()->installEventFilter(this);
+        connect(editor->horizontalScrollBar(), &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
+        connect(editor->verticalScrollBar(), &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
+        connect(editor, &QTextEdit::textChanged, this, qOverload<>(&QWidget::update));
+        hide();
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == editor_->viewport() && e->type() == QEvent::Resize) resize(editor_->viewport()->size());
+        return false;
+    }
+    void paintEvent(QPaintEvent*) override {
+        QTextDocument* d = editor_->document();
+        QPainter p(this);
+        p.setPen(QPen(Qt::gray, 1, Qt::DotLine));
+        const QPointF deslocamento(-editor_->horizontalScrollBar()->value(), -editor_->verticalScrollBar()->value());
+        QList<QTextTable*> tabelas;
+        for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
+            if (QTextTable* t = QTextCursor(b).currentTable(); t && !tabelas.contains(t)) tabelas << t;
+        for (QTextTable* t : tabelas) {
+            const QRectF r = d->documentLayout()->frameBoundingRect(t).translated(deslocamento);
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+            const qreal folga = t->format().cellPadding();
+            for (int c = 1; c < t->columns(); ++c) {
+                const qreal x = editor_->cursorRect(t->cellAt(0, c).firstCursorPosition()).left() - folga;
+                p.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
+            }
+            for (int l = 1; l < t->rows(); ++l) {
+                const qreal y = editor_->cursorRect(t->cellAt(l, 0).firstCursorPosition()).top() - folga;
+                p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
+            }
+        }
+    }
+
+private:
+    EditorRico* editor_;
+};
+
+} // namespace
+
+QString TFormConfiguraRelatorio::TextoCentimetros(int Twips) {
+    double cm = Twips / 566.929;
+    if (cm != 0) {
+        // Two significant digits, written with two decimals.
+        const double escala = std::pow(10.0, std::floor(std::log10(std::fabs(cm))) - 1);
+        cm = std::round(cm / escala) * escala;
+    }
+    QString t = QString::number(cm, 'f', 2);
+    if (t == QLatin1String("-0.00")) t = QStringLiteral("0.00");
+    return t.replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral("cm");
+}
+
+QString TFormConfiguraRelatorio::TextoEntrelinhas(int Valor, bool Multiplo) {
+    if (Multiplo || Valor == 0) {
+        const long n = std::lround(Valor / 2.4);
+        switch (n) {
+        case 0:
+        case 100: return QStringLiteral("Simples");
+        case 200: return QStringLiteral("Duplo");
+        case 300: return QStringLiteral("Triplo");
+        case 400: return QStringLiteral("Quádruplo");
+        default: break;
+        }
+        QString t = QString::number(n / 100.0, 'g', 6);
+        return t.replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral(" linhas");
+    }
+    QString t = TextoCentimetros(-Valor);
+    t.chop(2);
+    return t + QStringLiteral(" cm");
+}
+
+void TFormConfiguraRelatorio::criaComandosDeTexto() {
+    PanelComandos = new QWidget(this);
+    PanelComandos->setObjectName(QStringLiteral("PanelComandos"));
+    auto* l = new QHBoxLayout(PanelComandos);
+    l->setContentsMargins(2, 2, 2, 2);
+    for (const char* nome : nomesDosComandos) {
+        auto* a = new QAction(QString::fromLatin1(nome), this);
+        a->setObjectName(QString::fromLatin1(nome));
+        // The steps of the formatting commands are not in this form: no button shows the commands yet, while
+        // their enabling and checks follow the editor as the panel's labels do.
+        Comandos.insert(a->objectName(), a);
+    }
+    for (const char* nome : comandosDeEstilo) Comando(QString::fromLatin1(nome))->setCheckable(true);
+    for (const char* nome :
+         {"ActAlingnEsquerda", "ActAlingnCentro", "ActAlingnDireita", "ActAlingnJustificado", "ActBordaSuperior",
+          "ActBordaInferior", "ActBordaEsquerda", "ActBordaDireita", "ActBordasTodas", "ActBordaExterna"})
+        Comando(QString::fromLatin1(nome))->setCheckable(true);
+
+    ToolButtonCabecalhooOuRodape = new QToolButton(PanelComandos);
+    ToolButtonCabecalhooOuRodape->setFixedWidth(24);
+    ComboFontName = new QComboBox(PanelComandos);
+    ComboFontName->addItems(QFontDatabase::families());
+    ComboFontSize = new QComboBox(PanelComandos);
+    for (int t : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})
+        ComboFontSize->addItem(QString::number(t));
+    ComboFontSize->setCurrentText(QStringLiteral("10"));
+    // Choosing a font is a formatting command: the boxes show the font at the cursor and wait for it.
+    ComboFontName->setVisible(false);
+    ComboFontSize->setVisible(false);
+    ComboFontName->installEventFilter(this);
+    ComboFontSize->installEventFilter(this);
+
+    auto* valores = new QGridLayout;
+    LabelNomeAntesparagrafo = rotulo(PanelComandos, QStringLiteral("Antes:"));
+    LabelEspacoAntes = rotulo(PanelComandos);
+    LabelNomeEspacoDepois = rotulo(PanelComandos, QStringLiteral("Depois:"));
+    LabelEspacoDepois = rotulo(PanelComandos);
+    LabelNomeEntrelinhas = rotulo(PanelComandos, QStringLiteral("Entrelinhas:"));
+    LabelEntreLinhas = rotulo(PanelComandos);
+    LabelNomeRecuo = rotulo(PanelComandos, QStringLiteral("Recuos:"));
+    LabelRE = rotulo(PanelComandos, QStringLiteral("esq."));
+    LabelRecEsqu = rotulo(PanelComandos);
+    LabelRPL = rotulo(PanelComandos, QStringLiteral("1ª linha"));
+    LabelRec1aLinha = rotulo(PanelComandos);
+    LabelRD = rotulo(PanelComandos, QStringLiteral("dir."));
+    LabelRecDir = rotulo(PanelComandos);
+    valores->addWidget(LabelNomeAntesparagrafo, 0, 0);
+    valores->addWidget(LabelEspacoAntes, 0, 1);
+    valores->addWidget(LabelNomeEspacoDepois, 0, 2);
+    valores->addWidget(LabelEspacoDepois, 0, 3);
+    valores->addWidget(LabelNomeEntrelinhas, 0, 4);
+    valores->addWidget(LabelEntreLinhas, 0, 5);
+    valores->addWidget(LabelNomeRecuo, 1, 0);
+    valores->addWidget(LabelRE, 1, 1);
+    valores->addWidget(LabelRecEsqu, 1, 2);
+    valores->addWidget(LabelRPL, 1, 3);
+    valores->addWidget(LabelRec1aLinha, 1, 4);
+    valores->addWidget(LabelRD, 1, 5);
+    valores->addWidget(LabelRecDir, 1, 6);
+    l->addWidget(ToolButtonCabecalhooOuRodape);
+    l->addWidget(ComboFontName);
+    l->addWidget(ComboFontSize);
+    l->addLayout(valores);
+
+    // The template commands (read, save, print) take the three file buttons of the editor in use; their steps
+    // are the template commands', so the buttons stay out of sight.
+    NotebookConfRef = new QStackedWidget(PanelComandos);
+    for (int i = 0; i < 4; ++i) NotebookConfRef->addWidget(new QWidget);
+    NotebookConfRef->setVisible(false);
+    ToolButtonLer = new QToolButton(PanelComandos);
+    ToolButtonGravar = new QToolButton(PanelComandos);
+    ToolButtonImprimir = new QToolButton(PanelComandos);
+    for (QToolButton* b : {ToolButtonLer, ToolButtonGravar, ToolButtonImprimir}) b->setVisible(false);
+    const auto acao = [this](const char* nome) {
+        auto* a = new QAction(QString::fromLatin1(nome), this);
+        a->setObjectName(QString::fromLatin1(nome));
+        return a;
+    };
+    ActLerCabecalhoRedape = acao("ActLerCabecalhoRedape");
+    ActGravaCabecalhoRodape = acao("ActGravaCabecalhoRodape");
+    ActImprimeCabecalhoRodape = acao("ActImprimeCabecalhoRodape");
+    ActLeResumoTecnico = acao("ActLeResumoTecnico");
+    ActGravaResumoTecnico = acao("ActGravaResumoTecnico");
+    ActImprimeResumoTecnico = acao("ActImprimeResumoTecnico");
+    l->addStretch(1);
+}
+
+void TFormConfiguraRelatorio::criaPaginaDoResumo() {
+    auto* l = new QVBoxLayout(TabResumoTecnico);
+    PanelComandosResumoTecnico = new QWidget(TabResumoTecnico);
+    auto* lc = new QHBoxLayout(PanelComandosResumoTecnico);
+    lc->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(PanelComandosResumoTecnico);
+    auto* barra = new QHBoxLayout;
+    PanelMargensRT = new QGroupBox(QStringLiteral(" Margens "), TabResumoTecnico);
+    new QGridLayout(PanelMargensRT);
+    barra->addWidget(PanelMargensRT);
+    auto* zoom = new QHBoxLayout;
+    ActMaisZoom = new QAction(QStringLiteral("+"), this);
+    ActionMenosZoom = new QAction(QStringLiteral("-"), this);
+    ActZoomPaginaInteira = new QAction(QStringLiteral("Página inteira"), this);
+    ActZoomLarguraPagina = new QAction(QStringLiteral("Largura da página"), this);
+    for (QAction* a : {ActionMenosZoom, ActMaisZoom, ActZoomPaginaInteira, ActZoomLarguraPagina}) {
+        auto* b = new QToolButton(TabResumoTecnico);
+        b->setDefaultAction(a);
+        zoom->addWidget(b);
+    }
+    EditZoomResumoTecnico = new QLineEdit(TabResumoTecnico);
+    EditZoomResumoTecnico->setFixedWidth(50);
+    EditZoomResumoTecnico->installEventFilter(this);
+    zoom->insertWidget(1, EditZoomResumoTecnico);
+    CBShowGridResumoT = new QCheckBox(QStringLiteral("Mostrar linhas de grade das tabelas"), TabResumoTecnico);
+    barra->addLayout(zoom);
+    barra->addWidget(CBShowGridResumoT);
+    barra->addStretch(1);
+    l->addLayout(barra);
+    WPResumoTecnico = new EditorRico(TabResumoTecnico);
+    WPResumoTecnico->setObjectName(QStringLiteral("WPResumoTecnico"));
+    WPResumoTecnico->defineDocumento(&Cfg.ResumoTecnico);
+    l->addWidget(WPResumoTecnico, 1);
+    EditZoomResumoTecnico->setText(QString::number(WPResumoTecnico->zoom()));
+
+    connect(ActMaisZoom, &QAction::triggered, this, [this] { MudaZoomResumo(5); });
+    connect(ActionMenosZoom, &QAction::triggered, this, [this] { MudaZoomResumo(-5); });
+    connect(ActZoomPaginaInteira, &QAction::triggered, this, [this] {
+        const double altura = TwipsParaPixels(Cfg.Pagina.alturaEfetiva());
+        WPResumoTecnico->defineZoom(static_cast<int>(WPResumoTecnico->viewport()->height() * 100 / altura));
+        EditZoomResumoTecnico->setText(QString::number(WPResumoTecnico->zoom()));
+    });
+    connect(ActZoomLarguraPagina, &QAction::triggered, this, [this] {
+        const double largura = TwipsParaPixels(Cfg.Pagina.larguraEfetiva());
+        WPResumoTecnico->defineZoom(static_cast<int>(WPResumoTecnico->viewport()->width() * 100 / largura));
+        EditZoomResumoTecnico->setText(QString::number(WPResumoTecnico->zoom()));
+    });
+    connect(EditZoomResumoTecnico, &QLineEdit::editingFinished, this, [this] { AplicaZoomDigitado(); });
+
+    for (EditorRico* e : {WPCabecalho, WPRodape, WPResumoTecnico}) {
+        e->installEventFilter(this);
+        connect(e, &QTextEdit::cursorPositionChanged, this, [this] { AtualizaAtributos(); });
+        connect(e, &QTextEdit::currentCharFormatChanged, this, [this] { AtualizaAtributos(); });
+        connect(e, &QTextEdit::textChanged, this, [this] { AtualizaAtributos(); });
+    }
+    connect(Cfg.CabecalhoERodape.cabecalho(), &QTextDocument::contentsChanged, this,
+            [this] { EditorMudou(WPCabecalho); });
+    connect(Cfg.CabecalhoERodape.rodape(), &QTextDocument::contentsChanged, this, [this] { EditorMudou(WPRodape); });
+    connect(Cfg.ResumoTecnico.corpo(), &QTextDocument::contentsChanged, this, [this] { EditorMudou(WPResumoTecnico); });
+    for (EditorRico* e : {WPCabecalho, WPRodape, WPResumoTecnico}) new TContornoDeTabelas(e);
+    const auto grade = [](EditorRico* e, bool sim) {
+        // Cell outlines of borderless tables, only while editing.
+        if (auto* c = e->viewport()->findChild<QWidget*>(QStringLiteral("ContornoDeTabelas"))) c->setVisible(sim);
+    };
+    connect(CBShowGridHeader, &QCheckBox::toggled, this, [this, grade](bool v) { grade(WPCabecalho, v); });
+    connect(CBShowGridFooter, &QCheckBox::toggled, this, [this, grade](bool v) { grade(WPRodape, v); });
+    connect(CBShowGridResumoT, &QCheckBox::toggled, this, [this, grade](bool v) { grade(WPResumoTecnico, v); });
+}
+
+void TFormConfiguraRelatorio::DefineEditorAtual(EditorRico* Editor) {
+    EditorAtual = Editor;
+    const bool editor = Editor && (Editor == WPCabecalho || Editor == WPRodape || Editor == WPResumoTecnico);
+    if (!editor) {
+        for (QAction* a : {ActLerCabecalhoRedape, ActGravaCabecalhoRodape, ActImprimeCabecalhoRodape,
+                           ActLeResumoTecnico, ActGravaResumoTecnico, ActImprimeResumoTecnico})
+            a->setEnabled(false);
+        for (QToolButton* b : {ToolButtonLer, ToolButtonGravar, ToolButtonImprimir}) {
+            if (b->defaultAction()) b->removeAction(b->defaultAction());
+            b->setToolTip({});
+        }
+        return;
+    }
+    const auto poe = [](QToolButton* b, QAction* a, const QString& dica) {
+        b->setDefaultAction(a);
+        a->setToolTip(dica);
+        b->setToolTip(dica);
+    };
+    if (Editor == WPResumoTecnico) {
+        poe(ToolButtonLer, ActLeResumoTecnico, QStringLiteral(" Permite ler um resumo técnico previamente gravado "));
+        poe(ToolButtonGravar, ActGravaResumoTecnico,
+            QStringLiteral(" Permite gravar o resumo técnico atual para uso futuro "));
+        poe(ToolButtonImprimir, ActImprimeResumoTecnico, QStringLiteral(" Permite imprimir o resumo técnico  "));
+        ActLeResumoTecnico->setEnabled(RelatorioEditavel);
+        ActGravaResumoTecnico->setEnabled(true);
+        ActImprimeResumoTecnico->setEnabled(true);
+    } else {
+        const bool cab = Editor == WPCabecalho;
+        poe(ToolButtonLer, ActLerCabecalhoRedape,
+            cab ? QStringLiteral(" Permite ler um cabeçalho previamente gravado ")
+                : QStringLiteral(" Permite ler um rodapé previamente gravado "));
+        poe(ToolButtonGravar, ActGravaCabecalhoRodape,
+            cab ? QStringLiteral(" Permite gravar o cabeçalho atual para uso futuro ")
+                : QStringLiteral(" Permite gravar o rodapé atual para uso futuro "));
+        poe(ToolButtonImprimir, ActImprimeCabecalhoRodape,
+            cab ? QStringLiteral(" Permite imprimir o cabeçalho  ") : QStringLiteral(" Permite imprimir o rodapé  "));
+        ActLerCabecalhoRedape->setEnabled(RelatorioEditavel);
+        ActGravaCabecalhoRodape->setEnabled(true);
+        ActImprimeCabecalhoRodape->setEnabled(true);
+    }
+    HabilitaComandosDeTexto();
+}
+
+void TFormConfiguraRelatorio::HabilitaComandosDeTexto() {
+    for (QAction* a : std::as_const(Comandos)) a->setEnabled(true);
+    for (QComboBox* c : {ComboFontName, ComboFontSize}) {
+        c->setEnabled(true);
+        c->setStyleSheet({});
+    }
+    for (QLabel* l :
+         {LabelNomeAntesparagrafo, LabelEspacoAntes, LabelNomeEspacoDepois, LabelEspacoDepois, LabelNomeEntrelinhas,
+          LabelEntreLinhas, LabelNomeRecuo, LabelRE, LabelRecEsqu, LabelRPL, LabelRec1aLinha, LabelRD, LabelRecDir})
+        l->setEnabled(true);
+}
+
+void TFormConfiguraRelatorio::DesabilitaComandosDeTexto() {
+    for (QAction* a : std::as_const(Comandos)) a->setEnabled(false);
+    for (QComboBox* c : {ComboFontName, ComboFontSize}) c->setEnabled(false);
+    for (QLabel* l :
+         {LabelNomeAntesparagrafo, LabelEspacoAntes, LabelNomeEspacoDepois, LabelEspacoDepois, LabelNomeEntrelinhas,
+          LabelEntreLinhas, LabelNomeRecuo, LabelRE, LabelRecEsqu, LabelRPL, LabelRec1aLinha, LabelRD, LabelRecDir})
+        l->setEnabled(false);
+    for (QLabel* l : {LabelEspacoAntes, LabelEspacoDepois, LabelEntreLinhas}) l->clear();
+    for (QLabel* l :
+         {LabelEspacoAntes, LabelEspacoDepois, LabelEntreLinhas, LabelRecEsqu, LabelRec1aLinha, LabelRecDir})
+        defineTag(l, TagNenhumValor);
+}
+
+void TFormConfiguraRelatorio::DesabilitaFontes() {
+    for (QComboBox* c : {ComboFontName, ComboFontSize}) {
+        c->setEnabled(false);
+        c->setStyleSheet(QStringLiteral("background: silver"));
+    }
+    UltimoEditor = nullptr;
+}
+
+void TFormConfiguraRelatorio::AtualizaAtributos() {
+    try {
+        QWidget* foco = QApplication::focusWidget();
+        if (foco && (foco == ComboFontName || foco == ComboFontSize || ComboFontName->isAncestorOf(foco) ||
+                     ComboFontSize->isAncestorOf(foco)))
+            DefineEditorAtual(UltimoEditor);
+        EditorRico* e = EditorAtual;
+        if (!e || (foco != e && !e->isAncestorOf(foco))) return;
+        const QTextCursor c = e->textCursor();
+        const QTextCharFormat f = c.charFormat();
+        const QTextBlockFormat b = c.blockFormat();
+        const QStringList familias = f.fontFamilies().toStringList();
+        if (!familias.isEmpty()) ComboFontName->setCurrentIndex(ComboFontName->findText(familias.first()));
+        if (f.fontPointSize() > 0) ComboFontSize->setCurrentText(QString::number(f.fontPointSize()));
+        Comando(QStringLiteral("ActNegrito"))->setChecked(f.fontWeight() >= QFont::Bold);
+        Comando(QStringLiteral("ActItalico"))->setChecked(f.fontItalic());
+        Comando(QStringLiteral("ActSublinhado"))->setChecked(f.fontUnderline());
+        Comando(QStringLiteral("ActRiscado"))->setChecked(f.fontStrikeOut());
+        Comando(QStringLiteral("ActSobrescrito"))
+            ->setChecked(f.verticalAlignment() == QTextCharFormat::AlignSuperScript);
+        Comando(QStringLiteral("ActSubscrito"))->setChecked(f.verticalAlignment() == QTextCharFormat::AlignSubScript);
+        const Qt::Alignment h = b.alignment() & Qt::AlignHorizontal_Mask;
+        Comando(QStringLiteral("ActAlingnEsquerda"))->setChecked(h == Qt::AlignLeft || h == Qt::AlignLeading || !h);
+        Comando(QStringLiteral("ActAlingnCentro"))->setChecked(h == Qt::AlignHCenter);
+        Comando(QStringLiteral("ActAlingnDireita"))->setChecked(h == Qt::AlignRight || h == Qt::AlignTrailing);
+        Comando(QStringLiteral("ActAlingnJustificado"))->setChecked(h == Qt::AlignJustify);
+        const int antes = PixelsParaTwips(b.topMargin()), depois = PixelsParaTwips(b.bottomMargin());
+        const int esquerdo = PixelsParaTwips(b.leftMargin()), primeira = PixelsParaTwips(b.textIndent());
+        const int direito = PixelsParaTwips(b.rightMargin());
+        Comando(QStringLiteral("ActEspacamentoAntes"))->setData(antes);
+        Comando(QStringLiteral("ActEspacamentoDepois"))->setData(depois);
+        Comando(QStringLiteral("ActMaisRecuoPrimeiraLinha"))->setData(primeira);
+        Comando(QStringLiteral("ActAumentaRecuoParagrafo"))->setData(esquerdo);
+        Comando(QStringLiteral("ActMaisRecuoDireito"))->setData(direito);
+        ActImprimeCabecalhoRodape->setToolTip(e == WPCabecalho ? QStringLiteral("Imprime o cabeçalho")
+                                              : e == WPRodape  ? QStringLiteral("Imprime o rodapé")
+                                                               : QString());
+
+        // Borders and tables.
+        const bool naTabela = c.currentTable() != nullptr;
+        bool lados[4] = {};
+        for (int i = 0; i < 4; ++i) lados[i] = b.intProperty(PropBordaParagrafoLargura + i) > 0;
+        if (naTabela) {
+            const QTextTableCellFormat cf = c.currentTable()->cellAt(c).format().toTableCellFormat();
+            lados[int(LadoBorda::Topo)] = cf.topBorder() > 0;
+            lados[int(LadoBorda::Esquerda)] = cf.leftBorder() > 0;
+            lados[int(LadoBorda::Base)] = cf.bottomBorder() > 0;
+            lados[int(LadoBorda::Direita)] = cf.rightBorder() > 0;
+        }
+        Comando(QStringLiteral("ActCriaTabela"))->setEnabled(!naTabela);
+        Comando(QStringLiteral("ActBordaSuperior"))->setChecked(lados[int(LadoBorda::Topo)]);
+        Comando(QStringLiteral("ActBordaInferior"))->setChecked(lados[int(LadoBorda::Base)]);
+        Comando(QStringLiteral("ActBordaEsquerda"))->setChecked(lados[int(LadoBorda::Esquerda)]);
+        Comando(QStringLiteral("ActBordaDireita"))->setChecked(lados[int(LadoBorda::Direita)]);
+        const bool todos = lados[0] && lados[1] && lados[2] && lados[3];
+        Comando(QStringLiteral("ActBordasTodas"))->setEnabled(naTabela);
+        Comando(QStringLiteral("ActBordaInterna"))->setEnabled(naTabela);
+        Comando(QStringLiteral("ActBordasTodas"))->setChecked(todos);
+        Comando(QStringLiteral("ActBordaExterna"))->setChecked(todos);
+        for (const char* nome : comandosDeMesa) Comando(QString::fromLatin1(nome))->setEnabled(naTabela);
+        Comando(QStringLiteral("ActMaisEspacoDepois"))->setEnabled(!naTabela);
+        Comando(QStringLiteral("ActMenosEspacoDepois"))->setEnabled(!naTabela);
+
+        mostraValor(LabelEspacoAntes, antes);
+        mostraValor(LabelEspacoDepois, depois);
+        mostraValor(LabelRecEsqu, esquerdo);
+        mostraValor(LabelRec1aLinha, primeira);
+        mostraValor(LabelRecDir, direito);
+        Comando(QStringLiteral("ActMenosRecuoDireito"))->setEnabled(direito != 0);
+
+        const auto [valor, multiplo] = entrelinhas(b);
+        Comando(QStringLiteral("ActEntreLinhas"))->setData(valor);
+        if (tag(LabelEntreLinhas) != valor) {
+            defineTag(LabelEntreLinhas, valor);
+            LabelEntreLinhas->setText(TextoEntrelinhas(valor, multiplo));
+        }
+        if (multiplo || valor == 0) {
+            Comando(QStringLiteral("ActReduzEntrelinha"))->setEnabled(valor != 0 && valor != 240);
+            Comando(QStringLiteral("ActAumentaEntrelinha"))->setEnabled(valor != 2880);
+        } else {
+            Comando(QStringLiteral("ActReduzEntrelinha"))->setEnabled(valor < -1);
+            Comando(QStringLiteral("ActAumentaEntrelinha"))->setEnabled(valor != -2845);
+        }
+    } catch (...) {
+        // The display only follows the cursor; a failure here must not reach the user.
+    }
+}
+
+void TFormConfiguraRelatorio::PageControlChange() {
+    QWidget* pagina = PageControl->currentWidget();
+    NotebookConfRef->setCurrentIndex(pagina == TabPagina          ? 0
+                                     : pagina == TabResumoTecnico ? 1
+                                     : pagina == TabConfPBD       ? 2
+                                                                  : 3);
+    QWidget* ativo = QApplication::focusWidget();
+    if (pagina == TabResumoTecnico) {
+        MoveComandosParaResumoTecnico();
+        if (ativo != WPResumoTecnico) DesabilitaComandosDeTexto();
+    } else if (pagina == TabPagina) {
+        MoveComandosParaCabecalhoRodape();
+        if (ativo != WPCabecalho && ativo != WPRodape) DesabilitaComandosDeTexto();
+    } else {
+        DesabilitaComandosDeTexto();
+    }
+}
+
+void TFormConfiguraRelatorio::MoveComandosParaResumoTecnico() {
+    DefineEditorAtual(WPResumoTecnico);
+    if (PanelComandos->parentWidget() == PanelComandosResumoTecnico) return;
+    PanelComandosResumoTecnico->layout()->addWidget(PanelComandos);
+    auto* g = static_cast<QGridLayout*>(PanelMargensRT->layout());
+    const std::pair<const char*, TEditMargem*> margens[] = {
+        {"Esquerda", EditMargemEsquerda}, {"Direita", EditMargemDireita},     {"Superior", EditMargemSuperior},
+        {"Inferior", EditMargemInferior}, {"Cabeçalho", EditMargemCabecalho}, {"Rodapé", EditMargemRodape}};
+    for (int i = 0; i < 6; ++i) {
+        if (g->itemAtPosition(i / 2, (i % 2) * 2) == nullptr)
+            g->addWidget(new QLabel(QString::fromUtf8(margens[i].first), PanelMargensRT), i / 2, (i % 2) * 2);
+        g->addWidget(margens[i].second, i / 2, (i % 2) * 2 + 1);
+    }
+}
+
+void TFormConfiguraRelatorio::MoveComandosParaCabecalhoRodape() {
+    QWidget* ativo = QApplication::focusWidget();
+    DefineEditorAtual(ativo == WPCabecalho || ativo == WPRodape ? static_cast<EditorRico*>(ativo) : nullptr);
+    if (PanelComandos->parentWidget() == PanelTopoCabecalhoRodape) return;
+    PanelTopoCabecalhoRodape->layout()->addWidget(PanelComandos);
+    auto* g = static_cast<QGridLayout*>(PanelMargensCR->layout());
+    TEditMargem* ordem[] = {EditMargemSuperior, EditMargemInferior,  EditMargemEsquerda,
+                            EditMargemDireita,  EditMargemCabecalho, EditMargemRodape};
+    for (int i = 0; i < 6; ++i) g->addWidget(ordem[i], i, 1);
+}
+
+void TFormConfiguraRelatorio::EditorMudou(EditorRico* Editor) {
+    if (Editor == WPCabecalho || Editor == WPRodape) {
+        if (TipoDoModulo == 1 || TipoDoModulo == 2) return;
+        if (Editor == WPCabecalho)
+            CopiaCabecalhoParaPreview();
+        else
+            CopiaRodapeParaPreview();
+        if (!AtualizandoPagina) Dados.Alteracoes |= Editor == WPCabecalho ? AlteracaoCabecalho : AlteracaoRodape;
+        return;
+    }
+    if (AtualizandoPagina) return;
+    if (PageControl->currentWidget() == TabPagina)
+        Dados.Alteracoes |= EditorAtual == WPCabecalho ? AlteracaoCabecalho : AlteracaoRodape;
+    else if (PageControl->currentWidget() == TabResumoTecnico)
+        Dados.Alteracoes |= AlteracaoResumoTecnico;
+}
+
+void TFormConfiguraRelatorio::MargemMudou(TEditMargem* Edit) {
+    if (!isVisible() || CarregandoOpcoes || SincronizandoMargens) return;
+    SincronizandoMargens = true;
+    LeMargensDosEdits();
+    const ConfiguracaoPagina& p = Cfg.Pagina;
+    const bool lateral = Edit == EditMargemEsquerda || Edit == EditMargemDireita;
+    for (DocumentoRico* d : {&Previa, &Cfg.ResumoTecnico}) {
+        d->pagina.margemSuperior = p.margemSuperior;
+        d->pagina.margemInferior = p.margemInferior;
+        d->pagina.margemEsquerda = p.margemEsquerda;
+        d->pagina.margemDireita = p.margemDireita;
+    }
+    if (lateral) {
+        Cfg.CabecalhoERodape.pagina.margemEsquerda = p.margemEsquerda;
+        Cfg.CabecalhoERodape.pagina.margemDireita = p.margemDireita;
+    }
+    Previa.pagina.distanciaCabecalho = p.distanciaCabecalho;
+    Previa.pagina.distanciaRodape = p.distanciaRodape;
+    AjustaZoomDosEditores();
+    SincronizandoMargens = false;
+    Dados.Alteracoes |= AlteracaoConfiguracao;
+}
+
+void TFormConfiguraRelatorio::MargensDoEditorMudaram(EditorRico* Editor, int Esquerda, int Direita) {
+    if (SincronizandoMargens) return;
+    SincronizandoMargens = true;
+    EditMargemEsquerda->DefineTwips(Esquerda);
+    EditMargemDireita->DefineTwips(Direita);
+    Cfg.Pagina.margemEsquerda = Esquerda;
+    Cfg.Pagina.margemDireita = Direita;
+    // Header and footer share one page; the summary follows them, and they follow the summary.
+    for (DocumentoRico* d : {&Cfg.CabecalhoERodape, &Cfg.ResumoTecnico, &Previa}) {
+        if (Editor && d == Editor->documento() && d != &Previa) continue;
+        d->pagina.margemEsquerda = Esquerda;
+        d->pagina.margemDireita = Direita;
+    }
+    if (Editor) {
+        Editor->documento()->pagina.margemEsquerda = Esquerda;
+        Editor->documento()->pagina.margemDireita = Direita;
+    }
+    AjustaZoomDosEditores();
+    SincronizandoMargens = false;
+}
+
+void TFormConfiguraRelatorio::MudaZoomResumo(int Delta) {
+    WPResumoTecnico->defineZoom(WPResumoTecnico->zoom() + Delta);
+    EditZoomResumoTecnico->setText(QString::number(WPResumoTecnico->zoom()));
+}
+
+void TFormConfiguraRelatorio::AplicaZoomDigitado() {
+    bool ok = false;
+    const int valor = std::abs(EditZoomResumoTecnico->text().trimmed().toInt(&ok));
+    if (ok && valor != WPResumoTecnico->zoom()) WPResumoTecnico->defineZoom(valor);
+    // The editor keeps its zoom within its own limits: the edit shows the zoom it took.
+    EditZoomResumoTecnico->setText(QString::number(WPResumoTecnico->zoom()));
+}
+
+bool TFormConfiguraRelatorio::eventFilter(QObject* Objeto, QEvent* Evento) {
+    auto* editor = qobject_cast<EditorRico*>(Objeto);
+    if (editor && (editor == WPCabecalho || editor == WPRodape || editor == WPResumoTecnico)) {
+        if (Evento->type() == QEvent::FocusIn) {
+            DefineEditorAtual(editor);
+            if (editor == WPCabecalho || editor == WPRodape) {
+                QGroupBox* g = editor == WPCabecalho ? BGCabecalho : GBRodape;
+                g->setStyleSheet(QStringLiteral("QGroupBox { background: rgb(166, 202, 240) }"));
+                ToolButtonCabecalhooOuRodape->setText(editor == WPCabecalho ? QStringLiteral("C")
+                                                                            : QStringLiteral("R"));
+            }
+            AtualizaAtributos();
+        } else if (Evento->type() == QEvent::FocusOut) {
+            const auto* fe = static_cast<QFocusEvent*>(Evento);
+            // A pop-up of the editor itself (its menu) does not take the editor away.
+            // The font boxes act on the editor just left: going there keeps the commands on (disabling the box
+            // that takes the focus would push the focus away again).
+            QWidget* novo = QApplication::focusWidget();
+            const bool paraFontes = novo && (novo == ComboFontName || novo == ComboFontSize ||
+                                             ComboFontName->isAncestorOf(novo) || ComboFontSize->isAncestorOf(novo));
+            if (fe->reason() != Qt::PopupFocusReason) {
+                if (!paraFontes) DesabilitaComandosDeTexto();
+                if (editor == WPCabecalho) CopiaCabecalhoParaPreview();
+                if (editor == WPRodape) CopiaRodapeParaPreview();
+                UltimoEditor = EditorAtual;
+                DefineEditorAtual(nullptr);
+                if (editor == WPCabecalho || editor == WPRodape) {
+                    (editor == WPCabecalho ? BGCabecalho : GBRodape)->setStyleSheet({});
+                    ToolButtonCabecalhooOuRodape->setText({});
+                }
+            }
+        }
+        return false;
+    }
+    if (Evento->type() == QEvent::FocusIn) {
+        if (qobject_cast<TEditMargem*>(Objeto)) DesabilitaFontes();
+        if (Objeto == ComboFontName || Objeto == ComboFontSize) AtualizaAtributos();
+    }
+    if (Objeto == EditZoomResumoTecnico && Evento->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(Evento)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            AplicaZoomDigitado();
+            return true; // no beep, and the dialog's default button stays untouched
+        }
+    }
+    if (GridItens && Objeto == static_cast<QObject*>(GridItens) && Evento->type() == QEvent::Resize) {
+        // The two titles share what the three narrow columns leave.
+        const int resto = GridItens->viewport()->width() - 140 + 1;
+        GridItens->setColumnWidth(ColTituloPadrao, std::max(80, resto / 2));
+        GridItens->setColumnWidth(ColTitulo, std::max(80, resto - resto / 2));
+    }
+    if (GridItens && (Objeto == static_cast<QObject*>(GridItens) || Objeto == GridItens->viewport())) {
+        if (Evento->type() == QEvent::KeyPress && teclaDaGrade(static_cast<QKeyEvent*>(Evento))) return true;
+        if (Evento->type() == QEvent::Wheel) {
+            const auto* w = static_cast<QWheelEvent*>(Evento);
+            if (w->angleDelta().y() < 0)
+                LinhaVisivelSeguinte();
+            else if (w->angleDelta().y() > 0)
+                LinhaVisivelAnterior();
+            return true;
+        }
+    }
+    if (Evento->type() == QEvent::MouseButtonRelease) {
+        if (Objeto == LabelDimensoesPapel) {
+            cbxPaperSize->showPopup();
+            return true;
+        }
+        if (Objeto == LabelImpressora) {
+            SBConfiguraImpressora->click();
+            return true;
+        }
+    }
+    if (Evento->type() == QEvent::StatusTip && Objeto == this)
+        PainelDica->setText(static_cast<QStatusTipEvent*>(Evento)->tip());
+    return QDialog::eventFilter(Objeto, Evento);
+}

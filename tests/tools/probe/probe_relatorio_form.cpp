@@ -1,0 +1,66 @@
+// probe relatorio-modelos PASTA
+//   The header, footer and technical-summary templates read from PASTA as the report configuration reads
+//   them at start: "resumo=", "cabecalho=", "rodape=" say where each came from ("arquivo" its ".ztx" file,
+//   "recurso" the program's default, "padrao" the built-in text), then "arquivos=" the files PASTA holds
+//   afterwards, separated by "|", in name order.
+// probe relatorio-ordem CONFIG.cnf MODO
+//   The report items of mode MODO (I or D) in the order the item grid takes them from the main configuration
+//   file CONFIG.cnf: one "linha=" per row with its kind number, include flag and number in the report.
+#include "Probe.h"
+
+#include "base/core/QvBase.h"
+#include "platform/ini/TIniFile.h"
+#include "report/core/ConfiguracaoRelatorio.h"
+#include "report/core/FormConfiguraRelatorioDados.h"
+#include "report_items/core/Qv_ItensLaudo.h"
+
+#include <QDir>
+
+namespace {
+
+int modelos(const QStringList& args) {
+    if (args.size() != 1) {
+        probe::saida("erro", QStringLiteral("uso: relatorio-modelos PASTA"));
+        return 2;
+    }
+    const uint8_t moduloAntes = TipoDoModulo;
+    TipoDoModulo = 0;
+    TFormConfiguraRelatorioDados dados;
+    dados.PastaDosModelos = QDir(args[0]).absolutePath() + QLatin1Char('/');
+    TConfiguracaoRelatorio cfg;
+    QStringList origens;
+    dados.CarregaModelosDeTexto(cfg, &origens);
+    TipoDoModulo = moduloAntes;
+    const char* nomes[] = {"resumo", "cabecalho", "rodape"};
+    for (int i = 0; i < origens.size() && i < 3; ++i) probe::saida(nomes[i], origens[i]);
+    probe::saida("arquivos", QDir(args[0]).entryList(QDir::Files, QDir::Name).join(QLatin1Char('|')));
+    return 0;
+}
+
+int ordem(const QStringList& args) {
+    if (args.size() != 2 || (args[1] != QLatin1String("I") && args[1] != QLatin1String("D"))) {
+        probe::saida("erro", QStringLiteral("uso: relatorio-ordem CONFIG.cnf I|D"));
+        return 2;
+    }
+    const uint8_t moduloAntes = TipoDoModulo;
+    TipoDoModulo = 0;
+    TMemIniFile ini(args[0]);
+    TCustomIniFile* iniAntes = IniPrincipal;
+    IniPrincipal = &ini;
+    {
+        TFormConfiguraRelatorioDados dados;
+        dados.CriaItens([](int tipo) { return CriaItem(tipo); });
+        dados.MontaGridItens(args[1] == QLatin1String("D") ? 1 : 0, false, false);
+        for (const tLinhaGradeItens& L : dados.Linhas)
+            probe::saida("linha", QString::number(L.Item->Tipo) + QLatin1Char(' ') + L.Celulas[ColIncluir] +
+                                      QLatin1Char(' ') + L.Celulas[ColItem]);
+    }
+    IniPrincipal = iniAntes;
+    TipoDoModulo = moduloAntes;
+    return 0;
+}
+
+} // namespace
+
+PROBE_COMANDO("relatorio-modelos", "PASTA", modelos);
+PROBE_COMANDO("relatorio-ordem", "CONFIG.cnf I|D", ordem);
