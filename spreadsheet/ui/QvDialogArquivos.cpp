@@ -4,7 +4,6 @@
 #include "base/ui/PopMessageDialogs.h"
 #include "base/ui/RTFDialogs.h"
 #include "base/ui/ServicosJanelas.h"
-#include "base/ui/TFormConfiguraRelatorio.h"
 #include "base/ui/ZunoDialogs.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
@@ -13,6 +12,7 @@
 #include "platform/texto/Windows1252.h"
 #include "spreadsheet/core/TArquivoOrvan.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -383,7 +383,8 @@ bool GravaDocumento(const QString& Nome, const QString& Titulo, const QString& F
                                              "usado por outro programa."));
         return false;
     }
-    MostraMensagemPopupNoFormulario(FormConfiguraRelatorio(), QStringLiteral("Exportação de arquivo"),
+    // The report form lives above this layer; the notice goes over the window the user is in.
+    MostraMensagemPopupNoFormulario(QApplication::activeWindow(), QStringLiteral("Exportação de arquivo"),
                                     QStringLiteral("Arquivo \"") + nome + QStringLiteral("\"\r\ngravado com sucesso"),
                                     2, 13, 5000);
     return true;
