@@ -7,6 +7,7 @@
 #include "base/core/QvBase.h"
 #include "base/core/ServicosOrvan.h"
 #include "base/ui/BarraDeStatus.h"
+#include "base/ui/Aplicacao.h"
 #include "base/ui/BaseJanelas.h"
 #include "base/ui/PopMessageDialogs.h"
 #include "base/ui/QvImagens.h"
@@ -74,6 +75,7 @@ TFOrvan::TFOrvan(const QStringList& Args, QWidget* pai) : QMainWindow(pai), Argu
     // window at its minimal size.
     if (const QScreen* tela = QGuiApplication::primaryScreen()) setGeometry(tela->availableGeometry());
     MaximizaFormulario(this);
+    DefineTratadorDeExcecao([this](std::exception_ptr Excecao) { TrataExcecao(Excecao); });
     ProximaExcecaoPrincipal = true;
     AbreArquivosConfiguracao();
     PrimeiraAtivacao = true;
@@ -112,6 +114,7 @@ TFOrvan::TFOrvan(const QStringList& Args, QWidget* pai) : QMainWindow(pai), Argu
 TFOrvan::~TFOrvan() {
     // FormDestroy: the report tabs go with the tab set; the link handler must not outlive the window.
     ManipuladorDeLinks = nullptr;
+    DefineTratadorDeExcecao(nullptr);
     RemoveServicosDaJanela();
     if (ModalidadeEstatistica) ModalidadeEstatistica->AoMudarModalidade = nullptr;
     qApp->removeEventFilter(this);
@@ -236,6 +239,12 @@ void TFOrvan::AoAtivarAplicacao() {
 bool TFOrvan::RecebeDadosDoProcessador() { return false; }
 
 int TFOrvan::AbreArquivo(const QString& /*Nome*/) { return rjCancelado; }
+
+QString NomeDoArquivoAtual = QStringLiteral("Planilha\u00A0.Qv3");
+
+bool TFOrvan::GravaArquivo(const QString& /*Nome*/) { return false; }
+
+void TFOrvan::NovaPlanilha() {}
 
 int TFOrvan::AbreArquivoComRepeticao(const QString& Nome) {
     int r;

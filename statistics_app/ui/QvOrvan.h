@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
+#include <exception>
 #include <memory>
 
 class EditorRico;
@@ -169,6 +170,26 @@ public:
     void StatusBarClick(const QPoint& Ponto);
     void GridAmostraErroClipBoard(int Codigo);
 
+    // ---- file operations that the reception of records and the recovery copy build on; the file commands give
+    // them their bodies
+    // Writes the project into Nome; true when it was written.
+    virtual bool GravaArquivo(const QString& Nome);
+    // Empties the window into a fresh sheet that was never saved.
+    virtual void NovaPlanilha();
+
+    // ---- recovery after an unexpected error and restart
+    // The application's exception event: one of the two error dialogs, alternately.
+    void TrataExcecao(std::exception_ptr Excecao);
+    // Saves the recovery copy in "planilhas recuperadas" (CopiaDeRecuperacao) and checks that the restarter is
+    // there to bring it back; false when either failed.
+    bool GravaCopiaDeRecuperacao();
+    QString CopiaDeRecuperacao;
+    // Asks the window to close and, only once it closed, starts the restarter on Arquivo (a file or "nada"), so a
+    // refused close never leaves a second copy of the program running. False when the window stayed.
+    bool FechaEReinicia(const QString& Arquivo);
+    // The notice after a restart with the recovered sheet; once.
+    void MostraAvisoDeDadosRecuperados();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -199,6 +220,9 @@ private:
 
 // The one main window while it exists.
 TFOrvan* FOrvan();
+
+// The full name of the current data file; a sheet never saved is "Planilha", a non-breaking space and ".Qv3".
+extern QString NomeDoArquivoAtual;
 
 // The change handler of the statistical mode: the mode's default criteria table becomes the active one.
 void AoMudarModalidade(uint8_t Modo);

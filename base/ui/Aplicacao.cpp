@@ -1,0 +1,44 @@
+#include "base/ui/Aplicacao.h"
+
+#include "base/core/Excecoes.h"
+#include "base/core/Servicos.h"
+
+namespace {
+
+TTratadorDeExcecao& tratador() {
+    static TTratadorDeExcecao t;
+    return t;
+}
+
+} // namespace
+
+void DefineTratadorDeExcecao(TTratadorDeExcecao Tratador) { tratador() = std::move(Tratador); }
+
+bool EntregaProtegida(const std::function<bool()>& Entrega) {
+    try {
+        return Entrega();
+    } catch (...) {
+        const std::exception_ptr excecao = std::current_exception();
+        // A copy: the handler may rebind the event while it runs (the main window closing).
+        const TTratadorDeExcecao t = tratador();
+        QString texto;
+        MensagemDaExcecao(excecao, texto);
+        if (t) {
+            // An exception out of the handler itself would end the program: its text is shown instead.
+            try {
+                t(excecao);
+                return false;
+            } catch (...) {
+                MensagemDaExcecao(std::current_exception(), texto);
+            }
+        }
+        Servicos().MostraErro(texto);
+        return false;
+    }
+}
+
+TAplicacao::TAplicacao(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TAplicacao::notify(QObject* Receptor, QEvent* Evento) {
+    return EntregaProtegida([&] { return QApplication::notify(Receptor, Evento); });
+}
