@@ -240,12 +240,6 @@ bool TFOrvan::RecebeDadosDoProcessador() { return false; }
 
 int TFOrvan::AbreArquivo(const QString& /*Nome*/) { return rjCancelado; }
 
-QString NomeDoArquivoAtual = QStringLiteral("Planilha\u00A0.Qv3");
-
-bool TFOrvan::GravaArquivo(const QString& /*Nome*/) { return false; }
-
-void TFOrvan::NovaPlanilha() {}
-
 int TFOrvan::AbreArquivoComRepeticao(const QString& Nome) {
     int r;
     do {

@@ -170,12 +170,11 @@ public:
     void StatusBarClick(const QPoint& Ponto);
     void GridAmostraErroClipBoard(int Codigo);
 
-    // ---- file operations that the reception of records and the recovery copy build on; the file commands give
-    // them their bodies
-    // Writes the project into Nome; true when it was written.
-    virtual bool GravaArquivo(const QString& Nome);
+    // ---- file operations that the reception of records and the recovery copy build on
     // Empties the window into a fresh sheet that was never saved.
-    virtual void NovaPlanilha();
+    void NovaPlanilha();
+    // Writes the project into Nome; true when it was written.
+    bool GravaArquivo(const QString& Nome);
 
     // ---- recovery after an unexpected error and restart
     // The application's exception event: one of the two error dialogs, alternately.

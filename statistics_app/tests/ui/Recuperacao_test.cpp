@@ -26,13 +26,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
-// The main window with the file operations of the file commands stood in by the native writer alone.
+// The main window with the opening of a file recorded.
 class TFOrvanTeste : public TFOrvan {
 public:
     using TFOrvan::TFOrvan;
@@ -40,29 +41,19 @@ public:
         Abertos << Nome;
         return rjFeito;
     }
-    bool GravaArquivo(const QString& Nome) override {
-        Gravados << Nome;
-        MarcaDuranteAGravacao = GravandoCopiaDeRecuperacao;
-        if (!GravacaoFunciona) return false;
-        TArquivoOrvan a;
-        return a.GravaArquivo(Nome, &GridAmostra->Dados(), 0, nullptr, QString(), nullptr, nullptr, nullptr, nullptr);
-    }
-    QStringList Abertos, Gravados;
-    bool GravacaoFunciona = true;
-    uint8_t MarcaDuranteAGravacao = 0;
+    QStringList Abertos;
 };
 
-class Explosivo : public QObject {
-public:
-    bool event(QEvent*) override { throw EZeroDivide(QStringLiteral("divisão")); }
-};
-
-// An exception out of an event handler, delivered as the program's application object delivers every event.
+// A command that raises, run by a click on its button: the exception leaves the slot and unwinds through the
+// button's and the signal's frames up to the delivery of the mouse event, as in the program's event loop, where
+// the application object delivers every event through EntregaProtegida.
 void lancaExcecaoNumEvento() {
-    Explosivo x;
+    QPushButton botao;
+    botao.resize(40, 20);
+    QObject::connect(&botao, &QPushButton::clicked, [] { throw EZeroDivide(QStringLiteral("divisão")); });
     EntregaProtegida([&] {
-        QEvent e(QEvent::User);
-        return QCoreApplication::sendEvent(&x, &e);
+        QTest::mouseClick(&botao, Qt::LeftButton);
+        return true;
     });
 }
 
@@ -212,10 +203,10 @@ TEST_F(Recuperacao, ReiniciarGravaACopiaEOReiniciadorARecebe) {
     EXPECT_EQ(vistos, (QStringList{"FExitProc", "FReset"}));
 
     const QString copia = pastaRecuperadas() + QStringLiteral("Casa (recuperado) [1].Qv3");
-    EXPECT_EQ(j.Gravados, QStringList{copia});
-    EXPECT_EQ(j.MarcaDuranteAGravacao, 1);
-    EXPECT_EQ(GravandoCopiaDeRecuperacao, 0);
+    EXPECT_EQ(j.CopiaDeRecuperacao, copia);
+    // Written without a progress window.
     EXPECT_TRUE(g.ProgressosIniciados.isEmpty());
+    EXPECT_EQ(GravandoCopiaDeRecuperacao, 0);
     EXPECT_EQ(argumentosRecebidos(),
               (QStringList{QCoreApplication::applicationFilePath(), copia, MarcaDeReinicioOrvan}));
     EXPECT_TRUE(j.isHidden());
@@ -251,8 +242,7 @@ TEST_F(Recuperacao, FechamentoRecusadoNaoIniciaOReiniciador) {
     for (const tPedidoMensagem& m : g.Mensagens)
         perguntou |= m.Titulo == QStringLiteral(" Dados foram alterados e não foram salvos");
     EXPECT_TRUE(perguntou);
-    EXPECT_EQ(j.Gravados.size(), 1);
-    EXPECT_TRUE(QFile::exists(j.CopiaDeRecuperacao));
+    EXPECT_TRUE(QFile::exists(pastaRecuperadas() + QStringLiteral("Casa (recuperado).Qv3")));
     EXPECT_FALSE(QFile::exists(programas + QStringLiteral("args.txt")));
     EXPECT_EQ(FOrvan(), &j);
 }
@@ -265,6 +255,7 @@ TEST_F(Recuperacao, SemReiniciadorOuSemCopiaODialogoVolta) {
         QStringList vistos;
     } casos[] = {
         {"reiniciador ausente", false, true, {"FExitProc", "FReset", "FExitProc"}},
+        // A name the file system refuses: the copy cannot be created.
         {"copia nao gravada", true, false, {"FExitProc", "FExitProc"}},
     };
     for (const auto& c : casos) {
@@ -272,7 +263,7 @@ TEST_F(Recuperacao, SemReiniciadorOuSemCopiaODialogoVolta) {
         QFile::remove(programas + QStringLiteral("ReiniciarOrvanVizi"));
         if (c.reiniciador) criaReiniciador();
         TFOrvanTeste& j = cria();
-        j.GravacaoFunciona = c.gravacao;
+        if (!c.gravacao) NomeDoArquivoAtual = dir.filePath(QString(250, QLatin1Char('c')) + QStringLiteral(".Qv3"));
         TGravadorJanelas g({}, mrYes);
         QStringList vistos;
         QString aviso;
@@ -302,6 +293,8 @@ TEST_F(Recuperacao, SemReiniciadorOuSemCopiaODialogoVolta) {
         }
         EXPECT_EQ(FOrvan(), &j);
         EXPECT_FALSE(QFile::exists(programas + QStringLiteral("args.txt")));
+        // The failed copy says nothing of its own: the dialog coming back is the answer.
+        EXPECT_TRUE(g.Mensagens.size() == 2 || !c.reiniciador) << g.Textos().join(QLatin1Char('|')).toStdString();
         janela.reset();
         RemoveArquivoDeBloqueio();
     }
@@ -323,7 +316,7 @@ TEST_F(Recuperacao, SegundoErroReiniciaVazio) {
                   }};
     lancaExcecaoNumEvento();
     EXPECT_EQ(vistos, (QStringList{"FExitProcAlternativa", "FReset"}));
-    EXPECT_TRUE(j.Gravados.isEmpty());
+    EXPECT_TRUE(j.CopiaDeRecuperacao.isEmpty());
     EXPECT_EQ(argumentosRecebidos(),
               (QStringList{QCoreApplication::applicationFilePath(), ArquivoNenhum, MarcaDeReinicioOrvan}));
 }
