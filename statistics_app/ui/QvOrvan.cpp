@@ -236,8 +236,6 @@ void TFOrvan::AoAtivarAplicacao() {
     RecebeDadosDoProcessador();
 }
 
-bool TFOrvan::RecebeDadosDoProcessador() { return false; }
-
 int TFOrvan::AbreArquivo(const QString& /*Nome*/) { return rjCancelado; }
 
 int TFOrvan::AbreArquivoComRepeticao(const QString& Nome) {
