@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QThread>
 
 void TFOrvan::TrataExcecao(std::exception_ptr Excecao) {
     if (ProximaExcecaoPrincipal) {
@@ -70,7 +71,8 @@ bool TFOrvan::FechaEReinicia(const QString& Arquivo) {
     const bool fechou = close();
     if (fechou) ReiniciaComArquivo(Arquivo);
     QGuiApplication::setQuitOnLastWindowClosed(sairAoFechar);
-    if (fechou) QCoreApplication::exit(0);
+    // The program ends here, even when the restart window had to say why the restarter did not start.
+    if (fechou && QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
     return fechou;
 }
 

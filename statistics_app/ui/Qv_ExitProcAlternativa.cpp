@@ -75,6 +75,8 @@ TFExitProcAlternativa::TFExitProcAlternativa(QWidget* pai) : QDialog(pai) {
     });
 }
 
+void TFExitProcAlternativa::reject() { done(mrCancel); }
+
 int MostraErroDeRecuperacao(std::exception_ptr Excecao) {
     TFExitProcAlternativa dialogo(FOrvan());
     QString texto;

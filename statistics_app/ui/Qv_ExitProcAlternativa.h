@@ -20,6 +20,9 @@ public:
     QPushButton* BtnProsseguir = nullptr;
     QPushButton* BtnRestart = nullptr;
     QPushButton* BtnSairSemGravar = nullptr;
+
+    // Its close box and Escape answer 2, which counts as staying.
+    void reject() override;
 };
 
 // Shows the dialog modally for Excecao; 100 restart empty, 200 or 2 (its close box) stay, 300 leave.

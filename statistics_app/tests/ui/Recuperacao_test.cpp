@@ -8,6 +8,7 @@
 #include "base/ui/ServicosJanelas.h"
 #include "platform/arquivos/Arquivos.h"
 #include "spreadsheet/core/TArquivoOrvan.h"
+#include "spreadsheet/core/Qv_Variaveis.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/core/LinhaDeComando.h"
@@ -178,11 +179,30 @@ TEST_F(Recuperacao, ReiniciarGravaACopiaEOReiniciadorARecebe) {
     criaReiniciador();
     TFOrvanTeste& j = cria();
     TGridOrvanDados& dados = j.GridAmostra->Dados();
-    dados.DefineCelula(1, 0, QStringLiteral("Área"));
-    dados.DefineCelula(1, 1, QStringLiteral("120,5"));
-    dados.DefineCelula(1, 2, QStringLiteral("98"));
-    dados.DefineUltimaColunaUsada(1);
-    dados.DefineUltimaLinhaUsada(2);
+    // A numeric and a text variable, as their editors show them.
+    const struct {
+        const char* nome;
+        quint8 tipo;
+        QStringList celulas;
+    } variaveis[] = {
+        {"Área", tvNumerica, {"120,50", "98,00", "1234,75"}},
+        {"Bairro", tvTexto, {"Centro; \"velho\"", "", "São João"}},
+    };
+    int coluna = 0;
+    for (const auto& v : variaveis) {
+        ++coluna;
+        TRecVariavel r;
+        r.Nome = QString::fromUtf8(v.nome);
+        r.Tipo = v.tipo;
+        r.Usada = 1;
+        r.CasasDecimais = 2;
+        dados.AtribuiObjetoColuna(coluna, std::make_unique<TVariavel>(r));
+        dados.ConfiguraEditorDaColuna(coluna, *dados.VariavelDaColuna(coluna));
+        dados.DefineCelula(coluna, 0, r.Nome);
+        for (int i = 0; i < v.celulas.size(); ++i) dados.DefineCelula(coluna, i + 1, v.celulas[i]);
+    }
+    dados.DefineUltimaColunaUsada(2);
+    dados.DefineUltimaLinhaUsada(3);
     // A copy from an earlier fault keeps its name: this one takes the next number.
     ASSERT_TRUE(QDir().mkpath(pastaRecuperadas()));
     QFile velha(pastaRecuperadas() + QStringLiteral("Casa (recuperado).Qv3"));
@@ -217,7 +237,14 @@ TEST_F(Recuperacao, ReiniciarGravaACopiaEOReiniciadorARecebe) {
     int laudo = 0;
     QString notas;
     ASSERT_TRUE(leitor.LeArquivo(copia, &lida, laudo, nullptr, notas, nullptr, nullptr, nullptr, nullptr));
-    for (int linha = 0; linha <= 2; ++linha) EXPECT_EQ(lida.Celula(1, linha), dados.Celula(1, linha)) << linha;
+    ASSERT_EQ(lida.UltimaColunaUsada(), 2);
+    ASSERT_EQ(lida.UltimaLinhaUsada(), 3);
+    for (int c = 1; c <= 2; ++c) {
+        ASSERT_NE(lida.VariavelDaColuna(c), nullptr);
+        EXPECT_EQ(static_cast<const TRecVariavel&>(*lida.VariavelDaColuna(c)).Tipo, dados.VariavelDaColuna(c)->Tipo);
+        for (int linha = 0; linha <= 3; ++linha)
+            EXPECT_EQ(lida.Celula(c, linha), dados.Celula(c, linha)) << c << "," << linha;
+    }
 }
 
 TEST_F(Recuperacao, FechamentoRecusadoNaoIniciaOReiniciador) {
@@ -319,6 +346,13 @@ TEST_F(Recuperacao, SegundoErroReiniciaVazio) {
     EXPECT_TRUE(j.CopiaDeRecuperacao.isEmpty());
     EXPECT_EQ(argumentosRecebidos(),
               (QStringList{QCoreApplication::applicationFilePath(), ArquivoNenhum, MarcaDeReinicioOrvan}));
+}
+
+TEST_F(Recuperacao, CaixaDeFecharDoAlternativoEFicar) {
+    cria();
+    TGravadorJanelas g;
+    g.Roteiros = {[](QDialog& d) { d.close(); }};
+    EXPECT_EQ(MostraErroDeRecuperacao(std::make_exception_ptr(EOverflow())), mrCancel);
 }
 
 TEST_F(Recuperacao, AlternativoSemReiniciadorAvisaEFica) {
