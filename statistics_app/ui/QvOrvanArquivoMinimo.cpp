@@ -8,6 +8,7 @@
 QString NomeDoArquivoAtual = QStringLiteral("Planilha\u00A0.Qv3");
 
 void TFOrvan::NovaPlanilha() {
+    GridAmostra->Dados().DesligaDesfazer();
     GridAmostra->Dados().Reinicia();
     NomeDoArquivoAtual = QStringLiteral("Planilha\u00A0.Qv3");
     DefineEstadoDeAlteracao(0);

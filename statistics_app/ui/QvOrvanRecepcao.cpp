@@ -95,8 +95,13 @@ bool TFOrvan::RecebeDadosDoProcessador() {
         tAoSair religa{[&] { GridAmostra->AoLimparGrid() = std::move(aoLimpar); }};
         NovaPlanilha();
         MostraPlanilha(true);
-        dados.Reinicia();
     }
+    // The received sheet starts with nothing to undo, however its reading ended.
+    tAoSair desfazer{[&] {
+        dados.LimpaDesfazerRefazer();
+        dados.ReativaDesfazer();
+        GridAmostra->viewport()->update();
+    }};
 
     try {
         TListaDeLaudos laudos;
@@ -118,7 +123,7 @@ bool TFOrvan::RecebeDadosDoProcessador() {
             if (Acao(QStringLiteral("ActAutoColWidth"))->isChecked())
                 AjustaLarguraDasColunas();
             else
-                GridAmostra->update();
+                GridAmostra->viewport()->update();
             // The received records are the sample of a project not saved yet.
             DefineEstadoDeAlteracao(alDadosDaPlanilha);
         }

@@ -136,6 +136,9 @@ TEST_F(Recepcao, RespostasEODestinoDoArquivo) {
             EXPECT_TRUE(j.PlanilhaVisivel());
             EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
             EXPECT_EQ(NomeDoArquivoAtual, QStringLiteral("Planilha\u00A0.Qv3"));
+            // A fresh sheet: nothing to undo, and what the user types next can be undone.
+            EXPECT_FALSE(j.GridAmostra->Dados().PodeDesfazer());
+            EXPECT_FALSE(dados.DesfazerSuspenso());
         } else {
             EXPECT_EQ(dados.Celula(1, 0), tituloAntes);
             EXPECT_EQ(j.Alteracoes.Estado(), c.alterado ? 1 : 0);
