@@ -57,8 +57,9 @@ bool TFOrvan::GravaCopiaDeRecuperacao() {
     }
     GravandoCopiaDeRecuperacao = 0;
     if (!gravou) return false;
-    // Without the restarter the copy stays where it is and the window stays open.
-    if (MostraReiniciadorAusente()) return false;
+    // A restarter that cannot run is found out before the window closes: the copy stays where it is and the
+    // dialog offers the other choices again.
+    if (MostraReiniciadorIndisponivel()) return false;
     CopiaDeRecuperacao = nome;
     return true;
 }

@@ -23,6 +23,11 @@ QString textoDeFalha(const QString& Motivo) {
            QStringLiteral("Pressione qualquer tecla para fechar esta janela");
 }
 
+QString textoDeExecucao(int Codigo) {
+    return textoDeFalha(QStringLiteral("\r\nAplicativo [") + NomeDoReiniciador +
+                        QStringLiteral("] não pôde ser executado [") + QString::number(Codigo) + QStringLiteral("]"));
+}
+
 } // namespace
 
 TFReset::TFReset(QWidget* pai) : QDialog(pai) {
@@ -35,8 +40,6 @@ TFReset::TFReset(QWidget* pai) : QDialog(pai) {
     LabelMsg->setGeometry(12, 50, 436, 24);
 }
 
-bool TFReset::ReiniciadorAusente() const { return !QFileInfo(ProgramaReiniciador()).isFile(); }
-
 void TFReset::MostraErro(const QString& Texto) {
     Erro = true;
     LabelMsg->setText(QuebrasDeLinha(Texto));
@@ -44,12 +47,21 @@ void TFReset::MostraErro(const QString& Texto) {
     LabelMsg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+QString TFReset::ImpedimentoDoReiniciador() const {
+    const QFileInfo reiniciador(ProgramaReiniciador());
+    if (!reiniciador.isFile())
+        return textoDeFalha(QStringLiteral("\r\nNão foi encontrado o aplicativo [") + NomeDoReiniciador +
+                            QStringLiteral("]"));
+    // The system's code for a file it may not run.
+    if (!reiniciador.isExecutable()) return textoDeExecucao(5);
+    return {};
+}
+
 void TFReset::Reinicia() {
     Erro = false;
     Servicos().ProcessaMensagens();
-    if (ReiniciadorAusente()) {
-        MostraErro(textoDeFalha(QStringLiteral("\r\nNão foi encontrado o aplicativo [") + NomeDoReiniciador +
-                                QStringLiteral("]")));
+    if (const QString impedimento = ImpedimentoDoReiniciador(); !impedimento.isEmpty()) {
+        MostraErro(impedimento);
         return;
     }
     const QFileInfo reiniciador(ProgramaReiniciador());
@@ -58,11 +70,8 @@ void TFReset::Reinicia() {
     // ever reads them.
     if (!ExecutaProgramaDesacoplado(reiniciador.fileName(), reiniciador.absolutePath(),
                                     ArgumentosDoReiniciador(QCoreApplication::applicationFilePath(), Arquivo), info)) {
-        // The system's code for a file it may not run; nothing finer is known here.
-        const int codigo = reiniciador.isExecutable() ? 0 : 5;
-        MostraErro(textoDeFalha(QStringLiteral("\r\nAplicativo [") + NomeDoReiniciador +
-                                QStringLiteral("] não pôde ser executado [") + QString::number(codigo) +
-                                QStringLiteral("]")));
+        // Nothing finer than the failure itself is known here.
+        MostraErro(textoDeExecucao(0));
         return;
     }
     Iniciado = true;
@@ -99,11 +108,11 @@ bool ReiniciaComArquivo(const QString& Arquivo) {
     return janela.Iniciado;
 }
 
-bool MostraReiniciadorAusente() {
+bool MostraReiniciadorIndisponivel() {
     TFReset janela(FOrvan());
-    if (!janela.ReiniciadorAusente()) return false;
-    janela.MostraErro(textoDeFalha(QStringLiteral("\r\nNão foi encontrado o aplicativo [") + NomeDoReiniciador +
-                                   QStringLiteral("]")));
+    const QString impedimento = janela.ImpedimentoDoReiniciador();
+    if (impedimento.isEmpty()) return false;
+    janela.MostraErro(impedimento);
     ExecutaModal(janela);
     return true;
 }

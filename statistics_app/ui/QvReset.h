@@ -22,7 +22,8 @@ public:
     void Reinicia();
     // Set once the restarter started.
     bool Iniciado = false;
-    bool ReiniciadorAusente() const;
+    // Why the restarter cannot be started (missing, or not a program this user may run); empty when it can.
+    QString ImpedimentoDoReiniciador() const;
     void MostraErro(const QString& Texto);
 
 protected:
@@ -33,6 +34,6 @@ protected:
 
 // Shows the restart window for Arquivo; true when the restarter started.
 bool ReiniciaComArquivo(const QString& Arquivo);
-// The restart window with only its message that the restarter is missing, until a key is pressed. False when
-// the restarter is there.
-bool MostraReiniciadorAusente();
+// When the restarter cannot be started, the restart window says why until a key is pressed, and the answer is
+// true; false when the restarter is ready.
+bool MostraReiniciadorIndisponivel();

@@ -275,20 +275,39 @@ TEST_F(Recuperacao, FechamentoRecusadoNaoIniciaOReiniciador) {
 }
 
 TEST_F(Recuperacao, SemReiniciadorOuSemCopiaODialogoVolta) {
+    enum tReiniciador {
+        Ausente,
+        NaoExecutavel,
+        Pronto
+    };
     const struct {
         const char* nome;
-        bool reiniciador;
+        tReiniciador reiniciador;
         bool gravacao;
         QStringList vistos;
+        const char* aviso;
     } casos[] = {
-        {"reiniciador ausente", false, true, {"FExitProc", "FReset", "FExitProc"}},
+        {"reiniciador ausente",
+         Ausente,
+         true,
+         {"FExitProc", "FReset", "FExitProc"},
+         "Não foi encontrado o aplicativo [ReiniciarOrvanVizi.exe]"},
+        {"reiniciador que nao executa",
+         NaoExecutavel,
+         true,
+         {"FExitProc", "FReset", "FExitProc"},
+         "Aplicativo [ReiniciarOrvanVizi.exe] não pôde ser executado [5]"},
         // A name the file system refuses: the copy cannot be created.
-        {"copia nao gravada", true, false, {"FExitProc", "FExitProc"}},
+        {"copia nao gravada", Pronto, false, {"FExitProc", "FExitProc"}, ""},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         QFile::remove(programas + QStringLiteral("ReiniciarOrvanVizi"));
-        if (c.reiniciador) criaReiniciador();
+        if (c.reiniciador != Ausente) criaReiniciador();
+        if (c.reiniciador == NaoExecutavel) {
+            ASSERT_TRUE(QFile::setPermissions(programas + QStringLiteral("ReiniciarOrvanVizi"),
+                                              QFile::ReadOwner | QFile::WriteOwner));
+        }
         TFOrvanTeste& j = cria();
         if (!c.gravacao) NomeDoArquivoAtual = dir.filePath(QString(250, QLatin1Char('c')) + QStringLiteral(".Qv3"));
         TGravadorJanelas g({}, mrYes);
@@ -314,14 +333,11 @@ TEST_F(Recuperacao, SemReiniciadorOuSemCopiaODialogoVolta) {
                       }};
         lancaExcecaoNumEvento();
         EXPECT_EQ(vistos, c.vistos);
-        if (!c.reiniciador) {
-            EXPECT_TRUE(aviso.contains(QStringLiteral("Não foi encontrado o aplicativo [ReiniciarOrvanVizi.exe]")))
-                << aviso.toStdString();
-        }
+        EXPECT_TRUE(aviso.contains(QString::fromUtf8(c.aviso))) << aviso.toStdString();
         EXPECT_EQ(FOrvan(), &j);
         EXPECT_FALSE(QFile::exists(programas + QStringLiteral("args.txt")));
         // The failed copy says nothing of its own: the dialog coming back is the answer.
-        EXPECT_TRUE(g.Mensagens.size() == 2 || !c.reiniciador) << g.Textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(g.Mensagens.size(), 2) << g.Textos().join(QLatin1Char('|')).toStdString();
         janela.reset();
         RemoveArquivoDeBloqueio();
     }
