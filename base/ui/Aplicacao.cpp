@@ -14,27 +14,21 @@ TTratadorDeExcecao& tratador() {
 
 void DefineTratadorDeExcecao(TTratadorDeExcecao Tratador) { tratador() = std::move(Tratador); }
 
-bool EntregaProtegida(const std::function<bool()>& Entrega) {
-    try {
-        return Entrega();
-    } catch (...) {
-        const std::exception_ptr excecao = std::current_exception();
-        // A copy: the handler may rebind the event while it runs (the main window closing).
-        const TTratadorDeExcecao t = tratador();
-        QString texto;
-        MensagemDaExcecao(excecao, texto);
-        if (t) {
-            // An exception out of the handler itself would end the program: its text is shown instead.
-            try {
-                t(excecao);
-                return false;
-            } catch (...) {
-                MensagemDaExcecao(std::current_exception(), texto);
-            }
+void EntregaExcecao(std::exception_ptr Excecao) {
+    // A copy: the handler may rebind the event while it runs (the main window closing).
+    const TTratadorDeExcecao t = tratador();
+    QString texto;
+    MensagemDaExcecao(Excecao, texto);
+    if (t) {
+        // An exception out of the handler itself would end the program: its text is shown instead.
+        try {
+            t(Excecao);
+            return;
+        } catch (...) {
+            MensagemDaExcecao(std::current_exception(), texto);
         }
-        Servicos().MostraErro(texto);
-        return false;
     }
+    Servicos().MostraErro(texto);
 }
 
 TAplicacao::TAplicacao(int& argc, char** argv) : QApplication(argc, argv) {}

@@ -13,8 +13,19 @@ using TTratadorDeExcecao = std::function<void(std::exception_ptr Excecao)>;
 // as an error message.
 void DefineTratadorDeExcecao(TTratadorDeExcecao Tratador);
 
+// Hands an exception that left an event handler to the bound handler.
+void EntregaExcecao(std::exception_ptr Excecao);
+
 // Runs one delivery; an exception it raises goes to the bound handler and the delivery counts as not handled.
-bool EntregaProtegida(const std::function<bool()>& Entrega);
+// A template, so that the delivery of every event costs no allocation.
+template <class F> bool EntregaProtegida(F&& Entrega) {
+    try {
+        return Entrega();
+    } catch (...) {
+        EntregaExcecao(std::current_exception());
+        return false;
+    }
+}
 
 class TAplicacao : public QApplication {
 public:
