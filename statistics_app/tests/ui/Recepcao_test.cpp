@@ -54,7 +54,6 @@ protected:
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
-        DefinePastaPrivadaDoUsuario(QString());
         NomeDoArquivoAtual = QStringLiteral("Planilha\u00A0.Qv3");
     }
     TFOrvanTeste& cria(const QStringList& argumentos = {}) {
