@@ -1,4 +1,5 @@
 #include "base/core/QvBase.h"
+#include "base/ui/Aplicacao.h"
 #include "base/ui/BaseJanelas.h"
 #include "base/ui/QvImagens.h"
 #include "spreadsheet/ui/Qv_LocalizaTexto.h"
@@ -17,7 +18,8 @@
 ORVAN_VERSAO_DO_PROGRAMA(1, 1, 12, 0)
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    // Exceptions that leave a command reach the main window's error dialogs instead of ending the program.
+    TAplicacao app(argc, argv);
     TServicosOrvan servicos;
     InstalaServicos(&servicos);
     InicializaUnidadeBase();

@@ -11,6 +11,10 @@
 #include <memory>
 #include <mutex>
 
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 QString& pastaDefinida() {
@@ -117,6 +121,43 @@ QString PastaTemporaria() {
         if (d->isValid()) pasta = std::move(d);
     });
     return pasta ? comBarra(pasta->path()) : QString();
+}
+
+namespace {
+
+QString& pastaPrivadaDefinida() {
+    static QString pasta;
+    return pasta;
+}
+
+// A folder only this user may enter: made with mode 0700 when missing; an existing one must be a real folder of
+// this user, and loses any access of others.
+bool pastaSoDoUsuario(const QString& pasta) {
+    const QByteArray c = QFile::encodeName(pasta);
+    if (::mkdir(c.constData(), 0700) != 0 && errno != EEXIST) return false;
+    struct stat st {};
+    if (::lstat(c.constData(), &st) != 0) return false;
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return false;
+    if ((st.st_mode & 077) != 0 && ::chmod(c.constData(), 0700) != 0) return false;
+    return true;
+}
+
+} // namespace
+
+void DefinePastaPrivadaDoUsuario(const QString& pasta) { pastaPrivadaDefinida() = pasta; }
+
+QString PastaPrivadaDoUsuario() {
+    QString pasta = pastaPrivadaDefinida();
+    if (pasta.isEmpty()) {
+        QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (base.isEmpty() || !QDir::isAbsolutePath(base) || !QFileInfo(base).isDir()) {
+            base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+            if (base.isEmpty() || !QDir().mkpath(base)) return {};
+        }
+        pasta = comBarra(base) + QStringLiteral("orvan-vivo");
+    }
+    while (pasta.size() > 1 && pasta.endsWith(u'/')) pasta.chop(1);
+    return pastaSoDoUsuario(pasta) ? comBarra(pasta) : QString();
 }
 
 bool EnviaParaLixeira(const QString& caminho) {

@@ -26,6 +26,15 @@ bool ArquivoExiste(const QString& caminho);
 // the user (mode 0700), removed when the program ends. Ends with "/". Empty when it cannot be created.
 QString PastaTemporaria();
 
+// The user's own folder for the files that the suite's programs hand to one another under fixed names (the
+// database processor's exchange file): the same folder in every run and in every program of the suite, under
+// $XDG_RUNTIME_DIR, else the user's cache folder. Created with mode 0700; an existing one must be a folder of
+// this user (not a link) and is closed to everyone else, so nobody can read, plant or replace a file there.
+// Ends with "/"; empty when no such folder can be had.
+QString PastaPrivadaDoUsuario();
+// Points it elsewhere (tests); an empty text goes back to the user's own.
+void DefinePastaPrivadaDoUsuario(const QString& pasta);
+
 // Moves the file to the user's trash; false (the file stays) when there is no trash or the move fails.
 bool EnviaParaLixeira(const QString& caminho);
 

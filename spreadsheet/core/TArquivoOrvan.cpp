@@ -649,6 +649,15 @@ bool TArquivoOrvan::GravaPlanilha(const QString& nomeDoArquivo, const TPlanilhaD
     FNomeDoArquivo = nomeDoArquivo;
     TServicos& s = Servicos();
     const bool quieto = GravandoCopiaDeRecuperacao != 0;
+    // The recovery copy is written from the error handler, whose dialog comes back when the copy fails: the
+    // writer's own error messages would only stand in its way. The file is in place only once it is complete, so
+    // any write error is a copy that could not be created.
+    struct tSilencio {
+        bool& silencioso;
+        bool antes;
+        ~tSilencio() { silencioso = antes; }
+    } silencio{FSilencioso, FSilencioso};
+    if (quieto) FSilencioso = true;
     const int colunas = int(p.variaveis.size());
     const int linhas = int(p.linhas.size());
     const QString limite = LimiteExcedido(colunas, linhas);

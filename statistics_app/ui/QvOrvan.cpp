@@ -7,6 +7,7 @@
 #include "base/core/QvBase.h"
 #include "base/core/ServicosOrvan.h"
 #include "base/ui/BarraDeStatus.h"
+#include "base/ui/Aplicacao.h"
 #include "base/ui/BaseJanelas.h"
 #include "base/ui/PopMessageDialogs.h"
 #include "base/ui/QvImagens.h"
@@ -65,6 +66,7 @@ TFOrvan::TFOrvan(const QStringList& Args, QWidget* pai) : QMainWindow(pai), Argu
     // window at its minimal size.
     if (const QScreen* tela = QGuiApplication::primaryScreen()) setGeometry(tela->availableGeometry());
     MaximizaFormulario(this);
+    DefineTratadorDeExcecao([this](std::exception_ptr Excecao) { TrataExcecao(Excecao); });
     ProximaExcecaoPrincipal = true;
     AbreArquivosConfiguracao();
     PrimeiraAtivacao = true;
@@ -109,6 +111,7 @@ TFOrvan::~TFOrvan() {
     FArquivos()->GravaArquivo = nullptr;
     FArquivos()->DefineArquivoAtual = nullptr;
     FArquivos()->GravacaoCancelada = nullptr;
+    DefineTratadorDeExcecao(nullptr);
     RemoveServicosDaJanela();
     if (ModalidadeEstatistica) ModalidadeEstatistica->AoMudarModalidade = nullptr;
     qApp->removeEventFilter(this);
@@ -237,7 +240,6 @@ void TFOrvan::AoAtivarAplicacao() {
     RecebeDadosDoProcessador();
 }
 
-bool TFOrvan::RecebeDadosDoProcessador() { return false; }
 
 int TFOrvan::AbreArquivoComRepeticao(const QString& Nome) {
     NovaPlanilha();

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
+#include <exception>
 #include <memory>
 
 class EditorRico;
@@ -283,6 +284,18 @@ public:
     bool PodeSeguirSemPerder(const QString& Proposito, bool SemPopups);
     // Writes the file itself; false with Motivo (the system's reason, when known) on failure.
     virtual bool EscrevePlanilha(const QString& Nome, const TListaDeLaudos& Laudos, int LaudoAtivo, QString& Motivo);
+    // ---- recovery after an unexpected error and restart
+    // The application's exception event: one of the two error dialogs, alternately.
+    void TrataExcecao(std::exception_ptr Excecao);
+    // Saves the recovery copy in "planilhas recuperadas" (CopiaDeRecuperacao) and checks that the restarter is
+    // there to bring it back; false when either failed.
+    bool GravaCopiaDeRecuperacao();
+    QString CopiaDeRecuperacao;
+    // Asks the window to close and, only once it closed, starts the restarter on Arquivo (a file or "nada"), so a
+    // refused close never leaves a second copy of the program running. False when the window stayed.
+    bool FechaEReinicia(const QString& Arquivo);
+    // The notice after a restart with the recovered sheet; once.
+    void MostraAvisoDeDadosRecuperados();
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -170,19 +170,8 @@ int TFOrvan::PaginasDoLaudo(int Indice) const {
 // ---------------------------------------------------------------------------------------------------------------
 // Caption, current file and recent files
 
-void TFOrvan::AtualizaNomeNaJanela() {
-    QString titulo = QStringLiteral("   Orvan Vivo ");
-    if (!TabSetOrvan->isHidden() && !TabSetOrvan->tabText(0).isEmpty())
-        titulo += QStringLiteral(" - [") + NomeDoArquivoSemExtensao() + QLatin1Char(']');
-    setWindowTitle(titulo);
-    TabSetOrvan->setTabText(0, NomeDoArquivoSemExtensao());
-    const auto& dados = GridAmostra->Dados();
-    if (QLabel* l = Imagens.value(QStringLiteral("imgSenhaArquivo")))
-        l->setVisible(PlanilhaVisivel() && !dados.SenhaDeLeitura.isEmpty());
-    if (QLabel* l = Imagens.value(QStringLiteral("ImgSenhaPlanilha")))
-        l->setVisible(PlanilhaVisivel() && !dados.SenhaDeAlteracao.isEmpty());
-    AtualizaBarraDeStatus();
-}
+// The caption, the sheet's tab, the padlocks and the state panels are the view's.
+void TFOrvan::AtualizaNomeNaJanela() { AtualizaTitulo(); }
 
 void TFOrvan::DefineArquivoAtual(const QString& Nome) {
     NomeDoArquivoAtual = Nome;
@@ -385,6 +374,10 @@ int TFOrvan::aposLeitura(const QString& Nome, int Resultado, bool Alterada) {
         const QString copia = GridAmostra->Dados().NomeDoArquivo;
         IncluiNosRecentes(copia.isEmpty() ? Nome : copia);
     }
+    // The mode the file carries (the reader made it the program's): an undefined one is asked for.
+    if (Resultado == rjFeito &&
+        ConfirmaModalidade(ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 2) == rjCancelado)
+        Resultado = rjCancelado;
     if (Resultado == rjFeito) {
         if (laudoAtivo_ > 0 && laudoAtivo_ < TabSetOrvan->count()) {
             QObject* o = TabSetOrvan->tabData(laudoAtivo_).value<QObject*>();

@@ -117,6 +117,7 @@ void TFOrvan::ActionListUpdate() {
     StatusBar->DefineTextoDoPainel(4, NumLock ? QStringLiteral("NUM") : QString());
     StatusBar->DefineTextoDoPainel(5, InsercaoAtiva ? QStringLiteral("INS") : QString());
     AplicaEstadoDosComandos(AplicaRegrasDosComandos(EstadoDaJanela()));
+    if (DadosRecuperados) MostraAvisoDeDadosRecuperados();
     if (QWidget* estado = Paineis.value(QStringLiteral("PanelEstadoPlanilha")))
         estado->setStyleSheet(GridAmostra->Protegido() ? QStringLiteral("QLabel#PanelEstadoPlanilha{background:red;}")
                                                        : QString());

@@ -352,10 +352,12 @@ void TFOrvan::CriaVista() {
 
 void TFOrvan::AtualizaTitulo() {
     // A sheet never saved is "Planilha" with a non-breaking space, as the file commands name it.
+    // The grid carries the name its file gave it; a sheet it does not name is the file commands' current one.
     const QString arquivo = GridAmostra->Dados().NomeDoArquivo;
-    const QString nome = arquivo.isEmpty() ? QStringLiteral("Planilha\u00A0") : QFileInfo(arquivo).completeBaseName();
+    const QString nome = arquivo.isEmpty() ? NomeDoArquivoSemExtensao() : QFileInfo(arquivo).completeBaseName();
+    TabSetOrvan->setTabText(0, nome);
     QString titulo = QStringLiteral("   Orvan Vivo ");
-    if (TabSetOrvan->isVisible() && !TabSetOrvan->tabText(0).isEmpty())
+    if (!TabSetOrvan->isHidden() && !TabSetOrvan->tabText(0).isEmpty())
         titulo += QStringLiteral(" - [") + nome + QStringLiteral("]");
     setWindowTitle(titulo);
 

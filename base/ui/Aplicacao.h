@@ -1,0 +1,34 @@
+#pragma once
+// The application object of the programs. Qt gives no event for an exception that leaves an event handler: it
+// unwinds through the event loop and ends the program. Every event is delivered here inside a guard, so such an
+// exception reaches the handler that the main window binds (the application's exception event) and the loop
+// goes on.
+#include <QApplication>
+#include <exception>
+#include <functional>
+
+using TTratadorDeExcecao = std::function<void(std::exception_ptr Excecao)>;
+
+// Binds the application's exception event; an empty handler unbinds it. Unbound, the exception's text is shown
+// as an error message.
+void DefineTratadorDeExcecao(TTratadorDeExcecao Tratador);
+
+// Hands an exception that left an event handler to the bound handler.
+void EntregaExcecao(std::exception_ptr Excecao);
+
+// Runs one delivery; an exception it raises goes to the bound handler and the delivery counts as not handled.
+// A template, so that the delivery of every event costs no allocation.
+template <class F> bool EntregaProtegida(F&& Entrega) {
+    try {
+        return Entrega();
+    } catch (...) {
+        EntregaExcecao(std::current_exception());
+        return false;
+    }
+}
+
+class TAplicacao : public QApplication {
+public:
+    TAplicacao(int& argc, char** argv);
+    bool notify(QObject* Receptor, QEvent* Evento) override;
+};

@@ -1,0 +1,260 @@
+// Reception of the database processor's records: the exchange file in the user's private folder, the questions,
+// the fresh sheet and what becomes of the file.
+#include "base/core/ArquivoDeTroca.h"
+#include "base/core/Bloqueio.h"
+#include "base/core/GravadorMensagens.h"
+#include "base/core/QvBase.h"
+#include "base/ui/PopMessageDialogs.h"
+#include "platform/arquivos/Arquivos.h"
+#include "spreadsheet/core/TArquivoOrvan.h"
+#include "spreadsheet/core/TGridOrvanDados.h"
+#include "spreadsheet/ui/QvGrid.h"
+#include "statistics_app/ui/QvOrvan.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class TFOrvanTeste : public TFOrvan {
+public:
+    using TFOrvan::TFOrvan;
+    int AbreArquivo(const QString& Nome) override {
+        Abertos << Nome;
+        return rjFeito;
+    }
+    QStringList Abertos;
+};
+
+const QString Titulo = QStringLiteral(" Recebendo dados do K.R.Q. Vivo ");
+
+int perguntas(const TGravadorMensagens& g) {
+    int n = 0;
+    for (const tPedidoMensagem& m : g.Mensagens) n += m.Titulo == Titulo;
+    return n;
+}
+
+class Recepcao : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("Programas"))));
+        DefinePastaDoPrograma(dir.filePath(QStringLiteral("Programas/")));
+        DefinePastaPrivadaDoUsuario(dir.filePath(QStringLiteral("privada")));
+        InicializaUnidadeBase();
+        NomeDoArquivoAtual = dir.filePath(QStringLiteral("Atual.Qv3"));
+    }
+    void TearDown() override {
+        janela.reset();
+        RemoveArquivoDeBloqueio();
+        FinalizaUnidadeBase();
+        DefinePastaDoPrograma(QString());
+        NomeDoArquivoAtual = QStringLiteral("Planilha\u00A0.Qv3");
+    }
+    TFOrvanTeste& cria(const QStringList& argumentos = {}) {
+        janela = std::make_unique<TFOrvanTeste>(argumentos);
+        return *janela;
+    }
+    // The processor's hand-over: two records of one variable.
+    void enviaRegistros() {
+        TGravadorMensagens silencio;
+        TGridOrvanDados g;
+        g.DefineCelula(1, 0, QStringLiteral("Preço"));
+        g.DefineCelula(1, 1, QStringLiteral("1500"));
+        g.DefineCelula(1, 2, QStringLiteral("2300"));
+        g.DefineUltimaColunaUsada(1);
+        g.DefineUltimaLinhaUsada(2);
+        TArquivoOrvan escritor;
+        escritor.DefineSilencioso(true);
+        ASSERT_FALSE(ArquivoDeTroca().isEmpty());
+        ASSERT_TRUE(
+            escritor.GravaArquivo(ArquivoDeTroca(), &g, 0, nullptr, QString(), nullptr, nullptr, nullptr, nullptr));
+    }
+    // A project of the user's own with unsaved changes.
+    void projetoAlterado(TFOrvanTeste& j) {
+        j.MostraPlanilha(true);
+        j.GridAmostra->Dados().DefineCelula(1, 0, QStringLiteral("Meu"));
+        j.DefineEstadoDeAlteracao(1);
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TFOrvanTeste> janela;
+};
+
+} // namespace
+
+TEST_F(Recepcao, RespostasEODestinoDoArquivo) {
+    const struct {
+        const char* nome;
+        bool alterado;
+        QList<int> respostas;
+        bool salvarFunciona;
+        bool carregou;
+        bool arquivoFica;
+    } casos[] = {
+        {"sem alteracoes, carregar", false, {rjSim}, false, true, false},
+        {"sem alteracoes, nao carregar", false, {rjCancelado}, false, false, false},
+        {"nao salvar e carregar", true, {rjNao}, false, true, false},
+        {"nao carregar", true, {rjCancelado}, false, false, false},
+        {"salvar e carregar", true, {rjSim}, true, true, false},
+        // The project could not be saved: the records wait for the next activation.
+        {"salvar que falha", true, {rjSim}, false, false, true},
+        {"pergunta fechada sem botao", true, {mrNone}, false, false, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        enviaRegistros();
+        TFOrvanTeste& j = cria();
+        const QString nomeAntes = NomeDoArquivoAtual;
+        TGravadorMensagens g(c.respostas, mrCancel);
+        j.PrimeiraAtivacao = false;
+        if (c.alterado) projetoAlterado(j);
+        const QString tituloAntes = j.GridAmostra->Dados().Celula(1, 0);
+        bool popupsNaGravacao = true;
+        if (c.salvarFunciona) {
+            QAction* gravar = j.Acao(QStringLiteral("ActionGravar"));
+            gravar->setEnabled(true);
+            QObject::connect(gravar, &QAction::triggered, &j, [&] {
+                popupsNaGravacao = PopupsAtivos;
+                j.DefineEstadoDeAlteracao(0);
+            });
+        }
+        EXPECT_EQ(j.RecebeDadosDoProcessador(), c.carregou);
+        EXPECT_EQ(perguntas(g), 1);
+        EXPECT_EQ(QFile::exists(ArquivoDeTroca()), c.arquivoFica);
+        EXPECT_FALSE(j.RecebendoDados);
+        EXPECT_TRUE(PopupsAtivos);
+        const TGridOrvanDados& dados = j.GridAmostra->Dados();
+        if (c.carregou) {
+            EXPECT_EQ(dados.Celula(1, 0), QStringLiteral("Preço"));
+            EXPECT_EQ(dados.Celula(1, 2), QStringLiteral("2300"));
+            EXPECT_TRUE(j.PlanilhaVisivel());
+            EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+            EXPECT_EQ(NomeDoArquivoAtual, QStringLiteral("Planilha\u00A0.Qv3"));
+            // A fresh sheet: nothing to undo, and what the user types next can be undone.
+            EXPECT_FALSE(j.GridAmostra->Dados().PodeDesfazer());
+            EXPECT_FALSE(dados.DesfazerSuspenso());
+        } else {
+            EXPECT_EQ(dados.Celula(1, 0), tituloAntes);
+            EXPECT_EQ(j.Alteracoes.Estado(), c.alterado ? 1 : 0);
+            EXPECT_EQ(NomeDoArquivoAtual, nomeAntes);
+        }
+        if (c.salvarFunciona) {
+            EXPECT_FALSE(popupsNaGravacao);
+        }
+        if (c.alterado) {
+            EXPECT_EQ(g.Mensagens[0].Legendas,
+                      (QStringList{"Salvar planilha atual e carregar dados",
+                                   "Não salvar planilha atual e carregar dados", "Não carregar dados"}));
+            // The changes are listed in the question.
+            EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains(QStringLiteral("Dados da planilha")))
+                << g.Mensagens[0].TextoSimples.toStdString();
+        }
+        janela.reset();
+        RemoveArquivoDeBloqueio();
+        QFile::remove(ArquivoDeTroca());
+        NomeDoArquivoAtual = dir.filePath(QStringLiteral("Atual.Qv3"));
+    }
+}
+
+TEST_F(Recepcao, RegistrosGuardadosVoltamNaAtivacaoSeguinte) {
+    enviaRegistros();
+    TFOrvanTeste& j = cria();
+    j.PrimeiraAtivacao = false;
+    projetoAlterado(j);
+    {
+        TGravadorMensagens g({rjSim});
+        j.AoAtivarAplicacao();
+        EXPECT_TRUE(QFile::exists(ArquivoDeTroca()));
+    }
+    TGravadorMensagens g({rjNao});
+    j.AoAtivarAplicacao();
+    EXPECT_EQ(perguntas(g), 1);
+    EXPECT_FALSE(QFile::exists(ArquivoDeTroca()));
+    EXPECT_EQ(j.GridAmostra->Dados().Celula(1, 1), QStringLiteral("1500"));
+}
+
+TEST_F(Recepcao, SemArquivoNadaAcontece) {
+    TFOrvanTeste& j = cria();
+    TGravadorMensagens g;
+    EXPECT_FALSE(j.RecebeDadosDoProcessador());
+    EXPECT_TRUE(g.Mensagens.isEmpty());
+    EXPECT_FALSE(j.RecebendoDados);
+}
+
+// The question's own message loop may deliver another activation: it finds the reception running.
+TEST_F(Recepcao, AtivacaoDuranteAPerguntaNaoRecebeDeNovo) {
+    enviaRegistros();
+    struct Reentrante : TGravadorMensagens {
+        TFOrvanTeste* janela = nullptr;
+        QList<bool> segundas;
+        int Mensagem(const tPedidoMensagem& p) override {
+            if (janela) {
+                segundas << janela->RecebeDadosDoProcessador();
+                janela->AoAtivarAplicacao();
+            }
+            return TGravadorMensagens::Mensagem(p);
+        }
+    } g;
+    TFOrvanTeste& j = cria();
+    g.Mensagens.clear();
+    g.Respostas = {rjSim};
+    j.PrimeiraAtivacao = false;
+    g.janela = &j;
+    EXPECT_TRUE(j.RecebeDadosDoProcessador());
+    EXPECT_EQ(perguntas(g), 1);
+    EXPECT_EQ(g.segundas, QList<bool>{false});
+}
+
+TEST_F(Recepcao, ArquivoIlegivelDeixaPlanilhaVazia) {
+    ASSERT_FALSE(ArquivoDeTroca().isEmpty());
+    QFile f(ArquivoDeTroca());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("isto nao e uma planilha");
+    f.close();
+    TFOrvanTeste& j = cria();
+    TGravadorMensagens g({rjSim});
+    j.GridAmostra->Dados().DefineCelula(1, 1, QStringLiteral("Meu"));
+    EXPECT_TRUE(j.RecebeDadosDoProcessador());
+    EXPECT_FALSE(QFile::exists(ArquivoDeTroca()));
+    EXPECT_EQ(j.GridAmostra->Dados().Celula(1, 1), QString());
+    EXPECT_TRUE(j.PlanilhaVisivel());
+    EXPECT_EQ(j.Alteracoes.Estado(), 0);
+    EXPECT_GE(g.Mensagens.size(), 2); // the question, then the reader's own error
+}
+
+TEST_F(Recepcao, PastaDeNomeLongo) {
+    const QString longa =
+        dir.filePath(QString(60, QLatin1Char('p')) + QStringLiteral("/") + QString(60, QLatin1Char('q')));
+    ASSERT_GT(longa.size(), 100);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(longa).path()));
+    DefinePastaPrivadaDoUsuario(longa);
+    enviaRegistros();
+    TFOrvanTeste& j = cria();
+    TGravadorMensagens g({rjSim});
+    EXPECT_TRUE(j.RecebeDadosDoProcessador());
+    EXPECT_EQ(j.GridAmostra->Dados().Celula(1, 1), QStringLiteral("1500"));
+}
+
+// Records present when the program starts come first; the file named on the command line waits for the next
+// activation that brings no records.
+TEST_F(Recepcao, RegistrosAntesDaLinhaDeComando) {
+    const QString planilha = dir.filePath(QStringLiteral("Outra.Qv3"));
+    QFile f(planilha);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    enviaRegistros();
+    TFOrvanTeste& j = cria({planilha});
+    TGravadorMensagens g({rjSim});
+    j.FormActivate();
+    EXPECT_TRUE(j.Abertos.isEmpty());
+    EXPECT_TRUE(j.LinhaDeComandoPendente);
+    EXPECT_EQ(j.GridAmostra->Dados().Celula(1, 2), QStringLiteral("2300"));
+    j.FormActivate();
+    EXPECT_EQ(j.Abertos, QStringList{planilha});
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The error dialog for the error after the one the main dialog showed: the program may be past saving, so it
+// offers only to stay, to restart empty or to quit.
+#include <QDialog>
+#include <exception>
+
+class QLabel;
+class QPushButton;
+
+class TFExitProcAlternativa : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFExitProcAlternativa(QWidget* pai = nullptr);
+
+    QLabel* ImageAlerta = nullptr;
+    QLabel* L1 = nullptr;
+    QLabel* L2 = nullptr;
+    QLabel* L4 = nullptr;
+    QLabel* Lerr = nullptr;
+    QPushButton* BtnProsseguir = nullptr;
+    QPushButton* BtnRestart = nullptr;
+    QPushButton* BtnSairSemGravar = nullptr;
+
+    // Its close box and Escape answer 2, which counts as staying.
+    void reject() override;
+};
+
+// Shows the dialog modally for Excecao; 100 restart empty, 200 or 2 (its close box) stay, 300 leave.
+int MostraErroDeRecuperacao(std::exception_ptr Excecao);
