@@ -92,6 +92,8 @@ TFOrvan::TFOrvan(const QStringList& Args, QWidget* pai) : QMainWindow(pai), Argu
     ManipuladorDeLinks = [this](EditorRico* e, const QString& l) { AoClicarLink(e, l); };
 
     InicializaJanela();
+    ConectaGradeDaAmostra();
+    ConectaComandosDeEdicao();
 
     DadosRecuperados = false;
     PopupsAtivos = true;
