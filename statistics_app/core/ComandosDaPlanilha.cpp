@@ -140,7 +140,7 @@ int AlinhaColunas(TGridOrvanDados& Grade, const TGridRect& Selecao, uint8_t Alin
     if (colunas.isEmpty()) return 0;
     // The alignment is kept in the file with the variable, so it is an edit like any other: undone and saved.
     Grade.LimpaRefazer();
-    Grade.RegistraUndoUsoVariaveis(colunas.first(), colunas.last());
+    Grade.RegistraUndoColunas(RetanguloGrade(colunas.first(), 0, colunas.last(), 0));
     Grade.SuspendeDesfazer();
     tRetomaDesfazer retoma{Grade};
     for (int c : colunas) {
@@ -414,8 +414,9 @@ bool ExcluiColunas(TGridOrvanDados& Grade, const TGridRect& Selecao) {
 
 bool RenumeraLinhas(TGridOrvanDados& Grade) {
     if (!Grade.Editavel()) return false;
+    // The record keeps the grid's size too: the renumbering trims the rows, and an undo brings them back.
     Grade.LimpaRefazer();
-    Grade.RegistraUndoColuna(0);
+    Grade.RegistraUndoCelulasComCreate(RetanguloGrade(0, 0, 0, Grade.RowCount() - 1));
     Grade.SuspendeDesfazer();
     tRetomaDesfazer retoma{Grade};
     Grade.RenumeraAmostragens();
