@@ -94,6 +94,7 @@ TFOrvan::TFOrvan(const QStringList& Args, QWidget* pai) : QMainWindow(pai), Argu
     InicializaJanela();
     ConectaGradeDaAmostra();
     ConectaComandosDeEdicao();
+    LeAspectoDaPlanilha();
 
     DadosRecuperados = false;
     PopupsAtivos = true;

@@ -60,6 +60,7 @@ void TFOrvan::ConectaComandosDeEdicao() {
         QAction* a = Acao(QLatin1String(nome));
         connect(a, &QAction::triggered, this, acao);
         construidos_.insert(a->objectName());
+        a->setEnabled(true);
         return a;
     };
     comando("ActionIncluirnovaAmostragem", [this] { ActionIncluirnovaAmostragemExecute(); });
@@ -127,7 +128,6 @@ void TFOrvan::ConectaComandosDeEdicao() {
     botao("BtnClearContrast", QStringLiteral("="), QStringLiteral("Retira contraste entre as linhas da planilha"),
           [this] { DefineContraste(100); });
     lateral->addStretch(1);
-    DefineDirecaoAvanco(GridAmostra->DirecaoAvanco(), false);
 
     GridAmostra->OnBeforePaste() = [this](QObject*, TGridRect& Alvo, const TGridRect& Bloco) {
         GridAmostraBeforePaste(Alvo, Bloco);

@@ -109,7 +109,8 @@ void TFOrvan::ConectaGradeDaAmostra() {
     PopupMenuCelula = new QMenu(this);
     PopupMenuCelula->setObjectName(QStringLiteral("PopupMenuCelula"));
     auto item = [this](const char* nome, const QString& legenda, auto&& acao) {
-        auto* a = new QAction(legenda, PopupMenuCelula);
+        // Owned by the window: the menu is cleared and refilled with them each time it opens.
+        auto* a = new QAction(legenda, this);
         a->setObjectName(QLatin1String(nome));
         connect(a, &QAction::triggered, this, acao);
         Acoes.insert(a->objectName(), a);
@@ -141,8 +142,10 @@ void TFOrvan::ConectaGradeDaAmostra() {
     item("Pop_Deletar", QStringLiteral("Apagar"), dispara("ActionDeletar"));
 
     auto comando = [this](const char* nome, auto&& acao) {
-        connect(Acao(QLatin1String(nome)), &QAction::triggered, this, acao);
-        construidos_.insert(QLatin1String(nome));
+        QAction* a = Acao(QLatin1String(nome));
+        connect(a, &QAction::triggered, this, acao);
+        construidos_.insert(a->objectName());
+        a->setEnabled(true);
     };
     comando("ActionBloqueiaLinha", [this] { AlteraUsoDasLinhas(false); });
     comando("ActionLiberaLinha", [this] { AlteraUsoDasLinhas(true); });
@@ -155,8 +158,6 @@ void TFOrvan::ConectaGradeDaAmostra() {
     comando("ActionAlignDir", [this] { AlinhaColunasSelecionadas(1); });
     comando("ActionAlignCentro", [this] { AlinhaColunasSelecionadas(2); });
     comando("ActRetornarLayOutPadrao", [this] { ActRetornarLayOutPadraoExecute(); });
-
-    LeAspectoDaPlanilha();
 }
 
 void TFOrvan::GridAmostraDrawCell(int ACol, int ARow, const QRect& Rect) {
