@@ -6,12 +6,16 @@
 #include "platform/ini/TIniFile.h"
 #include "spreadsheet/ui/QvCopiaColaEspecial.h"
 #include "spreadsheet/ui/QvGrid.h"
+#include "spreadsheet/ui/QvOrdenacaoPlanilha.h"
 #include "statistics_app/ui/QvOrvan.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <functional>
@@ -418,4 +422,94 @@ TEST_F(ComandosDaJanela, CaixaRespeitaBloqueio) {
     EXPECT_EQ(g.Celula(3, 1), QStringLiteral("Bairro 1"));
     EXPECT_EQ(g.ListaDesfazer().size(), 1u);
     EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+}
+
+TEST_F(ComandosDaJanela, TitulosENumerosDasLinhasDesenhados) {
+    TGravadorMensagens gravador;
+    TFOrvanTeste& j = cria();
+    TGridOrvanDados& g = j.GridAmostra->Dados();
+    g.DefineRowCount(1000);
+    g.DefineCelula(1, 0, QStringLiteral("Preço\runitário"));
+    j.GridAmostra->resize(700, 400);
+    const QImage imagem = j.GridAmostra->viewport()->grab().toImage();
+    const QFontMetrics indices(TFonte::DeQFont(j.GridAmostra->font()).ParaQFont());
+    EXPECT_EQ(g.ColWidths(0), 4 * indices.horizontalAdvance(QLatin1Char('8')) + 24);
+    // A title cell without a variable carries a blue line a third of the way up from its bottom.
+    const QRect vazia = j.GridAmostra->CellRect(5, 0);
+    ASSERT_FALSE(vazia.isEmpty());
+    const int y = vazia.bottom() + 1 - (vazia.top() + vazia.bottom() + 1) / 3;
+    const QColor cor = imagem.pixelColor(vazia.center().x(), y);
+    EXPECT_GT(cor.blue(), 200);
+    EXPECT_LT(cor.red(), 80);
+    const QRect comVariavel = j.GridAmostra->CellRect(2, 0);
+    EXPECT_NE(imagem.pixelColor(comVariavel.center().x(),
+                                comVariavel.bottom() + 1 - (comVariavel.top() + comVariavel.bottom() + 1) / 3),
+              cor);
+}
+
+TEST_F(ComandosDaJanela, SelecaoPosicaoEDestaques) {
+    TGravadorMensagens gravador;
+    TFOrvanTeste& j = cria();
+    TGridOrvanDados& g = j.GridAmostra->Dados();
+    g.AtribuiObjetoLinha(4, std::make_unique<TAmostragem>());
+    g.ObjetoLinha(4)->NaoUsada = 1;
+    auto* painel = qobject_cast<QLabel*>(j.Paineis.value(QStringLiteral("PanelLinhaColuna")));
+    ASSERT_TRUE(painel);
+    const struct {
+        int coluna, linha;
+        QString texto;
+    } casos[] = {
+        {2, 3, QStringLiteral(" | 3 | Área")},
+        {1, 4, QStringLiteral(" – 4 – Preço")},
+        {6, 10, QStringLiteral(" • 10 • •F0•")},
+    };
+    g.DefineCelula(6, 0, QStringLiteral("F0"));
+    for (const auto& c : casos) {
+        g.MoveCelula(c.coluna, c.linha);
+        EXPECT_EQ(painel->text(), c.texto);
+    }
+
+    g.MoveCelula(5, 10);
+    j.Acao(QStringLiteral("ActionSelecionaTodaAPlanilha"))->trigger();
+    EXPECT_EQ(g.Selection(), RetanguloGrade(1, 1, 3, 8));
+
+    QAction* destaque = j.Acao(QStringLiteral("ActionDestacarVariaveisNaoUsadas"));
+    destaque->trigger();
+    EXPECT_TRUE(destaque->isChecked());
+    EXPECT_TRUE(j.GridAmostra->DestacarVariaveisNaoUsadas());
+    EXPECT_TRUE(IniPrincipal->ReadBool(QStringLiteral("LayOut"), QStringLiteral("VDVNU"), false));
+    j.Acao(QStringLiteral("ActionDestacaAmostragemNaoUsada"))->trigger();
+    EXPECT_TRUE(j.GridAmostra->DestacarAmostragensNaoUsadas());
+    destaque->trigger();
+    EXPECT_FALSE(j.GridAmostra->DestacarVariaveisNaoUsadas());
+    EXPECT_FALSE(IniPrincipal->ReadBool(QStringLiteral("LayOut"), QStringLiteral("VDVNU"), true));
+    EXPECT_EQ(j.Alteracoes.Estado(), 0) << "the look of the sheet is no change of its data";
+
+    j.Acao(QStringLiteral("ActionApenasNumeros"))->trigger();
+    EXPECT_TRUE(j.GridAmostra->ValoresNumericos());
+    EXPECT_FALSE(j.Acao(QStringLiteral("ActionMostravaloresSimbolicos"))->isChecked());
+    j.Acao(QStringLiteral("ActionMostravaloresSimbolicos"))->trigger();
+    EXPECT_FALSE(j.GridAmostra->ValoresNumericos());
+}
+
+TEST_F(ComandosDaJanela, OrdenarPeloDialogoEDicaDoDesfazer) {
+    TGravadorJanelas gravador;
+    gravador.Roteiros << RoteiroDe<TFOrdenarPlanilha>([](TFOrdenarPlanilha& d) {
+        d.LBColunasDisponiveis->setCurrentRow(1);
+        d.RBSentidoCrescente->click();
+        d.ActOrdenar->trigger();
+    });
+    TFOrvanTeste& j = cria();
+    TGridOrvanDados& g = j.GridAmostra->Dados();
+    j.GridAmostra->setFocus();
+    j.Acao(QStringLiteral("ActionOrdenarLinhas"))->trigger();
+    EXPECT_EQ(gravador.JanelasModais, 1);
+    EXPECT_EQ(g.Celula(1, 1), QStringLiteral("944"));
+    EXPECT_EQ(g.Celula(1, 8), QStringLiteral("993"));
+    EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+    j.ActionListUpdate();
+    EXPECT_EQ(j.Acao(QStringLiteral("ActUndo"))->statusTip(), QStringLiteral("Desfazer alteração toda a planilha"));
+    // Cancelled, nothing moves.
+    j.Acao(QStringLiteral("ActionOrdenarLinhas"))->trigger();
+    EXPECT_EQ(g.ListaDesfazer().size(), 1u);
 }
