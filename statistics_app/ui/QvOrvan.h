@@ -194,6 +194,7 @@ public:
     void LeAspectoDaPlanilha();
     void GravaAspectoDaPlanilha();
     void ActRetornarLayOutPadraoExecute();
+    void ConfiguraAspecto();
     void VerificaNomesDasVariaveis();
     void CompactaColunas();
     QMenu* PopupMenuCelula = nullptr;

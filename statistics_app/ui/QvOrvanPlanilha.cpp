@@ -6,6 +6,7 @@
 #include "base/core/ServicosOrvan.h"
 #include "platform/ini/TIniFile.h"
 #include "regression/core/Qv_Pesquisa.h"
+#include "spreadsheet/ui/QvCnfLayOutPlanilha.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/core/ComandosDaPlanilha.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
@@ -158,6 +159,10 @@ void TFOrvan::ConectaGradeDaAmostra() {
     comando("ActionAlignDir", [this] { AlinhaColunasSelecionadas(1); });
     comando("ActionAlignCentro", [this] { AlinhaColunasSelecionadas(2); });
     comando("ActRetornarLayOutPadrao", [this] { ActRetornarLayOutPadraoExecute(); });
+    comando("ActionCoresPlanilha", [this] { ConfiguraAspecto(); });
+    TDlgConfLayOut::PadraoDados = TFonte::DeQFont(FontePadraoDados);
+    TDlgConfLayOut::PadraoTitulos = TFonte::DeQFont(FontePadraoTitulos);
+    TDlgConfLayOut::PadraoIndices = TFonte::DeQFont(FontePadraoIndices);
 }
 
 void TFOrvan::GridAmostraDrawCell(int ACol, int ARow, const QRect& Rect) {
@@ -229,8 +234,10 @@ void TFOrvan::GridAmostraMouseUp(int ACol, int) {
     TGridOrvanDados& d = GridAmostra->Dados();
     const int antes = d.DefaultRowHeight();
     d.AjustaAlturaPadraoDasLinhas();
-    if (d.DefaultRowHeight() != antes && IniPrincipal)
+    if (d.DefaultRowHeight() != antes && IniPrincipal) {
         IniPrincipal->WriteInteger(SecaoLayOut, QStringLiteral("GrHL"), d.RowHeights(1));
+        IniPrincipal->UpdateFile();
+    }
 }
 
 void TFOrvan::GridAmostraAoSairDaEdit() {
@@ -507,6 +514,7 @@ void TFOrvan::GravaAspectoDaPlanilha() {
     ini.WriteInteger(SecaoLayOut, QStringLiteral("GrC"), int(QColorParaCor(d.Color)));
     ini.WriteInteger(SecaoLayOut, QStringLiteral("GrFC"), int(QColorParaCor(d.FixedColor)));
     ini.WriteInteger(SecaoLayOut, QStringLiteral("GrFD"), int(QColorParaCor(d.CorFundo())));
+    ini.UpdateFile();
 }
 
 void TFOrvan::ActRetornarLayOutPadraoExecute() {
@@ -529,6 +537,37 @@ void TFOrvan::ActRetornarLayOutPadraoExecute() {
     d.AjustaAlturaPadraoDasLinhas();
     GravaAspectoDaPlanilha();
     AjustaLarguraDasColunas();
+    GridAmostra->viewport()->update();
+}
+
+void TFOrvan::ConfiguraAspecto() {
+    TGridOrvanDados& d = GridAmostra->Dados();
+    TFonte titulos = d.FonteTitulo(0), dados = d.Font, indices = TFonte::DeQFont(FonteIndices);
+    int linhas = d.DestacarAmostragensNaoUsadas() ? 1 : 0, variaveis = d.DestacarVariaveisNaoUsadas() ? 1 : 0;
+    int contraste = d.ContrasteZebrado();
+    QColor entorno = d.CorFundo(), corDados = d.Color, corTitulos = d.FixedColor;
+    if (!ConfiguraAspectoDaPlanilha(titulos, dados, indices, linhas, variaveis, contraste, entorno, corDados,
+                                    corTitulos))
+        return;
+    d.AtribuiFonte(dados);
+    for (int c = 0; c < d.ColCount(); ++c) d.AtribuiFonteTitulo(c, titulos);
+    FonteIndices = indices.ParaQFont();
+    d.Color = corDados;
+    d.FixedColor = corTitulos;
+    d.SetCorFundo(entorno);
+    d.SetContrasteZebrado(contraste);
+    d.DefineDestacarAmostragensNaoUsadas(linhas == 1);
+    d.DefineDestacarVariaveisNaoUsadas(variaveis == 1);
+    GravaAspectoDaPlanilha();
+    // Banding and highlights are kept where their own commands keep them, so the next start shows the same.
+    Acao(QStringLiteral("ActionDestacarVariaveisNaoUsadas"))->setChecked(variaveis == 1);
+    Acao(QStringLiteral("ActionDestacaAmostragemNaoUsada"))->setChecked(linhas == 1);
+    if (IniPrincipal) {
+        IniPrincipal->WriteInteger(SecaoLayOut, QStringLiteral("Contraste_Planilha"), contraste);
+        IniPrincipal->WriteBool(SecaoLayOut, QStringLiteral("VDVNU"), variaveis == 1);
+        IniPrincipal->WriteBool(SecaoLayOut, QStringLiteral("VDANU"), linhas == 1);
+        IniPrincipal->UpdateFile();
+    }
     GridAmostra->viewport()->update();
 }
 

@@ -4,9 +4,11 @@
 #include "base/ui/ServicosJanelas.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
+#include "spreadsheet/ui/QvCnfLayOutPlanilha.h"
 #include "spreadsheet/ui/QvCopiaColaEspecial.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "spreadsheet/ui/QvOrdenacaoPlanilha.h"
+#include "spreadsheet/ui/Selection_Controls.h"
 #include "statistics_app/ui/QvOrvan.h"
 
 #include <QAction>
@@ -162,12 +164,13 @@ TEST_F(ComandosDaJanela, ComandosDeFolhaHabilitados) {
     TGravadorMensagens gravador;
     TFOrvanTeste& j = cria();
     j.ActionListUpdate();
-    for (const char* n : {"ActionIncluirnovaAmostragem", "ActionIncluirNovaVariavel", "ActionExcluirVariavelAtual",
-                          "ActionRenumerarLinhas", "ActionOrdenarLinhas", "ActionRecalculaPlanilha",
-                          "ActionExcluirAmostragensSelecionadas", "ActionBloqueiaPlanilha", "ActionAlignEsq"})
+    for (const char* n :
+         {"ActionIncluirnovaAmostragem", "ActionIncluirNovaVariavel", "ActionExcluirVariavelAtual",
+          "ActionRenumerarLinhas", "ActionOrdenarLinhas", "ActionRecalculaPlanilha",
+          "ActionExcluirAmostragensSelecionadas", "ActionBloqueiaPlanilha", "ActionAlignEsq", "ActionCoresPlanilha"})
         EXPECT_TRUE(j.Acao(QLatin1String(n))->isEnabled()) << n;
-    // The look dialog is not built: its command stays off.
-    EXPECT_FALSE(j.Acao(QStringLiteral("ActionCoresPlanilha"))->isEnabled());
+    // Commands of other groups that the rules enable with a sheet shown stay off until their work is built.
+    EXPECT_FALSE(j.Acao(QStringLiteral("ActionImprimirAmostra"))->isEnabled());
 }
 
 TEST_F(ComandosDaJanela, ExclusaoPerguntaComOsCampos) {
@@ -512,4 +515,35 @@ TEST_F(ComandosDaJanela, OrdenarPeloDialogoEDicaDoDesfazer) {
     // Cancelled, nothing moves.
     j.Acao(QStringLiteral("ActionOrdenarLinhas"))->trigger();
     EXPECT_EQ(g.ListaDesfazer().size(), 1u);
+}
+
+TEST_F(ComandosDaJanela, AspectoPeloDialogo) {
+    TGravadorJanelas gravador;
+    gravador.Roteiros << RoteiroDe<TDlgConfLayOut>([](TDlgConfLayOut& d) {
+        d.ActFonteNegrito->trigger();
+        d.RBCorFundo->click();
+        d.DefineCorDeFundo(QColor(10, 20, 30));
+        d.CBContraste->setChecked(true);
+        d.GraduadorContraste->DefinePosicao(20);
+        d.CBDestacarVariaveisNaoUsadas->setChecked(true);
+        d.ActConfirma->trigger();
+    });
+    TFOrvanTeste& j = cria();
+    const int estiloAntes = j.GridAmostra->Dados().FonteTitulo(0).Estilo;
+    j.ActionListUpdate();
+    ASSERT_TRUE(j.Acao(QStringLiteral("ActionCoresPlanilha"))->isEnabled());
+    j.Acao(QStringLiteral("ActionCoresPlanilha"))->trigger();
+    EXPECT_EQ(j.GridAmostra->CorFundo(), QColor(10, 20, 30));
+    EXPECT_EQ(j.GridAmostra->ContrasteZebrado(), 80);
+    EXPECT_TRUE(j.GridAmostra->DestacarVariaveisNaoUsadas());
+    EXPECT_TRUE(j.Acao(QStringLiteral("ActionDestacarVariaveisNaoUsadas"))->isChecked());
+    EXPECT_EQ(j.GridAmostra->Dados().FonteTitulo(0).Estilo, estiloAntes ^ fsBold);
+    EXPECT_EQ(IniPrincipal->ReadInteger(QStringLiteral("LayOut"), QStringLiteral("GrFD"), 0),
+              int(QColorParaCor(QColor(10, 20, 30))));
+    // A new window shows the same look.
+    TFOrvanTeste& outra = cria();
+    EXPECT_EQ(outra.GridAmostra->CorFundo(), QColor(10, 20, 30));
+    EXPECT_EQ(outra.GridAmostra->ContrasteZebrado(), 80);
+    EXPECT_EQ(outra.GridAmostra->Dados().FonteTitulo(0).Estilo, estiloAntes ^ fsBold);
+    EXPECT_TRUE(outra.GridAmostra->DestacarVariaveisNaoUsadas());
 }
