@@ -119,28 +119,31 @@ void TFOrvan::ConectaGradeDaAmostra() {
         return a;
     };
     auto dispara = [this](const char* nome) { return [this, nome] { Acao(QLatin1String(nome))->trigger(); }; };
-    item("Pop_DefineVariavel", QStringLiteral("Criar nova variável"), dispara("ActionDefinirVariavelAtual"));
-    item("Pop_VarDependente", QStringLiteral("Definir como variável dependente"), dispara("ActionVarDependente"));
+    // Items that run a command of the window name it, so that they are offered only once that command works.
+    auto repassa = [&](const char* nome, const QString& legenda, const char* alvo) {
+        item(nome, legenda, dispara(alvo))->setData(QLatin1String(alvo));
+    };
+    repassa("Pop_DefineVariavel", QStringLiteral("Criar nova variável"), "ActionDefinirVariavelAtual");
+    repassa("Pop_VarDependente", QStringLiteral("Definir como variável dependente"), "ActionVarDependente");
     item("Pop_UsarVariavel", QString(), [this] { AlteraUsoDasColunas(true); });
     item("Pop_NaoUsarVarivel", QString(), [this] { AlteraUsoDasColunas(false); });
-    item("Pop_AlteraLarguraDasColunas", QStringLiteral("Alterar largura da(s) coluna(s)"),
-         dispara("ActionLarguraColuna"));
-    item("Pop_AutoLarguraDasColunas", QStringLiteral("Ajustar largura das colunas automaticamente"),
-         dispara("ActAjustarLarguraDasColunasSelecionadas"));
+    repassa("Pop_AlteraLarguraDasColunas", QStringLiteral("Alterar largura da(s) coluna(s)"), "ActionLarguraColuna");
+    repassa("Pop_AutoLarguraDasColunas", QStringLiteral("Ajustar largura das colunas automaticamente"),
+            "ActAjustarLarguraDasColunasSelecionadas");
     item("Pop_Usaramostragem", QString(), [this] { AlteraUsoDasLinhas(true); });
     item("Pop_DeconsiderarAmostragem", QString(), [this] { AlteraUsoDasLinhas(false); });
-    item("Pop_AlteraAlturaDasLinhas", QStringLiteral("Alterar altura das linhas da planilha"),
-         dispara("ActionAlturaDasLinhas"));
-    item("Pop_IncluirNovaAmostragem", QString(), dispara("ActionIncluirnovaAmostragem"));
-    item("Pop_ExcluirAmostragem", QString(), dispara("ActionExcluirAmostragensSelecionadas"));
-    item("Pop_IncluiColuna", QString(), dispara("ActionIncluirNovaVariavel"));
-    item("Pop_ExcluirColuna", QString(), dispara("ActionExcluirVariavelAtual"));
-    item("Pop_Copiar", QStringLiteral("Copiar"), dispara("ActionCopy"));
-    item("Pop_CopiarEspecializado", QStringLiteral("Copiar especializado"), dispara("ActCopiarEspecializado"));
-    item("Pop_Colar", QStringLiteral("Colar"), dispara("ActionColar"));
-    item("Pop_ColarEspecializado", QStringLiteral("Colar especializado"), dispara("ActColarEspecializado"));
-    item("Pop_Recortar", QStringLiteral("Recortar"), dispara("ActionRecortar"));
-    item("Pop_Deletar", QStringLiteral("Apagar"), dispara("ActionDeletar"));
+    repassa("Pop_AlteraAlturaDasLinhas", QStringLiteral("Alterar altura das linhas da planilha"),
+            "ActionAlturaDasLinhas");
+    repassa("Pop_IncluirNovaAmostragem", QString(), "ActionIncluirnovaAmostragem");
+    repassa("Pop_ExcluirAmostragem", QString(), "ActionExcluirAmostragensSelecionadas");
+    repassa("Pop_IncluiColuna", QString(), "ActionIncluirNovaVariavel");
+    repassa("Pop_ExcluirColuna", QString(), "ActionExcluirVariavelAtual");
+    repassa("Pop_Copiar", QStringLiteral("Copiar"), "ActionCopy");
+    repassa("Pop_CopiarEspecializado", QStringLiteral("Copiar especializado"), "ActCopiarEspecializado");
+    repassa("Pop_Colar", QStringLiteral("Colar"), "ActionColar");
+    repassa("Pop_ColarEspecializado", QStringLiteral("Colar especializado"), "ActColarEspecializado");
+    repassa("Pop_Recortar", QStringLiteral("Recortar"), "ActionRecortar");
+    repassa("Pop_Deletar", QStringLiteral("Apagar"), "ActionDeletar");
 
     auto comando = [this](const char* nome, auto&& acao) {
         QAction* a = Acao(QLatin1String(nome));
@@ -285,7 +288,8 @@ void TFOrvan::PopupMenuCelulaPopup(int ACol, int ARow) {
     auto pop = [this](const char* nome) { return Acao(QLatin1String(nome)); };
     auto add = [&](const char* nome, bool habilitado = true) {
         QAction* a = pop(nome);
-        a->setEnabled(habilitado);
+        const QString alvo = a->data().toString();
+        a->setEnabled(habilitado && (alvo.isEmpty() || construidos_.contains(alvo)));
         m->addAction(a);
         return a;
     };
@@ -428,8 +432,6 @@ void TFOrvan::AlteraUsoDasColunas(bool Usar) {
         return;
     GridAmostraGridModificado();
     d.SetSelection(s);
-    // The circular-reference notice belongs to the statistics commands; its image follows the equations.
-    if (QLabel* ref = Imagens.value(QStringLiteral("ImageRefCirc"))) ref->setVisible(d.ErroDaEquacao != 0);
 }
 
 void TFOrvan::ActionBloqueiaPlanilhaExecute() {
