@@ -280,19 +280,19 @@ void TFOrvan::ActionCopyExecute() {
     QWidget* foco = QApplication::focusWidget();
     if (auto* edit = qobject_cast<QLineEdit*>(foco)) {
         edit->copy();
-        MostraMensagemPopupEm(edit->mapToGlobal(QPoint(15, 15)), QString(), Copiado, 12, 0, 1500);
+        MostraMensagemPopupEm(edit->mapToGlobal(QPoint(15, 15)), QString(), Copiado, 0, 12, 1500);
         return;
     }
     if (auto* rico = qobject_cast<QTextEdit*>(foco)) {
         rico->copy();
-        MostraMensagemPopupEm(rico->mapToGlobal(QPoint(15, 15)), QString(), Copiado, 12, 0, 1500);
+        MostraMensagemPopupEm(rico->mapToGlobal(QPoint(15, 15)), QString(), Copiado, 0, 12, 1500);
         return;
     }
     GridAmostra->OpcoesCopia() = 0;
     GridAmostra->CopyToClipboard();
     const TGridRect s = GridAmostra->Selection();
     const QRect r = GridAmostra->CellRect(s.Left, s.Top);
-    MostraMensagemPopupEm(GridAmostra->viewport()->mapToGlobal(r.topLeft() + QPoint(20, 20)), QString(), Copiado, 12, 0,
+    MostraMensagemPopupEm(GridAmostra->viewport()->mapToGlobal(r.topLeft() + QPoint(20, 20)), QString(), Copiado, 0, 12,
                           1500);
 }
 
@@ -339,7 +339,7 @@ void TFOrvan::ActCopiarEspecializadoExecute() {
     GridAmostra->CopyToClipboard();
     const TGridRect s = GridAmostra->Selection();
     const QRect r = GridAmostra->CellRect(s.Left, s.Top);
-    MostraMensagemPopupEm(GridAmostra->viewport()->mapToGlobal(r.topLeft() + QPoint(20, 20)), QString(), Copiado, 12, 0,
+    MostraMensagemPopupEm(GridAmostra->viewport()->mapToGlobal(r.topLeft() + QPoint(20, 20)), QString(), Copiado, 0, 12,
                           1500);
 }
 
