@@ -89,6 +89,14 @@ QPixmap marcaDeTitulo(int tipo) {
     return p;
 }
 
+// A font given in pixels has no point size (-1): its size in points is taken from the pixels, so that the
+// stored font is not shrunk to one point.
+TFonte fonteDe(const QFont& f) {
+    TFonte t = TFonte::DeQFont(f);
+    if (t.Tamanho <= 0) t.Tamanho = f.pixelSize() > 0 ? std::max(1, (f.pixelSize() * 72 + 48) / 96) : 8;
+    return t;
+}
+
 bool areaDeTransferenciaComTexto() {
     const QMimeData* m = QGuiApplication::clipboard()->mimeData();
     return m && m->hasText();
@@ -163,9 +171,9 @@ void TFOrvan::ConectaGradeDaAmostra() {
     comando("ActionAlignCentro", [this] { AlinhaColunasSelecionadas(2); });
     comando("ActRetornarLayOutPadrao", [this] { ActRetornarLayOutPadraoExecute(); });
     comando("ActionCoresPlanilha", [this] { ConfiguraAspecto(); });
-    TDlgConfLayOut::PadraoDados = TFonte::DeQFont(FontePadraoDados);
-    TDlgConfLayOut::PadraoTitulos = TFonte::DeQFont(FontePadraoTitulos);
-    TDlgConfLayOut::PadraoIndices = TFonte::DeQFont(FontePadraoIndices);
+    TDlgConfLayOut::PadraoDados = fonteDe(FontePadraoDados);
+    TDlgConfLayOut::PadraoTitulos = fonteDe(FontePadraoTitulos);
+    TDlgConfLayOut::PadraoIndices = fonteDe(FontePadraoIndices);
 }
 
 void TFOrvan::GridAmostraDrawCell(int ACol, int ARow, const QRect& Rect) {
@@ -486,13 +494,13 @@ void TFOrvan::LeAspectoDaPlanilha() {
                                  ? dAvancoHorizontal
                                  : dSemAvanco;
     DefineDirecaoAvanco(direcao, false);
-    TFonte dados = TFonte::DeQFont(FontePadraoDados);
+    TFonte dados = fonteDe(FontePadraoDados);
     LeFonteIni(ini, SecaoLayOut, QStringLiteral("FsCAm"), dados);
     d.AtribuiFonte(dados);
-    TFonte titulos = TFonte::DeQFont(FontePadraoTitulos);
+    TFonte titulos = fonteDe(FontePadraoTitulos);
     LeFonteIni(ini, SecaoLayOut, QStringLiteral("FsTAm"), titulos);
     d.AtribuiFonteTitulo(0, titulos);
-    TFonte indices = TFonte::DeQFont(FonteIndices);
+    TFonte indices = fonteDe(FonteIndices);
     LeFonteIni(ini, SecaoLayOut, QStringLiteral("FsIAm"), indices);
     FonteIndices = indices.ParaQFont();
     d.Color = CorParaQColor(TCor(ini.ReadInteger(SecaoLayOut, QStringLiteral("GrC"), int(QColorParaCor(d.Color)))));
@@ -512,7 +520,7 @@ void TFOrvan::GravaAspectoDaPlanilha() {
     TCustomIniFile& ini = *IniPrincipal;
     GravaFonteIni(ini, SecaoLayOut, QStringLiteral("FsCAm"), d.Font);
     GravaFonteIni(ini, SecaoLayOut, QStringLiteral("FsTAm"), d.FonteTitulo(0));
-    GravaFonteIni(ini, SecaoLayOut, QStringLiteral("FsIAm"), TFonte::DeQFont(FonteIndices));
+    GravaFonteIni(ini, SecaoLayOut, QStringLiteral("FsIAm"), fonteDe(FonteIndices));
     ini.WriteInteger(SecaoLayOut, QStringLiteral("GrC"), int(QColorParaCor(d.Color)));
     ini.WriteInteger(SecaoLayOut, QStringLiteral("GrFC"), int(QColorParaCor(d.FixedColor)));
     ini.WriteInteger(SecaoLayOut, QStringLiteral("GrFD"), int(QColorParaCor(d.CorFundo())));
@@ -526,8 +534,8 @@ void TFOrvan::ActRetornarLayOutPadraoExecute() {
         return;
     TGridOrvanDados& d = GridAmostra->Dados();
     DefineDirecaoAvanco(dAvancoVertical, true);
-    d.AtribuiFonte(TFonte::DeQFont(FontePadraoDados));
-    for (int c = 0; c < d.ColCount(); ++c) d.AtribuiFonteTitulo(c, TFonte::DeQFont(FontePadraoTitulos));
+    d.AtribuiFonte(fonteDe(FontePadraoDados));
+    for (int c = 0; c < d.ColCount(); ++c) d.AtribuiFonteTitulo(c, fonteDe(FontePadraoTitulos));
     FonteIndices = FontePadraoIndices;
     const TEditGridDados padrao;
     d.Color = padrao.Color;
@@ -544,7 +552,7 @@ void TFOrvan::ActRetornarLayOutPadraoExecute() {
 
 void TFOrvan::ConfiguraAspecto() {
     TGridOrvanDados& d = GridAmostra->Dados();
-    TFonte titulos = d.FonteTitulo(0), dados = d.Font, indices = TFonte::DeQFont(FonteIndices);
+    TFonte titulos = d.FonteTitulo(0), dados = d.Font, indices = fonteDe(FonteIndices);
     int linhas = d.DestacarAmostragensNaoUsadas() ? 1 : 0, variaveis = d.DestacarVariaveisNaoUsadas() ? 1 : 0;
     int contraste = d.ContrasteZebrado();
     QColor entorno = d.CorFundo(), corDados = d.Color, corTitulos = d.FixedColor;

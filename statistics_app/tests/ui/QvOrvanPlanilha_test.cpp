@@ -547,3 +547,30 @@ TEST_F(ComandosDaJanela, AspectoPeloDialogo) {
     EXPECT_EQ(outra.GridAmostra->Dados().FonteTitulo(0).Estilo, estiloAntes ^ fsBold);
     EXPECT_TRUE(outra.GridAmostra->DestacarVariaveisNaoUsadas());
 }
+
+TEST_F(ComandosDaJanela, ColarEspecialConverteEDesfaz) {
+    TGravadorJanelas gravador;
+    gravador.Roteiros << RoteiroDe<TDlgColarEspecializado>([](TDlgColarEspecializado& d) {
+        d.CBPasteCelulasEmBrancoValemZero->setChecked(true);
+        d.ActionColar->trigger();
+    });
+    TFOrvanTeste& j = cria();
+    TGridOrvanDados& g = j.GridAmostra->Dados();
+    QGuiApplication::clipboard()->setText(QStringLiteral(" \t5\tnovo\r\n"));
+    seleciona(RetanguloGrade(1, 9, 1, 9));
+    const QStringList antes = celulas(g);
+    j.Acao(QStringLiteral("ActColarEspecializado"))->trigger();
+    EXPECT_EQ(gravador.JanelasModais, 1);
+    EXPECT_EQ(g.Celula(1, 9), QStringLiteral("0")) << "a blank pasted into a numeric column is zero";
+    EXPECT_EQ(g.Celula(2, 9), QStringLiteral("5"));
+    EXPECT_EQ(g.Celula(3, 9), QStringLiteral("novo"));
+    EXPECT_EQ(j.GridAmostra->OpcoesCopia(), 0) << "the next plain paste is plain again";
+    EXPECT_FALSE(g.DesfazerSuspenso());
+    EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+    ASSERT_EQ(g.ListaDesfazer().size(), 1u);
+    g.Desfaz();
+    EXPECT_EQ(celulas(g), antes);
+    // Cancelled in the dialog, nothing is pasted.
+    j.Acao(QStringLiteral("ActColarEspecializado"))->trigger();
+    EXPECT_EQ(celulas(g), antes);
+}
