@@ -350,15 +350,20 @@ void tObjectUndoMoveCol::RestauraEstado(TEditGridDados& g) {
     seleciona(G(g), A, 1, A, g.RowCount() - 1);
 }
 
+// Setting a variable aside also clears its dependent mark, so the mark is kept beside the use (bit 1).
 void tObjectUndoUsoVariaveis::GuardaEstado(TEditGridDados& g) {
-    for (int c = A; c <= B; ++c) Estados.push_back(G(g).VariavelUsada(c) ? 1 : 0);
+    for (int c = A; c <= B; ++c) {
+        const TVariavel* v = G(g).VariavelDaColuna(c);
+        Estados.push_back(uint8_t((v && v->Usada ? 1 : 0) | (v && v->Dependente ? 2 : 0)));
+    }
 }
 void tObjectUndoUsoVariaveis::RestauraEstado(TEditGridDados& g) {
     for (int c = A; c <= B; ++c) {
-        if (Estados[c - A])
+        if (Estados[c - A] & 1)
             G(g).UsaVariavel(c);
         else
             G(g).DesusaVariavel(c);
+        if (TVariavel* v = G(g).VariavelDaColuna(c); v && (Estados[c - A] & 2)) v->Dependente = 1;
         g.RedesenhaColuna(c);
     }
 }

@@ -223,6 +223,15 @@ public:
     // A moved column (row) that has a variable (state object) and lands past the last used one becomes the
     // last used; a move to another place marks the sheet modified; then the grid's recorded move.
     void ColumnMoved(int De, int Para) override;
+    // Told when the cursor may move to a cell, before it does: the window shows the position there.
+    std::function<void(int Coluna, int Linha)> AoSelecionarCelula;
+    bool SelectCell(int ACol, int ARow) override {
+        const bool pode = TEditGridDados::SelectCell(ACol, ARow);
+        if (pode && AoSelecionarCelula) AoSelecionarCelula(ACol, ARow);
+        return pode;
+    }
+    // Told after the user's column move, so that what the program keeps per column (the search masks) follows.
+    std::function<void(int De, int Para)> AoMoverColuna;
     void RowMoved(int De, int Para) override;
     // The lines of a paste written into the sheet: rows and columns added at the end as numbered rows and
     // new columns, a text variable for a column without one, each field read as its column's variable reads.

@@ -1,4 +1,5 @@
 // Recording, undoing and redoing the changes of the sample sheet.
+#include "base/core/QvBase.h"
 #include "spreadsheet/core/DesfazerPlanilha.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 
@@ -162,7 +163,11 @@ bool TGridOrvanDados::ColaTextoNaArea(const TGridRect& Area, QStringList& Linhas
         }
         QString linha = Linhas[i] + Separador;
         for (int c = Area.Left; c <= Area.Right && linha.size() > 1; ++c) {
-            if (c >= ColCount()) DefineColCount(ColCount() + 1);
+            if (c >= ColCount()) {
+                // The search masks and states hold columns 1 .. MaximoDeColunas: the sheet never grows past them.
+                if (ColCount() > MaximoDeColunas) break;
+                DefineColCount(ColCount() + 1);
+            }
             const int p = linha.indexOf(Separador);
             const QString campo = linha.left(p);
             linha.remove(0, p + 1);
@@ -189,6 +194,7 @@ void TGridOrvanDados::ColumnMoved(int De, int Para) {
         if (De != Para) SinalizaModificacao(1);
     }
     TEditGridDados::ColumnMoved(De, Para);
+    if (AoMoverColuna && Editavel()) AoMoverColuna(De, Para);
 }
 
 void TGridOrvanDados::RowMoved(int De, int Para) {

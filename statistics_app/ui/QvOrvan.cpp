@@ -88,6 +88,9 @@ TFOrvan::TFOrvan(const QStringList& Args, QWidget* pai) : QMainWindow(pai), Argu
     ManipuladorDeLinks = [this](EditorRico* e, const QString& l) { AoClicarLink(e, l); };
 
     InicializaJanela();
+    ConectaGradeDaAmostra();
+    ConectaComandosDeEdicao();
+    LeAspectoDaPlanilha();
 
     DadosRecuperados = false;
     PopupsAtivos = true;

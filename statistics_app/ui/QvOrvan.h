@@ -4,8 +4,10 @@
 #include "statistics_app/core/EstadoDeAlteracao.h"
 #include "statistics_app/core/RegrasDosComandos.h"
 #include "spreadsheet/core/TLeituraGravacaoDados.h"
+#include "base/core/TEditGridDados.h"
 
 #include <QHash>
+#include <QColor>
 #include <QFont>
 #include <QMainWindow>
 #include <QPointer>
@@ -296,6 +298,68 @@ public:
     bool FechaEReinicia(const QString& Arquivo);
     // The notice after a restart with the recovered sheet; once.
     void MostraAvisoDeDadosRecuperados();
+    // ---- sample grid handling (QvOrvanPlanilha.cpp)
+    void ConectaGradeDaAmostra();
+    void GridAmostraDrawCell(int ACol, int ARow, const QRect& Rect);
+    void GridAmostraDblClick(int ACol, int ARow);
+    void GridAmostraMouseDown(int ACol, int ARow);
+    void GridAmostraMouseUp(int ACol, int ARow);
+    void GridAmostraAoSairDaEdit();
+    void GridAmostraGridModificado();
+    void GridAmostraChangeEditavel();
+    void GridAmostraColumnMoved(int De, int Para);
+    void GridAmostraContextPopup(const QPoint& Ponto);
+    // Rebuilds the cell menu for the cell under the pointer (a negative column: no cell).
+    void PopupMenuCelulaPopup(int ACol, int ARow);
+    void MostraPosicao(int ACol, int ARow);
+    void AlteraUsoDasLinhas(bool Usar);
+    void AlteraUsoDasColunas(bool Usar);
+    void ActionBloqueiaPlanilhaExecute();
+    void ActionLiberaPlanilhaExecute();
+    void ActCancelaCadeadoExecute();
+    void AlinhaColunasSelecionadas(uint8_t Alinhamento);
+    void LeAspectoDaPlanilha();
+    void GravaAspectoDaPlanilha();
+    void ActRetornarLayOutPadraoExecute();
+    void ConfiguraAspecto();
+    void VerificaNomesDasVariaveis();
+    void CompactaColunas();
+    QMenu* PopupMenuCelula = nullptr;
+    bool MenuPelaCelula = false;
+
+    // ---- sheet editing commands (QvOrvanEdicao.cpp)
+    void ConectaComandosDeEdicao();
+    void GuardaSelecao();
+    void RestauraSelecao();
+    void AtualizaDicasDesfazer();
+    void ActionIncluirnovaAmostragemExecute();
+    void ActionIncluirNovaVariavelExecute();
+    void ActionExcluirAmostragensSelecionadasExecute();
+    void ActionExcluirVariavelAtualExecute();
+    void ActionRenumerarLinhasExecute();
+    void ActionOrdenarLinhasExecute();
+    void DefineDirecaoAvanco(cdAvanco Direcao, bool Grava);
+    void ActionCopyExecute();
+    void ActionRecortarExecute();
+    void ActionColarExecute();
+    void ActionDeletarExecute();
+    void ActCopiarEspecializadoExecute();
+    void ActColarEspecializadoExecute();
+    void GridAmostraBeforePaste(TGridRect& Alvo, const TGridRect& Bloco);
+    void ActionSelecionaTodaAPlanilhaExecute();
+    void MostraValoresNumericos(bool Numeros);
+    void ConverteCaixa(int Modo);
+    void ActionRecalculaPlanilhaExecute();
+    void GridAmostraExit();
+    void DestacaNaoUsados(bool Variaveis);
+    void DefineContraste(int Contraste);
+    struct tSelecaoGuardada {
+        TGridRect Retangulo;
+        int Coluna = 1, Linha = 1;
+        QColor Cor;
+    } SelecaoGuardada;
+    // Set from the moment a paste into the sheet suspended recording until the paste command resumes it.
+    bool ColagemPreparada = false;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -82,6 +82,9 @@ tEstadoDaJanela TFOrvan::EstadoDaJanela() const {
         e.GradePodeDesfazer = dados.PodeDesfazer();
         e.GradePodeRefazer = dados.PodeRefazer();
     }
+    // The undo and redo hints name the grid's next change (AtualizaDicasDesfazer reads the same texts).
+    e.DescricaoDesfazer = dados.TextoDesfazer();
+    e.DescricaoRefazer = dados.TextoRefazer();
     return e;
 }
 

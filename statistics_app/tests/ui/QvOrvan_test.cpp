@@ -214,7 +214,7 @@ TEST_F(JanelaPrincipal, ComandosNaoConstruidosFicamDesabilitados) {
     j.MostraPlanilha(true);
     j.ActionListUpdate();
     // The rules enable these with a sheet shown; their work comes with later commands.
-    for (const char* n : {"ActionRecalculaPlanilha", "ActionCoresPlanilha", "ActionIncluirNovaVariavel", "ActImprimr"})
+    for (const char* n : {"ActionImprimirAmostra", "ActImprimr"})
         EXPECT_FALSE(j.Acao(QLatin1String(n))->isEnabled()) << n;
     EXPECT_TRUE(j.Acao(QStringLiteral("ActionSair"))->isEnabled());
     EXPECT_TRUE(j.Acao(QStringLiteral("ActionSobrerOrvan"))->isEnabled());

@@ -1,0 +1,578 @@
+#include "base/core/Bloqueio.h"
+#include "base/core/QvBase.h"
+#include "base/core/ServicosOrvan.h"
+#include "base/ui/ColorPickers.h"
+#include "base/ui/ServicosJanelas.h"
+#include "platform/arquivos/Arquivos.h"
+#include "platform/ini/TIniFile.h"
+#include "spreadsheet/ui/QvCnfLayOutPlanilha.h"
+#include "spreadsheet/ui/QvCopiaColaEspecial.h"
+#include "spreadsheet/ui/QvGrid.h"
+#include "spreadsheet/ui/QvOrdenacaoPlanilha.h"
+#include "spreadsheet/ui/Selection_Controls.h"
+#include "statistics_app/ui/QvOrvan.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class TFOrvanTeste : public TFOrvan {
+public:
+    using TFOrvan::TFOrvan;
+    int AbreArquivo(const QString&) override { return rjFeito; }
+};
+
+// The main window over a sheet of three variables (price, area, a text column) and eight rows.
+class ComandosDaJanela : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        DefinePastaDoPrograma(dir.path() + QLatin1Char('/'));
+        InicializaUnidadeBase();
+    }
+    void TearDown() override {
+        janela.reset();
+        RemoveArquivoDeBloqueio();
+        FinalizaUnidadeBase();
+        DefinePastaDoPrograma(QString());
+    }
+    TFOrvanTeste& cria() {
+        janela.reset();
+        RemoveArquivoDeBloqueio();
+        janela = std::make_unique<TFOrvanTeste>(QStringList{});
+        TFOrvanTeste& j = *janela;
+        j.MostraPlanilha(true);
+        TGridOrvanDados& g = j.GridAmostra->Dados();
+        g.DefineColCount(8);
+        g.DefineRowCount(12);
+        const char* nomes[] = {"Preço", "Área", "Bairro"};
+        for (int c = 1; c <= 3; ++c) {
+            auto v = std::make_unique<TVariavel>();
+            v->Nome = QString::fromUtf8(nomes[c - 1]);
+            v->Tipo = c == 3 ? tvTexto : tvNumerica;
+            v->Usada = c == 3 ? 0 : 1;
+            g.DefineCelula(c, 0, v->Nome);
+            g.AtribuiObjetoColuna(c, std::move(v));
+        }
+        for (int r = 1; r < 12; ++r) g.DefineCelula(0, r, QString::number(r));
+        for (int r = 1; r <= 8; ++r) {
+            g.DefineCelula(1, r, QString::number(1000 - r * 7));
+            g.DefineCelula(2, r, QString::number(r * 10));
+            g.DefineCelula(3, r, QStringLiteral("bairro %1").arg(r));
+        }
+        g.AjustaUltimaColunaComVariavel();
+        g.AtualizaUltimaLinhaUsada();
+        g.ReativaDesfazer();
+        g.MoveCelula(1, 1);
+        j.DefineEstadoDeAlteracao(0);
+        // What the window said while it was made (a version notice) is not the commands' business.
+        if (auto* gravador = dynamic_cast<TGravadorMensagens*>(&Servicos())) gravador->Mensagens.clear();
+        return j;
+    }
+    void seleciona(const TGridRect& s) {
+        TGridOrvanDados& g = janela->GridAmostra->Dados();
+        g.MoveCelula(s.Left, s.Top);
+        g.MoveCelula(s.Right, s.Bottom, true);
+    }
+    QTemporaryDir dir;
+    std::unique_ptr<TFOrvanTeste> janela;
+};
+
+QStringList celulas(TGridOrvanDados& g) {
+    QStringList l;
+    for (int r = 0; r < g.RowCount(); ++r)
+        for (int c = 0; c < g.ColCount(); ++c) l << g.Celula(c, r);
+    return l;
+}
+
+} // namespace
+
+// Each command through its action: what it changes, the change bit, one undo record that undoes it, and on a
+// locked sheet nothing.
+TEST_F(ComandosDaJanela, ComandosMudamDesfazemEMarcamAlteracao) {
+    struct Caso {
+        const char* nome;
+        const char* acao;
+        TGridRect selecao;
+        std::function<bool(TGridOrvanDados&)> mudou;
+    } casos[] = {
+        {"incluir linha", "ActionIncluirnovaAmostragem", RetanguloGrade(1, 3, 1, 3),
+         [](TGridOrvanDados& g) { return g.RowCount() == 13 && g.Celula(1, 3).isEmpty(); }},
+        {"incluir colunas", "ActionIncluirNovaVariavel", RetanguloGrade(2, 1, 3, 1),
+         [](TGridOrvanDados& g) { return g.ColCount() == 10 && !g.ColunaTemVariavel(2); }},
+        {"desconsiderar linhas", "ActionBloqueiaLinha", RetanguloGrade(1, 2, 1, 3),
+         [](TGridOrvanDados& g) { return !g.AmostragemUsada(2) && !g.AmostragemUsada(3); }},
+        {"não usar coluna", "ActionBloqueiaColuna", RetanguloGrade(2, 1, 2, 1),
+         [](TGridOrvanDados& g) { return !g.VariavelUsada(2); }},
+        {"centralizar", "ActionAlignCentro", RetanguloGrade(2, 1, 2, 1),
+         [](TGridOrvanDados& g) { return g.VariavelDaColuna(2)->Alinhamento == 2; }},
+        {"maiúsculas", "ActionColocarTodasEmMaiusculas", RetanguloGrade(1, 1, 3, 2),
+         [](TGridOrvanDados& g) { return g.Celula(3, 2) == QStringLiteral("BAIRRO 2"); }},
+        {"apagar", "ActionDeletar", RetanguloGrade(1, 1, 2, 2),
+         [](TGridOrvanDados& g) { return g.Celula(1, 1).isEmpty() && g.Celula(2, 2).isEmpty(); }},
+        {"renumerar", "ActionRenumerarLinhas", RetanguloGrade(1, 1, 1, 1),
+         [](TGridOrvanDados& g) { return g.RowCount() == 41; }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        {
+            TGravadorMensagens gravador;
+            TFOrvanTeste& j = cria();
+            gravador.Respostas = {mrYes};
+            TGridOrvanDados& g = j.GridAmostra->Dados();
+            seleciona(c.selecao);
+            j.Acao(QStringLiteral("ActionBloqueiaPlanilha"))->trigger();
+            const QStringList antes = celulas(g);
+            j.Acao(QLatin1String(c.acao))->trigger();
+            EXPECT_FALSE(c.mudou(g)) << "locked";
+            EXPECT_EQ(celulas(g), antes);
+            EXPECT_EQ(j.Alteracoes.Estado(), 0);
+            EXPECT_TRUE(g.ListaDesfazer().empty());
+        }
+        TGravadorMensagens gravador;
+        TFOrvanTeste& j = cria();
+        gravador.Respostas = {mrYes};
+        TGridOrvanDados& g = j.GridAmostra->Dados();
+        seleciona(c.selecao);
+        const QStringList antes = celulas(g);
+        j.ActionListUpdate();
+        ASSERT_TRUE(j.Acao(QLatin1String(c.acao))->isEnabled() || QLatin1String(c.acao) == "ActionDeletar");
+        j.Acao(QLatin1String(c.acao))->trigger();
+        EXPECT_TRUE(c.mudou(g));
+        EXPECT_EQ(j.Alteracoes.Estado() & alDadosDaPlanilha, alDadosDaPlanilha);
+        EXPECT_FALSE(g.DesfazerSuspenso());
+        ASSERT_EQ(g.ListaDesfazer().size(), 1u);
+        g.Desfaz();
+        EXPECT_FALSE(c.mudou(g)) << "undone";
+        g.Refaz();
+        EXPECT_TRUE(c.mudou(g)) << "redone";
+        (void)antes;
+    }
+}
+
+TEST_F(ComandosDaJanela, ComandosDeFolhaHabilitados) {
+    TGravadorMensagens gravador;
+    TFOrvanTeste& j = cria();
+    j.ActionListUpdate();
+    for (const char* n :
+         {"ActionIncluirnovaAmostragem", "ActionIncluirNovaVariavel", "ActionExcluirVariavelAtual",
+          "ActionRenumerarLinhas", "ActionOrdenarLinhas", "ActionRecalculaPlanilha",
+          "ActionExcluirAmostragensSelecionadas", "ActionBloqueiaPlanilha", "ActionAlignEsq", "ActionCoresPlanilha"})
+        EXPECT_TRUE(j.Acao(QLatin1String(n))->isEnabled()) << n;
+    // Commands of other groups that the rules enable with a sheet shown stay off until their work is built.
+    EXPECT_FALSE(j.Acao(QStringLiteral("ActionImprimirAmostra"))->isEnabled());
+}
+
+TEST_F(ComandosDaJanela, ExclusaoPerguntaComOsCampos) {
+    {
+        // One variable and two empty columns, answered No: the question's fields, and nothing deleted.
+        TGravadorMensagens gravador;
+        TFOrvanTeste& j = cria();
+        gravador.Respostas = {mrNo};
+        TGridOrvanDados& g = j.GridAmostra->Dados();
+        seleciona(RetanguloGrade(3, 2, 5, 2));
+        const QStringList antes = celulas(g);
+        j.Acao(QStringLiteral("ActionExcluirVariavelAtual"))->trigger();
+        ASSERT_EQ(gravador.Mensagens.size(), 1);
+        const tPedidoMensagem& m = gravador.Mensagens.first();
+        EXPECT_EQ(m.Titulo, QStringLiteral(" Exclusão de elementos da amostra"));
+        EXPECT_EQ(m.Largura, 650);
+        EXPECT_EQ(m.Legendas, (QStringList{QStringLiteral(" Sim, pode apagar "), QStringLiteral(" Não apague "),
+                                           QStringLiteral("  Cancelar ")}));
+        EXPECT_TRUE(m.TextoSimples.contains(QStringLiteral("apagar a variável (e as 2 colunas sem dados)")))
+            << m.TextoSimples.toStdString();
+        EXPECT_EQ(celulas(g), antes);
+        EXPECT_EQ(j.Alteracoes.Estado(), 0);
+        EXPECT_EQ(g.Selection(), RetanguloGrade(3, 2, 5, 2)) << "the selection is put back";
+    }
+    {
+        // Rows with data, answered Yes: deleted with one record.
+        TGravadorMensagens gravador;
+        TFOrvanTeste& j = cria();
+        gravador.Respostas = {mrYes};
+        TGridOrvanDados& g = j.GridAmostra->Dados();
+        seleciona(RetanguloGrade(1, 2, 1, 3));
+        j.Acao(QStringLiteral("ActionExcluirAmostragensSelecionadas"))->trigger();
+        ASSERT_EQ(gravador.Mensagens.size(), 1);
+        EXPECT_TRUE(gravador.Mensagens.first().TextoSimples.contains(QStringLiteral("os 2 elementos da amostra")));
+        EXPECT_EQ(g.Celula(1, 2), QStringLiteral("972"));
+        EXPECT_EQ(g.ListaDesfazer().size(), 1u);
+        EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+    }
+    {
+        // Empty rows: no question and nothing to undo.
+        TGravadorMensagens gravador;
+        TFOrvanTeste& j = cria();
+        TGridOrvanDados& g = j.GridAmostra->Dados();
+        seleciona(RetanguloGrade(1, 9, 3, 10));
+        j.Acao(QStringLiteral("ActionExcluirAmostragensSelecionadas"))->trigger();
+        EXPECT_TRUE(gravador.Mensagens.isEmpty());
+        EXPECT_TRUE(g.ListaDesfazer().empty());
+    }
+}
+
+TEST_F(ComandosDaJanela, SenhaDeLiberacao) {
+    const struct {
+        const char* nome;
+        QString senha; // the sheet's change password
+        QStringList digitadas;
+        bool liberada;
+        int mensagens;
+    } casos[] = {
+        {"sem senha", QString(), {}, true, 0},
+        {"senha certa", QStringLiteral("abc"), {QStringLiteral("abc")}, true, 0},
+        {"senha errada", QStringLiteral("abc"), {QStringLiteral("ABC")}, false, 1},
+        {"cancelada", QStringLiteral("abc"), {}, false, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TGravadorMensagens gravador;
+        gravador.Senhas = c.digitadas;
+        TFOrvanTeste& j = cria();
+        j.GridAmostra->Dados().SenhaDeAlteracao = c.senha;
+        j.Acao(QStringLiteral("ActionBloqueiaPlanilha"))->trigger();
+        EXPECT_EQ(PlanilhaEditavel, 0);
+        j.Acao(QStringLiteral("ActionLiberaPlanilha"))->trigger();
+        EXPECT_EQ(j.GridAmostra->Editavel(), c.liberada);
+        EXPECT_EQ(PlanilhaEditavel, c.liberada ? 1 : 0);
+        ASSERT_EQ(gravador.Mensagens.size(), c.mensagens);
+        if (c.mensagens) {
+            EXPECT_TRUE(gravador.Mensagens.first().TextoSimples.startsWith(
+                QStringLiteral("A senha digitada não coincide com a senha para permissão de alteração dos dados.")));
+        }
+        if (!c.senha.isEmpty()) {
+            EXPECT_EQ(gravador.Perguntas, QStringList{QStringLiteral("Liberar alterações na planilha ")});
+        }
+    }
+}
+
+TEST_F(ComandosDaJanela, RetirarSenhas) {
+    for (int resposta : {mrNo, mrYes}) {
+        TGravadorMensagens gravador;
+        TFOrvanTeste& j = cria();
+        gravador.Respostas = {resposta};
+        TGridOrvanDados& g = j.GridAmostra->Dados();
+        g.SenhaDeLeitura = QStringLiteral("l");
+        g.SenhaDeAlteracao = QStringLiteral("a");
+        j.Acao(QStringLiteral("ActCancelaCadeado"))->trigger();
+        EXPECT_EQ(gravador.Mensagens.first().TextoSimples,
+                  QStringLiteral("Deseja eliminar todas as senhas desta planilha ?"));
+        EXPECT_EQ(g.SenhaDeLeitura.isEmpty(), resposta == mrYes);
+        EXPECT_EQ(g.SenhaDeAlteracao.isEmpty(), resposta == mrYes);
+        EXPECT_EQ(j.Alteracoes.Estado(), resposta == mrYes ? alDadosDaPlanilha : 0);
+    }
+}
+
+TEST_F(ComandosDaJanela, ContrasteEDirecaoGuardados) {
+    {
+        TGravadorMensagens gravador;
+        TFOrvanTeste& j = cria();
+        for (int i = 0; i < 30; ++i) j.Acao(QStringLiteral("BtnContrasteUp"))->trigger();
+        EXPECT_EQ(j.GridAmostra->ContrasteZebrado(), 75);
+        j.Acao(QStringLiteral("btnContrasteDn"))->trigger();
+        EXPECT_EQ(j.GridAmostra->ContrasteZebrado(), 76);
+        EXPECT_EQ(IniPrincipal->ReadInteger(QStringLiteral("LayOut"), QStringLiteral("Contraste_Planilha"), 0), 76);
+        j.Acao(QStringLiteral("ActionAvancoDireita"))->trigger();
+        EXPECT_EQ(j.GridAmostra->DirecaoAvanco(), dAvancoHorizontal);
+        EXPECT_TRUE(j.Acao(QStringLiteral("ActionAvancoDireita"))->isChecked());
+        EXPECT_FALSE(j.Acao(QStringLiteral("ActionAvancoAbaixo"))->isChecked());
+        // "Voltar aspecto ... padrão" answered No changes nothing.
+        j.Acao(QStringLiteral("ActRetornarLayOutPadrao"))->trigger();
+        EXPECT_EQ(j.GridAmostra->ContrasteZebrado(), 76);
+        EXPECT_EQ(j.GridAmostra->DirecaoAvanco(), dAvancoHorizontal);
+    }
+    // A new window reads both back.
+    {
+        TGravadorMensagens gravador;
+        TFOrvanTeste& j = cria();
+        gravador.Respostas = {mrYes};
+        EXPECT_EQ(j.GridAmostra->ContrasteZebrado(), 76);
+        EXPECT_EQ(j.GridAmostra->DirecaoAvanco(), dAvancoHorizontal);
+        j.Acao(QStringLiteral("ActionSemAvanco"))->trigger();
+        EXPECT_EQ(j.GridAmostra->DirecaoAvanco(), dSemAvanco);
+        j.Acao(QStringLiteral("BtnClearContrast"))->trigger();
+        EXPECT_EQ(j.GridAmostra->ContrasteZebrado(), 100);
+    }
+    {
+        TGravadorMensagens gravador;
+        TFOrvanTeste& j = cria();
+        gravador.Respostas = {mrYes};
+        EXPECT_EQ(j.GridAmostra->DirecaoAvanco(), dSemAvanco);
+        j.Acao(QStringLiteral("ActRetornarLayOutPadrao"))->trigger();
+        EXPECT_EQ(j.GridAmostra->DirecaoAvanco(), dAvancoVertical);
+    }
+}
+
+TEST_F(ComandosDaJanela, ColarSobreDadosPergunta) {
+    for (int resposta : {mrNo, mrYes}) {
+        SCOPED_TRACE(resposta);
+        TGravadorMensagens gravador;
+        TFOrvanTeste& j = cria();
+        gravador.Respostas = {resposta};
+        TGridOrvanDados& g = j.GridAmostra->Dados();
+        QGuiApplication::clipboard()->setText(QStringLiteral("1\t2\r\n3\t4\r\n"));
+        seleciona(RetanguloGrade(1, 2, 1, 2));
+        const QStringList antes = celulas(g);
+        j.Acao(QStringLiteral("ActionColar"))->trigger();
+        ASSERT_EQ(gravador.Mensagens.size(), 1);
+        EXPECT_TRUE(gravador.Mensagens.first().TextoSimples.startsWith(
+            QStringLiteral("Os valores em destaque na planilha serão substituídos")));
+        EXPECT_FALSE(g.DesfazerSuspenso());
+        if (resposta == mrNo) {
+            EXPECT_EQ(celulas(g), antes);
+            EXPECT_TRUE(g.ListaDesfazer().empty());
+            continue;
+        }
+        EXPECT_EQ(g.Celula(1, 3), QStringLiteral("3"));
+        EXPECT_EQ(g.Celula(2, 3), QStringLiteral("4"));
+        ASSERT_EQ(g.ListaDesfazer().size(), 1u);
+        EXPECT_EQ(j.Alteracoes.Estado() & alDadosDaPlanilha, alDadosDaPlanilha);
+        g.Desfaz();
+        EXPECT_EQ(celulas(g), antes);
+    }
+    // Into empty cells nothing is asked; the rows grow past the end, numbered on.
+    TGravadorMensagens gravador;
+    TFOrvanTeste& j = cria();
+    TGridOrvanDados& g = j.GridAmostra->Dados();
+    QGuiApplication::clipboard()->setText(QStringLiteral("a\nb\nc\nd\ne\n"));
+    seleciona(RetanguloGrade(5, 9, 5, 9));
+    j.Acao(QStringLiteral("ActionColar"))->trigger();
+    EXPECT_TRUE(gravador.Mensagens.isEmpty());
+    EXPECT_EQ(g.RowCount(), 15);
+    EXPECT_EQ(g.Celula(0, 14), QStringLiteral("14"));
+    EXPECT_EQ(g.Celula(5, 13), QStringLiteral("e"));
+    g.Desfaz();
+    EXPECT_EQ(g.RowCount(), 12);
+}
+
+TEST_F(ComandosDaJanela, CopiaEspecialComNomes) {
+    TGravadorJanelas gravador;
+    gravador.Roteiros << RoteiroDe<TDlgCopyEspecializado>([](TDlgCopyEspecializado& d) {
+        d.CBincluiDadosVariavel->setChecked(true);
+        d.ActionCopiar->trigger();
+    });
+    TFOrvanTeste& j = cria();
+    seleciona(RetanguloGrade(1, 1, 2, 2));
+    j.Acao(QStringLiteral("ActCopiarEspecializado"))->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Preço\tÁrea\r\n993\t10\r\n986\t20\r\n"));
+}
+
+TEST_F(ComandosDaJanela, MenuDaCelula) {
+    TGravadorMensagens gravador;
+    TFOrvanTeste& j = cria();
+    auto itens = [&] {
+        QStringList l;
+        for (QAction* a : j.PopupMenuCelula->actions())
+            if (!a->isSeparator()) l << a->objectName() + "=" + a->text();
+        return l;
+    };
+    seleciona(RetanguloGrade(1, 2, 1, 2));
+    j.MenuPelaCelula = true;
+    j.PopupMenuCelulaPopup(0, 2);
+    EXPECT_EQ(itens(),
+              (QStringList{QStringLiteral("Pop_DeconsiderarAmostragem=Desconsiderar elemento da amostra 2 "
+                                          "nos cálculos"),
+                           QStringLiteral("Pop_AlteraAlturaDasLinhas=Alterar altura das linhas da planilha")}));
+    // Without the pointer's request the menu stays as it was.
+    j.PopupMenuCelulaPopup(1, 0);
+    EXPECT_EQ(itens().size(), 2);
+    j.MenuPelaCelula = true;
+    j.PopupMenuCelulaPopup(3, 0);
+    const QStringList titulo = itens();
+    EXPECT_TRUE(titulo.contains(QStringLiteral("Pop_DefineVariavel=Alterar variável [Bairro]")));
+    EXPECT_FALSE(titulo.join(' ').contains(QStringLiteral("Pop_UsarVariavel"))) << "a text variable is never used";
+    EXPECT_TRUE(titulo.contains(QStringLiteral("Pop_ExcluirColuna=Excluir a coluna selecionada")));
+    EXPECT_FALSE(j.Acao(QStringLiteral("Pop_VarDependente"))->isEnabled());
+    j.MenuPelaCelula = true;
+    j.PopupMenuCelulaPopup(-1, -1);
+    EXPECT_EQ(itens(), QStringList{QStringLiteral("Pop_AutoLarguraDasColunas=Ajustar largura das colunas "
+                                                  "automaticamente")});
+}
+
+TEST_F(ComandosDaJanela, EdicaoNaBordaCresce) {
+    TGravadorMensagens gravador;
+    TFOrvanTeste& j = cria();
+    TGridOrvanDados& g = j.GridAmostra->Dados();
+    g.MoveCelula(7, 11);
+    j.GridAmostraAoSairDaEdit();
+    EXPECT_EQ(g.RowCount(), 17);
+    EXPECT_EQ(g.ColCount(), 13);
+    EXPECT_EQ(g.Celula(8, 0), QStringLiteral("H0"));
+    EXPECT_EQ(g.Celula(0, 16), QStringLiteral("16"));
+    EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+}
+
+TEST_F(ComandosDaJanela, CaixaRespeitaBloqueio) {
+    TGravadorMensagens gravador;
+    TFOrvanTeste& j = cria();
+    TGridOrvanDados& g = j.GridAmostra->Dados();
+    seleciona(RetanguloGrade(3, 1, 3, 2));
+    j.Acao(QStringLiteral("ActionBloqueiaPlanilha"))->trigger();
+    j.Acao(QStringLiteral("ActionIniciaisMaiusculas"))->trigger();
+    EXPECT_EQ(g.Celula(3, 1), QStringLiteral("bairro 1"));
+    j.Acao(QStringLiteral("ActionLiberaPlanilha"))->trigger();
+    j.Acao(QStringLiteral("ActionIniciaisMaiusculas"))->trigger();
+    EXPECT_EQ(g.Celula(3, 1), QStringLiteral("Bairro 1"));
+    EXPECT_EQ(g.ListaDesfazer().size(), 1u);
+    EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+}
+
+TEST_F(ComandosDaJanela, TitulosENumerosDasLinhasDesenhados) {
+    TGravadorMensagens gravador;
+    TFOrvanTeste& j = cria();
+    TGridOrvanDados& g = j.GridAmostra->Dados();
+    g.DefineRowCount(1000);
+    g.DefineCelula(1, 0, QStringLiteral("Preço\runitário"));
+    j.GridAmostra->resize(700, 400);
+    const QImage imagem = j.GridAmostra->viewport()->grab().toImage();
+    const QFontMetrics indices(TFonte::DeQFont(j.GridAmostra->font()).ParaQFont());
+    EXPECT_EQ(g.ColWidths(0), 4 * indices.horizontalAdvance(QLatin1Char('8')) + 24);
+    // A title cell without a variable carries a blue line a third of the way up from its bottom.
+    const QRect vazia = j.GridAmostra->CellRect(5, 0);
+    ASSERT_FALSE(vazia.isEmpty());
+    const int y = vazia.bottom() + 1 - (vazia.top() + vazia.bottom() + 1) / 3;
+    const QColor cor = imagem.pixelColor(vazia.center().x(), y);
+    EXPECT_GT(cor.blue(), 200);
+    EXPECT_LT(cor.red(), 80);
+    const QRect comVariavel = j.GridAmostra->CellRect(2, 0);
+    EXPECT_NE(imagem.pixelColor(comVariavel.center().x(),
+                                comVariavel.bottom() + 1 - (comVariavel.top() + comVariavel.bottom() + 1) / 3),
+              cor);
+}
+
+TEST_F(ComandosDaJanela, SelecaoPosicaoEDestaques) {
+    TGravadorMensagens gravador;
+    TFOrvanTeste& j = cria();
+    TGridOrvanDados& g = j.GridAmostra->Dados();
+    g.AtribuiObjetoLinha(4, std::make_unique<TAmostragem>());
+    g.ObjetoLinha(4)->NaoUsada = 1;
+    auto* painel = qobject_cast<QLabel*>(j.Paineis.value(QStringLiteral("PanelLinhaColuna")));
+    ASSERT_TRUE(painel);
+    const struct {
+        int coluna, linha;
+        QString texto;
+    } casos[] = {
+        {2, 3, QStringLiteral(" | 3 | Área")},
+        {1, 4, QStringLiteral(" – 4 – Preço")},
+        {6, 10, QStringLiteral(" • 10 • •F0•")},
+    };
+    g.DefineCelula(6, 0, QStringLiteral("F0"));
+    for (const auto& c : casos) {
+        g.MoveCelula(c.coluna, c.linha);
+        EXPECT_EQ(painel->text(), c.texto);
+    }
+
+    g.MoveCelula(5, 10);
+    j.Acao(QStringLiteral("ActionSelecionaTodaAPlanilha"))->trigger();
+    EXPECT_EQ(g.Selection(), RetanguloGrade(1, 1, 3, 8));
+
+    QAction* destaque = j.Acao(QStringLiteral("ActionDestacarVariaveisNaoUsadas"));
+    destaque->trigger();
+    EXPECT_TRUE(destaque->isChecked());
+    EXPECT_TRUE(j.GridAmostra->DestacarVariaveisNaoUsadas());
+    EXPECT_TRUE(IniPrincipal->ReadBool(QStringLiteral("LayOut"), QStringLiteral("VDVNU"), false));
+    j.Acao(QStringLiteral("ActionDestacaAmostragemNaoUsada"))->trigger();
+    EXPECT_TRUE(j.GridAmostra->DestacarAmostragensNaoUsadas());
+    destaque->trigger();
+    EXPECT_FALSE(j.GridAmostra->DestacarVariaveisNaoUsadas());
+    EXPECT_FALSE(IniPrincipal->ReadBool(QStringLiteral("LayOut"), QStringLiteral("VDVNU"), true));
+    EXPECT_EQ(j.Alteracoes.Estado(), 0) << "the look of the sheet is no change of its data";
+
+    j.Acao(QStringLiteral("ActionApenasNumeros"))->trigger();
+    EXPECT_TRUE(j.GridAmostra->ValoresNumericos());
+    EXPECT_FALSE(j.Acao(QStringLiteral("ActionMostravaloresSimbolicos"))->isChecked());
+    j.Acao(QStringLiteral("ActionMostravaloresSimbolicos"))->trigger();
+    EXPECT_FALSE(j.GridAmostra->ValoresNumericos());
+}
+
+TEST_F(ComandosDaJanela, OrdenarPeloDialogoEDicaDoDesfazer) {
+    TGravadorJanelas gravador;
+    gravador.Roteiros << RoteiroDe<TFOrdenarPlanilha>([](TFOrdenarPlanilha& d) {
+        d.LBColunasDisponiveis->setCurrentRow(1);
+        d.RBSentidoCrescente->click();
+        d.ActOrdenar->trigger();
+    });
+    TFOrvanTeste& j = cria();
+    TGridOrvanDados& g = j.GridAmostra->Dados();
+    j.GridAmostra->setFocus();
+    j.Acao(QStringLiteral("ActionOrdenarLinhas"))->trigger();
+    EXPECT_EQ(gravador.JanelasModais, 1);
+    EXPECT_EQ(g.Celula(1, 1), QStringLiteral("944"));
+    EXPECT_EQ(g.Celula(1, 8), QStringLiteral("993"));
+    EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+    j.ActionListUpdate();
+    EXPECT_EQ(j.Acao(QStringLiteral("ActUndo"))->statusTip(), QStringLiteral("Desfazer alteração toda a planilha"));
+    // Cancelled, nothing moves.
+    j.Acao(QStringLiteral("ActionOrdenarLinhas"))->trigger();
+    EXPECT_EQ(g.ListaDesfazer().size(), 1u);
+}
+
+TEST_F(ComandosDaJanela, AspectoPeloDialogo) {
+    TGravadorJanelas gravador;
+    gravador.Roteiros << RoteiroDe<TDlgConfLayOut>([](TDlgConfLayOut& d) {
+        d.ActFonteNegrito->trigger();
+        d.RBCorFundo->click();
+        d.SelecaoDeCorFundo->DefineCorSelecionada(QColorParaCor(QColor(10, 20, 30)));
+        d.SelecaoDeCorFundo->OnColorChange();
+        d.CBContraste->setChecked(true);
+        d.GraduadorContraste->DefinePosicao(20);
+        d.CBDestacarVariaveisNaoUsadas->setChecked(true);
+        d.ActConfirma->trigger();
+    });
+    TFOrvanTeste& j = cria();
+    const int estiloAntes = j.GridAmostra->Dados().FonteTitulo(0).Estilo;
+    j.ActionListUpdate();
+    ASSERT_TRUE(j.Acao(QStringLiteral("ActionCoresPlanilha"))->isEnabled());
+    j.Acao(QStringLiteral("ActionCoresPlanilha"))->trigger();
+    EXPECT_EQ(j.GridAmostra->CorFundo(), QColor(10, 20, 30));
+    EXPECT_EQ(j.GridAmostra->ContrasteZebrado(), 80);
+    EXPECT_TRUE(j.GridAmostra->DestacarVariaveisNaoUsadas());
+    EXPECT_TRUE(j.Acao(QStringLiteral("ActionDestacarVariaveisNaoUsadas"))->isChecked());
+    EXPECT_EQ(j.GridAmostra->Dados().FonteTitulo(0).Estilo, estiloAntes ^ fsBold);
+    EXPECT_EQ(IniPrincipal->ReadInteger(QStringLiteral("LayOut"), QStringLiteral("GrFD"), 0),
+              int(QColorParaCor(QColor(10, 20, 30))));
+    // A new window shows the same look.
+    TFOrvanTeste& outra = cria();
+    EXPECT_EQ(outra.GridAmostra->CorFundo(), QColor(10, 20, 30));
+    EXPECT_EQ(outra.GridAmostra->ContrasteZebrado(), 80);
+    EXPECT_EQ(outra.GridAmostra->Dados().FonteTitulo(0).Estilo, estiloAntes ^ fsBold);
+    EXPECT_TRUE(outra.GridAmostra->DestacarVariaveisNaoUsadas());
+}
+
+TEST_F(ComandosDaJanela, ColarEspecialConverteEDesfaz) {
+    TGravadorJanelas gravador;
+    gravador.Roteiros << RoteiroDe<TDlgColarEspecializado>([](TDlgColarEspecializado& d) {
+        d.CBPasteCelulasEmBrancoValemZero->setChecked(true);
+        d.ActionColar->trigger();
+    });
+    TFOrvanTeste& j = cria();
+    TGridOrvanDados& g = j.GridAmostra->Dados();
+    QGuiApplication::clipboard()->setText(QStringLiteral(" \t5\tnovo\r\n"));
+    seleciona(RetanguloGrade(1, 9, 1, 9));
+    const QStringList antes = celulas(g);
+    j.Acao(QStringLiteral("ActColarEspecializado"))->trigger();
+    EXPECT_EQ(gravador.JanelasModais, 1);
+    EXPECT_EQ(g.Celula(1, 9), QStringLiteral("0")) << "a blank pasted into a numeric column is zero";
+    EXPECT_EQ(g.Celula(2, 9), QStringLiteral("5"));
+    EXPECT_EQ(g.Celula(3, 9), QStringLiteral("novo"));
+    EXPECT_EQ(j.GridAmostra->OpcoesCopia(), 0) << "the next plain paste is plain again";
+    EXPECT_FALSE(g.DesfazerSuspenso());
+    EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+    ASSERT_EQ(g.ListaDesfazer().size(), 1u);
+    g.Desfaz();
+    EXPECT_EQ(celulas(g), antes);
+    // Cancelled in the dialog, nothing is pasted.
+    j.Acao(QStringLiteral("ActColarEspecializado"))->trigger();
+    EXPECT_EQ(celulas(g), antes);
+}

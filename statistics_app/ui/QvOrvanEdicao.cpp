@@ -1,0 +1,447 @@
+// The commands that edit the sample sheet as a whole: rows and columns inserted and deleted, renumbering and
+// sorting, the Enter direction, the plain and special clipboard, case, recalculation, highlights and banding.
+#include "base/core/QvBase.h"
+#include "base/core/Servicos.h"
+#include "base/ui/PopMessageDialogs.h"
+#include "base/ui/RTFDialogs.h"
+#include "platform/ini/TIniFile.h"
+#include "spreadsheet/core/CopiaColaEspecial.h"
+#include "spreadsheet/ui/QvCopiaColaEspecial.h"
+#include "spreadsheet/ui/QvGrid.h"
+#include "spreadsheet/ui/QvOrdenacaoPlanilha.h"
+#include "statistics_app/core/ComandosDaPlanilha.h"
+#include "statistics_app/ui/QvOrvan.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString SecaoLayOut = QStringLiteral("LayOut");
+const QString SecaoOrvan = QStringLiteral("OrvanVIZI");
+const QColor CorDeExclusao(255, 0, 0);
+const QColor CorDeColagem(0, 128, 0);
+const QString Copiado = QStringLiteral("     Copiado!     \r\n");
+
+// The deletion question of rows and columns: the article and the object fill its two fields.
+int perguntaExclusao(const QString& Artigo, const QString& Objeto) {
+    return MensagemFormatadaComCampos(
+        QStringLiteral(" Exclusão de elementos da amostra"),
+        QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}\\f0\\fs22 "
+                       "{\\b\\cf1 Aten\\'e7\\'e3o!}\\par\\par Tem certeza de que deseja apagar [xx_CAMPO_xx] "
+                       "{\\b [xx_CAMPO_xx]} destacado(s) na planilha ?\\par}"),
+        650, tiAlertaPergunta,
+        {QStringLiteral(" Sim, pode apagar "), QStringLiteral(" Não apague "), QStringLiteral("  Cancelar ")}, 1,
+        {mrYes, mrNo, mrCancel}, nullptr, {}, false, {Artigo, Objeto});
+}
+
+template <class D> D* dialogo(QWidget* janela) {
+    D* d = janela->findChild<D*>(QString(), Qt::FindDirectChildrenOnly);
+    return d ? d : new D(IniPrincipal, janela);
+}
+
+void gravaNoIni(const QString& Secao, const QString& Chave, bool Valor) {
+    if (!IniPrincipal) return;
+    IniPrincipal->WriteBool(Secao, Chave, Valor);
+    IniPrincipal->UpdateFile();
+}
+
+} // namespace
+
+void TFOrvan::ConectaComandosDeEdicao() {
+    auto comando = [this](const char* nome, auto&& acao) {
+        QAction* a = Acao(QLatin1String(nome));
+        connect(a, &QAction::triggered, this, acao);
+        construidos_.insert(a->objectName());
+        a->setEnabled(true);
+        return a;
+    };
+    comando("ActionIncluirnovaAmostragem", [this] { ActionIncluirnovaAmostragemExecute(); });
+    comando("ActionIncluirNovaVariavel", [this] { ActionIncluirNovaVariavelExecute(); });
+    comando("ActionExcluirAmostragensSelecionadas", [this] { ActionExcluirAmostragensSelecionadasExecute(); });
+    comando("ActionExcluirVariavelAtual", [this] { ActionExcluirVariavelAtualExecute(); });
+    comando("ActionRenumerarLinhas", [this] { ActionRenumerarLinhasExecute(); });
+    comando("ActionOrdenarLinhas", [this] { ActionOrdenarLinhasExecute(); });
+    comando("ActionCopy", [this] { ActionCopyExecute(); });
+    comando("ActionRecortar", [this] { ActionRecortarExecute(); });
+    comando("ActionColar", [this] { ActionColarExecute(); });
+    comando("ActionDeletar", [this] { ActionDeletarExecute(); });
+    comando("ActCopiarEspecializado", [this] { ActCopiarEspecializadoExecute(); });
+    comando("ActColarEspecializado", [this] { ActColarEspecializadoExecute(); });
+    comando("ActionSelecionaTodaAPlanilha", [this] { ActionSelecionaTodaAPlanilhaExecute(); });
+    comando("ActionMostravaloresSimbolicos", [this] { MostraValoresNumericos(false); });
+    comando("ActionApenasNumeros", [this] { MostraValoresNumericos(true); });
+    comando("ActionColocarTodasEmMaiusculas", [this] { ConverteCaixa(1); });
+    comando("ActionColocarTudoMinusculo", [this] { ConverteCaixa(2); });
+    comando("ActionInicialMaiuscula", [this] { ConverteCaixa(3); });
+    comando("ActionIniciaisMaiusculas", [this] { ConverteCaixa(4); });
+    comando("ActionRecalculaPlanilha", [this] { ActionRecalculaPlanilhaExecute(); });
+    comando("ActionDestacarVariaveisNaoUsadas", [this] { DestacaNaoUsados(true); });
+    comando("ActionDestacaAmostragemNaoUsada", [this] { DestacaNaoUsados(false); });
+
+    // The shortcut twins of the clipboard commands, and the side bar's buttons.
+    auto atalho = [this](const char* nome, const char* tecla, const char* alvo) {
+        QAction* a = novoComando(nome, QString(), {}, true);
+        a->setShortcut(QKeySequence(QLatin1String(tecla)));
+        addAction(a);
+        connect(a, &QAction::triggered, this, [this, alvo] { Acao(QLatin1String(alvo))->trigger(); });
+    };
+    atalho("ActCtrlIns", "Ctrl+Ins", "ActionCopy");
+    atalho("ActShiftDel", "Shift+Del", "ActionRecortar");
+    atalho("ActShiftIn", "Shift+Ins", "ActionColar");
+    auto* lateral = qobject_cast<QVBoxLayout*>(PainelLateralPlanilha->layout());
+    if (!lateral) {
+        lateral = new QVBoxLayout(PainelLateralPlanilha);
+        lateral->setContentsMargins(1, 2, 1, 2);
+        lateral->setSpacing(2);
+    }
+    auto botao = [this, lateral](const char* nome, const QString& texto, const QString& dica, auto&& acao) {
+        QAction* a = novoComando(nome, texto, dica, true);
+        connect(a, &QAction::triggered, this, acao);
+        auto* b = new QToolButton(PainelLateralPlanilha);
+        b->setObjectName(QLatin1String(nome));
+        b->setDefaultAction(a);
+        b->setAutoRaise(true);
+        lateral->addWidget(b);
+        return a;
+    };
+    botao("ActionAvancoDireita", QStringLiteral("→"), QStringLiteral("Após Enter, avançar para a direita"), [this] {
+        DefineDirecaoAvanco(dAvancoHorizontal, true);
+    })->setCheckable(true);
+    botao("ActionAvancoAbaixo", QStringLiteral("↓"), QStringLiteral("Após Enter, avançar para baixo"), [this] {
+        DefineDirecaoAvanco(dAvancoVertical, true);
+    })->setCheckable(true);
+    botao("ActionSemAvanco", QStringLiteral("•"), QStringLiteral("Após Enter, permanecer na mesma célula"), [this] {
+        DefineDirecaoAvanco(dSemAvanco, true);
+    })->setCheckable(true);
+    botao("BtnContrasteUp", QStringLiteral("+"), QStringLiteral("Aumenta o contraste entre as linhas da planilha"),
+          [this] { DefineContraste(ContrasteMaior(GridAmostra->ContrasteZebrado())); });
+    botao("btnContrasteDn", QStringLiteral("-"), QStringLiteral("Reduz o contraste entre as linhas da planilha"),
+          [this] { DefineContraste(ContrasteMenor(GridAmostra->ContrasteZebrado())); });
+    botao("BtnClearContrast", QStringLiteral("="), QStringLiteral("Retira contraste entre as linhas da planilha"),
+          [this] { DefineContraste(100); });
+    lateral->addStretch(1);
+
+    GridAmostra->OnBeforePaste() = [this](QObject*, TGridRect& Alvo, const TGridRect& Bloco) {
+        GridAmostraBeforePaste(Alvo, Bloco);
+    };
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antigo, QWidget*) {
+        if (antigo == GridAmostra) GridAmostraExit();
+    });
+    if (IniPrincipal) {
+        const bool variaveis = IniPrincipal->ReadBool(SecaoLayOut, QStringLiteral("VDVNU"), true);
+        const bool linhas = IniPrincipal->ReadBool(SecaoLayOut, QStringLiteral("VDANU"), true);
+        Acao(QStringLiteral("ActionDestacarVariaveisNaoUsadas"))->setChecked(variaveis);
+        Acao(QStringLiteral("ActionDestacaAmostragemNaoUsada"))->setChecked(linhas);
+        GridAmostra->SetDestacarVariaveisNaoUsadas(variaveis);
+        GridAmostra->SetDestacarAmostragensNaoUsadas(linhas);
+    }
+}
+
+void TFOrvan::GuardaSelecao() {
+    SelecaoGuardada.Retangulo = GridAmostra->Selection();
+    SelecaoGuardada.Coluna = GridAmostra->Col();
+    SelecaoGuardada.Linha = GridAmostra->Row();
+    SelecaoGuardada.Cor = GridAmostra->CorSelecao();
+}
+
+void TFOrvan::RestauraSelecao() {
+    TGridOrvanDados& d = GridAmostra->Dados();
+    const int col = std::clamp(SelecaoGuardada.Coluna, 1, std::max(d.ColCount() - 1, 1));
+    const int row = std::clamp(SelecaoGuardada.Linha, 1, std::max(d.RowCount() - 1, 1));
+    GridAmostra->MoveCelula(col, row);
+    d.SetSelection(d.LimitaAreaDeDados(SelecaoGuardada.Retangulo));
+    if (SelecaoGuardada.Cor.isValid()) GridAmostra->SetCorSelecao(SelecaoGuardada.Cor);
+}
+
+void TFOrvan::AtualizaDicasDesfazer() {
+    TGridOrvanDados& d = GridAmostra->Dados();
+    for (const auto& [nome, texto] :
+         {std::pair{"ActUndo", d.TextoDesfazer()}, std::pair{"ActRedo", d.TextoRefazer()}}) {
+        QAction* a = Acao(QLatin1String(nome));
+        a->setToolTip(texto);
+        a->setStatusTip(texto);
+    }
+}
+
+void TFOrvan::ActionIncluirnovaAmostragemExecute() {
+    if (!GridAmostra->Editavel()) return;
+    GuardaSelecao();
+    InsereLinhas(GridAmostra->Dados(), GridAmostra->Selection());
+    GridAmostraGridModificado();
+    RestauraSelecao();
+    GridAmostra->RedesenhaLinha(0);
+}
+
+void TFOrvan::ActionIncluirNovaVariavelExecute() {
+    if (!GridAmostra->Editavel()) return;
+    GuardaSelecao();
+    if (InsereColunas(GridAmostra->Dados(), GridAmostra->Selection()) > 0) {
+        AtualizaDicasDesfazer();
+        GridAmostraGridModificado();
+    }
+    RestauraSelecao();
+}
+
+void TFOrvan::ActionExcluirAmostragensSelecionadasExecute() {
+    if (!GridAmostra->Editavel()) return;
+    TGridOrvanDados& d = GridAmostra->Dados();
+    GuardaSelecao();
+    const TGridRect s = d.LimitaAreaDeDados(GridAmostra->Selection());
+    if (s.Top > s.Bottom) return;
+    if (AreaVazia(d, s)) {
+        ExcluiLinhas(d, s, false);
+        GridAmostraGridModificado();
+        GridAmostra->RedesenhaLinha(0);
+        return;
+    }
+    const TGridRect linhas = RetanguloGrade(1, s.Top, d.ColCount() - 1, s.Bottom);
+    d.SetSelection(linhas);
+    GridAmostra->SetCorSelecao(CorDeExclusao);
+    QString artigo, objeto;
+    TextosDaExclusaoDeLinhas(s.Bottom - s.Top + 1, artigo, objeto);
+    const int r = perguntaExclusao(artigo, objeto);
+    if (GridAmostra->Row() > d.UltimaLinhaUsada() && d.UltimaLinhaUsada() >= 1)
+        GridAmostra->MoveCelula(1, d.UltimaLinhaUsada());
+    else
+        d.SetSelection(linhas);
+    GridAmostra->SetCorSelecao(SelecaoGuardada.Cor);
+    if (r == mrYes) {
+        ExcluiLinhas(d, s, true);
+        GridAmostraGridModificado();
+    } else {
+        RestauraSelecao();
+    }
+    GridAmostra->RedesenhaLinha(0);
+}
+
+void TFOrvan::ActionExcluirVariavelAtualExecute() {
+    if (!GridAmostra->Editavel()) return;
+    TGridOrvanDados& d = GridAmostra->Dados();
+    GuardaSelecao();
+    const int topo = GridAmostra->TopRow(), esquerda = GridAmostra->LeftCol();
+    const TGridRect s = d.LimitaAreaDeDados(GridAmostra->Selection());
+    if (s.Left > s.Right) return;
+    d.SetSelection(RetanguloGrade(s.Left, 1, s.Right, d.RowCount() - 1));
+    GridAmostra->SetCorSelecao(CorDeExclusao);
+    int v = 0, e = 0;
+    for (int c = s.Left; c <= s.Right; ++c) ++(d.ColunaTemVariavel(c) ? v : e);
+    QString artigo, objeto;
+    TextosDaExclusaoDeColunas(v, e, artigo, objeto);
+    const int r = perguntaExclusao(artigo, objeto);
+    GridAmostra->SetCorSelecao(SelecaoGuardada.Cor);
+    if (r == mrYes) {
+        ExcluiColunas(d, s);
+        GridAmostraGridModificado();
+    }
+    RestauraSelecao();
+    GridAmostra->SetTopRow(topo);
+    GridAmostra->SetLeftCol(esquerda);
+}
+
+void TFOrvan::ActionRenumerarLinhasExecute() {
+    if (!RenumeraLinhas(GridAmostra->Dados())) return;
+    GridAmostraGridModificado();
+}
+
+void TFOrvan::ActionOrdenarLinhasExecute() {
+    if (!GridAmostra->Editavel()) return;
+    TGridOrvanDados& d = GridAmostra->Dados();
+    TFOrdenarPlanilha dlg(this);
+    QStringList nomes;
+    for (int c = 0; c < d.ColCount(); ++c) nomes << d.Celula(c, 0);
+    dlg.PreencheColunas(nomes, d.UltimaColunaUsada());
+    if (Servicos().ExecutaModal(dlg) != mrOk || ColunaParaOrdenar < 0) return;
+    OrdenaLinhas(d, ColunaParaOrdenar, OrdemCrescente);
+    GridAmostraGridModificado();
+    GridAmostra->viewport()->update();
+}
+
+void TFOrvan::DefineDirecaoAvanco(cdAvanco Direcao, bool Grava) {
+    GridAmostra->SetDirecaoAvanco(Direcao);
+    Acao(QStringLiteral("ActionAvancoDireita"))->setChecked(Direcao == dAvancoHorizontal);
+    Acao(QStringLiteral("ActionAvancoAbaixo"))->setChecked(Direcao == dAvancoVertical);
+    Acao(QStringLiteral("ActionSemAvanco"))->setChecked(Direcao == dSemAvanco);
+    if (!Grava || !IniPrincipal) return;
+    // "AvVert" alone cannot hold three directions: "AvDir" tells the rightward one from none.
+    IniPrincipal->WriteBool(SecaoOrvan, QStringLiteral("AvVert"), Direcao == dAvancoVertical);
+    IniPrincipal->WriteBool(SecaoOrvan, QStringLiteral("AvDir"), Direcao == dAvancoHorizontal);
+    IniPrincipal->UpdateFile();
+}
+
+void TFOrvan::ActionCopyExecute() {
+    QWidget* foco = QApplication::focusWidget();
+    if (auto* edit = qobject_cast<QLineEdit*>(foco)) {
+        edit->copy();
+        MostraMensagemPopupEm(edit->mapToGlobal(QPoint(15, 15)), QString(), Copiado, 0, 12, 1500);
+        return;
+    }
+    if (auto* rico = qobject_cast<QTextEdit*>(foco)) {
+        rico->copy();
+        MostraMensagemPopupEm(rico->mapToGlobal(QPoint(15, 15)), QString(), Copiado, 0, 12, 1500);
+        return;
+    }
+    GridAmostra->OpcoesCopia() = 0;
+    GridAmostra->CopyToClipboard();
+    const TGridRect s = GridAmostra->Selection();
+    const QRect r = GridAmostra->CellRect(s.Left, s.Top);
+    MostraMensagemPopupEm(GridAmostra->viewport()->mapToGlobal(r.topLeft() + QPoint(20, 20)), QString(), Copiado, 0, 12,
+                          1500);
+}
+
+void TFOrvan::ActionRecortarExecute() {
+    ActionCopyExecute();
+    if (GridAmostra->Editavel()) ActionDeletarExecute();
+}
+
+void TFOrvan::ActionColarExecute() {
+    if (!GridAmostra->Editavel()) return;
+    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+        edit->paste();
+        return;
+    }
+    GridAmostra->OpcoesCopia() = 0;
+    GridAmostra->PasteFromClipboard();
+    if (ColagemPreparada) {
+        ColagemPreparada = false;
+        GridAmostra->RetomaDesfazer();
+    }
+    GridAmostraGridModificado();
+}
+
+void TFOrvan::ActionDeletarExecute() {
+    if (!GridAmostra->Editavel()) return;
+    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+        edit->del();
+        return;
+    }
+    if (NBAreaDeTrabalho->currentIndex() != 0) return;
+    GridAmostra->ApagaSelecao();
+    GridAmostraGridModificado();
+}
+
+void TFOrvan::ActCopiarEspecializadoExecute() {
+    auto* dlg = dialogo<TDlgCopyEspecializado>(this);
+    if (Servicos().ExecutaModal(*dlg) != mrYes) return;
+    const tOpcoesCopiaEspecial opcoes = dlg->Opcoes();
+    TGridOrvanDados& d = GridAmostra->Dados();
+    GridAmostra->OpcoesCopia() = opcoes.BitsDeCopia();
+    GridAmostra->OnGetConteudoStrCelulaToCopy() = [&d, opcoes](int c, int r) {
+        return TextoParaCopiaEspecial(d, opcoes, c, r);
+    };
+    GridAmostra->CopyToClipboard();
+    const TGridRect s = GridAmostra->Selection();
+    const QRect r = GridAmostra->CellRect(s.Left, s.Top);
+    MostraMensagemPopupEm(GridAmostra->viewport()->mapToGlobal(r.topLeft() + QPoint(20, 20)), QString(), Copiado, 0, 12,
+                          1500);
+}
+
+void TFOrvan::ActColarEspecializadoExecute() {
+    if (!GridAmostra->Editavel()) return;
+    auto* dlg = dialogo<TDlgColarEspecializado>(this);
+    if (Servicos().ExecutaModal(*dlg) != mrYes) return;
+    const tOpcoesColaEspecial opcoes = dlg->Opcoes();
+    TGridOrvanDados& d = GridAmostra->Dados();
+    GridAmostra->OpcoesCopia() = 1;
+    GridAmostra->OnGetConteudoStrCelulaToPaste() = [&d, opcoes](int c, int r, const QString& texto) {
+        ColaCelulaEspecial(d, opcoes, c, r, texto);
+    };
+    GridAmostra->PasteFromClipboard();
+    GridAmostra->OpcoesCopia() = 0;
+    if (ColagemPreparada) {
+        ColagemPreparada = false;
+        GridAmostra->RetomaDesfazer();
+    }
+    GridAmostraGridModificado();
+}
+
+void TFOrvan::GridAmostraBeforePaste(TGridRect& Alvo, const TGridRect& Bloco) {
+    TGridOrvanDados& d = GridAmostra->Dados();
+    if (!AreaVazia(d, d.LimitaAreaDeDados(Alvo))) {
+        GuardaSelecao();
+        GridAmostra->SetCorSelecao(CorDeColagem);
+        TGridRect mostrado = Bloco;
+        mostrado.Right = std::min(mostrado.Right, d.ColCount() - 1);
+        mostrado.Bottom = std::min(mostrado.Bottom, d.RowCount() - 1);
+        d.SetSelection(mostrado);
+        const int r = Servicos().MensagemDlg(
+            QStringLiteral("Os valores em destaque na planilha serão substituídos por valores vindos da área de "
+                           "transferência.\r\nDeseja prosseguir ?"),
+            mtConfirmation, mbYes | mbNo);
+        d.SetSelection(SelecaoGuardada.Retangulo);
+        GridAmostra->SetCorSelecao(SelecaoGuardada.Cor);
+        if (r != mrYes) {
+            Alvo.Left = -1;
+            return;
+        }
+    }
+    try {
+        PreparaColagem(d, d.Selection(), Alvo);
+        ColagemPreparada = true;
+    } catch (const std::exception&) {
+        if (d.DesfazerSuspenso()) d.RetomaDesfazer();
+        ColagemPreparada = false;
+        Servicos().MensagemDlg(QStringLiteral("Ocorreu um durante o processo de colar dados"), mtError, mbOK);
+        Alvo.Left = -1;
+    }
+}
+
+void TFOrvan::ActionSelecionaTodaAPlanilhaExecute() {
+    const TGridRect a = AreaUsadaDaPlanilha(GridAmostra->Dados());
+    if (a.Left < 0) return;
+    GridAmostra->MoveCelula(a.Left, a.Top);
+    GridAmostra->MoveCelula(a.Right, a.Bottom, true);
+}
+
+void TFOrvan::MostraValoresNumericos(bool Numeros) {
+    GridAmostra->MostraValoresNumericos(Numeros);
+    Acao(QStringLiteral("ActionMostravaloresSimbolicos"))->setChecked(!Numeros);
+    Acao(QStringLiteral("ActionApenasNumeros"))->setChecked(Numeros);
+    GridAmostra->viewport()->update();
+}
+
+void TFOrvan::ConverteCaixa(int Modo) {
+    TGridOrvanDados& d = GridAmostra->Dados();
+    // A case change is an edit like any other: refused on a locked sheet, undone and saved.
+    if (!d.Editavel()) return;
+    if (::ConverteCaixa(d, d.Selection(), Modo) > 0) GridAmostraGridModificado();
+    GridAmostra->viewport()->update();
+}
+
+void TFOrvan::ActionRecalculaPlanilhaExecute() {
+    GridAmostra->EncerraEdicao();
+    GridAmostra->Dados().RecalculaEquacoes();
+    GridAmostra->viewport()->update();
+}
+
+void TFOrvan::GridAmostraExit() { GridAmostra->AtualizaUltimaLinhaUsada(); }
+
+void TFOrvan::DestacaNaoUsados(bool Variaveis) {
+    // The command sets its own check mark: a click toggled it already.
+    QAction* a = Acao(Variaveis ? QStringLiteral("ActionDestacarVariaveisNaoUsadas")
+                                : QStringLiteral("ActionDestacaAmostragemNaoUsada"));
+    const bool marcado = a->isChecked();
+    gravaNoIni(SecaoLayOut, Variaveis ? QStringLiteral("VDVNU") : QStringLiteral("VDANU"), marcado);
+    if (Variaveis)
+        GridAmostra->SetDestacarVariaveisNaoUsadas(marcado);
+    else
+        GridAmostra->SetDestacarAmostragensNaoUsadas(marcado);
+    GridAmostra->viewport()->update();
+    if (QMenu* planilha = MenuOrvan->findChild<QMenu*>(QStringLiteral("MenuPlanilha"))) ReabreMenuPrincipal(planilha);
+}
+
+void TFOrvan::DefineContraste(int Contraste) {
+    GridAmostra->SetContrasteZebrado(Contraste);
+    if (IniPrincipal) {
+        IniPrincipal->WriteInteger(SecaoLayOut, QStringLiteral("Contraste_Planilha"), Contraste);
+        IniPrincipal->UpdateFile();
+    }
+    GridAmostra->viewport()->update();
+}
