@@ -1,3 +1,4 @@
+#include "report_items/core/ItemModeloRegressao.h"
 #include "report_items/core/ItensInformacao.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 
@@ -5,6 +6,7 @@ std::unique_ptr<tItemLaudo> CriaItem(int Tipo) {
     switch (Tipo) {
     case 1: return NovoItem<TIL_InfoUsuario>();
     case 2: return NovoItem<TIL_ResumoTecnico>();
+    case 11: return NovoItem<TIL_Modelo>();
     default: return nullptr;
     }
 }
