@@ -87,7 +87,17 @@ void tItemTabelaNoTexto::EscreveTabelaNoCursor(const QString& Nome, int Ultima, 
     d->removeMarcador(tb);
     const int p = Editor->Cursor().position();
     d->insereMarcadorEm(tb, p, p, dono);
+    // A table goes in through several edits, and the empty bookmarks that follow the one being written (the
+    // comments and the end of the item) stay in front of it: they are laid again after the table.
+    QList<Marcador> seguintes;
+    for (const Marcador& m : d->marcadores())
+        if (m.inicio == p && m.fim == p && m.nome != tb && m.nome != dono) seguintes.append(m);
     EscreveTabela(Nome, nullptr, nullptr, Ultima, 0, Colunas);
+    const int fim = d->selecionaMarcador(tb).selectionEnd();
+    for (const Marcador& m : seguintes) {
+        d->removeMarcador(m.nome);
+        d->insereMarcadorEm(m.nome, fim, fim, m.pai);
+    }
     Editor->SaiDoMarcador(tb);
 }
 

@@ -98,10 +98,14 @@ struct AjusteIndependente {
         }
         s2 = n > k ? sqr / (n - k) : 0;
     }
-    // x0 (X'X)^-1 x0 for a point given without its leading 1: ||R^-T x0||^2.
+    // x0 (X'X)^-1 x0 for a point given without its leading 1.
     long double Influencia(const std::vector<long double>& x) const {
         std::vector<long double> x0{1};
         x0.insert(x0.end(), x.begin(), x.end());
+        return Quadratica(x0);
+    }
+    // v (X'X)^-1 v = ||R^-T v||^2.
+    long double Quadratica(const std::vector<long double>& x0) const {
         std::vector<long double> z(size_t(k), 0);
         long double q = 0;
         for (int i = 0; i < k; ++i) {
