@@ -1,3 +1,4 @@
+#include "report_items/core/ItemFormacaoValor.h"
 #include "report_items/core/ItemIntervaloConfianca.h"
 #include "report_items/core/ItemModeloRegressao.h"
 #include "report_items/core/ItensInformacao.h"
@@ -8,6 +9,7 @@ std::unique_ptr<tItemLaudo> CriaItem(int Tipo) {
     case 1: return NovoItem<TIL_InfoUsuario>();
     case 2: return NovoItem<TIL_ResumoTecnico>();
     case 11: return NovoItem<TIL_Modelo>();
+    case 33: return NovoItem<TIL_FormacaoValores>();
     case 36: return NovoItem<TIl_IntervalosdeConfianca>();
     default: return nullptr;
     }
