@@ -427,3 +427,30 @@ TEST_F(ItemFormacao, ConfiguracoesELigacaoComOModelo) {
 }
 
 } // namespace
+
+namespace {
+
+// Rewriting the item in a written report (after its settings change) gives the same block, tables in place,
+// and leaves the item before it alone.
+TEST_F(ItemFormacao, ReescritaNoLaudo) {
+    ASSERT_TRUE(Ajusta({{6, 2}, {1, 1}, {2, 1}}));
+    DescricaoDoAvaliando.NomeDoMultiplicador = QStringLiteral("área");
+    DescricaoDoAvaliando.ValorDoMultiplicador = 2;
+    doc.limpa();
+    editor = std::make_unique<TEditorLaudo>(&doc);
+    IniciaLaudo();
+    ItemDeTeste primeiro(15, 0, QStringLiteral("antes\r"));
+    primeiro.Inicializa();
+    EscreveItem(primeiro, 1, 2);
+    EscreveItem(*item, 2, OpcoesRelatorio().NumLinhasEntreItens);
+    const QString antes = TextoDe(QStringLiteral("LFMV~"));
+    const auto tabelas = TabelasDoItem();
+    item->Editor = editor.get();
+    item->Escreve();
+    EXPECT_EQ(TextoDe(QStringLiteral("LFMV~")).toStdString(), antes.toStdString());
+    EXPECT_EQ(TabelasDoItem(), tabelas);
+    EXPECT_TRUE(doc.existeMarcador(QStringLiteral("LFMV~CC")));
+    EXPECT_EQ(TextoDe(QStringLiteral("LCOR~")), QStringLiteral("Título de teste  \rantes\r\r\r"));
+}
+
+} // namespace
