@@ -50,7 +50,7 @@ uint8_t TIL_FormacaoValores::SituacaoNaNorma() { return CriteriosAtivos.namp ? 2
 
 void TIL_FormacaoValores::DefineOpcoesPadrao() {
     tItemTabelaNoTexto::DefineOpcoesPadrao();
-    DestacaDados = DestacaValores = ListaUsadas = ListaNaoUsadas = FuncaoEstimativa = DescricaoDoAvaliando = true;
+    DestacaDados = DestacaValores = ListaUsadas = ListaNaoUsadas = FuncaoEstimativa = DescreveObjeto = true;
     UnidadeNaTabelaUnitaria = UnidadeNaTabelaTotal = NumeroDaOpcao = true;
     TabelaUnitaria = UnitariaMediana = true;
     UnitariaMedia = UnitariaModa = false;
@@ -153,7 +153,7 @@ void TIL_FormacaoValores::CalculaLayout() {
 // ---- cells
 
 QString TIL_FormacaoValores::parteDoObjeto() const {
-    const tDescricaoDoAvaliando& d = ::DescricaoDoAvaliando;
+    const tDescricaoDoAvaliando& d = DescricaoDoAvaliando;
     if (d.NomeDoObjeto.isEmpty()) return {};
     return artigo(d.GeneroDoObjeto, " do ", " da ") + d.NomeDoObjeto;
 }
@@ -170,14 +170,14 @@ int TIL_FormacaoValores::linhaDaEstatistica(int Linha) const {
 QString TIL_FormacaoValores::textoDeValor(const tEstimativaAvaliando& e, long double tEstimativaAvaliando::*campo,
                                           bool valida) {
     QString t;
-    const long double m = TabelaAtualUnitaria ? 1 : ::DescricaoDoAvaliando.ValorDoMultiplicador;
+    const long double m = TabelaAtualUnitaria ? 1 : DescricaoDoAvaliando.ValorDoMultiplicador;
     const long double v = e.*campo * m;
     if (!valida || !std::isfinite(v)) {
         RegistraErro(e.Erro ? e.Erro : ErroMatematico, t);
         return t;
     }
     t = TextoNaFormaDaDependente(*this, v);
-    const tDescricaoDoAvaliando& d = ::DescricaoDoAvaliando;
+    const tDescricaoDoAvaliando& d = DescricaoDoAvaliando;
     const bool comUnidade = TabelaAtualUnitaria ? UnidadeNaTabelaUnitaria : UnidadeNaTabelaTotal;
     const QString& unidade = TabelaAtualUnitaria ? d.UnidadeDaDependente : d.UnidadeDoValorFinal;
     const int16_t lado = TabelaAtualUnitaria ? d.PosicaoDaUnidadeDependente : d.PosicaoDaUnidadeValorFinal;
@@ -190,7 +190,7 @@ void TIL_FormacaoValores::TextoCelula(int Coluna, int Linha, QString& Texto) {
     Texto.clear();
     const TSistema* s = sistema();
     if (!s) return;
-    const tDescricaoDoAvaliando& d = ::DescricaoDoAvaliando;
+    const tDescricaoDoAvaliando& d = DescricaoDoAvaliando;
     const bool modoI = Modo == 0;
     const QString valorFinal = d.NomeDoValorFinal.isEmpty()
                                    ? (modoI ? QStringLiteral(" Valor inferido") : QStringLiteral(" Valor estimado"))
@@ -262,7 +262,7 @@ void TIL_FormacaoValores::EscreveConteudo(int Argumento) {
 
 void TIL_FormacaoValores::EscreveConteudoModoI() {
     TSistema* s = sistema();
-    const tDescricaoDoAvaliando& d = ::DescricaoDoAvaliando;
+    const tDescricaoDoAvaliando& d = DescricaoDoAvaliando;
     const bool U = TabelaUnitaria && (UnitariaMediana || UnitariaMedia || UnitariaModa);
     const bool T = !d.NomeDoMultiplicador.isEmpty() && d.ValorDoMultiplicador != 0 && TabelaTotal &&
                    (TotalMediana || TotalMedia || TotalModa);
@@ -310,7 +310,7 @@ void TIL_FormacaoValores::EscreveConteudoModoI() {
         EscreveAvisoCaracteristicasNaoInformadas(QStringLiteral("os valores da avaliação"));
         return;
     }
-    if (DescricaoDoAvaliando) {
+    if (DescreveObjeto) {
         EscreveDescricaoAvaliando();
         if (U || T) Editor->Escreve(QStringLiteral("\r"));
     }
@@ -446,7 +446,7 @@ void TIL_FormacaoValores::EscreveFuncaoEstimativa(int Estatistica) {
 }
 
 void TIL_FormacaoValores::EscreveDescricaoAvaliando() {
-    const tDescricaoDoAvaliando& d = ::DescricaoDoAvaliando;
+    const tDescricaoDoAvaliando& d = DescricaoDoAvaliando;
     const TSistema* s = sistema();
     const TGridOrvanDados* p = PlanilhaDosItens();
     const int colDep = p ? p->ColunaDaVariavelDependente() : s->Grade->ColunaDaVariavelDependente();
@@ -531,7 +531,7 @@ void TIL_FormacaoValores::EscreveTabelaUnitaria() {
 }
 
 void TIL_FormacaoValores::EscreveTabelaTotal() {
-    const tDescricaoDoAvaliando& d = ::DescricaoDoAvaliando;
+    const tDescricaoDoAvaliando& d = DescricaoDoAvaliando;
     AplicaFonteCorpo(true);
     TabelaAtualUnitaria = false;
     Editor->DefineEspacoDepois(113);
@@ -548,10 +548,10 @@ void TIL_FormacaoValores::EscreveTabelaTotal() {
 }
 
 void TIL_FormacaoValores::EscreveConteudoModoD() {
-    const tDescricaoDoAvaliando& d = ::DescricaoDoAvaliando;
+    const tDescricaoDoAvaliando& d = DescricaoDoAvaliando;
     const tRegCriterios& cr = CriteriosAtivos;
     AplicaFonteCorpo(true);
-    if (DescricaoDoAvaliando) {
+    if (DescreveObjeto) {
         EscreveDescricaoAvaliando();
         Editor->Escreve(QStringLiteral("\r"));
     }
@@ -671,7 +671,7 @@ const ChaveFormacao chavesFormacao[] = {
     {"TFVVU", &TIL_FormacaoValores::ListaUsadas},
     {"TTAVN", &TIL_FormacaoValores::ListaNaoUsadas},
     {"TFVIM", &TIL_FormacaoValores::FuncaoEstimativa},
-    {"TFVDA", &TIL_FormacaoValores::DescricaoDoAvaliando},
+    {"TFVDA", &TIL_FormacaoValores::DescreveObjeto},
     {"TFVUU", &TIL_FormacaoValores::UnidadeNaTabelaUnitaria},
     {"TFVUT", &TIL_FormacaoValores::UnidadeNaTabelaTotal},
     {"TFVVS", &TIL_FormacaoValores::NumeroDaOpcao},

@@ -35,7 +35,7 @@ public:
     bool ListaUsadas = true;             // TFVVU
     bool ListaNaoUsadas = true;          // TTAVN
     bool FuncaoEstimativa = true;        // TFVIM
-    bool DescricaoDoAvaliando = true;    // TFVDA
+    bool DescreveObjeto = true;          // TFVDA
     bool UnidadeNaTabelaUnitaria = true; // TFVUU
     bool UnidadeNaTabelaTotal = true;    // TFVUT
     bool NumeroDaOpcao = true;           // TFVVS
