@@ -276,7 +276,8 @@ void TIL_FormacaoValores::EscreveConteudoModoI() {
         Editor->Escreve(QStringLiteral("\r"));
     }
     if (ListaNaoUsadas) {
-        if (s->StatusDasVariaveis.empty()) s->LevantaStatusDasVariaveis();
+        // The status is taken afresh: the one kept may belong to the model chosen before.
+        s->LevantaStatusDasVariaveis();
         const int dependente = s->ColunaDaVariavel(1);
         int naoUsadas = 0;
         for (const tStatusVar& v : s->StatusDasVariaveis)

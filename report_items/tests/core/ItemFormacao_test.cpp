@@ -454,3 +454,26 @@ TEST_F(ItemFormacao, ReescritaNoLaudo) {
 }
 
 } // namespace
+
+namespace {
+
+// The list of variables left out follows the model written, not the one chosen before it.
+TEST_F(ItemFormacao, VariaveisForaDoModeloDoModeloAtual) {
+    planilha.Reinicia();
+    Coluna(1, QStringLiteral("Area"), area);
+    Coluna(2, QStringLiteral("Idade"), idade);
+    Coluna(6, QStringLiteral("Valor"), valor);
+    CaracteristicasDoAvaliando.clear();
+    Avaliando(QStringLiteral("Area"), QStringLiteral("90"));
+    Avaliando(QStringLiteral("Idade"), QStringLiteral("14"));
+    ASSERT_TRUE(Ajusta({{6, 2}, {1, 1}, {2, 1}}));
+    Escreve();
+    EXPECT_TRUE(Texto().contains(
+        QStringLiteral("Variáveis não usadas no modelo: \rTodas as variáveis da amostra foram usadas no modelo.\r\r")));
+    ASSERT_TRUE(Ajusta({{6, 2}, {1, 1}}));
+    Escreve();
+    EXPECT_TRUE(Texto().contains(QStringLiteral("Variáveis não usadas no modelo: \r• Idade …\t14,00 \r\r")))
+        << Texto().toStdString();
+}
+
+} // namespace
