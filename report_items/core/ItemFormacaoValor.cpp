@@ -729,6 +729,14 @@ void TIL_FormacaoValores::GravaConfiguracoes() {
     ini->WriteBool(s, QStringLiteral("MDPM"), PontosDeMilhar);
 }
 
+void TIL_FormacaoValores::AssociaItem(tItemLaudo* Outro) {
+    if (dynamic_cast<TIL_Modelo*>(Outro)) ItemAssociado = Outro;
+}
+
+void TIL_Modelo::AssociaItem(tItemLaudo* Outro) {
+    if (dynamic_cast<TIL_FormacaoValores*>(Outro)) ItemAssociado = Outro;
+}
+
 void AssociaItensDoModelo(const std::vector<tItemLaudo*>& Itens) {
     TIL_Modelo* modelo = nullptr;
     TIL_FormacaoValores* formacao = nullptr;
@@ -737,6 +745,6 @@ void AssociaItensDoModelo(const std::vector<tItemLaudo*>& Itens) {
         if (auto* f = dynamic_cast<TIL_FormacaoValores*>(i)) formacao = f;
     }
     if (!modelo || !formacao) return;
-    modelo->ItemAssociado = formacao;
-    formacao->ItemAssociado = modelo;
+    modelo->AssociaItem(formacao);
+    formacao->AssociaItem(modelo);
 }

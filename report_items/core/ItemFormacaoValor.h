@@ -20,6 +20,8 @@ public:
     int32_t AlturaLinha(int Linha) override;
     void TextoCelula(int Coluna, int Linha, QString& Texto) override;
     bool DefineEstimativaDoItem(int Estimativa) override;
+    // Takes the model item of the same list as its associated item; any other item is ignored.
+    void AssociaItem(tItemLaudo* Outro);
 
     void EscreveListaVariaveis(bool Usadas);
     void EscreveDescricaoAvaliando();

@@ -14,6 +14,8 @@ public:
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
     bool DefineEstimativaDoItem(int Estimativa) override;
+    // Takes the value formation item of the same list as its associated item; any other item is ignored.
+    void AssociaItem(tItemLaudo* Outro);
 
     // Estimates 0 to 2 write the regression equation, 3 to 5 the estimating function, by the median, the
     // mean and the mode.

@@ -421,6 +421,9 @@ TEST_F(ItemFormacao, ConfiguracoesELigacaoComOModelo) {
     AssociaItensDoModelo({intervalo.get(), modelo.get(), formacao.get()});
     EXPECT_EQ(static_cast<TIL_Modelo*>(modelo.get())->ItemAssociado, formacao.get());
     EXPECT_EQ(static_cast<TIL_FormacaoValores*>(formacao.get())->ItemAssociado, modelo.get());
+    // Only the partner kind is taken.
+    static_cast<TIL_Modelo*>(modelo.get())->AssociaItem(intervalo.get());
+    EXPECT_EQ(static_cast<TIL_Modelo*>(modelo.get())->ItemAssociado, formacao.get());
     TIL_FormacaoValores copia;
     copia.CopiaConfiguracoes(*formacao);
     EXPECT_EQ(copia.ItemAssociado, modelo.get());
