@@ -1,4 +1,7 @@
 #include "report_items/core/ItensEstatisticaBasica.h"
+#include "report_items/core/ItemFormacaoValor.h"
+#include "report_items/core/ItemIntervaloConfianca.h"
+#include "report_items/core/ItemModeloRegressao.h"
 #include "report_items/core/ItensInformacao.h"
 #include "report_items/core/ItensRegressores.h"
 #include "report_items/core/Qv_ItensLaudo.h"
@@ -13,6 +16,9 @@ std::unique_ptr<tItemLaudo> CriaItem(int Tipo) {
     case 14: return NovoItem<TIL_ANOVA>();
     case 19: return NovoItem<TIL_SigRegrBicaudal>();
     case 24: return NovoItem<TIL_MomentosCentrais>();
+    case 11: return NovoItem<TIL_Modelo>();
+    case 33: return NovoItem<TIL_FormacaoValores>();
+    case 36: return NovoItem<TIl_IntervalosdeConfianca>();
     default: return nullptr;
     }
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 class TSistema;
+class TGridOrvanDados;
 
 // ---- kinds
 
@@ -269,6 +270,8 @@ struct tServicosItens {
     std::function<int()> GeneroDoObjetoAvaliado;
     // Every item of the report configuration, one per kind.
     std::vector<tItemLaudo*> TodosOsItens;
+    // The sample grid of the open spreadsheet: the variables' kinds, options and number forms.
+    TGridOrvanDados* Planilha = nullptr;
 };
 tServicosItens& ServicosItens();
 // Back to the state at start (tests reset what they read).

@@ -1,0 +1,63 @@
+// The model, value formation and confidence interval items written for a generated sample of 100 rows with 8
+// regressors (Ln of the dependent), one write cycle each into a fresh report, as the report writer runs them.
+#include "base/core/QvBase.h"
+#include "platform/richtext/DocumentoRico.h"
+#include "regression/core/QVSistema.h"
+#include "regression/core/Qv_Significancias.h"
+#include "regression/tests/GradeMemoriaDaPesquisa.h"
+#include "report_items/core/EditorLaudo.h"
+#include "report_items/core/Qv_ItensLaudo.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_ItensDoValor(benchmark::State& estado) {
+    QTemporaryDir pasta;
+    TMemIniFile ini(pasta.filePath(QStringLiteral("Relatorio Orvan.CNO")));
+    IniRelatorio = &ini;
+    tObjModalidadeEstatistica modalidade;
+    modalidade.Modalidade = 0;
+    ModalidadeEstatistica = &modalidade;
+    CriteriosPadrao(CriteriosAtivos);
+    GradeMemoria memoria;
+    GradeMemoriaDaPesquisa::Gera(memoria, 100, 8, 2024);
+    TSistema sistema(&memoria);
+    sistema.LeDadosDaPlanilha();
+    for (int j = 1; j <= 9; ++j) {
+        sistema.Modelo.Colunas[j] = uint16_t(j);
+        sistema.Modelo.Transformacoes[j] = j == 1 ? 2 : 1;
+    }
+    sistema.Modelo.Colunas[10] = 0;
+    sistema.MontaEquacoesNormais(true);
+    sistema.ResolveEquacoesNormais();
+    sistema.CalculaEstatisticas();
+    sistema.CalculaResiduos();
+    CaracteristicasDoAvaliando.clear();
+    for (int c = 2; c <= 9; ++c)
+        AtribuiValorNaLista(&CaracteristicasDoAvaliando, memoria.nomes[c - 1], QStringLiteral("50"));
+    ServicosItens().Sistema = &sistema;
+    std::vector<std::unique_ptr<tItemLaudo>> itens;
+    for (int tipo : {11, 33, 36}) itens.push_back(CriaItem(tipo));
+    for (auto _ : estado) {
+        DocumentoRico doc;
+        TEditorLaudo editor(&doc);
+        doc.insereMarcador(MarcadorDoLaudo, 0, 0);
+        editor.VaiParaMarcador(MarcadorDoLaudo);
+        for (auto& item : itens) {
+            item->IniciaEscrita(&editor, 0);
+            item->CalculaLayout();
+            item->EscreveConteudo(2);
+            item->FinalizaEscrita(2);
+        }
+        benchmark::DoNotOptimize(doc.corpo()->characterCount());
+    }
+    RestauraServicosItens();
+    IniRelatorio = nullptr;
+    ModalidadeEstatistica = nullptr;
+}
+
+BENCHMARK(BM_ItensDoValor)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,254 @@
+#include "AmbienteValor.h"
+#include "base/core/Conversoes.h"
+#include "regression/core/Distribuicoes.h"
+#include "report_items/core/ItemIntervaloConfianca.h"
+
+namespace {
+
+const std::vector<long double> area{50, 62, 75, 80, 95, 110, 120, 140, 58, 101};
+const std::vector<long double> idade{30, 12, 25, 8, 15, 4, 20, 6, 18, 10};
+const std::vector<long double> valor{151000, 212000, 219000, 281000, 300000, 392000, 350000, 455000, 190000, 340000};
+
+class ItemIntervalo : public AmbienteValor {
+protected:
+    void SetUp() override {
+        AmbienteValor::SetUp();
+        Coluna(1, QStringLiteral("Area"), area);
+        Coluna(2, QStringLiteral("Idade"), idade);
+        Coluna(3, QStringLiteral("Valor"), valor)->CasasDecimais = 6;
+        Avaliando(QStringLiteral("Area"), QStringLiteral("90"));
+        Avaliando(QStringLiteral("Idade"), QStringLiteral("14"));
+        item = NovoItem<TIl_IntervalosdeConfianca>();
+    }
+    void Escreve() {
+        doc.limpa();
+        editor = std::make_unique<TEditorLaudo>(&doc);
+        IniciaLaudo();
+        EscreveItem(*item, 1, 0);
+    }
+    QList<QStringList> Tabela() const {
+        const auto t = Tabelas(QStringLiteral("LICF~CT"));
+        return t.isEmpty() ? QList<QStringList>() : t.first();
+    }
+    QString Texto() const { return TextoSemTabelas(QStringLiteral("LICF~CT")); }
+    QString Comentarios() const { return TextoDe(QStringLiteral("LICF~CC")); }
+    std::unique_ptr<TIl_IntervalosdeConfianca> item;
+};
+
+// The intervals of the table against an independent fit: the estimate's by each statistic, and each
+// regressor's, the estimate moved by t s sqrt(c_jj) (x_j - mean_j), brought back by the inverse transformation.
+TEST_F(ItemIntervalo, IntervalosConferemComAjusteIndependente) {
+    struct Caso {
+        const char* nome;
+        int codigoY, codigoArea, codigoIdade, estatistica;
+    };
+    const Caso casos[] = {{"Ln(y), x, x pela mediana", 2, 1, 1, 0},
+                          {"Ln(y), Ln(x), 1/x pela média", 2, 2, 8, 1},
+                          {"y, x, x² pela moda", 1, 1, 4, 2},
+                          {"1/y, x, x pela mediana", 8, 1, 1, 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(Ajusta({{3, c.codigoY}, {1, c.codigoArea}, {2, c.codigoIdade}}));
+        std::vector<long double> y, x1, x2;
+        for (size_t i = 0; i < valor.size(); ++i) {
+            y.push_back(Transforma(uint8_t(c.codigoY), valor[i]));
+            x1.push_back(Transforma(uint8_t(c.codigoArea), area[i]));
+            x2.push_back(Transforma(uint8_t(c.codigoIdade), idade[i]));
+        }
+        const AjusteIndependente ref({x1, x2}, y);
+        const std::vector<long double> x0{Transforma(uint8_t(c.codigoArea), 90),
+                                          Transforma(uint8_t(c.codigoIdade), 14)};
+        const long double t = ValorCriticoT(int(valor.size()) - 3, (1 - 0.8L) / 2);
+        const long double s = std::sqrt(ref.s2), yhat = ref.Estimativa(x0);
+        const long double desloca = c.estatistica == 1 ? ref.s2 / 2 : c.estatistica == 2 ? -ref.s2 : 0;
+        const long double meia = t * s * std::sqrt(ref.Influencia(x0));
+        auto inversa = [&](long double v) { return TransformaInversa(uint8_t(c.codigoY), v); };
+        const long double a = inversa(yhat + desloca - meia), b = inversa(yhat + desloca + meia);
+
+        item->Estatistica = c.estatistica;
+        Escreve();
+        const QList<QStringList> tab = Tabela();
+        ASSERT_EQ(tab.size(), 4);
+        EXPECT_EQ(tab[3][0], QStringLiteral("Valor estimado "));
+        EXPECT_LE(Rel(Numero(tab[3][1]), std::min(a, b)), 1e-9L) << tab[3][1].toStdString();
+        EXPECT_LE(Rel(Numero(tab[3][2]), std::max(a, b)), 1e-9L) << tab[3][2].toStdString();
+        for (int j = 1; j <= 2; ++j) {
+            std::vector<long double> e(3, 0);
+            e[size_t(j)] = 1;
+            long double media = 0;
+            for (long double v : j == 1 ? x1 : x2) media += v;
+            media /= valor.size();
+            const long double u = std::sqrt(ref.Quadratica(e)) * s * (x0[size_t(j - 1)] - media) * t;
+            const long double p = inversa(yhat - u), q = inversa(yhat + u);
+            EXPECT_EQ(tab[j][0], (j == 1 ? QStringLiteral("Area") : QStringLiteral("Idade")) + QLatin1Char(' '));
+            EXPECT_LE(Rel(Numero(tab[j][1]), std::min(p, q)), 1e-9L) << tab[j][1].toStdString();
+            EXPECT_LE(Rel(Numero(tab[j][2]), std::max(p, q)), 1e-9L) << tab[j][2].toStdString();
+        }
+        EXPECT_EQ(NumeroDeErros, 0);
+    }
+}
+
+TEST_F(ItemIntervalo, TextosEVeredito) {
+    ASSERT_TRUE(Ajusta({{3, 2}, {1, 1}, {2, 1}}));
+    ServicosItens().NomeDaNorma = [] { return QStringLiteral("NBR de teste"); };
+    // The amplitudes as the first write finds them, to place the limit between them.
+    Escreve();
+    QList<QStringList> tab = Tabela();
+    ASSERT_EQ(tab.size(), 4);
+    EXPECT_EQ(tab[0].join(QLatin1Char('|')).toStdString(),
+              "Nome da variável |Limite Inferior |Limite Superior |Amplitude Total |Amplitude/média - Precisão -  |"
+              "Precisão dentro do limite ");
+    QList<long double> amp;
+    for (int r = 1; r <= 3; ++r) amp << Numero(tab[r][4].remove(QLatin1Char('%'))) / 100;
+    const long double menorRegressor = std::min(amp[0], amp[1]), maiorRegressor = std::max(amp[0], amp[1]);
+    const QString nomeMaior = amp[0] > amp[1] ? QStringLiteral("Area") : QStringLiteral("Idade");
+
+    const QString inicio = QStringLiteral("\rValores foram calculados considerando a avaliação pela mediana para os "
+                                          "regressores e valor estimado. \rO nível de significância do intervalo de "
+                                          "confiança é de 80%. \r");
+    struct Caso {
+        const char* nome;
+        double limite;
+        bool nasl, namp;
+        QString texto;      // the content, "[tabela]" in place of the table
+        QString comentario; // the comments
+        int colunas;
+    };
+    const auto l = [](double v) { return RealParaTextoFixo(1, (long double)v * 100); };
+    const double nenhum = double(std::max(maiorRegressor, amp[2])) * 2;
+    const double todos = double(std::min(menorRegressor, amp[2])) / 2;
+    const double entre = double((menorRegressor + maiorRegressor) / 2);
+    const std::vector<Caso> casos = {
+        {"todos dentro do limite", nenhum, false, false,
+         inicio + "A precisão do intervalo de confiança deve ser limitada em " + l(nenhum) +
+             "% em torno do valor central da estimativa. \r[tabela]\rO valor estimado e todas as variáveis têm "
+             "precisão "
+             "percentual inferior ao limite permitido, de forma que os requisitos para a amplitude do intervalo de "
+             "confiança foram atendidos. \r",
+         "", 6},
+        {"todos acima do limite, pela norma", todos, false, true,
+         inicio + "Segundo NBR de teste, a precisão do intervalo de confiança deve ser limitada em " + l(todos) +
+             "% em torno do valor central da estimativa. \r[tabela]\rO valor estimado e 2 variáveis têm precisão "
+             "percentual superior ao limite permitido, de forma que os requisitos definidos em NBR de teste para a "
+             "amplitude do intervalo de confiança não foram atendidos. \r",
+         "Os seguintes parâmetros de precisão não foram atendidos: \r• O valor estimado possui uma precisão percentual "
+         "superior ao limite de " +
+             l(todos) +
+             "% em torno do valor central da estimativa. \r• As seguintes variáveis "
+             "possuem precisão percentual superior ao limite de " +
+             l(todos) +
+             "% em torno do valor central da "
+             "estimativa: \r· Area \r· Idade \r\r",
+         6},
+        {"sem limite", todos, true, false,
+         inicio + " Não há limitações para a precisão do intervalo de confiança. \r[tabela]", "", 5},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        CriteriosAtivos.cals = c.limite;
+        CriteriosAtivos.nasl = c.nasl;
+        CriteriosAtivos.namp = c.namp;
+        Escreve();
+        EXPECT_EQ(Texto().toStdString(), c.texto.toStdString());
+        EXPECT_EQ(Comentarios().toStdString(), c.comentario.toStdString());
+        ASSERT_EQ(Tabela().size(), 4);
+        EXPECT_EQ(Tabela()[0].size(), c.colunas);
+        EXPECT_EQ(item->SituacaoNaNorma(), c.namp ? 2 : 1);
+    }
+    // The limit between the two regressors and below the estimate: one variable.
+    CriteriosAtivos.nasl = CriteriosAtivos.namp = false;
+    CriteriosAtivos.cals = entre;
+    Escreve();
+    tab = Tabela();
+    const bool estimativaExcede = amp[2] > entre;
+    EXPECT_TRUE(Texto().contains((estimativaExcede ? QStringLiteral("\rO valor estimado e uma variável têm")
+                                                   : QStringLiteral("\rUma variável tem")) +
+                                 QStringLiteral(" precisão percentual superior ao limite permitido")))
+        << Texto().toStdString();
+    EXPECT_TRUE(Comentarios().contains(QStringLiteral("• A variável \"") + nomeMaior +
+                                       QStringLiteral("\" possui uma precisão percentual superior ao limite de ")));
+    for (int r = 1; r <= 2; ++r)
+        EXPECT_EQ(tab[r][5], amp[r - 1] > entre ? QStringLiteral("Não ") : QStringLiteral("Sim "));
+}
+
+TEST_F(ItemIntervalo, EstatisticaEscolhidaNaJanela) {
+    ASSERT_TRUE(Ajusta({{3, 2}, {1, 1}, {2, 1}}));
+    ServicosItens().TodosOsItens = {item.get()};
+    DefineEstimativaNosItens(1);
+    EXPECT_EQ(ini->ReadInteger(QStringLiteral("LICF~I"), QStringLiteral("TEPQT"), -1), 1);
+    Escreve();
+    EXPECT_TRUE(Texto().startsWith(QStringLiteral("\rValores foram calculados considerando a avaliação pela média ")));
+    DefineEstimativaNosItens(9);
+    EXPECT_EQ(item->Estatistica, 0);
+}
+
+// The dependent alone: the header and the estimate; without degrees of freedom or with a characteristic that is
+// not a number the cells say so instead of dividing by zero; a characteristic not given stops the table.
+TEST_F(ItemIntervalo, CasosLimite) {
+    struct Caso {
+        const char* nome;
+        int linhas; // rows of the sample in use
+        std::vector<std::pair<int, int>> modelo;
+        QString area; // the property's value of Area
+        int linhasDaTabela;
+        bool invalidos;
+    };
+    const std::vector<Caso> casos = {
+        {"só a dependente", 10, {{3, 2}}, "90", 2, false},
+        {"n = k", 3, {{3, 2}, {1, 1}, {2, 1}}, "90", 4, true},
+        {"n = k = 1", 1, {{3, 2}}, "90", 2, true},
+        {"característica não numérica", 10, {{3, 2}, {1, 1}, {2, 1}}, "noventa", 4, true},
+        {"característica não informada", 10, {{3, 2}, {1, 1}, {2, 1}}, "", 0, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        planilha.Reinicia();
+        auto corta = [&](const std::vector<long double>& v) {
+            return std::vector<long double>(v.begin(), v.begin() + c.linhas);
+        };
+        Coluna(1, QStringLiteral("Area"), corta(area));
+        Coluna(2, QStringLiteral("Idade"), corta(idade));
+        Coluna(3, QStringLiteral("Valor"), corta(valor));
+        CaracteristicasDoAvaliando.clear();
+        Avaliando(QStringLiteral("Area"), c.area);
+        Avaliando(QStringLiteral("Idade"), QStringLiteral("14"));
+        Ajusta(c.modelo);
+        item = NovoItem<TIl_IntervalosdeConfianca>();
+        Escreve();
+        const QList<QStringList> tab = Tabela();
+        ASSERT_EQ(tab.size(), c.linhasDaTabela);
+        if (c.linhasDaTabela == 0) {
+            EXPECT_TRUE(Texto().contains(QStringLiteral("Não é possível calcular todas as amplitudes do intervalo de "
+                                                        "confiança. \r")));
+            continue;
+        }
+        EXPECT_EQ(tab.last()[0], QStringLiteral("Valor estimado "));
+        EXPECT_EQ(tab.last()[1] == TextoValorInvalido, c.invalidos);
+        EXPECT_EQ(TextoDe(QStringLiteral("LICF~ST")).contains(QStringLiteral("durante a escrita deste item")),
+                  c.invalidos);
+        if (!c.invalidos) {
+            EXPECT_EQ(item->Excedentes, 0);
+        }
+    }
+}
+
+TEST_F(ItemIntervalo, Configuracoes) {
+    item->Estatistica = 2;
+    item->ValorEsperado = false;
+    item->GravaConfiguracoes();
+    auto outro = NovoItem<TIl_IntervalosdeConfianca>();
+    EXPECT_TRUE(outro->ValorEsperado);
+    outro->LeConfiguracoes();
+    EXPECT_EQ(outro->Estatistica, 2);
+    EXPECT_FALSE(outro->ValorEsperado);
+    TIl_IntervalosdeConfianca copia;
+    copia.CopiaConfiguracoes(*outro);
+    EXPECT_EQ(copia.Estatistica, 2);
+    // Every layout switches the expected-value row off.
+    ASSERT_TRUE(Ajusta({{3, 2}, {1, 1}, {2, 1}}));
+    item->ValorEsperado = true;
+    Escreve();
+    EXPECT_FALSE(item->ValorEsperado);
+}
+
+} // namespace
