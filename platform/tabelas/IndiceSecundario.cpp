@@ -68,6 +68,21 @@ int ComparaNoIndice(const QVariant& a, const QVariant& b, bool semCaixa) {
     return ComparaValores(a, b);
 }
 
+bool ValorDoTipoDoCampo(const TCampoParadox& campo, const QVariant& valor) {
+    switch (campo.Tipo) {
+    case TTipoCampoParadox::Alfa: return valor.typeId() == QMetaType::QString;
+    case TTipoCampoParadox::Logico: return valor.typeId() == QMetaType::Bool;
+    case TTipoCampoParadox::Curto:
+    case TTipoCampoParadox::Longo:
+    case TTipoCampoParadox::AutoIncremento: return valor.typeId() == QMetaType::Int;
+    case TTipoCampoParadox::Numero:
+    case TTipoCampoParadox::Moeda: return valor.typeId() == QMetaType::Double;
+    case TTipoCampoParadox::Data: return valor.typeId() == QMetaType::QDate;
+    case TTipoCampoParadox::Hora: return valor.typeId() == QMetaType::QTime;
+    default: return false;
+    }
+}
+
 std::vector<int> OrdemDoIndice(const std::vector<TRegistroParadox>& registros, int campo, bool semCaixa) {
     std::vector<int> ordem(registros.size());
     std::iota(ordem.begin(), ordem.end(), 0);

@@ -18,6 +18,10 @@ std::vector<int> OrdemDoIndice(const std::vector<TRegistroParadox>& registros, i
 // Compares two values of the indexed field as the index orders them.
 int ComparaNoIndice(const QVariant& a, const QVariant& b, bool semCaixa);
 
+// Whether a filter's value is of the type the field's values have in memory, so that the index's order applies
+// to it (a value of another type is compared by a scan).
+bool ValorDoTipoDoCampo(const TCampoParadox& campo, const QVariant& valor);
+
 // Whether the definition can index this table: a keyed table, a field that exists, is not in the key and is
 // not a memo or blob. A message otherwise.
 bool IndiceSecundarioValido(const TIndiceSecundarioParadox& def, const std::vector<TCampoParadox>& campos, int chave,

@@ -977,10 +977,16 @@ void TTabelaParadox::abreIndiceSecundario(const QString& arquivoDB, const std::v
     }
     // ".YG0" first: until ".XG0" is replaced the pair does not match and is rebuilt again at the next opening.
     for (const auto& [caminho, bytes] : {std::pair{arquivoYG, &yg}, std::pair{arquivoXG, &xg}}) {
-        if (!GravaArquivoInteiro(caminho + QStringLiteral(".novo"), *bytes) ||
-            (!QFile::remove(caminho) && QFile::exists(caminho)) ||
-            !QFile::rename(caminho + QStringLiteral(".novo"), caminho)) {
-            QFile::remove(caminho + QStringLiteral(".novo"));
+        // Named per process: two programs opening the table together may both rebuild the index.
+        const QString novo = caminho + QStringLiteral(".novo%1").arg(::getpid());
+        std::error_code ec;
+        if (GravaArquivoInteiro(novo, *bytes))
+            std::filesystem::rename(QFile::encodeName(novo).toStdString(), QFile::encodeName(caminho).toStdString(),
+                                    ec);
+        else
+            ec = std::make_error_code(std::errc::io_error);
+        if (ec) {
+            QFile::remove(novo);
             avisoDoIndice_ += QStringLiteral(" Não foi possível gravar %1; ele será gravado com a tabela.")
                                   .arg(QFileInfo(caminho).fileName());
             return;
@@ -1143,20 +1149,21 @@ bool TTabelaParadox::Visao(const TFiltroParadox* filtro, const QStringList& orde
     }
     int campo = -1;
     QVariant valor;
-    if (secundario_ && filtro && filtro->EhIgualdade(campo, valor) && campo == IndiceDoCampo(secundario_->Campo)) {
+    if (secundario_ && filtro && filtro->EhIgualdade(campo, valor) && campo == IndiceDoCampo(secundario_->Campo) &&
+        ValorDoTipoDoCampo(campos_[static_cast<size_t>(campo)], valor)) {
         // The records that can be equal sit together in the index, in key order: no scan of the others.
         if (!ordemEmDia_) {
             ordemDoIndice_ = OrdemDoIndice(registros_, campo, secundario_->SemCaixa);
             ordemEmDia_ = true;
         }
         const auto c = static_cast<size_t>(campo);
-        auto [de, ate] =
-            std::equal_range(ordemDoIndice_.begin(), ordemDoIndice_.end(), valor, [&](const auto& a, const auto& b) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(a)>, int>)
-                    return ComparaNoIndice(registros_[static_cast<size_t>(a)][c], b, secundario_->SemCaixa) < 0;
-                else
-                    return ComparaNoIndice(a, registros_[static_cast<size_t>(b)][c], secundario_->SemCaixa) < 0;
-            });
+        const bool semCaixa = secundario_->SemCaixa;
+        const auto de = std::partition_point(ordemDoIndice_.begin(), ordemDoIndice_.end(), [&](int i) {
+            return ComparaNoIndice(registros_[static_cast<size_t>(i)][c], valor, semCaixa) < 0;
+        });
+        const auto ate = std::partition_point(de, ordemDoIndice_.end(), [&](int i) {
+            return ComparaNoIndice(registros_[static_cast<size_t>(i)][c], valor, semCaixa) <= 0;
+        });
         for (auto it = de; it != ate; ++it)
             if (filtro->Aceita(registros_[static_cast<size_t>(*it)])) posicoes.push_back(*it);
     } else {

@@ -187,6 +187,14 @@ TEST_F(IndiceSecundarioTest, FilterOnTheIndexedFieldGivesTheSameRecordsAsAScan) 
             EXPECT_EQ(a, b);
             EXPECT_FALSE(a.empty());
         }
+        // Built in code with a value of another type (1 for true): compared as a scan compares it.
+        std::vector<int> a, b;
+        auto umPorVerdadeiro = TFiltroParadox::Compara("SELECIONADO", TFiltroParadox::Operador::Igual, 1);
+        ASSERT_TRUE(umPorVerdadeiro->Prepara(comIndice.Campos(), &erro));
+        ASSERT_TRUE(comIndice.Visao(umPorVerdadeiro.get(), {}, a, &erro));
+        ASSERT_TRUE(s.Visao(umPorVerdadeiro.get(), {}, b, &erro));
+        EXPECT_EQ(a, b);
+        EXPECT_EQ(a, visao(s, "SELECIONADO = TRUE", {}));
     }
 }
 
