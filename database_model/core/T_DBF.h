@@ -111,8 +111,9 @@ public:
     bool SubstituiArquivosDaTabela();
 
     // Creates a data table at the path: REG_NUM (autoincrement, the primary key) and SELECIONADO (logical)
-    // first, then one column per listed name whose prefix makes a column, in list order. The new table is
-    // bound as the table being built. False with the message of what failed; the caller reports it.
+    // first, then one column per listed name whose prefix makes a column, in list order, with the secondary
+    // index IX_Sel on SELECIONADO. The new table is bound as the table being built. False with the message of
+    // what failed; the caller reports it.
     bool CriaTabela(const QString& caminho, const std::vector<TColunaDaTabela>& lista, QString* erro);
     // The data table with only its two system columns (a new database, or one whose table was lost).
     bool CriaTabelaVazia(const QString& arquivoDeDados, const QString& diretorio, QString* erro);
