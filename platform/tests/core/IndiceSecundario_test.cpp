@@ -318,6 +318,32 @@ TEST_F(IndiceSecundarioTest, TruncatedAndMutatedIndexFilesInABoundedLoop) {
     }
 }
 
+TEST_F(IndiceSecundarioTest, AWideFieldGivesAnIndexOfSeveralLevels) {
+    // 261-byte index records: 7 to a block, so 400 records take 58 blocks and ".YG0" needs three levels.
+    const TIndiceSecundarioParadox largo{"IX_Largo", "NOME", true};
+    QString erro;
+    ASSERT_TRUE(
+        TTabelaParadox::Cria(arquivo(), {{"N", T::AutoIncremento, 0}, {"NOME", T::Alfa, 255}}, 1, &erro, &largo));
+    {
+        TTabelaParadox t;
+        ASSERT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro));
+        for (int i = 0; i < 400; ++i)
+            ASSERT_TRUE(t.Insere({QVariant(), QString::number((i * 37) % 400).rightJustified(250, 'z')}, &erro));
+        ASSERT_TRUE(t.Grava(&erro));
+    }
+    const QByteArray y0 = conteudo(yg());
+    EXPECT_EQ(static_cast<uint8_t>(y0[0x20]), 3) << "níveis";
+    EXPECT_TRUE(indiceEmDia(&largo));
+    // The root's second entry points at a block of the level below: any other block there breaks the walk.
+    const int cabecalho = static_cast<uint8_t>(y0[2]) | static_cast<uint8_t>(y0[3]) << 8;
+    const int raiz = static_cast<uint8_t>(y0[0x1E]) | static_cast<uint8_t>(y0[0x1F]) << 8;
+    QByteArray y = y0;
+    y[cabecalho + (raiz - 1) * 2048 + 6 + 265 + 259 + 1] ^= 3;
+    grava(yg(), y);
+    EXPECT_FALSE(indiceEmDia(&largo));
+    EXPECT_EQ(conteudo(yg()), y0);
+}
+
 TEST_F(IndiceSecundarioTest, InvalidDefinitionsAreRefused) {
     QString erro;
     const struct {
