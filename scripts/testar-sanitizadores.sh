@@ -12,5 +12,5 @@ cmake --build "$destino" -j"${ORVAN_JOBS:-$(nproc)}" --target spreadsheet_core_t
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen
 "$destino/spreadsheet/spreadsheet_core_tests" \
     --gtest_filter='ArquivoOrvan.*:ArquivoAntigo.*:ArquivoNaGrade.*:Gzip.*:Real48.*:Primitivas.*:TCalcEquacao.*'
-"$destino/platform/platform_core_tests" --gtest_filter='LeituraRtfHostil.*:DocumentoRico.*:RtfTexto.*'
+"$destino/platform/platform_core_tests" --gtest_filter='LeituraRtfHostil.*:DocumentoRico.*:RtfTexto.*:TabelaParadox*:IndiceSecundarioTest.*'
 "$destino/statistics_app/statistics_app_core_tests" --gtest_filter='Pacotes.*:NomeDeEntrada.*:NomeDoPacote.*'

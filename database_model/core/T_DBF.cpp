@@ -222,7 +222,7 @@ void apagaArquivoDaTabela(const QString& caminho) {
 
 bool criaTabelaEm(const QString& caminho, const std::vector<TColunaDaTabela>& lista, QString* erro) {
     apagaArquivoDaTabela(caminho);
-    return TTabelaParadox::Cria(caminho, camposDaTabela(lista), 1, erro);
+    return TTabelaParadox::Cria(caminho, camposDaTabela(lista), 1, erro, &IndiceDaSelecao);
 }
 
 QString pastaComBarra(const QString& caminho) {
@@ -262,7 +262,7 @@ bool CopiaRegistrosDaTabela(T_DBF& dbf) {
     if (!dbf.TemTabelaNova() || dbf.ArquivoDaTabela().isEmpty()) return false;
     TTabelaParadox origem, destino;
     QString erro;
-    if (!origem.Abre(dbf.CaminhoDaTabela(), TModoDeAbertura::Compartilhado, &erro)) {
+    if (!origem.Abre(dbf.CaminhoDaTabela(), TModoDeAbertura::Compartilhado, &erro, &IndiceDaSelecao)) {
         // A table another program holds is not damaged: offering to erase it would lose good data.
         if (origem.EmUso()) {
             MensagemDoBanco(erro, tmErro);
@@ -276,12 +276,12 @@ bool CopiaRegistrosDaTabela(T_DBF& dbf) {
                             bmSimNao) != rmSim)
             return false;
         if (!dbf.CriaTabelaVazia(dbf.ArquivoDaTabela(), dbf.DiretorioDaTabela(), &erro) ||
-            !origem.Abre(dbf.CaminhoDaTabela(), TModoDeAbertura::Compartilhado, &erro)) {
+            !origem.Abre(dbf.CaminhoDaTabela(), TModoDeAbertura::Compartilhado, &erro, &IndiceDaSelecao)) {
             MensagemDoBanco(erro, tmErro);
             return false;
         }
     }
-    if (!destino.Abre(dbf.CaminhoDaTabelaNova(), TModoDeAbertura::Compartilhado, &erro)) {
+    if (!destino.Abre(dbf.CaminhoDaTabelaNova(), TModoDeAbertura::Compartilhado, &erro, &IndiceDaSelecao)) {
         MensagemDoBanco(erro, tmErro);
         return false;
     }

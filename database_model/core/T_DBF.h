@@ -3,6 +3,8 @@
 // four-letter prefix tells the kind and four digits make the name unique (ALFA0000, INTG0012). The list of
 // columns follows the panels of the open database; the table's files are replaced as a family when a new
 // table has been built beside the old one.
+#include "platform/tabelas/TabelaParadox.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -45,6 +47,9 @@ struct TDadosCampoDBF {
 
 inline const QString ColunaRegNum = QStringLiteral("REG_NUM");
 inline const QString ColunaSelecionado = QStringLiteral("SELECIONADO");
+// Every data table keeps its selection marks in this secondary index, so the selected records are found
+// without visiting the others.
+inline const TIndiceSecundarioParadox IndiceDaSelecao{QStringLiteral("IX_Sel"), ColunaSelecionado, true};
 // Highest counter a free name may reach.
 constexpr unsigned LimiteDoContadorDeCampos = 32000;
 
@@ -106,8 +111,9 @@ public:
     bool SubstituiArquivosDaTabela();
 
     // Creates a data table at the path: REG_NUM (autoincrement, the primary key) and SELECIONADO (logical)
-    // first, then one column per listed name whose prefix makes a column, in list order. The new table is
-    // bound as the table being built. False with the message of what failed; the caller reports it.
+    // first, then one column per listed name whose prefix makes a column, in list order, with the secondary
+    // index IX_Sel on SELECIONADO. The new table is bound as the table being built. False with the message of
+    // what failed; the caller reports it.
     bool CriaTabela(const QString& caminho, const std::vector<TColunaDaTabela>& lista, QString* erro);
     // The data table with only its two system columns (a new database, or one whose table was lost).
     bool CriaTabelaVazia(const QString& arquivoDeDados, const QString& diretorio, QString* erro);

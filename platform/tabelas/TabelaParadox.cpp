@@ -1,5 +1,8 @@
 #include "platform/tabelas/TabelaParadox.h"
 
+#include "platform/tabelas/FormatoParadox.h"
+#include "platform/tabelas/IndiceSecundario.h"
+
 #include "platform/arquivos/Arquivos.h"
 #include "platform/texto/Windows1252.h"
 
@@ -13,24 +16,13 @@
 #include <filesystem>
 #include <fcntl.h>
 #include <functional>
+#include <numeric>
 #include <set>
 #include <sys/file.h>
 #include <unistd.h>
 
-namespace {
+namespace paradox_interno {
 
-constexpr int InicioDosCampos = 0x78;       // field descriptors of a data file with the 4.0+ header extension
-constexpr int InicioDosCamposAntigo = 0x58; // older data files and index files
-constexpr int TamanhoDoNomeDaTabela = 261;
-constexpr int CabecalhoDoBloco = 6;
-constexpr int BlocoDoMemo = 4096;
-constexpr int CabecalhoDoMemoUnico = 9;
-constexpr uint8_t VersaoDoArquivo = 0x0C;
-constexpr int64_t DiaZero = 1721425; // Julian day before 1 January of year 1, the first day the file counts
-
-struct Falha {
-    QString motivo;
-};
 
 [[noreturn]] void falha(const QString& motivo) { throw Falha{motivo}; }
 
@@ -110,82 +102,6 @@ QString comExtensao(const QString& arquivoDB, const char* ext) {
     return fi.dir().filePath(fi.completeBaseName() + QLatin1String(ext));
 }
 
-// Where a memo or blob lives: inside the record when it fits the leading bytes, else in the memo file.
-struct ReferenciaBlob {
-    uint32_t deslocamento = 0;
-    uint32_t tamanho = 0;
-};
-
-class Gravador {
-public:
-    Gravador(const std::vector<TCampoParadox>& campos, int chave) : campos_(campos), chave_(chave) {
-        for (const auto& c : campos_) tamanhoRegistro_ += TamanhoNoRegistro(c);
-        temBlob_ = std::any_of(campos_.begin(), campos_.end(), [](const auto& c) { return CampoEhBlob(c.Tipo); });
-        memo_ = QByteArray(BlocoDoMemo, '\0');
-        gravaLE(memo_, 1, 2, 1);
-    }
-
-    int tamanhoDoRegistro() const { return tamanhoRegistro_; }
-    bool temBlob() const { return temBlob_; }
-    const QByteArray& memo() const { return memo_; }
-
-    void codificaCampo(const TCampoParadox& c, const QVariant& v, char* p) {
-        const int tam = TamanhoNoRegistro(c);
-        std::fill(p, p + tam, '\0');
-        if (!v.isValid() || v.isNull()) return;
-        switch (c.Tipo) {
-        case TTipoCampoParadox::Alfa: {
-            const QByteArray b = ParaWindows1252(v.toString());
-            std::copy(b.begin(), b.begin() + std::min<qsizetype>(b.size(), tam), p);
-            break;
-        }
-        case TTipoCampoParadox::Data: gravaInteiro(p, 4, v.toDate().toJulianDay() - DiaZero); break;
-        case TTipoCampoParadox::Hora: gravaInteiro(p, 4, v.toTime().msecsSinceStartOfDay()); break;
-        case TTipoCampoParadox::Curto: gravaInteiro(p, 2, v.toInt()); break;
-        case TTipoCampoParadox::Longo:
-        case TTipoCampoParadox::AutoIncremento: gravaInteiro(p, 4, v.toInt()); break;
-        case TTipoCampoParadox::Moeda:
-        case TTipoCampoParadox::Numero: gravaReal(p, v.toDouble()); break;
-        case TTipoCampoParadox::Logico: p[0] = static_cast<char>(v.toBool() ? 0x81 : 0x80); break;
-        default: {
-            const QByteArray b = c.Tipo == TTipoCampoParadox::Memo ? ParaWindows1252(v.toString()) : v.toByteArray();
-            if (b.isEmpty()) return;
-            const int lider = tam - 10;
-            std::copy(b.begin(), b.begin() + std::min<qsizetype>(b.size(), lider), p);
-            ReferenciaBlob r;
-            r.tamanho = static_cast<uint32_t>(b.size());
-            if (b.size() > lider) r.deslocamento = gravaNoMemo(b);
-            QByteArray fim(10, '\0');
-            gravaLE(fim, 0, 4, r.deslocamento);
-            gravaLE(fim, 4, 4, r.tamanho);
-            gravaLE(fim, 8, 2, 1);
-            std::copy(fim.begin(), fim.end(), p + lider);
-        }
-        }
-    }
-
-private:
-    // Each memo that does not fit its record gets a block of its own, of as many 4 KiB pieces as it needs.
-    uint32_t gravaNoMemo(const QByteArray& b) {
-        const qsizetype inicio = memo_.size();
-        const qsizetype pedacos = (CabecalhoDoMemoUnico + b.size() + BlocoDoMemo - 1) / BlocoDoMemo;
-        if (inicio + pedacos * BlocoDoMemo > 0xFFFFFF00LL || pedacos > 0xFFFF)
-            falha(QStringLiteral("o arquivo de memorandos passaria do tamanho máximo"));
-        memo_.resize(inicio + pedacos * BlocoDoMemo, '\0');
-        memo_[inicio] = 2;
-        gravaLE(memo_, inicio + 1, 2, static_cast<uint32_t>(pedacos));
-        gravaLE(memo_, inicio + 3, 4, static_cast<uint32_t>(b.size()));
-        gravaLE(memo_, inicio + 7, 2, 1);
-        std::copy(b.begin(), b.end(), memo_.begin() + inicio + CabecalhoDoMemoUnico);
-        return static_cast<uint32_t>(inicio) | 0xFF;
-    }
-
-    const std::vector<TCampoParadox>& campos_;
-    int chave_;
-    int tamanhoRegistro_ = 0;
-    bool temBlob_ = false;
-    QByteArray memo_;
-};
 
 int tamanhoDoBlocoPara(int tamanhoRegistro) {
     for (int k : {2, 4, 8, 16, 32})
@@ -236,15 +152,11 @@ QByteArray montaBlocos(const std::vector<QByteArray>& registros, int tamanhoRegi
     return dados;
 }
 
-struct EntradaDoIndice {
-    QByteArray chave;
-    int bloco;
-    int registros;
-};
 
 // The primary index: one entry per data block (its first key, its number, its record count); levels above
 // hold one entry per block of the level below until one block, the root, holds them all.
-QByteArray montaIndice(const std::vector<TCampoParadox>& campos, int chave, std::vector<EntradaDoIndice> entradas) {
+QByteArray montaIndice(const std::vector<TCampoParadox>& campos, int chave, std::vector<EntradaDoIndice> entradas,
+                       uint8_t tipoArquivo) {
     int tamChave = 0;
     for (int i = 0; i < chave; ++i) tamChave += TamanhoNoRegistro(campos[i]);
     const int tamRegistro = tamChave + 6;
@@ -289,8 +201,8 @@ QByteArray montaIndice(const std::vector<TCampoParadox>& campos, int chave, std:
         }
         if (numBlocos > 0xFFFF || niveis > 255) falha(QStringLiteral("o índice passaria do tamanho máximo"));
     }
-    QByteArray h =
-        cabecalhoBase(tamRegistro, 1, tamBloco, static_cast<uint32_t>(entradas.size()), numBlocos, chave + 3, chave);
+    QByteArray h = cabecalhoBase(tamRegistro, tipoArquivo, tamBloco, static_cast<uint32_t>(entradas.size()), numBlocos,
+                                 chave + 3, chave);
     gravaLE(h, 0x1E, 2, static_cast<uint32_t>(numBlocos)); // the root is written last
     h[0x20] = static_cast<char>(niveis);
     qsizetype pos = InicioDosCamposAntigo;
@@ -305,20 +217,6 @@ QByteArray montaIndice(const std::vector<TCampoParadox>& campos, int chave, std:
     return h + blocos;
 }
 
-// Reading of a whole data file.
-struct Leitura {
-    std::vector<TCampoParadox> campos;
-    int chave = 0;
-    int32_t autoIncremento = 0;
-    std::vector<TRegistroParadox> registros;
-};
-
-struct Cabecalho {
-    int tamanhoRegistro = 0, tamanhoCabecalho = 0, tipoArquivo = 0, tamanhoBloco = 0;
-    uint32_t registros = 0;
-    int blocos = 0, primeiro = 0, numCampos = 0, chave = 0, versao = 0;
-    int raiz = 0, niveis = 0;
-};
 
 Cabecalho leCabecalho(const QByteArray& b) {
     if (b.size() < InicioDosCamposAntigo) falha(QStringLiteral("arquivo curto demais"));
@@ -419,11 +317,12 @@ QVariant decodificaCampo(const TCampoParadox& c, const char* p, const QByteArray
     return b;
 }
 
-Leitura leTabela(const QByteArray& b, const QByteArray* memo) {
+Leitura leTabela(const QByteArray& b, const QByteArray* memo, bool secundario) {
     const Cabecalho c = leCabecalho(b);
-    if (c.tipoArquivo != 0 && c.tipoArquivo != 2) falha(QStringLiteral("não é um arquivo de dados"));
+    if (secundario ? c.tipoArquivo != 6 && c.tipoArquivo != 8 : c.tipoArquivo != 0 && c.tipoArquivo != 2)
+        falha(secundario ? QStringLiteral("não é um índice secundário") : QStringLiteral("não é um arquivo de dados"));
     Leitura l;
-    l.chave = c.tipoArquivo == 0 ? c.chave : 0;
+    l.chave = c.tipoArquivo == 0 || secundario ? c.chave : 0;
     l.autoIncremento = static_cast<int32_t>(leLE(b, 0x49, 4));
     qsizetype pos = c.versao >= 5 ? InicioDosCampos : InicioDosCamposAntigo;
     const qsizetype fimCabecalho = c.tamanhoCabecalho;
@@ -446,6 +345,13 @@ Leitura leTabela(const QByteArray& b, const QByteArray* memo) {
     }
     if (soma != c.tamanhoRegistro) falha(QStringLiteral("os campos não somam o tamanho do registro"));
     exige(4 + 4 * static_cast<qsizetype>(c.numCampos) + (c.versao >= 0x0C ? TamanhoDoNomeDaTabela : 79));
+    {
+        const qsizetype nome = pos + 4 + 4 * static_cast<qsizetype>(c.numCampos);
+        const qsizetype tamanho = c.versao >= 0x0C ? TamanhoDoNomeDaTabela : 79;
+        const qsizetype fim = b.indexOf('\0', nome);
+        l.nomeDaTabela =
+            DeWindows1252(b.constData() + nome, (fim < 0 || fim > nome + tamanho ? nome + tamanho : fim) - nome);
+    }
     pos += 4 + 4 * static_cast<qsizetype>(c.numCampos) + (c.versao >= 0x0C ? TamanhoDoNomeDaTabela : 79);
     std::set<QString> nomes;
     for (auto& campo : l.campos) {
@@ -485,6 +391,7 @@ Leitura leTabela(const QByteArray& b, const QByteArray* memo) {
                 p += TamanhoNoRegistro(campo);
             }
             l.registros.push_back(std::move(reg));
+            l.blocos.push_back(atual);
         }
         atual = proximo;
     }
@@ -588,7 +495,8 @@ QByteArray cabecalhoDeDados(const QString& arquivoDB, const std::vector<TCampoPa
 }
 
 bool gravaFamilia(const QString& arquivoDB, const std::vector<TCampoParadox>& campos, int chave,
-                  const std::vector<TRegistroParadox>& registros, int32_t autoIncremento, QString* erro) {
+                  const std::vector<TRegistroParadox>& registros, int32_t autoIncremento, QString* erro,
+                  const TIndiceSecundarioParadox* secundario) {
     try {
         Gravador g(campos, chave);
         const int tamBloco = tamanhoDoBlocoPara(g.tamanhoDoRegistro());
@@ -622,11 +530,24 @@ bool gravaFamilia(const QString& arquivoDB, const std::vector<TCampoParadox>& ca
             }
             px = montaIndice(campos, chave, std::move(entradas));
         }
+        QByteArray xg, yg;
+        if (secundario) {
+            std::vector<int> blocoDe(registros.size());
+            for (size_t b = 0; b < primeiros.size(); ++b)
+                std::fill(blocoDe.begin() + primeiros[b],
+                          b + 1 < primeiros.size() ? blocoDe.begin() + primeiros[b + 1] : blocoDe.end(),
+                          static_cast<int>(b + 1));
+            MontaIndiceSecundario(*secundario, campos, chave, registros, blocoDe, xg, yg);
+        }
         // Every file is written in full beside its target before any target changes, so a failed write leaves
         // the old records with their old memos; the records file goes in last.
         std::vector<std::pair<QString, const QByteArray*>> arquivos;
         if (g.temBlob()) arquivos.emplace_back(comExtensao(arquivoDB, ".MB"), &g.memo());
         if (chave > 0) arquivos.emplace_back(comExtensao(arquivoDB, ".PX"), &px);
+        if (secundario) {
+            arquivos.emplace_back(comExtensao(arquivoDB, ".XG0"), &xg);
+            arquivos.emplace_back(comExtensao(arquivoDB, ".YG0"), &yg);
+        }
         arquivos.emplace_back(arquivoDB, &db);
         const QString sufixo = QStringLiteral(".novo");
         for (const auto& [caminho, bytes] : arquivos) {
@@ -657,7 +578,9 @@ bool menorPelaChave(const TRegistroParadox& a, const TRegistroParadox& b, int ch
     return false;
 }
 
-} // namespace
+} // namespace paradox_interno
+
+using namespace paradox_interno;
 
 bool CampoEhBlob(TTipoCampoParadox tipo) {
     return tipo == TTipoCampoParadox::Memo || tipo == TTipoCampoParadox::Blob ||
@@ -796,6 +719,13 @@ bool TFiltroParadox::Prepara(const std::vector<TCampoParadox>& campos, QString* 
     }
 }
 
+bool TFiltroParadox::EhIgualdade(int& campo, QVariant& valor) const {
+    if (tipo_ != Tipo::Comparacao || op_ != Operador::Igual || indice_ < 0) return false;
+    campo = indice_;
+    valor = valor_;
+    return true;
+}
+
 bool TFiltroParadox::Aceita(const TRegistroParadox& r) const {
     switch (tipo_) {
     case Tipo::E: return a_->Aceita(r) && b_->Aceita(r);
@@ -928,8 +858,9 @@ std::shared_ptr<TFiltroParadox> LeFiltro(const QString& texto, const std::vector
 TTabelaParadox::~TTabelaParadox() { Fecha(); }
 
 bool TTabelaParadox::Cria(const QString& arquivoDB, const std::vector<TCampoParadox>& campos, int camposDaChave,
-                          QString* erro) {
+                          QString* erro, const TIndiceSecundarioParadox* secundario) {
     if (!camposValidos(campos, camposDaChave, erro)) return false;
+    if (secundario && !IndiceSecundarioValido(*secundario, campos, camposDaChave, erro)) return false;
     const int trava = travaArquivo(arquivoDB, true);
     if (trava < 0) {
         defineErro(erro, mensagemDeTrava(arquivoDB, trava));
@@ -938,13 +869,19 @@ bool TTabelaParadox::Cria(const QString& arquivoDB, const std::vector<TCampoPara
     // A new table replaces the whole family: an old memo file or index must not stay beside it.
     QFile::remove(comExtensao(arquivoDB, ".MB"));
     QFile::remove(comExtensao(arquivoDB, ".PX"));
-    const bool ok = gravaFamilia(arquivoDB, campos, camposDaChave, {}, 0, erro);
+    QFile::remove(comExtensao(arquivoDB, ".XG0"));
+    QFile::remove(comExtensao(arquivoDB, ".YG0"));
+    const bool ok = gravaFamilia(arquivoDB, campos, camposDaChave, {}, 0, erro, secundario);
     ::close(trava);
     return ok;
 }
 
-bool TTabelaParadox::Abre(const QString& arquivoDB, TModoDeAbertura modo, QString* erro) {
+bool TTabelaParadox::Abre(const QString& arquivoDB, TModoDeAbertura modo, QString* erro,
+                          const TIndiceSecundarioParadox* esperado) {
     Fecha();
+    secundario_.reset();
+    avisoDoIndice_.clear();
+    ordemEmDia_ = false;
     const int trava = travaArquivo(arquivoDB, modo == TModoDeAbertura::Exclusivo);
     emUso_ = trava == -2;
     if (trava < 0) {
@@ -964,10 +901,27 @@ bool TTabelaParadox::Abre(const QString& arquivoDB, TModoDeAbertura modo, QStrin
         campos_ = std::move(l.campos);
         camposDaChave_ = l.chave;
         autoIncremento_ = l.autoIncremento;
-        registros_ = std::move(l.registros);
-        if (camposDaChave_ > 0)
-            std::stable_sort(registros_.begin(), registros_.end(),
-                             [&](const auto& a, const auto& b) { return menorPelaChave(a, b, camposDaChave_); });
+        std::vector<int> blocoDe = std::move(l.blocos);
+        if (camposDaChave_ > 0) {
+            std::vector<int> ordem(l.registros.size());
+            std::iota(ordem.begin(), ordem.end(), 0);
+            std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) {
+                return menorPelaChave(l.registros[static_cast<size_t>(a)], l.registros[static_cast<size_t>(b)],
+                                      camposDaChave_);
+            });
+            registros_.clear();
+            registros_.reserve(ordem.size());
+            std::vector<int> blocos;
+            blocos.reserve(ordem.size());
+            for (int i : ordem) {
+                registros_.push_back(std::move(l.registros[static_cast<size_t>(i)]));
+                blocos.push_back(blocoDe[static_cast<size_t>(i)]);
+            }
+            blocoDe = std::move(blocos);
+        } else {
+            registros_ = std::move(l.registros);
+        }
+        abreIndiceSecundario(arquivoDB, blocoDe, esperado);
     } catch (const Falha& f) {
         ::close(trava);
         campos_.clear();
@@ -979,6 +933,65 @@ bool TTabelaParadox::Abre(const QString& arquivoDB, TModoDeAbertura modo, QStrin
     arquivo_ = arquivoDB;
     aberta_ = true;
     return true;
+}
+
+void TTabelaParadox::abreIndiceSecundario(const QString& arquivoDB, const std::vector<int>& blocoDe,
+                                          const TIndiceSecundarioParadox* esperado) {
+    const QString arquivoXG = comExtensao(arquivoDB, ".XG0"), arquivoYG = comExtensao(arquivoDB, ".YG0");
+    QByteArray xg, yg;
+    const bool temXG = leArquivo(arquivoXG, xg), temYG = leArquivo(arquivoYG, yg);
+    if (!temXG && !temYG && !esperado) return; // a table without a secondary index
+    QString motivo;
+    std::optional<TIndiceSecundarioParadox> lido;
+    if (temXG && temYG) {
+        try {
+            lido = ConfereIndiceSecundario(xg, yg, campos_, camposDaChave_, registros_, blocoDe);
+        } catch (const Falha& f) {
+            motivo = f.motivo;
+        }
+    } else {
+        motivo = QStringLiteral("falta o arquivo %1").arg(QFileInfo(temXG ? arquivoYG : arquivoXG).fileName());
+    }
+    if (lido && (!esperado || (lido->Nome.compare(esperado->Nome, Qt::CaseInsensitive) == 0 &&
+                               lido->Campo.compare(esperado->Campo, Qt::CaseInsensitive) == 0))) {
+        secundario_ = lido;
+        return;
+    }
+    if (lido) motivo = QStringLiteral("não é o índice %1").arg(esperado->Nome);
+    // The index is only a faster way to the records: rebuild it from them rather than refuse the table.
+    TIndiceSecundarioParadox def;
+    if (esperado)
+        def = *esperado;
+    else if (!temXG || !DefinicaoDoIndiceSecundario(xg, campos_, camposDaChave_, def))
+        return; // nothing tells what the index was; the table opens without one
+    if (!IndiceSecundarioValido(def, campos_, camposDaChave_, nullptr)) return;
+    secundario_ = def;
+    avisoDoIndice_ = QStringLiteral("O índice %1 da tabela %2 foi refeito (%3).")
+                         .arg(def.Nome, QDir::toNativeSeparators(arquivoDB),
+                              !temXG && !temYG ? QStringLiteral("não existia") : motivo);
+    try {
+        MontaIndiceSecundario(def, campos_, camposDaChave_, registros_, blocoDe, xg, yg);
+    } catch (const Falha& f) {
+        avisoDoIndice_ += QStringLiteral(" Não foi possível gravá-lo: %1.").arg(f.motivo);
+        return;
+    }
+    // ".YG0" first: until ".XG0" is replaced the pair does not match and is rebuilt again at the next opening.
+    for (const auto& [caminho, bytes] : {std::pair{arquivoYG, &yg}, std::pair{arquivoXG, &xg}}) {
+        // Named per process: two programs opening the table together may both rebuild the index.
+        const QString novo = caminho + QStringLiteral(".novo%1").arg(::getpid());
+        std::error_code ec;
+        if (GravaArquivoInteiro(novo, *bytes))
+            std::filesystem::rename(QFile::encodeName(novo).toStdString(), QFile::encodeName(caminho).toStdString(),
+                                    ec);
+        else
+            ec = std::make_error_code(std::errc::io_error);
+        if (ec) {
+            QFile::remove(novo);
+            avisoDoIndice_ += QStringLiteral(" Não foi possível gravar %1; ele será gravado com a tabela.")
+                                  .arg(QFileInfo(caminho).fileName());
+            return;
+        }
+    }
 }
 
 void TTabelaParadox::Fecha() {
@@ -1091,10 +1104,12 @@ bool TTabelaParadox::Insere(TRegistroParadox r, QString* erro) {
     }
     registros_.insert(pos, std::move(r));
     autoIncremento_ = novoAuto;
+    ordemEmDia_ = false;
     return true;
 }
 
 bool TTabelaParadox::Altera(int i, TRegistroParadox r, QString* erro) {
+    ordemEmDia_ = false;
     if (i < 0 || i >= NumeroDeRegistros()) {
         defineErro(erro, QStringLiteral("Registro inexistente."));
         return false;
@@ -1108,6 +1123,7 @@ bool TTabelaParadox::Altera(int i, TRegistroParadox r, QString* erro) {
 
 void TTabelaParadox::Apaga(int i) {
     if (i >= 0 && i < NumeroDeRegistros()) registros_.erase(registros_.begin() + i);
+    ordemEmDia_ = false;
 }
 
 bool TTabelaParadox::Grava(QString* erro) {
@@ -1115,7 +1131,8 @@ bool TTabelaParadox::Grava(QString* erro) {
         defineErro(erro, QStringLiteral("A tabela não está aberta."));
         return false;
     }
-    return gravaFamilia(arquivo_, campos_, camposDaChave_, registros_, autoIncremento_, erro);
+    return gravaFamilia(arquivo_, campos_, camposDaChave_, registros_, autoIncremento_, erro,
+                        secundario_ ? &*secundario_ : nullptr);
 }
 
 bool TTabelaParadox::Visao(const TFiltroParadox* filtro, const QStringList& ordem, std::vector<int>& posicoes,
@@ -1130,8 +1147,29 @@ bool TTabelaParadox::Visao(const TFiltroParadox* filtro, const QStringList& orde
         }
         colunas.push_back(c);
     }
-    for (int i = 0; i < NumeroDeRegistros(); ++i)
-        if (!filtro || filtro->Aceita(registros_[static_cast<size_t>(i)])) posicoes.push_back(i);
+    int campo = -1;
+    QVariant valor;
+    if (secundario_ && filtro && filtro->EhIgualdade(campo, valor) && campo == IndiceDoCampo(secundario_->Campo) &&
+        ValorDoTipoDoCampo(campos_[static_cast<size_t>(campo)], valor)) {
+        // The records that can be equal sit together in the index, in key order: no scan of the others.
+        if (!ordemEmDia_) {
+            ordemDoIndice_ = OrdemDoIndice(registros_, campo, secundario_->SemCaixa);
+            ordemEmDia_ = true;
+        }
+        const auto c = static_cast<size_t>(campo);
+        const bool semCaixa = secundario_->SemCaixa;
+        const auto de = std::partition_point(ordemDoIndice_.begin(), ordemDoIndice_.end(), [&](int i) {
+            return ComparaNoIndice(registros_[static_cast<size_t>(i)][c], valor, semCaixa) < 0;
+        });
+        const auto ate = std::partition_point(de, ordemDoIndice_.end(), [&](int i) {
+            return ComparaNoIndice(registros_[static_cast<size_t>(i)][c], valor, semCaixa) <= 0;
+        });
+        for (auto it = de; it != ate; ++it)
+            if (filtro->Aceita(registros_[static_cast<size_t>(*it)])) posicoes.push_back(*it);
+    } else {
+        for (int i = 0; i < NumeroDeRegistros(); ++i)
+            if (!filtro || filtro->Aceita(registros_[static_cast<size_t>(i)])) posicoes.push_back(i);
+    }
     if (!colunas.empty())
         std::stable_sort(posicoes.begin(), posicoes.end(), [&](int a, int b) {
             for (int c : colunas) {

@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // Field type bytes as the file stores them.
@@ -42,6 +43,14 @@ struct TCampoParadox {
 // Values: QString (alpha, memo), int (short, long, autoincrement), double (number, currency), QDate, QTime,
 // bool (logical), QByteArray (blob, formatted memo, OLE, graphic). An invalid QVariant is an empty field.
 using TRegistroParadox = std::vector<QVariant>;
+
+// A secondary index of one field, stored as the table's ".XG0" and ".YG0" files. `SemCaixa`: letters are
+// ordered without regard to case.
+struct TIndiceSecundarioParadox {
+    QString Nome;
+    QString Campo;
+    bool SemCaixa = true;
+};
 
 enum class TModoDeAbertura {
     Compartilhado,
@@ -78,6 +87,8 @@ public:
 
     // The field names are looked up (letter case ignored) once, before the records are visited.
     bool Prepara(const std::vector<TCampoParadox>& campos, QString* erro);
+    // Whether this is one "field = value" comparison (prepared); gives the field's position and the value.
+    bool EhIgualdade(int& campo, QVariant& valor) const;
     bool Aceita(const TRegistroParadox& registro) const;
 
 private:
@@ -109,14 +120,18 @@ public:
     TTabelaParadox(const TTabelaParadox&) = delete;
     TTabelaParadox& operator=(const TTabelaParadox&) = delete;
 
-    // Creates an empty table, replacing the table's ".DB", ".MB" and ".PX" files. The first `camposDaChave`
-    // fields make the primary key (0: a table without key and without ".PX").
+    // Creates an empty table, replacing the table's ".DB", ".MB", ".PX", ".XG0" and ".YG0" files. The first
+    // `camposDaChave` fields make the primary key (0: a table without key and without ".PX"); `secundario`, when
+    // given, is kept in ".XG0" and ".YG0" from then on.
     static bool Cria(const QString& arquivoDB, const std::vector<TCampoParadox>& campos, int camposDaChave,
-                     QString* erro);
+                     QString* erro, const TIndiceSecundarioParadox* secundario = nullptr);
 
     // Reads the whole table. Exclusive opening fails while another process has the table open, shared
-    // opening fails while another holds it exclusively.
-    bool Abre(const QString& arquivoDB, TModoDeAbertura modo, QString* erro);
+    // opening fails while another holds it exclusively. The secondary index is read and checked against the
+    // records; a missing, damaged or outdated one never stops the opening: it is rebuilt (from `esperado`
+    // when given, else from what its header still tells) and `AvisoDoIndice` says so.
+    bool Abre(const QString& arquivoDB, TModoDeAbertura modo, QString* erro,
+              const TIndiceSecundarioParadox* esperado = nullptr);
     void Fecha();
     bool Aberta() const { return aberta_; }
     // Whether the last opening failed only because another process holds the table.
@@ -128,6 +143,10 @@ public:
     int IndiceDoCampo(const QString& nome) const; // -1 when absent; letter case ignored
     int NumeroDeRegistros() const { return static_cast<int>(registros_.size()); }
     const TRegistroParadox& Registro(int i) const { return registros_[static_cast<size_t>(i)]; }
+    // The secondary index the table keeps, if any.
+    const std::optional<TIndiceSecundarioParadox>& IndiceSecundario() const { return secundario_; }
+    // Empty unless the last opening had to rebuild the secondary index.
+    QString AvisoDoIndice() const { return avisoDoIndice_; }
     // Last autoincrement value given.
     int32_t UltimoAutoIncremento() const { return autoIncremento_; }
 
@@ -145,6 +164,8 @@ public:
 
 private:
     bool confere(TRegistroParadox& registro, QString* erro) const;
+    void abreIndiceSecundario(const QString& arquivoDB, const std::vector<int>& blocoDe,
+                              const TIndiceSecundarioParadox* esperado);
 
     bool aberta_ = false;
     bool emUso_ = false;
@@ -154,6 +175,11 @@ private:
     int32_t autoIncremento_ = 0;
     std::vector<TRegistroParadox> registros_;
     int trava_ = -1;
+    std::optional<TIndiceSecundarioParadox> secundario_;
+    QString avisoDoIndice_;
+    // Record positions in the secondary index's order, rebuilt after a change when a view needs it.
+    mutable std::vector<int> ordemDoIndice_;
+    mutable bool ordemEmDia_ = false;
 };
 
 // The checks of the primary index file: its header, its blocks and that every data block of the table is

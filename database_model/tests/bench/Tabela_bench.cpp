@@ -2,6 +2,7 @@
 #include "database_model/core/T_DBF.h"
 #include "platform/tabelas/TabelaParadox.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -63,6 +64,20 @@ void BM_Abre(benchmark::State& s) {
 }
 BENCHMARK(BM_Abre)->Unit(benchmark::kMillisecond);
 
+// The same opening without the secondary index files: what checking IX_Sel costs an opening.
+void BM_AbreSemIndiceSecundario(benchmark::State& s) {
+    QTemporaryDir d;
+    const QString arquivo = criaTabela(d);
+    QFile::remove(d.filePath(QStringLiteral("BENCH.XG0")));
+    QFile::remove(d.filePath(QStringLiteral("BENCH.YG0")));
+    for (auto _ : s) {
+        TTabelaParadox t;
+        t.Abre(arquivo, TModoDeAbertura::Compartilhado, nullptr);
+        benchmark::DoNotOptimize(t.NumeroDeRegistros());
+    }
+}
+BENCHMARK(BM_AbreSemIndiceSecundario)->Unit(benchmark::kMillisecond);
+
 void BM_OrdenaPorDuasColunas(benchmark::State& s) {
     QTemporaryDir d;
     TTabelaParadox t;
@@ -81,5 +96,16 @@ void BM_Filtra(benchmark::State& s) {
     for (auto _ : s) t.Visao(f.get(), {}, pos, nullptr);
 }
 BENCHMARK(BM_Filtra)->Unit(benchmark::kMillisecond);
+
+// The processor's selection filter alone: answered from the IX_Sel order instead of a scan.
+void BM_FiltraSelecionados(benchmark::State& s) {
+    QTemporaryDir d;
+    TTabelaParadox t;
+    t.Abre(criaTabela(d), TModoDeAbertura::Compartilhado, nullptr);
+    const auto f = LeFiltro(QStringLiteral("SELECIONADO = TRUE"), t.Campos(), nullptr);
+    std::vector<int> pos;
+    for (auto _ : s) t.Visao(f.get(), {}, pos, nullptr);
+}
+BENCHMARK(BM_FiltraSelecionados)->Unit(benchmark::kMillisecond);
 
 } // namespace

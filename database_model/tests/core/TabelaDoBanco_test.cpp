@@ -72,12 +72,20 @@ TEST_F(TabelaDoBancoTest, CreationTakesTheColumnsByTheirPrefix) {
     EXPECT_EQ(t.CamposDaChave(), 1);
     EXPECT_TRUE(QFile::exists(pasta() + "NOVA.PX"));
     EXPECT_TRUE(QFile::exists(pasta() + "NOVA.MB"));
+    // IX_Sel is in the files, found by an opening that is not told about it.
+    ASSERT_TRUE(t.IndiceSecundario().has_value());
+    EXPECT_EQ(t.IndiceSecundario()->Nome, QStringLiteral("IX_Sel"));
+    EXPECT_EQ(t.IndiceSecundario()->Campo, QStringLiteral("SELECIONADO"));
+    EXPECT_TRUE(t.AvisoDoIndice().isEmpty()) << t.AvisoDoIndice().toStdString();
 
     ASSERT_TRUE(dbf.CriaTabelaVazia("VAZIA.DB", pasta(), &erro));
     EXPECT_EQ(dbf.CaminhoDaTabela(), pasta() + "VAZIA.DB");
     TTabelaParadox v;
     ASSERT_TRUE(v.Abre(pasta() + "VAZIA.DB", TModoDeAbertura::Compartilhado, &erro));
     EXPECT_EQ(v.Campos().size(), 2u);
+    EXPECT_TRUE(QFile::exists(pasta() + "VAZIA.XG0"));
+    EXPECT_TRUE(QFile::exists(pasta() + "VAZIA.YG0"));
+    EXPECT_TRUE(v.IndiceSecundario().has_value());
 }
 
 TEST_F(TabelaDoBancoTest, RestructuringRenumbersCutsTextsAndSelectsEveryRecord) {
@@ -118,6 +126,16 @@ TEST_F(TabelaDoBancoTest, RestructuringRenumbersCutsTextsAndSelectsEveryRecord) 
     EXPECT_FALSE(t.Registro(1)[static_cast<size_t>(intg)].isValid());
     EXPECT_EQ(t.Registro(2)[static_cast<size_t>(memo)].toString(), QString(5000, 'm'));
     EXPECT_TRUE(ConfereIndicePrimario(pasta() + "DADOS.PX", t, &erro)) << erro.toStdString();
+    // The old table had no secondary index; the new family brings IX_Sel with it, matching its records.
+    ASSERT_TRUE(t.IndiceSecundario().has_value());
+    EXPECT_TRUE(t.AvisoDoIndice().isEmpty()) << t.AvisoDoIndice().toStdString();
+    std::vector<int> selecionados;
+    auto filtro = TFiltroParadox::Compara(ColunaSelecionado, TFiltroParadox::Operador::Igual, true);
+    ASSERT_TRUE(filtro->Prepara(t.Campos(), &erro));
+    ASSERT_TRUE(t.Visao(filtro.get(), {}, selecionados, &erro));
+    EXPECT_EQ(selecionados, (std::vector<int>{0, 1, 2}));
+    EXPECT_FALSE(QFile::exists(pasta() + "DB_TEMP.XG0"));
+    EXPECT_FALSE(QFile::exists(pasta() + "DB_TEMP.YG0"));
 }
 
 TEST_F(TabelaDoBancoTest, AnErrorHalfWayAsksWhetherToKeepTheRecordsCopied) {

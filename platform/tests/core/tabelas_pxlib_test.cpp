@@ -4,6 +4,8 @@
 #include "platform/tabelas/TabelaParadox.h"
 
 #include <QFile>
+#include <algorithm>
+#include <tuple>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 // The reader's header declares C functions without saying so.
@@ -92,6 +94,70 @@ TEST(TabelaParadoxLeitorIndependente, ReadsOurRecordsFieldsAndCount) {
     }
     PX_close(px);
     PX_delete(px);
+    PX_shutdown();
+}
+
+// The secondary index as the independent reader sees it: a file of its own, the index records in the order of
+// the selection mark then the key, each with the data block that holds its record.
+TEST(TabelaParadoxLeitorIndependente, ReadsTheSecondaryIndexRecordsInOrder) {
+    QTemporaryDir d;
+    const QString arquivo = d.filePath("SEL.DB");
+    const TIndiceSecundarioParadox selecao{"IX_Sel", "SELECIONADO", true};
+    QString erro;
+    ASSERT_TRUE(TTabelaParadox::Cria(
+        arquivo, {{"REG_NUM", T::AutoIncremento, 0}, {"SELECIONADO", T::Logico, 0}, {"ALFA0000", T::Alfa, 40}}, 1,
+        &erro, &selecao));
+    constexpr int N = 400; // 45 records a data block: the hints run from 1 to 9
+    {
+        TTabelaParadox t;
+        ASSERT_TRUE(t.Abre(arquivo, TModoDeAbertura::Exclusivo, &erro));
+        for (int i = 0; i < N; ++i)
+            ASSERT_TRUE(
+                t.Insere({QVariant(), i % 5 == 4 ? QVariant() : QVariant(i % 3 == 0), QString::number(i)}, &erro));
+        ASSERT_TRUE(t.Grava(&erro));
+    }
+    TTabelaParadox nossa;
+    ASSERT_TRUE(nossa.Abre(arquivo, TModoDeAbertura::Compartilhado, &erro));
+    // Expected: empty marks first, then false, then true; within each, by REG_NUM.
+    std::vector<std::tuple<int, int, int>> esperado; // mark (0 empty, 1 false, 2 true), REG_NUM, block
+    const int porBloco = (2048 - 6) / (4 + 1 + 40);
+    for (int i = 0; i < N; ++i) {
+        const QVariant& m = nossa.Registro(i)[1];
+        esperado.emplace_back(m.isValid() ? (m.toBool() ? 2 : 1) : 0, i + 1, i / porBloco + 1);
+    }
+    std::sort(esperado.begin(), esperado.end());
+
+    PX_boot();
+    pxdoc_t* px = PX_new();
+    ASSERT_NE(px, nullptr);
+    ASSERT_EQ(PX_open_file(px, QFile::encodeName(d.filePath("SEL.XG0")).constData()), 0);
+    ASSERT_EQ(PX_get_num_fields(px), 3);
+    ASSERT_EQ(PX_get_num_records(px), N);
+    pxfield_t* campos = PX_get_fields(px);
+    EXPECT_STREQ(campos[0].px_fname, "SELECIONADO");
+    EXPECT_STREQ(campos[1].px_fname, "REG_NUM");
+    EXPECT_EQ(campos[2].px_ftype, pxfShort);
+    std::vector<char> dados(64);
+    for (int r = 0; r < N; ++r) {
+        ASSERT_NE(PX_get_record(px, r, dados.data()), nullptr) << r;
+        char b = 0;
+        long l = 0;
+        short s = 0;
+        const int temMarca = PX_get_data_byte(px, dados.data(), 1, &b);
+        EXPECT_EQ(temMarca == 1 ? (b ? 2 : 1) : 0, std::get<0>(esperado[static_cast<size_t>(r)])) << r;
+        EXPECT_EQ(PX_get_data_long(px, dados.data() + 1, 4, &l), 1);
+        EXPECT_EQ(l, std::get<1>(esperado[static_cast<size_t>(r)])) << r;
+        EXPECT_EQ(PX_get_data_short(px, dados.data() + 5, 2, &s), 1);
+        EXPECT_EQ(s, std::get<2>(esperado[static_cast<size_t>(r)])) << r;
+    }
+    PX_close(px);
+    PX_delete(px);
+    // The records file is still read as before, beside its index.
+    pxdoc_t* db = PX_new();
+    ASSERT_EQ(PX_open_file(db, QFile::encodeName(arquivo).constData()), 0);
+    EXPECT_EQ(PX_get_num_records(db), N);
+    PX_close(db);
+    PX_delete(db);
     PX_shutdown();
 }
 

@@ -353,7 +353,8 @@ TEST_F(TabelaParadoxTest, FiltersAndOrderedViews) {
 // a table or a message, never a crash or a hang.
 TEST_F(TabelaParadoxTest, DamagedFilesGiveAMessage) {
     QString erro;
-    ASSERT_TRUE(TTabelaParadox::Cria(arquivo(), camposDeTodosOsTipos(), 1, &erro));
+    const TIndiceSecundarioParadox selecao{"IX_Sel", "SELECIONADO", true};
+    ASSERT_TRUE(TTabelaParadox::Cria(arquivo(), camposDeTodosOsTipos(), 1, &erro, &selecao));
     {
         TTabelaParadox t;
         ASSERT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro));
@@ -365,11 +366,13 @@ TEST_F(TabelaParadoxTest, DamagedFilesGiveAMessage) {
         ASSERT_TRUE(t.Grava(&erro));
     }
     const QString mb = pasta.filePath("DADOS.MB"), px = pasta.filePath("DADOS.PX");
+    const QString xg = pasta.filePath("DADOS.XG0"), yg = pasta.filePath("DADOS.YG0");
     const QByteArray db0 = conteudo(arquivo()), mb0 = conteudo(mb), px0 = conteudo(px);
+    const QByteArray xg0 = conteudo(xg), yg0 = conteudo(yg);
     auto tenta = [&]() {
         TTabelaParadox t;
         QString e;
-        if (t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &e)) {
+        if (t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &e, &selecao)) {
             ConfereIndicePrimario(px, t, &e);
         } else {
             EXPECT_TRUE(e.contains(QStringLiteral("danificad")) || e.contains(QStringLiteral("abrir")))
@@ -390,10 +393,23 @@ TEST_F(TabelaParadoxTest, DamagedFilesGiveAMessage) {
         grava(px, px0.left(n));
         tenta();
     }
+    grava(px, px0);
+    // A damaged secondary index never stops the opening of sound records.
+    for (qsizetype n = 0; n < xg0.size(); n += 11) {
+        grava(xg, xg0.left(n));
+        TTabelaParadox t;
+        EXPECT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro, &selecao)) << erro.toStdString();
+    }
+    for (qsizetype n = 0; n < yg0.size(); n += 11) {
+        grava(yg, yg0.left(n));
+        TTabelaParadox t;
+        EXPECT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro, &selecao)) << erro.toStdString();
+    }
     QRandomGenerator g(12345);
-    for (int volta = 0; volta < 600; ++volta) {
-        QByteArray db = db0, m = mb0, p = px0;
-        QByteArray& alvo = volta % 3 == 0 ? db : (volta % 3 == 1 ? m : p);
+    for (int volta = 0; volta < 1000; ++volta) {
+        QByteArray db = db0, m = mb0, p = px0, x = xg0, y = yg0;
+        QByteArray* alvos[] = {&db, &m, &p, &x, &y};
+        QByteArray& alvo = *alvos[volta % 5];
         const int mudancas = 1 + static_cast<int>(g.bounded(8));
         for (int k = 0; k < mudancas; ++k) {
             // Mostly the header and block headers, where counts and offsets live.
@@ -404,6 +420,8 @@ TEST_F(TabelaParadoxTest, DamagedFilesGiveAMessage) {
         grava(arquivo(), db);
         grava(mb, m);
         grava(px, p);
+        grava(xg, x);
+        grava(yg, y);
         tenta();
     }
 }

@@ -135,6 +135,7 @@ int tabelaLe(const QStringList& args) {
         probe::saida("erro", erro);
         return 1;
     }
+    if (!t.AvisoDoIndice().isEmpty()) probe::saida("aviso", t.AvisoDoIndice());
     std::shared_ptr<TFiltroParadox> f;
     if (!filtro.isEmpty() && !(f = LeFiltro(filtro, t.Campos(), &erro))) {
         probe::saida("erro", erro);
