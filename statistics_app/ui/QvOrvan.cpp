@@ -3,6 +3,7 @@
 #include "statistics_app/ui/QvOrvan.h"
 
 #include "base/core/Bloqueio.h"
+#include "regression/ui/QVDefineSignificancias_Confiancas.h"
 #include "base/core/Embaralhador.h"
 #include "base/core/QvBase.h"
 #include "base/core/ServicosOrvan.h"
@@ -82,6 +83,7 @@ TFOrvan::TFOrvan(const QStringList& Args, QWidget* pai) : QMainWindow(pai), Argu
     criaMenus();
     CriaVista();
     LigaComandosDoModo();
+    LigaDialogosDasCamadas();
     ligaComandosDeArquivo();
     Acao(QStringLiteral("ActAtualizar"))->setVisible(true);
     Acao(QStringLiteral("ActReceberInfoAtualizacoes"))->setVisible(true);
@@ -109,6 +111,10 @@ TFOrvan::TFOrvan(const QStringList& Args, QWidget* pai) : QMainWindow(pai), Argu
 }
 
 TFOrvan::~TFOrvan() {
+    // The grid loses its focus while its children are destroyed: the application's focus signal must not reach
+    // a window that is half gone.
+    if (qApp) disconnect(qApp, nullptr, this, nullptr);
+    ExecutaSaneamentoAutomatico = nullptr;
     // FormDestroy: the report tabs go with the tab set; the link handler must not outlive the window.
     ManipuladorDeLinks = nullptr;
     FArquivos()->GravaArquivo = nullptr;

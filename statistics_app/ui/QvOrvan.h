@@ -175,6 +175,12 @@ public:
     void StatusBarClick(const QPoint& Ponto);
     void GridAmostraErroClipBoard(int Codigo);
 
+    // ---- commands that open the dialogs of the lower layers (QvOrvanDialogos.cpp)
+    void LigaDialogosDasCamadas();
+    // The criteria-table dialog at a page; a confirmation marks the change and refreshes the selector.
+    void AbreCriterios(int Pagina);
+    void ActionDefinirVariavelAtualExecute();
+
     // ---- statistical mode and statistics commands (QvOrvanModo.cpp)
     void LigaComandosDoModo();
     void ConverteModalidade(uint8_t Nova);

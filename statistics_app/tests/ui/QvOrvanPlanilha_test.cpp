@@ -478,6 +478,9 @@ TEST_F(ComandosDaJanela, SelecaoPosicaoEDestaques) {
     EXPECT_EQ(g.Selection(), RetanguloGrade(1, 1, 3, 8));
 
     QAction* destaque = j.Acao(QStringLiteral("ActionDestacarVariaveisNaoUsadas"));
+    // Both highlights start on; from off, each command turns its own on and back off.
+    for (const char* n : {"ActionDestacarVariaveisNaoUsadas", "ActionDestacaAmostragemNaoUsada"})
+        if (j.Acao(QLatin1String(n))->isChecked()) j.Acao(QLatin1String(n))->trigger();
     destaque->trigger();
     EXPECT_TRUE(destaque->isChecked());
     EXPECT_TRUE(j.GridAmostra->DestacarVariaveisNaoUsadas());

@@ -1,0 +1,116 @@
+#include "base/core/Bloqueio.h"
+#include "base/core/QvBase.h"
+#include "base/ui/ServicosJanelas.h"
+#include "platform/arquivos/Arquivos.h"
+#include "regression/core/Qv_Pesquisa.h"
+#include "regression/core/Qv_Significancias.h"
+#include "regression/ui/QVDefineSignificancias_Confiancas.h"
+#include "spreadsheet/ui/QvDefineVariavel.h"
+#include "spreadsheet/ui/QvGrid.h"
+#include "spreadsheet/ui/ZQ_EditorTabelas.h"
+#include "statistics_app/core/GradeSistemaDaPlanilha.h"
+#include "statistics_app/ui/QvOrvan.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DialogosDaJanela : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        DefinePastaDoPrograma(dir.path() + QLatin1Char('/'));
+        InicializaUnidadeBase();
+        janela = std::make_unique<TFOrvan>(QStringList{});
+        janela->PrimeiraAtivacao = false;
+        janela->MostraPlanilha(true);
+        janela->show();
+        ModalidadeEstatistica->DefineModalidade(0);
+        janela->DefineEstadoDeAlteracao(0);
+    }
+    void TearDown() override {
+        janela.reset();
+        LiberaSistemaEPesquisa();
+        RemoveArquivoDeBloqueio();
+        FinalizaUnidadeBase();
+        DefinePastaDoPrograma(QString());
+    }
+    QTemporaryDir dir;
+    std::unique_ptr<TFOrvan> janela;
+};
+
+TEST_F(DialogosDaJanela, ComandosDeCriteriosAbremNaPaginaEMarcamAAlteracao) {
+    const struct {
+        const char* comando;
+        int pagina;
+    } casos[] = {{"ActionSignificancias", 0}, {"ActCriterios", 2}, {"ActExtrapolacoes", 3}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.comando);
+        TGravadorJanelas g({0, mrYes}, mrCancel);
+        int pagina = -1;
+        g.Roteiros << RoteiroDe<TFSignificancias>([&](TFSignificancias& f) {
+            pagina = f.NotebookPaginas->currentIndex();
+            f.ActCancelar->trigger();
+        });
+        janela->ActionListUpdate();
+        QAction* a = janela->Acao(QLatin1String(c.comando));
+        ASSERT_TRUE(a->isEnabled());
+        a->trigger();
+        EXPECT_EQ(pagina, c.pagina);
+        EXPECT_EQ(janela->Alteracoes.Estado(), 0); // cancelled: nothing changed
+    }
+    // Confirmed through the no-norm table: the change is marked and the selector lists the new table.
+    TGravadorJanelas g({0, mrYes}, mrCancel);
+    g.Roteiros << RoteiroDe<TFSignificancias>([](TFSignificancias& f) { f.actConfirmar->trigger(); });
+    janela->Acao(QStringLiteral("ActCriterios"))->trigger();
+    EXPECT_NE(janela->Alteracoes.Estado(), 0);
+    QString semNorma;
+    NomeTabelaSemNorma(semNorma);
+    EXPECT_EQ(CriteriosAtivos.Dcr, semNorma);
+    ASSERT_NE(janela->ComboNormaSelecionada, nullptr);
+    EXPECT_EQ(janela->ComboNormaSelecionada->currentText(), semNorma);
+}
+
+TEST_F(DialogosDaJanela, CaixaDeSaneamentoDoDialogoEOComandoDoMenu) {
+    const bool antes = SaneamentoAutomaticoI != 0;
+    ASSERT_EQ(janela->Acao(QStringLiteral("ActSaneamentoAutomatico"))->isChecked(), antes);
+    ASSERT_TRUE(janela->Acao(QStringLiteral("ActSaneamentoAutomatico"))->isEnabled());
+    TGravadorJanelas g({}, mrCancel);
+    g.Roteiros << RoteiroDe<TFSignificancias>([](TFSignificancias& f) {
+        f.CBSaneamentoAutomatico->click();
+        f.ActCancelar->trigger();
+    });
+    janela->Acao(QStringLiteral("ActCriterios"))->trigger();
+    EXPECT_EQ(SaneamentoAutomaticoI != 0, !antes);
+    EXPECT_EQ(janela->Acao(QStringLiteral("ActSaneamentoAutomatico"))->isChecked(), !antes);
+}
+
+TEST_F(DialogosDaJanela, VariavelAtualETabelasAbremSeusDialogos) {
+    TGravadorJanelas g({}, mrCancel);
+    QString nomeProposto;
+    g.Roteiros << RoteiroDe<TFConfiguraVariaveis>([&](TFConfiguraVariaveis& f) {
+        nomeProposto = f.EditNomeVar->text();
+        f.BtnCancelar->click();
+    });
+    g.Roteiros << RoteiroDe<TFTabelasParaVariaveis>([](TFTabelasParaVariaveis& f) { f.ActCancelar->trigger(); });
+    janela->GridAmostra->Dados().MoveCelula(1, 1);
+    janela->ActionListUpdate();
+    ASSERT_TRUE(janela->Acao(QStringLiteral("ActionDefinirVariavelAtual"))->isEnabled());
+    janela->Acao(QStringLiteral("ActionDefinirVariavelAtual"))->trigger();
+    janela->Acao(QStringLiteral("ActEditaTabelas"))->trigger();
+    EXPECT_EQ(g.JanelasModais, 2);
+    EXPECT_EQ(janela->Alteracoes.Estado(), 0);
+    // A locked sheet does not open the variable dialog.
+    janela->GridAmostra->SetEditavel(false);
+    janela->Acao(QStringLiteral("ActionDefinirVariavelAtual"))->trigger();
+    EXPECT_EQ(g.JanelasModais, 2);
+}
+
+} // namespace
