@@ -311,11 +311,15 @@ int TFOrvan::AbreArquivo(const QString& Nome) {
                 },
                 [&] {
                     if (PlanilhaVisivel()) {
+                        // Variables with names the sheet cannot use are renamed, and gaps between them closed.
+                        VerificaNomesDasVariaveis();
+                        CompactaColunas();
                         AtualizaNomeNaJanela();
                         if (NBAreaDeTrabalho->currentIndex() == 0) GridAmostra->setFocus();
                         dados.LimpaDesfazerRefazer();
                         dados.ReativaDesfazer();
                         if (Pesquisa) Pesquisa->GravaMascarasNasVariaveis(Pesquisa->Grade);
+                        AvisaReferenciaCircular();
                     }
                     Lendo = false;
                 });
@@ -519,6 +523,7 @@ void TFOrvan::ActionGravarExecute() {
         return;
     }
     marcaModalidadeNaPesquisa();
+    CompactaColunas();
     if (GravaArquivo(NomeDoArquivoAtual)) {
         AtualizaNomeNaJanela();
         FArquivos()->GuardaPastaGravar(QFileInfo(NomeDoArquivoAtual).absolutePath());

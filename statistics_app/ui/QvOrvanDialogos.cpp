@@ -10,6 +10,7 @@
 #include "statistics_app/ui/QvOrvan.h"
 
 #include <QAction>
+#include <QRect>
 
 void TFOrvan::LigaDialogosDasCamadas() {
     auto liga = [this](const char* Nome, auto Funcao) {
@@ -22,6 +23,13 @@ void TFOrvan::LigaDialogosDasCamadas() {
     liga("ActCriterios", [this] { AbreCriterios(2); });
     liga("ActExtrapolacoes", [this] { AbreCriterios(3); });
     liga("ActionDefinirVariavelAtual", [this] { ActionDefinirVariavelAtualExecute(); });
+    liga("ActionConfigurarAmostragemAtual", [this] {
+        if (!GridAmostra->Editavel()) return;
+        // The cell menu, opened at the current cell's top-left corner.
+        const int c = GridAmostra->Col(), r = GridAmostra->Dados().Row();
+        const QRect celula = GridAmostra->CellRect(c, r);
+        GridAmostraContextPopup(celula.isEmpty() ? QPoint(0, 0) : celula.topLeft());
+    });
     liga("ActEditaTabelas", [this] {
         if (ControleTabelas) EditaTabelasDeVariaveis(*ControleTabelas, this);
     });

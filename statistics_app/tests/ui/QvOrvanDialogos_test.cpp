@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -107,6 +108,12 @@ TEST_F(DialogosDaJanela, VariavelAtualETabelasAbremSeusDialogos) {
     janela->Acao(QStringLiteral("ActEditaTabelas"))->trigger();
     EXPECT_EQ(g.JanelasModais, 2);
     EXPECT_EQ(janela->Alteracoes.Estado(), 0);
+    // The sample's own menu opens at the current cell.
+    janela->Acao(QStringLiteral("ActionConfigurarAmostragemAtual"))->trigger();
+    ASSERT_NE(janela->PopupMenuCelula, nullptr);
+    EXPECT_TRUE(janela->PopupMenuCelula->isVisible());
+    EXPECT_FALSE(janela->PopupMenuCelula->actions().isEmpty());
+    janela->PopupMenuCelula->hide();
     // A locked sheet does not open the variable dialog.
     janela->GridAmostra->SetEditavel(false);
     janela->Acao(QStringLiteral("ActionDefinirVariavelAtual"))->trigger();
