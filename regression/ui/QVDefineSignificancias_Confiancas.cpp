@@ -210,16 +210,23 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
     nomeia(PaginaSignificancias, "PaginaSignificancias");
     NotebookPaginas->addTab(PaginaSignificancias, QStringLiteral("Significâncias"));
     auto* g0 = new QGridLayout(PaginaSignificancias);
-    auto grupoPercentual = [&](QGroupBox*& g, const char* nomeGrupo, const QString& titulo, tEdit_Real*& e,
-                               const char* nomeEdit, QCheckBox*& c, const char* nomeCaixa, const char* nomeImg) {
-        g = grupo(nomeGrupo, titulo, PaginaSignificancias);
+    // A group of one percentage with its "Normatizado" box: the significances and the confidences.
+    auto grupoPercentualEm = [&](QWidget* pagina, const QString& rotuloDoValor, QGroupBox*& g, const char* nomeGrupo,
+                                 const QString& titulo, tEdit_Real*& e, const char* nomeEdit, QCheckBox*& c,
+                                 const char* nomeCaixa, const char* nomeImg) {
+        g = grupo(nomeGrupo, titulo, pagina);
         auto* l = new QHBoxLayout(g);
-        l->addWidget(rotulo(QStringLiteral("Significância:"), g));
+        l->addWidget(rotulo(rotuloDoValor, g));
         e = real(nomeEdit, g, 2);
         l->addWidget(e);
         l->addWidget(rotulo(QStringLiteral("%"), g));
         l->addStretch();
         l->addWidget(normatizado(nomeCaixa, nomeImg, g, c));
+    };
+    auto grupoPercentual = [&](QGroupBox*& g, const char* nomeGrupo, const QString& titulo, tEdit_Real*& e,
+                               const char* nomeEdit, QCheckBox*& c, const char* nomeCaixa, const char* nomeImg) {
+        grupoPercentualEm(PaginaSignificancias, QStringLiteral("Significância:"), g, nomeGrupo, titulo, e, nomeEdit, c,
+                          nomeCaixa, nomeImg);
     };
     grupoPercentual(GBTesteTCoefCor, "GBTesteTCoefCor", QStringLiteral(" Teste t, Correlações parciais "), EditTCoefCor,
                     "EditTCoefCor", CBtcorrelacao, "CBtcorrelacao", "ImgTcorrelacao");
@@ -276,14 +283,8 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
     auto* g1 = new QVBoxLayout(PaginaConfiancas);
     auto grupoConfianca = [&](QGroupBox*& g, const char* nomeGrupo, const QString& titulo, tEdit_Real*& e,
                               const char* nomeEdit, QCheckBox*& c, const char* nomeCaixa, const char* nomeImg) {
-        g = grupo(nomeGrupo, titulo, PaginaConfiancas);
-        auto* l = new QHBoxLayout(g);
-        l->addWidget(rotulo(QStringLiteral("Confiança:"), g));
-        e = real(nomeEdit, g, 2);
-        l->addWidget(e);
-        l->addWidget(rotulo(QStringLiteral("%"), g));
-        l->addStretch();
-        l->addWidget(normatizado(nomeCaixa, nomeImg, g, c));
+        grupoPercentualEm(PaginaConfiancas, QStringLiteral("Confiança:"), g, nomeGrupo, titulo, e, nomeEdit, c,
+                          nomeCaixa, nomeImg);
         g1->addWidget(g);
     };
     grupoConfianca(GBIntervaloRegressores, "GBIntervaloRegressores",
