@@ -3,6 +3,10 @@
 #include "base/core/Excecoes.h"
 #include "base/core/Servicos.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 namespace {
 
 TTratadorDeExcecao& tratador() {
@@ -31,7 +35,13 @@ void EntregaExcecao(std::exception_ptr Excecao) {
     Servicos().MostraErro(texto);
 }
 
-TAplicacao::TAplicacao(int& argc, char** argv) : QApplication(argc, argv) {}
+TAplicacao::TAplicacao(int& argc, char** argv) : QApplication(argc, argv) {
+    // Qt's own texts (file dialogs, standard buttons, context menus) in the programs' language.
+    auto* traducao = new QTranslator(this);
+    if (traducao->load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(traducao);
+}
 
 bool TAplicacao::notify(QObject* Receptor, QEvent* Evento) {
     return EntregaProtegida([&] { return QApplication::notify(Receptor, Evento); });
