@@ -89,6 +89,8 @@ TFormLaudo::TFormLaudo(QWidget* pai) : QWidget(pai) {
     WPHRuler = new TReguaPagina(Qt::Horizontal, PanelWPT);
     WPVRuler = new TReguaPagina(Qt::Vertical, PanelWPT);
     WPLaudo = new EditorRico(PanelWPT);
+    editor_ = WPLaudo;
+    painel_ = fPanelLaudo;
     CheckBoxMostraBookmarks = new QCheckBox(QStringLiteral("Mostra Bookmarks"), PanelWPT);
     CheckBoxMostraBookmarks->setVisible(false);
     grade->addWidget(WPHRuler, 0, 1);
@@ -145,7 +147,11 @@ TFormLaudo::TFormLaudo(QWidget* pai) : QWidget(pai) {
 
 TFormLaudo::~TFormLaudo() {
     // The editor shows Documento, a member: it goes first, not after the members with the other child widgets.
-    delete WPLaudo;
+    // The content panel may be lent to the main window's report page, which may also have gone already.
+    // Its widgets still send events while they go: none reaches the filter once the editor is gone.
+    destruindo_ = true;
+    delete editor_.data();
+    if (painel_ && painel_->parent() != this) delete painel_.data();
 }
 
 bool TFormLaudo::TeclaDeNavegacao(int tecla) {
@@ -163,6 +169,7 @@ bool TFormLaudo::TeclaDeNavegacao(int tecla) {
 }
 
 bool TFormLaudo::eventFilter(QObject* objeto, QEvent* evento) {
+    if (destruindo_) return false;
     if (objeto == WPLaudo || objeto == WPLaudo->viewport()) {
         switch (evento->type()) {
         case QEvent::KeyPress:

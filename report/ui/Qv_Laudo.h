@@ -7,6 +7,7 @@
 #include "platform/richtext/DocumentoRico.h"
 
 #include <QString>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -107,6 +108,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    QPointer<QWidget> editor_, painel_;
+    bool destruindo_ = false;
     bool redimensionando_ = false;
     int arrasteInicio_ = -1;
     int larguraInicio_ = 0;

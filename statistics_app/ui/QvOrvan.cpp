@@ -81,6 +81,7 @@ TFOrvan::TFOrvan(const QStringList& Args, QWidget* pai) : QMainWindow(pai), Argu
     criaBarraDeStatus();
     criaMenus();
     CriaVista();
+    CriaPaginaDoLaudo();
     LigaComandosDoModo();
     ligaComandosDeArquivo();
     Acao(QStringLiteral("ActAtualizar"))->setVisible(true);

@@ -25,6 +25,10 @@ class QLineEdit;
 class QMenu;
 class QStackedWidget;
 class QTabBar;
+class QTableWidget;
+class QRadioButton;
+class QPrinter;
+class TFormLaudo;
 class QTimer;
 class TControleTabelas;
 class TGridOrvan;
@@ -249,6 +253,49 @@ public:
     void ActEscluirVarioslaudosExecute();
     void ActAtualizarNormasExecute();
     void SelecionaModoEstatisticoClick(const QPoint& Ponto);
+    // ---- report page (QvOrvanPaginaLaudo.cpp)
+    QWidget* PanelBaseLaudo = nullptr;
+    QTableWidget* GridItensLaudo = nullptr;
+    QLabel* LabelSemItens = nullptr;
+    QAbstractButton* BtnSelecionarItens = nullptr;
+    QRadioButton* RBTitulosPadrao = nullptr;
+    QRadioButton* RBTitulosUsuario = nullptr;
+    QLineEdit* EditZoom = nullptr;
+    // The report whose content panel the report page holds now.
+    QPointer<QObject> LaudoEmprestado;
+    // Set while the item list and the editor's cursor are brought into line.
+    bool SincronizandoLista = false;
+    void CriaPaginaDoLaudo();
+    TFormLaudo* CriaAbaDeLaudo(const QString& Nome);
+    void AtivaLaudo(TFormLaudo* Laudo);
+    int IndiceDaAbaDoLaudo(const QObject* Laudo) const;
+    void ExcluiTodosOsLaudos();
+    void PreparaListaDeItens();
+    void PreencheListaDeItens();
+    void SelecionaItemDoLaudoNoCursor();
+    void GridItensLaudoSelectCell(int Linha);
+    void GridItensLaudoRowMoved(int De, int Para);
+    void AtualizaAcoesDoItemDoLaudo();
+    void MarcaLaudosDesatualizados();
+    void BloqueiaLaudos();
+    void DesenhaAbasDosLaudos();
+    int PosicaoDaAba(int n) const;
+    int LarguraDasAbas(int n) const;
+    void ActRetirarItemDoRelatorioExecute();
+    void ActBloquearLaudoExecute();
+    void ActDesbloquearLaudoExecute();
+    void ActAlterarNomeLaudoExecute();
+    void ConfirmaNomeDoLaudo();
+    void CancelaNomeDoLaudo();
+    void ActExcluiLaudoAtualExecute();
+    void DefineZoomDoLaudo(int Zoom);
+    void EditZoomExit();
+    void ActImprimirRelatorioExecute();
+    void ActAlterarResumoTecnicoExecute();
+    // The report page's part of the command state.
+    void EstadoDaPaginaDoLaudo(tEstadoDaJanela& e) const;
+    // The printer the report command prints on, as the print dialog leaves it; false when the user gave up.
+    virtual bool PreparaImpressora(QPrinter& Impressora, const QString& Titulo);
     // ---- file commands: new, open, import, save, export, close, recent files and passwords
     bool Abrindo = false;
     void NovaPlanilha();
