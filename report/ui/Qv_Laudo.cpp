@@ -1,5 +1,6 @@
 #include "report/ui/Qv_Laudo.h"
 
+#include "base/ui/ImagemGrafica.h"
 #include "base/ui/QvImagens.h"
 #include "base/ui/Qv_PedeValor.h"
 #include "platform/richtext/ui/EditorRico.h"
@@ -38,8 +39,75 @@ TReguaPagina::TReguaPagina(Qt::Orientation orientacao, QWidget* pai) : QWidget(p
     setPalette(p);
 }
 
+double TReguaPagina::PixelsPorTwip() const {
+    return (orientacao_ == Qt::Horizontal ? logicalDpiX() : logicalDpiY()) / 1440.0 * Zoom / 100.0;
+}
+
+std::pair<int, int> TReguaPagina::BordasDasMargens() const {
+    if (!Pagina) return {-1, -1};
+    const double k = PixelsPorTwip();
+    if (orientacao_ == Qt::Horizontal)
+        return {arredonda(Pagina->margemEsquerda * k),
+                arredonda((Pagina->larguraEfetiva() - Pagina->margemDireita) * k)};
+    return {arredonda(Pagina->margemSuperior * k), arredonda((Pagina->alturaEfetiva() - Pagina->margemInferior) * k)};
+}
+
+int TReguaPagina::MargemEm(int pos) const {
+    if (!Pagina) return -1;
+    const auto [a, b] = BordasDasMargens();
+    if (std::abs(pos - a) <= 4) return 0;
+    if (std::abs(pos - b) <= 4) return 1;
+    return -1;
+}
+
+void TReguaPagina::ArrastaMargem(int Margem, int pos) {
+    if (!Pagina || Margem < 0) return;
+    const bool h = orientacao_ == Qt::Horizontal;
+    const int total = h ? Pagina->larguraEfetiva() : Pagina->alturaEfetiva();
+    constexpr int UmCm = 567;
+    int& inicio = h ? Pagina->margemEsquerda : Pagina->margemSuperior;
+    int& fim = h ? Pagina->margemDireita : Pagina->margemInferior;
+    const int twips = arredonda(pos / PixelsPorTwip());
+    if (Margem == 0)
+        inicio = std::clamp(twips, 0, std::max(0, total - fim - UmCm));
+    else
+        fim = std::clamp(total - twips, 0, std::max(0, total - inicio - UmCm));
+    update();
+    if (AoMudarMargens) AoMudarMargens();
+}
+
+void TReguaPagina::mousePressEvent(QMouseEvent* e) {
+    const int pos = arredonda(orientacao_ == Qt::Horizontal ? e->position().x() : e->position().y());
+    arrastando_ = e->button() == Qt::LeftButton ? MargemEm(pos) : -1;
+}
+
+void TReguaPagina::mouseMoveEvent(QMouseEvent* e) {
+    const int pos = arredonda(orientacao_ == Qt::Horizontal ? e->position().x() : e->position().y());
+    if (arrastando_ >= 0)
+        ArrastaMargem(arrastando_, pos);
+    else
+        setCursor(MargemEm(pos) >= 0 ? (orientacao_ == Qt::Horizontal ? Qt::SplitHCursor : Qt::SplitVCursor)
+                                     : Qt::ArrowCursor);
+}
+
+void TReguaPagina::mouseReleaseEvent(QMouseEvent*) { arrastando_ = -1; }
+
 void TReguaPagina::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    if (Pagina) {
+        // The margins in grey, the writing area in the ruler's own colour.
+        const auto [a, b] = BordasDasMargens();
+        const int fim = arredonda((orientacao_ == Qt::Horizontal ? Pagina->larguraEfetiva() : Pagina->alturaEfetiva()) *
+                                  PixelsPorTwip());
+        const QColor cinza(160, 160, 160);
+        if (orientacao_ == Qt::Horizontal) {
+            p.fillRect(0, 0, a, height(), cinza);
+            p.fillRect(b, 0, fim - b, height(), cinza);
+        } else {
+            p.fillRect(0, 0, width(), a, cinza);
+            p.fillRect(0, b, width(), fim - b, cinza);
+        }
+    }
     const double pixelsPorCm = logicalDpiX() / 2.54;
     const int comprimento = orientacao_ == Qt::Horizontal ? width() : height();
     for (int i = 0; i * pixelsPorCm / 2 < comprimento; ++i) {
@@ -108,6 +176,14 @@ TFormLaudo::TFormLaudo(QWidget* pai) : QWidget(pai) {
     pg.distanciaCabecalho = pg.distanciaRodape = 720;
     Documento.defineFontePadrao(QStringLiteral("Arial"), 11);
     WPLaudo->defineDocumento(&Documento);
+    for (TReguaPagina* r : {WPHRuler, WPVRuler}) {
+        r->Pagina = &Documento.pagina;
+        r->AoMudarMargens = [this] {
+            WPHRuler->update();
+            WPVRuler->update();
+            WPLaudo->viewport()->update();
+        };
+    }
     WPLaudo->defineZoom(100);
     WPLaudo->setUndoRedoEnabled(true);
     WPLaudo->setFrameShape(QFrame::NoFrame);
@@ -182,6 +258,7 @@ bool TFormLaudo::eventFilter(QObject* objeto, QEvent* evento) {
             auto* w = static_cast<QWheelEvent*>(evento);
             if (!(w->modifiers() & Qt::ControlModifier)) break;
             WPLaudo->defineZoom(WPLaudo->zoom() + PassoDeZoom(w->angleDelta().y()));
+            AcompanhaZoom();
             if (AoMudarZoom) AoMudarZoom(WPLaudo->zoom());
             return true;
         }
@@ -230,6 +307,13 @@ bool TFormLaudo::eventFilter(QObject* objeto, QEvent* evento) {
         }
     }
     return QWidget::eventFilter(objeto, evento);
+}
+
+void TFormLaudo::AcompanhaZoom() {
+    for (TReguaPagina* r : {WPHRuler, WPVRuler}) {
+        r->Zoom = WPLaudo->zoom();
+        r->update();
+    }
 }
 
 void TFormLaudo::fPanelLaudoClick() {
@@ -345,4 +429,19 @@ TFormChart::TFormChart(QWidget* pai) : QWidget(pai) {
     ChartOrvan.SetXMaximo(100);
     ChartOrvan.SetYMaximo(100);
     ChartOrvan.Resolucao = 96;
+    ImagemChart = new TImagemGrafica(ChartOrvan, this);
+    ImagemChart->Atualiza();
+}
+
+TFormChart* FormChart() {
+    static TFormChart* unico = nullptr;
+    if (!unico) {
+        unico = new TFormChart();
+        // Lives as long as the program; the application's end takes it before the windows' system goes.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+            delete unico;
+            unico = nullptr;
+        });
+    }
+    return unico;
 }

@@ -256,6 +256,8 @@ void TFOrvan::CriaPaginaDoLaudo() {
     EditZoom->setText(QStringLiteral("100"));
     lista->insertWidget(0, EditZoom);
     EditZoom->installEventFilter(new TFiltroDoZoom(*this));
+    // The chart items draw on the one chart host, made with the window.
+    FormChart();
     connect(EditZoom, &QLineEdit::editingFinished, this, [this] { EditZoomExit(); });
 }
 
@@ -323,6 +325,10 @@ void TFOrvan::AtivaLaudo(TFormLaudo* Laudo) {
     Laudo->AoMudarZoom = [this](int Zoom) { EditZoom->setText(QString::number(Zoom)); };
     Laudo->LigaComandosAtributos = [Laudo] { ::LigaComandosAtributos(Laudo->WPLaudo); };
     Laudo->AtualizaComandosAtributos = [] {};
+    Laudo->AoMudarReguas = [this](bool Visiveis) {
+        if (QAction* a = Acoes.value(QStringLiteral("ActionMostraReguas")); a && a->isCheckable())
+            a->setChecked(Visiveis);
+    };
     EditZoom->setText(QString::number(Laudo->WPLaudo->zoom()));
     PreencheListaDeItens();
     AtualizaBloqueioDoLaudo();
@@ -679,6 +685,7 @@ void TFOrvan::DefineZoomDoLaudo(int Zoom) {
     auto* l = comoLaudo(LaudoAtual);
     if (!l) return;
     l->WPLaudo->defineZoom(Zoom);
+    l->AcompanhaZoom();
     EditZoom->setText(QString::number(l->WPLaudo->zoom()));
 }
 
@@ -688,6 +695,7 @@ void TFOrvan::EditZoomExit() {
     bool ok = false;
     const int valor = std::abs(EditZoom->text().trimmed().toInt(&ok));
     if (ok && valor != l->WPLaudo->zoom()) l->WPLaudo->defineZoom(valor);
+    l->AcompanhaZoom();
     EditZoom->setText(QString::number(l->WPLaudo->zoom()));
 }
 
