@@ -261,6 +261,14 @@ public:
     QRadioButton* RBTitulosPadrao = nullptr;
     QRadioButton* RBTitulosUsuario = nullptr;
     QLineEdit* EditZoom = nullptr;
+    QLineEdit* EditLocalizaItem = nullptr;
+    QAbstractButton* BtnFindNext = nullptr;
+    QAbstractButton* BtnFindPrev = nullptr;
+    QMenu* PopTabSet = nullptr;
+    void LocalizaItemNaLista(bool Adiante);
+    void DesfazNoLaudoOuNaPlanilha(bool Desfazer);
+    // Captions and lock commands of the report tab's menu for the selected tab.
+    void PreparaMenuDaAba();
     // The report whose content panel the report page holds now.
     QPointer<QObject> LaudoEmprestado;
     // Set while the item list and the editor's cursor are brought into line.

@@ -94,6 +94,43 @@ private:
     TFOrvan& j_;
 };
 
+// Keys of the item search box: Enter searches forward (backward with Shift, Ctrl or Alt); the paging keys move
+// the list's selection.
+class TFiltroDaBusca : public QObject {
+public:
+    explicit TFiltroDaBusca(TFOrvan& j) : QObject(&j), j_(j) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        QTableWidget* g = j_.GridItensLaudo;
+        const int ultima = g->rowCount() - 1;
+        const int atual = g->currentRow();
+        auto vai = [&](int Linha) {
+            if (ultima >= 0) g->setCurrentCell(std::clamp(Linha, 0, ultima), 2);
+            return true;
+        };
+        switch (k->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            j_.LocalizaItemNaLista(!(k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)));
+            return true;
+        case Qt::Key_Escape: return true;
+        case Qt::Key_PageUp: return vai(atual - 5);
+        case Qt::Key_PageDown: return vai(atual + 5);
+        case Qt::Key_Home: return vai(0);
+        case Qt::Key_End: return vai(ultima);
+        case Qt::Key_Up: return vai(atual - 1);
+        case Qt::Key_Down: return vai(atual + 1);
+        default: return false;
+        }
+    }
+
+private:
+    TFOrvan& j_;
+};
+
 bool confirmandoNome = false;
 
 } // namespace
@@ -149,6 +186,21 @@ void TFOrvan::CriaPaginaDoLaudo() {
     });
     lista->addWidget(RBTitulosPadrao);
     lista->addWidget(RBTitulosUsuario);
+    auto* busca = new QHBoxLayout();
+    EditLocalizaItem = new QLineEdit(PanelLateralListaItensRelatorio);
+    EditLocalizaItem->setObjectName(QStringLiteral("EditLocalizaItem"));
+    BtnFindPrev = new QPushButton(QStringLiteral("<"), PanelLateralListaItensRelatorio);
+    BtnFindPrev->setToolTip(QStringLiteral("Localizar item de relatório anterior, que contenha a palavra chave"));
+    BtnFindNext = new QPushButton(QStringLiteral(">"), PanelLateralListaItensRelatorio);
+    BtnFindNext->setToolTip(QStringLiteral("Localizar próximo item de relatório que contenha a palavra chave"));
+    for (QAbstractButton* b : {BtnFindPrev, BtnFindNext}) b->setFixedWidth(24);
+    busca->addWidget(EditLocalizaItem, 1);
+    busca->addWidget(BtnFindPrev);
+    busca->addWidget(BtnFindNext);
+    lista->addLayout(busca);
+    connect(BtnFindNext, &QAbstractButton::clicked, this, [this] { LocalizaItemNaLista(true); });
+    connect(BtnFindPrev, &QAbstractButton::clicked, this, [this] { LocalizaItemNaLista(false); });
+    EditLocalizaItem->installEventFilter(new TFiltroDaBusca(*this));
     GridItensLaudo = new QTableWidget(PanelLateralListaItensRelatorio);
     GridItensLaudo->setObjectName(QStringLiteral("GridItensLaudo"));
     lista->addWidget(GridItensLaudo, 1);
@@ -239,6 +291,27 @@ void TFOrvan::CriaPaginaDoLaudo() {
     comando("ZoomLargura", {}, [zoomDaPagina] { zoomDaPagina(false); });
     comando("ZoomPagina", {}, [zoomDaPagina] { zoomDaPagina(true); });
     comando("ActImprimirRelatorio", {}, [this] { ActImprimirRelatorioExecute(); });
+    comando("ActUndo", {}, [this] { DesfazNoLaudoOuNaPlanilha(true); });
+    comando("ActRedo", {}, [this] { DesfazNoLaudoOuNaPlanilha(false); });
+
+    // The report tab's menu.
+    PopTabSet = new QMenu(this);
+    for (const char* n : {"ActAlterarNomeLaudo", "ActBloquearLaudo", "ActDesbloquearLaudo", "ActExcluiLaudoAtual", "-",
+                          "ActVoltarParaPlanilha"}) {
+        if (n[0] == '-')
+            PopTabSet->addSeparator();
+        else
+            PopTabSet->addAction(Acao(QLatin1String(n)));
+    }
+    TabSetOrvan->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(TabSetOrvan, &QWidget::customContextMenuRequested, this, [this](const QPoint& Ponto) {
+        const int aba = TabSetOrvan->tabAt(Ponto);
+        if (aba < 0) return;
+        TabSetOrvan->setCurrentIndex(aba);
+        if (aba < 1) return;
+        PreparaMenuDaAba();
+        PopTabSet->popup(TabSetOrvan->mapToGlobal(Ponto));
+    });
     comando("ActAlterarCabecalhoRodape", QStringLiteral("Alterar cabeçalho e rodapé"), [this] {
         if (FormConfiguraRelatorio()->EditaCabecalhoERodape() == 1)
             if (auto* l = comoLaudo(LaudoAtual)) l->WPLaudo->viewport()->update();
@@ -383,6 +456,14 @@ void TFOrvan::BloqueiaLaudos() {
         if (auto* l = comoLaudo(TabSetOrvan->tabData(i).value<QObject*>())) l->Bloqueado = 1;
     DesenhaAbasDosLaudos();
     AtualizaBloqueioDoLaudo();
+}
+
+void TFOrvan::PreparaMenuDaAba() {
+    auto* l = comoLaudo(TabSetOrvan->tabData(TabSetOrvan->currentIndex()).value<QObject*>());
+    if (!l) return;
+    AtualizaComandosDoLaudo(l);
+    Acao(QStringLiteral("ActDesbloquearLaudo"))->setVisible(l->Bloqueado);
+    Acao(QStringLiteral("ActBloquearLaudo"))->setVisible(!l->Bloqueado);
 }
 
 void TFOrvan::ActBloquearLaudoExecute() {
@@ -677,6 +758,38 @@ void TFOrvan::ActRetirarItemDoRelatorioExecute() {
     if (!ServicosItens().TodosOsItens.empty()) FormConfiguraRelatorio()->SincronizaInclusaoDosItens(lista);
     l->WPLaudo->document()->clearUndoRedoStacks();
     AtualizaAcoesDoItemDoLaudo();
+}
+
+void TFOrvan::LocalizaItemNaLista(bool Adiante) {
+    const QString chave = EditLocalizaItem->text().toUpper();
+    const int n = GridItensLaudo->rowCount();
+    const int atual = GridItensLaudo->currentRow();
+    // The titles as the list shows them; with no match the selection stays.
+    for (int r = Adiante ? atual + 1 : atual - 1; r >= 0 && r < n; r += Adiante ? 1 : -1) {
+        const QTableWidgetItem* t = GridItensLaudo->item(r, 2);
+        if (t && t->text().toUpper().contains(chave)) {
+            GridItensLaudo->setCurrentCell(r, 2);
+            return;
+        }
+    }
+}
+
+void TFOrvan::DesfazNoLaudoOuNaPlanilha(bool Desfazer) {
+    if (!GridAmostra->Editavel()) return;
+    QWidget* foco = QApplication::focusWidget();
+    auto* l = comoLaudo(LaudoAtual);
+    if (l && foco == l->WPLaudo) {
+        if (Desfazer)
+            l->WPLaudo->undo();
+        else
+            l->WPLaudo->redo();
+    } else if (foco == GridAmostra) {
+        if (Desfazer)
+            GridAmostra->Dados().Desfaz();
+        else
+            GridAmostra->Dados().Refaz();
+    }
+    AtualizaDicasDesfazer();
 }
 
 // ---------------------------------------------------------------- zoom, print, summary

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -379,4 +380,59 @@ TEST_F(PaginaDoLaudo, ImprimeCabecalhoRodapeENumerosEmTodasAsPaginas) {
         EXPECT_TRUE(paginas[i].contains(QStringLiteral("Cabeçalho do laudo"))) << i;
         EXPECT_TRUE(paginas[i].contains(QStringLiteral("Rodapé pág. %1 de %2").arg(i + 1).arg(paginas.size()))) << i;
     }
+}
+
+TEST_F(PaginaDoLaudo, LocalizarItemNaLista) {
+    itens[0]->DefineTituloPadrao(QStringLiteral("Descrição dos dados"));
+    itens[1]->DefineTituloPadrao(QStringLiteral("Resumo técnico"));
+    itens[2]->DefineTituloPadrao(QStringLiteral("Amostra de DADOS"));
+    TFormLaudo* l =
+        laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~"), QStringLiteral("LTRT~"), QStringLiteral("LAMT~")});
+    mostra(l);
+    janela->GridItensLaudo->setCurrentCell(0, 2);
+    const struct {
+        const char* caso;
+        QString texto;
+        int tecla;
+        Qt::KeyboardModifiers modificadores;
+        int esperada;
+    } casos[] = {
+        {"adiante, sem distinguir maiúsculas", "dados", Qt::Key_Return, Qt::NoModifier, 2},
+        {"adiante sem mais nenhum: fica", "dados", Qt::Key_Return, Qt::NoModifier, 2},
+        {"para trás com Shift", "DADOS", Qt::Key_Return, Qt::ShiftModifier, 0},
+        {"acentos contam, em maiúsculas", "TÉCNICO", Qt::Key_Return, Qt::NoModifier, 1},
+        {"End vai à última", {}, Qt::Key_End, Qt::NoModifier, 2},
+        {"Page Up não passa da primeira", {}, Qt::Key_PageUp, Qt::NoModifier, 0},
+        {"Down uma linha", {}, Qt::Key_Down, Qt::NoModifier, 1},
+        {"Page Down não passa da última", {}, Qt::Key_PageDown, Qt::NoModifier, 2},
+    };
+    for (const auto& c : casos) {
+        if (!c.texto.isNull()) janela->EditLocalizaItem->setText(c.texto);
+        QKeyEvent tecla(QEvent::KeyPress, c.tecla, c.modificadores);
+        QApplication::sendEvent(janela->EditLocalizaItem, &tecla);
+        EXPECT_EQ(janela->GridItensLaudo->currentRow(), c.esperada) << c.caso;
+    }
+    // The editor follows the list.
+    EXPECT_EQ(l->WPLaudo->textCursor().position(),
+              l->Documento.selecionaMarcador(QStringLiteral("LAMT~")).selectionStart());
+}
+
+TEST_F(PaginaDoLaudo, DesfazerNoLaudoComOFocoNoEditor) {
+    TFormLaudo* l = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~")});
+    mostra(l);
+    l->WPLaudo->document()->clearUndoRedoStacks();
+    QTextCursor c(l->WPLaudo->document());
+    c.insertText(QStringLiteral("acréscimo "));
+    ASSERT_TRUE(l->WPLaudo->document()->isUndoAvailable());
+    l->WPLaudo->setFocus();
+    QApplication::processEvents();
+    if (QApplication::focusWidget() != l->WPLaudo) GTEST_SKIP() << "sem foco de teclado nesta plataforma";
+    janela->Acao(QStringLiteral("ActUndo"))->trigger();
+    EXPECT_FALSE(l->Documento.textoPlano().contains(QStringLiteral("acréscimo")));
+    janela->Acao(QStringLiteral("ActRedo"))->trigger();
+    EXPECT_TRUE(l->Documento.textoPlano().contains(QStringLiteral("acréscimo")));
+    // A sheet locked for changes undoes nothing.
+    janela->GridAmostra->SetEditavel(false);
+    janela->Acao(QStringLiteral("ActUndo"))->trigger();
+    EXPECT_TRUE(l->Documento.textoPlano().contains(QStringLiteral("acréscimo")));
 }
