@@ -269,6 +269,8 @@ public:
     void DesfazNoLaudoOuNaPlanilha(bool Desfazer);
     // Captions and lock commands of the report tab's menu for the selected tab.
     void PreparaMenuDaAba();
+    // The hint of the tab set at Ponto (tab-set coordinates); empty for none.
+    QString DicaNaAba(const QPoint& Ponto) const;
     // The report whose content panel the report page holds now.
     QPointer<QObject> LaudoEmprestado;
     // Set while the item list and the editor's cursor are brought into line.
@@ -468,6 +470,11 @@ QString NomeDoArquivoSemExtensao();
 // The text of the question about large reports for N report tabs of which K have more than 100 pages; empty
 // when no question is asked.
 QString TextoDosLaudosGrandes(int N, int K);
+
+// The sheet tab's hint for the unsaved parts of the project (change bits 1 to 64).
+QString TextoDasAlteracoesNaoGravadas(uint8_t Bits);
+// A report tab's hint by the pointer's distance from the tab's left and right edges (pixels).
+QString DicaDoLaudoNaAba(int DistanciaEsquerda, int DistanciaDireita, bool Bloqueado, bool Atualizado);
 
 // The change handler of the statistical mode: the mode's default criteria table becomes the active one.
 void AoMudarModalidade(uint8_t Modo);

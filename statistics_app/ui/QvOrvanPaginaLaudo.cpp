@@ -32,6 +32,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -125,6 +126,27 @@ protected:
         case Qt::Key_Down: return vai(atual + 1);
         default: return false;
         }
+    }
+
+private:
+    TFOrvan& j_;
+};
+
+// The tabs' hints, computed where the pointer stands.
+class TFiltroDasAbas : public QObject {
+public:
+    explicit TFiltroDasAbas(TFOrvan& j) : QObject(&j), j_(j) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::ToolTip) return false;
+        auto* h = static_cast<QHelpEvent*>(e);
+        const QString dica = j_.DicaNaAba(h->pos());
+        if (dica.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(h->globalPos(), dica, j_.TabSetOrvan);
+        return true;
     }
 
 private:
@@ -329,6 +351,7 @@ void TFOrvan::CriaPaginaDoLaudo() {
     EditZoom->setText(QStringLiteral("100"));
     lista->insertWidget(0, EditZoom);
     EditZoom->installEventFilter(new TFiltroDoZoom(*this));
+    TabSetOrvan->installEventFilter(new TFiltroDasAbas(*this));
     // The chart items draw on the one chart host, made with the window.
     FormChart();
     connect(EditZoom, &QLineEdit::editingFinished, this, [this] { EditZoomExit(); });
@@ -429,6 +452,51 @@ void TFOrvan::DesenhaAbasDosLaudos() {
             TabSetOrvan->setTabButton(i, QTabBar::RightSide, marca);
         }
     }
+}
+
+QString TextoDasAlteracoesNaoGravadas(uint8_t Bits) {
+    static const char* const partes[] = {
+        "da planilha de dados", " do objeto sob avaliação",      " do cabeçalho do laudo", " do rodapé do laudo",
+        " do resumo técnico",   " da última pesquisa realizada", " de um ou mais laudos"};
+    QStringList presentes;
+    for (int i = 0; i < 7; ++i)
+        if (Bits & (1 << i)) presentes << QString::fromUtf8(partes[i]);
+    QString d;
+    for (int i = 0; i < presentes.size(); ++i) {
+        const int restantes = int(presentes.size()) - i;
+        d += presentes[i] + (restantes > 2    ? QStringLiteral(",")
+                             : restantes == 2 ? QStringLiteral(" e")
+                                              : QStringLiteral(" "));
+        // Long lists break into lines in the hint.
+        if (d.size() > 100) d += QStringLiteral("\r\n");
+    }
+    return QStringLiteral("Informaçoes ") + d + QStringLiteral(" foram alterados e ainda não foram gravados");
+}
+
+QString DicaDoLaudoNaAba(int DistanciaEsquerda, int DistanciaDireita, bool Bloqueado, bool Atualizado) {
+    if (DistanciaEsquerda >= 0 && DistanciaEsquerda < 16) return QStringLiteral("Laudo selecionado");
+    if (DistanciaDireita < 0 || DistanciaDireita >= 16) return {};
+    if (Bloqueado && !Atualizado)
+        return QStringLiteral("Laudo bloqueado para ser reescrito.\r\nEste laudo foi elaborado com dados diferentes\r\n"
+                              "dos constantes atualmente na planilha");
+    if (Bloqueado) return QStringLiteral("Laudo bloqueado para ser reescrito.");
+    if (Atualizado) return {};
+    return QStringLiteral("Laudo elaborado com dados\r\ndiferentes dos dados atualmente\r\nexistentes na planilha");
+}
+
+QString TFOrvan::DicaNaAba(const QPoint& Ponto) const {
+    const int aba = TabSetOrvan->tabAt(Ponto);
+    if (aba < 0) return {};
+    if (aba == 0) {
+        const QRect r = TabSetOrvan->tabRect(0);
+        if (Ponto.x() > r.right() - 16 && Alteracoes.Estado() != 0)
+            return TextoDasAlteracoesNaoGravadas(Alteracoes.Estado());
+        return QStringLiteral("Projeto ") + NomeDoArquivoSemExtensao() + QStringLiteral(": \r\n") + NomeDoArquivoAtual;
+    }
+    auto* l = comoLaudo(TabSetOrvan->tabData(aba).value<QObject*>());
+    if (!l || l != LaudoAtual) return {};
+    const QRect r = TabSetOrvan->tabRect(aba);
+    return DicaDoLaudoNaAba(Ponto.x() - r.left(), r.right() - Ponto.x(), l->Bloqueado, l->Gerado);
 }
 
 int TFOrvan::LarguraDasAbas(int n) const {

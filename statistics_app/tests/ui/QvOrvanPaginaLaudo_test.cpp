@@ -436,3 +436,46 @@ TEST_F(PaginaDoLaudo, DesfazerNoLaudoComOFocoNoEditor) {
     janela->Acao(QStringLiteral("ActUndo"))->trigger();
     EXPECT_TRUE(l->Documento.textoPlano().contains(QStringLiteral("acréscimo")));
 }
+
+TEST(DicasDasAbas, AlteracoesNaoGravadas) {
+    const struct {
+        uint8_t bits;
+        const char* esperado;
+    } casos[] = {
+        {1, "Informaçoes da planilha de dados  foram alterados e ainda não foram gravados"},
+        {1 | 16, "Informaçoes da planilha de dados e do resumo técnico  foram alterados e ainda não foram gravados"},
+        {2 | 4 | 64,
+         "Informaçoes  do objeto sob avaliação, do cabeçalho do laudo e de um ou mais laudos  foram alterados e ainda "
+         "não foram gravados"},
+        {127,
+         "Informaçoes da planilha de dados, do objeto sob avaliação, do cabeçalho do laudo, do rodapé do laudo, do "
+         "resumo técnico,\r\n da última pesquisa realizada e\r\n de um ou mais laudos \r\n foram alterados e ainda não "
+         "foram gravados"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(TextoDasAlteracoesNaoGravadas(c.bits), QString::fromUtf8(c.esperado)) << int(c.bits);
+}
+
+TEST(DicasDasAbas, DicaDoLaudoPelaPosicao) {
+    const QString desatualizado =
+        QStringLiteral("Laudo elaborado com dados\r\ndiferentes dos dados atualmente\r\nexistentes na planilha");
+    const struct {
+        int esquerda, direita;
+        bool bloqueado, atualizado;
+        QString esperada;
+    } casos[] = {
+        {3, 80, true, false, QStringLiteral("Laudo selecionado")},
+        {15, 80, false, true, QStringLiteral("Laudo selecionado")},
+        {40, 40, true, false, QString()},
+        {80, 5, true, false,
+         QStringLiteral("Laudo bloqueado para ser reescrito.\r\nEste laudo foi elaborado com dados diferentes\r\n"
+                        "dos constantes atualmente na planilha")},
+        {80, 15, true, true, QStringLiteral("Laudo bloqueado para ser reescrito.")},
+        {80, 5, false, true, QString()},
+        {80, 0, false, false, desatualizado},
+        {80, 16, false, false, QString()},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(DicaDoLaudoNaAba(c.esquerda, c.direita, c.bloqueado, c.atualizado), c.esperada)
+            << c.esquerda << " " << c.direita;
+}
