@@ -1,6 +1,7 @@
 #include "report/ui/Qv_Laudo.h"
 
 #include "base/ui/ImagemGrafica.h"
+#include "base/ui/QV_ComandosAtributos.h"
 #include "base/ui/QvImagens.h"
 #include "base/ui/Qv_PedeValor.h"
 #include "platform/richtext/ui/EditorRico.h"
@@ -226,6 +227,8 @@ TFormLaudo::~TFormLaudo() {
     // The content panel may be lent to the main window's report page, which may also have gone already.
     // Its widgets still send events while they go: none reaches the filter once the editor is gone.
     destruindo_ = true;
+    // The attribute commands must not keep acting on an editor that is gone.
+    if (TFComandosAttr* attr = FComandosAttr(); attr->Editor == editor_.data() && editor_) attr->Liga(nullptr);
     delete editor_.data();
     if (painel_ && painel_->parent() != this) delete painel_.data();
 }

@@ -269,6 +269,11 @@ public:
     void DesfazNoLaudoOuNaPlanilha(bool Desfazer);
     // Captions and lock commands of the report tab's menu for the selected tab.
     void PreparaMenuDaAba();
+    QWidget* PanelComandosEditRelatorio = nullptr;
+    // The attribute panel's permission and change notice.
+    bool PodeAplicarAtributos() const;
+    void AtributosAplicados();
+    void DevolveComandosAtributos();
     // The hint of the tab set at Ponto (tab-set coordinates); empty for none.
     QString DicaNaAba(const QPoint& Ponto) const;
     // The report whose content panel the report page holds now.

@@ -180,7 +180,14 @@ void TFOrvan::CriaPaginaDoLaudo() {
     PanelBaseLaudo->setObjectName(QStringLiteral("PanelBaseLaudo"));
     auto* base = new QVBoxLayout(PanelBaseLaudo);
     base->setContentsMargins(0, 0, 0, 0);
+    base->setSpacing(0);
     linha->addWidget(PanelBaseLaudo, 1);
+    // The text-attribute commands head the report, acting on the shown report's editor.
+    PanelComandosEditRelatorio = new QWidget(PanelBaseLaudo);
+    PanelComandosEditRelatorio->setObjectName(QStringLiteral("PanelComandosEditRelatorio"));
+    base->addWidget(PanelComandosEditRelatorio);
+    AnexaComandosAtributos(
+        PanelComandosEditRelatorio, [this] { AtributosAplicados(); }, [this] { return PodeAplicarAtributos(); });
 
     auto* lista = new QVBoxLayout(PanelLateralListaItensRelatorio);
     lista->setContentsMargins(2, 2, 2, 2);
@@ -356,6 +363,23 @@ void TFOrvan::CriaPaginaDoLaudo() {
     FormChart();
     connect(EditZoom, &QLineEdit::editingFinished, this, [this] { EditZoomExit(); });
 }
+
+void TFOrvan::DevolveComandosAtributos() {
+    // The panel is the program's one; it outlives this window.
+    QWidget* painel = FComandosAttr()->PanelComamdosAtributos;
+    if (painel->parentWidget() == PanelComandosEditRelatorio) {
+        painel->hide();
+        painel->setParent(FComandosAttr());
+    }
+}
+
+bool TFOrvan::PodeAplicarAtributos() const {
+    const auto* l = comoLaudo(TabSetOrvan->tabData(TabSetOrvan->currentIndex()).value<QObject*>());
+    return TabSetOrvan->currentIndex() >= 1 && l && !l->Bloqueado;
+}
+
+// The caption is left alone: the attributes change at every keystroke of the panel.
+void TFOrvan::AtributosAplicados() { Alteracoes.Define(Alteracoes.Estado() | alLaudos); }
 
 void TFOrvan::PreparaListaDeItens() {
     GridItensLaudo->setColumnCount(3);

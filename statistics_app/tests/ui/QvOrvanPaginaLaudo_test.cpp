@@ -479,3 +479,15 @@ TEST(DicasDasAbas, DicaDoLaudoPelaPosicao) {
         EXPECT_EQ(DicaDoLaudoNaAba(c.esquerda, c.direita, c.bloqueado, c.atualizado), c.esperada)
             << c.esquerda << " " << c.direita;
 }
+
+TEST_F(PaginaDoLaudo, PainelDeAtributosSoNumLaudoLiberado) {
+    TFormLaudo* l = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~")});
+    EXPECT_FALSE(janela->PodeAplicarAtributos());
+    mostra(l);
+    EXPECT_TRUE(janela->PodeAplicarAtributos());
+    l->Bloqueado = 1;
+    EXPECT_FALSE(janela->PodeAplicarAtributos());
+    janela->DefineEstadoDeAlteracao(0);
+    janela->AtributosAplicados();
+    EXPECT_EQ(janela->Alteracoes.Estado(), alLaudos);
+}
