@@ -390,7 +390,9 @@ void TFOrvan::PreparaListaDeItens() {
     GridItensLaudo->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     GridItensLaudo->setColumnWidth(0, 16);
     GridItensLaudo->setColumnWidth(1, 36);
-    GridItensLaudo->verticalHeader()->hide();
+    // A narrow row header is the handle by which a row is dragged to another place.
+    GridItensLaudo->verticalHeader()->setFixedWidth(8);
+    GridItensLaudo->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     GridItensLaudo->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridItensLaudo->setSelectionMode(QAbstractItemView::SingleSelection);
     GridItensLaudo->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -707,6 +709,7 @@ void TFOrvan::PreencheListaDeItens() {
                 codigo->setToolTip(s == 2 ? QStringLiteral("Critério ativo") : QStringLiteral("Critério inativo"));
         }
         GridItensLaudo->setItem(r, 2, titulo);
+        GridItensLaudo->setVerticalHeaderItem(r, new QTableWidgetItem(QString()));
     }
     GridItensLaudo->verticalHeader()->setSectionsMovable(l && !l->Bloqueado && GridAmostra->Editavel());
 }
@@ -838,8 +841,10 @@ void TFOrvan::ActRetirarItemDoRelatorioExecute() {
     if (!c.isNull()) {
         c.removeSelectedText();
         // The item's bookmarks go with its text, so that the list does not find an empty item again.
+        QStringList dentro{codigo};
         for (const Marcador& m : l->Documento.marcadores())
-            if (m.nome.startsWith(codigo)) l->Documento.removeMarcador(m.nome);
+            if (dentro.contains(m.pai)) dentro.append(m.nome);
+        for (const QString& nome : dentro) l->Documento.removeMarcador(nome);
     }
     if (item) item->DefineIncluidoNoRelatorio(false);
     l->WPLaudo->setUpdatesEnabled(true);

@@ -491,3 +491,27 @@ TEST_F(PaginaDoLaudo, PainelDeAtributosSoNumLaudoLiberado) {
     janela->AtributosAplicados();
     EXPECT_EQ(janela->Alteracoes.Estado(), alLaudos);
 }
+
+TEST_F(PaginaDoLaudo, ArrastarItemMudaSeuLugarNoDocumento) {
+    TFormLaudo* l =
+        laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~"), QStringLiteral("LTRT~"), QStringLiteral("LAMT~")});
+    mostra(l);
+    janela->DefineEstadoDeAlteracao(0);
+    QHeaderView* h = janela->GridItensLaudo->verticalHeader();
+    ASSERT_TRUE(h->sectionsMovable());
+    auto ordem = [&] {
+        QStringList r;
+        ListaMarcadoresDeItens(l->Documento, r);
+        return r;
+    };
+    // The last item dragged to the top goes before the item now after it.
+    h->moveSection(2, 0);
+    EXPECT_EQ(ordem(), QStringList({"LAMT~", "LDTA~", "LTRT~"}));
+    EXPECT_EQ(codigosDaLista(), ordem());
+    EXPECT_TRUE(l->Documento.textoPlano().startsWith(QStringLiteral("Título de LAMT~ conteúdo de LAMT~")));
+    EXPECT_TRUE(l->Documento.existeMarcador(QStringLiteral("LAMT~TT")));
+    EXPECT_TRUE(janela->Alteracoes.Estado() & alLaudos);
+    // Dragged to the bottom, it goes to the end.
+    h->moveSection(0, 2);
+    EXPECT_EQ(ordem(), QStringList({"LDTA~", "LTRT~", "LAMT~"}));
+}
