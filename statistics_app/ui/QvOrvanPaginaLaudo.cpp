@@ -153,6 +153,29 @@ private:
     TFOrvan& j_;
 };
 
+// Enter on the item list gives the focus to the report; entering the list refreshes the lock commands.
+class TFiltroDaLista : public QObject {
+public:
+    explicit TFiltroDaLista(TFOrvan& j) : QObject(&j), j_(j) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn) {
+            j_.AtualizaBloqueioDoLaudo();
+        } else if (e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                if (auto* l = qobject_cast<TFormLaudo*>(j_.LaudoAtual)) l->WPLaudo->setFocus();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    TFOrvan& j_;
+};
+
 bool confirmandoNome = false;
 
 } // namespace
@@ -359,6 +382,7 @@ void TFOrvan::CriaPaginaDoLaudo() {
     lista->insertWidget(0, EditZoom);
     EditZoom->installEventFilter(new TFiltroDoZoom(*this));
     TabSetOrvan->installEventFilter(new TFiltroDasAbas(*this));
+    GridItensLaudo->installEventFilter(new TFiltroDaLista(*this));
     // The chart items draw on the one chart host, made with the window.
     FormChart();
     connect(EditZoom, &QLineEdit::editingFinished, this, [this] { EditZoomExit(); });

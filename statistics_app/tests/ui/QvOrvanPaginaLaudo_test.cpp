@@ -515,3 +515,15 @@ TEST_F(PaginaDoLaudo, ArrastarItemMudaSeuLugarNoDocumento) {
     h->moveSection(0, 2);
     EXPECT_EQ(ordem(), QStringList({"LDTA~", "LTRT~", "LAMT~"}));
 }
+
+TEST_F(PaginaDoLaudo, EnterNaListaLevaAoLaudo) {
+    TFormLaudo* l = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~"), QStringLiteral("LTRT~")});
+    mostra(l);
+    janela->GridItensLaudo->setFocus();
+    QApplication::processEvents();
+    if (QApplication::focusWidget() != janela->GridItensLaudo) GTEST_SKIP() << "sem foco de teclado nesta plataforma";
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(janela->GridItensLaudo, &enter);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), l->WPLaudo);
+}
