@@ -1,5 +1,7 @@
 #include "report/ui/Qv_Laudo.h"
 
+#include "base/ui/ImagemGrafica.h"
+#include "base/ui/QV_ComandosAtributos.h"
 #include "base/ui/QvImagens.h"
 #include "base/ui/Qv_PedeValor.h"
 #include "platform/richtext/ui/EditorRico.h"
@@ -38,8 +40,75 @@ TReguaPagina::TReguaPagina(Qt::Orientation orientacao, QWidget* pai) : QWidget(p
     setPalette(p);
 }
 
+double TReguaPagina::PixelsPorTwip() const {
+    return (orientacao_ == Qt::Horizontal ? logicalDpiX() : logicalDpiY()) / 1440.0 * Zoom / 100.0;
+}
+
+std::pair<int, int> TReguaPagina::BordasDasMargens() const {
+    if (!Pagina) return {-1, -1};
+    const double k = PixelsPorTwip();
+    if (orientacao_ == Qt::Horizontal)
+        return {arredonda(Pagina->margemEsquerda * k),
+                arredonda((Pagina->larguraEfetiva() - Pagina->margemDireita) * k)};
+    return {arredonda(Pagina->margemSuperior * k), arredonda((Pagina->alturaEfetiva() - Pagina->margemInferior) * k)};
+}
+
+int TReguaPagina::MargemEm(int pos) const {
+    if (!Pagina) return -1;
+    const auto [a, b] = BordasDasMargens();
+    if (std::abs(pos - a) <= 4) return 0;
+    if (std::abs(pos - b) <= 4) return 1;
+    return -1;
+}
+
+void TReguaPagina::ArrastaMargem(int Margem, int pos) {
+    if (!Pagina || Margem < 0) return;
+    const bool h = orientacao_ == Qt::Horizontal;
+    const int total = h ? Pagina->larguraEfetiva() : Pagina->alturaEfetiva();
+    constexpr int UmCm = 567;
+    int& inicio = h ? Pagina->margemEsquerda : Pagina->margemSuperior;
+    int& fim = h ? Pagina->margemDireita : Pagina->margemInferior;
+    const int twips = arredonda(pos / PixelsPorTwip());
+    if (Margem == 0)
+        inicio = std::clamp(twips, 0, std::max(0, total - fim - UmCm));
+    else
+        fim = std::clamp(total - twips, 0, std::max(0, total - inicio - UmCm));
+    update();
+    if (AoMudarMargens) AoMudarMargens();
+}
+
+void TReguaPagina::mousePressEvent(QMouseEvent* e) {
+    const int pos = arredonda(orientacao_ == Qt::Horizontal ? e->position().x() : e->position().y());
+    arrastando_ = e->button() == Qt::LeftButton ? MargemEm(pos) : -1;
+}
+
+void TReguaPagina::mouseMoveEvent(QMouseEvent* e) {
+    const int pos = arredonda(orientacao_ == Qt::Horizontal ? e->position().x() : e->position().y());
+    if (arrastando_ >= 0)
+        ArrastaMargem(arrastando_, pos);
+    else
+        setCursor(MargemEm(pos) >= 0 ? (orientacao_ == Qt::Horizontal ? Qt::SplitHCursor : Qt::SplitVCursor)
+                                     : Qt::ArrowCursor);
+}
+
+void TReguaPagina::mouseReleaseEvent(QMouseEvent*) { arrastando_ = -1; }
+
 void TReguaPagina::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    if (Pagina) {
+        // The margins in grey, the writing area in the ruler's own colour.
+        const auto [a, b] = BordasDasMargens();
+        const int fim = arredonda((orientacao_ == Qt::Horizontal ? Pagina->larguraEfetiva() : Pagina->alturaEfetiva()) *
+                                  PixelsPorTwip());
+        const QColor cinza(160, 160, 160);
+        if (orientacao_ == Qt::Horizontal) {
+            p.fillRect(0, 0, a, height(), cinza);
+            p.fillRect(b, 0, fim - b, height(), cinza);
+        } else {
+            p.fillRect(0, 0, width(), a, cinza);
+            p.fillRect(0, b, width(), fim - b, cinza);
+        }
+    }
     const double pixelsPorCm = logicalDpiX() / 2.54;
     const int comprimento = orientacao_ == Qt::Horizontal ? width() : height();
     for (int i = 0; i * pixelsPorCm / 2 < comprimento; ++i) {
@@ -89,6 +158,8 @@ TFormLaudo::TFormLaudo(QWidget* pai) : QWidget(pai) {
     WPHRuler = new TReguaPagina(Qt::Horizontal, PanelWPT);
     WPVRuler = new TReguaPagina(Qt::Vertical, PanelWPT);
     WPLaudo = new EditorRico(PanelWPT);
+    editor_ = WPLaudo;
+    painel_ = fPanelLaudo;
     CheckBoxMostraBookmarks = new QCheckBox(QStringLiteral("Mostra Bookmarks"), PanelWPT);
     CheckBoxMostraBookmarks->setVisible(false);
     grade->addWidget(WPHRuler, 0, 1);
@@ -106,6 +177,14 @@ TFormLaudo::TFormLaudo(QWidget* pai) : QWidget(pai) {
     pg.distanciaCabecalho = pg.distanciaRodape = 720;
     Documento.defineFontePadrao(QStringLiteral("Arial"), 11);
     WPLaudo->defineDocumento(&Documento);
+    for (TReguaPagina* r : {WPHRuler, WPVRuler}) {
+        r->Pagina = &Documento.pagina;
+        r->AoMudarMargens = [this] {
+            WPHRuler->update();
+            WPVRuler->update();
+            WPLaudo->viewport()->update();
+        };
+    }
     WPLaudo->defineZoom(100);
     WPLaudo->setUndoRedoEnabled(true);
     WPLaudo->setFrameShape(QFrame::NoFrame);
@@ -145,7 +224,13 @@ TFormLaudo::TFormLaudo(QWidget* pai) : QWidget(pai) {
 
 TFormLaudo::~TFormLaudo() {
     // The editor shows Documento, a member: it goes first, not after the members with the other child widgets.
-    delete WPLaudo;
+    // The content panel may be lent to the main window's report page, which may also have gone already.
+    // Its widgets still send events while they go: none reaches the filter once the editor is gone.
+    destruindo_ = true;
+    // The attribute commands must not keep acting on an editor that is gone.
+    if (TFComandosAttr* attr = FComandosAttr(); attr->Editor == editor_.data() && editor_) attr->Liga(nullptr);
+    delete editor_.data();
+    if (painel_ && painel_->parent() != this) delete painel_.data();
 }
 
 bool TFormLaudo::TeclaDeNavegacao(int tecla) {
@@ -163,6 +248,7 @@ bool TFormLaudo::TeclaDeNavegacao(int tecla) {
 }
 
 bool TFormLaudo::eventFilter(QObject* objeto, QEvent* evento) {
+    if (destruindo_) return false;
     if (objeto == WPLaudo || objeto == WPLaudo->viewport()) {
         switch (evento->type()) {
         case QEvent::KeyPress:
@@ -175,6 +261,7 @@ bool TFormLaudo::eventFilter(QObject* objeto, QEvent* evento) {
             auto* w = static_cast<QWheelEvent*>(evento);
             if (!(w->modifiers() & Qt::ControlModifier)) break;
             WPLaudo->defineZoom(WPLaudo->zoom() + PassoDeZoom(w->angleDelta().y()));
+            AcompanhaZoom();
             if (AoMudarZoom) AoMudarZoom(WPLaudo->zoom());
             return true;
         }
@@ -223,6 +310,13 @@ bool TFormLaudo::eventFilter(QObject* objeto, QEvent* evento) {
         }
     }
     return QWidget::eventFilter(objeto, evento);
+}
+
+void TFormLaudo::AcompanhaZoom() {
+    for (TReguaPagina* r : {WPHRuler, WPVRuler}) {
+        r->Zoom = WPLaudo->zoom();
+        r->update();
+    }
 }
 
 void TFormLaudo::fPanelLaudoClick() {
@@ -338,4 +432,19 @@ TFormChart::TFormChart(QWidget* pai) : QWidget(pai) {
     ChartOrvan.SetXMaximo(100);
     ChartOrvan.SetYMaximo(100);
     ChartOrvan.Resolucao = 96;
+    ImagemChart = new TImagemGrafica(ChartOrvan, this);
+    ImagemChart->Atualiza();
+}
+
+TFormChart* FormChart() {
+    static TFormChart* unico = nullptr;
+    if (!unico) {
+        unico = new TFormChart();
+        // Lives as long as the program; the application's end takes it before the windows' system goes.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+            delete unico;
+            unico = nullptr;
+        });
+    }
+    return unico;
 }

@@ -7,8 +7,10 @@
 #include "platform/richtext/DocumentoRico.h"
 
 #include <QString>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <utility>
 
 class EditorRico;
 class QCheckBox;
@@ -16,17 +18,35 @@ class QFrame;
 class QMenu;
 class QAction;
 
-// A ruler beside the page, in centimetres.
+// A ruler beside the page, in centimetres. With a page it shades the page's margins, and dragging a
+// margin's edge moves that margin (left and right on the horizontal ruler, top and bottom on the vertical).
 class TReguaPagina : public QWidget {
     Q_OBJECT
 public:
     TReguaPagina(Qt::Orientation orientacao, QWidget* pai = nullptr);
 
+    ConfiguracaoPagina* Pagina = nullptr;
+    int Zoom = 100;
+    std::function<void()> AoMudarMargens;
+
+    // Pixels of the ruler per twip of the page at the ruler's zoom.
+    double PixelsPorTwip() const;
+    // The ruler positions of the two margin edges (start, end), in pixels.
+    std::pair<int, int> BordasDasMargens() const;
+    // Which margin edge lies within 4 pixels of pos: 0 the first, 1 the second, -1 none.
+    int MargemEm(int pos) const;
+    // Moves edge Margem (0 or 1) to ruler position pos; the text between the margins keeps at least 1 cm.
+    void ArrastaMargem(int Margem, int pos);
+
 protected:
     void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
     Qt::Orientation orientacao_;
+    int arrastando_ = -1;
 };
 
 // One bullet style of the document's numbering styles.
@@ -91,6 +111,8 @@ public:
     void ItemMenuOcultarReguaClick();
     void PopupMenuMargemPopup();
 
+    // The rulers follow the document's zoom.
+    void AcompanhaZoom();
     // Sets the margin strip's width, kept between 2 and half the report area, and raises the resize event.
     void DefineLarguraDaMargem(int largura);
 
@@ -107,10 +129,14 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    QPointer<QWidget> editor_, painel_;
+    bool destruindo_ = false;
     bool redimensionando_ = false;
     int arrasteInicio_ = -1;
     int larguraInicio_ = 0;
 };
+
+class TImagemGrafica;
 
 // The chart host: never shown, it carries the one chart control the chart items draw on.
 class TFormChart : public QWidget {
@@ -119,4 +145,9 @@ public:
     explicit TFormChart(QWidget* pai = nullptr);
     QWidget* ImagemDummy = nullptr;
     TAChart ChartOrvan;
+    // The control's face on the form, at the chart's place and size.
+    TImagemGrafica* ImagemChart = nullptr;
 };
+
+// The one chart host of the program: made on first use (at start-up), lives until the program ends.
+TFormChart* FormChart();

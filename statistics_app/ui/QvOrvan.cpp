@@ -82,6 +82,7 @@ TFOrvan::TFOrvan(const QStringList& Args, QWidget* pai) : QMainWindow(pai), Argu
     criaBarraDeStatus();
     criaMenus();
     CriaVista();
+    CriaPaginaDoLaudo();
     LigaComandosDoModo();
     LigaDialogosDasCamadas();
     ligaComandosDeArquivo();
@@ -117,6 +118,9 @@ TFOrvan::~TFOrvan() {
     ExecutaSaneamentoAutomatico = nullptr;
     // FormDestroy: the report tabs go with the tab set; the link handler must not outlive the window.
     ManipuladorDeLinks = nullptr;
+    DevolveComandosAtributos();
+    // The sheet's focus-out handler must not run on a grid that is being destroyed.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     FArquivos()->GravaArquivo = nullptr;
     FArquivos()->DefineArquivoAtual = nullptr;
     FArquivos()->GravacaoCancelada = nullptr;

@@ -25,6 +25,10 @@ class QLineEdit;
 class QMenu;
 class QStackedWidget;
 class QTabBar;
+class QTableWidget;
+class QRadioButton;
+class QPrinter;
+class TFormLaudo;
 class QTimer;
 class TControleTabelas;
 class TGridOrvan;
@@ -255,6 +259,64 @@ public:
     void ActEscluirVarioslaudosExecute();
     void ActAtualizarNormasExecute();
     void SelecionaModoEstatisticoClick(const QPoint& Ponto);
+    // ---- report page (QvOrvanPaginaLaudo.cpp)
+    QWidget* PanelBaseLaudo = nullptr;
+    QTableWidget* GridItensLaudo = nullptr;
+    QLabel* LabelSemItens = nullptr;
+    QAbstractButton* BtnSelecionarItens = nullptr;
+    QRadioButton* RBTitulosPadrao = nullptr;
+    QRadioButton* RBTitulosUsuario = nullptr;
+    QLineEdit* EditZoom = nullptr;
+    QLineEdit* EditLocalizaItem = nullptr;
+    QAbstractButton* BtnFindNext = nullptr;
+    QAbstractButton* BtnFindPrev = nullptr;
+    QMenu* PopTabSet = nullptr;
+    void LocalizaItemNaLista(bool Adiante);
+    void DesfazNoLaudoOuNaPlanilha(bool Desfazer);
+    // Captions and lock commands of the report tab's menu for the selected tab.
+    void PreparaMenuDaAba();
+    QWidget* PanelComandosEditRelatorio = nullptr;
+    // The attribute panel's permission and change notice.
+    bool PodeAplicarAtributos() const;
+    void AtributosAplicados();
+    void DevolveComandosAtributos();
+    // The hint of the tab set at Ponto (tab-set coordinates); empty for none.
+    QString DicaNaAba(const QPoint& Ponto) const;
+    // The report whose content panel the report page holds now.
+    QPointer<QObject> LaudoEmprestado;
+    // Set while the item list and the editor's cursor are brought into line.
+    bool SincronizandoLista = false;
+    void CriaPaginaDoLaudo();
+    TFormLaudo* CriaAbaDeLaudo(const QString& Nome);
+    void AtivaLaudo(TFormLaudo* Laudo);
+    int IndiceDaAbaDoLaudo(const QObject* Laudo) const;
+    void ExcluiTodosOsLaudos();
+    void PreparaListaDeItens();
+    void PreencheListaDeItens();
+    void SelecionaItemDoLaudoNoCursor();
+    void GridItensLaudoSelectCell(int Linha);
+    void GridItensLaudoRowMoved(int De, int Para);
+    void AtualizaAcoesDoItemDoLaudo();
+    void MarcaLaudosDesatualizados();
+    void BloqueiaLaudos();
+    void DesenhaAbasDosLaudos();
+    int PosicaoDaAba(int n) const;
+    int LarguraDasAbas(int n) const;
+    void ActRetirarItemDoRelatorioExecute();
+    void ActBloquearLaudoExecute();
+    void ActDesbloquearLaudoExecute();
+    void ActAlterarNomeLaudoExecute();
+    void ConfirmaNomeDoLaudo();
+    void CancelaNomeDoLaudo();
+    void ActExcluiLaudoAtualExecute();
+    void DefineZoomDoLaudo(int Zoom);
+    void EditZoomExit();
+    void ActImprimirRelatorioExecute();
+    void ActAlterarResumoTecnicoExecute();
+    // The report page's part of the command state.
+    void EstadoDaPaginaDoLaudo(tEstadoDaJanela& e) const;
+    // The printer the report command prints on, as the print dialog leaves it; false when the user gave up.
+    virtual bool PreparaImpressora(QPrinter& Impressora, const QString& Titulo);
     // ---- file commands: new, open, import, save, export, close, recent files and passwords
     bool Abrindo = false;
     void NovaPlanilha();
@@ -419,6 +481,11 @@ QString NomeDoArquivoSemExtensao();
 // The text of the question about large reports for N report tabs of which K have more than 100 pages; empty
 // when no question is asked.
 QString TextoDosLaudosGrandes(int N, int K);
+
+// The sheet tab's hint for the unsaved parts of the project (change bits 1 to 64).
+QString TextoDasAlteracoesNaoGravadas(uint8_t Bits);
+// A report tab's hint by the pointer's distance from the tab's left and right edges (pixels).
+QString DicaDoLaudoNaAba(int DistanciaEsquerda, int DistanciaDireita, bool Bloqueado, bool Atualizado);
 
 // The change handler of the statistical mode: the mode's default criteria table becomes the active one.
 void AoMudarModalidade(uint8_t Modo);

@@ -390,6 +390,7 @@ int TFOrvan::aposLeitura(const QString& Nome, int Resultado, bool Alterada) {
         for (int i = 1; i < TabSetOrvan->count(); ++i)
             if (auto* laudo = qobject_cast<TFormLaudo*>(TabSetOrvan->tabData(i).value<QObject*>()))
                 laudo->WPLaudo->moveCursor(QTextCursor::Start);
+        BloqueiaLaudos();
         DefineEstadoDeAlteracao(0);
         if (Alterada) DefineEstadoDeAlteracao(alDadosDaPlanilha);
         if (Acao(QStringLiteral("ActAutoColWidth"))->isChecked()) AjustaLarguraDasColunas();

@@ -85,6 +85,7 @@ tEstadoDaJanela TFOrvan::EstadoDaJanela() const {
     // The undo and redo hints name the grid's next change (AtualizaDicasDesfazer reads the same texts).
     e.DescricaoDesfazer = dados.TextoDesfazer();
     e.DescricaoRefazer = dados.TextoRefazer();
+    EstadoDaPaginaDoLaudo(e);
     return e;
 }
 

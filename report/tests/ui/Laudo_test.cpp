@@ -1,4 +1,5 @@
 #include "base/core/GravadorMensagens.h"
+#include "base/ui/ImagemGrafica.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "report/ui/Qv_Laudo.h"
 
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <QTextCursor>
+#include <cmath>
 #include <QTextDocument>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -169,4 +171,62 @@ TEST(JanelaDoLaudo, PaginaInicialEHospedeDosGraficos) {
     EXPECT_EQ(c.windowTitle(), QStringLiteral("Gerando Relatório..."));
     EXPECT_EQ(c.ChartOrvan.MargemEsquerda(), 10);
     EXPECT_EQ(c.ChartOrvan.Resolucao, 96);
+}
+
+TEST(JanelaDoLaudo, ReguaArrastaAsMargensDaPagina) {
+    TFormLaudo f;
+    ConfiguracaoPagina& pg = f.Documento.pagina;
+    TReguaPagina& h = *f.WPHRuler;
+    TReguaPagina& v = *f.WPVRuler;
+    int mudancas = 0;
+    auto anterior = h.AoMudarMargens;
+    h.AoMudarMargens = [&] {
+        ++mudancas;
+        anterior();
+    };
+    const double k = h.PixelsPorTwip();
+    const auto [esq, dir] = h.BordasDasMargens();
+    EXPECT_EQ(esq, std::lround(1880 * k));
+    EXPECT_EQ(dir, std::lround((12240 - 1880) * k));
+    EXPECT_EQ(h.MargemEm(esq + 3), 0);
+    EXPECT_EQ(h.MargemEm(dir - 4), 1);
+    EXPECT_EQ(h.MargemEm((esq + dir) / 2), -1);
+
+    const struct {
+        const char* caso;
+        TReguaPagina* regua;
+        int margem;
+        int twips;
+        int esquerda, direita, superior, inferior;
+    } casos[] = {
+        {"esquerda para 1 polegada", &h, 0, 1440, 1440, 1880, 1440, 1440},
+        {"esquerda antes da borda da página", &h, 0, -500, 0, 1880, 1440, 1440},
+        {"direita até 1 cm da esquerda", &h, 1, 100, 0, 12240 - 567, 1440, 1440},
+        {"superior", &v, 0, 2000, 0, 12240 - 567, 2000, 1440},
+        {"inferior além do fim da página", &v, 1, 20000, 0, 12240 - 567, 2000, 0},
+    };
+    for (const auto& c : casos) {
+        c.regua->ArrastaMargem(c.margem, int(std::lround(c.twips * c.regua->PixelsPorTwip())));
+        EXPECT_NEAR(pg.margemEsquerda, c.esquerda, 20) << c.caso;
+        EXPECT_NEAR(pg.margemDireita, c.direita, 20) << c.caso;
+        EXPECT_NEAR(pg.margemSuperior, c.superior, 20) << c.caso;
+        EXPECT_NEAR(pg.margemInferior, c.inferior, 20) << c.caso;
+    }
+    EXPECT_EQ(mudancas, 3);
+
+    // At 200 % the same margin lies twice as far along the ruler.
+    f.WPLaudo->defineZoom(200);
+    f.AcompanhaZoom();
+    pg.margemEsquerda = 1440;
+    EXPECT_EQ(h.BordasDasMargens().first, std::lround(1440 * k * 2));
+}
+
+TEST(JanelaDoLaudo, HospedeiroDoGraficoMostraOControle) {
+    TFormChart* c = FormChart();
+    ASSERT_TRUE(c);
+    EXPECT_EQ(FormChart(), c);
+    EXPECT_FALSE(c->isVisible());
+    ASSERT_TRUE(c->ImagemChart);
+    EXPECT_EQ(c->ImagemChart->geometry(), QRect(0, 0, 632, 581));
+    EXPECT_EQ(&c->ImagemChart->Area(), static_cast<TAreaGrafica*>(&c->ChartOrvan));
 }

@@ -1,0 +1,529 @@
+#include "base/core/Bloqueio.h"
+#include "base/core/GravadorMensagens.h"
+#include "base/core/QvBase.h"
+#include "base/core/ServicosOrvan.h"
+#include "platform/arquivos/Arquivos.h"
+#include "platform/richtext/DocumentoRico.h"
+#include "platform/richtext/ui/EditorRico.h"
+#include "regression/core/Qv_Pesquisa.h"
+#include "report/ui/Qv_Laudo.h"
+#include "report_items/core/Qv_ItensLaudo.h"
+#include "spreadsheet/ui/QvGrid.h"
+#include "statistics_app/core/GradeSistemaDaPlanilha.h"
+#include "statistics_app/ui/QvOrvan.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QHeaderView>
+#include <QPointer>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// The main window printing into a PDF file instead of asking for a printer.
+class TFOrvanPdf : public TFOrvan {
+public:
+    using TFOrvan::TFOrvan;
+    bool PreparaImpressora(QPrinter& Impressora, const QString& Titulo) override {
+        TituloDaImpressao = Titulo;
+        Impressora.setOutputFormat(QPrinter::PdfFormat);
+        Impressora.setOutputFileName(Pdf);
+        return true;
+    }
+    QString Pdf, TituloDaImpressao;
+};
+
+class PaginaDoLaudo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        DefinePastaDoPrograma(dir.path() + QLatin1Char('/'));
+        InicializaUnidadeBase();
+        for (int tipo : {1, 2, 3}) {
+            itens.push_back(NovoItem<tItemTexto>(QStringLiteral("Item %1").arg(tipo), tipo, CategoriaTexto, ModosID));
+            ServicosItens().TodosOsItens.push_back(itens.back().get());
+        }
+        janela = std::make_unique<TFOrvanPdf>(QStringList{});
+        janela->PrimeiraAtivacao = false;
+        janela->MostraPlanilha(true);
+        janela->show();
+        janela->DefineEstadoDeAlteracao(0);
+    }
+    void TearDown() override {
+        janela.reset();
+        RestauraServicosItens();
+        itens.clear();
+        LiberaSistemaEPesquisa();
+        RemoveArquivoDeBloqueio();
+        FinalizaUnidadeBase();
+        DefinePastaDoPrograma(QString());
+    }
+    // A report whose body holds one block per code, each inside its item bookmark with a title bookmark.
+    TFormLaudo* laudo(const QString& Nome, const QStringList& Codigos) {
+        TFormLaudo* l = janela->CriaAbaDeLaudo(Nome);
+        QTextCursor c(l->Documento.corpo());
+        for (const QString& codigo : Codigos) {
+            const int inicio = c.position();
+            c.insertText(QStringLiteral("Título de ") + codigo);
+            const int fimTitulo = c.position();
+            c.insertText(QStringLiteral(" conteúdo de ") + codigo);
+            c.insertBlock();
+            l->Documento.insereMarcador(codigo, inicio, c.position());
+            l->Documento.insereMarcador(codigo + QStringLiteral("TT"), inicio, fimTitulo);
+        }
+        l->Gerado = 1;
+        return l;
+    }
+    void mostra(TFormLaudo* l) { janela->TabSetOrvan->setCurrentIndex(janela->IndiceDaAbaDoLaudo(l)); }
+    QStringList codigosDaLista() const {
+        QStringList r;
+        for (int i = 0; i < janela->GridItensLaudo->rowCount(); ++i) r << janela->GridItensLaudo->item(i, 1)->text();
+        return r;
+    }
+    QStringList abas() const {
+        QStringList r;
+        for (int i = 0; i < janela->TabSetOrvan->count(); ++i) r << janela->TabSetOrvan->tabText(i);
+        return r;
+    }
+    QTemporaryDir dir;
+    std::vector<std::unique_ptr<tItemTexto>> itens;
+    std::unique_ptr<TFOrvanPdf> janela;
+};
+
+} // namespace
+
+TEST_F(PaginaDoLaudo, MostrarUmLaudoEmprestaSeuPainelEPreencheALista) {
+    TFormLaudo* a = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~"), QStringLiteral("LTRT~")});
+    TFormLaudo* b = laudo(QStringLiteral("Laudo 2"), {QStringLiteral("LAMT~")});
+    EXPECT_EQ(abas(), QStringList({janela->TabSetOrvan->tabText(0), "Laudo 1", "Laudo 2"}));
+
+    mostra(a);
+    EXPECT_EQ(janela->LaudoAtual, a);
+    EXPECT_EQ(janela->NBAreaDeTrabalho->currentIndex(), 1);
+    EXPECT_EQ(a->fPanelLaudo->parentWidget(), janela->PanelBaseLaudo);
+    EXPECT_EQ(codigosDaLista(), QStringList({"LDTA~", "LTRT~"}));
+    EXPECT_EQ(janela->GridItensLaudo->item(0, 2)->text(), itens[0]->TituloPadrao());
+    EXPECT_FALSE(janela->GridItensLaudo->isHidden());
+    EXPECT_TRUE(janela->LabelSemItens->isHidden());
+
+    // Showing another report gives the first one its panel back.
+    mostra(b);
+    EXPECT_EQ(a->fPanelLaudo->parentWidget(), a);
+    EXPECT_EQ(b->fPanelLaudo->parentWidget(), janela->PanelBaseLaudo);
+    EXPECT_EQ(codigosDaLista(), QStringList({"LAMT~"}));
+
+    // A report deleted while its panel is lent takes the panel with it.
+    QPointer<QWidget> painel = b->fPanelLaudo;
+    janela->ExcluiAbaDeLaudo(janela->IndiceDaAbaDoLaudo(b));
+    EXPECT_TRUE(painel.isNull());
+}
+
+TEST_F(PaginaDoLaudo, LaudoSemItensMostraOAvisoEEscondeALista) {
+    TFormLaudo* l = janela->CriaAbaDeLaudo(QStringLiteral("Vazio"));
+    QTextCursor(l->Documento.corpo()).insertText(QStringLiteral("texto sem itens"));
+    mostra(l);
+    EXPECT_FALSE(janela->LabelSemItens->isHidden());
+    EXPECT_EQ(janela->LabelSemItens->text(), QStringLiteral("Nenhum item foi selecionado para este laudo"));
+    EXPECT_FALSE(janela->BtnSelecionarItens->isHidden());
+    EXPECT_TRUE(janela->GridItensLaudo->isHidden());
+}
+
+TEST_F(PaginaDoLaudo, ListaEEditorAndamJuntos) {
+    TFormLaudo* l =
+        laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~"), QStringLiteral("LTRT~"), QStringLiteral("LAMT~")});
+    mostra(l);
+    // The cursor inside the title bookmark of the second item selects that item's row.
+    QTextCursor c = l->WPLaudo->textCursor();
+    c.setPosition(l->Documento.selecionaMarcador(QStringLiteral("LTRT~TT")).selectionStart() + 2);
+    l->WPLaudo->setTextCursor(c);
+    EXPECT_EQ(janela->GridItensLaudo->currentRow(), 1);
+    EXPECT_TRUE(janela->Acao(QStringLiteral("ActRetirarItemDoRelatorio"))->isVisible());
+    EXPECT_EQ(janela->Acao(QStringLiteral("ActRetirarItemDoRelatorio"))->text(),
+              QStringLiteral("Retirar [") + itens[1]->TituloPadrao() + QStringLiteral("] do relatório"));
+
+    // Choosing a row moves the cursor to the start of its item.
+    janela->GridItensLaudo->setCurrentCell(2, 2);
+    EXPECT_EQ(l->WPLaudo->textCursor().position(),
+              l->Documento.selecionaMarcador(QStringLiteral("LAMT~")).selectionStart());
+    EXPECT_EQ(janela->GridItensLaudo->currentRow(), 2);
+}
+
+TEST_F(PaginaDoLaudo, TitulosDoUsuarioEmAzulSemTocarODocumento) {
+    itens[1]->DefineTitulo(QStringLiteral("Meu título"));
+    TFormLaudo* l = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~"), QStringLiteral("LTRT~")});
+    const QString texto = l->Documento.textoPlano();
+    mostra(l);
+    janela->RBTitulosUsuario->setChecked(true);
+    EXPECT_EQ(janela->GridItensLaudo->item(1, 2)->text(), QStringLiteral("Meu título"));
+    EXPECT_EQ(janela->GridItensLaudo->item(1, 2)->foreground().color(), QColor(Qt::blue));
+    EXPECT_NE(janela->GridItensLaudo->item(0, 2)->foreground().color(), QColor(Qt::blue));
+    EXPECT_EQ(IniPrincipal->ReadString(QStringLiteral("OrvanVIZI"), QStringLiteral("LSLTP"), {}), QStringLiteral("0"));
+    janela->RBTitulosPadrao->setChecked(true);
+    EXPECT_EQ(janela->GridItensLaudo->item(1, 2)->text(), itens[1]->TituloPadrao());
+    EXPECT_EQ(l->Documento.textoPlano(), texto);
+}
+
+TEST_F(PaginaDoLaudo, RenomearLaudo) {
+    laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~")});
+    TFormLaudo* b = laudo(QStringLiteral("Laudo 2"), {QStringLiteral("LDTA~")});
+    const struct {
+        const char* caso;
+        QString digitado;
+        QList<int> respostas;
+        QString esperado;
+        int perguntas;
+    } casos[] = {
+        {"quebra de linha e tabulação viram brancos", "Novo\r\nnome\tX", {}, "Novo  nome X", 0},
+        {"mesmo nome depois de aparar é recusado", "  Laudo 1 ", {rjCancelado}, "Novo  nome X", 1},
+        {"só a caixa das letras difere: é outro nome", "laudo 1", {}, "laudo 1", 0},
+    };
+    for (const auto& c : casos) {
+        TGravadorMensagens gravador(c.respostas);
+        mostra(b);
+        janela->Acao(QStringLiteral("ActAlterarNomeLaudo"))->trigger();
+        ASSERT_TRUE(janela->EditNomeDoLaudo->isVisible()) << c.caso;
+        EXPECT_EQ(janela->EditNomeDoLaudo->text(), janela->TabSetOrvan->tabText(2)) << c.caso;
+        janela->EditNomeDoLaudo->setText(c.digitado);
+        janela->ConfirmaNomeDoLaudo();
+        EXPECT_EQ(janela->TabSetOrvan->tabText(2), c.esperado) << c.caso;
+        EXPECT_EQ(b->Nome, c.esperado) << c.caso;
+        EXPECT_EQ(gravador.Mensagens.size(), c.perguntas) << c.caso;
+        if (c.perguntas) {
+            EXPECT_EQ(gravador.Mensagens[0].Titulo, QStringLiteral(" Nome de laudo já está em uso "));
+        }
+        EXPECT_FALSE(janela->EditNomeDoLaudo->isVisible()) << c.caso;
+    }
+    EXPECT_TRUE(janela->Alteracoes.Estado() & alLaudos);
+
+    // Esc leaves the name as it was.
+    mostra(b);
+    janela->Acao(QStringLiteral("ActAlterarNomeLaudo"))->trigger();
+    janela->EditNomeDoLaudo->setText(QStringLiteral("descartado"));
+    janela->CancelaNomeDoLaudo();
+    EXPECT_EQ(b->Nome, QStringLiteral("laudo 1"));
+}
+
+TEST_F(PaginaDoLaudo, BloquearLiberarEExcluirLaudo) {
+    TFormLaudo* a = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~"), QStringLiteral("LTRT~")});
+    laudo(QStringLiteral("Laudo 2"), {QStringLiteral("LDTA~")});
+    mostra(a);
+    janela->Acao(QStringLiteral("ActBloquearLaudo"))->trigger();
+    EXPECT_EQ(a->Bloqueado, 1);
+    EXPECT_FALSE(janela->Acao(QStringLiteral("ActBloquearLaudo"))->isVisible());
+    EXPECT_TRUE(janela->Acao(QStringLiteral("ActDesbloquearLaudo"))->isVisible());
+    EXPECT_TRUE(janela->TabSetOrvan->tabButton(1, QTabBar::RightSide));
+    {
+        // A locked report keeps its items.
+        TGravadorMensagens gravador({mrYes});
+        janela->GridItensLaudo->setCurrentCell(0, 2);
+        janela->ActRetirarItemDoRelatorioExecute();
+        EXPECT_EQ(codigosDaLista().size(), 2);
+        EXPECT_TRUE(a->Documento.existeMarcador(QStringLiteral("LDTA~")));
+    }
+    // A sheet locked for changes keeps the report locked.
+    janela->GridAmostra->SetEditavel(false);
+    janela->Acao(QStringLiteral("ActDesbloquearLaudo"))->trigger();
+    EXPECT_EQ(a->Bloqueado, 1);
+    janela->GridAmostra->SetEditavel(true);
+    janela->Acao(QStringLiteral("ActDesbloquearLaudo"))->trigger();
+    EXPECT_EQ(a->Bloqueado, 0);
+
+    {
+        TGravadorMensagens gravador({rjNao});
+        janela->Acao(QStringLiteral("ActExcluiLaudoAtual"))->trigger();
+        ASSERT_EQ(gravador.Mensagens.size(), 1);
+        EXPECT_EQ(gravador.Mensagens[0].Titulo, QStringLiteral(" Exclusão de laudo"));
+        EXPECT_TRUE(gravador.Mensagens[0].TextoSimples.contains(QStringLiteral("Confirma a exclusão de Laudo 1?")));
+        EXPECT_EQ(janela->TabSetOrvan->count(), 3);
+    }
+    {
+        TGravadorMensagens gravador({rjSim});
+        janela->Acao(QStringLiteral("ActExcluiLaudoAtual"))->trigger();
+        EXPECT_EQ(abas().mid(1), QStringList({"Laudo 2"}));
+        EXPECT_TRUE(janela->Alteracoes.Estado() & alLaudos);
+        EXPECT_EQ(janela->NBAreaDeTrabalho->currentIndex(), 1);
+        EXPECT_EQ(qobject_cast<TFormLaudo*>(janela->LaudoAtual)->Nome, QStringLiteral("Laudo 2"));
+    }
+}
+
+TEST_F(PaginaDoLaudo, RetirarItens) {
+    TFormLaudo* l = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~"), QStringLiteral("LTRT~")});
+    mostra(l);
+    l->WPLaudo->document()->setModified(false);
+    janela->GridItensLaudo->setCurrentCell(0, 2);
+    {
+        TGravadorMensagens gravador({mrNo});
+        janela->ActRetirarItemDoRelatorioExecute();
+        EXPECT_EQ(codigosDaLista().size(), 2);
+    }
+    {
+        TGravadorMensagens gravador({mrYes});
+        janela->ActRetirarItemDoRelatorioExecute();
+        ASSERT_EQ(gravador.Mensagens.size(), 1);
+        EXPECT_EQ(gravador.Mensagens[0].TextoSimples,
+                  QStringLiteral("Deseja retirar ") + itens[0]->TituloPadrao() +
+                      QStringLiteral(" do Laudo 1?\r\n(Não será possível retornar o item sem gerar um novo laudo)"));
+        EXPECT_EQ(codigosDaLista(), QStringList({"LTRT~"}));
+        EXPECT_FALSE(l->Documento.existeMarcador(QStringLiteral("LDTA~")));
+        EXPECT_FALSE(l->Documento.existeMarcador(QStringLiteral("LDTA~TT")));
+        EXPECT_FALSE(l->Documento.textoPlano().contains(QStringLiteral("LDTA~")));
+        EXPECT_TRUE(l->Documento.textoPlano().contains(QStringLiteral("conteúdo de LTRT~")));
+        EXPECT_FALSE(itens[0]->IncluidoNoRelatorio());
+        EXPECT_FALSE(l->WPLaudo->document()->isUndoAvailable());
+        EXPECT_TRUE(janela->Alteracoes.Estado() & alLaudos);
+    }
+    // The last item: the whole report goes, and with no report left the sheet is shown.
+    janela->GridItensLaudo->setCurrentCell(0, 2);
+    {
+        TGravadorMensagens gravador({mrYes});
+        janela->ActRetirarItemDoRelatorioExecute();
+        ASSERT_EQ(gravador.Mensagens.size(), 1);
+        EXPECT_EQ(gravador.Mensagens[0].TextoSimples, QStringLiteral("Há apenas [") + itens[1]->TituloPadrao() +
+                                                          QStringLiteral("] no Laudo 1.\r\nDeseja eliminar Laudo 1?"));
+    }
+    EXPECT_EQ(janela->TabSetOrvan->count(), 1);
+    EXPECT_EQ(janela->LaudoAtual, nullptr);
+    EXPECT_EQ(janela->NBAreaDeTrabalho->currentIndex(), 0);
+}
+
+TEST_F(PaginaDoLaudo, ZoomDoLaudo) {
+    TFormLaudo* l = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~")});
+    mostra(l);
+    const struct {
+        const char* comando;
+        QString digitado;
+        int esperado;
+    } casos[] = {
+        {"Zoom150", {}, 150},   {"ActMenosZoom", {}, 145}, {"Zoom50", {}, 50},   {"ActMaisZoom", {}, 55},
+        {nullptr, "-120", 120}, {nullptr, "abc", 120},     {"Zoom100", {}, 100},
+    };
+    for (const auto& c : casos) {
+        if (c.comando) {
+            janela->Acao(QLatin1String(c.comando))->trigger();
+        } else {
+            janela->EditZoom->setText(c.digitado);
+            janela->EditZoomExit();
+        }
+        EXPECT_EQ(l->WPLaudo->zoom(), c.esperado) << (c.comando ? c.comando : qPrintable(c.digitado));
+        EXPECT_EQ(janela->EditZoom->text(), QString::number(c.esperado));
+    }
+    janela->Acao(QStringLiteral("ZoomLargura"))->trigger();
+    EXPECT_EQ(janela->EditZoom->text(), QString::number(l->WPLaudo->zoom()));
+}
+
+TEST_F(PaginaDoLaudo, AbaDaPlanilhaNuncaSaiDoLugar) {
+    laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~")});
+    laudo(QStringLiteral("Laudo 2"), {QStringLiteral("LDTA~")});
+    const QString planilha = janela->TabSetOrvan->tabText(0);
+    janela->TabSetOrvan->moveTab(1, 0);
+    EXPECT_EQ(abas(), QStringList({planilha, "Laudo 1", "Laudo 2"}));
+    janela->TabSetOrvan->moveTab(2, 1);
+    EXPECT_EQ(abas(), QStringList({planilha, "Laudo 2", "Laudo 1"}));
+}
+
+TEST_F(PaginaDoLaudo, LaudosBloqueadosEDesatualizados) {
+    TFormLaudo* a = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~")});
+    TFormLaudo* b = laudo(QStringLiteral("Laudo 2"), {QStringLiteral("LDTA~")});
+    janela->BloqueiaLaudos();
+    EXPECT_EQ(a->Bloqueado, 1);
+    EXPECT_EQ(b->Bloqueado, 1);
+    janela->MarcaLaudosDesatualizados();
+    EXPECT_EQ(a->Gerado, 0);
+    EXPECT_EQ(b->Gerado, 0);
+    mostra(a);
+    // A locked report's items cannot be reordered.
+    EXPECT_FALSE(janela->GridItensLaudo->verticalHeader()->sectionsMovable());
+}
+
+TEST_F(PaginaDoLaudo, ImprimeCabecalhoRodapeENumerosEmTodasAsPaginas) {
+    TFormLaudo* l = laudo(QStringLiteral("Laudo final"), {QStringLiteral("LDTA~")});
+    QTextCursor c(l->Documento.corpo());
+    c.movePosition(QTextCursor::End);
+    for (int i = 0; i < 3; ++i) {
+        c.insertText(QStringLiteral("Página de corpo %1").arg(i + 1));
+        DocumentoRico::insereQuebraDePagina(c);
+    }
+    QTextCursor(l->Documento.cabecalho()).insertText(QStringLiteral("Cabeçalho do laudo"));
+    QTextCursor r(l->Documento.rodape());
+    r.insertText(QStringLiteral("Rodapé pág. "));
+    DocumentoRico::insereCampo(r, TipoCampo::Pagina);
+    r.insertText(QStringLiteral(" de "));
+    DocumentoRico::insereCampo(r, TipoCampo::Paginas);
+    mostra(l);
+    janela->Pdf = dir.filePath(QStringLiteral("laudo.pdf"));
+    janela->Acao(QStringLiteral("ActImprimirRelatorio"))->trigger();
+    EXPECT_EQ(janela->TituloDaImpressao, QStringLiteral("Orvan Vivo - Laudo final"));
+    ASSERT_TRUE(QFile::exists(janela->Pdf));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext não instalado";
+    QProcess p;
+    p.start(pdftotext, {QStringLiteral("-layout"), janela->Pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QStringList paginas = QString::fromUtf8(p.readAllStandardOutput()).split(QChar(0x0C), Qt::SkipEmptyParts);
+    ASSERT_GE(paginas.size(), 3);
+    for (int i = 0; i < paginas.size(); ++i) {
+        EXPECT_TRUE(paginas[i].contains(QStringLiteral("Cabeçalho do laudo"))) << i;
+        EXPECT_TRUE(paginas[i].contains(QStringLiteral("Rodapé pág. %1 de %2").arg(i + 1).arg(paginas.size()))) << i;
+    }
+}
+
+TEST_F(PaginaDoLaudo, LocalizarItemNaLista) {
+    itens[0]->DefineTituloPadrao(QStringLiteral("Descrição dos dados"));
+    itens[1]->DefineTituloPadrao(QStringLiteral("Resumo técnico"));
+    itens[2]->DefineTituloPadrao(QStringLiteral("Amostra de DADOS"));
+    TFormLaudo* l =
+        laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~"), QStringLiteral("LTRT~"), QStringLiteral("LAMT~")});
+    mostra(l);
+    janela->GridItensLaudo->setCurrentCell(0, 2);
+    const struct {
+        const char* caso;
+        QString texto;
+        int tecla;
+        Qt::KeyboardModifiers modificadores;
+        int esperada;
+    } casos[] = {
+        {"adiante, sem distinguir maiúsculas", "dados", Qt::Key_Return, Qt::NoModifier, 2},
+        {"adiante sem mais nenhum: fica", "dados", Qt::Key_Return, Qt::NoModifier, 2},
+        {"para trás com Shift", "DADOS", Qt::Key_Return, Qt::ShiftModifier, 0},
+        {"acentos contam, em maiúsculas", "TÉCNICO", Qt::Key_Return, Qt::NoModifier, 1},
+        {"End vai à última", {}, Qt::Key_End, Qt::NoModifier, 2},
+        {"Page Up não passa da primeira", {}, Qt::Key_PageUp, Qt::NoModifier, 0},
+        {"Down uma linha", {}, Qt::Key_Down, Qt::NoModifier, 1},
+        {"Page Down não passa da última", {}, Qt::Key_PageDown, Qt::NoModifier, 2},
+    };
+    for (const auto& c : casos) {
+        if (!c.texto.isNull()) janela->EditLocalizaItem->setText(c.texto);
+        QKeyEvent tecla(QEvent::KeyPress, c.tecla, c.modificadores);
+        QApplication::sendEvent(janela->EditLocalizaItem, &tecla);
+        EXPECT_EQ(janela->GridItensLaudo->currentRow(), c.esperada) << c.caso;
+    }
+    // The editor follows the list.
+    EXPECT_EQ(l->WPLaudo->textCursor().position(),
+              l->Documento.selecionaMarcador(QStringLiteral("LAMT~")).selectionStart());
+}
+
+TEST_F(PaginaDoLaudo, DesfazerNoLaudoComOFocoNoEditor) {
+    TFormLaudo* l = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~")});
+    mostra(l);
+    l->WPLaudo->document()->clearUndoRedoStacks();
+    QTextCursor c(l->WPLaudo->document());
+    c.insertText(QStringLiteral("acréscimo "));
+    ASSERT_TRUE(l->WPLaudo->document()->isUndoAvailable());
+    l->WPLaudo->setFocus();
+    QApplication::processEvents();
+    if (QApplication::focusWidget() != l->WPLaudo) GTEST_SKIP() << "sem foco de teclado nesta plataforma";
+    janela->Acao(QStringLiteral("ActUndo"))->trigger();
+    EXPECT_FALSE(l->Documento.textoPlano().contains(QStringLiteral("acréscimo")));
+    janela->Acao(QStringLiteral("ActRedo"))->trigger();
+    EXPECT_TRUE(l->Documento.textoPlano().contains(QStringLiteral("acréscimo")));
+    // A sheet locked for changes undoes nothing.
+    janela->GridAmostra->SetEditavel(false);
+    janela->Acao(QStringLiteral("ActUndo"))->trigger();
+    EXPECT_TRUE(l->Documento.textoPlano().contains(QStringLiteral("acréscimo")));
+}
+
+TEST(DicasDasAbas, AlteracoesNaoGravadas) {
+    const struct {
+        uint8_t bits;
+        const char* esperado;
+    } casos[] = {
+        {1, "Informaçoes da planilha de dados  foram alterados e ainda não foram gravados"},
+        {1 | 16, "Informaçoes da planilha de dados e do resumo técnico  foram alterados e ainda não foram gravados"},
+        {2 | 4 | 64,
+         "Informaçoes  do objeto sob avaliação, do cabeçalho do laudo e de um ou mais laudos  foram alterados e ainda "
+         "não foram gravados"},
+        {127,
+         "Informaçoes da planilha de dados, do objeto sob avaliação, do cabeçalho do laudo, do rodapé do laudo, do "
+         "resumo técnico,\r\n da última pesquisa realizada e\r\n de um ou mais laudos \r\n foram alterados e ainda não "
+         "foram gravados"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(TextoDasAlteracoesNaoGravadas(c.bits), QString::fromUtf8(c.esperado)) << int(c.bits);
+}
+
+TEST(DicasDasAbas, DicaDoLaudoPelaPosicao) {
+    const QString desatualizado =
+        QStringLiteral("Laudo elaborado com dados\r\ndiferentes dos dados atualmente\r\nexistentes na planilha");
+    const struct {
+        int esquerda, direita;
+        bool bloqueado, atualizado;
+        QString esperada;
+    } casos[] = {
+        {3, 80, true, false, QStringLiteral("Laudo selecionado")},
+        {15, 80, false, true, QStringLiteral("Laudo selecionado")},
+        {40, 40, true, false, QString()},
+        {80, 5, true, false,
+         QStringLiteral("Laudo bloqueado para ser reescrito.\r\nEste laudo foi elaborado com dados diferentes\r\n"
+                        "dos constantes atualmente na planilha")},
+        {80, 15, true, true, QStringLiteral("Laudo bloqueado para ser reescrito.")},
+        {80, 5, false, true, QString()},
+        {80, 0, false, false, desatualizado},
+        {80, 16, false, false, QString()},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(DicaDoLaudoNaAba(c.esquerda, c.direita, c.bloqueado, c.atualizado), c.esperada)
+            << c.esquerda << " " << c.direita;
+}
+
+TEST_F(PaginaDoLaudo, PainelDeAtributosSoNumLaudoLiberado) {
+    TFormLaudo* l = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~")});
+    EXPECT_FALSE(janela->PodeAplicarAtributos());
+    mostra(l);
+    EXPECT_TRUE(janela->PodeAplicarAtributos());
+    l->Bloqueado = 1;
+    EXPECT_FALSE(janela->PodeAplicarAtributos());
+    janela->DefineEstadoDeAlteracao(0);
+    janela->AtributosAplicados();
+    EXPECT_EQ(janela->Alteracoes.Estado(), alLaudos);
+}
+
+TEST_F(PaginaDoLaudo, ArrastarItemMudaSeuLugarNoDocumento) {
+    TFormLaudo* l =
+        laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~"), QStringLiteral("LTRT~"), QStringLiteral("LAMT~")});
+    mostra(l);
+    janela->DefineEstadoDeAlteracao(0);
+    QHeaderView* h = janela->GridItensLaudo->verticalHeader();
+    ASSERT_TRUE(h->sectionsMovable());
+    auto ordem = [&] {
+        QStringList r;
+        ListaMarcadoresDeItens(l->Documento, r);
+        return r;
+    };
+    // The last item dragged to the top goes before the item now after it.
+    h->moveSection(2, 0);
+    EXPECT_EQ(ordem(), QStringList({"LAMT~", "LDTA~", "LTRT~"}));
+    EXPECT_EQ(codigosDaLista(), ordem());
+    EXPECT_TRUE(l->Documento.textoPlano().startsWith(QStringLiteral("Título de LAMT~ conteúdo de LAMT~")));
+    EXPECT_TRUE(l->Documento.existeMarcador(QStringLiteral("LAMT~TT")));
+    EXPECT_TRUE(janela->Alteracoes.Estado() & alLaudos);
+    // Dragged to the bottom, it goes to the end.
+    h->moveSection(0, 2);
+    EXPECT_EQ(ordem(), QStringList({"LDTA~", "LTRT~", "LAMT~"}));
+}
+
+TEST_F(PaginaDoLaudo, EnterNaListaLevaAoLaudo) {
+    TFormLaudo* l = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~"), QStringLiteral("LTRT~")});
+    mostra(l);
+    janela->GridItensLaudo->setFocus();
+    QApplication::processEvents();
+    if (QApplication::focusWidget() != janela->GridItensLaudo) GTEST_SKIP() << "sem foco de teclado nesta plataforma";
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(janela->GridItensLaudo, &enter);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), l->WPLaudo);
+}

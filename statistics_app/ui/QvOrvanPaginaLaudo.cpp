@@ -1,0 +1,995 @@
+// The report page of the main window: the report tabs (creation, showing, state images, dragging, renaming,
+// locking, deleting), the list of the shown report's items kept in line with the editor's cursor, and the
+// commands that act on the shown report (remove an item, zoom, print, header, footer and summary).
+#include "base/core/QvBase.h"
+#include "base/core/ServicosOrvan.h"
+#include "base/ui/QV_ComandosAtributos.h"
+#include "base/ui/QvImagens.h"
+#include "base/ui/RTFDialogs.h"
+#include "platform/richtext/DocumentoRico.h"
+#include "platform/richtext/ui/EditorRico.h"
+#include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/Qv_Laudo.h"
+#include "report_items/core/Qv_ItensLaudo.h"
+#include "spreadsheet/ui/AvisosDeBloqueio.h"
+#include "spreadsheet/ui/QvGrid.h"
+#include "statistics_app/ui/QvOrvan.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString SecaoOrvan = QStringLiteral("OrvanVIZI");
+
+TFormLaudo* comoLaudo(QObject* o) { return qobject_cast<TFormLaudo*>(o); }
+
+tItemLaudo* itemDoTipo(int Tipo) {
+    for (tItemLaudo* i : ServicosItens().TodosOsItens)
+        if (i && i->Tipo == Tipo) return i;
+    return nullptr;
+}
+
+// Enter confirms the name box and Esc cancels it, both swallowed; leaving the box confirms.
+class TFiltroDoNome : public QObject {
+public:
+    explicit TFiltroDoNome(TFOrvan& j) : QObject(&j), j_(j) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                j_.ConfirmaNomeDoLaudo();
+                return true;
+            }
+            if (k == Qt::Key_Escape) {
+                j_.CancelaNomeDoLaudo();
+                return true;
+            }
+        } else if (e->type() == QEvent::FocusOut && j_.EditNomeDoLaudo->isVisible()) {
+            j_.ConfirmaNomeDoLaudo();
+        }
+        return false;
+    }
+
+private:
+    TFOrvan& j_;
+};
+
+// Enter on the zoom box applies the zoom without a beep.
+class TFiltroDoZoom : public QObject {
+public:
+    explicit TFiltroDoZoom(TFOrvan& j) : QObject(&j), j_(j) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                j_.EditZoomExit();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    TFOrvan& j_;
+};
+
+// Keys of the item search box: Enter searches forward (backward with Shift, Ctrl or Alt); the paging keys move
+// the list's selection.
+class TFiltroDaBusca : public QObject {
+public:
+    explicit TFiltroDaBusca(TFOrvan& j) : QObject(&j), j_(j) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        QTableWidget* g = j_.GridItensLaudo;
+        const int ultima = g->rowCount() - 1;
+        const int atual = g->currentRow();
+        auto vai = [&](int Linha) {
+            if (ultima >= 0) g->setCurrentCell(std::clamp(Linha, 0, ultima), 2);
+            return true;
+        };
+        switch (k->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            j_.LocalizaItemNaLista(!(k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)));
+            return true;
+        case Qt::Key_Escape: return true;
+        case Qt::Key_PageUp: return vai(atual - 5);
+        case Qt::Key_PageDown: return vai(atual + 5);
+        case Qt::Key_Home: return vai(0);
+        case Qt::Key_End: return vai(ultima);
+        case Qt::Key_Up: return vai(atual - 1);
+        case Qt::Key_Down: return vai(atual + 1);
+        default: return false;
+        }
+    }
+
+private:
+    TFOrvan& j_;
+};
+
+// The tabs' hints, computed where the pointer stands.
+class TFiltroDasAbas : public QObject {
+public:
+    explicit TFiltroDasAbas(TFOrvan& j) : QObject(&j), j_(j) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::ToolTip) return false;
+        auto* h = static_cast<QHelpEvent*>(e);
+        const QString dica = j_.DicaNaAba(h->pos());
+        if (dica.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(h->globalPos(), dica, j_.TabSetOrvan);
+        return true;
+    }
+
+private:
+    TFOrvan& j_;
+};
+
+// Enter on the item list gives the focus to the report; entering the list refreshes the lock commands.
+class TFiltroDaLista : public QObject {
+public:
+    explicit TFiltroDaLista(TFOrvan& j) : QObject(&j), j_(j) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn) {
+            j_.AtualizaBloqueioDoLaudo();
+        } else if (e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                if (auto* l = qobject_cast<TFormLaudo*>(j_.LaudoAtual)) l->WPLaudo->setFocus();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    TFOrvan& j_;
+};
+
+bool confirmandoNome = false;
+
+} // namespace
+
+// ---------------------------------------------------------------- set-up
+
+void TFOrvan::CriaPaginaDoLaudo() {
+    auto comando = [this](const char* Nome, const QString& Legenda, auto Funcao) {
+        QAction* a = Acoes.value(QLatin1String(Nome));
+        if (!a) a = novoComando(Nome, Legenda);
+        construidos_.insert(a->objectName());
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, Funcao);
+        return a;
+    };
+
+    // The shown report's content panel sits beside the item list.
+    QWidget* pagina = NBAreaDeTrabalho->widget(1);
+    auto* linha = static_cast<QBoxLayout*>(pagina->layout());
+    for (int i = linha->count() - 1; i >= 0; --i)
+        if (linha->itemAt(i)->spacerItem()) delete linha->takeAt(i);
+    linha->setContentsMargins(0, 0, 0, 0);
+    linha->setSpacing(0);
+    PanelBaseLaudo = new QWidget(pagina);
+    PanelBaseLaudo->setObjectName(QStringLiteral("PanelBaseLaudo"));
+    auto* base = new QVBoxLayout(PanelBaseLaudo);
+    base->setContentsMargins(0, 0, 0, 0);
+    base->setSpacing(0);
+    linha->addWidget(PanelBaseLaudo, 1);
+    // The text-attribute commands head the report, acting on the shown report's editor.
+    PanelComandosEditRelatorio = new QWidget(PanelBaseLaudo);
+    PanelComandosEditRelatorio->setObjectName(QStringLiteral("PanelComandosEditRelatorio"));
+    base->addWidget(PanelComandosEditRelatorio);
+    AnexaComandosAtributos(
+        PanelComandosEditRelatorio, [this] { AtributosAplicados(); }, [this] { return PodeAplicarAtributos(); });
+
+    auto* lista = new QVBoxLayout(PanelLateralListaItensRelatorio);
+    lista->setContentsMargins(2, 2, 2, 2);
+    RBTitulosPadrao = new QRadioButton(QStringLiteral("Lista c/ títulos padrão"), PanelLateralListaItensRelatorio);
+    RBTitulosUsuario =
+        new QRadioButton(QStringLiteral("Lista c/ títulos definidos pelo usuário"), PanelLateralListaItensRelatorio);
+    const bool padrao = IniPrincipal ? IniPrincipal->ReadBool(SecaoOrvan, QStringLiteral("LSLTP"), true) : true;
+    (padrao ? RBTitulosPadrao : RBTitulosUsuario)->setChecked(true);
+    auto tituloEscolhido = [this] {
+        for (QRadioButton* r : {RBTitulosPadrao, RBTitulosUsuario}) {
+            QPalette p = r->palette();
+            p.setColor(QPalette::WindowText, r->isChecked() ? Qt::blue : Qt::black);
+            r->setPalette(p);
+        }
+    };
+    tituloEscolhido();
+    connect(RBTitulosPadrao, &QRadioButton::toggled, this, [this, tituloEscolhido](bool Marcado) {
+        tituloEscolhido();
+        if (IniPrincipal) {
+            IniPrincipal->WriteBool(SecaoOrvan, QStringLiteral("LSLTP"), Marcado);
+            IniPrincipal->UpdateFile();
+        }
+        // Only the list's texts change: the document keeps its titles.
+        PreencheListaDeItens();
+    });
+    lista->addWidget(RBTitulosPadrao);
+    lista->addWidget(RBTitulosUsuario);
+    auto* busca = new QHBoxLayout();
+    EditLocalizaItem = new QLineEdit(PanelLateralListaItensRelatorio);
+    EditLocalizaItem->setObjectName(QStringLiteral("EditLocalizaItem"));
+    BtnFindPrev = new QPushButton(QStringLiteral("<"), PanelLateralListaItensRelatorio);
+    BtnFindPrev->setToolTip(QStringLiteral("Localizar item de relatório anterior, que contenha a palavra chave"));
+    BtnFindNext = new QPushButton(QStringLiteral(">"), PanelLateralListaItensRelatorio);
+    BtnFindNext->setToolTip(QStringLiteral("Localizar próximo item de relatório que contenha a palavra chave"));
+    for (QAbstractButton* b : {BtnFindPrev, BtnFindNext}) b->setFixedWidth(24);
+    busca->addWidget(EditLocalizaItem, 1);
+    busca->addWidget(BtnFindPrev);
+    busca->addWidget(BtnFindNext);
+    lista->addLayout(busca);
+    connect(BtnFindNext, &QAbstractButton::clicked, this, [this] { LocalizaItemNaLista(true); });
+    connect(BtnFindPrev, &QAbstractButton::clicked, this, [this] { LocalizaItemNaLista(false); });
+    EditLocalizaItem->installEventFilter(new TFiltroDaBusca(*this));
+    GridItensLaudo = new QTableWidget(PanelLateralListaItensRelatorio);
+    GridItensLaudo->setObjectName(QStringLiteral("GridItensLaudo"));
+    lista->addWidget(GridItensLaudo, 1);
+    LabelSemItens =
+        new QLabel(QStringLiteral("Nenhum item foi selecionado para este laudo"), PanelLateralListaItensRelatorio);
+    LabelSemItens->setWordWrap(true);
+    LabelSemItens->hide();
+    lista->addWidget(LabelSemItens);
+    BtnSelecionarItens =
+        new QPushButton(QStringLiteral("Pressione aqui para selecionar itens"), PanelLateralListaItensRelatorio);
+    BtnSelecionarItens->hide();
+    connect(BtnSelecionarItens, &QAbstractButton::clicked, this, [this] {
+        if (QAction* a = Acoes.value(QStringLiteral("ActionConfiguraRelatorio")); a && a->isEnabled()) a->trigger();
+    });
+    lista->addWidget(BtnSelecionarItens);
+    PreparaListaDeItens();
+
+    connect(GridItensLaudo, &QTableWidget::currentCellChanged, this,
+            [this](int Linha, int, int, int) { GridItensLaudoSelectCell(Linha); });
+    connect(GridItensLaudo, &QTableWidget::cellDoubleClicked, this, [this](int Linha, int) {
+        GridItensLaudoSelectCell(Linha);
+        if (QAction* a = Acoes.value(QStringLiteral("ActionConfiguraItemRelatorio")); a && a->isEnabled()) a->trigger();
+    });
+    connect(GridItensLaudo->verticalHeader(), &QHeaderView::sectionMoved, this,
+            [this](int, int De, int Para) { GridItensLaudoRowMoved(De, Para); });
+
+    // The report tabs: double click renames, dragging reorders (never onto the sheet's place).
+    connect(TabSetOrvan, &QTabBar::tabBarDoubleClicked, this, [this](int i) {
+        if (i >= 1) ActAlterarNomeLaudoExecute();
+    });
+    TabSetOrvan->setMovable(true);
+    connect(TabSetOrvan, &QTabBar::tabMoved, this, [this](int De, int Para) {
+        if (De == 0 || Para == 0) {
+            const QSignalBlocker b(TabSetOrvan);
+            TabSetOrvan->moveTab(Para, De);
+        }
+    });
+    connect(TabSetOrvan, &QTabBar::currentChanged, this, [this](int i) {
+        if (i >= 1 && !AbaPressionada)
+            if (auto* l = comoLaudo(TabSetOrvan->tabData(i).value<QObject*>())) AtivaLaudo(l);
+    });
+
+    QMenu* relatorios = MenuRelatorios;
+    comando("ActRetirarItemDoRelatorio", QStringLiteral("Retirar este item do relatório"), [this] {
+        ActRetirarItemDoRelatorioExecute();
+    })->setVisible(false);
+    comando("ActBloquearLaudo", {}, [this] { ActBloquearLaudoExecute(); });
+    comando("ActDesbloquearLaudo", {}, [this] { ActDesbloquearLaudoExecute(); });
+    comando("ActAlterarNomeLaudo", QStringLiteral("Alterar nome do laudo"), [this] { ActAlterarNomeLaudoExecute(); });
+    comando("ActExcluiLaudoAtual", {}, [this] { ActExcluiLaudoAtualExecute(); });
+    comando("ActExcluirEsteLaudo", QStringLiteral("Excluir este laudo"), [this] { ActExcluiLaudoAtualExecute(); });
+    comando("ActVoltarParaPlanilha", QStringLiteral("Voltar para a planilha de dados"),
+            [this] { TabSetOrvan->setCurrentIndex(0); });
+    comando("ActSelecionarTodoOLaudo", {}, [this] {
+        if (auto* l = comoLaudo(LaudoAtual)) l->WPLaudo->selectAll();
+    });
+    comando("ActSelecionItem", {}, [this] {
+        auto* l = comoLaudo(LaudoAtual);
+        const int r = GridItensLaudo->currentRow();
+        if (!l || r < 0 || !GridItensLaudo->item(r, 1)) return;
+        const QTextCursor c = l->Documento.selecionaMarcador(GridItensLaudo->item(r, 1)->text());
+        if (!c.isNull()) l->WPLaudo->setTextCursor(c);
+    });
+    comando("ActCopiarSelecaoLaudo", QStringLiteral("Copiar seleção do laudo"), [this] {
+        if (auto* l = comoLaudo(LaudoAtual)) l->WPLaudo->copy();
+    });
+    comando("ActMenosZoom", QStringLiteral("Menos Zoom (afastar imagem)"), [this] {
+        if (auto* l = comoLaudo(LaudoAtual)) DefineZoomDoLaudo(l->WPLaudo->zoom() - 5);
+    });
+    comando("ActMaisZoom", QStringLiteral("Mais Zoom (aproximar imagem)"), [this] {
+        if (auto* l = comoLaudo(LaudoAtual)) DefineZoomDoLaudo(l->WPLaudo->zoom() + 5);
+    });
+    comando("Zoom50", {}, [this] { DefineZoomDoLaudo(50); });
+    comando("Zoom100", {}, [this] { DefineZoomDoLaudo(100); });
+    comando("Zoom150", {}, [this] { DefineZoomDoLaudo(150); });
+    auto zoomDaPagina = [this](bool Inteira) {
+        auto* l = comoLaudo(LaudoAtual);
+        if (!l) return;
+        const ConfiguracaoPagina& p = l->Documento.pagina;
+        const double largura = TwipsParaPixels(p.larguraEfetiva());
+        const double altura = TwipsParaPixels(p.alturaEfetiva());
+        const QSize area = l->WPLaudo->viewport()->size();
+        if (largura <= 0 || altura <= 0) return;
+        double z = (area.width() - 20) * 100.0 / largura;
+        if (Inteira) z = std::min(z, (area.height() - 20) * 100.0 / altura);
+        DefineZoomDoLaudo(std::max(1, int(z)));
+    };
+    comando("ZoomLargura", {}, [zoomDaPagina] { zoomDaPagina(false); });
+    comando("ZoomPagina", {}, [zoomDaPagina] { zoomDaPagina(true); });
+    comando("ActImprimirRelatorio", {}, [this] { ActImprimirRelatorioExecute(); });
+    comando("ActUndo", {}, [this] { DesfazNoLaudoOuNaPlanilha(true); });
+    comando("ActRedo", {}, [this] { DesfazNoLaudoOuNaPlanilha(false); });
+
+    // The report tab's menu.
+    PopTabSet = new QMenu(this);
+    for (const char* n : {"ActAlterarNomeLaudo", "ActBloquearLaudo", "ActDesbloquearLaudo", "ActExcluiLaudoAtual", "-",
+                          "ActVoltarParaPlanilha"}) {
+        if (n[0] == '-')
+            PopTabSet->addSeparator();
+        else
+            PopTabSet->addAction(Acao(QLatin1String(n)));
+    }
+    TabSetOrvan->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(TabSetOrvan, &QWidget::customContextMenuRequested, this, [this](const QPoint& Ponto) {
+        const int aba = TabSetOrvan->tabAt(Ponto);
+        if (aba < 0) return;
+        TabSetOrvan->setCurrentIndex(aba);
+        if (aba < 1) return;
+        PreparaMenuDaAba();
+        PopTabSet->popup(TabSetOrvan->mapToGlobal(Ponto));
+    });
+    comando("ActAlterarCabecalhoRodape", QStringLiteral("Alterar cabeçalho e rodapé"), [this] {
+        if (FormConfiguraRelatorio()->EditaCabecalhoERodape() == 1)
+            if (auto* l = comoLaudo(LaudoAtual)) l->WPLaudo->viewport()->update();
+    });
+    comando("ActAlterarResumoTecnico", QStringLiteral("Alterar resumo técnico        "),
+            [this] { ActAlterarResumoTecnicoExecute(); });
+    for (const char* n :
+         {"ActRetirarItemDoRelatorio", "ActAlterarNomeLaudo", "ActCopiarSelecaoLaudo", "ActMenosZoom", "ActMaisZoom",
+          "ActAlterarCabecalhoRodape", "ActAlterarResumoTecnico", "ActVoltarParaPlanilha"})
+        relatorios->addAction(Acao(QLatin1String(n)));
+
+    EditZoom = new QLineEdit(PanelLateralListaItensRelatorio);
+    EditZoom->setObjectName(QStringLiteral("EditZoom"));
+    EditZoom->setFixedWidth(50);
+    EditZoom->setText(QStringLiteral("100"));
+    lista->insertWidget(0, EditZoom);
+    EditZoom->installEventFilter(new TFiltroDoZoom(*this));
+    TabSetOrvan->installEventFilter(new TFiltroDasAbas(*this));
+    GridItensLaudo->installEventFilter(new TFiltroDaLista(*this));
+    // The chart items draw on the one chart host, made with the window.
+    FormChart();
+    connect(EditZoom, &QLineEdit::editingFinished, this, [this] { EditZoomExit(); });
+}
+
+void TFOrvan::DevolveComandosAtributos() {
+    // The panel is the program's one; it outlives this window.
+    QWidget* painel = FComandosAttr()->PanelComamdosAtributos;
+    if (painel->parentWidget() == PanelComandosEditRelatorio) {
+        painel->hide();
+        painel->setParent(FComandosAttr());
+    }
+}
+
+bool TFOrvan::PodeAplicarAtributos() const {
+    const auto* l = comoLaudo(TabSetOrvan->tabData(TabSetOrvan->currentIndex()).value<QObject*>());
+    return TabSetOrvan->currentIndex() >= 1 && l && !l->Bloqueado;
+}
+
+// The caption is left alone: the attributes change at every keystroke of the panel.
+void TFOrvan::AtributosAplicados() { Alteracoes.Define(Alteracoes.Estado() | alLaudos); }
+
+void TFOrvan::PreparaListaDeItens() {
+    GridItensLaudo->setColumnCount(3);
+    GridItensLaudo->setFrameShape(QFrame::NoFrame);
+    GridItensLaudo->setHorizontalHeaderLabels({QString(), QStringLiteral("Tipo"), QStringLiteral(" Título")});
+    GridItensLaudo->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    GridItensLaudo->horizontalHeader()->setFixedHeight(24);
+    GridItensLaudo->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    GridItensLaudo->setColumnWidth(0, 16);
+    GridItensLaudo->setColumnWidth(1, 36);
+    // A narrow row header is the handle by which a row is dragged to another place.
+    GridItensLaudo->verticalHeader()->setFixedWidth(8);
+    GridItensLaudo->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    GridItensLaudo->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridItensLaudo->setSelectionMode(QAbstractItemView::SingleSelection);
+    GridItensLaudo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridItensLaudo->setIconSize(QSize(16, 16));
+    QPalette p = GridItensLaudo->palette();
+    p.setColor(QPalette::Highlight, QColor(0xA6, 0xCA, 0xF0)); // sky blue
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    GridItensLaudo->setPalette(p);
+}
+
+// ---------------------------------------------------------------- tabs
+
+TFormLaudo* TFOrvan::CriaAbaDeLaudo(const QString& Nome) {
+    auto* l = new TFormLaudo(this);
+    l->hide();
+    const int margem = IniPrincipal ? IniPrincipal->ReadInteger(SecaoOrvan, QStringLiteral("MGER"), 5) : 5;
+    l->PanelMrg->setFixedWidth(std::max(2, margem));
+    l->Nome = Nome;
+    const int aba = TabSetOrvan->addTab(Nome);
+    TabSetOrvan->setTabData(aba, QVariant::fromValue(static_cast<QObject*>(l)));
+    AtualizaSetasDasAbas();
+    DesenhaAbasDosLaudos();
+    return l;
+}
+
+int TFOrvan::IndiceDaAbaDoLaudo(const QObject* Laudo) const {
+    if (!Laudo) return -1;
+    for (int i = 1; i < TabSetOrvan->count(); ++i)
+        if (TabSetOrvan->tabData(i).value<QObject*>() == Laudo) return i;
+    return -1;
+}
+
+void TFOrvan::ExcluiTodosOsLaudos() {
+    while (TabSetOrvan->count() > 2) ExcluiAbaDeLaudo(TabSetOrvan->count() - 1);
+    TabSetOrvan->setCurrentIndex(0);
+}
+
+void TFOrvan::AtivaLaudo(TFormLaudo* Laudo) {
+    if (!Laudo) return;
+    if (auto* anterior = comoLaudo(LaudoEmprestado.data()); anterior && anterior != Laudo)
+        anterior->layout()->addWidget(anterior->fPanelLaudo);
+    LaudoAtual = Laudo;
+    LaudoEmprestado = Laudo;
+    PanelBaseLaudo->layout()->addWidget(Laudo->fPanelLaudo);
+    Laudo->fPanelLaudo->show();
+    Laudo->AoRedimensionarMargem = [](QWidget* Faixa) {
+        if (!IniPrincipal) return;
+        IniPrincipal->WriteInteger(SecaoOrvan, QStringLiteral("MGER"), Faixa->width());
+        IniPrincipal->UpdateFile();
+    };
+    Laudo->SelecionaItemDoLaudoNoCursor = [this] { SelecionaItemDoLaudoNoCursor(); };
+    Laudo->AoMudarZoom = [this](int Zoom) { EditZoom->setText(QString::number(Zoom)); };
+    Laudo->LigaComandosAtributos = [Laudo] { ::LigaComandosAtributos(Laudo->WPLaudo); };
+    Laudo->AtualizaComandosAtributos = [] {};
+    Laudo->AoMudarReguas = [this](bool Visiveis) {
+        if (QAction* a = Acoes.value(QStringLiteral("ActionMostraReguas")); a && a->isCheckable())
+            a->setChecked(Visiveis);
+    };
+    EditZoom->setText(QString::number(Laudo->WPLaudo->zoom()));
+    PreencheListaDeItens();
+    AtualizaBloqueioDoLaudo();
+    DesenhaAbasDosLaudos();
+}
+
+void TFOrvan::DesenhaAbasDosLaudos() {
+    const int atual = IndiceDaAbaDoLaudo(LaudoAtual);
+    for (int i = 1; i < TabSetOrvan->count(); ++i) {
+        auto* l = comoLaudo(TabSetOrvan->tabData(i).value<QObject*>());
+        if (!l) continue;
+        QPixmap estado;
+        if (l->Bloqueado && !l->Gerado)
+            estado = FImagens()->ImageLaudoOutdateLock;
+        else if (l->Bloqueado)
+            estado = FImagens()->ImageLaudoLock;
+        else if (!l->Gerado)
+            estado = FImagens()->ImageLaudoOutdate;
+        TabSetOrvan->setTabIcon(i, i == atual ? QIcon(FImagens()->ImageCheck) : QIcon());
+        TabSetOrvan->setTabButton(i, QTabBar::RightSide, nullptr);
+        if (!estado.isNull()) {
+            auto* marca = new QLabel(TabSetOrvan);
+            marca->setPixmap(estado.scaled(14, 14, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            marca->setObjectName(QStringLiteral("EstadoDoLaudo"));
+            TabSetOrvan->setTabButton(i, QTabBar::RightSide, marca);
+        }
+    }
+}
+
+QString TextoDasAlteracoesNaoGravadas(uint8_t Bits) {
+    static const char* const partes[] = {
+        "da planilha de dados", " do objeto sob avaliação",      " do cabeçalho do laudo", " do rodapé do laudo",
+        " do resumo técnico",   " da última pesquisa realizada", " de um ou mais laudos"};
+    QStringList presentes;
+    for (int i = 0; i < 7; ++i)
+        if (Bits & (1 << i)) presentes << QString::fromUtf8(partes[i]);
+    QString d;
+    for (int i = 0; i < presentes.size(); ++i) {
+        const int restantes = int(presentes.size()) - i;
+        d += presentes[i] + (restantes > 2    ? QStringLiteral(",")
+                             : restantes == 2 ? QStringLiteral(" e")
+                                              : QStringLiteral(" "));
+        // Long lists break into lines in the hint.
+        if (d.size() > 100) d += QStringLiteral("\r\n");
+    }
+    return QStringLiteral("Informaçoes ") + d + QStringLiteral(" foram alterados e ainda não foram gravados");
+}
+
+QString DicaDoLaudoNaAba(int DistanciaEsquerda, int DistanciaDireita, bool Bloqueado, bool Atualizado) {
+    if (DistanciaEsquerda >= 0 && DistanciaEsquerda < 16) return QStringLiteral("Laudo selecionado");
+    if (DistanciaDireita < 0 || DistanciaDireita >= 16) return {};
+    if (Bloqueado && !Atualizado)
+        return QStringLiteral("Laudo bloqueado para ser reescrito.\r\nEste laudo foi elaborado com dados diferentes\r\n"
+                              "dos constantes atualmente na planilha");
+    if (Bloqueado) return QStringLiteral("Laudo bloqueado para ser reescrito.");
+    if (Atualizado) return {};
+    return QStringLiteral("Laudo elaborado com dados\r\ndiferentes dos dados atualmente\r\nexistentes na planilha");
+}
+
+QString TFOrvan::DicaNaAba(const QPoint& Ponto) const {
+    const int aba = TabSetOrvan->tabAt(Ponto);
+    if (aba < 0) return {};
+    if (aba == 0) {
+        const QRect r = TabSetOrvan->tabRect(0);
+        if (Ponto.x() > r.right() - 16 && Alteracoes.Estado() != 0)
+            return TextoDasAlteracoesNaoGravadas(Alteracoes.Estado());
+        return QStringLiteral("Projeto ") + NomeDoArquivoSemExtensao() + QStringLiteral(": \r\n") + NomeDoArquivoAtual;
+    }
+    auto* l = comoLaudo(TabSetOrvan->tabData(aba).value<QObject*>());
+    if (!l || l != LaudoAtual) return {};
+    const QRect r = TabSetOrvan->tabRect(aba);
+    return DicaDoLaudoNaAba(Ponto.x() - r.left(), r.right() - Ponto.x(), l->Bloqueado, l->Gerado);
+}
+
+int TFOrvan::LarguraDasAbas(int n) const {
+    int soma = 0;
+    for (int i = 0; i < n && i < TabSetOrvan->count(); ++i) soma += LarguraDaAba(i);
+    return soma;
+}
+
+int TFOrvan::PosicaoDaAba(int n) const {
+    if (n < 0 || n >= TabSetOrvan->count()) return 0;
+    int soma = 0;
+    const QFontMetrics fm(TabSetOrvan->font());
+    for (int i = 0; i < n; ++i) soma += fm.horizontalAdvance(TabSetOrvan->tabText(i)) + 2 * 5 + 6;
+    return soma;
+}
+
+void TFOrvan::MarcaLaudosDesatualizados() {
+    for (int i = 1; i < TabSetOrvan->count(); ++i)
+        if (auto* l = comoLaudo(TabSetOrvan->tabData(i).value<QObject*>())) l->Gerado = 0;
+    DesenhaAbasDosLaudos();
+}
+
+void TFOrvan::BloqueiaLaudos() {
+    for (int i = 1; i < TabSetOrvan->count(); ++i)
+        if (auto* l = comoLaudo(TabSetOrvan->tabData(i).value<QObject*>())) l->Bloqueado = 1;
+    DesenhaAbasDosLaudos();
+    AtualizaBloqueioDoLaudo();
+}
+
+void TFOrvan::PreparaMenuDaAba() {
+    auto* l = comoLaudo(TabSetOrvan->tabData(TabSetOrvan->currentIndex()).value<QObject*>());
+    if (!l) return;
+    AtualizaComandosDoLaudo(l);
+    Acao(QStringLiteral("ActDesbloquearLaudo"))->setVisible(l->Bloqueado);
+    Acao(QStringLiteral("ActBloquearLaudo"))->setVisible(!l->Bloqueado);
+}
+
+void TFOrvan::ActBloquearLaudoExecute() {
+    if (auto* l = comoLaudo(TabSetOrvan->tabData(TabSetOrvan->currentIndex()).value<QObject*>())) l->Bloqueado = 1;
+    DesenhaAbasDosLaudos();
+    AtualizaBloqueioDoLaudo();
+    GridItensLaudo->verticalHeader()->setSectionsMovable(false);
+}
+
+void TFOrvan::ActDesbloquearLaudoExecute() {
+    if (!GridAmostra->Editavel()) return;
+    if (auto* l = comoLaudo(TabSetOrvan->tabData(TabSetOrvan->currentIndex()).value<QObject*>())) l->Bloqueado = 0;
+    DesenhaAbasDosLaudos();
+    AtualizaBloqueioDoLaudo();
+    GridItensLaudo->verticalHeader()->setSectionsMovable(true);
+}
+
+// ---------------------------------------------------------------- renaming and deleting
+
+void TFOrvan::ActAlterarNomeLaudoExecute() {
+    if (!GridAmostra->Editavel()) {
+        MostraAlteracaoBloqueada(QStringLiteral("no"), QStringLiteral("laudo"));
+        return;
+    }
+    const int aba = TabSetOrvan->currentIndex();
+    if (aba < 1 || !comoLaudo(TabSetOrvan->tabData(aba).value<QObject*>())) return;
+    // The box is made with the tab set, after this page.
+    if (!EditNomeDoLaudo->property("ComFiltro").toBool()) {
+        EditNomeDoLaudo->installEventFilter(new TFiltroDoNome(*this));
+        EditNomeDoLaudo->setProperty("ComFiltro", true);
+    }
+    const QRect r = TabSetOrvan->tabRect(aba).translated(TabSetOrvan->pos());
+    EditNomeDoLaudo->setGeometry(r.left() + 2, r.top(), r.width() - 1, r.height() + 1);
+    EditNomeDoLaudo->setText(TabSetOrvan->tabText(aba));
+    EditNomeDoLaudo->setProperty("Aba", aba);
+    EditNomeDoLaudo->show();
+    EditNomeDoLaudo->raise();
+    EditNomeDoLaudo->selectAll();
+    EditNomeDoLaudo->setFocus();
+}
+
+void TFOrvan::CancelaNomeDoLaudo() {
+    EditNomeDoLaudo->setProperty("Aba", -1);
+    EditNomeDoLaudo->hide();
+}
+
+void TFOrvan::ConfirmaNomeDoLaudo() {
+    // The question below takes the focus from the box, which would confirm a second time.
+    if (confirmandoNome) return;
+    const int aba = EditNomeDoLaudo->property("Aba").toInt();
+    auto* l = comoLaudo(TabSetOrvan->tabData(aba).value<QObject*>());
+    if (aba < 1 || !l) {
+        CancelaNomeDoLaudo();
+        return;
+    }
+    QString nome = EditNomeDoLaudo->text();
+    for (QChar& c : nome)
+        if (c.unicode() < 27) c = QLatin1Char(' ');
+    if (TabSetOrvan->count() >= 3) {
+        for (int i = 1; i < TabSetOrvan->count(); ++i) {
+            if (i == aba || TabSetOrvan->tabText(i).trimmed() != nome.trimmed()) continue;
+            confirmandoNome = true;
+            const int r = MensagemFormatadaComCampos(
+                QStringLiteral(" Nome de laudo já está em uso "),
+                QStringLiteral("{\\rtf1\\ansi Já existe outro laudo com nome {\\b [xx_CAMPO_xx]}.\\par "
+                               "Não é permitido 2 laudos com mesmo nome na mesma planilha de dados.\\par\\par "
+                               "Deseja colocar outro nome?\\par}"),
+                480, tiPergunta, {QStringLiteral("Sim, vou informar outro nome"), QStringLiteral(" Cancelar ")}, 0,
+                {rjSim, rjCancelado}, nullptr, {}, false, {nome});
+            confirmandoNome = false;
+            if (r == rjSim) {
+                EditNomeDoLaudo->setFocus();
+                EditNomeDoLaudo->selectAll();
+            } else {
+                CancelaNomeDoLaudo();
+            }
+            return;
+        }
+    }
+    TabSetOrvan->setTabText(aba, nome);
+    l->Nome = nome;
+    AtualizaComandosDoLaudo(LaudoAtual);
+    RegistraAlteracao(alLaudos);
+    CancelaNomeDoLaudo();
+}
+
+void TFOrvan::ActExcluiLaudoAtualExecute() {
+    if (!GridAmostra->Editavel()) {
+        MostraAlteracaoBloqueada(QStringLiteral("no"), QStringLiteral("laudo"));
+        return;
+    }
+    const int aba = TabSetOrvan->currentIndex();
+    if (aba < 1 || !TabSetOrvan->tabData(aba).value<QObject*>()) return;
+    const QString nome = TabSetOrvan->tabText(aba);
+    const QPoint canto = TabSetOrvan->mapToGlobal(QPoint(PosicaoDaAba(aba), 0));
+    const int r = MensagemFormatadaComCamposPosicionada(
+        QStringLiteral(" Exclusão de laudo"),
+        QStringLiteral(
+            "{\\rtf1\\ansi {\\b Atenção!}\\par\\par O conteúdo de \"[xx_CAMPO_xx]\" será apagado e será "
+            "retirado deste projeto.\\par Não é possível restaurar o laudo depois dele ser apagado.\\par\\par "
+            "Confirma a exclusão de [xx_CAMPO_xx]?\\par}"),
+        480, tiPergunta,
+        {QStringLiteral("Sim, apagar o laudo"), QStringLiteral(" Não apagar "), QStringLiteral("Cancelar")}, 1,
+        {rjSim, rjNao, rjCancelado}, nullptr, {}, false, {nome, nome}, canto.x(), canto.y() - 200);
+    if (r != rjSim) return;
+    ExcluiAbaDeLaudo(aba);
+    AtualizaSetasDasAbas();
+    RegistraAlteracao(alLaudos);
+    const int atual = TabSetOrvan->currentIndex();
+    if (atual < 1) {
+        LaudoAtual = nullptr;
+        NBAreaDeTrabalho->setCurrentIndex(0);
+        Acao(QStringLiteral("ActExcluiLaudoAtual"))->setVisible(false);
+    } else if (auto* l = comoLaudo(TabSetOrvan->tabData(atual).value<QObject*>())) {
+        AtivaLaudo(l);
+    }
+}
+
+// ---------------------------------------------------------------- item list
+
+void TFOrvan::PreencheListaDeItens() {
+    auto* l = comoLaudo(LaudoAtual);
+    QStringList codigos;
+    if (l) ListaMarcadoresDeItens(l->Documento, codigos);
+    const bool vazio = codigos.isEmpty();
+    LabelSemItens->setVisible(vazio);
+    BtnSelecionarItens->setVisible(vazio);
+    GridItensLaudo->setVisible(!vazio);
+    RBTitulosPadrao->setVisible(!vazio);
+    RBTitulosUsuario->setVisible(!vazio);
+    const QSignalBlocker bloqueio(GridItensLaudo);
+    GridItensLaudo->setRowCount(vazio ? 0 : int(codigos.size()));
+    const bool padrao = RBTitulosPadrao->isChecked();
+    for (int r = 0; r < codigos.size(); ++r) {
+        const int tipo = NumeroDoTipoDeItem(codigos[r]);
+        auto* numero = new QTableWidgetItem();
+        numero->setData(Qt::UserRole, tipo);
+        GridItensLaudo->setItem(r, 0, numero);
+        auto* codigo = new QTableWidgetItem(codigos[r]);
+        codigo->setForeground(Qt::transparent);
+        const int imagem = IndiceImagemItemLaudo(uint8_t(tipo));
+        if (imagem >= 0 && imagem < FImagens()->bmps.size()) codigo->setIcon(QIcon(FImagens()->bmps.at(imagem)));
+        GridItensLaudo->setItem(r, 1, codigo);
+        auto* titulo = new QTableWidgetItem();
+        if (const tItemLaudo* item = itemDoTipo(tipo)) {
+            titulo->setText(padrao ? item->TituloPadrao() : item->Titulo());
+            if (!padrao && item->Titulo() != item->TituloPadrao()) titulo->setForeground(Qt::blue);
+            if (const uint8_t s = const_cast<tItemLaudo*>(item)->SituacaoNaNorma(); s == 1 || s == 2)
+                codigo->setToolTip(s == 2 ? QStringLiteral("Critério ativo") : QStringLiteral("Critério inativo"));
+        }
+        GridItensLaudo->setItem(r, 2, titulo);
+        GridItensLaudo->setVerticalHeaderItem(r, new QTableWidgetItem(QString()));
+    }
+    GridItensLaudo->verticalHeader()->setSectionsMovable(l && !l->Bloqueado && GridAmostra->Editavel());
+}
+
+void TFOrvan::GridItensLaudoSelectCell(int Linha) {
+    for (int r = 0; r < GridItensLaudo->rowCount(); ++r)
+        if (QTableWidgetItem* i = GridItensLaudo->item(r, 0))
+            i->setIcon(r == Linha ? QIcon(FImagens()->ImageCheck) : QIcon());
+    if (SincronizandoLista) return;
+    SincronizandoLista = true;
+    auto* l = comoLaudo(LaudoAtual);
+    QTableWidgetItem* codigo = Linha >= 0 ? GridItensLaudo->item(Linha, 1) : nullptr;
+    if (l && codigo && !codigo->text().isEmpty()) {
+        QTextCursor c = l->Documento.selecionaMarcador(codigo->text());
+        if (!c.isNull()) {
+            c.setPosition(c.selectionStart());
+            l->WPLaudo->setTextCursor(c);
+            // The item's first line stands at a third of the editor's height.
+            QScrollBar* barra = l->WPLaudo->verticalScrollBar();
+            barra->setValue(barra->value() + l->WPLaudo->cursorRect().top() - l->WPLaudo->viewport()->height() / 3);
+        }
+    }
+    AtualizaAcoesDoItemDoLaudo();
+    SincronizandoLista = false;
+}
+
+void TFOrvan::SelecionaItemDoLaudoNoCursor() {
+    if (NBAreaDeTrabalho->currentIndex() == 0 || SincronizandoLista) return;
+    auto* l = comoLaudo(LaudoAtual);
+    if (!l) return;
+    const QString nome = l->Documento.marcadorEm(l->WPLaudo->textCursor().position());
+    if (nome.isEmpty()) return;
+    const QString codigo = nome.left(nome.indexOf(QLatin1Char('~')) + 1);
+    for (int r = 0; r < GridItensLaudo->rowCount(); ++r) {
+        if (GridItensLaudo->item(r, 1) && GridItensLaudo->item(r, 1)->text() == codigo) {
+            SincronizandoLista = true;
+            GridItensLaudo->setCurrentCell(r, 2);
+            SincronizandoLista = false;
+            break;
+        }
+    }
+    AtualizaAcoesDoItemDoLaudo();
+}
+
+void TFOrvan::AtualizaAcoesDoItemDoLaudo() {
+    QAction* retirar = Acao(QStringLiteral("ActRetirarItemDoRelatorio"));
+    const int r = GridItensLaudo->currentRow();
+    const tItemLaudo* item = nullptr;
+    if (r >= 0 && GridItensLaudo->item(r, 0)) item = itemDoTipo(GridItensLaudo->item(r, 0)->data(Qt::UserRole).toInt());
+    if (!item) {
+        retirar->setVisible(false);
+        return;
+    }
+    const QString t = item->TituloPadrao();
+    Acao(QStringLiteral("ActionConfiguraItemRelatorio"))->setText(QStringLiteral("Configurar item [") + t + "]");
+    Acao(QStringLiteral("ActImprimeItem"))->setText(QStringLiteral("Imprimir item [") + t + "]");
+    Acao(QStringLiteral("ActExportaItem"))->setText(QStringLiteral("Exportar item [") + t + "]");
+    retirar->setText(QStringLiteral("Retirar [") + t + QStringLiteral("] do relatório"));
+    retirar->setVisible(true);
+}
+
+void TFOrvan::GridItensLaudoRowMoved(int De, int Para) {
+    auto* l = comoLaudo(LaudoAtual);
+    if (!l || De == Para) return;
+    // The document follows the list's visual order: the moved item goes before the item now after it.
+    QHeaderView* h = GridItensLaudo->verticalHeader();
+    const int logico = h->logicalIndex(Para);
+    const int seguinte = Para + 1 < GridItensLaudo->rowCount() ? h->logicalIndex(Para + 1) : -1;
+    tItemLaudo* item = itemDoTipo(GridItensLaudo->item(logico, 0)->data(Qt::UserRole).toInt());
+    tItemLaudo* depois =
+        seguinte >= 0 ? itemDoTipo(GridItensLaudo->item(seguinte, 0)->data(Qt::UserRole).toInt()) : nullptr;
+    TEditorLaudo editor(&l->Documento);
+    MoveItemNoDocumento(item, depois, &editor);
+    std::vector<tLinhaListaDeItens> lista;
+    QStringList codigos;
+    ListaMarcadoresDeItens(l->Documento, codigos);
+    for (const QString& c : codigos) lista.push_back({c, QStringLiteral("1")});
+    FormConfiguraRelatorio()->SincronizaInclusaoDosItens(lista);
+    RegistraAlteracao(alLaudos);
+    const QSignalBlocker b(h);
+    for (int v = 0; v < h->count(); ++v) h->moveSection(h->visualIndex(v), v);
+    PreencheListaDeItens();
+}
+
+void TFOrvan::ActRetirarItemDoRelatorioExecute() {
+    if (!GridAmostra->Editavel()) {
+        MostraAlteracaoBloqueada(QStringLiteral("no"), QStringLiteral("laudo"));
+        return;
+    }
+    auto* l = comoLaudo(LaudoAtual);
+    if (!l) return;
+    if (l->Bloqueado) {
+        MostraLaudoBloqueado();
+        return;
+    }
+    const int r = GridItensLaudo->currentRow();
+    if (r < 0 || !GridItensLaudo->item(r, 1)) return;
+    const QString codigo = GridItensLaudo->item(r, 1)->text();
+    tItemLaudo* item = itemDoTipo(NumeroDoTipoDeItem(codigo));
+    const QString t = item ? item->TituloPadrao() : codigo;
+    if (GridItensLaudo->rowCount() < 2) {
+        const int resposta =
+            Servicos().MensagemDlg(QStringLiteral("Há apenas [") + t + QStringLiteral("] no ") + l->Nome +
+                                       QStringLiteral(".\r\nDeseja eliminar ") + l->Nome + QStringLiteral("?"),
+                                   mtConfirmation, mbYes | mbNo | mbCancel);
+        if (resposta != mrYes) return;
+        ExcluiAbaDeLaudo(IndiceDaAbaDoLaudo(l));
+        AtualizaSetasDasAbas();
+        RegistraAlteracao(alLaudos);
+        if (auto* outro = comoLaudo(TabSetOrvan->tabData(TabSetOrvan->currentIndex()).value<QObject*>());
+            outro && TabSetOrvan->currentIndex() >= 1) {
+            AtivaLaudo(outro);
+            outro->WPLaudo->document()->clearUndoRedoStacks();
+        } else {
+            LaudoAtual = nullptr;
+            TabSetOrvan->setCurrentIndex(0);
+            NBAreaDeTrabalho->setCurrentIndex(0);
+        }
+        return;
+    }
+    const int resposta =
+        Servicos().MensagemDlg(QStringLiteral("Deseja retirar ") + t + QStringLiteral(" do ") + l->Nome +
+                                   QStringLiteral("?\r\n(Não será possível retornar o item sem gerar um novo laudo)"),
+                               mtConfirmation, mbYes | mbNo | mbCancel);
+    if (resposta != mrYes) return;
+    RegistraAlteracao(alLaudos);
+    l->WPLaudo->setUpdatesEnabled(false);
+    QTextCursor c = l->Documento.selecionaMarcador(codigo);
+    if (!c.isNull()) {
+        c.removeSelectedText();
+        // The item's bookmarks go with its text, so that the list does not find an empty item again.
+        QStringList dentro{codigo};
+        for (const Marcador& m : l->Documento.marcadores())
+            if (dentro.contains(m.pai)) dentro.append(m.nome);
+        for (const QString& nome : dentro) l->Documento.removeMarcador(nome);
+    }
+    if (item) item->DefineIncluidoNoRelatorio(false);
+    l->WPLaudo->setUpdatesEnabled(true);
+    GridItensLaudo->removeRow(r);
+    std::vector<tLinhaListaDeItens> lista;
+    for (int i = 0; i < GridItensLaudo->rowCount(); ++i)
+        lista.push_back({GridItensLaudo->item(i, 1)->text(), QStringLiteral("1")});
+    if (!ServicosItens().TodosOsItens.empty()) FormConfiguraRelatorio()->SincronizaInclusaoDosItens(lista);
+    l->WPLaudo->document()->clearUndoRedoStacks();
+    AtualizaAcoesDoItemDoLaudo();
+}
+
+void TFOrvan::LocalizaItemNaLista(bool Adiante) {
+    const QString chave = EditLocalizaItem->text().toUpper();
+    const int n = GridItensLaudo->rowCount();
+    const int atual = GridItensLaudo->currentRow();
+    // The titles as the list shows them; with no match the selection stays.
+    for (int r = Adiante ? atual + 1 : atual - 1; r >= 0 && r < n; r += Adiante ? 1 : -1) {
+        const QTableWidgetItem* t = GridItensLaudo->item(r, 2);
+        if (t && t->text().toUpper().contains(chave)) {
+            GridItensLaudo->setCurrentCell(r, 2);
+            return;
+        }
+    }
+}
+
+void TFOrvan::DesfazNoLaudoOuNaPlanilha(bool Desfazer) {
+    if (!GridAmostra->Editavel()) return;
+    QWidget* foco = QApplication::focusWidget();
+    auto* l = comoLaudo(LaudoAtual);
+    if (l && foco == l->WPLaudo) {
+        if (Desfazer)
+            l->WPLaudo->undo();
+        else
+            l->WPLaudo->redo();
+    } else if (foco == GridAmostra) {
+        if (Desfazer)
+            GridAmostra->Dados().Desfaz();
+        else
+            GridAmostra->Dados().Refaz();
+    }
+    AtualizaDicasDesfazer();
+}
+
+// ---------------------------------------------------------------- zoom, print, summary
+
+void TFOrvan::DefineZoomDoLaudo(int Zoom) {
+    auto* l = comoLaudo(LaudoAtual);
+    if (!l) return;
+    l->WPLaudo->defineZoom(Zoom);
+    l->AcompanhaZoom();
+    EditZoom->setText(QString::number(l->WPLaudo->zoom()));
+}
+
+void TFOrvan::EditZoomExit() {
+    auto* l = comoLaudo(LaudoAtual);
+    if (!l) return;
+    bool ok = false;
+    const int valor = std::abs(EditZoom->text().trimmed().toInt(&ok));
+    if (ok && valor != l->WPLaudo->zoom()) l->WPLaudo->defineZoom(valor);
+    l->AcompanhaZoom();
+    EditZoom->setText(QString::number(l->WPLaudo->zoom()));
+}
+
+bool TFOrvan::PreparaImpressora(QPrinter& Impressora, const QString& Titulo) {
+    Impressora.setDocName(Titulo);
+    QPrintDialog dialogo(&Impressora, this);
+    return Servicos().ExecutaModal(dialogo) == QDialog::Accepted;
+}
+
+void TFOrvan::ActImprimirRelatorioExecute() {
+    auto* l = comoLaudo(LaudoAtual);
+    if (!l) return;
+    QPrinter impressora(QPrinter::HighResolution);
+    const QString titulo = QStringLiteral("Orvan Vivo - ") + l->Nome;
+    impressora.setDocName(titulo);
+    if (!PreparaImpressora(impressora, titulo)) return;
+    if (ImprimeDocumento(l->Documento, impressora) == 0)
+        Servicos().MostraErro(QStringLiteral("Não foi possível imprimir o laudo ") + l->Nome + QStringLiteral("."));
+}
+
+void TFOrvan::ActAlterarResumoTecnicoExecute() {
+    if (!GridAmostra->Editavel())
+        MostraBloqueadaParaAlteracoes(QStringLiteral("o conteúdo do"), QStringLiteral("resumo técnico"));
+    if (FormConfiguraRelatorio()->EditaResumoTecnico() != 1) return;
+    auto* l = comoLaudo(LaudoAtual);
+    if (!l) return;
+    tItemLaudo* item = itemDoTipo(2);
+    if (!item) return;
+    for (int r = 0; r < GridItensLaudo->rowCount(); ++r) {
+        if (GridItensLaudo->item(r, 0)->data(Qt::UserRole).toInt() != 2) continue;
+        TEditorLaudo editor(&l->Documento);
+        const bool mostrava = editor.MostraMarcadores;
+        editor.MostraMarcadores = true;
+        try {
+            item->IniciaEscrita(&editor, ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0);
+            item->CalculaLayout();
+            item->EscreveConteudo(2);
+            item->FinalizaEscrita(0);
+        } catch (...) {
+            editor.SaiDoMarcador(item->Codigo);
+        }
+        editor.MostraMarcadores = mostrava;
+        GridItensLaudo->setCurrentCell(r, 2);
+        break;
+    }
+}
+
+void TFOrvan::EstadoDaPaginaDoLaudo(tEstadoDaJanela& e) const {
+    auto* l = qobject_cast<TFormLaudo*>(LaudoAtual);
+    if (!l) return;
+    e.LaudoAtualizado = l->Gerado != 0;
+    e.NomeDoLaudo = l->Nome;
+    e.EditorPodeDesfazer = l->WPLaudo->document()->isUndoAvailable();
+    e.EditorPodeRefazer = l->WPLaudo->document()->isRedoAvailable();
+    const int r = GridItensLaudo->currentRow();
+    if (r < 0 || !GridItensLaudo->item(r, 0)) return;
+    e.ItemDaListaSelecionado = true;
+    e.TipoDoItem = GridItensLaudo->item(r, 0)->data(Qt::UserRole).toInt();
+    if (const tItemLaudo* item = itemDoTipo(*e.TipoDoItem)) {
+        e.ItemEncontrado = true;
+        e.TituloDoItem = item->TituloPadrao();
+    }
+}
