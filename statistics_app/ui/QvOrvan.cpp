@@ -119,8 +119,6 @@ TFOrvan::~TFOrvan() {
     // FormDestroy: the report tabs go with the tab set; the link handler must not outlive the window.
     ManipuladorDeLinks = nullptr;
     DevolveComandosAtributos();
-    // The sheet's focus-out handler must not run on a grid that is being destroyed.
-    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     FArquivos()->GravaArquivo = nullptr;
     FArquivos()->DefineArquivoAtual = nullptr;
     FArquivos()->GravacaoCancelada = nullptr;
