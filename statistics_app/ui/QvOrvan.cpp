@@ -84,6 +84,7 @@ TFOrvan::TFOrvan(const QStringList& Args, QWidget* pai) : QMainWindow(pai), Argu
     LigaComandosDoModo();
     ligaComandosDeArquivo();
     LigaComandosDaPesquisa();
+    LigaComandosDeSaidaDoLaudo();
     Acao(QStringLiteral("ActAtualizar"))->setVisible(true);
     Acao(QStringLiteral("ActReceberInfoAtualizacoes"))->setVisible(true);
     ManipuladorDeLinks = [this](EditorRico* e, const QString& l) { AoClicarLink(e, l); };

@@ -389,6 +389,14 @@ public:
     // The document of the current report (none without one).
     DocumentoRico* DocumentoDoLaudoAtual() const;
 
+    // ---- report output and configuration (QvOrvanLaudoSaida.cpp)
+    void LigaComandosDeSaidaDoLaudo();
+    // Writes the report's document to a file the user chooses; false when cancelled or not written.
+    bool ExportaLaudo(QObject* Laudo);
+    void ActExportarRelatorioExecute();
+    void ActImprimrExecute();
+    void ActionConfigurarRelatorioExecute();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

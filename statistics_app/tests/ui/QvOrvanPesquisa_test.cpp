@@ -9,6 +9,8 @@
 #include "regression/ui/QVConfiguraPesquisa.h"
 #include "regression/ui/QVObjetoAvaliando.h"
 #include "regression/ui/QVShowMelhoresModelos.h"
+#include "base/ui/ZunoDialogs.h"
+#include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/Qv_Laudo.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "spreadsheet/core/EditorDocumentoRico.h"
@@ -139,6 +141,35 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     const RegistroDeModelo modelo = Pesquisa->Modelos[size_t(escolhida - 1)];
     const int modelos = Pesquisa->NumeroDeModelos;
 
+    // Exported under a name typed with ".rtf": written as ".doc".
+    g.Roteiros << RoteiroDe<TDialogAbrirArquivo>([&](TDialogAbrirArquivo& d) {
+        d.selectFile(dir.filePath(QStringLiteral("Laudo 1.rtf")));
+        static_cast<QDialog&>(d).accept();
+    });
+    EXPECT_TRUE(j.Acao(QStringLiteral("ActExportarRelatorio"))->isEnabled());
+    EXPECT_TRUE(j.ExportaLaudo(j.LaudoAtual)) << depura(g).toStdString();
+    QFile exportado(dir.filePath(QStringLiteral("Laudo 1.doc")));
+    ASSERT_TRUE(exportado.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(exportado.readAll().startsWith("{\\rtf1"));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Laudo 1.rtf"))));
+
+    // A cancelled configuration changes nothing; a confirmed page change rewrites the written report.
+    const uint8_t estado = j.Alteracoes.Estado();
+    g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) { d.ActCancelarExecute(); });
+    j.ActionConfigurarRelatorioExecute();
+    EXPECT_EQ(j.Alteracoes.Estado(), estado);
+    EXPECT_EQ(laudo->Documento.textoPlano(), texto);
+    EXPECT_FALSE(laudo->Documento.pagina.paisagem);
+    g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) {
+        d.SBPaisagemClick();
+        d.ActConfirmarExecute();
+    });
+    j.ActionConfigurarRelatorioExecute();
+    EXPECT_TRUE(laudo->Documento.pagina.paisagem);
+    EXPECT_TRUE(laudo->Gerado);
+    EXPECT_EQ(j.TabSetOrvan->count(), 2) << "rewritten, not a new report";
+    EXPECT_EQ(TiposDosItensEscritos(laudo->Documento), itens);
+
     ASSERT_TRUE(j.GravaArquivo(arquivo)) << depura(g).toStdString();
     TFOrvan& k = cria();
     ASSERT_EQ(k.AbreArquivo(arquivo), rjFeito) << depura(g).toStdString();
@@ -171,6 +202,7 @@ TEST_F(EstradaDaJanela, PlanilhaBloqueadaRecusaOsComandos) {
         {&TFOrvan::ActionSelecionaModeloExecute, "Alteração no modelo selecionado bloqueada"},
         {&TFOrvan::ActReescreverRelatorioExecute, "Alteração no relatório bloqueada"},
         {&TFOrvan::ActLimparRelatorioExecute, "Alteração no relatório bloqueada"},
+        {&TFOrvan::ActionConfigurarRelatorioExecute, "Alteração na configuração do relatório bloqueada"},
     };
     j.Acao(QStringLiteral("ActConfirmarVarDependente"))->setChecked(false);
     for (const auto& c : casos) {
