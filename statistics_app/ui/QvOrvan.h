@@ -394,7 +394,6 @@ public:
     // Writes the report's document to a file the user chooses; false when cancelled or not written.
     bool ExportaLaudo(QObject* Laudo);
     void ActExportarRelatorioExecute();
-    void ActImprimrExecute();
     void ActionConfigurarRelatorioExecute();
 
 protected:

@@ -1,8 +1,7 @@
-// Report output from the main window: the shown report exported to a document file, the print button's menu,
-// and the report configuration with its rewrite or new report.
+// Report output from the main window: the shown report exported to a document file, and the report
+// configuration with its rewrite or new report.
 #include "base/core/Conversoes.h"
 #include "base/core/QvBase.h"
-#include "base/ui/BaseJanelas.h"
 #include "base/ui/PopMessageDialogs.h"
 #include "base/ui/RTFDialogs.h"
 #include "report/ui/QVConfiguraRelatorio.h"
@@ -24,7 +23,6 @@ void TFOrvan::LigaComandosDeSaidaDoLaudo() {
         connect(a, &QAction::triggered, this, Funcao);
     };
     liga("ActExportarRelatorio", [this] { ActExportarRelatorioExecute(); });
-    liga("ActImprimr", [this] { ActImprimrExecute(); });
     liga("ActionConfigurarRelatorio", [this] { ActionConfigurarRelatorioExecute(); });
     liga("ActionConfiguraRelatorio", [this] { ActionConfigurarRelatorioExecute(); });
 }
@@ -56,12 +54,6 @@ bool TFOrvan::ExportaLaudo(QObject* Laudo) {
 }
 
 void TFOrvan::ActExportarRelatorioExecute() { ExportaLaudo(LaudoAtual); }
-
-void TFOrvan::ActImprimrExecute() {
-    QPoint ponto;
-    PontoDoBotaoDaAcao(Acao(QStringLiteral("ActImprimr")), ponto);
-    PopupMenuImprimir->popup(ponto);
-}
 
 void TFOrvan::ActionConfigurarRelatorioExecute() {
     if (!GridAmostra->Editavel()) {
