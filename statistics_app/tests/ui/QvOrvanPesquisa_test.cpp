@@ -170,11 +170,24 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     EXPECT_EQ(j.TabSetOrvan->count(), 2) << "rewritten, not a new report";
     EXPECT_EQ(TiposDosItensEscritos(laudo->Documento), itens);
 
+    // The report of a new choice with a written report shown: "Cancelar" keeps it as it is, "Manter laudo atual e
+    // criar novo" adds the next one.
+    g.Respostas = {rjCancelado};
+    EXPECT_EQ(j.ElaboraLaudoDoModelo(false), rjCancelado);
+    EXPECT_EQ(j.TabSetOrvan->count(), 2);
+    EXPECT_EQ(laudo->Documento.textoPlano(), texto);
+    g.Respostas = {10};
+    EXPECT_EQ(j.ElaboraLaudoDoModelo(false), 10);
+    ASSERT_EQ(j.TabSetOrvan->count(), 3);
+    EXPECT_EQ(j.TabSetOrvan->tabText(2), QStringLiteral("Laudo 2"));
+    EXPECT_EQ(j.LaudoAtual, j.TabSetOrvan->tabData(2).value<QObject*>());
+
     ASSERT_TRUE(j.GravaArquivo(arquivo)) << depura(g).toStdString();
     TFOrvan& k = cria();
     ASSERT_EQ(k.AbreArquivo(arquivo), rjFeito) << depura(g).toStdString();
-    ASSERT_EQ(k.TabSetOrvan->count(), 2);
+    ASSERT_EQ(k.TabSetOrvan->count(), 3);
     EXPECT_EQ(k.TabSetOrvan->tabText(1), QStringLiteral("Laudo 1"));
+    EXPECT_EQ(k.TabSetOrvan->tabText(2), QStringLiteral("Laudo 2"));
     auto* lido = dynamic_cast<TLaudoDoArquivo*>(k.TabSetOrvan->tabData(1).value<QObject*>());
     ASSERT_NE(lido, nullptr);
     EXPECT_EQ(lido->Atualizado(), 1);
@@ -236,4 +249,38 @@ TEST_F(EstradaDaJanela, BloqueioDaInterface) {
     vista->setEnabled(true);
     vista->trigger();
     EXPECT_EQ(vistas, 1);
+}
+
+// The dependent variable not marked: each answer of the question, with what it leaves behind.
+TEST_F(EstradaDaJanela, ConfirmacaoDaVariavelDependente) {
+    const struct {
+        int resposta;
+        bool segue, marcada, confirmar;
+    } casos[] = {
+        {rjSim, true, true, true},
+        {rjNao, false, false, true},
+        {rjGravarAntes, true, false, false},
+        {rjCancelado, false, false, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.resposta);
+        TFOrvan& j = cria();
+        TGravadorDaEstrada g;
+        ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito);
+        TGridOrvanDados& dados = j.GridAmostra->Dados();
+        const int d = dados.ColunaDaVariavelDependente();
+        dados.VariavelDaColuna(d)->Dependente = 0;
+        const int coluna = dados.ColunaDaVariavelDependente();
+        j.Acao(QStringLiteral("ActConfirmarVarDependente"))->setChecked(true);
+        g.Mensagens.clear();
+        g.Respostas = {c.resposta};
+        EXPECT_EQ(j.ConfirmaVariavelDependente(), c.segue);
+        ASSERT_EQ(g.Mensagens.size(), 1);
+        EXPECT_EQ(g.Mensagens[0].Titulo, QStringLiteral("Variável dependente não definida "));
+        EXPECT_EQ(bool(dados.VariavelDaColuna(coluna)->Dependente), c.marcada);
+        EXPECT_EQ(j.Acao(QStringLiteral("ActConfirmarVarDependente"))->isChecked(), c.confirmar);
+        if (!c.confirmar) {
+            EXPECT_FALSE(IniPrincipal->ReadBool(QStringLiteral("OrvanVIZI"), QStringLiteral("CFVD"), true));
+        }
+    }
 }
