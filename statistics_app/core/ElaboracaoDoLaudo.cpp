@@ -136,6 +136,10 @@ tResultadoDaElaboracao ElaboraLaudoDoArquivo(const QString& Entrada, const QStri
         }
     const int modalidade = ModalidadeEstatistica->Modalidade;
     if (modalidade > 1) return fim(QStringLiteral("modalidade"));
+    // The mode's default criteria table, as the main window makes it active when a file brings its mode.
+    QString tabela;
+    NomeTabelaPadraoDeCriterios(tabela);
+    if (tabela.isEmpty() || !LeTabelaDeCriterios(CriteriosAtivos, tabela)) CriteriosPadrao(CriteriosAtivos);
     CriaSistemaEPesquisa(grade, std::make_unique<TGradeSistemaDaPlanilha>(grade), nullptr);
     TPesquisa& p = *Pesquisa;
     p.Modalidade = [modalidade] { return modalidade; };
