@@ -284,3 +284,46 @@ TEST_F(EstradaDaJanela, ConfirmacaoDaVariavelDependente) {
         }
     }
 }
+
+// The property's data: missing when the list is empty or a used regressor has a blank value (the dependent's
+// own value never counts); the property form is asked for when missing or always when the option is on.
+TEST_F(EstradaDaJanela, DadosDoAvaliando) {
+    TFOrvan& j = cria();
+    TGravadorDaEstrada g;
+    ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito);
+    const QStringList cheia = CaracteristicasDoAvaliando;
+    const struct {
+        const char* caso;
+        QStringList lista;
+        bool sempre, faltam;
+    } casos[] = {
+        {"preenchida", cheia, false, false},
+        {"vazia", {}, false, true},
+        {"X2 em branco", {QStringLiteral("X1¨130"), QStringLiteral("X2¨  ")}, false, true},
+        {"dependente em branco",
+         {QStringLiteral("X1¨130"), QStringLiteral("X2¨3"), QStringLiteral("Y¨")},
+         false,
+         false},
+        {"sempre perguntar", cheia, true, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        CaracteristicasDoAvaliando = c.lista;
+        j.Acao(QStringLiteral("ActSeprePedirDadosObjAval"))->setChecked(c.sempre);
+        EXPECT_EQ(j.FaltamDadosDoAvaliando(), c.faltam);
+        EXPECT_EQ(j.PedeDadosDoAvaliando(), c.faltam || c.sempre);
+    }
+    EXPECT_EQ(j.NomeDaVariavelDependente(), QStringLiteral("Y"));
+    EXPECT_EQ(j.NumeroDeVariaveisIndependentes(), 2);
+}
+
+// The value-formation rewrite asks for a chosen model first.
+TEST_F(EstradaDaJanela, FormacaoDeValoresSemModelo) {
+    TFOrvan& j = cria();
+    TGravadorDaEstrada g;
+    ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito);
+    EXPECT_FALSE(j.ReescreveFormacaoDeValores());
+    ASSERT_EQ(g.Mensagens.size(), 1) << depura(g).toStdString();
+    EXPECT_TRUE(g.Mensagens[0].Texto.startsWith(
+        QStringLiteral("Para reescrever o laudo, é necessário que exista um modelo válido selecionado.")));
+}
