@@ -86,6 +86,8 @@ TFOrvan::TFOrvan(const QStringList& Args, QWidget* pai) : QMainWindow(pai), Argu
     LigaComandosDoModo();
     LigaDialogosDasCamadas();
     ligaComandosDeArquivo();
+    LigaComandosDaPesquisa();
+    LigaComandosDeSaidaDoLaudo();
     Acao(QStringLiteral("ActAtualizar"))->setVisible(true);
     Acao(QStringLiteral("ActReceberInfoAtualizacoes"))->setVisible(true);
     ManipuladorDeLinks = [this](EditorRico* e, const QString& l) { AoClicarLink(e, l); };
@@ -126,6 +128,8 @@ TFOrvan::~TFOrvan() {
     RemoveServicosDaJanela();
     if (ModalidadeEstatistica) ModalidadeEstatistica->AoMudarModalidade = nullptr;
     qApp->removeEventFilter(this);
+    // The focus leaves the sample grid while the children are freed: the window must no longer hear of it.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     if (janela_ == this) janela_ = nullptr;
 }
 

@@ -16,6 +16,7 @@
 #include <exception>
 #include <memory>
 
+class DocumentoRico;
 class EditorRico;
 class QAbstractButton;
 class QAction;
@@ -428,6 +429,40 @@ public:
     } SelecaoGuardada;
     // Set from the moment a paste into the sheet suspended recording until the paste command resumes it.
     bool ColagemPreparada = false;
+
+    // ---- model search, model choice and the report they write (QvOrvanPesquisa.cpp)
+    bool InterfaceBloqueada = false;
+    void LigaComandosDaPesquisa();
+    // The report configuration follows the statistical mode: its item grid and options are those of the mode.
+    void AjustaConfiguracaoDoRelatorio();
+    bool ConfirmaVariavelDependente();
+    bool VerificaVariaveisDoValorHomogeneizado();
+    bool PesquisaModelos();
+    void BloqueiaInterface();
+    void LiberaInterface();
+    bool PedeDadosDoAvaliando();
+    bool FaltamDadosDoAvaliando();
+    bool EscolheModelo();
+    int ElaboraLaudoDoModelo(bool Reseleciona);
+    QString NomeNovoLaudo() const;
+    bool SaneamentoAlterouResultado();
+    void AvisaSaneamentoInferencial();
+    void AvisaSaneamentoDescritivo();
+    int NumeroDeVariaveisIndependentes();
+    QString NomeDaVariavelDependente();
+    void ActionConfiguraPesquisaExecute();
+    void ActionPesquisaModelosExecute();
+    void ActionSelecionaModeloExecute();
+    void ActLimparRelatorioExecute();
+    // The document of the current report (none without one).
+    DocumentoRico* DocumentoDoLaudoAtual() const;
+
+    // ---- report output and configuration (QvOrvanLaudoSaida.cpp)
+    void LigaComandosDeSaidaDoLaudo();
+    // Writes the report's document to a file the user chooses; false when cancelled or not written.
+    bool ExportaLaudo(QObject* Laudo);
+    void ActExportarRelatorioExecute();
+    void ActionConfigurarRelatorioExecute();
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -147,10 +147,6 @@ void TFOrvan::ConverteModalidade(uint8_t Nova) {
 
 void TFOrvan::GravaProjetoAtual() { Acao(QStringLiteral("ActionGravar"))->trigger(); }
 
-bool TFOrvan::ReescreveFormacaoDeValores() { return false; }
-
-void TFOrvan::CriaNovoLaudo() {}
-
 void TFOrvan::ExcluiAbaDeLaudo(int Aba) {
     if (Aba < 1 || Aba >= TabSetOrvan->count()) return;
     QObject* laudo = TabSetOrvan->tabData(Aba).value<QObject*>();
@@ -167,6 +163,7 @@ void TFOrvan::ModoEstatistica() {
         IniPrincipal->UpdateFile();
     }
     AjustaComandosDeSaneamento();
+    AjustaConfiguracaoDoRelatorio();
     if (isVisible() && NBAreaDeTrabalho->currentIndex() == 0) {
         AtualizaTitulo();
         if (PlanilhaVisivel()) GridAmostra->setFocus();

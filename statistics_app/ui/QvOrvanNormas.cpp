@@ -161,8 +161,6 @@ void TFOrvan::ProcessaEscolhaDaNorma() {
     if (QWidget* proximo = c->nextInFocusChain()) proximo->setFocus();
 }
 
-void TFOrvan::ActReescreverRelatorioExecute() {}
-
 void TFOrvan::ComboNormaSelecionadaSelect() {
     QComboBox* c = ComboNormaSelecionada;
     if (!c->view()->isVisible()) ProcessaEscolhaDaNorma();

@@ -1,0 +1,79 @@
+#pragma once
+// The road from a searched sample to a written report, without a window: the report object a tab holds and
+// the data file stores, its naming, the writing of a new report for the current statistical mode, and the
+// whole road over a data file (open, search, choose, write, save) that the shell tool runs. The main window's
+// model-choice commands take the same pieces, so both write the same report.
+#include "spreadsheet/core/EditorDocumentoRico.h"
+#include "spreadsheet/core/TLeituraGravacaoDados.h"
+#include "platform/richtext/DocumentoRico.h"
+
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+class TGridOrvanDados;
+class TFormConfiguraRelatorioDados;
+
+// A report with its document: what a report tab holds and what the data file writes and reads back.
+class TLaudoDeDocumento : public QObject, public TLaudoDoArquivo {
+    Q_OBJECT
+public:
+    explicit TLaudoDeDocumento(QObject* Pai = nullptr) : QObject(Pai), editor_(&Documento) {}
+    DocumentoRico Documento;
+    QString Nome;
+    // Set once the report writer completed the report.
+    bool Elaborado = false;
+    bool Bloqueado = false;
+
+    TEditorDoArquivo* Editor() override { return &editor_; }
+    uint8_t Atualizado() override { return Elaborado ? 1 : 0; }
+    uint8_t Travado() override { return Bloqueado ? 1 : 0; }
+    void DefineSinais(uint8_t A, uint8_t T) override { Elaborado = A != 0, Bloqueado = T != 0; }
+    void DefineNome(const QString& N) override { Nome = N; }
+    void LigaEventosDasImagens() override {}
+
+private:
+    TEditorDocumentoRico editor_;
+};
+
+// "Laudo " + n for the first n, counted from the number of tabs (the sheet's tab included), that no tab bears.
+QString NomeNovoLaudo(const QStringList& NomesDasAbas);
+
+// A precision in percent for the sanitation notice: at most five significant digits, decimal comma; "0" for 0.
+QString FormataPrecisao(long double Valor);
+
+// The parameter of a sanitation method from the current criteria table: its own for 0, 1 and 3, 1 for 2 (or,
+// with OutroZero, 0 for every method but 0, 1 and 3).
+long double ParametroDeSaneamento(int Metodo, bool OutroZero = false);
+
+// Points the report items at the sheet's grid and the regression system, and the item configuration at the
+// mode's items; Dados gets the master list once.
+void PreparaItensDoLaudo(TFormConfiguraRelatorioDados& Dados, TGridOrvanDados* Planilha, uint8_t Modo);
+
+// Writes the report of the current model for Modo into Laudo (its document emptied first); the report is
+// marked complete on success. False, with the report marked not complete, when the writer failed.
+bool EscreveLaudo(TLaudoDeDocumento& Laudo, uint8_t Modo);
+
+// The kind numbers of the items a written document holds, in document order.
+QList<int> TiposDosItensEscritos(const DocumentoRico& Documento);
+
+// What the road over a file did.
+struct tResultadoDaElaboracao {
+    int Modelo = 0;
+    QString Laudo;
+    QList<int> Itens;
+    long double Valor = 0;
+    bool ValorValido = false;
+    // The chosen model as fitted: (column, transformation code) per term, the dependent first, and the
+    // coefficients b0, b1, ...
+    QList<QPair<int, int>> Termos;
+    QList<long double> Coeficientes;
+    QString Erro; // empty on success
+};
+
+// Opens Entrada as the main window does (mode and criteria as stored), runs the search with the file's
+// options, chooses model Modelo of the best list, writes a new report with the mode's default configuration
+// and saves the sheet with its reports to Saida.
+tResultadoDaElaboracao ElaboraLaudoDoArquivo(const QString& Entrada, const QString& Saida, int Modelo);

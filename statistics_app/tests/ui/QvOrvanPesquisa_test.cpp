@@ -1,0 +1,329 @@
+#include "base/core/Bloqueio.h"
+#include "base/core/GravadorMensagens.h"
+#include "base/core/QvBase.h"
+#include "base/core/ServicosOrvan.h"
+#include "base/ui/ServicosJanelas.h"
+#include "platform/arquivos/Arquivos.h"
+#include "regression/core/QVSistema.h"
+#include "regression/core/Qv_Pesquisa.h"
+#include "regression/ui/QVConfiguraPesquisa.h"
+#include "regression/ui/QVObjetoAvaliando.h"
+#include "regression/ui/QVShowMelhoresModelos.h"
+#include "base/ui/ZunoDialogs.h"
+#include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/Qv_Laudo.h"
+#include "spreadsheet/ui/QvGrid.h"
+#include "spreadsheet/core/EditorDocumentoRico.h"
+#include "statistics_app/core/ElaboracaoDoLaudo.h"
+#include "statistics_app/core/GradeSistemaDaPlanilha.h"
+#include "statistics_app/ui/LaudoGuardado.h"
+#include "statistics_app/ui/QvOrvan.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// The services of the road: the reports a file brings are kept as the program keeps them.
+class TGravadorDaEstrada : public TGravadorJanelas {
+public:
+    using TGravadorJanelas::TGravadorJanelas;
+    TLaudoDoArquivo* CriaLaudo(const QString&) override { return new TLaudoGuardado(); }
+};
+
+// 12 rows: price explained by area and rooms, the property (130 m², 3 rooms) filled in.
+const QString Amostra = QStringLiteral(ORVAN_DADOS_TESTE "/../../../tests/tools/probe_tests/data/amostra-laudo.Qv3");
+
+class EstradaDaJanela : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        QDir().mkpath(dir.filePath(QStringLiteral("Programas")));
+        DefinePastaDoPrograma(dir.filePath(QStringLiteral("Programas/")));
+        InicializaUnidadeBase();
+        arquivo = dir.filePath(QStringLiteral("amostra.Qv3"));
+        ASSERT_TRUE(QFile::copy(Amostra, arquivo));
+    }
+    void TearDown() override {
+        janela.reset();
+        LiberaSistemaEPesquisa();
+        RemoveArquivoDeBloqueio();
+        FinalizaUnidadeBase();
+        DefinePastaDoPrograma(QString());
+    }
+    TFOrvan& cria() {
+        janela.reset();
+        janela = std::make_unique<TFOrvan>(QStringList{});
+        janela->PrimeiraAtivacao = false;
+        janela->show();
+        return *janela;
+    }
+    QTemporaryDir dir;
+    QString arquivo;
+    std::unique_ptr<TFOrvan> janela;
+};
+
+QString depura(const TGravadorMensagens& g) {
+    QString t;
+    for (const tPedidoMensagem& m : g.Mensagens) t += m.Titulo + " / " + m.Texto.left(80) + "\n";
+    return t;
+}
+
+} // namespace
+
+// Open a sample, choose a model with no search yet (the options run the search), sort the best list and take
+// its first row, confirm the property, and get "Laudo 1" written; saved and reopened, the report and the
+// search come back as they were.
+TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
+    TFOrvan& j = cria();
+    TGravadorDaEstrada g;
+    ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito) << depura(g).toStdString();
+    ASSERT_TRUE(Pesquisa && Sistema);
+    Pesquisa->NumeroDeModelos = 0;
+    j.Acao(QStringLiteral("ActSeprePedirDadosObjAval"))->setChecked(true);
+    j.Acao(QStringLiteral("ActConfirmarVarDependente"))->setChecked(false);
+
+    int opcoes = 0, avaliando = 0, melhores = 0;
+    g.Roteiros << RoteiroDe<TFSelecionaPesquisa>([&](TFSelecionaPesquisa& d) {
+        ++opcoes;
+        d.btnExecutaPesquisa->click();
+    });
+    g.Roteiros << RoteiroDe<TFBemAvaliando>([&](TFBemAvaliando& d) {
+        ++avaliando;
+        d.SBConfirma->click();
+    });
+    // The best-models window runs its own loop: sorted by precision, its first row is taken.
+    int escolhida = 0;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        TFMostraMelhoresModelos* m = FMostraMelhoresModelos();
+        if (!m->isVisible() || melhores > 0) return;
+        ++melhores;
+        int coluna = -1;
+        for (int c = 0; c < m->SGMelhoresModelos->ColCount(); ++c)
+            if (m->SGMelhoresModelos->Cells(c, 0) == QStringLiteral("Precisão")) coluna = c;
+        if (coluna >= 0) m->OrdenaColuna(coluna, 1);
+        m->SelecionaLinha(1);
+        escolhida = m->PosicaoEscolhida();
+        m->SBSelecionar->click();
+    });
+    vigia.start(20);
+    EXPECT_TRUE(j.Acao(QStringLiteral("ActionSelecionaModelo"))->isEnabled());
+    j.ActionSelecionaModeloExecute();
+    vigia.stop();
+    EXPECT_EQ(opcoes, 1);
+    EXPECT_EQ(avaliando, 1);
+    EXPECT_EQ(melhores, 1);
+    EXPECT_GT(Pesquisa->NumeroDeModelos, 0);
+    EXPECT_GE(escolhida, 1);
+
+    ASSERT_EQ(j.TabSetOrvan->count(), 2) << depura(g).toStdString();
+    EXPECT_EQ(j.TabSetOrvan->tabText(1), QStringLiteral("Laudo 1"));
+    EXPECT_EQ(j.TabSetOrvan->currentIndex(), 1);
+    auto* laudo = qobject_cast<TFormLaudo*>(j.LaudoAtual);
+    ASSERT_NE(laudo, nullptr);
+    EXPECT_TRUE(laudo->Gerado);
+    const QList<int> itens = TiposDosItensEscritos(laudo->Documento);
+    EXPECT_TRUE(itens.contains(33)) << "the value formation";
+    EXPECT_FALSE(j.InterfaceBloqueada);
+    EXPECT_TRUE(j.MenuOrvan->isEnabled());
+    EXPECT_TRUE(j.Alteracoes.Estado() & alLaudos);
+    const QString texto = laudo->Documento.textoPlano();
+    const RegistroDeModelo modelo = Pesquisa->Modelos[size_t(escolhida - 1)];
+    const int modelos = Pesquisa->NumeroDeModelos;
+
+    // Exported under a name typed with ".rtf": written as ".doc".
+    g.Roteiros << RoteiroDe<TDialogAbrirArquivo>([&](TDialogAbrirArquivo& d) {
+        d.selectFile(dir.filePath(QStringLiteral("Laudo 1.rtf")));
+        static_cast<QDialog&>(d).accept();
+    });
+    EXPECT_TRUE(j.Acao(QStringLiteral("ActExportarRelatorio"))->isEnabled());
+    EXPECT_TRUE(j.ExportaLaudo(j.LaudoAtual)) << depura(g).toStdString();
+    QFile exportado(dir.filePath(QStringLiteral("Laudo 1.doc")));
+    ASSERT_TRUE(exportado.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(exportado.readAll().startsWith("{\\rtf1"));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Laudo 1.rtf"))));
+
+    // A cancelled configuration changes nothing; a confirmed page change rewrites the written report.
+    const uint8_t estado = j.Alteracoes.Estado();
+    g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) { d.ActCancelarExecute(); });
+    j.ActionConfigurarRelatorioExecute();
+    EXPECT_EQ(j.Alteracoes.Estado(), estado);
+    EXPECT_EQ(laudo->Documento.textoPlano(), texto);
+    EXPECT_FALSE(laudo->Documento.pagina.paisagem);
+    g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) {
+        d.SBPaisagemClick();
+        d.ActConfirmarExecute();
+    });
+    j.ActionConfigurarRelatorioExecute();
+    EXPECT_TRUE(laudo->Documento.pagina.paisagem);
+    EXPECT_TRUE(laudo->Gerado);
+    EXPECT_EQ(j.TabSetOrvan->count(), 2) << "rewritten, not a new report";
+    EXPECT_EQ(TiposDosItensEscritos(laudo->Documento), itens);
+
+    // The report of a new choice with a written report shown: "Cancelar" keeps it as it is, "Manter laudo atual e
+    // criar novo" adds the next one.
+    g.Respostas = {rjCancelado};
+    EXPECT_EQ(j.ElaboraLaudoDoModelo(false), rjCancelado);
+    EXPECT_EQ(j.TabSetOrvan->count(), 2);
+    EXPECT_EQ(laudo->Documento.textoPlano(), texto);
+    g.Respostas = {10};
+    EXPECT_EQ(j.ElaboraLaudoDoModelo(false), 10);
+    ASSERT_EQ(j.TabSetOrvan->count(), 3);
+    EXPECT_EQ(j.TabSetOrvan->tabText(2), QStringLiteral("Laudo 2"));
+    EXPECT_EQ(j.LaudoAtual, j.TabSetOrvan->tabData(2).value<QObject*>());
+
+    ASSERT_TRUE(j.GravaArquivo(arquivo)) << depura(g).toStdString();
+    TFOrvan& k = cria();
+    ASSERT_EQ(k.AbreArquivo(arquivo), rjFeito) << depura(g).toStdString();
+    ASSERT_EQ(k.TabSetOrvan->count(), 3);
+    EXPECT_EQ(k.TabSetOrvan->tabText(1), QStringLiteral("Laudo 1"));
+    EXPECT_EQ(k.TabSetOrvan->tabText(2), QStringLiteral("Laudo 2"));
+    auto* lido = dynamic_cast<TLaudoDoArquivo*>(k.TabSetOrvan->tabData(1).value<QObject*>());
+    ASSERT_NE(lido, nullptr);
+    EXPECT_EQ(lido->Atualizado(), 1);
+    DocumentoRico relido;
+    TEditorDocumentoRico(&relido).CarregaDocumento(lido->Editor()->SalvaDocumento());
+    EXPECT_EQ(relido.textoPlano(), texto);
+    EXPECT_EQ(TiposDosItensEscritos(relido), itens);
+    ASSERT_EQ(Pesquisa->NumeroDeModelos, modelos);
+    EXPECT_EQ(Pesquisa->Modelos[size_t(escolhida - 1)].Codigos, modelo.Codigos);
+    EXPECT_EQ(Pesquisa->Modelos[size_t(escolhida - 1)].R, modelo.R);
+}
+
+// Every command of the road refuses a locked sheet with its own notice and changes nothing.
+TEST_F(EstradaDaJanela, PlanilhaBloqueadaRecusaOsComandos) {
+    TFOrvan& j = cria();
+    TGravadorDaEstrada g;
+    ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito);
+    j.GridAmostra->Dados().SetEditavel(false);
+    const struct {
+        void (TFOrvan::*comando)();
+        const char* titulo;
+    } casos[] = {
+        {&TFOrvan::ActionConfiguraPesquisaExecute, "Alteração da configuração da pesquisa de modelos bloqueada"},
+        {&TFOrvan::ActionPesquisaModelosExecute, "Alteração da pesquisa de modelos bloqueada"},
+        {&TFOrvan::ActionSelecionaModeloExecute, "Alteração no modelo selecionado bloqueada"},
+        {&TFOrvan::ActReescreverRelatorioExecute, "Alteração no relatório bloqueada"},
+        {&TFOrvan::ActLimparRelatorioExecute, "Alteração no relatório bloqueada"},
+        {&TFOrvan::ActionConfigurarRelatorioExecute, "Alteração na configuração do relatório bloqueada"},
+    };
+    j.Acao(QStringLiteral("ActConfirmarVarDependente"))->setChecked(false);
+    for (const auto& c : casos) {
+        g.Mensagens.clear();
+        (j.*c.comando)();
+        ASSERT_EQ(g.Mensagens.size(), 1) << c.titulo << depura(g).toStdString();
+        EXPECT_EQ(g.Mensagens[0].Titulo.trimmed(), QString::fromUtf8(c.titulo));
+    }
+    EXPECT_EQ(j.TabSetOrvan->count(), 1);
+}
+
+// The lock disables the panels and the menu and detaches the handlers; the release gives all of them back,
+// the report view's too.
+TEST_F(EstradaDaJanela, BloqueioDaInterface) {
+    TFOrvan& j = cria();
+    TGravadorDaEstrada g;
+    int vistas = 0;
+    QAction* vista = j.Acao(QStringLiteral("ActionVisualizarRelatorio"));
+    QObject::connect(vista, &QAction::triggered, [&] { ++vistas; });
+    vista->setEnabled(true);
+    j.BloqueiaInterface();
+    EXPECT_TRUE(j.InterfaceBloqueada);
+    EXPECT_FALSE(j.MenuOrvan->isEnabled());
+    EXPECT_FALSE(j.TabSetOrvan->isEnabled());
+    vista->trigger();
+    EXPECT_EQ(vistas, 0);
+    j.LiberaInterface();
+    EXPECT_FALSE(j.InterfaceBloqueada);
+    EXPECT_TRUE(j.MenuOrvan->isEnabled());
+    EXPECT_TRUE(j.TabSetOrvan->isEnabled());
+    vista->setEnabled(true);
+    vista->trigger();
+    EXPECT_EQ(vistas, 1);
+}
+
+// The dependent variable not marked: each answer of the question, with what it leaves behind.
+TEST_F(EstradaDaJanela, ConfirmacaoDaVariavelDependente) {
+    const struct {
+        int resposta;
+        bool segue, marcada, confirmar;
+    } casos[] = {
+        {rjSim, true, true, true},
+        {rjNao, false, false, true},
+        {rjGravarAntes, true, false, false},
+        {rjCancelado, false, false, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.resposta);
+        TFOrvan& j = cria();
+        TGravadorDaEstrada g;
+        ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito);
+        TGridOrvanDados& dados = j.GridAmostra->Dados();
+        const int d = dados.ColunaDaVariavelDependente();
+        dados.VariavelDaColuna(d)->Dependente = 0;
+        const int coluna = dados.ColunaDaVariavelDependente();
+        j.Acao(QStringLiteral("ActConfirmarVarDependente"))->setChecked(true);
+        g.Mensagens.clear();
+        g.Respostas = {c.resposta};
+        EXPECT_EQ(j.ConfirmaVariavelDependente(), c.segue);
+        ASSERT_EQ(g.Mensagens.size(), 1);
+        EXPECT_EQ(g.Mensagens[0].Titulo, QStringLiteral("Variável dependente não definida "));
+        EXPECT_EQ(bool(dados.VariavelDaColuna(coluna)->Dependente), c.marcada);
+        EXPECT_EQ(j.Acao(QStringLiteral("ActConfirmarVarDependente"))->isChecked(), c.confirmar);
+        if (!c.confirmar) {
+            EXPECT_FALSE(IniPrincipal->ReadBool(QStringLiteral("OrvanVIZI"), QStringLiteral("CFVD"), true));
+        }
+    }
+}
+
+// The property's data: missing when the list is empty or a used regressor has a blank value (the dependent's
+// own value never counts); the property form is asked for when missing or always when the option is on.
+TEST_F(EstradaDaJanela, DadosDoAvaliando) {
+    TFOrvan& j = cria();
+    TGravadorDaEstrada g;
+    ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito);
+    const QStringList cheia = CaracteristicasDoAvaliando;
+    const struct {
+        const char* caso;
+        QStringList lista;
+        bool sempre, faltam;
+    } casos[] = {
+        {"preenchida", cheia, false, false},
+        {"vazia", {}, false, true},
+        {"X2 em branco", {QStringLiteral("X1¨130"), QStringLiteral("X2¨  ")}, false, true},
+        {"dependente em branco",
+         {QStringLiteral("X1¨130"), QStringLiteral("X2¨3"), QStringLiteral("Y¨")},
+         false,
+         false},
+        {"sempre perguntar", cheia, true, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        CaracteristicasDoAvaliando = c.lista;
+        j.Acao(QStringLiteral("ActSeprePedirDadosObjAval"))->setChecked(c.sempre);
+        EXPECT_EQ(j.FaltamDadosDoAvaliando(), c.faltam);
+        EXPECT_EQ(j.PedeDadosDoAvaliando(), c.faltam || c.sempre);
+    }
+    EXPECT_EQ(j.NomeDaVariavelDependente(), QStringLiteral("Y"));
+    EXPECT_EQ(j.NumeroDeVariaveisIndependentes(), 2);
+}
+
+// The value-formation rewrite asks for a chosen model first.
+TEST_F(EstradaDaJanela, FormacaoDeValoresSemModelo) {
+    TFOrvan& j = cria();
+    TGravadorDaEstrada g;
+    ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito);
+    EXPECT_FALSE(j.ReescreveFormacaoDeValores());
+    ASSERT_EQ(g.Mensagens.size(), 1) << depura(g).toStdString();
+    EXPECT_TRUE(g.Mensagens[0].Texto.startsWith(
+        QStringLiteral("Para reescrever o laudo, é necessário que exista um modelo válido selecionado.")));
+}

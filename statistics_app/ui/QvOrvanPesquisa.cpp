@@ -1,0 +1,622 @@
+// The road from a keyed sample to a written report in the main window: the search options, the search and the
+// model choice with their questions, the interface lock of the long operations, the property questions,
+// automatic sanitation's notices and the creation or rewrite of the report.
+#include "base/core/QvBase.h"
+#include "base/core/Conversoes.h"
+#include "base/ui/PopMessageDialogs.h"
+#include "base/ui/QvImagens.h"
+#include "base/ui/RTFDialogs.h"
+#include "regression/core/QVSistema.h"
+#include "regression/core/Qv_Pesquisa.h"
+#include "regression/core/Qv_Significancias.h"
+#include "regression/core/Transformacoes.h"
+#include "regression/ui/QVConfiguraPesquisa.h"
+#include "regression/ui/QVObjetoAvaliando.h"
+#include "regression/ui/QVShowMelhoresModelos.h"
+#include "report/core/ConfiguracaoRelatorio.h"
+#include "report/core/QVGeraLaudo.h"
+#include "report/ui/QVConfiguraRelatorio.h"
+#include "report_items/core/EditorLaudo.h"
+#include "report_items/core/Qv_ItensLaudo.h"
+#include "spreadsheet/ui/AvisosDeBloqueio.h"
+#include "spreadsheet/ui/QvGrid.h"
+#include "statistics_app/core/ElaboracaoDoLaudo.h"
+#include "statistics_app/core/GradeSistemaDaPlanilha.h"
+#include "statistics_app/ui/LaudoDaJanela.h"
+#include "statistics_app/ui/QvOrvan.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalBlocker>
+#include <QComboBox>
+#include <algorithm>
+#include <cmath>
+#include <QStackedWidget>
+#include <QTabBar>
+
+namespace {
+
+const QString SecaoOrvan = QStringLiteral("OrvanVIZI");
+
+uint8_t modoAtual() { return ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0; }
+
+// The actions whose handlers a locked interface detaches.
+const char* const AcoesDoBloqueio[] = {"ActionDefinirObjetoSobAvaliacao", "ActionVisualizarPlanilha",
+                                       "ActionConfiguraRelatorio",        "ActionConfiguraPesquisa",
+                                       "ActionPesquisaModelos",           "ActionSelecionaModelo",
+                                       "ActionConfigurarRelatorio",       "ActionVisualizarRelatorio",
+                                       "ActionRecalculaPlanilha",         "ActionSair"};
+
+// Keeps the interface locked for one long operation; released also when it fails.
+struct tBloqueio {
+    TFOrvan& j;
+    explicit tBloqueio(TFOrvan& J) : j(J) { j.BloqueiaInterface(); }
+    ~tBloqueio() { j.LiberaInterface(); }
+};
+
+QString contagem(int n, const QString& um, const QString& varios) {
+    return n == 1 ? um : QString::number(n) + QLatin1Char(' ') + varios;
+}
+
+} // namespace
+
+void TFOrvan::LigaComandosDaPesquisa() {
+    auto liga = [this](const char* Nome, auto Funcao) {
+        construidos_.insert(QLatin1String(Nome));
+        QAction* a = Acao(QLatin1String(Nome));
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, Funcao);
+    };
+    liga("ActionConfiguraPesquisa", [this] { ActionConfiguraPesquisaExecute(); });
+    liga("ActionPesquisaModelos", [this] { ActionPesquisaModelosExecute(); });
+    liga("ActionSelecionaModelo", [this] { ActionSelecionaModeloExecute(); });
+    liga("ActReescreverRelatorio", [this] { ActReescreverRelatorioExecute(); });
+    if (QAction* a = Acoes.value(QStringLiteral("ActLimparRelatorio"))) {
+        construidos_.insert(QStringLiteral("ActLimparRelatorio"));
+        connect(a, &QAction::triggered, this, [this] { ActLimparRelatorioExecute(); });
+    }
+    Acao(QStringLiteral("ActionConfiguraPesquisa"))->setShortcut(QKeySequence(Qt::Key_F8));
+    Acao(QStringLiteral("ActionPesquisaModelos"))->setShortcut(QKeySequence(Qt::Key_F9));
+    Acao(QStringLiteral("ActionSelecionaModelo"))->setShortcut(QKeySequence(Qt::Key_F10));
+
+    TFormConfiguraRelatorio* f = FormConfiguraRelatorio();
+    f->PlanilhaEditavel = [this] { return GridAmostra && GridAmostra->Editavel(); };
+    f->ImpressaoHabilitada = [this] { return Acao(QStringLiteral("ActImprimr"))->isEnabled(); };
+    f->DocumentoDoLaudoAtual = [this] { return DocumentoDoLaudoAtual(); };
+    f->DefineEstadoDeAlteracao = [this](uint8_t Bits) { DefineEstadoDeAlteracao(uint8_t(Alteracoes.Estado() | Bits)); };
+    ServicosItens().Planilha = &GridAmostra->Dados();
+}
+
+namespace {
+// The report configuration is read when the first report is about to be written; from then on every mode
+// switch keeps it on the mode's items and options.
+bool configuracaoLida = false;
+} // namespace
+
+void TFOrvan::AjustaConfiguracaoDoRelatorio() {
+    const uint8_t modo = modoAtual();
+    if (modo > 1 || !configuracaoLida) return;
+    TFormConfiguraRelatorio* f = FormConfiguraRelatorio();
+    f->MontaGridItens(modo, false, true);
+    f->LeOpcoes();
+}
+
+DocumentoRico* TFOrvan::DocumentoDoLaudoAtual() const {
+    auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
+    return laudo ? &laudo->Documento : nullptr;
+}
+
+// ---------------------------------------------------------------- the questions before a search
+
+bool TFOrvan::ConfirmaVariavelDependente() {
+    TGridOrvanDados& dados = GridAmostra->Dados();
+    const int d = dados.ColunaDaVariavelDependente();
+    if (const TVariavel* v = d > 0 ? dados.VariavelDaColuna(d) : nullptr; v && v->Dependente) return true;
+    if (!ModalidadeEstatistica) return false;
+    if (ModalidadeEstatistica->Modalidade > 1) {
+        const int r = MensagemFormatada(
+            QStringLiteral("Modalidade estatística não informada"),
+            QStringLiteral("{\\rtf1\\ansi A planilha n\\u227?o informa qual modalidade de avalia\\u231?\\u227?o "
+                           "\\u233? adequada a seus dados.\\par\\par Por favor, selecione-a.\\par}"),
+            720, tiPergunta,
+            {QStringLiteral("Inferência estatística"), QStringLiteral("Estatística de fatores"),
+             QStringLiteral("Cancelar")},
+            0, {313, 314, rjCancelado}, nullptr, {}, false);
+        if (r != 313 && r != 314) return false;
+        ModalidadeEstatistica->DefineModalidade(r == 313 ? 0 : 1);
+    }
+    const int coluna = dados.ColunaDaVariavelDependente();
+    TVariavel* v = coluna > 0 ? dados.VariavelDaColuna(coluna) : nullptr;
+    if (!v) return false;
+    if (v->Dependente) return true;
+    const bool descritiva = modoAtual() == 1;
+    const QString nome =
+        descritiva ? QStringLiteral("vari\\u225?vel a avaliar") : QStringLiteral("vari\\u225?vel dependente");
+    const int r = MensagemFormatadaComCampos(
+        descritiva ? QStringLiteral("Variável a avaliar não informada")
+                   : QStringLiteral("Variável dependente não definida "),
+        QStringLiteral("{\\rtf1\\ansi A ") + nome +
+            QStringLiteral(" n\\u227?o foi definida.\\par\\par Neste caso, a primeira vari\\u225?vel num\\u233?rica "
+                           "em uso, a partir da esquerda, \\u233? tomada como ") +
+            nome + QStringLiteral(".\\par\\par Deve ser usada a vari\\u225?vel {\\b [xx_CAMPO_xx]} como \"") + nome +
+            QStringLiteral("\"?\\par}"),
+        650, tiPergunta,
+        {descritiva ? QStringLiteral("Sim, usar esta variável a avaliar")
+                    : QStringLiteral("Sim, usar esta variável dependente"),
+         QStringLiteral("Não. Vou selecionar outra variável"),
+         QStringLiteral("Sim, sempre a 1ª coluna. Não pergunte novamente"), QStringLiteral("Cancelar")},
+        0, {rjSim, rjNao, rjGravarAntes, rjCancelado}, nullptr, {}, false, {dados.Celula(coluna, 0)});
+    if (r == rjSim) {
+        v->Dependente = 1;
+        if (descritiva) v->FatorDeHomogeneizacao = 0;
+        dados.RedesenhaLinha(0);
+        return true;
+    }
+    if (r == rjGravarAntes) {
+        Acao(QStringLiteral("ActConfirmarVarDependente"))->setChecked(false);
+        if (IniPrincipal) {
+            IniPrincipal->WriteBool(SecaoOrvan, QStringLiteral("CFVD"), false);
+            IniPrincipal->UpdateFile();
+        }
+        return true;
+    }
+    return false;
+}
+
+bool TFOrvan::VerificaVariaveisDoValorHomogeneizado() {
+    TGridOrvanDados& dados = GridAmostra->Dados();
+    const int d = dados.ColunaDaVariavelDependente();
+    const TVariavel* dep = d > 0 ? dados.VariavelDaColuna(d) : nullptr;
+    if (!dep) return false;
+    if (dep->Tipo != tvEquacao || dep->Equacao != FormulaValorHomogeneizadoPadrao) return true;
+    QStringList excesso;
+    for (int c = 1; c <= dados.UltimaColunaUsada(); ++c)
+        if (const TVariavel* v = dados.VariavelDaColuna(c);
+            v && v->Usada && !v->FatorDeHomogeneizacao && !v->Dependente)
+            excesso << dados.Celula(c, 0);
+    if (excesso.size() < 2) return true;
+    QString lista;
+    for (const QString& n : excesso) lista += QStringLiteral("\\bullet  ") + TextoRtf(n) + QStringLiteral("\\par ");
+    const int r = MensagemFormatada(
+        QStringLiteral(" Célula do valor a avaliar em branco "),
+        QStringLiteral("{\\rtf1\\ansi A planilha tem ") + QString::number(excesso.size()) +
+            QStringLiteral(" vari\\u225?veis em uso que n\\u227?o s\\u227?o fatores de homogeneiza\\u231?\\u227?o:"
+                           "\\par\\par ") +
+            lista +
+            QStringLiteral("\\par Com o valor homogeneizado como vari\\u225?vel a avaliar, mais de uma vari\\u225?vel "
+                           "deste tipo n\\u227?o faz sentido, pois seriam multiplicadas entre si e por todos os "
+                           "fatores.\\par Recomenda-se marcar como n\\u227?o usadas as que n\\u227?o devem ser "
+                           "multiplicadas.\\par\\par O que deseja fazer?\\par}"),
+        720, tiAlerta,
+        {QStringLiteral("Selecionar variáveis a usar"), QStringLiteral("Processar como está"),
+         QStringLiteral("Cancelar")},
+        0, {-200, -204, rjCancelado}, nullptr, {}, false);
+    return r == -204;
+}
+
+// ---------------------------------------------------------------- the interface lock
+
+void TFOrvan::BloqueiaInterface() {
+    if (InterfaceBloqueada) return;
+    for (const char* n :
+         {"PainelTopoPlanilha", "PanelTopoLaudos", "PainelLateralPlanilha", "PanelBaseLaudo", "PanelLateralComandos"})
+        if (QWidget* p = Paineis.value(QLatin1String(n))) p->setEnabled(false);
+    if (PainelPlanilha) PainelPlanilha->setEnabled(false);
+    TabSetOrvan->setEnabled(false);
+    // The bar keeps its captions (and its hidden items hidden) while none of its commands can be reached.
+    MenuOrvan->setEnabled(false);
+    InterfaceBloqueada = true;
+    for (const char* n : AcoesDoBloqueio)
+        if (QAction* a = Acoes.value(QLatin1String(n))) a->blockSignals(true);
+}
+
+void TFOrvan::LiberaInterface() {
+    if (!InterfaceBloqueada) return;
+    for (const char* n :
+         {"PainelTopoPlanilha", "PanelTopoLaudos", "PainelLateralPlanilha", "PanelBaseLaudo", "PanelLateralComandos"})
+        if (QWidget* p = Paineis.value(QLatin1String(n))) p->setEnabled(true);
+    if (PainelPlanilha) PainelPlanilha->setEnabled(true);
+    TabSetOrvan->setEnabled(true);
+    InterfaceBloqueada = false;
+    MenuOrvan->setEnabled(true);
+    // Every handler comes back, the report view's too: leaving it detached left that command dead.
+    for (const char* n : AcoesDoBloqueio)
+        if (QAction* a = Acoes.value(QLatin1String(n))) a->blockSignals(false);
+}
+
+// ---------------------------------------------------------------- the search
+
+bool TFOrvan::PesquisaModelos() {
+    if (!Pesquisa || !Sistema) return false;
+    TGridOrvanDados& dados = GridAmostra->Dados();
+    dados.AtualizaUltimaLinhaUsada();
+    Pesquisa->DefineMascarasPeloTipo(Pesquisa->Grade);
+    {
+        QSignalBlocker quieto(FMostraMelhoresModelos()->ComboModoValoresEstimados);
+        FMostraMelhoresModelos()->ComboModoValoresEstimados->setCurrentIndex(0);
+    }
+    DefineEstimativaNosItens(0);
+    bool achou = false;
+    {
+        tBloqueio bloqueio(*this);
+        if (modoAtual() == 0 || VerificaVariaveisDoValorHomogeneizado()) {
+            if (!AvisaReferenciaCircular()) {
+                dados.RecalculaEquacoes();
+                achou = Pesquisa->Executa();
+            }
+        }
+    }
+    if (achou) RegistraAlteracao(alPesquisa);
+    return achou;
+}
+
+void TFOrvan::ActionConfiguraPesquisaExecute() {
+    if (modoAtual() != 0 || !Pesquisa) return;
+    const bool confirmar = Acao(QStringLiteral("ActConfirmarVarDependente"))->isChecked();
+    if (confirmar && !ConfirmaVariavelDependente()) return;
+    if (!GridAmostra->Editavel()) {
+        MostraAlteracaoBloqueada(QStringLiteral("da"), QStringLiteral("configuração da pesquisa de modelos"));
+        return;
+    }
+    GridAmostra->Dados().AtualizaUltimaLinhaUsada();
+    GridAmostra->EncerraEdicao();
+    CompactaColunas();
+    Pesquisa->ReconfigurarPesquisa = 1;
+    while (Pesquisa->ReconfigurarPesquisa) {
+        const int r = ConfiguraPesquisa(*Pesquisa);
+        Pesquisa->ReconfigurarPesquisa = 0;
+        if (r == 1 || r == 315) Pesquisa->NumeroDeModelos = 0;
+        if (r != 315) continue;
+        if (Acao(QStringLiteral("ActConfirmarVarDependente"))->isChecked() && !ConfirmaVariavelDependente()) continue;
+        if (PesquisaModelos() && EscolheModelo())
+            while (PesquisaModelos() && Pesquisa->NumeroDeModelos > 0 && EscolheModelo()) {
+            }
+    }
+}
+
+void TFOrvan::ActionPesquisaModelosExecute() {
+    if (!GridAmostra->Editavel()) {
+        MostraAlteracaoBloqueada(QStringLiteral("da"), QStringLiteral("pesquisa de modelos"));
+        return;
+    }
+    GridAmostra->EncerraEdicao();
+    CompactaColunas();
+    if (Acao(QStringLiteral("ActConfirmarVarDependente"))->isChecked() && !ConfirmaVariavelDependente()) return;
+    if (PesquisaModelos())
+        EscolheModelo();
+    else if (Pesquisa && Pesquisa->ReconfigurarPesquisa)
+        ActionConfiguraPesquisaExecute();
+}
+
+void TFOrvan::ActionSelecionaModeloExecute() {
+    if (!GridAmostra->Editavel()) {
+        MostraAlteracaoBloqueada(QStringLiteral("no"), QStringLiteral("modelo selecionado"));
+        return;
+    }
+    GridAmostra->EncerraEdicao();
+    if (AvisaReferenciaCircular()) return;
+    while (EscolheModelo())
+        if (!PesquisaModelos()) break;
+}
+
+// ---------------------------------------------------------------- the property under appraisal
+
+bool TFOrvan::PedeDadosDoAvaliando() {
+    if (Acao(QStringLiteral("ActSeprePedirDadosObjAval"))->isChecked()) return true;
+    if (modoAtual() == 1) return DescricaoDoAvaliando.ValorDoMultiplicador == 0;
+    return FaltamDadosDoAvaliando();
+}
+
+bool TFOrvan::FaltamDadosDoAvaliando() {
+    if (CaracteristicasDoAvaliando.isEmpty()) return true;
+    TGridOrvanDados& dados = GridAmostra->Dados();
+    const int d = dados.ColunaDaVariavelDependente();
+    for (int c = 1; c <= dados.UltimaColunaUsada(); ++c) {
+        const TVariavel* v = dados.VariavelDaColuna(c);
+        if (c == d || !v || !v->Usada) continue;
+        QString valor;
+        ValorDaLista(&CaracteristicasDoAvaliando, dados.Celula(c, 0), valor);
+        if (valor.trimmed().isEmpty()) return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- the choice
+
+bool TFOrvan::EscolheModelo() {
+    if (!Pesquisa || !Sistema) return false;
+    bool semPesquisa = Pesquisa->NumeroDeModelos == 0;
+    bool pedirAvaliando = PedeDadosDoAvaliando();
+    int resposta = rjCancelado;
+    for (;;) {
+        if (semPesquisa) {
+            int r = rjCancelado;
+            if (!Acao(QStringLiteral("ActConfirmarVarDependente"))->isChecked() || ConfirmaVariavelDependente())
+                r = ConfiguraPesquisa(*Pesquisa);
+            if (r == 315) return true;
+            if (Pesquisa->NumeroDeModelos == 0) return false;
+            semPesquisa = false;
+        }
+        if (pedirAvaliando) {
+            int r = rjCancelado;
+            if (EditaObjetoAvaliando(GridAmostra->Dados(), r)) {
+                Pesquisa->LiberaGradeDeDetalhes();
+                AtualizaTitulo();
+                RegistraAlteracao(alAvaliando);
+            }
+            if (r != rjFeito) return false;
+            pedirAvaliando = false;
+        }
+        if (modoAtual() == 0 && FaltamDadosDoAvaliando()) {
+            const int r = MensagemFormatada(
+                QStringLiteral("Características do objeto sob avaliação não informados."),
+                QStringLiteral("{\\rtf1\\ansi Algumas vari\\u225?veis do objeto sob avalia\\u231?\\u227?o n\\u227?o "
+                               "t\\u234?m valor.\\par\\par Vari\\u225?veis vazias s\\u227?o consideradas como 0 nos "
+                               "c\\u225?lculos, o que pode invalidar modelos com transforma\\u231?\\u245?es inversas "
+                               "ou logar\\u237?tmicas.\\par\\par Deseja informar os dados faltantes?\\par}"),
+                720, tiPergunta,
+                {QStringLiteral("Sim, vou preencher os dados faltantes"),
+                 QStringLiteral("Não preencher. Processar como está"), QStringLiteral("Cancelar")},
+                0, {rjSim, rjNao, rjCancelado}, nullptr, {}, false);
+            if (r == rjSim) {
+                pedirAvaliando = true;
+                continue;
+            }
+            if (r != rjNao) return false;
+        }
+        const int metodo = CriteriosAtivos.critSan;
+        resposta = MostraResultadosNaJanela(*Pesquisa, *Sistema, SaneamentoAutomaticoAtivo() != 0, metodo,
+                                            ParametroDeSaneamento(metodo));
+        if (resposta == 1 || resposta == 2) break;
+        if (resposta == 4) pedirAvaliando = true;
+        if (resposta == 5) semPesquisa = true;
+    }
+    if (resposta != 1) return false;
+    TFormConfiguraRelatorio* f = FormConfiguraRelatorio();
+    configuracaoLida = true;
+    AjustaConfiguracaoDoRelatorio();
+    while (ConfiguracaoRelatorio().Itens.empty() ||
+           std::none_of(ConfiguracaoRelatorio().Itens.begin(), ConfiguracaoRelatorio().Itens.end(),
+                        [](tItemLaudo* i) { return i && (modoAtual() == 0 ? i->IncluirI : i->IncluirD); })) {
+        const int r = MensagemFormatada(
+            QStringLiteral(" Não há itens para a geração do laudo "),
+            QStringLiteral("{\\rtf1\\ansi N\\u227?o h\\u225? itens selecionados para o laudo.\\par\\par Deseja "
+                           "selecion\\u225?-los agora?\\par}"),
+            600, tiPergunta,
+            {QStringLiteral(" Sim, quero selecionar "), QStringLiteral(" Não, vou selecionar depois "),
+             QStringLiteral("  Cancelar ")},
+            0, {rjSim, rjNao, rjCancelado}, nullptr, {}, false);
+        if (r != rjSim) return false;
+        f->PageControl->setCurrentIndex(2);
+        if (f->ConfiguraRelatorio(DocumentoDoLaudoAtual()) == 0) return false;
+    }
+    ElaboraLaudoDoModelo(false);
+    return false;
+}
+
+// ---------------------------------------------------------------- sanitation
+
+bool TFOrvan::SaneamentoAlterouResultado() {
+    if (!Sistema) return false;
+    TSistema& s = *Sistema;
+    if (s.NumeroDeLinhas == s.NumeroDeAmostragensAnterior) return false;
+    if (modoAtual() == 1) return true;
+    int regressores = 0;
+    for (int k = 2; k <= MaximoDeColunas && s.Modelo.Colunas[k] != 0; ++k) ++regressores;
+    long double e = 0, sup = 0, inf = 0;
+    return s.R != s.RAnterior || regressores != s.RegressoresAnterior ||
+           s.RegressoresSignificativos(CriteriosAtivos.strb) != s.RegressoresAprovadosAnterior ||
+           s.NumeroDeOutliers != s.OutliersAnterior ||
+           s.CalculaAmplitudeRelativaMediana(e, sup, inf) != s.PrecisaoAnterior;
+}
+
+void TFOrvan::AvisaSaneamentoInferencial() {
+    TSistema& s = *Sistema;
+    const int retirados = s.NumeroDeAmostragensAnterior - s.NumeroDeLinhas;
+    const QString B = RealParaTextoFixo(4, s.RAnterior), N = RealParaTextoFixo(4, s.R);
+    QString r2;
+    if (s.R == 0)
+        r2 = QStringLiteral("fosse reduzido de ") + B + QStringLiteral(" para ") + N;
+    else if (std::fabs(s.RAnterior / s.R) >= 0.95L && std::fabs(s.RAnterior / s.R) <= 1 / 0.95L)
+        r2 = QStringLiteral("permanecesse quase inalterado, em ") + N;
+    else if (s.R > s.RAnterior)
+        r2 = QStringLiteral("aumentasse de ") + B + QStringLiteral(" para ") + N;
+    else
+        r2 = QStringLiteral("fosse reduzido de ") + B + QStringLiteral(" para ") + N;
+    long double e = 0, sup = 0, inf = 0;
+    const long double depois = s.CalculaAmplitudeRelativaMediana(e, sup, inf);
+    const int k = s.RegressoresSignificativos(CriteriosAtivos.strb), j = s.RegressoresAprovadosAnterior;
+    const QString aceitos =
+        k == 0 ? QStringLiteral("Nenhum regressor foi aceito")
+               : contagem(k, QStringLiteral("1 regressor foi aceito"), QStringLiteral("regressores foram aceitos"));
+    const QString antes =
+        k == j ? QStringLiteral("(nenhuma alteração no número de regressores aprovados no teste bicaudal)")
+               : QStringLiteral("(antes do saneamento, ") +
+                     (j == 0 ? QStringLiteral("nenhum regressor havia sido aceito")
+                             : contagem(j, QStringLiteral("1 regressor havia sido aceito"),
+                                        QStringLiteral("regressores haviam sido aceitos"))) +
+                     QStringLiteral(" neste teste)");
+    const int r = MensagemFormatadaComCampos(
+        QStringLiteral(
+            " Saneamento amostral automático alterou o modelo, amostra e valores estatísticos da avaliação "),
+        QStringLiteral(
+            "{\\rtf1\\ansi O saneamento amostral autom\\u225?tico retirou [xx_CAMPO_xx], fazendo com que o "
+            "coeficiente de correla\\u231?\\u227?o [xx_CAMPO_xx] e a precis\\u227?o da estimativa passasse de "
+            "[xx_CAMPO_xx] para [xx_CAMPO_xx].\\par\\par Ap\\u243?s o saneamento, [xx_CAMPO_xx] no teste de "
+            "signific\\u226?ncia bicaudal [xx_CAMPO_xx].\\par\\par As vari\\u225?veis mant\\u234?m as "
+            "transforma\\u231?\\u245?es do modelo escolhido, mas os coeficientes foram recalculados sem os "
+            "elementos retirados: modelo, valor, limites e precis\\u227?o diferem dos da janela de melhores "
+            "modelos.\\par\\par O saneamento retira o elemento mais discrepante, reajusta o modelo e repete "
+            "at\\u233? que todos os elementos restantes satisfa\\u231?am o crit\\u233?rio.\\par}"),
+        880, tiInfo, {QStringLiteral(" OK, entendido "), QStringLiteral("Não mostrar esta mensagem a cada avaliação")},
+        0, {rjFeito, rjNao}, nullptr, {}, false,
+        {contagem(retirados, QStringLiteral("1 elemento da amostra"), QStringLiteral("elementos da amostra")), r2,
+         FormataPrecisao(s.PrecisaoAnterior * 100) + QLatin1Char('%'), FormataPrecisao(depois * 100) + QLatin1Char('%'),
+         aceitos, antes});
+    if (r == rjNao) Acao(QStringLiteral("ActInfoSaneamentoAutomatico"))->trigger();
+}
+
+void TFOrvan::AvisaSaneamentoDescritivo() {
+    const int retirados = Sistema->NumeroDeAmostragensAnterior - Sistema->NumeroDeLinhas;
+    const int r = MensagemFormatadaComCampos(
+        QStringLiteral(" Saneamento amostral retirou elementos da amostra  "),
+        QStringLiteral("{\\rtf1\\ansi O saneamento amostral autom\\u225?tico retirou [xx_CAMPO_xx].\\par\\par O "
+                       "saneamento recalcula as estat\\u237?sticas da amostra sem o elemento mais discrepante e repete "
+                       "at\\u233? que todos os elementos restantes satisfa\\u231?am o crit\\u233?rio.\\par}"),
+        700, tiInfo, {QStringLiteral(" OK, entendido "), QStringLiteral("Não mostrar esta mensagem a cada avaliação")},
+        0, {rjFeito, rjNao}, nullptr, {}, false,
+        {contagem(retirados, QStringLiteral("1 elemento de amostra"), QStringLiteral("elementos de amostra"))});
+    if (r == rjNao) Acao(QStringLiteral("ActInfoSaneamentoAutomatico"))->trigger();
+}
+
+// ---------------------------------------------------------------- the report
+
+int TFOrvan::ElaboraLaudoDoModelo(bool Reseleciona) {
+    LimpaErroMatematico();
+    if (!Sistema || !Pesquisa) return rjCancelado;
+    if (Reseleciona) {
+        const int metodo = CriteriosAtivos.critSan;
+        SelecionaModelo(*Pesquisa, *Sistema, ModeloSelecionado, SaneamentoAutomaticoAtivo() != 0, metodo,
+                        ParametroDeSaneamento(metodo, true), FMostraMelhoresModelos()->ModoDosValoresEstimados());
+    } else {
+        Sistema->InverteMatriz();
+        Sistema->CalculaResiduos();
+        Sistema->OrdenaResiduos();
+        Sistema->CalculaAlavancagens();
+    }
+    auto* atual = qobject_cast<TFormLaudo*>(LaudoAtual);
+    if (atual && !atual->Gerado) {
+        LaudoAtual = nullptr;
+        atual = nullptr;
+    }
+    if (SaneamentoAutomaticoAtivo() && SaneamentoAlterouResultado() && InformaSaneamentoAutomatico()) {
+        if (modoAtual() == 0)
+            AvisaSaneamentoInferencial();
+        else
+            AvisaSaneamentoDescritivo();
+    }
+    if (!atual || atual->Bloqueado) {
+        CriaNovoLaudo();
+        return 10;
+    }
+    if (atual->Documento.textoPlano().trimmed().isEmpty()) {
+        atual->Documento.limpa();
+        return rjCancelado;
+    }
+    const int r = MensagemFormatadaComCampos(
+        QStringLiteral(" Elaboração do laudo."),
+        QStringLiteral("{\\rtf1\\ansi Deseja reescrever o laudo {\\b [xx_CAMPO_xx]}?\\par\\par Ou prefere manter o "
+                       "laudo atual e criar um novo laudo?\\par}"),
+        720, tiPergunta,
+        {QStringLiteral("Reescrever laudo"), QStringLiteral("Manter laudo atual e criar novo"),
+         QStringLiteral("Cancelar")},
+        0, {rjSim, 10, rjCancelado}, nullptr, {}, false, {atual->Nome});
+    if (r == rjSim) {
+        ActReescreverRelatorioExecute();
+        for (int i = 1; i < TabSetOrvan->count(); ++i)
+            if (TabSetOrvan->tabData(i).value<QObject*>() == atual) TabSetOrvan->setCurrentIndex(i);
+    } else if (r == 10) {
+        CriaNovoLaudo();
+    }
+    return r;
+}
+
+QString TFOrvan::NomeNovoLaudo() const {
+    QStringList abas;
+    for (int i = 0; i < TabSetOrvan->count(); ++i) abas << TabSetOrvan->tabText(i);
+    return ::NomeNovoLaudo(abas);
+}
+
+void TFOrvan::CriaNovoLaudo() {
+    auto* laudo = new TLaudoDaJanela(this);
+    laudo->hide();
+    laudo->Nome = NomeNovoLaudo();
+    CriandoLaudo = true;
+    const int aba = TabSetOrvan->addTab(laudo->Nome);
+    TabSetOrvan->setTabData(aba, QVariant::fromValue(static_cast<QObject*>(laudo)));
+    LaudoAtual = laudo;
+    CriandoLaudo = false;
+    TabSetOrvan->setCurrentIndex(aba);
+    TabSetOrvan->update();
+    QApplication::processEvents();
+    {
+        tBloqueio bloqueio(*this);
+        RegistraAlteracao(alLaudos);
+        ServicosItens().Sistema = Sistema;
+        ServicosItens().Planilha = &GridAmostra->Dados();
+        TEditorLaudo editor(&laudo->Documento);
+        if (GeraLaudo(&editor, modoAtual())) {
+            laudo->Gerado = 1;
+            laudo->Bloqueado = 0;
+        }
+        TabSetOrvan->update();
+    }
+}
+
+void TFOrvan::ActReescreverRelatorioExecute() {
+    if (!GridAmostra->Editavel()) {
+        MostraAlteracaoBloqueada(QStringLiteral("no"), QStringLiteral("relatório"));
+        return;
+    }
+    auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
+    if (!laudo) return;
+    if (laudo->Bloqueado) {
+        MostraLaudoBloqueado();
+        return;
+    }
+    QApplication::processEvents();
+    {
+        tBloqueio bloqueio(*this);
+        ServicosItens().Sistema = Sistema;
+        ServicosItens().Planilha = &GridAmostra->Dados();
+        TEditorLaudo editor(&laudo->Documento);
+        if (GeraLaudo(&editor, modoAtual() == 0 ? 0 : 1)) laudo->Gerado = 1;
+    }
+    RegistraAlteracao(alLaudos);
+}
+
+void TFOrvan::ActLimparRelatorioExecute() {
+    if (!GridAmostra->Editavel()) MostraAlteracaoBloqueada(QStringLiteral("no"), QStringLiteral("relatório"));
+}
+
+bool TFOrvan::ReescreveFormacaoDeValores() {
+    if (!Sistema || Sistema->Modelo.Colunas[1] == 0 || Sistema->Modelo.Coeficientes.Tamanho == 0) {
+        MensagemDlg(
+            QStringLiteral("Para reescrever o laudo, é necessário que exista um modelo válido selecionado. \r"
+                           "Por favor, execute a pesquisa e selecione um modelo para poder configurar este item "
+                           "do relatório. \r"),
+            mtError, mbOK, 0);
+        return false;
+    }
+    auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
+    if (!laudo || !laudo->Documento.existeMarcador(QStringLiteral("LFMV~"))) return true;
+    for (tItemLaudo* item : ConfiguracaoRelatorio().Itens) {
+        if (!item || item->Tipo != 33) continue;
+        TEditorLaudo editor(&laudo->Documento);
+        AtivaMarcadores(&editor);
+        item->Editor = &editor;
+        item->Modo = modoAtual();
+        item->Escreve();
+        item->Editor = nullptr;
+        DesativaMarcadores(&editor);
+        break;
+    }
+    return true;
+}
+
+QString TFOrvan::NomeDaVariavelDependente() {
+    TGridOrvanDados& dados = GridAmostra->Dados();
+    const int d = dados.ColunaDaVariavelDependente();
+    return d > 0 ? dados.Celula(d, 0) : QString();
+}
+
+int TFOrvan::NumeroDeVariaveisIndependentes() {
+    TGridOrvanDados& dados = GridAmostra->Dados();
+    const int d = dados.ColunaDaVariavelDependente();
+    int n = 0;
+    for (int c = 1; c <= dados.UltimaColunaUsada(); ++c)
+        if (const TVariavel* v = dados.VariavelDaColuna(c); c != d && v && v->Usada && !v->Dependente) ++n;
+    return n;
+}

@@ -1,0 +1,100 @@
+// The report road from the shell: a small sheet (12 rows, area and rooms explaining the price, the property
+// under appraisal filled in) searched, a model chosen, the report written and the sheet saved with it.
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList roda(const QStringList& args, int* codigo = nullptr) {
+    QProcess p;
+    p.start(QStringLiteral(ORVAN_PROBE), args);
+    p.waitForFinished(60000);
+    if (codigo) *codigo = p.exitCode();
+    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+const QString Amostra = QStringLiteral(ORVAN_DADOS_PROBE "/amostra-laudo.Qv3");
+
+QString valorDe(const QStringList& linhas, const QString& chave) {
+    for (const QString& l : linhas)
+        if (l.startsWith(chave + QLatin1Char('='))) return l.mid(chave.size() + 1);
+    return QStringLiteral("<ausente>");
+}
+
+} // namespace
+
+TEST(ProbeLaudoDoArquivo, EscolheOModeloEscreveOLaudoEGrava) {
+    QTemporaryDir dir;
+    for (const QString& n : {QStringLiteral("1"), QStringLiteral("2")}) {
+        SCOPED_TRACE(n.toStdString());
+        const QString saida = dir.filePath(QStringLiteral("saida") + n + QStringLiteral(".Qv3"));
+        int codigo = -1;
+        const QStringList linhas =
+            roda({QStringLiteral("laudo"), Amostra, saida, QStringLiteral("--modelo"), n}, &codigo);
+        ASSERT_EQ(codigo, 0) << linhas.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(valorDe(linhas, QStringLiteral("modelo")), n);
+        EXPECT_EQ(valorDe(linhas, QStringLiteral("laudo")), QStringLiteral("Laudo 1"));
+        // The mode's default items, in their default order; the value formation (33) among them.
+        const QStringList itens = valorDe(linhas, QStringLiteral("itens")).split(QLatin1Char(','));
+        EXPECT_EQ(itens.first(), QStringLiteral("1"));
+        EXPECT_TRUE(itens.contains(QStringLiteral("33")));
+        bool ok = false;
+        const double valor = valorDe(linhas, QStringLiteral("valor")).toDouble(&ok);
+        EXPECT_TRUE(ok);
+        // A property of 130 m² and 3 rooms in a sample priced about 1 500 per m² plus 20 000 per room.
+        EXPECT_GT(valor, 200000.0);
+        EXPECT_LT(valor, 300000.0);
+
+        const QStringList lido = roda({QStringLiteral("planilha-le"), saida});
+        EXPECT_EQ(valorDe(lido, QStringLiteral("laudos")), QStringLiteral("1"));
+        EXPECT_EQ(valorDe(lido, QStringLiteral("laudo.0")), QStringLiteral("Laudo 1"));
+        EXPECT_EQ(valorDe(lido, QStringLiteral("pesquisa")), QStringLiteral("1"));
+        EXPECT_EQ(valorDe(lido, QStringLiteral("linhas")), QStringLiteral("12"));
+    }
+}
+
+// A saved report is kept and the new one takes the next free name.
+TEST(ProbeLaudoDoArquivo, UmSegundoLaudoTomaOProximoNome) {
+    QTemporaryDir dir;
+    const QString primeira = dir.filePath(QStringLiteral("a.Qv3")), segunda = dir.filePath(QStringLiteral("b.Qv3"));
+    ASSERT_EQ(valorDe(roda({QStringLiteral("laudo"), Amostra, primeira}), QStringLiteral("laudo")),
+              QStringLiteral("Laudo 1"));
+    EXPECT_EQ(valorDe(roda({QStringLiteral("laudo"), primeira, segunda}), QStringLiteral("laudo")),
+              QStringLiteral("Laudo 2"));
+    const QStringList lido = roda({QStringLiteral("planilha-le"), segunda});
+    EXPECT_EQ(valorDe(lido, QStringLiteral("laudos")), QStringLiteral("2"));
+    EXPECT_EQ(valorDe(lido, QStringLiteral("laudo.1")), QStringLiteral("Laudo 2"));
+}
+
+TEST(ProbeLaudoDoArquivo, ErrosDeUso) {
+    QTemporaryDir dir;
+    const QString saida = dir.filePath(QStringLiteral("s.Qv3"));
+    struct Caso {
+        QStringList args;
+        int codigo;
+        QString erro;
+    } casos[] = {
+        {{QStringLiteral("laudo"), Amostra}, 2, QStringLiteral("uso: laudo ENTRADA.Qv3 SAIDA.Qv3 [--modelo N]")},
+        {{QStringLiteral("laudo"), Amostra, saida, QStringLiteral("--modelo"), QStringLiteral("0")},
+         2,
+         QStringLiteral("modelo")},
+        {{QStringLiteral("laudo"), Amostra, saida, QStringLiteral("--modelo"), QStringLiteral("1,5")},
+         2,
+         QStringLiteral("modelo")},
+        {{QStringLiteral("laudo"), Amostra, saida, QStringLiteral("--modelo"), QStringLiteral("50")},
+         1,
+         QStringLiteral("modelo")},
+        {{QStringLiteral("laudo"), dir.filePath(QStringLiteral("nada.Qv3")), saida}, 1, QStringLiteral("arquivo")},
+    };
+    for (const Caso& c : casos) {
+        int codigo = -1;
+        const QStringList linhas = roda(c.args, &codigo);
+        EXPECT_EQ(codigo, c.codigo) << c.args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(valorDe(linhas, QStringLiteral("erro")).startsWith(c.erro))
+            << linhas.join(QLatin1Char('|')).toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(saida));
+}
