@@ -128,8 +128,6 @@ TFOrvan::~TFOrvan() {
     RemoveServicosDaJanela();
     if (ModalidadeEstatistica) ModalidadeEstatistica->AoMudarModalidade = nullptr;
     qApp->removeEventFilter(this);
-    // The focus leaves the sample grid while the children are freed: the window must no longer hear of it.
-    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     if (janela_ == this) janela_ = nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/ui/AvisosDeBloqueio.h"
 #include "spreadsheet/ui/QvGrid.h"
+#include "statistics_app/ui/LaudoDaJanela.h"
 #include "statistics_app/ui/QvOrvan.h"
 
 #include <QAction>
@@ -430,7 +431,8 @@ void TFOrvan::PreparaListaDeItens() {
 // ---------------------------------------------------------------- tabs
 
 TFormLaudo* TFOrvan::CriaAbaDeLaudo(const QString& Nome) {
-    auto* l = new TFormLaudo(this);
+    // A report of the window: saved with the sheet like the reports the file brought.
+    auto* l = new TLaudoDaJanela(this);
     l->hide();
     const int margem = IniPrincipal ? IniPrincipal->ReadInteger(SecaoOrvan, QStringLiteral("MGER"), 5) : 5;
     l->PanelMrg->setFixedWidth(std::max(2, margem));

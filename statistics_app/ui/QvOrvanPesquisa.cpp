@@ -530,12 +530,9 @@ QString TFOrvan::NomeNovoLaudo() const {
 }
 
 void TFOrvan::CriaNovoLaudo() {
-    auto* laudo = new TLaudoDaJanela(this);
-    laudo->hide();
-    laudo->Nome = NomeNovoLaudo();
     CriandoLaudo = true;
-    const int aba = TabSetOrvan->addTab(laudo->Nome);
-    TabSetOrvan->setTabData(aba, QVariant::fromValue(static_cast<QObject*>(laudo)));
+    auto* laudo = static_cast<TLaudoDaJanela*>(CriaAbaDeLaudo(NomeNovoLaudo()));
+    const int aba = IndiceDaAbaDoLaudo(laudo);
     LaudoAtual = laudo;
     CriandoLaudo = false;
     TabSetOrvan->setCurrentIndex(aba);

@@ -117,7 +117,15 @@ TEST_F(PaginaDoLaudo, MostrarUmLaudoEmprestaSeuPainelEPreencheALista) {
     EXPECT_EQ(janela->NBAreaDeTrabalho->currentIndex(), 1);
     EXPECT_EQ(a->fPanelLaudo->parentWidget(), janela->PanelBaseLaudo);
     EXPECT_EQ(codigosDaLista(), QStringList({"LDTA~", "LTRT~"}));
-    EXPECT_EQ(janela->GridItensLaudo->item(0, 2)->text(), itens[0]->TituloPadrao());
+    // The title is that of the program's item of the block's kind (the configuration form's, once it exists).
+    const tItemLaudo* doTipo = nullptr;
+    for (tItemLaudo* i : ServicosItens().TodosOsItens)
+        if (i && i->Tipo == 1) {
+            doTipo = i;
+            break;
+        }
+    ASSERT_NE(doTipo, nullptr);
+    EXPECT_EQ(janela->GridItensLaudo->item(0, 2)->text(), doTipo->TituloPadrao());
     EXPECT_FALSE(janela->GridItensLaudo->isHidden());
     EXPECT_TRUE(janela->LabelSemItens->isHidden());
 

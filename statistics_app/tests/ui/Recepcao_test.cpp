@@ -208,7 +208,10 @@ TEST_F(Recepcao, AtivacaoDuranteAPerguntaNaoRecebeDeNovo) {
     g.janela = &j;
     EXPECT_TRUE(j.RecebeDadosDoProcessador());
     EXPECT_EQ(perguntas(g), 1);
-    EXPECT_EQ(g.segundas, QList<bool>{false});
+    // Every message of the reception (its question, then the mode question of the received sheet) lets an
+    // activation in; none of them receives again.
+    ASSERT_FALSE(g.segundas.isEmpty());
+    EXPECT_FALSE(g.segundas.contains(true));
 }
 
 TEST_F(Recepcao, ArquivoIlegivelDeixaPlanilhaVazia) {
