@@ -25,8 +25,10 @@ const QString kFicha = QStringLiteral("ficha de teste");
 // A module that writes its own mark and its arguments beside itself, so that the test sees which file was
 // started and with what.
 QByteArray modulo(const char* marca) {
-    return QByteArray("#!/bin/sh\n{ echo ") + marca +
-           "; for a in \"$@\"; do echo \"$a\"; done; } > \"$(dirname \"$0\")/iniciado.txt\"\n";
+    // Written aside and renamed, so that a reader never sees the first line without the others.
+    return QByteArray("#!/bin/sh\nd=\"$(dirname \"$0\")\"\n{ echo ") + marca +
+           "; for a in \"$@\"; do echo \"$a\"; done; } > \"$d/iniciado.parcial\" && mv \"$d/iniciado.parcial\" "
+           "\"$d/iniciado.txt\"\n";
 }
 
 class Atualizador : public TFUpDados {
