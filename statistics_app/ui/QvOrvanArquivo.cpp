@@ -21,6 +21,7 @@
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/core/GravacaoComBackup.h"
 #include "statistics_app/ui/LaudoGuardado.h"
+#include "report/ui/QVConfiguraRelatorio.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/ui/ServicosDaJanela.h"
 
@@ -243,6 +244,10 @@ void TFOrvan::NovaPlanilha() {
             if (Pesquisa) Pesquisa->Limpa();
             NBAreaDeTrabalho->setCurrentIndex(0);
             TabSetOrvan->setCurrentIndex(0);
+            // A new project starts from the user's templates of header, footer and summary.
+            TFormConfiguraRelatorio* f = FormConfiguraRelatorio();
+            f->Dados.PastaDosModelos = PastaDoPrograma();
+            f->Dados.CarregaModelosDeTexto(f->Cfg);
             AtualizaNomeNaJanela();
             DefineEstadoDeAlteracao(0);
             if (Pesquisa) Pesquisa->NumeroDeModelos = 0;
