@@ -146,6 +146,8 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
         d.selectFile(dir.filePath(QStringLiteral("Laudo 1.rtf")));
         static_cast<QDialog&>(d).accept();
     });
+    // The command states follow the window at its idle update, which a busy machine may not have reached yet.
+    j.ActionListUpdate();
     EXPECT_TRUE(j.Acao(QStringLiteral("ActExportarRelatorio"))->isEnabled());
     EXPECT_TRUE(j.ExportaLaudo(j.LaudoAtual)) << depura(g).toStdString();
     QFile exportado(dir.filePath(QStringLiteral("Laudo 1.doc")));
