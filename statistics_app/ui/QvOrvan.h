@@ -289,6 +289,8 @@ public:
     bool SincronizandoLista = false;
     void CriaPaginaDoLaudo();
     TFormLaudo* CriaAbaDeLaudo(const QString& Nome);
+    // Gives a report (a report window, or a report kept as its file holds it) a tab of its own.
+    int IncluiAbaDeLaudo(QObject* Laudo, const QString& Nome);
     void AtivaLaudo(TFormLaudo* Laudo);
     int IndiceDaAbaDoLaudo(const QObject* Laudo) const;
     void ExcluiTodosOsLaudos();

@@ -20,7 +20,6 @@
 #include "statistics_app/core/GravacaoDaPlanilha.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/core/GravacaoComBackup.h"
-#include "statistics_app/ui/LaudoGuardado.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/ui/ServicosDaJanela.h"
@@ -142,9 +141,7 @@ void TFOrvan::incluiLaudos(const TListaDeLaudos& Laudos) {
         // A report the services made without a window of ours cannot be held by a tab; it stays theirs.
         auto* o = dynamic_cast<QObject*>(e.laudo);
         if (!o) continue;
-        o->setParent(this);
-        const int aba = TabSetOrvan->addTab(e.nome);
-        TabSetOrvan->setTabData(aba, QVariant::fromValue(o));
+        IncluiAbaDeLaudo(o, e.nome);
     }
 }
 

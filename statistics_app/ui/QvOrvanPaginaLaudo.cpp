@@ -433,15 +433,26 @@ void TFOrvan::PreparaListaDeItens() {
 TFormLaudo* TFOrvan::CriaAbaDeLaudo(const QString& Nome) {
     // A report of the window: saved with the sheet like the reports the file brought.
     auto* l = new TLaudoDaJanela(this);
-    l->hide();
-    const int margem = IniPrincipal ? IniPrincipal->ReadInteger(SecaoOrvan, QStringLiteral("MGER"), 5) : 5;
-    l->PanelMrg->setFixedWidth(std::max(2, margem));
-    l->Nome = Nome;
+    IncluiAbaDeLaudo(l, Nome);
+    return l;
+}
+
+int TFOrvan::IncluiAbaDeLaudo(QObject* Laudo, const QString& Nome) {
+    if (auto* l = qobject_cast<TFormLaudo*>(Laudo)) {
+        // A report window lives hidden in the window; the page borrows its panel when its tab is shown.
+        l->setParent(this);
+        l->hide();
+        const int margem = IniPrincipal ? IniPrincipal->ReadInteger(SecaoOrvan, QStringLiteral("MGER"), 5) : 5;
+        l->PanelMrg->setFixedWidth(std::max(2, margem));
+        l->Nome = Nome;
+    } else if (Laudo) {
+        Laudo->setParent(this);
+    }
     const int aba = TabSetOrvan->addTab(Nome);
-    TabSetOrvan->setTabData(aba, QVariant::fromValue(static_cast<QObject*>(l)));
+    TabSetOrvan->setTabData(aba, QVariant::fromValue(Laudo));
     AtualizaSetasDasAbas();
     DesenhaAbasDosLaudos();
-    return l;
+    return aba;
 }
 
 int TFOrvan::IndiceDaAbaDoLaudo(const QObject* Laudo) const {

@@ -109,10 +109,7 @@ bool TFOrvan::RecebeDadosDoProcessador() {
         int laudoAtivo = 0;
         const bool lido = LeArquivoDeTroca(arquivo, dados, laudoAtivo, laudos, bloco);
         for (const TEntradaDeLaudo& e : laudos) {
-            auto* janela = dynamic_cast<QObject*>(e.laudo);
-            if (!janela) continue;
-            janela->setParent(this);
-            TabSetOrvan->setTabData(TabSetOrvan->addTab(e.nome), QVariant::fromValue(janela));
+            if (auto* janela = dynamic_cast<QObject*>(e.laudo)) IncluiAbaDeLaudo(janela, e.nome);
         }
         if (!lido) {
             NovaPlanilha();

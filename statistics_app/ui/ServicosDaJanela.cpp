@@ -1,5 +1,5 @@
 #include "statistics_app/ui/ServicosDaJanela.h"
-#include "statistics_app/ui/LaudoGuardado.h"
+#include "statistics_app/ui/LaudoDaJanela.h"
 
 #include "base/core/QvBase.h"
 #include "base/ui/QvImagens.h"
@@ -120,4 +120,10 @@ void TServicosOrvan::GravaTabelaComNomeUnico(QString& Nome, const QList<TOpcaoDo
     janela->ControleTabelas->GravaTabelaComNomeUnico(Nome, tabela, Tipo);
 }
 
-TLaudoDoArquivo* TServicosOrvan::CriaLaudo(const QString& /*Nome*/) { return new TLaudoGuardado(); }
+// A report window, so that the reports a file brings are shown, locked, printed and exported like new ones.
+TLaudoDoArquivo* TServicosOrvan::CriaLaudo(const QString& Nome) {
+    auto* laudo = new TLaudoDaJanela();
+    laudo->hide();
+    laudo->Nome = Nome;
+    return laudo;
+}

@@ -16,7 +16,7 @@
 #include "spreadsheet/core/EditorDocumentoRico.h"
 #include "statistics_app/core/ElaboracaoDoLaudo.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
-#include "statistics_app/ui/LaudoGuardado.h"
+#include "statistics_app/ui/LaudoDaJanela.h"
 #include "statistics_app/ui/QvOrvan.h"
 
 #include <QAction>
@@ -27,17 +27,22 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QStackedWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
-// The services of the road: the reports a file brings are kept as the program keeps them.
+// The services of the road: the reports a file brings become report windows, as the program makes them.
 class TGravadorDaEstrada : public TGravadorJanelas {
 public:
     using TGravadorJanelas::TGravadorJanelas;
-    TLaudoDoArquivo* CriaLaudo(const QString&) override { return new TLaudoGuardado(); }
+    TLaudoDoArquivo* CriaLaudo(const QString& Nome) override {
+        auto* l = new TLaudoDaJanela();
+        l->Nome = Nome;
+        return l;
+    }
 };
 
 // 12 rows: price explained by area and rooms, the property (130 m², 3 rooms) filled in.
@@ -197,6 +202,13 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     TEditorDocumentoRico(&relido).CarregaDocumento(lido->Editor()->SalvaDocumento());
     EXPECT_EQ(relido.textoPlano(), texto);
     EXPECT_EQ(TiposDosItensEscritos(relido), itens);
+    // The report read back is a report window: its tab shows it on the report page, locked as read.
+    auto* janelaLida = qobject_cast<TFormLaudo*>(k.TabSetOrvan->tabData(1).value<QObject*>());
+    ASSERT_NE(janelaLida, nullptr);
+    EXPECT_EQ(janelaLida->Bloqueado, 1);
+    k.TabSetOrvan->setCurrentIndex(1);
+    EXPECT_EQ(k.LaudoAtual, janelaLida);
+    EXPECT_EQ(k.NBAreaDeTrabalho->currentIndex(), 1);
     ASSERT_EQ(Pesquisa->NumeroDeModelos, modelos);
     EXPECT_EQ(Pesquisa->Modelos[size_t(escolhida - 1)].Codigos, modelo.Codigos);
     EXPECT_EQ(Pesquisa->Modelos[size_t(escolhida - 1)].R, modelo.R);
