@@ -63,7 +63,10 @@ protected:
         registro = dir.filePath("chamado.txt");
         QFile f(stub);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + registro + "'\n").toUtf8());
+        // Written aside and renamed, so that the test never reads the first argument without the others.
+        f.write(("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + registro + ".parcial' && mv '" +
+                 registro + ".parcial' '" + registro + "'\n")
+                    .toUtf8());
         f.close();
         f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
     }
