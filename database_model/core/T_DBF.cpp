@@ -372,3 +372,13 @@ TContagemDeCampos ContaCamposDoArquivo(const QString& caminho) {
     for (const auto& c : t.Campos()) nomes << c.Nome;
     return ContaCamposDosNomes(nomes, t.NumeroDeRegistros());
 }
+
+TContagemDeCampos ContaCamposDaPlanilha(const TConjuntoDaGrade& grade) {
+    const TTabelaParadox* t = grade.Tabela;
+    if (!t || !t->Aberta()) return {};
+    for (const QString& nome : grade.CamposDasColunas)
+        if (t->IndiceDoCampo(nome) < 0) return {};
+    for (int p : grade.Posicoes)
+        if (p < 0 || p >= t->NumeroDeRegistros()) return {};
+    return ContaCamposDosNomes(grade.CamposDasColunas, static_cast<int>(grade.Posicoes.size()));
+}

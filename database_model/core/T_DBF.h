@@ -153,3 +153,14 @@ struct TContagemDeCampos {
 // and memos share one count; others (REG_NUM, SELECIONADO, HORA, GRAF, BLOB) are not counted.
 TContagemDeCampos ContaCamposDosNomes(const QStringList& nomes, int registros);
 TContagemDeCampos ContaCamposDoArquivo(const QString& caminho);
+
+// What a data grid shows of its table: its data set (the open table and the records its filter lets through,
+// in view order) and the fields bound to its columns, in column order. Hidden fields have no column.
+struct TConjuntoDaGrade {
+    const TTabelaParadox* Tabela = nullptr;
+    std::vector<int> Posicoes;
+    QStringList CamposDasColunas;
+};
+// Counts the grid's columns as the file's are counted, with the data set's record count. 7 when the data set
+// is not open or the grid does not match its table (a column bound to no field, a record that is not there).
+TContagemDeCampos ContaCamposDaPlanilha(const TConjuntoDaGrade& grade);

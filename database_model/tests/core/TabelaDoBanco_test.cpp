@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -265,6 +266,54 @@ TEST_F(TabelaDoBancoTest, ColumnCountsByKind) {
     EXPECT_EQ(n.Booleanos, 1);
     EXPECT_EQ(n.Datas + n.Tabelas, 0);
     EXPECT_EQ(ContaCamposDoArquivo(pasta() + "FALTA.DB").Resultado, 7);
+}
+
+TEST_F(TabelaDoBancoTest, GridCountsItsColumnsAndTheRecordsOfItsDataSet) {
+    std::vector<TRegistroParadox> regs;
+    for (int i = 0; i < 5; ++i) regs.push_back({QVariant(), i % 2 == 0, QStringLiteral("x"), 1.5, i});
+    criaDados({{"REG_NUM", T::AutoIncremento, 0},
+               {"SELECIONADO", T::Logico, 0},
+               {"ALFA0001", T::Alfa, 10},
+               {"REAL0002", T::Numero, 0},
+               {"INTG0003", T::Longo, 0}},
+              regs);
+    TTabelaParadox t;
+    QString erro;
+    ASSERT_TRUE(t.Abre(pasta() + "DADOS.DB", TModoDeAbertura::Compartilhado, &erro)) << erro.toStdString();
+    auto filtro = TFiltroParadox::Compara(ColunaSelecionado, TFiltroParadox::Operador::Igual, true);
+    ASSERT_TRUE(filtro->Prepara(t.Campos(), &erro));
+    TConjuntoDaGrade grade;
+    grade.Tabela = &t;
+    ASSERT_TRUE(t.Visao(filtro.get(), {}, grade.Posicoes, &erro));
+    // REAL0002 is hidden: it has no column, so the grid and the file disagree, which is what the clone compares.
+    grade.CamposDasColunas = QStringList{"REG_NUM", "ALFA0001", "INTG0003", "SELECIONADO"};
+    const TContagemDeCampos g = ContaCamposDaPlanilha(grade);
+    EXPECT_EQ(g.Resultado, 6);
+    EXPECT_EQ(g.Registros, 3);
+    EXPECT_EQ(g.Textos, 1);
+    EXPECT_EQ(g.Inteiros, 1);
+    EXPECT_EQ(g.Reais, 0);
+    const TContagemDeCampos f = ContaCamposDoArquivo(pasta() + "DADOS.DB");
+    EXPECT_EQ(f.Registros, 5);
+    EXPECT_EQ(f.Reais, 1);
+
+    struct Caso {
+        const char* nome;
+        std::function<void(TConjuntoDaGrade&)> estraga;
+    };
+    const Caso casos[] = {
+        {"no data set", [](TConjuntoDaGrade& c) { c.Tabela = nullptr; }},
+        {"a column bound to no field", [](TConjuntoDaGrade& c) { c.CamposDasColunas << "DATA0009"; }},
+        {"a record past the end", [](TConjuntoDaGrade& c) { c.Posicoes.push_back(5); }},
+        {"a negative record", [](TConjuntoDaGrade& c) { c.Posicoes.push_back(-1); }},
+    };
+    for (const Caso& c : casos) {
+        TConjuntoDaGrade g2 = grade;
+        c.estraga(g2);
+        EXPECT_EQ(ContaCamposDaPlanilha(g2).Resultado, 7) << c.nome;
+    }
+    t.Fecha();
+    EXPECT_EQ(ContaCamposDaPlanilha(grade).Resultado, 7) << "closed data set";
 }
 
 TEST_F(TabelaDoBancoTest, NewEmptyDatabaseThenASaveWithAField) {
