@@ -137,6 +137,7 @@ int MontaGradeDoAvaliando(TGridOrvanDados& a, TGridOrvanDados& g, bool OcultarNa
             g.EditorColuna(d)->CasasDecimais = fonte->CasasDecimais;
             if (v->Tipo == tvQualitativa) g.EditorColuna(d)->Itens = fonte->Itens;
             g.EditorColuna(d)->TipoData = fonte->TipoData;
+            g.EditorColuna(d)->AplicaAoControle();
         }
     }
     g.DefineColCount(d + 1);

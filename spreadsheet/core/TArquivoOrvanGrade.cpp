@@ -439,7 +439,10 @@ void aplicaColunasAntigas(TGridOrvanDados& grade, const TPlanilhaAntiga& p) {
         grade.AtribuiObjetoColuna(c, std::move(v));
         const TVariavel& vr = *grade.VariavelDaColuna(c);
         grade.ConfiguraEditorDaColuna(c, vr);
-        if (tEditorCelula* e = grade.EditorColuna(c)) e->PontosDeMilhar = false;
+        if (tEditorCelula* e = grade.EditorColuna(c)) {
+            e->PontosDeMilhar = false;
+            e->AplicaAoControle();
+        }
         grade.AtribuiAlinhamentoColuna(c, 1);
         grade.DefineCelula(c, 0, vr.Nome);
     }
@@ -451,7 +454,10 @@ void aplicaDescricoesAntigas(TGridOrvanDados& grade, const TPlanilhaAntiga& p) {
         if (!v) continue;
         v->Descricao = p.descricoes[c - 1];
         v->CasasDecimais = quint8(p.casasDecimais[size_t(c - 1)]);
-        if (tEditorCelula* e = grade.EditorColuna(c)) e->CasasDecimais = v->CasasDecimais;
+        if (tEditorCelula* e = grade.EditorColuna(c)) {
+            e->CasasDecimais = v->CasasDecimais;
+            e->AplicaAoControle();
+        }
     }
 }
 

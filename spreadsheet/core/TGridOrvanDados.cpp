@@ -433,6 +433,8 @@ void criaEditor(TEditGridDados& g, int col, const TVariavel& v) {
         if (tEditorCelula* e = g.CriaEditorReal(col)) {
             e->PontosDeMilhar = v.PontosDeMilhar;
             e->CasasDecimais = v.CasasDecimais;
+            // The cell shows its number as the control is set, not as these fields say.
+            e->AplicaAoControle();
         }
         break;
     case tvQualitativa:
@@ -446,7 +448,10 @@ void criaEditor(TEditGridDados& g, int col, const TVariavel& v) {
         break;
     }
     case tvData:
-        if (tEditorCelula* e = g.CriaEditorData(col)) e->TipoData = v.FormatoDaData;
+        if (tEditorCelula* e = g.CriaEditorData(col)) {
+            e->TipoData = v.FormatoDaData;
+            e->AplicaAoControle();
+        }
         break;
     case tvTexto: g.CriaEditorTexto(col); break;
     default: g.LiberaEditor(col); break;

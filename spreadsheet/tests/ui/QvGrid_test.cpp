@@ -1,5 +1,6 @@
 #include "spreadsheet/ui/QvGrid.h"
 
+#include "base/ui/Edits.h"
 #include "base/ui/QV_Progressao.h"
 #include "spreadsheet/core/OrdenacaoAmostragens.h"
 
@@ -146,4 +147,38 @@ TEST(TGridOrvan, OrdenarMostraEFechaAProgressao) {
     EXPECT_EQ(FProgressao(), nullptr);
     EXPECT_EQ(d.Celula(1, 1), "5");
     EXPECT_EQ(d.Celula(1, 4), "30");
+}
+
+TEST(TGridOrvan, EditoresDaColunaMostramOFormatoDaVariavel) {
+    // A sample read from a file: the cells must show the variable's decimals and thousands, not the
+    // editor's defaults.
+    Janela j;
+    TGridOrvanDados& d = j.grade.Dados();
+    struct Caso {
+        int casas;
+        uint8_t milhar;
+    };
+    int col = 1;
+    for (const Caso c : {Caso{2, 0}, Caso{0, 1}, Caso{5, 1}}) {
+        auto v = std::make_unique<TVariavel>();
+        v->Nome = QStringLiteral("V%1").arg(col);
+        v->Tipo = tvNumerica;
+        v->CasasDecimais = quint8(c.casas);
+        v->PontosDeMilhar = c.milhar;
+        d.AtribuiObjetoColuna(col, std::move(v));
+        d.ConfiguraEditorDaColuna(col, *d.VariavelDaColuna(col));
+        const tEdit_Real* e = j.grade.EditorReal(col);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->CasasDecimais(), c.casas) << col;
+        EXPECT_EQ(e->PontosDeMilhar(), c.milhar != 0) << col;
+        ++col;
+    }
+    auto data = std::make_unique<TVariavel>();
+    data->Nome = QStringLiteral("D");
+    data->Tipo = tvData;
+    data->FormatoDaData = 2;
+    d.AtribuiObjetoColuna(col, std::move(data));
+    d.ConfiguraEditorDaColuna(col, *d.VariavelDaColuna(col));
+    ASSERT_NE(j.grade.EditorData(col), nullptr);
+    EXPECT_EQ(static_cast<int>(j.grade.EditorData(col)->TipoData()), 2);
 }
