@@ -306,6 +306,7 @@ void TIL_TabelaAmostragem::CalculaLayout() {
 
 void TIL_TabelaAmostragem::DivideColunasEmBlocos() {
     Blocos.clear();
+    if (!planilha()) return;
     int32_t disponivel = 0;
     int dados = 0; // data columns the open block holds
     auto abre = [&] {
