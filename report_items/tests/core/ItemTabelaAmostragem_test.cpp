@@ -27,6 +27,7 @@ protected:
         Coluna(5, QStringLiteral("Valor"), valor);
         for (int r = 1; r <= 8; ++r) planilha.DefineCelula(0, r, QString::number(r));
         planilha.DesativaAmostragem(3);
+        ServicosItens().Planilha = &planilha;
         item = NovoItem<TIL_TabelaAmostragem>();
     }
     // A model chosen for a report: Valor over Area and Garagem, then row 6 removed by the sanitation.
@@ -341,6 +342,17 @@ TEST_F(TabelaAmostragem, ValorAAvaliarComEquacao) {
                        "Apenas as variáveis constantes na equação foram usadas nos cálculos. \r"
                        "As 3 variáveis marcadas entre  {  }  não foram usadas nos cálculos. \r\r")))
         << qPrintable(Descricao());
+    // The names inside the equation stand out with their option.
+    auto nomeDestacado = [&] {
+        const QTextCursor c = doc.corpo()->find(QStringLiteral("[Unitario] = ["));
+        for (const Trecho& t : Trechos(c.selectionEnd(), c.selectionEnd() + 5))
+            if (t.texto.startsWith(QStringLiteral("Valor"))) return t.formato.fontWeight() >= QFont::Bold;
+        return false;
+    };
+    EXPECT_TRUE(nomeDestacado());
+    item->DestacaNomesNaEquacao = false;
+    Escreve(1);
+    EXPECT_FALSE(nomeDestacado());
     // Without the equation option only the sentence stays.
     item->EscreveEquacaoDependente = false;
     Escreve(1);
@@ -814,6 +826,21 @@ TEST_F(TabelaAmostragem, AmostraVaziaCanceladaOuAusente) {
     Escreve();
     EXPECT_TRUE(TabelasDoItem().isEmpty());
     EXPECT_EQ(Comentarios(), QStringLiteral("Esta amostra possui 0 elementos. \r"));
+}
+
+// However narrow its columns, a table takes at most 51 of them, the index column included.
+TEST_F(TabelaAmostragem, NoMaximoCinquentaEUmaColunasPorTabela) {
+    planilha.DefineColCount(62);
+    for (int c = 0; c <= 61; ++c) planilha.DefineLarguraColuna(c, 1);
+    item->NumeroDeColunas = 60;
+    item->LarguraUtil = 100000;
+    item->DivideColunasEmBlocos();
+    ASSERT_EQ(item->Blocos.size(), 2u);
+    EXPECT_EQ(item->Blocos[0].size(), 51u);
+    EXPECT_EQ(item->Blocos[0].back(), 50);
+    EXPECT_EQ(item->Blocos[1].front(), 0);
+    EXPECT_EQ(item->Blocos[1][1], 51);
+    EXPECT_EQ(item->Blocos[1].back(), 60);
 }
 
 } // namespace
