@@ -258,6 +258,119 @@ TEST_F(TabelaAmostragem, DescricaoSemColunaDeIndice) {
     EXPECT_TRUE(Comentarios().contains(QStringLiteral("O 3° elemento da amostra está marcado")));
 }
 
+// Two elements of each kind: the plural sentences and the bulleted lists, named by index or by position.
+TEST_F(TabelaAmostragem, PluraisDasFrasesEListas) {
+    ModeloEscolhido();
+    planilha.DesativaAmostragem(8);
+    planilha.MarcaAmostragemSaneada(5);
+    struct Caso {
+        const char* nome;
+        bool indice;
+        QString desativadas, saneadas, listaDesativadas, listaSaneadas;
+    };
+    const Caso casos[] = {
+        {"com índice", true,
+         "Os 2 elementos da amostra com índices entre  [  ]  estão marcados na planilha para serem desconsiderados e "
+         "por isso não foram usados nos cálculos. \r\r",
+         "Os 2 elementos da amostra com índices entre  ·  ·  foram eliminados pelo saneamento amostral automático "
+         "e não foram usados nos cálculos. \r\r",
+         "  · Elemento da amostra índice 3  \r  · Elemento da amostra índice 8  \r\r",
+         "  · Elemento da amostra índice 5  \r  · Elemento da amostra índice 6  \r\r"},
+        {"sem índice", false,
+         "Há 2 elementos da amostra marcados na planilha para serem desconsiderados que não foram usados nos "
+         "cálculos. \r\r",
+         "2 elementos da amostra  foram eliminados pelo saneamento amostral automático e não foram usados nos "
+         "cálculos. \r\r",
+         "  · 3° elemento da amostra  \r  · 8° elemento da amostra  \r\r",
+         "  · 5° elemento da amostra  \r  · 6° elemento da amostra  \r\r"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        item->IncluiColunaIndice = c.indice;
+        Escreve();
+        EXPECT_TRUE(Descricao().contains(c.desativadas + c.saneadas + QStringLiteral("O critério")))
+            << qPrintable(Descricao());
+        EXPECT_EQ(Comentarios(),
+                  QStringLiteral("Esta amostra possui 8 elementos, dos quais 2 estão marcados na planilha para serem "
+                                 "desconsiderados e 2 foram retirados dos cálculos pelo saneamento automático. \r"
+                                 "Os elementos da amostra abaixo estão marcados na planilha para serem desconsiderados "
+                                 "nos cálculos: \r") +
+                      c.listaDesativadas +
+                      QStringLiteral("Os elementos da amostra abaixo foram retirados dos cálculos pelo saneamento "
+                                     "amostral automático: \r") +
+                      c.listaSaneadas +
+                      QStringLiteral(
+                          "Não estão sendo usadas no modelo as seguintes variáveis: \r  • Bairro \r  • Andar \r\r"));
+    }
+    // The lists and their sentences can each be left out; with neither list the element lists say nothing.
+    item->IncluiColunaIndice = true;
+    item->ListaDesativadas = item->ListaSaneadas = item->ListaVariaveisNaoUsadas = false;
+    item->FraseDesativadas = item->FraseSaneadas = item->FraseVariaveisNaoUsadas = false;
+    Escreve();
+    EXPECT_EQ(Comentarios(), QStringLiteral("Esta amostra possui 8 elementos, dos quais 2 estão marcados na planilha "
+                                            "para serem desconsiderados e 2 foram retirados dos cálculos pelo "
+                                            "saneamento automático. \r"));
+    EXPECT_TRUE(Descricao().startsWith(QStringLiteral(" \r\r\rA variável \"Valor\" é a variável dependente. Demais "
+                                                      "variáveis usadas são independentes. \rO critério")))
+        << qPrintable(Descricao());
+}
+
+// No element left out: the comments say that every one was used, once.
+TEST_F(TabelaAmostragem, TodosOsElementosUsados) {
+    planilha.AtivaAmostragem(3);
+    ASSERT_TRUE(Ajusta({{5, 1}, {1, 1}, {2, 1}}));
+    sistema.LevantaStatusDasVariaveis();
+    Escreve();
+    EXPECT_EQ(Comentarios(), QStringLiteral("Esta amostra possui 8 elementos. \r"
+                                            "Todos os elementos da amostra foram usados nos cálculos. \r"
+                                            "Não estão sendo usadas no modelo as seguintes variáveis: \r  • Bairro \r"
+                                            "  • Andar \r\r"));
+    // Without the include-comments option there are none.
+    item->IncluirComentarios = false;
+    Escreve();
+    EXPECT_EQ(Comentarios(), QString());
+}
+
+// The list of variables left out, by mode, tense and count.
+TEST_F(TabelaAmostragem, ListaDasVariaveisNaoUsadas) {
+    // A homogenised value to appraise makes the descriptive mode go by the variables' used marks.
+    TVariavel* vh = Coluna(6, QStringLiteral("VH"), QStringList{"1", "2", "3", "4", "5", "6", "7", "8"});
+    vh->Tipo = tvEquacao;
+    vh->Equacao = FormulaValorHomogeneizadoPadrao;
+    ASSERT_TRUE(Ajusta({{5, 1}, {1, 1}, {2, 1}}));
+    struct Caso {
+        const char* nome;
+        uint8_t modo;
+        bool modelo, bairroUsado;
+        QString lista;
+    };
+    const Caso casos[] = {
+        {"inferencial, uma", 0, true, true, "Não está sendo usada no modelo a variável \"Andar\" \r\r"},
+        {"futuro, uma", 0, false, true, "Não será usados nos cálculos os dados da seguinte coluna: \rAndar \r\r"},
+        {"futuro, duas", 0, false, false,
+         "Não serão usados nos cálculos os dados das seguintes colunas:\r  • Bairro \r  • Andar \r\r"},
+        {"descritivo, uma", 1, true, true,
+         "Não está sendo usada nos cálculos os dados da seguinte coluna: \rAndar \r\r"},
+        {"descritivo, duas", 1, true, false,
+         "Não estão sendo usadas nos cálculos os dados das seguintes colunas:\r  • Bairro \r  • Andar \r\r"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        planilha.VariavelDaColuna(3)->Usada = c.bairroUsado;
+        modalidade.Modalidade = c.modo;
+        TSistema semModelo(&grade);
+        TSistema& s = c.modelo ? sistema : semModelo;
+        s.Modelo.Colunas[1] = uint16_t(c.modo == 1 ? 6 : 5);
+        s.Modelo.Transformacoes[1] = 1;
+        if (!c.modelo) s.Modelo.Colunas[2] = 0;
+        s.LevantaStatusDasVariaveis();
+        ServicosItens().Sistema = &s;
+        Escreve(c.modo);
+        EXPECT_TRUE(Comentarios().endsWith(c.lista)) << qPrintable(Comentarios());
+        ServicosItens().Sistema = &sistema;
+    }
+}
+
 // The sheet printed from the system the print command prepares: nothing was computed, so the comments speak
 // of the future and list no elements.
 TEST_F(TabelaAmostragem, SistemaPreparadoParaImpressao) {
