@@ -428,6 +428,20 @@ TEST_F(TabelaAmostragem, SistemaPreparadoParaImpressao) {
     }
 }
 
+// An item rewritten after its options changed replaces its own block: the tables and sentences of before go.
+TEST_F(TabelaAmostragem, ReescritaSubstituiOBloco) {
+    ModeloEscolhido();
+    Escreve();
+    item->IncluiVariaveisNaoUsadas = false;
+    item->Escreve();
+    const auto tabelas = TabelasDoItem();
+    ASSERT_EQ(tabelas.size(), 1);
+    EXPECT_EQ(tabelas[0].value(0), (QStringList{"N° Elem.", "Area", "Garagem", "Valor"}));
+    EXPECT_EQ(Texto().count(QStringLiteral("Dados para avaliação")), 1);
+    EXPECT_EQ(Texto().count(QStringLiteral("Esta amostra possui")), 1);
+    EXPECT_FALSE(Texto().contains(QStringLiteral("Bairro")));
+}
+
 // The value to appraise of the descriptive mode: an equation gives its equation and says that only its
 // variables were used.
 TEST_F(TabelaAmostragem, ValorAAvaliarComEquacao) {
