@@ -2,6 +2,7 @@
 #include "report_items/core/ItemFormacaoValor.h"
 #include "report_items/core/ItemIntervaloConfianca.h"
 #include "report_items/core/ItemModeloRegressao.h"
+#include "report_items/core/ItemTabelaAmostragem.h"
 #include "report_items/core/ItensInformacao.h"
 #include "report_items/core/ItensRegressores.h"
 #include "report_items/core/Qv_ItensLaudo.h"
@@ -10,6 +11,7 @@ std::unique_ptr<tItemLaudo> CriaItem(int Tipo) {
     switch (Tipo) {
     case 1: return NovoItem<TIL_InfoUsuario>();
     case 2: return NovoItem<TIL_ResumoTecnico>();
+    case 3: return NovoItem<TIL_TabelaAmostragem>();
     case 7: return NovoItem<TIL_EstatisticasBasicas>();
     case 9: return NovoItem<TIL_EstatNaoTransformadas>();
     case 13: return NovoItem<TIL_Regressores>();

@@ -272,6 +272,8 @@ struct tServicosItens {
     std::vector<tItemLaudo*> TodosOsItens;
     // The sample grid of the open spreadsheet: the variables' kinds, options and number forms.
     TGridOrvanDados* Planilha = nullptr;
+    // The font the main window draws the sheet's row numbers with (unset: the sheet's own font).
+    std::function<TFonte()> FonteDosIndices;
 };
 tServicosItens& ServicosItens();
 // Back to the state at start (tests reset what they read).
