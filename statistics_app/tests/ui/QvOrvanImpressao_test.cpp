@@ -1,0 +1,285 @@
+#include "base/core/Bloqueio.h"
+#include "base/core/GravadorMensagens.h"
+#include "base/core/QvBase.h"
+#include "base/core/ServicosOrvan.h"
+#include "base/ui/ServicosJanelas.h"
+#include "base/ui/ZunoDialogs.h"
+#include "platform/arquivos/Arquivos.h"
+#include "regression/core/QVSistema.h"
+#include "regression/core/Qv_Pesquisa.h"
+#include "regression/core/ServicosDeRelatorio.h"
+#include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/Qv_Laudo.h"
+#include "report_items/core/Qv_ItensLaudo.h"
+#include "spreadsheet/ui/QvGrid.h"
+#include "statistics_app/core/GradeSistemaDaPlanilha.h"
+#include "statistics_app/ui/QvOrvan.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// The main window printing into a PDF file, with the report configuration's items given by the test (the real
+// configuration where the test gives none).
+class TFOrvanImpressao : public TFOrvan {
+public:
+    using TFOrvan::TFOrvan;
+    bool PreparaImpressora(QPrinter& Impressora, const QString& Titulo) override {
+        ++Impressoes;
+        TituloDaImpressao = Titulo;
+        if (Pdf.isEmpty()) return false;
+        Impressora.setOutputFormat(QPrinter::PdfFormat);
+        Impressora.setOutputFileName(Pdf);
+        return true;
+    }
+    tItemLaudo* ItemDaConfiguracao(int Tipo) const override {
+        if (auto i = Itens.find(Tipo); i != Itens.end()) return i->second;
+        return SoOsItensDoTeste ? nullptr : TFOrvan::ItemDaConfiguracao(Tipo);
+    }
+    QString Pdf, TituloDaImpressao;
+    int Impressoes = 0;
+    std::map<int, tItemLaudo*> Itens;
+    bool SoOsItensDoTeste = true;
+};
+
+// The item dialog's entry as the report layer registers it, recording the kinds asked for.
+class TEntradaGravada {
+public:
+    TEntradaGravada() {
+        antigos_ = relatorio::DefineServicosDeRelatorio({});
+        relatorio::tServicosDeRelatorio s = antigos_;
+        s.ImprimeOuExportaItem = [this](int Tipo) {
+            Tipos.push_back(Tipo);
+            if (AoChamar) AoChamar(Tipo);
+        };
+        relatorio::DefineServicosDeRelatorio(s);
+    }
+    ~TEntradaGravada() { relatorio::DefineServicosDeRelatorio(antigos_); }
+    std::vector<int> Tipos;
+    std::function<void(int)> AoChamar;
+
+private:
+    relatorio::tServicosDeRelatorio antigos_;
+};
+
+class ImpressaoNaJanela : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        DefinePastaDoPrograma(dir.path() + QLatin1Char('/'));
+        InicializaUnidadeBase();
+        janela = std::make_unique<TFOrvanImpressao>(QStringList{});
+        for (int tipo : {1, 3, 11}) {
+            itens.push_back(NovoItem<tItemTexto>(QStringLiteral("Item %1").arg(tipo), tipo, CategoriaTexto, ModosID));
+            ServicosItens().TodosOsItens.push_back(itens.back().get());
+            janela->Itens[tipo] = itens.back().get();
+        }
+        janela->PrimeiraAtivacao = false;
+        janela->MostraPlanilha(true);
+        janela->show();
+        janela->DefineEstadoDeAlteracao(0);
+    }
+    void TearDown() override {
+        janela.reset();
+        RestauraServicosItens();
+        itens.clear();
+        LiberaSistemaEPesquisa();
+        RemoveArquivoDeBloqueio();
+        FinalizaUnidadeBase();
+        DefinePastaDoPrograma(QString());
+    }
+    // A report holding one item block per code.
+    TFormLaudo* laudo(const QString& Nome, const QStringList& Codigos) {
+        TFormLaudo* l = janela->CriaAbaDeLaudo(Nome);
+        QTextCursor c(l->Documento.corpo());
+        for (const QString& codigo : Codigos) {
+            const int inicio = c.position();
+            c.insertText(QStringLiteral("Conteúdo de ") + codigo);
+            c.insertBlock();
+            l->Documento.insereMarcador(codigo, inicio, c.position());
+        }
+        l->Gerado = 1;
+        janela->TabSetOrvan->setCurrentIndex(janela->IndiceDaAbaDoLaudo(l));
+        return l;
+    }
+    bool habilitado(const char* Nome) {
+        janela->ActionListUpdate();
+        return janela->Acao(QLatin1String(Nome))->isEnabled();
+    }
+    QTemporaryDir dir;
+    std::vector<std::unique_ptr<tItemTexto>> itens;
+    std::unique_ptr<TFOrvanImpressao> janela;
+};
+
+QStringList nomesDoMenu(const QMenu* m) {
+    QStringList r;
+    for (const QAction* a : m->actions()) r << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+    return r;
+}
+
+} // namespace
+
+// The print button of the tool bar and the one of the sheet header carry the print menu; the command drops it
+// below the tool bar's button; the report print shows in it only with a report shown.
+TEST_F(ImpressaoNaJanela, BotoesEMenuDeImpressao) {
+    QAction* imprimir = janela->Acao(QStringLiteral("ActImprimr"));
+    EXPECT_EQ(imprimir->text(), QStringLiteral("Imprimir"));
+    EXPECT_EQ(imprimir->statusTip(), QStringLiteral("Imprime o laudo ou partes dele"));
+    EXPECT_EQ(nomesDoMenu(janela->PopupMenuImprimir),
+              (QStringList{"ActImprimirRelatorio", "-", "PopImprimirPlanilha", "ActImprimeItem"}));
+    for (QToolButton* b : {janela->ToolBtnImpressora, janela->ButtonImprimir}) {
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->menu(), janela->PopupMenuImprimir) << b->objectName().toStdString();
+        EXPECT_EQ(b->defaultAction(), imprimir);
+    }
+    EXPECT_EQ(janela->ToolBtnImpressora->objectName(), QStringLiteral("ToolBtnImpressora"));
+    EXPECT_EQ(janela->ButtonImprimir->objectName(), QStringLiteral("ButtonImprimir"));
+    // The tool bar's button needs a sheet with data besides.
+    EXPECT_TRUE(habilitado("ActImprimr"));
+    EXPECT_FALSE(janela->ToolBtnImpressora->isEnabled());
+
+    QAction* relatorio = janela->Acao(QStringLiteral("ActImprimirRelatorio"));
+    imprimir->trigger();
+    ASSERT_TRUE(janela->PopupMenuImprimir->isVisible());
+    EXPECT_EQ(janela->PopupMenuImprimir->pos(),
+              janela->ToolBtnImpressora->mapToGlobal(QPoint(0, janela->ToolBtnImpressora->height())));
+    EXPECT_FALSE(relatorio->isVisible());
+    janela->PopupMenuImprimir->hide();
+    EXPECT_TRUE(relatorio->isVisible()) << "the report menu keeps its command";
+
+    laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LAMT~")});
+    janela->GridItensLaudo->setCurrentCell(0, 2);
+    itens[1]->DefineTituloPadrao(QStringLiteral("Tabela de dados amostrais"));
+    janela->ActImprimrExecute();
+    EXPECT_TRUE(relatorio->isVisible());
+    EXPECT_EQ(janela->Acao(QStringLiteral("ActImprimeItem"))->text(),
+              QStringLiteral("Imprimir item [Tabela de dados amostrais]"));
+    janela->PopupMenuImprimir->hide();
+}
+
+// The sample print and the item commands lead to the item dialog: they are offered only with its entry and
+// with the item in the report configuration, and a first cell that is no number offers nothing.
+TEST_F(ImpressaoNaJanela, ComandosDeItensSoComAEntradaEOItem) {
+    laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~"), QStringLiteral("LMOD~")});
+    janela->GridItensLaudo->setCurrentCell(1, 2);
+    const QStringList comandos{"ActionImprimirAmostra", "PopImprimirPlanilha", "ActExportaItem", "ActImprimeItem"};
+    auto estados = [&] {
+        janela->ActionListUpdate();
+        QList<bool> r;
+        for (const QString& n : comandos) r << janela->Acao(n)->isEnabled();
+        return r;
+    };
+    EXPECT_EQ(estados(), (QList<bool>{false, false, false, false})) << "no entry";
+    TEntradaGravada entrada;
+    EXPECT_EQ(estados(), (QList<bool>{true, true, true, true}));
+    const int tipo = janela->GridItensLaudo->item(1, 0)->data(Qt::UserRole).toInt();
+    janela->Acao(QStringLiteral("ActExportaItem"))->trigger();
+    janela->Acao(QStringLiteral("ActImprimeItem"))->trigger();
+    EXPECT_EQ(entrada.Tipos, (std::vector<int>{tipo, tipo}));
+    EXPECT_EQ(janela->Acao(QStringLiteral("ActExportaItem"))->text(), QStringLiteral("Exportar item [ Item 11 ]"));
+
+    janela->Itens.erase(3);
+    EXPECT_EQ(estados(), (QList<bool>{false, false, true, true})) << "no sample table";
+    janela->Itens.erase(tipo);
+    EXPECT_EQ(estados(), (QList<bool>{false, false, false, false})) << "the row's item not configured";
+    janela->Itens[tipo] = itens[2].get();
+
+    for (const QVariant& celula : {QVariant(QStringLiteral("abc")), QVariant(QStringLiteral("3.5")), QVariant()}) {
+        SCOPED_TRACE(celula.toString().toStdString());
+        janela->GridItensLaudo->item(1, 0)->setData(Qt::UserRole, celula);
+        EXPECT_EQ(estados().mid(2), (QList<bool>{false, false}));
+        EXPECT_FALSE(janela->Acao(QStringLiteral("ActionConfiguraItemRelatorio"))->isEnabled());
+        entrada.Tipos.clear();
+        EXPECT_NO_THROW(janela->ActExportaItemExecute());
+        EXPECT_NO_THROW(janela->ActImprimeItemExecute());
+        EXPECT_TRUE(entrada.Tipos.empty());
+    }
+    janela->GridItensLaudo->item(1, 0)->setData(Qt::UserRole, QStringLiteral(" 11 "));
+    EXPECT_EQ(estados().mid(2), (QList<bool>{true, true})) << "a number kept as text";
+}
+
+// Ctrl+P: nothing without a sheet; the shown report on a report tab; the sample table on the sheet's tab.
+TEST_F(ImpressaoNaJanela, CtrlPImprimeOLaudoOuAAmostra) {
+    QAction* atalho = janela->Acao(QStringLiteral("ActShortCutImprimir"));
+    ASSERT_NE(atalho, nullptr);
+    EXPECT_EQ(atalho->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    EXPECT_TRUE(janela->actions().contains(atalho));
+    TEntradaGravada entrada;
+    laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~")});
+    janela->Pdf = dir.filePath(QStringLiteral("laudo.pdf"));
+
+    janela->MostraPlanilha(false);
+    atalho->trigger();
+    EXPECT_EQ(janela->Impressoes, 0);
+    EXPECT_TRUE(entrada.Tipos.empty());
+
+    janela->MostraPlanilha(true);
+    atalho->trigger();
+    EXPECT_EQ(janela->Impressoes, 1);
+    EXPECT_EQ(janela->TituloDaImpressao, QStringLiteral("Orvan Vivo - Laudo 1"));
+    EXPECT_TRUE(QFile::exists(janela->Pdf));
+    EXPECT_TRUE(entrada.Tipos.empty());
+
+    janela->TabSetOrvan->setCurrentIndex(0);
+    atalho->trigger();
+    EXPECT_EQ(janela->Impressoes, 1);
+    EXPECT_EQ(entrada.Tipos, std::vector<int>{relatorio::ItemTabelaDaAmostra});
+}
+
+// The sample print gives the item list its selected and top rows back, and the focus to the control that had it.
+TEST_F(ImpressaoNaJanela, ImpressaoDaAmostraDevolveListaEFoco) {
+    laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~"), QStringLiteral("LAMT~"), QStringLiteral("LMOD~")});
+    janela->GridItensLaudo->setCurrentCell(2, 2);
+    QApplication::setActiveWindow(janela.get());
+    janela->GridItensLaudo->setFocus();
+    const bool comFoco = QApplication::focusWidget() == janela->GridItensLaudo;
+    TEntradaGravada entrada;
+    entrada.AoChamar = [&](int) {
+        janela->GridItensLaudo->setCurrentCell(0, 2);
+        janela->EditZoom->setFocus();
+    };
+    janela->ActionImprimirAmostraExecute();
+    EXPECT_EQ(entrada.Tipos, std::vector<int>{relatorio::ItemTabelaDaAmostra});
+    EXPECT_EQ(janela->GridItensLaudo->currentRow(), 2);
+    if (comFoco) {
+        EXPECT_EQ(QApplication::focusWidget(), janela->GridItensLaudo);
+    }
+}
+
+// The button of a report without items opens the report configuration.
+TEST_F(ImpressaoNaJanela, BotaoDeLaudoSemItensConfiguraORelatorio) {
+    TGravadorJanelas g;
+    laudo(QStringLiteral("Laudo 1"), {});
+    auto* botao = janela->findChild<QPushButton*>(QStringLiteral("BtnNaoHAItens"));
+    ASSERT_NE(botao, nullptr);
+    EXPECT_EQ(botao->text(), QStringLiteral("Pressione aqui para selecionar itens"));
+    EXPECT_EQ(botao->toolTip(),
+              QStringLiteral("Use este botão para selecionar itens para serem colocados no relatório"));
+    EXPECT_TRUE(botao->isVisibleTo(janela.get()));
+    int configuracoes = 0;
+    g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
+        ++configuracoes;
+        EXPECT_EQ(d.PageControl->currentIndex(), 2);
+        d.ActCancelarExecute();
+    });
+    botao->click();
+    EXPECT_EQ(configuracoes, 1);
+}
