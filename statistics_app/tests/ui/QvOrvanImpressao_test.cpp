@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
@@ -282,4 +283,188 @@ TEST_F(ImpressaoNaJanela, BotaoDeLaudoSemItensConfiguraORelatorio) {
     });
     botao->click();
     EXPECT_EQ(configuracoes, 1);
+}
+
+// A report name with characters file names cannot hold is proposed as TextoParaNomeArquivo gives it; a cancelled
+// dialog writes nothing.
+TEST_F(ImpressaoNaJanela, NomePropostoNaExportacaoDoLaudo) {
+    TGravadorJanelas g;
+    TFormLaudo* l = laudo(QStringLiteral("Laudo 1/2: final"), {QStringLiteral("LDTA~")});
+    QString proposto;
+    g.Roteiros << RoteiroDe<TDialogSalvarArquivo>([&](TDialogSalvarArquivo& d) {
+        proposto = QFileInfo(d.selectedFiles().value(0)).fileName();
+        static_cast<QDialog&>(d).reject();
+    });
+    EXPECT_FALSE(janela->ExportaLaudo(l));
+    EXPECT_EQ(proposto, QStringLiteral("Laudo 1_2  final.doc"));
+    EXPECT_TRUE(g.Mensagens.isEmpty());
+}
+
+namespace {
+
+// 12 rows: price explained by area and rooms.
+const QString AmostraDoLaudo =
+    QStringLiteral(ORVAN_DADOS_TESTE "/../../../tests/tools/probe_tests/data/amostra-laudo.Qv3");
+
+// What the sample print may touch and must give back: the chosen model with its statistics, the statuses, the
+// dependent column, the search masks and the selected model's position.
+struct Retrato {
+    std::vector<uint16_t> colunas;
+    std::vector<uint8_t> codigos;
+    std::vector<long double> coeficientes;
+    long double R = 0, F = 0;
+    std::vector<std::pair<int, int>> status; // used, in the model
+    int dependente = 0;
+    std::array<uint32_t, MaximoDeColunas> mascaras{};
+    uint16_t selecionado = 0;
+    bool operator==(const Retrato&) const = default;
+};
+
+Retrato retrato() {
+    Retrato r;
+    for (int j = 1; j <= 8; ++j) {
+        r.colunas.push_back(Sistema->Modelo.Colunas[j]);
+        r.codigos.push_back(Sistema->Modelo.Transformacoes[j]);
+    }
+    for (int i = 0; i < Sistema->Modelo.Coeficientes.Tamanho; ++i)
+        r.coeficientes.push_back(Sistema->Modelo.Coeficientes.Valores[i]);
+    r.R = Sistema->R;
+    r.F = Sistema->FCalculado;
+    for (const tStatusVar& v : Sistema->StatusDasVariaveis) r.status.emplace_back(v.Usada, v.NoModelo);
+    r.dependente = Sistema->ColunaDependente;
+    r.mascaras = Pesquisa->Mascaras;
+    r.selecionado = ModeloSelecionado;
+    return r;
+}
+
+class ImpressaoComAmostra : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        QDir().mkpath(dir.filePath(QStringLiteral("Programas")));
+        DefinePastaDoPrograma(dir.filePath(QStringLiteral("Programas/")));
+        InicializaUnidadeBase();
+        arquivo = dir.filePath(QStringLiteral("amostra.Qv3"));
+        ASSERT_TRUE(QFile::copy(AmostraDoLaudo, arquivo));
+        janela = std::make_unique<TFOrvanImpressao>(QStringList{});
+        janela->SoOsItensDoTeste = false;
+        tabela = NovoItem<tItemTexto>(QStringLiteral("Tabela de dados amostrais"), relatorio::ItemTabelaDaAmostra,
+                                      CategoriaTexto, ModosID);
+        janela->Itens[relatorio::ItemTabelaDaAmostra] = tabela.get();
+        janela->PrimeiraAtivacao = false;
+        janela->show();
+        ASSERT_EQ(janela->AbreArquivo(arquivo), rjFeito);
+        ASSERT_TRUE(Sistema && Pesquisa);
+    }
+    void TearDown() override {
+        janela.reset();
+        tabela.reset();
+        LiberaSistemaEPesquisa();
+        RemoveArquivoDeBloqueio();
+        FinalizaUnidadeBase();
+        DefinePastaDoPrograma(QString());
+    }
+    // The chosen model as a model choice leaves it: the file's dependent first, every other used column as
+    // ln(x); the search masks and the selected position as the user left them.
+    void ajustaModelo() {
+        TGridOrvanDados& d = janela->GridAmostra->Dados();
+        const int dependente = d.ColunaDaVariavelDependente();
+        ASSERT_GE(dependente, 1);
+        ASSERT_TRUE(Sistema->LeDadosDaPlanilha());
+        int j = 1;
+        Sistema->Modelo.Colunas[j] = uint16_t(dependente);
+        Sistema->Modelo.Transformacoes[j++] = 1;
+        for (int c = 1; c <= d.UltimaColunaUsada(); ++c) {
+            if (c == dependente) continue;
+            Sistema->Modelo.Colunas[j] = uint16_t(c);
+            Sistema->Modelo.Transformacoes[j++] = 3;
+        }
+        Sistema->Modelo.Colunas[j] = 0;
+        ASSERT_TRUE(Sistema->AtualizaTransformacoes());
+        ASSERT_TRUE(Sistema->MontaEquacoesNormais(true));
+        ASSERT_TRUE(Sistema->ResolveEquacoesNormais());
+        ASSERT_TRUE(Sistema->CalculaEstatisticas());
+        Sistema->LevantaStatusDasVariaveis();
+        for (size_t c = 0; c < MaximoDeColunas; ++c) Pesquisa->Mascaras[c] = MascaraPadrao + uint32_t(c % 5);
+        ModeloSelecionado = 7;
+    }
+    // The sheet's dependent mark on column Dependente alone (none for 0); the chosen model is not touched.
+    void marcaDependente(int Dependente) {
+        TGridOrvanDados& d = janela->GridAmostra->Dados();
+        for (int c = 1; c <= d.UltimaColunaUsada(); ++c)
+            if (TVariavel* v = d.VariavelDaColuna(c)) v->Dependente = c == Dependente;
+    }
+    QTemporaryDir dir;
+    QString arquivo;
+    std::unique_ptr<tItemTexto> tabela;
+    std::unique_ptr<TFOrvanImpressao> janela;
+};
+
+} // namespace
+
+// Through the window's own command: the item dialog sees the whole sheet ({x} everywhere, the dependent first,
+// the statuses surveyed); afterwards the model, its statistics, the masks and the chosen model are as before,
+// also when the dialog fails. A sheet without a dependent records 0.
+TEST_F(ImpressaoComAmostra, ImpressaoDaAmostraDevolveOModeloEscolhido) {
+    TGravadorJanelas g;
+    TEntradaGravada entrada;
+    const int colunas = janela->GridAmostra->Dados().UltimaColunaUsada();
+    ASSERT_GE(colunas, 3);
+    ajustaModelo();
+    const Retrato antes = retrato();
+    for (int dependente : {colunas, 1, 0}) {
+        SCOPED_TRACE(dependente);
+        marcaDependente(dependente);
+        janela->ActionListUpdate();
+        ASSERT_TRUE(janela->Acao(QStringLiteral("PopImprimirPlanilha"))->isEnabled());
+        int vistos = 0;
+        entrada.AoChamar = [&](int) {
+            ++vistos;
+            for (int c = 1; c <= colunas; ++c) EXPECT_EQ(Pesquisa->Mascaras[size_t(c - 1)], MascaraX) << c;
+            EXPECT_EQ(Pesquisa->Mascaras[size_t(colunas)], antes.mascaras[size_t(colunas)]);
+            EXPECT_EQ(Sistema->ColunaDependente, dependente);
+            EXPECT_EQ(Sistema->Modelo.Colunas[1], dependente);
+            ASSERT_EQ(Sistema->StatusDasVariaveis.size(), size_t(colunas));
+            for (int c = 1; c <= colunas; ++c)
+                EXPECT_EQ(Sistema->StatusDasVariaveis[size_t(c - 1)].NoModelo, dependente != 0) << c;
+        };
+        janela->Acao(QStringLiteral("PopImprimirPlanilha"))->trigger();
+        EXPECT_EQ(vistos, 1);
+        EXPECT_TRUE(retrato() == antes);
+
+        entrada.AoChamar = [](int) { throw std::runtime_error("impressora"); };
+        EXPECT_THROW(janela->ActionImprimirAmostraExecute(), std::runtime_error);
+        EXPECT_TRUE(retrato() == antes);
+    }
+    EXPECT_EQ(entrada.Tipos.size(), 6u);
+}
+
+// Confirming a change of the report settings with no report shown records the change and writes nothing; with
+// a report shown that is not complete, a new report is made and the shown one stays as it is.
+TEST_F(ImpressaoComAmostra, ConfiguracaoDoRelatorioSemLaudoOuComLaudoIncompleto) {
+    TGravadorJanelas g;
+    g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) {
+        d.SBPaisagemClick();
+        d.ActConfirmarExecute();
+    });
+    janela->ActionConfigurarRelatorioExecute();
+    EXPECT_TRUE(janela->Alteracoes.Estado() & 64);
+    EXPECT_EQ(janela->TabSetOrvan->count(), 1);
+    EXPECT_EQ(janela->LaudoAtual, nullptr);
+
+    TFormLaudo* incompleto = janela->CriaAbaDeLaudo(QStringLiteral("Rascunho"));
+    QTextCursor(incompleto->Documento.corpo()).insertText(QStringLiteral("texto do rascunho"));
+    incompleto->Gerado = 0;
+    janela->TabSetOrvan->setCurrentIndex(1);
+    ASSERT_EQ(janela->LaudoAtual, incompleto);
+    g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) {
+        d.SBRetratoClick();
+        d.ActConfirmarExecute();
+    });
+    janela->ActionConfigurarRelatorioExecute();
+    ASSERT_EQ(janela->TabSetOrvan->count(), 3);
+    EXPECT_NE(janela->LaudoAtual, incompleto);
+    EXPECT_EQ(janela->LaudoAtual, janela->TabSetOrvan->tabData(2).value<QObject*>());
+    EXPECT_EQ(incompleto->Documento.textoPlano().trimmed(), QStringLiteral("texto do rascunho"));
+    EXPECT_FALSE(incompleto->Documento.pagina.paisagem);
 }
