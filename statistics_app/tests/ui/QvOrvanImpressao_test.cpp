@@ -29,6 +29,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextCursor>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -243,6 +244,13 @@ TEST_F(ImpressaoNaJanela, CtrlPImprimeOLaudoOuAAmostra) {
     atalho->trigger();
     EXPECT_EQ(janela->Impressoes, 1);
     EXPECT_EQ(entrada.Tipos, std::vector<int>{relatorio::ItemTabelaDaAmostra});
+
+    // The keys themselves reach the command from anywhere in the window.
+    QApplication::setActiveWindow(janela.get());
+    janela->GridAmostra->setFocus();
+    if (QApplication::activeWindow() != janela.get()) GTEST_SKIP() << "sem janela ativa nesta plataforma";
+    QTest::keyClick(janela->GridAmostra, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(entrada.Tipos.size(), 2u);
 }
 
 // The sample print gives the item list its selected and top rows back, and the focus to the control that had it.
@@ -298,6 +306,44 @@ TEST_F(ImpressaoNaJanela, NomePropostoNaExportacaoDoLaudo) {
     EXPECT_FALSE(janela->ExportaLaudo(l));
     EXPECT_EQ(proposto, QStringLiteral("Laudo 1_2  final.doc"));
     EXPECT_TRUE(g.Mensagens.isEmpty());
+}
+
+// The export shows its progress with the report's name and the file's folder line; a file that cannot be
+// written (its folder missing) gives the error message and closes the progress.
+TEST_F(ImpressaoNaJanela, ExportacaoDoLaudoEFalhaNaGravacao) {
+    TFormLaudo* l = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~")});
+    auto escolhe = [&](TGravadorJanelas& g, const QString& Nome) {
+        g.Roteiros << RoteiroDe<TDialogSalvarArquivo>([Nome](TDialogSalvarArquivo& d) {
+            d.selectFile(Nome);
+            static_cast<QDialog&>(d).accept();
+        });
+    };
+    {
+        TGravadorJanelas g;
+        const QString f = dir.filePath(QStringLiteral("exportado.doc"));
+        escolhe(g, f);
+        EXPECT_TRUE(janela->ExportaLaudo(l));
+        EXPECT_EQ(g.ProgressosIniciados, QStringList{QStringLiteral("Gravando [Laudo 1]...")});
+        EXPECT_EQ(g.InformacoesDeProgresso, QStringList{QStringLiteral("Pasta ") + f});
+        EXPECT_EQ(g.ProgressosFinalizados, 1);
+        EXPECT_TRUE(g.Mensagens.isEmpty());
+        QFile gravado(f);
+        ASSERT_TRUE(gravado.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(gravado.readAll().contains("Conte"));
+    }
+    {
+        TGravadorJanelas g;
+        const QString f = dir.filePath(QStringLiteral("sem pasta/exportado.doc"));
+        escolhe(g, f);
+        EXPECT_FALSE(janela->ExportaLaudo(l));
+        EXPECT_EQ(g.ProgressosFinalizados, 1);
+        ASSERT_EQ(g.Mensagens.size(), 1);
+        EXPECT_EQ(g.Mensagens[0].Texto,
+                  QStringLiteral("Ocorreu um erro ao gravar o arquivo\r\n") + f +
+                      QStringLiteral("\r\nVerifique se a pasta escolhida tem restrição de gravação ou se arquivo com "
+                                     "este nome está sendo usado\r\npor outro programa.\r\n"));
+        EXPECT_FALSE(QFile::exists(f));
+    }
 }
 
 namespace {
