@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -489,6 +490,9 @@ TEST_F(ImpressaoComAmostra, ImpressaoDaAmostraDevolveOModeloEscolhido) {
 // a report shown that is not complete, a new report is made and the shown one stays as it is.
 TEST_F(ImpressaoComAmostra, ConfiguracaoDoRelatorioSemLaudoOuComLaudoIncompleto) {
     TGravadorJanelas g;
+    ajustaModelo();
+    // The item list of the inferential mode, as a model choice leaves it.
+    FormConfiguraRelatorio()->MontaGridItens(0, false, true);
     g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) {
         d.SBPaisagemClick();
         d.ActConfirmarExecute();
@@ -513,4 +517,25 @@ TEST_F(ImpressaoComAmostra, ConfiguracaoDoRelatorioSemLaudoOuComLaudoIncompleto)
     EXPECT_EQ(janela->LaudoAtual, janela->TabSetOrvan->tabData(2).value<QObject*>());
     EXPECT_EQ(incompleto->Documento.textoPlano().trimmed(), QStringLiteral("texto do rascunho"));
     EXPECT_FALSE(incompleto->Documento.pagina.paisagem);
+
+    // A complete report is rewritten in place, and the item list follows what was written.
+    auto* novo = qobject_cast<TFormLaudo*>(janela->LaudoAtual);
+    ASSERT_NE(novo, nullptr);
+    ASSERT_TRUE(novo->Gerado);
+    QStringList codigos;
+    ListaMarcadoresDeItens(novo->Documento, codigos);
+    ASSERT_GE(codigos.size(), 2);
+    QTextCursor c = novo->Documento.selecionaMarcador(codigos.last());
+    c.removeSelectedText();
+    novo->Documento.removeMarcador(codigos.last());
+    janela->PreencheListaDeItens();
+    ASSERT_EQ(janela->GridItensLaudo->rowCount(), codigos.size() - 1);
+    g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) {
+        d.cbxPaperSizeSelect(d.cbxPaperSize->currentIndex());
+        d.ActConfirmarExecute();
+    });
+    janela->ActionConfigurarRelatorioExecute();
+    EXPECT_EQ(janela->TabSetOrvan->count(), 3);
+    EXPECT_EQ(janela->LaudoAtual, novo);
+    EXPECT_EQ(janela->GridItensLaudo->rowCount(), codigos.size());
 }
