@@ -92,6 +92,9 @@ void TFOrvan::ActShortCutImprimirExecute() {
 }
 
 void TFOrvan::ActionImprimirAmostraExecute() {
+    // A long operation (a search, a report being written) reads the system between its steps, while Ctrl+P and
+    // the tool bar still reach here: the system must not change under it.
+    if (InterfaceBloqueada) return;
     if (!relatorio::ImprimeOuExportaItemDisponivel() || !ItemDaConfiguracao(relatorio::ItemTabelaDaAmostra) || !Sistema)
         return;
     const QPointer<QWidget> foco = QApplication::focusWidget();

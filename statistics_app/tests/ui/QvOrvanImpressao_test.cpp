@@ -245,6 +245,11 @@ TEST_F(ImpressaoNaJanela, CtrlPImprimeOLaudoOuAAmostra) {
     atalho->trigger();
     EXPECT_EQ(janela->Impressoes, 1);
     EXPECT_EQ(entrada.Tipos, std::vector<int>{relatorio::ItemTabelaDaAmostra});
+    // Not while a long operation holds the interface: it reads the system the sample print would change.
+    janela->BloqueiaInterface();
+    atalho->trigger();
+    janela->LiberaInterface();
+    EXPECT_EQ(entrada.Tipos.size(), 1u);
 
     // The keys themselves reach the command from anywhere in the window.
     QApplication::setActiveWindow(janela.get());
