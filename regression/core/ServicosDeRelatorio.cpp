@@ -23,6 +23,8 @@ void ImprimeOuExportaItem(int Tipo) {
     if (servicos().ImprimeOuExportaItem) servicos().ImprimeOuExportaItem(Tipo);
 }
 
+bool ImprimeOuExportaItemDisponivel() { return bool(servicos().ImprimeOuExportaItem); }
+
 tServicosDeRelatorio DefineServicosDeRelatorio(tServicosDeRelatorio Servicos) {
     return std::exchange(servicos(), std::move(Servicos));
 }

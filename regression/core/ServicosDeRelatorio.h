@@ -10,6 +10,8 @@ namespace relatorio {
 // Kind numbers of the report items the best-models window prints.
 inline constexpr int ItemMelhoresModelos = 6;
 inline constexpr int ItemModelo = 11;
+// Kind number of the sample data table, which the main window prints from the whole sheet.
+inline constexpr int ItemTabelaDaAmostra = 3;
 
 // Sets the estimate statistic (0 median, 1 mean, 2 mode) of every model and value-formation item and stores
 // their settings.
@@ -18,6 +20,8 @@ void DefineEstimativaNosItens(uint8_t Estatistica);
 void PreparaItensDoRelatorio(uint8_t Modalidade);
 // Opens the item dialog in its print-or-export mode for the item of that kind; nothing when there is none.
 void ImprimeOuExportaItem(int Tipo);
+// The item dialog's print-or-export entry is registered: the commands that lead to it are offered only then.
+bool ImprimeOuExportaItemDisponivel();
 
 struct tServicosDeRelatorio {
     std::function<void(uint8_t)> DefineEstimativaNosItens;

@@ -44,7 +44,9 @@ void regrasDaPlanilha(tRegras& r, const tEstadoDaJanela& e) {
     r.habilita({"ActDesbloquearLaudo", "ActBloquearLaudo", "ActionAlturaDasLinhas", "ActionLarguraColuna",
                 "ActAjustarLarguraDasColunasSelecionadas"},
                ed);
-    r.habilita({"ActImprimr", "ActionImprimirAmostra", "PopImprimirPlanilha"}, pv);
+    r.habilita({"ActImprimr"}, pv);
+    r.habilita({"ActionImprimirAmostra", "PopImprimirPlanilha"},
+               pv && e.ImpressaoDeItens && e.TabelaDaAmostraNaConfiguracao);
     r.habilita({"ActionExportarPlanilha", "ActExportarAmostra"}, ed && (e.Colunas > 0 || e.Linhas >= 1));
 
     r.mostra({"BtnClearContrast"}, e.Contraste != 100);
@@ -177,6 +179,9 @@ void regrasDoLaudo(tRegras& r, const tEstadoDaJanela& e) {
     r.mostra({"MenuZoom"}, pg1);
 
     r.mostra({"ActExportaItem", "ActImprimeItem", "ActionConfiguraItemRelatorio"}, pg1);
+    // A row whose first cell is no kind number, or whose item the configuration lacks, has nothing to print.
+    r.habilita({"ActExportaItem", "ActImprimeItem"}, e.ImpressaoDeItens && e.ItemDaListaSelecionado &&
+                                                         e.TipoDoItem.has_value() && e.ItemDaListaNaConfiguracao);
     if (pg0) r.mostra({"ActSelecionarTodoOLaudo", "ActSelecionItem"}, false);
 
     r.habilita({"ActUndoWPT"}, e.LaudoMostrado && e.EditorPodeDesfazer);

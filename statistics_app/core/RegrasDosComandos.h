@@ -62,6 +62,12 @@ struct tEstadoDaJanela {
     QString TituloDoItem;
     QString NomeDoLaudo;
 
+    // The item dialog's print-or-export entry is there, and the report configuration holds the sample table
+    // (kind 3) / the item of the selected row.
+    bool ImpressaoDeItens = false;
+    bool TabelaDaAmostraNaConfiguracao = false;
+    bool ItemDaListaNaConfiguracao = false;
+
     bool Editavel() const { return PlanilhaVisivel && !PlanilhaBloqueada; }
 };
 

@@ -88,6 +88,7 @@ TFOrvan::TFOrvan(const QStringList& Args, QWidget* pai) : QMainWindow(pai), Argu
     ligaComandosDeArquivo();
     LigaComandosDaPesquisa();
     LigaComandosDeSaidaDoLaudo();
+    LigaComandosDeImpressao();
     Acao(QStringLiteral("ActAtualizar"))->setVisible(true);
     Acao(QStringLiteral("ActReceberInfoAtualizacoes"))->setVisible(true);
     ManipuladorDeLinks = [this](EditorRico* e, const QString& l) { AoClicarLink(e, l); };

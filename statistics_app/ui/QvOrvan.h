@@ -34,6 +34,8 @@ class QTimer;
 class TControleTabelas;
 class TGridOrvan;
 class TStatusBar;
+class QToolButton;
+class tItemLaudo;
 
 
 class QFrame;
@@ -465,6 +467,24 @@ public:
     bool ExportaLaudo(QObject* Laudo);
     void ActExportarRelatorioExecute();
     void ActionConfigurarRelatorioExecute();
+
+    // ---- printing: the print button and its menu, Ctrl+P, the sample table and one report item
+    // (QvOrvanImpressao.cpp)
+    QToolButton* ToolBtnImpressora = nullptr;
+    QToolButton* ButtonImprimir = nullptr;
+    void LigaComandosDeImpressao();
+    void ActImprimrExecute();
+    void ActShortCutImprimirExecute();
+    void PopupMenuImprimirPopup();
+    void ActionImprimirAmostraExecute();
+    void ActExportaItemExecute();
+    void ActImprimeItemExecute();
+    // The kind number in the first cell of the item list's selected row; none without a row or a whole number.
+    std::optional<int> TipoDoItemSelecionado() const;
+    // The report configuration's item of that kind; none when the configuration lacks it.
+    virtual tItemLaudo* ItemDaConfiguracao(int Tipo) const;
+    // The printing part of the command state.
+    void EstadoDaImpressao(tEstadoDaJanela& e) const;
 
 protected:
     void showEvent(QShowEvent* e) override;

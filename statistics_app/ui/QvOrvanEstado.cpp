@@ -86,6 +86,7 @@ tEstadoDaJanela TFOrvan::EstadoDaJanela() const {
     e.DescricaoDesfazer = dados.TextoDesfazer();
     e.DescricaoRefazer = dados.TextoRefazer();
     EstadoDaPaginaDoLaudo(e);
+    EstadoDaImpressao(e);
     return e;
 }
 

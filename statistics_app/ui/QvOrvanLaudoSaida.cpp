@@ -70,6 +70,8 @@ void TFOrvan::ActionConfigurarRelatorioExecute() {
     if (laudo->Gerado) {
         RegistraAlteracao(c);
         ActReescreverRelatorioExecute();
+        // The new settings may include or leave out items: the list follows the rewritten report.
+        PreencheListaDeItens();
     } else {
         CriaNovoLaudo();
     }

@@ -264,10 +264,11 @@ void TFOrvan::CriaPaginaDoLaudo() {
     lista->addWidget(LabelSemItens);
     BtnSelecionarItens =
         new QPushButton(QStringLiteral("Pressione aqui para selecionar itens"), PanelLateralListaItensRelatorio);
+    BtnSelecionarItens->setObjectName(QStringLiteral("BtnNaoHAItens"));
+    BtnSelecionarItens->setToolTip(
+        QStringLiteral("Use este botão para selecionar itens para serem colocados no relatório"));
     BtnSelecionarItens->hide();
-    connect(BtnSelecionarItens, &QAbstractButton::clicked, this, [this] {
-        if (QAction* a = Acoes.value(QStringLiteral("ActionConfiguraRelatorio")); a && a->isEnabled()) a->trigger();
-    });
+    connect(BtnSelecionarItens, &QAbstractButton::clicked, this, [this] { ActionConfigurarRelatorioExecute(); });
     lista->addWidget(BtnSelecionarItens);
     PreparaListaDeItens();
 

@@ -256,3 +256,44 @@ TEST(RegrasDosComandos, LocalizarEItensDoLaudo) {
     EXPECT_EQ(s["ActionConfiguraItemRelatorio"].Habilitado, false);
     EXPECT_FALSE(s["ActExportaItem"].Legenda.has_value());
 }
+
+// The print-sample, print-item and export-item commands lead to the item dialog: without its entry, or without
+// the item in the report configuration, they stay disabled; a cell that holds no kind number disables the two
+// item commands.
+TEST(RegrasDosComandos, ImpressaoEExportacaoDeItens) {
+    auto com = [](tEstadoDaJanela e, bool Entrada, bool Tabela, bool Item) {
+        e.ImpressaoDeItens = Entrada;
+        e.TabelaDaAmostraNaConfiguracao = Tabela;
+        e.ItemDaListaNaConfiguracao = Item;
+        return e;
+    };
+    tEstadoDaJanela semNumero = com(laudo(), true, true, true);
+    semNumero.TipoDoItem.reset();
+    tEstadoDaJanela semLinha = com(laudo(), true, true, true);
+    semLinha.ItemDaListaSelecionado = false;
+    const struct {
+        const char* nome;
+        tEstadoDaJanela estado;
+        bool amostra, item;
+    } casos[] = {
+        {"sem planilha", com(semPlanilha(), true, true, true), false, false},
+        {"planilha, tudo presente", com(planilha(), true, true, false), true, false},
+        {"planilha bloqueada", com(bloqueada(), true, true, false), true, false},
+        {"sem a entrada do diálogo", com(laudo(), false, true, true), false, false},
+        {"sem a tabela da amostra", com(laudo(), true, false, true), false, true},
+        {"item fora da configuração", com(laudo(), true, true, false), true, false},
+        {"laudo, tudo presente", com(laudo(), true, true, true), true, true},
+        {"laudo desatualizado", com(laudoDesatualizado(), true, true, true), true, true},
+        {"célula sem número", semNumero, true, false},
+        {"nenhuma linha selecionada", semLinha, true, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        tEstadoDosComandos s = AplicaRegrasDosComandos(c.estado);
+        for (const char* n : {"ActionImprimirAmostra", "PopImprimirPlanilha"})
+            EXPECT_EQ(s[QLatin1String(n)].Habilitado, c.amostra) << n;
+        for (const char* n : {"ActExportaItem", "ActImprimeItem"})
+            EXPECT_EQ(s[QLatin1String(n)].Habilitado, c.item) << n;
+        EXPECT_EQ(s["ActImprimr"].Habilitado, c.estado.PlanilhaVisivel);
+    }
+}

@@ -18,13 +18,18 @@
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/ui/LaudoDaJanela.h"
 #include "statistics_app/ui/QvOrvan.h"
+#include "platform/richtext/ui/EditorRico.h"
+#include "report_items/core/Qv_ItensLaudo.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QStackedWidget>
@@ -44,6 +49,30 @@ public:
         return l;
     }
 };
+
+// The main window printing into a PDF file when the test names one.
+class TFOrvanDaEstrada : public TFOrvan {
+public:
+    using TFOrvan::TFOrvan;
+    bool PreparaImpressora(QPrinter& Impressora, const QString&) override {
+        if (Pdf.isEmpty()) return false;
+        Impressora.setOutputFormat(QPrinter::PdfFormat);
+        Impressora.setOutputFileName(Pdf);
+        return true;
+    }
+    QString Pdf;
+};
+
+// The text of a PDF file as pdftotext reads it, ligatures undone ("ﬁ") and blanks and line ends made single
+// blanks; empty without the tool.
+QString textoDoPdf(const QString& Pdf) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) return {};
+    QProcess p;
+    p.start(pdftotext, {Pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC).simplified();
+}
 
 // 12 rows: price explained by area and rooms, the property (130 m², 3 rooms) filled in.
 const QString Amostra = QStringLiteral(ORVAN_DADOS_TESTE "/../../../tests/tools/probe_tests/data/amostra-laudo.Qv3");
@@ -65,16 +94,16 @@ protected:
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
     }
-    TFOrvan& cria() {
+    TFOrvanDaEstrada& cria() {
         janela.reset();
-        janela = std::make_unique<TFOrvan>(QStringList{});
+        janela = std::make_unique<TFOrvanDaEstrada>(QStringList{});
         janela->PrimeiraAtivacao = false;
         janela->show();
         return *janela;
     }
     QTemporaryDir dir;
     QString arquivo;
-    std::unique_ptr<TFOrvan> janela;
+    std::unique_ptr<TFOrvanDaEstrada> janela;
 };
 
 QString depura(const TGravadorMensagens& g) {
@@ -89,7 +118,7 @@ QString depura(const TGravadorMensagens& g) {
 // its first row, confirm the property, and get "Laudo 1" written; saved and reopened, the report and the
 // search come back as they were.
 TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
-    TFOrvan& j = cria();
+    TFOrvanDaEstrada& j = cria();
     TGravadorDaEstrada g;
     ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito) << depura(g).toStdString();
     ASSERT_TRUE(Pesquisa && Sistema);
@@ -159,6 +188,32 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     ASSERT_TRUE(exportado.open(QIODevice::ReadOnly));
     EXPECT_TRUE(exportado.readAll().startsWith("{\\rtf1"));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Laudo 1.rtf"))));
+
+    // A header and a footer through the report page's command; Ctrl+P on the report's tab prints the shown
+    // report, and its items, header and footer reach the PDF.
+    g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) {
+        d.WPCabecalho->textCursor().insertText(QStringLiteral("Cabeçalho da avaliação"));
+        d.WPRodape->textCursor().insertText(QStringLiteral("Rodapé da avaliação"));
+        d.ActConfirmarExecute();
+    });
+    j.Acao(QStringLiteral("ActAlterarCabecalhoRodape"))->trigger();
+    EXPECT_TRUE(laudo->Documento.cabecalho()->toPlainText().contains(QStringLiteral("Cabeçalho da avaliação")));
+    EXPECT_TRUE(laudo->Documento.rodape()->toPlainText().contains(QStringLiteral("Rodapé da avaliação")));
+    j.Pdf = dir.filePath(QStringLiteral("Laudo 1.pdf"));
+    ASSERT_EQ(j.TabSetOrvan->currentIndex(), 1);
+    j.Acao(QStringLiteral("ActShortCutImprimir"))->trigger();
+    ASSERT_TRUE(QFile::exists(j.Pdf));
+    if (const QString pdf = textoDoPdf(j.Pdf); !pdf.isEmpty()) {
+        EXPECT_TRUE(pdf.contains(QStringLiteral("Cabeçalho da avaliação")));
+        EXPECT_TRUE(pdf.contains(QStringLiteral("Rodapé da avaliação")));
+        for (const Marcador& m : laudo->Documento.marcadores()) {
+            if (!m.nome.endsWith(QStringLiteral("~") + SufixoTitulo)) continue;
+            const QString titulo = laudo->Documento.selecionaMarcador(m.nome).selectedText().simplified();
+            EXPECT_FALSE(titulo.isEmpty()) << m.nome.toStdString();
+            EXPECT_TRUE(pdf.contains(titulo)) << titulo.toStdString();
+        }
+    }
+    j.Pdf.clear();
 
     // A cancelled configuration changes nothing; a confirmed page change rewrites the written report.
     const uint8_t estado = j.Alteracoes.Estado();

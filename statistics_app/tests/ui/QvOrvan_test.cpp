@@ -213,9 +213,11 @@ TEST_F(JanelaPrincipal, ComandosNaoConstruidosFicamDesabilitados) {
     TFOrvanTeste& j = cria();
     j.MostraPlanilha(true);
     j.ActionListUpdate();
-    // The rules enable these with a sheet shown; their work comes with later commands.
-    for (const char* n : {"ActionImprimirAmostra", "ActImprimr"})
+    // The sample print leads to the item dialog: without the dialog's entry it stays disabled with a sheet shown,
+    // while the print button that offers it is there.
+    for (const char* n : {"ActionImprimirAmostra", "PopImprimirPlanilha"})
         EXPECT_FALSE(j.Acao(QLatin1String(n))->isEnabled()) << n;
+    EXPECT_TRUE(j.Acao(QStringLiteral("ActImprimr"))->isEnabled());
     EXPECT_TRUE(j.Acao(QStringLiteral("ActionSair"))->isEnabled());
     EXPECT_TRUE(j.Acao(QStringLiteral("ActionSobrerOrvan"))->isEnabled());
     // Rule-made captions still reach the commands.

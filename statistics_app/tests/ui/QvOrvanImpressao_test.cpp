@@ -1,0 +1,546 @@
+#include "base/core/Bloqueio.h"
+#include "base/core/GravadorMensagens.h"
+#include "base/core/QvBase.h"
+#include "base/core/ServicosOrvan.h"
+#include "base/ui/ServicosJanelas.h"
+#include "base/ui/ZunoDialogs.h"
+#include "platform/arquivos/Arquivos.h"
+#include "regression/core/QVSistema.h"
+#include "regression/core/Qv_Pesquisa.h"
+#include "regression/core/ServicosDeRelatorio.h"
+#include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/Qv_Laudo.h"
+#include "report_items/core/Qv_ItensLaudo.h"
+#include "spreadsheet/ui/QvGrid.h"
+#include "statistics_app/core/GradeSistemaDaPlanilha.h"
+#include "statistics_app/ui/QvOrvan.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// The main window printing into a PDF file, with the report configuration's items given by the test (the real
+// configuration where the test gives none).
+class TFOrvanImpressao : public TFOrvan {
+public:
+    using TFOrvan::TFOrvan;
+    bool PreparaImpressora(QPrinter& Impressora, const QString& Titulo) override {
+        ++Impressoes;
+        TituloDaImpressao = Titulo;
+        if (Pdf.isEmpty()) return false;
+        Impressora.setOutputFormat(QPrinter::PdfFormat);
+        Impressora.setOutputFileName(Pdf);
+        return true;
+    }
+    tItemLaudo* ItemDaConfiguracao(int Tipo) const override {
+        if (auto i = Itens.find(Tipo); i != Itens.end()) return i->second;
+        return SoOsItensDoTeste ? nullptr : TFOrvan::ItemDaConfiguracao(Tipo);
+    }
+    QString Pdf, TituloDaImpressao;
+    int Impressoes = 0;
+    std::map<int, tItemLaudo*> Itens;
+    bool SoOsItensDoTeste = true;
+};
+
+// The item dialog's entry as the report layer registers it, recording the kinds asked for.
+class TEntradaGravada {
+public:
+    TEntradaGravada() {
+        antigos_ = relatorio::DefineServicosDeRelatorio({});
+        relatorio::tServicosDeRelatorio s = antigos_;
+        s.ImprimeOuExportaItem = [this](int Tipo) {
+            Tipos.push_back(Tipo);
+            if (AoChamar) AoChamar(Tipo);
+        };
+        relatorio::DefineServicosDeRelatorio(s);
+    }
+    ~TEntradaGravada() { relatorio::DefineServicosDeRelatorio(antigos_); }
+    std::vector<int> Tipos;
+    std::function<void(int)> AoChamar;
+
+private:
+    relatorio::tServicosDeRelatorio antigos_;
+};
+
+class ImpressaoNaJanela : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        DefinePastaDoPrograma(dir.path() + QLatin1Char('/'));
+        InicializaUnidadeBase();
+        janela = std::make_unique<TFOrvanImpressao>(QStringList{});
+        for (int tipo : {1, 3, 11}) {
+            itens.push_back(NovoItem<tItemTexto>(QStringLiteral("Item %1").arg(tipo), tipo, CategoriaTexto, ModosID));
+            ServicosItens().TodosOsItens.push_back(itens.back().get());
+            janela->Itens[tipo] = itens.back().get();
+        }
+        janela->PrimeiraAtivacao = false;
+        janela->MostraPlanilha(true);
+        janela->show();
+        janela->DefineEstadoDeAlteracao(0);
+    }
+    void TearDown() override {
+        janela.reset();
+        RestauraServicosItens();
+        itens.clear();
+        LiberaSistemaEPesquisa();
+        RemoveArquivoDeBloqueio();
+        FinalizaUnidadeBase();
+        DefinePastaDoPrograma(QString());
+    }
+    // A report holding one item block per code.
+    TFormLaudo* laudo(const QString& Nome, const QStringList& Codigos) {
+        TFormLaudo* l = janela->CriaAbaDeLaudo(Nome);
+        QTextCursor c(l->Documento.corpo());
+        for (const QString& codigo : Codigos) {
+            const int inicio = c.position();
+            c.insertText(QStringLiteral("Conteúdo de ") + codigo);
+            c.insertBlock();
+            l->Documento.insereMarcador(codigo, inicio, c.position());
+        }
+        l->Gerado = 1;
+        janela->TabSetOrvan->setCurrentIndex(janela->IndiceDaAbaDoLaudo(l));
+        return l;
+    }
+    bool habilitado(const char* Nome) {
+        janela->ActionListUpdate();
+        return janela->Acao(QLatin1String(Nome))->isEnabled();
+    }
+    QTemporaryDir dir;
+    std::vector<std::unique_ptr<tItemTexto>> itens;
+    std::unique_ptr<TFOrvanImpressao> janela;
+};
+
+QStringList nomesDoMenu(const QMenu* m) {
+    QStringList r;
+    for (const QAction* a : m->actions()) r << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+    return r;
+}
+
+} // namespace
+
+// The print button of the tool bar and the one of the sheet header carry the print menu; the command drops it
+// below the tool bar's button; the report print shows in it only with a report shown.
+TEST_F(ImpressaoNaJanela, BotoesEMenuDeImpressao) {
+    QAction* imprimir = janela->Acao(QStringLiteral("ActImprimr"));
+    EXPECT_EQ(imprimir->text(), QStringLiteral("Imprimir"));
+    EXPECT_EQ(imprimir->statusTip(), QStringLiteral("Imprime o laudo ou partes dele"));
+    EXPECT_EQ(nomesDoMenu(janela->PopupMenuImprimir),
+              (QStringList{"ActImprimirRelatorio", "-", "PopImprimirPlanilha", "ActImprimeItem"}));
+    for (QToolButton* b : {janela->ToolBtnImpressora, janela->ButtonImprimir}) {
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->menu(), janela->PopupMenuImprimir) << b->objectName().toStdString();
+        EXPECT_EQ(b->defaultAction(), imprimir);
+    }
+    EXPECT_EQ(janela->ToolBtnImpressora->objectName(), QStringLiteral("ToolBtnImpressora"));
+    EXPECT_EQ(janela->ButtonImprimir->objectName(), QStringLiteral("ButtonImprimir"));
+    // The tool bar's button needs a sheet with data besides.
+    EXPECT_TRUE(habilitado("ActImprimr"));
+    EXPECT_FALSE(janela->ToolBtnImpressora->isEnabled());
+
+    QAction* relatorio = janela->Acao(QStringLiteral("ActImprimirRelatorio"));
+    imprimir->trigger();
+    ASSERT_TRUE(janela->PopupMenuImprimir->isVisible());
+    EXPECT_EQ(janela->PopupMenuImprimir->pos(),
+              janela->ToolBtnImpressora->mapToGlobal(QPoint(0, janela->ToolBtnImpressora->height())));
+    EXPECT_FALSE(relatorio->isVisible());
+    janela->PopupMenuImprimir->hide();
+    EXPECT_TRUE(relatorio->isVisible()) << "the report menu keeps its command";
+
+    laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LAMT~")});
+    janela->GridItensLaudo->setCurrentCell(0, 2);
+    itens[1]->DefineTituloPadrao(QStringLiteral("Tabela de dados amostrais"));
+    janela->ActImprimrExecute();
+    EXPECT_TRUE(relatorio->isVisible());
+    EXPECT_EQ(janela->Acao(QStringLiteral("ActImprimeItem"))->text(),
+              QStringLiteral("Imprimir item [Tabela de dados amostrais]"));
+    janela->PopupMenuImprimir->hide();
+}
+
+// The sample print and the item commands lead to the item dialog: they are offered only with its entry and
+// with the item in the report configuration, and a first cell that is no number offers nothing.
+TEST_F(ImpressaoNaJanela, ComandosDeItensSoComAEntradaEOItem) {
+    laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~"), QStringLiteral("LMOD~")});
+    janela->GridItensLaudo->setCurrentCell(1, 2);
+    const QStringList comandos{"ActionImprimirAmostra", "PopImprimirPlanilha", "ActExportaItem", "ActImprimeItem"};
+    auto estados = [&] {
+        janela->ActionListUpdate();
+        QList<bool> r;
+        for (const QString& n : comandos) r << janela->Acao(n)->isEnabled();
+        return r;
+    };
+    EXPECT_EQ(estados(), (QList<bool>{false, false, false, false})) << "no entry";
+    TEntradaGravada entrada;
+    EXPECT_EQ(estados(), (QList<bool>{true, true, true, true}));
+    const int tipo = janela->GridItensLaudo->item(1, 0)->data(Qt::UserRole).toInt();
+    janela->Acao(QStringLiteral("ActExportaItem"))->trigger();
+    janela->Acao(QStringLiteral("ActImprimeItem"))->trigger();
+    EXPECT_EQ(entrada.Tipos, (std::vector<int>{tipo, tipo}));
+    EXPECT_TRUE(janela->Acao(QStringLiteral("ActExportaItem"))->text().startsWith(QStringLiteral("Exportar item [ ")));
+
+    janela->Itens.erase(3);
+    EXPECT_EQ(estados(), (QList<bool>{false, false, true, true})) << "no sample table";
+    janela->Itens.erase(tipo);
+    EXPECT_EQ(estados(), (QList<bool>{false, false, false, false})) << "the row's item not configured";
+    janela->Itens[tipo] = itens[2].get();
+
+    for (const QVariant& celula : {QVariant(QStringLiteral("abc")), QVariant(QStringLiteral("3.5")), QVariant()}) {
+        SCOPED_TRACE(celula.toString().toStdString());
+        janela->GridItensLaudo->item(1, 0)->setData(Qt::UserRole, celula);
+        EXPECT_EQ(estados().mid(2), (QList<bool>{false, false}));
+        EXPECT_FALSE(janela->Acao(QStringLiteral("ActionConfiguraItemRelatorio"))->isEnabled());
+        entrada.Tipos.clear();
+        EXPECT_NO_THROW(janela->ActExportaItemExecute());
+        EXPECT_NO_THROW(janela->ActImprimeItemExecute());
+        EXPECT_TRUE(entrada.Tipos.empty());
+    }
+    janela->GridItensLaudo->item(1, 0)->setData(Qt::UserRole, QStringLiteral(" 11 "));
+    EXPECT_EQ(estados().mid(2), (QList<bool>{true, true})) << "a number kept as text";
+}
+
+// Ctrl+P: nothing without a sheet; the shown report on a report tab; the sample table on the sheet's tab.
+TEST_F(ImpressaoNaJanela, CtrlPImprimeOLaudoOuAAmostra) {
+    QAction* atalho = janela->Acao(QStringLiteral("ActShortCutImprimir"));
+    ASSERT_NE(atalho, nullptr);
+    EXPECT_EQ(atalho->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    EXPECT_TRUE(janela->actions().contains(atalho));
+    TEntradaGravada entrada;
+    laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~")});
+    janela->Pdf = dir.filePath(QStringLiteral("laudo.pdf"));
+
+    janela->MostraPlanilha(false);
+    atalho->trigger();
+    EXPECT_EQ(janela->Impressoes, 0);
+    EXPECT_TRUE(entrada.Tipos.empty());
+
+    janela->MostraPlanilha(true);
+    atalho->trigger();
+    EXPECT_EQ(janela->Impressoes, 1);
+    EXPECT_EQ(janela->TituloDaImpressao, QStringLiteral("Orvan Vivo - Laudo 1"));
+    EXPECT_TRUE(QFile::exists(janela->Pdf));
+    EXPECT_TRUE(entrada.Tipos.empty());
+
+    janela->TabSetOrvan->setCurrentIndex(0);
+    atalho->trigger();
+    EXPECT_EQ(janela->Impressoes, 1);
+    EXPECT_EQ(entrada.Tipos, std::vector<int>{relatorio::ItemTabelaDaAmostra});
+    // Not while a long operation holds the interface: it reads the system the sample print would change.
+    janela->BloqueiaInterface();
+    atalho->trigger();
+    janela->LiberaInterface();
+    EXPECT_EQ(entrada.Tipos.size(), 1u);
+
+    // The keys themselves reach the command from anywhere in the window.
+    QApplication::setActiveWindow(janela.get());
+    janela->GridAmostra->setFocus();
+    if (QApplication::activeWindow() != janela.get()) GTEST_SKIP() << "sem janela ativa nesta plataforma";
+    QTest::keyClick(janela->GridAmostra, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(entrada.Tipos.size(), 2u);
+}
+
+// The sample print gives the item list its selected and top rows back, and the focus to the control that had it.
+TEST_F(ImpressaoNaJanela, ImpressaoDaAmostraDevolveListaEFoco) {
+    laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~"), QStringLiteral("LAMT~"), QStringLiteral("LMOD~")});
+    janela->GridItensLaudo->setCurrentCell(2, 2);
+    QApplication::setActiveWindow(janela.get());
+    janela->GridItensLaudo->setFocus();
+    const bool comFoco = QApplication::focusWidget() == janela->GridItensLaudo;
+    TEntradaGravada entrada;
+    entrada.AoChamar = [&](int) {
+        janela->GridItensLaudo->setCurrentCell(0, 2);
+        janela->EditZoom->setFocus();
+    };
+    janela->ActionImprimirAmostraExecute();
+    EXPECT_EQ(entrada.Tipos, std::vector<int>{relatorio::ItemTabelaDaAmostra});
+    EXPECT_EQ(janela->GridItensLaudo->currentRow(), 2);
+    if (comFoco) {
+        EXPECT_EQ(QApplication::focusWidget(), janela->GridItensLaudo);
+    }
+}
+
+// The button of a report without items opens the report configuration.
+TEST_F(ImpressaoNaJanela, BotaoDeLaudoSemItensConfiguraORelatorio) {
+    TGravadorJanelas g;
+    laudo(QStringLiteral("Laudo 1"), {});
+    auto* botao = janela->findChild<QPushButton*>(QStringLiteral("BtnNaoHAItens"));
+    ASSERT_NE(botao, nullptr);
+    EXPECT_EQ(botao->text(), QStringLiteral("Pressione aqui para selecionar itens"));
+    EXPECT_EQ(botao->toolTip(),
+              QStringLiteral("Use este botão para selecionar itens para serem colocados no relatório"));
+    EXPECT_TRUE(botao->isVisibleTo(janela.get()));
+    int configuracoes = 0;
+    g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
+        ++configuracoes;
+        EXPECT_EQ(d.PageControl->currentIndex(), 2);
+        d.ActCancelarExecute();
+    });
+    botao->click();
+    EXPECT_EQ(configuracoes, 1);
+}
+
+// A report name with characters file names cannot hold is proposed as TextoParaNomeArquivo gives it; a cancelled
+// dialog writes nothing.
+TEST_F(ImpressaoNaJanela, NomePropostoNaExportacaoDoLaudo) {
+    TGravadorJanelas g;
+    TFormLaudo* l = laudo(QStringLiteral("Laudo 1/2: final"), {QStringLiteral("LDTA~")});
+    QString proposto;
+    g.Roteiros << RoteiroDe<TDialogSalvarArquivo>([&](TDialogSalvarArquivo& d) {
+        proposto = QFileInfo(d.selectedFiles().value(0)).fileName();
+        static_cast<QDialog&>(d).reject();
+    });
+    EXPECT_FALSE(janela->ExportaLaudo(l));
+    EXPECT_EQ(proposto, QStringLiteral("Laudo 1_2  final.doc"));
+    EXPECT_TRUE(g.Mensagens.isEmpty());
+}
+
+// The export shows its progress with the report's name and the file's folder line; a file that cannot be
+// written (its folder missing) gives the error message and closes the progress.
+TEST_F(ImpressaoNaJanela, ExportacaoDoLaudoEFalhaNaGravacao) {
+    TFormLaudo* l = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~")});
+    auto escolhe = [&](TGravadorJanelas& g, const QString& Nome) {
+        g.Roteiros << RoteiroDe<TDialogSalvarArquivo>([Nome](TDialogSalvarArquivo& d) {
+            d.selectFile(Nome);
+            static_cast<QDialog&>(d).accept();
+        });
+    };
+    {
+        TGravadorJanelas g;
+        const QString f = dir.filePath(QStringLiteral("exportado.doc"));
+        escolhe(g, f);
+        EXPECT_TRUE(janela->ExportaLaudo(l));
+        EXPECT_EQ(g.ProgressosIniciados, QStringList{QStringLiteral("Gravando [Laudo 1]...")});
+        EXPECT_EQ(g.InformacoesDeProgresso, QStringList{QStringLiteral("Pasta ") + f});
+        EXPECT_EQ(g.ProgressosFinalizados, 1);
+        EXPECT_TRUE(g.Mensagens.isEmpty());
+        QFile gravado(f);
+        ASSERT_TRUE(gravado.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(gravado.readAll().contains("Conte"));
+    }
+    {
+        TGravadorJanelas g;
+        const QString f = dir.filePath(QStringLiteral("sem pasta/exportado.doc"));
+        escolhe(g, f);
+        EXPECT_FALSE(janela->ExportaLaudo(l));
+        EXPECT_EQ(g.ProgressosFinalizados, 1);
+        ASSERT_EQ(g.Mensagens.size(), 1);
+        EXPECT_EQ(g.Mensagens[0].Texto,
+                  QStringLiteral("Ocorreu um erro ao gravar o arquivo\r\n") + f +
+                      QStringLiteral("\r\nVerifique se a pasta escolhida tem restrição de gravação ou se arquivo com "
+                                     "este nome está sendo usado\r\npor outro programa.\r\n"));
+        EXPECT_FALSE(QFile::exists(f));
+    }
+}
+
+namespace {
+
+// 12 rows: price explained by area and rooms.
+const QString AmostraDoLaudo =
+    QStringLiteral(ORVAN_DADOS_TESTE "/../../../tests/tools/probe_tests/data/amostra-laudo.Qv3");
+
+// What the sample print may touch and must give back: the chosen model with its statistics, the statuses, the
+// dependent column, the search masks and the selected model's position.
+struct Retrato {
+    std::vector<uint16_t> colunas;
+    std::vector<uint8_t> codigos;
+    std::vector<long double> coeficientes;
+    long double R = 0, F = 0;
+    std::vector<std::pair<int, int>> status; // used, in the model
+    int dependente = 0;
+    std::array<uint32_t, MaximoDeColunas> mascaras{};
+    uint16_t selecionado = 0;
+    bool operator==(const Retrato&) const = default;
+};
+
+Retrato retrato() {
+    Retrato r;
+    for (int j = 1; j <= 8; ++j) {
+        r.colunas.push_back(Sistema->Modelo.Colunas[j]);
+        r.codigos.push_back(Sistema->Modelo.Transformacoes[j]);
+    }
+    for (int i = 0; i < Sistema->Modelo.Coeficientes.Tamanho; ++i)
+        r.coeficientes.push_back(Sistema->Modelo.Coeficientes.Valores[i]);
+    r.R = Sistema->R;
+    r.F = Sistema->FCalculado;
+    for (const tStatusVar& v : Sistema->StatusDasVariaveis) r.status.emplace_back(v.Usada, v.NoModelo);
+    r.dependente = Sistema->ColunaDependente;
+    r.mascaras = Pesquisa->Mascaras;
+    r.selecionado = ModeloSelecionado;
+    return r;
+}
+
+class ImpressaoComAmostra : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        QDir().mkpath(dir.filePath(QStringLiteral("Programas")));
+        DefinePastaDoPrograma(dir.filePath(QStringLiteral("Programas/")));
+        InicializaUnidadeBase();
+        arquivo = dir.filePath(QStringLiteral("amostra.Qv3"));
+        ASSERT_TRUE(QFile::copy(AmostraDoLaudo, arquivo));
+        janela = std::make_unique<TFOrvanImpressao>(QStringList{});
+        janela->SoOsItensDoTeste = false;
+        tabela = NovoItem<tItemTexto>(QStringLiteral("Tabela de dados amostrais"), relatorio::ItemTabelaDaAmostra,
+                                      CategoriaTexto, ModosID);
+        janela->Itens[relatorio::ItemTabelaDaAmostra] = tabela.get();
+        janela->PrimeiraAtivacao = false;
+        janela->show();
+        ASSERT_EQ(janela->AbreArquivo(arquivo), rjFeito);
+        ASSERT_TRUE(Sistema && Pesquisa);
+    }
+    void TearDown() override {
+        janela.reset();
+        tabela.reset();
+        LiberaSistemaEPesquisa();
+        RemoveArquivoDeBloqueio();
+        FinalizaUnidadeBase();
+        DefinePastaDoPrograma(QString());
+    }
+    // The chosen model as a model choice leaves it: the file's dependent first, every other used column as
+    // ln(x); the search masks and the selected position as the user left them.
+    void ajustaModelo() {
+        TGridOrvanDados& d = janela->GridAmostra->Dados();
+        const int dependente = d.ColunaDaVariavelDependente();
+        ASSERT_GE(dependente, 1);
+        ASSERT_TRUE(Sistema->LeDadosDaPlanilha());
+        int j = 1;
+        Sistema->Modelo.Colunas[j] = uint16_t(dependente);
+        Sistema->Modelo.Transformacoes[j++] = 1;
+        for (int c = 1; c <= d.UltimaColunaUsada(); ++c) {
+            if (c == dependente) continue;
+            Sistema->Modelo.Colunas[j] = uint16_t(c);
+            Sistema->Modelo.Transformacoes[j++] = 3;
+        }
+        Sistema->Modelo.Colunas[j] = 0;
+        ASSERT_TRUE(Sistema->AtualizaTransformacoes());
+        ASSERT_TRUE(Sistema->MontaEquacoesNormais(true));
+        ASSERT_TRUE(Sistema->ResolveEquacoesNormais());
+        ASSERT_TRUE(Sistema->CalculaEstatisticas());
+        Sistema->LevantaStatusDasVariaveis();
+        for (size_t c = 0; c < MaximoDeColunas; ++c) Pesquisa->Mascaras[c] = MascaraPadrao + uint32_t(c % 5);
+        ModeloSelecionado = 7;
+    }
+    // The sheet's dependent mark on column Dependente alone (none for 0); the chosen model is not touched.
+    void marcaDependente(int Dependente) {
+        TGridOrvanDados& d = janela->GridAmostra->Dados();
+        for (int c = 1; c <= d.UltimaColunaUsada(); ++c)
+            if (TVariavel* v = d.VariavelDaColuna(c)) v->Dependente = c == Dependente;
+    }
+    QTemporaryDir dir;
+    QString arquivo;
+    std::unique_ptr<tItemTexto> tabela;
+    std::unique_ptr<TFOrvanImpressao> janela;
+};
+
+} // namespace
+
+// Through the window's own command: the item dialog sees the whole sheet ({x} everywhere, the dependent first,
+// the statuses surveyed); afterwards the model, its statistics, the masks and the chosen model are as before,
+// also when the dialog fails. A sheet without a dependent records 0.
+TEST_F(ImpressaoComAmostra, ImpressaoDaAmostraDevolveOModeloEscolhido) {
+    TGravadorJanelas g;
+    TEntradaGravada entrada;
+    const int colunas = janela->GridAmostra->Dados().UltimaColunaUsada();
+    ASSERT_GE(colunas, 3);
+    ajustaModelo();
+    const Retrato antes = retrato();
+    for (int dependente : {colunas, 1, 0}) {
+        SCOPED_TRACE(dependente);
+        marcaDependente(dependente);
+        janela->ActionListUpdate();
+        ASSERT_TRUE(janela->Acao(QStringLiteral("PopImprimirPlanilha"))->isEnabled());
+        int vistos = 0;
+        entrada.AoChamar = [&](int) {
+            ++vistos;
+            for (int c = 1; c <= colunas; ++c) EXPECT_EQ(Pesquisa->Mascaras[size_t(c - 1)], MascaraX) << c;
+            EXPECT_EQ(Pesquisa->Mascaras[size_t(colunas)], antes.mascaras[size_t(colunas)]);
+            EXPECT_EQ(Sistema->ColunaDependente, dependente);
+            EXPECT_EQ(Sistema->Modelo.Colunas[1], dependente);
+            ASSERT_EQ(Sistema->StatusDasVariaveis.size(), size_t(colunas));
+            for (int c = 1; c <= colunas; ++c)
+                EXPECT_EQ(Sistema->StatusDasVariaveis[size_t(c - 1)].NoModelo, dependente != 0) << c;
+        };
+        janela->Acao(QStringLiteral("PopImprimirPlanilha"))->trigger();
+        EXPECT_EQ(vistos, 1);
+        EXPECT_TRUE(retrato() == antes);
+
+        entrada.AoChamar = [](int) { throw std::runtime_error("impressora"); };
+        EXPECT_THROW(janela->ActionImprimirAmostraExecute(), std::runtime_error);
+        EXPECT_TRUE(retrato() == antes);
+    }
+    EXPECT_EQ(entrada.Tipos.size(), 6u);
+}
+
+// Confirming a change of the report settings with no report shown records the change and writes nothing; with
+// a report shown that is not complete, a new report is made and the shown one stays as it is.
+TEST_F(ImpressaoComAmostra, ConfiguracaoDoRelatorioSemLaudoOuComLaudoIncompleto) {
+    TGravadorJanelas g;
+    ajustaModelo();
+    // The item list of the inferential mode, as a model choice leaves it.
+    FormConfiguraRelatorio()->MontaGridItens(0, false, true);
+    g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) {
+        d.SBPaisagemClick();
+        d.ActConfirmarExecute();
+    });
+    janela->ActionConfigurarRelatorioExecute();
+    EXPECT_TRUE(janela->Alteracoes.Estado() & 64);
+    EXPECT_EQ(janela->TabSetOrvan->count(), 1);
+    EXPECT_EQ(janela->LaudoAtual, nullptr);
+
+    TFormLaudo* incompleto = janela->CriaAbaDeLaudo(QStringLiteral("Rascunho"));
+    QTextCursor(incompleto->Documento.corpo()).insertText(QStringLiteral("texto do rascunho"));
+    incompleto->Gerado = 0;
+    janela->TabSetOrvan->setCurrentIndex(1);
+    ASSERT_EQ(janela->LaudoAtual, incompleto);
+    g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) {
+        d.SBRetratoClick();
+        d.ActConfirmarExecute();
+    });
+    janela->ActionConfigurarRelatorioExecute();
+    ASSERT_EQ(janela->TabSetOrvan->count(), 3);
+    EXPECT_NE(janela->LaudoAtual, incompleto);
+    EXPECT_EQ(janela->LaudoAtual, janela->TabSetOrvan->tabData(2).value<QObject*>());
+    EXPECT_EQ(incompleto->Documento.textoPlano().trimmed(), QStringLiteral("texto do rascunho"));
+    EXPECT_FALSE(incompleto->Documento.pagina.paisagem);
+
+    // A complete report is rewritten in place, and the item list follows what was written.
+    auto* novo = qobject_cast<TFormLaudo*>(janela->LaudoAtual);
+    ASSERT_NE(novo, nullptr);
+    ASSERT_TRUE(novo->Gerado);
+    QStringList codigos;
+    ListaMarcadoresDeItens(novo->Documento, codigos);
+    ASSERT_GE(codigos.size(), 2);
+    QTextCursor c = novo->Documento.selecionaMarcador(codigos.last());
+    c.removeSelectedText();
+    novo->Documento.removeMarcador(codigos.last());
+    janela->PreencheListaDeItens();
+    ASSERT_EQ(janela->GridItensLaudo->rowCount(), codigos.size() - 1);
+    g.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([](TFormConfiguraRelatorio& d) {
+        d.cbxPaperSizeSelect(d.cbxPaperSize->currentIndex());
+        d.ActConfirmarExecute();
+    });
+    janela->ActionConfigurarRelatorioExecute();
+    EXPECT_EQ(janela->TabSetOrvan->count(), 3);
+    EXPECT_EQ(janela->LaudoAtual, novo);
+    EXPECT_EQ(janela->GridItensLaudo->rowCount(), codigos.size());
+}
