@@ -186,6 +186,11 @@ TFormLaudo::TFormLaudo(QWidget* pai) : QWidget(pai) {
         };
     }
     WPLaudo->defineZoom(100);
+    // A fitting zoom follows the window's size: the rulers and the main window's zoom box follow it.
+    connect(WPLaudo, &EditorRico::zoomAjustado, this, [this](int Zoom) {
+        AcompanhaZoom();
+        if (AoMudarZoom) AoMudarZoom(Zoom);
+    });
     WPLaudo->setUndoRedoEnabled(true);
     WPLaudo->setFrameShape(QFrame::NoFrame);
 
@@ -260,6 +265,7 @@ bool TFormLaudo::eventFilter(QObject* objeto, QEvent* evento) {
         case QEvent::Wheel: {
             auto* w = static_cast<QWheelEvent*>(evento);
             if (!(w->modifiers() & Qt::ControlModifier)) break;
+            WPLaudo->defineZoomAutomatico(EditorRico::ZoomAutomatico::Nenhum);
             WPLaudo->defineZoom(WPLaudo->zoom() + PassoDeZoom(w->angleDelta().y()));
             AcompanhaZoom();
             if (AoMudarZoom) AoMudarZoom(WPLaudo->zoom());

@@ -318,6 +318,10 @@ public:
     void ActAlterarResumoTecnicoExecute();
     // The report page's part of the command state.
     void EstadoDaPaginaDoLaudo(tEstadoDaJanela& e) const;
+    // Screen-only view switches of the shown report (table grid lines), kept in the configuration file.
+    void CriaComandosDeVistaDoLaudo();
+    void ActLinhasDeGradeExecute();
+    void AplicaVistaAoLaudo(TFormLaudo* Laudo);
     // The printer the report command prints on, as the print dialog leaves it; false when the user gave up.
     virtual bool PreparaImpressora(QPrinter& Impressora, const QString& Titulo);
     // ---- file commands: new, open, import, save, export, close, recent files and passwords

@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextTable>
 #include <cmath>
 
 EditorRico::EditorRico(QWidget* pai) : QTextEdit(pai), proprio_(std::make_unique<DocumentoRico>()) {
@@ -40,6 +41,37 @@ void EditorRico::defineZoom(int porcento) {
     aplicaDispositivo();
 }
 
+void EditorRico::defineZoomAutomatico(ZoomAutomatico modo) {
+    zoomAutomatico_ = modo;
+    ajustaZoom();
+}
+
+int EditorRico::zoomQueCabe(ZoomAutomatico modo) const {
+    const ConfiguracaoPagina& p = doc_->pagina;
+    const double largura = TwipsParaPixels(p.larguraEfetiva());
+    const double altura = TwipsParaPixels(p.alturaEfetiva());
+    const QSize area = viewport()->size();
+    if (modo == ZoomAutomatico::Nenhum || largura <= 0 || altura <= 0) return zoom_;
+    double z = (area.width() - 20) * 100.0 / largura;
+    if (modo == ZoomAutomatico::PaginaInteira) z = std::min(z, (area.height() - 20) * 100.0 / altura);
+    return std::clamp(static_cast<int>(z), 10, 500);
+}
+
+void EditorRico::ajustaZoom() {
+    if (zoomAutomatico_ == ZoomAutomatico::Nenhum || ajustandoZoom_) return;
+    // laying out again may show or hide a scroll bar and so resize the view once more
+    ajustandoZoom_ = true;
+    const int z = zoomQueCabe(zoomAutomatico_);
+    if (z != zoom_) defineZoom(z);
+    ajustandoZoom_ = false;
+    emit zoomAjustado(zoom_);
+}
+
+void EditorRico::resizeEvent(QResizeEvent* e) {
+    QTextEdit::resizeEvent(e);
+    ajustaZoom();
+}
+
 void EditorRico::aplicaDispositivo() {
     // A device of zoom x 96 dots per inch makes Qt's layout scale fonts, margins, widths and pictures alike,
     // and keeps clicks and the cursor in step with what is drawn.
@@ -60,6 +92,11 @@ void EditorRico::aplicaDispositivo() {
 
 void EditorRico::defineMostraMarcadores(bool sim) {
     mostraMarcadores_ = sim;
+    viewport()->update();
+}
+
+void EditorRico::defineLinhasDeGrade(bool sim) {
+    linhasDeGrade_ = sim;
     viewport()->update();
 }
 
@@ -121,6 +158,10 @@ void EditorRico::mouseReleaseEvent(QMouseEvent* e) {
 
 void EditorRico::paintEvent(QPaintEvent* e) {
     QTextEdit::paintEvent(e);
+    if (linhasDeGrade_) {
+        QPainter p(viewport());
+        desenhaLinhasDeGrade(p);
+    }
     if (!mostraMarcadores_ || camada_ != Camada::Corpo) return;
     // the codes of the bookmarks, as small tags at their edges
     QPainter p(viewport());
@@ -136,6 +177,101 @@ void EditorRico::paintEvent(QPaintEvent* e) {
         const QRect rf = cursorRect(c);
         p.drawText(ri.topLeft() + QPoint(0, -1), QStringLiteral("[") + m.nome);
         p.drawText(rf.topLeft() + QPoint(0, -1), QStringLiteral("]"));
+    }
+}
+
+namespace {
+
+void juntaTabelas(QTextFrame* f, QList<QTextTable*>& tabelas) {
+    for (QTextFrame* filho : f->childFrames()) {
+        if (auto* t = qobject_cast<QTextTable*>(filho)) tabelas << t;
+        juntaTabelas(filho, tabelas);
+    }
+}
+
+// A cell side has a line of its own when its width is above zero and its style draws something.
+bool ladoComBorda(const QTextTable* t, const QTextTableCell& c, LadoBorda lado) {
+    const QTextTableFormat tf = t->format();
+    if (tf.border() > 0 && tf.borderStyle() != QTextFrameFormat::BorderStyle_None) return true;
+    if (!c.isValid()) return false;
+    const QTextTableCellFormat f = c.format().toTableCellFormat();
+    switch (lado) {
+    case LadoBorda::Topo: return f.topBorder() > 0 && f.topBorderStyle() != QTextFrameFormat::BorderStyle_None;
+    case LadoBorda::Esquerda: return f.leftBorder() > 0 && f.leftBorderStyle() != QTextFrameFormat::BorderStyle_None;
+    case LadoBorda::Base: return f.bottomBorder() > 0 && f.bottomBorderStyle() != QTextFrameFormat::BorderStyle_None;
+    case LadoBorda::Direita: return f.rightBorder() > 0 && f.rightBorderStyle() != QTextFrameFormat::BorderStyle_None;
+    }
+    return false;
+}
+
+// The padding Qt lays out on one side of a cell: the cell's own when it has one, else the table's.
+qreal recuoDaCelula(const QTextTable* t, const QTextTableCell& c, QTextFormat::Property propriedade) {
+    const QTextCharFormat f = c.format();
+    return f.hasProperty(propriedade) ? f.doubleProperty(propriedade) : t->format().cellPadding();
+}
+
+} // namespace
+
+void EditorRico::desenhaLinhasDeGrade(QPainter& p) {
+    QTextDocument* d = document();
+    QAbstractTextDocumentLayout* layout = d->documentLayout();
+    QList<QTextTable*> tabelas;
+    juntaTabelas(d->rootFrame(), tabelas);
+    if (tabelas.isEmpty()) return;
+    // lengths of the formats are at 96 dots per inch; the layout draws them at the zoom's scale
+    const double escala = zoom_ / 100.0;
+    p.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    QPen caneta(QColor(160, 160, 160), 0, Qt::DotLine);
+    caneta.setCosmetic(true);
+    p.setPen(caneta);
+    for (QTextTable* t : tabelas) {
+        const int linhas = t->rows(), colunas = t->columns();
+        if (linhas < 1 || colunas < 1) continue;
+        // Cell edges from where Qt laid out each cell's first paragraph, less the cell's padding.
+        QList<double> x(colunas + 1, 1e18), y(linhas + 1, 1e18);
+        double direita = -1e18, base = -1e18;
+        for (int r = 0; r < linhas; ++r)
+            for (int col = 0; col < colunas; ++col) {
+                const QTextTableCell c = t->cellAt(r, col);
+                if (c.row() != r || c.column() != col) continue;
+                const QTextBlock primeiro = c.firstCursorPosition().block();
+                const QTextBlock ultimo = c.lastCursorPosition().block();
+                const QRectF a = layout->blockBoundingRect(primeiro);
+                const QRectF b = layout->blockBoundingRect(ultimo);
+                const QTextBlockFormat bf = primeiro.blockFormat();
+                x[col] = std::min(x[col], a.left() - bf.leftMargin() * escala -
+                                              recuoDaCelula(t, c, QTextFormat::TableCellLeftPadding) * escala);
+                y[r] = std::min(y[r], a.top() - recuoDaCelula(t, c, QTextFormat::TableCellTopPadding) * escala);
+                if (col + c.columnSpan() == colunas)
+                    direita = std::max(direita, a.right() + bf.rightMargin() * escala +
+                                                    recuoDaCelula(t, c, QTextFormat::TableCellRightPadding) * escala);
+                base = std::max(base, b.bottom() + ultimo.blockFormat().bottomMargin() * escala +
+                                          recuoDaCelula(t, c, QTextFormat::TableCellBottomPadding) * escala);
+            }
+        x[colunas] = direita;
+        y[linhas] = base;
+        // a column or row with no cell of its own starts where the next one does
+        for (int i = colunas - 1; i >= 0; --i)
+            if (x[i] > 1e17) x[i] = x[i + 1];
+        for (int i = linhas - 1; i >= 0; --i)
+            if (y[i] > 1e17) y[i] = y[i + 1];
+        if (x[colunas] < -1e17 || y[linhas] < -1e17) continue;
+        auto semBorda = [t](const QTextTableCell& c, LadoBorda lado, int rv, int cv, LadoBorda ladoVizinho) {
+            if (ladoComBorda(t, c, lado)) return false;
+            if (rv < 0 || cv < 0 || rv >= t->rows() || cv >= t->columns()) return true;
+            return !ladoComBorda(t, t->cellAt(rv, cv), ladoVizinho);
+        };
+        for (int r = 0; r < linhas; ++r)
+            for (int col = 0; col < colunas; ++col) {
+                const QTextTableCell c = t->cellAt(r, col);
+                if (c.row() != r || c.column() != col) continue;
+                const int r2 = r + c.rowSpan(), c2 = col + c.columnSpan();
+                const QPointF a(x[col], y[r]), b(x[c2], y[r]), cc(x[col], y[r2]), dd(x[c2], y[r2]);
+                if (semBorda(c, LadoBorda::Topo, r - 1, col, LadoBorda::Base)) p.drawLine(a, b);
+                if (semBorda(c, LadoBorda::Esquerda, r, col - 1, LadoBorda::Direita)) p.drawLine(a, cc);
+                if (r2 == linhas && semBorda(c, LadoBorda::Base, -1, -1, LadoBorda::Topo)) p.drawLine(cc, dd);
+                if (c2 == colunas && semBorda(c, LadoBorda::Direita, -1, -1, LadoBorda::Esquerda)) p.drawLine(b, dd);
+            }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextTable>
 #include <gtest/gtest.h>
 
 #include "platform/tests/core/DocumentoExemplo.h"
@@ -129,4 +130,108 @@ TEST(DocumentoRicoUi, ParagrafosVaziosNoFimSaem) {
     d.removeParagrafosVaziosNoFim();
     EXPECT_EQ(d.corpo()->blockCount(), 1);
     EXPECT_EQ(d.corpo()->toPlainText(), QStringLiteral("a"));
+}
+
+namespace {
+
+// A 2 x 2 table without borders but for a red line on the right of the first cell; blue text, so that only
+// the grid lines can leave neutral grey pixels on the page.
+QTextTable* tabelaDeGrade(DocumentoRico& d) {
+    QTextCursor c(d.corpo());
+    QTextCharFormat azul;
+    azul.setForeground(Qt::blue);
+    c.insertText(QStringLiteral("Antes"), azul);
+    QTextTableFormat tf;
+    tf.setBorder(0);
+    tf.setBorderCollapse(true);
+    tf.setCellSpacing(0);
+    tf.setCellPadding(4);
+    tf.setColumnWidthConstraints(
+        {QTextLength(QTextLength::FixedLength, 120), QTextLength(QTextLength::FixedLength, 120)});
+    QTextTable* t = c.insertTable(2, 2, tf);
+    for (int r = 0; r < 2; ++r)
+        for (int col = 0; col < 2; ++col)
+            t->cellAt(r, col).firstCursorPosition().insertText(QStringLiteral("Cel"), azul);
+    QTextTableCellFormat cf = t->cellAt(0, 0).format().toTableCellFormat();
+    cf.setRightBorder(1);
+    cf.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    cf.setRightBorderBrush(Qt::red);
+    t->cellAt(0, 0).setFormat(cf);
+    return t;
+}
+
+bool cinzaNeutro(QRgb p) { return qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) && qRed(p) > 90 && qRed(p) < 235; }
+
+// Neutral grey pixels in the column band [x0, x1] between rows y0 and y1.
+int cinzasNaFaixa(const QImage& img, int x0, int x1, int y0, int y1) {
+    int n = 0;
+    for (int x = std::max(0, x0); x <= std::min(img.width() - 1, x1); ++x)
+        for (int y = std::max(0, y0); y <= std::min(img.height() - 1, y1); ++y) n += cinzaNeutro(img.pixel(x, y));
+    return n;
+}
+
+} // namespace
+
+TEST(EditorRico, LinhasDeGradeNasBordasSemLinhaSoNaTela) {
+    for (const int zoom : {100, 200}) {
+        SCOPED_TRACE(zoom);
+        DocumentoRico d;
+        QTextTable* t = tabelaDeGrade(d);
+        EditorRico ed;
+        ed.defineDocumento(&d);
+        ed.resize(700, 400);
+        ed.defineZoom(zoom);
+        ed.show();
+        const double k = zoom / 100.0;
+        QAbstractTextDocumentLayout* l = ed.document()->documentLayout();
+        const QRectF a = l->blockBoundingRect(t->cellAt(0, 0).firstCursorPosition().block());
+        const QRectF b = l->blockBoundingRect(t->cellAt(1, 1).firstCursorPosition().block());
+        // the edge between the columns, and the middle of each row
+        const int entreColunas = int(std::lround(b.left() - 4 * k));
+        const int linha0 = int(a.center().y()), linha1 = int(b.center().y());
+        const int esquerda = int(std::lround(a.left() - 4 * k));
+
+        const QImage sem = ed.viewport()->grab().toImage();
+        EXPECT_EQ(cinzasNaFaixa(sem, 0, sem.width() - 1, 0, sem.height() - 1), 0) << "off by default";
+        ed.defineLinhasDeGrade(true);
+        const QImage com = ed.viewport()->grab().toImage();
+        EXPECT_GT(cinzasNaFaixa(com, entreColunas - 1, entreColunas + 1, linha1 - 3, linha1 + 3), 0)
+            << "edge without a border in the second row";
+        EXPECT_GT(cinzasNaFaixa(com, esquerda - 1, esquerda + 1, linha0 - 3, linha0 + 3), 0) << "the table's left";
+        EXPECT_EQ(cinzasNaFaixa(com, entreColunas - 2, entreColunas + 2, linha0 - 3, linha0 + 3), 0)
+            << "the first cell's red line is left alone";
+        EXPECT_EQ(cinzasNaFaixa(com, 0, com.width() - 1, 0, int(a.top() - 6 * k)), 0) << "nothing above the table";
+        ed.defineLinhasDeGrade(false);
+        const QImage outraVez = ed.viewport()->grab().toImage();
+        EXPECT_EQ(cinzasNaFaixa(outraVez, 0, outraVez.width() - 1, 0, outraVez.height() - 1), 0);
+    }
+}
+
+TEST(EditorRico, LinhasDeGradeNuncaImpressas) {
+    const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+    if (pdftoppm.isEmpty()) GTEST_SKIP() << "pdftoppm ausente";
+    DocumentoRico d;
+    tabelaDeGrade(d);
+    EditorRico ed;
+    ed.defineDocumento(&d);
+    ed.defineLinhasDeGrade(true);
+    ed.show();
+    ed.repaint();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("grade.pdf");
+    ASSERT_EQ(GravaPdf(d, pdf), 1);
+    QProcess p;
+    p.start(pdftoppm, {"-r", "96", "-png", "-singlefile", pdf, dir.filePath("grade")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QImage pagina(dir.filePath("grade.png"));
+    ASSERT_FALSE(pagina.isNull());
+    EXPECT_EQ(cinzasNaFaixa(pagina, 0, pagina.width() - 1, 0, pagina.height() - 1), 0);
+    // the red line of the first cell is printed
+    int vermelhos = 0;
+    for (int x = 0; x < pagina.width(); ++x)
+        for (int y = 0; y < pagina.height(); ++y) {
+            const QRgb c = pagina.pixel(x, y);
+            vermelhos += qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
+        }
+    EXPECT_GT(vermelhos, 5);
 }

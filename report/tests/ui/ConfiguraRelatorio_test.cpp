@@ -491,19 +491,22 @@ TEST_F(FormularioDeConfiguracao, MargensConferidasComAPaginaDaImpressora) {
 TEST_F(FormularioDeConfiguracao, LinhasDeGradeDasTabelas) {
     f->show();
     f->PageControl->setCurrentWidget(f->TabPagina);
-    QWidget* contorno = f->WPCabecalho->viewport()->findChild<QWidget*>(QStringLiteral("ContornoDeTabelas"));
-    ASSERT_NE(contorno, nullptr);
-    EXPECT_FALSE(contorno->isVisible());
+    EXPECT_FALSE(f->WPCabecalho->linhasDeGrade());
     const QByteArray antes = f->Cfg.CabecalhoERodape.rtf();
     f->Dados.Alteracoes = 0;
     f->CBShowGridHeader->click();
-    EXPECT_TRUE(contorno->isVisible());
+    EXPECT_TRUE(f->WPCabecalho->linhasDeGrade());
+    EXPECT_FALSE(f->WPRodape->linhasDeGrade()) << "each editor has its own switch";
     EXPECT_TRUE(OpcoesRelatorio().GradeNoCabecalho);
-    EXPECT_FALSE(contorno->grab().isNull());
+    EXPECT_FALSE(f->WPCabecalho->viewport()->grab().isNull());
     EXPECT_EQ(f->Cfg.CabecalhoERodape.rtf(), antes);
     EXPECT_EQ(f->Dados.Alteracoes, AlteracaoConfiguracao);
+    f->CBShowGridFooter->click();
+    f->CBShowGridResumoT->click();
+    EXPECT_TRUE(f->WPRodape->linhasDeGrade());
+    EXPECT_TRUE(f->WPResumoTecnico->linhasDeGrade());
     f->CBShowGridHeader->click();
-    EXPECT_FALSE(contorno->isVisible());
+    EXPECT_FALSE(f->WPCabecalho->linhasDeGrade());
     f->hide();
 }
 

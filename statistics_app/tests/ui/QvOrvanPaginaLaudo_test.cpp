@@ -535,3 +535,63 @@ TEST_F(PaginaDoLaudo, EnterNaListaLevaAoLaudo) {
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), l->WPLaudo);
 }
+
+// The table grid-line switch changes only with a report shown, follows the shown report and is always stored.
+TEST_F(PaginaDoLaudo, LinhasDasTabelasDoLaudo) {
+    QAction* grade = janela->Acao(QStringLiteral("ActLinhasDeGrade"));
+    EXPECT_EQ(grade->text(), QStringLiteral("Mostrar linhas das tabelas"));
+    EXPECT_TRUE(grade->isEnabled());
+    EXPECT_FALSE(grade->isChecked());
+    janela->TabSetOrvan->setCurrentIndex(0);
+    grade->trigger();
+    EXPECT_FALSE(grade->isChecked()) << "no report shown: the check stays";
+    EXPECT_FALSE(IniPrincipal->ReadBool(QStringLiteral("OrvanVIZI"), QStringLiteral("RLDG"), true));
+
+    TFormLaudo* a = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~")});
+    TFormLaudo* b = laudo(QStringLiteral("Laudo 2"), {QStringLiteral("LAMT~")});
+    mostra(a);
+    EXPECT_FALSE(a->WPLaudo->linhasDeGrade());
+    grade->trigger();
+    EXPECT_TRUE(grade->isChecked());
+    EXPECT_TRUE(a->WPLaudo->linhasDeGrade());
+    EXPECT_TRUE(IniPrincipal->ReadBool(QStringLiteral("OrvanVIZI"), QStringLiteral("RLDG"), false));
+    mostra(b);
+    EXPECT_TRUE(b->WPLaudo->linhasDeGrade()) << "a report shown later follows the switch";
+    grade->trigger();
+    EXPECT_FALSE(b->WPLaudo->linhasDeGrade());
+    EXPECT_FALSE(IniPrincipal->ReadBool(QStringLiteral("OrvanVIZI"), QStringLiteral("RLDG"), true));
+    mostra(a);
+    EXPECT_FALSE(a->WPLaudo->linhasDeGrade());
+}
+
+// Page-width and whole-page zoom are worked out again when the report area changes size; a chosen zoom is not.
+TEST_F(PaginaDoLaudo, ZoomDaPaginaAcompanhaOTamanho) {
+    TFormLaudo* l = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~")});
+    mostra(l);
+    janela->resize(900, 700);
+    QApplication::processEvents();
+    for (const char* comando : {"ZoomLargura", "ZoomPagina"}) {
+        SCOPED_TRACE(comando);
+        janela->Acao(QLatin1String(comando))->trigger();
+        const int antes = l->WPLaudo->zoom();
+        EXPECT_EQ(janela->EditZoom->text(), QString::number(antes));
+        janela->resize(1300, 1000);
+        QApplication::processEvents();
+        const EditorRico::ZoomAutomatico modo = QLatin1String(comando) == QLatin1String("ZoomLargura")
+                                                    ? EditorRico::ZoomAutomatico::LarguraDaPagina
+                                                    : EditorRico::ZoomAutomatico::PaginaInteira;
+        const int maior = l->WPLaudo->zoom();
+        EXPECT_GT(maior, antes);
+        EXPECT_EQ(maior, l->WPLaudo->zoomQueCabe(modo));
+        EXPECT_EQ(janela->EditZoom->text(), QString::number(maior));
+        EXPECT_EQ(l->WPHRuler->Zoom, maior) << "the rulers follow";
+        janela->resize(900, 700);
+        QApplication::processEvents();
+        EXPECT_LT(l->WPLaudo->zoom(), maior);
+        EXPECT_EQ(l->WPLaudo->zoom(), l->WPLaudo->zoomQueCabe(modo));
+    }
+    janela->Acao(QStringLiteral("Zoom100"))->trigger();
+    janela->resize(1300, 1000);
+    QApplication::processEvents();
+    EXPECT_EQ(l->WPLaudo->zoom(), 100) << "a chosen zoom stays";
+}
