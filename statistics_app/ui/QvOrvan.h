@@ -320,6 +320,13 @@ public:
     void EstadoDaPaginaDoLaudo(tEstadoDaJanela& e) const;
     // Screen-only view switches of the shown report (table grid lines), kept in the configuration file.
     void CriaComandosDeVistaDoLaudo();
+    // The highlight of report tabs chosen for deletion; the tabs are drawn again.
+    void MarcaLaudo(int Aba, bool Marca);
+    void MarcaTodosOsLaudos(bool Marca);
+    // The tab set's drawing of the states that its own tabs cannot show: highlight, reading, unsaved data.
+    void CriaEstiloDasAbas();
+    // The text a tab shows: its own, or the reading notice while a project is being read.
+    QString TextoDaAba(int Aba) const;
     void ActLinhasDeGradeExecute();
     void AplicaVistaAoLaudo(TFormLaudo* Laudo);
     // The printer the report command prints on, as the print dialog leaves it; false when the user gave up.

@@ -385,6 +385,7 @@ void TFOrvan::CriaPaginaDoLaudo() {
     FormChart();
     connect(EditZoom, &QLineEdit::editingFinished, this, [this] { EditZoomExit(); });
     CriaComandosDeVistaDoLaudo();
+    CriaEstiloDasAbas();
 }
 
 void TFOrvan::DevolveComandosAtributos() {

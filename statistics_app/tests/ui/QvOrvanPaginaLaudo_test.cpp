@@ -595,3 +595,54 @@ TEST_F(PaginaDoLaudo, ZoomDaPaginaAcompanhaOTamanho) {
     QApplication::processEvents();
     EXPECT_EQ(l->WPLaudo->zoom(), 100) << "a chosen zoom stays";
 }
+
+namespace {
+int pixelsDaCor(const QImage& img, const QRect& r, QRgb cor) {
+    int n = 0;
+    for (int x = std::max(0, r.left()); x <= std::min(img.width() - 1, r.right()); ++x)
+        for (int y = std::max(0, r.top()); y <= std::min(img.height() - 1, r.bottom()); ++y)
+            n += (img.pixel(x, y) & 0xFFFFFF) == (cor & 0xFFFFFF);
+    return n;
+}
+} // namespace
+
+// A report chosen for deletion is filled light red; while a project is read every tab says so; unsaved data
+// shows its image on the sheet's tab.
+TEST_F(PaginaDoLaudo, EstadosDasAbas) {
+    laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~")});
+    laudo(QStringLiteral("Laudo 2"), {QStringLiteral("LAMT~")});
+    QTabBar* abas = janela->TabSetOrvan;
+    const QRgb vermelhoClaro = qRgb(255, 128, 128);
+    auto imagem = [abas] {
+        QApplication::processEvents(); // the tab set takes its new width
+        return abas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_EQ(pixelsDaCor(imagem(), abas->rect(), vermelhoClaro), 0);
+    janela->MarcaLaudo(2, true);
+    QImage img = imagem();
+    EXPECT_GT(pixelsDaCor(img, abas->tabRect(2), vermelhoClaro), 20);
+    EXPECT_EQ(pixelsDaCor(img, abas->tabRect(1), vermelhoClaro), 0);
+    janela->MarcaTodosOsLaudos(true);
+    EXPECT_GT(pixelsDaCor(imagem(), abas->tabRect(1), vermelhoClaro), 20);
+    janela->MarcaTodosOsLaudos(false);
+    EXPECT_EQ(pixelsDaCor(imagem(), abas->rect(), vermelhoClaro), 0);
+
+    EXPECT_EQ(janela->TextoDaAba(1), QStringLiteral("Laudo 1"));
+    janela->Lendo = true;
+    EXPECT_EQ(janela->TextoDaAba(0), QStringLiteral("Lendo dados ..."));
+    EXPECT_EQ(janela->TextoDaAba(2), QStringLiteral("Lendo dados..."));
+    EXPECT_FALSE(imagem().isNull());
+    janela->Lendo = false;
+    EXPECT_EQ(janela->TextoDaAba(2), QStringLiteral("Laudo 2"));
+
+    // the unsaved-data image in the sheet tab's last 20 pixels
+    janela->DefineEstadoDeAlteracao(0);
+    const QRect r0 = abas->tabRect(0);
+    const QRect canto(r0.right() - 20, r0.top() + 1, 16, 16);
+    const QImage salvo = imagem().copy(canto);
+    janela->DefineEstadoDeAlteracao(alLaudos);
+    const QImage alterado = imagem().copy(canto);
+    EXPECT_NE(salvo, alterado);
+    janela->DefineEstadoDeAlteracao(0);
+    EXPECT_EQ(imagem().copy(canto), salvo);
+}
