@@ -298,11 +298,13 @@ void TFormConfiguraRelatorio::criaPaginaDoResumo() {
         const double altura = TwipsParaPixels(Cfg.Pagina.alturaEfetiva());
         WPResumoTecnico->defineZoom(static_cast<int>(WPResumoTecnico->viewport()->height() * 100 / altura));
         EditZoomResumoTecnico->setText(QString::number(WPResumoTecnico->zoom()));
+        AtualizaReguas();
     });
     connect(ActZoomLarguraPagina, &QAction::triggered, this, [this] {
         const double largura = TwipsParaPixels(Cfg.Pagina.larguraEfetiva());
         WPResumoTecnico->defineZoom(static_cast<int>(WPResumoTecnico->viewport()->width() * 100 / largura));
         EditZoomResumoTecnico->setText(QString::number(WPResumoTecnico->zoom()));
+        AtualizaReguas();
     });
     connect(EditZoomResumoTecnico, &QLineEdit::editingFinished, this, [this] { AplicaZoomDigitado(); });
 
@@ -321,6 +323,7 @@ void TFormConfiguraRelatorio::criaPaginaDoResumo() {
     connect(CBShowGridHeader, &QCheckBox::toggled, this, [this, grade](bool v) { grade(WPCabecalho, v); });
     connect(CBShowGridFooter, &QCheckBox::toggled, this, [this, grade](bool v) { grade(WPRodape, v); });
     connect(CBShowGridResumoT, &QCheckBox::toggled, this, [this, grade](bool v) { grade(WPResumoTecnico, v); });
+    CriaReguasDosEditores();
 }
 
 void TFormConfiguraRelatorio::DefineEditorAtual(EditorRico* Editor) {
@@ -595,6 +598,7 @@ void TFormConfiguraRelatorio::MargensDoEditorMudaram(EditorRico* Editor, int Esq
 void TFormConfiguraRelatorio::MudaZoomResumo(int Delta) {
     WPResumoTecnico->defineZoom(WPResumoTecnico->zoom() + Delta);
     EditZoomResumoTecnico->setText(QString::number(WPResumoTecnico->zoom()));
+    AtualizaReguas();
 }
 
 void TFormConfiguraRelatorio::AplicaZoomDigitado() {
@@ -603,6 +607,7 @@ void TFormConfiguraRelatorio::AplicaZoomDigitado() {
     if (ok && valor != WPResumoTecnico->zoom()) WPResumoTecnico->defineZoom(valor);
     // The editor keeps its zoom within its own limits: the edit shows the zoom it took.
     EditZoomResumoTecnico->setText(QString::number(WPResumoTecnico->zoom()));
+    AtualizaReguas();
 }
 
 bool TFormConfiguraRelatorio::eventFilter(QObject* Objeto, QEvent* Evento) {
