@@ -182,10 +182,11 @@ TFormLaudo::TFormLaudo(QWidget* pai) : QWidget(pai) {
         r->AoMudarMargens = [this] {
             WPHRuler->update();
             WPVRuler->update();
-            WPLaudo->viewport()->update();
+            WPLaudo->aplicaPagina();
         };
     }
     WPLaudo->defineZoom(100);
+    WPLaudo->defineVistaDePagina(true);
     // A fitting zoom follows the window's size: the rulers and the main window's zoom box follow it.
     connect(WPLaudo, &EditorRico::zoomAjustado, this, [this](int Zoom) {
         AcompanhaZoom();

@@ -364,7 +364,7 @@ void TFOrvan::CriaPaginaDoLaudo() {
     });
     comando("ActAlterarCabecalhoRodape", QStringLiteral("Alterar cabeçalho e rodapé"), [this] {
         if (FormConfiguraRelatorio()->EditaCabecalhoERodape() == 1)
-            if (auto* l = comoLaudo(LaudoAtual)) l->WPLaudo->viewport()->update();
+            if (auto* l = comoLaudo(LaudoAtual)) l->WPLaudo->aplicaPagina();
     });
     comando("ActAlterarResumoTecnico", QStringLiteral("Alterar resumo técnico        "),
             [this] { ActAlterarResumoTecnicoExecute(); });

@@ -70,6 +70,80 @@ void EditorRico::ajustaZoom() {
 void EditorRico::resizeEvent(QResizeEvent* e) {
     QTextEdit::resizeEvent(e);
     ajustaZoom();
+    // the editor lays the text out again on a resize, forgetting the page height
+    if (vistaDePagina_) aplicaPagina();
+}
+
+void EditorRico::defineVistaDePagina(bool sim) {
+    if (sim == vistaDePagina_) return;
+    vistaDePagina_ = sim;
+    if (sim) {
+        // A scroll bar that came and went would change the view's width, and the editor would then lay the
+        // text out again without pages.
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        setLineWrapMode(QTextEdit::FixedPixelWidth);
+        aplicaPagina();
+    } else {
+        defineMargensDoQuadro(0, 0, 0, 0);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setLineWrapMode(QTextEdit::WidgetWidth);
+    }
+    viewport()->update();
+}
+
+void EditorRico::defineCabecalhoRodapeCinza(bool sim) {
+    cabecalhoRodapeCinza_ = sim;
+    viewport()->update();
+}
+
+double EditorRico::alturaDaPaginaNaTela() const {
+    return vistaDePagina_ ? TwipsParaPixels(doc_->pagina.alturaEfetiva()) * zoom_ / 100.0 : 0;
+}
+
+void EditorRico::defineMargensDoQuadro(double esquerda, double topo, double direita, double base) {
+    // The page margins are the margins of the body's root frame, which Qt keeps on every page of a paged
+    // layout. They are a view setting: kept out of the change signals and the modified flag.
+    QTextDocument* d = document();
+    QTextFrameFormat f = d->rootFrame()->frameFormat();
+    if (f.leftMargin() == esquerda && f.topMargin() == topo && f.rightMargin() == direita && f.bottomMargin() == base)
+        return;
+    f.setLeftMargin(esquerda);
+    f.setTopMargin(topo);
+    f.setRightMargin(direita);
+    f.setBottomMargin(base);
+    // Undo could otherwise take the page away instead of an edit; a new page setup starts a new history.
+    const bool desfazer = d->isUndoRedoEnabled(), modificado = d->isModified();
+    {
+        const QSignalBlocker bloqueio(d);
+        d->setUndoRedoEnabled(false);
+        d->rootFrame()->setFrameFormat(f);
+        d->setUndoRedoEnabled(desfazer);
+    }
+    d->setModified(modificado);
+}
+
+void EditorRico::aplicaPagina() {
+    if (!vistaDePagina_ || aplicandoPagina_ || camada_ != Camada::Corpo) return;
+    aplicandoPagina_ = true;
+    const ConfiguracaoPagina& pg = doc_->pagina;
+    defineMargensDoQuadro(TwipsParaPixels(pg.margemEsquerda), TwipsParaPixels(pg.margemSuperior),
+                          TwipsParaPixels(pg.margemDireita), TwipsParaPixels(pg.margemInferior));
+    // the paper in the layout's own pixels, which the zoom makes finer
+    const double largura = TwipsParaPixels(pg.larguraEfetiva()) * zoom_ / 100.0;
+    const int colunas = static_cast<int>(std::lround(largura));
+    if (lineWrapColumnOrWidth() != colunas) setLineWrapColumnOrWidth(colunas);
+    document()->setPageSize(QSizeF(colunas, alturaDaPaginaNaTela()));
+    // whatever else makes the editor lay the text out again, the pages come back once events run
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &EditorRico::conferePagina, Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    aplicandoPagina_ = false;
+    viewport()->update();
+}
+
+void EditorRico::conferePagina() {
+    if (vistaDePagina_ && camada_ == Camada::Corpo &&
+        std::abs(document()->pageSize().height() - alturaDaPaginaNaTela()) > 0.5)
+        aplicaPagina();
 }
 
 void EditorRico::aplicaDispositivo() {
@@ -87,6 +161,7 @@ void EditorRico::aplicaDispositivo() {
         d->documentLayout()->setPaintDevice(&dispositivo_);
     }
     d->markContentsDirty(0, d->characterCount());
+    if (vistaDePagina_) aplicaPagina();
     viewport()->update();
 }
 
@@ -158,6 +233,10 @@ void EditorRico::mouseReleaseEvent(QMouseEvent* e) {
 
 void EditorRico::paintEvent(QPaintEvent* e) {
     QTextEdit::paintEvent(e);
+    if (vistaDePagina_ && camada_ == Camada::Corpo) {
+        QPainter p(viewport());
+        desenhaPaginas(p);
+    }
     if (linhasDeGrade_) {
         QPainter p(viewport());
         desenhaLinhasDeGrade(p);
@@ -306,6 +385,55 @@ void preencheCampos(QTextDocument* d, int pagina, int paginas) {
 }
 
 } // namespace
+
+void EditorRico::desenhaPaginas(QPainter& p) {
+    const ConfiguracaoPagina& pg = doc_->pagina;
+    const double z = zoom_ / 100.0;
+    const double altura = alturaDaPaginaNaTela();
+    const double largura = TwipsParaPixels(pg.larguraEfetiva()) * z;
+    if (altura <= 0 || largura <= 0) return;
+    const int rolagemX = horizontalScrollBar()->value(), rolagemY = verticalScrollBar()->value();
+    const int paginas =
+        std::max(1, static_cast<int>(std::ceil(document()->documentLayout()->documentSize().height() / altura - 1e-6)));
+    p.translate(-rolagemX, -rolagemY);
+    // beside and below the paper, the desk
+    const QColor mesa(128, 128, 128);
+    p.fillRect(
+        QRectF(largura, rolagemY, std::max(0, viewport()->width() + rolagemX) - largura + 1, viewport()->height() + 1),
+        mesa);
+    const double fim = paginas * altura;
+    if (fim < rolagemY + viewport()->height())
+        p.fillRect(QRectF(rolagemX, fim, viewport()->width(), rolagemY + viewport()->height() - fim + 1), mesa);
+    const double larguraTexto = TwipsParaPixels(pg.larguraEfetiva() - pg.margemEsquerda - pg.margemDireita);
+    const int primeira = std::max(0, static_cast<int>(rolagemY / altura));
+    const int ultima = std::min(paginas - 1, static_cast<int>((rolagemY + viewport()->height()) / altura));
+    for (int k = primeira; k <= ultima; ++k) {
+        const double topo = k * altura;
+        if (k > 0) {
+            // the edge between two sheets
+            p.fillRect(QRectF(0, topo - 2, largura, 4), mesa);
+        }
+        for (const bool cabecalho : {true, false}) {
+            const QTextDocument* origem = cabecalho ? doc_->cabecalho() : doc_->rodape();
+            if (origem->isEmpty() || larguraTexto <= 0) continue;
+            auto c = copia(origem);
+            preencheCampos(c.get(), k + 1, paginas);
+            c->setTextWidth(larguraTexto);
+            const double h = c->size().height();
+            const double y = cabecalho ? topo + TwipsParaPixels(pg.distanciaCabecalho) * z
+                                       : topo + altura - (TwipsParaPixels(pg.distanciaRodape) + h) * z;
+            p.save();
+            p.translate(TwipsParaPixels(pg.margemEsquerda) * z, y);
+            p.scale(z, z);
+            // greyed, they read as the page's frame rather than as text being edited
+            if (cabecalhoRodapeCinza_) p.setOpacity(0.4);
+            QAbstractTextDocumentLayout::PaintContext ctx;
+            ctx.clip = QRectF(0, 0, larguraTexto, h);
+            c->documentLayout()->draw(&p, ctx);
+            p.restore();
+        }
+    }
+}
 
 int ImprimeDocumento(const DocumentoRico& doc, QPrinter& impressora) {
     const ConfiguracaoPagina& pg = doc.pagina;

@@ -50,6 +50,17 @@ public:
     // shape can be seen while editing. Screen only: printing and the written files never see them.
     bool linhasDeGrade() const { return linhasDeGrade_; }
     void defineLinhasDeGrade(bool sim);
+    // Page layout of the body: laid out page after page on the document's paper with its margins, each page
+    // showing the header and the footer in its margins, greyed when asked. The paper's edges are drawn, the
+    // header and footer are not editable here, and nothing of this reaches printing or the written files.
+    bool vistaDePagina() const { return vistaDePagina_; }
+    void defineVistaDePagina(bool sim);
+    bool cabecalhoRodapeCinza() const { return cabecalhoRodapeCinza_; }
+    void defineCabecalhoRodapeCinza(bool sim);
+    // Lays the pages out again after the document's page setup changed.
+    void aplicaPagina();
+    // Height of one page on screen, in pixels at the current zoom (0 outside page layout).
+    double alturaDaPaginaNaTela() const;
 
     // Replaces the document's content by RTF text; false when it cannot be read.
     bool carregaRtf(const QByteArray& rtf);
@@ -78,6 +89,12 @@ private:
     QImage dispositivo_;
     bool mostraMarcadores_ = false;
     bool linhasDeGrade_ = false;
+    bool vistaDePagina_ = false;
+    bool cabecalhoRodapeCinza_ = false;
+    bool aplicandoPagina_ = false;
+    void defineMargensDoQuadro(double esquerda, double topo, double direita, double base);
+    void conferePagina();
+    void desenhaPaginas(QPainter& p);
     void desenhaLinhasDeGrade(QPainter& p);
     ManipuladorLink manipulador_;
     ManipuladorImagem manipuladorImagem_;

@@ -235,3 +235,97 @@ TEST(EditorRico, LinhasDeGradeNuncaImpressas) {
         }
     EXPECT_GT(vermelhos, 5);
 }
+
+namespace {
+
+// Two pages: a black header, a footer with the page fields, a page break in the body.
+void documentoDeDuasPaginas(DocumentoRico& d) {
+    d.pagina = ConfiguracaoPagina();
+    QTextCursor cab(d.cabecalho());
+    cab.insertText(QStringLiteral("CABEÇALHO MMMM WWWW"));
+    QTextCursor rod(d.rodape());
+    rod.insertText(QStringLiteral("Página "));
+    DocumentoRico::insereCampo(rod, TipoCampo::Pagina);
+    QTextCursor c(d.corpo());
+    c.insertText(QStringLiteral("Primeira"));
+    DocumentoRico::insereQuebraDePagina(c);
+    c.insertText(QStringLiteral("Segunda"));
+}
+
+// The darkest grey level in a rectangle of the image.
+int maisEscuro(const QImage& img, const QRect& r) {
+    int m = 255;
+    for (int x = std::max(0, r.left()); x <= std::min(img.width() - 1, r.right()); ++x)
+        for (int y = std::max(0, r.top()); y <= std::min(img.height() - 1, r.bottom()); ++y)
+            m = std::min(m, qGray(img.pixel(x, y)));
+    return m;
+}
+
+} // namespace
+
+TEST(EditorRico, VistaDePaginaComCabecalhoERodapeNasMargens) {
+    for (const int zoom : {100, 50}) {
+        SCOPED_TRACE(zoom);
+        DocumentoRico d;
+        documentoDeDuasPaginas(d);
+        const QByteArray antes = d.rtf();
+        const bool modificado = d.corpo()->isModified();
+        EditorRico ed;
+        ed.defineDocumento(&d);
+        ed.resize(900, 700);
+        ed.defineZoom(zoom);
+        ed.show();
+        ed.defineVistaDePagina(true);
+        const double z = zoom / 100.0;
+        const ConfiguracaoPagina& pg = d.pagina;
+        EXPECT_NEAR(ed.alturaDaPaginaNaTela(), TwipsParaPixels(pg.alturaEfetiva()) * z, 0.01);
+        // each page's body starts below its top margin, the second after the break on the second sheet
+        QAbstractTextDocumentLayout* l = ed.document()->documentLayout();
+        EXPECT_GT(l->documentSize().height(), ed.alturaDaPaginaNaTela()) << "a second sheet";
+        const QRectF primeira = l->blockBoundingRect(ed.document()->begin());
+        const QRectF segunda = l->blockBoundingRect(ed.document()->lastBlock());
+        EXPECT_NEAR(primeira.top(), TwipsParaPixels(pg.margemSuperior) * z, 2);
+        EXPECT_NEAR(primeira.left(), TwipsParaPixels(pg.margemEsquerda) * z, 2);
+        EXPECT_NEAR(segunda.top(), ed.alturaDaPaginaNaTela() + TwipsParaPixels(pg.margemSuperior) * z, 2);
+        // the header is drawn black in the top margin, and grey when asked
+        const QRect cabecalho(int(TwipsParaPixels(pg.margemEsquerda) * z),
+                              int(TwipsParaPixels(pg.distanciaCabecalho) * z), int(150 * z), int(16 * z));
+        EXPECT_LT(maisEscuro(ed.viewport()->grab().toImage(), cabecalho), 70);
+        ed.defineCabecalhoRodapeCinza(true);
+        const int cinza = maisEscuro(ed.viewport()->grab().toImage(), cabecalho);
+        EXPECT_GT(cinza, 100);
+        EXPECT_LT(cinza, 230) << "still to be seen";
+        // a view setting only: the document, its history and its printing stay as they were
+        EXPECT_EQ(d.rtf(), antes);
+        EXPECT_EQ(d.corpo()->isModified(), modificado);
+        QTemporaryDir dir;
+        EXPECT_EQ(GravaPdf(d, dir.filePath("a.pdf")), 2);
+        ed.defineVistaDePagina(false);
+        EXPECT_NEAR(l->blockBoundingRect(ed.document()->begin()).top(), 0, 0.5);
+    }
+}
+
+TEST(EditorRico, CabecalhoCinzaSaiPretoNaImpressao) {
+    const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+    if (pdftoppm.isEmpty()) GTEST_SKIP() << "pdftoppm ausente";
+    DocumentoRico d;
+    documentoDeDuasPaginas(d);
+    EditorRico ed;
+    ed.defineDocumento(&d);
+    ed.defineVistaDePagina(true);
+    ed.defineCabecalhoRodapeCinza(true);
+    ed.show();
+    ed.repaint();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("cinza.pdf");
+    ASSERT_EQ(GravaPdf(d, pdf), 2);
+    QProcess p;
+    p.start(pdftoppm, {"-r", "96", "-png", "-f", "1", "-l", "1", "-singlefile", pdf, dir.filePath("cinza")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QImage pagina(dir.filePath("cinza.png"));
+    ASSERT_FALSE(pagina.isNull());
+    const ConfiguracaoPagina& pg = d.pagina;
+    const QRect cabecalho(int(TwipsParaPixels(pg.margemEsquerda)), int(TwipsParaPixels(pg.distanciaCabecalho)), 150,
+                          16);
+    EXPECT_LT(maisEscuro(pagina, cabecalho), 70);
+}

@@ -536,32 +536,47 @@ TEST_F(PaginaDoLaudo, EnterNaListaLevaAoLaudo) {
     EXPECT_EQ(QApplication::focusWidget(), l->WPLaudo);
 }
 
-// The table grid-line switch changes only with a report shown, follows the shown report and is always stored.
-TEST_F(PaginaDoLaudo, LinhasDasTabelasDoLaudo) {
-    QAction* grade = janela->Acao(QStringLiteral("ActLinhasDeGrade"));
-    EXPECT_EQ(grade->text(), QStringLiteral("Mostrar linhas das tabelas"));
-    EXPECT_TRUE(grade->isEnabled());
-    EXPECT_FALSE(grade->isChecked());
-    janela->TabSetOrvan->setCurrentIndex(0);
-    grade->trigger();
-    EXPECT_FALSE(grade->isChecked()) << "no report shown: the check stays";
-    EXPECT_FALSE(IniPrincipal->ReadBool(QStringLiteral("OrvanVIZI"), QStringLiteral("RLDG"), true));
-
+// The view switches (table grid lines, grey header and footer) change only with a report shown, follow the
+// shown report and are always stored.
+TEST_F(PaginaDoLaudo, ChavesDeVistaDoLaudo) {
+    const struct {
+        const char* comando;
+        const char* legenda;
+        const char* chave;
+        bool (EditorRico::*estado)() const;
+    } casos[] = {
+        {"ActLinhasDeGrade", "Mostrar linhas das tabelas", "RLDG", &EditorRico::linhasDeGrade},
+        {"ActCinzaRodapeCabecalho", "Acinzentar cabeçalho e rodapé", "RACC", &EditorRico::cabecalhoRodapeCinza},
+    };
     TFormLaudo* a = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~")});
     TFormLaudo* b = laudo(QStringLiteral("Laudo 2"), {QStringLiteral("LAMT~")});
-    mostra(a);
-    EXPECT_FALSE(a->WPLaudo->linhasDeGrade());
-    grade->trigger();
-    EXPECT_TRUE(grade->isChecked());
-    EXPECT_TRUE(a->WPLaudo->linhasDeGrade());
-    EXPECT_TRUE(IniPrincipal->ReadBool(QStringLiteral("OrvanVIZI"), QStringLiteral("RLDG"), false));
-    mostra(b);
-    EXPECT_TRUE(b->WPLaudo->linhasDeGrade()) << "a report shown later follows the switch";
-    grade->trigger();
-    EXPECT_FALSE(b->WPLaudo->linhasDeGrade());
-    EXPECT_FALSE(IniPrincipal->ReadBool(QStringLiteral("OrvanVIZI"), QStringLiteral("RLDG"), true));
-    mostra(a);
-    EXPECT_FALSE(a->WPLaudo->linhasDeGrade());
+    EXPECT_TRUE(a->WPLaudo->vistaDePagina()) << "reports are shown in page layout";
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.comando);
+        const QString chave = QLatin1String(c.chave);
+        QAction* comando = janela->Acao(QLatin1String(c.comando));
+        EXPECT_EQ(comando->text(), QString::fromUtf8(c.legenda));
+        EXPECT_TRUE(comando->isEnabled());
+        EXPECT_FALSE(comando->isChecked());
+        janela->TabSetOrvan->setCurrentIndex(0);
+        comando->trigger();
+        EXPECT_FALSE(comando->isChecked()) << "no report shown: the check stays";
+        EXPECT_FALSE(IniPrincipal->ReadBool(QStringLiteral("OrvanVIZI"), chave, true)) << "but it is written";
+
+        mostra(a);
+        EXPECT_FALSE((a->WPLaudo->*c.estado)());
+        comando->trigger();
+        EXPECT_TRUE(comando->isChecked());
+        EXPECT_TRUE((a->WPLaudo->*c.estado)());
+        EXPECT_TRUE(IniPrincipal->ReadBool(QStringLiteral("OrvanVIZI"), chave, false));
+        mostra(b);
+        EXPECT_TRUE((b->WPLaudo->*c.estado)()) << "a report shown later follows the switch";
+        comando->trigger();
+        EXPECT_FALSE((b->WPLaudo->*c.estado)());
+        EXPECT_FALSE(IniPrincipal->ReadBool(QStringLiteral("OrvanVIZI"), chave, true));
+        mostra(a);
+        EXPECT_FALSE((a->WPLaudo->*c.estado)());
+    }
 }
 
 // Page-width and whole-page zoom are worked out again when the report area changes size; a chosen zoom is not.
