@@ -141,8 +141,13 @@ void EditorRico::aplicaPagina() {
 }
 
 void EditorRico::conferePagina() {
-    if (vistaDePagina_ && camada_ == Camada::Corpo &&
-        std::abs(document()->pageSize().height() - alturaDaPaginaNaTela()) > 0.5)
+    if (!vistaDePagina_ || camada_ != Camada::Corpo) return;
+    // a document emptied and written again gets a new root frame, without the page's margins
+    const ConfiguracaoPagina& pg = doc_->pagina;
+    const QTextFrameFormat f = document()->rootFrame()->frameFormat();
+    if (std::abs(document()->pageSize().height() - alturaDaPaginaNaTela()) > 0.5 ||
+        std::abs(f.topMargin() - TwipsParaPixels(pg.margemSuperior)) > 0.01 ||
+        std::abs(f.leftMargin() - TwipsParaPixels(pg.margemEsquerda)) > 0.01)
         aplicaPagina();
 }
 
@@ -361,6 +366,10 @@ namespace {
 std::unique_ptr<QTextDocument> copia(const QTextDocument* d) {
     std::unique_ptr<QTextDocument> c(d->clone());
     c->setDocumentMargin(0);
+    // the page layout of a report on screen keeps its margins in the root frame; the copy is laid out alone
+    QTextFrameFormat f = c->rootFrame()->frameFormat();
+    f.setMargin(0);
+    c->rootFrame()->setFrameFormat(f);
     return c;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/richtext/ui/EditorRico.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -300,6 +301,11 @@ TEST(EditorRico, VistaDePaginaComCabecalhoERodapeNasMargens) {
         EXPECT_EQ(d.corpo()->isModified(), modificado);
         QTemporaryDir dir;
         EXPECT_EQ(GravaPdf(d, dir.filePath("a.pdf")), 2);
+        // a report written again from scratch gets its pages back once events run
+        d.corpo()->clear();
+        QTextCursor(d.corpo()).insertText(QStringLiteral("Reescrito"));
+        QApplication::processEvents();
+        EXPECT_NEAR(l->blockBoundingRect(ed.document()->begin()).top(), TwipsParaPixels(pg.margemSuperior) * z, 2);
         ed.defineVistaDePagina(false);
         EXPECT_NEAR(l->blockBoundingRect(ed.document()->begin()).top(), 0, 0.5);
     }
