@@ -186,7 +186,9 @@ TFormLaudo::TFormLaudo(QWidget* pai) : QWidget(pai) {
         };
     }
     WPLaudo->defineZoom(100);
+    // Page layout with the header and footer greyed, until the main window applies its own view switches.
     WPLaudo->defineVistaDePagina(true);
+    WPLaudo->defineCabecalhoRodapeCinza(true);
     // A fitting zoom follows the window's size: the rulers and the main window's zoom box follow it.
     connect(WPLaudo, &EditorRico::zoomAjustado, this, [this](int Zoom) {
         AcompanhaZoom();
