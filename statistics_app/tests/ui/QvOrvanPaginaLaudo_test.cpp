@@ -576,7 +576,17 @@ TEST_F(PaginaDoLaudo, ChavesDeVistaDoLaudo) {
         EXPECT_FALSE(IniPrincipal->ReadBool(QStringLiteral("OrvanVIZI"), chave, true));
         mostra(a);
         EXPECT_FALSE((a->WPLaudo->*c.estado)());
+        // the stored check comes back with the settings
+        IniPrincipal->WriteBool(QStringLiteral("OrvanVIZI"), chave, true);
+        janela->LeConfiguracoes();
+        EXPECT_TRUE(comando->isChecked());
+        IniPrincipal->WriteBool(QStringLiteral("OrvanVIZI"), chave, false);
+        janela->LeConfiguracoes();
+        EXPECT_FALSE(comando->isChecked());
     }
+    EXPECT_TRUE(janela->Acao(QStringLiteral("ActLinhasDeGrade"))
+                    ->toolTip()
+                    .startsWith(QStringLiteral("Quando selecionado, mostra todas as linhas delimitadoras")));
 }
 
 // Page-width and whole-page zoom are worked out again when the report area changes size; a chosen zoom is not.
