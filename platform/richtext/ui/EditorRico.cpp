@@ -308,9 +308,11 @@ void EditorRico::desenhaLinhasDeGrade(QPainter& p) {
     QPen caneta(QColor(160, 160, 160), 0, Qt::DotLine);
     caneta.setCosmetic(true);
     p.setPen(caneta);
+    const QRectF visivel(horizontalScrollBar()->value(), verticalScrollBar()->value(), viewport()->width(),
+                         viewport()->height());
     for (QTextTable* t : tabelas) {
         const int linhas = t->rows(), colunas = t->columns();
-        if (linhas < 1 || colunas < 1) continue;
+        if (linhas < 1 || colunas < 1 || !layout->frameBoundingRect(t).intersects(visivel)) continue;
         // Cell edges from where Qt laid out each cell's first paragraph, less the cell's padding.
         QList<double> x(colunas + 1, 1e18), y(linhas + 1, 1e18);
         double direita = -1e18, base = -1e18;
@@ -407,9 +409,8 @@ void EditorRico::desenhaPaginas(QPainter& p) {
     p.translate(-rolagemX, -rolagemY);
     // beside and below the paper, the desk
     const QColor mesa(128, 128, 128);
-    p.fillRect(
-        QRectF(largura, rolagemY, std::max(0, viewport()->width() + rolagemX) - largura + 1, viewport()->height() + 1),
-        mesa);
+    const double alemDoPapel = viewport()->width() + rolagemX - largura + 1;
+    if (alemDoPapel > 0) p.fillRect(QRectF(largura, rolagemY, alemDoPapel, viewport()->height() + 1), mesa);
     const double fim = paginas * altura;
     if (fim < rolagemY + viewport()->height())
         p.fillRect(QRectF(rolagemX, fim, viewport()->width(), rolagemY + viewport()->height() - fim + 1), mesa);
