@@ -23,6 +23,7 @@ class QLineEdit;
 class QPrinter;
 class QRadioButton;
 class QSpinBox;
+class TReguaPagina;
 class QStackedWidget;
 class QStatusBar;
 class QTabWidget;
@@ -155,6 +156,11 @@ public:
     QCheckBox* CBShowGridHeader = nullptr;
     QCheckBox* CBShowGridFooter = nullptr;
     QCheckBox* CBShowGridResumoT = nullptr;
+    // Rulers over the header, footer and summary: dragging a margin edge moves that side margin everywhere.
+    TReguaPagina *ReguaCabecalho = nullptr, *ReguaRodape = nullptr, *ReguaResumoTecnico = nullptr;
+    void CriaReguasDosEditores();
+    // The rulers follow their editors' pages and zoom.
+    void AtualizaReguas();
     EditorRico* EditorAtual = nullptr;
     EditorRico* UltimoEditor = nullptr;
 

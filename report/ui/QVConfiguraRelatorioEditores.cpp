@@ -137,52 +137,6 @@ std::pair<int, bool> entrelinhas(const QTextBlockFormat& b) {
 
 // Dotted outlines of the tables' cells drawn over an editor, so that tables without borders can be edited; the
 // document itself does not change.
-class TContornoDeTabelas : public QWidget {
-public:
-    explicit TContornoDeTabelas(EditorRico* editor) : QWidget(editor->viewport()), editor_(editor) {
-        setObjectName(QStringLiteral("ContornoDeTabelas"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
-        resize(editor->viewport()->size());
-        editor->viewport()->installEventFilter(this);
-        connect(editor->horizontalScrollBar(), &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
-        connect(editor->verticalScrollBar(), &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
-        connect(editor, &QTextEdit::textChanged, this, qOverload<>(&QWidget::update));
-        hide();
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == editor_->viewport() && e->type() == QEvent::Resize) resize(editor_->viewport()->size());
-        return false;
-    }
-    void paintEvent(QPaintEvent*) override {
-        QTextDocument* d = editor_->document();
-        QPainter p(this);
-        p.setPen(QPen(Qt::gray, 1, Qt::DotLine));
-        const QPointF deslocamento(-editor_->horizontalScrollBar()->value(), -editor_->verticalScrollBar()->value());
-        QList<QTextTable*> tabelas;
-        for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
-            if (QTextTable* t = QTextCursor(b).currentTable(); t && !tabelas.contains(t)) tabelas << t;
-        for (QTextTable* t : tabelas) {
-            const QRectF r = d->documentLayout()->frameBoundingRect(t).translated(deslocamento);
-            p.drawRect(r.adjusted(0, 0, -1, -1));
-            const qreal folga = t->format().cellPadding();
-            for (int c = 1; c < t->columns(); ++c) {
-                const qreal x = editor_->cursorRect(t->cellAt(0, c).firstCursorPosition()).left() - folga;
-                p.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
-            }
-            for (int l = 1; l < t->rows(); ++l) {
-                const qreal y = editor_->cursorRect(t->cellAt(l, 0).firstCursorPosition()).top() - folga;
-                p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
-            }
-        }
-    }
-
-private:
-    EditorRico* editor_;
-};
-
 } // namespace
 
 QString TFormConfiguraRelatorio::TextoCentimetros(int Twips) {
@@ -344,11 +298,13 @@ void TFormConfiguraRelatorio::criaPaginaDoResumo() {
         const double altura = TwipsParaPixels(Cfg.Pagina.alturaEfetiva());
         WPResumoTecnico->defineZoom(static_cast<int>(WPResumoTecnico->viewport()->height() * 100 / altura));
         EditZoomResumoTecnico->setText(QString::number(WPResumoTecnico->zoom()));
+        AtualizaReguas();
     });
     connect(ActZoomLarguraPagina, &QAction::triggered, this, [this] {
         const double largura = TwipsParaPixels(Cfg.Pagina.larguraEfetiva());
         WPResumoTecnico->defineZoom(static_cast<int>(WPResumoTecnico->viewport()->width() * 100 / largura));
         EditZoomResumoTecnico->setText(QString::number(WPResumoTecnico->zoom()));
+        AtualizaReguas();
     });
     connect(EditZoomResumoTecnico, &QLineEdit::editingFinished, this, [this] { AplicaZoomDigitado(); });
 
@@ -362,14 +318,12 @@ void TFormConfiguraRelatorio::criaPaginaDoResumo() {
             [this] { EditorMudou(WPCabecalho); });
     connect(Cfg.CabecalhoERodape.rodape(), &QTextDocument::contentsChanged, this, [this] { EditorMudou(WPRodape); });
     connect(Cfg.ResumoTecnico.corpo(), &QTextDocument::contentsChanged, this, [this] { EditorMudou(WPResumoTecnico); });
-    for (EditorRico* e : {WPCabecalho, WPRodape, WPResumoTecnico}) new TContornoDeTabelas(e);
-    const auto grade = [](EditorRico* e, bool sim) {
-        // Cell outlines of borderless tables, only while editing.
-        if (auto* c = e->viewport()->findChild<QWidget*>(QStringLiteral("ContornoDeTabelas"))) c->setVisible(sim);
-    };
+    // Cell edges without a line of their own, drawn while editing only.
+    const auto grade = [](EditorRico* e, bool sim) { e->defineLinhasDeGrade(sim); };
     connect(CBShowGridHeader, &QCheckBox::toggled, this, [this, grade](bool v) { grade(WPCabecalho, v); });
     connect(CBShowGridFooter, &QCheckBox::toggled, this, [this, grade](bool v) { grade(WPRodape, v); });
     connect(CBShowGridResumoT, &QCheckBox::toggled, this, [this, grade](bool v) { grade(WPResumoTecnico, v); });
+    CriaReguasDosEditores();
 }
 
 void TFormConfiguraRelatorio::DefineEditorAtual(EditorRico* Editor) {
@@ -644,6 +598,7 @@ void TFormConfiguraRelatorio::MargensDoEditorMudaram(EditorRico* Editor, int Esq
 void TFormConfiguraRelatorio::MudaZoomResumo(int Delta) {
     WPResumoTecnico->defineZoom(WPResumoTecnico->zoom() + Delta);
     EditZoomResumoTecnico->setText(QString::number(WPResumoTecnico->zoom()));
+    AtualizaReguas();
 }
 
 void TFormConfiguraRelatorio::AplicaZoomDigitado() {
@@ -652,6 +607,7 @@ void TFormConfiguraRelatorio::AplicaZoomDigitado() {
     if (ok && valor != WPResumoTecnico->zoom()) WPResumoTecnico->defineZoom(valor);
     // The editor keeps its zoom within its own limits: the edit shows the zoom it took.
     EditZoomResumoTecnico->setText(QString::number(WPResumoTecnico->zoom()));
+    AtualizaReguas();
 }
 
 bool TFormConfiguraRelatorio::eventFilter(QObject* Objeto, QEvent* Evento) {

@@ -276,6 +276,7 @@ void TFormConfiguraRelatorio::AjustaZoomDosEditores() {
         const int zoom = static_cast<int>(WPRichPreview->viewport()->width() * 100 / std::max(1.0, pagina));
         WPRichPreview->defineZoom(std::clamp(zoom, 10, 100));
     }
+    AtualizaReguas();
 }
 
 void TFormConfiguraRelatorio::LeMargensDoDocumento(DocumentoRico* Documento) {

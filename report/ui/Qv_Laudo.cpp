@@ -182,10 +182,18 @@ TFormLaudo::TFormLaudo(QWidget* pai) : QWidget(pai) {
         r->AoMudarMargens = [this] {
             WPHRuler->update();
             WPVRuler->update();
-            WPLaudo->viewport()->update();
+            WPLaudo->aplicaPagina();
         };
     }
     WPLaudo->defineZoom(100);
+    // Page layout with the header and footer greyed, until the main window applies its own view switches.
+    WPLaudo->defineVistaDePagina(true);
+    WPLaudo->defineCabecalhoRodapeCinza(true);
+    // A fitting zoom follows the window's size: the rulers and the main window's zoom box follow it.
+    connect(WPLaudo, &EditorRico::zoomAjustado, this, [this](int Zoom) {
+        AcompanhaZoom();
+        if (AoMudarZoom) AoMudarZoom(Zoom);
+    });
     WPLaudo->setUndoRedoEnabled(true);
     WPLaudo->setFrameShape(QFrame::NoFrame);
 
@@ -260,6 +268,7 @@ bool TFormLaudo::eventFilter(QObject* objeto, QEvent* evento) {
         case QEvent::Wheel: {
             auto* w = static_cast<QWheelEvent*>(evento);
             if (!(w->modifiers() & Qt::ControlModifier)) break;
+            WPLaudo->defineZoomAutomatico(EditorRico::ZoomAutomatico::Nenhum);
             WPLaudo->defineZoom(WPLaudo->zoom() + PassoDeZoom(w->angleDelta().y()));
             AcompanhaZoom();
             if (AoMudarZoom) AoMudarZoom(WPLaudo->zoom());

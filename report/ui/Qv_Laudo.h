@@ -81,6 +81,8 @@ public:
     QString Nome;
     uint8_t Gerado = 0;
     uint8_t Bloqueado = 0;
+    // Set while the report is among those chosen for deletion: its tab is drawn light red.
+    uint8_t Destacado = 0;
 
     // The bullet styles registered so far, and the index of the last one added (the document's tag; -1 none).
     QList<EstiloMarcador> EstilosMarcadores;

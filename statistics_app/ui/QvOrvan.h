@@ -320,6 +320,20 @@ public:
     void ActAlterarResumoTecnicoExecute();
     // The report page's part of the command state.
     void EstadoDaPaginaDoLaudo(tEstadoDaJanela& e) const;
+    // Screen-only view switches of the shown report (table grid lines, greyed header and footer), kept in the
+    // configuration file.
+    void CriaComandosDeVistaDoLaudo();
+    void ActLinhasDeGradeExecute();
+    void ActCinzaRodapeCabecalhoExecute();
+    void AlternaVistaDoLaudo(QAction* Comando);
+    void AplicaVistaAoLaudo(TFormLaudo* Laudo);
+    // The highlight of report tabs chosen for deletion; the tabs are drawn again.
+    void MarcaLaudo(int Aba, bool Marca);
+    void MarcaTodosOsLaudos(bool Marca);
+    // The tab set's drawing of the states that its own tabs cannot show: highlight, reading, unsaved data.
+    void CriaEstiloDasAbas();
+    // The text a tab shows: its own, or the reading notice while a project is being read.
+    QString TextoDaAba(int Aba) const;
     // The printer the report command prints on, as the print dialog leaves it; false when the user gave up.
     virtual bool PreparaImpressora(QPrinter& Impressora, const QString& Titulo);
     // ---- file commands: new, open, import, save, export, close, recent files and passwords

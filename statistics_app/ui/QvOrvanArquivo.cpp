@@ -32,6 +32,7 @@
 #include <QTabBar>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 
 QString NomeDoArquivoAtual = NomeDePlanilhaNova();
 
@@ -157,6 +158,10 @@ int TFOrvan::PaginasDoLaudo(int Indice) const {
     if (!laudo) return 1;
     // Paged on a copy at the report's page size, so that the report's own layout is not touched.
     std::unique_ptr<QTextDocument> copia(laudo->Documento.corpo()->clone());
+    // the report's page layout on screen keeps the margins in the root frame; the page size below holds them
+    QTextFrameFormat quadro = copia->rootFrame()->frameFormat();
+    quadro.setMargin(0);
+    copia->rootFrame()->setFrameFormat(quadro);
     const ConfiguracaoPagina& p = laudo->Documento.pagina;
     constexpr double twipsPorPonto = 20.0;
     const double largura = (p.larguraEfetiva() - p.margemEsquerda - p.margemDireita) / twipsPorPonto;

@@ -333,14 +333,11 @@ void TFOrvan::CriaPaginaDoLaudo() {
     auto zoomDaPagina = [this](bool Inteira) {
         auto* l = comoLaudo(LaudoAtual);
         if (!l) return;
-        const ConfiguracaoPagina& p = l->Documento.pagina;
-        const double largura = TwipsParaPixels(p.larguraEfetiva());
-        const double altura = TwipsParaPixels(p.alturaEfetiva());
-        const QSize area = l->WPLaudo->viewport()->size();
-        if (largura <= 0 || altura <= 0) return;
-        double z = (area.width() - 20) * 100.0 / largura;
-        if (Inteira) z = std::min(z, (area.height() - 20) * 100.0 / altura);
-        DefineZoomDoLaudo(std::max(1, int(z)));
+        // The fitting zoom is kept while the window changes size.
+        l->WPLaudo->defineZoomAutomatico(Inteira ? EditorRico::ZoomAutomatico::PaginaInteira
+                                                 : EditorRico::ZoomAutomatico::LarguraDaPagina);
+        l->AcompanhaZoom();
+        EditZoom->setText(QString::number(l->WPLaudo->zoom()));
     };
     comando("ZoomLargura", {}, [zoomDaPagina] { zoomDaPagina(false); });
     comando("ZoomPagina", {}, [zoomDaPagina] { zoomDaPagina(true); });
@@ -368,7 +365,7 @@ void TFOrvan::CriaPaginaDoLaudo() {
     });
     comando("ActAlterarCabecalhoRodape", QStringLiteral("Alterar cabeçalho e rodapé"), [this] {
         if (FormConfiguraRelatorio()->EditaCabecalhoERodape() == 1)
-            if (auto* l = comoLaudo(LaudoAtual)) l->WPLaudo->viewport()->update();
+            if (auto* l = comoLaudo(LaudoAtual)) l->WPLaudo->aplicaPagina();
     });
     comando("ActAlterarResumoTecnico", QStringLiteral("Alterar resumo técnico        "),
             [this] { ActAlterarResumoTecnicoExecute(); });
@@ -388,6 +385,8 @@ void TFOrvan::CriaPaginaDoLaudo() {
     // The chart items draw on the one chart host, made with the window.
     FormChart();
     connect(EditZoom, &QLineEdit::editingFinished, this, [this] { EditZoomExit(); });
+    CriaComandosDeVistaDoLaudo();
+    CriaEstiloDasAbas();
 }
 
 void TFOrvan::DevolveComandosAtributos() {
@@ -490,6 +489,7 @@ void TFOrvan::AtivaLaudo(TFormLaudo* Laudo) {
             a->setChecked(Visiveis);
     };
     EditZoom->setText(QString::number(Laudo->WPLaudo->zoom()));
+    AplicaVistaAoLaudo(Laudo);
     PreencheListaDeItens();
     AtualizaBloqueioDoLaudo();
     DesenhaAbasDosLaudos();
@@ -932,6 +932,7 @@ void TFOrvan::DesfazNoLaudoOuNaPlanilha(bool Desfazer) {
 void TFOrvan::DefineZoomDoLaudo(int Zoom) {
     auto* l = comoLaudo(LaudoAtual);
     if (!l) return;
+    l->WPLaudo->defineZoomAutomatico(EditorRico::ZoomAutomatico::Nenhum);
     l->WPLaudo->defineZoom(Zoom);
     l->AcompanhaZoom();
     EditZoom->setText(QString::number(l->WPLaudo->zoom()));
@@ -942,7 +943,10 @@ void TFOrvan::EditZoomExit() {
     if (!l) return;
     bool ok = false;
     const int valor = std::abs(EditZoom->text().trimmed().toInt(&ok));
-    if (ok && valor != l->WPLaudo->zoom()) l->WPLaudo->defineZoom(valor);
+    if (ok && valor != l->WPLaudo->zoom()) {
+        l->WPLaudo->defineZoomAutomatico(EditorRico::ZoomAutomatico::Nenhum);
+        l->WPLaudo->defineZoom(valor);
+    }
     l->AcompanhaZoom();
     EditZoom->setText(QString::number(l->WPLaudo->zoom()));
 }

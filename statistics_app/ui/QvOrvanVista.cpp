@@ -743,7 +743,7 @@ void TFOrvan::ActEscluirVarioslaudosExecute() {
         return;
     }
     for (int i = 0; i < marcados.size(); ++i)
-        if (marcados[i]) TabSetOrvan->setTabTextColor(i + 1, Qt::red);
+        if (marcados[i]) MarcaLaudo(i + 1, true);
     const QString contagem = QString::number(n);
     const int r = MensagemFormatadaComCamposPosicionada(
         n == 1 ? QStringLiteral(" Exclusão de laudo") : QStringLiteral(" Exclusão de vários laudos"),
@@ -783,8 +783,7 @@ void TFOrvan::ActEscluirVarioslaudosExecute() {
             TabSetOrvanChange(novo);
         }
     }
-    for (int i = 1; i < TabSetOrvan->count(); ++i) TabSetOrvan->setTabTextColor(i, QColor());
-    TabSetOrvan->update();
+    MarcaTodosOsLaudos(false);
     AtualizaSetasDasAbas();
 }
 

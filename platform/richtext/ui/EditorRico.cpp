@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextTable>
 #include <cmath>
 
 EditorRico::EditorRico(QWidget* pai) : QTextEdit(pai), proprio_(std::make_unique<DocumentoRico>()) {
@@ -40,6 +41,116 @@ void EditorRico::defineZoom(int porcento) {
     aplicaDispositivo();
 }
 
+void EditorRico::defineZoomAutomatico(ZoomAutomatico modo) {
+    zoomAutomatico_ = modo;
+    ajustaZoom();
+}
+
+int EditorRico::zoomQueCabe(ZoomAutomatico modo) const {
+    const ConfiguracaoPagina& p = doc_->pagina;
+    const double largura = TwipsParaPixels(p.larguraEfetiva());
+    const double altura = TwipsParaPixels(p.alturaEfetiva());
+    const QSize area = viewport()->size();
+    if (modo == ZoomAutomatico::Nenhum || largura <= 0 || altura <= 0) return zoom_;
+    double z = (area.width() - 20) * 100.0 / largura;
+    if (modo == ZoomAutomatico::PaginaInteira) z = std::min(z, (area.height() - 20) * 100.0 / altura);
+    return std::clamp(static_cast<int>(z), 10, 500);
+}
+
+void EditorRico::ajustaZoom() {
+    if (zoomAutomatico_ == ZoomAutomatico::Nenhum || ajustandoZoom_) return;
+    // laying out again may show or hide a scroll bar and so resize the view once more
+    ajustandoZoom_ = true;
+    const int z = zoomQueCabe(zoomAutomatico_);
+    if (z != zoom_) defineZoom(z);
+    ajustandoZoom_ = false;
+    emit zoomAjustado(zoom_);
+}
+
+void EditorRico::resizeEvent(QResizeEvent* e) {
+    QTextEdit::resizeEvent(e);
+    ajustaZoom();
+    // the editor lays the text out again on a resize, forgetting the page height
+    if (vistaDePagina_) aplicaPagina();
+}
+
+void EditorRico::defineVistaDePagina(bool sim) {
+    if (sim == vistaDePagina_) return;
+    vistaDePagina_ = sim;
+    if (sim) {
+        // A scroll bar that came and went would change the view's width, and the editor would then lay the
+        // text out again without pages.
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        setLineWrapMode(QTextEdit::FixedPixelWidth);
+        aplicaPagina();
+    } else {
+        defineMargensDoQuadro(0, 0, 0, 0);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setLineWrapMode(QTextEdit::WidgetWidth);
+    }
+    viewport()->update();
+}
+
+void EditorRico::defineCabecalhoRodapeCinza(bool sim) {
+    cabecalhoRodapeCinza_ = sim;
+    viewport()->update();
+}
+
+double EditorRico::alturaDaPaginaNaTela() const {
+    return vistaDePagina_ ? TwipsParaPixels(doc_->pagina.alturaEfetiva()) * zoom_ / 100.0 : 0;
+}
+
+void EditorRico::defineMargensDoQuadro(double esquerda, double topo, double direita, double base) {
+    // The page margins are the margins of the body's root frame, which Qt keeps on every page of a paged
+    // layout. They are a view setting: kept out of the change signals and the modified flag.
+    QTextDocument* d = document();
+    QTextFrameFormat f = d->rootFrame()->frameFormat();
+    if (f.leftMargin() == esquerda && f.topMargin() == topo && f.rightMargin() == direita && f.bottomMargin() == base)
+        return;
+    f.setLeftMargin(esquerda);
+    f.setTopMargin(topo);
+    f.setRightMargin(direita);
+    f.setBottomMargin(base);
+    // Undo could otherwise take the page away instead of an edit; a new page setup starts a new history.
+    const bool desfazer = d->isUndoRedoEnabled(), modificado = d->isModified();
+    {
+        const QSignalBlocker bloqueio(d);
+        d->setUndoRedoEnabled(false);
+        d->rootFrame()->setFrameFormat(f);
+        d->setUndoRedoEnabled(desfazer);
+    }
+    d->setModified(modificado);
+}
+
+void EditorRico::aplicaPagina() {
+    if (!vistaDePagina_ || aplicandoPagina_ || camada_ != Camada::Corpo) return;
+    aplicandoPagina_ = true;
+    const ConfiguracaoPagina& pg = doc_->pagina;
+    defineMargensDoQuadro(TwipsParaPixels(pg.margemEsquerda), TwipsParaPixels(pg.margemSuperior),
+                          TwipsParaPixels(pg.margemDireita), TwipsParaPixels(pg.margemInferior));
+    // the paper in the layout's own pixels, which the zoom makes finer
+    const double largura = TwipsParaPixels(pg.larguraEfetiva()) * zoom_ / 100.0;
+    const int colunas = static_cast<int>(std::lround(largura));
+    if (lineWrapColumnOrWidth() != colunas) setLineWrapColumnOrWidth(colunas);
+    document()->setPageSize(QSizeF(colunas, alturaDaPaginaNaTela()));
+    // whatever else makes the editor lay the text out again, the pages come back once events run
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &EditorRico::conferePagina, Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    aplicandoPagina_ = false;
+    viewport()->update();
+}
+
+void EditorRico::conferePagina() {
+    if (!vistaDePagina_ || camada_ != Camada::Corpo) return;
+    // a document emptied and written again gets a new root frame, without the page's margins
+    const ConfiguracaoPagina& pg = doc_->pagina;
+    const QTextFrameFormat f = document()->rootFrame()->frameFormat();
+    if (std::abs(document()->pageSize().height() - alturaDaPaginaNaTela()) > 0.5 ||
+        std::abs(f.topMargin() - TwipsParaPixels(pg.margemSuperior)) > 0.01 ||
+        std::abs(f.leftMargin() - TwipsParaPixels(pg.margemEsquerda)) > 0.01)
+        aplicaPagina();
+}
+
 void EditorRico::aplicaDispositivo() {
     // A device of zoom x 96 dots per inch makes Qt's layout scale fonts, margins, widths and pictures alike,
     // and keeps clicks and the cursor in step with what is drawn.
@@ -55,11 +166,17 @@ void EditorRico::aplicaDispositivo() {
         d->documentLayout()->setPaintDevice(&dispositivo_);
     }
     d->markContentsDirty(0, d->characterCount());
+    if (vistaDePagina_) aplicaPagina();
     viewport()->update();
 }
 
 void EditorRico::defineMostraMarcadores(bool sim) {
     mostraMarcadores_ = sim;
+    viewport()->update();
+}
+
+void EditorRico::defineLinhasDeGrade(bool sim) {
+    linhasDeGrade_ = sim;
     viewport()->update();
 }
 
@@ -121,6 +238,14 @@ void EditorRico::mouseReleaseEvent(QMouseEvent* e) {
 
 void EditorRico::paintEvent(QPaintEvent* e) {
     QTextEdit::paintEvent(e);
+    if (vistaDePagina_ && camada_ == Camada::Corpo) {
+        QPainter p(viewport());
+        desenhaPaginas(p);
+    }
+    if (linhasDeGrade_) {
+        QPainter p(viewport());
+        desenhaLinhasDeGrade(p);
+    }
     if (!mostraMarcadores_ || camada_ != Camada::Corpo) return;
     // the codes of the bookmarks, as small tags at their edges
     QPainter p(viewport());
@@ -139,6 +264,103 @@ void EditorRico::paintEvent(QPaintEvent* e) {
     }
 }
 
+namespace {
+
+void juntaTabelas(QTextFrame* f, QList<QTextTable*>& tabelas) {
+    for (QTextFrame* filho : f->childFrames()) {
+        if (auto* t = qobject_cast<QTextTable*>(filho)) tabelas << t;
+        juntaTabelas(filho, tabelas);
+    }
+}
+
+// A cell side has a line of its own when its width is above zero and its style draws something.
+bool ladoComBorda(const QTextTable* t, const QTextTableCell& c, LadoBorda lado) {
+    const QTextTableFormat tf = t->format();
+    if (tf.border() > 0 && tf.borderStyle() != QTextFrameFormat::BorderStyle_None) return true;
+    if (!c.isValid()) return false;
+    const QTextTableCellFormat f = c.format().toTableCellFormat();
+    switch (lado) {
+    case LadoBorda::Topo: return f.topBorder() > 0 && f.topBorderStyle() != QTextFrameFormat::BorderStyle_None;
+    case LadoBorda::Esquerda: return f.leftBorder() > 0 && f.leftBorderStyle() != QTextFrameFormat::BorderStyle_None;
+    case LadoBorda::Base: return f.bottomBorder() > 0 && f.bottomBorderStyle() != QTextFrameFormat::BorderStyle_None;
+    case LadoBorda::Direita: return f.rightBorder() > 0 && f.rightBorderStyle() != QTextFrameFormat::BorderStyle_None;
+    }
+    return false;
+}
+
+// The padding Qt lays out on one side of a cell: the cell's own when it has one, else the table's.
+qreal recuoDaCelula(const QTextTable* t, const QTextTableCell& c, QTextFormat::Property propriedade) {
+    const QTextCharFormat f = c.format();
+    return f.hasProperty(propriedade) ? f.doubleProperty(propriedade) : t->format().cellPadding();
+}
+
+} // namespace
+
+void EditorRico::desenhaLinhasDeGrade(QPainter& p) {
+    QTextDocument* d = document();
+    QAbstractTextDocumentLayout* layout = d->documentLayout();
+    QList<QTextTable*> tabelas;
+    juntaTabelas(d->rootFrame(), tabelas);
+    if (tabelas.isEmpty()) return;
+    // lengths of the formats are at 96 dots per inch; the layout draws them at the zoom's scale
+    const double escala = zoom_ / 100.0;
+    p.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    QPen caneta(QColor(160, 160, 160), 0, Qt::DotLine);
+    caneta.setCosmetic(true);
+    p.setPen(caneta);
+    const QRectF visivel(horizontalScrollBar()->value(), verticalScrollBar()->value(), viewport()->width(),
+                         viewport()->height());
+    for (QTextTable* t : tabelas) {
+        const int linhas = t->rows(), colunas = t->columns();
+        if (linhas < 1 || colunas < 1 || !layout->frameBoundingRect(t).intersects(visivel)) continue;
+        // Cell edges from where Qt laid out each cell's first paragraph, less the cell's padding.
+        QList<double> x(colunas + 1, 1e18), y(linhas + 1, 1e18);
+        double direita = -1e18, base = -1e18;
+        for (int r = 0; r < linhas; ++r)
+            for (int col = 0; col < colunas; ++col) {
+                const QTextTableCell c = t->cellAt(r, col);
+                if (c.row() != r || c.column() != col) continue;
+                const QTextBlock primeiro = c.firstCursorPosition().block();
+                const QTextBlock ultimo = c.lastCursorPosition().block();
+                const QRectF a = layout->blockBoundingRect(primeiro);
+                const QRectF b = layout->blockBoundingRect(ultimo);
+                const QTextBlockFormat bf = primeiro.blockFormat();
+                x[col] = std::min(x[col], a.left() - bf.leftMargin() * escala -
+                                              recuoDaCelula(t, c, QTextFormat::TableCellLeftPadding) * escala);
+                y[r] = std::min(y[r], a.top() - recuoDaCelula(t, c, QTextFormat::TableCellTopPadding) * escala);
+                if (col + c.columnSpan() == colunas)
+                    direita = std::max(direita, a.right() + bf.rightMargin() * escala +
+                                                    recuoDaCelula(t, c, QTextFormat::TableCellRightPadding) * escala);
+                base = std::max(base, b.bottom() + ultimo.blockFormat().bottomMargin() * escala +
+                                          recuoDaCelula(t, c, QTextFormat::TableCellBottomPadding) * escala);
+            }
+        x[colunas] = direita;
+        y[linhas] = base;
+        // a column or row with no cell of its own starts where the next one does
+        for (int i = colunas - 1; i >= 0; --i)
+            if (x[i] > 1e17) x[i] = x[i + 1];
+        for (int i = linhas - 1; i >= 0; --i)
+            if (y[i] > 1e17) y[i] = y[i + 1];
+        if (x[colunas] < -1e17 || y[linhas] < -1e17) continue;
+        auto semBorda = [t](const QTextTableCell& c, LadoBorda lado, int rv, int cv, LadoBorda ladoVizinho) {
+            if (ladoComBorda(t, c, lado)) return false;
+            if (rv < 0 || cv < 0 || rv >= t->rows() || cv >= t->columns()) return true;
+            return !ladoComBorda(t, t->cellAt(rv, cv), ladoVizinho);
+        };
+        for (int r = 0; r < linhas; ++r)
+            for (int col = 0; col < colunas; ++col) {
+                const QTextTableCell c = t->cellAt(r, col);
+                if (c.row() != r || c.column() != col) continue;
+                const int r2 = r + c.rowSpan(), c2 = col + c.columnSpan();
+                const QPointF a(x[col], y[r]), b(x[c2], y[r]), cc(x[col], y[r2]), dd(x[c2], y[r2]);
+                if (semBorda(c, LadoBorda::Topo, r - 1, col, LadoBorda::Base)) p.drawLine(a, b);
+                if (semBorda(c, LadoBorda::Esquerda, r, col - 1, LadoBorda::Direita)) p.drawLine(a, cc);
+                if (r2 == linhas && semBorda(c, LadoBorda::Base, -1, -1, LadoBorda::Topo)) p.drawLine(cc, dd);
+                if (c2 == colunas && semBorda(c, LadoBorda::Direita, -1, -1, LadoBorda::Esquerda)) p.drawLine(b, dd);
+            }
+    }
+}
+
 // --- printing
 
 namespace {
@@ -146,6 +368,10 @@ namespace {
 std::unique_ptr<QTextDocument> copia(const QTextDocument* d) {
     std::unique_ptr<QTextDocument> c(d->clone());
     c->setDocumentMargin(0);
+    // the page layout of a report on screen keeps its margins in the root frame; the copy is laid out alone
+    QTextFrameFormat f = c->rootFrame()->frameFormat();
+    f.setMargin(0);
+    c->rootFrame()->setFrameFormat(f);
     return c;
 }
 
@@ -170,6 +396,54 @@ void preencheCampos(QTextDocument* d, int pagina, int paginas) {
 }
 
 } // namespace
+
+void EditorRico::desenhaPaginas(QPainter& p) {
+    const ConfiguracaoPagina& pg = doc_->pagina;
+    const double z = zoom_ / 100.0;
+    const double altura = alturaDaPaginaNaTela();
+    const double largura = TwipsParaPixels(pg.larguraEfetiva()) * z;
+    if (altura <= 0 || largura <= 0) return;
+    const int rolagemX = horizontalScrollBar()->value(), rolagemY = verticalScrollBar()->value();
+    const int paginas =
+        std::max(1, static_cast<int>(std::ceil(document()->documentLayout()->documentSize().height() / altura - 1e-6)));
+    p.translate(-rolagemX, -rolagemY);
+    // beside and below the paper, the desk
+    const QColor mesa(128, 128, 128);
+    const double alemDoPapel = viewport()->width() + rolagemX - largura + 1;
+    if (alemDoPapel > 0) p.fillRect(QRectF(largura, rolagemY, alemDoPapel, viewport()->height() + 1), mesa);
+    const double fim = paginas * altura;
+    if (fim < rolagemY + viewport()->height())
+        p.fillRect(QRectF(rolagemX, fim, viewport()->width(), rolagemY + viewport()->height() - fim + 1), mesa);
+    const double larguraTexto = TwipsParaPixels(pg.larguraEfetiva() - pg.margemEsquerda - pg.margemDireita);
+    const int primeira = std::max(0, static_cast<int>(rolagemY / altura));
+    const int ultima = std::min(paginas - 1, static_cast<int>((rolagemY + viewport()->height()) / altura));
+    for (int k = primeira; k <= ultima; ++k) {
+        const double topo = k * altura;
+        if (k > 0) {
+            // the edge between two sheets
+            p.fillRect(QRectF(0, topo - 2, largura, 4), mesa);
+        }
+        for (const bool cabecalho : {true, false}) {
+            const QTextDocument* origem = cabecalho ? doc_->cabecalho() : doc_->rodape();
+            if (origem->isEmpty() || larguraTexto <= 0) continue;
+            auto c = copia(origem);
+            preencheCampos(c.get(), k + 1, paginas);
+            c->setTextWidth(larguraTexto);
+            const double h = c->size().height();
+            const double y = cabecalho ? topo + TwipsParaPixels(pg.distanciaCabecalho) * z
+                                       : topo + altura - (TwipsParaPixels(pg.distanciaRodape) + h) * z;
+            p.save();
+            p.translate(TwipsParaPixels(pg.margemEsquerda) * z, y);
+            p.scale(z, z);
+            // greyed, they read as the page's frame rather than as text being edited
+            if (cabecalhoRodapeCinza_) p.setOpacity(0.4);
+            QAbstractTextDocumentLayout::PaintContext ctx;
+            ctx.clip = QRectF(0, 0, larguraTexto, h);
+            c->documentLayout()->draw(&p, ctx);
+            p.restore();
+        }
+    }
+}
 
 int ImprimeDocumento(const DocumentoRico& doc, QPrinter& impressora) {
     const ConfiguracaoPagina& pg = doc.pagina;

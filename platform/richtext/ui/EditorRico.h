@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class QPainter;
 class QPrinter;
 
 class EditorRico : public QTextEdit {
@@ -27,6 +28,16 @@ public:
     // Zoom in percent (10 to 500): everything is laid out as on a device that many times finer.
     int zoom() const { return zoom_; }
     void defineZoom(int porcento);
+    // A fitting zoom is worked out again whenever the editor changes size, until another mode is chosen.
+    enum class ZoomAutomatico {
+        Nenhum,
+        LarguraDaPagina,
+        PaginaInteira
+    };
+    ZoomAutomatico zoomAutomatico() const { return zoomAutomatico_; }
+    void defineZoomAutomatico(ZoomAutomatico modo);
+    // The zoom at which the document's page (its width, or the whole page) fits the editor's view.
+    int zoomQueCabe(ZoomAutomatico modo) const;
 
     // Links are followed on one click when read-only, with Ctrl held while editing.
     void defineManipuladorLink(ManipuladorLink m) { manipulador_ = std::move(m); }
@@ -35,6 +46,21 @@ public:
     void defineManipuladorImagem(ManipuladorImagem m) { manipuladorImagem_ = std::move(m); }
     bool mostraMarcadores() const { return mostraMarcadores_; }
     void defineMostraMarcadores(bool sim);
+    // Table cell edges that have no border of their own, drawn as light dotted lines so that the table's
+    // shape can be seen while editing. Screen only: printing and the written files never see them.
+    bool linhasDeGrade() const { return linhasDeGrade_; }
+    void defineLinhasDeGrade(bool sim);
+    // Page layout of the body: laid out page after page on the document's paper with its margins, each page
+    // showing the header and the footer in its margins, greyed when asked. The paper's edges are drawn, the
+    // header and footer are not editable here, and nothing of this reaches printing or the written files.
+    bool vistaDePagina() const { return vistaDePagina_; }
+    void defineVistaDePagina(bool sim);
+    bool cabecalhoRodapeCinza() const { return cabecalhoRodapeCinza_; }
+    void defineCabecalhoRodapeCinza(bool sim);
+    // Lays the pages out again after the document's page setup changed.
+    void aplicaPagina();
+    // Height of one page on screen, in pixels at the current zoom (0 outside page layout).
+    double alturaDaPaginaNaTela() const;
 
     // Replaces the document's content by RTF text; false when it cannot be read.
     bool carregaRtf(const QByteArray& rtf);
@@ -43,20 +69,33 @@ public:
 
 signals:
     void linkClicado(const QString& link);
+    void zoomAjustado(int zoom);
     void imagemClicada(const QString& nome, int tag);
 
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     std::unique_ptr<DocumentoRico> proprio_;
     DocumentoRico* doc_ = nullptr;
     Camada camada_ = Camada::Corpo;
     int zoom_ = 100;
+    ZoomAutomatico zoomAutomatico_ = ZoomAutomatico::Nenhum;
+    bool ajustandoZoom_ = false;
+    void ajustaZoom();
     QImage dispositivo_;
     bool mostraMarcadores_ = false;
+    bool linhasDeGrade_ = false;
+    bool vistaDePagina_ = false;
+    bool cabecalhoRodapeCinza_ = false;
+    bool aplicandoPagina_ = false;
+    void defineMargensDoQuadro(double esquerda, double topo, double direita, double base);
+    void conferePagina();
+    void desenhaPaginas(QPainter& p);
+    void desenhaLinhasDeGrade(QPainter& p);
     ManipuladorLink manipulador_;
     ManipuladorImagem manipuladorImagem_;
     void aplicaDispositivo();

@@ -1,6 +1,7 @@
 #include "platform/richtext/ui/EditorRico.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -8,6 +9,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextTable>
 #include <gtest/gtest.h>
 
 #include "platform/tests/core/DocumentoExemplo.h"
@@ -129,4 +131,207 @@ TEST(DocumentoRicoUi, ParagrafosVaziosNoFimSaem) {
     d.removeParagrafosVaziosNoFim();
     EXPECT_EQ(d.corpo()->blockCount(), 1);
     EXPECT_EQ(d.corpo()->toPlainText(), QStringLiteral("a"));
+}
+
+namespace {
+
+// A 2 x 2 table without borders but for a red line on the right of the first cell; blue text, so that only
+// the grid lines can leave neutral grey pixels on the page.
+QTextTable* tabelaDeGrade(DocumentoRico& d) {
+    QTextCursor c(d.corpo());
+    QTextCharFormat azul;
+    azul.setForeground(Qt::blue);
+    c.insertText(QStringLiteral("Antes"), azul);
+    QTextTableFormat tf;
+    tf.setBorder(0);
+    tf.setBorderCollapse(true);
+    tf.setCellSpacing(0);
+    tf.setCellPadding(4);
+    tf.setColumnWidthConstraints(
+        {QTextLength(QTextLength::FixedLength, 120), QTextLength(QTextLength::FixedLength, 120)});
+    QTextTable* t = c.insertTable(2, 2, tf);
+    for (int r = 0; r < 2; ++r)
+        for (int col = 0; col < 2; ++col)
+            t->cellAt(r, col).firstCursorPosition().insertText(QStringLiteral("Cel"), azul);
+    QTextTableCellFormat cf = t->cellAt(0, 0).format().toTableCellFormat();
+    cf.setRightBorder(1);
+    cf.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    cf.setRightBorderBrush(Qt::red);
+    t->cellAt(0, 0).setFormat(cf);
+    return t;
+}
+
+bool cinzaNeutro(QRgb p) { return qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) && qRed(p) > 90 && qRed(p) < 235; }
+
+// Neutral grey pixels in the column band [x0, x1] between rows y0 and y1.
+int cinzasNaFaixa(const QImage& img, int x0, int x1, int y0, int y1) {
+    int n = 0;
+    for (int x = std::max(0, x0); x <= std::min(img.width() - 1, x1); ++x)
+        for (int y = std::max(0, y0); y <= std::min(img.height() - 1, y1); ++y) n += cinzaNeutro(img.pixel(x, y));
+    return n;
+}
+
+} // namespace
+
+TEST(EditorRico, LinhasDeGradeNasBordasSemLinhaSoNaTela) {
+    for (const int zoom : {100, 200}) {
+        SCOPED_TRACE(zoom);
+        DocumentoRico d;
+        QTextTable* t = tabelaDeGrade(d);
+        EditorRico ed;
+        ed.defineDocumento(&d);
+        ed.resize(700, 400);
+        ed.defineZoom(zoom);
+        ed.show();
+        const double k = zoom / 100.0;
+        QAbstractTextDocumentLayout* l = ed.document()->documentLayout();
+        const QRectF a = l->blockBoundingRect(t->cellAt(0, 0).firstCursorPosition().block());
+        const QRectF b = l->blockBoundingRect(t->cellAt(1, 1).firstCursorPosition().block());
+        // the edge between the columns, and the middle of each row
+        const int entreColunas = int(std::lround(b.left() - 4 * k));
+        const int linha0 = int(a.center().y()), linha1 = int(b.center().y());
+        const int esquerda = int(std::lround(a.left() - 4 * k));
+
+        const QImage sem = ed.viewport()->grab().toImage();
+        EXPECT_EQ(cinzasNaFaixa(sem, 0, sem.width() - 1, 0, sem.height() - 1), 0) << "off by default";
+        ed.defineLinhasDeGrade(true);
+        const QImage com = ed.viewport()->grab().toImage();
+        EXPECT_GT(cinzasNaFaixa(com, entreColunas - 1, entreColunas + 1, linha1 - 3, linha1 + 3), 0)
+            << "edge without a border in the second row";
+        EXPECT_GT(cinzasNaFaixa(com, esquerda - 1, esquerda + 1, linha0 - 3, linha0 + 3), 0) << "the table's left";
+        EXPECT_EQ(cinzasNaFaixa(com, entreColunas - 2, entreColunas + 2, linha0 - 3, linha0 + 3), 0)
+            << "the first cell's red line is left alone";
+        EXPECT_EQ(cinzasNaFaixa(com, 0, com.width() - 1, 0, int(a.top() - 6 * k)), 0) << "nothing above the table";
+        ed.defineLinhasDeGrade(false);
+        const QImage outraVez = ed.viewport()->grab().toImage();
+        EXPECT_EQ(cinzasNaFaixa(outraVez, 0, outraVez.width() - 1, 0, outraVez.height() - 1), 0);
+    }
+}
+
+TEST(EditorRico, LinhasDeGradeNuncaImpressas) {
+    const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+    if (pdftoppm.isEmpty()) GTEST_SKIP() << "pdftoppm ausente";
+    DocumentoRico d;
+    tabelaDeGrade(d);
+    EditorRico ed;
+    ed.defineDocumento(&d);
+    ed.defineLinhasDeGrade(true);
+    ed.show();
+    ed.repaint();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("grade.pdf");
+    ASSERT_EQ(GravaPdf(d, pdf), 1);
+    QProcess p;
+    p.start(pdftoppm, {"-r", "96", "-png", "-singlefile", pdf, dir.filePath("grade")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QImage pagina(dir.filePath("grade.png"));
+    ASSERT_FALSE(pagina.isNull());
+    EXPECT_EQ(cinzasNaFaixa(pagina, 0, pagina.width() - 1, 0, pagina.height() - 1), 0);
+    // the red line of the first cell is printed
+    int vermelhos = 0;
+    for (int x = 0; x < pagina.width(); ++x)
+        for (int y = 0; y < pagina.height(); ++y) {
+            const QRgb c = pagina.pixel(x, y);
+            vermelhos += qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
+        }
+    EXPECT_GT(vermelhos, 5);
+}
+
+namespace {
+
+// Two pages: a black header, a footer with the page fields, a page break in the body.
+void documentoDeDuasPaginas(DocumentoRico& d) {
+    d.pagina = ConfiguracaoPagina();
+    QTextCursor cab(d.cabecalho());
+    cab.insertText(QStringLiteral("CABEÇALHO MMMM WWWW"));
+    QTextCursor rod(d.rodape());
+    rod.insertText(QStringLiteral("Página "));
+    DocumentoRico::insereCampo(rod, TipoCampo::Pagina);
+    QTextCursor c(d.corpo());
+    c.insertText(QStringLiteral("Primeira"));
+    DocumentoRico::insereQuebraDePagina(c);
+    c.insertText(QStringLiteral("Segunda"));
+}
+
+// The darkest grey level in a rectangle of the image.
+int maisEscuro(const QImage& img, const QRect& r) {
+    int m = 255;
+    for (int x = std::max(0, r.left()); x <= std::min(img.width() - 1, r.right()); ++x)
+        for (int y = std::max(0, r.top()); y <= std::min(img.height() - 1, r.bottom()); ++y)
+            m = std::min(m, qGray(img.pixel(x, y)));
+    return m;
+}
+
+} // namespace
+
+TEST(EditorRico, VistaDePaginaComCabecalhoERodapeNasMargens) {
+    for (const int zoom : {100, 50}) {
+        SCOPED_TRACE(zoom);
+        DocumentoRico d;
+        documentoDeDuasPaginas(d);
+        const QByteArray antes = d.rtf();
+        const bool modificado = d.corpo()->isModified();
+        EditorRico ed;
+        ed.defineDocumento(&d);
+        ed.resize(900, 700);
+        ed.defineZoom(zoom);
+        ed.show();
+        ed.defineVistaDePagina(true);
+        const double z = zoom / 100.0;
+        const ConfiguracaoPagina& pg = d.pagina;
+        EXPECT_NEAR(ed.alturaDaPaginaNaTela(), TwipsParaPixels(pg.alturaEfetiva()) * z, 0.01);
+        // each page's body starts below its top margin, the second after the break on the second sheet
+        QAbstractTextDocumentLayout* l = ed.document()->documentLayout();
+        EXPECT_GT(l->documentSize().height(), ed.alturaDaPaginaNaTela()) << "a second sheet";
+        const QRectF primeira = l->blockBoundingRect(ed.document()->begin());
+        const QRectF segunda = l->blockBoundingRect(ed.document()->lastBlock());
+        EXPECT_NEAR(primeira.top(), TwipsParaPixels(pg.margemSuperior) * z, 2);
+        EXPECT_NEAR(primeira.left(), TwipsParaPixels(pg.margemEsquerda) * z, 2);
+        EXPECT_NEAR(segunda.top(), ed.alturaDaPaginaNaTela() + TwipsParaPixels(pg.margemSuperior) * z, 2);
+        // the header is drawn black in the top margin, and grey when asked
+        const QRect cabecalho(int(TwipsParaPixels(pg.margemEsquerda) * z),
+                              int(TwipsParaPixels(pg.distanciaCabecalho) * z), int(150 * z), int(16 * z));
+        EXPECT_LT(maisEscuro(ed.viewport()->grab().toImage(), cabecalho), 70);
+        ed.defineCabecalhoRodapeCinza(true);
+        const int cinza = maisEscuro(ed.viewport()->grab().toImage(), cabecalho);
+        EXPECT_GT(cinza, 100);
+        EXPECT_LT(cinza, 230) << "still to be seen";
+        // a view setting only: the document, its history and its printing stay as they were
+        EXPECT_EQ(d.rtf(), antes);
+        EXPECT_EQ(d.corpo()->isModified(), modificado);
+        QTemporaryDir dir;
+        EXPECT_EQ(GravaPdf(d, dir.filePath("a.pdf")), 2);
+        // a report written again from scratch gets its pages back once events run
+        d.corpo()->clear();
+        QTextCursor(d.corpo()).insertText(QStringLiteral("Reescrito"));
+        QApplication::processEvents();
+        EXPECT_NEAR(l->blockBoundingRect(ed.document()->begin()).top(), TwipsParaPixels(pg.margemSuperior) * z, 2);
+        ed.defineVistaDePagina(false);
+        EXPECT_NEAR(l->blockBoundingRect(ed.document()->begin()).top(), 0, 0.5);
+    }
+}
+
+TEST(EditorRico, CabecalhoCinzaSaiPretoNaImpressao) {
+    const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+    if (pdftoppm.isEmpty()) GTEST_SKIP() << "pdftoppm ausente";
+    DocumentoRico d;
+    documentoDeDuasPaginas(d);
+    EditorRico ed;
+    ed.defineDocumento(&d);
+    ed.defineVistaDePagina(true);
+    ed.defineCabecalhoRodapeCinza(true);
+    ed.show();
+    ed.repaint();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("cinza.pdf");
+    ASSERT_EQ(GravaPdf(d, pdf), 2);
+    QProcess p;
+    p.start(pdftoppm, {"-r", "96", "-png", "-f", "1", "-l", "1", "-singlefile", pdf, dir.filePath("cinza")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QImage pagina(dir.filePath("cinza.png"));
+    ASSERT_FALSE(pagina.isNull());
+    const ConfiguracaoPagina& pg = d.pagina;
+    const QRect cabecalho(int(TwipsParaPixels(pg.margemEsquerda)), int(TwipsParaPixels(pg.distanciaCabecalho)), 150,
+                          16);
+    EXPECT_LT(maisEscuro(pagina, cabecalho), 70);
 }

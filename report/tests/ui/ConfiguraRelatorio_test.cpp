@@ -10,6 +10,7 @@
 #include "report/core/QVGeraLaudo.h"
 #include "report_items/core/EditorLaudo.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/Qv_Laudo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 
 #include <QAction>
@@ -491,19 +492,22 @@ TEST_F(FormularioDeConfiguracao, MargensConferidasComAPaginaDaImpressora) {
 TEST_F(FormularioDeConfiguracao, LinhasDeGradeDasTabelas) {
     f->show();
     f->PageControl->setCurrentWidget(f->TabPagina);
-    QWidget* contorno = f->WPCabecalho->viewport()->findChild<QWidget*>(QStringLiteral("ContornoDeTabelas"));
-    ASSERT_NE(contorno, nullptr);
-    EXPECT_FALSE(contorno->isVisible());
+    EXPECT_FALSE(f->WPCabecalho->linhasDeGrade());
     const QByteArray antes = f->Cfg.CabecalhoERodape.rtf();
     f->Dados.Alteracoes = 0;
     f->CBShowGridHeader->click();
-    EXPECT_TRUE(contorno->isVisible());
+    EXPECT_TRUE(f->WPCabecalho->linhasDeGrade());
+    EXPECT_FALSE(f->WPRodape->linhasDeGrade()) << "each editor has its own switch";
     EXPECT_TRUE(OpcoesRelatorio().GradeNoCabecalho);
-    EXPECT_FALSE(contorno->grab().isNull());
+    EXPECT_FALSE(f->WPCabecalho->viewport()->grab().isNull());
     EXPECT_EQ(f->Cfg.CabecalhoERodape.rtf(), antes);
     EXPECT_EQ(f->Dados.Alteracoes, AlteracaoConfiguracao);
+    f->CBShowGridFooter->click();
+    f->CBShowGridResumoT->click();
+    EXPECT_TRUE(f->WPRodape->linhasDeGrade());
+    EXPECT_TRUE(f->WPResumoTecnico->linhasDeGrade());
     f->CBShowGridHeader->click();
-    EXPECT_FALSE(contorno->isVisible());
+    EXPECT_FALSE(f->WPCabecalho->linhasDeGrade());
     f->hide();
 }
 
@@ -551,4 +555,58 @@ TEST_F(FormularioDeConfiguracao, ORelatorioSegueAConfiguracao) {
     EXPECT_TRUE(laudo.rodape()->toPlainText().contains(QStringLiteral("página")));
     EXPECT_TRUE(laudo.pagina.paisagem);
     ServicosItens().Sistema = nullptr;
+}
+
+// Dragging a side margin on an editor's ruler moves that margin in every editor and the margin edits, once,
+// and counts as a page change; the top and bottom margins and the other side stay.
+TEST_F(FormularioDeConfiguracao, ReguasDosEditoresArrastamAsMargens) {
+    f->show();
+    for (TReguaPagina* r : {f->ReguaCabecalho, f->ReguaRodape, f->ReguaResumoTecnico}) ASSERT_NE(r, nullptr);
+    struct Caso {
+        const char* caso;
+        int pagina; // 0 header and footer, 1 summary
+        TReguaPagina* TFormConfiguraRelatorio::*regua;
+        int borda;        // 0 left edge, 1 right edge
+        int deslocamento; // pixels
+    };
+    const Caso casos[] = {
+        {"cabeçalho, esquerda para dentro", 0, &TFormConfiguraRelatorio::ReguaCabecalho, 0, 20},
+        {"rodapé, direita para dentro", 0, &TFormConfiguraRelatorio::ReguaRodape, 1, -30},
+        {"resumo, esquerda para fora", 1, &TFormConfiguraRelatorio::ReguaResumoTecnico, 0, -10},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        f->PageControl->setCurrentWidget(c.pagina == 0 ? f->TabPagina : f->TabResumoTecnico);
+        QApplication::processEvents();
+        TReguaPagina* r = (*f).*c.regua;
+        ASSERT_TRUE(r->isVisible());
+        const int topo = f->Cfg.Pagina.margemSuperior,
+                  outroLado = c.borda == 0 ? f->Cfg.Pagina.margemDireita : f->Cfg.Pagina.margemEsquerda;
+        const auto [a, b] = r->BordasDasMargens();
+        const int de = c.borda == 0 ? a : b;
+        f->Dados.Alteracoes = 0;
+        QTest::mousePress(r, Qt::LeftButton, Qt::NoModifier, QPoint(de, 5));
+        QTest::mouseMove(r, QPoint(de + c.deslocamento, 5));
+        QTest::mouseRelease(r, Qt::LeftButton, Qt::NoModifier, QPoint(de + c.deslocamento, 5));
+        const int esperado = static_cast<int>(
+            std::lround(c.borda == 0 ? (de + c.deslocamento) / r->PixelsPorTwip()
+                                     : r->Pagina->larguraEfetiva() - (de + c.deslocamento) / r->PixelsPorTwip()));
+        const int esquerda = f->Cfg.Pagina.margemEsquerda, direita = f->Cfg.Pagina.margemDireita;
+        EXPECT_EQ(c.borda == 0 ? esquerda : direita, esperado);
+        EXPECT_EQ(c.borda == 0 ? direita : esquerda, outroLado);
+        EXPECT_EQ(f->Cfg.Pagina.margemSuperior, topo);
+        EXPECT_EQ(f->EditMargemEsquerda->Twips(), esquerda);
+        EXPECT_EQ(f->EditMargemDireita->Twips(), direita);
+        for (const DocumentoRico* d : {&f->Cfg.CabecalhoERodape, &f->Cfg.ResumoTecnico, &f->Previa}) {
+            EXPECT_EQ(d->pagina.margemEsquerda, esquerda);
+            EXPECT_EQ(d->pagina.margemDireita, direita);
+        }
+        // every ruler shows the new margins
+        for (TReguaPagina* outra : {f->ReguaCabecalho, f->ReguaRodape})
+            EXPECT_EQ(outra->BordasDasMargens().first,
+                      static_cast<int>(std::lround(esquerda * outra->PixelsPorTwip())));
+        EXPECT_TRUE(f->Dados.Alteracoes & AlteracaoConfiguracao);
+        EXPECT_FALSE(f->SincronizandoMargens);
+    }
+    f->hide();
 }

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <QTextDocument>
 #include <QWheelEvent>
+#include <QTextFrame>
 #include <gtest/gtest.h>
 
 namespace {
@@ -160,6 +161,8 @@ TEST(JanelaDoLaudo, PaginaInicialEHospedeDosGraficos) {
     EXPECT_EQ(f.Documento.pagina.margemEsquerda, 1880);
     EXPECT_EQ(f.Documento.pagina.distanciaCabecalho, 720);
     EXPECT_EQ(f.WPLaudo->zoom(), 100);
+    EXPECT_TRUE(f.WPLaudo->vistaDePagina());
+    EXPECT_TRUE(f.WPLaudo->cabecalhoRodapeCinza());
     EXPECT_FALSE(f.CheckBoxMostraBookmarks->isVisibleTo(&f));
     EXPECT_EQ(f.Gerado, 0);
     EXPECT_EQ(f.Bloqueado, 0);
@@ -211,6 +214,10 @@ TEST(JanelaDoLaudo, ReguaArrastaAsMargensDaPagina) {
         EXPECT_NEAR(pg.margemDireita, c.direita, 20) << c.caso;
         EXPECT_NEAR(pg.margemSuperior, c.superior, 20) << c.caso;
         EXPECT_NEAR(pg.margemInferior, c.inferior, 20) << c.caso;
+        // the page layout follows at once
+        const QTextFrameFormat quadro = f.Documento.corpo()->rootFrame()->frameFormat();
+        EXPECT_DOUBLE_EQ(quadro.leftMargin(), TwipsParaPixels(pg.margemEsquerda)) << c.caso;
+        EXPECT_DOUBLE_EQ(quadro.topMargin(), TwipsParaPixels(pg.margemSuperior)) << c.caso;
     }
     EXPECT_EQ(mudancas, 3);
 

@@ -779,6 +779,9 @@ TEST_F(ModoDaJanela, ExclusaoDeVariosLaudos) {
         for (int i = 1; i < j.TabSetOrvan->count(); ++i) {
             restantes << j.TabSetOrvan->tabText(i);
             EXPECT_EQ(j.TabSetOrvan->tabTextColor(i), QColor()); // marks cleared
+            if (auto* l = qobject_cast<TFormLaudo*>(j.TabSetOrvan->tabData(i).value<QObject*>())) {
+                EXPECT_FALSE(l->Destacado);
+            }
         }
         EXPECT_EQ(restantes, c.restantes);
         QString atual;

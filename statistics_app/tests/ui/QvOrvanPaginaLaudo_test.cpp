@@ -535,3 +535,139 @@ TEST_F(PaginaDoLaudo, EnterNaListaLevaAoLaudo) {
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), l->WPLaudo);
 }
+
+// The view switches (table grid lines, grey header and footer) change only with a report shown, follow the
+// shown report and are always stored.
+TEST_F(PaginaDoLaudo, ChavesDeVistaDoLaudo) {
+    const struct {
+        const char* comando;
+        const char* legenda;
+        const char* chave;
+        bool (EditorRico::*estado)() const;
+    } casos[] = {
+        {"ActLinhasDeGrade", "Mostrar linhas das tabelas", "RLDG", &EditorRico::linhasDeGrade},
+        {"ActCinzaRodapeCabecalho", "Acinzentar cabeçalho e rodapé", "RACC", &EditorRico::cabecalhoRodapeCinza},
+    };
+    TFormLaudo* a = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~")});
+    TFormLaudo* b = laudo(QStringLiteral("Laudo 2"), {QStringLiteral("LAMT~")});
+    EXPECT_TRUE(a->WPLaudo->vistaDePagina()) << "reports are shown in page layout";
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.comando);
+        const QString chave = QLatin1String(c.chave);
+        QAction* comando = janela->Acao(QLatin1String(c.comando));
+        EXPECT_EQ(comando->text(), QString::fromUtf8(c.legenda));
+        EXPECT_TRUE(comando->isEnabled());
+        EXPECT_FALSE(comando->isChecked());
+        janela->TabSetOrvan->setCurrentIndex(0);
+        comando->trigger();
+        EXPECT_FALSE(comando->isChecked()) << "no report shown: the check stays";
+        EXPECT_FALSE(IniPrincipal->ReadBool(QStringLiteral("OrvanVIZI"), chave, true)) << "but it is written";
+
+        mostra(a);
+        EXPECT_FALSE((a->WPLaudo->*c.estado)());
+        comando->trigger();
+        EXPECT_TRUE(comando->isChecked());
+        EXPECT_TRUE((a->WPLaudo->*c.estado)());
+        EXPECT_TRUE(IniPrincipal->ReadBool(QStringLiteral("OrvanVIZI"), chave, false));
+        mostra(b);
+        EXPECT_TRUE((b->WPLaudo->*c.estado)()) << "a report shown later follows the switch";
+        comando->trigger();
+        EXPECT_FALSE((b->WPLaudo->*c.estado)());
+        EXPECT_FALSE(IniPrincipal->ReadBool(QStringLiteral("OrvanVIZI"), chave, true));
+        mostra(a);
+        EXPECT_FALSE((a->WPLaudo->*c.estado)());
+        // the stored check comes back with the settings
+        IniPrincipal->WriteBool(QStringLiteral("OrvanVIZI"), chave, true);
+        janela->LeConfiguracoes();
+        EXPECT_TRUE(comando->isChecked());
+        IniPrincipal->WriteBool(QStringLiteral("OrvanVIZI"), chave, false);
+        janela->LeConfiguracoes();
+        EXPECT_FALSE(comando->isChecked());
+    }
+    EXPECT_TRUE(janela->Acao(QStringLiteral("ActLinhasDeGrade"))
+                    ->toolTip()
+                    .startsWith(QStringLiteral("Quando selecionado, mostra todas as linhas delimitadoras")));
+}
+
+// Page-width and whole-page zoom are worked out again when the report area changes size; a chosen zoom is not.
+TEST_F(PaginaDoLaudo, ZoomDaPaginaAcompanhaOTamanho) {
+    TFormLaudo* l = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~")});
+    mostra(l);
+    janela->resize(900, 700);
+    QApplication::processEvents();
+    for (const char* comando : {"ZoomLargura", "ZoomPagina"}) {
+        SCOPED_TRACE(comando);
+        janela->Acao(QLatin1String(comando))->trigger();
+        const int antes = l->WPLaudo->zoom();
+        EXPECT_EQ(janela->EditZoom->text(), QString::number(antes));
+        janela->resize(1300, 1000);
+        QApplication::processEvents();
+        const EditorRico::ZoomAutomatico modo = QLatin1String(comando) == QLatin1String("ZoomLargura")
+                                                    ? EditorRico::ZoomAutomatico::LarguraDaPagina
+                                                    : EditorRico::ZoomAutomatico::PaginaInteira;
+        const int maior = l->WPLaudo->zoom();
+        EXPECT_GT(maior, antes);
+        EXPECT_EQ(maior, l->WPLaudo->zoomQueCabe(modo));
+        EXPECT_EQ(janela->EditZoom->text(), QString::number(maior));
+        EXPECT_EQ(l->WPHRuler->Zoom, maior) << "the rulers follow";
+        janela->resize(900, 700);
+        QApplication::processEvents();
+        EXPECT_LT(l->WPLaudo->zoom(), maior);
+        EXPECT_EQ(l->WPLaudo->zoom(), l->WPLaudo->zoomQueCabe(modo));
+    }
+    janela->Acao(QStringLiteral("Zoom100"))->trigger();
+    janela->resize(1300, 1000);
+    QApplication::processEvents();
+    EXPECT_EQ(l->WPLaudo->zoom(), 100) << "a chosen zoom stays";
+}
+
+namespace {
+int pixelsDaCor(const QImage& img, const QRect& r, QRgb cor) {
+    int n = 0;
+    for (int x = std::max(0, r.left()); x <= std::min(img.width() - 1, r.right()); ++x)
+        for (int y = std::max(0, r.top()); y <= std::min(img.height() - 1, r.bottom()); ++y)
+            n += (img.pixel(x, y) & 0xFFFFFF) == (cor & 0xFFFFFF);
+    return n;
+}
+} // namespace
+
+// A report chosen for deletion is filled light red; while a project is read every tab says so; unsaved data
+// shows its image on the sheet's tab.
+TEST_F(PaginaDoLaudo, EstadosDasAbas) {
+    laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~")});
+    laudo(QStringLiteral("Laudo 2"), {QStringLiteral("LAMT~")});
+    QTabBar* abas = janela->TabSetOrvan;
+    const QRgb vermelhoClaro = qRgb(255, 128, 128);
+    auto imagem = [abas] {
+        QApplication::processEvents(); // the tab set takes its new width
+        return abas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_EQ(pixelsDaCor(imagem(), abas->rect(), vermelhoClaro), 0);
+    janela->MarcaLaudo(2, true);
+    QImage img = imagem();
+    EXPECT_GT(pixelsDaCor(img, abas->tabRect(2), vermelhoClaro), 20);
+    EXPECT_EQ(pixelsDaCor(img, abas->tabRect(1), vermelhoClaro), 0);
+    janela->MarcaTodosOsLaudos(true);
+    EXPECT_GT(pixelsDaCor(imagem(), abas->tabRect(1), vermelhoClaro), 20);
+    janela->MarcaTodosOsLaudos(false);
+    EXPECT_EQ(pixelsDaCor(imagem(), abas->rect(), vermelhoClaro), 0);
+
+    EXPECT_EQ(janela->TextoDaAba(1), QStringLiteral("Laudo 1"));
+    janela->Lendo = true;
+    EXPECT_EQ(janela->TextoDaAba(0), QStringLiteral("Lendo dados ..."));
+    EXPECT_EQ(janela->TextoDaAba(2), QStringLiteral("Lendo dados..."));
+    EXPECT_FALSE(imagem().isNull());
+    janela->Lendo = false;
+    EXPECT_EQ(janela->TextoDaAba(2), QStringLiteral("Laudo 2"));
+
+    // the unsaved-data image in the sheet tab's last 20 pixels
+    janela->DefineEstadoDeAlteracao(0);
+    const QRect r0 = abas->tabRect(0);
+    const QRect canto(r0.right() - 20, r0.top() + 1, 16, 16);
+    const QImage salvo = imagem().copy(canto);
+    janela->DefineEstadoDeAlteracao(alLaudos);
+    const QImage alterado = imagem().copy(canto);
+    EXPECT_NE(salvo, alterado);
+    janela->DefineEstadoDeAlteracao(0);
+    EXPECT_EQ(imagem().copy(canto), salvo);
+}

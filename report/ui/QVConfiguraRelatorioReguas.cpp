@@ -1,0 +1,40 @@
+// The rulers of the header, footer and summary editors: the report window's ruler over each editor, showing
+// the editor's page with its margins shaded. Dragging a side margin's edge changes the left or right margin of
+// every editor, the preview and the margin edits at once.
+#include "platform/richtext/ui/EditorRico.h"
+#include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/Qv_Laudo.h"
+
+#include <QBoxLayout>
+
+void TFormConfiguraRelatorio::CriaReguasDosEditores() {
+    const auto cria = [this](EditorRico* Editor) -> TReguaPagina* {
+        auto* caixa = Editor ? qobject_cast<QBoxLayout*>(Editor->parentWidget()->layout()) : nullptr;
+        if (!caixa) return nullptr;
+        auto* r = new TReguaPagina(Qt::Horizontal, Editor->parentWidget());
+        r->Pagina = &Editor->documento()->pagina;
+        r->AoMudarMargens = [this, Editor, r] {
+            MargensDoEditorMudaram(Editor, r->Pagina->margemEsquerda, r->Pagina->margemDireita);
+            // a margin moved on a ruler is a page change like one typed in the margin edits
+            if (!CarregandoOpcoes) Dados.Alteracoes |= AlteracaoConfiguracao;
+            AtualizaReguas();
+        };
+        caixa->insertWidget(caixa->indexOf(Editor), r);
+        return r;
+    };
+    ReguaCabecalho = cria(WPCabecalho);
+    ReguaRodape = cria(WPRodape);
+    ReguaResumoTecnico = cria(WPResumoTecnico);
+    AtualizaReguas();
+}
+
+void TFormConfiguraRelatorio::AtualizaReguas() {
+    const std::pair<TReguaPagina*, EditorRico*> pares[] = {
+        {ReguaCabecalho, WPCabecalho}, {ReguaRodape, WPRodape}, {ReguaResumoTecnico, WPResumoTecnico}};
+    for (auto [r, e] : pares) {
+        if (!r || !e) continue;
+        r->Pagina = &e->documento()->pagina;
+        r->Zoom = e->zoom();
+        r->update();
+    }
+}

@@ -1,0 +1,78 @@
+// What the report tabs show beyond their text and icons: the light-red fill of a report chosen for deletion,
+// "Lendo dados..." while a project is being read, and the unsaved-data image on the sheet's tab.
+#include "base/ui/QvImagens.h"
+#include "report/ui/Qv_Laudo.h"
+#include "statistics_app/ui/QvOrvan.h"
+
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionTab>
+#include <QTabBar>
+
+namespace {
+
+class TEstiloDasAbas : public QProxyStyle {
+public:
+    explicit TEstiloDasAbas(TFOrvan& j) : j_(j) {}
+
+    void drawControl(ControlElement elemento, const QStyleOption* opcao, QPainter* p, const QWidget* w) const override {
+        const auto* aba = qstyleoption_cast<const QStyleOptionTab*>(opcao);
+        const auto* barra = qobject_cast<const QTabBar*>(w);
+        if (!aba || !barra || (elemento != CE_TabBarTabShape && elemento != CE_TabBarTabLabel)) {
+            QProxyStyle::drawControl(elemento, opcao, p, w);
+            return;
+        }
+        const int indice = barra->tabAt(aba->rect.center());
+        if (elemento == CE_TabBarTabShape) {
+            QProxyStyle::drawControl(elemento, opcao, p, w);
+            auto* l = qobject_cast<TFormLaudo*>(barra->tabData(indice).value<QObject*>());
+            if (indice >= 1 && l && l->Destacado) p->fillRect(aba->rect.adjusted(2, 2, -2, -2), QColor(255, 128, 128));
+            return;
+        }
+        QStyleOptionTab copia(*aba);
+        if (indice >= 0) copia.text = j_.TextoDaAba(indice);
+        QProxyStyle::drawControl(elemento, &copia, p, w);
+        if (indice == 0 && !j_.Lendo && j_.Alteracoes.Estado() != 0)
+            p->drawPixmap(
+                aba->rect.right() - 20, aba->rect.top() + 1,
+                FImagens()->ImageDadosNaoSalvos.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+
+    QSize sizeFromContents(ContentsType tipo, const QStyleOption* opcao, const QSize& tamanho,
+                           const QWidget* w) const override {
+        QSize s = QProxyStyle::sizeFromContents(tipo, opcao, tamanho, w);
+        // The sheet's tab, always the first, keeps room for the unsaved-data image.
+        if (const auto* aba = qstyleoption_cast<const QStyleOptionTab*>(opcao);
+            tipo == CT_TabBarTab && aba &&
+            (aba->position == QStyleOptionTab::Beginning || aba->position == QStyleOptionTab::OnlyOneTab))
+            s.rwidth() += 20;
+        return s;
+    }
+
+private:
+    TFOrvan& j_;
+};
+
+} // namespace
+
+void TFOrvan::CriaEstiloDasAbas() {
+    auto* estilo = new TEstiloDasAbas(*this);
+    estilo->setParent(this); // outlives the tab set, which only borrows it
+    TabSetOrvan->setStyle(estilo);
+}
+
+QString TFOrvan::TextoDaAba(int Aba) const {
+    if (Lendo) return Aba == 0 ? QStringLiteral("Lendo dados ...") : QStringLiteral("Lendo dados...");
+    return TabSetOrvan->tabText(Aba);
+}
+
+void TFOrvan::MarcaLaudo(int Aba, bool Marca) {
+    if (auto* l = qobject_cast<TFormLaudo*>(TabSetOrvan->tabData(Aba).value<QObject*>())) l->Destacado = Marca;
+    TabSetOrvan->update();
+}
+
+void TFOrvan::MarcaTodosOsLaudos(bool Marca) {
+    for (int i = 1; i < TabSetOrvan->count(); ++i)
+        if (auto* l = qobject_cast<TFormLaudo*>(TabSetOrvan->tabData(i).value<QObject*>())) l->Destacado = Marca;
+    TabSetOrvan->update();
+}
