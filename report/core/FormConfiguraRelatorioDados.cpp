@@ -241,7 +241,11 @@ void EscreveResumoTecnicoPadrao(QTextDocument* Destino) {
 
 // ---- the form's data
 
-TFormConfiguraRelatorioDados::TFormConfiguraRelatorioDados() : PastaDosModelos(PastaDoPrograma()) {}
+TFormConfiguraRelatorioDados::TFormConfiguraRelatorioDados() = default;
+
+QString TFormConfiguraRelatorioDados::PastaDeModelos() const {
+    return PastaDosModelos.isEmpty() ? PastaDoPrograma() : PastaDosModelos;
+}
 TFormConfiguraRelatorioDados::~TFormConfiguraRelatorioDados() {
     if (ConfiguracaoRelatorio().Itens.size() && !itens_.empty()) {
         // The writer must not keep rows of items that go with this object.
@@ -679,17 +683,17 @@ void TFormConfiguraRelatorioDados::GravaOpcoes(const TConfiguracaoRelatorio& Cfg
     }
     if (programaDeBancos()) {
         GravaModeloDeTexto(Cfg.CabecalhoERodape, Camada::Cabecalho, ModeloCabecalho().Descricao,
-                           PastaDosModelos + QStringLiteral("Cabeçalho Banco de Dados.ztx"));
+                           PastaDeModelos() + QStringLiteral("Cabeçalho Banco de Dados.ztx"));
         GravaModeloDeTexto(Cfg.CabecalhoERodape, Camada::Rodape, ModeloRodape().Descricao,
-                           PastaDosModelos + QStringLiteral("Rodapé Banco de Dados.ztx"));
+                           PastaDeModelos() + QStringLiteral("Rodapé Banco de Dados.ztx"));
         return;
     }
     GravaModeloDeTexto(Cfg.ResumoTecnico, Camada::Corpo, ModeloResumoTecnico().Descricao,
-                       PastaDosModelos + ModeloResumoTecnico().ArquivoZtx);
+                       PastaDeModelos() + ModeloResumoTecnico().ArquivoZtx);
     GravaModeloDeTexto(Cfg.CabecalhoERodape, Camada::Cabecalho, ModeloCabecalho().Descricao,
-                       PastaDosModelos + ModeloCabecalho().ArquivoZtx);
+                       PastaDeModelos() + ModeloCabecalho().ArquivoZtx);
     GravaModeloDeTexto(Cfg.CabecalhoERodape, Camada::Rodape, ModeloRodape().Descricao,
-                       PastaDosModelos + ModeloRodape().ArquivoZtx);
+                       PastaDeModelos() + ModeloRodape().ArquivoZtx);
     GravaOrdemDosItens();
 }
 
@@ -703,10 +707,10 @@ void TFormConfiguraRelatorioDados::CarregaModelosDeTexto(TConfiguracaoRelatorio&
     if (Origens) Origens->clear();
     if (programaDeBancos()) {
         if (!CarregaArquivoDeTexto(Cfg.CabecalhoERodape, Camada::Cabecalho,
-                                   PastaDosModelos + QStringLiteral("Cabeçalho Banco de Dados.ztx")))
+                                   PastaDeModelos() + QStringLiteral("Cabeçalho Banco de Dados.ztx")))
             EscreveCabecalhoPadrao(Cfg.CabecalhoERodape.cabecalho());
         if (!CarregaArquivoDeTexto(Cfg.CabecalhoERodape, Camada::Rodape,
-                                   PastaDosModelos + QStringLiteral("Rodapé Banco de Dados.ztx")))
+                                   PastaDeModelos() + QStringLiteral("Rodapé Banco de Dados.ztx")))
             EscreveRodapePadrao(Cfg.CabecalhoERodape.rodape());
         return;
     }
@@ -722,14 +726,14 @@ void TFormConfiguraRelatorioDados::CarregaModelosDeTexto(TConfiguracaoRelatorio&
     };
     for (const Passo& p : passos) {
         const tModeloDeTexto& m = p.modelo;
-        const QString ztx = PastaDosModelos + m.ArquivoZtx;
+        const QString ztx = PastaDeModelos() + m.ArquivoZtx;
         if (CarregaArquivoDeTexto(p.editor, m.CamadaDoEditor, ztx)) {
             if (Origens) Origens->append(QStringLiteral("arquivo"));
             continue;
         }
         QByteArray recurso;
         if (CarregaRecurso(recurso, m.Recurso) && carregaCamadaDeRtf(p.editor, m.CamadaDoEditor, recurso)) {
-            const QString orl = PastaDosModelos + m.ExemploOrl;
+            const QString orl = PastaDeModelos() + m.ExemploOrl;
             if (!ArquivoExiste(orl)) GravaModeloDeTexto(p.editor, m.CamadaDoEditor, m.Descricao, orl);
             if (Origens) Origens->append(QStringLiteral("recurso"));
         } else {

@@ -136,8 +136,11 @@ public:
 
     // The section of the options for the grid's mode.
     QString SecaoDasOpcoes() const;
-    // Folder of the templates (the program folder unless a test points elsewhere), ending with "/".
+    // Folder of the templates, ending with "/": the program folder as it is now, unless PastaDosModelos
+    // points elsewhere (tests and tools). Taken at each use, so the form, which lives as long as the program,
+    // never keeps a folder that is gone.
     QString PastaDosModelos;
+    QString PastaDeModelos() const;
 
     // Kept texts of the three editors, for a cancelled entry.
     QByteArray CabecalhoGuardado, RodapeGuardado, ResumoTecnicoGuardado;

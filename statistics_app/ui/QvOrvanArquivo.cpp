@@ -248,7 +248,6 @@ void TFOrvan::NovaPlanilha() {
             TabSetOrvan->setCurrentIndex(0);
             // A new project starts from the user's templates of header, footer and summary.
             TFormConfiguraRelatorio* f = FormConfiguraRelatorio();
-            f->Dados.PastaDosModelos = PastaDoPrograma();
             f->Dados.CarregaModelosDeTexto(f->Cfg);
             AtualizaNomeNaJanela();
             DefineEstadoDeAlteracao(0);

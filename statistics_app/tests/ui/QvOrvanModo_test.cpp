@@ -181,7 +181,7 @@ TEST_F(ModoDaJanela, ConversaoParaDescritiva) {
         gravador.Mensagens.clear();
         gravador.Respostas = c.respostas;
         j.Acao(QStringLiteral("ActionConverterParaEstatisticaDesacritiva"))->trigger();
-        EXPECT_EQ(titulos(gravador), c.titulos);
+        EXPECT_EQ(titulos(gravador), c.titulos) << depura(gravador).toStdString();
         EXPECT_EQ(ModalidadeEstatistica->Modalidade, c.modoFinal);
         EXPECT_EQ(j.TabSetOrvan->count(), c.abas);
         EXPECT_EQ(j.Gravacoes, c.gravacoes);

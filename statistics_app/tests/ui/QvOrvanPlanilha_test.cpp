@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -146,8 +147,14 @@ TEST_F(ComandosDaJanela, ComandosMudamDesfazemEMarcamAlteracao) {
         TGridOrvanDados& g = j.GridAmostra->Dados();
         seleciona(c.selecao);
         const QStringList antes = celulas(g);
+        // The clipboard commands follow the focus: the grid must hold it, whatever window a test before
+        // this one left active.
+        j.show();
+        j.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+        j.GridAmostra->setFocus();
         j.ActionListUpdate();
-        ASSERT_TRUE(j.Acao(QLatin1String(c.acao))->isEnabled() || QLatin1String(c.acao) == "ActionDeletar");
+        ASSERT_TRUE(j.Acao(QLatin1String(c.acao))->isEnabled());
         j.Acao(QLatin1String(c.acao))->trigger();
         EXPECT_TRUE(c.mudou(g));
         EXPECT_EQ(j.Alteracoes.Estado() & alDadosDaPlanilha, alDadosDaPlanilha);
