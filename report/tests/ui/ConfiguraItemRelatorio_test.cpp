@@ -8,6 +8,7 @@
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -41,6 +42,8 @@ protected:
         dialogo->FormDoRelatorio = form.get();
     }
     void TearDown() override {
+        // The dialog shown by a script leaves window events behind; they land here, not in the next test.
+        QApplication::processEvents();
         dialogo->FormDoRelatorio = nullptr;
         form.reset();
         IniPrincipal = antes.principal;
