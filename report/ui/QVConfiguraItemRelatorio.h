@@ -196,6 +196,8 @@ public:
     void DefinePainelDaPagina(const QString& Pagina, QWidget* Painel);
     // Shows exactly these property panels, the first at the top.
     void MostraPaineis(const QList<QWidget*>& Paineis);
+    // The properties column takes the sum of the heights of the panels it shows.
+    void AjustaAlturaDaColuna();
     // Fills one component tab row: each tab a caption and the record of the working copy the font commands edit
     // when it is selected (its first byte is the record's kind).
     void DefineAbasComponentes(QTabBar* Aba, const QStringList& Legendas, const QList<void*>& Formatos);

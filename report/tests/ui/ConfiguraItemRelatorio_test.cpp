@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTextDocument>
@@ -674,6 +675,56 @@ TEST_F(DialogoDoItem, EstilosDosMarcadoresPelasFontesInstaladas) {
     EXPECT_EQ(dialogo->IncluiEstilosMarcadores(dialogo->WPExemplo), 0);
     EXPECT_TRUE(dialogo->EstilosDoExemplo.isEmpty());
     dialogo->FontesInstaladas = nullptr;
+}
+
+TEST_F(DialogoDoItem, PaineisEAbasDosComponentes) {
+    TFConfiguraItemRelatorio& d = *dialogo;
+    d.MostraPaineis({d.PNL_Comentarios, d.PNL_ConfigTitulo});
+    EXPECT_TRUE(d.PNL_Comentarios->isVisibleTo(&d));
+    EXPECT_FALSE(d.PNL_NBItens->isVisibleTo(&d));
+    EXPECT_LT(d.PanelPropriedadesItem->layout()->indexOf(d.PNL_Comentarios),
+              d.PanelPropriedadesItem->layout()->indexOf(d.PNL_ConfigTitulo))
+        << "the first panel given is the topmost";
+    EXPECT_EQ(d.PanelPropriedadesItem->height(), d.PNL_Comentarios->height() + d.PNL_ConfigTitulo->height());
+
+    d.MostraPaineis({d.PNL_Tabs});
+    tRegistroFonte a{}, b{}, c{};
+    d.DefineAbasComponentes(d.TabSet_1, {QStringLiteral("Título"), QStringLiteral("Corpo do texto")}, {&a, &b});
+    d.DefineAbasComponentes(d.TabSet_2, {QStringLiteral("Comentários")}, {&c});
+    EXPECT_EQ(d.PNL_Tabs->height(), d.TabSet_1->height() + d.TabSet_2->height());
+    EXPECT_EQ(d.TabSet_2->y(), d.TabSet_1->y() + d.TabSet_1->height() + 1);
+    // A caption already there keeps its tab and takes the new record.
+    d.DefineAbasComponentes(d.TabSet_1, {QStringLiteral("Corpo do texto")}, {&c});
+    EXPECT_EQ(d.TabSet_1->count(), 2);
+    EXPECT_EQ(TFConfiguraItemRelatorio::RegistroDaAba(d.TabSet_1, 1), &c);
+    EXPECT_EQ(TFConfiguraItemRelatorio::RegistroDaAba(d.TabSet_1, 0), &a);
+    EXPECT_EQ(TFConfiguraItemRelatorio::RegistroDaAba(d.TabSet_1, 5), nullptr);
+    d.DefineAbasComponentes(d.TabSet_2, {}, {});
+    EXPECT_FALSE(d.TabSet_2->isVisibleTo(&d));
+    EXPECT_EQ(d.PNL_Tabs->height(), d.TabSet_1->height());
+    EXPECT_EQ(d.PanelPropriedadesItem->height(), d.PNL_Tabs->height());
+    d.LimpaAbas();
+    EXPECT_EQ(d.TabSet_1->count(), 0);
+    EXPECT_EQ(d.PNL_Tabs->height(), 0);
+    d.MostraPaineis({});
+}
+
+TEST_F(DialogoDoItem, DuploCliqueNoAvisoAbreOsTitulosDoRelatorio) {
+    form->CBNumeracaoIgualATodos->setChecked(false);
+    form->CBAlinhamentoIgualATodos->setChecked(false);
+    form->CBAtributosIgualATodos->setChecked(false);
+    dialogo->MontaAvisoTitulos();
+    TGravadorJanelas gravador;
+    int pagina = -1;
+    gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& f) {
+        pagina = f.PageControl->currentIndex();
+        f.CBNumeracaoIgualATodos->setChecked(true);
+        f.ActConfirmarExecute();
+    });
+    dialogo->LConfiguracaoTitulosDblClick();
+    EXPECT_EQ(pagina, 3);
+    EXPECT_EQ(dialogo->LConfiguracaoTitulos->text(),
+              QStringLiteral("A Numeração do título selecionada aqui será aplicada a todos os itens."));
 }
 
 // ---- the configuration from the report configuration form, and the rewrite of the open report
