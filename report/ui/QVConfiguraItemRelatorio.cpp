@@ -1071,6 +1071,10 @@ void ImprimeOuExportaItem(tItemLaudo* Item, uint8_t Modo) {
     f->PNL_ConfigTitulo->setFixedHeight(54);
     f->AjustaAlturaDaColuna();
     if (f->CBNumerarTitulosItens->isChecked()) f->CBNumerarTitulosItens->click();
+    if (f->ItemCopia->TituloNumerado) {
+        f->ItemCopia->TituloNumerado = false;
+        f->ReescreveExemplo();
+    }
     f->FormRelatorio()->AplicaMargensAoDocumento(f->WPExemplo->documento());
     Servicos().ExecutaModal(*f);
     f->GBPropTitulo->setFixedHeight(90);

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QScopeGuard>
 #include <QTextDocument>
+#include <utility>
 
 namespace {
 
@@ -63,6 +64,10 @@ int TFormConfiguraRelatorio::ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVi
     std::vector<tItemLaudo*> lista;
     for (const auto& i : Dados.ListaDeItens()) lista.push_back(i.get());
     const uint8_t modo = modoAtual();
+    // The dialog follows this configuration's page, header, footer and title options while it is open.
+    TFConfiguraItemRelatorio* dialogo = FConfiguraItemRelatorio();
+    TFormConfiguraRelatorio* anterior = std::exchange(dialogo->FormDoRelatorio, this);
+    const auto devolve = qScopeGuard([&] { dialogo->FormDoRelatorio = anterior; });
     const int r = Item->Tipo >= 58 && Item->Tipo <= 62
                       ? ConfiguraCaracteristicasDoItemMultiGrafico(Item, modo, lista, RelatorioNaoVisivel)
                       : ConfiguraCaracteristicasDoItem(Item, modo, lista, RelatorioNaoVisivel);

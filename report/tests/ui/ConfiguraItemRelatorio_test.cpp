@@ -221,6 +221,7 @@ TEST_F(DialogoDoItem, ConfigurarDepoisDeImprimirMostraANumeracaoDoItem) {
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([](TFConfiguraItemRelatorio& d) {
         EXPECT_FALSE(d.CBNumerarTitulosItens->isChecked()) << "a printed item carries no number";
+        EXPECT_FALSE(d.ItemCopia->TituloNumerado);
         d.BtnCancelar->click();
     });
     ImprimeOuExportaItem(info, 0);
