@@ -309,6 +309,7 @@ private:
     void aplicaZoomAutomatico();
     // 0 the typed zoom; 1 page width, 2 full page: kept when the preview changes size.
     int zoomAutomatico_ = 0;
+    bool ajustandoZoom_ = false;
     // The editor the working copy writes its preview through.
     std::unique_ptr<TEditorLaudo> editorDoExemplo_;
     bool exportacaoFalhou_ = false;

@@ -438,6 +438,23 @@ TEST_F(DialogoDoItem, ZoomDoExemplo) {
     dialogo->ActZoom100Execute();
     EXPECT_EQ(e->zoom(), 100);
     EXPECT_EQ(dialogo->Hruler->Zoom, 100);
+
+    // The page-width zoom follows the preview's width until a zoom is chosen by hand.
+    configura(1, [](TFConfiguraItemRelatorio& d) {
+        d.resize(1000, 700);
+        QApplication::processEvents();
+        d.ActZoomLarguraPaginaExecute();
+        const int largura = d.WPExemplo->zoom();
+        EXPECT_EQ(d.EditZoom->Valor(), largura);
+        d.resize(1400, 700);
+        QApplication::processEvents();
+        EXPECT_GT(d.WPExemplo->zoom(), largura);
+        d.ActZoom100Execute();
+        d.resize(1000, 700);
+        QApplication::processEvents();
+        EXPECT_EQ(d.WPExemplo->zoom(), 100);
+        d.BtnCancelar->click();
+    });
 }
 
 TEST_F(DialogoDoItem, GeometriaGuardadaVoltaParaATela) {
