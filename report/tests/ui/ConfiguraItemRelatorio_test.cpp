@@ -12,6 +12,7 @@
 #include "report/ui/Qv_Laudo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "report_items/core/ItemFormacaoValor.h"
+#include "report_items/core/ItemModeloRegressao.h"
 #include "report_items/core/ItemTabela.h"
 #include "report_items/core/EditorLaudo.h"
 
@@ -37,6 +38,18 @@
 #include <stdexcept>
 
 namespace {
+
+// The model and value-formation items counting their rewrites instead of writing.
+class ModeloContado : public TIL_Modelo {
+public:
+    void Escreve() override { ++Escritas; }
+    int Escritas = 0;
+};
+class FormacaoContada : public TIL_FormacaoValores {
+public:
+    void Escreve() override { ++Escritas; }
+    int Escritas = 0;
+};
 
 // A text item whose content cannot be written.
 class ItemQueFalha : public tItemTexto {
@@ -695,6 +708,22 @@ TEST_F(DialogoDoItem, EstilosDosMarcadoresPelasFontesInstaladas) {
     dialogo->FontesInstaladas = nullptr;
 }
 
+TEST_F(DialogoDoItem, TabelaDaAmostraForaDeVistaEImpressa) {
+    auto amostra = NovoItem<tItemTabela>(QStringLiteral("Tabela de dados amostrais"), 3, CategoriaTabela, ModosID);
+    int impressoes = 0;
+    dialogo->ImprimeAmostra = [&] { ++impressoes; };
+    TGravadorJanelas gravador;
+    EXPECT_EQ(ConfiguraCaracteristicasDoItem(amostra.get(), 0, lista(), true), mrCancel);
+    EXPECT_EQ(impressoes, 1);
+    EXPECT_EQ(gravador.JanelasModais, 0);
+    // In view, the kind without a class of its own has nothing to configure.
+    EXPECT_EQ(ConfiguraCaracteristicasDoItem(amostra.get(), 0, lista(), false), mrCancel);
+    EXPECT_EQ(impressoes, 1);
+    EXPECT_EQ(gravador.JanelasModais, 0);
+    EXPECT_EQ(ConfiguraCaracteristicasDoItem(nullptr, 0, lista(), false), mrCancel);
+    dialogo->ImprimeAmostra = nullptr;
+}
+
 TEST_F(DialogoDoItem, PaineisEAbasDosComponentes) {
     TFConfiguraItemRelatorio& d = *dialogo;
     d.MostraPaineis({d.PNL_Comentarios, d.PNL_ConfigTitulo});
@@ -871,6 +900,33 @@ TEST_F(ConfiguracaoDoItemNoLaudo, CancelarOuPlanilhaEmVistaNaoMexeNoLaudo) {
     EXPECT_TRUE(semImprimir);
     EXPECT_EQ(form->LocalizaItem(1)->FormatoDoCorpo.Tamanho, 16);
     EXPECT_TRUE(laudoIntacto());
+}
+
+TEST_F(ConfiguracaoDoItemNoLaudo, ItemAssociadoSoReescritoQuandoIncluidoNoModo) {
+    const struct {
+        uint8_t modo;
+        bool incluido;
+        int formacao, modelo; // rewrites of each, configuring the other
+    } casos[] = {{0, true, 1, 1}, {0, false, 0, 0}, {1, true, 1, 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(int(c.modo));
+        SCOPED_TRACE(c.incluido);
+        modalidade.Modalidade = c.modo;
+        auto modelo = NovoItem<ModeloContado>();
+        auto formacao = NovoItem<FormacaoContada>();
+        modelo->ItemAssociado = formacao.get();
+        formacao->ItemAssociado = modelo.get();
+        for (tItemLaudo* i : {static_cast<tItemLaudo*>(modelo.get()), static_cast<tItemLaudo*>(formacao.get())})
+            i->IncluirI = i->IncluirD = c.incluido;
+        TEditorLaudo editor(&laudo);
+        modelo->Editor = &editor;
+        formacao->Editor = &editor;
+        form->ReescreveItensAssociados(modelo.get());
+        form->ReescreveItensAssociados(formacao.get());
+        EXPECT_EQ(formacao->Escritas, c.formacao);
+        EXPECT_EQ(modelo->Escritas, c.modelo) << "the model item is of mode I only";
+    }
+    modalidade.Modalidade = 0;
 }
 
 } // namespace
