@@ -288,6 +288,37 @@ TEST_F(DialogoDoItem, AplicarAoItemGravaOItemEANumeracaoDeTodos) {
     EXPECT_FALSE(AplicaSomenteAparencia);
 }
 
+TEST_F(DialogoDoItem, ModeloEFormacaoDosValoresGuardamUmSoFormatoDeNumero) {
+    // Whichever of the two is configured, the other takes the equation's number format and writes it.
+    const struct {
+        int configurado, outro;
+        const char* secao;
+    } casos[] = {{11, 33, "LFMV~I"}, {33, 11, "LMOD~I"}};
+    int decimais = 6;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.configurado);
+        const int r = configura(c.configurado, [&](TFConfiguraItemRelatorio& d) {
+            if (auto* m = dynamic_cast<TIL_Modelo*>(d.ItemCopia.get())) {
+                m->NumeroDeDecimais = decimais;
+                m->PontosDeMilhar = false;
+            } else if (auto* f = dynamic_cast<TIL_FormacaoValores*>(d.ItemCopia.get())) {
+                f->NumeroDeDecimais = decimais;
+                f->PontosDeMilhar = false;
+            }
+            d.BtnAplicaraoItem->click();
+        });
+        EXPECT_EQ(r, 21);
+        const tItemLaudo* outro = form->LocalizaItem(c.outro);
+        const auto* m = dynamic_cast<const TIL_Modelo*>(outro);
+        const auto* f = dynamic_cast<const TIL_FormacaoValores*>(outro);
+        ASSERT_TRUE(m || f);
+        EXPECT_EQ(m ? m->NumeroDeDecimais : f->NumeroDeDecimais, decimais);
+        EXPECT_FALSE(m ? m->PontosDeMilhar : f->PontosDeMilhar);
+        EXPECT_EQ(ini(QLatin1String(c.secao), QStringLiteral("MDND")), QString::number(decimais));
+        ++decimais;
+    }
+}
+
 TEST_F(DialogoDoItem, CancelarNaoMudaNadaEDevolveOAvaliando) {
     DescricaoDoAvaliando = tDescricaoDoAvaliando();
     DescricaoDoAvaliando.UnidadeDaDependente = QStringLiteral("R$/m²");
