@@ -3,6 +3,7 @@
 #include "base/ui/ServicosJanelas.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/richtext/ui/EditorRico.h"
+#include "base/ui/BarraDeStatus.h"
 #include "base/ui/Edits.h"
 #include "base/ui/ZunoDialogs.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
@@ -373,6 +374,7 @@ TEST_F(DialogoDoItem, AplicarATodosOsItensMantemOsTitulos) {
         d.ItemCopia->FormatoComentarios.Tamanho = 8;
         d.BtnAplicarATodos->click();
         EXPECT_EQ(d.ProgressoAplicacao, nullptr) << "the status bar gets its panel back";
+        EXPECT_TRUE(d.StatusBar->TextoDoPainel(0).isEmpty());
     });
     EXPECT_EQ(r, 27);
     for (tItemLaudo* i : lista()) {
