@@ -98,7 +98,9 @@ int TFormConfiguraRelatorio::ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVi
         reescreve([&] {
             ReescreveTitulosCitados(Item);
             ReescreveItensAssociados(Item);
-            Item->Escreve();
+            // An item the report does not hold has no place to be rewritten in: writing it would put it at the
+            // cursor, into another item's text.
+            if (documento->existeMarcador(Item->Codigo)) Item->Escreve();
         });
     } else if (r >= 23 && r <= 26) {
         reescreve([&] {
@@ -208,6 +210,7 @@ void TFormConfiguraRelatorio::ReescreveItensAssociados(tItemLaudo* Item) {
         associado = f->ItemAssociado;
     if (!associado || !Item->Editor) return;
     if (!incluidoNoModo(associado, modoAtual())) return;
+    if (!Item->Editor->Documento()->existeMarcador(associado->Codigo)) return;
     if (escritaAtual)
         escritaAtual->usa(associado);
     else

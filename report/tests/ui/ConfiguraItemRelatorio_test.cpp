@@ -896,6 +896,19 @@ TEST_F(ConfiguracaoDoItemNoLaudo, AplicarAoItemReescreveNoLugarSemDesfazer) {
     EXPECT_EQ(reescritas, 0);
 }
 
+TEST_F(ConfiguracaoDoItemNoLaudo, ItemForaDoLaudoNaoEntraNele) {
+    // The report loses the user information; configuring that item then writes nothing into the report.
+    QTextCursor c = laudo.selecionaMarcador(form->LocalizaItem(1)->Codigo);
+    ASSERT_FALSE(c.isNull());
+    c.removeSelectedText();
+    laudo.removeMarcador(form->LocalizaItem(1)->Codigo);
+    texto = laudo.corpo()->toPlainText();
+    EXPECT_EQ(aplica(&TFConfiguraItemRelatorio::BtnAplicaraoItem), 21);
+    EXPECT_EQ(form->LocalizaItem(1)->FormatoDoCorpo.Tamanho, 16);
+    EXPECT_EQ(laudo.corpo()->toPlainText(), texto);
+    EXPECT_FALSE(laudo.existeMarcador(form->LocalizaItem(1)->Codigo));
+}
+
 TEST_F(ConfiguracaoDoItemNoLaudo, AplicarAFamiliaReescreveSoComOpcaoComumAosItens) {
     EXPECT_EQ(aplica(&TFConfiguraItemRelatorio::BtnAplicarTodosTexto), 23);
     EXPECT_TRUE(laudoIntacto()) << "no title option is shared: nothing is rewritten";
@@ -951,13 +964,23 @@ TEST_F(ConfiguracaoDoItemNoLaudo, ItemAssociadoSoReescritoQuandoIncluidoNoModo) 
         formacao->ItemAssociado = modelo.get();
         for (tItemLaudo* i : {static_cast<tItemLaudo*>(modelo.get()), static_cast<tItemLaudo*>(formacao.get())})
             i->IncluirI = i->IncluirD = c.incluido;
-        TEditorLaudo editor(&laudo);
+        // A report holding both blocks.
+        DocumentoRico doc;
+        QTextCursor cursor(doc.corpo());
+        cursor.insertText(QStringLiteral("modelo formação"));
+        doc.insereMarcador(modelo->Codigo, 0, 6);
+        doc.insereMarcador(formacao->Codigo, 7, 15);
+        TEditorLaudo editor(&doc);
         modelo->Editor = &editor;
         formacao->Editor = &editor;
         form->ReescreveItensAssociados(modelo.get());
         form->ReescreveItensAssociados(formacao.get());
         EXPECT_EQ(formacao->Escritas, c.formacao);
         EXPECT_EQ(modelo->Escritas, c.modelo) << "the model item is of mode I only";
+        // A block the report does not hold is not written.
+        doc.removeMarcador(formacao->Codigo);
+        form->ReescreveItensAssociados(modelo.get());
+        EXPECT_EQ(formacao->Escritas, c.formacao);
     }
     modalidade.Modalidade = 0;
 }
