@@ -89,6 +89,7 @@ TFOrvan::TFOrvan(const QStringList& Args, QWidget* pai) : QMainWindow(pai), Argu
     LigaComandosDaPesquisa();
     LigaComandosDeSaidaDoLaudo();
     LigaComandosDeImpressao();
+    LigaComandosDoItemDoLaudo();
     Acao(QStringLiteral("ActAtualizar"))->setVisible(true);
     Acao(QStringLiteral("ActReceberInfoAtualizacoes"))->setVisible(true);
     ManipuladorDeLinks = [this](EditorRico* e, const QString& l) { AoClicarLink(e, l); };
@@ -122,6 +123,7 @@ TFOrvan::~TFOrvan() {
     // FormDestroy: the report tabs go with the tab set; the link handler must not outlive the window.
     ManipuladorDeLinks = nullptr;
     DevolveComandosAtributos();
+    DesligaComandosDoItemDoLaudo();
     FArquivos()->GravaArquivo = nullptr;
     FArquivos()->DefineArquivoAtual = nullptr;
     FArquivos()->GravacaoCancelada = nullptr;

@@ -499,6 +499,11 @@ public:
     virtual tItemLaudo* ItemDaConfiguracao(int Tipo) const;
     // The printing part of the command state.
     void EstadoDaImpressao(tEstadoDaJanela& e) const;
+    // ---- configuration of one report item (QvOrvanItemLaudo.cpp)
+    void LigaComandosDoItemDoLaudo();
+    // The hooks given to the report forms, which outlive this window, are taken back.
+    void DesligaComandosDoItemDoLaudo();
+    void ActionConfiguraItemRelatorioExecute();
 
 protected:
     void showEvent(QShowEvent* e) override;
