@@ -36,6 +36,7 @@ constexpr TCor Vermelho = 255, AzulMarinho = 8388608;
 } // namespace
 
 int NumeroDeErros = 0;
+bool AplicaSomenteAparencia = false;
 
 const tRegistroTipoItem* RegistroDoTipo(int Tipo) {
     if (Tipo < 1 || Tipo > NumeroDeTiposDeItem) return nullptr;

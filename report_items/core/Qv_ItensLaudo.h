@@ -233,6 +233,9 @@ extern int NumeroDeErros;
 // The two default font names: titles and subtitles; body, highlights, comments and table cells.
 extern QString FontePadrao1;
 extern QString FontePadrao2;
+// Set by the item dialog's apply commands while they run: a chart format copied from one item into another then
+// gives only its appearance, and the target keeps its own variables and ranges.
+extern bool AplicaSomenteAparencia;
 // Chooses them from the fonts installed: "Tahoma", else "Arial", else "Times New Roman".
 void EscolheFontesPadrao(const QStringList& FontesInstaladas);
 void EscolheFontesPadrao();

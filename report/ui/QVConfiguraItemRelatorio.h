@@ -1,0 +1,326 @@
+#pragma once
+// The item configuration dialog: one report item is changed through a working copy of its own class while a
+// preview, written by the copy itself, follows every change; only the apply commands give the copy's settings
+// back to the item (and to its family, or to every item). One instance lives from start-up to the end of the
+// program; every opening reloads its controls. Its members are defined in several files: the frame, the entry
+// routines, the preview and the apply commands here (QVConfiguraItemRelatorio*.cpp), the option pages of the
+// kinds in QVConfiguraItemRelatorioOpcoes.cpp and the component fonts, colours and title in
+// QVConfiguraItemRelatorioFontes.cpp.
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class EditorRico;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class QStackedWidget;
+class QTabBar;
+class QToolBar;
+class QToolButton;
+class TEditInteiro;
+class TEditorLaudo;
+class TFormConfiguraRelatorio;
+class TReguaPagina;
+class TStatusBar;
+class tEdit_Real;
+class tItemLaudo;
+class tProgressaoStatusBar;
+struct tRegistroFonte;
+
+// Results of the dialog besides Cancel (2): applied to this item (also each chart of a multi-chart item with its
+// own settings), to the items of its family, to every item.
+enum : int {
+    ResultadoAplicadoAoItem = 21,
+    ResultadoAplicadoAFamilia = 23,
+    ResultadoAplicadoATodos = 27,
+};
+
+class TFConfiguraItemRelatorio : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFConfiguraItemRelatorio(QWidget* pai = nullptr);
+    ~TFConfiguraItemRelatorio() override;
+
+    // --- what the main window gives the dialog
+    // The name of the main window's current report (its tab), empty without one: the export proposes it.
+    std::function<QString()> NomeDoLaudoAtual;
+    // The report configuration whose page, header, footer and title options the dialog follows (the program's one
+    // unless set); its item configuration sets it before each opening.
+    TFormConfiguraRelatorio* FormDoRelatorio = nullptr;
+    TFormConfiguraRelatorio* FormRelatorio() const;
+    // The main window's command that prints the sample table (asked for instead of the dialog when the sample
+    // table is configured while the report is not in view).
+    std::function<void()> ImprimeAmostra;
+
+    // --- preview
+    QWidget* PanelExemplo = nullptr;
+    QToolBar* ToolBarExemplo = nullptr;
+    QAction* Act7 = nullptr;  // "Imprimir item"
+    QAction* Act10 = nullptr; // "Exporta item"
+    QAction* Act8 = nullptr;  // "Copiar"
+    QAction* ActCtrlIns = nullptr;
+    QAction* ActSelecionaTudo = nullptr;
+    QAction* ActCopyItem = nullptr;
+    QAction* ActZoom100 = nullptr;
+    QAction* ActZoomLarguraPagina = nullptr;
+    QAction* ActZoomPaginaCompleta = nullptr;
+    QAction* ActMenosZoom = nullptr;
+    QAction* ActMisZoom = nullptr;
+    TEditInteiro* EditZoom = nullptr;
+    QCheckBox* CBIncluirCabecalho = nullptr;
+    QCheckBox* CBIncluirRodape = nullptr;
+    EditorRico* WPExemplo = nullptr;
+    TReguaPagina* Hruler = nullptr;
+    TReguaPagina* VRuler = nullptr;
+    QMenu* PopSelecionaLaudo = nullptr;
+    QAction* SelecionaTodoLaudo1 = nullptr; // the popup's entries: ActSelecionaTudo and Act8
+    QAction* Copiar1 = nullptr;
+
+    // --- properties column and its panels, stacked from the top in the order chosen per kind
+    QScrollArea* ScrollPropriedades = nullptr;
+    QWidget* PanelPropriedadesItem = nullptr;
+    QWidget* PNL_MrgSup = nullptr;
+    QWidget* PNL_ConfigTitulo = nullptr;
+    QGroupBox* GBPropTitulo = nullptr;
+    QLineEdit* EditTituloAlternativo = nullptr;
+    QToolButton* SBTituloPadrao = nullptr;
+    QToolButton* SBRestaruraTitulo = nullptr;
+    QCheckBox* CBNumerarTitulosItens = nullptr;
+    QLabel* LConfiguracaoTitulos = nullptr;
+    QWidget* PNL_ConfigElementos = nullptr;
+    QGroupBox* GBFontesComponentes = nullptr;
+    // The fonts sub-panel with its toolbar and boxes (made here; their handlers are the font commands').
+    QWidget* PNL_ConfigFontes = nullptr;
+    QToolBar* ToolBarFonteAttr = nullptr;
+    QWidget* PanelComboFontesItem = nullptr;
+    QComboBox* ComboFontNomes = nullptr;
+    QComboBox* ComboFontSize = nullptr;
+    QAction *ActNegrito = nullptr, *ActItalico = nullptr, *ActSublinhado = nullptr, *ActRiscado = nullptr;
+    QAction *ActCorFonte = nullptr, *ActCorFundo = nullptr, *AcCorFundoTexto = nullptr;
+    QToolButton *ToolButtonCorFonte = nullptr, *ToolButtonCorFundo = nullptr;
+    QMenu *PopCorFonte = nullptr, *PopCorFundo = nullptr, *PopCorFundoTexto = nullptr;
+    QLabel *ImageCorFonte = nullptr, *ImageCorFundo = nullptr;
+    QAction *ActLeftAlign = nullptr, *ActCenterAlign = nullptr, *ActRightAlign = nullptr, *ActFullAlign = nullptr;
+    // The chart sub-panels of the component group (empty until chart items exist).
+    QWidget *PNL_ConfgiMarcas = nullptr, *PNL_ConfigCurva = nullptr, *PNL_ConfigBarras = nullptr;
+    QWidget* PNL_Tabs = nullptr;
+    QTabBar *TabSet_1 = nullptr, *TabSet_2 = nullptr, *TabSet_3 = nullptr;
+    QWidget* PNL_NBItens = nullptr;
+    QScrollArea* ScrollBoxNBItens = nullptr;
+    // One page per option page of the kinds' table, named as the page (PaginaDoTipo); each holds at most one
+    // panel, given by DefinePainelDaPagina, whose height gives the page's.
+    QStackedWidget* NBItens = nullptr;
+    QWidget* PNL_Comentarios = nullptr;
+    QGroupBox* GBComentarios = nullptr;
+    QCheckBox* CBIncluirObservacoes = nullptr;
+    QCheckBox* CBIncluirAnaliseResultados = nullptr;
+    QFrame* BevelObsV = nullptr;
+    std::array<QFrame*, 4> BevelObsH{}; // BevelObsH1 to BevelObsH4
+    QWidget* PNL_ChecksDestaques = nullptr;
+    QGroupBox* GB_ChecksDestacarValorCalculado = nullptr;
+    QCheckBox* CBMostrarDestaques = nullptr;
+    QCheckBox* CBDestacarVariaveis = nullptr;
+    QCheckBox* CBDestacarNormaAssociada = nullptr;
+    QWidget* PanelDestaqueNorma = nullptr;
+    QLabel* ImgNorma = nullptr;
+    // An empty cell of the highlights layout; never shown.
+    QCheckBox* CheckOculto = nullptr;
+    QWidget* PNL_CorpoItem = nullptr;
+    QStackedWidget* NBTipoItem = nullptr; // pages "ItemTexto", "ItemTabela", "ItemGrafico"
+    QPushButton *BtnTabelaAEsquerda = nullptr, *BtnTabelaCentro = nullptr, *BtnTabelaADireita = nullptr;
+    QPushButton *BtnGraficoAEsquerda = nullptr, *BtnGraficoCentro = nullptr, *BtnGraficoADireita = nullptr;
+
+    // --- button bar and status bar
+    QWidget* PanelBase = nullptr;
+    QPushButton* BtnAplicaraoItem = nullptr;
+    QPushButton* BtnAplicarATodos = nullptr;
+    QPushButton* BtnAplicarTodosTexto = nullptr;
+    QPushButton* BtnAplicaTodosTabela = nullptr;
+    QPushButton* BtnAplicaTodosGrafico = nullptr;
+    QPushButton* BtnAplicarAEsteGraficoDoItem = nullptr;
+    QPushButton* BtnCarregaCoreseAlinhamentosPadrao = nullptr;
+    QPushButton* BtnImprimirItem = nullptr;
+    QPushButton* BtnExportarItem = nullptr;
+    QPushButton* BtnCancelar = nullptr;
+    QAction* ActAplicarAoItem = nullptr;
+    QAction* ActAplicarNesteEspecificoGrafico = nullptr;
+    QAction* ActAplicarTodosTexto = nullptr;
+    QAction* ActAplicarTodosTabela = nullptr;
+    QAction* ActAplicarTodosGrafico = nullptr;
+    QAction* ActAplicarTodos = nullptr;
+    QAction* ActCancelar = nullptr;
+    QAction* ActCarregaCoresPadrao = nullptr;
+    TStatusBar* StatusBar = nullptr;
+
+    // --- state
+    // The working copy (none while the dialog is closed) and the item under configuration.
+    std::unique_ptr<tItemLaudo> ItemCopia;
+    tItemLaudo* ItemOriginal = nullptr;
+    // The report configuration's master item list, for the apply-to-many commands.
+    std::vector<tItemLaudo*> ListaItens;
+    bool CarregandoItem = false;
+    bool CarregandoOpcoesAmostragem = false;
+    bool ModoImprimirExportar = false;
+    // The per-kind comment boxes moved into the comments group, and where each came from.
+    std::array<QPointer<QWidget>, 4> ControlesNosComentarios{};
+    std::array<QPointer<QWidget>, 4> PaisDosControlesNosComentarios{};
+    // A progress bar in the status bar's panel 0 while an apply-to-many command runs.
+    std::unique_ptr<tProgressaoStatusBar> ProgressoAplicacao;
+
+    // --- preparing the dialog for an item
+    bool PreparaConfiguracaoDoItem(tItemLaudo* Item, uint8_t Modo);
+    // The working copy: an item of the same class with the item's formats and options, in the given mode.
+    // Each family's loader makes it first.
+    void CriaItemCopia(tItemLaudo* Item, uint8_t Modo);
+    void DescartaItemCopia();
+    // Index of the kind's option page in NBItens and its panel (none for kinds outside 1 to 38: the charts' page).
+    int PaginaDoTipo(int Tipo, QWidget** Painel) const;
+    void MostraPaginaDoTipo(int Tipo);
+    // The page of NBItens named Nome (made on first use) and the panel it holds from now on.
+    QWidget* PaginaDeOpcoes(const QString& Nome);
+    void DefinePainelDaPagina(const QString& Pagina, QWidget* Painel);
+    // Shows exactly these property panels, the first at the top.
+    void MostraPaineis(const QList<QWidget*>& Paineis);
+    // Fills one component tab row: each tab a caption and the record of the working copy the font commands edit
+    // when it is selected (its first byte is the record's kind).
+    void DefineAbasComponentes(QTabBar* Aba, const QStringList& Legendas, const QList<void*>& Formatos);
+    // The record a tab carries (none for no tab).
+    static void* RegistroDaAba(const QTabBar* Aba, int Indice);
+    void LimpaAbas();
+    void ArrumaAbas();
+    void MontaDestaques(const QList<QCheckBox*>& Caixas);
+    void OcultaDestaques();
+    void MontaComentarios(bool ComAnalise, bool MostraComentarios, QWidget* Primeiro = nullptr,
+                          QWidget* Segundo = nullptr, QWidget* Terceiro = nullptr, QWidget* Quarto = nullptr);
+    void DevolveControlesComentarios();
+    static void AtribuiValorSemEvento(TEditInteiro* Edit, int Valor);
+    static void AtribuiValorSemEvento(tEdit_Real* Edit, long double Valor);
+    static void HabilitaCaixa(QCheckBox* Caixa, bool Habilita);
+    static void HabilitaEdicao(QLineEdit* Edit, bool Habilita);
+    // Adds the bullet styles of generated texts to the preview (each as its character, a blank and its font) and
+    // gives the index of the last one added (the preview's tag; it keeps its value when none could be added).
+    int IncluiEstilosMarcadores(EditorRico* Editor);
+    QStringList EstilosDoExemplo;
+    int TagExemplo = -1;
+    // The installed font families; the machine's list unless a test sets another.
+    std::function<QStringList()> FontesInstaladas;
+    // The families' loaders (each makes the working copy first).
+    void CarregaItemTexto(tItemLaudo* Item, uint8_t Modo);
+    void CarregaItemTabela(tItemLaudo* Item, uint8_t Modo);
+
+    // --- preview, write-back and apply
+    bool ReescreveExemplo();
+    void AplicaNoItemOriginal();
+    void PropagaOpcoesDeTitulo(int Indice);
+    void GravaOpcoesDeTituloNosItens(tItemLaudo* Item, bool Numeracao, bool Atributos, bool Alinhamento);
+    void SincronizaFormatoDoModelo(tItemLaudo* Item);
+    void AplicaAosDaMesmaFamilia();
+    void AplicaATodosOsItens();
+    int ContaItensDoModo(const tItemLaudo* Item) const;
+    int ContaItensDaFamilia(const tItemLaudo* Item) const;
+    static void NomeDaFamilia(const tItemLaudo* Item, QString& Texto);
+    void AplicaZoomDigitado();
+    void ActAplicarAoItemExecute();
+    void ActAplicarNesteEspecificoGraficoExecute();
+    void ActAplicarTodosDoTipoExecute();
+    void ActAplicarTodosExecute();
+    void ActCancelarExecute();
+    void ActCarregaCoresPadraoExecute();
+    void CBIncluirCabecalhoClick();
+    void CBIncluirRodapeClick();
+    void EditZoomExit();
+    void ActMisZoomExecute();
+    void ActMenosZoomExecute();
+    void ActZoom100Execute();
+    void ActZoomPaginaCompletaExecute();
+    void ActZoomLarguraPaginaExecute();
+    // The preview's zoom changed: the rulers and EditZoom follow it.
+    void AcompanhaZoom();
+    // The hook on the preview's events: navigation keys only, Ctrl + wheel zooms, the popup; true consumes.
+    bool TrataMensagemDoExemplo(QEvent* Evento);
+
+    // --- the single item's print and export
+    void ActImprimirItemExecute();
+    void ActSalvarItemExecute();
+    // The file name the export proposes: data file, current report and the item's default title.
+    QString NomePropostoDoItem() const;
+    // Where the item is printed: the print dialog's printer unless a test sets another.
+    std::function<bool(class QPrinter& Impressora)> PreparaImpressora;
+
+    // --- creation, kept settings, button bar, chrome
+    void LeConfiguracoes();
+    void GravaConfiguracoes();
+    void PanelBaseResize();
+    void MontaAvisoTitulos();
+    void AjustaAlturaPaginas();
+    void ActSelecionaTudoExecute();
+    void ActCopyItemExecute();
+    void PopSelecionaLaudoPopup();
+    void BtnImprimirItemClick();
+    void BtnExportarItemClick();
+    void LConfiguracaoTitulosDblClick();
+    void StatusBarResize();
+
+    // --- option pages of the item kinds
+    // Builds the option pages of NBItens and connects their controls; run once at the end of the constructor.
+    void MontaPaginasDeOpcoes();
+
+    // --- component fonts, colours and title
+    // Connects the font toolbar, the component tabs and the title controls; run once at the end of the
+    // constructor.
+    void MontaComandosDeFonte();
+    // The typed title goes into the working copy; every apply command runs it first while the edit has the focus.
+    void EditTituloAlternativoExit();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
+
+private:
+    void criaExemplo();
+    void criaPropriedades();
+    void criaBarraDeBotoes();
+    void defineLegendasEDicas();
+    void ligaComandos();
+    bool podeFechar(int Resultado) const;
+    void fecha(int Resultado);
+    void confirmaTitulo();
+    void mostraAguarde(int Contagem, const QString& Texto);
+    void mostraCabecalhoERodape();
+    void aplicaZoomAutomatico();
+    // 0 the typed zoom; 1 page width, 2 full page: kept when the preview changes size.
+    int zoomAutomatico_ = 0;
+    // The editor the working copy writes its preview through.
+    std::unique_ptr<TEditorLaudo> editorDoExemplo_;
+    bool exportacaoFalhou_ = false;
+};
+
+// The one dialog; made on first use (the program makes it at start-up), lives until the program ends.
+TFConfiguraItemRelatorio* FConfiguraItemRelatorio();
+// Whether the one dialog exists (it is never made just to be asked).
+bool ExisteFConfiguraItemRelatorio();
+
+// The entry routines: the modal result (2, or an apply result); nothing happens without an item.
+// RelatorioNaoVisivel: a report exists but the main window shows its spreadsheet page.
+int ConfiguraCaracteristicasDoItem(tItemLaudo* Item, uint8_t Modo, const std::vector<tItemLaudo*>& Lista,
+                                   bool RelatorioNaoVisivel);
+int ConfiguraCaracteristicasDoItemMultiGrafico(tItemLaudo* Item, uint8_t Modo, const std::vector<tItemLaudo*>& Lista,
+                                               bool RelatorioNaoVisivel);
+void ImprimeOuExportaItem(tItemLaudo* Item, uint8_t Modo);

@@ -1,0 +1,339 @@
+// The item dialog's commands that close it: apply to this item, to its family, to every item, and Cancel; the
+// write-back of the working copy and the title options it spreads to the other items.
+#include "base/core/QvBase.h"
+#include "base/core/RegistroFonte.h"
+#include "base/core/Servicos.h"
+#include "base/ui/BarraDeStatus.h"
+#include "base/ui/QvImagens.h"
+#include "base/ui/RTFDialogs.h"
+#include "platform/richtext/Rtf.h"
+#include "report/ui/QVConfiguraItemRelatorio.h"
+#include "report/ui/QVConfiguraRelatorio.h"
+#include "report_items/core/ItemFormacaoValor.h"
+#include "report_items/core/ItemModeloRegressao.h"
+#include "report_items/core/ItemTabela.h"
+#include "report_items/core/Qv_ItensLaudo.h"
+#include "spreadsheet/ui/QvAguarde.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QScopeGuard>
+
+namespace {
+
+enum Familia {
+    SemFamilia,
+    FamiliaTexto,
+    FamiliaTabela,
+    FamiliaGrafico
+};
+
+Familia familiaDe(const tItemLaudo* Item) {
+    if (!Item) return SemFamilia;
+    if (Item->Categoria == CategoriaGrafico || Item->Categoria == CategoriaMultiGrafico) return FamiliaGrafico;
+    if (dynamic_cast<const tItemTabela*>(Item)) return FamiliaTabela;
+    if (dynamic_cast<const tItemTexto*>(Item)) return FamiliaTexto;
+    return SemFamilia;
+}
+
+bool disponivelNoModo(const tItemLaudo* Item, uint8_t Modo) { return Item && Modo < 8 && ((Item->Modos >> Modo) & 1); }
+
+uint8_t modoAtual() { return ModalidadeEstatistica && ModalidadeEstatistica->Modalidade == 1 ? 1 : 0; }
+
+QString secaoDoItem(const tItemLaudo* Item) {
+    return Item->Codigo + (modoAtual() == 1 ? QLatin1Char('D') : QLatin1Char('I'));
+}
+
+// The options of the estimate equation's number format, kept alike in the model and value-formation items.
+template <class De, class Para> void copiaFormatoDaEquacao(const De& Origem, Para& Destino) {
+    Destino.SemNotacaoCientifica = Origem.SemNotacaoCientifica;
+    Destino.SemLimiteDecimais = Origem.SemLimiteDecimais;
+    Destino.CompletaDecimais = Origem.CompletaDecimais;
+    Destino.PontosDeMilhar = Origem.PontosDeMilhar;
+    Destino.NumeroDeDecimais = Origem.NumeroDeDecimais;
+}
+
+QString rtf(const QString& Texto) { return QString::fromLatin1(EscapaTextoRtf(Texto)); }
+
+} // namespace
+
+// ---------------------------------------------------------------- families and counts
+
+void TFConfiguraItemRelatorio::NomeDaFamilia(const tItemLaudo* Item, QString& Texto) {
+    switch (familiaDe(Item)) {
+    case FamiliaTexto: Texto = QStringLiteral("texto"); break;
+    case FamiliaTabela: Texto = QStringLiteral("tabela"); break;
+    case FamiliaGrafico: Texto = QStringLiteral("gráfico"); break;
+    default: Texto.clear();
+    }
+}
+
+int TFConfiguraItemRelatorio::ContaItensDoModo(const tItemLaudo* Item) const {
+    const uint8_t m = Item ? Item->Modo : modoAtual();
+    int n = 0;
+    for (const tItemLaudo* i : ListaItens)
+        if (disponivelNoModo(i, m)) ++n;
+    return n;
+}
+
+int TFConfiguraItemRelatorio::ContaItensDaFamilia(const tItemLaudo* Item) const {
+    const Familia f = familiaDe(Item);
+    if (f == SemFamilia) return 0;
+    int n = 0;
+    for (const tItemLaudo* i : ListaItens)
+        if (disponivelNoModo(i, Item->Modo) && familiaDe(i) == f) ++n;
+    return n;
+}
+
+// ---------------------------------------------------------------- write-back
+
+void TFConfiguraItemRelatorio::SincronizaFormatoDoModelo(tItemLaudo* Item) {
+    // The working copy refers to no other item: its partner is the one of the item under configuration.
+    const tItemLaudo* referencia = Item == ItemCopia.get() && ItemOriginal ? ItemOriginal : Item;
+    if (auto* modelo = dynamic_cast<TIL_Modelo*>(Item)) {
+        auto* formacao = dynamic_cast<TIL_FormacaoValores*>(
+            referencia == Item ? modelo->ItemAssociado : static_cast<const TIL_Modelo*>(referencia)->ItemAssociado);
+        if (!formacao) return;
+        copiaFormatoDaEquacao(*modelo, *formacao);
+        formacao->GravaConfiguracoes();
+    } else if (auto* formacao = dynamic_cast<TIL_FormacaoValores*>(Item)) {
+        auto* m = dynamic_cast<TIL_Modelo*>(referencia == Item
+                                                ? formacao->ItemAssociado
+                                                : static_cast<const TIL_FormacaoValores*>(referencia)->ItemAssociado);
+        if (!m) return;
+        copiaFormatoDaEquacao(*formacao, *m);
+        m->GravaConfiguracoes();
+    }
+}
+
+void TFConfiguraItemRelatorio::AplicaNoItemOriginal() {
+    if (!ItemOriginal || !ItemCopia) return;
+    // The copy of the formats takes the title of the item's own mode: it is the mode configured.
+    ItemOriginal->Modo = ItemCopia->Modo;
+    ItemOriginal->CopiaFormatos(*ItemCopia);
+    ItemOriginal->GravaConfiguracoes();
+    for (int i = 0; i < int(ListaItens.size()); ++i) PropagaOpcoesDeTitulo(i);
+}
+
+void TFConfiguraItemRelatorio::PropagaOpcoesDeTitulo(int Indice) {
+    if (!ItemCopia || Indice < 0 || Indice >= int(ListaItens.size())) return;
+    tItemLaudo* item = ListaItens[size_t(Indice)];
+    if (!item) return;
+    TFormConfiguraRelatorio* f = FormRelatorio();
+    if (f->CBNumeracaoIgualATodos->isChecked()) item->TituloNumerado = ItemCopia->TituloNumerado;
+    if (f->CBAlinhamentoIgualATodos->isChecked()) item->FormatoTitulo.Opcao = ItemCopia->FormatoTitulo.Opcao;
+    if (f->CBAtributosIgualATodos->isChecked()) {
+        // The font record and the alignment; the record's kind stays the item's own.
+        const uint8_t tipo = item->FormatoTitulo.Tipo;
+        item->FormatoTitulo = ItemCopia->FormatoTitulo;
+        item->FormatoTitulo.Tipo = tipo;
+    }
+}
+
+void TFConfiguraItemRelatorio::GravaOpcoesDeTituloNosItens(tItemLaudo* Item, bool Numeracao, bool Atributos,
+                                                           bool Alinhamento) {
+    if (!Item) return;
+    TCustomIniFile* ini = IniRelatorio;
+    for (tItemLaudo* i : ListaItens) {
+        if (!i) continue;
+        const QString s = secaoDoItem(i);
+        if (Numeracao) {
+            i->TituloNumerado = Item->TituloNumerado;
+            if (ini) ini->WriteBool(s, QStringLiteral("XTNN"), i->TituloNumerado);
+        }
+        if (Alinhamento) {
+            i->FormatoTitulo.Opcao = Item->FormatoTitulo.Opcao;
+            if (ini) ini->WriteInteger(s, QStringLiteral("XTAL"), AlinhamentoTextoParaIni(i->FormatoTitulo.Opcao));
+        }
+        if (Atributos) {
+            const uint8_t tipo = i->FormatoTitulo.Tipo;
+            i->FormatoTitulo = Item->FormatoTitulo;
+            i->FormatoTitulo.Tipo = tipo;
+            if (ini) {
+                ini->WriteString(s, QStringLiteral("XTFN"), NomeDoRegistro(i->FormatoTitulo));
+                ini->WriteInteger(s, QStringLiteral("XTPC"), int(i->FormatoTitulo.Cor));
+                ini->WriteInteger(s, QStringLiteral("XTTZ"), i->FormatoTitulo.Tamanho);
+                ini->WriteInteger(s, QStringLiteral("XTTS"),
+                                  EstiloFonteParaInteiro(EstiloRegistroParaFonte(i->FormatoTitulo.Estilo)));
+                ini->WriteInteger(s, QStringLiteral("XTPBC"), int(i->FormatoTitulo.CorDeFundo));
+            }
+        }
+    }
+}
+
+void TFConfiguraItemRelatorio::AplicaAosDaMesmaFamilia() {
+    AplicaSomenteAparencia = true;
+    const auto volta = qScopeGuard([this] {
+        ProgressoAplicacao.reset();
+        AplicaSomenteAparencia = false;
+    });
+    SincronizaFormatoDoModelo(ItemCopia.get());
+    ItemOriginal->Modo = ItemCopia->Modo;
+    ItemOriginal->CopiaFormatos(*ItemCopia);
+    ItemOriginal->GravaConfiguracoes();
+    ProgressoAplicacao = std::make_unique<tProgressaoStatusBar>(StatusBar, 0, -1);
+    const Familia familia = familiaDe(ItemCopia.get());
+    const int n = int(ListaItens.size());
+    for (int i = 0; i < n; ++i) {
+        tItemLaudo* item = ListaItens[size_t(i)];
+        if (!item) continue;
+        StatusBar->DefineTextoDoPainel(0, QStringLiteral("  Configurando ") + item->TituloPadrao() +
+                                              QStringLiteral(" conforme ") + ItemCopia->TituloPadrao());
+        ProgressoAplicacao->DefineProgresso(double(i) / n);
+        if (item->Tipo == ItemCopia->Tipo) continue;
+        PropagaOpcoesDeTitulo(i);
+        if (familiaDe(item) != familia) continue;
+        // Each item keeps its own titles: only the look travels.
+        const QString padrao = item->TituloPadrao(), titulo = item->Titulo();
+        item->CopiaFormatos(*ItemCopia);
+        item->DefineTituloPadrao(padrao);
+        item->DefineTitulo(titulo);
+        item->GravaConfiguracoes();
+    }
+}
+
+void TFConfiguraItemRelatorio::AplicaATodosOsItens() {
+    AplicaSomenteAparencia = true;
+    const auto volta = qScopeGuard([this] {
+        ProgressoAplicacao.reset();
+        AplicaSomenteAparencia = false;
+    });
+    ItemOriginal->Modo = ItemCopia->Modo;
+    ItemOriginal->CopiaFormatos(*ItemCopia);
+    ItemOriginal->GravaConfiguracoes();
+    ProgressoAplicacao = std::make_unique<tProgressaoStatusBar>(StatusBar, 0, -1);
+    const int n = int(ListaItens.size());
+    for (int i = 0; i < n; ++i) {
+        tItemLaudo* item = ListaItens[size_t(i)];
+        if (!item) continue;
+        StatusBar->DefineTextoDoPainel(0, QStringLiteral("  Configurando ") + item->TituloPadrao() +
+                                              QStringLiteral(" conforme ") + ItemCopia->TituloPadrao());
+        ProgressoAplicacao->DefineProgresso(double(i) / n);
+        if (item->Tipo == ItemCopia->Tipo) continue;
+        const QString padrao = item->TituloPadrao(), titulo = item->Titulo();
+        item->CopiaFormatos(*ItemCopia);
+        item->DefineTituloPadrao(padrao);
+        item->DefineTitulo(titulo);
+        item->GravaConfiguracoes();
+    }
+}
+
+// ---------------------------------------------------------------- the commands
+
+void TFConfiguraItemRelatorio::confirmaTitulo() {
+    if (EditTituloAlternativo->hasFocus()) EditTituloAlternativoExit();
+}
+
+void TFConfiguraItemRelatorio::mostraAguarde(int Contagem, const QString& Texto) {
+    const QString mensagem =
+        QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Arial;}}\\pard\\f0\\fs22 ") +
+        rtf(QStringLiteral("Por favor, aguarde um momento. ")) + QStringLiteral("\\par\\b ") +
+        rtf(QStringLiteral("Configurando os ")) + QStringLiteral("[xx_CAMPO_xx]") + rtf(QStringLiteral(" itens ")) +
+        QStringLiteral("[xx_CAMPO_xx]") + rtf(QStringLiteral(" do relatório. ")) + QStringLiteral("\\b0\\par}");
+    const int largura = familiaDe(ItemCopia.get()) == FamiliaGrafico ? 800 : 750;
+    MostraAguardeComMensagem(mensagem, {QString::number(Contagem), Texto}, 120, largura, FImagens()->ImageCopiaConfig);
+}
+
+void TFConfiguraItemRelatorio::ActAplicarAoItemExecute() {
+    if (!ItemCopia || !ItemOriginal) return;
+    confirmaTitulo();
+    try {
+        SincronizaFormatoDoModelo(ItemCopia.get());
+        AplicaNoItemOriginal();
+    } catch (...) {
+        FechaAguarde();
+        MensagemDlg(QStringLiteral("Ocorreu um erro durante a aplicação das características no item do laudo.\r\n"
+                                   "Por favor, tente novamente."),
+                    mtInformation, mbOK, 0);
+    }
+    AplicaSomenteAparencia = false;
+    TFormConfiguraRelatorio* f = FormRelatorio();
+    GravaOpcoesDeTituloNosItens(ItemCopia.get(), f->CBNumeracaoIgualATodos->isChecked(),
+                                f->CBAtributosIgualATodos->isChecked(), f->CBAlinhamentoIgualATodos->isChecked());
+    fecha(ResultadoAplicadoAoItem);
+}
+
+void TFConfiguraItemRelatorio::ActAplicarNesteEspecificoGraficoExecute() {
+    if (!ItemCopia || !ItemOriginal) return;
+    AplicaSomenteAparencia = true;
+    confirmaTitulo();
+    try {
+        AplicaNoItemOriginal();
+    } catch (...) {
+        FechaAguarde();
+        MensagemDlg(QStringLiteral("Ocorreu um erro durante a aplicação das características no item do laudo.\r\n"
+                                   "Por favor, tente novamente."),
+                    mtInformation, mbOK, 0);
+    }
+    AplicaSomenteAparencia = false;
+    TFormConfiguraRelatorio* f = FormRelatorio();
+    GravaOpcoesDeTituloNosItens(ItemCopia.get(), f->CBNumeracaoIgualATodos->isChecked(),
+                                f->CBAtributosIgualATodos->isChecked(), f->CBAlinhamentoIgualATodos->isChecked());
+    fecha(ResultadoAplicadoAoItem);
+}
+
+void TFConfiguraItemRelatorio::ActAplicarTodosDoTipoExecute() {
+    if (!ItemCopia || !ItemOriginal) return;
+    confirmaTitulo();
+    QString familia;
+    NomeDaFamilia(ItemCopia.get(), familia);
+    const QString titulo = QLatin1Char('"') + ItemCopia->TituloPadrao() + QLatin1Char('"');
+    const QString texto =
+        familiaDe(ItemCopia.get()) == FamiliaGrafico
+            ? QStringLiteral("de gráficos que têm os mesmos elementos (tamanhos, fontes, cores, alinhamentos, etc.) "
+                             "presentes n") +
+                  ItemCopia->Artigo + QLatin1Char(' ') + titulo
+            : QStringLiteral("de ") + familia +
+                  QStringLiteral(" que têm os mesmos elementos (fontes, cores, alinhamentos, etc.) presentes n") +
+                  ItemCopia->Artigo + QLatin1Char(' ') + titulo;
+    mostraAguarde(ContaItensDaFamilia(ItemCopia.get()), texto);
+    try {
+        AplicaAosDaMesmaFamilia();
+    } catch (...) {
+        FechaAguarde();
+        MensagemDlg(QStringLiteral("Ocorreu um erro durante a aplicação das características nos outros itens do "
+                                   "laudo.\r\nPor favor, tente novamente."),
+                    mtInformation, mbOK, 0);
+    }
+    AplicaSomenteAparencia = false;
+    FechaAguarde();
+    fecha(ResultadoAplicadoAFamilia);
+}
+
+void TFConfiguraItemRelatorio::ActAplicarTodosExecute() {
+    if (!ItemCopia || !ItemOriginal) return;
+    confirmaTitulo();
+    const QString texto =
+        QStringLiteral("que têm os mesmos elementos (fontes, cores, alinhamentos, etc.) presentes n") +
+        ItemCopia->Artigo + QLatin1Char(' ') + QLatin1Char('"') + ItemCopia->TituloPadrao() + QLatin1Char('"');
+    mostraAguarde(ContaItensDoModo(ItemCopia.get()), texto);
+    try {
+        SincronizaFormatoDoModelo(ItemCopia.get());
+        AplicaATodosOsItens();
+    } catch (...) {
+        FechaAguarde();
+        MensagemDlg(QStringLiteral("Ocorreu um erro durante a aplicação das características nos outros itens do "
+                                   "laudo.\r\nPor favor, tente novamente."),
+                    mtInformation, mbOK, 0);
+    }
+    AplicaSomenteAparencia = false;
+    FechaAguarde();
+    fecha(ResultadoAplicadoATodos);
+}
+
+void TFConfiguraItemRelatorio::ActCancelarExecute() {
+    // The property under appraisal is changed at once from the value-formation page; the copy taken before
+    // that edit puts it back, since nothing of a cancelled configuration may stay.
+    if (auto* formacao = dynamic_cast<TIL_FormacaoValores*>(ItemCopia.get());
+        formacao && formacao->IdentificacaoSalva) {
+        DescricaoDoAvaliando = *formacao->IdentificacaoSalva;
+        formacao->IdentificacaoSalva.reset();
+    }
+    fecha(mrCancel);
+}
+
+void TFConfiguraItemRelatorio::ActCarregaCoresPadraoExecute() {
+    if (!ItemCopia) return;
+    ItemCopia->DefineFormatosPadrao();
+    ReescreveExemplo();
+}
