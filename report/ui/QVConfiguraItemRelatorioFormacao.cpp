@@ -236,7 +236,6 @@ void TFConfiguraItemRelatorio::AjustaPaginaFormacaoValores() {
 void TFConfiguraItemRelatorio::CarregaOpcoesFormacaoValores() {
     auto* f = CopiaComo<TIL_FormacaoValores>();
     if (!f) return;
-    AjustaPaginaFormacaoValores();
     marca(CBDestacarValCalcAvaliacao, f->Destaque1);
     marca(CBDestacarDadosAvaliando, f->DestacaDados);
     marca(CBDestacarValoresAvaliando, f->DestacaValores);

@@ -88,6 +88,7 @@ QCheckBox* tMontadorPagina::Caixa(const QString& Nome, const QString& Texto, int
 QCheckBox* tMontadorPagina::CaixaDeDestaque(const QString& Nome, const QString& Texto) {
     auto* c = new QCheckBox(Texto, Painel);
     c->setObjectName(Nome);
+    c->resize(290, 18);
     c->hide();
     return c;
 }
@@ -428,6 +429,9 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
     }
 
     // The shared groups.
+    CBMostrarDestaques->setText(QStringLiteral("Destacar valores calculados"));
+    CBDestacarVariaveis->setText(QStringLiteral("Destacar nomes das variáveis"));
+    CBDestacarNormaAssociada->setText(QStringLiteral("    Destacar norma associada ao item"));
     aoClicar(CBIncluirObservacoes, [this] { CBIncluirObservacoesClick(); });
     aoClicar(CBIncluirAnaliseResultados, [this] { CBIncluirAnaliseResultadosClick(); });
     aoClicar(CBMostrarDestaques, [this] { CBMostrarDestaquesClick(CBMostrarDestaques); });
@@ -519,7 +523,7 @@ void TFConfiguraItemRelatorio::RegrasInfoUsuario() {
 // ---- kind 2
 
 void TFConfiguraItemRelatorio::BtnAtivaResumoTecnicoClick() {
-    if (FormConfiguraRelatorio()->EditaResumoTecnico() == mrOk) ReescreveExemplo();
+    if (FormRelatorio()->EditaResumoTecnico() == mrOk) ReescreveExemplo();
 }
 
 // ---- kind 11
@@ -735,6 +739,8 @@ void TFConfiguraItemRelatorio::CarregaItemTabela(tItemLaudo* Item, uint8_t Modo)
     CriaItemCopia(Item, Modo);
     auto* t = dynamic_cast<tItemTabela*>(ItemCopia.get());
     if (!t) return;
+    // The value formation's page is as tall as its mode makes it: laid out before the notebook takes its height.
+    if (tipo == 33) AjustaPaginaFormacaoValores();
     MostraPaginaDoTipo(tipo);
     const QList<QWidget*> semComentarios{PNL_ConfigTitulo, PNL_ConfigElementos, PNL_Tabs, PNL_CorpoItem, PNL_NBItens};
     const QList<QWidget*> comComentarios = semComentarios + QList<QWidget*>{PNL_Comentarios};

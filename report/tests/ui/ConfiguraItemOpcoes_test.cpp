@@ -6,10 +6,13 @@
 #include "base/ui/ServicosJanelas.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/richtext/ui/EditorRico.h"
+#include "report/core/ConfiguracaoRelatorio.h"
 #include "report/core/FormConfiguraRelatorioDados.h"
+#include "regression/ui/QVDefineSignificancias_Confiancas.h"
 #include "regression/ui/QVObjetoAvaliando.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorioOpcoes.h"
+#include "report/ui/QVConfiguraRelatorio.h"
 #include "report_items/core/ItemFormacaoValor.h"
 #include "report_items/core/ItemIntervaloConfianca.h"
 #include "report_items/core/ItemModeloRegressao.h"
@@ -21,6 +24,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -718,6 +723,78 @@ TEST_F(FormacaoDeValores, EdicaoDoAvaliandoGuardaOsDadosDeAntes) {
     EXPECT_EQ(f()->IdentificacaoSalva->UnidadeDaDependente, QStringLiteral("R$/m²"));
     EXPECT_EQ(DescricaoDoAvaliando.UnidadeDaDependente, QStringLiteral("US$"));
     ServicosItens().Planilha = nullptr;
+}
+
+// Each criteria button opens the criteria table at its page with its group highlighted; the norm box then
+// follows whether the table refers to the item.
+TEST_F(OpcoesDoItem, BotoesDeCriteriosAbremPaginaEGrupo) {
+    struct {
+        int tipo;
+        QPushButton* TFConfiguraItemRelatorio::*botao;
+        int pagina;
+        const char* grupo;
+    } casos[] = {
+        {7, &TFConfiguraItemRelatorio::SpeedButton1, 2, "GBMicronumerosidade"},
+        {13, &TFConfiguraItemRelatorio::btnConSigEstatisticaT, 1, "GBIntervaloRegressores"},
+        {14, &TFConfiguraItemRelatorio::btnConSigTesteF, 0, "GBTesteFModelo"},
+        {19, &TFConfiguraItemRelatorio::btnConSigTesteBi, 0, "GBTesteTRegBi"},
+        {33, &TFConfiguraItemRelatorio::BtnSetConfiancaValEst, 1, "GBAmplitudeConficanca"},
+        {36, &TFConfiguraItemRelatorio::BtnSigPrecisao, 1, "GBAmplitudeConficanca"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        abre(c.tipo);
+        int pagina = -1;
+        QString grupo;
+        gravador.Roteiros = {RoteiroDe<TFSignificancias>([&](TFSignificancias& f) {
+            pagina = f.NotebookPaginas->currentIndex();
+            grupo = f.GrupoDestacado ? f.GrupoDestacado->objectName() : QString();
+            f.done(mrCancel);
+        })};
+        // The opposite state first, so that the button is seen to set it.
+        d->CBDestacarNormaAssociada->setEnabled(item->SituacaoNaNorma() != 2);
+        ((*d).*c.botao)->click();
+        EXPECT_EQ(pagina, c.pagina);
+        EXPECT_EQ(grupo, QString::fromLatin1(c.grupo));
+        EXPECT_EQ(d->CBDestacarNormaAssociada->isEnabled(), item->SituacaoNaNorma() == 2);
+    }
+}
+
+// The summary's button opens the report configuration on the summary's page; the preview is written again only
+// when the summary was confirmed.
+TEST_F(OpcoesDoItem, BotaoDoResumoTecnicoEditaOResumo) {
+    DefinePastaDoPrograma(pasta.path());
+    RestauraConfiguracaoRelatorio();
+    auto form = std::make_unique<TFormConfiguraRelatorio>(nullptr);
+    form->LeOpcoes();
+    d->FormDoRelatorio = form.get();
+    for (int resposta : {int(mrCancel), int(mrOk)}) {
+        SCOPED_TRACE(resposta);
+        abre(2);
+        int pagina = -1;
+        gravador.Roteiros = {RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& f) {
+            pagina = f.PageControl->currentIndex();
+            f.done(resposta);
+        })};
+        d->WPExemplo->documento()->corpo()->clear();
+        d->BtnAtivaResumoTecnico->click();
+        EXPECT_EQ(pagina, 1);
+        EXPECT_EQ(exemplo().isEmpty(), resposta != mrOk);
+    }
+    d->FormDoRelatorio = nullptr;
+    form.reset();
+    RestauraConfiguracaoRelatorio();
+    DefinePastaDoPrograma({});
+}
+
+// The norm picture re-applies the box's state: it never toggles the option.
+TEST_F(OpcoesDoItem, CliqueNaImagemDaNormaNaoMudaAOpcao) {
+    for (bool valor : {false, true}) {
+        abre(14, 0, [&](tItemLaudo& i) { i.Destaque3 = valor; });
+        QTest::mouseClick(d->ImgNorma, Qt::LeftButton);
+        EXPECT_EQ(d->ItemCopia->Destaque3, valor);
+        EXPECT_EQ(d->CBDestacarNormaAssociada->isChecked(), valor);
+    }
 }
 
 // The preview follows a click; loading the controls never writes it.
