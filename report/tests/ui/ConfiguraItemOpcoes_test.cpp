@@ -3,6 +3,7 @@
 // change but not the loading.
 #include "base/core/OpcoesRelatorio.h"
 #include "base/core/QvBase.h"
+#include "base/ui/Edits.h"
 #include "base/ui/ServicosJanelas.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/richtext/ui/EditorRico.h"
@@ -795,6 +796,50 @@ TEST_F(OpcoesDoItem, CliqueNaImagemDaNormaNaoMudaAOpcao) {
         EXPECT_EQ(d->ItemCopia->Destaque3, valor);
         EXPECT_EQ(d->CBDestacarNormaAssociada->isChecked(), valor);
     }
+}
+
+// Each hint opens the property's form with the field it asks for highlighted; the button highlights none.
+TEST_F(FormacaoDeValores, DicasAbremOFormularioNoCampoQueFalta) {
+    TGridOrvanDados planilha;
+    planilha.DefineDesfazerSuspenso(true);
+    auto v = std::make_unique<TVariavel>();
+    v->Nome = QStringLiteral("Preço");
+    v->Usada = v->Dependente = 1;
+    planilha.DefineCelula(1, 0, v->Nome);
+    planilha.AtribuiObjetoColuna(1, std::move(v));
+    planilha.AjustaUltimaColunaComVariavel();
+    ServicosItens().Planilha = &planilha;
+    struct {
+        QWidget* origem;
+        bool duploClique;
+        std::function<QWidget*(TFBemAvaliando&)> campo;
+    } casos[] = {
+        {d->LabelRequerMultAval, true, [](TFBemAvaliando& j) -> QWidget* { return j.EdtValMultiplicador; }},
+        {d->LabelColcoarUnidadesUnit, true, [](TFBemAvaliando& j) -> QWidget* { return j.EdtUnVarDep; }},
+        {d->LabelColcoarUnidadesTot, true, [](TFBemAvaliando& j) -> QWidget* { return j.EdtUnValAval; }},
+        {d->SBDefnirObjetoSobAvaliacao, false, {}},
+    };
+    for (const auto& c : casos) {
+        QWidget* origem = c.origem;
+        SCOPED_TRACE(origem->objectName().toStdString());
+        abre(33);
+        QStringList destacados;
+        gravador.Roteiros = {RoteiroDe<TFBemAvaliando>([&](TFBemAvaliando& j) {
+            for (QLineEdit* e : j.findChildren<QLineEdit*>())
+                if (e->styleSheet().contains(QStringLiteral("yellow"))) destacados << e->objectName();
+            if (c.campo) {
+                EXPECT_TRUE(c.campo(j)->styleSheet().contains(QStringLiteral("yellow")));
+            }
+            j.done(mrCancel);
+        })};
+        if (c.duploClique)
+            QTest::mouseDClick(origem, Qt::LeftButton);
+        else
+            static_cast<QPushButton*>(origem)->click();
+        EXPECT_EQ(gravador.Roteiros.size(), 0);
+        EXPECT_EQ(destacados.size(), c.campo ? 1 : 0) << destacados.join(QLatin1Char(' ')).toStdString();
+    }
+    ServicosItens().Planilha = nullptr;
 }
 
 // The preview follows a click; loading the controls never writes it.
