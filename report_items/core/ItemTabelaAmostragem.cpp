@@ -306,6 +306,7 @@ void TIL_TabelaAmostragem::CalculaLayout() {
 
 void TIL_TabelaAmostragem::DivideColunasEmBlocos() {
     Blocos.clear();
+    if (!planilha()) return;
     int32_t disponivel = 0;
     int dados = 0; // data columns the open block holds
     auto abre = [&] {
@@ -370,6 +371,7 @@ bool TIL_TabelaAmostragem::EstaDesatualizado() {
     DivideColunasEmBlocos();
     bool diferente = colunas.size() != Blocos.size();
     for (size_t i = 0; !diferente && i < Blocos.size(); ++i) diferente = colunas[i] != int(Blocos[i].size());
+    esqueceEstado();
     return diferente;
 }
 
@@ -505,6 +507,14 @@ void TIL_TabelaAmostragem::EscreveConteudo(int Argumento) {
         EscreveDescricaoDescritiva();
     Editor->VaiParaMarcador(Codigo + SufixoComentarios);
     if (IncluirComentarios) EscreveComentarios();
+    esqueceEstado();
+}
+
+// The sheet may change before the next write; until then every question goes to the sheet again.
+void TIL_TabelaAmostragem::esqueceEstado() {
+    estados_.clear();
+    usadas_.clear();
+    naoUsadas_.clear();
     preparado_ = false;
 }
 
@@ -676,7 +686,7 @@ void TIL_TabelaAmostragem::EscreveCriterioDeSaneamento() {
         return s->Media(1);
     };
     auto desvio = [&]() -> long double {
-        if (!s) return NAN;
+        if (!s || n < 1) return NAN;
         const long double s2 = s->Variancia();
         return s2 >= 0 ? std::sqrt(s2) : NAN;
     };

@@ -95,6 +95,7 @@ private:
     QString nomeDaColuna(int Coluna) const;
     QString nomeDoElemento(int Linha) const;
     void preparaEstado();
+    void esqueceEstado();
     void escreveDestaque(const QString& Texto, TCor Fundo);
     void escreveFraseDeNaoUsadas(const QString& Uma, const QString& Varias);
     void escreveFraseDeDesativadas();

@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalBlocker>
+#include <QPointer>
 #include <QComboBox>
 #include <algorithm>
 #include <cmath>
@@ -87,6 +88,10 @@ void TFOrvan::LigaComandosDaPesquisa() {
     f->DocumentoDoLaudoAtual = [this] { return DocumentoDoLaudoAtual(); };
     f->DefineEstadoDeAlteracao = [this](uint8_t Bits) { DefineEstadoDeAlteracao(uint8_t(Alteracoes.Estado() | Bits)); };
     ServicosItens().Planilha = &GridAmostra->Dados();
+    // The items may outlive this window in tests that make several: a window gone gives the default font.
+    ServicosItens().FonteDosIndices = [janela = QPointer<TFOrvan>(this)] {
+        return janela ? TFonte::DeQFont(janela->FonteIndices) : TFonte{};
+    };
 }
 
 namespace {

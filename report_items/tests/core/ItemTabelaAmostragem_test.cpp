@@ -4,6 +4,7 @@
 #include "report_items/core/ItemTabelaAmostragem.h"
 
 #include <QRegularExpression>
+#include <cstring>
 #include <QTextTable>
 
 namespace {
@@ -26,6 +27,7 @@ protected:
         Coluna(5, QStringLiteral("Valor"), valor);
         for (int r = 1; r <= 8; ++r) planilha.DefineCelula(0, r, QString::number(r));
         planilha.DesativaAmostragem(3);
+        ServicosItens().Planilha = &planilha;
         item = NovoItem<TIL_TabelaAmostragem>();
     }
     // A model chosen for a report: Valor over Area and Garagem, then row 6 removed by the sanitation.
@@ -256,6 +258,119 @@ TEST_F(TabelaAmostragem, DescricaoSemColunaDeIndice) {
     EXPECT_TRUE(Comentarios().contains(QStringLiteral("O 3° elemento da amostra está marcado")));
 }
 
+// Two elements of each kind: the plural sentences and the bulleted lists, named by index or by position.
+TEST_F(TabelaAmostragem, PluraisDasFrasesEListas) {
+    ModeloEscolhido();
+    planilha.DesativaAmostragem(8);
+    planilha.MarcaAmostragemSaneada(5);
+    struct Caso {
+        const char* nome;
+        bool indice;
+        QString desativadas, saneadas, listaDesativadas, listaSaneadas;
+    };
+    const Caso casos[] = {
+        {"com índice", true,
+         "Os 2 elementos da amostra com índices entre  [  ]  estão marcados na planilha para serem desconsiderados e "
+         "por isso não foram usados nos cálculos. \r\r",
+         "Os 2 elementos da amostra com índices entre  ·  ·  foram eliminados pelo saneamento amostral automático "
+         "e não foram usados nos cálculos. \r\r",
+         "  · Elemento da amostra índice 3  \r  · Elemento da amostra índice 8  \r\r",
+         "  · Elemento da amostra índice 5  \r  · Elemento da amostra índice 6  \r\r"},
+        {"sem índice", false,
+         "Há 2 elementos da amostra marcados na planilha para serem desconsiderados que não foram usados nos "
+         "cálculos. \r\r",
+         "2 elementos da amostra  foram eliminados pelo saneamento amostral automático e não foram usados nos "
+         "cálculos. \r\r",
+         "  · 3° elemento da amostra  \r  · 8° elemento da amostra  \r\r",
+         "  · 5° elemento da amostra  \r  · 6° elemento da amostra  \r\r"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        item->IncluiColunaIndice = c.indice;
+        Escreve();
+        EXPECT_TRUE(Descricao().contains(c.desativadas + c.saneadas + QStringLiteral("O critério")))
+            << qPrintable(Descricao());
+        EXPECT_EQ(Comentarios(),
+                  QStringLiteral("Esta amostra possui 8 elementos, dos quais 2 estão marcados na planilha para serem "
+                                 "desconsiderados e 2 foram retirados dos cálculos pelo saneamento automático. \r"
+                                 "Os elementos da amostra abaixo estão marcados na planilha para serem desconsiderados "
+                                 "nos cálculos: \r") +
+                      c.listaDesativadas +
+                      QStringLiteral("Os elementos da amostra abaixo foram retirados dos cálculos pelo saneamento "
+                                     "amostral automático: \r") +
+                      c.listaSaneadas +
+                      QStringLiteral(
+                          "Não estão sendo usadas no modelo as seguintes variáveis: \r  • Bairro \r  • Andar \r\r"));
+    }
+    // The lists and their sentences can each be left out; with neither list the element lists say nothing.
+    item->IncluiColunaIndice = true;
+    item->ListaDesativadas = item->ListaSaneadas = item->ListaVariaveisNaoUsadas = false;
+    item->FraseDesativadas = item->FraseSaneadas = item->FraseVariaveisNaoUsadas = false;
+    Escreve();
+    EXPECT_EQ(Comentarios(), QStringLiteral("Esta amostra possui 8 elementos, dos quais 2 estão marcados na planilha "
+                                            "para serem desconsiderados e 2 foram retirados dos cálculos pelo "
+                                            "saneamento automático. \r"));
+    EXPECT_TRUE(Descricao().startsWith(QStringLiteral(" \r\r\rA variável \"Valor\" é a variável dependente. Demais "
+                                                      "variáveis usadas são independentes. \rO critério")))
+        << qPrintable(Descricao());
+}
+
+// No element left out: the comments say that every one was used, once.
+TEST_F(TabelaAmostragem, TodosOsElementosUsados) {
+    planilha.AtivaAmostragem(3);
+    ASSERT_TRUE(Ajusta({{5, 1}, {1, 1}, {2, 1}}));
+    sistema.LevantaStatusDasVariaveis();
+    Escreve();
+    EXPECT_EQ(Comentarios(), QStringLiteral("Esta amostra possui 8 elementos. \r"
+                                            "Todos os elementos da amostra foram usados nos cálculos. \r"
+                                            "Não estão sendo usadas no modelo as seguintes variáveis: \r  • Bairro \r"
+                                            "  • Andar \r\r"));
+    // Without the include-comments option there are none.
+    item->IncluirComentarios = false;
+    Escreve();
+    EXPECT_EQ(Comentarios(), QString());
+}
+
+// The list of variables left out, by mode, tense and count.
+TEST_F(TabelaAmostragem, ListaDasVariaveisNaoUsadas) {
+    // A homogenised value to appraise makes the descriptive mode go by the variables' used marks.
+    TVariavel* vh = Coluna(6, QStringLiteral("VH"), QStringList{"1", "2", "3", "4", "5", "6", "7", "8"});
+    vh->Tipo = tvEquacao;
+    vh->Equacao = FormulaValorHomogeneizadoPadrao;
+    ASSERT_TRUE(Ajusta({{5, 1}, {1, 1}, {2, 1}}));
+    struct Caso {
+        const char* nome;
+        uint8_t modo;
+        bool modelo, bairroUsado;
+        QString lista;
+    };
+    const Caso casos[] = {
+        {"inferencial, uma", 0, true, true, "Não está sendo usada no modelo a variável \"Andar\" \r\r"},
+        {"futuro, uma", 0, false, true, "Não será usados nos cálculos os dados da seguinte coluna: \rAndar \r\r"},
+        {"futuro, duas", 0, false, false,
+         "Não serão usados nos cálculos os dados das seguintes colunas:\r  • Bairro \r  • Andar \r\r"},
+        {"descritivo, uma", 1, true, true,
+         "Não está sendo usada nos cálculos os dados da seguinte coluna: \rAndar \r\r"},
+        {"descritivo, duas", 1, true, false,
+         "Não estão sendo usadas nos cálculos os dados das seguintes colunas:\r  • Bairro \r  • Andar \r\r"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        planilha.VariavelDaColuna(3)->Usada = c.bairroUsado;
+        modalidade.Modalidade = c.modo;
+        TSistema semModelo(&grade);
+        TSistema& s = c.modelo ? sistema : semModelo;
+        s.Modelo.Colunas[1] = uint16_t(c.modo == 1 ? 6 : 5);
+        s.Modelo.Transformacoes[1] = 1;
+        if (!c.modelo) s.Modelo.Colunas[2] = 0;
+        s.LevantaStatusDasVariaveis();
+        ServicosItens().Sistema = &s;
+        Escreve(c.modo);
+        EXPECT_TRUE(Comentarios().endsWith(c.lista)) << qPrintable(Comentarios());
+        ServicosItens().Sistema = &sistema;
+    }
+}
+
 // The sheet printed from the system the print command prepares: nothing was computed, so the comments speak
 // of the future and list no elements.
 TEST_F(TabelaAmostragem, SistemaPreparadoParaImpressao) {
@@ -313,6 +428,20 @@ TEST_F(TabelaAmostragem, SistemaPreparadoParaImpressao) {
     }
 }
 
+// An item rewritten after its options changed replaces its own block: the tables and sentences of before go.
+TEST_F(TabelaAmostragem, ReescritaSubstituiOBloco) {
+    ModeloEscolhido();
+    Escreve();
+    item->IncluiVariaveisNaoUsadas = false;
+    item->Escreve();
+    const auto tabelas = TabelasDoItem();
+    ASSERT_EQ(tabelas.size(), 1);
+    EXPECT_EQ(tabelas[0].value(0), (QStringList{"N° Elem.", "Area", "Garagem", "Valor"}));
+    EXPECT_EQ(Texto().count(QStringLiteral("Dados para avaliação")), 1);
+    EXPECT_EQ(Texto().count(QStringLiteral("Esta amostra possui")), 1);
+    EXPECT_FALSE(Texto().contains(QStringLiteral("Bairro")));
+}
+
 // The value to appraise of the descriptive mode: an equation gives its equation and says that only its
 // variables were used.
 TEST_F(TabelaAmostragem, ValorAAvaliarComEquacao) {
@@ -340,6 +469,17 @@ TEST_F(TabelaAmostragem, ValorAAvaliarComEquacao) {
                        "Apenas as variáveis constantes na equação foram usadas nos cálculos. \r"
                        "As 3 variáveis marcadas entre  {  }  não foram usadas nos cálculos. \r\r")))
         << qPrintable(Descricao());
+    // The names inside the equation stand out with their option.
+    auto nomeDestacado = [&] {
+        const QTextCursor c = doc.corpo()->find(QStringLiteral("[Unitario] = ["));
+        for (const Trecho& t : Trechos(c.selectionEnd(), c.selectionEnd() + 5))
+            if (t.texto.startsWith(QStringLiteral("Valor"))) return t.formato.fontWeight() >= QFont::Bold;
+        return false;
+    };
+    EXPECT_TRUE(nomeDestacado());
+    item->DestacaNomesNaEquacao = false;
+    Escreve(1);
+    EXPECT_FALSE(nomeDestacado());
     // Without the equation option only the sentence stays.
     item->EscreveEquacaoDependente = false;
     Escreve(1);
@@ -381,6 +521,8 @@ TEST_F(TabelaAmostragem, ColunasEmBlocosPelaLarguraDaPagina) {
         {"uma por tabela", true, true, 20, {40, 40, 40, 40, 40}, {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}}},
         {"mais larga que a página fica só", true, true, 20, {20, 20, 200, 20, 20}, {{0, 1, 2}, {0, 3}, {0, 4, 5}}},
         {"sem índice, a última sozinha", false, true, 20, {20, 20, 20, 20, 20}, {{1, 2, 3, 4}, {5}}},
+        // Only a column narrower than what is left joins: 3 × 360 twips leave 360, which a fourth does not fit.
+        {"a que iguala o resto abre outra", false, true, 20, {24, 24, 24, 24, 24}, {{1, 2, 3}, {4, 5}}},
         {"sem as não usadas", true, false, 20, {20, 20, 20, 20, 20}, {{0, 1, 2, 5}}},
         {"índice mais largo que a página",
          true,
@@ -426,6 +568,406 @@ TEST_F(TabelaAmostragem, TabelasDeUmaPlanilhaLarga) {
     EXPECT_FALSE(item->EstaDesatualizado());
     planilha.DefineLarguraColuna(2, 10);
     EXPECT_TRUE(item->EstaDesatualizado());
+}
+
+// Per channel (128 × second + 127 × first) div 256.
+TCor mistura(TCor primeira, TCor segunda) {
+    TCor r = 0;
+    for (int d = 0; d < 24; d += 8) r |= (((128 * ((segunda >> d) & 255) + 127 * ((primeira >> d) & 255)) / 256) << d);
+    return r;
+}
+
+// The item's own formats: each cell takes the format of its place and marks, its background blended with the
+// colour of the dependent or of the columns left out; the colour options switch each mark off.
+TEST_F(TabelaAmostragem, FormatosDoItem) {
+    ModeloEscolhido();
+    // Distinct backgrounds and sizes, so that each cell tells which format it took.
+    const TCor cab = 0x102030, dep = 0x405060, nu = 0x708090, ini = 0xA0B0C0, marc = 0x0000F0, fin = 0x00F000,
+               cor = SemCorDeFundo;
+    item->FormatoCelulaCabecalho.CorDeFundo = cab;
+    item->FormatoDependente.CorDeFundo = dep;
+    item->FormatoNaoUsada.CorDeFundo = nu;
+    item->FormatoCelulaInicial.CorDeFundo = ini;
+    item->FormatoCelulaMarcada.CorDeFundo = marc;
+    item->FormatoCelulaFinal.CorDeFundo = fin;
+    item->FormatoCelulaCabecalho.Tamanho = 15;
+    item->FormatoDependente.Tamanho = 13;
+    item->FormatoNaoUsada.Tamanho = 14;
+    item->FormatoCelulaInicial.Tamanho = 16;
+    item->FormatoCelulaMarcada.Tamanho = 11;
+    item->FormatoCelulaFinal.Tamanho = 12;
+    item->FormatoCelulaCorpo.Tamanho = 9;
+    planilha.AtribuiAlinhamentoColuna(3, 0);
+    planilha.AtribuiAlinhamentoColuna(2, 2);
+    planilha.AtribuiAlinhamentoColuna(1, 1);
+    struct Caso {
+        const char* nome;
+        int coluna, linha;
+        uint8_t classe;
+        TCor fundo;
+        int tamanho;
+        bool semDependente = false, semNaoUsadas = false, semDesativadas = false, semSaneadas = false;
+    };
+    const Caso casos[] = {
+        {"canto", 0, 0, 1, cab, 15},
+        {"título da dependente", 5, 0, 1, mistura(cab, dep), 15},
+        {"título da dependente sem a cor da dependente", 5, 0, 1, mistura(cab, dep), 15, true},
+        {"título não usado", 3, 0, 1, mistura(cab, nu), 15},
+        {"título não usado sem a cor", 3, 0, 1, cab, 15, false, true},
+        {"título usado", 1, 0, 1, cab, 15},
+        {"índice em uso", 0, 1, 2, ini, 16},
+        {"índice desativado", 0, 3, 2, mistura(ini, marc), 16},
+        {"índice desativado sem a cor", 0, 3, 2, ini, 16, false, false, true},
+        {"índice saneado", 0, 6, 2, mistura(ini, fin), 16},
+        {"índice saneado sem a cor", 0, 6, 2, ini, 16, false, false, false, true},
+        {"corpo à direita", 1, 1, 2, cor, 9},
+        {"corpo centrado", 2, 1, 1, cor, 9},
+        {"dependente", 5, 1, 2, dep, 13},
+        {"dependente sem a cor", 5, 1, 2, cor, 9, true},
+        {"não usada à esquerda", 3, 1, 0, nu, 14},
+        {"não usada sem a cor", 3, 1, 0, cor, 9, false, true},
+        {"desativada", 1, 3, 2, marc, 11},
+        {"desativada na dependente", 5, 3, 2, mistura(marc, dep), 11},
+        {"desativada na não usada", 4, 3, 2, mistura(marc, nu), 11},
+        {"desativada sem a cor, na dependente", 5, 3, 2, dep, 13, false, false, true},
+        {"saneada", 1, 6, 2, fin, 12},
+        {"saneada na dependente", 5, 6, 2, mistura(fin, dep), 12},
+        {"saneada sem a cor", 1, 6, 2, cor, 9, false, false, false, true},
+    };
+    Escreve();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        item->ColoreDependente = !c.semDependente;
+        item->ColoreNaoUsadas = !c.semNaoUsadas;
+        item->ColoreDesativadas = !c.semDesativadas;
+        item->ColoreSaneadas = !c.semSaneadas;
+        tFormatoCelula f;
+        item->FormatoCelula(c.coluna, c.linha, f);
+        EXPECT_EQ(f.Classe, c.classe);
+        EXPECT_EQ(f.CorDeFundo, c.fundo);
+        EXPECT_EQ(f.Tamanho, c.tamanho);
+        EXPECT_EQ(f.Largura, item->LarguraColuna(c.coluna));
+    }
+    // The same colours reach the table in the report.
+    item->ColoreDependente = item->ColoreNaoUsadas = item->ColoreDesativadas = item->ColoreSaneadas = true;
+    Escreve();
+    QTextTable* t = nullptr;
+    for (QTextFrame* f : doc.corpo()->rootFrame()->childFrames())
+        if ((t = qobject_cast<QTextTable*>(f))) break;
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->cellAt(3, 5).format().background().color(), CorParaQColor(mistura(marc, dep)));
+    EXPECT_EQ(t->cellAt(0, 5).format().background().color(), CorParaQColor(mistura(cab, dep)));
+
+    // White cells and black text, whatever the marks.
+    item->EstiloDasCelulas = 3;
+    for (auto [c, r] : {std::pair{0, 0}, {5, 0}, {0, 3}, {5, 1}, {4, 6}}) {
+        tFormatoCelula f;
+        item->FormatoCelula(c, r, f);
+        EXPECT_EQ(f.CorDeFundo, 16777215u);
+        EXPECT_EQ(f.Cor, 0u);
+    }
+}
+
+// The look of the sheet: the titles' font on the fixed colour, the row numbers in the font the main window
+// draws them with, the data in each column's font and alignment on the grid's colour.
+TEST_F(TabelaAmostragem, AspectoDaPlanilha) {
+    ModeloEscolhido();
+    planilha.FixedColor = QColor(1, 2, 3);
+    planilha.Color = QColor(4, 5, 6);
+    planilha.AtribuiFonteTitulo(0, TFonte{QStringLiteral("Titulos"), 11, 7, fsBold});
+    planilha.AtribuiFonteDados(2, TFonte{QStringLiteral("Dados"), 9, 8, fsItalic});
+    planilha.AtribuiAlinhamentoColuna(2, 2);
+    ServicosItens().FonteDosIndices = [] { return TFonte{QStringLiteral("Indices"), 8, 0, 0}; };
+    item->EstiloDasCelulas = 1;
+    Escreve();
+    struct Caso {
+        int coluna, linha;
+        QString fonte;
+        int tamanho;
+        TCor cor, fundo;
+        int32_t estilo;
+        uint8_t classe;
+    };
+    const TCor fixa = 0x030201, grade = 0x060504;
+    const Caso casos[] = {
+        {0, 0, "Titulos", 11, 7, fixa, 1, 1},
+        {2, 0, "Titulos", 11, 7, fixa, 1, 1},
+        {0, 3, "Indices", 8, 0, fixa, 0, 2},
+        {2, 3, "Dados", 9, 8, grade, 2, 1},
+        {5, 6, planilha.Font.Nome, planilha.Font.Tamanho, planilha.Font.Cor, grade, 0, 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.coluna << "," << c.linha);
+        tFormatoCelula f;
+        item->FormatoCelula(c.coluna, c.linha, f);
+        EXPECT_EQ(f.Fonte, c.fonte);
+        EXPECT_EQ(f.Tamanho, c.tamanho);
+        EXPECT_EQ(f.Cor, c.cor);
+        EXPECT_EQ(f.CorDeFundo, c.fundo);
+        EXPECT_EQ(f.Estilo, c.estilo);
+        EXPECT_EQ(f.Classe, c.classe);
+    }
+    // Without the main window the row numbers take the sheet's font.
+    ServicosItens().FonteDosIndices = nullptr;
+    tFormatoCelula f;
+    item->FormatoCelula(0, 3, f);
+    EXPECT_EQ(f.Fonte, planilha.Font.Nome);
+}
+
+// Every option goes to its key and back; the colour of the sanitised rows keeps a key apart from their
+// inclusion, and the not-used format's style keeps the key the files hold.
+TEST_F(TabelaAmostragem, ConfiguracoesIdaEVolta) {
+    item->Modo = 0;
+    item->EstiloDasCelulas = 3;
+    item->IncluiSaneadas = false;
+    item->ColoreSaneadas = true;
+    item->ListaDesativadas = false;
+    item->FraseVariaveisNaoUsadas = false;
+    DefineNomeDoRegistro(item->FormatoDependente, QStringLiteral("Courier"));
+    item->FormatoDependente.Tamanho = 14;
+    item->FormatoDependente.Estilo = 2;
+    item->FormatoDependente.CorDeFundo = 123;
+    item->FormatoDependente.Opcao = 1;
+    item->FormatoNaoUsada.Tamanho = 7;
+    item->FormatoNaoUsada.Estilo = 512;
+    item->FormatoNaoUsada.Cor = 456;
+    item->FormatoNaoUsada.Opcao = 0;
+    item->GravaConfiguracoes();
+    const QString s = QStringLiteral("LAMT~I");
+    EXPECT_EQ(ini->ReadInteger(s, QStringLiteral("TTAQC"), 0), 3);
+    EXPECT_FALSE(ini->ReadBool(s, QStringLiteral("TTAAS"), true));
+    EXPECT_TRUE(ini->ValueExists(s, QStringLiteral("TGFSN")));
+    EXPECT_FALSE(ini->ValueExists(s, QStringLiteral("TGFNS")));
+    EXPECT_EQ(ini->ReadInteger(s, QStringLiteral("TGFSN"), 0), 4); // underline in the stored style set
+    QStringList chaves = ini->ReadSection(s);
+    const QStringList proprias{"TTAQC",  "TTACI",  "RFIANU", "TTAVN", "TTAAS", "TTADV",  "TTVNU", "TTACS",
+                               "TTANU",  "TTANS",  "TTACD",  "TTACN", "TTAAD", "TTACAS", "TTADE", "TTAINU",
+                               "TTAIAD", "TTAIAS", "TGFDN",  "TGFDC", "TGFDS", "TGFDZ",  "TGFDB", "TGFDA",
+                               "TGFNN",  "TGFNC",  "TGFSN",  "TGFNZ", "TGFNB", "TGFNA"};
+    ASSERT_GE(chaves.size(), proprias.size());
+    EXPECT_EQ(chaves.mid(chaves.size() - proprias.size()), proprias);
+
+    auto lido = NovoItem<TIL_TabelaAmostragem>();
+    lido->LeConfiguracoes();
+    EXPECT_EQ(lido->EstiloDasCelulas, 3);
+    EXPECT_FALSE(lido->IncluiSaneadas);
+    EXPECT_TRUE(lido->ColoreSaneadas);
+    EXPECT_FALSE(lido->ListaDesativadas);
+    EXPECT_FALSE(lido->FraseVariaveisNaoUsadas);
+    EXPECT_TRUE(lido->ListaSaneadas);
+    EXPECT_EQ(std::memcmp(&lido->FormatoDependente, &item->FormatoDependente, sizeof(tRegistroFonte)), 0);
+    EXPECT_EQ(std::memcmp(&lido->FormatoNaoUsada, &item->FormatoNaoUsada, sizeof(tRegistroFonte)), 0);
+
+    // A section without the item's keys: the defaults of a missing key.
+    modalidade.Modalidade = 1;
+    ini->WriteString(QStringLiteral("LAMT~D"), QStringLiteral("XTPI"), QStringLiteral("x"));
+    lido->LeConfiguracoes();
+    EXPECT_EQ(lido->EstiloDasCelulas, 2);
+    EXPECT_TRUE(lido->IncluiSaneadas);
+    EXPECT_TRUE(lido->ListaDesativadas);
+    EXPECT_EQ(lido->FormatoDependente.CorDeFundo, 15326426u);
+    EXPECT_EQ(lido->FormatoDependente.Estilo, lido->FormatoDestaques.Estilo);
+    EXPECT_EQ(lido->FormatoDependente.Tamanho, lido->FormatoDestaques.Tamanho);
+    EXPECT_EQ(lido->FormatoNaoUsada.CorDeFundo, 12171257u);
+    EXPECT_EQ(lido->FormatoNaoUsada.Estilo, lido->FormatoDoCorpo.Estilo);
+    EXPECT_EQ(NomeDoRegistro(lido->FormatoNaoUsada), FontePadrao2);
+
+    // A copy takes every option and both formats; an item of another kind brings none of them.
+    auto copia = NovoItem<TIL_TabelaAmostragem>();
+    copia->CopiaConfiguracoes(*item);
+    EXPECT_EQ(copia->EstiloDasCelulas, 3);
+    EXPECT_FALSE(copia->IncluiSaneadas);
+    EXPECT_FALSE(copia->FraseVariaveisNaoUsadas);
+    EXPECT_EQ(std::memcmp(&copia->FormatoNaoUsada, &item->FormatoNaoUsada, sizeof(tRegistroFonte)), 0);
+    ItemDeTeste outro;
+    copia->CopiaConfiguracoes(outro);
+    EXPECT_EQ(copia->EstiloDasCelulas, 3);
+}
+
+// The defaults of a new item: the dependent's and the left-out columns' formats, and the deactivated and
+// sanitised rows' formats in place of the base's marked row and last column.
+TEST_F(TabelaAmostragem, FormatosPadrao) {
+    EXPECT_EQ(item->FormatoDependente.CorDeFundo, 15658703u);
+    EXPECT_EQ(item->FormatoDependente.Estilo, item->FormatoDestaques.Estilo);
+    EXPECT_EQ(item->FormatoDependente.Tamanho, 10);
+    for (const tRegistroFonte* f : {&item->FormatoNaoUsada, &item->FormatoCelulaMarcada, &item->FormatoCelulaFinal}) {
+        EXPECT_EQ(f->CorDeFundo, 12171257u);
+        EXPECT_EQ(f->Estilo, item->FormatoDoCorpo.Estilo);
+        EXPECT_EQ(f->Tamanho, 10);
+        EXPECT_EQ(f->Cor, 0u);
+        EXPECT_EQ(NomeDoRegistro(*f), FontePadrao2);
+    }
+}
+
+// The criterion of the automatic sanitation by method and mode, its figures against independent ones.
+TEST_F(TabelaAmostragem, CriterioDeSaneamento) {
+    ModeloEscolhido();
+    // Rows in use: all but row 3 (row 6 was sanitised after the fit).
+    std::vector<long double> x1, x2, y;
+    for (int r = 0; r < 8; ++r) {
+        if (r == 2) continue;
+        x1.push_back(area[size_t(r)]);
+        x2.push_back(garagem[r] == QLatin1String("TRUE") ? 1 : 0);
+        y.push_back(valor[size_t(r)]);
+    }
+    const AjusteIndependente ajuste({x1, x2}, y);
+    const int n = int(y.size());
+    long double media = 0;
+    for (long double v : y) media += v;
+    media /= n;
+    const long double s = std::sqrt(ajuste.s2), vc = CoeficienteChauvenet(n), va = CoeficienteArley(n, 5);
+    CriteriosAtivos.parmSanDPadrao = 2.5;
+    CriteriosAtivos.parmSanMedia = 30;
+    CriteriosAtivos.parmSanArley = 5;
+    struct Caso {
+        const char* nome;
+        uint8_t modo;
+        int metodo;
+        QString texto; // "#" stands for a number checked below
+        std::vector<long double> numeros;
+    };
+    const Caso casos[] = {
+        {"inferencial: sempre o desvio padrão",
+         0,
+         2,
+         "O critério de saneamento automático adotado foi o erro/(desvio padrão) dos resíduos. \rElementos da "
+         "amostra cujos resíduos tenham [erros/(desvio padrão)] que excedam ±2,50 devem ser saneadas. \r",
+         {}},
+        {"descritivo, desvio padrão",
+         1,
+         0,
+         "O critério de saneamento automático adotado foi o erro/(desvio padrão) da amostra. \rElementos da amostra "
+         "cujos valores tenham [erros/(desvio padrão)] que excedam ±2,50 devem ser saneadas. \r",
+         {}},
+        {"descritivo, percentual",
+         1,
+         1,
+         "O critério de saneamento automático adotado foi o percentual em relação ao valor médio da amostra. \r"
+         "Elementos da amostra com valores 30% acima ou abaixo do valor médio da amostra devem ser saneadas. \r",
+         {}},
+        {"descritivo, Chauvenet",
+         1,
+         2,
+         "O critério de saneamento automático adotado foi o método de Chauvenet. \rValor crítico da tabela de "
+         "Chauvenet: Vc = #. \rO valor médio da amostra = #. \rO desvio padrão (não tendencioso) da amostra = #. \r"
+         "Intervalo de ±Vc×(desvio padrão) em torno da média = ±#. \rSegundo este método, valores que estiverem "
+         "fora dos limites de média ± Vc×(desvio padrão) devem ser saneadas. \r",
+         {vc, media, s, vc * s}},
+        {"descritivo, Arley",
+         1,
+         3,
+         "O critério de saneamento automático adotado foi o método de Arley. \rValor crítico da tabela de Arley: "
+         "Va = # (para o nível de significância de 5%). \rO valor médio da amostra = #. \rO desvio padrão (não "
+         "tendencioso) da amostra = #. \rSegundo este método, valores que estiverem fora dos limites de média ± "
+         "Va×(desvio padrão) devem ser saneadas. \r",
+         {va, media, s}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        CriteriosAtivos.critSan = int16_t(c.metodo);
+        Escreve(c.modo);
+        const QString d = Descricao();
+        const qsizetype i = d.indexOf(QStringLiteral("O critério"));
+        ASSERT_GE(i, 0) << qPrintable(d);
+        QString padrao =
+            QRegularExpression::escape(c.texto).replace(QStringLiteral("\\#"), QStringLiteral("([-0-9.,]+)"));
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^") + padrao).match(d.mid(i));
+        ASSERT_TRUE(m.hasMatch()) << qPrintable(d.mid(i));
+        for (size_t k = 0; k < c.numeros.size(); ++k) {
+            const long double v = Numero(m.captured(int(k) + 1));
+            EXPECT_LT(Rel(v, c.numeros[k]), 1e-3) << k << " " << qPrintable(m.captured(int(k) + 1));
+        }
+        EXPECT_EQ(NumeroDeErros, 0);
+    }
+    // The figures of Chauvenet stand out only with the first display flag.
+    CriteriosAtivos.critSan = 2;
+    Escreve(1);
+    auto destacado = [&] {
+        for (const Trecho& t : TrechosDe(QStringLiteral("LAMT~CT")))
+            if (t.texto.contains(QStringLiteral("Chauvenet"))) return t.formato.fontWeight() >= QFont::Bold;
+        return false;
+    };
+    EXPECT_TRUE(destacado());
+    item->Destaque1 = false;
+    Escreve(1);
+    EXPECT_FALSE(destacado());
+    // The criterion and its sentences can be left out.
+    item->EscreveCriterio = false;
+    Escreve(1);
+    EXPECT_FALSE(Descricao().contains(QStringLiteral("O critério")));
+}
+
+// A cell that cannot be read counts as an error; the notice names no cause, for this kind has none.
+TEST_F(TabelaAmostragem, CelulaIlegivelContaErro) {
+    ModeloEscolhido();
+    planilha.VariavelDaColuna(2)->Opcoes.clear();
+    Escreve();
+    const auto tabelas = TabelasDoItem();
+    ASSERT_EQ(tabelas.size(), 1);
+    EXPECT_EQ(ColunaDe(tabelas[0], 2).mid(1), QStringList(8, TextoValorInvalido));
+    EXPECT_EQ(TextoDe(QStringLiteral("LAMT~ST")),
+              QStringLiteral("\rDados para avaliação por estatística inferencial. \r\rOcorreram 8 erros durante a "
+                             "escrita deste item. \rNormalmente este tipo de falha é consequência de . \rOs "
+                             "resultados deste teste não podem ser considerados válidos.\r"));
+}
+
+// Blank and invalid cells are copied as the sheet holds them; the regression system's count of them heads
+// the comments.
+TEST_F(TabelaAmostragem, CelulasEmBrancoEInvalidas) {
+    planilha.DefineCelula(1, 2, QStringLiteral("abc"));
+    planilha.DefineCelula(1, 4, QString());
+    ModeloEscolhido();
+    Escreve();
+    const auto tabelas = TabelasDoItem();
+    ASSERT_EQ(tabelas.size(), 1);
+    EXPECT_EQ(tabelas[0][2][1], QStringLiteral("abc"));
+    EXPECT_EQ(tabelas[0][4][1], QString());
+    EXPECT_TRUE(Comentarios().startsWith(QStringLiteral("\rATENÇÃO: \r"))) << qPrintable(Comentarios());
+}
+
+// Without sample rows the tables hold the header row alone and the comments count nothing; a cancelled write
+// stops after the title; no sheet at all writes no table.
+TEST_F(TabelaAmostragem, AmostraVaziaCanceladaOuAusente) {
+    TGridOrvanDados vazia;
+    auto v = std::make_unique<TVariavel>();
+    v->Usada = 1;
+    vazia.DefineCelula(1, 0, QStringLiteral("X"));
+    vazia.AtribuiObjetoColuna(1, std::move(v));
+    vazia.DefineUltimaColunaUsada(1);
+    vazia.DefineUltimaLinhaUsada(0);
+    ServicosItens().Planilha = &vazia;
+    ServicosItens().Sistema = nullptr;
+    Escreve();
+    EXPECT_EQ(TabelasDoItem(), (QList<QList<QStringList>>{{{"N° Elem.", "X"}}}));
+    EXPECT_EQ(Comentarios(), QStringLiteral("Esta amostra possui 0 elementos. \r"));
+
+    ServicosItens().Planilha = &planilha;
+    ServicosItens().Cancelado = [] { return true; };
+    Escreve();
+    EXPECT_TRUE(TabelasDoItem().isEmpty());
+    EXPECT_EQ(TextoDe(QStringLiteral("LAMT~ST")), QString());
+    EXPECT_FALSE(TextoDe(QStringLiteral("LAMT~CT")).contains(QStringLiteral("variável")));
+
+    ServicosItens().Cancelado = nullptr;
+    ServicosItens().Planilha = nullptr;
+    Escreve();
+    EXPECT_TRUE(TabelasDoItem().isEmpty());
+    EXPECT_EQ(Comentarios(), QStringLiteral("Esta amostra possui 0 elementos. \r"));
+}
+
+// However narrow its columns, a table takes at most 51 of them, the index column included.
+TEST_F(TabelaAmostragem, NoMaximoCinquentaEUmaColunasPorTabela) {
+    planilha.DefineColCount(62);
+    for (int c = 0; c <= 61; ++c) planilha.DefineLarguraColuna(c, 1);
+    item->NumeroDeColunas = 60;
+    item->LarguraUtil = 100000;
+    item->DivideColunasEmBlocos();
+    ASSERT_EQ(item->Blocos.size(), 2u);
+    EXPECT_EQ(item->Blocos[0].size(), 51u);
+    EXPECT_EQ(item->Blocos[0].back(), 50);
+    EXPECT_EQ(item->Blocos[1].front(), 0);
+    EXPECT_EQ(item->Blocos[1][1], 51);
+    EXPECT_EQ(item->Blocos[1].back(), 60);
 }
 
 } // namespace
