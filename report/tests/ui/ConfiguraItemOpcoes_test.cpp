@@ -723,6 +723,9 @@ TEST_F(FormacaoDeValores, EdicaoDoAvaliandoGuardaOsDadosDeAntes) {
     ASSERT_TRUE(f()->IdentificacaoSalva);
     EXPECT_EQ(f()->IdentificacaoSalva->UnidadeDaDependente, QStringLiteral("R$/m²"));
     EXPECT_EQ(DescricaoDoAvaliando.UnidadeDaDependente, QStringLiteral("US$"));
+    // Cancelling the dialog undoes both edits.
+    d->ActCancelarExecute();
+    EXPECT_EQ(DescricaoDoAvaliando.UnidadeDaDependente, QStringLiteral("R$/m²"));
     ServicosItens().Planilha = nullptr;
 }
 
