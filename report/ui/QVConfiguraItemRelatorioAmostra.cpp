@@ -75,6 +75,47 @@ void TFConfiguraItemRelatorio::MontaPaginaTabelaAmostragem() {
     m.Fecha();
     DefinePainelDaPagina(m.Pagina->objectName(), m.Painel);
 
+    const std::pair<QWidget*, QString> dicas[] = {
+        {RBUsarCoresPlanilhaNoRelatorio,
+         QStringLiteral("Se esta opção estiver marcada, a tabela de dados amostrais será apresentada\r\nno relatório "
+                        "com as mesmas cores e fontes da planilha do Orvan Vivo.")},
+        {RBUsarCoresConfRelatorioTamAmostragem,
+         QStringLiteral("Se esta opção estiver marcada, a tabela de dados amostrais será apresentada\r\nno relatório "
+                        "com as cores e fontes da planilha definidas aqui.")},
+        {CBDestacarVarEqs, QStringLiteral("Se esta opção estiver marcada, caso exista alguma equação na \r\nvariável a "
+                                          "avaliar, as variáveis presentes na equação serão destacadas ")},
+        {CBIncluirIndiceTabAm, QStringLiteral("Se esta opção estiver marcada, os índices dos elementos\r\nda amostra "
+                                              "serão mostrados na tabela")},
+        {CBIncluirVariaveisNaoUsadas, QStringLiteral("Se esta opção estiver marcada, as variáveis não usadas \r\nnos "
+                                                     "cálculos serão mostrados na tabela")},
+        {CBCoresVarNaoUsadas, QStringLiteral("Se esta opção estiver marcada, será possível selecionar \r\ncores e "
+                                             "fontes para identificar as variáveis não usadas.")},
+        {CBIncluirAmostDesativadas,
+         QStringLiteral("Se esta opção estiver marcada, os elementos marcados na \r\nplanilha "
+                        "para serem \"desconsiderados\" serão mostrados na tabela ")},
+        {CBCoresAmostDesativadas,
+         QStringLiteral(
+             "Se esta opção estiver marcada, será possível selecionar cores e fontes \r\npara identificar os "
+             "elementos da amostra marcadas na planilha  \r\npara serem \"desconsiderados\"")},
+        {CBIncluirAmostragensSaneadas,
+         QStringLiteral(
+             "Se esta opção estiver marcada, os elementos retirados dos cálculos \r\npelo saneamento amostral "
+             "serão mostrados na tabela ")},
+        {CBCoresAmostSaneadas,
+         QStringLiteral(
+             "Se esta opção estiver marcada, será possível selecionar cores e fontes \r\npara identificar os "
+             "elementos retirados dos cálculos pelo saneamento amostral. ")},
+        {CBVarNUsadasObs, QStringLiteral("Marque esta opção para que a lista de variáveis não usadas seja incluída nas "
+                                         "\r\ncomentários sobre a tabela dados amostrais.")},
+        {CBAmostNUsadasObs,
+         QStringLiteral("Marque esta opção para que a lista de elementos da amostra marcados como \"desconsiderar\" "
+                        "\r\nna planilha seja incluída nos comentários da tabela de dados amostrais")},
+        {CBAmostSaneadasObs,
+         QStringLiteral("Marque esta opção para que a lista de elementos da amostra que forem "
+                        "\r\nsaneados seja incluída nos comentários da tabela de dados amostrais.")},
+    };
+    for (const auto& [controle, dica] : dicas) controle->setToolTip(dica);
+
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{RBUsarCoresPlanilhaNoRelatorio,
                                                                       RBUsarCoresConfRelatorioTamAmostragem,
                                                                       CBDestacarValTabAmost,
