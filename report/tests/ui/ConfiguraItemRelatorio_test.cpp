@@ -676,4 +676,132 @@ TEST_F(DialogoDoItem, EstilosDosMarcadoresPelasFontesInstaladas) {
     dialogo->FontesInstaladas = nullptr;
 }
 
+// ---- the configuration from the report configuration form, and the rewrite of the open report
+
+class ConfiguracaoDoItemNoLaudo : public DialogoDoItem {
+protected:
+    void SetUp() override {
+        DialogoDoItem::SetUp();
+        // A report holding the user information and the technical summary.
+        TEditorLaudo editor(&laudo);
+        editor.Cursor() = QTextCursor(laudo.corpo());
+        laudo.insereMarcador(MarcadorDoLaudo, 0, 0);
+        editor.VaiParaMarcador(MarcadorDoLaudo);
+        for (int tipo : {1, 2}) {
+            tItemLaudo* i = form->LocalizaItem(tipo);
+            i->IniciaEscrita(&editor, 0);
+            i->CalculaLayout();
+            i->EscreveConteudo(2);
+            i->FinalizaEscrita(OpcoesRelatorio().NumLinhasEntreItens);
+            i->Editor = nullptr;
+        }
+        laudo.corpo()->clearUndoRedoStacks();
+        QTextCursor c(laudo.corpo());
+        c.movePosition(QTextCursor::End);
+        c.insertText(QStringLiteral("x")); // something the user could undo
+        form->DocumentoDoLaudoAtual = [this] { return &laudo; };
+        form->PlanilhaEmVista = [this] { return planilhaEmVista; };
+        form->LaudoAtualBloqueado = [this] { return bloqueado; };
+        form->RegistraAlteracao = [this](uint8_t b) { alteracoes |= b; };
+        form->ReescreveRelatorio = [this] { ++reescritas; };
+        for (QCheckBox* c :
+             {form->CBNumeracaoIgualATodos, form->CBAlinhamentoIgualATodos, form->CBAtributosIgualATodos})
+            c->setChecked(false);
+        texto = laudo.corpo()->toPlainText();
+        tamanho = tamanhoEm(laudo, QStringLiteral("Sistema"));
+    }
+    // Applies to the user information with its body in 16 points by the given button.
+    int aplica(QPushButton* TFConfiguraItemRelatorio::*Botao, bool NaoVisivel = false) {
+        TGravadorJanelas gravador;
+        gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([&](TFConfiguraItemRelatorio& d) {
+            d.ItemCopia->FormatoDoCorpo.Tamanho = 16;
+            (d.*Botao)->click();
+        });
+        return form->ConfiguraItem(form->LocalizaItem(1), NaoVisivel);
+    }
+    bool laudoIntacto() const {
+        return laudo.corpo()->toPlainText() == texto && tamanhoEm(laudo, QStringLiteral("Sistema")) == tamanho;
+    }
+
+    DocumentoRico laudo;
+    QString texto;
+    double tamanho = 0;
+    bool planilhaEmVista = false, bloqueado = false;
+    uint8_t alteracoes = 0;
+    int reescritas = 0;
+};
+
+TEST_F(ConfiguracaoDoItemNoLaudo, PlanilhaOuLaudoBloqueadoRecusaSemAbrir) {
+    const struct {
+        bool planilhaBloqueada, laudoBloqueado;
+        const char* titulo;
+    } casos[] = {{true, false, "  Alteração do laudo bloqueada"}, {false, true, "  Alteração do laudo bloqueada"}};
+    for (const auto& c : casos) {
+        RelatorioEditavel = !c.planilhaBloqueada;
+        bloqueado = c.laudoBloqueado;
+        TGravadorJanelas gravador;
+        EXPECT_EQ(form->ConfiguraItem(form->LocalizaItem(1), false), mrCancel);
+        EXPECT_EQ(gravador.JanelasModais, 0);
+        ASSERT_EQ(gravador.Mensagens.size(), 1);
+    }
+    // Out of view the dialog opens even on a locked sheet, and the report is left as it is.
+    RelatorioEditavel = false;
+    bloqueado = false;
+    EXPECT_EQ(aplica(&TFConfiguraItemRelatorio::BtnAplicaraoItem, true), 21);
+    EXPECT_EQ(form->LocalizaItem(1)->FormatoDoCorpo.Tamanho, 16);
+    EXPECT_TRUE(laudoIntacto());
+    EXPECT_FALSE(form->Dados.GradeAlterada);
+    EXPECT_EQ(form->ConfiguraItem(nullptr, false), mrCancel);
+}
+
+TEST_F(ConfiguracaoDoItemNoLaudo, AplicarAoItemReescreveNoLugarSemDesfazer) {
+    EXPECT_EQ(aplica(&TFConfiguraItemRelatorio::BtnAplicaraoItem), 21);
+    EXPECT_EQ(tamanhoEm(laudo, QStringLiteral("Sistema")), 16);
+    EXPECT_EQ(laudo.corpo()->toPlainText(), texto) << "the same text, in its place";
+    EXPECT_TRUE(laudo.existeMarcador(form->LocalizaItem(2)->Codigo));
+    EXPECT_FALSE(laudo.corpo()->isUndoAvailable());
+    EXPECT_TRUE(form->Dados.GradeAlterada);
+    EXPECT_EQ(form->LocalizaItem(1)->Editor, nullptr);
+    EXPECT_EQ(reescritas, 0);
+}
+
+TEST_F(ConfiguracaoDoItemNoLaudo, AplicarAFamiliaReescreveSoComOpcaoComumAosItens) {
+    EXPECT_EQ(aplica(&TFConfiguraItemRelatorio::BtnAplicarTodosTexto), 23);
+    EXPECT_TRUE(laudoIntacto()) << "no title option is shared: nothing is rewritten";
+    form->CBNumeracaoIgualATodos->setChecked(true);
+    EXPECT_EQ(aplica(&TFConfiguraItemRelatorio::BtnAplicarTodosTexto), 23);
+    EXPECT_EQ(tamanhoEm(laudo, QStringLiteral("Sistema")), 16);
+    EXPECT_FALSE(laudo.corpo()->isUndoAvailable());
+    // Every item: the main window rewrites the whole report.
+    EXPECT_EQ(aplica(&TFConfiguraItemRelatorio::BtnAplicarATodos), 27);
+    EXPECT_EQ(reescritas, 1);
+}
+
+TEST_F(ConfiguracaoDoItemNoLaudo, CancelarOuPlanilhaEmVistaNaoMexeNoLaudo) {
+    TGravadorJanelas gravador;
+    gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([](TFConfiguraItemRelatorio& d) {
+        d.ItemCopia->FormatoDoCorpo.Tamanho = 16;
+        d.BtnCancelar->click();
+    });
+    EXPECT_EQ(form->ConfiguraItem(form->LocalizaItem(1), false), mrCancel);
+    EXPECT_TRUE(laudoIntacto());
+    EXPECT_TRUE(laudo.corpo()->isUndoAvailable());
+    EXPECT_FALSE(form->Dados.GradeAlterada);
+    EXPECT_EQ(form->LocalizaItem(1)->FormatoDoCorpo.Tamanho, 10);
+
+    // From the item grid while the sheet is in view: the report is out of view, configured for later.
+    planilhaEmVista = true;
+    form->SelecionaLinha(form->Dados.LinhaDoItem(form->LocalizaItem(1)->Codigo));
+    bool semImprimir = false;
+    gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([&](TFConfiguraItemRelatorio& d) {
+        semImprimir = !d.BtnImprimirItem->isVisibleTo(&d);
+        d.ItemCopia->FormatoDoCorpo.Tamanho = 16;
+        d.BtnAplicaraoItem->click();
+    });
+    form->ActConfItemExecute();
+    EXPECT_TRUE(semImprimir);
+    EXPECT_EQ(form->LocalizaItem(1)->FormatoDoCorpo.Tamanho, 16);
+    EXPECT_TRUE(laudoIntacto());
+}
+
 } // namespace
