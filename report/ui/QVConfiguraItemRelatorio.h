@@ -281,6 +281,111 @@ public:
     // --- option pages of the item kinds
     // Builds the option pages of NBItens and connects their controls; run once at the end of the constructor.
     void MontaPaginasDeOpcoes();
+    // The working copy as the class of its kind (none when it is of another class).
+    template <class T> T* CopiaComo() const { return dynamic_cast<T*>(ItemCopia.get()); }
+    // The page controls below are named as the options they show; each page's handler writes its options into
+    // the working copy, applies the page's enabling rules and asks for the preview.
+    // Kind 1, user information.
+    QCheckBox *CBIncluirNomeOrvan = nullptr, *CBIncluirNomeUsuario = nullptr, *CBIncluiNomeComputador = nullptr;
+    QCheckBox *CBIncluirNomeDoArquivo = nullptr, *CBDataArquivo = nullptr, *CBIncluirDataRelatorio = nullptr;
+    QCheckBox *CBIncluiDiaSemana = nullptr, *CBDestacarInformacoes = nullptr;
+    class QRadioButton *RB_dd_mm_aa = nullptr, *RB_dd_mm = nullptr, *RB_mm_aa = nullptr;
+    void ClickInfoUsuario();
+    void RegrasInfoUsuario();
+    // Kind 2, technical summary.
+    QPushButton* BtnAtivaResumoTecnico = nullptr;
+    void BtnAtivaResumoTecnicoClick();
+    // Kind 3, sample table.
+    QRadioButton *RBUsarCoresPlanilhaNoRelatorio = nullptr, *RBUsarCoresConfRelatorioTamAmostragem = nullptr;
+    QCheckBox *CBDestacarValTabAmost = nullptr, *CBIncluirIndiceTabAm = nullptr, *CBMostrarEquacao = nullptr,
+              *CBDestacarVarEqs = nullptr, *CBCoresVarDep = nullptr;
+    QCheckBox *CBIncluirVariaveisNaoUsadas = nullptr, *CBCoresVarNaoUsadas = nullptr, *CBInfoNaoUsadas = nullptr;
+    QCheckBox *CBIncluirAmostDesativadas = nullptr, *CBCoresAmostDesativadas = nullptr, *CBInfoDesativadas = nullptr;
+    QCheckBox *CBIncluirAmostragensSaneadas = nullptr, *CBCoresAmostSaneadas = nullptr, *CBInfoSaneadas = nullptr,
+              *CBInformaCritSaneam = nullptr;
+    QCheckBox *CBVarNUsadasObs = nullptr, *CBAmostNUsadasObs = nullptr, *CBAmostSaneadasObs = nullptr;
+    void MontaPaginaTabelaAmostragem();
+    void CarregaOpcoesAmostragem(uint8_t Modo);
+    void TIL_TabelaAmostragemOpcoesClick(QObject* Sender);
+    void HabilitaComentariosAmostragem();
+    // Kind 7, basic statistics (its highlights are the group's own boxes).
+    QPushButton* SpeedButton1 = nullptr;
+    // Kind 11, regression model.
+    QCheckBox *CBDestacarVarModelo = nullptr, *CBDestacarFuncoesModelo = nullptr, *CBDestacarCoef = nullptr;
+    QRadioButton *RBColocarNomeVarModelo = nullptr, *RBVarSimbolicasModelo = nullptr;
+    QRadioButton *RBCoefsValor = nullptr, *RBCoefsSimbolicos = nullptr;
+    QCheckBox *CBFuncaoEstimativa = nullptr, *CBFuncEstMediana = nullptr, *CBFuncEstMedia = nullptr,
+              *CBFuncEstModa = nullptr;
+    QCheckBox *CBMostrarEquacaoRegressao = nullptr, *CBEquacaoRegrMediana = nullptr, *CBEquacaoRegrMedia = nullptr,
+              *CBEquacaoRegrModa = nullptr;
+    QCheckBox *CBNaoCoverterNotCientModelo = nullptr, *CBUsarMaxDecimaisModelo = nullptr;
+    QCheckBox *CbCompletarZerosDecModelo = nullptr, *CbUsarPtosMilharModelo = nullptr, *CBEquacoesExp = nullptr;
+    class TEditNumeroOpcao* SENumDecimaisModelo = nullptr;
+    QLabel *LabelEqEstimativaIgualRegressao = nullptr, *LabelVarDepNaoTransf = nullptr;
+    QWidget* PanelVarDepNTransf = nullptr;
+    QLabel* LabelNaoTRansf = nullptr;
+    QFrame* BevelEqExp = nullptr;
+    void ConfigModeloRegressaoClick(QObject* Sender);
+    // Kind 13, regressors.
+    QCheckBox *CBMostrarConfianca = nullptr, *cbMostrartTabelado = nullptr, *CBDestacarValCalcRegressores = nullptr;
+    QPushButton* btnConSigEstatisticaT = nullptr;
+    void ClickTabRegressores();
+    // Kind 14, analysis of variance.
+    QCheckBox* CBDestacarValoresAnova = nullptr;
+    QPushButton* btnConSigTesteF = nullptr;
+    // Kind 19, two-tailed significance of the regressors.
+    QCheckBox *CBDestacarValCacRegBi = nullptr, *CBIncluirDescricaoTesteBicaudal = nullptr,
+              *CBIncluirColunaResultadoBicaudal = nullptr;
+    QPushButton* btnConSigTesteBi = nullptr;
+    void OpcoesTesteBicaudalClick();
+    // Kind 24, central moments.
+    QCheckBox* CBDestacarValCacRegMom = nullptr;
+    // Kind 33, value formation.
+    QCheckBox *CBDestacarValCalcAvaliacao = nullptr, *CBDestacarDadosAvaliando = nullptr,
+              *CBDestacarValoresAvaliando = nullptr;
+    QGroupBox* GBVarFuncEst = nullptr;
+    QCheckBox *CBIncluirDescricaoAvaliacao = nullptr, *CBIncluirDadosVarUsadaAvaliacao = nullptr,
+              *CBMostraValorVarSimbolica = nullptr, *CBIncluirDadosVarnUsadaAvaliacao = nullptr;
+    QCheckBox *CBMostrarEstimativaUnitaria = nullptr, *CBMostrarEstUnitariaMediana = nullptr,
+              *CBMostrarEstUnitariaMedia = nullptr, *CBMostrarEstUnitariaModa = nullptr,
+              *CBIncluirUndadesUnitaria = nullptr;
+    QCheckBox *CBMostrarEstimativaTotal = nullptr, *CBMostrarEstimativaMediana = nullptr,
+              *CBMostrarEstimativaMedia = nullptr, *CBMostrarEstimativaModa = nullptr, *CBIncluirUndadesTot = nullptr;
+    QLabel *LabelColcoarUnidadesUnit = nullptr, *LabelColcoarUnidadesTot = nullptr, *LabelRequerMultAval = nullptr;
+    QWidget* PNLApresentCoefic = nullptr;
+    QCheckBox *CBIncluirModeloAvaliacao = nullptr, *CBEquacaoEstimativaUnitExp = nullptr;
+    QFrame* BevelEqEstUnitEX = nullptr;
+    QCheckBox *CBNaoCoverterNotCientFuncEst = nullptr, *CBUsarMaxDecimaisFuncEst = nullptr;
+    QLabel* LblNumDecFuncEst = nullptr;
+    TEditNumeroOpcao* SENumDecimaisFuncEst = nullptr;
+    QCheckBox *CbCompletarZerosDecFuncEst = nullptr, *CbUsarPtosMilharFuncEst = nullptr;
+    QPushButton *SBDefnirObjetoSobAvaliacao = nullptr, *BtnSetConfiancaValEst = nullptr;
+    void MontaPaginaFormacaoValores();
+    // Lays the page out for the working copy's mode.
+    void AjustaPaginaFormacaoValores();
+    void CarregaOpcoesFormacaoValores();
+    void OpcoesFormacaoValoresClick(QObject* Sender);
+    // Destacar: the field of the property form to highlight (0 none, 2 unit of the dependent variable, 6 unit of
+    // the final value, 7 multiplicative value).
+    void SBDefnirObjetoSobAvaliacaoClick(int Destacar);
+    // Kind 36, confidence intervals and precision.
+    QCheckBox *cbDestacarValoresPrecisao = nullptr, *CBMostrarE_Y = nullptr;
+    class TRadioGroup* RGTipoCalcPrecisao = nullptr;
+    QPushButton* BtnSigPrecisao = nullptr;
+    void TIl_IntervalosdeConfiancaClick();
+    // The shared comments and highlights groups.
+    void CBIncluirObservacoesClick();
+    void CBIncluirAnaliseResultadosClick();
+    // Sender: the box clicked (the group's own or the user-information page's).
+    void CBMostrarDestaquesClick(QObject* Sender);
+    void CBDestacarVariaveisClick();
+    void CBDestacarNormaAssociadaClick();
+    // A box that sets only the option of highlighting calculated values.
+    void DestaqueDeValoresClick(QCheckBox* Caixa);
+    // Opens the criteria table at the page with the group highlighted; the preview follows a confirmed change.
+    void AbreCriteriosDoItem(int Pagina, int Grupo);
+    // The picture beside the norm box: active when the box is enabled and ticked.
+    void MostraImagemNorma();
 
     // --- component fonts, colours and title
     // Connects the font toolbar, the component tabs and the title controls; run once at the end of the

@@ -1,0 +1,961 @@
+// The option pages of the item dialog: each kind's options reach its controls when the dialog opens, a click
+// writes the working copy and never the item, the pages' enabling rules hold, and the preview follows a
+// change but not the loading.
+#include "base/core/OpcoesRelatorio.h"
+#include "base/core/QvBase.h"
+#include "base/ui/Edits.h"
+#include "base/ui/ServicosJanelas.h"
+#include "platform/arquivos/Arquivos.h"
+#include "platform/richtext/ui/EditorRico.h"
+#include "report/core/ConfiguracaoRelatorio.h"
+#include "report/core/FormConfiguraRelatorioDados.h"
+#include "regression/ui/QVDefineSignificancias_Confiancas.h"
+#include "regression/ui/QVObjetoAvaliando.h"
+#include "report/ui/QVConfiguraItemRelatorio.h"
+#include "report/ui/QVConfiguraItemRelatorioOpcoes.h"
+#include "report/ui/QVConfiguraRelatorio.h"
+#include "report_items/core/ItemFormacaoValor.h"
+#include "report_items/core/ItemIntervaloConfianca.h"
+#include "report_items/core/ItemModeloRegressao.h"
+#include "report_items/core/ItemTabelaAmostragem.h"
+#include "report_items/core/ItensInformacao.h"
+#include "report_items/core/ItensRegressores.h"
+#include "spreadsheet/core/Qv_Variaveis.h"
+#include "spreadsheet/core/TGridOrvanDados.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+template <class T> struct ClasseDe;
+template <class C, class V> struct ClasseDe<V C::*> { using tipo = C; };
+// The option field M of an item of the class that declares it.
+template <auto M> bool& campo(tItemLaudo& i) { return dynamic_cast<typename ClasseDe<decltype(M)>::tipo&>(i).*M; }
+using Campo = bool& (*)(tItemLaudo&);
+using Caixa = QCheckBox* TFConfiguraItemRelatorio::*;
+
+class OpcoesDoItem : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pasta.isValid());
+        antes = {IniPrincipal, IniRelatorio, ModalidadeEstatistica};
+        principal = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("OrvanVizi.cnf")));
+        relatorio = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("Relatorio Orvan.CNO")));
+        IniPrincipal = principal.get();
+        IniRelatorio = relatorio.get();
+        ModalidadeEstatistica = &modalidade;
+        modalidade.Modalidade = 0;
+        RelatorioEditavel = true;
+        RestauraOpcoesRelatorio();
+        RestauraServicosItens();
+        DescricaoDoAvaliando = tDescricaoDoAvaliando();
+        d = std::make_unique<TFConfiguraItemRelatorio>();
+    }
+    void TearDown() override {
+        if (d) d->DescartaItemCopia();
+        d.reset();
+        IniPrincipal = antes.principal;
+        IniRelatorio = antes.relatorio;
+        ModalidadeEstatistica = antes.modalidade;
+        RestauraOpcoesRelatorio();
+        RestauraServicosItens();
+        DescricaoDoAvaliando = tDescricaoDoAvaliando();
+    }
+    // The dialog prepared for a new item of the kind, changed first by Ajusta.
+    tItemLaudo* abre(int tipo, uint8_t modo = 0, const std::function<void(tItemLaudo&)>& Ajusta = {}) {
+        d->DescartaItemCopia();
+        modalidade.Modalidade = modo;
+        item = CriaItem(tipo);
+        EXPECT_TRUE(item) << tipo;
+        if (!item) return nullptr;
+        item->Modo = modo;
+        if (Ajusta) Ajusta(*item);
+        EXPECT_TRUE(d->PreparaConfiguracaoDoItem(item.get(), modo));
+        EXPECT_TRUE(d->ItemCopia);
+        return d->ItemCopia.get();
+    }
+    QString exemplo() const { return d->WPExemplo->documento()->corpo()->toPlainText(); }
+    template <class T> T* copia() const { return dynamic_cast<T*>(d->ItemCopia.get()); }
+
+    QTemporaryDir pasta;
+    std::unique_ptr<TMemIniFile> principal, relatorio;
+    struct {
+        TCustomIniFile* principal;
+        TCustomIniFile* relatorio;
+        tObjModalidadeEstatistica* modalidade;
+    } antes{};
+    tObjModalidadeEstatistica modalidade;
+    TGravadorJanelas gravador;
+    std::unique_ptr<TFConfiguraItemRelatorio> d;
+    std::unique_ptr<tItemLaudo> item;
+};
+
+// One row per option box of every page: the box shows the item's option both ways, and a click changes the
+// option of the working copy while the item keeps its own.
+struct CasoDeCaixa {
+    int tipo;
+    uint8_t modo;
+    Caixa caixa;
+    Campo opcao;
+};
+
+const CasoDeCaixa casosDeCaixa[] = {
+    {1, 0, &TFConfiguraItemRelatorio::CBIncluirNomeOrvan, &campo<&TIL_InfoUsuario::NomeDoPrograma>},
+    {1, 0, &TFConfiguraItemRelatorio::CBIncluirNomeUsuario, &campo<&TIL_InfoUsuario::NomeDoUsuarioAtivo>},
+    {1, 0, &TFConfiguraItemRelatorio::CBIncluiNomeComputador, &campo<&TIL_InfoUsuario::NomeDoComputadorAtivo>},
+    {1, 0, &TFConfiguraItemRelatorio::CBIncluirNomeDoArquivo, &campo<&TIL_InfoUsuario::NomeDoArquivo>},
+    {1, 1, &TFConfiguraItemRelatorio::CBDataArquivo, &campo<&TIL_InfoUsuario::DataDoArquivoAtiva>},
+    {1, 0, &TFConfiguraItemRelatorio::CBIncluirDataRelatorio, &campo<&TIL_InfoUsuario::DataDoLaudo>},
+    {1, 0, &TFConfiguraItemRelatorio::CBIncluiDiaSemana, &campo<&TIL_InfoUsuario::DiaDaSemana>},
+    {1, 1, &TFConfiguraItemRelatorio::CBDestacarInformacoes, &campo<&tItemLaudo::Destaque1>},
+    {1, 0, &TFConfiguraItemRelatorio::CBIncluirObservacoes, &campo<&tItemLaudo::IncluirComentarios>},
+    {3, 0, &TFConfiguraItemRelatorio::CBIncluirIndiceTabAm, &campo<&TIL_TabelaAmostragem::IncluiColunaIndice>},
+    {3, 1, &TFConfiguraItemRelatorio::CBIncluirVariaveisNaoUsadas,
+     &campo<&TIL_TabelaAmostragem::IncluiVariaveisNaoUsadas>},
+    {3, 0, &TFConfiguraItemRelatorio::CBMostrarEquacao, &campo<&TIL_TabelaAmostragem::EscreveEquacaoDependente>},
+    {3, 0, &TFConfiguraItemRelatorio::CBDestacarVarEqs, &campo<&TIL_TabelaAmostragem::DestacaNomesNaEquacao>},
+    {3, 0, &TFConfiguraItemRelatorio::CBDestacarValTabAmost, &campo<&tItemLaudo::Destaque1>},
+    {3, 0, &TFConfiguraItemRelatorio::CBCoresVarDep, &campo<&TIL_TabelaAmostragem::ColoreDependente>},
+    {3, 0, &TFConfiguraItemRelatorio::CBCoresVarNaoUsadas, &campo<&TIL_TabelaAmostragem::ColoreNaoUsadas>},
+    {3, 0, &TFConfiguraItemRelatorio::CBInfoNaoUsadas, &campo<&TIL_TabelaAmostragem::FraseVariaveisNaoUsadas>},
+    {3, 0, &TFConfiguraItemRelatorio::CBInformaCritSaneam, &campo<&TIL_TabelaAmostragem::EscreveCriterio>},
+    {7, 0, &TFConfiguraItemRelatorio::CBMostrarDestaques, &campo<&tItemLaudo::Destaque1>},
+    {7, 1, &TFConfiguraItemRelatorio::CBIncluirObservacoes, &campo<&tItemLaudo::IncluirComentarios>},
+    {11, 0, &TFConfiguraItemRelatorio::CBDestacarVarModelo, &campo<&TIL_Modelo::DestacaVariaveis>},
+    {11, 0, &TFConfiguraItemRelatorio::CBDestacarFuncoesModelo, &campo<&TIL_Modelo::DestacaFuncoes>},
+    {11, 0, &TFConfiguraItemRelatorio::CBDestacarCoef, &campo<&TIL_Modelo::DestacaCoeficientes>},
+    {11, 0, &TFConfiguraItemRelatorio::CBMostrarEquacaoRegressao, &campo<&TIL_Modelo::MostraEquacaoRegressao>},
+    {11, 0, &TFConfiguraItemRelatorio::CBFuncaoEstimativa, &campo<&TIL_Modelo::MostraFuncaoEstimativa>},
+    {11, 0, &TFConfiguraItemRelatorio::CBNaoCoverterNotCientModelo, &campo<&TIL_Modelo::SemNotacaoCientifica>},
+    {11, 0, &TFConfiguraItemRelatorio::CBUsarMaxDecimaisModelo, &campo<&TIL_Modelo::SemLimiteDecimais>},
+    {11, 0, &TFConfiguraItemRelatorio::CbCompletarZerosDecModelo, &campo<&TIL_Modelo::CompletaDecimais>},
+    {11, 0, &TFConfiguraItemRelatorio::CbUsarPtosMilharModelo, &campo<&TIL_Modelo::PontosDeMilhar>},
+    {11, 0, &TFConfiguraItemRelatorio::CBEquacoesExp, &campo<&TIL_Modelo::ProdutoDeExponenciais>},
+    {13, 0, &TFConfiguraItemRelatorio::CBMostrarConfianca, &campo<&TIL_Regressores::MostraConfianca>},
+    {13, 0, &TFConfiguraItemRelatorio::cbMostrartTabelado, &campo<&TIL_Regressores::MostraTTabelado>},
+    {13, 0, &TFConfiguraItemRelatorio::CBDestacarValCalcRegressores, &campo<&tItemLaudo::Destaque1>},
+    {14, 0, &TFConfiguraItemRelatorio::CBDestacarValoresAnova, &campo<&tItemLaudo::Destaque1>},
+    {14, 0, &TFConfiguraItemRelatorio::CBIncluirAnaliseResultados, &campo<&tItemLaudo::IncluirAnalise>},
+    {19, 0, &TFConfiguraItemRelatorio::CBDestacarValCacRegBi, &campo<&tItemLaudo::Destaque1>},
+    {19, 0, &TFConfiguraItemRelatorio::CBIncluirDescricaoTesteBicaudal, &campo<&TIL_SigRegrBicaudal::HipoteseEmTexto>},
+    {19, 0, &TFConfiguraItemRelatorio::CBIncluirColunaResultadoBicaudal,
+     &campo<&TIL_SigRegrBicaudal::ColunaConclusiva>},
+    {24, 1, &TFConfiguraItemRelatorio::CBDestacarValCacRegMom, &campo<&tItemLaudo::Destaque1>},
+    {33, 0, &TFConfiguraItemRelatorio::CBDestacarValCalcAvaliacao, &campo<&tItemLaudo::Destaque1>},
+    {33, 0, &TFConfiguraItemRelatorio::CBDestacarDadosAvaliando, &campo<&TIL_FormacaoValores::DestacaDados>},
+    {33, 1, &TFConfiguraItemRelatorio::CBDestacarValoresAvaliando, &campo<&TIL_FormacaoValores::DestacaValores>},
+    {33, 0, &TFConfiguraItemRelatorio::CBIncluirDescricaoAvaliacao, &campo<&TIL_FormacaoValores::DescreveObjeto>},
+    {33, 0, &TFConfiguraItemRelatorio::CBIncluirDadosVarUsadaAvaliacao, &campo<&TIL_FormacaoValores::ListaUsadas>},
+    {33, 0, &TFConfiguraItemRelatorio::CBIncluirDadosVarnUsadaAvaliacao, &campo<&TIL_FormacaoValores::ListaNaoUsadas>},
+    {33, 0, &TFConfiguraItemRelatorio::CBIncluirModeloAvaliacao, &campo<&TIL_FormacaoValores::FuncaoEstimativa>},
+    {33, 0, &TFConfiguraItemRelatorio::CBNaoCoverterNotCientFuncEst,
+     &campo<&TIL_FormacaoValores::SemNotacaoCientifica>},
+    {33, 0, &TFConfiguraItemRelatorio::CBUsarMaxDecimaisFuncEst, &campo<&TIL_FormacaoValores::SemLimiteDecimais>},
+    {33, 0, &TFConfiguraItemRelatorio::CbCompletarZerosDecFuncEst, &campo<&TIL_FormacaoValores::CompletaDecimais>},
+    {33, 0, &TFConfiguraItemRelatorio::CbUsarPtosMilharFuncEst, &campo<&TIL_FormacaoValores::PontosDeMilhar>},
+    {36, 0, &TFConfiguraItemRelatorio::cbDestacarValoresPrecisao, &campo<&tItemLaudo::Destaque1>},
+    {36, 0, &TFConfiguraItemRelatorio::CBMostrarE_Y, &campo<&TIl_IntervalosdeConfianca::ValorEsperado>},
+};
+
+TEST_F(OpcoesDoItem, CaixaMostraAOpcaoDoItemEOCliqueMudaSoACopia) {
+    for (const CasoDeCaixa& c : casosDeCaixa)
+        for (bool valor : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "tipo " << c.tipo << " modo " << int(c.modo) << " "
+                                            << ((*d).*c.caixa)->objectName().toStdString() << " = " << valor);
+            tItemLaudo* copiaDoItem = abre(c.tipo, c.modo, [&](tItemLaudo& i) { c.opcao(i) = valor; });
+            ASSERT_TRUE(copiaDoItem);
+            QCheckBox* caixa = (*d).*c.caixa;
+            EXPECT_EQ(caixa->isChecked(), valor);
+            ASSERT_TRUE(caixa->isEnabled());
+            caixa->click();
+            EXPECT_EQ(c.opcao(*d->ItemCopia), !valor);
+            EXPECT_EQ(c.opcao(*item), valor);
+        }
+}
+
+class TabelaDaAmostra : public OpcoesDoItem {
+protected:
+    void SetUp() override {
+        OpcoesDoItem::SetUp();
+        saneamento = {SaneamentoAutomaticoI, SaneamentoAutomaticoD};
+        planilha.DefineDesfazerSuspenso(true);
+        auto v = std::make_unique<TVariavel>();
+        v->Nome = QStringLiteral("Preço");
+        v->Usada = v->Dependente = 1;
+        planilha.DefineCelula(1, 0, v->Nome);
+        planilha.AtribuiObjetoColuna(1, std::move(v));
+        for (int r = 1; r <= 4; ++r) planilha.DefineCelula(1, r, QString::number(r * 10));
+        planilha.AjustaUltimaColunaComVariavel();
+        planilha.AtualizaUltimaLinhaUsada();
+        ServicosItens().Planilha = &planilha;
+    }
+    void TearDown() override {
+        ServicosItens().Planilha = nullptr;
+        SaneamentoAutomaticoI = saneamento.first;
+        SaneamentoAutomaticoD = saneamento.second;
+        OpcoesDoItem::TearDown();
+    }
+    TIL_TabelaAmostragem* a() const { return copia<TIL_TabelaAmostragem>(); }
+    TGridOrvanDados planilha;
+    std::pair<uint8_t, uint8_t> saneamento;
+};
+
+// Boxes about deactivated elements need such elements; those about sanitised ones need the sanitation on
+// (and the comment list, some sanitised element).
+TEST_F(TabelaDaAmostra, CaixasSeguemOQueAAmostraTem) {
+    struct {
+        bool desativada, saneamentoLigado, saneada;
+    } casos[] = {
+        {false, false, false}, {true, false, false}, {false, true, false}, {false, true, true}, {true, true, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.desativada << c.saneamentoLigado << c.saneada);
+        planilha.AtivaAmostragem(2);
+        planilha.AtivaAmostragem(3);
+        if (c.desativada) planilha.DesativaAmostragem(2);
+        if (c.saneada) planilha.MarcaAmostragemSaneada(3);
+        SaneamentoAutomaticoI = c.saneamentoLigado;
+        abre(3, 0, [](tItemLaudo& i) { i.IncluirComentarios = true; });
+        for (QCheckBox* b :
+             {d->CBIncluirAmostDesativadas, d->CBCoresAmostDesativadas, d->CBInfoDesativadas, d->CBAmostNUsadasObs})
+            EXPECT_EQ(b->isEnabled(), c.desativada) << b->objectName().toStdString();
+        for (QCheckBox* b : {d->CBIncluirAmostragensSaneadas, d->CBCoresAmostSaneadas, d->CBInfoSaneadas})
+            EXPECT_EQ(b->isEnabled(), c.saneamentoLigado) << b->objectName().toStdString();
+        EXPECT_EQ(d->CBAmostSaneadasObs->isEnabled(), c.saneamentoLigado && c.saneada);
+        // Without the comments no list is offered; with them back, the lists follow the sample again.
+        d->CBIncluirObservacoes->click();
+        for (QCheckBox* b : {d->CBVarNUsadasObs, d->CBAmostNUsadasObs, d->CBAmostSaneadasObs})
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        d->CBIncluirObservacoes->click();
+        EXPECT_EQ(d->CBAmostNUsadasObs->isEnabled(), c.desativada);
+        EXPECT_EQ(d->CBAmostSaneadasObs->isEnabled(), c.saneamentoLigado && c.saneada);
+    }
+}
+
+TEST_F(TabelaDaAmostra, RegrasDasCaixasDependentes) {
+    planilha.DesativaAmostragem(2);
+    SaneamentoAutomaticoI = 1;
+    abre(3, 0);
+    d->CBIncluirVariaveisNaoUsadas->click();
+    EXPECT_FALSE(d->CBCoresVarNaoUsadas->isEnabled());
+    EXPECT_FALSE(d->CBInfoNaoUsadas->isEnabled());
+    d->CBIncluirAmostDesativadas->click();
+    EXPECT_FALSE(d->CBCoresAmostDesativadas->isEnabled());
+    EXPECT_FALSE(d->CBInfoDesativadas->isEnabled());
+    d->CBIncluirAmostragensSaneadas->click();
+    EXPECT_FALSE(d->CBCoresAmostSaneadas->isEnabled());
+    EXPECT_FALSE(d->CBInformaCritSaneam->isEnabled());
+    d->CBMostrarEquacao->click();
+    EXPECT_FALSE(d->CBDestacarVarEqs->isEnabled());
+    EXPECT_FALSE(a()->IncluiVariaveisNaoUsadas);
+    EXPECT_FALSE(a()->IncluiDesativadas);
+    EXPECT_FALSE(a()->IncluiSaneadas);
+    EXPECT_FALSE(a()->EscreveEquacaoDependente);
+    auto& original = static_cast<TIL_TabelaAmostragem&>(*item);
+    EXPECT_TRUE(original.IncluiVariaveisNaoUsadas && original.IncluiDesativadas && original.IncluiSaneadas);
+}
+
+// In mode D the equation is that of the variable to appraise: without one, neither box can be ticked.
+TEST_F(TabelaDaAmostra, EquacaoNoModoDPedeVariavelEquacao) {
+    abre(3, 1);
+    EXPECT_FALSE(d->CBMostrarEquacao->isEnabled());
+    EXPECT_FALSE(d->CBMostrarEquacao->isChecked());
+    EXPECT_FALSE(d->CBDestacarVarEqs->isEnabled());
+    EXPECT_FALSE(d->CBDestacarVarEqs->isChecked());
+    EXPECT_EQ(d->CBMostrarEquacao->text(), QStringLiteral("Mostrar a equação que representa a variável a avaliar"));
+    EXPECT_EQ(d->CBIncluirVariaveisNaoUsadas->text(),
+              QStringLiteral("Incluir na tabela as variáveis não usadas nos cálculos"));
+    abre(3, 0);
+    EXPECT_TRUE(d->CBMostrarEquacao->isEnabled());
+    EXPECT_TRUE(d->CBMostrarEquacao->isChecked());
+    EXPECT_EQ(d->CBMostrarEquacao->text(), QStringLiteral("Mostrar a equação que representa a variável dependente"));
+}
+
+// The cell style: 1 the sheet's look, 2 the item's formats; 3 (from the settings file only) stays unless the
+// user picks a source.
+TEST_F(TabelaDaAmostra, OrigemDasCores) {
+    struct {
+        int32_t estilo;
+        bool primeiro;
+    } casos[] = {{1, true}, {2, false}, {3, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.estilo);
+        abre(3, 0, [&](tItemLaudo& i) { static_cast<TIL_TabelaAmostragem&>(i).EstiloDasCelulas = c.estilo; });
+        EXPECT_EQ(d->RBUsarCoresPlanilhaNoRelatorio->isChecked(), c.primeiro);
+        EXPECT_EQ(d->RBUsarCoresConfRelatorioTamAmostragem->isChecked(), !c.primeiro);
+        EXPECT_EQ(a()->EstiloDasCelulas, c.estilo);
+        d->CBIncluirIndiceTabAm->click();
+        EXPECT_EQ(a()->EstiloDasCelulas, c.estilo);
+        (c.primeiro ? d->RBUsarCoresConfRelatorioTamAmostragem : d->RBUsarCoresPlanilhaNoRelatorio)->click();
+        EXPECT_EQ(a()->EstiloDasCelulas, c.primeiro ? 2 : 1);
+        EXPECT_EQ(static_cast<TIL_TabelaAmostragem&>(*item).EstiloDasCelulas, c.estilo);
+    }
+    // While the options are being loaded the page's handler writes nothing.
+    abre(3, 0);
+    d->CarregandoOpcoesAmostragem = true;
+    d->CBIncluirIndiceTabAm->click();
+    EXPECT_TRUE(a()->IncluiColunaIndice);
+    d->CarregandoOpcoesAmostragem = false;
+}
+
+// The norm box shows the item's option whether or not the criteria table refers to the item.
+TEST_F(OpcoesDoItem, CaixaDaNormaMostraAOpcaoDoItem) {
+    for (int tipo : {7, 14, 19, 33, 36})
+        for (bool valor : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "tipo " << tipo << " = " << valor);
+            abre(tipo, 0, [&](tItemLaudo& i) { i.Destaque3 = valor; });
+            EXPECT_EQ(d->CBDestacarNormaAssociada->isChecked(), valor);
+            EXPECT_EQ(d->CBDestacarNormaAssociada->isEnabled(), item->SituacaoNaNorma() == 2);
+        }
+}
+
+TEST_F(OpcoesDoItem, EscolhasExclusivasENumerosVaoParaACopia) {
+    // The date format of the user information: each value ticks its button, each button writes its value.
+    QRadioButton* TFConfiguraItemRelatorio::*formatos[] = {&TFConfiguraItemRelatorio::RB_dd_mm_aa,
+                                                           &TFConfiguraItemRelatorio::RB_dd_mm,
+                                                           &TFConfiguraItemRelatorio::RB_mm_aa};
+    for (int f = 0; f < 3; ++f) {
+        SCOPED_TRACE(f);
+        abre(1, 0, [&](tItemLaudo& i) { static_cast<TIL_InfoUsuario&>(i).FormatoDaData = uint8_t(f); });
+        for (int g = 0; g < 3; ++g) EXPECT_EQ(((*d).*formatos[g])->isChecked(), g == f);
+        ((*d).*formatos[(f + 1) % 3])->click();
+        EXPECT_EQ(copia<TIL_InfoUsuario>()->FormatoDaData, (f + 1) % 3);
+        EXPECT_EQ(static_cast<TIL_InfoUsuario&>(*item).FormatoDaData, f);
+    }
+
+    // Symbolic variables and coefficients of the model.
+    for (bool simbolico : {false, true}) {
+        abre(11, 0, [&](tItemLaudo& i) {
+            auto& m = static_cast<TIL_Modelo&>(i);
+            m.VariaveisSimbolicas = m.CoeficientesSimbolicos = simbolico;
+        });
+        EXPECT_EQ(d->RBVarSimbolicasModelo->isChecked(), simbolico);
+        EXPECT_EQ(d->RBColocarNomeVarModelo->isChecked(), !simbolico);
+        EXPECT_EQ(d->RBCoefsSimbolicos->isChecked(), simbolico);
+        EXPECT_EQ(d->RBCoefsValor->isChecked(), !simbolico);
+        (simbolico ? d->RBColocarNomeVarModelo : d->RBVarSimbolicasModelo)->click();
+        (simbolico ? d->RBCoefsValor : d->RBCoefsSimbolicos)->click();
+        EXPECT_EQ(copia<TIL_Modelo>()->VariaveisSimbolicas, !simbolico);
+        EXPECT_EQ(copia<TIL_Modelo>()->CoeficientesSimbolicos, !simbolico);
+        EXPECT_EQ(static_cast<TIL_Modelo&>(*item).VariaveisSimbolicas, simbolico);
+    }
+
+    // Decimals of the model's and of the value formation's equations.
+    abre(11, 0, [](tItemLaudo& i) { static_cast<TIL_Modelo&>(i).NumeroDeDecimais = 7; });
+    EXPECT_EQ(d->SENumDecimaisModelo->value(), 7);
+    d->SENumDecimaisModelo->setValue(3);
+    EXPECT_EQ(copia<TIL_Modelo>()->NumeroDeDecimais, 3);
+    EXPECT_EQ(static_cast<TIL_Modelo&>(*item).NumeroDeDecimais, 7);
+    abre(33, 0, [](tItemLaudo& i) { static_cast<TIL_FormacaoValores&>(i).NumeroDeDecimais = 9; });
+    EXPECT_EQ(d->SENumDecimaisFuncEst->value(), 9);
+    d->SENumDecimaisFuncEst->setValue(2);
+    EXPECT_EQ(copia<TIL_FormacaoValores>()->NumeroDeDecimais, 2);
+    EXPECT_EQ(static_cast<TIL_FormacaoValores&>(*item).NumeroDeDecimais, 9);
+
+    // The statistic of the precision analysis.
+    for (int e = 0; e < 3; ++e) {
+        abre(36, 0, [&](tItemLaudo& i) { static_cast<TIl_IntervalosdeConfianca&>(i).Estatistica = e; });
+        EXPECT_EQ(d->RGTipoCalcPrecisao->ItemIndex(), e);
+        const QList<QRadioButton*> botoes = d->RGTipoCalcPrecisao->findChildren<QRadioButton*>();
+        ASSERT_EQ(botoes.size(), 3);
+        botoes[(e + 2) % 3]->click();
+        EXPECT_EQ(copia<TIl_IntervalosdeConfianca>()->Estatistica, (e + 2) % 3);
+        EXPECT_EQ(static_cast<TIl_IntervalosdeConfianca&>(*item).Estatistica, e);
+    }
+}
+
+// A typed number counts on Enter; Esc puts back the number shown when the edit got the focus.
+TEST_F(OpcoesDoItem, EditDeDecimaisAplicaComEnterEDesfazComEsc) {
+    abre(11, 0, [](tItemLaudo& i) { static_cast<TIL_Modelo&>(i).NumeroDeDecimais = 4; });
+    TEditNumeroOpcao* e = d->SENumDecimaisModelo;
+    d->show();
+    QApplication::setActiveWindow(d.get());
+    e->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(e, QStringLiteral("12"));
+    EXPECT_EQ(copia<TIL_Modelo>()->NumeroDeDecimais, 4) << "nothing counts while it is typed";
+    QTest::keyClick(e, Qt::Key_Escape);
+    EXPECT_EQ(e->value(), 4);
+    EXPECT_EQ(copia<TIL_Modelo>()->NumeroDeDecimais, 4);
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(e, QStringLiteral("12"));
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_EQ(copia<TIL_Modelo>()->NumeroDeDecimais, 12);
+    d->hide();
+}
+
+// The user information's boxes follow the file-name and report-date options, at opening as after a click.
+TEST_F(OpcoesDoItem, RegrasDaInformacaoDoUsuario) {
+    struct {
+        bool arquivo, data;
+        uint8_t formato;
+        bool dataDoArquivo, formatos, diaDaSemana;
+    } casos[] = {
+        {true, true, 0, true, true, true},    {false, true, 0, false, true, true},
+        {true, true, 1, true, true, false},   {true, true, 2, true, true, false},
+        {true, false, 0, true, false, false}, {false, false, 1, false, false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.arquivo << c.data << int(c.formato));
+        auto confere = [&] {
+            EXPECT_EQ(d->CBDataArquivo->isEnabled(), c.dataDoArquivo);
+            for (QRadioButton* b : {d->RB_dd_mm_aa, d->RB_dd_mm, d->RB_mm_aa}) EXPECT_EQ(b->isEnabled(), c.formatos);
+            EXPECT_EQ(d->CBIncluiDiaSemana->isEnabled(), c.diaDaSemana);
+        };
+        // Opened over the opposite state left by a previous opening: nothing of it may stay.
+        abre(1, 0, [&](tItemLaudo& i) {
+            auto& u = static_cast<TIL_InfoUsuario&>(i);
+            u.NomeDoArquivo = !c.arquivo;
+            u.DataDoLaudo = !c.data;
+            u.FormatoDaData = c.formato == 0 ? 1 : 0;
+        });
+        abre(1, 0, [&](tItemLaudo& i) {
+            auto& u = static_cast<TIL_InfoUsuario&>(i);
+            u.NomeDoArquivo = c.arquivo;
+            u.DataDoLaudo = c.data;
+            u.FormatoDaData = c.formato;
+        });
+        confere();
+        d->CBIncluirNomeUsuario->click();
+        confere();
+    }
+    // Switching the report date off greys the format and weekday; switching it on brings them back.
+    abre(1, 0);
+    d->CBIncluirDataRelatorio->click();
+    EXPECT_FALSE(d->RB_dd_mm->isEnabled());
+    EXPECT_FALSE(d->CBIncluiDiaSemana->isEnabled());
+    d->CBIncluirDataRelatorio->click();
+    EXPECT_TRUE(d->RB_dd_mm->isEnabled());
+    d->RB_dd_mm->click();
+    EXPECT_FALSE(d->CBIncluiDiaSemana->isEnabled());
+}
+
+TEST_F(OpcoesDoItem, ModeloMantemUmaEquacaoComUmaEstatistica) {
+    auto modelo = [&] { return copia<TIL_Modelo>(); };
+    // Unticking the regression equation while the estimating function is off shows the function, by the
+    // median.
+    abre(11, 0, [](tItemLaudo& i) {
+        auto& m = static_cast<TIL_Modelo&>(i);
+        m.MostraFuncaoEstimativa = false;
+        m.EstimativaMediana = false;
+        m.EstimativaMedia = true;
+    });
+    EXPECT_TRUE(d->CBMostrarEquacaoRegressao->isChecked());
+    d->CBMostrarEquacaoRegressao->click();
+    EXPECT_FALSE(modelo()->MostraEquacaoRegressao);
+    EXPECT_TRUE(modelo()->MostraFuncaoEstimativa);
+    EXPECT_TRUE(d->CBFuncaoEstimativa->isChecked());
+    EXPECT_TRUE(modelo()->EstimativaMedia) << "a statistic already chosen is kept";
+
+    // With the dependent variable untransformed the function cannot be shown: the equation comes back.
+    abre(11, 0, [](tItemLaudo& i) {
+        auto& m = static_cast<TIL_Modelo&>(i);
+        m.DependenteNaoTransformada = true;
+        m.MostraFuncaoEstimativa = false;
+    });
+    EXPECT_FALSE(d->CBFuncaoEstimativa->isEnabled());
+    EXPECT_FALSE(d->LabelEqEstimativaIgualRegressao->isHidden());
+    EXPECT_FALSE(d->LabelVarDepNaoTransf->isHidden());
+    EXPECT_FALSE(d->CBEquacoesExp->isEnabled());
+    d->CBMostrarEquacaoRegressao->click();
+    EXPECT_TRUE(modelo()->MostraEquacaoRegressao);
+    EXPECT_TRUE(d->CBMostrarEquacaoRegressao->isChecked());
+    EXPECT_FALSE(modelo()->MostraFuncaoEstimativa);
+
+    // Unticking the last statistic of the regression equation unticks the equation, and the function takes
+    // over.
+    abre(11, 0, [](tItemLaudo& i) {
+        auto& m = static_cast<TIL_Modelo&>(i);
+        m.MostraFuncaoEstimativa = false;
+    });
+    EXPECT_TRUE(d->LabelEqEstimativaIgualRegressao->isHidden());
+    d->CBEquacaoRegrMediana->click();
+    EXPECT_FALSE(d->CBMostrarEquacaoRegressao->isChecked());
+    EXPECT_FALSE(modelo()->MostraEquacaoRegressao);
+    EXPECT_TRUE(modelo()->MostraFuncaoEstimativa);
+    EXPECT_TRUE(modelo()->EstimativaMediana);
+    EXPECT_FALSE(d->CBEquacaoRegrMedia->isEnabled()) << "the statistics of an equation not shown are greyed";
+
+    // Both shown: the function offers only the statistics the regression equation shows.
+    abre(11, 0, [](tItemLaudo& i) {
+        auto& m = static_cast<TIL_Modelo&>(i);
+        m.RegressaoMediana = true;
+        m.RegressaoMedia = false;
+        m.RegressaoModa = true;
+        m.EstimativaMediana = m.EstimativaMedia = m.EstimativaModa = true;
+    });
+    EXPECT_TRUE(d->CBFuncEstMediana->isEnabled());
+    EXPECT_FALSE(d->CBFuncEstMedia->isEnabled());
+    EXPECT_TRUE(d->CBFuncEstModa->isEnabled());
+    EXPECT_FALSE(modelo()->EstimativaMedia);
+    d->CBEquacaoRegrMedia->click();
+    EXPECT_TRUE(d->CBFuncEstMedia->isEnabled());
+    EXPECT_TRUE(modelo()->EstimativaMedia);
+
+    // The decimals follow "Máximo disponível"; the exponential form shows only for a logarithmic dependent.
+    abre(11, 0, [](tItemLaudo& i) {
+        auto& m = static_cast<TIL_Modelo&>(i);
+        m.SemLimiteDecimais = true;
+        m.DependenteLogaritmica = true;
+        m.ProdutoDeExponenciais = true;
+    });
+    EXPECT_FALSE(d->SENumDecimaisModelo->isEnabled());
+    EXPECT_FALSE(d->CBEquacoesExp->isHidden());
+    EXPECT_TRUE(d->CBEquacoesExp->isChecked());
+    d->CBUsarMaxDecimaisModelo->click();
+    EXPECT_TRUE(d->SENumDecimaisModelo->isEnabled());
+    abre(11, 0);
+    EXPECT_TRUE(d->CBEquacoesExp->isHidden());
+}
+
+class FormacaoDeValores : public OpcoesDoItem {
+protected:
+    TIL_FormacaoValores* f() const { return copia<TIL_FormacaoValores>(); }
+    void multiplicador(bool comValor) {
+        DescricaoDoAvaliando.NomeDoMultiplicador = comValor ? QStringLiteral("Área") : QString();
+        DescricaoDoAvaliando.ValorDoMultiplicador = comValor ? 120 : 0;
+    }
+    static void soMediana(TIL_FormacaoValores& v) {
+        v.TabelaUnitaria = v.UnitariaMediana = true;
+        v.UnitariaMedia = v.UnitariaModa = false;
+        v.TabelaTotal = v.TotalMediana = true;
+        v.TotalMedia = v.TotalModa = false;
+    }
+};
+
+TEST_F(FormacaoDeValores, DesmarcarAUltimaEstatisticaUnitariaPassaParaOTotalOuVolta) {
+    for (bool comMultiplicador : {true, false}) {
+        SCOPED_TRACE(comMultiplicador);
+        multiplicador(comMultiplicador);
+        abre(33, 0, [](tItemLaudo& i) {
+            auto& v = static_cast<TIL_FormacaoValores&>(i);
+            soMediana(v);
+            v.TabelaTotal = false;
+        });
+        d->CBMostrarEstUnitariaMediana->click();
+        if (comMultiplicador) {
+            EXPECT_FALSE(f()->TabelaUnitaria);
+            EXPECT_TRUE(f()->TabelaTotal);
+            EXPECT_TRUE(d->CBMostrarEstimativaTotal->isChecked());
+            EXPECT_TRUE(f()->TotalMediana);
+        } else {
+            EXPECT_TRUE(f()->TabelaUnitaria);
+            EXPECT_TRUE(d->CBMostrarEstimativaUnitaria->isChecked());
+            EXPECT_TRUE(f()->UnitariaMediana);
+            EXPECT_TRUE(d->CBMostrarEstUnitariaMediana->isChecked());
+        }
+    }
+}
+
+TEST_F(FormacaoDeValores, TotalUsaSoAsEstatisticasDaUnitariaNoModoI) {
+    multiplicador(true);
+    abre(33, 0, [](tItemLaudo& i) {
+        auto& v = static_cast<TIL_FormacaoValores&>(i);
+        v.TabelaUnitaria = v.UnitariaMedia = true;
+        v.UnitariaMediana = v.UnitariaModa = false;
+        v.TabelaTotal = v.TotalMediana = v.TotalMedia = v.TotalModa = true;
+    });
+    EXPECT_FALSE(d->CBMostrarEstimativaMediana->isEnabled());
+    EXPECT_TRUE(d->CBMostrarEstimativaMedia->isEnabled());
+    EXPECT_FALSE(d->CBMostrarEstimativaModa->isEnabled());
+    EXPECT_FALSE(f()->TotalMediana);
+    EXPECT_TRUE(f()->TotalMedia);
+    EXPECT_FALSE(f()->TotalModa);
+    d->CBMostrarEstUnitariaModa->click();
+    EXPECT_TRUE(d->CBMostrarEstimativaModa->isEnabled());
+    EXPECT_TRUE(f()->TotalModa);
+
+    // The captions speak of one function or of several by the statistics in use.
+    abre(33, 0, [](tItemLaudo& i) { soMediana(static_cast<TIL_FormacaoValores&>(i)); });
+    EXPECT_EQ(d->CBIncluirModeloAvaliacao->text(), QStringLiteral("Mostrar função estimativa da avaliação"));
+    EXPECT_EQ(d->CBEquacaoEstimativaUnitExp->text(), QStringLiteral("Equação como produto de exponenciais"));
+    d->CBMostrarEstUnitariaMedia->click();
+    EXPECT_EQ(d->CBIncluirModeloAvaliacao->text(), QStringLiteral("Mostrar funções estimativas da avaliação"));
+    EXPECT_EQ(d->CBEquacaoEstimativaUnitExp->text(), QStringLiteral("Equações como produto de exponenciais"));
+}
+
+// What the property's data allow: the total needs a multiplicative value, the units need their texts.
+TEST_F(FormacaoDeValores, DisponibilidadePelosDadosDoAvaliando) {
+    struct {
+        const char* nome;
+        double valor;
+        const char *unidade, *unidadeFinal;
+        bool total, unidadesUnit, unidadesTot, dicaMult, dicaUnit, dicaTot;
+    } casos[] = {
+        {"Área", 120, "R$/m²", "R$", true, true, true, false, false, false},
+        {"Área", 0, "R$/m²", "R$", false, true, false, true, false, false},
+        {"", 120, "R$/m²", "R$", false, true, false, true, false, false},
+        {"  ", 120, " ", "R$", false, false, false, true, true, false},
+        {"Área", 120, "", "", true, false, false, false, true, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.nome << " " << c.valor << " '" << c.unidade << "' '" << c.unidadeFinal
+                                        << "'");
+        DescricaoDoAvaliando.NomeDoMultiplicador = QString::fromUtf8(c.nome);
+        DescricaoDoAvaliando.ValorDoMultiplicador = c.valor;
+        DescricaoDoAvaliando.UnidadeDaDependente = QString::fromUtf8(c.unidade);
+        DescricaoDoAvaliando.UnidadeDoValorFinal = QString::fromUtf8(c.unidadeFinal);
+        abre(33, 0, [](tItemLaudo& i) { soMediana(static_cast<TIL_FormacaoValores&>(i)); });
+        EXPECT_EQ(d->CBMostrarEstimativaTotal->isEnabled(), c.total);
+        for (QCheckBox* b : {d->CBMostrarEstimativaMediana, d->CBMostrarEstimativaMedia, d->CBMostrarEstimativaModa})
+            EXPECT_EQ(b->isEnabled(), c.total && b == d->CBMostrarEstimativaMediana);
+        EXPECT_EQ(d->CBIncluirUndadesUnitaria->isEnabled(), c.unidadesUnit);
+        EXPECT_EQ(d->CBIncluirUndadesTot->isEnabled(), c.unidadesTot);
+        EXPECT_EQ(!d->LabelRequerMultAval->isHidden(), c.dicaMult);
+        EXPECT_EQ(!d->LabelColcoarUnidadesUnit->isHidden(), c.dicaUnit);
+        EXPECT_EQ(!d->LabelColcoarUnidadesTot->isHidden(), c.dicaTot);
+        EXPECT_TRUE(f()->TabelaUnitaria);
+    }
+}
+
+TEST_F(FormacaoDeValores, ValoresDasVariaveisSimbolicasPedemUmaColunaSimbolica) {
+    const QString semSimbolicas =
+        QStringLiteral("Mostrar valores numéricos das variáveis simbólicas (Não há variáveis simbólicas na amostra)");
+    abre(33);
+    EXPECT_FALSE(d->CBMostraValorVarSimbolica->isEnabled());
+    EXPECT_EQ(d->CBMostraValorVarSimbolica->text(), semSimbolicas);
+
+    TGridOrvanDados planilha;
+    planilha.DefineDesfazerSuspenso(true);
+    for (int c = 1; c <= 2; ++c) {
+        auto v = std::make_unique<TVariavel>();
+        v->Nome = c == 1 ? QStringLiteral("Preço") : QStringLiteral("Padrão");
+        v->Usada = 1;
+        v->Dependente = c == 1;
+        v->Tipo = c == 2 ? tvQualitativa : tvNumerica;
+        planilha.DefineCelula(c, 0, v->Nome);
+        planilha.AtribuiObjetoColuna(c, std::move(v));
+    }
+    planilha.AjustaUltimaColunaComVariavel();
+    ServicosItens().Planilha = &planilha;
+    abre(33);
+    EXPECT_TRUE(d->CBMostraValorVarSimbolica->isEnabled());
+    EXPECT_EQ(d->CBMostraValorVarSimbolica->text(),
+              QStringLiteral("Mostrar valores numéricos das variáveis simbólicas"));
+    d->CBIncluirDadosVarUsadaAvaliacao->click();
+    EXPECT_FALSE(d->CBMostraValorVarSimbolica->isEnabled()) << "only with the variables used listed";
+    ServicosItens().Planilha = nullptr;
+}
+
+TEST_F(FormacaoDeValores, ModoDMostraSoOObjetoEAsEstimativas) {
+    multiplicador(true);
+    abre(33, 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             d->CBMostrarEstUnitariaMediana, d->CBMostrarEstUnitariaMedia, d->CBMostrarEstUnitariaModa,
+             d->CBMostrarEstimativaMediana, d->CBMostrarEstimativaMedia, d->CBMostrarEstimativaModa,
+             d->PNLApresentCoefic, d->CBIncluirDadosVarUsadaAvaliacao, d->CBIncluirDadosVarnUsadaAvaliacao})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    EXPECT_FALSE(d->CBIncluirDescricaoAvaliacao->isHidden());
+    EXPECT_EQ(d->GBVarFuncEst->title(), QStringLiteral(" Objeto Avaliando "));
+    EXPECT_EQ(d->CBDestacarValCalcAvaliacao->text(), QStringLiteral("Destacar confiança"));
+    abre(33, 0);
+    EXPECT_FALSE(d->PNLApresentCoefic->isHidden());
+    EXPECT_FALSE(d->CBMostrarEstUnitariaMedia->isHidden());
+    EXPECT_EQ(d->GBVarFuncEst->title(), QStringLiteral(" Objeto Avaliando, variáveis e função estimativa "));
+}
+
+TEST_F(FormacaoDeValores, FuncaoEstimativaComandaSuaApresentacao) {
+    abre(33, 0, [](tItemLaudo& i) {
+        auto& v = static_cast<TIL_FormacaoValores&>(i);
+        v.DependenteLn = true;
+        v.SemLimiteDecimais = false;
+    });
+    EXPECT_TRUE(d->CBEquacaoEstimativaUnitExp->isEnabled());
+    EXPECT_TRUE(d->SENumDecimaisFuncEst->isEnabled());
+    d->CBIncluirModeloAvaliacao->click();
+    for (QCheckBox* b : {d->CBEquacaoEstimativaUnitExp, d->CBNaoCoverterNotCientFuncEst, d->CBUsarMaxDecimaisFuncEst,
+                         d->CbCompletarZerosDecFuncEst, d->CbUsarPtosMilharFuncEst})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_FALSE(d->SENumDecimaisFuncEst->isEnabled());
+    abre(33, 0);
+    EXPECT_FALSE(d->CBEquacaoEstimativaUnitExp->isEnabled()) << "a dependent not in Ln has no exponential form";
+}
+
+// Editing the property from the page: refused without a dependent variable; a cancelled form leaves no copy;
+// after a confirmed edit the copy kept is the data as they were before the first edit.
+TEST_F(FormacaoDeValores, EdicaoDoAvaliandoGuardaOsDadosDeAntes) {
+    abre(33);
+    d->SBDefnirObjetoSobAvaliacao->click();
+    ASSERT_EQ(gravador.Mensagens.size(), 1);
+    EXPECT_EQ(gravador.Mensagens[0].TextoSimples,
+              QStringLiteral("Para preencher os dados do objeto sob avaliação é necessário que a variável dependente "
+                             "seja definida"));
+    EXPECT_EQ(gravador.JanelasModais, 0);
+    EXPECT_FALSE(f()->IdentificacaoSalva);
+
+    TGridOrvanDados planilha;
+    planilha.DefineDesfazerSuspenso(true);
+    auto v = std::make_unique<TVariavel>();
+    v->Nome = QStringLiteral("Preço");
+    v->Usada = v->Dependente = 1;
+    planilha.DefineCelula(1, 0, v->Nome);
+    planilha.AtribuiObjetoColuna(1, std::move(v));
+    planilha.AjustaUltimaColunaComVariavel();
+    ServicosItens().Planilha = &planilha;
+    DescricaoDoAvaliando.UnidadeDaDependente = QStringLiteral("R$/m²");
+    abre(33);
+    d->SBDefnirObjetoSobAvaliacao->click();
+    EXPECT_EQ(gravador.JanelasModais, 1);
+    EXPECT_FALSE(f()->IdentificacaoSalva) << "cancelled: nothing to put back";
+
+    auto confirma = [](const QString& unidade) {
+        return RoteiroDe<TFBemAvaliando>([unidade](TFBemAvaliando& j) {
+            j.EdtUnVarDep->setText(unidade);
+            j.done(mrOk);
+        });
+    };
+    gravador.Roteiros = {confirma(QStringLiteral("R$")), confirma(QStringLiteral("US$"))};
+    d->SBDefnirObjetoSobAvaliacao->click();
+    d->SBDefnirObjetoSobAvaliacao->click();
+    ASSERT_TRUE(f()->IdentificacaoSalva);
+    EXPECT_EQ(f()->IdentificacaoSalva->UnidadeDaDependente, QStringLiteral("R$/m²"));
+    EXPECT_EQ(DescricaoDoAvaliando.UnidadeDaDependente, QStringLiteral("US$"));
+    // Cancelling the dialog undoes both edits.
+    d->ActCancelarExecute();
+    EXPECT_EQ(DescricaoDoAvaliando.UnidadeDaDependente, QStringLiteral("R$/m²"));
+    ServicosItens().Planilha = nullptr;
+}
+
+// Each criteria button opens the criteria table at its page with its group highlighted; the norm box then
+// follows whether the table refers to the item.
+TEST_F(OpcoesDoItem, BotoesDeCriteriosAbremPaginaEGrupo) {
+    struct {
+        int tipo;
+        QPushButton* TFConfiguraItemRelatorio::*botao;
+        int pagina;
+        const char* grupo;
+    } casos[] = {
+        {7, &TFConfiguraItemRelatorio::SpeedButton1, 2, "GBMicronumerosidade"},
+        {13, &TFConfiguraItemRelatorio::btnConSigEstatisticaT, 1, "GBIntervaloRegressores"},
+        {14, &TFConfiguraItemRelatorio::btnConSigTesteF, 0, "GBTesteFModelo"},
+        {19, &TFConfiguraItemRelatorio::btnConSigTesteBi, 0, "GBTesteTRegBi"},
+        {33, &TFConfiguraItemRelatorio::BtnSetConfiancaValEst, 1, "GBAmplitudeConficanca"},
+        {36, &TFConfiguraItemRelatorio::BtnSigPrecisao, 1, "GBAmplitudeConficanca"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        abre(c.tipo);
+        int pagina = -1;
+        QString grupo;
+        gravador.Roteiros = {RoteiroDe<TFSignificancias>([&](TFSignificancias& f) {
+            pagina = f.NotebookPaginas->currentIndex();
+            grupo = f.GrupoDestacado ? f.GrupoDestacado->objectName() : QString();
+            f.done(mrCancel);
+        })};
+        // The opposite state first, so that the button is seen to set it.
+        d->CBDestacarNormaAssociada->setEnabled(item->SituacaoNaNorma() != 2);
+        ((*d).*c.botao)->click();
+        EXPECT_EQ(pagina, c.pagina);
+        EXPECT_EQ(grupo, QString::fromLatin1(c.grupo));
+        EXPECT_EQ(d->CBDestacarNormaAssociada->isEnabled(), item->SituacaoNaNorma() == 2);
+    }
+}
+
+// The summary's button opens the report configuration on the summary's page; the preview is written again only
+// when the summary was confirmed.
+TEST_F(OpcoesDoItem, BotaoDoResumoTecnicoEditaOResumo) {
+    DefinePastaDoPrograma(pasta.path());
+    RestauraConfiguracaoRelatorio();
+    auto form = std::make_unique<TFormConfiguraRelatorio>(nullptr);
+    form->LeOpcoes();
+    d->FormDoRelatorio = form.get();
+    for (int resposta : {int(mrCancel), int(mrOk)}) {
+        SCOPED_TRACE(resposta);
+        abre(2);
+        int pagina = -1;
+        gravador.Roteiros = {RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& f) {
+            pagina = f.PageControl->currentIndex();
+            f.done(resposta);
+        })};
+        d->WPExemplo->documento()->corpo()->clear();
+        d->BtnAtivaResumoTecnico->click();
+        EXPECT_EQ(pagina, 1);
+        EXPECT_EQ(exemplo().isEmpty(), resposta != mrOk);
+    }
+    d->FormDoRelatorio = nullptr;
+    form.reset();
+    RestauraConfiguracaoRelatorio();
+    DefinePastaDoPrograma({});
+}
+
+// The norm picture re-applies the box's state: it never toggles the option.
+TEST_F(OpcoesDoItem, CliqueNaImagemDaNormaNaoMudaAOpcao) {
+    for (bool valor : {false, true}) {
+        abre(14, 0, [&](tItemLaudo& i) { i.Destaque3 = valor; });
+        QTest::mouseClick(d->ImgNorma, Qt::LeftButton);
+        EXPECT_EQ(d->ItemCopia->Destaque3, valor);
+        EXPECT_EQ(d->CBDestacarNormaAssociada->isChecked(), valor);
+    }
+}
+
+// Each hint opens the property's form with the field it asks for highlighted; the button highlights none.
+TEST_F(FormacaoDeValores, DicasAbremOFormularioNoCampoQueFalta) {
+    TGridOrvanDados planilha;
+    planilha.DefineDesfazerSuspenso(true);
+    auto v = std::make_unique<TVariavel>();
+    v->Nome = QStringLiteral("Preço");
+    v->Usada = v->Dependente = 1;
+    planilha.DefineCelula(1, 0, v->Nome);
+    planilha.AtribuiObjetoColuna(1, std::move(v));
+    planilha.AjustaUltimaColunaComVariavel();
+    ServicosItens().Planilha = &planilha;
+    struct {
+        QWidget* origem;
+        bool duploClique;
+        std::function<QWidget*(TFBemAvaliando&)> campo;
+    } casos[] = {
+        {d->LabelRequerMultAval, true, [](TFBemAvaliando& j) -> QWidget* { return j.EdtValMultiplicador; }},
+        {d->LabelColcoarUnidadesUnit, true, [](TFBemAvaliando& j) -> QWidget* { return j.EdtUnVarDep; }},
+        {d->LabelColcoarUnidadesTot, true, [](TFBemAvaliando& j) -> QWidget* { return j.EdtUnValAval; }},
+        {d->SBDefnirObjetoSobAvaliacao, false, {}},
+    };
+    for (const auto& c : casos) {
+        QWidget* origem = c.origem;
+        SCOPED_TRACE(origem->objectName().toStdString());
+        abre(33);
+        QStringList destacados;
+        gravador.Roteiros = {RoteiroDe<TFBemAvaliando>([&](TFBemAvaliando& j) {
+            for (QLineEdit* e : j.findChildren<QLineEdit*>())
+                if (e->styleSheet().contains(QStringLiteral("yellow"))) destacados << e->objectName();
+            if (c.campo) {
+                EXPECT_TRUE(c.campo(j)->styleSheet().contains(QStringLiteral("yellow")));
+            }
+            j.done(mrCancel);
+        })};
+        if (c.duploClique)
+            QTest::mouseDClick(origem, Qt::LeftButton);
+        else
+            static_cast<QPushButton*>(origem)->click();
+        EXPECT_EQ(gravador.Roteiros.size(), 0);
+        EXPECT_EQ(destacados.size(), c.campo ? 1 : 0) << destacados.join(QLatin1Char(' ')).toStdString();
+    }
+    ServicosItens().Planilha = nullptr;
+}
+
+// The preview follows a click; loading the controls never writes it.
+TEST_F(OpcoesDoItem, ExemploReescritoAposCliqueENaoNaCarga) {
+    abre(1, 0, [](tItemLaudo& i) { static_cast<TIL_InfoUsuario&>(i).NomeDoPrograma = true; });
+    EXPECT_TRUE(exemplo().contains(QStringLiteral("Sistema "))) << exemplo().toStdString();
+    d->CBIncluirNomeOrvan->click();
+    EXPECT_FALSE(exemplo().contains(QStringLiteral("Sistema "))) << exemplo().toStdString();
+
+    // Loaded again, now with the option on, while the dialog is loading: the preview stays as it was.
+    static_cast<TIL_InfoUsuario&>(*item).NomeDoPrograma = true;
+    d->CarregandoItem = true;
+    d->CarregaItemTexto(item.get(), 0);
+    EXPECT_TRUE(d->CBIncluirNomeOrvan->isChecked());
+    d->CBIncluirNomeUsuario->click();
+    EXPECT_FALSE(exemplo().contains(QStringLiteral("Sistema ")));
+    d->CarregandoItem = false;
+    d->CBIncluirNomeUsuario->click();
+    EXPECT_TRUE(exemplo().contains(QStringLiteral("Sistema ")));
+}
+
+// Each kind shows the pages and tabs of its layout.
+TEST_F(OpcoesDoItem, PaginasEAbasDeCadaTipo) {
+    struct {
+        int tipo;
+        uint8_t modo;
+        QStringList abas1, abas2, abas3;
+        bool pagina, comentarios, destaques;
+    } casos[] = {
+        {3,
+         1,
+         {" Título ", " Subtítulo ", " Corpo do texto ", " Destaques do texto ", " Comentários "},
+         {" Coluna com índice ", " Linha com nome das variáveis ", " Corpo da tabela "},
+         {"Variável a avaliar", "Variáveis não usadas", "Elementos desconsiderados", "Elementos saneados"},
+         true,
+         true,
+         false},
+        {1,
+         0,
+         {" Título ", " Subtítulo ", " Corpo do texto ", " Destaques do texto ", " Comentários "},
+         {},
+         {},
+         true,
+         true,
+         true},
+        {2, 0, {" Título "}, {}, {}, true, false, false},
+        {7,
+         1,
+         {" Título ", " Corpo do texto ", " Destaques do texto ", " Comentários "},
+         {" Títulos das colunas ", " Coluna com nome da variável a avaliar ", " Corpo da tabela "},
+         {},
+         true,
+         true,
+         true},
+        {9,
+         0,
+         {" Título ", " Títulos das colunas ", " Coluna com nomes das variáveis ", " Corpo da tabela "},
+         {},
+         {},
+         false,
+         false,
+         false},
+        {13,
+         0,
+         {" Título ", " Corpo do texto ", " Destaques do texto "},
+         {" Títulos das colunas ", " Coluna com nomes das variáveis ", " Corpo da tabela "},
+         {},
+         true,
+         false,
+         true},
+        {24,
+         0,
+         {" Título ", " Corpo do texto ", " Destaques do texto ", " Comentários "},
+         {" Títulos das colunas ", " Identificador do coeficiente ", " Corpo da tabela "},
+         {},
+         false,
+         true,
+         true},
+        {33,
+         1,
+         {" Título ", " Subtítulos ", " Corpo do texto ", " Destaques do texto ", " Comentários "},
+         {" Títulos das colunas ", " Identificação do bem avaliando ", " Corpo da tabela "},
+         {},
+         true,
+         true,
+         true},
+        {36,
+         0,
+         {" Título ", " Corpo do texto ", " Destaques do texto ", " Comentários ", " Coluna c/ nomes das variáveis "},
+         {"Títulos das colunas", "Corpo da tabela", "Coluna c/ análise da precisão",
+          "Linha c/ valores da var. dependente"},
+         {},
+         true,
+         true,
+         true},
+    };
+    auto legendas = [](QTabBar* t) {
+        QStringList r;
+        if (!t->isHidden())
+            for (int i = 0; i < t->count(); ++i) r << t->tabText(i);
+        return r;
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        abre(c.tipo, c.modo);
+        EXPECT_EQ(legendas(d->TabSet_1), c.abas1);
+        EXPECT_EQ(legendas(d->TabSet_2), c.abas2);
+        EXPECT_EQ(legendas(d->TabSet_3), c.abas3);
+        EXPECT_EQ(!d->PNL_NBItens->isHidden(), c.pagina);
+        EXPECT_EQ(!d->PNL_Comentarios->isHidden(), c.comentarios);
+        EXPECT_EQ(!d->PNL_ChecksDestaques->isHidden(), c.destaques);
+        EXPECT_EQ(d->TabSet_1->currentIndex(), 0);
+    }
+}
+
+} // namespace
