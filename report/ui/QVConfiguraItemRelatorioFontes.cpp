@@ -71,7 +71,8 @@ constexpr uint8_t TabelaAEsquerda = 0;
 constexpr uint8_t TabelaADireita = 1;
 constexpr uint8_t TabelaNoCentro = 2;
 
-// Word processors stop at this size; a typed size outside 1 to it would only break the preview.
+// A size below 1 point cannot be drawn and above this one a single letter outgrows any page: such a typed size
+// is refused.
 constexpr int MaiorTamanhoDeFonte = 1638;
 
 // The tab a row has selected, -1 none: a QTabBar always keeps a current tab while it has tabs.
@@ -192,12 +193,20 @@ void posicionaTabela(TFConfiguraItemRelatorio& d, uint8_t Posicao) {
     d.ReescreveExemplo();
 }
 
-// Every opening starts with the first component selected, whatever the previous opening left.
-void selecionaPrimeiroComponente(TFConfiguraItemRelatorio& d) {
+// Every opening starts with the first component selected, whatever the previous opening left (a row's first
+// tab is already current when it is added, so selecting it again would run no change), and with the table
+// position of the working copy pressed.
+void preparaAbertura(TFConfiguraItemRelatorio& d) {
     d.FonteEmEdicao = nullptr;
     d.CorFundoEmEdicao = nullptr;
     d.AlinhamentoEmEdicao = nullptr;
     if (d.TabSet_1->count() > 0) d.SelecionaComponente(d.TabSet_1, 0);
+    if (const auto* tabela = dynamic_cast<const tItemTabela*>(d.ItemCopia.get())) {
+        QPushButton* botao = tabela->AlinhamentoTabela == TabelaAEsquerda  ? d.BtnTabelaAEsquerda
+                             : tabela->AlinhamentoTabela == TabelaADireita ? d.BtnTabelaADireita
+                                                                           : d.BtnTabelaCentro;
+        botao->setChecked(true);
+    }
 }
 
 // Entering and leaving the title edit, its Enter key, and the showing of the dialog reach the handlers here.
@@ -208,7 +217,7 @@ public:
 protected:
     bool eventFilter(QObject* Objeto, QEvent* Evento) override {
         if (Objeto == d_) {
-            if (Evento->type() == QEvent::Show) selecionaPrimeiroComponente(*d_);
+            if (Evento->type() == QEvent::Show) preparaAbertura(*d_);
             return false;
         }
         if (Objeto != d_->EditTituloAlternativo) return false;

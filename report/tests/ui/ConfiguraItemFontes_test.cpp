@@ -622,14 +622,27 @@ TEST_F(FontesDoItem, AlvoDeUmaCopiaAnteriorNaoVale) {
 }
 
 TEST_F(FontesDoItem, CadaAberturaComecaNoPrimeiroComponente) {
-    abre(1);
-    d->DefineAbasComponentes(d->TabSet_2, {QStringLiteral("A")}, {&copia->FormatoComentarios});
-    d->SelecionaComponente(d->TabSet_2, 0);
-    d->show();
-    EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->TabSet_1), 0);
-    EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->TabSet_2), -1);
-    EXPECT_EQ(d->FonteEmEdicao, &copia->FormatoTitulo);
-    d->hide();
+    const struct {
+        uint8_t posicao;
+        QPushButton* botao;
+    } casos[] = {{0, d->BtnTabelaAEsquerda}, {1, d->BtnTabelaADireita}, {2, d->BtnTabelaCentro}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(int(c.posicao));
+        original = CriaItem(7);
+        dynamic_cast<tItemTabela*>(original.get())->AlinhamentoTabela = c.posicao;
+        ASSERT_TRUE(d->PreparaConfiguracaoDoItem(original.get(), 0));
+        copia = d->ItemCopia.get();
+        d->LimpaAbas();
+        d->DefineAbasComponentes(d->TabSet_1, {QStringLiteral(" Título ")}, {&copia->FormatoTitulo});
+        d->DefineAbasComponentes(d->TabSet_2, {QStringLiteral("A")}, {&copia->FormatoComentarios});
+        d->SelecionaComponente(d->TabSet_2, 0);
+        d->show();
+        EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->TabSet_1), 0);
+        EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->TabSet_2), -1);
+        EXPECT_EQ(d->FonteEmEdicao, &copia->FormatoTitulo);
+        EXPECT_TRUE(c.botao->isChecked()) << "the copy's table position is the one pressed";
+        d->hide();
+    }
 }
 
 TEST_F(FontesDoItem, SemFonteDesabilitaOsComandos) {
