@@ -9,6 +9,10 @@ tServicosDeRelatorio& servicos() {
     static tServicosDeRelatorio s;
     return s;
 }
+tServicosDeItensDoRelatorio& servicosDeItens() {
+    static tServicosDeItensDoRelatorio s;
+    return s;
+}
 } // namespace
 
 void DefineEstimativaNosItens(uint8_t Estatistica) {
@@ -21,6 +25,16 @@ void PreparaItensDoRelatorio(uint8_t Modalidade) {
 
 void ImprimeOuExportaItem(int Tipo) {
     if (servicos().ImprimeOuExportaItem) servicos().ImprimeOuExportaItem(Tipo);
+}
+
+void ImprimeOuExportaItem(int Tipo, uint8_t Modo) {
+    if (servicosDeItens().ImprimeOuExportaItemNoModo) servicosDeItens().ImprimeOuExportaItemNoModo(Tipo, Modo);
+}
+
+bool ExisteItem(int Tipo) { return servicosDeItens().ExisteItem && servicosDeItens().ExisteItem(Tipo); }
+
+tServicosDeItensDoRelatorio DefineServicosDeItensDoRelatorio(tServicosDeItensDoRelatorio Servicos) {
+    return std::exchange(servicosDeItens(), std::move(Servicos));
 }
 
 tServicosDeRelatorio DefineServicosDeRelatorio(tServicosDeRelatorio Servicos) {

@@ -18,6 +18,10 @@ void DefineEstimativaNosItens(uint8_t Estatistica);
 void PreparaItensDoRelatorio(uint8_t Modalidade);
 // Opens the item dialog in its print-or-export mode for the item of that kind; nothing when there is none.
 void ImprimeOuExportaItem(int Tipo);
+// The same in the given statistical mode (0 inferential, 1 descriptive) instead of the current one.
+void ImprimeOuExportaItem(int Tipo, uint8_t Modo);
+// Whether the report configuration has an item of that kind (false without a report layer).
+bool ExisteItem(int Tipo);
 
 struct tServicosDeRelatorio {
     std::function<void(uint8_t)> DefineEstimativaNosItens;
@@ -26,5 +30,13 @@ struct tServicosDeRelatorio {
 };
 // Replaces the hooks (the report layer at start-up; tests record the calls). Returns the previous ones.
 tServicosDeRelatorio DefineServicosDeRelatorio(tServicosDeRelatorio Servicos);
+
+// The item hooks that take an explicit mode and answer whether a kind has an item; kept apart from the hooks
+// above so that their callers' initialisers stay as they are.
+struct tServicosDeItensDoRelatorio {
+    std::function<void(int Tipo, uint8_t Modo)> ImprimeOuExportaItemNoModo;
+    std::function<bool(int Tipo)> ExisteItem;
+};
+tServicosDeItensDoRelatorio DefineServicosDeItensDoRelatorio(tServicosDeItensDoRelatorio Servicos);
 
 } // namespace relatorio

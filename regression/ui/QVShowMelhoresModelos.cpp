@@ -461,9 +461,9 @@ void TFMostraMelhoresModelos::criaAcoes() {
         acao(this, QStringLiteral(" Alterar dados do objeto sob avaliação"), [this] { fechaCom(4, true); });
     ActNovaPesquisa = acao(this, QStringLiteral("Fazer uma nova pesquisa    "), [this] { fechaCom(5, true); });
     ActimprimeMelhoresModelos = acao(this, QStringLiteral("Imprimir melhores modelos "),
-                                     [] { relatorio::ImprimeOuExportaItem(relatorio::ItemMelhoresModelos); });
+                                     [] { relatorio::ImprimeOuExportaItem(relatorio::ItemMelhoresModelos, 0); });
     AcrImprimeModelo = acao(this, QStringLiteral("Imprimir modelo selecionado"),
-                            [] { relatorio::ImprimeOuExportaItem(relatorio::ItemModelo); });
+                            [] { relatorio::ImprimeOuExportaItem(relatorio::ItemModelo, 0); });
     ActCopiar = acao(this, QStringLiteral("Copiar"), [this] {
         if (WPModelo->hasFocus()) {
             WPModelo->copy();
@@ -697,6 +697,9 @@ void TFMostraMelhoresModelos::showEvent(QShowEvent* e) {
     LabelAlertaCoeficientes->setVisible(saneamento);
     MostraEquacao(true);
     ContaModelos();
+    // A print command whose report item is not built has nothing to print.
+    ActimprimeMelhoresModelos->setEnabled(relatorio::ExisteItem(relatorio::ItemMelhoresModelos));
+    AcrImprimeModelo->setEnabled(relatorio::ExisteItem(relatorio::ItemModelo));
 }
 
 void TFMostraMelhoresModelos::changeEvent(QEvent* e) {

@@ -436,6 +436,7 @@ void TFConfiguraItemRelatorio::criaExemplo() {
     WPExemplo = new EditorRico(area);
     WPExemplo->setObjectName(QStringLiteral("WPExemplo"));
     WPExemplo->setUndoRedoEnabled(false);
+    WPExemplo->setAcceptDrops(false);
     grade->addWidget(Hruler, 0, 1);
     grade->addWidget(VRuler, 1, 0);
     grade->addWidget(WPExemplo, 1, 1);
@@ -1107,8 +1108,13 @@ bool TFConfiguraItemRelatorio::podeFechar(int Resultado) const {
 void TFConfiguraItemRelatorio::fecha(int Resultado) { done(Resultado); }
 
 void TFConfiguraItemRelatorio::closeEvent(QCloseEvent* e) {
-    // The window's close box is Cancel; any other close waits for a command's result.
-    if (result() == 0) setResult(mrCancel);
+    // The window's close box cancels, as the Cancel button does (a property edited from the value-formation page
+    // comes back); a close asked for with any other result is refused.
+    if (result() == mrNone && isVisible()) {
+        e->ignore();
+        ActCancelarExecute();
+        return;
+    }
     if (!podeFechar(result())) {
         e->ignore();
         return;

@@ -211,19 +211,17 @@ void TFConfiguraItemRelatorio::ActZoomLarguraPaginaExecute() {
 bool TFConfiguraItemRelatorio::TrataMensagemDoExemplo(QEvent* Evento) {
     switch (Evento->type()) {
     case QEvent::KeyPress:
-    case QEvent::KeyRelease: {
-        // Navigation only; the dialog's shortcuts reach their actions through the window, not through here.
-        auto* k = static_cast<QKeyEvent*>(Evento);
-        if (k->matches(QKeySequence::Copy) || (k->key() == Qt::Key_Insert && k->modifiers() & Qt::ControlModifier))
-            return true;
-        return !TFormLaudo::TeclaDeNavegacao(k->key());
-    }
-    case QEvent::ShortcutOverride: {
-        // Keys the preview would take for itself (Ctrl+C, Ctrl+A...) go to the dialog's own actions instead.
-        auto* k = static_cast<QKeyEvent*>(Evento);
-        if (!TFormLaudo::TeclaDeNavegacao(k->key())) Evento->ignore();
-        return false;
-    }
+    case QEvent::KeyRelease:
+        // Navigation only; every other key is dropped.
+        return !TFormLaudo::TeclaDeNavegacao(static_cast<QKeyEvent*>(Evento)->key());
+    case QEvent::ShortcutOverride:
+        // The preview claims no key for itself: Ctrl+C, Ctrl+Ins and Ctrl+P reach the dialog's actions.
+        if (TFormLaudo::TeclaDeNavegacao(static_cast<QKeyEvent*>(Evento)->key())) return false;
+        Evento->ignore();
+        return true;
+    case QEvent::Drop:
+    case QEvent::DragEnter:
+    case QEvent::DragMove: return true;
     case QEvent::InputMethod: return true;
     case QEvent::Wheel: {
         auto* w = static_cast<QWheelEvent*>(Evento);

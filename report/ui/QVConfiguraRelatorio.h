@@ -76,8 +76,22 @@ public:
     std::function<DocumentoRico*()> DocumentoDoLaudoAtual;
     // Adds the confirmed change set to the main window's state.
     std::function<void(uint8_t Alteracoes)> DefineEstadoDeAlteracao;
-    // Opens the configuration of one item (the item dialog); absent until it exists.
-    std::function<void(tItemLaudo* Item)> ConfiguraItem;
+    // Whether the main window shows its spreadsheet page (a report it holds is then out of view).
+    std::function<bool()> PlanilhaEmVista;
+    // Whether the main window's current report is locked against changes.
+    std::function<bool()> LaudoAtualBloqueado;
+    // The editor that shows the current report (none without one).
+    std::function<EditorRico*()> EditorDoLaudoAtual;
+    // The main window's status-bar progress, its interface block, its whole-report rewrite, its change record
+    // and its first status panel's notice.
+    std::function<void()> IniciaProgressoNaBarraDeStatus;
+    std::function<void(double Fracao)> MostraProgressoNaBarraDeStatus;
+    std::function<void()> TerminaProgressoNaBarraDeStatus;
+    std::function<void()> BloqueiaInterface;
+    std::function<void()> LiberaInterface;
+    std::function<void()> ReescreveRelatorio;
+    std::function<void(uint8_t Bits)> RegistraAlteracao;
+    std::function<void()> LimpaAvisoDaBarraDeStatus;
     // The printer whose paper the page starts from (the program's default printer unless a test sets one).
     std::function<QPrinter*()> ImpressoraAtual;
 
@@ -199,6 +213,14 @@ public:
     bool ImpressaoPermitida = false;
     bool SincronizandoMargens = false;
     int EstilosIniciais = 1;
+
+    // --- configuration of one item and the rewrite of the report that follows it
+    // The item dialog's result: 2 when refused, cancelled or without an item, else its apply result.
+    // RelatorioNaoVisivel: a report exists but the main window shows its spreadsheet page.
+    int ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVisivel);
+    bool ReescreveTitulosCitados(tItemLaudo* Item);
+    bool ReescreveItensAfetados(tItemLaudo* Item);
+    void ReescreveItensAssociados(tItemLaudo* Item);
 
     // --- entry routines (the change set, or the modal result)
     uint8_t ConfiguraRelatorio(DocumentoRico* Documento);

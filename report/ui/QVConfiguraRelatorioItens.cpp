@@ -352,8 +352,12 @@ void TFormConfiguraRelatorio::ActOrdemPadraoExecute() {
 }
 
 void TFormConfiguraRelatorio::ActConfItemExecute() {
+    FechaEditorDaGrade();
     tItemLaudo* item = Dados.ItemDaLinha(LinhaAtual());
-    if (item && ConfiguraItem && RelatorioEditavel && ImpressaoPermitida) ConfiguraItem(item);
+    if (!item) return;
+    // A report kept while the sheet is in view is configured for later: it is not rewritten now.
+    const bool foraDeVista = DocumentoDoLaudoAtual && DocumentoDoLaudoAtual() && PlanilhaEmVista && PlanilhaEmVista();
+    ConfiguraItem(item, foraDeVista);
 }
 
 void TFormConfiguraRelatorio::AtualizaComandosDosItens() {
@@ -364,8 +368,7 @@ void TFormConfiguraRelatorio::AtualizaComandosDosItens() {
     BotaoRestauraNome->setEnabled(ActRestauraNome->isEnabled());
     ActIncluir->setVisible(incluir == QLatin1String("0"));
     ActRetirar->setVisible(incluir == QLatin1String("1"));
-    // The item dialog is another form's; until the program gives it, the command stays off.
-    ActConfItem->setEnabled(r > 0 && RelatorioEditavel && ImpressaoPermitida && ConfiguraItem);
+    ActConfItem->setEnabled(r > 0 && RelatorioEditavel && ImpressaoPermitida);
 }
 
 void TFormConfiguraRelatorio::AplicaFiltros() {

@@ -88,6 +88,7 @@ TFOrvan::TFOrvan(const QStringList& Args, QWidget* pai) : QMainWindow(pai), Argu
     ligaComandosDeArquivo();
     LigaComandosDaPesquisa();
     LigaComandosDeSaidaDoLaudo();
+    LigaComandosDoItemDoLaudo();
     Acao(QStringLiteral("ActAtualizar"))->setVisible(true);
     Acao(QStringLiteral("ActReceberInfoAtualizacoes"))->setVisible(true);
     ManipuladorDeLinks = [this](EditorRico* e, const QString& l) { AoClicarLink(e, l); };
@@ -121,6 +122,7 @@ TFOrvan::~TFOrvan() {
     // FormDestroy: the report tabs go with the tab set; the link handler must not outlive the window.
     ManipuladorDeLinks = nullptr;
     DevolveComandosAtributos();
+    DesligaComandosDoItemDoLaudo();
     FArquivos()->GravaArquivo = nullptr;
     FArquivos()->DefineArquivoAtual = nullptr;
     FArquivos()->GravacaoCancelada = nullptr;

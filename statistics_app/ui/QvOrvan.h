@@ -466,6 +466,12 @@ public:
     void ActExportarRelatorioExecute();
     void ActionConfigurarRelatorioExecute();
 
+    // ---- configuration of one report item (QvOrvanItemLaudo.cpp)
+    void LigaComandosDoItemDoLaudo();
+    // The hooks given to the report forms, which outlive this window, are taken back.
+    void DesligaComandosDoItemDoLaudo();
+    void ActionConfiguraItemRelatorioExecute();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

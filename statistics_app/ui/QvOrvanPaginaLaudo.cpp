@@ -445,6 +445,12 @@ int TFOrvan::IncluiAbaDeLaudo(QObject* Laudo, const QString& Nome) {
         const int margem = IniPrincipal ? IniPrincipal->ReadInteger(SecaoOrvan, QStringLiteral("MGER"), 5) : 5;
         l->PanelMrg->setFixedWidth(std::max(2, margem));
         l->Nome = Nome;
+        // A double click in the report configures the item the list now shows selected.
+        l->ConfiguraItemDoLaudo = [this](TFormLaudo*) {
+            ActionListUpdate();
+            if (QAction* a = Acoes.value(QStringLiteral("ActionConfiguraItemRelatorio")); a && a->isEnabled())
+                a->trigger();
+        };
     } else if (Laudo) {
         Laudo->setParent(this);
     }

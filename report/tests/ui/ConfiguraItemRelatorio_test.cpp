@@ -3,19 +3,50 @@
 #include "base/ui/ServicosJanelas.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/richtext/ui/EditorRico.h"
+#include "base/ui/Edits.h"
+#include "base/ui/ZunoDialogs.h"
+#include "spreadsheet/ui/QvDialogArquivos.h"
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/Qv_Laudo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
+#include "report_items/core/ItemFormacaoValor.h"
+#include "report_items/core/ItemTabela.h"
+#include "report_items/core/EditorLaudo.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QWheelEvent>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTextDocument>
+#include <functional>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
+
+// A text item whose content cannot be written.
+class ItemQueFalha : public tItemTexto {
+public:
+    ItemQueFalha() : tItemTexto(QStringLiteral("Item que falha"), 1, CategoriaTexto, ModosID) { Artigo = "o"; }
+    void EscreveConteudo(int Argumento) override {
+        tItemTexto::EscreveConteudo(Argumento);
+        Editor->Escreve(QStringLiteral("meio escrito"));
+        throw std::runtime_error("sem modelo");
+    }
+};
 
 class DialogoDoItem : public ::testing::Test {
 protected:
@@ -41,6 +72,8 @@ protected:
         dialogo->FormDoRelatorio = form.get();
     }
     void TearDown() override {
+        // The dialog shown by a script leaves window events behind; they land here, not in the next test.
+        QApplication::processEvents();
         dialogo->FormDoRelatorio = nullptr;
         form.reset();
         IniPrincipal = antes.principal;
@@ -52,6 +85,31 @@ protected:
         RestauraOpcoesRelatorio();
         RestauraConfiguracaoRelatorio();
         RestauraServicosItens();
+    }
+
+    std::vector<tItemLaudo*> lista() const {
+        std::vector<tItemLaudo*> r;
+        for (const auto& i : form->Dados.ListaDeItens()) r.push_back(i.get());
+        return r;
+    }
+    // Opens the item of the kind for configuration; the script runs on the shown dialog.
+    int configura(int Tipo, std::function<void(TFConfiguraItemRelatorio&)> Roteiro, bool NaoVisivel = false) {
+        TGravadorJanelas gravador;
+        gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>(std::move(Roteiro));
+        const int r = ConfiguraCaracteristicasDoItem(form->LocalizaItem(Tipo), 0, lista(), NaoVisivel);
+        EXPECT_TRUE(gravador.Roteiros.isEmpty()) << "the dialog was not opened";
+        return r;
+    }
+    QString ini(const QString& Secao, const QString& Chave) const {
+        return relatorio->ReadString(Secao, Chave, QStringLiteral("<nada>"));
+    }
+    // The size of the characters where Texto starts in the document's body.
+    static double tamanhoEm(const DocumentoRico& Documento, const QString& Texto) {
+        const QTextCursor c = Documento.corpo()->find(Texto);
+        if (c.isNull()) return -1;
+        QTextCursor d(Documento.corpo());
+        d.setPosition(c.selectionStart() + 1);
+        return d.charFormat().fontPointSize();
     }
 
     QTemporaryDir pasta;
@@ -111,6 +169,639 @@ TEST_F(DialogoDoItem, ImprimirOuExportarMostraSoImprimirEExportar) {
     EXPECT_EQ(gravador.Roteiros.size(), 0);
     EXPECT_EQ(dialogo->GBPropTitulo->height(), 90);
     EXPECT_EQ(dialogo->ItemCopia, nullptr);
+}
+
+TEST_F(DialogoDoItem, BotoesDeAplicarDeCadaFamilia) {
+    // Which apply buttons each family shows: text, the technical summary, table.
+    const struct {
+        int tipo;
+        bool item, todos, texto, tabela, grafico, cores;
+        const char* titulo;
+    } casos[] = {
+        {1, true, true, true, false, false, true, "  Características gerais das Informações do usuário  "},
+        {2, true, false, false, false, false, false, nullptr},
+        {7, true, true, false, true, false, true, nullptr},
+        {11, true, true, true, false, false, true, nullptr},
+        {33, true, true, false, true, false, true, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        const tItemLaudo* item = form->LocalizaItem(c.tipo);
+        ASSERT_NE(item, nullptr);
+        const int r = configura(c.tipo, [&](TFConfiguraItemRelatorio& d) {
+            EXPECT_EQ(d.windowTitle(),
+                      QStringLiteral(" Configurar características do item \"") + item->TituloPadraoI + "\"");
+            EXPECT_EQ(d.BtnAplicaraoItem->isVisibleTo(&d), c.item);
+            EXPECT_EQ(d.BtnAplicarATodos->isVisibleTo(&d), c.todos);
+            EXPECT_EQ(d.BtnAplicarTodosTexto->isVisibleTo(&d), c.texto);
+            EXPECT_EQ(d.BtnAplicaTodosTabela->isVisibleTo(&d), c.tabela);
+            EXPECT_EQ(d.BtnAplicaTodosGrafico->isVisibleTo(&d), c.grafico);
+            EXPECT_FALSE(d.BtnAplicarAEsteGraficoDoItem->isVisibleTo(&d));
+            EXPECT_EQ(d.BtnCarregaCoreseAlinhamentosPadrao->isVisibleTo(&d), c.cores);
+            EXPECT_TRUE(d.BtnImprimirItem->isVisibleTo(&d));
+            EXPECT_EQ(d.BtnCancelar->text(), QStringLiteral("Cancelar"));
+            if (c.titulo) {
+                EXPECT_EQ(d.GBPropTitulo->title(), QString::fromUtf8(c.titulo));
+            }
+            // The bar runs from the right: Cancel, then "all items", then the family's button.
+            EXPECT_LT(d.BtnAplicarATodos->x(), d.BtnCancelar->x());
+            EXPECT_NE(d.ItemCopia, nullptr);
+            EXPECT_NE(d.ItemCopia.get(), d.ItemOriginal);
+            d.BtnCancelar->click();
+        });
+        EXPECT_EQ(r, mrCancel);
+    }
+    EXPECT_EQ(dialogo->ItemCopia, nullptr);
+}
+
+TEST_F(DialogoDoItem, ConfigurarDepoisDeImprimirMostraANumeracaoDoItem) {
+    tItemLaudo* info = form->LocalizaItem(1);
+    info->TituloNumerado = true;
+    TGravadorJanelas gravador;
+    gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([](TFConfiguraItemRelatorio& d) {
+        EXPECT_FALSE(d.CBNumerarTitulosItens->isChecked()) << "a printed item carries no number";
+        d.BtnCancelar->click();
+    });
+    ImprimeOuExportaItem(info, 0);
+    EXPECT_TRUE(info->TituloNumerado) << "printing never changes the item";
+    configura(1, [](TFConfiguraItemRelatorio& d) {
+        EXPECT_TRUE(d.CBNumerarTitulosItens->isChecked());
+        EXPECT_FALSE(d.ModoImprimirExportar);
+        EXPECT_TRUE(d.BtnAplicaraoItem->isVisibleTo(&d));
+        EXPECT_EQ(d.GBPropTitulo->height(), 90);
+        d.BtnCancelar->click();
+    });
+    // Out of view, the report cannot take a printed or exported item from here.
+    configura(
+        1,
+        [](TFConfiguraItemRelatorio& d) {
+            EXPECT_FALSE(d.BtnImprimirItem->isVisibleTo(&d));
+            EXPECT_FALSE(d.BtnExportarItem->isVisibleTo(&d));
+            d.BtnCancelar->click();
+        },
+        true);
+}
+
+TEST_F(DialogoDoItem, AplicarAoItemGravaOItemEANumeracaoDeTodos) {
+    form->CBNumeracaoIgualATodos->setChecked(true);
+    form->CBAtributosIgualATodos->setChecked(false);
+    form->CBAlinhamentoIgualATodos->setChecked(false);
+    for (tItemLaudo* i : lista()) i->TituloNumerado = true;
+    tItemLaudo* info = form->LocalizaItem(1);
+    const int r = configura(1, [](TFConfiguraItemRelatorio& d) {
+        d.ItemCopia->FormatoDoCorpo.Tamanho = 15;
+        d.ItemCopia->FormatoTitulo.Tamanho = 21;
+        d.ItemCopia->TituloNumerado = false;
+        d.ItemCopia->DefineTitulo(QStringLiteral("Dados do avaliador"));
+        EXPECT_EQ(d.ItemOriginal->FormatoDoCorpo.Tamanho, 10) << "the item waits for the apply";
+        d.BtnAplicaraoItem->click();
+    });
+    EXPECT_EQ(r, 21);
+    EXPECT_EQ(info->FormatoDoCorpo.Tamanho, 15);
+    EXPECT_EQ(info->TituloI, QStringLiteral("Dados do avaliador"));
+    EXPECT_EQ(ini(QStringLiteral("LDTA~I"), QStringLiteral("XCCTZ")), QStringLiteral("15"));
+    EXPECT_EQ(ini(QStringLiteral("LDTA~I"), QStringLiteral("XTPI")), QStringLiteral("Dados do avaliador"));
+    for (tItemLaudo* i : lista()) {
+        SCOPED_TRACE(i->Tipo);
+        EXPECT_FALSE(i->TituloNumerado);
+        EXPECT_EQ(ini(i->Codigo + "I", QStringLiteral("XTNN")), QStringLiteral("0"));
+        if (i != info) {
+            EXPECT_EQ(ini(i->Codigo + "I", QStringLiteral("XTFN")), QStringLiteral("<nada>"));
+            EXPECT_NE(i->FormatoTitulo.Tamanho, 21);
+        }
+    }
+    EXPECT_FALSE(AplicaSomenteAparencia);
+}
+
+TEST_F(DialogoDoItem, CancelarNaoMudaNadaEDevolveOAvaliando) {
+    DescricaoDoAvaliando = tDescricaoDoAvaliando();
+    DescricaoDoAvaliando.UnidadeDaDependente = QStringLiteral("R$/m²");
+    tItemLaudo* formacao = form->LocalizaItem(33);
+    const int tamanho = formacao->FormatoDoCorpo.Tamanho;
+    const int r = configura(33, [tamanho](TFConfiguraItemRelatorio& d) {
+        auto* copia = dynamic_cast<TIL_FormacaoValores*>(d.ItemCopia.get());
+        ASSERT_NE(copia, nullptr);
+        // As the value-formation page does before it lets the user edit the property under appraisal.
+        copia->IdentificacaoSalva = std::make_unique<tDescricaoDoAvaliando>(DescricaoDoAvaliando);
+        DescricaoDoAvaliando.UnidadeDaDependente = QStringLiteral("R$");
+        copia->FormatoDoCorpo.Tamanho = tamanho + 5;
+        d.BtnCancelar->click();
+    });
+    EXPECT_EQ(r, mrCancel);
+    EXPECT_EQ(DescricaoDoAvaliando.UnidadeDaDependente, QStringLiteral("R$/m²"));
+    EXPECT_EQ(formacao->FormatoDoCorpo.Tamanho, tamanho);
+    EXPECT_TRUE(relatorio->ReadSections().isEmpty());
+    DescricaoDoAvaliando = tDescricaoDoAvaliando();
+}
+
+TEST_F(DialogoDoItem, AplicarAsTabelasMantemOsTitulosDeCadaUma) {
+    tItemLaudo* anova = form->LocalizaItem(14);
+    anova->DefineTitulo(QStringLiteral("Variância"));
+    const int corpoDoTexto = form->LocalizaItem(1)->FormatoDoCorpo.Tamanho;
+    const int r = configura(7, [](TFConfiguraItemRelatorio& d) {
+        d.ItemCopia->FormatoDoCorpo.Tamanho = 13;
+        dynamic_cast<tItemTabela&>(*d.ItemCopia).FormatoCelulaCabecalho.Tamanho = 7;
+        d.BtnAplicaTodosTabela->click();
+    });
+    EXPECT_EQ(r, 23);
+    for (tItemLaudo* i : lista()) {
+        SCOPED_TRACE(i->Tipo);
+        if (auto* t = dynamic_cast<tItemTabela*>(i)) {
+            EXPECT_EQ(t->FormatoDoCorpo.Tamanho, 13);
+            EXPECT_EQ(t->FormatoCelulaCabecalho.Tamanho, 7);
+            EXPECT_EQ(ini(i->Codigo + "I", QStringLiteral("XCCTZ")), QStringLiteral("13"));
+        } else {
+            EXPECT_EQ(i->FormatoDoCorpo.Tamanho, corpoDoTexto);
+        }
+    }
+    EXPECT_EQ(anova->TituloI, QStringLiteral("Variância"));
+    EXPECT_EQ(anova->TituloPadraoI, QStringLiteral("Análise da variância (tabela ANOVA)"));
+    EXPECT_FALSE(AplicaSomenteAparencia);
+}
+
+TEST_F(DialogoDoItem, AplicarATodosOsItensMantemOsTitulos) {
+    tItemLaudo* modelo = form->LocalizaItem(11);
+    modelo->DefineTitulo(QStringLiteral("O modelo"));
+    const int r = configura(7, [](TFConfiguraItemRelatorio& d) {
+        d.ItemCopia->FormatoDoCorpo.Tamanho = 12;
+        d.ItemCopia->FormatoComentarios.Tamanho = 8;
+        d.BtnAplicarATodos->click();
+        EXPECT_EQ(d.ProgressoAplicacao, nullptr) << "the status bar gets its panel back";
+    });
+    EXPECT_EQ(r, 27);
+    for (tItemLaudo* i : lista()) {
+        SCOPED_TRACE(i->Tipo);
+        EXPECT_EQ(i->FormatoDoCorpo.Tamanho, 12);
+        EXPECT_EQ(i->FormatoComentarios.Tamanho, 8);
+    }
+    EXPECT_EQ(modelo->TituloI, QStringLiteral("O modelo"));
+    EXPECT_EQ(ini(QStringLiteral("LMOD~I"), QStringLiteral("XTPI")), QStringLiteral("O modelo"));
+}
+
+TEST_F(DialogoDoItem, ContagemENomeDaFamilia) {
+    dialogo->ListaItens = lista();
+    const tItemLaudo* tabela = form->LocalizaItem(7);
+    const tItemLaudo* texto = form->LocalizaItem(1);
+    int tabelas = 0;
+    for (const tItemLaudo* i : lista()) tabelas += dynamic_cast<const tItemTabela*>(i) ? 1 : 0;
+    EXPECT_EQ(dialogo->ContaItensDaFamilia(tabela), tabelas);
+    EXPECT_EQ(dialogo->ContaItensDaFamilia(texto), int(lista().size()) - tabelas);
+    EXPECT_EQ(dialogo->ContaItensDoModo(tabela), int(lista().size()));
+    QString nome;
+    TFConfiguraItemRelatorio::NomeDaFamilia(tabela, nome);
+    EXPECT_EQ(nome, QStringLiteral("tabela"));
+    TFConfiguraItemRelatorio::NomeDaFamilia(texto, nome);
+    EXPECT_EQ(nome, QStringLiteral("texto"));
+    TFConfiguraItemRelatorio::NomeDaFamilia(nullptr, nome);
+    EXPECT_TRUE(nome.isEmpty());
+}
+
+TEST_F(DialogoDoItem, ItemQueNaoSeEscreveMostraOAvisoDoModo) {
+    const struct {
+        uint8_t modo;
+        const char* conselho;
+    } casos[] = {{0, "É possível que não exista um modelo selecionado"},
+                 {1, "É possível que algum valor da variável a avaliar seja inválido."}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(int(c.modo));
+        dialogo->ItemCopia = NovoItem<ItemQueFalha>();
+        dialogo->ItemCopia->Modo = c.modo;
+        dialogo->CarregandoItem = false;
+        EXPECT_TRUE(dialogo->ReescreveExemplo());
+        const DocumentoRico& doc = *dialogo->WPExemplo->documento();
+        const QString texto = doc.corpo()->toPlainText();
+        EXPECT_TRUE(texto.contains(QStringLiteral("Não foi possível escrever o item \"Item que falha\".")))
+            << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(c.conselho))) << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QStringLiteral("meio escrito")));
+        QTextCursor cursor = doc.corpo()->find(QStringLiteral("Não foi"));
+        ASSERT_FALSE(cursor.isNull());
+        EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(255, 0, 0));
+        EXPECT_TRUE(dialogo->PanelPropriedadesItem->isEnabled());
+        EXPECT_EQ(dialogo->ItemCopia->Editor, nullptr);
+    }
+    dialogo->DescartaItemCopia();
+}
+
+TEST_F(DialogoDoItem, ExemploComCabecalhoERodapeDoRelatorio) {
+    form->Cfg.CabecalhoERodape.cabecalho()->setPlainText(QStringLiteral("Cabeçalho da firma"));
+    form->Cfg.CabecalhoERodape.rodape()->setPlainText(QStringLiteral("Rodapé da firma"));
+    configura(1, [](TFConfiguraItemRelatorio& d) {
+        const DocumentoRico& doc = *d.WPExemplo->documento();
+        EXPECT_TRUE(doc.corpo()->toPlainText().contains(QStringLiteral("Sistema Orvan Vivo")));
+        d.CBIncluirCabecalho->setChecked(true);
+        d.CBIncluirCabecalhoClick();
+        EXPECT_EQ(doc.cabecalho()->toPlainText(), QStringLiteral("Cabeçalho da firma"));
+        EXPECT_TRUE(doc.rodape()->isEmpty());
+        d.CBIncluirRodape->setChecked(true);
+        d.CBIncluirRodapeClick();
+        EXPECT_EQ(doc.rodape()->toPlainText(), QStringLiteral("Rodapé da firma"));
+        d.CBIncluirCabecalho->setChecked(false);
+        d.CBIncluirCabecalhoClick();
+        EXPECT_TRUE(doc.cabecalho()->isEmpty());
+        // A rewrite keeps what the boxes ask for.
+        d.ReescreveExemplo();
+        EXPECT_EQ(doc.rodape()->toPlainText(), QStringLiteral("Rodapé da firma"));
+        d.CBIncluirRodape->setChecked(false);
+        d.BtnCancelar->click();
+    });
+}
+
+TEST_F(DialogoDoItem, ZoomDoExemplo) {
+    EditorRico* e = dialogo->WPExemplo;
+    dialogo->ActZoom100Execute();
+    auto roda = [&](int Delta, Qt::KeyboardModifiers Teclas) {
+        QWheelEvent w(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, Delta), Qt::NoButton, Teclas,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(e->viewport(), &w);
+    };
+    roda(120, Qt::ControlModifier);
+    EXPECT_EQ(e->zoom(), 104);
+    dialogo->ActMisZoomExecute();
+    EXPECT_EQ(e->zoom(), 109);
+    EXPECT_EQ(dialogo->EditZoom->Valor(), 109);
+    roda(-360, Qt::ControlModifier);
+    EXPECT_EQ(e->zoom(), 105) << "four per turn, whatever the amount";
+    roda(120, Qt::NoModifier);
+    EXPECT_EQ(e->zoom(), 105) << "without Ctrl the wheel scrolls";
+    dialogo->ActMenosZoomExecute();
+    EXPECT_EQ(e->zoom(), 100);
+    dialogo->EditZoom->setText(QStringLiteral("75"));
+    dialogo->EditZoomExit();
+    EXPECT_EQ(e->zoom(), 75);
+    dialogo->EditZoom->setText(QStringLiteral("9000"));
+    dialogo->AplicaZoomDigitado();
+    EXPECT_EQ(dialogo->EditZoom->Valor(), e->zoom()) << "the edit shows the zoom the editor took";
+    EXPECT_LT(e->zoom(), 9000);
+    dialogo->ActZoom100Execute();
+    EXPECT_EQ(e->zoom(), 100);
+    EXPECT_EQ(dialogo->Hruler->Zoom, 100);
+}
+
+TEST_F(DialogoDoItem, GeometriaGuardadaVoltaParaATela) {
+    const QSize tela = QGuiApplication::primaryScreen()->size();
+    const struct {
+        int esquerda, topo;
+        int esperadaEsquerda, esperadoTopo;
+    } casos[] = {
+        {10, 20, 10, 20},
+        {tela.width() - 100, 20, 0, 20},
+        {10, -50, 10, 0},
+        {10, tela.height() + 200, 10, tela.height() - 30},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.esquerda);
+        SCOPED_TRACE(c.topo);
+        const QString s = QStringLiteral("OpcoesRelatorioI");
+        relatorio->WriteInteger(s, QStringLiteral("CNIL"), c.esquerda);
+        relatorio->WriteInteger(s, QStringLiteral("CNIT"), c.topo);
+        relatorio->WriteInteger(s, QStringLiteral("CNIW"), 500);
+        relatorio->WriteInteger(s, QStringLiteral("CNIH"), 400);
+        TFConfiguraItemRelatorio d;
+        EXPECT_EQ(d.geometry().left(), c.esperadaEsquerda);
+        EXPECT_EQ(d.geometry().top(), c.esperadoTopo);
+        EXPECT_EQ(d.geometry().width(), 500);
+    }
+}
+
+TEST_F(DialogoDoItem, ZoomECabecalhoGuardadosNoModo) {
+    {
+        TFConfiguraItemRelatorio d;
+        EXPECT_EQ(d.WPExemplo->zoom(), 100);
+        EXPECT_FALSE(d.CBIncluirCabecalho->isChecked());
+        EXPECT_FALSE(d.CBIncluirRodape->isChecked());
+        d.EditZoom->setText(QStringLiteral("75"));
+        d.AplicaZoomDigitado();
+        d.CBIncluirRodape->setChecked(true);
+        d.GravaConfiguracoes();
+    }
+    EXPECT_EQ(ini(QStringLiteral("OpcoesRelatorioI"), QStringLiteral("CNIZ")), QStringLiteral("75"));
+    EXPECT_EQ(ini(QStringLiteral("OpcoesRelatorioI"), QStringLiteral("CNIR")), QStringLiteral("1"));
+    TFConfiguraItemRelatorio d;
+    EXPECT_EQ(d.WPExemplo->zoom(), 75);
+    EXPECT_TRUE(d.CBIncluirRodape->isChecked());
+    // The other mode keeps its own.
+    modalidade.Modalidade = 1;
+    TFConfiguraItemRelatorio outro;
+    EXPECT_EQ(outro.WPExemplo->zoom(), 100);
+}
+
+TEST_F(DialogoDoItem, AvisoDosTitulosCompartilhados) {
+    const struct {
+        bool numeracao, alinhamento, fonte;
+        const char* legenda;
+    } casos[] = {
+        {false, false, false, ""},
+        {true, false, false, "A Numeração do título selecionada aqui será aplicada a todos os itens."},
+        {false, true, false, "O Alinhamento do título selecionado aqui será aplicado a todos os itens."},
+        {false, false, true, "A Fonte do título selecionada aqui será aplicada a todos os itens."},
+        {true, true, false,
+         "A Numeração e o Alinhamento do título selecionados aqui serão aplicados a todos os itens."},
+        {true, false, true, "A Numeração e a Fonte do título selecionados aqui serão aplicados a todos os itens."},
+        {false, true, true, "O Alinhamento e a Fonte do título selecionados aqui serão aplicados a todos os itens."},
+        {true, true, true,
+         "A Numeração, o Alinhamento e a Fonte do título selecionados aqui serão aplicados a todos os itens."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.legenda);
+        form->CBNumeracaoIgualATodos->setChecked(c.numeracao);
+        form->CBAlinhamentoIgualATodos->setChecked(c.alinhamento);
+        form->CBAtributosIgualATodos->setChecked(c.fonte);
+        dialogo->MontaAvisoTitulos();
+        const QString legenda = QString::fromUtf8(c.legenda);
+        EXPECT_EQ(dialogo->LConfiguracaoTitulos->text(), legenda);
+        EXPECT_EQ(dialogo->LConfiguracaoTitulos->toolTip(),
+                  "  " + legenda +
+                      "  \r\n  Dê duplo click para alterar a forma como a configuração dos títulos se "
+                      "comporta.  ");
+    }
+}
+
+TEST_F(DialogoDoItem, ExemploSoNavegaESoCopia) {
+    configura(1, [](TFConfiguraItemRelatorio& d) {
+        EditorRico* e = d.WPExemplo;
+        const QString antes = e->documento()->corpo()->toPlainText();
+        QTextCursor c = e->textCursor();
+        c.setPosition(0);
+        e->setTextCursor(c);
+        QTest::keyClicks(e, QStringLiteral("abc"));
+        for (int k : {Qt::Key_Return, Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Tab}) QTest::keyClick(e, Qt::Key(k));
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(e->documento()->corpo()->toPlainText(), antes);
+        QTest::keyClick(e, Qt::Key_Right);
+        EXPECT_EQ(e->textCursor().position(), 1);
+        // Copy follows the popup: off with nothing selected, on once the whole item is.
+        d.PopSelecionaLaudoPopup();
+        EXPECT_FALSE(d.Act8->isEnabled());
+        d.ActSelecionaTudo->trigger();
+        d.PopSelecionaLaudoPopup();
+        ASSERT_TRUE(d.Act8->isEnabled());
+        QApplication::clipboard()->clear();
+        d.Act8->trigger();
+        EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("Sistema Orvan Vivo")));
+        d.BtnCancelar->click();
+    });
+}
+
+TEST_F(DialogoDoItem, ImprimirItemEmPdfFechaSemAplicar) {
+    const QString pdf = pasta.filePath(QStringLiteral("item.pdf"));
+    tItemLaudo* info = form->LocalizaItem(1);
+    const int tamanho = info->FormatoDoCorpo.Tamanho;
+    QString titulo;
+    const int r = configura(1, [&](TFConfiguraItemRelatorio& d) {
+        d.ItemCopia->FormatoDoCorpo.Tamanho = tamanho + 4;
+        d.PreparaImpressora = [&](QPrinter& p) {
+            titulo = p.docName();
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            return true;
+        };
+        d.BtnImprimirItem->click();
+        d.PreparaImpressora = nullptr;
+    });
+    EXPECT_EQ(r, mrCancel);
+    EXPECT_EQ(info->FormatoDoCorpo.Tamanho, tamanho) << "printing never applies the working copy";
+    EXPECT_EQ(titulo, QStringLiteral("Orvan Vivo - Informações do usuário"));
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext não instalado";
+    QProcess p;
+    p.start(pdftotext, {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(texto.contains(QStringLiteral("Informações do usuário"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Sistema Orvan Vivo"))) << texto.toStdString();
+}
+
+TEST_F(DialogoDoItem, ExportarItemGravaDocEFecha) {
+    ServicosItens().ArquivoDeDados = [] { return QStringLiteral("/dados/Casas: Centro.Qv3"); };
+    dialogo->NomeDoLaudoAtual = [] { return QStringLiteral("Laudo 1/2"); };
+    const QString nome = pasta.filePath(QStringLiteral("item.rtf"));
+    QString proposto;
+    TGravadorJanelas gravador;
+    gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([&](TFConfiguraItemRelatorio& d) {
+        gravador.Roteiros << RoteiroDe<TDialogAbrirArquivo>([&](TDialogAbrirArquivo& a) {
+            proposto = QFileInfo(a.selectedFiles().value(0)).fileName();
+            a.selectFile(nome);
+            static_cast<QDialog&>(a).accept();
+        });
+        d.BtnExportarItem->click();
+    });
+    EXPECT_EQ(ConfiguraCaracteristicasDoItem(form->LocalizaItem(1), 0, lista(), false), mrCancel);
+    dialogo->NomeDoLaudoAtual = [] { return QString(); };
+    EXPECT_EQ(proposto, QStringLiteral("Casas  Centro - Laudo 1_2 - Informações do usuário.doc"));
+    QFile doc(pasta.filePath(QStringLiteral("item.doc")));
+    ASSERT_TRUE(doc.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(doc.readAll().startsWith("{\\rtf1"));
+    EXPECT_FALSE(QFile::exists(nome));
+}
+
+TEST_F(DialogoDoItem, ExportarParaPastaSemGravacaoAvisaEFicaAberto) {
+    // A folder that does not exist stands for one the program cannot write into.
+    const QString nome = pasta.filePath(QStringLiteral("nao/existe/item.doc"));
+    TGravadorJanelas gravador;
+    bool aberto = false;
+    gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([&](TFConfiguraItemRelatorio& d) {
+        gravador.Roteiros << RoteiroDe<TDialogAbrirArquivo>([&](TDialogAbrirArquivo& a) {
+            a.selectFile(nome);
+            static_cast<QDialog&>(a).accept();
+        });
+        d.BtnExportarItem->click();
+        aberto = d.isVisible();
+        d.BtnCancelar->click();
+    });
+    ConfiguraCaracteristicasDoItem(form->LocalizaItem(1), 0, lista(), false);
+    EXPECT_TRUE(aberto);
+    ASSERT_FALSE(gravador.Mensagens.isEmpty());
+    EXPECT_TRUE(
+        gravador.Mensagens.last().TextoSimples.startsWith(QStringLiteral("Ocorreu um erro ao gravar o arquivo")))
+        << gravador.Mensagens.last().TextoSimples.toStdString();
+}
+
+TEST_F(DialogoDoItem, ComentariosEDestaquesDeCadaItem) {
+    tItemLaudo* info = form->LocalizaItem(1);
+    tItemLaudo* resumo = form->LocalizaItem(2);
+    info->IncluirComentarios = true;
+    resumo->IncluirComentarios = false;
+    QWidget pagina;
+    auto* caixa1 = new QCheckBox(QStringLiteral("um"), &pagina);
+    auto* caixa2 = new QCheckBox(QStringLiteral("dois"), &pagina);
+    caixa1->setGeometry(5, 6, 100, 20);
+    configura(1, [&](TFConfiguraItemRelatorio& d) {
+        d.MontaComentarios(true, true, caixa1, caixa2);
+        EXPECT_TRUE(d.CBIncluirObservacoes->isChecked());
+        EXPECT_EQ(d.CBIncluirObservacoes->y(), 42);
+        EXPECT_EQ(caixa1->parentWidget(), d.GBComentarios);
+        EXPECT_EQ(caixa1->geometry().topLeft(), QPoint(36, 42 + 22));
+        EXPECT_EQ(caixa2->y(), 42 + 40);
+        EXPECT_EQ(d.PNL_Comentarios->height(), 75 + 2 * 18);
+        EXPECT_EQ(d.BevelObsV->height(), 43);
+        d.MontaDestaques({d.CBMostrarDestaques, d.CheckOculto, d.CBDestacarVariaveis});
+        EXPECT_EQ(d.CBMostrarDestaques->pos(), QPoint(20, 20));
+        EXPECT_EQ(d.CBDestacarVariaveis->pos(), QPoint(20, 40));
+        EXPECT_FALSE(d.CheckOculto->isVisibleTo(&d));
+        EXPECT_EQ(d.PNL_ChecksDestaques->height(), 70);
+        d.MontaDestaques({});
+        EXPECT_FALSE(d.PNL_ChecksDestaques->isVisibleTo(&d));
+        d.BtnCancelar->click();
+    });
+    configura(2, [&](TFConfiguraItemRelatorio& d) {
+        EXPECT_FALSE(d.CBIncluirObservacoes->isChecked());
+        EXPECT_EQ(caixa1->parentWidget(), &pagina) << "the boxes went back to their page";
+        EXPECT_EQ(caixa1->geometry(), QRect(5, 6, 100, 20));
+        EXPECT_EQ(d.PNL_Comentarios->height(), 55);
+        d.BtnCancelar->click();
+    });
+}
+
+TEST_F(DialogoDoItem, EstilosDosMarcadoresPelasFontesInstaladas) {
+    const struct {
+        QStringList fontes;
+        int estilos, tag;
+    } casos[] = {
+        {{QStringLiteral("Arial"), QStringLiteral("Wingdings")}, 4, 3},
+        {{QStringLiteral("Wingdings")}, 3, 2},
+        {{QStringLiteral("Arial")}, 1, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fontes.join(',').toStdString());
+        dialogo->FontesInstaladas = [&] { return c.fontes; };
+        EXPECT_EQ(dialogo->IncluiEstilosMarcadores(dialogo->WPExemplo), c.tag);
+        EXPECT_EQ(dialogo->EstilosDoExemplo.size(), c.estilos);
+    }
+    // With none of the fonts the tag keeps its value.
+    dialogo->FontesInstaladas = [] { return QStringList(); };
+    EXPECT_EQ(dialogo->IncluiEstilosMarcadores(dialogo->WPExemplo), 0);
+    EXPECT_TRUE(dialogo->EstilosDoExemplo.isEmpty());
+    dialogo->FontesInstaladas = nullptr;
+}
+
+// ---- the configuration from the report configuration form, and the rewrite of the open report
+
+class ConfiguracaoDoItemNoLaudo : public DialogoDoItem {
+protected:
+    void SetUp() override {
+        DialogoDoItem::SetUp();
+        // A report holding the user information and the technical summary.
+        TEditorLaudo editor(&laudo);
+        editor.Cursor() = QTextCursor(laudo.corpo());
+        laudo.insereMarcador(MarcadorDoLaudo, 0, 0);
+        editor.VaiParaMarcador(MarcadorDoLaudo);
+        for (int tipo : {1, 2}) {
+            tItemLaudo* i = form->LocalizaItem(tipo);
+            i->IniciaEscrita(&editor, 0);
+            i->CalculaLayout();
+            i->EscreveConteudo(2);
+            i->FinalizaEscrita(OpcoesRelatorio().NumLinhasEntreItens);
+            i->Editor = nullptr;
+        }
+        laudo.corpo()->clearUndoRedoStacks();
+        QTextCursor c(laudo.corpo());
+        c.movePosition(QTextCursor::End);
+        c.insertText(QStringLiteral("x")); // something the user could undo
+        form->DocumentoDoLaudoAtual = [this] { return &laudo; };
+        form->PlanilhaEmVista = [this] { return planilhaEmVista; };
+        form->LaudoAtualBloqueado = [this] { return bloqueado; };
+        form->RegistraAlteracao = [this](uint8_t b) { alteracoes |= b; };
+        form->ReescreveRelatorio = [this] { ++reescritas; };
+        for (QCheckBox* c :
+             {form->CBNumeracaoIgualATodos, form->CBAlinhamentoIgualATodos, form->CBAtributosIgualATodos})
+            c->setChecked(false);
+        texto = laudo.corpo()->toPlainText();
+        tamanho = tamanhoEm(laudo, QStringLiteral("Sistema"));
+    }
+    // Applies to the user information with its body in 16 points by the given button.
+    int aplica(QPushButton* TFConfiguraItemRelatorio::*Botao, bool NaoVisivel = false) {
+        TGravadorJanelas gravador;
+        gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([&](TFConfiguraItemRelatorio& d) {
+            d.ItemCopia->FormatoDoCorpo.Tamanho = 16;
+            (d.*Botao)->click();
+        });
+        return form->ConfiguraItem(form->LocalizaItem(1), NaoVisivel);
+    }
+    bool laudoIntacto() const {
+        return laudo.corpo()->toPlainText() == texto && tamanhoEm(laudo, QStringLiteral("Sistema")) == tamanho;
+    }
+
+    DocumentoRico laudo;
+    QString texto;
+    double tamanho = 0;
+    bool planilhaEmVista = false, bloqueado = false;
+    uint8_t alteracoes = 0;
+    int reescritas = 0;
+};
+
+TEST_F(ConfiguracaoDoItemNoLaudo, PlanilhaOuLaudoBloqueadoRecusaSemAbrir) {
+    const struct {
+        bool planilhaBloqueada, laudoBloqueado;
+        const char* titulo;
+    } casos[] = {{true, false, "  Alteração do laudo bloqueada"}, {false, true, "  Alteração do laudo bloqueada"}};
+    for (const auto& c : casos) {
+        RelatorioEditavel = !c.planilhaBloqueada;
+        bloqueado = c.laudoBloqueado;
+        TGravadorJanelas gravador;
+        EXPECT_EQ(form->ConfiguraItem(form->LocalizaItem(1), false), mrCancel);
+        EXPECT_EQ(gravador.JanelasModais, 0);
+        ASSERT_EQ(gravador.Mensagens.size(), 1);
+    }
+    // Out of view the dialog opens even on a locked sheet, and the report is left as it is.
+    RelatorioEditavel = false;
+    bloqueado = false;
+    EXPECT_EQ(aplica(&TFConfiguraItemRelatorio::BtnAplicaraoItem, true), 21);
+    EXPECT_EQ(form->LocalizaItem(1)->FormatoDoCorpo.Tamanho, 16);
+    EXPECT_TRUE(laudoIntacto());
+    EXPECT_FALSE(form->Dados.GradeAlterada);
+    EXPECT_EQ(form->ConfiguraItem(nullptr, false), mrCancel);
+}
+
+TEST_F(ConfiguracaoDoItemNoLaudo, AplicarAoItemReescreveNoLugarSemDesfazer) {
+    EXPECT_EQ(aplica(&TFConfiguraItemRelatorio::BtnAplicaraoItem), 21);
+    EXPECT_EQ(tamanhoEm(laudo, QStringLiteral("Sistema")), 16);
+    EXPECT_EQ(laudo.corpo()->toPlainText(), texto) << "the same text, in its place";
+    EXPECT_TRUE(laudo.existeMarcador(form->LocalizaItem(2)->Codigo));
+    EXPECT_FALSE(laudo.corpo()->isUndoAvailable());
+    EXPECT_TRUE(form->Dados.GradeAlterada);
+    EXPECT_EQ(form->LocalizaItem(1)->Editor, nullptr);
+    EXPECT_EQ(reescritas, 0);
+}
+
+TEST_F(ConfiguracaoDoItemNoLaudo, AplicarAFamiliaReescreveSoComOpcaoComumAosItens) {
+    EXPECT_EQ(aplica(&TFConfiguraItemRelatorio::BtnAplicarTodosTexto), 23);
+    EXPECT_TRUE(laudoIntacto()) << "no title option is shared: nothing is rewritten";
+    form->CBNumeracaoIgualATodos->setChecked(true);
+    EXPECT_EQ(aplica(&TFConfiguraItemRelatorio::BtnAplicarTodosTexto), 23);
+    EXPECT_EQ(tamanhoEm(laudo, QStringLiteral("Sistema")), 16);
+    EXPECT_FALSE(laudo.corpo()->isUndoAvailable());
+    // Every item: the main window rewrites the whole report.
+    EXPECT_EQ(aplica(&TFConfiguraItemRelatorio::BtnAplicarATodos), 27);
+    EXPECT_EQ(reescritas, 1);
+}
+
+TEST_F(ConfiguracaoDoItemNoLaudo, CancelarOuPlanilhaEmVistaNaoMexeNoLaudo) {
+    TGravadorJanelas gravador;
+    gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([](TFConfiguraItemRelatorio& d) {
+        d.ItemCopia->FormatoDoCorpo.Tamanho = 16;
+        d.BtnCancelar->click();
+    });
+    EXPECT_EQ(form->ConfiguraItem(form->LocalizaItem(1), false), mrCancel);
+    EXPECT_TRUE(laudoIntacto());
+    EXPECT_TRUE(laudo.corpo()->isUndoAvailable());
+    EXPECT_FALSE(form->Dados.GradeAlterada);
+    EXPECT_EQ(form->LocalizaItem(1)->FormatoDoCorpo.Tamanho, 10);
+
+    // From the item grid while the sheet is in view: the report is out of view, configured for later.
+    planilhaEmVista = true;
+    form->SelecionaLinha(form->Dados.LinhaDoItem(form->LocalizaItem(1)->Codigo));
+    bool semImprimir = false;
+    gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([&](TFConfiguraItemRelatorio& d) {
+        semImprimir = !d.BtnImprimirItem->isVisibleTo(&d);
+        d.ItemCopia->FormatoDoCorpo.Tamanho = 16;
+        d.BtnAplicaraoItem->click();
+    });
+    form->ActConfItemExecute();
+    EXPECT_TRUE(semImprimir);
+    EXPECT_EQ(form->LocalizaItem(1)->FormatoDoCorpo.Tamanho, 16);
+    EXPECT_TRUE(laudoIntacto());
 }
 
 } // namespace

@@ -248,7 +248,6 @@ TEST_F(FormularioDeConfiguracao, PlanilhaProtegidaBloqueiaAsAlteracoes) {
     TGravadorJanelas gravador;
     f->PlanilhaEditavel = [] { return false; };
     f->ImpressaoHabilitada = [] { return true; };
-    f->ConfiguraItem = [](tItemLaudo*) {};
     gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral(" Configurar relatório >> ALTERAÇÕES BLOQUEADAS <<"));
         EXPECT_FALSE(d.SBConfirma->isEnabled());

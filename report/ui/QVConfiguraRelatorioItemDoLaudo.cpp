@@ -1,0 +1,211 @@
+// The configuration of one report item from the report configuration, the main window and the report
+// window, and the rewrite of the open report that follows it: the item in place, the titles that cite it, the
+// items associated with it or every item an apply to many changed.
+#include "base/core/QvBase.h"
+#include "base/core/Servicos.h"
+#include "platform/richtext/ui/EditorRico.h"
+#include "report/ui/QVConfiguraItemRelatorio.h"
+#include "report/ui/QVConfiguraRelatorio.h"
+#include "report_items/core/EditorLaudo.h"
+#include "report_items/core/ItemFormacaoValor.h"
+#include "report_items/core/ItemModeloRegressao.h"
+#include "report_items/core/ItemTabela.h"
+#include "report_items/core/Qv_ItensLaudo.h"
+#include "spreadsheet/ui/AvisosDeBloqueio.h"
+
+#include <QCheckBox>
+#include <QScopeGuard>
+#include <QTextDocument>
+
+namespace {
+
+uint8_t modoAtual() { return ModalidadeEstatistica && ModalidadeEstatistica->Modalidade == 1 ? 1 : 0; }
+
+bool incluidoNoModo(const tItemLaudo* Item, uint8_t Modo) {
+    if (!Item || !((Item->Modos >> Modo) & 1)) return false;
+    return Modo == 0 ? Item->IncluirI : Item->IncluirD;
+}
+
+// The editor through which items rewrite the current report while one configuration lasts; the items keep no
+// pointer to it afterwards.
+struct EscritaNoLaudo {
+    explicit EscritaNoLaudo(DocumentoRico* Documento) : editor(Documento) {}
+    ~EscritaNoLaudo() {
+        for (tItemLaudo* i : usados)
+            if (i->Editor == &editor) i->Editor = nullptr;
+    }
+    tItemLaudo* usa(tItemLaudo* Item) {
+        Item->Editor = &editor;
+        usados.push_back(Item);
+        return Item;
+    }
+    TEditorLaudo editor;
+    std::vector<tItemLaudo*> usados;
+};
+
+EscritaNoLaudo* escritaAtual = nullptr;
+
+} // namespace
+
+int TFormConfiguraRelatorio::ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVisivel) {
+    DocumentoRico* documento = DocumentoDoLaudoAtual ? DocumentoDoLaudoAtual() : nullptr;
+    if (!RelatorioNaoVisivel) {
+        if (!RelatorioEditavel) {
+            MostraAlteracaoBloqueada(QStringLiteral("no"), QStringLiteral("laudo"));
+            return mrCancel;
+        }
+        if (documento && LaudoAtualBloqueado && LaudoAtualBloqueado()) {
+            MostraLaudoBloqueado();
+            return mrCancel;
+        }
+    }
+    if (!Item) return mrCancel;
+    std::vector<tItemLaudo*> lista;
+    for (const auto& i : Dados.ListaDeItens()) lista.push_back(i.get());
+    const uint8_t modo = modoAtual();
+    const int r = Item->Tipo >= 58 && Item->Tipo <= 62
+                      ? ConfiguraCaracteristicasDoItemMultiGrafico(Item, modo, lista, RelatorioNaoVisivel)
+                      : ConfiguraCaracteristicasDoItem(Item, modo, lista, RelatorioNaoVisivel);
+    if (r == mrCancel || RelatorioNaoVisivel) return r;
+    AtualizaTituloDoItem(Item);
+    if (!documento || (PlanilhaEmVista && PlanilhaEmVista())) return r;
+
+    EscritaNoLaudo escrita(documento);
+    const auto fimDaEscrita = qScopeGuard([] { escritaAtual = nullptr; });
+    escritaAtual = &escrita;
+    escrita.usa(Item);
+    Dados.GradeAlterada = true;
+    EditorRico* tela = EditorDoLaudoAtual ? EditorDoLaudoAtual() : nullptr;
+    // Bookmark codes shown and the screen held still while the blocks change; undone whatever fails.
+    auto reescreve = [&](const std::function<void()>& Passos) {
+        AtivaMarcadores(&escrita.editor);
+        if (tela) tela->setUpdatesEnabled(false);
+        const auto volta = qScopeGuard([&] {
+            DesativaMarcadores(&escrita.editor);
+            if (tela) tela->setUpdatesEnabled(true);
+        });
+        try {
+            Passos();
+        } catch (...) {
+        }
+    };
+    if (r == 21 || r == 22) {
+        reescreve([&] {
+            ReescreveTitulosCitados(Item);
+            ReescreveItensAssociados(Item);
+            Item->Escreve();
+        });
+    } else if (r >= 23 && r <= 26) {
+        reescreve([&] {
+            ReescreveItensAfetados(Item);
+            ReescreveItensAssociados(Item);
+        });
+    } else if (r == 27) {
+        if (ReescreveRelatorio) ReescreveRelatorio();
+    } else {
+        if (tela) {
+            const QTextCursor c = documento->selecionaMarcador(Item->Codigo);
+            if (!c.isNull()) {
+                QTextCursor cursor = tela->textCursor();
+                cursor.setPosition(c.selectionStart());
+                tela->setTextCursor(cursor);
+            }
+        }
+        if (RegistraAlteracao) RegistraAlteracao(AlteracaoConfiguracao);
+        return r;
+    }
+    // An undo must not bring back a mixture of old and new item blocks.
+    documento->corpo()->clearUndoRedoStacks();
+    return r;
+}
+
+bool TFormConfiguraRelatorio::ReescreveTitulosCitados(tItemLaudo* Item) {
+    if (!Item || !Item->Editor) return true;
+    QStringList presentes;
+    ListaMarcadoresDeItens(*Item->Editor->Documento(), presentes);
+    if (presentes.isEmpty() || !presentes.contains(Item->Codigo)) return true;
+    if (IniciaProgressoNaBarraDeStatus) IniciaProgressoNaBarraDeStatus();
+    if (MostraProgressoNaBarraDeStatus) MostraProgressoNaBarraDeStatus(0);
+    const auto fim = qScopeGuard([this] {
+        if (TerminaProgressoNaBarraDeStatus) TerminaProgressoNaBarraDeStatus();
+    });
+    const auto& itens = Dados.ListaDeItens();
+    const int n = int(itens.size());
+    try {
+        for (int i = 0; i < n; ++i) {
+            tItemLaudo* outro = itens[size_t(i)].get();
+            if (outro->Codigo != Item->Codigo && presentes.contains(outro->Codigo)) {
+                if (escritaAtual)
+                    escritaAtual->usa(outro);
+                else
+                    outro->Editor = Item->Editor;
+                outro->ReescreveTitulo();
+            }
+            if (MostraProgressoNaBarraDeStatus) MostraProgressoNaBarraDeStatus(double(i + 1) / n);
+        }
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+bool TFormConfiguraRelatorio::ReescreveItensAfetados(tItemLaudo* Item) {
+    if (!Item || !Item->Editor) return true;
+    QString familia;
+    if (Item->Categoria == CategoriaGrafico || Item->Categoria == CategoriaMultiGrafico)
+        familia = QStringLiteral("de gráficos.");
+    else if (dynamic_cast<const tItemTabela*>(Item))
+        familia = QStringLiteral("de tabela.");
+    else
+        familia = QStringLiteral("de textos.");
+    // Without a title option shared by all, the other items' blocks did not change.
+    if (!CBNumeracaoIgualATodos->isChecked() && !CBAtributosIgualATodos->isChecked() &&
+        !CBAlinhamentoIgualATodos->isChecked())
+        return true;
+    QStringList presentes;
+    ListaMarcadoresDeItens(*Item->Editor->Documento(), presentes);
+    if (BloqueiaInterface) BloqueiaInterface();
+    const auto& itens = Dados.ListaDeItens();
+    Servicos().IniciaProgresso(QStringLiteral("Atualizando itens ") + familia, qint64(itens.size()), false);
+    const auto fim = qScopeGuard([this] {
+        Servicos().FinalizaProgresso();
+        if (LiberaInterface) LiberaInterface();
+        if (LimpaAvisoDaBarraDeStatus) LimpaAvisoDaBarraDeStatus();
+    });
+    try {
+        for (int i = 0; i < int(itens.size()); ++i) {
+            Servicos().AtualizaProgresso(i);
+            tItemLaudo* outro = itens[size_t(i)].get();
+            if (!presentes.contains(outro->Codigo)) continue;
+            if (escritaAtual)
+                escritaAtual->usa(outro);
+            else
+                outro->Editor = Item->Editor;
+            if (CategoriasCompativeis(outro->Categoria, Item->Categoria)) {
+                Servicos().InformaProgresso(QStringLiteral("Modificando características do item ") +
+                                            outro->TituloPadrao());
+                outro->Escreve();
+            } else {
+                outro->ReescreveTitulo();
+            }
+        }
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+void TFormConfiguraRelatorio::ReescreveItensAssociados(tItemLaudo* Item) {
+    tItemLaudo* associado = nullptr;
+    if (auto* m = dynamic_cast<TIL_Modelo*>(Item))
+        associado = m->ItemAssociado;
+    else if (auto* f = dynamic_cast<TIL_FormacaoValores*>(Item))
+        associado = f->ItemAssociado;
+    if (!associado || !Item->Editor) return;
+    if (!incluidoNoModo(associado, modoAtual())) return;
+    if (escritaAtual)
+        escritaAtual->usa(associado);
+    else
+        associado->Editor = Item->Editor;
+    associado->Escreve();
+}
