@@ -667,3 +667,34 @@ TEST_F(FontesDoItem, SemFonteDesabilitaOsComandos) {
 }
 
 } // namespace
+
+namespace {
+
+// The font boxes reach their commands through their own keyboard handling (Enter applies what was typed).
+TEST_F(FontesDoItem, CaixasDeFonteAplicamComEnter) {
+    abre(1);
+    d->MostraPaineis({d->PNL_ConfigTitulo, d->PNL_ConfigElementos, d->PNL_Tabs});
+    d->show();
+    d->SelecionaComponente(d->TabSet_1, 2);
+    ASSERT_EQ(d->FonteEmEdicao, &copia->FormatoDoCorpo);
+    const int i = d->ComboFontNomes->currentIndex() == 0 ? 1 : 0;
+    const QString outra = d->ComboFontNomes->itemText(i);
+    const tRegistroFonte doItem = original->FormatoDoCorpo;
+
+    marcaExemplo();
+    d->ComboFontSize->lineEdit()->selectAll();
+    QTest::keyClicks(d->ComboFontSize->lineEdit(), QStringLiteral("20"));
+    QTest::keyClick(d->ComboFontSize->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(copia->FormatoDoCorpo.Tamanho, 20);
+    EXPECT_TRUE(reescrito());
+
+    marcaExemplo();
+    d->ComboFontNomes->setEditText(outra.toUpper()); // letter case does not matter
+    QTest::keyClick(d->ComboFontNomes->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(NomeDoRegistro(copia->FormatoDoCorpo), outra);
+    EXPECT_TRUE(reescrito());
+    EXPECT_TRUE(mesmoRegistro(original->FormatoDoCorpo, doItem)) << "the item is untouched";
+    d->hide();
+}
+
+} // namespace
