@@ -227,10 +227,16 @@ protected:
             // Another window taking the focus (the colour window, another program) neither enters nor leaves it.
             const auto razao = static_cast<QFocusEvent*>(Evento)->reason();
             if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason) return false;
-            if (Evento->type() == QEvent::FocusIn)
-                d_->EditTituloAlternativoEnter();
-            else
+            if (Evento->type() == QEvent::FocusIn) {
+                if (!devolvendoFoco_) d_->EditTituloAlternativoEnter();
+            } else if (!d_->EditTituloAlternativo->isEnabled()) {
+                // The column is being disabled by a preview rewrite, which is already under way: the typed title
+                // goes into the working copy for that rewrite. Another rewrite started from inside it would
+                // re-enable the column halfway through its disabling and leave controls disabled for good.
+                if (d_->ItemCopia) d_->ItemCopia->DefineTitulo(d_->EditTituloAlternativo->text());
+            } else {
                 d_->EditTituloAlternativoExit();
+            }
             return false;
         }
         case QEvent::KeyPress: {
@@ -238,6 +244,13 @@ protected:
             const int k = static_cast<QKeyEvent*>(Evento)->key();
             if (k != Qt::Key_Return && k != Qt::Key_Enter) return false;
             d_->EditTituloAlternativoExit();
+            // The rewrite disabled the column for a moment, which took the focus away: it comes back, without
+            // counting as entering the edit again.
+            if (d_->isVisible() && !d_->EditTituloAlternativo->hasFocus()) {
+                devolvendoFoco_ = true;
+                d_->EditTituloAlternativo->setFocus(Qt::OtherFocusReason);
+                devolvendoFoco_ = false;
+            }
             return true;
         }
         default: return false;
@@ -246,6 +259,7 @@ protected:
 
 private:
     TFConfiguraItemRelatorio* d_;
+    bool devolvendoFoco_ = false;
 };
 
 } // namespace

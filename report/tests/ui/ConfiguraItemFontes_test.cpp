@@ -13,6 +13,7 @@
 #include "report_items/core/Qv_ItensLaudo.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -694,6 +695,43 @@ TEST_F(FontesDoItem, CaixasDeFonteAplicamComEnter) {
     EXPECT_EQ(NomeDoRegistro(copia->FormatoDoCorpo), outra);
     EXPECT_TRUE(reescrito());
     EXPECT_TRUE(mesmoRegistro(original->FormatoDoCorpo, doItem)) << "the item is untouched";
+    d->hide();
+}
+
+} // namespace
+
+namespace {
+
+// A rewrite disables the properties column for a moment, which takes the focus from the title edit.
+TEST_F(FontesDoItem, ReescritaComFocoNoTitulo) {
+    abre(1);
+    d->MostraPaineis({d->PNL_ConfigTitulo, d->PNL_ConfigElementos, d->PNL_Tabs});
+    d->show();
+    QApplication::setActiveWindow(d);
+    d->EditTituloAlternativo->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(d->EditTituloAlternativo->hasFocus());
+    ASSERT_EQ(d->FonteEmEdicao, &copia->FormatoTitulo) << "entering the edit selects the title";
+
+    // Enter keeps the focus in the edit.
+    d->EditTituloAlternativo->setText(QStringLiteral("Com Enter"));
+    QTest::keyClick(d->EditTituloAlternativo, Qt::Key_Return);
+    EXPECT_EQ(copia->Titulo(), QStringLiteral("Com Enter"));
+    EXPECT_TRUE(d->EditTituloAlternativo->hasFocus());
+
+    // A command run while the edit has the focus: the typed title goes into the same rewrite, and every control
+    // of the column is enabled again afterwards.
+    d->EditTituloAlternativo->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(d->EditTituloAlternativo->hasFocus());
+    d->EditTituloAlternativo->setText(QStringLiteral("Digitado antes do negrito"));
+    marcaExemplo();
+    d->ActNegrito->trigger();
+    EXPECT_TRUE(reescrito());
+    EXPECT_EQ(copia->Titulo(), QStringLiteral("Digitado antes do negrito"));
+    const QTextCursor c = d->WPExemplo->documento()->corpo()->find(QStringLiteral("Digitado antes do negrito"));
+    EXPECT_FALSE(c.isNull()) << "the preview shows the typed title";
+    for (QWidget* w : {static_cast<QWidget*>(d->CBNumerarTitulosItens), static_cast<QWidget*>(d->EditTituloAlternativo),
+                       static_cast<QWidget*>(d->ComboFontNomes), static_cast<QWidget*>(d->SBTituloPadrao)})
+        EXPECT_TRUE(w->isEnabled()) << w->metaObject()->className();
     d->hide();
 }
 
