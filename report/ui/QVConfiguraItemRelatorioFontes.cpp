@@ -112,6 +112,14 @@ void marcaAba(QTabBar* Aba, int Indice) {
                                   : QString());
 }
 
+// A rewrite disables the properties column first; a box that loses the focus then applies what was typed in it
+// to the working copy, and the rewrite under way shows it. Starting another rewrite from inside that one would
+// re-enable the column halfway through its disabling and leave controls disabled for good.
+void reescreve(TFConfiguraItemRelatorio& d) {
+    if (d.PanelPropriedadesItem->testAttribute(Qt::WA_ForceDisabled)) return;
+    d.ReescreveExemplo();
+}
+
 void mostraEstilos(TFConfiguraItemRelatorio& d, const tRegistroFonte& Registro) {
     d.ActNegrito->setChecked(EstiloNegrito(Registro.Estilo));
     d.ActItalico->setChecked(EstiloItalico(Registro.Estilo));
@@ -173,7 +181,7 @@ void alternaEstilo(TFConfiguraItemRelatorio& d, QAction* Acao, int32_t Bit) {
     }
     d.FonteEmEdicao->Estilo ^= Bit;
     Acao->setChecked((d.FonteEmEdicao->Estilo & Bit) != 0);
-    d.ReescreveExemplo();
+    reescreve(d);
 }
 
 void alinha(TFConfiguraItemRelatorio& d, uint8_t Alinhamento) {
@@ -183,14 +191,14 @@ void alinha(TFConfiguraItemRelatorio& d, uint8_t Alinhamento) {
     if (muda) *d.AlinhamentoEmEdicao = Alinhamento;
     // A checkable command unchecks itself when pressed again: the checks always follow the byte.
     mostraAlinhamento(d, *d.AlinhamentoEmEdicao);
-    if (muda) d.ReescreveExemplo();
+    if (muda) reescreve(d);
 }
 
 void posicionaTabela(TFConfiguraItemRelatorio& d, uint8_t Posicao) {
     auto* tabela = dynamic_cast<tItemTabela*>(d.ItemCopia.get());
     if (!tabela) return;
     tabela->AlinhamentoTabela = Posicao;
-    d.ReescreveExemplo();
+    reescreve(d);
 }
 
 // Every opening starts with the first component selected, whatever the previous opening left (a row's first
@@ -229,11 +237,6 @@ protected:
             if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason) return false;
             if (Evento->type() == QEvent::FocusIn) {
                 if (!devolvendoFoco_) d_->EditTituloAlternativoEnter();
-            } else if (!d_->EditTituloAlternativo->isEnabled()) {
-                // The column is being disabled by a preview rewrite, which is already under way: the typed title
-                // goes into the working copy for that rewrite. Another rewrite started from inside it would
-                // re-enable the column halfway through its disabling and leave controls disabled for good.
-                if (d_->ItemCopia) d_->ItemCopia->DefineTitulo(d_->EditTituloAlternativo->text());
             } else {
                 d_->EditTituloAlternativoExit();
             }
@@ -516,7 +519,7 @@ void TFConfiguraItemRelatorio::ActMudaFonteExecute() {
     const int i = ComboFontNomes->findText(ComboFontNomes->currentText(), Qt::MatchFixedString);
     if (i < 0) return;
     DefineNomeDoRegistro(*FonteEmEdicao, ComboFontNomes->itemText(i));
-    ReescreveExemplo();
+    reescreve(*this);
 }
 
 void TFConfiguraItemRelatorio::ActMudaSizeFontExecute() {
@@ -535,7 +538,7 @@ void TFConfiguraItemRelatorio::ActMudaSizeFontExecute() {
     }
     if (tamanho == FonteEmEdicao->Tamanho) return;
     FonteEmEdicao->Tamanho = tamanho;
-    ReescreveExemplo();
+    reescreve(*this);
 }
 
 void TFConfiguraItemRelatorio::ActNegritoExecute() { alternaEstilo(*this, ActNegrito, BitNegrito); }
@@ -570,7 +573,7 @@ void TFConfiguraItemRelatorio::DefineCorFonte(uint32_t Cor) {
     if (!FonteEmEdicao) return;
     if (FonteEmEdicao->Cor != cor) {
         FonteEmEdicao->Cor = cor;
-        ReescreveExemplo();
+        reescreve(*this);
     }
     ActCorFonte->setData(QVariant::fromValue<uint>(cor));
     PintaCorFonte(cor);
@@ -592,12 +595,12 @@ void TFConfiguraItemRelatorio::ActCorFonteExecute() { DefineCorFonte(ActCorFonte
 
 void TFConfiguraItemRelatorio::ActCorFundoExecute() {
     DefineCorFundo(ActCorFundo->data().toUInt());
-    ReescreveExemplo();
+    reescreve(*this);
 }
 
 void TFConfiguraItemRelatorio::AcCorFundoTextoExecute() {
     DefineCorFundo(ActCorFundo->data().toUInt());
-    ReescreveExemplo();
+    reescreve(*this);
 }
 
 QPoint TFConfiguraItemRelatorio::PosicaoDoSeletorDeCor(const QPoint& Ponto) const {
@@ -631,7 +634,7 @@ void TFConfiguraItemRelatorio::PopCorFundoTextoPopup(const QPoint& Ponto) {
     const QPoint p = PosicaoDoSeletorDeCor(Ponto);
     if (!SelecionaCorDoRegistroFonte(p.x(), p.y(), amostra)) return;
     DefineCorFundo(FSelecionaCor()->CorEscolhida);
-    ReescreveExemplo();
+    reescreve(*this);
 }
 
 void TFConfiguraItemRelatorio::PopCorFundoPopup(const QPoint& Ponto) {
@@ -640,7 +643,7 @@ void TFConfiguraItemRelatorio::PopCorFundoPopup(const QPoint& Ponto) {
     const QPoint p = PosicaoDoSeletorDeCor(Ponto);
     if (!SelecionaCor(p.x(), p.y(), *CorFundoEmEdicao)) return;
     DefineCorFundo(FSelecionaCor()->CorEscolhida);
-    ReescreveExemplo();
+    reescreve(*this);
 }
 
 // ---- title
@@ -659,7 +662,7 @@ void TFConfiguraItemRelatorio::EditTituloAlternativoEnter() {
 void TFConfiguraItemRelatorio::EditTituloAlternativoExit() {
     if (!ItemCopia) return;
     ItemCopia->DefineTitulo(EditTituloAlternativo->text());
-    ReescreveExemplo();
+    reescreve(*this);
 }
 
 void TFConfiguraItemRelatorio::SBTituloPadraoClick() {
@@ -667,7 +670,7 @@ void TFConfiguraItemRelatorio::SBTituloPadraoClick() {
     const QString titulo = tituloPadraoNoModo(ItemOriginal, ItemCopia->Modo);
     EditTituloAlternativo->setText(titulo);
     ItemCopia->DefineTitulo(titulo);
-    ReescreveExemplo();
+    reescreve(*this);
 }
 
 void TFConfiguraItemRelatorio::SBRestaruraTituloClick() {
@@ -675,13 +678,13 @@ void TFConfiguraItemRelatorio::SBRestaruraTituloClick() {
     const QString titulo = tituloNoModo(ItemOriginal, ItemCopia->Modo);
     EditTituloAlternativo->setText(titulo);
     ItemCopia->DefineTitulo(titulo);
-    ReescreveExemplo();
+    reescreve(*this);
 }
 
 void TFConfiguraItemRelatorio::CBNumerarTitulosItensClick() {
     if (!ItemCopia) return;
     ItemCopia->TituloNumerado = CBNumerarTitulosItens->isChecked();
-    ReescreveExemplo();
+    reescreve(*this);
 }
 
 // ---- table position

@@ -703,7 +703,7 @@ TEST_F(FontesDoItem, CaixasDeFonteAplicamComEnter) {
 namespace {
 
 // A rewrite disables the properties column for a moment, which takes the focus from the title edit.
-TEST_F(FontesDoItem, ReescritaComFocoNoTitulo) {
+TEST_F(FontesDoItem, ReescritaComFocoNoTituloOuNumaCaixa) {
     abre(1);
     d->MostraPaineis({d->PNL_ConfigTitulo, d->PNL_ConfigElementos, d->PNL_Tabs});
     d->show();
@@ -731,6 +731,20 @@ TEST_F(FontesDoItem, ReescritaComFocoNoTitulo) {
     EXPECT_FALSE(c.isNull()) << "the preview shows the typed title";
     for (QWidget* w : {static_cast<QWidget*>(d->CBNumerarTitulosItens), static_cast<QWidget*>(d->EditTituloAlternativo),
                        static_cast<QWidget*>(d->ComboFontNomes), static_cast<QWidget*>(d->SBTituloPadrao)})
+        EXPECT_TRUE(w->isEnabled()) << w->metaObject()->className();
+
+    // The same with a size typed in the size box: it counts, once.
+    d->SelecionaComponente(d->TabSet_1, 2);
+    d->ComboFontSize->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(d->ComboFontSize->hasFocus());
+    d->ComboFontSize->setEditText(QStringLiteral("19"));
+    marcaExemplo();
+    d->ActItalico->trigger();
+    EXPECT_TRUE(reescrito());
+    EXPECT_EQ(copia->FormatoDoCorpo.Tamanho, 19);
+    EXPECT_NE(copia->FormatoDoCorpo.Estilo & 2, 0);
+    for (QWidget* w : {static_cast<QWidget*>(d->CBNumerarTitulosItens), static_cast<QWidget*>(d->ComboFontNomes),
+                       static_cast<QWidget*>(d->ComboFontSize), static_cast<QWidget*>(d->EditTituloAlternativo)})
         EXPECT_TRUE(w->isEnabled()) << w->metaObject()->className();
     d->hide();
 }
