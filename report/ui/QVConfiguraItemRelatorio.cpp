@@ -685,7 +685,16 @@ void TFConfiguraItemRelatorio::MostraPaginaDoTipo(int Tipo) {
     if (painel) {
         PNL_NBItens->setFixedHeight(painel->height() + 5);
         NBItens->setFixedHeight(painel->height() + 5);
+        AjustaAlturaDaColuna();
     }
+}
+
+void TFConfiguraItemRelatorio::AjustaAlturaDaColuna() {
+    int altura = 0;
+    for (QWidget* w : {PNL_MrgSup, PNL_ConfigTitulo, PNL_ConfigElementos, PNL_Tabs, PNL_NBItens, PNL_Comentarios,
+                       PNL_ChecksDestaques, PNL_CorpoItem})
+        if (!w->isHidden()) altura += w->height();
+    PanelPropriedadesItem->setFixedHeight(altura);
 }
 
 void TFConfiguraItemRelatorio::MostraPaineis(const QList<QWidget*>& Paineis) {
@@ -753,9 +762,8 @@ void TFConfiguraItemRelatorio::ArrumaAbas() {
         topo += h + 1;
         altura += h;
     }
-    const int antes = PNL_Tabs->height();
     PNL_Tabs->setFixedHeight(altura);
-    if (!PNL_Tabs->isHidden()) PanelPropriedadesItem->setFixedHeight(PanelPropriedadesItem->height() - antes + altura);
+    AjustaAlturaDaColuna();
 }
 
 void TFConfiguraItemRelatorio::MontaDestaques(const QList<QCheckBox*>& Caixas) {
@@ -782,20 +790,18 @@ void TFConfiguraItemRelatorio::MontaDestaques(const QList<QCheckBox*>& Caixas) {
         ++n;
     }
     GB_ChecksDestacarValorCalculado->resize(GB_ChecksDestacarValorCalculado->width(), altura - 4);
-    const int antes = PNL_ChecksDestaques->isHidden() ? 0 : PNL_ChecksDestaques->height();
     PNL_ChecksDestaques->setFixedHeight(altura);
     if (n > 0) {
         PNL_ChecksDestaques->show();
-        PanelPropriedadesItem->setFixedHeight(PanelPropriedadesItem->height() - antes + altura);
+        AjustaAlturaDaColuna();
     } else {
         OcultaDestaques();
     }
 }
 
 void TFConfiguraItemRelatorio::OcultaDestaques() {
-    if (PNL_ChecksDestaques->isHidden()) return;
-    PanelPropriedadesItem->setFixedHeight(std::max(0, PanelPropriedadesItem->height() - PNL_ChecksDestaques->height()));
     PNL_ChecksDestaques->hide();
+    AjustaAlturaDaColuna();
 }
 
 void TFConfiguraItemRelatorio::DevolveControlesComentarios() {
@@ -819,7 +825,6 @@ void TFConfiguraItemRelatorio::DevolveControlesComentarios() {
 
 void TFConfiguraItemRelatorio::MontaComentarios(bool ComAnalise, bool MostraComentarios, QWidget* Primeiro,
                                                 QWidget* Segundo, QWidget* Terceiro, QWidget* Quarto) {
-    const int antes = PNL_Comentarios->isHidden() ? 0 : PNL_Comentarios->height();
     DevolveControlesComentarios();
     if (CBIncluirObservacoes->parentWidget() != GBComentarios) CBIncluirObservacoes->setParent(GBComentarios);
     const QSignalBlocker b1(CBIncluirObservacoes), b2(CBIncluirAnaliseResultados);
@@ -864,8 +869,7 @@ void TFConfiguraItemRelatorio::MontaComentarios(bool ComAnalise, bool MostraCome
     }
     GBComentarios->resize(GBComentarios->width(), altura - 4);
     PNL_Comentarios->setFixedHeight(altura);
-    if (!PNL_Comentarios->isHidden())
-        PanelPropriedadesItem->setFixedHeight(PanelPropriedadesItem->height() - antes + altura);
+    AjustaAlturaDaColuna();
 }
 
 void TFConfiguraItemRelatorio::AtribuiValorSemEvento(TEditInteiro* Edit, int Valor) {
@@ -1065,11 +1069,17 @@ void ImprimeOuExportaItem(tItemLaudo* Item, uint8_t Modo) {
     // Only the title line shows; a printed or exported item never carries its number.
     f->GBPropTitulo->setFixedHeight(50);
     f->PNL_ConfigTitulo->setFixedHeight(54);
+    f->AjustaAlturaDaColuna();
     if (f->CBNumerarTitulosItens->isChecked()) f->CBNumerarTitulosItens->click();
+    if (f->ItemCopia->TituloNumerado) {
+        f->ItemCopia->TituloNumerado = false;
+        f->ReescreveExemplo();
+    }
     f->FormRelatorio()->AplicaMargensAoDocumento(f->WPExemplo->documento());
     Servicos().ExecutaModal(*f);
     f->GBPropTitulo->setFixedHeight(90);
     f->PNL_ConfigTitulo->setFixedHeight(94);
+    f->AjustaAlturaDaColuna();
     f->DescartaItemCopia();
 }
 
@@ -1181,8 +1191,13 @@ void TFConfiguraItemRelatorio::MontaAvisoTitulos() {
 
 void TFConfiguraItemRelatorio::LConfiguracaoTitulosDblClick() {
     TFormConfiguraRelatorio* f = FormRelatorio();
-    f->PageControl->setCurrentIndex(3);
-    if (Servicos().ExecutaModal(*f) == mrOk) MontaAvisoTitulos();
+    // Opened from the report configuration itself, that form is already on screen under this dialog.
+    if (!f->isVisible()) {
+        DocumentoRico* laudo = f->DocumentoDoLaudoAtual ? f->DocumentoDoLaudoAtual() : nullptr;
+        const uint8_t alteracoes = f->ConfiguraRelatorio(laudo, 3);
+        if (alteracoes && f->DefineEstadoDeAlteracao) f->DefineEstadoDeAlteracao(alteracoes);
+    }
+    MontaAvisoTitulos();
 }
 
 void TFConfiguraItemRelatorio::AjustaAlturaPaginas() {

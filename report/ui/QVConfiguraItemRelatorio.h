@@ -196,6 +196,8 @@ public:
     void DefinePainelDaPagina(const QString& Pagina, QWidget* Painel);
     // Shows exactly these property panels, the first at the top.
     void MostraPaineis(const QList<QWidget*>& Paineis);
+    // The properties column takes the sum of the heights of the panels it shows.
+    void AjustaAlturaDaColuna();
     // Fills one component tab row: each tab a caption and the record of the working copy the font commands edit
     // when it is selected (its first byte is the record's kind).
     void DefineAbasComponentes(QTabBar* Aba, const QStringList& Legendas, const QList<void*>& Formatos);
@@ -361,6 +363,7 @@ private:
     void aplicaZoomAutomatico();
     // 0 the typed zoom; 1 page width, 2 full page: kept when the preview changes size.
     int zoomAutomatico_ = 0;
+    bool ajustandoZoom_ = false;
     // The editor the working copy writes its preview through.
     std::unique_ptr<TEditorLaudo> editorDoExemplo_;
     bool exportacaoFalhou_ = false;

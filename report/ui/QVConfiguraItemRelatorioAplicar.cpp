@@ -163,8 +163,10 @@ void TFConfiguraItemRelatorio::GravaOpcoesDeTituloNosItens(tItemLaudo* Item, boo
 
 void TFConfiguraItemRelatorio::AplicaAosDaMesmaFamilia() {
     AplicaSomenteAparencia = true;
-    const auto volta = qScopeGuard([this] {
+    const QString aviso = StatusBar->TextoDoPainel(0);
+    const auto volta = qScopeGuard([this, aviso] {
         ProgressoAplicacao.reset();
+        StatusBar->DefineTextoDoPainel(0, aviso);
         AplicaSomenteAparencia = false;
     });
     SincronizaFormatoDoModelo(ItemCopia.get());
@@ -194,8 +196,10 @@ void TFConfiguraItemRelatorio::AplicaAosDaMesmaFamilia() {
 
 void TFConfiguraItemRelatorio::AplicaATodosOsItens() {
     AplicaSomenteAparencia = true;
-    const auto volta = qScopeGuard([this] {
+    const QString aviso = StatusBar->TextoDoPainel(0);
+    const auto volta = qScopeGuard([this, aviso] {
         ProgressoAplicacao.reset();
+        StatusBar->DefineTextoDoPainel(0, aviso);
         AplicaSomenteAparencia = false;
     });
     ItemOriginal->Modo = ItemCopia->Modo;

@@ -183,6 +183,10 @@ void TFConfiguraItemRelatorio::ActZoom100Execute() {
 }
 
 void TFConfiguraItemRelatorio::aplicaZoomAutomatico() {
+    // A new zoom may bring or take a scroll bar, which resizes the preview again: one pass per change.
+    if (ajustandoZoom_) return;
+    ajustandoZoom_ = true;
+    const auto fim = qScopeGuard([this] { ajustandoZoom_ = false; });
     const ConfiguracaoPagina& p = WPExemplo->documento()->pagina;
     const QSize area = WPExemplo->viewport()->size();
     if (zoomAutomatico_ == 1) {

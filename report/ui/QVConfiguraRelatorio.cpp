@@ -426,7 +426,7 @@ void TFormConfiguraRelatorio::restauraJanelaConfiguracao() {
 
 void TFormConfiguraRelatorio::escondeAbas() { PageControl->tabBar()->hide(); }
 
-uint8_t TFormConfiguraRelatorio::ConfiguraRelatorio(DocumentoRico* Documento) {
+uint8_t TFormConfiguraRelatorio::ConfiguraRelatorio(DocumentoRico* Documento, int Pagina) {
     restauraJanelaConfiguracao();
     Dados.Alteracoes = 0;
     GuardaTextos();
@@ -434,7 +434,7 @@ uint8_t TFormConfiguraRelatorio::ConfiguraRelatorio(DocumentoRico* Documento) {
         LeCabecalhoERodapeDoDocumento(Documento);
         LeMargensDoDocumento(Documento);
     }
-    PageControl->setCurrentIndex(TipoDoModulo == 1 ? 4 : 2);
+    PageControl->setCurrentIndex(Pagina >= 0 ? Pagina : TipoDoModulo == 1 ? 4 : 2);
     Dados.Alteracoes = 0;
     const int r = Servicos().ExecutaModal(*this);
     if (r == QDialog::Accepted) {

@@ -223,7 +223,8 @@ public:
     void ReescreveItensAssociados(tItemLaudo* Item);
 
     // --- entry routines (the change set, or the modal result)
-    uint8_t ConfiguraRelatorio(DocumentoRico* Documento);
+    // Pagina: the page shown first (the item page unless given).
+    uint8_t ConfiguraRelatorio(DocumentoRico* Documento, int Pagina = -1);
     int EditaResumoTecnico();
     int EditaCabecalhoERodape();
 

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QScopeGuard>
 #include <QTextDocument>
+#include <utility>
 
 namespace {
 
@@ -63,6 +64,10 @@ int TFormConfiguraRelatorio::ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVi
     std::vector<tItemLaudo*> lista;
     for (const auto& i : Dados.ListaDeItens()) lista.push_back(i.get());
     const uint8_t modo = modoAtual();
+    // The dialog follows this configuration's page, header, footer and title options while it is open.
+    TFConfiguraItemRelatorio* dialogo = FConfiguraItemRelatorio();
+    TFormConfiguraRelatorio* anterior = std::exchange(dialogo->FormDoRelatorio, this);
+    const auto devolve = qScopeGuard([&] { dialogo->FormDoRelatorio = anterior; });
     const int r = Item->Tipo >= 58 && Item->Tipo <= 62
                       ? ConfiguraCaracteristicasDoItemMultiGrafico(Item, modo, lista, RelatorioNaoVisivel)
                       : ConfiguraCaracteristicasDoItem(Item, modo, lista, RelatorioNaoVisivel);
@@ -93,7 +98,9 @@ int TFormConfiguraRelatorio::ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVi
         reescreve([&] {
             ReescreveTitulosCitados(Item);
             ReescreveItensAssociados(Item);
-            Item->Escreve();
+            // An item the report does not hold has no place to be rewritten in: writing it would put it at the
+            // cursor, into another item's text.
+            if (documento->existeMarcador(Item->Codigo)) Item->Escreve();
         });
     } else if (r >= 23 && r <= 26) {
         reescreve([&] {
@@ -203,6 +210,7 @@ void TFormConfiguraRelatorio::ReescreveItensAssociados(tItemLaudo* Item) {
         associado = f->ItemAssociado;
     if (!associado || !Item->Editor) return;
     if (!incluidoNoModo(associado, modoAtual())) return;
+    if (!Item->Editor->Documento()->existeMarcador(associado->Codigo)) return;
     if (escritaAtual)
         escritaAtual->usa(associado);
     else

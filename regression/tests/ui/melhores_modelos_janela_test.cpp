@@ -250,3 +250,17 @@ TEST(JanelaMelhoresModelos, MostrarResultadosAbreAJanelaESelecionaOEscolhido) {
 }
 
 } // namespace
+
+TEST(JanelaMelhoresModelos, ImprimeOsItensQueExistemNoModoI) {
+    // Only the model item exists: the searched-models print is off; the model prints in mode I.
+    std::vector<std::pair<int, int>> pedidos;
+    const auto antigos =
+        relatorio::DefineServicosDeItensDoRelatorio({[&](int Tipo, uint8_t Modo) { pedidos.emplace_back(Tipo, Modo); },
+                                                     [](int Tipo) { return Tipo == relatorio::ItemModelo; }});
+    Janela j;
+    EXPECT_FALSE(j.janela->ActimprimeMelhoresModelos->isEnabled());
+    ASSERT_TRUE(j.janela->AcrImprimeModelo->isEnabled());
+    j.janela->AcrImprimeModelo->trigger();
+    EXPECT_EQ(pedidos, (std::vector<std::pair<int, int>>{{relatorio::ItemModelo, 0}}));
+    relatorio::DefineServicosDeItensDoRelatorio(antigos);
+}

@@ -3,6 +3,7 @@
 #include "base/ui/ServicosJanelas.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/richtext/ui/EditorRico.h"
+#include "base/ui/BarraDeStatus.h"
 #include "base/ui/Edits.h"
 #include "base/ui/ZunoDialogs.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
@@ -12,6 +13,7 @@
 #include "report/ui/Qv_Laudo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "report_items/core/ItemFormacaoValor.h"
+#include "report_items/core/ItemModeloRegressao.h"
 #include "report_items/core/ItemTabela.h"
 #include "report_items/core/EditorLaudo.h"
 
@@ -27,6 +29,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTextDocument>
@@ -36,6 +39,18 @@
 #include <stdexcept>
 
 namespace {
+
+// The model and value-formation items counting their rewrites instead of writing.
+class ModeloContado : public TIL_Modelo {
+public:
+    void Escreve() override { ++Escritas; }
+    int Escritas = 0;
+};
+class FormacaoContada : public TIL_FormacaoValores {
+public:
+    void Escreve() override { ++Escritas; }
+    int Escritas = 0;
+};
 
 // A text item whose content cannot be written.
 class ItemQueFalha : public tItemTexto {
@@ -220,6 +235,7 @@ TEST_F(DialogoDoItem, ConfigurarDepoisDeImprimirMostraANumeracaoDoItem) {
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([](TFConfiguraItemRelatorio& d) {
         EXPECT_FALSE(d.CBNumerarTitulosItens->isChecked()) << "a printed item carries no number";
+        EXPECT_FALSE(d.ItemCopia->TituloNumerado);
         d.BtnCancelar->click();
     });
     ImprimeOuExportaItem(info, 0);
@@ -271,6 +287,37 @@ TEST_F(DialogoDoItem, AplicarAoItemGravaOItemEANumeracaoDeTodos) {
         }
     }
     EXPECT_FALSE(AplicaSomenteAparencia);
+}
+
+TEST_F(DialogoDoItem, ModeloEFormacaoDosValoresGuardamUmSoFormatoDeNumero) {
+    // Whichever of the two is configured, the other takes the equation's number format and writes it.
+    const struct {
+        int configurado, outro;
+        const char* secao;
+    } casos[] = {{11, 33, "LFMV~I"}, {33, 11, "LMOD~I"}};
+    int decimais = 6;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.configurado);
+        const int r = configura(c.configurado, [&](TFConfiguraItemRelatorio& d) {
+            if (auto* m = dynamic_cast<TIL_Modelo*>(d.ItemCopia.get())) {
+                m->NumeroDeDecimais = decimais;
+                m->PontosDeMilhar = false;
+            } else if (auto* f = dynamic_cast<TIL_FormacaoValores*>(d.ItemCopia.get())) {
+                f->NumeroDeDecimais = decimais;
+                f->PontosDeMilhar = false;
+            }
+            d.BtnAplicaraoItem->click();
+        });
+        EXPECT_EQ(r, 21);
+        const tItemLaudo* outro = form->LocalizaItem(c.outro);
+        const auto* m = dynamic_cast<const TIL_Modelo*>(outro);
+        const auto* f = dynamic_cast<const TIL_FormacaoValores*>(outro);
+        ASSERT_TRUE(m || f);
+        EXPECT_EQ(m ? m->NumeroDeDecimais : f->NumeroDeDecimais, decimais);
+        EXPECT_FALSE(m ? m->PontosDeMilhar : f->PontosDeMilhar);
+        EXPECT_EQ(ini(QLatin1String(c.secao), QStringLiteral("MDND")), QString::number(decimais));
+        ++decimais;
+    }
 }
 
 TEST_F(DialogoDoItem, CancelarNaoMudaNadaEDevolveOAvaliando) {
@@ -327,6 +374,7 @@ TEST_F(DialogoDoItem, AplicarATodosOsItensMantemOsTitulos) {
         d.ItemCopia->FormatoComentarios.Tamanho = 8;
         d.BtnAplicarATodos->click();
         EXPECT_EQ(d.ProgressoAplicacao, nullptr) << "the status bar gets its panel back";
+        EXPECT_TRUE(d.StatusBar->TextoDoPainel(0).isEmpty());
     });
     EXPECT_EQ(r, 27);
     for (tItemLaudo* i : lista()) {
@@ -436,6 +484,23 @@ TEST_F(DialogoDoItem, ZoomDoExemplo) {
     dialogo->ActZoom100Execute();
     EXPECT_EQ(e->zoom(), 100);
     EXPECT_EQ(dialogo->Hruler->Zoom, 100);
+
+    // The page-width zoom follows the preview's width until a zoom is chosen by hand.
+    configura(1, [](TFConfiguraItemRelatorio& d) {
+        d.resize(1000, 700);
+        QApplication::processEvents();
+        d.ActZoomLarguraPaginaExecute();
+        const int largura = d.WPExemplo->zoom();
+        EXPECT_EQ(d.EditZoom->Valor(), largura);
+        d.resize(1400, 700);
+        QApplication::processEvents();
+        EXPECT_GT(d.WPExemplo->zoom(), largura);
+        d.ActZoom100Execute();
+        d.resize(1000, 700);
+        QApplication::processEvents();
+        EXPECT_EQ(d.WPExemplo->zoom(), 100);
+        d.BtnCancelar->click();
+    });
 }
 
 TEST_F(DialogoDoItem, GeometriaGuardadaVoltaParaATela) {
@@ -676,6 +741,72 @@ TEST_F(DialogoDoItem, EstilosDosMarcadoresPelasFontesInstaladas) {
     dialogo->FontesInstaladas = nullptr;
 }
 
+TEST_F(DialogoDoItem, TabelaDaAmostraForaDeVistaEImpressa) {
+    auto amostra = NovoItem<tItemTabela>(QStringLiteral("Tabela de dados amostrais"), 3, CategoriaTabela, ModosID);
+    int impressoes = 0;
+    dialogo->ImprimeAmostra = [&] { ++impressoes; };
+    TGravadorJanelas gravador;
+    EXPECT_EQ(ConfiguraCaracteristicasDoItem(amostra.get(), 0, lista(), true), mrCancel);
+    EXPECT_EQ(impressoes, 1);
+    EXPECT_EQ(gravador.JanelasModais, 0);
+    // In view, the kind without a class of its own has nothing to configure.
+    EXPECT_EQ(ConfiguraCaracteristicasDoItem(amostra.get(), 0, lista(), false), mrCancel);
+    EXPECT_EQ(impressoes, 1);
+    EXPECT_EQ(gravador.JanelasModais, 0);
+    EXPECT_EQ(ConfiguraCaracteristicasDoItem(nullptr, 0, lista(), false), mrCancel);
+    dialogo->ImprimeAmostra = nullptr;
+}
+
+TEST_F(DialogoDoItem, PaineisEAbasDosComponentes) {
+    TFConfiguraItemRelatorio& d = *dialogo;
+    d.MostraPaineis({d.PNL_Comentarios, d.PNL_ConfigTitulo});
+    EXPECT_TRUE(d.PNL_Comentarios->isVisibleTo(&d));
+    EXPECT_FALSE(d.PNL_NBItens->isVisibleTo(&d));
+    EXPECT_LT(d.PanelPropriedadesItem->layout()->indexOf(d.PNL_Comentarios),
+              d.PanelPropriedadesItem->layout()->indexOf(d.PNL_ConfigTitulo))
+        << "the first panel given is the topmost";
+    EXPECT_EQ(d.PanelPropriedadesItem->height(), d.PNL_Comentarios->height() + d.PNL_ConfigTitulo->height());
+
+    d.MostraPaineis({d.PNL_Tabs});
+    tRegistroFonte a{}, b{}, c{};
+    d.DefineAbasComponentes(d.TabSet_1, {QStringLiteral("Título"), QStringLiteral("Corpo do texto")}, {&a, &b});
+    d.DefineAbasComponentes(d.TabSet_2, {QStringLiteral("Comentários")}, {&c});
+    EXPECT_EQ(d.PNL_Tabs->height(), d.TabSet_1->height() + d.TabSet_2->height());
+    EXPECT_EQ(d.TabSet_2->y(), d.TabSet_1->y() + d.TabSet_1->height() + 1);
+    // A caption already there keeps its tab and takes the new record.
+    d.DefineAbasComponentes(d.TabSet_1, {QStringLiteral("Corpo do texto")}, {&c});
+    EXPECT_EQ(d.TabSet_1->count(), 2);
+    EXPECT_EQ(TFConfiguraItemRelatorio::RegistroDaAba(d.TabSet_1, 1), &c);
+    EXPECT_EQ(TFConfiguraItemRelatorio::RegistroDaAba(d.TabSet_1, 0), &a);
+    EXPECT_EQ(TFConfiguraItemRelatorio::RegistroDaAba(d.TabSet_1, 5), nullptr);
+    d.DefineAbasComponentes(d.TabSet_2, {}, {});
+    EXPECT_FALSE(d.TabSet_2->isVisibleTo(&d));
+    EXPECT_EQ(d.PNL_Tabs->height(), d.TabSet_1->height());
+    EXPECT_EQ(d.PanelPropriedadesItem->height(), d.PNL_Tabs->height());
+    d.LimpaAbas();
+    EXPECT_EQ(d.TabSet_1->count(), 0);
+    EXPECT_EQ(d.PNL_Tabs->height(), 0);
+    d.MostraPaineis({});
+}
+
+TEST_F(DialogoDoItem, DuploCliqueNoAvisoAbreOsTitulosDoRelatorio) {
+    form->CBNumeracaoIgualATodos->setChecked(false);
+    form->CBAlinhamentoIgualATodos->setChecked(false);
+    form->CBAtributosIgualATodos->setChecked(false);
+    dialogo->MontaAvisoTitulos();
+    TGravadorJanelas gravador;
+    int pagina = -1;
+    gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& f) {
+        pagina = f.PageControl->currentIndex();
+        f.CBNumeracaoIgualATodos->setChecked(true);
+        f.ActConfirmarExecute();
+    });
+    dialogo->LConfiguracaoTitulosDblClick();
+    EXPECT_EQ(pagina, 3);
+    EXPECT_EQ(dialogo->LConfiguracaoTitulos->text(),
+              QStringLiteral("A Numeração do título selecionada aqui será aplicada a todos os itens."));
+}
+
 // ---- the configuration from the report configuration form, and the rewrite of the open report
 
 class ConfiguracaoDoItemNoLaudo : public DialogoDoItem {
@@ -765,6 +896,19 @@ TEST_F(ConfiguracaoDoItemNoLaudo, AplicarAoItemReescreveNoLugarSemDesfazer) {
     EXPECT_EQ(reescritas, 0);
 }
 
+TEST_F(ConfiguracaoDoItemNoLaudo, ItemForaDoLaudoNaoEntraNele) {
+    // The report loses the user information; configuring that item then writes nothing into the report.
+    QTextCursor c = laudo.selecionaMarcador(form->LocalizaItem(1)->Codigo);
+    ASSERT_FALSE(c.isNull());
+    c.removeSelectedText();
+    laudo.removeMarcador(form->LocalizaItem(1)->Codigo);
+    texto = laudo.corpo()->toPlainText();
+    EXPECT_EQ(aplica(&TFConfiguraItemRelatorio::BtnAplicaraoItem), 21);
+    EXPECT_EQ(form->LocalizaItem(1)->FormatoDoCorpo.Tamanho, 16);
+    EXPECT_EQ(laudo.corpo()->toPlainText(), texto);
+    EXPECT_FALSE(laudo.existeMarcador(form->LocalizaItem(1)->Codigo));
+}
+
 TEST_F(ConfiguracaoDoItemNoLaudo, AplicarAFamiliaReescreveSoComOpcaoComumAosItens) {
     EXPECT_EQ(aplica(&TFConfiguraItemRelatorio::BtnAplicarTodosTexto), 23);
     EXPECT_TRUE(laudoIntacto()) << "no title option is shared: nothing is rewritten";
@@ -802,6 +946,43 @@ TEST_F(ConfiguracaoDoItemNoLaudo, CancelarOuPlanilhaEmVistaNaoMexeNoLaudo) {
     EXPECT_TRUE(semImprimir);
     EXPECT_EQ(form->LocalizaItem(1)->FormatoDoCorpo.Tamanho, 16);
     EXPECT_TRUE(laudoIntacto());
+}
+
+TEST_F(ConfiguracaoDoItemNoLaudo, ItemAssociadoSoReescritoQuandoIncluidoNoModo) {
+    const struct {
+        uint8_t modo;
+        bool incluido;
+        int formacao, modelo; // rewrites of each, configuring the other
+    } casos[] = {{0, true, 1, 1}, {0, false, 0, 0}, {1, true, 1, 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(int(c.modo));
+        SCOPED_TRACE(c.incluido);
+        modalidade.Modalidade = c.modo;
+        auto modelo = NovoItem<ModeloContado>();
+        auto formacao = NovoItem<FormacaoContada>();
+        modelo->ItemAssociado = formacao.get();
+        formacao->ItemAssociado = modelo.get();
+        for (tItemLaudo* i : {static_cast<tItemLaudo*>(modelo.get()), static_cast<tItemLaudo*>(formacao.get())})
+            i->IncluirI = i->IncluirD = c.incluido;
+        // A report holding both blocks.
+        DocumentoRico doc;
+        QTextCursor cursor(doc.corpo());
+        cursor.insertText(QStringLiteral("modelo formação"));
+        doc.insereMarcador(modelo->Codigo, 0, 6);
+        doc.insereMarcador(formacao->Codigo, 7, 15);
+        TEditorLaudo editor(&doc);
+        modelo->Editor = &editor;
+        formacao->Editor = &editor;
+        form->ReescreveItensAssociados(modelo.get());
+        form->ReescreveItensAssociados(formacao.get());
+        EXPECT_EQ(formacao->Escritas, c.formacao);
+        EXPECT_EQ(modelo->Escritas, c.modelo) << "the model item is of mode I only";
+        // A block the report does not hold is not written.
+        doc.removeMarcador(formacao->Codigo);
+        form->ReescreveItensAssociados(modelo.get());
+        EXPECT_EQ(formacao->Escritas, c.formacao);
+    }
+    modalidade.Modalidade = 0;
 }
 
 } // namespace

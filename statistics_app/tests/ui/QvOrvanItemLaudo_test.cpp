@@ -1,0 +1,133 @@
+#include "base/core/Bloqueio.h"
+#include "base/core/GravadorMensagens.h"
+#include "base/core/QvBase.h"
+#include "base/ui/ServicosJanelas.h"
+#include "platform/arquivos/Arquivos.h"
+#include "platform/richtext/ui/EditorRico.h"
+#include "regression/core/ServicosDeRelatorio.h"
+#include "report/ui/QVConfiguraItemRelatorio.h"
+#include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/Qv_Laudo.h"
+#include "report_items/core/Qv_ItensLaudo.h"
+#include "statistics_app/core/GradeSistemaDaPlanilha.h"
+#include "statistics_app/ui/QvOrvan.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class ItemDoLaudoNaJanela : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        DefinePastaDoPrograma(dir.path() + QLatin1Char('/'));
+        InicializaUnidadeBase();
+        for (int tipo : {1, 2}) {
+            itens.push_back(NovoItem<tItemTexto>(QStringLiteral("Item %1").arg(tipo), tipo, CategoriaTexto, ModosID));
+            ServicosItens().TodosOsItens.push_back(itens.back().get());
+        }
+        janela = std::make_unique<TFOrvan>(QStringList{});
+        janela->PrimeiraAtivacao = false;
+        janela->MostraPlanilha(true);
+        janela->show();
+    }
+    void TearDown() override {
+        QApplication::processEvents();
+        janela.reset();
+        RestauraServicosItens();
+        itens.clear();
+        LiberaSistemaEPesquisa();
+        RemoveArquivoDeBloqueio();
+        FinalizaUnidadeBase();
+        DefinePastaDoPrograma(QString());
+    }
+    // A report shown on its tab, one block per code inside the item's bookmark.
+    TFormLaudo* laudo(const QStringList& Codigos) {
+        TFormLaudo* l = janela->CriaAbaDeLaudo(QStringLiteral("Laudo 1"));
+        QTextCursor c(l->Documento.corpo());
+        for (const QString& codigo : Codigos) {
+            const int inicio = c.position();
+            c.insertText(QStringLiteral("Título de ") + codigo);
+            c.insertBlock();
+            l->Documento.insereMarcador(codigo, inicio, c.position());
+        }
+        l->Gerado = 1;
+        janela->TabSetOrvan->setCurrentIndex(janela->IndiceDaAbaDoLaudo(l));
+        return l;
+    }
+    // Runs Comando with a script that records which item the dialog opened for, and cancels.
+    tItemLaudo* abertoPor(const std::function<void()>& Comando) {
+        TGravadorJanelas gravador;
+        tItemLaudo* aberto = nullptr;
+        gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([&](TFConfiguraItemRelatorio& d) {
+            aberto = d.ItemOriginal;
+            d.BtnCancelar->click();
+        });
+        Comando();
+        return aberto;
+    }
+    QTemporaryDir dir;
+    std::vector<std::unique_ptr<tItemTexto>> itens;
+    std::unique_ptr<TFOrvan> janela;
+};
+
+TEST_F(ItemDoLaudoNaJanela, ComandoEDuploCliqueConfiguramOItemSelecionado) {
+    TFormLaudo* l = laudo({QStringLiteral("LDTA~"), QStringLiteral("LTRT~")});
+    tItemLaudo* resumo = FormConfiguraRelatorio()->LocalizaItem(2);
+    ASSERT_NE(resumo, nullptr);
+    janela->GridItensLaudo->setCurrentCell(1, 0);
+    janela->ActionListUpdate();
+    QAction* comando = janela->Acao(QStringLiteral("ActionConfiguraItemRelatorio"));
+    ASSERT_TRUE(comando->isEnabled());
+    EXPECT_EQ(abertoPor([&] { comando->trigger(); }), resumo);
+    EXPECT_EQ(janela->GridItensLaudo->currentRow(), 1) << "the list keeps its row";
+
+    // The list's double click on a row, and the report's double click on the item under the cursor.
+    EXPECT_EQ(abertoPor([&] {
+                  janela->GridItensLaudo->setCurrentCell(0, 0); // the double click's first click
+                  emit janela->GridItensLaudo->cellDoubleClicked(0, 0);
+              }),
+              FormConfiguraRelatorio()->LocalizaItem(1));
+    QTextCursor c(l->Documento.corpo());
+    c.setPosition(l->Documento.corpo()->toPlainText().indexOf(QStringLiteral("LTRT~")));
+    l->WPLaudo->setTextCursor(c);
+    EXPECT_EQ(abertoPor([&] { l->WPLaudoDblClick(); }), resumo);
+}
+
+TEST_F(ItemDoLaudoNaJanela, CamadasDeBaixoImprimemNoModoPedido) {
+    // The best-models window asks for the model in mode I whatever the program's mode is.
+    ASSERT_NE(ModalidadeEstatistica, nullptr);
+    ModalidadeEstatistica->Modalidade = 1;
+    EXPECT_TRUE(relatorio::ExisteItem(relatorio::ItemModelo));
+    EXPECT_FALSE(relatorio::ExisteItem(39)) << "a kind without an item";
+    TGravadorJanelas gravador;
+    int modo = -1;
+    bool imprimir = false;
+    gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([&](TFConfiguraItemRelatorio& d) {
+        modo = d.ItemCopia ? d.ItemCopia->Modo : -1;
+        imprimir = d.ModoImprimirExportar;
+        d.BtnCancelar->click();
+    });
+    relatorio::ImprimeOuExportaItem(relatorio::ItemModelo, 0);
+    EXPECT_EQ(modo, 0);
+    EXPECT_TRUE(imprimir);
+    // The plain hook takes the program's mode.
+    gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([&](TFConfiguraItemRelatorio& d) {
+        modo = d.ItemCopia ? d.ItemCopia->Modo : -1;
+        d.BtnCancelar->click();
+    });
+    relatorio::ImprimeOuExportaItem(1);
+    EXPECT_EQ(modo, 1);
+    ModalidadeEstatistica->Modalidade = 0;
+}
+
+} // namespace
