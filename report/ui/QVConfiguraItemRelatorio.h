@@ -393,6 +393,60 @@ public:
     void MontaComandosDeFonte();
     // The typed title goes into the working copy; every apply command runs it first while the edit has the focus.
     void EditTituloAlternativoExit();
+    // The records the font commands change, inside the working copy (none while nothing is selected): the font
+    // record, the colour the background command changes, the alignment byte the alignment commands show.
+    tRegistroFonte* FonteEmEdicao = nullptr;
+    uint32_t* CorFundoEmEdicao = nullptr;
+    uint8_t* AlinhamentoEmEdicao = nullptr;
+    // A tab row's change: selects the new tab's component (nothing for -1).
+    void TabSetChange(QTabBar* Aba, int NovaAba);
+    // Selects the component of a tab: the other rows lose their selection, the toolbar edits its record.
+    void SelecionaComponente(QTabBar* Aba, int Indice);
+    // Selects a tab (-1: none) without running the row's change; nothing for an index past the last tab.
+    void SelecionaAbaSemEvento(QTabBar* Aba, int Indice);
+    // The tab a row has selected, -1 none.
+    static int AbaSelecionada(const QTabBar* Aba);
+    // TipoBotaoFundo: 0 ActCorFundo with PopCorFundo, 1 AcCorFundoTexto with PopCorFundoTexto, 2 ActCorFundo with
+    // PopCorFundoTexto; ModoAlinhamento: 0 none, 1 all four, 2 all but justified.
+    void EditaRegistroFonte(tRegistroFonte* Registro, bool FundoEditavel, int TipoBotaoFundo, int ModoAlinhamento);
+    void EditaFonte(tRegistroFonte* Registro, uint32_t* CorFundo, uint8_t* Alinhamento);
+    void MostraPaineisComponente(bool Fontes, bool Curva, bool Barras, bool Marcas);
+    void LarguraCombosFonte(int LarguraNome, int LarguraTamanho);
+    void HabilitaFonte();
+    void DesabilitaFonte();
+    void HabilitaAlinhamento();
+    void DesabilitaAlinhamento();
+    void DefineCorFonte(uint32_t Cor);
+    void DefineCorFundo(uint32_t Cor);
+    void PintaCorFonte(uint32_t Cor);
+    void PintaCorFundo(uint32_t Cor);
+    static void PintaAmostraDeCor(QLabel* Imagem, uint32_t Cor);
+    // Where the colour window opens for a drop-down at Ponto (screen coordinates): kept on the screen.
+    QPoint PosicaoDoSeletorDeCor(const QPoint& Ponto) const;
+    void ActMudaFonteExecute();
+    void ActMudaSizeFontExecute();
+    void ActNegritoExecute();
+    void ActItalicoExecute();
+    void ActSublinhadoExecute();
+    void ActRiscadoExecute();
+    void ActLeftAlignExecute();
+    void ActCenterAlignExecute();
+    void ActRightAlignExecute();
+    void ActFullAlignExecute();
+    void ActCorFonteExecute();
+    void ActCorFundoExecute();
+    void AcCorFundoTextoExecute();
+    // The drop-downs of the colour buttons, at their screen point.
+    void PopCorFontePopup(const QPoint& Ponto);
+    void PopCorFundoPopup(const QPoint& Ponto);
+    void PopCorFundoTextoPopup(const QPoint& Ponto);
+    void EditTituloAlternativoEnter();
+    void SBTituloPadraoClick();
+    void SBRestaruraTituloClick();
+    void CBNumerarTitulosItensClick();
+    void BtnTabelaAEsquerdaClick();
+    void BtnTabelaCentroClick();
+    void BtnTabelaADireitaClick();
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -1,0 +1,752 @@
+#include "base/core/OpcoesRelatorio.h"
+#include "base/core/QvBase.h"
+#include "base/core/RegistroFonte.h"
+#include "base/ui/ColorPickers.h"
+#include "base/ui/QVSelecionaCor.h"
+#include "base/ui/ServicosJanelas.h"
+#include "platform/arquivos/Arquivos.h"
+#include "platform/richtext/ui/EditorRico.h"
+#include "report/core/ConfiguracaoRelatorio.h"
+#include "report/ui/QVConfiguraItemRelatorio.h"
+#include "report/ui/QVConfiguraRelatorio.h"
+#include "report_items/core/ItemTabela.h"
+#include "report_items/core/Qv_ItensLaudo.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Sentinela = QStringLiteral("@@ainda o exemplo anterior@@");
+const QString LegendaComAlinhamento = QStringLiteral(" Selecionar fonte, cores e alinhamento ");
+const QString LegendaSemAlinhamento = QStringLiteral(" Selecionar fonte e cores ");
+
+bool mesmoRegistro(const tRegistroFonte& a, const tRegistroFonte& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The five text formats of an item, in the order of the tabs the tests give TabSet_1.
+std::array<tRegistroFonte*, 5> formatos(tItemLaudo* i) {
+    return {&i->FormatoTitulo, &i->FormatoSubtitulo, &i->FormatoDoCorpo, &i->FormatoDestaques, &i->FormatoComentarios};
+}
+
+class FontesDoItem : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pasta.isValid());
+        antes = {IniPrincipal, IniRelatorio, ModalidadeEstatistica, TipoDoModulo};
+        DefinePastaDoPrograma(pasta.path());
+        principal = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("OrvanVizi.cnf")));
+        relatorio = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("Relatorio Orvan.CNO")));
+        IniPrincipal = principal.get();
+        IniRelatorio = relatorio.get();
+        ModalidadeEstatistica = &modalidade;
+        modalidade.Modalidade = 0;
+        TipoDoModulo = 0;
+        RelatorioEditavel = true;
+        RestauraOpcoesRelatorio();
+        RestauraConfiguracaoRelatorio();
+        RestauraServicosItens();
+        form = std::make_unique<TFormConfiguraRelatorio>(nullptr);
+        form->LeOpcoes();
+        form->MontaGridItens(0, false, false);
+        d = FConfiguraItemRelatorio();
+        d->FormDoRelatorio = form.get();
+    }
+    void TearDown() override {
+        d->DescartaItemCopia();
+        d->LimpaAbas();
+        d->FonteEmEdicao = nullptr;
+        d->CorFundoEmEdicao = nullptr;
+        d->AlinhamentoEmEdicao = nullptr;
+        d->FormDoRelatorio = nullptr;
+        d->ItemOriginal = nullptr;
+        form.reset();
+        IniPrincipal = antes.principal;
+        IniRelatorio = antes.relatorio;
+        ModalidadeEstatistica = antes.modalidade;
+        TipoDoModulo = antes.modulo;
+        RelatorioEditavel = true;
+        DefinePastaDoPrograma({});
+        RestauraOpcoesRelatorio();
+        RestauraConfiguracaoRelatorio();
+        RestauraServicosItens();
+    }
+
+    // Opens an item of its own (never one of the form's list) with the five text tabs in TabSet_1.
+    void abre(int Tipo, uint8_t Modo = 0) {
+        original = CriaItem(Tipo);
+        ASSERT_NE(original, nullptr);
+        original->Modo = Modo;
+        ASSERT_TRUE(d->PreparaConfiguracaoDoItem(original.get(), Modo));
+        copia = d->ItemCopia.get();
+        ASSERT_NE(copia, nullptr);
+        d->LimpaAbas();
+        const auto f = formatos(copia);
+        d->DefineAbasComponentes(d->TabSet_1,
+                                 {QStringLiteral(" Título "), QStringLiteral(" Subtítulo "),
+                                  QStringLiteral(" Corpo do texto "), QStringLiteral(" Destaques do texto "),
+                                  QStringLiteral(" Comentários ")},
+                                 {f[0], f[1], f[2], f[3], f[4]});
+    }
+    // Marks the preview: a rewrite empties it.
+    void marcaExemplo() {
+        QTextCursor c(d->WPExemplo->documento()->corpo());
+        c.movePosition(QTextCursor::End);
+        c.insertText(Sentinela);
+    }
+    bool reescrito() const { return !d->WPExemplo->documento()->corpo()->toPlainText().contains(Sentinela); }
+    bool visivelNaBarra(QWidget* w) const {
+        for (QAction* a : d->ToolBarFonteAttr->actions())
+            if (d->ToolBarFonteAttr->widgetForAction(a) == w) return a->isVisible();
+        return w->isVisibleTo(d);
+    }
+    std::array<tRegistroFonte, 5> retrato(tItemLaudo* i) const {
+        std::array<tRegistroFonte, 5> r;
+        const auto f = formatos(i);
+        for (int k = 0; k < 5; ++k) r[k] = *f[k];
+        return r;
+    }
+
+    QTemporaryDir pasta;
+    struct {
+        TCustomIniFile* principal;
+        TCustomIniFile* relatorio;
+        tObjModalidadeEstatistica* modalidade;
+        int modulo;
+    } antes{};
+    std::unique_ptr<TMemIniFile> principal, relatorio;
+    tObjModalidadeEstatistica modalidade;
+    std::unique_ptr<TFormConfiguraRelatorio> form;
+    TFConfiguraItemRelatorio* d = nullptr;
+    std::unique_ptr<tItemLaudo> original;
+    tItemLaudo* copia = nullptr;
+};
+
+TEST_F(FontesDoItem, AbaSelecionadaMostraSeuFormatoNaBarra) {
+    abre(1);
+    ASSERT_GE(d->ComboFontNomes->count(), 2);
+    const QString fonte = d->ComboFontNomes->itemText(1);
+    tRegistroFonte& titulo = copia->FormatoTitulo;
+    DefineNomeDoRegistro(titulo, fonte);
+    titulo.Tamanho = 14;
+    titulo.Estilo = 1 | 1024; // bold and strike-out
+    titulo.Cor = 0x0000FF;
+    titulo.CorDeFundo = 0x00FF00;
+    titulo.Opcao = 2;
+    copia->FormatoDoCorpo.Estilo = 2 | 512; // italic and underline
+
+    d->SelecionaComponente(d->TabSet_1, 0);
+    EXPECT_EQ(d->FonteEmEdicao, &titulo);
+    EXPECT_EQ(d->CorFundoEmEdicao, &titulo.CorDeFundo);
+    EXPECT_EQ(d->AlinhamentoEmEdicao, &titulo.Opcao);
+    EXPECT_TRUE(d->ActNegrito->isChecked());
+    EXPECT_FALSE(d->ActItalico->isChecked());
+    EXPECT_FALSE(d->ActSublinhado->isChecked());
+    EXPECT_TRUE(d->ActRiscado->isChecked());
+    EXPECT_EQ(d->ComboFontNomes->currentText(), fonte);
+    EXPECT_EQ(d->ComboFontSize->currentText(), QStringLiteral("14"));
+    EXPECT_EQ(d->ImageCorFonte->pixmap().toImage().pixelColor(5, 5), QColor(255, 0, 0));
+    EXPECT_EQ(d->ImageCorFundo->pixmap().toImage().pixelColor(5, 5), QColor(0, 255, 0));
+    EXPECT_EQ(d->ImageCorFonte->pixmap().toImage().pixelColor(0, 0), QColor(0, 0, 0)) << "framed in black";
+    EXPECT_TRUE(d->ActRightAlign->isChecked());
+    EXPECT_FALSE(d->ActCenterAlign->isChecked());
+    EXPECT_EQ(d->GBFontesComponentes->title(), LegendaComAlinhamento);
+
+    // Through the row's own change: the body tab.
+    d->TabSet_1->setCurrentIndex(2);
+    EXPECT_EQ(d->FonteEmEdicao, &copia->FormatoDoCorpo);
+    EXPECT_FALSE(d->ActNegrito->isChecked());
+    EXPECT_TRUE(d->ActItalico->isChecked());
+    EXPECT_TRUE(d->ActSublinhado->isChecked());
+    EXPECT_TRUE(d->ActFullAlign->isChecked()) << "the body is justified";
+    EXPECT_TRUE(d->ActFullAlign->isEnabled());
+
+    // A font the list does not hold shows no entry; the record keeps it.
+    DefineNomeDoRegistro(copia->FormatoDestaques, QStringLiteral("Fonte Que Não Existe"));
+    d->TabSet_1->setCurrentIndex(3);
+    EXPECT_EQ(d->ComboFontNomes->currentIndex(), -1);
+    EXPECT_EQ(NomeDoRegistro(copia->FormatoDestaques), QStringLiteral("Fonte Que Não Existe"));
+}
+
+// What each record kind lets the toolbar do.
+TEST_F(FontesDoItem, RegrasDeHabilitacaoPorTipoDeRegistro) {
+    const struct {
+        uint8_t tipo, alinhamento;
+        bool fundo;             // background colour editable
+        bool botaoTexto;        // the background button runs AcCorFundoTexto (else ActCorFundo)
+        const char* alinhaveis; // enabled alignment commands: left, centre, right, justified
+        int marcado;            // the checked alignment command, -1 none
+        bool comAlinhamento;    // caption
+    } casos[] = {
+        {1, 3, true, true, "1111", 3, true},    {2, 3, true, true, "1110", 3, true},
+        {2, 0, true, true, "1110", 0, true},    {3, 1, true, true, "0000", 1, false},
+        {4, 0, false, true, "1111", 0, false},  {5, 1, false, true, "1110", 1, false},
+        {6, 2, false, true, "0000", 2, false},  {10, 2, false, true, "1110", 2, false},
+        {11, 2, true, false, "0000", 2, false},
+    };
+    abre(1);
+    QAction* const alinhamentos[] = {d->ActLeftAlign, d->ActCenterAlign, d->ActRightAlign, d->ActFullAlign};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "kind " << int(c.tipo) << " alignment " << int(c.alinhamento));
+        tRegistroFonte& r = copia->FormatoDestaques;
+        r.Tipo = c.tipo;
+        r.Opcao = c.alinhamento;
+        d->SelecionaComponente(d->TabSet_1, 0); // another component first
+        d->SelecionaComponente(d->TabSet_1, 3);
+        EXPECT_EQ(d->FonteEmEdicao, &r);
+        for (QAction* a : {d->ActNegrito, d->ActItalico, d->ActSublinhado, d->ActRiscado, d->ActCorFonte})
+            EXPECT_TRUE(a->isEnabled());
+        EXPECT_TRUE(d->ComboFontNomes->isEnabled());
+        EXPECT_EQ(d->ActCorFundo->isEnabled(), c.fundo);
+        EXPECT_EQ(visivelNaBarra(d->ImageCorFundo), c.fundo);
+        EXPECT_EQ(d->CorFundoEmEdicao, c.fundo ? &r.CorDeFundo : nullptr);
+        EXPECT_EQ(d->ToolButtonCorFundo->defaultAction(), c.botaoTexto ? d->AcCorFundoTexto : d->ActCorFundo);
+        EXPECT_EQ(d->ToolButtonCorFundo->menu(), d->PopCorFundoTexto);
+        const bool comAlinhamento = QByteArray(c.alinhaveis) != "0000";
+        EXPECT_EQ(d->AlinhamentoEmEdicao, comAlinhamento ? &r.Opcao : nullptr);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(alinhamentos[i]->isEnabled(), c.alinhaveis[i] == '1');
+            if (comAlinhamento) {
+                EXPECT_EQ(alinhamentos[i]->isChecked(), i == c.marcado);
+            }
+        }
+        EXPECT_EQ(d->GBFontesComponentes->title(), c.comAlinhamento ? LegendaComAlinhamento : LegendaSemAlinhamento);
+    }
+}
+
+TEST_F(FontesDoItem, TipoSemComponenteSoLimpaAsOutrasFileiras) {
+    abre(1);
+    d->DefineAbasComponentes(d->TabSet_2, {QStringLiteral("Outro")}, {&copia->FormatoComentarios});
+    for (uint8_t tipo : {0, 8, 14, 16, 255}) {
+        SCOPED_TRACE(int(tipo));
+        copia->FormatoComentarios.Tipo = tipo;
+        d->SelecionaComponente(d->TabSet_1, 2);
+        const QString legenda = d->GBFontesComponentes->title();
+        d->SelecionaComponente(d->TabSet_2, 0);
+        EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->TabSet_1), -1);
+        EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->TabSet_2), 0);
+        EXPECT_EQ(d->FonteEmEdicao, &copia->FormatoDoCorpo) << "the toolbar stays as it was";
+        EXPECT_EQ(d->AlinhamentoEmEdicao, &copia->FormatoDoCorpo.Opcao);
+        EXPECT_EQ(d->GBFontesComponentes->title(), legenda);
+    }
+}
+
+TEST_F(FontesDoItem, SoUmaAbaSelecionadaNasTresFileiras) {
+    abre(1);
+    d->DefineAbasComponentes(d->TabSet_2, {QStringLiteral("A"), QStringLiteral("B")},
+                             {&copia->FormatoSubtitulo, &copia->FormatoComentarios});
+    d->DefineAbasComponentes(d->TabSet_3, {QStringLiteral("C")}, {&copia->FormatoDestaques});
+    d->SelecionaComponente(d->TabSet_3, 0);
+    ASSERT_EQ(d->FonteEmEdicao, &copia->FormatoDestaques);
+
+    d->TabSet_2->setCurrentIndex(1);
+    EXPECT_EQ(d->FonteEmEdicao, &copia->FormatoComentarios);
+    EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->TabSet_1), -1);
+    EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->TabSet_2), 1);
+    EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->TabSet_3), -1);
+    // Clearing the other rows ran none of their changes: their records were not selected.
+    EXPECT_EQ(d->FonteEmEdicao, &copia->FormatoComentarios);
+
+    // A row that shows no selection still keeps a current tab: a click on it selects it.
+    ASSERT_EQ(d->TabSet_1->currentIndex(), 0);
+    emit d->TabSet_1->tabBarClicked(0);
+    EXPECT_EQ(d->FonteEmEdicao, &copia->FormatoTitulo);
+    EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->TabSet_1), 0);
+    EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->TabSet_2), -1);
+
+    // Without its event, and nothing past the last tab.
+    d->SelecionaAbaSemEvento(d->TabSet_2, 0);
+    EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->TabSet_2), 0);
+    EXPECT_EQ(d->FonteEmEdicao, &copia->FormatoTitulo);
+    d->SelecionaAbaSemEvento(d->TabSet_2, 2);
+    EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->TabSet_2), 0);
+}
+
+// Each command changes the selected format of the working copy and nothing else, and rewrites the preview.
+TEST_F(FontesDoItem, CadaComandoMudaSoOFormatoDaCopia) {
+    QString outraFonte;
+    const struct {
+        const char* nome;
+        std::function<void(TFConfiguraItemRelatorio&)> comando;
+        std::function<void(tRegistroFonte&)> esperado;
+    } casos[] = {
+        {"bold", [](auto& d) { d.ActNegrito->trigger(); }, [](auto& r) { r.Estilo ^= 1; }},
+        {"italic", [](auto& d) { d.ActItalico->trigger(); }, [](auto& r) { r.Estilo ^= 2; }},
+        {"underline", [](auto& d) { d.ActSublinhado->trigger(); }, [](auto& r) { r.Estilo ^= 512; }},
+        {"strike-out", [](auto& d) { d.ActRiscado->trigger(); }, [](auto& r) { r.Estilo ^= 1024; }},
+        {"left", [](auto& d) { d.ActLeftAlign->trigger(); }, [](auto& r) { r.Opcao = 0; }},
+        {"centre", [](auto& d) { d.ActCenterAlign->trigger(); }, [](auto& r) { r.Opcao = 1; }},
+        {"right", [](auto& d) { d.ActRightAlign->trigger(); }, [](auto& r) { r.Opcao = 2; }},
+        {"font colour",
+         [](auto& d) {
+             d.ActCorFonte->setData(QVariant::fromValue<uint>(0x123456));
+             d.ToolButtonCorFonte->click();
+         },
+         [](auto& r) { r.Cor = 0x123456; }},
+        {"background",
+         [](auto& d) {
+             d.ActCorFundo->setData(QVariant::fromValue<uint>(0x654321));
+             d.ToolButtonCorFundo->click();
+         },
+         [](auto& r) { r.CorDeFundo = 0x654321; }},
+        {"font name",
+         [&outraFonte](auto& d) {
+             d.ComboFontNomes->setEditText(outraFonte);
+             d.ActMudaFonteExecute();
+         },
+         [&outraFonte](auto& r) { DefineNomeDoRegistro(r, outraFonte); }},
+        {"size",
+         [](auto& d) {
+             d.ComboFontSize->setEditText(QStringLiteral(" 17 "));
+             d.ActMudaSizeFontExecute();
+         },
+         [](auto& r) { r.Tamanho = 17; }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        abre(1);
+        d->TabSet_1->setCurrentIndex(2); // the body: justified, background editable
+        outraFonte = d->ComboFontNomes->itemText(d->ComboFontNomes->currentIndex() == 0 ? 1 : 0);
+        const auto antesCopia = retrato(copia);
+        const auto antesOriginal = retrato(original.get());
+        tRegistroFonte esperado = antesCopia[2];
+        c.esperado(esperado);
+        marcaExemplo();
+        c.comando(*d);
+        const auto depois = retrato(copia);
+        for (int k = 0; k < 5; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_TRUE(mesmoRegistro(depois[k], k == 2 ? esperado : antesCopia[k]));
+            EXPECT_TRUE(mesmoRegistro(*formatos(original.get())[k], antesOriginal[k])) << "the item is untouched";
+        }
+        EXPECT_TRUE(reescrito());
+    }
+}
+
+TEST_F(FontesDoItem, OPreviewMostraAMudanca) {
+    abre(1);
+    copia->FormatoTitulo.Estilo = 0;
+    d->SelecionaComponente(d->TabSet_1, 0);
+    d->ActNegrito->trigger();
+    EXPECT_TRUE(d->ActNegrito->isChecked());
+    const QString titulo = copia->Titulo();
+    QTextDocument* doc = d->WPExemplo->documento()->corpo();
+    const QTextCursor c = doc->find(titulo);
+    ASSERT_FALSE(c.isNull()) << "the title is in the preview";
+    EXPECT_GT(c.charFormat().fontWeight(), QFont::Normal);
+}
+
+TEST_F(FontesDoItem, ComandoSemMudancaNaoReescreve) {
+    abre(1);
+    d->SelecionaComponente(d->TabSet_1, 0);
+    tRegistroFonte& t = copia->FormatoTitulo;
+    t.Opcao = 1;
+    t.Cor = 0x112233;
+    t.Tamanho = 12;
+    d->SelecionaComponente(d->TabSet_1, 0);
+    const tRegistroFonte antes = t;
+    const struct {
+        const char* nome;
+        std::function<void()> comando;
+    } casos[] = {
+        {"centre on a centred text", [&] { d->ActCenterAlign->trigger(); }},
+        {"the same size",
+         [&] {
+             d->ComboFontSize->setEditText(QStringLiteral("12"));
+             d->ActMudaSizeFontExecute();
+         }},
+        {"a size of 0",
+         [&] {
+             d->ComboFontSize->setEditText(QStringLiteral("0"));
+             d->ActMudaSizeFontExecute();
+         }},
+        {"a negative size",
+         [&] {
+             d->ComboFontSize->setEditText(QStringLiteral("-8"));
+             d->ActMudaSizeFontExecute();
+         }},
+        {"the same font colour",
+         [&] {
+             d->ActCorFonte->setData(QVariant::fromValue<uint>(0x112233));
+             d->ActCorFonteExecute();
+         }},
+        {"a font name not in the list",
+         [&] {
+             d->ComboFontNomes->setEditText(QStringLiteral("Fonte Que Não Existe"));
+             d->ActMudaFonteExecute();
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        marcaExemplo();
+        c.comando();
+        EXPECT_FALSE(reescrito());
+        EXPECT_TRUE(mesmoRegistro(t, antes));
+    }
+    EXPECT_TRUE(d->ActCenterAlign->isChecked()) << "pressing the checked command keeps it checked";
+    EXPECT_EQ(d->ComboFontSize->currentText(), QStringLiteral("12")) << "a refused size shows the record's";
+}
+
+TEST_F(FontesDoItem, EstilosInvertemSoSeuBit) {
+    abre(1);
+    tRegistroFonte& r = copia->FormatoDoCorpo;
+    r.Estilo = 1 | 512;
+    d->SelecionaComponente(d->TabSet_1, 2);
+    d->ActNegrito->trigger();
+    EXPECT_EQ(r.Estilo, 512);
+    EXPECT_FALSE(d->ActNegrito->isChecked());
+    EXPECT_TRUE(d->ActSublinhado->isChecked());
+    d->ActRiscado->trigger();
+    EXPECT_EQ(r.Estilo, 512 | 1024);
+    EXPECT_TRUE(d->ActRiscado->isChecked());
+}
+
+TEST_F(FontesDoItem, TamanhoQueNaoEInteiroTomaODoEditorDoExemplo) {
+    abre(1);
+    d->SelecionaComponente(d->TabSet_1, 2);
+    const QTextCharFormat f = d->WPExemplo->currentCharFormat();
+    const int doEditor = qRound(f.fontPointSize() > 0 ? f.fontPointSize() : f.font().pointSizeF());
+    ASSERT_GT(doEditor, 0);
+    copia->FormatoDoCorpo.Tamanho = doEditor + 7;
+    d->ComboFontSize->setEditText(QStringLiteral("abc"));
+    marcaExemplo();
+    d->ActMudaSizeFontExecute();
+    EXPECT_EQ(copia->FormatoDoCorpo.Tamanho, doEditor);
+    EXPECT_TRUE(reescrito());
+}
+
+TEST_F(FontesDoItem, JanelasDeCor) {
+    TGravadorJanelas gravador;
+    auto escolhe = [](TCor cor) {
+        return RoteiroDe<TFSelecionaCor>([cor](TFSelecionaCor& j) {
+            j.ColorPicker->DefineCorSelecionada(cor);
+            j.SBConfirmaClick();
+        });
+    };
+    auto cancela = RoteiroDe<TFSelecionaCor>([](TFSelecionaCor& j) { j.SBCancelarClick(); });
+    abre(7); // a table item: the cell formats are kind 11
+    auto* tabela = dynamic_cast<tItemTabela*>(copia);
+    ASSERT_NE(tabela, nullptr);
+    d->DefineAbasComponentes(d->TabSet_2, {QStringLiteral(" Corpo da tabela ")}, {&tabela->FormatoCelulaCorpo});
+
+    // Font colour of the title.
+    d->SelecionaComponente(d->TabSet_1, 0);
+    const TCor fundoDoTitulo = copia->FormatoTitulo.CorDeFundo;
+    gravador.Roteiros << escolhe(0x55AA00);
+    marcaExemplo();
+    d->PopCorFontePopup(QPoint(100, 100));
+    EXPECT_EQ(copia->FormatoTitulo.Cor, 0x55AA00u);
+    EXPECT_EQ(copia->FormatoTitulo.CorDeFundo, fundoDoTitulo);
+    EXPECT_EQ(d->ActCorFonte->data().toUInt(), 0x55AA00u) << "the button remembers it";
+    EXPECT_TRUE(reescrito());
+
+    // Cancelled: nothing changes.
+    gravador.Roteiros << cancela;
+    marcaExemplo();
+    d->PopCorFontePopup(QPoint(100, 100));
+    EXPECT_EQ(copia->FormatoTitulo.Cor, 0x55AA00u);
+    EXPECT_FALSE(reescrito());
+
+    // A table cell's background changes through its background target.
+    emit d->TabSet_2->tabBarClicked(0); // its only tab, current since it was added
+    ASSERT_EQ(d->CorFundoEmEdicao, &tabela->FormatoCelulaCorpo.CorDeFundo);
+    EXPECT_EQ(d->ToolButtonCorFundo->defaultAction(), d->ActCorFundo);
+    gravador.Roteiros << escolhe(0x0A0B0C);
+    marcaExemplo();
+    d->PopCorFundoTextoPopup(QPoint(100, 100));
+    EXPECT_EQ(tabela->FormatoCelulaCorpo.CorDeFundo, 0x0A0B0Cu);
+    EXPECT_EQ(d->ActCorFundo->data().toUInt(), 0x0A0B0Cu);
+    EXPECT_TRUE(reescrito());
+    gravador.Roteiros << escolhe(0x0D0E0F);
+    d->PopCorFundoPopup(QPoint(100, 100));
+    EXPECT_EQ(tabela->FormatoCelulaCorpo.CorDeFundo, 0x0D0E0Fu);
+    EXPECT_EQ(gravador.Roteiros.size(), 0);
+
+    // A record without an editable background keeps its own; the button still remembers the colour.
+    copia->FormatoDestaques.Tipo = 4;
+    const TCor fundo = copia->FormatoDestaques.CorDeFundo;
+    d->SelecionaComponente(d->TabSet_1, 3);
+    d->ActCorFundo->setData(QVariant::fromValue<uint>(0x777777));
+    d->ToolButtonCorFundo->click();
+    EXPECT_EQ(copia->FormatoDestaques.CorDeFundo, fundo);
+    // Nor is the colour window offered without a background target.
+    gravador.Roteiros << RoteiroDe<TFSelecionaCor>([](TFSelecionaCor&) { ADD_FAILURE() << "colour window opened"; });
+    d->PopCorFundoTextoPopup(QPoint(100, 100));
+    d->PopCorFundoPopup(QPoint(100, 100));
+    EXPECT_EQ(gravador.Roteiros.size(), 1);
+    gravador.Roteiros.clear();
+}
+
+TEST_F(FontesDoItem, JanelaDeCorFicaNaTela) {
+    const QScreen* tela = QGuiApplication::primaryScreen();
+    ASSERT_NE(tela, nullptr);
+    const QRect area = tela->geometry();
+    const int w = FSelecionaCor()->width(), h = FSelecionaCor()->height();
+    const struct {
+        QPoint ponto, esperado;
+    } casos[] = {
+        {{area.left() + 100, area.top() + 100}, {area.left() + 100, area.top() + 100}},
+        {{area.right() + 1 - 10, area.top() + 100}, {area.right() + 1 - 10 + 38 - w, area.top() + 100}},
+        {{area.left() + 100, area.bottom() + 1 - 5}, {area.left() + 100, area.bottom() + 1 - 5 - (h + 22)}},
+    };
+    for (const auto& c : casos) EXPECT_EQ(d->PosicaoDoSeletorDeCor(c.ponto), c.esperado);
+}
+
+TEST_F(FontesDoItem, EntrarNoTituloSelecionaATabDoTitulo) {
+    abre(1);
+    d->SelecionaComponente(d->TabSet_1, 2);
+    ASSERT_EQ(d->FonteEmEdicao, &copia->FormatoDoCorpo);
+    d->EditTituloAlternativoEnter();
+    EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->TabSet_1), 0);
+    EXPECT_EQ(d->FonteEmEdicao, &copia->FormatoTitulo);
+    EXPECT_EQ(d->AlinhamentoEmEdicao, &copia->FormatoTitulo.Opcao);
+    EXPECT_EQ(d->GBFontesComponentes->title(), LegendaComAlinhamento);
+    // With the title already selected the row does not change: the title edit's own caption stays.
+    d->EditTituloAlternativoEnter();
+    EXPECT_EQ(d->GBFontesComponentes->title(), QStringLiteral("  Fonte e alinhamento do título do item "));
+    EXPECT_EQ(d->FonteEmEdicao, &copia->FormatoTitulo);
+}
+
+TEST_F(FontesDoItem, TituloDoItem) {
+    const struct { uint8_t modo; } modos[] = {{0}, {1}};
+    for (const auto& m : modos) {
+        SCOPED_TRACE(int(m.modo));
+        original = CriaItem(1);
+        original->TituloI = QStringLiteral("Título I do usuário");
+        original->TituloD = QStringLiteral("Título D do usuário");
+        const QString doUsuario = m.modo == 0 ? original->TituloI : original->TituloD;
+        const QString padrao = m.modo == 0 ? original->TituloPadraoI : original->TituloPadraoD;
+        ASSERT_NE(padrao, doUsuario);
+        ASSERT_TRUE(d->PreparaConfiguracaoDoItem(original.get(), m.modo));
+        copia = d->ItemCopia.get();
+        EXPECT_EQ(d->EditTituloAlternativo->text(), doUsuario);
+
+        // Enter applies the typed title and types nothing.
+        d->EditTituloAlternativo->setText(QStringLiteral("Digitado"));
+        marcaExemplo();
+        QTest::keyClick(d->EditTituloAlternativo, Qt::Key_Return);
+        EXPECT_EQ(copia->Titulo(), QStringLiteral("Digitado"));
+        EXPECT_EQ(d->EditTituloAlternativo->text(), QStringLiteral("Digitado"));
+        EXPECT_TRUE(reescrito());
+
+        marcaExemplo();
+        d->SBTituloPadrao->click();
+        EXPECT_EQ(d->EditTituloAlternativo->text(), padrao);
+        EXPECT_EQ(copia->Titulo(), padrao);
+        EXPECT_TRUE(reescrito());
+
+        d->EditTituloAlternativo->setText(QStringLiteral("Outro"));
+        d->EditTituloAlternativoExit();
+        EXPECT_EQ(copia->Titulo(), QStringLiteral("Outro"));
+        d->SBRestaruraTitulo->click();
+        EXPECT_EQ(d->EditTituloAlternativo->text(), doUsuario) << "the title the item had at the opening";
+        EXPECT_EQ(copia->Titulo(), doUsuario);
+
+        EXPECT_EQ(original->TituloI, QStringLiteral("Título I do usuário")) << "the item is untouched";
+        EXPECT_EQ(original->TituloD, QStringLiteral("Título D do usuário"));
+    }
+}
+
+TEST_F(FontesDoItem, NumeracaoDoTitulo) {
+    abre(1);
+    original->TituloNumerado = false;
+    ASSERT_TRUE(d->PreparaConfiguracaoDoItem(original.get(), 0));
+    copia = d->ItemCopia.get();
+    ASSERT_FALSE(d->CBNumerarTitulosItens->isChecked());
+    marcaExemplo();
+    d->CBNumerarTitulosItens->click();
+    EXPECT_TRUE(copia->TituloNumerado);
+    EXPECT_FALSE(original->TituloNumerado);
+    EXPECT_TRUE(reescrito());
+    d->CBNumerarTitulosItens->click();
+    EXPECT_FALSE(copia->TituloNumerado);
+}
+
+TEST_F(FontesDoItem, PosicaoDaTabela) {
+    abre(7);
+    auto* tabela = dynamic_cast<tItemTabela*>(copia);
+    ASSERT_NE(tabela, nullptr);
+    const uint8_t doItem = dynamic_cast<tItemTabela*>(original.get())->AlinhamentoTabela;
+    const struct {
+        QPushButton* botao;
+        uint8_t valor;
+    } casos[] = {{d->BtnTabelaADireita, 1}, {d->BtnTabelaCentro, 2}, {d->BtnTabelaAEsquerda, 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.botao->text().toStdString());
+        marcaExemplo();
+        c.botao->click();
+        EXPECT_EQ(tabela->AlinhamentoTabela, c.valor);
+        EXPECT_TRUE(reescrito());
+        for (QPushButton* b : {d->BtnTabelaAEsquerda, d->BtnTabelaCentro, d->BtnTabelaADireita})
+            EXPECT_EQ(b->isChecked(), b == c.botao);
+    }
+    EXPECT_EQ(dynamic_cast<tItemTabela*>(original.get())->AlinhamentoTabela, doItem);
+}
+
+// A selection left from the previous working copy must not reach the new one's memory, nor the freed one's.
+TEST_F(FontesDoItem, AlvoDeUmaCopiaAnteriorNaoVale) {
+    abre(1);
+    d->SelecionaComponente(d->TabSet_1, 2);
+    ASSERT_NE(d->FonteEmEdicao, nullptr);
+    ASSERT_TRUE(d->PreparaConfiguracaoDoItem(original.get(), 0));
+    copia = d->ItemCopia.get();
+    d->LimpaAbas();
+    const auto antes = retrato(copia);
+    marcaExemplo();
+    d->ActNegrito->trigger();
+    d->ActLeftAlign->trigger();
+    d->DefineCorFundo(0x010203);
+    EXPECT_EQ(d->FonteEmEdicao, nullptr);
+    EXPECT_EQ(d->CorFundoEmEdicao, nullptr);
+    EXPECT_EQ(d->AlinhamentoEmEdicao, nullptr);
+    EXPECT_FALSE(reescrito());
+    const auto depois = retrato(copia);
+    for (int k = 0; k < 5; ++k) EXPECT_TRUE(mesmoRegistro(depois[k], antes[k]));
+}
+
+TEST_F(FontesDoItem, CadaAberturaComecaNoPrimeiroComponente) {
+    const struct {
+        uint8_t posicao;
+        QPushButton* botao;
+    } casos[] = {{0, d->BtnTabelaAEsquerda}, {1, d->BtnTabelaADireita}, {2, d->BtnTabelaCentro}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(int(c.posicao));
+        original = CriaItem(7);
+        dynamic_cast<tItemTabela*>(original.get())->AlinhamentoTabela = c.posicao;
+        ASSERT_TRUE(d->PreparaConfiguracaoDoItem(original.get(), 0));
+        copia = d->ItemCopia.get();
+        d->LimpaAbas();
+        d->DefineAbasComponentes(d->TabSet_1, {QStringLiteral(" Título ")}, {&copia->FormatoTitulo});
+        d->DefineAbasComponentes(d->TabSet_2, {QStringLiteral("A")}, {&copia->FormatoComentarios});
+        d->SelecionaComponente(d->TabSet_2, 0);
+        d->show();
+        EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->TabSet_1), 0);
+        EXPECT_EQ(TFConfiguraItemRelatorio::AbaSelecionada(d->TabSet_2), -1);
+        EXPECT_EQ(d->FonteEmEdicao, &copia->FormatoTitulo);
+        EXPECT_TRUE(c.botao->isChecked()) << "the copy's table position is the one pressed";
+        d->hide();
+    }
+}
+
+TEST_F(FontesDoItem, SemFonteDesabilitaOsComandos) {
+    abre(1);
+    d->SelecionaComponente(d->TabSet_1, 0);
+    d->EditaFonte(nullptr, nullptr, nullptr);
+    for (QAction* a : {d->ActNegrito, d->ActItalico, d->ActSublinhado, d->ActRiscado, d->ActCorFonte, d->ActCorFundo,
+                       d->ActLeftAlign, d->ActCenterAlign, d->ActRightAlign, d->ActFullAlign})
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    for (QAction* a : {d->ActNegrito, d->ActItalico, d->ActSublinhado, d->ActRiscado}) EXPECT_FALSE(a->isChecked());
+    EXPECT_FALSE(d->ComboFontNomes->isEnabled());
+    EXPECT_EQ(d->ComboFontNomes->currentIndex(), -1);
+    EXPECT_TRUE(d->ComboFontSize->currentText().isEmpty());
+    EXPECT_FALSE(visivelNaBarra(d->ImageCorFonte));
+    EXPECT_FALSE(visivelNaBarra(d->ImageCorFundo));
+    EXPECT_EQ(d->FonteEmEdicao, nullptr);
+    // And back.
+    d->SelecionaComponente(d->TabSet_1, 2);
+    EXPECT_TRUE(d->ComboFontNomes->isEnabled());
+    EXPECT_TRUE(visivelNaBarra(d->ImageCorFonte));
+    EXPECT_TRUE(d->ActNegrito->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// The font boxes reach their commands through their own keyboard handling (Enter applies what was typed).
+TEST_F(FontesDoItem, CaixasDeFonteAplicamComEnter) {
+    abre(1);
+    d->MostraPaineis({d->PNL_ConfigTitulo, d->PNL_ConfigElementos, d->PNL_Tabs});
+    d->show();
+    d->SelecionaComponente(d->TabSet_1, 2);
+    ASSERT_EQ(d->FonteEmEdicao, &copia->FormatoDoCorpo);
+    const int i = d->ComboFontNomes->currentIndex() == 0 ? 1 : 0;
+    const QString outra = d->ComboFontNomes->itemText(i);
+    const tRegistroFonte doItem = original->FormatoDoCorpo;
+
+    marcaExemplo();
+    d->ComboFontSize->lineEdit()->selectAll();
+    QTest::keyClicks(d->ComboFontSize->lineEdit(), QStringLiteral("20"));
+    QTest::keyClick(d->ComboFontSize->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(copia->FormatoDoCorpo.Tamanho, 20);
+    EXPECT_TRUE(reescrito());
+
+    marcaExemplo();
+    d->ComboFontNomes->setEditText(outra.toUpper()); // letter case does not matter
+    QTest::keyClick(d->ComboFontNomes->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(NomeDoRegistro(copia->FormatoDoCorpo), outra);
+    EXPECT_TRUE(reescrito());
+    EXPECT_TRUE(mesmoRegistro(original->FormatoDoCorpo, doItem)) << "the item is untouched";
+    d->hide();
+}
+
+} // namespace
+
+namespace {
+
+// A rewrite disables the properties column for a moment, which takes the focus from the title edit.
+TEST_F(FontesDoItem, ReescritaComFocoNoTituloOuNumaCaixa) {
+    abre(1);
+    d->MostraPaineis({d->PNL_ConfigTitulo, d->PNL_ConfigElementos, d->PNL_Tabs});
+    d->show();
+    QApplication::setActiveWindow(d);
+    d->EditTituloAlternativo->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(d->EditTituloAlternativo->hasFocus());
+    ASSERT_EQ(d->FonteEmEdicao, &copia->FormatoTitulo) << "entering the edit selects the title";
+
+    // Enter keeps the focus in the edit.
+    d->EditTituloAlternativo->setText(QStringLiteral("Com Enter"));
+    QTest::keyClick(d->EditTituloAlternativo, Qt::Key_Return);
+    EXPECT_EQ(copia->Titulo(), QStringLiteral("Com Enter"));
+    EXPECT_TRUE(d->EditTituloAlternativo->hasFocus());
+
+    // A command run while the edit has the focus: the typed title goes into the same rewrite, and every control
+    // of the column is enabled again afterwards.
+    d->EditTituloAlternativo->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(d->EditTituloAlternativo->hasFocus());
+    d->EditTituloAlternativo->setText(QStringLiteral("Digitado antes do negrito"));
+    marcaExemplo();
+    d->ActNegrito->trigger();
+    EXPECT_TRUE(reescrito());
+    EXPECT_EQ(copia->Titulo(), QStringLiteral("Digitado antes do negrito"));
+    const QTextCursor c = d->WPExemplo->documento()->corpo()->find(QStringLiteral("Digitado antes do negrito"));
+    EXPECT_FALSE(c.isNull()) << "the preview shows the typed title";
+    for (QWidget* w : {static_cast<QWidget*>(d->CBNumerarTitulosItens), static_cast<QWidget*>(d->EditTituloAlternativo),
+                       static_cast<QWidget*>(d->ComboFontNomes), static_cast<QWidget*>(d->SBTituloPadrao)})
+        EXPECT_TRUE(w->isEnabled()) << w->metaObject()->className();
+
+    // The same with a size typed in the size box: it counts, once.
+    d->SelecionaComponente(d->TabSet_1, 2);
+    d->ComboFontSize->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(d->ComboFontSize->hasFocus());
+    d->ComboFontSize->setEditText(QStringLiteral("19"));
+    marcaExemplo();
+    d->ActItalico->trigger();
+    EXPECT_TRUE(reescrito());
+    EXPECT_EQ(copia->FormatoDoCorpo.Tamanho, 19);
+    EXPECT_NE(copia->FormatoDoCorpo.Estilo & 2, 0);
+    for (QWidget* w : {static_cast<QWidget*>(d->CBNumerarTitulosItens), static_cast<QWidget*>(d->ComboFontNomes),
+                       static_cast<QWidget*>(d->ComboFontSize), static_cast<QWidget*>(d->EditTituloAlternativo)})
+        EXPECT_TRUE(w->isEnabled()) << w->metaObject()->className();
+    d->hide();
+}
+
+} // namespace
