@@ -274,6 +274,11 @@ public:
     QAbstractButton* BtnFindNext = nullptr;
     QAbstractButton* BtnFindPrev = nullptr;
     QMenu* PopTabSet = nullptr;
+    // The report editor's and the item list's pop-up menus, with the item commands named after the item.
+    QMenu* PopLaudo = nullptr;
+    QMenu* PopItensLaudo = nullptr;
+    void CriaMenusDoLaudo();
+    void MostraMenuDoLaudo(QWidget* Origem, const QPoint& Ponto);
     void LocalizaItemNaLista(bool Adiante);
     void DesfazNoLaudoOuNaPlanilha(bool Desfazer);
     // Captions and lock commands of the report tab's menu for the selected tab.

@@ -387,6 +387,56 @@ void TFOrvan::CriaPaginaDoLaudo() {
     connect(EditZoom, &QLineEdit::editingFinished, this, [this] { EditZoomExit(); });
     CriaComandosDeVistaDoLaudo();
     CriaEstiloDasAbas();
+    CriaMenusDoLaudo();
+}
+
+void TFOrvan::CriaMenusDoLaudo() {
+    const auto monta = [this](QMenu* Menu, std::initializer_list<const char*> Nomes) {
+        for (const char* n : Nomes) {
+            if (n[0] == '-')
+                Menu->addSeparator();
+            else
+                Menu->addAction(Acao(QLatin1String(n)));
+        }
+    };
+    PopLaudo = new QMenu(this);
+    PopLaudo->setObjectName(QStringLiteral("PopLaudo"));
+    monta(PopLaudo, {"ActCopiarSelecaoLaudo", "-", "ActSelecionarTodoOLaudo", "ActSelecionItem", "-",
+                     "ActionConfiguraItemRelatorio", "ActImprimeItem", "ActExportaItem", "ActRetirarItemDoRelatorio",
+                     "-", "ActMenosZoom", "ActMaisZoom", "-", "ActImprimirRelatorio", "ActExportarRelatorio"});
+    PopItensLaudo = new QMenu(this);
+    PopItensLaudo->setObjectName(QStringLiteral("PopItensLaudo"));
+    monta(PopItensLaudo, {"ActionConfiguraItemRelatorio", "ActImprimeItem", "ActExportaItem", "-",
+                          "ActRetirarItemDoRelatorio", "-", "ActSelecionItem"});
+    // The item commands take the selected item's title, and their state, when a menu opens.
+    for (QMenu* m : {PopLaudo, PopItensLaudo})
+        connect(m, &QMenu::aboutToShow, this, [this, m] {
+            ActionListUpdate();
+            AtualizaAcoesDoItemDoLaudo();
+            QAction* selecionar = Acao(QStringLiteral("ActSelecionItem"));
+            const int r = GridItensLaudo->currentRow();
+            const tItemLaudo* item = r >= 0 && GridItensLaudo->item(r, 0)
+                                         ? itemDoTipo(GridItensLaudo->item(r, 0)->data(Qt::UserRole).toInt())
+                                         : nullptr;
+            if (m == PopLaudo && item)
+                selecionar->setText(QStringLiteral("Selecionar todo o item [") + item->TituloPadrao() + "]");
+        });
+    // The rules give the command its usual caption back.
+    connect(PopLaudo, &QMenu::aboutToHide, this, [this] { ActionListUpdate(); });
+    GridItensLaudo->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(GridItensLaudo, &QWidget::customContextMenuRequested, this, [this](const QPoint& Ponto) {
+        const int r = GridItensLaudo->rowAt(Ponto.y());
+        if (r >= 0)
+            GridItensLaudo->setCurrentCell(r,
+                                           GridItensLaudo->currentColumn() < 0 ? 2 : GridItensLaudo->currentColumn());
+        PopItensLaudo->popup(GridItensLaudo->viewport()->mapToGlobal(Ponto));
+    });
+}
+
+// A scroll area reports the point in its viewport's coordinates.
+void TFOrvan::MostraMenuDoLaudo(QWidget* Origem, const QPoint& Ponto) {
+    auto* area = qobject_cast<QAbstractScrollArea*>(Origem);
+    PopLaudo->popup((area ? area->viewport() : Origem)->mapToGlobal(Ponto));
 }
 
 void TFOrvan::DevolveComandosAtributos() {
@@ -975,6 +1025,7 @@ void TFOrvan::ActImprimirRelatorioExecute() {
 }
 
 void TFOrvan::ActAlterarResumoTecnicoExecute() {
+    GridAmostra->EncerraEdicao();
     if (!GridAmostra->Editavel())
         MostraBloqueadaParaAlteracoes(QStringLiteral("o conteúdo do"), QStringLiteral("resumo técnico"));
     if (FormConfiguraRelatorio()->EditaResumoTecnico() != 1) return;
@@ -992,10 +1043,15 @@ void TFOrvan::ActAlterarResumoTecnicoExecute() {
             item->CalculaLayout();
             item->EscreveConteudo(2);
             item->FinalizaEscrita(0);
+            // Items that quote the summary's title by name follow it.
+            FormConfiguraRelatorio()->ReescreveTitulosCitados(item);
         } catch (...) {
             editor.SaiDoMarcador(item->Codigo);
         }
         editor.MostraMarcadores = mostrava;
+        // The editor lives only for this rewrite.
+        for (const auto& i : FormConfiguraRelatorio()->Dados.ListaDeItens())
+            if (i->Editor == &editor) i->Editor = nullptr;
         GridItensLaudo->setCurrentCell(r, 2);
         break;
     }

@@ -611,7 +611,13 @@ void TFOrvan::TabSetOrvanChange(int Nova) {
         Paineis.value(QStringLiteral("PanelNormaSelecionada"))->show();
         if (auto* f = qobject_cast<TFormLaudo*>(laudo); f && f->WPLaudo) {
             f->WPLaudo->setFocus();
-            f->WPLaudo->setContextMenuPolicy(Qt::DefaultContextMenu);
+            // The report's own pop-up menu, bound once per editor.
+            if (f->WPLaudo->contextMenuPolicy() != Qt::CustomContextMenu) {
+                f->WPLaudo->setContextMenuPolicy(Qt::CustomContextMenu);
+                EditorRico* editor = f->WPLaudo;
+                connect(editor, &QWidget::customContextMenuRequested, this,
+                        [this, editor](const QPoint& Ponto) { MostraMenuDoLaudo(editor, Ponto); });
+            }
         }
         AtualizaComandosDoLaudo(laudo);
         MostraComandosDoLaudo();

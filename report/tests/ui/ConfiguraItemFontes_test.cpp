@@ -70,6 +70,8 @@ protected:
         d->FormDoRelatorio = form.get();
     }
     void TearDown() override {
+        // A drop-down or menu left open would take the next test's mouse and wheel events.
+        while (QWidget* aberto = QApplication::activePopupWidget()) aberto->close();
         d->DescartaItemCopia();
         d->LimpaAbas();
         d->FonteEmEdicao = nullptr;

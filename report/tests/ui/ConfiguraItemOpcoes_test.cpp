@@ -65,6 +65,8 @@ protected:
         d = std::make_unique<TFConfiguraItemRelatorio>();
     }
     void TearDown() override {
+        // A drop-down or menu left open would take the next test's mouse and wheel events.
+        while (QWidget* aberto = QApplication::activePopupWidget()) aberto->close();
         if (d) d->DescartaItemCopia();
         d.reset();
         IniPrincipal = antes.principal;
@@ -203,6 +205,8 @@ protected:
         ServicosItens().Planilha = &planilha;
     }
     void TearDown() override {
+        // A drop-down or menu left open would take the next test's mouse and wheel events.
+        while (QWidget* aberto = QApplication::activePopupWidget()) aberto->close();
         ServicosItens().Planilha = nullptr;
         SaneamentoAutomaticoI = saneamento.first;
         SaneamentoAutomaticoD = saneamento.second;

@@ -18,6 +18,7 @@
 #include "report_items/core/EditorLaudo.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -87,6 +88,8 @@ protected:
         dialogo->FormDoRelatorio = form.get();
     }
     void TearDown() override {
+        // A drop-down or menu left open would take the next test's mouse and wheel events.
+        while (QWidget* aberto = QApplication::activePopupWidget()) aberto->close();
         // The dialog shown by a script leaves window events behind; they land here, not in the next test.
         QApplication::processEvents();
         dialogo->FormDoRelatorio = nullptr;
@@ -638,6 +641,13 @@ TEST_F(DialogoDoItem, ImprimirItemEmPdfFechaSemAplicar) {
     EXPECT_TRUE(texto.contains(QStringLiteral("Sistema Orvan Vivo"))) << texto.toStdString();
 }
 
+// The file dialog leaves its name box alone while the box has the focus (so as not to undo typing), which it
+// may have when an earlier test left the window active: the focus goes elsewhere first.
+void escolhe(QFileDialog& Dialogo, const QString& Nome) {
+    if (QWidget* f = Dialogo.focusWidget()) f->clearFocus();
+    Dialogo.selectFile(Nome);
+}
+
 TEST_F(DialogoDoItem, ExportarItemGravaDocEFecha) {
     ServicosItens().ArquivoDeDados = [] { return QStringLiteral("/dados/Casas: Centro.Qv3"); };
     dialogo->NomeDoLaudoAtual = [] { return QStringLiteral("Laudo 1/2"); };
@@ -647,7 +657,7 @@ TEST_F(DialogoDoItem, ExportarItemGravaDocEFecha) {
     gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([&](TFConfiguraItemRelatorio& d) {
         gravador.Roteiros << RoteiroDe<TDialogAbrirArquivo>([&](TDialogAbrirArquivo& a) {
             proposto = QFileInfo(a.selectedFiles().value(0)).fileName();
-            a.selectFile(nome);
+            escolhe(a, nome);
             static_cast<QDialog&>(a).accept();
         });
         d.BtnExportarItem->click();
@@ -668,7 +678,7 @@ TEST_F(DialogoDoItem, ExportarParaPastaSemGravacaoAvisaEFicaAberto) {
     bool aberto = false;
     gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([&](TFConfiguraItemRelatorio& d) {
         gravador.Roteiros << RoteiroDe<TDialogAbrirArquivo>([&](TDialogAbrirArquivo& a) {
-            a.selectFile(nome);
+            escolhe(a, nome);
             static_cast<QDialog&>(a).accept();
         });
         d.BtnExportarItem->click();
@@ -749,16 +759,18 @@ TEST_F(DialogoDoItem, TabelaDaAmostraForaDeVistaEImpressa) {
     EXPECT_EQ(ConfiguraCaracteristicasDoItem(amostra.get(), 0, lista(), true), mrCancel);
     EXPECT_EQ(impressoes, 1);
     EXPECT_EQ(gravador.JanelasModais, 0);
-    // In view, the kind without a class of its own has nothing to configure.
+    // In view, the dialog opens for it (and the recorder cancels it) instead of printing.
     EXPECT_EQ(ConfiguraCaracteristicasDoItem(amostra.get(), 0, lista(), false), mrCancel);
     EXPECT_EQ(impressoes, 1);
-    EXPECT_EQ(gravador.JanelasModais, 0);
+    EXPECT_EQ(gravador.JanelasModais, 1);
     EXPECT_EQ(ConfiguraCaracteristicasDoItem(nullptr, 0, lista(), false), mrCancel);
     dialogo->ImprimeAmostra = nullptr;
 }
 
 TEST_F(DialogoDoItem, PaineisEAbasDosComponentes) {
     TFConfiguraItemRelatorio& d = *dialogo;
+    // The one dialog keeps the tab rows of its last opening.
+    d.LimpaAbas();
     d.MostraPaineis({d.PNL_Comentarios, d.PNL_ConfigTitulo});
     EXPECT_TRUE(d.PNL_Comentarios->isVisibleTo(&d));
     EXPECT_FALSE(d.PNL_NBItens->isVisibleTo(&d));

@@ -190,7 +190,15 @@ TEST_F(ImpressaoNaJanela, ComandosDeItensSoComAEntradaEOItem) {
         for (const QString& n : comandos) r << janela->Acao(n)->isEnabled();
         return r;
     };
-    EXPECT_EQ(estados(), (QList<bool>{false, false, false, false})) << "no entry";
+    {
+        // The window registers the dialog's entry; without it nothing leads to the dialog.
+        const relatorio::tServicosDeRelatorio registrados = relatorio::DefineServicosDeRelatorio({});
+        relatorio::tServicosDeRelatorio semEntrada = registrados;
+        semEntrada.ImprimeOuExportaItem = nullptr;
+        relatorio::DefineServicosDeRelatorio(semEntrada);
+        EXPECT_EQ(estados(), (QList<bool>{false, false, false, false})) << "no entry";
+        relatorio::DefineServicosDeRelatorio(registrados);
+    }
     TEntradaGravada entrada;
     EXPECT_EQ(estados(), (QList<bool>{true, true, true, true}));
     const int tipo = janela->GridItensLaudo->item(1, 0)->data(Qt::UserRole).toInt();

@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPrinter>
 #include <QProcess>
 #include <QHeaderView>
@@ -56,7 +57,9 @@ protected:
         InicializaUnidadeBase();
         for (int tipo : {1, 2, 3}) {
             itens.push_back(NovoItem<tItemTexto>(QStringLiteral("Item %1").arg(tipo), tipo, CategoriaTexto, ModosID));
-            ServicosItens().TodosOsItens.push_back(itens.back().get());
+            // Ahead of the configuration form's own items, when an earlier test made the form.
+            auto& todos = ServicosItens().TodosOsItens;
+            todos.insert(todos.begin() + std::ptrdiff_t(itens.size() - 1), itens.back().get());
         }
         janela = std::make_unique<TFOrvanPdf>(QStringList{});
         janela->PrimeiraAtivacao = false;
@@ -670,4 +673,31 @@ TEST_F(PaginaDoLaudo, EstadosDasAbas) {
     EXPECT_NE(salvo, alterado);
     janela->DefineEstadoDeAlteracao(0);
     EXPECT_EQ(imagem().copy(canto), salvo);
+}
+
+// The report's and the item list's pop-up menus name the item commands after the item they act on.
+TEST_F(PaginaDoLaudo, MenusDoLaudoEDaListaNomeiamOItem) {
+    TFormLaudo* l = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~"), QStringLiteral("LTRT~")});
+    mostra(l);
+    EXPECT_EQ(l->WPLaudo->contextMenuPolicy(), Qt::CustomContextMenu);
+    janela->GridItensLaudo->setCurrentCell(1, 2);
+    const QString t = itens[1]->TituloPadrao();
+    janela->PopLaudo->popup(QPoint(10, 10));
+    EXPECT_EQ(janela->Acao(QStringLiteral("ActSelecionItem"))->text(),
+              QStringLiteral("Selecionar todo o item [") + t + "]");
+    EXPECT_EQ(janela->Acao(QStringLiteral("ActionConfiguraItemRelatorio"))->text(),
+              QStringLiteral("Configurar item [") + t + "]");
+    EXPECT_TRUE(janela->PopLaudo->actions().contains(janela->Acao(QStringLiteral("ActRetirarItemDoRelatorio"))));
+    janela->PopLaudo->hide();
+    EXPECT_FALSE(janela->Acao(QStringLiteral("ActSelecionItem"))->text().startsWith(QStringLiteral("Selecionar todo")));
+
+    // A right click on a row of the list selects it before its menu opens.
+    const QRect linha0 = janela->GridItensLaudo->visualRect(janela->GridItensLaudo->model()->index(0, 2));
+    emit janela->GridItensLaudo->customContextMenuRequested(linha0.center());
+    EXPECT_EQ(janela->GridItensLaudo->currentRow(), 0);
+    EXPECT_TRUE(janela->PopItensLaudo->isVisible());
+    EXPECT_EQ(janela->Acao(QStringLiteral("ActImprimeItem"))->text(),
+              QStringLiteral("Imprimir item [") + itens[0]->TituloPadrao() + "]");
+    EXPECT_FALSE(janela->Acao(QStringLiteral("ActSelecionItem"))->text().startsWith(QStringLiteral("Selecionar todo")));
+    janela->PopItensLaudo->hide();
 }

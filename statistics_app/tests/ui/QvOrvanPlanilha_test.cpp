@@ -172,13 +172,11 @@ TEST_F(ComandosDaJanela, ComandosDeFolhaHabilitados) {
     TGravadorMensagens gravador;
     TFOrvanTeste& j = cria();
     j.ActionListUpdate();
-    for (const char* n :
-         {"ActionIncluirnovaAmostragem", "ActionIncluirNovaVariavel", "ActionExcluirVariavelAtual",
-          "ActionRenumerarLinhas", "ActionOrdenarLinhas", "ActionRecalculaPlanilha",
-          "ActionExcluirAmostragensSelecionadas", "ActionBloqueiaPlanilha", "ActionAlignEsq", "ActionCoresPlanilha"})
+    for (const char* n : {"ActionIncluirnovaAmostragem", "ActionIncluirNovaVariavel", "ActionExcluirVariavelAtual",
+                          "ActionRenumerarLinhas", "ActionOrdenarLinhas", "ActionRecalculaPlanilha",
+                          "ActionExcluirAmostragensSelecionadas", "ActionBloqueiaPlanilha", "ActionAlignEsq",
+                          "ActionCoresPlanilha", "ActionImprimirAmostra"})
         EXPECT_TRUE(j.Acao(QLatin1String(n))->isEnabled()) << n;
-    // Commands of other groups that the rules enable with a sheet shown stay off until their work is built.
-    EXPECT_FALSE(j.Acao(QStringLiteral("ActionImprimirAmostra"))->isEnabled());
 }
 
 TEST_F(ComandosDaJanela, ExclusaoPerguntaComOsCampos) {

@@ -213,10 +213,10 @@ TEST_F(JanelaPrincipal, ComandosNaoConstruidosFicamDesabilitados) {
     TFOrvanTeste& j = cria();
     j.MostraPlanilha(true);
     j.ActionListUpdate();
-    // The sample print leads to the item dialog: without the dialog's entry it stays disabled with a sheet shown,
-    // while the print button that offers it is there.
+    // The sample print leads to the item dialog, whose entry the window registers: with a sheet shown it is
+    // offered, as is the print button that holds it.
     for (const char* n : {"ActionImprimirAmostra", "PopImprimirPlanilha"})
-        EXPECT_FALSE(j.Acao(QLatin1String(n))->isEnabled()) << n;
+        EXPECT_TRUE(j.Acao(QLatin1String(n))->isEnabled()) << n;
     EXPECT_TRUE(j.Acao(QStringLiteral("ActImprimr"))->isEnabled());
     EXPECT_TRUE(j.Acao(QStringLiteral("ActionSair"))->isEnabled());
     EXPECT_TRUE(j.Acao(QStringLiteral("ActionSobrerOrvan"))->isEnabled());
