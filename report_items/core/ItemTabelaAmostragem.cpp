@@ -609,11 +609,15 @@ void TIL_TabelaAmostragem::EscreveDescricaoInferencial() {
     if (!Editor) return;
     const int d = colunaDependente();
     Editor->DefineEspacoDepois(142);
-    Editor->Escreve(QStringLiteral("A variável ") + Aspas);
-    escreveDestaque(nomeDaColuna(d), FormatoDestaques.CorDeFundo);
-    Editor->Escreve(Aspas + QStringLiteral(" é a variável dependente. Demais variáveis usadas são independentes. \r"));
+    // A sheet printed before its dependent is chosen has none to name.
+    if (d > 0) {
+        Editor->Escreve(QStringLiteral("A variável ") + Aspas);
+        escreveDestaque(nomeDaColuna(d), FormatoDestaques.CorDeFundo);
+        Editor->Escreve(Aspas +
+                        QStringLiteral(" é a variável dependente. Demais variáveis usadas são independentes. \r"));
+    }
     const TGridOrvanDados* g = planilha();
-    const TVariavel* v = g ? g->VariavelDaColuna(d) : nullptr;
+    const TVariavel* v = g && d > 0 ? g->VariavelDaColuna(d) : nullptr;
     if (v && v->Tipo == tvEquacao && EscreveEquacaoDependente)
         EscreveEquacaoDeVariavel(Editor, nomeDaColuna(d), v->Equacao, FormatoDestaques, FormatoDoCorpo,
                                  DestacaNomesNaEquacao);
@@ -633,20 +637,23 @@ void TIL_TabelaAmostragem::EscreveDescricaoDescritiva() {
     if (!Editor) return;
     const int d = colunaDependente();
     const TGridOrvanDados* g = planilha();
-    const TVariavel* v = g ? g->VariavelDaColuna(d) : nullptr;
+    const TVariavel* v = g && d > 0 ? g->VariavelDaColuna(d) : nullptr;
     Editor->DefineEspacoDepois(142);
-    Editor->Escreve(QStringLiteral("A variável  ") + Aspas);
-    escreveDestaque(nomeDaColuna(d), FormatoDestaques.CorDeFundo);
-    if (v && v->Tipo == tvEquacao) {
-        Editor->Escreve(Aspas + QStringLiteral("  é o valor a avaliar. \r"));
-        if (EscreveEquacaoDependente)
-            EscreveEquacaoDeVariavel(Editor, nomeDaColuna(d), v->Equacao, FormatoDestaques, FormatoDoCorpo,
-                                     DestacaNomesNaEquacao);
-        AplicaFonteCorpo(false);
-        Editor->Escreve(QStringLiteral("Apenas as variáveis constantes na equação foram usadas nos cálculos. \r"));
-    } else {
-        Editor->Escreve(Aspas +
-                        QStringLiteral(" é o valor a avaliar. Demais variáveis não foram usadas nos cálculos. \r"));
+    // No value to appraise chosen yet: nothing to name.
+    if (d > 0) {
+        Editor->Escreve(QStringLiteral("A variável  ") + Aspas);
+        escreveDestaque(nomeDaColuna(d), FormatoDestaques.CorDeFundo);
+        if (v && v->Tipo == tvEquacao) {
+            Editor->Escreve(Aspas + QStringLiteral("  é o valor a avaliar. \r"));
+            if (EscreveEquacaoDependente)
+                EscreveEquacaoDeVariavel(Editor, nomeDaColuna(d), v->Equacao, FormatoDestaques, FormatoDoCorpo,
+                                         DestacaNomesNaEquacao);
+            AplicaFonteCorpo(false);
+            Editor->Escreve(QStringLiteral("Apenas as variáveis constantes na equação foram usadas nos cálculos. \r"));
+        } else {
+            Editor->Escreve(Aspas +
+                            QStringLiteral(" é o valor a avaliar. Demais variáveis não foram usadas nos cálculos. \r"));
+        }
     }
     escreveFraseDeNaoUsadas(QStringLiteral("A variável marcada"), QStringLiteral(" variáveis marcadas"));
     escreveFraseDeDesativadas();

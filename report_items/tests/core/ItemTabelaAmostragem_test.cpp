@@ -971,3 +971,22 @@ TEST_F(TabelaAmostragem, NoMaximoCinquentaEUmaColunasPorTabela) {
 }
 
 } // namespace
+
+// A sheet printed before its dependent (or value to appraise) is chosen: no sentence names an empty variable.
+TEST_F(TabelaAmostragem, SemVariavelDependenteNaoNomeiaNinguem) {
+    for (uint8_t modo : {uint8_t(0), uint8_t(1)}) {
+        SCOPED_TRACE(int(modo));
+        TSistema impressao(&grade);
+        SistemaDaImpressao(impressao, modo);
+        planilha.VariavelDaColuna(5)->Dependente = 0;
+        impressao.Modelo.Colunas[1] = 0;
+        impressao.LevantaStatusDasVariaveis();
+        impressao.ColunaDependente = 0;
+        Escreve(modo);
+        EXPECT_FALSE(Descricao().contains(QStringLiteral("A variável \""))) << Descricao().toStdString();
+        EXPECT_FALSE(Descricao().contains(QStringLiteral("A variável  \""))) << Descricao().toStdString();
+        EXPECT_FALSE(Descricao().contains(QStringLiteral("\"\""))) << Descricao().toStdString();
+        ServicosItens().Sistema = &sistema;
+        planilha.VariavelDaColuna(5)->Dependente = 1;
+    }
+}
