@@ -207,3 +207,9 @@ void ConfiguraComboTamanhoFonte(QComboBox* Combo, TAoMudarCombo AoMudar, QWidget
     auto* reg = new tRecProcessaCombo(Combo, false, std::move(AoMudar), Form);
     instala(Combo, reg);
 }
+
+void MostraNomeDaFonte(QComboBox* Combo, const QString& Nome) {
+    const int i = Combo->findText(Nome, Qt::MatchFixedString);
+    Combo->setCurrentIndex(i);
+    if (i < 0 && Combo->isEditable()) Combo->setEditText(Nome);
+}

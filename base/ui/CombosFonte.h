@@ -45,3 +45,6 @@ void PreencheComboFontes(QComboBox* Combo);
 void AjustaLarguraListaCombo(QComboBox* Combo);
 bool ListaAberta(QComboBox* Combo);
 tRecProcessaCombo* RegistroDoCombo(QComboBox* Combo);
+// Shows the font's name: its entry when the list has it, else (an editable box) the name itself, since a font
+// this machine lacks is still the one the text asks for.
+void MostraNomeDaFonte(QComboBox* Combo, const QString& Nome);

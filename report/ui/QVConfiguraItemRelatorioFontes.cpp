@@ -130,7 +130,7 @@ void mostraEstilos(TFConfiguraItemRelatorio& d, const tRegistroFonte& Registro) 
 void mostraNomeETamanho(TFConfiguraItemRelatorio& d, const tRegistroFonte& Registro) {
     {
         const QSignalBlocker b(d.ComboFontNomes);
-        d.ComboFontNomes->setCurrentIndex(d.ComboFontNomes->findText(NomeDoRegistro(Registro), Qt::MatchFixedString));
+        MostraNomeDaFonte(d.ComboFontNomes, NomeDoRegistro(Registro));
     }
     {
         const QSignalBlocker b(d.ComboFontSize);

@@ -4,6 +4,7 @@
 #include "report/ui/QVConfiguraRelatorio.h"
 
 #include "base/core/OpcoesRelatorio.h"
+#include "base/ui/CombosFonte.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "report/core/ConfiguracaoRelatorio.h"
 
@@ -414,7 +415,7 @@ void TFormConfiguraRelatorio::AtualizaAtributos() {
         const QTextCharFormat f = c.charFormat();
         const QTextBlockFormat b = c.blockFormat();
         const QStringList familias = f.fontFamilies().toStringList();
-        if (!familias.isEmpty()) ComboFontName->setCurrentIndex(ComboFontName->findText(familias.first()));
+        if (!familias.isEmpty()) MostraNomeDaFonte(ComboFontName, familias.first());
         if (f.fontPointSize() > 0) ComboFontSize->setCurrentText(QString::number(f.fontPointSize()));
         Comando(QStringLiteral("ActNegrito"))->setChecked(f.fontWeight() >= QFont::Bold);
         Comando(QStringLiteral("ActItalico"))->setChecked(f.fontItalic());

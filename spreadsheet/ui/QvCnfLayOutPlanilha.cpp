@@ -443,8 +443,7 @@ void TDlgConfLayOut::MudaPagina(int pagina) {
     mudandoPagina_ = false;
     {
         QSignalBlocker b1(ComboBoxNomes), b2(ComboFontSizes);
-        const int i = ComboBoxNomes->findText(FonteAtual->Nome, Qt::MatchFixedString);
-        if (i >= 0) ComboBoxNomes->setCurrentIndex(i);
+        MostraNomeDaFonte(ComboBoxNomes, FonteAtual->Nome);
         ComboFontSizes->setCurrentText(QString::number(FonteAtual->Tamanho));
         // What the boxes hold now is what leaving them compares with.
         for (QComboBox* c : {ComboBoxNomes, ComboFontSizes})

@@ -180,10 +180,13 @@ TEST_F(FontesDoItem, AbaSelecionadaMostraSeuFormatoNaBarra) {
     EXPECT_TRUE(d->ActFullAlign->isChecked()) << "the body is justified";
     EXPECT_TRUE(d->ActFullAlign->isEnabled());
 
-    // A font the list does not hold shows no entry; the record keeps it.
+    // A font the list does not hold selects no entry but is still named; the record keeps it, also when the
+    // box is left.
     DefineNomeDoRegistro(copia->FormatoDestaques, QStringLiteral("Fonte Que Não Existe"));
     d->TabSet_1->setCurrentIndex(3);
     EXPECT_EQ(d->ComboFontNomes->currentIndex(), -1);
+    EXPECT_EQ(d->ComboFontNomes->currentText(), QStringLiteral("Fonte Que Não Existe"));
+    d->ActMudaFonteExecute();
     EXPECT_EQ(NomeDoRegistro(copia->FormatoDestaques), QStringLiteral("Fonte Que Não Existe"));
 }
 

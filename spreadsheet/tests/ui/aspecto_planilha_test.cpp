@@ -102,8 +102,11 @@ TEST(AspectoDaPlanilha, PaginasFontesECoresVoltamAoChamador) {
         RegistroDoCombo(d.ComboFontSizes)->Saida();
         d.ColorPickerFonte->DefineCorSelecionada(0x0000FF);
         d.ColorPickerFonte->OnColorChange();
-        // The data page takes the data background into the picker.
+        // The data page takes the data background into the picker; its font, absent from this machine, is
+        // still named in the box.
+        d.FonteDados.Nome = QStringLiteral("Fonte Que Não Existe");
         d.PageFontes->setCurrentIndex(2);
+        EXPECT_EQ(d.ComboBoxNomes->currentText(), QStringLiteral("Fonte Que Não Existe"));
         EXPECT_TRUE(d.RBCorDados->isChecked());
         EXPECT_EQ(d.SelecaoDeCorFundo->CorSelecionada(), 0xFFFFFFu);
         d.SelecaoDeCorFundo->DefineCorSelecionada(0xE0E0E0);
