@@ -463,6 +463,8 @@ private:
     bool podeFechar(int Resultado) const;
     void fecha(int Resultado);
     void confirmaTitulo();
+    // Applies the working copy to the item alone (its whole setting, or for one chart only its look).
+    void aplicaSoNoItem(bool SomenteAparencia);
     void mostraAguarde(int Contagem, const QString& Texto);
     void mostraCabecalhoERodape();
     void aplicaZoomAutomatico();

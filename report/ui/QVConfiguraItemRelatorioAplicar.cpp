@@ -238,11 +238,12 @@ void TFConfiguraItemRelatorio::mostraAguarde(int Contagem, const QString& Texto)
     MostraAguardeComMensagem(mensagem, {QString::number(Contagem), Texto}, 120, largura, FImagens()->ImageCopiaConfig);
 }
 
-void TFConfiguraItemRelatorio::ActAplicarAoItemExecute() {
+void TFConfiguraItemRelatorio::aplicaSoNoItem(bool SomenteAparencia) {
     if (!ItemCopia || !ItemOriginal) return;
+    AplicaSomenteAparencia = SomenteAparencia;
     confirmaTitulo();
     try {
-        SincronizaFormatoDoModelo(ItemCopia.get());
+        if (!SomenteAparencia) SincronizaFormatoDoModelo(ItemCopia.get());
         AplicaNoItemOriginal();
     } catch (...) {
         FechaAguarde();
@@ -257,24 +258,9 @@ void TFConfiguraItemRelatorio::ActAplicarAoItemExecute() {
     fecha(ResultadoAplicadoAoItem);
 }
 
-void TFConfiguraItemRelatorio::ActAplicarNesteEspecificoGraficoExecute() {
-    if (!ItemCopia || !ItemOriginal) return;
-    AplicaSomenteAparencia = true;
-    confirmaTitulo();
-    try {
-        AplicaNoItemOriginal();
-    } catch (...) {
-        FechaAguarde();
-        MensagemDlg(QStringLiteral("Ocorreu um erro durante a aplicação das características no item do laudo.\r\n"
-                                   "Por favor, tente novamente."),
-                    mtInformation, mbOK, 0);
-    }
-    AplicaSomenteAparencia = false;
-    TFormConfiguraRelatorio* f = FormRelatorio();
-    GravaOpcoesDeTituloNosItens(ItemCopia.get(), f->CBNumeracaoIgualATodos->isChecked(),
-                                f->CBAtributosIgualATodos->isChecked(), f->CBAlinhamentoIgualATodos->isChecked());
-    fecha(ResultadoAplicadoAoItem);
-}
+void TFConfiguraItemRelatorio::ActAplicarAoItemExecute() { aplicaSoNoItem(false); }
+
+void TFConfiguraItemRelatorio::ActAplicarNesteEspecificoGraficoExecute() { aplicaSoNoItem(true); }
 
 void TFConfiguraItemRelatorio::ActAplicarTodosDoTipoExecute() {
     if (!ItemCopia || !ItemOriginal) return;
