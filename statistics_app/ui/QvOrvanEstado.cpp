@@ -4,6 +4,8 @@
 #include "base/ui/BarraDeStatus.h"
 #include "base/ui/EdtGrid.h"
 #include "base/ui/QvImagens.h"
+#include "platform/richtext/ui/EditorRico.h"
+#include "report/ui/Qv_Laudo.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "spreadsheet/ui/Qv_LocalizaTexto.h"
 #include "regression/core/Qv_Pesquisa.h"
@@ -157,7 +159,10 @@ void TFOrvan::ListaAlteracoes(int& Contagem, QString& Texto) const {
 
 void TFOrvan::AtualizaBarraDeStatus() {
     if (TabSetOrvan->currentIndex() != 0 && LaudoAtual) {
-        const QString texto = QStringLiteral("Página 1 de 1");
+        const auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
+        const EditorRico* e = laudo ? laudo->WPLaudo : nullptr;
+        const QString texto =
+            QStringLiteral("Página %1 de %2").arg(e ? e->paginaDoCursor() + 1 : 1).arg(e ? e->numeroDePaginas() : 1);
         if (StatusBar->TextoDoPainel(2) != texto) {
             StatusBar->DefineTextoDoPainel(2, texto);
             StatusBar->DefineLarguraDoPainel(2, StatusBar->fontMetrics().horizontalAdvance(texto) + 10);

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
+#include <algorithm>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -98,6 +99,19 @@ void EditorRico::defineCabecalhoRodapeCinza(bool sim) {
 
 double EditorRico::alturaDaPaginaNaTela() const {
     return vistaDePagina_ ? TwipsParaPixels(doc_->pagina.alturaEfetiva()) * zoom_ / 100.0 : 0;
+}
+
+int EditorRico::numeroDePaginas() const {
+    if (!vistaDePagina_ || camada_ != Camada::Corpo || alturaDaPaginaNaTela() <= 0) return 1;
+    return std::max(1, document()->pageCount());
+}
+
+int EditorRico::paginaDoCursor() const {
+    const double altura = alturaDaPaginaNaTela();
+    if (!vistaDePagina_ || camada_ != Camada::Corpo || altura <= 0) return 0;
+    // The cursor's place in the whole laid-out body, not in the part scrolled into view.
+    const double y = cursorRect().center().y() + verticalScrollBar()->value();
+    return std::clamp(static_cast<int>(y / altura), 0, numeroDePaginas() - 1);
 }
 
 void EditorRico::defineMargensDoQuadro(double esquerda, double topo, double direita, double base) {

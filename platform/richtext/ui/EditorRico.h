@@ -61,6 +61,10 @@ public:
     void aplicaPagina();
     // Height of one page on screen, in pixels at the current zoom (0 outside page layout).
     double alturaDaPaginaNaTela() const;
+    // In page layout, the number of pages of the body and the page (from 0) that holds the cursor; one page
+    // and page 0 outside it.
+    int numeroDePaginas() const;
+    int paginaDoCursor() const;
 
     // Replaces the document's content by RTF text; false when it cannot be read.
     bool carregaRtf(const QByteArray& rtf);

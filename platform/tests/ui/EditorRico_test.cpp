@@ -1,5 +1,6 @@
 #include "platform/richtext/ui/EditorRico.h"
 
+#include <QScrollBar>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFile>
@@ -283,6 +284,13 @@ TEST(EditorRico, VistaDePaginaComCabecalhoERodapeNasMargens) {
         // each page's body starts below its top margin, the second after the break on the second sheet
         QAbstractTextDocumentLayout* l = ed.document()->documentLayout();
         EXPECT_GT(l->documentSize().height(), ed.alturaDaPaginaNaTela()) << "a second sheet";
+        EXPECT_EQ(ed.numeroDePaginas(), 2);
+        ed.moveCursor(QTextCursor::Start);
+        EXPECT_EQ(ed.paginaDoCursor(), 0);
+        ed.moveCursor(QTextCursor::End);
+        EXPECT_EQ(ed.paginaDoCursor(), 1) << "the cursor on the second sheet, scrolled into view";
+        ed.moveCursor(QTextCursor::Start);
+        ed.verticalScrollBar()->setValue(0);
         const QRectF primeira = l->blockBoundingRect(ed.document()->begin());
         const QRectF segunda = l->blockBoundingRect(ed.document()->lastBlock());
         EXPECT_NEAR(primeira.top(), TwipsParaPixels(pg.margemSuperior) * z, 2);
@@ -308,6 +316,8 @@ TEST(EditorRico, VistaDePaginaComCabecalhoERodapeNasMargens) {
         EXPECT_NEAR(l->blockBoundingRect(ed.document()->begin()).top(), TwipsParaPixels(pg.margemSuperior) * z, 2);
         ed.defineVistaDePagina(false);
         EXPECT_NEAR(l->blockBoundingRect(ed.document()->begin()).top(), 0, 0.5);
+        EXPECT_EQ(ed.numeroDePaginas(), 1);
+        EXPECT_EQ(ed.paginaDoCursor(), 0);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "base/core/GravadorMensagens.h"
 #include "base/core/QvBase.h"
 #include "base/core/ServicosOrvan.h"
+#include "base/ui/BarraDeStatus.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/richtext/DocumentoRico.h"
 #include "platform/richtext/ui/EditorRico.h"
@@ -29,6 +30,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -700,4 +702,27 @@ TEST_F(PaginaDoLaudo, MenusDoLaudoEDaListaNomeiamOItem) {
               QStringLiteral("Imprimir item [") + itens[0]->TituloPadrao() + "]");
     EXPECT_FALSE(janela->Acao(QStringLiteral("ActSelecionItem"))->text().startsWith(QStringLiteral("Selecionar todo")));
     janela->PopItensLaudo->hide();
+}
+
+// The status bar tells the page of the cursor and the report's page count.
+TEST_F(PaginaDoLaudo, BarraDeStatusContaAsPaginasDoLaudo) {
+    TFormLaudo* l = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~"), QStringLiteral("LTRT~")});
+    QTextCursor c(l->Documento.corpo());
+    c.movePosition(QTextCursor::End);
+    QTextBlockFormat quebra;
+    quebra.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    c.insertBlock(quebra);
+    c.insertText(QStringLiteral("Segunda página"));
+    mostra(l);
+    QApplication::processEvents();
+    l->WPLaudo->moveCursor(QTextCursor::Start);
+    janela->AtualizaBarraDeStatus();
+    EXPECT_EQ(janela->StatusBar->TextoDoPainel(2), QStringLiteral("Página 1 de 2"));
+    l->WPLaudo->moveCursor(QTextCursor::End);
+    janela->AtualizaBarraDeStatus();
+    EXPECT_EQ(janela->StatusBar->TextoDoPainel(2), QStringLiteral("Página 2 de 2"));
+    // On the sheet the panel is empty.
+    janela->TabSetOrvan->setCurrentIndex(0);
+    janela->AtualizaBarraDeStatus();
+    EXPECT_TRUE(janela->StatusBar->TextoDoPainel(2).isEmpty());
 }
