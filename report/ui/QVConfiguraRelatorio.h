@@ -278,6 +278,9 @@ public:
     void MargensDoEditorMudaram(EditorRico* Editor, int Esquerda, int Direita);
     void MudaZoomResumo(int Delta);
     void AplicaZoomDigitado();
+    // The summary's fitting (0 none, 1 page width, 2 whole page), kept while the editor changes size.
+    int AjusteDoZoomDoResumo = 0;
+    void AjustaZoomDoResumo();
     void CopiaCabecalhoParaPreview();
     void CopiaRodapeParaPreview();
     // "0,35cm" for the value labels; "Simples", "1,5 linhas"... for the line spacing.

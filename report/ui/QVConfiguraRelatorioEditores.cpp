@@ -9,6 +9,7 @@
 #include "report/core/ConfiguracaoRelatorio.h"
 
 #include <QAction>
+#include <QTimer>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -296,16 +297,12 @@ void TFormConfiguraRelatorio::criaPaginaDoResumo() {
     connect(ActMaisZoom, &QAction::triggered, this, [this] { MudaZoomResumo(5); });
     connect(ActionMenosZoom, &QAction::triggered, this, [this] { MudaZoomResumo(-5); });
     connect(ActZoomPaginaInteira, &QAction::triggered, this, [this] {
-        const double altura = TwipsParaPixels(Cfg.Pagina.alturaEfetiva());
-        WPResumoTecnico->defineZoom(static_cast<int>(WPResumoTecnico->viewport()->height() * 100 / altura));
-        EditZoomResumoTecnico->setText(QString::number(WPResumoTecnico->zoom()));
-        AtualizaReguas();
+        AjusteDoZoomDoResumo = 2;
+        AjustaZoomDoResumo();
     });
     connect(ActZoomLarguraPagina, &QAction::triggered, this, [this] {
-        const double largura = TwipsParaPixels(Cfg.Pagina.larguraEfetiva());
-        WPResumoTecnico->defineZoom(static_cast<int>(WPResumoTecnico->viewport()->width() * 100 / largura));
-        EditZoomResumoTecnico->setText(QString::number(WPResumoTecnico->zoom()));
-        AtualizaReguas();
+        AjusteDoZoomDoResumo = 1;
+        AjustaZoomDoResumo();
     });
     connect(EditZoomResumoTecnico, &QLineEdit::editingFinished, this, [this] { AplicaZoomDigitado(); });
 
@@ -596,7 +593,22 @@ void TFormConfiguraRelatorio::MargensDoEditorMudaram(EditorRico* Editor, int Esq
     SincronizandoMargens = false;
 }
 
+void TFormConfiguraRelatorio::AjustaZoomDoResumo() {
+    if (AjusteDoZoomDoResumo == 0) return;
+    // The dialog's own page, which the summary takes only when the dialog is confirmed.
+    const double largura = TwipsParaPixels(Cfg.Pagina.larguraEfetiva());
+    const double altura = TwipsParaPixels(Cfg.Pagina.alturaEfetiva());
+    if (largura <= 0 || altura <= 0) return;
+    const QSize area = WPResumoTecnico->viewport()->size();
+    double z = area.width() * 100 / largura;
+    if (AjusteDoZoomDoResumo == 2) z = area.height() * 100 / altura;
+    if (static_cast<int>(z) != WPResumoTecnico->zoom()) WPResumoTecnico->defineZoom(static_cast<int>(z));
+    EditZoomResumoTecnico->setText(QString::number(WPResumoTecnico->zoom()));
+    AtualizaReguas();
+}
+
 void TFormConfiguraRelatorio::MudaZoomResumo(int Delta) {
+    AjusteDoZoomDoResumo = 0;
     WPResumoTecnico->defineZoom(WPResumoTecnico->zoom() + Delta);
     EditZoomResumoTecnico->setText(QString::number(WPResumoTecnico->zoom()));
     AtualizaReguas();
@@ -605,7 +617,10 @@ void TFormConfiguraRelatorio::MudaZoomResumo(int Delta) {
 void TFormConfiguraRelatorio::AplicaZoomDigitado() {
     bool ok = false;
     const int valor = std::abs(EditZoomResumoTecnico->text().trimmed().toInt(&ok));
-    if (ok && valor != WPResumoTecnico->zoom()) WPResumoTecnico->defineZoom(valor);
+    if (ok && valor != WPResumoTecnico->zoom()) {
+        AjusteDoZoomDoResumo = 0;
+        WPResumoTecnico->defineZoom(valor);
+    }
     // The editor keeps its zoom within its own limits: the edit shows the zoom it took.
     EditZoomResumoTecnico->setText(QString::number(WPResumoTecnico->zoom()));
     AtualizaReguas();
@@ -614,7 +629,10 @@ void TFormConfiguraRelatorio::AplicaZoomDigitado() {
 bool TFormConfiguraRelatorio::eventFilter(QObject* Objeto, QEvent* Evento) {
     auto* editor = qobject_cast<EditorRico*>(Objeto);
     if (editor && (editor == WPCabecalho || editor == WPRodape || editor == WPResumoTecnico)) {
-        if (Evento->type() == QEvent::FocusIn) {
+        if (editor == WPResumoTecnico && Evento->type() == QEvent::Resize) {
+            // The view takes its new size after this event.
+            QTimer::singleShot(0, this, [this] { AjustaZoomDoResumo(); });
+        } else if (Evento->type() == QEvent::FocusIn) {
             DefineEditorAtual(editor);
             if (editor == WPCabecalho || editor == WPRodape) {
                 QGroupBox* g = editor == WPCabecalho ? BGCabecalho : GBRodape;

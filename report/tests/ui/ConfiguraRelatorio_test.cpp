@@ -448,6 +448,20 @@ TEST_F(FormularioDeConfiguracao, AtributosNoCursorETextosDosValores) {
     EXPECT_EQ(f->WPResumoTecnico->zoom(), 120);
     f->MudaZoomResumo(-5);
     EXPECT_EQ(f->EditZoomResumoTecnico->text(), QStringLiteral("115"));
+    // The page-width fit is kept while the editor changes size, until a zoom is chosen.
+    f->ActZoomLarguraPagina->trigger();
+    const int antes = f->WPResumoTecnico->zoom();
+    f->resize(f->width() + 300, f->height());
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_GT(f->WPResumoTecnico->zoom(), antes);
+    EXPECT_EQ(f->EditZoomResumoTecnico->text(), QString::number(f->WPResumoTecnico->zoom()));
+    f->MudaZoomResumo(5);
+    const int escolhido = f->WPResumoTecnico->zoom();
+    f->resize(f->width() - 300, f->height());
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(f->WPResumoTecnico->zoom(), escolhido);
     f->hide();
 }
 
