@@ -12,6 +12,14 @@
 #include <QTextTable>
 #include <cmath>
 
+namespace {
+// Height of a header or footer laid out at the text's width (on the device, or on screen without one).
+double alturaDaCamada(const QTextDocument* Camada, double LarguraDoTexto, QPaintDevice* Dispositivo);
+// The body's margin on one side: the page's, or the header's (footer's) distance and height when larger. A
+// header and footer that would leave less than half the page to the body keep the page's margins.
+double margemDoCorpo(double Margem, double Distancia, double Altura, double OutraMargem, double AlturaDaFolha);
+} // namespace
+
 EditorRico::EditorRico(QWidget* pai) : QTextEdit(pai), proprio_(std::make_unique<DocumentoRico>()) {
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
@@ -140,8 +148,9 @@ void EditorRico::aplicaPagina() {
     if (!vistaDePagina_ || aplicandoPagina_ || camada_ != Camada::Corpo) return;
     aplicandoPagina_ = true;
     const ConfiguracaoPagina& pg = doc_->pagina;
-    defineMargensDoQuadro(TwipsParaPixels(pg.margemEsquerda), TwipsParaPixels(pg.margemSuperior),
-                          TwipsParaPixels(pg.margemDireita), TwipsParaPixels(pg.margemInferior));
+    double topo = 0, base = 0;
+    margensDoCorpo(topo, base);
+    defineMargensDoQuadro(TwipsParaPixels(pg.margemEsquerda), topo, TwipsParaPixels(pg.margemDireita), base);
     // the paper in the layout's own pixels, which the zoom makes finer
     const double largura = TwipsParaPixels(pg.larguraEfetiva()) * zoom_ / 100.0;
     const int colunas = static_cast<int>(std::lround(largura));
@@ -154,13 +163,27 @@ void EditorRico::aplicaPagina() {
     viewport()->update();
 }
 
+void EditorRico::margensDoCorpo(double& topo, double& base) const {
+    const ConfiguracaoPagina& pg = doc_->pagina;
+    const double texto = TwipsParaPixels(pg.larguraEfetiva() - pg.margemEsquerda - pg.margemDireita);
+    const double folha = TwipsParaPixels(pg.alturaEfetiva());
+    const double cabecalho = alturaDaCamada(doc_->cabecalho(), texto, nullptr);
+    const double rodape = alturaDaCamada(doc_->rodape(), texto, nullptr);
+    topo = margemDoCorpo(TwipsParaPixels(pg.margemSuperior), TwipsParaPixels(pg.distanciaCabecalho), cabecalho,
+                         TwipsParaPixels(pg.margemInferior), folha);
+    base = margemDoCorpo(TwipsParaPixels(pg.margemInferior), TwipsParaPixels(pg.distanciaRodape), rodape,
+                         TwipsParaPixels(pg.margemSuperior), folha);
+}
+
 void EditorRico::conferePagina() {
     if (!vistaDePagina_ || camada_ != Camada::Corpo) return;
     // a document emptied and written again gets a new root frame, without the page's margins
     const ConfiguracaoPagina& pg = doc_->pagina;
     const QTextFrameFormat f = document()->rootFrame()->frameFormat();
+    double topo = 0, base = 0;
+    margensDoCorpo(topo, base);
     if (std::abs(document()->pageSize().height() - alturaDaPaginaNaTela()) > 0.5 ||
-        std::abs(f.topMargin() - TwipsParaPixels(pg.margemSuperior)) > 0.01 ||
+        std::abs(f.topMargin() - topo) > 0.01 || std::abs(f.bottomMargin() - base) > 0.01 ||
         std::abs(f.leftMargin() - TwipsParaPixels(pg.margemEsquerda)) > 0.01)
         aplicaPagina();
 }
@@ -389,6 +412,19 @@ std::unique_ptr<QTextDocument> copia(const QTextDocument* d) {
     return c;
 }
 
+double alturaDaCamada(const QTextDocument* Camada, double LarguraDoTexto, QPaintDevice* Dispositivo) {
+    if (!Camada || Camada->isEmpty() || LarguraDoTexto <= 0) return 0;
+    auto c = copia(Camada);
+    if (Dispositivo) c->documentLayout()->setPaintDevice(Dispositivo);
+    c->setTextWidth(LarguraDoTexto);
+    return c->size().height();
+}
+
+double margemDoCorpo(double Margem, double Distancia, double Altura, double OutraMargem, double AlturaDaFolha) {
+    const double margem = std::max(Margem, Distancia + Altura);
+    return margem + OutraMargem > AlturaDaFolha / 2 ? Margem : margem;
+}
+
 void preencheCampos(QTextDocument* d, int pagina, int paginas) {
     struct Trecho {
         int posicao, tamanho;
@@ -475,7 +511,14 @@ int ImprimeDocumento(const DocumentoRico& doc, QPrinter& impressora) {
     auto dev = [dpi](int twips) { return twips / 1440.0 * dpi; };
     const QRectF folha = impressora.paperRect(QPrinter::DevicePixel);
     const double largura = folha.width() - dev(pg.margemEsquerda) - dev(pg.margemDireita);
-    const double alturaCorpo = folha.height() - dev(pg.margemSuperior) - dev(pg.margemInferior);
+    // A header or footer taller than its margin pushes the body away instead of printing over it.
+    const double topo =
+        margemDoCorpo(dev(pg.margemSuperior), dev(pg.distanciaCabecalho),
+                      alturaDaCamada(doc.cabecalho(), largura, &impressora), dev(pg.margemInferior), folha.height());
+    const double base =
+        margemDoCorpo(dev(pg.margemInferior), dev(pg.distanciaRodape),
+                      alturaDaCamada(doc.rodape(), largura, &impressora), dev(pg.margemSuperior), folha.height());
+    const double alturaCorpo = folha.height() - topo - base;
 
     auto corpo = copia(doc.corpo());
     corpo->documentLayout()->setPaintDevice(&impressora);
@@ -486,7 +529,7 @@ int ImprimeDocumento(const DocumentoRico& doc, QPrinter& impressora) {
         if (pagina > 1) impressora.newPage();
         // body: the page's slice of the laid-out document
         p.save();
-        p.translate(dev(pg.margemEsquerda), dev(pg.margemSuperior) - (pagina - 1) * alturaCorpo);
+        p.translate(dev(pg.margemEsquerda), topo - (pagina - 1) * alturaCorpo);
         QAbstractTextDocumentLayout::PaintContext ctx;
         ctx.clip = QRectF(0, (pagina - 1) * alturaCorpo, largura, alturaCorpo);
         p.setClipRect(ctx.clip);

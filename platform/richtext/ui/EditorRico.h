@@ -98,6 +98,9 @@ private:
     bool aplicandoPagina_ = false;
     void defineMargensDoQuadro(double esquerda, double topo, double direita, double base);
     void conferePagina();
+    // The body's top and bottom margins on screen: the page's, or more when the header or the footer is
+    // taller than its margin (the body then starts below the header and ends above the footer).
+    void margensDoCorpo(double& topo, double& base) const;
     void desenhaPaginas(QPainter& p);
     void desenhaLinhasDeGrade(QPainter& p);
     ManipuladorLink manipulador_;

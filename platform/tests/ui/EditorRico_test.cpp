@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -344,4 +345,66 @@ TEST(EditorRico, CabecalhoCinzaSaiPretoNaImpressao) {
     const QRect cabecalho(int(TwipsParaPixels(pg.margemEsquerda)), int(TwipsParaPixels(pg.distanciaCabecalho)), 150,
                           16);
     EXPECT_LT(maisEscuro(pagina, cabecalho), 70);
+}
+
+// A header or footer taller than its margin pushes the body away, on paper and on screen, instead of being
+// drawn over it.
+TEST(EditorRico, CabecalhoAltoEmpurraOCorpo) {
+    DocumentoRico d;
+    d.pagina = ConfiguracaoPagina();
+    QTextCursor cab(d.cabecalho());
+    cab.insertText(QStringLiteral("Cabeça1\nCabeça2\nCabeça3\nCabeça4\nCabeça5"));
+    QTextCursor rod(d.rodape());
+    rod.insertText(QStringLiteral("Pé1\nPé2\nPé3\nPé4\nPé5"));
+    QTextCursor c(d.corpo());
+    for (int i = 0; i < 80; ++i) c.insertText(QStringLiteral("Corpo%1\n").arg(i));
+    const ConfiguracaoPagina& pg = d.pagina;
+
+    EditorRico ed;
+    ed.defineDocumento(&d);
+    ed.resize(900, 700);
+    ed.show();
+    ed.defineVistaDePagina(true);
+    QTextDocument cabecalho;
+    cabecalho.setPlainText(d.cabecalho()->toPlainText());
+    cabecalho.setDocumentMargin(0);
+    cabecalho.setTextWidth(TwipsParaPixels(pg.larguraEfetiva() - pg.margemEsquerda - pg.margemDireita));
+    const double abaixoDoCabecalho = TwipsParaPixels(pg.distanciaCabecalho) + cabecalho.size().height();
+    ASSERT_GT(abaixoDoCabecalho, TwipsParaPixels(pg.margemSuperior)) << "the fixture's header must be tall";
+    EXPECT_GE(ed.document()->documentLayout()->blockBoundingRect(ed.document()->begin()).top(), abaixoDoCabecalho - 1);
+
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext ausente";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("alto.pdf");
+    ASSERT_GE(GravaPdf(d, pdf), 2);
+    QProcess p;
+    p.start(pdftotext, {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    // The lowest header word and the highest body word; the footer's top and the body words beside it. A line
+    // of the next page may stand in the file just past the page's body, hidden by its clip: only lines that
+    // start above the footer count.
+    double fimCabecalho = 0, inicioCorpo = 1e9, inicioRodape = 1e9;
+    QList<std::pair<double, double>> linhasDoCorpo;
+    const QRegularExpression palavra(QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]+)<"));
+    for (auto it = palavra.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        const double y0 = m.captured(1).toDouble(), y1 = m.captured(2).toDouble();
+        const QString w = m.captured(3);
+        if (w.startsWith(QStringLiteral("Cabeça"))) fimCabecalho = std::max(fimCabecalho, y1);
+        if (w.startsWith(QStringLiteral("Corpo"))) {
+            inicioCorpo = std::min(inicioCorpo, y0);
+            linhasDoCorpo.append({y0, y1});
+        }
+        if (w.startsWith(QStringLiteral("Pé"))) inicioRodape = std::min(inicioRodape, y0);
+    }
+    ASSERT_GT(fimCabecalho, 0);
+    ASSERT_LT(inicioRodape, 1e9);
+    EXPECT_LE(fimCabecalho, inicioCorpo);
+    for (const auto& [y0, y1] : linhasDoCorpo) {
+        if (y0 + 1 < inicioRodape) {
+            EXPECT_LE(y1, inicioRodape + 0.5) << y0;
+        }
+    }
 }
