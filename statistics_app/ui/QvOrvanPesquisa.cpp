@@ -26,7 +26,9 @@
 #include "statistics_app/ui/QvOrvan.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalBlocker>
@@ -92,6 +94,14 @@ void TFOrvan::LigaComandosDaPesquisa() {
     ServicosItens().FonteDosIndices = [janela = QPointer<TFOrvan>(this)] {
         return janela ? TFonte::DeQFont(janela->FonteIndices) : TFonte{};
     };
+    // What the user information and the notices of the items name: the criteria table chosen in the window,
+    // the open file and the property under appraisal.
+    ServicosItens().NormaSelecionada = [janela = QPointer<TFOrvan>(this)] {
+        return janela && janela->ComboNormaSelecionada ? janela->ComboNormaSelecionada->currentText() : QString();
+    };
+    ServicosItens().ArquivoDeDados = [] { return NomeDoArquivoAtual; };
+    ServicosItens().NomeDoObjetoAvaliado = [] { return DescricaoDoAvaliando.NomeDoObjeto; };
+    ServicosItens().GeneroDoObjetoAvaliado = [] { return int(DescricaoDoAvaliando.GeneroDoObjeto); };
 }
 
 namespace {
@@ -542,6 +552,9 @@ void TFOrvan::CriaNovoLaudo() {
     CriandoLaudo = false;
     TabSetOrvan->setCurrentIndex(aba);
     TabSetOrvan->update();
+    // The tab was shown while the report was still empty: its no-items notice is not the report's.
+    LabelSemItens->hide();
+    BtnSelecionarItens->hide();
     QApplication::processEvents();
     {
         tBloqueio bloqueio(*this);
@@ -555,6 +568,7 @@ void TFOrvan::CriaNovoLaudo() {
         }
         TabSetOrvan->update();
     }
+    if (LaudoAtual == laudo) PreencheListaDeItens();
 }
 
 void TFOrvan::ActReescreverRelatorioExecute() {
@@ -577,6 +591,8 @@ void TFOrvan::ActReescreverRelatorioExecute() {
         if (GeraLaudo(&editor, modoAtual() == 0 ? 0 : 1)) laudo->Gerado = 1;
     }
     RegistraAlteracao(alLaudos);
+    // The list follows the items the rewritten report holds.
+    if (LaudoAtual == laudo) PreencheListaDeItens();
 }
 
 void TFOrvan::ActLimparRelatorioExecute() {

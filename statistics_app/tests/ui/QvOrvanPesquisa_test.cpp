@@ -23,6 +23,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
@@ -171,7 +173,16 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     EXPECT_FALSE(j.InterfaceBloqueada);
     EXPECT_TRUE(j.MenuOrvan->isEnabled());
     EXPECT_TRUE(j.Alteracoes.Estado() & alLaudos);
+    // The item list shows the written items, not the notice of the empty report the tab first showed.
+    EXPECT_EQ(j.GridItensLaudo->rowCount(), itens.size());
+    EXPECT_FALSE(j.GridItensLaudo->isHidden());
+    EXPECT_TRUE(j.LabelSemItens->isHidden());
     const QString texto = laudo->Documento.textoPlano();
+    // The user information names the file the sample came from and the criteria table chosen in the window.
+    EXPECT_TRUE(texto.contains(QStringLiteral("Arquivo de dados: ") + arquivo)) << texto.left(600).toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("segundo os critérios definidos em \"") +
+                               j.ComboNormaSelecionada->currentText() + QLatin1Char('"')));
+    EXPECT_FALSE(j.ComboNormaSelecionada->currentText().isEmpty());
     const RegistroDeModelo modelo = Pesquisa->Modelos[size_t(escolhida - 1)];
     const int modelos = Pesquisa->NumeroDeModelos;
 
