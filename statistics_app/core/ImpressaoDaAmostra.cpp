@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -26,6 +27,8 @@ void preparaParaAAmostra(TSistema& s, tBlocoDaPesquisa* Pesquisa, int UltimaColu
             temVariavel && s.Grade->VariavelUsada(c) ? CodigoSemTransformacao : CodigoForaDoModelo;
         if (temVariavel && s.Grade->VariavelDependente(c)) dependente = c;
     }
+    // The list of positions ends at its first zero: what an earlier, longer model left past the sheet goes.
+    std::fill(std::begin(s.Modelo.Colunas) + n + 1, std::end(s.Modelo.Colunas), uint16_t(0));
     // The dependent column goes first and column 1 takes its place, each position keeping its own column's
     // code: overwriting position 1 alone would leave column 1 out of the model and give the dependent column
     // the code of column 1, and the table would mark used variables as not used.

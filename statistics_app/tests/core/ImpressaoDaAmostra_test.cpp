@@ -70,6 +70,9 @@ protected:
         Sistema->Modelo.Colunas[2] = 1;
         Sistema->Modelo.Transformacoes[2] = 3;
         Sistema->Modelo.Colunas[3] = 0;
+        // Left past the end by an earlier, longer model: not part of the model, and not to become part of it.
+        Sistema->Modelo.Colunas[5] = 3;
+        Sistema->Modelo.Colunas[6] = 4;
         for (size_t c = 0; c < 4; ++c) Pesquisa->Mascaras[c] = MascaraPadrao + uint32_t(c);
         Pesquisa->Mascaras[5] = 77; // beyond the sheet
         Sistema->LevantaStatusDasVariaveis();
@@ -93,6 +96,9 @@ TEST_P(ImpressaoDaAmostra, OSistemaDescreveAPlanilhaEVoltaComoEstava) {
         EXPECT_EQ(Pesquisa->Mascaras[5], 77u) << "beyond the sheet nothing changes";
         EXPECT_EQ(Sistema->ColunaDependente, d);
         EXPECT_EQ(Sistema->Modelo.Colunas[1], d);
+        if (d != 0) {
+            EXPECT_EQ(Sistema->Modelo.Colunas[5], 0) << "the sheet's four columns, then the end";
+        }
         const std::vector<std::pair<QString, int>> noModelo =
             d == 0 ? std::vector<std::pair<QString, int>>{{"Área", 0}, {"Preço", 0}, {"Bairro", 0}, {"Quartos", 0}}
                    : std::vector<std::pair<QString, int>>{{"Área", 1}, {"Preço", 1}, {"Bairro", 0}, {"Quartos", 1}};
