@@ -91,11 +91,10 @@ void TFOrvan::ActionConfiguraItemRelatorioExecute() {
     QPointer<QWidget> foco = QApplication::focusWidget();
     const int linha = GridItensLaudo->currentRow();
     const int topo = GridItensLaudo->rowAt(0);
-    const QTableWidgetItem* celula = linha >= 0 ? GridItensLaudo->item(linha, 0) : nullptr;
-    if (!celula) return;
-    const int tipo = celula->data(Qt::UserRole).toInt();
+    const std::optional<int> tipo = TipoDoItemSelecionado();
+    if (!tipo) return;
     TFormConfiguraRelatorio* f = FormConfiguraRelatorio();
-    f->ConfiguraItem(f->LocalizaItem(tipo), false);
+    f->ConfiguraItem(f->LocalizaItem(*tipo), false);
     // The list may have been filled again: the same place and row come back.
     if (topo >= 0 && topo < GridItensLaudo->rowCount())
         GridItensLaudo->scrollToItem(GridItensLaudo->item(topo, 0), QAbstractItemView::PositionAtTop);
