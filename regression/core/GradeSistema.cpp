@@ -1,5 +1,7 @@
 #include "regression/core/GradeSistema.h"
 
+#include "base/core/QvBase.h"
+
 namespace {
 
 tBotaoPergunta botao(int resultado, bool fator = false, bool ignorarSemAcento = false) {
@@ -125,7 +127,7 @@ tPerguntaSistema monta(const QString& titulo, std::initializer_list<int> botoes,
 tPerguntaSistema PerguntaCelulaVazia(int modo, bool dependente, bool fator, bool comTexto) {
     const int c = rpCorrigirCelula, l = rpRetirarLinha, z = rpRetirarLinhasComZero, v = rpRetirarVariavel,
               i = rpIgnorarVazias, p = rpProcessarComoEsta, x = rpCancelar;
-    if (modo != 1) {
+    if (modo != ModalidadeDescritiva) {
         if (dependente && comTexto)
             return monta(QStringLiteral(" Célula da variável dependente com valor zero"), {c, l, z, p, x}, 2, true,
                          false, false);
@@ -148,7 +150,7 @@ tPerguntaSistema PerguntaCelulaVazia(int modo, bool dependente, bool fator, bool
 
 tPerguntaSistema PerguntaCelulaInvalida(int modo, bool dependente, bool fator) {
     const int c = rpCorrigirCelula, l = rpRetirarLinha, v = rpRetirarVariavel, p = rpProcessarComoEsta, x = rpCancelar;
-    if (modo != 1) {
+    if (modo != ModalidadeDescritiva) {
         if (dependente)
             return monta(QStringLiteral(" Célula da variável dependente inválida "), {c, l, p, x}, 7, true, false,
                          false);

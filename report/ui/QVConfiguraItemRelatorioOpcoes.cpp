@@ -3,6 +3,8 @@
 // working copy, apply the page's enabling rules, ask for the preview. The item under configuration is never
 // touched here; only the apply commands copy the working copy back.
 #include "report/ui/QVConfiguraItemRelatorio.h"
+
+#include "base/core/Modalidade.h"
 #include "report/ui/QVConfiguraItemRelatorioOpcoes.h"
 
 #include "base/core/Servicos.h"
@@ -448,7 +450,7 @@ void TFConfiguraItemRelatorio::CBIncluirObservacoesClick() {
     if (!c) return;
     c->IncluirComentarios = CBIncluirObservacoes->isChecked();
     // Comment options that list something need the comments.
-    if (c->Tipo == 3) HabilitaComentariosAmostragem();
+    if (c->Tipo == TipoTabelaAmostragem) HabilitaComentariosAmostragem();
     ReescreveExemplo();
 }
 
@@ -762,7 +764,8 @@ void TFConfiguraItemRelatorio::CarregaItemTabela(tItemLaudo* Item, uint8_t Modo)
             {&t->FormatoCelulaInicial, &t->FormatoCelulaCabecalho, &t->FormatoCelulaCorpo});
         DefineAbasComponentes(
             TabSet_3,
-            {Modo == 1 ? QStringLiteral("Variável a avaliar") : QStringLiteral("Variável dependente"),
+            {Modo == ModalidadeDescritiva ? QStringLiteral("Variável a avaliar")
+                                          : QStringLiteral("Variável dependente"),
              QStringLiteral("Variáveis não usadas"), QStringLiteral("Elementos desconsiderados"),
              QStringLiteral("Elementos saneados")},
             {&a->FormatoDependente, &a->FormatoNaoUsada, &t->FormatoCelulaMarcada, &t->FormatoCelulaFinal});
@@ -776,8 +779,8 @@ void TFConfiguraItemRelatorio::CarregaItemTabela(tItemLaudo* Item, uint8_t Modo)
         DefineAbasComponentes(TabSet_1, legendasT4(), formatosT4(t));
         DefineAbasComponentes(TabSet_2,
                               {titulosColunas,
-                               Modo == 1 ? QStringLiteral(" Coluna com nome da variável a avaliar ")
-                                         : QStringLiteral(" Coluna com nomes das variáveis "),
+                               Modo == ModalidadeDescritiva ? QStringLiteral(" Coluna com nome da variável a avaliar ")
+                                                            : QStringLiteral(" Coluna com nomes das variáveis "),
                                corpoTabela},
                               {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
         MostraPaineis(comComentarios);
@@ -851,8 +854,8 @@ void TFConfiguraItemRelatorio::CarregaItemTabela(tItemLaudo* Item, uint8_t Modo)
         DefineAbasComponentes(TabSet_1, legendasT5(true), formatosT5(t));
         DefineAbasComponentes(TabSet_2,
                               {titulosColunas,
-                               Modo == 1 ? QStringLiteral(" Identificação do bem avaliando ")
-                                         : QStringLiteral(" Identificação do modo de estimativa "),
+                               Modo == ModalidadeDescritiva ? QStringLiteral(" Identificação do bem avaliando ")
+                                                            : QStringLiteral(" Identificação do modo de estimativa "),
                                corpoTabela},
                               {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
         MostraPaineis(comComentarios);

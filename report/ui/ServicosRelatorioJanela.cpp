@@ -1,5 +1,6 @@
 #include "report/ui/ServicosRelatorioJanela.h"
 
+#include "base/core/Modalidade.h"
 #include "base/ui/QV_Progressao.h"
 #include "base/ui/QvImagens.h"
 #include "base/ui/RTFDialogs.h"
@@ -30,10 +31,11 @@ void TServicosRelatorioJanela::Informa(const QString& Texto) { MensagemDlg(Texto
 
 QString TextoFalhaDoItem(uint8_t Modo) {
     const QString causa =
-        Modo == 0 ? QStringLiteral("Esta falha pode ser causada por ter sido escolhido um modelo matemático inviável "
-                                   "ou como resultado de uso de significâncias com valor inválido.")
-                  : QStringLiteral("Esta falha pode ser causada por ter haver algum valor inválido na variável a "
-                                   "avaliar ou como resultado de uso de significâncias com valor inválido.");
+        Modo == ModalidadeInferencial
+            ? QStringLiteral("Esta falha pode ser causada por ter sido escolhido um modelo matemático inviável "
+                             "ou como resultado de uso de significâncias com valor inválido.")
+            : QStringLiteral("Esta falha pode ser causada por ter haver algum valor inválido na variável a "
+                             "avaliar ou como resultado de uso de significâncias com valor inválido.");
     return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Tahoma;}}"
                           "{\\colortbl;\\red0\\green0\\blue0;\\red47\\green70\\blue246;}"
                           "\\pard\\f0\\fs24\\cf1 ") +

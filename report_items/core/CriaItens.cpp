@@ -9,18 +9,18 @@
 
 std::unique_ptr<tItemLaudo> CriaItem(int Tipo) {
     switch (Tipo) {
-    case 1: return NovoItem<TIL_InfoUsuario>();
-    case 2: return NovoItem<TIL_ResumoTecnico>();
-    case 3: return NovoItem<TIL_TabelaAmostragem>();
-    case 7: return NovoItem<TIL_EstatisticasBasicas>();
-    case 9: return NovoItem<TIL_EstatNaoTransformadas>();
-    case 13: return NovoItem<TIL_Regressores>();
-    case 14: return NovoItem<TIL_ANOVA>();
-    case 19: return NovoItem<TIL_SigRegrBicaudal>();
-    case 24: return NovoItem<TIL_MomentosCentrais>();
-    case 11: return NovoItem<TIL_Modelo>();
-    case 33: return NovoItem<TIL_FormacaoValores>();
-    case 36: return NovoItem<TIl_IntervalosdeConfianca>();
+    case TipoInfoUsuario: return NovoItem<TIL_InfoUsuario>();
+    case TipoResumoTecnico: return NovoItem<TIL_ResumoTecnico>();
+    case TipoTabelaAmostragem: return NovoItem<TIL_TabelaAmostragem>();
+    case TipoEstatisticasBasicas: return NovoItem<TIL_EstatisticasBasicas>();
+    case TipoEstatNaoTransformadas: return NovoItem<TIL_EstatNaoTransformadas>();
+    case TipoRegressores: return NovoItem<TIL_Regressores>();
+    case TipoANOVA: return NovoItem<TIL_ANOVA>();
+    case TipoSigRegrBicaudal: return NovoItem<TIL_SigRegrBicaudal>();
+    case TipoMomentosCentrais: return NovoItem<TIL_MomentosCentrais>();
+    case TipoModelo: return NovoItem<TIL_Modelo>();
+    case TipoFormacaoValores: return NovoItem<TIL_FormacaoValores>();
+    case TipoIntervalosdeConfianca: return NovoItem<TIl_IntervalosdeConfianca>();
     default: return nullptr;
     }
 }

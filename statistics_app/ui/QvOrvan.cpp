@@ -226,8 +226,9 @@ void TFOrvan::FormShow() {
     TabSetOrvan->setVisible(true);
     PainelLateralPlanilha->setVisible(true);
     if (!AvisoDeModoPendente && ModalidadeEstatistica) {
-        const uint8_t modo = ModalidadeEstatistica->Modalidade == 0 ? 0 : 1;
-        ModalidadeEstatistica->DefineModalidade(2);
+        const uint8_t modo =
+            ModalidadeEstatistica->Modalidade == ModalidadeInferencial ? ModalidadeInferencial : ModalidadeDescritiva;
+        ModalidadeEstatistica->DefineModalidade(ModalidadeIndefinida);
         ModalidadeEstatistica->DefineModalidade(modo);
     }
     AvisoDeModoPendente = true;
@@ -354,7 +355,7 @@ int TFOrvan::MostraDialogoInicial() {
     }
     if (r != rjCancelado) {
         if (resultado == rjGravarAntes) Acao(QStringLiteral("ActionLerArquivo"))->trigger();
-        if (resultado == 5) Acao(QStringLiteral("ActionArquivosNovo"))->trigger();
+        if (resultado == rjPlanilhaEmBranco) Acao(QStringLiteral("ActionArquivosNovo"))->trigger();
     }
     return r;
 }
