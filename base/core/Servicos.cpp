@@ -77,6 +77,7 @@ void TServicos::FinalizaProgresso() {}
 bool TServicos::ProgressoInterrompido() { return false; }
 void TServicos::CursorOcupado(bool) {}
 void TServicos::ProcessaMensagens() {}
+void TServicos::Pausa(int) {}
 
 int TServicos::PedeSenha(const QString&, const QString&, QString&, bool) { return mrCancel; }
 int TServicos::PedeValorReal(const QString&, const QString&, int, int, long double&, int) { return mrCancel; }

@@ -17,6 +17,7 @@ public:
     bool ProgressoInterrompido() override;
     void CursorOcupado(bool Ocupado) override;
     void ProcessaMensagens() override;
+    void Pausa(int Ms) override;
     int PedeSenha(const QString& Finalidade, const QString& Rotulo, QString& Senha, bool ComConfirmacao) override;
     int PedeValorReal(const QString& Legenda, const QString& Pergunta, int Esquerda, int Topo, long double& Valor,
                       int Casas) override;

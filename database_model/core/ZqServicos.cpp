@@ -1,5 +1,7 @@
 #include "database_model/core/ZqServicos.h"
 
+#include "base/core/Servicos.h"
+
 TServicosDoBanco& ServicosDoBanco() {
     static TServicosDoBanco s;
     return s;
@@ -11,7 +13,4 @@ int MensagemDoBanco(const QString& texto, TTipoMensagem tipo, TBotoesMensagem bo
     return botoes == bmOk ? rmOk : rmSim;
 }
 
-void PausaDoBanco(int ms) {
-    auto& s = ServicosDoBanco();
-    if (s.pausa) s.pausa(ms);
-}
+void PausaDoBanco(int ms) { Servicos().Pausa(ms); }

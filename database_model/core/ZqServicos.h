@@ -1,7 +1,7 @@
 #pragma once
-// The roads from the database core to the user: message boxes, the progress window and the short pauses that
-// let a window paint. Each program installs its widgets here in main; tests install recorders. Until then
-// messages answer as if confirmed with the first button and progress is silent.
+// The roads from the database core to the user: message boxes and the progress window (its pauses go through
+// the services of base/core/Servicos.h). Each program installs its widgets here in main; tests install recorders. Until
+// then messages answer as if confirmed with the first button and progress is silent.
 #include <QString>
 #include <functional>
 
@@ -31,8 +31,6 @@ struct TServicosDoBanco {
     std::function<bool(qint64 posicao)> atualizaProgresso;
     std::function<void(const QString& texto)> informaProgresso;
     std::function<void()> finalizaProgresso;
-    // Lets pending events run for about `ms` milliseconds.
-    std::function<void(int ms)> pausa;
 };
 
 TServicosDoBanco& ServicosDoBanco();

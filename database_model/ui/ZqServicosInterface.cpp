@@ -4,9 +4,6 @@
 #include "base/ui/RTFDialogs.h"
 #include "database_model/core/ZqServicos.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QThread>
 
 void InstalaServicosDoBancoNaInterface() {
     auto& s = ServicosDoBanco();
@@ -25,12 +22,4 @@ void InstalaServicosDoBancoNaInterface() {
     s.atualizaProgresso = [](qint64 p) { return AtualizaProgresso(static_cast<int>(p / escala)); };
     s.informaProgresso = [](const QString& t) { InformaProgresso(t); };
     s.finalizaProgresso = [] { FinalizaProgresso(); };
-    s.pausa = [](int ms) {
-        // Let the window paint and the cancel command run while waiting.
-        QDeadlineTimer prazo(ms);
-        while (!prazo.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            QThread::msleep(5);
-        }
-    };
 }

@@ -11,7 +11,7 @@
 #include "statistics_app/core/ConfiguracaoDeAtualizacao.h"
 #include "statistics_app/core/QVI_UpdateFileControl.h"
 #include "statistics_app/core/VersoesDeAtualizacao.h"
-#include "statistics_app/ui/PausaDeAtualizacao.h"
+#include "base/core/Servicos.h"
 #include "statistics_app/ui/Qv_UpdateComponentesOrvan.h"
 
 #include <QCoreApplication>
@@ -139,7 +139,7 @@ int VerificaNovaVersao(bool NotificacaoAtiva) {
 uint8_t ExecutaAtualizacao(QWidget* JanelaPrincipal) {
     PainelDeAtualizacao painel(JanelaPrincipal);
     painel.Mostra(QStringLiteral("Iniciando processo de atualização..."));
-    PausaDeAtualizacao(1500);
+    Servicos().Pausa(1500);
 
     const int tipo = TipoDoModulo;
     const QString disponivel = DecodificaTexto(tipo <= 2 ? VersoesDisponiveis[tipo] : QString());
@@ -175,7 +175,7 @@ uint8_t ExecutaAtualizacao(QWidget* JanelaPrincipal) {
     }
 
     painel.Mostra(QStringLiteral("Ativando processo de atualização... "));
-    PausaDeAtualizacao(2000);
+    Servicos().Pausa(2000);
     const QString pasta = PastaDoPrograma();
     if (!QFileInfo(pasta + NomeDoAtualizador).isFile()) {
         painel.Mostra(QStringLiteral("Programa AtualizarOrvanVizi.exe não encontrado. Abortando atualização... "));
@@ -184,7 +184,7 @@ uint8_t ExecutaAtualizacao(QWidget* JanelaPrincipal) {
                             "nova instalação do Orvan Vivo antes de tentar atualizar a versão novamente ou   solicite "
                             "ajuda ao suporte em ") +
              EmailDeSuporte + QStringLiteral("  \r\n"));
-        PausaDeAtualizacao(2000);
+        Servicos().Pausa(2000);
         return 0;
     }
     const QString ficha = FichaDoChamadorCodificada();

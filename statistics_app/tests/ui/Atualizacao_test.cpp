@@ -6,7 +6,6 @@
 #include "statistics_app/core/ConfiguracaoDeAtualizacao.h"
 #include "statistics_app/tests/PacoteDeTeste.h"
 #include "statistics_app/tests/ServidorDeTeste.h"
-#include "statistics_app/ui/PausaDeAtualizacao.h"
 #include "statistics_app/ui/Qv_Update.h"
 #include "statistics_app/ui/Qv_UpdateComponentesOrvan.h"
 #include "statistics_app/ui/Qv_UpdateOrvanVizi.h"
@@ -48,7 +47,6 @@ public:
     void SetUp() override {
         QDir().mkpath(programas);
         DefinePastaDoPrograma(programas);
-        EscalaDasPausasDeAtualizacao = 0;
         config.Endereco = servidor.base();
         config.Ficha = kFicha;
         config.CertificadosCA = {certificado()};
@@ -72,7 +70,6 @@ public:
     void TearDown() override {
         DefinePastaDoPrograma(QString());
         DefineConfiguracaoDeAtualizacao(nullptr);
-        EscalaDasPausasDeAtualizacao = 1;
         ExecutaJanelaDeComponentes = nullptr;
         VersoesDisponiveis[0].clear();
         TipoDoModulo = 4;
