@@ -859,12 +859,25 @@ void TGridOrvanDados::calculaEquacaoNaLinha(int col, const TVariavel& v, int row
     DefineCelula(col, row, ultimoTextoDoResultado_);
 }
 
+void TGridOrvanDados::calculaColunaDaEquacao(int col, const TVariavel& v) {
+    preparaEquacao(col, v);
+    for (int r = 1; r <= ultimaLinha(); ++r) {
+        calculaEquacaoNaLinha(col, v, r);
+        // An equation that reads no cell gives every row the first row's result (or error): a column of
+        // thousands of rows is then computed once.
+        if (r == 1 && Equacoes.ResultadoConstante()) {
+            const QString texto = Celula(col, 1);
+            for (int outra = 2; outra <= ultimaLinha(); ++outra) DefineCelula(col, outra, texto);
+            break;
+        }
+    }
+}
+
 void TGridOrvanDados::RecalculaEquacoes() {
     for (int c = 1; c <= ultimaColuna(); ++c) {
         const TVariavel* v = VariavelDaColuna(c);
         if (!v || v->Tipo != tvEquacao) continue;
-        preparaEquacao(c, *v);
-        for (int r = 1; r <= ultimaLinha(); ++r) calculaEquacaoNaLinha(c, *v, r);
+        calculaColunaDaEquacao(c, *v);
     }
 }
 
@@ -898,8 +911,7 @@ void TGridOrvanDados::RecalculaEquacoesDoArquivo() {
     for (int c = primeira; c <= ultimaColuna(); ++c) {
         const TVariavel* v = VariavelDaColuna(c);
         if (!v || v->Tipo != tvEquacao) continue;
-        preparaEquacao(c, *v);
-        for (int r = 1; r <= ultimaLinha(); ++r) calculaEquacaoNaLinha(c, *v, r);
+        calculaColunaDaEquacao(c, *v);
     }
 }
 
