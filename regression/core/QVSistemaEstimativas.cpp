@@ -214,6 +214,7 @@ long double TSistema::AmplitudeRelativaModa() {
     return CalculaAmplitudeRelativaModa(e, s, i);
 }
 long double TSistema::AmplitudeRelativaDaEstatistica(int estatistica) {
-    return estatistica == 1 ? AmplitudeRelativaMedia() : estatistica == 2 ? AmplitudeRelativaModa()
-                                                                          : AmplitudeRelativaMediana();
+    return estatistica == 1   ? AmplitudeRelativaMedia()
+           : estatistica == 2 ? AmplitudeRelativaModa()
+                              : AmplitudeRelativaMediana();
 }

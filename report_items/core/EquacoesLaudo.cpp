@@ -308,8 +308,7 @@ void EscreveEquacaoRegressao(int RecuoExtra, tItemLaudo* Item, const tRegistroMo
     if (F.F3)
         w.escreve(b0 > 0 ? QStringLiteral("b0") : QStringLiteral("-b0"));
     else
-        w.texto(
-            numero(Item, b0, Digitos, Decimais, CompletaDecimais, Milhar, SemLimiteDecimais, SemNotacaoCientifica));
+        w.texto(numero(Item, b0, Digitos, Decimais, CompletaDecimais, Milhar, SemLimiteDecimais, SemNotacaoCientifica));
     for (const Regressor& r : regressores(Modelo, F.F7)) {
         const long double b = Modelo.Coeficiente(r.indice);
         w.formato(F.F5);

@@ -377,6 +377,38 @@ void encerraColunas(TGridOrvanDados& grade, const TPlanilhaDoArquivo& p) {
 
 } // namespace
 
+namespace {
+
+// Equations refused for their nesting are not calculated; the rest of the sheet is read as it is. The user is
+// told which variables to correct.
+void avisaEquacoesRecusadas(TGridOrvanDados& grade) {
+    QStringList nomes;
+    for (int c = 1; c <= grade.UltimaColunaUsada(); ++c) {
+        const TVariavel* v = grade.VariavelDaColuna(c);
+        if (v && v->Tipo == tvEquacao && TCalcEquacao::AninhamentoExcessivo(v->Equacao))
+            nomes << QLatin1Char('"') + v->Nome + QLatin1Char('"');
+    }
+    if (nomes.isEmpty()) return;
+    // A long list is cut: the message has to fit on the screen.
+    constexpr int listadas = 10;
+    const QString lista =
+        nomes.mid(0, listadas).join(QStringLiteral(", ")) +
+        (nomes.size() > listadas ? QStringLiteral(" e mais %1").arg(nomes.size() - listadas) : QString());
+    const QString quais = nomes.size() == 1 ? QStringLiteral("A equação da variável ") + lista +
+                                                  QStringLiteral(" tem parênteses aninhados em mais de %1 níveis "
+                                                                 "e não foi calculada.")
+                                            : QStringLiteral("As equações das variáveis ") + lista +
+                                                  QStringLiteral(" têm parênteses aninhados em mais de %1 níveis "
+                                                                 "e não foram calculadas.");
+    Servicos().Mensagem(PedidoMensagemDlg(
+        quais.arg(ProfundidadeMaximaDeParenteses) +
+            QStringLiteral("\r\n\r\nOs demais dados da planilha foram lidos. Corrija a equação na definição da "
+                           "variável."),
+        mtWarning, mbOK));
+}
+
+} // namespace
+
 bool TArquivoOrvan::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* grade, int& laudoAtivo,
                               TListaDeLaudos* laudos, QString& notas, TEditorDoArquivo* resumoTecnico,
                               TEditorDoArquivo* rodape, TEditorDoArquivo* cabecalho, uint8_t* blocoDaPesquisa) {
@@ -495,38 +527,6 @@ bool TArquivoOrvan2::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* gr
     grade->RecalculaEquacoes();
     return true;
 }
-
-namespace {
-
-// Equations refused for their nesting keep "???" in their cells; the rest of the sheet is read as it is. The
-// user is told which variables to correct.
-void avisaEquacoesRecusadas(TGridOrvanDados& grade) {
-    QStringList nomes;
-    for (int c = 1; c <= grade.UltimaColunaUsada(); ++c) {
-        const TVariavel* v = grade.VariavelDaColuna(c);
-        if (v && v->Tipo == tvEquacao && TCalcEquacao::AninhamentoExcessivo(v->Equacao))
-            nomes << QLatin1Char('"') + v->Nome + QLatin1Char('"');
-    }
-    if (nomes.isEmpty()) return;
-    // A long list is cut: the message has to fit on the screen.
-    constexpr int listadas = 10;
-    const QString lista = nomes.mid(0, listadas).join(QStringLiteral(", ")) +
-                          (nomes.size() > listadas ? QStringLiteral(" e mais %1").arg(nomes.size() - listadas)
-                                                   : QString());
-    const QString quais = nomes.size() == 1 ? QStringLiteral("A equação da variável ") + lista +
-                                                  QStringLiteral(" tem parênteses aninhados em mais de %1 níveis "
-                                                                 "e não foi calculada.")
-                                            : QStringLiteral("As equações das variáveis ") + lista +
-                                                  QStringLiteral(" têm parênteses aninhados em mais de %1 níveis "
-                                                                 "e não foram calculadas.");
-    Servicos().Mensagem(PedidoMensagemDlg(
-        quais.arg(ProfundidadeMaximaDeParenteses) +
-            QStringLiteral("\r\n\r\nOs demais dados da planilha foram lidos. Corrija a equação na definição da "
-                           "variável."),
-        mtWarning, mbOK));
-}
-
-} // namespace
 
 // ---------------------------------------------------------------------------------------------------------------
 

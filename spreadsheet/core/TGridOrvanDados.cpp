@@ -860,6 +860,9 @@ void TGridOrvanDados::calculaEquacaoNaLinha(int col, const TVariavel& v, int row
 }
 
 void TGridOrvanDados::calculaColunaDaEquacao(int col, const TVariavel& v) {
+    // A refused equation is not calculated: its cells stay as they are (blank after a read) and the reader says
+    // why. Thousands of rows of the same error would only cost the time and memory the bound saves.
+    if (TCalcEquacao::AninhamentoExcessivo(v.Equacao)) return;
     preparaEquacao(col, v);
     for (int r = 1; r <= ultimaLinha(); ++r) {
         calculaEquacaoNaLinha(col, v, r);

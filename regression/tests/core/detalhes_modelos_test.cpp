@@ -333,7 +333,11 @@ TEST(SelecaoDeModelo, SaneamentoComparaAPrecisaoDaEstimativaEscolhida) {
         EXPECT_EQ(s.EstatisticaAnterior, estatistica);
         EXPECT_EQ(s.AmplitudeRelativaDaEstatistica(estatistica), s.PrecisaoAnterior);
         EXPECT_FALSE(SaneamentoAlterouResultado(s, false, CriteriosAtivos.strb)) << "nothing was removed";
+        // Elements removed, the other figures as they are now: only the precision can tell a change.
         s.NumeroDeAmostragensAnterior = s.NumeroDeLinhas + 1;
+        s.RAnterior = s.R;
+        s.OutliersAnterior = s.NumeroDeOutliers;
+        s.RegressoresAprovadosAnterior = s.RegressoresSignificativos(CriteriosAtivos.strb);
         EXPECT_FALSE(SaneamentoAlterouResultado(s, false, CriteriosAtivos.strb));
         EXPECT_TRUE(SaneamentoAlterouResultado(s, true, CriteriosAtivos.strb)) << "the descriptive mode says so";
         s.PrecisaoAnterior *= 2;

@@ -215,8 +215,10 @@ TEST_F(ItemModelo, SinalDoB0SimbolicoEValorListadoConcordam) {
     QString quarto;
     item->FormataNumeroComOpcoes(s2 / 4, 30, 4, true, false, false, true, quarto);
     const QStringList linhas = Conteudo().split(QLatin1Char('\r'));
-    EXPECT_TRUE(linhas.contains("\tb0 = " + quarto + "\t (para estimativa pela mediana)")) << linhas.join("|").toStdString();
-    EXPECT_TRUE(linhas.contains("\tb0 = " + quarto + "\t (para estimativa pela média)")) << linhas.join("|").toStdString();
+    EXPECT_TRUE(linhas.contains("\tb0 = " + quarto + "\t (para estimativa pela mediana)"))
+        << linhas.join("|").toStdString();
+    EXPECT_TRUE(linhas.contains("\tb0 = " + quarto + "\t (para estimativa pela média)"))
+        << linhas.join("|").toStdString();
     int mediana = 0, media = 0;
     for (qsizetype i = 0; i + 1 < linhas.size(); ++i) {
         const QString& equacao = linhas[i + 1];

@@ -553,7 +553,7 @@ TEST_F(ArquivoNaGrade, DocumentoRecusadoPeloLeitorEhDito) {
 }
 
 // A file built to hurt: every row the format allows, every column an equation of parentheses nested to the limit
-// of its text. Equations nested past the bound are refused with a message and show "???", the other columns are
+// of its text. Equations nested past the bound are refused with a message and left blank, the other columns are
 // read and computed, and the whole read takes little time (processor time, not affected by a busy machine).
 TEST_F(ArquivoNaGrade, EquacoesAninhadasDemaisSaoRecusadasSemCustoQuadratico) {
     TPlanilhaDoArquivo p;
@@ -590,6 +590,7 @@ TEST_F(ArquivoNaGrade, EquacoesAninhadasDemaisSaoRecusadasSemCustoQuadratico) {
     const double segundos = double(depois.tv_sec - antes.tv_sec) + double(depois.tv_nsec - antes.tv_nsec) / 1e9;
     EXPECT_TRUE(lido);
     EXPECT_LT(segundos, 2.0);
+    fprintf(stderr, "TEMPO %f\n", segundos);
 
     TGridOrvanDados& g = l.grade;
     EXPECT_EQ(g.UltimaColunaUsada(), MaximoDeColunasNoArquivo);
@@ -597,7 +598,7 @@ TEST_F(ArquivoNaGrade, EquacoesAninhadasDemaisSaoRecusadasSemCustoQuadratico) {
     for (int r : {1, 777, linhas}) {
         SCOPED_TRACE(r);
         EXPECT_EQ(g.Celula(1, r), QString::number(r));
-        EXPECT_EQ(g.Celula(2, r), QStringLiteral("???"));
+        EXPECT_EQ(g.Celula(2, r), QString());
         EXPECT_EQ(g.Celula(MaximoDeColunasNoArquivo - 1, r), QStringLiteral("2"));
         EXPECT_EQ(g.Celula(MaximoDeColunasNoArquivo, r), QString::number(2 * r));
     }

@@ -311,9 +311,12 @@ TEST(TCalcEquacao, ParentesesRedundantesEPartesConstantesDaoOMesmoResultado) {
     TCalcEquacao c;
     double x = 3;
     c.AoObterValor = [&](const QString& nome, double& v) {
-        if (nome == QLatin1String("[x]")) v = x;
-        else if (nome == QLatin1String("[inf]")) v = HUGE_VAL;
-        else return false;
+        if (nome == QLatin1String("[x]"))
+            v = x;
+        else if (nome == QLatin1String("[inf]"))
+            v = HUGE_VAL;
+        else
+            return false;
         return true;
     };
     const struct {

@@ -118,6 +118,9 @@ int equacoes(const QStringList& args) {
     sistema.ColunaDependente = dependente;
     if (!sistema.MontaEquacoesNormais(true) || !sistema.ResolveEquacoesNormais()) return erro("modelo");
     sistema.CalculaEstatisticas();
+    // The residual variance is known once the residuals are, as after a model choice.
+    sistema.InverteMatriz();
+    sistema.CalculaResiduos();
     const long double s2 = sistema.Variancia();
     const long double constante = estimativa == 1 ? s2 / 2 : estimativa == 2 ? -s2 : 0;
 

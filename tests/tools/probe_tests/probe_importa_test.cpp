@@ -31,5 +31,5 @@ TEST(ProbeImporta, CsvImportadoMostraVariaveisECelulas) {
     for (const char* esperada :
          {"colunas=2", "linhas=2", "variavel.1.nome=a", "variavel.2.nome=b", "linha.1=1 | 1 | 2", "linha.2=2 | 3 | 4"})
         EXPECT_TRUE(linhas.contains(QString::fromUtf8(esperada))) << esperada << "\n"
-                                                                   << linhas.join('\n').toStdString();
+                                                                  << linhas.join('\n').toStdString();
 }
