@@ -206,10 +206,12 @@ void aplicaAmostragens(TGridOrvanDados& grade, const TPlanilhaDoArquivo& p) {
 
     const int linhas = p.linhasDeclaradas;
     const int colunas = p.colunasDeclaradas;
-    grade.DefineUltimaLinhaUsada(linhas);
-    grade.DefineRowCount(linhas < 39 ? 41 : linhas + 2);
+    // Columns before rows: each new row is then made once at its full width, instead of every row of a long
+    // sheet being made narrow and widened again.
     grade.DefineUltimaColunaUsada(colunas);
     grade.DefineColCount(colunas < 19 ? 21 : colunas + 2);
+    grade.DefineUltimaLinhaUsada(linhas);
+    grade.DefineRowCount(linhas < 39 ? 41 : linhas + 2);
     // A height the file cannot mean (damage) falls back to the standard one.
     const int altura =
         p.alturaDaLinha > 0 && p.alturaDaLinha <= 1000 ? p.alturaDaLinha : TGridOrvanDados::AlturaPadraoDasLinhas;

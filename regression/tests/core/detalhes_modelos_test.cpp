@@ -338,6 +338,7 @@ TEST(SelecaoDeModelo, SaneamentoComparaAPrecisaoDaEstimativaEscolhida) {
         s.RAnterior = s.R;
         s.OutliersAnterior = s.NumeroDeOutliers;
         s.RegressoresAprovadosAnterior = s.RegressoresSignificativos(CriteriosAtivos.strb);
+        s.RegressoresAnterior = s.NumeroDeVariaveis - 1;
         EXPECT_FALSE(SaneamentoAlterouResultado(s, false, CriteriosAtivos.strb));
         EXPECT_TRUE(SaneamentoAlterouResultado(s, true, CriteriosAtivos.strb)) << "the descriptive mode says so";
         s.PrecisaoAnterior *= 2;
