@@ -921,7 +921,7 @@ void TGridOrvanDados::RecalculaEquacoesDoArquivo() {
 void TGridOrvanDados::RecalculaEquacoesDaLinha(int row) {
     for (int c = 1; c <= ultimaColuna(); ++c) {
         const TVariavel* v = VariavelDaColuna(c);
-        if (!v || v->Tipo != tvEquacao) continue;
+        if (!v || v->Tipo != tvEquacao || TCalcEquacao::AninhamentoExcessivo(v->Equacao)) continue;
         preparaEquacao(c, *v);
         calculaEquacaoNaLinha(c, *v, row);
     }

@@ -605,6 +605,11 @@ TEST_F(ArquivoNaGrade, EquacoesAninhadasDemaisSaoRecusadasSemCustoQuadratico) {
         EXPECT_EQ(g.Celula(colunas, r), QString::number(2 * r));
     }
     EXPECT_EQ(g.VariavelDaColuna(2)->Equacao, recusada) << "the equation is kept for the user to correct";
+    // Editing a row recalculates its equations, the refused ones still not.
+    g.DefineCelula(1, 5, QStringLiteral("50"));
+    g.RecalculaEquacoesDaLinha(5);
+    EXPECT_EQ(g.Celula(colunas, 5), QStringLiteral("100"));
+    EXPECT_EQ(g.Celula(2, 5), QString());
     ASSERT_EQ(programa.mensagens.size(), 1);
     EXPECT_TRUE(programa.mensagens[0].startsWith(QStringLiteral("As equações das variáveis \"E2\", \"E3\"")))
         << programa.mensagens[0].toStdString();
