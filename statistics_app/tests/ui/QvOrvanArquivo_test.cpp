@@ -153,11 +153,11 @@ TEST_F(ComandosDeArquivo, NovaDigitadaGravadaReabertaEGravadaDeNovo) {
         EXPECT_EQ(NomeDoArquivoAtual, QStringLiteral("Planilha") + QChar(0xA0) + QStringLiteral(".Qv3"));
         digita(j);
         EXPECT_NE(j.Alteracoes.Estado(), 0);
-        // A sheet never saved is saved through the save-as dialog, which offers the name with a blank.
+        // A sheet never saved is saved through the save-as dialog, which offers the name without its mark.
         QString proposto;
         g.Roteiros << escolhe(f, &proposto);
         j.ActionGravarExecute();
-        EXPECT_EQ(proposto, QStringLiteral("Planilha .Qv3"));
+        EXPECT_EQ(proposto, QStringLiteral("Planilha.Qv3"));
         EXPECT_EQ(g.JanelasModais, 1);
         EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join(QStringLiteral(" | ")).toStdString();
     }
