@@ -67,6 +67,15 @@ protected:
                      : t.texto;
         return r;
     }
+    // The system's model Y = f(A, B) with Y in Ln, A as it is and B inverted, as the multiplicative form reads it.
+    tRegistroModelo Multiplicativo() {
+        sistema.Modelo.Colunas[1] = 4;
+        sistema.Modelo.Colunas[2] = 1;
+        sistema.Modelo.Colunas[3] = 2;
+        tRegistroModelo m;
+        m.Codigos = {2, 1, 8};
+        return m;
+    }
     // Grid layout: a code per column, the dependent's in column 4.
     tRegistroModelo Grade(std::vector<uint8_t> codigos, std::vector<long double> b) {
         tRegistroModelo m;
@@ -116,11 +125,7 @@ TEST_F(Equacoes, BNegativoESimbolosNaOrdemDosCoeficientes) {
 }
 
 TEST_F(Equacoes, FormaMultiplicativa) {
-    sistema.Modelo.Colunas[1] = 4;
-    sistema.Modelo.Colunas[2] = 1;
-    sistema.Modelo.Colunas[3] = 2;
-    tRegistroModelo m;
-    m.Codigos = {2, 1, 8};
+    tRegistroModelo m = Multiplicativo();
     struct Caso {
         const char* nome;
         std::vector<long double> b;
@@ -162,11 +167,7 @@ TEST_F(Equacoes, FormaMultiplicativa) {
 // The estimate's constant moves the factor e^(b0 + constant) across the quotient when it changes the sign of the
 // exponent; an exponent of exactly 0 is a factor of 1 and the only case left out.
 TEST_F(Equacoes, FatorConstanteDaFormaMultiplicativaPeloExpoenteComAConstante) {
-    sistema.Modelo.Colunas[1] = 4;
-    sistema.Modelo.Colunas[2] = 1;
-    sistema.Modelo.Colunas[3] = 2;
-    tRegistroModelo m;
-    m.Codigos = {2, 1, 8};
+    tRegistroModelo m = Multiplicativo();
     struct Caso {
         long double b0, constante;
         bool simbolos;

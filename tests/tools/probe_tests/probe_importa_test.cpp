@@ -1,20 +1,8 @@
+#include "RodaProbe.h"
+
 #include <QFile>
-#include <QProcess>
-#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-namespace {
-
-QStringList roda(const QStringList& args, int* codigo = nullptr) {
-    QProcess p;
-    p.start(QStringLiteral(ORVAN_PROBE), args);
-    p.waitForFinished(30000);
-    if (codigo) *codigo = p.exitCode();
-    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-} // namespace
 
 // An imported sheet prints as a read one does: its size, each variable with its name, every row's cells.
 TEST(ProbeImporta, CsvImportadoMostraVariaveisECelulas) {
@@ -26,7 +14,8 @@ TEST(ProbeImporta, CsvImportadoMostraVariaveisECelulas) {
         f.write("a;b\n1;2\n3;4\n");
     }
     int codigo = -1;
-    const QStringList linhas = roda({QStringLiteral("importa"), s, QStringLiteral("--csv")}, &codigo);
+    const QStringList linhas = RodaProbe({QStringLiteral("importa"), s, QStringLiteral("--csv")}, &codigo)
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_EQ(codigo, 0);
     for (const char* esperada :
          {"colunas=2", "linhas=2", "variavel.1.nome=a", "variavel.2.nome=b", "linha.1=1 | 1 | 2", "linha.2=2 | 3 | 4"})
