@@ -9,6 +9,8 @@
 #include <QStyleOptionTab>
 #include <QTabBar>
 
+#include <algorithm>
+
 namespace {
 
 class TEstiloDasAbas : public QProxyStyle {
@@ -41,10 +43,16 @@ public:
     QSize sizeFromContents(ContentsType tipo, const QStyleOption* opcao, const QSize& tamanho,
                            const QWidget* w) const override {
         QSize s = QProxyStyle::sizeFromContents(tipo, opcao, tamanho, w);
+        const auto* aba = qstyleoption_cast<const QStyleOptionTab*>(opcao);
+        if (tipo != CT_TabBarTab || !aba) return s;
+        // Every tab has room for the text it shows while a project is read, which is not the text it is
+        // measured by: a tab as wide as "Planilha" would show "endo dados".
+        const QFontMetrics fm = w ? w->fontMetrics() : aba->fontMetrics;
+        const int lendo = std::max(fm.horizontalAdvance(QStringLiteral("Lendo dados ...")),
+                                   fm.horizontalAdvance(QStringLiteral("Lendo dados...")));
+        s.rwidth() += std::max(0, lendo - fm.horizontalAdvance(aba->text));
         // The sheet's tab, always the first, keeps room for the unsaved-data image.
-        if (const auto* aba = qstyleoption_cast<const QStyleOptionTab*>(opcao);
-            tipo == CT_TabBarTab && aba &&
-            (aba->position == QStyleOptionTab::Beginning || aba->position == QStyleOptionTab::OnlyOneTab))
+        if (aba->position == QStyleOptionTab::Beginning || aba->position == QStyleOptionTab::OnlyOneTab)
             s.rwidth() += 20;
         return s;
     }

@@ -111,8 +111,10 @@ void TFOrvan::criaComandos() {
     connect(novoComando("ActionBtnSair", QStringLiteral("Sair"), {}, true), &QAction::triggered, this, &QWidget::close);
 
     // Sheet commands.
-    novoComando("ActUndo", QStringLiteral("Desfazer "));
-    novoComando("ActRedo", QStringLiteral("Refazer "));
+    // The usual keys of a sheet; redo answers to both the Ctrl+Y of office programs and this desktop's own.
+    novoComando("ActUndo", QStringLiteral("Desfazer "))->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+    novoComando("ActRedo", QStringLiteral("Refazer "))
+        ->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
     novoComando("ActUndoWPT", QStringLiteral("Desfazer (voltar alteração anterior)"));
     novoComando("ActRedoWPT", QStringLiteral("Refazer (a alteração que foi desfeita)"));
     novoComando("ActionCopy", QStringLiteral("Copiar"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
@@ -125,8 +127,9 @@ void TFOrvan::criaComandos() {
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+V")));
     novoComando("ActionSelecionaTodaAPlanilha", QStringLiteral("Selecionar toda a planilha"))
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
-    connect(novoComando("ActLocalizaTexto", QStringLiteral("Localizar texto"), {}, true), &QAction::triggered, this,
-            &TFOrvan::ActLocalizaTextoExecute);
+    QAction* localiza = novoComando("ActLocalizaTexto", QStringLiteral("Localizar texto"), {}, true);
+    localiza->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
+    connect(localiza, &QAction::triggered, this, &TFOrvan::ActLocalizaTextoExecute);
     connect(novoComando("ActLocalizaTextoAdiante", QStringLiteral("Localizar texto adiante"), {}, true),
             &QAction::triggered, this, &TFOrvan::ActLocalizaTextoAdianteExecute);
     connect(novoComando("ActLocalizaTextoAnterior", QStringLiteral("Localizar texto anterior"), {}, true),
@@ -380,7 +383,6 @@ void TFOrvan::criaMenus() {
     MenuRelatorios = MenuOrvan->addMenu(QStringLiteral("Relatórios"));
     MenuRelatorios->setObjectName(QStringLiteral("MenuRelatorios"));
     adiciona(MenuRelatorios, {"ActionConfigurarRelatorio",
-                              "ActionConfiguraRelatorio",
                               "-",
                               "ActionVisualizarRelatorio",
                               "ActVisualizarLaudo",
@@ -414,8 +416,10 @@ void TFOrvan::criaMenus() {
     MenuConfiguracoes->setObjectName(QStringLiteral("MenuConfiguracoes"));
     QMenu* criterios = MenuConfiguracoes->addMenu(QStringLiteral("Configurar Significâncias/COnfianças/extrapolações"));
     adiciona(criterios, {"ActionSignificancias", "ActCriterios", "ActExtrapolacoes"});
-    adiciona(MenuConfiguracoes,
-             {"ActAtualizarNormas", "-", "ActFazerBackup", "-", "ActAtualizar", "ActReceberInfoAtualizacoes"});
+    // The second report-configuration command opens the same dialog; it lives among the settings, since beside
+    // its twin in the Relatórios menu the same words would show twice.
+    adiciona(MenuConfiguracoes, {"ActAtualizarNormas", "ActionConfiguraRelatorio", "-", "ActFazerBackup", "-",
+                                 "ActAtualizar", "ActReceberInfoAtualizacoes"});
 
     QMenu* ajuda = MenuOrvan->addMenu(QStringLiteral("  ?  "));
     ajuda->setObjectName(QStringLiteral("MenuAjuda"));
@@ -437,6 +441,7 @@ void TFOrvan::criaMenus() {
     for (int i = 1; i <= 9; ++i) PopArquivosRecentes->addAction(Acao(QStringLiteral("PopRecentes%1").arg(i)));
 
     InstalaMenuDesenhado(MenuOrvan, FImagens()->ImageListMenu.isEmpty() ? nullptr : &FImagens()->ImageListMenu);
+    InstalaAceleradores(MenuOrvan);
 }
 
 void TFOrvan::criaAreaDeTrabalho() {
@@ -543,7 +548,7 @@ void TFOrvan::criaAreaDeTrabalho() {
 void TFOrvan::criaBarraDeStatus() {
     StatusBar = new TStatusBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    const int larguras[9] = {300, 0, 0, 40, 40, 40, 70, 24, 280};
+    const int larguras[9] = {300, 0, 0, 40, 40, 40, 70, 24, LarguraDoLogotipo(StatusBar->fontMetrics())};
     for (int l : larguras) StatusBar->AdicionaPainel(l);
     StatusBar->DefineTextoDoPainel(6, DecodificaTexto(VersaoOrvan));
     StatusBar->OnDrawPanel = [this](TStatusBar* b, int i, QPainter& c, const QRect& r) {

@@ -238,10 +238,10 @@ TEST_F(JanelaPrincipal, MenusELegendas) {
     TFOrvanTeste& j = cria();
     QStringList topo;
     for (QAction* a : j.MenuOrvan->actions()) topo << a->text();
-    EXPECT_EQ(topo, (QStringList{QStringLiteral("    &Arquivos    "), QStringLiteral("    Planilha    "),
+    EXPECT_EQ(topo, (QStringList{QStringLiteral("    &Arquivos    "), QStringLiteral("    &Planilha    "),
                                  QStringLiteral("    &Estatística    "), QStringLiteral("A&valiação"),
-                                 QStringLiteral("Relatórios"), QStringLiteral("    Configurações    "),
-                                 QStringLiteral("  ?  ")}));
+                                 QStringLiteral("&Relatórios"), QStringLiteral("    &Configurações    "),
+                                 QStringLiteral("  &?  ")}));
     for (int i = 1; i <= 9; ++i) {
         EXPECT_EQ(j.Acao(QStringLiteral("ItemArquivo%1").arg(i))->data().toInt(), TagItemRecente);
         EXPECT_EQ(j.Acao(QStringLiteral("PopRecentes%1").arg(i))->data().toInt(), TagItemRecente);
