@@ -632,6 +632,8 @@ bool TFormConfiguraRelatorio::eventFilter(QObject* Objeto, QEvent* Evento) {
         if (editor == WPResumoTecnico && Evento->type() == QEvent::Resize) {
             // The view takes its new size after this event.
             QTimer::singleShot(0, this, [this] { AjustaZoomDoResumo(); });
+        } else if (Evento->type() == QEvent::Resize) {
+            QTimer::singleShot(0, this, [this] { AjustaZoomDosEditores(); });
         } else if (Evento->type() == QEvent::FocusIn) {
             DefineEditorAtual(editor);
             if (editor == WPCabecalho || editor == WPRodape) {

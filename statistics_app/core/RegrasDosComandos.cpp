@@ -179,7 +179,7 @@ void regrasDoLaudo(tRegras& r, const tEstadoDaJanela& e) {
     r.mostra({"ActFechaSelect"}, pg1 && e.ListaDeItensVisivel);
     r.mostra({"ActVisualizarLaudo"}, pg0);
     r.habilita({"ActVisualizarLaudo"}, e.LaudoMostrado);
-    r.mostra({"MenuZoom"}, pg1);
+    r.mostra({"MenuZoom", "MenuItemDoRelatorio"}, pg1);
 
     r.mostra({"ActExportaItem", "ActImprimeItem", "ActionConfiguraItemRelatorio"}, pg1);
     // A row whose first cell is no kind number, or whose item the configuration lacks, has nothing to print.

@@ -325,48 +325,33 @@ void TFOrvan::criaMenus() {
     for (int i = 1; i <= 9; ++i) MenuArquivos->addAction(Acao(QStringLiteral("ItemArquivo%1").arg(i)));
     adiciona(MenuArquivos, {"-", "ActionAtivarKRQ", "ActionAtivarQLM", "-", "ActionSair"});
 
+    // More commands than letters: the sheet's menu keeps the clipboard, find and lock commands at hand and
+    // gathers the others by subject, so that every item keeps an Alt letter of its own.
     QMenu* planilha = MenuOrvan->addMenu(QStringLiteral("    Planilha    "));
     planilha->setObjectName(QStringLiteral("MenuPlanilha"));
-    adiciona(planilha, {"ActUndo",
-                        "ActRedo",
-                        "-",
-                        "ActionCopy",
-                        "ActionRecortar",
-                        "ActionColar",
-                        "ActionDeletar",
-                        "ActCopiarEspecializado",
-                        "ActColarEspecializado",
-                        "ActionSelecionaTodaAPlanilha",
-                        "-",
-                        "ActLocalizaTexto",
-                        "ActLocalizaTextoAdiante",
-                        "ActLocalizaTextoAnterior",
-                        "-",
-                        "ActionIncluirnovaAmostragem",
-                        "ActionIncluirNovaVariavel",
-                        "ActionExcluirAmostragensSelecionadas",
-                        "ActionExcluirVariavelAtual",
-                        "ActionRenumerarLinhas",
-                        "ActionOrdenarLinhas",
-                        "-",
-                        "ActionAlturaDasLinhas",
-                        "ActionLarguraColuna",
-                        "ActAjustarAlturaAuto",
-                        "ActAutoColWidth",
-                        "ActAjustarLarguraDasColunasSelecionadas",
-                        "-",
-                        "ActionRecalculaPlanilha",
-                        "ActionMostravaloresSimbolicos",
-                        "ActionApenasNumeros"});
-    QMenu* caixa = planilha->addMenu(QStringLiteral("Maiúsculas / minúsculas"));
+    adiciona(planilha, {"ActUndo", "ActRedo", "-", "ActionCopy", "ActionRecortar", "ActionColar", "ActionDeletar",
+                        "ActCopiarEspecializado", "ActColarEspecializado", "ActionSelecionaTodaAPlanilha", "-",
+                        "ActLocalizaTexto", "ActLocalizaTextoAdiante", "ActLocalizaTextoAnterior", "-"});
+    QMenu* linhas = planilha->addMenu(QStringLiteral("Linhas e colunas"));
+    adiciona(linhas,
+             {"ActionIncluirnovaAmostragem", "ActionIncluirNovaVariavel", "ActionExcluirAmostragensSelecionadas",
+              "ActionExcluirVariavelAtual", "-", "ActionRenumerarLinhas", "ActionOrdenarLinhas"});
+    QMenu* tamanhos = planilha->addMenu(QStringLiteral("Alturas e larguras"));
+    adiciona(tamanhos, {"ActionAlturaDasLinhas", "ActionLarguraColuna", "ActAjustarAlturaAuto", "ActAutoColWidth",
+                        "ActAjustarLarguraDasColunasSelecionadas"});
+    QMenu* valores = planilha->addMenu(QStringLiteral("Valores e textos"));
+    adiciona(valores, {"ActionRecalculaPlanilha", "ActionMostravaloresSimbolicos", "ActionApenasNumeros"});
+    QMenu* caixa = valores->addMenu(QStringLiteral("Maiúsculas / minúsculas"));
     caixa->menuAction()->setObjectName(QStringLiteral("Maiusculas_Minusculas"));
     Acoes.insert(QStringLiteral("Maiusculas_Minusculas"), caixa->menuAction());
     construidos_.insert(QStringLiteral("Maiusculas_Minusculas"));
     adiciona(caixa, {"ActionColocarTodasEmMaiusculas", "ActionColocarTudoMinusculo", "ActionInicialMaiuscula",
                      "ActionIniciaisMaiusculas"});
-    adiciona(planilha, {"ActionDestacarVariaveisNaoUsadas", "ActionDestacaAmostragemNaoUsada", "ActionCoresPlanilha",
-                        "ActRetornarLayOutPadrao", "-", "ActionLiberaPlanilha", "ActionBloqueiaPlanilha",
-                        "ActCancelaCadeado", "-", "ActEditaTabelas"});
+    QMenu* aspecto = planilha->addMenu(QStringLiteral("Aspecto da planilha"));
+    adiciona(aspecto, {"ActionDestacarVariaveisNaoUsadas", "ActionDestacaAmostragemNaoUsada", "ActionCoresPlanilha",
+                       "ActRetornarLayOutPadrao"});
+    adiciona(planilha,
+             {"-", "ActionLiberaPlanilha", "ActionBloqueiaPlanilha", "ActCancelaCadeado", "-", "ActEditaTabelas"});
 
     QMenu* estatistica = MenuOrvan->addMenu(QStringLiteral("    &Estatística    "));
     estatistica->setObjectName(QStringLiteral("MenuEstatistica"));
@@ -382,29 +367,18 @@ void TFOrvan::criaMenus() {
 
     MenuRelatorios = MenuOrvan->addMenu(QStringLiteral("Relatórios"));
     MenuRelatorios->setObjectName(QStringLiteral("MenuRelatorios"));
-    adiciona(MenuRelatorios, {"ActionConfigurarRelatorio",
-                              "-",
-                              "ActionVisualizarRelatorio",
-                              "ActVisualizarLaudo",
-                              "ActionVisualizarPlanilha",
-                              "ActionSelecionaItemRelatorio",
-                              "ActFechaSelect",
-                              "ActionMostraReguas",
-                              "-",
-                              "ActExportarRelatorio",
-                              "ActImprimirRelatorio",
-                              "ActionImprimirAmostra",
-                              "ActExportaItem",
-                              "ActImprimeItem",
-                              "ActionConfiguraItemRelatorio",
-                              "ActSelecionarTodoOLaudo",
-                              "ActSelecionItem",
-                              "-",
-                              "ActReescreverRelatorio",
-                              "ActDesbloquearLaudo",
-                              "ActBloquearLaudo",
-                              "ActExcluiLaudoAtual",
-                              "ActEscluirVarioslaudos"});
+    // The sheet-page view command without work of its own would only repeat "Visualizar relatório" here.
+    adiciona(MenuRelatorios,
+             {"ActionConfigurarRelatorio", "-", "ActVisualizarLaudo", "ActionVisualizarPlanilha",
+              "ActionSelecionaItemRelatorio", "ActFechaSelect", "ActionMostraReguas", "-", "ActExportarRelatorio",
+              "ActImprimirRelatorio", "ActionImprimirAmostra", "ActSelecionarTodoOLaudo", "-", "ActReescreverRelatorio",
+              "ActDesbloquearLaudo", "ActBloquearLaudo", "ActExcluiLaudoAtual", "ActEscluirVarioslaudos"});
+    QMenu* item = MenuRelatorios->addMenu(QStringLiteral("Item do relatório"));
+    item->setObjectName(QStringLiteral("MenuItemDoRelatorio"));
+    item->menuAction()->setObjectName(QStringLiteral("MenuItemDoRelatorio"));
+    Acoes.insert(QStringLiteral("MenuItemDoRelatorio"), item->menuAction());
+    construidos_.insert(QStringLiteral("MenuItemDoRelatorio"));
+    adiciona(item, {"ActionConfiguraItemRelatorio", "ActExportaItem", "ActImprimeItem", "ActSelecionItem"});
     QMenu* zoom = MenuRelatorios->addMenu(QStringLiteral("Zoom"));
     zoom->menuAction()->setObjectName(QStringLiteral("MenuZoom"));
     Acoes.insert(QStringLiteral("MenuZoom"), zoom->menuAction());

@@ -46,8 +46,8 @@ inline QRect espacoDoTexto(const QWidget* w, const QWidget* Janela) {
 
 inline int larguraDoRotulo(const QLabel* l, QString& Texto) {
     const QFontMetrics fm = l->fontMetrics();
-    const bool rico = l->textFormat() == Qt::RichText ||
-                      (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+    const bool rico =
+        l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
     if (rico) {
         QTextDocument d;
         d.setDefaultFont(l->font());
@@ -67,7 +67,8 @@ inline int larguraDoBotao(const QAbstractButton* b) {
     QString t = b->text();
     t.remove(QLatin1Char('&'));
     const QStyle* s = b->style();
-    int w = b->fontMetrics().horizontalAdvance(t);
+    int w = 0;
+    for (const QString& linha : t.split(QLatin1Char('\n'))) w = std::max(w, b->fontMetrics().horizontalAdvance(linha));
     if (!b->icon().isNull()) w += b->iconSize().width() + 4;
     if (qobject_cast<const QCheckBox*>(b))
         w += s->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b) +
@@ -116,11 +117,12 @@ inline QStringList TextosCortados(QWidget& Janela) {
         if (auto* t = qobject_cast<QToolButton*>(b); t && t->toolButtonStyle() == Qt::ToolButtonIconOnly) continue;
         const QRect espaco = espacoDoTexto(b, &Janela);
         const int largura = larguraDoBotao(b);
-        if (largura > espaco.width() || b->fontMetrics().height() > espaco.height())
+        const int altura = int(b->text().count(QLatin1Char('\n')) + 1) * b->fontMetrics().height();
+        if (largura > espaco.width() || altura > espaco.height())
             falhas << QStringLiteral("%1 «%2»: %3×%4 em %5×%6")
                           .arg(nomeDoControle(b), b->text())
                           .arg(largura)
-                          .arg(b->fontMetrics().height())
+                          .arg(altura)
                           .arg(espaco.width())
                           .arg(espaco.height());
         // Another control over the button takes the clicks meant for it.
@@ -129,8 +131,8 @@ inline QStringList TextosCortados(QWidget& Janela) {
                                QPoint(r.center().x(), r.bottom())}) {
             QWidget* alvo = Janela.childAt(b->mapTo(&Janela, p));
             if (alvo && alvo != b && !b->isAncestorOf(alvo)) {
-                falhas << QStringLiteral("%1 «%2»: coberto por %3").arg(nomeDoControle(b), b->text(),
-                                                                        nomeDoControle(alvo));
+                falhas << QStringLiteral("%1 «%2»: coberto por %3")
+                              .arg(nomeDoControle(b), b->text(), nomeDoControle(alvo));
                 break;
             }
         }

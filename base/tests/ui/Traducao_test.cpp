@@ -1,4 +1,5 @@
 #include "base/core/Conversoes.h"
+#include "platform/texto/Regional.h"
 #include "base/ui/Aplicacao.h"
 
 #include <QCoreApplication>
@@ -45,7 +46,7 @@ TEST(TraducaoDoQt, PortuguesMesmoComLocaleC) {
     ASSERT_TRUE(filho.waitForFinished(60000));
     ASSERT_EQ(filho.exitCode(), 0) << filho.readAllStandardError().toStdString();
     const QString saida = QString::fromUtf8(filho.readAllStandardOutput());
-    for (const char* esperado : {"carregou=1\n", "cancelar=Cancelar\n", "fechar=Fechar\n", "informacao=Informação\n",
-                                 "sim= &Sim \n"})
+    for (const char* esperado :
+         {"carregou=1\n", "cancelar=Cancelar\n", "fechar=Fechar\n", "informacao=Informação\n", "sim= &Sim \n"})
         EXPECT_TRUE(saida.contains(QString::fromUtf8(esperado))) << esperado << "\n" << saida.toStdString();
 }

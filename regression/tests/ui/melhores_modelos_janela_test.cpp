@@ -274,9 +274,11 @@ TEST(JanelaMelhoresModelos, TextosInteirosETabelaComLinhas) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(j.janela.get()));
     QCoreApplication::processEvents();
     ajuda_de_teste::GuardaCaptura(*j.janela, QStringLiteral("melhores-%1").arg(ajuda_de_teste::EscalaDaTela()));
-    EXPECT_EQ(ajuda_de_teste::TextosCortados(*j.janela).join(QLatin1Char('\n')), QString());
+    const QStringList cortados = ajuda_de_teste::TextosCortados(*j.janela);
+    EXPECT_TRUE(cortados.isEmpty()) << cortados.join(QLatin1Char('\n')).toStdString();
     TEditGrid& g = j.grade();
     const int linhas = (g.viewport()->height() - g.Dados().RowHeights(0)) / std::max(1, g.Dados().DefaultRowHeight());
-    EXPECT_GE(linhas, 10) << "rows of the table shown";
+    // At the window's first size (600 pixels high) the equation keeps its stored height and the table the rest.
+    EXPECT_GE(linhas, 8) << "rows of the table shown";
     ajuda_de_teste::RepeteA150PorCento();
 }

@@ -108,7 +108,10 @@ TEST(JanelaObjetoAvaliando, TabPassaDeCelulaEmCelula) {
         auto tecla = [](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
             QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(k), m);
         };
-        auto digita = [](const char* t) { QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(t)); };
+        // One key at a time to whatever has the focus: the first one opens the cell's editor.
+        auto digita = [](const char* t) {
+            for (const char* c = t; *c; ++c) QTest::keyClicks(QApplication::focusWidget(), QString(QLatin1Char(*c)));
+        };
         digita("95");
         tecla(Qt::Key_Tab);
         EXPECT_EQ(g.Col(), 2);

@@ -638,7 +638,8 @@ TEST_F(FormularioDeConfiguracao, PaginasComTextosInteiros) {
         QApplication::processEvents();
         ajuda_de_teste::GuardaCaptura(
             *f, QStringLiteral("configuracao-%1-%2").arg(pagina).arg(ajuda_de_teste::EscalaDaTela()));
-        EXPECT_EQ(ajuda_de_teste::TextosCortados(*f).join(QLatin1Char('\n')), QString());
+        const QStringList cortados = ajuda_de_teste::TextosCortados(*f);
+        EXPECT_TRUE(cortados.isEmpty()) << cortados.join(QLatin1Char('\n')).toStdString();
     }
     // The footer's text starts where the editor's view starts: nothing of it is scrolled away to the left.
     f->PageControl->setCurrentIndex(0);

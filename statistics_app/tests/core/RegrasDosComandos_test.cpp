@@ -301,9 +301,14 @@ TEST(RegrasDosComandos, ImpressaoEExportacaoDeItens) {
 // Wherever the focus is (a dialog that has just closed leaves it nowhere), the sheet's items stay in the menu:
 // the ones that cannot act are disabled, so no item moves under the pointer between two openings.
 TEST(RegrasDosComandos, FocoNaoMudaOTamanhoDoMenuDaPlanilha) {
-    const char* const itens[] = {"ActionCopy",          "ActionRecortar",        "ActionColar",
-                                 "ActionDeletar",       "ActCopiarEspecializado", "ActColarEspecializado",
-                                 "ActionSelecionaTodaAPlanilha", "Maiusculas_Minusculas"};
+    const char* const itens[] = {"ActionCopy",
+                                 "ActionRecortar",
+                                 "ActionColar",
+                                 "ActionDeletar",
+                                 "ActCopiarEspecializado",
+                                 "ActColarEspecializado",
+                                 "ActionSelecionaTodaAPlanilha",
+                                 "Maiusculas_Minusculas"};
     const struct {
         const char* nome;
         tFocoDaJanela foco;
@@ -315,7 +320,8 @@ TEST(RegrasDosComandos, FocoNaoMudaOTamanhoDoMenuDaPlanilha) {
           "ActColarEspecializado", "ActionSelecionaTodaAPlanilha", "Maiusculas_Minusculas"}},
         {"nenhum (diálogo fechado)", tFocoDaJanela::Nenhum, {}},
         {"edit sem seleção", tFocoDaJanela::Edit, {"ActionColar"}},
-        {"edit com seleção", tFocoDaJanela::EditComSelecao,
+        {"edit com seleção",
+         tFocoDaJanela::EditComSelecao,
          {"ActionCopy", "ActionRecortar", "ActionColar", "ActionDeletar"}},
     };
     for (const auto& c : casos) {

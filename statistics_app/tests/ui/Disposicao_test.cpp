@@ -30,7 +30,7 @@ public:
     int AbreArquivo(const QString&) override { return rjFeito; }
 };
 
-QString lista(const QStringList& l) { return l.join(QLatin1Char('\n')); }
+std::string lista(const QStringList& l) { return l.join(QLatin1Char('\n')).toStdString(); }
 
 } // namespace
 
@@ -42,7 +42,7 @@ TEST(Disposicao, JanelaPrincipalESobreComTextosInteiros) {
     DefinePastaDoPrograma(dir.path() + QLatin1Char('/'));
     InicializaUnidadeBase();
     {
-        TFOrvanTeste j({});
+        TFOrvanTeste j(QStringList{});
         j.MostraPlanilha(true);
         TGridOrvanDados& g = j.GridAmostra->Dados();
         auto v = std::make_unique<TVariavel>();
@@ -58,7 +58,8 @@ TEST(Disposicao, JanelaPrincipalESobreComTextosInteiros) {
         j.ActionListUpdate();
         QApplication::processEvents();
         GuardaCaptura(j, QStringLiteral("principal-%1").arg(EscalaDaTela()));
-        EXPECT_EQ(lista(TextosCortados(j)), QString());
+        const QStringList cortados = TextosCortados(j);
+        EXPECT_TRUE(cortados.isEmpty()) << lista(cortados);
         // The maker's panel of the status bar shows its whole text.
         EXPECT_GE(j.StatusBar->LarguraDoPainel(8), LarguraDoLogotipo(j.StatusBar->fontMetrics()));
         const QFontMetrics fm = j.TabSetOrvan->fontMetrics();
@@ -75,7 +76,8 @@ TEST(Disposicao, JanelaPrincipalESobreComTextosInteiros) {
     gravador.Roteiros << RoteiroDe<TFSplaShOrvan>([](TFSplaShOrvan& s) {
         QApplication::processEvents();
         GuardaCaptura(s, QStringLiteral("sobre-orvan-%1").arg(EscalaDaTela()));
-        EXPECT_EQ(lista(TextosCortados(s)), QString());
+        const QStringList cortados = TextosCortados(s);
+        EXPECT_TRUE(cortados.isEmpty()) << lista(cortados);
         s.accept();
     });
     MostraSplashComoSobre();
@@ -85,7 +87,8 @@ TEST(Disposicao, JanelaPrincipalESobreComTextosInteiros) {
     zuno.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&zuno));
     GuardaCaptura(zuno, QStringLiteral("sobre-zuno-%1").arg(EscalaDaTela()));
-    EXPECT_EQ(lista(TextosCortados(zuno)), QString());
+    const QStringList cortados = TextosCortados(zuno);
+    EXPECT_TRUE(cortados.isEmpty()) << lista(cortados);
     zuno.hide();
     RepeteA150PorCento();
 }

@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -618,6 +619,9 @@ TEST_F(ComandosDaJanela, TeclasDaPlanilhaChegamAosComandos) {
         QAction* a = j.Acao(QLatin1String(c.acao));
         EXPECT_TRUE(planilha->actions().contains(a));
         EXPECT_FALSE(a->shortcut().isEmpty()) << "the menu shows no key";
+        // The "Copiado!" notice of a copy takes the activation: the keys go to the active window.
+        j.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
         g.MoveCelula(2, 2);
         j.GridAmostra->setFocus();
         j.ActionListUpdate();
@@ -638,20 +642,26 @@ TEST_F(ComandosDaJanela, TeclasDaPlanilhaChegamAosComandos) {
 }
 
 // Every top-level menu and every item shown in the bar's menus has an Alt accelerator (as Qt reads it), one per
-// menu, also with the captions the rules change (several columns selected) and on the report page.
+// menu, and no caption twice, also with the captions the rules change (several columns selected) and on the
+// report page.
 TEST_F(ComandosDaJanela, AceleradoresUnicosEmCadaMenu) {
     TGravadorMensagens gravador;
     TFOrvanTeste& j = cria();
     std::function<void(const QWidget*, const QString&)> verifica = [&](const QWidget* m, const QString& nome) {
         QHash<int, QString> usadas;
+        QSet<QString> legendas;
         for (QAction* a : m->actions()) {
             if (a->isSeparator() || !a->isVisible()) continue;
+            // Two items of one menu never read the same.
+            const QString legenda = QString(a->text()).remove(QLatin1Char('&')).trimmed().toLower();
+            EXPECT_FALSE(legendas.contains(legenda)) << nome.toStdString() << ": " << legenda.toStdString();
+            legendas.insert(legenda);
             const QKeySequence k = QKeySequence::mnemonic(a->text());
             EXPECT_FALSE(k.isEmpty()) << nome.toStdString() << ": " << a->text().toStdString();
             if (k.isEmpty()) continue;
             const int tecla = k[0].toCombined();
-            EXPECT_FALSE(usadas.contains(tecla)) << nome.toStdString() << ": " << a->text().toStdString()
-                                                 << " / " << usadas.value(tecla).toStdString();
+            EXPECT_FALSE(usadas.contains(tecla))
+                << nome.toStdString() << ": " << a->text().toStdString() << " / " << usadas.value(tecla).toStdString();
             usadas.insert(tecla, a->text());
             if (a->menu()) verifica(a->menu(), nome + QStringLiteral(" > ") + a->text());
         }
