@@ -123,13 +123,14 @@ void TReguaPagina::paintEvent(QPaintEvent*) {
         const QString numero = QString::number(i / 2);
         if (orientacao_ == Qt::Horizontal) {
             p.drawLine(pos, height() - traco, pos, height());
-            if (i % 2 == 0 && i > 0 && pos + 2 >= livre) {
+            // A number is drawn whole or not at all (one cut at the ruler's end would read as another).
+            if (i % 2 == 0 && i > 0 && pos + 2 >= livre && pos + 2 + fm.horizontalAdvance(numero) <= width()) {
                 p.drawText(pos + 2, 1 + fm.ascent(), numero);
                 livre = pos + 2 + fm.horizontalAdvance(numero) + 3;
             }
         } else {
             p.drawLine(width() - traco, pos, width(), pos);
-            if (i % 2 == 0 && i > 0 && pos - 2 - fm.height() >= livre) {
+            if (i % 2 == 0 && i > 0 && pos - 2 - fm.height() >= livre && fm.horizontalAdvance(numero) + 1 <= width()) {
                 p.drawText(1, pos - 2 - fm.descent(), numero);
                 livre = pos;
             }

@@ -45,12 +45,14 @@ public:
         QSize s = QProxyStyle::sizeFromContents(tipo, opcao, tamanho, w);
         const auto* aba = qstyleoption_cast<const QStyleOptionTab*>(opcao);
         if (tipo != CT_TabBarTab || !aba) return s;
-        // Every tab has room for the text it shows while a project is read, which is not the text it is
-        // measured by: a tab as wide as "Planilha" would show "endo dados".
-        const QFontMetrics fm = w ? w->fontMetrics() : aba->fontMetrics;
-        const int lendo = std::max(fm.horizontalAdvance(QStringLiteral("Lendo dados ...")),
-                                   fm.horizontalAdvance(QStringLiteral("Lendo dados...")));
-        s.rwidth() += std::max(0, lendo - fm.horizontalAdvance(aba->text));
+        // While a project is read a tab shows another text than the one it is measured by: it takes the room
+        // of the text it shows, or a tab as wide as "Planilha" would show "endo dados".
+        if (j_.Lendo) {
+            const QFontMetrics fm = w ? w->fontMetrics() : aba->fontMetrics;
+            const int lendo = std::max(fm.horizontalAdvance(QStringLiteral("Lendo dados ...")),
+                                       fm.horizontalAdvance(QStringLiteral("Lendo dados...")));
+            s.rwidth() += std::max(0, lendo - fm.horizontalAdvance(aba->text));
+        }
         // The sheet's tab, always the first, keeps room for the unsaved-data image.
         if (aba->position == QStyleOptionTab::Beginning || aba->position == QStyleOptionTab::OnlyOneTab)
             s.rwidth() += 20;

@@ -64,6 +64,7 @@ TEST(Disposicao, JanelaPrincipalESobreComTextosInteiros) {
         EXPECT_GE(j.StatusBar->LarguraDoPainel(8), LarguraDoLogotipo(j.StatusBar->fontMetrics()));
         const QFontMetrics fm = j.TabSetOrvan->fontMetrics();
         j.Lendo = true;
+        j.TabSetOrvan->setElideMode(j.TabSetOrvan->elideMode()); // as the file reading does
         EXPECT_GE(j.TabSetOrvan->tabRect(0).width(), fm.horizontalAdvance(j.TextoDaAba(0)) + 20)
             << "the sheet's tab while a project is read";
         j.Lendo = false;

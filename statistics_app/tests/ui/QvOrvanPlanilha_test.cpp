@@ -619,9 +619,7 @@ TEST_F(ComandosDaJanela, TeclasDaPlanilhaChegamAosComandos) {
         QAction* a = j.Acao(QLatin1String(c.acao));
         EXPECT_TRUE(planilha->actions().contains(a));
         EXPECT_FALSE(a->shortcut().isEmpty()) << "the menu shows no key";
-        // The "Copiado!" notice of a copy takes the activation: the keys go to the active window.
-        j.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+        // One key right after the other: the "Copiado!" notice of a copy, still shown, must not take the next.
         g.MoveCelula(2, 2);
         j.GridAmostra->setFocus();
         j.ActionListUpdate();
