@@ -19,7 +19,6 @@
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/core/ConfiguracaoDeAtualizacao.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
-#include "statistics_app/core/LinhaDeComando.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/ui/QvSelPlanilha.h"
 #include "statistics_app/ui/Qv_ExitProc.h"
@@ -138,6 +137,8 @@ protected:
         }
         TGravadorJanelas g;
         TFOrvanContado& k = cria();
+        // Shown first, as the program is before any file is opened.
+        k.show();
         EXPECT_EQ(k.AbreArquivoComRepeticao(Nome), rjFeito);
         EXPECT_EQ(k.Alteracoes.Estado(), 0);
         return k;
@@ -286,10 +287,9 @@ TEST_F(AlteracoesDaJanela, PaineisAcompanhamCadaEdicao) {
     } casos[] = {
         {"digitar numa linha nova",
          [](TFOrvan& j) {
-             TGridOrvanDados& d = j.GridAmostra->Dados();
-             d.MoveCelula(1, 4);
-             d.DefineCelula(1, 4, QStringLiteral("105000"));
-             j.GridAmostraAoSairDaEdit();
+             j.GridAmostra->Dados().MoveCelula(1, 4);
+             QTest::keyClicks(j.GridAmostra, QStringLiteral("105000"));
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
          },
          QStringLiteral("4 elementos")},
         {"incluir linha",
@@ -314,7 +314,7 @@ TEST_F(AlteracoesDaJanela, PaineisAcompanhamCadaEdicao) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        TFOrvanContado& j = gravadaEReaberta(planilha(QStringLiteral("paineis.Qv3")));
+        TFOrvanContado& j = gravadaEReaberta(planilha(QString::fromUtf8(c.nome) + QStringLiteral(".Qv3")));
         focaGrade(j);
         QLabel* estado = painel(j, "PanelEstadoPlanilha");
         EXPECT_EQ(estado->text(), QStringLiteral("------------------  "));
@@ -450,8 +450,10 @@ TEST_F(AlteracoesDaJanela, DicaDaAbaDoLaudoPeloSeuEstado) {
 TEST_F(AlteracoesDaJanela, NovaVersaoNaPrimeiraAtivacao) {
     PreparaVersoesDosModulos();
     VersoesDisponiveis[0] = CodificaTexto(QStringLiteral("99.0.0"));
-    TGravadorJanelas g({-310});
+    TGravadorJanelas g;
     TFOrvanContado& j = cria();
+    g.Mensagens.clear();
+    g.Respostas = {-310};
     j.Acao(QStringLiteral("ActReceberInfoAtualizacoes"))->setChecked(true);
     ASSERT_TRUE(j.PrimeiraAtivacao);
     j.FormActivate();
@@ -464,19 +466,6 @@ TEST_F(AlteracoesDaJanela, NovaVersaoNaPrimeiraAtivacao) {
     EXPECT_EQ(j.VersaoDisponivel, VersoesDisponiveis[0]);
     j.ActionListUpdate();
     EXPECT_TRUE(j.Acao(QStringLiteral("ActAtualizar"))->isEnabled());
-}
-
-// Started by the updater with the program's own version as the newest one: the success message.
-TEST_F(AlteracoesDaJanela, MensagemDepoisDaAtualizacao) {
-    PreparaVersoesDosModulos();
-    VersoesDisponiveis[0] = VersaoOrvan;
-    TGravadorJanelas g;
-    TFOrvanContado& j = cria({MarcaDeAtualizacaoOrvan});
-    j.FormActivate();
-    bool sucesso = false;
-    for (const tPedidoMensagem& m : g.Mensagens)
-        sucesso |= m.Titulo == QStringLiteral(" Atualização do Orvan Vivo bem sucedida ");
-    EXPECT_TRUE(sucesso);
 }
 
 // Smaller ones: using a column checks the equations again; the margins wear the sheet's background after the

@@ -121,6 +121,8 @@ TEST_F(Recepcao, RespostasEODestinoDoArquivo) {
         SCOPED_TRACE(c.nome);
         enviaRegistros();
         TFOrvanTeste& j = cria();
+        // The user's project was saved before under a name of its own.
+        NomeDoArquivoAtual = dir.filePath(QStringLiteral("Atual.Qv3"));
         const QString nomeAntes = NomeDoArquivoAtual;
         TGravadorMensagens g(c.respostas, mrCancel);
         j.PrimeiraAtivacao = false;
