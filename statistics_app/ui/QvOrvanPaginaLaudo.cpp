@@ -987,6 +987,8 @@ void TFOrvan::DesfazNoLaudoOuNaPlanilha(bool Desfazer) {
                 dados.Desfaz();
             else
                 dados.Refaz();
+            // A row typed and undone (or redone) changes how many elements the sheet holds.
+            dados.AtualizaUltimaLinhaUsada();
             GridAmostraGridModificado();
         }
     }

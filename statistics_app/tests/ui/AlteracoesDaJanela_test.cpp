@@ -152,6 +152,12 @@ protected:
         j.AtivaLaudo(l);
         return l;
     }
+    // Keys typed into the sheet as a user types them: the first opens the cell's editor, which takes the rest.
+    static void digitaNaCelula(TFOrvan& j, int Coluna, int Linha, const QString& Texto) {
+        j.GridAmostra->Dados().MoveCelula(Coluna, Linha);
+        for (const QChar c : Texto) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
     static QLabel* painel(TFOrvan& j, const char* Nome) {
         return qobject_cast<QLabel*>(j.Paineis.value(QLatin1String(Nome)));
     }
@@ -285,13 +291,15 @@ TEST_F(AlteracoesDaJanela, PaineisAcompanhamCadaEdicao) {
         std::function<void(TFOrvan&)> edita;
         QString elementos;
     } casos[] = {
-        {"digitar numa linha nova",
-         [](TFOrvan& j) {
-             j.GridAmostra->Dados().MoveCelula(1, 4);
-             QTest::keyClicks(j.GridAmostra, QStringLiteral("105000"));
-             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-         },
+        {"digitar numa linha nova", [](TFOrvan& j) { digitaNaCelula(j, 1, 4, QStringLiteral("105000")); },
          QStringLiteral("4 elementos")},
+        {"desfazer a linha digitada",
+         [](TFOrvan& j) {
+             digitaNaCelula(j, 1, 4, QStringLiteral("105000"));
+             j.GridAmostra->setFocus();
+             j.DesfazNoLaudoOuNaPlanilha(true);
+         },
+         QStringLiteral("3 elementos")},
         {"incluir linha",
          [](TFOrvan& j) {
              j.GridAmostra->Dados().MoveCelula(1, 2);
