@@ -440,8 +440,12 @@ TEST_F(PaginaDoLaudo, DesfazerNoLaudoComOFocoNoEditor) {
     l->WPLaudo->setFocus();
     QApplication::processEvents();
     if (QApplication::focusWidget() != l->WPLaudo) GTEST_SKIP() << "sem foco de teclado nesta plataforma";
+    // The commands take their state at the window's idle update, as the user meets them; a busy machine may or may
+    // not have run it since the report was shown.
+    janela->ActionListUpdate();
     janela->Acao(QStringLiteral("ActUndo"))->trigger();
     EXPECT_FALSE(l->Documento.textoPlano().contains(QStringLiteral("acréscimo")));
+    janela->ActionListUpdate();
     janela->Acao(QStringLiteral("ActRedo"))->trigger();
     EXPECT_TRUE(l->Documento.textoPlano().contains(QStringLiteral("acréscimo")));
     // A sheet locked for changes undoes nothing.
