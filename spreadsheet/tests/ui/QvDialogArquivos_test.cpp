@@ -134,14 +134,27 @@ TEST_F(DialogosDeArquivos, GravarComoGravaQv3OuExportaTexto) {
         g.Roteiros << escolhe(caminho(QString::fromLatin1(c.digitado)), &proposto);
         EXPECT_EQ(GravaPlanilhaComo(QStringLiteral("Planilha") + QChar(0xA0) + QStringLiteral(".Qv3")),
                   c.gravado != nullptr);
-        EXPECT_EQ(QFileInfo(proposto).fileName(), QStringLiteral("Planilha .Qv3"))
-            << "a blank for the non-breaking space";
+        EXPECT_EQ(QFileInfo(proposto).fileName(), QStringLiteral("Planilha.Qv3")) << "no blank before the extension";
         EXPECT_EQ(gravados, c.gravado ? QStringList{caminho(QString::fromLatin1(c.gravado))} : QStringList());
         EXPECT_EQ(atuais, gravados);
         EXPECT_EQ(exportados, c.exportado ? QStringList{caminho(QString::fromLatin1(c.exportado))} : QStringList());
         EXPECT_EQ(pasta(QStringLiteral("PathLer")), dir.filePath(QStringLiteral("Planilhas")));
         EXPECT_TRUE(g.Mensagens.isEmpty());
     }
+}
+
+TEST(NomeSugerido, MarcaDePlanilhaNaoGravadaSaiDoNome) {
+    const QChar nb(0xA0);
+    const struct {
+        QString nome, sugerido;
+    } casos[] = {
+        {QStringLiteral("amostra") + nb + QStringLiteral(".Qv3"), QStringLiteral("amostra.Qv3")},
+        {QStringLiteral("/p/casas de ") + nb + QStringLiteral("praia") + nb + QStringLiteral(".Qv3"),
+         QStringLiteral("/p/casas de  praia.Qv3")},
+        {QStringLiteral("/p.d/sem extensao") + nb, QStringLiteral("/p.d/sem extensao ")},
+        {QStringLiteral("/p/velho.Qv3"), QStringLiteral("/p/velho.Qv3")},
+    };
+    for (const auto& c : casos) EXPECT_EQ(NomeSugeridoParaGravar(c.nome), c.sugerido) << c.nome.toStdString();
 }
 
 TEST_F(DialogosDeArquivos, GravarComoSobreArquivoExistente) {
