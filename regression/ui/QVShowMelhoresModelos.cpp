@@ -427,7 +427,7 @@ void TFMostraMelhoresModelos::criaControles() {
     grade->AoDuploCliqueCabecalho = [this](int c) { OrdenaColuna(c, 3); };
     grade->AoDuploCliqueLinha = [this](int r) {
         SelecionaLinha(r);
-        ActSelecionaModelo->trigger();
+        SelecionaModeloEFecha();
     };
     grade->AoClicarCabecalho = [this](int c, bool naFaixa) {
         SGMelhoresModelos->MoveCelula(c, std::max(1, SGMelhoresModelos->Row()));
@@ -470,10 +470,8 @@ void TFMostraMelhoresModelos::criaAcoes() {
         if (SGMelhoresModelos->Cells(5, 1).isEmpty() && AtualizaJanelaDeModelos) AtualizaJanelaDeModelos();
         SGMelhoresModelos->setFocus();
     });
-    ActSelecionaModelo = acao(this, QStringLiteral("Selecionar modelo e gerar laudo"), [this] {
-        relatorio::DefineEstimativaNosItens(uint8_t(ModoDosValoresEstimados()));
-        fechaCom(1, true);
-    });
+    ActSelecionaModelo =
+        acao(this, QStringLiteral("Selecionar modelo e gerar laudo"), [this] { SelecionaModeloEFecha(); });
     ActSelecionaModelo->setShortcut(Qt::Key_Return);
     ActCancelar = acao(this, QStringLiteral("Cancelar"), [this] { fechaCom(2, false); });
     ActPreencheDadosAvaliando =
@@ -973,7 +971,7 @@ void TFMostraMelhoresModelos::AjudaRegressores() {
     TimerBlink->stop();
     acesa_ = true;
     SGMelhoresModelos->viewport()->update();
-    if (resposta == 315) ActNovaPesquisa->trigger();
+    if (resposta == 315) fechaCom(5, true);
 }
 
 // ---- layout and closing
@@ -1023,6 +1021,11 @@ void TFMostraMelhoresModelos::RestauraLayout() {
         const int c = colunaDoCabecalho(h);
         if (c >= 0 && largura > 0) SGMelhoresModelos->Dados().SetColWidths(c, largura);
     }
+}
+
+void TFMostraMelhoresModelos::SelecionaModeloEFecha() {
+    relatorio::DefineEstimativaNosItens(uint8_t(ModoDosValoresEstimados()));
+    fechaCom(1, true);
 }
 
 void TFMostraMelhoresModelos::fechaCom(int resultado, bool guardaLayout) {

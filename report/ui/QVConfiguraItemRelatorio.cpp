@@ -561,7 +561,10 @@ void TFConfiguraItemRelatorio::ligaComandos() {
     liga(Act7, [this] { ActImprimirItemExecute(); });
     liga(Act10, [this] { ActSalvarItemExecute(); });
     liga(Act8, [this] { ActCopyItemExecute(); });
-    liga(ActCtrlIns, [this] { Act8->trigger(); });
+    // Ctrl+Ins copies as Ctrl+C does, when copying is available.
+    liga(ActCtrlIns, [this] {
+        if (Act8->isEnabled()) ActCopyItemExecute();
+    });
     liga(ActSelecionaTudo, [this] { ActSelecionaTudoExecute(); });
     liga(ActCopyItem, [this] { ActCopyItemExecute(); });
     liga(ActZoom100, [this] { ActZoom100Execute(); });

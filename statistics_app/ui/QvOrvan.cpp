@@ -23,7 +23,9 @@
 #include "statistics_app/core/LinhaDeComando.h"
 #include "statistics_app/core/Qv_VersionControl.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
+#include "statistics_app/core/ConfiguracaoDeAtualizacao.h"
 #include "statistics_app/ui/QvSelPlanilha.h"
+#include "statistics_app/ui/Qv_Update.h"
 #include "statistics_app/ui/QvSplash.h"
 #include "statistics_app/ui/ServicosDaJanela.h"
 #include "spreadsheet/core/TControleTabelas.h"
@@ -90,7 +92,11 @@ TFOrvan::TFOrvan(const QStringList& Args, QWidget* pai) : QMainWindow(pai), Argu
     LigaComandosDeSaidaDoLaudo();
     LigaComandosDeImpressao();
     LigaComandosDoItemDoLaudo();
-    Acao(QStringLiteral("ActAtualizar"))->setVisible(true);
+    QAction* atualizar = Acao(QStringLiteral("ActAtualizar"));
+    atualizar->setVisible(true);
+    atualizar->setEnabled(true);
+    construidos_.insert(atualizar->objectName());
+    connect(atualizar, &QAction::triggered, this, &TFOrvan::ActAtualizarExecute);
     Acao(QStringLiteral("ActReceberInfoAtualizacoes"))->setVisible(true);
     ManipuladorDeLinks = [this](EditorRico* e, const QString& l) { AoClicarLink(e, l); };
 
@@ -120,6 +126,8 @@ TFOrvan::~TFOrvan() {
     // a window that is half gone.
     if (qApp) disconnect(qApp, nullptr, this, nullptr);
     ExecutaSaneamentoAutomatico = nullptr;
+    // The grid outlives this body for a moment: its change event must not reach a window that is half gone.
+    GridAmostra->OnChangePlanilha() = nullptr;
     // FormDestroy: the report tabs go with the tab set; the link handler must not outlive the window.
     ManipuladorDeLinks = nullptr;
     DevolveComandosAtributos();
@@ -127,6 +135,7 @@ TFOrvan::~TFOrvan() {
     FArquivos()->GravaArquivo = nullptr;
     FArquivos()->DefineArquivoAtual = nullptr;
     FArquivos()->GravacaoCancelada = nullptr;
+    FArquivos()->ExportaAmostra = nullptr;
     DefineTratadorDeExcecao(nullptr);
     RemoveServicosDaJanela();
     if (ModalidadeEstatistica) ModalidadeEstatistica->AoMudarModalidade = nullptr;
@@ -235,7 +244,11 @@ void TFOrvan::FormShow() {
 
 void TFOrvan::FormActivate() {
     AtualizaBarraDeStatus();
-    // The new-version check of the first activation belongs to the update client, which brings it.
+    if (PrimeiraAtivacao) {
+        VerificaNovaVersaoNaAtivacao();
+        // The update hands over to the updater and closes the window: nothing is opened behind it.
+        if (fechando_) return;
+    }
     PrimeiraAtivacao = false;
     if (!RecebendoDados) {
         bool abriu = RecebeDadosDoProcessador();
@@ -249,6 +262,34 @@ void TFOrvan::FormActivate() {
             OfereceDialogoInicial(rjCancelado);
         }
     }
+}
+
+void TFOrvan::VerificaNovaVersaoNaAtivacao() {
+    // The newest version known to the program, as the update service left it; the message after an update
+    // compares the program's own version with it.
+    VersaoDisponivel = VersoesDisponiveis[0];
+    QAction* notificacoes = Acao(QStringLiteral("ActReceberInfoAtualizacoes"));
+    const int r = VerificaNovaVersao(notificacoes->isChecked());
+    if (r == nvBaixar) {
+        ActAtualizarExecute();
+    } else if (r == nvNaoMostrar) {
+        notificacoes->setChecked(false);
+    }
+    if (IniPrincipal) {
+        IniPrincipal->WriteBool(QStringLiteral("OrvanVIZI"), QStringLiteral("RNAtu"), notificacoes->isChecked());
+        IniPrincipal->UpdateFile();
+    }
+}
+
+void TFOrvan::ActAtualizarExecute() {
+    tJanelaEmAtualizacao j;
+    j.Janela = this;
+    j.PlanilhaVisivel = [this] { return PlanilhaVisivel(); };
+    j.PlanilhaAlterada = [this] { return Alteracoes.Estado() != 0; };
+    j.ArquivoDaPlanilha = [] { return NomeDoArquivoAtual; };
+    j.FechaPlanilha = [this] { FechaPlanilha(); };
+    j.MarcaAtualizando = [this](bool Atualizando) { AtualizandoPrograma = Atualizando; };
+    ExecutaComandoAtualizar(j);
 }
 
 void TFOrvan::AoAtivarAplicacao() {
@@ -349,12 +390,18 @@ int TFOrvan::MostraDialogoInicial() {
     if (!ListaRecentes.isEmpty()) resultado = ExecutaModal(dlg);
     int r = resultado;
     if (resultado == rjFeito) {
-        r = QFileInfo(dlg.NomeDoArquivo).isFile() ? AbreArquivoComRepeticao(dlg.NomeDoArquivo)
-                                                  : ArquivoNaoEncontrado(dlg.NomeDoArquivo);
+        if (!QFileInfo(dlg.NomeDoArquivo).isFile()) {
+            r = ArquivoNaoEncontrado(dlg.NomeDoArquivo);
+        } else if (!PodeSeguirSemPerder(QStringLiteral("ler o arquivo"), false)) {
+            // The chosen file would replace a sheet with unsaved changes: the user kept the sheet.
+            r = rjCancelado;
+        } else {
+            r = AbreArquivoComRepeticao(dlg.NomeDoArquivo);
+        }
     }
     if (r != rjCancelado) {
-        if (resultado == rjGravarAntes) Acao(QStringLiteral("ActionLerArquivo"))->trigger();
-        if (resultado == 5) Acao(QStringLiteral("ActionArquivosNovo"))->trigger();
+        if (resultado == rjGravarAntes) ActionLerArquivoExecute();
+        if (resultado == 5) ActionArquivosNovoExecute();
     }
     return r;
 }

@@ -458,6 +458,10 @@ void TFOrvan::criaAreaDeTrabalho() {
     QWidget* estado = painel("PanelEstadoPlanilha", PainelCabecalho, QString());
     auto* marcas = new QHBoxLayout(estado);
     marcas->setContentsMargins(2, 1, 2, 1);
+    // The panel is a label: its own size hint knows only its text, so the marks set its least width.
+    marcas->setSizeConstraint(QLayout::SetMinimumSize);
+    // The room of the panel's own text ("Modificado"), sized to it whenever the text changes.
+    marcas->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
     marcas->addWidget(novaImagem("ImageBackupAuto", estado, disco(true)));
     marcas->addWidget(novaImagem("ImageBackupNaoAuto", estado, disco(false)));
     marcas->addWidget(novaImagem("ImageCadeadoAberto1", estado, cadeado(false)));

@@ -127,31 +127,49 @@ void TFOrvan::ActionListUpdate() {
     StatusBar->DefineTextoDoPainel(5, InsercaoAtiva ? QStringLiteral("INS") : QString());
     AplicaEstadoDosComandos(AplicaRegrasDosComandos(EstadoDaJanela()));
     if (DadosRecuperados) MostraAvisoDeDadosRecuperados();
-    if (QWidget* estado = Paineis.value(QStringLiteral("PanelEstadoPlanilha")))
-        estado->setStyleSheet(GridAmostra->Protegido() ? QStringLiteral("QLabel#PanelEstadoPlanilha{background:red;}")
-                                                       : QString());
+    AplicaEstiloDoPainelDeEstado();
     if (QAction* ref = Acoes.value(QStringLiteral("MenuMostralocalRefCircular")))
-        ref->setVisible(Imagens.value(QStringLiteral("ImageRefCirc"))->isVisible());
+        ref->setVisible(!Imagens.value(QStringLiteral("ImageRefCirc"))->isHidden());
     AtualizaBarraDeStatus();
 }
 
 void TFOrvan::DefineEstadoDeAlteracao(uint8_t Bits) {
     Alteracoes.Define(Bits);
-    // The caption and the sheet-state panels follow the change state with the window's view commands.
+    AtualizaTitulo();
 }
 
 void TFOrvan::RegistraAlteracao(uint8_t Bits) {
     Alteracoes.Lendo = Lendo;
-    const uint8_t modo = ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0;
-    uint8_t novos = AlteracoesDaModalidade(Bits, modo);
-    if (Lendo || novos == 0) return;
-    DefineEstadoDeAlteracao(uint8_t(Alteracoes.Estado() | novos));
+    const tEfeitosDaAlteracao efeitos =
+        Alteracoes.Registra(Bits, ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0);
+    if (!efeitos.Registrada) return;
     TabSetOrvan->update();
-    if (novos & alDadosDaPlanilha) {
+    // A report written from other data no longer stands for the sheet: it cannot be rewritten as it is, and the
+    // next model choice writes a new one.
+    if (efeitos.LaudosDesatualizados) MarcaLaudosDesatualizados();
+    if (efeitos.PesquisaAnulada) {
         GridAmostra->Dados().Modificada = 1;
         if (Pesquisa) Pesquisa->NumeroDeModelos = 0;
         Acao(QStringLiteral("ActionPesquisaModelos"))->setVisible(false);
     }
+    AtualizaTitulo();
+}
+
+void TFOrvan::GridAmostraChangePlanilha() { RegistraAlteracao(alDadosDaPlanilha); }
+
+QString EstiloDoPainelDeEstado(bool Modificado, bool Protegido) {
+    return QStringLiteral("QLabel#PanelEstadoPlanilha{color:%1;%2}")
+        .arg(Modificado ? QStringLiteral("red") : QStringLiteral("black"),
+             Protegido ? QStringLiteral("background:red;") : QString());
+}
+
+void TFOrvan::AplicaEstiloDoPainelDeEstado() {
+    QWidget* estado = Paineis.value(QStringLiteral("PanelEstadoPlanilha"));
+    if (!estado) return;
+    // The unsaved-data colour and the protection colour share the one style of the panel: each keeps the other.
+    const QString estilo =
+        EstiloDoPainelDeEstado(Alteracoes.Estado() != 0 && PlanilhaVisivel(), GridAmostra->Protegido());
+    if (estado->styleSheet() != estilo) estado->setStyleSheet(estilo);
 }
 
 void TFOrvan::ListaAlteracoes(int& Contagem, QString& Texto) const {
@@ -232,7 +250,11 @@ void TFOrvan::ApplicationEventsHint(const QString& Dica) {
 QString TFOrvan::DicaDaAba(int Indice) const {
     const uint8_t modo = ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0;
     if (Indice == 0) return DicaDaAbaDaPlanilha(Alteracoes.Estado(), modo, TabSetOrvan->count());
-    if (Indice > 0) return DicaDaAbaDeLaudo(TabSetOrvan->tabText(Indice), true, false);
+    if (Indice > 0) {
+        // A tab of another kind (a report kept as its file holds it) is taken as it was written.
+        const auto* laudo = qobject_cast<const TFormLaudo*>(TabSetOrvan->tabData(Indice).value<QObject*>());
+        return DicaDaAbaDeLaudo(TabSetOrvan->tabText(Indice), !laudo || laudo->Gerado, laudo && laudo->Bloqueado);
+    }
     return {};
 }
 
@@ -375,19 +397,29 @@ bool TFOrvan::eventFilter(QObject* o, QEvent* e) {
             StatusBarClick(m->position().toPoint());
             return true;
         }
+        // Only the pictures answered here take the click; the others (mode and column-width pictures) belong to
+        // the view's own filter, which sees the click after this one.
         if (auto* l = qobject_cast<QLabel*>(o); l && Imagens.value(l->objectName()) == l) {
             const QString n = l->objectName();
             if (n == QStringLiteral("ImageBackupAuto") || n == QStringLiteral("ImageBackupNaoAuto")) {
                 PopBackup->popup(m->globalPosition().toPoint());
-            } else if (n.startsWith(QStringLiteral("ImageCadeado")) || n == QStringLiteral("ImgSenhaPlanilha") ||
-                       n == QStringLiteral("imgSenhaArquivo")) {
+                return true;
+            }
+            if (n.startsWith(QStringLiteral("ImageCadeado")) || n == QStringLiteral("ImgSenhaPlanilha") ||
+                n == QStringLiteral("imgSenhaArquivo")) {
                 PopProtecao->popup(m->globalPosition().toPoint());
-            } else if (n == QStringLiteral("ImageVizi") || n == QStringLiteral("ImageVizi2")) {
+                return true;
+            }
+            if (n == QStringLiteral("ImageVizi") || n == QStringLiteral("ImageVizi2")) {
                 QApplication::processEvents();
                 MenuArquivos->popup(
                     MenuOrvan->mapToGlobal(MenuOrvan->actionGeometry(MenuArquivos->menuAction()).bottomLeft()));
+                return true;
             }
-            return true;
+            if (n == QStringLiteral("ImageRefCirc")) {
+                MenuMostralocalRefCircularExecute();
+                return true;
+            }
         }
         break;
     }

@@ -56,7 +56,7 @@ void TFOrvan::LigaComandosDoItemDoLaudo() {
         return l ? l->Nome : QString();
     };
     d->ImprimeAmostra = [this] {
-        if (QAction* a = Acoes.value(QStringLiteral("ActionImprimirAmostra")); a && a->isEnabled()) a->trigger();
+        if (Acao(QStringLiteral("ActionImprimirAmostra"))->isEnabled()) ActionImprimirAmostraExecute();
     };
 
     // The layers below reach the item dialog through their hooks: the current mode, or the one they name.

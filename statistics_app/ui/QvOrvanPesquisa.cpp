@@ -460,7 +460,7 @@ void TFOrvan::AvisaSaneamentoInferencial() {
         {contagem(retirados, QStringLiteral("1 elemento da amostra"), QStringLiteral("elementos da amostra")), r2,
          FormataPrecisao(s.PrecisaoAnterior * 100) + QLatin1Char('%'), FormataPrecisao(depois * 100) + QLatin1Char('%'),
          aceitos, antes});
-    if (r == rjNao) Acao(QStringLiteral("ActInfoSaneamentoAutomatico"))->trigger();
+    if (r == rjNao) ExecutaOpcaoDeAvaliacao(QStringLiteral("ActInfoSaneamentoAutomatico"), false);
 }
 
 void TFOrvan::AvisaSaneamentoDescritivo() {
@@ -473,7 +473,7 @@ void TFOrvan::AvisaSaneamentoDescritivo() {
         700, tiInfo, {QStringLiteral(" OK, entendido "), QStringLiteral("Não mostrar esta mensagem a cada avaliação")},
         0, {rjFeito, rjNao}, nullptr, {}, false,
         {contagem(retirados, QStringLiteral("1 elemento de amostra"), QStringLiteral("elementos de amostra"))});
-    if (r == rjNao) Acao(QStringLiteral("ActInfoSaneamentoAutomatico"))->trigger();
+    if (r == rjNao) ExecutaOpcaoDeAvaliacao(QStringLiteral("ActInfoSaneamentoAutomatico"), false);
 }
 
 // ---------------------------------------------------------------- the report

@@ -441,10 +441,11 @@ TEST_F(PaginaDoLaudo, DesfazerNoLaudoComOFocoNoEditor) {
     l->WPLaudo->setFocus();
     QApplication::processEvents();
     if (QApplication::focusWidget() != l->WPLaudo) GTEST_SKIP() << "sem foco de teclado nesta plataforma";
+    // The commands take their state at the window's idle update, as the user meets them; a busy machine may or may
+    // not have run it since the report was shown.
     janela->ActionListUpdate();
     janela->Acao(QStringLiteral("ActUndo"))->trigger();
     EXPECT_FALSE(l->Documento.textoPlano().contains(QStringLiteral("acréscimo")));
-    // The command state follows the editor at the next idle moment; a loaded machine may not have one here.
     janela->ActionListUpdate();
     janela->Acao(QStringLiteral("ActRedo"))->trigger();
     EXPECT_TRUE(l->Documento.textoPlano().contains(QStringLiteral("acréscimo")));

@@ -8,6 +8,7 @@
 #include "platform/arquivos/Arquivos.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "regression/core/Qv_Significancias.h"
+#include "statistics_app/core/ConfiguracaoDeAtualizacao.h"
 #include "statistics_app/core/LinhaDeComando.h"
 #include "statistics_app/ui/QvEstiloDoMenu.h"
 #include "statistics_app/ui/QvOrvan.h"
@@ -118,9 +119,11 @@ TEST_F(JanelaPrincipal, MensagemDepoisDaAtualizacao) {
     janela.reset();
     RemoveArquivoDeBloqueio();
     TGravadorMensagens gravador;
+    // The update service knows the program's own version as the newest one.
+    VersoesDisponiveis[0] = CodificaTexto(QStringLiteral("1.1.12"));
     TFOrvanTeste& j = cria({MarcaDeAtualizacaoOrvan});
-    j.VersaoDisponivel = CodificaTexto(QStringLiteral("1.1.12"));
     j.FormActivate();
+    VersoesDisponiveis[0].clear();
     ASSERT_TRUE(titulos(gravador).contains(QStringLiteral("Atualização do Orvan Vivo bem sucedida")));
     const tPedidoMensagem& m = gravador.Mensagens.last();
     EXPECT_EQ(m.Largura, 650);
