@@ -122,6 +122,14 @@ int EditorRico::paginaDoCursor() const {
     return std::clamp(static_cast<int>(y / altura), 0, numeroDePaginas() - 1);
 }
 
+int EditorRico::paginaNaTela() const {
+    const double altura = alturaDaPaginaNaTela();
+    if (!vistaDePagina_ || camada_ != Camada::Corpo || altura <= 0) return 0;
+    if (viewport()->rect().intersects(cursorRect())) return paginaDoCursor();
+    const double y = verticalScrollBar()->value() + viewport()->height() / 2.0;
+    return std::clamp(static_cast<int>(y / altura), 0, numeroDePaginas() - 1);
+}
+
 void EditorRico::defineMargensDoQuadro(double esquerda, double topo, double direita, double base) {
     // The page margins are the margins of the body's root frame, which Qt keeps on every page of a paged
     // layout. They are a view setting: kept out of the change signals and the modified flag.

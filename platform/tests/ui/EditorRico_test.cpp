@@ -290,6 +290,12 @@ TEST(EditorRico, VistaDePaginaComCabecalhoERodapeNasMargens) {
         EXPECT_EQ(ed.paginaDoCursor(), 0);
         ed.moveCursor(QTextCursor::End);
         EXPECT_EQ(ed.paginaDoCursor(), 1) << "the cursor on the second sheet, scrolled into view";
+        EXPECT_EQ(ed.paginaNaTela(), 1);
+        // A report just written: the cursor stays on the last page while the view goes back to the first
+        // (at full size the second page is out of view).
+        ed.verticalScrollBar()->setValue(0);
+        EXPECT_EQ(ed.paginaDoCursor(), 1);
+        if (zoom == 100) EXPECT_EQ(ed.paginaNaTela(), 0);
         ed.moveCursor(QTextCursor::Start);
         ed.verticalScrollBar()->setValue(0);
         const QRectF primeira = l->blockBoundingRect(ed.document()->begin());

@@ -40,6 +40,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         DefinePastaDoPrograma(dir.path() + QLatin1Char('/'));
+        DefinePastaDeConfiguracaoDoUsuario(dir.path() + QLatin1Char('/'));
         InicializaUnidadeBase();
     }
     void TearDown() override {
@@ -47,6 +48,7 @@ protected:
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
+        DefinePastaDeConfiguracaoDoUsuario(QString());
     }
     TFOrvanTeste& cria() {
         janela.reset();
