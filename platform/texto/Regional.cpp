@@ -9,9 +9,8 @@ void DefineNomesEmPortugues(tFormatoRegional& f) {
                           QStringLiteral("outubro"), QStringLiteral("novembro"),  QStringLiteral("dezembro")};
     f.NomesMesesCurtos = QStringLiteral("jan fev mar abr mai jun jul ago set out nov dez").split(u' ');
     f.NomesDiasCurtos = QStringLiteral("dom seg ter qua qui sex sab").split(u' ');
-    f.NomesDiasLongos = {QStringLiteral("domingo"),       QStringLiteral("segunda-feira"),
-                         QStringLiteral("terça-feira"),   QStringLiteral("quarta-feira"),
-                         QStringLiteral("quinta-feira"),  QStringLiteral("sexta-feira"),
+    f.NomesDiasLongos = {QStringLiteral("domingo"),      QStringLiteral("segunda-feira"), QStringLiteral("terça-feira"),
+                         QStringLiteral("quarta-feira"), QStringLiteral("quinta-feira"),  QStringLiteral("sexta-feira"),
                          QStringLiteral("sábado")};
 }
 

@@ -14,9 +14,8 @@ constexpr char kFilho[] = "ORVAN_REGIONAL_FILHO";
 
 void confereNomes() {
     const tFormatoRegional& f = FormatoRegional();
-    EXPECT_EQ(f.NomesDiasLongos,
-              (QStringList{"domingo", "segunda-feira", "terça-feira", "quarta-feira", "quinta-feira", "sexta-feira",
-                           "sábado"}));
+    EXPECT_EQ(f.NomesDiasLongos, (QStringList{"domingo", "segunda-feira", "terça-feira", "quarta-feira", "quinta-feira",
+                                              "sexta-feira", "sábado"}));
     EXPECT_EQ(f.NomesDiasCurtos, (QStringList{"dom", "seg", "ter", "qua", "qui", "sex", "sab"}));
     EXPECT_EQ(f.NomesMesesLongos.value(2), QStringLiteral("março"));
     EXPECT_EQ(f.NomesMesesLongos.size(), 12);
