@@ -132,7 +132,11 @@ void TSistema::reconstroiLinhasUsadas() {
 int TSistema::pergunta(const tPerguntaSistema& p, int linha, int coluna) {
     if (!Interacao) return rpProcessarComoEsta;
     Grade->DestacaCelula(coluna, linha);
-    const int r = Interacao->Pergunta(p, {QString::number(linha), Grade->NomeDaVariavel(coluna)});
+    // The user finds the row by the number the sheet shows beside it, which after insertions, deletions or a
+    // sort is not its position.
+    QString numero = Grade->TextoDaCelula(0, linha).trimmed();
+    if (numero.isEmpty()) numero = QString::number(linha);
+    const int r = Interacao->Pergunta(p, {numero, Grade->NomeDaVariavel(coluna)});
     Grade->RestauraDestaque();
     return r;
 }

@@ -168,7 +168,9 @@ void TFOrvan::InicializaJanela() {
     Acao(QStringLiteral("ActFazerBackup"))->setChecked(true);
     LaudoAtual = nullptr;
 
-    ControleTabelas = std::make_unique<TControleTabelas>(PastaDoPrograma() + QStringLiteral("Tabela_Variaveis.QvT"));
+    // The value tables are the user's to edit: his copy, first taken from the tables the installation ships.
+    ControleTabelas =
+        std::make_unique<TControleTabelas>(ArquivoDeConfiguracaoDoUsuario(QStringLiteral("Tabela_Variaveis.QvT")));
     InstalaServicosDaJanela(*this);
     GridAmostra->OnErroClipBoard() = [this](QObject*, int Codigo) { GridAmostraErroClipBoard(Codigo); };
 

@@ -182,7 +182,7 @@ void TFOrvan::AtualizaBarraDeStatus() {
         const auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
         const EditorRico* e = laudo ? laudo->WPLaudo : nullptr;
         const QString texto =
-            QStringLiteral("Página %1 de %2").arg(e ? e->paginaDoCursor() + 1 : 1).arg(e ? e->numeroDePaginas() : 1);
+            QStringLiteral("Página %1 de %2").arg(e ? e->paginaNaTela() + 1 : 1).arg(e ? e->numeroDePaginas() : 1);
         if (StatusBar->TextoDoPainel(2) != texto) {
             StatusBar->DefineTextoDoPainel(2, texto);
             StatusBar->DefineLarguraDoPainel(2, StatusBar->fontMetrics().horizontalAdvance(texto) + 10);

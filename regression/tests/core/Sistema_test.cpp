@@ -443,6 +443,15 @@ TEST(SistemaLeitura, ContagensColunasPuladasECampos) {
     EXPECT_EQ(roteiro.perguntas[0].Titulo, " Célula da variável independente inválida ");
     EXPECT_EQ(roteiro.campos[0], (QStringList{"2", "x"}));
     EXPECT_EQ(roteiro.perguntas[0].Imagem, "ImgCelInvalida");
+
+    // A row inserted in the middle keeps its own number: the question names the row the user sees.
+    g.numeros = {"1", "41", "2", "3"};
+    roteiro.perguntas.clear();
+    roteiro.campos.clear();
+    roteiro.respostas = {rpProcessarComoEsta};
+    ASSERT_TRUE(s.LeDadosDaPlanilha());
+    ASSERT_EQ(roteiro.campos.size(), 1u);
+    EXPECT_EQ(roteiro.campos[0], (QStringList{"41", "x"}));
     EXPECT_EQ(g.variaveis[1].vazias, 0);
     EXPECT_EQ(g.variaveis[2].vazias, 0);
     EXPECT_EQ(g.variaveis[3].invalidas, 1);

@@ -772,6 +772,7 @@ TEST_F(OpcoesDoItem, BotoesDeCriteriosAbremPaginaEGrupo) {
 // when the summary was confirmed.
 TEST_F(OpcoesDoItem, BotaoDoResumoTecnicoEditaOResumo) {
     DefinePastaDoPrograma(pasta.path());
+    DefinePastaDeConfiguracaoDoUsuario(pasta.path());
     RestauraConfiguracaoRelatorio();
     auto form = std::make_unique<TFormConfiguraRelatorio>(nullptr);
     form->LeOpcoes();
@@ -793,6 +794,7 @@ TEST_F(OpcoesDoItem, BotaoDoResumoTecnicoEditaOResumo) {
     form.reset();
     RestauraConfiguracaoRelatorio();
     DefinePastaDoPrograma({});
+    DefinePastaDeConfiguracaoDoUsuario({});
 }
 
 // The norm picture re-applies the box's state: it never toggles the option.

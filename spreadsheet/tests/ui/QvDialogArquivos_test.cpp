@@ -24,6 +24,7 @@ protected:
         QDir().mkpath(dir.filePath(QStringLiteral("Programas")));
         QDir().mkpath(dir.filePath(QStringLiteral("Planilhas")));
         DefinePastaDoPrograma(dir.filePath(QStringLiteral("Programas/")));
+        DefinePastaDeConfiguracaoDoUsuario(dir.filePath(QStringLiteral("Programas/")));
         ini = std::make_unique<TMemIniFile>(dir.filePath(QStringLiteral("Programas/OrvanVizi.cnf")));
         anterior = IniPrincipal;
         IniPrincipal = ini.get();
@@ -43,6 +44,7 @@ protected:
         LiberaFArquivos();
         IniPrincipal = anterior;
         DefinePastaDoPrograma(QString());
+        DefinePastaDeConfiguracaoDoUsuario(QString());
     }
     QString caminho(const QString& nome) const { return dir.filePath(QStringLiteral("Planilhas/") + nome); }
     QString escreve(const QString& nome, const QByteArray& conteudo) const {

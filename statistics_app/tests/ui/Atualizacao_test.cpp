@@ -48,6 +48,7 @@ public:
     void SetUp() override {
         QDir().mkpath(programas);
         DefinePastaDoPrograma(programas);
+        DefinePastaDeConfiguracaoDoUsuario(programas);
         EscalaDasPausasDeAtualizacao = 0;
         config.Endereco = servidor.base();
         config.Ficha = kFicha;
@@ -71,6 +72,7 @@ public:
     }
     void TearDown() override {
         DefinePastaDoPrograma(QString());
+        DefinePastaDeConfiguracaoDoUsuario(QString());
         DefineConfiguracaoDeAtualizacao(nullptr);
         EscalaDasPausasDeAtualizacao = 1;
         ExecutaJanelaDeComponentes = nullptr;

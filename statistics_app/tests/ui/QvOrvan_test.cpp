@@ -48,6 +48,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         DefinePastaDoPrograma(dir.path() + QLatin1Char('/'));
+        DefinePastaDeConfiguracaoDoUsuario(dir.path() + QLatin1Char('/'));
         InicializaUnidadeBase();
         planilha = dir.filePath(QStringLiteral("Amostra.Qv3"));
         QFile f(planilha);
@@ -59,6 +60,7 @@ protected:
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
+        DefinePastaDeConfiguracaoDoUsuario(QString());
     }
     TFOrvanTeste& cria(const QStringList& argumentos = {}) {
         janela = std::make_unique<TFOrvanTeste>(argumentos);

@@ -53,6 +53,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("Programas"))));
         DefinePastaDoPrograma(dir.filePath(QStringLiteral("Programas/")));
+        DefinePastaDeConfiguracaoDoUsuario(dir.filePath(QStringLiteral("Programas/")));
         DefinePastaPrivadaDoUsuario(dir.filePath(QStringLiteral("privada")));
         InicializaUnidadeBase();
         NomeDoArquivoAtual = dir.filePath(QStringLiteral("Atual.Qv3"));
@@ -62,6 +63,7 @@ protected:
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
+        DefinePastaDeConfiguracaoDoUsuario(QString());
         NomeDoArquivoAtual = QStringLiteral("Planilha\u00A0.Qv3");
     }
     TFOrvanTeste& cria(const QStringList& argumentos = {}) {
