@@ -8,6 +8,7 @@
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/Qv_Laudo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
+#include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/ui/QvOrvan.h"
 
 #include <QAction>

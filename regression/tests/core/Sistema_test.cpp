@@ -441,7 +441,7 @@ TEST(SistemaLeitura, ContagensColunasPuladasECampos) {
     ASSERT_TRUE(s.LeDadosDaPlanilha());
     ASSERT_EQ(roteiro.perguntas.size(), 1u);
     EXPECT_EQ(roteiro.perguntas[0].Titulo, " Célula da variável independente inválida ");
-    EXPECT_TRUE(roteiro.perguntas[0].TextoSimples.contains("linha 2 da variável [x "))
+    EXPECT_TRUE(roteiro.perguntas[0].TextoSimples.contains("linha 2 da variável [x]"))
         << roteiro.perguntas[0].TextoSimples.toStdString();
     EXPECT_EQ(roteiro.perguntas[0].FiguraDoPrograma, "ImgCelInvalida");
     EXPECT_EQ(roteiro.perguntas[0].GlifosDoPrograma, gpBotoes);

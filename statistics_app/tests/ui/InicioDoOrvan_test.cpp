@@ -7,7 +7,10 @@
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
 #include "regression/core/ServicosDeRelatorio.h"
+#include "platform/richtext/DocumentoRico.h"
+#include "report/core/QVGeraLaudo.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report_items/core/EditorLaudo.h"
 #include "report_items/core/ItemFormacaoValor.h"
 #include "report_items/core/ItemModeloRegressao.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
@@ -28,12 +31,19 @@ protected:
         relatorioAntes = relatorio::ServicosDeRelatorio();
         inicio = std::make_unique<TInicioDoOrvan>();
         InicializaUnidadeBase();
-        janela = std::make_unique<TFOrvan>(QStringList{});
-        CriaFormulariosDaPartida();
+        {
+            // What the windows say while they are made (an empty program folder) is kept, not shown.
+            TGravadorJanelas semJanelas;
+            janela = std::make_unique<TFOrvan>(QStringList{});
+            CriaFormulariosDaPartida();
+        }
         inicio->LigaJanela(*janela);
     }
     void TearDown() override {
-        janela.reset();
+        {
+            TGravadorJanelas semJanelas;
+            janela.reset();
+        }
         inicio.reset();
         ReiniciaLigacoes();
         relatorio::DefineServicosDeRelatorio(relatorioAntes);
@@ -68,6 +78,8 @@ TEST_F(PartidaDoOrvan, EstimativaEscolhidaChegaAosItensDoRelatorio) {
     auto* formacao = dynamic_cast<TIL_FormacaoValores*>(FormConfiguraRelatorio()->LocalizaItem(33));
     ASSERT_NE(modelo, nullptr);
     ASSERT_NE(formacao, nullptr);
+    // The inferential mode's settings are the ones stored.
+    ModalidadeEstatistica->TrocaModalidade(0);
     for (uint8_t estatistica : {uint8_t(1), uint8_t(2), uint8_t(0)}) {
         SCOPED_TRACE(int(estatistica));
         relatorio::DefineEstimativaNosItens(estatistica);
@@ -77,7 +89,8 @@ TEST_F(PartidaDoOrvan, EstimativaEscolhidaChegaAosItensDoRelatorio) {
         EXPECT_EQ(formacao->UnitariaMedia, estatistica == 1);
         EXPECT_EQ(formacao->TotalModa, estatistica == 2);
         ASSERT_NE(IniRelatorio, nullptr);
-        EXPECT_EQ(IniRelatorio->ReadBool(modelo->Secao(), QStringLiteral("MDEA"), false), estatistica == 1);
+        EXPECT_EQ(IniRelatorio->ReadBool(modelo->Codigo + QLatin1Char('I'), QStringLiteral("MDEA"), false),
+                  estatistica == 1);
     }
 }
 
@@ -85,7 +98,7 @@ TEST_F(PartidaDoOrvan, EstimativaEscolhidaChegaAosItensDoRelatorio) {
 TEST_F(PartidaDoOrvan, PreparacaoDosItensChegaAoRelatorio) {
     TGravadorJanelas gravador;
     std::vector<std::pair<tItemLaudo*, bool>> incluidos;
-    for (tItemLaudo* i : FormConfiguraRelatorio()->Cfg.Itens) {
+    for (tItemLaudo* i : ServicosItens().TodosOsItens) {
         incluidos.emplace_back(i, i->IncluirI);
         i->IncluirI = false;
     }
@@ -93,6 +106,20 @@ TEST_F(PartidaDoOrvan, PreparacaoDosItensChegaAoRelatorio) {
     for (auto& [i, incluido] : incluidos) i->IncluirI = incluido;
     EXPECT_EQ(gravador.ProgressosIniciados, QStringList{QStringLiteral("Preparando itens de relatório...")});
     EXPECT_EQ(gravador.ProgressosFinalizados, 1);
+}
+
+// The report writer tells the user through the program's services: without a model the notice is shown, not
+// dropped.
+TEST_F(PartidaDoOrvan, LaudoSemModeloAvisaOUsuario) {
+    TGravadorJanelas gravador;
+    TSistema* antes = ServicosItens().Sistema;
+    ServicosItens().Sistema = nullptr;
+    DocumentoRico documento;
+    TEditorLaudo editor(&documento);
+    EXPECT_FALSE(GeraLaudo(&editor, 0));
+    ServicosItens().Sistema = antes;
+    ASSERT_EQ(gravador.Mensagens.size(), 1);
+    EXPECT_TRUE(gravador.Mensagens[0].TextoSimples.startsWith(QStringLiteral("Para que seja gerado um laudo")));
 }
 
 #ifdef QT_NO_DEBUG

@@ -5,6 +5,7 @@
 #include "base/core/Bloqueio.h"
 #include "base/core/Ligacoes.h"
 #include "base/core/QvBase.h"
+#include "base/ui/ServicosJanelas.h"
 #include "maintenance/ui/InicioDoAtualizador.h"
 #include "platform/arquivos/Arquivos.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
@@ -13,6 +14,7 @@
 
 #include <QTemporaryDir>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -29,10 +31,17 @@ void orvan() {
     {
         TInicioDoOrvan inicio;
         InicializaUnidadeBase();
-        TFOrvan janela(QStringList{});
-        CriaFormulariosDaPartida();
-        inicio.LigaJanela(janela);
+        std::unique_ptr<TFOrvan> janela;
+        {
+            // What the windows say while they are made (an empty program folder) is kept, not shown.
+            TGravadorJanelas semJanelas;
+            janela = std::make_unique<TFOrvan>(QStringList{});
+            CriaFormulariosDaPartida();
+        }
+        inicio.LigaJanela(*janela);
         imprime();
+        TGravadorJanelas semJanelas;
+        janela.reset();
     }
     LiberaSistemaEPesquisa();
     RemoveArquivoDeBloqueio();
