@@ -1,5 +1,5 @@
-#include <QProcess>
-#include <QStringList>
+#include "RodaProbe.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -10,11 +10,9 @@ struct Saida {
 };
 
 Saida roda(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(ORVAN_PROBE), args);
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)};
+    Saida s;
+    s.linhas = RodaProbe(args, &s.codigo).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return s;
 }
 
 } // namespace
