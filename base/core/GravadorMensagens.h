@@ -44,6 +44,7 @@ public:
     void InformaProgresso(const QString& Texto) override;
     void FinalizaProgresso() override;
     bool ProgressoInterrompido() override;
+    void DefineProgressoInterrompido(bool Sim) override;
     int PedeSenha(const QString& Finalidade, const QString& Rotulo, QString& Senha, bool ComConfirmacao) override;
     int PedeValorReal(const QString& Legenda, const QString& Pergunta, int Esquerda, int Topo, long double& Valor,
                       int Casas) override;

@@ -16,6 +16,7 @@ TTratadorDeExcecao& tratador() {
 } // namespace
 
 void DefineTratadorDeExcecao(TTratadorDeExcecao Tratador) { tratador() = std::move(Tratador); }
+bool TratadorDeExcecaoDefinido() { return bool(tratador()); }
 
 void EntregaExcecao(std::exception_ptr Excecao) {
     // A copy: the handler may rebind the event while it runs (the main window closing).

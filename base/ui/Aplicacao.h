@@ -12,6 +12,7 @@ using TTratadorDeExcecao = std::function<void(std::exception_ptr Excecao)>;
 // Binds the application's exception event; an empty handler unbinds it. Unbound, the exception's text is shown
 // as an error message.
 void DefineTratadorDeExcecao(TTratadorDeExcecao Tratador);
+bool TratadorDeExcecaoDefinido();
 
 // Hands an exception that left an event handler to the bound handler.
 void EntregaExcecao(std::exception_ptr Excecao);

@@ -96,7 +96,7 @@ QString T_DBF::NovoCampo(int codigo) {
     if (nome.isEmpty()) {
         MensagemDoBanco(QStringLiteral("Não há mais nomes de coluna livres para um campo deste tipo neste banco de "
                                        "dados. O campo não foi criado."),
-                        tmErro);
+                        mtError);
         return {};
     }
     Campo c;
@@ -253,7 +253,7 @@ bool T_DBF::ReestruturaTabela(const QString& diretorio, const std::vector<TColun
     if (criaTabelaEm(diretorio + NomeDaTabelaTemporaria, lista, &erro)) return true;
     MensagemDoBanco(QStringLiteral("Não foi possível criar um banco de dados com as alterações feitas. O banco de "
                                    "dados permanecerá como antes."),
-                    tmErro);
+                    mtError);
     DescartaTabelaNova();
     return false;
 }
@@ -265,32 +265,30 @@ bool CopiaRegistrosDaTabela(T_DBF& dbf) {
     if (!origem.Abre(dbf.CaminhoDaTabela(), TModoDeAbertura::Compartilhado, &erro, &IndiceDaSelecao)) {
         // A table another program holds is not damaged: offering to erase it would lose good data.
         if (origem.EmUso()) {
-            MensagemDoBanco(erro, tmErro);
+            MensagemDoBanco(erro, mtError);
             return false;
         }
         if (MensagemDoBanco(QStringLiteral("Não está sendo possível abrir o banco de dados. Pode ser que esteja "
                                            "danificado irrecuperavelmente.\r\nDeseja apagar o banco de dados e criar "
                                            "um novo em branco ?"),
-                            tmConfirmacao, bmSimNaoCancelar) != rmSim ||
-            MensagemDoBanco(QStringLiteral("TEM CERTEZA DE QUE DESEJA APAGAR OS DADOS DEFINITIVAMENTE ?\r\n"), tmAviso,
-                            bmSimNao) != rmSim)
+                            mtConfirmation, mbYes | mbNo | mbCancel) != mrYes ||
+            MensagemDoBanco(QStringLiteral("TEM CERTEZA DE QUE DESEJA APAGAR OS DADOS DEFINITIVAMENTE ?\r\n"),
+                            mtWarning, mbYes | mbNo) != mrYes)
             return false;
         if (!dbf.CriaTabelaVazia(dbf.ArquivoDaTabela(), dbf.DiretorioDaTabela(), &erro) ||
             !origem.Abre(dbf.CaminhoDaTabela(), TModoDeAbertura::Compartilhado, &erro, &IndiceDaSelecao)) {
-            MensagemDoBanco(erro, tmErro);
+            MensagemDoBanco(erro, mtError);
             return false;
         }
     }
     if (!destino.Abre(dbf.CaminhoDaTabelaNova(), TModoDeAbertura::Compartilhado, &erro, &IndiceDaSelecao)) {
-        MensagemDoBanco(erro, tmErro);
+        MensagemDoBanco(erro, mtError);
         return false;
     }
     const int n = origem.NumeroDeRegistros();
-    auto& servicos = ServicosDoBanco();
-    if (servicos.iniciaProgresso) servicos.iniciaProgresso(QString(), 0, 100, false);
-    auto fimDoProgresso = [&] {
-        if (servicos.finalizaProgresso) servicos.finalizaProgresso();
-    };
+    TServicos& servicos = Servicos();
+    servicos.IniciaProgresso(QString(), 100, false);
+    auto fimDoProgresso = [&] { servicos.FinalizaProgresso(); };
 
     // Target column -> source column of the same name.
     const auto& camposDestino = destino.Campos();
@@ -320,7 +318,7 @@ bool CopiaRegistrosDaTabela(T_DBF& dbf) {
             falhou = true;
             break;
         }
-        if (servicos.atualizaProgresso) servicos.atualizaProgresso(static_cast<qint64>(r) * 100 / n);
+        servicos.AtualizaProgresso(static_cast<qint64>(r) * 100 / n);
         if (n >= 20 && r % (n / 20) == 0) PausaDoBanco(97);
     }
     bool resultado = true;
@@ -332,12 +330,12 @@ bool CopiaRegistrosDaTabela(T_DBF& dbf) {
                                        "registros ?")
                   : QStringLiteral(" ATENÇÃO\r\n¯¯¯¯¯¯¯¯¯¯\r\nNenhum registro ( de um total de ") + QString::number(n) +
                         QStringLiteral(" ) pôde ser recuperado. Deseja restaurar o banco de dados sem os dados ?");
-        resultado = MensagemDoBanco(texto, tmConfirmacao, bmSimNaoCancelar) == rmSim;
+        resultado = MensagemDoBanco(texto, mtConfirmation, mbYes | mbNo | mbCancel) == mrYes;
     }
     // The records copied so far are kept in the new table whatever the answer.
     if (!destino.Grava(&erro)) {
         fimDoProgresso();
-        MensagemDoBanco(erro, tmErro);
+        MensagemDoBanco(erro, mtError);
         return false;
     }
     destino.Fecha();

@@ -1,17 +1,7 @@
 #include "database_model/core/ZqServicos.h"
 
-TServicosDoBanco& ServicosDoBanco() {
-    static TServicosDoBanco s;
-    return s;
+int MensagemDoBanco(const QString& texto, TMsgDlgType tipo, int botoes) {
+    return Servicos().MensagemDlg(texto, tipo, botoes);
 }
 
-int MensagemDoBanco(const QString& texto, TTipoMensagem tipo, TBotoesMensagem botoes) {
-    auto& s = ServicosDoBanco();
-    if (s.mensagem) return s.mensagem(texto, tipo, botoes);
-    return botoes == bmOk ? rmOk : rmSim;
-}
-
-void PausaDoBanco(int ms) {
-    auto& s = ServicosDoBanco();
-    if (s.pausa) s.pausa(ms);
-}
+void PausaDoBanco(int) { Servicos().ProcessaMensagens(); }

@@ -1,4 +1,5 @@
 // Residuals, their table and moments, the tests of a fitted model and the sanitation of the sample.
+#include "base/core/Servicos.h"
 #include "regression/core/Distribuicoes.h"
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Significancias.h"
@@ -376,11 +377,11 @@ void TSistema::SaneiaAmostra(int metodo, long double parametro) {
     LimpaSaneamento();
     int posicao = 0;
     const int n0 = NumeroDeAmostragens;
-    if (Interacao) {
-        Interacao->IniciaProgresso(QStringLiteral("Saneando a amostra..."), 5 * n0, false);
+    if (ComUsuario) {
+        Servicos().IniciaProgresso(QStringLiteral("Saneando a amostra..."), 5 * n0, false);
         QString regra;
         TextoDoCriterioDeSaneamento(regra);
-        Interacao->InformaProgresso(
+        Servicos().InformaProgresso(
             (ModalidadeDoSistema() == 0
                  ? QStringLiteral("Método de saneamento:\r\n• Elemento amostral com resíduo que exceda ")
                  : QStringLiteral("Método de saneamento:\r\n• Elemento amostral que exceda ")) +
@@ -388,7 +389,7 @@ void TSistema::SaneiaAmostra(int metodo, long double parametro) {
     }
     auto avanca = [&] {
         ++posicao;
-        if (Interacao) Interacao->DefineProgresso(posicao);
+        if (ComUsuario) Servicos().AtualizaProgresso(posicao);
     };
     const bool lido = LeDadosDaPlanilha();
     avanca();
@@ -419,8 +420,8 @@ void TSistema::SaneiaAmostra(int metodo, long double parametro) {
         // The rows in use come from the row states again, so that a refit never runs over a stale list.
         reconstroiLinhasUsadas();
     }
-    if (Interacao) {
-        Interacao->DefineProgresso(5 * NumeroDeAmostragens + 1);
-        Interacao->FechaProgresso();
+    if (ComUsuario) {
+        Servicos().AtualizaProgresso(5 * NumeroDeAmostragens + 1);
+        Servicos().FinalizaProgresso();
     }
 }

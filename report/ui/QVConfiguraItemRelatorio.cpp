@@ -1196,9 +1196,9 @@ void TFConfiguraItemRelatorio::LConfiguracaoTitulosDblClick() {
     TFormConfiguraRelatorio* f = FormRelatorio();
     // Opened from the report configuration itself, that form is already on screen under this dialog.
     if (!f->isVisible()) {
-        DocumentoRico* laudo = f->DocumentoDoLaudoAtual ? f->DocumentoDoLaudoAtual() : nullptr;
+        DocumentoRico* laudo = f->JanelaPrincipal().DocumentoDoLaudoAtual();
         const uint8_t alteracoes = f->ConfiguraRelatorio(laudo, 3);
-        if (alteracoes && f->DefineEstadoDeAlteracao) f->DefineEstadoDeAlteracao(alteracoes);
+        if (alteracoes) f->JanelaPrincipal().DefineEstadoDeAlteracao(alteracoes);
     }
     MontaAvisoTitulos();
 }

@@ -358,7 +358,7 @@ void TFormConfiguraRelatorio::ActConfItemExecute() {
     tItemLaudo* item = Dados.ItemDaLinha(LinhaAtual());
     if (!item) return;
     // A report kept while the sheet is in view is configured for later: it is not rewritten now.
-    const bool foraDeVista = DocumentoDoLaudoAtual && DocumentoDoLaudoAtual() && PlanilhaEmVista && PlanilhaEmVista();
+    const bool foraDeVista = JanelaPrincipal().DocumentoDoLaudoAtual() && JanelaPrincipal().PlanilhaEmVista();
     ConfiguraItem(item, foraDeVista);
 }
 
@@ -442,7 +442,7 @@ void TFormConfiguraRelatorio::ActConfirmarExecute() {
     Dados.DescartaTextosGuardados();
     done(QDialog::Accepted);
     QApplication::processEvents();
-    if (DefineEstadoDeAlteracao) DefineEstadoDeAlteracao(Dados.Alteracoes);
+    JanelaPrincipal().DefineEstadoDeAlteracao(Dados.Alteracoes);
 }
 
 void TFormConfiguraRelatorio::ActCancelarExecute() {

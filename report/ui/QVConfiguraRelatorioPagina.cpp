@@ -126,7 +126,7 @@ void TFormConfiguraRelatorio::criaPaginaDoPapel() {
     connect(SBRetrato, &QToolButton::clicked, this, [this] { SBRetratoClick(); });
     connect(SBPaisagem, &QToolButton::clicked, this, [this] { SBPaisagemClick(); });
     connect(SBConfiguraImpressora, &QToolButton::clicked, this, [this] {
-        QPrinter* p = ImpressoraAtual ? ImpressoraAtual() : nullptr;
+        QPrinter* p = JanelaPrincipal().ImpressoraAtual();
         if (!p) return;
         AplicaPapelAoExemplo();
         QPrintDialog d(p, this);
@@ -162,7 +162,7 @@ void TFormConfiguraRelatorio::LeMargensDosEdits() {
 
 void TFormConfiguraRelatorio::LeImpressora() {
     Papeis = MontaListaDePapeis(DefinicoesDePapel(), 0, 0);
-    QPrinter* p = ImpressoraAtual ? ImpressoraAtual() : nullptr;
+    QPrinter* p = JanelaPrincipal().ImpressoraAtual();
     if (p) {
         LeMargensDosEdits();
         LeConfiguracaoDaImpressora(Cfg.Pagina, Papeis, LeDadosDaImpressora(p));
@@ -194,7 +194,7 @@ void TFormConfiguraRelatorio::AplicaPapelAoExemplo() {
         Cfg.Pagina.alturaPapel = d.altura;
         Previa.pagina.larguraPapel = d.largura;
         Previa.pagina.alturaPapel = d.altura;
-        if (QPrinter* p = ImpressoraAtual ? ImpressoraAtual() : nullptr; p && d.codigo > 0)
+        if (QPrinter* p = JanelaPrincipal().ImpressoraAtual(); p && d.codigo > 0)
             p->setPageSize(QPageSize(QPageSize::id(d.codigo)));
     }
     SincronizandoMargens = false;
@@ -219,7 +219,7 @@ void defineOrientacao(TFormConfiguraRelatorio& f, bool paisagem) {
         f.SBPaisagem->setChecked(paisagem);
         return;
     }
-    if (QPrinter* p = f.ImpressoraAtual ? f.ImpressoraAtual() : nullptr)
+    if (QPrinter* p = f.JanelaPrincipal().ImpressoraAtual())
         p->setPageOrientation(paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
     f.Cfg.Pagina.paisagem = paisagem;
     f.SBRetrato->setChecked(!paisagem);
@@ -237,7 +237,7 @@ void TFormConfiguraRelatorio::SBPaisagemClick() { defineOrientacao(*this, true);
 void TFormConfiguraRelatorio::AtualizaPagina() {
     SBRetrato->setChecked(!Cfg.Pagina.paisagem);
     SBPaisagem->setChecked(Cfg.Pagina.paisagem);
-    QPrinter* p = ImpressoraAtual ? ImpressoraAtual() : nullptr;
+    QPrinter* p = JanelaPrincipal().ImpressoraAtual();
     if (p) {
         const DadosImpressora d = LeDadosDaImpressora(p);
         LabelImpressora->setText(d.nome.isEmpty() ? QStringLiteral("Impressora PDF") : d.nome);

@@ -256,8 +256,6 @@ struct tServicosItens {
     TSistema* Sistema = nullptr;
     // Grid column of the model search's dependent variable.
     std::function<int()> ColunaDependenteDaPesquisa;
-    // The progress window's interrupt flag while it exists.
-    std::function<bool()> Cancelado;
     // Text shown by the main window's criteria-table selector.
     std::function<QString()> NormaSelecionada;
     // Name of the criteria table in use (unset: the active table's description).

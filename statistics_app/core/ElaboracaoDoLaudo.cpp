@@ -140,7 +140,7 @@ tResultadoDaElaboracao ElaboraLaudoDoArquivo(const QString& Entrada, const QStri
     QString tabela;
     NomeTabelaPadraoDeCriterios(tabela);
     if (tabela.isEmpty() || !LeTabelaDeCriterios(CriteriosAtivos, tabela)) CriteriosPadrao(CriteriosAtivos);
-    CriaSistemaEPesquisa(grade, std::make_unique<TGradeSistemaDaPlanilha>(grade), nullptr);
+    CriaSistemaEPesquisa(grade, std::make_unique<TGradeSistemaDaPlanilha>(grade), false);
     TPesquisa& p = *Pesquisa;
     p.Modalidade = [modalidade] { return modalidade; };
     p.Mensagem = [](const MensagemDaPesquisa& m) { return m.Botoes.isEmpty() ? 1 : m.Botoes.last().second; };

@@ -1,6 +1,7 @@
 // Start-up and lifecycle of the main window: creation, first show, activations, the command line, the start
 // dialog, closing and the commands that start the database programs.
 #include "statistics_app/ui/QvOrvan.h"
+#include "report/ui/QVConfiguraRelatorio.h"
 
 #include "base/core/Bloqueio.h"
 #include "regression/ui/QVDefineSignificancias_Confiancas.h"

@@ -18,6 +18,7 @@
 
 class DocumentoRico;
 class EditorRico;
+class IJanelaPrincipalDoRelatorio;
 class QAbstractButton;
 class QAction;
 class QComboBox;
@@ -559,6 +560,8 @@ private:
     int laudoAtivo_ = 0;
     bool gravacaoCancelada_ = false;
     std::unique_ptr<TEditorDoArquivo> resumoTecnico_, rodape_, cabecalho_;
+    // What the report configuration asks of this window.
+    std::unique_ptr<IJanelaPrincipalDoRelatorio> janelaDoRelatorio_;
 };
 
 // The one main window while it exists.

@@ -85,11 +85,6 @@ void TFOrvan::LigaComandosDaPesquisa() {
     Acao(QStringLiteral("ActionPesquisaModelos"))->setShortcut(QKeySequence(Qt::Key_F9));
     Acao(QStringLiteral("ActionSelecionaModelo"))->setShortcut(QKeySequence(Qt::Key_F10));
 
-    TFormConfiguraRelatorio* f = FormConfiguraRelatorio();
-    f->PlanilhaEditavel = [this] { return GridAmostra && GridAmostra->Editavel(); };
-    f->ImpressaoHabilitada = [this] { return Acao(QStringLiteral("ActImprimr"))->isEnabled(); };
-    f->DocumentoDoLaudoAtual = [this] { return DocumentoDoLaudoAtual(); };
-    f->DefineEstadoDeAlteracao = [this](uint8_t Bits) { DefineEstadoDeAlteracao(uint8_t(Alteracoes.Estado() | Bits)); };
     ServicosItens().Planilha = &GridAmostra->Dados();
     // The items may outlive this window in tests that make several: a window gone gives the default font.
     ServicosItens().FonteDosIndices = [janela = QPointer<TFOrvan>(this)] {

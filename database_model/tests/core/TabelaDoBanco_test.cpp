@@ -1,5 +1,6 @@
 // Data tables built from the column list: creation, restructuring with the copy of the records, the questions
 // on a damaged or half-copied table, column counts, and the save of a database through its table.
+#include "base/core/GravadorMensagens.h"
 #include "database_model/core/T_DBF.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/ZqServicos.h"
@@ -17,19 +18,17 @@ namespace {
 using T = TTipoCampoParadox;
 
 // Scripted answers, the texts asked kept.
-struct Respostas {
+struct Respostas : TGravadorMensagens {
     std::deque<int> respostas;
     QStringList textos;
-    Respostas() {
-        ServicosDoBanco().mensagem = [this](const QString& t, TTipoMensagem, TBotoesMensagem) {
-            textos << t;
-            if (respostas.empty()) return int(rmOk);
-            const int r = respostas.front();
-            respostas.pop_front();
-            return r;
-        };
+    int Mensagem(const tPedidoMensagem& p) override {
+        TGravadorMensagens::Mensagem(p);
+        textos << p.TextoSimples;
+        if (respostas.empty()) return int(mrOk);
+        const int r = respostas.front();
+        respostas.pop_front();
+        return r;
     }
-    ~Respostas() { ServicosDoBanco().mensagem = nullptr; }
 };
 
 class TabelaDoBancoTest : public ::testing::Test {
@@ -149,7 +148,7 @@ TEST_F(TabelaDoBancoTest, AnErrorHalfWayAsksWhetherToKeepTheRecordsCopied) {
         int resposta;
         bool resultado;
     };
-    for (const Caso c : {Caso{rmSim, true}, Caso{rmNao, false}, Caso{rmCancelar, false}}) {
+    for (const Caso c : {Caso{mrYes, true}, Caso{mrNo, false}, Caso{mrCancel, false}}) {
         T_DBF dbf;
         dbf.AssociaTabela("DADOS.DB", pasta());
         ASSERT_TRUE(dbf.ReestruturaTabela(pasta(), {{"INTG0001", 0}}, 1));
@@ -170,7 +169,7 @@ TEST_F(TabelaDoBancoTest, AnErrorHalfWayAsksWhetherToKeepTheRecordsCopied) {
     dbf.AssociaTabela("DADOS.DB", pasta());
     ASSERT_TRUE(dbf.ReestruturaTabela(pasta(), {{"INTG0001", 0}}, 1));
     Respostas r;
-    r.respostas = {rmSim};
+    r.respostas = {mrYes};
     EXPECT_TRUE(CopiaRegistrosDaTabela(dbf));
     ASSERT_EQ(r.textos.size(), 1);
     EXPECT_EQ(r.textos[0], QString::fromUtf8(" ATENÇÃO\r\n¯¯¯¯¯¯¯¯¯¯\r\nNenhum registro ( de um total de 2 ) pôde ser "
@@ -183,8 +182,8 @@ TEST_F(TabelaDoBancoTest, AnUnreadableTableIsRecreatedEmptyOnlyAfterTwoYes) {
         bool resultado;
         int perguntas;
     };
-    for (const Caso& c : {Caso{{rmSim, rmSim}, true, 2}, Caso{{rmSim, rmNao}, false, 2}, Caso{{rmNao}, false, 1},
-                          Caso{{rmCancelar}, false, 1}}) {
+    for (const Caso& c : {Caso{{mrYes, mrYes}, true, 2}, Caso{{mrYes, mrNo}, false, 2}, Caso{{mrNo}, false, 1},
+                          Caso{{mrCancel}, false, 1}}) {
         {
             QFile f(pasta() + "DADOS.DB");
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -210,7 +209,7 @@ TEST_F(TabelaDoBancoTest, ATableHeldByAnotherIsNotOfferedForErasure) {
     dbf.AssociaTabela("DADOS.DB", pasta());
     ASSERT_TRUE(dbf.ReestruturaTabela(pasta(), {{"ALFA0000", 5}}, 1));
     Respostas r;
-    r.respostas = {rmSim, rmSim};
+    r.respostas = {mrYes, mrYes};
     EXPECT_FALSE(CopiaRegistrosDaTabela(dbf));
     ASSERT_EQ(r.textos.size(), 1);
     EXPECT_TRUE(r.textos[0].contains(QStringLiteral("em uso")));

@@ -404,7 +404,7 @@ TEST(SistemaLeitura, PerguntasSobreCelulas) {
         g.estados.assign(4, GradeMemoria::Estado{});
         InteracaoRoteirizada roteiro;
         roteiro.respostas = c.respostas;
-        TSistema s(&g, &roteiro);
+        TSistema s(&g, true);
         EXPECT_EQ(s.LeDadosDaPlanilha(), c.resultado) << c.nome;
         std::vector<QString> titulos;
         for (const auto& p : roteiro.perguntas) titulos.push_back(p.Titulo);
@@ -437,21 +437,23 @@ TEST(SistemaLeitura, ContagensColunasPuladasECampos) {
     g.estados[0] = {true, false, true}; // sanitised: skipped and not counted
     InteracaoRoteirizada roteiro;
     roteiro.respostas = {rpProcessarComoEsta};
-    TSistema s(&g, &roteiro);
+    TSistema s(&g, true);
     ASSERT_TRUE(s.LeDadosDaPlanilha());
     ASSERT_EQ(roteiro.perguntas.size(), 1u);
     EXPECT_EQ(roteiro.perguntas[0].Titulo, " Célula da variável independente inválida ");
-    EXPECT_EQ(roteiro.campos[0], (QStringList{"2", "x"}));
-    EXPECT_EQ(roteiro.perguntas[0].Imagem, "ImgCelInvalida");
+    EXPECT_TRUE(roteiro.perguntas[0].TextoSimples.contains("linha 2 da variável [x]"))
+        << roteiro.perguntas[0].TextoSimples.toStdString();
+    EXPECT_EQ(roteiro.perguntas[0].FiguraDoPrograma, "ImgCelInvalida");
+    EXPECT_EQ(roteiro.perguntas[0].GlifosDoPrograma, gpBotoes);
 
     // A row inserted in the middle keeps its own number: the question names the row the user sees.
     g.numeros = {"1", "41", "2", "3"};
     roteiro.perguntas.clear();
-    roteiro.campos.clear();
     roteiro.respostas = {rpProcessarComoEsta};
     ASSERT_TRUE(s.LeDadosDaPlanilha());
-    ASSERT_EQ(roteiro.campos.size(), 1u);
-    EXPECT_EQ(roteiro.campos[0], (QStringList{"41", "x"}));
+    ASSERT_EQ(roteiro.perguntas.size(), 1u);
+    EXPECT_TRUE(roteiro.perguntas[0].TextoSimples.contains("linha 41 da variável [x]"))
+        << roteiro.perguntas[0].TextoSimples.toStdString();
     EXPECT_EQ(g.variaveis[1].vazias, 0);
     EXPECT_EQ(g.variaveis[2].vazias, 0);
     EXPECT_EQ(g.variaveis[3].invalidas, 1);

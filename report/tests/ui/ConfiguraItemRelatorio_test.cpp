@@ -10,6 +10,7 @@
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/tests/ui/JanelaPrincipalDeTeste.h"
 #include "report/ui/Qv_Laudo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "report_items/core/ItemFormacaoValor.h"
@@ -844,11 +845,8 @@ protected:
         QTextCursor c(laudo.corpo());
         c.movePosition(QTextCursor::End);
         c.insertText(QStringLiteral("x")); // something the user could undo
-        form->DocumentoDoLaudoAtual = [this] { return &laudo; };
-        form->PlanilhaEmVista = [this] { return planilhaEmVista; };
-        form->LaudoAtualBloqueado = [this] { return bloqueado; };
-        form->RegistraAlteracao = [this](uint8_t b) { alteracoes |= b; };
-        form->ReescreveRelatorio = [this] { ++reescritas; };
+        janela.documento = &laudo;
+        form->DefineJanelaPrincipal(&janela);
         for (QCheckBox* c :
              {form->CBNumeracaoIgualATodos, form->CBAlinhamentoIgualATodos, form->CBAtributosIgualATodos})
             c->setChecked(false);
@@ -871,9 +869,11 @@ protected:
     DocumentoRico laudo;
     QString texto;
     double tamanho = 0;
-    bool planilhaEmVista = false, bloqueado = false;
-    uint8_t alteracoes = 0;
-    int reescritas = 0;
+    TJanelaPrincipalDeTeste janela;
+    bool& planilhaEmVista = janela.planilhaEmVista;
+    bool& bloqueado = janela.bloqueado;
+    uint8_t& alteracoes = janela.alteracoes;
+    int& reescritas = janela.reescritas;
 };
 
 TEST_F(ConfiguracaoDoItemNoLaudo, PlanilhaOuLaudoBloqueadoRecusaSemAbrir) {

@@ -10,6 +10,7 @@
 #include "report/core/QVGeraLaudo.h"
 #include "report_items/core/EditorLaudo.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/tests/ui/JanelaPrincipalDeTeste.h"
 #include "report/ui/Qv_Laudo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "tests/tools/TextosCortados.h"
@@ -91,7 +92,9 @@ protected:
         RestauraConfiguracaoRelatorio();
         RestauraServicosItens();
         f = std::make_unique<TFormConfiguraRelatorio>(nullptr, fabrica);
-        f->ImpressoraAtual = [this] { return &impressora; };
+        janela = {};
+        janela.impressora = &impressora;
+        f->DefineJanelaPrincipal(&janela);
         f->resize(1000, 640);
         f->LeOpcoes();
         f->MontaGridItens(0, false, false);
@@ -130,6 +133,7 @@ protected:
     } antes{};
     tObjModalidadeEstatistica modalidade;
     QPrinter impressora;
+    TJanelaPrincipalDeTeste janela;
     std::unique_ptr<TFormConfiguraRelatorio> f;
 };
 
@@ -251,8 +255,8 @@ TEST_F(FormularioDeConfiguracao, CancelarDeixaTudoComoEstava) {
 
 TEST_F(FormularioDeConfiguracao, PlanilhaProtegidaBloqueiaAsAlteracoes) {
     TGravadorJanelas gravador;
-    f->PlanilhaEditavel = [] { return false; };
-    f->ImpressaoHabilitada = [] { return true; };
+    janela.editavel = false;
+    janela.impressao = true;
     gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral(" Configurar relatório >> ALTERAÇÕES BLOQUEADAS <<"));
         EXPECT_FALSE(d.SBConfirma->isEnabled());
@@ -317,7 +321,7 @@ TEST_F(FormularioDeConfiguracao, ModosResumoTecnicoECabecalhoERodape) {
     DocumentoRico laudo;
     QTextCursor(laudo.cabecalho()).insertText(QStringLiteral("C"));
     QTextCursor(laudo.rodape()).insertText(QStringLiteral("R"));
-    f->DocumentoDoLaudoAtual = [&] { return &laudo; };
+    janela.documento = &laudo;
     gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral(" Alterar cabeçalho e rodapé "));
         EXPECT_EQ(d.Cfg.CabecalhoERodape.cabecalho()->toPlainText(), QStringLiteral("C"));
@@ -331,7 +335,7 @@ TEST_F(FormularioDeConfiguracao, ModosResumoTecnicoECabecalhoERodape) {
 
     // With the sheet locked the window says so first and opens with the changes blocked; cancelled, the form's
     // header is its own again.
-    f->PlanilhaEditavel = [] { return false; };
+    janela.editavel = false;
     const QString cabecalho = f->Cfg.CabecalhoERodape.cabecalho()->toPlainText();
     gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral(" Alterar cabeçalho e rodapé  >> ALTERAÇÕES BLOQUEADAS <<"));
@@ -535,7 +539,7 @@ TEST_F(FormularioDeConfiguracao, ORelatorioSegueAConfiguracao) {
     RestauraConfiguracaoRelatorio();
     RestauraServicosItens();
     f = std::make_unique<TFormConfiguraRelatorio>();
-    f->ImpressoraAtual = [this] { return &impressora; };
+    f->DefineJanelaPrincipal(&janela);
     f->LeOpcoes();
     f->MontaGridItens(0, false, false);
     ASSERT_NE(f->LocalizaItem(1), nullptr);

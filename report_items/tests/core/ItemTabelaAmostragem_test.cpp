@@ -1,3 +1,4 @@
+#include "base/core/GravadorMensagens.h"
 #include "AmbienteValor.h"
 #include "base/core/Conversoes.h"
 #include "regression/core/Distribuicoes.h"
@@ -961,13 +962,15 @@ TEST_F(TabelaAmostragem, AmostraVaziaCanceladaOuAusente) {
     EXPECT_EQ(Comentarios(), QStringLiteral("Esta amostra possui 0 elementos. \r"));
 
     ServicosItens().Planilha = &planilha;
-    ServicosItens().Cancelado = [] { return true; };
-    Escreve();
+    {
+        TGravadorMensagens interrompido;
+        interrompido.Interromper = true;
+        Escreve();
+    }
     EXPECT_TRUE(TabelasDoItem().isEmpty());
     EXPECT_EQ(TextoDe(QStringLiteral("LAMT~ST")), QString());
     EXPECT_FALSE(TextoDe(QStringLiteral("LAMT~CT")).contains(QStringLiteral("variável")));
 
-    ServicosItens().Cancelado = nullptr;
     ServicosItens().Planilha = nullptr;
     Escreve();
     EXPECT_TRUE(TabelasDoItem().isEmpty());

@@ -222,7 +222,7 @@ TEST_F(ModoDaJanela, InferencialDescritivaInferencialComPesquisaELaudos) {
     TGravadorMensagens gravador;
     TFOrvanModo& j = cria(0);
     amostra();
-    CriaSistemaEPesquisa(dados(), std::make_unique<TGradeSistemaDaPlanilha>(dados()), nullptr);
+    CriaSistemaEPesquisa(dados(), std::make_unique<TGradeSistemaDaPlanilha>(dados()), false);
     Pesquisa->NumeroDeModelos = 5;
     laudos(2);
     j.RegistraAlteracao(alDadosDaPlanilha | alPesquisa);
@@ -544,7 +544,7 @@ TEST_F(ModoDaJanela, TituloEPaineisDaPlanilha) {
     amostra();
     dados().NomeDoArquivo = dir.filePath(QStringLiteral("Casas.Qv3"));
     dados().SenhaDeAlteracao = QStringLiteral("x");
-    CriaSistemaEPesquisa(dados(), std::make_unique<TGradeSistemaDaPlanilha>(dados()), nullptr);
+    CriaSistemaEPesquisa(dados(), std::make_unique<TGradeSistemaDaPlanilha>(dados()), false);
     Pesquisa->Recontar = 0;
     j.RegistraAlteracao(alDadosDaPlanilha);
     j.AtualizaTitulo();
