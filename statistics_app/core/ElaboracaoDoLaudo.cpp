@@ -101,7 +101,8 @@ public:
 
 } // namespace
 
-TArquivoDoLaudo::TArquivoDoLaudo() : grade_(std::make_unique<TGridOrvanDados>()), bloco_(TamanhoDoBlocoDaPesquisa, '\0') {
+TArquivoDoLaudo::TArquivoDoLaudo()
+    : grade_(std::make_unique<TGridOrvanDados>()), bloco_(TamanhoDoBlocoDaPesquisa, '\0') {
     modoAntes_ = ModalidadeEstatistica;
     if (!ModalidadeEstatistica) {
         modo_ = std::make_unique<tObjModalidadeEstatistica>();

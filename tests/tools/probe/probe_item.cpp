@@ -164,8 +164,8 @@ void escreveBloco(const DocumentoRico& doc, const QString& codigo, const QString
     for (int t = 0; t < tabelas.size(); ++t)
         for (int l = 0; l < tabelas[t]->rows(); ++l)
             for (int c = 0; c < tabelas[t]->columns(); ++c) {
-                const std::string nome = "tabela." + std::to_string(t + 1) + "." + std::to_string(l) + "." +
-                                         std::to_string(c);
+                const std::string nome =
+                    "tabela." + std::to_string(t + 1) + "." + std::to_string(l) + "." + std::to_string(c);
                 probe::saida(nome.c_str(), textoDaCelula(tabelas[t]->cellAt(l, c)));
             }
     int imagens = 0;
