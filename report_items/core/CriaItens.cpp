@@ -5,6 +5,7 @@
 #include "report_items/core/ItemTabelaAmostragem.h"
 #include "report_items/core/ItensInformacao.h"
 #include "report_items/core/ItensRegressores.h"
+#include "report_items/core/ItensResiduos.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 
 std::unique_ptr<tItemLaudo> CriaItem(int Tipo) {
@@ -18,6 +19,10 @@ std::unique_ptr<tItemLaudo> CriaItem(int Tipo) {
     case 14: return NovoItem<TIL_ANOVA>();
     case 19: return NovoItem<TIL_SigRegrBicaudal>();
     case 24: return NovoItem<TIL_MomentosCentrais>();
+    case 15: return NovoItem<TIL_Correlacao>();
+    case 23: return NovoItem<TIL_EstatResiduos>();
+    case 30: return NovoItem<TIL_TesteSequencias>();
+    case 31: return NovoItem<TIL_AutoCorrelacao>();
     case 11: return NovoItem<TIL_Modelo>();
     case 33: return NovoItem<TIL_FormacaoValores>();
     case 36: return NovoItem<TIl_IntervalosdeConfianca>();
