@@ -6,6 +6,7 @@
 #include "report_items/core/ItensInformacao.h"
 #include "report_items/core/ItensRegressores.h"
 #include "report_items/core/ItensResiduos.h"
+#include "report_items/core/ItensTabelasResiduos.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 
 std::unique_ptr<tItemLaudo> CriaItem(int Tipo) {
@@ -19,6 +20,12 @@ std::unique_ptr<tItemLaudo> CriaItem(int Tipo) {
     case 14: return NovoItem<TIL_ANOVA>();
     case 19: return NovoItem<TIL_SigRegrBicaudal>();
     case 24: return NovoItem<TIL_MomentosCentrais>();
+    case 10: return NovoItem<TIl_TabValorEstimado>();
+    case 18: return NovoItem<TIL_Somatorios>();
+    case 21: return NovoItem<TIL_TabResiduos>();
+    case 25: return NovoItem<TIL_IntervalosClasse>();
+    case 28: return NovoItem<TIL_DistrResiduos>();
+    case 38: return NovoItem<TIL_Avaliando_x_Amostra>();
     case 15: return NovoItem<TIL_Correlacao>();
     case 23: return NovoItem<TIL_EstatResiduos>();
     case 30: return NovoItem<TIL_TesteSequencias>();
