@@ -352,6 +352,7 @@ void TIL_TabResiduos::CalculaLayout() {
     if (AvisaDadosNaoProcessados(false)) return;
     TSistema* s = SistemaPronto();
     // The studentized residuals read the leverages of the model as it is now.
+    s->InverteMatriz();
     s->CalculaAlavancagens();
     minima_ = LarguraTipicaNumero(FormatoCelulaCorpo) + Espacamento[1] + Espacamento[2];
     LargurasColunas.assign(7, 0);
@@ -666,7 +667,6 @@ void TIL_Avaliando_x_Amostra::GravaConfiguracoes() {
 
 TIL_Avaliando_x_Amostra::Limites TIL_Avaliando_x_Amostra::limites(int Linha) const {
     const TSistema* s = ServicosItens().Sistema;
-    const TGridOrvanDados* g = ServicosItens().Planilha;
     Limites l;
     const int j = Linha + 1;
     l.coluna = s->ColunaDaVariavel(j);
@@ -677,7 +677,7 @@ TIL_Avaliando_x_Amostra::Limites TIL_Avaliando_x_Amostra::limites(int Linha) con
     }
     QString texto;
     ValorDaLista(&CaracteristicasDoAvaliando, s->NomeDaVariavel(j), texto);
-    l.valor = g ? g->ValorDoTexto(texto, l.coluna) : 0;
+    l.valor = s->Grade ? s->Grade->ValorDoTexto(texto, l.coluna) : 0;
     l.acima = !(l.valor <= l.maximo);
     l.abaixo = l.valor < l.minimo;
     return l;
