@@ -1,5 +1,6 @@
 #include "report_items/core/ItensEstatisticaBasica.h"
 #include "report_items/core/ItemFormacaoValor.h"
+#include "report_items/core/ItensDescricaoVariaveis.h"
 #include "report_items/core/ItemIntervaloConfianca.h"
 #include "report_items/core/ItemModeloRegressao.h"
 #include "report_items/core/ItemTabelaAmostragem.h"
@@ -14,6 +15,8 @@ std::unique_ptr<tItemLaudo> CriaItem(int Tipo) {
     case 1: return NovoItem<TIL_InfoUsuario>();
     case 2: return NovoItem<TIL_ResumoTecnico>();
     case 3: return NovoItem<TIL_TabelaAmostragem>();
+    case 4: return NovoItem<TIL_DescricaoVariaveisD>();
+    case 5: return NovoItem<TIL_DescricaoVariaveisI>();
     case 7: return NovoItem<TIL_EstatisticasBasicas>();
     case 9: return NovoItem<TIL_EstatNaoTransformadas>();
     case 13: return NovoItem<TIL_Regressores>();
