@@ -338,6 +338,13 @@ public:
               *CBIncluirColunaResultadoBicaudal = nullptr;
     QPushButton* btnConSigTesteBi = nullptr;
     void OpcoesTesteBicaudalClick();
+    // Kinds 4 and 5, variable descriptions.
+    QCheckBox *CBIncluirNaoUsadasD = nullptr, *CBNaoUsadasAntesD = nullptr, *CBIncluirDescricaoVarD = nullptr,
+              *CBIncDescrValorAAvaliDescrD = nullptr, *CBDestacarVarEqDVD = nullptr, *CBDestacarVarsDVD = nullptr;
+    QCheckBox *CBIncluirNaoUsadasI = nullptr, *CBMostrarNaoUsadasAntesI = nullptr, *CBIncluirDescricaoVarI = nullptr,
+              *CBIncluirTendenciaVar = nullptr, *CBDestacarVarEqDVI = nullptr, *CBDestacarVarsDVI = nullptr;
+    void ItemDescricaoVarDClick();
+    void ItemDescricaoVarIClick();
     // Kind 10, estimated against observed values.
     QCheckBox* CBDestVarDep = nullptr;
     // Kind 15, correlation.

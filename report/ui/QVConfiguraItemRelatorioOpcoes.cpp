@@ -17,9 +17,13 @@
 #include "report_items/core/ItemTabelaAmostragem.h"
 #include "report_items/core/ItensEstatisticaBasica.h"
 #include "report_items/core/ItensInformacao.h"
+#include "report_items/core/ItensDescricaoVariaveis.h"
 #include "report_items/core/ItensRegressores.h"
 #include "report_items/core/ItensResiduos.h"
 #include "report_items/core/ItensTabelasResiduos.h"
+#include "regression/core/QVSistema.h"
+#include "spreadsheet/core/Qv_Variaveis.h"
+#include "spreadsheet/core/TGridOrvanDados.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -430,6 +434,52 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
         aoClicar(BtnSigPrecisao, [this] { AbreCriteriosDoItem(1, 11); });
     }
 
+    // Kinds 4 and 5.
+    {
+        auto m = pagina(QStringLiteral("TIL_DescricaoVariaveisD"));
+        CBIncluirNaoUsadasD =
+            m.Caixa(QStringLiteral("CBIncluirNaoUsadasD"),
+                    QStringLiteral("Incluir variáveis e coeficientes de homogeneização não usados na avaliação"));
+        CBNaoUsadasAntesD = m.Caixa(QStringLiteral("CBNaoUsadasAntesD"),
+                                    QStringLiteral("Colocar variáves não usadas antes das variáveis em uso"), 20);
+        CBIncluirDescricaoVarD =
+            m.Caixa(QStringLiteral("CBIncluirDescricaoVarD"),
+                    QStringLiteral("Incluir descrição das variáveis e coeficientes de homogeneização"));
+        CBIncDescrValorAAvaliDescrD = m.Caixa(QStringLiteral("CBIncDescrValorAAvaliDescrD"),
+                                              QStringLiteral("Incluir descrição da variável a avaliar"));
+        CBDestacarVarsDVD =
+            m.CaixaDeDestaque(QStringLiteral("CBDestacarVarsDVD"), QStringLiteral("Destacar os nomes das variáveis"));
+        CBDestacarVarEqDVD =
+            m.CaixaDeDestaque(QStringLiteral("CBDestacarVarEqDVD"),
+                              QStringLiteral("Destacar nomes das variáveis na equação da variável a avaliar"));
+        fecha(m);
+        for (QAbstractButton* b : {CBIncluirNaoUsadasD, CBNaoUsadasAntesD, CBIncluirDescricaoVarD,
+                                   CBIncDescrValorAAvaliDescrD, CBDestacarVarsDVD, CBDestacarVarEqDVD})
+            aoClicar(b, [this] { ItemDescricaoVarDClick(); });
+    }
+    {
+        auto m = pagina(QStringLiteral("TIL_DescricaoVariaveisI"));
+        CBIncluirNaoUsadasI =
+            m.Caixa(QStringLiteral("CBIncluirNaoUsadasI"), QStringLiteral("Incluir variáveis não usadas no modelo."));
+        CBMostrarNaoUsadasAntesI =
+            m.Caixa(QStringLiteral("CBMostrarNaoUsadasAntesI"),
+                    QStringLiteral("Colocar variáves não usadas antes das variáveis em uso"), 20);
+        CBIncluirDescricaoVarI =
+            m.Caixa(QStringLiteral("CBIncluirDescricaoVarI"), QStringLiteral("Incluir descrição das variáveis "));
+        CBIncluirTendenciaVar = m.Caixa(
+            QStringLiteral("CBIncluirTendenciaVar"),
+            QStringLiteral("Incluir informação da tendência das variáveis independentes em relação à dependente"));
+        CBDestacarVarsDVI =
+            m.CaixaDeDestaque(QStringLiteral("CBDestacarVarsDVI"), QStringLiteral("Destacar os nomes das variáveis"));
+        CBDestacarVarEqDVI =
+            m.CaixaDeDestaque(QStringLiteral("CBDestacarVarEqDVI"),
+                              QStringLiteral("Destacar nomes das variáveis na equação da variável dependente"));
+        fecha(m);
+        for (QAbstractButton* b : {CBIncluirNaoUsadasI, CBMostrarNaoUsadasAntesI, CBIncluirDescricaoVarI,
+                                   CBIncluirTendenciaVar, CBDestacarVarsDVI, CBDestacarVarEqDVI})
+            aoClicar(b, [this] { ItemDescricaoVarIClick(); });
+    }
+
     // Kind 10: its one option lives in the highlights group.
     {
         auto m = pagina(QStringLiteral("TIL_TabValorEst"));
@@ -774,6 +824,34 @@ void TFConfiguraItemRelatorio::TIl_IntervalosdeConfiancaClick() {
     ReescreveExemplo();
 }
 
+// ---- kinds 4 and 5
+
+void TFConfiguraItemRelatorio::ItemDescricaoVarDClick() {
+    auto* v = CopiaComo<TIL_DescricaoVariaveisD>();
+    if (!v) return;
+    v->IncluiNaoUsadas = CBIncluirNaoUsadasD->isChecked();
+    v->NaoUsadasAntes = CBNaoUsadasAntesD->isChecked();
+    v->DescreveVariaveis = CBIncluirDescricaoVarD->isChecked();
+    v->DescreveAvaliar = CBIncDescrValorAAvaliDescrD->isChecked();
+    v->NomesNaEquacao = CBDestacarVarEqDVD->isChecked();
+    v->NomesNasListas = CBDestacarVarsDVD->isChecked();
+    HabilitaCaixa(CBNaoUsadasAntesD, CBIncluirNaoUsadasD->isChecked());
+    ReescreveExemplo();
+}
+
+void TFConfiguraItemRelatorio::ItemDescricaoVarIClick() {
+    auto* v = CopiaComo<TIL_DescricaoVariaveisI>();
+    if (!v) return;
+    v->IncluiNaoUsadas = CBIncluirNaoUsadasI->isChecked();
+    v->NaoUsadasAntes = CBMostrarNaoUsadasAntesI->isChecked();
+    v->DescreveVariaveis = CBIncluirDescricaoVarI->isChecked();
+    v->Comportamentos = CBIncluirTendenciaVar->isChecked();
+    v->NomesNaEquacao = CBDestacarVarEqDVI->isChecked();
+    v->NomesNasListas = CBDestacarVarsDVI->isChecked();
+    HabilitaCaixa(CBMostrarNaoUsadasAntesI, CBIncluirNaoUsadasI->isEnabled() && CBIncluirNaoUsadasI->isChecked());
+    ReescreveExemplo();
+}
+
 // ---- kinds 15, 18, 21, 25, 30, 38
 
 void TFConfiguraItemRelatorio::CBChangeCorrelacaoClick() {
@@ -833,7 +911,7 @@ void TFConfiguraItemRelatorio::CBObjetoDentroLimitesClick() {
 
 void TFConfiguraItemRelatorio::CarregaItemTexto(tItemLaudo* Item, uint8_t Modo) {
     const int tipo = Item ? Item->Tipo : 0;
-    static const int tipos[] = {1, 2, 11, 15, 23, 30, 31};
+    static const int tipos[] = {1, 2, 4, 5, 11, 15, 23, 30, 31};
     if (std::find(std::begin(tipos), std::end(tipos), tipo) == std::end(tipos)) return;
     NBTipoItem->setCurrentWidget(NBTipoItem->findChild<QWidget*>(QStringLiteral("ItemTexto")));
     NBTipoItem->setFixedHeight(1);
@@ -910,6 +988,36 @@ void TFConfiguraItemRelatorio::CarregaItemTexto(tItemLaudo* Item, uint8_t Modo) 
         CBEquacoesExp->setVisible(original.DependenteLogaritmica);
         BevelEqExp->setVisible(original.DependenteLogaritmica);
         ConfigModeloRegressaoClick(nullptr);
+        break;
+    }
+    case 4:
+    case 5: {
+        auto* v = static_cast<TIL_DescricaoVariaveis*>(c);
+        const bool d4 = tipo == 4;
+        DefineAbasComponentes(TabSet_1, legendasT5(true), formatosT5(c));
+        MostraPaineis(comPagina);
+        QCheckBox* nomes = d4 ? CBDestacarVarsDVD : CBDestacarVarsDVI;
+        QCheckBox* equacao = d4 ? CBDestacarVarEqDVD : CBDestacarVarEqDVI;
+        marca(nomes, v->NomesNasListas);
+        marca(equacao, v->NomesNaEquacao);
+        MontaDestaques({nomes, CheckOculto, equacao});
+        MontaComentarios(false, true);
+        marca(d4 ? CBIncluirNaoUsadasD : CBIncluirNaoUsadasI, v->IncluiNaoUsadas);
+        marca(d4 ? CBNaoUsadasAntesD : CBMostrarNaoUsadasAntesI, v->NaoUsadasAntes);
+        marca(d4 ? CBIncluirDescricaoVarD : CBIncluirDescricaoVarI, v->DescreveVariaveis);
+        if (d4)
+            marca(CBIncDescrValorAAvaliDescrD, v->DescreveAvaliar);
+        else
+            marca(CBIncluirTendenciaVar, v->Comportamentos);
+        // Names in the equation of the dependent need a dependent that is an equation.
+        const TSistema* s = ServicosItens().Sistema;
+        const TGridOrvanDados* g = ServicosItens().Planilha;
+        const TVariavel* dep = s && g ? g->VariavelDaColuna(s->ColunaDependente) : nullptr;
+        HabilitaCaixa(equacao, dep && dep->Tipo == tvEquacao);
+        if (d4)
+            HabilitaCaixa(CBNaoUsadasAntesD, v->IncluiNaoUsadas);
+        else
+            HabilitaCaixa(CBMostrarNaoUsadasAntesI, CBIncluirNaoUsadasI->isEnabled() && v->IncluiNaoUsadas);
         break;
     }
     case 15: {

@@ -19,6 +19,7 @@
 #include "report_items/core/ItemModeloRegressao.h"
 #include "report_items/core/ItemTabelaAmostragem.h"
 #include "report_items/core/ItensInformacao.h"
+#include "report_items/core/ItensDescricaoVariaveis.h"
 #include "report_items/core/ItensRegressores.h"
 #include "report_items/core/ItensResiduos.h"
 #include "report_items/core/ItensTabelasResiduos.h"
@@ -170,6 +171,14 @@ const CasoDeCaixa casosDeCaixa[] = {
     {33, 0, &TFConfiguraItemRelatorio::CBUsarMaxDecimaisFuncEst, &campo<&TIL_FormacaoValores::SemLimiteDecimais>},
     {33, 0, &TFConfiguraItemRelatorio::CbCompletarZerosDecFuncEst, &campo<&TIL_FormacaoValores::CompletaDecimais>},
     {33, 0, &TFConfiguraItemRelatorio::CbUsarPtosMilharFuncEst, &campo<&TIL_FormacaoValores::PontosDeMilhar>},
+    {4, 1, &TFConfiguraItemRelatorio::CBIncluirNaoUsadasD, &campo<&TIL_DescricaoVariaveis::IncluiNaoUsadas>},
+    {4, 1, &TFConfiguraItemRelatorio::CBIncluirDescricaoVarD, &campo<&TIL_DescricaoVariaveis::DescreveVariaveis>},
+    {4, 1, &TFConfiguraItemRelatorio::CBIncDescrValorAAvaliDescrD, &campo<&TIL_DescricaoVariaveis::DescreveAvaliar>},
+    {4, 1, &TFConfiguraItemRelatorio::CBDestacarVarsDVD, &campo<&TIL_DescricaoVariaveis::NomesNasListas>},
+    {5, 0, &TFConfiguraItemRelatorio::CBIncluirNaoUsadasI, &campo<&TIL_DescricaoVariaveis::IncluiNaoUsadas>},
+    {5, 0, &TFConfiguraItemRelatorio::CBIncluirDescricaoVarI, &campo<&TIL_DescricaoVariaveis::DescreveVariaveis>},
+    {5, 0, &TFConfiguraItemRelatorio::CBIncluirTendenciaVar, &campo<&TIL_DescricaoVariaveis::Comportamentos>},
+    {5, 0, &TFConfiguraItemRelatorio::CBDestacarVarsDVI, &campo<&TIL_DescricaoVariaveis::NomesNasListas>},
     {10, 0, &TFConfiguraItemRelatorio::CBDestVarDep, &campo<&tItemLaudo::Destaque1>},
     {15, 0, &TFConfiguraItemRelatorio::CBDestacarValoresReg, &campo<&tItemLaudo::Destaque1>},
     {15, 0, &TFConfiguraItemRelatorio::CBIncluirCoefDeterminacao, &campo<&TIL_Correlacao::Determinacao>},
@@ -1034,6 +1043,13 @@ TEST_F(OpcoesDoItem, RegrasDaCorrelacaoEDasSequencias) {
     d->CBIncluirObservacoes->click();
     EXPECT_FALSE(d->CBIncluiObsSequencias->isEnabled());
     EXPECT_FALSE(d->CBIncluiObsSinais->isEnabled());
+
+    // The variables not used go first only when they are included; the equation box needs an equation.
+    abre(5, 0, [](tItemLaudo& i) { static_cast<TIL_DescricaoVariaveis&>(i).IncluiNaoUsadas = false; });
+    EXPECT_FALSE(d->CBMostrarNaoUsadasAntesI->isEnabled());
+    EXPECT_FALSE(d->CBDestacarVarEqDVI->isEnabled());
+    d->CBIncluirNaoUsadasI->click();
+    EXPECT_TRUE(d->CBMostrarNaoUsadasAntesI->isEnabled());
 }
 
 } // namespace
