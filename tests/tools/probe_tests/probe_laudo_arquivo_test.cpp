@@ -6,25 +6,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "RodaProbe.h"
+
 namespace {
-
-QStringList roda(const QStringList& args, int* codigo = nullptr) {
-    QProcess p;
-    p.start(QStringLiteral(ORVAN_PROBE), args);
-    p.waitForFinished(60000);
-    if (codigo) *codigo = p.exitCode();
-    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+const QString& Amostra = AmostraDoLaudo;
 }
 
-const QString Amostra = QStringLiteral(ORVAN_DADOS_PROBE "/amostra-laudo.Qv3");
-
-QString valorDe(const QStringList& linhas, const QString& chave) {
-    for (const QString& l : linhas)
-        if (l.startsWith(chave + QLatin1Char('='))) return l.mid(chave.size() + 1);
-    return QStringLiteral("<ausente>");
-}
-
-} // namespace
 
 TEST(ProbeLaudoDoArquivo, EscolheOModeloEscreveOLaudoEGrava) {
     QTemporaryDir dir;

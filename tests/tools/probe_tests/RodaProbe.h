@@ -1,0 +1,22 @@
+#pragma once
+// Runs the probe as a separate process and reads its "name=value" lines.
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+inline QStringList roda(const QStringList& args, int* codigo = nullptr) {
+    QProcess p;
+    p.start(QStringLiteral(ORVAN_PROBE), args);
+    p.waitForFinished(60000);
+    if (codigo) *codigo = p.exitCode();
+    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+inline const QString AmostraDoLaudo = QStringLiteral(ORVAN_DADOS_PROBE "/amostra-laudo.Qv3");
+
+// The value of the first line "chave=...", or "<ausente>".
+inline QString valorDe(const QStringList& linhas, const QString& chave) {
+    for (const QString& l : linhas)
+        if (l.startsWith(chave + QLatin1Char('='))) return l.mid(chave.size() + 1);
+    return QStringLiteral("<ausente>");
+}
