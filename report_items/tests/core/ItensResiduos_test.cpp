@@ -282,3 +282,27 @@ TEST_F(ItensResiduos, DurbinWatsonConfereENormas) {
 }
 
 } // namespace
+
+namespace {
+
+// A perfect fit (no residual spread) and a fit without residual degrees of freedom: every kind is written, a
+// figure that cannot be had reads «valor inválido» or the infinity mark, and nothing raises.
+TEST_F(ItensResiduos, AjustesSemDispersaoNaoFalham) {
+    struct Caso {
+        const char* nome;
+        std::vector<long double> x, y;
+    } casos[] = {{"perfeito", {1, 2, 3, 4, 5}, {2, 4, 6, 8, 10}}, {"sem graus de liberdade", {1, 2}, {3, 7}}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Ajusta({c.x}, c.y);
+        for (int tipo : {10, 15, 18, 21, 23, 25, 28, 30, 31, 38}) {
+            SCOPED_TRACE(tipo);
+            auto item = CriaItem(tipo);
+            ASSERT_NE(item, nullptr);
+            EXPECT_NO_THROW(Escreve(*item));
+            EXPECT_FALSE(Texto(*item).contains(QStringLiteral("[erro de cálculo]")));
+        }
+    }
+}
+
+} // namespace
