@@ -1,5 +1,6 @@
 #include "AmbienteValor.h"
 #include "report_items/core/ItensTabelasResiduos.h"
+#include "spreadsheet/core/ConversoesPlanilha.h"
 
 #include <map>
 
@@ -350,6 +351,29 @@ TEST_F(ItensTabelasResiduos, EstimativaForaOuDentroDaAmostra) {
                 << TextoDe(QStringLiteral("LAXA~")).toStdString();
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A date holds the time up to its reference date: the earliest date is its largest value, and the minimum
+// column shows it.
+TEST_F(ItensTabelasResiduos, DataComOsLimitesTrocados) {
+    TVariavel* data = Coluna(1, QStringLiteral("Data"),
+                             QStringList{"01/01/2020", "01/06/2020", "01/03/2021", "01/09/2020", "01/12/2020"}, tvData);
+    data->DataDeReferencia = planilha::TextoParaData(QStringLiteral("31/12/2021"), 0);
+    Coluna(2, QStringLiteral("Valor"), std::vector<long double>{100, 110, 125, 115, 120});
+    ASSERT_TRUE(Ajusta({{2, 1}, {1, 1}}));
+    Avaliando(QStringLiteral("Data"), QStringLiteral("01/03/2021"));
+    auto item = CriaItem(38);
+    Escreve(*item);
+    const auto t = Tabelas(QStringLiteral("LAXA~CT"));
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_EQ(t[0][1][1], QStringLiteral("01/Jan/2020"));
+    EXPECT_EQ(t[0][1][2], QStringLiteral("01/Mar/2021"));
+    // The latest date of the sample is a limit, and inside.
+    EXPECT_EQ(t[0][1][4], QStringLiteral("Sim"));
 }
 
 } // namespace
