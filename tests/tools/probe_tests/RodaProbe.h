@@ -1,15 +1,20 @@
 #pragma once
-// Runs the probe as a separate process and reads its "name=value" lines.
+// Runs the probe with the given arguments and gives what it printed; its exit code into *codigo when asked.
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 
-inline QStringList roda(const QStringList& args, int* codigo = nullptr) {
+inline QString RodaProbe(const QStringList& args, int* codigo = nullptr) {
     QProcess p;
     p.start(QStringLiteral(ORVAN_PROBE), args);
-    p.waitForFinished(60000);
+    p.waitForFinished(30000);
     if (codigo) *codigo = p.exitCode();
-    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// What it printed, as its "name=value" lines.
+inline QStringList roda(const QStringList& args, int* codigo = nullptr) {
+    return RodaProbe(args, codigo).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 inline const QString AmostraDoLaudo = QStringLiteral(ORVAN_DADOS_PROBE "/amostra-laudo.Qv3");
