@@ -13,7 +13,7 @@ inline QString RodaProbe(const QStringList& args, int* codigo = nullptr) {
 }
 
 // What it printed, as its "name=value" lines.
-inline QStringList roda(const QStringList& args, int* codigo = nullptr) {
+inline QStringList LinhasDoProbe(const QStringList& args, int* codigo = nullptr) {
     return RodaProbe(args, codigo).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 

@@ -16,10 +16,10 @@ TEST(ProbeItem, ModeloDosCodigosLinhasGeraisEFiguras) {
     QTemporaryDir dir;
     const QString rtf = dir.filePath(QStringLiteral("item.rtf"));
     int codigo = -1;
-    const QStringList l = roda({QStringLiteral("item"), QStringLiteral("21"), Amostra, QStringLiteral("--codigos"),
-                                QStringLiteral("Y=2,X2=0"), QStringLiteral("--opcao"), QStringLiteral("TRMRN=0"),
-                                QStringLiteral("--rtf"), rtf},
-                               &codigo);
+    const QStringList l = LinhasDoProbe(
+        {QStringLiteral("item"), QStringLiteral("21"), Amostra, QStringLiteral("--codigos"), QStringLiteral("Y=2,X2=0"),
+         QStringLiteral("--opcao"), QStringLiteral("TRMRN=0"), QStringLiteral("--rtf"), rtf},
+        &codigo);
     ASSERT_EQ(codigo, 0) << l.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(valorDe(l, QStringLiteral("tipo")), QStringLiteral("21"));
     EXPECT_EQ(valorDe(l, QStringLiteral("n")), QStringLiteral("12"));
@@ -54,7 +54,7 @@ TEST(ProbeItem, ErrosDoComando) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
         int codigo = 0;
-        const QStringList l = roda(c.args, &codigo);
+        const QStringList l = LinhasDoProbe(c.args, &codigo);
         EXPECT_NE(codigo, 0);
         EXPECT_EQ(valorDe(l, QStringLiteral("erro")), QString::fromUtf8(c.erro));
     }
@@ -62,9 +62,9 @@ TEST(ProbeItem, ErrosDoComando) {
 
 TEST(ProbeItem, ModeloDaPesquisa) {
     int codigo = -1;
-    const QStringList l =
-        roda({QStringLiteral("item"), QStringLiteral("31"), Amostra, QStringLiteral("--modelo"), QStringLiteral("2")},
-             &codigo);
+    const QStringList l = LinhasDoProbe(
+        {QStringLiteral("item"), QStringLiteral("31"), Amostra, QStringLiteral("--modelo"), QStringLiteral("2")},
+        &codigo);
     ASSERT_EQ(codigo, 0) << l.join(QLatin1Char('|')).toStdString();
     EXPECT_NE(valorDe(l, QStringLiteral("dw")), QStringLiteral("<ausente>"));
     EXPECT_NE(valorDe(l, QStringLiteral("conclusao")), QStringLiteral("<ausente>"));
