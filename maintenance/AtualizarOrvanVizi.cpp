@@ -1,4 +1,5 @@
 // The updater program: hosts the updater window, which does all the work and ends the program when it closes.
+#include "base/ui/Aplicacao.h"
 #include "base/ui/BaseJanelas.h"
 #include "platform/processos/Sistema.h"
 #include "statistics_app/ui/Qv_UpdateOrvanVizi.h"
@@ -10,6 +11,7 @@ ORVAN_VERSAO_DO_PROGRAMA(1, 1, 5, 0)
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    CarregaTraducaoDoQt();
     InicializaInterfaceBase();
     TFUp janela;
     janela.show();

@@ -937,5 +937,6 @@ void AjustaIdioma(int IdiomaPrimario) {
 
 namespace {
 // The language is set once, when the unit starts, before any window exists.
-const bool idiomaAjustado = (AjustaIdioma(IdiomaPrimarioDoUsuario()), true);
+// The programs speak Portuguese on a machine in any language but Spanish, which has its own set of captions.
+const bool idiomaAjustado = (AjustaIdioma(IdiomaPrimarioDoUsuario() == 10 ? 10 : 22), true);
 } // namespace

@@ -27,6 +27,12 @@ template <class F> bool EntregaProtegida(F&& Entrega) {
     }
 }
 
+// Installs Qt's Brazilian Portuguese translation (file dialogs, standard buttons, context menus) in the running
+// application, whatever the system's language: the programs speak Portuguese on a machine set to English or C.
+// False when the translation is not installed on the machine.
+bool CarregaTraducaoDoQt();
+
+// The application of the programs: the guarded delivery below, and Qt's own texts in Portuguese.
 class TAplicacao : public QApplication {
 public:
     TAplicacao(int& argc, char** argv);

@@ -503,7 +503,7 @@ void TFConfiguraItemRelatorio::criaBarraDeBotoes() {
     StatusBar->AdicionaPainel(80);
     StatusBar->AdicionaPainel(200);
     StatusBar->AdicionaPainel(80);
-    StatusBar->AdicionaPainel(120);
+    StatusBar->AdicionaPainel(LarguraDoLogotipo(StatusBar->fontMetrics()));
     StatusBar->OnResize = [this](TStatusBar*) { StatusBarResize(); };
     StatusBar->OnDrawPanel = [](TStatusBar* Barra, int Indice, QPainter& Canvas, const QRect& Retangulo) {
         if (Indice == 4)

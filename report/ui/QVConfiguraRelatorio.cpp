@@ -65,7 +65,8 @@ namespace {
 class TPainelLogotipo : public QWidget {
 public:
     using QWidget::QWidget;
-    QSize sizeHint() const override { return {120, 18}; }
+    QSize sizeHint() const override { return {LarguraDoLogotipo(fontMetrics()), 18}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent*) override {

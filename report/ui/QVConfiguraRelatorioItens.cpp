@@ -224,7 +224,9 @@ void TFormConfiguraRelatorio::criaPaginaDosItens() {
         QToolTip::hideText();
         const QString dica = Dados.DicaDaCelula(coluna, linha + 1);
         GridItens->setToolTip(dica);
-        PainelDica->setText(dica);
+        PainelDica->setText(
+            PainelDica->fontMetrics().elidedText(dica, Qt::ElideRight, PainelDica->contentsRect().width()));
+        PainelDica->setToolTip(dica);
     });
     connect(GridItens->verticalHeader(), &QHeaderView::sectionMoved, this, [this](int, int de, int para) {
         // The header only reports the drag; the rows themselves move in the data, and the header is put back.

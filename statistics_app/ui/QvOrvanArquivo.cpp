@@ -298,6 +298,8 @@ int TFOrvan::AbreArquivo(const QString& Nome) {
             bool alterada = false;
             const bool texto = tipo == fmtTexto || tipo == fmtCSV;
             Lendo = true;
+            // The tabs show "Lendo dados" meanwhile: the tab set measures them again (it keeps their sizes).
+            TabSetOrvan->setElideMode(TabSetOrvan->elideMode());
             comFechamento(
                 [&] {
                     if (texto) {
@@ -328,6 +330,7 @@ int TFOrvan::AbreArquivo(const QString& Nome) {
                         AvisaReferenciaCircular();
                     }
                     Lendo = false;
+                    TabSetOrvan->setElideMode(TabSetOrvan->elideMode());
                 });
             if (texto) DefineEstadoDeAlteracao(uint8_t(Alteracoes.Estado() | alDadosDaPlanilha));
         },

@@ -11,6 +11,7 @@
 #include "regression/core/Qv_Pesquisa.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/core/UtilidadesDaJanela.h"
+#include "statistics_app/ui/QvEstiloDoMenu.h"
 #include "statistics_app/ui/QvOrvan.h"
 
 #include <QAction>
@@ -103,7 +104,8 @@ void TFOrvan::AplicaEstadoDosComandos(const tEstadoDosComandos& Estados) {
                 if (a->isEnabled() != h) a->setEnabled(h);
             }
             if (s.Marcado && a->isCheckable() && a->isChecked() != *s.Marcado) a->setChecked(*s.Marcado);
-            if (s.Legenda && a->text() != *s.Legenda) a->setText(*s.Legenda);
+            // The menus give every caption an accelerator of their own: the same words are the same caption.
+            if (s.Legenda && SemAcelerador(a->text()) != SemAcelerador(*s.Legenda)) a->setText(*s.Legenda);
             if (s.Dica && a->statusTip() != *s.Dica) {
                 a->setStatusTip(*s.Dica);
                 a->setToolTip(*s.Dica);
@@ -173,7 +175,8 @@ void TFOrvan::AtualizaBarraDeStatus() {
     }
     int outros = 0;
     for (int i = 1; i <= 7; ++i) outros += StatusBar->LarguraDoPainel(i);
-    const int largura = StatusBar->width() - outros - 280;
+    // The rest of the bar after the maker's panel, which is as wide as its text.
+    const int largura = StatusBar->width() - outros - StatusBar->LarguraDoPainel(8);
     if (StatusBar->LarguraDoPainel(0) != largura) StatusBar->DefineLarguraDoPainel(0, largura);
 }
 

@@ -369,10 +369,17 @@ void TFOrvan::CriaPaginaDoLaudo() {
     });
     comando("ActAlterarResumoTecnico", QStringLiteral("Alterar resumo técnico        "),
             [this] { ActAlterarResumoTecnicoExecute(); });
-    for (const char* n :
-         {"ActRetirarItemDoRelatorio", "ActAlterarNomeLaudo", "ActCopiarSelecaoLaudo", "ActMenosZoom", "ActMaisZoom",
-          "ActAlterarCabecalhoRodape", "ActAlterarResumoTecnico", "ActVoltarParaPlanilha"})
+    for (const char* n : {"ActAlterarNomeLaudo", "ActCopiarSelecaoLaudo", "ActAlterarCabecalhoRodape",
+                          "ActAlterarResumoTecnico", "ActVoltarParaPlanilha"})
         relatorios->addAction(Acao(QLatin1String(n)));
+    // The item's and the zoom's commands join their own submenus.
+    if (auto* item = relatorios->findChild<QMenu*>(QStringLiteral("MenuItemDoRelatorio")))
+        item->addAction(Acao(QStringLiteral("ActRetirarItemDoRelatorio")));
+    if (QAction* zoom = Acao(QStringLiteral("MenuZoom")); zoom && zoom->menu()) {
+        zoom->menu()->addSeparator();
+        zoom->menu()->addAction(Acao(QStringLiteral("ActMenosZoom")));
+        zoom->menu()->addAction(Acao(QStringLiteral("ActMaisZoom")));
+    }
 
     EditZoom = new QLineEdit(PanelLateralListaItensRelatorio);
     EditZoom->setObjectName(QStringLiteral("EditZoom"));

@@ -12,6 +12,7 @@
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/Qv_Laudo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
+#include "tests/tools/TextosCortados.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,6 +29,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -622,4 +624,26 @@ TEST_F(FormularioDeConfiguracao, ReguasDosEditoresArrastamAsMargens) {
         EXPECT_FALSE(f->SincronizandoMargens);
     }
     f->hide();
+}
+
+// Each page of the dialog as it opens, the header and footer editors with a line of text: every label and
+// button whole, at 100 % and at 150 %.
+TEST_F(FormularioDeConfiguracao, PaginasComTextosInteiros) {
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    escreve(f->WPRodape, QStringLiteral("Rodapé do laudo"));
+    for (int pagina = 0; pagina < 4; ++pagina) {
+        SCOPED_TRACE(pagina);
+        f->PageControl->setCurrentIndex(pagina);
+        QApplication::processEvents();
+        ajuda_de_teste::GuardaCaptura(
+            *f, QStringLiteral("configuracao-%1-%2").arg(pagina).arg(ajuda_de_teste::EscalaDaTela()));
+        const QStringList cortados = ajuda_de_teste::TextosCortados(*f);
+        EXPECT_TRUE(cortados.isEmpty()) << cortados.join(QLatin1Char('\n')).toStdString();
+    }
+    // The footer's text starts where the editor's view starts: nothing of it is scrolled away to the left.
+    f->PageControl->setCurrentIndex(0);
+    QApplication::processEvents();
+    EXPECT_EQ(f->WPRodape->horizontalScrollBar()->value(), f->WPRodape->horizontalScrollBar()->minimum());
+    ajuda_de_teste::RepeteA150PorCento();
 }

@@ -13,6 +13,7 @@
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
+#include "statistics_app/ui/QvEstiloDoMenu.h"
 #include "statistics_app/ui/QvOrvan.h"
 
 #include <QAction>
@@ -173,7 +174,7 @@ TEST_F(ImpressaoNaJanela, BotoesEMenuDeImpressao) {
     itens[1]->DefineTituloPadrao(QStringLiteral("Tabela de dados amostrais"));
     janela->ActImprimrExecute();
     EXPECT_TRUE(relatorio->isVisible());
-    EXPECT_EQ(janela->Acao(QStringLiteral("ActImprimeItem"))->text(),
+    EXPECT_EQ(SemAcelerador(janela->Acao(QStringLiteral("ActImprimeItem"))->text()),
               QStringLiteral("Imprimir item [Tabela de dados amostrais]"));
     janela->PopupMenuImprimir->hide();
 }
@@ -205,7 +206,8 @@ TEST_F(ImpressaoNaJanela, ComandosDeItensSoComAEntradaEOItem) {
     janela->Acao(QStringLiteral("ActExportaItem"))->trigger();
     janela->Acao(QStringLiteral("ActImprimeItem"))->trigger();
     EXPECT_EQ(entrada.Tipos, (std::vector<int>{tipo, tipo}));
-    EXPECT_TRUE(janela->Acao(QStringLiteral("ActExportaItem"))->text().startsWith(QStringLiteral("Exportar item [ ")));
+    EXPECT_TRUE(SemAcelerador(janela->Acao(QStringLiteral("ActExportaItem"))->text())
+                    .startsWith(QStringLiteral("Exportar item [ ")));
 
     janela->Itens.erase(3);
     EXPECT_EQ(estados(), (QList<bool>{false, false, true, true})) << "no sample table";

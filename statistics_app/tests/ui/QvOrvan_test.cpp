@@ -181,7 +181,8 @@ TEST_F(JanelaPrincipal, BarraDeStatus) {
     EXPECT_EQ(b->LarguraDoPainel(2), 0);
     int outros = 0;
     for (int i = 1; i <= 7; ++i) outros += b->LarguraDoPainel(i);
-    EXPECT_EQ(b->LarguraDoPainel(0), b->width() - outros - 280);
+    // What the maker's panel (as wide as its text) leaves.
+    EXPECT_EQ(b->LarguraDoPainel(0), b->width() - outros - b->LarguraDoPainel(8));
 
     j.MostraProgressoNaBarraDeStatus(0.5);
     EXPECT_EQ(b->LarguraDoPainel(1), 204);
@@ -221,7 +222,7 @@ TEST_F(JanelaPrincipal, ComandosNaoConstruidosFicamDesabilitados) {
     EXPECT_TRUE(j.Acao(QStringLiteral("ActionSair"))->isEnabled());
     EXPECT_TRUE(j.Acao(QStringLiteral("ActionSobrerOrvan"))->isEnabled());
     // Rule-made captions still reach the commands.
-    EXPECT_EQ(j.Acao(QStringLiteral("ActionIncluirNovaVariavel"))->text(),
+    EXPECT_EQ(SemAcelerador(j.Acao(QStringLiteral("ActionIncluirNovaVariavel"))->text()),
               QStringLiteral("Incluir nova coluna em branco"));
     EXPECT_TRUE(j.Acao(QStringLiteral("ActionBloqueiaPlanilha"))->isVisible());
     EXPECT_FALSE(j.Acao(QStringLiteral("ActionLiberaPlanilha"))->isVisible());
@@ -238,10 +239,10 @@ TEST_F(JanelaPrincipal, MenusELegendas) {
     TFOrvanTeste& j = cria();
     QStringList topo;
     for (QAction* a : j.MenuOrvan->actions()) topo << a->text();
-    EXPECT_EQ(topo, (QStringList{QStringLiteral("    &Arquivos    "), QStringLiteral("    Planilha    "),
+    EXPECT_EQ(topo, (QStringList{QStringLiteral("    &Arquivos    "), QStringLiteral("    &Planilha    "),
                                  QStringLiteral("    &Estatística    "), QStringLiteral("A&valiação"),
-                                 QStringLiteral("Relatórios"), QStringLiteral("    Configurações    "),
-                                 QStringLiteral("  ?  ")}));
+                                 QStringLiteral("&Relatórios"), QStringLiteral("    &Configurações    "),
+                                 QStringLiteral("  &?  ")}));
     for (int i = 1; i <= 9; ++i) {
         EXPECT_EQ(j.Acao(QStringLiteral("ItemArquivo%1").arg(i))->data().toInt(), TagItemRecente);
         EXPECT_EQ(j.Acao(QStringLiteral("PopRecentes%1").arg(i))->data().toInt(), TagItemRecente);
