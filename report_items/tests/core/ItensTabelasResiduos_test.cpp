@@ -370,8 +370,8 @@ TEST_F(ItensTabelasResiduos, DataComOsLimitesTrocados) {
     Escreve(*item);
     const auto t = Tabelas(QStringLiteral("LAXA~CT"));
     ASSERT_EQ(t.size(), 1);
-    EXPECT_EQ(t[0][1][1], QStringLiteral("01/Jan/2020"));
-    EXPECT_EQ(t[0][1][2], QStringLiteral("01/Mar/2021"));
+    EXPECT_EQ(t[0][1][1], QStringLiteral("01/jan/2020"));
+    EXPECT_EQ(t[0][1][2], QStringLiteral("01/mar/2021"));
     // The latest date of the sample is a limit, and inside.
     EXPECT_EQ(t[0][1][4], QStringLiteral("Sim"));
 }
