@@ -281,12 +281,13 @@ long double TSistema::LimiteInferiorDaClasse(int c) const { return MenorResiduo 
 long double TSistema::LimiteSuperiorDaClasse(int c) const { return MenorResiduo + c * AmplitudeDaClasse; }
 
 namespace {
-// Residuals in [inferior, superior), the upper limit included for the last class.
+// Residuals in [inferior, superior); the last class takes everything from its lower limit up, because the
+// smallest residual plus C class widths may round below the largest one, which must still be counted.
 int contaNaFaixa(const tVetorExt& residuos, long double inferior, long double superior, bool ultima) {
     int conta = 0;
     for (int i = 1; i <= residuos.Tamanho; ++i) {
         const long double r = residuos[i];
-        if (inferior <= r && (r < superior || (ultima && r <= superior))) ++conta;
+        if (inferior <= r && (ultima || r < superior)) ++conta;
     }
     return conta;
 }
@@ -310,7 +311,7 @@ long double TSistema::MediaDaClasse(int c) const {
     int conta = 0;
     for (int i = 1; i <= Residuos.Tamanho; ++i) {
         const long double r = Residuos[i];
-        if (lo <= r && (ultima ? r <= hi + 0.1L : r < hi)) {
+        if (lo <= r && (ultima || r < hi)) {
             soma += r;
             ++conta;
         }

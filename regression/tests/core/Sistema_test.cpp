@@ -552,6 +552,32 @@ TEST_F(SistemaTeste, TabelaDeClassesEMomentos) {
     EXPECT_EQ(s.Curtose(), 0);
 }
 
+// The smallest residual plus C widths rounds below the largest (1/7 + 5·((19/3 − 1/7)/5) < 19/3 in long double):
+// the largest still counts in the last class, and the classes add up to n.
+TEST_F(SistemaTeste, MaiorResiduoNaUltimaClasseMesmoArredondado) {
+    GradeMemoria g;
+    g.defineColunas({"y"}, {{1}});
+    TSistema s(&g);
+    const long double menor = 1 / 7.0L, maior = 19 / 3.0L;
+    s.NumeroDeAmostragens = 16;
+    CriaVetor(16, s.Residuos);
+    for (int i = 1; i <= 16; ++i) s.Residuos[i] = menor + (maior - menor) * (i - 1) / 15;
+    s.Residuos[16] = maior;
+    s.MenorResiduo = menor;
+    s.MaiorResiduo = maior;
+    s.NumeroDeClasses = 5;
+    s.AmplitudeDaClasse = (maior - menor) / 5;
+    ASSERT_LT(s.LimiteSuperiorDaClasse(5), maior);
+    int total = 0;
+    for (int c = 1; c <= 5; ++c) total += s.FrequenciaDaClasse(c);
+    EXPECT_EQ(total, 16);
+    EXPECT_EQ(s.FrequenciaAcumulada(5), 16);
+    long double soma = 0;
+    for (int i = 1; i <= 16; ++i)
+        if (s.Residuos[i] >= s.LimiteInferiorDaClasse(5)) soma += s.Residuos[i];
+    EXPECT_EQ(s.MediaDaClasse(5), soma / s.FrequenciaDaClasse(5));
+}
+
 TEST_F(SistemaTeste, DurbinWatsonClassifica) {
     GradeMemoria g;
     g.defineColunas({"y"}, {{1}});

@@ -396,11 +396,16 @@ TEST_F(DialogoDoItem, ContagemENomeDaFamilia) {
     dialogo->ListaItens = lista();
     const tItemLaudo* tabela = form->LocalizaItem(7);
     const tItemLaudo* texto = form->LocalizaItem(1);
-    int tabelas = 0;
-    for (const tItemLaudo* i : lista()) tabelas += dynamic_cast<const tItemTabela*>(i) ? 1 : 0;
+    // Only the items the inferential mode offers count (the value to appraise's description is descriptive).
+    int tabelas = 0, noModo = 0;
+    for (const tItemLaudo* i : lista()) {
+        if (!(i->Modos & ModosI)) continue;
+        ++noModo;
+        tabelas += dynamic_cast<const tItemTabela*>(i) ? 1 : 0;
+    }
     EXPECT_EQ(dialogo->ContaItensDaFamilia(tabela), tabelas);
-    EXPECT_EQ(dialogo->ContaItensDaFamilia(texto), int(lista().size()) - tabelas);
-    EXPECT_EQ(dialogo->ContaItensDoModo(tabela), int(lista().size()));
+    EXPECT_EQ(dialogo->ContaItensDaFamilia(texto), noModo - tabelas);
+    EXPECT_EQ(dialogo->ContaItensDoModo(tabela), noModo);
     QString nome;
     TFConfiguraItemRelatorio::NomeDaFamilia(tabela, nome);
     EXPECT_EQ(nome, QStringLiteral("tabela"));
