@@ -1,7 +1,7 @@
 // The updater program: hosts the updater window, which does all the work and ends the program when it closes.
 #include "base/ui/BaseJanelas.h"
 #include "platform/processos/Sistema.h"
-#include "statistics_app/ui/Qv_UpdateOrvanVizi.h"
+#include "updates/ui/Qv_UpdateOrvanVizi.h"
 
 #include <QApplication>
 

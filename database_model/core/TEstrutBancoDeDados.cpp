@@ -39,12 +39,6 @@ bool substitui(const QString& origem, const QString& destino) {
 
 } // namespace
 
-QString TrocaExtensao(const QString& nome, const QString& extensao) {
-    const qsizetype barra = qMax(nome.lastIndexOf(QLatin1Char('/')), nome.lastIndexOf(QLatin1Char('\\')));
-    const qsizetype ponto = nome.lastIndexOf(QLatin1Char('.'));
-    return (ponto > barra ? nome.left(ponto) : nome) + extensao;
-}
-
 QString EscolheDiretorioDeDados(const TCustomIniFile& registro, const QString& pastaDoPrograma) {
     QString pasta = registro.ReadString(SecaoDiretorios, ChaveDiretorioDados, QString());
     if (pasta.isEmpty()) pasta = QDir::cleanPath(pastaDoPrograma + QStringLiteral("/../bancos de dados"));

@@ -23,8 +23,6 @@ inline const QString ChaveDiretorioDados = QStringLiteral("Dados");
 inline const QString ChaveDiretorioBackup = QStringLiteral("Backup");
 inline const QString NomeDoArquivoDeGravacao = QStringLiteral("BD_TMP.TAB");
 
-// The data-file name with another extension (".TAB", ".MB", ...): "IBAPOXEM.DB" -> "IBAPOXEM.TAB".
-QString TrocaExtensao(const QString& nome, const QString& extensao);
 // The data folder: "Dados" of "Diretorios"; when empty, "../bancos de dados/" below the program folder; when
 // that folder does not exist, the program folder. Always ends with "/".
 QString EscolheDiretorioDeDados(const TCustomIniFile& registro, const QString& pastaDoPrograma);

@@ -1,6 +1,5 @@
 #include "database_model/core/T_DBF.h"
 
-#include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/ZqServicos.h"
 #include "database_model/core/ZqTextoEstrutura.h"
 #include "platform/arquivos/Arquivos.h"
@@ -47,6 +46,12 @@ bool renomeia(const QString& origem, const QString& destino) {
 }
 
 } // namespace
+
+QString TrocaExtensao(const QString& nome, const QString& extensao) {
+    const qsizetype barra = qMax(nome.lastIndexOf(QLatin1Char('/')), nome.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype ponto = nome.lastIndexOf(QLatin1Char('.'));
+    return (ponto > barra ? nome.left(ponto) : nome) + extensao;
+}
 
 QString PrefixoDoTipoDeCampo(int codigo) {
     const auto* t = tipoDoCodigo(codigo);

@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <vector>
 
+// The data-file name with another extension (".TAB", ".MB", ...): "IBAPOXEM.DB" -> "IBAPOXEM.TAB".
+QString TrocaExtensao(const QString& nome, const QString& extensao);
+
 // Field types of the table columns.
 enum class TTipoDado : uint8_t {
     Nenhum,

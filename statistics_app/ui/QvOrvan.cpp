@@ -21,7 +21,7 @@
 #include "regression/core/Qv_Significancias.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/core/LinhaDeComando.h"
-#include "statistics_app/core/Qv_VersionControl.h"
+#include "updates/core/Qv_VersionControl.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
 #include "statistics_app/ui/QvSelPlanilha.h"
 #include "statistics_app/ui/QvSplash.h"

@@ -20,7 +20,7 @@
 #include "statistics_app/core/ModoEstatistico.h"
 #include "statistics_app/core/VistaDaJanela.h"
 #include "statistics_app/ui/QvOrvan.h"
-#include "statistics_app/ui/Qv_UpdateComponentesOrvan.h"
+#include "updates/ui/Qv_UpdateComponentesOrvan.h"
 
 #include <QAction>
 #include <QApplication>

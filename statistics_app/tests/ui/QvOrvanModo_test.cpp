@@ -11,7 +11,7 @@
 #include "statistics_app/core/ModoEstatistico.h"
 #include "statistics_app/core/VistaDaJanela.h"
 #include "statistics_app/ui/QvOrvan.h"
-#include "statistics_app/ui/Qv_UpdateComponentesOrvan.h"
+#include "updates/ui/Qv_UpdateComponentesOrvan.h"
 #include "base/ui/ServicosJanelas.h"
 
 #include <QAbstractButton>

@@ -1,4 +1,4 @@
-#include "statistics_app/core/ObjDownload.h"
+#include "updates/core/ObjDownload.h"
 
 #include <QBuffer>
 #include <QDateTime>

@@ -1,10 +1,10 @@
-#include "statistics_app/core/TFUpDados.h"
+#include "updates/core/TFUpDados.h"
 
 #include "base/core/Embaralhador.h"
 #include "platform/arquivos/Arquivos.h"
-#include "statistics_app/core/ConfiguracaoDeAtualizacao.h"
-#include "statistics_app/tests/PacoteDeTeste.h"
-#include "statistics_app/tests/ServidorDeTeste.h"
+#include "updates/core/ConfiguracaoDeAtualizacao.h"
+#include "updates/tests/PacoteDeTeste.h"
+#include "updates/tests/ServidorDeTeste.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -12,7 +12,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
-#include "spreadsheet/tests/core/ImprimeQt.h"
+#include "tests/tools/ImprimeQt.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // that a test can damage exactly one of them.
 #include "base/core/Embaralhador.h"
 #include "platform/texto/Windows1252.h"
-#include "statistics_app/core/QVI_UpdateFileControl.h"
+#include "updates/core/QVI_UpdateFileControl.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,12 +1,12 @@
-#include "statistics_app/core/TFUpDados.h"
+#include "updates/core/TFUpDados.h"
 
 #include "base/core/Bloqueio.h"
 #include "base/core/Embaralhador.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/processos/Processos.h"
-#include "statistics_app/core/ConfiguracaoDeAtualizacao.h"
-#include "statistics_app/core/InternetUtils.h"
-#include "statistics_app/core/VersoesDeAtualizacao.h"
+#include "updates/core/ConfiguracaoDeAtualizacao.h"
+#include "updates/core/InternetUtils.h"
+#include "updates/core/VersoesDeAtualizacao.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,14 +2,14 @@
 #include "base/core/QvBase.h"
 #include "base/ui/RTFDialogs.h"
 #include "platform/arquivos/Arquivos.h"
-#include "spreadsheet/tests/core/ImprimeQt.h"
-#include "statistics_app/core/ConfiguracaoDeAtualizacao.h"
-#include "statistics_app/tests/PacoteDeTeste.h"
-#include "statistics_app/tests/ServidorDeTeste.h"
-#include "statistics_app/ui/PausaDeAtualizacao.h"
-#include "statistics_app/ui/Qv_Update.h"
-#include "statistics_app/ui/Qv_UpdateComponentesOrvan.h"
-#include "statistics_app/ui/Qv_UpdateOrvanVizi.h"
+#include "tests/tools/ImprimeQt.h"
+#include "updates/core/ConfiguracaoDeAtualizacao.h"
+#include "updates/tests/PacoteDeTeste.h"
+#include "updates/tests/ServidorDeTeste.h"
+#include "updates/ui/PausaDeAtualizacao.h"
+#include "updates/ui/Qv_Update.h"
+#include "updates/ui/Qv_UpdateComponentesOrvan.h"
+#include "updates/ui/Qv_UpdateOrvanVizi.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

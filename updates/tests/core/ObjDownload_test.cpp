@@ -1,13 +1,13 @@
-#include "statistics_app/core/ConfiguracaoDeAtualizacao.h"
-#include "statistics_app/core/ObjDownload.h"
-#include "statistics_app/core/QVI_UpdateFileControl.h"
-#include "statistics_app/tests/PacoteDeTeste.h"
-#include "statistics_app/tests/ServidorDeTeste.h"
+#include "updates/core/ConfiguracaoDeAtualizacao.h"
+#include "updates/core/ObjDownload.h"
+#include "updates/core/QVI_UpdateFileControl.h"
+#include "updates/tests/PacoteDeTeste.h"
+#include "updates/tests/ServidorDeTeste.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include "spreadsheet/tests/core/ImprimeQt.h"
+#include "tests/tools/ImprimeQt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "statistics_app/core/QVI_UpdateFileControl.h"
-#include "statistics_app/tests/PacoteDeTeste.h"
+#include "updates/core/QVI_UpdateFileControl.h"
+#include "updates/tests/PacoteDeTeste.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include "spreadsheet/tests/core/ImprimeQt.h"
+#include "tests/tools/ImprimeQt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "statistics_app/core/QVI_UpdateFileControl.h"
+#include "updates/core/QVI_UpdateFileControl.h"
 
 #include "base/core/Embaralhador.h"
 #include "platform/arquivos/Arquivos.h"
