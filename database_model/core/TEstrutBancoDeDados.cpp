@@ -321,12 +321,14 @@ QString TEstrutBancoDeDados::NovoNomeDeArquivo() const {
     return nome + QStringLiteral(".DB");
 }
 
+QString TEstrutBancoDeDados::caminhoDaEstrutura() const {
+    return LocalizaArquivo(DiretorioDeDados + TrocaExtensao(Cabecalho.ArquivoDados, QStringLiteral(".TAB")));
+}
+
 bool TEstrutBancoDeDados::RegistraBancoDeDados() {
-    const QString tab =
-        LocalizaArquivo(DiretorioDeDados + TrocaExtensao(Cabecalho.ArquivoDados, QStringLiteral(".TAB")));
     // The structure file is swapped first and the registry written last, so the registry never names a
     // database whose structure is not in place.
-    if (!substitui(DiretorioDeDados + NomeDoArquivoDeGravacao, tab)) return false;
+    if (!substitui(DiretorioDeDados + NomeDoArquivoDeGravacao, caminhoDaEstrutura())) return false;
     return RegistraNoRegistro(Registro, Cabecalho.NomeBanco, Cabecalho.ArquivoDados);
 }
 
@@ -384,16 +386,23 @@ bool TEstrutBancoDeDados::GravaEstrutura(const std::vector<TBlocoDeCampo>& bloco
     if (s.atualizaProgresso) s.atualizaProgresso(std::max<qint64>(0, static_cast<qint64>(blocos.size()) - 1));
     if (s.finalizaProgresso) s.finalizaProgresso();
     if (!gravou || !CriaTabelaDaTela(modo) || !TransfereRegistros()) return false;
-    // The table family is swapped first, all or nothing; the structure file and the registry follow it, so
-    // a failed swap leaves the old structure with its old table.
-    if (!Tabela->SubstituiArquivosDaTabela()) {
-        MensagemDoBanco(QStringLiteral("Não foi possível criar um banco de dados com as alterações feitas. O banco de "
-                                       "dados permanecerá como antes."),
-                        tmErro);
+    // Table and structure change as one step: the table family is swapped with its old files kept aside,
+    // then the structure file is replaced; when that fails the table swap is undone, so the old structure
+    // keeps its old table. The registry follows last, and names the same data file either way.
+    const QString falha = QStringLiteral(
+        "Não foi possível criar um banco de dados com as alterações feitas. O banco de dados permanecerá como antes.");
+    if (!Tabela->TrocaArquivosDaTabela()) {
+        MensagemDoBanco(falha, tmErro);
         return false;
     }
+    if (!substitui(DiretorioDeDados + NomeDoArquivoDeGravacao, caminhoDaEstrutura())) {
+        Tabela->DesfazTrocaDaTabela();
+        MensagemDoBanco(falha, tmErro);
+        return false;
+    }
+    Tabela->ConfirmaTrocaDaTabela();
     Tabela->DescartaTabelaNova();
-    return RegistraBancoDeDados();
+    return RegistraNoRegistro(Registro, Cabecalho.NomeBanco, Cabecalho.ArquivoDados);
 }
 
 bool TEstrutBancoDeDados::CriaBancoVazio(const QString& diretorio) {

@@ -6,6 +6,7 @@
 #include "platform/ini/TIniFile.h"
 #include "platform/tabelas/TabelaParadox.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <deque>
@@ -342,6 +343,64 @@ TEST_F(TabelaDoBancoTest, NewEmptyDatabaseThenASaveWithAField) {
     QFile tab(pasta() + "IMOVEIS.TAB");
     ASSERT_TRUE(tab.open(QIODevice::ReadOnly));
     EXPECT_TRUE(tab.readAll().contains("CAMPO = TEXTO"));
+}
+
+// A save whose table or structure cannot be put in place: the structure file and the table stay the old pair.
+// The failures come from a folder standing where a rename must go.
+TEST_F(TabelaDoBancoTest, AFailedSaveNeverPairsANewTableWithTheOldStructure) {
+    TMemIniFile registro(pasta() + "BDADOS.INI");
+    T_DBF dbf;
+    TEstrutBancoDeDados e(registro, pasta());
+    e.Tabela = &dbf;
+    e.Cabecalho.NomeBanco = QStringLiteral("Imóveis");
+    e.Cabecalho.ArquivoDados = QStringLiteral("IMOVEIS.DB");
+    ASSERT_TRUE(e.CriaBancoVazio(pasta()));
+    e.ColunasDaTela = [] { return std::vector<TColunaDaTabela>{{"ALFA0000", 15}}; };
+    TBlocoDeCampo bloco;
+    bloco.Linhas = QStringList{"CAMPO = TEXTO", "FIM_CAMPO"};
+    const auto leTab = [&] {
+        QFile f(pasta() + "IMOVEIS.TAB");
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray tabAntiga = leTab();
+
+    struct Caso {
+        const char* nome;
+        QString bloqueio; // a folder put where a rename must go
+        bool estruturaNoLugar;
+    } casos[] = {
+        {"the structure file's name is taken", "IMOVEIS.TAB", false},
+        {"the table file cannot be set aside", "IMOVEIS.DB.ANT", true},
+        {"a later table file cannot be set aside", "IMOVEIS.PX.ANT", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QDir dir(pasta());
+        if (!c.estruturaNoLugar) {
+            ASSERT_TRUE(QFile::remove(pasta() + "IMOVEIS.TAB"));
+        }
+        ASSERT_TRUE(dir.mkpath(c.bloqueio + "/ocupado"));
+        Respostas r;
+        EXPECT_FALSE(e.GravaEstrutura({bloco}, 1));
+        EXPECT_EQ(r.textos.size(), 1);
+        EXPECT_EQ(ContaCamposDoArquivo(pasta() + "IMOVEIS.DB").Textos, 0);
+        if (c.estruturaNoLugar) {
+            EXPECT_EQ(leTab(), tabAntiga);
+        }
+        EXPECT_TRUE(QFile::exists(pasta() + NomeDoArquivoDeGravacao));
+        ASSERT_TRUE(QDir(pasta() + c.bloqueio).removeRecursively());
+        if (!c.estruturaNoLugar) {
+            QFile f(pasta() + "IMOVEIS.TAB");
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(tabAntiga) == tabAntiga.size());
+        }
+        dbf.DescartaTabelaNova();
+    }
+    // With the obstacles gone the same save goes through and leaves nothing aside.
+    Respostas r;
+    ASSERT_TRUE(e.GravaEstrutura({bloco}, 1));
+    EXPECT_EQ(ContaCamposDoArquivo(pasta() + "IMOVEIS.DB").Textos, 1);
+    EXPECT_TRUE(leTab().contains("CAMPO = TEXTO"));
+    EXPECT_TRUE(QDir(pasta()).entryList({"*.ANT"}).isEmpty());
 }
 
 } // namespace
