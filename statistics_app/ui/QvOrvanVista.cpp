@@ -20,6 +20,7 @@
 #include "statistics_app/core/ModoEstatistico.h"
 #include "statistics_app/core/VistaDaJanela.h"
 #include "statistics_app/ui/QvOrvan.h"
+#include "updates/ui/Qv_Update.h"
 #include "updates/ui/Qv_UpdateComponentesOrvan.h"
 
 #include <QAction>
@@ -801,6 +802,7 @@ void TFOrvan::ActAtualizarNormasExecute() {
         bool& flag;
         ~tFim() { flag = false; }
     } fim{AtualizandoNormas};
+    if (AvisaSemEnderecoDeAtualizacao()) return;
     TListaDeCriterios lista;
     ListaTabelasDeCriterios(lista);
     if (!InstalaPacoteDeNormas(QStringLiteral("AtualizaNRMs_") + QString::number(VersaoDeValidacao) +

@@ -68,6 +68,13 @@ tConfiguracaoDeAtualizacao LeConfiguracaoDeAtualizacao() {
     return c;
 }
 
+bool EnderecoDeAtualizacaoConfigurado(const tConfiguracaoDeAtualizacao& Configuracao) {
+    const QUrl url(Configuracao.Endereco);
+    const QString servidor = url.host().toLower();
+    return url.isValid() && !servidor.isEmpty() && servidor != QLatin1String("invalid") &&
+           !servidor.endsWith(QLatin1String(".invalid"));
+}
+
 void DefineConfiguracaoDeAtualizacao(const tConfiguracaoDeAtualizacao* Configuracao) {
     if (Configuracao)
         configuracaoDeTeste = *Configuracao;

@@ -207,7 +207,9 @@ void TFUpDados::ObtemAtualizacao() {
     Estado = euObtendoPacote;
     Fracao = 0;
     IniciaFase(2);
-    BaixaPacoteVerificado(Download, LeConfiguracaoDeAtualizacao(), NomeDoPacoteBaixado, ArquivoDoPacote);
+    const tConfiguracaoDeAtualizacao configuracao = LeConfiguracaoDeAtualizacao();
+    semEndereco_ = !EnderecoDeAtualizacaoConfigurado(configuracao);
+    if (!semEndereco_) BaixaPacoteVerificado(Download, configuracao, NomeDoPacoteBaixado, ArquivoDoPacote);
     if (parado_) {
         // The stop button ended the download; the state it set stands.
     } else if (!QFileInfo(ArquivoDoPacote).isFile() || Pacote.LeIndiceDoPacote(ArquivoDoPacote) != 0) {
@@ -280,6 +282,7 @@ QString TFUpDados::MensagemDoEstado() const {
         return QStringLiteral("\r\n   Internet não está disponível.     \r\n   Favor disponiobilizar internet e tentar "
                               "novamente    \r\n");
     case euFalhaNoDownload:
+        if (semEndereco_) return MensagemSemEnderecoDeAtualizacao;
         return QStringLiteral("\r\n       Não foi possível obter (baixar) o pacote [") + CodigoDaVersao +
                QStringLiteral("] de atualização do ") + NomeDoChamador() + QStringLiteral(".    \r\n") +
                QStringLiteral("       Verifique se a conexão de internet está ativa antes de tentar novamente     "

@@ -93,5 +93,6 @@ private:
 
     bool parado_ = false;
     bool substituido_ = false;
-    int tipo_ = -1; // the recognised module
+    bool semEndereco_ = false; // the installation has no update address: said instead of a download failure
+    int tipo_ = -1;            // the recognised module
 };

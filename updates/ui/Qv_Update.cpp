@@ -201,7 +201,14 @@ uint8_t ExecutaAtualizacao(QWidget* JanelaPrincipal) {
     return 0;
 }
 
+bool AvisaSemEnderecoDeAtualizacao() {
+    if (EnderecoDeAtualizacaoConfigurado(LeConfiguracaoDeAtualizacao())) return false;
+    erro(MensagemSemEnderecoDeAtualizacao);
+    return true;
+}
+
 void ExecutaComandoAtualizar(const tJanelaEmAtualizacao& J) {
+    if (AvisaSemEnderecoDeAtualizacao()) return;
     int resposta = mrCancel;
     for (;;) {
         const bool visivel = J.PlanilhaVisivel && J.PlanilhaVisivel();

@@ -93,6 +93,22 @@ TEST_F(Download, PararDuranteOsDados) {
     EXPECT_FALSE(QFileInfo::exists(arquivo));
 }
 
+TEST_F(Download, TamanhoMaximo) {
+    Servidor s(false);
+    download.TamanhoMaximo = 1000;
+    s.rotas["exato.OPA"] = {200, QByteArray(1000, 'e')};
+    s.rotas["grande.OPA"] = {200, QByteArray(1001, 'g')};
+    EXPECT_TRUE(download.Baixa(s.base() + "exato.OPA", arquivo));
+    EXPECT_TRUE(download.Completo());
+    EXPECT_EQ(QFileInfo(arquivo).size(), 1000);
+    status.clear();
+    EXPECT_TRUE(download.Baixa(s.base() + "grande.OPA", arquivo));
+    EXPECT_FALSE(download.Completo());
+    // The previous file stays, and the oversized body was refused on its announced size: no data was taken.
+    EXPECT_EQ(QFileInfo(arquivo).size(), 1000);
+    EXPECT_FALSE(status.contains("4")) << status.join(",").toStdString();
+}
+
 class PacoteVerificado : public Download {
 protected:
     Servidor s{true};

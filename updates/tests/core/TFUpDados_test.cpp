@@ -186,6 +186,21 @@ TEST_F(Atualizacao, FalhasAntesDeSubstituir) {
          euFalhaNoDownload, true, "\r\n       Não foi possível obter (baixar) o pacote [001001012]"},
         {"módulos abertos", QString(), "001001012", [](Atualizacao& t) { t.up->modulosLivres = false; }, euCancelado,
          true, nullptr},
+        // The last rows: they change the settings for the rest of the table.
+        {"endereço provisório", QString(), "001001012",
+         [](Atualizacao& t) {
+             t.config.Endereco = EnderecoAConfigurar;
+             DefineConfiguracaoDeAtualizacao(&t.config);
+         },
+         euFalhaNoDownload, true,
+         "\r\n   Não foi possível obter a atualização: endereço de atualização não configurado."},
+        {"sem endereço", QString(), "001001012",
+         [](Atualizacao& t) {
+             t.config.Endereco.clear();
+             DefineConfiguracaoDeAtualizacao(&t.config);
+         },
+         euFalhaNoDownload, true,
+         "\r\n   Não foi possível obter a atualização: endereço de atualização não configurado."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -201,6 +201,21 @@ TEST_F(ClienteDeAtualizacao, RenovacaoQueFalhaEAvisadaEInterrompe) {
     EXPECT_TRUE(janela.isVisible());
 }
 
+TEST_F(ClienteDeAtualizacao, SemEnderecoOComandoDizPorQue) {
+    instalaAtualizador("1.1.5.0");
+    config.Endereco = EnderecoAConfigurar;
+    DefineConfiguracaoDeAtualizacao(&config);
+    TGravadorMensagens gravador({mrYes});
+    ExecutaComandoAtualizar(
+        {&janela, [] { return false; }, [] { return false; }, [] { return QString(); }, [] {}, [](bool) {}});
+    // Said at once: nothing is asked, downloaded or started, and the program stays open.
+    ASSERT_EQ(gravador.Mensagens.size(), 1);
+    EXPECT_TRUE(gravador.Mensagens[0].Texto.contains("endereço de atualização não configurado"));
+    EXPECT_TRUE(chamado(300).isEmpty());
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_TRUE(servidor.pedidos.isEmpty());
+}
+
 TEST_F(ClienteDeAtualizacao, ComandoComPlanilhaAlterada) {
     instalaAtualizador("1.1.5.0");
     int fechamentos = 0;
