@@ -317,22 +317,31 @@ TEST_F(TabelaDoBancoTest, GridCountsItsColumnsAndTheRecordsOfItsDataSet) {
     EXPECT_EQ(ContaCamposDaPlanilha(grade).Resultado, 7) << "closed data set";
 }
 
-TEST_F(TabelaDoBancoTest, NewEmptyDatabaseThenASaveWithAField) {
-    TMemIniFile registro(pasta() + "BDADOS.INI");
+// The database "Imóveis" created without fields, and the panel block of a save that gives it a text field.
+class BancoImoveisTest : public TabelaDoBancoTest {
+protected:
+    TMemIniFile registro{pasta() + "BDADOS.INI"};
     T_DBF dbf;
-    TEstrutBancoDeDados e(registro, pasta());
-    e.Tabela = &dbf;
-    e.Cabecalho.NomeBanco = QStringLiteral("Imóveis");
-    e.Cabecalho.ArquivoDados = QStringLiteral("IMOVEIS.DB");
-    ASSERT_TRUE(e.CriaBancoVazio(pasta()));
+    TEstrutBancoDeDados e{registro, pasta()};
+    TBlocoDeCampo bloco;
+
+    void SetUp() override {
+        TabelaDoBancoTest::SetUp();
+        e.Tabela = &dbf;
+        e.Cabecalho.NomeBanco = QStringLiteral("Imóveis");
+        e.Cabecalho.ArquivoDados = QStringLiteral("IMOVEIS.DB");
+        ASSERT_TRUE(e.CriaBancoVazio(pasta()));
+        bloco.Linhas = QStringList{"CAMPO = TEXTO", "FIM_CAMPO"};
+    }
+};
+
+TEST_F(BancoImoveisTest, NewEmptyDatabaseThenASaveWithAField) {
     EXPECT_EQ(registro.ReadString(QStringLiteral("Imóveis"), ChaveArquivoDeDados, QString()),
               QLatin1String("IMOVEIS.DB"));
     ASSERT_TRUE(QFile::exists(pasta() + "IMOVEIS.TAB"));
     EXPECT_EQ(ContaCamposDoArquivo(pasta() + "IMOVEIS.DB").Resultado, 6);
 
     e.ColunasDaTela = [] { return std::vector<TColunaDaTabela>{{"ALFA0000", 15}}; };
-    TBlocoDeCampo bloco;
-    bloco.Linhas = QStringList{"CAMPO = TEXTO", "FIM_CAMPO"};
     Respostas r;
     ASSERT_TRUE(e.GravaEstrutura({bloco}, 1));
     EXPECT_TRUE(r.textos.isEmpty());
@@ -347,17 +356,8 @@ TEST_F(TabelaDoBancoTest, NewEmptyDatabaseThenASaveWithAField) {
 
 // A save whose table or structure cannot be put in place: the structure file and the table stay the old pair.
 // The failures come from a folder standing where a rename must go.
-TEST_F(TabelaDoBancoTest, AFailedSaveNeverPairsANewTableWithTheOldStructure) {
-    TMemIniFile registro(pasta() + "BDADOS.INI");
-    T_DBF dbf;
-    TEstrutBancoDeDados e(registro, pasta());
-    e.Tabela = &dbf;
-    e.Cabecalho.NomeBanco = QStringLiteral("Imóveis");
-    e.Cabecalho.ArquivoDados = QStringLiteral("IMOVEIS.DB");
-    ASSERT_TRUE(e.CriaBancoVazio(pasta()));
+TEST_F(BancoImoveisTest, AFailedSaveNeverPairsANewTableWithTheOldStructure) {
     e.ColunasDaTela = [] { return std::vector<TColunaDaTabela>{{"ALFA0000", 15}}; };
-    TBlocoDeCampo bloco;
-    bloco.Linhas = QStringList{"CAMPO = TEXTO", "FIM_CAMPO"};
     const auto leTab = [&] {
         QFile f(pasta() + "IMOVEIS.TAB");
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
