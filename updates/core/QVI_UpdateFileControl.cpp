@@ -348,7 +348,10 @@ int32_t tUpdateFileSystem::ExtraiPacote(const QString& Arquivo, const QString& D
             e.novo = nomeTemporarioNaPasta(pastaDoAlvo, QStringLiteral("NOV"));
             etapas.append(e);
             if (e.novo.isEmpty() || !GravaArquivoInteiro(e.novo, conteudo)) GeraErro(epGravacao, item);
-            if (!QFile::setPermissions(e.novo, permissoesDoNovo(QFileInfo(e.alvo), EntradaExecutavel(i))))
+            // A program that cannot be made executable would be installed broken; a folder that keeps no modes
+            // (some mounted disks) is no reason to refuse a data file.
+            const bool programa = EntradaExecutavel(i);
+            if (!QFile::setPermissions(e.novo, permissoesDoNovo(QFileInfo(e.alvo), programa)) && programa)
                 GeraErro(epGravacao, item);
         }
         // Then the targets are replaced, each previous file kept under a temporary name until all are in place.
