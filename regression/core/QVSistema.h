@@ -189,6 +189,8 @@ public:
     long double AmplitudeRelativaMediana();
     long double AmplitudeRelativaMedia();
     long double AmplitudeRelativaModa();
+    // The relative amplitude of the estimate by the median (0), the mean (1) or the mode (2).
+    long double AmplitudeRelativaDaEstatistica(int estatistica);
 
     // Fields.
     tMatrizExt Dados;
@@ -248,6 +250,9 @@ public:
     std::int32_t RegressoresAprovadosAnterior = 0;
     std::int32_t OutliersAnterior = 0;
     long double PrecisaoAnterior = 0;
+    // The estimate (0 median, 1 mean, 2 mode) whose precision PrecisaoAnterior holds: the precision after a
+    // sanitation is compared and shown for the same one.
+    std::int32_t EstatisticaAnterior = 0;
     std::int32_t AmostragensDesativadas = 0;
     std::int32_t AmostragensSaneadas = 0;
     tArrayOfStatusVar StatusDasVariaveis;

@@ -213,3 +213,8 @@ long double TSistema::AmplitudeRelativaModa() {
     long double e, s, i;
     return CalculaAmplitudeRelativaModa(e, s, i);
 }
+long double TSistema::AmplitudeRelativaDaEstatistica(int estatistica) {
+    return estatistica == 1   ? AmplitudeRelativaMedia()
+           : estatistica == 2 ? AmplitudeRelativaModa()
+                              : AmplitudeRelativaMediana();
+}

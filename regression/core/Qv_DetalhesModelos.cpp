@@ -633,7 +633,19 @@ void GuardaEstatisticasDoModelo(TPesquisa& p, TSistema& s, int posicao, int esta
     s.RegressoresAnterior = m.Regressores;
     s.RegressoresAprovadosAnterior = m.RegressoresAprovados;
     s.OutliersAnterior = m.Outliers;
+    s.EstatisticaAnterior = estatistica == 1 || estatistica == 2 ? estatistica : 0;
     s.PrecisaoAnterior = estatistica == 1 ? m.PrecisaoMedia : estatistica == 2 ? m.PrecisaoModa : m.PrecisaoMediana;
+}
+
+bool SaneamentoAlterouResultado(TSistema& s, bool descritivo, long double significancia) {
+    if (s.NumeroDeLinhas == s.NumeroDeAmostragensAnterior) return false;
+    if (descritivo) return true;
+    int regressores = 0;
+    for (int k = 2; k <= MaximoDeColunas && s.Modelo.Colunas[k] != 0; ++k) ++regressores;
+    return s.R != s.RAnterior || regressores != s.RegressoresAnterior ||
+           s.RegressoresSignificativos(significancia) != s.RegressoresAprovadosAnterior ||
+           s.NumeroDeOutliers != s.OutliersAnterior ||
+           s.AmplitudeRelativaDaEstatistica(s.EstatisticaAnterior) != s.PrecisaoAnterior;
 }
 
 namespace {

@@ -141,6 +141,10 @@ void EscreveTextoComMarcas(QTextCursor& cursor, const QString& texto);
 // Copies the record's statistics into the regression system before a sanitation.
 void GuardaEstatisticasDoModelo(TPesquisa& pesquisa, TSistema& sistema, int posicao, int estatistica);
 
+// Whether the sanitation that followed GuardaEstatisticasDoModelo removed elements and, in the inferential mode,
+// changed the model's figures; the precision is compared for the estimate the statistics were kept for.
+bool SaneamentoAlterouResultado(TSistema& sistema, bool descritivo, long double significancia);
+
 // Loads the model at the record position into the regression system and computes it; false after a message
 // when the data cannot be read or the model cannot be computed.
 bool SelecionaModelo(TPesquisa& pesquisa, TSistema& sistema, int posicao, bool sanear, int metodo,

@@ -301,13 +301,14 @@ void EscreveEquacaoRegressao(int RecuoExtra, tItemLaudo* Item, const tRegistroMo
         PrefixoTransformacaoInversa(codigoDep, inv);
         w.texto(inv);
     }
-    const long double b0 = Modelo.Coeficiente(0);
+    // The symbol's sign and the value the symbol list gives for b0 both come from b0 with the estimate's
+    // constant, so that the reader who puts the listed value in place of the symbol gets the number written.
+    const long double b0 = Modelo.Coeficiente(0) + Constante;
     w.formato(F.F5);
     if (F.F3)
         w.escreve(b0 > 0 ? QStringLiteral("b0") : QStringLiteral("-b0"));
     else
-        w.texto(numero(Item, b0 + Constante, Digitos, Decimais, CompletaDecimais, Milhar, SemLimiteDecimais,
-                       SemNotacaoCientifica));
+        w.texto(numero(Item, b0, Digitos, Decimais, CompletaDecimais, Milhar, SemLimiteDecimais, SemNotacaoCientifica));
     for (const Regressor& r : regressores(Modelo, F.F7)) {
         const long double b = Modelo.Coeficiente(r.indice);
         w.formato(F.F5);
@@ -364,10 +365,11 @@ void EscreveEquacaoRegressaoExponencial(int32_t, tItemLaudo* Item, const tRegist
     e->DefineRecuos(recuo, -recuo);
 
     // Signs are counted over the regressors the terms are written from, so the braces and the quotient
-    // match what is written; a non-zero b0 is a factor of its own and goes to the numerator or to the
-    // denominator by its sign.
+    // match what is written. The constant term is the factor e^(b0 + constant): it goes to the numerator or to
+    // the denominator by the sign of that exponent, not of b0 alone, and only an exponent of 0 (a factor of 1)
+    // leaves it out.
     const std::vector<Regressor> regs = regressores(Modelo, true);
-    const long double b0 = Modelo.Coeficiente(0);
+    const long double b0 = Modelo.Coeficiente(0) + Constante;
     int positivos = 0, negativos = 0;
     for (const Regressor& r : regs) (Modelo.Coeficiente(r.indice) < 0 ? negativos : positivos)++;
     const bool numerador = positivos > 0 || b0 > 0;
@@ -388,12 +390,18 @@ void EscreveEquacaoRegressaoExponencial(int32_t, tItemLaudo* Item, const tRegist
             };
             if (positivo ? b0 > 0 : b0 < 0) {
                 separa();
-                w.formato(G.G4);
-                if (G.G2)
+                // The symbol stands for the listed |b0 + constant|, so it is written as the power it is.
+                if (G.G2) {
+                    w.escreve(QStringLiteral("Exp("));
+                    w.formato(G.G4);
                     w.escreve(QStringLiteral(" b0"));
-                else
-                    w.texto(numero(Item, std::exp(std::fabs(b0 + Constante)), Digitos, Decimais, CompletaDecimais,
-                                   Milhar, SemLimiteDecimais, SemNotacaoCientifica));
+                    w.formato(G.G5);
+                    w.escreve(QStringLiteral(")"));
+                } else {
+                    w.formato(G.G4);
+                    w.texto(numero(Item, std::exp(std::fabs(b0)), Digitos, Decimais, CompletaDecimais, Milhar,
+                                   SemLimiteDecimais, SemNotacaoCientifica));
+                }
             }
             for (const Regressor& r : regs) {
                 const long double b = Modelo.Coeficiente(r.indice);

@@ -215,7 +215,9 @@ void TIL_Modelo::EscreveTermoB0(const QString& Nome, long double Valor) {
     Editor->Escreve(tab1_ > tab2_ ? QStringLiteral("\t") : QStringLiteral("\t\t"));
     EscreveValor(DestacaCoeficientes, QStringLiteral("b0"));
     Editor->Escreve(QStringLiteral(" = "));
-    EscreveValor(DestacaCoeficientes, numero(Valor));
+    // The equations write b0's sign before the symbol ("-b0"), from this same value, as they do for b1, b2...:
+    // the list gives its size only, or a negative b0 would be negated twice.
+    EscreveValor(DestacaCoeficientes, numero(std::fabs(Valor)));
     Editor->Escreve(Nome.isEmpty() ? QStringLiteral("\r")
                                    : QStringLiteral("\t (para estimativa pela ") + Nome + QStringLiteral(")\r"));
 }

@@ -315,16 +315,18 @@ TIL_EstatNaoTransformadas::TIL_EstatNaoTransformadas()
     UsaFormatoColunaFinal = false;
 }
 
+// The values the model was fitted on, element by element: a blank or invalid cell counts as the 0 the
+// regression read for it (the item's notice says so), so the figures describe the data of the model.
 std::vector<long double> TIL_EstatNaoTransformadas::valoresDaColuna(int Coluna) const {
     const TSistema* s = ServicosItens().Sistema;
     std::vector<long double> v;
-    if (!s || !s->Grade) return v;
+    if (!s || Coluna < 1 || Coluna > s->Dados.Linhas) return v;
+    v.reserve(size_t(std::max<int>(s->NumeroDeAmostragens, 0)));
     for (int a = 1; a <= s->NumeroDeAmostragens; ++a) {
         const int linha = s->LinhaDaAmostragem(a);
-        if (s->Grade->TextoDaCelula(Coluna, linha).trimmed().isEmpty()) continue;
-        const long double x = s->Grade->ValorDaCelula(Coluna, linha);
-        if (x == ValorInvalido || !std::isfinite(x)) continue;
-        v.push_back(x);
+        if (linha < 1 || linha > s->Dados.Colunas) continue;
+        const long double x = s->Dados(Coluna, linha);
+        v.push_back(x == ValorInvalido ? 0 : x);
     }
     return v;
 }

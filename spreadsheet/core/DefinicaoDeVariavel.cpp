@@ -54,6 +54,9 @@ QString MotivoDoErroDaEquacao(int codigo, bool temExpressao) {
     case 5: return QStringLiteral("nome de variável inexistente ou sem os \"[ ]\"");
     case 6: return QStringLiteral("variável sem dados ou com valor inválido");
     case 7: return QStringLiteral("local de parêntese inválido ou parêntese faltando");
+    case 10:
+        return QStringLiteral("parênteses aninhados em mais de ") + QString::number(ProfundidadeMaximaDeParenteses) +
+               QStringLiteral(" níveis");
     default:
         return temExpressao ? QStringLiteral("sintaxe da equação inválida ou com componentes faltando") : QString();
     }

@@ -308,6 +308,9 @@ struct tImportador {
         grade.DefineCelula(c, 0, nome);
         grade.AtribuiObjetoColuna(c, std::move(v));
         grade.CriaVariavelTexto(c);
+        // The sheet's extent is what every reader of it walks (the file writer, the model, the printer): a
+        // column left outside it would be imported and then never seen.
+        if (grade.UltimaColunaUsada() < c) grade.DefineUltimaColunaUsada(c);
         usadas.append(0);
     }
     void garanteColunas(int n, const QStringList& nomes = {}) {

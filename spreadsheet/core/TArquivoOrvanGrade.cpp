@@ -1,5 +1,6 @@
 // How the data files fill the sample grid, and how the grid becomes the native file's records.
 #include "base/core/Conversoes.h"
+#include "base/core/Servicos.h"
 #include "spreadsheet/core/ConversoesPlanilha.h"
 #include "spreadsheet/core/TArquivoOrvan.h"
 #include "spreadsheet/core/TArquivoOrvan2.h"
@@ -205,10 +206,12 @@ void aplicaAmostragens(TGridOrvanDados& grade, const TPlanilhaDoArquivo& p) {
 
     const int linhas = p.linhasDeclaradas;
     const int colunas = p.colunasDeclaradas;
-    grade.DefineUltimaLinhaUsada(linhas);
-    grade.DefineRowCount(linhas < 39 ? 41 : linhas + 2);
+    // Columns before rows: each new row is then made once at its full width, instead of every row of a long
+    // sheet being made narrow and widened again.
     grade.DefineUltimaColunaUsada(colunas);
     grade.DefineColCount(colunas < 19 ? 21 : colunas + 2);
+    grade.DefineUltimaLinhaUsada(linhas);
+    grade.DefineRowCount(linhas < 39 ? 41 : linhas + 2);
     // A height the file cannot mean (damage) falls back to the standard one.
     const int altura =
         p.alturaDaLinha > 0 && p.alturaDaLinha <= 1000 ? p.alturaDaLinha : TGridOrvanDados::AlturaPadraoDasLinhas;
@@ -376,6 +379,38 @@ void encerraColunas(TGridOrvanDados& grade, const TPlanilhaDoArquivo& p) {
 
 } // namespace
 
+namespace {
+
+// Equations refused for their nesting are not calculated; the rest of the sheet is read as it is. The user is
+// told which variables to correct.
+void avisaEquacoesRecusadas(TGridOrvanDados& grade) {
+    QStringList nomes;
+    for (int c = 1; c <= grade.UltimaColunaUsada(); ++c) {
+        const TVariavel* v = grade.VariavelDaColuna(c);
+        if (v && v->Tipo == tvEquacao && TCalcEquacao::AninhamentoExcessivo(v->Equacao))
+            nomes << QLatin1Char('"') + v->Nome + QLatin1Char('"');
+    }
+    if (nomes.isEmpty()) return;
+    // A long list is cut: the message has to fit on the screen.
+    constexpr int listadas = 10;
+    const QString lista =
+        nomes.mid(0, listadas).join(QStringLiteral(", ")) +
+        (nomes.size() > listadas ? QStringLiteral(" e mais %1").arg(nomes.size() - listadas) : QString());
+    const QString quais = nomes.size() == 1 ? QStringLiteral("A equação da variável ") + lista +
+                                                  QStringLiteral(" tem parênteses aninhados em mais de %1 níveis "
+                                                                 "e não foi calculada.")
+                                            : QStringLiteral("As equações das variáveis ") + lista +
+                                                  QStringLiteral(" têm parênteses aninhados em mais de %1 níveis "
+                                                                 "e não foram calculadas.");
+    Servicos().Mensagem(PedidoMensagemDlg(
+        quais.arg(ProfundidadeMaximaDeParenteses) +
+            QStringLiteral("\r\n\r\nOs demais dados da planilha foram lidos. Corrija a equação na definição da "
+                           "variável."),
+        mtWarning, mbOK));
+}
+
+} // namespace
+
 bool TArquivoOrvan::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* grade, int& laudoAtivo,
                               TListaDeLaudos* laudos, QString& notas, TEditorDoArquivo* resumoTecnico,
                               TEditorDoArquivo* rodape, TEditorDoArquivo* cabecalho, uint8_t* blocoDaPesquisa) {
@@ -408,6 +443,7 @@ bool TArquivoOrvan::LeArquivo(const QString& nomeDoArquivo, TGridOrvanDados* gra
     encerraColunas(*grade, p);
     s.CursorOcupado(false);
     grade->RecalculaEquacoesDoArquivo();
+    avisaEquacoesRecusadas(*grade);
     return lido;
 }
 

@@ -254,6 +254,32 @@ struct TCalcEquacao::No {
     }
 };
 
+namespace {
+
+// The deepest nesting of parentheses in the text, counted as the normalisation counts them.
+int profundidadeDeParenteses(const QString& texto) {
+    int profundidade = 0, maior = 0;
+    for (QChar c : texto) {
+        if (c == QLatin1Char('('))
+            maior = std::max(maior, ++profundidade);
+        else if (c == QLatin1Char(')'))
+            --profundidade;
+    }
+    return maior;
+}
+
+} // namespace
+
+bool TCalcEquacao::AninhamentoExcessivo(const QString& texto) {
+    return profundidadeDeParenteses(texto) > ProfundidadeMaximaDeParenteses;
+}
+
+// The whole text: refused at once when nested too deep, before any recursion over it.
+TCalcEquacao::No TCalcEquacao::CompilaRaiz(const QString& texto) {
+    if (AninhamentoExcessivo(texto)) return No::falha(ceAninhamento, texto);
+    return CompilaExpressao(texto);
+}
+
 TCalcEquacao::No TCalcEquacao::CompilaExpressao(const QString& texto) {
     bool erro = false;
     const QString t = normaliza(texto, erro);
@@ -265,7 +291,67 @@ TCalcEquacao::No TCalcEquacao::CompilaExpressao(const QString& texto) {
     n.tipo = No::Soma;
     n.filhos.reserve(size_t(pecas.size()));
     for (const QString& peca : pecas) n.filhos.push_back(CompilaTermo(peca));
+    Simplifica(n);
     return n;
+}
+
+bool TCalcEquacao::Constante(const No& no) {
+    switch (no.tipo) {
+    case No::Falha:
+    case No::Numero: return true;
+    case No::Nome:
+    case No::Relogio:
+    case No::MsgBox:
+    case No::MsgBoxCalc: return false;
+    case No::Funcao:
+        if (no.texto == QLatin1String("RANDOM")) return false;
+        break;
+    default: break;
+    }
+    for (const No& f : no.filhos)
+        if (!Constante(f)) return false;
+    return true;
+}
+
+// Done on every parenthesised expression as it is parsed, inner ones first, so the work stays in proportion to
+// the text. Both changes give the same values and the same errors, at the same step, as the tree they replace:
+// - an expression that depends on nothing outside the text is evaluated once, here, and becomes its value or
+//   the error it raises;
+// - parentheses around parentheses: the outer pair adds 0 to a value the inner pair has already checked and
+//   made finite, so only the inner pair is kept, with the texts its errors name.
+void TCalcEquacao::Simplifica(No& n) {
+    if (n.tipo != No::Soma) return;
+    if (Constante(n)) {
+        TCalcEquacao avaliador;
+        const double valor = avaliador.Avalia(n);
+        No r;
+        if (avaliador.CodigoDeErro) {
+            r = No::falha(avaliador.CodigoDeErro, avaliador.TermoComErro);
+        } else {
+            r.tipo = No::Numero;
+            r.valor = valor;
+        }
+        n = std::move(r);
+        return;
+    }
+    if (EhParenteses(n)) {
+        No& dentro = n.filhos[0].filhos[0].filhos[0];
+        if (EhParenteses(dentro)) {
+            No r = std::move(dentro);
+            n = std::move(r);
+        }
+    }
+}
+
+// A sum of one term of one factor with no sign, operator or second operand, around a parenthesised expression.
+// Evaluating it adds that expression's value to 0 and checks the result.
+bool TCalcEquacao::EhParenteses(const No& n) {
+    if (n.tipo != No::Soma || n.filhos.size() != 1) return false;
+    const No& termo = n.filhos[0];
+    if (termo.tipo != No::Termo || termo.filhos.size() != 1) return false;
+    const No& fator = termo.filhos[0];
+    return fator.tipo == No::Fator && fator.operador == u'+' && !fator.negativo && !fator.temDireita &&
+           !fator.restoSobra && fator.filhos.size() == 1 && fator.filhos[0].tipo == No::Soma;
 }
 
 TCalcEquacao::No TCalcEquacao::CompilaTermo(const QString& parte) {
@@ -452,11 +538,15 @@ double TCalcEquacao::Calcula() {
     CodigoDeErro = 0;
     TermoComErro.clear();
     if (!arvore_ || expressaoCompilada_ != Expressao) {
-        arvore_ = std::make_shared<const No>(CompilaExpressao(Expressao));
+        arvore_ = std::make_shared<const No>(CompilaRaiz(Expressao));
         expressaoCompilada_ = Expressao;
     }
     const double r = Avalia(*arvore_);
     return CodigoDeErro ? 0.0 : r;
+}
+
+bool TCalcEquacao::ResultadoConstante() const {
+    return arvore_ && expressaoCompilada_ == Expressao && (arvore_->tipo == No::Numero || arvore_->tipo == No::Falha);
 }
 
 QString TCalcEquacao::NormalizaExpressao(const QString& texto) {
@@ -468,7 +558,7 @@ QString TCalcEquacao::NormalizaExpressao(const QString& texto) {
 
 double TCalcEquacao::AvaliaExpressao(const QString& texto) {
     if (CodigoDeErro) return 0;
-    return Avalia(CompilaExpressao(texto));
+    return Avalia(CompilaRaiz(texto));
 }
 
 double TCalcEquacao::Avalia(const No& no) {

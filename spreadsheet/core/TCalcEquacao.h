@@ -24,7 +24,13 @@ enum TErroDaEquacao : quint8 {
     ceParenteses = 7,
     ceVazia = 8,
     ceOutro = 9,
+    ceAninhamento = 10, // parentheses nested deeper than ProfundidadeMaximaDeParenteses
 };
+
+// The deepest nesting of parentheses an equation may have. Each level costs the parser a pass over what lies
+// inside it, so without a bound a text of nested parentheses costs the square of its length, and its recursion
+// the program's stack; no real equation comes near this depth.
+inline constexpr int ProfundidadeMaximaDeParenteses = 32;
 
 class TCalcEquacao {
 public:
@@ -42,6 +48,11 @@ public:
     // Evaluates Expressao. The text is parsed once and kept parsed until Expressao changes, so a column's
     // equation evaluated on every row is parsed once.
     double Calcula();
+    // Whether the parsed Expressao gives the same value or the same error at every evaluation (it names no
+    // variable, clock value, random number or message box): a column's rows can then take the first row's result.
+    bool ResultadoConstante() const;
+    // Whether the text nests parentheses deeper than ProfundidadeMaximaDeParenteses, and is refused for it.
+    static bool AninhamentoExcessivo(const QString& texto);
 
     // Building blocks, public for the variable dialog and tests.
     QString NormalizaExpressao(const QString& texto);
@@ -68,7 +79,11 @@ private:
     std::shared_ptr<const No> arvore_;
     QString expressaoCompilada_;
 
+    static No CompilaRaiz(const QString& texto);
     static No CompilaExpressao(const QString& texto);
+    static bool Constante(const No& no);
+    static void Simplifica(No& no);
+    static bool EhParenteses(const No& no);
     static No CompilaTermo(const QString& parte);
     static No CompilaFator(const QString& parte);
     static No CompilaPrimario(QString& texto);

@@ -859,12 +859,28 @@ void TGridOrvanDados::calculaEquacaoNaLinha(int col, const TVariavel& v, int row
     DefineCelula(col, row, ultimoTextoDoResultado_);
 }
 
+void TGridOrvanDados::calculaColunaDaEquacao(int col, const TVariavel& v) {
+    // A refused equation is not calculated: its cells stay as they are (blank after a read) and the reader says
+    // why. Thousands of rows of the same error would only cost the time and memory the bound saves.
+    if (TCalcEquacao::AninhamentoExcessivo(v.Equacao)) return;
+    preparaEquacao(col, v);
+    for (int r = 1; r <= ultimaLinha(); ++r) {
+        calculaEquacaoNaLinha(col, v, r);
+        // An equation that reads no cell gives every row the first row's result (or error): a column of
+        // thousands of rows is then computed once.
+        if (r == 1 && Equacoes.ResultadoConstante()) {
+            const QString texto = Celula(col, 1);
+            for (int outra = 2; outra <= ultimaLinha(); ++outra) DefineCelula(col, outra, texto);
+            break;
+        }
+    }
+}
+
 void TGridOrvanDados::RecalculaEquacoes() {
     for (int c = 1; c <= ultimaColuna(); ++c) {
         const TVariavel* v = VariavelDaColuna(c);
         if (!v || v->Tipo != tvEquacao) continue;
-        preparaEquacao(c, *v);
-        for (int r = 1; r <= ultimaLinha(); ++r) calculaEquacaoNaLinha(c, *v, r);
+        calculaColunaDaEquacao(c, *v);
     }
 }
 
@@ -898,15 +914,14 @@ void TGridOrvanDados::RecalculaEquacoesDoArquivo() {
     for (int c = primeira; c <= ultimaColuna(); ++c) {
         const TVariavel* v = VariavelDaColuna(c);
         if (!v || v->Tipo != tvEquacao) continue;
-        preparaEquacao(c, *v);
-        for (int r = 1; r <= ultimaLinha(); ++r) calculaEquacaoNaLinha(c, *v, r);
+        calculaColunaDaEquacao(c, *v);
     }
 }
 
 void TGridOrvanDados::RecalculaEquacoesDaLinha(int row) {
     for (int c = 1; c <= ultimaColuna(); ++c) {
         const TVariavel* v = VariavelDaColuna(c);
-        if (!v || v->Tipo != tvEquacao) continue;
+        if (!v || v->Tipo != tvEquacao || TCalcEquacao::AninhamentoExcessivo(v->Equacao)) continue;
         preparaEquacao(c, *v);
         calculaEquacaoNaLinha(c, *v, row);
     }

@@ -251,6 +251,7 @@ private:
     int ultimaColuna() const { return const_cast<TGridOrvanDados*>(this)->UltimaColunaUsada(); }
     int ultimaLinha() const { return const_cast<TGridOrvanDados*>(this)->UltimaLinhaUsada(); }
     void calculaEquacaoNaLinha(int col, const TVariavel& v, int row);
+    void calculaColunaDaEquacao(int col, const TVariavel& v);
     void preparaEquacao(int col, const TVariavel& v);
     TAmostragem* garanteObjetoLinha(int row);
     void liberaVariavel(TVariavel* v);

@@ -277,12 +277,18 @@ void SelecionaArquivoParaExportar(const QString& Sugerido, const QString& OQue, 
     f->SemEventos();
 }
 
+QString NomeSugeridoParaGravar(const QString& Nome) {
+    QString r = Nome;
+    const qsizetype ponto = r.lastIndexOf(QLatin1Char('.'));
+    if (ponto > 0 && r[ponto - 1] == QChar(0xA0) && !r.mid(ponto).contains(QLatin1Char('/'))) r.remove(ponto - 1, 1);
+    return r.replace(QChar(0xA0), QLatin1Char(' '));
+}
+
 bool GravaPlanilhaComo(const QString& Nome) {
     TFArquivos* f = FArquivos();
     TDialogSalvarArquivo* d = f->DlgSalvarArquivo;
     const QString notasAnteriores = NotasDoArquivo;
-    QString sugerido = Nome;
-    sugerido.replace(QChar(0xA0), QLatin1Char(' '));
+    QString sugerido = NomeSugeridoParaGravar(Nome);
 
     preparaAbertura(d, QStringLiteral("Gravar planilha do Orvan"),
                     QStringLiteral("Notas p/ identificar arquivo:\r\n([Ctrl]+[Enter] para nova linha)"));

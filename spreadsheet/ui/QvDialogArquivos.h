@@ -83,6 +83,9 @@ void SelecionaArquivoParaExportar(const QString& Sugerido, const QString& OQue, 
 
 // Saves the spreadsheet under a name the user chooses, always with the extension ".Qv3".
 bool GravaPlanilhaComo(const QString& Nome);
+// The name offered for saving a sheet: a sheet never saved carries a non-breaking space before its extension as
+// its mark ("dados" + U+00A0 + ".Qv3"); the mark is dropped ("dados.Qv3") and any other such space becomes a blank.
+QString NomeSugeridoParaGravar(const QString& Nome);
 // Saves a rich-text document under a name the user chooses: plain lines for ".TXT", the document otherwise.
 // Extensao (when not empty) is forced on the chosen name.
 bool GravaDocumento(const QString& Nome, const QString& Titulo, const QString& Filtro, const QString& OQue,

@@ -349,7 +349,9 @@ void TF_ImportaArquivoTexto::colore() {
     const int aLer = std::max(total - (o.IgnorarPrimeiras ? ignoradas : 0) - (o.Cabecalho ? 1 : 0), 0);
     FStatusLinhas->setText(QStringLiteral("  Número de linhas: ") + QString::number(total));
     FStatusALer->setText(QStringLiteral("  Linhas a ler: ") + QString::number(aLer));
-    FStatusColunas->setText(QStringLiteral("  Número de Colunas: ") + QString::number(Regua->QuantidadeMarcas()));
+    // The columns the import will make: the ruler holds one mark between two columns, not one per column.
+    const qsizetype colunas = o.Delimitada ? FPrevia.Layout.size() : LayoutFixo(o.InicioDasColunas).size();
+    FStatusColunas->setText(QStringLiteral("  Número de Colunas: ") + QString::number(colunas));
     const QFileInfo fi(FArquivo);
     FStatusArquivo->setText(QStringLiteral("Arquivo: [<font color=blue>%1</font><b>%2</b>]")
                                 .arg(QDir::toNativeSeparators(fi.absolutePath() + QLatin1Char('/')).toHtmlEscaped(),

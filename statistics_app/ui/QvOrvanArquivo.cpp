@@ -546,7 +546,7 @@ void TFOrvan::ActionGravarExecute() {
 
 void TFOrvan::ActionGravarComoExecute() {
     const QString antigo = NomeDoArquivoAtual;
-    NomeDoArquivoAtual.replace(EspacoDeNomeNaoGravado, QLatin1Char(' '));
+    NomeDoArquivoAtual = NomeSugeridoParaGravar(NomeDoArquivoAtual);
     marcaModalidadeNaPesquisa();
     if (GravaPlanilhaComo(NomeDoArquivoAtual)) {
         const QString pasta = QFileInfo(NomeDoArquivoAtual).absolutePath();

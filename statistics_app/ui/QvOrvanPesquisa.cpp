@@ -7,6 +7,7 @@
 #include "base/ui/QvImagens.h"
 #include "base/ui/RTFDialogs.h"
 #include "regression/core/QVSistema.h"
+#include "regression/core/Qv_DetalhesModelos.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/Qv_Significancias.h"
 #include "regression/core/Transformacoes.h"
@@ -414,17 +415,7 @@ bool TFOrvan::EscolheModelo() {
 // ---------------------------------------------------------------- sanitation
 
 bool TFOrvan::SaneamentoAlterouResultado() {
-    if (!Sistema) return false;
-    TSistema& s = *Sistema;
-    if (s.NumeroDeLinhas == s.NumeroDeAmostragensAnterior) return false;
-    if (modoAtual() == 1) return true;
-    int regressores = 0;
-    for (int k = 2; k <= MaximoDeColunas && s.Modelo.Colunas[k] != 0; ++k) ++regressores;
-    long double e = 0, sup = 0, inf = 0;
-    return s.R != s.RAnterior || regressores != s.RegressoresAnterior ||
-           s.RegressoresSignificativos(CriteriosAtivos.strb) != s.RegressoresAprovadosAnterior ||
-           s.NumeroDeOutliers != s.OutliersAnterior ||
-           s.CalculaAmplitudeRelativaMediana(e, sup, inf) != s.PrecisaoAnterior;
+    return Sistema && ::SaneamentoAlterouResultado(*Sistema, modoAtual() == 1, CriteriosAtivos.strb);
 }
 
 void TFOrvan::AvisaSaneamentoInferencial() {
@@ -440,8 +431,7 @@ void TFOrvan::AvisaSaneamentoInferencial() {
         r2 = QStringLiteral("aumentasse de ") + B + QStringLiteral(" para ") + N;
     else
         r2 = QStringLiteral("fosse reduzido de ") + B + QStringLiteral(" para ") + N;
-    long double e = 0, sup = 0, inf = 0;
-    const long double depois = s.CalculaAmplitudeRelativaMediana(e, sup, inf);
+    const long double depois = s.AmplitudeRelativaDaEstatistica(s.EstatisticaAnterior);
     const int k = s.RegressoresSignificativos(CriteriosAtivos.strb), j = s.RegressoresAprovadosAnterior;
     const QString aceitos =
         k == 0 ? QStringLiteral("Nenhum regressor foi aceito")

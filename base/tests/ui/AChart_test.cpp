@@ -384,21 +384,32 @@ TEST(AChart, RampaDeCores) {
 }
 
 TEST(AChart, SuperficieCoresEEixos) {
-    auto f = [](long double x, long double y) { return x + 2 * y; };
+    // A gentle slope along Y keeps every row of patches several pixels tall in the default view: on a steep one
+    // (x + 2y) the rows shrink to a sliver of 2 pixels, all outline and no fill, or not, by how the font's height
+    // moves the scale by a pixel; the colours would then depend on the fonts of the machine.
+    auto f = [](long double x, long double y) { return x + y / 10; };
+    for (const QSize tamanho : {QSize(500, 400), QSize(420, 330), QSize(640, 480)}) {
+        SCOPED_TRACE(tamanho.width());
+        TAChart c;
+        c.DefineLimites(0, 0, tamanho.width() - 1, tamanho.height() - 1);
+        c.Desenha();
+        ASSERT_TRUE(c.DesenhaSuperficie3D(f, false, 0, 0, 20, 20, 0, 0, 0, "X", "Y", "Z", fonteDeTeste()));
+        const QSet<QRgb> c1 = cores(c.Imagem());
+        // The patch at X1, Y1 with the smallest value is grey; the last column's red and the last row's green are
+        // 247.
+        EXPECT_TRUE(c1.contains(em16Bits(100, 100, 100)));
+        bool vermelho247 = false, verde247 = false;
+        for (QRgb k : c1) {
+            vermelho247 |= qRed(k) == qRed(em16Bits(247, 0, 0)) && qGreen(k) < qGreen(em16Bits(0, 200, 0));
+            verde247 |= qGreen(k) == qGreen(em16Bits(0, 247, 0)) && qRed(k) < qRed(em16Bits(200, 0, 0));
+        }
+        EXPECT_TRUE(vermelho247);
+        EXPECT_TRUE(verde247);
+    }
     TAChart c;
     c.DefineLimites(0, 0, 499, 399);
     c.Desenha();
     ASSERT_TRUE(c.DesenhaSuperficie3D(f, false, 0, 0, 20, 20, 0, 0, 0, "X", "Y", "Z", fonteDeTeste()));
-    const QSet<QRgb> c1 = cores(c.Imagem());
-    // The patch at X1, Y1 with the smallest value is grey; the last column's red and the last row's green are 247.
-    EXPECT_TRUE(c1.contains(em16Bits(100, 100, 100)));
-    bool vermelho247 = false, verde247 = false;
-    for (QRgb k : c1) {
-        vermelho247 |= qRed(k) == qRed(em16Bits(247, 0, 0)) && qGreen(k) < qGreen(em16Bits(0, 200, 0));
-        verde247 |= qGreen(k) == qGreen(em16Bits(0, 247, 0)) && qRed(k) < qRed(em16Bits(200, 0, 0));
-    }
-    EXPECT_TRUE(vermelho247);
-    EXPECT_TRUE(verde247);
 
     // Without axes the titles are not written.
     TAChart d;

@@ -1,4 +1,5 @@
 #include "regression/core/Qv_DetalhesModelos.h"
+#include "regression/core/Qv_Significancias.h"
 #include "regression/core/ServicosDeRelatorio.h"
 #include "regression/tests/PesquisaDeTeste.h"
 
@@ -316,6 +317,35 @@ TEST(SelecaoDeModelo, CarregaOModeloEPreparaOsItens) {
     EXPECT_EQ(t.sistema->PrecisaoAnterior, t.pesquisa->Modelos[1].PrecisaoMedia);
     EXPECT_FALSE(SelecionaModelo(*t.pesquisa, *t.sistema, 51, false, 0, 0, 0));
     relatorio::DefineServicosDeRelatorio(antigos);
+}
+
+// After a sanitation that removed elements but changed none of the model's figures, the precision is compared for
+// the estimate chosen in the best-models window, the one whose precision was kept: the mean's and the mode's
+// differ from the median's, so comparing against the median would call every such sanitation a change.
+TEST(SelecaoDeModelo, SaneamentoComparaAPrecisaoDaEstimativaEscolhida) {
+    PesquisaDeTeste t;
+    ASSERT_TRUE(t.Executa());
+    TSistema& s = *t.sistema;
+    for (int estatistica : {0, 1, 2}) {
+        SCOPED_TRACE(estatistica);
+        ASSERT_TRUE(SelecionaModelo(*t.pesquisa, s, 2, false, 0, 0, estatistica));
+        GuardaEstatisticasDoModelo(*t.pesquisa, s, 2, estatistica);
+        EXPECT_EQ(s.EstatisticaAnterior, estatistica);
+        EXPECT_EQ(s.AmplitudeRelativaDaEstatistica(estatistica), s.PrecisaoAnterior);
+        EXPECT_FALSE(SaneamentoAlterouResultado(s, false, CriteriosAtivos.strb)) << "nothing was removed";
+        // Elements removed, the other figures as they are now: only the precision can tell a change.
+        s.NumeroDeAmostragensAnterior = s.NumeroDeLinhas + 1;
+        s.RAnterior = s.R;
+        s.OutliersAnterior = s.NumeroDeOutliers;
+        s.RegressoresAprovadosAnterior = s.RegressoresSignificativos(CriteriosAtivos.strb);
+        s.RegressoresAnterior = s.NumeroDeVariaveis - 1;
+        EXPECT_FALSE(SaneamentoAlterouResultado(s, false, CriteriosAtivos.strb));
+        EXPECT_TRUE(SaneamentoAlterouResultado(s, true, CriteriosAtivos.strb)) << "the descriptive mode says so";
+        s.PrecisaoAnterior *= 2;
+        EXPECT_TRUE(SaneamentoAlterouResultado(s, false, CriteriosAtivos.strb));
+    }
+    EXPECT_NE(t.pesquisa->Modelos[1].PrecisaoMedia, t.pesquisa->Modelos[1].PrecisaoMediana);
+    EXPECT_NE(t.pesquisa->Modelos[1].PrecisaoModa, t.pesquisa->Modelos[1].PrecisaoMediana);
 }
 
 TEST(SelecaoDeModelo, FalhaDeCalculoAvisaEDevolveFalso) {

@@ -67,6 +67,15 @@ protected:
                      : t.texto;
         return r;
     }
+    // The system's model Y = f(A, B) with Y in Ln, A as it is and B inverted, as the multiplicative form reads it.
+    tRegistroModelo Multiplicativo() {
+        sistema.Modelo.Colunas[1] = 4;
+        sistema.Modelo.Colunas[2] = 1;
+        sistema.Modelo.Colunas[3] = 2;
+        tRegistroModelo m;
+        m.Codigos = {2, 1, 8};
+        return m;
+    }
     // Grid layout: a code per column, the dependent's in column 4.
     tRegistroModelo Grade(std::vector<uint8_t> codigos, std::vector<long double> b) {
         tRegistroModelo m;
@@ -116,11 +125,7 @@ TEST_F(Equacoes, BNegativoESimbolosNaOrdemDosCoeficientes) {
 }
 
 TEST_F(Equacoes, FormaMultiplicativa) {
-    sistema.Modelo.Colunas[1] = 4;
-    sistema.Modelo.Colunas[2] = 1;
-    sistema.Modelo.Colunas[3] = 2;
-    tRegistroModelo m;
-    m.Codigos = {2, 1, 8};
+    tRegistroModelo m = Multiplicativo();
     struct Caso {
         const char* nome;
         std::vector<long double> b;
@@ -147,7 +152,7 @@ TEST_F(Equacoes, FormaMultiplicativa) {
         {"símbolos",
          {1, 0.5L, -0.25L},
          {.G1 = true, .G2 = true, .G6 = true},
-         "[Y] = { b0 × Exp( b1×V1) } ÷ {Exp( b2/V2) } "},
+         "[Y] = {Exp( b0) × Exp( b1×V1) } ÷ {Exp( b2/V2) } "},
         {"sem o lado direito", {1, 0.5L, -0.25L}, {}, "[Y] = {"},
     };
     for (const Caso& c : casos) {
@@ -156,6 +161,63 @@ TEST_F(Equacoes, FormaMultiplicativa) {
         QString t =
             Escrito([&] { EscreveEquacaoRegressaoExponencial(0, &item, m, 0, 7, 4, true, true, false, false, c.g); });
         EXPECT_EQ(t.toStdString(), c.esperado);
+    }
+}
+
+// The estimate's constant moves the factor e^(b0 + constant) across the quotient when it changes the sign of the
+// exponent; an exponent of exactly 0 is a factor of 1 and the only case left out.
+TEST_F(Equacoes, FatorConstanteDaFormaMultiplicativaPeloExpoenteComAConstante) {
+    tRegistroModelo m = Multiplicativo();
+    struct Caso {
+        long double b0, constante;
+        bool simbolos;
+        const char* esperado;
+    } casos[] = {
+        // The mode of b0 = 0.1 with s² = 0.3: e^-0.2, that is 1 / 1.2214.
+        {0.1L, -0.3L, false, "[Y] = {Exp(0,5000×[A]) } ÷ {1,2214 × Exp(1,2500/[B]) } "},
+        {-0.1L, 0.3L, false, "[Y] = {1,2214 × Exp(0,5000×[A]) } ÷ {Exp(1,2500/[B]) } "},
+        {0, 0.5L, false, "[Y] = {1,6487 × Exp(0,5000×[A]) } ÷ {Exp(1,2500/[B]) } "},
+        {0, -0.5L, false, "[Y] = {Exp(0,5000×[A]) } ÷ {1,6487 × Exp(1,2500/[B]) } "},
+        {0.25L, -0.25L, false, "[Y] = {Exp(0,5000×[A]) } ÷ {Exp(1,2500/[B]) } "},
+        {0.1L, -0.3L, true, "[Y] = {Exp( b1×[A]) } ÷ {Exp( b0) × Exp( b2/[B]) } "},
+        {-0.1L, 0.3L, true, "[Y] = {Exp( b0) × Exp( b1×[A]) } ÷ {Exp( b2/[B]) } "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.esperado);
+        m.Coeficientes = {c.b0, 0.5L, -1.25L};
+        const tOpcoesExponencial g{.G2 = c.simbolos, .G6 = true};
+        EXPECT_EQ(Escrito([&] {
+                      EscreveEquacaoRegressaoExponencial(0, &item, m, c.constante, 7, 4, true, true, false, false, g);
+                  }).toStdString(),
+                  c.esperado);
+    }
+    // Every regressor negative and a positive exponent: the factor is the whole numerator.
+    m.Coeficientes = {-0.1L, -0.5L, -1.25L};
+    EXPECT_EQ(Escrito([&] {
+                  EscreveEquacaoRegressaoExponencial(0, &item, m, 0.3L, 7, 4, true, true, false, false, {.G6 = true});
+              }).toStdString(),
+              "[Y] = {1,2214 } ÷ {Exp(0,5000×[A]) × Exp(1,2500/[B]) } ");
+}
+
+// The linear form's symbolic constant takes its sign from b0 with the estimate's constant, the value the symbol
+// list shows.
+TEST_F(Equacoes, SinalDoB0SimbolicoComAConstante) {
+    const tRegistroModelo m = Grade({0, 1, 0, 1}, {-2, 3});
+    struct Caso {
+        long double constante;
+        const char* esperado;
+    } casos[] = {
+        {0, "[Y] = -b0 + b1×[B] "},
+        {2.5L, "[Y] = b0 + b1×[B] "},
+        {-1, "[Y] = -b0 + b1×[B] "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.esperado);
+        EXPECT_EQ(Escrito([&] {
+                      EscreveEquacaoRegressao(0, &item, m, c.constante, 7, 4, true, true, false, false,
+                                              {.F1 = true, .F3 = true});
+                  }).toStdString(),
+                  c.esperado);
     }
 }
 

@@ -201,6 +201,40 @@ TEST_F(ItemModelo, ListaDeSimbolos) {
     EXPECT_TRUE(Conteudo().contains(QStringLiteral("Ln(Y) = b0 + b1×V1 - b2×V2 "))) << Conteudo().toStdString();
 }
 
+// A reader puts the listed b0 in place of the symbol: the sign written before the symbol and the listed value come
+// from the same b0 with its estimate's constant, here negative for the median and positive for the mean.
+TEST_F(ItemModelo, SinalDoB0SimbolicoEValorListadoConcordam) {
+    ASSERT_TRUE(Ajusta({{4, 2}, {1, 1}, {2, 1}}));
+    const long double s2 = sistema.Variancia();
+    ASSERT_GT(s2, 0);
+    sistema.Modelo.Coeficientes[1] = -s2 / 4;
+    item->CoeficientesSimbolicos = true;
+    item->SemNotacaoCientifica = true;
+    item->RegressaoMedia = item->EstimativaMedia = true;
+    Escreve();
+    QString quarto;
+    item->FormataNumeroComOpcoes(s2 / 4, 30, 4, true, false, false, true, quarto);
+    const QStringList linhas = Conteudo().split(QLatin1Char('\r'));
+    EXPECT_TRUE(linhas.contains("\tb0 = " + quarto + "\t (para estimativa pela mediana)"))
+        << linhas.join("|").toStdString();
+    EXPECT_TRUE(linhas.contains("\tb0 = " + quarto + "\t (para estimativa pela média)"))
+        << linhas.join("|").toStdString();
+    int mediana = 0, media = 0;
+    for (qsizetype i = 0; i + 1 < linhas.size(); ++i) {
+        const QString& equacao = linhas[i + 1];
+        if (linhas[i] == QStringLiteral("Estimativa pela mediana:")) {
+            ++mediana;
+            EXPECT_TRUE(equacao.contains(QStringLiteral(" -b0 "))) << equacao.toStdString();
+        } else if (linhas[i] == QStringLiteral("Estimativa pela média:")) {
+            ++media;
+            EXPECT_TRUE(equacao.contains(QStringLiteral(" b0 ")) && !equacao.contains(QStringLiteral("-b0")))
+                << equacao.toStdString();
+        }
+    }
+    EXPECT_EQ(mediana, 2); // the regression equation and the estimating function
+    EXPECT_EQ(media, 2);
+}
+
 TEST_F(ItemModelo, ComentariosDosCoeficientes) {
     const QString inviavel = QStringLiteral(
         " que o modelo é matematicamente viável, mas talvez não seja adequado como instrumento de avaliação. \r");

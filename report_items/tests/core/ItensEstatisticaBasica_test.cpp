@@ -271,32 +271,35 @@ TEST_F(ItensEstatisticaBasica, ValoresBrutosConferemComCalculoIndependente) {
     }
 }
 
-TEST_F(ItensEstatisticaBasica, ValoresBrutosPulamCelulasSemNumero) {
+// A blank and an invalid cell enter the model as 0 (the item's notice says so): the raw statistics describe those
+// same values, not the cells that hold numbers only.
+TEST_F(ItensEstatisticaBasica, ValoresBrutosSaoOsQueOModeloUsou) {
     Ajusta({{10, 11, 14, 13, 12}}, {21, 22, 29, 25, 24});
     grade.celulas[0][1] = QStringLiteral("abc");
     grade.celulas[0][3] = QString();
+    ASSERT_TRUE(sistema.LeDadosDaPlanilha());
+    ASSERT_TRUE(sistema.MontaEquacoesNormais(true));
+    ASSERT_TRUE(sistema.ResolveEquacoesNormais());
+    sistema.CalculaEstatisticas();
+    sistema.CalculaResiduos();
     grade.variaveis[0].casas = 2;
     grade.variaveis[1].tipo = 1; // a code of a qualitative variable: the report's own form
     OpcoesRelatorio().NumDecimais = 3;
     TIL_EstatNaoTransformadas item;
     item.Inicializa();
-    EXPECT_EQ(item.MediaBrutaDaColuna(1), 12);
-    EXPECT_EQ(item.DesvioPadraoBrutoDaColuna(1), 2);
+    const Descricao d = Descreve({10, 0, 14, 0, 12});
+    EXPECT_EQ(item.MediaBrutaDaColuna(1), d.media);
+    EXPECT_GE(Digitos(item.DesvioPadraoBrutoDaColuna(1), d.desvio), 15);
     Escreve(item);
     QTextTable* t = Tabela(item);
     ASSERT_NE(t, nullptr);
-    const QString esperado[] = {QStringLiteral("V1"),    QStringLiteral("12,00"), QStringLiteral("2,000"),
-                                QStringLiteral("10,00"), QStringLiteral("14,00"), QStringLiteral("4,00")};
-    for (int c = 0; c < 6; ++c) EXPECT_EQ(Celula(t, 2, c), esperado[c]) << c;
+    const QString esperado[] = {QStringLiteral("V1"),    RealParaTextoFixo(2, d.media), QStringLiteral("6,723"),
+                                QStringLiteral("0,00"),  QStringLiteral("14,00"),       QStringLiteral("14,00"),
+                                QStringLiteral("93,376")};
+    for (int c = 0; c < 7; ++c) EXPECT_EQ(Celula(t, 2, c), esperado[c]) << c;
     EXPECT_EQ(Celula(t, 1, 1), QStringLiteral("24,200"));
-
-    // A single number left: no deviation, and neither a raise nor a division by zero.
-    grade.celulas[0][0] = grade.celulas[0][2] = QStringLiteral("x");
-    Escreve(item);
-    t = Tabela(item);
-    EXPECT_EQ(Celula(t, 2, 1), QStringLiteral("12,00"));
-    EXPECT_EQ(Celula(t, 2, 2), TextoValorInvalido);
-    EXPECT_EQ(Celula(t, 2, 6), TextoValorInvalido);
+    EXPECT_EQ(sistema.NumeroDeAmostragens, 5) << "no element was left out";
+    EXPECT_EQ(NumeroDeErros, 0);
 }
 
 // ---- central moments

@@ -8,11 +8,13 @@
 #include "spreadsheet/core/TGridOrvanDados.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <random>
 
 namespace {
@@ -548,4 +550,70 @@ TEST_F(ArquivoNaGrade, DocumentoRecusadoPeloLeitorEhDito) {
     EXPECT_EQ(programa.mensagens,
               QStringList{QStringLiteral("Não foi possível ler o resumo técnico:\r\n\r\n"
                                          "O documento tem grupos aninhados em mais de 1000 níveis.")});
+}
+
+// A file built to hurt: every row the format allows, columns of equations of parentheses nested to the limit of
+// their text. Equations nested past the bound are refused with a message and left blank, the other columns are
+// read and computed, and the whole read takes little time (processor time, not affected by a busy machine).
+TEST_F(ArquivoNaGrade, EquacoesAninhadasDemaisSaoRecusadasSemCustoQuadratico) {
+    TPlanilhaDoArquivo p;
+    const int linhas = MaximoDeLinhasNoArquivo;
+    p.linhas.resize(size_t(linhas));
+    TVariavelDoArquivo x;
+    x.Nome = QStringLiteral("X");
+    x.Usada = 1;
+    for (int i = 0; i < linhas; ++i) {
+        p.linhas[size_t(i)].numero = int16_t(i + 1);
+        x.Valores.push_back(i + 1);
+    }
+    p.variaveis.push_back(x);
+    const int fundo = ProfundidadeMaximaDeParenteses;
+    const QString recusada = QString(125, '(') + "[X]" + QString(125, ')');
+    const QString noLimite = QString(fundo, '(') + "[X]*2" + QString(fundo, ')');
+    const QString constante = QString(fundo, '(') + "1+1" + QString(fundo, ')');
+    // 64 equation columns: the cost of the old parser grew with rows × columns × depth; the size of the grid
+    // itself (every cell of a sheet of 255 columns) is another matter and stays out of this measure.
+    const int colunas = 65;
+    for (int c = 2; c <= colunas; ++c) {
+        TVariavelDoArquivo e;
+        e.Nome = QStringLiteral("E%1").arg(c);
+        e.Tipo = tvEquacao;
+        e.Equacao = c == colunas ? noLimite : c == colunas - 1 ? constante : recusada;
+        p.variaveis.push_back(e);
+    }
+    TArquivoOrvan a;
+    ASSERT_TRUE(a.GravaPlanilha(nome("hostil.Qv3"), p));
+    EXPECT_GT(QFileInfo(nome("hostil.Qv3")).size(), 300 * 1024);
+
+    timespec antes{}, depois{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &antes);
+    Lida l;
+    const bool lido = l.le(nome("hostil.Qv3"));
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &depois);
+    const double segundos = double(depois.tv_sec - antes.tv_sec) + double(depois.tv_nsec - antes.tv_nsec) / 1e9;
+    EXPECT_TRUE(lido);
+    EXPECT_LT(segundos, 2.0);
+
+    TGridOrvanDados& g = l.grade;
+    EXPECT_EQ(g.UltimaColunaUsada(), colunas);
+    EXPECT_EQ(g.UltimaLinhaUsada(), linhas);
+    for (int r : {1, 777, linhas}) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(g.Celula(1, r), QString::number(r));
+        EXPECT_EQ(g.Celula(2, r), QString());
+        EXPECT_EQ(g.Celula(colunas - 1, r), QStringLiteral("2"));
+        EXPECT_EQ(g.Celula(colunas, r), QString::number(2 * r));
+    }
+    EXPECT_EQ(g.VariavelDaColuna(2)->Equacao, recusada) << "the equation is kept for the user to correct";
+    // Editing a row recalculates its equations, the refused ones still not.
+    g.DefineCelula(1, 5, QStringLiteral("50"));
+    g.RecalculaEquacoesDaLinha(5);
+    EXPECT_EQ(g.Celula(colunas, 5), QStringLiteral("100"));
+    EXPECT_EQ(g.Celula(2, 5), QString());
+    ASSERT_EQ(programa.mensagens.size(), 1);
+    EXPECT_TRUE(programa.mensagens[0].startsWith(QStringLiteral("As equações das variáveis \"E2\", \"E3\"")))
+        << programa.mensagens[0].toStdString();
+    EXPECT_TRUE(programa.mensagens[0].contains(QStringLiteral("têm parênteses aninhados em mais de 32 níveis")));
+    EXPECT_TRUE(programa.mensagens[0].contains(QStringLiteral("\"E11\" e mais 52 têm")))
+        << programa.mensagens[0].toStdString();
 }

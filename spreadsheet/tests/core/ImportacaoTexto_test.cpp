@@ -66,6 +66,34 @@ TEST_F(Importacao, CsvComESemCabecalho) {
     EXPECT_EQ(linha(h, 1, 3), (QStringList{"nome", "area", "valor"}));
 }
 
+// The imported columns lie inside the sheet's used extent, as a read sheet's do, whatever the layout; a dropped
+// empty last column of fixed width leaves it.
+TEST_F(Importacao, ColunasImportadasContamNaExtensaoDaPlanilha) {
+    struct Caso {
+        const char* nome;
+        QByteArray conteudo;
+        tOpcoesImportacao opcoes;
+        int colunas, linhas;
+    };
+    tOpcoesImportacao fixa;
+    fixa.Delimitada = false;
+    fixa.Cabecalho = false;
+    fixa.InicioDasColunas = {5, 12};
+    const Caso casos[] = {
+        {"csv", "a;b\n1;2\n3;4\n", csv(), 2, 2},
+        {"linha posterior mais larga", "a;b\n1;2\n1;2;3;4\n", csv(), 4, 2},
+        {"largura fixa sem a última", "abcdefghijk\n1234567\n", fixa, 2, 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TGridOrvanDados g;
+        const tRelatorioImportacao r = ImportaTexto(arquivo(c.conteudo), c.opcoes, g);
+        EXPECT_EQ(r.Colunas, c.colunas);
+        EXPECT_EQ(g.UltimaColunaUsada(), c.colunas);
+        EXPECT_EQ(g.UltimaLinhaUsada(), c.linhas);
+    }
+}
+
 TEST_F(Importacao, PreviaDe300LinhasEImportacaoDeTodas) {
     QByteArray t = "n\tv\n";
     for (int i = 1; i <= 500; ++i) t += QByteArray::number(i) + "\t" + QByteArray::number(i * 2) + "\n";

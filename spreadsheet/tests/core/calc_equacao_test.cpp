@@ -278,3 +278,82 @@ TEST(TCalcEquacao, EquacaoAnalisadaUmaVezAvaliadaPorLinha) {
         }
     }
 }
+
+// Parentheses nested deeper than the bound are refused as a whole, at once, whatever the length of the text; up to
+// the bound the equation is evaluated as before.
+TEST(TCalcEquacao, AninhamentoAlemDoLimiteEhRecusado) {
+    const int n = ProfundidadeMaximaDeParenteses;
+    int erro = -1;
+    QString termo;
+    EXPECT_EQ(avalia(QString(n, '(') + "[A]*2" + QString(n, ')'), erro), 8);
+    EXPECT_EQ(erro, 0);
+    const QString funda = QString(n + 1, '(') + "[A]*2" + QString(n + 1, ')');
+    EXPECT_EQ(avalia(funda, erro, &termo), 0);
+    EXPECT_EQ(erro, ceAninhamento);
+    EXPECT_EQ(termo, funda);
+    EXPECT_TRUE(TCalcEquacao::AninhamentoExcessivo(funda));
+    EXPECT_FALSE(TCalcEquacao::AninhamentoExcessivo(QString(n, '(') + QString(n, ')')));
+    // Nesting through function arguments counts the same.
+    QString funcoes = "[A]";
+    for (int i = 0; i <= n; ++i) funcoes = "ABS(" + funcoes + ")";
+    avalia(funcoes, erro);
+    EXPECT_EQ(erro, ceAninhamento);
+
+    // A million levels: refused without a recursion as deep as the text.
+    const QString enorme = QString(1000000, '(') + "1" + QString(1000000, ')');
+    avalia(enorme, erro);
+    EXPECT_EQ(erro, ceAninhamento);
+}
+
+// Parentheses around parentheses and parts that read no cell are simplified when parsed; values, error codes and
+// the terms the errors name stay those of the text as written.
+TEST(TCalcEquacao, ParentesesRedundantesEPartesConstantesDaoOMesmoResultado) {
+    TCalcEquacao c;
+    double x = 3;
+    c.AoObterValor = [&](const QString& nome, double& v) {
+        if (nome == QLatin1String("[x]"))
+            v = x;
+        else if (nome == QLatin1String("[inf]"))
+            v = HUGE_VAL;
+        else
+            return false;
+        return true;
+    };
+    const struct {
+        const char* expressao;
+        double valor;
+        int erro;
+        const char* termo;
+        bool constante;
+    } casos[] = {
+        {"(((([x]))))", 3, 0, "", false},
+        {"((((-[x]))))*2", -6, 0, "", false},
+        {"((1+2))*((([x])))", 9, 0, "", false},
+        {"(((2*3)))+(((1)))", 7, 0, "", true},
+        {"((SQRT(((16)))))", 4, 0, "", true},
+        {"((((1/0))))", 0, 1, "/0", true},
+        {"((((1/([x]-3)))))", 0, 1, "/([x]-3)", false},
+        {"(((([inf]))))", 0, 2, "[inf]", false},
+        {"((((2,,3))))+[x]", 0, 4, "2,,3", false},
+        {"((([y])))+(((1/0)))", 0, 6, "[y]", false},
+        {"(((RANDOM(1))))", 0, 0, "", false},
+        {"((((ANO*0))))", 0, 0, "", false},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.expressao);
+        c.Expressao = QString::fromUtf8(k.expressao);
+        for (int vez = 0; vez < 2; ++vez) {
+            EXPECT_EQ(c.Calcula(), k.valor);
+            EXPECT_EQ(c.CodigoDeErro, k.erro);
+            EXPECT_EQ(c.TermoComErro, QString::fromUtf8(k.termo));
+        }
+        EXPECT_EQ(c.ResultadoConstante(), k.constante);
+    }
+    // A message box is shown at every evaluation, never folded away.
+    TGravadorMensagens gravador;
+    c.Expressao = "((MSGBOX(a)))+1";
+    c.Calcula();
+    c.Calcula();
+    EXPECT_EQ(gravador.Textos().size(), 2);
+    EXPECT_FALSE(c.ResultadoConstante());
+}

@@ -98,7 +98,7 @@ TEST(AssistenteDeImportacao, PreviaDelimitadaMarcaOFimDeCadaColuna) {
     EXPECT_TRUE(f.RBColunasDelimitadas->isChecked());
     EXPECT_EQ(f.Previa().Linhas.size(), 3);
     EXPECT_EQ(f.Regua->QuantidadeMarcas(), 2);
-    EXPECT_EQ(f.TextoDoStatus().toStdString(), "  Número de linhas: 3  Linhas a ler: 2  Número de Colunas: 2");
+    EXPECT_EQ(f.TextoDoStatus().toStdString(), "  Número de linhas: 3  Linhas a ler: 2  Número de Colunas: 3");
     EXPECT_TRUE(f.MTexto->document()->toRawText().startsWith(QStringLiteral("nome\u00A0area\u00A0valor")));
     // The marks fall at the end of each column, on the padding after "nome" and after "area".
     const tOpcoesImportacao o = f.Opcoes();
@@ -123,10 +123,14 @@ TEST(AssistenteDeImportacao, LarguraFixaPelasMarcasDaRegua) {
     EXPECT_EQ(f.Opcoes().InicioDasColunas, (QList<int>{5, 12}));
     EXPECT_EQ(CamposDaLinha("abcdefghijklmn", f.Opcoes(), LayoutFixo(f.Opcoes().InicioDasColunas)),
               (QStringList{"abcd", "efghijk", "lmn"}));
+    f.AtualizaPrevia();
+    EXPECT_TRUE(f.TextoDoStatus().endsWith(QStringLiteral("Número de Colunas: 3"))) << f.TextoDoStatus().toStdString();
     // Switching to fixed width again clears the marks.
     f.RBColunasDelimitadas->setChecked(true);
     f.RBLarguraFixa->setChecked(true);
     EXPECT_EQ(f.Regua->QuantidadeMarcas(), 0);
+    // Without a mark the whole line is one column.
+    EXPECT_TRUE(f.TextoDoStatus().endsWith(QStringLiteral("Número de Colunas: 1"))) << f.TextoDoStatus().toStdString();
 }
 
 TEST(AssistenteDeImportacao, ConfiguracoesLidasEGravadas) {

@@ -113,11 +113,25 @@ TEST_F(DialogosDeArquivos, GravarComoSempreGravaQv3) {
     QString proposto;
     g.Roteiros << escolhe(caminho(QStringLiteral("amostra.txt")), &proposto);
     EXPECT_TRUE(GravaPlanilhaComo(QStringLiteral("Planilha") + QChar(0xA0) + QStringLiteral(".Qv3")));
-    EXPECT_EQ(QFileInfo(proposto).fileName(), QStringLiteral("Planilha .Qv3")) << "a blank for the non-breaking space";
+    EXPECT_EQ(QFileInfo(proposto).fileName(), QStringLiteral("Planilha.Qv3")) << "no blank before the extension";
     EXPECT_EQ(gravados, QStringList{caminho(QStringLiteral("amostra.Qv3"))});
     EXPECT_EQ(atuais, gravados);
     EXPECT_EQ(pasta(QStringLiteral("PathLer")), dir.filePath(QStringLiteral("Planilhas")));
     EXPECT_TRUE(g.Mensagens.isEmpty());
+}
+
+TEST(NomeSugerido, MarcaDePlanilhaNaoGravadaSaiDoNome) {
+    const QChar nb(0xA0);
+    const struct {
+        QString nome, sugerido;
+    } casos[] = {
+        {QStringLiteral("amostra") + nb + QStringLiteral(".Qv3"), QStringLiteral("amostra.Qv3")},
+        {QStringLiteral("/p/casas de ") + nb + QStringLiteral("praia") + nb + QStringLiteral(".Qv3"),
+         QStringLiteral("/p/casas de  praia.Qv3")},
+        {QStringLiteral("/p.d/sem extensao") + nb, QStringLiteral("/p.d/sem extensao ")},
+        {QStringLiteral("/p/velho.Qv3"), QStringLiteral("/p/velho.Qv3")},
+    };
+    for (const auto& c : casos) EXPECT_EQ(NomeSugeridoParaGravar(c.nome), c.sugerido) << c.nome.toStdString();
 }
 
 TEST_F(DialogosDeArquivos, GravarComoSobreArquivoExistente) {

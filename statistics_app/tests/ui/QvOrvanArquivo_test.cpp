@@ -153,11 +153,11 @@ TEST_F(ComandosDeArquivo, NovaDigitadaGravadaReabertaEGravadaDeNovo) {
         EXPECT_EQ(NomeDoArquivoAtual, QStringLiteral("Planilha") + QChar(0xA0) + QStringLiteral(".Qv3"));
         digita(j);
         EXPECT_NE(j.Alteracoes.Estado(), 0);
-        // A sheet never saved is saved through the save-as dialog, which offers the name with a blank.
+        // A sheet never saved is saved through the save-as dialog, which offers the name without its mark.
         QString proposto;
         g.Roteiros << escolhe(f, &proposto);
         j.ActionGravarExecute();
-        EXPECT_EQ(proposto, QStringLiteral("Planilha .Qv3"));
+        EXPECT_EQ(proposto, QStringLiteral("Planilha.Qv3"));
         EXPECT_EQ(g.JanelasModais, 1);
         EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join(QStringLiteral(" | ")).toStdString();
     }
@@ -373,6 +373,16 @@ TEST_F(ComandosDeArquivo, ImportarTextoLimpaAPlanilhaEMarcaAlterada) {
     EXPECT_EQ(j.GridAmostra->Dados().Celula(1, 0), QStringLiteral("Bairro"));
     EXPECT_EQ(j.GridAmostra->Dados().Celula(2, 2), QStringLiteral("80"));
     EXPECT_EQ(j.GridAmostra->Dados().UltimaLinhaUsada(), 2) << "the old sheet was cleared";
+    // The user gets the sheet the import made: its variables by name and every row, inside the sheet's extent.
+    {
+        TGridOrvanDados& d = j.GridAmostra->Dados();
+        ASSERT_EQ(d.UltimaColunaUsada(), 2);
+        ASSERT_TRUE(d.VariavelDaColuna(1) && d.VariavelDaColuna(2));
+        EXPECT_EQ(d.VariavelDaColuna(1)->Nome, QStringLiteral("Bairro"));
+        EXPECT_EQ(d.VariavelDaColuna(2)->Nome, QStringLiteral("Valor"));
+        EXPECT_EQ((QStringList{d.Celula(1, 1), d.Celula(2, 1), d.Celula(1, 2), d.Celula(2, 2)}),
+                  (QStringList{"Centro", "100", "Norte", "80"}));
+    }
     EXPECT_TRUE(j.PlanilhaVisivel());
     EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
     EXPECT_EQ(j.ListaRecentes, recentes);
@@ -385,7 +395,7 @@ TEST_F(ComandosDeArquivo, ImportarTextoLimpaAPlanilhaEMarcaAlterada) {
     QString proposto;
     g2.Roteiros << escolhe(planilha(QStringLiteral("dados.Qv3")), &proposto);
     j.ActionGravarExecute();
-    EXPECT_EQ(proposto, QStringLiteral("dados .Qv3"));
+    EXPECT_EQ(proposto, QStringLiteral("dados.Qv3"));
     EXPECT_TRUE(QFile::exists(planilha(QStringLiteral("dados.Qv3"))));
 }
 

@@ -3,7 +3,8 @@
 //   the equation writers put them into a report, as plain text: "variavel=" the homogenised value of the used
 //   columns, "F1=".."F7=" the linear form with that option on (F7: the system's own layout of the model),
 //   "G1=".."G6=" the multiplicative form with that option and the right-hand side, when the dependent
-//   variable is in the logarithm form. A raised run of text is shown as "^(" run ")".
+//   variable is in the logarithm form. A raised run of text is shown as "^(" run ")". "--estimativa" adds its
+//   constant to b0 in both forms: 0 for the median (the default), s²/2 for the mean, -s² for the mode.
 // probe relatorio-vazio SAIDA.rtf
 //   A report of the header, the footer, the user information and the technical summary written by the
 //   report writer into SAIDA.rtf.
@@ -32,10 +33,17 @@ int erro(const char* texto) {
     return 2;
 }
 
-QMap<QString, QString> opcoes(const QStringList& args) {
-    QMap<QString, QString> op;
-    for (int i = 1; i + 1 < args.size(); i += 2) op[args[i]] = args[i + 1];
-    return op;
+// The options after the file, each with its value; an option not in the list, or one without its value, is an
+// error, so that a misspelt option cannot pass for the default.
+bool opcoes(const QStringList& args, const QStringList& conhecidas, QMap<QString, QString>& op) {
+    for (int i = 1; i < args.size(); i += 2) {
+        if (!conhecidas.contains(args[i]) || i + 1 >= args.size()) {
+            probe::saida("erro", QStringLiteral("opção desconhecida ou sem valor: ") + args[i]);
+            return false;
+        }
+        op[args[i]] = args[i + 1];
+    }
+    return true;
 }
 
 // The content an item wrote, as one line of plain text; a raised run is shown as "^(" run ")".
@@ -61,7 +69,16 @@ QString textoDoConteudo(const DocumentoRico& doc, const QString& codigo) {
 
 int equacoes(const QStringList& args) {
     if (args.isEmpty()) return erro("uso: equacoes ARQUIVO.csv --dependente NOME ...");
-    const QMap<QString, QString> op = opcoes(args);
+    QMap<QString, QString> op;
+    if (!opcoes(args,
+                {QStringLiteral("--dependente"), QStringLiteral("--codigos"), QStringLiteral("--avaliando"),
+                 QStringLiteral("--estimativa")},
+                op))
+        return 2;
+    // The estimate decides the constant added to b0, as the value formation and the model text add it.
+    const QStringList estimativas{QStringLiteral("mediana"), QStringLiteral("media"), QStringLiteral("moda")};
+    const int estimativa = int(estimativas.indexOf(op.value(QStringLiteral("--estimativa"), estimativas[0])));
+    if (estimativa < 0) return erro("estimativa");
     GradeMemoria memoria;
     if (!probe::leCsvAmostra(args[0], memoria)) return erro("arquivo");
     const int dependente = int(memoria.nomes.indexOf(op.value(QStringLiteral("--dependente")))) + 1;
@@ -101,6 +118,11 @@ int equacoes(const QStringList& args) {
     sistema.ColunaDependente = dependente;
     if (!sistema.MontaEquacoesNormais(true) || !sistema.ResolveEquacoesNormais()) return erro("modelo");
     sistema.CalculaEstatisticas();
+    // The residual variance is known once the residuals are, as after a model choice.
+    sistema.InverteMatriz();
+    sistema.CalculaResiduos();
+    const long double s2 = sistema.Variancia();
+    const long double constante = estimativa == 1 ? s2 / 2 : estimativa == 2 ? -s2 : 0;
 
     ServicosItens().Sistema = &sistema;
     ServicosItens().ColunaDependenteDaPesquisa = [dependente] { return dependente; };
@@ -126,15 +148,18 @@ int equacoes(const QStringList& args) {
     tRegistroModelo porGrade;
     for (int c = 1; c <= colunas; ++c) porGrade.Codigos.push_back(uint8_t(porColuna[size_t(c)]));
     porGrade.Coeficientes = modelo.Coeficientes;
+    const tOpcoesRelatorio& o = OpcoesRelatorio();
     const char* nomesF[] = {"F1", "F2", "F3", "F4", "F5", "F6", "F7"};
     for (int i = 0; i < 7; ++i) {
         tOpcoesEquacao f;
         bool* flags[] = {&f.F1, &f.F2, &f.F3, &f.F4, &f.F5, &f.F6, &f.F7};
         *flags[i] = true;
-        escreve(nomesF[i], [&] { EscreveEquacaoRegressaoPadrao(0, &item, f.F7 ? modelo : porGrade, f); });
+        escreve(nomesF[i], [&] {
+            EscreveEquacaoRegressao(0, &item, f.F7 ? modelo : porGrade, constante, o.NumDigitos, o.NumDecimais,
+                                    o.CompletarDecimais, true, o.NaoLimitarDecimais, o.NaoLimitarMantissa, f);
+        });
     }
     if (modelo.Codigo(1) == 2) {
-        const tOpcoesRelatorio& o = OpcoesRelatorio();
         const char* nomesG[] = {"G1", "G2", "G3", "G4", "G5", "G6"};
         for (int i = 0; i < 6; ++i) {
             tOpcoesExponencial g;
@@ -142,7 +167,7 @@ int equacoes(const QStringList& args) {
             *flags[i] = true;
             g.G6 = true;
             escreve(nomesG[i], [&] {
-                EscreveEquacaoRegressaoExponencial(0, &item, modelo, 0, o.NumDigitos, o.NumDecimais,
+                EscreveEquacaoRegressaoExponencial(0, &item, modelo, constante, o.NumDigitos, o.NumDecimais,
                                                    o.CompletarDecimais, true, o.NaoLimitarDecimais,
                                                    o.NaoLimitarMantissa, g);
             });
@@ -206,5 +231,7 @@ int relatorioVazio(const QStringList& args) {
 } // namespace
 
 PROBE_COMANDO("relatorio-vazio", "SAIDA.rtf", relatorioVazio);
-PROBE_COMANDO("equacoes", "ARQUIVO.csv --dependente NOME [--codigos NOME=COD,...] [--avaliando NOME=VALOR,...]",
+PROBE_COMANDO("equacoes",
+              "ARQUIVO.csv --dependente NOME [--codigos NOME=COD,...] [--avaliando NOME=VALOR,...] "
+              "[--estimativa mediana|media|moda]",
               equacoes);

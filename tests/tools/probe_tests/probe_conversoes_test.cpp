@@ -1,16 +1,10 @@
-#include <QProcess>
-#include <QStringList>
+#include "RodaProbe.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-QString roda(const QStringList& args, int* codigo = nullptr) {
-    QProcess p;
-    p.start(QStringLiteral(ORVAN_PROBE), args);
-    p.waitForFinished(30000);
-    if (codigo) *codigo = p.exitCode();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+QString roda(const QStringList& args, int* codigo = nullptr) { return RodaProbe(args, codigo); }
 
 } // namespace
 

@@ -53,7 +53,7 @@ TEST(ProbeLaudo, EquacoesDoModeloAjustado) {
         QStringLiteral("F6=Ln([Y]) = 1,5000 +0,5000×[A] -0,5000/[B]"),
         QStringLiteral("F7=Ln([Y]) = 1,5000 +0,5000×[A] -0,5000/[B]"),
         QStringLiteral("G1=[Y] = {4,4816 × Exp(0,5000×V1) } ÷ {Exp(0,5000/V2) }"),
-        QStringLiteral("G2=[Y] = { b0 × Exp( b1×[A]) } ÷ {Exp( b2/[B]) }"),
+        QStringLiteral("G2=[Y] = {Exp( b0) × Exp( b1×[A]) } ÷ {Exp( b2/[B]) }"),
         QStringLiteral("G3=[Y] = {4,4816 × Exp(0,5000×[A]) } ÷ {Exp(0,5000/[B]) }"),
         QStringLiteral("G4=[Y] = {4,4816 × Exp(0,5000×[A]) } ÷ {Exp(0,5000/[B]) }"),
         QStringLiteral("G5=[Y] = {4,4816 × Exp(0,5000×[A]) } ÷ {Exp(0,5000/[B]) }"),
@@ -63,6 +63,57 @@ TEST(ProbeLaudo, EquacoesDoModeloAjustado) {
     int codigo = 0;
     roda({QStringLiteral("equacoes"), amostra(dir), QStringLiteral("--dependente"), QStringLiteral("Z")}, &codigo);
     EXPECT_NE(codigo, 0);
+}
+
+// A sample off the exact curve, so that the residual variance and with it each estimate's constant is not 0.
+TEST(ProbeLaudo, EquacoesDaEstimativaEscolhida) {
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(QStringLiteral("ruido.csv"));
+    {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("A;Y\n0;10\n1;12\n2;11\n3;18\n4;16\n5;25\n");
+    }
+    // The constant of b0 as F7 writes it ("Ln([Y]) = c +..."), and the factor e^|c| of G6.
+    auto constantes = [&](const QString& estimativa, double& linear, double& fator) {
+        const QString saida =
+            roda({QStringLiteral("equacoes"), caminho, QStringLiteral("--dependente"), QStringLiteral("Y"),
+                  QStringLiteral("--codigos"), QStringLiteral("Y=2"), QStringLiteral("--estimativa"), estimativa});
+        for (const QString& l : saida.split(QLatin1Char('\n'))) {
+            if (l.startsWith(QStringLiteral("F7=Ln([Y]) = ")))
+                linear =
+                    l.mid(13).section(QLatin1Char(' '), 0, 0).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+            if (l.startsWith(QStringLiteral("G6=[Y] = ")))
+                fator = l.mid(9)
+                            .section(QLatin1Char(' '), 0, 0)
+                            .remove(QLatin1Char('{'))
+                            .replace(QLatin1Char(','), QLatin1Char('.'))
+                            .toDouble();
+        }
+    };
+    double mediana = 0, media = 0, moda = 0, fMediana = 0, fMedia = 0, fModa = 0;
+    constantes(QStringLiteral("mediana"), mediana, fMediana);
+    constantes(QStringLiteral("media"), media, fMedia);
+    constantes(QStringLiteral("moda"), moda, fModa);
+    // mean = b0 + s²/2 and mode = b0 - s²: the mean lies above the median by half of what the mode lies below it.
+    EXPECT_GT(media, mediana);
+    EXPECT_LT(moda, mediana);
+    EXPECT_NEAR(media - mediana, (mediana - moda) / 2, 2e-4);
+    for (auto [c, f] : {std::pair{mediana, fMediana}, {media, fMedia}, {moda, fModa}})
+        EXPECT_NEAR(f, std::exp(std::fabs(c)), 2e-4 * f) << c;
+
+    int codigo = 0;
+    for (const QStringList& errada : {QStringList{QStringLiteral("--estimativa"), QStringLiteral("mediano")},
+                                      QStringList{QStringLiteral("--estimativas"), QStringLiteral("moda")},
+                                      QStringList{QStringLiteral("--codigos")}}) {
+        SCOPED_TRACE(errada.join(' ').toStdString());
+        const QString saida =
+            roda(QStringList{QStringLiteral("equacoes"), caminho, QStringLiteral("--dependente"), QStringLiteral("Y")} +
+                     errada,
+                 &codigo);
+        EXPECT_NE(codigo, 0);
+        EXPECT_TRUE(saida.startsWith(QStringLiteral("erro="))) << saida.toStdString();
+    }
 }
 
 TEST(ProbeLaudo, RelatorioVazioPeloEscritorDeLaudos) {
