@@ -2,7 +2,7 @@
 #include "base/ui/Aplicacao.h"
 #include "maintenance/ui/InicioDoAtualizador.h"
 #include "platform/processos/Sistema.h"
-#include "statistics_app/ui/Qv_UpdateOrvanVizi.h"
+#include "updates/ui/Qv_UpdateOrvanVizi.h"
 
 #include <QApplication>
 

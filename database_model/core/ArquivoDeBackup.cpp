@@ -2,6 +2,7 @@
 
 #include "database_model/core/Lzhuf.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
+#include "database_model/core/T_DBF.h"
 #include "database_model/core/ZqServicos.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/texto/Windows1252.h"

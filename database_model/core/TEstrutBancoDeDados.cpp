@@ -39,12 +39,6 @@ bool substitui(const QString& origem, const QString& destino) {
 
 } // namespace
 
-QString TrocaExtensao(const QString& nome, const QString& extensao) {
-    const qsizetype barra = qMax(nome.lastIndexOf(QLatin1Char('/')), nome.lastIndexOf(QLatin1Char('\\')));
-    const qsizetype ponto = nome.lastIndexOf(QLatin1Char('.'));
-    return (ponto > barra ? nome.left(ponto) : nome) + extensao;
-}
-
 QString EscolheDiretorioDeDados(const TCustomIniFile& registro, const QString& pastaDoPrograma) {
     QString pasta = registro.ReadString(SecaoDiretorios, ChaveDiretorioDados, QString());
     if (pasta.isEmpty()) pasta = QDir::cleanPath(pastaDoPrograma + QStringLiteral("/../bancos de dados"));
@@ -326,12 +320,14 @@ QString TEstrutBancoDeDados::NovoNomeDeArquivo() const {
     return nome + QStringLiteral(".DB");
 }
 
+QString TEstrutBancoDeDados::caminhoDaEstrutura() const {
+    return LocalizaArquivo(DiretorioDeDados + TrocaExtensao(Cabecalho.ArquivoDados, QStringLiteral(".TAB")));
+}
+
 bool TEstrutBancoDeDados::RegistraBancoDeDados() {
-    const QString tab =
-        LocalizaArquivo(DiretorioDeDados + TrocaExtensao(Cabecalho.ArquivoDados, QStringLiteral(".TAB")));
     // The structure file is swapped first and the registry written last, so the registry never names a
     // database whose structure is not in place.
-    if (!substitui(DiretorioDeDados + NomeDoArquivoDeGravacao, tab)) return false;
+    if (!substitui(DiretorioDeDados + NomeDoArquivoDeGravacao, caminhoDaEstrutura())) return false;
     return RegistraNoRegistro(Registro, Cabecalho.NomeBanco, Cabecalho.ArquivoDados);
 }
 
@@ -388,16 +384,23 @@ bool TEstrutBancoDeDados::GravaEstrutura(const std::vector<TBlocoDeCampo>& bloco
     s.AtualizaProgresso(std::max<qint64>(0, static_cast<qint64>(blocos.size()) - 1));
     s.FinalizaProgresso();
     if (!gravou || !CriaTabelaDaTela(modo) || !TransfereRegistros()) return false;
-    // The table family is swapped first, all or nothing; the structure file and the registry follow it, so
-    // a failed swap leaves the old structure with its old table.
-    if (!Tabela->SubstituiArquivosDaTabela()) {
-        MensagemDoBanco(QStringLiteral("Não foi possível criar um banco de dados com as alterações feitas. O banco de "
-                                       "dados permanecerá como antes."),
-                        mtError);
+    // Table and structure change as one step: the table family is swapped with its old files kept aside,
+    // then the structure file is replaced; when that fails the table swap is undone, so the old structure
+    // keeps its old table. The registry follows last, and names the same data file either way.
+    const QString falha = QStringLiteral(
+        "Não foi possível criar um banco de dados com as alterações feitas. O banco de dados permanecerá como antes.");
+    if (!Tabela->TrocaArquivosDaTabela()) {
+        MensagemDoBanco(falha, mtError);
         return false;
     }
+    if (!substitui(DiretorioDeDados + NomeDoArquivoDeGravacao, caminhoDaEstrutura())) {
+        Tabela->DesfazTrocaDaTabela();
+        MensagemDoBanco(falha, mtError);
+        return false;
+    }
+    Tabela->ConfirmaTrocaDaTabela();
     Tabela->DescartaTabelaNova();
-    return RegistraBancoDeDados();
+    return RegistraNoRegistro(Registro, Cabecalho.NomeBanco, Cabecalho.ArquivoDados);
 }
 
 bool TEstrutBancoDeDados::CriaBancoVazio(const QString& diretorio) {

@@ -1,6 +1,5 @@
 #include "database_model/core/T_DBF.h"
 
-#include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/ZqServicos.h"
 #include "database_model/core/ZqTextoEstrutura.h"
 #include "platform/arquivos/Arquivos.h"
@@ -47,6 +46,12 @@ bool renomeia(const QString& origem, const QString& destino) {
 }
 
 } // namespace
+
+QString TrocaExtensao(const QString& nome, const QString& extensao) {
+    const qsizetype barra = qMax(nome.lastIndexOf(QLatin1Char('/')), nome.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype ponto = nome.lastIndexOf(QLatin1Char('.'));
+    return (ponto > barra ? nome.left(ponto) : nome) + extensao;
+}
 
 QString PrefixoDoTipoDeCampo(int codigo) {
     const auto* t = tipoDoCodigo(codigo);
@@ -131,47 +136,55 @@ void T_DBF::AssociaTabelaNova(const QString& arquivo, const QString& diretorio) 
 }
 
 bool T_DBF::SubstituiArquivosDaTabela() {
+    if (!TrocaArquivosDaTabela()) return false;
+    ConfirmaTrocaDaTabela();
+    return true;
+}
+
+bool T_DBF::TrocaArquivosDaTabela() {
+    trocas_.clear();
     if (!TemTabelaNova()) return false;
-    struct Troca {
-        QString destino, origem, deLado;
-        bool separado = false, movido = false;
-    };
-    std::vector<Troca> trocas;
     for (const QString& ext : ExtensoesDaTabela) {
-        Troca t;
+        TrocaDeArquivo t;
         t.destino = LocalizaArquivo(diretorio_ + TrocaExtensao(arquivo_, ext));
         t.origem = LocalizaArquivo(diretorioNovo_ + TrocaExtensao(arquivoNovo_, ext));
         if (!QFileInfo(t.origem).isFile()) continue;
         t.deLado = t.destino + QStringLiteral(".ANT");
-        trocas.push_back(t);
+        trocas_.push_back(t);
     }
-    bool ok = true;
-    for (auto& t : trocas) {
+    for (auto& t : trocas_) {
         if (QFileInfo::exists(t.destino)) {
             QFile::remove(t.deLado);
             if (!renomeia(t.destino, t.deLado)) {
-                ok = false;
-                break;
+                DesfazTrocaDaTabela();
+                return false;
             }
             t.separado = true;
         }
         if (!renomeia(t.origem, t.destino)) {
-            ok = false;
-            break;
+            DesfazTrocaDaTabela();
+            return false;
         }
         t.movido = true;
     }
-    if (ok) {
-        for (const auto& t : trocas)
-            if (t.separado) QFile::remove(t.deLado);
-        return true;
-    }
+    return true;
+}
+
+void T_DBF::ConfirmaTrocaDaTabela() {
+    for (const auto& t : trocas_)
+        if (t.separado) QFile::remove(t.deLado);
+    trocas_.clear();
+}
+
+bool T_DBF::DesfazTrocaDaTabela() {
     // Back to the old family: the new files return to where they were built, the old ones to their names.
-    for (auto& t : trocas) {
-        if (t.movido) renomeia(t.destino, t.origem);
-        if (t.separado) renomeia(t.deLado, t.destino);
+    bool ok = true;
+    for (auto& t : trocas_) {
+        if (t.movido && !renomeia(t.destino, t.origem)) ok = false;
+        if (t.separado && !renomeia(t.deLado, t.destino)) ok = false;
     }
-    return false;
+    trocas_.clear();
+    return ok;
 }
 
 bool MoveArquivoSobre(const QString& destino, const QString& origem) {

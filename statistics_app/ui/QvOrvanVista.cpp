@@ -20,7 +20,8 @@
 #include "statistics_app/core/ModoEstatistico.h"
 #include "statistics_app/core/VistaDaJanela.h"
 #include "statistics_app/ui/QvOrvan.h"
-#include "statistics_app/ui/Qv_UpdateComponentesOrvan.h"
+#include "updates/ui/Qv_Update.h"
+#include "updates/ui/Qv_UpdateComponentesOrvan.h"
 
 #include <QAction>
 #include <QApplication>
@@ -810,6 +811,7 @@ void TFOrvan::ActAtualizarNormasExecute() {
         bool& flag;
         ~tFim() { flag = false; }
     } fim{AtualizandoNormas};
+    if (AvisaSemEnderecoDeAtualizacao()) return;
     TListaDeCriterios lista;
     ListaTabelasDeCriterios(lista);
     if (!InstalaPacoteDeNormas(QStringLiteral("AtualizaNRMs_") + QString::number(VersaoDeValidacao) +

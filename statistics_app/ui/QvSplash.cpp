@@ -2,7 +2,7 @@
 
 #include "base/ui/Qv_SobreZuno.h"
 #include "base/ui/ServicosJanelas.h"
-#include "statistics_app/core/Qv_VersionControl.h"
+#include "updates/core/Qv_VersionControl.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -7,6 +7,7 @@
 #include "platform/ini/TIniFile.h"
 #include "platform/tabelas/TabelaParadox.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <deque>
@@ -315,22 +316,31 @@ TEST_F(TabelaDoBancoTest, GridCountsItsColumnsAndTheRecordsOfItsDataSet) {
     EXPECT_EQ(ContaCamposDaPlanilha(grade).Resultado, 7) << "closed data set";
 }
 
-TEST_F(TabelaDoBancoTest, NewEmptyDatabaseThenASaveWithAField) {
-    TMemIniFile registro(pasta() + "BDADOS.INI");
+// The database "Imóveis" created without fields, and the panel block of a save that gives it a text field.
+class BancoImoveisTest : public TabelaDoBancoTest {
+protected:
+    TMemIniFile registro{pasta() + "BDADOS.INI"};
     T_DBF dbf;
-    TEstrutBancoDeDados e(registro, pasta());
-    e.Tabela = &dbf;
-    e.Cabecalho.NomeBanco = QStringLiteral("Imóveis");
-    e.Cabecalho.ArquivoDados = QStringLiteral("IMOVEIS.DB");
-    ASSERT_TRUE(e.CriaBancoVazio(pasta()));
+    TEstrutBancoDeDados e{registro, pasta()};
+    TBlocoDeCampo bloco;
+
+    void SetUp() override {
+        TabelaDoBancoTest::SetUp();
+        e.Tabela = &dbf;
+        e.Cabecalho.NomeBanco = QStringLiteral("Imóveis");
+        e.Cabecalho.ArquivoDados = QStringLiteral("IMOVEIS.DB");
+        ASSERT_TRUE(e.CriaBancoVazio(pasta()));
+        bloco.Linhas = QStringList{"CAMPO = TEXTO", "FIM_CAMPO"};
+    }
+};
+
+TEST_F(BancoImoveisTest, NewEmptyDatabaseThenASaveWithAField) {
     EXPECT_EQ(registro.ReadString(QStringLiteral("Imóveis"), ChaveArquivoDeDados, QString()),
               QLatin1String("IMOVEIS.DB"));
     ASSERT_TRUE(QFile::exists(pasta() + "IMOVEIS.TAB"));
     EXPECT_EQ(ContaCamposDoArquivo(pasta() + "IMOVEIS.DB").Resultado, 6);
 
     e.ColunasDaTela = [] { return std::vector<TColunaDaTabela>{{"ALFA0000", 15}}; };
-    TBlocoDeCampo bloco;
-    bloco.Linhas = QStringList{"CAMPO = TEXTO", "FIM_CAMPO"};
     Respostas r;
     ASSERT_TRUE(e.GravaEstrutura({bloco}, 1));
     EXPECT_TRUE(r.textos.isEmpty());
@@ -341,6 +351,55 @@ TEST_F(TabelaDoBancoTest, NewEmptyDatabaseThenASaveWithAField) {
     QFile tab(pasta() + "IMOVEIS.TAB");
     ASSERT_TRUE(tab.open(QIODevice::ReadOnly));
     EXPECT_TRUE(tab.readAll().contains("CAMPO = TEXTO"));
+}
+
+// A save whose table or structure cannot be put in place: the structure file and the table stay the old pair.
+// The failures come from a folder standing where a rename must go.
+TEST_F(BancoImoveisTest, AFailedSaveNeverPairsANewTableWithTheOldStructure) {
+    e.ColunasDaTela = [] { return std::vector<TColunaDaTabela>{{"ALFA0000", 15}}; };
+    const auto leTab = [&] {
+        QFile f(pasta() + "IMOVEIS.TAB");
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray tabAntiga = leTab();
+
+    struct Caso {
+        const char* nome;
+        QString bloqueio; // a folder put where a rename must go
+        bool estruturaNoLugar;
+    } casos[] = {
+        {"the structure file's name is taken", "IMOVEIS.TAB", false},
+        {"the table file cannot be set aside", "IMOVEIS.DB.ANT", true},
+        {"a later table file cannot be set aside", "IMOVEIS.PX.ANT", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QDir dir(pasta());
+        if (!c.estruturaNoLugar) {
+            ASSERT_TRUE(QFile::remove(pasta() + "IMOVEIS.TAB"));
+        }
+        ASSERT_TRUE(dir.mkpath(c.bloqueio + "/ocupado"));
+        Respostas r;
+        EXPECT_FALSE(e.GravaEstrutura({bloco}, 1));
+        EXPECT_EQ(r.textos.size(), 1);
+        EXPECT_EQ(ContaCamposDoArquivo(pasta() + "IMOVEIS.DB").Textos, 0);
+        if (c.estruturaNoLugar) {
+            EXPECT_EQ(leTab(), tabAntiga);
+        }
+        EXPECT_TRUE(QFile::exists(pasta() + NomeDoArquivoDeGravacao));
+        ASSERT_TRUE(QDir(pasta() + c.bloqueio).removeRecursively());
+        if (!c.estruturaNoLugar) {
+            QFile f(pasta() + "IMOVEIS.TAB");
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(tabAntiga) == tabAntiga.size());
+        }
+        dbf.DescartaTabelaNova();
+    }
+    // With the obstacles gone the same save goes through and leaves nothing aside.
+    Respostas r;
+    ASSERT_TRUE(e.GravaEstrutura({bloco}, 1));
+    EXPECT_EQ(ContaCamposDoArquivo(pasta() + "IMOVEIS.DB").Textos, 1);
+    EXPECT_TRUE(leTab().contains("CAMPO = TEXTO"));
+    EXPECT_TRUE(QDir(pasta()).entryList({"*.ANT"}).isEmpty());
 }
 
 } // namespace

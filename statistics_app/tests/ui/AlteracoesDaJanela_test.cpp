@@ -17,7 +17,7 @@
 #include "spreadsheet/core/Qv_Variaveis.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
 #include "spreadsheet/ui/QvGrid.h"
-#include "statistics_app/core/ConfiguracaoDeAtualizacao.h"
+#include "updates/core/ConfiguracaoDeAtualizacao.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/ui/QvSelPlanilha.h"

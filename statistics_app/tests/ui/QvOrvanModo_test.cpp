@@ -12,7 +12,8 @@
 #include "statistics_app/core/VistaDaJanela.h"
 #include "statistics_app/ui/QvEstiloDoMenu.h"
 #include "statistics_app/ui/QvOrvan.h"
-#include "statistics_app/ui/Qv_UpdateComponentesOrvan.h"
+#include "updates/core/ConfiguracaoDeAtualizacao.h"
+#include "updates/ui/Qv_UpdateComponentesOrvan.h"
 #include "base/ui/ServicosJanelas.h"
 
 #include <QAbstractButton>
@@ -819,6 +820,13 @@ TEST_F(ModoDaJanela, AtualizacaoDasNormas) {
     tRegCriterios antigos = CriteriosAtivos;
     antigos.sk = 0.5;
     GravaTabelaDeCriterios(padrao, QStringLiteral("Norma Revisada"), antigos);
+    // The download itself is replaced below; the command only needs an installation with an update address.
+    tConfiguracaoDeAtualizacao config;
+    config.Endereco = QStringLiteral("https://127.0.0.1/");
+    DefineConfiguracaoDeAtualizacao(&config);
+    struct tRestaura {
+        ~tRestaura() { DefineConfiguracaoDeAtualizacao(nullptr); }
+    } restaura;
     QString pacote;
     bool durante = false;
     int resultado = 1;

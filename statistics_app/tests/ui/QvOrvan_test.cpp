@@ -8,7 +8,7 @@
 #include "platform/arquivos/Arquivos.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "regression/core/Qv_Significancias.h"
-#include "statistics_app/core/ConfiguracaoDeAtualizacao.h"
+#include "updates/core/ConfiguracaoDeAtualizacao.h"
 #include "statistics_app/core/LinhaDeComando.h"
 #include "statistics_app/ui/QvEstiloDoMenu.h"
 #include "statistics_app/ui/QvOrvan.h"

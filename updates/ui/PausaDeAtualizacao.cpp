@@ -1,4 +1,4 @@
-#include "statistics_app/ui/PausaDeAtualizacao.h"
+#include "updates/ui/PausaDeAtualizacao.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

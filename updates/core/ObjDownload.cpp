@@ -1,4 +1,4 @@
-#include "statistics_app/core/ObjDownload.h"
+#include "updates/core/ObjDownload.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -110,6 +110,11 @@ bool TObjDownload::executa(const QString& Url, QIODevice& Saida, int64_t Limite)
         const int status = resposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         // A redirect's or an error page's body is not the file.
         if (status < 200 || status > 299) return;
+        // The announced size is refused before a byte is written.
+        if (!comecou && Limite >= 0 && resposta->header(QNetworkRequest::ContentLengthHeader).toLongLong() > Limite) {
+            interrompe();
+            return;
+        }
         const QByteArray bloco = resposta->readAll();
         recebidos += bloco.size();
         if (Limite >= 0 && recebidos > Limite) {
@@ -154,7 +159,7 @@ bool TObjDownload::Baixa(const QString& Url, const QString& Arquivo) {
     if (QFileInfo::exists(Arquivo) && ConfirmaSubstituicao && !ConfirmaSubstituicao(Arquivo)) return false;
     QSaveFile saida(Arquivo);
     if (!saida.open(QIODevice::WriteOnly)) return true;
-    if (executa(Url, saida, -1) && saida.flush())
+    if (executa(Url, saida, TamanhoMaximo) && saida.flush())
         saida.commit();
     else
         saida.cancelWriting();

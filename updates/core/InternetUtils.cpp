@@ -1,4 +1,4 @@
-#include "statistics_app/core/InternetUtils.h"
+#include "updates/core/InternetUtils.h"
 
 #include <QNetworkInformation>
 

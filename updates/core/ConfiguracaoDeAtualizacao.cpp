@@ -1,10 +1,10 @@
-#include "statistics_app/core/ConfiguracaoDeAtualizacao.h"
+#include "updates/core/ConfiguracaoDeAtualizacao.h"
 
 #include "base/core/Embaralhador.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
-#include "statistics_app/core/ObjDownload.h"
-#include "statistics_app/core/QVI_UpdateFileControl.h"
+#include "updates/core/ObjDownload.h"
+#include "updates/core/QVI_UpdateFileControl.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -66,6 +66,13 @@ tConfiguracaoDeAtualizacao LeConfiguracaoDeAtualizacao() {
         return {};
     }
     return c;
+}
+
+bool EnderecoDeAtualizacaoConfigurado(const tConfiguracaoDeAtualizacao& Configuracao) {
+    const QUrl url(Configuracao.Endereco);
+    const QString servidor = url.host().toLower();
+    return url.isValid() && !servidor.isEmpty() && servidor != QLatin1String("invalid") &&
+           !servidor.endsWith(QLatin1String(".invalid"));
 }
 
 void DefineConfiguracaoDeAtualizacao(const tConfiguracaoDeAtualizacao* Configuracao) {

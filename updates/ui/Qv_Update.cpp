@@ -1,4 +1,4 @@
-#include "statistics_app/ui/Qv_Update.h"
+#include "updates/ui/Qv_Update.h"
 
 #include "base/core/Embaralhador.h"
 #include "base/core/QvBase.h"
@@ -7,12 +7,12 @@
 #include "platform/arquivos/Arquivos.h"
 #include "platform/processos/Processos.h"
 #include "platform/processos/Sistema.h"
-#include "spreadsheet/ui/AvisosDeBloqueio.h"
-#include "statistics_app/core/ConfiguracaoDeAtualizacao.h"
-#include "statistics_app/core/QVI_UpdateFileControl.h"
-#include "statistics_app/core/VersoesDeAtualizacao.h"
-#include "statistics_app/ui/PausaDeAtualizacao.h"
-#include "statistics_app/ui/Qv_UpdateComponentesOrvan.h"
+#include "platform/richtext/Rtf.h"
+#include "updates/core/ConfiguracaoDeAtualizacao.h"
+#include "updates/core/QVI_UpdateFileControl.h"
+#include "updates/core/VersoesDeAtualizacao.h"
+#include "updates/ui/PausaDeAtualizacao.h"
+#include "updates/ui/Qv_UpdateComponentesOrvan.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -22,6 +22,8 @@
 using namespace versoes_atualizacao;
 
 namespace {
+
+QString TextoRtf(const QString& Texto) { return QString::fromLatin1(EscapaTextoRtf(Texto)); }
 
 const QString CabecalhoRtf = QStringLiteral(
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green63\\blue230;\\red200\\green0\\blue0;}");
@@ -199,7 +201,14 @@ uint8_t ExecutaAtualizacao(QWidget* JanelaPrincipal) {
     return 0;
 }
 
+bool AvisaSemEnderecoDeAtualizacao() {
+    if (EnderecoDeAtualizacaoConfigurado(LeConfiguracaoDeAtualizacao())) return false;
+    erro(MensagemSemEnderecoDeAtualizacao);
+    return true;
+}
+
 void ExecutaComandoAtualizar(const tJanelaEmAtualizacao& J) {
+    if (AvisaSemEnderecoDeAtualizacao()) return;
     int resposta = mrCancel;
     for (;;) {
         const bool visivel = J.PlanilhaVisivel && J.PlanilhaVisivel();

@@ -43,6 +43,9 @@ private:
     bool abortar_ = false;
 };
 
+// No update package of the suite comes near this size.
+constexpr int64_t TamanhoMaximoDoDownload = int64_t(256) << 20;
+
 class TObjDownload {
 public:
     TObjDownload();
@@ -68,6 +71,9 @@ public:
 
     // Time limit of one download, from its start.
     int64_t LimiteMs = 2 * 60 * 1000;
+    // Largest file Baixa writes: a server that announces or sends more is cut off before the excess reaches
+    // the disk, so that a wrong or hostile address cannot fill it within the time limit.
+    int64_t TamanhoMaximo = TamanhoMaximoDoDownload;
     // Certificate authorities trusted beside the system's (a private update server's own authority).
     QList<QSslCertificate> CertificadosCA;
 

@@ -3,7 +3,7 @@
 // that a test can damage exactly one of them.
 #include "base/core/Embaralhador.h"
 #include "platform/texto/Windows1252.h"
-#include "statistics_app/core/QVI_UpdateFileControl.h"
+#include "updates/core/QVI_UpdateFileControl.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -17,6 +17,7 @@ struct Entrada {
     QString nome;
     QByteArray conteudo;
     bool comprimida = false;
+    bool executavel = false; // marked as a program in its header
 };
 
 inline QByteArray gzip(const QByteArray& dados) {
@@ -75,6 +76,7 @@ inline Pacote monta(const QList<Entrada>& entradas, const QString& modulo, int m
     for (const Entrada& e : entradas) {
         QByteArray c(TamanhoDoCabecalhoDaEntrada, '\0');
         c[PosicaoDoIndicadorDeCompressao] = e.comprimida ? 1 : 0;
+        c[PosicaoDoIndicadorDeExecutavel] = e.executavel ? 1 : 0;
         const QByteArray dados = e.comprimida ? gzip(e.conteudo) : e.conteudo;
         int32(c, int32_t(dados.size()));
         c.append(dados);

@@ -37,6 +37,10 @@ struct tJanelaEmAtualizacao {
     std::function<void(bool)> MarcaAtualizando;
 };
 
+// Says that the installation has no update address and answers true; false, saying nothing, when it has one.
+// The commands that download ask it first, so that the user reads the reason instead of a download failure.
+bool AvisaSemEnderecoDeAtualizacao();
+
 // The update command of the statistics program ("Atualizar para versão mais recente do Orvan Vivo").
 void ExecutaComandoAtualizar(const tJanelaEmAtualizacao& J);
 

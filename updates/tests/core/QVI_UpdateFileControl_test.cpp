@@ -1,5 +1,5 @@
-#include "statistics_app/core/QVI_UpdateFileControl.h"
-#include "statistics_app/tests/PacoteDeTeste.h"
+#include "updates/core/QVI_UpdateFileControl.h"
+#include "updates/tests/PacoteDeTeste.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include "spreadsheet/tests/core/ImprimeQt.h"
+#include "tests/tools/ImprimeQt.h"
 
 #include <gtest/gtest.h>
 
@@ -309,6 +309,66 @@ TEST_F(Pacotes, FalhaAoSubstituirDevolveTodosOsAntigos) {
     EXPECT_TRUE(QFileInfo(destino + QStringLiteral("LEIAME.txt")).isDir());
     EXPECT_TRUE(leitor.CopiasSalvas.isEmpty());
     EXPECT_EQ(erros, QList<int32_t>({ErroComposto(epGravacao, 3)}));
+}
+
+TEST_F(Pacotes, NaoEscreveAtravesDeLigacoes) {
+    instalaAntigos();
+    const QString fora = raiz.path() + QStringLiteral("/fora/");
+    QDir().mkpath(fora);
+    grava(fora + QStringLiteral("alvo.txt"), "de outro");
+    QDir(destino + QStringLiteral("Normas")).removeRecursively();
+    struct Caso {
+        const char* nome;
+        QString ligacao; // in the destination
+        QString aponta;  // outside it
+        int item;
+    } casos[] = {
+        {"pasta ligada para fora", destino + "Normas", fora, 2},
+        {"arquivo ligado para fora", destino + "LEIAME.txt", fora + "alvo.txt", 3},
+        {"ligação para um arquivo que não existe", destino + "LEIAME.txt", fora + "novo.txt", 3},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(QFile::link(c.aponta, c.ligacao));
+        const QMap<QString, QByteArray> antesFora = arvore(fora);
+        const QMap<QString, QByteArray> antes = arvore(destino);
+        EXPECT_EQ(extrai(monta(tresEntradas(), kModulo, 1, 1, 12).bytes), ErroComposto(epGravacao, c.item));
+        EXPECT_EQ(arvore(fora), antesFora);
+        EXPECT_EQ(arvore(destino), antes);
+        EXPECT_TRUE(QFileInfo(c.ligacao).isSymLink());
+        QFile::remove(c.ligacao);
+    }
+    // The destination itself may be a link: what lies below it is checked on its real path.
+    const QString real = raiz.path() + QStringLiteral("/real/");
+    QDir().mkpath(real);
+    ASSERT_TRUE(QFile::link(real, raiz.path() + QStringLiteral("/ligado")));
+    grava(arquivo, monta(tresEntradas(), kModulo, 1, 1, 12).bytes);
+    EXPECT_EQ(leitor.ExtraiPacote(arquivo, raiz.path() + QStringLiteral("/ligado/")), 0);
+    EXPECT_EQ(arvore(real).keys(), QStringList({"LEIAME.txt", "Normas/Padrao.NRI", "Orvan Vivo"}));
+}
+
+TEST_F(Pacotes, ProgramasNovosPodemSerExecutados) {
+    // Owner, group and others; the current user's flags repeat the owner's.
+    const auto modo = [](const QString& f) { return int(QFileInfo(f).permissions()) & 0x7077; };
+    const int normal = 0x6044, programa = 0x7055;
+    QList<Entrada> e = tresEntradas();
+    e.append({QStringLiteral("ferramentas/converte"), "#!/bin/sh\n", false, true});
+    e.append({QStringLiteral("ReiniciarOrvanVizi"),
+              "\x7f"
+              "ELF",
+              true});
+    ASSERT_EQ(extrai(monta(e, kModulo, 1, 1, 12).bytes), 0);
+    EXPECT_EQ(modo(destino + "Orvan Vivo"), programa);
+    EXPECT_EQ(modo(destino + "ReiniciarOrvanVizi"), programa);
+    EXPECT_EQ(modo(destino + "ferramentas/converte"), programa);
+    EXPECT_EQ(modo(destino + "LEIAME.txt"), normal);
+    EXPECT_EQ(modo(destino + "Normas/Padrao.NRI"), normal);
+    // A file replaced keeps the mode it had; a program replaced stays a program.
+    QFile::setPermissions(destino + "LEIAME.txt", QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(destino + "Orvan Vivo", QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_EQ(extrai(monta(e, kModulo, 1, 1, 12).bytes), 0);
+    EXPECT_EQ(modo(destino + "LEIAME.txt"), 0x6000);
+    EXPECT_EQ(modo(destino + "Orvan Vivo"), 0x7000);
 }
 
 TEST_F(Pacotes, PararEmCadaEtapa) {

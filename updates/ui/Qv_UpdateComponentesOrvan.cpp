@@ -1,9 +1,9 @@
-#include "statistics_app/ui/Qv_UpdateComponentesOrvan.h"
+#include "updates/ui/Qv_UpdateComponentesOrvan.h"
 
 #include "base/ui/BaseJanelas.h"
 #include "platform/arquivos/Arquivos.h"
-#include "statistics_app/core/ConfiguracaoDeAtualizacao.h"
-#include "statistics_app/ui/PausaDeAtualizacao.h"
+#include "updates/core/ConfiguracaoDeAtualizacao.h"
+#include "updates/ui/PausaDeAtualizacao.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

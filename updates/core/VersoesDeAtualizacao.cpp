@@ -1,4 +1,4 @@
-#include "statistics_app/core/VersoesDeAtualizacao.h"
+#include "updates/core/VersoesDeAtualizacao.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "statistics_app/core/Qv_VersionControl.h"
+#include "updates/core/Qv_VersionControl.h"
 
 #include "base/core/Embaralhador.h"
 #include "platform/processos/Sistema.h"

@@ -1,5 +1,5 @@
 #include "base/core/Embaralhador.h"
-#include "statistics_app/core/Qv_VersionControl.h"
+#include "updates/core/Qv_VersionControl.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

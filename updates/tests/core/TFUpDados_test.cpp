@@ -1,10 +1,10 @@
-#include "statistics_app/core/TFUpDados.h"
+#include "updates/core/TFUpDados.h"
 
 #include "base/core/Embaralhador.h"
 #include "platform/arquivos/Arquivos.h"
-#include "statistics_app/core/ConfiguracaoDeAtualizacao.h"
-#include "statistics_app/tests/PacoteDeTeste.h"
-#include "statistics_app/tests/ServidorDeTeste.h"
+#include "updates/core/ConfiguracaoDeAtualizacao.h"
+#include "updates/tests/PacoteDeTeste.h"
+#include "updates/tests/ServidorDeTeste.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -12,7 +12,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
-#include "spreadsheet/tests/core/ImprimeQt.h"
+#include "tests/tools/ImprimeQt.h"
 
 #include <gtest/gtest.h>
 
@@ -186,6 +186,21 @@ TEST_F(Atualizacao, FalhasAntesDeSubstituir) {
          euFalhaNoDownload, true, "\r\n       Não foi possível obter (baixar) o pacote [001001012]"},
         {"módulos abertos", QString(), "001001012", [](Atualizacao& t) { t.up->modulosLivres = false; }, euCancelado,
          true, nullptr},
+        // The last rows: they change the settings for the rest of the table.
+        {"endereço provisório", QString(), "001001012",
+         [](Atualizacao& t) {
+             t.config.Endereco = EnderecoAConfigurar;
+             DefineConfiguracaoDeAtualizacao(&t.config);
+         },
+         euFalhaNoDownload, true,
+         "\r\n   Não foi possível obter a atualização: endereço de atualização não configurado."},
+        {"sem endereço", QString(), "001001012",
+         [](Atualizacao& t) {
+             t.config.Endereco.clear();
+             DefineConfiguracaoDeAtualizacao(&t.config);
+         },
+         euFalhaNoDownload, true,
+         "\r\n   Não foi possível obter a atualização: endereço de atualização não configurado."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

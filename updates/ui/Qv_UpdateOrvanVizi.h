@@ -1,7 +1,7 @@
 #pragma once
 // The updater window: the only window of the updater program. It shows the three phases of the run that
 // TFUpDados carries out, each with its bar and tick, and a message panel at the end.
-#include "statistics_app/core/TFUpDados.h"
+#include "updates/core/TFUpDados.h"
 
 #include <QWidget>
 

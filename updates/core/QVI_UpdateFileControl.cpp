@@ -1,4 +1,4 @@
-#include "statistics_app/core/QVI_UpdateFileControl.h"
+#include "updates/core/QVI_UpdateFileControl.h"
 
 #include "base/core/Embaralhador.h"
 #include "platform/arquivos/Arquivos.h"
@@ -36,6 +36,36 @@ QString nomeTemporarioNaPasta(const QString& pasta, const QString& prefixo) {
     t.close();
     QFile::remove(nome);
     return nome;
+}
+
+// A link inside the destination could send a write anywhere the updater may write: every part of the
+// target's path below the (real) destination must be a plain folder or, the last one, a plain file or nothing.
+bool semLigacoes(const QString& pastaReal, const QString& alvo) {
+    QString caminho = pastaReal;
+    const QStringList partes = alvo.mid(pastaReal.size()).split(QLatin1Char('/'));
+    for (qsizetype i = 0; i < partes.size(); ++i) {
+        caminho += partes[i];
+        const QFileInfo f(caminho);
+        if (f.isSymLink()) return false;
+        if (i + 1 < partes.size()) {
+            if (f.exists() && !f.isDir()) return false;
+            caminho += QLatin1Char('/');
+        }
+    }
+    return true;
+}
+
+// What a file that did not exist before gets: readable by all, written by its owner; programs also run.
+QFileDevice::Permissions permissoesDoNovo(const QFileInfo& antigo, bool executavel) {
+    QFileDevice::Permissions p = antigo.isFile() ? antigo.permissions()
+                                                 : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                       QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    if (executavel) {
+        p |= QFileDevice::ExeOwner;
+        if (p & QFileDevice::ReadGroup) p |= QFileDevice::ExeGroup;
+        if (p & QFileDevice::ReadOther) p |= QFileDevice::ExeOther;
+    }
+    return p;
 }
 
 bool leInt32(QFile& f, int32_t& v) {
@@ -87,6 +117,13 @@ void tUpdateFileSystem::Reinicia() {
 bool tUpdateFileSystem::EntradaComprimida(int Indice) const {
     if (Indice < 0 || Indice >= cabecalhos_.size()) return false;
     return cabecalhos_[Indice].at(PosicaoDoIndicadorDeCompressao) != 0;
+}
+
+bool tUpdateFileSystem::EntradaExecutavel(int Indice) const {
+    if (Indice < 0 || Indice >= cabecalhos_.size() || Indice >= nomes_.size()) return false;
+    if (cabecalhos_[Indice].at(PosicaoDoIndicadorDeExecutavel) != 0) return true;
+    const QString nome = nomes_[Indice].section(QLatin1Char('/'), -1);
+    return ProgramasDaSuite.contains(nome, Qt::CaseInsensitive);
 }
 
 void tUpdateFileSystem::GeraErro(int Codigo, int Item) {
@@ -250,8 +287,9 @@ int32_t tUpdateFileSystem::ExtraiPacote(const QString& Arquivo, const QString& D
     Parar = Parar || pararAntes;
     if (indice != 0) return indice;
 
-    QString pasta = QDir::cleanPath(QFileInfo(Destino).absoluteFilePath());
-    if (!pasta.endsWith(QLatin1Char('/'))) pasta += QLatin1Char('/');
+    const QString pastaPedida = QDir::cleanPath(QFileInfo(Destino).absoluteFilePath());
+    // The destination itself may be reached through a link; below it, the real path is what is checked.
+    QString pasta;
 
     struct Etapa {
         QString alvo;  // the file to replace
@@ -285,6 +323,10 @@ int32_t tUpdateFileSystem::ExtraiPacote(const QString& Arquivo, const QString& D
     QFile f;
     try {
         if (!abreLeitura(f, Arquivo)) GeraErro(epAbertura, 0);
+        if (!QDir().mkpath(pastaPedida)) GeraErro(epGravacao, 1);
+        pasta = QFileInfo(pastaPedida).canonicalFilePath();
+        if (pasta.isEmpty()) GeraErro(epGravacao, 1);
+        if (!pasta.endsWith(QLatin1Char('/'))) pasta += QLatin1Char('/');
         // First every entry is read, checked, inflated and written beside its target; nothing is replaced yet.
         for (int i = 0; i < nomes_.size(); ++i) {
             const int item = i + 1;
@@ -295,6 +337,7 @@ int32_t tUpdateFileSystem::ExtraiPacote(const QString& Arquivo, const QString& D
             Etapa e;
             e.alvo = LocalizaArquivo(pasta + nomes_[i]);
             if (!e.alvo.startsWith(pasta)) GeraErro(epLeituraNomeDaEntrada, item);
+            if (!semLigacoes(pasta, e.alvo)) GeraErro(epGravacao, item);
             const QString pastaDoAlvo = QFileInfo(e.alvo).absolutePath() + QLatin1Char('/');
             if (!QDir().mkpath(pastaDoAlvo)) GeraErro(epGravacao, item);
 
@@ -305,8 +348,11 @@ int32_t tUpdateFileSystem::ExtraiPacote(const QString& Arquivo, const QString& D
             e.novo = nomeTemporarioNaPasta(pastaDoAlvo, QStringLiteral("NOV"));
             etapas.append(e);
             if (e.novo.isEmpty() || !GravaArquivoInteiro(e.novo, conteudo)) GeraErro(epGravacao, item);
-            const QFileInfo antigo(e.alvo);
-            if (antigo.isFile()) QFile::setPermissions(e.novo, antigo.permissions());
+            // A program that cannot be made executable would be installed broken; a folder that keeps no modes
+            // (some mounted disks) is no reason to refuse a data file.
+            const bool programa = EntradaExecutavel(i);
+            if (!QFile::setPermissions(e.novo, permissoesDoNovo(QFileInfo(e.alvo), programa)) && programa)
+                GeraErro(epGravacao, item);
         }
         // Then the targets are replaced, each previous file kept under a temporary name until all are in place.
         for (int i = 0; i < etapas.size(); ++i) {

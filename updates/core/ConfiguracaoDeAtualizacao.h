@@ -20,6 +20,14 @@ inline const QString ListaDeResumos = QStringLiteral("SHA256SUMS");
 // The updater's file name in the program folder.
 inline const QString NomeDoAtualizador = QStringLiteral("AtualizarOrvanVizi");
 
+// What the shipped settings hold until the installation writes the update server's address: a name under
+// ".invalid", which never resolves, so that nothing is ever asked of a server that is not ours.
+inline const QString EnderecoAConfigurar = QStringLiteral("https://endereco-de-atualizacao.invalid/");
+// Said instead of a download failure while the installation has no update address.
+inline const QString MensagemSemEnderecoDeAtualizacao =
+    QStringLiteral("\r\n   Não foi possível obter a atualização: endereço de atualização não configurado.    \r\n"
+                   "   Por favor, instale o Orvan Vivo novamente ou consulte o suporte.    \r\n");
+
 struct tConfiguracaoDeAtualizacao {
     QString Endereco; // base address of the packages, ending with "/"
     QString Ficha;    // the caller token, in clear
@@ -29,6 +37,8 @@ struct tConfiguracaoDeAtualizacao {
 // Reads the settings from the program folder (keys "Endereco", "Ficha", "CertificadoCA": a PEM file, relative to
 // the program folder or absolute, of an authority trusted beside the system's).
 tConfiguracaoDeAtualizacao LeConfiguracaoDeAtualizacao();
+// Whether the address names a server: not empty, and not the placeholder or another name under ".invalid".
+bool EnderecoDeAtualizacaoConfigurado(const tConfiguracaoDeAtualizacao& Configuracao);
 // Tests replace the settings (nullptr goes back to the file).
 void DefineConfiguracaoDeAtualizacao(const tConfiguracaoDeAtualizacao* Configuracao);
 

@@ -2,14 +2,14 @@
 #include "base/core/QvBase.h"
 #include "base/ui/RTFDialogs.h"
 #include "platform/arquivos/Arquivos.h"
-#include "spreadsheet/tests/core/ImprimeQt.h"
-#include "statistics_app/core/ConfiguracaoDeAtualizacao.h"
-#include "statistics_app/tests/PacoteDeTeste.h"
-#include "statistics_app/tests/ServidorDeTeste.h"
-#include "statistics_app/ui/PausaDeAtualizacao.h"
-#include "statistics_app/ui/Qv_Update.h"
-#include "statistics_app/ui/Qv_UpdateComponentesOrvan.h"
-#include "statistics_app/ui/Qv_UpdateOrvanVizi.h"
+#include "tests/tools/ImprimeQt.h"
+#include "updates/core/ConfiguracaoDeAtualizacao.h"
+#include "updates/tests/PacoteDeTeste.h"
+#include "updates/tests/ServidorDeTeste.h"
+#include "updates/ui/PausaDeAtualizacao.h"
+#include "updates/ui/Qv_Update.h"
+#include "updates/ui/Qv_UpdateComponentesOrvan.h"
+#include "updates/ui/Qv_UpdateOrvanVizi.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -201,6 +201,21 @@ TEST_F(ClienteDeAtualizacao, RenovacaoQueFalhaEAvisadaEInterrompe) {
     EXPECT_TRUE(gravador.Mensagens[1].Texto.startsWith("   Não foi possível fazer a atualização do Orvan Vivo."));
     EXPECT_TRUE(chamado(300).isEmpty());
     EXPECT_TRUE(janela.isVisible());
+}
+
+TEST_F(ClienteDeAtualizacao, SemEnderecoOComandoDizPorQue) {
+    instalaAtualizador("1.1.5.0");
+    config.Endereco = EnderecoAConfigurar;
+    DefineConfiguracaoDeAtualizacao(&config);
+    TGravadorMensagens gravador({mrYes});
+    ExecutaComandoAtualizar(
+        {&janela, [] { return false; }, [] { return false; }, [] { return QString(); }, [] {}, [](bool) {}});
+    // Said at once: nothing is asked, downloaded or started, and the program stays open.
+    ASSERT_EQ(gravador.Mensagens.size(), 1);
+    EXPECT_TRUE(gravador.Mensagens[0].Texto.contains("endereço de atualização não configurado"));
+    EXPECT_TRUE(chamado(300).isEmpty());
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_TRUE(servidor.pedidos.isEmpty());
 }
 
 TEST_F(ClienteDeAtualizacao, ComandoComPlanilhaAlterada) {

@@ -1,8 +1,8 @@
 #pragma once
 // The component installer: downloads one package (criteria tables, or the program files that renew the
 // updater) and writes its files into the program folder, showing its progress.
-#include "statistics_app/core/ObjDownload.h"
-#include "statistics_app/core/QVI_UpdateFileControl.h"
+#include "updates/core/ObjDownload.h"
+#include "updates/core/QVI_UpdateFileControl.h"
 
 #include <QDialog>
 #include <memory>

@@ -1,9 +1,9 @@
-#include "statistics_app/ui/Qv_UpdateOrvanVizi.h"
+#include "updates/ui/Qv_UpdateOrvanVizi.h"
 
 #include "base/ui/BaseJanelas.h"
 #include "base/ui/RTFDialogs.h"
 #include "platform/processos/Sistema.h"
-#include "statistics_app/ui/PausaDeAtualizacao.h"
+#include "updates/ui/PausaDeAtualizacao.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,13 +1,13 @@
-#include "statistics_app/core/ConfiguracaoDeAtualizacao.h"
-#include "statistics_app/core/ObjDownload.h"
-#include "statistics_app/core/QVI_UpdateFileControl.h"
-#include "statistics_app/tests/PacoteDeTeste.h"
-#include "statistics_app/tests/ServidorDeTeste.h"
+#include "updates/core/ConfiguracaoDeAtualizacao.h"
+#include "updates/core/ObjDownload.h"
+#include "updates/core/QVI_UpdateFileControl.h"
+#include "updates/tests/PacoteDeTeste.h"
+#include "updates/tests/ServidorDeTeste.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include "spreadsheet/tests/core/ImprimeQt.h"
+#include "tests/tools/ImprimeQt.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +91,22 @@ TEST_F(Download, PararDuranteOsDados) {
     EXPECT_TRUE(download.Baixa(s.base() + "grande.OPA", arquivo));
     EXPECT_FALSE(download.Completo());
     EXPECT_FALSE(QFileInfo::exists(arquivo));
+}
+
+TEST_F(Download, TamanhoMaximo) {
+    Servidor s(false);
+    download.TamanhoMaximo = 1000;
+    s.rotas["exato.OPA"] = {200, QByteArray(1000, 'e')};
+    s.rotas["grande.OPA"] = {200, QByteArray(1001, 'g')};
+    EXPECT_TRUE(download.Baixa(s.base() + "exato.OPA", arquivo));
+    EXPECT_TRUE(download.Completo());
+    EXPECT_EQ(QFileInfo(arquivo).size(), 1000);
+    status.clear();
+    EXPECT_TRUE(download.Baixa(s.base() + "grande.OPA", arquivo));
+    EXPECT_FALSE(download.Completo());
+    // The previous file stays, and the oversized body was refused on its announced size: no data was taken.
+    EXPECT_EQ(QFileInfo(arquivo).size(), 1000);
+    EXPECT_FALSE(status.contains("4")) << status.join(",").toStdString();
 }
 
 class PacoteVerificado : public Download {

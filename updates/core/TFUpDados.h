@@ -2,8 +2,8 @@
 // The updater's run, without its window: check the command line and the environment, download the module's
 // package, wait until the module is closed, replace its files and start it again. The window (TFUp) shows
 // what this object asks through the virtual members below; tests answer them directly.
-#include "statistics_app/core/ObjDownload.h"
-#include "statistics_app/core/QVI_UpdateFileControl.h"
+#include "updates/core/ObjDownload.h"
+#include "updates/core/QVI_UpdateFileControl.h"
 
 #include <QString>
 #include <QStringList>
@@ -93,5 +93,6 @@ private:
 
     bool parado_ = false;
     bool substituido_ = false;
-    int tipo_ = -1; // the recognised module
+    bool semEndereco_ = false; // the installation has no update address: said instead of a download failure
+    int tipo_ = -1;            // the recognised module
 };

@@ -1,12 +1,12 @@
-#include "statistics_app/core/TFUpDados.h"
+#include "updates/core/TFUpDados.h"
 
 #include "base/core/Bloqueio.h"
 #include "base/core/Embaralhador.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/processos/Processos.h"
-#include "statistics_app/core/ConfiguracaoDeAtualizacao.h"
-#include "statistics_app/core/InternetUtils.h"
-#include "statistics_app/core/VersoesDeAtualizacao.h"
+#include "updates/core/ConfiguracaoDeAtualizacao.h"
+#include "updates/core/InternetUtils.h"
+#include "updates/core/VersoesDeAtualizacao.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -207,7 +207,9 @@ void TFUpDados::ObtemAtualizacao() {
     Estado = euObtendoPacote;
     Fracao = 0;
     IniciaFase(2);
-    BaixaPacoteVerificado(Download, LeConfiguracaoDeAtualizacao(), NomeDoPacoteBaixado, ArquivoDoPacote);
+    const tConfiguracaoDeAtualizacao configuracao = LeConfiguracaoDeAtualizacao();
+    semEndereco_ = !EnderecoDeAtualizacaoConfigurado(configuracao);
+    if (!semEndereco_) BaixaPacoteVerificado(Download, configuracao, NomeDoPacoteBaixado, ArquivoDoPacote);
     if (parado_) {
         // The stop button ended the download; the state it set stands.
     } else if (!QFileInfo(ArquivoDoPacote).isFile() || Pacote.LeIndiceDoPacote(ArquivoDoPacote) != 0) {
@@ -280,6 +282,7 @@ QString TFUpDados::MensagemDoEstado() const {
         return QStringLiteral("\r\n   Internet não está disponível.     \r\n   Favor disponiobilizar internet e tentar "
                               "novamente    \r\n");
     case euFalhaNoDownload:
+        if (semEndereco_) return MensagemSemEnderecoDeAtualizacao;
         return QStringLiteral("\r\n       Não foi possível obter (baixar) o pacote [") + CodigoDaVersao +
                QStringLiteral("] de atualização do ") + NomeDoChamador() + QStringLiteral(".    \r\n") +
                QStringLiteral("       Verifique se a conexão de internet está ativa antes de tentar novamente     "

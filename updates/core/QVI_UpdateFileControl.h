@@ -3,10 +3,10 @@
 // the program folder, and the package names on the update server.
 //
 // A package comes from the network, so nothing in it is trusted: every count, length and offset is checked
-// against the file's size before it is used, entry names may only name files below the destination folder,
-// and an entry's inflated size is capped. Extraction is all or nothing: every entry is read, inflated and
-// written beside its target before the first target is replaced, and a failure while replacing puts every
-// replaced file back, so that the modules of a program are never left half old and half new.
+// against the file's size before it is used, entry names may only name files below the destination folder
+// and are never written through a symbolic link, and an entry's inflated size is capped. Extraction is all or nothing:
+// every entry is read, inflated and written beside its target before the first target is replaced, and a failure while
+// replacing puts every replaced file back, so that the modules of a program are never left half old and half new.
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -56,6 +56,14 @@ inline int ItemDoErro(int32_t Erro) { return int(uint32_t(Erro) & 0xFFFF); }
 constexpr int TamanhoDaAssinaturaDoPacote = 40;
 constexpr int TamanhoDoCabecalhoDaEntrada = 1024;
 constexpr int PosicaoDoIndicadorDeCompressao = 16;
+// Non-zero: the entry is a program and is written with its execute bits (a program the suite does not know
+// by name, such as a new tool).
+constexpr int PosicaoDoIndicadorDeExecutavel = 17;
+// The suite's programs as installed; an entry that writes one of them is always made executable.
+inline const QStringList ProgramasDaSuite{
+    QStringLiteral("Orvan Vivo"),         QStringLiteral("K.R.Q. Vivo"),        QStringLiteral("Q.L.M. Vivo"),
+    QStringLiteral("AtualizarOrvanVizi"), QStringLiteral("ReiniciarOrvanVizi"),
+};
 // The 40 bytes that open every package.
 QByteArray AssinaturaDoPacote();
 
@@ -104,6 +112,8 @@ public:
     int NumeroDeEntradas() const { return int(nomes_.size()); }
     const QStringList& NomesDasEntradas() const { return nomes_; }
     bool EntradaComprimida(int Indice) const;
+    // A program: marked so in its header, or named as one of the suite's programs.
+    bool EntradaExecutavel(int Indice) const;
     // Absolute offset of the entry in the package.
     int64_t DeslocamentoDaEntrada(int Indice) const { return deslocamentos_.value(Indice, -1); }
     int32_t UltimoErro() const { return erro_; }
