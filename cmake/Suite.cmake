@@ -8,7 +8,22 @@
 
 # With Ninja, moc runs again only when a header it saw last time changes, so a header added to a globbed
 # list would never be seen. When the list changes, dropping the moc step's stamp makes it run again.
+#
+# moc runs only on a target that has a class it must see (Q_OBJECT, Q_GADGET, Q_NAMESPACE): the scan costs every
+# other target a step for nothing. The sources are read when CMake runs, so a target whose first such class is
+# added to a file it already had needs CMake to run again (any change of a CMakeLists.txt, or cmake -S . -B build).
 function(_orvan_lista_moc alvo)
+    set(precisa OFF)
+    foreach(f ${ARGN})
+        if(f MATCHES "\\.(h|cpp)$")
+            file(STRINGS "${f}" classes REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE")
+            if(classes)
+                set(precisa ON)
+                break()
+            endif()
+        endif()
+    endforeach()
+    set_target_properties(${alvo} PROPERTIES AUTOMOC ${precisa})
     set(arq "${CMAKE_CURRENT_BINARY_DIR}/${alvo}_fontes.txt")
     set(antes "")
     if(EXISTS "${arq}")
@@ -27,6 +42,12 @@ function(_orvan_avisos alvo)
     if(ORVAN_WERROR)
         target_compile_options(${alvo} PRIVATE -Werror)
     endif()
+endfunction()
+
+# Test code is compiled for build time: it drives the product code, which its libraries hold optimised, and a
+# test run spends its time there. -O1 -g1 keeps line numbers for a failing test's backtrace.
+function(_orvan_opcoes_de_teste alvo)
+    target_compile_options(${alvo} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:-O1;-g1>")
 endfunction()
 
 # A library built only from headers still needs one source file; one with code of its own does not.
@@ -70,6 +91,7 @@ function(orvan_testes NOME)
         target_link_libraries(${NOME}_core_tests PRIVATE ${NOME}_core GTest::gtest GTest::gmock)
         target_compile_definitions(${NOME}_core_tests PRIVATE ORVAN_DADOS_TESTE="${dir}/tests/data")
         _orvan_avisos(${NOME}_core_tests)
+        _orvan_opcoes_de_teste(${NOME}_core_tests)
         _orvan_lista_moc(${NOME}_core_tests ${testes_core})
         gtest_discover_tests(${NOME}_core_tests DISCOVERY_MODE PRE_TEST
             PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
@@ -79,6 +101,7 @@ function(orvan_testes NOME)
         target_link_libraries(${NOME}_ui_tests PRIVATE ${NOME}_ui GTest::gtest GTest::gmock Qt6::Test)
         target_compile_definitions(${NOME}_ui_tests PRIVATE ORVAN_DADOS_TESTE="${dir}/tests/data")
         _orvan_avisos(${NOME}_ui_tests)
+        _orvan_opcoes_de_teste(${NOME}_ui_tests)
         _orvan_lista_moc(${NOME}_ui_tests ${testes_ui})
         gtest_discover_tests(${NOME}_ui_tests DISCOVERY_MODE PRE_TEST
             PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
@@ -97,6 +120,7 @@ function(orvan_programa ALVO NOME_INSTALADO)
         RUNTIME_OUTPUT_DIRECTORY "${ORVAN_PROGRAMAS}")
     target_link_libraries(${ALVO} PRIVATE ${A_LIBS})
     _orvan_avisos(${ALVO})
+    _orvan_lista_moc(${ALVO} ${A_FONTES})
 endfunction()
 
 # orvan_dados_programa(arquivos...): data files the programs find in their own folder.

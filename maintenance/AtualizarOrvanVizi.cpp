@@ -1,7 +1,8 @@
 // The updater program: hosts the updater window, which does all the work and ends the program when it closes.
-#include "base/ui/BaseJanelas.h"
+#include "base/ui/Aplicacao.h"
+#include "maintenance/ui/InicioDoAtualizador.h"
 #include "platform/processos/Sistema.h"
-#include "statistics_app/ui/Qv_UpdateOrvanVizi.h"
+#include "updates/ui/Qv_UpdateOrvanVizi.h"
 
 #include <QApplication>
 
@@ -10,7 +11,8 @@ ORVAN_VERSAO_DO_PROGRAMA(1, 1, 5, 0)
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    InicializaInterfaceBase();
+    CarregaTraducaoDoQt();
+    TInicioDoAtualizador inicio;
     TFUp janela;
     janela.show();
     return app.exec();

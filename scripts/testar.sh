@@ -7,9 +7,18 @@ bash "$raiz/scripts/verificar-formato.sh"
 cmake -S "$raiz" -B "$raiz/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVAN_WERROR=ON >/dev/null
 cmake --build "$raiz/build" -j"${ORVAN_JOBS:-$(nproc)}"
 cd "$raiz/build"
+# The installed tree must stay as the build made it: tests work on copies in temporary folders.
+marca="$(mktemp)"
+trap 'rm -f "$marca"' EXIT
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"${ORVAN_JOBS:-$(nproc)}"
 # Once more in a random order: a test that depends on what another one left behind fails here.
 for binario in */*_core_tests tests/tools/probe_tests; do
     [ -x "$binario" ] || continue
     QT_QPA_PLATFORM=offscreen "./$binario" --gtest_shuffle --gtest_brief=1
 done
+deixados="$(find "$raiz/build/Orvan Vivo" -newer "$marca" -print)"
+if [ -n "$deixados" ]; then
+    echo "Os testes escreveram na árvore instalada (build/Orvan Vivo):" >&2
+    echo "$deixados" >&2
+    exit 1
+fi

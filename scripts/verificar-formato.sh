@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fails when a tracked C++ file differs from what clang-format makes of it (.clang-format at the root).
+# Fails when a tracked C++ file differs from what clang-format makes of it (.clang-format at the root), or when
+# an include crosses the layers of the design (scripts/verificar-camadas.sh).
 # To mend: git ls-files '*.cpp' '*.h' | xargs clang-format -i
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
@@ -9,3 +10,4 @@ if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     exit 0
 fi
 git ls-files -z '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run -Werror
+bash "$raiz/scripts/verificar-camadas.sh"

@@ -1,15 +1,12 @@
 #include "base/core/QvBase.h"
 #include "base/ui/Aplicacao.h"
 #include "base/ui/BaseJanelas.h"
-#include "base/ui/QvImagens.h"
-#include "spreadsheet/ui/Qv_LocalizaTexto.h"
 #include "platform/impressora/ui/Impressora.h"
 #include "platform/processos/Sistema.h"
-#include "report/ui/QVConfiguraRelatorio.h"
 #include "statistics_app/core/LinhaDeComando.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/ui/QvSplash.h"
-#include "statistics_app/ui/ServicosDaJanela.h"
+#include "statistics_app/ui/InicioDoOrvan.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -20,8 +17,7 @@ ORVAN_VERSAO_DO_PROGRAMA(1, 1, 12, 0)
 int main(int argc, char* argv[]) {
     // Exceptions that leave a command reach the main window's error dialogs instead of ending the program.
     TAplicacao app(argc, argv);
-    TServicosOrvan servicos;
-    InstalaServicos(&servicos);
+    TInicioDoOrvan inicio;
     InicializaUnidadeBase();
     InicializaInterfaceBase();
     // Without a usable default printer the program ends before any window (the PDF printer counts).
@@ -46,9 +42,8 @@ int main(int argc, char* argv[]) {
     TFOrvan janela(argumentos);
     // The forms of the start-up after the main window; each reads its settings while it is created.
     MostraProgressoDeCarga(58);
-    FormConfiguraRelatorio([] { AvancaProgressoDeCarga(1); });
-    DlgLocalizaTexto();
-    FImagens();
+    CriaFormulariosDaPartida([] { AvancaProgressoDeCarga(1); });
+    inicio.LigaJanela(janela);
     if (reinicio) {
         aviso->hide();
         delete aviso;

@@ -874,16 +874,7 @@ void AjustaIdioma(int IdiomaPrimario) {
     tFormatoRegional& f = FormatoRegional();
     tTextosPlataforma& t = TextosPlataforma();
     if (portugues) {
-        f.NomesMesesLongos = {QStringLiteral("janeiro"), QStringLiteral("fevereiro"), QStringLiteral("março"),
-                              QStringLiteral("abril"),   QStringLiteral("maio"),      QStringLiteral("junho"),
-                              QStringLiteral("julho"),   QStringLiteral("agosto"),    QStringLiteral("setembro"),
-                              QStringLiteral("outubro"), QStringLiteral("novembro"),  QStringLiteral("dezembro")};
-        f.NomesMesesCurtos = QStringLiteral("jan fev mar abr mai jun jul ago set out nov dez").split(u' ');
-        f.NomesDiasCurtos = QStringLiteral("dom seg ter qua qui sex sab").split(u' ');
-        f.NomesDiasLongos = {QStringLiteral("domingo"),      QStringLiteral("segunda feira"),
-                             QStringLiteral("terça feira"),  QStringLiteral("quarta feira"),
-                             QStringLiteral("quinta feira"), QStringLiteral("sexta feira"),
-                             QStringLiteral("sábado")};
+        DefineNomesEmPortugues(f);
         t.ErroAbrirAreaTransferencia = QStringLiteral("Nào foi possível acessar a área de trabalho");
         t.FormatoAreaTransferenciaInvalido = QStringLiteral("Conteúdo da área de trabalho inválido");
         t.TituloAviso = QStringLiteral("Aviso");
@@ -937,5 +928,6 @@ void AjustaIdioma(int IdiomaPrimario) {
 
 namespace {
 // The language is set once, when the unit starts, before any window exists.
-const bool idiomaAjustado = (AjustaIdioma(IdiomaPrimarioDoUsuario()), true);
+// The programs speak Portuguese on a machine in any language but Spanish, which has its own set of captions.
+const bool idiomaAjustado = (AjustaIdioma(IdiomaPrimarioDoUsuario() == 10 ? 10 : 22), true);
 } // namespace

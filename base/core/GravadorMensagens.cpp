@@ -29,6 +29,7 @@ void TGravadorMensagens::AtualizaProgresso(qint64 Posicao) { PosicaoDoProgresso 
 void TGravadorMensagens::InformaProgresso(const QString& Texto) { InformacoesDeProgresso << Texto; }
 void TGravadorMensagens::FinalizaProgresso() { ++ProgressosFinalizados; }
 bool TGravadorMensagens::ProgressoInterrompido() { return Interromper; }
+void TGravadorMensagens::DefineProgressoInterrompido(bool Sim) { Interromper = Sim; }
 
 int TGravadorMensagens::PedeSenha(const QString& Finalidade, const QString&, QString& Senha, bool) {
     Perguntas << Finalidade;

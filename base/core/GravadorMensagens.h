@@ -48,6 +48,7 @@ public:
     void FinalizaProgresso() override;
     bool ProgressoInterrompido() override;
     void Pausa(int Ms) override;
+    void DefineProgressoInterrompido(bool Sim) override;
     int PedeSenha(const QString& Finalidade, const QString& Rotulo, QString& Senha, bool ComConfirmacao) override;
     int PedeValorReal(const QString& Legenda, const QString& Pergunta, int Esquerda, int Topo, long double& Valor,
                       int Casas) override;

@@ -144,9 +144,10 @@ void AbreArquivosConfiguracao() {
     libera(IniPrincipal);
     libera(IniRelatorio);
     libera(IniBancosDeDados);
-    IniPrincipal = new TIniFile(LocalizaArquivo(CaminhoDoPrograma + principal));
-    IniRelatorio = new TIniFile(LocalizaArquivo(CaminhoDoPrograma + relatorio));
-    if (!bancos.isEmpty()) IniBancosDeDados = new TIniFile(LocalizaArquivo(CaminhoDoPrograma + bancos));
+    // Each user keeps his own settings, first taken from what the installation ships.
+    IniPrincipal = new TIniFile(ArquivoDeConfiguracaoDoUsuario(principal));
+    IniRelatorio = new TIniFile(ArquivoDeConfiguracaoDoUsuario(relatorio));
+    if (!bancos.isEmpty()) IniBancosDeDados = new TIniFile(ArquivoDeConfiguracaoDoUsuario(bancos));
     IniCriterios = nullptr;
 }
 

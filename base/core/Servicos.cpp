@@ -1,8 +1,13 @@
 #include "base/core/Servicos.h"
 
+#include "base/core/Ligacoes.h"
+#include "platform/richtext/DocumentoRico.h"
+#include "platform/richtext/Rtf.h"
 #include "platform/texto/Regional.h"
+#include "platform/texto/Windows1252.h"
 
 #include <QCoreApplication>
+#include <QTextDocument>
 
 namespace {
 TServicos* instalados = nullptr;
@@ -10,8 +15,11 @@ TServicos* instalados = nullptr;
 
 TServicos& Servicos() {
     static TServicos silencioso;
+    if (!instalados) LigacaoAusente("servicos");
     return instalados ? *instalados : silencioso;
 }
+
+bool ServicosInstalados() { return instalados != nullptr; }
 
 TServicos* InstalaServicos(TServicos* Novo) {
     TServicos* anterior = instalados;
@@ -57,6 +65,44 @@ tPedidoMensagem PedidoMensagemDlg(const QString& Texto, TMsgDlgType Tipo, int Bo
     return p;
 }
 
+void SubstituiCampos(const QString& Texto, const QStringList& Campos, QString& Resultado) {
+    static const QString marca = QStringLiteral("[xx_CAMPO_xx]");
+    Resultado = Texto;
+    qsizetype de = 0;
+    for (const QString& valor : Campos) {
+        const qsizetype p = Resultado.indexOf(marca, de, Qt::CaseInsensitive);
+        if (p < 0) break;
+        const QString literal = QString::fromLatin1(EscapaTextoRtf(valor));
+        Resultado.replace(p, marca.size(), literal);
+        de = p + literal.size();
+    }
+}
+
+QString TextoSimplesDe(const QString& Texto) {
+    if (!Texto.trimmed().startsWith(QStringLiteral("{\\rtf"))) return Texto;
+    DocumentoRico d;
+    d.defineRtf(ParaWindows1252(Texto));
+    return d.corpo()->toPlainText();
+}
+
+tPedidoMensagem PedidoMensagemFormatada(const QString& Titulo, const QString& Texto, int Largura, int TipoIcone,
+                                        const QStringList& Legendas, int BotaoPadrao, const QList<int>& Resultados,
+                                        bool BotoesPlanos, const QStringList& Campos) {
+    tPedidoMensagem p;
+    p.Rotina = QStringLiteral("MensagemFormatadaComCampos");
+    p.Titulo = Titulo;
+    SubstituiCampos(Texto, Campos, p.Texto);
+    p.TextoSimples = TextoSimplesDe(p.Texto);
+    p.Largura = Largura;
+    p.TipoIcone = TipoIcone;
+    p.TemFigura = TipoIcone >= 0;
+    p.Legendas = Legendas;
+    p.BotaoPadrao = BotaoPadrao;
+    p.Resultados = Resultados;
+    p.BotoesPlanos = BotoesPlanos;
+    return p;
+}
+
 int TServicos::Mensagem(const tPedidoMensagem&) { return mrCancel; }
 
 int TServicos::MensagemDlg(const QString& Texto, TMsgDlgType Tipo, int Botoes) {
@@ -69,12 +115,13 @@ int TServicos::PerguntaSimNaoCancela(const QString& Texto) {
     return MensagemDlg(Texto, mtWarning, mbYes | mbNo | mbCancel);
 }
 
-void TServicos::IniciaProgresso(const QString&, qint64, bool) {}
+void TServicos::IniciaProgresso(const QString&, qint64, bool) { interrompido_ = false; }
 void TServicos::AtualizaProgresso(qint64) {}
 void TServicos::InformaProgresso(const QString&) {}
 void TServicos::MostraProgresso(bool) {}
 void TServicos::FinalizaProgresso() {}
-bool TServicos::ProgressoInterrompido() { return false; }
+bool TServicos::ProgressoInterrompido() { return interrompido_; }
+void TServicos::DefineProgressoInterrompido(bool Sim) { interrompido_ = Sim; }
 void TServicos::CursorOcupado(bool) {}
 void TServicos::ProcessaMensagens() {}
 void TServicos::Pausa(int) {}

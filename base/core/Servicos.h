@@ -9,7 +9,8 @@
 // A test declares a recorder on its stack (base/core/GravadorMensagens.h, or TGravadorJanelas from
 // base/ui/ServicosJanelas.h where modal forms must run their own checks): it installs itself, keeps every request,
 // answers from its script and puts back the services it replaced when it goes out of scope. With nothing
-// installed, every message answers mrCancel and nothing is shown, so a headless tool never blocks.
+// installed, every message answers mrCancel and nothing is shown, so a headless tool never blocks; once a
+// program's start-up has run, a use without services is an error of the program (base/core/Ligacoes.h).
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -58,6 +59,14 @@ enum TMsgDlgBtn : int {
     mbHelp = 0x400,
 };
 
+// The program's own pictures that a request from the core names, resolved by the window services: the core has
+// no image holder.
+enum TGlifosDoPrograma : int {
+    gpNenhum, // the caller's Glifos, if any
+    gpBotoes, // the image holder's button list (24 x 24)
+    gpGlifos, // the image holder's small glyphs (16 x 16)
+};
+
 // One message as asked for, after the placeholders were filled. The first fields are what a test reads; the
 // last ones only serve the window.
 struct tPedidoMensagem {
@@ -78,10 +87,25 @@ struct tPedidoMensagem {
     QImage Figura;        // a picture of the caller's, instead of the icon
     QList<QImage> Glifos; // the caller's button glyphs ...
     QList<int> Imagens;   // ... and which one each button takes
+    // Instead of Glifos and Figura: the program's glyph list and the name of the program's picture.
+    TGlifosDoPrograma GlifosDoPrograma = gpNenhum;
+    QString FiguraDoPrograma;
 };
 
 // The plain dialog's request: title by kind, one caption and result per button bit, in the platform's order.
 tPedidoMensagem PedidoMensagemDlg(const QString& Texto, TMsgDlgType Tipo, int Botoes);
+
+// Puts the values at the "[xx_CAMPO_xx]" placeholders in order. Each value is made literal rich text ("\", "{",
+// "}" and characters beyond ASCII escaped) and the search for the next placeholder starts after it, so a value
+// that itself holds "[xx_CAMPO_xx]" stays as it is. Leftover placeholders stay; leftover values are ignored.
+void SubstituiCampos(const QString& Texto, const QStringList& Campos, QString& Resultado);
+// The plain text of a message text (rich text is read; anything else is already plain).
+QString TextoSimplesDe(const QString& Texto);
+// The rich message window's request as the core makes it: TipoIcone one of the window's eight icons, or -1
+// with FiguraDoPrograma set afterwards.
+tPedidoMensagem PedidoMensagemFormatada(const QString& Titulo, const QString& Texto, int Largura, int TipoIcone,
+                                        const QStringList& Legendas, int BotaoPadrao, const QList<int>& Resultados,
+                                        bool BotoesPlanos, const QStringList& Campos = {});
 
 class TServicos {
 public:
@@ -104,6 +128,8 @@ public:
     virtual void MostraProgresso(bool Visivel);
     virtual void FinalizaProgresso();
     virtual bool ProgressoInterrompido();
+    // Marks the progress as interrupted (a question answered with cancel) or clears the mark.
+    virtual void DefineProgressoInterrompido(bool Sim);
     virtual void CursorOcupado(bool Ocupado);
     // Lets pending window events run during a long step.
     virtual void ProcessaMensagens();
@@ -134,9 +160,13 @@ public:
     // --- the modal-window entry point: every form runs modally through here, so that a test can show it, run
     // its script against the real controls and read the result that the form's own done() decided.
     virtual int ExecutaModal(QDialog& Janela);
+
+private:
+    bool interrompido_ = false;
 };
 
-// The installed services (a silent default when none is).
+// The installed services (a silent default when none is; under a running program that is an error).
 TServicos& Servicos();
+bool ServicosInstalados();
 // Installs Novo (null: the silent default) and returns the one it replaces.
 TServicos* InstalaServicos(TServicos* Novo);

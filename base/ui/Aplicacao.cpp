@@ -4,7 +4,6 @@
 #include "base/core/Servicos.h"
 
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 namespace {
@@ -17,6 +16,7 @@ TTratadorDeExcecao& tratador() {
 } // namespace
 
 void DefineTratadorDeExcecao(TTratadorDeExcecao Tratador) { tratador() = std::move(Tratador); }
+bool TratadorDeExcecaoDefinido() { return bool(tratador()); }
 
 void EntregaExcecao(std::exception_ptr Excecao) {
     // A copy: the handler may rebind the event while it runs (the main window closing).
@@ -35,13 +35,19 @@ void EntregaExcecao(std::exception_ptr Excecao) {
     Servicos().MostraErro(texto);
 }
 
-TAplicacao::TAplicacao(int& argc, char** argv) : QApplication(argc, argv) {
-    // Qt's own texts (file dialogs, standard buttons, context menus) in the programs' language.
-    auto* traducao = new QTranslator(this);
-    if (traducao->load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(traducao);
+bool CarregaTraducaoDoQt() {
+    auto* app = QCoreApplication::instance();
+    if (!app) return false;
+    // A file name, not a locale: loading by locale walks the system's language list first.
+    auto* traducao = new QTranslator(app);
+    if (!traducao->load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete traducao;
+        return false;
+    }
+    return QCoreApplication::installTranslator(traducao);
 }
+
+TAplicacao::TAplicacao(int& argc, char** argv) : QApplication(argc, argv) { CarregaTraducaoDoQt(); }
 
 bool TAplicacao::notify(QObject* Receptor, QEvent* Evento) {
     return EntregaProtegida([&] { return QApplication::notify(Receptor, Evento); });

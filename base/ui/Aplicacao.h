@@ -12,6 +12,7 @@ using TTratadorDeExcecao = std::function<void(std::exception_ptr Excecao)>;
 // Binds the application's exception event; an empty handler unbinds it. Unbound, the exception's text is shown
 // as an error message.
 void DefineTratadorDeExcecao(TTratadorDeExcecao Tratador);
+bool TratadorDeExcecaoDefinido();
 
 // Hands an exception that left an event handler to the bound handler.
 void EntregaExcecao(std::exception_ptr Excecao);
@@ -27,6 +28,12 @@ template <class F> bool EntregaProtegida(F&& Entrega) {
     }
 }
 
+// Installs Qt's Brazilian Portuguese translation (file dialogs, standard buttons, context menus) in the running
+// application, whatever the system's language: the programs speak Portuguese on a machine set to English or C.
+// False when the translation is not installed on the machine.
+bool CarregaTraducaoDoQt();
+
+// The application of the programs: the guarded delivery below, and Qt's own texts in Portuguese.
 class TAplicacao : public QApplication {
 public:
     TAplicacao(int& argc, char** argv);

@@ -456,6 +456,15 @@ bool TEditGrid::eventFilter(QObject* o, QEvent* e) {
             FinalizaEdicao();
             return true;
         }
+        const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+        if (tab && tabEntreCelulas_ && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            // Left to the editor, the key would take the focus away and the grid would take it back on the
+            // same cell, where the next number typed overwrites this one.
+            const bool adiante = key == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier);
+            FinalizaEdicao();
+            if (!MoveComTab(adiante)) QAbstractScrollArea::focusNextPrevChild(adiante);
+            return true;
+        }
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
         if (enter || (!lista && (key == Qt::Key_Up || key == Qt::Key_Down))) {
             FinalizaEdicao();
@@ -477,6 +486,36 @@ bool TEditGrid::eventFilter(QObject* o, QEvent* e) {
 }
 
 // ---- keyboard and mouse ---------------------------------------------------------------------------------------
+bool TEditGrid::MoveComTab(bool Adiante) {
+    const int fc = dados_->FixedCols(), fr = dados_->FixedRows();
+    const int c = Col(), r = Row();
+    if (Adiante) {
+        if (c < ColCount() - 1) {
+            MoveCelula(c + 1, r);
+            return true;
+        }
+        if (r < RowCount() - 1) {
+            MoveCelula(fc, r + 1);
+            return true;
+        }
+        return false;
+    }
+    if (c > fc) {
+        MoveCelula(c - 1, r);
+        return true;
+    }
+    if (r > fr) {
+        MoveCelula(ColCount() - 1, r - 1);
+        return true;
+    }
+    return false;
+}
+
+bool TEditGrid::focusNextPrevChild(bool Adiante) {
+    if (tabEntreCelulas_ && hasFocus() && MoveComTab(Adiante)) return true;
+    return QAbstractScrollArea::focusNextPrevChild(Adiante);
+}
+
 bool TEditGrid::KeyDown(int Key, Qt::KeyboardModifiers Shift) {
     const Qt::KeyboardModifiers mods = Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const bool ctrl = mods & Qt::ControlModifier;

@@ -62,6 +62,10 @@ public:
     // ---- published ----
     cdAvanco DirecaoAvanco() const { return dados_->DirecaoAvanco; }
     void SetDirecaoAvanco(cdAvanco d) { dados_->DirecaoAvanco = d; }
+    // Tab and Shift+Tab step through the cells, row by row, also out of an open cell editor, instead of going to
+    // the next control; before the first or past the last cell they leave the grid as usual. Off by default.
+    bool TabEntreCelulas() const { return tabEntreCelulas_; }
+    void SetTabEntreCelulas(bool v) { tabEntreCelulas_ = v; }
     QColor CorSombra() const { return dados_->CorSombra(); }
     void SetCorSombra(QColor c) { dados_->SetCorSombra(c); }
     QColor CorFundo() const { return dados_->CorFundo(); }
@@ -223,8 +227,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent*) override;
     void scrollContentsBy(int dx, int dy) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    bool focusNextPrevChild(bool Adiante) override;
 
 private:
+    bool MoveComTab(bool Adiante);
     void PosicionaEditor();
     void PosicionaLista(QListWidget* lista);
     void GravaEditor();
@@ -246,4 +252,5 @@ private:
     bool cancelado_ = false;
     bool finalizando_ = false;
     bool arrastando_ = false;
+    bool tabEntreCelulas_ = false;
 };

@@ -90,7 +90,9 @@ void DivideLinhas(const QString& Texto, QStringList& Linhas) {
 
 // --- the carrier
 
-tPopupDialog::tPopupDialog(tPopMsgDialog* dono) : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint), dono_(dono) {
+// A tool-tip window, not a pop-up: a pop-up takes the keyboard while it is shown, and the key pressed right after
+// a copy (Ctrl+V under the "Copiado!" notice) would be lost.
+tPopupDialog::tPopupDialog(tPopMsgDialog* dono) : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint), dono_(dono) {
     setAttribute(Qt::WA_ShowWithoutActivating);
 }
 

@@ -171,30 +171,12 @@ TFComandosAttr::TFComandosAttr(QWidget* pai) : QWidget(pai) {
     ActMudaSizeFont = acao("ActMudaSizeFont", QString(), QString());
     addAction(ActMudaFonte);
     addAction(ActMudaSizeFont);
-    connect(ActMudaFonte, &QAction::triggered, this, [this] {
-        const QString nome = ComboFontName->currentText();
-        executa([this, nome] {
-            QTextCharFormat f;
-            f.setFontFamilies({nome});
-            Editor->mergeCurrentCharFormat(f);
-        });
-        if (Editor) Editor->setFocus();
-    });
-    connect(ActMudaSizeFont, &QAction::triggered, this, [this] {
-        bool ok = false;
-        const int tamanho = ComboFontSize->currentText().trimmed().toInt(&ok);
-        if (ok && tamanho > 0)
-            executa([this, tamanho] {
-                QTextCharFormat f;
-                f.setFontPointSize(tamanho);
-                Editor->mergeCurrentCharFormat(f);
-            });
-        if (Editor) Editor->setFocus();
-    });
+    connect(ActMudaFonte, &QAction::triggered, this, &TFComandosAttr::AplicaFonte);
+    connect(ActMudaSizeFont, &QAction::triggered, this, &TFComandosAttr::AplicaTamanhoDaFonte);
     ConfiguraComboFonte(
-        ComboFontName, true, [this](QObject*) { ActMudaFonte->trigger(); }, this);
+        ComboFontName, true, [this](QObject*) { AplicaFonte(); }, this);
     ConfiguraComboTamanhoFonte(
-        ComboFontSize, [this](QObject*) { ActMudaSizeFont->trigger(); }, this);
+        ComboFontSize, [this](QObject*) { AplicaTamanhoDaFonte(); }, this);
     ComboFontName->setCurrentIndex(-1);
     ComboFontSize->setCurrentText(QStringLiteral("10"));
 
@@ -272,39 +254,9 @@ TFComandosAttr::TFComandosAttr(QWidget* pai) : QWidget(pai) {
                                &TFComandosAttr::EscolheCorDeFundo);
     BotaoCorMarcador = botaoDeCor(ActMarcadordeTexto, ImageCorMarcador, PopupCorMarcador, PopupCopiaParaCorMarcador,
                                   &TFComandosAttr::EscolheCorDoMarcador);
-    connect(ActMudaCorFonte, &QAction::triggered, this, [this] {
-        const TCor cor = corFonte_;
-        executa([this, cor] {
-            QTextCharFormat f;
-            f.setForeground(qcor(cor));
-            Editor->mergeCurrentCharFormat(f);
-        });
-    });
-    connect(ActMudaCorFundo, &QAction::triggered, this, [this] {
-        const TCor cor = corFundo_;
-        executa([this, cor] {
-            QTextCursor c = Editor->textCursor();
-            const QBrush fundo = cor == CorTransparente ? QBrush(Qt::NoBrush) : QBrush(qcor(cor));
-            if (QTextTable* t = c.currentTable()) {
-                QTextTableCell celula = t->cellAt(c);
-                QTextTableCellFormat f = celula.format().toTableCellFormat();
-                f.setBackground(fundo);
-                celula.setFormat(f);
-            } else {
-                QTextBlockFormat b;
-                b.setBackground(fundo);
-                c.mergeBlockFormat(b);
-            }
-        });
-    });
-    connect(ActMarcadordeTexto, &QAction::triggered, this, [this] {
-        const TCor cor = corMarcador_;
-        executa([this, cor] {
-            QTextCharFormat f;
-            f.setBackground(cor == CorTransparente ? QBrush(Qt::NoBrush) : QBrush(qcor(cor)));
-            Editor->mergeCurrentCharFormat(f);
-        });
-    });
+    connect(ActMudaCorFonte, &QAction::triggered, this, &TFComandosAttr::AplicaCorDaFonte);
+    connect(ActMudaCorFundo, &QAction::triggered, this, &TFComandosAttr::AplicaCorDeFundo);
+    connect(ActMarcadordeTexto, &QAction::triggered, this, &TFComandosAttr::AplicaMarcador);
     l->addStretch();
 
     pintaAmostra(ImageCorFonte, corFonte_);
@@ -428,26 +380,84 @@ TCor fundoDoEditor(const EditorRico* e) {
 }
 } // namespace
 
+void TFComandosAttr::AplicaFonte() {
+    const QString nome = ComboFontName->currentText();
+    executa([this, nome] {
+        QTextCharFormat f;
+        f.setFontFamilies({nome});
+        Editor->mergeCurrentCharFormat(f);
+    });
+    if (Editor) Editor->setFocus();
+}
+
+void TFComandosAttr::AplicaTamanhoDaFonte() {
+    bool ok = false;
+    const int tamanho = ComboFontSize->currentText().trimmed().toInt(&ok);
+    if (ok && tamanho > 0)
+        executa([this, tamanho] {
+            QTextCharFormat f;
+            f.setFontPointSize(tamanho);
+            Editor->mergeCurrentCharFormat(f);
+        });
+    if (Editor) Editor->setFocus();
+}
+
+void TFComandosAttr::AplicaCorDaFonte() {
+    const TCor cor = corFonte_;
+    executa([this, cor] {
+        QTextCharFormat f;
+        f.setForeground(qcor(cor));
+        Editor->mergeCurrentCharFormat(f);
+    });
+}
+
+void TFComandosAttr::AplicaCorDeFundo() {
+    const TCor cor = corFundo_;
+    executa([this, cor] {
+        QTextCursor c = Editor->textCursor();
+        const QBrush fundo = cor == CorTransparente ? QBrush(Qt::NoBrush) : QBrush(qcor(cor));
+        if (QTextTable* t = c.currentTable()) {
+            QTextTableCell celula = t->cellAt(c);
+            QTextTableCellFormat f = celula.format().toTableCellFormat();
+            f.setBackground(fundo);
+            celula.setFormat(f);
+        } else {
+            QTextBlockFormat b;
+            b.setBackground(fundo);
+            c.mergeBlockFormat(b);
+        }
+    });
+}
+
+void TFComandosAttr::AplicaMarcador() {
+    const TCor cor = corMarcador_;
+    executa([this, cor] {
+        QTextCharFormat f;
+        f.setBackground(cor == CorTransparente ? QBrush(Qt::NoBrush) : QBrush(qcor(cor)));
+        Editor->mergeCurrentCharFormat(f);
+    });
+}
+
 void TFComandosAttr::EscolheCorDaFonte(const QPoint& p) {
     if (!Editor) return;
     TFonte fonte = TFonte::DeQFont(Editor->currentCharFormat().font(), corFonte_);
     if (!SelecionaCorFonte(p.x(), p.y(), fonte, fundoDoEditor(Editor))) return;
     DefineCorDaFonte(FSelecionaCor()->CorEscolhida);
-    ActMudaCorFonte->trigger();
+    AplicaCorDaFonte();
 }
 
 void TFComandosAttr::EscolheCorDeFundo(const QPoint& p) {
     if (!Editor) return;
     if (!SelecionaCor(p.x(), p.y(), fundoDoEditor(Editor))) return;
     DefineCorDeFundo(FSelecionaCor()->CorEscolhida);
-    ActMudaCorFundo->trigger();
+    AplicaCorDeFundo();
 }
 
 void TFComandosAttr::EscolheCorDoMarcador(const QPoint& p) {
     if (!Editor) return;
     if (!SelecionaCor(p.x(), p.y(), fundoDoEditor(Editor))) return;
     DefineCorDoMarcador(FSelecionaCor()->CorEscolhida);
-    ActMarcadordeTexto->trigger();
+    AplicaMarcador();
 }
 
 void TFComandosAttr::PreparaCopiaPara(QLabel* alvo) {

@@ -55,6 +55,13 @@ public:
     void EscolheCorDaFonte(const QPoint& Ponto);
     void EscolheCorDeFundo(const QPoint& Ponto);
     void EscolheCorDoMarcador(const QPoint& Ponto);
+    // What the font, size and colour commands apply to the editor's selection (the combos and the colour menus
+    // run these, as the commands do).
+    void AplicaFonte();
+    void AplicaTamanhoDaFonte();
+    void AplicaCorDaFonte();
+    void AplicaCorDeFundo();
+    void AplicaMarcador();
     // The copy menus: the swatch that receives the colour of the item chosen.
     void PreparaCopiaPara(QLabel* Alvo);
     void Liga(EditorRico* Editor);

@@ -165,11 +165,20 @@ TFImagens* FImagens() {
     return instancia;
 }
 
+namespace {
+const int RecuoDoTextoDoLogotipo = 140;
+QString textoDoLogotipo() { return QStringLiteral("Zuno - Engenharia de Avaliações"); }
+} // namespace
+
 void DesenhaLogotipo(QPainter& Canvas, const QRect& Rect) {
     Canvas.drawPixmap(Rect.left() + 4, Rect.top() + 1, FImagens()->ImgMiniLogotipo);
     Canvas.save();
     Canvas.setPen(Qt::blue);
-    Canvas.drawText(Rect.left() + 140, Rect.top() + 1 + Canvas.fontMetrics().ascent(),
-                    QStringLiteral("Zuno - Engenharia de Avaliações"));
+    Canvas.drawText(Rect.left() + RecuoDoTextoDoLogotipo, Rect.top() + 1 + Canvas.fontMetrics().ascent(),
+                    textoDoLogotipo());
     Canvas.restore();
+}
+
+int LarguraDoLogotipo(const QFontMetrics& Fonte) {
+    return RecuoDoTextoDoLogotipo + Fonte.horizontalAdvance(textoDoLogotipo()) + 8;
 }

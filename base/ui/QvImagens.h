@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QPainter;
+class QFontMetrics;
 
 // clang-format off
 #define ORVAN_IMAGENS(X)                                                                                          \
@@ -50,3 +51,5 @@ TFImagens* FImagens();
 
 // Draws the maker's small logo and a short text of the maker in blue at the rectangle's top-left corner.
 void DesenhaLogotipo(QPainter& Canvas, const QRect& Rect);
+// The width a panel needs to show the whole of what DesenhaLogotipo draws in the given font.
+int LarguraDoLogotipo(const QFontMetrics& Fonte);

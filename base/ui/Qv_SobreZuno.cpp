@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 QString TextoDoModulo;
 
 namespace {
@@ -55,7 +57,6 @@ TFormSobreaZuno::TFormSobreaZuno(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Sobre"));
     resize(560, 300);
     auto* contato = new QWidget(this);
-    contato->setGeometry(10, 10, 330, 280);
     auto* g = new QGridLayout(contato);
     auto clicavel = [&](const QString& texto) {
         auto* r = new TRotuloClicavel(texto, contato);
@@ -90,7 +91,6 @@ TFormSobreaZuno::TFormSobreaZuno(QWidget* parent) : QDialog(parent) {
     g->addWidget(ImageBandeira, linha++, 1);
 
     btnFechar = new QPushButton(QStringLiteral("Fechar "), this);
-    btnFechar->setGeometry(width() - 100, height() - 40, 90, 30);
 
     PanelOrvanVizi = painelDoModulo(this, QStringLiteral("PanelOrvanVizi"), {QStringLiteral("Módulo de estatística")});
     PanelGeradorVizi = painelDoModulo(this, QStringLiteral("PanelGeradorVizi"),
@@ -98,6 +98,20 @@ TFormSobreaZuno::TFormSobreaZuno(QWidget* parent) : QDialog(parent) {
     PanelProcessadorVizi = painelDoModulo(this, QStringLiteral("PanelProcessadorVizi"),
                                           {QStringLiteral("Processador de bancos de dados"), QStringLiteral("K.R.Q.")});
 
+    // The contact block, the module's panel and the button as large as their texts ask (a screen at 150 %
+    // too), the button above every panel so that the whole of it takes the clicks.
+    contato->move(10, 10);
+    contato->adjustSize();
+    btnFechar->resize(btnFechar->sizeHint().expandedTo(QSize(90, 30)));
+    int painel = 0, alturaDoPainel = 0;
+    for (QFrame* p : {PanelOrvanVizi, PanelGeradorVizi, PanelProcessadorVizi}) {
+        painel = std::max(painel, p->width());
+        alturaDoPainel = std::max(alturaDoPainel, p->height());
+    }
+    resize(
+        std::max({560, 10 + contato->width() + 20 + painel + 10, 10 + contato->width() + 20 + btnFechar->width() + 10}),
+        std::max({300, contato->height() + 20, 10 + alturaDoPainel + 20 + btnFechar->height() + 10}));
+    btnFechar->raise();
     connect(btnFechar, &QPushButton::clicked, this, &TFormSobreaZuno::btnFecharClick);
     LEmailVendas->OnClick = [this] { LEmailVendasClick(); };
     LEmailSuporte->OnClick = [this] { LEmailSuporteClick(); };

@@ -22,15 +22,6 @@ TManipuladorLinks ManipuladorDeLinks;
 
 namespace {
 
-const QString MarcaCampo = QStringLiteral("[xx_CAMPO_xx]");
-
-QString TextoSimplesDe(const QString& texto) {
-    if (!texto.trimmed().startsWith(QStringLiteral("{\\rtf"))) return texto;
-    DocumentoRico d;
-    d.defineRtf(ParaWindows1252(texto));
-    return d.corpo()->toPlainText();
-}
-
 // The window the message belongs over: the active one, else the screen.
 QRect AreaDoFormularioPrincipal() {
     if (QWidget* w = QApplication::activeWindow()) return w->frameGeometry();
@@ -327,20 +318,6 @@ void TFormatedDialog::keyPressEvent(QKeyEvent* e) {
         if (destacado_ && mods == Qt::ShiftModifier) Destaca(botoes_.value(i - 1, nullptr));
         return;
     default: QDialog::keyPressEvent(e);
-    }
-}
-
-// --- placeholders
-
-void SubstituiCampos(const QString& Texto, const QStringList& Campos, QString& Resultado) {
-    Resultado = Texto;
-    qsizetype de = 0;
-    for (const QString& valor : Campos) {
-        const qsizetype p = Resultado.indexOf(MarcaCampo, de, Qt::CaseInsensitive);
-        if (p < 0) break;
-        const QString literal = QString::fromLatin1(EscapaTextoRtf(valor));
-        Resultado.replace(p, MarcaCampo.size(), literal);
-        de = p + literal.size();
     }
 }
 

@@ -81,11 +81,6 @@ private:
     void Destaca(QToolButton* b);
 };
 
-// Puts the values at the placeholders in order. Each value is made literal rich text ("\", "{", "}" and
-// characters beyond ASCII escaped) and the search for the next placeholder starts after it, so a value that
-// itself holds "[xx_CAMPO_xx]" stays as it is. Leftover placeholders stay; leftover values are ignored.
-void SubstituiCampos(const QString& Texto, const QStringList& Campos, QString& Resultado);
-
 int MensagemFormatada(const QString& Titulo, const QString& Texto, int Largura, int TipoIcone,
                       const QStringList& Legendas, int BotaoPadrao, const QList<int>& Resultados,
                       const TListaImagens* ListaImagens, const QList<int>& Imagens, bool BotoesPlanos);

@@ -16,7 +16,19 @@
 #include <QTimer>
 #include <climits>
 
-int TServicosJanelas::Mensagem(const tPedidoMensagem& Pedido) { return MostraMensagemEmJanela(Pedido); }
+int TServicosJanelas::Mensagem(const tPedidoMensagem& Pedido) {
+    if (Pedido.GlifosDoPrograma == gpNenhum && Pedido.FiguraDoPrograma.isEmpty()) return MostraMensagemEmJanela(Pedido);
+    tPedidoMensagem p = Pedido;
+    if (p.Glifos.isEmpty() && p.GlifosDoPrograma != gpNenhum)
+        for (const QPixmap& g : p.GlifosDoPrograma == gpBotoes ? FImagens()->ImageButtons : FImagens()->bmps)
+            p.Glifos << g.toImage();
+    if (p.Figura.isNull() && !p.FiguraDoPrograma.isEmpty()) {
+        p.Figura = FImagens()->Imagem(p.FiguraDoPrograma).toImage();
+        p.TipoIcone = -1;
+        p.TemFigura = true;
+    }
+    return MostraMensagemEmJanela(p);
+}
 
 void TServicosJanelas::IniciaProgresso(const QString& Mensagem, qint64 Maximo, bool PermiteInterromper) {
     escala_ = Maximo > INT_MAX ? Maximo / INT_MAX + 1 : 1;
@@ -35,6 +47,10 @@ void TServicosJanelas::FinalizaProgresso() { ::FinalizaProgresso(); }
 bool TServicosJanelas::ProgressoInterrompido() {
     TFProgressao* w = FProgressao();
     return w && w->Interrompido;
+}
+
+void TServicosJanelas::DefineProgressoInterrompido(bool Sim) {
+    if (TFProgressao* w = FProgressao()) w->Interrompido = Sim;
 }
 
 // The core may clear the busy cursor on every way out of a step, also where it never set it: only a cursor

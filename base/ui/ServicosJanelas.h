@@ -15,6 +15,7 @@ public:
     void MostraProgresso(bool Visivel) override;
     void FinalizaProgresso() override;
     bool ProgressoInterrompido() override;
+    void DefineProgressoInterrompido(bool Sim) override;
     void CursorOcupado(bool Ocupado) override;
     void ProcessaMensagens() override;
     void Pausa(int Ms) override;

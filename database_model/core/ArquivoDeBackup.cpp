@@ -2,6 +2,7 @@
 
 #include "database_model/core/Lzhuf.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
+#include "database_model/core/T_DBF.h"
 #include "database_model/core/ZqServicos.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/texto/Windows1252.h"
@@ -305,18 +306,18 @@ int TGravadorDeBackup::ExecutaBackup(const QString& nomeBanco, const QString& pa
         "ATENÇÃO\r\nOcorreram problemas durante a execução do back-up.\r\nProvavalmente a cópia de segurança não é "
         "confiável.\r\nRecomendamos que novo back-up seja feito");
     if (!PreparaBackup(nomeBanco, pasta, compactar)) {
-        MensagemDoBanco(Erro + QStringLiteral("\r\n\r\n") + problemas, tmAviso);
+        MensagemDoBanco(Erro + QStringLiteral("\r\n\r\n") + problemas, mtWarning);
         return rbComProblemas;
     }
     const qint64 r = GravaArquivoDeBackup();
     if (Cancelado) {
         MensagemDoBanco(QStringLiteral("Cópia de segurança interrompida pelo operador. Cópia não completada."),
-                        tmInformacao);
+                        mtInformation);
         return rbInterrompido;
     }
     if (Progresso) Progresso(100);
     if (r < 0) {
-        MensagemDoBanco(problemas, tmAviso);
+        MensagemDoBanco(problemas, mtWarning);
         return rbComProblemas;
     }
     const QFileInfo info(arquivo_);
@@ -324,6 +325,6 @@ int TGravadorDeBackup::ExecutaBackup(const QString& nomeBanco, const QString& pa
                         QStringLiteral("] realizada com sucesso.\r\n\r\nOs dados estão gravados no arquivo [") +
                         info.fileName() + QStringLiteral("]     \r\nNa pasta [") + info.absolutePath() +
                         QStringLiteral("]     "),
-                    tmInformacao);
+                    mtInformation);
     return rbConcluido;
 }

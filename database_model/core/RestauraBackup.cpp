@@ -2,6 +2,7 @@
 
 #include "database_model/core/Lzhuf.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
+#include "database_model/core/T_DBF.h"
 #include "database_model/core/ZqServicos.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
@@ -156,8 +157,8 @@ ResultadoRestauracao TRestauradorDeBackup::RestauraBackupSelecionado(const TObje
                 nome +
                 QStringLiteral(" registrado no KRQ.\r\n\r\nDeseja gravar os dados da cópia de segurança SOBRE OS DADOS "
                                "deste banco de dados ?"),
-            tmConfirmacao, bmSimNaoCancelar);
-        if (r != rmSim) return ResultadoRestauracao::Recusado;
+            mtConfirmation, mbYes | mbNo | mbCancel);
+        if (r != mrYes) return ResultadoRestauracao::Recusado;
     }
 
     std::array<QString, NumeroDeArquivosDoBackup> alvos, separados;
@@ -190,7 +191,7 @@ ResultadoRestauracao TRestauradorDeBackup::RestauraBackupSelecionado(const TObje
                                 QStringLiteral("].\r\nVerifique se há algum computador usando este banco de "
                                                "dados.\r\nPara restaurar os dados da cópia de segurança, é necessário "
                                                "que o banco de dados não esteja sendo usado."),
-                            tmErro);
+                            mtError);
             return ResultadoRestauracao::NaoSeparado;
         }
         separados[i] = s;
@@ -216,7 +217,7 @@ ResultadoRestauracao TRestauradorDeBackup::RestauraBackupSelecionado(const TObje
         MensagemDoBanco(
             QStringLiteral("Copia de segurança do banco de dados [") + nome +
                 QStringLiteral("] restaurada com sucesso.\r\n\r\nO banco de dados está disponível para uso"),
-            tmInformacao);
+            mtInformation);
         return ResultadoRestauracao::Restaurado;
     }
 
@@ -236,7 +237,7 @@ ResultadoRestauracao TRestauradorDeBackup::RestauraBackupSelecionado(const TObje
                                "banco de dados não deve estar em uso durante a restauração de cópia de "
                                "segurança\r\n\r\nOs dados existentes antes da tentativa de restaurar a cópia de "
                                "segurança não foram alterados."),
-            tmInformacao);
+            mtInformation);
         return ResultadoRestauracao::Desfeito;
     }
     MensagemDoBanco(
@@ -246,6 +247,6 @@ ResultadoRestauracao TRestauradorDeBackup::RestauraBackupSelecionado(const TObje
                 "].\r\nVerifique se há alguém usando este banco de dados e tente novamente.\r\nOs dados deste "
                 "banco de dados podem estar comprometidos ou inválidos.\r\nÉ importante fazer uma nova "
                 "tentativa de restauração da cópia de segurança."),
-        tmInformacao);
+        mtInformation);
     return ResultadoRestauracao::DesfazerFalhou;
 }

@@ -39,12 +39,6 @@ bool substitui(const QString& origem, const QString& destino) {
 
 } // namespace
 
-QString TrocaExtensao(const QString& nome, const QString& extensao) {
-    const qsizetype barra = qMax(nome.lastIndexOf(QLatin1Char('/')), nome.lastIndexOf(QLatin1Char('\\')));
-    const qsizetype ponto = nome.lastIndexOf(QLatin1Char('.'));
-    return (ponto > barra ? nome.left(ponto) : nome) + extensao;
-}
-
 QString EscolheDiretorioDeDados(const TCustomIniFile& registro, const QString& pastaDoPrograma) {
     QString pasta = registro.ReadString(SecaoDiretorios, ChaveDiretorioDados, QString());
     if (pasta.isEmpty()) pasta = QDir::cleanPath(pastaDoPrograma + QStringLiteral("/../bancos de dados"));
@@ -171,7 +165,7 @@ bool TEstrutBancoDeDados::AbreBancoDeDados(const QString& nome) {
 bool TEstrutBancoDeDados::CarregaBancoDeDados(const QString& nome) {
     if (!AbreBancoDeDados(nome)) {
         MensagemDoBanco(QStringLiteral("  Não foi possível abrir o banco de dados [") + nome + QStringLiteral("]    "),
-                        tmErro);
+                        mtError);
         return false;
     }
     if (!LeEstrutura()) {
@@ -180,7 +174,7 @@ bool TEstrutBancoDeDados::CarregaBancoDeDados(const QString& nome) {
                            "arquivo [") +
                 QFileInfo(ArquivoEstrutura).fileName() + QStringLiteral("] existe na pasta (diretório):\r\n") +
                 DiretorioDeDados,
-            tmAviso);
+            mtWarning);
         return false;
     }
     const QStringList dosPaineis = ColunasDosPaineis ? ColunasDosPaineis() : QStringList();
@@ -188,27 +182,26 @@ bool TEstrutBancoDeDados::CarregaBancoDeDados(const QString& nome) {
     if (!ConfereCamposDaTabela(dosPaineis, daTabela)) {
         MensagemDoBanco(QStringLiteral("A estrutura contida no banco de dados não é a mesma existente no arquivo de "
                                        "informações de estruturas de banco de dados. Use a ambulância do Q.L.M."),
-                        tmAviso);
+                        mtWarning);
         return false;
     }
     return true;
 }
 
 bool TEstrutBancoDeDados::LeEstrutura() {
-    auto& s = ServicosDoBanco();
+    TServicos& s = Servicos();
     QStringList linhas;
     bool ok = leLinhas(ArquivoEstrutura, linhas);
     Cabecalho.Comentarios.clear();
     Blocos.clear();
     Regua.reset();
     if (Tabela) Tabela->LimpaCampos();
-    if (s.iniciaProgresso)
-        s.iniciaProgresso(QStringLiteral("Lendo estrutura de dados..."), 0, QFileInfo(ArquivoEstrutura).size(), false);
-    if (s.informaProgresso) s.informaProgresso(ArquivoEstrutura);
+    s.IniciaProgresso(QStringLiteral("Lendo estrutura de dados..."), QFileInfo(ArquivoEstrutura).size(), false);
+    s.InformaProgresso(ArquivoEstrutura);
     qint64 lidos = 0;
     auto avanca = [&](const QString& l) {
         lidos += l.size() + 2;
-        if (s.atualizaProgresso) s.atualizaProgresso(lidos);
+        s.AtualizaProgresso(lidos);
     };
     try {
         qsizetype i = 0;
@@ -247,11 +240,11 @@ bool TEstrutBancoDeDados::LeEstrutura() {
     } catch (const EEstruturaInvalida&) {
         ok = false;
     }
-    if (s.finalizaProgresso) s.finalizaProgresso();
+    s.FinalizaProgresso();
     if (!ok)
         MensagemDoBanco(QStringLiteral("Não foi possível ler a estrutura de dados adequadamente. Use a ambulância do "
                                        "Q.L.M. antes de usar este banco de dados."),
-                        tmAviso);
+                        mtWarning);
     return ok;
 }
 
@@ -327,12 +320,14 @@ QString TEstrutBancoDeDados::NovoNomeDeArquivo() const {
     return nome + QStringLiteral(".DB");
 }
 
+QString TEstrutBancoDeDados::caminhoDaEstrutura() const {
+    return LocalizaArquivo(DiretorioDeDados + TrocaExtensao(Cabecalho.ArquivoDados, QStringLiteral(".TAB")));
+}
+
 bool TEstrutBancoDeDados::RegistraBancoDeDados() {
-    const QString tab =
-        LocalizaArquivo(DiretorioDeDados + TrocaExtensao(Cabecalho.ArquivoDados, QStringLiteral(".TAB")));
     // The structure file is swapped first and the registry written last, so the registry never names a
     // database whose structure is not in place.
-    if (!substitui(DiretorioDeDados + NomeDoArquivoDeGravacao, tab)) return false;
+    if (!substitui(DiretorioDeDados + NomeDoArquivoDeGravacao, caminhoDaEstrutura())) return false;
     return RegistraNoRegistro(Registro, Cabecalho.NomeBanco, Cabecalho.ArquivoDados);
 }
 
@@ -382,31 +377,37 @@ bool TEstrutBancoDeDados::CriaTabelaDaTela(int modo) {
 bool TEstrutBancoDeDados::TransfereRegistros() { return Tabela && CopiaRegistrosDaTabela(*Tabela); }
 
 bool TEstrutBancoDeDados::GravaEstrutura(const std::vector<TBlocoDeCampo>& blocos, int modo) {
-    auto& s = ServicosDoBanco();
-    if (s.iniciaProgresso)
-        s.iniciaProgresso(QStringLiteral("Gravando estrutura de dados..."), 0,
-                          std::max<qint64>(0, static_cast<qint64>(blocos.size()) - 1), false);
+    TServicos& s = Servicos();
+    s.IniciaProgresso(QStringLiteral("Gravando estrutura de dados..."),
+                      std::max<qint64>(0, static_cast<qint64>(blocos.size()) - 1), false);
     const bool gravou = GravaArquivoDeGravacao(blocos);
-    if (s.atualizaProgresso) s.atualizaProgresso(std::max<qint64>(0, static_cast<qint64>(blocos.size()) - 1));
-    if (s.finalizaProgresso) s.finalizaProgresso();
+    s.AtualizaProgresso(std::max<qint64>(0, static_cast<qint64>(blocos.size()) - 1));
+    s.FinalizaProgresso();
     if (!gravou || !CriaTabelaDaTela(modo) || !TransfereRegistros()) return false;
-    // The table family is swapped first, all or nothing; the structure file and the registry follow it, so
-    // a failed swap leaves the old structure with its old table.
-    if (!Tabela->SubstituiArquivosDaTabela()) {
-        MensagemDoBanco(QStringLiteral("Não foi possível criar um banco de dados com as alterações feitas. O banco de "
-                                       "dados permanecerá como antes."),
-                        tmErro);
+    // Table and structure change as one step: the table family is swapped with its old files kept aside,
+    // then the structure file is replaced; when that fails the table swap is undone, so the old structure
+    // keeps its old table. The registry follows last, and names the same data file either way.
+    const QString falha = QStringLiteral(
+        "Não foi possível criar um banco de dados com as alterações feitas. O banco de dados permanecerá como antes.");
+    if (!Tabela->TrocaArquivosDaTabela()) {
+        MensagemDoBanco(falha, mtError);
         return false;
     }
+    if (!substitui(DiretorioDeDados + NomeDoArquivoDeGravacao, caminhoDaEstrutura())) {
+        Tabela->DesfazTrocaDaTabela();
+        MensagemDoBanco(falha, mtError);
+        return false;
+    }
+    Tabela->ConfirmaTrocaDaTabela();
     Tabela->DescartaTabelaNova();
-    return RegistraBancoDeDados();
+    return RegistraNoRegistro(Registro, Cabecalho.NomeBanco, Cabecalho.ArquivoDados);
 }
 
 bool TEstrutBancoDeDados::CriaBancoVazio(const QString& diretorio) {
     if (!Tabela) return false;
     QString erro;
     if (!Tabela->CriaTabelaVazia(Cabecalho.ArquivoDados.left(80), diretorio, &erro)) {
-        MensagemDoBanco(erro, tmErro);
+        MensagemDoBanco(erro, mtError);
         return false;
     }
     QStringList linhas = Cabecalho.GravaCabecalho();

@@ -23,8 +23,6 @@ inline const QString ChaveDiretorioDados = QStringLiteral("Dados");
 inline const QString ChaveDiretorioBackup = QStringLiteral("Backup");
 inline const QString NomeDoArquivoDeGravacao = QStringLiteral("BD_TMP.TAB");
 
-// The data-file name with another extension (".TAB", ".MB", ...): "IBAPOXEM.DB" -> "IBAPOXEM.TAB".
-QString TrocaExtensao(const QString& nome, const QString& extensao);
 // The data folder: "Dados" of "Diretorios"; when empty, "../bancos de dados/" below the program folder; when
 // that folder does not exist, the program folder. Always ends with "/".
 QString EscolheDiretorioDeDados(const TCustomIniFile& registro, const QString& pastaDoPrograma);
@@ -129,14 +127,19 @@ public:
     // The data table's records into DB_TEMP.DB; true when the new table is to replace the old one.
     bool TransfereRegistros();
     // Saves the open database under the given panel blocks: the structure text into BD_TMP.TAB, the new table
-    // beside the old one, the records copied into it, then the new table's files put in place of the old ones
-    // and only then the structure file and the registry. False leaves the old structure, table and registry.
+    // beside the old one, the records copied into it, then the new table's files and the structure file put in
+    // place of the old ones as one step, and the registry last. False leaves the old structure, table and
+    // registry.
     bool GravaEstrutura(const std::vector<TBlocoDeCampo>& blocos, int modo);
     // A new database without fields in the folder: empty table, structure file of the header, registry entry.
     bool CriaBancoVazio(const QString& diretorio);
 
     // Deletes ".PX", ".XG0", ".XG1", ".YG0", ".YG1" of the header's data file.
     bool ApagaIndicesDaTabela() const;
+
+private:
+    // The header's structure file in the data folder.
+    QString caminhoDaEstrutura() const;
 };
 
 // Registers name -> data file in the registry (key 1 under the names, ARQUIVO_DE_DADOS in its section).

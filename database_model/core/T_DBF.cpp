@@ -1,6 +1,5 @@
 #include "database_model/core/T_DBF.h"
 
-#include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/ZqServicos.h"
 #include "database_model/core/ZqTextoEstrutura.h"
 #include "platform/arquivos/Arquivos.h"
@@ -47,6 +46,12 @@ bool renomeia(const QString& origem, const QString& destino) {
 }
 
 } // namespace
+
+QString TrocaExtensao(const QString& nome, const QString& extensao) {
+    const qsizetype barra = qMax(nome.lastIndexOf(QLatin1Char('/')), nome.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype ponto = nome.lastIndexOf(QLatin1Char('.'));
+    return (ponto > barra ? nome.left(ponto) : nome) + extensao;
+}
 
 QString PrefixoDoTipoDeCampo(int codigo) {
     const auto* t = tipoDoCodigo(codigo);
@@ -96,7 +101,7 @@ QString T_DBF::NovoCampo(int codigo) {
     if (nome.isEmpty()) {
         MensagemDoBanco(QStringLiteral("Não há mais nomes de coluna livres para um campo deste tipo neste banco de "
                                        "dados. O campo não foi criado."),
-                        tmErro);
+                        mtError);
         return {};
     }
     Campo c;
@@ -131,47 +136,55 @@ void T_DBF::AssociaTabelaNova(const QString& arquivo, const QString& diretorio) 
 }
 
 bool T_DBF::SubstituiArquivosDaTabela() {
+    if (!TrocaArquivosDaTabela()) return false;
+    ConfirmaTrocaDaTabela();
+    return true;
+}
+
+bool T_DBF::TrocaArquivosDaTabela() {
+    trocas_.clear();
     if (!TemTabelaNova()) return false;
-    struct Troca {
-        QString destino, origem, deLado;
-        bool separado = false, movido = false;
-    };
-    std::vector<Troca> trocas;
     for (const QString& ext : ExtensoesDaTabela) {
-        Troca t;
+        TrocaDeArquivo t;
         t.destino = LocalizaArquivo(diretorio_ + TrocaExtensao(arquivo_, ext));
         t.origem = LocalizaArquivo(diretorioNovo_ + TrocaExtensao(arquivoNovo_, ext));
         if (!QFileInfo(t.origem).isFile()) continue;
         t.deLado = t.destino + QStringLiteral(".ANT");
-        trocas.push_back(t);
+        trocas_.push_back(t);
     }
-    bool ok = true;
-    for (auto& t : trocas) {
+    for (auto& t : trocas_) {
         if (QFileInfo::exists(t.destino)) {
             QFile::remove(t.deLado);
             if (!renomeia(t.destino, t.deLado)) {
-                ok = false;
-                break;
+                DesfazTrocaDaTabela();
+                return false;
             }
             t.separado = true;
         }
         if (!renomeia(t.origem, t.destino)) {
-            ok = false;
-            break;
+            DesfazTrocaDaTabela();
+            return false;
         }
         t.movido = true;
     }
-    if (ok) {
-        for (const auto& t : trocas)
-            if (t.separado) QFile::remove(t.deLado);
-        return true;
-    }
+    return true;
+}
+
+void T_DBF::ConfirmaTrocaDaTabela() {
+    for (const auto& t : trocas_)
+        if (t.separado) QFile::remove(t.deLado);
+    trocas_.clear();
+}
+
+bool T_DBF::DesfazTrocaDaTabela() {
     // Back to the old family: the new files return to where they were built, the old ones to their names.
-    for (auto& t : trocas) {
-        if (t.movido) renomeia(t.destino, t.origem);
-        if (t.separado) renomeia(t.deLado, t.destino);
+    bool ok = true;
+    for (auto& t : trocas_) {
+        if (t.movido && !renomeia(t.destino, t.origem)) ok = false;
+        if (t.separado && !renomeia(t.deLado, t.destino)) ok = false;
     }
-    return false;
+    trocas_.clear();
+    return ok;
 }
 
 bool MoveArquivoSobre(const QString& destino, const QString& origem) {
@@ -253,7 +266,7 @@ bool T_DBF::ReestruturaTabela(const QString& diretorio, const std::vector<TColun
     if (criaTabelaEm(diretorio + NomeDaTabelaTemporaria, lista, &erro)) return true;
     MensagemDoBanco(QStringLiteral("Não foi possível criar um banco de dados com as alterações feitas. O banco de "
                                    "dados permanecerá como antes."),
-                    tmErro);
+                    mtError);
     DescartaTabelaNova();
     return false;
 }
@@ -265,32 +278,30 @@ bool CopiaRegistrosDaTabela(T_DBF& dbf) {
     if (!origem.Abre(dbf.CaminhoDaTabela(), TModoDeAbertura::Compartilhado, &erro, &IndiceDaSelecao)) {
         // A table another program holds is not damaged: offering to erase it would lose good data.
         if (origem.EmUso()) {
-            MensagemDoBanco(erro, tmErro);
+            MensagemDoBanco(erro, mtError);
             return false;
         }
         if (MensagemDoBanco(QStringLiteral("Não está sendo possível abrir o banco de dados. Pode ser que esteja "
                                            "danificado irrecuperavelmente.\r\nDeseja apagar o banco de dados e criar "
                                            "um novo em branco ?"),
-                            tmConfirmacao, bmSimNaoCancelar) != rmSim ||
-            MensagemDoBanco(QStringLiteral("TEM CERTEZA DE QUE DESEJA APAGAR OS DADOS DEFINITIVAMENTE ?\r\n"), tmAviso,
-                            bmSimNao) != rmSim)
+                            mtConfirmation, mbYes | mbNo | mbCancel) != mrYes ||
+            MensagemDoBanco(QStringLiteral("TEM CERTEZA DE QUE DESEJA APAGAR OS DADOS DEFINITIVAMENTE ?\r\n"),
+                            mtWarning, mbYes | mbNo) != mrYes)
             return false;
         if (!dbf.CriaTabelaVazia(dbf.ArquivoDaTabela(), dbf.DiretorioDaTabela(), &erro) ||
             !origem.Abre(dbf.CaminhoDaTabela(), TModoDeAbertura::Compartilhado, &erro, &IndiceDaSelecao)) {
-            MensagemDoBanco(erro, tmErro);
+            MensagemDoBanco(erro, mtError);
             return false;
         }
     }
     if (!destino.Abre(dbf.CaminhoDaTabelaNova(), TModoDeAbertura::Compartilhado, &erro, &IndiceDaSelecao)) {
-        MensagemDoBanco(erro, tmErro);
+        MensagemDoBanco(erro, mtError);
         return false;
     }
     const int n = origem.NumeroDeRegistros();
-    auto& servicos = ServicosDoBanco();
-    if (servicos.iniciaProgresso) servicos.iniciaProgresso(QString(), 0, 100, false);
-    auto fimDoProgresso = [&] {
-        if (servicos.finalizaProgresso) servicos.finalizaProgresso();
-    };
+    TServicos& servicos = Servicos();
+    servicos.IniciaProgresso(QString(), 100, false);
+    auto fimDoProgresso = [&] { servicos.FinalizaProgresso(); };
 
     // Target column -> source column of the same name.
     const auto& camposDestino = destino.Campos();
@@ -320,7 +331,7 @@ bool CopiaRegistrosDaTabela(T_DBF& dbf) {
             falhou = true;
             break;
         }
-        if (servicos.atualizaProgresso) servicos.atualizaProgresso(static_cast<qint64>(r) * 100 / n);
+        servicos.AtualizaProgresso(static_cast<qint64>(r) * 100 / n);
         if (n >= 20 && r % (n / 20) == 0) PausaDoBanco(97);
     }
     bool resultado = true;
@@ -332,12 +343,12 @@ bool CopiaRegistrosDaTabela(T_DBF& dbf) {
                                        "registros ?")
                   : QStringLiteral(" ATENÇÃO\r\n¯¯¯¯¯¯¯¯¯¯\r\nNenhum registro ( de um total de ") + QString::number(n) +
                         QStringLiteral(" ) pôde ser recuperado. Deseja restaurar o banco de dados sem os dados ?");
-        resultado = MensagemDoBanco(texto, tmConfirmacao, bmSimNaoCancelar) == rmSim;
+        resultado = MensagemDoBanco(texto, mtConfirmation, mbYes | mbNo | mbCancel) == mrYes;
     }
     // The records copied so far are kept in the new table whatever the answer.
     if (!destino.Grava(&erro)) {
         fimDoProgresso();
-        MensagemDoBanco(erro, tmErro);
+        MensagemDoBanco(erro, mtError);
         return false;
     }
     destino.Fecha();

@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <vector>
 
+// The data-file name with another extension (".TAB", ".MB", ...): "IBAPOXEM.DB" -> "IBAPOXEM.TAB".
+QString TrocaExtensao(const QString& nome, const QString& extensao);
+
 // Field types of the table columns.
 enum class TTipoDado : uint8_t {
     Nenhum,
@@ -109,6 +112,11 @@ public:
     // files are moved aside first and the swap is undone on any failure, so the data table is either all
     // old or all new. A file the new table lacks leaves the old one as it is.
     bool SubstituiArquivosDaTabela();
+    // The same swap in two steps, for a caller that has more to replace with it: the old files stay aside
+    // until the swap is confirmed, and undoing it puts them back and the new ones where they were built.
+    bool TrocaArquivosDaTabela();
+    void ConfirmaTrocaDaTabela();
+    bool DesfazTrocaDaTabela();
 
     // Creates a data table at the path: REG_NUM (autoincrement, the primary key) and SELECIONADO (logical)
     // first, then one column per listed name whose prefix makes a column, in list order, with the secondary
@@ -129,7 +137,12 @@ public:
     }
 
 private:
+    struct TrocaDeArquivo {
+        QString destino, origem, deLado;
+        bool separado = false, movido = false;
+    };
     std::vector<Campo> campos_;
+    std::vector<TrocaDeArquivo> trocas_; // a swap not yet confirmed or undone
     QString diretorio_, arquivo_;
     QString diretorioNovo_, arquivoNovo_;
 };

@@ -1,5 +1,6 @@
 #include "database_model/ui/ZQRestauraBackup.h"
 
+#include "base/ui/ServicosJanelas.h"
 #include "base/core/Conversoes.h"
 #include "database_model/core/Lzhuf.h"
 #include "database_model/ui/ZqSeletorDePasta.h"
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-std::function<int(TDLGRestauraBackup&)> RespostaRestauraBackup;
 
 namespace {
 constexpr int AlturaCurta = 290, AlturaCompleta = 380;
@@ -234,7 +234,7 @@ QString DialogoRestauraBackup(TCustomIniFile& registro, const QString& diretorio
     d.AcaoRestaurar = acao;
     d.SeletorDePasta->DefinePasta(QFileInfo(pastaInicial).isDir() ? pastaInicial : diretorioDeDados);
     d.Lista();
-    const int r = RespostaRestauraBackup ? RespostaRestauraBackup(d) : d.exec();
+    const int r = ExecutaModal(d);
     // The restore itself registered the database when it succeeded.
     return r == QDialog::Accepted ? d.SeletorDePasta->Pasta() : QString();
 }

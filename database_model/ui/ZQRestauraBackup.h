@@ -54,8 +54,6 @@ private:
     QList<TObjectCabecalho> entradas_;
 };
 
-extern std::function<int(TDLGRestauraBackup&)> RespostaRestauraBackup;
-
 // Shows the dialog from the start folder (the data folder when it does not exist); the folder when it ended
 // with OK (the restored database is then registered), else empty.
 QString DialogoRestauraBackup(TCustomIniFile& registro, const QString& diretorioDeDados, const QString& pastaInicial,

@@ -1,5 +1,6 @@
 #include "database_model/ui/ZqBakup.h"
 
+#include "base/ui/ServicosJanelas.h"
 #include "database_model/core/ArquivoDeBackup.h"
 #include "database_model/core/Lzhuf.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-std::function<int(TDlgGravaBackupDados&)> RespostaGravaBackup;
 
 TDlgGravaBackupDados::TDlgGravaBackupDados(TEstrutBancoDeDados& estrutura, QWidget* pai)
     : QDialog(pai), estrutura_(estrutura) {
@@ -164,8 +164,8 @@ int TDlgGravaBackupDados::ExecutaBackup() {
 
 void TDlgGravaBackupDados::cancelar() {
     const int r = MensagemDoBanco(QStringLiteral("\r\n      Cancelar a cópia de segurança (backup) ?             \r\n"),
-                                  tmConfirmacao, bmSimNaoCancelar);
-    if (r != rmSim) return;
+                                  mtConfirmation, mbYes | mbNo | mbCancel);
+    if (r != mrYes) return;
     if (gravador_) gravador_->Cancelado = true;
     CompactacaoInterrompida = true;
     resultado_ = rbInterrompido;
@@ -177,6 +177,6 @@ QString DialogoGravaBackup(TEstrutBancoDeDados& estrutura, const QString& pastaI
     TDlgGravaBackupDados d(estrutura);
     d.AcaoBackup = acao;
     d.SeletorDePasta->DefinePasta(pastaInicial);
-    const int r = RespostaGravaBackup ? RespostaGravaBackup(d) : d.exec();
+    const int r = ExecutaModal(d);
     return r == QDialog::Accepted ? d.SeletorDePasta->Pasta() : QString();
 }

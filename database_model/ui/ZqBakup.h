@@ -59,9 +59,6 @@ private:
     int percentual_ = -1;
 };
 
-// Test hook: when set, called with the prepared dialog instead of showing it; returns the modal result.
-extern std::function<int(TDlgGravaBackupDados&)> RespostaGravaBackup;
-
 // Shows the dialog from the start folder; the chosen folder when it ended with OK, else empty.
 QString DialogoGravaBackup(TEstrutBancoDeDados& estrutura, const QString& pastaInicial,
                            const std::function<void(TDlgGravaBackupDados&)>& acao = {});

@@ -70,6 +70,46 @@ void DefinePastaDoPrograma(const QString& pasta) {
     pastaDefinida() = pasta.isEmpty() ? QString() : comBarra(QDir::cleanPath(QDir(barras(pasta)).absolutePath()));
 }
 
+namespace {
+QString& pastaDeConfiguracaoDefinida() {
+    static QString pasta;
+    return pasta;
+}
+} // namespace
+
+void DefinePastaDeConfiguracaoDoUsuario(const QString& pasta) {
+    pastaDeConfiguracaoDefinida() =
+        pasta.isEmpty() ? QString() : comBarra(QDir::cleanPath(QDir(barras(pasta)).absolutePath()));
+}
+
+QString PastaDeConfiguracaoDoUsuario() {
+    QString pasta = pastaDeConfiguracaoDefinida();
+    if (pasta.isEmpty()) {
+        // The statistics program's own configuration folder, named here rather than taken from the running
+        // program, because the database programs read and write some of the same files.
+        const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        if (base.isEmpty()) return {};
+        pasta = comBarra(base) + QStringLiteral("Orvan Vivo/");
+    }
+    QDir().mkpath(pasta);
+    return pasta;
+}
+
+QString ArquivoDeConfiguracaoDoUsuario(const QString& nome) {
+    const QString pasta = PastaDeConfiguracaoDoUsuario();
+    // Without a configuration folder the file stays where it always was.
+    if (pasta.isEmpty() || !QFileInfo(pasta).isDir()) return LocalizaArquivo(PastaDoPrograma() + nome);
+    const QString destino = LocalizaArquivo(pasta + nome);
+    if (QFileInfo::exists(destino)) return destino;
+    const QString origem = LocalizaArquivo(PastaDoPrograma() + nome);
+    if (QFileInfo(origem).isFile() && QFileInfo(origem).absoluteFilePath() != QFileInfo(destino).absoluteFilePath()) {
+        CopiaArquivo(origem, destino, true);
+        // The copy is the user's to change, whatever the installed file allowed.
+        QFile::setPermissions(destino, QFile::permissions(destino) | QFileDevice::WriteOwner);
+    }
+    return destino;
+}
+
 QString LocalizaArquivo(const QString& caminho) {
     const QString p = barras(caminho);
     if (p.isEmpty() || QFileInfo::exists(p)) return p;

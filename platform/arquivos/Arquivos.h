@@ -9,6 +9,17 @@ QString PastaDoPrograma();
 // Overrides the program folder (an empty text goes back to the executable's folder).
 void DefinePastaDoPrograma(const QString& pasta);
 
+// The user's own folder for settings, recent lists and registry copies: the user's configuration folder, under
+// the suite's name, so that every program of the suite finds the files it shares with the others. Created on
+// first use; ends with "/". Tests point it elsewhere; an empty text goes back to the user's own.
+QString PastaDeConfiguracaoDoUsuario();
+void DefinePastaDeConfiguracaoDoUsuario(const QString& pasta);
+// The user's copy of a settings file that the installation may ship, by its name in the program folder. The
+// first time it is asked for, the shipped file (found without regard to case) is copied there; without one the
+// program creates the file when it first writes. The installation itself is never written, so it may be
+// read-only to its users.
+QString ArquivoDeConfiguracaoDoUsuario(const QString& nome);
+
 // A path written the Windows way ("..\bancos de dados\", "C:" aside) made a full Linux path: backslashes become
 // "/", a relative path is taken from the program folder, "." and ".." are resolved and each existing component
 // is found without regard to case. A trailing separator is kept.

@@ -2,19 +2,24 @@
 
 #include <QLocale>
 
+void DefineNomesEmPortugues(tFormatoRegional& f) {
+    f.NomesMesesLongos = {QStringLiteral("janeiro"), QStringLiteral("fevereiro"), QStringLiteral("março"),
+                          QStringLiteral("abril"),   QStringLiteral("maio"),      QStringLiteral("junho"),
+                          QStringLiteral("julho"),   QStringLiteral("agosto"),    QStringLiteral("setembro"),
+                          QStringLiteral("outubro"), QStringLiteral("novembro"),  QStringLiteral("dezembro")};
+    f.NomesMesesCurtos = QStringLiteral("jan fev mar abr mai jun jul ago set out nov dez").split(u' ');
+    f.NomesDiasCurtos = QStringLiteral("dom seg ter qua qui sex sab").split(u' ');
+    f.NomesDiasLongos = {QStringLiteral("domingo"),      QStringLiteral("segunda-feira"), QStringLiteral("terça-feira"),
+                         QStringLiteral("quarta-feira"), QStringLiteral("quinta-feira"),  QStringLiteral("sexta-feira"),
+                         QStringLiteral("sábado")};
+}
+
 tFormatoRegional& FormatoRegional() {
+    // Reports and sheets are written in Portuguese: a machine set to English or to the C locale must not
+    // turn "segunda-feira" into "Monday" in a report.
     static tFormatoRegional f = [] {
         tFormatoRegional r;
-        const QLocale local = QLocale::system();
-        for (int m = 1; m <= 12; ++m) {
-            r.NomesMesesCurtos << local.monthName(m, QLocale::ShortFormat);
-            r.NomesMesesLongos << local.monthName(m, QLocale::LongFormat);
-        }
-        // QLocale numbers the days from Monday (1) to Sunday (7); the list starts on Sunday.
-        for (int d : {7, 1, 2, 3, 4, 5, 6}) {
-            r.NomesDiasCurtos << local.dayName(d, QLocale::ShortFormat);
-            r.NomesDiasLongos << local.dayName(d, QLocale::LongFormat);
-        }
+        DefineNomesEmPortugues(r);
         return r;
     }();
     return f;

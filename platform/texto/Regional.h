@@ -16,9 +16,11 @@ struct tFormatoRegional {
     QStringList NomesDiasLongos;  // 7
 };
 
-// The process-wide settings. Names start as those of the user's locale; the separators start as the
+// The process-wide settings. Names start in Portuguese, whatever the user's locale; the separators start as the
 // programs force them (decimal ",", thousands ".", date "/").
 tFormatoRegional& FormatoRegional();
+// Portuguese month and day names, written by us rather than taken from the system's locale data.
+void DefineNomesEmPortugues(tFormatoRegional& f);
 
 // Texts of the platform's own message dialogs and clipboard errors.
 struct tTextosPlataforma {

@@ -1,6 +1,8 @@
 #include "regression/core/GradeSistema.h"
 
 #include "base/core/QvBase.h"
+#include "base/core/Servicos.h"
+#include "platform/richtext/Rtf.h"
 
 namespace {
 
@@ -163,4 +165,28 @@ tPerguntaSistema PerguntaCelulaInvalida(int modo, bool dependente, bool fator) {
         return monta(QStringLiteral(" Célula de fator de homogeneização inválida "), {c, l, v, p, x}, 10, false, true,
                      false);
     return monta(QStringLiteral(" Célula da variável inválida "), {c, l, v, p, x}, 11, false, false, false);
+}
+
+tPedidoMensagem PedidoDaPergunta(const tPerguntaSistema& Pergunta, const QStringList& Campos) {
+    QByteArray rtf = "{\\rtf1\\ansi ";
+    for (qsizetype i = 0; i < Pergunta.Paragrafos.size(); ++i) {
+        if (i > 0) rtf += "\\par\\par ";
+        rtf += EscapaTextoRtf(Pergunta.Paragrafos[i]);
+    }
+    rtf += "\\par}";
+    QStringList legendas;
+    QList<int> resultados, glifos;
+    for (const tBotaoPergunta& b : Pergunta.Botoes) {
+        legendas << b.Legenda;
+        resultados << b.Resultado;
+        glifos << b.Glifo;
+    }
+    tPedidoMensagem p = PedidoMensagemFormatada(Pergunta.Titulo, QString::fromLatin1(rtf), Pergunta.Largura, -1,
+                                                legendas, 0, resultados, true, Campos);
+    p.Rotina = QStringLiteral("MensagemFormatadaComCamposEImagem");
+    p.FiguraDoPrograma = Pergunta.Imagem;
+    p.TemFigura = true;
+    p.GlifosDoPrograma = gpBotoes;
+    p.Imagens = glifos;
+    return p;
 }

@@ -72,15 +72,10 @@ struct tPerguntaSistema {
     int Largura = 700;
 };
 
-class TInteracaoSistema {
-public:
-    virtual ~TInteracaoSistema() = default;
-    virtual int Pergunta(const tPerguntaSistema& pergunta, const QStringList& campos) = 0;
-    virtual void IniciaProgresso(const QString& /*texto*/, int /*maximo*/, bool /*comInterrupcao*/) {}
-    virtual void InformaProgresso(const QString& /*texto*/) {}
-    virtual void DefineProgresso(int /*posicao*/) {}
-    virtual void FechaProgresso() {}
-};
+// The question as the services' rich message window asks it: the paragraphs one blank line apart, the fields put
+// in, the picture and the button glyphs from the program's own images.
+struct tPedidoMensagem;
+tPedidoMensagem PedidoDaPergunta(const tPerguntaSistema& Pergunta, const QStringList& Campos);
 
 // Result codes of the question buttons.
 enum : int {

@@ -1,4 +1,5 @@
 // Reading the sample, the normal equations and the model statistics.
+#include "base/core/Servicos.h"
 #include "regression/core/QVSistema.h"
 
 #include "regression/core/BlocoDaPesquisa.h"
@@ -53,7 +54,7 @@ tModeloSistema& tModeloSistema::operator=(const tModeloSistema& outro) {
     return *this;
 }
 
-TSistema::TSistema(TGradeSistema* grade, TInteracaoSistema* interacao) : Grade(grade), Interacao(interacao) {
+TSistema::TSistema(TGradeSistema* grade, bool comUsuario) : Grade(grade), ComUsuario(comUsuario) {
     std::memset(TransformacaoAplicada, CodigoTransformacaoInvalida, sizeof TransformacaoAplicada);
 }
 
@@ -130,9 +131,13 @@ void TSistema::reconstroiLinhasUsadas() {
 }
 
 int TSistema::pergunta(const tPerguntaSistema& p, int linha, int coluna) {
-    if (!Interacao) return rpProcessarComoEsta;
+    if (!ComUsuario) return rpProcessarComoEsta;
     Grade->DestacaCelula(coluna, linha);
-    const int r = Interacao->Pergunta(p, {QString::number(linha), Grade->NomeDaVariavel(coluna)});
+    // The user finds the row by the number the sheet shows beside it, which after insertions, deletions or a
+    // sort is not its position.
+    QString numero = Grade->TextoDaCelula(0, linha).trimmed();
+    if (numero.isEmpty()) numero = QString::number(linha);
+    const int r = Servicos().Mensagem(PedidoDaPergunta(p, {numero, Grade->NomeDaVariavel(coluna)}));
     Grade->RestauraDestaque();
     return r;
 }

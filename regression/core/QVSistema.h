@@ -78,7 +78,7 @@ struct tRecVar {
 
 class TSistema {
 public:
-    explicit TSistema(TGradeSistema* grade, TInteracaoSistema* interacao = nullptr);
+    explicit TSistema(TGradeSistema* grade, bool comUsuario = false);
     virtual ~TSistema();
     TSistema(const TSistema&) = delete;
     TSistema& operator=(const TSistema&) = delete;
@@ -259,9 +259,10 @@ public:
     tArrayOfStatusAmostragem StatusDasAmostragens;
     std::int32_t ColunaDependente = 0;
 
-    // Who answers the questions of the read and shows the sanitation's progress (not owned; may be empty, then
-    // every question is answered "Processar como está").
-    TInteracaoSistema* Interacao = nullptr;
+    // Whether the user is asked the questions of the read and shown the sanitation's progress, through the
+    // program's services; otherwise every question is answered "Processar como está" (a model search's copies,
+    // tools).
+    bool ComUsuario = false;
     // The model search that works on this system (not owned; bound by whoever creates the two). In the
     // descriptive mode its one model is that of the dependent: a dependent zero in every row in use leaves it none.
     tBlocoDaPesquisa* Pesquisa = nullptr;

@@ -1,4 +1,5 @@
 // Residuals, their table and moments, the tests of a fitted model and the sanitation of the sample.
+#include "base/core/Servicos.h"
 #include "regression/core/Distribuicoes.h"
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Significancias.h"
@@ -280,12 +281,13 @@ long double TSistema::LimiteInferiorDaClasse(int c) const { return MenorResiduo 
 long double TSistema::LimiteSuperiorDaClasse(int c) const { return MenorResiduo + c * AmplitudeDaClasse; }
 
 namespace {
-// Residuals in [inferior, superior), the upper limit included for the last class.
+// Residuals in [inferior, superior); the last class takes everything from its lower limit up, because the
+// smallest residual plus C class widths may round below the largest one, which must still be counted.
 int contaNaFaixa(const tVetorExt& residuos, long double inferior, long double superior, bool ultima) {
     int conta = 0;
     for (int i = 1; i <= residuos.Tamanho; ++i) {
         const long double r = residuos[i];
-        if (inferior <= r && (r < superior || (ultima && r <= superior))) ++conta;
+        if (inferior <= r && (ultima || r < superior)) ++conta;
     }
     return conta;
 }
@@ -309,7 +311,7 @@ long double TSistema::MediaDaClasse(int c) const {
     int conta = 0;
     for (int i = 1; i <= Residuos.Tamanho; ++i) {
         const long double r = Residuos[i];
-        if (lo <= r && (ultima ? r <= hi + 0.1L : r < hi)) {
+        if (lo <= r && (ultima || r < hi)) {
             soma += r;
             ++conta;
         }
@@ -376,11 +378,11 @@ void TSistema::SaneiaAmostra(int metodo, long double parametro) {
     LimpaSaneamento();
     int posicao = 0;
     const int n0 = NumeroDeAmostragens;
-    if (Interacao) {
-        Interacao->IniciaProgresso(QStringLiteral("Saneando a amostra..."), 5 * n0, false);
+    if (ComUsuario) {
+        Servicos().IniciaProgresso(QStringLiteral("Saneando a amostra..."), 5 * n0, false);
         QString regra;
         TextoDoCriterioDeSaneamento(regra);
-        Interacao->InformaProgresso(
+        Servicos().InformaProgresso(
             (ModalidadeDoSistema() == 0
                  ? QStringLiteral("Método de saneamento:\r\n• Elemento amostral com resíduo que exceda ")
                  : QStringLiteral("Método de saneamento:\r\n• Elemento amostral que exceda ")) +
@@ -388,7 +390,7 @@ void TSistema::SaneiaAmostra(int metodo, long double parametro) {
     }
     auto avanca = [&] {
         ++posicao;
-        if (Interacao) Interacao->DefineProgresso(posicao);
+        if (ComUsuario) Servicos().AtualizaProgresso(posicao);
     };
     const bool lido = LeDadosDaPlanilha();
     avanca();
@@ -419,8 +421,8 @@ void TSistema::SaneiaAmostra(int metodo, long double parametro) {
         // The rows in use come from the row states again, so that a refit never runs over a stale list.
         reconstroiLinhasUsadas();
     }
-    if (Interacao) {
-        Interacao->DefineProgresso(5 * NumeroDeAmostragens + 1);
-        Interacao->FechaProgresso();
+    if (ComUsuario) {
+        Servicos().AtualizaProgresso(5 * NumeroDeAmostragens + 1);
+        Servicos().FinalizaProgresso();
     }
 }

@@ -1,5 +1,6 @@
 #include "regression/core/Qv_DetalhesModelos.h"
 
+#include "base/core/Servicos.h"
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/Qv_Significancias.h"
@@ -306,10 +307,10 @@ void DetalhaModelos(TPesquisa& p, TSistema& s, const tOpcoesDeDetalhe& o, bool c
     for (int c = 0; c < ColunasDeDetalhe; ++c) g->Cabecalhos[size_t(c)] = detalhes::Cabecalho(c, o.R2Ajustado);
     if (!p.Sistema) return;
 
-    TInteracaoSistema* progresso = comProgresso ? s.Interacao : nullptr;
+    const bool progresso = comProgresso && s.ComUsuario;
     if (progresso) {
-        progresso->IniciaProgresso(QStringLiteral("Detalhando modelos..."), p.NumeroDeModelos, false);
-        progresso->InformaProgresso(QStringLiteral(
+        Servicos().IniciaProgresso(QStringLiteral("Detalhando modelos..."), p.NumeroDeModelos, false);
+        Servicos().InformaProgresso(QStringLiteral(
             "Ordenando e verificando quais dos melhores modelos são aplicáveis aos dados do bem avaliadndo."));
     }
     const MarcasDeExpoente marcas;
@@ -342,9 +343,9 @@ void DetalhaModelos(TPesquisa& p, TSistema& s, const tOpcoesDeDetalhe& o, bool c
         if (s.NumeroDeAmostragens > variaveisDoModelo(p, m) && detalhaUm(p, s, m, o, L))
             g->Linhas.push_back(std::move(L));
         ::LimpaErroMatematico();
-        if (progresso) progresso->DefineProgresso(i);
+        if (progresso) Servicos().AtualizaProgresso(i);
     }
-    if (progresso) progresso->FechaProgresso();
+    if (progresso) Servicos().FinalizaProgresso();
 }
 
 // ---- formulas

@@ -1,5 +1,7 @@
 #include "regression/core/ServicosDeRelatorio.h"
 
+#include "base/core/Ligacoes.h"
+
 #include <utility>
 
 namespace relatorio {
@@ -16,23 +18,42 @@ tServicosDeItensDoRelatorio& servicosDeItens() {
 } // namespace
 
 void DefineEstimativaNosItens(uint8_t Estatistica) {
-    if (servicos().DefineEstimativaNosItens) servicos().DefineEstimativaNosItens(Estatistica);
+    if (servicos().DefineEstimativaNosItens)
+        servicos().DefineEstimativaNosItens(Estatistica);
+    else
+        LigacaoAusente("relatorio.DefineEstimativaNosItens");
 }
 
 void PreparaItensDoRelatorio(uint8_t Modalidade) {
-    if (servicos().PreparaItensDoRelatorio) servicos().PreparaItensDoRelatorio(Modalidade);
+    if (servicos().PreparaItensDoRelatorio)
+        servicos().PreparaItensDoRelatorio(Modalidade);
+    else
+        LigacaoAusente("relatorio.PreparaItensDoRelatorio");
 }
 
 void ImprimeOuExportaItem(int Tipo) {
-    if (servicos().ImprimeOuExportaItem) servicos().ImprimeOuExportaItem(Tipo);
+    if (servicos().ImprimeOuExportaItem)
+        servicos().ImprimeOuExportaItem(Tipo);
+    else
+        LigacaoAusente("relatorio.ImprimeOuExportaItem");
 }
 
 bool ImprimeOuExportaItemDisponivel() { return bool(servicos().ImprimeOuExportaItem); }
 void ImprimeOuExportaItem(int Tipo, uint8_t Modo) {
-    if (servicosDeItens().ImprimeOuExportaItemNoModo) servicosDeItens().ImprimeOuExportaItemNoModo(Tipo, Modo);
+    if (servicosDeItens().ImprimeOuExportaItemNoModo)
+        servicosDeItens().ImprimeOuExportaItemNoModo(Tipo, Modo);
+    else
+        LigacaoAusente("relatorio.ImprimeOuExportaItemNoModo");
 }
 
-bool ExisteItem(int Tipo) { return servicosDeItens().ExisteItem && servicosDeItens().ExisteItem(Tipo); }
+bool ExisteItem(int Tipo) {
+    if (servicosDeItens().ExisteItem) return servicosDeItens().ExisteItem(Tipo);
+    LigacaoAusente("relatorio.ExisteItem");
+    return false;
+}
+
+const tServicosDeRelatorio& ServicosDeRelatorio() { return servicos(); }
+const tServicosDeItensDoRelatorio& ServicosDeItensDoRelatorio() { return servicosDeItens(); }
 
 tServicosDeItensDoRelatorio DefineServicosDeItensDoRelatorio(tServicosDeItensDoRelatorio Servicos) {
     return std::exchange(servicosDeItens(), std::move(Servicos));

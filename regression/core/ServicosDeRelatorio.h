@@ -1,7 +1,7 @@
 #pragma once
 // What the regression layer asks of the report items and the report configuration, which sit above it: hooks
-// that the report layer registers when the program starts. Unset hooks do nothing, so the regression layer
-// runs alone in tests and tools.
+// that the program's start-up registers. An unset hook does nothing in tests and tools, where the regression
+// layer runs alone; under a running program it is an error of the start-up (base/core/Ligacoes.h).
 #include <cstdint>
 #include <functional>
 
@@ -34,6 +34,7 @@ struct tServicosDeRelatorio {
 };
 // Replaces the hooks (the report layer at start-up; tests record the calls). Returns the previous ones.
 tServicosDeRelatorio DefineServicosDeRelatorio(tServicosDeRelatorio Servicos);
+const tServicosDeRelatorio& ServicosDeRelatorio();
 
 // The item hooks that take an explicit mode and answer whether a kind has an item; kept apart from the hooks
 // above so that their callers' initialisers stay as they are.
@@ -42,5 +43,6 @@ struct tServicosDeItensDoRelatorio {
     std::function<bool(int Tipo)> ExisteItem;
 };
 tServicosDeItensDoRelatorio DefineServicosDeItensDoRelatorio(tServicosDeItensDoRelatorio Servicos);
+const tServicosDeItensDoRelatorio& ServicosDeItensDoRelatorio();
 
 } // namespace relatorio

@@ -122,7 +122,7 @@ std::unique_ptr<ISistemaDaPesquisa> TSistemaDaPesquisa::CriaCopia() {
     auto proprio = std::make_unique<TSistema>(gradeDasCopias.get());
     proprio->CopiaDe(sistema);
     proprio->Grade = gradeDasCopias.get();
-    proprio->Interacao = nullptr;
+    proprio->ComUsuario = false;
     std::unique_ptr<TSistemaDaPesquisa> copia(new TSistemaDaPesquisa(std::move(proprio), gradeDasCopias, Rapido));
     if (Rapido) copia->iniciaSomas();
     return copia;

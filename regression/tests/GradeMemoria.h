@@ -1,6 +1,7 @@
 #pragma once
 // An in-memory sample for the regression system: cell texts, variables and row states, with scripted answers to
 // the system's questions. Used by the tests and the probe in place of the sample grid.
+#include "base/core/GravadorMensagens.h"
 #include "regression/core/GradeSistema.h"
 #include "regression/core/QVSistema.h"
 
@@ -110,15 +111,14 @@ public:
     }
 };
 
-// Answers the questions from a script (then "Cancelar"), keeping every question asked.
-class InteracaoRoteirizada : public TInteracaoSistema {
+// The user of a system made with the user: answers its questions from a script (then "Cancelar"), keeping every
+// question asked.
+class InteracaoRoteirizada : public TGravadorMensagens {
 public:
     std::vector<int> respostas;
-    std::vector<tPerguntaSistema> perguntas;
-    std::vector<QStringList> campos;
-    int Pergunta(const tPerguntaSistema& p, const QStringList& c) override {
+    std::vector<tPedidoMensagem> perguntas;
+    int Mensagem(const tPedidoMensagem& p) override {
         perguntas.push_back(p);
-        campos.push_back(c);
         if (respostas.empty()) return rpCancelar;
         const int r = respostas.front();
         respostas.erase(respostas.begin());

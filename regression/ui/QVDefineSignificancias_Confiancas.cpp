@@ -1509,7 +1509,7 @@ void TFSignificancias::done(int r) {
 
 void TFSignificancias::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
-        ActCancelar->trigger();
+        done(mrCancel);
         return;
     }
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return;

@@ -72,6 +72,8 @@ TFBemAvaliando::TFBemAvaliando(TGridOrvanDados& amostra, QWidget* pai) : QDialog
     RBOrdemPos = new QRadioButton(QStringLiteral("Posição na planilha"), PainelTopo);
     RBOrdemPos->setGeometry(474, 6, 170, 22);
     GridAvaliando = new TGridOrvan(this);
+    // The values are typed one after the other along the row.
+    GridAvaliando->SetTabEntreCelulas(true);
     PainelDados = new QFrame(this);
     auto edit = [this](QLineEdit*& e) {
         e = new TEditTexto(PainelDados);

@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolTip>
@@ -326,14 +327,24 @@ void TFMostraMelhoresModelos::criaControles() {
     LValAntesSanear = new QLabel(QStringLiteral("(valores obtidos antes do saneamento)"), titulo);
     RBMosrtrarR2Ajustado = new QRadioButton(QStringLiteral("Mostrar r² ajustado"), titulo);
     RBMostrarR2 = new QRadioButton(QStringLiteral("Mostrar r²"), titulo);
-    lt->addWidget(LblNumMod, 0, 0);
-    lt->addWidget(LblCriterio, 0, 1);
-    lt->addWidget(LblModInvalidos, 1, 0, 1, 2);
-    lt->addWidget(RBMosrtrarR2Ajustado, 0, 2);
-    lt->addWidget(RBMostrarR2, 1, 2);
-    lt->addWidget(ComboModoValoresEstimados, 0, 3);
-    lt->addWidget(ImageOQueEIsso, 0, 4);
-    lt->addWidget(LValAntesSanear, 1, 3);
+    // The sentences take the room the choices on the right leave them and wrap within it, so that none is cut
+    // whatever the window's width and the screen's scale.
+    auto* frases = new QVBoxLayout;
+    auto* primeira = new QHBoxLayout;
+    primeira->setSpacing(10);
+    primeira->addWidget(LblNumMod, 0, Qt::AlignTop);
+    primeira->addWidget(LblCriterio, 1);
+    frases->addLayout(primeira);
+    frases->addWidget(LblModInvalidos);
+    LblCriterio->setWordWrap(true);
+    LblModInvalidos->setWordWrap(true);
+    lt->addLayout(frases, 0, 0, 2, 1);
+    lt->setColumnStretch(0, 1);
+    lt->addWidget(RBMosrtrarR2Ajustado, 0, 1);
+    lt->addWidget(RBMostrarR2, 1, 1);
+    lt->addWidget(ComboModoValoresEstimados, 0, 2);
+    lt->addWidget(ImageOQueEIsso, 0, 3);
+    lt->addWidget(LValAntesSanear, 1, 2, 1, 2);
     raiz->addWidget(titulo);
 
     auto* grade = new TGradeMelhoresModelos(this);
@@ -351,9 +362,14 @@ void TFMostraMelhoresModelos::criaControles() {
         SGMelhoresModelos->AtribuiAlinhamentoColuna(c, 2);
     }
     SGMelhoresModelos->setContextMenuPolicy(Qt::ActionsContextMenu);
-    raiz->addWidget(SGMelhoresModelos, 1);
+    // The table and the equation share the height; the equation's part keeps the height stored for it ("MM_I")
+    // and the table takes the rest, so that the list shows as many models as the window allows.
+    auto* divisor = new QSplitter(Qt::Vertical, this);
+    divisor->setChildrenCollapsible(false);
+    divisor->addWidget(SGMelhoresModelos);
+    raiz->addWidget(divisor, 1);
 
-    PainelInferior = new QWidget(this);
+    PainelInferior = new QWidget(divisor);
     auto* li = new QVBoxLayout(PainelInferior);
     auto* opcoes = new QHBoxLayout;
     PanelTituloModelo = new QLabel(PainelInferior);
@@ -379,7 +395,10 @@ void TFMostraMelhoresModelos::criaControles() {
     WPModelo->setFrameShape(QFrame::NoFrame);
     WPModelo->setContextMenuPolicy(Qt::ActionsContextMenu);
     li->addWidget(WPModelo, 1);
-    raiz->addWidget(PainelInferior);
+    WPModelo->setMinimumHeight(40);
+    divisor->addWidget(PainelInferior);
+    divisor->setStretchFactor(0, 1);
+    divisor->setStretchFactor(1, 0);
 
     PainelBotoes = new QWidget(this);
     auto* lb = new QHBoxLayout(PainelBotoes);
@@ -408,7 +427,7 @@ void TFMostraMelhoresModelos::criaControles() {
     grade->AoDuploCliqueCabecalho = [this](int c) { OrdenaColuna(c, 3); };
     grade->AoDuploCliqueLinha = [this](int r) {
         SelecionaLinha(r);
-        ActSelecionaModelo->trigger();
+        SelecionaModeloEFecha();
     };
     grade->AoClicarCabecalho = [this](int c, bool naFaixa) {
         SGMelhoresModelos->MoveCelula(c, std::max(1, SGMelhoresModelos->Row()));
@@ -451,10 +470,8 @@ void TFMostraMelhoresModelos::criaAcoes() {
         if (SGMelhoresModelos->Cells(5, 1).isEmpty() && AtualizaJanelaDeModelos) AtualizaJanelaDeModelos();
         SGMelhoresModelos->setFocus();
     });
-    ActSelecionaModelo = acao(this, QStringLiteral("Selecionar modelo e gerar laudo"), [this] {
-        relatorio::DefineEstimativaNosItens(uint8_t(ModoDosValoresEstimados()));
-        fechaCom(mmSelecionar, true);
-    });
+    ActSelecionaModelo =
+        acao(this, QStringLiteral("Selecionar modelo e gerar laudo"), [this] { SelecionaModeloEFecha(); });
     ActSelecionaModelo->setShortcut(Qt::Key_Return);
     ActCancelar = acao(this, QStringLiteral("Cancelar"), [this] { fechaCom(mmCancelar, false); });
     ActPreencheDadosAvaliando = acao(this, QStringLiteral(" Alterar dados do objeto sob avaliação"),
@@ -535,7 +552,7 @@ void TFMostraMelhoresModelos::leOpcoes() {
     const int cor = leInteiro(kLayOut, QStringLiteral("GrFD"), 8421504);
     gradeDe(SGMelhoresModelos)->CorDaTabela = QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF);
     PainelInferior->setMinimumHeight(110);
-    PainelInferior->resize(PainelInferior->width(), std::max(110, leInteiro(kLayOut, QStringLiteral("MM_I"), 140)));
+    PainelInferior->setProperty("alturaGuardada", std::max(110, leInteiro(kLayOut, QStringLiteral("MM_I"), 140)));
     setMinimumWidth(710);
     resize(std::max(710, leInteiro(kLayOut, QStringLiteral("MM_W"), 900)),
            leInteiro(kLayOut, QStringLiteral("MM_H"), 600));
@@ -691,6 +708,11 @@ void TFMostraMelhoresModelos::ContaModelos() {
 
 void TFMostraMelhoresModelos::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    if (auto* divisor = qobject_cast<QSplitter*>(PainelInferior->parentWidget())) {
+        const int inferior = PainelInferior->property("alturaGuardada").toInt();
+        const int total = divisor->height() - divisor->handleWidth();
+        if (inferior > 0 && total > inferior) divisor->setSizes({total - inferior, inferior});
+    }
     RestauraLayout();
     LValAntesSanear->setVisible(SaneamentoAutomaticoI != 0);
     const bool saneamento = SaneamentoAutomaticoAtivo() != 0;
@@ -950,7 +972,7 @@ void TFMostraMelhoresModelos::AjudaRegressores() {
     TimerBlink->stop();
     acesa_ = true;
     SGMelhoresModelos->viewport()->update();
-    if (resposta == 315) ActNovaPesquisa->trigger();
+    if (resposta == 315) fechaCom(mmNovaPesquisa, true);
 }
 
 // ---- layout and closing
@@ -1002,8 +1024,14 @@ void TFMostraMelhoresModelos::RestauraLayout() {
     }
 }
 
+void TFMostraMelhoresModelos::SelecionaModeloEFecha() {
+    relatorio::DefineEstimativaNosItens(uint8_t(ModoDosValoresEstimados()));
+    fechaCom(mmSelecionar, true);
+}
+
 void TFMostraMelhoresModelos::fechaCom(int resultado, bool guardaLayout) {
     if (guardaLayout) {
+        PainelInferior->setProperty("alturaGuardada", PainelInferior->height());
         if (IniPrincipal) {
             IniPrincipal->WriteInteger(kLayOut, QStringLiteral("MM_I"), PainelInferior->height());
             IniPrincipal->WriteInteger(kLayOut, QStringLiteral("MM_H"), height());

@@ -127,6 +127,8 @@ private:
     void leOpcoes();
     void ativa();
     void fechaCom(int resultado, bool guardaLayout);
+    // The chosen model's estimate goes to the report items and the window closes with the choice.
+    void SelecionaModeloEFecha();
     void atualizaAcoesDeOrdem();
     void aoMudarEstatistica();
     void aoMudarR2();

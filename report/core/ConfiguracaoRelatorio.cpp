@@ -1,5 +1,7 @@
 #include "report/core/ConfiguracaoRelatorio.h"
 
+#include "platform/richtext/Rtf.h"
+
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -33,6 +35,21 @@ std::unique_ptr<TConfiguracaoRelatorio>& instancia() {
 } // namespace
 
 void CopiaCamada(const QTextDocument* Origem, QTextDocument* Destino) { copiaCamada(Origem, Destino); }
+
+QByteArray RtfDaCamada(const DocumentoRico& Origem, Camada Layer) {
+    DocumentoRico d;
+    copiaCamada(Origem.camada(Layer), d.camada(Layer));
+    return d.rtf();
+}
+
+bool CarregaCamadaDeRtf(DocumentoRico& Destino, Camada Layer, const QByteArray& Rtf, QString* Erro) {
+    DocumentoRico d;
+    if (!LeRtf(Rtf, d, Erro)) return false;
+    const QTextDocument* origem = d.camada(Layer);
+    if (Layer != Camada::Corpo && origem->isEmpty() && !d.corpo()->isEmpty()) origem = d.corpo();
+    copiaCamada(origem, Destino.camada(Layer));
+    return true;
+}
 
 TConfiguracaoRelatorio::TConfiguracaoRelatorio() {
     // The page of a new configuration: portrait, wider left margin for binding.

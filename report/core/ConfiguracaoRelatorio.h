@@ -11,6 +11,11 @@ class QTextDocument;
 
 // The whole content of one layer replaces another's, pictures with it.
 void CopiaCamada(const QTextDocument* Origem, QTextDocument* Destino);
+// A layer alone in a document of its own, as template files, kept texts and data files hold it.
+QByteArray RtfDaCamada(const DocumentoRico& Origem, Camada Layer);
+// The text of rich-text bytes into the layer; false (and Erro, when given) for bytes that are no rich text. A
+// file saved from an editor that kept its text in the body still serves a header or footer.
+bool CarregaCamadaDeRtf(DocumentoRico& Destino, Camada Layer, const QByteArray& Rtf, QString* Erro = nullptr);
 
 class TConfiguracaoRelatorio {
 public:

@@ -60,24 +60,6 @@ QString chaveDaOrdem(uint8_t modo, int tipo) {
     return (modo == ModalidadeDescritiva ? QStringLiteral("IDIP") : QStringLiteral("IIIP")) + QString::number(tipo);
 }
 
-// A layer alone in a document of its own, as template files and kept texts hold it.
-QByteArray rtfDaCamada(const DocumentoRico& origem, Camada camada) {
-    DocumentoRico d;
-    CopiaCamada(origem.camada(camada), d.camada(camada));
-    return d.rtf();
-}
-
-// The text of rich-text bytes into the layer. A file saved from an editor that kept its text in the body still
-// serves a header or footer.
-bool carregaCamadaDeRtf(DocumentoRico& destino, Camada camada, const QByteArray& rtf) {
-    DocumentoRico d;
-    if (!LeRtf(rtf, d)) return false;
-    const QTextDocument* origem = d.camada(camada);
-    if (camada != Camada::Corpo && origem->isEmpty() && !d.corpo()->isEmpty()) origem = d.corpo();
-    CopiaCamada(origem, destino.camada(camada));
-    return true;
-}
-
 void limpaCamada(DocumentoRico& d, Camada camada) { d.camada(camada)->clear(); }
 
 void avisa(const QString& texto) { Servicos().Mensagem(PedidoMensagemDlg(texto, mtWarning, mbOK)); }
@@ -93,7 +75,7 @@ bool CarregaArquivoDeTexto(DocumentoRico& Editor, Camada Layer, const QString& A
     if (!f.exists() || !f.open(QIODevice::ReadOnly)) return false;
     const QByteArray dados = f.readAll();
     if (f.error() != QFileDevice::NoError) return false;
-    if (!carregaCamadaDeRtf(Editor, Layer, dados)) {
+    if (!CarregaCamadaDeRtf(Editor, Layer, dados)) {
         limpaCamada(Editor, Layer);
         return false;
     }
@@ -102,7 +84,7 @@ bool CarregaArquivoDeTexto(DocumentoRico& Editor, Camada Layer, const QString& A
 
 bool GravaModeloDeTexto(const DocumentoRico& Editor, Camada Layer, const QString& Descricao, const QString& Arquivo) {
     // Written aside and renamed: a failed write never leaves a truncated template for the next start.
-    if (GravaArquivoInteiro(Arquivo, rtfDaCamada(Editor, Layer))) return true;
+    if (GravaArquivoInteiro(Arquivo, RtfDaCamada(Editor, Layer))) return true;
     avisa(QStringLiteral("Não foi possível gravar o ") + Descricao + QStringLiteral(" padrão.\r\nO ") + Descricao +
           QStringLiteral(" padrão será deixado em branco"));
     return false;
@@ -113,7 +95,7 @@ bool LeArquivoDeModelo(DocumentoRico& Editor, Camada Layer, const QString& Arqui
     if (!QFile::exists(caminho)) return false;
     limpaCamada(Editor, Layer);
     QFile f(caminho);
-    if (f.open(QIODevice::ReadOnly) && carregaCamadaDeRtf(Editor, Layer, f.readAll())) return true;
+    if (f.open(QIODevice::ReadOnly) && CarregaCamadaDeRtf(Editor, Layer, f.readAll())) return true;
     limpaCamada(Editor, Layer);
     avisa(QStringLiteral("Não foi possível ler o ") + Descricao + QStringLiteral(" padrão.\r\nO ") + Descricao +
           QStringLiteral(" será deixado em branco"));
@@ -732,7 +714,7 @@ void TFormConfiguraRelatorioDados::CarregaModelosDeTexto(TConfiguracaoRelatorio&
             continue;
         }
         QByteArray recurso;
-        if (CarregaRecurso(recurso, m.Recurso) && carregaCamadaDeRtf(p.editor, m.CamadaDoEditor, recurso)) {
+        if (CarregaRecurso(recurso, m.Recurso) && CarregaCamadaDeRtf(p.editor, m.CamadaDoEditor, recurso)) {
             const QString orl = PastaDeModelos() + m.ExemploOrl;
             if (!ArquivoExiste(orl)) GravaModeloDeTexto(p.editor, m.CamadaDoEditor, m.Descricao, orl);
             if (Origens) Origens->append(QStringLiteral("recurso"));
@@ -745,15 +727,15 @@ void TFormConfiguraRelatorioDados::CarregaModelosDeTexto(TConfiguracaoRelatorio&
 }
 
 void TFormConfiguraRelatorioDados::GuardaTextos(const TConfiguracaoRelatorio& Cfg) {
-    CabecalhoGuardado = rtfDaCamada(Cfg.CabecalhoERodape, Camada::Cabecalho);
-    RodapeGuardado = rtfDaCamada(Cfg.CabecalhoERodape, Camada::Rodape);
-    ResumoTecnicoGuardado = rtfDaCamada(Cfg.ResumoTecnico, Camada::Corpo);
+    CabecalhoGuardado = RtfDaCamada(Cfg.CabecalhoERodape, Camada::Cabecalho);
+    RodapeGuardado = RtfDaCamada(Cfg.CabecalhoERodape, Camada::Rodape);
+    ResumoTecnicoGuardado = RtfDaCamada(Cfg.ResumoTecnico, Camada::Corpo);
 }
 
 void TFormConfiguraRelatorioDados::RestauraTextos(TConfiguracaoRelatorio& Cfg) {
     const auto restaura = [](DocumentoRico& d, Camada c, const QByteArray& rtf) {
         limpaCamada(d, c);
-        if (!rtf.isEmpty()) carregaCamadaDeRtf(d, c, rtf);
+        if (!rtf.isEmpty()) CarregaCamadaDeRtf(d, c, rtf);
     };
     restaura(Cfg.ResumoTecnico, Camada::Corpo, ResumoTecnicoGuardado);
     restaura(Cfg.CabecalhoERodape, Camada::Cabecalho, CabecalhoGuardado);

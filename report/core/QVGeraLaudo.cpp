@@ -1,6 +1,7 @@
 #include "report/core/QVGeraLaudo.h"
 
 #include "base/core/OpcoesRelatorio.h"
+#include "base/core/Servicos.h"
 #include "regression/core/QVSistema.h"
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/core/ServicosRelatorio.h"
@@ -50,16 +51,17 @@ void aparaFinal(DocumentoRico& doc) {
 } // namespace
 
 bool GeraLaudo(TEditorLaudo* Editor, uint8_t Modo) {
-    IServicosRelatorio& sv = ServicosRelatorio();
+    TServicos& sv = Servicos();
     if (!Editor) return false;
     if (!temModelo()) {
-        sv.Informa(Modo == ModalidadeInferencial
-                       ? QStringLiteral("Para que seja gerado um laudo, é necessário que um modelo válido esteja "
-                                        "selecionado. \r\rPor favor, execute a pesquisa e selecione um modelo "
-                                        "para que seja possível a gerar o laudo. ")
-                       : QStringLiteral("Para gerar o relatório é necessário que os dados da planilha estejam "
-                                        "processados. \r\rPor favor, processe os dados (botão com calculadora) "
-                                        "para que seja possível a gerar o laudo. "));
+        sv.MostraInformacao(
+            Modo == ModalidadeInferencial
+                ? QStringLiteral("Para que seja gerado um laudo, é necessário que um modelo válido esteja "
+                                 "selecionado. \r\rPor favor, execute a pesquisa e selecione um modelo "
+                                 "para que seja possível a gerar o laudo. ")
+                : QStringLiteral("Para gerar o relatório é necessário que os dados da planilha estejam "
+                                 "processados. \r\rPor favor, processe os dados (botão com calculadora) "
+                                 "para que seja possível a gerar o laudo. "));
         return false;
     }
     const TConfiguracaoRelatorio& cfg = ConfiguracaoRelatorio();
@@ -71,7 +73,6 @@ bool GeraLaudo(TEditorLaudo* Editor, uint8_t Modo) {
     bool progresso = false;
     try {
         doc.limpa();
-        sv.RegistraEstilosDeMarcadores();
         cfg.CopiaCabecalhoERodapeParaDocumento(doc, true, true);
         cfg.AplicaPaginaAoDocumento(doc);
         Editor->Cursor() = QTextCursor(doc.corpo());
@@ -85,7 +86,7 @@ bool GeraLaudo(TEditorLaudo* Editor, uint8_t Modo) {
                 ++n;
                 ultimaLinha = r;
             }
-        sv.IniciaProgresso(QStringLiteral("Gerando laudo..."), 0, n + 1, true);
+        sv.IniciaProgresso(QStringLiteral("Gerando laudo..."), n + 1, true);
         progresso = true;
         int numero = 1;
         bool primeiro = true, mostraErros = true;
@@ -105,13 +106,13 @@ bool GeraLaudo(TEditorLaudo* Editor, uint8_t Modo) {
                 } catch (...) {
                     ultimoBem = false;
                     if (mostraErros) {
-                        sv.OcultaProgresso();
-                        const int resposta = sv.PerguntaFalhaDoItem(tituloPadrao(item, Modo), Modo);
-                        if (resposta == rgCancelar)
-                            sv.DefineInterrompido(true);
-                        else if (resposta == rgProsseguirSemMostrar)
+                        sv.MostraProgresso(false);
+                        const int resposta = PerguntaFalhaDoItem(tituloPadrao(item, Modo), Modo);
+                        if (resposta == rgProsseguirSemMostrar)
                             mostraErros = false;
-                        sv.MostraProgresso();
+                        else if (resposta != rgProsseguir)
+                            sv.DefineProgressoInterrompido(true);
+                        sv.MostraProgresso(true);
                     }
                 }
                 try {
@@ -123,7 +124,7 @@ bool GeraLaudo(TEditorLaudo* Editor, uint8_t Modo) {
                 }
             }
             sv.AtualizaProgresso(numero);
-            if (sv.Interrompido()) {
+            if (sv.ProgressoInterrompido()) {
                 Editor->DefineCorTexto(Vermelho);
                 Editor->DefineAlinhamento(1);
                 Editor->Escreve(QStringLiteral("\r\r******* interrompido pelo usuário *******\r"));
@@ -147,9 +148,9 @@ bool GeraLaudo(TEditorLaudo* Editor, uint8_t Modo) {
 }
 
 void PreparaItensDoRelatorio(uint8_t Modo) {
-    IServicosRelatorio& sv = ServicosRelatorio();
+    TServicos& sv = Servicos();
     const std::vector<tItemLaudo*>& itens = ConfiguracaoRelatorio().Itens;
-    sv.IniciaProgresso(QStringLiteral("Preparando itens de relatório..."), 1, int(itens.size()), false);
+    sv.IniciaProgresso(QStringLiteral("Preparando itens de relatório..."), qint64(itens.size()), false);
     try {
         for (int r = 0; r < int(itens.size()); ++r) {
             if (incluido(itens[size_t(r)], Modo)) itens[size_t(r)]->MontaListaGraficos();

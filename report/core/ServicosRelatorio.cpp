@@ -1,30 +1,37 @@
 #include "report/core/ServicosRelatorio.h"
 
-#include "report_items/core/Qv_ItensLaudo.h"
-
-void IServicosRelatorio::IniciaProgresso(const QString&, int, int, bool) { interrompido_ = false; }
-void IServicosRelatorio::InformaProgresso(const QString&) {}
-void IServicosRelatorio::AtualizaProgresso(int) {}
-void IServicosRelatorio::OcultaProgresso() {}
-void IServicosRelatorio::MostraProgresso() {}
-void IServicosRelatorio::FinalizaProgresso() {}
-bool IServicosRelatorio::Interrompido() const { return interrompido_; }
-void IServicosRelatorio::DefineInterrompido(bool Sim) { interrompido_ = Sim; }
-void IServicosRelatorio::Informa(const QString&) {}
-int IServicosRelatorio::PerguntaFalhaDoItem(const QString&, uint8_t) { return rgProsseguir; }
-void IServicosRelatorio::RegistraEstilosDeMarcadores() {}
+#include "base/core/Modalidade.h"
+#include "base/core/Servicos.h"
+#include "platform/richtext/Rtf.h"
 
 namespace {
-IServicosRelatorio* atual = nullptr;
-IServicosRelatorio& padrao() {
-    static IServicosRelatorio s;
-    return s;
-}
+QString rtf(const QString& texto) { return QString::fromLatin1(EscapaTextoRtf(texto)); }
+// The message window's icon of a warning that asks.
+constexpr int IconeAlertaPergunta = 7;
 } // namespace
 
-IServicosRelatorio& ServicosRelatorio() { return atual ? *atual : padrao(); }
+QString TextoFalhaDoItem(uint8_t Modo) {
+    const QString causa =
+        Modo == ModalidadeInferencial
+            ? QStringLiteral("Esta falha pode ser causada por ter sido escolhido um modelo matemático inviável "
+                             "ou como resultado de uso de significâncias com valor inválido.")
+            : QStringLiteral("Esta falha pode ser causada por ter haver algum valor inválido na variável a "
+                             "avaliar ou como resultado de uso de significâncias com valor inválido.");
+    return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Tahoma;}}"
+                          "{\\colortbl;\\red0\\green0\\blue0;\\red47\\green70\\blue246;}"
+                          "\\pard\\f0\\fs24\\cf1 ") +
+           rtf(QStringLiteral("Não foi possível escrever o item ")) +
+           QStringLiteral("{\\b\\fs26\\cf2 [xx_CAMPO_xx]} .\\par\\pard\\sb114\\sl288\\slmult1 ") + rtf(causa) +
+           QStringLiteral("\\par\\pard\\sb114\\par}");
+}
 
-void DefineServicosRelatorio(IServicosRelatorio* Servicos) {
-    atual = Servicos;
-    ServicosItens().Cancelado = [] { return ServicosRelatorio().Interrompido(); };
+int PerguntaFalhaDoItem(const QString& TituloDoItem, uint8_t Modo) {
+    tPedidoMensagem p = PedidoMensagemFormatada(
+        QStringLiteral("Erro durante geração do relatório"), TextoFalhaDoItem(Modo), 700, IconeAlertaPergunta,
+        {QStringLiteral("Prosseguir geração do laudo"), QStringLiteral("Prossegir sem mostrar erros"),
+         QStringLiteral("Cancelar geração do laudo")},
+        0, {rgProsseguir, rgProsseguirSemMostrar, rgCancelar}, true, {TituloDoItem});
+    p.GlifosDoPrograma = gpGlifos;
+    p.Imagens = {357, 364, 195};
+    return Servicos().Mensagem(p);
 }

@@ -507,7 +507,7 @@ void TFConfiguraItemRelatorio::criaBarraDeBotoes() {
     StatusBar->AdicionaPainel(80);
     StatusBar->AdicionaPainel(200);
     StatusBar->AdicionaPainel(80);
-    StatusBar->AdicionaPainel(120);
+    StatusBar->AdicionaPainel(LarguraDoLogotipo(StatusBar->fontMetrics()));
     StatusBar->OnResize = [this](TStatusBar*) { StatusBarResize(); };
     StatusBar->OnDrawPanel = [](TStatusBar* Barra, int Indice, QPainter& Canvas, const QRect& Retangulo) {
         if (Indice == 4)
@@ -565,7 +565,10 @@ void TFConfiguraItemRelatorio::ligaComandos() {
     liga(Act7, [this] { ActImprimirItemExecute(); });
     liga(Act10, [this] { ActSalvarItemExecute(); });
     liga(Act8, [this] { ActCopyItemExecute(); });
-    liga(ActCtrlIns, [this] { Act8->trigger(); });
+    // Ctrl+Ins copies as Ctrl+C does, when copying is available.
+    liga(ActCtrlIns, [this] {
+        if (Act8->isEnabled()) ActCopyItemExecute();
+    });
     liga(ActSelecionaTudo, [this] { ActSelecionaTudoExecute(); });
     liga(ActCopyItem, [this] { ActCopyItemExecute(); });
     liga(ActZoom100, [this] { ActZoom100Execute(); });
@@ -1197,9 +1200,9 @@ void TFConfiguraItemRelatorio::LConfiguracaoTitulosDblClick() {
     TFormConfiguraRelatorio* f = FormRelatorio();
     // Opened from the report configuration itself, that form is already on screen under this dialog.
     if (!f->isVisible()) {
-        DocumentoRico* laudo = f->DocumentoDoLaudoAtual ? f->DocumentoDoLaudoAtual() : nullptr;
+        DocumentoRico* laudo = f->JanelaPrincipal().DocumentoDoLaudoAtual();
         const uint8_t alteracoes = f->ConfiguraRelatorio(laudo, 3);
-        if (alteracoes && f->DefineEstadoDeAlteracao) f->DefineEstadoDeAlteracao(alteracoes);
+        if (alteracoes) f->JanelaPrincipal().DefineEstadoDeAlteracao(alteracoes);
     }
     MontaAvisoTitulos();
 }

@@ -338,6 +338,45 @@ public:
               *CBIncluirColunaResultadoBicaudal = nullptr;
     QPushButton* btnConSigTesteBi = nullptr;
     void OpcoesTesteBicaudalClick();
+    // Kinds 4 and 5, variable descriptions.
+    QCheckBox *CBIncluirNaoUsadasD = nullptr, *CBNaoUsadasAntesD = nullptr, *CBIncluirDescricaoVarD = nullptr,
+              *CBIncDescrValorAAvaliDescrD = nullptr, *CBDestacarVarEqDVD = nullptr, *CBDestacarVarsDVD = nullptr;
+    QCheckBox *CBIncluirNaoUsadasI = nullptr, *CBMostrarNaoUsadasAntesI = nullptr, *CBIncluirDescricaoVarI = nullptr,
+              *CBIncluirTendenciaVar = nullptr, *CBDestacarVarEqDVI = nullptr, *CBDestacarVarsDVI = nullptr;
+    void ItemDescricaoVarDClick();
+    void ItemDescricaoVarIClick();
+    // Kind 10, estimated against observed values.
+    QCheckBox* CBDestVarDep = nullptr;
+    // Kind 15, correlation.
+    QCheckBox *CBDestacarValoresReg = nullptr, *CBIncluirCoefDeterminacao = nullptr, *CBIncluiEstatisticaT = nullptr,
+              *CBIncluirClassCorrelacao = nullptr;
+    QPushButton* btnCnfSigEstatisticaT = nullptr;
+    void CBChangeCorrelacaoClick();
+    // Kind 18, sums.
+    QCheckBox* CBTabSomatoriosColMesmaLarg = nullptr;
+    // Kind 21, residual table.
+    QCheckBox *CBDestavaValCalcuResiduos = nullptr, *CBColResiduosMMLargura = nullptr,
+              *CBMostrarResiduoNormalizado = nullptr, *CBMostrarResiduoStudentizado = nullptr,
+              *CBMostrarResiduoQuadratico = nullptr;
+    void CBClickTabResiduos();
+    // Kind 23, residual statistics.
+    QCheckBox* CBDestavaValCalcuEstResiduos = nullptr;
+    // Kind 25, class intervals.
+    QCheckBox* CBColResiduosMMLarguraIC = nullptr;
+    // Kind 30, runs and signs tests.
+    QCheckBox *CBDestavaValCalcSinais = nullptr, *CBIncluiTesteSequencias = nullptr, *CBIncluiTesteSinais = nullptr,
+              *CBIncluiObsSequencias = nullptr, *CBIncluiObsSinais = nullptr;
+    QPushButton* BtnSetTesteSinais = nullptr;
+    void CBIncluiTesteSequenciasSinaisClick();
+    void HabilitaComentariosSequencias();
+    // Kind 31, Durbin-Watson.
+    QCheckBox* CBDestavaValCalcDurbinW = nullptr;
+    QPushButton* BtnSetDurbinWatson = nullptr;
+    // Kind 38, estimate against the sample.
+    QCheckBox* CBObjetoDentroLimites = nullptr;
+    // The pages of one width option (kinds 18, 25) and of the estimate against the sample (kind 38).
+    void OpcoesDeLarguraClick();
+    void CBObjetoDentroLimitesClick();
     // Kind 24, central moments.
     QCheckBox* CBDestacarValCacRegMom = nullptr;
     // Kind 33, value formation.

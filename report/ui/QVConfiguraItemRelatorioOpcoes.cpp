@@ -19,7 +19,13 @@
 #include "report_items/core/ItemTabelaAmostragem.h"
 #include "report_items/core/ItensEstatisticaBasica.h"
 #include "report_items/core/ItensInformacao.h"
+#include "report_items/core/ItensDescricaoVariaveis.h"
 #include "report_items/core/ItensRegressores.h"
+#include "report_items/core/ItensResiduos.h"
+#include "report_items/core/ItensTabelasResiduos.h"
+#include "regression/core/QVSistema.h"
+#include "spreadsheet/core/Qv_Variaveis.h"
+#include "spreadsheet/core/TGridOrvanDados.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -430,6 +436,182 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
         aoClicar(BtnSigPrecisao, [this] { AbreCriteriosDoItem(1, 11); });
     }
 
+    // Kinds 4 and 5.
+    {
+        auto m = pagina(QStringLiteral("TIL_DescricaoVariaveisD"));
+        CBIncluirNaoUsadasD =
+            m.Caixa(QStringLiteral("CBIncluirNaoUsadasD"),
+                    QStringLiteral("Incluir variáveis e coeficientes de homogeneização não usados na avaliação"));
+        CBNaoUsadasAntesD = m.Caixa(QStringLiteral("CBNaoUsadasAntesD"),
+                                    QStringLiteral("Colocar variáves não usadas antes das variáveis em uso"), 20);
+        CBIncluirDescricaoVarD =
+            m.Caixa(QStringLiteral("CBIncluirDescricaoVarD"),
+                    QStringLiteral("Incluir descrição das variáveis e coeficientes de homogeneização"));
+        CBIncDescrValorAAvaliDescrD = m.Caixa(QStringLiteral("CBIncDescrValorAAvaliDescrD"),
+                                              QStringLiteral("Incluir descrição da variável a avaliar"));
+        CBDestacarVarsDVD =
+            m.CaixaDeDestaque(QStringLiteral("CBDestacarVarsDVD"), QStringLiteral("Destacar os nomes das variáveis"));
+        CBDestacarVarEqDVD =
+            m.CaixaDeDestaque(QStringLiteral("CBDestacarVarEqDVD"),
+                              QStringLiteral("Destacar nomes das variáveis na equação da variável a avaliar"));
+        fecha(m);
+        for (QAbstractButton* b : {CBIncluirNaoUsadasD, CBNaoUsadasAntesD, CBIncluirDescricaoVarD,
+                                   CBIncDescrValorAAvaliDescrD, CBDestacarVarsDVD, CBDestacarVarEqDVD})
+            aoClicar(b, [this] { ItemDescricaoVarDClick(); });
+    }
+    {
+        auto m = pagina(QStringLiteral("TIL_DescricaoVariaveisI"));
+        CBIncluirNaoUsadasI =
+            m.Caixa(QStringLiteral("CBIncluirNaoUsadasI"), QStringLiteral("Incluir variáveis não usadas no modelo."));
+        CBMostrarNaoUsadasAntesI =
+            m.Caixa(QStringLiteral("CBMostrarNaoUsadasAntesI"),
+                    QStringLiteral("Colocar variáves não usadas antes das variáveis em uso"), 20);
+        CBIncluirDescricaoVarI =
+            m.Caixa(QStringLiteral("CBIncluirDescricaoVarI"), QStringLiteral("Incluir descrição das variáveis "));
+        CBIncluirTendenciaVar = m.Caixa(
+            QStringLiteral("CBIncluirTendenciaVar"),
+            QStringLiteral("Incluir informação da tendência das variáveis independentes em relação à dependente"));
+        CBDestacarVarsDVI =
+            m.CaixaDeDestaque(QStringLiteral("CBDestacarVarsDVI"), QStringLiteral("Destacar os nomes das variáveis"));
+        CBDestacarVarEqDVI =
+            m.CaixaDeDestaque(QStringLiteral("CBDestacarVarEqDVI"),
+                              QStringLiteral("Destacar nomes das variáveis na equação da variável dependente"));
+        fecha(m);
+        for (QAbstractButton* b : {CBIncluirNaoUsadasI, CBMostrarNaoUsadasAntesI, CBIncluirDescricaoVarI,
+                                   CBIncluirTendenciaVar, CBDestacarVarsDVI, CBDestacarVarEqDVI})
+            aoClicar(b, [this] { ItemDescricaoVarIClick(); });
+    }
+
+    // Kind 10: its one option lives in the highlights group.
+    {
+        auto m = pagina(QStringLiteral("TIL_TabValorEst"));
+        CBDestVarDep =
+            m.CaixaDeDestaque(QStringLiteral("CBDestVarDep"), QStringLiteral("Destacar nome variável dependente"));
+        fecha(m);
+        aoClicar(CBDestVarDep, [this] { DestaqueDeValoresClick(CBDestVarDep); });
+    }
+
+    // Kind 15.
+    {
+        auto m = pagina(QStringLiteral("TIL_Correlacao"));
+        CBDestacarValoresReg = m.CaixaDeDestaque(QStringLiteral("CBDestacarValoresReg"),
+                                                 QStringLiteral("Destacar valores calculados e resultados"));
+        CBIncluirCoefDeterminacao =
+            m.Caixa(QStringLiteral("CBIncluirCoefDeterminacao"), QStringLiteral("Incluir coeficiente de determinação"));
+        CBIncluiEstatisticaT =
+            m.Caixa(QStringLiteral("CBIncluiEstatisticaT"), QStringLiteral("Incluir estatística  t"));
+        CBIncluirClassCorrelacao =
+            m.Caixa(QStringLiteral("CBIncluirClassCorrelacao"), QStringLiteral("Incluir classificação da correlação"));
+        btnCnfSigEstatisticaT = m.Botao(QStringLiteral("btnCnfSigEstatisticaT"),
+                                        QStringLiteral("Configurar significância da estatística t"), 300);
+        fecha(m);
+        for (QAbstractButton* b :
+             {CBDestacarValoresReg, CBIncluirCoefDeterminacao, CBIncluiEstatisticaT, CBIncluirClassCorrelacao})
+            aoClicar(b, [this] { CBChangeCorrelacaoClick(); });
+        aoClicar(btnCnfSigEstatisticaT, [this] { AbreCriteriosDoItem(0, 1); });
+    }
+
+    // Kind 18.
+    {
+        auto m = pagina(QStringLiteral("TIL_Somatorios"));
+        CBTabSomatoriosColMesmaLarg = m.Caixa(QStringLiteral("CBTabSomatoriosColMesmaLarg"),
+                                              QStringLiteral("Colocar todas as colunas com a mesma lagura"));
+        fecha(m);
+        aoClicar(CBTabSomatoriosColMesmaLarg, [this] { OpcoesDeLarguraClick(); });
+    }
+
+    // Kind 21.
+    {
+        auto m = pagina(QStringLiteral("TIL_TabResiduos"));
+        CBDestavaValCalcuResiduos = m.CaixaDeDestaque(QStringLiteral("CBDestavaValCalcuResiduos"),
+                                                      QStringLiteral("Destacar nome da variável dependente"));
+        CBColResiduosMMLargura = m.Caixa(QStringLiteral("CBColResiduosMMLargura"),
+                                         QStringLiteral("Colocar todas as colunas com mesma largura"));
+        CBMostrarResiduoNormalizado = m.Caixa(QStringLiteral("CBMostrarResiduoNormalizado"),
+                                              QStringLiteral("Mostrar coluna de resíduios normalizados"));
+        CBMostrarResiduoStudentizado = m.Caixa(QStringLiteral("CBMostrarResiduoStudentizado"),
+                                               QStringLiteral("Mostrar coluna de resíduos \"Studentizados\""));
+        CBMostrarResiduoQuadratico = m.Caixa(QStringLiteral("CBMostrarResiduoQuadratico"),
+                                             QStringLiteral("Mostrar coluna de resíduos quadráticos"));
+        fecha(m);
+        for (QAbstractButton* b : {CBDestavaValCalcuResiduos, CBColResiduosMMLargura, CBMostrarResiduoNormalizado,
+                                   CBMostrarResiduoStudentizado, CBMostrarResiduoQuadratico})
+            aoClicar(b, [this] { CBClickTabResiduos(); });
+    }
+
+    // Kind 23: its one option lives in the highlights group.
+    {
+        auto m = pagina(QStringLiteral("TIL_EstatResiduos"));
+        CBDestavaValCalcuEstResiduos = m.CaixaDeDestaque(QStringLiteral("CBDestavaValCalcuEstResiduos"),
+                                                         QStringLiteral("Destacar valores calculados"));
+        fecha(m);
+        aoClicar(CBDestavaValCalcuEstResiduos, [this] { DestaqueDeValoresClick(CBDestavaValCalcuEstResiduos); });
+    }
+
+    // Kind 25.
+    {
+        auto m = pagina(QStringLiteral("TIL_IntervalosClasse"));
+        CBColResiduosMMLarguraIC = m.Caixa(QStringLiteral("CBColResiduosMMLarguraIC"),
+                                           QStringLiteral("Colocar todas as colunas com mesma largura"));
+        fecha(m);
+        aoClicar(CBColResiduosMMLarguraIC, [this] { OpcoesDeLarguraClick(); });
+    }
+
+    // Kind 28: no option; the page exists as every page does.
+    {
+        auto m = pagina(QStringLiteral("TIL_DistrResiduos"));
+        m.Rotulo(QStringLiteral("LabelSemOpcoesDistr"),
+                 QStringLiteral("Este painel não será mostrado mas deve existir"));
+        fecha(m);
+    }
+
+    // Kind 30.
+    {
+        auto m = pagina(QStringLiteral("TIL_TesteSequencias"));
+        CBDestavaValCalcSinais =
+            m.CaixaDeDestaque(QStringLiteral("CBDestavaValCalcSinais"),
+                              QStringLiteral("Destacar nível de significância e valores calculados "));
+        CBIncluiTesteSequencias =
+            m.Caixa(QStringLiteral("CBIncluiTesteSequencias"), QStringLiteral("Incluir teste de sequências"));
+        CBIncluiTesteSinais = m.Caixa(QStringLiteral("CBIncluiTesteSinais"), QStringLiteral("Incluir teste de sinais"));
+        CBIncluiObsSequencias = m.Caixa(QStringLiteral("CBIncluiObsSequencias"),
+                                        QStringLiteral("Incluir comentários do teste de sequências"));
+        CBIncluiObsSinais =
+            m.Caixa(QStringLiteral("CBIncluiObsSinais"), QStringLiteral("Incluir comentários do teste de sinais"));
+        BtnSetTesteSinais = m.Botao(QStringLiteral("BtnSetTesteSinais"),
+                                    QStringLiteral("Configurar significância dos testes de sequências e sinais"), 380);
+        fecha(m);
+        for (QAbstractButton* b :
+             {CBIncluiTesteSequencias, CBIncluiTesteSinais, CBIncluiObsSequencias, CBIncluiObsSinais})
+            aoClicar(b, [this] { CBIncluiTesteSequenciasSinaisClick(); });
+        aoClicar(CBDestavaValCalcSinais, [this] { DestaqueDeValoresClick(CBDestavaValCalcSinais); });
+        aoClicar(BtnSetTesteSinais, [this] { AbreCriteriosDoItem(0, 5); });
+    }
+
+    // Kind 31.
+    {
+        auto m = pagina(QStringLiteral("TIL_AutoCorrelacao"));
+        CBDestavaValCalcDurbinW =
+            m.CaixaDeDestaque(QStringLiteral("CBDestavaValCalcDurbinW"),
+                              QStringLiteral("Destacar nível de significância e valores calculados "));
+        BtnSetDurbinWatson =
+            m.Botao(QStringLiteral("BtnSetDurbinWatson"),
+                    QStringLiteral("Configurar significância do teste de autocorrelação de Durbin-Watson"), 440);
+        fecha(m);
+        aoClicar(CBDestavaValCalcDurbinW, [this] { DestaqueDeValoresClick(CBDestavaValCalcDurbinW); });
+        aoClicar(BtnSetDurbinWatson, [this] { AbreCriteriosDoItem(0, 7); });
+    }
+
+    // Kind 38.
+    {
+        auto m = pagina(QStringLiteral("TIL_Avaliando_x_Amostra"));
+        CBObjetoDentroLimites =
+            m.Caixa(QStringLiteral("CBObjetoDentroLimites"),
+                    QStringLiteral("Incluir verificação de objeto sob avaliação dentro dos limites amostrais"));
+        fecha(m);
+        aoClicar(CBObjetoDentroLimites, [this] { CBObjetoDentroLimitesClick(); });
+    }
+
     // The shared groups.
     CBMostrarDestaques->setText(QStringLiteral("Destacar valores calculados"));
     CBDestacarVariaveis->setText(QStringLiteral("Destacar nomes das variáveis"));
@@ -451,6 +633,7 @@ void TFConfiguraItemRelatorio::CBIncluirObservacoesClick() {
     c->IncluirComentarios = CBIncluirObservacoes->isChecked();
     // Comment options that list something need the comments.
     if (c->Tipo == TipoTabelaAmostragem) HabilitaComentariosAmostragem();
+    if (c->Tipo == TipoTesteSequencias) HabilitaComentariosSequencias();
     ReescreveExemplo();
 }
 
@@ -643,11 +826,95 @@ void TFConfiguraItemRelatorio::TIl_IntervalosdeConfiancaClick() {
     ReescreveExemplo();
 }
 
+// ---- kinds 4 and 5
+
+void TFConfiguraItemRelatorio::ItemDescricaoVarDClick() {
+    auto* v = CopiaComo<TIL_DescricaoVariaveisD>();
+    if (!v) return;
+    v->IncluiNaoUsadas = CBIncluirNaoUsadasD->isChecked();
+    v->NaoUsadasAntes = CBNaoUsadasAntesD->isChecked();
+    v->DescreveVariaveis = CBIncluirDescricaoVarD->isChecked();
+    v->DescreveAvaliar = CBIncDescrValorAAvaliDescrD->isChecked();
+    v->NomesNaEquacao = CBDestacarVarEqDVD->isChecked();
+    v->NomesNasListas = CBDestacarVarsDVD->isChecked();
+    HabilitaCaixa(CBNaoUsadasAntesD, CBIncluirNaoUsadasD->isChecked());
+    ReescreveExemplo();
+}
+
+void TFConfiguraItemRelatorio::ItemDescricaoVarIClick() {
+    auto* v = CopiaComo<TIL_DescricaoVariaveisI>();
+    if (!v) return;
+    v->IncluiNaoUsadas = CBIncluirNaoUsadasI->isChecked();
+    v->NaoUsadasAntes = CBMostrarNaoUsadasAntesI->isChecked();
+    v->DescreveVariaveis = CBIncluirDescricaoVarI->isChecked();
+    v->Comportamentos = CBIncluirTendenciaVar->isChecked();
+    v->NomesNaEquacao = CBDestacarVarEqDVI->isChecked();
+    v->NomesNasListas = CBDestacarVarsDVI->isChecked();
+    HabilitaCaixa(CBMostrarNaoUsadasAntesI, CBIncluirNaoUsadasI->isEnabled() && CBIncluirNaoUsadasI->isChecked());
+    ReescreveExemplo();
+}
+
+// ---- kinds 15, 18, 21, 25, 30, 38
+
+void TFConfiguraItemRelatorio::CBChangeCorrelacaoClick() {
+    auto* c = CopiaComo<TIL_Correlacao>();
+    if (!c) return;
+    c->Destaque1 = CBDestacarValoresReg->isChecked();
+    c->Determinacao = CBIncluirCoefDeterminacao->isChecked();
+    c->EstatisticaT = CBIncluiEstatisticaT->isChecked();
+    c->Classe = CBIncluirClassCorrelacao->isChecked();
+    // The comments are the table of the correlation classes: without the class there is nothing to comment.
+    HabilitaCaixa(CBIncluirObservacoes, c->Classe);
+    ReescreveExemplo();
+}
+
+void TFConfiguraItemRelatorio::OpcoesDeLarguraClick() {
+    if (auto* s = CopiaComo<TIL_Somatorios>()) s->ColunasIguais = CBTabSomatoriosColMesmaLarg->isChecked();
+    if (auto* i = CopiaComo<TIL_IntervalosClasse>()) i->ColunasIguais = CBColResiduosMMLarguraIC->isChecked();
+    ReescreveExemplo();
+}
+
+void TFConfiguraItemRelatorio::CBClickTabResiduos() {
+    auto* r = CopiaComo<TIL_TabResiduos>();
+    if (!r) return;
+    r->Destaque1 = CBDestavaValCalcuResiduos->isChecked();
+    r->ColunasIguais = CBColResiduosMMLargura->isChecked();
+    r->Normalizado = CBMostrarResiduoNormalizado->isChecked();
+    r->Studentizado = CBMostrarResiduoStudentizado->isChecked();
+    r->Quadratico = CBMostrarResiduoQuadratico->isChecked();
+    ReescreveExemplo();
+}
+
+void TFConfiguraItemRelatorio::CBIncluiTesteSequenciasSinaisClick() {
+    auto* t = CopiaComo<TIL_TesteSequencias>();
+    if (!t) return;
+    t->Sequencias = CBIncluiTesteSequencias->isChecked();
+    t->Sinais = CBIncluiTesteSinais->isChecked();
+    t->ExplicaSequencias = CBIncluiObsSequencias->isChecked();
+    t->ExplicaSinais = CBIncluiObsSinais->isChecked();
+    HabilitaComentariosSequencias();
+    ReescreveExemplo();
+}
+
+void TFConfiguraItemRelatorio::HabilitaComentariosSequencias() {
+    const bool comentarios = ItemCopia && ItemCopia->IncluirComentarios;
+    HabilitaCaixa(CBIncluiObsSequencias, CBIncluiTesteSequencias->isChecked() && comentarios);
+    HabilitaCaixa(CBIncluiObsSinais, CBIncluiTesteSinais->isChecked() && comentarios);
+}
+
+void TFConfiguraItemRelatorio::CBObjetoDentroLimitesClick() {
+    auto* a = CopiaComo<TIL_Avaliando_x_Amostra>();
+    if (!a) return;
+    a->VerificaLimites = CBObjetoDentroLimites->isChecked();
+    ReescreveExemplo();
+}
+
 // ---- loaders
 
 void TFConfiguraItemRelatorio::CarregaItemTexto(tItemLaudo* Item, uint8_t Modo) {
     const int tipo = Item ? Item->Tipo : 0;
-    if (tipo != 1 && tipo != 2 && tipo != 11) return;
+    static const int tipos[] = {1, 2, 4, 5, 11, 15, 23, 30, 31};
+    if (std::find(std::begin(tipos), std::end(tipos), tipo) == std::end(tipos)) return;
     NBTipoItem->setCurrentWidget(NBTipoItem->findChild<QWidget*>(QStringLiteral("ItemTexto")));
     NBTipoItem->setFixedHeight(1);
     DevolveControlesComentarios();
@@ -725,12 +992,94 @@ void TFConfiguraItemRelatorio::CarregaItemTexto(tItemLaudo* Item, uint8_t Modo) 
         ConfigModeloRegressaoClick(nullptr);
         break;
     }
+    case 4:
+    case 5: {
+        auto* v = static_cast<TIL_DescricaoVariaveis*>(c);
+        const bool d4 = tipo == 4;
+        DefineAbasComponentes(TabSet_1, legendasT5(true), formatosT5(c));
+        MostraPaineis(comPagina);
+        QCheckBox* nomes = d4 ? CBDestacarVarsDVD : CBDestacarVarsDVI;
+        QCheckBox* equacao = d4 ? CBDestacarVarEqDVD : CBDestacarVarEqDVI;
+        marca(nomes, v->NomesNasListas);
+        marca(equacao, v->NomesNaEquacao);
+        MontaDestaques({nomes, CheckOculto, equacao});
+        MontaComentarios(false, true);
+        marca(d4 ? CBIncluirNaoUsadasD : CBIncluirNaoUsadasI, v->IncluiNaoUsadas);
+        marca(d4 ? CBNaoUsadasAntesD : CBMostrarNaoUsadasAntesI, v->NaoUsadasAntes);
+        marca(d4 ? CBIncluirDescricaoVarD : CBIncluirDescricaoVarI, v->DescreveVariaveis);
+        if (d4)
+            marca(CBIncDescrValorAAvaliDescrD, v->DescreveAvaliar);
+        else
+            marca(CBIncluirTendenciaVar, v->Comportamentos);
+        // Names in the equation of the dependent need a dependent that is an equation.
+        const TSistema* s = ServicosItens().Sistema;
+        const TGridOrvanDados* g = ServicosItens().Planilha;
+        const TVariavel* dep = s && g ? g->VariavelDaColuna(s->ColunaDependente) : nullptr;
+        HabilitaCaixa(equacao, dep && dep->Tipo == tvEquacao);
+        if (d4)
+            HabilitaCaixa(CBNaoUsadasAntesD, v->IncluiNaoUsadas);
+        else
+            HabilitaCaixa(CBMostrarNaoUsadasAntesI, CBIncluirNaoUsadasI->isEnabled() && v->IncluiNaoUsadas);
+        break;
+    }
+    case 15: {
+        auto* r = static_cast<TIL_Correlacao*>(c);
+        DefineAbasComponentes(TabSet_1, legendasT4(), formatosT4(c));
+        MostraPaineis(comPagina);
+        marca(CBDestacarValoresReg, c->Destaque1);
+        MontaDestaques({CBDestacarValoresReg});
+        MontaComentarios(false, true);
+        marca(CBIncluirCoefDeterminacao, r->Determinacao);
+        marca(CBIncluiEstatisticaT, r->EstatisticaT);
+        marca(CBIncluirClassCorrelacao, r->Classe);
+        HabilitaCaixa(CBIncluirObservacoes, r->Classe);
+        break;
+    }
+    case 23:
+        if (Modo > ModalidadeDescritiva) break;
+        if (Modo == ModalidadeInferencial) {
+            DefineAbasComponentes(TabSet_1,
+                                  {QStringLiteral(" Título "), QStringLiteral(" Corpo do texto "),
+                                   QStringLiteral(" Destaques do texto ")},
+                                  {&c->FormatoTitulo, &c->FormatoDoCorpo, &c->FormatoDestaques});
+            MostraPaineis({PNL_ConfigTitulo, PNL_ConfigElementos, PNL_Tabs, PNL_NBItens});
+        } else {
+            DefineAbasComponentes(TabSet_1, legendasT4(), formatosT4(c));
+            MostraPaineis(comPagina);
+        }
+        marca(CBDestavaValCalcuEstResiduos, c->Destaque1);
+        MontaDestaques({CBDestavaValCalcuEstResiduos});
+        MontaComentarios(false, Modo == ModalidadeDescritiva);
+        break;
+    case 30: {
+        auto* t = static_cast<TIL_TesteSequencias*>(c);
+        DefineAbasComponentes(TabSet_1, legendasT5(true), formatosT5(c));
+        MostraPaineis(comPagina);
+        marca(CBDestavaValCalcSinais, c->Destaque1);
+        marca(CBDestacarNormaAssociada, c->Destaque3);
+        MontaDestaques({CBDestavaValCalcSinais, CheckOculto, CBDestacarNormaAssociada});
+        marca(CBIncluiTesteSequencias, t->Sequencias);
+        marca(CBIncluiTesteSinais, t->Sinais);
+        marca(CBIncluiObsSequencias, t->ExplicaSequencias);
+        marca(CBIncluiObsSinais, t->ExplicaSinais);
+        MontaComentarios(false, true, CBIncluiObsSequencias, CBIncluiObsSinais);
+        HabilitaComentariosSequencias();
+        break;
+    }
+    case 31:
+        DefineAbasComponentes(TabSet_1, legendasT5(false), formatosT5(c));
+        MostraPaineis(comPagina);
+        marca(CBDestavaValCalcDurbinW, c->Destaque1);
+        marca(CBDestacarNormaAssociada, c->Destaque3);
+        MontaDestaques({CBDestavaValCalcDurbinW, CheckOculto, CBDestacarNormaAssociada});
+        MontaComentarios(false, true);
+        break;
     }
     if (TabSet_1->count() > 0) TabSet_1->setCurrentIndex(0);
 }
 
 void TFConfiguraItemRelatorio::CarregaItemTabela(tItemLaudo* Item, uint8_t Modo) {
-    static const int tipos[] = {3, 7, 9, 13, 14, 19, 24, 33, 36};
+    static const int tipos[] = {3, 7, 9, 10, 13, 14, 18, 19, 21, 24, 25, 28, 33, 36, 38};
     const int tipo = Item ? Item->Tipo : 0;
     if (std::find(std::begin(tipos), std::end(tipos), tipo) == std::end(tipos)) return;
     NBTipoItem->setCurrentWidget(NBTipoItem->findChild<QWidget*>(QStringLiteral("ItemTabela")));
@@ -849,6 +1198,60 @@ void TFConfiguraItemRelatorio::CarregaItemTabela(tItemLaudo* Item, uint8_t Modo)
         marca(CBDestacarValCacRegMom, t->Destaque1);
         destaques({CBDestacarValCacRegMom});
         MontaComentarios(false, true);
+        break;
+    case 10:
+        DefineAbasComponentes(TabSet_1, legendasT4(), formatosT4(t));
+        DefineAbasComponentes(TabSet_2, {titulosColunas, QStringLiteral(" Índice dos elementos "), corpoTabela},
+                              {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
+        MostraPaineis({PNL_ConfigTitulo, PNL_ConfigElementos, PNL_Tabs, PNL_CorpoItem, PNL_Comentarios});
+        marca(CBDestVarDep, t->Destaque1);
+        destaques({CBDestVarDep});
+        MontaComentarios(false, true);
+        break;
+    case 18:
+    case 25:
+    case 28: {
+        const QString primeira = tipo == 18   ? QStringLiteral(" Coluna com nomes das variáveis ")
+                                 : tipo == 25 ? QStringLiteral(" Número da classe ")
+                                              : QStringLiteral(" Faixas de valores ");
+        DefineAbasComponentes(
+            TabSet_1, {QStringLiteral(" Título "), titulosColunas, primeira, corpoTabela},
+            {&t->FormatoTitulo, &t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
+        MostraPaineis(semComentarios);
+        destaques({});
+        MontaComentarios(false, false);
+        if (tipo == 18) marca(CBTabSomatoriosColMesmaLarg, static_cast<TIL_Somatorios*>(t)->ColunasIguais);
+        if (tipo == 25) marca(CBColResiduosMMLarguraIC, static_cast<TIL_IntervalosClasse*>(t)->ColunasIguais);
+        break;
+    }
+    case 21: {
+        auto* r = static_cast<TIL_TabResiduos*>(t);
+        DefineAbasComponentes(TabSet_1, legendasT4(), formatosT4(t));
+        DefineAbasComponentes(TabSet_2, {titulosColunas, QStringLiteral(" Índice dos elementos "), corpoTabela},
+                              {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
+        MostraPaineis(comComentarios);
+        marca(CBDestavaValCalcuResiduos, t->Destaque1);
+        destaques({CBDestavaValCalcuResiduos});
+        MontaComentarios(false, true);
+        marca(CBColResiduosMMLargura, r->ColunasIguais);
+        marca(CBMostrarResiduoNormalizado, r->Normalizado);
+        marca(CBMostrarResiduoStudentizado, r->Studentizado);
+        marca(CBMostrarResiduoQuadratico, r->Quadratico);
+        break;
+    }
+    case 38:
+        DefineAbasComponentes(
+            TabSet_1, {QStringLiteral(" Título "), QStringLiteral(" Subtítulo "), QStringLiteral(" Comentários ")},
+            {&t->FormatoTitulo, &t->FormatoSubtitulo, &t->FormatoComentarios});
+        DefineAbasComponentes(
+            TabSet_2,
+            {titulosColunas, QStringLiteral(" Coluna com nomes das variáveis "), corpoTabela,
+             QStringLiteral(" Resultado da verificacao ")},
+            {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo, &t->FormatoCelulaFinal});
+        MostraPaineis(comComentarios);
+        destaques({});
+        MontaComentarios(false, true);
+        marca(CBObjetoDentroLimites, static_cast<TIL_Avaliando_x_Amostra*>(t)->VerificaLimites);
         break;
     case 33:
         DefineAbasComponentes(TabSet_1, legendasT5(true), formatosT5(t));

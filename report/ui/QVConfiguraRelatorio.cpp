@@ -1,5 +1,7 @@
 #include "report/ui/QVConfiguraRelatorio.h"
 
+#include "base/core/Ligacoes.h"
+
 #include "base/core/OpcoesRelatorio.h"
 #include "base/core/Servicos.h"
 #include "base/ui/QvImagens.h"
@@ -65,7 +67,8 @@ namespace {
 class TPainelLogotipo : public QWidget {
 public:
     using QWidget::QWidget;
-    QSize sizeHint() const override { return {120, 18}; }
+    QSize sizeHint() const override { return {LarguraDoLogotipo(fontMetrics()), 18}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -83,10 +86,6 @@ TFormConfiguraRelatorio::TFormConfiguraRelatorio(QWidget* pai,
     setObjectName(QStringLiteral("FormConfiguraRelatorio"));
     setWindowTitle(QStringLiteral(" Configurar relatório"));
     legendaGuardada_ = windowTitle();
-    PlanilhaEditavel = [] { return true; };
-    ImpressaoHabilitada = [] { return false; };
-    DocumentoDoLaudoAtual = [] { return static_cast<DocumentoRico*>(nullptr); };
-    ImpressoraAtual = [] { return Impressora ? Impressora->Impressora() : nullptr; };
 
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
@@ -169,6 +168,16 @@ TFormConfiguraRelatorio::~TFormConfiguraRelatorio() {
     delete WPRodape;
     delete WPResumoTecnico;
     if (ServicosItens().ResumoTecnico) ServicosItens().ResumoTecnico = {};
+}
+
+QPrinter* IJanelaPrincipalDoRelatorio::ImpressoraAtual() { return Impressora ? Impressora->Impressora() : nullptr; }
+
+void TFormConfiguraRelatorio::DefineJanelaPrincipal(IJanelaPrincipalDoRelatorio* Janela) { janelaPrincipal_ = Janela; }
+
+IJanelaPrincipalDoRelatorio& TFormConfiguraRelatorio::JanelaPrincipal() {
+    static IJanelaPrincipalDoRelatorio semJanela;
+    if (!janelaPrincipal_) LigacaoAusente("configuracao.JanelaPrincipal");
+    return janelaPrincipal_ ? *janelaPrincipal_ : semJanela;
 }
 
 TFormConfiguraRelatorio* FormConfiguraRelatorio(const std::function<void()>& PassoDeCriacao) {
@@ -314,15 +323,14 @@ void TFormConfiguraRelatorio::LeOpcoes() {
     LeImpressora();
     AplicaPapelAoExemplo();
     std::optional<QSize> fisica;
-    if (QPrinter* p = ImpressoraAtual ? ImpressoraAtual() : nullptr)
-        fisica = PaginaFisicaEmTwips(LeDadosDaImpressora(p));
+    if (QPrinter* p = JanelaPrincipal().ImpressoraAtual()) fisica = PaginaFisicaEmTwips(LeDadosDaImpressora(p));
     const bool antes = CarregandoOpcoes;
     CarregandoOpcoes = true;
     AtualizandoPagina = true;
     Dados.LeOpcoes(Cfg, fisica);
     AtualizandoPagina = false;
     // The stored orientation is pressed like the buttons do: the printer takes it too.
-    if (QPrinter* p = ImpressoraAtual ? ImpressoraAtual() : nullptr)
+    if (QPrinter* p = JanelaPrincipal().ImpressoraAtual())
         p->setPageOrientation(Cfg.Pagina.paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
     mostraOpcoes();
     CarregandoOpcoes = antes;
@@ -375,8 +383,8 @@ void TFormConfiguraRelatorio::ContaItensSelecionados() {
 void TFormConfiguraRelatorio::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     Dados.GradeAlterada = false;
-    RelatorioEditavel = !PlanilhaEditavel || PlanilhaEditavel();
-    ImpressaoPermitida = ImpressaoHabilitada && ImpressaoHabilitada();
+    RelatorioEditavel = JanelaPrincipal().PlanilhaEditavel();
+    ImpressaoPermitida = JanelaPrincipal().ImpressaoHabilitada();
     const bool editavel = RelatorioEditavel;
     for (EditorRico* e : {WPCabecalho, WPRodape, WPResumoTecnico}) e->setReadOnly(!editavel);
     for (QWidget* w : {PanelComandos, static_cast<QWidget*>(WPRichPreview), PanelMargensRT,
@@ -475,12 +483,12 @@ int TFormConfiguraRelatorio::EditaCabecalhoERodape() {
     PageControl->setCurrentIndex(0);
     escondeAbas();
     legendaGuardada_ = QStringLiteral(" Configurar relatório");
-    RelatorioEditavel = !PlanilhaEditavel || PlanilhaEditavel();
+    RelatorioEditavel = JanelaPrincipal().PlanilhaEditavel();
     if (!RelatorioEditavel) {
         MostraBloqueadaParaAlteracoes(QStringLiteral("o conteúdo do"), QStringLiteral("cabeçalho e rodapé do laudo"));
         ActLerCabecalhoRedape->setEnabled(false);
     }
-    DocumentoRico* laudo = DocumentoDoLaudoAtual ? DocumentoDoLaudoAtual() : nullptr;
+    DocumentoRico* laudo = JanelaPrincipal().DocumentoDoLaudoAtual();
     if (laudo) {
         LeCabecalhoERodapeDoDocumento(laudo);
         LeMargensDoDocumento(laudo);

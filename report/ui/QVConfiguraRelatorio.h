@@ -55,6 +55,40 @@ public:
     void FechaEditor(bool MantemTexto);
 };
 
+// What the report configuration asks of the program's main window. The main window installs it when it is made;
+// the form alone (tests, or no main window yet) gets these answers, and under a running program that is an
+// error of the start-up (base/core/Ligacoes.h).
+class IJanelaPrincipalDoRelatorio {
+public:
+    virtual ~IJanelaPrincipalDoRelatorio() = default;
+    // Whether the sheet grid takes changes (the report may be changed).
+    virtual bool PlanilhaEditavel() { return true; }
+    // Whether the main window's print command is enabled.
+    virtual bool ImpressaoHabilitada() { return false; }
+    // The report document of the main window's current report tab (none without one).
+    virtual DocumentoRico* DocumentoDoLaudoAtual() { return nullptr; }
+    // Adds the confirmed change set to the main window's state.
+    virtual void DefineEstadoDeAlteracao(uint8_t) {}
+    // Whether the main window shows its spreadsheet page (a report it holds is then out of view).
+    virtual bool PlanilhaEmVista() { return false; }
+    // Whether the main window's current report is locked against changes.
+    virtual bool LaudoAtualBloqueado() { return false; }
+    // The editor that shows the current report (none without one).
+    virtual EditorRico* EditorDoLaudoAtual() { return nullptr; }
+    // The main window's status-bar progress, its interface block, its whole-report rewrite, its change record
+    // and its first status panel's notice.
+    virtual void IniciaProgressoNaBarraDeStatus() {}
+    virtual void MostraProgressoNaBarraDeStatus(double) {}
+    virtual void TerminaProgressoNaBarraDeStatus() {}
+    virtual void BloqueiaInterface() {}
+    virtual void LiberaInterface() {}
+    virtual void ReescreveRelatorio() {}
+    virtual void RegistraAlteracao(uint8_t) {}
+    virtual void LimpaAvisoDaBarraDeStatus() {}
+    // The printer whose paper the page starts from: the program's default printer.
+    virtual QPrinter* ImpressoraAtual();
+};
+
 class TFormConfiguraRelatorio : public QDialog {
     Q_OBJECT
 public:
@@ -68,33 +102,10 @@ public:
     TFormConfiguraRelatorioDados Dados;
     TConfiguracaoRelatorio& Cfg;
 
-    // --- what the main window gives the form
-    // Whether the sheet grid takes changes (the report may be changed); true without a main window.
-    std::function<bool()> PlanilhaEditavel;
-    // Whether the main window's print command is enabled.
-    std::function<bool()> ImpressaoHabilitada;
-    // The report document of the main window's current report tab (none without one).
-    std::function<DocumentoRico*()> DocumentoDoLaudoAtual;
-    // Adds the confirmed change set to the main window's state.
-    std::function<void(uint8_t Alteracoes)> DefineEstadoDeAlteracao;
-    // Whether the main window shows its spreadsheet page (a report it holds is then out of view).
-    std::function<bool()> PlanilhaEmVista;
-    // Whether the main window's current report is locked against changes.
-    std::function<bool()> LaudoAtualBloqueado;
-    // The editor that shows the current report (none without one).
-    std::function<EditorRico*()> EditorDoLaudoAtual;
-    // The main window's status-bar progress, its interface block, its whole-report rewrite, its change record
-    // and its first status panel's notice.
-    std::function<void()> IniciaProgressoNaBarraDeStatus;
-    std::function<void(double Fracao)> MostraProgressoNaBarraDeStatus;
-    std::function<void()> TerminaProgressoNaBarraDeStatus;
-    std::function<void()> BloqueiaInterface;
-    std::function<void()> LiberaInterface;
-    std::function<void()> ReescreveRelatorio;
-    std::function<void(uint8_t Bits)> RegistraAlteracao;
-    std::function<void()> LimpaAvisoDaBarraDeStatus;
-    // The printer whose paper the page starts from (the program's default printer unless a test sets one).
-    std::function<QPrinter*()> ImpressoraAtual;
+    // --- what the main window gives the form (none: the defaults of IJanelaPrincipalDoRelatorio answer)
+    void DefineJanelaPrincipal(IJanelaPrincipalDoRelatorio* Janela);
+    bool JanelaPrincipalInstalada() const { return janelaPrincipal_ != nullptr; }
+    IJanelaPrincipalDoRelatorio& JanelaPrincipal();
 
     // --- pages
     QTabWidget* PageControl = nullptr;
@@ -328,6 +339,7 @@ private:
     QString legendaGuardada_;
     int linhaDaDica_ = -1, colunaDaDica_ = -1;
     bool montando_ = false;
+    IJanelaPrincipalDoRelatorio* janelaPrincipal_ = nullptr;
 };
 
 // The one form; created on first use (the program creates it at start-up, advancing its load bar by

@@ -632,6 +632,8 @@ bool TFormConfiguraRelatorio::eventFilter(QObject* Objeto, QEvent* Evento) {
         if (editor == WPResumoTecnico && Evento->type() == QEvent::Resize) {
             // The view takes its new size after this event.
             QTimer::singleShot(0, this, [this] { AjustaZoomDoResumo(); });
+        } else if (Evento->type() == QEvent::Resize) {
+            QTimer::singleShot(0, this, [this] { AjustaZoomDosEditores(); });
         } else if (Evento->type() == QEvent::FocusIn) {
             DefineEditorAtual(editor);
             if (editor == WPCabecalho || editor == WPRodape) {
@@ -701,7 +703,12 @@ bool TFormConfiguraRelatorio::eventFilter(QObject* Objeto, QEvent* Evento) {
             return true;
         }
     }
-    if (Evento->type() == QEvent::StatusTip && Objeto == this)
-        PainelDica->setText(static_cast<QStatusTipEvent*>(Evento)->tip());
+    if (Evento->type() == QEvent::StatusTip && Objeto == this) {
+        // A hint longer than the panel ends in "…" (the whole of it in the panel's tool tip), not in half a word.
+        const QString dica = static_cast<QStatusTipEvent*>(Evento)->tip();
+        PainelDica->setText(
+            PainelDica->fontMetrics().elidedText(dica, Qt::ElideRight, PainelDica->contentsRect().width()));
+        PainelDica->setToolTip(dica);
+    }
     return QDialog::eventFilter(Objeto, Evento);
 }

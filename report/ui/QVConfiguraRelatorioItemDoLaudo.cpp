@@ -52,13 +52,13 @@ EscritaNoLaudo* escritaAtual = nullptr;
 } // namespace
 
 int TFormConfiguraRelatorio::ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVisivel) {
-    DocumentoRico* documento = DocumentoDoLaudoAtual ? DocumentoDoLaudoAtual() : nullptr;
+    DocumentoRico* documento = JanelaPrincipal().DocumentoDoLaudoAtual();
     if (!RelatorioNaoVisivel) {
         if (!RelatorioEditavel) {
             MostraAlteracaoBloqueada(QStringLiteral("no"), QStringLiteral("laudo"));
             return mrCancel;
         }
-        if (documento && LaudoAtualBloqueado && LaudoAtualBloqueado()) {
+        if (documento && JanelaPrincipal().LaudoAtualBloqueado()) {
             MostraLaudoBloqueado();
             return mrCancel;
         }
@@ -76,14 +76,14 @@ int TFormConfiguraRelatorio::ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVi
                       : ConfiguraCaracteristicasDoItem(Item, modo, lista, RelatorioNaoVisivel);
     if (r == mrCancel || RelatorioNaoVisivel) return r;
     AtualizaTituloDoItem(Item);
-    if (!documento || (PlanilhaEmVista && PlanilhaEmVista())) return r;
+    if (!documento || (JanelaPrincipal().PlanilhaEmVista())) return r;
 
     EscritaNoLaudo escrita(documento);
     const auto fimDaEscrita = qScopeGuard([] { escritaAtual = nullptr; });
     escritaAtual = &escrita;
     escrita.usa(Item);
     Dados.GradeAlterada = true;
-    EditorRico* tela = EditorDoLaudoAtual ? EditorDoLaudoAtual() : nullptr;
+    EditorRico* tela = JanelaPrincipal().EditorDoLaudoAtual();
     // Bookmark codes shown and the screen held still while the blocks change; undone whatever fails.
     auto reescreve = [&](const std::function<void()>& Passos) {
         AtivaMarcadores(&escrita.editor);
@@ -111,7 +111,7 @@ int TFormConfiguraRelatorio::ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVi
             ReescreveItensAssociados(Item);
         });
     } else if (r == 27) {
-        if (ReescreveRelatorio) ReescreveRelatorio();
+        JanelaPrincipal().ReescreveRelatorio();
     } else {
         if (tela) {
             const QTextCursor c = documento->selecionaMarcador(Item->Codigo);
@@ -121,7 +121,7 @@ int TFormConfiguraRelatorio::ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVi
                 tela->setTextCursor(cursor);
             }
         }
-        if (RegistraAlteracao) RegistraAlteracao(AlteracaoConfiguracao);
+        JanelaPrincipal().RegistraAlteracao(AlteracaoConfiguracao);
         return r;
     }
     // An undo must not bring back a mixture of old and new item blocks.
@@ -134,11 +134,9 @@ bool TFormConfiguraRelatorio::ReescreveTitulosCitados(tItemLaudo* Item) {
     QStringList presentes;
     ListaMarcadoresDeItens(*Item->Editor->Documento(), presentes);
     if (presentes.isEmpty() || !presentes.contains(Item->Codigo)) return true;
-    if (IniciaProgressoNaBarraDeStatus) IniciaProgressoNaBarraDeStatus();
-    if (MostraProgressoNaBarraDeStatus) MostraProgressoNaBarraDeStatus(0);
-    const auto fim = qScopeGuard([this] {
-        if (TerminaProgressoNaBarraDeStatus) TerminaProgressoNaBarraDeStatus();
-    });
+    JanelaPrincipal().IniciaProgressoNaBarraDeStatus();
+    JanelaPrincipal().MostraProgressoNaBarraDeStatus(0);
+    const auto fim = qScopeGuard([this] { JanelaPrincipal().TerminaProgressoNaBarraDeStatus(); });
     const auto& itens = Dados.ListaDeItens();
     const int n = int(itens.size());
     try {
@@ -151,7 +149,7 @@ bool TFormConfiguraRelatorio::ReescreveTitulosCitados(tItemLaudo* Item) {
                     outro->Editor = Item->Editor;
                 outro->ReescreveTitulo();
             }
-            if (MostraProgressoNaBarraDeStatus) MostraProgressoNaBarraDeStatus(double(i + 1) / n);
+            JanelaPrincipal().MostraProgressoNaBarraDeStatus(double(i + 1) / n);
         }
     } catch (...) {
         return false;
@@ -174,13 +172,13 @@ bool TFormConfiguraRelatorio::ReescreveItensAfetados(tItemLaudo* Item) {
         return true;
     QStringList presentes;
     ListaMarcadoresDeItens(*Item->Editor->Documento(), presentes);
-    if (BloqueiaInterface) BloqueiaInterface();
+    JanelaPrincipal().BloqueiaInterface();
     const auto& itens = Dados.ListaDeItens();
     Servicos().IniciaProgresso(QStringLiteral("Atualizando itens ") + familia, qint64(itens.size()), false);
     const auto fim = qScopeGuard([this] {
         Servicos().FinalizaProgresso();
-        if (LiberaInterface) LiberaInterface();
-        if (LimpaAvisoDaBarraDeStatus) LimpaAvisoDaBarraDeStatus();
+        JanelaPrincipal().LiberaInterface();
+        JanelaPrincipal().LimpaAvisoDaBarraDeStatus();
     });
     try {
         for (int i = 0; i < int(itens.size()); ++i) {

@@ -224,7 +224,9 @@ void TFormConfiguraRelatorio::criaPaginaDosItens() {
         QToolTip::hideText();
         const QString dica = Dados.DicaDaCelula(coluna, linha + 1);
         GridItens->setToolTip(dica);
-        PainelDica->setText(dica);
+        PainelDica->setText(
+            PainelDica->fontMetrics().elidedText(dica, Qt::ElideRight, PainelDica->contentsRect().width()));
+        PainelDica->setToolTip(dica);
     });
     connect(GridItens->verticalHeader(), &QHeaderView::sectionMoved, this, [this](int, int de, int para) {
         // The header only reports the drag; the rows themselves move in the data, and the header is put back.
@@ -356,7 +358,7 @@ void TFormConfiguraRelatorio::ActConfItemExecute() {
     tItemLaudo* item = Dados.ItemDaLinha(LinhaAtual());
     if (!item) return;
     // A report kept while the sheet is in view is configured for later: it is not rewritten now.
-    const bool foraDeVista = DocumentoDoLaudoAtual && DocumentoDoLaudoAtual() && PlanilhaEmVista && PlanilhaEmVista();
+    const bool foraDeVista = JanelaPrincipal().DocumentoDoLaudoAtual() && JanelaPrincipal().PlanilhaEmVista();
     ConfiguraItem(item, foraDeVista);
 }
 
@@ -440,7 +442,7 @@ void TFormConfiguraRelatorio::ActConfirmarExecute() {
     Dados.DescartaTextosGuardados();
     done(QDialog::Accepted);
     QApplication::processEvents();
-    if (DefineEstadoDeAlteracao) DefineEstadoDeAlteracao(Dados.Alteracoes);
+    JanelaPrincipal().DefineEstadoDeAlteracao(Dados.Alteracoes);
 }
 
 void TFormConfiguraRelatorio::ActCancelarExecute() {

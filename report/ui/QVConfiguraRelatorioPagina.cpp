@@ -20,11 +20,14 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 void TFormConfiguraRelatorio::criaPaginaDoPapel() {
     auto* l = new QHBoxLayout(TabPagina);
@@ -123,7 +126,7 @@ void TFormConfiguraRelatorio::criaPaginaDoPapel() {
     connect(SBRetrato, &QToolButton::clicked, this, [this] { SBRetratoClick(); });
     connect(SBPaisagem, &QToolButton::clicked, this, [this] { SBPaisagemClick(); });
     connect(SBConfiguraImpressora, &QToolButton::clicked, this, [this] {
-        QPrinter* p = ImpressoraAtual ? ImpressoraAtual() : nullptr;
+        QPrinter* p = JanelaPrincipal().ImpressoraAtual();
         if (!p) return;
         AplicaPapelAoExemplo();
         QPrintDialog d(p, this);
@@ -159,7 +162,7 @@ void TFormConfiguraRelatorio::LeMargensDosEdits() {
 
 void TFormConfiguraRelatorio::LeImpressora() {
     Papeis = MontaListaDePapeis(DefinicoesDePapel(), 0, 0);
-    QPrinter* p = ImpressoraAtual ? ImpressoraAtual() : nullptr;
+    QPrinter* p = JanelaPrincipal().ImpressoraAtual();
     if (p) {
         LeMargensDosEdits();
         LeConfiguracaoDaImpressora(Cfg.Pagina, Papeis, LeDadosDaImpressora(p));
@@ -191,7 +194,7 @@ void TFormConfiguraRelatorio::AplicaPapelAoExemplo() {
         Cfg.Pagina.alturaPapel = d.altura;
         Previa.pagina.larguraPapel = d.largura;
         Previa.pagina.alturaPapel = d.altura;
-        if (QPrinter* p = ImpressoraAtual ? ImpressoraAtual() : nullptr; p && d.codigo > 0)
+        if (QPrinter* p = JanelaPrincipal().ImpressoraAtual(); p && d.codigo > 0)
             p->setPageSize(QPageSize(QPageSize::id(d.codigo)));
     }
     SincronizandoMargens = false;
@@ -216,7 +219,7 @@ void defineOrientacao(TFormConfiguraRelatorio& f, bool paisagem) {
         f.SBPaisagem->setChecked(paisagem);
         return;
     }
-    if (QPrinter* p = f.ImpressoraAtual ? f.ImpressoraAtual() : nullptr)
+    if (QPrinter* p = f.JanelaPrincipal().ImpressoraAtual())
         p->setPageOrientation(paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
     f.Cfg.Pagina.paisagem = paisagem;
     f.SBRetrato->setChecked(!paisagem);
@@ -234,7 +237,7 @@ void TFormConfiguraRelatorio::SBPaisagemClick() { defineOrientacao(*this, true);
 void TFormConfiguraRelatorio::AtualizaPagina() {
     SBRetrato->setChecked(!Cfg.Pagina.paisagem);
     SBPaisagem->setChecked(Cfg.Pagina.paisagem);
-    QPrinter* p = ImpressoraAtual ? ImpressoraAtual() : nullptr;
+    QPrinter* p = JanelaPrincipal().ImpressoraAtual();
     if (p) {
         const DadosImpressora d = LeDadosDaImpressora(p);
         LabelImpressora->setText(d.nome.isEmpty() ? QStringLiteral("Impressora PDF") : d.nome);
@@ -267,10 +270,22 @@ void TFormConfiguraRelatorio::AtualizaPagina() {
 }
 
 void TFormConfiguraRelatorio::AjustaZoomDosEditores() {
-    // Header and footer fit the page width; the sample page shows the whole page.
+    // Header and footer lay their lines out at the page's writing width; where the editor is narrower than the
+    // page the page is shown smaller, so that a whole line is in view and none of its start or end hides behind
+    // a scroll. The scale follows the paper, not the margins, so that dragging a margin on the ruler keeps the
+    // ruler's scale under the pointer. The sample page shows the whole page.
     const int largura = Cfg.Pagina.larguraEfetiva() - Cfg.Pagina.margemEsquerda - Cfg.Pagina.margemDireita;
-    for (EditorRico* e : {WPCabecalho, WPRodape, WPResumoTecnico})
-        if (e) e->document()->setTextWidth(TwipsParaPixels(std::max(1440, largura)));
+    const double escrita = TwipsParaPixels(std::max(1440, largura));
+    const double papel = TwipsParaPixels(std::max(1440, Cfg.Pagina.larguraEfetiva()));
+    for (EditorRico* e : {WPCabecalho, WPRodape}) {
+        if (!e) continue;
+        const int vista = e->viewport()->width() - 2 * int(std::ceil(e->document()->documentMargin())) - 2;
+        const int zoom = vista > 0 ? std::clamp(int(vista * 100 / std::max(escrita, papel)), 10, 100) : 100;
+        if (e->zoom() != zoom) e->defineZoom(zoom);
+        e->document()->setTextWidth(escrita * zoom / 100.0);
+        e->horizontalScrollBar()->setValue(e->horizontalScrollBar()->minimum());
+    }
+    if (WPResumoTecnico) WPResumoTecnico->document()->setTextWidth(escrita);
     if (WPRichPreview && WPRichPreview->viewport()->width() > 0) {
         const double pagina = TwipsParaPixels(Previa.pagina.larguraEfetiva());
         const int zoom = static_cast<int>(WPRichPreview->viewport()->width() * 100 / std::max(1.0, pagina));

@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -30,10 +31,12 @@ int arredonda(double v) { return static_cast<int>(std::lround(v)); }
 } // namespace
 
 TReguaPagina::TReguaPagina(Qt::Orientation orientacao, QWidget* pai) : QWidget(pai), orientacao_(orientacao) {
+    // At least 18 pixels, more where the font is larger (a screen at 150 %), so that the numbers are whole.
+    const int espessura = std::max(18, fontMetrics().height() + 6);
     if (orientacao == Qt::Horizontal)
-        setFixedHeight(18);
+        setFixedHeight(espessura);
     else
-        setFixedWidth(18);
+        setFixedWidth(std::max(espessura, fontMetrics().horizontalAdvance(QStringLiteral("88")) + 4));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::yellow);
@@ -109,17 +112,28 @@ void TReguaPagina::paintEvent(QPaintEvent*) {
             p.fillRect(0, b, width(), fim - b, cinza);
         }
     }
-    const double pixelsPorCm = logicalDpiX() / 2.54;
+    // The scale follows the page as the editor shows it (its zoom), as the margins do.
+    const double pixelsPorCm = PixelsPorTwip() * 566.929;
     const int comprimento = orientacao_ == Qt::Horizontal ? width() : height();
-    for (int i = 0; i * pixelsPorCm / 2 < comprimento; ++i) {
+    const QFontMetrics fm = fontMetrics();
+    int livre = 0; // where the next number may start without running into the last one
+    for (int i = 0; pixelsPorCm > 0 && i * pixelsPorCm / 2 < comprimento; ++i) {
         const int pos = arredonda(i * pixelsPorCm / 2);
         const int traco = i % 2 == 0 ? 8 : 4;
+        const QString numero = QString::number(i / 2);
         if (orientacao_ == Qt::Horizontal) {
             p.drawLine(pos, height() - traco, pos, height());
-            if (i % 2 == 0 && i > 0) p.drawText(pos + 2, 10, QString::number(i / 2));
+            // A number is drawn whole or not at all (one cut at the ruler's end would read as another).
+            if (i % 2 == 0 && i > 0 && pos + 2 >= livre && pos + 2 + fm.horizontalAdvance(numero) <= width()) {
+                p.drawText(pos + 2, 1 + fm.ascent(), numero);
+                livre = pos + 2 + fm.horizontalAdvance(numero) + 3;
+            }
         } else {
             p.drawLine(width() - traco, pos, width(), pos);
-            if (i % 2 == 0 && i > 0) p.drawText(1, pos - 2, QString::number(i / 2));
+            if (i % 2 == 0 && i > 0 && pos - 2 - fm.height() >= livre && fm.horizontalAdvance(numero) + 1 <= width()) {
+                p.drawText(1, pos - 2 - fm.descent(), numero);
+                livre = pos;
+            }
         }
     }
 }

@@ -1,10 +1,13 @@
 #include "report_items/core/ItensEstatisticaBasica.h"
 #include "report_items/core/ItemFormacaoValor.h"
+#include "report_items/core/ItensDescricaoVariaveis.h"
 #include "report_items/core/ItemIntervaloConfianca.h"
 #include "report_items/core/ItemModeloRegressao.h"
 #include "report_items/core/ItemTabelaAmostragem.h"
 #include "report_items/core/ItensInformacao.h"
 #include "report_items/core/ItensRegressores.h"
+#include "report_items/core/ItensResiduos.h"
+#include "report_items/core/ItensTabelasResiduos.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 
 std::unique_ptr<tItemLaudo> CriaItem(int Tipo) {
@@ -12,15 +15,27 @@ std::unique_ptr<tItemLaudo> CriaItem(int Tipo) {
     case TipoInfoUsuario: return NovoItem<TIL_InfoUsuario>();
     case TipoResumoTecnico: return NovoItem<TIL_ResumoTecnico>();
     case TipoTabelaAmostragem: return NovoItem<TIL_TabelaAmostragem>();
+    case TipoDescricaoVariaveisD: return NovoItem<TIL_DescricaoVariaveisD>();
+    case TipoDescricaoVariaveisI: return NovoItem<TIL_DescricaoVariaveisI>();
     case TipoEstatisticasBasicas: return NovoItem<TIL_EstatisticasBasicas>();
     case TipoEstatNaoTransformadas: return NovoItem<TIL_EstatNaoTransformadas>();
+    case TipoTabValorEstimado: return NovoItem<TIl_TabValorEstimado>();
+    case TipoModelo: return NovoItem<TIL_Modelo>();
     case TipoRegressores: return NovoItem<TIL_Regressores>();
     case TipoANOVA: return NovoItem<TIL_ANOVA>();
+    case TipoCorrelacao: return NovoItem<TIL_Correlacao>();
+    case TipoSomatorios: return NovoItem<TIL_Somatorios>();
     case TipoSigRegrBicaudal: return NovoItem<TIL_SigRegrBicaudal>();
+    case TipoTabResiduos: return NovoItem<TIL_TabResiduos>();
+    case TipoEstatResiduos: return NovoItem<TIL_EstatResiduos>();
     case TipoMomentosCentrais: return NovoItem<TIL_MomentosCentrais>();
-    case TipoModelo: return NovoItem<TIL_Modelo>();
+    case TipoIntervalosClasse: return NovoItem<TIL_IntervalosClasse>();
+    case TipoDistrResiduos: return NovoItem<TIL_DistrResiduos>();
+    case TipoTesteSequencias: return NovoItem<TIL_TesteSequencias>();
+    case TipoAutoCorrelacao: return NovoItem<TIL_AutoCorrelacao>();
     case TipoFormacaoValores: return NovoItem<TIL_FormacaoValores>();
     case TipoIntervalosdeConfianca: return NovoItem<TIl_IntervalosdeConfianca>();
+    case TipoAvaliando_x_Amostra: return NovoItem<TIL_Avaliando_x_Amostra>();
     default: return nullptr;
     }
 }

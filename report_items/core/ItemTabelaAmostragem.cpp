@@ -394,6 +394,13 @@ void TIL_TabelaAmostragem::TextoCelula(int Coluna, int Linha, QString& Texto) {
                                                                   : QStringLiteral("[  ] ") + v->Opcoes[1].Texto;
     } else {
         Texto = g->Celula(Coluna, Linha).trimmed();
+        // A number keeps the text it was typed or imported with ("452074,73", "215.000"); the report writes every
+        // value of a column in its variable's format, so one column never mixes two. A text that is no number
+        // is left as it is, for the reader to see.
+        if (Linha > 0 && v && (v->Tipo == tvNumerica || v->Tipo == tvEquacao) && !Texto.isEmpty()) {
+            const long double valor = g->ValorDoTexto(Texto, Coluna);
+            if (valor != ValorInvalido && std::isfinite(valor)) Texto = g->TextoDoValor(Coluna, valor);
+        }
     }
     if (Coluna == 0 && Linha == 0) Texto = QStringLiteral("N° Elem.");
     if (Coluna == 0 && Linha > 0) {

@@ -11,6 +11,7 @@ class TSistema;
 class tItemTabelaCalculada : public tItemTabela {
 public:
     using tItemTabela::tItemTabela;
+    void Figuras(tFigurasDoItem& Lista) const override { Lista = figuras_; }
 
 protected:
     // Forma(Calcula()), or "«valor inválido»" with one error recorded when Calcula throws, raises a math
@@ -37,6 +38,10 @@ protected:
 
     // Cell texts read while the layout measures them count no error: they count once, when they are written.
     bool Medindo = false;
+
+    // The figures of the write, as the kinds that keep them note them.
+    void Anota(const QString& Nome, long double Valor) { figuras_.push_back({Nome, {Valor}}); }
+    tFigurasDoItem figuras_;
 };
 
 // The greatest common divisor g of two terms and the terms divided by it (a term of 0 gives 1).

@@ -138,6 +138,15 @@ inline const QString MarcadorDoLaudo = QStringLiteral("LDIP");
 inline const QString TextoValorInvalido = QStringLiteral("«valor inválido»");
 inline const QString TextoErroDeCalculo = QStringLiteral("[erro de cálculo]");
 
+// A figure an item worked out for its last write, kept so that it can be checked from outside against an
+// independent computation: its fields in order, NAN for a figure written «valor inválido», 1e308 for the
+// infinity mark.
+struct tFiguraDoItem {
+    QString Nome;
+    std::vector<long double> Campos;
+};
+using tFigurasDoItem = std::vector<tFiguraDoItem>;
+
 // ---- the base
 
 class tItemLaudo {
@@ -195,6 +204,8 @@ public:
     // The model and value-formation items refer to each other; the report configuration introduces them once
     // both exist. Other kinds ignore it.
     virtual void AssociaItem(tItemLaudo* Outro) {}
+    // The figures of the last write, for the kinds that keep them.
+    virtual void Figuras(tFigurasDoItem& Lista) const { Lista.clear(); }
 
     bool AvisaDadosNaoProcessados(bool EscreveAviso);
     void MantemTituloComTexto();
@@ -324,8 +335,6 @@ struct tServicosItens {
     TSistema* Sistema = nullptr;
     // Grid column of the model search's dependent variable.
     std::function<int()> ColunaDependenteDaPesquisa;
-    // The progress window's interrupt flag while it exists.
-    std::function<bool()> Cancelado;
     // Text shown by the main window's criteria-table selector.
     std::function<QString()> NormaSelecionada;
     // Name of the criteria table in use (unset: the active table's description).

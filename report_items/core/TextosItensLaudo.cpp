@@ -5,6 +5,7 @@
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Significancias.h"
 #include "regression/core/Transformacoes.h"
+#include "base/core/Servicos.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 
 #include <QFontDatabase>
@@ -80,10 +81,7 @@ void TextoUma(bool Maiuscula, QString& Texto) {
     Texto = OpcoesRelatorio().UmUma ? (Maiuscula ? QStringLiteral("Uma") : QStringLiteral("uma")) : QStringLiteral("1");
 }
 
-bool EscritaCancelada() {
-    const auto& c = ServicosItens().Cancelado;
-    return c && c();
-}
+bool EscritaCancelada() { return Servicos().ProgressoInterrompido(); }
 
 // ---- formats
 

@@ -10,7 +10,7 @@ TCustomIniFile* ArquivoConfiguracaoBancos = nullptr;
 void AbreArquivoConfiguracaoBancos() {
     if (ArquivoConfiguracaoBancos) return;
     ArquivoConfiguracaoBancos =
-        new TIniFile(LocalizaArquivo(PastaDoPrograma() + QStringLiteral("Vododo di Zuvav Erez.cnf")));
+        new TIniFile(ArquivoDeConfiguracaoDoUsuario(QStringLiteral("Vododo di Zuvav Erez.cnf")));
     // Freed when the program ends, whoever opened it first.
     qAddPostRoutine(FechaArquivoConfiguracaoBancos);
 }

@@ -146,8 +146,11 @@ private:
         return celula;
     }
 
+    // A cell no option stands for keeps its text: the sheet shows it as invalid and the user decides, where an
+    // emptied cell would lose a value that only a code table of another meaning failed to match.
     QString paraQualitativa(const QString& celula, long double valor) const {
-        if (de_ == tvNumerica || de_ == tvEquacao || de_ == tvData) return textoDaNova(opcaoPeloValor(nova_, valor));
+        const auto ouMantem = [&celula, this](int i) { return i >= 0 ? textoDaNova(i) : celula; };
+        if (de_ == tvNumerica || de_ == tvEquacao || de_ == tvData) return ouMantem(opcaoPeloValor(nova_, valor));
         if (de_ == tvQualitativa) {
             if (nova_.ExisteOpcao(celula)) return celula;
             int antigaIdx = -1;
@@ -155,15 +158,21 @@ private:
                 if (antiga_.Opcoes[i].Texto == celula) antigaIdx = int(i);
             for (size_t i = 0; i < antiga_.Opcoes.size() && antigaIdx < 0; ++i)
                 if (antiga_.Opcoes[i].Texto.compare(celula, Qt::CaseInsensitive) == 0) antigaIdx = int(i);
-            return antigaIdx >= 0 ? textoDaNova(parceiro_[size_t(antigaIdx)])
-                                  : textoDaNova(opcaoPeloTextoNormalizado(nova_, NormalizaTextoDeOpcao(celula)));
+            return ouMantem(antigaIdx >= 0 ? parceiro_[size_t(antigaIdx)]
+                                           : opcaoPeloTextoNormalizado(nova_, NormalizaTextoDeOpcao(celula)));
         }
         if (de_ == tvDicotomica) {
             if (celula == QLatin1String("TRUE")) return textoDaNova(opcaoSim_);
             if (celula == QLatin1String("FALSE")) return textoDaNova(opcaoNao_);
             return celula;
         }
-        if (de_ == tvTexto) return textoDaNova(opcaoPeloTextoNormalizado(nova_, NormalizaTextoDeOpcao(celula)));
+        if (de_ == tvTexto) {
+            // Codes imported as text ("1", "2,0") stand for the option of that value when no option has that text.
+            int i = opcaoPeloTextoNormalizado(nova_, NormalizaTextoDeOpcao(celula));
+            long double numero = 0;
+            if (i < 0 && textoParaNumero(celula, numero)) i = opcaoPeloValor(nova_, numero);
+            return ouMantem(i);
+        }
         return celula;
     }
 

@@ -299,8 +299,13 @@ bool TArquivoOrvan::LeVariavel(TVariavelDoArquivo& v, int linhas) {
     case 0:
     case 1:
         v.Valores.resize(size_t(linhas));
-        for (int i = 0; i < linhas; ++i)
-            if (!LeReal48(v.Valores[size_t(i)])) return false;
+        v.ValoresEmBranco.assign(size_t(linhas), 0);
+        for (int i = 0; i < linhas; ++i) {
+            uint8_t b[6];
+            if (!LeBytes(b, 6)) return false;
+            v.ValoresEmBranco[size_t(i)] = std::memcmp(b, Real48EmBranco, 6) == 0 ? 1 : 0;
+            v.Valores[size_t(i)] = Real48ParaExtended(b);
+        }
         break;
     case 2:
         v.Marcas.resize(size_t(linhas));
@@ -336,14 +341,16 @@ bool TArquivoOrvan::GravaVariavel(const TVariavelDoArquivo& v, int linhas) {
     if (!GravaString(v.Nome) || !GravaString(v.Descricao) || !GravaByte(v.Usada) || !GravaByte(flags) ||
         !GravaByte(v.Alinhamento) || !GravaByte(v.Tipo) || !GravaSmallInt(v.Largura))
         return false;
-    auto valor = [&](const std::vector<long double>& vs, int i) {
-        return size_t(i) < vs.size() ? vs[size_t(i)] : 0.0L;
+    auto gravaValor = [&](int i) {
+        const size_t k = size_t(i);
+        if (k < v.ValoresEmBranco.size() && v.ValoresEmBranco[k]) return GravaBytes(Real48EmBranco, 6);
+        return GravaReal48(k < v.Valores.size() ? v.Valores[k] : 0.0L);
     };
     switch (v.Tipo) {
     case 0:
         if (!GravaByte(v.CasasDecimais) || !GravaByte(v.PontosDeMilhar)) return false;
         for (int i = 0; i < linhas; ++i)
-            if (!GravaReal48(valor(v.Valores, i))) return false;
+            if (!gravaValor(i)) return false;
         return true;
     case 1: {
         const int n = std::min<int>(int(v.Opcoes.size()), 255);
@@ -351,7 +358,7 @@ bool TArquivoOrvan::GravaVariavel(const TVariavelDoArquivo& v, int linhas) {
         for (int i = 0; i < n; ++i)
             if (!GravaString(v.Opcoes[i].texto) || !GravaReal48(v.Opcoes[i].valor)) return false;
         for (int i = 0; i < linhas; ++i)
-            if (!GravaReal48(valor(v.Valores, i))) return false;
+            if (!gravaValor(i)) return false;
         return true;
     }
     case 2:

@@ -17,6 +17,12 @@ constexpr int MaximoDeLinhasNoArquivo = 32767;
 constexpr uint8_t ModoInferencialNoArquivo = 0xFF;
 constexpr uint8_t ModoFatoresNoArquivo = 0xDD;
 
+// A blank numeric or qualitative cell. Its exponent byte is 0, so any Real48 reader takes it for 0 and the layout
+// stays what every reader expects; no value is ever written this way, since a zero is six zero bytes.
+inline constexpr uint8_t Real48EmBranco[6] = {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+// A blank dichotomic cell: neither of the two marks a written value uses.
+constexpr uint8_t MarcaDicotomicaEmBranco = 0xFF;
+
 // The 64-byte page block that goes before every rich-text block.
 struct TBlocoDePagina {
     std::array<int32_t, 6> valores{}; // right, left, top, bottom margins; header and footer distances
@@ -42,8 +48,10 @@ struct TVariavelDoArquivo {
     QString Equacao, EquacaoAuxiliar;
     uint8_t FormatoDaData = 0;
     double DataDeReferencia = 0.0;
-    // Cells of rows 1..R by kind: numeric and qualitative values, dichotomic bytes, dates, texts.
+    // Cells of rows 1..R by kind: numeric and qualitative values, dichotomic bytes, dates, texts. A blank date
+    // is the zero date, a blank dichotomic cell MarcaDicotomicaEmBranco, a blank text the empty string.
     std::vector<long double> Valores;
+    std::vector<uint8_t> ValoresEmBranco; // numeric and qualitative: 1 where the cell is blank
     std::vector<uint8_t> Marcas;
     std::vector<double> Datas;
     QStringList Textos;

@@ -27,6 +27,9 @@ long double valorDoTextoNumerico(const QString& texto) {
     return v;
 }
 
+// A blank cell is kept blank in the file: read back as 0 it would make an unused row an element of the sample.
+uint8_t emBranco(const QString& texto) { return texto.trimmed().isEmpty() ? 1 : 0; }
+
 QString semControles(const QString& texto, bool mantemQuebras) {
     QString r = texto;
     for (auto& c : r)
@@ -115,11 +118,19 @@ bool TArquivoOrvan::GravaArquivo(const QString& nomeDoArquivo, TGridOrvanDados* 
         f.DataDeReferencia = v->DataDeReferencia;
         switch (v->Tipo) {
         case tvNumerica:
-            for (int r = 1; r <= linhas; ++r) f.Valores.push_back(valorDoTextoNumerico(grade->Celula(c, r)));
+            for (int r = 1; r <= linhas; ++r) {
+                const QString t = grade->Celula(c, r);
+                f.Valores.push_back(valorDoTextoNumerico(t));
+                f.ValoresEmBranco.push_back(emBranco(t));
+            }
             break;
         case tvQualitativa:
             f.Opcoes = paraArquivo(v->Opcoes);
-            for (int r = 1; r <= linhas; ++r) f.Valores.push_back(v->ValorDaOpcao(grade->Celula(c, r)));
+            for (int r = 1; r <= linhas; ++r) {
+                const QString t = grade->Celula(c, r);
+                f.Valores.push_back(v->ValorDaOpcao(t));
+                f.ValoresEmBranco.push_back(emBranco(t));
+            }
             break;
         case tvDicotomica:
             if (v->Opcoes.size() >= 2) {
@@ -127,7 +138,10 @@ bool TArquivoOrvan::GravaArquivo(const QString& nomeDoArquivo, TGridOrvanDados* 
                 f.Item1 = v->Opcoes[0].Texto;
                 f.Item2 = v->Opcoes[1].Texto;
             }
-            for (int r = 1; r <= linhas; ++r) f.Marcas.push_back(grade->Celula(c, r) == QLatin1String("TRUE") ? 1 : 0);
+            for (int r = 1; r <= linhas; ++r) {
+                const QString t = grade->Celula(c, r);
+                f.Marcas.push_back(emBranco(t) ? MarcaDicotomicaEmBranco : t == QLatin1String("TRUE") ? 1 : 0);
+            }
             break;
         case tvEquacao: break;
         case tvData:
@@ -276,6 +290,11 @@ std::unique_ptr<TVariavel> variavelDoBloco(const TVariavelDoArquivo& f) {
 void preencheCelulas(TGridOrvanDados& grade, int c, const TVariavelDoArquivo& f, const TVariavel& v, int linhas) {
     for (int r = 1; r <= linhas; ++r) {
         const size_t k = size_t(r - 1);
+        const bool valorEmBranco = k < f.ValoresEmBranco.size() && f.ValoresEmBranco[k];
+        if ((f.Tipo == tvNumerica || f.Tipo == tvQualitativa) && valorEmBranco) {
+            grade.DefineCelula(c, r, QString());
+            continue;
+        }
         switch (f.Tipo) {
         case tvNumerica:
             grade.DefineCelula(c, r, planilha::RealParaTexto(f.PontosDeMilhar != 0, f.CasasDecimais, f.Valores[k]));
@@ -293,7 +312,10 @@ void preencheCelulas(TGridOrvanDados& grade, int c, const TVariavelDoArquivo& f,
                 }
             break;
         case tvDicotomica:
-            grade.DefineCelula(c, r, f.Marcas[k] ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+            grade.DefineCelula(c, r,
+                               f.Marcas[k] == MarcaDicotomicaEmBranco ? QString()
+                               : f.Marcas[k]                          ? QStringLiteral("TRUE")
+                                                                      : QStringLiteral("FALSE"));
             break;
         case tvEquacao: break;
         case tvData: grade.DefineCelula(c, r, planilha::DataParaTexto(f.FormatoDaData, f.Datas[k])); break;

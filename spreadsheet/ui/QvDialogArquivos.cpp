@@ -303,6 +303,7 @@ bool GravaPlanilhaComo(const QString& Nome) {
     });
 
     bool gravou = false;
+    bool exporta = false;
     QString nome;
     for (;;) {
         d->selectFile(QFileInfo(sugerido).fileName());
@@ -314,7 +315,10 @@ bool GravaPlanilhaComo(const QString& Nome) {
             f->SemEventos();
             return false;
         }
-        nome = trocaExtensao(TFArquivos::ArquivoEscolhido(*d), QStringLiteral(".Qv3"));
+        nome = TFArquivos::ArquivoEscolhido(*d);
+        const QString extensao = QFileInfo(nome).suffix().toUpper();
+        exporta = extensao == QLatin1String("TXT") || extensao == QLatin1String("CSV");
+        if (!exporta) nome = trocaExtensao(nome, QStringLiteral(".Qv3"));
         sugerido = nome;
         if (QFileInfo::exists(nome)) {
             const int r = ConfirmaSobrescreverArquivo(nome, QStringLiteral("do projeto atual"));
@@ -330,13 +334,27 @@ bool GravaPlanilhaComo(const QString& Nome) {
     }
     f->SemEventos();
 
+    const auto naoGravou = [&nome] {
+        Servicos().MostraErro(QStringLiteral("   Não foi possível gravar o arquivo:\r\n[") + nome +
+                              QStringLiteral("]\r\n\r\n   Verifique se o arquivo está sendo usado por outro programa "
+                                             "ou se o diretório está protegido  "));
+    };
+    if (exporta) {
+        // The sample goes out as text (the main window tells how it went); the sheet itself is not saved, so it
+        // keeps its name and its notes.
+        NotasDoArquivo = notasAnteriores;
+        if (f->ExportaAmostra)
+            f->ExportaAmostra(nome);
+        else
+            naoGravou();
+        f->GuardaPastaLer(pastaDe(nome));
+        return false;
+    }
     gravou = f->GravaArquivo && f->GravaArquivo(nome);
     if (gravou) {
         if (f->DefineArquivoAtual) f->DefineArquivoAtual(nome);
     } else if (!(f->GravacaoCancelada && f->GravacaoCancelada())) {
-        Servicos().MostraErro(QStringLiteral("   Não foi possível gravar o arquivo:\r\n[") + nome +
-                              QStringLiteral("]\r\n\r\n   Verifique se o arquivo está sendo usado por outro programa "
-                                             "ou se o diretório está protegido  "));
+        naoGravou();
     }
     f->GuardaPastaLer(pastaDe(nome));
     return gravou;

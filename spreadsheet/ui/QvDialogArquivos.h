@@ -40,6 +40,9 @@ public:
     std::function<void(const QString& Nome)> DefineArquivoAtual;
     // True when the last GravaArquivo ended because the user gave up, not because writing failed.
     std::function<bool()> GravacaoCancelada;
+    // A name typed with ".TXT" or ".CSV" asks for the sample as delimited text instead (true when written; the
+    // main window tells the user either way).
+    std::function<bool(const QString& Nome)> ExportaAmostra;
 
     void GuardaPastaLer(const QString& Pasta);
     void GuardaPastaGravar(const QString& Pasta);

@@ -249,9 +249,7 @@ void TQuadroDeTabelas::montaAcoes() {
         mostraCarregada();
         mudou();
     });
-    connect(ActionRenomeia, &QAction::triggered, this, [this] {
-        if (QTreeWidgetItem* i = Lista->currentItem()) Lista->editItem(i);
-    });
+    connect(ActionRenomeia, &QAction::triggered, this, [this] { editaNome(); });
     connect(ActionLimpa, &QAction::triggered, this, [this] {
         Grade->CancelaEdicao();
         pagina_->Limpa(!doEditor_);
@@ -490,6 +488,10 @@ void TQuadroDeTabelas::aplicaNomePendente() {
     renomeia(novo);
 }
 
+void TQuadroDeTabelas::editaNome() {
+    if (QTreeWidgetItem* i = Lista->currentItem()) Lista->editItem(i);
+}
+
 void TQuadroDeTabelas::renomeia(const QString& novo) {
     const QString antigo = pagina_->Selecionada();
     if (antigo.isEmpty()) return;
@@ -662,16 +664,17 @@ bool TQuadroDeTabelas::eventFilter(QObject* o, QEvent* e) {
     auto* k = static_cast<QKeyEvent*>(e);
     const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (o == Lista && !EditandoNome()) {
+        // The keys act as their commands do when those are available, through the commands' routines.
         if (k->key() == Qt::Key_Insert && ActionNova->isEnabled()) {
-            ActionNova->trigger();
+            nova();
             return true;
         }
         if (k->key() == Qt::Key_Delete && ActionExclui->isEnabled()) {
-            ActionExclui->trigger();
+            exclui();
             return true;
         }
         if (k->key() == Qt::Key_F2 && ActionRenomeia->isEnabled()) {
-            ActionRenomeia->trigger();
+            editaNome();
             return true;
         }
     }

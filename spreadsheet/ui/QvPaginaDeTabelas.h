@@ -110,6 +110,8 @@ private:
     void mudou();
     void aoEscolher(QTreeWidgetItem* atual);
     void renomeia(const QString& novo);
+    // Opens the selected table's name for editing in the list.
+    void editaNome();
     void aplicaNomePendente();
     void nova();
     void exclui();

@@ -1,5 +1,6 @@
 #include "spreadsheet/ui/Qv_LocalizaTexto.h"
 
+#include "base/ui/ServicosJanelas.h"
 #include "base/ui/BaseJanelas.h"
 #include "base/ui/RTFDialogs.h"
 
@@ -182,7 +183,7 @@ bool TDlgLocalizaTexto::eventFilter(QObject* o, QEvent* e) {
 
 bool TDlgLocalizaTexto::LocalizaNoDocumento(QTextEdit* Editor) {
     ConfiguraAlvo(alRelatorio);
-    int r = Resposta ? Resposta(*this) : exec();
+    const int r = ExecutaModal(*this);
     if (r == mrCancel) return true;
     if (r == 8) {
         QTextCursor c = Editor->textCursor();

@@ -40,9 +40,6 @@ public:
     // The button the keyboard frame marks.
     QPushButton* BotaoMarcado() const { return marcado_; }
 
-    // Test hook: when set, answers in place of showing the dialog.
-    std::function<int(TDlgLocalizaTexto&)> Resposta;
-
 protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;

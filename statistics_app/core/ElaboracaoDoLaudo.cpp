@@ -101,59 +101,69 @@ public:
 
 } // namespace
 
-tResultadoDaElaboracao ElaboraLaudoDoArquivo(const QString& Entrada, const QString& Saida, int Modelo) {
-    tResultadoDaElaboracao r;
-    TGridOrvanDados grade;
-    QByteArray bloco(TamanhoDoBlocoDaPesquisa, '\0');
-    TListaDeLaudos laudos;
-    TEditorEmMemoria resumo, rodape, cabecalho;
-    QString notas;
-    int laudoAtivo = 0;
-    std::unique_ptr<tObjModalidadeEstatistica> modo;
-    tObjModalidadeEstatistica* modoAntes = ModalidadeEstatistica;
+TArquivoDoLaudo::TArquivoDoLaudo()
+    : grade_(std::make_unique<TGridOrvanDados>()), bloco_(TamanhoDoBlocoDaPesquisa, '\0') {
+    modoAntes_ = ModalidadeEstatistica;
     if (!ModalidadeEstatistica) {
-        modo = std::make_unique<tObjModalidadeEstatistica>();
-        ModalidadeEstatistica = modo.get();
+        modo_ = std::make_unique<tObjModalidadeEstatistica>();
+        ModalidadeEstatistica = modo_.get();
     }
-    std::vector<std::unique_ptr<TLaudoDoArquivo>> donos;
-    auto fim = [&](const QString& erro) {
-        r.Erro = erro;
-        LiberaSistemaEPesquisa();
-        ServicosItens().Sistema = nullptr;
-        ServicosItens().Planilha = nullptr;
-        ModalidadeEstatistica = modoAntes;
-        return r;
-    };
-    if (!LeArquivoDeDados(&grade, reinterpret_cast<uint8_t*>(bloco.data()), Entrada, laudoAtivo, &laudos, &resumo,
-                          &rodape, &cabecalho, notas))
-        return fim(QStringLiteral("arquivo"));
+}
+
+TArquivoDoLaudo::~TArquivoDoLaudo() {
+    LiberaSistemaEPesquisa();
+    ServicosItens().Sistema = nullptr;
+    ServicosItens().Planilha = nullptr;
+    ModalidadeEstatistica = modoAntes_;
+}
+
+QString TArquivoDoLaudo::Abre(const QString& Arquivo, const QString& Criterios) {
+    Entrada = Arquivo;
+    TListaDeLaudos laudos;
+    int laudoAtivo = 0;
+    if (!LeArquivoDeDados(grade_.get(), reinterpret_cast<uint8_t*>(bloco_.data()), Entrada, laudoAtivo, &laudos,
+                          &Resumo, &Rodape, &Cabecalho, Notas))
+        return QStringLiteral("arquivo");
     // Reports the services made are owned here; those they could not make are dropped from the list.
-    TListaDeLaudos guardados;
     for (const TEntradaDeLaudo& e : laudos)
         if (e.laudo) {
-            donos.emplace_back(e.laudo);
-            guardados.append(e);
+            donos_.emplace_back(e.laudo);
+            Guardados.append(e);
         }
-    const int modalidade = ModalidadeEstatistica->Modalidade;
-    if (modalidade > 1) return fim(QStringLiteral("modalidade"));
-    // The mode's default criteria table, as the main window makes it active when a file brings its mode.
-    QString tabela;
-    NomeTabelaPadraoDeCriterios(tabela);
-    if (tabela.isEmpty() || !LeTabelaDeCriterios(CriteriosAtivos, tabela)) CriteriosPadrao(CriteriosAtivos);
-    CriaSistemaEPesquisa(grade, std::make_unique<TGradeSistemaDaPlanilha>(grade), nullptr);
-    TPesquisa& p = *Pesquisa;
+    Modalidade = ModalidadeEstatistica->Modalidade;
+    if (Modalidade > 1) return QStringLiteral("modalidade");
+    if (!Criterios.isEmpty()) {
+        if (!LeTabelaDeCriterios(CriteriosAtivos, Criterios)) return QStringLiteral("criterios");
+    } else {
+        // The mode's default criteria table, as the main window makes it active when a file brings its mode.
+        QString tabela;
+        NomeTabelaPadraoDeCriterios(tabela);
+        if (tabela.isEmpty() || !LeTabelaDeCriterios(CriteriosAtivos, tabela)) CriteriosPadrao(CriteriosAtivos);
+    }
+    CriaSistemaEPesquisa(*grade_, std::make_unique<TGradeSistemaDaPlanilha>(*grade_), false);
+    TPesquisa& p = *::Pesquisa;
+    const int modalidade = Modalidade;
     p.Modalidade = [modalidade] { return modalidade; };
     p.Mensagem = [](const MensagemDaPesquisa& m) { return m.Botoes.isEmpty() ? 1 : m.Botoes.last().second; };
     p.CriaJanelaDeProgresso = [](tBlocoDaPesquisa*) { return std::make_unique<ProgressoMudo>(); };
-    // The options the file keeps; a file saved without its search takes the side file or the defaults.
-    p.LeBloco(bloco);
+    p.LeBloco(bloco_);
     if (p.NumeroDeModelos == 0) p.LeArquivoDePesquisa(Entrada);
     p.NumeroDeModelos = 0;
-    grade.AtualizaUltimaLinhaUsada();
+    grade_->AtualizaUltimaLinhaUsada();
     p.DefineMascarasPeloTipo(p.Grade);
     DefineEstimativaNosItens(0);
-    if (!p.Executa() || p.NumeroDeModelos == 0) return fim(QStringLiteral("pesquisa"));
-    if (Modelo < 1 || Modelo > p.NumeroDeModelos) return fim(QStringLiteral("modelo"));
+    return QString();
+}
+
+QString TArquivoDoLaudo::Pesquisa() {
+    TPesquisa& p = *::Pesquisa;
+    if (!p.Executa() || p.NumeroDeModelos == 0) return QStringLiteral("pesquisa");
+    return QString();
+}
+
+QString TArquivoDoLaudo::Escolhe(int Modelo) {
+    TPesquisa& p = *::Pesquisa;
+    if (Modelo < 1 || Modelo > p.NumeroDeModelos) return QStringLiteral("modelo");
     const int metodo = MetodoDeSaneamento();
     const bool sanear = SaneamentoAutomaticoAtivo() != 0;
     tOpcoesDeDetalhe opcoes;
@@ -162,30 +172,75 @@ tResultadoDaElaboracao ElaboraLaudoDoArquivo(const QString& Entrada, const QStri
             pos = Modelo;
             return 1;
         });
-    if (escolha != 1) return fim(QStringLiteral("modelo"));
-    r.Modelo = modalidade == 1 ? 1 : Modelo;
+    if (escolha != 1) return QStringLiteral("modelo");
+    ModeloEscolhido = Modalidade == ModalidadeDescritiva ? 1 : Modelo;
+    return QString();
+}
+
+QString TArquivoDoLaudo::AplicaCodigos(const std::array<uint8_t, MaximoDeColunas>& Codigos, bool Saneia) {
+    TPesquisa& p = *::Pesquisa;
+    p.PreparaMascaras();
+    if (p.ColunaDependente < 1 || Codigos[size_t(p.ColunaDependente - 1)] == 0) return QStringLiteral("modelo");
+    RegistroDeModelo m;
+    m.Codigos = Codigos;
+    p.Modelos[0] = m;
+    p.NumeroDeModelos = 1;
+    const int metodo = MetodoDeSaneamento();
+    if (!SelecionaModelo(p, *Sistema, 1, Saneia, metodo, ParametroDeSaneamento(metodo), 0))
+        return QStringLiteral("modelo");
+    Sistema->InverteMatriz();
+    Sistema->CalculaResiduos();
+    Sistema->OrdenaResiduos();
+    Sistema->CalculaAlavancagens();
+    ModeloEscolhido = 1;
+    return QString();
+}
+
+QList<QPair<int, int>> TArquivoDoLaudo::Termos() const {
+    QList<QPair<int, int>> t;
+    if (!Sistema) return t;
+    for (int k = 1; k <= MaximoDeColunas && Sistema->Modelo.Colunas[k] != 0; ++k)
+        t << qMakePair(int(Sistema->Modelo.Colunas[k]), int(Sistema->Modelo.Transformacoes[k]));
+    return t;
+}
+
+tResultadoDaElaboracao ElaboraLaudoDoArquivo(const QString& Entrada, const QString& Saida, int Modelo) {
+    tResultadoDaElaboracao r;
+    TArquivoDoLaudo arquivo;
+    QString erro = arquivo.Abre(Entrada);
+    if (erro.isEmpty()) erro = arquivo.Pesquisa();
+    if (erro.isEmpty()) erro = arquivo.Escolhe(Modelo);
+    if (!erro.isEmpty()) {
+        r.Erro = erro;
+        return r;
+    }
+    r.Modelo = arquivo.ModeloEscolhido;
+    TPesquisa& p = *Pesquisa;
 
     TFormConfiguraRelatorioDados dados;
-    PreparaItensDoLaudo(dados, &grade, uint8_t(modalidade));
+    PreparaItensDoLaudo(dados, &arquivo.Grade(), uint8_t(arquivo.Modalidade));
     auto laudo = std::make_unique<TLaudoDeDocumento>();
     QStringList nomes{QFileInfo(Entrada).completeBaseName()};
-    for (const TEntradaDeLaudo& e : guardados) nomes << e.nome;
+    for (const TEntradaDeLaudo& e : arquivo.Guardados) nomes << e.nome;
     laudo->Nome = NomeNovoLaudo(nomes);
-    if (!EscreveLaudo(*laudo, uint8_t(modalidade))) return fim(QStringLiteral("laudo"));
+    if (!EscreveLaudo(*laudo, uint8_t(arquivo.Modalidade))) {
+        r.Erro = QStringLiteral("laudo");
+        return r;
+    }
     r.Laudo = laudo->Nome;
     r.Itens = TiposDosItensEscritos(laudo->Documento);
     PreparaSistemaParaEstimativas(*Sistema);
     const tEstimativaAvaliando e = EstimativaDoAvaliando(*Sistema, EstatisticaMediana, 0.8L);
     r.Valor = e.Estimativa;
     r.ValorValido = e.EstimativaValida;
-    for (int k = 1; k <= MaximoDeColunas && Sistema->Modelo.Colunas[k] != 0; ++k)
-        r.Termos << qMakePair(int(Sistema->Modelo.Colunas[k]), int(Sistema->Modelo.Transformacoes[k]));
+    r.Termos = arquivo.Termos();
     for (int i = 1; i <= Sistema->Modelo.Coeficientes.Tamanho; ++i) r.Coeficientes << Sistema->Modelo.Coeficientes[i];
 
+    TListaDeLaudos guardados = arquivo.Guardados;
     guardados.append({laudo->Nome, laudo.get()});
     QString motivo;
-    if (!GravaPlanilhaNativa(Saida, grade, int(guardados.size()), guardados, notas, &resumo, &rodape, &cabecalho,
-                             p.GravaBloco(), motivo))
-        return fim(motivo.isEmpty() ? QStringLiteral("gravacao") : motivo);
-    return fim(QString());
+    if (!GravaPlanilhaNativa(Saida, arquivo.Grade(), int(guardados.size()), guardados, arquivo.Notas, &arquivo.Resumo,
+                             &arquivo.Rodape, &arquivo.Cabecalho, p.GravaBloco(), motivo))
+        r.Erro = motivo.isEmpty() ? QStringLiteral("gravacao") : motivo;
+    return r;
 }

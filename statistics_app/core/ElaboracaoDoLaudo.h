@@ -6,6 +6,12 @@
 #include "spreadsheet/core/EditorDocumentoRico.h"
 #include "spreadsheet/core/TLeituraGravacaoDados.h"
 #include "platform/richtext/DocumentoRico.h"
+#include "base/core/QvBase.h"
+#include "spreadsheet/core/DocumentosEmMemoria.h"
+
+#include <array>
+#include <memory>
+#include <vector>
 
 #include <QList>
 #include <QObject>
@@ -71,6 +77,45 @@ struct tResultadoDaElaboracao {
     QList<QPair<int, int>> Termos;
     QList<long double> Coeficientes;
     QString Erro; // empty on success
+};
+
+// A data file opened as the main window opens it, with the regression system and the model search over its
+// sheet; the system, the search and the statistical mode it set go when it goes.
+class TArquivoDoLaudo {
+public:
+    TArquivoDoLaudo();
+    ~TArquivoDoLaudo();
+    TArquivoDoLaudo(const TArquivoDoLaudo&) = delete;
+    TArquivoDoLaudo& operator=(const TArquivoDoLaudo&) = delete;
+
+    // Reads the file (mode, rows not used, trends, property under appraisal, stored reports) and makes the
+    // criteria table active: Criterios when given, else the mode's default. "" or the reason.
+    QString Abre(const QString& Entrada, const QString& Criterios = QString());
+    // Runs the search with the file's options (a file saved without its search takes the side file or the
+    // defaults). "" or "pesquisa".
+    QString Pesquisa();
+    // Chooses model Modelo of the best list as the best-models window does. "" or "modelo".
+    QString Escolhe(int Modelo);
+    // Takes the model of these codes (column c at index c - 1) as a model choice does: refit, with the
+    // sanitation when Saneia, then residuals, their order and the leverages. "" or "modelo".
+    QString AplicaCodigos(const std::array<uint8_t, MaximoDeColunas>& Codigos, bool Saneia);
+    // Grid columns of the model as fitted: (column, code) per term, the dependent first.
+    QList<QPair<int, int>> Termos() const;
+
+    TGridOrvanDados& Grade() { return *grade_; }
+    int Modalidade = 0;
+    int ModeloEscolhido = 0;
+    QString Entrada;
+    TListaDeLaudos Guardados;
+    TEditorEmMemoria Resumo, Rodape, Cabecalho;
+    QString Notas;
+
+private:
+    std::unique_ptr<TGridOrvanDados> grade_;
+    QByteArray bloco_;
+    std::vector<std::unique_ptr<TLaudoDoArquivo>> donos_;
+    std::unique_ptr<tObjModalidadeEstatistica> modo_;
+    tObjModalidadeEstatistica* modoAntes_ = nullptr;
 };
 
 // Opens Entrada as the main window does (mode and criteria as stored), runs the search with the file's

@@ -151,11 +151,11 @@ void LiberaSistemaEPesquisa() {
     p.grade.reset();
 }
 
-void CriaSistemaEPesquisa(TGridOrvanDados& Dados, std::unique_ptr<TGradeSistema> Grade, TInteracaoSistema* Interacao) {
+void CriaSistemaEPesquisa(TGridOrvanDados& Dados, std::unique_ptr<TGradeSistema> Grade, bool ComUsuario) {
     LiberaSistemaEPesquisa();
     tPar& p = par();
     p.grade = std::move(Grade);
-    p.sistema = std::make_unique<TSistema>(p.grade.get(), Interacao);
+    p.sistema = std::make_unique<TSistema>(p.grade.get(), ComUsuario);
     p.gradeDaPesquisa = std::make_unique<TGradeDaPesquisa>(Dados);
     p.sistemaDaPesquisa = std::make_unique<TSistemaDaPesquisa>(*p.sistema);
     p.pesquisa = std::make_unique<TPesquisa>(p.gradeDaPesquisa.get(), p.sistemaDaPesquisa.get());

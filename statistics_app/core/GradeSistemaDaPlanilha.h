@@ -49,6 +49,6 @@ extern TSistema* Sistema;
 extern TPesquisa* Pesquisa;
 
 // Frees the previous pair and makes a new one on the grid; Grade is owned by the pair from now on. The new
-// search starts empty.
-void CriaSistemaEPesquisa(TGridOrvanDados& Dados, std::unique_ptr<TGradeSistema> Grade, TInteracaoSistema* Interacao);
+// search starts empty. ComUsuario: the system asks its questions through the program's services.
+void CriaSistemaEPesquisa(TGridOrvanDados& Dados, std::unique_ptr<TGradeSistema> Grade, bool ComUsuario);
 void LiberaSistemaEPesquisa();

@@ -137,20 +137,23 @@ void regrasDaModalidade(tRegras& r, const tEstadoDaJanela& e) {
     r.mostra({"ActionPesquisaModelos"}, temDados);
 }
 
+// The focus moves under the user's feet (a dialog that closes leaves it nowhere), so what the focus allows only
+// enables or disables the sheet's items: were they hidden, the Planilha menu would change length between two
+// openings and the item under the pointer would be another command. Only the page, which the user chooses,
+// decides what is shown.
 void regrasDaAreaDeTransferencia(tRegras& r, const tEstadoDaJanela& e) {
     const bool pg0 = e.Pagina == 0;
     const bool copia = focoCopiavel(e.Foco);
     const bool cola = focoColavel(e.Foco);
     const bool gradeAmostra = e.Foco == tFocoDaJanela::GradeAmostra;
     r.habilita({"ActionCopy", "ActionRecortar", "ActionDeletar"}, copia);
-    r.mostra({"ActionRecortar"}, pg0);
-    r.mostra({"ActionDeletar"}, pg0 && copia);
+    r.mostra({"ActionRecortar", "ActionDeletar", "ActionColar"}, pg0);
     r.habilita({"ActionColar"}, cola);
-    r.mostra({"ActionColar"}, pg0 && cola);
     r.habilita({"ActionSelecionaTodaAPlanilha"}, gradeAmostra);
-    r.mostra({"ActColarEspecializado", "ActCopiarEspecializado"}, gradeAmostra && pg0);
-    r.habilita({"ActCopiarEspecializado"}, gradeAmostra && pg0);
-    r.mostra({"Maiusculas_Minusculas"}, gradeAmostra && e.ColunaDeTextoSelecionada);
+    r.mostra({"ActColarEspecializado", "ActCopiarEspecializado"}, pg0);
+    r.habilita({"ActCopiarEspecializado", "ActColarEspecializado"}, gradeAmostra && pg0);
+    r.mostra({"Maiusculas_Minusculas"}, true);
+    r.habilita({"Maiusculas_Minusculas"}, gradeAmostra && e.ColunaDeTextoSelecionada);
 }
 
 void regrasDaLocalizacao(tRegras& r, const tEstadoDaJanela& e) {
@@ -178,7 +181,7 @@ void regrasDoLaudo(tRegras& r, const tEstadoDaJanela& e) {
     r.mostra({"ActFechaSelect"}, pg1 && e.ListaDeItensVisivel);
     r.mostra({"ActVisualizarLaudo"}, pg0);
     r.habilita({"ActVisualizarLaudo"}, e.LaudoMostrado);
-    r.mostra({"MenuZoom"}, pg1);
+    r.mostra({"MenuZoom", "MenuItemDoRelatorio"}, pg1);
 
     r.mostra({"ActExportaItem", "ActImprimeItem", "ActionConfiguraItemRelatorio"}, pg1);
     // A row whose first cell is no kind number, or whose item the configuration lacks, has nothing to print.

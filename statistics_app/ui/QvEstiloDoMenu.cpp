@@ -1,13 +1,18 @@
 #include "statistics_app/ui/QvEstiloDoMenu.h"
 
 #include <QAction>
+#include <QActionEvent>
 #include <QFileInfo>
+#include <QPointer>
+#include <QSet>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
+
+#include <functional>
 
 namespace {
 
@@ -179,4 +184,146 @@ void InstalaMenuDesenhado(QMenuBar* Barra, const QList<QPixmap>* Imagens) {
     estilo->setParent(Barra);
     Barra->setStyle(estilo);
     for (QMenu* m : Barra->findChildren<QMenu*>()) m->setStyle(estilo);
+}
+
+namespace {
+
+qsizetype posicaoDoAcelerador(const QString& t) {
+    for (qsizetype i = 0; i + 1 < t.size(); ++i) {
+        if (t[i] != QLatin1Char('&')) continue;
+        if (t[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return i;
+    }
+    return -1;
+}
+
+
+// The menus of the bar (and the bar itself) that show this action.
+QList<QWidget*> recipientes(const QAction* a, const QSet<QWidget*>& Vigiados) {
+    QList<QWidget*> r;
+    for (QObject* o : a->associatedObjects())
+        if (auto* w = qobject_cast<QWidget*>(o); w && Vigiados.contains(w)) r << w;
+    return r;
+}
+
+bool mostrado(const QAction* a) { return a->isVisible() && !a->isSeparator() && !a->text().trimmed().isEmpty(); }
+
+class TAceleradores : public QObject {
+public:
+    explicit TAceleradores(QMenuBar* Barra) : QObject(Barra) {
+        vigia(Barra);
+        for (QMenu* m : Barra->findChildren<QMenu*>()) vigia(m);
+        for (QWidget* w : std::as_const(vigiados_)) pendentes_ << w;
+        processa();
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::ActionAdded:
+            if (auto* m = static_cast<QActionEvent*>(e)->action()->menu()) vigia(m);
+            [[fallthrough]];
+        case QEvent::ActionChanged:
+            // A removed item frees its letter and leaves no other item without one.
+            pendentes_ << static_cast<QWidget*>(o);
+            processa();
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    void vigia(QWidget* w) {
+        if (vigiados_.contains(w)) return;
+        vigiados_ << w;
+        w->installEventFilter(this);
+        connect(w, &QObject::destroyed, this, [this, w] {
+            vigiados_.remove(w);
+            pendentes_.remove(w);
+        });
+    }
+
+    // Mending one menu changes captions, and a changed caption is an event for every menu that shows it: the
+    // menus touched are gathered and mended in turn until none changes.
+    void processa() {
+        if (emCurso_) return;
+        emCurso_ = true;
+        for (int voltas = 0; !pendentes_.isEmpty() && voltas < 1000; ++voltas) {
+            QWidget* w = *pendentes_.begin();
+            pendentes_.erase(pendentes_.begin());
+            ajusta(w);
+        }
+        pendentes_.clear();
+        emCurso_ = false;
+    }
+
+    void ajusta(QWidget* Menu) {
+        QSet<QChar> usadas;
+        QList<QAction*> semLetra;
+        for (QAction* a : Menu->actions()) {
+            if (!mostrado(a)) continue;
+            const QChar l = LetraDoAcelerador(a->text());
+            if (!l.isNull() && !usadas.contains(l))
+                usadas << l;
+            else
+                semLetra << a;
+        }
+        for (QAction* a : std::as_const(semLetra)) {
+            // A letter taken in another menu that shows the same item is no better than one taken here.
+            QSet<QChar> ocupadas = usadas;
+            for (QWidget* outro : recipientes(a, vigiados_)) {
+                if (outro == Menu) continue;
+                for (QAction* b : outro->actions())
+                    if (b != a && mostrado(b)) ocupadas << LetraDoAcelerador(b->text());
+            }
+            const QString texto = SemAcelerador(a->text());
+            const qsizetype palavra = PalavraDestacada(texto).isEmpty() ? -1 : texto.indexOf(PalavraDestacada(texto));
+            const qsizetype fim = palavra >= 0 ? palavra : texto.size();
+            qsizetype i = escolhe(texto, fim, ocupadas);
+            if (i < 0 && fim < texto.size()) i = escolhe(texto, texto.size(), ocupadas);
+            if (i < 0) continue;
+            usadas << texto[i].toLower();
+            QString novo = texto;
+            novo.insert(i, QLatin1Char('&'));
+            if (novo != a->text()) a->setText(novo);
+        }
+    }
+
+    // Plain letters and digits first, then any other letter, then any visible sign ("?" has nothing else).
+    static qsizetype escolhe(const QString& t, qsizetype Fim, const QSet<QChar>& Ocupadas) {
+        const std::function<bool(QChar)> classes[] = {
+            [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); },
+            [](QChar c) { return c.isLetterOrNumber(); },
+            [](QChar c) { return !c.isSpace() && c != QLatin1Char('&'); },
+        };
+        for (const auto& aceita : classes)
+            for (qsizetype i = 0; i < Fim; ++i)
+                if (aceita(t[i]) && !Ocupadas.contains(t[i].toLower())) return i;
+        return -1;
+    }
+
+    QSet<QWidget*> vigiados_;
+    QSet<QWidget*> pendentes_;
+    bool emCurso_ = false;
+};
+
+} // namespace
+
+QChar LetraDoAcelerador(const QString& Legenda) {
+    const qsizetype i = posicaoDoAcelerador(Legenda);
+    return i < 0 ? QChar() : Legenda[i + 1].toLower();
+}
+
+void InstalaAceleradores(QMenuBar* Barra) {
+    if (Barra) new TAceleradores(Barra);
+}
+
+QString SemAcelerador(const QString& Legenda) {
+    QString r = Legenda;
+    const qsizetype i = posicaoDoAcelerador(r);
+    if (i >= 0) r.remove(i, 1);
+    return r;
 }

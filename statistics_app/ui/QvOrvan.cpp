@@ -1,6 +1,7 @@
 // Start-up and lifecycle of the main window: creation, first show, activations, the command line, the start
 // dialog, closing and the commands that start the database programs.
 #include "statistics_app/ui/QvOrvan.h"
+#include "report/ui/QVConfiguraRelatorio.h"
 
 #include "base/core/Bloqueio.h"
 #include "regression/ui/QVDefineSignificancias_Confiancas.h"
@@ -21,9 +22,11 @@
 #include "regression/core/Qv_Significancias.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/core/LinhaDeComando.h"
-#include "statistics_app/core/Qv_VersionControl.h"
+#include "updates/core/Qv_VersionControl.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
+#include "updates/core/ConfiguracaoDeAtualizacao.h"
 #include "statistics_app/ui/QvSelPlanilha.h"
+#include "updates/ui/Qv_Update.h"
 #include "statistics_app/ui/QvSplash.h"
 #include "statistics_app/ui/ServicosDaJanela.h"
 #include "spreadsheet/core/TControleTabelas.h"
@@ -90,7 +93,11 @@ TFOrvan::TFOrvan(const QStringList& Args, QWidget* pai) : QMainWindow(pai), Argu
     LigaComandosDeSaidaDoLaudo();
     LigaComandosDeImpressao();
     LigaComandosDoItemDoLaudo();
-    Acao(QStringLiteral("ActAtualizar"))->setVisible(true);
+    QAction* atualizar = Acao(QStringLiteral("ActAtualizar"));
+    atualizar->setVisible(true);
+    atualizar->setEnabled(true);
+    construidos_.insert(atualizar->objectName());
+    connect(atualizar, &QAction::triggered, this, &TFOrvan::ActAtualizarExecute);
     Acao(QStringLiteral("ActReceberInfoAtualizacoes"))->setVisible(true);
     ManipuladorDeLinks = [this](EditorRico* e, const QString& l) { AoClicarLink(e, l); };
 
@@ -120,6 +127,8 @@ TFOrvan::~TFOrvan() {
     // a window that is half gone.
     if (qApp) disconnect(qApp, nullptr, this, nullptr);
     ExecutaSaneamentoAutomatico = nullptr;
+    // The grid outlives this body for a moment: its change event must not reach a window that is half gone.
+    GridAmostra->OnChangePlanilha() = nullptr;
     // FormDestroy: the report tabs go with the tab set; the link handler must not outlive the window.
     ManipuladorDeLinks = nullptr;
     DevolveComandosAtributos();
@@ -127,6 +136,7 @@ TFOrvan::~TFOrvan() {
     FArquivos()->GravaArquivo = nullptr;
     FArquivos()->DefineArquivoAtual = nullptr;
     FArquivos()->GravacaoCancelada = nullptr;
+    FArquivos()->ExportaAmostra = nullptr;
     DefineTratadorDeExcecao(nullptr);
     RemoveServicosDaJanela();
     if (ModalidadeEstatistica) ModalidadeEstatistica->AoMudarModalidade = nullptr;
@@ -159,7 +169,9 @@ void TFOrvan::InicializaJanela() {
     Acao(QStringLiteral("ActFazerBackup"))->setChecked(true);
     LaudoAtual = nullptr;
 
-    ControleTabelas = std::make_unique<TControleTabelas>(PastaDoPrograma() + QStringLiteral("Tabela_Variaveis.QvT"));
+    // The value tables are the user's to edit: his copy, first taken from the tables the installation ships.
+    ControleTabelas =
+        std::make_unique<TControleTabelas>(ArquivoDeConfiguracaoDoUsuario(QStringLiteral("Tabela_Variaveis.QvT")));
     InstalaServicosDaJanela(*this);
     GridAmostra->OnErroClipBoard() = [this](QObject*, int Codigo) { GridAmostraErroClipBoard(Codigo); };
 
@@ -236,7 +248,11 @@ void TFOrvan::FormShow() {
 
 void TFOrvan::FormActivate() {
     AtualizaBarraDeStatus();
-    // The new-version check of the first activation belongs to the update client, which brings it.
+    if (PrimeiraAtivacao) {
+        VerificaNovaVersaoNaAtivacao();
+        // The update hands over to the updater and closes the window: nothing is opened behind it.
+        if (fechando_) return;
+    }
     PrimeiraAtivacao = false;
     if (!RecebendoDados) {
         bool abriu = RecebeDadosDoProcessador();
@@ -250,6 +266,34 @@ void TFOrvan::FormActivate() {
             OfereceDialogoInicial(rjCancelado);
         }
     }
+}
+
+void TFOrvan::VerificaNovaVersaoNaAtivacao() {
+    // The newest version known to the program, as the update service left it; the message after an update
+    // compares the program's own version with it.
+    VersaoDisponivel = VersoesDisponiveis[0];
+    QAction* notificacoes = Acao(QStringLiteral("ActReceberInfoAtualizacoes"));
+    const int r = VerificaNovaVersao(notificacoes->isChecked());
+    if (r == nvBaixar) {
+        ActAtualizarExecute();
+    } else if (r == nvNaoMostrar) {
+        notificacoes->setChecked(false);
+    }
+    if (IniPrincipal) {
+        IniPrincipal->WriteBool(QStringLiteral("OrvanVIZI"), QStringLiteral("RNAtu"), notificacoes->isChecked());
+        IniPrincipal->UpdateFile();
+    }
+}
+
+void TFOrvan::ActAtualizarExecute() {
+    tJanelaEmAtualizacao j;
+    j.Janela = this;
+    j.PlanilhaVisivel = [this] { return PlanilhaVisivel(); };
+    j.PlanilhaAlterada = [this] { return Alteracoes.Estado() != 0; };
+    j.ArquivoDaPlanilha = [] { return NomeDoArquivoAtual; };
+    j.FechaPlanilha = [this] { FechaPlanilha(); };
+    j.MarcaAtualizando = [this](bool Atualizando) { AtualizandoPrograma = Atualizando; };
+    ExecutaComandoAtualizar(j);
 }
 
 void TFOrvan::AoAtivarAplicacao() {
@@ -350,12 +394,18 @@ int TFOrvan::MostraDialogoInicial() {
     if (!ListaRecentes.isEmpty()) resultado = ExecutaModal(dlg);
     int r = resultado;
     if (resultado == rjFeito) {
-        r = QFileInfo(dlg.NomeDoArquivo).isFile() ? AbreArquivoComRepeticao(dlg.NomeDoArquivo)
-                                                  : ArquivoNaoEncontrado(dlg.NomeDoArquivo);
+        if (!QFileInfo(dlg.NomeDoArquivo).isFile()) {
+            r = ArquivoNaoEncontrado(dlg.NomeDoArquivo);
+        } else if (!PodeSeguirSemPerder(QStringLiteral("ler o arquivo"), false)) {
+            // The chosen file would replace a sheet with unsaved changes: the user kept the sheet.
+            r = rjCancelado;
+        } else {
+            r = AbreArquivoComRepeticao(dlg.NomeDoArquivo);
+        }
     }
     if (r != rjCancelado) {
-        if (resultado == rjGravarAntes) Acao(QStringLiteral("ActionLerArquivo"))->trigger();
-        if (resultado == rjPlanilhaEmBranco) Acao(QStringLiteral("ActionArquivosNovo"))->trigger();
+        if (resultado == rjGravarAntes) ActionLerArquivoExecute();
+        if (resultado == rjPlanilhaEmBranco) ActionArquivosNovoExecute();
     }
     return r;
 }

@@ -19,6 +19,7 @@
 
 class DocumentoRico;
 class EditorRico;
+class IJanelaPrincipalDoRelatorio;
 class QAbstractButton;
 class QAction;
 class QComboBox;
@@ -126,6 +127,10 @@ public:
     // The question about unsaved data before Proposito: 6 go on, 8 save first, 2 cancel.
     int PerguntaSeGravaAntes(const QString& Proposito);
     void AoAtivarAplicacao();
+    // The new-version notice of the first activation: it may run the update command or turn the notices off.
+    void VerificaNovaVersaoNaAtivacao();
+    // "Atualizar para versão mais recente do Orvan Vivo".
+    void ActAtualizarExecute();
     bool TrataLinhaDeComando();
     int OfereceDialogoInicial(int Anterior);
     int MostraDialogoInicial();
@@ -151,6 +156,10 @@ public:
     void AplicaEstadoDosComandos(const tEstadoDosComandos& Estados);
     void DefineEstadoDeAlteracao(uint8_t Bits);
     void RegistraAlteracao(uint8_t Bits);
+    // The sample grid's own change event (keys, clipboard): a change of the sheet's data.
+    void GridAmostraChangePlanilha();
+    // The sheet-state panel's colours: red text while something is unsaved, red ground while protected.
+    void AplicaEstiloDoPainelDeEstado();
     void ListaAlteracoes(int& Contagem, QString& Texto) const;
     void AtualizaBarraDeStatus();
     void IniciaProgressoNaBarraDeStatus();
@@ -200,6 +209,8 @@ public:
     void ActionConverterParaEstatisticaInferencialExecute() { ConverteModalidade(ModalidadeInferencial); }
     void ModoEstatistica();
     bool AvisaReferenciaCircular();
+    // The circular-reference picture and its menu item: the notice that names the variables involved.
+    void MenuMostralocalRefCircularExecute();
     void ActionVarDependenteExecute();
     // The option commands of the evaluation menu, by command name.
     void ExecutaOpcaoDeAvaliacao(const QString& Comando, bool DoMenu);
@@ -357,6 +368,8 @@ public:
     // The question about large reports: 6 write them, 7 only the sheet, 2 cancel.
     int PerguntaGravarLaudos();
     bool ExportaAmostra(const QString& Nome);
+    // The export with its notice: the success pop-up or the error box.
+    bool ExportaAmostraComAviso(const QString& Nome);
     bool FechaPlanilha();
     // The caption and the sheet's tab follow the current file name.
     void AtualizaNomeNaJanela();
@@ -552,6 +565,8 @@ private:
     int laudoAtivo_ = 0;
     bool gravacaoCancelada_ = false;
     std::unique_ptr<TEditorDoArquivo> resumoTecnico_, rodape_, cabecalho_;
+    // What the report configuration asks of this window.
+    std::unique_ptr<IJanelaPrincipalDoRelatorio> janelaDoRelatorio_;
 };
 
 // The one main window while it exists.
@@ -567,6 +582,9 @@ QString NomeDoArquivoSemExtensao();
 // The text of the question about large reports for N report tabs of which K have more than 100 pages; empty
 // when no question is asked.
 QString TextoDosLaudosGrandes(int N, int K);
+
+// The style of the sheet-state panel.
+QString EstiloDoPainelDeEstado(bool Modificado, bool Protegido);
 
 // The sheet tab's hint for the unsaved parts of the project (change bits 1 to 64).
 QString TextoDasAlteracoesNaoGravadas(uint8_t Bits);

@@ -9,6 +9,8 @@
 #include <QStyleOptionTab>
 #include <QTabBar>
 
+#include <algorithm>
+
 namespace {
 
 class TEstiloDasAbas : public QProxyStyle {
@@ -41,10 +43,18 @@ public:
     QSize sizeFromContents(ContentsType tipo, const QStyleOption* opcao, const QSize& tamanho,
                            const QWidget* w) const override {
         QSize s = QProxyStyle::sizeFromContents(tipo, opcao, tamanho, w);
+        const auto* aba = qstyleoption_cast<const QStyleOptionTab*>(opcao);
+        if (tipo != CT_TabBarTab || !aba) return s;
+        // While a project is read a tab shows another text than the one it is measured by: it takes the room
+        // of the text it shows, or a tab as wide as "Planilha" would show "endo dados".
+        if (j_.Lendo) {
+            const QFontMetrics fm = w ? w->fontMetrics() : aba->fontMetrics;
+            const int lendo = std::max(fm.horizontalAdvance(QStringLiteral("Lendo dados ...")),
+                                       fm.horizontalAdvance(QStringLiteral("Lendo dados...")));
+            s.rwidth() += std::max(0, lendo - fm.horizontalAdvance(aba->text));
+        }
         // The sheet's tab, always the first, keeps room for the unsaved-data image.
-        if (const auto* aba = qstyleoption_cast<const QStyleOptionTab*>(opcao);
-            tipo == CT_TabBarTab && aba &&
-            (aba->position == QStyleOptionTab::Beginning || aba->position == QStyleOptionTab::OnlyOneTab))
+        if (aba->position == QStyleOptionTab::Beginning || aba->position == QStyleOptionTab::OnlyOneTab)
             s.rwidth() += 20;
         return s;
     }

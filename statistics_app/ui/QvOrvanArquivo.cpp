@@ -9,8 +9,8 @@
 #include "platform/richtext/ui/EditorRico.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "report/core/ConfiguracaoRelatorio.h"
+#include "report/core/EditorDaCamada.h"
 #include "report/ui/Qv_Laudo.h"
-#include "spreadsheet/core/DocumentosEmMemoria.h"
 #include "spreadsheet/core/EditorDocumentoRico.h"
 #include "spreadsheet/core/TControleTabelas.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
@@ -104,6 +104,7 @@ void TFOrvan::ligaComandosDeArquivo() {
     arquivos->GravaArquivo = [this](const QString& Nome) { return GravaArquivo(Nome); };
     arquivos->DefineArquivoAtual = [this](const QString& Nome) { DefineArquivoAtual(Nome); };
     arquivos->GravacaoCancelada = [this] { return gravacaoCancelada_; };
+    arquivos->ExportaAmostra = [this](const QString& Nome) { return ExportaAmostraComAviso(Nome); };
     NomeDoArquivoAtual = NomeDePlanilhaNova();
     NotasDoArquivo.clear();
 }
@@ -111,22 +112,28 @@ void TFOrvan::ligaComandosDeArquivo() {
 // ---------------------------------------------------------------------------------------------------------------
 // The documents that travel with a sheet and its reports
 
+// The file's summary, header and footer are the report configuration's own: what its editors show is what the
+// file keeps, and a file read puts them there. The configuration may be made anew (a restart of the report
+// forms): the editors follow the configuration of the moment.
 TEditorDoArquivo* TFOrvan::EditorDoResumoTecnico() {
-    if (!resumoTecnico_)
-        resumoTecnico_ = std::make_unique<TEditorDocumentoRico>(&ConfiguracaoRelatorio().ResumoTecnico);
+    DocumentoRico* d = &ConfiguracaoRelatorio().ResumoTecnico;
+    if (!resumoTecnico_ || static_cast<TEditorDocumentoRico*>(resumoTecnico_.get())->Documento() != d)
+        resumoTecnico_ = std::make_unique<TEditorDocumentoRico>(d);
     return resumoTecnico_.get();
 }
 
-// The header and footer of a file are kept as the file holds them, so that saving gives them back unchanged.
-TEditorDoArquivo* TFOrvan::EditorDoRodape() {
-    if (!rodape_) rodape_ = std::make_unique<TEditorEmMemoria>();
-    return rodape_.get();
+namespace {
+TEditorDoArquivo* editorDaCamada(std::unique_ptr<TEditorDoArquivo>& Editor, Camada Layer) {
+    DocumentoRico* d = &ConfiguracaoRelatorio().CabecalhoERodape;
+    if (!Editor || static_cast<TEditorDaCamada*>(Editor.get())->Documento() != d)
+        Editor = std::make_unique<TEditorDaCamada>(d, Layer);
+    return Editor.get();
 }
+} // namespace
 
-TEditorDoArquivo* TFOrvan::EditorDoCabecalho() {
-    if (!cabecalho_) cabecalho_ = std::make_unique<TEditorEmMemoria>();
-    return cabecalho_.get();
-}
+TEditorDoArquivo* TFOrvan::EditorDoRodape() { return editorDaCamada(rodape_, Camada::Rodape); }
+
+TEditorDoArquivo* TFOrvan::EditorDoCabecalho() { return editorDaCamada(cabecalho_, Camada::Cabecalho); }
 
 TListaDeLaudos TFOrvan::LaudosDasAbas() const {
     TListaDeLaudos laudos;
@@ -298,6 +305,8 @@ int TFOrvan::AbreArquivo(const QString& Nome) {
             bool alterada = false;
             const bool texto = tipo == fmtTexto || tipo == fmtCSV;
             Lendo = true;
+            // The tabs show "Lendo dados" meanwhile: the tab set measures them again (it keeps their sizes).
+            TabSetOrvan->setElideMode(TabSetOrvan->elideMode());
             comFechamento(
                 [&] {
                     if (texto) {
@@ -317,6 +326,7 @@ int TFOrvan::AbreArquivo(const QString& Nome) {
                 },
                 [&] {
                     if (PlanilhaVisivel()) {
+                        AjustaCoresDasMargens();
                         // Variables with names the sheet cannot use are renamed, and gaps between them closed.
                         VerificaNomesDasVariaveis();
                         CompactaColunas();
@@ -328,6 +338,7 @@ int TFOrvan::AbreArquivo(const QString& Nome) {
                         AvisaReferenciaCircular();
                     }
                     Lendo = false;
+                    TabSetOrvan->setElideMode(TabSetOrvan->elideMode());
                 });
             if (texto) DefineEstadoDeAlteracao(uint8_t(Alteracoes.Estado() | alDadosDaPlanilha));
         },
@@ -607,17 +618,22 @@ void TFOrvan::ActExportarAmostraExecute() {
     SelecionaArquivoParaExportar(comExtensao(NomeDoArquivoAtual, QStringLiteral(".TXT")), QStringLiteral("a amostra"),
                                  nome);
     if (nome.isEmpty()) return;
+    ExportaAmostraComAviso(nome);
+}
+
+bool TFOrvan::ExportaAmostraComAviso(const QString& Nome) {
     QChar separador;
-    const QString gravado = NomeDaExportacao(nome, separador);
-    if (ExportaAmostra(nome)) {
+    const QString gravado = NomeDaExportacao(Nome, separador);
+    if (ExportaAmostra(Nome)) {
         MostraMensagemPopupNoFormulario(
             this, QStringLiteral("Exportação de arquivo"),
             QStringLiteral("Arquivo \"") + gravado + QStringLiteral("\"\r\nrealizada com sucesso"), 2, 13, 3000);
-    } else {
-        Servicos().MostraErro(QStringLiteral("   Não foi possível gravar o arquivo:\r\n\r\n[") + gravado +
-                              QStringLiteral("]\r\n\r\n   Verifique se o arquivo está sendo usado por outro programa "
-                                             "ou se o diretório está protegido antes de tentar novamente.  "));
+        return true;
     }
+    Servicos().MostraErro(QStringLiteral("   Não foi possível gravar o arquivo:\r\n\r\n[") + gravado +
+                          QStringLiteral("]\r\n\r\n   Verifique se o arquivo está sendo usado por outro programa "
+                                         "ou se o diretório está protegido antes de tentar novamente.  "));
+    return false;
 }
 
 void TFOrvan::pedeSenhaDaPlanilha(bool Leitura) {

@@ -111,8 +111,10 @@ void TFOrvan::criaComandos() {
     connect(novoComando("ActionBtnSair", QStringLiteral("Sair"), {}, true), &QAction::triggered, this, &QWidget::close);
 
     // Sheet commands.
-    novoComando("ActUndo", QStringLiteral("Desfazer "));
-    novoComando("ActRedo", QStringLiteral("Refazer "));
+    // The usual keys of a sheet; redo answers to both the Ctrl+Y of office programs and this desktop's own.
+    novoComando("ActUndo", QStringLiteral("Desfazer "))->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+    novoComando("ActRedo", QStringLiteral("Refazer "))
+        ->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
     novoComando("ActUndoWPT", QStringLiteral("Desfazer (voltar alteração anterior)"));
     novoComando("ActRedoWPT", QStringLiteral("Refazer (a alteração que foi desfeita)"));
     novoComando("ActionCopy", QStringLiteral("Copiar"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
@@ -125,8 +127,9 @@ void TFOrvan::criaComandos() {
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+V")));
     novoComando("ActionSelecionaTodaAPlanilha", QStringLiteral("Selecionar toda a planilha"))
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
-    connect(novoComando("ActLocalizaTexto", QStringLiteral("Localizar texto"), {}, true), &QAction::triggered, this,
-            &TFOrvan::ActLocalizaTextoExecute);
+    QAction* localiza = novoComando("ActLocalizaTexto", QStringLiteral("Localizar texto"), {}, true);
+    localiza->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
+    connect(localiza, &QAction::triggered, this, &TFOrvan::ActLocalizaTextoExecute);
     connect(novoComando("ActLocalizaTextoAdiante", QStringLiteral("Localizar texto adiante"), {}, true),
             &QAction::triggered, this, &TFOrvan::ActLocalizaTextoAdianteExecute);
     connect(novoComando("ActLocalizaTextoAnterior", QStringLiteral("Localizar texto anterior"), {}, true),
@@ -322,48 +325,33 @@ void TFOrvan::criaMenus() {
     for (int i = 1; i <= 9; ++i) MenuArquivos->addAction(Acao(QStringLiteral("ItemArquivo%1").arg(i)));
     adiciona(MenuArquivos, {"-", "ActionAtivarKRQ", "ActionAtivarQLM", "-", "ActionSair"});
 
+    // More commands than letters: the sheet's menu keeps the clipboard, find and lock commands at hand and
+    // gathers the others by subject, so that every item keeps an Alt letter of its own.
     QMenu* planilha = MenuOrvan->addMenu(QStringLiteral("    Planilha    "));
     planilha->setObjectName(QStringLiteral("MenuPlanilha"));
-    adiciona(planilha, {"ActUndo",
-                        "ActRedo",
-                        "-",
-                        "ActionCopy",
-                        "ActionRecortar",
-                        "ActionColar",
-                        "ActionDeletar",
-                        "ActCopiarEspecializado",
-                        "ActColarEspecializado",
-                        "ActionSelecionaTodaAPlanilha",
-                        "-",
-                        "ActLocalizaTexto",
-                        "ActLocalizaTextoAdiante",
-                        "ActLocalizaTextoAnterior",
-                        "-",
-                        "ActionIncluirnovaAmostragem",
-                        "ActionIncluirNovaVariavel",
-                        "ActionExcluirAmostragensSelecionadas",
-                        "ActionExcluirVariavelAtual",
-                        "ActionRenumerarLinhas",
-                        "ActionOrdenarLinhas",
-                        "-",
-                        "ActionAlturaDasLinhas",
-                        "ActionLarguraColuna",
-                        "ActAjustarAlturaAuto",
-                        "ActAutoColWidth",
-                        "ActAjustarLarguraDasColunasSelecionadas",
-                        "-",
-                        "ActionRecalculaPlanilha",
-                        "ActionMostravaloresSimbolicos",
-                        "ActionApenasNumeros"});
-    QMenu* caixa = planilha->addMenu(QStringLiteral("Maiúsculas / minúsculas"));
+    adiciona(planilha, {"ActUndo", "ActRedo", "-", "ActionCopy", "ActionRecortar", "ActionColar", "ActionDeletar",
+                        "ActCopiarEspecializado", "ActColarEspecializado", "ActionSelecionaTodaAPlanilha", "-",
+                        "ActLocalizaTexto", "ActLocalizaTextoAdiante", "ActLocalizaTextoAnterior", "-"});
+    QMenu* linhas = planilha->addMenu(QStringLiteral("Linhas e colunas"));
+    adiciona(linhas,
+             {"ActionIncluirnovaAmostragem", "ActionIncluirNovaVariavel", "ActionExcluirAmostragensSelecionadas",
+              "ActionExcluirVariavelAtual", "-", "ActionRenumerarLinhas", "ActionOrdenarLinhas"});
+    QMenu* tamanhos = planilha->addMenu(QStringLiteral("Alturas e larguras"));
+    adiciona(tamanhos, {"ActionAlturaDasLinhas", "ActionLarguraColuna", "ActAjustarAlturaAuto", "ActAutoColWidth",
+                        "ActAjustarLarguraDasColunasSelecionadas"});
+    QMenu* valores = planilha->addMenu(QStringLiteral("Valores e textos"));
+    adiciona(valores, {"ActionRecalculaPlanilha", "ActionMostravaloresSimbolicos", "ActionApenasNumeros"});
+    QMenu* caixa = valores->addMenu(QStringLiteral("Maiúsculas / minúsculas"));
     caixa->menuAction()->setObjectName(QStringLiteral("Maiusculas_Minusculas"));
     Acoes.insert(QStringLiteral("Maiusculas_Minusculas"), caixa->menuAction());
     construidos_.insert(QStringLiteral("Maiusculas_Minusculas"));
     adiciona(caixa, {"ActionColocarTodasEmMaiusculas", "ActionColocarTudoMinusculo", "ActionInicialMaiuscula",
                      "ActionIniciaisMaiusculas"});
-    adiciona(planilha, {"ActionDestacarVariaveisNaoUsadas", "ActionDestacaAmostragemNaoUsada", "ActionCoresPlanilha",
-                        "ActRetornarLayOutPadrao", "-", "ActionLiberaPlanilha", "ActionBloqueiaPlanilha",
-                        "ActCancelaCadeado", "-", "ActEditaTabelas"});
+    QMenu* aspecto = planilha->addMenu(QStringLiteral("Aspecto da planilha"));
+    adiciona(aspecto, {"ActionDestacarVariaveisNaoUsadas", "ActionDestacaAmostragemNaoUsada", "ActionCoresPlanilha",
+                       "ActRetornarLayOutPadrao"});
+    adiciona(planilha,
+             {"-", "ActionLiberaPlanilha", "ActionBloqueiaPlanilha", "ActCancelaCadeado", "-", "ActEditaTabelas"});
 
     QMenu* estatistica = MenuOrvan->addMenu(QStringLiteral("    &Estatística    "));
     estatistica->setObjectName(QStringLiteral("MenuEstatistica"));
@@ -379,30 +367,18 @@ void TFOrvan::criaMenus() {
 
     MenuRelatorios = MenuOrvan->addMenu(QStringLiteral("Relatórios"));
     MenuRelatorios->setObjectName(QStringLiteral("MenuRelatorios"));
-    adiciona(MenuRelatorios, {"ActionConfigurarRelatorio",
-                              "ActionConfiguraRelatorio",
-                              "-",
-                              "ActionVisualizarRelatorio",
-                              "ActVisualizarLaudo",
-                              "ActionVisualizarPlanilha",
-                              "ActionSelecionaItemRelatorio",
-                              "ActFechaSelect",
-                              "ActionMostraReguas",
-                              "-",
-                              "ActExportarRelatorio",
-                              "ActImprimirRelatorio",
-                              "ActionImprimirAmostra",
-                              "ActExportaItem",
-                              "ActImprimeItem",
-                              "ActionConfiguraItemRelatorio",
-                              "ActSelecionarTodoOLaudo",
-                              "ActSelecionItem",
-                              "-",
-                              "ActReescreverRelatorio",
-                              "ActDesbloquearLaudo",
-                              "ActBloquearLaudo",
-                              "ActExcluiLaudoAtual",
-                              "ActEscluirVarioslaudos"});
+    // The sheet-page view command without work of its own would only repeat "Visualizar relatório" here.
+    adiciona(MenuRelatorios,
+             {"ActionConfigurarRelatorio", "-", "ActVisualizarLaudo", "ActionVisualizarPlanilha",
+              "ActionSelecionaItemRelatorio", "ActFechaSelect", "ActionMostraReguas", "-", "ActExportarRelatorio",
+              "ActImprimirRelatorio", "ActionImprimirAmostra", "ActSelecionarTodoOLaudo", "-", "ActReescreverRelatorio",
+              "ActDesbloquearLaudo", "ActBloquearLaudo", "ActExcluiLaudoAtual", "ActEscluirVarioslaudos"});
+    QMenu* item = MenuRelatorios->addMenu(QStringLiteral("Item do relatório"));
+    item->setObjectName(QStringLiteral("MenuItemDoRelatorio"));
+    item->menuAction()->setObjectName(QStringLiteral("MenuItemDoRelatorio"));
+    Acoes.insert(QStringLiteral("MenuItemDoRelatorio"), item->menuAction());
+    construidos_.insert(QStringLiteral("MenuItemDoRelatorio"));
+    adiciona(item, {"ActionConfiguraItemRelatorio", "ActExportaItem", "ActImprimeItem", "ActSelecionItem"});
     QMenu* zoom = MenuRelatorios->addMenu(QStringLiteral("Zoom"));
     zoom->menuAction()->setObjectName(QStringLiteral("MenuZoom"));
     Acoes.insert(QStringLiteral("MenuZoom"), zoom->menuAction());
@@ -414,8 +390,10 @@ void TFOrvan::criaMenus() {
     MenuConfiguracoes->setObjectName(QStringLiteral("MenuConfiguracoes"));
     QMenu* criterios = MenuConfiguracoes->addMenu(QStringLiteral("Configurar Significâncias/COnfianças/extrapolações"));
     adiciona(criterios, {"ActionSignificancias", "ActCriterios", "ActExtrapolacoes"});
-    adiciona(MenuConfiguracoes,
-             {"ActAtualizarNormas", "-", "ActFazerBackup", "-", "ActAtualizar", "ActReceberInfoAtualizacoes"});
+    // The second report-configuration command opens the same dialog; it lives among the settings, since beside
+    // its twin in the Relatórios menu the same words would show twice.
+    adiciona(MenuConfiguracoes, {"ActAtualizarNormas", "ActionConfiguraRelatorio", "-", "ActFazerBackup", "-",
+                                 "ActAtualizar", "ActReceberInfoAtualizacoes"});
 
     QMenu* ajuda = MenuOrvan->addMenu(QStringLiteral("  ?  "));
     ajuda->setObjectName(QStringLiteral("MenuAjuda"));
@@ -437,6 +415,7 @@ void TFOrvan::criaMenus() {
     for (int i = 1; i <= 9; ++i) PopArquivosRecentes->addAction(Acao(QStringLiteral("PopRecentes%1").arg(i)));
 
     InstalaMenuDesenhado(MenuOrvan, FImagens()->ImageListMenu.isEmpty() ? nullptr : &FImagens()->ImageListMenu);
+    InstalaAceleradores(MenuOrvan);
 }
 
 void TFOrvan::criaAreaDeTrabalho() {
@@ -479,6 +458,10 @@ void TFOrvan::criaAreaDeTrabalho() {
     QWidget* estado = painel("PanelEstadoPlanilha", PainelCabecalho, QString());
     auto* marcas = new QHBoxLayout(estado);
     marcas->setContentsMargins(2, 1, 2, 1);
+    // The panel is a label: its own size hint knows only its text, so the marks set its least width.
+    marcas->setSizeConstraint(QLayout::SetMinimumSize);
+    // The room of the panel's own text ("Modificado"), sized to it whenever the text changes.
+    marcas->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
     marcas->addWidget(novaImagem("ImageBackupAuto", estado, disco(true)));
     marcas->addWidget(novaImagem("ImageBackupNaoAuto", estado, disco(false)));
     marcas->addWidget(novaImagem("ImageCadeadoAberto1", estado, cadeado(false)));
@@ -546,7 +529,7 @@ void TFOrvan::criaAreaDeTrabalho() {
 void TFOrvan::criaBarraDeStatus() {
     StatusBar = new TStatusBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    const int larguras[9] = {300, 0, 0, 40, 40, 40, 70, 24, 280};
+    const int larguras[9] = {300, 0, 0, 40, 40, 40, 70, 24, LarguraDoLogotipo(StatusBar->fontMetrics())};
     for (int l : larguras) StatusBar->AdicionaPainel(l);
     StatusBar->DefineTextoDoPainel(6, DecodificaTexto(VersaoOrvan));
     StatusBar->OnDrawPanel = [this](TStatusBar* b, int i, QPainter& c, const QRect& r) {

@@ -33,8 +33,9 @@ void TFOrvan::LigaDialogosDasCamadas() {
     liga("ActEditaTabelas", [this] {
         if (ControleTabelas) EditaTabelasDeVariaveis(*ControleTabelas, this);
     });
-    // The dialog's box is the same option as the evaluation menu's command.
-    ExecutaSaneamentoAutomatico = [this] { Acao(QStringLiteral("ActSaneamentoAutomatico"))->trigger(); };
+    // The dialog's box is the same option as the evaluation menu's command; it is not run from the menu, so the
+    // menu is not opened over the dialog.
+    ExecutaSaneamentoAutomatico = [this] { ExecutaOpcaoDeAvaliacao(QStringLiteral("ActSaneamentoAutomatico"), false); };
 }
 
 void TFOrvan::AbreCriterios(int Pagina) {

@@ -87,15 +87,18 @@ void TFOrvan::ConectaComandosDeEdicao() {
     comando("ActionDestacaAmostragemNaoUsada", [this] { DestacaNaoUsados(false); });
 
     // The shortcut twins of the clipboard commands, and the side bar's buttons.
-    auto atalho = [this](const char* nome, const char* tecla, const char* alvo) {
+    // Each key acts as its command does: only when that command is available, and through its routine.
+    auto atalho = [this](const char* nome, const char* tecla, const char* alvo, void (TFOrvan::*rotina)()) {
         QAction* a = novoComando(nome, QString(), {}, true);
         a->setShortcut(QKeySequence(QLatin1String(tecla)));
         addAction(a);
-        connect(a, &QAction::triggered, this, [this, alvo] { Acao(QLatin1String(alvo))->trigger(); });
+        connect(a, &QAction::triggered, this, [this, alvo, rotina] {
+            if (Acao(QLatin1String(alvo))->isEnabled()) (this->*rotina)();
+        });
     };
-    atalho("ActCtrlIns", "Ctrl+Ins", "ActionCopy");
-    atalho("ActShiftDel", "Shift+Del", "ActionRecortar");
-    atalho("ActShiftIn", "Shift+Ins", "ActionColar");
+    atalho("ActCtrlIns", "Ctrl+Ins", "ActionCopy", &TFOrvan::ActionCopyExecute);
+    atalho("ActShiftDel", "Shift+Del", "ActionRecortar", &TFOrvan::ActionRecortarExecute);
+    atalho("ActShiftIn", "Shift+Ins", "ActionColar", &TFOrvan::ActionColarExecute);
     auto* lateral = qobject_cast<QVBoxLayout*>(PainelLateralPlanilha->layout());
     if (!lateral) {
         lateral = new QVBoxLayout(PainelLateralPlanilha);

@@ -11,6 +11,7 @@
 #include "regression/core/Qv_Pesquisa.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/core/UtilidadesDaJanela.h"
+#include "statistics_app/ui/QvEstiloDoMenu.h"
 #include "statistics_app/ui/QvOrvan.h"
 
 #include <QAction>
@@ -104,7 +105,8 @@ void TFOrvan::AplicaEstadoDosComandos(const tEstadoDosComandos& Estados) {
                 if (a->isEnabled() != h) a->setEnabled(h);
             }
             if (s.Marcado && a->isCheckable() && a->isChecked() != *s.Marcado) a->setChecked(*s.Marcado);
-            if (s.Legenda && a->text() != *s.Legenda) a->setText(*s.Legenda);
+            // The menus give every caption an accelerator of their own: the same words are the same caption.
+            if (s.Legenda && SemAcelerador(a->text()) != SemAcelerador(*s.Legenda)) a->setText(*s.Legenda);
             if (s.Dica && a->statusTip() != *s.Dica) {
                 a->setStatusTip(*s.Dica);
                 a->setToolTip(*s.Dica);
@@ -132,31 +134,49 @@ void TFOrvan::ActionListUpdate() {
     StatusBar->DefineTextoDoPainel(5, InsercaoAtiva ? QStringLiteral("INS") : QString());
     AplicaEstadoDosComandos(AplicaRegrasDosComandos(EstadoDaJanela()));
     if (DadosRecuperados) MostraAvisoDeDadosRecuperados();
-    if (QWidget* estado = Paineis.value(QStringLiteral("PanelEstadoPlanilha")))
-        estado->setStyleSheet(GridAmostra->Protegido() ? QStringLiteral("QLabel#PanelEstadoPlanilha{background:red;}")
-                                                       : QString());
+    AplicaEstiloDoPainelDeEstado();
     if (QAction* ref = Acoes.value(QStringLiteral("MenuMostralocalRefCircular")))
-        ref->setVisible(Imagens.value(QStringLiteral("ImageRefCirc"))->isVisible());
+        ref->setVisible(!Imagens.value(QStringLiteral("ImageRefCirc"))->isHidden());
     AtualizaBarraDeStatus();
 }
 
 void TFOrvan::DefineEstadoDeAlteracao(uint8_t Bits) {
     Alteracoes.Define(Bits);
-    // The caption and the sheet-state panels follow the change state with the window's view commands.
+    AtualizaTitulo();
 }
 
 void TFOrvan::RegistraAlteracao(uint8_t Bits) {
     Alteracoes.Lendo = Lendo;
-    const uint8_t modo = ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0;
-    uint8_t novos = AlteracoesDaModalidade(Bits, modo);
-    if (Lendo || novos == 0) return;
-    DefineEstadoDeAlteracao(uint8_t(Alteracoes.Estado() | novos));
+    const tEfeitosDaAlteracao efeitos =
+        Alteracoes.Registra(Bits, ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0);
+    if (!efeitos.Registrada) return;
     TabSetOrvan->update();
-    if (novos & alDadosDaPlanilha) {
+    // A report written from other data no longer stands for the sheet: it cannot be rewritten as it is, and the
+    // next model choice writes a new one.
+    if (efeitos.LaudosDesatualizados) MarcaLaudosDesatualizados();
+    if (efeitos.PesquisaAnulada) {
         GridAmostra->Dados().Modificada = 1;
         if (Pesquisa) Pesquisa->NumeroDeModelos = 0;
         Acao(QStringLiteral("ActionPesquisaModelos"))->setVisible(false);
     }
+    AtualizaTitulo();
+}
+
+void TFOrvan::GridAmostraChangePlanilha() { RegistraAlteracao(alDadosDaPlanilha); }
+
+QString EstiloDoPainelDeEstado(bool Modificado, bool Protegido) {
+    return QStringLiteral("QLabel#PanelEstadoPlanilha{color:%1;%2}")
+        .arg(Modificado ? QStringLiteral("red") : QStringLiteral("black"),
+             Protegido ? QStringLiteral("background:red;") : QString());
+}
+
+void TFOrvan::AplicaEstiloDoPainelDeEstado() {
+    QWidget* estado = Paineis.value(QStringLiteral("PanelEstadoPlanilha"));
+    if (!estado) return;
+    // The unsaved-data colour and the protection colour share the one style of the panel: each keeps the other.
+    const QString estilo =
+        EstiloDoPainelDeEstado(Alteracoes.Estado() != 0 && PlanilhaVisivel(), GridAmostra->Protegido());
+    if (estado->styleSheet() != estilo) estado->setStyleSheet(estilo);
 }
 
 void TFOrvan::ListaAlteracoes(int& Contagem, QString& Texto) const {
@@ -169,7 +189,7 @@ void TFOrvan::AtualizaBarraDeStatus() {
         const auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
         const EditorRico* e = laudo ? laudo->WPLaudo : nullptr;
         const QString texto =
-            QStringLiteral("Página %1 de %2").arg(e ? e->paginaDoCursor() + 1 : 1).arg(e ? e->numeroDePaginas() : 1);
+            QStringLiteral("Página %1 de %2").arg(e ? e->paginaNaTela() + 1 : 1).arg(e ? e->numeroDePaginas() : 1);
         if (StatusBar->TextoDoPainel(2) != texto) {
             StatusBar->DefineTextoDoPainel(2, texto);
             StatusBar->DefineLarguraDoPainel(2, StatusBar->fontMetrics().horizontalAdvance(texto) + 10);
@@ -180,7 +200,8 @@ void TFOrvan::AtualizaBarraDeStatus() {
     }
     int outros = 0;
     for (int i = 1; i <= 7; ++i) outros += StatusBar->LarguraDoPainel(i);
-    const int largura = StatusBar->width() - outros - 280;
+    // The rest of the bar after the maker's panel, which is as wide as its text.
+    const int largura = StatusBar->width() - outros - StatusBar->LarguraDoPainel(8);
     if (StatusBar->LarguraDoPainel(0) != largura) StatusBar->DefineLarguraDoPainel(0, largura);
 }
 
@@ -236,7 +257,11 @@ void TFOrvan::ApplicationEventsHint(const QString& Dica) {
 QString TFOrvan::DicaDaAba(int Indice) const {
     const uint8_t modo = ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0;
     if (Indice == 0) return DicaDaAbaDaPlanilha(Alteracoes.Estado(), modo, TabSetOrvan->count());
-    if (Indice > 0) return DicaDaAbaDeLaudo(TabSetOrvan->tabText(Indice), true, false);
+    if (Indice > 0) {
+        // A tab of another kind (a report kept as its file holds it) is taken as it was written.
+        const auto* laudo = qobject_cast<const TFormLaudo*>(TabSetOrvan->tabData(Indice).value<QObject*>());
+        return DicaDaAbaDeLaudo(TabSetOrvan->tabText(Indice), !laudo || laudo->Gerado, laudo && laudo->Bloqueado);
+    }
     return {};
 }
 
@@ -379,19 +404,29 @@ bool TFOrvan::eventFilter(QObject* o, QEvent* e) {
             StatusBarClick(m->position().toPoint());
             return true;
         }
+        // Only the pictures answered here take the click; the others (mode and column-width pictures) belong to
+        // the view's own filter, which sees the click after this one.
         if (auto* l = qobject_cast<QLabel*>(o); l && Imagens.value(l->objectName()) == l) {
             const QString n = l->objectName();
             if (n == QStringLiteral("ImageBackupAuto") || n == QStringLiteral("ImageBackupNaoAuto")) {
                 PopBackup->popup(m->globalPosition().toPoint());
-            } else if (n.startsWith(QStringLiteral("ImageCadeado")) || n == QStringLiteral("ImgSenhaPlanilha") ||
-                       n == QStringLiteral("imgSenhaArquivo")) {
+                return true;
+            }
+            if (n.startsWith(QStringLiteral("ImageCadeado")) || n == QStringLiteral("ImgSenhaPlanilha") ||
+                n == QStringLiteral("imgSenhaArquivo")) {
                 PopProtecao->popup(m->globalPosition().toPoint());
-            } else if (n == QStringLiteral("ImageVizi") || n == QStringLiteral("ImageVizi2")) {
+                return true;
+            }
+            if (n == QStringLiteral("ImageVizi") || n == QStringLiteral("ImageVizi2")) {
                 QApplication::processEvents();
                 MenuArquivos->popup(
                     MenuOrvan->mapToGlobal(MenuOrvan->actionGeometry(MenuArquivos->menuAction()).bottomLeft()));
+                return true;
             }
-            return true;
+            if (n == QStringLiteral("ImageRefCirc")) {
+                MenuMostralocalRefCircularExecute();
+                return true;
+            }
         }
         break;
     }

@@ -8,6 +8,7 @@
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/Qv_Laudo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
+#include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/ui/QvOrvan.h"
 
 #include <QAction>
@@ -27,6 +28,38 @@ void imprimeOuExportaDoTipo(int Tipo, uint8_t Modo) {
     ImprimeOuExportaItem(FormConfiguraRelatorio()->LocalizaItem(Tipo), Modo);
 }
 
+// The report configuration's view of this window.
+class TJanelaDoRelatorioOrvan : public IJanelaPrincipalDoRelatorio {
+public:
+    explicit TJanelaDoRelatorioOrvan(TFOrvan& Janela) : j(Janela) {}
+    bool PlanilhaEditavel() override { return j.GridAmostra && j.GridAmostra->Editavel(); }
+    bool ImpressaoHabilitada() override { return j.Acao(QStringLiteral("ActImprimr"))->isEnabled(); }
+    DocumentoRico* DocumentoDoLaudoAtual() override { return j.DocumentoDoLaudoAtual(); }
+    void DefineEstadoDeAlteracao(uint8_t Bits) override {
+        j.DefineEstadoDeAlteracao(uint8_t(j.Alteracoes.Estado() | Bits));
+    }
+    bool PlanilhaEmVista() override { return j.TabSetOrvan->currentIndex() <= 0; }
+    bool LaudoAtualBloqueado() override {
+        auto* l = qobject_cast<TFormLaudo*>(j.LaudoAtual);
+        return l && l->Bloqueado;
+    }
+    EditorRico* EditorDoLaudoAtual() override {
+        auto* l = qobject_cast<TFormLaudo*>(j.LaudoAtual);
+        return l ? l->WPLaudo : nullptr;
+    }
+    void IniciaProgressoNaBarraDeStatus() override { j.IniciaProgressoNaBarraDeStatus(); }
+    void MostraProgressoNaBarraDeStatus(double Fracao) override { j.MostraProgressoNaBarraDeStatus(Fracao); }
+    void TerminaProgressoNaBarraDeStatus() override { j.TerminaProgressoNaBarraDeStatus(); }
+    void BloqueiaInterface() override { j.BloqueiaInterface(); }
+    void LiberaInterface() override { j.LiberaInterface(); }
+    void ReescreveRelatorio() override { j.ActReescreverRelatorioExecute(); }
+    void RegistraAlteracao(uint8_t Bits) override { j.RegistraAlteracao(Bits); }
+    void LimpaAvisoDaBarraDeStatus() override { j.StatusBar->DefineTextoDoPainel(0, QString()); }
+
+private:
+    TFOrvan& j;
+};
+
 } // namespace
 
 void TFOrvan::LigaComandosDoItemDoLaudo() {
@@ -34,24 +67,8 @@ void TFOrvan::LigaComandosDoItemDoLaudo() {
     connect(Acao(QStringLiteral("ActionConfiguraItemRelatorio")), &QAction::triggered, this,
             [this] { ActionConfiguraItemRelatorioExecute(); });
 
-    TFormConfiguraRelatorio* f = FormConfiguraRelatorio();
-    f->PlanilhaEmVista = [this] { return TabSetOrvan->currentIndex() <= 0; };
-    f->LaudoAtualBloqueado = [this] {
-        auto* l = qobject_cast<TFormLaudo*>(LaudoAtual);
-        return l && l->Bloqueado;
-    };
-    f->EditorDoLaudoAtual = [this]() -> EditorRico* {
-        auto* l = qobject_cast<TFormLaudo*>(LaudoAtual);
-        return l ? l->WPLaudo : nullptr;
-    };
-    f->IniciaProgressoNaBarraDeStatus = [this] { IniciaProgressoNaBarraDeStatus(); };
-    f->MostraProgressoNaBarraDeStatus = [this](double Fracao) { MostraProgressoNaBarraDeStatus(Fracao); };
-    f->TerminaProgressoNaBarraDeStatus = [this] { TerminaProgressoNaBarraDeStatus(); };
-    f->BloqueiaInterface = [this] { BloqueiaInterface(); };
-    f->LiberaInterface = [this] { LiberaInterface(); };
-    f->ReescreveRelatorio = [this] { ActReescreverRelatorioExecute(); };
-    f->RegistraAlteracao = [this](uint8_t Bits) { RegistraAlteracao(Bits); };
-    f->LimpaAvisoDaBarraDeStatus = [this] { StatusBar->DefineTextoDoPainel(0, QString()); };
+    janelaDoRelatorio_ = std::make_unique<TJanelaDoRelatorioOrvan>(*this);
+    FormConfiguraRelatorio()->DefineJanelaPrincipal(janelaDoRelatorio_.get());
 
     TFConfiguraItemRelatorio* d = FConfiguraItemRelatorio();
     d->NomeDoLaudoAtual = [this] {
@@ -59,7 +76,7 @@ void TFOrvan::LigaComandosDoItemDoLaudo() {
         return l ? l->Nome : QString();
     };
     d->ImprimeAmostra = [this] {
-        if (QAction* a = Acoes.value(QStringLiteral("ActionImprimirAmostra")); a && a->isEnabled()) a->trigger();
+        if (Acao(QStringLiteral("ActionImprimirAmostra"))->isEnabled()) ActionImprimirAmostraExecute();
     };
 
     // The layers below reach the item dialog through their hooks: the current mode, or the one they name.
@@ -72,18 +89,10 @@ void TFOrvan::LigaComandosDoItemDoLaudo() {
 }
 
 void TFOrvan::DesligaComandosDoItemDoLaudo() {
+    // Tests make several windows in turn: only the window that is installed takes itself out.
     TFormConfiguraRelatorio* f = FormConfiguraRelatorio();
-    f->PlanilhaEmVista = nullptr;
-    f->LaudoAtualBloqueado = nullptr;
-    f->EditorDoLaudoAtual = nullptr;
-    f->IniciaProgressoNaBarraDeStatus = nullptr;
-    f->MostraProgressoNaBarraDeStatus = nullptr;
-    f->TerminaProgressoNaBarraDeStatus = nullptr;
-    f->BloqueiaInterface = nullptr;
-    f->LiberaInterface = nullptr;
-    f->ReescreveRelatorio = nullptr;
-    f->RegistraAlteracao = nullptr;
-    f->LimpaAvisoDaBarraDeStatus = nullptr;
+    if (f->JanelaPrincipalInstalada() && &f->JanelaPrincipal() == janelaDoRelatorio_.get())
+        f->DefineJanelaPrincipal(nullptr);
     if (ExisteFConfiguraItemRelatorio()) {
         FConfiguraItemRelatorio()->NomeDoLaudoAtual = [] { return QString(); };
         FConfiguraItemRelatorio()->ImprimeAmostra = nullptr;

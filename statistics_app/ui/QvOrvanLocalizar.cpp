@@ -69,7 +69,7 @@ void TFOrvan::ActLocalizaTextoExecute() {
         return;
     }
     dlg->ConfiguraAlvo(alPlanilha);
-    const int r = dlg->Resposta ? dlg->Resposta(*dlg) : ExecutaModal(*dlg);
+    const int r = ExecutaModal(*dlg);
     if (r == dlCancela || (r != dlAdiante && r != dlAtras && r != dlDoInicio)) return;
     if (!LocalizaTextoNaPlanilha(textoProcurado(), r, distingueMaiusculas())) MostraTextoNaoEncontrado(true);
 }

@@ -71,6 +71,7 @@ void TFOrvan::LigaComandosDoModo() {
     liga("ActionConverterParaEstatisticaInferencial", [this] { ActionConverterParaEstatisticaInferencialExecute(); });
     liga("ActionVarDependente", [this] { ActionVarDependenteExecute(); });
     liga("ActionDefinirObjetoSobAvaliacao", [this] { ActionDefinirObjetoSobAvaliacaoExecute(); });
+    liga("MenuMostralocalRefCircular", [this] { MenuMostralocalRefCircularExecute(); });
     for (const char* n : OpcoesDeAvaliacao) {
         const QString nome = QLatin1String(n);
         liga(n, [this, nome] {
@@ -147,7 +148,7 @@ void TFOrvan::ConverteModalidade(uint8_t Nova) {
     GridAmostra->Dados().DefineDesfazerSuspenso(false);
 }
 
-void TFOrvan::GravaProjetoAtual() { Acao(QStringLiteral("ActionGravar"))->trigger(); }
+void TFOrvan::GravaProjetoAtual() { ActionGravarExecute(); }
 
 void TFOrvan::ExcluiAbaDeLaudo(int Aba) {
     if (Aba < 1 || Aba >= TabSetOrvan->count()) return;
@@ -428,6 +429,8 @@ bool TFOrvan::AvisaReferenciaCircular() {
                                       m.Campos);
     return true;
 }
+
+void TFOrvan::MenuMostralocalRefCircularExecute() { AvisaReferenciaCircular(); }
 
 // ---------------------------------------------------------------- variable commands
 

@@ -276,7 +276,8 @@ void TFOrvan::CriaPaginaDoLaudo() {
             [this](int Linha, int, int, int) { GridItensLaudoSelectCell(Linha); });
     connect(GridItensLaudo, &QTableWidget::cellDoubleClicked, this, [this](int Linha, int) {
         GridItensLaudoSelectCell(Linha);
-        if (QAction* a = Acoes.value(QStringLiteral("ActionConfiguraItemRelatorio")); a && a->isEnabled()) a->trigger();
+        ActionListUpdate();
+        if (Acao(QStringLiteral("ActionConfiguraItemRelatorio"))->isEnabled()) ActionConfiguraItemRelatorioExecute();
     });
     connect(GridItensLaudo->verticalHeader(), &QHeaderView::sectionMoved, this,
             [this](int, int De, int Para) { GridItensLaudoRowMoved(De, Para); });
@@ -369,10 +370,17 @@ void TFOrvan::CriaPaginaDoLaudo() {
     });
     comando("ActAlterarResumoTecnico", QStringLiteral("Alterar resumo técnico        "),
             [this] { ActAlterarResumoTecnicoExecute(); });
-    for (const char* n :
-         {"ActRetirarItemDoRelatorio", "ActAlterarNomeLaudo", "ActCopiarSelecaoLaudo", "ActMenosZoom", "ActMaisZoom",
-          "ActAlterarCabecalhoRodape", "ActAlterarResumoTecnico", "ActVoltarParaPlanilha"})
+    for (const char* n : {"ActAlterarNomeLaudo", "ActCopiarSelecaoLaudo", "ActAlterarCabecalhoRodape",
+                          "ActAlterarResumoTecnico", "ActVoltarParaPlanilha"})
         relatorios->addAction(Acao(QLatin1String(n)));
+    // The item's and the zoom's commands join their own submenus.
+    if (auto* item = relatorios->findChild<QMenu*>(QStringLiteral("MenuItemDoRelatorio")))
+        item->addAction(Acao(QStringLiteral("ActRetirarItemDoRelatorio")));
+    if (QAction* zoom = Acao(QStringLiteral("MenuZoom")); zoom && zoom->menu()) {
+        zoom->menu()->addSeparator();
+        zoom->menu()->addAction(Acao(QStringLiteral("ActMenosZoom")));
+        zoom->menu()->addAction(Acao(QStringLiteral("ActMaisZoom")));
+    }
 
     EditZoom = new QLineEdit(PanelLateralListaItensRelatorio);
     EditZoom->setObjectName(QStringLiteral("EditZoom"));
@@ -498,8 +506,8 @@ int TFOrvan::IncluiAbaDeLaudo(QObject* Laudo, const QString& Nome) {
         // A double click in the report configures the item the list now shows selected.
         l->ConfiguraItemDoLaudo = [this](TFormLaudo*) {
             ActionListUpdate();
-            if (QAction* a = Acoes.value(QStringLiteral("ActionConfiguraItemRelatorio")); a && a->isEnabled())
-                a->trigger();
+            if (Acao(QStringLiteral("ActionConfiguraItemRelatorio"))->isEnabled())
+                ActionConfiguraItemRelatorioExecute();
         };
     } else if (Laudo) {
         Laudo->setParent(this);
@@ -969,16 +977,27 @@ void TFOrvan::DesfazNoLaudoOuNaPlanilha(bool Desfazer) {
     if (!GridAmostra->Editavel()) return;
     QWidget* foco = QApplication::focusWidget();
     auto* l = comoLaudo(LaudoAtual);
+    // An undone or redone step is a change like any other: a project saved before it is no longer saved.
     if (l && foco == l->WPLaudo) {
-        if (Desfazer)
-            l->WPLaudo->undo();
-        else
-            l->WPLaudo->redo();
+        QTextDocument* d = l->WPLaudo->document();
+        if (Desfazer ? d->isUndoAvailable() : d->isRedoAvailable()) {
+            if (Desfazer)
+                l->WPLaudo->undo();
+            else
+                l->WPLaudo->redo();
+            RegistraAlteracao(alLaudos);
+        }
     } else if (foco == GridAmostra) {
-        if (Desfazer)
-            GridAmostra->Dados().Desfaz();
-        else
-            GridAmostra->Dados().Refaz();
+        TGridOrvanDados& dados = GridAmostra->Dados();
+        if (Desfazer ? dados.PodeDesfazer() : dados.PodeRefazer()) {
+            if (Desfazer)
+                dados.Desfaz();
+            else
+                dados.Refaz();
+            // A row typed and undone (or redone) changes how many elements the sheet holds.
+            dados.AtualizaUltimaLinhaUsada();
+            GridAmostraGridModificado();
+        }
     }
     AtualizaDicasDesfazer();
 }

@@ -85,11 +85,6 @@ void TFOrvan::LigaComandosDaPesquisa() {
     Acao(QStringLiteral("ActionPesquisaModelos"))->setShortcut(QKeySequence(Qt::Key_F9));
     Acao(QStringLiteral("ActionSelecionaModelo"))->setShortcut(QKeySequence(Qt::Key_F10));
 
-    TFormConfiguraRelatorio* f = FormConfiguraRelatorio();
-    f->PlanilhaEditavel = [this] { return GridAmostra && GridAmostra->Editavel(); };
-    f->ImpressaoHabilitada = [this] { return Acao(QStringLiteral("ActImprimr"))->isEnabled(); };
-    f->DocumentoDoLaudoAtual = [this] { return DocumentoDoLaudoAtual(); };
-    f->DefineEstadoDeAlteracao = [this](uint8_t Bits) { DefineEstadoDeAlteracao(uint8_t(Alteracoes.Estado() | Bits)); };
     ServicosItens().Planilha = &GridAmostra->Dados();
     // The items may outlive this window in tests that make several: a window gone gives the default font.
     ServicosItens().FonteDosIndices = [janela = QPointer<TFOrvan>(this)] {
@@ -461,7 +456,7 @@ void TFOrvan::AvisaSaneamentoInferencial() {
         {contagem(retirados, QStringLiteral("1 elemento da amostra"), QStringLiteral("elementos da amostra")), r2,
          FormataPrecisao(s.PrecisaoAnterior * 100) + QLatin1Char('%'), FormataPrecisao(depois * 100) + QLatin1Char('%'),
          aceitos, antes});
-    if (r == rjNao) Acao(QStringLiteral("ActInfoSaneamentoAutomatico"))->trigger();
+    if (r == rjNao) ExecutaOpcaoDeAvaliacao(QStringLiteral("ActInfoSaneamentoAutomatico"), false);
 }
 
 void TFOrvan::AvisaSaneamentoDescritivo() {
@@ -474,7 +469,7 @@ void TFOrvan::AvisaSaneamentoDescritivo() {
         700, tiInfo, {QStringLiteral(" OK, entendido "), QStringLiteral("Não mostrar esta mensagem a cada avaliação")},
         0, {rjFeito, rjNao}, nullptr, {}, false,
         {contagem(retirados, QStringLiteral("1 elemento de amostra"), QStringLiteral("elementos de amostra"))});
-    if (r == rjNao) Acao(QStringLiteral("ActInfoSaneamentoAutomatico"))->trigger();
+    if (r == rjNao) ExecutaOpcaoDeAvaliacao(QStringLiteral("ActInfoSaneamentoAutomatico"), false);
 }
 
 // ---------------------------------------------------------------- the report

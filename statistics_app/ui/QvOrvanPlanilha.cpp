@@ -110,6 +110,7 @@ void TFOrvan::ConectaGradeDaAmostra() {
         GridAmostraDrawCell(c, r, ret);
     };
     GridAmostra->AoSairDaEdit() = [this](QObject*) { GridAmostraAoSairDaEdit(); };
+    GridAmostra->OnChangePlanilha() = [this](QObject*) { GridAmostraChangePlanilha(); };
     GridAmostra->onChangeEditavel() = [this](QObject*) { GridAmostraChangeEditavel(); };
     d.AoMoverColuna = [this](int De, int Para) { GridAmostraColumnMoved(De, Para); };
     d.AoSelecionarCelula = [this](int c, int r) { MostraPosicao(c, r); };
@@ -126,32 +127,39 @@ void TFOrvan::ConectaGradeDaAmostra() {
         construidos_.insert(a->objectName());
         return a;
     };
-    auto dispara = [this](const char* nome) { return [this, nome] { Acao(QLatin1String(nome))->trigger(); }; };
-    // Items that run a command of the window name it, so that they are offered only once that command works.
-    auto repassa = [&](const char* nome, const QString& legenda, const char* alvo) {
-        item(nome, legenda, dispara(alvo))->setData(QLatin1String(alvo));
+    // Items that run a command of the window name it, so that they are offered only once that command works;
+    // they run its routine, whatever state the command's own action was left in by the last idle moment.
+    auto repassa = [&](const char* nome, const QString& legenda, const char* alvo, void (TFOrvan::*rotina)()) {
+        item(nome, legenda, [this, rotina] { (this->*rotina)(); })->setData(QLatin1String(alvo));
     };
-    repassa("Pop_DefineVariavel", QStringLiteral("Criar nova variável"), "ActionDefinirVariavelAtual");
-    repassa("Pop_VarDependente", QStringLiteral("Definir como variável dependente"), "ActionVarDependente");
+    repassa("Pop_DefineVariavel", QStringLiteral("Criar nova variável"), "ActionDefinirVariavelAtual",
+            &TFOrvan::ActionDefinirVariavelAtualExecute);
+    repassa("Pop_VarDependente", QStringLiteral("Definir como variável dependente"), "ActionVarDependente",
+            &TFOrvan::ActionVarDependenteExecute);
     item("Pop_UsarVariavel", QString(), [this] { AlteraUsoDasColunas(true); });
     item("Pop_NaoUsarVarivel", QString(), [this] { AlteraUsoDasColunas(false); });
-    repassa("Pop_AlteraLarguraDasColunas", QStringLiteral("Alterar largura da(s) coluna(s)"), "ActionLarguraColuna");
+    repassa("Pop_AlteraLarguraDasColunas", QStringLiteral("Alterar largura da(s) coluna(s)"), "ActionLarguraColuna",
+            &TFOrvan::ActionLarguraColunaExecute);
     repassa("Pop_AutoLarguraDasColunas", QStringLiteral("Ajustar largura das colunas automaticamente"),
-            "ActAjustarLarguraDasColunasSelecionadas");
+            "ActAjustarLarguraDasColunasSelecionadas", &TFOrvan::ActAjustarLarguraDasColunasSelecionadasExecute);
     item("Pop_Usaramostragem", QString(), [this] { AlteraUsoDasLinhas(true); });
     item("Pop_DeconsiderarAmostragem", QString(), [this] { AlteraUsoDasLinhas(false); });
     repassa("Pop_AlteraAlturaDasLinhas", QStringLiteral("Alterar altura das linhas da planilha"),
-            "ActionAlturaDasLinhas");
-    repassa("Pop_IncluirNovaAmostragem", QString(), "ActionIncluirnovaAmostragem");
-    repassa("Pop_ExcluirAmostragem", QString(), "ActionExcluirAmostragensSelecionadas");
-    repassa("Pop_IncluiColuna", QString(), "ActionIncluirNovaVariavel");
-    repassa("Pop_ExcluirColuna", QString(), "ActionExcluirVariavelAtual");
-    repassa("Pop_Copiar", QStringLiteral("Copiar"), "ActionCopy");
-    repassa("Pop_CopiarEspecializado", QStringLiteral("Copiar especializado"), "ActCopiarEspecializado");
-    repassa("Pop_Colar", QStringLiteral("Colar"), "ActionColar");
-    repassa("Pop_ColarEspecializado", QStringLiteral("Colar especializado"), "ActColarEspecializado");
-    repassa("Pop_Recortar", QStringLiteral("Recortar"), "ActionRecortar");
-    repassa("Pop_Deletar", QStringLiteral("Apagar"), "ActionDeletar");
+            "ActionAlturaDasLinhas", &TFOrvan::ActionAlturaDasLinhasExecute);
+    repassa("Pop_IncluirNovaAmostragem", QString(), "ActionIncluirnovaAmostragem",
+            &TFOrvan::ActionIncluirnovaAmostragemExecute);
+    repassa("Pop_ExcluirAmostragem", QString(), "ActionExcluirAmostragensSelecionadas",
+            &TFOrvan::ActionExcluirAmostragensSelecionadasExecute);
+    repassa("Pop_IncluiColuna", QString(), "ActionIncluirNovaVariavel", &TFOrvan::ActionIncluirNovaVariavelExecute);
+    repassa("Pop_ExcluirColuna", QString(), "ActionExcluirVariavelAtual", &TFOrvan::ActionExcluirVariavelAtualExecute);
+    repassa("Pop_Copiar", QStringLiteral("Copiar"), "ActionCopy", &TFOrvan::ActionCopyExecute);
+    repassa("Pop_CopiarEspecializado", QStringLiteral("Copiar especializado"), "ActCopiarEspecializado",
+            &TFOrvan::ActCopiarEspecializadoExecute);
+    repassa("Pop_Colar", QStringLiteral("Colar"), "ActionColar", &TFOrvan::ActionColarExecute);
+    repassa("Pop_ColarEspecializado", QStringLiteral("Colar especializado"), "ActColarEspecializado",
+            &TFOrvan::ActColarEspecializadoExecute);
+    repassa("Pop_Recortar", QStringLiteral("Recortar"), "ActionRecortar", &TFOrvan::ActionRecortarExecute);
+    repassa("Pop_Deletar", QStringLiteral("Apagar"), "ActionDeletar", &TFOrvan::ActionDeletarExecute);
 
     auto comando = [this](const char* nome, auto&& acao) {
         QAction* a = Acao(QLatin1String(nome));
@@ -232,7 +240,7 @@ void TFOrvan::GridAmostraDrawCell(int ACol, int ARow, const QRect& Rect) {
 void TFOrvan::GridAmostraDblClick(int ACol, int ARow) {
     if (ARow != 0 || ACol < 1 || !GridAmostra->Editavel()) return;
     GridAmostra->MoveCelula(ACol, std::max(GridAmostra->Row(), 1));
-    Acao(QStringLiteral("ActionDefinirVariavelAtual"))->trigger();
+    ActionDefinirVariavelAtualExecute();
 }
 
 void TFOrvan::GridAmostraMouseDown(int ACol, int ARow) {
@@ -439,6 +447,8 @@ void TFOrvan::AlteraUsoDasColunas(bool Usar) {
         return;
     GridAmostraGridModificado();
     d.SetSelection(s);
+    // A variable taken into use may close a cycle of equations, and one left out may open it.
+    AvisaReferenciaCircular();
 }
 
 void TFOrvan::ActionBloqueiaPlanilhaExecute() {
@@ -510,6 +520,7 @@ void TFOrvan::LeAspectoDaPlanilha() {
         d.SetRowHeights(1, ini.ReadInteger(SecaoLayOut, QStringLiteral("GrHL"), d.DefaultRowHeight()));
     d.SetContrasteZebrado(ini.ReadInteger(SecaoLayOut, QStringLiteral("Contraste_Planilha"), 100));
     d.AjustaAlturaPadraoDasLinhas();
+    AjustaCoresDasMargens();
     GridAmostra->viewport()->update();
 }
 
@@ -546,6 +557,8 @@ void TFOrvan::ActRetornarLayOutPadraoExecute() {
     d.AjustaAlturaPadraoDasLinhas();
     GravaAspectoDaPlanilha();
     AjustaLarguraDasColunas();
+    // The margins around the sheet wear the sheet's background.
+    AjustaCoresDasMargens();
     GridAmostra->viewport()->update();
 }
 
@@ -578,6 +591,7 @@ void TFOrvan::ConfiguraAspecto() {
         IniPrincipal->WriteBool(SecaoLayOut, QStringLiteral("VDANU"), linhas == 1);
         IniPrincipal->UpdateFile();
     }
+    AjustaCoresDasMargens();
     GridAmostra->viewport()->update();
 }
 

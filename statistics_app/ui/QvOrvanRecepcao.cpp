@@ -64,7 +64,7 @@ bool TFOrvan::RecebeDadosDoProcessador() {
         if (r == rjSim) {
             PopupsAtivos = false;
             tAoSair popups{[] { PopupsAtivos = true; }};
-            Acao(QStringLiteral("ActionGravar"))->trigger();
+            ActionGravarExecute();
         } else if (r == rjNao) {
             DefineEstadoDeAlteracao(0);
         } else if (r == rjCancelado) {

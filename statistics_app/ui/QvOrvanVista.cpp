@@ -20,7 +20,8 @@
 #include "statistics_app/core/ModoEstatistico.h"
 #include "statistics_app/core/VistaDaJanela.h"
 #include "statistics_app/ui/QvOrvan.h"
-#include "statistics_app/ui/Qv_UpdateComponentesOrvan.h"
+#include "updates/ui/Qv_Update.h"
+#include "updates/ui/Qv_UpdateComponentesOrvan.h"
 
 #include <QAction>
 #include <QApplication>
@@ -379,7 +380,6 @@ void TFOrvan::AtualizaTitulo() {
             estado->setText(QStringLiteral("Modificado  "));
             estado->setToolTip(QStringLiteral("Foi alterado:") + lista);
             f.setBold(true);
-            estado->setStyleSheet(QStringLiteral("QLabel#PanelEstadoPlanilha{color:red;}"));
             // A resumed search must count its candidates again on the changed sheet.
             if (Pesquisa) Pesquisa->Recontar = 1;
         } else {
@@ -387,9 +387,19 @@ void TFOrvan::AtualizaTitulo() {
             estado->setToolTip(grade ? QStringLiteral("A planilha está com todos os dados gravados em disco")
                                      : QString());
             f.setBold(false);
-            estado->setStyleSheet(QStringLiteral("QLabel#PanelEstadoPlanilha{color:black;}"));
         }
         estado->setFont(f);
+        AplicaEstiloDoPainelDeEstado();
+        // The panel's marks are laid out after its text, so that the text is never drawn under them.
+        if (auto* marcas = qobject_cast<QBoxLayout*>(estado->layout()); marcas && marcas->count() > 0) {
+            if (QSpacerItem* espaco = marcas->itemAt(0)->spacerItem()) {
+                const int largura = QFontMetrics(f).horizontalAdvance(estado->text()) + 2 * estado->margin();
+                if (espaco->sizeHint().width() != largura) {
+                    espaco->changeSize(largura, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+                    marcas->invalidate();
+                }
+            }
+        }
     }
     const int linhas = grade ? dados.UltimaLinhaUsada() : 0;
     const int colunas = grade ? dados.UltimaColunaUsada() : 0;
@@ -801,6 +811,7 @@ void TFOrvan::ActAtualizarNormasExecute() {
         bool& flag;
         ~tFim() { flag = false; }
     } fim{AtualizandoNormas};
+    if (AvisaSemEnderecoDeAtualizacao()) return;
     TListaDeCriterios lista;
     ListaTabelasDeCriterios(lista);
     if (!InstalaPacoteDeNormas(QStringLiteral("AtualizaNRMs_") + QString::number(VersaoDeValidacao) +

@@ -96,7 +96,7 @@ TFSelecionaPlanilhaRecente::TFSelecionaPlanilhaRecente(QWidget* pai) : QDialog(p
 
     connect(ListBoxRecentes, &QListWidget::currentRowChanged, this, [this] { selecionou(); });
     connect(ListBoxRecentes, &QListWidget::itemDoubleClicked, this, [this] {
-        if (ActAbreplanilha->isEnabled()) ActAbreplanilha->trigger();
+        if (ActAbreplanilha->isEnabled()) termina(1);
     });
     selecionou();
 }
@@ -143,12 +143,12 @@ void TFSelecionaPlanilhaRecente::contextMenuEvent(QContextMenuEvent* e) {
     QMenu menu(this);
     if (item) {
         QAction* abre = menu.addAction(QStringLiteral("Abrir planilha: ") + item->text());
-        connect(abre, &QAction::triggered, ActAbreplanilha, &QAction::trigger);
+        connect(abre, &QAction::triggered, this, [this] { termina(1); });
         ActRemoveDaLista->setText(QStringLiteral("Retirar desta lista: ") + item->text());
         menu.addAction(ActRemoveDaLista);
     }
-    menu.addAction(QStringLiteral("Criar planilha em branco"), ActPlanilhaEmBranco, &QAction::trigger);
-    menu.addAction(QStringLiteral("Cancelar leitura e fechar janela"), ActCancela, &QAction::trigger);
+    menu.addAction(QStringLiteral("Criar planilha em branco"), this, [this] { termina(5); });
+    menu.addAction(QStringLiteral("Cancelar leitura e fechar janela"), this, [this] { termina(2); });
     menu.exec(e->globalPos());
 }
 

@@ -2,7 +2,7 @@
 
 #include "base/ui/Qv_SobreZuno.h"
 #include "base/ui/ServicosJanelas.h"
-#include "statistics_app/core/Qv_VersionControl.h"
+#include "updates/core/Qv_VersionControl.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -140,7 +140,8 @@ TFSplaShOrvan::TFSplaShOrvan(QWidget* pai) : QDialog(pai, Qt::FramelessWindowHin
     LabelDuvidas->OnClick = [this] { AbreEndereco(); };
     Labelwww->OnClick = [this] { AbreEndereco(); };
     btnFechar = new QPushButton(QStringLiteral("Fechar "), this);
-    btnFechar->resize(90, 30);
+    // At least 90 by 30, wider and taller where the font asks for it (a screen at 150 %).
+    btnFechar->resize(btnFechar->sizeHint().expandedTo(QSize(90, 30)));
     btnFechar->hide();
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::accept);
     BevelRegistro = new QFrame(this);
@@ -249,6 +250,9 @@ void MostraSplashComoSobre() {
     s->btnFechar->move(s->width() - 2 * margem - s->btnFechar->width(), s->height() - 5 - s->btnFechar->height());
     s->btnFechar->show();
     s->BevelRegistro->show();
+    // The frame is only drawn around the contact block: the button and the links above it take the clicks.
+    s->BevelRegistro->lower();
+    s->ShapeMoldura->lower();
     s->LVersao->move(12, 275);
     s->LVersaoNum->move(s->LVersao->x() + s->LVersao->width() + 6, 275);
     s->LabelDuvidas->move(12, s->height() - 30 - s->LabelDuvidas->height());

@@ -7,7 +7,6 @@
 #include "statistics_app/core/Recuperacao.h"
 #include "statistics_app/ui/QvOrvan.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -122,9 +121,7 @@ TFExitProc::TFExitProc(QWidget* pai) : QDialog(pai) {
                                    "daquele que\r\n   estava em uso para preservar os dados anteriores no caso dos "
                                    "dados atuais estarem corrompidos    "),
                     mtInformation, mbOK, 0);
-        if (TFOrvan* j = FOrvan()) {
-            if (QAction* a = j->Acoes.value(QStringLiteral("ActionGravarComo"))) a->trigger();
-        }
+        if (TFOrvan* j = FOrvan()) j->ActionGravarComoExecute();
         if (MensagemDlg(QStringLiteral("    Sair do Orvan VIzi?   "), mtInformation, mbYes | mbNo | mbCancel, 0) ==
             mrYes)
             done(erSair);

@@ -35,45 +35,7 @@ void TGradeSistemaDaJanela::RestauraDestaque() {
 
 void TGradeSistemaDaJanela::RedesenhaColuna(int coluna) { janela_.RedesenhaColuna(coluna); }
 
-QString TextoDaPergunta(const tPerguntaSistema& Pergunta) {
-    QByteArray rtf = "{\\rtf1\\ansi ";
-    for (qsizetype i = 0; i < Pergunta.Paragrafos.size(); ++i) {
-        if (i > 0) rtf += "\\par\\par ";
-        rtf += EscapaTextoRtf(Pergunta.Paragrafos[i]);
-    }
-    rtf += "\\par}";
-    return QString::fromLatin1(rtf);
-}
-
-int TInteracaoSistemaDaJanela::Pergunta(const tPerguntaSistema& pergunta, const QStringList& campos) {
-    QStringList legendas;
-    QList<int> resultados, glifos;
-    for (const tBotaoPergunta& b : pergunta.Botoes) {
-        legendas << b.Legenda;
-        resultados << b.Resultado;
-        glifos << b.Glifo;
-    }
-    QString texto;
-    SubstituiCampos(TextoDaPergunta(pergunta), campos, texto);
-    return MensagemFormatadaComCamposEImagem(pergunta.Titulo, texto, pergunta.Largura,
-                                             FImagens()->Imagem(pergunta.Imagem), legendas, 0, resultados,
-                                             &FImagens()->ImageButtons, glifos, true, {});
-}
-
-void TInteracaoSistemaDaJanela::IniciaProgresso(const QString& texto, int maximo, bool comInterrupcao) {
-    Servicos().IniciaProgresso(texto, maximo, comInterrupcao);
-}
-
-void TInteracaoSistemaDaJanela::InformaProgresso(const QString& texto) { Servicos().InformaProgresso(texto); }
-void TInteracaoSistemaDaJanela::DefineProgresso(int posicao) { Servicos().AtualizaProgresso(posicao); }
-void TInteracaoSistemaDaJanela::FechaProgresso() { Servicos().FinalizaProgresso(); }
-
 namespace {
-
-TInteracaoSistemaDaJanela& interacao() {
-    static TInteracaoSistemaDaJanela i;
-    return i;
-}
 
 int mensagemDaPesquisa(const MensagemDaPesquisa& m) {
     if (m.Tipo == 2) {
@@ -98,7 +60,7 @@ int mensagemDaPesquisa(const MensagemDaPesquisa& m) {
 
 void RecriaSistemaEPesquisa(TFOrvan& Janela) {
     CriaSistemaEPesquisa(Janela.GridAmostra->Dados(), std::make_unique<TGradeSistemaDaJanela>(*Janela.GridAmostra),
-                         &interacao());
+                         true);
     Pesquisa->Mensagem = mensagemDaPesquisa;
     Pesquisa->CriaJanelaDeProgresso = FabricaDaJanelaDeProgresso(&Janela);
     Pesquisa->Modalidade = [] { return ModalidadeEstatistica ? int(ModalidadeEstatistica->Modalidade) : 2; };

@@ -1,7 +1,7 @@
 #pragma once
 // The statistics program's side of the roads to the user: the services in windows with the program's own
-// value-table store, the regression system's questions with the cell highlighted and its sanitation progress,
-// and the model search's messages and progress window.
+// value-table store, the sample grid as the regression system sees it (the cell a question is about shown),
+// and the model search's progress window.
 #include "base/ui/ServicosJanelas.h"
 #include "regression/core/GradeSistema.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
@@ -24,19 +24,6 @@ private:
     QColor corAnterior_;
     bool destacada_ = false;
 };
-
-// Questions as rich-text messages, progress in the progress window.
-class TInteracaoSistemaDaJanela : public TInteracaoSistema {
-public:
-    int Pergunta(const tPerguntaSistema& pergunta, const QStringList& campos) override;
-    void IniciaProgresso(const QString& texto, int maximo, bool comInterrupcao) override;
-    void InformaProgresso(const QString& texto) override;
-    void DefineProgresso(int posicao) override;
-    void FechaProgresso() override;
-};
-
-// The rich-text text of a question: its paragraphs, one blank line apart.
-QString TextoDaPergunta(const tPerguntaSistema& Pergunta);
 
 // The services the program installs in its main: the value tables a file brings go to the main window's store.
 class TServicosOrvan : public TServicosJanelas {

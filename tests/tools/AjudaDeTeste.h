@@ -1,5 +1,7 @@
 #pragma once
 // Helpers shared by the test binaries.
+#include <QTemporaryDir>
+#include <QtGlobal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <utility>
@@ -24,3 +26,16 @@ inline bool RegistraReinicio(std::function<void()> reinicia) {
 }
 
 } // namespace ajuda_de_teste
+
+// The user's configuration folder of a test binary: a fresh temporary folder for the whole run (and for every
+// program the tests start), so that no test reads the settings of the user running it nor leaves settings
+// behind, in his folder or in the build's installed tree.
+class PastasDoUsuarioDoTeste {
+public:
+    PastasDoUsuarioDoTeste() {
+        if (pasta_.isValid()) qputenv("XDG_CONFIG_HOME", pasta_.path().toLocal8Bit());
+    }
+
+private:
+    QTemporaryDir pasta_;
+};

@@ -1,5 +1,7 @@
 // Widget tests: an offscreen QApplication and a watchdog, so that a modal window left open fails the
 // test that opened it instead of blocking the run.
+#include "tests/tools/AjudaDeTeste.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
@@ -41,6 +43,7 @@ private:
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const PastasDoUsuarioDoTeste pastas;
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     auto* vigia = new Vigia;

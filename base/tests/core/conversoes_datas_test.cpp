@@ -163,7 +163,7 @@ TEST_F(Datas, IdiomaEspanholEOutros) {
     EXPECT_EQ(DataParaTexto(tdMesAno, d), QStringLiteral("ene/2024"));
     AjustaIdioma(22);
     EXPECT_EQ(DataParaTexto(tdMesAno, d), QStringLiteral("jan/2024"));
-    EXPECT_EQ(FormatoRegional().NomesDiasLongos.value(2), QStringLiteral("terça feira"));
+    EXPECT_EQ(FormatoRegional().NomesDiasLongos.value(2), QStringLiteral("terça-feira"));
     EXPECT_EQ(FormatoRegional().NomesMesesLongos.size(), 12);
     EXPECT_EQ(FormatoRegional().NomesDiasCurtos.size(), 7);
     EXPECT_EQ(TextosPlataforma().ErroAbrirAreaTransferencia,

@@ -1,6 +1,7 @@
 // Backups written and restored through real folders: the layout of the header, plain and compressed round
 // trips, cancel, the older kinds, restores over a registered database, and damaged backups that must be
 // refused before the data folder is touched.
+#include "base/core/GravadorMensagens.h"
 #include "database_model/core/ArquivoDeBackup.h"
 #include "database_model/core/Lzhuf.h"
 #include "database_model/core/RestauraBackup.h"
@@ -42,16 +43,14 @@ std::map<QString, QByteArray> conteudo(const QString& pasta) {
     return m;
 }
 
-struct Respostas {
+struct Respostas : TGravadorMensagens {
     QStringList textos;
-    int resposta = rmSim;
-    Respostas() {
-        ServicosDoBanco().mensagem = [this](const QString& t, TTipoMensagem, TBotoesMensagem) {
-            textos << t;
-            return resposta;
-        };
+    int resposta = mrYes;
+    int Mensagem(const tPedidoMensagem& p) override {
+        TGravadorMensagens::Mensagem(p);
+        textos << p.TextoSimples;
+        return resposta;
     }
-    ~Respostas() { ServicosDoBanco().mensagem = nullptr; }
 };
 
 class BackupEmPasta : public ::testing::Test {
@@ -248,13 +247,13 @@ TEST_F(BackupEmPasta, RestauracaoSobreBancoRegistradoSeparaOsAnteriores) {
     grava(dados + "IMOVEIS.DB", "tabela nova");
     const auto antes = conteudo(dados);
 
-    respostas.resposta = rmNao;
+    respostas.resposta = mrNo;
     TRestauradorDeBackup r(*registro, dados);
     EXPECT_EQ(r.RestauraBackupSelecionado(entrada(arq), momento), ResultadoRestauracao::Recusado);
     EXPECT_EQ(conteudo(dados), antes);
     EXPECT_TRUE(respostas.textos.last().contains("Já existe um banco de dados de nome Imóveis registrado no KRQ."));
 
-    respostas.resposta = rmSim;
+    respostas.resposta = mrYes;
     ASSERT_EQ(r.RestauraBackupSelecionado(entrada(arq), momento), ResultadoRestauracao::Restaurado);
     const QString sufixo = SufixoDaCopiaAnterior(momento);
     EXPECT_TRUE(sufixo.startsWith(QStringLiteral(" Cópia(2-")));

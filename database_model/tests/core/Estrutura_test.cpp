@@ -1,5 +1,6 @@
 // Structure files: the text helpers, a stored file read and written back byte for byte, the header and the two
 // comment rewrites, the registry, and damaged files fed to the reader.
+#include "base/core/GravadorMensagens.h"
 #include "database_model/core/ArquivoDeBackup.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/T_DBF.h"
@@ -29,15 +30,13 @@ void grava(const QString& caminho, const QByteArray& b) {
 }
 QString fixture() { return QStringLiteral(ORVAN_DADOS_TESTE "/IMOVEIS.TAB"); }
 
-struct Mensagens {
+struct Mensagens : TGravadorMensagens {
     QStringList textos;
-    Mensagens() {
-        ServicosDoBanco().mensagem = [this](const QString& t, TTipoMensagem, TBotoesMensagem) {
-            textos << t;
-            return int(rmOk);
-        };
+    Mensagens() : TGravadorMensagens({}, mrOk) {}
+    int Mensagem(const tPedidoMensagem& p) override {
+        textos << p.TextoSimples;
+        return TGravadorMensagens::Mensagem(p);
     }
-    ~Mensagens() { ServicosDoBanco().mensagem = nullptr; }
 };
 
 TEST(TextoEstrutura, AspasAngularesTrocamAsInternasECortamEm255) {

@@ -1,4 +1,5 @@
 // Column names by kind, the column list as panels use it, and the swap of a table's file family.
+#include "base/core/GravadorMensagens.h"
 #include "database_model/core/T_DBF.h"
 #include "database_model/core/ZqServicos.h"
 
@@ -40,18 +41,13 @@ TEST(NomesDeCampo, SemNumeroLivreOCampoEhRecusado) {
     for (int i = 0; i < 3; ++i) t.NovoCampo(ccInteiro);
     EXPECT_EQ(t.NomesDosCampos(), (QStringList{"INTG0000", "INTG0001", "INTG0002"}));
 
-    QStringList mensagens;
-    ServicosDoBanco().mensagem = [&](const QString& m, TTipoMensagem, TBotoesMensagem) {
-        mensagens << m;
-        return int(rmOk);
-    };
+    TGravadorMensagens gravador({}, mrOk);
     T_DBF u;
     for (int i = 0; i < 10000; ++i) u.NovoCampo(ccAlfa);
-    EXPECT_TRUE(mensagens.isEmpty());
+    EXPECT_TRUE(gravador.Mensagens.isEmpty());
     EXPECT_EQ(u.NovoCampo(ccAlfa), QString());
     EXPECT_EQ(u.Campos().size(), 10000u); // nothing added without a column
-    EXPECT_EQ(mensagens.size(), 1);
-    ServicosDoBanco().mensagem = nullptr;
+    EXPECT_EQ(gravador.Mensagens.size(), 1);
 }
 
 TEST(NomesDeCampo, RenomearETamanho) {

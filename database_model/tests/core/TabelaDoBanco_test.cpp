@@ -1,11 +1,13 @@
 // Data tables built from the column list: creation, restructuring with the copy of the records, the questions
 // on a damaged or half-copied table, column counts, and the save of a database through its table.
+#include "base/core/GravadorMensagens.h"
 #include "database_model/core/T_DBF.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/ZqServicos.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/tabelas/TabelaParadox.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <deque>
@@ -17,19 +19,17 @@ namespace {
 using T = TTipoCampoParadox;
 
 // Scripted answers, the texts asked kept.
-struct Respostas {
+struct Respostas : TGravadorMensagens {
     std::deque<int> respostas;
     QStringList textos;
-    Respostas() {
-        ServicosDoBanco().mensagem = [this](const QString& t, TTipoMensagem, TBotoesMensagem) {
-            textos << t;
-            if (respostas.empty()) return int(rmOk);
-            const int r = respostas.front();
-            respostas.pop_front();
-            return r;
-        };
+    int Mensagem(const tPedidoMensagem& p) override {
+        TGravadorMensagens::Mensagem(p);
+        textos << p.TextoSimples;
+        if (respostas.empty()) return int(mrOk);
+        const int r = respostas.front();
+        respostas.pop_front();
+        return r;
     }
-    ~Respostas() { ServicosDoBanco().mensagem = nullptr; }
 };
 
 class TabelaDoBancoTest : public ::testing::Test {
@@ -149,7 +149,7 @@ TEST_F(TabelaDoBancoTest, AnErrorHalfWayAsksWhetherToKeepTheRecordsCopied) {
         int resposta;
         bool resultado;
     };
-    for (const Caso c : {Caso{rmSim, true}, Caso{rmNao, false}, Caso{rmCancelar, false}}) {
+    for (const Caso c : {Caso{mrYes, true}, Caso{mrNo, false}, Caso{mrCancel, false}}) {
         T_DBF dbf;
         dbf.AssociaTabela("DADOS.DB", pasta());
         ASSERT_TRUE(dbf.ReestruturaTabela(pasta(), {{"INTG0001", 0}}, 1));
@@ -170,7 +170,7 @@ TEST_F(TabelaDoBancoTest, AnErrorHalfWayAsksWhetherToKeepTheRecordsCopied) {
     dbf.AssociaTabela("DADOS.DB", pasta());
     ASSERT_TRUE(dbf.ReestruturaTabela(pasta(), {{"INTG0001", 0}}, 1));
     Respostas r;
-    r.respostas = {rmSim};
+    r.respostas = {mrYes};
     EXPECT_TRUE(CopiaRegistrosDaTabela(dbf));
     ASSERT_EQ(r.textos.size(), 1);
     EXPECT_EQ(r.textos[0], QString::fromUtf8(" ATENÇÃO\r\n¯¯¯¯¯¯¯¯¯¯\r\nNenhum registro ( de um total de 2 ) pôde ser "
@@ -183,8 +183,8 @@ TEST_F(TabelaDoBancoTest, AnUnreadableTableIsRecreatedEmptyOnlyAfterTwoYes) {
         bool resultado;
         int perguntas;
     };
-    for (const Caso& c : {Caso{{rmSim, rmSim}, true, 2}, Caso{{rmSim, rmNao}, false, 2}, Caso{{rmNao}, false, 1},
-                          Caso{{rmCancelar}, false, 1}}) {
+    for (const Caso& c : {Caso{{mrYes, mrYes}, true, 2}, Caso{{mrYes, mrNo}, false, 2}, Caso{{mrNo}, false, 1},
+                          Caso{{mrCancel}, false, 1}}) {
         {
             QFile f(pasta() + "DADOS.DB");
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -210,7 +210,7 @@ TEST_F(TabelaDoBancoTest, ATableHeldByAnotherIsNotOfferedForErasure) {
     dbf.AssociaTabela("DADOS.DB", pasta());
     ASSERT_TRUE(dbf.ReestruturaTabela(pasta(), {{"ALFA0000", 5}}, 1));
     Respostas r;
-    r.respostas = {rmSim, rmSim};
+    r.respostas = {mrYes, mrYes};
     EXPECT_FALSE(CopiaRegistrosDaTabela(dbf));
     ASSERT_EQ(r.textos.size(), 1);
     EXPECT_TRUE(r.textos[0].contains(QStringLiteral("em uso")));
@@ -316,22 +316,31 @@ TEST_F(TabelaDoBancoTest, GridCountsItsColumnsAndTheRecordsOfItsDataSet) {
     EXPECT_EQ(ContaCamposDaPlanilha(grade).Resultado, 7) << "closed data set";
 }
 
-TEST_F(TabelaDoBancoTest, NewEmptyDatabaseThenASaveWithAField) {
-    TMemIniFile registro(pasta() + "BDADOS.INI");
+// The database "Imóveis" created without fields, and the panel block of a save that gives it a text field.
+class BancoImoveisTest : public TabelaDoBancoTest {
+protected:
+    TMemIniFile registro{pasta() + "BDADOS.INI"};
     T_DBF dbf;
-    TEstrutBancoDeDados e(registro, pasta());
-    e.Tabela = &dbf;
-    e.Cabecalho.NomeBanco = QStringLiteral("Imóveis");
-    e.Cabecalho.ArquivoDados = QStringLiteral("IMOVEIS.DB");
-    ASSERT_TRUE(e.CriaBancoVazio(pasta()));
+    TEstrutBancoDeDados e{registro, pasta()};
+    TBlocoDeCampo bloco;
+
+    void SetUp() override {
+        TabelaDoBancoTest::SetUp();
+        e.Tabela = &dbf;
+        e.Cabecalho.NomeBanco = QStringLiteral("Imóveis");
+        e.Cabecalho.ArquivoDados = QStringLiteral("IMOVEIS.DB");
+        ASSERT_TRUE(e.CriaBancoVazio(pasta()));
+        bloco.Linhas = QStringList{"CAMPO = TEXTO", "FIM_CAMPO"};
+    }
+};
+
+TEST_F(BancoImoveisTest, NewEmptyDatabaseThenASaveWithAField) {
     EXPECT_EQ(registro.ReadString(QStringLiteral("Imóveis"), ChaveArquivoDeDados, QString()),
               QLatin1String("IMOVEIS.DB"));
     ASSERT_TRUE(QFile::exists(pasta() + "IMOVEIS.TAB"));
     EXPECT_EQ(ContaCamposDoArquivo(pasta() + "IMOVEIS.DB").Resultado, 6);
 
     e.ColunasDaTela = [] { return std::vector<TColunaDaTabela>{{"ALFA0000", 15}}; };
-    TBlocoDeCampo bloco;
-    bloco.Linhas = QStringList{"CAMPO = TEXTO", "FIM_CAMPO"};
     Respostas r;
     ASSERT_TRUE(e.GravaEstrutura({bloco}, 1));
     EXPECT_TRUE(r.textos.isEmpty());
@@ -342,6 +351,55 @@ TEST_F(TabelaDoBancoTest, NewEmptyDatabaseThenASaveWithAField) {
     QFile tab(pasta() + "IMOVEIS.TAB");
     ASSERT_TRUE(tab.open(QIODevice::ReadOnly));
     EXPECT_TRUE(tab.readAll().contains("CAMPO = TEXTO"));
+}
+
+// A save whose table or structure cannot be put in place: the structure file and the table stay the old pair.
+// The failures come from a folder standing where a rename must go.
+TEST_F(BancoImoveisTest, AFailedSaveNeverPairsANewTableWithTheOldStructure) {
+    e.ColunasDaTela = [] { return std::vector<TColunaDaTabela>{{"ALFA0000", 15}}; };
+    const auto leTab = [&] {
+        QFile f(pasta() + "IMOVEIS.TAB");
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray tabAntiga = leTab();
+
+    struct Caso {
+        const char* nome;
+        QString bloqueio; // a folder put where a rename must go
+        bool estruturaNoLugar;
+    } casos[] = {
+        {"the structure file's name is taken", "IMOVEIS.TAB", false},
+        {"the table file cannot be set aside", "IMOVEIS.DB.ANT", true},
+        {"a later table file cannot be set aside", "IMOVEIS.PX.ANT", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QDir dir(pasta());
+        if (!c.estruturaNoLugar) {
+            ASSERT_TRUE(QFile::remove(pasta() + "IMOVEIS.TAB"));
+        }
+        ASSERT_TRUE(dir.mkpath(c.bloqueio + "/ocupado"));
+        Respostas r;
+        EXPECT_FALSE(e.GravaEstrutura({bloco}, 1));
+        EXPECT_EQ(r.textos.size(), 1);
+        EXPECT_EQ(ContaCamposDoArquivo(pasta() + "IMOVEIS.DB").Textos, 0);
+        if (c.estruturaNoLugar) {
+            EXPECT_EQ(leTab(), tabAntiga);
+        }
+        EXPECT_TRUE(QFile::exists(pasta() + NomeDoArquivoDeGravacao));
+        ASSERT_TRUE(QDir(pasta() + c.bloqueio).removeRecursively());
+        if (!c.estruturaNoLugar) {
+            QFile f(pasta() + "IMOVEIS.TAB");
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(tabAntiga) == tabAntiga.size());
+        }
+        dbf.DescartaTabelaNova();
+    }
+    // With the obstacles gone the same save goes through and leaves nothing aside.
+    Respostas r;
+    ASSERT_TRUE(e.GravaEstrutura({bloco}, 1));
+    EXPECT_EQ(ContaCamposDoArquivo(pasta() + "IMOVEIS.DB").Textos, 1);
+    EXPECT_TRUE(leTab().contains("CAMPO = TEXTO"));
+    EXPECT_TRUE(QDir(pasta()).entryList({"*.ANT"}).isEmpty());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The backup and restore dialogs driven as a user would: choose, confirm, cancel; the files they leave behind.
+#include "base/ui/ServicosJanelas.h"
 #include "database_model/core/ArquivoDeBackup.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
-#include "database_model/core/ZqServicos.h"
 #include "database_model/ui/ZQRestauraBackup.h"
 #include "database_model/ui/ZqBakup.h"
 #include "database_model/ui/ZqSeletorDePasta.h"
@@ -32,8 +32,8 @@ protected:
     QString dados, copias;
     std::unique_ptr<TIniFile> registro;
     std::unique_ptr<TEstrutBancoDeDados> estrutura;
-    QStringList mensagens;
-    int resposta = rmSim;
+    // Messages answer yes unless a test says otherwise; each dialog runs the test's script.
+    TGravadorJanelas gravador{{}, mrYes};
 
     void SetUp() override {
         dados = raiz.path() + "/dados/";
@@ -49,20 +49,11 @@ protected:
             grava(dados + n + ".TAB", "BANCO_DE_DADOS \xab"
                                       "x\xbb\r\nCOMENTARIO_DBF\r\nFIM_COMENTARIO_DBF\r\nFIM_B._DADOS\r\n\r\n");
         }
-        ServicosDoBanco().mensagem = [this](const QString& t, TTipoMensagem, TBotoesMensagem) {
-            mensagens << t;
-            return resposta;
-        };
-    }
-    void TearDown() override {
-        ServicosDoBanco().mensagem = nullptr;
-        RespostaGravaBackup = nullptr;
-        RespostaRestauraBackup = nullptr;
     }
 };
 
 TEST_F(DialogosBackup, GravaOBancoEscolhidoNaPastaEscolhida) {
-    RespostaGravaBackup = [&](TDlgGravaBackupDados& d) {
+    gravador.Roteiros << RoteiroDe<TDlgGravaBackupDados>([&](TDlgGravaBackupDados& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Gravar cópia de segurança"));
         EXPECT_EQ(d.LBancosdeDados->count(), 2);
         EXPECT_EQ(d.LBancosdeDados->item(0)->text(), QLatin1String("Zeta")); // registry order
@@ -77,24 +68,23 @@ TEST_F(DialogosBackup, GravaOBancoEscolhidoNaPastaEscolhida) {
         d.ActGravarBackup->trigger();
         EXPECT_EQ(d.Resultado(), rbConcluido);
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Gravar cópia de segurança de [Alfa]"));
-        return d.result();
-    };
+    });
     EXPECT_EQ(DialogoGravaBackup(*estrutura, copias), copias);
     const QStringList feitos = QDir(copias).entryList(QDir::Files);
     ASSERT_EQ(feitos.size(), 1);
     EXPECT_TRUE(feitos[0].startsWith("ALFA(") && feitos[0].endsWith(".bck"));
-    EXPECT_TRUE(mensagens.last().startsWith("Cópia de segurança do Banco de dados [Alfa] realizada com sucesso."));
+    EXPECT_TRUE(
+        gravador.Textos().last().startsWith("Cópia de segurança do Banco de dados [Alfa] realizada com sucesso."));
 }
 
 TEST_F(DialogosBackup, CancelarSoComSim) {
-    resposta = rmNao;
-    RespostaGravaBackup = [&](TDlgGravaBackupDados& d) {
+    gravador.RespostaPadrao = mrNo;
+    gravador.Roteiros << RoteiroDe<TDlgGravaBackupDados>([&](TDlgGravaBackupDados& d) {
         d.ActCancelaBackup->trigger();
-        EXPECT_EQ(d.result(), 0); // still open
-        return int(QDialog::Rejected);
-    };
+        EXPECT_TRUE(d.isVisible()); // still open
+    });
     EXPECT_EQ(DialogoGravaBackup(*estrutura, copias), QString());
-    EXPECT_TRUE(mensagens.last().contains("Cancelar a cópia de segurança (backup) ?"));
+    EXPECT_TRUE(gravador.Textos().last().contains("Cancelar a cópia de segurança (backup) ?"));
 }
 
 TEST_F(DialogosBackup, RestauraOBackupEscolhido) {
@@ -103,7 +93,7 @@ TEST_F(DialogosBackup, RestauraOBackupEscolhido) {
     grava(copias + "lixo.bak", "nada");
     const QString destino = raiz.path() + "/novos/";
     TIniFile outro(raiz.path() + "/OUTRO.INI");
-    RespostaRestauraBackup = [&](TDLGRestauraBackup& d) {
+    gravador.Roteiros << RoteiroDe<TDLGRestauraBackup>([&](TDLGRestauraBackup& d) {
         EXPECT_EQ(d.LBancosdeDados->count(), 1);
         EXPECT_TRUE(d.GrupoInformacoes->isHidden());
         EXPECT_FALSE(d.ActRestaurar->isEnabled());
@@ -115,8 +105,7 @@ TEST_F(DialogosBackup, RestauraOBackupEscolhido) {
         EXPECT_TRUE(d.LabelCompactado->isHidden());
         EXPECT_TRUE(d.LabelData->text().contains(" às "));
         d.ActRestaurar->trigger();
-        return d.result();
-    };
+    });
     EXPECT_EQ(DialogoRestauraBackup(outro, destino, copias), copias);
     EXPECT_TRUE(QFile::exists(destino + "ALFA.DB"));
     EXPECT_EQ(outro.ReadString("Alfa", ChaveArquivoDeDados, {}), QLatin1String("ALFA.DB"));

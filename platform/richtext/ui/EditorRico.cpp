@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextLayout>
 #include <QTextTable>
 #include <cmath>
 
@@ -119,6 +120,14 @@ int EditorRico::paginaDoCursor() const {
     if (!vistaDePagina_ || camada_ != Camada::Corpo || altura <= 0) return 0;
     // The cursor's place in the whole laid-out body, not in the part scrolled into view.
     const double y = cursorRect().center().y() + verticalScrollBar()->value();
+    return std::clamp(static_cast<int>(y / altura), 0, numeroDePaginas() - 1);
+}
+
+int EditorRico::paginaNaTela() const {
+    const double altura = alturaDaPaginaNaTela();
+    if (!vistaDePagina_ || camada_ != Camada::Corpo || altura <= 0) return 0;
+    if (viewport()->rect().intersects(cursorRect())) return paginaDoCursor();
+    const double y = verticalScrollBar()->value() + viewport()->height() / 2.0;
     return std::clamp(static_cast<int>(y / altura), 0, numeroDePaginas() - 1);
 }
 
@@ -495,6 +504,40 @@ void EditorRico::desenhaPaginas(QPainter& p) {
     }
 }
 
+namespace {
+
+// A paragraph that runs over a page break is drawn on the later page together with its last line of the earlier
+// page: the text layout draws, besides the lines inside the clip, the last line above it. Under the painter's
+// clip that line cannot be seen, but a PDF keeps its text, so copying or searching finds it twice. While one
+// page is drawn, the lines of earlier pages are moved far off the sheet and put back afterwards.
+class LinhasForaDaPagina {
+public:
+    LinhasForaDaPagina(QTextDocument& doc, double topoDaPagina) {
+        QAbstractTextDocumentLayout* layout = doc.documentLayout();
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+            QTextLayout* l = b.layout();
+            if (!l || l->lineCount() < 2) continue;
+            const double origem = layout->blockBoundingRect(b).top() - l->boundingRect().top();
+            for (int i = 0; i < l->lineCount(); ++i) {
+                QTextLine linha = l->lineAt(i);
+                if (origem + linha.y() + linha.height() > topoDaPagina) break;
+                movidas_.push_back({linha, linha.position()});
+                linha.setPosition(QPointF(linha.position().x(), -1e7));
+            }
+        }
+    }
+    ~LinhasForaDaPagina() {
+        for (auto& [linha, posicao] : movidas_) linha.setPosition(posicao);
+    }
+    LinhasForaDaPagina(const LinhasForaDaPagina&) = delete;
+    LinhasForaDaPagina& operator=(const LinhasForaDaPagina&) = delete;
+
+private:
+    std::vector<std::pair<QTextLine, QPointF>> movidas_;
+};
+
+} // namespace
+
 int ImprimeDocumento(const DocumentoRico& doc, QPrinter& impressora) {
     const ConfiguracaoPagina& pg = doc.pagina;
     // the paper upright, in points, turned when the setup says so
@@ -531,9 +574,15 @@ int ImprimeDocumento(const DocumentoRico& doc, QPrinter& impressora) {
         p.save();
         p.translate(dev(pg.margemEsquerda), topo - (pagina - 1) * alturaCorpo);
         QAbstractTextDocumentLayout::PaintContext ctx;
-        ctx.clip = QRectF(0, (pagina - 1) * alturaCorpo, largura, alturaCorpo);
-        p.setClipRect(ctx.clip);
-        corpo->documentLayout()->draw(&p, ctx);
+        const QRectF fatia(0, (pagina - 1) * alturaCorpo, largura, alturaCorpo);
+        p.setClipRect(fatia);
+        // The next page's first line starts exactly on this page's bottom edge, and the layout draws a line
+        // that touches its clip: a hair less keeps it to its own page.
+        ctx.clip = fatia.adjusted(0, 0, 0, -0.5);
+        {
+            const LinhasForaDaPagina fora(*corpo, ctx.clip.top());
+            corpo->documentLayout()->draw(&p, ctx);
+        }
         p.restore();
         // header and footer with this page's fields
         for (const bool cabecalho : {true, false}) {

@@ -65,6 +65,9 @@ public:
     // and page 0 outside it.
     int numeroDePaginas() const;
     int paginaDoCursor() const;
+    // The page the user is looking at: the cursor's while the cursor is in view, else the page across the
+    // middle of the view (a report just written leaves the cursor on its last page while its first is shown).
+    int paginaNaTela() const;
 
     // Replaces the document's content by RTF text; false when it cannot be read.
     bool carregaRtf(const QByteArray& rtf);

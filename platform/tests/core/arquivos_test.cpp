@@ -134,3 +134,31 @@ TEST(Arquivos, LixeiraDoUsuario) {
     else
         qputenv("XDG_DATA_HOME", antes);
 }
+
+// The user's settings: seeded once from what the installation ships (found whatever the letter case), then his
+// own; the installed folder, read-only here, is never written.
+TEST(Arquivos, ConfiguracaoDoUsuarioSemeadaDaInstalacao) {
+    QTemporaryDir programa, usuario;
+    grava(programa.filePath("OrvanVizi.CNF"), "[Padrao]\r\nA=1\r\n");
+    QFile::setPermissions(programa.path(), QFile::ReadOwner | QFile::ExeOwner);
+    DefinePastaDoPrograma(programa.path());
+    DefinePastaDeConfiguracaoDoUsuario(usuario.path() + "/novo/");
+
+    const QString copia = ArquivoDeConfiguracaoDoUsuario("OrvanVizi.cnf");
+    EXPECT_EQ(QFileInfo(copia).absolutePath(), QFileInfo(usuario.path() + "/novo").absoluteFilePath());
+    EXPECT_EQ(conteudo(copia), QByteArray("[Padrao]\r\nA=1\r\n"));
+    EXPECT_TRUE(QFileInfo(copia).isWritable());
+    grava(copia, "[Meu]\r\n");
+    EXPECT_EQ(conteudo(ArquivoDeConfiguracaoDoUsuario("OrvanVizi.cnf")), QByteArray("[Meu]\r\n"))
+        << "semeado uma vez só";
+
+    // Nothing shipped: the name in the user's folder, for the program to create when it first writes.
+    const QString nova = ArquivoDeConfiguracaoDoUsuario("Relatorio Orvan.CNO");
+    EXPECT_EQ(QFileInfo(nova).absolutePath(), QFileInfo(copia).absolutePath());
+    EXPECT_FALSE(QFileInfo::exists(nova));
+    EXPECT_EQ(QDir(programa.path()).entryList(QDir::Files), QStringList{"OrvanVizi.CNF"});
+
+    QFile::setPermissions(programa.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    DefinePastaDoPrograma(QString());
+    DefinePastaDeConfiguracaoDoUsuario(QString());
+}

@@ -4,6 +4,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -290,6 +291,14 @@ TEST(EditorRico, VistaDePaginaComCabecalhoERodapeNasMargens) {
         EXPECT_EQ(ed.paginaDoCursor(), 0);
         ed.moveCursor(QTextCursor::End);
         EXPECT_EQ(ed.paginaDoCursor(), 1) << "the cursor on the second sheet, scrolled into view";
+        EXPECT_EQ(ed.paginaNaTela(), 1);
+        // A report just written: the cursor stays on the last page while the view goes back to the first
+        // (at full size the second page is out of view).
+        ed.verticalScrollBar()->setValue(0);
+        EXPECT_EQ(ed.paginaDoCursor(), 1);
+        if (zoom == 100) {
+            EXPECT_EQ(ed.paginaNaTela(), 0);
+        }
         ed.moveCursor(QTextCursor::Start);
         ed.verticalScrollBar()->setValue(0);
         const QRectF primeira = l->blockBoundingRect(ed.document()->begin());
@@ -407,4 +416,37 @@ TEST(EditorRico, CabecalhoAltoEmpurraOCorpo) {
             EXPECT_LE(y1, inicioRodape + 0.5) << y0;
         }
     }
+}
+
+// Paragraphs that run over page breaks, numbered words so that every line is unique: the text extracted from
+// each page of the PDF holds each word once, on one page only, and nothing hidden under another page's clip.
+TEST(EditorRico, PdfSemTextoEscondidoNasQuebrasDePagina) {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext ausente";
+    DocumentoRico d;
+    d.pagina = ConfiguracaoPagina();
+    QTextCursor c(d.corpo());
+    int n = 0;
+    for (int paragrafo = 0; paragrafo < 12; ++paragrafo) {
+        if (paragrafo) c.insertBlock();
+        QStringList palavras;
+        for (int i = 0; i < 90; ++i) palavras << QStringLiteral("p%1").arg(++n, 4, 10, QLatin1Char('0'));
+        c.insertText(palavras.join(u' '));
+    }
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("quebras.pdf");
+    const int paginas = GravaPdf(d, pdf);
+    ASSERT_GE(paginas, 2);
+    QMap<QString, int> vistas;
+    for (int pagina = 1; pagina <= paginas; ++pagina) {
+        QProcess p;
+        p.start(pdftotext, {"-f", QString::number(pagina), "-l", QString::number(pagina), "-layout", pdf, "-"});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+        const QRegularExpression palavra(QStringLiteral("p\\d{4}"));
+        for (auto it = palavra.globalMatch(texto); it.hasNext();) ++vistas[it.next().captured()];
+        EXPECT_FALSE(texto.contains(QRegularExpression(QStringLiteral("p\\d{4}p")))) << "texto sobreposto";
+    }
+    EXPECT_EQ(vistas.size(), n);
+    for (auto it = vistas.cbegin(); it != vistas.cend(); ++it) EXPECT_EQ(it.value(), 1) << it.key().toStdString();
 }

@@ -404,7 +404,7 @@ TEST(SistemaLeitura, PerguntasSobreCelulas) {
         g.estados.assign(4, GradeMemoria::Estado{});
         InteracaoRoteirizada roteiro;
         roteiro.respostas = c.respostas;
-        TSistema s(&g, &roteiro);
+        TSistema s(&g, true);
         EXPECT_EQ(s.LeDadosDaPlanilha(), c.resultado) << c.nome;
         std::vector<QString> titulos;
         for (const auto& p : roteiro.perguntas) titulos.push_back(p.Titulo);
@@ -437,12 +437,23 @@ TEST(SistemaLeitura, ContagensColunasPuladasECampos) {
     g.estados[0] = {true, false, true}; // sanitised: skipped and not counted
     InteracaoRoteirizada roteiro;
     roteiro.respostas = {rpProcessarComoEsta};
-    TSistema s(&g, &roteiro);
+    TSistema s(&g, true);
     ASSERT_TRUE(s.LeDadosDaPlanilha());
     ASSERT_EQ(roteiro.perguntas.size(), 1u);
     EXPECT_EQ(roteiro.perguntas[0].Titulo, " Célula da variável independente inválida ");
-    EXPECT_EQ(roteiro.campos[0], (QStringList{"2", "x"}));
-    EXPECT_EQ(roteiro.perguntas[0].Imagem, "ImgCelInvalida");
+    EXPECT_TRUE(roteiro.perguntas[0].TextoSimples.contains("linha 2 da variável [x]"))
+        << roteiro.perguntas[0].TextoSimples.toStdString();
+    EXPECT_EQ(roteiro.perguntas[0].FiguraDoPrograma, "ImgCelInvalida");
+    EXPECT_EQ(roteiro.perguntas[0].GlifosDoPrograma, gpBotoes);
+
+    // A row inserted in the middle keeps its own number: the question names the row the user sees.
+    g.numeros = {"1", "41", "2", "3"};
+    roteiro.perguntas.clear();
+    roteiro.respostas = {rpProcessarComoEsta};
+    ASSERT_TRUE(s.LeDadosDaPlanilha());
+    ASSERT_EQ(roteiro.perguntas.size(), 1u);
+    EXPECT_TRUE(roteiro.perguntas[0].TextoSimples.contains("linha 41 da variável [x]"))
+        << roteiro.perguntas[0].TextoSimples.toStdString();
     EXPECT_EQ(g.variaveis[1].vazias, 0);
     EXPECT_EQ(g.variaveis[2].vazias, 0);
     EXPECT_EQ(g.variaveis[3].invalidas, 1);
@@ -539,6 +550,32 @@ TEST_F(SistemaTeste, TabelaDeClassesEMomentos) {
     s.Momentos[2] = s.Momentos[3] = s.Momentos[4] = 0;
     EXPECT_EQ(s.Assimetria(), 0);
     EXPECT_EQ(s.Curtose(), 0);
+}
+
+// The smallest residual plus C widths rounds below the largest (1/7 + 5·((19/3 − 1/7)/5) < 19/3 in long double):
+// the largest still counts in the last class, and the classes add up to n.
+TEST_F(SistemaTeste, MaiorResiduoNaUltimaClasseMesmoArredondado) {
+    GradeMemoria g;
+    g.defineColunas({"y"}, {{1}});
+    TSistema s(&g);
+    const long double menor = 1 / 7.0L, maior = 19 / 3.0L;
+    s.NumeroDeAmostragens = 16;
+    CriaVetor(16, s.Residuos);
+    for (int i = 1; i <= 16; ++i) s.Residuos[i] = menor + (maior - menor) * (i - 1) / 15;
+    s.Residuos[16] = maior;
+    s.MenorResiduo = menor;
+    s.MaiorResiduo = maior;
+    s.NumeroDeClasses = 5;
+    s.AmplitudeDaClasse = (maior - menor) / 5;
+    ASSERT_LT(s.LimiteSuperiorDaClasse(5), maior);
+    int total = 0;
+    for (int c = 1; c <= 5; ++c) total += s.FrequenciaDaClasse(c);
+    EXPECT_EQ(total, 16);
+    EXPECT_EQ(s.FrequenciaAcumulada(5), 16);
+    long double soma = 0;
+    for (int i = 1; i <= 16; ++i)
+        if (s.Residuos[i] >= s.LimiteInferiorDaClasse(5)) soma += s.Residuos[i];
+    EXPECT_EQ(s.MediaDaClasse(5), soma / s.FrequenciaDaClasse(5));
 }
 
 TEST_F(SistemaTeste, DurbinWatsonClassifica) {

@@ -3,6 +3,7 @@
 #include "regression/core/ServicosDeRelatorio.h"
 #include "regression/tests/PesquisaDeTeste.h"
 #include "regression/ui/QVShowMelhoresModelos.h"
+#include "tests/tools/TextosCortados.h"
 
 #include <QCheckBox>
 #include <QSpinBox>
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -263,4 +265,20 @@ TEST(JanelaMelhoresModelos, ImprimeOsItensQueExistemNoModoI) {
     j.janela->AcrImprimeModelo->trigger();
     EXPECT_EQ(pedidos, (std::vector<std::pair<int, int>>{{relatorio::ItemModelo, 0}}));
     relatorio::DefineServicosDeItensDoRelatorio(antigos);
+}
+
+// The window as the search opens it: the title's sentences whole and the table showing a good part of the fifty
+// models, at 100 % and at 150 %.
+TEST(JanelaMelhoresModelos, TextosInteirosETabelaComLinhas) {
+    Janela j;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(j.janela.get()));
+    QCoreApplication::processEvents();
+    ajuda_de_teste::GuardaCaptura(*j.janela, QStringLiteral("melhores-%1").arg(ajuda_de_teste::EscalaDaTela()));
+    const QStringList cortados = ajuda_de_teste::TextosCortados(*j.janela);
+    EXPECT_TRUE(cortados.isEmpty()) << cortados.join(QLatin1Char('\n')).toStdString();
+    TEditGrid& g = j.grade();
+    const int linhas = (g.viewport()->height() - g.Dados().RowHeights(0)) / std::max(1, g.Dados().DefaultRowHeight());
+    // At the window's first size (600 pixels high) the equation keeps its stored height and the table the rest.
+    EXPECT_GE(linhas, 8) << "rows of the table shown";
+    ajuda_de_teste::RepeteA150PorCento();
 }

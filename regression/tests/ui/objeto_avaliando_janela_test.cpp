@@ -12,7 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,6 +91,46 @@ TEST(JanelaObjetoAvaliando, ConfirmarGravaListaEDescritor) {
     EXPECT_EQ(DescricaoDoAvaliando.NomeDoObjeto, "Casa");
     EXPECT_EQ(DescricaoDoAvaliando.GeneroDoObjeto, 1);
     EXPECT_EQ(DescricaoDoAvaliando.ValorDoMultiplicador, 250);
+}
+
+// The values are typed along the row: Tab leaves the cell being typed for the next one (a cell without an
+// open editor too), Shift+Tab goes back, and past the last cell the focus leaves the grid.
+TEST(JanelaObjetoAvaliando, TabPassaDeCelulaEmCelula) {
+    Ambiente a;
+    TGravadorJanelas gravador({mrNo});
+    gravador.Roteiros << RoteiroDe<TFBemAvaliando>([](TFBemAvaliando& f) {
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        TGridOrvanDados& g = f.GridAvaliando->Dados();
+        g.MoveCelula(1, 1);
+        f.GridAvaliando->setFocus();
+        auto tecla = [](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(k), m);
+        };
+        // One key at a time to whatever has the focus: the first one opens the cell's editor.
+        auto digita = [](const char* t) {
+            for (const char* c = t; *c; ++c) QTest::keyClicks(QApplication::focusWidget(), QString(QLatin1Char(*c)));
+        };
+        digita("95");
+        tecla(Qt::Key_Tab);
+        EXPECT_EQ(g.Col(), 2);
+        tecla(Qt::Key_Tab); // the qualitative cell, passed over without opening it
+        EXPECT_EQ(g.Col(), 3);
+        digita("12");
+        tecla(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(g.Col(), 2);
+        EXPECT_EQ(g.Celula(1, 1), "95");
+        EXPECT_EQ(g.Celula(3, 1), "12");
+        tecla(Qt::Key_Tab);
+        tecla(Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), f.GridAvaliando);
+        f.ActConfirmaExecute();
+    });
+    int resultado = 0;
+    EditaObjetoAvaliando(a.amostra, resultado);
+    EXPECT_TRUE(CaracteristicasDoAvaliando.contains("Área" + QString(SeparadorNomeValor) + "95"));
+    EXPECT_TRUE(CaracteristicasDoAvaliando.contains("Idade" + QString(SeparadorNomeValor) + "12"));
 }
 
 TEST(JanelaObjetoAvaliando, AbandonarRestauraLista) {

@@ -3,31 +3,47 @@
 #include "regression/tests/GradeMemoria.h"
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/core/QVGeraLaudo.h"
+#include "base/core/GravadorMensagens.h"
 #include "report/core/ServicosRelatorio.h"
 #include "report_items/tests/core/AmbienteItens.h"
 
 namespace {
 
-// Records what the writer asks of the user and answers from a script.
-class ServicosGravados : public IServicosRelatorio {
+// The message recorder, with the progress calls in order and an interrupt after a given number of steps. An
+// item that fails is passed over unless the script says otherwise.
+class ServicosGravados : public TGravadorMensagens {
 public:
-    void IniciaProgresso(const QString& m, int mn, int mx, bool i) override {
-        IServicosRelatorio::IniciaProgresso(m, mn, mx, i);
-        registro << QStringLiteral("inicia %1 %2..%3 %4").arg(m).arg(mn).arg(mx).arg(i);
+    ServicosGravados() : TGravadorMensagens({}, rgProsseguir) {}
+    void IniciaProgresso(const QString& m, qint64 mx, bool i) override {
+        TGravadorMensagens::IniciaProgresso(m, mx, i);
+        registro << QStringLiteral("inicia %1 %2 %3").arg(m).arg(mx).arg(i);
     }
     void InformaProgresso(const QString& t) override { registro << t; }
-    void AtualizaProgresso(int p) override {
+    void AtualizaProgresso(qint64 p) override {
+        TGravadorMensagens::AtualizaProgresso(p);
         ++atualizacoes;
-        if (interromperApos > 0 && atualizacoes == interromperApos) DefineInterrompido(true);
+        if (interromperApos > 0 && atualizacoes == interromperApos) Interromper = true;
     }
-    void FinalizaProgresso() override { registro << QStringLiteral("fecha"); }
-    void Informa(const QString& t) override { informacoes << t; }
-    int PerguntaFalhaDoItem(const QString& titulo, uint8_t) override {
-        perguntas << titulo;
-        return respostas.isEmpty() ? rgProsseguir : respostas.takeFirst();
+    void FinalizaProgresso() override {
+        TGravadorMensagens::FinalizaProgresso();
+        registro << QStringLiteral("fecha");
     }
-    QStringList registro, informacoes, perguntas;
-    QList<int> respostas;
+    // The item each question about a failed item named, and the texts of the other messages.
+    QStringList perguntas() const {
+        QStringList r;
+        for (const tPedidoMensagem& m : Mensagens)
+            if (m.Titulo == QStringLiteral("Erro durante geração do relatório"))
+                r << m.TextoSimples.section(QStringLiteral("Não foi possível escrever o item "), 1)
+                         .section(QStringLiteral(" ."), 0, 0);
+        return r;
+    }
+    QStringList informacoes() const {
+        QStringList r;
+        for (const tPedidoMensagem& m : Mensagens)
+            if (m.Simples) r << m.TextoSimples;
+        return r;
+    }
+    QStringList registro;
     int atualizacoes = 0;
     int interromperApos = 0;
 };
@@ -37,7 +53,6 @@ protected:
     void SetUp() override {
         AmbienteItens::SetUp();
         RestauraConfiguracaoRelatorio();
-        DefineServicosRelatorio(&servicos);
         CriaVetor(2, sistema.Modelo.Coeficientes);
         ServicosItens().Sistema = &sistema;
         for (int i = 0; i < 4; ++i) {
@@ -48,7 +63,6 @@ protected:
         }
     }
     void TearDown() override {
-        DefineServicosRelatorio(nullptr);
         RestauraConfiguracaoRelatorio();
         AmbienteItens::TearDown();
     }
@@ -69,10 +83,10 @@ TEST_F(GeraLaudoTeste, SemModeloNaoEscreveNada) {
     QTextCursor(doc.corpo()).insertText(QStringLiteral("relatório anterior"));
     EXPECT_FALSE(GeraLaudo(editor.get(), 0));
     EXPECT_EQ(doc.textoPlano(), QStringLiteral("relatório anterior"));
-    ASSERT_EQ(servicos.informacoes.size(), 1);
-    EXPECT_TRUE(servicos.informacoes[0].startsWith(QStringLiteral("Para que seja gerado um laudo")));
+    ASSERT_EQ(servicos.informacoes().size(), 1);
+    EXPECT_TRUE(servicos.informacoes()[0].startsWith(QStringLiteral("Para que seja gerado um laudo")));
     EXPECT_FALSE(GeraLaudo(editor.get(), 1));
-    EXPECT_TRUE(servicos.informacoes[1].startsWith(QStringLiteral("Para gerar o relatório é necessário")));
+    EXPECT_TRUE(servicos.informacoes()[1].startsWith(QStringLiteral("Para gerar o relatório é necessário")));
     EXPECT_TRUE(servicos.registro.isEmpty());
 }
 
@@ -88,8 +102,7 @@ TEST_F(GeraLaudoTeste, SemItensFicamCabecalhoRodapePaginaEOMarcador) {
     ASSERT_EQ(doc.marcadores().size(), 1);
     EXPECT_EQ(doc.marcadores()[0].nome, MarcadorDoLaudo);
     EXPECT_TRUE(doc.textoPlano().isEmpty());
-    EXPECT_EQ(servicos.registro,
-              (QStringList{QStringLiteral("inicia Gerando laudo... 0..1 1"), QStringLiteral("fecha")}));
+    EXPECT_EQ(servicos.registro, (QStringList{QStringLiteral("inicia Gerando laudo... 1 1"), QStringLiteral("fecha")}));
     EXPECT_EQ(editor->AtualizacaoSuspensa, 0);
     EXPECT_FALSE(editor->MostraMarcadores);
 }
@@ -106,7 +119,7 @@ TEST_F(GeraLaudoTeste, QuebrasDePaginaELinhasEntreItens) {
     EXPECT_FALSE(itens[1]->QuebraPaginaAntes);
     EXPECT_TRUE(TextoDe(QStringLiteral("LCOR~TT")).startsWith(QStringLiteral("2  ")));
     EXPECT_TRUE(servicos.registro.contains(QStringLiteral("Escrevendo item Título de teste")));
-    EXPECT_EQ(servicos.registro.first(), QStringLiteral("inicia Gerando laudo... 0..4 1"));
+    EXPECT_EQ(servicos.registro.first(), QStringLiteral("inicia Gerando laudo... 4 1"));
 
     OpcoesRelatorio().NovoItemNovaPagina = true;
     EXPECT_TRUE(GeraLaudo(editor.get(), 0));
@@ -123,7 +136,7 @@ TEST_F(GeraLaudoTeste, FalhaDoPrimeiroItemNaoReiniciaANumeracao) {
     OpcoesRelatorio().NovoItemNovaPagina = true;
     itens[0]->falha = true;
     EXPECT_TRUE(GeraLaudo(editor.get(), 0));
-    EXPECT_EQ(servicos.perguntas, QStringList{QStringLiteral("Título de teste")});
+    EXPECT_EQ(servicos.perguntas(), QStringList{QStringLiteral("Título de teste")});
     EXPECT_EQ(itens[0]->NumeroDoItem, 1);
     EXPECT_EQ(itens[1]->NumeroDoItem, 2);
     EXPECT_TRUE(itens[1]->QuebraPaginaAntes);
@@ -136,9 +149,9 @@ TEST_F(GeraLaudoTeste, ProsseguirSemMostrarErros) {
     itens[1]->falha = true;
     itens[2]->falha = true;
     itens[3]->falha = true;
-    servicos.respostas = {rgProsseguirSemMostrar};
+    servicos.Respostas = {rgProsseguirSemMostrar};
     EXPECT_FALSE(GeraLaudo(editor.get(), 0));
-    EXPECT_EQ(servicos.perguntas.size(), 1);
+    EXPECT_EQ(servicos.perguntas().size(), 1);
     EXPECT_EQ(ItensNoDocumento().size(), 4);
     itens[3]->falha = false;
     EXPECT_TRUE(GeraLaudo(editor.get(), 0));
@@ -158,8 +171,9 @@ TEST_F(GeraLaudoTeste, InterrupcaoDeixaOsItensEscritosEOAviso) {
     // "Cancelar geração do laudo" interrupts the same way.
     servicos.interromperApos = 0;
     servicos.atualizacoes = 0;
+    servicos.Interromper = false;
     itens[0]->falha = true;
-    servicos.respostas = {rgCancelar};
+    servicos.Respostas = {rgCancelar};
     EXPECT_FALSE(GeraLaudo(editor.get(), 0));
     EXPECT_EQ(ItensNoDocumento(), QStringList{QStringLiteral("LANV~")});
 }
@@ -168,7 +182,7 @@ TEST_F(GeraLaudoTeste, PreparacaoSoAbreEFechaSemItens) {
     for (auto& i : itens) i->IncluirI = false;
     PreparaItensDoRelatorio(0);
     EXPECT_EQ(servicos.registro,
-              (QStringList{QStringLiteral("inicia Preparando itens de relatório... 1..4 0"), QStringLiteral("fecha")}));
+              (QStringList{QStringLiteral("inicia Preparando itens de relatório... 4 0"), QStringLiteral("fecha")}));
 }
 
 } // namespace

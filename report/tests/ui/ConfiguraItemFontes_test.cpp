@@ -52,6 +52,7 @@ protected:
         ASSERT_TRUE(pasta.isValid());
         antes = {IniPrincipal, IniRelatorio, ModalidadeEstatistica, TipoDoModulo};
         DefinePastaDoPrograma(pasta.path());
+        DefinePastaDeConfiguracaoDoUsuario(pasta.path());
         principal = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("OrvanVizi.cnf")));
         relatorio = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("Relatorio Orvan.CNO")));
         IniPrincipal = principal.get();
@@ -86,6 +87,7 @@ protected:
         TipoDoModulo = antes.modulo;
         RelatorioEditavel = true;
         DefinePastaDoPrograma({});
+        DefinePastaDeConfiguracaoDoUsuario({});
         RestauraOpcoesRelatorio();
         RestauraConfiguracaoRelatorio();
         RestauraServicosItens();

@@ -19,7 +19,10 @@
 #include "report_items/core/ItemModeloRegressao.h"
 #include "report_items/core/ItemTabelaAmostragem.h"
 #include "report_items/core/ItensInformacao.h"
+#include "report_items/core/ItensDescricaoVariaveis.h"
 #include "report_items/core/ItensRegressores.h"
+#include "report_items/core/ItensResiduos.h"
+#include "report_items/core/ItensTabelasResiduos.h"
 #include "spreadsheet/core/Qv_Variaveis.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 
@@ -168,6 +171,32 @@ const CasoDeCaixa casosDeCaixa[] = {
     {33, 0, &TFConfiguraItemRelatorio::CBUsarMaxDecimaisFuncEst, &campo<&TIL_FormacaoValores::SemLimiteDecimais>},
     {33, 0, &TFConfiguraItemRelatorio::CbCompletarZerosDecFuncEst, &campo<&TIL_FormacaoValores::CompletaDecimais>},
     {33, 0, &TFConfiguraItemRelatorio::CbUsarPtosMilharFuncEst, &campo<&TIL_FormacaoValores::PontosDeMilhar>},
+    {4, 1, &TFConfiguraItemRelatorio::CBIncluirNaoUsadasD, &campo<&TIL_DescricaoVariaveis::IncluiNaoUsadas>},
+    {4, 1, &TFConfiguraItemRelatorio::CBIncluirDescricaoVarD, &campo<&TIL_DescricaoVariaveis::DescreveVariaveis>},
+    {4, 1, &TFConfiguraItemRelatorio::CBIncDescrValorAAvaliDescrD, &campo<&TIL_DescricaoVariaveis::DescreveAvaliar>},
+    {4, 1, &TFConfiguraItemRelatorio::CBDestacarVarsDVD, &campo<&TIL_DescricaoVariaveis::NomesNasListas>},
+    {5, 0, &TFConfiguraItemRelatorio::CBIncluirNaoUsadasI, &campo<&TIL_DescricaoVariaveis::IncluiNaoUsadas>},
+    {5, 0, &TFConfiguraItemRelatorio::CBIncluirDescricaoVarI, &campo<&TIL_DescricaoVariaveis::DescreveVariaveis>},
+    {5, 0, &TFConfiguraItemRelatorio::CBIncluirTendenciaVar, &campo<&TIL_DescricaoVariaveis::Comportamentos>},
+    {5, 0, &TFConfiguraItemRelatorio::CBDestacarVarsDVI, &campo<&TIL_DescricaoVariaveis::NomesNasListas>},
+    {10, 0, &TFConfiguraItemRelatorio::CBDestVarDep, &campo<&tItemLaudo::Destaque1>},
+    {15, 0, &TFConfiguraItemRelatorio::CBDestacarValoresReg, &campo<&tItemLaudo::Destaque1>},
+    {15, 0, &TFConfiguraItemRelatorio::CBIncluirCoefDeterminacao, &campo<&TIL_Correlacao::Determinacao>},
+    {15, 0, &TFConfiguraItemRelatorio::CBIncluiEstatisticaT, &campo<&TIL_Correlacao::EstatisticaT>},
+    {15, 0, &TFConfiguraItemRelatorio::CBIncluirClassCorrelacao, &campo<&TIL_Correlacao::Classe>},
+    {18, 0, &TFConfiguraItemRelatorio::CBTabSomatoriosColMesmaLarg, &campo<&TIL_Somatorios::ColunasIguais>},
+    {21, 1, &TFConfiguraItemRelatorio::CBDestavaValCalcuResiduos, &campo<&tItemLaudo::Destaque1>},
+    {21, 0, &TFConfiguraItemRelatorio::CBColResiduosMMLargura, &campo<&TIL_TabResiduos::ColunasIguais>},
+    {21, 0, &TFConfiguraItemRelatorio::CBMostrarResiduoNormalizado, &campo<&TIL_TabResiduos::Normalizado>},
+    {21, 0, &TFConfiguraItemRelatorio::CBMostrarResiduoStudentizado, &campo<&TIL_TabResiduos::Studentizado>},
+    {21, 0, &TFConfiguraItemRelatorio::CBMostrarResiduoQuadratico, &campo<&TIL_TabResiduos::Quadratico>},
+    {23, 1, &TFConfiguraItemRelatorio::CBDestavaValCalcuEstResiduos, &campo<&tItemLaudo::Destaque1>},
+    {25, 0, &TFConfiguraItemRelatorio::CBColResiduosMMLarguraIC, &campo<&TIL_IntervalosClasse::ColunasIguais>},
+    {30, 1, &TFConfiguraItemRelatorio::CBDestavaValCalcSinais, &campo<&tItemLaudo::Destaque1>},
+    {30, 0, &TFConfiguraItemRelatorio::CBIncluiTesteSequencias, &campo<&TIL_TesteSequencias::Sequencias>},
+    {30, 0, &TFConfiguraItemRelatorio::CBIncluiTesteSinais, &campo<&TIL_TesteSequencias::Sinais>},
+    {31, 0, &TFConfiguraItemRelatorio::CBDestavaValCalcDurbinW, &campo<&tItemLaudo::Destaque1>},
+    {38, 0, &TFConfiguraItemRelatorio::CBObjetoDentroLimites, &campo<&TIL_Avaliando_x_Amostra::VerificaLimites>},
     {36, 0, &TFConfiguraItemRelatorio::cbDestacarValoresPrecisao, &campo<&tItemLaudo::Destaque1>},
     {36, 0, &TFConfiguraItemRelatorio::CBMostrarE_Y, &campo<&TIl_IntervalosdeConfianca::ValorEsperado>},
 };
@@ -772,6 +801,7 @@ TEST_F(OpcoesDoItem, BotoesDeCriteriosAbremPaginaEGrupo) {
 // when the summary was confirmed.
 TEST_F(OpcoesDoItem, BotaoDoResumoTecnicoEditaOResumo) {
     DefinePastaDoPrograma(pasta.path());
+    DefinePastaDeConfiguracaoDoUsuario(pasta.path());
     RestauraConfiguracaoRelatorio();
     auto form = std::make_unique<TFormConfiguraRelatorio>(nullptr);
     form->LeOpcoes();
@@ -793,6 +823,7 @@ TEST_F(OpcoesDoItem, BotaoDoResumoTecnicoEditaOResumo) {
     form.reset();
     RestauraConfiguracaoRelatorio();
     DefinePastaDoPrograma({});
+    DefinePastaDeConfiguracaoDoUsuario({});
 }
 
 // The norm picture re-applies the box's state: it never toggles the option.
@@ -933,6 +964,42 @@ TEST_F(OpcoesDoItem, PaginasEAbasDeCadaTipo) {
          true,
          true,
          true},
+        {15, 0, {" Título ", " Corpo do texto ", " Destaques do texto ", " Comentários "}, {}, {}, true, true, true},
+        {23, 0, {" Título ", " Corpo do texto ", " Destaques do texto "}, {}, {}, true, false, true},
+        {23, 1, {" Título ", " Corpo do texto ", " Destaques do texto ", " Comentários "}, {}, {}, true, true, true},
+        {30,
+         0,
+         {" Título ", " Subtítulos ", " Corpo do texto ", " Destaques do texto ", " Comentários "},
+         {},
+         {},
+         true,
+         true,
+         true},
+        {25,
+         0,
+         {" Título ", " Títulos das colunas ", " Número da classe ", " Corpo da tabela "},
+         {},
+         {},
+         true,
+         false,
+         false},
+        {21,
+         0,
+         {" Título ", " Corpo do texto ", " Destaques do texto ", " Comentários "},
+         {" Títulos das colunas ", " Índice dos elementos ", " Corpo da tabela "},
+         {},
+         true,
+         true,
+         true},
+        {38,
+         0,
+         {" Título ", " Subtítulo ", " Comentários "},
+         {" Títulos das colunas ", " Coluna com nomes das variáveis ", " Corpo da tabela ",
+          " Resultado da verificacao "},
+         {},
+         true,
+         true,
+         false},
         {36,
          0,
          {" Título ", " Corpo do texto ", " Destaques do texto ", " Comentários ", " Coluna c/ nomes das variáveis "},
@@ -960,6 +1027,31 @@ TEST_F(OpcoesDoItem, PaginasEAbasDeCadaTipo) {
         EXPECT_EQ(!d->PNL_ChecksDestaques->isHidden(), c.destaques);
         EXPECT_EQ(d->TabSet_1->currentIndex(), 0);
     }
+}
+
+
+// The comments of the correlation are its class table; those of the runs and signs tests follow their test.
+TEST_F(OpcoesDoItem, RegrasDaCorrelacaoEDasSequencias) {
+    abre(15, 0, [](tItemLaudo& i) { static_cast<TIL_Correlacao&>(i).Classe = false; });
+    EXPECT_FALSE(d->CBIncluirObservacoes->isEnabled());
+    d->CBIncluirClassCorrelacao->click();
+    EXPECT_TRUE(d->CBIncluirObservacoes->isEnabled());
+
+    abre(30, 0, [](tItemLaudo& i) { static_cast<TIL_TesteSequencias&>(i).Sequencias = false; });
+    EXPECT_FALSE(d->CBIncluiObsSequencias->isEnabled());
+    EXPECT_TRUE(d->CBIncluiObsSinais->isEnabled());
+    d->CBIncluiTesteSequencias->click();
+    EXPECT_TRUE(d->CBIncluiObsSequencias->isEnabled());
+    d->CBIncluirObservacoes->click();
+    EXPECT_FALSE(d->CBIncluiObsSequencias->isEnabled());
+    EXPECT_FALSE(d->CBIncluiObsSinais->isEnabled());
+
+    // The variables not used go first only when they are included; the equation box needs an equation.
+    abre(5, 0, [](tItemLaudo& i) { static_cast<TIL_DescricaoVariaveis&>(i).IncluiNaoUsadas = false; });
+    EXPECT_FALSE(d->CBMostrarNaoUsadasAntesI->isEnabled());
+    EXPECT_FALSE(d->CBDestacarVarEqDVI->isEnabled());
+    d->CBIncluirNaoUsadasI->click();
+    EXPECT_TRUE(d->CBMostrarNaoUsadasAntesI->isEnabled());
 }
 
 } // namespace

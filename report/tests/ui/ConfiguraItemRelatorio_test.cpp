@@ -10,6 +10,7 @@
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/tests/ui/JanelaPrincipalDeTeste.h"
 #include "report/ui/Qv_Laudo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "report_items/core/ItemFormacaoValor.h"
@@ -70,6 +71,7 @@ protected:
         ASSERT_TRUE(pasta.isValid());
         antes = {IniPrincipal, IniRelatorio, ModalidadeEstatistica, TipoDoModulo};
         DefinePastaDoPrograma(pasta.path());
+        DefinePastaDeConfiguracaoDoUsuario(pasta.path());
         principal = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("OrvanVizi.cnf")));
         relatorio = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("Relatorio Orvan.CNO")));
         IniPrincipal = principal.get();
@@ -100,6 +102,7 @@ protected:
         TipoDoModulo = antes.modulo;
         RelatorioEditavel = true;
         DefinePastaDoPrograma({});
+        DefinePastaDeConfiguracaoDoUsuario({});
         RestauraOpcoesRelatorio();
         RestauraConfiguracaoRelatorio();
         RestauraServicosItens();
@@ -393,11 +396,16 @@ TEST_F(DialogoDoItem, ContagemENomeDaFamilia) {
     dialogo->ListaItens = lista();
     const tItemLaudo* tabela = form->LocalizaItem(7);
     const tItemLaudo* texto = form->LocalizaItem(1);
-    int tabelas = 0;
-    for (const tItemLaudo* i : lista()) tabelas += dynamic_cast<const tItemTabela*>(i) ? 1 : 0;
+    // Only the items the inferential mode offers count (the value to appraise's description is descriptive).
+    int tabelas = 0, noModo = 0;
+    for (const tItemLaudo* i : lista()) {
+        if (!(i->Modos & ModosI)) continue;
+        ++noModo;
+        tabelas += dynamic_cast<const tItemTabela*>(i) ? 1 : 0;
+    }
     EXPECT_EQ(dialogo->ContaItensDaFamilia(tabela), tabelas);
-    EXPECT_EQ(dialogo->ContaItensDaFamilia(texto), int(lista().size()) - tabelas);
-    EXPECT_EQ(dialogo->ContaItensDoModo(tabela), int(lista().size()));
+    EXPECT_EQ(dialogo->ContaItensDaFamilia(texto), noModo - tabelas);
+    EXPECT_EQ(dialogo->ContaItensDoModo(tabela), noModo);
     QString nome;
     TFConfiguraItemRelatorio::NomeDaFamilia(tabela, nome);
     EXPECT_EQ(nome, QStringLiteral("tabela"));
@@ -842,11 +850,8 @@ protected:
         QTextCursor c(laudo.corpo());
         c.movePosition(QTextCursor::End);
         c.insertText(QStringLiteral("x")); // something the user could undo
-        form->DocumentoDoLaudoAtual = [this] { return &laudo; };
-        form->PlanilhaEmVista = [this] { return planilhaEmVista; };
-        form->LaudoAtualBloqueado = [this] { return bloqueado; };
-        form->RegistraAlteracao = [this](uint8_t b) { alteracoes |= b; };
-        form->ReescreveRelatorio = [this] { ++reescritas; };
+        janela.documento = &laudo;
+        form->DefineJanelaPrincipal(&janela);
         for (QCheckBox* c :
              {form->CBNumeracaoIgualATodos, form->CBAlinhamentoIgualATodos, form->CBAtributosIgualATodos})
             c->setChecked(false);
@@ -869,9 +874,11 @@ protected:
     DocumentoRico laudo;
     QString texto;
     double tamanho = 0;
-    bool planilhaEmVista = false, bloqueado = false;
-    uint8_t alteracoes = 0;
-    int reescritas = 0;
+    TJanelaPrincipalDeTeste janela;
+    bool& planilhaEmVista = janela.planilhaEmVista;
+    bool& bloqueado = janela.bloqueado;
+    uint8_t& alteracoes = janela.alteracoes;
+    int& reescritas = janela.reescritas;
 };
 
 TEST_F(ConfiguracaoDoItemNoLaudo, PlanilhaOuLaudoBloqueadoRecusaSemAbrir) {

@@ -10,8 +10,10 @@
 #include "report/core/QVGeraLaudo.h"
 #include "report_items/core/EditorLaudo.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report/tests/ui/JanelaPrincipalDeTeste.h"
 #include "report/ui/Qv_Laudo.h"
 #include "report_items/core/Qv_ItensLaudo.h"
+#include "tests/tools/TextosCortados.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,6 +30,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -53,6 +56,7 @@ protected:
         ASSERT_TRUE(pasta.isValid());
         antes = {IniPrincipal, IniRelatorio, ModalidadeEstatistica, TipoDoModulo};
         DefinePastaDoPrograma(pasta.path());
+        DefinePastaDeConfiguracaoDoUsuario(pasta.path());
         principal = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("OrvanVizi.cnf")));
         relatorio = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("Relatorio Orvan.CNO")));
         IniPrincipal = principal.get();
@@ -77,6 +81,7 @@ protected:
         TipoDoModulo = antes.modulo;
         RelatorioEditavel = true;
         DefinePastaDoPrograma({});
+        DefinePastaDeConfiguracaoDoUsuario({});
         RestauraOpcoesRelatorio();
         RestauraConfiguracaoRelatorio();
         RestauraServicosItens();
@@ -87,7 +92,9 @@ protected:
         RestauraConfiguracaoRelatorio();
         RestauraServicosItens();
         f = std::make_unique<TFormConfiguraRelatorio>(nullptr, fabrica);
-        f->ImpressoraAtual = [this] { return &impressora; };
+        janela = {};
+        janela.impressora = &impressora;
+        f->DefineJanelaPrincipal(&janela);
         f->resize(1000, 640);
         f->LeOpcoes();
         f->MontaGridItens(0, false, false);
@@ -126,6 +133,7 @@ protected:
     } antes{};
     tObjModalidadeEstatistica modalidade;
     QPrinter impressora;
+    TJanelaPrincipalDeTeste janela;
     std::unique_ptr<TFormConfiguraRelatorio> f;
 };
 
@@ -247,8 +255,8 @@ TEST_F(FormularioDeConfiguracao, CancelarDeixaTudoComoEstava) {
 
 TEST_F(FormularioDeConfiguracao, PlanilhaProtegidaBloqueiaAsAlteracoes) {
     TGravadorJanelas gravador;
-    f->PlanilhaEditavel = [] { return false; };
-    f->ImpressaoHabilitada = [] { return true; };
+    janela.editavel = false;
+    janela.impressao = true;
     gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral(" Configurar relatório >> ALTERAÇÕES BLOQUEADAS <<"));
         EXPECT_FALSE(d.SBConfirma->isEnabled());
@@ -313,7 +321,7 @@ TEST_F(FormularioDeConfiguracao, ModosResumoTecnicoECabecalhoERodape) {
     DocumentoRico laudo;
     QTextCursor(laudo.cabecalho()).insertText(QStringLiteral("C"));
     QTextCursor(laudo.rodape()).insertText(QStringLiteral("R"));
-    f->DocumentoDoLaudoAtual = [&] { return &laudo; };
+    janela.documento = &laudo;
     gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral(" Alterar cabeçalho e rodapé "));
         EXPECT_EQ(d.Cfg.CabecalhoERodape.cabecalho()->toPlainText(), QStringLiteral("C"));
@@ -327,7 +335,7 @@ TEST_F(FormularioDeConfiguracao, ModosResumoTecnicoECabecalhoERodape) {
 
     // With the sheet locked the window says so first and opens with the changes blocked; cancelled, the form's
     // header is its own again.
-    f->PlanilhaEditavel = [] { return false; };
+    janela.editavel = false;
     const QString cabecalho = f->Cfg.CabecalhoERodape.cabecalho()->toPlainText();
     gravador.Roteiros << RoteiroDe<TFormConfiguraRelatorio>([&](TFormConfiguraRelatorio& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral(" Alterar cabeçalho e rodapé  >> ALTERAÇÕES BLOQUEADAS <<"));
@@ -531,7 +539,7 @@ TEST_F(FormularioDeConfiguracao, ORelatorioSegueAConfiguracao) {
     RestauraConfiguracaoRelatorio();
     RestauraServicosItens();
     f = std::make_unique<TFormConfiguraRelatorio>();
-    f->ImpressoraAtual = [this] { return &impressora; };
+    f->DefineJanelaPrincipal(&janela);
     f->LeOpcoes();
     f->MontaGridItens(0, false, false);
     ASSERT_NE(f->LocalizaItem(1), nullptr);
@@ -622,4 +630,26 @@ TEST_F(FormularioDeConfiguracao, ReguasDosEditoresArrastamAsMargens) {
         EXPECT_FALSE(f->SincronizandoMargens);
     }
     f->hide();
+}
+
+// Each page of the dialog as it opens, the header and footer editors with a line of text: every label and
+// button whole, at 100 % and at 150 %.
+TEST_F(FormularioDeConfiguracao, PaginasComTextosInteiros) {
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    escreve(f->WPRodape, QStringLiteral("Rodapé do laudo"));
+    for (int pagina = 0; pagina < 4; ++pagina) {
+        SCOPED_TRACE(pagina);
+        f->PageControl->setCurrentIndex(pagina);
+        QApplication::processEvents();
+        ajuda_de_teste::GuardaCaptura(
+            *f, QStringLiteral("configuracao-%1-%2").arg(pagina).arg(ajuda_de_teste::EscalaDaTela()));
+        const QStringList cortados = ajuda_de_teste::TextosCortados(*f);
+        EXPECT_TRUE(cortados.isEmpty()) << cortados.join(QLatin1Char('\n')).toStdString();
+    }
+    // The footer's text starts where the editor's view starts: nothing of it is scrolled away to the left.
+    f->PageControl->setCurrentIndex(0);
+    QApplication::processEvents();
+    EXPECT_EQ(f->WPRodape->horizontalScrollBar()->value(), f->WPRodape->horizontalScrollBar()->minimum());
+    ajuda_de_teste::RepeteA150PorCento();
 }

@@ -7,7 +7,7 @@
 #include "regression/core/Transformacoes.h"
 #include "regression/tests/ReinicioDaRegressao.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
-#include "spreadsheet/tests/core/ImprimeQt.h"
+#include "tests/tools/ImprimeQt.h"
 
 #include <QTextFrame>
 #include <QTextTable>

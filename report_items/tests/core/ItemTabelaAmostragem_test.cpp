@@ -1,3 +1,4 @@
+#include "base/core/GravadorMensagens.h"
 #include "AmbienteValor.h"
 #include "base/core/Conversoes.h"
 #include "regression/core/Distribuicoes.h"
@@ -25,6 +26,9 @@ protected:
             ->Usada = 0;
         Coluna(4, QStringLiteral("Andar"), std::vector<long double>{1, 2, 3, 4, 5, 6, 7, 8})->Usada = 0;
         Coluna(5, QStringLiteral("Valor"), valor);
+        // Whole numbers, as the cells hold them: the table writes each value in its variable's format.
+        for (int c : {1, 4, 5})
+            planilha.VariavelDaColuna(c)->CasasDecimais = planilha.VariavelDaColuna(c)->PontosDeMilhar = 0;
         for (int r = 1; r <= 8; ++r) planilha.DefineCelula(0, r, QString::number(r));
         planilha.DesativaAmostragem(3);
         ServicosItens().Planilha = &planilha;
@@ -925,6 +929,22 @@ TEST_F(TabelaAmostragem, CelulasEmBrancoEInvalidas) {
     EXPECT_TRUE(Comentarios().startsWith(QStringLiteral("\rATENÇÃO: \r"))) << qPrintable(Comentarios());
 }
 
+// Values typed, imported and edited in different ways come out in one format per column, the variable's.
+TEST_F(TabelaAmostragem, NumerosNoFormatoDaVariavel) {
+    planilha.DefineCelula(5, 1, QStringLiteral("452074,73"));
+    planilha.DefineCelula(5, 2, QStringLiteral("180.888,4800"));
+    planilha.DefineCelula(5, 4, QStringLiteral("215.000"));
+    planilha.VariavelDaColuna(5)->CasasDecimais = 2;
+    planilha.VariavelDaColuna(5)->PontosDeMilhar = 1;
+    planilha.DefineCelula(1, 5, QStringLiteral("1.095,4"));
+    Escreve();
+    const auto tabelas = TabelasDoItem();
+    ASSERT_EQ(tabelas.size(), 1);
+    const QStringList valores = ColunaDe(tabelas[0], 5);
+    EXPECT_EQ(valores.mid(1, 4), (QStringList{"452.074,73", "180.888,48", "219.000,00", "215.000,00"}));
+    EXPECT_EQ(ColunaDe(tabelas[0], 1).mid(1, 5), (QStringList{"50", "62", "75", "80", "1095"}));
+}
+
 // Without sample rows the tables hold the header row alone and the comments count nothing; a cancelled write
 // stops after the title; no sheet at all writes no table.
 TEST_F(TabelaAmostragem, AmostraVaziaCanceladaOuAusente) {
@@ -942,13 +962,15 @@ TEST_F(TabelaAmostragem, AmostraVaziaCanceladaOuAusente) {
     EXPECT_EQ(Comentarios(), QStringLiteral("Esta amostra possui 0 elementos. \r"));
 
     ServicosItens().Planilha = &planilha;
-    ServicosItens().Cancelado = [] { return true; };
-    Escreve();
+    {
+        TGravadorMensagens interrompido;
+        interrompido.Interromper = true;
+        Escreve();
+    }
     EXPECT_TRUE(TabelasDoItem().isEmpty());
     EXPECT_EQ(TextoDe(QStringLiteral("LAMT~ST")), QString());
     EXPECT_FALSE(TextoDe(QStringLiteral("LAMT~CT")).contains(QStringLiteral("variável")));
 
-    ServicosItens().Cancelado = nullptr;
     ServicosItens().Planilha = nullptr;
     Escreve();
     EXPECT_TRUE(TabelasDoItem().isEmpty());

@@ -4,30 +4,6 @@
 
 namespace {
 
-struct Amostra {
-    const char* nome;
-    std::vector<std::vector<long double>> x;
-    std::vector<long double> y;
-    std::vector<uint8_t> codigos;
-};
-
-const std::vector<Amostra>& Amostras() {
-    static const std::vector<Amostra> a = {
-        {"um regressor", {{1, 2, 3, 4, 5, 6, 7}}, {2.1L, 3.9L, 6.2L, 7.8L, 10.1L, 12.2L, 13.8L}, {}},
-        {"dois regressores, Ln do preço",
-         {{120, 95, 210, 150, 80, 175, 60, 240, 130}, {3, 2, 5, 3, 1, 4, 2, 6, 3}},
-         {350000, 280000, 610000, 420000, 210000, 505000, 190000, 700000, 380000},
-         {2, 1, 1}},
-        {"três regressores, valores grandes",
-         {{1001, 1003, 1002, 1007, 1004, 1009, 1005, 1010, 1006, 1008},
-          {12.5L, 11, 14.25L, 9.75L, 13, 10.5L, 15, 12, 11.75L, 13.5L},
-          {0, 1, 0, 1, 1, 0, 1, 0, 0, 1}},
-         {1000210, 1000395, 1000298, 1000701, 1000512, 1000788, 1000637, 1000915, 1000560, 1000830},
-         {}},
-    };
-    return a;
-}
-
 struct Descricao {
     long double media = 0, desvio = 0, minimo = 0, maximo = 0;
 };

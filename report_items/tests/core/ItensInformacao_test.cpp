@@ -7,23 +7,12 @@ namespace {
 
 using ItensInformacao = AmbienteItens;
 
-void NomesPortugueses() {
-    tFormatoRegional& r = FormatoRegional();
-    r.NomesDiasLongos =
-        QStringList{QStringLiteral("domingo"),      QStringLiteral("segunda feira"), QStringLiteral("terça feira"),
-                    QStringLiteral("quarta feira"), QStringLiteral("quinta feira"),  QStringLiteral("sexta feira"),
-                    QStringLiteral("sábado")};
-    r.NomesMesesLongos =
-        QStringList{QStringLiteral("janeiro"), QStringLiteral("fevereiro"), QStringLiteral("março"),
-                    QStringLiteral("abril"),   QStringLiteral("maio"),      QStringLiteral("junho"),
-                    QStringLiteral("julho"),   QStringLiteral("agosto"),    QStringLiteral("setembro"),
-                    QStringLiteral("outubro"), QStringLiteral("novembro"),  QStringLiteral("dezembro")};
-}
+void NomesPortugueses() { DefineNomesEmPortugues(FormatoRegional()); }
 
 TEST_F(ItensInformacao, DataDoLaudoNosTresFormatos) {
     NomesPortugueses();
     const QDate segunda(2026, 3, 2), domingo(2026, 3, 1);
-    EXPECT_EQ(TextoDataDoLaudo(segunda, 0, true), QStringLiteral("segunda feira, 2/3/2026"));
+    EXPECT_EQ(TextoDataDoLaudo(segunda, 0, true), QStringLiteral("segunda-feira, 2/3/2026"));
     EXPECT_EQ(TextoDataDoLaudo(domingo, 1, true), QStringLiteral("domingo, 1 de março"));
     // The long form never names the weekday.
     EXPECT_EQ(TextoDataDoLaudo(segunda, 2, true), QStringLiteral("em 2 de março de 2026"));
@@ -41,7 +30,7 @@ TEST_F(ItensInformacao, ConteudoNoModoDescritivoSemArquivoGravado) {
     IniciaLaudo();
     EscreveItem(*item, 1, 0, 1);
     EXPECT_EQ(TextoDe(QStringLiteral("LDTA~CT")),
-              QStringLiteral("\rAvaliação por estatística com homogeneização por fatores. \r\rLaudo elaborado segunda "
+              QStringLiteral("\rAvaliação por estatística com homogeneização por fatores. \r\rLaudo elaborado segunda-"
                              "feira, 2/3/2026 \rEste projeto ainda não foi gravado em um arquivo de dados.  \r"));
     EXPECT_EQ(TextoDe(QStringLiteral("LDTA~CC")),
               QStringLiteral("\rEste relatório foi elaborado segundo os critérios definidos em \"Norma de teste\" \r"));

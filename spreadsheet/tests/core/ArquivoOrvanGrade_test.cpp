@@ -206,7 +206,7 @@ TEST_F(ArquivoNaGrade, PlanilhaCompletaSobreviveGravarLerGravar) {
     EXPECT_EQ(g.RowCount(), 41);
     EXPECT_EQ(g.ColCount(), 21);
     EXPECT_EQ(g.Celula(1, 1), QStringLiteral("1.234,50"));
-    EXPECT_EQ(g.Celula(1, 3), QStringLiteral("0,00")); // an empty numeric cell is stored as 0
+    EXPECT_EQ(g.Celula(1, 3), QString());
     EXPECT_EQ(g.Celula(2, 1), QStringLiteral("Médio"));
     EXPECT_EQ(g.Celula(3, 2), QStringLiteral("FALSE"));
     EXPECT_EQ(g.Celula(4, 1), f.grade.Celula(4, 1)); // equations recomputed
@@ -282,6 +282,45 @@ TEST_F(ArquivoNaGrade, CasosComPerdaPrevista) {
     EXPECT_EQ(r.Celula(6, 1), QStringLiteral("texto solto"));
     EXPECT_EQ(l.ativo, 0);
     for (char c : l.pesquisa) ASSERT_EQ(c, 0); // no search block: zero-filled
+}
+
+// A row inserted and left blank, between filled ones: it must come back blank, out of the sample, and an older
+// reader that knows nothing of blank cells must still find plain zeros where they are.
+TEST_F(ArquivoNaGrade, CelulasEmBrancoContinuamEmBranco) {
+    TGridOrvanDados g;
+    TRecVariavel n = variavel("N", tvNumerica);
+    n.CasasDecimais = 2, n.PontosDeMilhar = 1;
+    poeVariavel(g, 1, n, {"10,00", "", "0,00"});
+    TRecVariavel q = variavel("Q", tvQualitativa);
+    q.Opcoes = {{"Zero", 0.0L}, {"Um", 1.0L}};
+    poeVariavel(g, 2, q, {"Um", "", "Zero"});
+    TRecVariavel d = variavel("D", tvDicotomica);
+    d.Opcoes = TextoParaTabelaDicotomica(QStringLiteral("Sim|Não"));
+    poeVariavel(g, 3, d, {"TRUE", "", "FALSE"});
+    TRecVariavel dt = variavel("Dt", tvData);
+    poeVariavel(g, 4, dt, {planilha::DataParaTexto(0, planilha::CodificaData(5, 3, 2024)), "", ""});
+    for (int r = 1; r <= 3; ++r) g.DefineCelula(0, r, QString::number(r));
+    ASSERT_EQ(g.StatusDaAmostragem(2), 1);
+    TArquivoOrvan a;
+    ASSERT_TRUE(a.GravaArquivo(nome("b.Qv3"), &g, 0, nullptr, "", nullptr, nullptr, nullptr, nullptr));
+
+    Lida l;
+    ASSERT_TRUE(l.le(nome("b.Qv3")));
+    const QStringList esperadas[] = {{"10,00", "Um", "TRUE"}, {"", "", ""}, {"0,00", "Zero", "FALSE"}};
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 3; ++c)
+            EXPECT_EQ(l.grade.Celula(c, r), esperadas[r - 1][c - 1]) << "coluna " << c << ", linha " << r;
+    EXPECT_EQ(l.grade.Celula(4, 2), QString());
+    EXPECT_EQ(l.grade.StatusDaAmostragem(2), 1);
+    EXPECT_EQ(l.grade.StatusDaAmostragem(3), 0);
+
+    // The blank numeric cell on disk: the marker, which a Real48 reader takes for 0.
+    const QByteArray bytes = leTudo(nome("b.Qv3"));
+    const QByteArray marca(reinterpret_cast<const char*>(Real48EmBranco), 6);
+    const qsizetype i = bytes.indexOf(marca);
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(Real48ParaExtended(reinterpret_cast<const uint8_t*>(bytes.constData() + i)), 0.0L);
+    EXPECT_EQ(bytes.count(marca), 2); // the numeric and the qualitative cell; a zero is still six zero bytes
 }
 
 TEST_F(ArquivoNaGrade, DimensoesDaGrade) {

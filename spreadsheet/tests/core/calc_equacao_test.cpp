@@ -1,7 +1,7 @@
 #include "base/core/GravadorMensagens.h"
 #include "spreadsheet/core/TCalcEquacao.h"
 
-#include "ImprimeQt.h"
+#include "tests/tools/ImprimeQt.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "spreadsheet/core/ConversoesPlanilha.h"
 #include "spreadsheet/core/TControleTabelas.h"
 
-#include "ImprimeQt.h"
+#include "tests/tools/ImprimeQt.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "spreadsheet/core/ConversoesPlanilha.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 
-#include "ImprimeQt.h"
+#include "tests/tools/ImprimeQt.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -54,10 +54,16 @@ TEST(ConverteValoresDaColuna, ParaNumerica) {
 }
 
 TEST(ConverteValoresDaColuna, ParaQualitativa) {
-    EXPECT_EQ(converte(var(tvNumerica), var(tvQualitativa, kTres), {"2,004", "2,5", "3"}),
-              QStringList({"Dois", "", "Três"}));
+    // What no option stands for is kept, never silently emptied.
+    EXPECT_EQ(converte(var(tvNumerica), var(tvQualitativa, kTres), {"2,004", "2,5", "3", "1,00"}),
+              QStringList({"Dois", "2,5", "Três", "Um"}));
     EXPECT_EQ(converte(var(tvTexto), var(tvQualitativa, kTres), {" tres ", "DOIS", "quatro"}),
-              QStringList({"Três", "Dois", ""}));
+              QStringList({"Três", "Dois", "quatro"}));
+    // Codes typed or imported as text take the option of their value.
+    EXPECT_EQ(converte(var(tvTexto), var(tvQualitativa, kTres), {"1", "2,0", "3.0", "7"}),
+              QStringList({"Um", "Dois", "Três", "7"}));
+    const tTabelaDeOpcoes numeros = {{"3", 1}, {"1", 3}};
+    EXPECT_EQ(converte(var(tvTexto), var(tvQualitativa, numeros), {"1", "3"}), QStringList({"1", "3"}));
     // Options without yes/no meaning are told apart by their values; 0,5 is neither.
     const tTabelaDeOpcoes semSentido = {{"Meio", 0.5}, {"Com", 1}, {"Sem", 0}};
     EXPECT_EQ(converte(var(tvDicotomica, kSimNao), var(tvQualitativa, semSentido), {"TRUE", "FALSE", "outro"}),
@@ -75,7 +81,7 @@ TEST(ConverteValoresDaColuna, QualitativaParaQualitativa) {
     const tTabelaDeOpcoes novas = {{"MEDIO", 20}, {"Inferior", 1}, {"Alto", 30}};
     EXPECT_EQ(converte(var(tvQualitativa, antigas), var(tvQualitativa, novas),
                        {"Baixo", "Médio", "Alto", "Sem par", "Inferior", "medio", "lixo"}),
-              QStringList({"Inferior", "MEDIO", "Alto", "", "Inferior", "MEDIO", ""}));
+              QStringList({"Inferior", "MEDIO", "Alto", "Sem par", "Inferior", "MEDIO", "lixo"}));
 }
 
 TEST(ConverteValoresDaColuna, ParaDicotomica) {

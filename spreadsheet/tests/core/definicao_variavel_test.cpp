@@ -115,7 +115,11 @@ TEST(DefinicaoDeVariavel, CadaDefinicaoDesfazERefazExatamente) {
              v.Opcoes = kPadrao;
              return v;
          },
-         0, [](const Planilha& p) { EXPECT_EQ(p.g.Celula(2, 3), "Alto"); }},
+         0,
+         [](const Planilha& p) {
+             EXPECT_EQ(p.g.Celula(2, 3), "Alto");
+             EXPECT_EQ(p.g.Celula(2, 4), "4"); // no option is valued 4: kept for the user to see
+         }},
         {"numérica para dicotômica", 2,
          [](const Planilha& p) {
              auto v = p.de(2);
@@ -214,6 +218,26 @@ TEST(DefinicaoDeVariavel, CadaDefinicaoDesfazERefazExatamente) {
         p.g.Desfaz();
         EXPECT_EQ(estado(p.g), antes);
     }
+}
+
+// Codes imported as text and then given a value table: each takes its option, and one undo gives the codes back.
+TEST(DefinicaoDeVariavel, CodigosEmTextoViramOpcoesEDesfazemInteiros) {
+    Planilha p;
+    p.g.DefineDesfazerSuspenso(true);
+    for (int r = 1; r <= 4; ++r) p.g.DefineCelula(4, r, QString::number(r));
+    p.g.ReativaDesfazer();
+    const Estado antes = estado(p.g);
+    auto v = p.de(4);
+    v.Tipo = tvQualitativa;
+    v.NomeDaTabela = "Padrão";
+    v.Opcoes = kPadrao;
+    AplicaDefinicaoDeVariavel(p.g, 4, v, {});
+    EXPECT_EQ(p.g.Celula(4, 1), "Baixo");
+    EXPECT_EQ(p.g.Celula(4, 2), "Médio");
+    EXPECT_EQ(p.g.Celula(4, 3), "Alto");
+    EXPECT_EQ(p.g.Celula(4, 4), "4");
+    p.g.Desfaz();
+    EXPECT_EQ(estado(p.g), antes);
 }
 
 TEST(DefinicaoDeVariavel, ResultadoParaColunaSemVariavel) {

@@ -1,7 +1,7 @@
 #include "spreadsheet/core/ConversoesPlanilha.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 
-#include "ImprimeQt.h"
+#include "tests/tools/ImprimeQt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "spreadsheet/core/Qv_Variaveis.h"
 
-#include "ImprimeQt.h"
+#include "tests/tools/ImprimeQt.h"
 
 #include <gtest/gtest.h>
 

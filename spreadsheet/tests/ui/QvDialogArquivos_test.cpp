@@ -24,6 +24,7 @@ protected:
         QDir().mkpath(dir.filePath(QStringLiteral("Programas")));
         QDir().mkpath(dir.filePath(QStringLiteral("Planilhas")));
         DefinePastaDoPrograma(dir.filePath(QStringLiteral("Programas/")));
+        DefinePastaDeConfiguracaoDoUsuario(dir.filePath(QStringLiteral("Programas/")));
         ini = std::make_unique<TMemIniFile>(dir.filePath(QStringLiteral("Programas/OrvanVizi.cnf")));
         anterior = IniPrincipal;
         IniPrincipal = ini.get();
@@ -34,11 +35,16 @@ protected:
             return gravacaoFunciona;
         };
         FArquivos()->DefineArquivoAtual = [this](const QString& n) { atuais << n; };
+        FArquivos()->ExportaAmostra = [this](const QString& n) {
+            exportados << n;
+            return true;
+        };
     }
     void TearDown() override {
         LiberaFArquivos();
         IniPrincipal = anterior;
         DefinePastaDoPrograma(QString());
+        DefinePastaDeConfiguracaoDoUsuario(QString());
     }
     QString caminho(const QString& nome) const { return dir.filePath(QStringLiteral("Planilhas/") + nome); }
     QString escreve(const QString& nome, const QByteArray& conteudo) const {
@@ -54,7 +60,7 @@ protected:
     QTemporaryDir dir;
     std::unique_ptr<TMemIniFile> ini;
     TCustomIniFile* anterior = nullptr;
-    QStringList gravados, atuais;
+    QStringList gravados, atuais, exportados;
     bool gravacaoFunciona = true;
 };
 
@@ -107,17 +113,36 @@ TEST_F(DialogosDeArquivos, PerguntaAntesDeEscreverPorCima) {
     }
 }
 
-TEST_F(DialogosDeArquivos, GravarComoSempreGravaQv3) {
-    // A .txt typed in the dialog is written as .Qv3; the folder chosen becomes the one to read from.
-    TGravadorJanelas g;
-    QString proposto;
-    g.Roteiros << escolhe(caminho(QStringLiteral("amostra.txt")), &proposto);
-    EXPECT_TRUE(GravaPlanilhaComo(QStringLiteral("Planilha") + QChar(0xA0) + QStringLiteral(".Qv3")));
-    EXPECT_EQ(QFileInfo(proposto).fileName(), QStringLiteral("Planilha.Qv3")) << "no blank before the extension";
-    EXPECT_EQ(gravados, QStringList{caminho(QStringLiteral("amostra.Qv3"))});
-    EXPECT_EQ(atuais, gravados);
-    EXPECT_EQ(pasta(QStringLiteral("PathLer")), dir.filePath(QStringLiteral("Planilhas")));
-    EXPECT_TRUE(g.Mensagens.isEmpty());
+TEST_F(DialogosDeArquivos, GravarComoGravaQv3OuExportaTexto) {
+    // Any other extension typed in the dialog is written as .Qv3; ".txt" and ".csv" (any case) export the sample
+    // instead and leave the sheet unsaved under its name. The folder chosen becomes the one to read from.
+    const struct {
+        const char* digitado;
+        const char* gravado;   // the project file written, or none
+        const char* exportado; // the text file asked for, or none
+    } casos[] = {
+        {"amostra.doc", "amostra.Qv3", nullptr},
+        {"amostra", "amostra.Qv3", nullptr},
+        {"amostra.txt", nullptr, "amostra.txt"},
+        {"AMOSTRA.CSV", nullptr, "AMOSTRA.CSV"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        gravados.clear();
+        atuais.clear();
+        exportados.clear();
+        TGravadorJanelas g;
+        QString proposto;
+        g.Roteiros << escolhe(caminho(QString::fromLatin1(c.digitado)), &proposto);
+        EXPECT_EQ(GravaPlanilhaComo(QStringLiteral("Planilha") + QChar(0xA0) + QStringLiteral(".Qv3")),
+                  c.gravado != nullptr);
+        EXPECT_EQ(QFileInfo(proposto).fileName(), QStringLiteral("Planilha.Qv3")) << "no blank before the extension";
+        EXPECT_EQ(gravados, c.gravado ? QStringList{caminho(QString::fromLatin1(c.gravado))} : QStringList());
+        EXPECT_EQ(atuais, gravados);
+        EXPECT_EQ(exportados, c.exportado ? QStringList{caminho(QString::fromLatin1(c.exportado))} : QStringList());
+        EXPECT_EQ(pasta(QStringLiteral("PathLer")), dir.filePath(QStringLiteral("Planilhas")));
+        EXPECT_TRUE(g.Mensagens.isEmpty());
+    }
 }
 
 TEST(NomeSugerido, MarcaDePlanilhaNaoGravadaSaiDoNome) {

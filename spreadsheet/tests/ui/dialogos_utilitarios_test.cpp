@@ -1,3 +1,4 @@
+#include "base/ui/ServicosJanelas.h"
 #include "base/ui/Edits.h"
 #include "base/ui/RTFDialogs.h"
 #include "spreadsheet/ui/AvisosDeBloqueio.h"
@@ -70,12 +71,14 @@ TEST(LocalizaTexto, DialogoAlvoBotoesEResultados) {
     QTextEdit ed;
     ed.setPlainText("fim\nmeio\nfim");
     ed.moveCursor(QTextCursor::End);
-    d.Resposta = [](TDlgLocalizaTexto&) { return 8; };
+    TGravadorJanelas gravador;
+    gravador.Roteiros << RoteiroDe<TDlgLocalizaTexto>([](TDlgLocalizaTexto& t) { t.BtnDesdeOInicio->click(); });
     EXPECT_TRUE(d.LocalizaNoDocumento(&ed));
     EXPECT_EQ(ed.textCursor().selectionStart(), 0);
-    d.Resposta = [](TDlgLocalizaTexto&) { return int(mrCancel); };
+    gravador.Roteiros << RoteiroDe<TDlgLocalizaTexto>([](TDlgLocalizaTexto& t) { t.BtnCancela->click(); });
     d.EditTextoALocalizar->setText("ausente");
     EXPECT_TRUE(d.LocalizaNoDocumento(&ed));
+    EXPECT_EQ(gravador.JanelasModais, 2);
     EXPECT_FALSE(d.LocalizaAdiante(&ed));
 }
 

@@ -65,7 +65,7 @@ void BM_EscreveLaudoPadrao(benchmark::State& state) {
     }
     g.AjustaUltimaColunaComVariavel();
     g.AtualizaUltimaLinhaUsada();
-    CriaSistemaEPesquisa(g, std::make_unique<TGradeSistemaDaPlanilha>(g), nullptr);
+    CriaSistemaEPesquisa(g, std::make_unique<TGradeSistemaDaPlanilha>(g), false);
     TSistema& s = *Sistema;
     s.LeDadosDaPlanilha();
     s.Modelo.Colunas[1] = kRegressores + 1;

@@ -69,14 +69,14 @@ TEST(GradeSistemaDaPlanilha, LeAPlanilhaEOsEstadosDasLinhas) {
 TEST(GradeSistemaDaPlanilha, SistemaEPesquisaNaPlanilha) {
     Amostra a;
     a.g.VariavelDaColuna(3)->Usada = 0;
-    CriaSistemaEPesquisa(a.g, std::make_unique<TGradeSistemaDaPlanilha>(a.g), nullptr);
+    CriaSistemaEPesquisa(a.g, std::make_unique<TGradeSistemaDaPlanilha>(a.g), false);
     ASSERT_NE(Sistema, nullptr);
     ASSERT_NE(Pesquisa, nullptr);
     EXPECT_EQ(Pesquisa->NumeroDeModelos, 0);
     ASSERT_TRUE(Sistema->LeDadosDaPlanilha());
     EXPECT_EQ(Sistema->NumeroDeAmostragens, 4);
     // A new spreadsheet gets a new pair; the old one is freed.
-    CriaSistemaEPesquisa(a.g, std::make_unique<TGradeSistemaDaPlanilha>(a.g), nullptr);
+    CriaSistemaEPesquisa(a.g, std::make_unique<TGradeSistemaDaPlanilha>(a.g), false);
     EXPECT_NE(Sistema, nullptr);
     LiberaSistemaEPesquisa();
     EXPECT_EQ(Sistema, nullptr);

@@ -41,6 +41,7 @@ TEST(Recuperacao, PastaAoLadoDosProgramas) {
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("Programas"))));
     DefinePastaDoPrograma(dir.filePath(QStringLiteral("Programas/")));
+    DefinePastaDeConfiguracaoDoUsuario(dir.filePath(QStringLiteral("Programas/")));
 
     // Created when missing.
     EXPECT_EQ(PastaDeRecuperacao(), dir.filePath(QStringLiteral("planilhas recuperadas/")));
@@ -58,4 +59,5 @@ TEST(Recuperacao, PastaAoLadoDosProgramas) {
     bloqueio.close();
     EXPECT_EQ(PastaDeRecuperacao(), PastaDoPrograma());
     DefinePastaDoPrograma(QString());
+    DefinePastaDeConfiguracaoDoUsuario(QString());
 }

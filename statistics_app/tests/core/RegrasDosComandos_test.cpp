@@ -297,3 +297,49 @@ TEST(RegrasDosComandos, ImpressaoEExportacaoDeItens) {
         EXPECT_EQ(s["ActImprimr"].Habilitado, c.estado.PlanilhaVisivel);
     }
 }
+
+// Wherever the focus is (a dialog that has just closed leaves it nowhere), the sheet's items stay in the menu:
+// the ones that cannot act are disabled, so no item moves under the pointer between two openings.
+TEST(RegrasDosComandos, FocoNaoMudaOTamanhoDoMenuDaPlanilha) {
+    const char* const itens[] = {"ActionCopy",
+                                 "ActionRecortar",
+                                 "ActionColar",
+                                 "ActionDeletar",
+                                 "ActCopiarEspecializado",
+                                 "ActColarEspecializado",
+                                 "ActionSelecionaTodaAPlanilha",
+                                 "Maiusculas_Minusculas"};
+    const struct {
+        const char* nome;
+        tFocoDaJanela foco;
+        QStringList habilitados;
+    } casos[] = {
+        {"grade da amostra",
+         tFocoDaJanela::GradeAmostra,
+         {"ActionCopy", "ActionRecortar", "ActionColar", "ActionDeletar", "ActCopiarEspecializado",
+          "ActColarEspecializado", "ActionSelecionaTodaAPlanilha", "Maiusculas_Minusculas"}},
+        {"nenhum (diálogo fechado)", tFocoDaJanela::Nenhum, {}},
+        {"edit sem seleção", tFocoDaJanela::Edit, {"ActionColar"}},
+        {"edit com seleção",
+         tFocoDaJanela::EditComSelecao,
+         {"ActionCopy", "ActionRecortar", "ActionColar", "ActionDeletar"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        tEstadoDaJanela e = planilha();
+        e.ColunaDeTextoSelecionada = true;
+        e.Foco = c.foco;
+        tEstadoDosComandos s = AplicaRegrasDosComandos(e);
+        for (const char* n : itens) {
+            const tEstadoDoComando& k = s[QLatin1String(n)];
+            EXPECT_NE(k.Visivel, std::optional<bool>(false)) << n;
+            EXPECT_EQ(k.Habilitado, c.habilitados.contains(QLatin1String(n))) << n;
+        }
+    }
+    // The report page has its own clipboard in the report editor: the sheet-only items leave there.
+    tEstadoDaJanela e = planilha();
+    e.Pagina = 1;
+    tEstadoDosComandos s = AplicaRegrasDosComandos(e);
+    for (const char* n : {"ActionRecortar", "ActionDeletar", "ActionColar", "ActCopiarEspecializado"})
+        EXPECT_EQ(s[QLatin1String(n)].Visivel, false) << n;
+}

@@ -75,6 +75,7 @@ protected:
         QDir().mkpath(dir.filePath(QStringLiteral("Programas")));
         QDir().mkpath(dir.filePath(QStringLiteral("Planilhas")));
         DefinePastaDoPrograma(dir.filePath(QStringLiteral("Programas/")));
+        DefinePastaDeConfiguracaoDoUsuario(dir.filePath(QStringLiteral("Programas/")));
         InicializaUnidadeBase();
         LiberaFArquivos();
     }
@@ -83,6 +84,7 @@ protected:
         LiberaFArquivos();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
+        DefinePastaDeConfiguracaoDoUsuario(QString());
     }
     TFOrvanArquivo& cria() {
         fecha();

@@ -13,6 +13,7 @@
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
+#include "statistics_app/ui/QvEstiloDoMenu.h"
 #include "statistics_app/ui/QvOrvan.h"
 
 #include <QAction>
@@ -88,6 +89,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         DefinePastaDoPrograma(dir.path() + QLatin1Char('/'));
+        DefinePastaDeConfiguracaoDoUsuario(dir.path() + QLatin1Char('/'));
         InicializaUnidadeBase();
         janela = std::make_unique<TFOrvanImpressao>(QStringList{});
         for (int tipo : {1, 3, 11}) {
@@ -108,6 +110,7 @@ protected:
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
+        DefinePastaDeConfiguracaoDoUsuario(QString());
     }
     // A report holding one item block per code.
     TFormLaudo* laudo(const QString& Nome, const QStringList& Codigos) {
@@ -173,7 +176,7 @@ TEST_F(ImpressaoNaJanela, BotoesEMenuDeImpressao) {
     itens[1]->DefineTituloPadrao(QStringLiteral("Tabela de dados amostrais"));
     janela->ActImprimrExecute();
     EXPECT_TRUE(relatorio->isVisible());
-    EXPECT_EQ(janela->Acao(QStringLiteral("ActImprimeItem"))->text(),
+    EXPECT_EQ(SemAcelerador(janela->Acao(QStringLiteral("ActImprimeItem"))->text()),
               QStringLiteral("Imprimir item [Tabela de dados amostrais]"));
     janela->PopupMenuImprimir->hide();
 }
@@ -205,7 +208,8 @@ TEST_F(ImpressaoNaJanela, ComandosDeItensSoComAEntradaEOItem) {
     janela->Acao(QStringLiteral("ActExportaItem"))->trigger();
     janela->Acao(QStringLiteral("ActImprimeItem"))->trigger();
     EXPECT_EQ(entrada.Tipos, (std::vector<int>{tipo, tipo}));
-    EXPECT_TRUE(janela->Acao(QStringLiteral("ActExportaItem"))->text().startsWith(QStringLiteral("Exportar item [ ")));
+    EXPECT_TRUE(SemAcelerador(janela->Acao(QStringLiteral("ActExportaItem"))->text())
+                    .startsWith(QStringLiteral("Exportar item [ ")));
 
     janela->Itens.erase(3);
     EXPECT_EQ(estados(), (QList<bool>{false, false, true, true})) << "no sample table";
@@ -403,6 +407,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         QDir().mkpath(dir.filePath(QStringLiteral("Programas")));
         DefinePastaDoPrograma(dir.filePath(QStringLiteral("Programas/")));
+        DefinePastaDeConfiguracaoDoUsuario(dir.filePath(QStringLiteral("Programas/")));
         InicializaUnidadeBase();
         arquivo = dir.filePath(QStringLiteral("amostra.Qv3"));
         ASSERT_TRUE(QFile::copy(AmostraDoLaudo, arquivo));
@@ -423,6 +428,7 @@ protected:
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
+        DefinePastaDeConfiguracaoDoUsuario(QString());
     }
     // The chosen model as a model choice leaves it: the file's dependent first, every other used column as
     // ln(x); the search masks and the selected position as the user left them.

@@ -10,8 +10,10 @@
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/core/ModoEstatistico.h"
 #include "statistics_app/core/VistaDaJanela.h"
+#include "statistics_app/ui/QvEstiloDoMenu.h"
 #include "statistics_app/ui/QvOrvan.h"
-#include "statistics_app/ui/Qv_UpdateComponentesOrvan.h"
+#include "updates/core/ConfiguracaoDeAtualizacao.h"
+#include "updates/ui/Qv_UpdateComponentesOrvan.h"
 #include "base/ui/ServicosJanelas.h"
 
 #include <QAbstractButton>
@@ -48,6 +50,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         DefinePastaDoPrograma(dir.path() + QLatin1Char('/'));
+        DefinePastaDeConfiguracaoDoUsuario(dir.path() + QLatin1Char('/'));
         InicializaUnidadeBase();
     }
     void TearDown() override {
@@ -56,6 +59,7 @@ protected:
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
+        DefinePastaDeConfiguracaoDoUsuario(QString());
     }
     // A shown window with the sheet visible, in mode Modo; nothing is counted as changed.
     // Modo -1 keeps the mode stored in the configuration.
@@ -219,7 +223,7 @@ TEST_F(ModoDaJanela, InferencialDescritivaInferencialComPesquisaELaudos) {
     TGravadorMensagens gravador;
     TFOrvanModo& j = cria(0);
     amostra();
-    CriaSistemaEPesquisa(dados(), std::make_unique<TGradeSistemaDaPlanilha>(dados()), nullptr);
+    CriaSistemaEPesquisa(dados(), std::make_unique<TGradeSistemaDaPlanilha>(dados()), false);
     Pesquisa->NumeroDeModelos = 5;
     laudos(2);
     j.RegistraAlteracao(alDadosDaPlanilha | alPesquisa);
@@ -243,8 +247,8 @@ TEST_F(ModoDaJanela, InferencialDescritivaInferencialComPesquisaELaudos) {
     EXPECT_EQ(dados().Celula(4, 0), QStringLiteral("Valor Homog."));
     EXPECT_TRUE(j.Imagens.value(QStringLiteral("ImageModoDescritiva"))->isVisibleTo(&j));
     EXPECT_FALSE(j.Imagens.value(QStringLiteral("ImageModoInferencial"))->isVisibleTo(&j));
-    EXPECT_EQ(j.Acao(QStringLiteral("ActionPesquisaModelos"))->text(), QStringLiteral("&Avaliar"));
-    EXPECT_EQ(j.Acao(QStringLiteral("ActCriterios"))->text(),
+    EXPECT_EQ(SemAcelerador(j.Acao(QStringLiteral("ActionPesquisaModelos"))->text()), QStringLiteral("Avaliar"));
+    EXPECT_EQ(SemAcelerador(j.Acao(QStringLiteral("ActCriterios"))->text()),
               QStringLiteral("Critérios de saneamento e tamanho da amostra"));
     EXPECT_EQ(qobject_cast<QLabel*>(j.Paineis.value(QStringLiteral("PanelEstatisticaSelecionada")))->text(),
               QStringLiteral("  Estatística Descritiva  (Análise por Fatores)"));
@@ -268,7 +272,8 @@ TEST_F(ModoDaJanela, InferencialDescritivaInferencialComPesquisaELaudos) {
     EXPECT_EQ(Pesquisa->NumeroDeModelos, 0);
     EXPECT_FALSE(dados().ExisteColunaValorHomogeneizado());
     EXPECT_EQ(j.Alteracoes.Estado() & (alPesquisa | alLaudos), alPesquisa | alLaudos);
-    EXPECT_EQ(j.Acao(QStringLiteral("ActionPesquisaModelos"))->text(), QStringLiteral("&Pesquisar modelos"));
+    EXPECT_EQ(SemAcelerador(j.Acao(QStringLiteral("ActionPesquisaModelos"))->text()),
+              QStringLiteral("Pesquisar modelos"));
     EXPECT_FALSE(j.Acao(QStringLiteral("ActCriarValorHomogAuto"))->isVisible());
     EXPECT_EQ(CriteriosAtivos.critSan, 0);
     EXPECT_EQ(ini(QStringLiteral("OrvanVIZI"), QStringLiteral("Modo")), QStringLiteral("1"));
@@ -540,7 +545,7 @@ TEST_F(ModoDaJanela, TituloEPaineisDaPlanilha) {
     amostra();
     dados().NomeDoArquivo = dir.filePath(QStringLiteral("Casas.Qv3"));
     dados().SenhaDeAlteracao = QStringLiteral("x");
-    CriaSistemaEPesquisa(dados(), std::make_unique<TGradeSistemaDaPlanilha>(dados()), nullptr);
+    CriaSistemaEPesquisa(dados(), std::make_unique<TGradeSistemaDaPlanilha>(dados()), false);
     Pesquisa->Recontar = 0;
     j.RegistraAlteracao(alDadosDaPlanilha);
     j.AtualizaTitulo();
@@ -683,12 +688,14 @@ TEST_F(ModoDaJanela, TrocaEntrePlanilhaELaudo) {
     EXPECT_EQ(j.NBAreaDeTrabalho->currentIndex(), 1);
     EXPECT_EQ(j.LaudoAtual, laudo);
     EXPECT_TRUE(j.Paineis.value(QStringLiteral("PanelNormaSelecionada"))->isVisibleTo(&j));
-    EXPECT_EQ(j.Acao(QStringLiteral("ActUndo"))->text(), QStringLiteral("Desfazer (voltar alteração anterior)"));
+    EXPECT_EQ(SemAcelerador(j.Acao(QStringLiteral("ActUndo"))->text()),
+              QStringLiteral("Desfazer (voltar alteração anterior)"));
     EXPECT_EQ(j.Acao(QStringLiteral("ActRedo"))->statusTip(),
               QStringLiteral("Refaz a última alteração que foi desfeita no laudo"));
-    EXPECT_EQ(j.Acao(QStringLiteral("ActExcluiLaudoAtual"))->text(),
+    EXPECT_EQ(SemAcelerador(j.Acao(QStringLiteral("ActExcluiLaudoAtual"))->text()),
               QStringLiteral(" Retirar o laudo [Laudo 1] deste projeto "));
-    EXPECT_EQ(j.Acao(QStringLiteral("ActImprimirRelatorio"))->text(), QStringLiteral("Imprimir [Laudo 1]"));
+    EXPECT_EQ(SemAcelerador(j.Acao(QStringLiteral("ActImprimirRelatorio"))->text()),
+              QStringLiteral("Imprimir [Laudo 1]"));
     EXPECT_TRUE(j.Acao(QStringLiteral("ActQuebrarPagina"))->isVisible());
     EXPECT_FALSE(j.Acao(QStringLiteral("ActionImportar"))->isVisible());
     EXPECT_TRUE(j.Acao(QStringLiteral("ActEscluirVarioslaudos"))->isVisible()); // two reports or more
@@ -696,8 +703,10 @@ TEST_F(ModoDaJanela, TrocaEntrePlanilhaELaudo) {
     EXPECT_EQ(j.NBAreaDeTrabalho->currentIndex(), 0);
     EXPECT_EQ(j.LaudoAtual, laudo);
     EXPECT_FALSE(j.Paineis.value(QStringLiteral("PanelNormaSelecionada"))->isVisibleTo(&j));
-    EXPECT_EQ(j.Acao(QStringLiteral("ActUndo"))->text(), QStringLiteral("Desfazer (voltar operação anterior)"));
-    EXPECT_EQ(j.Acao(QStringLiteral("ActImprimirRelatorio"))->text(), QStringLiteral("Imprimir relatório"));
+    EXPECT_EQ(SemAcelerador(j.Acao(QStringLiteral("ActUndo"))->text()),
+              QStringLiteral("Desfazer (voltar operação anterior)"));
+    EXPECT_EQ(SemAcelerador(j.Acao(QStringLiteral("ActImprimirRelatorio"))->text()),
+              QStringLiteral("Imprimir relatório"));
     EXPECT_FALSE(j.Acao(QStringLiteral("ActExcluiLaudoAtual"))->isVisible());
     EXPECT_FALSE(j.Acao(QStringLiteral("ActQuebrarPagina"))->isVisible());
     EXPECT_TRUE(j.Acao(QStringLiteral("ActionImportar"))->isVisible());
@@ -742,7 +751,7 @@ TEST_F(ModoDaJanela, ExclusaoDeVariosLaudos) {
         {"nenhum marcado",
          {},
          {},
-         {QStringLiteral("Information")},
+         {QStringLiteral("Informação")},
          {"Laudo 1", "Laudo 2", "Laudo 3", "Laudo 4", "Laudo 5"},
          "Laudo 3"},
         {"não apagar",
@@ -811,6 +820,13 @@ TEST_F(ModoDaJanela, AtualizacaoDasNormas) {
     tRegCriterios antigos = CriteriosAtivos;
     antigos.sk = 0.5;
     GravaTabelaDeCriterios(padrao, QStringLiteral("Norma Revisada"), antigos);
+    // The download itself is replaced below; the command only needs an installation with an update address.
+    tConfiguracaoDeAtualizacao config;
+    config.Endereco = QStringLiteral("https://127.0.0.1/");
+    DefineConfiguracaoDeAtualizacao(&config);
+    struct tRestaura {
+        ~tRestaura() { DefineConfiguracaoDeAtualizacao(nullptr); }
+    } restaura;
     QString pacote;
     bool durante = false;
     int resultado = 1;

@@ -11,6 +11,7 @@
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
+#include "statistics_app/ui/QvEstiloDoMenu.h"
 #include "statistics_app/ui/QvOrvan.h"
 
 #include <QAction>
@@ -56,6 +57,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         DefinePastaDoPrograma(dir.path() + QLatin1Char('/'));
+        DefinePastaDeConfiguracaoDoUsuario(dir.path() + QLatin1Char('/'));
         InicializaUnidadeBase();
         for (int tipo : {1, 2, 3}) {
             itens.push_back(NovoItem<tItemTexto>(QStringLiteral("Item %1").arg(tipo), tipo, CategoriaTexto, ModosID));
@@ -77,6 +79,7 @@ protected:
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
+        DefinePastaDeConfiguracaoDoUsuario(QString());
     }
     // A report whose body holds one block per code, each inside its item bookmark with a title bookmark.
     TFormLaudo* laudo(const QString& Nome, const QStringList& Codigos) {
@@ -166,7 +169,7 @@ TEST_F(PaginaDoLaudo, ListaEEditorAndamJuntos) {
     l->WPLaudo->setTextCursor(c);
     EXPECT_EQ(janela->GridItensLaudo->currentRow(), 1);
     EXPECT_TRUE(janela->Acao(QStringLiteral("ActRetirarItemDoRelatorio"))->isVisible());
-    EXPECT_EQ(janela->Acao(QStringLiteral("ActRetirarItemDoRelatorio"))->text(),
+    EXPECT_EQ(SemAcelerador(janela->Acao(QStringLiteral("ActRetirarItemDoRelatorio"))->text()),
               QStringLiteral("Retirar [") + itens[1]->TituloPadrao() + QStringLiteral("] do relatório"));
 
     // Choosing a row moves the cursor to the start of its item.
@@ -440,8 +443,12 @@ TEST_F(PaginaDoLaudo, DesfazerNoLaudoComOFocoNoEditor) {
     l->WPLaudo->setFocus();
     QApplication::processEvents();
     if (QApplication::focusWidget() != l->WPLaudo) GTEST_SKIP() << "sem foco de teclado nesta plataforma";
+    // The commands take their state at the window's idle update, as the user meets them; a busy machine may or may
+    // not have run it since the report was shown.
+    janela->ActionListUpdate();
     janela->Acao(QStringLiteral("ActUndo"))->trigger();
     EXPECT_FALSE(l->Documento.textoPlano().contains(QStringLiteral("acréscimo")));
+    janela->ActionListUpdate();
     janela->Acao(QStringLiteral("ActRedo"))->trigger();
     EXPECT_TRUE(l->Documento.textoPlano().contains(QStringLiteral("acréscimo")));
     // A sheet locked for changes undoes nothing.
@@ -560,7 +567,7 @@ TEST_F(PaginaDoLaudo, ChavesDeVistaDoLaudo) {
         SCOPED_TRACE(c.comando);
         const QString chave = QLatin1String(c.chave);
         QAction* comando = janela->Acao(QLatin1String(c.comando));
-        EXPECT_EQ(comando->text(), QString::fromUtf8(c.legenda));
+        EXPECT_EQ(SemAcelerador(comando->text()), QString::fromUtf8(c.legenda));
         EXPECT_TRUE(comando->isEnabled());
         EXPECT_FALSE(comando->isChecked());
         janela->TabSetOrvan->setCurrentIndex(0);
@@ -685,22 +692,24 @@ TEST_F(PaginaDoLaudo, MenusDoLaudoEDaListaNomeiamOItem) {
     janela->GridItensLaudo->setCurrentCell(1, 2);
     const QString t = itens[1]->TituloPadrao();
     janela->PopLaudo->popup(QPoint(10, 10));
-    EXPECT_EQ(janela->Acao(QStringLiteral("ActSelecionItem"))->text(),
+    EXPECT_EQ(SemAcelerador(janela->Acao(QStringLiteral("ActSelecionItem"))->text()),
               QStringLiteral("Selecionar todo o item [") + t + "]");
-    EXPECT_EQ(janela->Acao(QStringLiteral("ActionConfiguraItemRelatorio"))->text(),
+    EXPECT_EQ(SemAcelerador(janela->Acao(QStringLiteral("ActionConfiguraItemRelatorio"))->text()),
               QStringLiteral("Configurar item [") + t + "]");
     EXPECT_TRUE(janela->PopLaudo->actions().contains(janela->Acao(QStringLiteral("ActRetirarItemDoRelatorio"))));
     janela->PopLaudo->hide();
-    EXPECT_FALSE(janela->Acao(QStringLiteral("ActSelecionItem"))->text().startsWith(QStringLiteral("Selecionar todo")));
+    EXPECT_FALSE(SemAcelerador(janela->Acao(QStringLiteral("ActSelecionItem"))->text())
+                     .startsWith(QStringLiteral("Selecionar todo")));
 
     // A right click on a row of the list selects it before its menu opens.
     const QRect linha0 = janela->GridItensLaudo->visualRect(janela->GridItensLaudo->model()->index(0, 2));
     emit janela->GridItensLaudo->customContextMenuRequested(linha0.center());
     EXPECT_EQ(janela->GridItensLaudo->currentRow(), 0);
     EXPECT_TRUE(janela->PopItensLaudo->isVisible());
-    EXPECT_EQ(janela->Acao(QStringLiteral("ActImprimeItem"))->text(),
+    EXPECT_EQ(SemAcelerador(janela->Acao(QStringLiteral("ActImprimeItem"))->text()),
               QStringLiteral("Imprimir item [") + itens[0]->TituloPadrao() + "]");
-    EXPECT_FALSE(janela->Acao(QStringLiteral("ActSelecionItem"))->text().startsWith(QStringLiteral("Selecionar todo")));
+    EXPECT_FALSE(SemAcelerador(janela->Acao(QStringLiteral("ActSelecionItem"))->text())
+                     .startsWith(QStringLiteral("Selecionar todo")));
     janela->PopItensLaudo->hide();
 }
 

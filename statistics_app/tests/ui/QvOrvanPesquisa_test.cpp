@@ -85,6 +85,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         QDir().mkpath(dir.filePath(QStringLiteral("Programas")));
         DefinePastaDoPrograma(dir.filePath(QStringLiteral("Programas/")));
+        DefinePastaDeConfiguracaoDoUsuario(dir.filePath(QStringLiteral("Programas/")));
         InicializaUnidadeBase();
         arquivo = dir.filePath(QStringLiteral("amostra.Qv3"));
         ASSERT_TRUE(QFile::copy(Amostra, arquivo));
@@ -95,6 +96,7 @@ protected:
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
+        DefinePastaDeConfiguracaoDoUsuario(QString());
     }
     TFOrvanDaEstrada& cria() {
         janela.reset();

@@ -20,6 +20,9 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -40,6 +43,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         DefinePastaDoPrograma(dir.path() + QLatin1Char('/'));
+        DefinePastaDeConfiguracaoDoUsuario(dir.path() + QLatin1Char('/'));
         InicializaUnidadeBase();
     }
     void TearDown() override {
@@ -47,6 +51,7 @@ protected:
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
+        DefinePastaDeConfiguracaoDoUsuario(QString());
     }
     TFOrvanTeste& cria() {
         janela.reset();
@@ -583,4 +588,97 @@ TEST_F(ComandosDaJanela, ColarEspecialConverteEDesfaz) {
     // Cancelled in the dialog, nothing is pasted.
     j.Acao(QStringLiteral("ActColarEspecializado"))->trigger();
     EXPECT_EQ(celulas(g), antes);
+}
+
+// The sheet's keys, pressed with the grid focused: each reaches its command, and the menu item of that command
+// shows the key beside it. Ctrl+Z and Ctrl+Y then really undo and redo a change.
+TEST_F(ComandosDaJanela, TeclasDaPlanilhaChegamAosComandos) {
+    TGravadorJanelas gravador; // the find dialog opened by Ctrl+F is cancelled
+    TFOrvanTeste& j = cria();
+    TGridOrvanDados& g = j.GridAmostra->Dados();
+    j.show();
+    j.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+    QMenu* planilha = j.MenuOrvan->findChild<QMenu*>(QStringLiteral("MenuPlanilha"));
+    ASSERT_NE(planilha, nullptr);
+    const struct {
+        const char* acao;
+        Qt::Key tecla;
+        Qt::KeyboardModifiers mod;
+    } casos[] = {
+        {"ActionDeletar", Qt::Key_Delete, Qt::NoModifier},
+        {"ActUndo", Qt::Key_Z, Qt::ControlModifier},
+        {"ActRedo", Qt::Key_Y, Qt::ControlModifier},
+        {"ActRedo", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+        {"ActionCopy", Qt::Key_C, Qt::ControlModifier},
+        {"ActionRecortar", Qt::Key_X, Qt::ControlModifier},
+        {"ActionColar", Qt::Key_V, Qt::ControlModifier},
+        {"ActionSelecionaTodaAPlanilha", Qt::Key_T, Qt::ControlModifier},
+        {"ActLocalizaTexto", Qt::Key_F, Qt::ControlModifier},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.acao);
+        QAction* a = j.Acao(QLatin1String(c.acao));
+        EXPECT_TRUE(planilha->actions().contains(a));
+        EXPECT_FALSE(a->shortcut().isEmpty()) << "the menu shows no key";
+        // One key right after the other: the "Copiado!" notice of a copy, still shown, must not take the next.
+        g.MoveCelula(2, 2);
+        j.GridAmostra->setFocus();
+        j.ActionListUpdate();
+        int disparos = 0;
+        const auto ligacao = QObject::connect(a, &QAction::triggered, [&disparos] { ++disparos; });
+        QTest::keyClick(j.GridAmostra, c.tecla, c.mod);
+        QObject::disconnect(ligacao);
+        EXPECT_EQ(disparos, 1);
+        if (QString::fromLatin1(c.acao) == QStringLiteral("ActionDeletar")) {
+            EXPECT_TRUE(g.Celula(2, 2).isEmpty());
+        } else if (c.tecla == Qt::Key_Z && c.mod == Qt::ControlModifier) {
+            EXPECT_EQ(g.Celula(2, 2), QStringLiteral("20"));
+        } else if (c.tecla == Qt::Key_Y) {
+            EXPECT_TRUE(g.Celula(2, 2).isEmpty());
+            g.Desfaz(); // so that the next redo key has a change to redo
+        }
+    }
+}
+
+// Every top-level menu and every item shown in the bar's menus has an Alt accelerator (as Qt reads it), one per
+// menu, and no caption twice, also with the captions the rules change (several columns selected) and on the
+// report page.
+TEST_F(ComandosDaJanela, AceleradoresUnicosEmCadaMenu) {
+    TGravadorMensagens gravador;
+    TFOrvanTeste& j = cria();
+    std::function<void(const QWidget*, const QString&)> verifica = [&](const QWidget* m, const QString& nome) {
+        QHash<int, QString> usadas;
+        QSet<QString> legendas;
+        for (QAction* a : m->actions()) {
+            if (a->isSeparator() || !a->isVisible()) continue;
+            // Two items of one menu never read the same.
+            const QString legenda = QString(a->text()).remove(QLatin1Char('&')).trimmed().toLower();
+            EXPECT_FALSE(legendas.contains(legenda)) << nome.toStdString() << ": " << legenda.toStdString();
+            legendas.insert(legenda);
+            const QKeySequence k = QKeySequence::mnemonic(a->text());
+            EXPECT_FALSE(k.isEmpty()) << nome.toStdString() << ": " << a->text().toStdString();
+            if (k.isEmpty()) continue;
+            const int tecla = k[0].toCombined();
+            EXPECT_FALSE(usadas.contains(tecla))
+                << nome.toStdString() << ": " << a->text().toStdString() << " / " << usadas.value(tecla).toStdString();
+            usadas.insert(tecla, a->text());
+            if (a->menu()) verifica(a->menu(), nome + QStringLiteral(" > ") + a->text());
+        }
+    };
+    const struct {
+        const char* nome;
+        std::function<void()> prepara;
+    } estados[] = {
+        {"planilha", [] {}},
+        {"três colunas", [&] { seleciona(RetanguloGrade(1, 1, 3, 1)); }},
+        {"página do laudo", [&] { j.NBAreaDeTrabalho->setCurrentIndex(1); }},
+        {"sem planilha", [&] { j.MostraPlanilha(false); }},
+    };
+    for (const auto& e : estados) {
+        SCOPED_TRACE(e.nome);
+        e.prepara();
+        j.ActionListUpdate();
+        verifica(j.MenuOrvan, QStringLiteral("barra"));
+    }
 }

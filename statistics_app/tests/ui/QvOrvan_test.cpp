@@ -10,6 +10,7 @@
 #include "spreadsheet/ui/QvGrid.h"
 #include "regression/core/Qv_Significancias.h"
 #include "report_items/core/Qv_ItensLaudo.h"
+#include "updates/core/ConfiguracaoDeAtualizacao.h"
 #include "statistics_app/core/LinhaDeComando.h"
 #include "statistics_app/core/RegrasDosComandos.h"
 #include "statistics_app/ui/QvEstiloDoMenu.h"
@@ -51,6 +52,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         DefinePastaDoPrograma(dir.path() + QLatin1Char('/'));
+        DefinePastaDeConfiguracaoDoUsuario(dir.path() + QLatin1Char('/'));
         InicializaUnidadeBase();
         planilha = dir.filePath(QStringLiteral("Amostra.Qv3"));
         QFile f(planilha);
@@ -62,6 +64,7 @@ protected:
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
+        DefinePastaDeConfiguracaoDoUsuario(QString());
     }
     TFOrvanTeste& cria(const QStringList& argumentos = {}) {
         janela = std::make_unique<TFOrvanTeste>(argumentos);
@@ -122,9 +125,11 @@ TEST_F(JanelaPrincipal, MensagemDepoisDaAtualizacao) {
     janela.reset();
     RemoveArquivoDeBloqueio();
     TGravadorMensagens gravador;
+    // The update service knows the program's own version as the newest one.
+    VersoesDisponiveis[0] = CodificaTexto(QStringLiteral("1.1.12"));
     TFOrvanTeste& j = cria({MarcaDeAtualizacaoOrvan});
-    j.VersaoDisponivel = CodificaTexto(QStringLiteral("1.1.12"));
     j.FormActivate();
+    VersoesDisponiveis[0].clear();
     ASSERT_TRUE(titulos(gravador).contains(QStringLiteral("Atualização do Orvan Vivo bem sucedida")));
     const tPedidoMensagem& m = gravador.Mensagens.last();
     EXPECT_EQ(m.Largura, 650);
@@ -185,7 +190,8 @@ TEST_F(JanelaPrincipal, BarraDeStatus) {
     EXPECT_EQ(b->LarguraDoPainel(2), 0);
     int outros = 0;
     for (int i = 1; i <= 7; ++i) outros += b->LarguraDoPainel(i);
-    EXPECT_EQ(b->LarguraDoPainel(0), b->width() - outros - 280);
+    // What the maker's panel (as wide as its text) leaves.
+    EXPECT_EQ(b->LarguraDoPainel(0), b->width() - outros - b->LarguraDoPainel(8));
 
     j.MostraProgressoNaBarraDeStatus(0.5);
     EXPECT_EQ(b->LarguraDoPainel(1), 204);
@@ -225,7 +231,7 @@ TEST_F(JanelaPrincipal, ComandosNaoConstruidosFicamDesabilitados) {
     EXPECT_TRUE(j.Acao(QStringLiteral("ActionSair"))->isEnabled());
     EXPECT_TRUE(j.Acao(QStringLiteral("ActionSobrerOrvan"))->isEnabled());
     // Rule-made captions still reach the commands.
-    EXPECT_EQ(j.Acao(QStringLiteral("ActionIncluirNovaVariavel"))->text(),
+    EXPECT_EQ(SemAcelerador(j.Acao(QStringLiteral("ActionIncluirNovaVariavel"))->text()),
               QStringLiteral("Incluir nova coluna em branco"));
     EXPECT_TRUE(j.Acao(QStringLiteral("ActionBloqueiaPlanilha"))->isVisible());
     EXPECT_FALSE(j.Acao(QStringLiteral("ActionLiberaPlanilha"))->isVisible());
@@ -242,10 +248,10 @@ TEST_F(JanelaPrincipal, MenusELegendas) {
     TFOrvanTeste& j = cria();
     QStringList topo;
     for (QAction* a : j.MenuOrvan->actions()) topo << a->text();
-    EXPECT_EQ(topo, (QStringList{QStringLiteral("    &Arquivos    "), QStringLiteral("    Planilha    "),
+    EXPECT_EQ(topo, (QStringList{QStringLiteral("    &Arquivos    "), QStringLiteral("    &Planilha    "),
                                  QStringLiteral("    &Estatística    "), QStringLiteral("A&valiação"),
-                                 QStringLiteral("Relatórios"), QStringLiteral("    Configurações    "),
-                                 QStringLiteral("  ?  ")}));
+                                 QStringLiteral("&Relatórios"), QStringLiteral("    &Configurações    "),
+                                 QStringLiteral("  &?  ")}));
     for (int i = 1; i <= 9; ++i) {
         EXPECT_EQ(j.Acao(QStringLiteral("ItemArquivo%1").arg(i))->data().toInt(), TagItemRecente);
         EXPECT_EQ(j.Acao(QStringLiteral("PopRecentes%1").arg(i))->data().toInt(), TagItemRecente);

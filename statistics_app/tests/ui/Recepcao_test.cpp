@@ -28,7 +28,15 @@ public:
         Abertos << Nome;
         return rjFeito;
     }
+    // The project's save, as a disk that takes it or refuses it.
+    bool EscrevePlanilha(const QString&, const TListaDeLaudos&, int, QString& Motivo) override {
+        PopupsNaGravacao = PopupsAtivos;
+        if (!GravacaoFunciona) Motivo = QStringLiteral("disco cheio");
+        return GravacaoFunciona;
+    }
     QStringList Abertos;
+    bool GravacaoFunciona = false;
+    bool PopupsNaGravacao = true;
 };
 
 const QString Titulo = QStringLiteral(" Recebendo dados do K.R.Q. Vivo ");
@@ -45,6 +53,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("Programas"))));
         DefinePastaDoPrograma(dir.filePath(QStringLiteral("Programas/")));
+        DefinePastaDeConfiguracaoDoUsuario(dir.filePath(QStringLiteral("Programas/")));
         DefinePastaPrivadaDoUsuario(dir.filePath(QStringLiteral("privada")));
         InicializaUnidadeBase();
         NomeDoArquivoAtual = dir.filePath(QStringLiteral("Atual.Qv3"));
@@ -54,6 +63,7 @@ protected:
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
+        DefinePastaDeConfiguracaoDoUsuario(QString());
         NomeDoArquivoAtual = QStringLiteral("Planilha\u00A0.Qv3");
     }
     TFOrvanTeste& cria(const QStringList& argumentos = {}) {
@@ -96,12 +106,15 @@ TEST_F(Recepcao, RespostasEODestinoDoArquivo) {
         bool salvarFunciona;
         bool carregou;
         bool arquivoFica;
+        bool bloqueada = false;
     } casos[] = {
         {"sem alteracoes, carregar", false, {rjSim}, false, true, false},
         {"sem alteracoes, nao carregar", false, {rjCancelado}, false, false, false},
         {"nao salvar e carregar", true, {rjNao}, false, true, false},
         {"nao carregar", true, {rjCancelado}, false, false, false},
         {"salvar e carregar", true, {rjSim}, true, true, false},
+        // A locked sheet has its save command disabled; the answer still saves it and loads the records.
+        {"salvar planilha bloqueada e carregar", true, {rjSim}, true, true, false, true},
         // The project could not be saved: the records wait for the next activation.
         {"salvar que falha", true, {rjSim}, false, false, true},
         {"pergunta fechada sem botao", true, {mrNone}, false, false, true},
@@ -110,20 +123,19 @@ TEST_F(Recepcao, RespostasEODestinoDoArquivo) {
         SCOPED_TRACE(c.nome);
         enviaRegistros();
         TFOrvanTeste& j = cria();
+        // The user's project was saved before under a name of its own.
+        NomeDoArquivoAtual = dir.filePath(QStringLiteral("Atual.Qv3"));
         const QString nomeAntes = NomeDoArquivoAtual;
         TGravadorMensagens g(c.respostas, mrCancel);
         j.PrimeiraAtivacao = false;
         if (c.alterado) projetoAlterado(j);
-        const QString tituloAntes = j.GridAmostra->Dados().Celula(1, 0);
-        bool popupsNaGravacao = true;
-        if (c.salvarFunciona) {
-            QAction* gravar = j.Acao(QStringLiteral("ActionGravar"));
-            gravar->setEnabled(true);
-            QObject::connect(gravar, &QAction::triggered, &j, [&] {
-                popupsNaGravacao = PopupsAtivos;
-                j.DefineEstadoDeAlteracao(0);
-            });
+        if (c.bloqueada) {
+            j.ActionBloqueiaPlanilhaExecute();
+            j.ActionListUpdate();
+            ASSERT_FALSE(j.Acao(QStringLiteral("ActionGravar"))->isEnabled());
         }
+        const QString tituloAntes = j.GridAmostra->Dados().Celula(1, 0);
+        j.GravacaoFunciona = c.salvarFunciona;
         EXPECT_EQ(j.RecebeDadosDoProcessador(), c.carregou);
         EXPECT_EQ(perguntas(g), 1);
         EXPECT_EQ(QFile::exists(ArquivoDeTroca()), c.arquivoFica);
@@ -145,7 +157,7 @@ TEST_F(Recepcao, RespostasEODestinoDoArquivo) {
             EXPECT_EQ(NomeDoArquivoAtual, nomeAntes);
         }
         if (c.salvarFunciona) {
-            EXPECT_FALSE(popupsNaGravacao);
+            EXPECT_FALSE(j.PopupsNaGravacao);
         }
         if (c.alterado) {
             EXPECT_EQ(g.Mensagens[0].Legendas,

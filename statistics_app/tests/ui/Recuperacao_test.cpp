@@ -80,6 +80,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("Programas"))));
         programas = dir.filePath(QStringLiteral("Programas/"));
         DefinePastaDoPrograma(programas);
+        DefinePastaDeConfiguracaoDoUsuario(programas);
         InicializaUnidadeBase();
         NomeDoArquivoAtual = dir.filePath(QStringLiteral("Casa.Qv3"));
     }
@@ -88,6 +89,7 @@ protected:
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
+        DefinePastaDeConfiguracaoDoUsuario(QString());
         NomeDoArquivoAtual = QStringLiteral("Planilha\u00A0.Qv3");
     }
     // The window starts on a new sheet; the project of each test is the file it names before.

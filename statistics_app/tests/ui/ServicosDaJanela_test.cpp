@@ -21,6 +21,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         DefinePastaDoPrograma(dir.path() + QLatin1Char('/'));
+        DefinePastaDeConfiguracaoDoUsuario(dir.path() + QLatin1Char('/'));
         InicializaUnidadeBase();
         janela = std::make_unique<TFOrvan>(QStringList{});
         gravador.Mensagens.clear(); // the version check of the test program, which carries no version
@@ -30,6 +31,7 @@ protected:
         RemoveArquivoDeBloqueio();
         FinalizaUnidadeBase();
         DefinePastaDoPrograma(QString());
+        DefinePastaDeConfiguracaoDoUsuario(QString());
     }
     QTemporaryDir dir;
     TGravadorMensagens gravador{{}, mrOk};
@@ -41,7 +43,7 @@ protected:
 TEST_F(Servicos, SistemaEPesquisaComSeusCaminhos) {
     ASSERT_NE(Sistema, nullptr);
     ASSERT_NE(Pesquisa, nullptr);
-    EXPECT_NE(Sistema->Interacao, nullptr);
+    EXPECT_TRUE(Sistema->ComUsuario);
     EXPECT_TRUE(Pesquisa->Mensagem && Pesquisa->CriaJanelaDeProgresso && Pesquisa->Modalidade &&
                 Pesquisa->DefineModalidade);
     EXPECT_EQ(Pesquisa->NumeroDeModelos, 0);
@@ -86,8 +88,8 @@ TEST_F(Servicos, PerguntaDoSistemaDestacaACelula) {
 
     tPerguntaSistema p = PerguntaCelulaVazia(0, true, false, false);
     TGravadorMensagens respostas({rpCorrigirCelula});
-    TInteracaoSistemaDaJanela interacao;
-    EXPECT_EQ(interacao.Pergunta(p, {QStringLiteral("7"), QStringLiteral("Preço")}), rpCorrigirCelula);
+    EXPECT_EQ(::Servicos().Mensagem(PedidoDaPergunta(p, {QStringLiteral("7"), QStringLiteral("Preço")})),
+              rpCorrigirCelula);
     ASSERT_EQ(respostas.Mensagens.size(), 1);
     const tPedidoMensagem& m = respostas.Mensagens[0];
     EXPECT_EQ(m.Titulo, p.Titulo);
@@ -96,13 +98,6 @@ TEST_F(Servicos, PerguntaDoSistemaDestacaACelula) {
     EXPECT_EQ(m.Legendas.size(), p.Botoes.size());
     EXPECT_TRUE(m.TextoSimples.contains(QStringLiteral("linha 7 da variável [Preço ]")))
         << m.TextoSimples.toStdString();
-
-    interacao.IniciaProgresso(QStringLiteral("Saneando a amostra..."), 10, false);
-    interacao.DefineProgresso(4);
-    interacao.FechaProgresso();
-    EXPECT_EQ(respostas.ProgressosIniciados, QStringList{QStringLiteral("Saneando a amostra...")});
-    EXPECT_EQ(respostas.PosicaoDoProgresso, 4);
-    EXPECT_EQ(respostas.ProgressosFinalizados, 1);
 }
 
 TEST_F(Servicos, TabelaQueVemNoArquivoVaiParaOArmazem) {

@@ -8,9 +8,16 @@ namespace probe {
 
 using FuncaoComando = int (*)(const QStringList& args);
 
+// What a command needs of the application: commands that draw text need the fonts of a GUI application, those
+// that build a program's windows (never shown) need a widget application; the others run without either.
+enum class Aplicacao {
+    Nenhuma,
+    Grafica,
+    Janelas
+};
+
 struct Registro {
-    // Commands that draw text need the fonts of a GUI application; the others run without one.
-    Registro(const char* nome, const char* uso, FuncaoComando funcao, bool grafico = false);
+    Registro(const char* nome, const char* uso, FuncaoComando funcao, Aplicacao aplicacao = Aplicacao::Nenhuma);
 };
 
 // Numbers print with "." and 17 significant digits whatever the locale.
@@ -25,4 +32,6 @@ bool leNumero(const QString& texto, long double& valor);
 
 #define PROBE_COMANDO(nome, uso, funcao) static const ::probe::Registro probe_registro_##funcao(nome, uso, funcao)
 #define PROBE_COMANDO_GRAFICO(nome, uso, funcao)                                                                       \
-    static const ::probe::Registro probe_registro_##funcao(nome, uso, funcao, true)
+    static const ::probe::Registro probe_registro_##funcao(nome, uso, funcao, ::probe::Aplicacao::Grafica)
+#define PROBE_COMANDO_JANELAS(nome, uso, funcao)                                                                       \
+    static const ::probe::Registro probe_registro_##funcao(nome, uso, funcao, ::probe::Aplicacao::Janelas)

@@ -1,5 +1,6 @@
 #include "Probe.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <memory>
@@ -13,7 +14,7 @@ namespace {
 struct Comando {
     std::string uso;
     FuncaoComando funcao;
-    bool grafico = false;
+    Aplicacao aplicacao = Aplicacao::Nenhuma;
 };
 std::map<std::string, Comando>& comandos() {
     static std::map<std::string, Comando> mapa;
@@ -21,8 +22,8 @@ std::map<std::string, Comando>& comandos() {
 }
 } // namespace
 
-Registro::Registro(const char* nome, const char* uso, FuncaoComando funcao, bool grafico) {
-    comandos()[nome] = {uso, funcao, grafico};
+Registro::Registro(const char* nome, const char* uso, FuncaoComando funcao, Aplicacao aplicacao) {
+    comandos()[nome] = {uso, funcao, aplicacao};
 }
 
 std::string numero(long double valor) {
@@ -53,11 +54,15 @@ int main(int argc, char* argv[]) {
     auto& mapa = probe::comandos();
     const auto escolhido = argc > 1 ? mapa.find(argv[1]) : mapa.end();
     std::unique_ptr<QCoreApplication> app;
-    if (escolhido != mapa.end() && escolhido->second.grafico) {
-        // No display is needed to draw into an image.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const probe::Aplicacao tipo = escolhido != mapa.end() ? escolhido->second.aplicacao : probe::Aplicacao::Nenhuma;
+    // No display is needed to draw into an image, nor to build windows that are never shown.
+    if (tipo != probe::Aplicacao::Nenhuma && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (tipo == probe::Aplicacao::Janelas)
+        app = std::make_unique<QApplication>(argc, argv);
+    else if (tipo == probe::Aplicacao::Grafica)
         app = std::make_unique<QGuiApplication>(argc, argv);
-    } else
+    else
         app = std::make_unique<QCoreApplication>(argc, argv);
     QStringList args = app->arguments().mid(1);
     if (args.isEmpty() || !mapa.count(args.first().toStdString())) {

@@ -1,7 +1,7 @@
 // Update packages seen from the shell: the header and index of a package, and its extraction into a folder.
 #include "Probe.h"
 
-#include "statistics_app/core/QVI_UpdateFileControl.h"
+#include "updates/core/QVI_UpdateFileControl.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -97,12 +97,18 @@ int estruturaRegrava(const QStringList& args) {
 PROBE_COMANDO("estrutura-regrava", "ORIGEM DESTINO", estruturaRegrava);
 
 // Messages go to the output; every question is answered yes.
-void mensagensNaSaida() {
-    ServicosDoBanco().mensagem = [](const QString& t, TTipoMensagem, TBotoesMensagem) {
-        QString u = t;
+class TMensagensNaSaida : public TServicos {
+public:
+    int Mensagem(const tPedidoMensagem& Pedido) override {
+        QString u = Pedido.TextoSimples;
         probe::saida("mensagem", u.replace(QStringLiteral("\r\n"), QStringLiteral(" | ")));
-        return int(rmSim);
-    };
+        return Pedido.Resultados.contains(mrYes) ? mrYes : mrOk;
+    }
+};
+
+void mensagensNaSaida() {
+    static TMensagensNaSaida servicos;
+    InstalaServicos(&servicos);
 }
 
 // The registry of the probe is BDADOS.INI inside the data folder.

@@ -2,7 +2,7 @@
 #include "Probe.h"
 
 #include "statistics_app/core/LinhaDeComando.h"
-#include "statistics_app/core/Qv_VersionControl.h"
+#include "updates/core/Qv_VersionControl.h"
 
 #include <QFileInfo>
 

@@ -11,3 +11,17 @@ inline QString RodaProbe(const QStringList& args, int* codigo = nullptr) {
     if (codigo) *codigo = p.exitCode();
     return QString::fromUtf8(p.readAllStandardOutput());
 }
+
+// What it printed, as its "name=value" lines.
+inline QStringList LinhasDoProbe(const QStringList& args, int* codigo = nullptr) {
+    return RodaProbe(args, codigo).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+inline const QString AmostraDoLaudo = QStringLiteral(ORVAN_DADOS_PROBE "/amostra-laudo.Qv3");
+
+// The value of the first line "chave=...", or "<ausente>".
+inline QString valorDe(const QStringList& linhas, const QString& chave) {
+    for (const QString& l : linhas)
+        if (l.startsWith(chave + QLatin1Char('='))) return l.mid(chave.size() + 1);
+    return QStringLiteral("<ausente>");
+}

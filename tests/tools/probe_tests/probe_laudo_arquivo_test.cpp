@@ -6,25 +6,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "RodaProbe.h"
+
 namespace {
-
-QStringList roda(const QStringList& args, int* codigo = nullptr) {
-    QProcess p;
-    p.start(QStringLiteral(ORVAN_PROBE), args);
-    p.waitForFinished(60000);
-    if (codigo) *codigo = p.exitCode();
-    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+const QString& Amostra = AmostraDoLaudo;
 }
 
-const QString Amostra = QStringLiteral(ORVAN_DADOS_PROBE "/amostra-laudo.Qv3");
-
-QString valorDe(const QStringList& linhas, const QString& chave) {
-    for (const QString& l : linhas)
-        if (l.startsWith(chave + QLatin1Char('='))) return l.mid(chave.size() + 1);
-    return QStringLiteral("<ausente>");
-}
-
-} // namespace
 
 TEST(ProbeLaudoDoArquivo, EscolheOModeloEscreveOLaudoEGrava) {
     QTemporaryDir dir;
@@ -33,7 +20,7 @@ TEST(ProbeLaudoDoArquivo, EscolheOModeloEscreveOLaudoEGrava) {
         const QString saida = dir.filePath(QStringLiteral("saida") + n + QStringLiteral(".Qv3"));
         int codigo = -1;
         const QStringList linhas =
-            roda({QStringLiteral("laudo"), Amostra, saida, QStringLiteral("--modelo"), n}, &codigo);
+            LinhasDoProbe({QStringLiteral("laudo"), Amostra, saida, QStringLiteral("--modelo"), n}, &codigo);
         ASSERT_EQ(codigo, 0) << linhas.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(valorDe(linhas, QStringLiteral("modelo")), n);
         EXPECT_EQ(valorDe(linhas, QStringLiteral("laudo")), QStringLiteral("Laudo 1"));
@@ -48,7 +35,7 @@ TEST(ProbeLaudoDoArquivo, EscolheOModeloEscreveOLaudoEGrava) {
         EXPECT_GT(valor, 200000.0);
         EXPECT_LT(valor, 300000.0);
 
-        const QStringList lido = roda({QStringLiteral("planilha-le"), saida});
+        const QStringList lido = LinhasDoProbe({QStringLiteral("planilha-le"), saida});
         EXPECT_EQ(valorDe(lido, QStringLiteral("laudos")), QStringLiteral("1"));
         EXPECT_EQ(valorDe(lido, QStringLiteral("laudo.0")), QStringLiteral("Laudo 1"));
         EXPECT_EQ(valorDe(lido, QStringLiteral("pesquisa")), QStringLiteral("1"));
@@ -60,11 +47,11 @@ TEST(ProbeLaudoDoArquivo, EscolheOModeloEscreveOLaudoEGrava) {
 TEST(ProbeLaudoDoArquivo, UmSegundoLaudoTomaOProximoNome) {
     QTemporaryDir dir;
     const QString primeira = dir.filePath(QStringLiteral("a.Qv3")), segunda = dir.filePath(QStringLiteral("b.Qv3"));
-    ASSERT_EQ(valorDe(roda({QStringLiteral("laudo"), Amostra, primeira}), QStringLiteral("laudo")),
+    ASSERT_EQ(valorDe(LinhasDoProbe({QStringLiteral("laudo"), Amostra, primeira}), QStringLiteral("laudo")),
               QStringLiteral("Laudo 1"));
-    EXPECT_EQ(valorDe(roda({QStringLiteral("laudo"), primeira, segunda}), QStringLiteral("laudo")),
+    EXPECT_EQ(valorDe(LinhasDoProbe({QStringLiteral("laudo"), primeira, segunda}), QStringLiteral("laudo")),
               QStringLiteral("Laudo 2"));
-    const QStringList lido = roda({QStringLiteral("planilha-le"), segunda});
+    const QStringList lido = LinhasDoProbe({QStringLiteral("planilha-le"), segunda});
     EXPECT_EQ(valorDe(lido, QStringLiteral("laudos")), QStringLiteral("2"));
     EXPECT_EQ(valorDe(lido, QStringLiteral("laudo.1")), QStringLiteral("Laudo 2"));
 }
@@ -91,7 +78,7 @@ TEST(ProbeLaudoDoArquivo, ErrosDeUso) {
     };
     for (const Caso& c : casos) {
         int codigo = -1;
-        const QStringList linhas = roda(c.args, &codigo);
+        const QStringList linhas = LinhasDoProbe(c.args, &codigo);
         EXPECT_EQ(codigo, c.codigo) << c.args.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(valorDe(linhas, QStringLiteral("erro")).startsWith(c.erro))
             << linhas.join(QLatin1Char('|')).toStdString();

@@ -1,0 +1,518 @@
+// What the main window must not lose or misstate: changes that leave reports out of date, the unsaved-data
+// question before a recent sheet replaces the open one, undo after a save, the panels that follow each edit, the
+// header and footer that travel with the file, commands run while their actions are disabled, the clicks on the
+// window's pictures and the new-version notice of the first activation.
+#include "base/core/Bloqueio.h"
+#include "base/core/Embaralhador.h"
+#include "base/core/QvBase.h"
+#include "base/core/ServicosOrvan.h"
+#include "base/ui/ServicosJanelas.h"
+#include "base/ui/ZunoDialogs.h"
+#include "platform/arquivos/Arquivos.h"
+#include "platform/ini/TIniFile.h"
+#include "regression/core/Qv_Pesquisa.h"
+#include "regression/ui/QVDefineSignificancias_Confiancas.h"
+#include "report/core/ConfiguracaoRelatorio.h"
+#include "report/ui/Qv_Laudo.h"
+#include "spreadsheet/core/Qv_Variaveis.h"
+#include "spreadsheet/ui/QvDialogArquivos.h"
+#include "spreadsheet/ui/QvGrid.h"
+#include "updates/core/ConfiguracaoDeAtualizacao.h"
+#include "statistics_app/core/GradeSistemaDaPlanilha.h"
+#include "statistics_app/ui/QvOrvan.h"
+#include "statistics_app/ui/QvSelPlanilha.h"
+#include "statistics_app/ui/Qv_ExitProc.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLayout>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// The report commands of the model choice, counted instead of writing reports.
+class TFOrvanContado : public TFOrvan {
+public:
+    using TFOrvan::TFOrvan;
+    void CriaNovoLaudo() override { ++NovosLaudos; }
+    void ActReescreverRelatorioExecute() override { ++Reescritas; }
+    int NovosLaudos = 0;
+    int Reescritas = 0;
+};
+
+const QString TituloDaPergunta = QStringLiteral(" Dados foram alterados e não foram salvos");
+
+int perguntasDeGravacao(const TGravadorMensagens& g) {
+    int n = 0;
+    for (const tPedidoMensagem& m : g.Mensagens) n += m.Titulo == TituloDaPergunta;
+    return n;
+}
+
+std::function<void(QDialog&)> escolhe(const QString& Nome) {
+    return RoteiroDe<TDialogAbrirArquivo>([=](TDialogAbrirArquivo& d) {
+        d.selectFile(Nome);
+        static_cast<QDialog&>(d).accept();
+    });
+}
+
+class AlteracoesDaJanela : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        QDir().mkpath(dir.filePath(QStringLiteral("Programas")));
+        QDir().mkpath(dir.filePath(QStringLiteral("Planilhas")));
+        DefinePastaDoPrograma(dir.filePath(QStringLiteral("Programas/")));
+        InicializaUnidadeBase();
+        LiberaFArquivos();
+    }
+    void TearDown() override {
+        janela.reset();
+        RemoveArquivoDeBloqueio();
+        LiberaFArquivos();
+        FinalizaUnidadeBase();
+        DefinePastaDoPrograma(QString());
+        VersoesDisponiveis[0].clear();
+        NomeDoArquivoAtual = NomeDePlanilhaNova();
+    }
+    TFOrvanContado& cria(const QStringList& Argumentos = {}) {
+        janela.reset();
+        RemoveArquivoDeBloqueio();
+        janela = std::make_unique<TFOrvanContado>(Argumentos);
+        return *janela;
+    }
+    // The window shown and active with the grid focused, as a user typing in it has it.
+    void focaGrade(TFOrvan& j) {
+        j.show();
+        j.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+        j.GridAmostra->setFocus();
+    }
+    QString planilha(const QString& Nome) const { return dir.filePath(QStringLiteral("Planilhas/") + Nome); }
+
+    // A new sheet of two numeric variables and three rows, typed in.
+    static void digita(TFOrvan& j) {
+        j.ActionArquivosNovoExecute();
+        TGridOrvanDados& d = j.GridAmostra->Dados();
+        const QString nomes[] = {QStringLiteral("Preço"), QStringLiteral("Área")};
+        for (int c = 1; c <= 2; ++c) {
+            auto v = std::make_unique<TVariavel>();
+            v->Nome = nomes[c - 1];
+            v->Usada = 1;
+            v->Tipo = tvNumerica;
+            d.DefineCelula(c, 0, nomes[c - 1]);
+            d.AtribuiObjetoColuna(c, std::move(v));
+        }
+        for (int r = 1; r <= 3; ++r) {
+            d.DefineCelula(1, r, QString::number(100000 + r * 1000));
+            d.DefineCelula(2, r, QString::number(60 + r));
+        }
+        d.AjustaUltimaColunaComVariavel();
+        d.AtualizaUltimaLinhaUsada();
+        j.RegistraAlteracao(alDadosDaPlanilha);
+    }
+    // The typed sheet saved as Nome through the save-as dialog, and read back into a fresh window.
+    TFOrvanContado& gravadaEReaberta(const QString& Nome) {
+        {
+            TGravadorJanelas g;
+            TFOrvanContado& j = cria();
+            digita(j);
+            g.Roteiros << escolhe(Nome);
+            j.ActionGravarExecute();
+            EXPECT_EQ(j.Alteracoes.Estado(), 0);
+        }
+        TGravadorJanelas g;
+        TFOrvanContado& k = cria();
+        // Shown first, as the program is before any file is opened.
+        k.show();
+        EXPECT_EQ(k.AbreArquivoComRepeticao(Nome), rjFeito);
+        EXPECT_EQ(k.Alteracoes.Estado(), 0);
+        return k;
+    }
+    // A written report shown in its tab.
+    static TFormLaudo* laudoEscrito(TFOrvan& j) {
+        TFormLaudo* l = j.CriaAbaDeLaudo(QStringLiteral("Laudo 1"));
+        l->Documento.corpo()->setPlainText(QStringLiteral("Valor estimado"));
+        l->Gerado = 1;
+        j.TabSetOrvan->setCurrentIndex(j.IndiceDaAbaDoLaudo(l));
+        j.AtivaLaudo(l);
+        return l;
+    }
+    // Keys typed into the sheet as a user types them: the first opens the cell's editor, which takes the rest.
+    static void digitaNaCelula(TFOrvan& j, int Coluna, int Linha, const QString& Texto) {
+        j.GridAmostra->Dados().MoveCelula(Coluna, Linha);
+        for (const QChar c : Texto) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    static QLabel* painel(TFOrvan& j, const char* Nome) {
+        return qobject_cast<QLabel*>(j.Paineis.value(QLatin1String(Nome)));
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TFOrvanContado> janela;
+};
+
+} // namespace
+
+// A change of the sheet or of the property under appraisal leaves every report out of date: it can no longer be
+// rewritten as it is, its tab says so, and the next model choice writes a new report. Other changes keep it.
+TEST_F(AlteracoesDaJanela, AlteracaoDosDadosDesatualizaOsLaudos) {
+    const struct {
+        const char* nome;
+        uint8_t bits;
+        bool desatualiza;
+    } casos[] = {
+        {"planilha", alDadosDaPlanilha, true},
+        {"avaliando", alAvaliando, true},
+        {"laudos", alLaudos, false},
+        {"resumo técnico", alResumoTecnico, false},
+        {"cabeçalho e rodapé", alCabecalho | alRodape, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TGravadorJanelas g;
+        TFOrvanContado& j = cria();
+        digita(j);
+        TFormLaudo* l = laudoEscrito(j);
+        j.ActionListUpdate();
+        ASSERT_TRUE(j.Acao(QStringLiteral("ActReescreverRelatorio"))->isEnabled());
+        j.RegistraAlteracao(c.bits);
+        j.ActionListUpdate();
+        EXPECT_EQ(l->Gerado == 0, c.desatualiza);
+        EXPECT_EQ(j.Acao(QStringLiteral("ActReescreverRelatorio"))->isEnabled(), !c.desatualiza);
+        EXPECT_EQ(j.DicaDaAba(1).contains(QStringLiteral("A planilha de dados foi modificada depois que este laudo "
+                                                         "foi criado.")),
+                  c.desatualiza)
+            << j.DicaDaAba(1).toStdString();
+        // The choice that follows: a new report for an out-of-date one, the rewrite question otherwise.
+        g.Respostas = {rjSim};
+        const int antes = int(g.Mensagens.size());
+        j.ElaboraLaudoDoModelo(false);
+        EXPECT_EQ(j.NovosLaudos, c.desatualiza ? 1 : 0);
+        EXPECT_EQ(j.Reescritas, c.desatualiza ? 0 : 1);
+        EXPECT_EQ(int(g.Mensagens.size()) - antes, c.desatualiza ? 0 : 1);
+    }
+}
+
+// A cell typed in the sheet (the grid's own change events too) counts as a change of the sheet's data.
+TEST_F(AlteracoesDaJanela, EdicaoNaGradeDesatualizaOLaudo) {
+    TGravadorJanelas g;
+    TFOrvanContado& j = cria();
+    digita(j);
+    TFormLaudo* l = laudoEscrito(j);
+    j.DefineEstadoDeAlteracao(0);
+    TGridOrvanDados& d = j.GridAmostra->Dados();
+    d.MoveCelula(1, 2);
+    d.DefineCelula(1, 2, QStringLiteral("99000"));
+    j.GridAmostraAoSairDaEdit();
+    EXPECT_EQ(l->Gerado, 0);
+    EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+
+    l->Gerado = 1;
+    j.DefineEstadoDeAlteracao(0);
+    d.MoveCelula(2, 3);
+    d.ApagaSelecao();
+    EXPECT_EQ(l->Gerado, 0) << "the grid's own deletion";
+    EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+}
+
+// Opening a recent sheet from the start dialog over a changed sheet asks first; "Cancelar" keeps the sheet, "Não
+// gravar" opens the chosen file.
+TEST_F(AlteracoesDaJanela, RecenteDoDialogoInicialPerguntaAntes) {
+    const QString f = planilha(QStringLiteral("anterior.Qv3"));
+    TFOrvanContado& j = gravadaEReaberta(f);
+    const auto escolheRecente = RoteiroDe<TFSelecionaPlanilhaRecente>([](TFSelecionaPlanilhaRecente& d) {
+        d.ListBoxRecentes->setCurrentRow(0);
+        d.ActAbreplanilha->trigger();
+    });
+    TGridOrvanDados& d = j.GridAmostra->Dados();
+    d.DefineCelula(1, 1, QStringLiteral("123456"));
+    j.RegistraAlteracao(alDadosDaPlanilha);
+    {
+        TGravadorJanelas g({rjCancelado});
+        g.Roteiros << escolheRecente;
+        EXPECT_EQ(j.MostraDialogoInicial(), rjCancelado);
+        EXPECT_EQ(perguntasDeGravacao(g), 1);
+        EXPECT_EQ(d.Celula(1, 1), QStringLiteral("123456"));
+        EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+    }
+    TGravadorJanelas g({rjSim});
+    g.Roteiros << escolheRecente;
+    EXPECT_EQ(j.MostraDialogoInicial(), rjFeito);
+    EXPECT_EQ(perguntasDeGravacao(g), 1);
+    EXPECT_EQ(d.Celula(1, 1), QStringLiteral("101000"));
+    EXPECT_EQ(j.Alteracoes.Estado(), 0);
+}
+
+// Undo and redo after a save are changes: the project is unsaved again and closing asks.
+TEST_F(AlteracoesDaJanela, DesfazerERefazerDepoisDeGravar) {
+    for (const bool desfazer : {true, false}) {
+        SCOPED_TRACE(desfazer ? "desfazer" : "refazer");
+        const QString f = planilha(desfazer ? QStringLiteral("desfazer.Qv3") : QStringLiteral("refazer.Qv3"));
+        TFOrvanContado& j = gravadaEReaberta(f);
+        focaGrade(j);
+        TGridOrvanDados& d = j.GridAmostra->Dados();
+        d.MoveCelula(1, 1);
+        d.ApagaSelecao();
+        TGravadorJanelas g;
+        if (!desfazer) j.DesfazNoLaudoOuNaPlanilha(true);
+        j.ActionGravarExecute();
+        ASSERT_EQ(j.Alteracoes.Estado(), 0);
+        focaGrade(j);
+        j.DesfazNoLaudoOuNaPlanilha(desfazer);
+        EXPECT_EQ(d.Celula(1, 1).isEmpty(), !desfazer);
+        EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
+        EXPECT_EQ(painel(j, "PanelEstadoPlanilha")->text(), QStringLiteral("Modificado  "));
+        g.Respostas = {rjCancelado};
+        EXPECT_FALSE(j.FormClose());
+        EXPECT_EQ(perguntasDeGravacao(g), 1);
+    }
+}
+
+// After a file is read, every kind of edit shows at once in the sheet-state panel and in the counts, and the
+// panel keeps its red text through the idle updates.
+TEST_F(AlteracoesDaJanela, PaineisAcompanhamCadaEdicao) {
+    const struct {
+        const char* nome;
+        std::function<void(TFOrvan&)> edita;
+        QString elementos;
+    } casos[] = {
+        {"digitar numa linha nova", [](TFOrvan& j) { digitaNaCelula(j, 1, 4, QStringLiteral("105000")); },
+         QStringLiteral("4 elementos")},
+        {"desfazer a linha digitada",
+         [](TFOrvan& j) {
+             digitaNaCelula(j, 1, 4, QStringLiteral("105000"));
+             j.GridAmostra->setFocus();
+             j.DesfazNoLaudoOuNaPlanilha(true);
+         },
+         QStringLiteral("3 elementos")},
+        {"incluir linha",
+         [](TFOrvan& j) {
+             j.GridAmostra->Dados().MoveCelula(1, 2);
+             j.ActionIncluirnovaAmostragemExecute();
+         },
+         QStringLiteral("4 elementos")},
+        {"excluir linha",
+         [](TFOrvan& j) {
+             j.GridAmostra->Dados().MoveCelula(1, 3);
+             j.ActionExcluirAmostragensSelecionadasExecute();
+         },
+         QStringLiteral("2 elementos")},
+        {"colar",
+         [](TFOrvan& j) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("107000\t70\r\n108000\t71\r\n"));
+             j.GridAmostra->Dados().MoveCelula(1, 4);
+             j.ActionColarExecute();
+         },
+         QStringLiteral("5 elementos")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TFOrvanContado& j = gravadaEReaberta(planilha(QString::fromUtf8(c.nome) + QStringLiteral(".Qv3")));
+        focaGrade(j);
+        QLabel* estado = painel(j, "PanelEstadoPlanilha");
+        EXPECT_EQ(estado->text(), QStringLiteral("------------------  "));
+        EXPECT_EQ(painel(j, "PainelNLinhas")->text(), QStringLiteral("3 elementos"));
+        TGravadorJanelas g({}, mrYes);
+        c.edita(j);
+        EXPECT_EQ(estado->text(), QStringLiteral("Modificado  "));
+        EXPECT_EQ(painel(j, "PainelNLinhas")->text(), c.elementos);
+        EXPECT_EQ(painel(j, "PainelNColunas")->text(), QStringLiteral("2 variáveis"));
+        j.ActionListUpdate();
+        EXPECT_TRUE(estado->styleSheet().contains(QStringLiteral("color:red"))) << estado->styleSheet().toStdString();
+    }
+}
+
+// The word of the sheet-state panel has a place of its own: the save and lock pictures stand after it.
+TEST_F(AlteracoesDaJanela, PalavraModificadoNaoCobreAsFiguras) {
+    TGravadorJanelas g;
+    TFOrvanContado& j = cria();
+    j.show();
+    digita(j);
+    QLabel* estado = painel(j, "PanelEstadoPlanilha");
+    ASSERT_EQ(estado->text(), QStringLiteral("Modificado  "));
+    estado->layout()->activate();
+    QApplication::processEvents();
+    const int fimDoTexto = estado->contentsRect().left() + estado->margin() +
+                           QFontMetrics(estado->font()).horizontalAdvance(estado->text().trimmed());
+    for (QLabel* figura : estado->findChildren<QLabel*>()) {
+        if (figura->isHidden()) continue;
+        EXPECT_GE(figura->geometry().left(), fimDoTexto) << figura->objectName().toStdString();
+    }
+}
+
+// The header and footer edited in the report configuration are saved with the project and read back; a new
+// project starts from the templates, not from the previous file's texts.
+TEST_F(AlteracoesDaJanela, CabecalhoERodapeViajamComOArquivo) {
+    const QString f = planilha(QStringLiteral("cabecalho.Qv3"));
+    {
+        TGravadorJanelas g;
+        TFOrvanContado& j = cria();
+        digita(j);
+        ConfiguracaoRelatorio().CabecalhoERodape.cabecalho()->setPlainText(QStringLiteral("Avaliação da Rua A"));
+        ConfiguracaoRelatorio().CabecalhoERodape.rodape()->setPlainText(QStringLiteral("Página do Laudo A"));
+        g.Roteiros << escolhe(f);
+        j.ActionGravarExecute();
+        ASSERT_EQ(j.Alteracoes.Estado(), 0);
+        j.NovaPlanilha();
+        EXPECT_FALSE(
+            ConfiguracaoRelatorio().CabecalhoERodape.cabecalho()->toPlainText().contains(QStringLiteral("Rua A")));
+        EXPECT_FALSE(
+            ConfiguracaoRelatorio().CabecalhoERodape.rodape()->toPlainText().contains(QStringLiteral("Laudo A")));
+    }
+    TGravadorJanelas g;
+    TFOrvanContado& k = cria();
+    ASSERT_EQ(k.AbreArquivoComRepeticao(f), rjFeito);
+    EXPECT_EQ(ConfiguracaoRelatorio().CabecalhoERodape.cabecalho()->toPlainText(),
+              QStringLiteral("Avaliação da Rua A"));
+    EXPECT_EQ(ConfiguracaoRelatorio().CabecalhoERodape.rodape()->toPlainText(), QStringLiteral("Página do Laudo A"));
+}
+
+// Commands that run while their actions are disabled (a locked sheet): the error dialog's "Gravar dados atuais e
+// fechar" shows the save dialog.
+TEST_F(AlteracoesDaJanela, GravarEFecharDoDialogoDeErro) {
+    TFOrvanContado& j = cria();
+    digita(j);
+    j.ActionBloqueiaPlanilhaExecute();
+    j.ActionListUpdate();
+    ASSERT_FALSE(j.Acao(QStringLiteral("ActionGravarComo"))->isEnabled());
+    TGravadorJanelas g({mrOk, mrNo});
+    bool dialogoDeGravar = false;
+    g.Roteiros << [](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("BtnGravarSair"))->click(); };
+    g.Roteiros << RoteiroDe<TDialogAbrirArquivo>([&](TDialogAbrirArquivo& d) {
+        dialogoDeGravar = true;
+        static_cast<QDialog&>(d).reject();
+    });
+    MostraErroInesperado(std::make_exception_ptr(std::runtime_error("falha")));
+    EXPECT_TRUE(dialogoDeGravar);
+}
+
+// The pictures of the window take their clicks: the mode pictures open the statistics menu, the column-width
+// pictures their menu, and the circular-reference picture (and its menu item) tells where the reference lies.
+TEST_F(AlteracoesDaJanela, CliquesNasFiguras) {
+    TGravadorJanelas g;
+    TFOrvanContado& j = cria();
+    j.show();
+    digita(j);
+    auto clica = [&](const char* Nome) {
+        QLabel* figura = j.Imagens.value(QLatin1String(Nome));
+        figura->show();
+        QTest::mouseClick(figura, Qt::LeftButton);
+    };
+    for (auto [figura, menu] :
+         {std::pair{"ImageModoInferencial", j.PopupMenuEstatistica}, std::pair{"ImgAutoCol", j.PopMenuAutoCol},
+          std::pair{"ImageNaoAutoCol", j.PopMenuAutoCol}}) {
+        SCOPED_TRACE(figura);
+        clica(figura);
+        EXPECT_TRUE(menu->isVisible());
+        menu->hide();
+    }
+    // An equation that refers to itself.
+    TGridOrvanDados& d = j.GridAmostra->Dados();
+    TVariavel* v = d.VariavelDaColuna(2);
+    v->Tipo = tvEquacao;
+    v->Equacao = QStringLiteral("[Área]*2");
+    ASSERT_TRUE(j.AvisaReferenciaCircular());
+    const int antes = int(g.Mensagens.size());
+    clica("ImageRefCirc");
+    ASSERT_EQ(int(g.Mensagens.size()), antes + 1);
+    EXPECT_EQ(g.Mensagens.last().Titulo, QStringLiteral("  Variável tem equação que faz referência a si mesma"));
+    j.ActionListUpdate();
+    QAction* item = j.Acao(QStringLiteral("MenuMostralocalRefCircular"));
+    EXPECT_TRUE(item->isVisible());
+    EXPECT_TRUE(item->isEnabled());
+    item->trigger();
+    EXPECT_EQ(int(g.Mensagens.size()), antes + 2);
+}
+
+// A report tab's hint tells its own state.
+TEST_F(AlteracoesDaJanela, DicaDaAbaDoLaudoPeloSeuEstado) {
+    TGravadorJanelas g;
+    TFOrvanContado& j = cria();
+    digita(j);
+    TFormLaudo* l = laudoEscrito(j);
+    EXPECT_TRUE(j.DicaDaAba(1).contains(QStringLiteral("Laudo está com valores correspondentes")));
+    l->Bloqueado = 1;
+    l->Gerado = 0;
+    const QString dica = j.DicaDaAba(1);
+    EXPECT_TRUE(dica.contains(QStringLiteral("A planilha de dados foi modificada"))) << dica.toStdString();
+    EXPECT_TRUE(dica.contains(QStringLiteral("Laudo está bloqueado para alterações"))) << dica.toStdString();
+}
+
+// The first activation offers a newer version; "Não mostrar esta mensagem novamente" turns the notices off and
+// stores it, and the update command works.
+TEST_F(AlteracoesDaJanela, NovaVersaoNaPrimeiraAtivacao) {
+    PreparaVersoesDosModulos();
+    VersoesDisponiveis[0] = CodificaTexto(QStringLiteral("99.0.0"));
+    TGravadorJanelas g;
+    TFOrvanContado& j = cria();
+    g.Mensagens.clear();
+    g.Respostas = {-310};
+    j.Acao(QStringLiteral("ActReceberInfoAtualizacoes"))->setChecked(true);
+    ASSERT_TRUE(j.PrimeiraAtivacao);
+    j.FormActivate();
+    ASSERT_GE(g.Mensagens.size(), 1);
+    EXPECT_TRUE(g.Mensagens[0].Titulo.contains(QStringLiteral("está disponível")))
+        << g.Mensagens[0].Titulo.toStdString();
+    EXPECT_FALSE(j.Acao(QStringLiteral("ActReceberInfoAtualizacoes"))->isChecked());
+    ASSERT_NE(IniPrincipal, nullptr);
+    EXPECT_FALSE(IniPrincipal->ReadBool(QStringLiteral("OrvanVIZI"), QStringLiteral("RNAtu"), true));
+    EXPECT_EQ(j.VersaoDisponivel, VersoesDisponiveis[0]);
+    j.ActionListUpdate();
+    EXPECT_TRUE(j.Acao(QStringLiteral("ActAtualizar"))->isEnabled());
+}
+
+// Smaller ones: using a column checks the equations again; the margins wear the sheet's background after the
+// default look; the criteria dialog's sanitation box does not open the evaluation menu; a save-as to ".csv"
+// exports the sample and leaves the project's name alone.
+TEST_F(AlteracoesDaJanela, MiudezasDaJanela) {
+    TGravadorJanelas g({}, mrYes);
+    TFOrvanContado& j = cria();
+    j.show();
+    digita(j);
+    TGridOrvanDados& d = j.GridAmostra->Dados();
+    TVariavel* v = d.VariavelDaColuna(2);
+    v->Tipo = tvEquacao;
+    v->Equacao = QStringLiteral("[Área]*2");
+    v->Usada = 0;
+    d.SetSelection(RetanguloGrade(2, 1, 2, 1));
+    d.MoveCelula(2, 1);
+    j.AlteraUsoDasColunas(true);
+    EXPECT_FALSE(j.Imagens.value(QStringLiteral("ImageRefCirc"))->isHidden());
+
+    d.SetCorFundo(QColor(10, 200, 30));
+    j.AjustaCoresDasMargens();
+    j.ActRetornarLayOutPadraoExecute();
+    EXPECT_EQ(j.PanelMargemEsqPlanilha->palette().color(QPalette::Window), d.CorFundo());
+    EXPECT_NE(d.CorFundo(), QColor(10, 200, 30));
+
+    ASSERT_TRUE(ExecutaSaneamentoAutomatico);
+    const bool antes = j.Acao(QStringLiteral("ActSaneamentoAutomatico"))->isChecked();
+    ExecutaSaneamentoAutomatico();
+    QApplication::processEvents();
+    EXPECT_NE(j.Acao(QStringLiteral("ActSaneamentoAutomatico"))->isChecked(), antes);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    const QString nome = NomeDoArquivoAtual;
+    g.Roteiros << escolhe(planilha(QStringLiteral("amostra.csv")));
+    j.ActionGravarComoExecute();
+    QFile csv(planilha(QStringLiteral("amostra.CSV")));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(csv.readLine().startsWith(QByteArray("Pre\xE7o;\xC1rea"))) << "exported with semicolons";
+    EXPECT_FALSE(QFile::exists(planilha(QStringLiteral("amostra.Qv3"))));
+    EXPECT_EQ(NomeDoArquivoAtual, nome);
+}

@@ -1,0 +1,150 @@
+// The statistics program's real start-up, run without showing a window: everything it registers is installed,
+// and what the layers below ask through their hooks reaches the report items.
+#include "base/core/Bloqueio.h"
+#include "base/core/Ligacoes.h"
+#include "base/core/QvBase.h"
+#include "base/ui/ServicosJanelas.h"
+#include "platform/arquivos/Arquivos.h"
+#include "platform/ini/TIniFile.h"
+#include "regression/core/ServicosDeRelatorio.h"
+#include "platform/richtext/DocumentoRico.h"
+#include "report/core/QVGeraLaudo.h"
+#include "report/ui/QVConfiguraRelatorio.h"
+#include "report_items/core/EditorLaudo.h"
+#include "report_items/core/ItemFormacaoValor.h"
+#include "report_items/core/ItemModeloRegressao.h"
+#include "statistics_app/core/GradeSistemaDaPlanilha.h"
+#include "statistics_app/ui/InicioDoOrvan.h"
+#include "statistics_app/ui/QvOrvan.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class PartidaDoOrvan : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        DefinePastaDoPrograma(dir.path() + QLatin1Char('/'));
+        relatorioAntes = relatorio::ServicosDeRelatorio();
+        inicio = std::make_unique<TInicioDoOrvan>();
+        InicializaUnidadeBase();
+        {
+            // What the windows say while they are made (an empty program folder) is kept, not shown.
+            TGravadorJanelas semJanelas;
+            janela = std::make_unique<TFOrvan>(QStringList{});
+            CriaFormulariosDaPartida();
+        }
+        inicio->LigaJanela(*janela);
+    }
+    void TearDown() override {
+        {
+            TGravadorJanelas semJanelas;
+            janela.reset();
+        }
+        inicio.reset();
+        ReiniciaLigacoes();
+        relatorio::DefineServicosDeRelatorio(relatorioAntes);
+        LiberaSistemaEPesquisa();
+        RemoveArquivoDeBloqueio();
+        FinalizaUnidadeBase();
+        DefinePastaDoPrograma(QString());
+    }
+    QTemporaryDir dir;
+    relatorio::tServicosDeRelatorio relatorioAntes;
+    std::unique_ptr<TInicioDoOrvan> inicio;
+    std::unique_ptr<TFOrvan> janela;
+};
+
+TEST_F(PartidaDoOrvan, NadaFicaSemInstalar) {
+    const QList<tLigacao> ligacoes = LigacoesDoPrograma();
+    QStringList nomes;
+    for (const tLigacao& l : ligacoes) nomes << l.Nome;
+    for (const char* esperada : {"servicos", "relatorio.DefineEstimativaNosItens", "relatorio.PreparaItensDoRelatorio",
+                                 "relatorio.ImprimeOuExportaItem", "configuracao.JanelaPrincipal"})
+        EXPECT_TRUE(nomes.contains(QLatin1String(esperada))) << esperada;
+    EXPECT_EQ(LigacoesAusentes(), QStringList{});
+    EXPECT_TRUE(ProgramaEmExecucao());
+    // Messages are shown in windows, not dropped.
+    EXPECT_NE(dynamic_cast<TServicosJanelas*>(&Servicos()), nullptr);
+}
+
+// The statistic the user chooses in the best-models window reaches the model and value-formation items of the
+// report configuration, and their stored settings, through the hooks the start-up installed.
+TEST_F(PartidaDoOrvan, EstimativaEscolhidaChegaAosItensDoRelatorio) {
+    auto* modelo = dynamic_cast<TIL_Modelo*>(FormConfiguraRelatorio()->LocalizaItem(11));
+    auto* formacao = dynamic_cast<TIL_FormacaoValores*>(FormConfiguraRelatorio()->LocalizaItem(33));
+    ASSERT_NE(modelo, nullptr);
+    ASSERT_NE(formacao, nullptr);
+    // The inferential mode's settings are the ones stored.
+    ModalidadeEstatistica->TrocaModalidade(0);
+    for (uint8_t estatistica : {uint8_t(1), uint8_t(2), uint8_t(0)}) {
+        SCOPED_TRACE(int(estatistica));
+        relatorio::DefineEstimativaNosItens(estatistica);
+        EXPECT_EQ(modelo->EstimativaMediana, estatistica == 0);
+        EXPECT_EQ(modelo->EstimativaMedia, estatistica == 1);
+        EXPECT_EQ(modelo->EstimativaModa, estatistica == 2);
+        EXPECT_EQ(formacao->UnitariaMedia, estatistica == 1);
+        EXPECT_EQ(formacao->TotalModa, estatistica == 2);
+        ASSERT_NE(IniRelatorio, nullptr);
+        EXPECT_EQ(IniRelatorio->ReadBool(modelo->Codigo + QLatin1Char('I'), QStringLiteral("MDEA"), false),
+                  estatistica == 1);
+    }
+}
+
+// After a search or a model choice the items are prepared under the progress window.
+TEST_F(PartidaDoOrvan, PreparacaoDosItensChegaAoRelatorio) {
+    TGravadorJanelas gravador;
+    std::vector<std::pair<tItemLaudo*, bool>> incluidos;
+    for (tItemLaudo* i : ServicosItens().TodosOsItens) {
+        incluidos.emplace_back(i, i->IncluirI);
+        i->IncluirI = false;
+    }
+    relatorio::PreparaItensDoRelatorio(0);
+    for (auto& [i, incluido] : incluidos) i->IncluirI = incluido;
+    EXPECT_EQ(gravador.ProgressosIniciados, QStringList{QStringLiteral("Preparando itens de relatório...")});
+    EXPECT_EQ(gravador.ProgressosFinalizados, 1);
+}
+
+// The report writer tells the user through the program's services: without a model the notice is shown, not
+// dropped.
+TEST_F(PartidaDoOrvan, LaudoSemModeloAvisaOUsuario) {
+    TGravadorJanelas gravador;
+    TSistema* antes = ServicosItens().Sistema;
+    ServicosItens().Sistema = nullptr;
+    DocumentoRico documento;
+    TEditorLaudo editor(&documento);
+    EXPECT_FALSE(GeraLaudo(&editor, 0));
+    ServicosItens().Sistema = antes;
+    ASSERT_EQ(gravador.Mensagens.size(), 1);
+    EXPECT_TRUE(gravador.Mensagens[0].TextoSimples.startsWith(QStringLiteral("Para que seja gerado um laudo")));
+}
+
+#ifdef QT_NO_DEBUG
+// Under the running program a hook left out is an error in the log, not a silent nothing (a debug build stops
+// at the assertion instead).
+TEST_F(PartidaDoOrvan, HookAusenteComOProgramaEmExecucaoFicaNoRegistro) {
+    static QStringList registradas;
+    registradas.clear();
+    const QtMessageHandler antes =
+        qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& m) {
+            if (tipo == QtCriticalMsg) registradas << m;
+        });
+    relatorio::DefineServicosDeRelatorio({});
+    relatorio::PreparaItensDoRelatorio(0);
+    {
+        TServicos* servicos = InstalaServicos(nullptr);
+        Servicos();
+        InstalaServicos(servicos);
+    }
+    qInstallMessageHandler(antes);
+    ASSERT_EQ(registradas.size(), 2);
+    EXPECT_TRUE(registradas[0].contains(QStringLiteral("relatorio.PreparaItensDoRelatorio")));
+    EXPECT_TRUE(registradas[1].contains(QStringLiteral("servicos")));
+    EXPECT_TRUE(LigacoesAusentes().contains(QStringLiteral("relatorio.PreparaItensDoRelatorio")));
+}
+#endif
+
+} // namespace

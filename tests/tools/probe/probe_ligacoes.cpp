@@ -1,0 +1,76 @@
+// Probe sub-command of the programs' start-ups: every interface and hook a program's start-up registered, and
+// whether it is installed once that start-up ran (windows built, never shown).
+#include "Probe.h"
+
+#include "base/core/Bloqueio.h"
+#include "base/core/Ligacoes.h"
+#include "base/core/QvBase.h"
+#include "base/ui/ServicosJanelas.h"
+#include "maintenance/ui/InicioDoAtualizador.h"
+#include "platform/arquivos/Arquivos.h"
+#include "statistics_app/core/GradeSistemaDaPlanilha.h"
+#include "statistics_app/ui/InicioDoOrvan.h"
+#include "statistics_app/ui/QvOrvan.h"
+
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+void imprime() {
+    for (const tLigacao& l : LigacoesDoPrograma())
+        probe::saida(("ligacao." + l.Nome.toStdString()).c_str(),
+                     std::string(l.Instalada && l.Instalada() ? "1" : "0"));
+}
+
+void orvan() {
+    // The main window reads and writes its settings in the program folder: a folder of its own, thrown away.
+    QTemporaryDir pasta;
+    DefinePastaDoPrograma(pasta.path() + QLatin1Char('/'));
+    {
+        TInicioDoOrvan inicio;
+        InicializaUnidadeBase();
+        std::unique_ptr<TFOrvan> janela;
+        {
+            // What the windows say while they are made (an empty program folder) is kept, not shown.
+            TGravadorJanelas semJanelas;
+            janela = std::make_unique<TFOrvan>(QStringList{});
+            CriaFormulariosDaPartida();
+        }
+        inicio.LigaJanela(*janela);
+        imprime();
+        TGravadorJanelas semJanelas;
+        janela.reset();
+    }
+    LiberaSistemaEPesquisa();
+    RemoveArquivoDeBloqueio();
+    FinalizaUnidadeBase();
+    DefinePastaDoPrograma(QString());
+}
+
+void atualizador() {
+    TInicioDoAtualizador inicio;
+    imprime();
+}
+
+int ligacoes(const QStringList& args) {
+    if (args.size() != 1) {
+        probe::saida("erro", std::string("uso: ligacoes PROGRAMA"));
+        return 2;
+    }
+    if (args[0] == QStringLiteral("orvan"))
+        orvan();
+    else if (args[0] == QStringLiteral("atualizador"))
+        atualizador();
+    else {
+        probe::saida("erro", QStringLiteral("programa desconhecido: ") + args[0]);
+        return 2;
+    }
+    ReiniciaLigacoes();
+    return 0;
+}
+
+} // namespace
+
+PROBE_COMANDO_JANELAS("ligacoes", "PROGRAMA (orvan, atualizador)", ligacoes);

@@ -1,0 +1,71 @@
+// One report item written alone from a data file: the command form every item kind is checked through.
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "RodaProbe.h"
+
+namespace {
+const QString& Amostra = AmostraDoLaudo;
+}
+
+
+TEST(ProbeItem, ModeloDosCodigosLinhasGeraisEFiguras) {
+    QTemporaryDir dir;
+    const QString rtf = dir.filePath(QStringLiteral("item.rtf"));
+    int codigo = -1;
+    const QStringList l = LinhasDoProbe(
+        {QStringLiteral("item"), QStringLiteral("21"), Amostra, QStringLiteral("--codigos"), QStringLiteral("Y=2,X2=0"),
+         QStringLiteral("--opcao"), QStringLiteral("TRMRN=0"), QStringLiteral("--rtf"), rtf},
+        &codigo);
+    ASSERT_EQ(codigo, 0) << l.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(valorDe(l, QStringLiteral("tipo")), QStringLiteral("21"));
+    EXPECT_EQ(valorDe(l, QStringLiteral("n")), QStringLiteral("12"));
+    EXPECT_EQ(valorDe(l, QStringLiteral("k")), QStringLiteral("2"));
+    EXPECT_EQ(valorDe(l, QStringLiteral("termos")), QStringLiteral("Y:2,X1:1"));
+    EXPECT_EQ(valorDe(l, QStringLiteral("erros")), QStringLiteral("0"));
+    EXPECT_EQ(valorDe(l, QStringLiteral("imagens")), QStringLiteral("0"));
+    // The option stored in the item's section leaves the normalised column out.
+    EXPECT_EQ(valorDe(l, QStringLiteral("colunas")), QStringLiteral("0;1;2;3;5;6"));
+    EXPECT_EQ(valorDe(l, QStringLiteral("tabela.1.0.4")), QStringLiteral("Resíduo studentizado"));
+    EXPECT_NE(valorDe(l, QStringLiteral("residuo_12")), QStringLiteral("<ausente>"));
+    EXPECT_TRUE(valorDe(l, QStringLiteral("texto")).contains(QStringLiteral("Resíduos da variável dependente [Ln(Y)]")))
+        << valorDe(l, QStringLiteral("texto")).toStdString();
+    EXPECT_TRUE(QFile::exists(rtf));
+}
+
+TEST(ProbeItem, ErrosDoComando) {
+    const struct {
+        QStringList args;
+        const char* erro;
+    } casos[] = {
+        {{QStringLiteral("item"), QStringLiteral("22"), Amostra}, "tipo não construído"},
+        {{QStringLiteral("item"), QStringLiteral("15"), Amostra, QStringLiteral("--nada"), QStringLiteral("1")},
+         "opção desconhecida: --nada"},
+        {{QStringLiteral("item"), QStringLiteral("15"), QStringLiteral("/nao/existe.Qv3")}, "arquivo"},
+        {{QStringLiteral("item"), QStringLiteral("15"), Amostra, QStringLiteral("--codigos"), QStringLiteral("Y=0")},
+         "modelo"},
+        {{QStringLiteral("item"), QStringLiteral("15"), Amostra, QStringLiteral("--codigos"), QStringLiteral("W=2")},
+         "codigos"},
+        {{QStringLiteral("item"), QStringLiteral("4"), Amostra}, "tipo fora da modalidade"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        int codigo = 0;
+        const QStringList l = LinhasDoProbe(c.args, &codigo);
+        EXPECT_NE(codigo, 0);
+        EXPECT_EQ(valorDe(l, QStringLiteral("erro")), QString::fromUtf8(c.erro));
+    }
+}
+
+TEST(ProbeItem, ModeloDaPesquisa) {
+    int codigo = -1;
+    const QStringList l = LinhasDoProbe(
+        {QStringLiteral("item"), QStringLiteral("31"), Amostra, QStringLiteral("--modelo"), QStringLiteral("2")},
+        &codigo);
+    ASSERT_EQ(codigo, 0) << l.join(QLatin1Char('|')).toStdString();
+    EXPECT_NE(valorDe(l, QStringLiteral("dw")), QStringLiteral("<ausente>"));
+    EXPECT_NE(valorDe(l, QStringLiteral("conclusao")), QStringLiteral("<ausente>"));
+}

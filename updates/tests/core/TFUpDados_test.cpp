@@ -1,0 +1,270 @@
+#include "updates/core/TFUpDados.h"
+
+#include "base/core/Embaralhador.h"
+#include "base/core/GravadorMensagens.h"
+#include "platform/arquivos/Arquivos.h"
+#include "updates/core/ConfiguracaoDeAtualizacao.h"
+#include "updates/tests/PacoteDeTeste.h"
+#include "updates/tests/ServidorDeTeste.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+#include "tests/tools/ImprimeQt.h"
+
+#include <gtest/gtest.h>
+
+using namespace servidor_teste;
+
+namespace {
+
+const QString kFicha = QStringLiteral("ficha de teste");
+
+// A module that writes its own mark and its arguments beside itself, so that the test sees which file was
+// started and with what.
+QByteArray modulo(const char* marca) {
+    // Written aside and renamed, so that a reader never sees the first line without the others.
+    return QByteArray("#!/bin/sh\nd=\"$(dirname \"$0\")\"\n{ echo ") + marca +
+           "; for a in \"$@\"; do echo \"$a\"; done; } > \"$d/iniciado.parcial\" && mv \"$d/iniciado.parcial\" "
+           "\"$d/iniciado.txt\"\n";
+}
+
+class Atualizador : public TFUpDados {
+public:
+    QStringList erros, mensagens, fases;
+    QString reinicio;
+    bool fechou = false;
+    bool internet = true;
+    bool modulosLivres = true;
+    int emExecucao = 0;             // how many times the module is reported running
+    QList<int> respostasFechamento; // answers to the closing request
+    std::function<void(Atualizador&)> aoProgresso;
+
+protected:
+    void IniciaFase(int f) override { fases << QStringLiteral("inicia %1").arg(f); }
+    void TerminaFase(int f) override { fases << QStringLiteral("termina %1").arg(f); }
+    void MarcaFalhaNaFase(int f) override { fases << QStringLiteral("falha %1").arg(f); }
+    void MostraErro(const QString& t) override { erros << t; }
+    void MostraMensagem(const QString& t) override { mensagens << t; }
+    int PerguntaFechamento(const QString&) override {
+        return respostasFechamento.isEmpty() ? 1 : respostasFechamento.takeFirst();
+    }
+    bool ProcessoAtivo(const QString&) override { return emExecucao > 0 && emExecucao--; }
+    bool VerificaModulos() override { return modulosLivres; }
+    bool Internet() override { return internet; }
+    void MostraReinicio(const QString& t, bool) override { reinicio = t; }
+    void MostraProgresso() override {
+        if (aoProgresso) aoProgresso(*this);
+    }
+    void Fecha() override { fechou = true; }
+};
+
+class Atualizacao : public ::testing::Test {
+public:
+    TGravadorMensagens gravador; // keeps the pauses instead of waiting them
+    QTemporaryDir raiz;
+    QString programas = raiz.path() + QStringLiteral("/Orvan Vivo/Programas/");
+    Servidor servidor{true};
+    tConfiguracaoDeAtualizacao config;
+    std::unique_ptr<Atualizador> up = std::make_unique<Atualizador>();
+    const QString nomeDoPacote = QStringLiteral("AtualizaOrvan_001001012.OPA");
+
+    void SetUp() override {
+        QDir().mkpath(programas + QStringLiteral("Normas"));
+        instala(programas + QStringLiteral("Orvan Vivo"), modulo("antigo"));
+        pacote_teste::grava(programas + QStringLiteral("Normas/Padrao.NRI"), "tabela antiga");
+        config.Endereco = servidor.base();
+        config.Ficha = kFicha;
+        config.CertificadosCA = {certificado()};
+        DefineConfiguracaoDeAtualizacao(&config);
+        up->PastaDoPrograma = programas;
+        publica({{"Orvan Vivo", modulo("novo"), true}, {"Normas\\Padrao.NRI", "tabela nova", false}});
+    }
+    void TearDown() override { DefineConfiguracaoDeAtualizacao(nullptr); }
+
+    static void instala(const QString& arquivo, const QByteArray& conteudo) {
+        pacote_teste::grava(arquivo, conteudo);
+        QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    void publica(const QList<pacote_teste::Entrada>& entradas) {
+        const QByteArray p = pacote_teste::monta(entradas, QStringLiteral("Orvan Vivo"), 1, 1, 12).bytes;
+        servidor.rotas[nomeDoPacote] = {200, p};
+        servidor.rotas["SHA256SUMS"] = {200, QCryptographicHash::hash(p, QCryptographicHash::Sha256).toHex() + "  " +
+                                                 nomeDoPacote.toUtf8() + "\n"};
+    }
+    QStringList argumentos(const QString& caminho = QString(), const QString& codigo = "001001012") {
+        return {caminho.isNull() ? programas + QStringLiteral("Orvan Vivo") : caminho, CodificaTexto(kFicha), codigo};
+    }
+    // What the started module wrote, waiting for it a while; empty when nothing was started.
+    QStringList iniciado(int esperaMs = 5000) {
+        const QString arq = programas + QStringLiteral("iniciado.txt");
+        QDeadlineTimer prazo(esperaMs);
+        while (!prazo.hasExpired()) {
+            const QByteArray b = pacote_teste::le(arq);
+            if (b.endsWith('\n')) return QString::fromUtf8(b).trimmed().split(QLatin1Char('\n'));
+            QThread::msleep(20);
+        }
+        return {};
+    }
+    QString conteudo(const char* nome) { return QString::fromUtf8(pacote_teste::le(programas + nome)); }
+    QStringList sobras() {
+        return QDir(programas).entryList({"TMP*", "NOV*"}, QDir::Files) +
+               QDir(programas + "Normas").entryList({"TMP*", "NOV*"}, QDir::Files);
+    }
+};
+
+TEST_F(Atualizacao, SubstituiEReiniciaOModulo) {
+    up->Executa(argumentos());
+    EXPECT_EQ(up->Estado, euConcluido);
+    EXPECT_TRUE(up->erros.isEmpty()) << up->erros.join("|").toStdString();
+    EXPECT_TRUE(up->mensagens.isEmpty());
+    EXPECT_EQ(up->fases, QStringList({"inicia 1", "termina 1", "inicia 2", "termina 2", "inicia 3", "termina 3"}));
+    EXPECT_EQ(conteudo("Normas/Padrao.NRI"), "tabela nova");
+    EXPECT_EQ(iniciado(), QStringList({"novo", MarcaDeAtualizacao(0)}));
+    EXPECT_EQ(up->reinicio, "O programa Orvan Vivo será reiniciado agora...");
+    EXPECT_FALSE(QFileInfo::exists(up->ArquivoDoPacote));
+    EXPECT_TRUE(up->ArquivoDoPacote.startsWith(PastaTemporaria()));
+    EXPECT_TRUE(sobras().isEmpty());
+    EXPECT_TRUE(up->fechou);
+}
+
+TEST_F(Atualizacao, PacoteGrandePausaSoQuandoABarraAnda) {
+    publica({{"Orvan Vivo", modulo("novo"), true}, {"grande.bin", QByteArray(3 << 20, 'g'), false}});
+    up->Executa(argumentos());
+    EXPECT_EQ(up->Estado, euConcluido);
+    EXPECT_EQ(gravador.Pausas.count(300), 3); // finding the package, data arriving, end of data
+    EXPECT_EQ(iniciado(), QStringList({"novo", MarcaDeAtualizacao(0)}));
+}
+
+TEST_F(Atualizacao, FichaErradaFechaSemFazerNada) {
+    for (const QStringList& args : {QStringList(), QStringList({programas + "Orvan Vivo", "outra", "001001012"}),
+                                    QStringList({programas + "Orvan Vivo", CodificaTexto("outra"), "001001012"})}) {
+        Atualizador u;
+        u.Executa(args);
+        EXPECT_TRUE(u.fechou);
+        EXPECT_EQ(u.Estado, 0);
+        EXPECT_TRUE(u.fases.isEmpty());
+    }
+    // Without a token in the settings nothing is accepted.
+    config.Ficha.clear();
+    DefineConfiguracaoDeAtualizacao(&config);
+    Atualizador u;
+    u.Executa({programas + "Orvan Vivo", CodificaTexto(QString()), "001001012"});
+    EXPECT_TRUE(u.fases.isEmpty());
+    EXPECT_TRUE(iniciado(300).isEmpty());
+    EXPECT_EQ(servidor.pedidos.value(nomeDoPacote), 0);
+}
+
+TEST_F(Atualizacao, FalhasAntesDeSubstituir) {
+    struct Caso {
+        const char* nome;
+        QString caminho;
+        QString codigo;
+        std::function<void(Atualizacao&)> prepara;
+        uint8_t estado;
+        bool reinicia;
+        const char* inicioDaMensagem;
+    } casos[] = {
+        {"sem programa", "", "001001012", nullptr, euSemPrograma, false,
+         "   Não foi possível obter informações do programa a atualizar."},
+        {"versão curta", QString(), "00100101", nullptr, euVersaoInvalida, false,
+         "   Não foi possível obter o número da versão a atualizar."},
+        {"programa desconhecido", "/outro/lugar/Orvan Vivo Velho", "001001012", nullptr, euProgramaDesconhecido, false,
+         "   Não é possível continuar.\r\n   Programa que ativou"},
+        {"cancelado ao fechar", QString(), "001001012",
+         [](Atualizacao& t) {
+             t.up->emExecucao = 5;
+             t.up->respostasFechamento = {1, 2};
+         },
+         euCancelado, true, "   Processo de atualização cancelado pelo usuário."},
+        {"sem internet", QString(), "001001012", [](Atualizacao& t) { t.up->internet = false; }, euSemInternet, true,
+         "\r\n   Internet não está disponível."},
+        {"pacote inexistente", QString(), "001001012", [](Atualizacao& t) { t.servidor.rotas.remove(t.nomeDoPacote); },
+         euFalhaNoDownload, true, "\r\n       Não foi possível obter (baixar) o pacote [001001012]"},
+        {"módulos abertos", QString(), "001001012", [](Atualizacao& t) { t.up->modulosLivres = false; }, euCancelado,
+         true, nullptr},
+        // The last rows: they change the settings for the rest of the table.
+        {"endereço provisório", QString(), "001001012",
+         [](Atualizacao& t) {
+             t.config.Endereco = EnderecoAConfigurar;
+             DefineConfiguracaoDeAtualizacao(&t.config);
+         },
+         euFalhaNoDownload, true,
+         "\r\n   Não foi possível obter a atualização: endereço de atualização não configurado."},
+        {"sem endereço", QString(), "001001012",
+         [](Atualizacao& t) {
+             t.config.Endereco.clear();
+             DefineConfiguracaoDeAtualizacao(&t.config);
+         },
+         euFalhaNoDownload, true,
+         "\r\n   Não foi possível obter a atualização: endereço de atualização não configurado."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        up = std::make_unique<Atualizador>();
+        up->PastaDoPrograma = programas;
+        QFile::remove(programas + "iniciado.txt");
+        publica({{"Orvan Vivo", modulo("novo"), true}, {"Normas\\Padrao.NRI", "tabela nova", false}});
+        if (c.prepara) c.prepara(*this);
+        up->Executa(argumentos(c.caminho, c.codigo));
+        EXPECT_EQ(up->Estado, c.estado);
+        if (c.inicioDaMensagem) {
+            ASSERT_EQ(up->erros.size(), 1);
+            EXPECT_TRUE(up->erros[0].startsWith(QString::fromUtf8(c.inicioDaMensagem))) << up->erros[0].toStdString();
+        } else {
+            EXPECT_TRUE(up->erros.isEmpty());
+        }
+        EXPECT_EQ(conteudo("Normas/Padrao.NRI"), "tabela antiga");
+        EXPECT_EQ(iniciado(c.reinicia ? 5000 : 300),
+                  c.reinicia ? QStringList({"antigo", MarcaDeAtualizacao(0)}) : QStringList());
+        EXPECT_TRUE(up->fechou);
+    }
+}
+
+TEST_F(Atualizacao, ReiniciaSoOModuloDaPropriaPasta) {
+    // The caller names another folder: its program is neither replaced nor started.
+    QDir().mkpath(raiz.path() + "/alheio");
+    instala(raiz.path() + "/alheio/Orvan Vivo", modulo("alheio"));
+    up->Executa(argumentos(raiz.path() + "/alheio/Orvan Vivo"));
+    EXPECT_EQ(up->Estado, euConcluido);
+    EXPECT_EQ(iniciado(), QStringList({"novo", MarcaDeAtualizacao(0)}));
+    EXPECT_EQ(pacote_teste::le(raiz.path() + "/alheio/Orvan Vivo"), modulo("alheio"));
+    EXPECT_FALSE(QFileInfo::exists(raiz.path() + "/alheio/iniciado.txt"));
+}
+
+TEST_F(Atualizacao, FalhaAoSubstituirDeixaTudoComoEstava) {
+    QDir().mkpath(programas + "LEIAME.txt");
+    publica({{"Orvan Vivo", modulo("novo"), true}, {"LEIAME.txt", "texto", false}});
+    up->Executa(argumentos());
+    EXPECT_EQ(up->Estado, euFalhaNaSubstituicao);
+    EXPECT_EQ(up->mensagens, QStringList({"\r\n    Erro de update número [1015] no item 2     \r\n"}));
+    ASSERT_EQ(up->erros.size(), 1);
+    EXPECT_TRUE(up->erros[0].contains("Os módulos do Orvan Vivo permanecem como estavam"));
+    EXPECT_EQ(iniciado(), QStringList({"antigo", MarcaDeAtualizacao(0)}));
+    EXPECT_TRUE(sobras().isEmpty());
+}
+
+TEST_F(Atualizacao, PararDuranteODownload) {
+    up->aoProgresso = [](Atualizador& u) {
+        if (u.Estado == euObtendoPacote && u.Fracao >= 0.25) u.Interrompe();
+    };
+    up->Executa(argumentos());
+    EXPECT_EQ(up->Estado, euCancelado);
+    EXPECT_EQ(conteudo("Normas/Padrao.NRI"), "tabela antiga");
+    EXPECT_EQ(iniciado(), QStringList({"antigo", MarcaDeAtualizacao(0)}));
+}
+
+TEST_F(Atualizacao, PararDepoisDeSubstituirNaoDesfaz) {
+    up->aoProgresso = [](Atualizador& u) {
+        if (u.Estado == euConcluido) u.Interrompe();
+    };
+    up->Executa(argumentos());
+    EXPECT_EQ(up->Estado, euConcluido);
+    EXPECT_EQ(conteudo("Normas/Padrao.NRI"), "tabela nova");
+    EXPECT_EQ(iniciado(), QStringList({"novo", MarcaDeAtualizacao(0)}));
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+#pragma once
+// The component installer: downloads one package (criteria tables, or the program files that renew the
+// updater) and writes its files into the program folder, showing its progress.
+#include "updates/core/ObjDownload.h"
+#include "updates/core/QVI_UpdateFileControl.h"
+
+#include <QDialog>
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QTimer;
+
+class TFUpdate : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFUpdate(QWidget* pai = nullptr);
+    ~TFUpdate() override;
+
+    QLabel* LAguarde = nullptr;
+    QLabel* LVerificando = nullptr;
+    QLabel* LPercentual = nullptr;
+    QLabel* LAtualizando = nullptr;
+    QLabel* ImgStatus = nullptr;
+    QFrame* BarraProgresso = nullptr;
+    QTimer* TimerPisca = nullptr;
+
+    QString NomeDoPacote;
+    int Modo = 1;          // 1 criteria tables, 2 program files
+    int32_t Resultado = 0; // 0, the package's error code, or -100 when nothing was downloaded
+    QString PastaDoPrograma;
+    QString PastaTemporaria;
+    bool Concluido = false;
+    std::unique_ptr<TObjDownload> Download;
+    tUpdateFileSystem Pacote;
+
+    // The window's activation: the whole download and installation.
+    void Processa();
+    void MostraProgresso(double Fracao);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void AoErro(int32_t Erro);
+    bool ativado_ = false;
+    double ultimoPasso_ = 0;
+};
+
+// Installs a criteria-table package; true when no error was recorded.
+bool InstalaPacoteDeNormas(const QString& NomeDoPacote);
+// Installs a package of program files; true when no error was recorded (a failed renewal of the updater is
+// reported by the caller, never ignored).
+bool InstalaPacoteDeProgramas(const QString& NomeDoPacote);
+
+// Tests replace the modal run of the window (the default shows it and waits for it to close).
+#include <functional>
+extern std::function<int(TFUpdate&)> ExecutaJanelaDeComponentes;

@@ -1,0 +1,67 @@
+#pragma once
+// The updater window: the only window of the updater program. It shows the three phases of the run that
+// TFUpDados carries out, each with its bar and tick, and a message panel at the end.
+#include "updates/core/TFUpDados.h"
+
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+class TFUp : public QWidget, public TFUpDados {
+    Q_OBJECT
+public:
+    explicit TFUp(QWidget* pai = nullptr);
+
+    QLabel* LFase[3] = {};
+    QLabel* ImgOk[3] = {};
+    QLabel* ImgFalha = nullptr;
+    QLabel* ImgStatus = nullptr; // the bullet beside the running phase
+    QFrame* ShapeFase = nullptr;
+    QFrame* BarraFase = nullptr;
+    QLabel* LPercentual = nullptr;
+    QLabel* LEtapa = nullptr;
+    QLabel* LVersao = nullptr;
+    QLabel* ImgZuno = nullptr;
+    QFrame* PanelMensagem = nullptr;
+    QLabel* LMensagem = nullptr;
+    QLabel* LAguarde = nullptr;
+    QLabel* LFinalizando = nullptr;
+    QLabel* LO = nullptr;
+    QLabel* LModulo = nullptr;
+    QLabel* LReiniciado = nullptr;
+    QLabel* LAbortado = nullptr;
+    QPushButton* BtnStop = nullptr;
+
+    // Asks for confirmation and stops the update.
+    void BtnStopClick();
+    // Runs the update once, with these arguments (the window's activation does it with the command line).
+    void ExecutaAtualizacao(const QStringList& Argumentos);
+    bool Executando() const { return executando_; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+    void ProcessaMensagens() override;
+    void IniciaFase(int Fase) override;
+    void TerminaFase(int Fase) override;
+    void MarcaFalhaNaFase(int Fase) override;
+    void MostraProgresso() override;
+    void MostraEtapa(const QString& Texto) override;
+    void DefineTitulo(const QString& Titulo) override;
+    void OcultaBotaoParar() override;
+    void MostraMensagem(const QString& Texto) override;
+    void MostraErro(const QString& Texto) override;
+    int PerguntaFechamento(const QString& Texto) override;
+    void MostraResultado() override;
+    void MostraReinicio(const QString& Texto, bool Encontrado) override;
+    void Fecha() override;
+
+private:
+    int fase_ = 0;
+    bool ativado_ = false;
+    bool executando_ = false;
+    bool podeFechar_ = false;
+};
