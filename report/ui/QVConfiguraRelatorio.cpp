@@ -174,6 +174,12 @@ QPrinter* IJanelaPrincipalDoRelatorio::ImpressoraAtual() { return Impressora ? I
 
 void TFormConfiguraRelatorio::DefineJanelaPrincipal(IJanelaPrincipalDoRelatorio* Janela) { janelaPrincipal_ = Janela; }
 
+// The options are first read while the main window is still being made, before it installs itself: the page
+// then comes from the stored options alone, without a printer.
+QPrinter* TFormConfiguraRelatorio::ImpressoraDaJanela() {
+    return janelaPrincipal_ ? janelaPrincipal_->ImpressoraAtual() : nullptr;
+}
+
 IJanelaPrincipalDoRelatorio& TFormConfiguraRelatorio::JanelaPrincipal() {
     static IJanelaPrincipalDoRelatorio semJanela;
     if (!janelaPrincipal_) LigacaoAusente("configuracao.JanelaPrincipal");
@@ -323,14 +329,14 @@ void TFormConfiguraRelatorio::LeOpcoes() {
     LeImpressora();
     AplicaPapelAoExemplo();
     std::optional<QSize> fisica;
-    if (QPrinter* p = JanelaPrincipal().ImpressoraAtual()) fisica = PaginaFisicaEmTwips(LeDadosDaImpressora(p));
+    if (QPrinter* p = ImpressoraDaJanela()) fisica = PaginaFisicaEmTwips(LeDadosDaImpressora(p));
     const bool antes = CarregandoOpcoes;
     CarregandoOpcoes = true;
     AtualizandoPagina = true;
     Dados.LeOpcoes(Cfg, fisica);
     AtualizandoPagina = false;
     // The stored orientation is pressed like the buttons do: the printer takes it too.
-    if (QPrinter* p = JanelaPrincipal().ImpressoraAtual())
+    if (QPrinter* p = ImpressoraDaJanela())
         p->setPageOrientation(Cfg.Pagina.paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
     mostraOpcoes();
     CarregandoOpcoes = antes;

@@ -105,6 +105,7 @@ public:
     // --- what the main window gives the form (none: the defaults of IJanelaPrincipalDoRelatorio answer)
     void DefineJanelaPrincipal(IJanelaPrincipalDoRelatorio* Janela);
     bool JanelaPrincipalInstalada() const { return janelaPrincipal_ != nullptr; }
+    QPrinter* ImpressoraDaJanela();
     IJanelaPrincipalDoRelatorio& JanelaPrincipal();
 
     // --- pages

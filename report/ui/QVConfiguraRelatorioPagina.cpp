@@ -126,7 +126,7 @@ void TFormConfiguraRelatorio::criaPaginaDoPapel() {
     connect(SBRetrato, &QToolButton::clicked, this, [this] { SBRetratoClick(); });
     connect(SBPaisagem, &QToolButton::clicked, this, [this] { SBPaisagemClick(); });
     connect(SBConfiguraImpressora, &QToolButton::clicked, this, [this] {
-        QPrinter* p = JanelaPrincipal().ImpressoraAtual();
+        QPrinter* p = ImpressoraDaJanela();
         if (!p) return;
         AplicaPapelAoExemplo();
         QPrintDialog d(p, this);
@@ -162,7 +162,7 @@ void TFormConfiguraRelatorio::LeMargensDosEdits() {
 
 void TFormConfiguraRelatorio::LeImpressora() {
     Papeis = MontaListaDePapeis(DefinicoesDePapel(), 0, 0);
-    QPrinter* p = JanelaPrincipal().ImpressoraAtual();
+    QPrinter* p = ImpressoraDaJanela();
     if (p) {
         LeMargensDosEdits();
         LeConfiguracaoDaImpressora(Cfg.Pagina, Papeis, LeDadosDaImpressora(p));
@@ -194,8 +194,7 @@ void TFormConfiguraRelatorio::AplicaPapelAoExemplo() {
         Cfg.Pagina.alturaPapel = d.altura;
         Previa.pagina.larguraPapel = d.largura;
         Previa.pagina.alturaPapel = d.altura;
-        if (QPrinter* p = JanelaPrincipal().ImpressoraAtual(); p && d.codigo > 0)
-            p->setPageSize(QPageSize(QPageSize::id(d.codigo)));
+        if (QPrinter* p = ImpressoraDaJanela(); p && d.codigo > 0) p->setPageSize(QPageSize(QPageSize::id(d.codigo)));
     }
     SincronizandoMargens = false;
     AjustaZoomDosEditores();
@@ -219,7 +218,7 @@ void defineOrientacao(TFormConfiguraRelatorio& f, bool paisagem) {
         f.SBPaisagem->setChecked(paisagem);
         return;
     }
-    if (QPrinter* p = f.JanelaPrincipal().ImpressoraAtual())
+    if (QPrinter* p = f.ImpressoraDaJanela())
         p->setPageOrientation(paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
     f.Cfg.Pagina.paisagem = paisagem;
     f.SBRetrato->setChecked(!paisagem);
@@ -237,7 +236,7 @@ void TFormConfiguraRelatorio::SBPaisagemClick() { defineOrientacao(*this, true);
 void TFormConfiguraRelatorio::AtualizaPagina() {
     SBRetrato->setChecked(!Cfg.Pagina.paisagem);
     SBPaisagem->setChecked(Cfg.Pagina.paisagem);
-    QPrinter* p = JanelaPrincipal().ImpressoraAtual();
+    QPrinter* p = ImpressoraDaJanela();
     if (p) {
         const DadosImpressora d = LeDadosDaImpressora(p);
         LabelImpressora->setText(d.nome.isEmpty() ? QStringLiteral("Impressora PDF") : d.nome);

@@ -367,8 +367,9 @@ TEST_F(ImpressaoNaJanela, ExportacaoDoLaudoEFalhaNaGravacao) {
 namespace {
 
 // 12 rows: price explained by area and rooms.
+// Resolved as text: this subsystem may have no data folder of its own for "/.." to pass through.
 const QString AmostraDoLaudo =
-    QStringLiteral(ORVAN_DADOS_TESTE "/../../../tests/tools/probe_tests/data/amostra-laudo.Qv3");
+    QDir::cleanPath(QStringLiteral(ORVAN_DADOS_TESTE "/../../../tests/tools/probe_tests/data/amostra-laudo.Qv3"));
 
 // What the sample print may touch and must give back: the chosen model with its statistics, the statuses, the
 // dependent column, the search masks and the selected model's position.

@@ -77,7 +77,9 @@ QString textoDoPdf(const QString& Pdf) {
 }
 
 // 12 rows: price explained by area and rooms, the property (130 m², 3 rooms) filled in.
-const QString Amostra = QStringLiteral(ORVAN_DADOS_TESTE "/../../../tests/tools/probe_tests/data/amostra-laudo.Qv3");
+// Resolved as text: this subsystem may have no data folder of its own for "/.." to pass through.
+const QString Amostra =
+    QDir::cleanPath(QStringLiteral(ORVAN_DADOS_TESTE "/../../../tests/tools/probe_tests/data/amostra-laudo.Qv3"));
 
 class EstradaDaJanela : public ::testing::Test {
 protected:
