@@ -52,6 +52,7 @@ int TGravadorMensagens::PedeValorInteiro(const QString&, const QString& Pergunta
     return mrOk;
 }
 
+void TGravadorMensagens::Pausa(int Ms) { Pausas << Ms; }
 void TGravadorMensagens::AbreEndereco(const QUrl& Endereco) { Enderecos << Endereco; }
 int TGravadorMensagens::LarguraDaTela() { return Largura; }
 

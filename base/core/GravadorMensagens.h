@@ -29,6 +29,9 @@ public:
     int ProgressosFinalizados = 0;
     bool Interromper = false;
 
+    // Pauses are not waited: each one is kept, in milliseconds.
+    QList<int> Pausas;
+
     QList<QUrl> Enderecos;
     int Largura = 1920;
     // Modal windows run by a headless test are not shown: each one counts and answers mrCancel.
@@ -44,6 +47,7 @@ public:
     void InformaProgresso(const QString& Texto) override;
     void FinalizaProgresso() override;
     bool ProgressoInterrompido() override;
+    void Pausa(int Ms) override;
     void DefineProgressoInterrompido(bool Sim) override;
     int PedeSenha(const QString& Finalidade, const QString& Rotulo, QString& Senha, bool ComConfirmacao) override;
     int PedeValorReal(const QString& Legenda, const QString& Pergunta, int Esquerda, int Topo, long double& Valor,

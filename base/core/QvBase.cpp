@@ -59,15 +59,17 @@ void tObjModalidadeEstatistica::TrocaModalidade(uint8_t Modo) {
 }
 
 uint8_t SaneamentoAutomaticoAtivo() {
-    return (ModalidadeEstatistica && ModalidadeEstatistica->Modalidade == 0) ? SaneamentoAutomaticoI
-                                                                             : SaneamentoAutomaticoD;
+    return (ModalidadeEstatistica && ModalidadeEstatistica->Modalidade == ModalidadeInferencial)
+               ? SaneamentoAutomaticoI
+               : SaneamentoAutomaticoD;
 }
 
 uint8_t InformaSaneamentoAutomatico() {
-    return (ModalidadeEstatistica && ModalidadeEstatistica->Modalidade == 0) ? InformaSaneamentoI : InformaSaneamentoD;
+    return (ModalidadeEstatistica && ModalidadeEstatistica->Modalidade == ModalidadeInferencial) ? InformaSaneamentoI
+                                                                                                 : InformaSaneamentoD;
 }
 
-int ModoParaIni(uint8_t Modo) { return Modo == 0 ? 1 : Modo == 1 ? 2 : 0; }
+int ModoParaIni(uint8_t Modo) { return Modo == ModalidadeInferencial ? 1 : Modo == ModalidadeDescritiva ? 2 : 0; }
 
 // ---------------------------------------------------------------- start-up
 

@@ -2,6 +2,7 @@
 // The base unit of every program of the suite: configuration files by module kind, fonts kept in them, the
 // statistical mode object, the property under appraisal's globals, small shared classes and routines.
 #include "base/core/Fonte.h"
+#include "base/core/Modalidade.h"
 #include "platform/ini/TIniFile.h"
 
 #include <QList>
@@ -13,11 +14,10 @@
 
 // ---- statistical mode
 
-// Modes: 0 inferential (regression), 1 descriptive (homogenisation factors), 2 undefined.
 class tObjModalidadeEstatistica {
 public:
-    uint8_t ModalidadeAnterior = 2;
-    uint8_t Modalidade = 2;
+    uint8_t ModalidadeAnterior = ModalidadeIndefinida;
+    uint8_t Modalidade = ModalidadeIndefinida;
     // Installed by the statistics main window; called with the new mode when DefineModalidade changes it.
     std::function<void(uint8_t Modo)> AoMudarModalidade;
 

@@ -124,6 +124,7 @@ bool TServicos::ProgressoInterrompido() { return interrompido_; }
 void TServicos::DefineProgressoInterrompido(bool Sim) { interrompido_ = Sim; }
 void TServicos::CursorOcupado(bool) {}
 void TServicos::ProcessaMensagens() {}
+void TServicos::Pausa(int) {}
 
 int TServicos::PedeSenha(const QString&, const QString&, QString&, bool) { return mrCancel; }
 int TServicos::PedeValorReal(const QString&, const QString&, int, int, long double&, int) { return mrCancel; }

@@ -133,6 +133,9 @@ public:
     virtual void CursorOcupado(bool Ocupado);
     // Lets pending window events run during a long step.
     virtual void ProcessaMensagens();
+    // Waits Ms milliseconds so the user can read what is shown, with window events running meanwhile. The only
+    // pause of the programs: nothing else sleeps, so a test skips every one of them.
+    virtual void Pausa(int Ms);
 
     // --- prompts: mrOk with the value given, else mrCancel and the value untouched
     virtual int PedeSenha(const QString& Finalidade, const QString& Rotulo, QString& Senha, bool ComConfirmacao);

@@ -10,8 +10,10 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QEventLoop>
 #include <QIcon>
 #include <QScreen>
+#include <QTimer>
 #include <climits>
 
 int TServicosJanelas::Mensagem(const tPedidoMensagem& Pedido) {
@@ -63,6 +65,17 @@ void TServicosJanelas::CursorOcupado(bool Ocupado) {
 }
 
 void TServicosJanelas::ProcessaMensagens() { QCoreApplication::processEvents(); }
+
+void TServicosJanelas::Pausa(int Ms) {
+    // A local event loop rather than a sleep: the window repaints and its stop button acts while it waits.
+    if (Ms <= 0) {
+        QCoreApplication::processEvents();
+        return;
+    }
+    QEventLoop laco;
+    QTimer::singleShot(Ms, &laco, &QEventLoop::quit);
+    laco.exec();
+}
 
 int TServicosJanelas::PedeSenha(const QString& Finalidade, const QString& Rotulo, QString& Senha, bool ComConfirmacao) {
     QString dada;

@@ -18,6 +18,7 @@ public:
     void DefineProgressoInterrompido(bool Sim) override;
     void CursorOcupado(bool Ocupado) override;
     void ProcessaMensagens() override;
+    void Pausa(int Ms) override;
     int PedeSenha(const QString& Finalidade, const QString& Rotulo, QString& Senha, bool ComConfirmacao) override;
     int PedeValorReal(const QString& Legenda, const QString& Pergunta, int Esquerda, int Topo, long double& Valor,
                       int Casas) override;

@@ -4,4 +4,4 @@ int MensagemDoBanco(const QString& texto, TMsgDlgType tipo, int botoes) {
     return Servicos().MensagemDlg(texto, tipo, botoes);
 }
 
-void PausaDoBanco(int) { Servicos().ProcessaMensagens(); }
+void PausaDoBanco(int ms) { Servicos().Pausa(ms); }

@@ -1,5 +1,6 @@
 #include "regression/core/GradeSistema.h"
 
+#include "base/core/QvBase.h"
 #include "base/core/Servicos.h"
 #include "platform/richtext/Rtf.h"
 
@@ -128,7 +129,7 @@ tPerguntaSistema monta(const QString& titulo, std::initializer_list<int> botoes,
 tPerguntaSistema PerguntaCelulaVazia(int modo, bool dependente, bool fator, bool comTexto) {
     const int c = rpCorrigirCelula, l = rpRetirarLinha, z = rpRetirarLinhasComZero, v = rpRetirarVariavel,
               i = rpIgnorarVazias, p = rpProcessarComoEsta, x = rpCancelar;
-    if (modo != 1) {
+    if (modo != ModalidadeDescritiva) {
         if (dependente && comTexto)
             return monta(QStringLiteral(" Célula da variável dependente com valor zero"), {c, l, z, p, x}, 2, true,
                          false, false);
@@ -151,7 +152,7 @@ tPerguntaSistema PerguntaCelulaVazia(int modo, bool dependente, bool fator, bool
 
 tPerguntaSistema PerguntaCelulaInvalida(int modo, bool dependente, bool fator) {
     const int c = rpCorrigirCelula, l = rpRetirarLinha, v = rpRetirarVariavel, p = rpProcessarComoEsta, x = rpCancelar;
-    if (modo != 1) {
+    if (modo != ModalidadeDescritiva) {
         if (dependente)
             return monta(QStringLiteral(" Célula da variável dependente inválida "), {c, l, p, x}, 7, true, false,
                          false);

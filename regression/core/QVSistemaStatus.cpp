@@ -1,6 +1,8 @@
 // Which rows and variables take part in the analysis, and the check for circular references among equations.
 #include "regression/core/QVSistema.h"
 
+#include "base/core/Modalidade.h"
+
 #include <functional>
 
 void TSistema::LevantaStatusDasVariaveis() {
@@ -45,7 +47,7 @@ void TSistema::LevantaStatusDasVariaveis() {
         s.Invalidas = Grade->CelulasInvalidas(c);
         s.Vazias = Grade->CelulasVazias(c);
         s.UsadaEmEquacao = 0;
-        if (modo == 0) {
+        if (modo == ModalidadeInferencial) {
             s.Usada = Grade->VariavelUsada(c);
             s.NoModelo = TransformacaoDaColuna(c) != 0;
         } else {
@@ -83,7 +85,7 @@ void TSistema::LevantaStatusDasVariaveis() {
             tStatusVar& s = StatusDasVariaveis[e];
             if (s.Coluna == 0) continue;
             if (s.Equacao && (s.Usada || s.UsadaEmEquacao)) {
-                const int origem = modo == 0 ? s.Coluna : ColunaDependente;
+                const int origem = modo == ModalidadeInferencial ? s.Coluna : ColunaDependente;
                 if (origem >= 1 && origem <= C && Grade->TemVariavel(origem)) percorre(origem);
             }
             if (passo == 3 && (s.Usada || s.UsadaEmEquacao)) {
@@ -91,7 +93,7 @@ void TSistema::LevantaStatusDasVariaveis() {
                 if (Grade->VariavelDependente(c)) {
                     InvalidasDependente += s.Invalidas;
                     VaziasDependente += s.Vazias;
-                } else if (modo == 1 && Grade->FatorDeHomogeneizacao(c)) {
+                } else if (modo == ModalidadeDescritiva && Grade->FatorDeHomogeneizacao(c)) {
                     InvalidasFatores += s.Invalidas;
                     VaziasFatores += s.Vazias;
                     if (s.Invalidas > 0) ++FatoresComInvalidas;

@@ -708,8 +708,8 @@ bool SelecionaModelo(TPesquisa& p, TSistema& s, int posicao, bool sanear, int me
 int MostraResultados(TPesquisa& p, TSistema& s, bool sanear, int metodo, long double parametro,
                      const tOpcoesDeDetalhe& o, const JanelaDeMelhoresModelos& janela) {
     if (!p.Grade || !p.Sistema || !p.Grade->TemColunasUsadas() || !p.Grade->TemLinhasUsadas() || p.NumeroDeModelos == 0)
-        return 2;
-    int resultado = 2;
+        return mmCancelar;
+    int resultado = mmCancelar;
     if (ModalidadeDoSistema() == 1) {
         ModeloSelecionado = 1;
         p.AplicaModelo(p.Modelos[0].Codigos);
@@ -722,7 +722,7 @@ int MostraResultados(TPesquisa& p, TSistema& s, bool sanear, int metodo, long do
         if (s.MontaEquacoesNormais(true) && s.ResolveEquacoesNormais()) s.CalculaEstatisticas();
         ::LimpaErroMatematico();
         relatorio::PreparaItensDoRelatorio(1);
-        resultado = 1;
+        resultado = mmSelecionar;
     } else {
         if (ModeloSelecionado == 0) ModeloSelecionado = 1;
         DetalhaModelos(p, s, o, true, false);
@@ -736,15 +736,15 @@ int MostraResultados(TPesquisa& p, TSistema& s, bool sanear, int metodo, long do
                 "avaliação.\r\nSe tudo parecer correto com os dados, experimente outra pesquisa.");
             m.Botoes = {{QStringLiteral("OK"), 1}};
             mensagem(p, m);
-            resultado = 2;
+            resultado = mmCancelar;
         } else {
             // The row of the model selected last, wherever the detailing left it.
             int linha = g->LinhaDaPosicao(ModeloSelecionado);
             if (linha == 0) linha = 1;
             int posicao = g->PosicaoDaLinha(linha);
-            resultado = janela ? janela(linha, posicao) : 2;
-            if (resultado == 1 && !SelecionaModelo(p, s, posicao, sanear, metodo, parametro, o.Estatistica))
-                resultado = 4;
+            resultado = janela ? janela(linha, posicao) : mmCancelar;
+            if (resultado == mmSelecionar && !SelecionaModelo(p, s, posicao, sanear, metodo, parametro, o.Estatistica))
+                resultado = mmAlterarAvaliando;
         }
     }
     s.LevantaStatusDasVariaveis();

@@ -150,12 +150,20 @@ bool SaneamentoAlterouResultado(TSistema& sistema, bool descritivo, long double 
 bool SelecionaModelo(TPesquisa& pesquisa, TSistema& sistema, int posicao, bool sanear, int metodo,
                      long double parametro, int estatistica);
 
+// What the best-models window answers (its modal results).
+enum : int {
+    mmSelecionar = 1,
+    mmCancelar = 2,
+    mmAlterarAvaliando = 4, // change the property's data
+    mmNovaPesquisa = 5,
+};
+
 // The window that shows the detailed models: called with the detail grid and the row to select; gives the
-// window's result (1 select, 2 cancel, 4 change the property's data, 5 new search) and the record position of
+// window's result (mmSelecionar, mmCancelar, mmAlterarAvaliando, mmNovaPesquisa) and the record position of
 // the row chosen.
 using JanelaDeMelhoresModelos = std::function<int(int linhaInicial, int& posicaoEscolhida)>;
 
 // After a search: in the descriptive mode loads the one model; in the inferential mode details the models and
-// shows the window. Gives the window's result (4 also when the chosen model cannot be loaded).
+// shows the window. Gives the window's result (mmAlterarAvaliando also when the chosen model cannot be loaded).
 int MostraResultados(TPesquisa& pesquisa, TSistema& sistema, bool sanear, int metodo, long double parametro,
                      const tOpcoesDeDetalhe& opcoes, const JanelaDeMelhoresModelos& janela);

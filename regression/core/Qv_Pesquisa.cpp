@@ -52,7 +52,7 @@ TPesquisa::TPesquisa(IGradeDaPesquisa* grade, ISistemaDaPesquisa* sistema) : Gra
         if (ModalidadeEstatistica) ModalidadeEstatistica->DefineModalidade(uint8_t(modo));
     };
     const int modo = Modalidade();
-    PorRegressao = (modo == 1 || modo == 2) ? 0 : 1;
+    PorRegressao = (modo == ModalidadeDescritiva || modo == ModalidadeIndefinida) ? 0 : 1;
 }
 
 TPesquisa::~TPesquisa() { LiberaGradeDeDetalhes(); }
@@ -964,7 +964,7 @@ void TPesquisa::mensagemSemModelos() {
     msg.Tipo = 2;
     msg.Botoes = {{kOkFechar, 1}};
     const int modo = Modalidade ? Modalidade() : 0;
-    if (modo == 1) {
+    if (modo == ModalidadeDescritiva) {
         msg.Titulo = QStringLiteral("Valores inválidos na planilha.");
         msg.Campos = {ColunaDependente >= 1 ? Grade->Cabecalho(ColunaDependente) : QString()};
         msg.Texto = Sistema->R() != 0
@@ -972,7 +972,7 @@ void TPesquisa::mensagemSemModelos() {
                                          "[xx_CAMPO_xx].")
                         : QStringLiteral("Todos os dados em uso da variável [xx_CAMPO_xx] são iguais a zero.");
         mostra(msg);
-    } else if (modo == 2) {
+    } else if (modo == ModalidadeIndefinida) {
         msg.Titulo = QStringLiteral("Modalidade estatística indefinida.");
         msg.Texto = QStringLiteral("Escolha a modalidade estatística antes de pesquisar os modelos.");
         mostra(msg);

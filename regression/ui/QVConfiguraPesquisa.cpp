@@ -618,7 +618,7 @@ void TFSelecionaPesquisa::BtnConfirmaClick() {
     confirma(mrOk);
 }
 
-void TFSelecionaPesquisa::ExecutaPesquisaClick() { confirma(315); }
+void TFSelecionaPesquisa::ExecutaPesquisaClick() { confirma(cpExecutarPesquisa); }
 
 void TFSelecionaPesquisa::MostraNorma() {
     const QString d = CriteriosAtivos.Dcr.left(73);
@@ -709,7 +709,7 @@ int ConfiguraPesquisa(TPesquisa& p) {
     f.VisibilidadePesquisaRapida();
 
     const int r = ExecutaModal(f);
-    if (r != mrOk && r != 315) return mrCancel;
+    if (r != mrOk && r != cpExecutarPesquisa) return mrCancel;
     const bool rapida = f.CBPesquisaRapida->isChecked();
     const int nivel = rapida ? f.GraduadorPesquisaRapida->Posicao() : f.GraduadorPesquisaRapida->ValorMaximo();
     AplicaConfiguracao(p, f.Abas, f.Tipo(), f.Criterio(), rapida, nivel);

@@ -96,6 +96,12 @@ private:
     int abaAtual_ = -1;
 };
 
+// The search configuration's answer that also asks to run the search (mrOk confirms only).
+enum : int {
+    cpExecutarPesquisa = 315,
+};
+
 // Creates the dialog for one use, fills it from the search, shows it and stores the answer in the search and
-// in the variables: 1 confirmed, 315 confirmed and run the search, 2 cancelled or nothing to configure.
+// in the variables: mrOk confirmed, cpExecutarPesquisa confirmed and run the search, mrCancel cancelled or
+// nothing to configure.
 int ConfiguraPesquisa(TPesquisa& Pesquisa);

@@ -1,5 +1,6 @@
 #include "regression/ui/QVObjetoAvaliando.h"
 
+#include "base/core/Modalidade.h"
 #include "base/core/Embaralhador.h"
 #include "base/core/ServicosOrvan.h"
 #include "base/ui/BaseJanelas.h"
@@ -28,7 +29,7 @@
 
 namespace {
 const QString Secao = QStringLiteral("LayOut");
-bool descritivo() { return ModalidadeEstatistica && ModalidadeEstatistica->Modalidade == 1; }
+bool descritivo() { return ModalidadeEstatistica && ModalidadeEstatistica->Modalidade == ModalidadeDescritiva; }
 bool leBool(const QString& chave, bool padrao) {
     return IniPrincipal ? IniPrincipal->ReadBool(Secao, chave, padrao) : padrao;
 }

@@ -473,10 +473,11 @@ void TFMostraMelhoresModelos::criaAcoes() {
     ActSelecionaModelo =
         acao(this, QStringLiteral("Selecionar modelo e gerar laudo"), [this] { SelecionaModeloEFecha(); });
     ActSelecionaModelo->setShortcut(Qt::Key_Return);
-    ActCancelar = acao(this, QStringLiteral("Cancelar"), [this] { fechaCom(2, false); });
-    ActPreencheDadosAvaliando =
-        acao(this, QStringLiteral(" Alterar dados do objeto sob avaliação"), [this] { fechaCom(4, true); });
-    ActNovaPesquisa = acao(this, QStringLiteral("Fazer uma nova pesquisa    "), [this] { fechaCom(5, true); });
+    ActCancelar = acao(this, QStringLiteral("Cancelar"), [this] { fechaCom(mmCancelar, false); });
+    ActPreencheDadosAvaliando = acao(this, QStringLiteral(" Alterar dados do objeto sob avaliação"),
+                                     [this] { fechaCom(mmAlterarAvaliando, true); });
+    ActNovaPesquisa =
+        acao(this, QStringLiteral("Fazer uma nova pesquisa    "), [this] { fechaCom(mmNovaPesquisa, true); });
     ActimprimeMelhoresModelos = acao(this, QStringLiteral("Imprimir melhores modelos "),
                                      [] { relatorio::ImprimeOuExportaItem(relatorio::ItemMelhoresModelos, 0); });
     AcrImprimeModelo = acao(this, QStringLiteral("Imprimir modelo selecionado"),
@@ -971,7 +972,7 @@ void TFMostraMelhoresModelos::AjudaRegressores() {
     TimerBlink->stop();
     acesa_ = true;
     SGMelhoresModelos->viewport()->update();
-    if (resposta == 315) fechaCom(5, true);
+    if (resposta == 315) fechaCom(mmNovaPesquisa, true);
 }
 
 // ---- layout and closing
@@ -1025,7 +1026,7 @@ void TFMostraMelhoresModelos::RestauraLayout() {
 
 void TFMostraMelhoresModelos::SelecionaModeloEFecha() {
     relatorio::DefineEstimativaNosItens(uint8_t(ModoDosValoresEstimados()));
-    fechaCom(1, true);
+    fechaCom(mmSelecionar, true);
 }
 
 void TFMostraMelhoresModelos::fechaCom(int resultado, bool guardaLayout) {

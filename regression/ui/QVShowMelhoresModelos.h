@@ -114,7 +114,7 @@ public:
     bool CelulaAcesa() const { return acesa_; }
 
     // Closing the window by its title bar or Escape cancels.
-    void reject() override { done(2); }
+    void reject() override { done(mmCancelar); }
 
 protected:
     void showEvent(QShowEvent* e) override;

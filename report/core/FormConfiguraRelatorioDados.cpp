@@ -47,18 +47,17 @@ const tModeloDeTexto& ModeloRodape() {
 
 namespace {
 
-constexpr int TipoModelo = 11;
-constexpr int TipoFormacaoValores = 33;
-
 bool programaDeBancos() { return TipoDoModulo == 1 || TipoDoModulo == 2; }
 
 bool temModo(const tItemLaudo* item, uint8_t modo) { return modo <= 7 && ((item->Modos >> modo) & 1); }
 
 QString um(bool sim) { return sim ? QStringLiteral("1") : QStringLiteral("0"); }
 
-QString secaoDaOrdem(uint8_t modo) { return modo == 1 ? QStringLiteral("Itens_D") : QStringLiteral("Itens_I"); }
+QString secaoDaOrdem(uint8_t modo) {
+    return modo == ModalidadeDescritiva ? QStringLiteral("Itens_D") : QStringLiteral("Itens_I");
+}
 QString chaveDaOrdem(uint8_t modo, int tipo) {
-    return (modo == 1 ? QStringLiteral("IDIP") : QStringLiteral("IIIP")) + QString::number(tipo);
+    return (modo == ModalidadeDescritiva ? QStringLiteral("IDIP") : QStringLiteral("IIIP")) + QString::number(tipo);
 }
 
 void limpaCamada(DocumentoRico& d, Camada camada) { d.camada(camada)->clear(); }
@@ -587,7 +586,8 @@ void TFormConfiguraRelatorioDados::publicaOrdem() {
 // ---- options
 
 QString TFormConfiguraRelatorioDados::SecaoDasOpcoes() const {
-    return QStringLiteral("OpcoesRelatorio") + (Modalidade.Modalidade == 1 ? QStringLiteral("D") : QStringLiteral("I"));
+    return QStringLiteral("OpcoesRelatorio") +
+           (Modalidade.Modalidade == ModalidadeDescritiva ? QStringLiteral("D") : QStringLiteral("I"));
 }
 
 void TFormConfiguraRelatorioDados::LeOpcoes(TConfiguracaoRelatorio& Cfg, const std::optional<QSize>& PaginaFisica) {

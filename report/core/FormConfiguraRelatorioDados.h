@@ -37,9 +37,6 @@ enum : int {
     ColunasDaGrade = 5,
 };
 
-// Kind of the searched-models item, which the list never lets into a report.
-constexpr int TipoModelosPesquisados = 6;
-
 // The kinds in the order the master list creates them (the default report order).
 const std::array<int, 60>& TiposDaListaMestra();
 

@@ -16,11 +16,13 @@ constexpr TCor Vermelho = 255;
 
 bool incluido(const tItemLaudo* item, uint8_t modo) {
     if (!item || modo > 7 || !((item->Modos >> modo) & 1)) return false;
-    return modo == 0 ? item->IncluirI : modo == 1 ? item->IncluirD : false;
+    return modo == ModalidadeInferencial ? item->IncluirI : modo == ModalidadeDescritiva ? item->IncluirD : false;
 }
 
 QString tituloPadrao(const tItemLaudo* item, uint8_t modo) {
-    return modo == 0 ? item->TituloPadraoI : modo == 1 ? item->TituloPadraoD : QString();
+    return modo == ModalidadeInferencial  ? item->TituloPadraoI
+           : modo == ModalidadeDescritiva ? item->TituloPadraoD
+                                          : QString();
 }
 
 bool temModelo() {
@@ -53,12 +55,13 @@ bool GeraLaudo(TEditorLaudo* Editor, uint8_t Modo) {
     if (!Editor) return false;
     if (!temModelo()) {
         sv.MostraInformacao(
-            Modo == 0 ? QStringLiteral("Para que seja gerado um laudo, é necessário que um modelo válido esteja "
-                                       "selecionado. \r\rPor favor, execute a pesquisa e selecione um modelo "
-                                       "para que seja possível a gerar o laudo. ")
-                      : QStringLiteral("Para gerar o relatório é necessário que os dados da planilha estejam "
-                                       "processados. \r\rPor favor, processe os dados (botão com calculadora) "
-                                       "para que seja possível a gerar o laudo. "));
+            Modo == ModalidadeInferencial
+                ? QStringLiteral("Para que seja gerado um laudo, é necessário que um modelo válido esteja "
+                                 "selecionado. \r\rPor favor, execute a pesquisa e selecione um modelo "
+                                 "para que seja possível a gerar o laudo. ")
+                : QStringLiteral("Para gerar o relatório é necessário que os dados da planilha estejam "
+                                 "processados. \r\rPor favor, processe os dados (botão com calculadora) "
+                                 "para que seja possível a gerar o laudo. "));
         return false;
     }
     const TConfiguracaoRelatorio& cfg = ConfiguracaoRelatorio();

@@ -1,5 +1,6 @@
 #include "report/core/ServicosRelatorio.h"
 
+#include "base/core/Modalidade.h"
 #include "base/core/Servicos.h"
 #include "platform/richtext/Rtf.h"
 
@@ -11,10 +12,11 @@ constexpr int IconeAlertaPergunta = 7;
 
 QString TextoFalhaDoItem(uint8_t Modo) {
     const QString causa =
-        Modo == 0 ? QStringLiteral("Esta falha pode ser causada por ter sido escolhido um modelo matemático inviável "
-                                   "ou como resultado de uso de significâncias com valor inválido.")
-                  : QStringLiteral("Esta falha pode ser causada por ter haver algum valor inválido na variável a "
-                                   "avaliar ou como resultado de uso de significâncias com valor inválido.");
+        Modo == ModalidadeInferencial
+            ? QStringLiteral("Esta falha pode ser causada por ter sido escolhido um modelo matemático inviável "
+                             "ou como resultado de uso de significâncias com valor inválido.")
+            : QStringLiteral("Esta falha pode ser causada por ter haver algum valor inválido na variável a "
+                             "avaliar ou como resultado de uso de significâncias com valor inválido.");
     return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Tahoma;}}"
                           "{\\colortbl;\\red0\\green0\\blue0;\\red47\\green70\\blue246;}"
                           "\\pard\\f0\\fs24\\cf1 ") +

@@ -85,12 +85,16 @@ constexpr char PropriedadePainel[] = "painelDaPagina";
 constexpr char PropriedadeGeometria[] = "geometriaOriginal";
 
 // The title of a mode, whatever mode the item last wrote in.
-QString tituloNoModo(const tItemLaudo* Item, uint8_t Modo) { return Modo == 1 ? Item->TituloD : Item->TituloI; }
+QString tituloNoModo(const tItemLaudo* Item, uint8_t Modo) {
+    return Modo == ModalidadeDescritiva ? Item->TituloD : Item->TituloI;
+}
 QString tituloPadraoNoModo(const tItemLaudo* Item, uint8_t Modo) {
-    return Modo == 1 ? Item->TituloPadraoD : Item->TituloPadraoI;
+    return Modo == ModalidadeDescritiva ? Item->TituloPadraoD : Item->TituloPadraoI;
 }
 
-bool ehMultiGrafico(const tItemLaudo* Item) { return Item && Item->Tipo >= 58 && Item->Tipo <= 62; }
+bool ehMultiGrafico(const tItemLaudo* Item) {
+    return Item && Item->Tipo >= TipoMulticolinearidade && Item->Tipo <= TipoCurvaNivel;
+}
 bool ehGrafico(const tItemLaudo* Item) {
     return Item && (Item->Categoria == CategoriaGrafico || Item->Categoria == CategoriaMultiGrafico);
 }
@@ -942,7 +946,7 @@ bool TFConfiguraItemRelatorio::PreparaConfiguracaoDoItem(tItemLaudo* Item, uint8
         EditTituloAlternativo->setText(tituloNoModo(Item, Modo));
         CBNumerarTitulosItens->setChecked(Item->TituloNumerado);
     }
-    const bool resumo = Item->Tipo == 2;
+    const bool resumo = Item->Tipo == TipoResumoTecnico;
     BtnAplicaraoItem->show();
     BtnAplicarATodos->setVisible(!resumo);
     BtnCarregaCoreseAlinhamentosPadrao->setVisible(!resumo);
@@ -986,7 +990,7 @@ bool TFConfiguraItemRelatorio::PreparaConfiguracaoDoItem(tItemLaudo* Item, uint8
     CBIncluirObservacoes->setText(QStringLiteral("Incluir comentários sobre ") + Item->Artigo + QLatin1Char(' ') +
                                   padrao + QStringLiteral("  "));
     // The correlation item's loader decides whether its comments may be included.
-    if (Item->Tipo != 15) CBIncluirObservacoes->setEnabled(true);
+    if (Item->Tipo != TipoCorrelacao) CBIncluirObservacoes->setEnabled(true);
     AjustaAlturaPaginas();
     return true;
 }
@@ -1020,7 +1024,7 @@ int ConfiguraCaracteristicasDoItem(tItemLaudo* Item, uint8_t Modo, const std::ve
                                    bool RelatorioNaoVisivel) {
     if (!Item) return mrCancel;
     TFConfiguraItemRelatorio* f = FConfiguraItemRelatorio();
-    if (RelatorioNaoVisivel && Item->Tipo == 3) {
+    if (RelatorioNaoVisivel && Item->Tipo == TipoTabelaAmostragem) {
         // The sample table with the report out of view is printed, not configured.
         if (f->ImprimeAmostra) f->ImprimeAmostra();
         return mrCancel;

@@ -142,7 +142,7 @@ void TFConfiguraItemRelatorio::MontaPaginaTabelaAmostragem() {
 void TFConfiguraItemRelatorio::CarregaOpcoesAmostragem(uint8_t Modo) {
     auto* a = CopiaComo<TIL_TabelaAmostragem>();
     if (!a) return;
-    const bool modoI = Modo == 0;
+    const bool modoI = Modo == ModalidadeInferencial;
     CBMostrarEquacao->setText(modoI ? QStringLiteral("Mostrar a equação que representa a variável dependente")
                                     : QStringLiteral("Mostrar a equação que representa a variável a avaliar"));
     CBMostrarEquacao->setToolTip(modoI ? QStringLiteral("Mostra a equação que representa a variável dependente")

@@ -38,10 +38,13 @@ Familia familiaDe(const tItemLaudo* Item) {
 
 bool disponivelNoModo(const tItemLaudo* Item, uint8_t Modo) { return Item && Modo < 8 && ((Item->Modos >> Modo) & 1); }
 
-uint8_t modoAtual() { return ModalidadeEstatistica && ModalidadeEstatistica->Modalidade == 1 ? 1 : 0; }
+uint8_t modoAtual() {
+    return ModalidadeEstatistica && ModalidadeEstatistica->Modalidade == ModalidadeDescritiva ? ModalidadeDescritiva
+                                                                                              : ModalidadeInferencial;
+}
 
 QString secaoDoItem(const tItemLaudo* Item) {
-    return Item->Codigo + (modoAtual() == 1 ? QLatin1Char('D') : QLatin1Char('I'));
+    return Item->Codigo + (modoAtual() == ModalidadeDescritiva ? QLatin1Char('D') : QLatin1Char('I'));
 }
 
 // The options of the estimate equation's number format, kept alike in the model and value-formation items.

@@ -89,7 +89,7 @@ bool TFConfiguraItemRelatorio::ReescreveExemplo() {
             editor->DefineCorTexto(Vermelho);
             QString texto =
                 QStringLiteral("Não foi possível escrever o item \"") + item->TituloPadrao() + QStringLiteral("\".\r");
-            if (modo == 0)
+            if (modo == ModalidadeInferencial)
                 texto += QStringLiteral(
                     "É possível que não exista um modelo selecionado ou que o modelo selecionado seja matematicamente "
                     "inviável. Experimente selecionar outro modelo.\rSe esta falha ocorrer com outros modelos, "

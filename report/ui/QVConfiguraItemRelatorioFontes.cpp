@@ -79,9 +79,11 @@ constexpr int MaiorTamanhoDeFonte = 1638;
 const char* const PropAbaSelecionada = "orvanAbaSelecionada";
 
 QString tituloPadraoNoModo(const tItemLaudo* Item, uint8_t Modo) {
-    return Modo == 1 ? Item->TituloPadraoD : Item->TituloPadraoI;
+    return Modo == ModalidadeDescritiva ? Item->TituloPadraoD : Item->TituloPadraoI;
 }
-QString tituloNoModo(const tItemLaudo* Item, uint8_t Modo) { return Modo == 1 ? Item->TituloD : Item->TituloI; }
+QString tituloNoModo(const tItemLaudo* Item, uint8_t Modo) {
+    return Modo == ModalidadeDescritiva ? Item->TituloD : Item->TituloI;
+}
 
 // A widget added to a tool bar is shown and hidden through the action the bar made for it.
 void mostraNaBarra(QToolBar* Barra, QWidget* Widget, bool Visivel) {

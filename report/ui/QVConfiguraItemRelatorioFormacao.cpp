@@ -185,7 +185,7 @@ void TFConfiguraItemRelatorio::MontaPaginaFormacaoValores() {
 void TFConfiguraItemRelatorio::AjustaPaginaFormacaoValores() {
     auto* f = CopiaComo<TIL_FormacaoValores>();
     if (!f) return;
-    const bool modoI = f->Modo == 0;
+    const bool modoI = f->Modo == ModalidadeInferencial;
     QWidget* painel = GBVarFuncEst->parentWidget();
     QWidget* unitaria = painel->findChild<QWidget*>(QStringLiteral("PanelEstimativaUnitaria"));
     QWidget* total = painel->findChild<QWidget*>(QStringLiteral("PanelEstimativaTotal"));
@@ -390,7 +390,7 @@ void TFConfiguraItemRelatorio::OpcoesFormacaoValoresClick(QObject* Sender) {
     }
 
     // 8. Mode I: the total estimate uses only statistics the unit estimate shows.
-    if (f->Modo == 0) {
+    if (f->Modo == ModalidadeInferencial) {
         const bool totalAtivo = CBMostrarEstimativaTotal->isEnabled() && CBMostrarEstimativaTotal->isChecked();
         int emUso = 0;
         for (size_t k = 0; k < 3; ++k)

@@ -3,6 +3,8 @@
 // working copy, apply the page's enabling rules, ask for the preview. The item under configuration is never
 // touched here; only the apply commands copy the working copy back.
 #include "report/ui/QVConfiguraItemRelatorio.h"
+
+#include "base/core/Modalidade.h"
 #include "report/ui/QVConfiguraItemRelatorioOpcoes.h"
 
 #include "base/core/Servicos.h"
@@ -630,8 +632,8 @@ void TFConfiguraItemRelatorio::CBIncluirObservacoesClick() {
     if (!c) return;
     c->IncluirComentarios = CBIncluirObservacoes->isChecked();
     // Comment options that list something need the comments.
-    if (c->Tipo == 3) HabilitaComentariosAmostragem();
-    if (c->Tipo == 30) HabilitaComentariosSequencias();
+    if (c->Tipo == TipoTabelaAmostragem) HabilitaComentariosAmostragem();
+    if (c->Tipo == TipoTesteSequencias) HabilitaComentariosSequencias();
     ReescreveExemplo();
 }
 
@@ -1034,8 +1036,8 @@ void TFConfiguraItemRelatorio::CarregaItemTexto(tItemLaudo* Item, uint8_t Modo) 
         break;
     }
     case 23:
-        if (Modo > 1) break;
-        if (Modo == 0) {
+        if (Modo > ModalidadeDescritiva) break;
+        if (Modo == ModalidadeInferencial) {
             DefineAbasComponentes(TabSet_1,
                                   {QStringLiteral(" Título "), QStringLiteral(" Corpo do texto "),
                                    QStringLiteral(" Destaques do texto ")},
@@ -1047,7 +1049,7 @@ void TFConfiguraItemRelatorio::CarregaItemTexto(tItemLaudo* Item, uint8_t Modo) 
         }
         marca(CBDestavaValCalcuEstResiduos, c->Destaque1);
         MontaDestaques({CBDestavaValCalcuEstResiduos});
-        MontaComentarios(false, Modo == 1);
+        MontaComentarios(false, Modo == ModalidadeDescritiva);
         break;
     case 30: {
         auto* t = static_cast<TIL_TesteSequencias*>(c);
@@ -1111,7 +1113,8 @@ void TFConfiguraItemRelatorio::CarregaItemTabela(tItemLaudo* Item, uint8_t Modo)
             {&t->FormatoCelulaInicial, &t->FormatoCelulaCabecalho, &t->FormatoCelulaCorpo});
         DefineAbasComponentes(
             TabSet_3,
-            {Modo == 1 ? QStringLiteral("Variável a avaliar") : QStringLiteral("Variável dependente"),
+            {Modo == ModalidadeDescritiva ? QStringLiteral("Variável a avaliar")
+                                          : QStringLiteral("Variável dependente"),
              QStringLiteral("Variáveis não usadas"), QStringLiteral("Elementos desconsiderados"),
              QStringLiteral("Elementos saneados")},
             {&a->FormatoDependente, &a->FormatoNaoUsada, &t->FormatoCelulaMarcada, &t->FormatoCelulaFinal});
@@ -1125,8 +1128,8 @@ void TFConfiguraItemRelatorio::CarregaItemTabela(tItemLaudo* Item, uint8_t Modo)
         DefineAbasComponentes(TabSet_1, legendasT4(), formatosT4(t));
         DefineAbasComponentes(TabSet_2,
                               {titulosColunas,
-                               Modo == 1 ? QStringLiteral(" Coluna com nome da variável a avaliar ")
-                                         : QStringLiteral(" Coluna com nomes das variáveis "),
+                               Modo == ModalidadeDescritiva ? QStringLiteral(" Coluna com nome da variável a avaliar ")
+                                                            : QStringLiteral(" Coluna com nomes das variáveis "),
                                corpoTabela},
                               {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
         MostraPaineis(comComentarios);
@@ -1254,8 +1257,8 @@ void TFConfiguraItemRelatorio::CarregaItemTabela(tItemLaudo* Item, uint8_t Modo)
         DefineAbasComponentes(TabSet_1, legendasT5(true), formatosT5(t));
         DefineAbasComponentes(TabSet_2,
                               {titulosColunas,
-                               Modo == 1 ? QStringLiteral(" Identificação do bem avaliando ")
-                                         : QStringLiteral(" Identificação do modo de estimativa "),
+                               Modo == ModalidadeDescritiva ? QStringLiteral(" Identificação do bem avaliando ")
+                                                            : QStringLiteral(" Identificação do modo de estimativa "),
                                corpoTabela},
                               {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
         MostraPaineis(comComentarios);

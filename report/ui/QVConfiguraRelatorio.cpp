@@ -352,10 +352,10 @@ void TFormConfiguraRelatorio::GravaOpcoes() {
 
 void TFormConfiguraRelatorio::MontaGridItens(uint8_t Modo, bool Grava, bool Recarrega) {
     Dados.MontaGridItens(Modo, Grava, Recarrega);
-    if (Dados.Modalidade.Modalidade == 1) {
+    if (Dados.Modalidade.Modalidade == ModalidadeDescritiva) {
         LabelQualModalidade->setText(QStringLiteral("Estatística descritiva (análise por fatores)"));
         LabelQualModalidade->setStyleSheet(QStringLiteral("color: red"));
-    } else if (Dados.Modalidade.Modalidade == 0) {
+    } else if (Dados.Modalidade.Modalidade == ModalidadeInferencial) {
         LabelQualModalidade->setText(QStringLiteral("Estatística inferencial (análise por regressão)"));
         LabelQualModalidade->setStyleSheet(QStringLiteral("color: blue"));
     }

@@ -20,11 +20,14 @@
 
 namespace {
 
-uint8_t modoAtual() { return ModalidadeEstatistica && ModalidadeEstatistica->Modalidade == 1 ? 1 : 0; }
+uint8_t modoAtual() {
+    return ModalidadeEstatistica && ModalidadeEstatistica->Modalidade == ModalidadeDescritiva ? ModalidadeDescritiva
+                                                                                              : ModalidadeInferencial;
+}
 
 bool incluidoNoModo(const tItemLaudo* Item, uint8_t Modo) {
     if (!Item || !((Item->Modos >> Modo) & 1)) return false;
-    return Modo == 0 ? Item->IncluirI : Item->IncluirD;
+    return Modo == ModalidadeInferencial ? Item->IncluirI : Item->IncluirD;
 }
 
 // The editor through which items rewrite the current report while one configuration lasts; the items keep no
@@ -68,7 +71,7 @@ int TFormConfiguraRelatorio::ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVi
     TFConfiguraItemRelatorio* dialogo = FConfiguraItemRelatorio();
     TFormConfiguraRelatorio* anterior = std::exchange(dialogo->FormDoRelatorio, this);
     const auto devolve = qScopeGuard([&] { dialogo->FormDoRelatorio = anterior; });
-    const int r = Item->Tipo >= 58 && Item->Tipo <= 62
+    const int r = Item->Tipo >= TipoMulticolinearidade && Item->Tipo <= TipoCurvaNivel
                       ? ConfiguraCaracteristicasDoItemMultiGrafico(Item, modo, lista, RelatorioNaoVisivel)
                       : ConfiguraCaracteristicasDoItem(Item, modo, lista, RelatorioNaoVisivel);
     if (r == mrCancel || RelatorioNaoVisivel) return r;

@@ -1,5 +1,6 @@
 #include "report_items/core/ItemFormacaoValor.h"
 
+#include "base/core/Modalidade.h"
 #include "base/core/Conversoes.h"
 #include "base/core/OpcoesRelatorio.h"
 #include "regression/core/QVSistema.h"
@@ -38,7 +39,7 @@ void parteDaLinha(const QString& linha, QString& nome, QString& valor, bool& fal
 } // namespace
 
 TIL_FormacaoValores::TIL_FormacaoValores()
-    : tItemTabelaNoTexto(QStringLiteral("Formação dos Valores"), 33, CategoriaTabela, ModosID) {
+    : tItemTabelaNoTexto(QStringLiteral("Formação dos Valores"), TipoFormacaoValores, CategoriaTabela, ModosID) {
     Artigo = QStringLiteral("a");
     Causas = CausaTransformacoes | CausaModelo | CausaSignificancias | CausaAvaliando;
     Icone = 1;
@@ -88,7 +89,7 @@ int TIL_FormacaoValores::colunaDaLista(const QString& Nome) const {
 void TIL_FormacaoValores::CalculaLayout() {
     tItemTabelaNoTexto::CalculaLayout();
     TSistema* s = sistema();
-    const bool modoI = Modo == 0;
+    const bool modoI = Modo == ModalidadeInferencial;
     DependenteLn = modoI && s && s->Modelo.Transformacoes[1] == 2;
     if (AvisaDadosNaoProcessados(false)) return;
     PreparaSistemaParaEstimativas(*s);
@@ -191,7 +192,7 @@ void TIL_FormacaoValores::TextoCelula(int Coluna, int Linha, QString& Texto) {
     const TSistema* s = sistema();
     if (!s) return;
     const tDescricaoDoAvaliando& d = DescricaoDoAvaliando;
-    const bool modoI = Modo == 0;
+    const bool modoI = Modo == ModalidadeInferencial;
     const QString valorFinal = d.NomeDoValorFinal.isEmpty()
                                    ? (modoI ? QStringLiteral(" Valor inferido") : QStringLiteral(" Valor estimado"))
                                    : QLatin1Char(' ') + d.NomeDoValorFinal;
@@ -252,7 +253,7 @@ void TIL_FormacaoValores::EscreveConteudo(int Argumento) {
     Editor->VaiParaMarcador(Codigo + SufixoConteudo);
     AplicaFonteCorpo(true);
     Editor->Escreve(QStringLiteral("\r"));
-    if (Modo == 0)
+    if (Modo == ModalidadeInferencial)
         EscreveConteudoModoI();
     else
         EscreveConteudoModoD();

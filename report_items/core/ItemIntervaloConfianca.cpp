@@ -14,8 +14,8 @@ TSistema* sistema() { return ServicosItens().Sistema; }
 } // namespace
 
 TIl_IntervalosdeConfianca::TIl_IntervalosdeConfianca()
-    : tItemTabelaNoTexto(QStringLiteral("Amplitude e precisão do intervalo de confiança"), 36, CategoriaTabela,
-                         ModosI) {
+    : tItemTabelaNoTexto(QStringLiteral("Amplitude e precisão do intervalo de confiança"), TipoIntervalosdeConfianca,
+                         CategoriaTabela, ModosI) {
     Artigo = QStringLiteral("a");
     Causas = CausaModelo | CausaAvaliando;
     Icone = 1;

@@ -23,7 +23,7 @@ QString plural(int n, const char* um, const char* varios) { return QString::from
 
 } // namespace
 
-TIL_Modelo::TIL_Modelo() : tItemTexto(QStringLiteral("Modelo da regressão"), 11, CategoriaTexto, ModosI) {
+TIL_Modelo::TIL_Modelo() : tItemTexto(QStringLiteral("Modelo da regressão"), TipoModelo, CategoriaTexto, ModosI) {
     Artigo = QStringLiteral("o");
     Causas = CausaTransformacoes | CausaModelo;
     Icone = 0;

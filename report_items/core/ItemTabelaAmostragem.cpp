@@ -130,7 +130,7 @@ QString umaLinha(QString t) {
 // ---- construction and defaults
 
 TIL_TabelaAmostragem::TIL_TabelaAmostragem()
-    : tItemTabela(QStringLiteral("Tabela de dados amostrais"), 3, CategoriaTabela, ModosID) {
+    : tItemTabela(QStringLiteral("Tabela de dados amostrais"), TipoTabelaAmostragem, CategoriaTabela, ModosID) {
     Artigo = QStringLiteral("a");
     Causas = 0;
     Icone = 1;

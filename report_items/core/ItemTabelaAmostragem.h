@@ -81,7 +81,7 @@ public:
 private:
     TGridOrvanDados* planilha() const;
     TSistema* sistema() const;
-    bool modoI() const { return Modo == 0; }
+    bool modoI() const { return Modo == ModalidadeInferencial; }
     int colunaDependente() const;
     // The status the regression system keeps of a column's variable (nullptr when it keeps none).
     const tStatusVar* status(int Coluna) const;

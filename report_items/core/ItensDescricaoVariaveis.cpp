@@ -99,9 +99,10 @@ void TIL_DescricaoVariaveis::DescreveTipoDaVariavel(const TVariavel* v, int Colu
             paragrafo(QStringLiteral("Valor homogeneizado = produto de todas as variáveis e todos os fatores de "
                                      "homogeneização marcados como \"em uso\"  na planilha. "));
         } else {
-            paragrafo(
-                QStringLiteral("Variável calculada (equação) ") +
-                (Modo == 1 && v->FatorDeHomogeneizacao ? QStringLiteral("  ( fator de homogeneização ) ") : QString()));
+            paragrafo(QStringLiteral("Variável calculada (equação) ") +
+                      (Modo == ModalidadeDescritiva && v->FatorDeHomogeneizacao
+                           ? QStringLiteral("  ( fator de homogeneização ) ")
+                           : QString()));
             paragrafo(v->Nome + QStringLiteral(" = ") + v->Equacao + QLatin1Char(' '));
         }
         break;
@@ -111,7 +112,7 @@ void TIL_DescricaoVariaveis::DescreveTipoDaVariavel(const TVariavel* v, int Colu
                   QStringLiteral(" contados a partir de ") +
                   DataParaTexto(tTipoData(std::min<int>(v->FormatoDaData, 2)), v->DataDeReferencia) +
                   QStringLiteral(" até a data na planilha. "));
-        if (Modo == 1)
+        if (Modo == ModalidadeDescritiva)
             paragrafo(v->FatorDeHomogeneizacao && v->Usada
                           ? QStringLiteral("Valor foi computado na homogeneização. ")
                           : QStringLiteral("Valor não foi computado no cálculo do valor homogeneizado. "));

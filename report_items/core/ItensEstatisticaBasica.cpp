@@ -22,7 +22,7 @@ QString num(long long v) { return QString::number(v); }
 // Basic statistics
 
 TIL_EstatisticasBasicas::TIL_EstatisticasBasicas()
-    : tItemTabelaCalculada(QStringLiteral("Estatísticas básicas"), 7, CategoriaTabela, ModosID) {
+    : tItemTabelaCalculada(QStringLiteral("Estatísticas básicas"), TipoEstatisticasBasicas, CategoriaTabela, ModosID) {
     Artigo = QStringLiteral("as");
     Causas = CausasDaAmostra;
     Icone = 1;
@@ -33,7 +33,9 @@ TIL_EstatisticasBasicas::TIL_EstatisticasBasicas()
 uint8_t TIL_EstatisticasBasicas::SituacaoNaNorma() { return CriteriosAtivos.nnam ? 2 : 1; }
 
 // In the descriptive mode the system holds the variable to appraise alone.
-int TIL_EstatisticasBasicas::linhas() const { return Modo == 1 ? 1 : ServicosItens().Sistema->NumeroDeVariaveis; }
+int TIL_EstatisticasBasicas::linhas() const {
+    return Modo == ModalidadeDescritiva ? 1 : ServicosItens().Sistema->NumeroDeVariaveis;
+}
 
 void TIL_EstatisticasBasicas::TextoCelula(int Coluna, int Linha, QString& Texto) {
     Texto.clear();
@@ -91,7 +93,7 @@ void TIL_EstatisticasBasicas::numero(long double Valor) { EscreveValor(Destaque1
 void TIL_EstatisticasBasicas::escreveContagens() {
     const TSistema* s = ServicosItens().Sistema;
     const int n = s->NumeroDeAmostragens, k = s->NumeroDeVariaveis;
-    const bool descritivo = Modo == 1;
+    const bool descritivo = Modo == ModalidadeDescritiva;
     AplicaFonteCorpo(true);
     const int w = LarguraTextoAtual(QStringLiteral("."));
     Editor->Escreve(QStringLiteral("\r"));
@@ -307,7 +309,8 @@ void TIL_EstatisticasBasicas::EscreveConteudo(int Argumento) {
 // Statistics of the raw values
 
 TIL_EstatNaoTransformadas::TIL_EstatNaoTransformadas()
-    : tItemTabelaCalculada(QStringLiteral("Estatísticas das variáveis não transformadas"), 9, CategoriaTabela, ModosI) {
+    : tItemTabelaCalculada(QStringLiteral("Estatísticas das variáveis não transformadas"), TipoEstatNaoTransformadas,
+                           CategoriaTabela, ModosI) {
     Artigo = QStringLiteral("as");
     Causas = CausasDaAmostra;
     Icone = 1;
@@ -432,7 +435,7 @@ void TIL_EstatNaoTransformadas::EscreveConteudo(int Argumento) {
 // Central moments
 
 TIL_MomentosCentrais::TIL_MomentosCentrais()
-    : tItemTabelaCalculada(QStringLiteral("Momentos centrais"), 24, CategoriaTabela, ModosID) {
+    : tItemTabelaCalculada(QStringLiteral("Momentos centrais"), TipoMomentosCentrais, CategoriaTabela, ModosID) {
     Artigo = QStringLiteral("os");
     Causas = CausaModelo | CausaSignificancias;
     Icone = 1;
@@ -460,7 +463,8 @@ void TIL_MomentosCentrais::TextoCelula(int Coluna, int Linha, QString& Texto) {
     if (Linha < 0 || Linha > 2 || Coluna < 0 || Coluna > 3) return;
     if (Linha == 0) {
         const QString cabecalhos[] = {QStringLiteral(" Coeficiente "),
-                                      Modo == 1 ? QStringLiteral(" Amostra ") : QStringLiteral(" Resíduos "),
+                                      Modo == ModalidadeDescritiva ? QStringLiteral(" Amostra ")
+                                                                   : QStringLiteral(" Resíduos "),
                                       QStringLiteral(" Normal "), QStringLiteral(" t de Student ")};
         Texto = cabecalhos[Coluna];
         return;
@@ -549,8 +553,8 @@ void TIL_MomentosCentrais::escreveComentario() {
     Editor->Escreve(QStringLiteral("O valor da distribuição t de Student é apresentado exclusivamente como referência "
                                    "comparativa na interpretação dos valores de assimetria e curtose e não como forma "
                                    "de verificar aderência dos ") +
-                    (Modo == 1 ? QStringLiteral("dados da amostra à distribuição t. \r")
-                               : QStringLiteral("resíduos à distribuição t. \r")));
+                    (Modo == ModalidadeDescritiva ? QStringLiteral("dados da amostra à distribuição t. \r")
+                                                  : QStringLiteral("resíduos à distribuição t. \r")));
     Editor->DefineEspacoDepois(0);
 }
 

@@ -44,7 +44,8 @@ QString TextoDataDoLaudo(const QDate& Data, uint8_t Formato, bool DiaDaSemana) {
 
 // ---- user information
 
-TIL_InfoUsuario::TIL_InfoUsuario() : tItemTexto(QStringLiteral("Informações do usuário"), 1, CategoriaTexto, ModosID) {
+TIL_InfoUsuario::TIL_InfoUsuario()
+    : tItemTexto(QStringLiteral("Informações do usuário"), TipoInfoUsuario, CategoriaTexto, ModosID) {
     Artigo = QStringLiteral("as");
     Causas = CausaUsuarioOuDisco;
     Icone = 0;
@@ -62,9 +63,9 @@ void TIL_InfoUsuario::EscreveConteudo(int Argumento) {
     if (!Editor || EscritaCancelada()) return;
     AplicaFonteSubtitulo();
     Editor->Escreve(QStringLiteral("\rAvaliação "));
-    if (Modo == 0)
+    if (Modo == ModalidadeInferencial)
         Editor->Escreve(QStringLiteral("por estatística inferencial. "));
-    else if (Modo == 1)
+    else if (Modo == ModalidadeDescritiva)
         Editor->Escreve(QStringLiteral("por estatística com homogeneização por fatores. "));
     Editor->Escreve(QStringLiteral("\r"));
     LiberaQuebraParagrafo();
@@ -175,7 +176,8 @@ void TIL_InfoUsuario::GravaConfiguracoes() {
 
 // ---- technical summary
 
-TIL_ResumoTecnico::TIL_ResumoTecnico() : tItemTexto(QStringLiteral("Resumo técnico"), 2, CategoriaTexto, ModosID) {
+TIL_ResumoTecnico::TIL_ResumoTecnico()
+    : tItemTexto(QStringLiteral("Resumo técnico"), TipoResumoTecnico, CategoriaTexto, ModosID) {
     Artigo = QStringLiteral("o");
     Causas = CausaResumoTecnico;
     Icone = 0;

@@ -35,7 +35,7 @@ struct Modelo {
 // Regressors of the model
 
 TIL_Regressores::TIL_Regressores()
-    : tItemTabelaCalculada(QStringLiteral("Regressores do modelo"), 13, CategoriaTabela, ModosI) {
+    : tItemTabelaCalculada(QStringLiteral("Regressores do modelo"), TipoRegressores, CategoriaTabela, ModosI) {
     Artigo = QStringLiteral("os");
     Causas = CausasDosRegressores;
     Icone = 1;
@@ -186,7 +186,7 @@ void TIL_Regressores::EscreveConteudo(int Argumento) {
 // Analysis of variance
 
 TIL_ANOVA::TIL_ANOVA()
-    : tItemTabelaCalculada(QStringLiteral("Análise da variância (tabela ANOVA)"), 14, CategoriaTabela, ModosI) {
+    : tItemTabelaCalculada(QStringLiteral("Análise da variância (tabela ANOVA)"), TipoANOVA, CategoriaTabela, ModosI) {
     Artigo = QStringLiteral("a");
     Causas = CausasDosRegressores;
     Icone = 1;
@@ -380,7 +380,8 @@ void TIL_ANOVA::escreveExplicacao() {
 // Two-tailed significance of the regressors
 
 TIL_SigRegrBicaudal::TIL_SigRegrBicaudal()
-    : tItemTabelaCalculada(QStringLiteral("Significância dos regressores (bicaudal)"), 19, CategoriaTabela, ModosI) {
+    : tItemTabelaCalculada(QStringLiteral("Significância dos regressores (bicaudal)"), TipoSigRegrBicaudal,
+                           CategoriaTabela, ModosI) {
     Artigo = QStringLiteral("a");
     Causas = CausasDosRegressores;
     Icone = 1;

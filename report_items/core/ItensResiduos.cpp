@@ -281,7 +281,7 @@ void TIL_EstatResiduos::EscreveConteudo(int Argumento) {
     TSistema* s = ServicosItens().Sistema;
     const int n = s->NumeroDeAmostragens;
     if (s->Residuos.Tamanho != n) s->CalculaResiduos();
-    const bool descritivo = Modo == 1;
+    const bool descritivo = Modo == ModalidadeDescritiva;
 
     Editor->VaiParaMarcador(Codigo + SufixoConteudo);
     AplicaFonteCorpo(true);
@@ -432,7 +432,7 @@ void TIL_TesteSequencias::EscreveConteudo(int Argumento) {
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
     const TSistema* s = ServicosItens().Sistema;
     const int n = s->NumeroDeAmostragens;
-    const QString palavra = Modo == 1 ? QStringLiteral("desvios") : QStringLiteral("resíduos");
+    const QString palavra = Modo == ModalidadeDescritiva ? QStringLiteral("desvios") : QStringLiteral("resíduos");
     const long double alfa = CriteriosAtivos.sseq;
     // Both tests are two-tailed: the critical value leaves alfa / 2 in each tail.
     const long double zc = std::fabs(QuantilNormal(alfa / 2));

@@ -184,8 +184,8 @@ void TIL_DistrResiduos::TextoCelula(int Coluna, int Linha, QString& Texto) {
         return;
     }
     if (Linha == 0) {
-        Texto = Modo == 1 ? QStringLiteral("% de elementos da amostra no Intervalo")
-                          : QStringLiteral("% de Resíduos no Intervalo");
+        Texto = Modo == ModalidadeDescritiva ? QStringLiteral("% de elementos da amostra no Intervalo")
+                                             : QStringLiteral("% de Resíduos no Intervalo");
         return;
     }
     Texto = Calculado([&] { return PercentualNoIntervalo(limites[Linha]); },
@@ -324,8 +324,8 @@ void TIL_TabResiduos::TextoCelula(int Coluna, int Linha, QString& Texto) {
                                              QStringLiteral("Resíduo quadrático")};
         if (Coluna < 0 || Coluna > 6) return;
         Texto = cabecalhos[Coluna];
-        if (Modo == 1 && Coluna == 2) Texto = QStringLiteral("Valor Médio");
-        if (Modo == 1 && Coluna == 3) Texto = QStringLiteral("Desvio");
+        if (Modo == ModalidadeDescritiva && Coluna == 2) Texto = QStringLiteral("Valor Médio");
+        if (Modo == ModalidadeDescritiva && Coluna == 3) Texto = QStringLiteral("Desvio");
         return;
     }
     if (Coluna == 0) {
@@ -379,7 +379,7 @@ void TIL_TabResiduos::EscreveConteudo(int Argumento) {
     VaiParaAntesDaTabela();
     AplicaFonteCorpo(true);
     Editor->Escreve(QStringLiteral("\r"));
-    if (Modo == 1) {
+    if (Modo == ModalidadeDescritiva) {
         Editor->Escreve(QStringLiteral("Desvios em torno da "));
         EscreveValor(Destaque1, QStringLiteral("média"));
         Editor->Escreve(QStringLiteral(" \r"));
@@ -404,7 +404,7 @@ void TIL_TabResiduos::EscreveConteudo(int Argumento) {
         AplicaFonteComentarios(true);
         Editor->DefineEspacoAntes(102);
         // The columns are those of the full fit: e / s, and e / (s·√(1 − hii)) with the element's leverage.
-        if (Modo == 1) {
+        if (Modo == ModalidadeDescritiva) {
             if (Normalizado)
                 Editor->Escreve(QStringLiteral("Desvio normalizado é o valor do desvio (valor-média) do elemento da "
                                                "amostra dividido pelo desvio padrão dos desvios.\r"));

@@ -321,30 +321,36 @@ void tItemLaudo::CopiaFormatos(const tItemLaudo& Outro) {
 
 // ---- titles
 
-QString tItemLaudo::TituloPadrao() const { return Modo == 0 ? TituloPadraoI : Modo == 1 ? TituloPadraoD : QString(); }
+QString tItemLaudo::TituloPadrao() const {
+    return Modo == ModalidadeInferencial ? TituloPadraoI : Modo == ModalidadeDescritiva ? TituloPadraoD : QString();
+}
 void tItemLaudo::DefineTituloPadrao(const QString& Texto) {
-    if (Modo == 0)
+    if (Modo == ModalidadeInferencial)
         TituloPadraoI = Texto;
-    else if (Modo == 1)
+    else if (Modo == ModalidadeDescritiva)
         TituloPadraoD = Texto;
 }
-QString tItemLaudo::Titulo() const { return Modo == 0 ? TituloI : Modo == 1 ? TituloD : QString(); }
+QString tItemLaudo::Titulo() const {
+    return Modo == ModalidadeInferencial ? TituloI : Modo == ModalidadeDescritiva ? TituloD : QString();
+}
 void tItemLaudo::DefineTitulo(const QString& Texto) {
-    if (Modo == 0)
+    if (Modo == ModalidadeInferencial)
         TituloI = Texto;
-    else if (Modo == 1)
+    else if (Modo == ModalidadeDescritiva)
         TituloD = Texto;
 }
 bool tItemLaudo::TituloAlterado() const {
-    if (Modo == 0) return TituloI != TituloPadraoI;
-    if (Modo == 1) return TituloD != TituloPadraoD;
+    if (Modo == ModalidadeInferencial) return TituloI != TituloPadraoI;
+    if (Modo == ModalidadeDescritiva) return TituloD != TituloPadraoD;
     return true;
 }
-bool tItemLaudo::IncluidoNoRelatorio() const { return Modo == 0 ? IncluirI : Modo == 1 ? IncluirD : false; }
+bool tItemLaudo::IncluidoNoRelatorio() const {
+    return Modo == ModalidadeInferencial ? IncluirI : Modo == ModalidadeDescritiva ? IncluirD : false;
+}
 void tItemLaudo::DefineIncluidoNoRelatorio(bool Sim) {
-    if (Modo == 0)
+    if (Modo == ModalidadeInferencial)
         IncluirI = Sim;
-    else if (Modo == 1)
+    else if (Modo == ModalidadeDescritiva)
         IncluirD = Sim;
 }
 
@@ -356,7 +362,7 @@ bool tItemLaudo::AvisaDadosNaoProcessados(bool EscreveAviso) {
         AplicaFonteCorpo(true);
         Editor->Escreve(QStringLiteral("\r"));
         Editor->Escreve(
-            Modo == 0
+            Modo == ModalidadeInferencial
                 ? QStringLiteral("Este item de relatório precisa de um modelo válido selecionado para que possa ser "
                                  "mostrado. \rPor favor, execute a pesquisa e selecione um modelo para poder "
                                  "configurar este item do relatório. \r")
@@ -427,7 +433,7 @@ void tItemLaudo::EscreveAvisoErros() {
         return;
     }
     Editor->Escreve(QStringLiteral("Normalmente este tipo de falha é consequência de "));
-    const bool modoI = Modo == 0;
+    const bool modoI = Modo == ModalidadeInferencial;
     TSistema* s = ServicosItens().Sistema;
     const long double r = s ? s->R : 0;
     const bool rUm = std::fabs(r - 1) < 1e-8L;

@@ -2,6 +2,7 @@
 // The report items: the base every kind stands on, the table of the 62 kinds, the write cycle by which an
 // item writes its block between its own bookmarks, the text and number services items write with, the
 // error notice, and the settings each item keeps per statistical mode in the report settings file.
+#include "base/core/Modalidade.h"
 #include "base/core/RegistroFonte.h"
 #include "report_items/core/EditorLaudo.h"
 
@@ -44,6 +45,73 @@ enum : uint16_t {
     CausaAvaliando = 64,
     CausaResumoTecnico = 128,
     CausaUsuarioOuDisco = 256,
+};
+
+// The kinds, named after their classes. Report settings and the report order keep these numbers, so each
+// value stays.
+enum tTipoDeItem : int32_t {
+    TipoInfoUsuario = 1,
+    TipoResumoTecnico = 2,
+    TipoTabelaAmostragem = 3,
+    TipoDescricaoVariaveisD = 4,
+    TipoDescricaoVariaveisI = 5,
+    TipoModelosPesquisados = 6,
+    TipoEstatisticasBasicas = 7,
+    TipoMicronumerosidade = 8,
+    TipoEstatNaoTransformadas = 9,
+    TipoTabValorEstimado = 10,
+    TipoModelo = 11,
+    TipoEquacaoHomog = 12,
+    TipoRegressores = 13,
+    TipoANOVA = 14,
+    TipoCorrelacao = 15,
+    TipoCorrelacoesParciais = 16,
+    TipoTesteCorrelacoesParciais = 17,
+    TipoSomatorios = 18,
+    TipoSigRegrBicaudal = 19,
+    TipoSigRegrUnicaudal = 20,
+    TipoTabResiduos = 21,
+    TipoTabResiduosDeletados = 22,
+    TipoEstatResiduos = 23,
+    TipoMomentosCentrais = 24,
+    TipoIntervalosClasse = 25,
+    TipoEliminadas = 26,
+    TipoOutliers = 27,
+    TipoDistrResiduos = 28,
+    TipoTesteKolmogorov = 29,
+    TipoTesteSequencias = 30,
+    TipoAutoCorrelacao = 31,
+    TipoTesteCook = 32,
+    TipoFormacaoValores = 33,
+    TipoExtrapolacao = 34,
+    TipoExtrapolacaoFatores = 35,
+    TipoIntervalosdeConfianca = 36,
+    TipoDerivadas = 37,
+    TipoAvaliando_x_Amostra = 38,
+    TipoLXYA = 39, // a code without an item class
+    TipoLXAM = 40, // a code without an item class
+    TipoDispersao = 41,
+    TipoDispTransformada = 42,
+    TipoGrafValEst_x_ValObserv = 43,
+    TipoGraficoDistrVariaveis = 44,
+    TipoGrafDistrVariaveisNaoT = 45,
+    TipoResiduos = 46,
+    TipoResiduosQuadraticos = 47,
+    TipoGrafResiduosDeletados = 48,
+    TipoGrafResiduosNormalizados = 49,
+    TipoGrafResiduosStudentizados = 50,
+    TipoGrafHiiRi2 = 51,
+    TipoHistograma = 52,
+    TipoOgiva = 53,
+    TipoGrafOutliers = 54,
+    TipoGrafNormalidade = 55,
+    TipoGrafKolmogorov = 56,
+    TipoGrafAutoCorrelacao = 57,
+    TipoMulticolinearidade = 58,
+    TipoResxNUsadas_DesvxVar = 59,
+    TipoRegressao2D = 60,
+    TipoRegressao3D = 61,
+    TipoCurvaNivel = 62,
 };
 
 constexpr int NumeroDeTiposDeItem = 62;

@@ -350,7 +350,7 @@ void tItemLaudo::EscreveAvisoValoresInvalidos() {
     const int nFinv = s->FatoresComInvalidas, nFbl = s->FatoresComVazias;
     const int Inv = Einv + Vinv + Finv, Bl = Ebl + Vbl + Fbl;
     if (Inv + Bl == 0) return;
-    const bool modoI = Modo == 0;
+    const bool modoI = Modo == ModalidadeInferencial;
     const QString VAR = modoI ? QStringLiteral("variável dependente") : QStringLiteral("variável a avaliar");
     QString Um, Uma;
     TextoUm(false, Um);

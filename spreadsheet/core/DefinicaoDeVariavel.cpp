@@ -1,5 +1,6 @@
 #include "spreadsheet/core/DefinicaoDeVariavel.h"
 
+#include "base/core/QvBase.h"
 #include "base/core/Servicos.h"
 
 #include <algorithm>
@@ -115,12 +116,12 @@ bool AplicaDefinicaoDeVariavel(TGridOrvanDados& g, int col, const TRecVariavel& 
     const QString nomeAntigo = antiga ? antiga->Nome : g.Celula(col, 0);
     auto nova = std::make_unique<TVariavel>(definida);
     if (nova->Dependente) nova->Usada = 1;
-    if (op.Modalidade == 1 && (nova->Tipo == tvData || nova->Tipo == tvTexto)) nova->Usada = 0;
+    if (op.Modalidade == ModalidadeDescritiva && (nova->Tipo == tvData || nova->Tipo == tvTexto)) nova->Usada = 0;
 
     const bool renomeia = nova->Nome != nomeAntigo;
     const int ultimaDepois = std::max<int>(g.UltimaColunaUsada(), col);
-    const bool criaHomog =
-        ultimaDepois > 2 && op.Modalidade == 1 && op.CriarValorHomogeneizado && !g.ExisteColunaValorHomogeneizado();
+    const bool criaHomog = ultimaDepois > 2 && op.Modalidade == ModalidadeDescritiva && op.CriarValorHomogeneizado &&
+                           !g.ExisteColunaValorHomogeneizado();
     bool outraDependente = false;
     if (nova->Dependente)
         for (int c = 1; c < g.ColCount(); ++c)
@@ -146,7 +147,7 @@ bool AplicaDefinicaoDeVariavel(TGridOrvanDados& g, int col, const TRecVariavel& 
     g.ConfiguraColuna(*nova, col);
     if (g.UltimaColunaUsada() < col) g.DefineUltimaColunaUsada(col);
     bool criou = false;
-    if (g.UltimaColunaUsada() > 2 && op.Modalidade == 1 && op.CriarValorHomogeneizado &&
+    if (g.UltimaColunaUsada() > 2 && op.Modalidade == ModalidadeDescritiva && op.CriarValorHomogeneizado &&
         !g.ExisteColunaValorHomogeneizado()) {
         g.CriaColunaValorHomogeneizado();
         criou = true;

@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 #include <zlib.h>
 
@@ -693,7 +692,7 @@ bool TArquivoOrvan::GravaPlanilha(const QString& nomeDoArquivo, const TPlanilhaD
             resultado = false;
         }
         // Leaves the finished bar in sight for a moment.
-        if (FProgressoAberto && !quieto) QThread::msleep(500);
+        if (FProgressoAberto && !quieto) s.Pausa(500);
         if (FProgressoAberto) s.FinalizaProgresso();
         FProgressoAberto = false;
         return resultado;

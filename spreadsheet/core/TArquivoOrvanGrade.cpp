@@ -1,5 +1,6 @@
 // How the data files fill the sample grid, and how the grid becomes the native file's records.
 #include "base/core/Conversoes.h"
+#include "base/core/Modalidade.h"
 #include "base/core/Servicos.h"
 #include "spreadsheet/core/ConversoesPlanilha.h"
 #include "spreadsheet/core/TArquivoOrvan.h"
@@ -43,7 +44,7 @@ QList<TOpcaoDoArquivo> paraArquivo(const tTabelaDeOpcoes& opcoes) {
     return r;
 }
 
-uint8_t byteDoModo(int modo) { return modo == 1 ? ModoFatoresNoArquivo : ModoInferencialNoArquivo; }
+uint8_t byteDoModo(int modo) { return modo == ModalidadeDescritiva ? ModoFatoresNoArquivo : ModoInferencialNoArquivo; }
 
 // A document the rich-text reader refuses (damaged, or beyond what one document may take) is left empty, and the
 // user is told which one and why.

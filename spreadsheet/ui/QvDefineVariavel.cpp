@@ -723,7 +723,8 @@ bool DefineVariavel(TGridOrvan& grade, int col, TControleTabelas& tabelas) {
     TFConfiguraVariaveis d(g, tabelas, IniPrincipal, grade.window());
     d.Coluna = col;
     for (int c = 1; c <= g.UltimaColunaUsada() && c < g.ColCount(); ++c) d.CBVariaveis->addItem(g.Celula(c, 0));
-    if (modo == 1 && !g.ExisteColunaValorHomogeneizado()) d.CBVariaveis->addItem(NomeValorHomogeneizado);
+    if (modo == ModalidadeDescritiva && !g.ExisteColunaValorHomogeneizado())
+        d.CBVariaveis->addItem(NomeValorHomogeneizado);
     const TVariavel* antiga = g.VariavelDaColuna(col);
     if (antiga) {
         d.PreencheDialogoDaVariavel(*antiga);

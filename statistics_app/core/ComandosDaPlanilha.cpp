@@ -1,5 +1,6 @@
 #include "statistics_app/core/ComandosDaPlanilha.h"
 
+#include "base/core/Modalidade.h"
 #include "base/core/Conversoes.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
@@ -110,7 +111,7 @@ bool AlteraUsoDasColunas(TGridOrvanDados& Grade, const TGridRect& Selecao, bool 
             if (temMascara) mascara(*Mascaras, c) = MascaraNaoUsada;
         } else {
             // A text variable is never used in calculations; a date only in the inferential mode.
-            if (v->Tipo == tvTexto || (Modalidade == 1 && v->Tipo == tvData)) continue;
+            if (v->Tipo == tvTexto || (Modalidade == ModalidadeDescritiva && v->Tipo == tvData)) continue;
             Grade.UsaVariavel(c);
             if (temMascara) {
                 uint32_t m = MascaraX;

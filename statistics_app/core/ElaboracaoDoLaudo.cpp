@@ -173,7 +173,7 @@ QString TArquivoDoLaudo::Escolhe(int Modelo) {
             return 1;
         });
     if (escolha != 1) return QStringLiteral("modelo");
-    ModeloEscolhido = Modalidade == 1 ? 1 : Modelo;
+    ModeloEscolhido = Modalidade == ModalidadeDescritiva ? 1 : Modelo;
     return QString();
 }
 

@@ -1,9 +1,11 @@
 #include "statistics_app/core/EstadoDeAlteracao.h"
 
+#include "base/core/Modalidade.h"
+
 #include <QStringList>
 
 uint8_t AlteracoesDaModalidade(uint8_t Estado, uint8_t Modalidade) {
-    return Modalidade == 1 ? uint8_t(Estado & ~alPesquisa) : Estado;
+    return Modalidade == ModalidadeDescritiva ? uint8_t(Estado & ~alPesquisa) : Estado;
 }
 
 tEfeitosDaAlteracao TEstadoDeAlteracao::Registra(uint8_t Bits, uint8_t Modalidade) {

@@ -1,5 +1,7 @@
 #include "statistics_app/core/ModoEstatistico.h"
 
+#include "base/core/Modalidade.h"
+
 #include <QList>
 
 QString LetraDaModalidade = QStringLiteral("I");
@@ -51,12 +53,12 @@ bool mesmoNome(const QString& a, const QString& b) { return a.compare(b, Qt::Cas
 
 tMensagemDaReferencia MensagemDaReferenciaCircular(const tReferenciaCircular& r) {
     tMensagemDaReferencia m;
-    const bool descritiva = r.Modalidade != 0;
+    const bool descritiva = r.Modalidade != ModalidadeInferencial;
     const tVariavelDaReferencia& v1 = r.V1;
     const tVariavelDaReferencia& v2 = r.V2;
 
     if (mesmoNome(v1.Nome, v2.Nome)) {
-        const bool fator = r.Modalidade == 1 && v1.Fator;
+        const bool fator = r.Modalidade == ModalidadeDescritiva && v1.Fator;
         m.Titulo = fator ? QStringLiteral("  Fator de homogeneização tem equação que faz referência a si mesmo")
                          : QStringLiteral("  Variável tem equação que faz referência a si mesma");
         const QString quem = fator ? QStringLiteral("O fator de homogeneização") : QStringLiteral("A variável");
@@ -154,7 +156,7 @@ tMensagemDaReferencia MensagemDaReferenciaCircular(const tReferenciaCircular& r)
 }
 
 QString ChaveDaOpcaoDeAvaliacao(const QString& Comando, uint8_t Modalidade) {
-    const bool inferencial = Modalidade == 0;
+    const bool inferencial = Modalidade == ModalidadeInferencial;
     if (Comando == QLatin1String("ActConfirmarVarDependente")) return QStringLiteral("CFVD");
     if (Comando == QLatin1String("ActCriarValorHomogAuto")) return QStringLiteral("CrVH");
     if (Comando == QLatin1String("ActSeprePedirDadosObjAval")) return QStringLiteral("PdOA");

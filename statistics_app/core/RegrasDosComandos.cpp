@@ -1,5 +1,7 @@
 #include "statistics_app/core/RegrasDosComandos.h"
 
+#include "base/core/Modalidade.h"
+
 #include <initializer_list>
 
 namespace {
@@ -123,7 +125,7 @@ void regrasDaPlanilha(tRegras& r, const tEstadoDaJanela& e) {
 
 void regrasDaModalidade(tRegras& r, const tEstadoDaJanela& e) {
     const bool temDados = e.Colunas > 0 && e.Linhas > 0;
-    const bool descritiva = e.Modalidade == 1;
+    const bool descritiva = e.Modalidade == ModalidadeDescritiva;
     if (descritiva) {
         r.mostra({"ActionConfiguraPesquisa", "ActionSelecionaModelo"}, false);
         r.habilita({"ActionPesquisaModelos"}, e.Editavel());

@@ -1,5 +1,6 @@
 #include "statistics_app/core/UtilidadesDaJanela.h"
 
+#include "base/core/Modalidade.h"
 #include "spreadsheet/core/ConversoesPlanilha.h"
 #include "spreadsheet/core/Qv_Variaveis.h"
 
@@ -15,7 +16,7 @@ QString decimais(const TRecVariavel& v, const QString& rotulo) {
 }
 
 QString papel(const TRecVariavel& v, uint8_t Modalidade, bool CriarValorHomogeneizado) {
-    const bool descritiva = Modalidade == 1;
+    const bool descritiva = Modalidade == ModalidadeDescritiva;
     if (v.Usada) {
         if (descritiva) {
             if (v.Dependente) return QStringLiteral("Variável a Avaliar");
@@ -45,8 +46,8 @@ QString DescreveColuna(const TRecVariavel* Variavel, uint8_t Modalidade, bool Cr
     switch (v.Tipo) {
     case tvNumerica: t += QStringLiteral("Numérica\r\n") + decimais(v, QStringLiteral("Nº de decimais: ")); break;
     case tvQualitativa:
-        t += (Modalidade == 1 ? QStringLiteral("Tabela [ ") : QStringLiteral("Qualitativa  [ ")) + v.NomeDaTabela +
-             QStringLiteral(" ] ");
+        t += (Modalidade == ModalidadeDescritiva ? QStringLiteral("Tabela [ ") : QStringLiteral("Qualitativa  [ ")) +
+             v.NomeDaTabela + QStringLiteral(" ] ");
         break;
     case tvDicotomica: t += QStringLiteral("Dicotômica  [ ") + v.NomeDaTabela + QStringLiteral(" ] "); break;
     case tvEquacao: {

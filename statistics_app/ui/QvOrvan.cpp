@@ -238,8 +238,9 @@ void TFOrvan::FormShow() {
     TabSetOrvan->setVisible(true);
     PainelLateralPlanilha->setVisible(true);
     if (!AvisoDeModoPendente && ModalidadeEstatistica) {
-        const uint8_t modo = ModalidadeEstatistica->Modalidade == 0 ? 0 : 1;
-        ModalidadeEstatistica->DefineModalidade(2);
+        const uint8_t modo =
+            ModalidadeEstatistica->Modalidade == ModalidadeInferencial ? ModalidadeInferencial : ModalidadeDescritiva;
+        ModalidadeEstatistica->DefineModalidade(ModalidadeIndefinida);
         ModalidadeEstatistica->DefineModalidade(modo);
     }
     AvisoDeModoPendente = true;
@@ -404,7 +405,7 @@ int TFOrvan::MostraDialogoInicial() {
     }
     if (r != rjCancelado) {
         if (resultado == rjGravarAntes) ActionLerArquivoExecute();
-        if (resultado == 5) ActionArquivosNovoExecute();
+        if (resultado == rjPlanilhaEmBranco) ActionArquivosNovoExecute();
     }
     return r;
 }

@@ -4,6 +4,7 @@
 #include "statistics_app/core/EstadoDeAlteracao.h"
 #include "statistics_app/core/RegrasDosComandos.h"
 #include "spreadsheet/core/TLeituraGravacaoDados.h"
+#include "base/core/Modalidade.h"
 #include "base/core/TEditGridDados.h"
 
 #include <QHash>
@@ -48,11 +49,15 @@ enum : int {
     rjFeito = 1,
     rjCancelado = 2,
     rjRepetir = 4,
+    rjPlanilhaEmBranco = 5, // the start dialog's blank sheet
     rjSim = 6,
     rjNao = 7,
     rjGravarAntes = 8,
     rjOutroArquivo = -307,
     rjRetirarDosRecentes = -308,
+    // The answers of the question that asks a sheet without a mode which one it takes.
+    rjInferencia = 313,
+    rjFatores = 314,
 };
 
 class TFOrvan : public QMainWindow {
@@ -200,8 +205,8 @@ public:
     // ---- statistical mode and statistics commands (QvOrvanModo.cpp)
     void LigaComandosDoModo();
     void ConverteModalidade(uint8_t Nova);
-    void ActionConverterParaEstatisticaDesacritivaExecute() { ConverteModalidade(1); }
-    void ActionConverterParaEstatisticaInferencialExecute() { ConverteModalidade(0); }
+    void ActionConverterParaEstatisticaDesacritivaExecute() { ConverteModalidade(ModalidadeDescritiva); }
+    void ActionConverterParaEstatisticaInferencialExecute() { ConverteModalidade(ModalidadeInferencial); }
     void ModoEstatistica();
     bool AvisaReferenciaCircular();
     // The circular-reference picture and its menu item: the notice that names the variables involved.

@@ -531,7 +531,9 @@ bool TFOrvan::GravaArquivo(const QString& Nome) {
 namespace {
 void marcaModalidadeNaPesquisa() {
     // The mark travels with the search block, so that a side file read later sets the mode it was made in.
-    if (Pesquisa) Pesquisa->PorRegressao = (ModalidadeEstatistica && ModalidadeEstatistica->Modalidade == 1) ? 0 : 1;
+    if (Pesquisa)
+        Pesquisa->PorRegressao =
+            (ModalidadeEstatistica && ModalidadeEstatistica->Modalidade == ModalidadeDescritiva) ? 0 : 1;
 }
 } // namespace
 

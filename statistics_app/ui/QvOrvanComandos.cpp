@@ -466,6 +466,9 @@ void TFOrvan::criaAreaDeTrabalho() {
     marcas->addWidget(novaImagem("ImageBackupNaoAuto", estado, disco(false)));
     marcas->addWidget(novaImagem("ImageCadeadoAberto1", estado, cadeado(false)));
     marcas->addWidget(novaImagem("ImageCadeadoFechado1", estado, cadeado(true)));
+    // The report's pair: the lock of the report follows the same editable state as the sheet's.
+    marcas->addWidget(novaImagem("ImageCadeadoAberto2", estado, cadeado(false)));
+    marcas->addWidget(novaImagem("ImageCadeadoFechado2", estado, cadeado(true)));
     marcas->addWidget(novaImagem("imgSenhaArquivo", estado, FImagens()->IconeSenhaArquivos));
     marcas->addWidget(novaImagem("ImgSenhaPlanilha", estado, FImagens()->IconeSenhaDados));
     marcas->addWidget(novaImagem("ImageRefCirc", estado, FImagens()->IconeRefCirc));

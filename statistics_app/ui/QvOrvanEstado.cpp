@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDebug>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,7 +115,13 @@ void TFOrvan::AplicaEstadoDosComandos(const tEstadoDosComandos& Estados) {
         }
         QWidget* w = Imagens.value(i.key());
         if (!w) w = Paineis.value(i.key());
-        if (!w) continue;
+        if (!w) {
+            // A rule that names nothing of this window is a misspelt or renamed command: it would leave the
+            // command it meant in whatever state it had, so it is reported instead of skipped.
+            qCritical().noquote() << "Regra de comando sem comando na janela principal:" << i.key();
+            Q_ASSERT_X(false, "AplicaEstadoDosComandos", "regra de comando sem comando na janela");
+            continue;
+        }
         if (s.Visivel && w->isHidden() == *s.Visivel) w->setVisible(*s.Visivel);
         if (s.Habilitado && w->isEnabled() != *s.Habilitado) w->setEnabled(*s.Habilitado);
     }

@@ -19,7 +19,10 @@
 
 namespace {
 
-uint8_t modoAtual() { return ModalidadeEstatistica && ModalidadeEstatistica->Modalidade == 1 ? 1 : 0; }
+uint8_t modoAtual() {
+    return ModalidadeEstatistica && ModalidadeEstatistica->Modalidade == ModalidadeDescritiva ? ModalidadeDescritiva
+                                                                                              : ModalidadeInferencial;
+}
 
 void imprimeOuExportaDoTipo(int Tipo, uint8_t Modo) {
     ImprimeOuExportaItem(FormConfiguraRelatorio()->LocalizaItem(Tipo), Modo);

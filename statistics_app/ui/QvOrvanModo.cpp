@@ -91,9 +91,11 @@ void TFOrvan::ConverteModalidade(uint8_t Nova) {
         return;
     }
     if (!ModalidadeEstatistica) return;
-    if (Nova == 1 ? ModalidadeEstatistica->Modalidade == 1 : ModalidadeEstatistica->Modalidade == 0) return;
+    if (Nova == ModalidadeDescritiva ? ModalidadeEstatistica->Modalidade == ModalidadeDescritiva
+                                     : ModalidadeEstatistica->Modalidade == ModalidadeInferencial)
+        return;
 
-    const bool descritiva = Nova == 1;
+    const bool descritiva = Nova == ModalidadeDescritiva;
     TGridOrvanDados& dados = GridAmostra->Dados();
     if (dados.UltimaColunaUsada() > 0 || dados.UltimaLinhaUsada() > 0) {
         const QString campo = descritiva ? QStringLiteral("estatística de fatores (estatística descritiva)")
@@ -176,12 +178,12 @@ void TFOrvan::ModoEstatistica() {
 void TFOrvan::AoMudarModalidade(uint8_t Modo) {
     tObjModalidadeEstatistica* m = ModalidadeEstatistica;
     if (!m || m->ModalidadeAnterior == m->Modalidade) return;
-    if (Modo == 1) {
+    if (Modo == ModalidadeDescritiva) {
         LetraDaModalidade = QStringLiteral("D");
-        if (AplicaModoDescritivo()) m->ModalidadeAnterior = 1;
-    } else if (Modo == 0) {
+        if (AplicaModoDescritivo()) m->ModalidadeAnterior = ModalidadeDescritiva;
+    } else if (Modo == ModalidadeInferencial) {
         LetraDaModalidade = QStringLiteral("I");
-        if (AplicaModoInferencial()) m->ModalidadeAnterior = 0;
+        if (AplicaModoInferencial()) m->ModalidadeAnterior = ModalidadeInferencial;
     } else {
         return;
     }
@@ -291,7 +293,7 @@ bool TFOrvan::AplicaModoInferencial() { return aplicaModo(*this, false); }
 bool TFOrvan::AplicaModoDescritivo() { return aplicaModo(*this, true); }
 
 void TFOrvan::AjustaComandosDeSaneamento() {
-    const bool inferencial = modoAtual() == 0;
+    const bool inferencial = modoAtual() == ModalidadeInferencial;
     const bool automatico = inferencial ? SaneamentoAutomaticoI : SaneamentoAutomaticoD;
     const bool informa = inferencial ? InformaSaneamentoI : InformaSaneamentoD;
     Acao(QStringLiteral("ActSaneamentoAutomatico"))->setChecked(automatico);
@@ -303,7 +305,7 @@ void TFOrvan::AjustaComandosDeSaneamento() {
 int TFOrvan::ConfirmaModalidade(int Modo) {
     if (!ModalidadeEstatistica) return rjFeito;
     int r = rjFeito;
-    if (Modo == 0 || Modo == 1) {
+    if (Modo == ModalidadeInferencial || Modo == ModalidadeDescritiva) {
         ModalidadeEstatistica->DefineModalidade(uint8_t(Modo));
     } else {
         const int escolha = MensagemFormatada(
@@ -316,20 +318,20 @@ int TFOrvan::ConfirmaModalidade(int Modo) {
             720, tiPergunta,
             {QStringLiteral("Inferência estatística"), QStringLiteral("Estatística de fatores"),
              QStringLiteral("Cancelar")},
-            0, {313, 314, rjCancelado}, nullptr, {}, false);
-        if (escolha == 313)
-            ModalidadeEstatistica->DefineModalidade(0);
-        else if (escolha == 314)
-            ModalidadeEstatistica->DefineModalidade(1);
+            0, {rjInferencia, rjFatores, rjCancelado}, nullptr, {}, false);
+        if (escolha == rjInferencia)
+            ModalidadeEstatistica->DefineModalidade(ModalidadeInferencial);
+        else if (escolha == rjFatores)
+            ModalidadeEstatistica->DefineModalidade(ModalidadeDescritiva);
         else
             r = rjCancelado;
     }
-    if (ModalidadeEstatistica->Modalidade == 1) return ConfirmaVariavelAAvaliar();
+    if (ModalidadeEstatistica->Modalidade == ModalidadeDescritiva) return ConfirmaVariavelAAvaliar();
     return r;
 }
 
 int TFOrvan::ConfirmaVariavelAAvaliar() {
-    if (modoAtual() == 0) return 0;
+    if (modoAtual() == ModalidadeInferencial) return 0;
     TGridOrvanDados& dados = GridAmostra->Dados();
     QList<tColunaParaAvaliar> colunas;
     const int ultima = dados.UltimaColunaUsada();
@@ -463,10 +465,10 @@ void TFOrvan::ExecutaOpcaoDeAvaliacao(const QString& Comando, bool DoMenu) {
     } else if (Comando == QLatin1String("ActSeprePedirDadosObjAval")) {
         PedirDadosDoAvaliando = marcado;
     } else if (Comando == QLatin1String("ActSaneamentoAutomatico")) {
-        (modo == 0 ? SaneamentoAutomaticoI : SaneamentoAutomaticoD) = marcado;
+        (modo == ModalidadeInferencial ? SaneamentoAutomaticoI : SaneamentoAutomaticoD) = marcado;
         AjustaComandosDeSaneamento();
     } else if (Comando == QLatin1String("ActInfoSaneamentoAutomatico")) {
-        (modo == 0 ? InformaSaneamentoI : InformaSaneamentoD) = marcado;
+        (modo == ModalidadeInferencial ? InformaSaneamentoI : InformaSaneamentoD) = marcado;
     }
     gravaOpcao(ChaveDaOpcaoDeAvaliacao(Comando, modo), marcado);
     const bool saneamento =
@@ -477,7 +479,7 @@ void TFOrvan::ExecutaOpcaoDeAvaliacao(const QString& Comando, bool DoMenu) {
 void TFOrvan::ActionDefinirObjetoSobAvaliacaoExecute() {
     if (GridAmostra->EditandoCelula()) GridAmostra->EncerraEdicao();
     TGridOrvanDados& dados = GridAmostra->Dados();
-    const bool descritiva = modoAtual() != 0;
+    const bool descritiva = modoAtual() != ModalidadeInferencial;
     const int dep = dados.ColunaDaVariavelDependente();
     if (descritiva && dep == 0) {
         avisoCompreendido(QStringLiteral(" Variável a avaliar não foi definida "),

@@ -1050,7 +1050,7 @@ void TFOrvan::ActAlterarResumoTecnicoExecute() {
     if (FormConfiguraRelatorio()->EditaResumoTecnico() != 1) return;
     auto* l = comoLaudo(LaudoAtual);
     if (!l) return;
-    tItemLaudo* item = itemDoTipo(2);
+    tItemLaudo* item = itemDoTipo(TipoResumoTecnico);
     if (!item) return;
     for (int r = 0; r < GridItensLaudo->rowCount(); ++r) {
         if (GridItensLaudo->item(r, 0)->data(Qt::UserRole).toInt() != 2) continue;

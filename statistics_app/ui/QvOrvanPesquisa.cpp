@@ -126,7 +126,7 @@ bool TFOrvan::ConfirmaVariavelDependente() {
     const int d = dados.ColunaDaVariavelDependente();
     if (const TVariavel* v = d > 0 ? dados.VariavelDaColuna(d) : nullptr; v && v->Dependente) return true;
     if (!ModalidadeEstatistica) return false;
-    if (ModalidadeEstatistica->Modalidade > 1) {
+    if (ModalidadeEstatistica->Modalidade > ModalidadeDescritiva) {
         const int r = MensagemFormatada(
             QStringLiteral("Modalidade estatística não informada"),
             QStringLiteral("{\\rtf1\\ansi A planilha n\\u227?o informa qual modalidade de avalia\\u231?\\u227?o "
@@ -134,15 +134,15 @@ bool TFOrvan::ConfirmaVariavelDependente() {
             720, tiPergunta,
             {QStringLiteral("Inferência estatística"), QStringLiteral("Estatística de fatores"),
              QStringLiteral("Cancelar")},
-            0, {313, 314, rjCancelado}, nullptr, {}, false);
-        if (r != 313 && r != 314) return false;
-        ModalidadeEstatistica->DefineModalidade(r == 313 ? 0 : 1);
+            0, {rjInferencia, rjFatores, rjCancelado}, nullptr, {}, false);
+        if (r != rjInferencia && r != rjFatores) return false;
+        ModalidadeEstatistica->DefineModalidade(r == rjInferencia ? ModalidadeInferencial : ModalidadeDescritiva);
     }
     const int coluna = dados.ColunaDaVariavelDependente();
     TVariavel* v = coluna > 0 ? dados.VariavelDaColuna(coluna) : nullptr;
     if (!v) return false;
     if (v->Dependente) return true;
-    const bool descritiva = modoAtual() == 1;
+    const bool descritiva = modoAtual() == ModalidadeDescritiva;
     const QString nome =
         descritiva ? QStringLiteral("vari\\u225?vel a avaliar") : QStringLiteral("vari\\u225?vel dependente");
     const int r = MensagemFormatadaComCampos(
@@ -252,7 +252,7 @@ bool TFOrvan::PesquisaModelos() {
     bool achou = false;
     {
         tBloqueio bloqueio(*this);
-        if (modoAtual() == 0 || VerificaVariaveisDoValorHomogeneizado()) {
+        if (modoAtual() == ModalidadeInferencial || VerificaVariaveisDoValorHomogeneizado()) {
             if (!AvisaReferenciaCircular()) {
                 dados.RecalculaEquacoes();
                 achou = Pesquisa->Executa();
@@ -264,7 +264,7 @@ bool TFOrvan::PesquisaModelos() {
 }
 
 void TFOrvan::ActionConfiguraPesquisaExecute() {
-    if (modoAtual() != 0 || !Pesquisa) return;
+    if (modoAtual() != ModalidadeInferencial || !Pesquisa) return;
     const bool confirmar = Acao(QStringLiteral("ActConfirmarVarDependente"))->isChecked();
     if (confirmar && !ConfirmaVariavelDependente()) return;
     if (!GridAmostra->Editavel()) {
@@ -278,8 +278,8 @@ void TFOrvan::ActionConfiguraPesquisaExecute() {
     while (Pesquisa->ReconfigurarPesquisa) {
         const int r = ConfiguraPesquisa(*Pesquisa);
         Pesquisa->ReconfigurarPesquisa = 0;
-        if (r == 1 || r == 315) Pesquisa->NumeroDeModelos = 0;
-        if (r != 315) continue;
+        if (r == mrOk || r == cpExecutarPesquisa) Pesquisa->NumeroDeModelos = 0;
+        if (r != cpExecutarPesquisa) continue;
         if (Acao(QStringLiteral("ActConfirmarVarDependente"))->isChecked() && !ConfirmaVariavelDependente()) continue;
         if (PesquisaModelos() && EscolheModelo())
             while (PesquisaModelos() && Pesquisa->NumeroDeModelos > 0 && EscolheModelo()) {
@@ -316,7 +316,7 @@ void TFOrvan::ActionSelecionaModeloExecute() {
 
 bool TFOrvan::PedeDadosDoAvaliando() {
     if (Acao(QStringLiteral("ActSeprePedirDadosObjAval"))->isChecked()) return true;
-    if (modoAtual() == 1) return DescricaoDoAvaliando.ValorDoMultiplicador == 0;
+    if (modoAtual() == ModalidadeDescritiva) return DescricaoDoAvaliando.ValorDoMultiplicador == 0;
     return FaltamDadosDoAvaliando();
 }
 
@@ -346,7 +346,7 @@ bool TFOrvan::EscolheModelo() {
             int r = rjCancelado;
             if (!Acao(QStringLiteral("ActConfirmarVarDependente"))->isChecked() || ConfirmaVariavelDependente())
                 r = ConfiguraPesquisa(*Pesquisa);
-            if (r == 315) return true;
+            if (r == cpExecutarPesquisa) return true;
             if (Pesquisa->NumeroDeModelos == 0) return false;
             semPesquisa = false;
         }
@@ -360,7 +360,7 @@ bool TFOrvan::EscolheModelo() {
             if (r != rjFeito) return false;
             pedirAvaliando = false;
         }
-        if (modoAtual() == 0 && FaltamDadosDoAvaliando()) {
+        if (modoAtual() == ModalidadeInferencial && FaltamDadosDoAvaliando()) {
             const int r = MensagemFormatada(
                 QStringLiteral("Características do objeto sob avaliação não informados."),
                 QStringLiteral("{\\rtf1\\ansi Algumas vari\\u225?veis do objeto sob avalia\\u231?\\u227?o n\\u227?o "
@@ -380,17 +380,18 @@ bool TFOrvan::EscolheModelo() {
         const int metodo = CriteriosAtivos.critSan;
         resposta = MostraResultadosNaJanela(*Pesquisa, *Sistema, SaneamentoAutomaticoAtivo() != 0, metodo,
                                             ParametroDeSaneamento(metodo));
-        if (resposta == 1 || resposta == 2) break;
-        if (resposta == 4) pedirAvaliando = true;
-        if (resposta == 5) semPesquisa = true;
+        if (resposta == mmSelecionar || resposta == mmCancelar) break;
+        if (resposta == mmAlterarAvaliando) pedirAvaliando = true;
+        if (resposta == mmNovaPesquisa) semPesquisa = true;
     }
-    if (resposta != 1) return false;
+    if (resposta != mmSelecionar) return false;
     TFormConfiguraRelatorio* f = FormConfiguraRelatorio();
     configuracaoLida = true;
     AjustaConfiguracaoDoRelatorio();
     while (ConfiguracaoRelatorio().Itens.empty() ||
-           std::none_of(ConfiguracaoRelatorio().Itens.begin(), ConfiguracaoRelatorio().Itens.end(),
-                        [](tItemLaudo* i) { return i && (modoAtual() == 0 ? i->IncluirI : i->IncluirD); })) {
+           std::none_of(ConfiguracaoRelatorio().Itens.begin(), ConfiguracaoRelatorio().Itens.end(), [](tItemLaudo* i) {
+               return i && (modoAtual() == ModalidadeInferencial ? i->IncluirI : i->IncluirD);
+           })) {
         const int r = MensagemFormatada(
             QStringLiteral(" Não há itens para a geração do laudo "),
             QStringLiteral("{\\rtf1\\ansi N\\u227?o h\\u225? itens selecionados para o laudo.\\par\\par Deseja "
@@ -410,7 +411,7 @@ bool TFOrvan::EscolheModelo() {
 // ---------------------------------------------------------------- sanitation
 
 bool TFOrvan::SaneamentoAlterouResultado() {
-    return Sistema && ::SaneamentoAlterouResultado(*Sistema, modoAtual() == 1, CriteriosAtivos.strb);
+    return Sistema && ::SaneamentoAlterouResultado(*Sistema, modoAtual() == ModalidadeDescritiva, CriteriosAtivos.strb);
 }
 
 void TFOrvan::AvisaSaneamentoInferencial() {
@@ -492,7 +493,7 @@ int TFOrvan::ElaboraLaudoDoModelo(bool Reseleciona) {
         atual = nullptr;
     }
     if (SaneamentoAutomaticoAtivo() && SaneamentoAlterouResultado() && InformaSaneamentoAutomatico()) {
-        if (modoAtual() == 0)
+        if (modoAtual() == ModalidadeInferencial)
             AvisaSaneamentoInferencial();
         else
             AvisaSaneamentoDescritivo();
@@ -573,7 +574,8 @@ void TFOrvan::ActReescreverRelatorioExecute() {
         ServicosItens().Sistema = Sistema;
         ServicosItens().Planilha = &GridAmostra->Dados();
         TEditorLaudo editor(&laudo->Documento);
-        if (GeraLaudo(&editor, modoAtual() == 0 ? 0 : 1)) laudo->Gerado = 1;
+        if (GeraLaudo(&editor, modoAtual() == ModalidadeInferencial ? ModalidadeInferencial : ModalidadeDescritiva))
+            laudo->Gerado = 1;
     }
     RegistraAlteracao(alLaudos);
     // The list follows the items the rewritten report holds.
@@ -596,7 +598,7 @@ bool TFOrvan::ReescreveFormacaoDeValores() {
     auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
     if (!laudo || !laudo->Documento.existeMarcador(QStringLiteral("LFMV~"))) return true;
     for (tItemLaudo* item : ConfiguracaoRelatorio().Itens) {
-        if (!item || item->Tipo != 33) continue;
+        if (!item || item->Tipo != TipoFormacaoValores) continue;
         TEditorLaudo editor(&laudo->Documento);
         AtivaMarcadores(&editor);
         item->Editor = &editor;

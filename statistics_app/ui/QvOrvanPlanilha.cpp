@@ -204,9 +204,9 @@ void TFOrvan::GridAmostraDrawCell(int ACol, int ARow, const QRect& Rect) {
             }
             const uint8_t modo = ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0;
             const QPoint canto(Rect.right() + 1 - 18, Rect.top() + 1);
-            if (modo != 1 && v->Usada && !v->Dependente)
+            if (modo != ModalidadeDescritiva && v->Usada && !v->Dependente)
                 p.drawPixmap(canto, marcaDeTitulo(v->Comportamento <= 2 ? v->Comportamento : 0));
-            else if (modo == 1 && v->Usada && !v->Dependente && v->FatorDeHomogeneizacao &&
+            else if (modo == ModalidadeDescritiva && v->Usada && !v->Dependente && v->FatorDeHomogeneizacao &&
                      CriarValorHomogeneizadoAutomaticamente)
                 p.drawPixmap(canto, marcaDeTitulo(3));
         } else {
@@ -261,7 +261,7 @@ void TFOrvan::GridAmostraMouseUp(int ACol, int) {
 void TFOrvan::GridAmostraAoSairDaEdit() {
     TGridOrvanDados& d = GridAmostra->Dados();
     const uint8_t modo = ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0;
-    if (modo == 1 && CriarValorHomogeneizadoAutomaticamente && !d.ExisteColunaValorHomogeneizado()) {
+    if (modo == ModalidadeDescritiva && CriarValorHomogeneizadoAutomaticamente && !d.ExisteColunaValorHomogeneizado()) {
         int usadas = 0;
         for (int c = 1; c < d.ColCount(); ++c) usadas += d.VariavelUsada(c) ? 1 : 0;
         if (usadas > 1) d.CriaColunaValorHomogeneizado();
@@ -378,8 +378,8 @@ void TFOrvan::PopupMenuCelulaPopup(int ACol, int ARow) {
         m->addSeparator();
         const int colunas = s.Right - s.Left + 1;
         const uint8_t modo = ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0;
-        const QString onde =
-            modo == 1 ? QStringLiteral("] nos cálculos") : QStringLiteral("] nas pesquisas de modelos");
+        const QString onde = modo == ModalidadeDescritiva ? QStringLiteral("] nos cálculos")
+                                                          : QStringLiteral("] nas pesquisas de modelos");
         if (colunas == 1) {
             const TVariavel* v = d.VariavelDaColuna(ACol);
             add("Pop_DefineVariavel")

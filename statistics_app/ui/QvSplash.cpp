@@ -15,7 +15,6 @@
 #include <cmath>
 #include <QPushButton>
 #include <QScreen>
-#include <QThread>
 #include <QUrl>
 
 const QString EnderecoDoFabricante = QStringLiteral("https://www.zunorovurivazur.com.br");
@@ -27,10 +26,9 @@ TFSplaShOrvan* splash_ = nullptr;
 void processaMensagens() { QApplication::processEvents(); }
 
 void espera(int ms) {
-    // The waits are plain pauses, with the pending messages run before and after so the window repaints.
+    // The pending messages run before the pause so the window is painted in the state it waits in.
     processaMensagens();
-    QThread::msleep(ms);
-    processaMensagens();
+    Servicos().Pausa(ms);
 }
 
 QPixmap figuraGauss() {

@@ -2,6 +2,7 @@
 
 #include "base/core/Bloqueio.h"
 #include "base/core/Embaralhador.h"
+#include "base/core/Servicos.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/processos/Processos.h"
 #include "updates/core/ConfiguracaoDeAtualizacao.h"
@@ -26,7 +27,7 @@ TFUpDados::TFUpDados() {
     const auto fase = [this](double f) {
         if (Fracao >= f) return;
         Progresso(f);
-        Pausa(300);
+        Servicos().Pausa(300);
     };
     Download.OnProcurandoRecurso = [fase](tObjetoInterface*, const QString&) { fase(0.25); };
     Download.OnConectando = [fase](tObjetoInterface*, const QString&) { fase(0.25); };
@@ -73,7 +74,7 @@ void TFUpDados::Executa(const QStringList& Argumentos) {
         OcultaBotaoParar();
         MarcaFalhaNaFase(1);
         ProcessaMensagens();
-        Pausa(2000);
+        Servicos().Pausa(2000);
         MostraMensagemDeErro();
     }
     if (!parado_) ObtemAtualizacao();
@@ -93,7 +94,7 @@ void TFUpDados::Executa(const QStringList& Argumentos) {
 
     Pacote.ApagaArquivosSalvos();
     ProcessaMensagens();
-    if (Estado != euFalhaNaSubstituicao) Pausa(2000);
+    if (Estado != euFalhaNaSubstituicao) Servicos().Pausa(2000);
 
     // Only the recognised module, in the updater's own folder, is started again: the path given on the
     // command line names which module, never where a program to run lies.
@@ -103,17 +104,17 @@ void TFUpDados::Executa(const QStringList& Argumentos) {
                            QStringLiteral(" será reiniciado agora..."),
                        true);
         ProcessaMensagens();
-        Pausa(2000);
+        Servicos().Pausa(2000);
         IniciaPrograma(ExecutavelDoModulo(tipo_), PastaDoPrograma, {MarcaDeAtualizacao(tipo_)});
     } else {
         const QString mostrado = modulo.isEmpty() ? CaminhoDoChamador : modulo;
         MostraReinicio(mostrado.isEmpty() ? QStringLiteral("Não foi informado o nome do programa a reativar")
                                           : QStringLiteral("[") + mostrado + QStringLiteral("] não foi encontrado"),
                        false);
-        Pausa(2000);
+        Servicos().Pausa(2000);
     }
     ProcessaMensagens();
-    Pausa(2000);
+    Servicos().Pausa(2000);
     Fecha();
 }
 
@@ -158,7 +159,7 @@ void TFUpDados::VerificaAmbiente(const QStringList& a) {
     Estado = euVerificandoAmbiente;
     Fracao = 0;
     IniciaFase(1);
-    Pausa(2000);
+    Servicos().Pausa(2000);
     ValidaParametros(a);
     parado_ = Estado != euParametrosValidos;
     Pacote.Parar = parado_;
@@ -167,13 +168,13 @@ void TFUpDados::VerificaAmbiente(const QStringList& a) {
         tipo_ = TipoDoExecutavel(CaminhoDoChamador);
         if (tipo_ >= 0) Pacote.NomeDoModulo = ExecutavelDoModulo(tipo_);
         Progresso(Fracao + 0.2);
-        Pausa(500);
+        Servicos().Pausa(500);
         if (!Internet()) {
             parado_ = true;
             Estado = euSemInternet;
         }
         Progresso(Fracao + 0.2);
-        Pausa(500);
+        Servicos().Pausa(500);
         if (Pacote.NomeDoModulo.isEmpty()) {
             Estado = euProgramaDesconhecido;
             parado_ = true;
@@ -185,7 +186,7 @@ void TFUpDados::VerificaAmbiente(const QStringList& a) {
             Estado = euCancelado;
         }
         Progresso(1);
-        Pausa(1000);
+        Servicos().Pausa(1000);
     }
     TerminaFase(1);
 }
@@ -217,15 +218,15 @@ void TFUpDados::ObtemAtualizacao() {
         parado_ = true;
     }
     Pacote.Parar = parado_;
-    Pausa(2000);
+    Servicos().Pausa(2000);
     Progresso(1);
-    Pausa(1000);
+    Servicos().Pausa(1000);
     TerminaFase(2);
     if (Estado == euFalhaNoDownload) {
         MarcaFalhaNaFase(2);
         OcultaBotaoParar();
         ProcessaMensagens();
-        Pausa(2000);
+        Servicos().Pausa(2000);
         MostraMensagemDeErro();
     }
 }
@@ -236,9 +237,9 @@ void TFUpDados::SubstituiModulos() {
     IniciaFase(3);
     if (!QFileInfo(ArquivoDoPacote).isFile()) return;
     const int32_t r = Pacote.ExtraiPacote(ArquivoDoPacote, PastaDoPrograma);
-    Pausa(1000);
+    Servicos().Pausa(1000);
     Progresso(1);
-    Pausa(1000);
+    Servicos().Pausa(1000);
     TerminaFase(3);
     if (r == 0) {
         substituido_ = true;
@@ -252,7 +253,7 @@ void TFUpDados::SubstituiModulos() {
         OcultaBotaoParar();
         MarcaFalhaNaFase(3);
         ProcessaMensagens();
-        Pausa(2000);
+        Servicos().Pausa(2000);
         MostraMensagemDeErro();
     }
 }
@@ -325,6 +326,6 @@ void TFUpDados::AoProgressoDoPacote(const QStringList& Nomes, int Indice, int Et
     default: break;
     }
     MostraEtapa(texto);
-    Pausa(150);
+    Servicos().Pausa(150);
     MostraEtapa(QString());
 }

@@ -54,8 +54,8 @@ public:
     QString NomeDoChamador() const;
 
 protected:
-    // What the window does; the defaults do nothing (pauses and messages included) or ask the system.
-    virtual void Pausa(int Ms) {}
+    // What the window does; the defaults do nothing (messages included) or ask the system. Its pauses go
+    // through the services.
     virtual void ProcessaMensagens() {}
     virtual void IniciaFase(int Fase) {}
     virtual void TerminaFase(int Fase) {}      // the phase's tick

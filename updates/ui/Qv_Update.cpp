@@ -11,7 +11,7 @@
 #include "updates/core/ConfiguracaoDeAtualizacao.h"
 #include "updates/core/QVI_UpdateFileControl.h"
 #include "updates/core/VersoesDeAtualizacao.h"
-#include "updates/ui/PausaDeAtualizacao.h"
+#include "base/core/Servicos.h"
 #include "updates/ui/Qv_UpdateComponentesOrvan.h"
 
 #include <QCoreApplication>
@@ -141,7 +141,7 @@ int VerificaNovaVersao(bool NotificacaoAtiva) {
 uint8_t ExecutaAtualizacao(QWidget* JanelaPrincipal) {
     PainelDeAtualizacao painel(JanelaPrincipal);
     painel.Mostra(QStringLiteral("Iniciando processo de atualização..."));
-    PausaDeAtualizacao(1500);
+    Servicos().Pausa(1500);
 
     const int tipo = TipoDoModulo;
     const QString disponivel = DecodificaTexto(tipo <= 2 ? VersoesDisponiveis[tipo] : QString());
@@ -177,7 +177,7 @@ uint8_t ExecutaAtualizacao(QWidget* JanelaPrincipal) {
     }
 
     painel.Mostra(QStringLiteral("Ativando processo de atualização... "));
-    PausaDeAtualizacao(2000);
+    Servicos().Pausa(2000);
     const QString pasta = PastaDoPrograma();
     if (!QFileInfo(pasta + NomeDoAtualizador).isFile()) {
         painel.Mostra(QStringLiteral("Programa AtualizarOrvanVizi.exe não encontrado. Abortando atualização... "));
@@ -186,7 +186,7 @@ uint8_t ExecutaAtualizacao(QWidget* JanelaPrincipal) {
                             "nova instalação do Orvan Vivo antes de tentar atualizar a versão novamente ou   solicite "
                             "ajuda ao suporte em ") +
              EmailDeSuporte + QStringLiteral("  \r\n"));
-        PausaDeAtualizacao(2000);
+        Servicos().Pausa(2000);
         return 0;
     }
     const QString ficha = FichaDoChamadorCodificada();

@@ -3,7 +3,7 @@
 #include "base/ui/BaseJanelas.h"
 #include "platform/arquivos/Arquivos.h"
 #include "updates/core/ConfiguracaoDeAtualizacao.h"
-#include "updates/ui/PausaDeAtualizacao.h"
+#include "base/core/Servicos.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -55,7 +55,7 @@ TFUpdate::TFUpdate(QWidget* pai) : QDialog(pai), Download(std::make_unique<TObjD
         if (f > ultimoPasso_) {
             ultimoPasso_ = f;
             MostraProgresso(f);
-            PausaDeAtualizacao(500);
+            Servicos().Pausa(500);
         }
         if (fim) Concluido = true;
     };
@@ -79,7 +79,7 @@ void TFUpdate::MostraProgresso(double Fracao) {
 void TFUpdate::AoErro(int32_t Erro) {
     Resultado = Erro;
     MostraProgresso(1);
-    PausaDeAtualizacao(500);
+    Servicos().Pausa(500);
     Concluido = true;
 }
 
@@ -116,18 +116,18 @@ void TFUpdate::Processa() {
         Pacote.OnProgresso = [this](const QStringList& nomes, int i, int) {
             MostraProgresso((i + 1) / (nomes.size() * 1.5) + 0.33);
             LAtualizando->setText(QStringLiteral("Atualizando [") + nomes.value(i) + QLatin1Char(']'));
-            PausaDeAtualizacao(30);
+            Servicos().Pausa(30);
         };
         Pacote.ExtraiPacote(arquivo, PastaDoPrograma);
         if (Resultado == 0) LAtualizando->setText(QStringLiteral("Atualização concluída"));
         MostraProgresso(1);
-        PausaDeAtualizacao(500);
+        Servicos().Pausa(500);
     } else {
         MostraProgresso(0.5);
         Pacote.NomeDoModulo = NomeDoPacote;
         Pacote.ExtraiPacote(arquivo, PastaDoPrograma);
         MostraProgresso(1);
-        PausaDeAtualizacao(500);
+        Servicos().Pausa(500);
     }
     if (!arquivo.isEmpty()) QFile::remove(arquivo);
     MostraProgresso(1);

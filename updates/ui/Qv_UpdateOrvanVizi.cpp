@@ -3,7 +3,7 @@
 #include "base/ui/BaseJanelas.h"
 #include "base/ui/RTFDialogs.h"
 #include "platform/processos/Sistema.h"
-#include "updates/ui/PausaDeAtualizacao.h"
+#include "base/core/Servicos.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -134,7 +134,6 @@ void TFUp::BtnStopClick() {
         Interrompe();
 }
 
-void TFUp::Pausa(int Ms) { PausaDeAtualizacao(Ms); }
 
 void TFUp::ProcessaMensagens() { QCoreApplication::processEvents(); }
 

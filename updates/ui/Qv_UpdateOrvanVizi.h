@@ -44,7 +44,6 @@ protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
-    void Pausa(int Ms) override;
     void ProcessaMensagens() override;
     void IniciaFase(int Fase) override;
     void TerminaFase(int Fase) override;

@@ -561,6 +561,8 @@ TEST_F(ArquivoOrvan, JanelaDeProgressoAcompanhaGravacaoELeitura) {
     EXPECT_EQ(inicios, (QStringList{QStringLiteral("Gravando p.Qv3 . . ."), QStringLiteral("Lendo p.Qv3 ..."),
                                     QStringLiteral("Carregando dados enviados pelo K.R.Q. ...")}));
     EXPECT_EQ(finais, 3);
+    // Only the save leaves its finished bar in sight, and the recorder keeps that pause instead of waiting it.
+    EXPECT_EQ(mensagens.Pausas, QList<int>({500}));
     for (const QString& esperado :
          {nome("p.Qv3") + QStringLiteral("\r\n• Gravando informações da variável [Área]..."),
           nome("p.Qv3") + QStringLiteral("\r\n• Compactando e gravando 2° laudo ..."),

@@ -1,5 +1,6 @@
 #include "base/core/Bloqueio.h"
 #include "base/core/Embaralhador.h"
+#include "base/core/Modalidade.h"
 #include "base/core/QvBase.h"
 #include "base/ui/BarraDeStatus.h"
 #include "base/ui/Qv_SobreZuno.h"
@@ -8,8 +9,10 @@
 #include "platform/arquivos/Arquivos.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "regression/core/Qv_Significancias.h"
+#include "report_items/core/Qv_ItensLaudo.h"
 #include "updates/core/ConfiguracaoDeAtualizacao.h"
 #include "statistics_app/core/LinhaDeComando.h"
+#include "statistics_app/core/RegrasDosComandos.h"
 #include "statistics_app/ui/QvEstiloDoMenu.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/ui/QvSelPlanilha.h"
@@ -19,6 +22,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QPushButton>
+#include <QSet>
 #include <QFile>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -438,3 +442,64 @@ TEST_F(JanelaPrincipal, TrocaDeModalidadeAtivaATabelaDeCriteriosDoModo) {
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Significâncias, confianças e critérios (I).NRI"))));
     EXPECT_EQ(CriteriosAtivos.critSan, 0);
 }
+
+namespace {
+
+// Every name the command rules can set, over states that take each branch of the rules.
+QSet<QString> nomesDasRegras() {
+    QSet<QString> nomes;
+    const tFocoDaJanela focos[] = {tFocoDaJanela::Nenhum,         tFocoDaJanela::GradeAmostra,
+                                   tFocoDaJanela::OutraGradeEdit, tFocoDaJanela::GradeDeTexto,
+                                   tFocoDaJanela::EditComSelecao, tFocoDaJanela::Edit,
+                                   tFocoDaJanela::RicoComSelecao, tFocoDaJanela::Rico};
+    for (int bits = 0; bits < 1 << 8; ++bits)
+        for (tFocoDaJanela foco : focos) {
+            tEstadoDaJanela e;
+            e.PlanilhaVisivel = bits & 1;
+            e.PlanilhaBloqueada = bits & 2;
+            e.Pagina = (bits >> 2) & 1;
+            e.Modalidade = (bits & 8) ? ModalidadeDescritiva : ModalidadeInferencial;
+            e.ColunasSelecionadas = e.LinhasSelecionadas = (bits & 16) ? 2 : 1;
+            e.Colunas = e.Linhas = (bits & 32) ? 3 : 0;
+            e.VariavelAtual = e.VariavelUsada = e.LinhaComDados = e.LinhaUsada = bits & 64;
+            e.ItemDaListaSelecionado = e.LaudoMostrado = e.LaudoAtualizado = e.ItemEncontrado = bits & 128;
+            e.TipoDoItem = TipoTabelaAmostragem;
+            e.ModelosNaPesquisa = e.TextoParaLocalizar = e.ImpressaoDeItens = true;
+            e.Foco = foco;
+            const tEstadoDosComandos s = AplicaRegrasDosComandos(e);
+            for (auto i = s.cbegin(); i != s.cend(); ++i) nomes.insert(i.key());
+        }
+    return nomes;
+}
+
+} // namespace
+
+TEST_F(JanelaPrincipal, CadaRegraDosComandosNomeiaUmComandoDaJanela) {
+    TFOrvanTeste& j = cria();
+    const QSet<QString> nomes = nomesDasRegras();
+    ASSERT_GT(nomes.size(), 50);
+    for (const QString& n : nomes)
+        EXPECT_TRUE(j.Acoes.contains(n) || j.Imagens.contains(n) || j.Paineis.contains(n))
+            << "regra sem comando: " << n.toStdString();
+}
+
+#ifdef QT_NO_DEBUG
+namespace {
+QStringList errosRegistrados;
+void registraErro(QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
+    if (tipo == QtCriticalMsg) errosRegistrados << texto;
+}
+} // namespace
+
+TEST_F(JanelaPrincipal, RegraComNomeDesconhecidoERegistradaComoErro) {
+    TFOrvanTeste& j = cria();
+    errosRegistrados.clear();
+    const QtMessageHandler anterior = qInstallMessageHandler(registraErro);
+    tEstadoDoComando estado;
+    estado.Habilitado = true;
+    j.AplicaEstadoDosComandos({{QStringLiteral("ActionQueNaoExiste"), estado}});
+    qInstallMessageHandler(anterior);
+    ASSERT_EQ(errosRegistrados.size(), 1);
+    EXPECT_TRUE(errosRegistrados[0].contains(QStringLiteral("ActionQueNaoExiste")));
+}
+#endif

@@ -1,6 +1,7 @@
 #include "updates/core/TFUpDados.h"
 
 #include "base/core/Embaralhador.h"
+#include "base/core/GravadorMensagens.h"
 #include "platform/arquivos/Arquivos.h"
 #include "updates/core/ConfiguracaoDeAtualizacao.h"
 #include "updates/tests/PacoteDeTeste.h"
@@ -41,10 +42,8 @@ public:
     int emExecucao = 0;             // how many times the module is reported running
     QList<int> respostasFechamento; // answers to the closing request
     std::function<void(Atualizador&)> aoProgresso;
-    int pausasDoDownload = 0;
 
 protected:
-    void Pausa(int ms) override { pausasDoDownload += ms == 300; }
     void IniciaFase(int f) override { fases << QStringLiteral("inicia %1").arg(f); }
     void TerminaFase(int f) override { fases << QStringLiteral("termina %1").arg(f); }
     void MarcaFalhaNaFase(int f) override { fases << QStringLiteral("falha %1").arg(f); }
@@ -65,6 +64,7 @@ protected:
 
 class Atualizacao : public ::testing::Test {
 public:
+    TGravadorMensagens gravador; // keeps the pauses instead of waiting them
     QTemporaryDir raiz;
     QString programas = raiz.path() + QStringLiteral("/Orvan Vivo/Programas/");
     Servidor servidor{true};
@@ -135,7 +135,7 @@ TEST_F(Atualizacao, PacoteGrandePausaSoQuandoABarraAnda) {
     publica({{"Orvan Vivo", modulo("novo"), true}, {"grande.bin", QByteArray(3 << 20, 'g'), false}});
     up->Executa(argumentos());
     EXPECT_EQ(up->Estado, euConcluido);
-    EXPECT_EQ(up->pausasDoDownload, 3); // finding the package, data arriving, end of data
+    EXPECT_EQ(gravador.Pausas.count(300), 3); // finding the package, data arriving, end of data
     EXPECT_EQ(iniciado(), QStringList({"novo", MarcaDeAtualizacao(0)}));
 }
 

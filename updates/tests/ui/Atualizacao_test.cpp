@@ -6,7 +6,6 @@
 #include "updates/core/ConfiguracaoDeAtualizacao.h"
 #include "updates/tests/PacoteDeTeste.h"
 #include "updates/tests/ServidorDeTeste.h"
-#include "updates/ui/PausaDeAtualizacao.h"
 #include "updates/ui/Qv_Update.h"
 #include "updates/ui/Qv_UpdateComponentesOrvan.h"
 #include "updates/ui/Qv_UpdateOrvanVizi.h"
@@ -49,7 +48,6 @@ public:
         QDir().mkpath(programas);
         DefinePastaDoPrograma(programas);
         DefinePastaDeConfiguracaoDoUsuario(programas);
-        EscalaDasPausasDeAtualizacao = 0;
         config.Endereco = servidor.base();
         config.Ficha = kFicha;
         config.CertificadosCA = {certificado()};
@@ -74,7 +72,6 @@ public:
         DefinePastaDoPrograma(QString());
         DefinePastaDeConfiguracaoDoUsuario(QString());
         DefineConfiguracaoDeAtualizacao(nullptr);
-        EscalaDasPausasDeAtualizacao = 1;
         ExecutaJanelaDeComponentes = nullptr;
         VersoesDisponiveis[0].clear();
         TipoDoModulo = 4;
