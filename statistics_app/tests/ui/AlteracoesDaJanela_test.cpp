@@ -77,6 +77,7 @@ protected:
         QDir().mkpath(dir.filePath(QStringLiteral("Programas")));
         QDir().mkpath(dir.filePath(QStringLiteral("Planilhas")));
         DefinePastaDoPrograma(dir.filePath(QStringLiteral("Programas/")));
+        DefinePastaDeConfiguracaoDoUsuario(dir.filePath(QStringLiteral("Programas/")));
         InicializaUnidadeBase();
         LiberaFArquivos();
     }

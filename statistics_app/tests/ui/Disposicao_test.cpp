@@ -40,6 +40,7 @@ TEST(Disposicao, JanelaPrincipalESobreComTextosInteiros) {
     TGravadorJanelas gravador;
     QTemporaryDir dir;
     DefinePastaDoPrograma(dir.path() + QLatin1Char('/'));
+    DefinePastaDeConfiguracaoDoUsuario(dir.path() + QLatin1Char('/'));
     InicializaUnidadeBase();
     {
         TFOrvanTeste j(QStringList{});

@@ -28,6 +28,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         DefinePastaDoPrograma(dir.path() + QLatin1Char('/'));
+        DefinePastaDeConfiguracaoDoUsuario(dir.path() + QLatin1Char('/'));
         relatorioAntes = relatorio::ServicosDeRelatorio();
         inicio = std::make_unique<TInicioDoOrvan>();
         InicializaUnidadeBase();
