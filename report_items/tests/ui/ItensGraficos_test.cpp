@@ -131,8 +131,8 @@ TEST(RegrasDoGrafico, ArredondaLimitesDaEscala) {
         long double emin, emax;
     } casos[] = {
         {12, 87, false, 11, 88},   {12, 87, true, 9, 96},       {0, 1, true, -0.1L, 1.2L},
-        {0, 0, true, -0.1L, 0.1L}, {-3.7L, 2, false, -4, 3},    {0.5L, 0.5L, false, 0.4L, 0.6L},
-        {-250, -20, true, -280, -10}, {1e-5L, 3e-5L, false, 0.9e-5L, 3.1e-5L},
+        {0, 0, true, -0.1L, 0.1L}, {-3.7L, 2, false, -3.8L, 2.1L},    {0.5L, 0.5L, false, 0.4L, 0.6L},
+        {-250, -20, true, -280, 0},  {1e-5L, 3e-5L, false, 0, 4e-5L},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(double(c.min));
@@ -260,7 +260,7 @@ TEST_F(Graficos, ImagemNoTamanhoENaResolucao) {
     } casos[] = {
         {12, 10, 150, 709, 591, 6803, 5669},
         {25, 2.5, 300, 2953, 295, 14173, 1417},
-        {999, 0.1, 600, 5906, 59, 14173, 1417},
+        {999, 0.1, 600, 5906, 591, 14173, 1417},
         {7, 7, 201, 551, 551, 3969, 3969},
     };
     for (const Caso& c : casos) {
@@ -302,13 +302,13 @@ TEST_F(Graficos, DispersaoUsaOsElementosEmUsoESeusNumeros) {
         EXPECT_TRUE(proximo(d.Pontos[i].Y, r.y[i]));
         EXPECT_EQ(d.Pontos[i].Rotulo, QString::number(nums[i]));
     }
-    // 21..28 widened by a tenth and rounded to units: 18..31; 2.3..16.4 likewise: 2..19.
-    EXPECT_TRUE(proximo(d.XMinimo, 18));
+    // 21..28 widened by a tenth (18.9..30.8) and rounded outward to units: 17..31; 2.3..16.4 likewise: 1..19.
+    EXPECT_TRUE(proximo(d.XMinimo, 17));
     EXPECT_TRUE(proximo(d.XMaximo, 31));
-    EXPECT_TRUE(proximo(d.YMinimo, 2));
+    EXPECT_TRUE(proximo(d.YMinimo, 1));
     EXPECT_TRUE(proximo(d.YMaximo, 19));
     EXPECT_EQ(d.DivisoesY, 10);
-    EXPECT_TRUE(proximo(d.PassoY, 1.7L));
+    EXPECT_TRUE(proximo(d.PassoY, 1.8L));
     EXPECT_EQ(d.Titulo, QStringLiteral("Dispersão"));
     EXPECT_EQ(d.TituloX, QStringLiteral("Amostragem"));
     EXPECT_EQ(d.TituloY, QStringLiteral("Y"));
@@ -319,6 +319,11 @@ TEST_F(Graficos, PontosDosResiduosContraUmAjusteIndependente) {
     AjustaPadrao();
     const Reta r = RetaDosUsados();
     const size_t n = r.x.size();
+    // The standard error without element i.
+    auto semI = [&](size_t i) {
+        const long double sse = r.s * r.s * (n - 2);
+        return std::sqrt((sse - r.e[i] * r.e[i] / (1 - r.h[i])) / (n - 3));
+    };
     struct Caso {
         int tipo;
         std::function<long double(size_t)> x, y;
@@ -327,7 +332,9 @@ TEST_F(Graficos, PontosDosResiduosContraUmAjusteIndependente) {
         {TipoResiduosQuadraticos, [&](size_t i) { return r.estimado[i]; }, [&](size_t i) { return r.e[i] * r.e[i]; }},
         {TipoGrafValEst_x_ValObserv, [&](size_t i) { return r.y[i]; }, [&](size_t i) { return r.estimado[i]; }},
         {TipoGrafResiduosDeletados, [&](size_t i) { return r.e[i] / (1 - r.h[i]); }, [&](size_t i) { return r.e[i]; }},
-        {TipoGrafResiduosNormalizados, [&](size_t i) { return r.e[i] / r.s; }, [&](size_t i) { return r.e[i] / r.s; }},
+        {TipoGrafResiduosNormalizados, [&](size_t i) { return r.e[i] / semI(i); }, [&](size_t i) { return r.e[i] / r.s; }},
+        {TipoGrafResiduosStudentizados, [&](size_t i) { return r.e[i] / (semI(i) * std::sqrt(1 - r.h[i])); },
+         [&](size_t i) { return r.e[i] / (r.s * std::sqrt(1 - r.h[i])); }},
         {TipoGrafHiiRi2, [&](size_t i) { return (r.e[i] / r.s) * (r.e[i] / r.s); }, [&](size_t i) { return r.h[i]; }},
         {TipoGrafAutoCorrelacao, [&](size_t i) { return i == 0 ? 0 : r.e[i - 1]; }, [&](size_t i) { return r.e[i]; }},
     };
@@ -337,8 +344,7 @@ TEST_F(Graficos, PontosDosResiduosContraUmAjusteIndependente) {
         const tDesenhoDoGrafico& d = g->Desenho;
         ASSERT_EQ(d.Pontos.size(), n);
         for (size_t i = 0; i < n; ++i) {
-            if (c.tipo != TipoGrafResiduosNormalizados)
-                EXPECT_TRUE(proximo(d.Pontos[i].X, c.x(i))) << i << " " << double(d.Pontos[i].X) << " " << double(c.x(i));
+            EXPECT_TRUE(proximo(d.Pontos[i].X, c.x(i))) << i << " " << double(d.Pontos[i].X) << " " << double(c.x(i));
             EXPECT_TRUE(proximo(d.Pontos[i].Y, c.y(i))) << i;
             EXPECT_EQ(d.Pontos[i].Rotulo, QString::number(numerosUsados()[i]));
             EXPECT_TRUE(d.XMinimo <= c.x(i) + Tol && c.x(i) <= d.XMaximo + Tol);
