@@ -10,6 +10,7 @@
 #include "spreadsheet/core/Qv_Variaveis.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 
+#include <QGuiApplication>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cmath>
@@ -80,10 +81,26 @@ tItemGrafico::tItemGrafico(const QString& Titulo, int32_t Tipo, uint8_t Categori
 
 bool tItemGrafico::ValorDaCurva(long double, long double&) const { return false; }
 
+TSistema* tItemGrafico::SistemaPronto() {
+    TSistema* s = ServicosItens().Sistema;
+    if (!s) return nullptr;
+    const int n = s->NumeroDeAmostragens, k = s->NumeroDeVariaveis;
+    if (s->Residuos.Tamanho != n) s->CalculaResiduos();
+    if (s->OrdemDosResiduos.Tamanho != n) s->OrdenaResiduos();
+    if (s->Alavancagens.Tamanho != n || s->InversaXtX.Linhas != k) {
+        if (s->InversaXtX.Linhas != k) s->InverteMatriz();
+        s->CalculaAlavancagens();
+    }
+    return s;
+}
+
+bool tItemGrafico::PodeDesenhar() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+
 void tItemGrafico::CriaMarcadores() {
     if (!Editor || !Editor->VaiParaMarcador(Codigo)) return;
     // The picture's bookmark stands between the content and the comments.
-    for (const QString& s : {SufixoTitulo, SufixoAviso, SufixoConteudo, SufixoGrafico, SufixoComentarios, SufixoFinal}) {
+    for (const QString& s :
+         {SufixoTitulo, SufixoAviso, SufixoConteudo, SufixoGrafico, SufixoComentarios, SufixoFinal}) {
         Editor->VaiParaMarcador(Codigo);
         QTextCursor& c = Editor->Cursor();
         c.setPosition(Editor->Documento()->selecionaMarcador(Codigo).selectionStart());
@@ -173,7 +190,9 @@ int tItemGrafico::PixelsDoTamanho(double Centimetros, int Dpi) {
     return int(std::lround(LimitaTamanho(Centimetros) / 2.54 * ResolucaoValida(Dpi)));
 }
 
-int tItemGrafico::TwipsDoTamanho(double Centimetros) { return int(std::lround(LimitaTamanho(Centimetros) / 2.54 * 1440)); }
+int tItemGrafico::TwipsDoTamanho(double Centimetros) {
+    return int(std::lround(LimitaTamanho(Centimetros) / 2.54 * 1440));
+}
 
 void tItemGrafico::ArredondaLimitesEscala(long double& Minimo, long double& Maximo, bool Alarga) {
     // A limit that is not a number cannot be rounded; it counts as 0, so the scale stays finite.
@@ -423,8 +442,8 @@ void tItemGrafico::ConfiguraGrafico(TAChart& Chart) {
     Chart.MostraRotuloMarcador = f.RotulosMarcadores;
     Chart.FonteMarcador = f.FonteMarcadores;
     Chart.FonteMarcador.Tamanho = int32_t(std::lround(double(f.FonteMarcadores.Tamanho * k)));
-    for (const auto& [escala, eixo] : {std::pair<TEscalaChart*, const tEixoGrafico*>{&Chart.EscalaX, &f.EixoX},
-                                       {&Chart.EscalaY, &f.EixoY}}) {
+    for (const auto& [escala, eixo] :
+         {std::pair<TEscalaChart*, const tEixoGrafico*>{&Chart.EscalaX, &f.EixoX}, {&Chart.EscalaY, &f.EixoY}}) {
         escala->MostraRotulos = escala->MostraMarcas = eixo->Visivel();
         escala->MostraGrade = true;
         escala->Automatica = !eixo->Fixa();
@@ -474,7 +493,8 @@ void tItemGrafico::Marca(TAChart& Chart, const QString& Rotulo, long double X, l
 
 void tItemGrafico::Linha(TAChart& Chart, long double X1, long double Y1, long double X2, long double Y2) {
     const tRegistroGrafico& f = *FormatoAtual;
-    Chart.DesenhaLinha(f.CorLinha, f.LarguraLinha, X1, Y1, X2, Y2, TPenStyle(std::min<int>(f.EstiloLinha, psInsideFrame)));
+    Chart.DesenhaLinha(f.CorLinha, f.LarguraLinha, X1, Y1, X2, Y2,
+                       TPenStyle(std::min<int>(f.EstiloLinha, psInsideFrame)));
     Desenho.Linhas.push_back({X1, Y1, X2, Y2});
 }
 
@@ -536,8 +556,8 @@ void tItemGrafico::Figuras(tFigurasDoItem& Lista) const {
     numero(QStringLiteral("y.maximo"), {d.YMaximo});
     numero(QStringLiteral("pontos"), {(long double)d.Pontos.size()});
     for (size_t i = 0; i < d.Pontos.size(); ++i)
-        Lista.push_back({QStringLiteral("ponto.") + QString::number(i + 1), {d.Pontos[i].X, d.Pontos[i].Y},
-                         {d.Pontos[i].Rotulo}});
+        Lista.push_back(
+            {QStringLiteral("ponto.") + QString::number(i + 1), {d.Pontos[i].X, d.Pontos[i].Y}, {d.Pontos[i].Rotulo}});
     numero(QStringLiteral("linhas"), {(long double)d.Linhas.size()});
     for (size_t i = 0; i < d.Linhas.size(); ++i) {
         const tLinhaDesenhada& l = d.Linhas[i];
@@ -566,10 +586,9 @@ void tItemGrafico::Figuras(tFigurasDoItem& Lista) const {
 
 void tItemGrafico::formataEixo(QString& Texto, long double Valor, const tEixoGrafico& Eixo) const {
     try {
-        RealParaTextoCientifico(20, Eixo.Decimais, SeparadorMilhar(), Valor, true, SeparadorDecimal(),
-                                tmArredondarCasasDecimais,
-                                Eixo.SemNotacaoCientifica ? tncNaoConverter : tncConverterValoresGrandes_e_Pequenos,
-                                false, true, Texto);
+        RealParaTextoCientifico(
+            20, Eixo.Decimais, SeparadorMilhar(), Valor, true, SeparadorDecimal(), tmArredondarCasasDecimais,
+            Eixo.SemNotacaoCientifica ? tncNaoConverter : tncConverterValoresGrandes_e_Pequenos, false, true, Texto);
     } catch (const std::exception&) {
         Texto = TextoErroDeCalculo;
     }
@@ -717,6 +736,7 @@ void estende(long double v, long double& minimo, long double& maximo) {
 void tItemGraficoXYAmostragem::CalculaLayout() {
     tItemGrafico::CalculaLayout();
     if (AvisaDadosNaoProcessados(false)) return;
+    SistemaPronto();
     tRegistroGrafico& f = *FormatoAtual;
     tEstadoDosEixos& estado = EstadoDosEixos();
     const tOpcoesRelatorio& o = OpcoesRelatorio();
@@ -788,8 +808,8 @@ void tItemGraficoXYAmostragem::DescrevePontos(QString& Linha1, QString& Linha2, 
     }
 }
 
-void tItemGraficoXYAmostragem::DescrevePontoGrafico(QString& Linha1, QString& Linha2, QString& Linha3,
-                                                    long double X, long double DX, long double Y, long double DY) {
+void tItemGraficoXYAmostragem::DescrevePontoGrafico(QString& Linha1, QString& Linha2, QString& Linha3, long double X,
+                                                    long double DX, long double Y, long double DY) {
     DescrevePontos(Linha1, Linha2, Linha3, X, DX, Y, DY);
 }
 
@@ -798,8 +818,8 @@ long double tItemGraficoXAmostragem::ValorX(int Elemento) {
     return s ? s->NumeroDaAmostragem(Elemento) : 0;
 }
 
-void tItemGraficoXAmostragem::DescrevePontos(QString& Linha1, QString& Linha2, QString&, long double X,
-                                             long double DX, long double Y, long double DY) {
+void tItemGraficoXAmostragem::DescrevePontos(QString& Linha1, QString& Linha2, QString&, long double X, long double DX,
+                                             long double Y, long double DY) {
     const TSistema* s = ServicosItens().Sistema;
     if (!s) return;
     const int n = NumeroDePontos();

@@ -158,6 +158,9 @@ public:
     void Figuras(tFigurasDoItem& Lista) const override;
 
     // --- drawing and the picture
+    // Text on a chart needs the fonts of a GUI application (offscreen is enough); a tool that runs without one
+    // writes the chart items' texts and no picture, rather than stop in the font database.
+    static bool PodeDesenhar();
     void ConfiguraGrafico(TAChart& Chart);
     void InsereGrafico(TAChart& Chart);
     void InsereImagemGrafico(TAChart& Chart, const QString& NomeDoObjeto);
@@ -199,6 +202,9 @@ public:
     std::vector<long double> ValoresDaCurva;
 
 protected:
+    // The system with the residuals, their order and the leverages of the model as it is now: a chart can be
+    // written before anything else has asked for them.
+    static TSistema* SistemaPronto();
     // Drawing through these keeps the record of what was drawn.
     void Marca(TAChart& Chart, const QString& Rotulo, long double X, long double Y);
     void Linha(TAChart& Chart, long double X1, long double Y1, long double X2, long double Y2);
@@ -243,7 +249,7 @@ protected:
 class tItemGraficoXAmostragem : public tItemGraficoXYAmostragem {
 public:
     using tItemGraficoXYAmostragem::tItemGraficoXYAmostragem;
-    void DescrevePontos(QString& Linha1, QString& Linha2, QString& Linha3, long double X, long double DX,
-                        long double Y, long double DY) override;
+    void DescrevePontos(QString& Linha1, QString& Linha2, QString& Linha3, long double X, long double DX, long double Y,
+                        long double DY) override;
     long double ValorX(int Elemento) override;
 };

@@ -46,8 +46,8 @@ public:
     void TituloEixoX(QString& Texto) override;
     void TituloEixoY(QString& Texto) override;
     long double ValorY(int Elemento) override;
-    void DescrevePontos(QString& Linha1, QString& Linha2, QString& Linha3, long double X, long double DX,
-                        long double Y, long double DY) override;
+    void DescrevePontos(QString& Linha1, QString& Linha2, QString& Linha3, long double X, long double DX, long double Y,
+                        long double DY) override;
     int ColunaDaMedia = 0;
 
 protected:
@@ -193,8 +193,8 @@ public:
     long double ValorX(int Elemento) override;
     long double ValorY(int Elemento) override;
     bool ValorDaCurva(long double X, long double& Y) const override;
-    void DescrevePontos(QString& Linha1, QString& Linha2, QString& Linha3, long double X, long double DX,
-                        long double Y, long double DY) override;
+    void DescrevePontos(QString& Linha1, QString& Linha2, QString& Linha3, long double X, long double DX, long double Y,
+                        long double DY) override;
     static long double CurvaNormal(long double X);
 
 protected:

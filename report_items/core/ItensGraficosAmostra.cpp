@@ -41,7 +41,7 @@ template <class Base> bool tGraficoDeAmostra<Base>::IniciaComentario() {
 
 template <class Base> void tGraficoDeAmostra<Base>::EscreveConteudo(int Argumento) {
     tItemLaudo::EscreveConteudo(Argumento);
-    if (EscritaCancelada() || this->AvisaDadosNaoProcessados(true)) return;
+    if (EscritaCancelada() || this->AvisaDadosNaoProcessados(true) || !tItemGrafico::PodeDesenhar()) return;
     TAChart& chart = ChartDosGraficos();
     QString tx, ty;
     this->TituloEixoX(tx);
@@ -157,7 +157,7 @@ void TIL_DispTransformada::LinhasAdicionais(TAChart& Chart) {
 }
 
 void TIL_DispTransformada::DescrevePontos(QString& Linha1, QString& Linha2, QString& Linha3, long double X,
-                                         long double DX, long double Y, long double DY) {
+                                          long double DX, long double Y, long double DY) {
     tItemGraficoXAmostragem::DescrevePontos(Linha1, Linha2, Linha3, X, DX, Y, DY);
     const TSistema* s = sistema();
     if (!Linha1.isEmpty() || !s || !DentroDaTolerancia(DY, Y, s->Media(1))) return;
@@ -202,7 +202,8 @@ void TIL_Residuos::AjustaEscalas(TAChart& Chart) {
 void TIL_Residuos::EscreveCauda() {
     if (IniciaComentario()) {
         Editor->Escreve(QStringLiteral("\r"));
-        Editor->Escreve(QStringLiteral("Este gráfico pode ser usado para verificação de homocedasticidade do modelo. \r"));
+        Editor->Escreve(
+            QStringLiteral("Este gráfico pode ser usado para verificação de homocedasticidade do modelo. \r"));
     }
     EscreveAvisoValoresInvalidos();
 }
@@ -219,7 +220,8 @@ long double TIL_ResiduosQuadraticos::ValorY(int Elemento) {
     return r * r;
 }
 QString TIL_ResiduosQuadraticos::TituloDoGrafico() {
-    return Modo == ModalidadeDescritiva ? QStringLiteral("Desvios quadráticos") : QStringLiteral("Resíduos quadráticos");
+    return Modo == ModalidadeDescritiva ? QStringLiteral("Desvios quadráticos")
+                                        : QStringLiteral("Resíduos quadráticos");
 }
 void TIL_ResiduosQuadraticos::EscreveCauda() { EscreveAvisoValoresInvalidos(); }
 
@@ -249,8 +251,8 @@ void tGraficoXY::ComentarioDaReta() {
 // 43: estimated against observed values
 
 TIL_GrafValEst_x_ValObserv::TIL_GrafValEst_x_ValObserv()
-    : tGraficoXY(QStringLiteral("Valores estimados x Valores observados"), TipoGrafValEst_x_ValObserv,
-                 CategoriaGrafico, 1, ModosI) {
+    : tGraficoXY(QStringLiteral("Valores estimados x Valores observados"), TipoGrafValEst_x_ValObserv, CategoriaGrafico,
+                 1, ModosI) {
     Artigo = QStringLiteral("os");
     Causas = CausaAmostra | CausaTransformacoes | CausaModelo;
     Icone = 10;
@@ -276,7 +278,8 @@ void TIL_GrafValEst_x_ValObserv::EscreveCauda() {
     LiberaQuebraParagrafo();
     if (IniciaComentario()) {
         Editor->DefineEspacoDepois(68);
-        Editor->Escreve(QStringLiteral("Uma melhor adequação dos pontos à reta significa um melhor ajuste do modelo. \r"));
+        Editor->Escreve(
+            QStringLiteral("Uma melhor adequação dos pontos à reta significa um melhor ajuste do modelo. \r"));
     }
     EscreveAvisoValoresInvalidos();
     LiberaQuebraParagrafo();
@@ -335,7 +338,8 @@ void TIL_GrafResiduosNormalizados::TituloEixoX(QString& Texto) {
                                          : QStringLiteral(" Resíduo deletado normalizado ");
 }
 void TIL_GrafResiduosNormalizados::TituloEixoY(QString& Texto) {
-    Texto = Modo == ModalidadeDescritiva ? QStringLiteral(" Desvio normalizado ") : QStringLiteral(" Resíduo normalizado ");
+    Texto =
+        Modo == ModalidadeDescritiva ? QStringLiteral(" Desvio normalizado ") : QStringLiteral(" Resíduo normalizado ");
 }
 long double TIL_GrafResiduosNormalizados::ValorX(int Elemento) {
     const TSistema* s = sistema();
@@ -401,8 +405,8 @@ void TIL_GrafHiiRi2::EscreveCauda() {
     if (IniciaComentario()) {
         Editor->Escreve(QStringLiteral("\r"));
         Editor->Escreve(QStringLiteral("Pontos no canto inferior direito podem ser \"outliers\". \r"));
-        Editor->Escreve(
-            QStringLiteral("Pontos no canto superior esquerdo podem possuir alta influência no resultado da regressão. \r"));
+        Editor->Escreve(QStringLiteral(
+            "Pontos no canto superior esquerdo podem possuir alta influência no resultado da regressão. \r"));
     }
     EscreveAvisoValoresInvalidos();
 }
@@ -528,8 +532,8 @@ QString TIL_GrafKolmogorov::RotuloDoPonto(int Posicao) {
 namespace {
 // The scales of the Kolmogorov-Smirnov and autocorrelation charts.
 void escalasAutomaticas(TAChart& Chart, const tRegistroGrafico& f) {
-    for (const auto& [escala, eixo] : {std::pair<TEscalaChart*, const tEixoGrafico*>{&Chart.EscalaX, &f.EixoX},
-                                       {&Chart.EscalaY, &f.EixoY}}) {
+    for (const auto& [escala, eixo] :
+         {std::pair<TEscalaChart*, const tEixoGrafico*>{&Chart.EscalaX, &f.EixoX}, {&Chart.EscalaY, &f.EixoY}}) {
         escala->Automatica = true;
         escala->Passo = 0;
         escala->MostraRotulos = escala->MostraMarcas = eixo->Visivel();
@@ -553,7 +557,7 @@ void TIL_GrafKolmogorov::LinhasAdicionais(TAChart& Chart) {
     Curva(Chart, FormatoAtual->EixoX.Minimo, FormatoAtual->EixoX.Maximo);
 }
 void TIL_GrafKolmogorov::DescrevePontos(QString& Linha1, QString& Linha2, QString& Linha3, long double X,
-                                       long double DX, long double Y, long double DY) {
+                                        long double DX, long double Y, long double DY) {
     const TSistema* s = sistema();
     if (!s) return;
     const int n = NumeroDePontos();

@@ -133,7 +133,7 @@ void TIL_GraficoDistrVariaveis::DesenhaBarras(TAChart& Chart) {
 
 void TIL_GraficoDistrVariaveis::EscreveConteudo(int Argumento) {
     tItemLaudo::EscreveConteudo(Argumento);
-    if (EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
+    if (EscritaCancelada() || AvisaDadosNaoProcessados(true) || !PodeDesenhar()) return;
     TAChart& chart = ChartDosGraficos();
     chart.Desenha();
     RegistraEscalas(chart);
@@ -173,7 +173,7 @@ long double TIL_GrafDistrVariaveisNaoT::DesvioPadraoNaoTransformado(int Variavel
 
 void TIL_GrafDistrVariaveisNaoT::CalculaLayout() {
     TIL_GraficoDistrVariaveis::CalculaLayout();
-    if (AvisaDadosNaoProcessados(false)) return;
+    if (AvisaDadosNaoProcessados(false) || !PodeDesenhar()) return;
     TAChart& chart = ChartDosGraficos();
     chart.Desenha();
     RegistraEscalas(chart);
@@ -181,7 +181,7 @@ void TIL_GrafDistrVariaveisNaoT::CalculaLayout() {
 
 void TIL_GrafDistrVariaveisNaoT::EscreveConteudo(int Argumento) {
     tItemLaudo::EscreveConteudo(Argumento);
-    if (EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
+    if (EscritaCancelada() || AvisaDadosNaoProcessados(true) || !PodeDesenhar()) return;
     TAChart& chart = ChartDosGraficos();
     DesenhaBarras(chart);
     InsereGrafico(chart);
@@ -201,7 +201,8 @@ long double CurvaNormalHistograma(long double X) {
     return c.Fator * std::exp(-d * d / (2 * c.Variancia));
 }
 
-TIL_Histograma::TIL_Histograma() : tItemGrafico(QStringLiteral("Histograma"), TipoHistograma, CategoriaGrafico, 4, ModosID) {
+TIL_Histograma::TIL_Histograma()
+    : tItemGrafico(QStringLiteral("Histograma"), TipoHistograma, CategoriaGrafico, 4, ModosID) {
     Artigo = QStringLiteral("o");
     Causas = CausaModelo;
     Icone = 3;
@@ -217,7 +218,7 @@ bool TIL_Histograma::ValorDaCurva(long double X, long double& Y) const {
 void TIL_Histograma::CalculaLayout() {
     tItemGrafico::CalculaLayout();
     if (AvisaDadosNaoProcessados(false)) return;
-    const TSistema* s = sistema();
+    const TSistema* s = SistemaPronto();
     const int C = s->NumeroDeClasses;
     const long double n = s->NumeroDeAmostragens;
     const tEixoGrafico& y = FormatoAtual->EixoY;
@@ -254,7 +255,7 @@ struct tTabelaDeClasses {
 
 void TIL_Histograma::EscreveConteudo(int Argumento) {
     tItemLaudo::EscreveConteudo(Argumento);
-    if (EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
+    if (EscritaCancelada() || AvisaDadosNaoProcessados(true) || !PodeDesenhar()) return;
     const TSistema* s = sistema();
     const int C = s->NumeroDeClasses;
     const tRegistroGrafico& f = *FormatoAtual;
@@ -313,8 +314,8 @@ void TIL_Histograma::EscreveConteudo(int Argumento) {
             FormataNumero(inferior, s->LimiteInferiorDaClasse(i));
             FormataNumero(superior, s->LimiteSuperiorDaClasse(i));
             EscreveTexto(QStringLiteral("\t") + QString::number(i) + QStringLiteral(" \t") +
-                         semCasas(s->FrequenciaDaClasse(i)) + QStringLiteral(" \t") + inferior +
-                         QStringLiteral(" \t") + superior + QStringLiteral(" \r"));
+                         semCasas(s->FrequenciaDaClasse(i)) + QStringLiteral(" \t") + inferior + QStringLiteral(" \t") +
+                         superior + QStringLiteral(" \r"));
         }
         Editor->DefineEspacoDepois(0);
         tabulacoes(Editor, {});
@@ -351,8 +352,8 @@ long double percentualAcumulado(const TSistema* s, int i) {
 
 void TIL_Ogiva::EscreveConteudo(int Argumento) {
     tItemLaudo::EscreveConteudo(Argumento);
-    if (EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
-    const TSistema* s = sistema();
+    if (EscritaCancelada() || AvisaDadosNaoProcessados(true) || !PodeDesenhar()) return;
+    const TSistema* s = SistemaPronto();
     const int C = s->NumeroDeClasses;
     const tRegistroGrafico& f = *FormatoAtual;
     if (f.EixoY.Modo & 1) {
@@ -423,9 +424,8 @@ void TIL_Ogiva::EscreveConteudo(int Argumento) {
             FormataNumero(inferior, s->LimiteInferiorDaClasse(i));
             FormataNumero(superior, s->LimiteSuperiorDaClasse(i));
             RotuloUmaCasa(p, percentualAcumulado(s, i));
-            EscreveTexto(QStringLiteral("\t") + QString::number(i) + QStringLiteral(" \t") + p +
-                         QStringLiteral("% ") + QStringLiteral(" \t") + inferior + QStringLiteral("\t") + superior +
-                         QStringLiteral(" \r"));
+            EscreveTexto(QStringLiteral("\t") + QString::number(i) + QStringLiteral(" \t") + p + QStringLiteral("% ") +
+                         QStringLiteral(" \t") + inferior + QStringLiteral("\t") + superior + QStringLiteral(" \r"));
         }
         Editor->DefineEspacoDepois(0);
         tabulacoes(Editor, {});
@@ -707,7 +707,7 @@ void TIL_GrafOutliers::DesenhaGrafico() {
 
 void TIL_GrafOutliers::EscreveConteudo(int Argumento) {
     tItemLaudo::EscreveConteudo(Argumento);
-    if (EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
+    if (EscritaCancelada() || AvisaDadosNaoProcessados(true) || !PodeDesenhar()) return;
     Editor->VaiParaMarcador(Codigo + SufixoConteudo);
     AplicaFonteCorpo(true);
     Editor->DefineEspacoDepois(28);

@@ -130,9 +130,9 @@ TEST(RegrasDoGrafico, ArredondaLimitesDaEscala) {
         bool alarga;
         long double emin, emax;
     } casos[] = {
-        {12, 87, false, 11, 88},   {12, 87, true, 9, 96},       {0, 1, true, -0.1L, 1.2L},
-        {0, 0, true, -0.1L, 0.1L}, {-3.7L, 2, false, -3.8L, 2.1L},    {0.5L, 0.5L, false, 0.4L, 0.6L},
-        {-250, -20, true, -280, 0},  {1e-5L, 3e-5L, false, 0, 4e-5L},
+        {12, 87, false, 11, 88},    {12, 87, true, 9, 96},           {0, 1, true, -0.1L, 1.2L},
+        {0, 0, true, -0.1L, 0.1L},  {-3.7L, 2, false, -3.8L, 2.1L},  {0.5L, 0.5L, false, 0.4L, 0.6L},
+        {-250, -20, true, -280, 0}, {1e-5L, 3e-5L, false, 0, 4e-5L},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(double(c.min));
@@ -148,7 +148,7 @@ TEST(RegrasDoGrafico, ArredondaLimitesDaEscala) {
 }
 
 TEST(RegrasDoGrafico, ResolucaoTamanhoEPlano) {
-    const std::pair<int, int> resolucoes[] = {{90, 150}, {150, 150}, {199, 150}, {200, 200}, {249, 200}, {275, 250},
+    const std::pair<int, int> resolucoes[] = {{90, 150},  {150, 150}, {199, 150}, {200, 200}, {249, 200}, {275, 250},
                                               {300, 300}, {599, 300}, {600, 600}, {601, 150}, {-5, 150}};
     for (auto [dpi, esperado] : resolucoes) EXPECT_EQ(tItemGrafico::ResolucaoValida(dpi), esperado) << dpi;
     EXPECT_EQ(tItemGrafico::LimitaTamanho(30), 25);
@@ -169,9 +169,9 @@ TEST_F(ConfiguracoesDoGrafico, ChavesLidasSaoLimitadas) {
     ASSERT_TRUE(g);
     const QString s = item->Codigo + QLatin1Char('I');
     const std::pair<const char*, const char*> chaves[] = {
-        {"GGTGX", "30"}, {"GGTGY", "1"},   {"GGTG", "275"}, {"GGXFG", "55"}, {"GGYFG", "0"},
-        {"GGXME", "4"},  {"GGYME", "1"},   {"GGYVN", "-3"}, {"GGYVM", "9"},  {"GGNNX", "1"},
-        {"GGNNY", "0"},  {"GGTM", "0"},    {"GGPR", "7"},   {"GGEG", "9"},
+        {"GGTGX", "30"}, {"GGTGY", "1"}, {"GGTG", "275"}, {"GGXFG", "55"}, {"GGYFG", "0"},
+        {"GGXME", "4"},  {"GGYME", "1"}, {"GGYVN", "-3"}, {"GGYVM", "9"},  {"GGNNX", "1"},
+        {"GGNNY", "0"},  {"GGTM", "0"},  {"GGPR", "7"},   {"GGEG", "9"},
     };
     for (auto [k, v] : chaves) ini->WriteString(s, QLatin1String(k), QLatin1String(v));
     item->LeConfiguracoes();
@@ -332,7 +332,8 @@ TEST_F(Graficos, PontosDosResiduosContraUmAjusteIndependente) {
         {TipoResiduosQuadraticos, [&](size_t i) { return r.estimado[i]; }, [&](size_t i) { return r.e[i] * r.e[i]; }},
         {TipoGrafValEst_x_ValObserv, [&](size_t i) { return r.y[i]; }, [&](size_t i) { return r.estimado[i]; }},
         {TipoGrafResiduosDeletados, [&](size_t i) { return r.e[i] / (1 - r.h[i]); }, [&](size_t i) { return r.e[i]; }},
-        {TipoGrafResiduosNormalizados, [&](size_t i) { return r.e[i] / semI(i); }, [&](size_t i) { return r.e[i] / r.s; }},
+        {TipoGrafResiduosNormalizados, [&](size_t i) { return r.e[i] / semI(i); },
+         [&](size_t i) { return r.e[i] / r.s; }},
         {TipoGrafResiduosStudentizados, [&](size_t i) { return r.e[i] / (semI(i) * std::sqrt(1 - r.h[i])); },
          [&](size_t i) { return r.e[i] / (r.s * std::sqrt(1 - r.h[i])); }},
         {TipoGrafHiiRi2, [&](size_t i) { return (r.e[i] / r.s) * (r.e[i] / r.s); }, [&](size_t i) { return r.h[i]; }},
@@ -427,6 +428,34 @@ TEST_F(Graficos, NormalidadeEKolmogorovPelaOrdemDosResiduos) {
     EXPECT_NEAR(double(y), 0.9750021, 1e-6);
 }
 
+TEST_F(Graficos, DescricaoDoPontoSobOCursor) {
+    AjustaPadrao();
+    const Reta r = RetaDosUsados();
+    auto g = Grafico(TipoDispersao);
+    QString l1, l2, l3;
+    // The second element in use carries the number 22; the first one that fits the tolerance is described.
+    g->DescrevePontoGrafico(l1, l2, l3, 22.2L, 0.5L, r.y[1] + 0.01L, 0.1L);
+    EXPECT_EQ(l1, QStringLiteral("Observação nº 22"));
+    EXPECT_TRUE(l2.startsWith(QStringLiteral("Y = "))) << l2.toStdString();
+    EXPECT_TRUE(l3.isEmpty());
+    l1.clear();
+    g->DescrevePontoGrafico(l1, l2, l3, 25, 0.4L, 30, 0.1L);
+    EXPECT_TRUE(l1.isEmpty());
+
+    auto m = Grafico(TipoDispTransformada);
+    l1.clear();
+    m->DescrevePontoGrafico(l1, l2, l3, 100, 0.1L, r.my, 0.01L);
+    EXPECT_EQ(l1, QStringLiteral("Valor Médio"));
+
+    auto ks = Grafico(TipoGrafKolmogorov);
+    const tPontoDesenhado& p = ks->Desenho.Pontos.front();
+    l1.clear();
+    ks->DescrevePontoGrafico(l1, l2, l3, p.X, 0.001L, p.Y, 0.001L);
+    EXPECT_EQ(l1, QStringLiteral("Amostragem nº ") + p.Rotulo);
+    EXPECT_TRUE(l2.startsWith(QStringLiteral("z = ")));
+    EXPECT_TRUE(l3.startsWith(QStringLiteral("Prob(z) = ")));
+}
+
 TEST_F(Graficos, TitulosDoModoDescritivo) {
     AjustaPadrao();
     auto g = Grafico(TipoResiduosQuadraticos, 1);
@@ -508,9 +537,8 @@ TEST_F(Graficos, ClassesSomamNEOgivaTerminaEmCem) {
     const long double C = sistema.NumeroDeClasses, w = sistema.MaiorResiduo - sistema.MenorResiduo;
     EXPECT_TRUE(proximo(CurvaNormalDoHistograma.Media, (media - sistema.MenorResiduo) * C / w));
     EXPECT_TRUE(proximo(CurvaNormalDoHistograma.Variancia, m2 * C * C / (w * w)));
-    const long double maior = std::max_element(d.Classes.begin(), d.Classes.end(), [](auto& a, auto& b) {
-                                  return a.Valor < b.Valor;
-                              })->Valor;
+    const long double maior =
+        std::max_element(d.Classes.begin(), d.Classes.end(), [](auto& a, auto& b) { return a.Valor < b.Valor; })->Valor;
     EXPECT_TRUE(proximo(d.YMaximo, std::max(maior, CurvaNormalDoHistograma.Fator) + 2));
     EXPECT_TRUE(Texto(*h).contains(QStringLiteral("Ocorrências")));
 
@@ -525,8 +553,8 @@ TEST_F(Graficos, ClassesSomamNEOgivaTerminaEmCem) {
 }
 
 TEST(PassoDasClasses, ArredondaMetadesAoParENuncaZero) {
-    const std::tuple<long double, int, long double> casos[] = {
-        {100, 10, 10}, {3, 10, 1}, {25, 10, 2}, {35, 10, 4}, {15, 10, 2}, {7, 0, 7}, {0, 10, 1}};
+    const std::tuple<long double, int, long double> casos[] = {{100, 10, 10}, {3, 10, 1}, {25, 10, 2}, {35, 10, 4},
+                                                               {15, 10, 2},   {7, 0, 7},  {0, 10, 1}};
     for (auto [maximo, divisoes, passo] : casos) EXPECT_EQ(PassoDasClasses(maximo, divisoes), passo) << double(maximo);
 }
 
@@ -537,7 +565,8 @@ TEST_F(Graficos, OutliersComparacaoEstritaELinhasDentroDaFaixa) {
     AjustaPadrao();
     const Reta r = RetaDosUsados();
     long double maior = 0;
-    for (int i = 1; i <= sistema.NumeroDeAmostragens; ++i) maior = std::max(maior, std::fabs(sistema.ResiduoPadronizado(i)));
+    for (int i = 1; i <= sistema.NumeroDeAmostragens; ++i)
+        maior = std::max(maior, std::fabs(sistema.ResiduoPadronizado(i)));
     CriteriosAtivos.critSan = 0;
     CriteriosAtivos.parmSanDPadrao = double(maior);
     auto g = Grafico(TipoGrafOutliers);
@@ -572,7 +601,8 @@ TEST_F(Graficos, OutliersPercentualComMediaNulaNoModoInferencial) {
     EXPECT_TRUE(std::isfinite(d.YMinimo) && std::isfinite(d.YMaximo));
     EXPECT_LT(d.YMaximo - d.YMinimo, 100);
     EXPECT_TRUE(d.Linhas.empty());
-    for (size_t i = 0; i < d.Pontos.size(); ++i) EXPECT_TRUE(proximo(d.Pontos[i].Y, sistema.ResiduoPadronizado(int(i) + 1)));
+    for (size_t i = 0; i < d.Pontos.size(); ++i)
+        EXPECT_TRUE(proximo(d.Pontos[i].Y, sistema.ResiduoPadronizado(int(i) + 1)));
     EXPECT_TRUE(Texto(*g).contains(QStringLiteral("o percentual acima ou abaixo do valor médio da amostra.")));
 }
 
@@ -583,7 +613,8 @@ TEST_F(Graficos, OutliersContaSaneados) {
     CriteriosAtivos.parmSanDPadrao = 100;
     auto g = Grafico(TipoGrafOutliers);
     EXPECT_EQ(dynamic_cast<TIL_GrafOutliers*>(g.get())->NumeroSaneados, 1);
-    EXPECT_TRUE(Texto(*g).contains(QStringLiteral("O elemento discrepante foi removido  pelo saneamento automático. ")));
+    EXPECT_TRUE(
+        Texto(*g).contains(QStringLiteral("O elemento discrepante foi removido  pelo saneamento automático. ")));
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -87,8 +87,7 @@ QString leArgumentos(const QStringList& args, Argumentos& a) {
                 if (!probe::leNumero(x.trimmed(), n)) return QStringLiteral("valores: ") + x;
                 a.valores.push_back(n);
             }
-        }
-        else if (o == QLatin1String("--opcao")) {
+        } else if (o == QLatin1String("--opcao")) {
             const qsizetype igual = v.indexOf(QLatin1Char('='));
             if (igual <= 0) return QStringLiteral("opcao: ") + v;
             a.opcoes.append({v.left(igual).trimmed(), v.mid(igual + 1).trimmed()});
