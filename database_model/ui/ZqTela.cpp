@@ -32,6 +32,7 @@ void ReiniciaFontesDaTela() {
 }
 
 TTelaBD::TTelaBD() {
+    ReiniciaFontesDaTela();
     Calculadora.AoObterValor = [this](const QString& nome, double& valor) { return ObtemValorDaVariavel(nome, valor); };
 }
 

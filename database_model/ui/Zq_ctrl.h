@@ -294,6 +294,9 @@ private:
     IDonoDosPaineis* dono_;
 };
 
+// The thousands flag of a single-field panel's edit (integer edit for kind 1, real edit for 2 and 6).
+bool UsaPontosMilhar(const TPainel* painel);
+
 // A notice carrying the control's panel, sent when the panel has an owner.
 void EnviaMensagemAoDono(TPainel* painel, int numero);
 // An entry carrying the panel.
@@ -532,10 +535,11 @@ class TPainelGrupoEditReal : public TPainelGrupoEditInteiro {
     Q_OBJECT
 public:
     explicit TPainelGrupoEditReal(IDonoDosPaineis* dono, QWidget* pai = nullptr);
-    bool PontosMilharReal() const;
+    // The first item's real edit: its thousands flag and decimals; the setters reach every item.
+    bool PontosMilhar() const;
     int CasasDecimais() const;
     void SetCasasDecimais(int n);
-    void SetPontosMilharReal(bool p);
+    void SetPontosMilhar(bool p);
     void DadosDoControlParaLista(TEscritorDoBloco& bloco) const override;
     void DadosDaListaParaControl(TLeitorDoBloco& bloco) override;
 

@@ -102,7 +102,7 @@ bool MontaDescricaoDoPainel(TPainel* painel) {
                 } else if (tipo == tpGrupoReal) {
                     auto& gr = exige(qobject_cast<TPainelGrupoEditReal*>(painel));
                     d = cabeca2(t) + QStringLiteral("  Para conter números reais  \r\n") +
-                        pedacoDecimais(gr.CasasDecimais()) + (gr.PontosMilharReal() ? milharDoCampo : QString());
+                        pedacoDecimais(gr.CasasDecimais()) + (gr.PontosMilhar() ? milharDoCampo : QString());
                 } else if (tipo == tpGrupoTexto) {
                     d = cabeca2(t) + QStringLiteral("  Para conter textos com até ") +
                         QString::number(g.TamanhoMaximo()) + QStringLiteral(" caracteres  ");

@@ -295,7 +295,7 @@ void TPainelGrupoEditInteiro::DadosDaListaParaControl(TLeitorDoBloco& b) {
 TPainelGrupoEditReal::TPainelGrupoEditReal(IDonoDosPaineis* dono, QWidget* pai)
     : TPainelGrupoEditInteiro(dono, tpGrupoReal, pai) {}
 
-bool TPainelGrupoEditReal::PontosMilharReal() const {
+bool TPainelGrupoEditReal::PontosMilhar() const {
     auto* r = Itens.isEmpty() ? nullptr : qobject_cast<tEdit_Real*>(Itens.first().Controle->Edit);
     return r && r->PontosDeMilhar();
 }
@@ -311,7 +311,7 @@ void TPainelGrupoEditReal::SetCasasDecimais(int n) {
     casasSemItens_ = n;
 }
 
-void TPainelGrupoEditReal::SetPontosMilharReal(bool p) {
+void TPainelGrupoEditReal::SetPontosMilhar(bool p) {
     for (const auto& item : Itens)
         if (auto* r = qobject_cast<tEdit_Real*>(item.Controle->Edit)) r->DefinePontosDeMilhar(p);
     Avisa(msgPainelMudou);
@@ -320,7 +320,7 @@ void TPainelGrupoEditReal::SetPontosMilharReal(bool p) {
 TEstruturaDoCampo TPainelGrupoEditReal::estrutura() const {
     TEstruturaDoCampo e;
     e.TipoEstrutura = TEstruturaDoCampo::teReal;
-    e.PontosMilhar = PontosMilharReal();
+    e.PontosMilhar = PontosMilhar();
     e.CasasDecimais = CasasDecimais();
     return e;
 }
@@ -388,15 +388,15 @@ void TPainelIndexado::CopiaCamposDe(TPainel* origem, const QString& nomeDoItem) 
     DefineItens(nomes);
     if (origem) {
         if (origem->Tipo == tpInteiro) {
-            SetPontosMilharReal(static_cast<TPainelEdit*>(origem)->PontosMilhar());
+            SetPontosMilhar(static_cast<TPainelEdit*>(origem)->PontosMilhar());
         } else if (origem->Tipo == tpReal) {
-            SetPontosMilharReal(static_cast<TPainelEdit*>(origem)->PontosMilhar());
+            SetPontosMilhar(static_cast<TPainelEdit*>(origem)->PontosMilhar());
             SetCasasDecimais(static_cast<TPainelEditReal*>(origem)->CasasDecimais());
         } else if (origem->Tipo == tpGrupoInteiro) {
-            SetPontosMilharReal(static_cast<TPainelGrupoEditInteiro*>(origem)->PontosMilhar());
+            SetPontosMilhar(static_cast<TPainelGrupoEditInteiro*>(origem)->PontosMilhar());
         } else if (origem->Tipo == tpGrupoReal) {
             auto* g = static_cast<TPainelGrupoEditReal*>(origem);
-            SetPontosMilharReal(g->PontosMilharReal());
+            SetPontosMilhar(g->PontosMilhar());
             SetCasasDecimais(g->CasasDecimais());
         }
     }

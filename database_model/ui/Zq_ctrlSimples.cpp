@@ -28,6 +28,11 @@ bool TPainelEdit::PontosMilhar() const {
     return false;
 }
 
+bool UsaPontosMilhar(const TPainel* painel) {
+    auto* e = qobject_cast<const TPainelEdit*>(painel);
+    return e && e->PontosMilhar();
+}
+
 QWidget* TPainelEdit::PrimeiroControleDeDados() const { return Entrada->Edit; }
 
 TEstruturaDoCampo TPainelEdit::estrutura() const {
