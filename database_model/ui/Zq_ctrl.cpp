@@ -601,7 +601,6 @@ void TPainel::LeBloco(QStringList& linhas) {
     Hint = b.Valor();
     setGeometry(b.Retangulo());
     TabOrder = b.Inteiro();
-    if (b.Restantes() < 7) throw EEstruturaInvalida(linhas.value(0));
     LeMargens(Margens, linhas);
     Titulo->DadosDaListaParaControl(b);
     Sublinhado->DadosDaListaParaControl(b);

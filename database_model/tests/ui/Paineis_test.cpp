@@ -682,3 +682,31 @@ TEST(PaineisInformacoes, TextosDosPaineisEDosControles) {
     EXPECT_TRUE(MontaDescricaoDoPainel(indexado));
     EXPECT_TRUE(indexado->Descricao.isEmpty());
 }
+
+// A store that already holds other tables under the names the file uses: the tables of the file go in under
+// new names; the list keeps the name it read, the option buttons take the new one, and both say so.
+TEST(PaineisTabelas, TabelaDoArquivoGuardadaComOutroNome) {
+    TGravadorMensagens m;
+    QTemporaryDir d;
+    const QString store = d.filePath(QStringLiteral("Tabela_Variaveis.QvT"));
+    {
+        TControleTabelas t(store);
+        ASSERT_TRUE(t.AdicionaTabela(QStringLiteral("Padrão"), {{QStringLiteral("Outro"), 9}}, tvQualitativa));
+        ASSERT_TRUE(t.AdicionaTabela(QStringLiteral("Garagem"), {{QStringLiteral("S"), 1}, {QStringLiteral("N"), 0}},
+                                     tvDicotomica));
+    }
+    Folha f(store);
+    ASSERT_TRUE(f.le(le(ficha())));
+    auto* lista = qobject_cast<TPainelListDown*>(f.painel(QStringLiteral("Padrão")));
+    auto* botoes = qobject_cast<TPainelSelectButton*>(f.painel(QStringLiteral("Garagem")));
+    ASSERT_TRUE(lista && botoes);
+    EXPECT_FALSE(lista->TabelaMantida);
+    EXPECT_EQ(lista->NomeTabela, QStringLiteral("Padrão"));
+    ASSERT_EQ(lista->Opcoes.size(), 2); // the file's options, from the table stored under the new name
+    EXPECT_EQ(lista->Opcoes[1].Texto, QStringLiteral("Alto"));
+    EXPECT_FALSE(botoes->TabelaMantida);
+    EXPECT_NE(botoes->NomeTabela, QStringLiteral("Garagem"));
+    TControleTabelas t(store);
+    EXPECT_EQ(t.LeTabelaDicotomica(botoes->NomeTabela).size(), 2u);
+    EXPECT_EQ(t.LeTabelaQualitativa(QStringLiteral("Padrão")).size(), 1u);
+}
