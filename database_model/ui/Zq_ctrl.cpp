@@ -665,6 +665,13 @@ TPainel* CriaPainelDoBloco(QStringList& linhas, IDonoDosPaineis* dono, QWidget* 
     return p;
 }
 
+void LigaPaineisAEstrutura(TEstrutBancoDeDados& estrutura, IDonoDosPaineis* dono, QWidget* area) {
+    estrutura.Tabela = dono ? &dono->TabelaDosPaineis() : nullptr;
+    estrutura.CriaPainelDoBloco = [dono, area](QStringList& b) { CriaPainelDoBloco(b, dono, area); };
+    estrutura.ColunasDosPaineis = [area] { return NomesDosCampos(CamposDaArea(area)); };
+    estrutura.ColunasDaTela = [area] { return ColunasDosCampos(CamposDaArea(area)); };
+}
+
 QList<TPainel*> PaineisDaArea(const QWidget* area) {
     QList<TPainel*> r;
     if (!area) return r;

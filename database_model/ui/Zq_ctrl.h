@@ -17,6 +17,7 @@
 #include <vector>
 
 class T_DBF;
+class TEstrutBancoDeDados;
 class TEditBase;
 class TPainel;
 class QMenu;
@@ -596,6 +597,10 @@ public:
 TPainel* CriaPainelDoBloco(QStringList& linhas, IDonoDosPaineis* dono, QWidget* pai, QMenu* menu = nullptr);
 // The panel of a kind code, empty (the generator's new fields and the factory).
 TPainel* CriaPainelDoTipo(int tipo, IDonoDosPaineis* dono, QWidget* pai);
+
+// Binds the structure model to a sheet: the blocks it reads become panels on the area (their table columns
+// from the owner's table layer), and the sheet's columns are what the table is checked against and built from.
+void LigaPaineisAEstrutura(TEstrutBancoDeDados& estrutura, IDonoDosPaineis* dono, QWidget* area);
 
 // The panels of a sheet in child order (Tag 4369).
 QList<TPainel*> PaineisDaArea(const QWidget* area);

@@ -58,8 +58,7 @@ int main(int argc, char** argv) {
     area->resize(760, 20000);
     caixa.setWidget(area);
     caixa.resize(800, 600);
-    e.Tabela = &dono.Tabela;
-    e.CriaPainelDoBloco = [&](QStringList& b) { CriaPainelDoBloco(b, &dono, area); };
+    LigaPaineisAEstrutura(e, &dono, area);
     e.ArquivoEstrutura = arquivo;
     e.Cabecalho.LeCabecalho(arquivo);
     if (!e.LeEstrutura()) return 1;

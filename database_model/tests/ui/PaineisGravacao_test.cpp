@@ -56,10 +56,7 @@ TEST(PaineisGravacao, ItemCasadoGuardaColunaEDados) {
     // The sheet: one text group of items A, B and C, saved once to make the structure and the table.
     QWidget area;
     TEstrutBancoDeDados e(registro, pasta);
-    e.Tabela = &dono.Tabela;
-    e.CriaPainelDoBloco = [&](QStringList& b) { CriaPainelDoBloco(b, &dono, &area); };
-    e.ColunasDosPaineis = [&] { return NomesDosCampos(CamposDaArea(&area)); };
-    e.ColunasDaTela = [&] { return ColunasDosCampos(CamposDaArea(&area)); };
+    LigaPaineisAEstrutura(e, &dono, &area);
     {
         auto* g = new TPainelGrupoEditTexto(&dono, tpGrupoTexto, &area);
         g->Titulo->DefineTexto(QStringLiteral("Local"));
@@ -118,9 +115,7 @@ TEST(PaineisGravacao, ItemCasadoGuardaColunaEDados) {
     // The structure read again gives X on C's column, first.
     QWidget outra;
     Dono dono2;
-    e.Tabela = &dono2.Tabela;
-    e.CriaPainelDoBloco = [&](QStringList& b) { CriaPainelDoBloco(b, &dono2, &outra); };
-    e.ColunasDosPaineis = [&] { return NomesDosCampos(CamposDaArea(&outra)); };
+    LigaPaineisAEstrutura(e, &dono2, &outra);
     ASSERT_TRUE(e.CarregaBancoDeDados(QStringLiteral("Casas")));
     auto* lido = qobject_cast<TPainelGrupoEditTexto*>(PaineisDaArea(&outra).value(0));
     ASSERT_TRUE(lido);

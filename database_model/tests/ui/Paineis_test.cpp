@@ -62,8 +62,7 @@ struct Folha {
     TEstrutBancoDeDados estrutura{registro, dono.pasta.path() + "/"};
     explicit Folha(const QString& store = {}) : dono(store) {
         area.resize(800, 3000);
-        estrutura.Tabela = &dono.Tabela;
-        estrutura.CriaPainelDoBloco = [this](QStringList& b) { CriaPainelDoBloco(b, &dono, &area); };
+        LigaPaineisAEstrutura(estrutura, &dono, &area);
     }
     bool le(const QByteArray& texto) {
         const QString arquivo = dono.pasta.filePath(QStringLiteral("F.TAB"));

@@ -107,25 +107,22 @@ bool leOpcoes(const QStringList& args, Opcoes& o, QTemporaryDir& temporaria) {
     return true;
 }
 
+// A sheet on a scroll box, bound to the structure model over a registry (BDADOS.INI of the folder).
 struct Folha {
-    std::unique_ptr<TDonoDaProbe> dono;
-    TMemIniFile registro;
+    TDonoDaProbe dono;
+    std::unique_ptr<TCustomIniFile> registro;
     std::unique_ptr<TEstrutBancoDeDados> estrutura;
     QScrollArea caixa;
     QWidget* area = new QWidget;
-    explicit Folha(const QString& arquivo, const QString& tabelas)
-        : dono(new TDonoDaProbe(tabelas)), registro(QFileInfo(arquivo).absolutePath() + QStringLiteral("/BDADOS.INI")) {
+    Folha(const QString& pasta, const QString& tabelas, bool noDisco) : dono(tabelas) {
+        const QString ini = pasta + QStringLiteral("BDADOS.INI");
+        registro.reset(noDisco ? static_cast<TCustomIniFile*>(new TIniFile(ini)) : new TMemIniFile(ini));
         caixa.setWidget(area);
         area->resize(800, 20000);
-        estrutura = std::make_unique<TEstrutBancoDeDados>(registro, QFileInfo(arquivo).absolutePath() + "/");
-        liga();
+        estrutura = std::make_unique<TEstrutBancoDeDados>(*registro, pasta);
+        LigaPaineisAEstrutura(*estrutura, &dono, area);
     }
-    void liga() {
-        estrutura->Tabela = &dono->Tabela;
-        estrutura->CriaPainelDoBloco = [this](QStringList& b) { CriaPainelDoBloco(b, dono.get(), area); };
-        estrutura->ColunasDosPaineis = [this] { return NomesDosCampos(CamposDaArea(area)); };
-        estrutura->ColunasDaTela = [this] { return ColunasDosCampos(CamposDaArea(area)); };
-    }
+    // A structure file read without a registry: the name as written on its first line.
     bool le(const QString& arquivo) {
         estrutura->ArquivoEstrutura = arquivo;
         QFile f(arquivo);
@@ -148,6 +145,24 @@ TServicosDaProbe& servicos() {
     static TServicosDaProbe s;
     InstalaServicos(&s);
     return s;
+}
+
+// The steps every command on a structure file shares: options, the number of arguments, the messages to the
+// output, the sheet read (and laid out with --ajusta); then the command's own work.
+template <class Acao> int comFolha(const QStringList& args, const char* uso, int minimo, int maximo, Acao acao) {
+    QTemporaryDir temporaria(PastaTemporaria() + QStringLiteral("/paineis-XXXXXX"));
+    Opcoes o;
+    if (!leOpcoes(args, o, temporaria)) return 2;
+    if (o.resto.size() < minimo || o.resto.size() > maximo) {
+        probe::saida("erro", QStringLiteral("uso: ") + QString::fromUtf8(uso));
+        return 2;
+    }
+    servicos();
+    Folha f(QFileInfo(o.resto[0]).absolutePath() + "/", o.tabelas, false);
+    if (!f.le(o.resto[0])) return 1;
+    if (o.ajusta)
+        for (TPainel* p : PaineisDaArea(f.area)) p->AjustaComponentes();
+    return acao(f, o);
 }
 
 QString textoDoControle(QWidget* w) {
@@ -189,7 +204,7 @@ QString informacao(QWidget* w) {
 }
 
 void imprimeFolha(Folha& f) {
-    probe::saida("colunas", f.dono->Tabela.NomesDosCampos().join(QLatin1Char(',')));
+    probe::saida("colunas", f.dono.Tabela.NomesDosCampos().join(QLatin1Char(',')));
     int i = 0;
     for (TPainel* p : PaineisDaArea(f.area)) {
         std::vector<TCampoDoPainel> campos;
@@ -234,42 +249,23 @@ void imprimeFolha(Folha& f) {
 }
 
 int painelLe(const QStringList& args) {
-    QTemporaryDir temporaria(PastaTemporaria() + QStringLiteral("/paineis-XXXXXX"));
-    Opcoes o;
-    if (!leOpcoes(args, o, temporaria)) return 2;
-    if (o.resto.size() != 1) {
-        probe::saida("erro", QStringLiteral("uso: painel-le ARQUIVO.TAB [--tabelas ARQ.QvT] [--ajusta]"));
-        return 2;
-    }
-    servicos();
-    Folha f(o.resto[0], o.tabelas);
-    if (!f.le(o.resto[0])) return 1;
-    if (o.ajusta)
-        for (TPainel* p : PaineisDaArea(f.area)) p->AjustaComponentes();
-    imprimeFolha(f);
-    return 0;
+    return comFolha(args, "painel-le ARQUIVO.TAB [--tabelas ARQ.QvT] [--ajusta]", 1, 1, [](Folha& f, Opcoes&) {
+        imprimeFolha(f);
+        return 0;
+    });
 }
 PROBE_COMANDO_JANELAS("painel-le", "ARQUIVO.TAB [--tabelas ARQ.QvT] [--ajusta]", painelLe);
 
 int painelRegrava(const QStringList& args) {
-    QTemporaryDir temporaria(PastaTemporaria() + QStringLiteral("/paineis-XXXXXX"));
-    Opcoes o;
-    if (!leOpcoes(args, o, temporaria)) return 2;
-    if (o.resto.size() != 2) {
-        probe::saida("erro", QStringLiteral("uso: painel-regrava ORIGEM DESTINO [--tabelas ARQ.QvT] [--ajusta]"));
-        return 2;
-    }
-    servicos();
-    Folha f(o.resto[0], o.tabelas);
-    if (!f.le(o.resto[0])) return 1;
-    if (o.ajusta)
-        for (TPainel* p : PaineisDaArea(f.area)) p->AjustaComponentes();
-    if (!GravaArquivoInteiro(o.resto[1], TextoDasLinhas(f.estrutura->TextoDaEstrutura(BlocosDaArea(f.area))))) {
-        probe::saida("erro", QStringLiteral("Não foi possível gravar ") + o.resto[1]);
-        return 1;
-    }
-    probe::saida("resultado", QStringLiteral("ok"));
-    return 0;
+    return comFolha(
+        args, "painel-regrava ORIGEM DESTINO [--tabelas ARQ.QvT] [--ajusta]", 2, 2, [](Folha& f, Opcoes& o) {
+            if (!GravaArquivoInteiro(o.resto[1], TextoDasLinhas(f.estrutura->TextoDaEstrutura(BlocosDaArea(f.area))))) {
+                probe::saida("erro", QStringLiteral("Não foi possível gravar ") + o.resto[1]);
+                return 1;
+            }
+            probe::saida("resultado", QStringLiteral("ok"));
+            return 0;
+        });
 }
 PROBE_COMANDO_JANELAS("painel-regrava", "ORIGEM DESTINO [--tabelas ARQ.QvT] [--ajusta]", painelRegrava);
 
@@ -284,18 +280,9 @@ int painelItens(const QStringList& args) {
     }
     TServicosDaProbe& s = servicos();
     s.Respostas = o.respostas;
-    const QString pasta = QDir(o.resto[0]).absolutePath() + "/";
-    TIniFile registro(pasta + QStringLiteral("BDADOS.INI"));
-    TDonoDaProbe dono(o.tabelas);
-    TEstrutBancoDeDados e(registro, pasta);
-    QScrollArea caixa;
-    auto* area = new QWidget;
-    caixa.setWidget(area);
-    area->resize(800, 20000);
-    e.Tabela = &dono.Tabela;
-    e.CriaPainelDoBloco = [&](QStringList& b) { CriaPainelDoBloco(b, &dono, area); };
-    e.ColunasDosPaineis = [&] { return NomesDosCampos(CamposDaArea(area)); };
-    e.ColunasDaTela = [&] { return ColunasDosCampos(CamposDaArea(area)); };
+    Folha f(QDir(o.resto[0]).absolutePath() + "/", o.tabelas, true);
+    TEstrutBancoDeDados& e = *f.estrutura;
+    QWidget* area = f.area;
     if (!e.CarregaBancoDeDados(o.resto[1])) {
         probe::saida("erro", QStringLiteral("Não foi possível abrir o banco de dados ") + o.resto[1]);
         return 1;
@@ -341,47 +328,31 @@ int painelItens(const QStringList& args) {
 PROBE_COMANDO_JANELAS("painel-itens", "PASTA BANCO TITULO NOME... [--respostas R,...] [--grava]", painelItens);
 
 int telaExpande(const QStringList& args) {
-    QTemporaryDir temporaria(PastaTemporaria() + QStringLiteral("/paineis-XXXXXX"));
-    Opcoes o;
-    if (!leOpcoes(args, o, temporaria)) return 2;
-    if (o.resto.size() < 2) {
-        probe::saida("erro", QStringLiteral("uso: tela-expande ARQUIVO.TAB EQUACAO..."));
-        return 2;
-    }
-    servicos();
-    Folha f(o.resto[0], o.tabelas);
-    if (!f.le(o.resto[0])) return 1;
-    TelaBD().Area = f.area;
-    for (const QString& eq : o.resto.mid(1)) {
-        QString t;
-        TelaBD().ExpandeReferencias(eq, t);
-        probe::saida("texto", escapa(t));
-    }
-    TelaBD().Area = nullptr;
-    return 0;
+    return comFolha(args, "tela-expande ARQUIVO.TAB EQUACAO...", 2, 9999, [](Folha& f, Opcoes& o) {
+        TelaBD().Area = f.area;
+        for (const QString& eq : o.resto.mid(1)) {
+            QString t;
+            TelaBD().ExpandeReferencias(eq, t);
+            probe::saida("texto", escapa(t));
+        }
+        TelaBD().Area = nullptr;
+        return 0;
+    });
 }
 PROBE_COMANDO_JANELAS("tela-expande", "ARQUIVO.TAB EQUACAO...", telaExpande);
 
 int telaValor(const QStringList& args) {
-    QTemporaryDir temporaria(PastaTemporaria() + QStringLiteral("/paineis-XXXXXX"));
-    Opcoes o;
-    if (!leOpcoes(args, o, temporaria)) return 2;
-    if (o.resto.size() < 2) {
-        probe::saida("erro", QStringLiteral("uso: tela-valor ARQUIVO.TAB NOME..."));
-        return 2;
-    }
-    servicos();
-    Folha f(o.resto[0], o.tabelas);
-    if (!f.le(o.resto[0])) return 1;
-    TelaBD().Area = f.area;
-    for (const QString& nome : o.resto.mid(1)) {
-        double v = 0;
-        const bool achou = TelaBD().ObtemValorDaVariavel(nome, v);
-        probe::saida("valor",
-                     escapa(nome + '|' + QString::fromStdString(probe::numero(v)) + '|' + (achou ? "1" : "0")));
-    }
-    TelaBD().Area = nullptr;
-    return 0;
+    return comFolha(args, "tela-valor ARQUIVO.TAB NOME...", 2, 9999, [](Folha& f, Opcoes& o) {
+        TelaBD().Area = f.area;
+        for (const QString& nome : o.resto.mid(1)) {
+            double v = 0;
+            const bool achou = TelaBD().ObtemValorDaVariavel(nome, v);
+            probe::saida("valor",
+                         escapa(nome + '|' + QString::fromStdString(probe::numero(v)) + '|' + (achou ? "1" : "0")));
+        }
+        TelaBD().Area = nullptr;
+        return 0;
+    });
 }
 PROBE_COMANDO_JANELAS("tela-valor", "ARQUIVO.TAB NOME...", telaValor);
 
