@@ -709,3 +709,67 @@ TEST(PaineisTabelas, TabelaDoArquivoGuardadaComOutroNome) {
     EXPECT_EQ(t.LeTabelaDicotomica(botoes->NomeTabela).size(), 2u);
     EXPECT_EQ(t.LeTabelaQualitativa(QStringLiteral("Padrão")).size(), 1u);
 }
+
+// The comment panel shows its comment as its title, cut to the inner width, placed by its alignment; the
+// frame type, stored under the crossed key, decides the bevels at the layout.
+TEST(PaineisLayout, ComentarioAlinhadoECortado) {
+    Dono dono;
+    QWidget area;
+    auto* c = new TPainelComentario(&dono, &area);
+    c->setGeometry(0, 0, 300, 40);
+    c->Hint = QStringLiteral("Dados");
+    const auto& M = c->Margens;
+    struct Caso {
+        int alinhamento;
+        int esquerda; // -1: computed below
+    } casos[] = {{1, M[mgEsquerda] + 2}, {2, -1}, {3, -1}};
+    for (const Caso& k : casos) {
+        c->Alinhamento = uint8_t(k.alinhamento);
+        c->AjustaComponentes();
+        const int w = c->Titulo->width();
+        const int esperado = k.alinhamento == 1   ? k.esquerda
+                             : k.alinhamento == 2 ? (300 - M[mgDireita] - M[mgEsquerda] - w) / 2
+                                                  : 300 - M[mgDireita] - w;
+        EXPECT_EQ(c->Titulo->x(), esperado) << k.alinhamento;
+        EXPECT_EQ(c->Titulo->y(), M[mgTopoBase] + 2);
+    }
+    c->Hint = QString(200, QLatin1Char('W'));
+    c->AjustaComponentes();
+    EXPECT_EQ(c->Titulo->width(), 300 - M[mgDireita] - M[mgEsquerda] - 4);
+    EXPECT_EQ(c->height(), 2 * M[mgTopoBase] + c->Titulo->height() + 4);
+
+    c->TipoMoldura = 3;
+    c->AjustaComponentes();
+    QStringList l;
+    TEscritorDoBloco b(l);
+    c->DadosDoControlParaLista(b);
+    EXPECT_EQ(l, (QStringList{"ALINH.TEXTO 3", "BEV_INTERNO 1", "BEV_EXTERNO 2", "TIPO-MOLDURA 3"}));
+}
+
+// Option buttons whose block carries no option pairs keep the store's dichotomic table, with the buttons'
+// captions in place of its two texts.
+TEST(PaineisTabelas, BotoesSemParesUsamATabelaGuardada) {
+    TGravadorMensagens m;
+    QTemporaryDir d;
+    const QString store = d.filePath(QStringLiteral("Tabela_Variaveis.QvT"));
+    {
+        TControleTabelas t(store);
+        ASSERT_TRUE(t.AdicionaTabela(QStringLiteral("Garagem"),
+                                     {{QStringLiteral("Tem"), 1}, {QStringLiteral("Falta"), 0}}, tvDicotomica));
+    }
+    QByteArray texto = le(ficha());
+    texto.replace(QStringLiteral(" OPÇÃO0  Sim\r\n VALOROPÇÃO0  1\r\n OPÇÃO1  Não\r\n VALOROPÇÃO1  0\r\n").toLatin1(),
+                  "");
+    ASSERT_FALSE(texto.contains(QStringLiteral("OPÇÃO0  Sim").toLatin1()));
+    Folha f(store);
+    ASSERT_TRUE(f.le(texto));
+    auto* botoes = qobject_cast<TPainelSelectButton*>(f.painel(QStringLiteral("Garagem")));
+    ASSERT_TRUE(botoes);
+    TControleTabelas t(store);
+    const tTabelaDeOpcoes guardada = t.LeTabelaDicotomica(botoes->NomeTabela);
+    ASSERT_EQ(guardada.size(), 2u);
+    EXPECT_EQ(guardada[0].Texto, QStringLiteral("Sim"));
+    EXPECT_EQ(guardada[1].Texto, QStringLiteral("Não"));
+    EXPECT_EQ(double(botoes->Botoes[0].Controle->Valor), 1.0);
+    EXPECT_EQ(double(botoes->Botoes[1].Controle->Valor), 0.0);
+}
