@@ -288,7 +288,7 @@ public:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
-    // Draws the border of a frame type (raised, lowered, framed) as the comment panel sets it.
+    // The base layout hides the panel while its parts move; each layout shows it again when it is done.
     void mostraPainel();
 
 private:
