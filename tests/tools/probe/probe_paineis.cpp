@@ -57,6 +57,8 @@ public:
     QList<int> Respostas;
     int Mensagem(const tPedidoMensagem& p) override {
         probe::saida("mensagem", escapa(p.TextoSimples));
+        // A question is answered no where it can be, so that no data is given up unasked.
+        if (p.Resultados.contains(mrNo)) return mrNo;
         return p.Resultados.isEmpty() ? mrOk : p.Resultados.first();
     }
     int ExecutaModal(QDialog& janela) override {
