@@ -773,3 +773,39 @@ TEST(PaineisTabelas, BotoesSemParesUsamATabelaGuardada) {
     EXPECT_EQ(double(botoes->Botoes[0].Controle->Valor), 1.0);
     EXPECT_EQ(double(botoes->Botoes[1].Controle->Valor), 0.0);
 }
+
+// The indexed panel takes its items from the field to correct: a single field gives one item named after
+// its title, a group its items (or the one named), with the number format of the source.
+TEST(PaineisCasamento, IndexadoCopiaOsCamposDaOrigem) {
+    Dono dono;
+    QWidget area;
+    auto* real = new TPainelEditReal(&dono, tpReal, &area);
+    real->Titulo->DefineTexto(QStringLiteral("Preço"));
+    real->SetCasasDecimais(3);
+    real->SetPontosMilhar(true);
+    auto* grupo = new TPainelGrupoEditInteiro(&dono, tpGrupoInteiro, &area);
+    grupo->NumColunas = 2;
+    grupo->DefineItens({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    auto* indexado = new TPainelIndexado(&dono, &area);
+
+    Respostas nenhuma({});
+    indexado->CopiaCamposDe(real, QString());
+    ASSERT_EQ(indexado->Titulos.size(), 1);
+    EXPECT_EQ(indexado->Titulos[0].Nome, QStringLiteral("Preço"));
+    EXPECT_EQ(indexado->CasasDecimais(), 3);
+    EXPECT_TRUE(indexado->PontosMilhar());
+    EXPECT_TRUE(indexado->NomeNoDBFDoItem(0).startsWith(QStringLiteral("CALC")));
+
+    Respostas uma({-1});
+    indexado->CopiaCamposDe(grupo, QString());
+    EXPECT_EQ(indexado->NumColunas, 2);
+    QStringList nomes;
+    for (const auto& t : indexado->Titulos) nomes << t.Nome;
+    EXPECT_EQ(nomes, (QStringList{"a", "b", "c"}));
+
+    Respostas outra({});
+    indexado->CopiaCamposDe(grupo, QStringLiteral("b"));
+    EXPECT_EQ(indexado->NumColunas, 1);
+    ASSERT_EQ(indexado->Titulos.size(), 1);
+    EXPECT_EQ(indexado->Titulos[0].Nome, QStringLiteral("b"));
+}
