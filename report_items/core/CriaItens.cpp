@@ -1,4 +1,7 @@
 #include "report_items/core/ItensEstatisticaBasica.h"
+#include "report_items/core/ItemDerivadas.h"
+#include "report_items/core/ItemExtrapolacao.h"
+#include "report_items/core/ItemMicronumerosidade.h"
 #include "report_items/core/ItemFormacaoValor.h"
 #include "report_items/core/ItensDescricaoVariaveis.h"
 #include "report_items/core/ItemIntervaloConfianca.h"
@@ -36,6 +39,9 @@ std::unique_ptr<tItemLaudo> CriaItem(int Tipo) {
     case TipoFormacaoValores: return NovoItem<TIL_FormacaoValores>();
     case TipoIntervalosdeConfianca: return NovoItem<TIl_IntervalosdeConfianca>();
     case TipoAvaliando_x_Amostra: return NovoItem<TIL_Avaliando_x_Amostra>();
+    case TipoMicronumerosidade: return NovoItem<TIL_Micronumerosidade>();
+    case TipoExtrapolacao: return NovoItem<TIL_Extrapolacao>();
+    case TipoDerivadas: return NovoItem<TIl_Derivadas>();
     default: return nullptr;
     }
 }

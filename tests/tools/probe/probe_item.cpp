@@ -235,6 +235,12 @@ int item(const QStringList& args) {
     cfg.Itens = {item.get()};
     PreparaItensDoRelatorio(modo);
     DefineEstimativaNosItens(0);
+    // The broadcast stores the median in the item's section; a statistic given as an option ("TEXQA", "TEPQT")
+    // is the one the command asks for, so the options are stored and read again after it.
+    if (!a.opcoes.isEmpty()) {
+        for (const auto& [chave, valor] : a.opcoes) ini.WriteString(secao, chave, valor);
+        item->LeConfiguracoes();
+    }
 
     DocumentoRico doc;
     TEditorLaudo editor(&doc);
@@ -259,6 +265,10 @@ int item(const QStringList& args) {
         tFigurasDoItem figuras;
         item->Figuras(figuras);
         for (const tFiguraDoItem& f : figuras) {
+            if (f.Campos.empty() && !f.Texto.isNull()) {
+                probe::saida(f.Nome.toStdString().c_str(), f.Texto);
+                continue;
+            }
             std::string v;
             for (size_t i = 0; i < f.Campos.size(); ++i) v += (i ? ";" : "") + campo(f.Campos[i]);
             probe::saida(f.Nome.toStdString().c_str(), v);

@@ -1,0 +1,233 @@
+#include "AmostraMista.h"
+#include "regression/core/Qv_Significancias.h"
+#include "report_items/core/ItemExtrapolacao.h"
+
+namespace {
+
+class ItemExtrapolacao : public AmostraMista {
+protected:
+    void SetUp() override {
+        AmostraMista::SetUp();
+        CriteriosPadrao(CriteriosAtivos);
+        item = NovoItem<TIL_Extrapolacao>();
+        item->IncluiExtremos = true;
+    }
+    QList<QList<QStringList>> TabelasDoItem() const { return Tabelas(QStringLiteral("LEXT~CT")); }
+    QString Texto() const { return TextoSemTabelas(QStringLiteral("LEXT~CT")); }
+    std::unique_ptr<TIL_Extrapolacao> item;
+};
+
+// Every figure of the three tests against the independent fit, for each rule and each statistic: the estimate
+// against the dependent's limits, the characteristic beyond its limit, and the estimates at each regressor's
+// sample extremes taken by the same statistic as Y, so that they compare like with like.
+TEST_F(ItemExtrapolacao, FigurasConferemComAjusteIndependente) {
+    struct Caso {
+        const char* nome;
+        int regra, estatistica, neav;
+        bool ctvpe;
+        const char* situacao; // table 1, the area's row
+        int falhas;
+        const char* estimado; // table 2, the status cell
+    };
+    const Caso casos[] = {
+        {"regra 0 pela mediana", 0, 0, 0, false, " Não aprovada ", 1, "Não aprovada"},
+        {"regra 1 pela média, uma extrapolação admitida", 1, 1, 1, false, " Aprovada ", 0, "Aprovada"},
+        {"regra 1 pela mediana, nenhuma admitida", 1, 0, 0, false, " Excesso de extrapolações ", 0, "Aprovada"},
+        {"regra 1 pela moda, todas podem extrapolar", 1, 2, 0, true, " Aprovada ", 0, "Aprovada"},
+        {"regra 2 pela moda", 2, 2, 0, false, " Sim ", 1, "Sim"},
+    };
+    using namespace amostra_mista;
+    MontaAmostra();
+    AvaliandoPadrao();
+    ASSERT_TRUE(AjustaModelo());
+    const AjusteIndependente ref = Referencia();
+    const std::vector<long double> x0{260, 2, 1};
+    const std::vector<std::pair<long double, long double>> extremos{{120, 200}, {1, 3}, {0, 1}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        CriteriosAtivos.cena = int16_t(c.regra);
+        CriteriosAtivos.neav = int16_t(c.neav);
+        CriteriosAtivos.ctvpe = c.ctvpe;
+        item->Estatistica = c.estatistica;
+        EscreveNoLaudo(*item);
+        auto f = Mapa(*item);
+        const long double desl = Deslocamento(ref, c.estatistica);
+        const long double Ye = std::exp(ref.Estimativa(x0) + desl);
+        Confere(f["Ye"], Ye, "Ye");
+        Confere(f["Y"], Ye, "Y");
+        EXPECT_EQ(f["Ymin"], 148700);
+        EXPECT_EQ(f["Ymax"], 279300);
+        Confere(f["q"], (Ye - 279300) / 279300, "q");
+        EXPECT_EQ(f["r"], 0);
+        // nelavi = nelavs = 1: the excess above decides.
+        Confere(f["d"], (Ye - 279300) / 279300, "d");
+        Confere(f["L"], 0.5L * Ye, "L");
+        Confere(f["U"], 1.5L * Ye, "U");
+        EXPECT_EQ(f["N"], 1);
+        EXPECT_EQ(f["F"], c.falhas);
+        EXPECT_EQ(f["Q"], 0);
+        EXPECT_EQ(f["D"], 0);
+        EXPECT_EQ(Nomes(*item)[QStringLiteral("var.1.nome")], QStringLiteral("Area"));
+        EXPECT_EQ(Nomes(*item)[QStringLiteral("var.2.nome")], QStringLiteral("Padrao"));
+        Confere(f["var.1.variacao"], 0.3L, "variacao da área");
+        EXPECT_EQ(f["var.2.variacao"], 0);
+        int reprovadas = 0;
+        for (int i = 1; i <= 3; ++i) {
+            const QString p = QStringLiteral("var.%1.").arg(i);
+            std::vector<long double> xmin = x0, xmax = x0;
+            xmin[size_t(i - 1)] = extremos[size_t(i - 1)].first;
+            xmax[size_t(i - 1)] = extremos[size_t(i - 1)].second;
+            const long double emin = std::exp(ref.Estimativa(xmin) + desl);
+            const long double emax = std::exp(ref.Estimativa(xmax) + desl);
+            EXPECT_EQ(f[p + QStringLiteral("min")], extremos[size_t(i - 1)].first);
+            EXPECT_EQ(f[p + QStringLiteral("max")], extremos[size_t(i - 1)].second);
+            EXPECT_EQ(f[p + QStringLiteral("objeto")], x0[size_t(i - 1)]);
+            Confere(f[p + QStringLiteral("est_min")], emin, "est_min");
+            Confere(f[p + QStringLiteral("est_max")], emax, "est_max");
+            const long double v = emin / Ye - 1, t = emax / Ye - 1;
+            Confere(f[p + QStringLiteral("v")], v, "v");
+            Confere(f[p + QStringLiteral("t")], t, "t");
+            // Both below Y, the deeper one decides against neelvI; mixed signs, the larger one when both or
+            // neither pass.
+            const long double d = f[p + QStringLiteral("d")];
+            if (v < 0 && t < 0) {
+                EXPECT_EQ(d, std::min(f[p + QStringLiteral("v")], f[p + QStringLiteral("t")]));
+            }
+            const bool aprovado = (v >= -0.5L) && (t >= -0.5L) && v <= 0.5L && t <= 0.5L;
+            EXPECT_EQ(f[p + QStringLiteral("extremos")], aprovado ? 1 : 0);
+            if (!aprovado) ++reprovadas;
+        }
+        EXPECT_EQ(f["X"], reprovadas);
+        const auto tabelas = TabelasDoItem();
+        ASSERT_EQ(tabelas.size(), 3);
+        EXPECT_EQ(tabelas[0][1][5], QString::fromUtf8(c.situacao));
+        EXPECT_EQ(tabelas[1][1][5], QString::fromUtf8(c.estimado));
+        EXPECT_EQ(tabelas[0][1][0], QStringLiteral("Area"));
+        EXPECT_EQ(tabelas[0][1][4], QStringLiteral("30% acima do lim. superior "));
+        EXPECT_EQ(tabelas[2].size(), 7);
+        EXPECT_EQ(NumeroDeErros, 0);
+    }
+}
+
+TEST_F(ItemExtrapolacao, TextosDaAnalisePorRegra) {
+    MontaAmostra();
+    AvaliandoPadrao();
+    ASSERT_TRUE(AjustaModelo());
+    const struct {
+        int regra, neav;
+        bool ctvpe;
+        const char* caracteristicas;
+        bool excesso, naoAtendidos;
+    } casos[] = {
+        {0, 0, false, "• As características do objeto sob avaliação não atendem aos limites especificados.", false,
+         true},
+        {1, 0, false, "• As características do objeto sob avaliação não atendem aos limites especificados.", true,
+         true},
+        // Every characteristic may extrapolate: the count is no limit at all.
+        {1, 0, true, "• As características do objeto sob avaliação atendem aos limites definidos em", false, false},
+        {2, 0, false, "• As características do objeto sob avaliação atendem aos limites especificados.", false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.regra * 10 + c.ctvpe);
+        CriteriosAtivos.cena = int16_t(c.regra);
+        CriteriosAtivos.neav = int16_t(c.neav);
+        CriteriosAtivos.ctvpe = c.ctvpe;
+        EscreveNoLaudo(*item);
+        const QString t = Texto();
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.caracteristicas))) << t.toStdString();
+        EXPECT_EQ(t.contains(QStringLiteral("\"Excesso de extrapolações\"")), c.excesso) << t.toStdString();
+        EXPECT_EQ(t.contains(QStringLiteral("variáveis independentes não foram atendidos")), c.naoAtendidos)
+            << t.toStdString();
+    }
+}
+
+// A dependent whose sample minimum is negative: an estimate between the limits lies within them, not far
+// below; a zero sample limit gives the infinite mark only to a value beyond it.
+TEST_F(ItemExtrapolacao, LimitesNegativosEZero) {
+    Coluna(1, QStringLiteral("Y"), std::vector<long double>{-50, -30, -12, 10, 29, 52, 70, 88, 101, 120});
+    Coluna(2, QStringLiteral("X"), std::vector<long double>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    ASSERT_TRUE(Ajusta({{1, 1}, {2, 1}}));
+    CriteriosAtivos.cena = 0;
+    const struct {
+        const char* objeto;
+        long double variacao;
+        const char* coluna4;
+    } casos[] = {
+        {"4,5", 0, "Dentro dos limites amostrais "},
+        {"0", 0, "Dentro dos limites amostrais "},
+        {"-1", -1e308L, "Abaixo dos limites amostrais "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.objeto);
+        CaracteristicasDoAvaliando.clear();
+        Avaliando(QStringLiteral("X"), QString::fromUtf8(c.objeto));
+        EscreveNoLaudo(*item);
+        auto f = Mapa(*item);
+        EXPECT_EQ(f["var.1.variacao"], c.variacao);
+        const auto tabelas = TabelasDoItem();
+        ASSERT_GE(tabelas.size(), 2);
+        EXPECT_EQ(tabelas[0][1][4], QString::fromUtf8(c.coluna4));
+        if (std::string(c.objeto) == "4,5") {
+            EXPECT_EQ(f["q"], 0);
+            EXPECT_EQ(f["r"], 0);
+            EXPECT_EQ(tabelas[1][1][4], QStringLiteral("Dentro dos limites"));
+            EXPECT_EQ(tabelas[1][1][5], QStringLiteral("Aprovada"));
+        } else if (std::string(c.objeto) == "-1") {
+            // Below the negative minimum: the shortfall is measured against its magnitude, and is negative.
+            EXPECT_LT(f["r"], 0);
+            EXPECT_EQ(tabelas[1][1][5], QStringLiteral("Não aprovada"));
+        }
+    }
+}
+
+TEST_F(ItemExtrapolacao, ModeloSemRegressoresEAvaliandoSemValores) {
+    MontaAmostra();
+    AvaliandoPadrao();
+    // The dependent alone leaves no statistics to test, but a model whose estimate is the mean.
+    Ajusta({{1, 2}});
+    ASSERT_EQ(sistema.NumeroDeVariaveis, 1);
+    ASSERT_EQ(sistema.Modelo.Coeficientes.Tamanho, 1);
+    EscreveNoLaudo(*item);
+    auto tabelas = TabelasDoItem();
+    ASSERT_EQ(tabelas.size(), 3);
+    EXPECT_EQ(tabelas[0].size(), 1);
+    EXPECT_EQ(tabelas[1].size(), 2);
+    EXPECT_EQ(tabelas[2].size(), 1);
+    EXPECT_EQ(NumeroDeErros, 0);
+
+    CaracteristicasDoAvaliando.clear();
+    ASSERT_TRUE(AjustaModelo());
+    EscreveNoLaudo(*item);
+    EXPECT_TRUE(TabelasDoItem().isEmpty());
+    EXPECT_TRUE(Texto().contains(QStringLiteral("Não é possível calcular as extrapolações.")));
+    EXPECT_EQ(NumeroDeErros, 0);
+}
+
+TEST_F(ItemExtrapolacao, OpcoesGravadasLidasECopiadas) {
+    modalidade.Modalidade = 0;
+    item->Modo = 0;
+    item->IncluiExtremos = true;
+    item->ComentaDependente = false;
+    item->Estatistica = 2;
+    item->GravaConfiguracoes();
+    EXPECT_EQ(ini->ReadInteger(QStringLiteral("LEXT~I"), QStringLiteral("TEXQA"), -1), 2);
+    EXPECT_TRUE(ini->ReadBool(QStringLiteral("LEXT~I"), QStringLiteral("TEXEE"), false));
+    auto outro = NovoItem<TIL_Extrapolacao>();
+    outro->Modo = 0;
+    EXPECT_FALSE(outro->IncluiExtremos);
+    outro->LeConfiguracoes();
+    EXPECT_TRUE(outro->IncluiExtremos);
+    EXPECT_FALSE(outro->ComentaDependente);
+    EXPECT_EQ(outro->Estatistica, 2);
+    auto terceiro = NovoItem<TIL_Extrapolacao>();
+    terceiro->CopiaConfiguracoes(*outro);
+    EXPECT_EQ(terceiro->Estatistica, 2);
+    EXPECT_FALSE(terceiro->ComentaDependente);
+    ServicosItens().TodosOsItens = {terceiro.get()};
+    terceiro->Modo = 0;
+    DefineEstimativaNosItens(1);
+    EXPECT_EQ(terceiro->Estatistica, 1);
+    EXPECT_EQ(ini->ReadInteger(QStringLiteral("LEXT~I"), QStringLiteral("TEXQA"), -1), 1);
+}
+
+} // namespace
