@@ -426,8 +426,8 @@ public:
     QCheckBox *CBDestacarValoresCalculados = nullptr, *CBDestacarDadosAvaliandoExtr = nullptr,
               *CBDestacarLimExtr = nullptr, *CBiIncluiDescricaoTesteExtr = nullptr, *CBIncluiConclusoesExtr = nullptr,
               *CBIncluiTabExtrapCarac = nullptr, *CBIncluiTabExtrapEstimativa = nullptr,
-              *CBIncluiTabExtrapLimites = nullptr, *CBObsLimitesObjetoExtr = nullptr,
-              *CBObsLimitesVarDepExtr = nullptr, *CBObsLimitesVarsIndepExtr = nullptr;
+              *CBIncluiTabExtrapLimites = nullptr, *CBObsLimitesObjetoExtr = nullptr, *CBObsLimitesVarDepExtr = nullptr,
+              *CBObsLimitesVarsIndepExtr = nullptr;
     void TIL_ExtrapolacaoClick();
     void HabilitaComentariosExtrapolacao();
     class TRadioGroup* RGTipoCalcDerivadas = nullptr;

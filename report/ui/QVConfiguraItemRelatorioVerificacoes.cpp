@@ -78,9 +78,9 @@ void TFConfiguraItemRelatorio::MontaPaginasVerificacoes() {
                                               QStringLiteral("Incluir descrição do teste de extrapolações"));
         CBIncluiConclusoesExtr =
             m.Caixa(QStringLiteral("CBIncluiConclusoesExtr"), QStringLiteral("Incluir análise das extrapolações"));
-        CBIncluiTabExtrapCarac = m.Caixa(
-            QStringLiteral("CBIncluiTabExtrapCarac"),
-            QStringLiteral("Incluir tabela de limites amostrais das características do objeto sob avaliação"));
+        CBIncluiTabExtrapCarac =
+            m.Caixa(QStringLiteral("CBIncluiTabExtrapCarac"),
+                    QStringLiteral("Incluir tabela de limites amostrais das características do objeto sob avaliação"));
         CBIncluiTabExtrapEstimativa =
             m.Caixa(QStringLiteral("CBIncluiTabExtrapEstimativa"),
                     QStringLiteral("Incluir tabela do valor estimado em relação aos limites amostrais da variável "
@@ -97,9 +97,9 @@ void TFConfiguraItemRelatorio::MontaPaginasVerificacoes() {
         CBDestacarDadosAvaliandoExtr = m.CaixaDeDestaque(QStringLiteral("CBDestacarDadosAvaliandoExtr"),
                                                          QStringLiteral("Destacar dados do objeto sob avaliação"));
         // The three comment boxes live in the comments group.
-        CBObsLimitesObjetoExtr = m.CaixaDeDestaque(
-            QStringLiteral("CBObsLimitesObjetoExtr"),
-            QStringLiteral("Comentários sobre os limites amostrais das características do objeto"));
+        CBObsLimitesObjetoExtr =
+            m.CaixaDeDestaque(QStringLiteral("CBObsLimitesObjetoExtr"),
+                              QStringLiteral("Comentários sobre os limites amostrais das características do objeto"));
         CBObsLimitesVarDepExtr =
             m.CaixaDeDestaque(QStringLiteral("CBObsLimitesVarDepExtr"),
                               QStringLiteral("Comentários sobre o valor estimado e os limites da variável dependente"));
@@ -108,9 +108,10 @@ void TFConfiguraItemRelatorio::MontaPaginasVerificacoes() {
             QStringLiteral("Comentários sobre o valor estimado nos extremos das variáveis independentes"));
         fecha(m);
         for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
-                 CBiIncluiDescricaoTesteExtr, CBIncluiConclusoesExtr, CBIncluiTabExtrapCarac, CBIncluiTabExtrapEstimativa,
-                 CBIncluiTabExtrapLimites, CBDestacarLimExtr, CBDestacarValoresCalculados, CBDestacarDadosAvaliandoExtr,
-                 CBObsLimitesObjetoExtr, CBObsLimitesVarDepExtr, CBObsLimitesVarsIndepExtr})
+                 CBiIncluiDescricaoTesteExtr, CBIncluiConclusoesExtr, CBIncluiTabExtrapCarac,
+                 CBIncluiTabExtrapEstimativa, CBIncluiTabExtrapLimites, CBDestacarLimExtr, CBDestacarValoresCalculados,
+                 CBDestacarDadosAvaliandoExtr, CBObsLimitesObjetoExtr, CBObsLimitesVarDepExtr,
+                 CBObsLimitesVarsIndepExtr})
             aoClicar(b, [this] { TIL_ExtrapolacaoClick(); });
         RGModoAvaliacaoParaTesteExtr->OnClick = [this] { TIL_ExtrapolacaoClick(); };
         aoClicar(BtnConfiguraExxtrapolacao, [this] { AbreCriteriosDoItem(3, 14); });
@@ -146,8 +147,9 @@ void TFConfiguraItemRelatorio::CarregaItemVerificacao(tItemTabela* t, uint8_t Mo
     const QString corpoTabela = QStringLiteral(" Corpo da tabela ");
     const QList<QWidget*> semComentarios{PNL_ConfigTitulo, PNL_ConfigElementos, PNL_Tabs, PNL_CorpoItem, PNL_NBItens};
     const QList<QWidget*> comComentarios = semComentarios + QList<QWidget*>{PNL_Comentarios};
-    const QStringList t5s{QStringLiteral(" Título "), QStringLiteral(" Subtítulos "), QStringLiteral(" Corpo do texto "),
-                          QStringLiteral(" Destaques do texto "), QStringLiteral(" Comentários ")};
+    const QStringList t5s{QStringLiteral(" Título "), QStringLiteral(" Subtítulos "),
+                          QStringLiteral(" Corpo do texto "), QStringLiteral(" Destaques do texto "),
+                          QStringLiteral(" Comentários ")};
     const QList<void*> f5{&t->FormatoTitulo, &t->FormatoSubtitulo, &t->FormatoDoCorpo, &t->FormatoDestaques,
                           &t->FormatoComentarios};
     const QStringList t4{QStringLiteral(" Título "), QStringLiteral(" Corpo do texto "),
@@ -156,11 +158,10 @@ void TFConfiguraItemRelatorio::CarregaItemVerificacao(tItemTabela* t, uint8_t Mo
 
     if (auto* m = dynamic_cast<TIL_Micronumerosidade*>(t)) {
         DefineAbasComponentes(TabSet_1, t5s, f5);
-        DefineAbasComponentes(TabSet_2,
-                              {titulosColunas, QStringLiteral(" Primeira coluna "), corpoTabela,
-                               QStringLiteral(" Última coluna ")},
-                              {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo,
-                               &t->FormatoCelulaFinal});
+        DefineAbasComponentes(
+            TabSet_2,
+            {titulosColunas, QStringLiteral(" Primeira coluna "), corpoTabela, QStringLiteral(" Última coluna ")},
+            {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo, &t->FormatoCelulaFinal});
         MostraPaineis(semComentarios);
         marca(CBVerificarNumeroAmostragens, m->VerificaAmostra);
         marca(CBVerificarVariaveisQualitativas, m->VerificaQualitativas);
@@ -180,12 +181,13 @@ void TFConfiguraItemRelatorio::CarregaItemVerificacao(tItemTabela* t, uint8_t Mo
         return;
     }
     if (auto* e = dynamic_cast<TIL_Extrapolacao*>(t)) {
-        DefineAbasComponentes(TabSet_1, Modo == ModalidadeInferencial ? t5s : t4, Modo == ModalidadeInferencial ? f5 : f4);
-        DefineAbasComponentes(TabSet_2,
-                              {titulosColunas, QStringLiteral(" Coluna c/ nomes das variáveis "), corpoTabela,
-                               QStringLiteral(" Coluna c/ análise dos valores ")},
-                              {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo,
-                               &t->FormatoCelulaFinal});
+        DefineAbasComponentes(TabSet_1, Modo == ModalidadeInferencial ? t5s : t4,
+                              Modo == ModalidadeInferencial ? f5 : f4);
+        DefineAbasComponentes(
+            TabSet_2,
+            {titulosColunas, QStringLiteral(" Coluna c/ nomes das variáveis "), corpoTabela,
+             QStringLiteral(" Coluna c/ análise dos valores ")},
+            {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo, &t->FormatoCelulaFinal});
         MostraPaineis(comComentarios);
         marca(CBDestacarLimExtr, e->DestacaLimites);
         marca(CBDestacarValoresCalculados, t->Destaque1);
@@ -208,7 +210,8 @@ void TFConfiguraItemRelatorio::CarregaItemVerificacao(tItemTabela* t, uint8_t Mo
     }
     if (auto* d = dynamic_cast<TIl_Derivadas*>(t)) {
         DefineAbasComponentes(TabSet_1, t4, f4);
-        DefineAbasComponentes(TabSet_2, {titulosColunas, QStringLiteral(" Coluna com nomes das variáveis "), corpoTabela},
+        DefineAbasComponentes(TabSet_2,
+                              {titulosColunas, QStringLiteral(" Coluna com nomes das variáveis "), corpoTabela},
                               {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo});
         MostraPaineis(comComentarios);
         marca(CBDestacarVarCalcDerivadas, t->Destaque1);

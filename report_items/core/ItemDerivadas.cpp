@@ -125,7 +125,8 @@ void TIl_Derivadas::CalculaLayout() {
     if (MostraPonto) {
         const TGridOrvanDados* p = PlanilhaDosItens();
         const int cy = s->ColunaDaVariavel(1);
-        const QString amostra = p && cy > 0 ? p->TextoDoValor(cy, 8888888888.888888L) : QStringLiteral("8888888888,888888");
+        const QString amostra =
+            p && cy > 0 ? p->TextoDoValor(cy, 8888888888.888888L) : QStringLiteral("8888888888,888888");
         LargurasColunas[size_t(j++)] = LarguraTextoEditor(amostra);
     }
     const int jd = j, jp = j + 1;
@@ -133,13 +134,14 @@ void TIl_Derivadas::CalculaLayout() {
     LargurasColunas[size_t(jp)] = LarguraTextoTwips(QStringLiteral("___dy(**)____"), FormatoCelulaCabecalho);
     SemContarErros([&] {
         for (int r = 1; r <= k - 1; ++r) {
-            LargurasColunas[0] = std::max(
-                LargurasColunas[0], LarguraTextoTwips(s->NomeDaVariavel(r + 1) + QStringLiteral("___"), FormatoCelulaInicial));
+            LargurasColunas[0] =
+                std::max(LargurasColunas[0],
+                         LarguraTextoTwips(s->NomeDaVariavel(r + 1) + QStringLiteral("___"), FormatoCelulaInicial));
             for (int c : {jd, jp}) {
                 QString t;
                 TextoCelula(c, r, t);
-                LargurasColunas[size_t(c)] =
-                    std::max(LargurasColunas[size_t(c)], LarguraTextoTwips(t + QStringLiteral("___"), FormatoCelulaCorpo));
+                LargurasColunas[size_t(c)] = std::max(LargurasColunas[size_t(c)],
+                                                      LarguraTextoTwips(t + QStringLiteral("___"), FormatoCelulaCorpo));
             }
         }
     });
@@ -231,9 +233,10 @@ void TIl_Derivadas::EscreveConteudo(int Argumento) {
     Editor->Escreve(QStringLiteral("] foi calculada usando avaliação pela "));
     EscreveValor(Destaque1, estatistica);
     Editor->Escreve(QStringLiteral(" em função das variáveis independentes, tomada "));
-    EscreveValor(Destaque1, Ponto == PontoDaEstimativa      ? QStringLiteral("no ponto de estimativa")
-                            : Ponto == PontoMedioDosExtremos ? QStringLiteral("na média dos valores extremos da amostra")
-                                                             : QStringLiteral("no ponto médio da amostra"));
+    EscreveValor(Destaque1, Ponto == PontoDaEstimativa ? QStringLiteral("no ponto de estimativa")
+                            : Ponto == PontoMedioDosExtremos
+                                ? QStringLiteral("na média dos valores extremos da amostra")
+                                : QStringLiteral("no ponto médio da amostra"));
     Editor->DefineEspacoDepois(0);
     Editor->Escreve(QStringLiteral(". \r"));
     Editor->Escreve(QStringLiteral(" \r"));
@@ -253,8 +256,8 @@ void TIl_Derivadas::EscreveConteudo(int Argumento) {
                             QStringLiteral(" são usados nos cálculos os valores do objeto sob avaliação de cada "
                                            "variável independente. \r"));
         else if (Ponto == PontoMedioDosExtremos)
-            Editor->Escreve(QStringLiteral("  • na ") + aspas + QStringLiteral("média dos valores extremos da amostra") +
-                            aspas +
+            Editor->Escreve(QStringLiteral("  • na ") + aspas +
+                            QStringLiteral("média dos valores extremos da amostra") + aspas +
                             QStringLiteral(" são usados nos cálculos a média entre o valor mínimo e máximo encontrado "
                                            "na amostra de cada variável independente. \r"));
         else

@@ -39,10 +39,10 @@ public:
     // False when the estimate raised a math error.
     bool CalculaPonto();
 
-    int32_t Estatistica = 0;       // TEPQT: 0 median, 1 mean, 2 mode
-    int32_t Ponto = 2;             // TDPAD
-    bool MostraPonto = true;       // TDMPD
-    bool ValoresComoTexto = true;  // TDVVS
+    int32_t Estatistica = 0;      // TEPQT: 0 median, 1 mean, 2 mode
+    int32_t Ponto = 2;            // TDPAD
+    bool MostraPonto = true;      // TDMPD
+    bool ValoresComoTexto = true; // TDVVS
 
     // Entry j - 1 for model variable j (entry 0 is y).
     std::vector<long double> PontoDeAnalise;

@@ -66,7 +66,9 @@ bool TIL_Extrapolacao::DefineEstimativaDoItem(int Estimativa) {
 }
 
 QString TIL_Extrapolacao::nomeDaEstatistica() const {
-    return Estatistica == 1 ? QStringLiteral("média") : Estatistica == 2 ? QStringLiteral("moda") : QStringLiteral("mediana");
+    return Estatistica == 1   ? QStringLiteral("média")
+           : Estatistica == 2 ? QStringLiteral("moda")
+                              : QStringLiteral("mediana");
 }
 
 // The count limit has no meaning when every characteristic may extrapolate: the criteria table then does not
@@ -82,8 +84,7 @@ bool TIL_Extrapolacao::CaracteristicasReprovadas() const {
 
 // ---- computation
 
-bool TIL_Extrapolacao::EstimativaNoPonto(int Posicao, long double Valor, long double& Estimativa,
-                                         uint8_t& Erro) const {
+bool TIL_Extrapolacao::EstimativaNoPonto(int Posicao, long double Valor, long double& Estimativa, uint8_t& Erro) const {
     TSistema* s = sistema();
     Estimativa = 0;
     Erro = 0;
@@ -269,8 +270,9 @@ void TIL_Extrapolacao::CalculaLayout() {
 
 void TIL_Extrapolacao::CalculaLarguras() {
     const int n = int(Resultados.size());
-    const char* t12[] = {"_Sob avaliação__",          "_amostral__", "_amostral__", "_objeto sob__",
-                         "_característica do objeto__", "__Não aprovado__"};
+    const char* t12[] = {
+        "_Sob avaliação__", "_amostral__", "_amostral__", "_objeto sob__", "_característica do objeto__",
+        "__Não aprovado__"};
     larguras12_.assign(6, 0);
     for (int j = 0; j < 6; ++j)
         larguras12_[size_t(j)] = LarguraTextoTwips(QString::fromUtf8(t12[j]), FormatoCelulaCabecalho);
@@ -286,8 +288,9 @@ void TIL_Extrapolacao::CalculaLarguras() {
                 for (int j = 0; j < 6; ++j) {
                     QString texto;
                     TextoCelula(j, l, texto);
-                    const tRegistroFonte& f =
-                        j == 0 ? FormatoCelulaInicial : j == 5 ? FormatoCelulaFinal : FormatoCelulaCorpo;
+                    const tRegistroFonte& f = j == 0   ? FormatoCelulaInicial
+                                              : j == 5 ? FormatoCelulaFinal
+                                                       : FormatoCelulaCorpo;
                     const int w = LarguraTextoTwips(texto + QString::fromLatin1(j == 5 ? "__" : "___"), f);
                     larguras12_[size_t(j)] = std::max(larguras12_[size_t(j)], w);
                 }
@@ -297,8 +300,9 @@ void TIL_Extrapolacao::CalculaLarguras() {
             for (int j = 0; j < 5; ++j) {
                 QString texto;
                 TextoCelula(j, l, texto);
-                const tRegistroFonte& f =
-                    j == 0 ? FormatoCelulaInicial : j == 4 ? FormatoCelulaFinal : FormatoCelulaCorpo;
+                const tRegistroFonte& f = j == 0   ? FormatoCelulaInicial
+                                          : j == 4 ? FormatoCelulaFinal
+                                                   : FormatoCelulaCorpo;
                 larguras3_[size_t(j)] =
                     std::max(larguras3_[size_t(j)], LarguraTextoTwips(texto + QStringLiteral("___"), f));
             }
@@ -330,7 +334,8 @@ void TIL_Extrapolacao::TextoCelula(int Coluna, int Linha, QString& Texto) {
                                             "Limite amostral superior", "Valor do objeto sob avaliação",
                                             "Variação da característica do objeto em relação aos limites amostrais"};
             if (Coluna >= 0 && Coluna < 5) Texto = QString::fromUtf8(titulos[Coluna]);
-            if (Coluna == 5) Texto = R == 2 ? QStringLiteral("Extrapolou limites amostrais") : QStringLiteral("Situação");
+            if (Coluna == 5)
+                Texto = R == 2 ? QStringLiteral("Extrapolou limites amostrais") : QStringLiteral("Situação");
             return;
         }
         if (Linha > int(Resultados.size())) return;
@@ -349,7 +354,7 @@ void TIL_Extrapolacao::TextoCelula(int Coluna, int Linha, QString& Texto) {
                 Texto = QStringLiteral("Acima dos limites amostrais ");
             else
                 Texto = percentualSignificativo(std::fabs(A.VariacaoCaracteristica)) + QLatin1Char('%') +
-                        (A.AbaixoDoMinimo   ? QStringLiteral(" abaixo do lim. inferior ")
+                        (A.AbaixoDoMinimo  ? QStringLiteral(" abaixo do lim. inferior ")
                          : A.AcimaDoMaximo ? QStringLiteral(" acima do lim. superior ")
                                            : QString());
             break;
@@ -376,7 +381,8 @@ void TIL_Extrapolacao::TextoCelula(int Coluna, int Linha, QString& Texto) {
                                             "Limite amostral superior", "Valor estimado",
                                             "Variação do valor estimado em relação aos limites amostrais"};
             if (Coluna >= 0 && Coluna < 5) Texto = QString::fromUtf8(titulos[Coluna]);
-            if (Coluna == 5) Texto = R == 2 ? QStringLiteral("Extrapolou limites amostrais") : QStringLiteral("Situação");
+            if (Coluna == 5)
+                Texto = R == 2 ? QStringLiteral("Extrapolou limites amostrais") : QStringLiteral("Situação");
             return;
         }
         if (Linha != 1) return;
@@ -711,8 +717,8 @@ void TIL_Extrapolacao::EscreveDescricaoDosTestes() {
         const QString abertura = Plural ? QStringLiteral(" que os ") : QStringLiteral(" que o ");
         const QString sujeito =
             Plural ? QStringLiteral("valores estimados nos extremos amostrais") : QStringLiteral("valor estimado");
-        const QString depois =
-            Plural ? QStringLiteral(" de cada uma das variáveis independentes sejam até ") : QStringLiteral(" seja até ");
+        const QString depois = Plural ? QStringLiteral(" de cada uma das variáveis independentes sejam até ")
+                                      : QStringLiteral(" seja até ");
         if (Pv != 0 || Iv != 0) {
             if (Iv > 0) {
                 escreve(QStringLiteral("• "));
@@ -886,7 +892,8 @@ void TIL_Extrapolacao::EscreveTabelaCaracteristicas() {
     } else if (c.ctvpe) {
         deAcordo(c.ceav, QStringLiteral(", todas"), QStringLiteral("Todas "));
         Editor->DefineEspacoDepois(46);
-        escreve(QStringLiteral(" as características do objeto sob avaliação podem extrapolar os limites amostrais. \r"));
+        escreve(
+            QStringLiteral(" as características do objeto sob avaliação podem extrapolar os limites amostrais. \r"));
     } else {
         const bool ca = c.ceav;
         if (c.ceav || c.ceba) {
@@ -895,8 +902,9 @@ void TIL_Extrapolacao::EscreveTabelaCaracteristicas() {
             escreve(QStringLiteral(", "));
         }
         if (c.neav == 0) {
-            escreve((ca ? QStringLiteral("n") : QStringLiteral("N")) +
-                    QStringLiteral("enhuma característica do objeto sob avaliação pode extrapolar os limites amostrais"));
+            escreve(
+                (ca ? QStringLiteral("n") : QStringLiteral("N")) +
+                QStringLiteral("enhuma característica do objeto sob avaliação pode extrapolar os limites amostrais"));
         } else if (c.neav == 1) {
             escreve((ca ? QStringLiteral("u") : QStringLiteral("U")) +
                     QStringLiteral("ma característica do objeto sob avaliação pode extrapolar os limites amostrais"));
@@ -1031,7 +1039,8 @@ void TIL_Extrapolacao::EscreveTabelaVariavelDependente() {
     AplicaFonteSubtitulo();
     Editor->DefineEspacoAntes(57);
     Editor->DefineEspacoDepois(198);
-    escreve(QStringLiteral("Extrapolação do valor estimado em relação aos limites amostrais da variável dependente \r"));
+    escreve(
+        QStringLiteral("Extrapolação do valor estimado em relação aos limites amostrais da variável dependente \r"));
     Editor->DefineEspacoAntes(0);
     AplicaFonteCorpo(true);
     Editor->DefineEspacoDepois(113);
@@ -1093,7 +1102,8 @@ void TIL_Extrapolacao::EscreveTabelaVariavelDependente() {
         } else {
             escreve(QStringLiteral("N"));
         }
-        escreve(QStringLiteral("ão são admitidas extrapolações do valor estimado em relação aos limites amostrais. \r"));
+        escreve(
+            QStringLiteral("ão são admitidas extrapolações do valor estimado em relação aos limites amostrais. \r"));
         Editor->DefineEspacoDepois(0);
     }
 
@@ -1141,8 +1151,8 @@ void TIL_Extrapolacao::EscreveTabelaVariavelDependente() {
                     t += QStringLiteral(" (excede o limite permitido em ") + percentual1(ad - limite) +
                          QStringLiteral(" pontos percentuais)");
                 else
-                    t += QStringLiteral(" (dentro do limite permitido de ") + percentual1(limite) +
-                         QStringLiteral("%)");
+                    t +=
+                        QStringLiteral(" (dentro do limite permitido de ") + percentual1(limite) + QStringLiteral("%)");
                 escreve(t);
             } else {
                 escreve(dentro);
@@ -1342,9 +1352,7 @@ void TIL_Extrapolacao::Figuras(tFigurasDoItem& Lista) const {
         const ResultadoAvaliacaoLimiteAmostral& A = Resultados[i];
         const QString p = QStringLiteral("var.") + QString::number(i + 1) + QLatin1Char('.');
         Lista.push_back({p + QStringLiteral("nome"), {}, A.Nome});
-        auto campo = [&](const char* nome, long double v) {
-            Lista.push_back({p + QString::fromLatin1(nome), {v}});
-        };
+        auto campo = [&](const char* nome, long double v) { Lista.push_back({p + QString::fromLatin1(nome), {v}}); };
         campo("min", A.LimiteInferior);
         campo("max", A.LimiteSuperior);
         campo("objeto", A.ValorObjeto);

@@ -108,8 +108,9 @@ void TIL_Micronumerosidade::CalculaLayout() {
                 else
                     ++Invalidas[i];
             }
-            if (std::any_of(lista.begin(), lista.end(),
-                            [&](const RecFrequenciaItemVariavelQD& f) { return f.Frequencia > 0 && f.Frequencia < mq; }))
+            if (std::any_of(lista.begin(), lista.end(), [&](const RecFrequenciaItemVariavelQD& f) {
+                    return f.Frequencia > 0 && f.Frequencia < mq;
+                }))
                 ++NQF;
             if (!ListaNaoOcorridas)
                 std::stable_partition(lista.begin(), lista.end(),
@@ -167,7 +168,8 @@ void TIL_Micronumerosidade::TextoCelula(int Coluna, int Linha, QString& Texto) {
     if (Linha == 0) {
         switch (Coluna) {
         case 0:
-            Texto = tabelaQualitativa_ ? QStringLiteral("Informações\ncaracterísticas") : QStringLiteral("Alternativas");
+            Texto =
+                tabelaQualitativa_ ? QStringLiteral("Informações\ncaracterísticas") : QStringLiteral("Alternativas");
             break;
         case 1: Texto = QStringLiteral("Ocorrências\nna amostra"); break;
         case 2: Texto = QStringLiteral("Atende ao mínimo\nde ocorrências"); break;
@@ -230,7 +232,8 @@ void TIL_Micronumerosidade::FraseQuantidade(int Numero, bool Qualitativa) {
     TextoUma(false, uma);
     EscreveValor(Destaque1, Numero == 1 ? uma + QLatin1Char(' ') : QString::number(Numero));
     if (Numero == 1)
-        escreve(QStringLiteral("variável ") + (Qualitativa ? QStringLiteral("qualitativa") : QStringLiteral("dicotômica")));
+        escreve(QStringLiteral("variável ") +
+                (Qualitativa ? QStringLiteral("qualitativa") : QStringLiteral("dicotômica")));
     else
         escreve(QStringLiteral(" variáveis ") +
                 (Qualitativa ? QStringLiteral("qualitativas") : QStringLiteral("dicotômicas")));
@@ -312,7 +315,8 @@ void TIL_Micronumerosidade::EscreveVerificacao() {
                 escreve(QStringLiteral("C"));
             }
             if (Q) {
-                escreve(QStringLiteral("ada informação característica das variáveis qualitativas deve ter, no mínimo, "));
+                escreve(
+                    QStringLiteral("ada informação característica das variáveis qualitativas deve ter, no mínimo, "));
                 numero(mq);
                 escreve(QStringLiteral(" ocorrência") + (mq > 1 ? QStringLiteral("s") : QString()));
                 if (c.Mcn_NMQ < PQ && PQ < c.Mcn_PSQ)
@@ -339,7 +343,8 @@ void TIL_Micronumerosidade::EscreveVerificacao() {
             FraseQuantidade(N, Qualitativa);
             escreve(QStringLiteral(" em uso no modelo "));
             if (F == 0)
-                escreve(N == 1 ? QStringLiteral("e ela atende aos limites") : QStringLiteral("e todas atendem aos limites"));
+                escreve(N == 1 ? QStringLiteral("e ela atende aos limites")
+                               : QStringLiteral("e todas atendem aos limites"));
             else if (F == 1)
                 escreve(N == 1 ? QStringLiteral("e ela não atende aos limites")
                                : QStringLiteral("e uma delas não atende aos limites"));
@@ -359,7 +364,8 @@ void TIL_Micronumerosidade::EscreveVerificacao() {
             FraseQuantidade(N, Qualitativa);
             escreve(QStringLiteral(" em uso no modelo"));
             if (F == 0)
-                escreve(N == 1 ? QStringLiteral(" e ela atende aos limites") : QStringLiteral(" e todas atendem aos limites"));
+                escreve(N == 1 ? QStringLiteral(" e ela atende aos limites")
+                               : QStringLiteral(" e todas atendem aos limites"));
             else if (F == 1)
                 escreve(N == 1 ? QStringLiteral(" e ela não atende aos limites")
                                : QStringLiteral(" e uma delas não atende aos limites"));
@@ -423,7 +429,8 @@ void TIL_Micronumerosidade::EscreveVerificacao() {
                             escreve(QStringLiteral(" aos limites e"));
                         } else {
                             EscreveValor(Destaque1, QStringLiteral("nenhuma"));
-                            escreve(QStringLiteral(" das variáveis qualitativas em uso no modelo atende aos limites e"));
+                            escreve(
+                                QStringLiteral(" das variáveis qualitativas em uso no modelo atende aos limites e"));
                         }
                     } else {
                         escreve(QStringLiteral(", dentre as "));
@@ -514,7 +521,8 @@ void TIL_Micronumerosidade::EscreveVerificacao() {
                         escreve(QStringLiteral(" variáveis qualitativas têm frequência "));
                     }
                 } else {
-                    escreve(QStringLiteral("Dentre as ") + QString::number(NQ) + QStringLiteral(" variáveis qualitativas, ") +
+                    escreve(QStringLiteral("Dentre as ") + QString::number(NQ) +
+                            QStringLiteral(" variáveis qualitativas, ") +
                             (NQF == 1 ? uma + QStringLiteral(" variável tem frequência ")
                                       : QString::number(NQF) + QStringLiteral(" variáveis têm frequência ")));
                 }
@@ -527,9 +535,10 @@ void TIL_Micronumerosidade::EscreveVerificacao() {
                 escreve(QStringLiteral(", em pelo menos uma das informações características. \r"));
             }
             if (TabelaQualitativas) {
-                escreve(QStringLiteral("\rFrequência de ocorrência de cada característica da") +
-                        (NQ == 1 ? QStringLiteral(" variável qualitativa:") : QStringLiteral("s variáveis qualitativas:")) +
-                        QStringLiteral(" \r"));
+                escreve(
+                    QStringLiteral("\rFrequência de ocorrência de cada característica da") +
+                    (NQ == 1 ? QStringLiteral(" variável qualitativa:") : QStringLiteral("s variáveis qualitativas:")) +
+                    QStringLiteral(" \r"));
                 const TGridOrvanDados* p = PlanilhaDosItens();
                 for (int coluna : ColunasDoTipo(tvQualitativa)) {
                     if (EscritaCancelada()) break;
@@ -541,9 +550,9 @@ void TIL_Micronumerosidade::EscreveVerificacao() {
         }
         if (NQF == 0 && NDF == 0) {
             AplicaFonteCorpo(true);
-            escreve(QStringLiteral("Todas as opções d") +
-                    (NQ == 1 ? QStringLiteral("a variável qualitativa ")
-                             : QStringLiteral("as ") + QString::number(NQ) + QStringLiteral(" variáveis qualitativas ")));
+            escreve(QStringLiteral("Todas as opções d") + (NQ == 1 ? QStringLiteral("a variável qualitativa ")
+                                                                   : QStringLiteral("as ") + QString::number(NQ) +
+                                                                         QStringLiteral(" variáveis qualitativas ")));
             if (ND > 0) {
                 escreve(QStringLiteral("e a") + QStringLiteral("mbas alternativas d"));
                 if (ND == 1) {
@@ -580,10 +589,11 @@ void TIL_Micronumerosidade::EscreveVerificacao() {
         Editor->DefineEspacoAntes(0);
         Editor->DefineEspacoDepois(0);
         if (NDF == 0) {
-            escreve(ND == 1 ? QStringLiteral("A variável dicotômica apresenta na amostra a frequência mínima exigida em "
-                                             "ambas as alternativas")
-                            : QStringLiteral("Todas as variáveis dicotômicas apresentam na amostra a frequência mínima "
-                                             "exigida em ambas as alternativas"));
+            escreve(ND == 1
+                        ? QStringLiteral("A variável dicotômica apresenta na amostra a frequência mínima exigida em "
+                                         "ambas as alternativas")
+                        : QStringLiteral("Todas as variáveis dicotômicas apresentam na amostra a frequência mínima "
+                                         "exigida em ambas as alternativas"));
             if (c.Mcn_PDN) {
                 escreve(QStringLiteral(" e atendem aos limites definidos em "));
                 norma();
@@ -599,7 +609,8 @@ void TIL_Micronumerosidade::EscreveVerificacao() {
                     escreve(QStringLiteral(" variáveis dicotômicas têm frequência "));
                 }
             } else {
-                escreve(QStringLiteral("Dentre as ") + QString::number(ND) + QStringLiteral(" variáveis dicotômicas, ") +
+                escreve(QStringLiteral("Dentre as ") + QString::number(ND) +
+                        QStringLiteral(" variáveis dicotômicas, ") +
                         (NDF == 1 ? uma + QStringLiteral(" variável tem frequência ")
                                   : QString::number(NDF) + QStringLiteral(" variáveis têm frequência ")));
             }
@@ -641,9 +652,9 @@ void TIL_Micronumerosidade::EscreveTabelaQualitativa(int Coluna) {
                        LarguraTextoTwips(QStringLiteral("__Atende ao mínimo__"), FormatoCelulaCabecalho)};
     for (int r = 0; r < L; ++r) {
         const RecFrequenciaItemVariavelQD& f = lista[size_t(r)];
-        LargurasColunas[0] = std::max(LargurasColunas[0],
-                                      LarguraTextoTwips(QStringLiteral("__") + f.Texto + QStringLiteral("__"),
-                                                        FormatoCelulaInicial));
+        LargurasColunas[0] =
+            std::max(LargurasColunas[0],
+                     LarguraTextoTwips(QStringLiteral("__") + f.Texto + QStringLiteral("__"), FormatoCelulaInicial));
         if (f.Frequencia > 0 && f.Frequencia < mq) ++S;
     }
     AjustaLargurasColunas(LargurasColunas, nullptr, 3);
@@ -706,8 +717,8 @@ void TIL_Micronumerosidade::EscreveTabelaDicotomica(int Coluna) {
     int A = 0;
     for (const RecFrequenciaItemVariavelQD& f : par) {
         LargurasColunas[0] =
-            std::max(LargurasColunas[0],
-                     LarguraTextoTwips(QStringLiteral("_[x]_") + f.Texto + QStringLiteral("_"), FormatoCelulaCabecalho));
+            std::max(LargurasColunas[0], LarguraTextoTwips(QStringLiteral("_[x]_") + f.Texto + QStringLiteral("_"),
+                                                           FormatoCelulaCabecalho));
         if (f.Frequencia < md) ++A;
     }
     AjustaLargurasColunas(LargurasColunas, nullptr, 3);
@@ -809,7 +820,7 @@ struct tChaveMicro {
     bool TIL_Micronumerosidade::*Opcao;
 };
 const tChaveMicro chavesMicro[] = {
-    {"MNMNA", &TIL_Micronumerosidade::VerificaAmostra},    {"MNMVQ", &TIL_Micronumerosidade::VerificaQualitativas},
+    {"MNMNA", &TIL_Micronumerosidade::VerificaAmostra},     {"MNMVQ", &TIL_Micronumerosidade::VerificaQualitativas},
     {"MNMVD", &TIL_Micronumerosidade::VerificaDicotomicas}, {"MNMIA", &TIL_Micronumerosidade::DestacaAmostra},
     {"MNMTQ", &TIL_Micronumerosidade::TabelaQualitativas},  {"MNMCQ", &TIL_Micronumerosidade::ComentaQualitativas},
     {"MNIF0", &TIL_Micronumerosidade::ListaNaoOcorridas},   {"MNMTD", &TIL_Micronumerosidade::TabelaDicotomicas},

@@ -33,15 +33,15 @@ public:
     int IndiceDaOpcao(long double Valor) const;
 
     // --- options
-    bool VerificaAmostra = true;       // MNMNA
-    bool VerificaQualitativas = true;  // MNMVQ
-    bool VerificaDicotomicas = true;   // MNMVD
-    bool DestacaAmostra = true;        // MNMIA
-    bool TabelaQualitativas = true;    // MNMTQ
-    bool ComentaQualitativas = true;   // MNMCQ
-    bool ListaNaoOcorridas = false;    // MNIF0
-    bool TabelaDicotomicas = true;     // MNMTD
-    bool ComentaDicotomicas = true;    // MNMCD
+    bool VerificaAmostra = true;      // MNMNA
+    bool VerificaQualitativas = true; // MNMVQ
+    bool VerificaDicotomicas = true;  // MNMVD
+    bool DestacaAmostra = true;       // MNMIA
+    bool TabelaQualitativas = true;   // MNMTQ
+    bool ComentaQualitativas = true;  // MNMCQ
+    bool ListaNaoOcorridas = false;   // MNIF0
+    bool TabelaDicotomicas = true;    // MNMTD
+    bool ComentaDicotomicas = true;   // MNMCD
 
     // --- counts of the last layout, per grid column (index column - 1)
     std::vector<std::vector<RecFrequenciaItemVariavelQD>> Frequencias;

@@ -30,7 +30,9 @@ protected:
             valor << Texto(Valor[i]);
             area << Texto(Area[i]);
             padrao << QString::fromUtf8(nomes[int(Padrao[i])]);
-            esquina << (i == 13 ? QStringLiteral("talvez") : Esquina[i] ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+            esquina << (i == 13      ? QStringLiteral("talvez")
+                        : Esquina[i] ? QStringLiteral("TRUE")
+                                     : QStringLiteral("FALSE"));
         }
         // Rows 15 (not used) and 16 (sanitised) would stretch every range and every count.
         valor << QStringLiteral("5000000") << QStringLiteral("10");
@@ -40,7 +42,9 @@ protected:
         Coluna(1, QStringLiteral("Valor"), valor)->CasasDecimais = 6;
         Coluna(2, QStringLiteral("Area"), area);
         TVariavel* q = Coluna(3, QStringLiteral("Padrao"), padrao, tvQualitativa);
-        q->Opcoes = {{QStringLiteral("Baixo"), 1}, {QStringLiteral("Médio"), 2}, {QStringLiteral("Alto"), 3},
+        q->Opcoes = {{QStringLiteral("Baixo"), 1},
+                     {QStringLiteral("Médio"), 2},
+                     {QStringLiteral("Alto"), 3},
                      {QStringLiteral("Luxo"), 4}};
         TVariavel* d = Coluna(4, QStringLiteral("Esquina"), esquina, tvDicotomica);
         d->Opcoes = {{QStringLiteral("Sim"), 1}, {QStringLiteral("Não"), 0}};

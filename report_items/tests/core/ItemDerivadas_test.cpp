@@ -33,9 +33,7 @@ TEST_F(ItemDerivadas, PontosEEstatisticasConferemComAjusteIndependente) {
         {media(Area), media(Padrao), media(Esquina)},
         {(120 + 200) / 2.0L, (1 + 3) / 2.0L, 0.5L},
     };
-    const struct {
-        int ponto, estatistica;
-    } casos[] = {{1, 0}, {1, 1}, {2, 0}, {2, 2}, {3, 1}, {3, 2}};
+    const struct { int ponto, estatistica; } casos[] = {{1, 0}, {1, 1}, {2, 0}, {2, 2}, {3, 1}, {3, 2}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.ponto * 10 + c.estatistica);
         item->Ponto = c.ponto;

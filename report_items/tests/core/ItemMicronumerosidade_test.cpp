@@ -109,7 +109,8 @@ TEST_F(ItemMicronumerosidade, RegraDoTamanhoDaAmostra) {
         EscreveNoLaudo(*item);
         EXPECT_EQ(Mapa(*item)["nmin"], c.nmin);
         const QString texto = Texto();
-        EXPECT_TRUE(texto.contains(QStringLiteral("Número mínimo de elementos da amostra: ") + QString::fromUtf8(c.regra)))
+        EXPECT_TRUE(
+            texto.contains(QStringLiteral("Número mínimo de elementos da amostra: ") + QString::fromUtf8(c.regra)))
             << texto.toStdString();
         EXPECT_TRUE(texto.contains(QStringLiteral("A amostra tem número de elementos ") +
                                    QString::fromUtf8(c.suficiencia) + QStringLiteral(". \r")));
