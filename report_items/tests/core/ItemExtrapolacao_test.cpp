@@ -141,6 +141,80 @@ TEST_F(ItemExtrapolacao, TextosDaAnalisePorRegra) {
     }
 }
 
+// The estimate above the dependent's maximum under rule 1: within or beyond the admitted excess, in the table,
+// the line under it and the comment.
+TEST_F(ItemExtrapolacao, ValorEstimadoContraOLimitePermitido) {
+    MontaAmostra();
+    AvaliandoPadrao();
+    ASSERT_TRUE(AjustaModelo());
+    CriteriosAtivos.cena = 1;
+    const struct {
+        double nelavs;
+        const char* situacao;
+        const char* comentario;
+        const char* portanto;
+    } casos[] = {
+        {0.5, "Aprovada", " (dentro do limite permitido de 50,0%)", ", portanto dentro dos limites"},
+        {0.2, "Não aprovada", " (excede o limite permitido em ", ", portanto fora dos limites"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nelavs);
+        CriteriosAtivos.nelavs = c.nelavs;
+        EscreveNoLaudo(*item);
+        const long double q = Mapa(*item)["q"];
+        ASSERT_GT(q, 0.2L);
+        ASSERT_LT(q, 0.5L);
+        const auto tabelas = TabelasDoItem();
+        EXPECT_EQ(tabelas[1][1][5], QString::fromUtf8(c.situacao));
+        EXPECT_TRUE(tabelas[1][1][4].endsWith(QStringLiteral("% acima do lim. superior")));
+        const QString t = Texto();
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.comentario))) << t.toStdString();
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.portanto)));
+        EXPECT_EQ(t.contains(QStringLiteral("da variável dependente não foram atendidos")), c.nelavs < 0.3);
+    }
+}
+
+// Two numeric characteristics beyond their limits, each within the admitted fraction, where one may
+// extrapolate: both read as an excess of extrapolations, and the parameters are not met. A qualitative one
+// beyond its options, whose extrapolation the criteria forbid, fails under any count.
+TEST_F(ItemExtrapolacao, ExcessoDeExtrapolacoesEQualitativaProibida) {
+    Coluna(1, QStringLiteral("Y"), std::vector<long double>{10, 14, 17, 23, 26, 31, 35, 38});
+    Coluna(2, QStringLiteral("X1"), std::vector<long double>{1, 2, 3, 4, 5, 6, 7, 8});
+    Coluna(3, QStringLiteral("X2"), std::vector<long double>{3, 1, 4, 1, 5, 9, 2, 6});
+    TVariavel* q =
+        Coluna(4, QStringLiteral("Q"),
+               QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("b"),
+                           QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("b")},
+               tvQualitativa);
+    q->Opcoes = {{QStringLiteral("a"), 1}, {QStringLiteral("b"), 2}, {QStringLiteral("c"), 3}};
+    ASSERT_TRUE(Ajusta({{1, 1}, {2, 1}, {3, 1}, {4, 1}}));
+    Avaliando(QStringLiteral("X1"), QStringLiteral("9"));
+    Avaliando(QStringLiteral("X2"), QStringLiteral("10"));
+    Avaliando(QStringLiteral("Q"), QStringLiteral("c"));
+    CriteriosAtivos.cena = 1;
+    CriteriosAtivos.neav = 1;
+    CriteriosAtivos.neva = 0.5;
+    EscreveNoLaudo(*item);
+    auto f = Mapa(*item);
+    EXPECT_EQ(f["N"], 2);
+    EXPECT_EQ(f["F"], 1);
+    EXPECT_EQ(f["Q"], 1);
+    Confere(f["var.1.variacao"], 0.125L, "X1");
+    Confere(f["var.2.variacao"], 1.0L / 9, "X2");
+    EXPECT_EQ(f["var.3.variacao"], 1e308L);
+    const auto tabelas = TabelasDoItem();
+    EXPECT_EQ(tabelas[0][1][5], QStringLiteral(" Excesso de extrapolações "));
+    EXPECT_EQ(tabelas[0][2][5], QStringLiteral(" Excesso de extrapolações "));
+    EXPECT_EQ(tabelas[0][3][4], QStringLiteral("Acima dos limites amostrais "));
+    EXPECT_EQ(tabelas[0][3][5], QStringLiteral(" Não aprovada "));
+    EXPECT_TRUE(Texto().contains(QStringLiteral("Foram encontradas 3 características do objeto sob avaliação que "
+                                                "excederam os limites amostrais e uma delas superou os limites "
+                                                "permitidos, motivo pelo qual os parâmetros de extrapolação das "
+                                                "características do objeto sob avaliação em relação aos limites "
+                                                "amostrais das variáveis independentes não foram atendidos.")))
+        << Texto().toStdString();
+}
+
 // A dependent whose sample minimum is negative: an estimate between the limits lies within them, not far
 // below; a zero sample limit gives the infinite mark only to a value beyond it.
 TEST_F(ItemExtrapolacao, LimitesNegativosEZero) {
