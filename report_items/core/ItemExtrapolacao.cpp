@@ -480,6 +480,28 @@ int32_t TIL_Extrapolacao::AlturaLinha(int Linha) {
 
 // Through the markup writer: a percentage may carry an exponent or the infinity mark.
 void TIL_Extrapolacao::escreve(const QString& Texto) { EscreveTexto(Texto); }
+
+// The norm's name between two pieces.
+void TIL_Extrapolacao::comNorma(const QString& Antes, const QString& Depois) {
+    escreve(Antes);
+    norma();
+    escreve(Depois);
+}
+
+// "De acordo com " + the norm + ComNorma when the criteria table marks the rule as the norm's, else SemNorma.
+void TIL_Extrapolacao::conformeNorma(bool DaNorma, const QString& ComNorma, const QString& SemNorma) {
+    if (DaNorma)
+        comNorma(QStringLiteral("De acordo com "), ComNorma);
+    else
+        escreve(SemNorma);
+}
+
+void TIL_Extrapolacao::subtitulo(int Antes, int Depois, const QString& Texto) {
+    AplicaFonteSubtitulo();
+    Editor->DefineEspacoAntes(Antes);
+    Editor->DefineEspacoDepois(Depois);
+    escreve(Texto);
+}
 void TIL_Extrapolacao::norma() { EscreveNomeDaNorma(Destaque3); }
 
 void TIL_Extrapolacao::EscreveConteudo(int Argumento) {
@@ -505,20 +527,11 @@ void TIL_Extrapolacao::EscreveDescricaoDosTestes() {
     const tRegCriterios& c = CriteriosAtivos;
     const bool L = DestacaLimites;
     const int u = RecuoMarcador;
-    AplicaFonteSubtitulo();
-    Editor->DefineEspacoAntes(0);
-    Editor->DefineEspacoDepois(198);
-    escreve(QStringLiteral("Descrição dos testes de extrapolações \r"));
+    subtitulo(0, 198, QStringLiteral("Descrição dos testes de extrapolações \r"));
     Editor->DefineEspacoDepois(0);
     AplicaFonteCorpo(true);
     Editor->DefineEspacoDepois(85);
-    if (c.cext) {
-        escreve(QStringLiteral("De acordo com "));
-        norma();
-        escreve(QStringLiteral(", as"));
-    } else {
-        escreve(QStringLiteral("As"));
-    }
+    conformeNorma(c.cext, QStringLiteral(", as"), QStringLiteral("As"));
     escreve(QStringLiteral(" extrapolações "));
     const int R = regra();
     if (R != 1) {
@@ -540,9 +553,7 @@ void TIL_Extrapolacao::EscreveDescricaoDosTestes() {
     // Bullet 1: the characteristics.
     if (c.ctvpe && (c.neva > 0 || c.nevainf > 0)) {
         if (c.ceav) {
-            escreve(QStringLiteral("• Conforme "));
-            norma();
-            escreve(QStringLiteral(", "));
+            comNorma(QStringLiteral("• Conforme "), QStringLiteral(", "));
         } else {
             escreve(QStringLiteral("• "));
         }
@@ -553,9 +564,7 @@ void TIL_Extrapolacao::EscreveDescricaoDosTestes() {
         if (c.ceav || !c.ceba) {
             escreve(QStringLiteral(" os limites amostrais, desde que "));
         } else {
-            escreve(QStringLiteral(" os limites amostrais desde que, conforme "));
-            norma();
-            escreve(QStringLiteral(", "));
+            comNorma(QStringLiteral(" os limites amostrais desde que, conforme "), QStringLiteral(", "));
         }
         const QString m = QStringLiteral("m");
         const QString es = c.neav == 1 ? QString() : QStringLiteral("es");
@@ -591,9 +600,7 @@ void TIL_Extrapolacao::EscreveDescricaoDosTestes() {
         TextoUma(false, U1);
         auto abertura = [&] {
             if (c.ceav || c.ceba) {
-                escreve(QStringLiteral("• Conforme "));
-                norma();
-                escreve(QStringLiteral(", "));
+                comNorma(QStringLiteral("• Conforme "), QStringLiteral(", "));
                 EscreveValor(L, QStringLiteral("é permitido"));
             } else {
                 escreve(QStringLiteral("• "));
@@ -638,9 +645,7 @@ void TIL_Extrapolacao::EscreveDescricaoDosTestes() {
         }
     } else {
         if (c.ceav) {
-            escreve(QStringLiteral("• Conforme "));
-            norma();
-            escreve(QStringLiteral(", "));
+            comNorma(QStringLiteral("• Conforme "), QStringLiteral(", "));
             EscreveValor(L, QStringLiteral("não é permitido"));
         } else {
             escreve(QStringLiteral("• "));
@@ -660,20 +665,14 @@ void TIL_Extrapolacao::EscreveDescricaoDosTestes() {
         const QString de = QStringLiteral(" extrapolações de variáveis ");
         auto juncao = [&] {
             if (c.cneq == c.cned) {
-                escreve(QStringLiteral(" e, conforme "));
-                norma();
-                escreve(QStringLiteral(", também "));
+                comNorma(QStringLiteral(" e, conforme "), QStringLiteral(", também "));
             } else {
-                escreve(QStringLiteral(", mas conforme "));
-                norma();
-                escreve(QStringLiteral(", "));
+                comNorma(QStringLiteral(", mas conforme "), QStringLiteral(", "));
             }
         };
         if (c.cneqN == c.cnedN) {
             if (c.cneqN) {
-                escreve(QStringLiteral("• Conforme "));
-                norma();
-                escreve(QStringLiteral(", "));
+                comNorma(QStringLiteral("• Conforme "), QStringLiteral(", "));
                 EscreveValor(L, q1);
             } else {
                 escreve(QStringLiteral("• "));
@@ -790,10 +789,7 @@ void TIL_Extrapolacao::EscreveDescricaoDosTestes() {
 void TIL_Extrapolacao::EscreveAnalise() {
     const tRegCriterios& c = CriteriosAtivos;
     const int u = RecuoMarcador;
-    AplicaFonteSubtitulo();
-    Editor->DefineEspacoAntes(0);
-    Editor->DefineEspacoDepois(198);
-    escreve(QStringLiteral("Análise das extrapolações \r"));
+    subtitulo(0, 198, QStringLiteral("Análise das extrapolações \r"));
     Editor->DefineEspacoDepois(0);
     AplicaFonteCorpo(true);
     escreve(QStringLiteral("Considerando a avaliação pela "));
@@ -812,9 +808,7 @@ void TIL_Extrapolacao::EscreveAnalise() {
     EscreveValor(Destaque1, CaracteristicasReprovadas() ? QStringLiteral(" não atendem") : QStringLiteral(" atendem"));
     escreve(QStringLiteral(" aos limites"));
     if ((Numericas > 0 && c.cext) || c.ceba || c.ctvpe) {
-        escreve(QStringLiteral(" definidos em "));
-        norma();
-        escreve(QStringLiteral(". \r"));
+        comNorma(QStringLiteral(" definidos em "), QStringLiteral(". \r"));
     } else {
         escreve(QStringLiteral(" especificados. \r"));
     }
@@ -823,9 +817,7 @@ void TIL_Extrapolacao::EscreveAnalise() {
     EscreveValor(Destaque1, EstimadoAprovado ? QStringLiteral(" atende") : QStringLiteral(" não atende"));
     escreve(QStringLiteral(" aos limites em relação à variável dependente"));
     if (c.nela) {
-        escreve(QStringLiteral(" definidos em "));
-        norma();
-        escreve(QStringLiteral(". \r"));
+        comNorma(QStringLiteral(" definidos em "), QStringLiteral(". \r"));
     } else {
         escreve(QStringLiteral(" especificados. \r"));
     }
@@ -863,44 +855,29 @@ void TIL_Extrapolacao::EscreveTabelaCaracteristicas() {
     const int u = RecuoMarcador;
     const int R = regra();
     const int N = Numericas, F = Falhas;
-    AplicaFonteSubtitulo();
-    Editor->DefineEspacoAntes(57);
-    Editor->DefineEspacoDepois(198);
-    escreve(QStringLiteral("Extrapolação dos limites amostrais das características do objeto sob avaliação \r"));
+    subtitulo(57, 198,
+              QStringLiteral("Extrapolação dos limites amostrais das características do objeto sob avaliação \r"));
     Editor->DefineEspacoAntes(0);
     Editor->DefineEspacoDepois(0);
     AplicaFonteCorpo(true);
-    auto deAcordo = [&](bool Sim, const QString& Com, const QString& Sem) {
-        if (Sim) {
-            escreve(QStringLiteral("De acordo com "));
-            norma();
-            escreve(Com);
-        } else {
-            escreve(Sem);
-        }
-    };
     if (R == 0) {
-        deAcordo(c.ceav, QStringLiteral(", n"), QStringLiteral("N"));
+        conformeNorma(c.ceav, QStringLiteral(", n"), QStringLiteral("N"));
         Editor->DefineEspacoDepois(46);
         escreve(QStringLiteral("ão é admitido que as características do objeto sob avaliação extrapolem os limites "
                                "amostrais. \r"));
     } else if (R == 2) {
-        deAcordo(c.ceav, QStringLiteral(", é"), QStringLiteral("É"));
+        conformeNorma(c.ceav, QStringLiteral(", é"), QStringLiteral("É"));
         Editor->DefineEspacoDepois(46);
         escreve(QStringLiteral(" admitido que as características do objeto sob avaliação extrapolem os limites "
                                "amostrais. \r"));
     } else if (c.ctvpe) {
-        deAcordo(c.ceav, QStringLiteral(", todas"), QStringLiteral("Todas "));
+        conformeNorma(c.ceav, QStringLiteral(", todas"), QStringLiteral("Todas "));
         Editor->DefineEspacoDepois(46);
         escreve(
             QStringLiteral(" as características do objeto sob avaliação podem extrapolar os limites amostrais. \r"));
     } else {
         const bool ca = c.ceav;
-        if (c.ceav || c.ceba) {
-            escreve(QStringLiteral("De acordo com "));
-            norma();
-            escreve(QStringLiteral(", "));
-        }
+        if (c.ceav || c.ceba) comNorma(QStringLiteral("De acordo com "), QStringLiteral(", "));
         if (c.neav == 0) {
             escreve(
                 (ca ? QStringLiteral("n") : QStringLiteral("N")) +
@@ -960,11 +937,7 @@ void TIL_Extrapolacao::EscreveTabelaCaracteristicas() {
     const bool nao = CaracteristicasReprovadas() || (Qualitativas > 0 && c.cneq) || (Dicotomicas > 0 && c.cned);
     escreve(QStringLiteral("\rOs parâmetros de extrapolação das características do objeto sob avaliação em relação aos "
                            "limites amostrais das variáveis independentes"));
-    if (conforme) {
-        escreve(QStringLiteral(", conforme definidos em "));
-        norma();
-        escreve(QStringLiteral(","));
-    }
+    if (conforme) comNorma(QStringLiteral(", conforme definidos em "), QStringLiteral(","));
     if (nao) EscreveValor(Destaque1, QStringLiteral(" não"));
     EscreveValor(Destaque1, QStringLiteral(" foram atendidos"));
     escreve(QStringLiteral(". \r"));
@@ -1036,10 +1009,8 @@ void TIL_Extrapolacao::EscreveTabelaVariavelDependente() {
     const int u = RecuoMarcador;
     const int R = regra();
     const int colunaY = s->ColunaDaVariavel(1);
-    AplicaFonteSubtitulo();
-    Editor->DefineEspacoAntes(57);
-    Editor->DefineEspacoDepois(198);
-    escreve(
+    subtitulo(
+        57, 198,
         QStringLiteral("Extrapolação do valor estimado em relação aos limites amostrais da variável dependente \r"));
     Editor->DefineEspacoAntes(0);
     AplicaFonteCorpo(true);
@@ -1063,13 +1034,8 @@ void TIL_Extrapolacao::EscreveTabelaVariavelDependente() {
     Editor->DefineEspacoDepois(0);
     if (R == 1) {
         Editor->DefineEspacoDepois(46);
-        if (c.nela) {
-            escreve(QStringLiteral("De acordo com "));
-            norma();
-            escreve(QStringLiteral(", há os seguintes limites de extrapolação para o valor estimado: \r"));
-        } else {
-            escreve(QStringLiteral("Considerados os seguintes limites de extrapolação para o valor estimado: \r"));
-        }
+        conformeNorma(c.nela, QStringLiteral(", há os seguintes limites de extrapolação para o valor estimado: \r"),
+                      QStringLiteral("Considerados os seguintes limites de extrapolação para o valor estimado: \r"));
         Editor->DefineEspacoDepois(28);
         Editor->DefineRecuos(2 * u, -u);
         escreve(QStringLiteral("• Limite superior: "));
@@ -1085,23 +1051,11 @@ void TIL_Extrapolacao::EscreveTabelaVariavelDependente() {
         Editor->DefineRecuos(0, 0);
         Editor->DefineEspacoDepois(0);
     } else if (R == 2) {
-        if (c.nela) {
-            escreve(QStringLiteral("De acordo com "));
-            norma();
-            escreve(QStringLiteral(", a"));
-        } else {
-            escreve(QStringLiteral("A"));
-        }
+        conformeNorma(c.nela, QStringLiteral(", a"), QStringLiteral("A"));
         escreve(QStringLiteral("dmite-se extrapolação do valor estimado em relação aos limites amostrais. \r"));
     } else {
         Editor->DefineEspacoDepois(102);
-        if (c.nela) {
-            escreve(QStringLiteral("De acordo com "));
-            norma();
-            escreve(QStringLiteral(", n"));
-        } else {
-            escreve(QStringLiteral("N"));
-        }
+        conformeNorma(c.nela, QStringLiteral(", n"), QStringLiteral("N"));
         escreve(
             QStringLiteral("ão são admitidas extrapolações do valor estimado em relação aos limites amostrais. \r"));
         Editor->DefineEspacoDepois(0);
@@ -1116,11 +1070,7 @@ void TIL_Extrapolacao::EscreveTabelaVariavelDependente() {
     Editor->DefineEspacoDepois(102);
     escreve(QStringLiteral("Os parâmetros de extrapolação do valor estimado em relação aos limites amostrais da "
                            "variável dependente"));
-    if (c.nela) {
-        escreve(QStringLiteral(", conforme "));
-        norma();
-        escreve(QStringLiteral(","));
-    }
+    if (c.nela) comNorma(QStringLiteral(", conforme "), QStringLiteral(","));
     if (!EstimadoAprovado) EscreveValor(Destaque1, QStringLiteral(" não"));
     escreve(QStringLiteral(" foram atendidos. \r"));
     Editor->DefineEspacoDepois(0);
@@ -1188,22 +1138,14 @@ void TIL_Extrapolacao::EscreveTabelaExtremos() {
     const int u = RecuoMarcador;
     const int R = regra();
     const int colunaY = s->ColunaDaVariavel(1);
-    AplicaFonteSubtitulo();
-    Editor->DefineEspacoAntes(57);
-    Editor->DefineEspacoDepois(198);
-    escreve(QStringLiteral("Extrapolação do valor estimado calculado nos extremos amostrais de cada variável "
-                           "independente \r"));
+    subtitulo(57, 198,
+              QStringLiteral("Extrapolação do valor estimado calculado nos extremos amostrais de cada variável "
+                             "independente \r"));
     Editor->DefineEspacoAntes(0);
     Editor->DefineEspacoDepois(0);
     AplicaFonteCorpo(true);
     if (R != 2) {
-        if (c.neel) {
-            escreve(QStringLiteral("De acordo com "));
-            norma();
-            escreve(QStringLiteral(", s"));
-        } else {
-            escreve(QStringLiteral("S"));
-        }
+        conformeNorma(c.neel, QStringLiteral(", s"), QStringLiteral("S"));
         escreve(QStringLiteral("ão admitidas extrapolações do valor estimado calculado nos extremos amostrais das "
                                "variáveis independentes de até "));
         EscreveValor(Destaque1, percentualGeral(c.neelvs) + QLatin1Char('%'));
@@ -1212,13 +1154,7 @@ void TIL_Extrapolacao::EscreveTabelaExtremos() {
         escreve(QStringLiteral(" abaixo do valor estimado no ponto de avaliação. \r"));
     } else {
         Editor->DefineEspacoDepois(28);
-        if (c.neel) {
-            escreve(QStringLiteral("De acordo com "));
-            norma();
-            escreve(QStringLiteral(", a"));
-        } else {
-            escreve(QStringLiteral("A"));
-        }
+        conformeNorma(c.neel, QStringLiteral(", a"), QStringLiteral("A"));
         escreve(QStringLiteral("dmite-se extrapolação do valor estimado calculado nos extremos amostrais das variáveis "
                                "independentes em relação ao ponto de avaliação. \r"));
         Editor->DefineEspacoDepois(0);
@@ -1289,11 +1225,7 @@ void TIL_Extrapolacao::EscreveTabelaExtremos() {
     Editor->DefineEspacoDepois(102);
     escreve(QStringLiteral("Os parâmetros de extrapolação do valor estimado calculado nos limites amostrais de cada "
                            "variável independente"));
-    if (c.neel) {
-        escreve(QStringLiteral(", conforme "));
-        norma();
-        escreve(QStringLiteral(","));
-    }
+    if (c.neel) comNorma(QStringLiteral(", conforme "), QStringLiteral(","));
     if (NaoAprovados > 0) EscreveValor(Destaque1, QStringLiteral(" não"));
     escreve(QStringLiteral(" foram atendidos. \r"));
     Editor->DefineEspacoDepois(0);

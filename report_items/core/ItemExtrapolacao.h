@@ -89,6 +89,9 @@ private:
 
     void escreve(const QString& Texto);
     void norma();
+    void comNorma(const QString& Antes, const QString& Depois);
+    void conformeNorma(bool DaNorma, const QString& ComNorma, const QString& SemNorma);
+    void subtitulo(int Antes, int Depois, const QString& Texto);
     QString textoNaColuna(int Coluna, long double Valor) const;
     QString nomeDaEstatistica() const;
     int regra() const;

@@ -483,71 +483,9 @@ void TIL_Micronumerosidade::EscreveVerificacao() {
     AplicaFonteCorpo(true);
     Editor->DefineEspacoDepois(0);
 
-    QString uma;
-    TextoUma(false, uma);
     // 4. The qualitative variables.
     if (NQ > 0) {
-        if (VQ) {
-            const QString marcador = Codigo + SufixoTabela + QLatin1Char('Q');
-            Editor->InsereMarcador(marcador);
-            Editor->VaiParaMarcador(marcador);
-            AplicaFonteSubtitulo();
-            Editor->DefineEspacoAntes(0);
-            Editor->DefineEspacoDepois(0);
-            escreve(QStringLiteral("\r"));
-            Editor->DefineEspacoAntes(57);
-            Editor->DefineEspacoDepois(85);
-            escreve(QStringLiteral("Variáveis qualitativas \r"));
-            AplicaFonteCorpo(true);
-            Editor->DefineEspacoAntes(0);
-            Editor->DefineEspacoDepois(0);
-            if (NQF == 0) {
-                escreve(NQ == 1 ? QStringLiteral("A variável qualitativa apresenta na amostra a frequência mínima "
-                                                 "exigida para cada uma de suas informações características")
-                                : QStringLiteral("Todas as variáveis qualitativas apresentam na amostra a frequência "
-                                                 "mínima exigida para cada uma de suas informações características"));
-                if (c.Mcn_PQN) {
-                    escreve(QStringLiteral(" suficientes para atender aos limites definidos em "));
-                    norma();
-                }
-                escreve(QStringLiteral(". \r"));
-            } else {
-                if (NQF == NQ) {
-                    if (NQ == 1) {
-                        escreve(QStringLiteral("A variável qualitativa tem frequência "));
-                    } else {
-                        escreve(QStringLiteral("Todas as "));
-                        numero(NQ);
-                        escreve(QStringLiteral(" variáveis qualitativas têm frequência "));
-                    }
-                } else {
-                    escreve(QStringLiteral("Dentre as ") + QString::number(NQ) +
-                            QStringLiteral(" variáveis qualitativas, ") +
-                            (NQF == 1 ? uma + QStringLiteral(" variável tem frequência ")
-                                      : QString::number(NQF) + QStringLiteral(" variáveis têm frequência ")));
-                }
-                EscreveValor(DestacaAmostra, QStringLiteral("insuficiente"));
-                escreve(QStringLiteral(" para atender aos limites definidos"));
-                if (c.Mcn_PQN) {
-                    escreve(QStringLiteral(" em "));
-                    norma();
-                }
-                escreve(QStringLiteral(", em pelo menos uma das informações características. \r"));
-            }
-            if (TabelaQualitativas) {
-                escreve(
-                    QStringLiteral("\rFrequência de ocorrência de cada característica da") +
-                    (NQ == 1 ? QStringLiteral(" variável qualitativa:") : QStringLiteral("s variáveis qualitativas:")) +
-                    QStringLiteral(" \r"));
-                const TGridOrvanDados* p = PlanilhaDosItens();
-                for (int coluna : ColunasDoTipo(tvQualitativa)) {
-                    if (EscritaCancelada()) break;
-                    const TVariavel* v = p->VariavelDaColuna(coluna);
-                    if (v && v->Usada) EscreveTabelaQualitativa(coluna);
-                }
-            }
-            Editor->SaiDoMarcador(marcador);
-        }
+        if (VQ) escreveSecao(true);
         if (NQF == 0 && NDF == 0) {
             AplicaFonteCorpo(true);
             escreve(QStringLiteral("Todas as opções d") + (NQ == 1 ? QStringLiteral("a variável qualitativa ")
@@ -575,73 +513,145 @@ void TIL_Micronumerosidade::EscreveVerificacao() {
 
     // 5. The dichotomic variables.
     if (ND > 0 && VD && !EscritaCancelada()) {
-        const QString marcador = Codigo + SufixoTabela + QLatin1Char('D');
-        Editor->InsereMarcador(marcador);
-        Editor->VaiParaMarcador(marcador);
-        AplicaFonteSubtitulo();
-        Editor->DefineEspacoAntes(0);
-        Editor->DefineEspacoDepois(0);
-        escreve(QStringLiteral("\r"));
-        Editor->DefineEspacoAntes(57);
-        Editor->DefineEspacoDepois(85);
-        escreve(QStringLiteral("Variáveis dicotômicas \r"));
-        AplicaFonteCorpo(true);
-        Editor->DefineEspacoAntes(0);
-        Editor->DefineEspacoDepois(0);
-        if (NDF == 0) {
-            escreve(ND == 1
-                        ? QStringLiteral("A variável dicotômica apresenta na amostra a frequência mínima exigida em "
-                                         "ambas as alternativas")
-                        : QStringLiteral("Todas as variáveis dicotômicas apresentam na amostra a frequência mínima "
-                                         "exigida em ambas as alternativas"));
-            if (c.Mcn_PDN) {
-                escreve(QStringLiteral(" e atendem aos limites definidos em "));
-                norma();
-            }
-            escreve(QStringLiteral(". \r"));
-        } else {
-            if (NDF == ND) {
-                if (ND == 1) {
-                    escreve(QStringLiteral("A variável dicotômica tem frequência "));
-                } else {
-                    escreve(QStringLiteral("Todas as "));
-                    numero(ND);
-                    escreve(QStringLiteral(" variáveis dicotômicas têm frequência "));
-                }
-            } else {
-                escreve(QStringLiteral("Dentre as ") + QString::number(ND) +
-                        QStringLiteral(" variáveis dicotômicas, ") +
-                        (NDF == 1 ? uma + QStringLiteral(" variável tem frequência ")
-                                  : QString::number(NDF) + QStringLiteral(" variáveis têm frequência ")));
-            }
-            EscreveValor(DestacaAmostra, QStringLiteral("insuficiente"));
-            escreve(QStringLiteral(" para atender aos limites definidos"));
-            if (c.Mcn_PDN) {
-                escreve(QStringLiteral(" em "));
-                norma();
-            }
-            escreve(QStringLiteral(", em pelo menos uma das alternativas. \r"));
-        }
-        Editor->DefineEspacoDepois(0);
-        if (TabelaDicotomicas) {
-            escreve(QStringLiteral("\rFrequência de ocorrência de cada opção da") +
-                    (ND == 1 ? QStringLiteral(" variável dicotômica:") : QStringLiteral("s variáveis dicotômicas:")) +
-                    QStringLiteral(" \r"));
-            const TGridOrvanDados* p = PlanilhaDosItens();
-            for (int coluna : ColunasDoTipo(tvDicotomica)) {
-                if (EscritaCancelada()) break;
-                const TVariavel* v = p->VariavelDaColuna(coluna);
-                if (v && v->Usada) EscreveTabelaDicotomica(coluna);
-            }
-        }
-        Editor->SaiDoMarcador(marcador);
+        escreveSecao(false);
         Editor->InsereMarcador(Codigo + SufixoTabela + QStringLiteral("FD"));
     }
 }
 
-void TIL_Micronumerosidade::EscreveTabelaQualitativa(int Coluna) {
+// The two sections differ only in their words and in the limits they name.
+void TIL_Micronumerosidade::escreveSecao(bool Qualitativa) {
+    const tRegCriterios& c = CriteriosAtivos;
+    const int N = Qualitativa ? NQ : ND, NF = Qualitativa ? NQF : NDF;
+    const bool normaDoPercentual = Qualitativa ? c.Mcn_PQN : c.Mcn_PDN;
+    const QString tipo = Qualitativa ? QStringLiteral("qualitativa") : QStringLiteral("dicotômica");
+    const QString tipos = Qualitativa ? QStringLiteral("qualitativas") : QStringLiteral("dicotômicas");
+    const QString marcador = Codigo + SufixoTabela + (Qualitativa ? QLatin1Char('Q') : QLatin1Char('D'));
+    Editor->InsereMarcador(marcador);
+    Editor->VaiParaMarcador(marcador);
+    AplicaFonteSubtitulo();
+    Editor->DefineEspacoAntes(0);
+    Editor->DefineEspacoDepois(0);
+    escreve(QStringLiteral("\r"));
+    Editor->DefineEspacoAntes(57);
+    Editor->DefineEspacoDepois(85);
+    escreve(QStringLiteral("Variáveis ") + tipos + QStringLiteral(" \r"));
+    AplicaFonteCorpo(true);
+    Editor->DefineEspacoAntes(0);
+    Editor->DefineEspacoDepois(0);
+    if (NF == 0) {
+        const QString exigida = Qualitativa ? QStringLiteral(" a frequência mínima exigida para cada uma de suas "
+                                                             "informações características")
+                                            : QStringLiteral(" a frequência mínima exigida em ambas as alternativas");
+        escreve((N == 1 ? QStringLiteral("A variável ") + tipo + QStringLiteral(" apresenta na amostra")
+                        : QStringLiteral("Todas as variáveis ") + tipos + QStringLiteral(" apresentam na amostra")) +
+                exigida);
+        if (normaDoPercentual) {
+            escreve(Qualitativa ? QStringLiteral(" suficientes para atender aos limites definidos em ")
+                                : QStringLiteral(" e atendem aos limites definidos em "));
+            norma();
+        }
+        escreve(QStringLiteral(". \r"));
+    } else {
+        if (NF == N) {
+            if (N == 1) {
+                escreve(QStringLiteral("A variável ") + tipo + QStringLiteral(" tem frequência "));
+            } else {
+                escreve(QStringLiteral("Todas as "));
+                numero(N);
+                escreve(QStringLiteral(" variáveis ") + tipos + QStringLiteral(" têm frequência "));
+            }
+        } else {
+            QString uma;
+            TextoUma(false, uma);
+            escreve(QStringLiteral("Dentre as ") + QString::number(N) + QStringLiteral(" variáveis ") + tipos +
+                    QStringLiteral(", ") +
+                    (NF == 1 ? uma + QStringLiteral(" variável tem frequência ")
+                             : QString::number(NF) + QStringLiteral(" variáveis têm frequência ")));
+        }
+        EscreveValor(DestacaAmostra, QStringLiteral("insuficiente"));
+        escreve(QStringLiteral(" para atender aos limites definidos"));
+        if (normaDoPercentual) {
+            escreve(QStringLiteral(" em "));
+            norma();
+        }
+        escreve(Qualitativa ? QStringLiteral(", em pelo menos uma das informações características. \r")
+                            : QStringLiteral(", em pelo menos uma das alternativas. \r"));
+    }
+    if (!Qualitativa) Editor->DefineEspacoDepois(0);
+    if (Qualitativa ? TabelaQualitativas : TabelaDicotomicas) {
+        escreve((Qualitativa ? QStringLiteral("\rFrequência de ocorrência de cada característica da")
+                             : QStringLiteral("\rFrequência de ocorrência de cada opção da")) +
+                (N == 1 ? QStringLiteral(" variável ") + tipo + QLatin1Char(':')
+                        : QStringLiteral("s variáveis ") + tipos + QLatin1Char(':')) +
+                QStringLiteral(" \r"));
+        const TGridOrvanDados* p = PlanilhaDosItens();
+        for (int coluna : ColunasDoTipo(Qualitativa ? tvQualitativa : tvDicotomica)) {
+            if (EscritaCancelada()) break;
+            const TVariavel* v = p->VariavelDaColuna(coluna);
+            if (!v || !v->Usada) continue;
+            if (Qualitativa)
+                EscreveTabelaQualitativa(coluna);
+            else
+                EscreveTabelaDicotomica(coluna);
+        }
+    }
+    Editor->SaiDoMarcador(marcador);
+}
+
+// The frame both kinds of table share: the line that names the variable, the table, and the comment with the
+// count of invalid cells before the kind's own sentence.
+void TIL_Micronumerosidade::escreveTabelaDaVariavel(int Coluna, bool Qualitativa, int Ultima, bool Comenta,
+                                                    const QString& Frase) {
     const tRegCriterios& c = CriteriosAtivos;
     const TVariavel* v = PlanilhaDosItens()->VariavelDaColuna(Coluna);
+    AjustaLargurasColunas(LargurasColunas, nullptr, 3);
+    const QString marcador =
+        Codigo + SufixoTabela + (Qualitativa ? QLatin1Char('Q') : QLatin1Char('D')) + QString::number(Coluna);
+    Editor->InsereMarcador(marcador);
+    Editor->VaiParaMarcador(marcador);
+    AplicaFonteCorpo(true);
+    Editor->DefineEspacoAntes(102);
+    Editor->DefineEspacoDepois(102);
+    escreve(Qualitativa ? QStringLiteral("• Tabela da variável qualitativa ")
+                        : QStringLiteral("• Tabela da variável dicotômica "));
+    EscreveValor(DestacaAmostra, v ? v->Nome : QString());
+    escreve(QStringLiteral(": \r"));
+    Editor->DefineEspacoAntes(0);
+    Editor->DefineEspacoDepois(0);
+    escreve(QStringLiteral(" \r"));
+    UsaFormatoColunaFinal = true;
+    EscreveTabelaNoCursor((Qualitativa ? QStringLiteral("TQ") : Codigo) + QString::number(Coluna), Ultima, 3);
+    if (!Comenta) {
+        escreve(QStringLiteral("\r"));
+    } else {
+        AplicaFonteComentarios(true);
+        const int I = Invalidas[size_t(Coluna - 1)];
+        if (Qualitativa) {
+            if (I == 1)
+                escreve(
+                    QStringLiteral("\rExiste um dado amostral com valor inválido para esta variável na planilha. \r"));
+            else if (I > 1)
+                escreve(QStringLiteral("\rExistem ") + QString::number(I) +
+                        QStringLiteral(" dados amostrais com valores inválidos para esta variável na planilha. \r"));
+        } else {
+            if (I == 1)
+                escreve(
+                    QStringLiteral("\rExiste uma célula com valores inválidos para esta variável nesta amostra. \r"));
+            else if (I > 1)
+                escreve(QStringLiteral("\rExistem ") + QString::number(I) +
+                        QStringLiteral(" células com valores inválidos para esta variável nesta amostra. \r"));
+        }
+        escreve(Frase);
+        if (Qualitativa ? c.Mcn_PQN : c.Mcn_PDN) {
+            escreve(QStringLiteral(" para atender aos limites definidos em "));
+            norma();
+        }
+        escreve(QStringLiteral(". \r"));
+    }
+    Editor->SaiDoMarcador(marcador);
+}
+
+void TIL_Micronumerosidade::EscreveTabelaQualitativa(int Coluna) {
     colunaAtual_ = Coluna;
     tabelaQualitativa_ = true;
     const auto& lista = Frequencias[size_t(Coluna - 1)];
@@ -657,57 +667,21 @@ void TIL_Micronumerosidade::EscreveTabelaQualitativa(int Coluna) {
                      LarguraTextoTwips(QStringLiteral("__") + f.Texto + QStringLiteral("__"), FormatoCelulaInicial));
         if (f.Frequencia > 0 && f.Frequencia < mq) ++S;
     }
-    AjustaLargurasColunas(LargurasColunas, nullptr, 3);
-
-    const QString marcador = Codigo + SufixoTabela + QLatin1Char('Q') + QString::number(Coluna);
-    Editor->InsereMarcador(marcador);
-    Editor->VaiParaMarcador(marcador);
-    AplicaFonteCorpo(true);
-    Editor->DefineEspacoAntes(102);
-    Editor->DefineEspacoDepois(102);
-    escreve(QStringLiteral("• Tabela da variável qualitativa "));
-    EscreveValor(DestacaAmostra, v ? v->Nome : QString());
-    escreve(QStringLiteral(": \r"));
-    Editor->DefineEspacoAntes(0);
-    Editor->DefineEspacoDepois(0);
-    escreve(QStringLiteral(" \r"));
-    UsaFormatoColunaFinal = true;
-    EscreveTabelaNoCursor(QStringLiteral("TQ") + QString::number(Coluna), L, 3);
-    if (!ComentaQualitativas) {
-        escreve(QStringLiteral("\r"));
-    } else {
-        AplicaFonteComentarios(true);
-        const int I = Invalidas[size_t(Coluna - 1)];
-        if (I == 1)
-            escreve(QStringLiteral("\rExiste um dado amostral com valor inválido para esta variável na planilha. \r"));
-        else if (I > 1)
-            escreve(QStringLiteral("\rExistem ") + QString::number(I) +
-                    QStringLiteral(" dados amostrais com valores inválidos para esta variável na planilha. \r"));
-        QString Uma;
-        TextoUma(true, Uma);
-        if (S == 0)
-            escreve(QStringLiteral("\rTodas as informações características desta variável qualitativa presentes na "
-                                   "amostra tiveram ocorrências em número suficiente"));
-        else if (S == 1)
-            escreve(QStringLiteral("\r") + Uma +
-                    QStringLiteral(" das informações características desta variável qualitativa teve ocorrências em "
-                                   "número insuficiente na amostra"));
-        else
-            escreve(QStringLiteral("\r") + QString::number(S) +
-                    QStringLiteral(" informações características desta variável qualitativa tiveram ocorrências em "
-                                   "número insuficiente na amostra"));
-        if (c.Mcn_PQN) {
-            escreve(QStringLiteral(" para atender aos limites definidos em "));
-            norma();
-        }
-        escreve(QStringLiteral(". \r"));
-    }
-    Editor->SaiDoMarcador(marcador);
+    QString Uma;
+    TextoUma(true, Uma);
+    const QString frase =
+        S == 0   ? QStringLiteral("\rTodas as informações características desta variável qualitativa presentes na "
+                                    "amostra tiveram ocorrências em número suficiente")
+        : S == 1 ? QStringLiteral("\r") + Uma +
+                       QStringLiteral(" das informações características desta variável qualitativa teve ocorrências "
+                                      "em número insuficiente na amostra")
+                 : QStringLiteral("\r") + QString::number(S) +
+                       QStringLiteral(" informações características desta variável qualitativa tiveram ocorrências "
+                                      "em número insuficiente na amostra");
+    escreveTabelaDaVariavel(Coluna, true, L, ComentaQualitativas, frase);
 }
 
 void TIL_Micronumerosidade::EscreveTabelaDicotomica(int Coluna) {
-    const tRegCriterios& c = CriteriosAtivos;
-    const TVariavel* v = PlanilhaDosItens()->VariavelDaColuna(Coluna);
     colunaAtual_ = Coluna;
     tabelaQualitativa_ = false;
     const auto& par = Alternativas[size_t(Coluna - 1)];
@@ -721,51 +695,17 @@ void TIL_Micronumerosidade::EscreveTabelaDicotomica(int Coluna) {
                                                            FormatoCelulaCabecalho));
         if (f.Frequencia < md) ++A;
     }
-    AjustaLargurasColunas(LargurasColunas, nullptr, 3);
-
-    const QString marcador = Codigo + SufixoTabela + QLatin1Char('D') + QString::number(Coluna);
-    Editor->InsereMarcador(marcador);
-    Editor->VaiParaMarcador(marcador);
-    AplicaFonteCorpo(true);
-    Editor->DefineEspacoAntes(102);
-    Editor->DefineEspacoDepois(102);
-    escreve(QStringLiteral("• Tabela da variável dicotômica "));
-    EscreveValor(DestacaAmostra, v ? v->Nome : QString());
-    escreve(QStringLiteral(": \r"));
-    Editor->DefineEspacoAntes(0);
-    Editor->DefineEspacoDepois(0);
-    escreve(QStringLiteral(" \r"));
-    UsaFormatoColunaFinal = true;
-    EscreveTabelaNoCursor(Codigo + QString::number(Coluna), 2, 3);
-    if (!ComentaDicotomicas) {
-        escreve(QStringLiteral("\r"));
-    } else {
-        AplicaFonteComentarios(true);
-        const int I = Invalidas[size_t(Coluna - 1)];
-        if (I == 1)
-            escreve(QStringLiteral("\rExiste uma célula com valores inválidos para esta variável nesta amostra. \r"));
-        else if (I > 1)
-            escreve(QStringLiteral("\rExistem ") + QString::number(I) +
-                    QStringLiteral(" células com valores inválidos para esta variável nesta amostra. \r"));
-        QString Uma;
-        TextoUma(true, Uma);
-        if (A == 0)
-            escreve(QStringLiteral("\rAmbas alternativas desta variável dicotômica tiveram ocorrências em número "
-                                   "suficiente"));
-        else if (A == 1)
-            escreve(QStringLiteral("\r") + Uma +
-                    QStringLiteral(" das alternativas desta variável dicotômica teve ocorrências em número "
-                                   "insuficiente"));
-        else
-            escreve(QStringLiteral("\rAmbas alternativas desta variável dicotômica tiveram ocorrências em número "
-                                   "insuficiente"));
-        if (c.Mcn_PDN) {
-            escreve(QStringLiteral(" para atender aos limites definidos em "));
-            norma();
-        }
-        escreve(QStringLiteral(". \r"));
-    }
-    Editor->SaiDoMarcador(marcador);
+    QString Uma;
+    TextoUma(true, Uma);
+    const QString frase =
+        A == 0   ? QStringLiteral("\rAmbas alternativas desta variável dicotômica tiveram ocorrências em número "
+                                    "suficiente")
+        : A == 1 ? QStringLiteral("\r") + Uma +
+                       QStringLiteral(" das alternativas desta variável dicotômica teve ocorrências em número "
+                                      "insuficiente")
+                 : QStringLiteral("\rAmbas alternativas desta variável dicotômica tiveram ocorrências em número "
+                                  "insuficiente");
+    escreveTabelaDaVariavel(Coluna, false, 2, ComentaDicotomicas, frase);
 }
 
 // ---- figures and settings

@@ -55,6 +55,8 @@ private:
     void EscreveTabelaQualitativa(int Coluna);
     void EscreveTabelaDicotomica(int Coluna);
     void FraseQuantidade(int Numero, bool Qualitativa);
+    void escreveSecao(bool Qualitativa);
+    void escreveTabelaDaVariavel(int Coluna, bool Qualitativa, int Ultima, bool Comenta, const QString& Frase);
     // Grid columns of the model's variables of a kind (used in calculations), in model order.
     std::vector<int> ColunasDoTipo(int Tipo) const;
     int listadas(int Coluna) const;

@@ -61,6 +61,11 @@ protected:
         Avaliando(QStringLiteral("Esquina"), QStringLiteral("TRUE"));
     }
     bool AjustaModelo() { return Ajusta({{1, 2}, {2, 1}, {3, 1}, {4, 1}}); }
+    // The dependent alone leaves no statistics to test (the fit says so), but a model whose estimate is the mean.
+    bool AjustaSoDependente() {
+        Ajusta({{1, 2}});
+        return sistema.NumeroDeVariaveis == 1 && sistema.Modelo.Coeficientes.Tamanho == 1;
+    }
 
     // Ln(Valor) on the three regressors, fitted by QR without the normal equations.
     static AjusteIndependente Referencia() {

@@ -107,10 +107,7 @@ TEST_F(ItemDerivadas, ElasticidadeDoModeloLogLog) {
 TEST_F(ItemDerivadas, ModeloSemRegressores) {
     MontaAmostra();
     AvaliandoPadrao();
-    // The dependent alone leaves no statistics to test, but a model whose estimate is the mean.
-    Ajusta({{1, 2}});
-    ASSERT_EQ(sistema.NumeroDeVariaveis, 1);
-    ASSERT_EQ(sistema.Modelo.Coeficientes.Tamanho, 1);
+    ASSERT_TRUE(AjustaSoDependente());
     EscreveNoLaudo(*item);
     EXPECT_TRUE(TabelasDoItem().isEmpty());
     EXPECT_TRUE(TextoDe(QStringLiteral("LDER~CT"))

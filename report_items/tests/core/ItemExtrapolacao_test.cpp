@@ -257,10 +257,7 @@ TEST_F(ItemExtrapolacao, LimitesNegativosEZero) {
 TEST_F(ItemExtrapolacao, ModeloSemRegressoresEAvaliandoSemValores) {
     MontaAmostra();
     AvaliandoPadrao();
-    // The dependent alone leaves no statistics to test, but a model whose estimate is the mean.
-    Ajusta({{1, 2}});
-    ASSERT_EQ(sistema.NumeroDeVariaveis, 1);
-    ASSERT_EQ(sistema.Modelo.Coeficientes.Tamanho, 1);
+    ASSERT_TRUE(AjustaSoDependente());
     EscreveNoLaudo(*item);
     auto tabelas = TabelasDoItem();
     ASSERT_EQ(tabelas.size(), 3);
