@@ -141,6 +141,49 @@ TEST_F(ItemExtrapolacao, TextosDaAnalisePorRegra) {
     }
 }
 
+// The description of the tests under rule 1, bullet by bullet, for a count limit, a forbidden count and the
+// rule where every characteristic may extrapolate.
+TEST_F(ItemExtrapolacao, DescricaoDosTestesComLimites) {
+    MontaAmostra();
+    AvaliandoPadrao();
+    ASSERT_TRUE(AjustaModelo());
+    CriteriosAtivos.cena = 1;
+    CriteriosAtivos.nevainf = 0.2;
+    CriteriosAtivos.neva = 0.5;
+    const struct {
+        int neav;
+        bool ctvpe;
+        const char* caracteristicas;
+    } casos[] = {
+        {2, false,
+         "• É permitido que até 2 características do objeto sob avaliação tenham valor até 20,0% abaixo do limite "
+         "amostral inferior e até 50,0% acima do limite amostral superior. \r"},
+        {0, false,
+         "• Não é permitido que as características do objeto sob avaliação extrapolem os limites amostrais. \r"},
+        {0, true,
+         "• Todas as características do objeto sob avaliação podem extrapolar os limites amostrais, desde que tenham "
+         "valor até 20,0% abaixo do limite amostral inferior e até 50,0% acima do limite amostral superior. \r"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caracteristicas);
+        CriteriosAtivos.neav = int16_t(c.neav);
+        CriteriosAtivos.ctvpe = c.ctvpe;
+        EscreveNoLaudo(*item);
+        const QString t = Texto();
+        EXPECT_TRUE(t.contains(QStringLiteral("As extrapolações podem ser admitidas com algumas limitações: \r")));
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.caracteristicas))) << t.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral(
+            "• Não são permitidas extrapolações de variáveis qualitativas nem de variáveis dicotômicas. \r")));
+        EXPECT_TRUE(t.contains(QStringLiteral("• É permitido que o valor estimado seja até 100,0% mais baixo que o "
+                                              "limite amostral inferior e seja até 100,0% mais alto que o limite "
+                                              "amostral superior. \r")));
+        EXPECT_TRUE(t.contains(QStringLiteral(
+            "• É permitido que os valores estimados nos extremos amostrais de cada uma das variáveis independentes "
+            "sejam até 50,0% mais baixos que o limite amostral inferior e sejam até 50,0% mais altos que o limite "
+            "amostral superior. \r")));
+    }
+}
+
 // The estimate above the dependent's maximum under rule 1: within or beyond the admitted excess, in the table,
 // the line under it and the comment.
 TEST_F(ItemExtrapolacao, ValorEstimadoContraOLimitePermitido) {
