@@ -104,6 +104,26 @@ TEST_F(ItemDerivadas, ElasticidadeDoModeloLogLog) {
     }
 }
 
+// A point where the model cannot be evaluated (1/x at zero): each cell of the regressor reads «valor inválido»
+// and counts one error; nothing divides by zero.
+TEST_F(ItemDerivadas, PontoQueNaoSeAvalia) {
+    Coluna(1, QStringLiteral("Y"), std::vector<long double>{12, 9, 7, 6, 5.5L, 5.2L});
+    Coluna(2, QStringLiteral("X"), std::vector<long double>{1, 2, 3, 4, 5, 6});
+    ASSERT_TRUE(Ajusta({{1, 2}, {2, 8}}));
+    Avaliando(QStringLiteral("X"), QStringLiteral("0"));
+    item->Ponto = 1;
+    EscreveNoLaudo(*item);
+    auto f = Mapa(*item);
+    EXPECT_TRUE(std::isnan(f["y"]));
+    EXPECT_TRUE(std::isnan(f["var.1.dydx"]));
+    EXPECT_TRUE(std::isnan(f["var.1.dyp"]));
+    const auto t = TabelasDoItem();
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_EQ(t[0][1][2], TextoValorInvalido);
+    EXPECT_EQ(t[0][1][3], TextoValorInvalido);
+    EXPECT_EQ(NumeroDeErros, 2);
+}
+
 TEST_F(ItemDerivadas, ModeloSemRegressores) {
     MontaAmostra();
     AvaliandoPadrao();

@@ -317,6 +317,28 @@ TEST_F(ItemExtrapolacao, ModeloSemRegressoresEAvaliandoSemValores) {
     EXPECT_EQ(NumeroDeErros, 0);
 }
 
+// An estimate that cannot be evaluated (1/x at zero): its cells read «valor inválido» with one error each and
+// the verdict does not pass it; nothing divides by zero.
+TEST_F(ItemExtrapolacao, EstimativaQueNaoSeAvalia) {
+    Coluna(1, QStringLiteral("Y"), std::vector<long double>{12, 9, 7, 6, 5.5L, 5.2L});
+    Coluna(2, QStringLiteral("X"), std::vector<long double>{1, 2, 3, 4, 5, 6});
+    ASSERT_TRUE(Ajusta({{1, 2}, {2, 8}}));
+    Avaliando(QStringLiteral("X"), QStringLiteral("0"));
+    item->ComentaDependente = item->ComentaExtremos = false;
+    EscreveNoLaudo(*item);
+    auto f = Mapa(*item);
+    EXPECT_TRUE(std::isnan(f["Ye"]));
+    EXPECT_EQ(f["estimado.aprovado"], 0);
+    const auto t = TabelasDoItem();
+    ASSERT_EQ(t.size(), 3);
+    for (int c = 3; c <= 5; ++c) EXPECT_EQ(t[1][1][c], TextoValorInvalido) << c;
+    EXPECT_EQ(t[2][1][2], TextoValorInvalido);
+    EXPECT_EQ(t[2][2][2], TextoValorInvalido);
+    // Three cells of table 2; the two estimates, their two variations and the status of table 3; the three values
+    // of the bullets above table 3.
+    EXPECT_EQ(NumeroDeErros, 3 + 5 + 3);
+}
+
 TEST_F(ItemExtrapolacao, OpcoesGravadasLidasECopiadas) {
     modalidade.Modalidade = 0;
     item->Modo = 0;
