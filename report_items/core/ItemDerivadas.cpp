@@ -17,7 +17,7 @@ bool valido(long double v) { return ErroMatematico == 0 && std::isfinite(v) && s
 TIl_Derivadas::TIl_Derivadas()
     : tItemTabelaNoTexto(QStringLiteral("Variação da Função Estimativa"), TipoDerivadas, CategoriaTabela, ModosI) {
     Artigo = QStringLiteral("a");
-    Causas = 75;
+    Causas = CausaAmostra | CausaTransformacoes | CausaModelo | CausaAvaliando;
     Icone = 1;
     UsaFormatoLinhaMarcada = false;
     UsaFormatoColunaFinal = false;

@@ -39,7 +39,7 @@ long double VariacaoContraLimite(long double Valor, long double Limite) {
 TIL_Extrapolacao::TIL_Extrapolacao()
     : tItemTabelaNoTexto(QStringLiteral("Avaliação das extrapolações"), TipoExtrapolacao, CategoriaTabela, ModosI) {
     Artigo = QStringLiteral("a");
-    Causas = 91;
+    Causas = CausaAmostra | CausaTransformacoes | CausaModelo | CausaSignificancias | CausaAvaliando;
     Icone = 1;
 }
 

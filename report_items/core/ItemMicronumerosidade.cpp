@@ -27,7 +27,7 @@ TIL_Micronumerosidade::TIL_Micronumerosidade()
     : tItemTabelaNoTexto(QStringLiteral("Verificação de micronumerosidade"), TipoMicronumerosidade, CategoriaTabela,
                          ModosI) {
     Artigo = QStringLiteral("a");
-    Causas = 27;
+    Causas = CausaAmostra | CausaTransformacoes | CausaModelo | CausaSignificancias;
     Icone = 1;
 }
 
