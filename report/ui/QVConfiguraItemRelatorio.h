@@ -412,6 +412,29 @@ public:
     class TRadioGroup* RGTipoCalcPrecisao = nullptr;
     QPushButton* BtnSigPrecisao = nullptr;
     void TIl_IntervalosdeConfiancaClick();
+    // Kinds 8, 34 and 37 (micronumerosity, extrapolations, estimate variation): pages and loader in their own file.
+    void MontaPaginasVerificacoes();
+    void CarregaItemVerificacao(class tItemTabela* Item, uint8_t Modo);
+    QPushButton *BtnSetNumerosidade = nullptr, *BtnConfiguraExxtrapolacao = nullptr;
+    QCheckBox *CBVerificarNumeroAmostragens = nullptr, *CBVerificarVariaveisQualitativas = nullptr,
+              *CBVerificarVariaveisDicotomicas = nullptr, *CBDestacarValoresAmostra = nullptr,
+              *CBDestacarResultadosDosTestes = nullptr, *CBIncluiTabelaQualitativas = nullptr,
+              *CBIncluirOpcQualitativasNaoUsadas = nullptr, *CBIncluiTabelaDicotomicas = nullptr,
+              *CBIncluirObsTabQualMicron = nullptr, *CBIncluirObsTabDicMicron = nullptr;
+    void ConfigMicronumerosidadeClick();
+    class TRadioGroup* RGModoAvaliacaoParaTesteExtr = nullptr;
+    QCheckBox *CBDestacarValoresCalculados = nullptr, *CBDestacarDadosAvaliandoExtr = nullptr,
+              *CBDestacarLimExtr = nullptr, *CBiIncluiDescricaoTesteExtr = nullptr, *CBIncluiConclusoesExtr = nullptr,
+              *CBIncluiTabExtrapCarac = nullptr, *CBIncluiTabExtrapEstimativa = nullptr,
+              *CBIncluiTabExtrapLimites = nullptr, *CBObsLimitesObjetoExtr = nullptr, *CBObsLimitesVarDepExtr = nullptr,
+              *CBObsLimitesVarsIndepExtr = nullptr;
+    void TIL_ExtrapolacaoClick();
+    void HabilitaComentariosExtrapolacao();
+    class TRadioGroup* RGTipoCalcDerivadas = nullptr;
+    QCheckBox *CBDestacarVarCalcDerivadas = nullptr, *CBMostrarPontoAvaliacao = nullptr,
+              *CBMostrarValorVarSimbolicas = nullptr;
+    QRadioButton *RBPontoDeCalculoEstimativa = nullptr, *RBPontoDeCalculoMediaAmostra = nullptr;
+    void TIl_DerivadasClick();
     // The shared comments and highlights groups.
     void CBIncluirObservacoesClick();
     void CBIncluirAnaliseResultadosClick();

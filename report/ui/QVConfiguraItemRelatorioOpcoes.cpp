@@ -418,6 +418,9 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
     // Kind 33: its own file.
     MontaPaginaFormacaoValores();
 
+    // Kinds 8, 34 and 37: their own file.
+    MontaPaginasVerificacoes();
+
     // Kind 36.
     {
         auto m = pagina(QStringLiteral("TIl_IntervalosdeConfianca"));
@@ -634,6 +637,7 @@ void TFConfiguraItemRelatorio::CBIncluirObservacoesClick() {
     // Comment options that list something need the comments.
     if (c->Tipo == TipoTabelaAmostragem) HabilitaComentariosAmostragem();
     if (c->Tipo == TipoTesteSequencias) HabilitaComentariosSequencias();
+    if (c->Tipo == TipoExtrapolacao) HabilitaComentariosExtrapolacao();
     ReescreveExemplo();
 }
 
@@ -1079,7 +1083,7 @@ void TFConfiguraItemRelatorio::CarregaItemTexto(tItemLaudo* Item, uint8_t Modo) 
 }
 
 void TFConfiguraItemRelatorio::CarregaItemTabela(tItemLaudo* Item, uint8_t Modo) {
-    static const int tipos[] = {3, 7, 9, 10, 13, 14, 18, 19, 21, 24, 25, 28, 33, 36, 38};
+    static const int tipos[] = {3, 7, 8, 9, 10, 13, 14, 18, 19, 21, 24, 25, 28, 33, 34, 36, 37, 38};
     const int tipo = Item ? Item->Tipo : 0;
     if (std::find(std::begin(tipos), std::end(tipos), tipo) == std::end(tipos)) return;
     NBTipoItem->setCurrentWidget(NBTipoItem->findChild<QWidget*>(QStringLiteral("ItemTabela")));
@@ -1093,6 +1097,11 @@ void TFConfiguraItemRelatorio::CarregaItemTabela(tItemLaudo* Item, uint8_t Modo)
     // The value formation's page is as tall as its mode makes it: laid out before the notebook takes its height.
     if (tipo == 33) AjustaPaginaFormacaoValores();
     MostraPaginaDoTipo(tipo);
+    if (tipo == TipoMicronumerosidade || tipo == TipoExtrapolacao || tipo == TipoDerivadas) {
+        CarregaItemVerificacao(t, Modo);
+        if (TabSet_1->count() > 0) TabSet_1->setCurrentIndex(0);
+        return;
+    }
     const QList<QWidget*> semComentarios{PNL_ConfigTitulo, PNL_ConfigElementos, PNL_Tabs, PNL_CorpoItem, PNL_NBItens};
     const QList<QWidget*> comComentarios = semComentarios + QList<QWidget*>{PNL_Comentarios};
     const QString titulosColunas = QStringLiteral(" Títulos das colunas ");

@@ -1,5 +1,8 @@
 #include "report_items/core/ItensEstatisticaBasica.h"
 #include "report_items/core/ItensGraficos.h"
+#include "report_items/core/ItemDerivadas.h"
+#include "report_items/core/ItemExtrapolacao.h"
+#include "report_items/core/ItemMicronumerosidade.h"
 #include "report_items/core/ItemFormacaoValor.h"
 #include "report_items/core/ItensDescricaoVariaveis.h"
 #include "report_items/core/ItemIntervaloConfianca.h"
@@ -54,6 +57,9 @@ std::unique_ptr<tItemLaudo> CriaItem(int Tipo) {
     case TipoGrafNormalidade: return NovoItem<TIL_GrafNormalidade>();
     case TipoGrafKolmogorov: return NovoItem<TIL_GrafKolmogorov>();
     case TipoGrafAutoCorrelacao: return NovoItem<TIL_GrafAutoCorrelacao>();
+    case TipoMicronumerosidade: return NovoItem<TIL_Micronumerosidade>();
+    case TipoExtrapolacao: return NovoItem<TIL_Extrapolacao>();
+    case TipoDerivadas: return NovoItem<TIl_Derivadas>();
     default: return nullptr;
     }
 }
