@@ -122,7 +122,7 @@ TDlgSelecionarBancoDeDados::TDlgSelecionarBancoDeDados(TEstrutBancoDeDados& estr
     connect(ActInfo, &QAction::triggered, this, [this] { informacoes(); });
     connect(ActRenomeaBDados, &QAction::triggered, this, [this] { renomeia(); });
     connect(ActCancela, &QAction::triggered, this, [this] { done(mrCancel); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget*) {
+    foco_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget*) {
         // Leaving a list clears its selection, so the actions always act on the list in use.
         for (QListWidget* l : {ListaNomesBancosDeDados, ListBoxRecentes})
             if (antes == l) l->clearSelection();
@@ -142,6 +142,13 @@ TDlgSelecionarBancoDeDados::TDlgSelecionarBancoDeDados(TEstrutBancoDeDados& estr
     }
     MostraAcao(ActRenomeaBDados, tipoDoModulo == 2);
     AtualizaComandos();
+}
+
+TDlgSelecionarBancoDeDados::~TDlgSelecionarBancoDeDados() {
+    // Hiding the dialog while it is destroyed moves the focus: nothing of it may react any more.
+    disconnect(foco_);
+    ListaNomesBancosDeDados->blockSignals(true);
+    ListBoxRecentes->blockSignals(true);
 }
 
 QPushButton* TDlgSelecionarBancoDeDados::botao(QAction* acao) const {

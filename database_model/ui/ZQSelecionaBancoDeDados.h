@@ -18,6 +18,7 @@ public:
     // configuracao: the program's settings, where its recent list is kept; tipoDoModulo 1 processor, 2 generator.
     TDlgSelecionarBancoDeDados(TEstrutBancoDeDados& estrutura, const TCustomIniFile& configuracao, int tipoDoModulo,
                                QWidget* pai = nullptr);
+    ~TDlgSelecionarBancoDeDados() override;
 
     QListWidget* ListaNomesBancosDeDados = nullptr;
     QListWidget* ListBoxRecentes = nullptr;
@@ -59,4 +60,5 @@ private:
     TEstrutBancoDeDados& estrutura_;
     QPushButton* botao(QAction* acao) const;
     QList<QPair<QAction*, QPushButton*>> botoes_;
+    QMetaObject::Connection foco_;
 };
