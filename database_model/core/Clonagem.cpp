@@ -1,5 +1,6 @@
 #include "database_model/core/Clonagem.h"
 
+#include "database_model/core/CamposDosPaineis.h"
 #include "database_model/core/InformacoesDoBanco.h"
 #include "database_model/core/NomesDosBancos.h"
 #include "database_model/core/RotinasDosBancos.h"
@@ -12,7 +13,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 
 namespace {
 
@@ -176,28 +176,10 @@ QString TextoDaConfirmacaoDoClone(int modo) {
            QStringLiteral("\\b0\\par}");
 }
 
-std::vector<TColunaDaTabela> ColunasParaOClone(const TEstrutBancoDeDados& e, const TTabelaParadox& origem) {
+std::vector<TColunaDaTabela> ColunasParaOClone(const TEstrutBancoDeDados& e) {
     if (e.ColunasDaTela) return e.ColunasDaTela();
-    // Without a record sheet the panel blocks read from the structure file tell the columns, in tab order.
-    std::vector<const TBlocoDeCampo*> blocos;
-    for (const auto& b : e.Blocos) blocos.push_back(&b);
-    auto posicao = [](const TBlocoDeCampo* b) {
-        for (const QString& l : b->Linhas)
-            if (PalavraChaveDaLinha(l) == QLatin1String("TAB_POS:")) return ValorDaLinha(l).toInt();
-        return 0;
-    };
-    std::stable_sort(blocos.begin(), blocos.end(),
-                     [&](const TBlocoDeCampo* a, const TBlocoDeCampo* b) { return posicao(a) < posicao(b); });
-    std::vector<TColunaDaTabela> lista;
-    for (const TBlocoDeCampo* b : blocos)
-        for (const QString& nome : b->Colunas()) {
-            const int i = origem.IndiceDoCampo(nome);
-            const int largura = i >= 0 && origem.Campos()[static_cast<size_t>(i)].Tipo == TTipoCampoParadox::Alfa
-                                    ? origem.Campos()[static_cast<size_t>(i)].Tamanho
-                                    : 0;
-            lista.push_back({nome, largura});
-        }
-    return lista;
+    // Without a record sheet, the columns its panels would hold, read from the blocks of the structure file.
+    return ColunasDosCampos(CamposDosBlocos(e.Blocos));
 }
 
 QString ConfereNomesDoClone(const TEstrutBancoDeDados& e, const TPedidoDeClone& p) {
@@ -308,22 +290,14 @@ int TClonagem::CriaClone(const TPedidoDeClone& p) {
         } else {
             acompanhamento_.Estado(QStringLiteral("Montando o arquivo de dados ..."));
             PausaDoBanco(500);
-            TTabelaParadox origem;
             QString erro;
-            if (!origem.Abre(origemDB, TModoDeAbertura::Compartilhado, &erro, &IndiceDaSelecao)) {
-                erro_ = erro;
-                apagaArquivosDoClone(p.ArquivoNovo);
-                return -100;
-            }
-            const std::vector<TColunaDaTabela> colunas = ColunasParaOClone(e, origem);
-            origem.Fecha();
             bool criou;
             if (e.Tabela && e.ColunasDaTela) {
                 criou = e.CriaTabelaDosPaineis(caminhoNovo, &erro);
                 e.Tabela->DescartaTabelaNova();
             } else {
                 T_DBF tabela;
-                criou = tabela.CriaTabela(caminhoNovo, colunas, &erro);
+                criou = tabela.CriaTabela(caminhoNovo, ColunasParaOClone(e), &erro);
             }
             if (!criou) {
                 erro_ = erro;

@@ -73,9 +73,9 @@ struct TPedidoDeClone {
 };
 
 // The columns the clone's table is made of: the open database's panels (TEstrutBancoDeDados::ColunasDaTela)
-// when the program installed them, else the panel blocks read from its structure file, in tab order, each text
-// column as wide as the source table's.
-std::vector<TColunaDaTabela> ColunasParaOClone(const TEstrutBancoDeDados& estrutura, const TTabelaParadox& origem);
+// when the program installed them, else the columns those panels hold, read from the panel blocks of its
+// structure file. A block that cannot be read throws EEstruturaInvalida.
+std::vector<TColunaDaTabela> ColunasParaOClone(const TEstrutBancoDeDados& estrutura);
 
 // Names the clone may not take, before anything is written: the rules of the registry and of data-file names,
 // a registered name, a data file whose files exist. Empty when free.

@@ -55,11 +55,16 @@ inline QByteArray textoDaEstrutura(const QString& nome, const QStringList& comen
     QByteArray t = "BANCO_DE_DADOS \xab" + nome.toLatin1() + "\xbb\r\nCOMENTARIO_DBF\r\n";
     for (const QString& c : comentarios) t += ">>  \xab" + c.toLatin1() + "\xbb\r\n";
     t += "FIM_COMENTARIO_DBF\r\n";
-    const char* blocos[][3] = {
-        {"INTEIRO", "0", "INTG0000"}, {"TEXTO", "1", "ALFA0001"}, {"MEMO", "3", "MEMO0002"}, {"REAL", "2", "REAL0003"}};
+    // The panels: integer, text (20 characters), memo and real, with the columns they keep.
+    const char* blocos[][3] = {{"INTEIRO", "ENT.DADOS", "INTG0000"},
+                               {"TEXTO", "ENT.DADOS", "ALFA0001"},
+                               {"MEMO", "MEMO", "MEMO0002"},
+                               {"REAL", "ENT.DADOS", "REAL0003"}};
+    int posicao = 0;
     for (const auto& b : blocos)
-        t += QByteArray("CAMPO  ") + b[0] + "\r\n TAB_POS:    " + b[1] + "\r\n  NOME_no_DBF  " + b[2] +
-             "\r\nFIM_CAMPO  " + b[0] + "\r\n";
+        t += QByteArray("CAMPO  ") + b[0] + "\r\n TAB_POS:    " + QByteArray::number(posicao++) + "\r\n TITULO  \xab" +
+             b[0] + "\xbb\r\n " + b[1] + "\r\n  TAM_MAXIMO 20\r\n  NOME_no_DBF  " + b[2] + "\r\nFIM_CAMPO  " + b[0] +
+             "\r\n";
     t += "FIM_B._DADOS\r\n\r\n";
     return t;
 }

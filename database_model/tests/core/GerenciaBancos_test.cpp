@@ -404,7 +404,7 @@ TEST(GerenciaBancosClona, ModosCopiamOQueAPlanilhaMostra) {
         ASSERT_TRUE(t.Abre(p.dados + "Casas2.db", TModoDeAbertura::Compartilhado, nullptr));
         QStringList nomes;
         for (const auto& campo : t.Campos()) nomes << campo.Nome;
-        EXPECT_EQ(nomes, (QStringList{"REG_NUM", "SELECIONADO", "INTG0000", "ALFA0001", "REAL0003", "MEMO0002"}));
+        EXPECT_EQ(nomes, (QStringList{"REG_NUM", "SELECIONADO", "INTG0000", "ALFA0001", "MEMO0002", "REAL0003"}));
         EXPECT_EQ(t.Campos()[3].Tamanho, 20);
         ASSERT_EQ(t.NumeroDeRegistros(), c.inteiros.size());
         for (int i = 0; i < t.NumeroDeRegistros(); ++i) {
@@ -415,12 +415,12 @@ TEST(GerenciaBancosClona, ModosCopiamOQueAPlanilhaMostra) {
             const int origem = c.inteiros[i].toInt() / 10;
             if (c.textosVazios) {
                 EXPECT_FALSE(r[3].isValid());
-                EXPECT_FALSE(r[4].isValid());
+                EXPECT_FALSE(r[5].isValid());
             } else {
                 EXPECT_EQ(r[3].toString(), QStringLiteral("casa %1").arg(origem));
-                EXPECT_EQ(r[4].toDouble(), origem * 1.5);
+                EXPECT_EQ(r[5].toDouble(), origem * 1.5);
             }
-            EXPECT_EQ(r[5].toString(), QString(300 + origem, QChar(u'a' + origem))); // memos whole
+            EXPECT_EQ(r[4].toString(), QString(300 + origem, QChar(u'a' + origem))); // memos whole
         }
     }
 }

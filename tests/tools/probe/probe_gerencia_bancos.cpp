@@ -126,7 +126,7 @@ int bancoClona(const QStringList& args) {
         if (o.contains(QStringLiteral("--colunas")))
             grade.CamposDasColunas = o.value(QStringLiteral("--colunas")).split(QLatin1Char(','));
         else
-            for (const auto& c : ColunasParaOClone(e, tabela)) grade.CamposDasColunas << c.Nome;
+            for (const auto& c : ColunasParaOClone(e)) grade.CamposDasColunas << c.Nome;
     }
     const TContagemDeCampos arquivo = ContaCamposDoArquivo(db);
     const TContagemDeCampos daGrade = ContaCamposDaPlanilha(grade);
