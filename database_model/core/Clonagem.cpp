@@ -9,7 +9,6 @@
 #include "database_model/core/ZqTextoEstrutura.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
-#include "platform/richtext/Rtf.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +17,6 @@ namespace {
 
 const QString SecaoGeral = QStringLiteral("Geral");
 
-QString rtf(const QString& t) { return QString::fromLatin1(EscapaTextoRtf(t)); }
 
 QString plural(int n, const char* um, const char* varios) {
     return NumeroComMilhares(n) + QString::fromUtf8(n == 1 ? um : varios);
@@ -147,33 +145,36 @@ QString TextoDaConfirmacaoDoClone(int modo) {
     QString o;
     switch (modo) {
     case mcSemDados:
-        o = rtf(QStringLiteral("Serão copiados todos os campos, mas ")) + QStringLiteral("\\b ") +
-            rtf(QStringLiteral("nenhum registro (nenhum dado)")) + QStringLiteral("\\b0 ") +
-            rtf(QStringLiteral(": o banco de dados clone ficará vazio."));
+        o = TextoEmRtf(QStringLiteral("Serão copiados todos os campos, mas ")) + QStringLiteral("\\b ") +
+            TextoEmRtf(QStringLiteral("nenhum registro (nenhum dado)")) + QStringLiteral("\\b0 ") +
+            TextoEmRtf(QStringLiteral(": o banco de dados clone ficará vazio."));
         break;
     case 28:
-        o = rtf(QStringLiteral("Serão copiados só os registros visíveis e só os dados dos campos visíveis na planilha "
-                               "de dados; os campos ocultos ficarão em branco."));
+        o = TextoEmRtf(
+            QStringLiteral("Serão copiados só os registros visíveis e só os dados dos campos visíveis na planilha "
+                           "de dados; os campos ocultos ficarão em branco."));
         break;
     case 12:
-        o = rtf(QStringLiteral("Serão copiados todos os campos, mas só os registros visíveis na planilha de dados."));
+        o = TextoEmRtf(
+            QStringLiteral("Serão copiados todos os campos, mas só os registros visíveis na planilha de dados."));
         break;
     case 20:
-        o = rtf(QStringLiteral("Serão copiados todos os registros, mas só os dados dos campos visíveis na planilha de "
-                               "dados; os campos ocultos ficarão em branco."));
+        o = TextoEmRtf(
+            QStringLiteral("Serão copiados todos os registros, mas só os dados dos campos visíveis na planilha de "
+                           "dados; os campos ocultos ficarão em branco."));
         break;
-    default: o = rtf(QStringLiteral("Serão copiados todos os campos e todos os registros.")); break;
+    default: o = TextoEmRtf(QStringLiteral("Serão copiados todos os campos e todos os registros.")); break;
     }
     return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Tahoma;}}"
                           "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;}\\pard\\f0\\fs22\\cf1 ") +
-           rtf(QStringLiteral("O banco de dados ")) + campo +
-           rtf(QStringLiteral(" será clonado (copiado) como um novo "
-                              "banco de dados com o nome ")) +
+           TextoEmRtf(QStringLiteral("O banco de dados ")) + campo +
+           TextoEmRtf(QStringLiteral(" será clonado (copiado) como um novo "
+                                     "banco de dados com o nome ")) +
            campo + QStringLiteral(".\\par\\pard\\sb114 ") + o + QStringLiteral("\\par\\pard\\sb114 ") +
-           rtf(QStringLiteral("O banco de dados ")) + campo +
-           rtf(QStringLiteral(" não sofrerá qualquer alteração neste processo de clonagem.")) +
-           QStringLiteral("\\par\\pard\\sb114\\b ") + rtf(QStringLiteral("Confirma a clonagem do banco de dados?")) +
-           QStringLiteral("\\b0\\par}");
+           TextoEmRtf(QStringLiteral("O banco de dados ")) + campo +
+           TextoEmRtf(QStringLiteral(" não sofrerá qualquer alteração neste processo de clonagem.")) +
+           QStringLiteral("\\par\\pard\\sb114\\b ") +
+           TextoEmRtf(QStringLiteral("Confirma a clonagem do banco de dados?")) + QStringLiteral("\\b0\\par}");
 }
 
 std::vector<TColunaDaTabela> ColunasParaOClone(const TEstrutBancoDeDados& e) {

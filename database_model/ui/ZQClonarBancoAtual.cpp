@@ -8,7 +8,6 @@
 #include "database_model/core/ZqServicos.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
-#include "platform/richtext/Rtf.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,7 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QString rtf(const QString& t) { return QString::fromLatin1(EscapaTextoRtf(t)); }
 QString corCss(const QColor& c) { return QStringLiteral("color: ") + c.name() + QLatin1Char(';'); }
 } // namespace
 
@@ -339,12 +337,13 @@ int ClonaBancoDeDados(TFClonaBancoAtual& form, TEstrutBancoDeDados& e, const TCo
     if (e.Cabecalho.ArquivoDados.isEmpty() || !QFileInfo(db).isFile()) {
         const QString texto =
             QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Tahoma;}}\\pard\\f0\\fs22 ") +
-            rtf(QStringLiteral("O arquivo principa do banco de dados \"")) + QStringLiteral("[xx_CAMPO_xx]") +
-            rtf(QStringLiteral("\", não foi encontrado ou não foi possível acessá-lo.")) +
-            QStringLiteral("\\par\\pard\\sb114 ") + rtf(QStringLiteral("O nome do arquivo \"")) +
-            QStringLiteral("[xx_CAMPO_xx]") + rtf(QStringLiteral("\"  e deveria estar na pasta \"")) +
-            QStringLiteral("[xx_CAMPO_xx]") + rtf(QStringLiteral("\" .")) + QStringLiteral("\\par\\pard\\sb114 ") +
-            rtf(QStringLiteral(
+            TextoEmRtf(QStringLiteral("O arquivo principa do banco de dados \"")) + QStringLiteral("[xx_CAMPO_xx]") +
+            TextoEmRtf(QStringLiteral("\", não foi encontrado ou não foi possível acessá-lo.")) +
+            QStringLiteral("\\par\\pard\\sb114 ") + TextoEmRtf(QStringLiteral("O nome do arquivo \"")) +
+            QStringLiteral("[xx_CAMPO_xx]") + TextoEmRtf(QStringLiteral("\"  e deveria estar na pasta \"")) +
+            QStringLiteral("[xx_CAMPO_xx]") + TextoEmRtf(QStringLiteral("\" .")) +
+            QStringLiteral("\\par\\pard\\sb114 ") +
+            TextoEmRtf(QStringLiteral(
                 "Verifique se há alguma restrição de acesso à pasta antes de fazer uma nova tentativa de "
                 "clonagem do banco de dados.")) +
             QStringLiteral("\\par}");
@@ -359,13 +358,16 @@ int ClonaBancoDeDados(TFClonaBancoAtual& form, TEstrutBancoDeDados& e, const TCo
     if (arquivo.Resultado == 7 || daGrade.Resultado == 7) {
         const QString texto =
             QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Tahoma;}}\\pard\\f0\\fs22 ") +
-            rtf(QStringLiteral("Durante a conferência da estrutura do banco de dados \"")) +
+            TextoEmRtf(QStringLiteral("Durante a conferência da estrutura do banco de dados \"")) +
             QStringLiteral("[xx_CAMPO_xx]") +
-            rtf(QStringLiteral("\", foi encontrada uma inconsistência que pode prejudicar o acesso aos dados.")) +
+            TextoEmRtf(
+                QStringLiteral("\", foi encontrada uma inconsistência que pode prejudicar o acesso aos dados.")) +
             QStringLiteral("\\par\\pard\\sb114 ") +
-            rtf(QStringLiteral("Não será possível fazer a clonagem com o banco de dados contendo este problema.")) +
+            TextoEmRtf(
+                QStringLiteral("Não será possível fazer a clonagem com o banco de dados contendo este problema.")) +
             QStringLiteral("\\par\\pard\\sb114 ") +
-            rtf(QStringLiteral("Execute a âmbulância do Q.L.M. neste banco de dados para corrigir a inconsistência e "
+            TextoEmRtf(
+                QStringLiteral("Execute a âmbulância do Q.L.M. neste banco de dados para corrigir a inconsistência e "
                                "permitir que a clonagem seja feita.")) +
             QStringLiteral("\\par}");
         Servicos().Mensagem(PedidoMensagemFormatada(

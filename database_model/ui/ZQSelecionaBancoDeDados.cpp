@@ -7,10 +7,10 @@
 #include "database_model/core/RenomeiaBanco.h"
 #include "database_model/core/SelecaoDeBancos.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
+#include "database_model/core/ZqServicos.h"
 #include "database_model/ui/ZQ_NovoNomeBD.h"
 #include "database_model/ui/Zq_info.h"
 #include "platform/ini/TIniFile.h"
-#include "platform/richtext/Rtf.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,10 +22,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-QString rtf(const QString& t) { return QString::fromLatin1(EscapaTextoRtf(t)); }
-} // namespace
 
 TDlgSelecionarBancoDeDados::TDlgSelecionarBancoDeDados(TEstrutBancoDeDados& estrutura,
                                                        const TCustomIniFile& configuracao, int tipoDoModulo,
@@ -241,15 +237,17 @@ void TDlgSelecionarBancoDeDados::renomeia() {
         const QString texto =
             QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Tahoma;}}"
                            "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;}\\pard\\f0\\fs22\\cf1 ") +
-            rtf(QStringLiteral("O banco de dados ")) + QStringLiteral("{\\cf2\\b [xx_CAMPO_xx]}") +
+            TextoEmRtf(QStringLiteral("O banco de dados ")) + QStringLiteral("{\\cf2\\b [xx_CAMPO_xx]}") +
             QStringLiteral("\\b ") +
-            rtf(QStringLiteral(" está atualmente em uso, sofreu alterações em sua estrutura e as alterações ainda não "
+            TextoEmRtf(
+                QStringLiteral(" está atualmente em uso, sofreu alterações em sua estrutura e as alterações ainda não "
                                "foram salvas.")) +
             QStringLiteral("\\b0\\par\\pard\\sb114 ") +
-            rtf(QStringLiteral("Não é possivel renomear um banco de dados se ele não estiver ")) +
-            QStringLiteral("\\ul ") + rtf(QStringLiteral("salvo (gravado em disco)")) + QStringLiteral("\\ulnone .") +
-            QStringLiteral("\\par\\pard\\sb114 ") + rtf(QStringLiteral("Antes de renomear o banco de dados, ")) +
-            QStringLiteral("\\b ") + rtf(QStringLiteral("salve as alterações ou feche o banco de dados")) +
+            TextoEmRtf(QStringLiteral("Não é possivel renomear um banco de dados se ele não estiver ")) +
+            QStringLiteral("\\ul ") + TextoEmRtf(QStringLiteral("salvo (gravado em disco)")) +
+            QStringLiteral("\\ulnone .") + QStringLiteral("\\par\\pard\\sb114 ") +
+            TextoEmRtf(QStringLiteral("Antes de renomear o banco de dados, ")) + QStringLiteral("\\b ") +
+            TextoEmRtf(QStringLiteral("salve as alterações ou feche o banco de dados")) +
             QStringLiteral("\\b0 .\\par}");
         Servicos().Mensagem(PedidoMensagemFormatada(
             QStringLiteral(" Não é possível renomear banco de dados em uso com alterações não salvas"), texto, 760,
