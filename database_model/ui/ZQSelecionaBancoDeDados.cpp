@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -171,6 +172,13 @@ bool TDlgSelecionarBancoDeDados::eventFilter(QObject* o, QEvent* e) {
         e->type() == QEvent::MouseButtonPress)
         ListaNomesBancosDeDados->setFocus();
     return QDialog::eventFilter(o, e);
+}
+
+void TDlgSelecionarBancoDeDados::mousePressEvent(QMouseEvent* e) {
+    // A disabled list passes its clicks to the dialog: a click on it still goes to the main list.
+    if (!ListBoxRecentes->isEnabled() && ListBoxRecentes->geometry().contains(e->position().toPoint()))
+        ListaNomesBancosDeDados->setFocus();
+    QDialog::mousePressEvent(e);
 }
 
 namespace {

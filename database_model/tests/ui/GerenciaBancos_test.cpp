@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -85,6 +86,11 @@ TEST_F(GerenciaBancosJanelas, SelecaoSemRecentesEDuploClique) {
         ASSERT_EQ(d.ListBoxRecentes->count(), 2);
         EXPECT_EQ(d.ListBoxRecentes->item(1)->text(), TextoSemAcessoRecente);
         EXPECT_TRUE(d.ActRenomeaBDados->isVisible());
+        foca(d, d.ListaNomesBancosDeDados);
+        d.ListaNomesBancosDeDados->clearFocus();
+        ASSERT_FALSE(d.ListaNomesBancosDeDados->hasFocus());
+        QTest::mouseClick(d.ListBoxRecentes->viewport(), Qt::LeftButton);
+        EXPECT_TRUE(d.ListaNomesBancosDeDados->hasFocus());
         d.setResult(mrNone);
         d.ListaNomesBancosDeDados->setCurrentRow(1);
         emit d.ListaNomesBancosDeDados->itemDoubleClicked(d.ListaNomesBancosDeDados->item(1));
