@@ -58,6 +58,8 @@ QString ProblemaNoNomeDoBanco(const QString& nome) {
         return QStringLiteral("O nome do banco de dados deve ter pelo menos 4 letras");
     if (nome.trimmed() != nome)
         return QStringLiteral("O nome do banco de dados não pode começar nem terminar com espaços");
+    // The registry reads a line that starts with ";" as a comment: such a name would vanish from it.
+    if (nome.startsWith(QLatin1Char(';'))) return QStringLiteral("O nome do banco de dados não pode começar com \";\"");
     for (QChar c : nome)
         if (c == QLatin1Char('=') || c == QLatin1Char('[') || c == QLatin1Char(']') ||
             c.category() == QChar::Other_Control)

@@ -28,7 +28,7 @@ QString TextoDaFalta(TFaltaNoNomeDeArquivo falta);
 bool ExisteArquivoDoBanco(const QString& diretorio, const QString& arquivoDeDados);
 
 // Empty when the database name can be a registry key and section: at least 4 characters, not starting with
-// ".", no "=", "[", "]" or control character, no blank at either end, and not one of the registry's own
+// "." or ";", no "=", "[", "]" or control character, no blank at either end, and not one of the registry's own
 // sections. Otherwise the reason, for the user.
 QString ProblemaNoNomeDoBanco(const QString& nome);
 // Whether the name is registered (letter case ignored).

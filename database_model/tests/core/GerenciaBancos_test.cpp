@@ -70,8 +70,17 @@ TEST(GerenciaBancosRotinas, NomesDeArquivoEDeBanco) {
     EXPECT_EQ(TextoDaFalta(TFaltaNoNomeDeArquivo::Curto),
               QStringLiteral("O nome do arquivo não pode ter menos que 4 (quatro) caracteres."));
 
-    const char* hostis[] = {"abc",    ".abcd", "a=bcd", "[Casa",      "Casa]",
-                            "Ca\tsa", " Casa", "Casa ", "diretorios", "NOMES DOS BANCOS DE DADOS"};
+    const char* hostis[] = {"abc",
+                            ".abcd",
+                            ";abcd",
+                            "a=bcd",
+                            "[Casa",
+                            "Casa]",
+                            "Ca\tsa",
+                            " Casa",
+                            "Casa ",
+                            "diretorios",
+                            "NOMES DOS BANCOS DE DADOS"};
     for (const char* n : hostis) EXPECT_FALSE(ProblemaNoNomeDoBanco(QString::fromUtf8(n)).isEmpty()) << n;
     for (const char* n : {"Casa", "Casas/Lotes", "Avaliação 2024"})
         EXPECT_TRUE(ProblemaNoNomeDoBanco(QString::fromUtf8(n)).isEmpty()) << n;
