@@ -193,6 +193,15 @@ bool RenomeiaBancoDeDados(TEstrutBancoDeDados& e, const TPedidoDeRenomeacao& p, 
         return desfaz(QStringLiteral("Não foi possível registrar o novo nome do banco de dados"));
     }
     s.AtualizaProgresso(11);
+    // The program's open database, when it is the one renamed, goes on under its new names.
+    if (mesmoNome(e.Cabecalho.NomeBanco, p.NomeAntigo) &&
+        mesmoNome(QFileInfo(e.ArquivoEstrutura).fileName(), TrocaExtensao(antigoDB, QStringLiteral(".TAB")))) {
+        e.Cabecalho.NomeBanco = p.NomeNovo;
+        e.Cabecalho.ArquivoDados = novoDB;
+        e.Cabecalho.Comentarios = p.Comentarios;
+        e.ArquivoEstrutura = LocalizaArquivo(dir + TrocaExtensao(novoDB, QStringLiteral(".TAB")));
+        if (e.Tabela && mesmoNome(e.Tabela->ArquivoDaTabela(), antigoDB)) e.Tabela->RenomeiaArquivoDaTabela(novoDB);
+    }
     if (mudaArquivo) {
         emUso.Fecha();
         // The lock file of the old name belongs to no table any more.

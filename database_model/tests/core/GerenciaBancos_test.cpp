@@ -171,6 +171,24 @@ TEST(GerenciaBancosRenomeia, NomeEArquivoMovemTudoEmLugar) {
     EXPECT_TRUE(le(p.dados + "LOTES.TAB").startsWith("BANCO_DE_DADOS \xabLotes e casas\xbb\r\n"));
 }
 
+TEST(GerenciaBancosRenomeia, OBancoAbertoSegueOsNovosNomes) {
+    Pasta p;
+    auto e = p.estrutura();
+    T_DBF dbf;
+    e->Tabela = &dbf;
+    ASSERT_TRUE(e->AbreBancoDeDados("Casas"));
+    dbf.NovoCampo(ccInteiro);
+    ASSERT_TRUE(RenomeiaBancoDeDados(*e, {"Casas", "Lotes", "CASAS.DB", "LOTES.DB", {"x"}}));
+    EXPECT_EQ(e->Cabecalho.NomeBanco, QStringLiteral("Lotes"));
+    EXPECT_EQ(e->Cabecalho.ArquivoDados, QStringLiteral("LOTES.DB"));
+    EXPECT_EQ(e->ArquivoEstrutura, p.dados + "LOTES.TAB");
+    EXPECT_EQ(dbf.ArquivoDaTabela(), QStringLiteral("LOTES.DB"));
+    EXPECT_EQ(dbf.NomesDosCampos(), QStringList{"INTG0000"});
+    // Another database's rename leaves the open one alone.
+    ASSERT_TRUE(RenomeiaBancoDeDados(*e, {"Outro", "Outro nome", "OUTRO.DB", "OUTRO.DB", {}}));
+    EXPECT_EQ(e->Cabecalho.NomeBanco, QStringLiteral("Lotes"));
+}
+
 TEST(GerenciaBancosRenomeia, MudancasParciais) {
     struct Caso {
         const char* nome;
