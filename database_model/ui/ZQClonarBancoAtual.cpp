@@ -238,6 +238,9 @@ void TFClonaBancoAtual::atualizaInformacoes() {
                           : QStringLiteral("O clone será uma cópia idêntica, exceto pela coluna de número de registro, "
                                            "que é numerada novamente."));
     LInfoArquivo->setText(EditNomeArquivo->text());
+    const bool completo = !EditNovoNome->text().isEmpty() && !EditNomeArquivo->text().isEmpty();
+    ActCriaClone->setEnabled(completo);
+    BtnCriaClone->setEnabled(completo);
     LInfoRegistros->setText(DescricaoDosRegistros(modo_, arquivo_, daGrade_));
     LInfoCampos->setText(DescricaoDosCampos(modo_, arquivo_, daGrade_));
 }
@@ -289,7 +292,7 @@ int TFClonaBancoAtual::CriaClone() {
 }
 
 void TFClonaBancoAtual::confirma() {
-    if (executando_ || !estrutura_) return;
+    if (executando_ || !estrutura_ || !ActCriaClone->isEnabled()) return;
     const QString nome = estrutura_->Cabecalho.NomeBanco;
     const int resposta = Servicos().Mensagem(PedidoMensagemFormatada(
         QStringLiteral(" Clonagem do banco de dados ") + nome, TextoDaConfirmacaoDoClone(modo_), 850, tiPergunta,

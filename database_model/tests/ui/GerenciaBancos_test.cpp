@@ -292,7 +292,10 @@ TEST_F(GerenciaBancosJanelas, ClonarPeloFormulario) {
                                                   "selecionados (visíveis na planilha de dados)"));
         EXPECT_EQ(f.LInfoRegistros->text(),
                   QStringLiteral("2 registros (apenas os registros selecionados - visíveis na planilha de dados). "));
+        f.EditNovoNome->setText("");
+        EXPECT_FALSE(f.BtnCriaClone->isEnabled());
         f.EditNovoNome->setText("Casas (lotes)");
+        EXPECT_TRUE(f.BtnCriaClone->isEnabled());
         EXPECT_EQ(f.EditNomeArquivo->text(), QStringLiteral("Casas_(lotes).db"));
         f.BtnCriaClone->click();
     });
