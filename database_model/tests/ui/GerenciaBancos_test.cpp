@@ -29,6 +29,12 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#ifdef ORVAN_COM_PXLIB
+extern "C" {
+#include <paradox.h>
+}
+#endif
+
 using namespace gerencia;
 
 namespace {
@@ -326,5 +332,79 @@ TEST_F(GerenciaBancosJanelas, InformacoesMostramContagens) {
     MostraInformacoesDoBancoDeDados(*e, "Casas");
     EXPECT_EQ(gravador.JanelasModais, 1);
 }
+
+#ifdef ORVAN_COM_PXLIB
+// The columns and the integer-like values of a table as an independent reader sees them (its memo file is not
+// read: that reader cannot reopen one).
+struct LidoPeloPxlib {
+    QStringList colunas;
+    std::vector<std::vector<long>> valores; // REG_NUM, SELECIONADO, INTG0000 per record
+};
+LidoPeloPxlib lePeloPxlib(const QString& arquivo) {
+    LidoPeloPxlib r;
+    PX_boot();
+    pxdoc_t* px = PX_new();
+    if (!px || PX_open_file(px, QFile::encodeName(arquivo).constData()) != 0) return r;
+    const int n = PX_get_num_fields(px);
+    pxfield_t* campos = PX_get_fields(px);
+    std::vector<int> desloc;
+    int d = 0;
+    for (int c = 0; c < n; ++c) {
+        r.colunas << QString::fromLatin1(campos[c].px_fname);
+        desloc.push_back(d);
+        d += campos[c].px_flen;
+    }
+    std::vector<char> dados(size_t(PX_get_recordsize(px)));
+    for (int i = 0; i < PX_get_num_records(px); ++i) {
+        if (!PX_get_record(px, i, dados.data())) break;
+        long reg = 0, inteiro = 0;
+        char sel = 0;
+        PX_get_data_long(px, dados.data() + desloc[0], campos[0].px_flen, &reg);
+        PX_get_data_byte(px, dados.data() + desloc[1], campos[1].px_flen, &sel);
+        PX_get_data_long(px, dados.data() + desloc[2], campos[2].px_flen, &inteiro);
+        r.valores.push_back({reg, long(sel), inteiro});
+    }
+    PX_close(px);
+    PX_delete(px);
+    return r;
+}
+
+TEST(GerenciaBancosPxlib, ClonesLidosPorOutroLeitor) {
+    struct Caso {
+        int modo;
+        std::vector<int> posicoes;
+        std::vector<long> inteiros;
+    };
+    for (const Caso& c : {Caso{1, {}, {0, 10, 20, 30, 40}}, Caso{2, {}, {}}, Caso{12, {3, 1}, {30, 10}},
+                          Caso{20, {}, {0, 10, 20, 30, 40}}, Caso{28, {4, 0, 2}, {40, 0, 20}}}) {
+        SCOPED_TRACE(c.modo);
+        Pasta p;
+        auto e = p.estrutura();
+        T_DBF dbf;
+        e->Tabela = &dbf;
+        ASSERT_TRUE(e->AbreBancoDeDados("Casas"));
+        ASSERT_TRUE(e->LeEstrutura());
+        TTabelaParadox tabela;
+        ASSERT_TRUE(tabela.Abre(p.dados + "CASAS.DB", TModoDeAbertura::Compartilhado, nullptr, &IndiceDaSelecao));
+        TConjuntoDaGrade grade{&tabela, c.posicoes, {"INTG0000"}};
+        struct : TAcompanhamentoDaClonagem {
+            void Estado(const QString&) override {}
+            void Progresso(int) override {}
+            void RegistroCopiado(const QString&) override {}
+            bool Interrompido() override { return false; }
+        } acompanhamento;
+        TClonagem clonagem(*e, acompanhamento);
+        ASSERT_EQ(clonagem.CriaClone({"Clone", "CLONE.DB", c.modo, {"x"}, &grade}), mrYes);
+        const LidoPeloPxlib fonte = lePeloPxlib(p.dados + "CASAS.DB"), clone = lePeloPxlib(p.dados + "CLONE.DB");
+        EXPECT_EQ(clone.colunas, fonte.colunas);
+        ASSERT_EQ(clone.valores.size(), c.inteiros.size());
+        for (size_t i = 0; i < clone.valores.size(); ++i) {
+            EXPECT_EQ(clone.valores[i][0], long(i + 1));
+            EXPECT_NE(clone.valores[i][1], 0);
+            EXPECT_EQ(clone.valores[i][2], c.inteiros[i]);
+        }
+    }
+}
+#endif
 
 } // namespace
