@@ -46,6 +46,17 @@ private:
     TControleTabelas tabelas_;
 };
 
+// Each panel laid out, the area as high as its panels, and the area made the sheet's.
+void mostraPaineis(QWidget* area) {
+    int fundo = 0;
+    for (TPainel* p : PaineisDaArea(area)) {
+        p->AjustaComponentes();
+        fundo = std::max(fundo, p->y() + p->height());
+    }
+    area->resize(area->width(), fundo + 10);
+    TelaBD().Area = area;
+}
+
 void escreve(const char* chave, const QString& valor) {
     std::printf("%s=%s\n", chave, qPrintable(valor));
     std::fflush(stdout);
@@ -84,13 +95,7 @@ int hospedaPasta(QApplication& app, const QString& pastaDada) {
         InstalaServicos(nullptr);
         return 1;
     }
-    int fundo = 0;
-    for (TPainel* p : PaineisDaArea(area)) {
-        p->AjustaComponentes();
-        fundo = std::max(fundo, p->y() + p->height());
-    }
-    area->resize(area->width(), fundo + 10);
-    TelaBD().Area = area;
+    mostraPaineis(area);
     janela.setWindowTitle(e.Cabecalho.NomeBanco);
 
     // The grid shows every record and every column of the sheet.
@@ -168,13 +173,7 @@ int main(int argc, char** argv) {
     e.ArquivoEstrutura = arquivo;
     e.Cabecalho.LeCabecalho(arquivo);
     if (!e.LeEstrutura()) return 1;
-    int fundo = 0;
-    for (TPainel* p : PaineisDaArea(area)) {
-        p->AjustaComponentes();
-        fundo = std::max(fundo, p->y() + p->height());
-    }
-    area->resize(area->width(), fundo + 10);
-    TelaBD().Area = area;
+    mostraPaineis(area);
     if (projeto) TelaBD().PreparaPaineis();
     caixa.setWindowTitle(e.Cabecalho.NomeBanco);
     if (!captura.isEmpty()) {

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
 
@@ -99,6 +100,22 @@ public:
     }
 
     std::unique_ptr<TEstrutBancoDeDados> estrutura() { return std::make_unique<TEstrutBancoDeDados>(*registro, dados); }
+};
+
+// The database "Casas" open as a program has it: its structure read, its table open for the grid.
+struct Aberto {
+    std::unique_ptr<TEstrutBancoDeDados> e;
+    T_DBF dbf;
+    TTabelaParadox tabela;
+    TConjuntoDaGrade grade;
+    explicit Aberto(Pasta& p) {
+        e = p.estrutura();
+        e->Tabela = &dbf;
+        EXPECT_TRUE(e->AbreBancoDeDados("Casas"));
+        EXPECT_TRUE(e->LeEstrutura());
+        EXPECT_TRUE(tabela.Abre(p.dados + "CASAS.DB", TModoDeAbertura::Compartilhado, nullptr, &IndiceDaSelecao));
+        grade.Tabela = &tabela;
+    }
 };
 
 } // namespace gerencia

@@ -372,20 +372,6 @@ public:
     bool Interrompido() override { return chamadas++ == interromperNo; }
 };
 
-struct Aberto {
-    std::unique_ptr<TEstrutBancoDeDados> e;
-    T_DBF dbf;
-    TTabelaParadox tabela;
-    TConjuntoDaGrade grade;
-    explicit Aberto(Pasta& p) {
-        e = p.estrutura();
-        e->Tabela = &dbf;
-        EXPECT_TRUE(e->AbreBancoDeDados("Casas"));
-        EXPECT_TRUE(e->LeEstrutura());
-        EXPECT_TRUE(tabela.Abre(p.dados + "CASAS.DB", TModoDeAbertura::Compartilhado, nullptr, &IndiceDaSelecao));
-        grade.Tabela = &tabela;
-    }
-};
 
 TEST(GerenciaBancosClona, ModosCopiamOQueAPlanilhaMostra) {
     struct Caso {

@@ -272,13 +272,9 @@ TEST_F(GerenciaBancosJanelas, TelaDeReinicioSoInforma) {
 }
 
 TEST_F(GerenciaBancosJanelas, ClonarPeloFormulario) {
-    T_DBF dbf;
-    e->Tabela = &dbf;
-    ASSERT_TRUE(e->AbreBancoDeDados("Casas"));
-    ASSERT_TRUE(e->LeEstrutura());
-    TTabelaParadox tabela;
-    ASSERT_TRUE(tabela.Abre(p.dados + "CASAS.DB", TModoDeAbertura::Compartilhado, nullptr, &IndiceDaSelecao));
-    TConjuntoDaGrade grade{&tabela, {2, 0}, {"INTG0000", "ALFA0001"}};
+    Aberto a(p);
+    a.grade.Posicoes = {2, 0};
+    a.grade.CamposDasColunas = {"INTG0000", "ALFA0001"};
     TFClonaBancoAtual form(cnf, false);
     gravador.Roteiros << RoteiroDe<TFClonaBancoAtual>([&](TFClonaBancoAtual& f) {
         EXPECT_EQ(f.EditNovoNome->text(), QStringLiteral("Casas1"));
@@ -306,7 +302,7 @@ TEST_F(GerenciaBancosJanelas, ClonarPeloFormulario) {
         f.BtnCriaClone->click();
     });
     QString novo;
-    EXPECT_EQ(ClonaBancoDeDados(form, *e, &grade, novo), mrYes);
+    EXPECT_EQ(ClonaBancoDeDados(form, *a.e, &a.grade, novo), mrYes);
     EXPECT_EQ(novo, QStringLiteral("Casas (lotes)"));
     EXPECT_TRUE(gravador.Mensagens.last().Titulo.startsWith(" Clonagem do banco de dados Casas"));
     EXPECT_EQ(p.registro->ReadString("Casas (lotes)", ChaveArquivoDeDados, ""), QStringLiteral("Casas_(lotes).db"));
@@ -379,22 +375,17 @@ TEST(GerenciaBancosPxlib, ClonesLidosPorOutroLeitor) {
                           Caso{20, {}, {0, 10, 20, 30, 40}}, Caso{28, {4, 0, 2}, {40, 0, 20}}}) {
         SCOPED_TRACE(c.modo);
         Pasta p;
-        auto e = p.estrutura();
-        T_DBF dbf;
-        e->Tabela = &dbf;
-        ASSERT_TRUE(e->AbreBancoDeDados("Casas"));
-        ASSERT_TRUE(e->LeEstrutura());
-        TTabelaParadox tabela;
-        ASSERT_TRUE(tabela.Abre(p.dados + "CASAS.DB", TModoDeAbertura::Compartilhado, nullptr, &IndiceDaSelecao));
-        TConjuntoDaGrade grade{&tabela, c.posicoes, {"INTG0000"}};
+        Aberto a(p);
+        a.grade.Posicoes = c.posicoes;
+        a.grade.CamposDasColunas = {"INTG0000"};
         struct : TAcompanhamentoDaClonagem {
             void Estado(const QString&) override {}
             void Progresso(int) override {}
             void RegistroCopiado(const QString&) override {}
             bool Interrompido() override { return false; }
         } acompanhamento;
-        TClonagem clonagem(*e, acompanhamento);
-        ASSERT_EQ(clonagem.CriaClone({"Clone", "CLONE.DB", c.modo, {"x"}, &grade}), mrYes);
+        TClonagem clonagem(*a.e, acompanhamento);
+        ASSERT_EQ(clonagem.CriaClone({"Clone", "CLONE.DB", c.modo, {"x"}, &a.grade}), mrYes);
         const LidoPeloPxlib fonte = lePeloPxlib(p.dados + "CASAS.DB"), clone = lePeloPxlib(p.dados + "CLONE.DB");
         EXPECT_EQ(clone.colunas, fonte.colunas);
         ASSERT_EQ(clone.valores.size(), c.inteiros.size());
