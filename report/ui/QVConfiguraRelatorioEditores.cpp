@@ -31,6 +31,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -180,8 +181,6 @@ void TFormConfiguraRelatorio::criaComandosDeTexto() {
     for (const char* nome : nomesDosComandos) {
         auto* a = new QAction(QString::fromLatin1(nome), this);
         a->setObjectName(QString::fromLatin1(nome));
-        // The steps of the formatting commands are not in this form: no button shows the commands yet, while
-        // their enabling and checks follow the editor as the panel's labels do.
         Comandos.insert(a->objectName(), a);
     }
     for (const char* nome : comandosDeEstilo) Comando(QString::fromLatin1(nome))->setCheckable(true);
@@ -198,9 +197,6 @@ void TFormConfiguraRelatorio::criaComandosDeTexto() {
     for (int t : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})
         ComboFontSize->addItem(QString::number(t));
     ComboFontSize->setCurrentText(QStringLiteral("10"));
-    // Choosing a font is a formatting command: the boxes show the font at the cursor and wait for it.
-    ComboFontName->setVisible(false);
-    ComboFontSize->setVisible(false);
     ComboFontName->installEventFilter(this);
     ComboFontSize->installEventFilter(this);
 
@@ -256,7 +252,10 @@ void TFormConfiguraRelatorio::criaComandosDeTexto() {
     ActLeResumoTecnico = acao("ActLeResumoTecnico");
     ActGravaResumoTecnico = acao("ActGravaResumoTecnico");
     ActImprimeResumoTecnico = acao("ActImprimeResumoTecnico");
-    l->addStretch(1);
+    auto* barra = new QToolBar(PanelComandos);
+    barra->setIconSize(QSize(16, 16));
+    l->addWidget(barra, 1);
+    criaComandosDeFormatacao(barra);
 }
 
 void TFormConfiguraRelatorio::criaPaginaDoResumo() {
@@ -669,10 +668,13 @@ bool TFormConfiguraRelatorio::eventFilter(QObject* Objeto, QEvent* Evento) {
         if (qobject_cast<TEditMargem*>(Objeto)) DesabilitaFontes();
         if (Objeto == ComboFontName || Objeto == ComboFontSize) AtualizaAtributos();
     }
-    if (Objeto == EditZoomResumoTecnico && Evento->type() == QEvent::KeyPress) {
+    if ((Objeto == EditZoomResumoTecnico || Objeto == EditZoom) && Evento->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(Evento)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            AplicaZoomDigitado();
+            if (Objeto == EditZoom)
+                AplicaZoomExemploBD();
+            else
+                AplicaZoomDigitado();
             return true; // no beep, and the dialog's default button stays untouched
         }
     }
