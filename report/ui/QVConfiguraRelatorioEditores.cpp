@@ -363,6 +363,7 @@ void TFormConfiguraRelatorio::DefineEditorAtual(EditorRico* Editor) {
         ActGravaCabecalhoRodape->setEnabled(true);
         ActImprimeCabecalhoRodape->setEnabled(true);
     }
+    RegistraEstilosDeNumeracao(Editor);
     HabilitaComandosDeTexto();
 }
 

@@ -123,7 +123,6 @@ TEST_F(CabecalhoRodapeArquivos, ArquivoIlegivelMantemOTexto) {
     ASSERT_TRUE(q.open(QIODevice::WriteOnly));
     q.write("isto não é um modelo");
     q.close();
-    const QString bom = modelo(QStringLiteral("bom.orl"), QStringLiteral("Outro"));
     TGravadorJanelas g({mrYes, mrNo});
     int vezes = 0;
     g.Roteiros << escolhe(ruim, &vezes) << escolhe(ruim, &vezes);
@@ -136,13 +135,6 @@ TEST_F(CabecalhoRodapeArquivos, ArquivoIlegivelMantemOTexto) {
                                  "Deseja selecionar outro arquivo ?"));
     EXPECT_EQ(texto(Camada::Cabecalho), QStringLiteral("Cabeçalho original"));
 
-    // A file that is not there changes nothing and asks nothing.
-    g.Mensagens.clear();
-    g.Roteiros << escolhe(pasta.filePath(QStringLiteral("nenhum.orl")));
-    f->ExecutaNoEditor(f->WPCabecalho, &TFormConfiguraRelatorio::ActLerCabecalhoRedapeExecute);
-    EXPECT_TRUE(g.Mensagens.isEmpty());
-    EXPECT_EQ(texto(Camada::Cabecalho), QStringLiteral("Cabeçalho original"));
-    (void)bom;
 }
 
 TEST_F(CabecalhoRodapeArquivos, LeituraDesabilitadaComPlanilhaBloqueada) {

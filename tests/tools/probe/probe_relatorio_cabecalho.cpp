@@ -18,6 +18,7 @@
 #include "platform/richtext/ui/EditorRico.h"
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
 
 #include <QDir>
@@ -41,7 +42,7 @@ public:
         if (auto* d = dynamic_cast<TDialogAbrirArquivo*>(&Janela)) {
             if (Arquivo.isEmpty()) return QDialog::Rejected;
             d->selectFile(Arquivo);
-            d->accept();
+            static_cast<QDialog*>(d)->accept();
             return QDialog::Accepted;
         }
         return mrCancel;
