@@ -12,6 +12,7 @@
 #include "spreadsheet/core/ConfiguracaoBancos.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -62,6 +63,8 @@ protected:
     }
     void TearDown() override {
         f.reset();
+        // The colour window shown by a script leaves with the test: the next test's window takes the focus.
+        QApplication::processEvents();
         InstalaRelatoriosDeRegistros(anterior);
         IniPrincipal = antes.principal;
         IniRelatorio = antes.relatorio;
