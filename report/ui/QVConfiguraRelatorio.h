@@ -488,7 +488,7 @@ private:
     void criaPaginaDasOpcoes();
     void criaPaginaBD();
     void criaComandosDeArquivo();
-    void criaComandosDeFormatacao(QToolBar* Painel);
+    void criaComandosDeFormatacao(QToolBar* Linha1, QToolBar* Linha2);
     // Reads a template chosen by the user into the editor's layer; false (the editor unchanged) when the file
     // cannot be read.
     bool leModeloEscolhido(EditorRico* Editor, const QString& Arquivo);

@@ -57,6 +57,9 @@ void TFormConfiguraRelatorio::criaPaginaBD() {
     auto* raiz = new QHBoxLayout(TabConfPBD);
     auto* esquerda = new QVBoxLayout;
     raiz->addLayout(esquerda);
+    auto* largura = new QWidget(TabConfPBD);
+    largura->setFixedSize(380, 0);
+    esquerda->addWidget(largura);
 
     auto* inclusao = new QGroupBox(QStringLiteral(" Cabeçalho e rodapé "), TabConfPBD);
     auto* li = new QVBoxLayout(inclusao);
@@ -80,6 +83,9 @@ void TFormConfiguraRelatorio::criaPaginaBD() {
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         alinhamento->addWidget(b);
     }
+    BtnTabelaAEsquerda->setText(QStringLiteral("Tabela à esquerda"));
+    BtnTabelaCentro->setText(QStringLiteral("Tabela no centro"));
+    BtnTabelaADireita->setText(QStringLiteral("Tabela à direita"));
     lg->addLayout(alinhamento);
     NotebookBD = new QStackedWidget(GBCabecalhoERodape);
     auto* pTabela = new QWidget;
@@ -402,6 +408,7 @@ void TFormConfiguraRelatorio::PreparaPaginaBD() {
                                         : QStringLiteral("  Numeração das linhas da tabela "));
     TabSetTabelas->setTabText(3, fichas ? QStringLiteral("  Nomes dos campos  ") : QStringLiteral("  Títulos da tabela  "));
     const int alinhamento = LayoutBD.AlinhamentoDaVista(fichas ? VistaFichas : VistaTabela);
+    PintaAmostraDeCor(ImageCoLinhaDB, LayoutBD.CorLinhasDaVista(fichas ? VistaFichas : VistaTabela));
     (alinhamento == AlinhaEsquerda  ? BtnTabelaAEsquerda
      : alinhamento == AlinhaDireita ? BtnTabelaADireita
                                     : BtnTabelaCentro)

@@ -176,8 +176,12 @@ QString TFormConfiguraRelatorio::TextoEntrelinhas(int Valor, bool Multiplo) {
 void TFormConfiguraRelatorio::criaComandosDeTexto() {
     PanelComandos = new QWidget(this);
     PanelComandos->setObjectName(QStringLiteral("PanelComandos"));
-    auto* l = new QHBoxLayout(PanelComandos);
-    l->setContentsMargins(2, 2, 2, 2);
+    auto* linhas = new QVBoxLayout(PanelComandos);
+    linhas->setContentsMargins(2, 2, 2, 2);
+    linhas->setSpacing(0);
+    auto* l = new QHBoxLayout;
+    l->setContentsMargins(0, 0, 0, 0);
+    linhas->addLayout(l);
     for (const char* nome : nomesDosComandos) {
         auto* a = new QAction(QString::fromLatin1(nome), this);
         a->setObjectName(QString::fromLatin1(nome));
@@ -253,9 +257,10 @@ void TFormConfiguraRelatorio::criaComandosDeTexto() {
     ActGravaResumoTecnico = acao("ActGravaResumoTecnico");
     ActImprimeResumoTecnico = acao("ActImprimeResumoTecnico");
     auto* barra = new QToolBar(PanelComandos);
-    barra->setIconSize(QSize(16, 16));
+    auto* barra2 = new QToolBar(PanelComandos);
     l->addWidget(barra, 1);
-    criaComandosDeFormatacao(barra);
+    linhas->addWidget(barra2);
+    criaComandosDeFormatacao(barra, barra2);
 }
 
 void TFormConfiguraRelatorio::criaPaginaDoResumo() {

@@ -135,9 +135,11 @@ bool TFormConfiguraRelatorio::TeclaCtrlPressionada() const {
     return QApplication::queryKeyboardModifiers() & Qt::ControlModifier;
 }
 
-void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Painel) {
+void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Linha1, QToolBar* Linha2) {
     FontesInstaladas = QFontDatabase::families();
-    const auto botao = [this, Painel](QAction* a) {
+    // Characters on the first row, paragraphs, lists, tables and the rest on the second.
+    QToolBar* Painel = Linha1;
+    const auto botao = [this, &Painel](QAction* a) {
         auto* b = new QToolButton(PanelComandos);
         b->setDefaultAction(a);
         b->setAutoRaise(true);
@@ -152,8 +154,8 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Painel) {
         {"ActRiscado", "R"},        {"ActSobrescrito", "x²"},      {"ActSubscrito", "x₂"},
         {"ActAlingnEsquerda", "◧"}, {"ActAlingnCentro", "◫"},      {"ActAlingnDireita", "◨"},
         {"ActAlingnJustificado", "▤"}, {"ActUndo", "↶"},          {"ActRedo", "↷"},
-        {"ActCriaTabela", "Cria tabela"}, {"ActMudaCorFonte", "Cor da fonte"},
-        {"ActMudaCorFundo", "Cor de fundo"}, {"ActMarcadordeTexto", "Marcador de texto"},
+        {"ActCriaTabela", "Tabela"}, {"ActMudaCorFonte", "A"},
+        {"ActMudaCorFundo", "Fundo"}, {"ActMarcadordeTexto", "Marcador"},
         {"ActMaisRecuoParagrafo", "Recuos do parágrafo"}, {"ActAumentaRecuoParagrafo", "Aumenta recuo do parágrafo"},
         {"ActReduzRecuoParagrafo", "Reduz recuo do parágrafo"}, {"ActMaisRecuoPrimeiraLinha", "Aumenta recuo da 1ª linha"},
         {"ActMenosRecuoPrimeiraLinha", "Reduz recuo da 1ª linha"}, {"ActMaisRecuoDireito", "Aumenta recuo à direita"},
@@ -168,6 +170,9 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Painel) {
         {"ActDivideCelula", "Dividir célula"}, {"ActAlinhaTopo", "Topo"}, {"ActAlinhaMeio", "Meio"},
         {"ActAlinhaBase", "Base"}};
     for (const auto& [nome, legenda] : legendas) Comando(QString::fromLatin1(nome))->setText(QString::fromUtf8(legenda));
+    const std::pair<const char*, const char*> dicasDasCores[] = {
+        {"ActMudaCorFonte", "Cor da fonte"}, {"ActMudaCorFundo", "Cor de fundo"}, {"ActMarcadordeTexto", "Marcador de texto"}};
+    for (const auto& [nome, dica] : dicasDasCores) Comando(QString::fromLatin1(nome))->setToolTip(QString::fromUtf8(dica));
     Comando(QStringLiteral("ActNegrito"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     Comando(QStringLiteral("ActItalico"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     Comando(QStringLiteral("ActSublinhado"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -251,6 +256,7 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Painel) {
          [this] { DefineCorDoMarcador(TCor(Comando(QStringLiteral("ActMarcadordeTexto"))->data().toULongLong())); });
 
     // Spacing before and after: steps, removal and the menus of millimetres.
+    Painel = Linha2;
     liga("ActMaisEspacoAntes", [this] { MudaEspaco(true, 1); });
     liga("ActMenosEspacoAntes", [this] { MudaEspaco(true, -1); });
     liga("ActRemoveEspacamentoAntes", [this] { DefineEspaco(true, 0); });
@@ -351,13 +357,16 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Painel) {
     }
     ArrowButtonMarcadores->setMenu(PopupMarcadores);
     BtnArrowButotNumeracao->setMenu(PopupNumeracao);
-    // At creation the buttons offer the small dot and the numbers with a point.
-    ArrowButtonMarcadores->setDefaultAction(Comando(QStringLiteral("ActMarcadorPontoPeq")));
+    // The buttons repeat the list style last chosen under a caption of their own, so they hold the action aside
+    // instead of showing it; at creation the small dot and the numbers with a point.
+    for (QToolButton* b : {ArrowButtonMarcadores, BtnArrowButotNumeracao})
+        connect(b, &QToolButton::clicked, this, [b] {
+            if (auto* a = b->property("acao").value<QAction*>(); a && a->isEnabled()) a->trigger();
+        });
+    ArrowButtonMarcadores->setProperty("acao", QVariant::fromValue(Comando(QStringLiteral("ActMarcadorPontoPeq"))));
     ArrowButtonMarcadores->setText(QStringLiteral("Tipo ponto peq"));
-    BtnArrowButotNumeracao->setDefaultAction(Comando(QStringLiteral("ActItemNumeroPonto")));
+    BtnArrowButotNumeracao->setProperty("acao", QVariant::fromValue(Comando(QStringLiteral("ActItemNumeroPonto"))));
     BtnArrowButotNumeracao->setText(legendaCurtaDoNumerador(QStringLiteral("Números com ponto")));
-    ArrowButtonMarcadores->setMenu(PopupMarcadores);
-    BtnArrowButotNumeracao->setMenu(PopupNumeracao);
     liga("ActCancelaNumeracao", [this] { AplicaNumeracao(-1); });
     liga("ActCancelaMarcadores", [this] { AplicaNumeracao(-1); });
 
@@ -412,7 +421,8 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Painel) {
     ToolButtonAlinhamentoVertical->setMenu(PopAlinhamentoVert);
     ToolButtonAlinhamentoVertical->setPopupMode(QToolButton::MenuButtonPopup);
 
-    // Fields, pictures, undo.
+    // Fields, pictures, undo: back on the first row, which has room.
+    Painel = Linha1;
     const std::pair<const char*, TipoCampo> campos[] = {{"ActInsertData", TipoCampo::Data},
                                                         {"ActInsertHota", TipoCampo::Hora},
                                                         {"ActPaginaNum", TipoCampo::Pagina},
@@ -742,19 +752,17 @@ void TFormConfiguraRelatorio::AplicaNumeracao(int Indice) {
 
 void TFormConfiguraRelatorio::ActSelecionaMarcador(QAction* Acao) {
     AplicaNumeracao(Acao->data().isValid() ? Acao->data().toInt() : -1);
-    ArrowButtonMarcadores->setDefaultAction(Acao);
+    ArrowButtonMarcadores->setProperty("acao", QVariant::fromValue(Acao));
     QString t = Acao->text();
     t.remove(QStringLiteral("Marcadores "), Qt::CaseInsensitive);
     if (!t.isEmpty()) t[0] = t[0].toUpper();
     ArrowButtonMarcadores->setText(t);
-    ArrowButtonMarcadores->setMenu(PopupMarcadores);
 }
 
 void TFormConfiguraRelatorio::ActSelecionaNumerador(QAction* Acao) {
     AplicaNumeracao(Acao->data().isValid() ? Acao->data().toInt() : -1);
-    BtnArrowButotNumeracao->setDefaultAction(Acao);
+    BtnArrowButotNumeracao->setProperty("acao", QVariant::fromValue(Acao));
     BtnArrowButotNumeracao->setText(legendaCurtaDoNumerador(Acao->text()));
-    BtnArrowButotNumeracao->setMenu(PopupNumeracao);
 }
 
 // ---- borders, rules and tables
