@@ -77,7 +77,9 @@ TLayoutRelatorioBD::TLayoutRelatorioBD() {
 }
 
 void TLayoutRelatorioBD::EscolheFontesPadrao(const QStringList& Instaladas, const QString& FonteDoPainel) {
-    const auto instalada = [&Instaladas](const QString& Nome) { return Instaladas.contains(Nome, Qt::CaseInsensitive); };
+    const auto instalada = [&Instaladas](const QString& Nome) {
+        return Instaladas.contains(Nome, Qt::CaseInsensitive);
+    };
     if (instalada(QStringLiteral("Tahoma")))
         FontesPadrao[0] = QStringLiteral("Tahoma");
     else if (instalada(QStringLiteral("Arial")))
@@ -106,8 +108,8 @@ void TLayoutRelatorioBD::Le(const TCustomIniFile& Arquivo) {
         {QStringLiteral("FDTI"), &Fichas.FonteNomes, fonte(FontesPadrao[4], 10, 0, CinzaClaro)},
     };
     for (const tFonteDoLayout& f : fontes)
-        LeFonteComFundo(Arquivo, s, f.Chave, *f.Fonte, f.Padrao.Nome, f.Padrao.Tamanho, f.Padrao.Cor,
-                        f.Padrao.Estilo, f.Padrao.CorDeFundo);
+        LeFonteComFundo(Arquivo, s, f.Chave, *f.Fonte, f.Padrao.Nome, f.Padrao.Tamanho, f.Padrao.Cor, f.Padrao.Estilo,
+                        f.Padrao.CorDeFundo);
     Tabela.CorLinhas = TCor(Arquivo.ReadInteger(s, QStringLiteral("TDCB"), 0));
     Fichas.CorLinhas = TCor(Arquivo.ReadInteger(s, QStringLiteral("FDCB"), 8421504));
     for (const auto& c : ChavesDaTabelaBD()) Tabela.*c.Campo = Arquivo.ReadBool(s, QLatin1String(c.Chave), c.Padrao);

@@ -48,23 +48,23 @@ struct tLayoutTabelaBD {
 
 struct tLayoutFichasBD {
     int Alinhamento = AlinhaCentro;
-    tFonteComFundo FonteCabecalho;  // "FDFC"
-    tFonteComFundo FonteDestaques;  // "FDFD"
-    tFonteComFundo FonteNumeracao;  // "FDFI"
-    tFonteComFundo FonteNomes;      // "FDTI" the field names
-    TCor CorLinhas = 8421504;       // "FDCB"
-    bool IncluirCabecalho = true;   // "FDIC"
-    bool NomeBD = true;             // "FDND"
-    bool NumeroRegistros = false;   // "FDNU"
-    bool DataHora = true;           // "FDDH"
-    bool ApenasData = true;         // "FDAD"
-    bool NomeUsuario = false;       // "FDTR"
-    bool TextoEmPreto = false;      // "FDTP"
-    bool CoresPlanilha = true;      // "FDCFP"
-    bool NovaPagina = false;        // "FDINP"
-    bool Bordas = true;             // "FDBR"
-    bool NumerarFichas = true;      // "FDNR"
-    bool NumeroADireita = false;    // "FDATD"
+    tFonteComFundo FonteCabecalho; // "FDFC"
+    tFonteComFundo FonteDestaques; // "FDFD"
+    tFonteComFundo FonteNumeracao; // "FDFI"
+    tFonteComFundo FonteNomes;     // "FDTI" the field names
+    TCor CorLinhas = 8421504;      // "FDCB"
+    bool IncluirCabecalho = true;  // "FDIC"
+    bool NomeBD = true;            // "FDND"
+    bool NumeroRegistros = false;  // "FDNU"
+    bool DataHora = true;          // "FDDH"
+    bool ApenasData = true;        // "FDAD"
+    bool NomeUsuario = false;      // "FDTR"
+    bool TextoEmPreto = false;     // "FDTP"
+    bool CoresPlanilha = true;     // "FDCFP"
+    bool NovaPagina = false;       // "FDINP"
+    bool Bordas = true;            // "FDBR"
+    bool NumerarFichas = true;     // "FDNR"
+    bool NumeroADireita = false;   // "FDATD"
 };
 
 // A switch of the layout with the key it is stored under, for the tables of both styles.

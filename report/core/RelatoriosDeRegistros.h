@@ -15,8 +15,8 @@ public:
     virtual void GeraRelatorioTipoPlanilha(DocumentoRico& Documento, bool Previa, bool IncluirRodape,
                                            bool IncluirCabecalho, bool Bloco) = 0;
     // The same for the record-card report.
-    virtual void GeraRelatorioDeFichas(DocumentoRico& Documento, bool Previa, bool IncluirRodape,
-                                       bool IncluirCabecalho, bool Bloco) = 0;
+    virtual void GeraRelatorioDeFichas(DocumentoRico& Documento, bool Previa, bool IncluirRodape, bool IncluirCabecalho,
+                                       bool Bloco) = 0;
 };
 
 // The installed implementation, or none (then the database page shows no sample and reports the missing link).

@@ -337,8 +337,8 @@ public:
               *CBIncluirNumeroDeFichasDados = nullptr, *CBIncluiData_e_HoraFichas = nullptr,
               *CBApenasDataFichas = nullptr, *CBIncluirNomeUsuarioFichasDados = nullptr,
               *CBImprimirTextoFichasEmPreto = nullptr, *CBUsarCoresPlanilhaNasFichas = nullptr,
-              *CBIniciarDadosEmNovaPagina = nullptr, *CBFichasDadosComBordas = nullptr,
-              *CBNumerarFichasDados = nullptr, *CBNumerarFichas_a_Direita = nullptr;
+              *CBIniciarDadosEmNovaPagina = nullptr, *CBFichasDadosComBordas = nullptr, *CBNumerarFichasDados = nullptr,
+              *CBNumerarFichas_a_Direita = nullptr;
     QComboBox *ComboFonteOpDB = nullptr, *ComboFontSizeDB = nullptr;
     QAction *ActDBNegrito = nullptr, *ActDBItalico = nullptr, *ActDBSublinhado = nullptr, *ActDBRiscado = nullptr;
     QAction *ActCorFonteDB = nullptr, *ActCorFundoDB = nullptr, *ActCorLinhasDB = nullptr;

@@ -151,10 +151,10 @@ void TFormConfiguraRelatorio::criaComandosDeArquivo() {
         }
         l->addStretch(1);
     };
-    pagina(0, {ActLerCabecalho, ActGravaCabecalho, ActImprimeCabecalho, ActLeRodape, ActGravaRodape,
-               ActImprimeRodape});
+    pagina(0, {ActLerCabecalho, ActGravaCabecalho, ActImprimeCabecalho, ActLeRodape, ActGravaRodape, ActImprimeRodape});
     pagina(1, {ActLeResumoTecnico, ActGravaResumoTecnico, ActImprimeResumoTecnico});
-    if (auto* inferior = findChild<QHBoxLayout*>(QStringLiteral("LayoutInferior"))) inferior->insertWidget(0, NotebookConfRef, 1);
+    if (auto* inferior = findChild<QHBoxLayout*>(QStringLiteral("LayoutInferior")))
+        inferior->insertWidget(0, NotebookConfRef, 1);
 }
 
 // ---- reading
@@ -244,8 +244,9 @@ void TFormConfiguraRelatorio::ActGravaCabecalhoRodapeExecute() {
     FArquivos()->DlgSalvarArquivo->setDirectory(pastaDoPrograma());
     const QString filtro = QStringLiteral("Arquivos texto do Orvan (*.orl)|*.orl");
     if (editor == WPCabecalho)
-        GravaDocumento(QStringLiteral("Modelo de cabeçalho"), QStringLiteral("Selecione o arquivo de cabeçalho a gravar "),
-                       filtro, QStringLiteral("o cabeçalho atual"), editor, QStringLiteral(".orl"));
+        GravaDocumento(QStringLiteral("Modelo de cabeçalho"),
+                       QStringLiteral("Selecione o arquivo de cabeçalho a gravar "), filtro,
+                       QStringLiteral("o cabeçalho atual"), editor, QStringLiteral(".orl"));
     else
         GravaDocumento(QStringLiteral("Modelo de rodapé"), QStringLiteral("Selecione o arquivo de rodapé a gravar "),
                        filtro, QStringLiteral("o rodapé atual"), editor, QStringLiteral(".orl"));
@@ -325,9 +326,9 @@ void TFormConfiguraRelatorio::ActLimparExecute() {
                                "deseja limpar completamente o resumo técnico?")) == mrYes)
             LimpaResumoTecnico();
     } else if (pagina == TabPagina) {
-        if (Servicos().PerguntaSimNaoCancela(
-                QStringLiteral("Este comando vai apagar completamente o cabeçalho e o rodapé desta página\r\nTem certeza "
-                               "que deseja limpar completamente o cabeçalho e o rodapé?")) != mrYes)
+        if (Servicos().PerguntaSimNaoCancela(QStringLiteral(
+                "Este comando vai apagar completamente o cabeçalho e o rodapé desta página\r\nTem certeza "
+                "que deseja limpar completamente o cabeçalho e o rodapé?")) != mrYes)
             return;
         LeMargensDosEdits();
         const ConfiguracaoPagina guardada = Cfg.Pagina;

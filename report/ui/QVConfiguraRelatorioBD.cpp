@@ -96,8 +96,8 @@ void TFormConfiguraRelatorio::criaPaginaBD() {
     esquerda->addWidget(GBCabecalhoERodape, 1);
 
     auto* gt = new QGridLayout(pTabela);
-    CBIncluirCabecalhoTabelaDados = caixa(pTabela, gt, 0, "CBIncluirCabecalhoTabelaDados",
-                                          QStringLiteral("Imprimir cabeçalho do relatório"));
+    CBIncluirCabecalhoTabelaDados =
+        caixa(pTabela, gt, 0, "CBIncluirCabecalhoTabelaDados", QStringLiteral("Imprimir cabeçalho do relatório"));
     CBIncluirNomeBDadosTabelaDados =
         caixa(pTabela, gt, 1, "CBIncluirNomeBDadosTabelaDados", QStringLiteral("   Nome do banco de dados"));
     CBIncluirNumeroRegistrosTabelaDados =
@@ -107,8 +107,8 @@ void TFormConfiguraRelatorio::criaPaginaBD() {
     CBApenasDataTabDados = caixa(pTabela, gt, 4, "CBApenasDataTabDados", QStringLiteral("      Apenas data"));
     CBIncluirNomeUsuarioTabelaDados =
         caixa(pTabela, gt, 5, "CBIncluirNomeUsuarioTabelaDados", QStringLiteral("   Nome do usuário"));
-    CBImprimirTextoTabelaDadosEmPreto = caixa(pTabela, gt, 6, "CBImprimirTextoTabelaDadosEmPreto",
-                                              QStringLiteral("Imprimir todos os textos em preto"));
+    CBImprimirTextoTabelaDadosEmPreto =
+        caixa(pTabela, gt, 6, "CBImprimirTextoTabelaDadosEmPreto", QStringLiteral("Imprimir todos os textos em preto"));
     CBImprimirTabelaDadosComCoresFundoPlanilha = caixa(pTabela, gt, 7, "CBImprimirTabelaDadosComCoresFundoPlanilha",
                                                        QStringLiteral("  Usar as cores de fundo da planilha  "));
     CBIniciarTabelaDadosEmNovaPagina = caixa(pTabela, gt, 8, "CBIniciarTabelaDadosEmNovaPagina",
@@ -120,8 +120,8 @@ void TFormConfiguraRelatorio::criaPaginaBD() {
     gt->setRowStretch(11, 1);
 
     auto* gf = new QGridLayout(pFichas);
-    CBIncluirCabecalhoFichasDados = caixa(pFichas, gf, 0, "CBIncluirCabecalhoFichasDados",
-                                          QStringLiteral("Imprimir cabeçalho do relatório"));
+    CBIncluirCabecalhoFichasDados =
+        caixa(pFichas, gf, 0, "CBIncluirCabecalhoFichasDados", QStringLiteral("Imprimir cabeçalho do relatório"));
     CBIncluirNomeBDadosFichasDados =
         caixa(pFichas, gf, 1, "CBIncluirNomeBDadosFichasDados", QStringLiteral("   Nome do banco de dados"));
     CBIncluirNumeroDeFichasDados =
@@ -131,8 +131,8 @@ void TFormConfiguraRelatorio::criaPaginaBD() {
     CBApenasDataFichas = caixa(pFichas, gf, 4, "CBApenasDataFichas", QStringLiteral("      Apenas data"));
     CBIncluirNomeUsuarioFichasDados =
         caixa(pFichas, gf, 5, "CBIncluirNomeUsuarioFichasDados", QStringLiteral("   Nome do usuário"));
-    CBImprimirTextoFichasEmPreto = caixa(pFichas, gf, 6, "CBImprimirTextoFichasEmPreto",
-                                         QStringLiteral("Imprimir todos os textos em preto"));
+    CBImprimirTextoFichasEmPreto =
+        caixa(pFichas, gf, 6, "CBImprimirTextoFichasEmPreto", QStringLiteral("Imprimir todos os textos em preto"));
     CBUsarCoresPlanilhaNasFichas = caixa(pFichas, gf, 7, "CBUsarCoresPlanilhaNasFichas",
                                          QStringLiteral("  Usar as cores da planilha nas fichas  "));
     CBIniciarDadosEmNovaPagina =
@@ -196,8 +196,8 @@ void TFormConfiguraRelatorio::criaPaginaBD() {
 
     TabSetTabelas = new QTabBar(TabConfPBD);
     TabSetTabelas->setObjectName(QStringLiteral("TabSetTabelas"));
-    for (const char* t : {"  Cabeçalho  ", "  Destaques do cabeçalho ", "  Numeração das linhas da tabela ",
-                          "  Títulos da tabela  "})
+    for (const char* t :
+         {"  Cabeçalho  ", "  Destaques do cabeçalho ", "  Numeração das linhas da tabela ", "  Títulos da tabela  "})
         TabSetTabelas->addTab(QString::fromUtf8(t));
     direita->addWidget(TabSetTabelas);
 
@@ -406,7 +406,8 @@ void TFormConfiguraRelatorio::PreparaPaginaBD() {
     BtnTabelaADireita->setText(fichas ? QStringLiteral("Fichas à direita") : QStringLiteral("Tabela à direita"));
     TabSetTabelas->setTabText(2, fichas ? QStringLiteral("  Numeração das fichas ")
                                         : QStringLiteral("  Numeração das linhas da tabela "));
-    TabSetTabelas->setTabText(3, fichas ? QStringLiteral("  Nomes dos campos  ") : QStringLiteral("  Títulos da tabela  "));
+    TabSetTabelas->setTabText(3, fichas ? QStringLiteral("  Nomes dos campos  ")
+                                        : QStringLiteral("  Títulos da tabela  "));
     const int alinhamento = LayoutBD.AlinhamentoDaVista(fichas ? VistaFichas : VistaTabela);
     PintaAmostraDeCor(ImageCoLinhaDB, LayoutBD.CorLinhasDaVista(fichas ? VistaFichas : VistaTabela));
     (alinhamento == AlinhaEsquerda  ? BtnTabelaAEsquerda
@@ -501,8 +502,8 @@ bool TFormConfiguraRelatorio::TabSetTabelasChange(int NovaAba) {
         QCheckBox* cores =
             vista == VistaFichas ? CBUsarCoresPlanilhaNasFichas : CBImprimirTabelaDadosComCoresFundoPlanilha;
         if (cores->isChecked()) {
-            const QString oQue = vista == VistaFichas ? QStringLiteral("dos nomes dos campos")
-                                                      : QStringLiteral("dos títulos da tabela");
+            const QString oQue =
+                vista == VistaFichas ? QStringLiteral("dos nomes dos campos") : QStringLiteral("dos títulos da tabela");
             Servicos().MostraInformacao(QStringLiteral("Para poder selecionar as características ") + oQue +
                                         QStringLiteral(", \r\ndesmarque a opção [x] ") + cores->text().trimmed());
             return false;

@@ -125,7 +125,8 @@ QString legendaCurtaDoNumerador(QString t) {
         {"Letras minúsculas com", "m/"},        {"Letras maiúsculas com", "M/"},
         {"Letras minúsculas", "Minúsculas"},    {"Letras maiúsculas", "Maiúsculas"},
     };
-    for (const auto& [de, para] : trocas) t.replace(QString::fromUtf8(de), QString::fromUtf8(para), Qt::CaseInsensitive);
+    for (const auto& [de, para] : trocas)
+        t.replace(QString::fromUtf8(de), QString::fromUtf8(para), Qt::CaseInsensitive);
     return t;
 }
 
@@ -149,36 +150,64 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Linha1, QToolBa
     const auto liga = [this](const char* Nome, auto Funcao) {
         connect(Comando(QString::fromLatin1(Nome)), &QAction::triggered, this, Funcao);
     };
-    const std::pair<const char*, const char*> legendas[] = {
-        {"ActNegrito", "N"},        {"ActItalico", "I"},           {"ActSublinhado", "S"},
-        {"ActRiscado", "R"},        {"ActSobrescrito", "x²"},      {"ActSubscrito", "x₂"},
-        {"ActAlingnEsquerda", "◧"}, {"ActAlingnCentro", "◫"},      {"ActAlingnDireita", "◨"},
-        {"ActAlingnJustificado", "▤"}, {"ActUndo", "↶"},          {"ActRedo", "↷"},
-        {"ActCriaTabela", "Tabela"}, {"ActMudaCorFonte", "A"},
-        {"ActMudaCorFundo", "Fundo"}, {"ActMarcadordeTexto", "Marcador"},
-        {"ActMaisRecuoParagrafo", "Recuos do parágrafo"}, {"ActAumentaRecuoParagrafo", "Aumenta recuo do parágrafo"},
-        {"ActReduzRecuoParagrafo", "Reduz recuo do parágrafo"}, {"ActMaisRecuoPrimeiraLinha", "Aumenta recuo da 1ª linha"},
-        {"ActMenosRecuoPrimeiraLinha", "Reduz recuo da 1ª linha"}, {"ActMaisRecuoDireito", "Aumenta recuo à direita"},
-        {"ActMenosRecuoDireito", "Reduz recuo à direita"}, {"ActEliminaRecuos", "Elimina recuos"},
-        {"ActCancelaNumeracao", "Remove Numeração"}, {"ActCancelaMarcadores", "Remove marcadores"},
-        {"ActInsereFigura", "Figura"}, {"ActBordasNenhuma", "Sem bordas"}, {"ActBordasTodas", "Todas as bordas"},
-        {"ActBordaExterna", "Borda externa"}, {"ActBordaInterna", "Borda interna"},
-        {"ActBordaSuperior", "Borda superior"}, {"ActBordaInferior", "Borda inferior"},
-        {"ActBordaEsquerda", "Borda esquerda"}, {"ActBordaDireita", "Borda direita"},
-        {"ActInsereLinha", "Insere linha"}, {"ActDelLinha", "Exclui linha"}, {"ActInserecoluna", "Insere coluna"},
-        {"ActDelColuna", "Exclui coluna"}, {"ActMesclarCelulas", "Mesclar células"},
-        {"ActDivideCelula", "Dividir célula"}, {"ActAlinhaTopo", "Topo"}, {"ActAlinhaMeio", "Meio"},
-        {"ActAlinhaBase", "Base"}};
-    for (const auto& [nome, legenda] : legendas) Comando(QString::fromLatin1(nome))->setText(QString::fromUtf8(legenda));
-    const std::pair<const char*, const char*> dicasDasCores[] = {
-        {"ActMudaCorFonte", "Cor da fonte"}, {"ActMudaCorFundo", "Cor de fundo"}, {"ActMarcadordeTexto", "Marcador de texto"}};
-    for (const auto& [nome, dica] : dicasDasCores) Comando(QString::fromLatin1(nome))->setToolTip(QString::fromUtf8(dica));
+    const std::pair<const char*, const char*> legendas[] = {{"ActNegrito", "N"},
+                                                            {"ActItalico", "I"},
+                                                            {"ActSublinhado", "S"},
+                                                            {"ActRiscado", "R"},
+                                                            {"ActSobrescrito", "x²"},
+                                                            {"ActSubscrito", "x₂"},
+                                                            {"ActAlingnEsquerda", "◧"},
+                                                            {"ActAlingnCentro", "◫"},
+                                                            {"ActAlingnDireita", "◨"},
+                                                            {"ActAlingnJustificado", "▤"},
+                                                            {"ActUndo", "↶"},
+                                                            {"ActRedo", "↷"},
+                                                            {"ActCriaTabela", "Tabela"},
+                                                            {"ActMudaCorFonte", "A"},
+                                                            {"ActMudaCorFundo", "Fundo"},
+                                                            {"ActMarcadordeTexto", "Marcador"},
+                                                            {"ActMaisRecuoParagrafo", "Recuos do parágrafo"},
+                                                            {"ActAumentaRecuoParagrafo", "Aumenta recuo do parágrafo"},
+                                                            {"ActReduzRecuoParagrafo", "Reduz recuo do parágrafo"},
+                                                            {"ActMaisRecuoPrimeiraLinha", "Aumenta recuo da 1ª linha"},
+                                                            {"ActMenosRecuoPrimeiraLinha", "Reduz recuo da 1ª linha"},
+                                                            {"ActMaisRecuoDireito", "Aumenta recuo à direita"},
+                                                            {"ActMenosRecuoDireito", "Reduz recuo à direita"},
+                                                            {"ActEliminaRecuos", "Elimina recuos"},
+                                                            {"ActCancelaNumeracao", "Remove Numeração"},
+                                                            {"ActCancelaMarcadores", "Remove marcadores"},
+                                                            {"ActInsereFigura", "Figura"},
+                                                            {"ActBordasNenhuma", "Sem bordas"},
+                                                            {"ActBordasTodas", "Todas as bordas"},
+                                                            {"ActBordaExterna", "Borda externa"},
+                                                            {"ActBordaInterna", "Borda interna"},
+                                                            {"ActBordaSuperior", "Borda superior"},
+                                                            {"ActBordaInferior", "Borda inferior"},
+                                                            {"ActBordaEsquerda", "Borda esquerda"},
+                                                            {"ActBordaDireita", "Borda direita"},
+                                                            {"ActInsereLinha", "Insere linha"},
+                                                            {"ActDelLinha", "Exclui linha"},
+                                                            {"ActInserecoluna", "Insere coluna"},
+                                                            {"ActDelColuna", "Exclui coluna"},
+                                                            {"ActMesclarCelulas", "Mesclar células"},
+                                                            {"ActDivideCelula", "Dividir célula"},
+                                                            {"ActAlinhaTopo", "Topo"},
+                                                            {"ActAlinhaMeio", "Meio"},
+                                                            {"ActAlinhaBase", "Base"}};
+    for (const auto& [nome, legenda] : legendas)
+        Comando(QString::fromLatin1(nome))->setText(QString::fromUtf8(legenda));
+    const std::pair<const char*, const char*> dicasDasCores[] = {{"ActMudaCorFonte", "Cor da fonte"},
+                                                                 {"ActMudaCorFundo", "Cor de fundo"},
+                                                                 {"ActMarcadordeTexto", "Marcador de texto"}};
+    for (const auto& [nome, dica] : dicasDasCores)
+        Comando(QString::fromLatin1(nome))->setToolTip(QString::fromUtf8(dica));
     Comando(QStringLiteral("ActNegrito"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     Comando(QStringLiteral("ActItalico"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     Comando(QStringLiteral("ActSublinhado"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     Comando(QStringLiteral("ActUndo"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     Comando(QStringLiteral("ActInsereFigura"))
-        ->setToolTip(QStringLiteral("Permite inserir uma imagem no corpo do texto.\r\nAs imagens podem ser .BMP ou .JPG"));
+        ->setToolTip(
+            QStringLiteral("Permite inserir uma imagem no corpo do texto.\r\nAs imagens podem ser .BMP ou .JPG"));
     for (QAction* a : std::as_const(Comandos)) addAction(a);
 
     // The extra actions of the lists and the rules belong to the command set too.
@@ -221,9 +250,9 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Linha1, QToolBa
         liga(std::array{"ActNegrito", "ActItalico", "ActSublinhado", "ActRiscado", "ActSobrescrito", "ActSubscrito"}[i],
              [this, i] { AlternaEstilo(i); });
     const std::pair<const char*, Qt::Alignment> alinhamentos[] = {{"ActAlingnEsquerda", Qt::AlignLeft},
-                                                                 {"ActAlingnCentro", Qt::AlignHCenter},
-                                                                 {"ActAlingnDireita", Qt::AlignRight},
-                                                                 {"ActAlingnJustificado", Qt::AlignJustify}};
+                                                                  {"ActAlingnCentro", Qt::AlignHCenter},
+                                                                  {"ActAlingnDireita", Qt::AlignRight},
+                                                                  {"ActAlingnJustificado", Qt::AlignJustify}};
     for (const auto& [n, al] : alinhamentos) {
         botao(Comando(QString::fromLatin1(n)));
         liga(n, [this, a = al] { DefineAlinhamento(a); });
@@ -250,8 +279,10 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Linha1, QToolBa
         Painel->addWidget(seta);
         connect(seta, &QToolButton::clicked, this, [this, p = popup] { (this->*p)(); });
     }
-    liga("ActMudaCorFonte", [this] { DefineCorDaFonte(TCor(Comando(QStringLiteral("ActMudaCorFonte"))->data().toULongLong())); });
-    liga("ActMudaCorFundo", [this] { DefineCorDeFundo(TCor(Comando(QStringLiteral("ActMudaCorFundo"))->data().toULongLong())); });
+    liga("ActMudaCorFonte",
+         [this] { DefineCorDaFonte(TCor(Comando(QStringLiteral("ActMudaCorFonte"))->data().toULongLong())); });
+    liga("ActMudaCorFundo",
+         [this] { DefineCorDeFundo(TCor(Comando(QStringLiteral("ActMudaCorFundo"))->data().toULongLong())); });
     liga("ActMarcadordeTexto",
          [this] { DefineCorDoMarcador(TCor(Comando(QStringLiteral("ActMarcadordeTexto"))->data().toULongLong())); });
 
@@ -271,7 +302,8 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Linha1, QToolBa
         f.setBold(true);
         titulo->setFont(f);
         connect(titulo, &QAction::triggered, this, [m] { m->popup(m->pos()); });
-        m->addAction(Antes ? QStringLiteral("Sem espaço antes do parágrafo") : QStringLiteral("Sem espaço depois do parágrafo"))
+        m->addAction(Antes ? QStringLiteral("Sem espaço antes do parágrafo")
+                           : QStringLiteral("Sem espaço depois do parágrafo"))
             ->setData(0);
         for (int mm = 1; mm <= 10; ++mm)
             m->addAction(QStringLiteral("%1 mm   (%2 cm)")
@@ -293,12 +325,19 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Linha1, QToolBa
     liga("ActReduzEntrelinha", [this] { MudaEntreLinhas(false); });
     PopupEntreLinhas = new QMenu(this);
     PopupEntreLinhas->addAction(QStringLiteral("Selecione o espaço entre linhas"))->setEnabled(false);
-    const std::pair<const char*, int> entrelinhas[] = {
-        {"Entre linhas simples", 100},          {"Entre linhas de 1,25 linha", 125}, {"Entre linhas de 1,5 linha", 150},
-        {"Entre linhas de 1,75 linha", 175},    {"Entre linhas duplo ", 200},        {"Entre linhas de 1mm (0,1 cm)", -10},
-        {"Entre linhas de 2mm (0,2 cm)", -20},  {"Entre linhas de 3mm (0,3 cm)", -30}, {"Entre linhas de 5mm (0,5 cm)", -50},
-        {"Entre linhas de 8mm (0,8 cm)", -80},  {"Entre linhas de 10mm (1,0 cm)", -100},
-        {"Entre linhas de 12mm (1,2 cm)", -120}, {"Entre linhas de 15mm (1,5 cm)", -150}};
+    const std::pair<const char*, int> entrelinhas[] = {{"Entre linhas simples", 100},
+                                                       {"Entre linhas de 1,25 linha", 125},
+                                                       {"Entre linhas de 1,5 linha", 150},
+                                                       {"Entre linhas de 1,75 linha", 175},
+                                                       {"Entre linhas duplo ", 200},
+                                                       {"Entre linhas de 1mm (0,1 cm)", -10},
+                                                       {"Entre linhas de 2mm (0,2 cm)", -20},
+                                                       {"Entre linhas de 3mm (0,3 cm)", -30},
+                                                       {"Entre linhas de 5mm (0,5 cm)", -50},
+                                                       {"Entre linhas de 8mm (0,8 cm)", -80},
+                                                       {"Entre linhas de 10mm (1,0 cm)", -100},
+                                                       {"Entre linhas de 12mm (1,2 cm)", -120},
+                                                       {"Entre linhas de 15mm (1,5 cm)", -150}};
     for (const auto& [t, tag] : entrelinhas) PopupEntreLinhas->addAction(QString::fromUtf8(t))->setData(tag);
     connect(PopupEntreLinhas, &QMenu::triggered, this, [this](QAction* a) {
         if (!a->data().isValid()) return;
@@ -319,9 +358,9 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Linha1, QToolBa
     liga("ActEliminaRecuos", [this] { EliminaRecuos(); });
     PopupRecuos = new QMenu(this);
     PopupRecuos->addAction(QStringLiteral("Selecione o recuo desejado"))->setEnabled(false);
-    for (const char* n : {"ActAumentaRecuoParagrafo", "ActReduzRecuoParagrafo", "ActMaisRecuoPrimeiraLinha",
-                          "ActMenosRecuoPrimeiraLinha", "ActMenosRecuoDireito", "ActMaisRecuoDireito",
-                          "ActEliminaRecuos"})
+    for (const char* n :
+         {"ActAumentaRecuoParagrafo", "ActReduzRecuoParagrafo", "ActMaisRecuoPrimeiraLinha",
+          "ActMenosRecuoPrimeiraLinha", "ActMenosRecuoDireito", "ActMaisRecuoDireito", "ActEliminaRecuos"})
         PopupRecuos->addAction(Comando(QString::fromLatin1(n)));
     BtnRecuos = botao(Comando(QStringLiteral("ActMaisRecuoParagrafo")));
     BtnRecuos->setMenu(PopupRecuos);
@@ -342,11 +381,11 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Linha1, QToolBa
                           "ActMarcadorEstrela", "ActMarcadorFlash", "ActMarcadorFlor", "ActCancelaMarcadores"})
         PopupMarcadores->addAction(Comando(QString::fromLatin1(n)));
     PopupNumeracao = new QMenu(this);
-    for (const char* n : {"ActNumeracao", "ActNumeroHifen", "ActItemNumeroParentese", "ActItemNumeroPonto",
-                          "ActItemLetraMinuscula", "ActItemLetrasMinusculashifen", "ActItemLetrasMinusculasParentese",
-                          "ActItemLetraMinusculaPonto", "ActLetrasM", "ActLetraMHifen", "ActLetrasMParenteses",
-                          "ActLetrasMPontos", "ActLetraI", "ActLetraIHifen", "ActLetraIParentese", "ActLetraIPonto",
-                          "ActCancelaNumeracao"})
+    for (const char* n :
+         {"ActNumeracao", "ActNumeroHifen", "ActItemNumeroParentese", "ActItemNumeroPonto", "ActItemLetraMinuscula",
+          "ActItemLetrasMinusculashifen", "ActItemLetrasMinusculasParentese", "ActItemLetraMinusculaPonto",
+          "ActLetrasM", "ActLetraMHifen", "ActLetrasMParenteses", "ActLetrasMPontos", "ActLetraI", "ActLetraIHifen",
+          "ActLetraIParentese", "ActLetraIPonto", "ActCancelaNumeracao"})
         PopupNumeracao->addAction(Comando(QString::fromLatin1(n)));
     ArrowButtonMarcadores = new QToolButton(PanelComandos);
     BtnArrowButotNumeracao = new QToolButton(PanelComandos);
@@ -380,8 +419,8 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Linha1, QToolBa
     liga("ActBordaEsquerda", [this] { AlternaBorda(LadoBorda::Esquerda); });
     liga("ActBordaDireita", [this] { AlternaBorda(LadoBorda::Direita); });
     auto* bordas = new QMenu(this);
-    for (const char* n : {"ActBordasNenhuma", "ActBordasTodas", "ActBordaExterna", "ActBordaInterna", "ActBordaSuperior",
-                          "ActBordaInferior", "ActBordaEsquerda", "ActBordaDireita"})
+    for (const char* n : {"ActBordasNenhuma", "ActBordasTodas", "ActBordaExterna", "ActBordaInterna",
+                          "ActBordaSuperior", "ActBordaInferior", "ActBordaEsquerda", "ActBordaDireita"})
         bordas->addAction(Comando(QString::fromLatin1(n)));
     auto* botaoBordas = new QToolButton(PanelComandos);
     botaoBordas->setText(QStringLiteral("Bordas"));
@@ -389,8 +428,8 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Linha1, QToolBa
     botaoBordas->setPopupMode(QToolButton::InstantPopup);
     Painel->addWidget(botaoBordas);
     PopLinhas = new QMenu(this);
-    for (const char* n :
-         {"ActLinhaFina", "ActLinhaMeioFina", "ActLinhaMeioGrossa", "ActLinhaGrossa", "ActLinhaPontilhada", "ActSemLinha"})
+    for (const char* n : {"ActLinhaFina", "ActLinhaMeioFina", "ActLinhaMeioGrossa", "ActLinhaGrossa",
+                          "ActLinhaPontilhada", "ActSemLinha"})
         PopLinhas->addAction(Comando(QString::fromLatin1(n)));
     ToolButtonTipoLinha = botao(Comando(QStringLiteral("ActLinhaFina")));
     ToolButtonTipoLinha->setMenu(PopLinhas);
@@ -672,7 +711,8 @@ void TFormConfiguraRelatorio::RegistraEstilosDeNumeracao(EditorRico* Editor) {
     if (estilos.size() >= EstilosIniciais + 2) {
         // Already registered: the actions point at this editor's styles again.
         for (int i = 0; i < AcoesDeMarcadores.size() + AcoesDeNumeracao.size(); ++i) {
-            QAction* a = i < AcoesDeMarcadores.size() ? AcoesDeMarcadores[i] : AcoesDeNumeracao[i - AcoesDeMarcadores.size()];
+            QAction* a =
+                i < AcoesDeMarcadores.size() ? AcoesDeMarcadores[i] : AcoesDeNumeracao[i - AcoesDeMarcadores.size()];
             const int indice = a->property("estilo:" + QByteArray::number(quintptr(Editor))).toInt();
             a->setData(a->isVisible() ? indice : -1);
         }
@@ -781,7 +821,8 @@ void ladoDoParagrafo(QTextBlockFormat& b, const QTextBlockFormat& atual, LadoBor
     const int i = int(Lado);
     const int largura = Acao == 1 ? std::max(Largura, 1) : 0;
     b.setProperty(PropBordaParagrafoLargura + i, largura);
-    if (Acao == 1 && !atual.hasProperty(PropBordaParagrafoCor + i)) b.setProperty(PropBordaParagrafoCor + i, QColor(Qt::black));
+    if (Acao == 1 && !atual.hasProperty(PropBordaParagrafoCor + i))
+        b.setProperty(PropBordaParagrafoCor + i, QColor(Qt::black));
 }
 
 } // namespace
@@ -866,7 +907,8 @@ void TFormConfiguraRelatorio::MudaLinhaExecute(QAction* Acao) {
             c0 = t->cellAt(c).column();
         }
         const double w = TwipsParaPixels(regras[i].Largura);
-        const auto estilo = regras[i].Pontilhada ? QTextFrameFormat::BorderStyle_Dotted : QTextFrameFormat::BorderStyle_Solid;
+        const auto estilo =
+            regras[i].Pontilhada ? QTextFrameFormat::BorderStyle_Dotted : QTextFrameFormat::BorderStyle_Solid;
         for (int l = l0; l < l0 + nl; ++l)
             for (int k = c0; k < c0 + nc; ++k) {
                 QTextTableCell cel = t->cellAt(l, k);
@@ -880,7 +922,8 @@ void TFormConfiguraRelatorio::MudaLinhaExecute(QAction* Acao) {
         QTextBlockFormat b;
         for (int lado = 0; lado < 4; ++lado) {
             b.setProperty(PropBordaParagrafoLargura + lado, regras[i].Largura);
-            if (!atual.hasProperty(PropBordaParagrafoCor + lado)) b.setProperty(PropBordaParagrafoCor + lado, QColor(Qt::black));
+            if (!atual.hasProperty(PropBordaParagrafoCor + lado))
+                b.setProperty(PropBordaParagrafoCor + lado, QColor(Qt::black));
         }
         c.mergeBlockFormat(b);
     }
@@ -912,8 +955,9 @@ void TFormConfiguraRelatorio::ComandoDeTabela(const QString& Nome) {
             t->insertColumns(cel.column() + 1, 1);
     } else {
         const QTextCharFormat::VerticalAlignment v = Nome == QLatin1String("ActAlinhaTopo") ? QTextCharFormat::AlignTop
-                                                     : Nome == QLatin1String("ActAlinhaMeio") ? QTextCharFormat::AlignMiddle
-                                                                                               : QTextCharFormat::AlignBottom;
+                                                     : Nome == QLatin1String("ActAlinhaMeio")
+                                                         ? QTextCharFormat::AlignMiddle
+                                                         : QTextCharFormat::AlignBottom;
         QTextTableCell alvo = t->cellAt(c);
         QTextTableCellFormat f = alvo.format().toTableCellFormat();
         f.setVerticalAlignment(v);
@@ -941,8 +985,8 @@ void TFormConfiguraRelatorio::ActInsereFiguraExecute() {
     TDialogAbrirArquivo d(this);
     d.ExibirComentarios = false;
     d.setWindowTitle(QStringLiteral("Selecione a imagem"));
-    d.setNameFilters(TFArquivos::FiltrosDoDialogo(
-        QStringLiteral("Arquivos com imagens *.bmp; *.jpg; *.wmf |*.bmp; *.jpg; *.wmf")));
+    d.setNameFilters(
+        TFArquivos::FiltrosDoDialogo(QStringLiteral("Arquivos com imagens *.bmp; *.jpg; *.wmf |*.bmp; *.jpg; *.wmf")));
     if (!PastaDasFiguras.isEmpty()) d.setDirectory(PastaDasFiguras);
     if (!FArquivos()->Executa(d)) return;
     const QString arquivo = TFArquivos::ArquivoEscolhido(d);

@@ -58,7 +58,9 @@ TFDefTabela::TFDefTabela(QWidget* pai) : QDialog(pai, Qt::Popup | Qt::FramelessW
     TextoDoStatus();
 }
 
-int TFDefTabela::LadoDaCelula() const { return std::max(1, PaintBox1 ? PaintBox1->fontMetrics().height() : fontMetrics().height()); }
+int TFDefTabela::LadoDaCelula() const {
+    return std::max(1, PaintBox1 ? PaintBox1->fontMetrics().height() : fontMetrics().height());
+}
 
 QString TFDefTabela::TextoDoStatus() {
     Colunas = std::max(1, Colunas);

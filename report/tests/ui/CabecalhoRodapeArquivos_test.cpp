@@ -134,7 +134,6 @@ TEST_F(CabecalhoRodapeArquivos, ArquivoIlegivelMantemOTexto) {
                   QStringLiteral("Pode ser que o arquivo não contenha os dados desejados ou esteja danificado.\r\n"
                                  "Deseja selecionar outro arquivo ?"));
     EXPECT_EQ(texto(Camada::Cabecalho), QStringLiteral("Cabeçalho original"));
-
 }
 
 TEST_F(CabecalhoRodapeArquivos, LeituraDesabilitadaComPlanilhaBloqueada) {

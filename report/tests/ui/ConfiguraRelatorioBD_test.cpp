@@ -132,9 +132,10 @@ TEST_F(ConfiguraRelatorioBD, Aba3RecusadaComCoresDaPlanilha) {
     f->TabSetTabelas->setCurrentIndex(3);
     EXPECT_EQ(f->TabSetTabelas->currentIndex(), 0);
     ASSERT_EQ(gravador.Mensagens.size(), 1);
-    EXPECT_EQ(gravador.Mensagens[0].TextoSimples,
-              QStringLiteral("Para poder selecionar as características dos títulos da tabela, \r\ndesmarque a opção [x] ") +
-                  f->CBImprimirTabelaDadosComCoresFundoPlanilha->text().trimmed());
+    EXPECT_EQ(
+        gravador.Mensagens[0].TextoSimples,
+        QStringLiteral("Para poder selecionar as características dos títulos da tabela, \r\ndesmarque a opção [x] ") +
+            f->CBImprimirTabelaDadosComCoresFundoPlanilha->text().trimmed());
     f->CBImprimirTabelaDadosComCoresFundoPlanilha->setChecked(false);
     f->TabSetTabelas->setCurrentIndex(3);
     EXPECT_EQ(f->TabSetTabelas->currentIndex(), 3);
@@ -207,9 +208,9 @@ TEST_F(ConfiguraRelatorioBD, AlinhamentoDaTabelaSobreviveAoReinicio) {
 TEST_F(ConfiguraRelatorioBD, CancelarACorNaoMudaORegistro) {
     TGravadorJanelas gravador;
     const tFonteComFundo antes = *f->FonteBDAtual;
-    for (void (TFormConfiguraRelatorio::*popup)() : {&TFormConfiguraRelatorio::PopupCorFonteBDPopup,
-                                                      &TFormConfiguraRelatorio::PopupCorFundoBDPopup,
-                                                      &TFormConfiguraRelatorio::PopupCorLinhasBDPopup}) {
+    for (void (TFormConfiguraRelatorio::*popup)() :
+         {&TFormConfiguraRelatorio::PopupCorFonteBDPopup, &TFormConfiguraRelatorio::PopupCorFundoBDPopup,
+          &TFormConfiguraRelatorio::PopupCorLinhasBDPopup}) {
         gravador.Roteiros << RoteiroDe<TFSelecionaCor>([](TFSelecionaCor& s) {
             s.ColorPicker->DefineCorSelecionada(255);
             s.SBCancelarClick();

@@ -67,15 +67,15 @@ int relatorioCabecalho(const QStringList& args) {
         probe::saida("erro", QStringLiteral("uso: relatorio-cabecalho CONFIG.cnf ACAO..."));
         return 2;
     }
-    static const QStringList comArquivo = {"ler-cabecalho",    "ler-rodape",         "ler-resumo",
-                                           "gravar-cabecalho", "gravar-rodape",      "gravar-resumo",
-                                           "imprimir-cabecalho", "imprimir-rodape"};
-    static const QStringList semArquivo = {"limpar-cabecalho",  "limpar-resumo",    "restaurar-cabecalho",
+    static const QStringList comArquivo = {"ler-cabecalho", "ler-rodape",    "ler-resumo",         "gravar-cabecalho",
+                                           "gravar-rodape", "gravar-resumo", "imprimir-cabecalho", "imprimir-rodape"};
+    static const QStringList semArquivo = {"limpar-cabecalho", "limpar-resumo", "restaurar-cabecalho",
                                            "restaurar-rodape", "restaurar-resumo"};
     for (const QString& a : args.mid(1)) {
         const QString verbo = a.section(QLatin1Char('='), 0, 0);
-        const bool ok = a.contains(QLatin1Char('=')) ? comArquivo.contains(verbo) && !a.section(QLatin1Char('='), 1).isEmpty()
-                                                     : semArquivo.contains(verbo);
+        const bool ok = a.contains(QLatin1Char('='))
+                            ? comArquivo.contains(verbo) && !a.section(QLatin1Char('='), 1).isEmpty()
+                            : semArquivo.contains(verbo);
         if (!ok) {
             probe::saida("erro", QStringLiteral("ação desconhecida: ") + a);
             return 2;
@@ -121,16 +121,16 @@ int relatorioCabecalho(const QStringList& args) {
                                         .arg(f.EditMargemRodape->Twips())
                                         .arg(int(cfg.Pagina.paisagem)));
             if (!arquivo.isEmpty()) probe::saida("arquivo", arquivo);
-            if (!servicos.Textos.isEmpty()) probe::saida("mensagem", escapa(servicos.Textos.join(QStringLiteral(" / "))));
+            if (!servicos.Textos.isEmpty())
+                probe::saida("mensagem", escapa(servicos.Textos.join(QStringLiteral(" / "))));
             servicos.Textos.clear();
         };
         mostra(QStringLiteral("inicio"), {});
         using F = TFormConfiguraRelatorio;
         for (const QString& a : args.mid(1)) {
             const QString verbo = a.section(QLatin1Char('='), 0, 0);
-            const QString arquivo = a.contains(QLatin1Char('='))
-                                        ? QFileInfo(a.section(QLatin1Char('='), 1)).absoluteFilePath()
-                                        : QString();
+            const QString arquivo =
+                a.contains(QLatin1Char('=')) ? QFileInfo(a.section(QLatin1Char('='), 1)).absoluteFilePath() : QString();
             servicos.Arquivo = arquivo;
             QString resultado = arquivo;
             const bool cabecalho = verbo.endsWith(QLatin1String("cabecalho"));
@@ -148,7 +148,8 @@ int relatorioCabecalho(const QStringList& args) {
                 f.PageControl->setCurrentWidget(resumo ? f.TabResumoTecnico : f.TabPagina);
                 f.ExecutaNoEditor(editor, &F::ActGravaCabecalhoRodapeExecute);
                 const QFileInfo pedido(arquivo);
-                resultado = pedido.absolutePath() + QLatin1Char('/') + pedido.completeBaseName() + QStringLiteral(".orl");
+                resultado =
+                    pedido.absolutePath() + QLatin1Char('/') + pedido.completeBaseName() + QStringLiteral(".orl");
                 if (!QFileInfo::exists(resultado)) resultado.clear();
             } else if (verbo.startsWith(QLatin1String("imprimir"))) {
                 impressora.setOutputFileName(arquivo);

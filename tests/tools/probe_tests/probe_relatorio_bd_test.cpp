@@ -38,8 +38,8 @@ TEST(ProbeRelatorioBD, LeGravaEExemplo) {
     for (const QString& x : l) flags += x.endsWith(QLatin1String("=0")) || x.endsWith(QLatin1String("=1"));
     EXPECT_GE(flags, 23);
 
-    const QStringList r = LinhasDoProbe({QStringLiteral("relatorio-bd"), saida, QStringLiteral("--padrao"),
-                                         QStringLiteral("tabela")});
+    const QStringList r =
+        LinhasDoProbe({QStringLiteral("relatorio-bd"), saida, QStringLiteral("--padrao"), QStringLiteral("tabela")});
     EXPECT_EQ(valorDe(r, QStringLiteral("TDATB")), QStringLiteral("centro"));
     EXPECT_EQ(valorDe(r, QStringLiteral("FDATB")), QStringLiteral("esquerda"));
     EXPECT_EQ(valorDe(r, QStringLiteral("FDTR")), QStringLiteral("1"));
@@ -50,9 +50,9 @@ TEST(ProbeRelatorioBD, LeGravaEExemplo) {
 
 TEST(ProbeRelatorioBD, OpcaoDesconhecidaEErro) {
     int codigo = 0;
-    const QStringList l = LinhasDoProbe({QStringLiteral("relatorio-bd"), QStringLiteral("x.cnf"),
-                                         QStringLiteral("--vista"), QStringLiteral("3")},
-                                        &codigo);
+    const QStringList l = LinhasDoProbe(
+        {QStringLiteral("relatorio-bd"), QStringLiteral("x.cnf"), QStringLiteral("--vista"), QStringLiteral("3")},
+        &codigo);
     EXPECT_NE(codigo, 0);
     EXPECT_NE(valorDe(l, QStringLiteral("erro")), QStringLiteral("<ausente>"));
 }
@@ -71,8 +71,8 @@ TEST(ProbeRelatorioBD, CabecalhoGravaLeERestaura) {
         if (x.startsWith(QLatin1String("cabecalho="))) cabecalhos << x;
         if (x.startsWith(QLatin1String("acao="))) acoes << x.mid(5);
     }
-    ASSERT_EQ(acoes, QStringList({"inicio", "gravar-cabecalho", "limpar-cabecalho", "ler-cabecalho",
-                                  "restaurar-cabecalho"}));
+    ASSERT_EQ(acoes,
+              QStringList({"inicio", "gravar-cabecalho", "limpar-cabecalho", "ler-cabecalho", "restaurar-cabecalho"}));
     EXPECT_NE(cabecalhos[0], QStringLiteral("cabecalho="));
     EXPECT_EQ(cabecalhos[2], QStringLiteral("cabecalho="));
     EXPECT_EQ(cabecalhos[3], cabecalhos[0]);
@@ -81,11 +81,10 @@ TEST(ProbeRelatorioBD, CabecalhoGravaLeERestaura) {
 }
 
 TEST(ProbeRelatorioBD, ExcluiLaudos) {
-    const QStringList l = LinhasDoProbe({QStringLiteral("exclui-laudos"), QStringLiteral("16"),
-                                         QStringLiteral("--cursor"), QStringLiteral("700,500"),
-                                         QStringLiteral("--tela"), QStringLiteral("800,600"),
-                                         QStringLiteral("--marca"), QStringLiteral("1,3"),
-                                         QStringLiteral("--acoes"), QStringLiteral("inverter,confirmar")});
+    const QStringList l = LinhasDoProbe(
+        {QStringLiteral("exclui-laudos"), QStringLiteral("16"), QStringLiteral("--cursor"), QStringLiteral("700,500"),
+         QStringLiteral("--tela"), QStringLiteral("800,600"), QStringLiteral("--marca"), QStringLiteral("1,3"),
+         QStringLiteral("--acoes"), QStringLiteral("inverter,confirmar")});
     EXPECT_EQ(valorDe(l, QStringLiteral("altura")), QStringLiteral("370"));
     EXPECT_EQ(valorDe(l, QStringLiteral("topo")), QStringLiteral("190"));
     EXPECT_EQ(valorDe(l, QStringLiteral("marcados")), QStringLiteral("0,2,4,5,6,7,8,9,10,11,12,13,14,15"));
