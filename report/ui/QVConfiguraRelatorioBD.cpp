@@ -366,6 +366,14 @@ void TFormConfiguraRelatorio::LeOpcoesBD() {
         {CBIncluirRodapeRelatorio, LayoutBD.IncluirRodape},
     };
     for (const auto& [c, v] : caixas) c->setChecked(v);
+    // The boxes that depend on others start as their handlers would leave them.
+    for (QCheckBox* c :
+         {CBIncluirNomeBDadosTabelaDados, CBIncluirNomeUsuarioTabelaDados, CBIncluirNumeroRegistrosTabelaDados})
+        c->setEnabled(t.IncluirCabecalho);
+    for (QCheckBox* c : {CBIncluirNomeBDadosFichasDados, CBIncluirNomeUsuarioFichasDados, CBIncluirNumeroDeFichasDados})
+        c->setEnabled(f.IncluirCabecalho);
+    CBApenasDataFichas->setEnabled(f.IncluirCabecalho && f.DataHora);
+    CBNumerarFichas_a_Direita->setEnabled(f.NumerarFichas);
 }
 
 void TFormConfiguraRelatorio::GravaOpcoesBD() {

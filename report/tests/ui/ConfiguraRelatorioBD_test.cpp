@@ -311,3 +311,16 @@ TEST_F(ConfiguraRelatorioBD, AmostraDeCor) {
     EXPECT_EQ(vermelho.pixelColor(8, 3), QColor(255, 0, 0));
     EXPECT_EQ(vermelho.pixelColor(15, 5), QColor(Qt::black));
 }
+
+// Boxes read switched off leave their dependent boxes disabled from the start.
+TEST_F(ConfiguraRelatorioBD, LeituraHabilitaAsCaixasDependentes) {
+    bancos->WriteString(QStringLiteral("Layout"), QStringLiteral("TDIC"), QStringLiteral("0"));
+    bancos->WriteString(QStringLiteral("Layout"), QStringLiteral("FDDH"), QStringLiteral("0"));
+    bancos->WriteString(QStringLiteral("Layout"), QStringLiteral("FDNR"), QStringLiteral("0"));
+    novoFormulario();
+    EXPECT_FALSE(f->CBIncluirNomeBDadosTabelaDados->isEnabled());
+    EXPECT_TRUE(f->CBIncluirNomeBDadosTabelaDados->isChecked());
+    EXPECT_FALSE(f->CBApenasDataFichas->isEnabled());
+    EXPECT_FALSE(f->CBNumerarFichas_a_Direita->isEnabled());
+    EXPECT_TRUE(f->CBIncluirNomeBDadosFichasDados->isEnabled());
+}
