@@ -144,6 +144,8 @@ inline const QString TextoErroDeCalculo = QStringLiteral("[erro de cálculo]");
 struct tFiguraDoItem {
     QString Nome;
     std::vector<long double> Campos;
+    // A figure that is a word (a verdict, a trend) instead of numbers.
+    QString Texto = {};
 };
 using tFigurasDoItem = std::vector<tFiguraDoItem>;
 
