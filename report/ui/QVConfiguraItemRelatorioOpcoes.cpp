@@ -1083,8 +1083,8 @@ void TFConfiguraItemRelatorio::CarregaItemTexto(tItemLaudo* Item, uint8_t Modo) 
 }
 
 void TFConfiguraItemRelatorio::CarregaItemTabela(tItemLaudo* Item, uint8_t Modo) {
-    static const int tipos[] = {3,  7,  9,  10, 13, 14, 16, 17, 18, 19, 20, 21, 22,
-                                24, 25, 26, 27, 28, 29, 32, 33, 36, 38};
+    static const int tipos[] = {3,  7,  9,  10, 13, 14, 16, 17, 18, 19, 20, 21,
+                                22, 24, 25, 26, 27, 28, 29, 32, 33, 36, 38};
     const int tipo = Item ? Item->Tipo : 0;
     if (std::find(std::begin(tipos), std::end(tipos), tipo) == std::end(tipos)) return;
     NBTipoItem->setCurrentWidget(NBTipoItem->findChild<QWidget*>(QStringLiteral("ItemTabela")));

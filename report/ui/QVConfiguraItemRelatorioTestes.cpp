@@ -134,12 +134,12 @@ void TFConfiguraItemRelatorio::MontaPaginasDeTestes() {
         CBfDestacarResultadosSaneamento = m.CaixaDeDestaque(
             QStringLiteral("CBfDestacarResultadosSaneamento"),
             QStringLiteral("Destacar número de elementos não usados e valores de referência para saneamento"));
-        CBMostrarAmostrNaoUsadas = m.Caixa(
-            QStringLiteral("CBMostrarAmostrNaoUsadas"),
-            QStringLiteral("Mostrar elementos da amostra desconsiderados nos cálculos (marcados na planilha)"));
-        CBMostrarSaneamento = m.Caixa(
-            QStringLiteral("CBMostrarSaneamento"),
-            QStringLiteral("Mostrar elementos da amostra retirados dos cálculos pelo saneamento automático "));
+        CBMostrarAmostrNaoUsadas =
+            m.Caixa(QStringLiteral("CBMostrarAmostrNaoUsadas"),
+                    QStringLiteral("Mostrar elementos da amostra desconsiderados nos cálculos (marcados na planilha)"));
+        CBMostrarSaneamento =
+            m.Caixa(QStringLiteral("CBMostrarSaneamento"),
+                    QStringLiteral("Mostrar elementos da amostra retirados dos cálculos pelo saneamento automático "));
         BtnSetSaneamento = m.Botao(QStringLiteral("BtnSetSaneamento"),
                                    QStringLiteral("Ajustar critérios de saneamento amostral"), 300);
         fecha(m);
@@ -151,9 +151,9 @@ void TFConfiguraItemRelatorio::MontaPaginasDeTestes() {
     // Kind 27.
     {
         tMontadorPagina m(PaginaDeOpcoes(QStringLiteral("TIL_Outliers")));
-        CBDestacarValCalcOutliers = m.CaixaDeDestaque(
-            QStringLiteral("CBDestacarValCalcOutliers"),
-            QStringLiteral("Destacar valores calculados e critérios para identificação de outliers"));
+        CBDestacarValCalcOutliers =
+            m.CaixaDeDestaque(QStringLiteral("CBDestacarValCalcOutliers"),
+                              QStringLiteral("Destacar valores calculados e critérios para identificação de outliers"));
         BtnConSigOutliers = m.Botao(QStringLiteral("BtnConSigOutliers"),
                                     QStringLiteral("Configurar critério do teste de \"outliers\""), 300);
         fecha(m);
@@ -164,8 +164,9 @@ void TFConfiguraItemRelatorio::MontaPaginasDeTestes() {
     // Kind 29.
     {
         tMontadorPagina m(PaginaDeOpcoes(QStringLiteral("TIL_TesteKolmogorov")));
-        CBDestacarValoresKS = m.CaixaDeDestaque(QStringLiteral("CBDestacarValoresKS"),
-                                                QStringLiteral("Destacar nível de significância e valores calculados "));
+        CBDestacarValoresKS =
+            m.CaixaDeDestaque(QStringLiteral("CBDestacarValoresKS"),
+                              QStringLiteral("Destacar nível de significância e valores calculados "));
         SBAjustaSigKolmogorov = m.Botao(QStringLiteral("SBAjustaSigKolmogorov"),
                                         QStringLiteral("Selecionar significância do teste de Kolmogorov-Smirnov"), 380);
         fecha(m);
@@ -176,11 +177,14 @@ void TFConfiguraItemRelatorio::MontaPaginasDeTestes() {
     // Kind 32.
     {
         tMontadorPagina m(PaginaDeOpcoes(QStringLiteral("TIL_TesteCook")));
-        CBDestavarRsultadosCook = m.CaixaDeDestaque(QStringLiteral("CBDestavarRsultadosCook"),
-                                                    QStringLiteral("Destacar nível de significânca e valores calculados "));
-        CBAjustarDcrit = m.Caixa(QStringLiteral("CBAjustarDcrit"),
-                                 QStringLiteral("Ajustar limite crítico (Lc) = F × (N°Variáveis ÷ Graus de liberdade)"));
-        CBIncluiTesteEmpiricoCook = m.Caixa(QStringLiteral("CBIncluiTesteEmpiricoCook"), QStringLiteral("Incluir teste empírico"));
+        CBDestavarRsultadosCook =
+            m.CaixaDeDestaque(QStringLiteral("CBDestavarRsultadosCook"),
+                              QStringLiteral("Destacar nível de significânca e valores calculados "));
+        CBAjustarDcrit =
+            m.Caixa(QStringLiteral("CBAjustarDcrit"),
+                    QStringLiteral("Ajustar limite crítico (Lc) = F × (N°Variáveis ÷ Graus de liberdade)"));
+        CBIncluiTesteEmpiricoCook =
+            m.Caixa(QStringLiteral("CBIncluiTesteEmpiricoCook"), QStringLiteral("Incluir teste empírico"));
         // Each criterion's button with its fraction drawn beside it (a numerator over a line over a denominator).
         auto fracao = [&](const QString& Nome, const QString& Denominador, QRadioButton* Botao) {
             auto* p = new QWidget(m.Painel);
@@ -213,13 +217,14 @@ void TFConfiguraItemRelatorio::MontaPaginasDeTestes() {
         SBConfigTesteDeCook = m.Botao(QStringLiteral("SBConfigTesteDeCook"),
                                       QStringLiteral("Configurar significância do teste de Cook"), 300);
         fecha(m);
-        for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{CBDestavarRsultadosCook, CBAjustarDcrit,
-                                                                          CBIncluiTesteEmpiricoCook, TesteDI_4_n,
-                                                                          TesteDI_4_n_k_1, TesteDI_1})
+        for (QAbstractButton* b :
+             std::initializer_list<QAbstractButton*>{CBDestavarRsultadosCook, CBAjustarDcrit, CBIncluiTesteEmpiricoCook,
+                                                     TesteDI_4_n, TesteDI_4_n_k_1, TesteDI_1})
             aoClicar(b, [this] { CBDestavarRsultadosCookClick(); });
         new tCliqueNaImagem(PanelFracao4n, [this] { ClickLabelsCook_4_1(); });
         new tCliqueNaImagem(PanelFracao4nk1, [this] { ClickLabelsCook_4_n_k_1(); });
-        for (QLabel* l : PanelFracao4n->findChildren<QLabel*>()) new tCliqueNaImagem(l, [this] { ClickLabelsCook_4_1(); });
+        for (QLabel* l : PanelFracao4n->findChildren<QLabel*>())
+            new tCliqueNaImagem(l, [this] { ClickLabelsCook_4_1(); });
         for (QLabel* l : PanelFracao4nk1->findChildren<QLabel*>())
             new tCliqueNaImagem(l, [this] { ClickLabelsCook_4_n_k_1(); });
         aoClicar(SBConfigTesteDeCook, [this] { AbreCriteriosDoItem(0, 6); });
@@ -264,11 +269,10 @@ void TFConfiguraItemRelatorio::CarregaOpcoesDeTestes(tItemTabela* t, uint8_t Mod
     case TipoSigRegrUnicaudal: {
         auto* u = static_cast<TIL_SigRegrUnicaudal*>(t);
         DefineAbasComponentes(TabSet_1, legendas4(), formatos4(t));
-        DefineAbasComponentes(TabSet_2,
-                              {titulos, QStringLiteral(" Identificação dos regressores "), corpo,
-                               QStringLiteral(" Resultado do teste ")},
-                              {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo,
-                               &t->FormatoCelulaFinal});
+        DefineAbasComponentes(
+            TabSet_2,
+            {titulos, QStringLiteral(" Identificação dos regressores "), corpo, QStringLiteral(" Resultado do teste ")},
+            {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo, &t->FormatoCelulaFinal});
         marca(CBDestacarValCacRegUni, t->Destaque1);
         destaques({CBDestacarValCacRegUni, CheckOculto, CBDestacarNormaAssociada});
         marca(CBIncluirDescricaoTesteUnicaudal, u->IncluiDescricao);
@@ -282,7 +286,8 @@ void TFConfiguraItemRelatorio::CarregaOpcoesDeTestes(tItemTabela* t, uint8_t Mod
         auto* d = static_cast<TIL_TabResiduosDeletados*>(t);
         if (Modo == ModalidadeDescritiva) {
             DefineAbasComponentes(
-                TabSet_1, {QStringLiteral(" Título "), QStringLiteral(" Corpo do texto "), QStringLiteral(" Comentários ")},
+                TabSet_1,
+                {QStringLiteral(" Título "), QStringLiteral(" Corpo do texto "), QStringLiteral(" Comentários ")},
                 {&t->FormatoTitulo, &t->FormatoDoCorpo, &t->FormatoComentarios});
             destaques({});
         } else {
@@ -300,8 +305,9 @@ void TFConfiguraItemRelatorio::CarregaOpcoesDeTestes(tItemTabela* t, uint8_t Mod
     case TipoEliminadas: {
         auto* e = static_cast<TIL_Eliminadas*>(t);
         DefineAbasComponentes(TabSet_1,
-                              {QStringLiteral(" Título "), QStringLiteral(" Subtítulos "), QStringLiteral(" Corpo do texto "),
-                               QStringLiteral(" Destaques do texto "), QStringLiteral(" Comentários ")},
+                              {QStringLiteral(" Título "), QStringLiteral(" Subtítulos "),
+                               QStringLiteral(" Corpo do texto "), QStringLiteral(" Destaques do texto "),
+                               QStringLiteral(" Comentários ")},
                               {&t->FormatoTitulo, &t->FormatoSubtitulo, &t->FormatoDoCorpo, &t->FormatoDestaques,
                                &t->FormatoComentarios});
         colunasDosElementos();
@@ -330,9 +336,9 @@ void TFConfiguraItemRelatorio::CarregaOpcoesDeTestes(tItemTabela* t, uint8_t Mod
             c->IncluiTesteEmpirico = false;
         }
         DefineAbasComponentes(TabSet_1, legendas4(), formatos4(t));
-        DefineAbasComponentes(TabSet_2, {titulos, indice, corpo, QStringLiteral(" Resultados dos testes ")},
-                              {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo,
-                               &t->FormatoCelulaFinal});
+        DefineAbasComponentes(
+            TabSet_2, {titulos, indice, corpo, QStringLiteral(" Resultados dos testes ")},
+            {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo, &t->FormatoCelulaFinal});
         marca(CBDestavarRsultadosCook, t->Destaque1);
         destaques({CBDestavarRsultadosCook, CheckOculto, CBDestacarNormaAssociada});
         MontaComentarios(false, true);
@@ -406,9 +412,10 @@ void TFConfiguraItemRelatorio::BtnConSigOutliersClick() {
     const RegraDeSaneamento antes = RegraDeSaneamento::Atual();
     const int r = AbreTabelaDeCriterios(2, 12);
     const RegraDeSaneamento depois = RegraDeSaneamento::Atual();
-    const bool mudou = r == mrYes && (depois.metodo != antes.metodo || depois.automatico != antes.automatico ||
-                                      (antes.metodo >= 0 && antes.metodo <= 3 && antes.metodo != 2 &&
-                                       depois.parametro() != antes.parametro()));
+    const bool mudou =
+        r == mrYes &&
+        (depois.metodo != antes.metodo || depois.automatico != antes.automatico ||
+         (antes.metodo >= 0 && antes.metodo <= 3 && antes.metodo != 2 && depois.parametro() != antes.parametro()));
     if (mudou) {
         // The statistics follow the new rule at once; a user who then cancels the report keeps the old rule.
         if (FormRelatorio()->JanelaPrincipal().ElaboraLaudoComSaneamento() == mrCancel) {
@@ -438,8 +445,8 @@ void TFConfiguraItemRelatorio::CBDestavarRsultadosCookClick() {
     else if (TesteDI_1->isChecked())
         c->TesteEmpirico = 3;
     const bool empirico = c->IncluiTesteEmpirico;
-    for (QWidget* w : std::initializer_list<QWidget*>{TesteDI_4_n, TesteDI_4_n_k_1, TesteDI_1, PanelFracao4n,
-                                                      PanelFracao4nk1})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{TesteDI_4_n, TesteDI_4_n_k_1, TesteDI_1, PanelFracao4n, PanelFracao4nk1})
         w->setEnabled(empirico);
     negrito(TesteDI_4_n, c->TesteEmpirico == 1);
     negrito(PanelFracao4n, c->TesteEmpirico == 1);

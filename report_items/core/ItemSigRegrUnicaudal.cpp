@@ -175,31 +175,32 @@ void TIL_SigRegrUnicaudal::CalculaLayout() {
     const int k = s->NumeroDeVariaveis;
     Comportamentos.assign(size_t(std::max(k - 1, 0)), 0);
     for (int i = 1; i < k; ++i) {
-        LarguraRotulos = std::max(
-            LarguraRotulos,
-            Largura(s->NomeDaVariavel(i + 1) + QStringLiteral("  b__") + QString::number(i), FormatoCelulaInicial));
+        LarguraRotulos =
+            std::max(LarguraRotulos, Largura(s->NomeDaVariavel(i + 1) + QStringLiteral("  b__") + QString::number(i),
+                                             FormatoCelulaInicial));
         Comportamentos[size_t(i - 1)] = TendenciaDaVariavel(s->ColunaDaVariavel(i + 1));
     }
     calcula();
-    LargurasColunas = {
-        Largura(QStringLiteral("__"), FormatoCelulaInicial) + LarguraRotulos,
-        Largura(QStringLiteral("_t calculado_"), FormatoCelulaCabecalho),
-        Largura(QStringLiteral("_Significância_"), FormatoCelulaCabecalho),
-        std::max(Largura(QStringLiteral("_Não informada."), FormatoDoCorpo),
-                 Largura(QStringLiteral("_esperada para_"), FormatoCelulaCabecalho)),
-        std::max(Largura(QStringLiteral("_não identificada_"), FormatoDoCorpo),
-                 Largura(QStringLiteral("_Comportamento_"), FormatoCelulaCabecalho)),
-        std::max(Largura(QStringLiteral("_Inconclusivo (3)_.."), FormatoDoCorpo),
-                 Largura(QStringLiteral("_Hipótese de_"), FormatoCelulaCabecalho))};
+    LargurasColunas = {Largura(QStringLiteral("__"), FormatoCelulaInicial) + LarguraRotulos,
+                       Largura(QStringLiteral("_t calculado_"), FormatoCelulaCabecalho),
+                       Largura(QStringLiteral("_Significância_"), FormatoCelulaCabecalho),
+                       std::max(Largura(QStringLiteral("_Não informada."), FormatoDoCorpo),
+                                Largura(QStringLiteral("_esperada para_"), FormatoCelulaCabecalho)),
+                       std::max(Largura(QStringLiteral("_não identificada_"), FormatoDoCorpo),
+                                Largura(QStringLiteral("_Comportamento_"), FormatoCelulaCabecalho)),
+                       std::max(Largura(QStringLiteral("_Inconclusivo (3)_.."), FormatoDoCorpo),
+                                Largura(QStringLiteral("_Hipótese de_"), FormatoCelulaCabecalho))};
 }
 
 void TIL_SigRegrUnicaudal::TextoCelula(int Coluna, int Linha, QString& Texto) {
     Texto.clear();
     if (Linha == 0) {
-        static const QString cabecalhos[] = {
-            QStringLiteral("Variável e Coeficiente"), QStringLiteral("t Calculado"),
-            QStringLiteral("Significância"), QStringLiteral("Tendência esperada para a variável"),
-            QStringLiteral("Comportamento da variável no modelo"), QStringLiteral("Hipótese alternativa")};
+        static const QString cabecalhos[] = {QStringLiteral("Variável e Coeficiente"),
+                                             QStringLiteral("t Calculado"),
+                                             QStringLiteral("Significância"),
+                                             QStringLiteral("Tendência esperada para a variável"),
+                                             QStringLiteral("Comportamento da variável no modelo"),
+                                             QStringLiteral("Hipótese alternativa")};
         if (Coluna >= 0 && Coluna < 6) Texto = cabecalhos[Coluna];
         return;
     }
@@ -315,8 +316,9 @@ void TIL_SigRegrUnicaudal::EscreveJustificativa(int Numero) {
         if (Motivos[m] == Numero) motivo = m;
     switch (motivo) {
     case MotivoAceita:
-        Editor->Escreve(QStringLiteral("Este resultado só pode ser considerado se a tendência esperada para a variável, "
-                                       "informada pelo avaliador, estiver correta. \r"));
+        Editor->Escreve(
+            QStringLiteral("Este resultado só pode ser considerado se a tendência esperada para a variável, "
+                           "informada pelo avaliador, estiver correta. \r"));
         break;
     case MotivoTAbaixo:
         Editor->Escreve(QStringLiteral("Quando |tcalculado| < tcrítico, rejeita-se a hipótese alternativa. Há alta "
@@ -329,7 +331,8 @@ void TIL_SigRegrUnicaudal::EscreveJustificativa(int Numero) {
             "alternativa se a tendência da variável corresponder ao seu comportamento no modelo. \r"));
         break;
     case MotivoSinalTrocado:
-        Editor->Escreve(QStringLiteral("Sinal de t calculado não corresponde ao comportamento da variável no modelo. \r"));
+        Editor->Escreve(
+            QStringLiteral("Sinal de t calculado não corresponde ao comportamento da variável no modelo. \r"));
         break;
     case MotivoTendenciaDiferente:
         Editor->Escreve(QStringLiteral(
@@ -381,15 +384,16 @@ void TIL_SigRegrUnicaudal::escreveResumo() {
     QString uma;
     TextoUma(false, uma);
     const auto n = [](int v) { return QString::number(v); };
-    const QString indefinidas = I == 1 ? uma + QStringLiteral(" variável da qual ")
-                                       : n(I) + QStringLiteral(" variáveis das quais ");
+    const QString indefinidas =
+        I == 1 ? uma + QStringLiteral(" variável da qual ") : n(I) + QStringLiteral(" variáveis das quais ");
     const QString naoImportantes =
         R == 1 ? QStringLiteral("Foi encontrada uma variável que não é importante ")
                : QStringLiteral("Foram encontradas ") + n(R) + QStringLiteral(" variáveis que não são importantes ");
     QString t;
     if (R == 0 && I == 0 && A > 0) {
-        t = A == 1 ? QStringLiteral("As variáveis dependente foi considerada importante para a o modelo \r")
-                   : QStringLiteral("Todas as variáveis independentes foram consideradas importantes para a o modelo \r");
+        t = A == 1
+                ? QStringLiteral("As variáveis dependente foi considerada importante para a o modelo \r")
+                : QStringLiteral("Todas as variáveis independentes foram consideradas importantes para a o modelo \r");
     } else if (R == 0 && I > 0 && A == 0) {
         t = I == 1 ? QStringLiteral("Foi encontrada uma variável da qual não é possível concluir sua importância no "
                                     "modelo. \r")

@@ -24,7 +24,11 @@ public:
     void EscreveJustificativa(int Numero);
 
     // Verdicts.
-    enum : int { Rejeitada = 0, Aceita = 1, Inconclusivo = 2 };
+    enum : int {
+        Rejeitada = 0,
+        Aceita = 1,
+        Inconclusivo = 2
+    };
     // Reasons, in the order of their slots.
     enum : int {
         MotivoTAbaixo = 0,

@@ -148,8 +148,8 @@ void TIL_CorrelacoesParciais::MontaMatriz() {
             const int va = comVariacao[size_t(a)], vb = comVariacao[size_t(b)];
             R[size_t(a) * m + b] =
                 a == b ? 1
-                       : s->SomaDosProdutosCentrados(va, vb) / std::sqrt(s->SomaDosProdutosCentrados(va, va) *
-                                                                         s->SomaDosProdutosCentrados(vb, vb));
+                       : s->SomaDosProdutosCentrados(va, vb) /
+                             std::sqrt(s->SomaDosProdutosCentrados(va, va) * s->SomaDosProdutosCentrados(vb, vb));
         }
     const bool invertida = m > 0 && inverte(R, m);
     for (int j = 1; j <= k; ++j) Correlacoes[size_t(j - 1) * k + (j - 1)] = 1;
@@ -157,8 +157,7 @@ void TIL_CorrelacoesParciais::MontaMatriz() {
     for (int a = 0; a < m; ++a)
         for (int b = 0; b < m; ++b) {
             if (a == b) continue;
-            const long double r =
-                -R[size_t(a) * m + b] / std::sqrt(R[size_t(a) * m + a] * R[size_t(b) * m + b]);
+            const long double r = -R[size_t(a) * m + b] / std::sqrt(R[size_t(a) * m + a] * R[size_t(b) * m + b]);
             const int va = comVariacao[size_t(a)], vb = comVariacao[size_t(b)];
             Correlacoes[size_t(va - 1) * k + (vb - 1)] = std::isfinite(r) ? std::clamp(r, -1.0L, 1.0L) : NAN;
         }
@@ -244,8 +243,7 @@ void TIL_CorrelacoesParciais::EscreveConteudo(int Argumento) {
     EscreveSubtabelas();
     for (int a = 1; a <= k; ++a)
         for (int b = a + 1; b <= k; ++b)
-            Anota(QStringLiteral("r_") + QString::number(a) + QLatin1Char('_') + QString::number(b),
-                  Correlacao(a, b));
+            Anota(QStringLiteral("r_") + QString::number(a) + QLatin1Char('_') + QString::number(b), Correlacao(a, b));
     Editor->VaiParaMarcador(Codigo + SufixoConteudo);
     AplicaFonteCorpo(true);
     Editor->DefineEspacoAntes(0);
@@ -346,10 +344,10 @@ void TIL_CorrelacoesParciais::escreveColinearidade() {
     if (N > 0) {
         QString uma;
         TextoUma(false, uma);
-        Editor->Escreve((N == 1 ? QStringLiteral("Foi identificada ") + uma +
-                                      QStringLiteral(" correlação indeterminada ")
-                                : QStringLiteral("Foram identificadas ") + QString::number(N) +
-                                      QStringLiteral(" correlações indeterminadas ")) +
+        Editor->Escreve((N == 1
+                             ? QStringLiteral("Foi identificada ") + uma + QStringLiteral(" correlação indeterminada ")
+                             : QStringLiteral("Foram identificadas ") + QString::number(N) +
+                                   QStringLiteral(" correlações indeterminadas ")) +
                         QStringLiteral("entre variáveis independentes. Isso sugere modelo matematicamente inválido, "
                                        "que não deve ser usado \r"));
     } else if (c[0] == P) {
@@ -432,9 +430,10 @@ void TIL_CorrelacoesParciais::escreveCriterios() {
     Editor->Escreve(QStringLiteral("Critério adotado para qualificar o efeito de cada variável independente na "
                                    "dependente: \r"));
     Editor->DefineEspacoDepois(28);
-    Editor->Escreve(QStringLiteral("|Correlação parcial| < 0,05: Não apresenta efeito estatisticamente significativo; \r"
-                                   "|Correlação parcial| < 0,15: Efeito estatístico de intensidade muito reduzida; \r"
-                                   "|Correlação parcial| < 0,30: Efeito estatístico de baixa intensidade; \r"));
+    Editor->Escreve(
+        QStringLiteral("|Correlação parcial| < 0,05: Não apresenta efeito estatisticamente significativo; \r"
+                       "|Correlação parcial| < 0,15: Efeito estatístico de intensidade muito reduzida; \r"
+                       "|Correlação parcial| < 0,30: Efeito estatístico de baixa intensidade; \r"));
     Editor->DefineEspacoDepois(142);
     Editor->Escreve(QStringLiteral("|Correlação parcial| >= 0,30: Efeito estatístico de intensidade relevante. \r"));
     Editor->DefineEspacoDepois(57);
@@ -494,8 +493,9 @@ void TIL_TesteCorrelacoesParciais::TextoCelula(int Coluna, int Linha, QString& T
         TIL_CorrelacoesParciais::TextoCelula(Coluna, Linha, Texto);
         return;
     }
-    Texto = Calculado([&] { return EstatisticaT(Linha, Coluna); },
-                      [](long double t) { return t >= ValorGrande ? QStringLiteral("¨oo¨") : FormataSignificativos(4, t); });
+    Texto = Calculado(
+        [&] { return EstatisticaT(Linha, Coluna); },
+        [](long double t) { return t >= ValorGrande ? QStringLiteral("¨oo¨") : FormataSignificativos(4, t); });
 }
 
 void TIL_TesteCorrelacoesParciais::EscreveIntroducaoConclusoes(const QString& S) {

@@ -161,9 +161,7 @@ void TIL_TesteCook::TextoCelula(int Coluna, int Linha, QString& Texto) {
     const auto relatorio = [this](long double v) { return NoRelatorio(v); };
     switch (real) {
     case 0: Texto = QString::number(s->NumeroDaAmostragem(Linha)); break;
-    case 1:
-        Texto = Calculado([&] { return alavancagensProntas(s) ? s->Alavancagens[Linha] : NAN; }, relatorio);
-        break;
+    case 1: Texto = Calculado([&] { return alavancagensProntas(s) ? s->Alavancagens[Linha] : NAN; }, relatorio); break;
     case 2: {
         const long double d = DistanciaDeCook(Linha);
         Texto = Calculado([&] { return d; }, relatorio);
@@ -180,13 +178,9 @@ void TIL_TesteCook::TextoCelula(int Coluna, int Linha, QString& Texto) {
     }
     // A row whose distance could not be had has no verdict either.
     case 3:
-        Texto = diFalhou_          ? TextoValorInvalido
-                : AbaixoDoEmpirico ? QStringLiteral("Sim")
-                                   : QStringLiteral("Não");
+        Texto = diFalhou_ ? TextoValorInvalido : AbaixoDoEmpirico ? QStringLiteral("Sim") : QStringLiteral("Não");
         break;
-    case 4:
-        Texto = diFalhou_ ? TextoValorInvalido : AbaixoDeLc ? QStringLiteral("Sim") : QStringLiteral("Não");
-        break;
+    case 4: Texto = diFalhou_ ? TextoValorInvalido : AbaixoDeLc ? QStringLiteral("Sim") : QStringLiteral("Não"); break;
     }
 }
 
@@ -292,18 +286,19 @@ void TIL_TesteCook::escreveConclusoes(const QString& S) {
             EscreveNomeDaNorma(Destaque3);
         }
         Editor->Escreve(QStringLiteral(" e, ao nível de significância de ") + S + QStringLiteral("%, "));
-        Editor->Escreve(um ? QStringLiteral("pode ser considerado altamente influente nos coeficientes do modelo. \r")
-                           : QStringLiteral("podem ser considerados altamente influentes nos coeficientes do modelo. \r"));
+        Editor->Escreve(
+            um ? QStringLiteral("pode ser considerado altamente influente nos coeficientes do modelo. \r")
+               : QStringLiteral("podem ser considerados altamente influentes nos coeficientes do modelo. \r"));
     } else {
         Editor->Escreve(QStringLiteral("Todos os elementos da amostra têm Di menor que o limite crítico (Lc)"));
         if (norma) {
             Editor->Escreve(QStringLiteral(", de acordo com os critérios definidos em "));
             EscreveNomeDaNorma(Destaque3);
         }
-        Editor->Escreve(QStringLiteral(
-                            ", portanto, nenhum dos elementos pode ser considerado altamente influente ao nível de "
-                            "significância de ") +
-                        S + QStringLiteral("%. \r"));
+        Editor->Escreve(
+            QStringLiteral(", portanto, nenhum dos elementos pode ser considerado altamente influente ao nível de "
+                           "significância de ") +
+            S + QStringLiteral("%. \r"));
     }
     if (!IncluiTesteEmpirico) return;
     Editor->DefineEspacoDepois(0);
@@ -376,18 +371,19 @@ void TIL_TesteCook::escreveComentarioEmpirico() {
         if (c >= metade)
             t += metades[G];
         else if (c < terco)
-            t += G == 0 ? QStringLiteral("Os ") + cs +
-                              QStringLiteral(" elementos da amostra com Di>4/n têm influência significativa sobre os "
-                                             "coeficientes do modelo e deve ser considerada a remoção dos elementos com "
-                                             "Di mais elevado. \r")
-                 : G == 1 ? QStringLiteral("Os ") + cs +
-                                QStringLiteral(" elementos da amostra com Di>4/(n-k-1) têm influência significativa "
-                                               "sobre os coeficientes do modelo e deve ser considerada a remoção destes "
-                                               "elementos com Di mais elevado. \r")
-                          : QStringLiteral("As ") + cs +
-                                QStringLiteral(" observações com Di>1 têm influência significativa sobre os "
-                                               "coeficientes do modelo e deve ser considerada a remoção dos elementos "
-                                               "com Di mais elevado. \r");
+            t +=
+                G == 0 ? QStringLiteral("Os ") + cs +
+                             QStringLiteral(" elementos da amostra com Di>4/n têm influência significativa sobre os "
+                                            "coeficientes do modelo e deve ser considerada a remoção dos elementos com "
+                                            "Di mais elevado. \r")
+                : G == 1 ? QStringLiteral("Os ") + cs +
+                               QStringLiteral(" elementos da amostra com Di>4/(n-k-1) têm influência significativa "
+                                              "sobre os coeficientes do modelo e deve ser considerada a remoção destes "
+                                              "elementos com Di mais elevado. \r")
+                         : QStringLiteral("As ") + cs +
+                               QStringLiteral(" observações com Di>1 têm influência significativa sobre os "
+                                              "coeficientes do modelo e deve ser considerada a remoção dos elementos "
+                                              "com Di mais elevado. \r");
         else
             t += um + tercos[G];
         if (c >= terco)
@@ -423,11 +419,13 @@ void TIL_TesteCook::escreveComentarioEmpirico() {
         } else {
             t += QStringLiteral(", como neste caso. ");
             if (c == 0)
-                t += QStringLiteral("Como não foram encontrados elementos da amostra com Di>4/n, é possível afirmar que "
-                                    "nenhum elemento influencia demasiadamente os coeficientes do modelo.  \r");
+                t +=
+                    QStringLiteral("Como não foram encontrados elementos da amostra com Di>4/n, é possível afirmar que "
+                                   "nenhum elemento influencia demasiadamente os coeficientes do modelo.  \r");
             else if (c == 1)
-                t += QStringLiteral("O elemento que tem Di>4/n afeta significativamente o modelo da regressão e deve ser "
-                                    "considerada sua remoção da amostra. \r");
+                t += QStringLiteral(
+                    "O elemento que tem Di>4/n afeta significativamente o modelo da regressão e deve ser "
+                    "considerada sua remoção da amostra. \r");
             else
                 grupo(0);
         }

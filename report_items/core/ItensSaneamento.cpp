@@ -159,10 +159,9 @@ void TIL_Eliminadas::larguras() {
         amostra = g->TextoDoValor(s->ColunaDaVariavel(1), 888888888888.88L);
     else
         FormataNumero(amostra, 888888888888.88L);
-    LargurasColunas = {
-        LarguraTextoTwips(QStringLiteral("___N° Elem."), FormatoCelulaCabecalho),
-        std::max(LarguraTextoTwips(QStringLiteral("__") + s->NomeDaVariavel(1), FormatoCelulaCabecalho),
-                 LarguraTextoTwips(QStringLiteral("__") + amostra, FormatoCelulaCorpo))};
+    LargurasColunas = {LarguraTextoTwips(QStringLiteral("___N° Elem."), FormatoCelulaCabecalho),
+                       std::max(LarguraTextoTwips(QStringLiteral("__") + s->NomeDaVariavel(1), FormatoCelulaCabecalho),
+                                LarguraTextoTwips(QStringLiteral("__") + amostra, FormatoCelulaCorpo))};
 }
 
 void TIL_Eliminadas::EscreveDesconsiderados() {
@@ -242,10 +241,11 @@ void TIL_Eliminadas::escreveCriterio() {
         Editor->DefineEspacoDepois(57);
         Editor->Escreve(QStringLiteral("o "));
         valor(QStringLiteral("percentual"));
-        Editor->Escreve(QStringLiteral(" em relação") +
-                        (d ? QStringLiteral(" ao valor médio da amostra. \r") : QStringLiteral(" à média dos resíduos. \r")) +
-                        QStringLiteral("Elementos da amostra com ") +
-                        (d ? QStringLiteral("valores ") : QStringLiteral("resíduos ")));
+        Editor->Escreve(
+            QStringLiteral(" em relação") +
+            (d ? QStringLiteral(" ao valor médio da amostra. \r") : QStringLiteral(" à média dos resíduos. \r")) +
+            QStringLiteral("Elementos da amostra com ") +
+            (d ? QStringLiteral("valores ") : QStringLiteral("resíduos ")));
         valor(RealParaTextoFixo(2, p) + QLatin1Char('%'));
         Editor->Escreve(QStringLiteral(" acima ou abaixo do valor médio ") +
                         (d ? QStringLiteral("da amostra") : QStringLiteral("dos resíduos")));
@@ -498,9 +498,10 @@ void TIL_Outliers::TextoCelula(int Coluna, int Linha, QString& Texto) {
         case 1: Texto = s->NomeDaVariavel(1); break;
         case 2: Texto = d ? QStringLiteral("Erro (desvio)") : QStringLiteral("Resíduo"); break;
         case 3:
-            Texto = metodo_ == 1   ? (d ? QStringLiteral("Erro/média") : QStringLiteral("Resíduo/média"))
-                    : metodo_ == 2 ? QString()
-                                   : (d ? QStringLiteral("Erro/Desvio Padrão") : QStringLiteral("Resíduo/Desvio Padrão"));
+            Texto = metodo_ == 1 ? (d ? QStringLiteral("Erro/média") : QStringLiteral("Resíduo/média"))
+                    : metodo_ == 2
+                        ? QString()
+                        : (d ? QStringLiteral("Erro/Desvio Padrão") : QStringLiteral("Resíduo/Desvio Padrão"));
             break;
         }
         return;
@@ -516,10 +517,9 @@ void TIL_Outliers::TextoCelula(int Coluna, int Linha, QString& Texto) {
     case 2: Texto = Calculado([&] { return s->Residuo(j); }, [this](long double v) { return NoRelatorio(v); }); break;
     case 3:
         if (metodo_ == 2) break;
-        Texto = Calculado([&] { return coluna3(metodo_, j); },
-                          [this](long double v) {
-                              return metodo_ == 1 ? fixo2Ponto(v) + QStringLiteral("% ") : NoRelatorio(v);
-                          });
+        Texto = Calculado(
+            [&] { return coluna3(metodo_, j); },
+            [this](long double v) { return metodo_ == 1 ? fixo2Ponto(v) + QStringLiteral("% ") : NoRelatorio(v); });
         break;
     }
 }
@@ -541,7 +541,8 @@ void TIL_Outliers::escreveCriterio(int Metodo) {
                         (d ? QStringLiteral("da amostra é ") : QStringLiteral("dos resíduos é ")));
         valor(numero(dp));
         Editor->Escreve(QStringLiteral(". \rElementos da amostra com ") +
-                        (d ? QStringLiteral("desvios") : QStringLiteral("resíduos")) + QStringLiteral(" superiores a "));
+                        (d ? QStringLiteral("desvios") : QStringLiteral("resíduos")) +
+                        QStringLiteral(" superiores a "));
         valor(QStringLiteral("±") + RealParaTextoFixo(2, p) + QStringLiteral("×(desvio padrão)"));
         Editor->Escreve(QStringLiteral("  (") + (d ? QStringLiteral("erros(desvios)") : QStringLiteral("resíduos")) +
                         QStringLiteral(" que excedam "));
@@ -585,8 +586,9 @@ void TIL_Outliers::escreveCriterio(int Metodo) {
         valor(numero(dp));
         Editor->Escreve(QStringLiteral(". \rO valor médio da amostra é "));
         valor(numero(M));
-        Editor->Escreve(chauvenet ? QStringLiteral(". \rElementos da amostra com valores médios ±Vc×(desvio padrão) (= ")
-                                  : QStringLiteral(". \rElementos da amostra com valores médios ±Va×(desvio padrão) (= "));
+        Editor->Escreve(chauvenet
+                            ? QStringLiteral(". \rElementos da amostra com valores médios ±Vc×(desvio padrão) (= ")
+                            : QStringLiteral(". \rElementos da amostra com valores médios ±Va×(desvio padrão) (= "));
         valor(QStringLiteral("±") + texto(dp * V));
         Editor->Escreve(QStringLiteral(") acima ou abaixo da média, ou seja, elementos com valores superiores a "));
         valor(texto(M + dp * V));
@@ -607,8 +609,9 @@ void TIL_Outliers::escreveComentarios(int Metodo) {
     Editor->DefineEspacoDepois(0);
     if (d) {
         Editor->DefineEspacoDepois(113);
-        Editor->Escreve(QStringLiteral("\"Erro (desvio)\" é a diferença entre o valor da variável a avaliar do elemento "
-                                       "da amostra e o valor médio da amostra. \r"));
+        Editor->Escreve(
+            QStringLiteral("\"Erro (desvio)\" é a diferença entre o valor da variável a avaliar do elemento "
+                           "da amostra e o valor médio da amostra. \r"));
         Editor->DefineEspacoDepois(0);
     }
     if (Metodo != 1) {
@@ -621,19 +624,22 @@ void TIL_Outliers::escreveComentarios(int Metodo) {
     if (NumeroOutliers > 0) {
         AplicaFonteComentarios(false);
         Editor->Escreve(
-            QStringLiteral("Os elementos da amostra aqui identificados como discrepantes (\"outliers\") são aqueles que "
-                           "excederam os limites definidos como critério de saneamento. É possível que não sejam os "
-                           "mesmos elementos retirados quando é feito o saneamento automático. Isso ocorre porque os "
-                           "elementos discrepantes identificados aqui foram calculados usando ") +
+            QStringLiteral(
+                "Os elementos da amostra aqui identificados como discrepantes (\"outliers\") são aqueles que "
+                "excederam os limites definidos como critério de saneamento. É possível que não sejam os "
+                "mesmos elementos retirados quando é feito o saneamento automático. Isso ocorre porque os "
+                "elementos discrepantes identificados aqui foram calculados usando ") +
             (d ? QStringLiteral("a média e o desvio padrão da amostra atual")
                : QStringLiteral("o modelo (e os resíduos) atuais")) +
             QStringLiteral(", enquanto o saneamento automático realiza um processo iterativo (seleciona o elemento "
                            "mais discrepante, retira este elemento da amostra,  calcula ") +
-            (d ? QStringLiteral("nova média e desvio padrão da amostra") : QStringLiteral("um novo modelo e os resíduos")) +
-            QStringLiteral(" com as elementos restantes e repete este processo até que nenhum elemento remanescente "
-                           "esteja fora dos limites), o que pode fazer com que elementos da amostra diferentes daqueles "
-                           "aqui identificados, até mesmo em quantidades diferentes, sejam saneados no processo "
-                           "automático."));
+            (d ? QStringLiteral("nova média e desvio padrão da amostra")
+               : QStringLiteral("um novo modelo e os resíduos")) +
+            QStringLiteral(
+                " com as elementos restantes e repete este processo até que nenhum elemento remanescente "
+                "esteja fora dos limites), o que pode fazer com que elementos da amostra diferentes daqueles "
+                "aqui identificados, até mesmo em quantidades diferentes, sejam saneados no processo "
+                "automático."));
     }
 }
 
@@ -701,9 +707,10 @@ void TIL_Outliers::EscreveConteudo(int Argumento) {
             Editor->Escreve(QStringLiteral(" elementos discrepantes. \r"));
         }
     } else {
-        Editor->Escreve((d ? QStringLiteral("Todas os elementos da amostra usados nos cálculos")
-                           : QStringLiteral("Os resíduos de todos os elementos da amostra usados no cálculo do modelo")) +
-                        QStringLiteral(" estão "));
+        Editor->Escreve(
+            (d ? QStringLiteral("Todas os elementos da amostra usados nos cálculos")
+               : QStringLiteral("Os resíduos de todos os elementos da amostra usados no cálculo do modelo")) +
+            QStringLiteral(" estão "));
         EscreveValor(Destaque1, QStringLiteral("dentro dos limites"));
         Editor->Escreve(QStringLiteral(" do critério de saneamento selecionado. Não foram encontrados elementos "
                                        "discrepantes (\"Outliers\"). \r"));
@@ -760,12 +767,12 @@ void TIL_TesteKolmogorov::CalculaLayout() {
     TSistema* s = SistemaPronto();
     if (s->OrdemDosResiduos.Tamanho != s->NumeroDeAmostragens) s->OrdenaResiduos();
     const int32_t w = LarguraTipicaNumero(FormatoCelulaCorpo) + 4 * (Espacamento[1] + Espacamento[2]);
-    LargurasColunas = {
-        Largura(QStringLiteral("__N° Elem."), FormatoCelulaCabecalho),
-        std::max(w, Largura(QStringLiteral("__Resíduo__"), FormatoCelulaCabecalho)),
-        std::max(w, Largura(QStringLiteral("__F(z)__"), FormatoCelulaCabecalho)),
-        std::max(w, Largura(QStringLiteral("__G(z)__"), FormatoCelulaCabecalho)),
-        std::max(w, Largura(QStringLiteral("_Diferença à_"), FormatoCelulaCabecalho)), 0};
+    LargurasColunas = {Largura(QStringLiteral("__N° Elem."), FormatoCelulaCabecalho),
+                       std::max(w, Largura(QStringLiteral("__Resíduo__"), FormatoCelulaCabecalho)),
+                       std::max(w, Largura(QStringLiteral("__F(z)__"), FormatoCelulaCabecalho)),
+                       std::max(w, Largura(QStringLiteral("__G(z)__"), FormatoCelulaCabecalho)),
+                       std::max(w, Largura(QStringLiteral("_Diferença à_"), FormatoCelulaCabecalho)),
+                       0};
     LargurasColunas[5] = LargurasColunas[4];
     // The level is rounded, not truncated: 0.15 is 14.999... in binary and must read the 15 % column.
     Nivel = NivelKolmogorov(CriteriosAtivos.sk);
@@ -776,9 +783,12 @@ void TIL_TesteKolmogorov::TextoCelula(int Coluna, int Linha, QString& Texto) {
     Texto.clear();
     const TSistema* s = ServicosItens().Sistema;
     if (Linha == 0) {
-        static const QString cabecalhos[] = {QStringLiteral("Nº Am."), QStringLiteral("Resíduo"),
-                                             QStringLiteral("F(z)"), QStringLiteral("G(z)"),
-                                             QStringLiteral("Diferença esquerda"), QStringLiteral("Diferença direita")};
+        static const QString cabecalhos[] = {QStringLiteral("Nº Am."),
+                                             QStringLiteral("Resíduo"),
+                                             QStringLiteral("F(z)"),
+                                             QStringLiteral("G(z)"),
+                                             QStringLiteral("Diferença esquerda"),
+                                             QStringLiteral("Diferença direita")};
         if (Coluna >= 0 && Coluna < 6) Texto = cabecalhos[Coluna];
         if (Coluna == 1 && Modo == ModalidadeDescritiva) Texto = QStringLiteral("Desvio");
         return;
@@ -850,9 +860,10 @@ void TIL_TesteKolmogorov::EscreveConteudo(int Argumento) {
                                           "(não se rejeita a hipótese nula). \r")));
         Editor->DefineEspacoAntes(0);
         Editor->Escreve(QStringLiteral("Observação: \r"));
-        Editor->Escreve(QStringLiteral("O teste de Kolmogorov-Smirnov tem valor aproximado quando é realizado sobre uma "
-                                       "população cuja distribuição é desconhecida, como ocorre nas avaliações pelo "
-                                       "método comparativo. \r"));
+        Editor->Escreve(
+            QStringLiteral("O teste de Kolmogorov-Smirnov tem valor aproximado quando é realizado sobre uma "
+                           "população cuja distribuição é desconhecida, como ocorre nas avaliações pelo "
+                           "método comparativo. \r"));
     }
     Editor->DefineEspacoDepois(0);
 

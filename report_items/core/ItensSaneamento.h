@@ -28,8 +28,8 @@ public:
     void EscreveDesconsiderados();
     void EscreveTabelaSaneados();
 
-    bool MostraSaneamento = true;   // TAEMS
-    bool MostraNaoUsadas = true;    // TAEMN
+    bool MostraSaneamento = true; // TAEMS
+    bool MostraNaoUsadas = true;  // TAEMN
     uint16_t NumeroDesconsiderados = 0;
     uint16_t NumeroSaneados = 0;
     // Grid rows: the disregarded ones first, then the sanitised ones, each group in grid order.

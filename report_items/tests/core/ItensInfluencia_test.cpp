@@ -77,18 +77,16 @@ TEST_F(ItensInfluencia, ColunasTextosDoLimiteEComentarioDoDivisor) {
     Escreve(*c);
     auto tabelas = Tabelas(c->Codigo);
     ASSERT_EQ(tabelas.size(), 1);
-    EXPECT_EQ(tabelas[0][0],
-              (QStringList{"N° Elem.", "Hii", "Distância de Cook (Di)", "Di < Lc"}));
+    EXPECT_EQ(tabelas[0][0], (QStringList{"N° Elem.", "Hii", "Distância de Cook (Di)", "Di < Lc"}));
     EXPECT_TRUE(Texto(*c).contains(QStringLiteral("F calculado para o nível de significância de 5% = limite crítico "
-                                                   "da distância de Cook (Lc): ")));
+                                                  "da distância de Cook (Lc): ")));
 
     c->AjustaLimite = true;
     c->IncluiTesteEmpirico = true;
     c->TesteEmpirico = 2;
     Escreve(*c);
     tabelas = Tabelas(c->Codigo);
-    EXPECT_EQ(tabelas[0][0],
-              (QStringList{"N° Elem.", "Hii", "Distância de Cook (Di)", "Di < 4/(n-k-1)", "Di < Lc"}));
+    EXPECT_EQ(tabelas[0][0], (QStringList{"N° Elem.", "Hii", "Distância de Cook (Di)", "Di < 4/(n-k-1)", "Di < Lc"}));
     const QString t = Texto(*c);
     EXPECT_TRUE(t.contains(QStringLiteral(" \rLimite crítico da distância de Cook (Lc): "))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("÷ (número de observações na amostra - número de variáveis - 1)")));
@@ -167,8 +165,7 @@ TEST_F(ItensInfluencia, ResiduosDeletadosConferemComAjustesSemOElemento) {
             EXPECT_GE(Digitos(Valor(*item, Nome("deletado", i)), d.deletado), NoveDigitos) << i;
             EXPECT_GE(Digitos(Valor(*item, Nome("variancia", i)), d.variancia), NoveDigitos) << i;
             EXPECT_GE(Digitos(Valor(*item, Nome("normalizado", i)), e / std::sqrt(d.variancia)), NoveDigitos) << i;
-            EXPECT_GE(Digitos(Valor(*item, Nome("studentizado", i)), e / std::sqrt(d.variancia * (1 - h))),
-                      NoveDigitos)
+            EXPECT_GE(Digitos(Valor(*item, Nome("studentizado", i)), e / std::sqrt(d.variancia * (1 - h))), NoveDigitos)
                 << i;
         }
     }
@@ -235,10 +232,10 @@ TEST_F(ItensInfluencia, ModoDescritivoFalaDeDesvios) {
     EXPECT_EQ(item->TituloD, QStringLiteral("Desvios Deletados"));
     const auto t = Tabelas(item->Codigo);
     ASSERT_EQ(t.size(), 1);
-    EXPECT_EQ(t[0][0], (QStringList{"N° Elem.", "Desvio deletado", "Variância", "Desvio normalizado",
-                                    "Desvio studentizado"}));
+    EXPECT_EQ(t[0][0],
+              (QStringList{"N° Elem.", "Desvio deletado", "Variância", "Desvio normalizado", "Desvio studentizado"}));
     EXPECT_TRUE(Texto(*item).contains(QStringLiteral("Influência dos elementos da amostra nos desvios em relação à "
-                                                      "média. \r")));
+                                                     "média. \r")));
     // The deviation of the mean of the others: (x_i - mean) · n / (n - 1).
     const std::vector<long double> v{10, 12, 11, 15, 9, 13};
     long double media = 0;

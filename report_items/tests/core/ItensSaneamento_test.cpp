@@ -85,7 +85,7 @@ TEST_F(ItensSaneamento, KolmogorovNivelArredondadoEIgualdadeRejeita) {
     k->FinalizaEscrita(0);
     EXPECT_EQ(Valor(*k, QStringLiteral("normal")), 0);
     EXPECT_TRUE(Texto(*k).contains(QStringLiteral("rejeita-se a hipótese de que os resíduos possuam distribuição "
-                                                   "normal (rejeita-se a hipótese nula)")));
+                                                  "normal (rejeita-se a hipótese nula)")));
 }
 
 TEST_F(ItensSaneamento, OutliersPeloLimiteEstrito) {
@@ -203,10 +203,10 @@ TEST_F(ItensSaneamento, ElementosNaoUsadosPelasMarcasDaPlanilha) {
     EXPECT_EQ(Valor(*item, Nome("saneado", 1)), 11);
     const QString t = Texto(*item);
     EXPECT_TRUE(t.contains(QStringLiteral("2 elementos da amostra estão marcados na planilha para serem "
-                                           "desconsiderados: \r")))
+                                          "desconsiderados: \r")))
         << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("O saneamento amostral automático retirou dos cálculos do modelo um "
-                                           "elemento da amostra: \r")));
+                                          "elemento da amostra: \r")));
     // The part of the disregarded elements comes before the sanitation's.
     EXPECT_LT(t.indexOf(QStringLiteral("marcados na planilha")), t.indexOf(QStringLiteral("Saneamento amostral")));
     const auto tabelas = Tabelas(item->Codigo);
@@ -244,17 +244,17 @@ TEST_F(ItensSaneamento, ElementosTodosUsadosECriterioDeArley) {
     Escreve(*item, 1);
     const QString t = Texto(*item);
     EXPECT_TRUE(t.contains(QStringLiteral("\rTodos os elementos da amostra presentes na planilha foram utilizados nos "
-                                           "cálculos. \r")));
+                                          "cálculos. \r")));
     EXPECT_TRUE(t.contains(QStringLiteral("critério de Arley. \rValor crítico da tabela de Arley: Va = ")))
         << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral(" (para o nível de significância de 0,1%). \r")));
     EXPECT_TRUE(t.contains(QStringLiteral(" seriam saneadas automaticamente. \rTodos os elementos da amostra "
-                                           "satisfazem o critério de saneamento. Nenhum elemento foi saneado.")));
+                                          "satisfazem o critério de saneamento. Nenhum elemento foi saneado.")));
 
     SaneamentoAutomaticoD = 0;
     Escreve(*item, 1);
     EXPECT_TRUE(Texto(*item).contains(QStringLiteral("Saneamento amostral automático: \rNão foi feito saneamento "
-                                                      "amostral automático. \r")));
+                                                     "amostral automático. \r")));
 }
 
 } // namespace

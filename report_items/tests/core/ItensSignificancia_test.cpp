@@ -112,8 +112,8 @@ TEST_F(ItensSignificancia, JustificativasNumeradasNaOrdemEResumo) {
     EXPECT_EQ(t[0][0].size(), 6);
     // The first reason met in the table carries number 1.
     EXPECT_TRUE(t[0][1][5].endsWith(QStringLiteral("(1)"))) << t[0][1][5].toStdString();
-    EXPECT_EQ(u->NumeroJustificativas, int(std::count_if(std::begin(u->Motivos), std::end(u->Motivos),
-                                                         [](int m) { return m > 0; })));
+    EXPECT_EQ(u->NumeroJustificativas,
+              int(std::count_if(std::begin(u->Motivos), std::end(u->Motivos), [](int m) { return m > 0; })));
     const QString texto = Texto(*u);
     EXPECT_TRUE(texto.contains(QStringLiteral("Teste unicaudal - significância 5%. \r")));
 
@@ -141,7 +141,7 @@ TEST_F(ItensSignificancia, TAbaixoDoCriticoRejeitaAcimaAceita) {
         CriteriosAtivos.stru = double(p * f);
         auto item = CriaItem(TipoSigRegrUnicaudal);
         Escreve(*item);
-        EXPECT_EQ(f < 1, Valor(*item, QStringLiteral("tc")) > std::fabs(t));
+        EXPECT_EQ(f<1, Valor(*item, QStringLiteral("tc"))> std::fabs(t));
         EXPECT_EQ(Figura(*item, Nome("veredito", 1)).Texto,
                   f < 1 ? QStringLiteral("Rejeitada") : QStringLiteral("Aceita"));
     }
@@ -199,8 +199,9 @@ TEST_F(ItensSignificancia, ClassesDoEfeitoEDaColinearidadeNosLimites) {
         {0.05L, 0.05L, "intensidade muito reduzida", "não perceptíveis, ou muito baixas"},
         {-0.30L, 0.40L, "intensidade relevante. O sinal negativo", "classificadas como fortes, caracterizando"},
         {0.04L, 0.30L, "não apresentando efeito estatisticamente significativo", "situam-se integralmente"},
-        {-0.2L, 0.14L, "baixa intensidade. O sinal negativo indica que valores maiores de [V1] tendem a estar "
-                       "associados a menores",
+        {-0.2L, 0.14L,
+         "baixa intensidade. O sinal negativo indica que valores maiores de [V1] tendem a estar "
+         "associados a menores",
          "não perceptíveis, ou muito baixas"},
     };
     for (const Caso& c : casos) {
@@ -246,7 +247,7 @@ TEST_F(ItensSignificancia, CorrelacaoIndefinidaDaIndefinidoEInfinito) {
         if (tipo == TipoCorrelacoesParciais) {
             EXPECT_EQ(tabelas[0][2][3], QStringLiteral("indefinido"));
             EXPECT_TRUE(t.contains(QStringLiteral("Foi identificada uma correlação indeterminada entre variáveis "
-                                                   "independentes.")))
+                                                  "independentes.")))
                 << t.toStdString();
             EXPECT_TRUE(t.contains(QStringLiteral("A ocorrência de valores indefinidos")));
         } else {

@@ -25,18 +25,21 @@ TEST(ProbeItemTestes, FigurasDeCadaTipo) {
          {"colunas", "elem_1", "hii_1", "cook_12", "abaixo_lc_1", "abaixo_emp_1", "influentes_emp", "fcritico", "lc",
           "influentes_lc"}},
         {{"22"}, {"colunas", "elem_1", "deletado_1", "variancia_1", "normalizado_1", "studentizado_12"}},
-        {{"20"}, {"tc", "t_1", "significancia_1", "tendencia_1", "comportamento_1", "veredito_1", "aceitas",
-                  "rejeitadas", "inconclusivas"}},
+        {{"20"},
+         {"tc", "t_1", "significancia_1", "tendencia_1", "comportamento_1", "veredito_1", "aceitas", "rejeitadas",
+          "inconclusivas"}},
         {{"16"}, {"r_1_2", "r_1_3", "r_2_3"}},
         {{"17"}, {"t_1_2", "t_2_3", "tc", "fortes"}},
         {{"26"}, {"desconsiderados", "saneados"}},
         {{"27"}, {"limite", "outliers"}},
-        {{"29"}, {"elem_1", "residuo_1", "f_1", "g_1", "esquerda_1", "direita_1", "maior", "critico", "nivel", "normal"}},
+        {{"29"},
+         {"elem_1", "residuo_1", "f_1", "g_1", "esquerda_1", "direita_1", "maior", "critico", "nivel", "normal"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
         const QStringList l = item(c.args);
-        for (const QString& chave : c.chaves) EXPECT_NE(valorDe(l, chave), QStringLiteral("<ausente>")) << chave.toStdString();
+        for (const QString& chave : c.chaves)
+            EXPECT_NE(valorDe(l, chave), QStringLiteral("<ausente>")) << chave.toStdString();
         EXPECT_EQ(valorDe(l, QStringLiteral("erros")), QStringLiteral("0"));
     }
 }
@@ -54,7 +57,8 @@ TEST(ProbeItemTestes, OpcoesChegamAoItem) {
     EXPECT_EQ(valorDe(l, QStringLiteral("colunas")), QStringLiteral("0;1;2;4"));
     // A verdict is one of three words.
     l = item({"20"});
-    EXPECT_TRUE(QStringList({"Aceita", "Rejeitada", "Inconclusivo"}).contains(valorDe(l, QStringLiteral("veredito_1"))));
+    EXPECT_TRUE(
+        QStringList({"Aceita", "Rejeitada", "Inconclusivo"}).contains(valorDe(l, QStringLiteral("veredito_1"))));
 }
 
 } // namespace
