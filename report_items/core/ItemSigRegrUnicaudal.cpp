@@ -81,14 +81,8 @@ void TIL_SigRegrUnicaudal::FormatoCelula(int Coluna, int Linha, tFormatoCelula& 
 }
 
 QString TIL_SigRegrUnicaudal::RotuloRegressor(int i) const {
-    const TSistema* s = ServicosItens().Sistema;
-    const QString nome = s->NomeDaVariavel(i + 1);
-    const QString b = QStringLiteral("b") + QString::number(i);
-    const long double espaco = Largura(QStringLiteral(" "), FormatoCelulaInicial);
-    const long double brancos =
-        LarguraRotulos - Largura(nome, FormatoCelulaInicial) - Largura(b + QLatin1Char('_'), FormatoCelulaInicial);
-    const int quantos = espaco > 0 ? int(std::lround(brancos / espaco)) : 0;
-    return nome + QString(std::max(quantos, 0), QLatin1Char(' ')) + b;
+    return RotuloAlinhado(ServicosItens().Sistema->NomeDaVariavel(i + 1), QStringLiteral("b") + QString::number(i),
+                          LarguraRotulos);
 }
 
 void TIL_SigRegrUnicaudal::registraResultado(Regressor& r, int Veredito, int Motivo) {
