@@ -189,7 +189,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeTestes() {
         auto fracao = [&](const QString& Nome, const QString& Denominador, QRadioButton* Botao) {
             auto* p = new QWidget(m.Painel);
             p->setObjectName(Nome);
-            p->setGeometry(Botao->x() + 130, Botao->y() - 8, 70, 36);
+            p->setGeometry(Botao->x() + 150, Botao->y() - 8, 70, 36);
             auto* cima = new QLabel(QStringLiteral("4"), p);
             cima->setObjectName(Nome + QStringLiteral("Numerador"));
             cima->setAlignment(Qt::AlignHCenter);
@@ -205,10 +205,10 @@ void TFConfiguraItemRelatorio::MontaPaginasDeTestes() {
         };
         m.Espaco(8);
         TesteDI_4_n = m.Radio(QStringLiteral("TesteDI_4_n"), QStringLiteral("Verificar se Di <"), 20);
-        TesteDI_4_n->resize(120, TesteDI_4_n->height());
+        TesteDI_4_n->resize(145, TesteDI_4_n->height());
         m.Espaco(16);
         TesteDI_4_n_k_1 = m.Radio(QStringLiteral("TesteDI_4_n_k_1"), QStringLiteral("Verificar se Di <"), 20);
-        TesteDI_4_n_k_1->resize(120, TesteDI_4_n_k_1->height());
+        TesteDI_4_n_k_1->resize(145, TesteDI_4_n_k_1->height());
         m.Espaco(10);
         TesteDI_1 = m.Radio(QStringLiteral("TesteDI_1"),
                             QStringLiteral("Verificar se Di < 1   - mais adequado a amostras com n > 50"), 20);
