@@ -88,6 +88,19 @@ TEST_F(ItensSaneamento, KolmogorovNivelArredondadoEIgualdadeRejeita) {
                                                   "normal (rejeita-se a hipótese nula)")));
 }
 
+TEST_F(ItensSaneamento, KolmogorovDescritivoTomaOsDesviosDaMedia) {
+    // The descriptive mode keeps the values themselves as its residuals: the column shows their deviations.
+    const std::vector<long double> v{100, 102, 98, 101, 99, 100, 103, 97, 100, 101};
+    Descritiva(v);
+    auto item = CriaItem(TipoTesteKolmogorov);
+    item->Modo = 1;
+    Escreve(*item, 1);
+    EXPECT_EQ(Tabelas(item->Codigo)[0][0][1], QStringLiteral("Desvio"));
+    EXPECT_GE(Digitos(Valor(*item, Nome("residuo", 1)), 97 - 100.1L), NoveDigitos);
+    EXPECT_GE(Digitos(Valor(*item, Nome("residuo", 10)), 103 - 100.1L), NoveDigitos);
+    EXPECT_EQ(Valor(*item, Nome("elem", 1)), 8);
+}
+
 TEST_F(ItensSaneamento, OutliersPeloLimiteEstrito) {
     // Deviations of exactly 50 from a mean of exactly 100: 50 % of the mean is the limit itself.
     Descritiva({50, 150, 100, 100});
