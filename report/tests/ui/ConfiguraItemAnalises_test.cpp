@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -169,7 +170,10 @@ TEST_F(PaginasDosTestes, CriterioDeCookForaDaFaixaERadiosPeloTesteEmpirico) {
     // A click on the fraction chooses the criterion beside it.
     QLabel* denominador = d->PanelFracao4nk1->findChild<QLabel*>(QStringLiteral("PanelFracao4nk1Denominador"));
     ASSERT_TRUE(denominador);
-    QTest::mouseClick(denominador, Qt::LeftButton);
+    // Sent to the label itself: a click through the window system would move the focus of later tests.
+    QMouseEvent solta(QEvent::MouseButtonRelease, QPointF(2, 2), denominador->mapToGlobal(QPointF(2, 2)),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(denominador, &solta);
     EXPECT_TRUE(d->TesteDI_4_n_k_1->isChecked());
     EXPECT_EQ(c->TesteEmpirico, 2);
     EXPECT_TRUE(d->TesteDI_4_n_k_1->font().bold());
