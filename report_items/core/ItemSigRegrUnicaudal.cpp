@@ -276,12 +276,14 @@ void TIL_SigRegrUnicaudal::EscreveConteudo(int Argumento) {
             const Regressor& r = regressores_[size_t(i)];
             Anota(NomeComIndice("t", i), r.tFalhou ? NAN : r.t);
             Anota(NomeComIndice("significancia", i), r.tFalhou || r.pFalhou ? NAN : r.p);
-            figuras_.push_back({NomeComIndice("tendencia", i), {}, nomeDaTendencia(r.tendencia, true)});
-            figuras_.push_back(
-                {NomeComIndice("comportamento", i), {}, nomeDaTendencia(Comportamentos[size_t(i - 1)], false)});
+            figuras_.push_back({NomeComIndice("tendencia", i), {}, QStringList{nomeDaTendencia(r.tendencia, true)}});
+            figuras_.push_back({NomeComIndice("comportamento", i),
+                                {},
+                                QStringList{nomeDaTendencia(Comportamentos[size_t(i - 1)], false)}});
             if (!tcFalhou_)
-                figuras_.push_back(
-                    {NomeComIndice("veredito", i), {}, QString::fromLatin1(NomesDosVereditos[r.veredito])});
+                figuras_.push_back({NomeComIndice("veredito", i),
+                                    {},
+                                    QStringList{QString::fromLatin1(NomesDosVereditos[r.veredito])}});
         }
         Anota(QStringLiteral("aceitas"), Aceitas);
         Anota(QStringLiteral("rejeitadas"), Rejeitadas);

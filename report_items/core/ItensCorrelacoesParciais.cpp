@@ -582,7 +582,7 @@ void TIL_TesteCorrelacoesParciais::EscreveConteudo(int Argumento) {
         else if (forte)
             Editor->Escreve(QStringLiteral("O modelo pode apresentar multicolinearidade. \r"));
     }
-    figuras_.push_back({QStringLiteral("fortes"), {}, fortes.join(QLatin1Char(';'))});
+    figuras_.push_back({QStringLiteral("fortes"), {}, fortes});
     Editor->DefineEspacoAntes(0);
     Editor->Escreve(QStringLiteral("\r"));
     EscreveAvisoValoresInvalidos();

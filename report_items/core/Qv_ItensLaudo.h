@@ -144,8 +144,8 @@ inline const QString TextoErroDeCalculo = QStringLiteral("[erro de cálculo]");
 struct tFiguraDoItem {
     QString Nome;
     std::vector<long double> Campos;
-    // A figure that is a word (a verdict, a trend) instead of numbers.
-    QString Texto = {};
+    // Texts that follow the numbers (captions, point labels).
+    QStringList Textos = {};
 };
 using tFigurasDoItem = std::vector<tFiguraDoItem>;
 

@@ -93,8 +93,8 @@ TEST_F(ItensSignificancia, VereditosPelaTendenciaEsperadaEPeloSentidoDaTransform
         planilha.VariavelDaColuna(1)->Comportamento = quint8(c.tendencia);
         auto item = CriaItem(TipoSigRegrUnicaudal);
         Escreve(*item);
-        EXPECT_EQ(Figura(*item, Nome("comportamento", 1)).Texto, QString::fromUtf8(c.comportamento));
-        EXPECT_EQ(Figura(*item, Nome("veredito", 1)).Texto, QString::fromUtf8(c.veredito));
+        EXPECT_EQ(Figura(*item, Nome("comportamento", 1)).Textos.value(0), QString::fromUtf8(c.comportamento));
+        EXPECT_EQ(Figura(*item, Nome("veredito", 1)).Textos.value(0), QString::fromUtf8(c.veredito));
         // A well-behaved variable never reads as a t of the wrong sign.
         EXPECT_FALSE(Texto(*item).contains(QStringLiteral("A ocorrência de ")));
     }
@@ -142,7 +142,7 @@ TEST_F(ItensSignificancia, TAbaixoDoCriticoRejeitaAcimaAceita) {
         auto item = CriaItem(TipoSigRegrUnicaudal);
         Escreve(*item);
         EXPECT_EQ(f<1, Valor(*item, QStringLiteral("tc"))> std::fabs(t));
-        EXPECT_EQ(Figura(*item, Nome("veredito", 1)).Texto,
+        EXPECT_EQ(Figura(*item, Nome("veredito", 1)).Textos.value(0),
                   f < 1 ? QStringLiteral("Rejeitada") : QStringLiteral("Aceita"));
     }
 }
@@ -269,7 +269,7 @@ TEST_F(ItensSignificancia, ParFortementeCorrelacionadoPeloModuloDeT) {
     Escreve(*teste);
     const long double t = Valor(*teste, QStringLiteral("t_2_3")), tc = Valor(*teste, QStringLiteral("tc"));
     ASSERT_LT(t, -tc);
-    EXPECT_EQ(Figura(*teste, QStringLiteral("fortes")).Texto, QStringLiteral("2-3"));
+    EXPECT_EQ(Figura(*teste, QStringLiteral("fortes")).Textos.value(0), QStringLiteral("2-3"));
     EXPECT_TRUE(Texto(*teste).contains(QStringLiteral("são fortemente correlacionadas.\r")));
 }
 
