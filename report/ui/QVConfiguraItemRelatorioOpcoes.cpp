@@ -615,6 +615,9 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
         aoClicar(CBObjetoDentroLimites, [this] { CBObjetoDentroLimitesClick(); });
     }
 
+    // Kinds 16, 17, 20, 22, 26, 27, 29 and 32: their own file.
+    MontaPaginasDeTestes();
+
     // The shared groups.
     CBMostrarDestaques->setText(QStringLiteral("Destacar valores calculados"));
     CBDestacarVariaveis->setText(QStringLiteral("Destacar nomes das variáveis"));
@@ -638,6 +641,7 @@ void TFConfiguraItemRelatorio::CBIncluirObservacoesClick() {
     if (c->Tipo == TipoTabelaAmostragem) HabilitaComentariosAmostragem();
     if (c->Tipo == TipoTesteSequencias) HabilitaComentariosSequencias();
     if (c->Tipo == TipoExtrapolacao) HabilitaComentariosExtrapolacao();
+    if (c->Tipo == TipoSigRegrUnicaudal) HabilitaJustificativasUnicaudal();
     ReescreveExemplo();
 }
 
@@ -1083,7 +1087,8 @@ void TFConfiguraItemRelatorio::CarregaItemTexto(tItemLaudo* Item, uint8_t Modo) 
 }
 
 void TFConfiguraItemRelatorio::CarregaItemTabela(tItemLaudo* Item, uint8_t Modo) {
-    static const int tipos[] = {3, 7, 8, 9, 10, 13, 14, 18, 19, 21, 24, 25, 28, 33, 34, 36, 37, 38};
+    static const int tipos[] = {3,  7,  8,  9,  10, 13, 14, 16, 17, 18, 19, 20, 21,
+                                22, 24, 25, 26, 27, 28, 29, 32, 33, 34, 36, 37, 38};
     const int tipo = Item ? Item->Tipo : 0;
     if (std::find(std::begin(tipos), std::end(tipos), tipo) == std::end(tipos)) return;
     NBTipoItem->setCurrentWidget(NBTipoItem->findChild<QWidget*>(QStringLiteral("ItemTabela")));
@@ -1278,6 +1283,14 @@ void TFConfiguraItemRelatorio::CarregaItemTabela(tItemLaudo* Item, uint8_t Modo)
         // The page's rules run once the highlights are in place: the norm box's state is final by then.
         OpcoesFormacaoValoresClick(nullptr);
         break;
+    case 16:
+    case 17:
+    case 20:
+    case 22:
+    case 26:
+    case 27:
+    case 29:
+    case 32: CarregaOpcoesDeTestes(t, Modo); break;
     case 36: {
         auto* p = static_cast<TIl_IntervalosdeConfianca*>(t);
         DefineAbasComponentes(TabSet_1, legendasT4() + QStringList{QStringLiteral(" Coluna c/ nomes das variáveis ")},

@@ -92,6 +92,9 @@ public:
     virtual void LimpaAvisoDaBarraDeStatus() {}
     // The printer whose paper the page starts from: the program's default printer.
     virtual QPrinter* ImpressoraAtual();
+    // Recomputes the chosen model's statistics under the sanitation rule now in force, as a model choice does
+    // (it may ask whether to rewrite the open report); 2 when the user cancelled.
+    virtual int ElaboraLaudoComSaneamento() { return 2; }
 };
 
 class TFormConfiguraRelatorio : public QDialog {

@@ -7,10 +7,14 @@
 #include "report_items/core/ItensDescricaoVariaveis.h"
 #include "report_items/core/ItemIntervaloConfianca.h"
 #include "report_items/core/ItemModeloRegressao.h"
+#include "report_items/core/ItemSigRegrUnicaudal.h"
 #include "report_items/core/ItemTabelaAmostragem.h"
+#include "report_items/core/ItensCorrelacoesParciais.h"
+#include "report_items/core/ItensInfluencia.h"
 #include "report_items/core/ItensInformacao.h"
 #include "report_items/core/ItensRegressores.h"
 #include "report_items/core/ItensResiduos.h"
+#include "report_items/core/ItensSaneamento.h"
 #include "report_items/core/ItensTabelasResiduos.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 
@@ -40,6 +44,14 @@ std::unique_ptr<tItemLaudo> CriaItem(int Tipo) {
     case TipoFormacaoValores: return NovoItem<TIL_FormacaoValores>();
     case TipoIntervalosdeConfianca: return NovoItem<TIl_IntervalosdeConfianca>();
     case TipoAvaliando_x_Amostra: return NovoItem<TIL_Avaliando_x_Amostra>();
+    case TipoCorrelacoesParciais: return NovoItem<TIL_CorrelacoesParciais>();
+    case TipoTesteCorrelacoesParciais: return NovoItem<TIL_TesteCorrelacoesParciais>();
+    case TipoSigRegrUnicaudal: return NovoItem<TIL_SigRegrUnicaudal>();
+    case TipoTabResiduosDeletados: return NovoItem<TIL_TabResiduosDeletados>();
+    case TipoEliminadas: return NovoItem<TIL_Eliminadas>();
+    case TipoOutliers: return NovoItem<TIL_Outliers>();
+    case TipoTesteKolmogorov: return NovoItem<TIL_TesteKolmogorov>();
+    case TipoTesteCook: return NovoItem<TIL_TesteCook>();
     case TipoDispersao: return NovoItem<TIL_Dispersao>();
     case TipoDispTransformada: return NovoItem<TIL_DispTransformada>();
     case TipoGrafValEst_x_ValObserv: return NovoItem<TIL_GrafValEst_x_ValObserv>();

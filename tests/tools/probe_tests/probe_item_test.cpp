@@ -41,7 +41,7 @@ TEST(ProbeItem, ErrosDoComando) {
         QStringList args;
         const char* erro;
     } casos[] = {
-        {{QStringLiteral("item"), QStringLiteral("22"), Amostra}, "tipo não construído"},
+        {{QStringLiteral("item"), QStringLiteral("39"), Amostra}, "tipo não construído"},
         {{QStringLiteral("item"), QStringLiteral("15"), Amostra, QStringLiteral("--nada"), QStringLiteral("1")},
          "opção desconhecida: --nada"},
         {{QStringLiteral("item"), QStringLiteral("15"), QStringLiteral("/nao/existe.Qv3")}, "arquivo"},
