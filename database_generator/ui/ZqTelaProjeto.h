@@ -2,6 +2,7 @@
 // The generator's design surface over the screen object of the record sheet: the panels of the open
 // database stacked on the area in tab order, inserted, moved, deleted and re-stacked by the rules of
 // TSuperficie, the selection kept in the screen's frame and the sizing handle bound to it.
+#include "database_generator/core/ZqNomesDosCampos.h"
 #include "database_generator/core/ZqSuperficie.h"
 
 #include <QList>
@@ -45,6 +46,26 @@ public:
     void AlinhaMolduras(int esquerda);
     // The height-change notice of a panel: the panels below follow and the panel takes its new height.
     void AlturaDoPainelMudou(const TMensagemDoPainel& mensagem);
+
+    // ---- names and equations of the fields
+    // False when a panel other than exceto has the name as its title.
+    bool NomeUnico(const QString& nome, const QWidget* exceto = nullptr) const;
+    void AvisaNomeRepetido(const QString& nome) const;
+    // The proposed name of a new field of the kind.
+    QString NomeProposto(int tipo) const;
+    // Every equation that names the field by its old title names it by the new one.
+    void RenomeiaReferencias(const QString& antigo, const QString& novo);
+    // The equations follow a group's new title and items; the user is told which equations name an item that
+    // is gone, and closing that message without its button puts every equation back. The message's result, or
+    // 1 when none was needed.
+    int AtualizaReferenciasDoGrupo(const QString& tituloAntigo, const QString& tituloNovo,
+                                   const TItensDoGrupo& antigos, const TItensDoGrupo& novos);
+    // The value of an equation over the surface's panels; ok false when it cannot be evaluated.
+    double CalculaEquacao(const QString& equacao, bool& ok);
+    // Every equation panel but exceto shows its value, or 0 on red when it cannot be evaluated.
+    void RecalculaEquacoes(const QWidget* exceto);
+    // A value typed or chosen on the surface (notices 1040 to 1043).
+    void ValorDeCampoMudou(const TMensagemDoPainel& mensagem);
 
 private:
     class TArea;

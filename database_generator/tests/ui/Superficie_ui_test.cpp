@@ -1,5 +1,7 @@
 // The design surface over real panels and the sizing handle as a window: the panels of a sheet stacked,
 // moved and deleted with their widgets, the selection lost with its panel, and the handle's mouse and keys.
+#include "base/core/GravadorMensagens.h"
+#include "base/ui/Edits.h"
 #include "database_generator/ui/Handles.h"
 #include "database_generator/ui/ZqTelaProjeto.h"
 #include "database_model/core/T_DBF.h"
@@ -111,6 +113,88 @@ TEST_F(SuperficieUi, InserirNoInicioRolaAoTopo) {
     Novo("D", miNoInicio);
     EXPECT_EQ(caixa.verticalScrollBar()->value(), 0);
     EXPECT_TRUE(Pilha().startsWith(QStringLiteral("D@10 A@")));
+}
+
+TEST_F(SuperficieUi, NomesDosCampos) {
+    TPainel* a = Novo("Info valor 1", miNoFim);
+    Novo("Preço", miNoFim);
+    EXPECT_FALSE(sup.NomeUnico(" INFO VALOR 1 "));
+    EXPECT_TRUE(sup.NomeUnico("info valor 1", a));
+    EXPECT_TRUE(sup.NomeUnico("PREÇO"));
+    EXPECT_EQ(sup.NomeProposto(1), "Info valor 2");
+
+    TGravadorMensagens gravador;
+    sup.AvisaNomeRepetido("Preço");
+    ASSERT_EQ(gravador.Mensagens.size(), 1);
+    EXPECT_EQ(gravador.Mensagens[0].Texto, "Já existe o campo de nome [Preço]\r\nNão é possivel existir 2 campos "
+                                           "com mesmo nome. O nome deve ser modificado.");
+}
+
+TEST_F(SuperficieUi, EquacoesSeguemTitulosEItens) {
+    const QString sep = SeparadorDeItem;
+    auto equacao = [&](const QString& titulo, const QString& texto) {
+        auto* e = static_cast<TPainelEquacao*>(CriaPainelDoTipo(tpEquacao, &dono, area));
+        e->Titulo->DefineTexto(titulo);
+        e->SetEquacao(texto);
+        sup.InserePainel(e, miNoFim);
+        return e;
+    };
+    TPainelEquacao* e1 = equacao("E1", "[Area]*[G" + sep + "a]");
+    TPainelEquacao* e2 = equacao("E2", "[G" + sep + "a]+[G" + sep + "b]+[G]");
+    TPainelEquacao* e3 = equacao("E3", "[area]+1");
+
+    sup.RenomeiaReferencias("Area", "Lote");
+    EXPECT_EQ(e1->Equacao(), "[Lote]*[G" + sep + "a]");
+    EXPECT_EQ(e3->Equacao(), "[area]+1");
+
+    const TItensDoGrupo antigos = {{"a", "INTG0001"}, {"b", "INTG0002"}};
+    // A new group title with the same items: item references follow, the bare title does not.
+    EXPECT_EQ(sup.AtualizaReferenciasDoGrupo("G", "H", antigos, antigos), 1);
+    EXPECT_EQ(e2->Equacao(), "[H" + sep + "a]+[H" + sep + "b]+[G]");
+
+    struct Caso {
+        const char* nome;
+        TItensDoGrupo novos;
+        int resposta;
+        const char* titulo;
+        bool restaurada;
+    };
+    const Caso casos[] = {
+        {"um painel, compreendido", {{"a", "INTG0001"}}, mrOk, " Há uma equação com variáveis não identificadas", false},
+        {"varios paineis, fechada", {{"b", "INTG0002"}}, mrCancel, " Há equações com variáveis não identificadas", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        e1->SetEquacao("[Lote]*[H" + sep + "a]");
+        e2->SetEquacao("[H" + sep + "a]+[H" + sep + "b]+[G]");
+        const QString antes1 = e1->Equacao(), antes2 = e2->Equacao();
+        TGravadorMensagens gravador({c.resposta});
+        EXPECT_EQ(sup.AtualizaReferenciasDoGrupo("H", "H", antigos, c.novos), c.resposta);
+        ASSERT_EQ(gravador.Mensagens.size(), 1);
+        EXPECT_EQ(gravador.Mensagens[0].Titulo, c.titulo);
+        EXPECT_EQ(gravador.Mensagens[0].Legendas, QStringList{"Compreendido. Pode retirar esta mensagem"});
+        if (c.restaurada) {
+            EXPECT_EQ(e1->Equacao(), antes1);
+            EXPECT_EQ(e2->Equacao(), antes2);
+            EXPECT_TRUE(gravador.Mensagens[0].TextoSimples.contains("\"E1\" e \"E2\""));
+        } else {
+            EXPECT_EQ(e2->Equacao(), "[H" + sep + "a]+[H" + sep + "???]+[G]");
+            EXPECT_TRUE(gravador.Mensagens[0].TextoSimples.contains("A equação do painel E2 contém"));
+        }
+    }
+
+    // An equation naming a field not on the surface shows 0 on red after a value change.
+    e3->SetEquacao("[Nada]+1");
+    auto* edit = qobject_cast<tEdit_Real*>(e3->Entrada->Edit);
+    edit->DefineValor(7);
+    TelaBD().Modificado = false;
+    TMensagemDoPainel m;
+    m.Numero = msgTextoMudou;
+    m.Painel = e1;
+    sup.ValorDeCampoMudou(m);
+    EXPECT_EQ(edit->Valor(), 0);
+    EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(Qt::red));
+    EXPECT_TRUE(TelaBD().Modificado);
 }
 
 struct AlcaUi : ::testing::Test {
