@@ -3,6 +3,7 @@
 #include "Probe.h"
 
 #include "database_generator/core/HandlesDados.h"
+#include "database_generator/core/ZqNomesMarcados.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -102,3 +103,21 @@ int alca(const QStringList& args) {
 } // namespace
 
 PROBE_COMANDO("alca", "OPERACOES.txt: the sizing handle driven by a script", alca);
+
+namespace {
+
+int nomesMarcados(const QStringList& args) {
+    if (args.size() != 1) {
+        probe::saida("erro", QStringLiteral("uso: probe nomes-marcados ARQUIVO"));
+        return 2;
+    }
+    QStringList nomes;
+    LeNomesMarcados(args[0], nomes);
+    for (const QString& n : nomes)
+        probe::saida("nome", n);
+    return 0;
+}
+
+} // namespace
+
+PROBE_COMANDO("nomes-marcados", "ARQUIVO: the marked names of an indexer file", nomesMarcados);

@@ -28,3 +28,17 @@ TEST(ProbeGerador, AlcaSegueOPonteiroEAsTeclas) {
     RodaProbe({"alca", pasta.filePath(QStringLiteral("nada.txt"))}, &codigo);
     EXPECT_EQ(codigo, 1);
 }
+
+TEST(ProbeGerador, NomesMarcados) {
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("indices.txt"));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("*\xb1IGP-M\xb2\r\n \xb1INCC\xb2\r\n*\xb1\xcdndice\xb2\r\n");
+    f.close();
+    int codigo = -1;
+    EXPECT_EQ(RodaProbe({"nomes-marcados", arquivo}, &codigo), QString::fromUtf8("nome=IGP-M\nnome=Índice\n"));
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(RodaProbe({"nomes-marcados", pasta.filePath("nada.txt")}, &codigo), QString());
+    EXPECT_EQ(codigo, 0);
+}
