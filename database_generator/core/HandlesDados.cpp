@@ -5,15 +5,11 @@
 
 void TStretchHandleDados::AnexaControle(const void* controle, const void* pai, const QRect& limites,
                                         bool ehFormulario) {
-    if (ehFormulario)
-        throw EBadChild("Handles can not be attached to a Form!");
-    if (!controle)
-        return;
+    if (ehFormulario) throw EBadChild("Handles can not be attached to a Form!");
+    if (!controle) return;
     for (const TControleAnexado& c : controles_)
-        if (c.Controle == controle)
-            return;
-    if (!controles_.empty() && pai != pai_)
-        LiberaControles();
+        if (c.Controle == controle) return;
+    if (!controles_.empty() && pai != pai_) LiberaControles();
     if (controles_.empty()) {
         pai_ = pai;
         limites_ = QRect(limites.left() - MargemAntes, limites.top() - MargemAntes,
@@ -21,7 +17,8 @@ void TStretchHandleDados::AnexaControle(const void* controle, const void* pai, c
     } else {
         const int esquerda = std::min(limites_.left(), limites.left() - MargemAntes);
         const int topo = std::min(limites_.top(), limites.top() - MargemAntes);
-        const int direita = std::max(limites_.left() + limites_.width() - MargemDepois, limites.left() + limites.width());
+        const int direita =
+            std::max(limites_.left() + limites_.width() - MargemDepois, limites.left() + limites.width());
         const int base = std::max(limites_.top() + limites_.height() - MargemDepois, limites.top() + limites.height());
         limites_ = QRect(esquerda, topo, direita - esquerda + MargemDepois, base - topo + MargemDepois);
     }
@@ -39,8 +36,7 @@ void TStretchHandleDados::LiberaControles() {
 
 void TStretchHandleDados::AtualizaControle(const void* controle, const QRect& limites) {
     for (TControleAnexado& c : controles_)
-        if (c.Controle == controle)
-            c.Limites = limites;
+        if (c.Controle == controle) c.Limites = limites;
 }
 
 bool TStretchHandleDados::PontoSobreControle(const QPoint& noPai) const {
@@ -55,8 +51,7 @@ bool TStretchHandleDados::PontoSobreControle(const QPoint& noPai) const {
 }
 
 int TStretchHandleDados::GripNoPonto(const QPoint& p) const {
-    if (controles_.size() != 1)
-        return grTodo;
+    if (controles_.size() != 1) return grTodo;
     const int w = limites_.width();
     const int h = limites_.height();
     const auto perto = [](double a, double b, double n) { return std::abs(a - b) < n; };
@@ -65,22 +60,14 @@ int TStretchHandleDados::GripNoPonto(const QPoint& p) const {
     const bool meioX = perto(p.x(), w / 2.0, 3), meioY = perto(p.y(), h / 2.0, 3);
     // A later match wins, so a mid-edge grip beats a corner on a handle small enough for both.
     int grip = grTodo;
-    if (esquerda && topo)
-        grip = grSuperiorEsquerdo;
-    if (direita && base)
-        grip = grInferiorDireito;
-    if (direita && topo)
-        grip = grSuperiorDireito;
-    if (esquerda && base)
-        grip = grInferiorEsquerdo;
-    if (meioX && topo)
-        grip = grTopo;
-    if (meioX && base)
-        grip = grBase;
-    if (meioY && esquerda)
-        grip = grEsquerda;
-    if (meioY && direita)
-        grip = grDireita;
+    if (esquerda && topo) grip = grSuperiorEsquerdo;
+    if (direita && base) grip = grInferiorDireito;
+    if (direita && topo) grip = grSuperiorDireito;
+    if (esquerda && base) grip = grInferiorEsquerdo;
+    if (meioX && topo) grip = grTopo;
+    if (meioX && base) grip = grBase;
+    if (meioY && esquerda) grip = grEsquerda;
+    if (meioY && direita) grip = grDireita;
     return grip;
 }
 
@@ -109,20 +96,17 @@ QRect TStretchHandleDados::CalculaNovosLimites(const QPoint& p) const {
         l = std::min(AjustaXAGrade(cl + dx), cl + cw);
         w = cl + cw - l;
     }
-    if (direita)
-        w = std::max(0, AjustaXAGrade(cw + dx));
+    if (direita) w = std::max(0, AjustaXAGrade(cw + dx));
     if (topo) {
         t = std::min(AjustaYAGrade(ct + dy), ct + ch);
         h = ct + ch - t;
     }
-    if (base)
-        h = std::max(0, AjustaYAGrade(ch + dy));
+    if (base) h = std::max(0, AjustaYAGrade(ch + dy));
     return QRect(l - MargemAntes, t - MargemAntes, w + MargemAntes + MargemDepois, h + MargemAntes + MargemDepois);
 }
 
 void TStretchHandleDados::SetBounds(const QRect& novos) {
-    if (Locked)
-        return;
+    if (Locked) return;
     const int dl = novos.left() - limites_.left();
     const int dt = novos.top() - limites_.top();
     const int dw = novos.width() - limites_.width();
@@ -133,13 +117,13 @@ void TStretchHandleDados::SetBounds(const QRect& novos) {
 }
 
 QPoint TStretchHandleDados::LimitaAoPai(const QPoint& p) const {
-    return QPoint(std::clamp(p.x(), -limites_.left(), std::max(-limites_.left(), TamanhoDoPai.width() - limites_.left())),
-                  std::clamp(p.y(), -limites_.top(), std::max(-limites_.top(), TamanhoDoPai.height() - limites_.top())));
+    return QPoint(
+        std::clamp(p.x(), -limites_.left(), std::max(-limites_.left(), TamanhoDoPai.width() - limites_.left())),
+        std::clamp(p.y(), -limites_.top(), std::max(-limites_.top(), TamanhoDoPai.height() - limites_.top())));
 }
 
 bool TStretchHandleDados::Pressiona(const QPoint& p, bool botaoEsquerdo) {
-    if (!PontoSobreControle(p + limites_.topLeft()))
-        return false;
+    if (!PontoSobreControle(p + limites_.topLeft())) return false;
     if (botaoEsquerdo && !Locked) {
         inicio_ = p;
         arrastando_ = true;
@@ -154,17 +138,14 @@ int TStretchHandleDados::Move(const QPoint& p, bool botaoEsquerdoAbaixo) {
         return grip_;
     }
     const int candidato = GripNoPonto(p);
-    if (!arrastando_)
-        grip_ = candidato;
+    if (!arrastando_) grip_ = candidato;
     return candidato;
 }
 
 bool TStretchHandleDados::Solta(const QPoint& p, bool botaoEsquerdo) {
-    if (!arrastando_ || !botaoEsquerdo)
-        return false;
+    if (!arrastando_ || !botaoEsquerdo) return false;
     const QPoint ponto = LimitaAoPai(p);
-    if (ponto != inicio_)
-        SetBounds(CalculaNovosLimites(ponto));
+    if (ponto != inicio_) SetBounds(CalculaNovosLimites(ponto));
     arrastando_ = false;
     return true;
 }
@@ -174,18 +155,10 @@ void TStretchHandleDados::Tecla(TTeclaDaAlca tecla, bool shift, bool ctrl) {
     int l = limites_.left();
     int t = limites_.top();
     switch (tecla) {
-    case tcEsquerda:
-        l = passo < l ? l - passo : 0;
-        break;
-    case tcCima:
-        t = passo < t ? t - passo : 0;
-        break;
-    case tcDireita:
-        l = l + passo < TamanhoDoPai.width() - 15 ? l + passo : TamanhoDoPai.width() - 15;
-        break;
-    case tcBaixo:
-        t = t + passo < TamanhoDoPai.height() - 15 ? t + passo : TamanhoDoPai.height() - 15;
-        break;
+    case tcEsquerda: l = passo < l ? l - passo : 0; break;
+    case tcCima: t = passo < t ? t - passo : 0; break;
+    case tcDireita: l = l + passo < TamanhoDoPai.width() - 15 ? l + passo : TamanhoDoPai.width() - 15; break;
+    case tcBaixo: t = t + passo < TamanhoDoPai.height() - 15 ? t + passo : TamanhoDoPai.height() - 15; break;
     }
     SetBounds(QRect(l, t, limites_.width(), limites_.height()));
 }

@@ -87,7 +87,6 @@ public:
     QPoint LimitaAoPai(const QPoint& naAlca) const;
 
 private:
-
     std::vector<TControleAnexado> controles_;
     const void* pai_ = nullptr;
     QRect limites_{0, 0, 24, 24};

@@ -9,8 +9,7 @@ namespace {
 QString semCaixa(const QString& nome) {
     QString r = nome.trimmed();
     for (QChar& c : r)
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            c = QChar(c.unicode() + ('a' - 'A'));
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + ('a' - 'A'));
     return r;
 }
 
@@ -18,33 +17,20 @@ QString semCaixa(const QString& nome) {
 
 QString NomePropostoDoTipo(int tipo) {
     switch (tipo) {
-    case 1:
-        return QStringLiteral("Info valor ");
-    case 2:
-        return QStringLiteral("Info unidade ");
-    case 3:
-        return QStringLiteral("Info texto ");
-    case 4:
-        return QStringLiteral("Memorando ");
-    case 5:
-        return QStringLiteral("Info data ");
-    case 6:
-        return QStringLiteral("Equação ");
+    case 1: return QStringLiteral("Info valor ");
+    case 2: return QStringLiteral("Info unidade ");
+    case 3: return QStringLiteral("Info texto ");
+    case 4: return QStringLiteral("Memorando ");
+    case 5: return QStringLiteral("Info data ");
+    case 6: return QStringLiteral("Equação ");
     case 7:
-    case 8:
-        return QStringLiteral("Opção tabela ");
-    case 257:
-        return QStringLiteral("Multi-info valor ");
-    case 258:
-        return QStringLiteral("Multi-info unidade ");
-    case 259:
-        return QStringLiteral("Multi-info texto ");
-    case 261:
-        return QStringLiteral("Multi-info data ");
-    case 273:
-        return QStringLiteral("Multi-opções ");
-    default:
-        return {};
+    case 8: return QStringLiteral("Opção tabela ");
+    case 257: return QStringLiteral("Multi-info valor ");
+    case 258: return QStringLiteral("Multi-info unidade ");
+    case 259: return QStringLiteral("Multi-info texto ");
+    case 261: return QStringLiteral("Multi-info data ");
+    case 273: return QStringLiteral("Multi-opções ");
+    default: return {};
     }
 }
 
@@ -53,15 +39,13 @@ bool MesmoNome(const QString& a, const QString& b) { return semCaixa(a) == semCa
 bool NomeUnico(const QString& nome, const QStringList& titulos, int exceto) {
     const QString cortado = nome.left(TamanhoMaximoDoNome);
     for (int i = 0; i < titulos.size(); ++i)
-        if (i != exceto && MesmoNome(titulos[i], cortado))
-            return false;
+        if (i != exceto && MesmoNome(titulos[i], cortado)) return false;
     return true;
 }
 
 QString ProximoNomeProposto(int tipo, const QStringList& titulos) {
     QString nome = IncrementaNumeroFinal(NomePropostoDoTipo(tipo));
-    while (!NomeUnico(nome, titulos))
-        nome = IncrementaNumeroFinal(nome);
+    while (!NomeUnico(nome, titulos)) nome = IncrementaNumeroFinal(nome);
     return nome;
 }
 
@@ -73,21 +57,17 @@ QString RenomeiaReferencias(const QString& equacao, const QString& antigo, const
 }
 
 bool ItensDiferentes(const TItensDoGrupo& a, const TItensDoGrupo& b) {
-    if (a.size() != b.size())
-        return true;
+    if (a.size() != b.size()) return true;
     for (size_t i = 0; i < a.size(); ++i)
-        if (a[i].Nome != b[i].Nome || a[i].NomeNoDBF != b[i].NomeNoDBF)
-            return true;
+        if (a[i].Nome != b[i].Nome || a[i].NomeNoDBF != b[i].NomeNoDBF) return true;
     return false;
 }
 
 int PosicaoDoItem(const TItemDoGrupo& item, const TItensDoGrupo& lista) {
     for (size_t i = 0; i < lista.size(); ++i)
-        if (lista[i].Nome == item.Nome)
-            return static_cast<int>(i);
+        if (lista[i].Nome == item.Nome) return static_cast<int>(i);
     for (size_t i = 0; i < lista.size(); ++i)
-        if (lista[i].NomeNoDBF == item.NomeNoDBF)
-            return static_cast<int>(i);
+        if (lista[i].NomeNoDBF == item.NomeNoDBF) return static_cast<int>(i);
     return -1;
 }
 
@@ -100,13 +80,10 @@ QString AtualizaReferenciasDoGrupo(const QString& equacao, const QString& titulo
     for (const TItemDoGrupo& item : antigos) {
         const int k = PosicaoDoItem(item, novos);
         const QString r = prefixoAntigo + item.Nome + QLatin1Char(']');
-        const QString n =
-            prefixoNovo + (k < 0 ? MarcaDeVariavelNaoIdentificada : novos[k].Nome + QLatin1Char(']'));
-        if (r != n && e.contains(r))
-            e.replace(r, n);
+        const QString n = prefixoNovo + (k < 0 ? MarcaDeVariavelNaoIdentificada : novos[k].Nome + QLatin1Char(']'));
+        if (r != n && e.contains(r)) e.replace(r, n);
         // Only an equation that used the vanished item has a variable to correct.
-        if (k < 0 && e.contains(n))
-            naoIdentificada = true;
+        if (k < 0 && e.contains(n)) naoIdentificada = true;
     }
     return e;
 }

@@ -12,8 +12,7 @@ void TSuperficie::PoePosicao(int painel, int posicao) {
 
 int TSuperficie::PainelNaOrdem(int ordem) const {
     for (int i = 0; i < area_.NumeroDePaineis(); ++i)
-        if (area_.Ordem(i) == ordem)
-            return i;
+        if (area_.Ordem(i) == ordem) return i;
     return -1;
 }
 
@@ -22,8 +21,7 @@ void TSuperficie::poeOrdemDeslocando(int painel, int ordem) {
     ordem = std::clamp(ordem, 0, n - 1);
     const int antiga = area_.Ordem(painel);
     for (int i = 0; i < n; ++i) {
-        if (i == painel)
-            continue;
+        if (i == painel) continue;
         const int o = area_.Ordem(i);
         if (antiga < ordem && o > antiga && o <= ordem)
             area_.PoeOrdem(i, o - 1);
@@ -35,8 +33,7 @@ void TSuperficie::poeOrdemDeslocando(int painel, int ordem) {
 
 void TSuperficie::DeslocaPaineis(int acima, int delta) {
     for (int i = 0; i < area_.NumeroDePaineis(); ++i)
-        if (Posicao(i) > acima)
-            PoePosicao(i, Posicao(i) + delta);
+        if (Posicao(i) > acima) PoePosicao(i, Posicao(i) + delta);
     Modificado = true;
 }
 
@@ -48,8 +45,7 @@ void TSuperficie::InserePainel(int painel, int modo) {
     const int h = area_.Altura(painel);
     const int s = Espacamento;
     int selecionado = area_.Selecionado();
-    if (selecionado == painel)
-        selecionado = -1;
+    if (selecionado == painel) selecionado = -1;
 
     // A new panel goes immediately above whichever panel is selected, the first and second included; with
     // nothing selected it goes first.
@@ -60,8 +56,7 @@ void TSuperficie::InserePainel(int painel, int modo) {
     };
     const auto ultimo = [&] {
         int posicao = TopoDaPilha;
-        if (painel > 0)
-            posicao = Posicao(painel - 1) + area_.Altura(painel - 1) + s;
+        if (painel > 0) posicao = Posicao(painel - 1) + area_.Altura(painel - 1) + s;
         PoePosicao(painel, posicao);
         poeOrdemDeslocando(painel, area_.NumeroDePaineis() - 1);
         ReposicionaPaineis(selecionado);
@@ -94,26 +89,21 @@ void TSuperficie::InserePainel(int painel, int modo) {
             ultimo();
         }
         break;
-    case miNoFim:
-        ultimo();
-        break;
-    default:
-        break;
+    case miNoFim: ultimo(); break;
+    default: break;
     }
     area_.FocaEntrada(painel);
     Modificado = true;
 }
 
 void TSuperficie::MovePainel(int painel, int y) {
-    if (painel < 0 || painel >= area_.NumeroDePaineis())
-        return;
+    if (painel < 0 || painel >= area_.NumeroDePaineis()) return;
     area_.CancelaSelecao();
     int p = Posicao(painel);
     const int h = area_.Altura(painel);
     const int s = Espacamento;
     DeslocaPaineis(y - 1, s + h);
-    if (p > y - 1)
-        p += h;
+    if (p > y - 1) p += h;
     PoePosicao(painel, y + s - 1);
     DeslocaPaineis(p, -(s + h));
     Modificado = true;
@@ -121,8 +111,7 @@ void TSuperficie::MovePainel(int painel, int y) {
 }
 
 void TSuperficie::ExcluiPainel(int painel) {
-    if (painel < 0 || painel >= area_.NumeroDePaineis())
-        return;
+    if (painel < 0 || painel >= area_.NumeroDePaineis()) return;
     area_.CancelaSelecao();
     const int p = Posicao(painel);
     const int h = area_.Altura(painel);
@@ -130,8 +119,7 @@ void TSuperficie::ExcluiPainel(int painel) {
     area_.LiberaPainel(painel);
     // The tab positions stay a sequence without a hole.
     for (int i = 0; i < area_.NumeroDePaineis(); ++i)
-        if (area_.Ordem(i) > ordem)
-            area_.PoeOrdem(i, area_.Ordem(i) - 1);
+        if (area_.Ordem(i) > ordem) area_.PoeOrdem(i, area_.Ordem(i) - 1);
     DeslocaPaineis(p, -(h + Espacamento));
     Modificado = true;
 }
@@ -141,13 +129,10 @@ void TSuperficie::ReposicionaPaineis(int controle) {
     const int n = area_.NumeroDePaineis();
     for (int ordem = 0; ordem < n; ++ordem) {
         const int painel = PainelNaOrdem(ordem);
-        if (painel < 0)
-            continue;
-        if (Posicao(painel) != y)
-            PoePosicao(painel, y);
+        if (painel < 0) continue;
+        if (Posicao(painel) != y) PoePosicao(painel, y);
         area_.PoeLargura(painel, Largura);
-        if (controle < 0 || controle == painel)
-            area_.AjustaComponentes(painel);
+        if (controle < 0 || controle == painel) area_.AjustaComponentes(painel);
         y = Posicao(painel) + area_.Altura(painel) + Espacamento;
     }
     Modificado = true;
@@ -159,16 +144,14 @@ void TSuperficie::OrdenaTabPelaPosicao() {
     std::vector<int> paineis(area_.NumeroDePaineis());
     std::iota(paineis.begin(), paineis.end(), 0);
     std::stable_sort(paineis.begin(), paineis.end(), [this](int a, int b) { return Posicao(a) < Posicao(b); });
-    for (int ordem = 0; ordem < static_cast<int>(paineis.size()); ++ordem)
-        area_.PoeOrdem(paineis[ordem], ordem);
+    for (int ordem = 0; ordem < static_cast<int>(paineis.size()); ++ordem) area_.PoeOrdem(paineis[ordem], ordem);
     Modificado = true;
 }
 
 void TSuperficie::AlinhaMolduras(int esquerda) {
     for (int ordem = 0;; ++ordem) {
         const int painel = PainelNaOrdem(ordem);
-        if (painel < 0)
-            break;
+        if (painel < 0) break;
         area_.AlinhaMoldura(painel, esquerda);
     }
     Modificado = true;

@@ -46,9 +46,9 @@ public:
 
     explicit TSuperficie(IAreaDaSuperficie& area) : area_(area) {}
 
-    int Esquerda = 2;      // left of every panel
-    int Largura = 580;     // width of every panel
-    int Espacamento = 2;   // gap between consecutive panels
+    int Esquerda = 2;    // left of every panel
+    int Largura = 580;   // width of every panel
+    int Espacamento = 2; // gap between consecutive panels
     bool Modificado = false;
 
     int Posicao(int painel) const;

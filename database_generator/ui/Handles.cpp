@@ -25,14 +25,11 @@ TStretchHandle::~TStretchHandle() {
 }
 
 QWidget* TStretchHandle::Controle(int indice) const {
-    if (indice < 0 || indice >= controles_.size())
-        return nullptr;
+    if (indice < 0 || indice >= controles_.size()) return nullptr;
     return controles_[indice];
 }
 
-void TStretchHandle::SetSnapToGrid(bool grade) {
-    dados_.GridX = dados_.GridY = grade ? 8 : 1;
-}
+void TStretchHandle::SetSnapToGrid(bool grade) { dados_.GridX = dados_.GridY = grade ? 8 : 1; }
 
 void TStretchHandle::SetColor(const QColor& cor) {
     cor_ = cor;
@@ -57,13 +54,10 @@ void TStretchHandle::liberaCaptura() {
 }
 
 void TStretchHandle::AnexaControle(QWidget* controle) {
-    if (controle && controle->isWindow())
-        throw EBadChild("Handles can not be attached to a Form!");
-    if (!controle || controles_.contains(controle))
-        return;
+    if (controle && controle->isWindow()) throw EBadChild("Handles can not be attached to a Form!");
+    if (!controle || controles_.contains(controle)) return;
     QWidget* pai = controle->parentWidget();
-    if (dados_.TemControles() && pai != parentWidget())
-        LiberaControles();
+    if (dados_.TemControles() && pai != parentWidget()) LiberaControles();
     const bool primeiro = !dados_.TemControles();
     dados_.AnexaControle(controle, pai, controle->geometry(), false);
     controles_.append(controle);
@@ -73,8 +67,7 @@ void TStretchHandle::AnexaControle(QWidget* controle) {
         setEnabled(true);
         setVisible(true);
     }
-    if (pai)
-        dados_.TamanhoDoPai = pai->size();
+    if (pai) dados_.TamanhoDoPai = pai->size();
     setGeometry(dados_.Limites());
     raise();
     // With the mouse held by the handle, a press on a control that the surface answers by attaching it turns
@@ -98,21 +91,17 @@ void TStretchHandle::LiberaControles() {
 }
 
 void TStretchHandle::TrazParaFrente() {
-    if (!dados_.TemControles() || dados_.Locked)
-        return;
+    if (!dados_.TemControles() || dados_.Locked) return;
     for (const QPointer<QWidget>& c : controles_)
-        if (c)
-            c->raise();
+        if (c) c->raise();
     raise();
-    if (isVisible() && isEnabled())
-        setFocus();
+    if (isVisible() && isEnabled()) setFocus();
 }
 
 void TStretchHandle::aplicaLimites() {
     const auto& dados = dados_.Controles();
     for (int i = 0; i < controles_.size() && i < static_cast<int>(dados.size()); ++i)
-        if (controles_[i])
-            controles_[i]->setGeometry(dados[i].Limites);
+        if (controles_[i]) controles_[i]->setGeometry(dados[i].Limites);
     setGeometry(dados_.Limites());
     update();
 }
@@ -120,8 +109,7 @@ void TStretchHandle::aplicaLimites() {
 void TStretchHandle::mostraContorno(const QPoint& naAlca) {
     // The outline shows where the control will stand after the release; a rubber band on the parent draws it
     // without repainting what lies beneath.
-    if (!parentWidget())
-        return;
+    if (!parentWidget()) return;
     if (!contorno_)
         contorno_ = new QRubberBand(QRubberBand::Rectangle, parentWidget());
     else if (contorno_->parentWidget() != parentWidget())
@@ -133,21 +121,18 @@ void TStretchHandle::mostraContorno(const QPoint& naAlca) {
 }
 
 void TStretchHandle::escondeContorno() {
-    if (contorno_)
-        contorno_->hide();
+    if (contorno_) contorno_->hide();
 }
 
 void TStretchHandle::repassaMensagemDoMouse(QMouseEvent* e) {
     QWidget* pai = parentWidget();
-    if (!pai)
-        return;
+    if (!pai) return;
     const QPoint ponto = mapToParent(e->position().toPoint());
     QWidget* receptor = pai;
     QPoint local = ponto;
     for (QObject* o : pai->children()) {
         auto* w = qobject_cast<QWidget*>(o);
-        if (!w || w == this || qobject_cast<TStretchHandle*>(w) || w->isWindow())
-            continue;
+        if (!w || w == this || qobject_cast<TStretchHandle*>(w) || w->isWindow()) continue;
         if (w->geometry().contains(ponto)) {
             receptor = w;
             local = ponto - w->pos();
@@ -169,22 +154,18 @@ void TStretchHandle::mousePressEvent(QMouseEvent* e) {
 
 void TStretchHandle::mouseMoveEvent(QMouseEvent* e) {
     const bool esquerdo = e->buttons() & Qt::LeftButton;
-    if (!esquerdo)
-        liberaCaptura();
+    if (!esquerdo) liberaCaptura();
     const bool arrastava = dados_.Arrastando();
     const int candidato = dados_.Move(e->position().toPoint(), esquerdo);
-    if (!arrastava && dados_.Arrastando())
-        return;
-    static const Qt::CursorShape cursores[] = {Qt::ArrowCursor,   Qt::SizeFDiagCursor, Qt::SizeBDiagCursor,
+    if (!arrastava && dados_.Arrastando()) return;
+    static const Qt::CursorShape cursores[] = {Qt::ArrowCursor,     Qt::SizeFDiagCursor, Qt::SizeBDiagCursor,
                                                Qt::SizeBDiagCursor, Qt::SizeFDiagCursor, Qt::SizeVerCursor,
-                                               Qt::SizeHorCursor, Qt::SizeVerCursor,   Qt::SizeHorCursor};
+                                               Qt::SizeHorCursor,   Qt::SizeVerCursor,   Qt::SizeHorCursor};
     Qt::CursorShape cursor = cursores[candidato];
-    if (dados_.Locked)
-        cursor = Qt::ForbiddenCursor;
+    if (dados_.Locked) cursor = Qt::ForbiddenCursor;
     if (dados_.Arrastando()) {
         const QPoint p = dados_.LimitaAoPai(e->position().toPoint());
-        if (dados_.Grip() == grTodo)
-            cursor = Qt::ClosedHandCursor;
+        if (dados_.Grip() == grTodo) cursor = Qt::ClosedHandCursor;
         mostraContorno(p);
     }
     setCursor(cursor);
@@ -197,10 +178,8 @@ void TStretchHandle::mouseReleaseEvent(QMouseEvent* e) {
     }
     escondeContorno();
     aplicaLimites();
-    if (parentWidget())
-        parentWidget()->update();
-    if (isVisible() && isEnabled())
-        setFocus();
+    if (parentWidget()) parentWidget()->update();
+    if (isVisible() && isEnabled()) setFocus();
     unsetCursor();
     liberaCaptura();
     emit MouseUp(e);
@@ -209,23 +188,13 @@ void TStretchHandle::mouseReleaseEvent(QMouseEvent* e) {
 void TStretchHandle::keyPressEvent(QKeyEvent* e) {
     const bool shift = e->modifiers() & Qt::ShiftModifier;
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
-    if (parentWidget())
-        dados_.TamanhoDoPai = parentWidget()->size();
+    if (parentWidget()) dados_.TamanhoDoPai = parentWidget()->size();
     switch (e->key()) {
-    case Qt::Key_Left:
-        dados_.Tecla(tcEsquerda, shift, ctrl);
-        break;
-    case Qt::Key_Up:
-        dados_.Tecla(tcCima, shift, ctrl);
-        break;
-    case Qt::Key_Right:
-        dados_.Tecla(tcDireita, shift, ctrl);
-        break;
-    case Qt::Key_Down:
-        dados_.Tecla(tcBaixo, shift, ctrl);
-        break;
-    default:
-        break;
+    case Qt::Key_Left: dados_.Tecla(tcEsquerda, shift, ctrl); break;
+    case Qt::Key_Up: dados_.Tecla(tcCima, shift, ctrl); break;
+    case Qt::Key_Right: dados_.Tecla(tcDireita, shift, ctrl); break;
+    case Qt::Key_Down: dados_.Tecla(tcBaixo, shift, ctrl); break;
+    default: break;
     }
     aplicaLimites();
     emit KeyDown(e);

@@ -14,8 +14,7 @@ namespace {
 QList<TPainelEquacao*> paineisDeEquacao(const QWidget* area) {
     QList<TPainelEquacao*> r;
     for (TPainel* p : PaineisDaArea(area))
-        if (auto* e = qobject_cast<TPainelEquacao*>(p))
-            r << e;
+        if (auto* e = qobject_cast<TPainelEquacao*>(p)) r << e;
     return r;
 }
 
@@ -41,9 +40,10 @@ int avisaUmPainel(const QString& painel, const QString& grupo) {
         CabecalhoRtf + rtf(QStringLiteral("Há ")) + QStringLiteral("{\\b ") + rtf(QStringLiteral("um")) +
         QStringLiteral("} ") + rtf(QStringLiteral("painel com equação neste banco de dados que tem variáveis ")) +
         QStringLiteral("{\\b ") + rtf(QStringLiteral("não identificadas.")) + QStringLiteral("}") + Paragrafo +
-        rtf(QStringLiteral("A equação do painel ")) + Campo + rtf(QStringLiteral(" contém pelo menos uma variável do painel ")) +
-        Campo + rtf(QStringLiteral(" que ")) + QStringLiteral("{\\ul ") + rtf(QStringLiteral("não foi identificada.")) +
-        QStringLiteral("}") + Paragrafo + rtf(QStringLiteral("Para que o painel ")) + Campo +
+        rtf(QStringLiteral("A equação do painel ")) + Campo +
+        rtf(QStringLiteral(" contém pelo menos uma variável do painel ")) + Campo + rtf(QStringLiteral(" que ")) +
+        QStringLiteral("{\\ul ") + rtf(QStringLiteral("não foi identificada.")) + QStringLiteral("}") + Paragrafo +
+        rtf(QStringLiteral("Para que o painel ")) + Campo +
         rtf(QStringLiteral(" tenha seu valor calculado corretamente, é necessário corrigir sua equação, colocando o "
                            "nome correto das variáveis nos locais onde aparecer \"")) +
         QStringLiteral("{\\b [???]}\".") + Paragrafo + QStringLiteral("{\\b ") +
@@ -54,8 +54,7 @@ int avisaUmPainel(const QString& painel, const QString& grupo) {
 
 int avisaVariosPaineis(const QStringList& paineis, const QString& grupo) {
     QString lista = QLatin1Char('"') + paineis.first() + QLatin1Char('"');
-    for (int i = 1; i < paineis.size() - 1; ++i)
-        lista += QStringLiteral(", \"") + paineis[i] + QLatin1Char('"');
+    for (int i = 1; i < paineis.size() - 1; ++i) lista += QStringLiteral(", \"") + paineis[i] + QLatin1Char('"');
     lista += QStringLiteral(" e \"") + paineis.last() + QStringLiteral("\"\r\n");
     const QString texto =
         CabecalhoRtf + rtf(QStringLiteral("Há ")) + Campo +
@@ -65,8 +64,9 @@ int avisaVariosPaineis(const QStringList& paineis, const QString& grupo) {
         rtf(QStringLiteral("não foi identificada nas equações dos seguintes ")) + QStringLiteral("{\\b ") +
         rtf(QStringLiteral("painéis:")) + QStringLiteral("}}") + Paragrafo + QStringLiteral("\\li400 ") + Campo +
         Paragrafo +
-        rtf(QStringLiteral("Para que os painéis acima tenham seus valores calculados corretamente, é necessário "
-                           "corrigir suas equações, colocando o nome correto das variáveis nos locais onde aparecer ")) +
+        rtf(QStringLiteral(
+            "Para que os painéis acima tenham seus valores calculados corretamente, é necessário "
+            "corrigir suas equações, colocando o nome correto das variáveis nos locais onde aparecer ")) +
         QStringLiteral("{\\b [???]}.") + Paragrafo + QStringLiteral("{\\b ") +
         rtf(QStringLiteral("Não se esqueça de ajustar as equações dos painéis listados acima.")) +
         QStringLiteral("}\\par}");
@@ -81,10 +81,8 @@ bool TSuperficieBD::NomeUnico(const QString& nome, const QWidget* exceto) const 
     int indiceExceto = -1;
     for (int ordem = 0;; ++ordem) {
         TPainel* p = PainelNaOrdem(ordem);
-        if (!p)
-            break;
-        if (p == exceto)
-            indiceExceto = static_cast<int>(titulos.size());
+        if (!p) break;
+        if (p == exceto) indiceExceto = static_cast<int>(titulos.size());
         titulos << p->Titulo->text();
     }
     return ::NomeUnico(nome, titulos, indiceExceto);
@@ -99,8 +97,7 @@ void TSuperficieBD::AvisaNomeRepetido(const QString& nome) const {
 
 QString TSuperficieBD::NomeProposto(int tipo) const {
     QStringList titulos;
-    for (TPainel* p : PaineisDaArea(tela_.Area))
-        titulos << p->Titulo->text();
+    for (TPainel* p : PaineisDaArea(tela_.Area)) titulos << p->Titulo->text();
     return ProximoNomeProposto(tipo, titulos);
 }
 
@@ -113,22 +110,18 @@ int TSuperficieBD::AtualizaReferenciasDoGrupo(const QString& tituloAntigo, const
                                               const TItensDoGrupo& antigos, const TItensDoGrupo& novos) {
     const QList<TPainelEquacao*> equacoes = paineisDeEquacao(tela_.Area);
     QStringList guardadas;
-    for (TPainelEquacao* e : equacoes)
-        guardadas << e->Equacao();
+    for (TPainelEquacao* e : equacoes) guardadas << e->Equacao();
     QStringList comVariaveisPerdidas;
     for (TPainelEquacao* e : equacoes) {
         bool perdida = false;
         e->SetEquacao(::AtualizaReferenciasDoGrupo(e->Equacao(), tituloAntigo, tituloNovo, antigos, novos, perdida));
-        if (perdida && !comVariaveisPerdidas.contains(e->Titulo->text()))
-            comVariaveisPerdidas << e->Titulo->text();
+        if (perdida && !comVariaveisPerdidas.contains(e->Titulo->text())) comVariaveisPerdidas << e->Titulo->text();
     }
-    if (comVariaveisPerdidas.isEmpty())
-        return 1;
+    if (comVariaveisPerdidas.isEmpty()) return 1;
     const int r = comVariaveisPerdidas.size() == 1 ? avisaUmPainel(comVariaveisPerdidas.first(), tituloNovo)
                                                    : avisaVariosPaineis(comVariaveisPerdidas, tituloNovo);
     if (r == mrCancel || r == mrNo)
-        for (int i = 0; i < equacoes.size(); ++i)
-            equacoes[i]->SetEquacao(guardadas[i]);
+        for (int i = 0; i < equacoes.size(); ++i) equacoes[i]->SetEquacao(guardadas[i]);
     return r;
 }
 
@@ -143,13 +136,11 @@ double TSuperficieBD::CalculaEquacao(const QString& equacao, bool& ok) {
 
 void TSuperficieBD::RecalculaEquacoes(const QWidget* exceto) {
     for (TPainelEquacao* e : paineisDeEquacao(tela_.Area)) {
-        if (e == exceto)
-            continue;
+        if (e == exceto) continue;
         bool ok = false;
         const double v = CalculaEquacao(e->Equacao(), ok);
         auto* edit = qobject_cast<tEdit_Real*>(e->Entrada->Edit);
-        if (!edit)
-            continue;
+        if (!edit) continue;
         edit->DefineValor(ok ? v : 0);
         QPalette paleta = edit->palette();
         paleta.setColor(QPalette::Base, ok ? Qt::white : Qt::red);
@@ -158,8 +149,7 @@ void TSuperficieBD::RecalculaEquacoes(const QWidget* exceto) {
 }
 
 void TSuperficieBD::ValorDeCampoMudou(const TMensagemDoPainel& m) {
-    if (m.Numero < msgTextoMudou || m.Numero > msgEquacaoDefinida)
-        return;
+    if (m.Numero < msgTextoMudou || m.Numero > msgEquacaoDefinida) return;
     RecalculaEquacoes(m.Painel);
     tela_.Modificado = true;
 }

@@ -29,13 +29,11 @@ public:
 
     void Le() {
         Paineis.clear();
-        for (TPainel* p : PaineisDaArea(tela_.Area))
-            Paineis.append(p);
+        for (TPainel* p : PaineisDaArea(tela_.Area)) Paineis.append(p);
     }
     int Indice(const QWidget* w) const {
         for (int i = 0; i < Paineis.size(); ++i)
-            if (Paineis[i] == w)
-                return i;
+            if (Paineis[i] == w) return i;
         return -1;
     }
 
@@ -59,11 +57,9 @@ public:
             }
     }
     int Selecionado() const override {
-        if (!tela_.MolduraSelecao)
-            return -1;
+        if (!tela_.MolduraSelecao) return -1;
         const auto painel = tela_.MolduraSelecao->property("Painel").value<QPointer<QWidget>>();
-        if (!painel || TagDe(painel) != tgPainel)
-            return -1;
+        if (!painel || TagDe(painel) != tgPainel) return -1;
         return Indice(painel);
     }
     void Seleciona(int i) override { tela_.SelecionaPainel(Paineis[i]); }
@@ -95,8 +91,7 @@ void TSuperficieBD::PreparaSuperficie(QWidget* area, QFrame* moldura, TStretchHa
     tela_.MolduraSelecao = moldura;
     Alca = alca;
     tela_.TimerPisca = timer;
-    if (timer)
-        timer->stop();
+    if (timer) timer->stop();
     tela_.PreparaPaineis();
 }
 
@@ -113,21 +108,18 @@ TPainel* TSuperficieBD::PainelNaOrdem(int ordem) const {
 }
 
 void TSuperficieBD::termina() {
-    if (superficie_->Modificado)
-        tela_.Modificado = true;
+    if (superficie_->Modificado) tela_.Modificado = true;
 }
 
 void TSuperficieBD::InserePainel(TPainel* painel, int modo) {
-    if (!painel || !tela_.Area)
-        return;
+    if (!painel || !tela_.Area) return;
     if (painel->parentWidget() != tela_.Area) {
         painel->setParent(tela_.Area);
         painel->show();
     }
     sincroniza();
     const int i = area_->Indice(painel);
-    if (i < 0)
-        return;
+    if (i < 0) return;
     // A new panel comes last in tab order until its mode places it.
     painel->TabOrder = area_->NumeroDePaineis() - 1;
     superficie_->InserePainel(i, modo);
@@ -143,10 +135,8 @@ void TSuperficieBD::MovePainel(QWidget* painel, int y) {
 void TSuperficieBD::ExcluiPainel(TPainel* painel) {
     sincroniza();
     const int i = area_->Indice(painel);
-    if (i < 0)
-        return;
-    if (Alca)
-        Alca->LiberaControles();
+    if (i < 0) return;
+    if (Alca) Alca->LiberaControles();
     superficie_->ExcluiPainel(i);
     termina();
 }
@@ -180,7 +170,6 @@ void TSuperficieBD::AlturaDoPainelMudou(const TMensagemDoPainel& m) {
     // by what it grew, and one that shrinks pulls them up.
     sincroniza();
     superficie_->AlturaDoPainelMudou(m.Parametro1, -m.Parametro2);
-    if (m.Painel)
-        m.Painel->resize(m.Painel->width(), m.Painel->height() - m.Parametro2);
+    if (m.Painel) m.Painel->resize(m.Painel->width(), m.Painel->height() - m.Parametro2);
     termina();
 }

@@ -58,8 +58,8 @@ public:
     // The equations follow a group's new title and items; the user is told which equations name an item that
     // is gone, and closing that message without its button puts every equation back. The message's result, or
     // 1 when none was needed.
-    int AtualizaReferenciasDoGrupo(const QString& tituloAntigo, const QString& tituloNovo,
-                                   const TItensDoGrupo& antigos, const TItensDoGrupo& novos);
+    int AtualizaReferenciasDoGrupo(const QString& tituloAntigo, const QString& tituloNovo, const TItensDoGrupo& antigos,
+                                   const TItensDoGrupo& novos);
     // The value of an equation over the surface's panels; ok false when it cannot be evaluated.
     double CalculaEquacao(const QString& equacao, bool& ok);
     // Every equation panel but exceto shows its value, or 0 on red when it cannot be evaluated.

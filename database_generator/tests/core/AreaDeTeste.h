@@ -28,8 +28,7 @@ public:
     }
     int IndiceDe(int id) const {
         for (int i = 0; i < static_cast<int>(Paineis.size()); ++i)
-            if (Paineis[i].Id == id)
-                return i;
+            if (Paineis[i].Id == id) return i;
         return -1;
     }
 
@@ -48,8 +47,7 @@ public:
     int RolagemVertical() const override { return Rolagem; }
     void RolaAoTopo() override { Rola(0); }
     void Rola(int y) {
-        for (TPainelDeTeste& p : Paineis)
-            p.Topo += Rolagem - y;
+        for (TPainelDeTeste& p : Paineis) p.Topo += Rolagem - y;
         Rolagem = y;
     }
     int Selecionado() const override { return IndiceDe(IdSelecionado); }

@@ -28,7 +28,7 @@ TEST_F(Alca, AnexarCercaOsControles) {
     EXPECT_EQ(alca.NumeroDeControles(), 1);
     alca.AnexaControle(&ctrl2, &paiA, QRect(10, 60, 20, 10), false);
     EXPECT_EQ(alca.Limites(), QRect(8, 28, 145, 45)); // right 150 + 3, bottom 70 + 3
-    EXPECT_EQ(Controle(0), QRect(50, 30, 100, 20)); // growing the handle moves no control
+    EXPECT_EQ(Controle(0), QRect(50, 30, 100, 20));   // growing the handle moves no control
     // A control of another parent drops the earlier ones first.
     alca.AnexaControle(&ctrl3, &paiB, QRect(5, 5, 10, 10), false);
     ASSERT_EQ(alca.NumeroDeControles(), 1);
@@ -51,10 +51,19 @@ TEST_F(Alca, GripSobOPonteiro) {
         int grip;
     };
     const Caso casos[] = {
-        {{0, 0}, grSuperiorEsquerdo}, {{4, 4}, grSuperiorEsquerdo}, {{5, 4}, grTodo}, // "within 5" is strict
-        {{104, 24}, grInferiorDireito}, {{101, 0}, grSuperiorDireito}, {{0, 21}, grInferiorEsquerdo},
-        {{52, 0}, grTopo}, {{50, 2}, grTopo}, {{49, 2}, grTodo}, // 105 / 2 is not rounded: |49 − 52.5| ≥ 3
-        {{53, 24}, grBase}, {{0, 12}, grEsquerda}, {{104, 14}, grDireita}, {{50, 12}, grTodo},
+        {{0, 0}, grSuperiorEsquerdo},
+        {{4, 4}, grSuperiorEsquerdo},
+        {{5, 4}, grTodo}, // "within 5" is strict
+        {{104, 24}, grInferiorDireito},
+        {{101, 0}, grSuperiorDireito},
+        {{0, 21}, grInferiorEsquerdo},
+        {{52, 0}, grTopo},
+        {{50, 2}, grTopo},
+        {{49, 2}, grTodo}, // 105 / 2 is not rounded: |49 − 52.5| ≥ 3
+        {{53, 24}, grBase},
+        {{0, 12}, grEsquerda},
+        {{104, 14}, grDireita},
+        {{50, 12}, grTodo},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.p.x() << "," << c.p.y());

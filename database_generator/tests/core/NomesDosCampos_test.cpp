@@ -8,8 +8,14 @@ namespace {
 
 TEST(NomesDosCampos, IncrementaNumeroFinal) {
     const std::pair<const char*, const char*> casos[] = {
-        {"", "1"},          {"Banco", "Banco1"},  {"Banco1", "Banco2"},   {"Banco099", "Banco100"},
-        {"2020", "2021"},   {"Casa09", "Casa10"}, {"Casa9", "Casa10"},    {"Info valor ", "Info valor 1"},
+        {"", "1"},
+        {"Banco", "Banco1"},
+        {"Banco1", "Banco2"},
+        {"Banco099", "Banco100"},
+        {"2020", "2021"},
+        {"Casa09", "Casa10"},
+        {"Casa9", "Casa10"},
+        {"Info valor ", "Info valor 1"},
         {"x99999999999999999999", "x100000000000000000000"},
     };
     for (const auto& [nome, esperado] : casos)
@@ -24,13 +30,11 @@ TEST(NomesDosCampos, NomeUnico) {
         bool unico;
     };
     const Caso casos[] = {
-        {"VALOR", -1, false},        {" valor ", -1, false},   {"valor", 1, true},
-        {"preço", -1, false},        {"PREÇO", -1, true}, // accented letters compare exactly
-        {"Area total", -1, true},    {"área total", -1, true}, {"Área Total", -1, false},
-        {"Valores", -1, true},
+        {"VALOR", -1, false},     {" valor ", -1, false},   {"valor", 1, true},        {"preço", -1, false},
+        {"PREÇO", -1, true}, // accented letters compare exactly
+        {"Area total", -1, true}, {"área total", -1, true}, {"Área Total", -1, false}, {"Valores", -1, true},
     };
-    for (const Caso& c : casos)
-        EXPECT_EQ(NomeUnico(QString::fromUtf8(c.nome), titulos, c.exceto), c.unico) << c.nome;
+    for (const Caso& c : casos) EXPECT_EQ(NomeUnico(QString::fromUtf8(c.nome), titulos, c.exceto), c.unico) << c.nome;
     // The name is cut to 40 characters before it is compared; the titles are taken whole.
     EXPECT_TRUE(NomeUnico(QString(45, 'x'), titulos));
     EXPECT_FALSE(NomeUnico(QString(45, 'y'), {QString(40, 'y')}));
@@ -38,8 +42,7 @@ TEST(NomesDosCampos, NomeUnico) {
 
 TEST(NomesDosCampos, NomesPropostos) {
     QStringList titulos;
-    for (int i = 0; i < 3; ++i)
-        titulos << ProximoNomeProposto(1, titulos);
+    for (int i = 0; i < 3; ++i) titulos << ProximoNomeProposto(1, titulos);
     EXPECT_EQ(titulos, QStringList({"Info valor 1", "Info valor 2", "Info valor 3"}));
     titulos[1] = "Outro";
     EXPECT_EQ(ProximoNomeProposto(1, titulos), "Info valor 2");
@@ -76,13 +79,18 @@ TEST(NomesDosCampos, ItensEReferenciasDoGrupo) {
         bool naoIdentificada;
     };
     const Caso casos[] = {
-        {"item renomeado", "Comodos",
+        {"item renomeado",
+         "Comodos",
          {{"Sala", "INTG0001"}, {"Dormitorio", "INTG0002"}, {"Banho", "INTG0003"}},
-         "[Comodos" + sep + "Sala]+[Comodos" + sep + "Dormitorio]*[Comodos]+[Comodos" + sep + "Banho]", false},
+         "[Comodos" + sep + "Sala]+[Comodos" + sep + "Dormitorio]*[Comodos]+[Comodos" + sep + "Banho]",
+         false},
         {"titulo mudado, itens iguais", "Peças", antigos,
          "[Peças" + sep + "Sala]+[Peças" + sep + "Quarto]*[Comodos]+[Peças" + sep + "Banho]", false},
-        {"item excluido", "Comodos", {{"Sala", "INTG0001"}, {"Banho", "INTG0003"}},
-         "[Comodos" + sep + "Sala]+[Comodos" + sep + "???]*[Comodos]+[Comodos" + sep + "Banho]", true},
+        {"item excluido",
+         "Comodos",
+         {{"Sala", "INTG0001"}, {"Banho", "INTG0003"}},
+         "[Comodos" + sep + "Sala]+[Comodos" + sep + "???]*[Comodos]+[Comodos" + sep + "Banho]",
+         true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -11,8 +11,7 @@ std::string Pilha(const TAreaDeTeste& area, const TSuperficie& s) {
     std::string r;
     for (int ordem = 0; ordem < area.NumeroDePaineis(); ++ordem) {
         const int p = s.PainelNaOrdem(ordem);
-        if (p < 0)
-            return r + " <buraco>";
+        if (p < 0) return r + " <buraco>";
         r += (r.empty() ? "" : " ") + std::to_string(area.Paineis[p].Id) + "@" + std::to_string(s.Posicao(p));
     }
     return r;
@@ -23,8 +22,7 @@ struct Superficie : ::testing::Test {
     TSuperficie sup{area};
     // Three panels of heights 20, 30 and 40 inserted at the end: 1@10 2@32 3@64.
     void TresPaineis() {
-        for (int h : {20, 30, 40})
-            sup.InserePainel(area.Acrescenta(h), miNoFim);
+        for (int h : {20, 30, 40}) sup.InserePainel(area.Acrescenta(h), miNoFim);
     }
 };
 

@@ -58,8 +58,7 @@ struct SuperficieUi : ::testing::Test {
         QStringList r;
         for (int i = 0;; ++i) {
             TPainel* p = sup.PainelNaOrdem(i);
-            if (!p)
-                break;
+            if (!p) break;
             r << QStringLiteral("%1@%2").arg(p->Titulo->text()).arg(p->y());
         }
         return r.join(' ');
@@ -105,8 +104,7 @@ TEST_F(SuperficieUi, SelecaoDePainelLiberadoENenhuma) {
 }
 
 TEST_F(SuperficieUi, InserirNoInicioRolaAoTopo) {
-    for (const char* t : {"A", "B", "C"})
-        Novo(t, miNoFim);
+    for (const char* t : {"A", "B", "C"}) Novo(t, miNoFim);
     caixa.show();
     caixa.verticalScrollBar()->setValue(100);
     ASSERT_GT(caixa.verticalScrollBar()->value(), 0);
@@ -160,8 +158,16 @@ TEST_F(SuperficieUi, EquacoesSeguemTitulosEItens) {
         bool restaurada;
     };
     const Caso casos[] = {
-        {"um painel, compreendido", {{"a", "INTG0001"}}, mrOk, " Há uma equação com variáveis não identificadas", false},
-        {"varios paineis, fechada", {{"b", "INTG0002"}}, mrCancel, " Há equações com variáveis não identificadas", true},
+        {"um painel, compreendido",
+         {{"a", "INTG0001"}},
+         mrOk,
+         " Há uma equação com variáveis não identificadas",
+         false},
+        {"varios paineis, fechada",
+         {{"b", "INTG0002"}},
+         mrCancel,
+         " Há equações com variáveis não identificadas",
+         true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -17,14 +17,12 @@ QString retangulo(const QRect& r) {
 }
 
 bool inteiros(const QStringList& campos, int de, int n, std::vector<int>& v) {
-    if (campos.size() < de + n)
-        return false;
+    if (campos.size() < de + n) return false;
     v.clear();
     for (int i = de; i < de + n; ++i) {
         bool ok = false;
         v.push_back(campos[i].toInt(&ok));
-        if (!ok)
-            return false;
+        if (!ok) return false;
     }
     return true;
 }
@@ -47,8 +45,7 @@ int alca(const QStringList& args) {
     int passo = 0;
     while (!entrada.atEnd()) {
         const QString linha = entrada.readLine().trimmed();
-        if (linha.isEmpty())
-            continue;
+        if (linha.isEmpty()) continue;
         const QStringList c = linha.split(QRegularExpression(QStringLiteral("\\s+")));
         const QString op = c[0];
         std::vector<int> v;
@@ -56,7 +53,8 @@ int alca(const QStringList& args) {
         bool ok = true;
         if (op == QLatin1String("pai") && (ok = inteiros(c, 1, 2, v))) {
             h.TamanhoDoPai = QSize(v[0], v[1]);
-        } else if ((op == QLatin1String("anexa") || op == QLatin1String("anexa-outro")) && (ok = inteiros(c, 1, 4, v))) {
+        } else if ((op == QLatin1String("anexa") || op == QLatin1String("anexa-outro")) &&
+                   (ok = inteiros(c, 1, 4, v))) {
             const void* pai = op == QLatin1String("anexa") ? paiPrincipal : &objetos.emplace_back(0);
             h.AnexaControle(&objetos.emplace_back(0), pai, QRect(v[0], v[1], v[2], v[3]), false);
         } else if (op == QLatin1String("libera")) {
@@ -92,10 +90,8 @@ int alca(const QStringList& args) {
         }
         probe::saida("passo", QString::number(++passo));
         probe::saida("alca", h.TemControles() ? retangulo(h.Limites()) : QStringLiteral("-"));
-        for (const auto& a : h.Controles())
-            probe::saida("controle", retangulo(a.Limites));
-        if (mostraGrip)
-            probe::saida("grip", QString::number(h.Grip()));
+        for (const auto& a : h.Controles()) probe::saida("controle", retangulo(a.Limites));
+        if (mostraGrip) probe::saida("grip", QString::number(h.Grip()));
     }
     return 0;
 }
@@ -113,8 +109,7 @@ int nomesMarcados(const QStringList& args) {
     }
     QStringList nomes;
     LeNomesMarcados(args[0], nomes);
-    for (const QString& n : nomes)
-        probe::saida("nome", n);
+    for (const QString& n : nomes) probe::saida("nome", n);
     return 0;
 }
 
