@@ -1,6 +1,7 @@
 #include "database_generator/core/ZqNomesDosCampos.h"
 
 #include "database_model/core/CamposDosPaineis.h"
+#include "database_model/core/RotinasDosBancos.h"
 #include "database_model/core/ZqRotinasBancos.h"
 
 namespace {

@@ -6,22 +6,6 @@
 
 namespace {
 
-TEST(NomesDosCampos, IncrementaNumeroFinal) {
-    const std::pair<const char*, const char*> casos[] = {
-        {"", "1"},
-        {"Banco", "Banco1"},
-        {"Banco1", "Banco2"},
-        {"Banco099", "Banco100"},
-        {"2020", "2021"},
-        {"Casa09", "Casa10"},
-        {"Casa9", "Casa10"},
-        {"Info valor ", "Info valor 1"},
-        {"x99999999999999999999", "x100000000000000000000"},
-    };
-    for (const auto& [nome, esperado] : casos)
-        EXPECT_EQ(IncrementaNumeroFinal(QString::fromUtf8(nome)), QString::fromUtf8(esperado)) << nome;
-}
-
 TEST(NomesDosCampos, NomeUnico) {
     const QStringList titulos = {"Área total", "Valor", "  Preço  ", QString(45, 'x')};
     struct Caso {

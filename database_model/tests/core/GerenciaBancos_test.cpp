@@ -28,6 +28,7 @@ TEST(GerenciaBancosRotinas, IncrementaNumeroFinal) {
         {"Casa9", "Casa10"},
         {"Casa09", "Casa10"},
         {"Casa0", "Casa1"},
+        {"Info valor ", "Info valor 1"},
         {"x999", "x1000"},
         {"a99999999999999999999", "a100000000000000000000"},
     };
