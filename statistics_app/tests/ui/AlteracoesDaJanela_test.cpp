@@ -14,7 +14,9 @@
 #include "regression/ui/QVDefineSignificancias_Confiancas.h"
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/ui/Qv_Laudo.h"
+#include "report/ui/QVConfiguraRelatorio.h"
 #include "report_items/core/EditorLaudo.h"
+#include "report_items/core/ItensInformacao.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/core/Qv_Variaveis.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
@@ -537,10 +539,9 @@ public:
 // A report tab holding the user information alone, as the report writer puts it.
 TFormLaudo* laudoComInformacoes(TFOrvan& j, const QString& Nome) {
     TFormLaudo* l = j.CriaAbaDeLaudo(Nome);
-    tItemLaudo* info = nullptr;
-    for (tItemLaudo* i : ServicosItens().TodosOsItens)
-        if (i && i->Tipo == TipoInfoUsuario) info = i;
+    auto* info = dynamic_cast<TIL_InfoUsuario*>(FormConfiguraRelatorio()->LocalizaItem(TipoInfoUsuario));
     if (!info) return l;
+    info->NomeDoArquivo = info->DataDoArquivoAtiva = true;
     TEditorLaudo editor(&l->Documento);
     info->IniciaEscrita(&editor, ModalidadeInferencial);
     info->CalculaLayout();
