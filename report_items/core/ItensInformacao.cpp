@@ -102,11 +102,7 @@ void TIL_InfoUsuario::EscreveConteudo(int Argumento) {
         // The data file lines keep a bookmark of their own: a report written before its project was saved, or
         // kept in a file saved under another name, gets them written again alone, and keeps the date it was
         // made on.
-        const QString marcador = Codigo + SufixoArquivoDeDados;
-        Editor->InsereMarcador(marcador);
-        Editor->VaiParaMarcador(marcador);
-        for (const tLinha& l : linhasDoArquivoDeDados()) escreveLinha(l);
-        Editor->SaiDoMarcador(marcador);
+        escreveArquivoDeDados(Editor->Cursor().position());
     }
     LiberaQuebraParagrafo();
     if (IncluirComentarios && !EscritaCancelada()) {
@@ -151,9 +147,28 @@ bool TIL_InfoUsuario::EstaDesatualizado() {
     return c.selectedText() != esperado;
 }
 
-bool TIL_InfoUsuario::ReescreveArquivoDeDados() {
-    if (!Editor || !Editor->EsvaziaMarcador(Codigo + SufixoArquivoDeDados)) return false;
+// The lines go in with the content's bookmark active, as the rest of the content does, and their own bookmark is
+// laid over them afterwards: written into their own, made after the comments' and the end's bookmarks, they would
+// land behind those.
+void TIL_InfoUsuario::escreveArquivoDeDados(int Inicio) {
+    DocumentoRico* d = Editor->Documento();
+    const QString conteudo = Codigo + SufixoConteudo;
+    d->defineMarcadorAtivo(conteudo);
+    Editor->Cursor().setPosition(Inicio);
     for (const tLinha& l : linhasDoArquivoDeDados()) escreveLinha(l);
+    d->insereMarcadorEm(Codigo + SufixoArquivoDeDados, Inicio, Editor->Cursor().position(), conteudo);
+}
+
+bool TIL_InfoUsuario::ReescreveArquivoDeDados() {
+    if (!Editor) return false;
+    DocumentoRico* d = Editor->Documento();
+    const QString marcador = Codigo + SufixoArquivoDeDados;
+    QTextCursor c = d->selecionaMarcador(marcador);
+    if (c.isNull() || !d->existeMarcador(Codigo + SufixoConteudo)) return false;
+    const int inicio = c.selectionStart();
+    d->removeMarcador(marcador);
+    c.removeSelectedText();
+    escreveArquivoDeDados(inicio);
     return true;
 }
 

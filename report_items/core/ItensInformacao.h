@@ -34,6 +34,7 @@ private:
     };
     QList<tLinha> linhasDoArquivoDeDados() const;
     void escreveLinha(const tLinha& Linha);
+    void escreveArquivoDeDados(int Inicio);
 };
 
 // The bookmark, inside the user information's content, around the data file lines.
