@@ -144,6 +144,8 @@ inline const QString TextoErroDeCalculo = QStringLiteral("[erro de cálculo]");
 struct tFiguraDoItem {
     QString Nome;
     std::vector<long double> Campos;
+    // Texts that follow the numbers (captions, point labels).
+    QStringList Textos = {};
 };
 using tFigurasDoItem = std::vector<tFiguraDoItem>;
 
