@@ -12,7 +12,7 @@ marca="$(mktemp)"
 trap 'rm -f "$marca"' EXIT
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"${ORVAN_JOBS:-$(nproc)}"
 # Once more in a random order: a test that depends on what another one left behind fails here.
-for binario in */*_core_tests tests/tools/probe_tests; do
+for binario in */*_core_tests */*_ui_tests tests/tools/probe_tests; do
     [ -x "$binario" ] || continue
     QT_QPA_PLATFORM=offscreen "./$binario" --gtest_shuffle --gtest_brief=1
 done

@@ -12,6 +12,8 @@
 
 int TabelasComValidacaoDesatualizada = 0;
 
+void ReiniciaMarcasCriterios() { TabelasComValidacaoDesatualizada = 0; }
+
 namespace {
 
 // The symbols of the marks: printable one-byte characters that an INI value keeps as they are (no blank,

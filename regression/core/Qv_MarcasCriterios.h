@@ -28,6 +28,8 @@ using TListaDeCriterios = std::vector<TItemDeCriterios>;
 
 // Valid tables of the last listing whose validation version is below VersaoDeValidacao.
 extern int TabelasComValidacaoDesatualizada;
+// The count back to its value before any listing.
+void ReiniciaMarcasCriterios();
 
 void ListaTabelasDeCriterios(TListaDeCriterios& lista);
 void ListaTabelasDeCriteriosDaPasta(TListaDeCriterios& lista, const QString& pasta);

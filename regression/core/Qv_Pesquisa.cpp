@@ -20,6 +20,8 @@
 
 uint16_t ModeloSelecionado = 0;
 
+void ReiniciaUnidadePesquisa() { ModeloSelecionado = 0; }
+
 namespace {
 
 constexpr uint32_t kCodigosValidos = 0x7FFF;

@@ -20,6 +20,8 @@ constexpr uint8_t FimDosCodigos = 15;
 
 // Position of the model selected last; every search sets it to 1.
 extern uint16_t ModeloSelecionado;
+// No model selected, as when the program starts.
+void ReiniciaUnidadePesquisa();
 
 class TPesquisa : public tBlocoDaPesquisa {
 public:

@@ -17,6 +17,8 @@ tRegCriterios CriteriosAtivos = [] {
     return c;
 }();
 
+void ReiniciaSignificancias() { CriteriosPadrao(CriteriosAtivos); }
+
 namespace criterios {
 QString PastaDasTabelas() {
     QString p = CaminhoDoPrograma;

@@ -87,6 +87,8 @@ struct tRegCriterios {
 extern tRegCriterios CriteriosAtivos;
 
 void CriteriosPadrao(tRegCriterios& criterios);
+// CriteriosAtivos back to the defaults it holds at program start.
+void ReiniciaSignificancias();
 
 // False (record untouched) when the name is empty or the file does not exist.
 bool LeTabelaDeCriterios(tRegCriterios& criterios, const QString& arquivo);

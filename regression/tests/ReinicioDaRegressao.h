@@ -8,8 +8,8 @@
 
 inline void ReiniciaEstadoDaRegressao() {
     ReiniciaEstadoDaPlanilha();
-    CriteriosPadrao(CriteriosAtivos);
+    ReiniciaSignificancias();
     LimpaErroMatematico();
-    ModeloSelecionado = 0;
-    TabelasComValidacaoDesatualizada = 0;
+    ReiniciaUnidadePesquisa();
+    ReiniciaMarcasCriterios();
 }

@@ -37,7 +37,16 @@
 
 std::function<void()> ExecutaSaneamentoAutomatico;
 
+void ReiniciaDefineSignificancias() { ExecutaSaneamentoAutomatico = nullptr; }
+
 namespace {
+
+// The answers of the question asked on confirming without a criteria table selected.
+enum : int {
+    ctTabelaPadrao = 0, // write the dialog's values as a table of no norm
+    ctCriarTabela = 1,
+    ctSelecionarTabela = 8,
+};
 
 const QString kGrupoAceso = QStringLiteral("QGroupBox::title { color: blue; }");
 
@@ -1579,7 +1588,7 @@ void TFSignificancias::Confirmar() {
                     "\\par " + ultimo + "}";
             legendas = {QStringLiteral("Desejo selecionar uma tabela existente"),
                         QStringLiteral("Crie uma tabela padrão"), QStringLiteral("Cancelar")};
-            resultados = {8, 0, 2};
+            resultados = {ctSelecionarTabela, ctTabelaPadrao, mrCancel};
         } else {
             titulo = QStringLiteral(" Não há tabela de critérios disponível ");
             texto = cab + negrito(QStringLiteral("Não há tabelas de critérios disponíveis.")) + "\\par " + segundo +
@@ -1588,7 +1597,7 @@ void TFSignificancias::Confirmar() {
                     "\\par " + ultimo + "}";
             legendas = {QStringLiteral("Desejo criar uma nova tabela"), QStringLiteral("Crie uma tabela padrão"),
                         QStringLiteral("Cancelar")};
-            resultados = {1, 0, 2};
+            resultados = {ctCriarTabela, ctTabelaPadrao, mrCancel};
         }
         saida = MensagemFormatada(titulo, texto, 750, tiAlertaPergunta, legendas, 0, resultados, nullptr, {}, false);
     }
@@ -1607,12 +1616,12 @@ void TFSignificancias::Confirmar() {
         done(mrYes);
         return;
     }
-    case 1: CriarNovaTabela(); return;
-    case 8:
+    case ctCriarTabela: CriarNovaTabela(); return;
+    case ctSelecionarTabela:
         ComboCriterios->setFocus();
         ComboCriterios->showPopup();
         return;
-    case 0: {
+    case ctTabelaPadrao: {
         if (Servicos().PerguntaSimNaoCancela(
                 QStringLiteral("  Criar uma tabela de critérios sem norma associada?  ")) != mrYes)
             return;

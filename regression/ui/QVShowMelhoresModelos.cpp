@@ -46,6 +46,18 @@ const QString kLayOut = QStringLiteral("LayOut");
 const QColor kCorCoeficientes(205, 54, 193);
 constexpr int kFaixaDoMarcador = 22;
 
+// The answers of the question about the estimated statistic: the estimate combo's index plus peMediana.
+enum : int {
+    peMediana = 10,
+    peMedia = 11,
+    peModa = 12,
+};
+
+// The answer of the "Regressores" help that asks for a new search with other settings.
+enum : int {
+    arAlterarConfiguracao = 315,
+};
+
 // Saved position and width of each column, by header (the "r²" column has no key of its own).
 const std::pair<const char*, const char*> kChavesDasColunas[] = {
     {"Correlação", "CCr"},      {"r² ajustado", "CR2a"},        {"F Calculado", "CCFc"},     {"F Tabelado", "CCFt"},
@@ -824,12 +836,12 @@ void TFMostraMelhoresModelos::PerguntaEstatistica() {
         rtf(QStringLiteral("Mediana:")) + QStringLiteral("} ") + rtf(QStringLiteral("o próprio modelo.")) +
         QStringLiteral("}");
     const QPoint p = ComboModoValoresEstimados->mapToGlobal(QPoint(0, ComboModoValoresEstimados->height()));
-    const int r =
-        MensagemFormatadaPosicionada(QStringLiteral(" Avaliação pela média, moda ou mediana? "), texto, 900, tiPergunta,
-                                     {QStringLiteral(" Calcular pela Mediana "), QStringLiteral(" Calcular pela Moda "),
-                                      QStringLiteral(" Calcular pela Média "), QStringLiteral(" Deixar como está ")},
-                                     3, {10, 12, 11, 2}, nullptr, {}, false, std::max(0, p.x() - 900), p.y());
-    if (r >= 10 && r <= 12) ComboModoValoresEstimados->setCurrentIndex(r - 10);
+    const int r = MensagemFormatadaPosicionada(
+        QStringLiteral(" Avaliação pela média, moda ou mediana? "), texto, 900, tiPergunta,
+        {QStringLiteral(" Calcular pela Mediana "), QStringLiteral(" Calcular pela Moda "),
+         QStringLiteral(" Calcular pela Média "), QStringLiteral(" Deixar como está ")},
+        3, {peMediana, peModa, peMedia, mrCancel}, nullptr, {}, false, std::max(0, p.x() - 900), p.y());
+    if (r >= peMediana && r <= peModa) ComboModoValoresEstimados->setCurrentIndex(r - peMediana);
 }
 
 // ---- sorting
@@ -963,7 +975,7 @@ void TFMostraMelhoresModelos::AjudaRegressores() {
     const int resposta = MensagemFormatadaComCamposPosicionada(
         QStringLiteral(" O que são os \"regressores \""), texto, 700, tiInfo,
         {QStringLiteral(" Ok. Compreendido "), QStringLiteral(" Quero alterar as configurações de pesquisa ")}, 0,
-        {1, 315}, nullptr, {}, false,
+        {mrOk, arAlterarConfiguracao}, nullptr, {}, false,
         {QString::number(m.RegressoresAprovados),
          m.RegressoresAprovados == 1 ? QStringLiteral("regressor passou") : QStringLiteral("regressores passaram"),
          QString::number(m.Regressores),
@@ -972,7 +984,7 @@ void TFMostraMelhoresModelos::AjudaRegressores() {
     TimerBlink->stop();
     acesa_ = true;
     SGMelhoresModelos->viewport()->update();
-    if (resposta == 315) fechaCom(mmNovaPesquisa, true);
+    if (resposta == arAlterarConfiguracao) fechaCom(mmNovaPesquisa, true);
 }
 
 // ---- layout and closing

@@ -43,10 +43,13 @@ class tProgressaoStatusBar;
 struct tRegistroFonte;
 
 // Results of the dialog besides Cancel (2): applied to this item (also each chart of a multi-chart item with its
-// own settings), to the items of its family, to every item.
+// own settings), to the items of its family, to every item. The report configuration takes each of the first two
+// as a range, up to the Ultimo value.
 enum : int {
     ResultadoAplicadoAoItem = 21,
+    UltimoResultadoAoItem = 22,
     ResultadoAplicadoAFamilia = 23,
+    UltimoResultadoAFamilia = 26,
     ResultadoAplicadoATodos = 27,
 };
 

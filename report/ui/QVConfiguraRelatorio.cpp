@@ -192,10 +192,20 @@ IJanelaPrincipalDoRelatorio& TFormConfiguraRelatorio::JanelaPrincipal() {
     return janelaPrincipal_ ? *janelaPrincipal_ : semJanela;
 }
 
+namespace {
+TFormConfiguraRelatorio* formUnico = nullptr;
+} // namespace
+
 TFormConfiguraRelatorio* FormConfiguraRelatorio(const std::function<void()>& PassoDeCriacao) {
-    static TFormConfiguraRelatorio* f = nullptr;
-    if (!f) f = new TFormConfiguraRelatorio(nullptr, {}, PassoDeCriacao);
-    return f;
+    if (!formUnico) formUnico = new TFormConfiguraRelatorio(nullptr, {}, PassoDeCriacao);
+    return formUnico;
+}
+
+void ReiniciaConfiguraRelatorio() {
+    delete formUnico;
+    formUnico = nullptr;
+    // The form refers to the configuration: it goes first.
+    RestauraConfiguracaoRelatorio();
 }
 
 // ---- page 3: general options

@@ -511,3 +511,6 @@ private:
 // The one form; created on first use (the program creates it at start-up, advancing its load bar by
 // PassoDeCriacao), lives until the program ends.
 TFormConfiguraRelatorio* FormConfiguraRelatorio(const std::function<void()>& PassoDeCriacao = {});
+// Frees the one form and puts the configuration it edits back to its state at start; the next use makes the form
+// anew.
+void ReiniciaConfiguraRelatorio();

@@ -97,7 +97,7 @@ int TFormConfiguraRelatorio::ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVi
         } catch (...) {
         }
     };
-    if (r == 21 || r == 22) {
+    if (r >= ResultadoAplicadoAoItem && r <= UltimoResultadoAoItem) {
         reescreve([&] {
             ReescreveTitulosCitados(Item);
             ReescreveItensAssociados(Item);
@@ -105,12 +105,12 @@ int TFormConfiguraRelatorio::ConfiguraItem(tItemLaudo* Item, bool RelatorioNaoVi
             // cursor, into another item's text.
             if (documento->existeMarcador(Item->Codigo)) Item->Escreve();
         });
-    } else if (r >= 23 && r <= 26) {
+    } else if (r >= ResultadoAplicadoAFamilia && r <= UltimoResultadoAFamilia) {
         reescreve([&] {
             ReescreveItensAfetados(Item);
             ReescreveItensAssociados(Item);
         });
-    } else if (r == 27) {
+    } else if (r == ResultadoAplicadoATodos) {
         JanelaPrincipal().ReescreveRelatorio();
     } else {
         if (tela) {

@@ -71,12 +71,7 @@ void TIL_InfoUsuario::EscreveConteudo(int Argumento) {
     LiberaQuebraParagrafo();
     Editor->Escreve(QStringLiteral("\r"));
 
-    auto valor = [this](const QString& rotulo, const QString& texto) {
-        AplicaFonteCorpo(true);
-        Editor->Escreve(rotulo);
-        EscreveValor(Destaque1, texto + QLatin1Char(' '));
-        Editor->Escreve(QStringLiteral("\r"));
-    };
+    auto valor = [this](const QString& rotulo, const QString& texto) { escreveLinha({rotulo, texto}); };
     if (NomeDoPrograma) {
         AplicaFonteCorpo(true);
         Editor->Escreve(QStringLiteral("Sistema "));
@@ -104,20 +99,10 @@ void TIL_InfoUsuario::EscreveConteudo(int Argumento) {
               TextoDataDoLaudo(hoje ? hoje() : QDate::currentDate(), FormatoDaData, DiaDaSemana));
     }
     if (NomeDoArquivo) {
-        const auto& arq = ServicosItens().ArquivoDeDados;
-        const QString nome = arq ? arq() : QString();
-        const QFileInfo fi(nome);
-        if (!nome.isEmpty() && fi.fileName() != NomePlanilhaNaoGravada && fi.exists()) {
-            valor(QStringLiteral("Arquivo de dados: "), nome);
-            if (DataDoArquivoAtiva) {
-                const QDate d = DataParaQDate(DataDoArquivo(nome));
-                const QChar sep = FormatoRegional().SeparadorData;
-                valor(QStringLiteral("Arquivo gravado em: "),
-                      doisDigitos(d.day()) + sep + doisDigitos(d.month()) + sep + QString::number(d.year()));
-            }
-        } else {
-            valor(QString(), QStringLiteral("Este projeto ainda não foi gravado em um arquivo de dados. "));
-        }
+        // The data file lines keep a bookmark of their own: a report written before its project was saved, or
+        // kept in a file saved under another name, gets them written again alone, and keeps the date it was
+        // made on.
+        escreveArquivoDeDados(Editor->Cursor().position());
     }
     LiberaQuebraParagrafo();
     if (IncluirComentarios && !EscritaCancelada()) {
@@ -127,6 +112,64 @@ void TIL_InfoUsuario::EscreveConteudo(int Argumento) {
         Editor->Escreve(QStringLiteral("\rEste relatório foi elaborado segundo os critérios definidos em \"") +
                         (norma ? norma() : QString()) + QStringLiteral("\" \r"));
     }
+}
+
+QList<TIL_InfoUsuario::tLinha> TIL_InfoUsuario::linhasDoArquivoDeDados() const {
+    const auto& arq = ServicosItens().ArquivoDeDados;
+    const QString nome = arq ? arq() : QString();
+    const QFileInfo fi(nome);
+    if (nome.isEmpty() || fi.fileName() == NomePlanilhaNaoGravada || !fi.exists())
+        return {{QString(), QStringLiteral("Este projeto ainda não foi gravado em um arquivo de dados. ")}};
+    QList<tLinha> linhas{{QStringLiteral("Arquivo de dados: "), nome}};
+    if (DataDoArquivoAtiva) {
+        const QDate d = DataParaQDate(DataDoArquivo(nome));
+        const QChar sep = FormatoRegional().SeparadorData;
+        linhas.append({QStringLiteral("Arquivo gravado em: "),
+                       doisDigitos(d.day()) + sep + doisDigitos(d.month()) + sep + QString::number(d.year())});
+    }
+    return linhas;
+}
+
+void TIL_InfoUsuario::escreveLinha(const tLinha& Linha) {
+    AplicaFonteCorpo(true);
+    Editor->Escreve(Linha.Rotulo);
+    EscreveValor(Destaque1, Linha.Valor + QLatin1Char(' '));
+    Editor->Escreve(QStringLiteral("\r"));
+}
+
+bool TIL_InfoUsuario::EstaDesatualizado() {
+    if (!Editor || !NomeDoArquivo) return false;
+    const QTextCursor c = Editor->Documento()->selecionaMarcador(Codigo + SufixoArquivoDeDados);
+    if (c.isNull()) return false;
+    QString esperado;
+    for (const tLinha& l : linhasDoArquivoDeDados())
+        esperado += l.Rotulo + l.Valor + QLatin1Char(' ') + QChar(QChar::ParagraphSeparator);
+    return c.selectedText() != esperado;
+}
+
+// The lines go in with the content's bookmark active, as the rest of the content does, and their own bookmark is
+// laid over them afterwards: written into their own, made after the comments' and the end's bookmarks, they would
+// land behind those.
+void TIL_InfoUsuario::escreveArquivoDeDados(int Inicio) {
+    DocumentoRico* d = Editor->Documento();
+    const QString conteudo = Codigo + SufixoConteudo;
+    d->defineMarcadorAtivo(conteudo);
+    Editor->Cursor().setPosition(Inicio);
+    for (const tLinha& l : linhasDoArquivoDeDados()) escreveLinha(l);
+    d->insereMarcadorEm(Codigo + SufixoArquivoDeDados, Inicio, Editor->Cursor().position(), conteudo);
+}
+
+bool TIL_InfoUsuario::ReescreveArquivoDeDados() {
+    if (!Editor) return false;
+    DocumentoRico* d = Editor->Documento();
+    const QString marcador = Codigo + SufixoArquivoDeDados;
+    QTextCursor c = d->selecionaMarcador(marcador);
+    if (c.isNull() || !d->existeMarcador(Codigo + SufixoConteudo)) return false;
+    const int inicio = c.selectionStart();
+    d->removeMarcador(marcador);
+    c.removeSelectedText();
+    escreveArquivoDeDados(inicio);
+    return true;
 }
 
 void TIL_InfoUsuario::CopiaConfiguracoes(const tItemLaudo& Outro) {

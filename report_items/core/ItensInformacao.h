@@ -13,6 +13,11 @@ public:
     void CopiaConfiguracoes(const tItemLaudo& Outro) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
+    // The data file lines name another file, or another date, than the current data file has.
+    bool EstaDesatualizado() override;
+    // Writes the data file lines again, alone, for the current data file; false when the item's block in the
+    // document has none.
+    bool ReescreveArquivoDeDados();
 
     bool NomeDoPrograma = true;     // XINIP
     bool NomeDoUsuarioAtivo = true; // XINUS
@@ -22,7 +27,18 @@ public:
     bool DataDoLaudo = true;        // XIDT
     bool DiaDaSemana = true;        // XINC
     uint8_t FormatoDaData = 0;      // XIDMA: 0 figures, 1 day and month name, 2 with the year
+
+private:
+    struct tLinha {
+        QString Rotulo, Valor;
+    };
+    QList<tLinha> linhasDoArquivoDeDados() const;
+    void escreveLinha(const tLinha& Linha);
+    void escreveArquivoDeDados(int Inicio);
 };
+
+// The bookmark, inside the user information's content, around the data file lines.
+inline const QString SufixoArquivoDeDados = QStringLiteral("AD");
 
 // The key of the computer-name option. It once shared XINA with the data-file option, so that one of the
 // two was lost at every save; XINA stays the data-file option, as settings written before read it.

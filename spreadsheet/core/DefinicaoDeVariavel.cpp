@@ -247,7 +247,7 @@ bool AvisaErroDaEquacao(TGridOrvanDados& g, int codigo) {
     p.TipoIcone = 1;
     p.Imagens = {503};
     p.Legendas = {QStringLiteral("Corrigir equação")};
-    p.Resultados = {1};
+    p.Resultados = {mrOk};
     p.BotoesPlanos = true;
     if (codigo == 8) {
         p.TextoSimples =

@@ -9,6 +9,8 @@
 
 tProgressoOrdenacao ProgressoDaOrdenacao;
 
+void ReiniciaOrdenacaoAmostragens() { ProgressoDaOrdenacao = tProgressoOrdenacao(); }
+
 bool LeNumeroDaCelula(const QString& texto, long double& valor) {
     std::string s;
     QString t = texto.trimmed();

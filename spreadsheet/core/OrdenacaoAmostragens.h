@@ -31,3 +31,5 @@ struct tProgressoOrdenacao {
     std::function<void()> Finaliza;
 };
 extern tProgressoOrdenacao ProgressoDaOrdenacao;
+// The progress window taken out, as when the program starts.
+void ReiniciaOrdenacaoAmostragens();

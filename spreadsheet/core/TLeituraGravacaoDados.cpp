@@ -74,6 +74,7 @@ TChaveDoArquivo& chaveAtual() {
 
 const TChaveDoArquivo& ChaveDoArquivo() { return chaveAtual(); }
 void DefineChaveDoArquivo(const TChaveDoArquivo& chave) { chaveAtual() = chave; }
+void ReiniciaLeituraGravacaoDados() { chaveAtual() = ChavePadraoDoArquivo; }
 
 void MascaraTexto(QByteArray& bytes) {
     const TChaveDoArquivo& chave = chaveAtual();

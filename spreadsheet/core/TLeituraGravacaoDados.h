@@ -38,6 +38,8 @@ using TChaveDoArquivo = std::array<uint8_t, 6>;
 extern const TChaveDoArquivo ChavePadraoDoArquivo;
 const TChaveDoArquivo& ChaveDoArquivo();
 void DefineChaveDoArquivo(const TChaveDoArquivo& chave);
+// The key back to the program's own, as when the program starts.
+void ReiniciaLeituraGravacaoDados();
 // Masks or unmasks (the same operation) the characters of a text: byte i xor key byte (i mod 6).
 void MascaraTexto(QByteArray& bytes);
 

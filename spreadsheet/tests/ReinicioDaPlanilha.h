@@ -6,6 +6,6 @@
 
 inline void ReiniciaEstadoDaPlanilha() {
     ReiniciaEstadoDaBase();
-    DefineChaveDoArquivo(ChavePadraoDoArquivo);
-    ProgressoDaOrdenacao = tProgressoOrdenacao();
+    ReiniciaLeituraGravacaoDados();
+    ReiniciaOrdenacaoAmostragens();
 }

@@ -25,6 +25,8 @@
 
 TFonte FontePadraoDaPlanilha;
 
+void ReiniciaCnfLayOutPlanilha() { FontePadraoDaPlanilha = TFonte(); }
+
 namespace {
 
 QColor qcor(TCor c) { return CorParaQColor(c & 0xFFFFFF); }

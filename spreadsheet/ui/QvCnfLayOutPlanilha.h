@@ -95,6 +95,8 @@ private:
 // The fonts the defaults command puts back: the sample grid's design font (data and indices) and the same in
 // bold (titles). The main window sets it when it creates the sample grid.
 extern TFonte FontePadraoDaPlanilha;
+// The font back to its value before any sample grid set it.
+void ReiniciaCnfLayOutPlanilha();
 
 // Shows the dialog on copies of the arguments; on confirmation writes them back and returns true. Contraste
 // 100 means no banding; a smaller value is the darkening of the odd rows in percent.

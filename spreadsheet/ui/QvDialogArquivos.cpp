@@ -238,6 +238,11 @@ namespace {
 int ultimoFiltroDeTexto_ = 0;
 } // namespace
 
+void ReiniciaDialogArquivos() {
+    NotasDoArquivo.clear();
+    ultimoFiltroDeTexto_ = 0;
+}
+
 void SelecionaArquivoParaImportar(QString& Nome) {
     TFArquivos* f = FArquivos();
     TDialogAbrirArquivo* d = f->DlgAbrirArquivo;

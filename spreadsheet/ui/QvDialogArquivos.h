@@ -16,6 +16,8 @@ class TDialogSalvarArquivo;
 // the native writer as the file's notes record.
 extern QString NotasDoArquivo;
 constexpr int TamanhoMaximoDasNotas = 255;
+// The notes and the text filter chosen last, back to their values at start.
+void ReiniciaDialogArquivos();
 
 // The answers of ConfirmaSobrescreverArquivo.
 enum : int {

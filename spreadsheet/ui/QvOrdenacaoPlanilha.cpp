@@ -11,6 +11,11 @@
 bool OrdemCrescente = true;
 int ColunaParaOrdenar = -1;
 
+void ReiniciaOrdenacaoPlanilha() {
+    OrdemCrescente = true;
+    ColunaParaOrdenar = -1;
+}
+
 TFOrdenarPlanilha::TFOrdenarPlanilha(QWidget* pai) : QDialog(pai) {
     setWindowTitle(QStringLiteral(" Ordenar a planilha"));
     LBColunasDisponiveis = new QListWidget(this);

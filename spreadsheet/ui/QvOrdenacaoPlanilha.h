@@ -11,6 +11,8 @@ class QRadioButton;
 // last closing (0 row numbers, k column k, -1 none).
 extern bool OrdemCrescente;
 extern int ColunaParaOrdenar;
+// Both back to their values at start.
+void ReiniciaOrdenacaoPlanilha();
 
 class TFOrdenarPlanilha : public QDialog {
     Q_OBJECT

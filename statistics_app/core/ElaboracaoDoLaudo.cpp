@@ -170,9 +170,9 @@ QString TArquivoDoLaudo::Escolhe(int Modelo) {
     const int escolha =
         MostraResultados(p, *Sistema, sanear, metodo, ParametroDeSaneamento(metodo), opcoes, [Modelo](int, int& pos) {
             pos = Modelo;
-            return 1;
+            return mmSelecionar;
         });
-    if (escolha != 1) return QStringLiteral("modelo");
+    if (escolha != mmSelecionar) return QStringLiteral("modelo");
     ModeloEscolhido = Modalidade == ModalidadeDescritiva ? 1 : Modelo;
     return QString();
 }

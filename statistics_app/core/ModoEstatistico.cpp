@@ -7,6 +7,11 @@
 QString LetraDaModalidade = QStringLiteral("I");
 bool PedirDadosDoAvaliando = true;
 
+void ReiniciaModoEstatistico() {
+    LetraDaModalidade = QStringLiteral("I");
+    PedirDadosDoAvaliando = true;
+}
+
 namespace {
 
 const QString Abre = QStringLiteral("{\\rtf1\\ansi ");

@@ -11,6 +11,8 @@
 extern QString LetraDaModalidade;
 // Ask for the property under appraisal's data whenever a value is estimated (section "OrvanVIZI", "PdOA").
 extern bool PedirDadosDoAvaliando;
+// Both back to their values at program start.
+void ReiniciaModoEstatistico();
 
 // ---- circular references
 

@@ -48,6 +48,12 @@ QFont FontePadraoDados;
 QFont FontePadraoTitulos;
 QFont FontePadraoIndices;
 
+void ReiniciaUnidadeOrvan() {
+    NomeDoArquivoAtual = NomeDePlanilhaNova();
+    FontePadraoDados = FontePadraoTitulos = FontePadraoIndices = QFont();
+    ConfiguracaoDoRelatorioLida = false;
+}
+
 namespace {
 
 TFOrvan* janela_ = nullptr;
@@ -353,7 +359,7 @@ bool TFOrvan::TrataLinhaDeComando() {
                 QStringLiteral(" Atualização do Orvan Vivo bem sucedida "),
                 QStringLiteral("{\\rtf1\\ansi Obrigado por atualizar o {\\b [xx_CAMPO_xx]}!\\par\\par "
                                "O {\\b [xx_CAMPO_xx]} foi atualizado para a versão {\\b [xx_CAMPO_xx]}.\\par}"),
-                650, FImagens()->ImgOrvanVizi64x64, {QStringLiteral("Ativar Orvan Vivo")}, 0, {1}, nullptr, {}, true,
+                650, FImagens()->ImgOrvanVizi64x64, {QStringLiteral("Ativar Orvan Vivo")}, 0, {mrOk}, nullptr, {}, true,
                 {QStringLiteral("ORVAN"), QStringLiteral("ORVAN"), nova});
         } else {
             MensagemFormatadaComCampos(
@@ -362,7 +368,7 @@ bool TFOrvan::TrataLinhaDeComando() {
                                "{\\b [xx_CAMPO_xx]}.\\par\\par Verifique sua conexão com a internet e tente "
                                "novamente. Se o problema persistir, entre em contato com o suporte da Zuno "
                                "Rovurivazur.\\par}"),
-                650, tiInfo, {QStringLiteral("Ativar Orvan Vivo")}, 0, {1}, nullptr, {}, true,
+                650, tiInfo, {QStringLiteral("Ativar Orvan Vivo")}, 0, {mrOk}, nullptr, {}, true,
                 {QStringLiteral("ORVAN"), nova});
         }
         return false;

@@ -53,6 +53,7 @@ enum : int {
     rjSim = 6,
     rjNao = 7,
     rjGravarAntes = 8,
+    rjNovoLaudo = 10, // the current report stays as it is and a new one is written
     rjOutroArquivo = -307,
     rjRetirarDosRecentes = -308,
     // The answers of the question that asks a sheet without a mode which one it takes.
@@ -226,6 +227,9 @@ public:
     virtual void GravaProjetoAtual();
     // The report rewrites that follow a change of the property under appraisal (model choice commands).
     virtual bool ReescreveFormacaoDeValores();
+    // The data file lines of the user information, written again in every report tab that is not locked and
+    // whose lines name another file, or another date, than the current data file (after a save or a read).
+    void AtualizaArquivoNosLaudos();
     virtual void CriaNovoLaudo();
 
     // ---- criteria-table selector (QvOrvanNormas.cpp)
@@ -599,3 +603,11 @@ void AoMudarModalidade(uint8_t Modo);
 extern QFont FontePadraoDados;
 extern QFont FontePadraoTitulos;
 extern QFont FontePadraoIndices;
+
+// The report configuration is read when the first report is about to be written; from then on every mode
+// switch keeps it on the mode's items and options.
+extern bool ConfiguracaoDoRelatorioLida;
+
+// The globals above back to their values at program start (no file, no default look, the report configuration
+// not read yet).
+void ReiniciaUnidadeOrvan();

@@ -407,6 +407,8 @@ int TFOrvan::aposLeitura(const QString& Nome, int Resultado, bool Alterada) {
         for (int i = 1; i < TabSetOrvan->count(); ++i)
             if (auto* laudo = qobject_cast<TFormLaudo*>(TabSetOrvan->tabData(i).value<QObject*>()))
                 laudo->WPLaudo->moveCursor(QTextCursor::Start);
+        // Before the lock that every report read takes: the lock kept in the file decides.
+        AtualizaArquivoNosLaudos();
         BloqueiaLaudos();
         DefineEstadoDeAlteracao(0);
         if (Alterada) DefineEstadoDeAlteracao(alDadosDaPlanilha);
@@ -545,6 +547,7 @@ void TFOrvan::ActionGravarExecute() {
     marcaModalidadeNaPesquisa();
     CompactaColunas();
     if (GravaArquivo(NomeDoArquivoAtual)) {
+        AtualizaArquivoNosLaudos();
         AtualizaNomeNaJanela();
         FArquivos()->GuardaPastaGravar(QFileInfo(NomeDoArquivoAtual).absolutePath());
         DefineEstadoDeAlteracao(0);
@@ -566,6 +569,7 @@ void TFOrvan::ActionGravarComoExecute() {
         FArquivos()->GuardaPastaLer(pasta);
         FArquivos()->GuardaPastaGravar(pasta);
         DefineArquivoAtual(NomeDoArquivoAtual);
+        AtualizaArquivoNosLaudos();
         AtualizaNomeNaJanela();
     } else {
         NomeDoArquivoAtual = antigo;

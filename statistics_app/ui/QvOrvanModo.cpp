@@ -542,14 +542,14 @@ void TFOrvan::ActionDefinirObjetoSobAvaliacaoExecute() {
         720, tiPergunta,
         {QStringLiteral("Atualizar laudo"), QStringLiteral("Manter laudo atual e criar novo"),
          QStringLiteral("Cancelar (não altera laudos)")},
-        0, {rjSim, 10, rjCancelado}, &FImagens()->bmps, {456, 340, 52}, true, {nome});
+        0, {rjSim, rjNovoLaudo, rjCancelado}, &FImagens()->bmps, {456, 340, 52}, true, {nome});
     if (r == rjSim) {
         if (const auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual); laudo && laudo->Bloqueado) {
             MostraAlteracaoBloqueada(QStringLiteral("do"), QStringLiteral("laudo"));
         } else if (ReescreveFormacaoDeValores() && aba >= 1) {
             TabSetOrvan->setCurrentIndex(aba);
         }
-    } else if (r == 10) {
+    } else if (r == rjNovoLaudo) {
         CriaNovoLaudo();
     }
 }

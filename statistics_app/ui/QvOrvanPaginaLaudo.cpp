@@ -10,6 +10,7 @@
 #include "platform/richtext/ui/EditorRico.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/Qv_Laudo.h"
+#include "report_items/core/ItensInformacao.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/ui/AvisosDeBloqueio.h"
 #include "spreadsheet/ui/QvGrid.h"
@@ -29,6 +30,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -645,6 +647,28 @@ void TFOrvan::MarcaLaudosDesatualizados() {
     for (int i = 1; i < TabSetOrvan->count(); ++i)
         if (auto* l = comoLaudo(TabSetOrvan->tabData(i).value<QObject*>())) l->Gerado = 0;
     DesenhaAbasDosLaudos();
+}
+
+void TFOrvan::AtualizaArquivoNosLaudos() {
+    auto* info = dynamic_cast<TIL_InfoUsuario*>(itemDoTipo(TipoInfoUsuario));
+    if (!info) return;
+    info->Modo = ModalidadeEstatistica && ModalidadeEstatistica->Modalidade == ModalidadeDescritiva
+                     ? ModalidadeDescritiva
+                     : ModalidadeInferencial;
+    const auto solta = qScopeGuard([info] { info->Editor = nullptr; });
+    for (int i = 1; i < TabSetOrvan->count(); ++i) {
+        TFormLaudo* laudo = comoLaudo(TabSetOrvan->tabData(i).value<QObject*>());
+        // A locked report stays as it was made, its file lines included.
+        if (!laudo || laudo->Bloqueado) continue;
+        TEditorLaudo editor(&laudo->Documento);
+        info->Editor = &editor;
+        if (!info->EstaDesatualizado()) continue;
+        AtivaMarcadores(&editor);
+        const auto volta = qScopeGuard([&editor] { DesativaMarcadores(&editor); });
+        info->ReescreveArquivoDeDados();
+        // An undo must not bring the old lines back beside the new ones.
+        laudo->Documento.corpo()->clearUndoRedoStacks();
+    }
 }
 
 void TFOrvan::BloqueiaLaudos() {

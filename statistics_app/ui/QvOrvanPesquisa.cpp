@@ -100,15 +100,11 @@ void TFOrvan::LigaComandosDaPesquisa() {
     ServicosItens().GeneroDoObjetoAvaliado = [] { return int(DescricaoDoAvaliando.GeneroDoObjeto); };
 }
 
-namespace {
-// The report configuration is read when the first report is about to be written; from then on every mode
-// switch keeps it on the mode's items and options.
-bool configuracaoLida = false;
-} // namespace
+bool ConfiguracaoDoRelatorioLida = false;
 
 void TFOrvan::AjustaConfiguracaoDoRelatorio() {
     const uint8_t modo = modoAtual();
-    if (modo > 1 || !configuracaoLida) return;
+    if (modo > 1 || !ConfiguracaoDoRelatorioLida) return;
     TFormConfiguraRelatorio* f = FormConfiguraRelatorio();
     f->MontaGridItens(modo, false, true);
     f->LeOpcoes();
@@ -386,7 +382,7 @@ bool TFOrvan::EscolheModelo() {
     }
     if (resposta != mmSelecionar) return false;
     TFormConfiguraRelatorio* f = FormConfiguraRelatorio();
-    configuracaoLida = true;
+    ConfiguracaoDoRelatorioLida = true;
     AjustaConfiguracaoDoRelatorio();
     while (ConfiguracaoRelatorio().Itens.empty() ||
            std::none_of(ConfiguracaoRelatorio().Itens.begin(), ConfiguracaoRelatorio().Itens.end(), [](tItemLaudo* i) {
@@ -500,7 +496,7 @@ int TFOrvan::ElaboraLaudoDoModelo(bool Reseleciona) {
     }
     if (!atual || atual->Bloqueado) {
         CriaNovoLaudo();
-        return 10;
+        return rjNovoLaudo;
     }
     if (atual->Documento.textoPlano().trimmed().isEmpty()) {
         atual->Documento.limpa();
@@ -513,12 +509,12 @@ int TFOrvan::ElaboraLaudoDoModelo(bool Reseleciona) {
         720, tiPergunta,
         {QStringLiteral("Reescrever laudo"), QStringLiteral("Manter laudo atual e criar novo"),
          QStringLiteral("Cancelar")},
-        0, {rjSim, 10, rjCancelado}, nullptr, {}, false, {atual->Nome});
+        0, {rjSim, rjNovoLaudo, rjCancelado}, nullptr, {}, false, {atual->Nome});
     if (r == rjSim) {
         ActReescreverRelatorioExecute();
         for (int i = 1; i < TabSetOrvan->count(); ++i)
             if (TabSetOrvan->tabData(i).value<QObject*>() == atual) TabSetOrvan->setCurrentIndex(i);
-    } else if (r == 10) {
+    } else if (r == rjNovoLaudo) {
         CriaNovoLaudo();
     }
     return r;

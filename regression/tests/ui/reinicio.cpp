@@ -1,7 +1,7 @@
 // Every test of this binary starts from the state at start of the units it reads.
-#include "regression/tests/ReinicioDaRegressao.h"
+#include "regression/tests/ReinicioDasJanelasDaRegressao.h"
 #include "tests/tools/AjudaDeTeste.h"
 
 namespace {
-const bool registrado = ajuda_de_teste::RegistraReinicio(ReiniciaEstadoDaRegressao);
+const bool registrado = ajuda_de_teste::RegistraReinicio(ReiniciaEstadoDasJanelasDaRegressao);
 } // namespace

@@ -230,8 +230,11 @@ TEST_F(GeraLaudoTeste, LaudoLidoDoRtfEReescritoGuardaOsBlocos) {
         QStringList nomes;
         for (const Marcador& m : lido.marcadores())
             if (m.nome.startsWith(item->Codigo)) nomes << m.nome.mid(item->Codigo.size()) + QLatin1Char('<') + m.pai;
-        EXPECT_EQ(nomes.join(QLatin1Char(',')),
-                  QStringLiteral("<LDIP,TT<%1,ST<%1,CT<%1,CC<%1,FX<%1").arg(item->Codigo));
+        // The user information keeps its data file lines in a bookmark of their own, inside its content.
+        const QString arquivo = item->Tipo == TipoInfoUsuario ? QStringLiteral(",AD<%1CT") : QString();
+        EXPECT_EQ(
+            nomes.join(QLatin1Char(',')),
+            (QStringLiteral("<LDIP,TT<%1,ST<%1,CT<%1") + arquivo + QStringLiteral(",CC<%1,FX<%1")).arg(item->Codigo));
     }
     DocumentoRico deNovo;
     ASSERT_TRUE(deNovo.defineRtf(lido.rtf()));

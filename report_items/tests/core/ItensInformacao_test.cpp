@@ -55,6 +55,51 @@ TEST_F(ItensInformacao, ArquivoGravadoComSuaData) {
                                                       arquivo + QStringLiteral(" \rArquivo gravado em: 09/07/2025 \r"));
 }
 
+// A report written before its project was saved: once the file exists, only the data file lines are written
+// again; the lines before them (the report's date among them) and the comments stay as written, and lines that
+// already name the file and its date are left alone.
+TEST_F(ItensInformacao, LinhasDoArquivoReescritasSozinhas) {
+    NomesPortugueses();
+    ServicosItens().Hoje = [] { return QDate(2026, 3, 2); };
+    ServicosItens().NormaSelecionada = [] { return QStringLiteral("Norma de teste"); };
+    const QString arquivo = pasta.filePath(QStringLiteral("amostra.Qv3"));
+    ServicosItens().ArquivoDeDados = [arquivo] { return arquivo; };
+    for (const bool comentarios : {true, false}) {
+        SCOPED_TRACE(comentarios);
+        QFile::remove(arquivo);
+        auto item = NovoItem<TIL_InfoUsuario>();
+        item->NomeDoPrograma = item->NomeDoUsuarioAtivo = false;
+        item->IncluirComentarios = comentarios;
+        doc.limpa();
+        IniciaLaudo();
+        EscreveItem(*item, 1, 1, 0);
+        const QString conteudo = TextoDe(QStringLiteral("LDTA~CT"));
+        const QString comentario = TextoDe(QStringLiteral("LDTA~CC"));
+        const QString fim = TextoDe(QStringLiteral("LDTA~FX"));
+        const QString naoGravado = QStringLiteral("Este projeto ainda não foi gravado em um arquivo de dados.  \r");
+        ASSERT_TRUE(conteudo.endsWith(naoGravado)) << conteudo.toStdString();
+        item->Editor = editor.get();
+        EXPECT_FALSE(item->EstaDesatualizado());
+
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2026, 3, 4), QTime(10, 0)), QFileDevice::FileModificationTime));
+        f.close();
+        EXPECT_TRUE(item->EstaDesatualizado());
+        ASSERT_TRUE(item->ReescreveArquivoDeDados());
+        EXPECT_EQ(TextoDe(QStringLiteral("LDTA~CT")), conteudo.left(conteudo.size() - naoGravado.size()) +
+                                                          QStringLiteral("Arquivo de dados: ") + arquivo +
+                                                          QStringLiteral(" \rArquivo gravado em: 04/03/2026 \r"));
+        EXPECT_EQ(TextoDe(QStringLiteral("LDTA~CC")), comentario);
+        EXPECT_EQ(TextoDe(QStringLiteral("LDTA~FX")), fim);
+        EXPECT_FALSE(item->EstaDesatualizado());
+        item->Editor = nullptr;
+    }
+}
+
 TEST_F(ItensInformacao, OpcaoDoComputadorTemChavePropria) {
     auto item = NovoItem<TIL_InfoUsuario>();
     item->NomeDoComputadorAtivo = true;

@@ -1,7 +1,7 @@
 // Every test of this binary starts from the state at start of the units it reads.
-#include "spreadsheet/tests/ReinicioDaPlanilha.h"
+#include "spreadsheet/tests/ReinicioDasJanelasDaPlanilha.h"
 #include "tests/tools/AjudaDeTeste.h"
 
 namespace {
-const bool registrado = ajuda_de_teste::RegistraReinicio(ReiniciaEstadoDaPlanilha);
+const bool registrado = ajuda_de_teste::RegistraReinicio(ReiniciaEstadoDasJanelasDaPlanilha);
 } // namespace

@@ -14,11 +14,16 @@
 #include "regression/ui/QVDefineSignificancias_Confiancas.h"
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/ui/Qv_Laudo.h"
+#include "report/ui/QVConfiguraRelatorio.h"
+#include "report_items/core/EditorLaudo.h"
+#include "report_items/core/ItensInformacao.h"
+#include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/core/Qv_Variaveis.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "updates/core/ConfiguracaoDeAtualizacao.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
+#include "statistics_app/ui/LaudoDaJanela.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/ui/QvSelPlanilha.h"
 #include "statistics_app/ui/Qv_ExitProc.h"
@@ -516,4 +521,77 @@ TEST_F(AlteracoesDaJanela, MiudezasDaJanela) {
     EXPECT_TRUE(csv.readLine().startsWith(QByteArray("Pre\xE7o;\xC1rea"))) << "exported with semicolons";
     EXPECT_FALSE(QFile::exists(planilha(QStringLiteral("amostra.Qv3"))));
     EXPECT_EQ(NomeDoArquivoAtual, nome);
+}
+
+namespace {
+
+// The services that keep the reports a file brings as report windows, as the program's own do.
+class TGravadorComLaudos : public TGravadorJanelas {
+public:
+    using TGravadorJanelas::TGravadorJanelas;
+    TLaudoDoArquivo* CriaLaudo(const QString& Nome) override {
+        auto* l = new TLaudoDaJanela();
+        l->Nome = Nome;
+        return l;
+    }
+};
+
+// A report tab holding the user information alone, as the report writer puts it.
+TFormLaudo* laudoComInformacoes(TFOrvan& j, const QString& Nome) {
+    TFormLaudo* l = j.CriaAbaDeLaudo(Nome);
+    auto* info = dynamic_cast<TIL_InfoUsuario*>(FormConfiguraRelatorio()->LocalizaItem(TipoInfoUsuario));
+    if (!info) return l;
+    info->NomeDoArquivo = info->DataDoArquivoAtiva = true;
+    TEditorLaudo editor(&l->Documento);
+    info->IniciaEscrita(&editor, ModalidadeInferencial);
+    info->CalculaLayout();
+    info->EscreveConteudo(2);
+    info->FinalizaEscrita(0);
+    info->Editor = nullptr;
+    l->Gerado = 1;
+    return l;
+}
+
+} // namespace
+
+// The user information of a report written before the project was saved names the file once the project is saved
+// under a name, and still does when the file is opened again; a locked report keeps the lines it was made with.
+TEST_F(AlteracoesDaJanela, InformacoesDoLaudoNomeiamOArquivoGravado) {
+    const QString naoGravado = QStringLiteral("Este projeto ainda não foi gravado em um arquivo de dados.");
+    const QString nome = planilha(QStringLiteral("avaliação.Qv3"));
+    {
+        TGravadorComLaudos g;
+        TFOrvanContado& j = cria();
+        digita(j);
+        TFormLaudo* livre = laudoComInformacoes(j, QStringLiteral("Laudo 1"));
+        TFormLaudo* bloqueado = laudoComInformacoes(j, QStringLiteral("Laudo 2"));
+        bloqueado->Bloqueado = 1;
+        const QString elaborado = livre->Documento.textoPlano();
+        ASSERT_TRUE(elaborado.contains(naoGravado)) << elaborado.toStdString();
+
+        g.Roteiros << escolhe(nome);
+        j.ActionGravarExecute();
+        ASSERT_EQ(NomeDoArquivoAtual, nome);
+        const QString texto = livre->Documento.textoPlano();
+        EXPECT_TRUE(texto.contains(QStringLiteral("Arquivo de dados: ") + nome)) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("Arquivo gravado em: "))) << texto.toStdString();
+        EXPECT_FALSE(texto.contains(naoGravado));
+        // Only the file lines change: the lines before them, the report's date among them, stay as written.
+        EXPECT_TRUE(texto.startsWith(elaborado.left(elaborado.indexOf(naoGravado))));
+        EXPECT_TRUE(bloqueado->Documento.textoPlano().contains(naoGravado));
+        EXPECT_EQ(j.Alteracoes.Estado(), 0);
+    }
+    TGravadorComLaudos g;
+    TFOrvanContado& k = cria();
+    k.show();
+    ASSERT_EQ(k.AbreArquivoComRepeticao(nome), rjFeito);
+    ASSERT_EQ(k.TabSetOrvan->count(), 3);
+    const auto* livre = qobject_cast<TFormLaudo*>(k.TabSetOrvan->tabData(1).value<QObject*>());
+    const auto* bloqueado = qobject_cast<TFormLaudo*>(k.TabSetOrvan->tabData(2).value<QObject*>());
+    ASSERT_TRUE(livre && bloqueado);
+    const QString texto = livre->Documento.textoPlano();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Arquivo de dados: ") + nome)) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(naoGravado));
+    EXPECT_TRUE(bloqueado->Documento.textoPlano().contains(naoGravado));
+    EXPECT_EQ(k.Alteracoes.Estado(), 0);
 }

@@ -11,6 +11,7 @@
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/ui/QvOrvan.h"
+#include "statistics_app/tests/ui/ItensDeTeste.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,7 +45,7 @@ protected:
     void TearDown() override {
         QApplication::processEvents();
         janela.reset();
-        RestauraServicosItens();
+        RetiraItensDeTeste(itens);
         itens.clear();
         LiberaSistemaEPesquisa();
         RemoveArquivoDeBloqueio();

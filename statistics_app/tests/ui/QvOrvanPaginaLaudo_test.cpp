@@ -13,6 +13,7 @@
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/ui/QvEstiloDoMenu.h"
 #include "statistics_app/ui/QvOrvan.h"
+#include "statistics_app/tests/ui/ItensDeTeste.h"
 
 #include <QAction>
 #include <QApplication>
@@ -73,7 +74,7 @@ protected:
     }
     void TearDown() override {
         janela.reset();
-        RestauraServicosItens();
+        RetiraItensDeTeste(itens);
         itens.clear();
         LiberaSistemaEPesquisa();
         RemoveArquivoDeBloqueio();

@@ -253,8 +253,8 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     EXPECT_EQ(j.ElaboraLaudoDoModelo(false), rjCancelado);
     EXPECT_EQ(j.TabSetOrvan->count(), 2);
     EXPECT_EQ(laudo->Documento.textoPlano(), texto);
-    g.Respostas = {10};
-    EXPECT_EQ(j.ElaboraLaudoDoModelo(false), 10);
+    g.Respostas = {rjNovoLaudo};
+    EXPECT_EQ(j.ElaboraLaudoDoModelo(false), rjNovoLaudo);
     ASSERT_EQ(j.TabSetOrvan->count(), 3);
     EXPECT_EQ(j.TabSetOrvan->tabText(2), QStringLiteral("Laudo 2"));
     EXPECT_EQ(j.LaudoAtual, j.TabSetOrvan->tabData(2).value<QObject*>());

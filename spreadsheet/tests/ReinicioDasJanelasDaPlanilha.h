@@ -1,0 +1,18 @@
+#pragma once
+// The state at start of the base and spreadsheet units, their windows included.
+#include "spreadsheet/tests/ReinicioDaPlanilha.h"
+#include "spreadsheet/ui/QvCnfLayOutPlanilha.h"
+#include "spreadsheet/ui/QvDialogArquivos.h"
+#include "spreadsheet/ui/QvOrdenacaoPlanilha.h"
+
+// Only the windows' own globals, for the binaries of the layers above that reset the core units themselves.
+inline void ReiniciaJanelasDaPlanilha() {
+    ReiniciaCnfLayOutPlanilha();
+    ReiniciaDialogArquivos();
+    ReiniciaOrdenacaoPlanilha();
+}
+
+inline void ReiniciaEstadoDasJanelasDaPlanilha() {
+    ReiniciaEstadoDaPlanilha();
+    ReiniciaJanelasDaPlanilha();
+}

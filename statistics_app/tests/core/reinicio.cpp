@@ -1,0 +1,7 @@
+// Every test of this binary starts from the state at start of the units it reads.
+#include "statistics_app/tests/ReinicioDoOrvan.h"
+#include "tests/tools/AjudaDeTeste.h"
+
+namespace {
+const bool registrado = ajuda_de_teste::RegistraReinicio(ReiniciaEstadoDoOrvan);
+} // namespace
