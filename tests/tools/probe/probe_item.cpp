@@ -259,7 +259,7 @@ int item(const QStringList& args) {
         tFigurasDoItem figuras;
         item->Figuras(figuras);
         for (const tFiguraDoItem& f : figuras) {
-            std::string v;
+            std::string v = f.Campos.empty() ? f.Texto.toStdString() : std::string();
             for (size_t i = 0; i < f.Campos.size(); ++i) v += (i ? ";" : "") + campo(f.Campos[i]);
             probe::saida(f.Nome.toStdString().c_str(), v);
         }
