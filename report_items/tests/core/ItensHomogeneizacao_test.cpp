@@ -16,7 +16,7 @@ namespace {
 //   3     0,25  2    1    0,5       A below; the product on the set's lower limit: inside
 //   4     2,5   1    1    2,5       A above; the product above
 //   5     0,1   0,2  1    0,02      not used: only the extremes of A, B and C see it
-class Homogeneizacao : public AmostraAjustada {
+class AmostraHomogeneizacao : public AmostraAjustada {
 protected:
     void SetUp() override {
         AmostraAjustada::SetUp();
@@ -66,7 +66,9 @@ protected:
     }
 };
 
-TEST_F(Homogeneizacao, ItemExtrapolacaoFatoresExtremosContagensEProdutosDaAmostraCalculadaAMao) {
+class ItemExtrapolacaoFatores : public AmostraHomogeneizacao {};
+
+TEST_F(ItemExtrapolacaoFatores, ExtremosContagensEProdutosDaAmostraCalculadaAMao) {
     Amostra();
     TIL_ExtrapolacaoFatores item;
     item.Inicializa();
@@ -120,7 +122,7 @@ TEST_F(Homogeneizacao, ItemExtrapolacaoFatoresExtremosContagensEProdutosDaAmostr
     EXPECT_TRUE(texto.contains(QStringLiteral("Esta amostra tem um elemento marcado para não ser usado nos cálculos.")));
 }
 
-TEST_F(Homogeneizacao, ItemExtrapolacaoFatoresTabelaPorElementoComEsemOsNaoUsados) {
+TEST_F(ItemExtrapolacaoFatores, TabelaPorElementoComEsemOsNaoUsados) {
     Amostra();
     for (const bool incluir : {false, true}) {
         SCOPED_TRACE(incluir);
@@ -146,7 +148,7 @@ TEST_F(Homogeneizacao, ItemExtrapolacaoFatoresTabelaPorElementoComEsemOsNaoUsado
     }
 }
 
-TEST_F(Homogeneizacao, ItemExtrapolacaoFatoresSemFatorOuSemFatorUsado) {
+TEST_F(ItemExtrapolacaoFatores, SemFatorOuSemFatorUsado) {
     // No factor: the set tables stay empty rather than show an earlier write's figures.
     Amostra();
     TIL_ExtrapolacaoFatores item;
@@ -179,7 +181,7 @@ TEST_F(Homogeneizacao, ItemExtrapolacaoFatoresSemFatorOuSemFatorUsado) {
     EXPECT_FALSE(Texto(item).contains(QStringLiteral("em desacordo")));
 }
 
-TEST_F(Homogeneizacao, ItemExtrapolacaoFatoresQualquerValorAdmitido) {
+TEST_F(ItemExtrapolacaoFatores, QualquerValorAdmitido) {
     Amostra();
     CriteriosAtivos.nfqqv = true;
     TIL_ExtrapolacaoFatores item;
@@ -197,7 +199,7 @@ TEST_F(Homogeneizacao, ItemExtrapolacaoFatoresQualquerValorAdmitido) {
     EXPECT_FALSE(texto.contains(QStringLiteral("Valor mínimo permitido")));
 }
 
-TEST_F(Homogeneizacao, ItemExtrapolacaoFatoresOpcoesIdaEVolta) {
+TEST_F(ItemExtrapolacaoFatores, OpcoesIdaEVolta) {
     TIL_ExtrapolacaoFatores a;
     a.Inicializa();
     a.IncluirD = true;
@@ -218,7 +220,7 @@ TEST_F(Homogeneizacao, ItemExtrapolacaoFatoresOpcoesIdaEVolta) {
 
 // ---- the homogenised value equation
 
-class EquacaoHomog : public Homogeneizacao {
+class ItemEquacaoHomog : public AmostraHomogeneizacao {
 protected:
     QString Escrito(const QString& equacao, int tipo) {
         Amostra();
@@ -231,7 +233,7 @@ protected:
     TIL_EquacaoHomog item;
 };
 
-TEST_F(EquacaoHomog, ItemEquacaoHomogEquacaoDeProduto) {
+TEST_F(ItemEquacaoHomog, EquacaoDeProduto) {
     const QString t = Escrito(FormulaValorHomogeneizadoPadrao, 3);
     EXPECT_TRUE(t.contains(QStringLiteral("Valor a avaliar = Y\r")));
     EXPECT_TRUE(t.contains(QStringLiteral("[Y] = [A] × [B] × [D]\r"))) << t.toStdString();
@@ -244,7 +246,7 @@ TEST_F(EquacaoHomog, ItemEquacaoHomogEquacaoDeProduto) {
     EXPECT_EQ(item.Excluidas, 1);
 }
 
-TEST_F(EquacaoHomog, ItemEquacaoHomogOutraEquacao) {
+TEST_F(ItemEquacaoHomog, OutraEquacao) {
     const QString t = Escrito(QStringLiteral("[A]*[C]*2"), 3);
     EXPECT_TRUE(t.contains(QStringLiteral("Variáveis usadas no cálculo do valor a avaliar ( Y ): \r• A  ( fator de "
                                           "homogeneização ) \r• C  ( fator de homogeneização ) \r")))
@@ -256,7 +258,7 @@ TEST_F(EquacaoHomog, ItemEquacaoHomogOutraEquacao) {
     EXPECT_EQ(item.Excluidas, 2);
 }
 
-TEST_F(EquacaoHomog, ItemEquacaoHomogColunaSimplesESemListaDeNaoUsadas) {
+TEST_F(ItemEquacaoHomog, ColunaSimplesESemListaDeNaoUsadas) {
     QString t = Escrito(QString(), 0);
     EXPECT_TRUE(t.contains(QStringLiteral("Variáveis não usadas nos cálculos estatísticos: \r• A\r• B\r• C\r• D\r")))
         << t.toStdString();
