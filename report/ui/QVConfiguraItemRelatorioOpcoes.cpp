@@ -612,6 +612,9 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
         aoClicar(CBObjetoDentroLimites, [this] { CBObjetoDentroLimitesClick(); });
     }
 
+    // Kinds 6, 12 and 35: their own file.
+    MontaPaginasModelosEFatores();
+
     // The shared groups.
     CBMostrarDestaques->setText(QStringLiteral("Destacar valores calculados"));
     CBDestacarVariaveis->setText(QStringLiteral("Destacar nomes das variáveis"));
@@ -634,6 +637,7 @@ void TFConfiguraItemRelatorio::CBIncluirObservacoesClick() {
     // Comment options that list something need the comments.
     if (c->Tipo == TipoTabelaAmostragem) HabilitaComentariosAmostragem();
     if (c->Tipo == TipoTesteSequencias) HabilitaComentariosSequencias();
+    if (c->Tipo == TipoExtrapolacaoFatores) HabilitaComentariosFatores();
     ReescreveExemplo();
 }
 
@@ -912,6 +916,7 @@ void TFConfiguraItemRelatorio::CBObjetoDentroLimitesClick() {
 // ---- loaders
 
 void TFConfiguraItemRelatorio::CarregaItemTexto(tItemLaudo* Item, uint8_t Modo) {
+    if (CarregaItemModelosOuFatores(Item, Modo)) return;
     const int tipo = Item ? Item->Tipo : 0;
     static const int tipos[] = {1, 2, 4, 5, 11, 15, 23, 30, 31};
     if (std::find(std::begin(tipos), std::end(tipos), tipo) == std::end(tipos)) return;
@@ -1079,6 +1084,7 @@ void TFConfiguraItemRelatorio::CarregaItemTexto(tItemLaudo* Item, uint8_t Modo) 
 }
 
 void TFConfiguraItemRelatorio::CarregaItemTabela(tItemLaudo* Item, uint8_t Modo) {
+    if (CarregaItemModelosOuFatores(Item, Modo)) return;
     static const int tipos[] = {3, 7, 9, 10, 13, 14, 18, 19, 21, 24, 25, 28, 33, 36, 38};
     const int tipo = Item ? Item->Tipo : 0;
     if (std::find(std::begin(tipos), std::end(tipos), tipo) == std::end(tipos)) return;
