@@ -22,7 +22,7 @@ const std::array<std::pair<const char*, const char*>, 12> ChavesDasColunasDosMel
 }};
 
 tLayoutDosMelhoresModelos LayoutGuardadoDosMelhoresModelos(const TGradeDeDetalhesDaPesquisa& Grade,
-                                                            const TCustomIniFile* Ini) {
+                                                           const TCustomIniFile* Ini) {
     const int n = ColunasDeDetalhe;
     std::vector<QString> cabecalhos(static_cast<size_t>(n));
     for (int c = 1; c < n; ++c) cabecalhos[size_t(c)] = Grade.Cabecalhos[size_t(c)];

@@ -37,4 +37,4 @@ inline constexpr int LarguraDeImpossivelCalcular = 140;
 // The layout the window would show for the detail grid: its starting widths, then each column's kept place
 // and width (Ini may be null: the starting layout).
 tLayoutDosMelhoresModelos LayoutGuardadoDosMelhoresModelos(const TGradeDeDetalhesDaPesquisa& Grade,
-                                                            const TCustomIniFile* Ini);
+                                                           const TCustomIniFile* Ini);

@@ -404,8 +404,8 @@ public:
     QRadioButton *RBIncluiSoLimitesFatoresAgr = nullptr, *RBIncluiAmostraFatoresAgr = nullptr;
     QLabel *LBLIndividuais = nullptr, *LBLEmConjunto = nullptr;
     QPushButton* BtnConfFatores = nullptr;
-    QCheckBox *CBIncluiObsFatoresInd = nullptr, *CBIncluiObsFatoresAgr = nullptr,
-              *CBIncluiObsFatoresNUsados = nullptr, *cbIncluiObsAmostrNUsadas = nullptr;
+    QCheckBox *CBIncluiObsFatoresInd = nullptr, *CBIncluiObsFatoresAgr = nullptr, *CBIncluiObsFatoresNUsados = nullptr,
+              *cbIncluiObsAmostrNUsadas = nullptr;
     void CBExtrapolacaoFatoresClick();
     void HabilitaComentariosFatores();
     // Kind 24, central moments.

@@ -52,8 +52,10 @@ void TFConfiguraItemRelatorio::MontaPaginasModelosEFatores() {
     {
         tMontadorPagina m(PaginaDeOpcoes(QStringLiteral("TIL_ModelosPesquisados")));
         const auto ordem = grupoDeRadios<2>(
-            m, {{{"RBTabelaDepoisMM", QStringLiteral("Mostrar tabela com os dados estatísticos antes da lista de modelos")},
-                 {"RBTabAntesMM", QStringLiteral("Mostrar tabela com os dados estatísticos depois da lista de modelos")}}});
+            m, {{{"RBTabelaDepoisMM",
+                  QStringLiteral("Mostrar tabela com os dados estatísticos antes da lista de modelos")},
+                 {"RBTabAntesMM",
+                  QStringLiteral("Mostrar tabela com os dados estatísticos depois da lista de modelos")}}});
         RBTabelaDepoisMM = ordem[0];
         RBTabAntesMM = ordem[1];
         const auto numeros = grupoDeRadios<2>(
@@ -62,10 +64,10 @@ void TFConfiguraItemRelatorio::MontaPaginasModelosEFatores() {
                  {"RBNmTabMM", QStringLiteral("Usar os números da tabela de melhores modelos")}}});
         RBNmSeqMM = numeros[0];
         RBNmTabMM = numeros[1];
-        const auto formato = grupoDeRadios<3>(m, {{{"RBApenasNumMM", QStringLiteral("Apenas número")},
-                                                   {"RBNum_e_Marcador", QStringLiteral("1• Número seguido por marcador")},
-                                                   {"RBNumEntreMarcadoresMM",
-                                                    QStringLiteral("•1•  Número   entre   marcadores")}}});
+        const auto formato =
+            grupoDeRadios<3>(m, {{{"RBApenasNumMM", QStringLiteral("Apenas número")},
+                                  {"RBNum_e_Marcador", QStringLiteral("1• Número seguido por marcador")},
+                                  {"RBNumEntreMarcadoresMM", QStringLiteral("•1•  Número   entre   marcadores")}}});
         RBApenasNumMM = formato[0];
         RBNum_e_Marcador = formato[1];
         RBNumEntreMarcadoresMM = formato[2];
@@ -75,7 +77,8 @@ void TFConfiguraItemRelatorio::MontaPaginasModelosEFatores() {
         ComboMarcadorMM = new QComboBox(m.Painel);
         ComboMarcadorMM->setObjectName(QStringLiteral("ComboMarcadorMM"));
         ComboMarcadorMM->setGeometry(110, m.Topo(), 60, 24);
-        for (const char* t : TIL_ModelosPesquisados::MarcadoresDeFechamento) ComboMarcadorMM->addItem(QString::fromUtf8(t));
+        for (const char* t : TIL_ModelosPesquisados::MarcadoresDeFechamento)
+            ComboMarcadorMM->addItem(QString::fromUtf8(t));
         // The markers are small signs: the list shows them larger than the dialog's text.
         QFont f = ComboMarcadorMM->font();
         f.setPointSize(12);
@@ -86,28 +89,36 @@ void TFConfiguraItemRelatorio::MontaPaginasModelosEFatores() {
         CBDestacarCoefMM = m.Caixa(QStringLiteral("CBDestacarCoefMM"), QStringLiteral("Destacar coeficientes"));
         CBDestacatTransf =
             m.Caixa(QStringLiteral("CBDestacatTransf"), QStringLiteral("Destacar funções de transformação"));
-        const auto coef = grupoDeRadios<2>(
-            m, {{{"RBValorCoefMM", QStringLiteral("Mostrar valor dos coeficientes")},
-                 {"RBSimbolosMM", QStringLiteral("Mostrar coeficientes como b1, b2, etc.")}}},
-            0, false);
+        const auto coef =
+            grupoDeRadios<2>(m,
+                             {{{"RBValorCoefMM", QStringLiteral("Mostrar valor dos coeficientes")},
+                               {"RBSimbolosMM", QStringLiteral("Mostrar coeficientes como b1, b2, etc.")}}},
+                             0, false);
         RBValorCoefMM = coef[0];
         RBSimbolosMM = coef[1];
-        const auto var = grupoDeRadios<2>(m, {{{"RBColocarNomeVarMM", QStringLiteral("Colocar nome das variáveis")},
-                                               {"RBVarSimbolicaMM", QStringLiteral("Mostrar variáveis como V1, V2, etc.")}}},
-                                          0, false);
+        const auto var =
+            grupoDeRadios<2>(m,
+                             {{{"RBColocarNomeVarMM", QStringLiteral("Colocar nome das variáveis")},
+                               {"RBVarSimbolicaMM", QStringLiteral("Mostrar variáveis como V1, V2, etc.")}}},
+                             0, false);
         RBColocarNomeVarMM = var[0];
         RBVarSimbolicaMM = var[1];
         CBApresentarDepNaoTransfMM =
             m.Caixa(QStringLiteral("CBApresentarDepNaoTransfMM"),
                     QStringLiteral("Sempre apresentar variável dependente na forma não transformada"));
         m.Linha(QStringLiteral("BevelMM2"));
-        static const std::pair<const char*, const char*> colunas[] = {
-            {"CBMMPrecisao", "Precisão"},          {"CBMMCorrelacao", "Correlação"},
-            {"CBMMNormalidade", "Normalidade"},    {"CBMMAutocorr", "Autocorrelação"},
-            {"CBMMR2Ajust", "r² ajustado"},        {"CBMMFCalc", "F Calculado"},
-            {"CBMMFTab", "F Tabelado"},            {"CBMMRegressoes", "Regressores"},
-            {"CBMMOutLiers", "Nº de \"Outliers\""}, {"CBMMValorAvaliado", "Valor Avaliado"},
-            {"CBValorMin", "Limite inferior"},     {"CBMMValorMax", "Limite superior"}};
+        static const std::pair<const char*, const char*> colunas[] = {{"CBMMPrecisao", "Precisão"},
+                                                                      {"CBMMCorrelacao", "Correlação"},
+                                                                      {"CBMMNormalidade", "Normalidade"},
+                                                                      {"CBMMAutocorr", "Autocorrelação"},
+                                                                      {"CBMMR2Ajust", "r² ajustado"},
+                                                                      {"CBMMFCalc", "F Calculado"},
+                                                                      {"CBMMFTab", "F Tabelado"},
+                                                                      {"CBMMRegressoes", "Regressores"},
+                                                                      {"CBMMOutLiers", "Nº de \"Outliers\""},
+                                                                      {"CBMMValorAvaliado", "Valor Avaliado"},
+                                                                      {"CBValorMin", "Limite inferior"},
+                                                                      {"CBMMValorMax", "Limite superior"}};
         ColunasMM.clear();
         const int topo = m.Topo();
         for (int i = 0; i < 12; ++i) {
@@ -130,9 +141,10 @@ void TFConfiguraItemRelatorio::MontaPaginasModelosEFatores() {
     // Kind 12.
     {
         tMontadorPagina m(PaginaDeOpcoes(QStringLiteral("TIL_EquacaoValHomog")));
-        CBEHDestacNomeaAvaliar = m.Caixa(QStringLiteral("CBEHDestacNomeaAvaliar"),
-                                         QStringLiteral("Destacar o nome da variável a avaliar"));
-        CBEHDestacNomeaAvaliarEq = m.Caixa(QStringLiteral("CBEHDestacNomeaAvaliarEq"), QStringLiteral("Na equação "), 20);
+        CBEHDestacNomeaAvaliar =
+            m.Caixa(QStringLiteral("CBEHDestacNomeaAvaliar"), QStringLiteral("Destacar o nome da variável a avaliar"));
+        CBEHDestacNomeaAvaliarEq =
+            m.Caixa(QStringLiteral("CBEHDestacNomeaAvaliarEq"), QStringLiteral("Na equação "), 20);
         CBEHDestacNomeaAvaliarTexto =
             m.Caixa(QStringLiteral("CBEHDestacNomeaAvaliarTexto"), QStringLiteral("No corpo do texto"), 20);
         CBEHDestacOutrasVarFatores =
@@ -153,10 +165,10 @@ void TFConfiguraItemRelatorio::MontaPaginasModelosEFatores() {
         CBEHMostrarDescrVarNaoUsadas = m.Caixa(QStringLiteral("CBEHMostrarDescrVarNaoUsadas"),
                                                QStringLiteral("Mostrar as descrições das variáveis não usadas"), 20);
         fecha(m);
-        for (QCheckBox* c : {CBEHDestacNomeaAvaliar, CBEHDestacNomeaAvaliarEq, CBEHDestacNomeaAvaliarTexto,
-                             CBEHDestacOutrasVarFatores, CBEHDestacOutrasVarFatoresEq, CBEHDestacOutrasVarFatoresTexto,
-                             CBEHMostrarDescrValorAvaliar, CBEHMostrarDescrOutrasVarFatores, CBEHMostrarVarNaoUsadas,
-                             CBEHMostrarDescrVarNaoUsadas})
+        for (QCheckBox* c :
+             {CBEHDestacNomeaAvaliar, CBEHDestacNomeaAvaliarEq, CBEHDestacNomeaAvaliarTexto, CBEHDestacOutrasVarFatores,
+              CBEHDestacOutrasVarFatoresEq, CBEHDestacOutrasVarFatoresTexto, CBEHMostrarDescrValorAvaliar,
+              CBEHMostrarDescrOutrasVarFatores, CBEHMostrarVarNaoUsadas, CBEHMostrarDescrVarNaoUsadas})
             aoClicar(c, [this] { ConfigEgValHomogClick(); });
     }
 
@@ -165,9 +177,8 @@ void TFConfiguraItemRelatorio::MontaPaginasModelosEFatores() {
         tMontadorPagina m(PaginaDeOpcoes(QStringLiteral("TIL_ExtrapolacoesFatores")));
         CBDestacarLimitesFatores =
             m.CaixaDeDestaque(QStringLiteral("CBDestacarLimitesFatores"), QStringLiteral("Destacar os valores limite"));
-        GBIncluiDescricaoExtrapFat =
-            m.Caixa(QStringLiteral("GBIncluiDescricaoExtrapFat"),
-                    QStringLiteral("Incluir descrição do teste de extrapolações de fatores"));
+        GBIncluiDescricaoExtrapFat = m.Caixa(QStringLiteral("GBIncluiDescricaoExtrapFat"),
+                                             QStringLiteral("Incluir descrição do teste de extrapolações de fatores"));
         LBLIndividuais = m.Rotulo(QStringLiteral("LBLIndividuais"), QStringLiteral("individuais"));
         cbMostrarFatoresIndividuais =
             m.Caixa(QStringLiteral("cbMostrarFatoresIndividuais"),
@@ -182,17 +193,17 @@ void TFConfiguraItemRelatorio::MontaPaginasModelosEFatores() {
             m.Caixa(QStringLiteral("CBIncluiFatoresAgrupNUsados"),
                     QStringLiteral("Incluir os fatores de homogeneização que não não usados nos cálculos"), 40);
         const auto conjunto = grupoDeRadios<2>(
-            m, {{{"RBIncluiSoLimitesFatoresAgr",
-                  QStringLiteral("Apenas os valores extremos (maior e menor) de cada fator na amostra")},
-                 {"RBIncluiAmostraFatoresAgr", QStringLiteral("Mostrar os fatores de todos os elementos da amostra")}}},
+            m,
+            {{{"RBIncluiSoLimitesFatoresAgr",
+               QStringLiteral("Apenas os valores extremos (maior e menor) de cada fator na amostra")},
+              {"RBIncluiAmostraFatoresAgr", QStringLiteral("Mostrar os fatores de todos os elementos da amostra")}}},
             40);
         RBIncluiSoLimitesFatoresAgr = conjunto[0];
         RBIncluiAmostraFatoresAgr = conjunto[1];
-        CBIncluiAmostraNUsadasAgn =
-            m.Caixa(QStringLiteral("CBIncluiAmostraNUsadasAgn"),
-                    QStringLiteral("Incluir elementos da amostra não usadas nos cálculos"), 60);
-        BtnConfFatores = m.Botao(QStringLiteral("BtnConfFatores"), QStringLiteral("Configurar extrapolações para fatores"),
-                                 300);
+        CBIncluiAmostraNUsadasAgn = m.Caixa(QStringLiteral("CBIncluiAmostraNUsadasAgn"),
+                                            QStringLiteral("Incluir elementos da amostra não usadas nos cálculos"), 60);
+        BtnConfFatores =
+            m.Botao(QStringLiteral("BtnConfFatores"), QStringLiteral("Configurar extrapolações para fatores"), 300);
         CBIncluiObsFatoresInd =
             m.Caixa(QStringLiteral("CBIncluiObsFatoresInd"),
                     QStringLiteral("Incluir comentários dos fatores de homogeneização individuais"));
@@ -300,7 +311,8 @@ void TFConfiguraItemRelatorio::CBExtrapolacaoFatoresClick() {
 
 void TFConfiguraItemRelatorio::HabilitaComentariosFatores() {
     const bool comentarios = CBIncluirObservacoes->isChecked();
-    for (QCheckBox* c : {CBIncluiObsFatoresInd, CBIncluiObsFatoresAgr, CBIncluiObsFatoresNUsados, cbIncluiObsAmostrNUsadas})
+    for (QCheckBox* c :
+         {CBIncluiObsFatoresInd, CBIncluiObsFatoresAgr, CBIncluiObsFatoresNUsados, cbIncluiObsAmostrNUsadas})
         HabilitaCaixa(c, comentarios);
 }
 
@@ -321,18 +333,19 @@ bool TFConfiguraItemRelatorio::CarregaItemModelosOuFatores(tItemLaudo* Item, uin
     if (!c) return true;
     MostraPaginaDoTipo(tipo);
     auto marca = [](QAbstractButton* b, bool v) { MarcaCaixaSemEvento(b, v); };
-    const QStringList t5 = {QStringLiteral(" Título "), QStringLiteral(" Subtítulo "), QStringLiteral(" Corpo do texto "),
-                            QStringLiteral(" Destaques do texto "), QStringLiteral(" Comentários ")};
+    const QStringList t5 = {QStringLiteral(" Título "), QStringLiteral(" Subtítulo "),
+                            QStringLiteral(" Corpo do texto "), QStringLiteral(" Destaques do texto "),
+                            QStringLiteral(" Comentários ")};
     const QList<void*> f5 = {&c->FormatoTitulo, &c->FormatoSubtitulo, &c->FormatoDoCorpo, &c->FormatoDestaques,
                              &c->FormatoComentarios};
 
     if (tipo == TipoModelosPesquisados) {
         auto* i = static_cast<TIL_ModelosPesquisados*>(c);
         DefineAbasComponentes(TabSet_1, t5, f5);
-        DefineAbasComponentes(
-            TabSet_2,
-            {QStringLiteral(" Corpo da tabela "), QStringLiteral(" Primeira linha "), QStringLiteral(" Primeira coluna ")},
-            {&i->FormatoCelulaCorpo, &i->FormatoCelulaCabecalho, &i->FormatoCelulaInicial});
+        DefineAbasComponentes(TabSet_2,
+                              {QStringLiteral(" Corpo da tabela "), QStringLiteral(" Primeira linha "),
+                               QStringLiteral(" Primeira coluna ")},
+                              {&i->FormatoCelulaCorpo, &i->FormatoCelulaCabecalho, &i->FormatoCelulaInicial});
         MostraPaineis({PNL_ConfigTitulo, PNL_ConfigElementos, PNL_Tabs, PNL_CorpoItem, PNL_NBItens, PNL_Comentarios});
         MontaDestaques({});
         MontaComentarios(false, true);
@@ -374,11 +387,11 @@ bool TFConfiguraItemRelatorio::CarregaItemModelosOuFatores(tItemLaudo* Item, uin
         QStringList t5s = t5;
         t5s[1] = QStringLiteral(" Subtítulos ");
         DefineAbasComponentes(TabSet_1, t5s, f5);
-        DefineAbasComponentes(TabSet_2,
-                              {QStringLiteral(" Títulos das colunas "), QStringLiteral(" Primeira coluna "),
-                               QStringLiteral(" Corpo da tabela "), QStringLiteral(" Coluna com análise dos valores ")},
-                              {&f->FormatoCelulaCabecalho, &f->FormatoCelulaInicial, &f->FormatoCelulaCorpo,
-                               &f->FormatoCelulaFinal});
+        DefineAbasComponentes(
+            TabSet_2,
+            {QStringLiteral(" Títulos das colunas "), QStringLiteral(" Primeira coluna "),
+             QStringLiteral(" Corpo da tabela "), QStringLiteral(" Coluna com análise dos valores ")},
+            {&f->FormatoCelulaCabecalho, &f->FormatoCelulaInicial, &f->FormatoCelulaCorpo, &f->FormatoCelulaFinal});
         MostraPaineis({PNL_ConfigTitulo, PNL_ConfigElementos, PNL_Tabs, PNL_CorpoItem, PNL_NBItens, PNL_Comentarios});
         marca(CBDestacarLimitesFatores, f->Destaque1);
         MontaDestaques({CBDestacarLimitesFatores});

@@ -22,10 +22,9 @@ struct tColunaOpcao {
     int Coluna;
 };
 const tColunaOpcao colunasOpcoes[12] = {
-    {"MMCGP", cdPrecisao},      {"MMCGC", cdCorrelacao},     {"MMCGN", cdNormalidade}, {"MMCGA", cdAutocorrelacao},
-    {"MMCGR", cdR2},            {"MMCGF", cdFCalculado},     {"MMCGT", cdFTabelado},   {"MMCGB", cdRegressores},
-    {"MMCGO", cdOutliers},      {"MMCGV", cdValorAvaliado},  {"MMCGM", cdLimiteInferior},
-    {"MMCGX", cdLimiteSuperior},
+    {"MMCGP", cdPrecisao}, {"MMCGC", cdCorrelacao},    {"MMCGN", cdNormalidade},    {"MMCGA", cdAutocorrelacao},
+    {"MMCGR", cdR2},       {"MMCGF", cdFCalculado},    {"MMCGT", cdFTabelado},      {"MMCGB", cdRegressores},
+    {"MMCGO", cdOutliers}, {"MMCGV", cdValorAvaliado}, {"MMCGM", cdLimiteInferior}, {"MMCGX", cdLimiteSuperior},
 };
 
 constexpr int EntradasPorBloco = 51;
@@ -393,8 +392,8 @@ void TIL_ModelosPesquisados::escreveComentarios() {
             Editor->Escreve(inicio + f.Resto);
         }
         Editor->DefineEspacoAntes(85);
-        Editor->Escreve(QStringLiteral("Os modelos selecionados foram ordenados dando preferência aos de ") +
-                        criterio + QStringLiteral(". \r"));
+        Editor->Escreve(QStringLiteral("Os modelos selecionados foram ordenados dando preferência aos de ") + criterio +
+                        QStringLiteral(". \r"));
     }
 }
 

@@ -37,21 +37,21 @@ public:
     // The label of model p in the list (number, markers and the tab).
     QString RotuloDoModelo(const QString& Numero) const;
 
-    int32_t Numeracao = 3;               // MMNM: 0 number, 1 number and marker, 2 or more between markers
-    bool TabelaAntes = true;             // MMTA
-    int32_t MarcadorDaLista = 4;         // MIMMM
-    bool NumeracaoSequencial = true;     // MMNS
-    bool DestacaVariaveis = true;        // CBDV
-    bool DestacaCoeficientes = true;     // CBDC
-    bool DestacaFuncoes = false;         // MMDFT
-    bool CoeficientesSimbolicos = false; // RBCS
-    bool VariaveisSimbolicas = false;    // MMVS
+    int32_t Numeracao = 3;                 // MMNM: 0 number, 1 number and marker, 2 or more between markers
+    bool TabelaAntes = true;               // MMTA
+    int32_t MarcadorDaLista = 4;           // MIMMM
+    bool NumeracaoSequencial = true;       // MMNS
+    bool DestacaVariaveis = true;          // CBDV
+    bool DestacaCoeficientes = true;       // CBDC
+    bool DestacaFuncoes = false;           // MMDFT
+    bool CoeficientesSimbolicos = false;   // RBCS
+    bool VariaveisSimbolicas = false;      // MMVS
     bool DependenteNaoTransformada = true; // MMVDT
     // MMCGP, MMCGC, MMCGN, MMCGA, MMCGR, MMCGF, MMCGT, MMCGB, MMCGO, MMCGV, MMCGM, MMCGX.
     std::array<bool, 12> ColunasMostradas{true, true, true, true, true, true, true, true, true, true, true, true};
 
     // Working state of the last layout.
-    int32_t NumeroDeLinhas = 0;  // the table's last row
+    int32_t NumeroDeLinhas = 0; // the table's last row
     int32_t NumeroDeColunas = 0;
     std::vector<std::vector<int>> Blocos; // places of each block, 51 entries, -1 for empty ones
 

@@ -37,18 +37,12 @@ template <class T, size_t N> void copiaOpcoes(T& Item, const T& Outro, const tOp
 }
 
 const tOpcao<TIL_ExtrapolacaoFatores> opcoesFatores[] = {
-    {"ECEF", &TIL_ExtrapolacaoFatores::DescricaoDoTeste},
-    {"EFI", &TIL_ExtrapolacaoFatores::Individuais},
-    {"EFIN", &TIL_ExtrapolacaoFatores::IndividuaisNaoUsados},
-    {"EFG", &TIL_ExtrapolacaoFatores::Conjunto},
-    {"EFGN", &TIL_ExtrapolacaoFatores::ConjuntoNaoUsados},
-    {"EFGL", &TIL_ExtrapolacaoFatores::ApenasExtremos},
-    {"EFGA", &TIL_ExtrapolacaoFatores::TodosOsElementos},
-    {"EFGU", &TIL_ExtrapolacaoFatores::ElementosNaoUsados},
-    {"EFOI", &TIL_ExtrapolacaoFatores::ComentaIndividuais},
-    {"EFOG", &TIL_ExtrapolacaoFatores::ComentaConjunto},
-    {"EFOF", &TIL_ExtrapolacaoFatores::ComentaFatores},
-    {"EFOA", &TIL_ExtrapolacaoFatores::ComentaElementos},
+    {"ECEF", &TIL_ExtrapolacaoFatores::DescricaoDoTeste},     {"EFI", &TIL_ExtrapolacaoFatores::Individuais},
+    {"EFIN", &TIL_ExtrapolacaoFatores::IndividuaisNaoUsados}, {"EFG", &TIL_ExtrapolacaoFatores::Conjunto},
+    {"EFGN", &TIL_ExtrapolacaoFatores::ConjuntoNaoUsados},    {"EFGL", &TIL_ExtrapolacaoFatores::ApenasExtremos},
+    {"EFGA", &TIL_ExtrapolacaoFatores::TodosOsElementos},     {"EFGU", &TIL_ExtrapolacaoFatores::ElementosNaoUsados},
+    {"EFOI", &TIL_ExtrapolacaoFatores::ComentaIndividuais},   {"EFOG", &TIL_ExtrapolacaoFatores::ComentaConjunto},
+    {"EFOF", &TIL_ExtrapolacaoFatores::ComentaFatores},       {"EFOA", &TIL_ExtrapolacaoFatores::ComentaElementos},
 };
 
 const tOpcao<TIL_EquacaoHomog> opcoesEquacao[] = {
@@ -152,8 +146,8 @@ void TIL_ExtrapolacaoFatores::CalculaLayout() {
     const int linhas = std::max(0, g.UltimaLinhaUsada());
     Elementos.assign(size_t(linhas), tElementoFatores{});
     for (int r = 1; r <= linhas; ++r) {
-        const uint8_t st = r <= int(s->StatusDasAmostragens.size()) ? s->StatusDasAmostragens[size_t(r - 1)]
-                                                                      : StatusAmostragemEmUso;
+        const uint8_t st =
+            r <= int(s->StatusDasAmostragens.size()) ? s->StatusDasAmostragens[size_t(r - 1)] : StatusAmostragemEmUso;
         tElementoFatores& e = Elementos[size_t(r - 1)];
         e.NaoUsado = st == StatusAmostragemDesativada;
         e.Saneado = st == StatusAmostragemSaneada;
@@ -356,9 +350,7 @@ void TIL_ExtrapolacaoFatores::FormatoCelula(int Coluna, int Linha, tFormatoCelul
         if (Coluna == 4) F.Classe = 0;
         break;
     }
-    case 3:
-        F.Classe = Coluna == 0 ? 0 : Coluna == 1 ? 2 : 1;
-        break;
+    case 3: F.Classe = Coluna == 0 ? 0 : Coluna == 1 ? 2 : 1; break;
     default: break;
     }
 }
@@ -371,7 +363,8 @@ void TIL_ExtrapolacaoFatores::escreveTabelaElementos() {
     UsaFormatoColunaFinal = !qualquer;
     const tRegistroFonte& c = FormatoCelulaCabecalho;
     LargurasColunas = {largura(QStringLiteral("_9999_"), c), largura(QStringLiteral("_Fatores em_"), c),
-                       largura(QStringLiteral("_da observação _"), c), largura(QStringLiteral("_Situação em relação_"), c)};
+                       largura(QStringLiteral("_da observação _"), c),
+                       largura(QStringLiteral("_Situação em relação_"), c)};
     if (!ElementosNaoUsados && !qualquer) LargurasColunas[2] = LargurasColunas[3];
     Editor->Escreve(QStringLiteral(" \r"));
     const int colunas = qualquer ? (ElementosNaoUsados ? 3 : 2) : (ElementosNaoUsados ? 4 : 3);
@@ -387,7 +380,8 @@ void TIL_ExtrapolacaoFatores::escreveTabelaConjunto() {
     UsaFormatoColunaFinal = !qualquer;
     const tRegistroFonte& c = FormatoCelulaCabecalho;
     LargurasColunas = {largura(QStringLiteral("__em conjunto_"), c), largura(QStringLiteral("_na amostra_"), c),
-                       largura(QStringLiteral("_Dentro dos _"), c), largura(QStringLiteral("_Quantas ocorrências_"), c)};
+                       largura(QStringLiteral("_Dentro dos _"), c),
+                       largura(QStringLiteral("_Quantas ocorrências_"), c)};
     Editor->Escreve(QStringLiteral(" \r"));
     const QString nome = Codigo + (qualquer ? QLatin1Char('3') : QLatin1Char('4'));
     EscreveNoCursor([&] { EscreveTabela(nome, nullptr, nullptr, 2, 0, qualquer ? 2 : 4); });
@@ -433,8 +427,8 @@ void TIL_ExtrapolacaoFatores::escreveLimitesIndividuais() {
     Editor->Escreve(
         QStringLiteral("os fatores de homogeneização individuais devem ficar dentro dos seguintes limites: \r"));
     Editor->DefineEspacoDepois(0);
-    DefineTabulacoes(Editor,
-                     {LarguraTextoAtual(QStringLiteral(" • Valor máximo permitido para os fatores individuais: ")) + 57});
+    DefineTabulacoes(
+        Editor, {LarguraTextoAtual(QStringLiteral(" • Valor máximo permitido para os fatores individuais: ")) + 57});
     escreveLimite(QStringLiteral(" • Valor mínimo permitido para os fatores individuais: \t"), k.ciai);
     escreveLimite(QStringLiteral(" • Valor máximo permitido para os fatores individuais: \t"), k.cias);
     Editor->DefineEspacoDepois(0);
@@ -456,8 +450,8 @@ void TIL_ExtrapolacaoFatores::escreveLimitesConjunto() {
     Editor->Escreve(
         QStringLiteral("os fatores de homogeneização em conjunto devem ficar dentro dos seguintes limites: \r"));
     Editor->DefineEspacoDepois(0);
-    DefineTabulacoes(Editor,
-                     {LarguraTextoAtual(QStringLiteral(" • Valor máximo permitido para os fatores em conjunto: ")) + 57});
+    DefineTabulacoes(
+        Editor, {LarguraTextoAtual(QStringLiteral(" • Valor máximo permitido para os fatores em conjunto: ")) + 57});
     escreveLimite(QStringLiteral(" • Valor mínimo permitido para os fatores em conjunto: \t"), k.evaic);
     escreveLimite(QStringLiteral(" • Valor máximo permitido para os fatores em conjunto: \t"), k.evasc);
     Editor->DefineEspacoDepois(0);
@@ -610,10 +604,11 @@ void TIL_ExtrapolacaoFatores::comentaConjunto() {
         Editor->Escreve(t);
         if (a > 0) {
             Editor->Escreve((b > 0 ? QStringLiteral(" e ") : QStringLiteral(" há ")) +
-                            (a == 1 ? umOuNumero(1) + QStringLiteral(" elemento da amostra usado nos cálculos com fator "
-                                                                     "de homogeneização calculado")
-                                    : QString::number(a) + QStringLiteral(" elementos da amostra usados nos cálculos "
-                                                                          "com fatores de homogeneização calculados")) +
+                            (a == 1
+                                 ? umOuNumero(1) + QStringLiteral(" elemento da amostra usado nos cálculos com fator "
+                                                                  "de homogeneização calculado")
+                                 : QString::number(a) + QStringLiteral(" elementos da amostra usados nos cálculos "
+                                                                       "com fatores de homogeneização calculados")) +
                             QStringLiteral(" em conjunto acima do limite estabelecido"));
             if (k.nvia) {
                 Editor->Escreve(QStringLiteral(", em desacordo com "));
@@ -640,8 +635,8 @@ void TIL_ExtrapolacaoFatores::escreveComentarioDosFatores() {
         Editor->Escreve(QStringLiteral("Esta amostra possui um fator de homogeneização") +
                         (u != 0 ? QStringLiteral(". \r") : QStringLiteral(", mas ele não foi usado nos cálculos. \r")));
     } else {
-        QString t = QStringLiteral("Esta amostra possui ") + QString::number(f) +
-                    QStringLiteral(" fatores de homogeneização");
+        QString t =
+            QStringLiteral("Esta amostra possui ") + QString::number(f) + QStringLiteral(" fatores de homogeneização");
         if (u == 0)
             t += QStringLiteral(", mas nenhum deles foi usado nos cálculos. \r");
         else if (u == f)
@@ -933,8 +928,7 @@ void TIL_EquacaoHomog::EscreveConteudo(int Argumento) {
     const bool equacao = g->TipoDaVariavel(coluna) == tvEquacao;
     const bool produto = equacao && equacaoV == FormulaValorHomogeneizadoPadrao;
     auto usada = [&](const tStatusVar& st) {
-        return produto ? g->VariavelUsada(st.Coluna)
-                       : equacaoV.contains(QLatin1Char('[') + st.Nome + QLatin1Char(']'));
+        return produto ? g->VariavelUsada(st.Coluna) : equacaoV.contains(QLatin1Char('[') + st.Nome + QLatin1Char(']'));
     };
     const QString nomeAvaliar = s->NomeDaVariavel(1).isEmpty() ? nomeV : s->NomeDaVariavel(1);
     const QString descricaoV = descricaoDaColuna(coluna);

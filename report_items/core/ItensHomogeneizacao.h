@@ -106,16 +106,16 @@ public:
     void EscreveDescricaoVariavel(const QString& Descricao);
     void EscreveItemVariavel(int Coluna, bool Destaque, bool MostraDescricao, bool MarcaFator);
 
-    bool DestacaAvaliar = true;           // EHVAD
-    bool DestacaAvaliarEquacao = true;    // EHVDE
-    bool DestacaAvaliarTexto = true;      // EHVDL
-    bool DestacaOutras = true;            // EHOOD
-    bool DestacaOutrasEquacao = true;     // EHOVE
-    bool DestacaOutrasTexto = true;       // EHOVL
-    bool DescreveAvaliar = true;          // EHDVA
-    bool DescreveOutras = true;           // EHDVF
-    bool ListaNaoUsadas = true;           // EHVNH
-    bool DescreveNaoUsadas = true;        // EHVNE
+    bool DestacaAvaliar = true;        // EHVAD
+    bool DestacaAvaliarEquacao = true; // EHVDE
+    bool DestacaAvaliarTexto = true;   // EHVDL
+    bool DestacaOutras = true;         // EHOOD
+    bool DestacaOutrasEquacao = true;  // EHOVE
+    bool DestacaOutrasTexto = true;    // EHOVL
+    bool DescreveAvaliar = true;       // EHDVA
+    bool DescreveOutras = true;        // EHDVF
+    bool ListaNaoUsadas = true;        // EHVNH
+    bool DescreveNaoUsadas = true;     // EHVNE
 
     // Variables left out of the computation of the value to appraise in the last write.
     int32_t Excluidas = 0;

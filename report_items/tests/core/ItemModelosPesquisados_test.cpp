@@ -94,8 +94,8 @@ protected:
     QList<QTextTable*> Tabelas(const tItemLaudo& item) const {
         QList<QTextTable*> r;
         const QTextCursor sel = doc.selecionaMarcador(item.Codigo);
-        for (QTextBlock b = doc.corpo()->findBlock(sel.selectionStart()); b.isValid() && b.position() < sel.selectionEnd();
-             b = b.next())
+        for (QTextBlock b = doc.corpo()->findBlock(sel.selectionStart());
+             b.isValid() && b.position() < sel.selectionEnd(); b = b.next())
             if (QTextTable* t = QTextCursor(b).currentTable())
                 if (!r.contains(t)) r << t;
         return r;
@@ -145,7 +145,9 @@ TEST_F(ItemModelosPesquisados, ModelosEstatisticasEEquacoesConferemComBuscaExaus
     for (int d = 1; d < 16; ++d)
         for (int a = 0; a < 16; ++a)
             for (int b = 0; b < 16; ++b) {
-                auto permite = [&](int coluna, int codigo) { return (t.pesquisa->Mascaras[size_t(coluna - 1)] >> codigo) & 1; };
+                auto permite = [&](int coluna, int codigo) {
+                    return (t.pesquisa->Mascaras[size_t(coluna - 1)] >> codigo) & 1;
+                };
                 if (!permite(1, d) || !permite(2, a) || !permite(3, b) || (a == 0 && b == 0)) continue;
                 c[0] = uint8_t(d), c[1] = uint8_t(a), c[2] = uint8_t(b);
                 exaustiva.push_back(ajusta(t.memoria, c, colunas, linhas).R);
@@ -172,14 +174,15 @@ TEST_F(ItemModelosPesquisados, ModelosEstatisticasEEquacoesConferemComBuscaExaus
     const QStringList paragrafos = TextoDe(item->Codigo).split(QLatin1Char('\r'));
     for (int p = 1; p < g.RowCount(); ++p) {
         SCOPED_TRACE(p);
-        const Ajuste a = ajusta(t.memoria, t.pesquisa->Modelos[size_t(g.PosicaoDaLinha(p) - 1)].Codigos, colunas, linhas);
+        const Ajuste a =
+            ajusta(t.memoria, t.pesquisa->Modelos[size_t(g.PosicaoDaLinha(p) - 1)].Codigos, colunas, linhas);
         EXPECT_EQ(Celula(tab, p, correlacao), RealParaTextoFixo(4, a.R));
         listadas.push_back(Celula(tab, p, correlacao));
         esperadas.push_back(RealParaTextoFixo(4, exaustiva[size_t(p - 1)]));
         // The equation of label p: its constant is the one of the row's model.
         const QString rotulo = item->RotuloDoModelo(QString::number(p));
-        const auto it = std::find_if(paragrafos.begin(), paragrafos.end(),
-                                     [&](const QString& l) { return l.startsWith(rotulo); });
+        const auto it =
+            std::find_if(paragrafos.begin(), paragrafos.end(), [&](const QString& l) { return l.startsWith(rotulo); });
         ASSERT_NE(it, paragrafos.end());
         const QString eq = it->mid(it->indexOf(QStringLiteral(" = ")) + 3);
         qsizetype fim = eq.indexOf(QStringLiteral(" +"));
@@ -242,7 +245,10 @@ TEST_F(ItemModelosPesquisados, RotulosEFiltros) {
         const char* rotulo;
     };
     const Caso casos[] = {
-        {2, 5, "7", "« 7 »  \t"}, {1, 2, "7", " 7 )  \t"}, {0, 4, "12", "12\t"}, {3, 9, "12", "<12>  \t"},
+        {2, 5, "7", "« 7 »  \t"},
+        {1, 2, "7", " 7 )  \t"},
+        {0, 4, "12", "12\t"},
+        {3, 9, "12", "<12>  \t"},
     };
     for (const Caso& c : casos) {
         item.Numeracao = c.numeracao;
@@ -262,7 +268,8 @@ TEST_F(ItemModelosPesquisados, RotulosEFiltros) {
     t.pesquisa->ExigirNormalidade = t.pesquisa->ExigirRegressao = 1;
     Escreve(*m);
     const QString texto = TextoDe(m->Codigo);
-    EXPECT_TRUE(texto.contains(QStringLiteral("passaram nos seguines critérios: \r  • Passaram no teste de normalidade")));
+    EXPECT_TRUE(
+        texto.contains(QStringLiteral("passaram nos seguines critérios: \r  • Passaram no teste de normalidade")));
     EXPECT_TRUE(texto.contains(QStringLiteral("\r  • Passaram no teste F de Snedecor a uma significância de ")));
 }
 

@@ -29,13 +29,13 @@ protected:
         CriteriosAtivos.niaj = CriteriosAtivos.nvia = false;
     }
     void Amostra(bool fatores = true, bool algumUsado = true) {
-        grade.defineColunas({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
-                             QStringLiteral("Y")},
-                            {{1, 0.5L, 0.25L, 2.5L, 0.1L},
-                             {1, 2, 2, 1, 0.2L},
-                             {9, 0.1L, 1, 1, 1},
-                             {10, 20, 30, 40, 50},
-                             {100, 200, 300, 400, 500}});
+        grade.defineColunas(
+            {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("Y")},
+            {{1, 0.5L, 0.25L, 2.5L, 0.1L},
+             {1, 2, 2, 1, 0.2L},
+             {9, 0.1L, 1, 1, 1},
+             {10, 20, 30, 40, 50},
+             {100, 200, 300, 400, 500}});
         for (int c = 0; c < 3; ++c) grade.variaveis[size_t(c)].fator = fatores;
         grade.variaveis[0].usada = grade.variaveis[1].usada = algumUsado;
         grade.variaveis[2].usada = false;
@@ -50,16 +50,16 @@ protected:
         item.Figuras(f);
         std::map<std::string, std::string> m;
         for (const tFiguraDoItem& x : f)
-            m[x.Nome.toStdString()] = x.Campos.empty() ? x.Texto.toStdString()
-                                                       : QString::number(double(x.Campos[0]), 'g', 17).toStdString();
+            m[x.Nome.toStdString()] =
+                x.Campos.empty() ? x.Texto.toStdString() : QString::number(double(x.Campos[0]), 'g', 17).toStdString();
         return m;
     }
     // The item's tables in document order.
     QList<QTextTable*> Tabelas(const tItemLaudo& item) const {
         QList<QTextTable*> r;
         const QTextCursor sel = doc.selecionaMarcador(item.Codigo);
-        for (QTextBlock b = doc.corpo()->findBlock(sel.selectionStart()); b.isValid() && b.position() < sel.selectionEnd();
-             b = b.next())
+        for (QTextBlock b = doc.corpo()->findBlock(sel.selectionStart());
+             b.isValid() && b.position() < sel.selectionEnd(); b = b.next())
             if (QTextTable* t = QTextCursor(b).currentTable())
                 if (!r.contains(t)) r << t;
         return r;
@@ -79,16 +79,33 @@ TEST_F(ItemExtrapolacaoFatores, ExtremosContagensEProdutosDaAmostraCalculadaAMao
         const char* esperado;
     };
     const Caso casos[] = {
-        {"fatores", "3"},           {"usados", "2"},
-        {"fator.1.nome", "A"},      {"fator.1.usado", "1"},     {"fator.1.menor", "0.10000000000000001"},
-        {"fator.1.maior", "2.5"},   {"fator.1.abaixo", "1"},    {"fator.1.acima", "1"},
-        {"fator.2.nome", "B"},      {"fator.2.menor", "0.20000000000000001"}, {"fator.2.maior", "2"},
-        {"fator.2.abaixo", "0"},    {"fator.2.acima", "0"},
-        {"fator.3.nome", "C"},      {"fator.3.usado", "0"},     {"fator.3.menor", "0.10000000000000001"},
-        {"fator.3.maior", "9"},     {"fator.3.abaixo", "0"},    {"fator.3.acima", "0"},
-        {"elemento.1.produto", "1"}, {"elemento.2.produto", "1"}, {"elemento.3.produto", "0.5"},
-        {"elemento.4.produto", "2.5"}, {"elemento.5.produto", "0.020000000000000004"},
-        {"conjunto.menor", "0.5"},  {"conjunto.maior", "2.5"},  {"conjunto.abaixo", "0"},
+        {"fatores", "3"},
+        {"usados", "2"},
+        {"fator.1.nome", "A"},
+        {"fator.1.usado", "1"},
+        {"fator.1.menor", "0.10000000000000001"},
+        {"fator.1.maior", "2.5"},
+        {"fator.1.abaixo", "1"},
+        {"fator.1.acima", "1"},
+        {"fator.2.nome", "B"},
+        {"fator.2.menor", "0.20000000000000001"},
+        {"fator.2.maior", "2"},
+        {"fator.2.abaixo", "0"},
+        {"fator.2.acima", "0"},
+        {"fator.3.nome", "C"},
+        {"fator.3.usado", "0"},
+        {"fator.3.menor", "0.10000000000000001"},
+        {"fator.3.maior", "9"},
+        {"fator.3.abaixo", "0"},
+        {"fator.3.acima", "0"},
+        {"elemento.1.produto", "1"},
+        {"elemento.2.produto", "1"},
+        {"elemento.3.produto", "0.5"},
+        {"elemento.4.produto", "2.5"},
+        {"elemento.5.produto", "0.020000000000000004"},
+        {"conjunto.menor", "0.5"},
+        {"conjunto.maior", "2.5"},
+        {"conjunto.abaixo", "0"},
         {"conjunto.acima", "1"},
     };
     for (const Caso& c : casos) {
@@ -119,7 +136,8 @@ TEST_F(ItemExtrapolacaoFatores, ExtremosContagensEProdutosDaAmostraCalculadaAMao
     const QString texto = Texto(item);
     EXPECT_TRUE(texto.contains(QStringLiteral(" dos fatores de homogeneização há pelo menos um valor individual abaixo "
                                               "do limite mínimo e em ")));
-    EXPECT_TRUE(texto.contains(QStringLiteral("Esta amostra tem um elemento marcado para não ser usado nos cálculos.")));
+    EXPECT_TRUE(
+        texto.contains(QStringLiteral("Esta amostra tem um elemento marcado para não ser usado nos cálculos.")));
 }
 
 TEST_F(ItemExtrapolacaoFatores, TabelaPorElementoComEsemOsNaoUsados) {
