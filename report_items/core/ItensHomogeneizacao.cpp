@@ -412,50 +412,37 @@ void TIL_ExtrapolacaoFatores::escreveLimite(const QString& Rotulo, long double V
     Editor->Escreve(QStringLiteral(" \r"));
 }
 
-void TIL_ExtrapolacaoFatores::escreveLimitesIndividuais() {
-    const tRegCriterios& k = CriteriosAtivos;
-    AplicaFonteCorpo(false);
+void TIL_ExtrapolacaoFatores::escreveLimites(bool ComParagrafo, bool Normatizado, const QString& Quais,
+                                             long double Minimo, long double Maximo) {
+    AplicaFonteCorpo(ComParagrafo);
     Editor->DefineEspacoDepois(57);
     Editor->DefineEspacoAntes(0);
-    if (k.niaj) {
+    if (Normatizado) {
         Editor->Escreve(QStringLiteral("De acordo com "));
         EscreveNomeDaNorma(Destaque3);
         Editor->Escreve(QStringLiteral(", "));
     } else {
         Editor->Escreve(QStringLiteral("Foi adotado o critério de que "));
     }
-    Editor->Escreve(
-        QStringLiteral("os fatores de homogeneização individuais devem ficar dentro dos seguintes limites: \r"));
+    Editor->Escreve(QStringLiteral("os fatores de homogeneização ") + Quais +
+                    QStringLiteral(" devem ficar dentro dos seguintes limites: \r"));
     Editor->DefineEspacoDepois(0);
-    DefineTabulacoes(
-        Editor, {LarguraTextoAtual(QStringLiteral(" • Valor máximo permitido para os fatores individuais: ")) + 57});
-    escreveLimite(QStringLiteral(" • Valor mínimo permitido para os fatores individuais: \t"), k.ciai);
-    escreveLimite(QStringLiteral(" • Valor máximo permitido para os fatores individuais: \t"), k.cias);
+    const QString fatores = QStringLiteral(" permitido para os fatores ") + Quais + QStringLiteral(": ");
+    DefineTabulacoes(Editor, {LarguraTextoAtual(QStringLiteral(" • Valor máximo") + fatores) + 57});
+    escreveLimite(QStringLiteral(" • Valor mínimo") + fatores + QLatin1Char('\t'), Minimo);
+    escreveLimite(QStringLiteral(" • Valor máximo") + fatores + QLatin1Char('\t'), Maximo);
     Editor->DefineEspacoDepois(0);
     DefineTabulacoes(Editor, {});
 }
 
+void TIL_ExtrapolacaoFatores::escreveLimitesIndividuais() {
+    const tRegCriterios& k = CriteriosAtivos;
+    escreveLimites(false, k.niaj, QStringLiteral("individuais"), k.ciai, k.cias);
+}
+
 void TIL_ExtrapolacaoFatores::escreveLimitesConjunto() {
     const tRegCriterios& k = CriteriosAtivos;
-    AplicaFonteCorpo(true);
-    Editor->DefineEspacoDepois(57);
-    Editor->DefineEspacoAntes(0);
-    if (k.nvia) {
-        Editor->Escreve(QStringLiteral("De acordo com "));
-        EscreveNomeDaNorma(Destaque3);
-        Editor->Escreve(QStringLiteral(", "));
-    } else {
-        Editor->Escreve(QStringLiteral("Foi adotado o critério de que "));
-    }
-    Editor->Escreve(
-        QStringLiteral("os fatores de homogeneização em conjunto devem ficar dentro dos seguintes limites: \r"));
-    Editor->DefineEspacoDepois(0);
-    DefineTabulacoes(
-        Editor, {LarguraTextoAtual(QStringLiteral(" • Valor máximo permitido para os fatores em conjunto: ")) + 57});
-    escreveLimite(QStringLiteral(" • Valor mínimo permitido para os fatores em conjunto: \t"), k.evaic);
-    escreveLimite(QStringLiteral(" • Valor máximo permitido para os fatores em conjunto: \t"), k.evasc);
-    Editor->DefineEspacoDepois(0);
-    DefineTabulacoes(Editor, {});
+    escreveLimites(true, k.nvia, QStringLiteral("em conjunto"), k.evaic, k.evasc);
 }
 
 QString TIL_ExtrapolacaoFatores::textoFatoresNaoUsados() const {

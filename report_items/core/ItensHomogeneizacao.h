@@ -77,6 +77,8 @@ private:
     void escreveBlocoIndividuais();
     void escreveLimitesIndividuais();
     void escreveLimitesConjunto();
+    void escreveLimites(bool ComParagrafo, bool Normatizado, const QString& Quais, long double Minimo,
+                        long double Maximo);
     void comentaConjunto();
     void comentaIndividuais();
     void escreveComentarioDosFatores();

@@ -1,4 +1,4 @@
-#include "AmbienteItens.h"
+#include "AmostraAjustada.h"
 #include "base/core/Conversoes.h"
 #include "regression/core/Qv_DetalhesModelos.h"
 #include "regression/tests/PesquisaDeTeste.h"
@@ -66,16 +66,8 @@ Ajuste ajusta(const GradeMemoria& g, const std::array<uint8_t, MaximoDeColunas>&
     return {std::sqrt(1 - sqRes / sqTot), b[0]};
 }
 
-class ItemModelosPesquisados : public AmbienteItens {
+class ItemModelosPesquisados : public AmostraAjustada {
 protected:
-    void SetUp() override {
-        AmbienteItens::SetUp();
-        criteriosAntes = CriteriosAtivos;
-    }
-    void TearDown() override {
-        CriteriosAtivos = criteriosAntes;
-        AmbienteItens::TearDown();
-    }
     // A search of every code the standard search allows over two regressors, detailed, model 1 chosen.
     void Pesquisa(PesquisaDeTeste& t) {
         ASSERT_TRUE(t.Executa(1));
@@ -85,27 +77,6 @@ protected:
         ServicosItens().Sistema = t.sistema.get();
         ServicosItens().PesquisaDeModelos = [p = t.pesquisa.get()] { return p; };
     }
-    void Escreve(tItemLaudo& item) {
-        doc.limpa();
-        editor = std::make_unique<TEditorLaudo>(&doc);
-        IniciaLaudo();
-        EscreveItem(item, 1, 0, 0);
-    }
-    QList<QTextTable*> Tabelas(const tItemLaudo& item) const {
-        QList<QTextTable*> r;
-        const QTextCursor sel = doc.selecionaMarcador(item.Codigo);
-        for (QTextBlock b = doc.corpo()->findBlock(sel.selectionStart());
-             b.isValid() && b.position() < sel.selectionEnd(); b = b.next())
-            if (QTextTable* t = QTextCursor(b).currentTable())
-                if (!r.contains(t)) r << t;
-        return r;
-    }
-    static QString Celula(QTextTable* t, int linha, int coluna) {
-        QTextTableCell c = t->cellAt(linha, coluna);
-        QTextCursor cur = c.firstCursorPosition();
-        cur.setPosition(c.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-        return cur.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    }
     int Figura(const tItemLaudo& item, const char* nome) const {
         tFigurasDoItem f;
         item.Figuras(f);
@@ -113,7 +84,6 @@ protected:
             if (x.Nome == QLatin1String(nome)) return int(x.Campos.at(0));
         return -1;
     }
-    tRegCriterios criteriosAntes;
 };
 
 // A number as the report writes it ("1.234,5678", "2,6640×10-6").
@@ -160,7 +130,7 @@ TEST_F(ItemModelosPesquisados, ModelosEstatisticasEEquacoesConferemComBuscaExaus
     auto item = NovoItem<TIL_ModelosPesquisados>();
     item->DependenteNaoTransformada = false;
     Escreve(*item);
-    const QList<QTextTable*> tabelas = Tabelas(*item);
+    const QList<QTextTable*> tabelas = TabelasDe(*item);
     ASSERT_FALSE(tabelas.isEmpty());
     QTextTable* tab = tabelas[0];
     ASSERT_EQ(tab->rows(), g.RowCount());
@@ -203,7 +173,7 @@ TEST_F(ItemModelosPesquisados, OpcoesDeColunaEBlocos) {
 
     // All columns: the page is split into blocks, each led by the number column.
     Escreve(*item);
-    const QList<QTextTable*> todas = Tabelas(*item);
+    const QList<QTextTable*> todas = TabelasDe(*item);
     EXPECT_EQ(Figura(*item, "blocos"), int(todas.size()));
     ASSERT_GE(todas.size(), 2);
     int mostradas = 0;
@@ -221,7 +191,7 @@ TEST_F(ItemModelosPesquisados, OpcoesDeColunaEBlocos) {
         item->ColunasMostradas[4] = r2;
         item->ColunasMostradas[1] = true;
         Escreve(*item);
-        const QList<QTextTable*> tb = Tabelas(*item);
+        const QList<QTextTable*> tb = TabelasDe(*item);
         ASSERT_EQ(tb.size(), 1);
         EXPECT_EQ(tb[0]->columns(), r2 ? 3 : 2);
         if (r2) {
@@ -232,7 +202,7 @@ TEST_F(ItemModelosPesquisados, OpcoesDeColunaEBlocos) {
     // No column at all: no table, the rest of the content as before.
     item->ColunasMostradas.fill(false);
     Escreve(*item);
-    EXPECT_TRUE(Tabelas(*item).isEmpty());
+    EXPECT_TRUE(TabelasDe(*item).isEmpty());
     EXPECT_EQ(Figura(*item, "blocos"), 0);
     EXPECT_TRUE(TextoDe(item->Codigo).contains(QStringLiteral("Foram selecionados ")));
 }

@@ -54,16 +54,6 @@ protected:
                 x.Campos.empty() ? x.Texto.toStdString() : QString::number(double(x.Campos[0]), 'g', 17).toStdString();
         return m;
     }
-    // The item's tables in document order.
-    QList<QTextTable*> Tabelas(const tItemLaudo& item) const {
-        QList<QTextTable*> r;
-        const QTextCursor sel = doc.selecionaMarcador(item.Codigo);
-        for (QTextBlock b = doc.corpo()->findBlock(sel.selectionStart());
-             b.isValid() && b.position() < sel.selectionEnd(); b = b.next())
-            if (QTextTable* t = QTextCursor(b).currentTable())
-                if (!r.contains(t)) r << t;
-        return r;
-    }
 };
 
 class ItemExtrapolacaoFatores : public AmostraHomogeneizacao {};
@@ -119,7 +109,7 @@ TEST_F(ItemExtrapolacaoFatores, ExtremosContagensEProdutosDaAmostraCalculadaAMao
 
     // The individual table lists the used factors first, then the one not used; the set table reads "SIM" for
     // a smallest product on the lower limit.
-    const QList<QTextTable*> t = Tabelas(item);
+    const QList<QTextTable*> t = TabelasDe(item);
     ASSERT_EQ(t.size(), 2);
     EXPECT_EQ(t[0]->columns(), 5);
     EXPECT_EQ(Celula(t[0], 1, 0), QStringLiteral("A"));
@@ -149,7 +139,7 @@ TEST_F(ItemExtrapolacaoFatores, TabelaPorElementoComEsemOsNaoUsados) {
         item.ApenasExtremos = false;
         item.ElementosNaoUsados = incluir;
         Escreve(item, ModalidadeDescritiva);
-        const QList<QTextTable*> t = Tabelas(item);
+        const QList<QTextTable*> t = TabelasDe(item);
         ASSERT_EQ(t.size(), 2);
         QTextTable* e = t[1];
         EXPECT_EQ(e->rows(), incluir ? 6 : 5);
@@ -180,7 +170,7 @@ TEST_F(ItemExtrapolacaoFatores, SemFatorOuSemFatorUsado) {
     EXPECT_EQ(f["conjunto.menor"], "");
     EXPECT_EQ(f["conjunto.maior"], "");
     EXPECT_EQ(f.count("elemento.1.produto"), 0u);
-    QList<QTextTable*> t = Tabelas(item);
+    QList<QTextTable*> t = TabelasDe(item);
     ASSERT_EQ(t.size(), 2);
     EXPECT_EQ(t[0]->rows(), 1);
     EXPECT_EQ(Celula(t[1], 1, 1), QString());
@@ -205,7 +195,7 @@ TEST_F(ItemExtrapolacaoFatores, QualquerValorAdmitido) {
     TIL_ExtrapolacaoFatores item;
     item.Inicializa();
     Escreve(item, ModalidadeDescritiva);
-    const QList<QTextTable*> t = Tabelas(item);
+    const QList<QTextTable*> t = TabelasDe(item);
     ASSERT_EQ(t.size(), 2);
     EXPECT_EQ(t[0]->columns(), 4);
     EXPECT_EQ(Celula(t[0], 1, 3), QStringLiteral("Usado nos cálculos"));
