@@ -1,0 +1,61 @@
+#pragma once
+// The table columns that the panels of a record sheet hold, each with the description the table layer reads
+// (the width of a text column). Read here from the panel blocks of a structure file without building a panel,
+// in the order and with the names the panels take when the sheet is read: a column name comes from the table
+// layer at the control's creation and is renamed to the stored one only when that name is free. A clone, a
+// restore or a check reaches the columns of a database this way without a record sheet.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+class T_DBF;
+struct TBlocoDeCampo;
+struct TColunaDaTabela;
+
+struct TEstruturaDoCampo {
+    enum : uint8_t {
+        teTexto = 0,
+        teMemo = 1,
+        teInteiro = 2,
+        teReal = 3,
+        teData = 4,
+        teTabela = 5,
+        teCaixaSelecao = 6,
+        teEquacao = 7,
+    };
+    uint8_t TipoEstrutura = teTexto;
+    int Tamanho = 0;           // text: the edit's maximum length
+    bool PontosMilhar = false; // integer, real, equation
+    uint8_t TipoData = 0;      // date
+    int CasasDecimais = 0;     // real, equation
+    QString TipoTabela;        // option table: "Qualitativa" or "Dicotômica" (first letter counts)
+    QString NomeTabela;        // option table: its name in the store, kept whole
+    bool operator==(const TEstruturaDoCampo&) const = default;
+};
+
+struct TCampoDoPainel {
+    QString Titulo; // the panel's title; a group item's is the group title, CR and the item's name
+    QString Nome;   // the table column
+    TEstruturaDoCampo Estrutura;
+};
+
+// The table column code (T_DBF::NovoCampo) of a data-entry control of a panel kind: INTG for 1 and 257, REAL
+// for 2 and 258, ALFA for 3 and 259, DATA for 5 and 261, CALC for 6 and 265; 0 for other kinds.
+int CodigoDoCampoDoTipo(int tipoDoPainel);
+
+// The name a control keeps after reading its stored column name: the table layer renames the control's
+// column to the stored one only when that name is free (or already the control's); otherwise the control
+// keeps the name it was given, so that two controls never write one column.
+QString AdotaNomeGravado(T_DBF& tabela, const QString& nomeAtual, const QString& nomeGravado);
+
+// The columns of every block, in block order, taking their names from the table layer as the panels do
+// (the table's column list is emptied first). A block that cannot be read ends the list with
+// EEstruturaInvalida, as it ends the reading of the sheet.
+std::vector<TCampoDoPainel> CamposDosBlocos(const std::vector<TBlocoDeCampo>& blocos, T_DBF& tabela);
+// The same without a table layer of the caller's.
+std::vector<TCampoDoPainel> CamposDosBlocos(const std::vector<TBlocoDeCampo>& blocos);
+
+// What a new table is built from: each column with the width of its text columns.
+std::vector<TColunaDaTabela> ColunasDosCampos(const std::vector<TCampoDoPainel>& campos);
+QStringList NomesDosCampos(const std::vector<TCampoDoPainel>& campos);

@@ -1,0 +1,270 @@
+#include "database_model/ui/ZqTela.h"
+
+#include "base/core/Servicos.h"
+#include "base/ui/Edits.h"
+#include "database_model/ui/Zq_ctrl.h"
+#include "platform/richtext/Rtf.h"
+
+#include <QFontDatabase>
+#include <QFrame>
+#include <QPointer>
+#include <QTimer>
+#include <QVariant>
+#include <stdexcept>
+
+int EspacamentoEntrePaineis = 2;
+std::array<TFonte, 6> FontesDaTela;
+
+void ReiniciaFontesDaTela() {
+    TFonte arial;
+    arial.Nome = QStringLiteral("Arial");
+    arial.Tamanho = 10;
+    FontesDaTela.fill(arial);
+    const QStringList familias = QFontDatabase::families();
+    if (familias.contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive)) {
+        FontesDaTela[ftTituloPainel].Nome = QStringLiteral("Tahoma");
+        FontesDaTela[ftTituloPainel].Tamanho = 11;
+    }
+    if (familias.contains(QStringLiteral("Calibri"), Qt::CaseInsensitive)) {
+        FontesDaTela[ftSubtituloPainel].Nome = QStringLiteral("Calibri");
+        FontesDaTela[ftOpcaoPainel].Nome = QStringLiteral("Calibri");
+    }
+}
+
+TTelaBD::TTelaBD() {
+    ReiniciaFontesDaTela();
+    Calculadora.AoObterValor = [this](const QString& nome, double& valor) { return ObtemValorDaVariavel(nome, valor); };
+}
+
+TTelaBD::~TTelaBD() {
+    // The sheets' windows may already be gone when the program ends: only a live area is cleared.
+    if (Area) {
+        Modificado = false;
+        LimpaTela(Area);
+    }
+}
+
+TTelaBD& TelaBD() {
+    static TTelaBD tela;
+    return tela;
+}
+
+void ReiniciaTela() {
+    ReiniciaFontesDaTela();
+    EspacamentoEntrePaineis = 2;
+    TTelaBD& t = TelaBD();
+    t.Area = nullptr;
+    t.MolduraSelecao = nullptr;
+    t.TimerPisca = nullptr;
+    t.Modificado = false;
+    t.Gravacao = nullptr;
+}
+
+namespace {
+QString rtf(const QString& texto) { return QString::fromLatin1(EscapaTextoRtf(texto)); }
+
+int perguntaGravarEstrutura() {
+    const QString texto =
+        QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Tahoma;}}"
+                       "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;}\\pard\\f0\\fs20\\cf1 {\\b ") +
+        rtf(QStringLiteral("A estrutura de dados foi modifica e as alterações ainda não foram gravadas.")) +
+        QStringLiteral("}\\par\\pard\\sb114 ") +
+        rtf(QStringLiteral("É necessário gravar a estrutura para que ela possa ser usada pelo processador de "
+                           "bancos de dados ")) +
+        QStringLiteral("{\\b\\cf2 Q.L.M.} {\\b\\i Vivo}.\\par\\pard\\sb114 {\\b ") +
+        rtf(QStringLiteral("Deseja gravar as modificações?")) + QStringLiteral("}\\par}");
+    tPedidoMensagem p =
+        PedidoMensagemFormatada(QStringLiteral(" Estrutura modificada ainda não foi salva "), texto, 580, 0,
+                                {QStringLiteral("Sim, gravar a estrutura "), QStringLiteral(" Não gravar a estrutura "),
+                                 QStringLiteral(" Cancelar ")},
+                                1, {mrYes, mrNo, mrCancel}, true);
+    p.GlifosDoPrograma = gpGlifos;
+    p.Imagens = {8, 52, 195};
+    return Servicos().Mensagem(p);
+}
+} // namespace
+
+bool TTelaBD::LimpaTela(QWidget* areaAlvo) {
+    CancelaSelecao();
+    if (Modificado) {
+        const int r = perguntaGravarEstrutura();
+        if (r == mrCancel) return false;
+        if (r == mrYes) {
+            if (!Gravacao) throw std::logic_error("a gravação da estrutura não foi instalada");
+            Gravacao->GravaEstruturaDaTela();
+        }
+    }
+    if (areaAlvo) {
+        const QObjectList filhos = areaAlvo->children();
+        for (QObject* o : filhos)
+            if (o->isWidgetType() && TagDe(o) == tgPainel) delete o;
+    }
+    PreparaPaineis();
+    return true;
+}
+
+void AjustaMolduraDeSelecao(QWidget* moldura, const QWidget* controle) {
+    moldura->setGeometry(controle->geometry());
+    moldura->move(moldura->x() - 2, moldura->y());
+    moldura->move(moldura->x(), moldura->y() - 1);
+    moldura->resize(moldura->width(), moldura->height() + 4);
+    moldura->resize(moldura->width() + 6, moldura->height());
+}
+
+void TTelaBD::SelecionaPainel(QWidget* painel) {
+    CancelaSelecao();
+    if (!painel || !MolduraSelecao) return;
+    AjustaMolduraDeSelecao(MolduraSelecao, painel);
+    MolduraSelecao->setEnabled(true);
+    MolduraSelecao->show();
+    MolduraSelecao->setProperty("Painel", QVariant::fromValue(QPointer<QWidget>(painel)));
+    if (TimerPisca) TimerPisca->start();
+}
+
+void TTelaBD::CancelaSelecao() {
+    if (TimerPisca) TimerPisca->stop();
+    if (MolduraSelecao) {
+        MolduraSelecao->setEnabled(false);
+        MolduraSelecao->hide();
+    }
+}
+
+void TTelaBD::PreparaPainel(TPainel* painel) {
+    if (painel) painel->ModoProjeto = true;
+}
+
+void TTelaBD::PreparaPaineis() {
+    int fimDoPrimeiro = 0, vistos = 0;
+    for (TPainel* p : PaineisDaArea(Area)) {
+        PreparaPainel(p);
+        if (vistos == 0)
+            fimDoPrimeiro = p->y() + p->height();
+        else if (vistos == 1)
+            EspacamentoEntrePaineis = p->y() - fimDoPrimeiro;
+        ++vistos;
+    }
+}
+
+namespace {
+double valorDaOpcao(TPainelSelecaoTabela* p, const QString& texto, bool primeira) {
+    if (p->Qualitativa())
+        return p->Dono() ? double(p->Dono()->TabelasDeOpcoes().ValorDaOpcao(p->NomeTabela, texto)) : ValorAusenteDaTela;
+    return primeira ? 1 : 0;
+}
+} // namespace
+
+bool TTelaBD::ObtemValorDaVariavel(const QString& nome, double& valor) {
+    try {
+        for (TPainel* p : PaineisDaArea(Area)) {
+            switch (p->Tipo) {
+            case tpInteiro:
+            case tpReal:
+            case tpEquacao: {
+                auto* e = static_cast<TPainelEdit*>(p);
+                if (e->NomeNoDBF() != nome) break;
+                if (auto* i = qobject_cast<TEditInteiro*>(e->Entrada->Edit))
+                    valor = i->Valor();
+                else if (auto* r = qobject_cast<tEdit_Real*>(e->Entrada->Edit))
+                    valor = double(r->Valor());
+                return true;
+            }
+            case tpLista: {
+                auto* l = static_cast<TPainelListDown*>(p);
+                if (l->NomeNoDBF != nome) break;
+                const int i = l->Lista->currentIndex();
+                valor = i < 0 ? ValorAusenteDaTela : valorDaOpcao(l, l->Lista->currentText(), i == 0);
+                return true;
+            }
+            case tpBotaoExclusivo: {
+                auto* b = static_cast<TPainelSelectButton*>(p);
+                if (b->NomeNoDBF != nome) break;
+                valor = ValorAusenteDaTela;
+                for (int i = 0; i < b->Botoes.size(); ++i)
+                    if (b->Botoes[i].Controle->isChecked()) {
+                        valor = valorDaOpcao(b, b->Botoes[i].Controle->text(), i == 0);
+                        break;
+                    }
+                return true;
+            }
+            case tpGrupoInteiro:
+            case tpGrupoReal: {
+                auto* g = static_cast<TPainelGrupoEditTexto*>(p);
+                for (const auto& item : g->Itens) {
+                    if (item.Controle->NomeNoDBF != nome) continue;
+                    if (auto* i = qobject_cast<TEditInteiro*>(item.Controle->Edit))
+                        valor = i->Valor();
+                    else if (auto* r = qobject_cast<tEdit_Real*>(item.Controle->Edit))
+                        valor = double(r->Valor());
+                    return true;
+                }
+                break;
+            }
+            case tpGrupoSelecao: {
+                auto* g = static_cast<TPainelGrupoCheck*>(p);
+                for (int i = 0; i < g->Titulos.size(); ++i)
+                    if (g->Caixa(i)->NomeNoDBF == nome) {
+                        valor = g->Caixa(i)->isChecked() ? 1 : 0;
+                        return true;
+                    }
+                break;
+            }
+            default: break;
+            }
+        }
+    } catch (...) {
+    }
+    valor = ValorAusenteDaTela;
+    return false;
+}
+
+void TTelaBD::NomeNoDBFDaReferencia(const QString& referencia, QString& nome) {
+    const qsizetype s = referencia.indexOf(SeparadorDeItem);
+    const QString titulo = s < 0 ? referencia : referencia.left(s);
+    const QString item = s < 0 ? QString() : referencia.mid(s + 1);
+    nome = referencia;
+    for (TPainel* p : PaineisDaArea(Area)) {
+        if (p->Titulo->text() != titulo) continue;
+        switch (p->Tipo) {
+        case tpInteiro:
+        case tpReal:
+        case tpEquacao: nome = static_cast<TPainelEdit*>(p)->NomeNoDBF(); break;
+        case tpLista:
+        case tpBotaoExclusivo: nome = static_cast<TPainelSelecaoTabela*>(p)->NomeNoDBF; break;
+        case tpGrupoInteiro:
+        case tpGrupoReal:
+        case tpGrupoTexto:
+        case tpGrupoData:
+        case tpGrupoSelecao: {
+            auto* g = static_cast<TPainelGrupo*>(p);
+            nome = referencia;
+            for (int i = 0; i < g->Titulos.size(); ++i)
+                if (g->Titulos[i].Nome == item) {
+                    nome = g->NomeNoDBFDoItem(i);
+                    break;
+                }
+            break;
+        }
+        default: nome = referencia; break;
+        }
+    }
+}
+
+void TTelaBD::ExpandeReferencias(const QString& equacao, QString& texto) {
+    texto = equacao;
+    qsizetype inicio = -1, fim = -1;
+    for (qsizetype i = 0; i < equacao.size(); ++i) {
+        if (equacao[i] == QLatin1Char('['))
+            inicio = i;
+        else if (equacao[i] == QLatin1Char(']'))
+            fim = i;
+        if (inicio < 0 || fim < 0) continue;
+        // A closing bracket before the opening one pairs with it and gives an empty reference.
+        const QString referencia = fim >= inicio ? equacao.mid(inicio, fim - inicio + 1) : QString();
+        const QString dentro = referencia.size() >= 2 ? referencia.mid(1, referencia.size() - 2) : QString();
+        QString nome;
+        NomeNoDBFDaReferencia(dentro, nome);
+        const qsizetype onde = referencia.isEmpty() ? -1 : texto.indexOf(referencia);
+        if (onde >= 0) texto.replace(onde, referencia.size(), nome);
+        inicio = fim = -1;
+    }
+}

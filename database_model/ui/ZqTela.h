@@ -1,0 +1,84 @@
+#pragma once
+// The screen object of a database's record sheets: the scroll box the panels lie on, the reference expansion
+// of equations, the evaluator of equation panels, the six default panel fonts and the flag of a structure
+// changed and not saved. Each database program has one (TelaBD()).
+#include "base/core/Fonte.h"
+#include "spreadsheet/core/TCalcEquacao.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+class QFrame;
+class QTimer;
+class TPainel;
+
+// The character that separates a group's title from an item's name in an equation reference (code 133 of the
+// Windows code page).
+inline const QString SeparadorDeItem = QString(QChar(0x2026));
+// The missing-value mark of the variable lookups.
+constexpr double ValorAusenteDaTela = -1e308;
+
+// Vertical gap in pixels between consecutive panels of a sheet.
+extern int EspacamentoEntrePaineis;
+
+// The save that the question of an unsaved structure offers: the generator's command that saves the open
+// database. Installed by the generator's main window; the processor never marks the structure changed.
+class IGravacaoDaEstrutura {
+public:
+    virtual void GravaEstruturaDaTela() = 0;
+
+protected:
+    ~IGravacaoDaEstrutura() = default;
+};
+
+class TTelaBD {
+public:
+    TTelaBD();
+    ~TTelaBD();
+    TTelaBD(const TTelaBD&) = delete;
+    TTelaBD& operator=(const TTelaBD&) = delete;
+
+    QPointer<QWidget> Area;           // cleared by Qt when the area goes
+    QFrame* MolduraSelecao = nullptr; // its "Painel" property holds the selected panel
+    QTimer* TimerPisca = nullptr;
+    TCalcEquacao Calculadora; // variables through ObtemValorDaVariavel
+    bool Modificado = false;
+    IGravacaoDaEstrutura* Gravacao = nullptr;
+
+    // Offers to save a changed structure, frees every panel of the target and prepares the area's remaining
+    // panels. False, with nothing freed, when the user cancels.
+    bool LimpaTela(QWidget* areaAlvo);
+    void SelecionaPainel(QWidget* painel);
+    void CancelaSelecao();
+    // Design mode for one panel, or for every panel of the area (measuring the gap between the first two).
+    void PreparaPainel(TPainel* painel);
+    void PreparaPaineis();
+
+    bool ObtemValorDaVariavel(const QString& nome, double& valor);
+    void NomeNoDBFDaReferencia(const QString& referencia, QString& nome);
+    void ExpandeReferencias(const QString& equacao, QString& texto);
+};
+
+// The frame takes the control's bounds, then Left − 2, Top − 1, Height + 4 and Width + 6.
+void AjustaMolduraDeSelecao(QWidget* moldura, const QWidget* controle);
+
+// The program's one screen object, made on first use.
+TTelaBD& TelaBD();
+
+// The six default panel fonts: title, item label, field, option, comment, equation.
+enum TFonteDaTela {
+    ftTituloPainel,
+    ftSubtituloPainel,
+    ftCampoPainel,
+    ftOpcaoPainel,
+    ftComentarioPainel,
+    ftEquacaoPainel
+};
+extern std::array<TFonte, 6> FontesDaTela;
+// Start-up values: Arial 10, with Tahoma 11 for titles and Calibri for item labels and options where the
+// system has them.
+void ReiniciaFontesDaTela();
+// Puts the screen's state back as at start-up: the fonts, the gap, and a screen without area or changes.
+void ReiniciaTela();

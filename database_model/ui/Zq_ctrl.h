@@ -1,0 +1,618 @@
+#pragma once
+// The controls and panels of a record sheet. A sheet is a column of panels on a scroll box, one per field of
+// the database; each panel reads and writes its own block of the structure file, holds its table columns and
+// tells the window that owns it what happened through numbered messages (IDonoDosPaineis). The same classes
+// serve the processor's data entry and the generator's design surface (ModoProjeto).
+#include "database_model/core/CamposDosPaineis.h"
+#include "database_model/core/ZqFontesPadrao.h"
+#include "database_model/core/ZqLinhasDoBloco.h"
+#include "spreadsheet/core/TControleTabelas.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <vector>
+
+class T_DBF;
+class TEstrutBancoDeDados;
+class TEditBase;
+class TPainel;
+class QMenu;
+
+// Tags that tell the pieces of a sheet apart wherever its controls are walked; a data-entry control's Tag is
+// its kind.
+enum TTagDoPainel : int {
+    tgPainel = 4369,
+    tgTitulo = 4370,
+    tgSublinhado = 4371,
+    tgMoldura = 4372,
+    tgSubTitulo = 4373,
+};
+int TagDe(const QObject* objeto);
+void DefineTag(QObject* objeto, int tag);
+
+// Message numbers, in the range of private window messages.
+enum TNumeroDaMensagem : int {
+    msgPainelMudou = 1025,
+    msgAlturaMudou = 1026,
+    msgEditaCampo = 1027,
+    msgEditaGrupo = 1028,
+    msgEditaTabela = 1029,
+    msgEditaEquacao = 1030,
+    msgEditaIndexado = 1031,
+    msgEditaComentario = 1032,
+    msgFocoNaEntrada = 1035,
+    msgFocoNoMemo = 1036,
+    msgFocoNoBotao = 1037,
+    msgFocoNaCaixa = 1038,
+    msgFocoNaLista = 1039,
+    msgTextoMudou = 1040,
+    msgOpcaoEscolhida = 1041,
+    msgCaixaClicada = 1042,
+    msgEquacaoDefinida = 1043,
+};
+
+// One message of a panel to its owner. A notice (1025, 1040-1043) and an entry (1027-1039) carry the panel;
+// an answered edit request carries the panel's height in Parametro2, which the owner replaces by the new
+// height; a height change (1026) carries the panel's top and the old height minus the new one.
+struct TMensagemDoPainel {
+    enum TForma {
+        Aviso,
+        Entrada,
+        MudancaDeAltura
+    };
+    int Numero = 0;
+    TForma Forma = Aviso;
+    TPainel* Painel = nullptr;
+    int Parametro1 = 0;
+    int Parametro2 = 0;
+};
+
+// The window that owns the panels of a sheet: it receives their messages, gives them the table layer whose
+// column names they take and the option-table store their tables are kept in. The processor's main window
+// handles every message without effect; the generator's drives its design surface.
+class IDonoDosPaineis {
+public:
+    virtual void MensagemDoPainel(TMensagemDoPainel& mensagem) = 0;
+    virtual T_DBF& TabelaDosPaineis() = 0;
+    virtual TControleTabelas& TabelasDeOpcoes() = 0;
+
+protected:
+    ~IDonoDosPaineis() = default;
+};
+
+// The font of a control as the structure file keeps it: name, size, bold and italic, and the 32-bit colour
+// value as read (negative values are system colours, drawn in the text colour of the palette).
+void AplicaFonteAoControle(QWidget* controle, const TFonte& fonte);
+TFonte FonteDoControle(const QWidget* controle);
+
+// ---- controls
+
+class TTitulo : public QLabel {
+    Q_OBJECT
+public:
+    explicit TTitulo(IDonoDosPaineis* dono, QWidget* pai = nullptr);
+    // The caption; the label takes the size of its text.
+    void DefineTexto(const QString& texto);
+    void AjustaTamanho();
+    virtual void DadosDoControlParaLista(TEscritorDoBloco& bloco) const;
+    virtual void DadosDaListaParaControl(TLeitorDoBloco& bloco);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    IDonoDosPaineis* dono_;
+};
+
+class TSubTitulo : public TTitulo {
+    Q_OBJECT
+public:
+    explicit TSubTitulo(IDonoDosPaineis* dono, QWidget* pai = nullptr);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+};
+
+class TSublinhado : public QFrame {
+    Q_OBJECT
+public:
+    explicit TSublinhado(QWidget* pai = nullptr);
+    void DadosDoControlParaLista(TEscritorDoBloco& bloco) const;
+    void DadosDaListaParaControl(TLeitorDoBloco& bloco);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+};
+
+class TMoldura : public QFrame {
+    Q_OBJECT
+public:
+    explicit TMoldura(QWidget* pai = nullptr);
+    int Alinhamento = -1; // fixed left position inside the panel; -1 none
+    void DadosDoControlParaLista(TEscritorDoBloco& bloco) const;
+    void DadosDaListaParaControl(TLeitorDoBloco& bloco);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+};
+
+// Holder of one data-entry edit: the edit is a child control of the panel (freed with it), the holder keeps
+// the edit's kind and the table column it fills.
+class TInput : public QObject {
+    Q_OBJECT
+public:
+    // Creates the edit of the kind and takes a new column of the kind's type from the owner's table layer.
+    TInput(IDonoDosPaineis* dono, int tipo, QWidget* pai);
+    ~TInput() override;
+
+    TEditBase* Edit = nullptr;
+    QString NomeNoDBF;
+    int Tipo = 0;
+
+    int TamanhoMaximo() const;
+    void SetTamanhoMaximo(int n);
+    void DadosDoControlParaLista(TEscritorDoBloco& bloco) const;
+    void DadosDaListaParaControl(TLeitorDoBloco& bloco);
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+
+private:
+    IDonoDosPaineis* dono_;
+    int tamanhoMaximo_ = 0;
+};
+
+class TInputMemo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TInputMemo(IDonoDosPaineis* dono, QWidget* pai = nullptr);
+    QString NomeNoDBF;
+    QStringList Linhas() const;
+    void DadosDoControlParaLista(TEscritorDoBloco& bloco) const;
+    void DadosDaListaParaControl(TLeitorDoBloco& bloco);
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    IDonoDosPaineis* dono_;
+};
+
+class TSelectBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit TSelectBox(IDonoDosPaineis* dono, QWidget* pai = nullptr);
+    QString NomeNoDBF;
+    void DadosDoControlParaLista(TEscritorDoBloco& bloco) const;
+    void DadosDaListaParaControl(TLeitorDoBloco& bloco);
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    IDonoDosPaineis* dono_;
+};
+
+class TSelectButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit TSelectButton(IDonoDosPaineis* dono, QWidget* pai = nullptr);
+    long double Valor = 0;
+    void DadosDoControlParaLista(TEscritorDoBloco& bloco) const;
+    void DadosDaListaParaControl(TLeitorDoBloco& bloco);
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+
+private:
+    IDonoDosPaineis* dono_;
+};
+
+class TPainelListDown;
+
+class TListDown : public QComboBox {
+    Q_OBJECT
+public:
+    explicit TListDown(IDonoDosPaineis* dono, QWidget* pai = nullptr);
+    ~TListDown() override;
+    // The items with their values (value objects owned by the list).
+    TListaDeTextos Itens;
+    void DefineItens(const TListaDeTextos& itens);
+    void DadosDoControlParaLista(TEscritorDoBloco& bloco) const;
+    void DadosDaListaParaControl(TLeitorDoBloco& bloco);
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    IDonoDosPaineis* dono_;
+};
+
+// The option pairs ("OPÇÃO" k, "VALOROPÇÃO" k) at the head of the block: a pair counts only with the next
+// expected number; reading stops at the block's end.
+tTabelaDeOpcoes LeParesDeOpcoes(TLeitorDoBloco& bloco);
+void EscreveParesDeOpcoes(TEscritorDoBloco& bloco, const TListaDeTextos& opcoes);
+
+// ---- panels
+
+class TPainel : public QFrame {
+    Q_OBJECT
+public:
+    explicit TPainel(IDonoDosPaineis* dono, QWidget* pai = nullptr);
+    ~TPainel() override;
+
+    IDonoDosPaineis* Dono() const { return dono_; }
+
+    int MensagemEdicao = msgEditaCampo;
+    QString Descricao;
+    int16_t Tipo = 0;
+    TTitulo* Titulo = nullptr;
+    TSublinhado* Sublinhado = nullptr;
+    TMoldura* Moldura = nullptr;
+    TMargens Margens;
+    bool ModoProjeto = false;
+    bool TabelaMantida = true;
+    QString Hint;     // the field's comment
+    int TabOrder = 0; // place of the panel in the sheet's order
+
+    virtual void AjustaComponentes();
+    virtual void FocaEntrada(int posicao);
+    // Appends the panel's columns with their titles and descriptions.
+    virtual void ListaCampos(std::vector<TCampoDoPainel>& campos) const;
+    virtual void DadosDoControlParaLista(TEscritorDoBloco& bloco) const;
+    virtual void DadosDaListaParaControl(TLeitorDoBloco& bloco);
+    virtual void AlinhaMoldura(int esquerda);
+    virtual void CopiaFontesDe(TPainel* modelo);
+    virtual void CopiaMargensDe(TPainel* modelo);
+    virtual void CopiaEspacamentoDe(TPainel* modelo);
+    // The control whose font a font copy gives to another panel's data controls; none by default.
+    virtual QWidget* PrimeiroControleDeDados() const { return nullptr; }
+
+    void PedeEdicao(int numero);
+    void AjustaAltura(int novaAltura);
+    int LarguraDoTexto(const QString& texto, const QFont& fonte) const;
+    // The common part of a block and the kind lines (the CAMPO line already taken).
+    void LeBloco(QStringList& linhas);
+    // The whole block, CAMPO line to FIM_CAMPO line.
+    void EscreveBloco(QStringList& linhas) const;
+
+    // Double-click of the panel or of a control that passes its own: the edit request in design mode.
+    void DuploClique();
+    void Avisa(int numero);
+    void Entra(int numero);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    // The base layout hides the panel while its parts move; each layout shows it again when it is done.
+    void mostraPainel();
+
+private:
+    IDonoDosPaineis* dono_;
+};
+
+// The thousands flag of a single-field panel's edit (integer edit for kind 1, real edit for 2 and 6).
+bool UsaPontosMilhar(const TPainel* painel);
+
+// A notice carrying the control's panel, sent when the panel has an owner.
+void EnviaMensagemAoDono(TPainel* painel, int numero);
+// An entry carrying the panel.
+void EnviaMensagemAoDonoDireto(TPainel* painel, int numero);
+// The panel a control lies on, or none.
+TPainel* PainelDoControle(const QWidget* controle);
+
+class TPainelEdit : public TPainel {
+    Q_OBJECT
+public:
+    TPainelEdit(IDonoDosPaineis* dono, int tipo, QWidget* pai = nullptr);
+    ~TPainelEdit() override;
+    TInput* Entrada = nullptr;
+    QString NomeNoDBF() const { return Entrada->NomeNoDBF; }
+    bool PontosMilhar() const;
+
+    void AjustaComponentes() override;
+    void FocaEntrada(int posicao) override;
+    void ListaCampos(std::vector<TCampoDoPainel>& campos) const override;
+    void DadosDoControlParaLista(TEscritorDoBloco& bloco) const override;
+    void DadosDaListaParaControl(TLeitorDoBloco& bloco) override;
+    void CopiaFontesDe(TPainel* modelo) override;
+    QWidget* PrimeiroControleDeDados() const override;
+
+protected:
+    virtual TEstruturaDoCampo estrutura() const;
+};
+
+class TPainelEditInteiro : public TPainelEdit {
+    Q_OBJECT
+public:
+    TPainelEditInteiro(IDonoDosPaineis* dono, int tipo, QWidget* pai = nullptr);
+    void SetPontosMilhar(bool p);
+    void DadosDoControlParaLista(TEscritorDoBloco& bloco) const override;
+    void DadosDaListaParaControl(TLeitorDoBloco& bloco) override;
+
+protected:
+    TEstruturaDoCampo estrutura() const override;
+};
+
+class TPainelEditReal : public TPainelEditInteiro {
+    Q_OBJECT
+public:
+    TPainelEditReal(IDonoDosPaineis* dono, int tipo, QWidget* pai = nullptr);
+    int CasasDecimais() const;
+    void SetCasasDecimais(int n);
+    void SetPontosMilhar(bool p);
+    void DadosDoControlParaLista(TEscritorDoBloco& bloco) const override;
+    void DadosDaListaParaControl(TLeitorDoBloco& bloco) override;
+
+protected:
+    TEstruturaDoCampo estrutura() const override;
+};
+
+class TPainelEquacao : public TPainelEditReal {
+    Q_OBJECT
+public:
+    explicit TPainelEquacao(IDonoDosPaineis* dono, QWidget* pai = nullptr);
+    QString Equacao() const { return equacao_; }
+    void SetEquacao(const QString& texto);
+    void DadosDoControlParaLista(TEscritorDoBloco& bloco) const override;
+    void DadosDaListaParaControl(TLeitorDoBloco& bloco) override;
+
+protected:
+    TEstruturaDoCampo estrutura() const override;
+
+private:
+    QString equacao_;
+    bool criando_ = true;
+};
+
+class TPainelEditData : public TPainelEdit {
+    Q_OBJECT
+public:
+    explicit TPainelEditData(IDonoDosPaineis* dono, QWidget* pai = nullptr);
+    uint8_t TipoData = 0;
+    void SetTipoData(int tipo);
+    void DadosDoControlParaLista(TEscritorDoBloco& bloco) const override;
+    void DadosDaListaParaControl(TLeitorDoBloco& bloco) override;
+
+protected:
+    TEstruturaDoCampo estrutura() const override;
+};
+
+class TPainelMemo : public TPainel {
+    Q_OBJECT
+public:
+    explicit TPainelMemo(IDonoDosPaineis* dono, QWidget* pai = nullptr);
+    TInputMemo* Memo = nullptr;
+    int NumLinhasTela = 0;
+    QString NomeNoDBF() const { return Memo->NomeNoDBF; }
+
+    void AjustaComponentes() override;
+    void FocaEntrada(int posicao) override;
+    void ListaCampos(std::vector<TCampoDoPainel>& campos) const override;
+    void DadosDoControlParaLista(TEscritorDoBloco& bloco) const override;
+    void DadosDaListaParaControl(TLeitorDoBloco& bloco) override;
+    void CopiaFontesDe(TPainel* modelo) override;
+    QWidget* PrimeiroControleDeDados() const override { return Memo; }
+};
+
+class TPainelComentario : public TPainel {
+    Q_OBJECT
+public:
+    explicit TPainelComentario(IDonoDosPaineis* dono, QWidget* pai = nullptr);
+    uint8_t TipoMoldura = 2; // 1 raised, 2 lowered, 3 framed
+    uint8_t Alinhamento = 2; // 1 left, 2 centre, 3 right
+    int BiselInterno = 0;    // 0 none, 1 lowered, 2 raised, 3 space
+    int BiselExterno = 1;
+
+    void AjustaComponentes() override;
+    void DadosDoControlParaLista(TEscritorDoBloco& bloco) const override;
+    void DadosDaListaParaControl(TLeitorDoBloco& bloco) override;
+    void CopiaEspacamentoDe(TPainel* modelo) override;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+class TPainelSelecaoTabela : public TPainel {
+    Q_OBJECT
+public:
+    explicit TPainelSelecaoTabela(IDonoDosPaineis* dono, QWidget* pai = nullptr);
+    QString NomeNoDBF;
+    QString TipoTabela;
+    QString NomeTabela;
+    bool Qualitativa() const { return TipoTabela.startsWith(QLatin1Char('Q')); }
+    bool Dicotomica() const { return TipoTabela.startsWith(QLatin1Char('D')); }
+
+    void ListaCampos(std::vector<TCampoDoPainel>& campos) const override;
+    void DadosDoControlParaLista(TEscritorDoBloco& bloco) const override;
+    void DadosDaListaParaControl(TLeitorDoBloco& bloco) override;
+    virtual void DefineOpcoes(const TListaDeTextos& opcoes);
+};
+
+class TPainelListDown : public TPainelSelecaoTabela {
+    Q_OBJECT
+public:
+    explicit TPainelListDown(IDonoDosPaineis* dono, QWidget* pai = nullptr);
+    ~TPainelListDown() override;
+    TListDown* Lista = nullptr;
+    TListaDeTextos Opcoes;
+
+    void AjustaComponentes() override;
+    void FocaEntrada(int posicao) override;
+    void DadosDoControlParaLista(TEscritorDoBloco& bloco) const override;
+    void DadosDaListaParaControl(TLeitorDoBloco& bloco) override;
+    void CopiaFontesDe(TPainel* modelo) override;
+    void DefineOpcoes(const TListaDeTextos& opcoes) override;
+    QWidget* PrimeiroControleDeDados() const override { return Lista; }
+};
+
+// Named controls of a panel in order: an item or option name and its control.
+template <class C> struct TItemNomeado {
+    QString Nome;
+    C* Controle = nullptr;
+};
+
+class TPainelSelectButton : public TPainelSelecaoTabela {
+    Q_OBJECT
+public:
+    explicit TPainelSelectButton(IDonoDosPaineis* dono, QWidget* pai = nullptr);
+    int NumColunas = 1;
+    QList<TItemNomeado<TSelectButton>> Botoes;
+
+    void AjustaComponentes() override;
+    void FocaEntrada(int posicao) override;
+    void DadosDoControlParaLista(TEscritorDoBloco& bloco) const override;
+    void DadosDaListaParaControl(TLeitorDoBloco& bloco) override;
+    void CopiaFontesDe(TPainel* modelo) override;
+    void DefineOpcoes(const TListaDeTextos& opcoes) override;
+};
+
+// Lays option controls out column by column (option buttons, check boxes): the column count is cut to the
+// number of controls and never below 1, so a panel without controls keeps its title and frame.
+void LayoutDeOpcoes(TPainel* painel, const QList<QWidget*>& controles, int& numColunas);
+
+class TPainelGrupo : public TPainel {
+    Q_OBJECT
+public:
+    explicit TPainelGrupo(IDonoDosPaineis* dono, QWidget* pai = nullptr);
+    ~TPainelGrupo() override;
+    int NumColunas = 1;
+    // Item name and its label (check group: its check box).
+    QList<TItemNomeado<QWidget>> Titulos;
+
+    virtual QString NomeNoDBFDoItem(int indice) const;
+    virtual void DefineItens(const QStringList& nomes);
+    void DadosDoControlParaLista(TEscritorDoBloco& bloco) const override;
+    void DadosDaListaParaControl(TLeitorDoBloco& bloco) override;
+    void CopiaFontesDe(TPainel* modelo) override;
+    QWidget* PrimeiroRotulo() const { return Titulos.isEmpty() ? nullptr : Titulos.first().Controle; }
+};
+
+class TPainelGrupoEditTexto : public TPainelGrupo {
+    Q_OBJECT
+public:
+    TPainelGrupoEditTexto(IDonoDosPaineis* dono, int tipo, QWidget* pai = nullptr);
+    ~TPainelGrupoEditTexto() override;
+    QList<TItemNomeado<TInput>> Itens;
+
+    int TamanhoMaximo() const;
+    void SetTamanhoMaximo(int n);
+    void AlinhaColuna(QWidget* edit);
+    void AlinhaDireitas();
+
+    void AjustaComponentes() override;
+    void FocaEntrada(int posicao) override;
+    void ListaCampos(std::vector<TCampoDoPainel>& campos) const override;
+    void DadosDoControlParaLista(TEscritorDoBloco& bloco) const override;
+    void DadosDaListaParaControl(TLeitorDoBloco& bloco) override;
+    void CopiaFontesDe(TPainel* modelo) override;
+    QString NomeNoDBFDoItem(int indice) const override;
+    void DefineItens(const QStringList& nomes) override;
+    QWidget* PrimeiroControleDeDados() const override;
+
+protected:
+    virtual TEstruturaDoCampo estrutura() const;
+    void removeItem(int i);
+};
+
+class TPainelGrupoEditInteiro : public TPainelGrupoEditTexto {
+    Q_OBJECT
+public:
+    TPainelGrupoEditInteiro(IDonoDosPaineis* dono, int tipo, QWidget* pai = nullptr);
+    bool PontosMilhar() const;
+    void SetPontosMilhar(bool p);
+    void DadosDoControlParaLista(TEscritorDoBloco& bloco) const override;
+    void DadosDaListaParaControl(TLeitorDoBloco& bloco) override;
+
+protected:
+    TEstruturaDoCampo estrutura() const override;
+};
+
+class TPainelGrupoEditReal : public TPainelGrupoEditInteiro {
+    Q_OBJECT
+public:
+    explicit TPainelGrupoEditReal(IDonoDosPaineis* dono, QWidget* pai = nullptr);
+    // The first item's real edit: its thousands flag and decimals; the setters reach every item.
+    bool PontosMilhar() const;
+    int CasasDecimais() const;
+    void SetCasasDecimais(int n);
+    void SetPontosMilhar(bool p);
+    void DadosDoControlParaLista(TEscritorDoBloco& bloco) const override;
+    void DadosDaListaParaControl(TLeitorDoBloco& bloco) override;
+
+protected:
+    TEstruturaDoCampo estrutura() const override;
+
+private:
+    int casasSemItens_ = 0; // kept for a group without items, so its file line survives
+};
+
+class TPainelIndexado : public TPainelGrupoEditReal {
+    Q_OBJECT
+public:
+    explicit TPainelIndexado(IDonoDosPaineis* dono, QWidget* pai = nullptr);
+    // References kept whole: a reference cut short names no field.
+    QString CampoACorrigir, IndiceUsado, DataBaseCorrecao, DataLimiteCorrecao;
+    void CopiaCamposDe(TPainel* origem, const QString& nomeDoItem);
+    void DadosDoControlParaLista(TEscritorDoBloco& bloco) const override;
+    void DadosDaListaParaControl(TLeitorDoBloco& bloco) override;
+};
+
+class TPainelGrupoEditData : public TPainelGrupoEditTexto {
+    Q_OBJECT
+public:
+    explicit TPainelGrupoEditData(IDonoDosPaineis* dono, QWidget* pai = nullptr);
+    uint8_t TipoData = 0;
+    void SetTipoData(int tipo);
+    void DadosDoControlParaLista(TEscritorDoBloco& bloco) const override;
+    void DadosDaListaParaControl(TLeitorDoBloco& bloco) override;
+
+protected:
+    TEstruturaDoCampo estrutura() const override;
+};
+
+class TPainelGrupoCheck : public TPainelGrupo {
+    Q_OBJECT
+public:
+    explicit TPainelGrupoCheck(IDonoDosPaineis* dono, QWidget* pai = nullptr);
+    TSelectBox* Caixa(int i) const;
+
+    void AjustaComponentes() override;
+    void FocaEntrada(int posicao) override;
+    void ListaCampos(std::vector<TCampoDoPainel>& campos) const override;
+    void DadosDoControlParaLista(TEscritorDoBloco& bloco) const override;
+    void DadosDaListaParaControl(TLeitorDoBloco& bloco) override;
+    void CopiaFontesDe(TPainel* modelo) override;
+    QString NomeNoDBFDoItem(int indice) const override;
+    void DefineItens(const QStringList& nomes) override;
+};
+
+// The panel factory: takes the kind from the CAMPO line, creates the panel of that kind on the parent and
+// lets it read the block. An unknown kind creates nothing (null). A block that cannot be read throws
+// EEstruturaInvalida after the panel was made, so the panels built so far stay on the sheet.
+TPainel* CriaPainelDoBloco(QStringList& linhas, IDonoDosPaineis* dono, QWidget* pai, QMenu* menu = nullptr);
+// The panel of a kind code, empty (the generator's new fields and the factory).
+TPainel* CriaPainelDoTipo(int tipo, IDonoDosPaineis* dono, QWidget* pai);
+
+// Binds the structure model to a sheet: the blocks it reads become panels on the area (their table columns
+// from the owner's table layer), and the sheet's columns are what the table is checked against and built from.
+void LigaPaineisAEstrutura(TEstrutBancoDeDados& estrutura, IDonoDosPaineis* dono, QWidget* area);
+
+// The panels of a sheet in child order (Tag 4369).
+QList<TPainel*> PaineisDaArea(const QWidget* area);
+// Every column of the sheet's panels, in tab order.
+std::vector<TCampoDoPainel> CamposDaArea(const QWidget* area);
+// The blocks of the sheet's panels in tab order, for the structure file.
+std::vector<struct TBlocoDeCampo> BlocosDaArea(const QWidget* area);
+
+// Information texts of a panel and of its controls.
+bool MontaDescricaoDoPainel(TPainel* painel);
+void DescricaoDoSubcampoDoGrupo(QWidget* controle, QString& texto);
+void DescricaoDoCampoDeEntrada(QWidget* controle, QString& texto);
+void DescricaoDoBotaoDeOpcao(TSelectButton* botao, QString& texto);
+void DescricaoDaCaixaDeSelecao(TSelectBox* caixa, QString& texto);
+void DescricaoDaListaDeOpcoes(TListDown* lista, QString& texto);
