@@ -204,18 +204,19 @@ void TFConfiguraItemRelatorio::MontaPaginasModelosEFatores() {
                                             QStringLiteral("Incluir elementos da amostra não usadas nos cálculos"), 60);
         BtnConfFatores =
             m.Botao(QStringLiteral("BtnConfFatores"), QStringLiteral("Configurar extrapolações para fatores"), 300);
+        // The four comment boxes live in the comments group, which takes them when the item is loaded.
         CBIncluiObsFatoresInd =
-            m.Caixa(QStringLiteral("CBIncluiObsFatoresInd"),
-                    QStringLiteral("Incluir comentários dos fatores de homogeneização individuais"));
+            m.CaixaDeDestaque(QStringLiteral("CBIncluiObsFatoresInd"),
+                              QStringLiteral("Incluir comentários dos fatores de homogeneização individuais"));
         CBIncluiObsFatoresAgr =
-            m.Caixa(QStringLiteral("CBIncluiObsFatoresAgr"),
-                    QStringLiteral("Incluir comentários dos fatores de homogeneização em conjunto"));
+            m.CaixaDeDestaque(QStringLiteral("CBIncluiObsFatoresAgr"),
+                              QStringLiteral("Incluir comentários dos fatores de homogeneização em conjunto"));
         CBIncluiObsFatoresNUsados =
-            m.Caixa(QStringLiteral("CBIncluiObsFatoresNUsados"),
-                    QStringLiteral("Incluir comentários sobre os fatores usados e não usados nos cálculos"));
-        cbIncluiObsAmostrNUsadas =
-            m.Caixa(QStringLiteral("cbIncluiObsAmostrNUsadas"),
-                    QStringLiteral("Incluir comentários sobre os elementos da amostra não usados nos cálculos"));
+            m.CaixaDeDestaque(QStringLiteral("CBIncluiObsFatoresNUsados"),
+                              QStringLiteral("Incluir comentários sobre os fatores usados e não usados nos cálculos"));
+        cbIncluiObsAmostrNUsadas = m.CaixaDeDestaque(
+            QStringLiteral("cbIncluiObsAmostrNUsadas"),
+            QStringLiteral("Incluir comentários sobre os elementos da amostra não usados nos cálculos"));
         fecha(m);
         for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
                  CBDestacarLimitesFatores, GBIncluiDescricaoExtrapFat, cbMostrarFatoresIndividuais,
