@@ -1,5 +1,7 @@
 #include "report/ui/Qv_Laudo.h"
 
+#include "report_items/core/ItemGrafico.h"
+
 #include "base/ui/ImagemGrafica.h"
 #include "base/ui/QV_ComandosAtributos.h"
 #include "base/ui/QvImagens.h"
@@ -457,6 +459,12 @@ TFormChart::TFormChart(QWidget* pai) : QWidget(pai) {
     ChartOrvan.Resolucao = 96;
     ImagemChart = new TImagemGrafica(ChartOrvan, this);
     ImagemChart->Atualiza();
+    // The chart items draw on this control while the host lives.
+    EmprestaChartDosGraficos(&ChartOrvan);
+}
+
+TFormChart::~TFormChart() {
+    if (&ChartDosGraficos() == &ChartOrvan) EmprestaChartDosGraficos(nullptr);
 }
 
 TFormChart* FormChart() {

@@ -145,6 +145,7 @@ class TFormChart : public QWidget {
     Q_OBJECT
 public:
     explicit TFormChart(QWidget* pai = nullptr);
+    ~TFormChart() override;
     QWidget* ImagemDummy = nullptr;
     TAChart ChartOrvan;
     // The control's face on the form, at the chart's place and size.

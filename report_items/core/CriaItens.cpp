@@ -1,4 +1,5 @@
 #include "report_items/core/ItensEstatisticaBasica.h"
+#include "report_items/core/ItensGraficos.h"
 #include "report_items/core/ItemFormacaoValor.h"
 #include "report_items/core/ItensDescricaoVariaveis.h"
 #include "report_items/core/ItensHomogeneizacao.h"
@@ -41,6 +42,23 @@ std::unique_ptr<tItemLaudo> CriaItem(int Tipo) {
     case TipoModelosPesquisados: return NovoItem<TIL_ModelosPesquisados>();
     case TipoEquacaoHomog: return NovoItem<TIL_EquacaoHomog>();
     case TipoExtrapolacaoFatores: return NovoItem<TIL_ExtrapolacaoFatores>();
+    case TipoDispersao: return NovoItem<TIL_Dispersao>();
+    case TipoDispTransformada: return NovoItem<TIL_DispTransformada>();
+    case TipoGrafValEst_x_ValObserv: return NovoItem<TIL_GrafValEst_x_ValObserv>();
+    case TipoGraficoDistrVariaveis: return NovoItem<TIL_GraficoDistrVariaveis>();
+    case TipoGrafDistrVariaveisNaoT: return NovoItem<TIL_GrafDistrVariaveisNaoT>();
+    case TipoResiduos: return NovoItem<TIL_Residuos>();
+    case TipoResiduosQuadraticos: return NovoItem<TIL_ResiduosQuadraticos>();
+    case TipoGrafResiduosDeletados: return NovoItem<TIL_GrafResiduosDeletados>();
+    case TipoGrafResiduosNormalizados: return NovoItem<TIL_GrafResiduosNormalizados>();
+    case TipoGrafResiduosStudentizados: return NovoItem<TIL_GrafResiduosStudentizados>();
+    case TipoGrafHiiRi2: return NovoItem<TIL_GrafHiiRi2>();
+    case TipoHistograma: return NovoItem<TIL_Histograma>();
+    case TipoOgiva: return NovoItem<TIL_Ogiva>();
+    case TipoGrafOutliers: return NovoItem<TIL_GrafOutliers>();
+    case TipoGrafNormalidade: return NovoItem<TIL_GrafNormalidade>();
+    case TipoGrafKolmogorov: return NovoItem<TIL_GrafKolmogorov>();
+    case TipoGrafAutoCorrelacao: return NovoItem<TIL_GrafAutoCorrelacao>();
     default: return nullptr;
     }
 }

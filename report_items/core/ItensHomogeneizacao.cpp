@@ -769,7 +769,7 @@ void TIL_ExtrapolacaoFatores::Figuras(tFigurasDoItem& Lista) const {
     for (size_t i = 0; i < Fatores.size(); ++i) {
         const tVariaveisFatores& f = Fatores[i];
         const int n = int(i) + 1;
-        Lista.push_back({comIndice("fator", n, "nome"), {}, f.Nome});
+        Lista.push_back({comIndice("fator", n, "nome"), {}, {f.Nome}});
         Lista.push_back({comIndice("fator", n, "usado"), {f.Usado ? 1.0L : 0.0L}, {}});
         Lista.push_back({comIndice("fator", n, "menor"), {figura(f.MenorValor)}, {}});
         Lista.push_back({comIndice("fator", n, "maior"), {figura(f.MaiorValor)}, {}});

@@ -146,8 +146,8 @@ inline const QString TextoErroDeCalculo = QStringLiteral("[erro de cálculo]");
 struct tFiguraDoItem {
     QString Nome;
     std::vector<long double> Campos;
-    // A figure that is a text (a name) has no field and its text here.
-    QString Texto = QString();
+    // Texts that follow the numbers (captions, point labels).
+    QStringList Textos = {};
 };
 using tFigurasDoItem = std::vector<tFiguraDoItem>;
 

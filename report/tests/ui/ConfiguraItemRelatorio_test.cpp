@@ -397,14 +397,15 @@ TEST_F(DialogoDoItem, ContagemENomeDaFamilia) {
     const tItemLaudo* tabela = form->LocalizaItem(7);
     const tItemLaudo* texto = form->LocalizaItem(1);
     // Only the items the inferential mode offers count (the value to appraise's description is descriptive).
-    int tabelas = 0, noModo = 0;
+    int tabelas = 0, graficos = 0, noModo = 0;
     for (const tItemLaudo* i : lista()) {
         if (!(i->Modos & ModosI)) continue;
         ++noModo;
         tabelas += dynamic_cast<const tItemTabela*>(i) ? 1 : 0;
+        graficos += i->Categoria >= CategoriaGrafico ? 1 : 0;
     }
     EXPECT_EQ(dialogo->ContaItensDaFamilia(tabela), tabelas);
-    EXPECT_EQ(dialogo->ContaItensDaFamilia(texto), noModo - tabelas);
+    EXPECT_EQ(dialogo->ContaItensDaFamilia(texto), noModo - tabelas - graficos);
     EXPECT_EQ(dialogo->ContaItensDoModo(tabela), noModo);
     QString nome;
     TFConfiguraItemRelatorio::NomeDaFamilia(tabela, nome);

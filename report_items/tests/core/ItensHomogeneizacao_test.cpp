@@ -51,7 +51,7 @@ protected:
         std::map<std::string, std::string> m;
         for (const tFiguraDoItem& x : f)
             m[x.Nome.toStdString()] =
-                x.Campos.empty() ? x.Texto.toStdString() : QString::number(double(x.Campos[0]), 'g', 17).toStdString();
+                x.Campos.empty() ? x.Textos.value(0).toStdString() : QString::number(double(x.Campos[0]), 'g', 17).toStdString();
         return m;
     }
 };

@@ -16,6 +16,7 @@
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/core/QVGeraLaudo.h"
 #include "report_items/core/EditorLaudo.h"
+#include "report_items/core/ItemGrafico.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 #include "statistics_app/core/ElaboracaoDoLaudo.h"
@@ -44,6 +45,8 @@ struct Argumentos {
     int modelo = 0;
     bool saneamento = false;
     QList<QPair<QString, QString>> opcoes;
+    // The points at which a chart's curve is reported.
+    std::vector<long double> valores;
 };
 
 // "" or what is wrong with the command line.
@@ -78,7 +81,13 @@ QString leArgumentos(const QStringList& args, Argumentos& a) {
             a.png = v;
         else if (o == QLatin1String("--metodo-saneamento"))
             a.metodo = v;
-        else if (o == QLatin1String("--opcao")) {
+        else if (o == QLatin1String("--valores")) {
+            for (const QString& x : v.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                long double n = 0;
+                if (!probe::leNumero(x.trimmed(), n)) return QStringLiteral("valores: ") + x;
+                a.valores.push_back(n);
+            }
+        } else if (o == QLatin1String("--opcao")) {
             const qsizetype igual = v.indexOf(QLatin1Char('='));
             if (igual <= 0) return QStringLiteral("opcao: ") + v;
             a.opcoes.append({v.left(igual).trimmed(), v.mid(igual + 1).trimmed()});
@@ -183,6 +192,10 @@ int item(const QStringList& args) {
     if (!uso.isEmpty()) return erro(uso);
     std::unique_ptr<tItemLaudo> item = CriaItem(a.tipo);
     if (!item) return erro(QStringLiteral("tipo não construído"));
+    if (auto* grafico = dynamic_cast<tItemGrafico*>(item.get()))
+        grafico->ValoresDaCurva = a.valores;
+    else if (!a.valores.empty())
+        return erro(QStringLiteral("--valores: o tipo não desenha curva"));
 
     TGravadorMensagens mensagens;
     TArquivoDoLaudo arquivo;
@@ -261,8 +274,10 @@ int item(const QStringList& args) {
         tFigurasDoItem figuras;
         item->Figuras(figuras);
         for (const tFiguraDoItem& f : figuras) {
-            std::string v = f.Campos.empty() ? f.Texto.toStdString() : std::string();
+            std::string v;
             for (size_t i = 0; i < f.Campos.size(); ++i) v += (i ? ";" : "") + campo(f.Campos[i]);
+            for (qsizetype i = 0; i < f.Textos.size(); ++i)
+                v += (v.empty() && i == 0 ? "" : ";") + umaLinha(f.Textos[i]).toStdString();
             probe::saida(f.Nome.toStdString().c_str(), v);
         }
         if (!a.rtf.isEmpty() && !doc.gravaArquivo(a.rtf)) saida = erro(QStringLiteral("rtf"));
@@ -278,5 +293,5 @@ int item(const QStringList& args) {
 PROBE_COMANDO_GRAFICO("item",
                       "TIPO ENTRADA.Qv3 [--codigos NOME=COD,... | --modelo N] [--criterios TABELA.NRM] "
                       "[--config ARQUIVO] [--opcao CHAVE=VALOR]... [--saneamento] [--metodo-saneamento M:P] "
-                      "[--rtf SAIDA.rtf] [--png PASTA]",
+                      "[--rtf SAIDA.rtf] [--png PASTA] [--valores X,...]",
                       item);

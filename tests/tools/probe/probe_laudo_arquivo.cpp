@@ -51,4 +51,4 @@ int laudo(const QStringList& args) {
 
 } // namespace
 
-PROBE_COMANDO("laudo", "ENTRADA.Qv3 SAIDA.Qv3 [--modelo N]", laudo);
+PROBE_COMANDO_GRAFICO("laudo", "ENTRADA.Qv3 SAIDA.Qv3 [--modelo N]", laudo);

@@ -88,3 +88,49 @@ TEST(ProbeItem, ModelosPesquisadosComAPesquisaDoArquivo) {
     }
     EXPECT_TRUE(valorDe(l, QStringLiteral("texto")).contains(QStringLiteral("Foram selecionados 45 modelos:")));
 }
+
+TEST(ProbeItem, GraficosComSuasFiguras) {
+    QTemporaryDir dir;
+    int codigo = -1;
+    QStringList l = LinhasDoProbe({QStringLiteral("item"), QStringLiteral("56"), Amostra, QStringLiteral("--valores"),
+                                   QStringLiteral("0,1.96"), QStringLiteral("--png"), dir.path()},
+                                  &codigo);
+    ASSERT_EQ(codigo, 0) << l.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(valorDe(l, QStringLiteral("imagens")), QStringLiteral("1"));
+    EXPECT_EQ(valorDe(l, QStringLiteral("y.minimo")), QStringLiteral("0"));
+    EXPECT_EQ(valorDe(l, QStringLiteral("y.maximo")), QStringLiteral("1"));
+    EXPECT_EQ(valorDe(l, QStringLiteral("pontos")), QStringLiteral("12"));
+    EXPECT_TRUE(valorDe(l, QStringLiteral("curva.1")).startsWith(QStringLiteral("0;0.5000000")));
+    EXPECT_TRUE(valorDe(l, QStringLiteral("curva.2")).startsWith(QStringLiteral("1.96;0.97500")));
+    // The picture at its own pixel size: width and height of the PNG header, big-endian.
+    QFile png(dir.filePath(QStringLiteral("1.png")));
+    ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+    const QByteArray cabecalho = png.read(24);
+    ASSERT_EQ(cabecalho.size(), 24);
+    auto medida = [&](int p) {
+        return (uint8_t(cabecalho[p]) << 24) | (uint8_t(cabecalho[p + 1]) << 16) | (uint8_t(cabecalho[p + 2]) << 8) |
+               uint8_t(cabecalho[p + 3]);
+    };
+    EXPECT_EQ(medida(16), 709);
+    EXPECT_EQ(medida(20), 591);
+
+    l = LinhasDoProbe({QStringLiteral("item"), QStringLiteral("55"), Amostra}, &codigo);
+    ASSERT_EQ(codigo, 0);
+    EXPECT_EQ(valorDe(l, QStringLiteral("x.minimo")), QStringLiteral("-0.10000000000000001"));
+    EXPECT_EQ(valorDe(l, QStringLiteral("x.maximo")), QStringLiteral("1.2"));
+    EXPECT_EQ(valorDe(l, QStringLiteral("linhas")), QStringLiteral("1"));
+
+    // The percentage criterion over the mean residual, 0 up to rounding: normalised residuals, no limit line.
+    l = LinhasDoProbe({QStringLiteral("item"), QStringLiteral("54"), Amostra, QStringLiteral("--metodo-saneamento"),
+                       QStringLiteral("1:30")},
+                      &codigo);
+    ASSERT_EQ(codigo, 0);
+    EXPECT_EQ(valorDe(l, QStringLiteral("linhas")), QStringLiteral("0"));
+    EXPECT_NE(valorDe(l, QStringLiteral("y.maximo")), QStringLiteral("inf"));
+    EXPECT_TRUE(valorDe(l, QStringLiteral("texto")).contains(QStringLiteral("percentual acima ou abaixo")));
+
+    l = LinhasDoProbe(
+        {QStringLiteral("item"), QStringLiteral("21"), Amostra, QStringLiteral("--valores"), QStringLiteral("1")},
+        &codigo);
+    EXPECT_NE(codigo, 0);
+}

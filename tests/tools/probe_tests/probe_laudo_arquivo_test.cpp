@@ -28,6 +28,8 @@ TEST(ProbeLaudoDoArquivo, EscolheOModeloEscreveOLaudoEGrava) {
         const QStringList itens = valorDe(linhas, QStringLiteral("itens")).split(QLatin1Char(','));
         EXPECT_EQ(itens.first(), QStringLiteral("1"));
         EXPECT_TRUE(itens.contains(QStringLiteral("33")));
+        // The single charts of the sample and the residuals are written too.
+        for (const char* grafico : {"41", "44", "52", "54", "56"}) EXPECT_TRUE(itens.contains(QLatin1String(grafico)));
         bool ok = false;
         const double valor = valorDe(linhas, QStringLiteral("valor")).toDouble(&ok);
         EXPECT_TRUE(ok);
