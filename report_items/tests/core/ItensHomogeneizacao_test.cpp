@@ -50,8 +50,8 @@ protected:
         item.Figuras(f);
         std::map<std::string, std::string> m;
         for (const tFiguraDoItem& x : f)
-            m[x.Nome.toStdString()] =
-                x.Campos.empty() ? x.Textos.value(0).toStdString() : QString::number(double(x.Campos[0]), 'g', 17).toStdString();
+            m[x.Nome.toStdString()] = x.Campos.empty() ? x.Textos.value(0).toStdString()
+                                                       : QString::number(double(x.Campos[0]), 'g', 17).toStdString();
         return m;
     }
 };
