@@ -1,6 +1,7 @@
 #include "base/core/QvBase.h"
 #include "base/ui/Aplicacao.h"
 #include "base/ui/BaseJanelas.h"
+#include "base/ui/TFBDReset.h"
 #include "platform/impressora/ui/Impressora.h"
 #include "platform/processos/Sistema.h"
 #include "statistics_app/core/LinhaDeComando.h"
@@ -9,7 +10,6 @@
 #include "statistics_app/ui/InicioDoOrvan.h"
 
 #include <QApplication>
-#include <QLabel>
 
 // The file version of this executable, read back by VersaoDoPrograma.
 ORVAN_VERSAO_DO_PROGRAMA(1, 1, 12, 0)
@@ -27,15 +27,8 @@ int main(int argc, char* argv[]) {
 
     const QStringList argumentos = app.arguments().mid(1);
     const bool reinicio = EhReinicio(argumentos);
-    QWidget* aviso = nullptr;
     if (reinicio) {
-        auto* texto =
-            new QLabel(QStringLiteral("Reiniciando Orvan Vivo...."), nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint);
-        texto->setWindowTitle(QStringLiteral("Reiniciando Orvan Vivo"));
-        texto->setAlignment(Qt::AlignCenter);
-        texto->resize(320, 60);
-        texto->show();
-        aviso = texto;
+        MostraTelaReinicio();
     } else {
         AbreSplash();
     }
@@ -45,8 +38,7 @@ int main(int argc, char* argv[]) {
     CriaFormulariosDaPartida([] { AvancaProgressoDeCarga(1); });
     inicio.LigaJanela(janela);
     if (reinicio) {
-        aviso->hide();
-        delete aviso;
+        FechaTelaReinicio();
     } else {
         EncerraSplash();
     }

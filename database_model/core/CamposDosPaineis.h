@@ -11,6 +11,10 @@
 
 class T_DBF;
 struct TBlocoDeCampo;
+
+// The character that separates a group's title from an item's name in an equation reference (code 133 of the
+// Windows code page).
+inline const QString SeparadorDeItem = QString(QChar(0x2026));
 struct TColunaDaTabela;
 
 struct TEstruturaDoCampo {

@@ -103,6 +103,8 @@ public:
     // Binds the data table to its file in the folder (ending with "/") and empties the column list.
     void AssociaTabela(const QString& arquivoDeDados, const QString& diretorio);
     QString DiretorioDaTabela() const { return diretorio_; }
+    // The data table's files were renamed: the binding follows them and the column list stays.
+    void RenomeiaArquivoDaTabela(const QString& arquivoDeDados) { arquivo_ = arquivoDeDados; }
     QString ArquivoDaTabela() const { return arquivo_; }
     // The table being built beside the data table ("DB_TEMP.DB" while restructuring).
     void AssociaTabelaNova(const QString& arquivo, const QString& diretorio);

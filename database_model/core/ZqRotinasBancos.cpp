@@ -90,3 +90,19 @@ void ListaOpcoesDicotomicas(TControleTabelas& tabelas, const QString& nome, TLis
     QString l;
     CarregaOpcoesDicotomicas(tabelas, nome, opcoes, l);
 }
+
+QString IncrementaNumeroFinal(const QString& nome) {
+    int inicio = nome.size();
+    while (inicio > 0 && nome[inicio - 1] >= QLatin1Char('0') && nome[inicio - 1] <= QLatin1Char('9')) --inicio;
+    if (inicio == nome.size()) return nome + QLatin1Char('1');
+    // The digits are added by hand: a long run of digits must not overflow an integer.
+    QString numero = nome.mid(inicio);
+    int i = numero.size() - 1;
+    while (i >= 0 && numero[i] == QLatin1Char('9')) numero[i--] = QLatin1Char('0');
+    if (i < 0)
+        numero.prepend(QLatin1Char('1'));
+    else
+        numero[i] = QChar(numero[i].unicode() + 1);
+    while (numero.size() > 1 && numero[0] == QLatin1Char('0')) numero.remove(0, 1);
+    return nome.left(inicio) + numero;
+}

@@ -23,3 +23,6 @@ void ListaOpcoesQualitativas(TControleTabelas& tabelas, const QString& nome, TLi
 void CarregaOpcoesDicotomicas(TControleTabelas& tabelas, const QString& nome, TListaDeTextos& opcoes,
                               QString& maisLarga);
 void ListaOpcoesDicotomicas(TControleTabelas& tabelas, const QString& nome, TListaDeTextos& opcoes);
+
+// The number at the end of a name increased ("Casa" → "Casa1", "Casa09" → "Casa10"); an empty name gives "1".
+QString IncrementaNumeroFinal(const QString& nome);

@@ -6,3 +6,5 @@
 int MensagemDoBanco(const QString& texto, TMsgDlgType tipo, int botoes = mbOK);
 // Lets the progress window paint and its interrupt button work between two steps.
 void PausaDoBanco(int ms);
+// A plain text made literal rich text, for the messages the database units compose.
+QString TextoEmRtf(const QString& texto);

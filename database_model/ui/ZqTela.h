@@ -3,6 +3,7 @@
 // of equations, the evaluator of equation panels, the six default panel fonts and the flag of a structure
 // changed and not saved. Each database program has one (TelaBD()).
 #include "base/core/Fonte.h"
+#include "database_model/core/CamposDosPaineis.h"
 #include "spreadsheet/core/TCalcEquacao.h"
 
 #include <QPointer>
@@ -14,9 +15,6 @@ class QFrame;
 class QTimer;
 class TPainel;
 
-// The character that separates a group's title from an item's name in an equation reference (code 133 of the
-// Windows code page).
-inline const QString SeparadorDeItem = QString(QChar(0x2026));
 // The missing-value mark of the variable lookups.
 constexpr double ValorAusenteDaTela = -1e308;
 

@@ -742,6 +742,15 @@ void TFormConfiguraRelatorioDados::RestauraTextos(TConfiguracaoRelatorio& Cfg) {
     restaura(Cfg.CabecalhoERodape, Camada::Rodape, RodapeGuardado);
 }
 
+void TFormConfiguraRelatorioDados::RestauraCamada(TConfiguracaoRelatorio& Cfg, Camada Layer) {
+    DocumentoRico& d = Layer == Camada::Corpo ? Cfg.ResumoTecnico : Cfg.CabecalhoERodape;
+    const QByteArray& rtf = Layer == Camada::Corpo       ? ResumoTecnicoGuardado
+                            : Layer == Camada::Cabecalho ? CabecalhoGuardado
+                                                         : RodapeGuardado;
+    limpaCamada(d, Layer);
+    if (!rtf.isEmpty()) CarregaCamadaDeRtf(d, Layer, rtf);
+}
+
 void TFormConfiguraRelatorioDados::DescartaTextosGuardados() {
     CabecalhoGuardado.clear();
     RodapeGuardado.clear();

@@ -143,6 +143,8 @@ public:
     QByteArray CabecalhoGuardado, RodapeGuardado, ResumoTecnicoGuardado;
     void GuardaTextos(const TConfiguracaoRelatorio& Cfg);
     void RestauraTextos(TConfiguracaoRelatorio& Cfg);
+    // One of them: the summary (body), the header or the footer.
+    void RestauraCamada(TConfiguracaoRelatorio& Cfg, Camada Layer);
     void DescartaTextosGuardados();
 
 private:

@@ -443,6 +443,62 @@ public:
     class TRadioGroup* RGTipoCalcPrecisao = nullptr;
     QPushButton* BtnSigPrecisao = nullptr;
     void TIl_IntervalosdeConfiancaClick();
+    // Kinds 8, 34 and 37 (micronumerosity, extrapolations, estimate variation): pages and loader in their own file.
+    void MontaPaginasVerificacoes();
+    void CarregaItemVerificacao(class tItemTabela* Item, uint8_t Modo);
+    QPushButton *BtnSetNumerosidade = nullptr, *BtnConfiguraExxtrapolacao = nullptr;
+    QCheckBox *CBVerificarNumeroAmostragens = nullptr, *CBVerificarVariaveisQualitativas = nullptr,
+              *CBVerificarVariaveisDicotomicas = nullptr, *CBDestacarValoresAmostra = nullptr,
+              *CBDestacarResultadosDosTestes = nullptr, *CBIncluiTabelaQualitativas = nullptr,
+              *CBIncluirOpcQualitativasNaoUsadas = nullptr, *CBIncluiTabelaDicotomicas = nullptr,
+              *CBIncluirObsTabQualMicron = nullptr, *CBIncluirObsTabDicMicron = nullptr;
+    void ConfigMicronumerosidadeClick();
+    class TRadioGroup* RGModoAvaliacaoParaTesteExtr = nullptr;
+    QCheckBox *CBDestacarValoresCalculados = nullptr, *CBDestacarDadosAvaliandoExtr = nullptr,
+              *CBDestacarLimExtr = nullptr, *CBiIncluiDescricaoTesteExtr = nullptr, *CBIncluiConclusoesExtr = nullptr,
+              *CBIncluiTabExtrapCarac = nullptr, *CBIncluiTabExtrapEstimativa = nullptr,
+              *CBIncluiTabExtrapLimites = nullptr, *CBObsLimitesObjetoExtr = nullptr, *CBObsLimitesVarDepExtr = nullptr,
+              *CBObsLimitesVarsIndepExtr = nullptr;
+    void TIL_ExtrapolacaoClick();
+    void HabilitaComentariosExtrapolacao();
+    class TRadioGroup* RGTipoCalcDerivadas = nullptr;
+    QCheckBox *CBDestacarVarCalcDerivadas = nullptr, *CBMostrarPontoAvaliacao = nullptr,
+              *CBMostrarValorVarSimbolicas = nullptr;
+    QRadioButton *RBPontoDeCalculoEstimativa = nullptr, *RBPontoDeCalculoMediaAmostra = nullptr;
+    void TIl_DerivadasClick();
+    // Kinds 16, 17, 20, 22, 26, 27, 29 and 32, the tests of the model and its sample: their own file.
+    void MontaPaginasDeTestes();
+    void CarregaOpcoesDeTestes(class tItemTabela* Item, uint8_t Modo);
+    QCheckBox* CBColocarColunasIguais = nullptr;
+    void CBColocarColunasIguaisClick();
+    QCheckBox *CBColunasDemesmaLarturaTesteT = nullptr, *CBDestacarValoresCalculadosTesteT = nullptr;
+    QPushButton* BtnCNFEstatisticaTCorrParc = nullptr;
+    void ClickTesteTCorrelacoes();
+    QCheckBox *CBDestacarValCacRegUni = nullptr, *CBIncluirDescricaoTesteUnicaudal = nullptr,
+              *CBIncluirColunaResultadoUnicaudal = nullptr, *CBIncluirJustificativasResultados = nullptr;
+    QPushButton* btnConSigTesteUni = nullptr;
+    void OpcoesTesteUnicaudalClick();
+    void HabilitaJustificativasUnicaudal();
+    QCheckBox *CBDestavaValCalcuResiduosD = nullptr, *CBColResiduosMMLarguraD = nullptr,
+              *CBMostrarResiduoNormalizadoD = nullptr, *CBMostrarResiduoStudentizadoD = nullptr;
+    void ClickTabResiduosDeletados();
+    QCheckBox *CBfDestacarResultadosSaneamento = nullptr, *CBMostrarAmostrNaoUsadas = nullptr,
+              *CBMostrarSaneamento = nullptr;
+    QPushButton* BtnSetSaneamento = nullptr;
+    void AmostragensEliminadasClick();
+    QCheckBox* CBDestacarValCalcOutliers = nullptr;
+    QPushButton* BtnConSigOutliers = nullptr;
+    // The sanitation criteria of kinds 26 and 27: a changed rule recomputes the model's statistics.
+    void BtnConSigOutliersClick();
+    QCheckBox* CBDestacarValoresKS = nullptr;
+    QPushButton* SBAjustaSigKolmogorov = nullptr;
+    QCheckBox *CBDestavarRsultadosCook = nullptr, *CBIncluiTesteEmpiricoCook = nullptr, *CBAjustarDcrit = nullptr;
+    QRadioButton *TesteDI_4_n = nullptr, *TesteDI_4_n_k_1 = nullptr, *TesteDI_1 = nullptr;
+    QWidget *PanelFracao4n = nullptr, *PanelFracao4nk1 = nullptr;
+    QPushButton* SBConfigTesteDeCook = nullptr;
+    void CBDestavarRsultadosCookClick();
+    void ClickLabelsCook_4_1();
+    void ClickLabelsCook_4_n_k_1();
     // The shared comments and highlights groups.
     void CBIncluirObservacoesClick();
     void CBIncluirAnaliseResultadosClick();

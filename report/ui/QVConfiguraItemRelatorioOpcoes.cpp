@@ -418,6 +418,9 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
     // Kind 33: its own file.
     MontaPaginaFormacaoValores();
 
+    // Kinds 8, 34 and 37: their own file.
+    MontaPaginasVerificacoes();
+
     // Kind 36.
     {
         auto m = pagina(QStringLiteral("TIl_IntervalosdeConfianca"));
@@ -614,6 +617,8 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
 
     // Kinds 6, 12 and 35: their own file.
     MontaPaginasModelosEFatores();
+    // Kinds 16, 17, 20, 22, 26, 27, 29 and 32: their own file.
+    MontaPaginasDeTestes();
 
     // The shared groups.
     CBMostrarDestaques->setText(QStringLiteral("Destacar valores calculados"));
@@ -638,6 +643,8 @@ void TFConfiguraItemRelatorio::CBIncluirObservacoesClick() {
     if (c->Tipo == TipoTabelaAmostragem) HabilitaComentariosAmostragem();
     if (c->Tipo == TipoTesteSequencias) HabilitaComentariosSequencias();
     if (c->Tipo == TipoExtrapolacaoFatores) HabilitaComentariosFatores();
+    if (c->Tipo == TipoExtrapolacao) HabilitaComentariosExtrapolacao();
+    if (c->Tipo == TipoSigRegrUnicaudal) HabilitaJustificativasUnicaudal();
     ReescreveExemplo();
 }
 
@@ -1085,7 +1092,8 @@ void TFConfiguraItemRelatorio::CarregaItemTexto(tItemLaudo* Item, uint8_t Modo) 
 
 void TFConfiguraItemRelatorio::CarregaItemTabela(tItemLaudo* Item, uint8_t Modo) {
     if (CarregaItemModelosOuFatores(Item, Modo)) return;
-    static const int tipos[] = {3, 7, 9, 10, 13, 14, 18, 19, 21, 24, 25, 28, 33, 36, 38};
+    static const int tipos[] = {3,  7,  8,  9,  10, 13, 14, 16, 17, 18, 19, 20, 21,
+                                22, 24, 25, 26, 27, 28, 29, 32, 33, 34, 36, 37, 38};
     const int tipo = Item ? Item->Tipo : 0;
     if (std::find(std::begin(tipos), std::end(tipos), tipo) == std::end(tipos)) return;
     NBTipoItem->setCurrentWidget(NBTipoItem->findChild<QWidget*>(QStringLiteral("ItemTabela")));
@@ -1099,6 +1107,11 @@ void TFConfiguraItemRelatorio::CarregaItemTabela(tItemLaudo* Item, uint8_t Modo)
     // The value formation's page is as tall as its mode makes it: laid out before the notebook takes its height.
     if (tipo == 33) AjustaPaginaFormacaoValores();
     MostraPaginaDoTipo(tipo);
+    if (tipo == TipoMicronumerosidade || tipo == TipoExtrapolacao || tipo == TipoDerivadas) {
+        CarregaItemVerificacao(t, Modo);
+        if (TabSet_1->count() > 0) TabSet_1->setCurrentIndex(0);
+        return;
+    }
     const QList<QWidget*> semComentarios{PNL_ConfigTitulo, PNL_ConfigElementos, PNL_Tabs, PNL_CorpoItem, PNL_NBItens};
     const QList<QWidget*> comComentarios = semComentarios + QList<QWidget*>{PNL_Comentarios};
     const QString titulosColunas = QStringLiteral(" Títulos das colunas ");
@@ -1275,6 +1288,14 @@ void TFConfiguraItemRelatorio::CarregaItemTabela(tItemLaudo* Item, uint8_t Modo)
         // The page's rules run once the highlights are in place: the norm box's state is final by then.
         OpcoesFormacaoValoresClick(nullptr);
         break;
+    case 16:
+    case 17:
+    case 20:
+    case 22:
+    case 26:
+    case 27:
+    case 29:
+    case 32: CarregaOpcoesDeTestes(t, Modo); break;
     case 36: {
         auto* p = static_cast<TIl_IntervalosdeConfianca*>(t);
         DefineAbasComponentes(TabSet_1, legendasT4() + QStringList{QStringLiteral(" Coluna c/ nomes das variáveis ")},

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -82,7 +83,7 @@ protected:
 TFormConfiguraRelatorio::TFormConfiguraRelatorio(QWidget* pai,
                                                  const TFormConfiguraRelatorioDados::FabricaDeItens& Fabrica,
                                                  const std::function<void()>& PassoDeCriacao)
-    : QDialog(pai), Cfg(ConfiguracaoRelatorio()) {
+    : QDialog(pai), Cfg(ConfiguracaoRelatorio()), LayoutBD(LayoutRelatorioBD()) {
     setObjectName(QStringLiteral("FormConfiguraRelatorio"));
     setWindowTitle(QStringLiteral(" Configurar relatório"));
     legendaGuardada_ = windowTitle();
@@ -103,6 +104,7 @@ TFormConfiguraRelatorio::TFormConfiguraRelatorio(QWidget* pai,
     PageControl->addTab(TabConfPBD, QStringLiteral(" Configurações gerais "));
 
     auto* inferior = new QHBoxLayout;
+    inferior->setObjectName(QStringLiteral("LayoutInferior"));
     inferior->setContentsMargins(8, 4, 8, 4);
     inferior->addStretch(1);
     ActConfirmar = new QAction(QStringLiteral("Confirmar"), this);
@@ -131,6 +133,8 @@ TFormConfiguraRelatorio::TFormConfiguraRelatorio(QWidget* pai,
     criaPaginaDoResumo();
     criaPaginaDosItens();
     criaPaginaDasOpcoes();
+    criaPaginaBD();
+    criaComandosDeArquivo();
     defineDicas();
     connect(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
 
@@ -149,6 +153,7 @@ TFormConfiguraRelatorio::TFormConfiguraRelatorio(QWidget* pai,
         PageControl->setTabVisible(4, false);
     } else {
         for (int i : {1, 2, 3}) PageControl->setTabVisible(i, false);
+        LayoutBD.EscolheFontesPadrao(QFontDatabase::families(), TabConfPBD->font().family());
     }
     CarregandoOpcoes = true;
     try {
@@ -167,6 +172,7 @@ TFormConfiguraRelatorio::~TFormConfiguraRelatorio() {
     delete WPCabecalho;
     delete WPRodape;
     delete WPResumoTecnico;
+    delete WPExemploBDados;
     if (ServicosItens().ResumoTecnico) ServicosItens().ResumoTecnico = {};
 }
 
@@ -341,11 +347,13 @@ void TFormConfiguraRelatorio::LeOpcoes() {
     mostraOpcoes();
     CarregandoOpcoes = antes;
     AtualizaPagina();
+    if (TipoDoModulo == 1 || TipoDoModulo == 2) LeOpcoesBD();
 }
 
 void TFormConfiguraRelatorio::GravaOpcoes() {
     LeMargensDosEdits();
     Dados.GravaOpcoes(Cfg);
+    if (TipoDoModulo == 1 || TipoDoModulo == 2) GravaOpcoesBD();
 }
 
 // ---- the grid through the main window
@@ -411,8 +419,16 @@ void TFormConfiguraRelatorio::showEvent(QShowEvent* e) {
         legenda = QStringLiteral(" Alterar cabeçalho e rodapé ");
     else
         legenda = QStringLiteral(" Configurar relatório");
+    if (TipoDoModulo == 1)
+        legenda = VistaBD() == VistaFichas ? QStringLiteral(" Configura relatório no formato de fichas de dados")
+                                           : QStringLiteral(" Configura relatório no formato de tabela");
     if (!editavel) legenda += TextoAlteracoesBloqueadas;
     setWindowTitle(legenda);
+    if (TipoDoModulo == 1) {
+        // Through tab 1, so that the toolbar shows the first record even when tab 0 was already current.
+        TabSetTabelas->setCurrentIndex(1);
+        TabSetTabelas->setCurrentIndex(0);
+    }
     GridItens->setEditTriggers(editavel ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                               QAbstractItemView::AnyKeyPressed
                                         : QAbstractItemView::NoEditTriggers);
@@ -449,6 +465,7 @@ uint8_t TFormConfiguraRelatorio::ConfiguraRelatorio(DocumentoRico* Documento, in
         LeMargensDoDocumento(Documento);
     }
     PageControl->setCurrentIndex(Pagina >= 0 ? Pagina : TipoDoModulo == 1 ? 4 : 2);
+    if (TipoDoModulo == 1) PreparaPaginaBD();
     Dados.Alteracoes = 0;
     const int r = Servicos().ExecutaModal(*this);
     if (r == QDialog::Accepted) {

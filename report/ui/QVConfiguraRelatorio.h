@@ -5,6 +5,7 @@
 // whole configuration, the technical summary alone, or the header and footer alone. The rules live in
 // TFormConfiguraRelatorioDados; this class holds the controls and forwards to it.
 #include "report/core/FormConfiguraRelatorioDados.h"
+#include "report/core/LayoutRelatorioBD.h"
 #include "report/core/PaginaRelatorio.h"
 
 #include <QDialog>
@@ -20,12 +21,16 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QToolBar;
+class TDialogAbrirArquivo;
 class QPrinter;
 class QRadioButton;
 class QSpinBox;
 class TReguaPagina;
 class QStackedWidget;
 class QStatusBar;
+class QTabBar;
 class QTabWidget;
 class QToolButton;
 class QPushButton;
@@ -87,6 +92,9 @@ public:
     virtual void LimpaAvisoDaBarraDeStatus() {}
     // The printer whose paper the page starts from: the program's default printer.
     virtual QPrinter* ImpressoraAtual();
+    // Recomputes the chosen model's statistics under the sanitation rule now in force, as a model choice does
+    // (it may ask whether to rewrite the open report); 2 when the user cancelled.
+    virtual int ElaboraLaudoComSaneamento() { return 2; }
 };
 
 class TFormConfiguraRelatorio : public QDialog {
@@ -225,6 +233,157 @@ public:
     QGroupBox* GBTitulos = nullptr;
     QGroupBox* GBSeparacao = nullptr;
 
+    // --- the editors' formatting commands: colours, fonts, styles, paragraphs, lists, borders, tables, fields
+    QLabel *ImageCorFonte = nullptr, *ImageCorFundo = nullptr, *ImageCorMarcador = nullptr;
+    QMenu *PopupEspacamentoAntes = nullptr, *PopupEspacamentoDepois = nullptr, *PopupEntreLinhas = nullptr,
+          *PopupRecuos = nullptr, *PopupMarcadores = nullptr, *PopupNumeracao = nullptr, *PopLinhas = nullptr,
+          *PopAlinhamentoVert = nullptr;
+    QToolButton *ArrowButtonMarcadores = nullptr, *BtnArrowButotNumeracao = nullptr, *ToolButtonTipoLinha = nullptr,
+                *ToolButtonAlinhamentoVertical = nullptr, *BtnRecuos = nullptr;
+    // The fonts the bullets may use (the machine's at creation).
+    QStringList FontesInstaladas;
+    // The folder the picture command last opened.
+    QString PastaDasFiguras;
+    // A list style as the editors hold them: kind 1 bullet, 2 upper-case letters, 3 lower-case letters,
+    // 5 lower-case roman numerals, 6 decimal numbers.
+    struct tEstiloNumeracao {
+        int Tipo = 6;
+        QString Antes, Depois, Fonte;
+        int Recuo = 0;
+    };
+    // Each editor's list styles (saved with its text in the component this mirrors).
+    QHash<EditorRico*, QList<tEstiloNumeracao>> EstilosDosEditores;
+    // The bullet and numbering actions in the order their styles are registered.
+    QList<QAction*> AcoesDeMarcadores, AcoesDeNumeracao;
+    bool TeclaCtrlPressionada() const;
+    void DefineCorDaFonte(TCor Cor);
+    void DefineCorDeFundo(TCor Cor);
+    void DefineCorDoMarcador(TCor Cor);
+    void PopupCorFontePopup();
+    void PopupCorFundoPopup();
+    void PopupCorMarcadorPopup();
+    void ActMudaFonteExecute();
+    void ActMudaSizeFontExecute();
+    // Toggles a character style on the selection: 0 bold ... 5 subscript.
+    void AlternaEstilo(int Estilo);
+    void DefineAlinhamento(Qt::Alignment Alinhamento);
+    // The change as the summary's change event records it (also after formatting the header or footer).
+    void WPRTFChange();
+    void DefineEspaco(bool Antes, int Twips);
+    void MudaEspaco(bool Antes, int Sentido);
+    void MudaRecuo(int Qual, int Sentido); // 0 left, 1 first line, 2 right
+    void EliminaRecuos();
+    void DefineEntreLinhas(int Valor);
+    // The line-spacing value after one step up or down (Fino: the Ctrl step).
+    static int PassoEntreLinhas(int Valor, bool Aumenta, bool Fino);
+    void MudaEntreLinhas(bool Aumenta);
+    void RegistraEstilosDeNumeracao(EditorRico* Editor);
+    void AplicaNumeracao(int Indice);
+    void ActSelecionaMarcador(QAction* Acao);
+    void ActSelecionaNumerador(QAction* Acao);
+    // For left, top, inner, bottom and right: 0 leave, 1 set, 2 clear.
+    void AplicaBordas(int Esquerda, int Topo, int Interna, int Base, int Direita);
+    void AlternaBorda(LadoBorda Lado);
+    void MudaLinhaExecute(QAction* Acao);
+    void InsereCampo(TipoCampo Tipo);
+    void ActInsereFiguraExecute();
+    void ComandoDeTabela(const QString& Nome);
+
+    // --- reading, saving, printing, clearing and restoring the header, footer and summary
+    TDialogAbrirArquivo* DialogAbrirArquivo = nullptr;
+    QAction *ActLerCabecalho = nullptr, *ActGravaCabecalho = nullptr, *ActImprimeCabecalho = nullptr;
+    QAction *ActLeRodape = nullptr, *ActGravaRodape = nullptr, *ActImprimeRodape = nullptr;
+    QAction *ActLimpar = nullptr, *ActRestaurar = nullptr, *ActSelecionarTudo = nullptr, *ActDelete = nullptr;
+    QMenu *PopupMenuCabecRodape = nullptr, *PopupMenuResTec = nullptr;
+    // The file types of the open dialog: "description  (pattern)|pattern|" three times.
+    static QString FiltroDosModelos();
+    void ActLerCabecalhoRedapeExecute();
+    void ActLeResumoTecnicoExecute();
+    void ActGravaCabecalhoRodapeExecute();
+    void ActGravaResumoTecnicoExecute();
+    void ActImprimeCabecalhoRodapeExecute();
+    void ActImprimeResumoTecnicoExecute();
+    // The bottom bar's commands: the editor takes the focus, then the general command runs on it.
+    void ExecutaNoEditor(EditorRico* Editor, void (TFormConfiguraRelatorio::*Comando)());
+    void ActLimparExecute();
+    void ActRestaurarExecute();
+    void LimpaResumoTecnico();
+    void RestauraCabecalho();
+    void RestauraRodape();
+    void RestauraResumoTecnico();
+    void PopupMenuCabecRodapePopup();
+    void DialogAbrirArquivoTypeChange(const QString& Filtro);
+    void ActCopyExecute();
+    void ActPasteExecute();
+    void ActCutExecute();
+    void ActDeleteExecute();
+    void ActSelecionarTudoExecute();
+
+    // --- page 4 (database programs): the layout of the record reports, its font toolbar and its sample
+    TLayoutRelatorioBD& LayoutBD;
+    bool LendoOpcoesBD = false;
+    tFonteComFundo* FonteBDAtual = nullptr;
+    DocumentoRico ExemploBD;
+    EditorRico* WPExemploBDados = nullptr;
+    QGroupBox* GBCabecalhoERodape = nullptr;
+    QCheckBox *CBIncluirCabecalhoRelatorio = nullptr, *CBIncluirRodapeRelatorio = nullptr;
+    QToolButton *BtnTabelaAEsquerda = nullptr, *BtnTabelaCentro = nullptr, *BtnTabelaADireita = nullptr;
+    QStackedWidget* NotebookBD = nullptr;
+    QTabBar* TabSetTabelas = nullptr;
+    QCheckBox *CBIncluirCabecalhoTabelaDados = nullptr, *CBIncluirNomeBDadosTabelaDados = nullptr,
+              *CBIncluirNumeroRegistrosTabelaDados = nullptr, *CBincluiData_e_HoraTabDados = nullptr,
+              *CBApenasDataTabDados = nullptr, *CBIncluirNomeUsuarioTabelaDados = nullptr,
+              *CBImprimirTextoTabelaDadosEmPreto = nullptr, *CBImprimirTabelaDadosComCoresFundoPlanilha = nullptr,
+              *CBIniciarTabelaDadosEmNovaPagina = nullptr, *CBNumerarRegistrosTabelaDados = nullptr,
+              *CBPlanilhaDadosComBordas = nullptr;
+    QCheckBox *CBIncluirCabecalhoFichasDados = nullptr, *CBIncluirNomeBDadosFichasDados = nullptr,
+              *CBIncluirNumeroDeFichasDados = nullptr, *CBIncluiData_e_HoraFichas = nullptr,
+              *CBApenasDataFichas = nullptr, *CBIncluirNomeUsuarioFichasDados = nullptr,
+              *CBImprimirTextoFichasEmPreto = nullptr, *CBUsarCoresPlanilhaNasFichas = nullptr,
+              *CBIniciarDadosEmNovaPagina = nullptr, *CBFichasDadosComBordas = nullptr, *CBNumerarFichasDados = nullptr,
+              *CBNumerarFichas_a_Direita = nullptr;
+    QComboBox *ComboFonteOpDB = nullptr, *ComboFontSizeDB = nullptr;
+    QAction *ActDBNegrito = nullptr, *ActDBItalico = nullptr, *ActDBSublinhado = nullptr, *ActDBRiscado = nullptr;
+    QAction *ActCorFonteDB = nullptr, *ActCorFundoDB = nullptr, *ActCorLinhasDB = nullptr;
+    QAction* ActCarregarCoresPadrao = nullptr;
+    QAction *ActZoom100BD = nullptr, *ActLarPagBD = nullptr, *ActPagInteiraBD = nullptr, *ActMaisZoomBD = nullptr,
+            *ActMenosZoomBD = nullptr;
+    QToolButton *PopupCorFonteBD = nullptr, *PopupCorFundoBD = nullptr, *PopupCorLinhasBD = nullptr;
+    QLabel *ImageCorFonteDB = nullptr, *ImageCorFundoDB = nullptr, *ImageCoLinhaDB = nullptr;
+    QLineEdit* EditZoom = nullptr;
+    // The processor's view in force: 0 the data table, 1 the record cards.
+    int VistaBD();
+    void LeOpcoesBD();
+    void GravaOpcoesBD();
+    void TabelaPadrao() { LayoutBD.TabelaPadrao(); }
+    void FichasPadrao() { LayoutBD.FichasPadrao(); }
+    void MontaExemploTabela();
+    void MontaExemploFichas();
+    void AtualizaExemploBD();
+    void MarcaAlteracaoBD();
+    void PreparaPaginaBD();
+    void BtnTabelaAEsquerdaClick();
+    void BtnTabelaCentroClick();
+    void BtnTabelaADireitaClick();
+    void EventoAlteraConfTabDados();
+    void EventoAlteraConfFichas();
+    void CBIncluirCabecalhoRodapeClick();
+    // False when the tab change is refused.
+    bool TabSetTabelasChange(int NovaAba);
+    void PopupCorFonteBDPopup();
+    void PopupCorFundoBDPopup();
+    void PopupCorLinhasBDPopup();
+    bool MostraFonteBD(const tFonteComFundo* Fonte);
+    bool AlternaEstiloFonteBD(tFonteComFundo* Fonte, int Bit);
+    // ActDBNegrito, ActDBItalico, ActDBSublinhado, ActDBRiscado: bits 0 to 3.
+    void ActEstiloDBExecute(int Bit);
+    void ActMudaFonteDBExecute();
+    void ActMudaSizeFontDBExecute();
+    void ActCarregarCoresPadraoExecute();
+    void AplicaZoomExemploBD();
+    // Fills Imagem with the colour framed in black; colour 0 shows white with the transparent pattern.
+    static void PintaAmostraDeCor(QLabel* Imagem, TCor Cor);
+
     // --- flags
     bool CarregandoOpcoes = false;
     bool AtualizandoPagina = false;
@@ -330,6 +489,12 @@ private:
     void criaPaginaDoResumo();
     void criaPaginaDosItens();
     void criaPaginaDasOpcoes();
+    void criaPaginaBD();
+    void criaComandosDeArquivo();
+    void criaComandosDeFormatacao(QToolBar* Linha1, QToolBar* Linha2);
+    // Reads a template chosen by the user into the editor's layer; false (the editor unchanged) when the file
+    // cannot be read.
+    bool leModeloEscolhido(EditorRico* Editor, const QString& Arquivo);
     void criaComandosDeTexto();
     void defineDicas();
     void mostraOpcoes();

@@ -34,8 +34,8 @@ void TFormConfiguraRelatorio::defineDicas() {
     dica(EditMargemEsquerda, QStringLiteral("\r\nDistância da borda esquerda do papel até inicio do texto\r\n"));
     dica(EditMargemCabecalho, QStringLiteral("\r\nDistância da borda superior do papel até inicio do cabeçalho\r\n"));
     dica(EditMargemRodape, QStringLiteral("\r\nDistância fim do rodapé até a borda inferior do papel\r\n"));
-    ActGravaCabecalhoRodape->setText(QStringLiteral("Gravar cabeçalho como\r\nmodelo para uso futuro"));
-    ActGravaResumoTecnico->setText(QStringLiteral("Gravar rodapé como um\r\nmodelo para uso futuro"));
+    ActGravaCabecalho->setText(QStringLiteral("Gravar cabeçalho como\r\nmodelo para uso futuro"));
+    ActGravaRodape->setText(QStringLiteral("Gravar rodapé como um\r\nmodelo para uso futuro"));
     BotaoRestauraNome->setText(QStringLiteral("Restaurar           F4 \r\ntítulo original           "));
     BotaoOrdemPadrao->setText(QStringLiteral("Colocar itens na       \r\nordem padrão do Orvan"));
 

@@ -31,6 +31,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -175,13 +176,15 @@ QString TFormConfiguraRelatorio::TextoEntrelinhas(int Valor, bool Multiplo) {
 void TFormConfiguraRelatorio::criaComandosDeTexto() {
     PanelComandos = new QWidget(this);
     PanelComandos->setObjectName(QStringLiteral("PanelComandos"));
-    auto* l = new QHBoxLayout(PanelComandos);
-    l->setContentsMargins(2, 2, 2, 2);
+    auto* linhas = new QVBoxLayout(PanelComandos);
+    linhas->setContentsMargins(2, 2, 2, 2);
+    linhas->setSpacing(0);
+    auto* l = new QHBoxLayout;
+    l->setContentsMargins(0, 0, 0, 0);
+    linhas->addLayout(l);
     for (const char* nome : nomesDosComandos) {
         auto* a = new QAction(QString::fromLatin1(nome), this);
         a->setObjectName(QString::fromLatin1(nome));
-        // The steps of the formatting commands are not in this form: no button shows the commands yet, while
-        // their enabling and checks follow the editor as the panel's labels do.
         Comandos.insert(a->objectName(), a);
     }
     for (const char* nome : comandosDeEstilo) Comando(QString::fromLatin1(nome))->setCheckable(true);
@@ -198,9 +201,6 @@ void TFormConfiguraRelatorio::criaComandosDeTexto() {
     for (int t : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})
         ComboFontSize->addItem(QString::number(t));
     ComboFontSize->setCurrentText(QStringLiteral("10"));
-    // Choosing a font is a formatting command: the boxes show the font at the cursor and wait for it.
-    ComboFontName->setVisible(false);
-    ComboFontSize->setVisible(false);
     ComboFontName->installEventFilter(this);
     ComboFontSize->installEventFilter(this);
 
@@ -256,7 +256,11 @@ void TFormConfiguraRelatorio::criaComandosDeTexto() {
     ActLeResumoTecnico = acao("ActLeResumoTecnico");
     ActGravaResumoTecnico = acao("ActGravaResumoTecnico");
     ActImprimeResumoTecnico = acao("ActImprimeResumoTecnico");
-    l->addStretch(1);
+    auto* barra = new QToolBar(PanelComandos);
+    auto* barra2 = new QToolBar(PanelComandos);
+    l->addWidget(barra, 1);
+    linhas->addWidget(barra2);
+    criaComandosDeFormatacao(barra, barra2);
 }
 
 void TFormConfiguraRelatorio::criaPaginaDoResumo() {
@@ -364,6 +368,7 @@ void TFormConfiguraRelatorio::DefineEditorAtual(EditorRico* Editor) {
         ActGravaCabecalhoRodape->setEnabled(true);
         ActImprimeCabecalhoRodape->setEnabled(true);
     }
+    RegistraEstilosDeNumeracao(Editor);
     HabilitaComandosDeTexto();
 }
 
@@ -669,10 +674,13 @@ bool TFormConfiguraRelatorio::eventFilter(QObject* Objeto, QEvent* Evento) {
         if (qobject_cast<TEditMargem*>(Objeto)) DesabilitaFontes();
         if (Objeto == ComboFontName || Objeto == ComboFontSize) AtualizaAtributos();
     }
-    if (Objeto == EditZoomResumoTecnico && Evento->type() == QEvent::KeyPress) {
+    if ((Objeto == EditZoomResumoTecnico || Objeto == EditZoom) && Evento->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(Evento)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            AplicaZoomDigitado();
+            if (Objeto == EditZoom)
+                AplicaZoomExemploBD();
+            else
+                AplicaZoomDigitado();
             return true; // no beep, and the dialog's default button stays untouched
         }
     }

@@ -1,15 +1,22 @@
 #include "report_items/core/ItensEstatisticaBasica.h"
 #include "report_items/core/ItensGraficos.h"
+#include "report_items/core/ItemDerivadas.h"
+#include "report_items/core/ItemExtrapolacao.h"
+#include "report_items/core/ItemMicronumerosidade.h"
 #include "report_items/core/ItemFormacaoValor.h"
 #include "report_items/core/ItensDescricaoVariaveis.h"
 #include "report_items/core/ItensHomogeneizacao.h"
 #include "report_items/core/ItemIntervaloConfianca.h"
 #include "report_items/core/ItemModeloRegressao.h"
 #include "report_items/core/ItemModelosPesquisados.h"
+#include "report_items/core/ItemSigRegrUnicaudal.h"
 #include "report_items/core/ItemTabelaAmostragem.h"
+#include "report_items/core/ItensCorrelacoesParciais.h"
+#include "report_items/core/ItensInfluencia.h"
 #include "report_items/core/ItensInformacao.h"
 #include "report_items/core/ItensRegressores.h"
 #include "report_items/core/ItensResiduos.h"
+#include "report_items/core/ItensSaneamento.h"
 #include "report_items/core/ItensTabelasResiduos.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 
@@ -42,6 +49,14 @@ std::unique_ptr<tItemLaudo> CriaItem(int Tipo) {
     case TipoModelosPesquisados: return NovoItem<TIL_ModelosPesquisados>();
     case TipoEquacaoHomog: return NovoItem<TIL_EquacaoHomog>();
     case TipoExtrapolacaoFatores: return NovoItem<TIL_ExtrapolacaoFatores>();
+    case TipoCorrelacoesParciais: return NovoItem<TIL_CorrelacoesParciais>();
+    case TipoTesteCorrelacoesParciais: return NovoItem<TIL_TesteCorrelacoesParciais>();
+    case TipoSigRegrUnicaudal: return NovoItem<TIL_SigRegrUnicaudal>();
+    case TipoTabResiduosDeletados: return NovoItem<TIL_TabResiduosDeletados>();
+    case TipoEliminadas: return NovoItem<TIL_Eliminadas>();
+    case TipoOutliers: return NovoItem<TIL_Outliers>();
+    case TipoTesteKolmogorov: return NovoItem<TIL_TesteKolmogorov>();
+    case TipoTesteCook: return NovoItem<TIL_TesteCook>();
     case TipoDispersao: return NovoItem<TIL_Dispersao>();
     case TipoDispTransformada: return NovoItem<TIL_DispTransformada>();
     case TipoGrafValEst_x_ValObserv: return NovoItem<TIL_GrafValEst_x_ValObserv>();
@@ -59,6 +74,9 @@ std::unique_ptr<tItemLaudo> CriaItem(int Tipo) {
     case TipoGrafNormalidade: return NovoItem<TIL_GrafNormalidade>();
     case TipoGrafKolmogorov: return NovoItem<TIL_GrafKolmogorov>();
     case TipoGrafAutoCorrelacao: return NovoItem<TIL_GrafAutoCorrelacao>();
+    case TipoMicronumerosidade: return NovoItem<TIL_Micronumerosidade>();
+    case TipoExtrapolacao: return NovoItem<TIL_Extrapolacao>();
+    case TipoDerivadas: return NovoItem<TIl_Derivadas>();
     default: return nullptr;
     }
 }

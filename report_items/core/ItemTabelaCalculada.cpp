@@ -61,6 +61,14 @@ void tItemTabelaCalculada::Alarga(int Coluna, int32_t LarguraMinima) {
     if (l < LarguraMinima) l = LarguraMinima;
 }
 
+QString tItemTabelaCalculada::RotuloAlinhado(const QString& Nome, const QString& Sufixo, int32_t LarguraRotulo) const {
+    const long double espaco = Largura(QStringLiteral(" "), FormatoCelulaInicial);
+    const long double brancos =
+        LarguraRotulo - Largura(Nome, FormatoCelulaInicial) - Largura(Sufixo + QLatin1Char('_'), FormatoCelulaInicial);
+    const int quantos = espaco > 0 ? int(std::lround(brancos / espaco)) : 0;
+    return Nome + QString(std::max(quantos, 0), QLatin1Char(' ')) + Sufixo;
+}
+
 void ReduzFracao(int A, int B, int& G, int& BReduzido, int& AReduzido) {
     G = std::gcd(A, B);
     if (G == 0) G = 1;

@@ -35,6 +35,9 @@ protected:
     }
     int32_t AlturaAp(const tRegistroFonte& Formato) const { return AlturaTextoTwips(QStringLiteral("Áp"), Formato); }
     void Alarga(int Coluna, int32_t LarguraMinima);
+    // A row label of a regressor, "name   b3": blanks between the name and the suffix so that every suffix of
+    // the column ends near the same place, LarguraRotulo being the widest name, two blanks and "b__" + number.
+    QString RotuloAlinhado(const QString& Nome, const QString& Sufixo, int32_t LarguraRotulo) const;
 
     // Cell texts read while the layout measures them count no error: they count once, when they are written.
     bool Medindo = false;

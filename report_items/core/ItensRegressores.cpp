@@ -447,14 +447,8 @@ void TIL_SigRegrBicaudal::calcula() {
 }
 
 QString TIL_SigRegrBicaudal::RotuloRegressor(int i) const {
-    const TSistema* s = ServicosItens().Sistema;
-    const QString nome = s->NomeDaVariavel(i + 1);
-    const QString b = QStringLiteral("b") + QString::number(i);
-    const long double espaco = Largura(QStringLiteral(" "), FormatoCelulaInicial);
-    long double brancos =
-        larguraRotulo_ - Largura(nome, FormatoCelulaInicial) - Largura(b + QLatin1Char('_'), FormatoCelulaInicial);
-    const int quantos = espaco > 0 ? int(std::lround(brancos / espaco)) : 0;
-    return nome + QString(std::max(quantos, 0), QLatin1Char(' ')) + b;
+    return RotuloAlinhado(ServicosItens().Sistema->NomeDaVariavel(i + 1), QStringLiteral("b") + QString::number(i),
+                          larguraRotulo_);
 }
 
 void TIL_SigRegrBicaudal::CalculaLayout() {

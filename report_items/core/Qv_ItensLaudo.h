@@ -146,7 +146,8 @@ inline const QString TextoErroDeCalculo = QStringLiteral("[erro de cálculo]");
 struct tFiguraDoItem {
     QString Nome;
     std::vector<long double> Campos;
-    // Texts that follow the numbers (captions, point labels).
+    // Texts that follow the numbers (captions, point labels), or the figure itself when it has no fields (a
+    // variable's name).
     QStringList Textos = {};
 };
 using tFigurasDoItem = std::vector<tFiguraDoItem>;

@@ -55,6 +55,7 @@ public:
     void ReescreveRelatorio() override { j.ActReescreverRelatorioExecute(); }
     void RegistraAlteracao(uint8_t Bits) override { j.RegistraAlteracao(Bits); }
     void LimpaAvisoDaBarraDeStatus() override { j.StatusBar->DefineTextoDoPainel(0, QString()); }
+    int ElaboraLaudoComSaneamento() override { return j.ElaboraLaudoDoModelo(true); }
 
 private:
     TFOrvan& j;

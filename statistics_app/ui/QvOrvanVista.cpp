@@ -14,6 +14,7 @@
 #include "regression/core/Qv_MarcasCriterios.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/Qv_Significancias.h"
+#include "report/ui/Qv_ExcluiLaudos.h"
 #include "report/ui/Qv_Laudo.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
@@ -732,26 +733,15 @@ void TFOrvan::AtualizaComandosDoLaudo(QObject* Laudo) {
 void TFOrvan::ActEscluirVarioslaudosExecute() {
     const int abas = TabSetOrvan->count();
     if (abas < 2) return;
-    QDialog dlg(this);
-    dlg.setWindowTitle(QStringLiteral("Excluir laudos"));
-    auto* v = new QVBoxLayout(&dlg);
-    auto* ListaTabs = new QListWidget(&dlg);
-    ListaTabs->setObjectName(QStringLiteral("ListaTabs"));
-    for (int i = 1; i < abas; ++i) {
-        auto* item = new QListWidgetItem(TabSetOrvan->tabText(i), ListaTabs);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-    }
-    v->addWidget(ListaTabs);
-    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
-    connect(botoes, &QDialogButtonBox::accepted, &dlg, [&dlg] { dlg.done(rjSim); });
-    connect(botoes, &QDialogButtonBox::rejected, &dlg, [&dlg] { dlg.done(rjCancelado); });
-    v->addWidget(botoes);
+    TfExcluiLaudos dlg(this);
+    QStringList nomes;
+    for (int i = 1; i < abas; ++i) nomes << TabSetOrvan->tabText(i);
+    dlg.PreencheLista(nomes);
     dlg.move(QCursor::pos());
     if (ExecutaModal(dlg) != rjSim) return;
 
-    QList<bool> marcados;
-    for (int i = 0; i < ListaTabs->count(); ++i) marcados << (ListaTabs->item(i)->checkState() == Qt::Checked);
+    QList<bool> marcados(dlg.ListaTabs->count(), false);
+    for (int i : dlg.Marcados()) marcados[i] = true;
     const int n = int(std::count(marcados.begin(), marcados.end(), true));
     if (n == 0) {
         MensagemDlg(QStringLiteral("\r\n   Nenhum laudo foi selecionado para ser excluido          \r\n"),

@@ -1,16 +1,28 @@
 // Test-only host of a record sheet: a structure's panels stacked on a scroll box, as the database programs show
 // them. --projeto prepares them for design (a double click logs the edit request); --captura renders the whole
-// sheet to a picture and ends.
+// sheet to a picture and ends. --pasta PASTA picks a database of that data folder with the selection dialog
+// (every action shown) and shows its sheet with the information, rename and clone commands in a menu.
 #include "base/core/Servicos.h"
+#include "base/ui/ServicosJanelas.h"
+#include "database_model/core/Clonagem.h"
+#include "database_model/core/RenomeiaBanco.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/T_DBF.h"
 #include "database_model/core/ZqTextoEstrutura.h"
 #include "database_model/ui/ZqTela.h"
+#include "database_model/ui/ZQClonarBancoAtual.h"
+#include "database_model/ui/ZQSelecionaBancoDeDados.h"
+#include "database_model/ui/ZQ_NovoNomeBD.h"
 #include "database_model/ui/Zq_ctrl.h"
+#include "database_model/ui/Zq_info.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QFile>
 #include <QFileInfo>
 #include <QScrollArea>
@@ -33,11 +45,109 @@ public:
 private:
     TControleTabelas tabelas_;
 };
+
+// Each panel laid out, the area as high as its panels, and the area made the sheet's.
+void mostraPaineis(QWidget* area) {
+    int fundo = 0;
+    for (TPainel* p : PaineisDaArea(area)) {
+        p->AjustaComponentes();
+        fundo = std::max(fundo, p->y() + p->height());
+    }
+    area->resize(area->width(), fundo + 10);
+    TelaBD().Area = area;
+}
+
+void escreve(const char* chave, const QString& valor) {
+    std::printf("%s=%s\n", chave, qPrintable(valor));
+    std::fflush(stdout);
+}
+
+// The selection dialog, then the chosen database's sheet; the registry is BDADOS.INI in the folder.
+int hospedaPasta(QApplication& app, const QString& pastaDada) {
+    TServicosJanelas servicos;
+    InstalaServicos(&servicos);
+    const QString pasta = QDir(pastaDada).absolutePath() + QLatin1Char('/');
+    TIniFile registro(pasta + QStringLiteral("BDADOS.INI"));
+    QTemporaryDir temporaria(PastaTemporaria() + QStringLiteral("/ficha-XXXXXX"));
+    TMemIniFile configuracao(temporaria.filePath(QStringLiteral("ficha-host.cnf")));
+    TEstrutBancoDeDados e(registro, pasta);
+    TDlgSelecionarBancoDeDados selecao(e, configuracao, 2);
+    for (QAction* a :
+         {selecao.ActAbreBD, selecao.ActCriaNovoBancoDeDados, selecao.ActRepararBancoDeDados, selecao.ActApagarBD})
+        selecao.MostraAcao(a, true);
+    const int r = ExecutaModal(selecao);
+    escreve("selecao", QString::number(r) + QLatin1Char('|') + selecao.BancoEscolhido());
+    if (r != mrOk) {
+        InstalaServicos(nullptr);
+        return 0;
+    }
+
+    TDonoDoHost dono(temporaria.filePath(QStringLiteral("Tabela_Variaveis.QvT")));
+    QMainWindow janela;
+    auto* caixa = new QScrollArea;
+    auto* area = new QWidget;
+    area->resize(760, 20000);
+    caixa->setWidget(area);
+    janela.setCentralWidget(caixa);
+    janela.resize(800, 600);
+    LigaPaineisAEstrutura(e, &dono, area);
+    if (!e.CarregaBancoDeDados(selecao.BancoEscolhido())) {
+        InstalaServicos(nullptr);
+        return 1;
+    }
+    mostraPaineis(area);
+    janela.setWindowTitle(e.Cabecalho.NomeBanco);
+
+    // The grid shows every record and every column of the sheet.
+    TTabelaParadox tabela;
+    tabela.Abre(LocalizaArquivo(pasta + e.Cabecalho.ArquivoDados), TModoDeAbertura::Compartilhado, nullptr,
+                &IndiceDaSelecao);
+    TConjuntoDaGrade grade{&tabela, {}, NomesDosCampos(CamposDaArea(area))};
+    for (int i = 0; i < tabela.NumeroDeRegistros(); ++i) grade.Posicoes.push_back(i);
+    TFClonaBancoAtual clone(configuracao, false, &janela);
+
+    QMenu* menu = janela.menuBar()->addMenu(QStringLiteral("Banco de dados"));
+    menu->addAction(QStringLiteral("Fornecer informações sobre banco de dados"),
+                    [&] { MostraInformacoesDoBancoDeDados(e, e.Cabecalho.NomeBanco); });
+    menu->addAction(QStringLiteral("Mudar nome ou comentários do banco de dados"), [&] {
+        QString nome = e.Cabecalho.NomeBanco, arquivo = e.Cabecalho.ArquivoDados;
+        QStringList comentarios = e.Cabecalho.Comentarios;
+        if (!DialogoNovoNomeBancoDeDados(e, nome, arquivo, comentarios)) return;
+        tabela.Fecha();
+        QString erro;
+        const bool ok = RenomeiaBancoDeDados(
+            e, {e.Cabecalho.NomeBanco, nome, e.Cabecalho.ArquivoDados, arquivo, comentarios}, &erro);
+        escreve("renomeia", ok ? nome + QLatin1Char('|') + arquivo : erro);
+        if (!ok)
+            Servicos().MensagemDlg(QStringLiteral("        Não foi possível renomear o banco de dados       "), mtError,
+                                   mbOK);
+        tabela.Abre(LocalizaArquivo(pasta + e.Cabecalho.ArquivoDados), TModoDeAbertura::Compartilhado, nullptr,
+                    &IndiceDaSelecao);
+        janela.setWindowTitle(e.Cabecalho.NomeBanco);
+    });
+    menu->addAction(QStringLiteral("Clonar banco de dados"), [&] {
+        QString novo;
+        const int resultado = ClonaBancoDeDados(clone, e, &grade, novo);
+        escreve("clone", QString::number(resultado) + QLatin1Char('|') + novo);
+    });
+    janela.show();
+    const int saida = app.exec();
+    TelaBD().Area = nullptr;
+    InstalaServicos(nullptr);
+    return saida;
+}
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
+    if (const qsizetype i = args.indexOf(QStringLiteral("--pasta")); i >= 0) {
+        if (args.size() != 2 || i != 0) {
+            std::fprintf(stderr, "uso: ficha-host --pasta PASTA\n");
+            return 2;
+        }
+        return hospedaPasta(app, args[1]);
+    }
     const bool projeto = args.removeAll(QStringLiteral("--projeto")) > 0;
     QString captura;
     if (const qsizetype i = args.indexOf(QStringLiteral("--captura")); i >= 0 && i + 1 < args.size()) {
@@ -45,7 +155,8 @@ int main(int argc, char** argv) {
         args.remove(i, 2);
     }
     if (args.size() != 1) {
-        std::fprintf(stderr, "uso: ficha-host ARQUIVO.TAB [--projeto] [--captura SAIDA.png]\n");
+        std::fprintf(stderr,
+                     "uso: ficha-host ARQUIVO.TAB [--projeto] [--captura SAIDA.png] | ficha-host --pasta PASTA\n");
         return 2;
     }
     const QString arquivo = QFileInfo(args[0]).absoluteFilePath();
@@ -62,13 +173,7 @@ int main(int argc, char** argv) {
     e.ArquivoEstrutura = arquivo;
     e.Cabecalho.LeCabecalho(arquivo);
     if (!e.LeEstrutura()) return 1;
-    int fundo = 0;
-    for (TPainel* p : PaineisDaArea(area)) {
-        p->AjustaComponentes();
-        fundo = std::max(fundo, p->y() + p->height());
-    }
-    area->resize(area->width(), fundo + 10);
-    TelaBD().Area = area;
+    mostraPaineis(area);
     if (projeto) TelaBD().PreparaPaineis();
     caixa.setWindowTitle(e.Cabecalho.NomeBanco);
     if (!captura.isEmpty()) {

@@ -14,7 +14,10 @@
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorioOpcoes.h"
 #include "report/ui/QVConfiguraRelatorio.h"
+#include "report_items/core/ItemDerivadas.h"
+#include "report_items/core/ItemExtrapolacao.h"
 #include "report_items/core/ItemFormacaoValor.h"
+#include "report_items/core/ItemMicronumerosidade.h"
 #include "report_items/core/ItemIntervaloConfianca.h"
 #include "report_items/core/ItemModeloRegressao.h"
 #include "report_items/core/ItemModelosPesquisados.h"
@@ -216,6 +219,32 @@ const CasoDeCaixa casosDeCaixa[] = {
     {35, 1, &TFConfiguraItemRelatorio::GBIncluiDescricaoExtrapFat, &campo<&TIL_ExtrapolacaoFatores::DescricaoDoTeste>},
     {35, 1, &TFConfiguraItemRelatorio::cbMostrarFatoresIndividuais, &campo<&TIL_ExtrapolacaoFatores::Individuais>},
     {35, 1, &TFConfiguraItemRelatorio::CBMostrarFatoresAgrupados, &campo<&TIL_ExtrapolacaoFatores::Conjunto>},
+    {8, 0, &TFConfiguraItemRelatorio::CBVerificarNumeroAmostragens, &campo<&TIL_Micronumerosidade::VerificaAmostra>},
+    {8, 0, &TFConfiguraItemRelatorio::CBVerificarVariaveisQualitativas,
+     &campo<&TIL_Micronumerosidade::VerificaQualitativas>},
+    {8, 0, &TFConfiguraItemRelatorio::CBVerificarVariaveisDicotomicas,
+     &campo<&TIL_Micronumerosidade::VerificaDicotomicas>},
+    {8, 0, &TFConfiguraItemRelatorio::CBDestacarValoresAmostra, &campo<&TIL_Micronumerosidade::DestacaAmostra>},
+    {8, 0, &TFConfiguraItemRelatorio::CBDestacarResultadosDosTestes, &campo<&tItemLaudo::Destaque1>},
+    {8, 0, &TFConfiguraItemRelatorio::CBIncluiTabelaQualitativas, &campo<&TIL_Micronumerosidade::TabelaQualitativas>},
+    {8, 0, &TFConfiguraItemRelatorio::CBIncluirOpcQualitativasNaoUsadas,
+     &campo<&TIL_Micronumerosidade::ListaNaoOcorridas>},
+    {8, 0, &TFConfiguraItemRelatorio::CBIncluiTabelaDicotomicas, &campo<&TIL_Micronumerosidade::TabelaDicotomicas>},
+    {8, 0, &TFConfiguraItemRelatorio::CBIncluirObsTabQualMicron, &campo<&TIL_Micronumerosidade::ComentaQualitativas>},
+    {8, 0, &TFConfiguraItemRelatorio::CBIncluirObsTabDicMicron, &campo<&TIL_Micronumerosidade::ComentaDicotomicas>},
+    {34, 0, &TFConfiguraItemRelatorio::CBDestacarValoresCalculados, &campo<&tItemLaudo::Destaque1>},
+    {34, 0, &TFConfiguraItemRelatorio::CBDestacarDadosAvaliandoExtr, &campo<&TIL_Extrapolacao::DestacaAvaliando>},
+    {34, 0, &TFConfiguraItemRelatorio::CBDestacarLimExtr, &campo<&TIL_Extrapolacao::DestacaLimites>},
+    {34, 0, &TFConfiguraItemRelatorio::CBiIncluiDescricaoTesteExtr, &campo<&TIL_Extrapolacao::IncluiDescricao>},
+    {34, 0, &TFConfiguraItemRelatorio::CBIncluiConclusoesExtr, &campo<&TIL_Extrapolacao::IncluiAnalise>},
+    {34, 0, &TFConfiguraItemRelatorio::CBIncluiTabExtrapCarac, &campo<&TIL_Extrapolacao::IncluiCaracteristicas>},
+    {34, 0, &TFConfiguraItemRelatorio::CBIncluiTabExtrapEstimativa, &campo<&TIL_Extrapolacao::IncluiDependente>},
+    {34, 0, &TFConfiguraItemRelatorio::CBIncluiTabExtrapLimites, &campo<&TIL_Extrapolacao::IncluiExtremos>},
+    {34, 0, &TFConfiguraItemRelatorio::CBObsLimitesObjetoExtr, &campo<&TIL_Extrapolacao::ComentaCaracteristicas>},
+    {34, 0, &TFConfiguraItemRelatorio::CBObsLimitesVarDepExtr, &campo<&TIL_Extrapolacao::ComentaDependente>},
+    {37, 0, &TFConfiguraItemRelatorio::CBDestacarVarCalcDerivadas, &campo<&tItemLaudo::Destaque1>},
+    {37, 0, &TFConfiguraItemRelatorio::CBMostrarPontoAvaliacao, &campo<&TIl_Derivadas::MostraPonto>},
+    {37, 0, &TFConfiguraItemRelatorio::CBMostrarValorVarSimbolicas, &campo<&TIl_Derivadas::ValoresComoTexto>},
 };
 
 TEST_F(OpcoesDoItem, CaixaMostraAOpcaoDoItemEOCliqueMudaSoACopia) {
@@ -1125,6 +1154,39 @@ TEST_F(OpcoesDoItem, EquacaoHomogeneizadaOndeDestacar) {
     EXPECT_TRUE(d->CBEHDestacOutrasVarFatoresEq->isEnabled());
     d->CBEHMostrarVarNaoUsadas->click();
     EXPECT_FALSE(d->CBEHMostrarDescrVarNaoUsadas->isEnabled());
-}
+    TEST_F(OpcoesDoItem, RegrasDasVerificacoesEDasExtrapolacoes) {
+        // Micronumerosity: the tables and their options follow the checks they belong to.
+        abre(8, 0, [](tItemLaudo& i) { static_cast<TIL_Micronumerosidade&>(i).VerificaQualitativas = false; });
+        EXPECT_FALSE(d->CBIncluiTabelaQualitativas->isEnabled());
+        EXPECT_FALSE(d->CBIncluirOpcQualitativasNaoUsadas->isEnabled());
+        EXPECT_TRUE(d->CBIncluiTabelaDicotomicas->isEnabled());
+        d->CBIncluiTabelaDicotomicas->click();
+        EXPECT_FALSE(d->CBIncluirObsTabDicMicron->isEnabled());
+        d->CBVerificarVariaveisQualitativas->click();
+        EXPECT_TRUE(d->CBIncluirObsTabQualMicron->isEnabled());
+
+        // Extrapolations: each comment box needs the comments and its table; the statistic goes into the copy.
+        abre(34, 0, [](tItemLaudo& i) { static_cast<TIL_Extrapolacao&>(i).Estatistica = 2; });
+        EXPECT_EQ(d->RGModoAvaliacaoParaTesteExtr->ItemIndex(), 2);
+        EXPECT_FALSE(d->CBObsLimitesVarsIndepExtr->isEnabled());
+        d->CBIncluiTabExtrapLimites->click();
+        EXPECT_TRUE(d->CBObsLimitesVarsIndepExtr->isEnabled());
+        d->CBIncluirObservacoes->click();
+        EXPECT_FALSE(d->CBObsLimitesObjetoExtr->isEnabled());
+        EXPECT_FALSE(d->CBObsLimitesVarsIndepExtr->isEnabled());
+        d->RGModoAvaliacaoParaTesteExtr->findChildren<QRadioButton*>()[1]->click();
+        EXPECT_EQ(copia<TIL_Extrapolacao>()->Estatistica, 1);
+        EXPECT_EQ(static_cast<TIL_Extrapolacao&>(*item).Estatistica, 2);
+
+        // Estimate variation: a stored point other than the property's shows as the sample's mean point.
+        abre(37, 0, [](tItemLaudo& i) { static_cast<TIl_Derivadas&>(i).Ponto = 1; });
+        EXPECT_TRUE(d->RBPontoDeCalculoEstimativa->isChecked());
+        abre(37, 0, [](tItemLaudo& i) { static_cast<TIl_Derivadas&>(i).Ponto = 0; });
+        EXPECT_TRUE(d->RBPontoDeCalculoMediaAmostra->isChecked());
+        d->RBPontoDeCalculoEstimativa->click();
+        EXPECT_EQ(copia<TIl_Derivadas>()->Ponto, 1);
+        d->CBMostrarPontoAvaliacao->click();
+        EXPECT_FALSE(d->CBMostrarValorVarSimbolicas->isEnabled());
+    }
 
 } // namespace

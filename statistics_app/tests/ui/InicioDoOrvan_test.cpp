@@ -11,6 +11,8 @@
 #include "report/core/QVGeraLaudo.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report_items/core/EditorLaudo.h"
+#include "report_items/core/ItemDerivadas.h"
+#include "report_items/core/ItemExtrapolacao.h"
 #include "report_items/core/ItemFormacaoValor.h"
 #include "report_items/core/ItemModeloRegressao.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
@@ -92,6 +94,15 @@ TEST_F(PartidaDoOrvan, EstimativaEscolhidaChegaAosItensDoRelatorio) {
         ASSERT_NE(IniRelatorio, nullptr);
         EXPECT_EQ(IniRelatorio->ReadBool(modelo->Codigo + QLatin1Char('I'), QStringLiteral("MDEA"), false),
                   estatistica == 1);
+        // The extrapolations and the estimate variation take the same statistic.
+        auto* extrapolacao = dynamic_cast<TIL_Extrapolacao*>(FormConfiguraRelatorio()->LocalizaItem(34));
+        auto* derivadas = dynamic_cast<TIl_Derivadas*>(FormConfiguraRelatorio()->LocalizaItem(37));
+        ASSERT_NE(extrapolacao, nullptr);
+        ASSERT_NE(derivadas, nullptr);
+        EXPECT_EQ(extrapolacao->Estatistica, estatistica);
+        EXPECT_EQ(derivadas->Estatistica, estatistica);
+        EXPECT_EQ(IniRelatorio->ReadInteger(QStringLiteral("LEXT~I"), QStringLiteral("TEXQA"), -1), estatistica);
+        EXPECT_EQ(IniRelatorio->ReadInteger(QStringLiteral("LDER~I"), QStringLiteral("TEPQT"), -1), estatistica);
     }
 }
 

@@ -250,6 +250,12 @@ int item(const QStringList& args) {
     cfg.Itens = {item.get()};
     PreparaItensDoRelatorio(modo);
     DefineEstimativaNosItens(0);
+    // The broadcast stores the median in the item's section; a statistic given as an option ("TEXQA", "TEPQT")
+    // is the one the command asks for, so the options are stored and read again after it.
+    if (!a.opcoes.isEmpty()) {
+        for (const auto& [chave, valor] : a.opcoes) ini.WriteString(secao, chave, valor);
+        item->LeConfiguracoes();
+    }
 
     DocumentoRico doc;
     TEditorLaudo editor(&doc);

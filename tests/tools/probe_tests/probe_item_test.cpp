@@ -41,7 +41,7 @@ TEST(ProbeItem, ErrosDoComando) {
         QStringList args;
         const char* erro;
     } casos[] = {
-        {{QStringLiteral("item"), QStringLiteral("22"), Amostra}, "tipo não construído"},
+        {{QStringLiteral("item"), QStringLiteral("39"), Amostra}, "tipo não construído"},
         {{QStringLiteral("item"), QStringLiteral("15"), Amostra, QStringLiteral("--nada"), QStringLiteral("1")},
          "opção desconhecida: --nada"},
         {{QStringLiteral("item"), QStringLiteral("15"), QStringLiteral("/nao/existe.Qv3")}, "arquivo"},
@@ -133,4 +133,34 @@ TEST(ProbeItem, GraficosComSuasFiguras) {
         {QStringLiteral("item"), QStringLiteral("21"), Amostra, QStringLiteral("--valores"), QStringLiteral("1")},
         &codigo);
     EXPECT_NE(codigo, 0);
+}
+
+// The statistic given as an option is the one the item takes, after the broadcast of the road.
+TEST(ProbeItem, ExtrapolacaoDerivadasEMicronumerosidade) {
+    const struct {
+        QStringList args;
+        const char* chave;
+        const char* valor;
+    } casos[] = {
+        {{QStringLiteral("34"), QStringLiteral("--opcao"), QStringLiteral("TEXQA=1"), QStringLiteral("--opcao"),
+          QStringLiteral("TEXEE=1")},
+         "var.1.nome",
+         "X1"},
+        {{QStringLiteral("34")}, "tabela.3.0.0", "<ausente>"},
+        {{QStringLiteral("37"), QStringLiteral("--opcao"), QStringLiteral("TDPAD=3")}, "ponto", "3"},
+        {{QStringLiteral("8")}, "nmin", "7"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        QStringList args{QStringLiteral("item"), c.args[0], Amostra};
+        args += c.args.mid(1);
+        int codigo = -1;
+        const QStringList l = LinhasDoProbe(args, &codigo);
+        ASSERT_EQ(codigo, 0) << l.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(valorDe(l, QString::fromLatin1(c.chave)), QString::fromUtf8(c.valor));
+        EXPECT_EQ(valorDe(l, QStringLiteral("erros")), QStringLiteral("0"));
+    }
+    const QStringList media = LinhasDoProbe(
+        {QStringLiteral("item"), QStringLiteral("34"), Amostra, QStringLiteral("--opcao"), QStringLiteral("TEXQA=1")});
+    EXPECT_TRUE(valorDe(media, QStringLiteral("texto")).contains(QStringLiteral("avaliação pela média")));
 }

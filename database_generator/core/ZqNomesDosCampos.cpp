@@ -1,0 +1,89 @@
+#include "database_generator/core/ZqNomesDosCampos.h"
+
+#include "database_model/core/CamposDosPaineis.h"
+#include "database_model/core/ZqRotinasBancos.h"
+
+namespace {
+
+// Only the plain letters fold: an accented letter is another name than its plain or other-case form.
+QString semCaixa(const QString& nome) {
+    QString r = nome.trimmed();
+    for (QChar& c : r)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + ('a' - 'A'));
+    return r;
+}
+
+} // namespace
+
+QString NomePropostoDoTipo(int tipo) {
+    switch (tipo) {
+    case 1: return QStringLiteral("Info valor ");
+    case 2: return QStringLiteral("Info unidade ");
+    case 3: return QStringLiteral("Info texto ");
+    case 4: return QStringLiteral("Memorando ");
+    case 5: return QStringLiteral("Info data ");
+    case 6: return QStringLiteral("Equação ");
+    case 7:
+    case 8: return QStringLiteral("Opção tabela ");
+    case 257: return QStringLiteral("Multi-info valor ");
+    case 258: return QStringLiteral("Multi-info unidade ");
+    case 259: return QStringLiteral("Multi-info texto ");
+    case 261: return QStringLiteral("Multi-info data ");
+    case 273: return QStringLiteral("Multi-opções ");
+    default: return {};
+    }
+}
+
+bool MesmoNome(const QString& a, const QString& b) { return semCaixa(a) == semCaixa(b); }
+
+bool NomeUnico(const QString& nome, const QStringList& titulos, int exceto) {
+    const QString cortado = nome.left(TamanhoMaximoDoNome);
+    for (int i = 0; i < titulos.size(); ++i)
+        if (i != exceto && MesmoNome(titulos[i], cortado)) return false;
+    return true;
+}
+
+QString ProximoNomeProposto(int tipo, const QStringList& titulos) {
+    QString nome = IncrementaNumeroFinal(NomePropostoDoTipo(tipo));
+    while (!NomeUnico(nome, titulos)) nome = IncrementaNumeroFinal(nome);
+    return nome;
+}
+
+QString RenomeiaReferencias(const QString& equacao, const QString& antigo, const QString& novo) {
+    QString r = equacao;
+    r.replace(QLatin1Char('[') + antigo + QLatin1Char(']'), QLatin1Char('[') + novo + QLatin1Char(']'),
+              Qt::CaseSensitive);
+    return r.left(TamanhoMaximoDaEquacao);
+}
+
+bool ItensDiferentes(const TItensDoGrupo& a, const TItensDoGrupo& b) {
+    if (a.size() != b.size()) return true;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].Nome != b[i].Nome || a[i].NomeNoDBF != b[i].NomeNoDBF) return true;
+    return false;
+}
+
+int PosicaoDoItem(const TItemDoGrupo& item, const TItensDoGrupo& lista) {
+    for (size_t i = 0; i < lista.size(); ++i)
+        if (lista[i].Nome == item.Nome) return static_cast<int>(i);
+    for (size_t i = 0; i < lista.size(); ++i)
+        if (lista[i].NomeNoDBF == item.NomeNoDBF) return static_cast<int>(i);
+    return -1;
+}
+
+QString AtualizaReferenciasDoGrupo(const QString& equacao, const QString& tituloAntigo, const QString& tituloNovo,
+                                   const TItensDoGrupo& antigos, const TItensDoGrupo& novos, bool& naoIdentificada) {
+    naoIdentificada = false;
+    QString e = equacao;
+    const QString prefixoAntigo = QLatin1Char('[') + tituloAntigo + SeparadorDeItem;
+    const QString prefixoNovo = QLatin1Char('[') + tituloNovo + SeparadorDeItem;
+    for (const TItemDoGrupo& item : antigos) {
+        const int k = PosicaoDoItem(item, novos);
+        const QString r = prefixoAntigo + item.Nome + QLatin1Char(']');
+        const QString n = prefixoNovo + (k < 0 ? MarcaDeVariavelNaoIdentificada : novos[k].Nome + QLatin1Char(']'));
+        if (r != n && e.contains(r)) e.replace(r, n);
+        // Only an equation that used the vanished item has a variable to correct.
+        if (k < 0 && e.contains(n)) naoIdentificada = true;
+    }
+    return e;
+}

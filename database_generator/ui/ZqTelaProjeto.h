@@ -1,0 +1,77 @@
+#pragma once
+// The generator's design surface over the screen object of the record sheet: the panels of the open
+// database stacked on the area in tab order, inserted, moved, deleted and re-stacked by the rules of
+// TSuperficie, the selection kept in the screen's frame and the sizing handle bound to it.
+#include "database_generator/core/ZqNomesDosCampos.h"
+#include "database_generator/core/ZqSuperficie.h"
+
+#include <QList>
+#include <QPointer>
+#include <memory>
+
+class QFrame;
+class QTimer;
+class QWidget;
+class TPainel;
+class TStretchHandle;
+class TTelaBD;
+struct TMensagemDoPainel;
+
+// Layout values of the surface; the main window keeps the first two in step with its ruler.
+extern int EsquerdaDosPaineis;
+extern int LarguraDosPaineis;
+extern int LarguraDaTela;
+void ReiniciaLayoutDaSuperficie();
+
+class TSuperficieBD {
+public:
+    explicit TSuperficieBD(TTelaBD& tela);
+    ~TSuperficieBD();
+
+    TStretchHandle* Alca = nullptr;
+
+    // Binds the area (the widget the panels lie on), the selection frame, the handle and the blink timer.
+    void PreparaSuperficie(QWidget* area, QFrame* moldura, TStretchHandle* alca, QTimer* timer);
+    // The selected panel; a panel freed since reads as none.
+    TPainel* PainelSelecionado() const;
+    TPainel* PainelNaOrdem(int ordem) const;
+    // The new panel is a child of the area, made last.
+    void InserePainel(TPainel* painel, int modo);
+    // y: surface position of the insertion line. Controls that are not panels are ignored.
+    void MovePainel(QWidget* painel, int y);
+    void ExcluiPainel(TPainel* painel);
+    void DeslocaPaineis(int acima, int delta);
+    void ReposicionaPaineis(QWidget* controle);
+    void OrdenaTabPelaPosicao();
+    void AlinhaMolduras(int esquerda);
+    // The height-change notice of a panel: the panels below follow and the panel takes its new height.
+    void AlturaDoPainelMudou(const TMensagemDoPainel& mensagem);
+
+    // ---- names and equations of the fields
+    // False when a panel other than exceto has the name as its title.
+    bool NomeUnico(const QString& nome, const QWidget* exceto = nullptr) const;
+    void AvisaNomeRepetido(const QString& nome) const;
+    // The proposed name of a new field of the kind.
+    QString NomeProposto(int tipo) const;
+    // Every equation that names the field by its old title names it by the new one.
+    void RenomeiaReferencias(const QString& antigo, const QString& novo);
+    // The equations follow a group's new title and items; the user is told which equations name an item that
+    // is gone, and closing that message without its button puts every equation back. The message's result, or
+    // 1 when none was needed.
+    int AtualizaReferenciasDoGrupo(const QString& tituloAntigo, const QString& tituloNovo, const TItensDoGrupo& antigos,
+                                   const TItensDoGrupo& novos);
+    // The value of an equation over the surface's panels; ok false when it cannot be evaluated.
+    double CalculaEquacao(const QString& equacao, bool& ok);
+    // Every equation panel but exceto shows its value, or 0 on red when it cannot be evaluated.
+    void RecalculaEquacoes(const QWidget* exceto);
+    // A value typed or chosen on the surface (notices 1040 to 1043).
+    void ValorDeCampoMudou(const TMensagemDoPainel& mensagem);
+
+private:
+    class TArea;
+    TTelaBD& tela_;
+    std::unique_ptr<TArea> area_;
+    std::unique_ptr<TSuperficie> superficie_;
+    void sincroniza();
+    void termina();
+};

@@ -1,0 +1,114 @@
+#include "database_model/core/RotinasDosBancos.h"
+
+#include "platform/arquivos/Arquivos.h"
+#include "platform/texto/Windows1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+// Windows-1252 codes of the accented letters a name may hold: À-Ä, È-Ï, Ñ-Ö, Ù-Ü, à-ä, ç-ï, ñ-ö, ù-ü.
+bool letraAcentuadaPermitida(unsigned char b) {
+    return (b >= 192 && b <= 196) || (b >= 200 && b <= 207) || (b >= 209 && b <= 214) || (b >= 217 && b <= 220) ||
+           (b >= 224 && b <= 228) || (b >= 231 && b <= 239) || (b >= 241 && b <= 246) || (b >= 249 && b <= 252);
+}
+
+bool caractereDeNomeDerivado(QChar c) {
+    if (!ExisteEmWindows1252(c)) return false;
+    const auto b = static_cast<unsigned char>(CaractereParaWindows1252(c));
+    if (b >= 128) return letraAcentuadaPermitida(b);
+    if (b >= '0' && b <= '9') return true;
+    if (b >= 'A' && b <= 'Z') return true;
+    if (b >= 'a' && b <= 'z') return true;
+    static const char outros[] = "!#$%&'()+,-.;=@[]^_{}~";
+    for (const char* p = outros; *p; ++p)
+        if (b == static_cast<unsigned char>(*p)) return true;
+    return false;
+}
+
+struct timespec paraTimespec(const QDateTime& t) {
+    struct timespec ts {};
+    if (!t.isValid()) {
+        ts.tv_nsec = UTIME_OMIT;
+        return ts;
+    }
+    const qint64 ms = t.toMSecsSinceEpoch();
+    ts.tv_sec = static_cast<time_t>(ms / 1000);
+    ts.tv_nsec = static_cast<long>((ms % 1000) * 1000000);
+    return ts;
+}
+
+} // namespace
+
+QString IncrementaNumeroFinal(const QString& nome) {
+    if (nome.isEmpty()) return QStringLiteral("1");
+    qsizetype i = nome.size();
+    while (i > 0 && nome[i - 1] >= QLatin1Char('0') && nome[i - 1] <= QLatin1Char('9')) --i;
+    if (i == nome.size()) return nome + QLatin1Char('1');
+    // Digits are added one at a time, so a run of any length gives its successor without overflow.
+    QString digitos = nome.mid(i);
+    qsizetype p = digitos.size() - 1;
+    while (p >= 0 && digitos[p] == QLatin1Char('9')) digitos[p--] = QLatin1Char('0');
+    if (p < 0)
+        digitos.prepend(QLatin1Char('1'));
+    else
+        digitos[p] = QChar(digitos[p].unicode() + 1);
+    while (digitos.size() > 1 && digitos[0] == QLatin1Char('0')) digitos.remove(0, 1);
+    return nome.left(i) + digitos;
+}
+
+bool CaractereDeNomePermitido(QChar c) { return c == QLatin1Char(' ') || caractereDeNomeDerivado(c); }
+
+QString SubstituiCaracteresInvalidos(const QString& nome) {
+    QString r = nome;
+    for (QChar& c : r)
+        if (!caractereDeNomeDerivado(c)) c = QLatin1Char('_');
+    return r;
+}
+
+QString NomeSemCaracteresInvalidos(const QString& nome) {
+    QString r = nome;
+    for (QChar& c : r)
+        if (!CaractereDeNomePermitido(c)) c = QLatin1Char('_');
+    return r;
+}
+
+TDadosDoArquivo LeDadosDoArquivo(const QString& caminho) {
+    TDadosDoArquivo d;
+    const QFileInfo fi(LocalizaArquivo(caminho));
+    if (!fi.exists()) return d;
+    d.UltimoAcesso = fi.lastRead();
+    d.UltimaGravacao = fi.lastModified();
+    // Not every file system keeps a creation time; the last status change stands in for it then.
+    d.Criacao = fi.birthTime().isValid() ? fi.birthTime() : fi.metadataChangeTime();
+    d.Tamanho = fi.size();
+    d.Valido = DadosDoArquivoValidos(d);
+    return d;
+}
+
+bool DadosDoArquivoValidos(const TDadosDoArquivo& dados) {
+    return dados.Criacao.isValid() && dados.UltimoAcesso.isValid() && dados.UltimaGravacao.isValid();
+}
+
+qint64 TamanhoDoArquivoPeloDiretorio(const QString& caminho) {
+    const TDadosDoArquivo d = LeDadosDoArquivo(caminho);
+    return d.Valido ? d.Tamanho : 0;
+}
+
+bool DefineDatasDoArquivo(const QString& caminho, const QDateTime& criacao, const QDateTime& acesso,
+                          const QDateTime& gravacao) {
+    (void)criacao;
+    const QString c = LocalizaArquivo(caminho);
+    if (!QFileInfo(c).isFile()) return false;
+    const struct timespec tempos[2] = {paraTimespec(acesso), paraTimespec(gravacao)};
+    return utimensat(AT_FDCWD, QFile::encodeName(c).constData(), tempos, 0) == 0;
+}
+
+bool RestauraDataDeAcesso(const QString& caminho, const QDateTime& acesso) {
+    return DefineDatasDoArquivo(caminho, {}, acesso, {});
+}
+
+QDateTime FileTimeParaDataHora(const QDateTime& tempo) { return tempo.isValid() ? tempo.toLocalTime() : QDateTime(); }

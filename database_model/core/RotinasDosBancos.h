@@ -1,0 +1,36 @@
+#pragma once
+// Small routines that both database programs and their dialogs share: proposing and cleaning names, and the
+// directory entry of a file with the times that reading a database for information must leave as they were.
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+
+// The run of digits at the end of the name, plus one, without leading zeros; "1" appended when there is none.
+// An empty name gives "1".
+QString IncrementaNumeroFinal(const QString& nome);
+// Every character outside the set of a derived name (no blank) becomes "_".
+QString SubstituiCaracteresInvalidos(const QString& nome);
+// The characters a data-file name may hold: the set of SubstituiCaracteresInvalidos plus the blank. A
+// character with no byte in Windows-1252 is never allowed.
+bool CaractereDeNomePermitido(QChar c);
+// The same set with "_" in place of the others (the rename dialog's proposal keeps blanks).
+QString NomeSemCaracteresInvalidos(const QString& nome);
+
+// The directory entry of a file: all zero (Valido false) when it is not found.
+struct TDadosDoArquivo {
+    bool Valido = false;
+    QDateTime Criacao, UltimoAcesso, UltimaGravacao;
+    qint64 Tamanho = 0;
+};
+TDadosDoArquivo LeDadosDoArquivo(const QString& caminho);
+bool DadosDoArquivoValidos(const TDadosDoArquivo& dados);
+// 0 when the file is not found. Sizes are 64-bit: a table may pass 4 GB.
+qint64 TamanhoDoArquivoPeloDiretorio(const QString& caminho);
+// Sets the file's last-access and last-write times; an invalid time leaves that one unchanged. The creation
+// time cannot be set on this system and is ignored. False when the file cannot be reached.
+bool DefineDatasDoArquivo(const QString& caminho, const QDateTime& criacao, const QDateTime& acesso,
+                          const QDateTime& gravacao);
+// Only the last-access time put back (what reading a database for information must leave as it was).
+bool RestauraDataDeAcesso(const QString& caminho, const QDateTime& acesso);
+// The local date and time of a file time; invalid stays invalid.
+QDateTime FileTimeParaDataHora(const QDateTime& tempo);

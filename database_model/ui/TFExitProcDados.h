@@ -1,0 +1,45 @@
+#pragma once
+// The error dialog of the database programs: an unexpected error is shown and the user chooses to go on,
+// restart the program or leave it. It ends only through its three buttons, each confirmed first.
+#include <QDialog>
+#include <exception>
+
+class QLabel;
+class QPushButton;
+
+// Results of the dialog.
+enum : int {
+    rfProsseguir = 210,
+    rfReiniciarProcessador = 110,
+    rfReiniciarGerador = 120,
+    rfSair = 310,
+};
+
+class TFExitProcDados : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFExitProcDados(QWidget* pai = nullptr);
+
+    QLabel* ImageAlerta = nullptr;
+    QLabel* L1 = nullptr;
+    QLabel* Lerr = nullptr;
+    QLabel* LTxt1 = nullptr;
+    QLabel* Ltxt2 = nullptr;
+    QLabel* L4 = nullptr;
+    QPushButton* BtnProsseguir = nullptr;
+    QPushButton* BtnRestart = nullptr;
+    QPushButton* BtnSairSemGravar = nullptr;
+    QString NomeDoPrograma;
+
+    void DefineErro(const QString& texto);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
+private:
+    void pergunta(const QString& texto, int resultado);
+};
+
+// Shows the error of the exception in the dialog, modally; its result.
+int MostraFalhaDeProcessamento(const std::exception& excecao);

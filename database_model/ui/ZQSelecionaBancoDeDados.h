@@ -1,0 +1,65 @@
+#pragma once
+// The selection dialog with which both database programs pick a registered database: to open it, and in the
+// generator also to repair, delete, rename it or create a new one. The caller shows the actions it offers and
+// reads the chosen name after the dialog closes.
+#include <QDialog>
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class TCustomIniFile;
+class TEstrutBancoDeDados;
+
+class TDlgSelecionarBancoDeDados : public QDialog {
+    Q_OBJECT
+public:
+    // configuracao: the program's settings, where its recent list is kept; tipoDoModulo 1 processor, 2 generator.
+    TDlgSelecionarBancoDeDados(TEstrutBancoDeDados& estrutura, const TCustomIniFile& configuracao, int tipoDoModulo,
+                               QWidget* pai = nullptr);
+    ~TDlgSelecionarBancoDeDados() override;
+
+    QListWidget* ListaNomesBancosDeDados = nullptr;
+    QListWidget* ListBoxRecentes = nullptr;
+    QAction* ActAbreBD = nullptr;
+    QAction* ActCriaNovoBancoDeDados = nullptr;
+    QAction* ActRepararBancoDeDados = nullptr;
+    QAction* ActApagarBD = nullptr;
+    QAction* ActInfo = nullptr;
+    QAction* ActRenomeaBDados = nullptr;
+    QAction* ActCancela = nullptr;
+    QLabel* LabelF1 = nullptr;
+    QMenu* MenuListas = nullptr;
+
+    // The database the program has open and whether its structure has changes not yet saved: such a database
+    // cannot be renamed.
+    QString BancoAberto;
+    bool AlteracoesNaoSalvas = false;
+
+    // Shows or hides an action and its button.
+    void MostraAcao(QAction* acao, bool visivel);
+    bool AcaoVisivel(QAction* acao) const;
+    // The chosen database: the main list's selected entry.
+    QString BancoEscolhido() const;
+    // The enabling of every idle update.
+    void AtualizaComandos();
+    // The name information and rename act on.
+    QString NomeSelecionado(bool pelaFoco) const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    void fecha(int resultado);
+    void duploClique(QListWidget* lista);
+    void informacoes();
+    void renomeia();
+
+    TEstrutBancoDeDados& estrutura_;
+    QPushButton* botao(QAction* acao) const;
+    QList<QPair<QAction*, QPushButton*>> botoes_;
+    QMetaObject::Connection foco_;
+};

@@ -1,0 +1,47 @@
+#pragma once
+// The information dialog: one registered database described without opening it in the program.
+#include "database_model/core/InformacoesDoBanco.h"
+
+#include <QDialog>
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class TEstrutBancoDeDados;
+
+class TDlgInfoDBF : public QDialog {
+    Q_OBJECT
+public:
+    explicit TDlgInfoDBF(QWidget* pai = nullptr);
+
+    QGroupBox* GrupoArquivo = nullptr;
+    QLabel* LNomeArquivo = nullptr;
+    QLabel* LDiretorio = nullptr;
+    QLabel* LTamanho = nullptr;
+    QLabel* LCriado = nullptr;
+    QLabel* LEstruturaAlterada = nullptr;
+    QLabel* LLido = nullptr;
+    QLabel* LDadosAlterados = nullptr;
+    QGroupBox* GrupoBanco = nullptr;
+    QLabel* LNomeBanco = nullptr;
+    QLabel* LTituloCampos = nullptr;
+    QLabel* LCampos = nullptr;
+    QLabel* LRegistros = nullptr;
+    // The count lines, in the dialog's order: title and number.
+    std::vector<std::pair<QLabel*, QLabel*>> LinhasDeContagem;
+    QLabel* LIndice = nullptr;
+    QLabel* LControle = nullptr;
+    QPlainTextEdit* MemoComentarios = nullptr;
+    QLabel* LExtra = nullptr;
+    QPushButton* BtnFechar = nullptr;
+
+    void Mostra(const TInformacoesDoBanco& info);
+};
+
+// Titles of the count lines, in order.
+extern const char* const TitulosDasContagens[8];
+
+// Shows the dialog of the database, modally; the database's files keep their last-access times.
+void MostraInformacoesDoBancoDeDados(const TEstrutBancoDeDados& estrutura, const QString& nome);

@@ -1,0 +1,246 @@
+#include "base/core/OpcoesRelatorio.h"
+#include "base/core/QvBase.h"
+#include "base/ui/ServicosJanelas.h"
+#include "base/ui/ZunoDialogs.h"
+#include "platform/arquivos/Arquivos.h"
+#include "platform/ini/TIniFile.h"
+#include "platform/richtext/ui/EditorRico.h"
+#include "report/core/ConfiguracaoRelatorio.h"
+#include "report/tests/ui/JanelaPrincipalDeTeste.h"
+#include "report/ui/QVConfiguraRelatorio.h"
+#include "report_items/core/Qv_ItensLaudo.h"
+#include "spreadsheet/ui/QvDialogArquivos.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrinter>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CabecalhoRodapeArquivos : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pasta.isValid());
+        antes = {IniPrincipal, IniRelatorio, TipoDoModulo};
+        DefinePastaDoPrograma(pasta.path());
+        DefinePastaDeConfiguracaoDoUsuario(pasta.path());
+        principal = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("OrvanVizi.cnf")));
+        relatorio = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("Relatorio Orvan.CNO")));
+        IniPrincipal = principal.get();
+        IniRelatorio = relatorio.get();
+        TipoDoModulo = 0;
+        RelatorioEditavel = true;
+        RestauraOpcoesRelatorio();
+        RestauraConfiguracaoRelatorio();
+        RestauraServicosItens();
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        f = std::make_unique<TFormConfiguraRelatorio>(nullptr, [](int) { return std::unique_ptr<tItemLaudo>(); });
+        janela.impressora = &impressora;
+        f->DefineJanelaPrincipal(&janela);
+        escreve(Camada::Cabecalho, QStringLiteral("Cabeçalho original"));
+        escreve(Camada::Rodape, QStringLiteral("Rodapé original"));
+        f->GuardaTextos();
+        f->Dados.Alteracoes = 0;
+    }
+    void TearDown() override {
+        f.reset();
+        IniPrincipal = antes.principal;
+        IniRelatorio = antes.relatorio;
+        TipoDoModulo = antes.modulo;
+        RelatorioEditavel = true;
+        LiberaFArquivos();
+        DefinePastaDoPrograma({});
+        DefinePastaDeConfiguracaoDoUsuario({});
+        RestauraOpcoesRelatorio();
+        RestauraConfiguracaoRelatorio();
+        RestauraServicosItens();
+    }
+    void escreve(Camada c, const QString& texto) {
+        QTextDocument* d = f->Cfg.CabecalhoERodape.camada(c);
+        d->setPlainText(texto);
+    }
+    QString texto(Camada c) const { return f->Cfg.CabecalhoERodape.camada(c)->toPlainText(); }
+    // A template file whose header and footer hold Texto.
+    QString modelo(const QString& Nome, const QString& Texto) {
+        DocumentoRico d;
+        d.cabecalho()->setPlainText(Texto);
+        d.rodape()->setPlainText(Texto);
+        d.corpo()->setPlainText(Texto);
+        const QString caminho = pasta.filePath(Nome);
+        EXPECT_TRUE(d.gravaArquivo(caminho));
+        return caminho;
+    }
+    static std::function<void(QDialog&)> escolhe(const QString& Arquivo, int* Vezes = nullptr) {
+        return RoteiroDe<TDialogAbrirArquivo>([=](TDialogAbrirArquivo& d) {
+            if (Vezes) ++*Vezes;
+            d.selectFile(Arquivo);
+            static_cast<QDialog&>(d).accept();
+        });
+    }
+
+    QTemporaryDir pasta;
+    struct {
+        TCustomIniFile *principal, *relatorio;
+        uint8_t modulo;
+    } antes{};
+    std::unique_ptr<TMemIniFile> principal, relatorio;
+    QPrinter impressora;
+    TJanelaPrincipalDeTeste janela;
+    std::unique_ptr<TFormConfiguraRelatorio> f;
+};
+
+} // namespace
+
+TEST_F(CabecalhoRodapeArquivos, LerModeloPoeNoEditorEGuardaAPasta) {
+    TGravadorJanelas g;
+    const QString arquivo = modelo(QStringLiteral("meu.orl"), QStringLiteral("Cabeçalho lido"));
+    g.Roteiros << escolhe(arquivo);
+    f->ExecutaNoEditor(f->WPCabecalho, &TFormConfiguraRelatorio::ActLerCabecalhoRedapeExecute);
+    EXPECT_EQ(texto(Camada::Cabecalho), QStringLiteral("Cabeçalho lido"));
+    EXPECT_EQ(texto(Camada::Rodape), QStringLiteral("Rodapé original"));
+    EXPECT_EQ(principal->ReadString(QStringLiteral("OrvanVIZI"), QStringLiteral("PathCabec"), {}),
+              QFileInfo(arquivo).absolutePath());
+    EXPECT_TRUE(f->Dados.Alteracoes & AlteracaoCabecalho);
+
+    g.Roteiros << escolhe(arquivo);
+    f->ExecutaNoEditor(f->WPRodape, &TFormConfiguraRelatorio::ActLerCabecalhoRedapeExecute);
+    EXPECT_EQ(texto(Camada::Rodape), QStringLiteral("Cabeçalho lido"));
+    EXPECT_FALSE(principal->ReadString(QStringLiteral("OrvanVIZI"), QStringLiteral("PathRodape"), {}).isEmpty());
+}
+
+// A file that is no template keeps the text, says so and offers another file; Yes opens the dialog again.
+TEST_F(CabecalhoRodapeArquivos, ArquivoIlegivelMantemOTexto) {
+    const QString ruim = pasta.filePath(QStringLiteral("ruim.orl"));
+    QFile q(ruim);
+    ASSERT_TRUE(q.open(QIODevice::WriteOnly));
+    q.write("isto não é um modelo");
+    q.close();
+    TGravadorJanelas g({mrYes, mrNo});
+    int vezes = 0;
+    g.Roteiros << escolhe(ruim, &vezes) << escolhe(ruim, &vezes);
+    f->ExecutaNoEditor(f->WPCabecalho, &TFormConfiguraRelatorio::ActLerCabecalhoRedapeExecute);
+    EXPECT_EQ(vezes, 2);
+    ASSERT_EQ(g.Mensagens.size(), 2);
+    EXPECT_EQ(g.Mensagens[0].TextoSimples,
+              QStringLiteral("O Orvan Vivo não consegui ler o arquivo \r\n") + ruim +
+                  QStringLiteral("Pode ser que o arquivo não contenha os dados desejados ou esteja danificado.\r\n"
+                                 "Deseja selecionar outro arquivo ?"));
+    EXPECT_EQ(texto(Camada::Cabecalho), QStringLiteral("Cabeçalho original"));
+}
+
+TEST_F(CabecalhoRodapeArquivos, LeituraDesabilitadaComPlanilhaBloqueada) {
+    RelatorioEditavel = false;
+    f->DefineEditorAtual(f->WPCabecalho);
+    EXPECT_FALSE(f->ActLerCabecalhoRedape->isEnabled());
+    EXPECT_TRUE(f->ActGravaCabecalhoRodape->isEnabled());
+    EXPECT_TRUE(f->ActImprimeCabecalhoRodape->isEnabled());
+    f->DefineEditorAtual(f->WPResumoTecnico);
+    EXPECT_FALSE(f->ActLeResumoTecnico->isEnabled());
+    EXPECT_TRUE(f->ActGravaResumoTecnico->isEnabled());
+}
+
+TEST_F(CabecalhoRodapeArquivos, GravarSempreEmOrl) {
+    TGravadorJanelas g({mrYes}, mrYes);
+    g.Roteiros << escolhe(pasta.filePath(QStringLiteral("modelo.rtf")));
+    f->ExecutaNoEditor(f->WPCabecalho, &TFormConfiguraRelatorio::ActGravaCabecalhoRodapeExecute);
+    EXPECT_FALSE(QFile::exists(pasta.filePath(QStringLiteral("modelo.rtf"))));
+    ASSERT_TRUE(QFile::exists(pasta.filePath(QStringLiteral("modelo.orl"))));
+    DocumentoRico lido;
+    ASSERT_TRUE(lido.carregaArquivo(pasta.filePath(QStringLiteral("modelo.orl"))));
+    EXPECT_EQ(lido.cabecalho()->toPlainText(), QStringLiteral("Cabeçalho original"));
+}
+
+TEST_F(CabecalhoRodapeArquivos, ImprimirCabecalhoDeixaOCorpoVazio) {
+    const QString pdf = pasta.filePath(QStringLiteral("c.pdf"));
+    impressora.setOutputFileName(pdf);
+    f->ExecutaNoEditor(f->WPCabecalho, &TFormConfiguraRelatorio::ActImprimeCabecalhoRodapeExecute);
+    EXPECT_TRUE(f->Cfg.CabecalhoERodape.corpo()->toPlainText().isEmpty());
+    EXPECT_EQ(texto(Camada::Cabecalho), QStringLiteral("Cabeçalho original"));
+    EXPECT_EQ(f->WPCabecalho->camada(), Camada::Cabecalho);
+    EXPECT_EQ(impressora.docName(), QStringLiteral("Orvan Vivo - Cabeçalho do laudo"));
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+}
+
+TEST_F(CabecalhoRodapeArquivos, LimparPorPagina) {
+    TGravadorJanelas g({mrYes, mrYes});
+    f->PageControl->setCurrentWidget(f->TabItens);
+    f->ActLimparExecute();
+    EXPECT_TRUE(g.Mensagens.isEmpty());
+    EXPECT_EQ(texto(Camada::Cabecalho), QStringLiteral("Cabeçalho original"));
+
+    f->EditMargemEsquerda->DefineTwips(2000);
+    f->PageControl->setCurrentWidget(f->TabPagina);
+    f->ActLimparExecute();
+    ASSERT_EQ(g.Mensagens.size(), 1);
+    EXPECT_TRUE(texto(Camada::Cabecalho).isEmpty());
+    EXPECT_TRUE(texto(Camada::Rodape).isEmpty());
+    EXPECT_EQ(f->EditMargemEsquerda->Twips(), 2000);
+
+    f->Cfg.ResumoTecnico.corpo()->setPlainText(QStringLiteral("Resumo"));
+    f->PageControl->setCurrentWidget(f->TabResumoTecnico);
+    f->ActLimparExecute();
+    EXPECT_EQ(g.Mensagens.size(), 2);
+    EXPECT_TRUE(f->Cfg.ResumoTecnico.corpo()->toPlainText().isEmpty());
+    EXPECT_EQ(f->EditMargemEsquerda->Twips(), 2000);
+    EXPECT_EQ(f->Cfg.ResumoTecnico.pagina.margemEsquerda, 2000);
+}
+
+TEST_F(CabecalhoRodapeArquivos, RestaurarDevolveOTextoDaAbertura) {
+    TGravadorJanelas g({mrYes, mrYes, mrNo});
+    escreve(Camada::Cabecalho, QStringLiteral("Mudado"));
+    escreve(Camada::Rodape, QStringLiteral("Mudado"));
+    f->PageControl->setCurrentWidget(f->TabPagina);
+    // No editor current: the name is empty and nothing comes back.
+    f->DefineEditorAtual(nullptr);
+    f->ActRestaurarExecute();
+    ASSERT_EQ(g.Mensagens.size(), 1);
+    EXPECT_TRUE(g.Mensagens[0].TextoSimples.startsWith(QStringLiteral("Este comando vai restaurar o  com")));
+    EXPECT_EQ(texto(Camada::Cabecalho), QStringLiteral("Mudado"));
+    f->DefineEditorAtual(f->WPRodape);
+    f->ActRestaurarExecute();
+    EXPECT_EQ(texto(Camada::Rodape), QStringLiteral("Rodapé original"));
+    EXPECT_EQ(texto(Camada::Cabecalho), QStringLiteral("Mudado"));
+    f->DefineEditorAtual(f->WPCabecalho);
+    f->ActRestaurarExecute(); // answered No
+    EXPECT_EQ(texto(Camada::Cabecalho), QStringLiteral("Mudado"));
+}
+
+TEST_F(CabecalhoRodapeArquivos, LegendasDosMenusPorEditor) {
+    f->DefineEditorAtual(f->WPCabecalho);
+    f->PopupMenuCabecRodapePopup();
+    EXPECT_EQ(f->ActLerCabecalhoRedape->text(), QStringLiteral("Ler cabeçalho de arquivo"));
+    EXPECT_EQ(f->ActGravaCabecalhoRodape->text(), QStringLiteral("Gravar cabeçalho em arquivo"));
+    EXPECT_EQ(f->ActImprimeCabecalhoRodape->text(), QStringLiteral("Imprimir cabeçalho"));
+    EXPECT_EQ(f->ActGravaCabecalhoRodape->toolTip(),
+              QStringLiteral(" Permite gravar (salvar) o cabeçalho para uso posterior"));
+    f->DefineEditorAtual(f->WPRodape);
+    f->PopupMenuCabecRodapePopup();
+    EXPECT_EQ(f->ActLerCabecalhoRedape->text(), QStringLiteral("Ler rodapé de arquivo"));
+    EXPECT_EQ(f->ActImprimeCabecalhoRodape->toolTip(), QStringLiteral(" Envia conteúdo do rodapé para impressão"));
+    const QList<QAction*> itens = f->PopupMenuResTec->actions();
+    ASSERT_EQ(itens.size(), 13); // ten commands and three separators
+    EXPECT_EQ(itens.last(), f->ActImprimeResumoTecnico);
+    EXPECT_TRUE(itens[1]->isSeparator());
+    EXPECT_TRUE(itens[6]->isSeparator());
+    EXPECT_TRUE(itens[9]->isSeparator());
+}
+
+TEST_F(CabecalhoRodapeArquivos, TipoDoArquivoMudaONome) {
+    EXPECT_EQ(TFormConfiguraRelatorio::FiltroDosModelos(),
+              QStringLiteral("Arquivos de cabeçalho/rodapé/Resumo técnico do Orvan Vivo  (*.orl)|*.orl|"
+                             "Arquivos Rich Text  (*.RTF)|*.RTF|Qualquer arquivo  (*.*)|*.*|"));
+    f->DialogAbrirArquivo->setOption(QFileDialog::DontUseNativeDialog);
+    f->DialogAbrirArquivoTypeChange(QStringLiteral("Arquivos Rich Text  (*.RTF)"));
+    auto* nome = f->DialogAbrirArquivo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(nome, nullptr);
+    EXPECT_EQ(nome->text(), QStringLiteral("*.RTF"));
+}

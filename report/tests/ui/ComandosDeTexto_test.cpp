@@ -1,0 +1,189 @@
+#include "base/core/OpcoesRelatorio.h"
+#include "base/core/QvBase.h"
+#include "base/ui/ServicosJanelas.h"
+#include "platform/arquivos/Arquivos.h"
+#include "platform/ini/TIniFile.h"
+#include "platform/richtext/ui/EditorRico.h"
+#include "report/core/ConfiguracaoRelatorio.h"
+#include "report/ui/QVConfiguraRelatorio.h"
+#include "report/ui/QVDefTabelaWPTools.h"
+#include "report_items/core/Qv_ItensLaudo.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+#include <QTextTable>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+TEST(ComandosDeTexto, PassosDeEntrelinhas) {
+    struct Caso {
+        int valor;
+        bool aumenta, fino;
+        int esperado;
+    };
+    const Caso casos[] = {
+        {0, true, false, 360},       // single gives 1,5 lines
+        {240, true, true, 264},      //
+        {2800, true, false, 2880},   // not above twelve lines
+        {300, false, false, 0},      // 1,25 lines down gives single
+        {480, false, false, 360},    //
+        {-30, false, true, -24},     // exact, fine step
+        {-30, false, false, -1},     // 27 would be above 0
+        {-57, false, false, 0},      // single spacing
+        {-57, true, false, -114},    //
+        {-2840, true, false, -2845}, // not below the least exact spacing
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(TFormConfiguraRelatorio::PassoEntreLinhas(c.valor, c.aumenta, c.fino), c.esperado)
+            << c.valor << (c.aumenta ? " +" : " -") << (c.fino ? " ctrl" : "");
+}
+
+namespace {
+
+class ComandosDeTextoForm : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pasta.isValid());
+        antes = {IniPrincipal, IniRelatorio, TipoDoModulo};
+        DefinePastaDoPrograma(pasta.path());
+        DefinePastaDeConfiguracaoDoUsuario(pasta.path());
+        principal = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("OrvanVizi.cnf")));
+        relatorio = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("Relatorio Orvan.CNO")));
+        IniPrincipal = principal.get();
+        IniRelatorio = relatorio.get();
+        TipoDoModulo = 0;
+        RelatorioEditavel = true;
+        RestauraOpcoesRelatorio();
+        RestauraConfiguracaoRelatorio();
+        RestauraServicosItens();
+        f = std::make_unique<TFormConfiguraRelatorio>(nullptr, [](int) { return std::unique_ptr<tItemLaudo>(); });
+        f->Cfg.CabecalhoERodape.rodape()->setPlainText(QStringLiteral("Rodapé"));
+        f->PageControl->setCurrentWidget(f->TabPagina);
+    }
+    void TearDown() override {
+        f.reset();
+        IniPrincipal = antes.principal;
+        IniRelatorio = antes.relatorio;
+        TipoDoModulo = antes.modulo;
+        DefinePastaDoPrograma({});
+        DefinePastaDeConfiguracaoDoUsuario({});
+        RestauraOpcoesRelatorio();
+        RestauraConfiguracaoRelatorio();
+        RestauraServicosItens();
+    }
+    QTextBlockFormat paragrafo() const { return f->WPRodape->textCursor().blockFormat(); }
+
+    QTemporaryDir pasta;
+    struct {
+        TCustomIniFile *principal, *relatorio;
+        uint8_t modulo;
+    } antes{};
+    std::unique_ptr<TMemIniFile> principal, relatorio;
+    std::unique_ptr<TFormConfiguraRelatorio> f;
+};
+
+} // namespace
+
+TEST_F(ComandosDeTextoForm, RecuosEmPassosDeMilimetro) {
+    f->DefineEditorAtual(f->WPRodape);
+    f->Dados.Alteracoes = 0;
+    f->Comando(QStringLiteral("ActAumentaRecuoParagrafo"))->trigger();
+    EXPECT_EQ(PixelsParaTwips(paragrafo().leftMargin()), 57);
+    f->Comando(QStringLiteral("ActReduzRecuoParagrafo"))->trigger();
+    f->Comando(QStringLiteral("ActReduzRecuoParagrafo"))->trigger();
+    EXPECT_EQ(PixelsParaTwips(paragrafo().leftMargin()), -57); // allowed, shown in red
+    f->Comando(QStringLiteral("ActMenosRecuoDireito"))->setEnabled(true);
+    f->Comando(QStringLiteral("ActMenosRecuoDireito"))->trigger();
+    EXPECT_EQ(PixelsParaTwips(paragrafo().rightMargin()), 0);
+    f->Comando(QStringLiteral("ActMaisEspacoAntes"))->trigger();
+    f->Comando(QStringLiteral("ActMenosEspacoAntes"))->trigger();
+    EXPECT_EQ(PixelsParaTwips(paragrafo().topMargin()), 0);
+    EXPECT_TRUE(f->Dados.Alteracoes & AlteracaoRodape);
+    f->Comando(QStringLiteral("ActEliminaRecuos"))->trigger();
+    EXPECT_EQ(PixelsParaTwips(paragrafo().leftMargin()), 0);
+}
+
+TEST_F(ComandosDeTextoForm, MarcadoresSoComFonteInstalada) {
+    f->FontesInstaladas = {QStringLiteral("Arial")};
+    f->DefineEditorAtual(f->WPRodape);
+    int visiveis = 0;
+    for (QAction* a : f->AcoesDeMarcadores) visiveis += a->isVisible();
+    EXPECT_EQ(visiveis, 1);
+    EXPECT_TRUE(f->Comando(QStringLiteral("ActMarcadorTracos"))->isVisible());
+    EXPECT_EQ(f->EstilosDosEditores[f->WPRodape].size(), 17);
+
+    // A bullet hangs 300 twips.
+    f->Comando(QStringLiteral("ActMarcadorTracos"))->trigger();
+    ASSERT_NE(f->WPRodape->textCursor().currentList(), nullptr);
+    EXPECT_EQ(PixelsParaTwips(paragrafo().leftMargin()), 300);
+    EXPECT_EQ(PixelsParaTwips(paragrafo().textIndent()), -300);
+    EXPECT_EQ(f->ArrowButtonMarcadores->text(), QStringLiteral("Tipo traço"));
+    f->Comando(QStringLiteral("ActItemLetrasMinusculasParentese"))->trigger();
+    EXPECT_EQ(f->WPRodape->textCursor().currentList()->format().style(), QTextListFormat::ListLowerAlpha);
+    EXPECT_EQ(f->BtnArrowButotNumeracao->text(), QStringLiteral("m/ parêntese"));
+    f->Comando(QStringLiteral("ActCancelaNumeracao"))->trigger();
+    EXPECT_EQ(f->WPRodape->textCursor().currentList(), nullptr);
+}
+
+// Without an editor the colour commands only remember the colour and paint its sample.
+TEST_F(ComandosDeTextoForm, CoresSemEditorSoLembram) {
+    f->DefineEditorAtual(nullptr);
+    f->DefineCorDaFonte(255);
+    EXPECT_EQ(f->Comando(QStringLiteral("ActMudaCorFonte"))->data().toULongLong(), 255u);
+    EXPECT_EQ(f->ImageCorFonte->property("cor").toULongLong(), 255u);
+    EXPECT_EQ(f->Cfg.CabecalhoERodape.rodape()->toPlainText(), QStringLiteral("Rodapé"));
+    f->DefineEditorAtual(f->WPRodape);
+    f->WPRodape->selectAll();
+    f->DefineCorDaFonte(0);
+    EXPECT_EQ(f->WPRodape->textCursor().charFormat().foreground().color(), QColor(Qt::black));
+    EXPECT_EQ(f->ImageCorFonte->property("cor").toULongLong(), 0u);
+}
+
+TEST_F(ComandosDeTextoForm, BordasERegras) {
+    f->DefineEditorAtual(f->WPRodape);
+    f->Comando(QStringLiteral("ActBordaSuperior"))->trigger();
+    EXPECT_GT(paragrafo().intProperty(PropBordaParagrafoLargura + int(LadoBorda::Topo)), 0);
+    f->Comando(QStringLiteral("ActBordaSuperior"))->trigger();
+    EXPECT_EQ(paragrafo().intProperty(PropBordaParagrafoLargura + int(LadoBorda::Topo)), 0);
+    f->Comando(QStringLiteral("ActLinhaGrossa"))->trigger();
+    for (int lado = 0; lado < 4; ++lado) EXPECT_EQ(paragrafo().intProperty(PropBordaParagrafoLargura + lado), 120);
+    EXPECT_EQ(f->ToolButtonTipoLinha->defaultAction(), f->Comando(QStringLiteral("ActLinhaGrossa")));
+    f->Comando(QStringLiteral("ActSemLinha"))->trigger();
+    for (int lado = 0; lado < 4; ++lado) EXPECT_EQ(paragrafo().intProperty(PropBordaParagrafoLargura + lado), 0);
+}
+
+TEST(SeletorDeTabela, EscolhaEInsercao) {
+    TFDefTabela t;
+    const int h = t.LadoDaCelula();
+    t.Escolhe(QPoint(h / 4, h / 4)); // the first half of the first cell
+    EXPECT_EQ(t.Colunas, 0);
+    EXPECT_EQ(t.TextoDoStatus(), QStringLiteral("1 coluna × 1 linha"));
+    EXPECT_EQ(t.Colunas, 1);
+    t.Escolhe(QPoint(3 * h, 2 * h));
+    EXPECT_EQ(t.TextoDoStatus(), QStringLiteral("3 colunas × 2 linhas"));
+    const QSize antes = t.size();
+    t.Escolhe(QPoint(t.PaintBox1->width() + h, h));
+    EXPECT_GT(t.size().width(), antes.width());
+
+    EditorRico e;
+    DocumentoRico d;
+    e.defineDocumento(&d);
+    d.corpo()->setPlainText(QStringLiteral("Texto"));
+    e.moveCursor(QTextCursor::End);
+    t.Colunas = 3;
+    t.Linhas = 2;
+    t.InsereTabela(&e);
+    EXPECT_EQ(d.corpo()->firstBlock().text(), QStringLiteral("Texto"));
+    QTextCursor c(d.corpo());
+    c.movePosition(QTextCursor::NextBlock);
+    c.movePosition(QTextCursor::NextBlock);
+    ASSERT_NE(c.currentTable(), nullptr);
+    EXPECT_EQ(c.currentTable()->columns(), 3);
+    EXPECT_EQ(c.currentTable()->rows(), 2);
+}

@@ -1,0 +1,267 @@
+// The option pages of the items that test the model and its sample (kinds 16, 17, 20, 22, 26, 27, 29, 32): the
+// options reach their boxes and a click changes the working copy only, the pages' enabling rules hold, the
+// criteria buttons open their groups, and a sanitation rule changed and then refused is put back.
+#include "base/core/OpcoesRelatorio.h"
+#include "base/core/QvBase.h"
+#include "base/ui/ServicosJanelas.h"
+#include "platform/arquivos/Arquivos.h"
+#include "regression/core/Qv_Significancias.h"
+#include "regression/ui/QVDefineSignificancias_Confiancas.h"
+#include "report/ui/QVConfiguraItemRelatorio.h"
+#include "report/ui/QVConfiguraRelatorio.h"
+#include "report_items/core/ItemSigRegrUnicaudal.h"
+#include "report_items/core/ItensCorrelacoesParciais.h"
+#include "report_items/core/ItensInfluencia.h"
+#include "report_items/core/ItensSaneamento.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class JanelaQueRecusa : public IJanelaPrincipalDoRelatorio {
+public:
+    int ElaboraLaudoComSaneamento() override {
+        ++chamadas;
+        return resposta;
+    }
+    int chamadas = 0;
+    int resposta = mrCancel;
+};
+
+class PaginasDosTestes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pasta.isValid());
+        antes = {IniPrincipal, IniRelatorio, ModalidadeEstatistica};
+        criterios = CriteriosAtivos;
+        saneamento = SaneamentoAutomaticoI;
+        principal = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("OrvanVizi.cnf")));
+        relatorio = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("Relatorio Orvan.CNO")));
+        IniPrincipal = principal.get();
+        IniRelatorio = relatorio.get();
+        ModalidadeEstatistica = &modalidade;
+        modalidade.Modalidade = 0;
+        RelatorioEditavel = true;
+        RestauraOpcoesRelatorio();
+        RestauraServicosItens();
+        d = std::make_unique<TFConfiguraItemRelatorio>();
+    }
+    void TearDown() override {
+        while (QWidget* aberto = QApplication::activePopupWidget()) aberto->close();
+        if (d) d->DescartaItemCopia();
+        d.reset();
+        IniPrincipal = antes.principal;
+        IniRelatorio = antes.relatorio;
+        ModalidadeEstatistica = antes.modalidade;
+        CriteriosAtivos = criterios;
+        SaneamentoAutomaticoI = saneamento;
+        RestauraOpcoesRelatorio();
+        RestauraServicosItens();
+    }
+    tItemLaudo* abre(int tipo, const std::function<void(tItemLaudo&)>& Ajusta = {}) {
+        d->DescartaItemCopia();
+        item = CriaItem(tipo);
+        EXPECT_TRUE(item) << tipo;
+        if (!item) return nullptr;
+        item->Modo = 0;
+        if (Ajusta) Ajusta(*item);
+        EXPECT_TRUE(d->PreparaConfiguracaoDoItem(item.get(), 0));
+        return d->ItemCopia.get();
+    }
+    template <class T> T* copia() const { return dynamic_cast<T*>(d->ItemCopia.get()); }
+
+    QTemporaryDir pasta;
+    std::unique_ptr<TMemIniFile> principal, relatorio;
+    struct {
+        TCustomIniFile* principal;
+        TCustomIniFile* relatorio;
+        tObjModalidadeEstatistica* modalidade;
+    } antes{};
+    tRegCriterios criterios;
+    uint8_t saneamento = 0;
+    tObjModalidadeEstatistica modalidade;
+    TGravadorJanelas gravador;
+    std::unique_ptr<TFConfiguraItemRelatorio> d;
+    std::unique_ptr<tItemLaudo> item;
+};
+
+template <class T, class V> bool& opcao(tItemLaudo& i, V T::*m) { return dynamic_cast<T&>(i).*m; }
+
+TEST_F(PaginasDosTestes, CaixaMostraAOpcaoEOCliqueMudaSoACopia) {
+    using Caixa = QCheckBox* TFConfiguraItemRelatorio::*;
+    using Campo = bool& (*)(tItemLaudo&);
+    struct Caso {
+        int tipo;
+        Caixa caixa;
+        Campo campo;
+    };
+    const Caso casos[] = {
+        {16, &TFConfiguraItemRelatorio::CBColocarColunasIguais,
+         [](tItemLaudo& i) -> bool& { return opcao(i, &TIL_CorrelacoesParciais::ColunasIguais); }},
+        {16, &TFConfiguraItemRelatorio::CBDestacarValoresReg, [](tItemLaudo& i) -> bool& { return i.Destaque1; }},
+        {17, &TFConfiguraItemRelatorio::CBColunasDemesmaLarturaTesteT,
+         [](tItemLaudo& i) -> bool& { return opcao(i, &TIL_CorrelacoesParciais::ColunasIguais); }},
+        {17, &TFConfiguraItemRelatorio::CBDestacarValoresCalculadosTesteT,
+         [](tItemLaudo& i) -> bool& { return i.Destaque1; }},
+        {20, &TFConfiguraItemRelatorio::CBIncluirDescricaoTesteUnicaudal,
+         [](tItemLaudo& i) -> bool& { return opcao(i, &TIL_SigRegrUnicaudal::IncluiDescricao); }},
+        {20, &TFConfiguraItemRelatorio::CBIncluirColunaResultadoUnicaudal,
+         [](tItemLaudo& i) -> bool& { return opcao(i, &TIL_SigRegrUnicaudal::IncluiColunaResultado); }},
+        {20, &TFConfiguraItemRelatorio::CBDestacarValCacRegUni, [](tItemLaudo& i) -> bool& { return i.Destaque1; }},
+        {22, &TFConfiguraItemRelatorio::CBColResiduosMMLarguraD,
+         [](tItemLaudo& i) -> bool& { return opcao(i, &tItemTabelaElementosAmostra::ColunasIguais); }},
+        {22, &TFConfiguraItemRelatorio::CBMostrarResiduoNormalizadoD,
+         [](tItemLaudo& i) -> bool& { return opcao(i, &TIL_TabResiduosDeletados::Normalizado); }},
+        {22, &TFConfiguraItemRelatorio::CBMostrarResiduoStudentizadoD,
+         [](tItemLaudo& i) -> bool& { return opcao(i, &TIL_TabResiduosDeletados::Studentizado); }},
+        {26, &TFConfiguraItemRelatorio::CBMostrarAmostrNaoUsadas,
+         [](tItemLaudo& i) -> bool& { return opcao(i, &TIL_Eliminadas::MostraNaoUsadas); }},
+        {26, &TFConfiguraItemRelatorio::CBMostrarSaneamento,
+         [](tItemLaudo& i) -> bool& { return opcao(i, &TIL_Eliminadas::MostraSaneamento); }},
+        {26, &TFConfiguraItemRelatorio::CBfDestacarResultadosSaneamento,
+         [](tItemLaudo& i) -> bool& { return i.Destaque1; }},
+        {27, &TFConfiguraItemRelatorio::CBDestacarValCalcOutliers, [](tItemLaudo& i) -> bool& { return i.Destaque1; }},
+        {29, &TFConfiguraItemRelatorio::CBDestacarValoresKS, [](tItemLaudo& i) -> bool& { return i.Destaque1; }},
+        {32, &TFConfiguraItemRelatorio::CBAjustarDcrit,
+         [](tItemLaudo& i) -> bool& { return opcao(i, &TIL_TesteCook::AjustaLimite); }},
+        {32, &TFConfiguraItemRelatorio::CBIncluiTesteEmpiricoCook,
+         [](tItemLaudo& i) -> bool& { return opcao(i, &TIL_TesteCook::IncluiTesteEmpirico); }},
+        {32, &TFConfiguraItemRelatorio::CBDestavarRsultadosCook, [](tItemLaudo& i) -> bool& { return i.Destaque1; }},
+    };
+    for (const Caso& c : casos)
+        for (const bool valor : {false, true}) {
+            QCheckBox* caixa = (*d).*c.caixa;
+            SCOPED_TRACE(testing::Message() << c.tipo << " " << caixa->objectName().toStdString() << " " << valor);
+            ASSERT_TRUE(abre(c.tipo, [&](tItemLaudo& i) { c.campo(i) = valor; }));
+            EXPECT_EQ(caixa->isChecked(), valor);
+            ASSERT_TRUE(caixa->isEnabled());
+            caixa->click();
+            EXPECT_EQ(c.campo(*d->ItemCopia), !valor);
+            EXPECT_EQ(c.campo(*item), valor);
+        }
+}
+
+TEST_F(PaginasDosTestes, CriterioDeCookForaDaFaixaERadiosPeloTesteEmpirico) {
+    abre(32, [](tItemLaudo& i) {
+        auto& c = static_cast<TIL_TesteCook&>(i);
+        c.TesteEmpirico = 0;
+        c.IncluiTesteEmpirico = true;
+    });
+    auto* c = copia<TIL_TesteCook>();
+    EXPECT_EQ(c->TesteEmpirico, 1);
+    EXPECT_FALSE(d->CBIncluiTesteEmpiricoCook->isChecked());
+    EXPECT_TRUE(d->TesteDI_4_n->isChecked());
+    for (QWidget* w : {static_cast<QWidget*>(d->TesteDI_4_n), static_cast<QWidget*>(d->TesteDI_4_n_k_1),
+                       static_cast<QWidget*>(d->TesteDI_1), d->PanelFracao4n, d->PanelFracao4nk1})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+
+    d->CBIncluiTesteEmpiricoCook->click();
+    EXPECT_TRUE(d->TesteDI_4_n_k_1->isEnabled());
+    // A click on the fraction chooses the criterion beside it.
+    QLabel* denominador = d->PanelFracao4nk1->findChild<QLabel*>(QStringLiteral("PanelFracao4nk1Denominador"));
+    ASSERT_TRUE(denominador);
+    // Sent to the label itself: a click through the window system would move the focus of later tests.
+    QMouseEvent solta(QEvent::MouseButtonRelease, QPointF(2, 2), denominador->mapToGlobal(QPointF(2, 2)),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(denominador, &solta);
+    EXPECT_TRUE(d->TesteDI_4_n_k_1->isChecked());
+    EXPECT_EQ(c->TesteEmpirico, 2);
+    EXPECT_TRUE(d->TesteDI_4_n_k_1->font().bold());
+    EXPECT_FALSE(d->TesteDI_4_n->font().bold());
+    // Without the empirical test the buttons rest, and the criterion keeps the last choice.
+    d->CBIncluiTesteEmpiricoCook->click();
+    EXPECT_FALSE(d->TesteDI_1->isEnabled());
+    EXPECT_EQ(c->TesteEmpirico, 2);
+    EXPECT_EQ(static_cast<TIL_TesteCook&>(*item).TesteEmpirico, 0);
+}
+
+TEST_F(PaginasDosTestes, JustificativasPedemColunaDeResultadoEComentarios) {
+    abre(20);
+    EXPECT_TRUE(d->CBIncluirJustificativasResultados->isEnabled());
+    d->CBIncluirColunaResultadoUnicaudal->click();
+    EXPECT_FALSE(d->CBIncluirJustificativasResultados->isEnabled());
+    d->CBIncluirColunaResultadoUnicaudal->click();
+    d->CBIncluirObservacoes->click();
+    EXPECT_FALSE(d->CBIncluirJustificativasResultados->isEnabled());
+    d->CBIncluirObservacoes->click();
+    EXPECT_TRUE(d->CBIncluirJustificativasResultados->isEnabled());
+    d->CBIncluirJustificativasResultados->click();
+    EXPECT_FALSE(copia<TIL_SigRegrUnicaudal>()->MostraJustificativas);
+}
+
+TEST_F(PaginasDosTestes, BotoesDeCriteriosAbremSeuGrupo) {
+    struct {
+        int tipo;
+        QPushButton* TFConfiguraItemRelatorio::*botao;
+        int pagina;
+        const char* grupo;
+    } casos[] = {
+        {17, &TFConfiguraItemRelatorio::BtnCNFEstatisticaTCorrParc, 0, "GBTesteTCoefCor"},
+        {20, &TFConfiguraItemRelatorio::btnConSigTesteUni, 0, "GBTesteTRegUni"},
+        {29, &TFConfiguraItemRelatorio::SBAjustaSigKolmogorov, 0, "GBKolmogorov"},
+        {32, &TFConfiguraItemRelatorio::SBConfigTesteDeCook, 0, "GBTesteFCook"},
+        {26, &TFConfiguraItemRelatorio::BtnSetSaneamento, 2, "GBSaneamento"},
+        {27, &TFConfiguraItemRelatorio::BtnConSigOutliers, 2, "GBSaneamento"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        abre(c.tipo);
+        int pagina = -1;
+        QString grupo;
+        gravador.Roteiros = {RoteiroDe<TFSignificancias>([&](TFSignificancias& f) {
+            pagina = f.NotebookPaginas->currentIndex();
+            grupo = f.GrupoDestacado ? f.GrupoDestacado->objectName() : QString();
+            f.done(mrCancel);
+        })};
+        ((*d).*c.botao)->click();
+        EXPECT_EQ(pagina, c.pagina);
+        EXPECT_EQ(grupo, QString::fromLatin1(c.grupo));
+        EXPECT_EQ(d->CBDestacarNormaAssociada->isEnabled(), item->SituacaoNaNorma() == 2);
+    }
+}
+
+TEST_F(PaginasDosTestes, RegraDeSaneamentoMudadaERecusadaVoltaAoQueEra) {
+    DefinePastaDoPrograma(pasta.path());
+    DefinePastaDeConfiguracaoDoUsuario(pasta.path());
+    auto form = std::make_unique<TFormConfiguraRelatorio>(nullptr);
+    JanelaQueRecusa janela;
+    form->DefineJanelaPrincipal(&janela);
+    d->FormDoRelatorio = form.get();
+    CriteriosAtivos.critSan = 0;
+    CriteriosAtivos.parmSanDPadrao = 2;
+    for (const int resposta : {int(mrCancel), int(mrOk)}) {
+        SCOPED_TRACE(resposta);
+        janela.resposta = resposta;
+        abre(27);
+        gravador.Roteiros = {RoteiroDe<TFSignificancias>([&](TFSignificancias& f) {
+            tRegCriterios novo = CriteriosAtivos;
+            novo.parmSanDPadrao = 3;
+            f.MostraCriterios(novo);
+            f.done(mrYes);
+        })};
+        d->BtnConSigOutliers->click();
+        EXPECT_EQ(janela.chamadas, resposta == mrCancel ? 1 : 2);
+        EXPECT_EQ(CriteriosAtivos.parmSanDPadrao, resposta == mrCancel ? 2 : 3);
+    }
+    // Confirmed without a change of rule: nothing is recomputed.
+    abre(27);
+    gravador.Roteiros = {RoteiroDe<TFSignificancias>([](TFSignificancias& f) { f.done(mrYes); })};
+    d->BtnConSigOutliers->click();
+    EXPECT_EQ(janela.chamadas, 2);
+    d->FormDoRelatorio = nullptr;
+    form.reset();
+    DefinePastaDoPrograma({});
+    DefinePastaDeConfiguracaoDoUsuario({});
+}
+
+} // namespace

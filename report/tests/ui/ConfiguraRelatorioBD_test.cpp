@@ -1,0 +1,326 @@
+#include "base/core/QvBase.h"
+#include "base/ui/ColorPickers.h"
+#include "base/ui/QVSelecionaCor.h"
+#include "base/ui/ServicosJanelas.h"
+#include "platform/arquivos/Arquivos.h"
+#include "platform/ini/TIniFile.h"
+#include "platform/richtext/ui/EditorRico.h"
+#include "report/core/ConfiguracaoRelatorio.h"
+#include "report/core/RelatoriosDeRegistros.h"
+#include "report/tests/ui/JanelaPrincipalDeTeste.h"
+#include "report/ui/QVConfiguraRelatorio.h"
+#include "spreadsheet/core/ConfiguracaoBancos.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The processor's record reports as the page sees them: a view the test sets and the samples asked for.
+class RelatoriosGravados : public IRelatoriosDeRegistros {
+public:
+    int vista = VistaTabela;
+    QStringList pedidos;
+    int VistaAtual() override { return vista; }
+    void GeraRelatorioTipoPlanilha(DocumentoRico&, bool p, bool r, bool c, bool b) override {
+        pedidos << QStringLiteral("planilha %1%2%3%4").arg(p).arg(r).arg(c).arg(b);
+    }
+    void GeraRelatorioDeFichas(DocumentoRico&, bool p, bool r, bool c, bool b) override {
+        pedidos << QStringLiteral("fichas %1%2%3%4").arg(p).arg(r).arg(c).arg(b);
+    }
+};
+
+class ConfiguraRelatorioBD : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pasta.isValid());
+        antes = {IniPrincipal, IniRelatorio, ArquivoConfiguracaoBancos, TipoDoModulo};
+        DefinePastaDoPrograma(pasta.path());
+        DefinePastaDeConfiguracaoDoUsuario(pasta.path());
+        principal = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("principal.cnf")));
+        relatorio = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("Relatorio bancos de dados.CNO")));
+        bancos = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("Vododo di Zuvav Erez.cnf")));
+        IniPrincipal = principal.get();
+        IniRelatorio = relatorio.get();
+        ArquivoConfiguracaoBancos = bancos.get();
+        TipoDoModulo = 1;
+        RelatorioEditavel = true;
+        LayoutRelatorioBD() = TLayoutRelatorioBD();
+        RestauraConfiguracaoRelatorio();
+        anterior = InstalaRelatoriosDeRegistros(&relatorios);
+        novoFormulario();
+    }
+    void TearDown() override {
+        f.reset();
+        // The colour window shown by a script leaves with the test: the next test's window takes the focus.
+        QApplication::processEvents();
+        InstalaRelatoriosDeRegistros(anterior);
+        IniPrincipal = antes.principal;
+        IniRelatorio = antes.relatorio;
+        ArquivoConfiguracaoBancos = antes.bancos;
+        TipoDoModulo = antes.modulo;
+        LayoutRelatorioBD() = TLayoutRelatorioBD();
+        RestauraConfiguracaoRelatorio();
+        DefinePastaDoPrograma({});
+        DefinePastaDeConfiguracaoDoUsuario({});
+    }
+    void novoFormulario() {
+        f.reset();
+        f = std::make_unique<TFormConfiguraRelatorio>();
+        f->DefineJanelaPrincipal(&janela);
+        f->PreparaPaginaBD();
+        f->TabSetTabelas->setCurrentIndex(1);
+        f->TabSetTabelas->setCurrentIndex(0);
+        relatorios.pedidos.clear();
+        f->Dados.Alteracoes = 0;
+    }
+
+    QTemporaryDir pasta;
+    struct {
+        TCustomIniFile *principal, *relatorio, *bancos;
+        uint8_t modulo;
+    } antes{};
+    std::unique_ptr<TMemIniFile> principal, relatorio, bancos;
+    RelatoriosGravados relatorios;
+    IRelatoriosDeRegistros* anterior = nullptr;
+    TJanelaPrincipalDeTeste janela;
+    std::unique_ptr<TFormConfiguraRelatorio> f;
+};
+
+} // namespace
+
+TEST_F(ConfiguraRelatorioBD, SemSecaoLayoutAsCaixasMostramOsPadroes) {
+    EXPECT_TRUE(f->CBIncluirCabecalhoRelatorio->isChecked());
+    EXPECT_TRUE(f->CBIncluirRodapeRelatorio->isChecked());
+    EXPECT_TRUE(f->CBIncluirCabecalhoTabelaDados->isChecked());
+    EXPECT_FALSE(f->CBIncluirNumeroRegistrosTabelaDados->isChecked());
+    EXPECT_TRUE(f->CBImprimirTabelaDadosComCoresFundoPlanilha->isChecked());
+    EXPECT_FALSE(f->CBNumerarFichas_a_Direita->isChecked());
+    EXPECT_TRUE(f->BtnTabelaCentro->isChecked());
+    EXPECT_EQ(f->GBCabecalhoERodape->title(), QStringLiteral("Configurar TABELA de dados:"));
+    EXPECT_EQ(f->NotebookBD->currentIndex(), 0);
+    EXPECT_EQ(f->FonteBDAtual, &f->LayoutBD.Tabela.FonteCabecalho);
+    EXPECT_EQ(f->ComboFontSizeDB->currentText(), QStringLiteral("11"));
+}
+
+TEST_F(ConfiguraRelatorioBD, LegendasDasFichas) {
+    relatorios.vista = VistaFichas;
+    f->PreparaPaginaBD();
+    EXPECT_EQ(f->NotebookBD->currentIndex(), 1);
+    EXPECT_EQ(f->GBCabecalhoERodape->title(), QStringLiteral("Configurar FICHAS de dados:"));
+    EXPECT_EQ(f->BtnTabelaAEsquerda->text(), QStringLiteral("Fichas esquerda"));
+    EXPECT_EQ(f->TabSetTabelas->tabText(2), QStringLiteral("  Numeração das fichas "));
+    EXPECT_EQ(f->TabSetTabelas->tabText(3), QStringLiteral("  Nomes dos campos  "));
+    EXPECT_EQ(relatorios.pedidos, QStringList({QStringLiteral("fichas 1111")}));
+}
+
+// Tab 3 is refused while the sheet's colours are used, with the box's caption in the notice; the cards' box
+// moves the tab set off tab 3.
+TEST_F(ConfiguraRelatorioBD, Aba3RecusadaComCoresDaPlanilha) {
+    TGravadorMensagens gravador;
+    f->TabSetTabelas->setCurrentIndex(3);
+    EXPECT_EQ(f->TabSetTabelas->currentIndex(), 0);
+    ASSERT_EQ(gravador.Mensagens.size(), 1);
+    EXPECT_EQ(
+        gravador.Mensagens[0].TextoSimples,
+        QStringLiteral("Para poder selecionar as características dos títulos da tabela, \r\ndesmarque a opção [x] ") +
+            f->CBImprimirTabelaDadosComCoresFundoPlanilha->text().trimmed());
+    f->CBImprimirTabelaDadosComCoresFundoPlanilha->setChecked(false);
+    f->TabSetTabelas->setCurrentIndex(3);
+    EXPECT_EQ(f->TabSetTabelas->currentIndex(), 3);
+    EXPECT_EQ(f->FonteBDAtual, &f->LayoutBD.Tabela.FonteTitulos);
+
+    relatorios.vista = VistaFichas;
+    f->PreparaPaginaBD();
+    f->CBUsarCoresPlanilhaNasFichas->setChecked(false);
+    f->TabSetTabelas->setCurrentIndex(2);
+    f->TabSetTabelas->setCurrentIndex(3);
+    ASSERT_EQ(f->TabSetTabelas->currentIndex(), 3);
+    EXPECT_EQ(f->FonteBDAtual, &f->LayoutBD.Fichas.FonteNomes);
+    f->CBUsarCoresPlanilhaNasFichas->setChecked(true);
+    EXPECT_EQ(f->TabSetTabelas->currentIndex(), 2);
+    EXPECT_EQ(f->FonteBDAtual, &f->LayoutBD.Fichas.FonteNumeracao);
+    gravador.Mensagens.clear();
+    f->TabSetTabelas->setCurrentIndex(3);
+    EXPECT_EQ(f->TabSetTabelas->currentIndex(), 2);
+    ASSERT_EQ(gravador.Mensagens.size(), 1);
+    EXPECT_TRUE(gravador.Mensagens[0].TextoSimples.startsWith(
+        QStringLiteral("Para poder selecionar as características dos nomes dos campos, \r\n")));
+}
+
+TEST_F(ConfiguraRelatorioBD, CaixasDependentesSeguemASuaCaixa) {
+    f->CBIncluirNumeroRegistrosTabelaDados->setChecked(true);
+    f->CBIncluirCabecalhoTabelaDados->setChecked(false);
+    for (QCheckBox* c : {f->CBIncluirNomeBDadosTabelaDados, f->CBIncluirNomeUsuarioTabelaDados,
+                         f->CBIncluirNumeroRegistrosTabelaDados})
+        EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+    EXPECT_TRUE(f->CBIncluirNumeroRegistrosTabelaDados->isChecked()); // values kept
+    EXPECT_TRUE(f->LayoutBD.Tabela.NumeroRegistros);
+    EXPECT_TRUE(f->CBApenasDataTabDados->isEnabled());
+    EXPECT_FALSE(f->LayoutBD.Tabela.IncluirCabecalho);
+    EXPECT_EQ(f->Dados.Alteracoes, AlteracaoConfiguracao);
+    EXPECT_EQ(relatorios.pedidos.last(), QStringLiteral("planilha 1110"));
+
+    relatorios.vista = VistaFichas;
+    f->PreparaPaginaBD();
+    f->CBIncluiData_e_HoraFichas->setChecked(false);
+    EXPECT_FALSE(f->CBApenasDataFichas->isEnabled());
+    f->CBIncluiData_e_HoraFichas->setChecked(true);
+    EXPECT_TRUE(f->CBApenasDataFichas->isEnabled());
+    f->CBIncluirCabecalhoFichasDados->setChecked(false);
+    EXPECT_FALSE(f->CBApenasDataFichas->isEnabled());
+    EXPECT_FALSE(f->CBIncluirNumeroDeFichasDados->isEnabled());
+    f->CBNumerarFichasDados->setChecked(false);
+    EXPECT_FALSE(f->CBNumerarFichas_a_Direita->isEnabled());
+    EXPECT_EQ(relatorios.pedidos.last(), QStringLiteral("fichas 1110"));
+    f->CBIncluirRodapeRelatorio->setChecked(false);
+    EXPECT_FALSE(f->LayoutBD.IncluirRodape);
+    EXPECT_EQ(relatorios.pedidos.last(), QStringLiteral("fichas 1010"));
+}
+
+// The table's alignment is kept apart from the cards' and survives a new start.
+TEST_F(ConfiguraRelatorioBD, AlinhamentoDaTabelaSobreviveAoReinicio) {
+    f->BtnTabelaADireita->click();
+    EXPECT_EQ(f->LayoutBD.Tabela.Alinhamento, AlinhaDireita);
+    EXPECT_EQ(f->LayoutBD.Fichas.Alinhamento, AlinhaCentro);
+    f->GravaOpcoes();
+    EXPECT_EQ(bancos->ReadInteger(QStringLiteral("Layout"), QStringLiteral("TDATB"), 0), 2);
+    LayoutRelatorioBD() = TLayoutRelatorioBD();
+    novoFormulario();
+    EXPECT_EQ(f->LayoutBD.Tabela.Alinhamento, AlinhaDireita);
+    EXPECT_TRUE(f->BtnTabelaADireita->isChecked());
+    relatorios.vista = VistaFichas;
+    f->PreparaPaginaBD();
+    EXPECT_TRUE(f->BtnTabelaCentro->isChecked());
+}
+
+TEST_F(ConfiguraRelatorioBD, CancelarACorNaoMudaORegistro) {
+    TGravadorJanelas gravador;
+    const tFonteComFundo antes = *f->FonteBDAtual;
+    for (void (TFormConfiguraRelatorio::*popup)() :
+         {&TFormConfiguraRelatorio::PopupCorFonteBDPopup, &TFormConfiguraRelatorio::PopupCorFundoBDPopup,
+          &TFormConfiguraRelatorio::PopupCorLinhasBDPopup}) {
+        gravador.Roteiros << RoteiroDe<TFSelecionaCor>([](TFSelecionaCor& s) {
+            s.ColorPicker->DefineCorSelecionada(255);
+            s.SBCancelarClick();
+        });
+        ((*f).*popup)();
+    }
+    EXPECT_EQ(f->FonteBDAtual->Cor, antes.Cor);
+    EXPECT_EQ(f->FonteBDAtual->CorDeFundo, antes.CorDeFundo);
+    EXPECT_EQ(f->LayoutBD.Tabela.CorLinhas, TCor(0));
+    EXPECT_EQ(f->Dados.Alteracoes, 0);
+    EXPECT_TRUE(relatorios.pedidos.isEmpty());
+
+    // Confirmed: the colour goes in; black as a background means white.
+    gravador.Roteiros << RoteiroDe<TFSelecionaCor>([](TFSelecionaCor& s) {
+        s.ColorPicker->DefineCorSelecionada(255);
+        s.SBConfirmaClick();
+    });
+    f->PopupCorFonteBDPopup();
+    EXPECT_EQ(f->FonteBDAtual->Cor, TCor(255));
+    gravador.Roteiros << RoteiroDe<TFSelecionaCor>([](TFSelecionaCor& s) {
+        s.ColorPicker->DefineCorSelecionada(0);
+        s.SBConfirmaClick();
+    });
+    f->PopupCorFundoBDPopup();
+    EXPECT_EQ(f->FonteBDAtual->CorDeFundo, TCor(16777215));
+    EXPECT_EQ(f->Dados.Alteracoes, AlteracaoConfiguracao);
+    EXPECT_EQ(relatorios.pedidos.size(), 2);
+}
+
+TEST_F(ConfiguraRelatorioBD, BarraDeFontes) {
+    tFonteComFundo& r = *f->FonteBDAtual;
+    struct Caso {
+        const char* texto;
+        int tamanho;
+    };
+    for (const Caso& c : {Caso{"abc", 11}, Caso{"14", 14}, Caso{"0", 14}, Caso{"-3", 14}, Caso{"", 14}}) {
+        f->ComboFontSizeDB->setCurrentText(QString::fromLatin1(c.texto));
+        f->ActMudaSizeFontDBExecute();
+        EXPECT_EQ(r.Tamanho, c.tamanho) << c.texto;
+    }
+    relatorios.pedidos.clear();
+    f->Dados.Alteracoes = 0;
+    const uint8_t estilo = r.Estilo;
+    f->ActDBNegrito->trigger();
+    EXPECT_EQ(r.Estilo, uint8_t(estilo ^ fsBold));
+    EXPECT_TRUE(f->ActDBNegrito->isChecked() == bool(r.Estilo & fsBold));
+    EXPECT_EQ(relatorios.pedidos.size(), 2);
+    f->ActDBNegrito->trigger();
+    EXPECT_EQ(r.Estilo, estilo);
+    EXPECT_EQ(relatorios.pedidos.size(), 4);
+    EXPECT_EQ(f->Dados.Alteracoes, AlteracaoConfiguracao);
+
+    // The defaults of the view in force; the toolbar keeps showing the former values.
+    r.Tamanho = 30;
+    f->ComboFontSizeDB->setCurrentText(QStringLiteral("30"));
+    f->LayoutBD.Fichas.FonteCabecalho.Tamanho = 29;
+    f->ActCarregarCoresPadrao->trigger();
+    EXPECT_EQ(r.Tamanho, 11);
+    EXPECT_EQ(f->LayoutBD.Fichas.FonteCabecalho.Tamanho, 29);
+    EXPECT_EQ(f->ComboFontSizeDB->currentText(), QStringLiteral("30"));
+
+    // Without a record the toolbar changes nothing.
+    f->FonteBDAtual = nullptr;
+    EXPECT_FALSE(f->AlternaEstiloFonteBD(nullptr, 0));
+    f->ActMudaFonteDBExecute();
+}
+
+TEST_F(ConfiguraRelatorioBD, ZoomDoExemplo) {
+    f->ActZoom100BD->trigger();
+    EXPECT_EQ(f->WPExemploBDados->zoomAutomatico(), EditorRico::ZoomAutomatico::Nenhum);
+    EXPECT_EQ(f->WPExemploBDados->zoom(), 100);
+    f->ActMaisZoomBD->trigger();
+    EXPECT_EQ(f->EditZoom->text(), QStringLiteral("105"));
+    f->ActLarPagBD->trigger();
+    EXPECT_EQ(f->WPExemploBDados->zoomAutomatico(), EditorRico::ZoomAutomatico::LarguraDaPagina);
+    f->EditZoom->setText(QStringLiteral("75"));
+    f->AplicaZoomExemploBD();
+    EXPECT_EQ(f->WPExemploBDados->zoom(), 75);
+    EXPECT_EQ(f->WPExemploBDados->zoomAutomatico(), EditorRico::ZoomAutomatico::Nenhum);
+    f->EditZoom->setText(QStringLiteral("-80"));
+    f->AplicaZoomExemploBD();
+    EXPECT_EQ(f->WPExemploBDados->zoom(), 80);
+}
+
+// Colour 0 shows the transparent pattern on white, never black; other colours fill the sample; a black frame.
+TEST_F(ConfiguraRelatorioBD, AmostraDeCor) {
+    QLabel l;
+    l.setFixedSize(16, 6);
+    TFormConfiguraRelatorio::PintaAmostraDeCor(&l, 0);
+    const QImage zero = l.pixmap().toImage();
+    EXPECT_EQ(zero.pixelColor(0, 0), QColor(Qt::black));
+    int pretos = 0;
+    for (int x = 1; x < 15; ++x)
+        for (int y = 1; y < 5; ++y) pretos += zero.pixelColor(x, y) == QColor(Qt::black);
+    EXPECT_LT(pretos, 14 * 4 / 2);
+    TFormConfiguraRelatorio::PintaAmostraDeCor(&l, 255);
+    const QImage vermelho = l.pixmap().toImage();
+    EXPECT_EQ(vermelho.pixelColor(8, 3), QColor(255, 0, 0));
+    EXPECT_EQ(vermelho.pixelColor(15, 5), QColor(Qt::black));
+}
+
+// Boxes read switched off leave their dependent boxes disabled from the start.
+TEST_F(ConfiguraRelatorioBD, LeituraHabilitaAsCaixasDependentes) {
+    bancos->WriteString(QStringLiteral("Layout"), QStringLiteral("TDIC"), QStringLiteral("0"));
+    bancos->WriteString(QStringLiteral("Layout"), QStringLiteral("FDDH"), QStringLiteral("0"));
+    bancos->WriteString(QStringLiteral("Layout"), QStringLiteral("FDNR"), QStringLiteral("0"));
+    novoFormulario();
+    EXPECT_FALSE(f->CBIncluirNomeBDadosTabelaDados->isEnabled());
+    EXPECT_TRUE(f->CBIncluirNomeBDadosTabelaDados->isChecked());
+    EXPECT_FALSE(f->CBApenasDataFichas->isEnabled());
+    EXPECT_FALSE(f->CBNumerarFichas_a_Direita->isEnabled());
+    EXPECT_TRUE(f->CBIncluirNomeBDadosFichasDados->isEnabled());
+}

@@ -1,0 +1,1006 @@
+// The formatting commands of the header, footer and technical-summary editors: colours, font, character
+// styles, alignment, paragraph spacing and indents, line spacing, bullets and numbering, borders and rules,
+// tables, fields, pictures and undo. Every command acts on the editor in EditorAtual and does nothing without one.
+#include "report/ui/QVConfiguraRelatorio.h"
+
+#include "base/core/Servicos.h"
+#include "base/ui/CombosFonte.h"
+#include "base/ui/QVSelecionaCor.h"
+#include "base/ui/ZunoDialogs.h"
+#include "platform/richtext/ui/EditorRico.h"
+#include "report/ui/QVDefTabelaWPTools.h"
+#include "spreadsheet/ui/QvDialogArquivos.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolBar>
+#include <array>
+#include <QMenu>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextList>
+#include <QTextTable>
+#include <QToolButton>
+#include <cmath>
+
+namespace {
+
+// One step of the spacing and indent commands: 1 mm, or 0,1 mm with Ctrl held.
+constexpr int PassoNormal = 57;
+constexpr int PassoFino = 6;
+constexpr int MaiorMultiplo = 2880;
+constexpr int MenorExato = -2845;
+// The hanging indent a bullet takes.
+constexpr int RecuoDoMarcador = 300;
+
+int twipsParaMm(int Mm) { return static_cast<int>(std::lround(Mm * 56.6929)); }
+
+struct tMarcador {
+    const char* Acao;
+    const char* Legenda;
+    const char* Fonte;
+    uint8_t Caractere;
+};
+const tMarcador marcadores[] = {
+    {"ActMarcadorCheck", "Marcadores tipo \"check\"", "wingdings", 0xFC},
+    {"ActMarcadoresSetas", "Marcadores tipo seta", "wingdings", 0xD8},
+    {"ActMarcadorLosangulo", "Marcadores losângulo peq", "wingdings", 'w'},
+    {"ActLosanguloGrande", "Marcadores losângulo gde", "wingdings", 't'},
+    {"ActMarcadorPontoPeq", "Marcadores tipo ponto peq", "wingdings", 0x9F},
+    {"ActMarcadorPontoGrande", "Marcadores tipo ponto gde", "wingdings", 'l'},
+    {"ActMarcadorTracos", "Marcadores tipo traço", "Arial", 0xAD},
+    {"ActMaracadorQuadrado", "Marcadores quadrados", "wingdings", 0xA7},
+    {"ActMarcadorFlor", "Marcadores tipo flor", "wingdings", 'v'},
+    {"ActMarcadorFlecha", "Marcadores tipo flecha", "wingdings", 0xE0},
+    {"ActMarcadorFlash", "Marcadores tipo flash", "wingdings", 0xAD},
+    {"ActMarcadorQuadradoGrande", "Quadrado oco", "wingdings", 0xA8},
+    {"ActMarcadorTag", "Marcadores tipo \"Tag\"", "wingdings", 0xD6},
+    {"ActMarcadorEstrela", "Marcadores tipo estrela", "wingdings", 0xAB},
+};
+
+struct tNumerador {
+    const char* Acao;
+    const char* Legenda;
+    int Tipo;
+    const char* Depois;
+    int Recuo;
+};
+const tNumerador numeradores[] = {
+    {"ActNumeracao", "Numeração", 6, " ", 360},
+    {"ActItemNumeroParentese", "Números com parêntese", 6, ") ", 300},
+    {"ActItemNumeroPonto", "Números com ponto", 6, ". ", 300},
+    {"ActNumeroHifen", "Números com hífen", 6, "- ", 300},
+    {"ActItemLetraMinuscula", "Letras minúsculas", 3, " ", 300},
+    {"ActItemLetraMinusculaPonto", "Letras minúsculas com ponto", 3, ". ", 300},
+    {"ActItemLetrasMinusculasParentese", "Letras minúsculas com parêntese", 3, ") ", 300},
+    {"ActItemLetrasMinusculashifen", "Letras minúsculas com hífen", 3, "- ", 300},
+    {"ActLetrasM", "Letras maiúsculas", 2, " ", 300},
+    {"ActLetrasMPontos", "Letras maiúsculas com ponto", 2, ". ", 300},
+    {"ActLetrasMParenteses", "Letras maiúsculas com parêntese", 2, ") ", 300},
+    {"ActLetraMHifen", "Letras maiúsculas com hífen", 2, "- ", 300},
+    {"ActLetraI", "Letras \"i\" minúsculas", 5, " ", 300},
+    {"ActLetraIPonto", "Letras \"i\" minúsculas com ponto", 5, ". ", 300},
+    {"ActLetraIParentese", "Letras \"i\" minúsculas com parêntese", 5, ") ", 300},
+    {"ActLetraIHifen", "Letras \"i\" minúsculas com hífen", 5, "- ", 300},
+};
+
+// The rules: width of the frame in twips, dotted or not.
+struct tRegra {
+    const char* Acao;
+    const char* Legenda;
+    int Largura;
+    bool Pontilhada;
+};
+const tRegra regras[] = {
+    {"ActSemLinha", "Eliminar linha", 0, false},
+    {"ActLinhaFina", "Linha fina (1 pt)", 20, false},
+    {"ActLinhaMeioFina", "Linha média (3 pt)", 60, false},
+    {"ActLinhaMeioGrossa", "Linha grossa (4 pt)", 80, false},
+    {"ActLinhaGrossa", "Linha muito grossa (6 pt)", 120, false},
+    {"ActLinhaPontilhada", "Linha pontilhada", 20, true},
+};
+constexpr int TagPrimeiraRegra = 2000;
+
+QTextListFormat::Style estiloDaLista(const TFormConfiguraRelatorio::tEstiloNumeracao& e) {
+    switch (e.Tipo) {
+    case 1: return QTextListFormat::ListDisc;
+    case 2: return QTextListFormat::ListUpperAlpha;
+    case 3: return QTextListFormat::ListLowerAlpha;
+    case 5: return QTextListFormat::ListLowerRoman;
+    default: return QTextListFormat::ListDecimal;
+    }
+}
+
+// The caption the numbering button shows for an action.
+QString legendaCurtaDoNumerador(QString t) {
+    const std::pair<const char*, const char*> trocas[] = {
+        {"Números com ponto", "Num. c/ ponto"}, {"Números com parêntese", "C/ parêntese"},
+        {"Letras minúsculas com", "m/"},        {"Letras maiúsculas com", "M/"},
+        {"Letras minúsculas", "Minúsculas"},    {"Letras maiúsculas", "Maiúsculas"},
+    };
+    for (const auto& [de, para] : trocas)
+        t.replace(QString::fromUtf8(de), QString::fromUtf8(para), Qt::CaseInsensitive);
+    return t;
+}
+
+} // namespace
+
+bool TFormConfiguraRelatorio::TeclaCtrlPressionada() const {
+    return QApplication::queryKeyboardModifiers() & Qt::ControlModifier;
+}
+
+void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Linha1, QToolBar* Linha2) {
+    FontesInstaladas = QFontDatabase::families();
+    // Characters on the first row, paragraphs, lists, tables and the rest on the second.
+    QToolBar* Painel = Linha1;
+    const auto botao = [this, &Painel](QAction* a) {
+        auto* b = new QToolButton(PanelComandos);
+        b->setDefaultAction(a);
+        b->setAutoRaise(true);
+        Painel->addWidget(b);
+        return b;
+    };
+    const auto liga = [this](const char* Nome, auto Funcao) {
+        connect(Comando(QString::fromLatin1(Nome)), &QAction::triggered, this, Funcao);
+    };
+    const std::pair<const char*, const char*> legendas[] = {{"ActNegrito", "N"},
+                                                            {"ActItalico", "I"},
+                                                            {"ActSublinhado", "S"},
+                                                            {"ActRiscado", "R"},
+                                                            {"ActSobrescrito", "x²"},
+                                                            {"ActSubscrito", "x₂"},
+                                                            {"ActAlingnEsquerda", "◧"},
+                                                            {"ActAlingnCentro", "◫"},
+                                                            {"ActAlingnDireita", "◨"},
+                                                            {"ActAlingnJustificado", "▤"},
+                                                            {"ActUndo", "↶"},
+                                                            {"ActRedo", "↷"},
+                                                            {"ActCriaTabela", "Tabela"},
+                                                            {"ActMudaCorFonte", "A"},
+                                                            {"ActMudaCorFundo", "Fundo"},
+                                                            {"ActMarcadordeTexto", "Marcador"},
+                                                            {"ActMaisRecuoParagrafo", "Recuos do parágrafo"},
+                                                            {"ActAumentaRecuoParagrafo", "Aumenta recuo do parágrafo"},
+                                                            {"ActReduzRecuoParagrafo", "Reduz recuo do parágrafo"},
+                                                            {"ActMaisRecuoPrimeiraLinha", "Aumenta recuo da 1ª linha"},
+                                                            {"ActMenosRecuoPrimeiraLinha", "Reduz recuo da 1ª linha"},
+                                                            {"ActMaisRecuoDireito", "Aumenta recuo à direita"},
+                                                            {"ActMenosRecuoDireito", "Reduz recuo à direita"},
+                                                            {"ActEliminaRecuos", "Elimina recuos"},
+                                                            {"ActCancelaNumeracao", "Remove Numeração"},
+                                                            {"ActCancelaMarcadores", "Remove marcadores"},
+                                                            {"ActInsereFigura", "Figura"},
+                                                            {"ActBordasNenhuma", "Sem bordas"},
+                                                            {"ActBordasTodas", "Todas as bordas"},
+                                                            {"ActBordaExterna", "Borda externa"},
+                                                            {"ActBordaInterna", "Borda interna"},
+                                                            {"ActBordaSuperior", "Borda superior"},
+                                                            {"ActBordaInferior", "Borda inferior"},
+                                                            {"ActBordaEsquerda", "Borda esquerda"},
+                                                            {"ActBordaDireita", "Borda direita"},
+                                                            {"ActInsereLinha", "Insere linha"},
+                                                            {"ActDelLinha", "Exclui linha"},
+                                                            {"ActInserecoluna", "Insere coluna"},
+                                                            {"ActDelColuna", "Exclui coluna"},
+                                                            {"ActMesclarCelulas", "Mesclar células"},
+                                                            {"ActDivideCelula", "Dividir célula"},
+                                                            {"ActAlinhaTopo", "Topo"},
+                                                            {"ActAlinhaMeio", "Meio"},
+                                                            {"ActAlinhaBase", "Base"}};
+    for (const auto& [nome, legenda] : legendas)
+        Comando(QString::fromLatin1(nome))->setText(QString::fromUtf8(legenda));
+    const std::pair<const char*, const char*> dicasDasCores[] = {{"ActMudaCorFonte", "Cor da fonte"},
+                                                                 {"ActMudaCorFundo", "Cor de fundo"},
+                                                                 {"ActMarcadordeTexto", "Marcador de texto"}};
+    for (const auto& [nome, dica] : dicasDasCores)
+        Comando(QString::fromLatin1(nome))->setToolTip(QString::fromUtf8(dica));
+    Comando(QStringLiteral("ActNegrito"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    Comando(QStringLiteral("ActItalico"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    Comando(QStringLiteral("ActSublinhado"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Comando(QStringLiteral("ActUndo"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Comando(QStringLiteral("ActInsereFigura"))
+        ->setToolTip(
+            QStringLiteral("Permite inserir uma imagem no corpo do texto.\r\nAs imagens podem ser .BMP ou .JPG"));
+    for (QAction* a : std::as_const(Comandos)) addAction(a);
+
+    // The extra actions of the lists and the rules belong to the command set too.
+    const auto novaAcao = [this](const char* Nome, const QString& Legenda) {
+        auto* a = new QAction(Legenda, this);
+        a->setObjectName(QString::fromLatin1(Nome));
+        Comandos.insert(a->objectName(), a);
+        return a;
+    };
+    for (const tMarcador& m : marcadores) {
+        QAction* a = novaAcao(m.Acao, QString::fromUtf8(m.Legenda));
+        AcoesDeMarcadores << a;
+        connect(a, &QAction::triggered, this, [this, a] { ActSelecionaMarcador(a); });
+    }
+    for (const tNumerador& n : numeradores) {
+        QAction* a = novaAcao(n.Acao, QString::fromUtf8(n.Legenda));
+        AcoesDeNumeracao << a;
+        connect(a, &QAction::triggered, this, [this, a] { ActSelecionaNumerador(a); });
+    }
+    // Rules: their tags are 2000 + their place; the drop-down takes the one last used.
+    for (int i = 0; i < int(std::size(regras)); ++i) {
+        QAction* a = Comando(QString::fromLatin1(regras[i].Acao));
+        a->setText(QString::fromUtf8(regras[i].Legenda));
+        a->setData(TagPrimeiraRegra + i);
+        a->setProperty("categoria", QStringLiteral("FormatarLinha"));
+        connect(a, &QAction::triggered, this, [this, a] { MudaLinhaExecute(a); });
+    }
+
+    // Font and size: the boxes act on the editor last entered.
+    ComboFontName->setVisible(true);
+    ComboFontSize->setVisible(true);
+    ComboFontSize->setEditable(true);
+    connect(ComboFontName, &QComboBox::textActivated, this, [this] { ActMudaFonteExecute(); });
+    connect(ComboFontSize, &QComboBox::textActivated, this, [this] { ActMudaSizeFontExecute(); });
+    connect(ComboFontSize->lineEdit(), &QLineEdit::returnPressed, this, [this] { ActMudaSizeFontExecute(); });
+
+    for (const char* n : {"ActNegrito", "ActItalico", "ActSublinhado", "ActRiscado", "ActSobrescrito", "ActSubscrito"})
+        botao(Comando(QString::fromLatin1(n)));
+    for (int i = 0; i < 6; ++i)
+        liga(std::array{"ActNegrito", "ActItalico", "ActSublinhado", "ActRiscado", "ActSobrescrito", "ActSubscrito"}[i],
+             [this, i] { AlternaEstilo(i); });
+    const std::pair<const char*, Qt::Alignment> alinhamentos[] = {{"ActAlingnEsquerda", Qt::AlignLeft},
+                                                                  {"ActAlingnCentro", Qt::AlignHCenter},
+                                                                  {"ActAlingnDireita", Qt::AlignRight},
+                                                                  {"ActAlingnJustificado", Qt::AlignJustify}};
+    for (const auto& [n, al] : alinhamentos) {
+        botao(Comando(QString::fromLatin1(n)));
+        liga(n, [this, a = al] { DefineAlinhamento(a); });
+    }
+
+    // Colours: a button applies the colour last chosen, its arrow chooses another; the sample shows it.
+    ImageCorFonte = new QLabel(PanelComandos);
+    ImageCorFundo = new QLabel(PanelComandos);
+    ImageCorMarcador = new QLabel(PanelComandos);
+    const std::tuple<const char*, QLabel*, TCor, void (TFormConfiguraRelatorio::*)()> cores[] = {
+        {"ActMudaCorFonte", ImageCorFonte, 0, &TFormConfiguraRelatorio::PopupCorFontePopup},
+        {"ActMudaCorFundo", ImageCorFundo, 16777215, &TFormConfiguraRelatorio::PopupCorFundoPopup},
+        {"ActMarcadordeTexto", ImageCorMarcador, 65535, &TFormConfiguraRelatorio::PopupCorMarcadorPopup}};
+    for (const auto& [n, img, cor, popup] : cores) {
+        QAction* a = Comando(QString::fromLatin1(n));
+        a->setData(qulonglong(cor));
+        botao(a);
+        img->setFixedSize(16, 5);
+        Painel->addWidget(img);
+        PintaAmostraDeCor(img, cor);
+        auto* seta = new QToolButton(PanelComandos);
+        seta->setArrowType(Qt::DownArrow);
+        seta->setAutoRaise(true);
+        Painel->addWidget(seta);
+        connect(seta, &QToolButton::clicked, this, [this, p = popup] { (this->*p)(); });
+    }
+    liga("ActMudaCorFonte",
+         [this] { DefineCorDaFonte(TCor(Comando(QStringLiteral("ActMudaCorFonte"))->data().toULongLong())); });
+    liga("ActMudaCorFundo",
+         [this] { DefineCorDeFundo(TCor(Comando(QStringLiteral("ActMudaCorFundo"))->data().toULongLong())); });
+    liga("ActMarcadordeTexto",
+         [this] { DefineCorDoMarcador(TCor(Comando(QStringLiteral("ActMarcadordeTexto"))->data().toULongLong())); });
+
+    // Spacing before and after: steps, removal and the menus of millimetres.
+    Painel = Linha2;
+    liga("ActMaisEspacoAntes", [this] { MudaEspaco(true, 1); });
+    liga("ActMenosEspacoAntes", [this] { MudaEspaco(true, -1); });
+    liga("ActRemoveEspacamentoAntes", [this] { DefineEspaco(true, 0); });
+    liga("ActMaisEspacoDepois", [this] { MudaEspaco(false, 1); });
+    liga("ActMenosEspacoDepois", [this] { MudaEspaco(false, -1); });
+    liga("ActRemoveEspacamentoDepois", [this] { DefineEspaco(false, 0); });
+    const auto menuDeEspaco = [this](bool Antes) {
+        auto* m = new QMenu(this);
+        QAction* titulo = m->addAction(Antes ? QStringLiteral("Selecione o espaço desejado antes do parágrafo")
+                                             : QStringLiteral("Selecione o espaço desejado depois do parágrafo"));
+        QFont f = titulo->font();
+        f.setBold(true);
+        titulo->setFont(f);
+        connect(titulo, &QAction::triggered, this, [m] { m->popup(m->pos()); });
+        m->addAction(Antes ? QStringLiteral("Sem espaço antes do parágrafo")
+                           : QStringLiteral("Sem espaço depois do parágrafo"))
+            ->setData(0);
+        for (int mm = 1; mm <= 10; ++mm)
+            m->addAction(QStringLiteral("%1 mm   (%2 cm)")
+                             .arg(mm, 3)
+                             .arg(QString::number(mm / 10.0, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','))))
+                ->setData(mm);
+        connect(m, &QMenu::triggered, this, [this, Antes, titulo](QAction* a) {
+            if (a != titulo) DefineEspaco(Antes, twipsParaMm(a->data().toInt()));
+        });
+        return m;
+    };
+    PopupEspacamentoAntes = menuDeEspaco(true);
+    PopupEspacamentoDepois = menuDeEspaco(false);
+    Comando(QStringLiteral("ActEspacamentoAntes"))->setMenu(PopupEspacamentoAntes);
+    Comando(QStringLiteral("ActEspacamentoDepois"))->setMenu(PopupEspacamentoDepois);
+
+    // Line spacing.
+    liga("ActAumentaEntrelinha", [this] { MudaEntreLinhas(true); });
+    liga("ActReduzEntrelinha", [this] { MudaEntreLinhas(false); });
+    PopupEntreLinhas = new QMenu(this);
+    PopupEntreLinhas->addAction(QStringLiteral("Selecione o espaço entre linhas"))->setEnabled(false);
+    const std::pair<const char*, int> entrelinhas[] = {{"Entre linhas simples", 100},
+                                                       {"Entre linhas de 1,25 linha", 125},
+                                                       {"Entre linhas de 1,5 linha", 150},
+                                                       {"Entre linhas de 1,75 linha", 175},
+                                                       {"Entre linhas duplo ", 200},
+                                                       {"Entre linhas de 1mm (0,1 cm)", -10},
+                                                       {"Entre linhas de 2mm (0,2 cm)", -20},
+                                                       {"Entre linhas de 3mm (0,3 cm)", -30},
+                                                       {"Entre linhas de 5mm (0,5 cm)", -50},
+                                                       {"Entre linhas de 8mm (0,8 cm)", -80},
+                                                       {"Entre linhas de 10mm (1,0 cm)", -100},
+                                                       {"Entre linhas de 12mm (1,2 cm)", -120},
+                                                       {"Entre linhas de 15mm (1,5 cm)", -150}};
+    for (const auto& [t, tag] : entrelinhas) PopupEntreLinhas->addAction(QString::fromUtf8(t))->setData(tag);
+    connect(PopupEntreLinhas, &QMenu::triggered, this, [this](QAction* a) {
+        if (!a->data().isValid()) return;
+        const int tag = a->data().toInt();
+        DefineEntreLinhas(tag >= 0 ? static_cast<int>(std::lround(tag * 240 / 100.0))
+                                   : static_cast<int>(std::lround(tag / 100.0 * 566.929)));
+        WPRTFChange();
+    });
+    Comando(QStringLiteral("ActEntreLinhas"))->setMenu(PopupEntreLinhas);
+
+    // Indents.
+    liga("ActAumentaRecuoParagrafo", [this] { MudaRecuo(0, 1); });
+    liga("ActReduzRecuoParagrafo", [this] { MudaRecuo(0, -1); });
+    liga("ActMaisRecuoPrimeiraLinha", [this] { MudaRecuo(1, 1); });
+    liga("ActMenosRecuoPrimeiraLinha", [this] { MudaRecuo(1, -1); });
+    liga("ActMaisRecuoDireito", [this] { MudaRecuo(2, 1); });
+    liga("ActMenosRecuoDireito", [this] { MudaRecuo(2, -1); });
+    liga("ActEliminaRecuos", [this] { EliminaRecuos(); });
+    PopupRecuos = new QMenu(this);
+    PopupRecuos->addAction(QStringLiteral("Selecione o recuo desejado"))->setEnabled(false);
+    for (const char* n :
+         {"ActAumentaRecuoParagrafo", "ActReduzRecuoParagrafo", "ActMaisRecuoPrimeiraLinha",
+          "ActMenosRecuoPrimeiraLinha", "ActMenosRecuoDireito", "ActMaisRecuoDireito", "ActEliminaRecuos"})
+        PopupRecuos->addAction(Comando(QString::fromLatin1(n)));
+    BtnRecuos = botao(Comando(QStringLiteral("ActMaisRecuoParagrafo")));
+    BtnRecuos->setMenu(PopupRecuos);
+    BtnRecuos->setPopupMode(QToolButton::InstantPopup);
+    for (const char* n : {"ActEspacamentoAntes", "ActEspacamentoDepois", "ActEntreLinhas"}) {
+        QToolButton* b = botao(Comando(QString::fromLatin1(n)));
+        b->setPopupMode(QToolButton::InstantPopup);
+    }
+    Comando(QStringLiteral("ActEspacamentoAntes"))->setText(QStringLiteral("Antes"));
+    Comando(QStringLiteral("ActEspacamentoDepois"))->setText(QStringLiteral("Depois"));
+    Comando(QStringLiteral("ActEntreLinhas"))->setText(QStringLiteral("Entrelinhas"));
+
+    // Bullets and numbering.
+    PopupMarcadores = new QMenu(this);
+    for (const char* n : {"ActMarcadorPontoPeq", "ActMarcadorPontoGrande", "ActMarcadorTracos", "ActMarcadorLosangulo",
+                          "ActLosanguloGrande", "ActMaracadorQuadrado", "ActMarcadorQuadradoGrande",
+                          "ActMarcadoresSetas", "ActMarcadorFlecha", "ActMarcadorTag", "ActMarcadorCheck",
+                          "ActMarcadorEstrela", "ActMarcadorFlash", "ActMarcadorFlor", "ActCancelaMarcadores"})
+        PopupMarcadores->addAction(Comando(QString::fromLatin1(n)));
+    PopupNumeracao = new QMenu(this);
+    for (const char* n :
+         {"ActNumeracao", "ActNumeroHifen", "ActItemNumeroParentese", "ActItemNumeroPonto", "ActItemLetraMinuscula",
+          "ActItemLetrasMinusculashifen", "ActItemLetrasMinusculasParentese", "ActItemLetraMinusculaPonto",
+          "ActLetrasM", "ActLetraMHifen", "ActLetrasMParenteses", "ActLetrasMPontos", "ActLetraI", "ActLetraIHifen",
+          "ActLetraIParentese", "ActLetraIPonto", "ActCancelaNumeracao"})
+        PopupNumeracao->addAction(Comando(QString::fromLatin1(n)));
+    ArrowButtonMarcadores = new QToolButton(PanelComandos);
+    BtnArrowButotNumeracao = new QToolButton(PanelComandos);
+    for (QToolButton* b : {ArrowButtonMarcadores, BtnArrowButotNumeracao}) {
+        b->setPopupMode(QToolButton::MenuButtonPopup);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        Painel->addWidget(b);
+    }
+    ArrowButtonMarcadores->setMenu(PopupMarcadores);
+    BtnArrowButotNumeracao->setMenu(PopupNumeracao);
+    // The buttons repeat the list style last chosen under a caption of their own, so they hold the action aside
+    // instead of showing it; at creation the small dot and the numbers with a point.
+    for (QToolButton* b : {ArrowButtonMarcadores, BtnArrowButotNumeracao})
+        connect(b, &QToolButton::clicked, this, [b] {
+            if (auto* a = b->property("acao").value<QAction*>(); a && a->isEnabled()) a->trigger();
+        });
+    ArrowButtonMarcadores->setProperty("acao", QVariant::fromValue(Comando(QStringLiteral("ActMarcadorPontoPeq"))));
+    ArrowButtonMarcadores->setText(QStringLiteral("Tipo ponto peq"));
+    BtnArrowButotNumeracao->setProperty("acao", QVariant::fromValue(Comando(QStringLiteral("ActItemNumeroPonto"))));
+    BtnArrowButotNumeracao->setText(legendaCurtaDoNumerador(QStringLiteral("Números com ponto")));
+    liga("ActCancelaNumeracao", [this] { AplicaNumeracao(-1); });
+    liga("ActCancelaMarcadores", [this] { AplicaNumeracao(-1); });
+
+    // Borders and rules.
+    liga("ActBordasNenhuma", [this] { AplicaBordas(2, 2, 2, 2, 2); });
+    liga("ActBordasTodas", [this] { AplicaBordas(1, 1, 1, 1, 1); });
+    liga("ActBordaExterna", [this] { AplicaBordas(1, 1, 2, 1, 1); });
+    liga("ActBordaInterna", [this] { AplicaBordas(0, 0, 1, 0, 0); });
+    liga("ActBordaSuperior", [this] { AlternaBorda(LadoBorda::Topo); });
+    liga("ActBordaInferior", [this] { AlternaBorda(LadoBorda::Base); });
+    liga("ActBordaEsquerda", [this] { AlternaBorda(LadoBorda::Esquerda); });
+    liga("ActBordaDireita", [this] { AlternaBorda(LadoBorda::Direita); });
+    auto* bordas = new QMenu(this);
+    for (const char* n : {"ActBordasNenhuma", "ActBordasTodas", "ActBordaExterna", "ActBordaInterna",
+                          "ActBordaSuperior", "ActBordaInferior", "ActBordaEsquerda", "ActBordaDireita"})
+        bordas->addAction(Comando(QString::fromLatin1(n)));
+    auto* botaoBordas = new QToolButton(PanelComandos);
+    botaoBordas->setText(QStringLiteral("Bordas"));
+    botaoBordas->setMenu(bordas);
+    botaoBordas->setPopupMode(QToolButton::InstantPopup);
+    Painel->addWidget(botaoBordas);
+    PopLinhas = new QMenu(this);
+    for (const char* n : {"ActLinhaFina", "ActLinhaMeioFina", "ActLinhaMeioGrossa", "ActLinhaGrossa",
+                          "ActLinhaPontilhada", "ActSemLinha"})
+        PopLinhas->addAction(Comando(QString::fromLatin1(n)));
+    ToolButtonTipoLinha = botao(Comando(QStringLiteral("ActLinhaFina")));
+    ToolButtonTipoLinha->setMenu(PopLinhas);
+    ToolButtonTipoLinha->setPopupMode(QToolButton::MenuButtonPopup);
+
+    // Tables.
+    liga("ActCriaTabela", [this] {
+        if (!EditorAtual) return;
+        InsereTabelaNoTexto(this, ToolButtonAlinhamentoVertical, EditorAtual);
+        WPRTFChange();
+    });
+    for (const char* n : {"ActInsereLinha", "ActDelLinha", "ActInserecoluna", "ActDelColuna", "ActMesclarCelulas",
+                          "ActDivideCelula", "ActAlinhaTopo", "ActAlinhaMeio", "ActAlinhaBase"}) {
+        const QString nome = QString::fromLatin1(n);
+        connect(Comando(nome), &QAction::triggered, this, [this, nome] { ComandoDeTabela(nome); });
+    }
+    auto* tabelas = new QMenu(this);
+    for (const char* n : {"ActCriaTabela", "ActInsereLinha", "ActDelLinha", "ActInserecoluna", "ActDelColuna",
+                          "ActMesclarCelulas", "ActDivideCelula"})
+        tabelas->addAction(Comando(QString::fromLatin1(n)));
+    auto* botaoTabelas = botao(Comando(QStringLiteral("ActCriaTabela")));
+    botaoTabelas->setMenu(tabelas);
+    botaoTabelas->setPopupMode(QToolButton::MenuButtonPopup);
+    PopAlinhamentoVert = new QMenu(this);
+    for (const char* n : {"ActAlinhaTopo", "ActAlinhaMeio", "ActAlinhaBase"})
+        PopAlinhamentoVert->addAction(Comando(QString::fromLatin1(n)));
+    ToolButtonAlinhamentoVertical = botao(Comando(QStringLiteral("ActAlinhaTopo")));
+    ToolButtonAlinhamentoVertical->setMenu(PopAlinhamentoVert);
+    ToolButtonAlinhamentoVertical->setPopupMode(QToolButton::MenuButtonPopup);
+
+    // Fields, pictures, undo: back on the first row, which has room.
+    Painel = Linha1;
+    const std::pair<const char*, TipoCampo> campos[] = {{"ActInsertData", TipoCampo::Data},
+                                                        {"ActInsertHota", TipoCampo::Hora},
+                                                        {"ActPaginaNum", TipoCampo::Pagina},
+                                                        {"ActDeQuantasPaginas", TipoCampo::Paginas}};
+    const char* legendasDosCampos[] = {"Data", "Hora", "Página", "Nº de páginas"};
+    auto* menuCampos = new QMenu(this);
+    for (int i = 0; i < 4; ++i) {
+        QAction* a = novaAcao(campos[i].first, QString::fromUtf8(legendasDosCampos[i]));
+        connect(a, &QAction::triggered, this, [this, t = campos[i].second] { InsereCampo(t); });
+        menuCampos->addAction(a);
+    }
+    auto* botaoCampos = new QToolButton(PanelComandos);
+    botaoCampos->setText(QStringLiteral("Campos"));
+    botaoCampos->setMenu(menuCampos);
+    botaoCampos->setPopupMode(QToolButton::InstantPopup);
+    Painel->addWidget(botaoCampos);
+    botao(Comando(QStringLiteral("ActInsereFigura")));
+    liga("ActInsereFigura", [this] { ActInsereFiguraExecute(); });
+    botao(Comando(QStringLiteral("ActUndo")));
+    botao(Comando(QStringLiteral("ActRedo")));
+    liga("ActUndo", [this] {
+        if (EditorAtual) EditorAtual->undo();
+    });
+    liga("ActRedo", [this] {
+        if (EditorAtual) EditorAtual->redo();
+    });
+}
+
+// ---- colours
+
+void TFormConfiguraRelatorio::DefineCorDaFonte(TCor Cor) {
+    if (EditorRico* e = EditorAtual) {
+        QTextCharFormat f;
+        f.setForeground(CorParaQColor(Cor));
+        e->mergeCurrentCharFormat(f);
+        WPRTFChange();
+    }
+    Comando(QStringLiteral("ActMudaCorFonte"))->setData(qulonglong(Cor));
+    PintaAmostraDeCor(ImageCorFonte, Cor);
+}
+
+void TFormConfiguraRelatorio::DefineCorDeFundo(TCor Cor) {
+    if (EditorRico* e = EditorAtual) {
+        QTextBlockFormat b;
+        b.setBackground(CorParaQColor(Cor));
+        e->textCursor().mergeBlockFormat(b);
+        WPRTFChange();
+    }
+    Comando(QStringLiteral("ActMudaCorFundo"))->setData(qulonglong(Cor));
+    PintaAmostraDeCor(ImageCorFundo, Cor);
+}
+
+void TFormConfiguraRelatorio::DefineCorDoMarcador(TCor Cor) {
+    if (EditorRico* e = EditorAtual) {
+        QTextCharFormat f;
+        f.setBackground(CorParaQColor(Cor));
+        e->mergeCurrentCharFormat(f);
+        WPRTFChange();
+    }
+    Comando(QStringLiteral("ActMarcadordeTexto"))->setData(qulonglong(Cor));
+    PintaAmostraDeCor(ImageCorMarcador, Cor);
+}
+
+namespace {
+// The text background at the cursor, white when it has none.
+TCor fundoNoCursor(EditorRico* e) {
+    if (!e) return 16777215;
+    const QBrush b = e->currentCharFormat().background();
+    const TCor c = b.style() == Qt::NoBrush ? 0 : QColorParaCor(b.color());
+    return c ? c : 16777215;
+}
+} // namespace
+
+void TFormConfiguraRelatorio::PopupCorFontePopup() {
+    TFonte f;
+    if (EditorRico* e = EditorAtual) f = TFonte::DeQFont(e->currentCharFormat().font());
+    f.Cor = TCor(Comando(QStringLiteral("ActMudaCorFonte"))->data().toULongLong());
+    const QPoint p = QCursor::pos();
+    if (SelecionaCorFonte(p.x(), p.y(), f, fundoNoCursor(EditorAtual))) DefineCorDaFonte(FSelecionaCor()->CorEscolhida);
+}
+
+void TFormConfiguraRelatorio::PopupCorFundoPopup() {
+    const QPoint p = QCursor::pos();
+    if (SelecionaCor(p.x(), p.y(), fundoNoCursor(EditorAtual))) DefineCorDeFundo(FSelecionaCor()->CorEscolhida);
+}
+
+void TFormConfiguraRelatorio::PopupCorMarcadorPopup() {
+    const QPoint p = QCursor::pos();
+    if (SelecionaCor(p.x(), p.y(), fundoNoCursor(EditorAtual))) DefineCorDoMarcador(FSelecionaCor()->CorEscolhida);
+}
+
+// ---- font and character styles
+
+void TFormConfiguraRelatorio::ActMudaFonteExecute() {
+    EditorRico* e = EditorAtual ? EditorAtual : UltimoEditor;
+    if (!e) return;
+    QTextCharFormat f;
+    f.setFontFamilies({ComboFontName->currentText()});
+    e->mergeCurrentCharFormat(f);
+}
+
+void TFormConfiguraRelatorio::ActMudaSizeFontExecute() {
+    EditorRico* e = EditorAtual ? EditorAtual : UltimoEditor;
+    if (!e) return;
+    bool ok = false;
+    const int t = ComboFontSize->currentText().trimmed().toInt(&ok);
+    if (!ok || t < 1) return;
+    QTextCharFormat f;
+    f.setFontPointSize(t);
+    e->mergeCurrentCharFormat(f);
+}
+
+void TFormConfiguraRelatorio::AlternaEstilo(int Estilo) {
+    EditorRico* e = EditorAtual;
+    if (!e) return;
+    const QTextCharFormat atual = e->currentCharFormat();
+    QTextCharFormat f;
+    e->setUpdatesEnabled(false);
+    switch (Estilo) {
+    case 0: f.setFontWeight(atual.fontWeight() >= QFont::Bold ? QFont::Normal : QFont::Bold); break;
+    case 1: f.setFontItalic(!atual.fontItalic()); break;
+    case 2: f.setFontUnderline(!atual.fontUnderline()); break;
+    case 3: f.setFontStrikeOut(!atual.fontStrikeOut()); break;
+    case 4:
+        f.setVerticalAlignment(atual.verticalAlignment() == QTextCharFormat::AlignSuperScript
+                                   ? QTextCharFormat::AlignNormal
+                                   : QTextCharFormat::AlignSuperScript);
+        break;
+    default:
+        f.setVerticalAlignment(atual.verticalAlignment() == QTextCharFormat::AlignSubScript
+                                   ? QTextCharFormat::AlignNormal
+                                   : QTextCharFormat::AlignSubScript);
+        break;
+    }
+    e->mergeCurrentCharFormat(f);
+    e->setUpdatesEnabled(true);
+    e->viewport()->update();
+    if (Estilo == 0) WPRTFChange();
+}
+
+void TFormConfiguraRelatorio::DefineAlinhamento(Qt::Alignment Alinhamento) {
+    if (!EditorAtual) return;
+    QTextBlockFormat b;
+    b.setAlignment(Alinhamento);
+    EditorAtual->textCursor().mergeBlockFormat(b);
+}
+
+void TFormConfiguraRelatorio::WPRTFChange() {
+    if (AtualizandoPagina) return;
+    QWidget* pagina = PageControl->currentWidget();
+    if (pagina == TabPagina)
+        Dados.Alteracoes |= EditorAtual == WPCabecalho ? AlteracaoCabecalho : AlteracaoRodape;
+    else if (pagina == TabResumoTecnico)
+        Dados.Alteracoes |= AlteracaoResumoTecnico;
+}
+
+// ---- paragraph spacing, indents and line spacing
+
+void TFormConfiguraRelatorio::DefineEspaco(bool Antes, int Twips) {
+    if (!EditorAtual) return;
+    QTextBlockFormat b;
+    if (Antes)
+        b.setTopMargin(TwipsParaPixels(Twips));
+    else
+        b.setBottomMargin(TwipsParaPixels(Twips));
+    EditorAtual->textCursor().mergeBlockFormat(b);
+    Comando(Antes ? QStringLiteral("ActEspacamentoAntes") : QStringLiteral("ActEspacamentoDepois"))->setData(Twips);
+    WPRTFChange();
+}
+
+void TFormConfiguraRelatorio::MudaEspaco(bool Antes, int Sentido) {
+    if (!EditorAtual) return;
+    const QTextBlockFormat atual = EditorAtual->textCursor().blockFormat();
+    const int valor = PixelsParaTwips(Antes ? atual.topMargin() : atual.bottomMargin());
+    const int passo = TeclaCtrlPressionada() ? PassoFino : PassoNormal;
+    DefineEspaco(Antes, std::max(0, valor + Sentido * passo));
+}
+
+void TFormConfiguraRelatorio::MudaRecuo(int Qual, int Sentido) {
+    EditorRico* e = EditorAtual;
+    if (!e) return;
+    const QTextBlockFormat atual = e->textCursor().blockFormat();
+    const int passo = (TeclaCtrlPressionada() ? PassoFino : PassoNormal) * Sentido;
+    QTextBlockFormat b;
+    if (Qual == 0) {
+        b.setLeftMargin(TwipsParaPixels(PixelsParaTwips(atual.leftMargin()) + passo));
+    } else if (Qual == 1) {
+        b.setTextIndent(TwipsParaPixels(PixelsParaTwips(atual.textIndent()) + passo));
+    } else {
+        // The right indent never goes below the margin.
+        b.setRightMargin(TwipsParaPixels(std::max(0, PixelsParaTwips(atual.rightMargin()) + passo)));
+    }
+    e->textCursor().mergeBlockFormat(b);
+    WPRTFChange();
+}
+
+void TFormConfiguraRelatorio::EliminaRecuos() {
+    if (!EditorAtual) return;
+    QTextBlockFormat b;
+    b.setLeftMargin(0);
+    b.setTextIndent(0);
+    b.setRightMargin(0);
+    EditorAtual->textCursor().mergeBlockFormat(b);
+    WPRTFChange();
+}
+
+int TFormConfiguraRelatorio::PassoEntreLinhas(int Valor, bool Aumenta, bool Fino) {
+    int v = Valor;
+    if (v < 0) {
+        const int passo = Fino ? PassoFino : PassoNormal;
+        if (Aumenta) return std::max(MenorExato, v - passo);
+        v += passo;
+        return v > 0 ? -1 : v;
+    }
+    if (v == 0) v = 240;
+    const int passo = Fino ? 24 : 120;
+    if (Aumenta) return std::min(MaiorMultiplo, v + passo);
+    v -= passo;
+    return v < 240 ? 0 : v;
+}
+
+void TFormConfiguraRelatorio::DefineEntreLinhas(int Valor) {
+    if (!EditorAtual) return;
+    QTextBlockFormat b;
+    if (Valor == 0)
+        b.setLineHeight(0, QTextBlockFormat::SingleHeight);
+    else if (Valor > 0)
+        b.setLineHeight(Valor / 2.4, QTextBlockFormat::ProportionalHeight);
+    else
+        b.setLineHeight(TwipsParaPixels(-Valor), QTextBlockFormat::FixedHeight);
+    EditorAtual->textCursor().mergeBlockFormat(b);
+    Comando(QStringLiteral("ActEntreLinhas"))->setData(Valor);
+}
+
+void TFormConfiguraRelatorio::MudaEntreLinhas(bool Aumenta) {
+    if (!EditorAtual) return;
+    const int v = Comando(QStringLiteral("ActEntreLinhas"))->data().toInt();
+    DefineEntreLinhas(PassoEntreLinhas(v, Aumenta, TeclaCtrlPressionada()));
+    WPRTFChange();
+}
+
+// ---- bullets and numbering
+
+void TFormConfiguraRelatorio::RegistraEstilosDeNumeracao(EditorRico* Editor) {
+    if (!Editor) return;
+    QList<tEstiloNumeracao>& estilos = EstilosDosEditores[Editor];
+    if (estilos.size() >= EstilosIniciais + 2) {
+        // Already registered: the actions point at this editor's styles again.
+        for (int i = 0; i < AcoesDeMarcadores.size() + AcoesDeNumeracao.size(); ++i) {
+            QAction* a =
+                i < AcoesDeMarcadores.size() ? AcoesDeMarcadores[i] : AcoesDeNumeracao[i - AcoesDeMarcadores.size()];
+            const int indice = a->property("estilo:" + QByteArray::number(quintptr(Editor))).toInt();
+            a->setData(a->isVisible() ? indice : -1);
+        }
+        return;
+    }
+    Comando(QStringLiteral("ActExecutaMarcadores"))->setData(-1);
+    const auto registra = [this, Editor, &estilos](QAction* a, const tEstiloNumeracao& e) {
+        estilos << e;
+        a->setData(int(estilos.size()) - 1);
+        a->setProperty("estilo:" + QByteArray::number(quintptr(Editor)), int(estilos.size()) - 1);
+        a->setVisible(true);
+    };
+    for (int i = 0; i < int(std::size(marcadores)); ++i) {
+        const tMarcador& m = marcadores[i];
+        if (!FontesInstaladas.contains(QLatin1String(m.Fonte), Qt::CaseInsensitive)) {
+            // A bullet drawn in a font the machine lacks would show another character: it is not offered.
+            AcoesDeMarcadores[i]->setVisible(false);
+            continue;
+        }
+        tEstiloNumeracao e;
+        e.Tipo = 1;
+        e.Antes = QString(QChar(ushort(m.Caractere)));
+        e.Fonte = QLatin1String(m.Fonte);
+        e.Recuo = 360;
+        registra(AcoesDeMarcadores[i], e);
+    }
+    for (int i = 0; i < int(std::size(numeradores)); ++i) {
+        tEstiloNumeracao e;
+        e.Tipo = numeradores[i].Tipo;
+        e.Depois = QLatin1String(numeradores[i].Depois);
+        e.Fonte = QStringLiteral("cmFont");
+        e.Recuo = numeradores[i].Recuo;
+        registra(AcoesDeNumeracao[i], e);
+    }
+}
+
+void TFormConfiguraRelatorio::AplicaNumeracao(int Indice) {
+    EditorRico* e = EditorAtual;
+    if (!e) return;
+    QTextCursor c = e->textCursor();
+    QList<tEstiloNumeracao>& estilos = EstilosDosEditores[e];
+    if (Indice < 0 || Indice >= estilos.size()) {
+        // No style: the paragraphs leave their list.
+        QTextBlock b = e->document()->findBlock(c.selectionStart());
+        const QTextBlock fim = e->document()->findBlock(c.selectionEnd());
+        for (;; b = b.next()) {
+            if (QTextList* l = b.textList()) l->remove(b);
+            QTextCursor cb(b);
+            QTextBlockFormat f = b.blockFormat();
+            f.setIndent(0);
+            cb.setBlockFormat(f);
+            if (b == fim || !b.isValid()) break;
+        }
+        WPRTFChange();
+        return;
+    }
+    tEstiloNumeracao& estilo = estilos[Indice];
+    QTextListFormat lf;
+    lf.setStyle(estiloDaLista(estilo));
+    if (estilo.Tipo != 1) {
+        lf.setNumberPrefix(estilo.Antes);
+        lf.setNumberSuffix(estilo.Depois.trimmed());
+    }
+    c.createList(lf);
+    if (estilo.Tipo == 1) {
+        // A bullet hangs: the text keeps its place, the bullet goes 300 twips to the left of it.
+        const QTextBlockFormat atual = c.blockFormat();
+        QTextBlockFormat b;
+        b.setLeftMargin(TwipsParaPixels(PixelsParaTwips(atual.leftMargin()) + PixelsParaTwips(atual.textIndent()) +
+                                        RecuoDoMarcador));
+        b.setTextIndent(TwipsParaPixels(-RecuoDoMarcador));
+        c.mergeBlockFormat(b);
+    }
+    if (estilo.Recuo > 0) estilo.Recuo -= 10;
+    WPRTFChange();
+}
+
+void TFormConfiguraRelatorio::ActSelecionaMarcador(QAction* Acao) {
+    AplicaNumeracao(Acao->data().isValid() ? Acao->data().toInt() : -1);
+    ArrowButtonMarcadores->setProperty("acao", QVariant::fromValue(Acao));
+    QString t = Acao->text();
+    t.remove(QStringLiteral("Marcadores "), Qt::CaseInsensitive);
+    if (!t.isEmpty()) t[0] = t[0].toUpper();
+    ArrowButtonMarcadores->setText(t);
+}
+
+void TFormConfiguraRelatorio::ActSelecionaNumerador(QAction* Acao) {
+    AplicaNumeracao(Acao->data().isValid() ? Acao->data().toInt() : -1);
+    BtnArrowButotNumeracao->setProperty("acao", QVariant::fromValue(Acao));
+    BtnArrowButotNumeracao->setText(legendaCurtaDoNumerador(Acao->text()));
+}
+
+// ---- borders, rules and tables
+
+namespace {
+
+// The width a side keeps when it is set again, a fine line when it has none.
+int larguraOuFina(const QTextBlockFormat& b, int Lado) {
+    const int w = b.intProperty(PropBordaParagrafoLargura + Lado);
+    return w > 0 ? w : 20;
+}
+
+// Sets (1) or clears (2) one side of the paragraph frame, keeping its colour; 0 leaves it.
+void ladoDoParagrafo(QTextBlockFormat& b, const QTextBlockFormat& atual, LadoBorda Lado, int Acao, int Largura) {
+    if (Acao == 0) return;
+    const int i = int(Lado);
+    const int largura = Acao == 1 ? std::max(Largura, 1) : 0;
+    b.setProperty(PropBordaParagrafoLargura + i, largura);
+    if (Acao == 1 && !atual.hasProperty(PropBordaParagrafoCor + i))
+        b.setProperty(PropBordaParagrafoCor + i, QColor(Qt::black));
+}
+
+} // namespace
+
+void TFormConfiguraRelatorio::AplicaBordas(int Esquerda, int Topo, int Interna, int Base, int Direita) {
+    EditorRico* e = EditorAtual;
+    if (!e) return;
+    QTextCursor c = e->textCursor();
+    if (QTextTable* t = c.currentTable()) {
+        int l0 = 0, c0 = 0, nl = 1, nc = 1;
+        if (c.hasComplexSelection())
+            c.selectedTableCells(&l0, &nl, &c0, &nc);
+        else {
+            const QTextTableCell cel = t->cellAt(c);
+            l0 = cel.row();
+            c0 = cel.column();
+        }
+        const double w = TwipsParaPixels(20);
+        for (int l = l0; l < l0 + nl; ++l)
+            for (int k = c0; k < c0 + nc; ++k) {
+                QTextTableCell cel = t->cellAt(l, k);
+                QTextTableCellFormat f = cel.format().toTableCellFormat();
+                const auto lado = [w](int Acao, bool Externo, int Interno, auto Define) {
+                    const int a = Externo ? Acao : Interno;
+                    if (a == 1) Define(w);
+                    if (a == 2) Define(0);
+                };
+                lado(Topo, l == l0, Interna, [&f](double v) { f.setTopBorder(v); });
+                lado(Base, l == l0 + nl - 1, Interna, [&f](double v) { f.setBottomBorder(v); });
+                lado(Esquerda, k == c0, Interna, [&f](double v) { f.setLeftBorder(v); });
+                lado(Direita, k == c0 + nc - 1, Interna, [&f](double v) { f.setRightBorder(v); });
+                cel.setFormat(f);
+            }
+    } else {
+        const QTextBlockFormat atual = c.blockFormat();
+        QTextBlockFormat b;
+        ladoDoParagrafo(b, atual, LadoBorda::Esquerda, Esquerda, larguraOuFina(atual, 1));
+        ladoDoParagrafo(b, atual, LadoBorda::Topo, Topo, larguraOuFina(atual, 0));
+        ladoDoParagrafo(b, atual, LadoBorda::Base, Base, larguraOuFina(atual, 2));
+        ladoDoParagrafo(b, atual, LadoBorda::Direita, Direita, larguraOuFina(atual, 3));
+        c.mergeBlockFormat(b);
+    }
+    WPRTFChange();
+}
+
+void TFormConfiguraRelatorio::AlternaBorda(LadoBorda Lado) {
+    if (!EditorAtual) return;
+    const QTextCursor c = EditorAtual->textCursor();
+    bool ligado = c.blockFormat().intProperty(PropBordaParagrafoLargura + int(Lado)) > 0;
+    if (QTextTable* t = c.currentTable()) {
+        const QTextTableCellFormat f = t->cellAt(c).format().toTableCellFormat();
+        ligado = (Lado == LadoBorda::Topo       ? f.topBorder()
+                  : Lado == LadoBorda::Base     ? f.bottomBorder()
+                  : Lado == LadoBorda::Esquerda ? f.leftBorder()
+                                                : f.rightBorder()) > 0;
+    }
+    const int acao = ligado ? 2 : 1;
+    AplicaBordas(Lado == LadoBorda::Esquerda ? acao : 0, Lado == LadoBorda::Topo ? acao : 0, 0,
+                 Lado == LadoBorda::Base ? acao : 0, Lado == LadoBorda::Direita ? acao : 0);
+}
+
+void TFormConfiguraRelatorio::MudaLinhaExecute(QAction* Acao) {
+    if (Acao->property("categoria").toString() == QLatin1String("FormatarLinha") && ToolButtonTipoLinha) {
+        ToolButtonTipoLinha->setDefaultAction(Acao);
+        ToolButtonTipoLinha->setMenu(PopLinhas);
+    }
+    EditorRico* e = EditorAtual;
+    if (!e) return;
+    const int i = Acao->data().toInt() - TagPrimeiraRegra;
+    if (i < 0 || i >= int(std::size(regras))) return;
+    if (i == 0) {
+        AplicaBordas(2, 2, 2, 2, 2);
+        return;
+    }
+    QTextCursor c = e->textCursor();
+    if (QTextTable* t = c.currentTable()) {
+        int l0 = 0, c0 = 0, nl = 1, nc = 1;
+        if (c.hasComplexSelection())
+            c.selectedTableCells(&l0, &nl, &c0, &nc);
+        else {
+            l0 = t->cellAt(c).row();
+            c0 = t->cellAt(c).column();
+        }
+        const double w = TwipsParaPixels(regras[i].Largura);
+        const auto estilo =
+            regras[i].Pontilhada ? QTextFrameFormat::BorderStyle_Dotted : QTextFrameFormat::BorderStyle_Solid;
+        for (int l = l0; l < l0 + nl; ++l)
+            for (int k = c0; k < c0 + nc; ++k) {
+                QTextTableCell cel = t->cellAt(l, k);
+                QTextTableCellFormat f = cel.format().toTableCellFormat();
+                f.setBorder(w);
+                f.setBorderStyle(estilo);
+                cel.setFormat(f);
+            }
+    } else {
+        const QTextBlockFormat atual = c.blockFormat();
+        QTextBlockFormat b;
+        for (int lado = 0; lado < 4; ++lado) {
+            b.setProperty(PropBordaParagrafoLargura + lado, regras[i].Largura);
+            if (!atual.hasProperty(PropBordaParagrafoCor + lado))
+                b.setProperty(PropBordaParagrafoCor + lado, QColor(Qt::black));
+        }
+        c.mergeBlockFormat(b);
+    }
+    WPRTFChange();
+}
+
+void TFormConfiguraRelatorio::ComandoDeTabela(const QString& Nome) {
+    EditorRico* e = EditorAtual;
+    if (!e) return;
+    QTextCursor c = e->textCursor();
+    QTextTable* t = c.currentTable();
+    if (!t) return;
+    const QTextTableCell cel = t->cellAt(c);
+    if (Nome == QLatin1String("ActInsereLinha")) {
+        t->insertRows(cel.row() + 1, 1);
+    } else if (Nome == QLatin1String("ActDelLinha")) {
+        t->removeRows(cel.row(), 1);
+    } else if (Nome == QLatin1String("ActInserecoluna")) {
+        t->insertColumns(cel.column() + 1, 1);
+    } else if (Nome == QLatin1String("ActDelColuna")) {
+        t->removeColumns(cel.column(), 1);
+    } else if (Nome == QLatin1String("ActMesclarCelulas")) {
+        t->mergeCells(c);
+    } else if (Nome == QLatin1String("ActDivideCelula")) {
+        // Split in two: a merged cell gives back one column, a single cell gets a neighbour column.
+        if (cel.columnSpan() > 1)
+            t->splitCell(cel.row(), cel.column(), cel.rowSpan(), cel.columnSpan() - 1);
+        else
+            t->insertColumns(cel.column() + 1, 1);
+    } else {
+        const QTextCharFormat::VerticalAlignment v = Nome == QLatin1String("ActAlinhaTopo") ? QTextCharFormat::AlignTop
+                                                     : Nome == QLatin1String("ActAlinhaMeio")
+                                                         ? QTextCharFormat::AlignMiddle
+                                                         : QTextCharFormat::AlignBottom;
+        QTextTableCell alvo = t->cellAt(c);
+        QTextTableCellFormat f = alvo.format().toTableCellFormat();
+        f.setVerticalAlignment(v);
+        alvo.setFormat(f);
+        ToolButtonAlinhamentoVertical->setDefaultAction(Comando(Nome));
+        ToolButtonAlinhamentoVertical->setMenu(PopAlinhamentoVert);
+    }
+    WPRTFChange();
+}
+
+// ---- fields and pictures
+
+void TFormConfiguraRelatorio::InsereCampo(TipoCampo Tipo) {
+    if (!EditorAtual) return;
+    QTextCursor c = EditorAtual->textCursor();
+    DocumentoRico::insereCampo(c, Tipo, c.charFormat());
+    EditorAtual->setTextCursor(c);
+    WPRTFChange();
+}
+
+void TFormConfiguraRelatorio::ActInsereFiguraExecute() {
+    auto* e = qobject_cast<EditorRico*>(QApplication::focusWidget());
+    if (!e) e = EditorAtual;
+    if (!e) return;
+    TDialogAbrirArquivo d(this);
+    d.ExibirComentarios = false;
+    d.setWindowTitle(QStringLiteral("Selecione a imagem"));
+    d.setNameFilters(
+        TFArquivos::FiltrosDoDialogo(QStringLiteral("Arquivos com imagens *.bmp; *.jpg; *.wmf |*.bmp; *.jpg; *.wmf")));
+    if (!PastaDasFiguras.isEmpty()) d.setDirectory(PastaDasFiguras);
+    if (!FArquivos()->Executa(d)) return;
+    const QString arquivo = TFArquivos::ArquivoEscolhido(d);
+    PastaDasFiguras = QFileInfo(arquivo).absolutePath();
+    const QImage imagem = QImageReader(arquivo).read();
+    if (imagem.isNull()) {
+        Servicos().MensagemDlg(QStringLiteral("Ocorreu um erro durante o carregamento do arquivo:\r") + arquivo +
+                                   QStringLiteral("Por favor verifique se o arquivo tem uma imagem válida e tente "
+                                                  "novamente"),
+                               mtError, mbOK);
+        return;
+    }
+    QTextCursor c = e->textCursor();
+    DocumentoRico::insereImagem(c, imagem, QFileInfo(arquivo).fileName(), 0);
+    e->setTextCursor(c);
+    WPRTFChange();
+}

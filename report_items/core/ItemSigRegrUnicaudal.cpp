@@ -1,0 +1,433 @@
+#include "report_items/core/ItemSigRegrUnicaudal.h"
+
+#include "base/core/Conversoes.h"
+#include "base/core/QvBase.h"
+#include "platform/ini/TIniFile.h"
+#include "regression/core/Distribuicoes.h"
+#include "regression/core/QVSistema.h"
+#include "regression/core/Qv_Significancias.h"
+#include "regression/core/Transformacoes.h"
+#include "report_items/core/EquacoesLaudo.h"
+#include "report_items/core/FigurasDosItens.h"
+#include "spreadsheet/core/Qv_Variaveis.h"
+#include "spreadsheet/core/TGridOrvanDados.h"
+
+#include <cmath>
+
+namespace {
+
+// +1 for a transformation that grows with its variable, -1 for one that falls (the reciprocals, codes 8 to
+// 14): a coefficient on a falling transformation has the opposite sign of the variable's effect.
+int sentido(int Codigo) { return Codigo >= 8 && Codigo <= 14 ? -1 : 1; }
+
+QString nomeDaTendencia(int t, bool Esperada) {
+    if (t == 1) return QStringLiteral("Proporcional");
+    if (t == 2) return QStringLiteral("Inversa");
+    return Esperada ? QStringLiteral("não informada") : QStringLiteral("não identificada");
+}
+
+const char* const NomesDosVereditos[] = {"Rejeitada", "Aceita", "Inconclusivo"};
+
+} // namespace
+
+TIL_SigRegrUnicaudal::TIL_SigRegrUnicaudal()
+    : tItemTabelaCalculada(QStringLiteral("Significância dos regressores (unicaudal)"), TipoSigRegrUnicaudal,
+                           CategoriaTabela, ModosI) {
+    Artigo = QStringLiteral("a");
+    Causas = CausaTransformacoes | CausaModelo | CausaSignificancias | CausaAvaliando;
+    Icone = 1;
+    UsaFormatoLinhaMarcada = false;
+    UsaFormatoColunaFinal = true;
+}
+
+uint8_t TIL_SigRegrUnicaudal::SituacaoNaNorma() { return CriteriosAtivos.ntru ? 2 : 1; }
+
+void TIL_SigRegrUnicaudal::CopiaConfiguracoes(const tItemLaudo& Outro) {
+    tItemTabelaCalculada::CopiaConfiguracoes(Outro);
+    if (const auto* o = dynamic_cast<const TIL_SigRegrUnicaudal*>(&Outro)) {
+        IncluiDescricao = o->IncluiDescricao;
+        IncluiColunaResultado = o->IncluiColunaResultado;
+        MostraJustificativas = o->MostraJustificativas;
+    }
+}
+
+void TIL_SigRegrUnicaudal::LeConfiguracoes() {
+    tItemTabelaCalculada::LeConfiguracoes();
+    const QString s = Secao();
+    if (s.isEmpty() || !IniRelatorio) return;
+    IncluiDescricao = IniRelatorio->ReadBool(s, QStringLiteral("THID"), IncluiDescricao);
+    IncluiColunaResultado = IniRelatorio->ReadBool(s, QStringLiteral("THICR"), IncluiColunaResultado);
+    MostraJustificativas = IniRelatorio->ReadBool(s, QStringLiteral("THMJR"), MostraJustificativas);
+}
+
+void TIL_SigRegrUnicaudal::GravaConfiguracoes() {
+    tItemTabelaCalculada::GravaConfiguracoes();
+    const QString s = Secao();
+    if (s.isEmpty() || !IniRelatorio) return;
+    IniRelatorio->WriteBool(s, QStringLiteral("THID"), IncluiDescricao);
+    IniRelatorio->WriteBool(s, QStringLiteral("THICR"), IncluiColunaResultado);
+    IniRelatorio->WriteBool(s, QStringLiteral("THMJR"), MostraJustificativas);
+}
+
+int32_t TIL_SigRegrUnicaudal::AlturaLinha(int Linha) {
+    if (Linha == 0) return AlturaAp(FormatoCelulaCabecalho) + 100;
+    return std::max(AlturaAp(FormatoCelulaInicial), AlturaAp(FormatoCelulaCorpo)) + 100;
+}
+
+void TIL_SigRegrUnicaudal::FormatoCelula(int Coluna, int Linha, tFormatoCelula& F) {
+    tItemTabelaCalculada::FormatoCelula(Coluna, Linha, F);
+    if (Coluna == 0 || Coluna >= 3) F.Classe = 1;
+    if (Linha > 0 && (Coluna == 1 || Coluna == 2)) F.Classe = 2;
+}
+
+QString TIL_SigRegrUnicaudal::RotuloRegressor(int i) const {
+    return RotuloAlinhado(ServicosItens().Sistema->NomeDaVariavel(i + 1), QStringLiteral("b") + QString::number(i),
+                          LarguraRotulos);
+}
+
+void TIL_SigRegrUnicaudal::registraResultado(Regressor& r, int Veredito, int Motivo) {
+    // A reason is numbered the first time it is met, so the list of justifications follows the table.
+    if (Motivos[Motivo] == 0) Motivos[Motivo] = ++NumeroJustificativas;
+    r.veredito = Veredito;
+    r.motivo = Motivo;
+    if (Veredito == Rejeitada)
+        ++Rejeitadas;
+    else if (Veredito == Aceita)
+        ++Aceitas;
+    else
+        ++Inconclusivas;
+}
+
+void TIL_SigRegrUnicaudal::calcula() {
+    TSistema* s = SistemaPronto();
+    const int n = s->NumeroDeAmostragens, k = s->NumeroDeVariaveis;
+    const TGridOrvanDados* g = ServicosItens().Planilha;
+    const uint8_t antes = ErroMatematico;
+    ErroMatematico = 0;
+    TCritico = ValorCriticoT(n - k, CriteriosAtivos.stru);
+    tcFalhou_ = ErroMatematico != 0 || !std::isfinite(TCritico) || std::fabs(TCritico) >= ValorGrande;
+    regressores_.assign(size_t(std::max(k, 1)), Regressor{});
+    const bool quasePerfeito = std::fabs(s->R) > 0.9999L;
+    const int sentidoY = sentido(s->Modelo.Transformacoes[1]);
+    for (int i = 1; i < k; ++i) {
+        Regressor& r = regressores_[size_t(i)];
+        const long double b = s->Modelo.Coeficientes[i + 1];
+        ErroMatematico = 0;
+        if (quasePerfeito) {
+            // A fit this close to perfect leaves residuals of rounding only: the t is infinite, of b's sign.
+            r.t = b < 0 ? -ValorGrande : ValorGrande;
+        } else {
+            const long double v = n - k > 0 ? s->Covariancia(i + 1, i + 1) : NAN;
+            r.t = v > 0 ? b / std::sqrt(v) : NAN;
+        }
+        r.tFalhou = ErroMatematico != 0 || !std::isfinite(r.t);
+        if (quasePerfeito) r.tFalhou = false;
+        if (!r.tFalhou) {
+            ErroMatematico = 0;
+            r.p = 100 * SignificanciaT(n - k, std::fabs(r.t));
+            r.pFalhou = ErroMatematico != 0 || !std::isfinite(r.p);
+        }
+        const TVariavel* var = g ? g->VariavelDaColuna(s->ColunaDaVariavel(i + 1)) : nullptr;
+        r.tendencia = var ? var->Comportamento : 0;
+        const int c = Comportamentos[size_t(i - 1)];
+        // The effect of the variable on the estimate: the sign of t turned by every falling transformation
+        // between the variable and the value.
+        const long double efeito = r.tFalhou ? 0 : r.t * sentido(s->Modelo.Transformacoes[i + 1]) * sentidoY;
+        if (efeito > 0 && c == 2) TPositivoInverso = true;
+        if (efeito < 0 && c == 1) TNegativoProporcional = true;
+        if (tcFalhou_) continue;
+        if (r.tFalhou || std::fabs(r.t) < TCritico)
+            registraResultado(r, Rejeitada, MotivoTAbaixo);
+        else if (c == 0)
+            registraResultado(r, Rejeitada, MotivoSemComportamento);
+        else if ((efeito > 0 && c == 1) || (efeito < 0 && c == 2)) {
+            if (r.tendencia != 1 && r.tendencia != 2)
+                registraResultado(r, Inconclusivo, MotivoSemTendencia);
+            else if (r.tendencia == c)
+                registraResultado(r, Aceita, MotivoAceita);
+            else
+                registraResultado(r, Rejeitada, MotivoTendenciaDiferente);
+        } else
+            registraResultado(r, Rejeitada, MotivoSinalTrocado);
+    }
+    ErroMatematico = antes;
+}
+
+void TIL_SigRegrUnicaudal::CalculaLayout() {
+    tItemTabelaCalculada::CalculaLayout();
+    NumeroJustificativas = 0;
+    std::fill(std::begin(Motivos), std::end(Motivos), 0);
+    TNegativoProporcional = TPositivoInverso = false;
+    Rejeitadas = Aceitas = Inconclusivas = 0;
+    regressores_.clear();
+    Comportamentos.clear();
+    LarguraRotulos = 0;
+    tcFalhou_ = false;
+    if (AvisaDadosNaoProcessados(false)) return;
+    UsaFormatoColunaFinal = IncluiColunaResultado;
+    const TSistema* s = SistemaPronto();
+    const int k = s->NumeroDeVariaveis;
+    Comportamentos.assign(size_t(std::max(k - 1, 0)), 0);
+    for (int i = 1; i < k; ++i) {
+        LarguraRotulos =
+            std::max(LarguraRotulos, Largura(s->NomeDaVariavel(i + 1) + QStringLiteral("  b__") + QString::number(i),
+                                             FormatoCelulaInicial));
+        Comportamentos[size_t(i - 1)] = TendenciaDaVariavel(s->ColunaDaVariavel(i + 1));
+    }
+    calcula();
+    LargurasColunas = {Largura(QStringLiteral("__"), FormatoCelulaInicial) + LarguraRotulos,
+                       Largura(QStringLiteral("_t calculado_"), FormatoCelulaCabecalho),
+                       Largura(QStringLiteral("_Significância_"), FormatoCelulaCabecalho),
+                       std::max(Largura(QStringLiteral("_Não informada."), FormatoDoCorpo),
+                                Largura(QStringLiteral("_esperada para_"), FormatoCelulaCabecalho)),
+                       std::max(Largura(QStringLiteral("_não identificada_"), FormatoDoCorpo),
+                                Largura(QStringLiteral("_Comportamento_"), FormatoCelulaCabecalho)),
+                       std::max(Largura(QStringLiteral("_Inconclusivo (3)_.."), FormatoDoCorpo),
+                                Largura(QStringLiteral("_Hipótese de_"), FormatoCelulaCabecalho))};
+}
+
+void TIL_SigRegrUnicaudal::TextoCelula(int Coluna, int Linha, QString& Texto) {
+    Texto.clear();
+    if (Linha == 0) {
+        static const QString cabecalhos[] = {QStringLiteral("Variável e Coeficiente"),
+                                             QStringLiteral("t Calculado"),
+                                             QStringLiteral("Significância"),
+                                             QStringLiteral("Tendência esperada para a variável"),
+                                             QStringLiteral("Comportamento da variável no modelo"),
+                                             QStringLiteral("Hipótese alternativa")};
+        if (Coluna >= 0 && Coluna < 6) Texto = cabecalhos[Coluna];
+        return;
+    }
+    if (Linha >= int(regressores_.size())) return;
+    const Regressor& r = regressores_[size_t(Linha)];
+    switch (Coluna) {
+    case 0: Texto = RotuloRegressor(Linha); break;
+    case 1: Texto = r.tFalhou ? Invalido() : FormataSignificativos(4, r.t); break;
+    case 2:
+        // The failed t is counted once, in its own column.
+        Texto = r.tFalhou   ? TextoValorInvalido
+                : r.pFalhou ? Invalido()
+                            : FormataSignificativos(2, r.p) + QStringLiteral("% ");
+        break;
+    case 3: Texto = nomeDaTendencia(r.tendencia, true); break;
+    case 4: Texto = nomeDaTendencia(Comportamentos[size_t(Linha - 1)], false); break;
+    case 5:
+        if (tcFalhou_) {
+            Texto = TextoValorInvalido;
+            break;
+        }
+        Texto = QString::fromLatin1(NomesDosVereditos[r.veredito]) + QLatin1Char(' ');
+        if (IncluirComentarios && MostraJustificativas)
+            Texto += QStringLiteral("(¯¨") + QString::number(Motivos[r.motivo]) + QStringLiteral("¬)");
+        break;
+    }
+}
+
+void TIL_SigRegrUnicaudal::EscreveConteudo(int Argumento) {
+    figuras_.clear();
+    tItemTabelaCalculada::EscreveConteudo(Argumento);
+    if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
+    const TSistema* s = ServicosItens().Sistema;
+    const int k = s->NumeroDeVariaveis;
+
+    VaiParaAntesDaTabela();
+    AplicaFonteCorpo(true);
+    Editor->Escreve(QStringLiteral("\r"));
+    Editor->DefineEspacoDepois(85);
+    Editor->Escreve(QStringLiteral("Teste unicaudal - significância "));
+    EscreveValor(Destaque1, PercentualCurto(CriteriosAtivos.stru) + QLatin1Char('%'));
+    if (CriteriosAtivos.ntru) {
+        Editor->Escreve(QStringLiteral(". Nível de significância se enquadra em "));
+        EscreveNomeDaNorma(Destaque3);
+    }
+    Editor->Escreve(QStringLiteral(". \r"));
+    Editor->Escreve(QStringLiteral("Coeficiente t de Student: t crítico = "));
+    EscreveValor(Destaque1, tcFalhou_ ? Invalido() : RealParaTextoFixo(4, TCritico));
+    Editor->Escreve(QStringLiteral(" \r"));
+    Editor->DefineEspacoDepois(0);
+    Anota(QStringLiteral("tc"), tcFalhou_ ? NAN : TCritico);
+
+    if (k > 1) {
+        AplicaFonteCorpo(false);
+        if (IncluiDescricao) {
+            AplicaFonteCorpo(true);
+            Editor->DefineEspacoAntes(0);
+            Editor->DefineEspacoDepois(85);
+            EscreveTexto(QStringLiteral("Aceita-se a hipótese alternativa (ß>0 ou ß<0 dependendo do comportamento da "
+                                        "variável) quando |t calculado| é maior que t crítico. \r"));
+            EscreveTexto(QStringLiteral("Se |t calculado| for menor que t crítico, é provável que a variável "
+                                        "correspondente não seja importante para o modelo. \r"));
+            Editor->Escreve(QStringLiteral(
+                "É esperado que os comportamentos das variáveis independentes correspondam às tendências esperadas de "
+                "cada variável em relação à variável dependente. \rO sinal de t calculado deve ser positivo quando a "
+                "relação entre a variável dependente e independente for direta (proporcional) e negativo quando a "
+                "relação for inversa. \r"));
+            Editor->Escreve(QStringLiteral("Variáveis que têm o teste de hipótese alternativa aceito tem alta "
+                                           "probabilidade de serem importantes para o modelo. \r"));
+            Editor->DefineEspacoDepois(0);
+        }
+        LiberaQuebraParagrafo();
+        EscreveTabela(Codigo + QLatin1Char('0'), nullptr, nullptr, k - 1, 0, IncluiColunaResultado ? 6 : 5);
+        LiberaQuebraParagrafo();
+        Editor->VaiParaMarcador(Codigo + SufixoConteudo);
+        Editor->Escreve(QStringLiteral(" \r"));
+
+        for (int i = 1; i < k; ++i) {
+            const Regressor& r = regressores_[size_t(i)];
+            Anota(NomeComIndice("t", i), r.tFalhou ? NAN : r.t);
+            Anota(NomeComIndice("significancia", i), r.tFalhou || r.pFalhou ? NAN : r.p);
+            figuras_.push_back({NomeComIndice("tendencia", i), {}, QStringList{nomeDaTendencia(r.tendencia, true)}});
+            figuras_.push_back({NomeComIndice("comportamento", i),
+                                {},
+                                QStringList{nomeDaTendencia(Comportamentos[size_t(i - 1)], false)}});
+            if (!tcFalhou_)
+                figuras_.push_back({NomeComIndice("veredito", i),
+                                    {},
+                                    QStringList{QString::fromLatin1(NomesDosVereditos[r.veredito])}});
+        }
+        Anota(QStringLiteral("aceitas"), Aceitas);
+        Anota(QStringLiteral("rejeitadas"), Rejeitadas);
+        Anota(QStringLiteral("inconclusivas"), Inconclusivas);
+        escreveComentarios();
+    } else {
+        Editor->Escreve(QStringLiteral("Não existem variáveis independentes no modelo selecionado. \r"));
+    }
+    EscreveAvisoValoresInvalidos();
+}
+
+void TIL_SigRegrUnicaudal::EscreveNumeroJustificativa(int Numero) {
+    Editor->Escreve(QStringLiteral("("));
+    const int tamanho = Editor->TamanhoFonte();
+    Editor->DefineTamanhoFonte(tamanho + 2);
+    Editor->DefineSobrescrito(true);
+    Editor->Escreve(QString::number(Numero));
+    Editor->DefineSobrescrito(false);
+    Editor->DefineTamanhoFonte(tamanho);
+    Editor->Escreve(QStringLiteral(") "));
+}
+
+void TIL_SigRegrUnicaudal::EscreveJustificativa(int Numero) {
+    int motivo = -1;
+    for (int m = 0; m < NumeroDeMotivos; ++m)
+        if (Motivos[m] == Numero) motivo = m;
+    switch (motivo) {
+    case MotivoAceita:
+        Editor->Escreve(
+            QStringLiteral("Este resultado só pode ser considerado se a tendência esperada para a variável, "
+                           "informada pelo avaliador, estiver correta. \r"));
+        break;
+    case MotivoTAbaixo:
+        Editor->Escreve(QStringLiteral("Quando |tcalculado| < tcrítico, rejeita-se a hipótese alternativa. Há alta "
+                                       "probabilidade da variável não ser importante no modelo. \r"));
+        break;
+    case MotivoSemTendencia:
+        Editor->Escreve(QStringLiteral(
+            "A tendência esperada para a variável em relação à variável dependente não foi informada. O sinal de t "
+            "calculado corresponde ao comportamento da variável no modelo, sendo possível a aceitação da hipótese "
+            "alternativa se a tendência da variável corresponder ao seu comportamento no modelo. \r"));
+        break;
+    case MotivoSinalTrocado:
+        Editor->Escreve(
+            QStringLiteral("Sinal de t calculado não corresponde ao comportamento da variável no modelo. \r"));
+        break;
+    case MotivoTendenciaDiferente:
+        Editor->Escreve(QStringLiteral(
+            "A tendência esperada para a variável em relação à variável dependente não corresponde ao seu "
+            "comportamento no modelo. Este resultado só pode ser considerado se a tendência informada pelo avaliador "
+            "estiver correta.\r"));
+        break;
+    case MotivoSemComportamento:
+        Editor->Escreve(QStringLiteral("Não foi possível identificar o comportamento variável em relação à variável "
+                                       "dependente. O modelo deve ser revisto. \r"));
+        break;
+    default: break;
+    }
+}
+
+void TIL_SigRegrUnicaudal::escreveComentarios() {
+    Editor->VaiParaMarcador(Codigo + SufixoComentarios);
+    AplicaFonteComentarios(true);
+    if (IncluirComentarios && !EscritaCancelada()) {
+        Editor->DefineEspacoDepois(85);
+        tRegistroFonte negrito = FormatoComentarios;
+        negrito.Estilo |= 1;
+        const int recuo = Largura(QStringLiteral("() "), FormatoComentarios) + Largura(QStringLiteral("3"), negrito);
+        Editor->DefineRecuos(recuo, -recuo);
+        if (IncluiColunaResultado && MostraJustificativas)
+            for (int j = 1; j <= NumeroJustificativas; ++j) {
+                EscreveNumeroJustificativa(j);
+                EscreveJustificativa(j);
+            }
+        Editor->DefineRecuos(0, 0);
+    }
+    if (TNegativoProporcional || TPositivoInverso) {
+        QString t = QStringLiteral("A ocorrência de ");
+        if (TNegativoProporcional)
+            t += QStringLiteral("t calculado negativo em variáveis com comportamento proporcional à variável "
+                                "dependente ");
+        if (TNegativoProporcional && TPositivoInverso) t += QStringLiteral("ou ");
+        if (TPositivoInverso) t += QStringLiteral("t calculado positivo em variáveis com comportamento inverso ");
+        t += QStringLiteral(
+            "pode decorrer de multicolinearidade, inconsistências nos dados ou dados insuficientes na amostra. \r");
+        Editor->Escreve(t);
+    }
+    escreveResumo();
+    Editor->DefineEspacoDepois(0);
+}
+
+void TIL_SigRegrUnicaudal::escreveResumo() {
+    const int R = Rejeitadas, A = Aceitas, I = Inconclusivas;
+    QString uma;
+    TextoUma(false, uma);
+    const auto n = [](int v) { return QString::number(v); };
+    const QString indefinidas =
+        I == 1 ? uma + QStringLiteral(" variável da qual ") : n(I) + QStringLiteral(" variáveis das quais ");
+    const QString naoImportantes =
+        R == 1 ? QStringLiteral("Foi encontrada uma variável que não é importante ")
+               : QStringLiteral("Foram encontradas ") + n(R) + QStringLiteral(" variáveis que não são importantes ");
+    QString t;
+    if (R == 0 && I == 0 && A > 0) {
+        t = A == 1
+                ? QStringLiteral("As variáveis dependente foi considerada importante para a o modelo \r")
+                : QStringLiteral("Todas as variáveis independentes foram consideradas importantes para a o modelo \r");
+    } else if (R == 0 && I > 0 && A == 0) {
+        t = I == 1 ? QStringLiteral("Foi encontrada uma variável da qual não é possível concluir sua importância no "
+                                    "modelo. \r")
+                   : QStringLiteral("Foram encontradas ") + n(I) +
+                         QStringLiteral(" variáveis das quais não é possível concluir sua importância no modelo. \r");
+    } else if (R == 0 && I > 0 && A > 0) {
+        t = (A == 1 ? QStringLiteral("Foi encontrada uma variável que é importante para o modelo e ")
+                    : QStringLiteral("Foram encontradas ") + n(A) +
+                          QStringLiteral(" variáveis que são importantes no modelo e ")) +
+            indefinidas + QStringLiteral("não é possível concluir sua importância. \r");
+    } else if (R > 0 && I == 0 && A == 0) {
+        t = naoImportantes + QStringLiteral("para o modelo. \r");
+    } else if (R > 0 && I > 0 && A == 0) {
+        t = naoImportantes + QStringLiteral("para o modelo e ") + indefinidas +
+            QStringLiteral("não é possível concluir sua importância. \r");
+    } else if (R > 0 && I == 0 && A > 0) {
+        t = (A == 1 ? QStringLiteral("Foi encontrada uma variável que é importante para o modelo e ")
+                    : QStringLiteral("Foram encontradas ") + n(A) +
+                          QStringLiteral(" variáveis que são importantes para o modelo e ")) +
+            (R == 1 ? uma + QStringLiteral(" variável que não é importante. \r")
+                    : n(R) + QStringLiteral(" variáveis que não são importantes. \r"));
+    } else if (R > 0 && I > 0 && A > 0) {
+        t = (A == 1 ? QStringLiteral("Foi encontrada uma variável importante para o modelo e ")
+                    : QStringLiteral("Foram encontradas ") + n(A) +
+                          QStringLiteral(" variáveis importantes para o modelo e ")) +
+            (R == 1 ? uma + QStringLiteral(" variável que não é importante. ")
+                    : n(R) + QStringLiteral(" variáveis que não são importantes. ")) +
+            QStringLiteral("Não foi possível determinar a importância no modelo de ") +
+            (I == 1 ? uma + QStringLiteral(" variável. \r") : n(I) + QStringLiteral(" variáveis. \r"));
+    }
+    Editor->Escreve(t);
+    if (R > 0) {
+        Editor->Escreve(QStringLiteral("As variáveis que não são importantes para o modelo impactam pouco o resultado "
+                                       "dos cálculos"));
+        if (CriteriosAtivos.ntru) {
+            Editor->Escreve(QStringLiteral(" para o nível de significância definido em "));
+            EscreveNomeDaNorma(false);
+        }
+        Editor->Escreve(QStringLiteral(". \r"));
+    }
+}
