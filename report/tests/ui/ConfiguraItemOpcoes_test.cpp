@@ -1154,39 +1154,41 @@ TEST_F(OpcoesDoItem, EquacaoHomogeneizadaOndeDestacar) {
     EXPECT_TRUE(d->CBEHDestacOutrasVarFatoresEq->isEnabled());
     d->CBEHMostrarVarNaoUsadas->click();
     EXPECT_FALSE(d->CBEHMostrarDescrVarNaoUsadas->isEnabled());
-    TEST_F(OpcoesDoItem, RegrasDasVerificacoesEDasExtrapolacoes) {
-        // Micronumerosity: the tables and their options follow the checks they belong to.
-        abre(8, 0, [](tItemLaudo& i) { static_cast<TIL_Micronumerosidade&>(i).VerificaQualitativas = false; });
-        EXPECT_FALSE(d->CBIncluiTabelaQualitativas->isEnabled());
-        EXPECT_FALSE(d->CBIncluirOpcQualitativasNaoUsadas->isEnabled());
-        EXPECT_TRUE(d->CBIncluiTabelaDicotomicas->isEnabled());
-        d->CBIncluiTabelaDicotomicas->click();
-        EXPECT_FALSE(d->CBIncluirObsTabDicMicron->isEnabled());
-        d->CBVerificarVariaveisQualitativas->click();
-        EXPECT_TRUE(d->CBIncluirObsTabQualMicron->isEnabled());
+}
 
-        // Extrapolations: each comment box needs the comments and its table; the statistic goes into the copy.
-        abre(34, 0, [](tItemLaudo& i) { static_cast<TIL_Extrapolacao&>(i).Estatistica = 2; });
-        EXPECT_EQ(d->RGModoAvaliacaoParaTesteExtr->ItemIndex(), 2);
-        EXPECT_FALSE(d->CBObsLimitesVarsIndepExtr->isEnabled());
-        d->CBIncluiTabExtrapLimites->click();
-        EXPECT_TRUE(d->CBObsLimitesVarsIndepExtr->isEnabled());
-        d->CBIncluirObservacoes->click();
-        EXPECT_FALSE(d->CBObsLimitesObjetoExtr->isEnabled());
-        EXPECT_FALSE(d->CBObsLimitesVarsIndepExtr->isEnabled());
-        d->RGModoAvaliacaoParaTesteExtr->findChildren<QRadioButton*>()[1]->click();
-        EXPECT_EQ(copia<TIL_Extrapolacao>()->Estatistica, 1);
-        EXPECT_EQ(static_cast<TIL_Extrapolacao&>(*item).Estatistica, 2);
+TEST_F(OpcoesDoItem, RegrasDasVerificacoesEDasExtrapolacoes) {
+    // Micronumerosity: the tables and their options follow the checks they belong to.
+    abre(8, 0, [](tItemLaudo& i) { static_cast<TIL_Micronumerosidade&>(i).VerificaQualitativas = false; });
+    EXPECT_FALSE(d->CBIncluiTabelaQualitativas->isEnabled());
+    EXPECT_FALSE(d->CBIncluirOpcQualitativasNaoUsadas->isEnabled());
+    EXPECT_TRUE(d->CBIncluiTabelaDicotomicas->isEnabled());
+    d->CBIncluiTabelaDicotomicas->click();
+    EXPECT_FALSE(d->CBIncluirObsTabDicMicron->isEnabled());
+    d->CBVerificarVariaveisQualitativas->click();
+    EXPECT_TRUE(d->CBIncluirObsTabQualMicron->isEnabled());
 
-        // Estimate variation: a stored point other than the property's shows as the sample's mean point.
-        abre(37, 0, [](tItemLaudo& i) { static_cast<TIl_Derivadas&>(i).Ponto = 1; });
-        EXPECT_TRUE(d->RBPontoDeCalculoEstimativa->isChecked());
-        abre(37, 0, [](tItemLaudo& i) { static_cast<TIl_Derivadas&>(i).Ponto = 0; });
-        EXPECT_TRUE(d->RBPontoDeCalculoMediaAmostra->isChecked());
-        d->RBPontoDeCalculoEstimativa->click();
-        EXPECT_EQ(copia<TIl_Derivadas>()->Ponto, 1);
-        d->CBMostrarPontoAvaliacao->click();
-        EXPECT_FALSE(d->CBMostrarValorVarSimbolicas->isEnabled());
-    }
+    // Extrapolations: each comment box needs the comments and its table; the statistic goes into the copy.
+    abre(34, 0, [](tItemLaudo& i) { static_cast<TIL_Extrapolacao&>(i).Estatistica = 2; });
+    EXPECT_EQ(d->RGModoAvaliacaoParaTesteExtr->ItemIndex(), 2);
+    EXPECT_FALSE(d->CBObsLimitesVarsIndepExtr->isEnabled());
+    d->CBIncluiTabExtrapLimites->click();
+    EXPECT_TRUE(d->CBObsLimitesVarsIndepExtr->isEnabled());
+    d->CBIncluirObservacoes->click();
+    EXPECT_FALSE(d->CBObsLimitesObjetoExtr->isEnabled());
+    EXPECT_FALSE(d->CBObsLimitesVarsIndepExtr->isEnabled());
+    d->RGModoAvaliacaoParaTesteExtr->findChildren<QRadioButton*>()[1]->click();
+    EXPECT_EQ(copia<TIL_Extrapolacao>()->Estatistica, 1);
+    EXPECT_EQ(static_cast<TIL_Extrapolacao&>(*item).Estatistica, 2);
+
+    // Estimate variation: a stored point other than the property's shows as the sample's mean point.
+    abre(37, 0, [](tItemLaudo& i) { static_cast<TIl_Derivadas&>(i).Ponto = 1; });
+    EXPECT_TRUE(d->RBPontoDeCalculoEstimativa->isChecked());
+    abre(37, 0, [](tItemLaudo& i) { static_cast<TIl_Derivadas&>(i).Ponto = 0; });
+    EXPECT_TRUE(d->RBPontoDeCalculoMediaAmostra->isChecked());
+    d->RBPontoDeCalculoEstimativa->click();
+    EXPECT_EQ(copia<TIl_Derivadas>()->Ponto, 1);
+    d->CBMostrarPontoAvaliacao->click();
+    EXPECT_FALSE(d->CBMostrarValorVarSimbolicas->isEnabled());
+}
 
 } // namespace
