@@ -1,6 +1,7 @@
 #include "regression/core/ObjetoAvaliando.h"
 
 #include "base/core/Conversoes.h"
+#include "spreadsheet/core/Qv_Variaveis.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 
 #include <algorithm>
@@ -169,4 +170,17 @@ bool ValorDaVariavelDaEquacao(TGridOrvanDados& g, const QString& Nome, double& V
     if (!std::isfinite(v)) return false;
     Valor = v;
     return true;
+}
+
+bool FaltamDadosDoAvaliando(TGridOrvanDados& Dados) {
+    if (CaracteristicasDoAvaliando.isEmpty()) return true;
+    const int d = Dados.ColunaDaVariavelDependente();
+    for (int c = 1; c <= Dados.UltimaColunaUsada(); ++c) {
+        const TVariavel* v = Dados.VariavelDaColuna(c);
+        if (c == d || !v || !v->Usada) continue;
+        QString valor;
+        ValorDaLista(&CaracteristicasDoAvaliando, Dados.Celula(c, 0), valor);
+        if (valor.trimmed().isEmpty()) return true;
+    }
+    return false;
 }

@@ -30,3 +30,7 @@ void ListaDoAvaliando(TGridOrvanDados& Avaliando, QStringList& Lista);
 // An equation reference of the appraisal grid: the grid's own columns first, then the characteristics list
 // (its text read with the locale's separator); false when neither resolves it.
 bool ValorDaVariavelDaEquacao(TGridOrvanDados& Avaliando, const QString& Nome, double& Valor);
+
+// True when CaracteristicasDoAvaliando is empty or leaves blank a variable used in the calculations other than
+// the dependent: such a characteristic counts as 0 and may make a model impossible to evaluate.
+bool FaltamDadosDoAvaliando(TGridOrvanDados& Dados);

@@ -1,5 +1,6 @@
 #include "regression/ui/QVShowMelhoresModelos.h"
 
+#include "regression/core/LayoutMelhoresModelos.h"
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/Qv_Significancias.h"
@@ -27,6 +28,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -41,7 +43,7 @@
 
 namespace {
 
-const QString kSecao = QStringLiteral("MMods");
+const QString kSecao = SecaoDosMelhoresModelos;
 const QString kLayOut = QStringLiteral("LayOut");
 const QColor kCorCoeficientes(205, 54, 193);
 constexpr int kFaixaDoMarcador = 22;
@@ -59,10 +61,7 @@ enum : int {
 };
 
 // Saved position and width of each column, by header (the "r²" column has no key of its own).
-const std::pair<const char*, const char*> kChavesDasColunas[] = {
-    {"Correlação", "CCr"},      {"r² ajustado", "CR2a"},        {"F Calculado", "CCFc"},     {"F Tabelado", "CCFt"},
-    {"Regressores", "CCRb"},    {"Nº de \"Outliers\"", "CCNO"}, {"Normalidade", "CCNM"},     {"Autocorrelação", "CCAC"},
-    {"Valor Avaliado", "CCVA"}, {"Limite inferior", "CCVM"},    {"Limite superior", "CCVX"}, {"Precisão", "CCPC"}};
+const auto& kChavesDasColunas = ChavesDasColunasDosMelhoresModelos;
 
 bool temMarcadorDeEstatistica(const QString& h) {
     return h == detalhes::Cabecalho(cdValorAvaliado, true) || h == detalhes::Cabecalho(cdLimiteInferior, true) ||
@@ -364,10 +363,10 @@ void TFMostraMelhoresModelos::criaControles() {
     SGMelhoresModelos->SetColCount(ColunasDeDetalhe);
     SGMelhoresModelos->SetRowCount(2);
     SGMelhoresModelos->Dados().SetFixedRows(1);
-    SGMelhoresModelos->Dados().SetDefaultColWidth(110);
-    SGMelhoresModelos->Dados().SetColWidths(0, 36);
-    SGMelhoresModelos->Dados().SetColWidths(5, 130);
-    SGMelhoresModelos->Dados().SetRowHeights(0, 70);
+    SGMelhoresModelos->Dados().SetDefaultColWidth(LarguraPadraoDosMelhoresModelos);
+    SGMelhoresModelos->Dados().SetColWidths(cdNumero, LarguraDoNumeroDosMelhoresModelos);
+    SGMelhoresModelos->Dados().SetColWidths(cdRegressores, LarguraDosRegressoresDosMelhoresModelos);
+    SGMelhoresModelos->Dados().SetRowHeights(0, AlturaDoCabecalhoDosMelhoresModelos);
     SGMelhoresModelos->SetEditavel(false);
     for (int c = 0; c < ColunasDeDetalhe; ++c) {
         SGMelhoresModelos->AtribuiTipoColuna(c, 1);
@@ -651,7 +650,8 @@ void TFMostraMelhoresModelos::CopiaDetalhesParaJanela() {
     for (int c = cdValorAvaliado; c <= cdPrecisao; ++c)
         for (int r = 1; r < g->RowCount(); ++r)
             if (g->Celula(c, r) == detalhes::ImpossivelCalcular) {
-                SGMelhoresModelos->Dados().SetColWidths(c, std::max(140, SGMelhoresModelos->Dados().ColWidths(c)));
+                SGMelhoresModelos->Dados().SetColWidths(
+                    c, std::max(LarguraDeImpossivelCalcular, SGMelhoresModelos->Dados().ColWidths(c)));
                 break;
             }
     cabecalhoMarcado_.clear();
@@ -1054,9 +1054,34 @@ void TFMostraMelhoresModelos::fechaCom(int resultado, bool guardaLayout) {
     done(resultado);
 }
 
+namespace {
+// The one window once made; asking for the layout never makes it.
+QPointer<TFMostraMelhoresModelos> janelaFeita;
+} // namespace
+
 TFMostraMelhoresModelos* FMostraMelhoresModelos() {
     static TFMostraMelhoresModelos* janela = new TFMostraMelhoresModelos;
+    janelaFeita = janela;
     return janela;
+}
+
+tLayoutDosMelhoresModelos TFMostraMelhoresModelos::Layout() const {
+    tLayoutDosMelhoresModelos l;
+    const TEditGridDados& g = SGMelhoresModelos->Dados();
+    for (int c = 0; c < SGMelhoresModelos->ColCount(); ++c) {
+        l.Colunas.push_back(colunaDeDetalhe(c));
+        l.Larguras.push_back(g.ColWidths(c));
+    }
+    for (int r = 0; r < SGMelhoresModelos->RowCount(); ++r) l.Alturas.push_back(g.RowHeights(r));
+    l.PixelsPorPolegada = std::max(1, SGMelhoresModelos->logicalDpiX());
+    return l;
+}
+
+bool LayoutDaJanelaDeMelhoresModelos(const TPesquisa* Pesquisa, tLayoutDosMelhoresModelos& Layout) {
+    const TFMostraMelhoresModelos* j = janelaFeita.data();
+    if (!j || !j->isVisible() || !Pesquisa || j->Pesquisa != Pesquisa) return false;
+    Layout = j->Layout();
+    return true;
 }
 
 int MostraResultadosNaJanela(TPesquisa& pesquisa, TSistema& sistema, bool sanear, int metodo, long double parametro) {

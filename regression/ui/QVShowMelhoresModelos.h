@@ -3,6 +3,7 @@
 // current row; the user sorts, removes, compares and selects the model the report will use. Every row stands
 // for the record its detail row is bound to, so whatever was sorted or removed, the equation, the
 // "Regressores" help and the selection act on the model the row shows.
+#include "regression/core/LayoutMelhoresModelos.h"
 #include "regression/core/Qv_DetalhesModelos.h"
 
 #include <QDialog>
@@ -107,6 +108,8 @@ public:
     void PerguntaEstatistica();
     void GuardaLayout();
     void RestauraLayout();
+    // The table as shown: the detail column at each place, widths and heights in pixels.
+    tLayoutDosMelhoresModelos Layout() const;
 
     int ModelosValidos() const { return validos_; }
     int ModelosInvalidos() const { return invalidos_; }
@@ -153,3 +156,7 @@ TFMostraMelhoresModelos* FMostraMelhoresModelos();
 
 // After a search: details and shows the models in the one window and loads the chosen one.
 int MostraResultadosNaJanela(TPesquisa& pesquisa, TSistema& sistema, bool sanear, int metodo, long double parametro);
+
+// The layout of the window's table while the window shows that search; false otherwise (the window is never
+// made for the asking).
+bool LayoutDaJanelaDeMelhoresModelos(const TPesquisa* Pesquisa, tLayoutDosMelhoresModelos& Layout);

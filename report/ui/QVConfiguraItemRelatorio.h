@@ -380,6 +380,37 @@ public:
     // The pages of one width option (kinds 18, 25) and of the estimate against the sample (kind 38).
     void OpcoesDeLarguraClick();
     void CBObjetoDentroLimitesClick();
+    // Kinds 6 (searched models), 12 (homogenised value equation) and 35 (factor extrapolation): their pages, their
+    // loader (true when the item was one of them) and their handlers.
+    void MontaPaginasModelosEFatores();
+    bool CarregaItemModelosOuFatores(tItemLaudo* Item, uint8_t Modo);
+    QRadioButton *RBTabelaDepoisMM = nullptr, *RBTabAntesMM = nullptr, *RBNmSeqMM = nullptr, *RBNmTabMM = nullptr;
+    QRadioButton *RBApenasNumMM = nullptr, *RBNum_e_Marcador = nullptr, *RBNumEntreMarcadoresMM = nullptr;
+    QLabel* LabelMarcadorMM = nullptr;
+    class QComboBox* ComboMarcadorMM = nullptr;
+    QCheckBox *CBDestacarVarMM = nullptr, *CBDestacarCoefMM = nullptr, *CBDestacatTransf = nullptr,
+              *CBApresentarDepNaoTransfMM = nullptr;
+    QRadioButton *RBSimbolosMM = nullptr, *RBValorCoefMM = nullptr, *RBVarSimbolicaMM = nullptr,
+                 *RBColocarNomeVarMM = nullptr;
+    QList<QCheckBox*> ColunasMM; // CBMMPrecisao ... CBMMValorMax, in the order of the item's options
+    void ClickMelhoresModelos();
+    QCheckBox *CBEHDestacNomeaAvaliar = nullptr, *CBEHDestacNomeaAvaliarEq = nullptr,
+              *CBEHDestacNomeaAvaliarTexto = nullptr, *CBEHDestacOutrasVarFatores = nullptr,
+              *CBEHDestacOutrasVarFatoresEq = nullptr, *CBEHDestacOutrasVarFatoresTexto = nullptr,
+              *CBEHMostrarDescrValorAvaliar = nullptr, *CBEHMostrarDescrOutrasVarFatores = nullptr,
+              *CBEHMostrarVarNaoUsadas = nullptr, *CBEHMostrarDescrVarNaoUsadas = nullptr;
+    void ConfigEgValHomogClick();
+    QCheckBox *CBDestacarLimitesFatores = nullptr, *GBIncluiDescricaoExtrapFat = nullptr,
+              *cbMostrarFatoresIndividuais = nullptr, *CBIncluiFatoresIndNUsados = nullptr,
+              *CBMostrarFatoresAgrupados = nullptr, *CBIncluiFatoresAgrupNUsados = nullptr,
+              *CBIncluiAmostraNUsadasAgn = nullptr;
+    QRadioButton *RBIncluiSoLimitesFatoresAgr = nullptr, *RBIncluiAmostraFatoresAgr = nullptr;
+    QLabel *LBLIndividuais = nullptr, *LBLEmConjunto = nullptr;
+    QPushButton* BtnConfFatores = nullptr;
+    QCheckBox *CBIncluiObsFatoresInd = nullptr, *CBIncluiObsFatoresAgr = nullptr, *CBIncluiObsFatoresNUsados = nullptr,
+              *cbIncluiObsAmostrNUsadas = nullptr;
+    void CBExtrapolacaoFatoresClick();
+    void HabilitaComentariosFatores();
     // Kind 24, central moments.
     QCheckBox* CBDestacarValCacRegMom = nullptr;
     // Kind 33, value formation.

@@ -615,6 +615,8 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
         aoClicar(CBObjetoDentroLimites, [this] { CBObjetoDentroLimitesClick(); });
     }
 
+    // Kinds 6, 12 and 35: their own file.
+    MontaPaginasModelosEFatores();
     // Kinds 16, 17, 20, 22, 26, 27, 29 and 32: their own file.
     MontaPaginasDeTestes();
 
@@ -640,6 +642,7 @@ void TFConfiguraItemRelatorio::CBIncluirObservacoesClick() {
     // Comment options that list something need the comments.
     if (c->Tipo == TipoTabelaAmostragem) HabilitaComentariosAmostragem();
     if (c->Tipo == TipoTesteSequencias) HabilitaComentariosSequencias();
+    if (c->Tipo == TipoExtrapolacaoFatores) HabilitaComentariosFatores();
     if (c->Tipo == TipoExtrapolacao) HabilitaComentariosExtrapolacao();
     if (c->Tipo == TipoSigRegrUnicaudal) HabilitaJustificativasUnicaudal();
     ReescreveExemplo();
@@ -920,6 +923,7 @@ void TFConfiguraItemRelatorio::CBObjetoDentroLimitesClick() {
 // ---- loaders
 
 void TFConfiguraItemRelatorio::CarregaItemTexto(tItemLaudo* Item, uint8_t Modo) {
+    if (CarregaItemModelosOuFatores(Item, Modo)) return;
     const int tipo = Item ? Item->Tipo : 0;
     static const int tipos[] = {1, 2, 4, 5, 11, 15, 23, 30, 31};
     if (std::find(std::begin(tipos), std::end(tipos), tipo) == std::end(tipos)) return;
@@ -1087,6 +1091,7 @@ void TFConfiguraItemRelatorio::CarregaItemTexto(tItemLaudo* Item, uint8_t Modo) 
 }
 
 void TFConfiguraItemRelatorio::CarregaItemTabela(tItemLaudo* Item, uint8_t Modo) {
+    if (CarregaItemModelosOuFatores(Item, Modo)) return;
     static const int tipos[] = {3,  7,  8,  9,  10, 13, 14, 16, 17, 18, 19, 20, 21,
                                 22, 24, 25, 26, 27, 28, 29, 32, 33, 34, 36, 37, 38};
     const int tipo = Item ? Item->Tipo : 0;

@@ -5,8 +5,10 @@
 #include "report_items/core/ItemMicronumerosidade.h"
 #include "report_items/core/ItemFormacaoValor.h"
 #include "report_items/core/ItensDescricaoVariaveis.h"
+#include "report_items/core/ItensHomogeneizacao.h"
 #include "report_items/core/ItemIntervaloConfianca.h"
 #include "report_items/core/ItemModeloRegressao.h"
+#include "report_items/core/ItemModelosPesquisados.h"
 #include "report_items/core/ItemSigRegrUnicaudal.h"
 #include "report_items/core/ItemTabelaAmostragem.h"
 #include "report_items/core/ItensCorrelacoesParciais.h"
@@ -44,6 +46,9 @@ std::unique_ptr<tItemLaudo> CriaItem(int Tipo) {
     case TipoFormacaoValores: return NovoItem<TIL_FormacaoValores>();
     case TipoIntervalosdeConfianca: return NovoItem<TIl_IntervalosdeConfianca>();
     case TipoAvaliando_x_Amostra: return NovoItem<TIL_Avaliando_x_Amostra>();
+    case TipoModelosPesquisados: return NovoItem<TIL_ModelosPesquisados>();
+    case TipoEquacaoHomog: return NovoItem<TIL_EquacaoHomog>();
+    case TipoExtrapolacaoFatores: return NovoItem<TIL_ExtrapolacaoFatores>();
     case TipoCorrelacoesParciais: return NovoItem<TIL_CorrelacoesParciais>();
     case TipoTesteCorrelacoesParciais: return NovoItem<TIL_TesteCorrelacoesParciais>();
     case TipoSigRegrUnicaudal: return NovoItem<TIL_SigRegrUnicaudal>();

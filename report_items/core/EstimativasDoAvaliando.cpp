@@ -80,6 +80,10 @@ void DefineTabulacoes(TEditorLaudo* Editor, const QList<int>& Twips) {
 void tItemTabelaNoTexto::CriaMarcadores() { tItemLaudo::CriaMarcadores(); }
 
 void tItemTabelaNoTexto::EscreveTabelaNoCursor(const QString& Nome, int Ultima, int Colunas) {
+    EscreveNoCursor([&] { EscreveTabela(Nome, nullptr, nullptr, Ultima, 0, Colunas); });
+}
+
+void tItemTabelaNoTexto::EscreveNoCursor(const std::function<void()>& EscreveTabelas) {
     if (!Editor || EscritaCancelada()) return;
     DocumentoRico* d = Editor->Documento();
     const QString tb = Codigo + SufixoTabela;
@@ -92,7 +96,7 @@ void tItemTabelaNoTexto::EscreveTabelaNoCursor(const QString& Nome, int Ultima, 
     QList<Marcador> seguintes;
     for (const Marcador& m : d->marcadores())
         if (m.inicio == p && m.fim == p && m.nome != tb && m.nome != dono) seguintes.append(m);
-    EscreveTabela(Nome, nullptr, nullptr, Ultima, 0, Colunas);
+    EscreveTabelas();
     const int fim = d->selecionaMarcador(tb).selectionEnd();
     for (const Marcador& m : seguintes) {
         d->removeMarcador(m.nome);

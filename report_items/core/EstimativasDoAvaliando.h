@@ -5,6 +5,7 @@
 #include "report_items/core/ItemTabela.h"
 
 #include <QList>
+#include <functional>
 #include <QString>
 
 class TSistema;
@@ -59,6 +60,8 @@ protected:
     // Rows 0..Ultima, Colunas columns, at the cursor inside the bookmark being written; the cursor ends after
     // the table, in the same bookmark.
     void EscreveTabelaNoCursor(const QString& Nome, int Ultima, int Colunas);
+    // The same for any table writer of the base (a column map, a row filter, column blocks).
+    void EscreveNoCursor(const std::function<void()>& EscreveTabelas);
     // Cells run once to measure the columns: the errors they record are counted when they are written.
     template <class F> void SemContarErros(F f) {
         const int erros = NumeroDeErros;

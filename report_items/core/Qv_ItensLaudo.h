@@ -19,6 +19,8 @@
 
 class TSistema;
 class TGridOrvanDados;
+class TPesquisa;
+struct tLayoutDosMelhoresModelos;
 
 // ---- kinds
 
@@ -357,6 +359,11 @@ struct tServicosItens {
     TGridOrvanDados* Planilha = nullptr;
     // The font the main window draws the sheet's row numbers with (unset: the sheet's own font).
     std::function<TFonte()> FonteDosIndices;
+    // The model search of the open spreadsheet (none before one exists).
+    std::function<TPesquisa*()> PesquisaDeModelos;
+    // The best-models window's table layout while the window shows the search; false when it does not (the
+    // layout it keeps in the settings then stands).
+    std::function<bool(tLayoutDosMelhoresModelos&)> LayoutDosMelhoresModelos;
 };
 tServicosItens& ServicosItens();
 // Back to the state at start (tests reset what they read).

@@ -52,6 +52,9 @@ void registraLigacoes() {
                     [] { return bool(ServicosItens().NomeDoObjetoAvaliado); });
     RegistraLigacao(QStringLiteral("itens.GeneroDoObjetoAvaliado"),
                     [] { return bool(ServicosItens().GeneroDoObjetoAvaliado); });
+    RegistraLigacao(QStringLiteral("itens.PesquisaDeModelos"), [] { return bool(ServicosItens().PesquisaDeModelos); });
+    RegistraLigacao(QStringLiteral("itens.LayoutDosMelhoresModelos"),
+                    [] { return bool(ServicosItens().LayoutDosMelhoresModelos); });
     RegistraLigacao(QStringLiteral("mensagens.ManipuladorDeLinks"), [] { return bool(ManipuladorDeLinks); });
     RegistraLigacao(QStringLiteral("configuracao.JanelaPrincipal"),
                     [] { return FormConfiguraRelatorio()->JanelaPrincipalInstalada(); });

@@ -11,6 +11,8 @@
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/Qv_Significancias.h"
 #include "regression/core/Transformacoes.h"
+#include "regression/core/ObjetoAvaliando.h"
+#include "regression/core/LayoutMelhoresModelos.h"
 #include "regression/ui/QVConfiguraPesquisa.h"
 #include "regression/ui/QVObjetoAvaliando.h"
 #include "regression/ui/QVShowMelhoresModelos.h"
@@ -98,6 +100,11 @@ void TFOrvan::LigaComandosDaPesquisa() {
     ServicosItens().ArquivoDeDados = [] { return NomeDoArquivoAtual; };
     ServicosItens().NomeDoObjetoAvaliado = [] { return DescricaoDoAvaliando.NomeDoObjeto; };
     ServicosItens().GeneroDoObjetoAvaliado = [] { return int(DescricaoDoAvaliando.GeneroDoObjeto); };
+    // The searched-models item prints the search and the table as the best-models window lays it out.
+    ServicosItens().PesquisaDeModelos = [] { return ::Pesquisa; };
+    ServicosItens().LayoutDosMelhoresModelos = [](tLayoutDosMelhoresModelos& Layout) {
+        return LayoutDaJanelaDeMelhoresModelos(::Pesquisa, Layout);
+    };
 }
 
 bool ConfiguracaoDoRelatorioLida = false;
@@ -316,19 +323,7 @@ bool TFOrvan::PedeDadosDoAvaliando() {
     return FaltamDadosDoAvaliando();
 }
 
-bool TFOrvan::FaltamDadosDoAvaliando() {
-    if (CaracteristicasDoAvaliando.isEmpty()) return true;
-    TGridOrvanDados& dados = GridAmostra->Dados();
-    const int d = dados.ColunaDaVariavelDependente();
-    for (int c = 1; c <= dados.UltimaColunaUsada(); ++c) {
-        const TVariavel* v = dados.VariavelDaColuna(c);
-        if (c == d || !v || !v->Usada) continue;
-        QString valor;
-        ValorDaLista(&CaracteristicasDoAvaliando, dados.Celula(c, 0), valor);
-        if (valor.trimmed().isEmpty()) return true;
-    }
-    return false;
-}
+bool TFOrvan::FaltamDadosDoAvaliando() { return ::FaltamDadosDoAvaliando(GridAmostra->Dados()); }
 
 // ---------------------------------------------------------------- the choice
 

@@ -20,9 +20,11 @@
 #include "report_items/core/ItemMicronumerosidade.h"
 #include "report_items/core/ItemIntervaloConfianca.h"
 #include "report_items/core/ItemModeloRegressao.h"
+#include "report_items/core/ItemModelosPesquisados.h"
 #include "report_items/core/ItemTabelaAmostragem.h"
 #include "report_items/core/ItensInformacao.h"
 #include "report_items/core/ItensDescricaoVariaveis.h"
+#include "report_items/core/ItensHomogeneizacao.h"
 #include "report_items/core/ItensRegressores.h"
 #include "report_items/core/ItensResiduos.h"
 #include "report_items/core/ItensTabelasResiduos.h"
@@ -31,6 +33,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QGroupBox>
@@ -202,6 +205,20 @@ const CasoDeCaixa casosDeCaixa[] = {
     {38, 0, &TFConfiguraItemRelatorio::CBObjetoDentroLimites, &campo<&TIL_Avaliando_x_Amostra::VerificaLimites>},
     {36, 0, &TFConfiguraItemRelatorio::cbDestacarValoresPrecisao, &campo<&tItemLaudo::Destaque1>},
     {36, 0, &TFConfiguraItemRelatorio::CBMostrarE_Y, &campo<&TIl_IntervalosdeConfianca::ValorEsperado>},
+    {6, 0, &TFConfiguraItemRelatorio::CBDestacarVarMM, &campo<&TIL_ModelosPesquisados::DestacaVariaveis>},
+    {6, 0, &TFConfiguraItemRelatorio::CBDestacarCoefMM, &campo<&TIL_ModelosPesquisados::DestacaCoeficientes>},
+    {6, 0, &TFConfiguraItemRelatorio::CBDestacatTransf, &campo<&TIL_ModelosPesquisados::DestacaFuncoes>},
+    {6, 0, &TFConfiguraItemRelatorio::CBApresentarDepNaoTransfMM,
+     &campo<&TIL_ModelosPesquisados::DependenteNaoTransformada>},
+    {12, 1, &TFConfiguraItemRelatorio::CBEHDestacNomeaAvaliar, &campo<&TIL_EquacaoHomog::DestacaAvaliar>},
+    {12, 1, &TFConfiguraItemRelatorio::CBEHDestacOutrasVarFatores, &campo<&TIL_EquacaoHomog::DestacaOutras>},
+    {12, 1, &TFConfiguraItemRelatorio::CBEHMostrarDescrValorAvaliar, &campo<&TIL_EquacaoHomog::DescreveAvaliar>},
+    {12, 1, &TFConfiguraItemRelatorio::CBEHMostrarDescrOutrasVarFatores, &campo<&TIL_EquacaoHomog::DescreveOutras>},
+    {12, 1, &TFConfiguraItemRelatorio::CBEHMostrarVarNaoUsadas, &campo<&TIL_EquacaoHomog::ListaNaoUsadas>},
+    {35, 1, &TFConfiguraItemRelatorio::CBDestacarLimitesFatores, &campo<&tItemLaudo::Destaque1>},
+    {35, 1, &TFConfiguraItemRelatorio::GBIncluiDescricaoExtrapFat, &campo<&TIL_ExtrapolacaoFatores::DescricaoDoTeste>},
+    {35, 1, &TFConfiguraItemRelatorio::cbMostrarFatoresIndividuais, &campo<&TIL_ExtrapolacaoFatores::Individuais>},
+    {35, 1, &TFConfiguraItemRelatorio::CBMostrarFatoresAgrupados, &campo<&TIL_ExtrapolacaoFatores::Conjunto>},
     {8, 0, &TFConfiguraItemRelatorio::CBVerificarNumeroAmostragens, &campo<&TIL_Micronumerosidade::VerificaAmostra>},
     {8, 0, &TFConfiguraItemRelatorio::CBVerificarVariaveisQualitativas,
      &campo<&TIL_Micronumerosidade::VerificaQualitativas>},
@@ -1081,6 +1098,62 @@ TEST_F(OpcoesDoItem, RegrasDaCorrelacaoEDasSequencias) {
     EXPECT_FALSE(d->CBDestacarVarEqDVI->isEnabled());
     d->CBIncluirNaoUsadasI->click();
     EXPECT_TRUE(d->CBMostrarNaoUsadasAntesI->isEnabled());
+}
+
+
+TEST_F(OpcoesDoItem, MelhoresModelosMarcadorForaDaListaENumerosDaTabela) {
+    abre(6, 0, [](tItemLaudo& i) {
+        auto& m = dynamic_cast<TIL_ModelosPesquisados&>(i);
+        m.MarcadorDaLista = 9;
+        m.NumeracaoSequencial = false;
+        m.Numeracao = 2;
+    });
+    auto* m = copia<TIL_ModelosPesquisados>();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->MarcadorDaLista, 6);
+    EXPECT_EQ(d->ComboMarcadorMM->currentText(), QStringLiteral(">"));
+    EXPECT_TRUE(d->RBNmTabMM->isChecked());
+    EXPECT_FALSE(m->NumeracaoSequencial);
+    // "Apenas número" hides the marker choice and sets the numbering to 0.
+    d->RBApenasNumMM->click();
+    EXPECT_EQ(m->Numeracao, 0);
+    EXPECT_TRUE(d->ComboMarcadorMM->isHidden());
+    d->ColunasMM[4]->click();
+    EXPECT_FALSE(m->ColunasMostradas[4]);
+}
+
+TEST_F(OpcoesDoItem, FatoresRegrasDasCaixasDependentes) {
+    abre(35, 1);
+    auto* f = copia<TIL_ExtrapolacaoFatores>();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(d->CBIncluiFatoresIndNUsados->isEnabled());
+    d->cbMostrarFatoresIndividuais->click();
+    EXPECT_FALSE(f->Individuais);
+    EXPECT_FALSE(d->CBIncluiFatoresIndNUsados->isEnabled());
+    // The elements not used can be listed only with the table of every element.
+    d->RBIncluiAmostraFatoresAgr->click();
+    EXPECT_FALSE(f->ApenasExtremos);
+    EXPECT_TRUE(d->CBIncluiAmostraNUsadasAgn->isEnabled());
+    d->CBMostrarFatoresAgrupados->click();
+    EXPECT_FALSE(d->RBIncluiAmostraFatoresAgr->isEnabled());
+    EXPECT_FALSE(d->CBIncluiAmostraNUsadasAgn->isEnabled());
+    // Without comments the four comment boxes go off.
+    d->CBIncluirObservacoes->click();
+    EXPECT_FALSE(d->CBIncluiObsFatoresInd->isEnabled());
+    EXPECT_FALSE(d->cbIncluiObsAmostrNUsadas->isEnabled());
+}
+
+TEST_F(OpcoesDoItem, EquacaoHomogeneizadaOndeDestacar) {
+    abre(12, 1);
+    auto* e = copia<TIL_EquacaoHomog>();
+    ASSERT_TRUE(e);
+    d->CBEHDestacNomeaAvaliar->click();
+    EXPECT_FALSE(e->DestacaAvaliar);
+    EXPECT_FALSE(d->CBEHDestacNomeaAvaliarEq->isEnabled());
+    EXPECT_FALSE(d->CBEHDestacNomeaAvaliarTexto->isEnabled());
+    EXPECT_TRUE(d->CBEHDestacOutrasVarFatoresEq->isEnabled());
+    d->CBEHMostrarVarNaoUsadas->click();
+    EXPECT_FALSE(d->CBEHMostrarDescrVarNaoUsadas->isEnabled());
 }
 
 TEST_F(OpcoesDoItem, RegrasDasVerificacoesEDasExtrapolacoes) {

@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextTable>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -74,6 +75,16 @@ protected:
                 const int a = std::max(inicio, f.position()), z = std::min(fim, f.position() + f.length());
                 if (a < z) r.append({f.text().mid(a - f.position(), z - a), f.charFormat()});
             }
+        return r;
+    }
+    // The tables of an item's block, in document order.
+    QList<QTextTable*> TabelasDe(const tItemLaudo& item) const {
+        QList<QTextTable*> r;
+        const QTextCursor sel = doc.selecionaMarcador(item.Codigo);
+        for (QTextBlock b = doc.corpo()->findBlock(sel.selectionStart());
+             b.isValid() && b.position() < sel.selectionEnd(); b = b.next())
+            if (QTextTable* t = QTextCursor(b).currentTable())
+                if (!r.contains(t)) r << t;
         return r;
     }
     QList<Trecho> TrechosDe(const QString& nome) const {

@@ -243,6 +243,8 @@ int item(const QStringList& args) {
     ServicosItens().Planilha = &arquivo.Grade();
     ServicosItens().NomeDoObjetoAvaliado = [] { return DescricaoDoAvaliando.NomeDoObjeto; };
     ServicosItens().GeneroDoObjetoAvaliado = [] { return int(DescricaoDoAvaliando.GeneroDoObjeto); };
+    // No window is open: the searched-models item takes the layout the best-models window keeps.
+    ServicosItens().PesquisaDeModelos = [] { return ::Pesquisa; };
     ServicosItens().TodosOsItens = {item.get()};
     TConfiguracaoRelatorio& cfg = ConfiguracaoRelatorio();
     cfg.Itens = {item.get()};

@@ -70,6 +70,25 @@ TEST(ProbeItem, ModeloDaPesquisa) {
     EXPECT_NE(valorDe(l, QStringLiteral("conclusao")), QStringLiteral("<ausente>"));
 }
 
+TEST(ProbeItem, ModelosPesquisadosComAPesquisaDoArquivo) {
+    int codigo = -1;
+    const QStringList l = LinhasDoProbe(
+        {QStringLiteral("item"), QStringLiteral("6"), Amostra, QStringLiteral("--opcao"), QStringLiteral("MMCGC=0")},
+        &codigo);
+    ASSERT_EQ(codigo, 0) << l.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(valorDe(l, QStringLiteral("modelos")), QStringLiteral("45"));
+    const int blocos = valorDe(l, QStringLiteral("blocos")).toInt();
+    EXPECT_GE(blocos, 1);
+    // Every table written repeats the number column; the correlation column is left out by its option.
+    for (int t = 1; t <= blocos; ++t) {
+        const QString p = QStringLiteral("tabela.") + QString::number(t);
+        EXPECT_EQ(valorDe(l, p + QStringLiteral(".1.0")), QStringLiteral("1"));
+        for (int c = 1; c < 13; ++c)
+            EXPECT_NE(valorDe(l, p + QStringLiteral(".0.") + QString::number(c)), QStringLiteral("Correlação"));
+    }
+    EXPECT_TRUE(valorDe(l, QStringLiteral("texto")).contains(QStringLiteral("Foram selecionados 45 modelos:")));
+}
+
 TEST(ProbeItem, GraficosComSuasFiguras) {
     QTemporaryDir dir;
     int codigo = -1;
