@@ -416,6 +416,8 @@ void TFMostraMelhoresModelos::criaControles() {
     LabelAlertaCoeficientes = new QLabel(QStringLiteral("O modelo ainda não foi submetido ao saneamento automático. Se "
                                                         "ocorrer sanemento, os coeficientes serão alterados"),
                                          PainelBotoes);
+    // The buttons leave it less than a line: the panel is made two lines high for it.
+    LabelAlertaCoeficientes->setWordWrap(true);
     SBSelecionar = new QPushButton(PainelBotoes);
     SBCancelar = new QPushButton(PainelBotoes);
     lb->addWidget(LabelAlertaCoeficientes, 1);

@@ -282,3 +282,18 @@ TEST(JanelaMelhoresModelos, TextosInteirosETabelaComLinhas) {
     EXPECT_GE(linhas, 8) << "rows of the table shown";
     ajuda_de_teste::RepeteA150PorCento();
 }
+
+// With automatic sanitation on, the warning about the coefficients shares its row with the two buttons.
+TEST(JanelaMelhoresModelos, AvisoDeSaneamentoInteiro) {
+    const uint8_t antesI = SaneamentoAutomaticoI, antesD = SaneamentoAutomaticoD;
+    SaneamentoAutomaticoI = SaneamentoAutomaticoD = 1;
+    {
+        Janela j;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(j.janela.get()));
+        QCoreApplication::processEvents();
+        const QStringList cortados = ajuda_de_teste::TextosCortados(*j.janela);
+        EXPECT_TRUE(cortados.isEmpty()) << cortados.join(QLatin1Char('\n')).toStdString();
+    }
+    SaneamentoAutomaticoI = antesI;
+    SaneamentoAutomaticoD = antesD;
+}
