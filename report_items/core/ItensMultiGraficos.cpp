@@ -132,6 +132,11 @@ void tItemMultiGraficos::SelecionaGrafico(int Grafico) {
 void tItemMultiGraficos::DescrevePontosGrafico(QString&, QString&, QString&, long double, long double, long double,
                                                long double) {}
 
+void tItemMultiGraficos::DescrevePontoGrafico(QString& Linha1, QString& Linha2, QString& Linha3, long double X,
+                                              long double DX, long double Y, long double DY) {
+    DescrevePontosGrafico(Linha1, Linha2, Linha3, X, DX, Y, DY);
+}
+
 long double tItemMultiGraficos::ValorXGrafico(int) { return 0; }
 long double tItemMultiGraficos::ValorYGrafico(int) { return 0; }
 void tItemMultiGraficos::CalculaEscalas(tRegistroGrafico&) {}

@@ -64,6 +64,9 @@ public:
     // The edited format back into the current chart of the list.
     virtual void GravaFormatoGraficoAtual(const tRegistroGrafico& Formato);
 
+    // A point of the preview is described by the current chart, never by the scatter of the single charts.
+    void DescrevePontoGrafico(QString& Linha1, QString& Linha2, QString& Linha3, long double X, long double DX,
+                              long double Y, long double DY) override;
     void MontaListaGraficos() override;
     void CalculaLayout() override;
     void DefineFormatosPadrao() override;

@@ -176,6 +176,32 @@ TEST_F(MultiGraficos, RegressaoNoPlanoDeCadaRegressor) {
     }
 }
 
+TEST_F(MultiGraficos, EquacaoDaProjecaoEPrevia) {
+    AjustaQuatro();
+    auto item = Item(TipoRegressao2D,
+                     [](tItemMultiGraficos& i) { static_cast<TIl_Regressao2D&>(i).IncluiEquacaoProjecao = true; });
+    const QString t = Texto(*item);
+    // The reciprocal reads as a division by the bracketed name, inside the dependent's inverse.
+    EXPECT_TRUE(t.contains(QStringLiteral("Equação de projeção: Y = EXP{ ")));
+    EXPECT_TRUE(t.contains(QStringLiteral("/[V4]")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\u00D7Ln([V3])")));
+    EXPECT_FALSE(t.contains(QStringLiteral("\u00D71/")));
+
+    // The preview writes the current chart alone.
+    item->SelecionaGrafico(2);
+    Escreve(*item);
+    doc.limpa();
+    editor = std::make_unique<TEditorLaudo>(&doc);
+    IniciaLaudo();
+    item->IniciaEscrita(editor.get(), 0);
+    item->CalculaLayout();
+    item->EscreveConteudo(1);
+    item->FinalizaEscrita(0);
+    ASSERT_EQ(item->DesenhosDaLista.size(), 1u);
+    EXPECT_EQ(item->DesenhosDaLista[0].Grafico, 2);
+    EXPECT_EQ(int(doc.imagens().size()), 1);
+}
+
 TEST_F(MultiGraficos, SuperficiesECurvasDeNivelDosPares) {
     AjustaQuatro();
     for (int tipo : {int(TipoRegressao3D), int(TipoCurvaNivel)}) {
