@@ -131,6 +131,42 @@ TEST_F(MultiGraficos, ResiduosPorRegressor) {
     EXPECT_TRUE(Texto(*item).contains(QStringLiteral("permite identificar se há multicolinearidade")));
 }
 
+TEST_F(MultiGraficos, ResiduosPorVariavelOmitidaEDesviosNoDescritivo) {
+    Ajusta({X1, X2, X3}, Y, {2, 1, 1, 1});
+    // A column the sample does not use is left out of the model: its chart plots the grid's values.
+    grade.variaveis[2].usada = false;
+    auto omitidas = Item(TipoResxNUsadas_DesvxVar);
+    ASSERT_EQ(omitidas->NumeroGraficos, 1);
+    EXPECT_EQ(omitidas->Graficos[0].ColunaX, 3);
+    const tDesenhoDaLista* d = Desenho(*omitidas, 0);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->Titulo, QStringLiteral("Resíduos x V3"));
+    ASSERT_EQ(d->Pontos.size(), Y.size());
+    for (size_t i = 0; i < Y.size(); ++i) {
+        EXPECT_EQ(d->Pontos[i].X, X3[i]);
+        EXPECT_EQ(d->Pontos[i].Y, sistema.Residuos[int(i) + 1]);
+        EXPECT_EQ(d->Pontos[i].Rotulo, QString::number(sistema.LinhaDaAmostragem(int(i) + 1)));
+    }
+    EXPECT_TRUE(Texto(*omitidas).contains(QStringLiteral("Este gráfico mostra os valores dos resíduos em relação à "
+                                                         "variável que não foi usada no modelo.")));
+
+    // The descriptive mode: every variable in use but the one appraised.
+    std::unique_ptr<tItemLaudo> i = CriaItem(TipoResxNUsadas_DesvxVar);
+    auto* desvios = dynamic_cast<tItemMultiGraficos*>(i.get());
+    ASSERT_TRUE(desvios);
+    modalidade.Modalidade = 1;
+    desvios->Modo = 1;
+    desvios->MontaListaGraficos();
+    Escreve(*desvios, 1);
+    ASSERT_EQ(desvios->NumeroGraficos, 2);
+    EXPECT_EQ(desvios->Graficos[1].ColunaX, 2);
+    EXPECT_EQ(desvios->Graficos[1].ColunaY, 4);
+    EXPECT_EQ(Desenho(*desvios, 1)->Titulo, QStringLiteral("Desvios x V2"));
+    const QString t = Texto(*desvios);
+    EXPECT_TRUE(t.contains(QStringLiteral("Desvios x Variáveis"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Estes gráficos mostram os desvios das variáveis")));
+}
+
 TEST_F(MultiGraficos, RegressaoNoPlanoDeCadaRegressor) {
     AjustaQuatro();
     CaracteristicasDoAvaliando = {QStringLiteral("V1\u00A8130"), QStringLiteral("V2\u00A81"),
