@@ -357,18 +357,25 @@ long double tItemMultiGraficos::PassoDoEixo(const tEixoGrafico& Eixo) {
     return (b - a) / Eixo.Divisoes;
 }
 
+void tItemMultiGraficos::DefineEscalaResolucao(const tRegistroGrafico& F) {
+    const TAChart& chart = ChartDosGraficos();
+    EscalaResolucao = (long double)ResolucaoValida(F.Resolucao) / (chart.Resolucao > 0 ? chart.Resolucao : 96);
+}
+
+TFonte tItemMultiGraficos::FonteEscalada(const tRegistroFonte& Registro) const {
+    TFonte f;
+    RegistroParaFonte(f, Registro);
+    f.Tamanho = int(std::lround(double(Registro.Tamanho * EscalaResolucao)));
+    return f;
+}
+
 void tItemMultiGraficos::ConfiguraGraficoDaLista(const tRegistroGrafico& F) {
     TAChart& chart = ChartDosGraficos();
     const int telaPpp = chart.Resolucao > 0 ? chart.Resolucao : 96;
     const int dpi = ResolucaoValida(F.Resolucao);
-    const long double s = (long double)dpi / telaPpp;
-    EscalaResolucao = s;
-    auto escalada = [s](const tRegistroFonte& r) {
-        TFonte f;
-        RegistroParaFonte(f, r);
-        f.Tamanho = int(std::lround(double(r.Tamanho * s)));
-        return f;
-    };
+    DefineEscalaResolucao(F);
+    const long double s = EscalaResolucao;
+    auto escalada = [this](const tRegistroFonte& r) { return FonteEscalada(r); };
     chart.Titulo.Fonte = escalada(F.FonteTitulo);
     chart.Titulo.Alinhamento = uint8_t(AlinhamentoTituloGrafico(F.FonteTitulo.Opcao));
     chart.Subtitulo.Fonte = escalada(FormatoDoCorpo);

@@ -122,6 +122,10 @@ protected:
     // The chart whose drawing is being recorded (nullptr outside a drawing).
     tDesenhoDaLista* DesenhoAtual = nullptr;
     tDesenhoDaLista& IniciaDesenho(int Grafico);
+    tDesenhoDaLista& IniciaDesenho(const tRegistroGrafico& F) { return IniciaDesenho(int(&F - Graficos.data())); }
+    // The chart's resolution over the screen's, which every font and pen of the chart is scaled by.
+    void DefineEscalaResolucao(const tRegistroGrafico& F);
+    TFonte FonteEscalada(const tRegistroFonte& Registro) const;
     // The format in use while chart J is drawn; the current one is put back by the guard's end.
     struct tFormatoEmUso {
         tItemMultiGraficos& Item;
