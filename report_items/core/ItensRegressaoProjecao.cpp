@@ -35,6 +35,12 @@ long double coeficiente(int v) {
     return s && v >= 1 && v <= s->Modelo.Coeficientes.Tamanho ? s->Modelo.Coeficientes[v] : 0;
 }
 
+// "Y × X1 × X2": the dependent and the chart's variables, the name of a chart of a pair.
+QString nomeDoPar(const tRegistroGrafico& F) {
+    const QString vezes = QStringLiteral(" \u00D7 ");
+    return nomeDaVariavel(1) + vezes + nomeDaVariavel(F.VariavelX) + vezes + nomeDaVariavel(F.VariavelY);
+}
+
 QString textoDoPonto(int Ponto) {
     switch (Ponto) {
     case 1: return QStringLiteral("ponto de estimativa");
@@ -758,8 +764,7 @@ void TIl_Graficos3D::EscreveGraficosDosPares(int Argumento, bool CurvasDeNivel) 
         } catch (const std::exception&) {
             LiberaQuebraParagrafo();
             Editor->DefineTabulacoes({});
-            QString nome = nomeDaVariavel(1) + QStringLiteral(" \u00D7 ") + nomeDaVariavel(F.VariavelX) +
-                           QStringLiteral(" \u00D7 ") + nomeDaVariavel(F.VariavelY);
+            QString nome = nomeDoPar(F);
             if (nomeDaVariavel(F.VariavelX).isEmpty() || nomeDaVariavel(F.VariavelY).isEmpty())
                 nome = QString::number(j + 1);
             EscreveFalhaDoGrafico(QStringLiteral("Ocorreu erro na geração do gráfico ") + nome +
@@ -795,7 +800,7 @@ void TIl_Regressao3D::DesenhaGrafico(tRegistroGrafico& F) {
     VariavelEmDesenho = F.VariavelX;
     VariavelYEmDesenho = F.VariavelY;
     const QString nomeZ = nomeDaVariavel(1), nomeX = nomeDaVariavel(F.VariavelX), nomeY = nomeDaVariavel(F.VariavelY);
-    chart.Titulo.Texto = nomeZ + QStringLiteral(" \u00D7 ") + nomeX + QStringLiteral(" \u00D7 ") + nomeY;
+    chart.Titulo.Texto = nomeDoPar(F);
     chart.DefineEscalas(0, 0, 100, 100);
     chart.Subtitulo.Texto.clear();
     chart.TituloX.Texto.clear();
@@ -874,7 +879,7 @@ void TIl_CurvaNivel::DesenhaGrafico(tRegistroGrafico& F) {
     estado.DecimaisX = F.EixoX.Decimais;
     estado.DecimaisY = F.EixoY.Decimais;
     const QString nomeZ = nomeDaVariavel(1), nomeX = nomeDaVariavel(F.VariavelX), nomeY = nomeDaVariavel(F.VariavelY);
-    chart.Titulo.Texto = nomeZ + QStringLiteral(" \u00D7 ") + nomeX + QStringLiteral(" \u00D7 ") + nomeY;
+    chart.Titulo.Texto = nomeDoPar(F);
     chart.TituloX.Texto = nomeX;
     chart.TituloY.Texto = nomeY;
     chart.EscalaX.MostraRotulos = F.EixoX.Visivel();

@@ -348,6 +348,14 @@ TEST_F(MultiGraficos, AvaliandoForaDoDominioOuSemValores) {
     EXPECT_TRUE(Texto(*pares).contains(QStringLiteral("Ocorreu erro na geração do gráfico Y \u00D7 V1 \u00D7 V2")));
     EXPECT_EQ(int(doc.imagens().size()), 3); // the pairs with V4
 
+    // A point setting outside 1..3 stands for the means, whatever the property holds.
+    for (int tipo : {int(TipoRegressao2D), int(TipoCurvaNivel)}) {
+        SCOPED_TRACE(tipo);
+        auto item = Item(tipo, [](tItemMultiGraficos& i) { i.FormatoGrafico.PlanoDeCorte = 0; });
+        EXPECT_TRUE(Texto(*item).contains(QStringLiteral("ponto médio da amostra")));
+        EXPECT_TRUE(proximo(item->DesenhosDaLista.at(0).Projecao.at(3), media(X4)));
+    }
+
     // Names without values: the means, said so in the header; the surface stores the point it used.
     CaracteristicasDoAvaliando = {QStringLiteral("V1\u00A8"), QStringLiteral("V2\u00A8"), QStringLiteral("V3\u00A8"),
                                   QStringLiteral("V4\u00A8")};
