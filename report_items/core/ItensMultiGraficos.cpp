@@ -435,6 +435,12 @@ tDesenhoDaLista& tItemMultiGraficos::IniciaDesenho(int Grafico) {
     return *DesenhoAtual;
 }
 
+tDesenhoDaLista& tItemMultiGraficos::IniciaDesenho(const tRegistroGrafico& F) {
+    for (size_t j = 0; j < Graficos.size(); ++j)
+        if (&Graficos[j] == &F) return IniciaDesenho(int(j));
+    return IniciaDesenho(-1);
+}
+
 void tItemMultiGraficos::MarcaPonto(TAChart& Chart, const QString& Rotulo, long double X, long double Y) {
     Chart.DesenhaMarcador(Rotulo, X, Y);
     if (DesenhoAtual) DesenhoAtual->Pontos.push_back({X, Y, Rotulo});

@@ -122,7 +122,8 @@ protected:
     // The chart whose drawing is being recorded (nullptr outside a drawing).
     tDesenhoDaLista* DesenhoAtual = nullptr;
     tDesenhoDaLista& IniciaDesenho(int Grafico);
-    tDesenhoDaLista& IniciaDesenho(const tRegistroGrafico& F) { return IniciaDesenho(int(&F - Graficos.data())); }
+    // The chart of the list that F is (-1 for a format outside the list).
+    tDesenhoDaLista& IniciaDesenho(const tRegistroGrafico& F);
     // The chart's resolution over the screen's, which every font and pen of the chart is scaled by.
     void DefineEscalaResolucao(const tRegistroGrafico& F);
     TFonte FonteEscalada(const tRegistroFonte& Registro) const;
