@@ -97,20 +97,6 @@ int ConfereTabelasDasListas(TControleTabelas& tabelas, const QString& banco, std
     return r;
 }
 
-int TipoDaGradeDoCampo(const TCampoDoPainel& campo) {
-    switch (campo.Estrutura.TipoEstrutura) {
-    case TEstruturaDoCampo::teTexto: return gkTexto;
-    case TEstruturaDoCampo::teMemo: return gkMemo;
-    case TEstruturaDoCampo::teInteiro: return gkInteiro;
-    case TEstruturaDoCampo::teReal: return gkReal;
-    case TEstruturaDoCampo::teData: return gkData;
-    case TEstruturaDoCampo::teTabela: return gkTabela;
-    case TEstruturaDoCampo::teCaixaSelecao: return gkCaixaDeSelecao;
-    case TEstruturaDoCampo::teEquacao: return gkEquacao;
-    default: return gkSemAtributos;
-    }
-}
-
 QString MascaraDaData(int tipoData) {
     switch (tipoData) {
     case 1: return QStringLiteral("!99/0000;1; ");
@@ -130,9 +116,9 @@ std::vector<TColunaDaGradeKRQ> ColunasDaGrade(const TTabelaParadox& tabela, cons
             if (p.Nome.left(8).compare(f.Nome, Qt::CaseInsensitive) == 0) {
                 c.CampoDaFicha = &p;
                 c.Titulo = p.Titulo;
-                c.Tipo = TipoDaGradeDoCampo(p);
+                c.Tipo = TipoDeExibicaoDoCampo(p);
                 c.Descricao = QStringLiteral("    ") + p.Comentario;
-                if (c.Tipo == gkData) c.Mascara = MascaraDaData(p.Estrutura.TipoData);
+                if (c.Tipo == teData) c.Mascara = MascaraDaData(p.Estrutura.TipoData);
                 break;
             }
         r.push_back(c);

@@ -4,6 +4,7 @@
 // every record selected, and the grid's columns are described field by field. The main window and the probe
 // run the same steps; the window builds its record sheets and its grid from what these give.
 #include "database_model/core/CamposDosPaineis.h"
+#include "database_processor/core/TDBPlanilhaDados.h"
 #include "platform/tabelas/TabelaParadox.h"
 
 #include <QString>
@@ -44,19 +45,6 @@ int ConfereTabelasDosCampos(TControleTabelas& tabelas, const QString& banco, TCa
 int ConfereTabelasDasListas(TControleTabelas& tabelas, const QString& banco, std::vector<TCampoDoPainel>& campos,
                             IEditorDeTabelasDoBanco* editor);
 
-// Grid display kinds.
-enum : int {
-    gkSemAtributos = 16,
-    gkTexto = 256,
-    gkInteiro = 512,
-    gkReal = 768,
-    gkCaixaDeSelecao = 1024,
-    gkTabela = 1280,
-    gkMemo = 1536,
-    gkData = 1792,
-    gkEquacao = 2048,
-};
-int TipoDaGradeDoCampo(const TCampoDoPainel& campo);
 // The edit mask of a date field by its form: day/month/year, month/year, month/two-digit year.
 QString MascaraDaData(int tipoData);
 
@@ -65,8 +53,8 @@ QString MascaraDaData(int tipoData);
 struct TColunaDaGradeKRQ {
     QString Campo;
     QString Titulo;
-    int Tipo = gkSemAtributos;
-    QString Descricao; // four blanks and the field's comment
+    int Tipo = teSemAtributos; // TTipoDeExibicao
+    QString Descricao;         // four blanks and the field's comment
     QString Mascara;
     const TCampoDoPainel* CampoDaFicha = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "base/ui/BarraDeStatus.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_processor/core/TextosDoKRQ.h"
+#include "database_processor/ui/DBPlanilhas.h"
 #include "spreadsheet/core/TControleTabelas.h"
 
 #include <QAction>
@@ -160,7 +161,7 @@ TFormKRQ* FormKRQ() { return janelaKRQ; }
 
 QAction* TFormKRQ::acao(const char* nome, const QString& legenda, const QKeySequence& atalho) {
     auto* a = new QAction(legenda, this);
-    a->setObjectName(QLatin1String(nome));
+    a->setObjectName(QString::fromUtf8(nome));
     a->setShortcut(atalho);
     a->setStatusTip(legenda.trimmed());
     a->setEnabled(false);
@@ -440,6 +441,12 @@ void TFormKRQ::criaLayout() {
     PanelGrid = painel(TabPlanilha, "PanelGrid");
     auto* vg = new QVBoxLayout(PanelGrid);
     vg->setContentsMargins(0, 0, 0, 0);
+    GridDados = new TDBPlanilha(PanelGrid);
+    GridDados->setObjectName(QStringLiteral("GridDados"));
+    vg->addWidget(GridDados);
+    connect(GridDados, &TDBPlanilha::ColunaEntrou, this, [this](int coluna) {
+        PainelMensagens->setText(GridDados->Dados().ComentarioDoCampo(GridDados->Dados().CampoDaColuna(coluna)));
+    });
     vp->addWidget(PanelGrid);
     TabFichas = painel(PageControlPrincipal, "TabFichas");
     auto* vf = new QVBoxLayout(TabFichas);
@@ -508,7 +515,7 @@ TFormKRQ::TFormKRQ(const QStringList& argumentos, QWidget* pai) : QMainWindow(pa
     setObjectName(QStringLiteral("FormKRQ"));
     TipoDoModulo = ModuloDoProcessador;
     DefineTratadorDeExcecao([this](std::exception_ptr e) { TrataExcecao(e); });
-    if (!IniPrincipal) AbreArquivosConfiguracao();
+    AbreArquivosConfiguracao();
     setMinimumSize(640, 200);
     criaAcoes();
     criaMenus();
@@ -544,7 +551,16 @@ tEstadoDoKRQ TFormKRQ::EstadoDoKRQ() const {
     tEstadoDoKRQ e;
     e.Aberta = TabelaAberta();
     e.Pagina = PageControlPrincipal->currentIndex();
-    e.ColunasVisiveis = int(colunas_.size());
+    if (e.Aberta) {
+        const TDBPlanilhaDados& g = GridDados->Dados();
+        e.ColunasVisiveis = g.CamposVisiveis();
+        const QString campo = g.CampoDaColuna(g.ColunaAtual());
+        e.CampoMemo = g.TipoDoCampo(campo) == teMemo;
+        e.AlinhamentoDoCampo = campo.isEmpty() ? uint8_t(alEsquerda) : g.AlinhamentoDoCampo(campo);
+        e.Estado = DataSource.Estado() == TConjuntoDeDados::Edicao     ? tEstadoDoConjunto::Edicao
+                   : DataSource.Estado() == TConjuntoDeDados::Insercao ? tEstadoDoConjunto::Insercao
+                                                                       : tEstadoDoConjunto::Navegacao;
+    }
     e.Contraste = ContrasteZebrado;
     e.Avanco = uint8_t(MovimentoAutomatico);
     e.CapsLock = CapsLock;
@@ -595,6 +611,7 @@ void TFormKRQ::ActionListMainBDUpdate() {
 
 void TFormKRQ::mostraPaginas(bool aberta) {
     PageControlPrincipal->setVisible(aberta);
+    GridDados->setVisible(aberta);
     PanelTabs->setVisible(aberta);
     QPalette p = PainelDesktop->palette();
     p.setColor(QPalette::Window, aberta ? palette().color(QPalette::Button) : palette().color(QPalette::Shadow));

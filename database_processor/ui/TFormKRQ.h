@@ -6,6 +6,7 @@
 #include "database_model/core/T_DBF.h"
 #include "database_model/ui/Zq_ctrl.h"
 #include "database_processor/core/AberturaDoBanco.h"
+#include "database_processor/core/ConjuntoDeDados.h"
 #include "database_processor/core/ConfiguracoesDoKRQ.h"
 #include "database_processor/core/RegrasDoKRQ.h"
 #include "platform/tabelas/TabelaParadox.h"
@@ -27,6 +28,7 @@ class QToolButton;
 class TControleTabelas;
 class TEstrutBancoDeDados;
 class TStatusBar;
+class TDBPlanilha;
 
 class TFormKRQ : public QMainWindow, public IDonoDosPaineis {
     Q_OBJECT
@@ -56,6 +58,8 @@ public:
     QTabWidget* PageControlPrincipal = nullptr;
     QWidget* TabPlanilha = nullptr;
     QWidget* PanelGrid = nullptr;
+    TDBPlanilha* GridDados = nullptr;
+    TConjuntoDeDados DataSource; // the open table's records in view
     QWidget* TabFichas = nullptr;
     QScrollArea* SBAreaDeTrabalho = nullptr;
     QWidget* AreaDasFichas = nullptr; // the scroll box's content, on which the panels are built
@@ -104,6 +108,8 @@ public:
     void FormActivate();
 
     // --- opening and closing
+    // The grid's attributes from the open table's fields and their record-sheet panels.
+    void PreparaGrade();
     void ActAbrirBDExecute();
     void AbreBancoDeDados(const QString& nome);
     bool AbreTabelaDeDados();

@@ -10,6 +10,7 @@
 #include "database_model/core/ZqServicos.h"
 #include "database_model/ui/ZQSelecionaBancoDeDados.h"
 #include "database_processor/core/TextosDoKRQ.h"
+#include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/TFormKRQ.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
@@ -51,6 +52,7 @@ void TFormKRQ::LeConfiguracoes() {
 }
 
 void TFormKRQ::AjustaMargensDaPlanilha() {
+    GridDados->DefineMovimentoAutomatico(uint8_t(MovimentoAutomatico));
     // The margins of the grid page are drawn in the grid's background, at least 2 pixels wide.
     if (auto* l = PanelGrid->layout())
         l->setContentsMargins(std::max(2, Configuracoes.MargemEsquerdaPlanilha),
@@ -169,6 +171,7 @@ bool TFormKRQ::AbreTabelaDeDados() {
             s.InformaProgresso(QStringLiteral("Preparando a planilha para acessar banco de dados"));
             colunas_ = ColunasDaGrade(tabelaDados_, campos_);
             visao_ = RegistrosSelecionados(tabelaDados_);
+            PreparaGrade();
             s.AtualizaProgresso(qint64(campos_.size()));
         }
     } catch (const std::exception&) {
@@ -189,14 +192,56 @@ bool TFormKRQ::AbreTabelaDeDados() {
     return aberta;
 }
 
+void TFormKRQ::PreparaGrade() {
+    DataSource.Associa(&tabelaDados_, visao_);
+    QStringList campos;
+    for (const TColunaDaGradeKRQ& c : colunas_) campos << c.Campo;
+    GridDados->DefineConjunto(&DataSource, campos);
+    GridDados->AplicaCamposDosPaineis(campos_);
+    TDBPlanilhaDados& g = GridDados->Dados();
+    for (const TColunaDaGradeKRQ& c : colunas_) {
+        g.DefineTituloDoCampo(c.Campo, c.Titulo);
+        g.DefineComentarioDoCampo(c.Campo, c.Descricao);
+        if (!c.Mascara.isEmpty()) g.DefineMascaraDoCampo(c.Campo, c.Mascara);
+        if (c.CampoDaFicha && c.Tipo == teTabelaDeOpcoes) {
+            QStringList opcoes;
+            for (const tItemTabelado& o : c.CampoDaFicha->Opcoes) opcoes << o.Texto;
+            g.DefineOpcoesDoCampo(c.Campo, opcoes);
+        }
+    }
+    // The fonts of the panels: the title label's for the title (a check item's own box), the data control's
+    // for the cells.
+    for (TPainel* p : PaineisDaArea(AreaDasFichas)) {
+        std::vector<TCampoDoPainel> doPainel;
+        p->ListaCampos(doPainel);
+        for (const TCampoDoPainel& c : doPainel) {
+            if (!g.AtributosDoCampo(c.Nome)) continue;
+            QWidget* dados = p->PrimeiroControleDeDados();
+            g.DefineFonteDoTituloDoCampo(c.Nome, {p->Titulo->font(), p->Titulo->palette().color(QPalette::WindowText)});
+            if (dados) g.DefineFonteDeDadosDoCampo(c.Nome, {dados->font(), dados->palette().color(QPalette::Text)});
+        }
+    }
+    GridDados->DefineMovimentoAutomatico(uint8_t(MovimentoAutomatico));
+    GridDados->DefineContrasteZebrado(ContrasteZebrado);
+    GridDados->AplicaAtributosNasColunas();
+    GridDados->AjustaAlturaDosTitulos();
+    GridDados->AjustaAlturaDasLinhas();
+}
+
 void TFormKRQ::LiberaPaineis() {
     if (!AreaDasFichas) return;
+    // The record being edited is stored before its database goes.
+    if (DataSource.Alterando()) DataSource.Grava();
+    GridDados->DefineConjunto(nullptr, {});
+    DataSource.Associa(nullptr, {});
     colunas_.clear();
     campos_.clear();
     for (TPainel* p : PaineisDaArea(AreaDasFichas)) delete p;
 }
 
 void TFormKRQ::MostraSemBancoDeDados() {
+    GridDados->DefineConjunto(nullptr, {});
+    DataSource.Associa(nullptr, {});
     tabelaDados_.Fecha();
     visao_.clear();
     mostraPaginas(false);
@@ -213,7 +258,7 @@ void TFormKRQ::ActFecharBandoDeDadosExecute() {
 
 void TFormKRQ::AtualizaContadoresDeCampos() {
     const bool aberta = TabelaAberta();
-    LQuantosRegistros->setText(TextoDaContagemDeRegistros(aberta, int(visao_.size())));
+    LQuantosRegistros->setText(TextoDaContagemDeRegistros(aberta, aberta ? DataSource.NumeroDeRegistros() : 0));
     const int campos = aberta ? int(tabelaDados_.Campos().size()) : 0;
     const int pagina = PageControlPrincipal->currentIndex();
     LContadorDeCampos->setText(TextoDaContagemDeCampos(pagina == pgFichas ? campos - 2 : campos - 1));

@@ -14,6 +14,7 @@
 #include "database_model/ui/ZQClonarBancoAtual.h"
 #include "database_model/ui/Zq_info.h"
 #include "database_processor/core/TextosDoKRQ.h"
+#include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/TFKRQSplash.h"
 #include "database_processor/ui/TFormKRQ.h"
 #include "platform/processos/Processos.h"
@@ -154,6 +155,7 @@ void TFormKRQ::ActTabelasDeVariaveisExecute() { EditaTabelasDeVariaveis(*tabelas
 
 void TFormKRQ::DefineMovimentoAutomatico(int modo) {
     MovimentoAutomatico = modo;
+    GridDados->DefineMovimentoAutomatico(uint8_t(modo));
     GravaMovimentoAutomatico(*IniPrincipal, modo);
 }
 

@@ -204,7 +204,7 @@ TEST(AberturaDoBanco, ColunasDaGradePorTipoDeCampo) {
     // A check item is a check box; the date of form 1 takes the month/year mask.
     bool caixa = false;
     for (const TColunaDaGradeKRQ& c : banco.Colunas) {
-        if (c.Campo.startsWith("BOOL")) caixa = c.Tipo == gkCaixaDeSelecao;
+        if (c.Campo.startsWith("BOOL")) caixa = c.Tipo == teCaixaDeSelecao;
         if (c.Campo == "DATA0004") {
             EXPECT_EQ(c.Mascara, QStringLiteral("!99/0000;1; "));
         }

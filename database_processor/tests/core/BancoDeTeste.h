@@ -81,10 +81,11 @@ public:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(ParaWindows1252(texto));
     }
-    // The store the structure's two option fields find as they are ("Padrão" and "Garagem").
+    // The store the structure's two option fields find as they are ("Padrão" and "Garagem"), ending with the
+    // empty line the store writes after each table.
     void gravaLojaCompleta() {
         gravaLoja(tabelaDaLoja("Padrão", 'Q', {"Baixo", "Alto"}) + "\r\n" +
-                  tabelaDaLoja("Garagem", 'D', {"Sim", "Não"}));
+                  tabelaDaLoja("Garagem", 'D', {"Sim", "Não"}) + "\r\n");
     }
 
     std::unique_ptr<TEstrutBancoDeDados> estrutura() { return std::make_unique<TEstrutBancoDeDados>(*registro, dados); }
