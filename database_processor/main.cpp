@@ -14,7 +14,7 @@
 #include <QApplication>
 
 // The file version of this executable, read back by VersaoDoPrograma.
-ORVAN_VERSAO_DO_PROGRAMA(1, 1, 12, 0)
+ORVAN_VERSAO_DO_PROGRAMA(1, 1, 3, 0)
 
 int main(int argc, char* argv[]) {
     // Exceptions that leave a command reach the main window's error dialog instead of ending the program.

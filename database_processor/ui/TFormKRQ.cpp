@@ -1,14 +1,17 @@
 // The processor's main window: its layout, actions, menus and the idle cycle that applies the command rules.
 #include "database_processor/ui/TFormKRQ.h"
 
+#include "base/core/Embaralhador.h"
 #include "base/core/QvBase.h"
 #include "base/core/ReinicioDoPrograma.h"
 #include "base/ui/Aplicacao.h"
 #include "base/ui/BarraDeStatus.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
+#include "database_model/core/ZqServicos.h"
 #include "database_processor/core/TextosDoKRQ.h"
 #include "database_processor/ui/DBPlanilhas.h"
 #include "spreadsheet/core/TControleTabelas.h"
+#include "updates/core/Qv_VersionControl.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +24,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -137,6 +141,44 @@ const TDefinicaoDeAcao definicoes[] = {
     {"ActExportaDados", "Exportar dados", semAtalho},
 };
 
+// The pictures of the commands on the tool bars.
+const std::pair<const char*, QStyle::StandardPixmap> imagens[] = {
+    {"ActNovoRegistro", QStyle::SP_FileIcon},
+    {"ActExcluiRegistro", QStyle::SP_TrashIcon},
+    {"ActMostraTodasColunas", QStyle::SP_FileDialogDetailedView},
+    {"ActOcultaCampo", QStyle::SP_FileDialogListView},
+    {"ActMostraTodosRegistros", QStyle::SP_DialogYesButton},
+    {"ActOcultaRegistro", QStyle::SP_DialogNoButton},
+    {"ActSelecionaCamposVisiveis", QStyle::SP_FileDialogContentsView},
+    {"ActRecalculaRegistroAtual", QStyle::SP_BrowserReload},
+    {"ActRecalculaTodosRegistros", QStyle::SP_BrowserReload},
+    {"ActOrdenaSimplesCrescente", QStyle::SP_ArrowUp},
+    {"ActOrdenaSimplesDecrescente", QStyle::SP_ArrowDown},
+    {"ActOrdenaDados", QStyle::SP_FileDialogInfoView},
+    {"ActOrdenaChavePrimaria", QStyle::SP_ArrowRight},
+    {"ActLocalizaRegistro", QStyle::SP_FileDialogContentsView},
+    {"ActLocalizaRegistroAdiante", QStyle::SP_MediaSeekForward},
+    {"ActLocalizaRegistroAnterior", QStyle::SP_MediaSeekBackward},
+    {"ActFormPgUp", QStyle::SP_MediaSkipBackward},
+    {"ActFormUp", QStyle::SP_ArrowUp},
+    {"ActFormPgDn", QStyle::SP_MediaSkipForward},
+    {"ActFormDn", QStyle::SP_ArrowDown},
+    {"ActAvancoHorizontal", QStyle::SP_ArrowRight},
+    {"ActAvancoVertical", QStyle::SP_ArrowDown},
+    {"ActSemAvanco", QStyle::SP_MediaStop},
+    {"ActDatabaseInfo", QStyle::SP_MessageBoxInformation},
+    {"ActAbrirBD", QStyle::SP_DialogOpenButton},
+    {"ActFecharBandoDeDados", QStyle::SP_DialogCloseButton},
+    {"ActAtivaQLM", QStyle::SP_DriveHDIcon},
+    {"ActAtivaOrvan", QStyle::SP_ComputerIcon},
+    {"ActSobreKRQ", QStyle::SP_MessageBoxQuestion},
+    {"ActSobreaZuno", QStyle::SP_DialogHelpButton},
+    {"ActHome", QStyle::SP_MediaSkipBackward},
+    {"ActUp", QStyle::SP_MediaSeekBackward},
+    {"ActDown", QStyle::SP_MediaSeekForward},
+    {"ActEnd", QStyle::SP_MediaSkipForward},
+};
+
 // The ticked commands of the window.
 const char* const marcaveis[] = {
     "ActAvancoHorizontal",    "ActAvancoVertical",     "ActSemAvanco",     "ActUsarFontesNaPlanilha",
@@ -181,6 +223,7 @@ void TFormKRQ::criaAcoes() {
     for (const TDefinicaoDeAcao& d : definicoes)
         acao(d.Nome, QString::fromUtf8(d.Legenda), d.Atalho == semAtalho ? QKeySequence() : QKeySequence(d.Atalho));
     for (const char* n : marcaveis) Acao(QLatin1String(n))->setCheckable(true);
+    for (const auto& [n, imagem] : imagens) Acao(QLatin1String(n))->setIcon(style()->standardIcon(imagem));
     liga(Acao(QStringLiteral("ActAbrirBD")), &TFormKRQ::ActAbrirBDExecute);
     liga(Acao(QStringLiteral("ActFecharBandoDeDados")), &TFormKRQ::ActFecharBandoDeDadosExecute);
     liga(Acao(QStringLiteral("ActDatabaseInfo")), &TFormKRQ::ActDatabaseInfoExecute);
@@ -325,7 +368,7 @@ void TFormKRQ::criaLayout() {
     hid->addWidget(LNomebancoDeDados);
     ToolBarArquivo = new QToolBar(PanelIdBancoDeDados);
     ToolBarArquivo->setObjectName(QStringLiteral("ToolBarArquivo"));
-    ToolBarArquivo->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ToolBarArquivo->setToolButtonStyle(Qt::ToolButtonIconOnly);
     ToolBarArquivo->addAction(Acao(QStringLiteral("ActDatabaseInfo")));
     QAction* abrir = Acao(QStringLiteral("ActAbrirBD"));
     abrir->setMenu(PopBancosRecentes);
@@ -363,7 +406,7 @@ void TFormKRQ::criaLayout() {
 
     auto* sistema = new QToolBar(PanelSuperior);
     sistema->setObjectName(QStringLiteral("PanelSistema"));
-    sistema->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    sistema->setToolButtonStyle(Qt::ToolButtonIconOnly);
     for (const char* n : {"ActAtivaQLM", "ActAtivaOrvan", "ActSobreKRQ", "ActSobreaZuno"})
         sistema->addAction(Acao(QLatin1String(n)));
     hs->addWidget(sistema);
@@ -401,6 +444,7 @@ void TFormKRQ::criaLayout() {
         auto* t = new QToolBar(PanelComandosEsq);
         t->setObjectName(QLatin1String(nome));
         t->setOrientation(Qt::Vertical);
+        t->setIconSize(QSize(20, 20));
         for (const char* n : acoes) t->addAction(Acao(QString::fromUtf8(n)));
         ve->addWidget(t);
     };
@@ -421,7 +465,8 @@ void TFormKRQ::criaLayout() {
         auto* t = new QToolButton(PanelAutomove);
         t->setObjectName(QLatin1String(b[0]));
         t->setDefaultAction(Acao(QLatin1String(b[1])));
-        t->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        t->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        t->setAutoRaise(true);
         va->addWidget(t);
     }
     ve->addWidget(PanelAutomove);
@@ -472,7 +517,7 @@ void TFormKRQ::criaLayout() {
     auto* hn = new QHBoxLayout(PanelNavegacao);
     hn->setContentsMargins(0, 0, 0, 0);
     auto* nav = new QToolBar(PanelNavegacao);
-    nav->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    nav->setToolButtonStyle(Qt::ToolButtonIconOnly);
     for (const char* n : {"ActHome", "ActUp", "ActDown", "ActEnd"}) nav->addAction(Acao(QLatin1String(n)));
     hn->addWidget(nav);
     ht->addWidget(PanelNavegacao);
@@ -516,6 +561,13 @@ TFormKRQ::TFormKRQ(const QStringList& argumentos, QWidget* pai) : QMainWindow(pa
     TipoDoModulo = ModuloDoProcessador;
     DefineTratadorDeExcecao([this](std::exception_ptr e) { TrataExcecao(e); });
     AbreArquivosConfiguracao();
+    // The version held in the program must be the executable's own; a difference is reported and start-up goes
+    // on. An executable without a version (a test) has nothing to compare.
+    if (VersaoKRQ.isEmpty()) PreparaVersoesDosModulos();
+    if (VersaoDoExecutavel() != VersaoIndefinida) {
+        const QString divergencia = DivergenciaDeVersao(VersaoDoExecutavel(), DecodificaTexto(VersaoKRQ));
+        if (!divergencia.isEmpty()) MensagemDoBanco(divergencia, mtWarning);
+    }
     setMinimumSize(640, 200);
     criaAcoes();
     criaMenus();
