@@ -29,6 +29,8 @@ int main(int argc, char* argv[]) {
     app.setApplicationName(QStringLiteral("K.R.Q. Vivo"));
     app.setApplicationDisplayName(TituloDoAplicativoKRQ);
 
+    // The restart screen names the program by its module kind, and it is shown before the main window exists.
+    TipoDoModulo = ModuloDoProcessador;
     const QStringList argumentos = app.arguments().mid(1);
     const bool reinicio = ModoDeReinicio(argumentos);
     if (reinicio)
