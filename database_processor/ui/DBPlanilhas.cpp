@@ -17,6 +17,11 @@
 
 namespace {
 
+// Titles keep the record sheet's CR line breaks; Qt breaks lines at LF only.
+QString linhasDoTitulo(QString titulo) {
+    return titulo.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
 constexpr int LarguraDoIndicador = 14;
 
 } // namespace
@@ -84,7 +89,8 @@ protected:
         p->fillRect(r, fundo);
         p->setFont(fonte.Fonte);
         p->setPen(fonte.Cor);
-        p->drawText(r.adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, d.TituloDoCampo(campo));
+        p->drawText(r.adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap,
+                    linhasDoTitulo(d.TituloDoCampo(campo)));
         qDrawShadePanel(p, r, palette(), selecionada, 1);
         p->restore();
     }
@@ -381,8 +387,9 @@ int TDBPlanilha::AlturaDosTitulos() const {
     for (int c = 0; c < dados_.NumeroDeColunas(); ++c) {
         const QString campo = dados_.CampoDaColuna(c);
         const QFontMetrics fm(dados_.FonteDoTituloDoCampo(campo).Fonte);
-        const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, columnWidth(c) - 4), 10000),
-                                        Qt::AlignCenter | Qt::TextWordWrap, dados_.TituloDoCampo(campo));
+        const QRect r =
+            fm.boundingRect(QRect(0, 0, std::max(1, columnWidth(c) - 4), 10000), Qt::AlignCenter | Qt::TextWordWrap,
+                            linhasDoTitulo(dados_.TituloDoCampo(campo)));
         maior = std::max(maior, r.height());
     }
     if (maior == 0) maior = QFontMetrics(dados_.TitleFont.Fonte).height();

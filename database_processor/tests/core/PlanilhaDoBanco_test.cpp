@@ -85,7 +85,13 @@ TEST_F(PlanilhaDoBanco, CamposDosPaineisDaoTipoTituloEFormato) {
     TCampoDoPainel caixa;
     caixa.Nome = "BOOL0004";
     caixa.Estrutura.TipoEstrutura = TEstruturaDoCampo::teCaixaSelecao;
-    d.AplicaCamposDosPaineis({c, caixa});
+    c.Comentario = "Em m²";
+    TCampoDoPainel lista("Padrão", "ALFA0000", {});
+    lista.Estrutura.TipoEstrutura = TEstruturaDoCampo::teTabela;
+    lista.Opcoes = {{"Bom", 1}, {"Ruim", 0}};
+    d.AplicaCamposDosPaineis({c, caixa, lista});
+    EXPECT_EQ(d.ComentarioDoCampo("REAL0002"), QStringLiteral("Em m²"));
+    EXPECT_EQ(d.OpcoesDoCampo("ALFA0000"), QStringList({"Bom", "Ruim"}));
     EXPECT_EQ(d.TipoDoCampo("REAL0002"), teReal);
     EXPECT_EQ(d.TituloDoCampo("REAL0002"), QStringLiteral("Área\rconstruída"));
     EXPECT_EQ(d.TextoDaCelula(3, 1), QStringLiteral("2.469,000"));
