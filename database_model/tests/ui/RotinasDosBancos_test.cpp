@@ -1,9 +1,19 @@
-// Private clipboard blocks: the text goes with its terminating zero, and reads back without it or anything after.
+// Private clipboard blocks (the text goes with its terminating zero and reads back without it or anything after),
+// a form held at one height and the choice of a value table.
 #include "database_model/core/RotinasDosBancos.h"
 
+#include "base/ui/ServicosJanelas.h"
+#include "database_model/ui/ZqRotinasJanelas.h"
 #include "platform/processos/AreaDeTransferencia.h"
 #include "platform/texto/Windows1252.h"
 
+#include "spreadsheet/ui/QvPaginaDeTabelas.h"
+#include "spreadsheet/ui/ZQ_EditorTabelas.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(RotinasDosBancos, BlocosDaAreaDeTransferencia) {
@@ -39,4 +49,64 @@ TEST(RotinasDosBancos, BlocosDaAreaDeTransferencia) {
     QStringList formatos;
     ListaFormatosAreaDeTransferencia(formatos);
     EXPECT_FALSE(formatos.contains(formato));
+}
+
+TEST(RotinasDosBancos, EscolheTabelaNoEditor) {
+    QTemporaryDir d;
+    const QString arquivo = d.filePath("Tabela_Variaveis.QvT");
+    const QString m = QString(QChar(0xB1)), s = QString(QChar(0xB2));
+    // The dichotomic table ends the store without an empty line after it.
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(ParaWindows1252(m + "Padrão" + s + "Q\r\nBaixo" + s + "1\r\nAlto" + s + "2\r\n\r\n" + m + "Piscina" + s +
+                            "D\r\nCom piscina\r\nSem piscina"));
+    f.close();
+    TControleTabelas tabelas(arquivo);
+    TGravadorJanelas gravador;
+
+    // A table the store has: selected on its page; OK gives its kind, name and every option.
+    gravador.Roteiros << RoteiroDe<TFTabelasParaVariaveis>([](TFTabelasParaVariaveis& e) {
+        EXPECT_EQ(e.PageControlTabelas->currentIndex(), 1);
+        EXPECT_FALSE(e.DicotomicaModificada());
+        e.SBConfirmar->click();
+    });
+    TFTabelasParaVariaveis editor(tabelas, nullptr);
+    QString nome = "Piscina";
+    int tipo = 2;
+    TListaDeTextos opcoes;
+    ASSERT_TRUE(EscolheTabela(editor, tabelas, nome, tipo, opcoes));
+    EXPECT_EQ(tipo, 2);
+    EXPECT_EQ(nome, QStringLiteral("Piscina"));
+    ASSERT_EQ(opcoes.size(), 2);
+    EXPECT_EQ(opcoes[1].Texto, QStringLiteral("Sem piscina"));
+    LiberaObjetosValor(opcoes);
+
+    // A table it lacks: added empty on the qualitative page and marked modified; Cancel changes nothing.
+    gravador.Roteiros << RoteiroDe<TFTabelasParaVariaveis>([](TFTabelasParaVariaveis& e) {
+        EXPECT_EQ(e.PageControlTabelas->currentIndex(), 0);
+        EXPECT_TRUE(e.QualitativaModificada());
+        EXPECT_EQ(e.TabQualitativa->Selecionada(), QStringLiteral("Conservação"));
+        e.SBCancelar->click();
+    });
+    TFTabelasParaVariaveis outro(tabelas, nullptr);
+    nome = "Conservação";
+    tipo = 1;
+    EXPECT_FALSE(EscolheTabela(outro, tabelas, nome, tipo, opcoes));
+    EXPECT_EQ(nome, QStringLiteral("Conservação"));
+    EXPECT_TRUE(opcoes.isEmpty());
+}
+
+TEST(RotinasDosBancos, FixaAlturaDoFormulario) {
+    QWidget form;
+    form.resize(300, 200);
+    FixaAlturaDoFormulario(&form, 120);
+    EXPECT_EQ(form.height(), 120);
+    EXPECT_EQ(form.minimumHeight(), 120);
+    EXPECT_EQ(form.maximumHeight(), 120);
+    // Again at the same height: nothing to do, the limits stay.
+    FixaAlturaDoFormulario(&form, 120);
+    EXPECT_EQ(form.minimumHeight(), 120);
+    FixaAlturaDoFormulario(&form, 90);
+    EXPECT_EQ(form.height(), 90);
+    EXPECT_EQ(form.maximumHeight(), 90);
 }
