@@ -5,11 +5,13 @@
 #include "base/ui/ServicosJanelas.h"
 #include "database_model/ui/ZqRotinasJanelas.h"
 #include "platform/processos/AreaDeTransferencia.h"
+#include "platform/processos/Janelas.h"
 #include "platform/texto/Windows1252.h"
 
 #include "spreadsheet/ui/QvPaginaDeTabelas.h"
 #include "spreadsheet/ui/ZQ_EditorTabelas.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
@@ -109,4 +111,12 @@ TEST(RotinasDosBancos, FixaAlturaDoFormulario) {
     FixaAlturaDoFormulario(&form, 90);
     EXPECT_EQ(form.height(), 90);
     EXPECT_EQ(form.maximumHeight(), 90);
+}
+
+TEST(RotinasDosBancos, JanelasSemServidorDeJanelas) {
+    // The tests run without an X11 display: no window of any program can be reached, and nothing is raised.
+    EXPECT_EQ(JanelaDoPrograma(QCoreApplication::applicationFilePath()), 0u);
+    EXPECT_EQ(JanelaDoProcesso(0), 0u);
+    EXPECT_FALSE(TrazJanelaParaFrente(0));
+    EXPECT_FALSE(TrazJanelaParaFrente(1234));
 }
