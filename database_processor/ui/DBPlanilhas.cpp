@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <qdrawutil.h>
 
@@ -309,6 +310,9 @@ TDBPlanilha::TDBPlanilha(QWidget* pai) : QTableView(pai) {
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+    // The view follows the scroll bar when its thumb is released, not on every step of a drag through a long
+    // table.
+    verticalScrollBar()->setTracking(false);
     connect(titulos_, &QHeaderView::sectionResized, this, [this] {
         AjustaAlturaDosTitulos();
         emit ColunasRedimensionadas();
@@ -417,6 +421,14 @@ void TDBPlanilha::AjustaAlturaDasLinhas() {
         indicador_->setMinimumSectionSize(1);
         indicador_->setDefaultSectionSize(h);
     }
+}
+
+int TDBPlanilha::CamposVisiveis() const {
+    int n = 0;
+    for (int c = 0; c < dados_.NumeroDeColunas(); ++c)
+        if (!isColumnHidden(c) && dados_.Conjunto() && dados_.Conjunto()->IndiceDoCampo(dados_.CampoDaColuna(c)) >= 0)
+            ++n;
+    return n;
 }
 
 int TDBPlanilha::LinhaAtual() const { return dados_.Conjunto() ? dados_.Conjunto()->RegistroAtual() : -1; }

@@ -11,6 +11,13 @@
 
 #include <random>
 
+#ifdef ORVAN_COM_PXLIB
+#include <QFile>
+extern "C" {
+#include <paradox.h>
+}
+#endif
+
 namespace {
 
 constexpr int Registros = 100000;
@@ -93,6 +100,34 @@ void BM_AbreEDesenhaPrimeiraTela(benchmark::State& s) {
     if (!captura.isEmpty()) tela.save(QString::fromLocal8Bit(captura));
 }
 BENCHMARK(BM_AbreEDesenhaPrimeiraTela)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+#ifdef ORVAN_COM_PXLIB
+// The same records read by Debian's pxlib, as an outside measure of what reading the table costs. It reads the
+// records file only: pxlib cannot be given this table's memo file without crashing.
+void BM_PxlibLeOsRegistros(benchmark::State& s) {
+    for (auto _ : s) {
+        PX_boot();
+        pxdoc_t* px = PX_new();
+        if (PX_open_file(px, QFile::encodeName(arquivoDaTabela).constData()) != 0) {
+            s.SkipWithError("pxlib não abriu a tabela");
+            PX_delete(px);
+            PX_shutdown();
+            return;
+        }
+        const int n = PX_get_num_records(px);
+        std::vector<char> dados(static_cast<size_t>(PX_get_recordsize(px)));
+        long soma = 0;
+        for (int r = 0; r < n; ++r)
+            if (PX_get_record(px, r, dados.data())) soma += dados[0];
+        benchmark::DoNotOptimize(soma);
+        s.counters["registros"] = n;
+        PX_close(px);
+        PX_delete(px);
+        PX_shutdown();
+    }
+}
+BENCHMARK(BM_PxlibLeOsRegistros)->Unit(benchmark::kMillisecond)->Iterations(3);
+#endif
 
 } // namespace
 

@@ -143,6 +143,15 @@ TEST_F(PlanilhaDoBanco, CopiaPoeRtfETextoSemZero) {
     EXPECT_EQ(aposCopiar, 1);
 }
 
+TEST_F(PlanilhaDoBanco, CamposVisiveisSemColunasOcultas) {
+    EXPECT_EQ(grade.CamposVisiveis(), 9);
+    grade.setColumnHidden(2, true);
+    EXPECT_EQ(grade.CamposVisiveis(), 8);
+    grade.DefineConjunto(nullptr, {});
+    EXPECT_EQ(grade.CamposVisiveis(), 0);
+    EXPECT_EQ(grade.model()->rowCount(), 0);
+}
+
 TEST_F(PlanilhaDoBanco, TitulosQuebradosAumentamALinhaDosTitulos) {
     const int umaLinha = grade.horizontalHeader()->height();
     EXPECT_EQ(umaLinha, grade.AlturaDosTitulos());
