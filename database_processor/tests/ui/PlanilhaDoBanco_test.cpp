@@ -3,12 +3,14 @@
 #include "database_processor/ui/DBPlanilhas.h"
 
 #include "database_processor/tests/TabelaDeTeste.h"
+#include "base/ui/PopMessageDialogs.h"
 #include "platform/processos/AreaDeTransferencia.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -80,6 +82,23 @@ TEST_F(PlanilhaDoBanco, TeclasDaCaixaDaEquacaoEDoEnter) {
     QTest::keyClick(&grade, Qt::Key_Return);
     EXPECT_EQ(grade.currentIndex(), grade.model()->index(1, 0));
     EXPECT_EQ(t.ValorGravado(0, 6).toBool(), false);
+}
+
+TEST_F(PlanilhaDoBanco, SairDaGradeNaoGravaNemCancelaEEscCancela) {
+    QLineEdit outro;
+    outro.show();
+    vaiPara(5, 1);
+    grade.setFocus();
+    QTest::keyClick(&grade, Qt::Key_Space);
+    ASSERT_EQ(t.conjunto.Estado(), TConjuntoDeDados::Edicao);
+    outro.setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(t.conjunto.Estado(), TConjuntoDeDados::Edicao);
+    EXPECT_FALSE(CaixaMarcada(t.conjunto.Valor(1, "BOOL0004")));
+    grade.setFocus();
+    QTest::keyClick(&grade, Qt::Key_Escape);
+    EXPECT_EQ(t.conjunto.Estado(), TConjuntoDeDados::Navegacao);
+    EXPECT_TRUE(CaixaMarcada(t.conjunto.Valor(1, "BOOL0004")));
 }
 
 TEST_F(PlanilhaDoBanco, DigitarNumaCelulaGravaComOEnter) {
@@ -165,6 +184,33 @@ TEST_F(PlanilhaDoBanco, TitulosQuebradosAumentamALinhaDosTitulos) {
     grande.Fonte.setPointSize(grande.Fonte.pointSize() * 3);
     grade.DefineFonteIndices(grande);
     EXPECT_GT(grade.AlturaDaLinha(), antes);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PlanilhaDoBancoMensagem, MensagemCentradaSobreOControleSemAlturaMinima) {
+    tPopMsgDialog& d = PopMsgDialog();
+    QWidget form;
+    form.setGeometry(100, 120, 500, 300);
+    QPixmap figura(20, 20);
+    figura.fill(Qt::white);
+    MostraMensagemSobreControle(&form, QString(), QStringLiteral("Gravado."), QPixmap(), figura, 0);
+    ASSERT_TRUE(d.Menu()->isVisible());
+    // Only the text's own height: a one-line message without a title is lower than the plain pop-up's minimum.
+    const QFontMetrics fm(d.FonteTexto);
+    EXPECT_EQ(d.AlturaItem, d.Margem + d.MargemSuperior + d.MargemInferior + fm.height());
+    EXPECT_EQ(d.Menu()->geometry(),
+              QRect(100 + (500 - d.LarguraItem) / 2, 120 + (300 - d.AlturaItem) / 2, d.LarguraItem, d.AlturaItem));
+    EXPECT_EQ(d.IconeTexto.size(), QSize(20, 20));
+    EXPECT_FALSE(d.TemporizadorFechar.isActive());
+    d.Menu()->hide();
+    // Switched off, nothing shows.
+    PopupsAtivos = false;
+    MostraMensagemNoPonto(QPoint(5, 5), QStringLiteral("Título"), QStringLiteral("Texto"), QPixmap(), QPixmap(), 500);
+    PopupsAtivos = true;
+    EXPECT_FALSE(d.Menu()->isVisible());
 }
 
 } // namespace
