@@ -9,12 +9,14 @@
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/ZqServicos.h"
 #include "database_model/ui/ZQSelecionaBancoDeDados.h"
+#include "database_model/ui/ZqRotinasJanelas.h"
 #include "database_processor/core/TextosDoKRQ.h"
 #include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/TFormKRQ.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
 #include "spreadsheet/core/TControleTabelas.h"
+#include "spreadsheet/ui/ZQ_EditorTabelas.h"
 #include "updates/ui/Qv_Update.h"
 
 #include <QAction>
@@ -24,6 +26,32 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QTabWidget>
+
+namespace {
+
+// The value-table editor that the missing-table question opens, over the window's store.
+class TEditorDaJanela : public IEditorDeTabelasDoBanco {
+public:
+    explicit TEditorDaJanela(TFormKRQ& janela) : janela_(janela) {}
+    bool EscolheTabela(QString& nome, int tipo, tTabelaDeOpcoes& opcoes) override {
+        TFTabelasParaVariaveis editor(janela_.Tabelas(), IniPrincipal, &janela_);
+        int t = tipo == 2 ? 2 : 1;
+        TListaDeTextos lista;
+        if (!::EscolheTabela(editor, janela_.Tabelas(), nome, t, lista)) return false;
+        opcoes.clear();
+        for (const TItemDeLista& i : lista) {
+            const auto* v = dynamic_cast<const TObjetoValor*>(i.Objeto);
+            opcoes.push_back({i.Texto, v ? v->Valor : 0});
+        }
+        LiberaObjetosValor(lista);
+        return true;
+    }
+
+private:
+    TFormKRQ& janela_;
+};
+
+} // namespace
 
 void TFormKRQ::LeConfiguracoes() {
     Configuracoes = LeConfiguracoesDoKRQ(*IniPrincipal);
@@ -137,7 +165,8 @@ void TFormKRQ::AbreBancoDeDados(const QString& nome) {
 
 int TFormKRQ::ConfereTabelasDasListas() {
     const std::vector<TCampoDoPainel> antes = campos_;
-    const int r = ::ConfereTabelasDasListas(*tabelas_, estrutura_->Cabecalho.NomeBanco, campos_, nullptr);
+    TEditorDaJanela editor(*this);
+    const int r = ::ConfereTabelasDasListas(*tabelas_, estrutura_->Cabecalho.NomeBanco, campos_, &editor);
     // The panels follow the tables their fields were bound to.
     for (size_t i = 0; i < campos_.size(); ++i) {
         const TCampoDoPainel& c = campos_[i];

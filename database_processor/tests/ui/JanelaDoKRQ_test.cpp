@@ -12,6 +12,8 @@
 #include "database_processor/ui/InicioDoKRQ.h"
 #include "database_processor/ui/TFormKRQ.h"
 #include "platform/arquivos/Arquivos.h"
+#include "spreadsheet/ui/QvPaginaDeTabelas.h"
+#include "spreadsheet/ui/ZQ_EditorTabelas.h"
 
 #include <QAction>
 #include <QLabel>
@@ -147,4 +149,41 @@ TEST(JanelaDoKRQ, PartidaInstalaTodasAsLigacoes) {
         EXPECT_GE(LigacoesDoPrograma().size(), 5);
     }
     ReiniciaLigacoes();
+}
+
+// A missing option table: "Sim, criar tabela" opens the value-table editor on the field's table and kind; the
+// editor cancelled leaves the table missing, and the database still opens. (The list's block carries no option
+// pairs here, so reading the sheet stores no table of its own.)
+TEST(JanelaDoKRQ, TabelaAusenteAbreOEditor) {
+    Instalacao inst;
+    QFile f(inst.pasta.dados + "FICHA.TAB");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QList<QByteArray> linhas = f.readAll().split('\n');
+    f.close();
+    QByteArray semPares;
+    for (const QByteArray& l : linhas)
+        if (!l.trimmed().startsWith("OP\xc7\xc3O") && !l.trimmed().startsWith("VALOROP\xc7\xc3O")) semPares += l + '\n';
+    semPares.chop(1);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(semPares);
+    f.close();
+    inst.pasta.gravaLoja(tabelaDaLoja("Garagem", 'D', {"Sim", "Não"}) + "\r\n");
+    TGravadorJanelas g({mrYes});
+    QString nome;
+    int pagina = -1;
+    g.Roteiros << [&](QDialog& d) {
+        auto* e = dynamic_cast<TFTabelasParaVariaveis*>(&d);
+        ASSERT_TRUE(e);
+        pagina = e->PageControlTabelas->currentIndex();
+        nome = e->TabQualitativa->PanelNome->text();
+        d.reject();
+    };
+    TFormKRQ j({QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+    j.FormActivate();
+    ASSERT_EQ(g.Mensagens.size(), 1) << g.Textos().join('|').toStdString();
+    EXPECT_EQ(g.Mensagens[0].Titulo, QStringLiteral(" Campo tabelado usa uma tabela não encontrada"));
+    EXPECT_EQ(g.JanelasModais, 1);
+    EXPECT_EQ(pagina, 0);
+    EXPECT_EQ(nome, QStringLiteral("Padrão"));
+    EXPECT_TRUE(j.TabelaAberta());
 }
