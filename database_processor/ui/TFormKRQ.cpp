@@ -191,6 +191,13 @@ QWidget* painel(QWidget* pai, const char* nome) {
     return w;
 }
 
+// A layout of the window's panels: no margins of its own.
+template <class L> L* disposicao(QWidget* pai) {
+    auto* l = new L(pai);
+    l->setContentsMargins(0, 0, 0, 0);
+    return l;
+}
+
 QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto = {}) {
     auto* l = new QLabel(texto, pai);
     l->setObjectName(QLatin1String(nome));
@@ -348,16 +355,14 @@ void TFormKRQ::criaMenus() {
 void TFormKRQ::criaLayout() {
     auto* central = new QWidget(this);
     setCentralWidget(central);
-    auto* v = new QVBoxLayout(central);
-    v->setContentsMargins(0, 0, 0, 0);
+    auto* v = disposicao<QVBoxLayout>(central);
     v->setSpacing(0);
 
     PanelSuperior = painel(central, "PanelSuperior");
     auto* hs = new QHBoxLayout(PanelSuperior);
     hs->setContentsMargins(4, 2, 4, 2);
     PanelIdBancoDeDados = painel(PanelSuperior, "PanelIdBancoDeDados");
-    auto* hid = new QHBoxLayout(PanelIdBancoDeDados);
-    hid->setContentsMargins(0, 0, 0, 0);
+    auto* hid = disposicao<QHBoxLayout>(PanelIdBancoDeDados);
     LNomebancoDeDados = rotulo(PanelIdBancoDeDados, "LNomebancoDeDados", NenhumBancoDeDados);
     QFont f = LNomebancoDeDados->font();
     f.setBold(true);
@@ -381,8 +386,7 @@ void TFormKRQ::criaLayout() {
     hs->addWidget(PanelIdBancoDeDados);
 
     PanelBtnRelatorio = painel(PanelSuperior, "PanelBtnRelatorio");
-    auto* hr = new QHBoxLayout(PanelBtnRelatorio);
-    hr->setContentsMargins(0, 0, 0, 0);
+    auto* hr = disposicao<QHBoxLayout>(PanelBtnRelatorio);
     auto botao = [this](QWidget* pai, const char* nome, const QString& texto, const QString& dica) {
         auto* b = new QToolButton(pai);
         b->setObjectName(QLatin1String(nome));
@@ -421,8 +425,7 @@ void TFormKRQ::criaLayout() {
     hs->addWidget(LabelData);
     // The colon blinks over the middle of the hour label.
     auto* relogio = new QWidget(PanelSuperior);
-    auto* hh = new QHBoxLayout(relogio);
-    hh->setContentsMargins(0, 0, 0, 0);
+    auto* hh = disposicao<QHBoxLayout>(relogio);
     hh->addWidget(LabelHora);
     LabelPontos->setParent(relogio);
     hs->addWidget(relogio);
@@ -433,8 +436,7 @@ void TFormKRQ::criaLayout() {
     v->addWidget(PanelSuperior);
 
     auto* meio = new QWidget(central);
-    auto* hm = new QHBoxLayout(meio);
-    hm->setContentsMargins(0, 0, 0, 0);
+    auto* hm = disposicao<QHBoxLayout>(meio);
     hm->setSpacing(0);
     PanelComandosEsq = painel(meio, "PanelComandosEsq");
     PanelComandosEsq->setFixedWidth(50);
@@ -456,8 +458,7 @@ void TFormKRQ::criaLayout() {
     barra("ToolBar8", {"ActLocalizaRegistro", "ActLocalizaRegistroAdiante", "ActLocalizaRegistroAnterior"});
     barra("ToolBarMovimentaFormulario", {"ActFormPgUp", "ActFormUp", "ActFormPgDn", "ActFormDn"});
     PanelAutomove = painel(PanelComandosEsq, "PanelAutomove");
-    auto* va = new QVBoxLayout(PanelAutomove);
-    va->setContentsMargins(0, 0, 0, 0);
+    auto* va = disposicao<QVBoxLayout>(PanelAutomove);
     const char* const botoesAvanco[][2] = {{"BtnAutoMoveDir", "ActAvancoHorizontal"},
                                            {"BtnAutoMoveDown", "ActAvancoVertical"},
                                            {"BtnAutoMoveNao", "ActSemAvanco"}};
@@ -475,17 +476,14 @@ void TFormKRQ::criaLayout() {
 
     PainelDesktop = painel(meio, "PainelDesktop");
     PainelDesktop->setAutoFillBackground(true);
-    auto* vd = new QVBoxLayout(PainelDesktop);
-    vd->setContentsMargins(0, 0, 0, 0);
+    auto* vd = disposicao<QVBoxLayout>(PainelDesktop);
     vd->setSpacing(0);
     PageControlPrincipal = new QTabWidget(PainelDesktop);
     PageControlPrincipal->setObjectName(QStringLiteral("PageControlPrincipal"));
     TabPlanilha = painel(PageControlPrincipal, "TabPlanilha");
-    auto* vp = new QVBoxLayout(TabPlanilha);
-    vp->setContentsMargins(0, 0, 0, 0);
+    auto* vp = disposicao<QVBoxLayout>(TabPlanilha);
     PanelGrid = painel(TabPlanilha, "PanelGrid");
-    auto* vg = new QVBoxLayout(PanelGrid);
-    vg->setContentsMargins(0, 0, 0, 0);
+    auto* vg = disposicao<QVBoxLayout>(PanelGrid);
     GridDados = new TDBPlanilha(PanelGrid);
     GridDados->setObjectName(QStringLiteral("GridDados"));
     vg->addWidget(GridDados);
@@ -494,8 +492,7 @@ void TFormKRQ::criaLayout() {
     });
     vp->addWidget(PanelGrid);
     TabFichas = painel(PageControlPrincipal, "TabFichas");
-    auto* vf = new QVBoxLayout(TabFichas);
-    vf->setContentsMargins(0, 0, 0, 0);
+    auto* vf = disposicao<QVBoxLayout>(TabFichas);
     SBAreaDeTrabalho = new QScrollArea(TabFichas);
     SBAreaDeTrabalho->setObjectName(QStringLiteral("SBAreaDeTrabalho"));
     AreaDasFichas = new QWidget;
@@ -514,16 +511,14 @@ void TFormKRQ::criaLayout() {
     auto* ht = new QHBoxLayout(PanelTabs);
     ht->setContentsMargins(4, 1, 4, 1);
     PanelNavegacao = painel(PanelTabs, "PanelNavegacao");
-    auto* hn = new QHBoxLayout(PanelNavegacao);
-    hn->setContentsMargins(0, 0, 0, 0);
+    auto* hn = disposicao<QHBoxLayout>(PanelNavegacao);
     auto* nav = new QToolBar(PanelNavegacao);
     nav->setToolButtonStyle(Qt::ToolButtonIconOnly);
     for (const char* n : {"ActHome", "ActUp", "ActDown", "ActEnd"}) nav->addAction(Acao(QLatin1String(n)));
     hn->addWidget(nav);
     ht->addWidget(PanelNavegacao);
     PanelInfoDados = painel(PanelTabs, "PanelInfoDados");
-    auto* hi = new QHBoxLayout(PanelInfoDados);
-    hi->setContentsMargins(0, 0, 0, 0);
+    auto* hi = disposicao<QHBoxLayout>(PanelInfoDados);
     LQuantosRegistros = rotulo(PanelInfoDados, "LQuantosRegistros");
     LContadorDeCampos = rotulo(PanelInfoDados, "LContadorDeCampos");
     LQuantosCamposVisiveis = rotulo(PanelInfoDados, "LQuantosCamposVisiveis");

@@ -104,6 +104,8 @@ public:
 
     // --- start-up and settings
     void LeConfiguracoes();
+    // The grid's three fonts and three colours from the settings.
+    void LeAparenciaDaPlanilha();
     bool BancoDeDadosDoReinicio(QString& nome) const;
     void FormActivate();
 

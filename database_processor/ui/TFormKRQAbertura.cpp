@@ -1,6 +1,7 @@
 // The processor's main window: its settings, the first and later activations, opening and closing a database
 // and the list of recent databases.
 #include "base/core/Embaralhador.h"
+#include "base/core/Fonte.h"
 #include "base/core/QvBase.h"
 #include "base/core/ReinicioDoPrograma.h"
 #include "base/core/Servicos.h"
@@ -66,6 +67,7 @@ void TFormKRQ::LeConfiguracoes() {
     Acao(QStringLiteral("ActNaoAjustarLargAuto"))->setChecked(!Configuracoes.LargurasAutomaticas);
     PastaDosDados = EscolheDiretorioDeDados(*IniBancosDeDados, programa);
     tabelas_ = std::make_unique<TControleTabelas>(PastaDoOrvan + QStringLiteral("Tabela_Variaveis.QvT"));
+    LeAparenciaDaPlanilha();
     Acao(QStringLiteral("ActReguaRelatorio"))->setChecked(Configuracoes.ReguaRelatorio);
     MovimentoAutomatico = Configuracoes.MovimentoAutomatico;
     ContrasteZebrado = Configuracoes.ContrastePlanilha;
@@ -77,6 +79,26 @@ void TFormKRQ::LeConfiguracoes() {
     PageControlPrincipal->setCurrentIndex(pgPlanilha);
     MostraSemBancoDeDados();
     CabecalhoCopiado = false;
+}
+
+void TFormKRQ::LeAparenciaDaPlanilha() {
+    TDBPlanilhaDados& g = GridDados->Dados();
+    const QString grade = QStringLiteral("FGRID"), titulos = QStringLiteral("FTGRID");
+    // Each font and colour defaults to what the grid has now.
+    auto fonte = [&](const QString& prefixo, const TFonteDaGrade& atual) {
+        TFonte f = TFonte::DeQFont(atual.Fonte, QColorParaCor(atual.Cor));
+        LeFonteIni(*IniPrincipal, grade, prefixo, f);
+        return TFonteDaGrade{f.ParaQFont(), CorParaQColor(f.Cor)};
+    };
+    auto cor = [&](const QString& secao, const QString& chave, const QColor& atual) {
+        return CorParaQColor(TCor(IniPrincipal->ReadInteger(secao, chave, int(QColorParaCor(atual)))));
+    };
+    GridDados->DefineFonte(fonte(QStringLiteral("CNCCP"), g.Font));
+    GridDados->DefineFonteDosTitulos(fonte(QStringLiteral("FTGRID"), g.TitleFont));
+    GridDados->DefineFonteIndices(fonte(QStringLiteral("CORIND"), g.FonteIndices));
+    g.Color = cor(grade, QStringLiteral("CORGRID"), g.Color);
+    g.FixedColor = cor(titulos, QStringLiteral("CORTGRID"), g.FixedColor);
+    GridDados->DefineCorFundo(cor(titulos, QStringLiteral("CORFGRD"), g.CorFundo));
 }
 
 void TFormKRQ::AjustaMargensDaPlanilha() {

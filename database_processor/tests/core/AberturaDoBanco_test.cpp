@@ -23,6 +23,21 @@ struct Editor : IEditorDeTabelasDoBanco {
     }
 };
 
+// The database "Ficha" opened without record sheets over the folder's store, with every message kept.
+struct Abertura {
+    TControleTabelas loja;
+    TGravadorMensagens mensagens;
+    std::unique_ptr<TEstrutBancoDeDados> estrutura;
+    T_DBF dbf;
+    TTabelaParadox tabela;
+    TBancoAbertoKRQ banco;
+    explicit Abertura(Pasta& p, QList<int> respostas = {})
+        : loja(p.programa + "Tabela_Variaveis.QvT"), mensagens(std::move(respostas)), estrutura(p.estrutura()) {}
+    bool abre(const QString& nome = "Ficha") {
+        return AbreBancoSemFichas(*estrutura, dbf, loja, tabela, nome, nullptr, banco);
+    }
+};
+
 TCampoDoPainel campoCores(const QString& tipo = "Qualitativa") {
     TCampoDoPainel c("Cor", "TAB_0001", {});
     c.Estrutura.TipoEstrutura = TEstruturaDoCampo::teTabela;
@@ -138,15 +153,11 @@ TEST(AberturaDoBanco, TabelaDicotomicaNoFimDaLoja) {
     Pasta p;
     p.gravaLoja(tabelaDaLoja("Padrão", 'Q', {"Baixo", "Alto"}) + "\r\n" + MarcaDeTabela + "Garagem" + SeparadorDeValor +
                 "D\r\nSim\r\nNão");
-    TControleTabelas loja(p.programa + "Tabela_Variaveis.QvT");
-    TGravadorMensagens m;
-    auto e = p.estrutura();
-    T_DBF dbf;
-    TTabelaParadox tabela;
-    TBancoAbertoKRQ banco;
-    ASSERT_TRUE(AbreBancoSemFichas(*e, dbf, loja, tabela, "Ficha", nullptr, banco));
+    Abertura a(p);
+    ASSERT_TRUE(a.abre());
+    const TBancoAbertoKRQ& banco = a.banco;
     EXPECT_EQ(banco.Conferencia, ctTabelasConferidas);
-    EXPECT_TRUE(m.Mensagens.isEmpty()) << m.Textos().join('|').toStdString();
+    EXPECT_TRUE(a.mensagens.Mensagens.isEmpty()) << a.mensagens.Textos().join('|').toStdString();
 }
 
 // Opening selects every record again, so records hidden in an earlier run are shown; the file keeps the marks.
@@ -155,19 +166,15 @@ TEST(AberturaDoBanco, RegistrosOcultosVoltamAoAbrir) {
     Pasta p;
     p.gravaLojaCompleta();
     p.gravaRegistros(5, {1, 3});
-    TControleTabelas loja(p.programa + "Tabela_Variaveis.QvT");
-    TGravadorMensagens m;
-    auto e = p.estrutura();
-    T_DBF dbf;
-    TTabelaParadox tabela;
-    TBancoAbertoKRQ banco;
-    ASSERT_TRUE(AbreBancoSemFichas(*e, dbf, loja, tabela, "Ficha", nullptr, banco));
+    Abertura a(p);
+    ASSERT_TRUE(a.abre());
+    const TBancoAbertoKRQ& banco = a.banco;
     EXPECT_EQ(banco.Visao, (std::vector<int>{0, 1, 2, 3, 4}));
-    EXPECT_TRUE(m.Mensagens.isEmpty());
+    EXPECT_TRUE(a.mensagens.Mensagens.isEmpty());
     TTabelaParadox outra;
     QString erro;
     EXPECT_FALSE(outra.Abre(p.dados + "FICHA.DB", TModoDeAbertura::Compartilhado, &erro));
-    tabela.Fecha();
+    a.tabela.Fecha();
     ASSERT_TRUE(outra.Abre(p.dados + "FICHA.DB", TModoDeAbertura::Compartilhado, &erro));
     for (int i = 0; i < outra.NumeroDeRegistros(); ++i) EXPECT_TRUE(outra.Registro(i)[1].toBool()) << i;
 }
@@ -177,13 +184,9 @@ TEST(AberturaDoBanco, RegistrosOcultosVoltamAoAbrir) {
 TEST(AberturaDoBanco, ColunasDaGradePorTipoDeCampo) {
     Pasta p;
     p.gravaLojaCompleta();
-    TControleTabelas loja(p.programa + "Tabela_Variaveis.QvT");
-    TGravadorMensagens m;
-    auto e = p.estrutura();
-    T_DBF dbf;
-    TTabelaParadox tabela;
-    TBancoAbertoKRQ banco;
-    ASSERT_TRUE(AbreBancoSemFichas(*e, dbf, loja, tabela, "Ficha", nullptr, banco));
+    Abertura a(p);
+    ASSERT_TRUE(a.abre());
+    const TBancoAbertoKRQ& banco = a.banco;
     QStringList vistas;
     for (const TColunaDaGradeKRQ& c : banco.Colunas)
         vistas << c.Campo + "|" + QString(c.Titulo).replace('\r', "\\r") + "|" + QString::number(c.Tipo);
@@ -274,18 +277,12 @@ TEST(AberturaDoBanco, EstruturaAntigaAbreComAviso) {
 TEST(AberturaDoBanco, CancelarNaPerguntaNaoAbreATabela) {
     Pasta p;
     p.gravaLoja({});
-    TControleTabelas loja(p.programa + "Tabela_Variaveis.QvT");
-    TGravadorMensagens m({mrCancel});
-    auto e = p.estrutura();
-    T_DBF dbf;
-    TTabelaParadox tabela;
-    TBancoAbertoKRQ banco;
-    EXPECT_FALSE(AbreBancoSemFichas(*e, dbf, loja, tabela, "Ficha", nullptr, banco));
-    EXPECT_EQ(banco.Conferencia, ctLeituraCancelada);
-    EXPECT_FALSE(tabela.Aberta());
-    EXPECT_EQ(m.Mensagens.size(), 1);
+    Abertura a(p, {mrCancel});
+    EXPECT_FALSE(a.abre());
+    EXPECT_EQ(a.banco.Conferencia, ctLeituraCancelada);
+    EXPECT_FALSE(a.tabela.Aberta());
+    EXPECT_EQ(a.mensagens.Mensagens.size(), 1);
     // An unregistered name says so and opens nothing.
-    TGravadorMensagens m2;
-    EXPECT_FALSE(AbreBancoSemFichas(*e, dbf, loja, tabela, "Nenhum", nullptr, banco));
-    EXPECT_EQ(m2.Mensagens.size(), 1);
+    EXPECT_FALSE(a.abre("Nenhum"));
+    EXPECT_EQ(a.mensagens.Mensagens.size(), 2);
 }

@@ -10,6 +10,7 @@
 #include "database_model/ui/ZQSelecionaBancoDeDados.h"
 #include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/InicioDoKRQ.h"
+#include "database_processor/ui/TFKRQSplash.h"
 #include "database_processor/ui/TFormKRQ.h"
 #include "platform/arquivos/Arquivos.h"
 #include "spreadsheet/ui/QvPaginaDeTabelas.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTest>
 
 using namespace krqteste;
 
@@ -186,4 +188,20 @@ TEST(JanelaDoKRQ, TabelaAusenteAbreOEditor) {
     EXPECT_EQ(pagina, 0);
     EXPECT_EQ(nome, QStringLiteral("Padrão"));
     EXPECT_TRUE(j.TabelaAberta());
+}
+
+// The about box closes on Enter, Esc or Space; the start-up splash ignores every key.
+TEST(JanelaDoKRQ, SplashIgnoraTeclasESobreFechaComElas) {
+    for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space, Qt::Key_A}) {
+        TFKRQSplash splash;
+        splash.show();
+        QTest::keyClick(&splash, tecla);
+        EXPECT_TRUE(splash.isVisible()) << tecla;
+        TFKRQSplash sobre;
+        sobre.TeclasFecham = true;
+        sobre.show();
+        QTest::keyClick(&sobre, tecla);
+        EXPECT_EQ(sobre.isVisible(), tecla == Qt::Key_A) << tecla;
+    }
+    EXPECT_EQ(TFKRQSplash().windowTitle(), QStringLiteral("Sistema  ORVAN Vivo   //  K.R.Q."));
 }
