@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
@@ -111,6 +112,19 @@ TEST_F(PlanilhaDoBanco, DigitarNumaCelulaGravaComOEnter) {
     EXPECT_EQ(t.conjunto.Estado(), TConjuntoDeDados::Navegacao);
     EXPECT_EQ(grade.currentIndex(), grade.model()->index(1, 4));
     EXPECT_DOUBLE_EQ(t.ValorGravado(1, 4).toDouble(), 7.25);
+}
+
+TEST_F(PlanilhaDoBanco, LetraNumaListaEscolheAOpcao) {
+    grade.Dados().DefineTipoDoCampo("ALFA0000", teTabelaDeOpcoes);
+    ASSERT_TRUE(grade.Dados().DefineOpcoesDoCampo("ALFA0000", {"Bom", "Regular", "Ruim"}));
+    vaiPara(1, 2);
+    QTest::keyClick(&grade, Qt::Key_R);
+    auto* lista = grade.viewport()->findChild<QComboBox*>();
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->currentText(), QStringLiteral("Regular"));
+    lista->hidePopup();
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_EQ(t.ValorGravado(2, 2).toString(), QStringLiteral("Regular"));
 }
 
 TEST_F(PlanilhaDoBanco, CliqueNaCaixaSoNaMarca) {
