@@ -631,7 +631,10 @@ void TFormKRQ::aplicaEstado(const tEstadoDosItens& itens) {
         }
         for (QObject* o : findChildren<QObject*>(it.key())) {
             if (auto* w = qobject_cast<QWidget*>(o)) {
-                if (s.Habilitado) w->setEnabled(*s.Habilitado);
+                // The contrast and export buttons have no command here yet: they stay disabled.
+                const bool semComando =
+                    w == BtnContrasteUp || w == btnContrasteDn || w == BtnClearContrast || w == ToolButtonExport;
+                if (s.Habilitado) w->setEnabled(*s.Habilitado && !semComando);
                 if (s.Visivel) w->setVisible(*s.Visivel);
             } else if (auto* a = qobject_cast<QAction*>(o); a && !acoes_.contains(it.key())) {
                 // A sub-menu's entry: shown or hidden with its menu.
