@@ -391,6 +391,13 @@ void TRelatorioDeRegistros::EscreveFichaDoRegistro(QTextCursor& Cursor, int Alin
     rascunho.Insere(Cursor);
 }
 
+void TRelatorioDeRegistros::EscreveFichaAtual(const DocumentoRico& Documento, QTextCursor& Cursor, bool EmBranco) {
+    if (!Visao || !Visao->Tabela || Visao->NumeroDeRegistros() == 0) return;
+    UltimaLarguraUtil = LarguraUtilDaPagina(Documento);
+    EscreveFichaDoRegistro(Cursor, LayoutRelatorioBD().Fichas.Alinhamento, EmBranco, Visao->CamposVisiveis(), 0,
+                           std::clamp(RegistroAtual, 1, Visao->NumeroDeRegistros()));
+}
+
 void TRelatorioDeRegistros::EscreveCabecalhoDoRelatorio(QTextCursor& Cursor, bool Tabela) {
     const TLayoutRelatorioBD& L = LayoutRelatorioBD();
     const bool nome = Tabela ? L.Tabela.NomeBD : L.Fichas.NomeBD;

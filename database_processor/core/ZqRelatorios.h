@@ -60,6 +60,8 @@ public:
     int ModoDaPagina = 1;
     // The caption of the command that shows every record, named by the empty-selection message.
     QString LegendaMostraTodos = QStringLiteral("Mostrar todos os registros (fichas) do banco de dados");
+    // The current record of the grid (from 1 in view order), printed alone as one sheet.
+    int RegistroAtual = 1;
 
     // The two writers. The result is the report-written flag's new value: true also when JaEscrito leaves the
     // document untouched. A sample writes a few records without progress or messages.
@@ -73,6 +75,9 @@ public:
     // The card of record Registro (from 1) with its first F fields; EmBranco leaves the values empty, a Numero of
     // 0 or less the number cell.
     void EscreveFichaDoRegistro(QTextCursor& Cursor, int Alinhamento, bool EmBranco, int F, int Numero, int Registro);
+    // The sheet of the current record with every visible field, no sheet number, the cards' alignment; blank:
+    // the values empty. Nothing without records.
+    void EscreveFichaAtual(const DocumentoRico& Documento, QTextCursor& Cursor, bool EmBranco);
     // The heading block: database, record count, date and operator as the style's options say.
     void EscreveCabecalhoDoRelatorio(QTextCursor& Cursor, bool Tabela);
 
