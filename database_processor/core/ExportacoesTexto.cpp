@@ -1,6 +1,7 @@
 #include "database_processor/core/ExportacoesTexto.h"
 
 #include "base/core/Servicos.h"
+#include "database_model/core/T_DBF.h"
 #include "database_processor/core/VisaoDosRegistros.h"
 #include "spreadsheet/core/TLeituraGravacaoDados.h"
 
@@ -182,12 +183,6 @@ int ExportaFichasTXT(const QString& NomeDoArquivo, const TVisaoDosRegistros* Vis
         }
         return bloco + FimDeLinha + FimDeLinha;
     });
-}
-
-QString TrocaExtensao(const QString& Nome, const QString& Extensao) {
-    const int barra = std::max(Nome.lastIndexOf(QChar('/')), Nome.lastIndexOf(QChar('\\')));
-    const int ponto = Nome.lastIndexOf(QChar('.'));
-    return (ponto > barra + 1 ? Nome.left(ponto) : Nome) + Extensao;
 }
 
 QString NomeDaExportacaoDeTabelaTexto(const QString& Nome, int Tipo) {

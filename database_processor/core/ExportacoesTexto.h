@@ -33,7 +33,6 @@ int ExportaFichasTXT(const QString& NomeDoArquivo, const TVisaoDosRegistros* Vis
 
 // Names of the export commands' files: the chosen name with its extension replaced by the type's; the record
 // sheets' Word export appends the text types to the chosen name instead.
-QString TrocaExtensao(const QString& Nome, const QString& Extensao);
 // The table text export: type 1 ".txt", 2 ".csv".
 QString NomeDaExportacaoDeTabelaTexto(const QString& Nome, int Tipo);
 // The table Word export: type 1 ".doc", 2 ".rtf", 3 ".txt".

@@ -7,6 +7,8 @@
 #include "base/ui/BarraDeStatus.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_processor/core/TextosDoKRQ.h"
+#include "database_processor/core/VisaoDosRegistros.h"
+#include "database_processor/core/ZqRelatorios.h"
 #include "spreadsheet/core/TControleTabelas.h"
 
 #include <QAction>
@@ -192,6 +194,7 @@ void TFormKRQ::criaAcoes() {
     liga(Acao(QStringLiteral("ActSobreKRQ")), &TFormKRQ::ActSobreKRQExecute);
     liga(Acao(QStringLiteral("ActSobreaZuno")), &TFormKRQ::ActSobreaZunoExecute);
     liga(Acao(QStringLiteral("ActAtualizar")), &TFormKRQ::ActAtualizarExecute);
+    LigaExportacoes();
     const char* avancos[] = {"ActAvancoHorizontal", "ActAvancoVertical", "ActSemAvanco"};
     for (int i = 0; i < 3; ++i) {
         QAction* a = Acao(QLatin1String(avancos[i]));
