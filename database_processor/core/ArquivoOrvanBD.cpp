@@ -131,7 +131,7 @@ bool VariavelDaColuna(const TVisaoDosRegistros& visao, int c, TVariavelDoArquivo
 } // namespace
 
 TPlanilhaDoArquivo TArquivoOrvanBD::PlanilhaDaVisao(const TVisaoDosRegistros& Visao, const QString& Notas,
-                                                   QString& Recusa) {
+                                                    QString& Recusa) {
     TPlanilhaDoArquivo p;
     Recusa.clear();
     const int r = Visao.NumeroDeRegistros();
@@ -178,7 +178,7 @@ TPlanilhaDoArquivo TArquivoOrvanBD::PlanilhaDaVisao(const TVisaoDosRegistros& Vi
 }
 
 int TArquivoOrvanBD::GravaDadosDaPlanilha(const QString& NomeDoArquivo, const TVisaoDosRegistros& Visao,
-                                         const QString& Notas) {
+                                          const QString& Notas) {
     QString recusa;
     TPlanilhaDoArquivo p = PlanilhaDaVisao(Visao, Notas, recusa);
     if (!recusa.isEmpty()) {
@@ -186,9 +186,8 @@ int TArquivoOrvanBD::GravaDadosDaPlanilha(const QString& NomeDoArquivo, const TV
         return ResultadoNaoCriado;
     }
     const QString nome = QFileInfo(NomeDoArquivo).fileName();
-    p.tituloDoProgresso = nome == NomeDoArquivoDeTroca
-                              ? QStringLiteral("Enviando dados para o Orvan Vivo ...")
-                              : QStringLiteral("Gravando ") + nome + QStringLiteral(" ...");
+    p.tituloDoProgresso = nome == NomeDoArquivoDeTroca ? QStringLiteral("Enviando dados para o Orvan Vivo ...")
+                                                       : QStringLiteral("Gravando ") + nome + QStringLiteral(" ...");
     if (GravaPlanilha(NomeDoArquivo, p)) return ResultadoGravado;
     return ArquivoFoiCriado() ? ResultadoFalhaDeGravacao : ResultadoNaoCriado;
 }

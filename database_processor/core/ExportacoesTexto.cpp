@@ -222,8 +222,9 @@ tAvisoDeExportacao AvisoDoResultadoDaExportacao(const QString& NomeDoArquivo, in
     if (!a.Mostrar) return a;
     if (Codigo == 0) {
         a.Titulo = QStringLiteral(" Erro de gravação de arquivo ");
-        a.Texto = QStringLiteral("\r\n   Arquivo texto  ") + nome + QStringLiteral("   \r\n   NÃO pode ser gravado na pasta  ") +
-                  pasta + QStringLiteral("   \r\n") + QStringLiteral("\r\n   Por favor, tente novamente.   \r\n");
+        a.Texto = QStringLiteral("\r\n   Arquivo texto  ") + nome +
+                  QStringLiteral("   \r\n   NÃO pode ser gravado na pasta  ") + pasta + QStringLiteral("   \r\n") +
+                  QStringLiteral("\r\n   Por favor, tente novamente.   \r\n");
         a.IconeTexto = 10;
         a.IconeTitulo = 4;
     } else if (Codigo == 1) {
@@ -234,7 +235,8 @@ tAvisoDeExportacao AvisoDoResultadoDaExportacao(const QString& NomeDoArquivo, in
         a.IconeTitulo = 7;
     } else if (Codigo % 2 == 1) {
         a.Titulo = QStringLiteral(" Gravação de arquivo ");
-        a.Texto = QStringLiteral("\r\n   A gravação do arquivo  ") + nome + QStringLiteral("   \r\n   na pasta ") + pasta +
+        a.Texto = QStringLiteral("\r\n   A gravação do arquivo  ") + nome + QStringLiteral("   \r\n   na pasta ") +
+                  pasta +
                   QStringLiteral("   \r\n\r\n   Foi interrompida pelo usuário. Nem todos os dados foram gravados no "
                                  "arquivo.   \r\n");
         a.IconeTexto = 14;

@@ -55,18 +55,16 @@ QString TextoDaCelulaDaTabela(const TVisaoDosRegistros& Visao, int c, int r) {
     if (r == 0) return col.Titulo;
     const QVariant v = Visao.Valor(c - 1, r - 1);
     switch (col.Exibicao) {
-    case ExibeInteiro:
-        return v.isValid() ? InteiroParaTexto(v.toInt(), col.PontosMilhar) : QString();
+    case ExibeInteiro: return v.isValid() ? InteiroParaTexto(v.toInt(), col.PontosMilhar) : QString();
     case ExibeReal:
     case ExibeEquacao:
         return v.isValid() ? RealParaTexto(col.PontosMilhar, col.CasasDecimais, static_cast<long double>(v.toDouble()))
                            : QString();
-    case ExibeCaixa:
-        return QString(v.toBool() ? CodigoMarcado : CodigoDesmarcado) + QChar(' ') + col.LegendaDaCaixa;
+    case ExibeCaixa: return QString(v.toBool() ? CodigoMarcado : CodigoDesmarcado) + QChar(' ') + col.LegendaDaCaixa;
     case ExibeData:
-        return v.isValid() ? DataParaTexto(tTipoData(std::min<int>(col.FormatoData, tdMesAno)), DataDoValor(v)) : QString();
-    default:
-        return ValorComoTexto(v);
+        return v.isValid() ? DataParaTexto(tTipoData(std::min<int>(col.FormatoData, tdMesAno)), DataDoValor(v))
+                           : QString();
+    default: return ValorComoTexto(v);
     }
 }
 

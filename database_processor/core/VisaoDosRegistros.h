@@ -38,9 +38,9 @@ struct TOpcaoDaColuna {
 };
 
 struct TColunaDaVisao {
-    QString Nome;        // the table column; its first four letters tell its kind
-    QString Titulo;      // the grid's title of the field (may hold line breaks)
-    QString Comentario;  // the grid's comment of the field
+    QString Nome;            // the table column; its first four letters tell its kind
+    QString Titulo;          // the grid's title of the field (may hold line breaks)
+    QString Comentario;      // the grid's comment of the field
     uint8_t Alinhamento = 0; // 0 left, 1 right, 2 centre
     int Largura = 64;        // pixels
     int Exibicao = ExibeTexto;
@@ -52,9 +52,9 @@ struct TColunaDaVisao {
     // options with their values.
     QString TipoTabela, NomeTabela;
     std::vector<TOpcaoDaColuna> Opcoes;
-    QString Equacao; // equation columns
-    tFonteComFundo FonteTitulo; // the grid's title font, with the title's background colour
-    tFonteComFundo FonteDados;  // the grid's data font, with the column's background colour
+    QString Equacao;                                                         // equation columns
+    tFonteComFundo FonteTitulo{QStringLiteral("Arial"), 10, 0, 0, 0xF0F0F0}; // with the title's background
+    tFonteComFundo FonteDados{QStringLiteral("Arial"), 10, 0, 0, 0xFFFFFF};  // with the column's background
 };
 
 struct TVisaoDosRegistros {
@@ -64,13 +64,13 @@ struct TVisaoDosRegistros {
     int AlturaDaLinha = 18;                 // pixels: the grid's data rows ...
     int AlturaDoTitulo = 18;                // ... and its title row
     int ContrasteZebrado = 100;             // banding of odd rows, percent (100: none)
-    tFonteComFundo FonteIndices;            // the grid's font of the number column
-    TCor CorFixa = 0xF0F0F0;                // the grid's fixed-column colour
-    bool FormatoEspecial = false;           // the grid's special look
-    int PixelsPorPolegada = 96;             // of the screen the widths were measured on
-    QString NomeDoBanco;                    // as the main window's label shows it
-    double Agora = 0;                       // date and time of the heading (day count)
-    QString Usuario;                        // the heading's operator
+    tFonteComFundo FonteIndices{QStringLiteral("Arial"), 10, 0, 0, 0xF0F0F0}; // the number column's
+    TCor CorFixa = 0xF0F0F0;                                                  // the grid's fixed-column colour
+    bool FormatoEspecial = false;                                             // the grid's special look
+    int PixelsPorPolegada = 96; // of the screen the widths were measured on
+    QString NomeDoBanco;        // as the main window's label shows it
+    double Agora = 0;           // date and time of the heading (day count)
+    QString Usuario;            // the heading's operator
 
     int NumeroDeRegistros() const { return int(Registros.size()); }
     int CamposVisiveis() const { return int(Colunas.size()); }

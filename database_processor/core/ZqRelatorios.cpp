@@ -76,7 +76,9 @@ QTextTableFormat FormatoDaTabela(const QList<int>& larguras, int alinhamento, in
 // document laid out on screen every change of a cell lays the whole table out again.
 class TRascunhoDeTabela {
 public:
-    explicit TRascunhoDeTabela(const QTextCursor& destino) { rascunho_.setDefaultFont(destino.document()->defaultFont()); }
+    explicit TRascunhoDeTabela(const QTextCursor& destino) {
+        rascunho_.setDefaultFont(destino.document()->defaultFont());
+    }
     QTextTable* Cria(int linhas, int colunas, const QTextTableFormat& formato) {
         QTextCursor c(&rascunho_);
         return c.insertTable(linhas, colunas, formato);
@@ -218,8 +220,8 @@ tAtributosDaCelulaBD TRelatorioDeRegistros::AtributosCelulaFicha(int c, bool Tit
     if (c == -1 || !col) {
         a.Fonte = F.FonteNumeracao;
     } else if (Titulo) {
-        a.Fonte = F.CoresPlanilha ? col->FonteTitulo
-                                  : (ModoDaPagina == VistaTabela ? L.Tabela.FonteTitulos : F.FonteNomes);
+        a.Fonte =
+            F.CoresPlanilha ? col->FonteTitulo : (ModoDaPagina == VistaTabela ? L.Tabela.FonteTitulos : F.FonteNomes);
         if (F.TextoEmPreto) a.Fonte.Cor = CorPreta;
     } else {
         a.Fonte = col->FonteDados;
@@ -246,7 +248,7 @@ tAtributosDaCelulaBD TRelatorioDeRegistros::AtributosDaCelulaDaGrade(int c, int 
         a = AtributosCelulaTabela(c, r);
     } else if (Visao) {
         a.Fonte = Visao->FonteIndices;
-        a.Fonte.CorDeFundo = !T.CoresFundoPlanilha      ? CorBranca
+        a.Fonte.CorDeFundo = !T.CoresFundoPlanilha    ? CorBranca
                              : Visao->FormatoEspecial ? LayoutRelatorioBD().Fichas.FonteNumeracao.CorDeFundo
                                                       : Visao->CorFixa;
         a.Alinhamento = 2;
@@ -349,11 +351,11 @@ void TRelatorioDeRegistros::EscreveFichaDoRegistro(QTextCursor& Cursor, int Alin
     };
     int larguraTitulo = 1700, larguraValor = 2840;
     for (int i = 1; i <= F; ++i) {
-        larguraTitulo = std::max(larguraTitulo,
-                                 LarguraDoTextoEmTwips(titulo(i) + QStringLiteral("__"), AtributosCelulaFicha(i, true).Fonte));
-        larguraValor = std::max(larguraValor, LarguraDoTextoEmTwips(TextoDaCelulaDaTabela(*Visao, i, Registro) +
-                                                                        QStringLiteral("__"),
-                                                                    AtributosCelulaFicha(i, false).Fonte));
+        larguraTitulo = std::max(larguraTitulo, LarguraDoTextoEmTwips(titulo(i) + QStringLiteral("__"),
+                                                                      AtributosCelulaFicha(i, true).Fonte));
+        larguraValor = std::max(larguraValor,
+                                LarguraDoTextoEmTwips(TextoDaCelulaDaTabela(*Visao, i, Registro) + QStringLiteral("__"),
+                                                      AtributosCelulaFicha(i, false).Fonte));
     }
     const int primeira = L.NumerarFichas ? 1 : 0;
     const int linhas = primeira + F;
@@ -384,7 +386,9 @@ void TRelatorioDeRegistros::EscreveFichaDoRegistro(QTextCursor& Cursor, int Alin
                 if (linha == ultima) a.Bordas |= BordaInferiorBD;
                 if (p == 1) a.Bordas |= BordaDireitaBD;
             }
-            const QString texto = p == 0 ? titulo(i) : EmBranco ? QString() : TextoDaCelulaDaTabela(*Visao, i, Registro);
+            const QString texto = p == 0     ? titulo(i)
+                                  : EmBranco ? QString()
+                                             : TextoDaCelulaDaTabela(*Visao, i, Registro);
             escreveCelula(tabela, linha, p, texto, a);
         }
     }
@@ -466,11 +470,12 @@ void TRelatorioDeRegistros::mensagemSemRegistros() {
         "(sem dados) ou pode ter sido aplicado um filtro que ocultou todos os registros. \\par \\pard\\sl252\\slmult0 "
         "Se o banco de dados n\\'e3o estiver vazio (se o banco de dados possuir registros, mesmo que estejam "
         "ocultos), recomenda-se retirar os filtros usando a \\b op\\'e7\\'e3o de menu: \\par "
-        "\\pard\\sl252\\slmult0\\qc\\cf2 [Dados]\\b0  \\b [[xx_CAMPO_xx]] \\par \\pard\\cf1\\b0 antes de aplicar um novo "
+        "\\pard\\sl252\\slmult0\\qc\\cf2 [Dados]\\b0  \\b [[xx_CAMPO_xx]] \\par \\pard\\cf1\\b0 antes de aplicar um "
+        "novo "
         "filtro de dados. \\par }");
-    tPedidoMensagem p = PedidoMensagemFormatada(
-        QStringLiteral(" Não há dados selecionados para mostrar no relatório "), texto, 740, 6,
-        {QStringLiteral("Fechar esta mensagem")}, 0, {mrOk}, true, {LegendaMostraTodos});
+    tPedidoMensagem p =
+        PedidoMensagemFormatada(QStringLiteral(" Não há dados selecionados para mostrar no relatório "), texto, 740, 6,
+                                {QStringLiteral("Fechar esta mensagem")}, 0, {mrOk}, true, {LegendaMostraTodos});
     p.GlifosDoPrograma = gpBotoes;
     p.Imagens = {547};
     Servicos().Mensagem(p);
@@ -488,8 +493,8 @@ bool TRelatorioDeRegistros::GeraRelatorioTipoPlanilha(DocumentoRico& Documento, 
     UltimaLarguraUtil = LarguraUtilDaPagina(Documento);
     UltimaReserva = 0;
     if (T.NumerarRegistros && Visao)
-        UltimaReserva = LarguraDoTextoEmTwips(ReservaDeNumeros(R) + QChar('_'), Visao->FonteIndices) +
-                        2 * EspacoHorizontalDaCelula;
+        UltimaReserva =
+            LarguraDoTextoEmTwips(ReservaDeNumeros(R) + QChar('_'), Visao->FonteIndices) + 2 * EspacoHorizontalDaCelula;
     std::vector<int> larguras;
     for (int c = 1; c <= V; ++c) larguras.push_back(LarguraDaColunaEmTwips(c));
     UltimasSubTabelas = DivideEmSubTabelas(larguras, UltimaLarguraUtil, T.NumerarRegistros, UltimaReserva);
@@ -608,13 +613,11 @@ void TPaginaDoRelatorio::AtualizaRelatorio() {
     if (!PaginaAtiva || !Relatorio || !Documento) return;
     const TLayoutRelatorioBD& L = LayoutRelatorioBD();
     if (Relatorio->ModoDaPagina == VistaTabela)
-        RelatorioAtualizado = Relatorio->GeraRelatorioTipoPlanilha(*Documento, false, RelatorioAtualizado,
-                                                                   L.Tabela.IncluirCabecalho, L.IncluirCabecalho,
-                                                                   L.IncluirRodape);
+        RelatorioAtualizado = Relatorio->GeraRelatorioTipoPlanilha(
+            *Documento, false, RelatorioAtualizado, L.Tabela.IncluirCabecalho, L.IncluirCabecalho, L.IncluirRodape);
     else
-        RelatorioAtualizado = Relatorio->GeraRelatorioDeFichas(*Documento, false, RelatorioAtualizado,
-                                                               L.Fichas.IncluirCabecalho, L.IncluirCabecalho,
-                                                               L.IncluirRodape);
+        RelatorioAtualizado = Relatorio->GeraRelatorioDeFichas(
+            *Documento, false, RelatorioAtualizado, L.Fichas.IncluirCabecalho, L.IncluirCabecalho, L.IncluirRodape);
 }
 
 void TPaginaDoRelatorio::EdicaoEncerrada(bool Alterou) {

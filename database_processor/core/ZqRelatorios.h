@@ -36,11 +36,11 @@ std::vector<int> ColunasDaSubTabela(const tSubTabela& Entrada);
 
 // What one cell of a report is written with.
 struct tAtributosDaCelulaBD {
-    tFonteComFundo Fonte;  // CorDeFundo: the cell's background
-    int Alinhamento = 0;   // 0 left, 1 centre, 2 right
-    int AlturaMinima = 0;  // twips
+    tFonteComFundo Fonte; // CorDeFundo: the cell's background
+    int Alinhamento = 0;  // 0 left, 1 centre, 2 right
+    int AlturaMinima = 0; // twips
     TCor CorDaBorda = 0xFFFFFF;
-    int Bordas = 0;        // 1 lines on; 4 left, 16 top, 8 bottom, 32 right
+    int Bordas = 0; // 1 lines on; 4 left, 16 top, 8 bottom, 32 right
 };
 
 enum : int {

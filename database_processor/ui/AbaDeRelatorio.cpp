@@ -74,9 +74,11 @@ TAbaDeRelatorio::TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai)
     Pagina.Relatorio = &relatorio_;
     Pagina.Documento = documento_;
 
-    ActUpdaterelatorio = Comando(this, QStringLiteral("Reescreve relatório"), QStringLiteral("Reescreve o relatório atual"));
-    ActionConfiguraRelatorio = Comando(this, QStringLiteral("Configurar &Relatório"),
-                                       QStringLiteral("Permite alterar a forma como o relatório do banco de dados é gerado"));
+    ActUpdaterelatorio =
+        Comando(this, QStringLiteral("Reescreve relatório"), QStringLiteral("Reescreve o relatório atual"));
+    ActionConfiguraRelatorio =
+        Comando(this, QStringLiteral("Configurar &Relatório"),
+                QStringLiteral("Permite alterar a forma como o relatório do banco de dados é gerado"));
     ActionConfiguraRelatorio->setShortcut(QKeySequence(Qt::Key_F11));
     ActConfiguraCabecalhoERodape = Comando(this, QStringLiteral("Configurar cabeçalho e rodapé"),
                                            QStringLiteral("Permite alterar o cabeçalho e o rodapé do banco de dados"));
@@ -88,11 +90,12 @@ TAbaDeRelatorio::TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai)
                           QStringLiteral("Aumentar (aproximar) o tamanho da página impressa na tela"));
     ActMenosZoom = Comando(this, QStringLiteral("Menos zoom"),
                            QStringLiteral("Reduzir (afastar) o tamanho da página impressa na tela"));
-    ActSetZoom100 = Comando(this, QStringLiteral("Ajustar zoom para tamaho real"),
-                            QStringLiteral("Ajusta imagem do relatório para que tenha o tamanho de uma folha de papel"));
+    ActSetZoom100 =
+        Comando(this, QStringLiteral("Ajustar zoom para tamaho real"),
+                QStringLiteral("Ajusta imagem do relatório para que tenha o tamanho de uma folha de papel"));
     ActZoom50 = Comando(this, QStringLiteral("Zoom a 50%"), QStringLiteral("Mostra página com metade do tamanho real"));
-    ActZoom150 = Comando(this, QStringLiteral("Zoom a 150%"),
-                         QStringLiteral("Mostra página com uma vez e meio o tamanho real"));
+    ActZoom150 =
+        Comando(this, QStringLiteral("Zoom a 150%"), QStringLiteral("Mostra página com uma vez e meio o tamanho real"));
     ActSetZoomLargPag = Comando(this, QStringLiteral("Ajustar zoom para largura da página"),
                                 QStringLiteral("Ajusta zoom para que a imagem tenha o maior tamanho que mostre toda a "
                                                "largura do papel"));
@@ -110,8 +113,8 @@ TAbaDeRelatorio::TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai)
                          QStringLiteral("Refaz a última alteração que foi desfeita no relatório"));
     ActQuebraPagina = Comando(this, QString(), QString());
     ActJuntaParagrafos = Comando(this, QString(), QString());
-    ActSelecionarTudo = Comando(this, QStringLiteral("Selecionar tudo"),
-                                QStringLiteral("Seleciona todo o conteúdo do relatório"));
+    ActSelecionarTudo =
+        Comando(this, QStringLiteral("Selecionar tudo"), QStringLiteral("Seleciona todo o conteúdo do relatório"));
 
     connect(TabControlModoRelatorio, &QTabBar::currentChanged, this, [this](int m) {
         relatorio_.ModoDaPagina = m;
@@ -262,8 +265,8 @@ void TAbaDeRelatorio::CentralizaPagina(int LarguraDaJanela, int LarguraDoPainelD
     const ConfiguracaoPagina& p = documento_->pagina;
     const double ppp = screen() ? screen()->logicalDotsPerInchX() : 96.0;
     const int naTela = int(std::lround(p.larguraEfetiva() / 1440.0 * ppp * WPReport->zoom() / 100.0)) / 2;
-    int largura = LarguraDaJanela / 2 - naTela - LarguraDoPainelDeComandos -
-                  (WPVRuler->isVisible() ? WPVRuler->width() : 0);
+    int largura =
+        LarguraDaJanela / 2 - naTela - LarguraDoPainelDeComandos - (WPVRuler->isVisible() ? WPVRuler->width() : 0);
     if (largura < 3) largura = 2;
     DefineLarguraDaMargem(largura);
 }
@@ -297,8 +300,8 @@ bool TAbaDeRelatorio::eventFilter(QObject* o, QEvent* e) {
         }
     }
     if (o == WPReport && e->type() == QEvent::KeyPress) {
-        static const int navegacao[] = {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_End,  Qt::Key_Home,
-                                        Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down};
+        static const int navegacao[] = {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home,
+                                        Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,  Qt::Key_Down};
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (std::find(std::begin(navegacao), std::end(navegacao), k) == std::end(navegacao)) return true;
     }

@@ -23,10 +23,6 @@
 
 namespace {
 
-// The grid's default look until the grid itself gives each column's own.
-const tFonteComFundo FonteDoTituloPadrao{QStringLiteral("Arial"), 10, 0, 0, 0xF0F0F0};
-const tFonteComFundo FonteDosDadosPadrao{QStringLiteral("Arial"), 10, 0, 0, 0xFFFFFF};
-
 QString PastaDoArquivo(const QString& arquivo) { return QFileInfo(arquivo).absolutePath(); }
 
 } // namespace
@@ -41,14 +37,11 @@ TVisaoDosRegistros TFormKRQ::VisaoDosRegistros() const {
     v.Agora = QDateParaData(agora.date()) + agora.time().msecsSinceStartOfDay() / 86400000.0;
     NomeDoUsuario(v.Usuario);
     v.ContrasteZebrado = ContrasteZebrado;
-    v.FonteIndices = FonteDosDadosPadrao;
     for (const TColunaDaGradeKRQ& g : colunas_) {
         TColunaDaVisao c;
         c.Nome = g.Campo;
         c.Titulo = g.Titulo;
         c.Exibicao = g.Tipo;
-        c.FonteTitulo = FonteDoTituloPadrao;
-        c.FonteDados = FonteDosDadosPadrao;
         if (const TCampoDoPainel* p = g.CampoDaFicha) {
             c.Comentario = p->Comentario;
             c.PontosMilhar = p->Estrutura.PontosMilhar;
@@ -83,9 +76,9 @@ TRelatorioDeRegistros& TFormKRQ::RelatorioDeRegistros() {
 void TFormKRQ::ActExportaOrvanExecute() {
     const TVisaoDosRegistros v = VisaoDosRegistros();
     const QTime hora = QTime::currentTime();
-    const QString notas = NotasDoEnvio(v.NomeDoBanco, LabelData ? LabelData->text() : QString(),
-                                       ultimaHora_ >= 0 ? ultimaHora_ : hora.hour(),
-                                       ultimoMinuto_ >= 0 ? ultimoMinuto_ : hora.minute());
+    const QString notas =
+        NotasDoEnvio(v.NomeDoBanco, LabelData ? LabelData->text() : QString(),
+                     ultimaHora_ >= 0 ? ultimaHora_ : hora.hour(), ultimoMinuto_ >= 0 ? ultimoMinuto_ : hora.minute());
     if (!GravaArquivoDeTroca(v, notas)) return;
     const QPoint ponto = mapToGlobal(QPoint(width() / 2, height() / 3));
     MostraMensagemPopup(ponto, QString(), QStringLiteral("     Tudo certo!     \r\n"), 7, 3000);

@@ -86,7 +86,8 @@ TFormImprimeItem::TFormImprimeItem(TRelatorioDeRegistros& Relatorio, int Modo, b
     QToolButton* zoom100 = BotaoDeZoom(GBOpcoesImpressaoItem, QStringLiteral("100"),
                                        QStringLiteral("Ajusta zoom para que o texto tenha aproximadamente o tamanho "
                                                       "igual ao que seria impresso."));
-    QToolButton* largura = BotaoDeZoom(GBOpcoesImpressaoItem, QStringLiteral("↔"), QStringLiteral("Zoom até a largura da página "));
+    QToolButton* largura =
+        BotaoDeZoom(GBOpcoesImpressaoItem, QStringLiteral("↔"), QStringLiteral("Zoom até a largura da página "));
     QToolButton* pagina = BotaoDeZoom(GBOpcoesImpressaoItem, QStringLiteral("▭"),
                                       QStringLiteral("Afasta ou aproxima imagem para que a página de relatório caiba "
                                                      "inteira na tela"));
@@ -97,8 +98,7 @@ TFormImprimeItem::TFormImprimeItem(TRelatorioDeRegistros& Relatorio, int Modo, b
     EditZoom->setFixedWidth(50);
     QToolButton* mais = BotaoDeZoom(GBOpcoesImpressaoItem, QStringLiteral("+"),
                                     QStringLiteral("Aumenta (aproxima) visualização do relatório"));
-    for (QWidget* w : std::initializer_list<QWidget*>{zoom100, largura, pagina, menos, EditZoom})
-        opcoes->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{zoom100, largura, pagina, menos, EditZoom}) opcoes->addWidget(w);
     opcoes->addWidget(new QLabel(QStringLiteral("% "), GBOpcoesImpressaoItem));
     opcoes->addWidget(mais);
     principal->addWidget(GBOpcoesImpressaoItem);
@@ -141,7 +141,8 @@ TFormImprimeItem::TFormImprimeItem(TRelatorioDeRegistros& Relatorio, int Modo, b
     case ModoFicha:
         GBOpcoesImpressaoItem->setTitle(QStringLiteral(" Opções de impressão da ficha") +
                                         (emBranco_ ? QStringLiteral(" em branco") : QString()));
-        setWindowTitle(emBranco_ ? QStringLiteral(" Imprimir ficha em branco") : QStringLiteral(" Imprimir ficha atual"));
+        setWindowTitle(emBranco_ ? QStringLiteral(" Imprimir ficha em branco")
+                                 : QStringLiteral(" Imprimir ficha atual"));
         break;
     case ModoFichas:
         GBOpcoesImpressaoItem->setTitle(QStringLiteral(" Opções de impressão das fichas de dados "));

@@ -193,8 +193,8 @@ TEST(ArquivoOrvanBD, VisoesAlemDoFormatoSaoRecusadasSemArquivo) {
         const char* trecho;
     };
     const tCaso casos[] = {
-        {"32768 registros",
-         [](TVisaoDosRegistros& v) { v.Registros.assign(32768, v.Registros.front()); }, "32768 registros"},
+        {"32768 registros", [](TVisaoDosRegistros& v) { v.Registros.assign(32768, v.Registros.front()); },
+         "32768 registros"},
         {"256 colunas",
          [](TVisaoDosRegistros& v) {
              while (v.Colunas.size() < 256) v.Colunas.push_back(v.Colunas.front());

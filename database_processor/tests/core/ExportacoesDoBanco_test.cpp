@@ -31,14 +31,17 @@ TEST(ExportacoesDoBanco, TabelaEmTextoECsvUmaLinhaPorRegistro) {
     const QString csv = banco.pasta.path() + "/dados.csv";
     ASSERT_EQ(ExportaTabelaTXT(txt, &banco.visao), ExportacaoGravada);
     ASSERT_EQ(ExportaTabelaCSV(csv, &banco.visao), ExportacaoGravada);
-    EXPECT_EQ(Le(txt), U(Area + QString::fromUtf8("\tPreço\tDescrição\tNotas;obs\tEstado\tPiscina\tGaragem\tData\tCalc\r\n"
-                                                 "7\t3,00\tTab¬aqui\ta;b¬c\tOutro\t\t[ ] tem\t31/dez/2021\t2,0\r\n"
-                                                 "1.500\t2,50\tCasa; térrea\tlinha 1_linha 2\tBom\tSim\t[x] tem\t02/jan/2020\t3,0\r\n"
-                                                 "20\t2,00\tLote\tfim_\tBom\tSim\t[x] tem\t04/jul/1999\t1,0\r\n")));
-    EXPECT_EQ(Le(csv), U(Area + QString::fromUtf8(";Preço;Descrição;Notas,obs;Estado;Piscina;Garagem;Data;Calc\r\n"
-                                                 "7;3,00;Tab¬aqui;a,b¬c;Outro;;[ ] tem;31/dez/2021;2,0\r\n"
-                                                 "1.500;2,50;Casa, térrea;linha 1_linha 2;Bom;Sim;[x] tem;02/jan/2020;3,0\r\n"
-                                                 "20;2,00;Lote;fim_;Bom;Sim;[x] tem;04/jul/1999;1,0\r\n")));
+    EXPECT_EQ(
+        Le(txt),
+        U(Area + QString::fromUtf8("\tPreço\tDescrição\tNotas;obs\tEstado\tPiscina\tGaragem\tData\tCalc\r\n"
+                                   "7\t3,00\tTab¬aqui\ta;b¬c\tOutro\t\t[ ] tem\t31/dez/2021\t2,0\r\n"
+                                   "1.500\t2,50\tCasa; térrea\tlinha 1_linha 2\tBom\tSim\t[x] tem\t02/jan/2020\t3,0\r\n"
+                                   "20\t2,00\tLote\tfim_\tBom\tSim\t[x] tem\t04/jul/1999\t1,0\r\n")));
+    EXPECT_EQ(Le(csv),
+              U(Area + QString::fromUtf8(";Preço;Descrição;Notas,obs;Estado;Piscina;Garagem;Data;Calc\r\n"
+                                         "7;3,00;Tab¬aqui;a,b¬c;Outro;;[ ] tem;31/dez/2021;2,0\r\n"
+                                         "1.500;2,50;Casa, térrea;linha 1_linha 2;Bom;Sim;[x] tem;02/jan/2020;3,0\r\n"
+                                         "20;2,00;Lote;fim_;Bom;Sim;[x] tem;04/jul/1999;1,0\r\n")));
     EXPECT_TRUE(gravador.Mensagens.isEmpty());
     EXPECT_EQ(gravador.ProgressosIniciados, (QStringList{"Gravando dados.txt", "Gravando dados.csv"}));
     EXPECT_EQ(gravador.InformacoesDeProgresso.first(),
@@ -52,10 +55,13 @@ TEST(ExportacoesDoBanco, FichasEmTextoUmBlocoPorRegistro) {
     banco.visao.Colunas.resize(4); // up to the memo
     const QString nome = banco.pasta.path() + "/fichas.csv";
     ASSERT_EQ(ExportaFichasTXT(nome, &banco.visao), ExportacaoGravada);
-    EXPECT_EQ(Le(nome), U("\t\t\t\r\n" + Area + QString::fromUtf8("\t7\r\nPreço\t3,00\r\nDescrição\tTab¬aqui\r\nNotas;obs\ta;b¬c\r\n\r\n\r\n") +
-                            Area + QString::fromUtf8("\t1.500\r\nPreço\t2,50\r\nDescrição\tCasa; térrea\r\n"
-                                                     "Notas;obs\tlinha 1 \r\n\tlinha 2\r\n\r\n\r\n") +
-                            Area + QString::fromUtf8("\t20\r\nPreço\t2,00\r\nDescrição\tLote\r\nNotas;obs\tfim \r\n\t\r\n\r\n\r\n")));
+    EXPECT_EQ(Le(nome),
+              U("\t\t\t\r\n" + Area +
+                QString::fromUtf8("\t7\r\nPreço\t3,00\r\nDescrição\tTab¬aqui\r\nNotas;obs\ta;b¬c\r\n\r\n\r\n") + Area +
+                QString::fromUtf8("\t1.500\r\nPreço\t2,50\r\nDescrição\tCasa; térrea\r\n"
+                                  "Notas;obs\tlinha 1 \r\n\tlinha 2\r\n\r\n\r\n") +
+                Area +
+                QString::fromUtf8("\t20\r\nPreço\t2,00\r\nDescrição\tLote\r\nNotas;obs\tfim \r\n\t\r\n\r\n\r\n")));
     EXPECT_TRUE(gravador.InformacoesDeProgresso.first().endsWith("\r\nFichas de dados..."));
 }
 
@@ -84,7 +90,8 @@ TEST(ExportacoesDoBanco, RecusasEArquivoQueNaoPodeSerCriado) {
         {"colunas ocultas", [](TVisaoDosRegistros& v) { v.Colunas.clear(); }, {MensagemSemColunasVisiveis(), aviso}},
     };
     using Exportador = int (*)(const QString&, const TVisaoDosRegistros*);
-    for (Exportador exporta : {Exportador(ExportaTabelaTXT), Exportador(ExportaTabelaCSV), Exportador(ExportaFichasTXT)}) {
+    for (Exportador exporta :
+         {Exportador(ExportaTabelaTXT), Exportador(ExportaTabelaCSV), Exportador(ExportaFichasTXT)}) {
         for (const tCaso& caso : casos) {
             SCOPED_TRACE(caso.nome);
             TGravadorMensagens gravador;
@@ -149,8 +156,10 @@ TEST(ExportacoesDoBanco, AvisosDoResultado) {
         int iconeTexto, iconeTitulo;
     };
     const tCaso casos[] = {
-        {0, true, " Erro de gravação de arquivo ", 10, 4}, {1, true, " Gravação de arquivo ", 14, 7},
-        {5, true, " Gravação de arquivo ", 14, 1},         {4, true, " Gravação de arquivo ", 10, 4},
+        {0, true, " Erro de gravação de arquivo ", 10, 4},
+        {1, true, " Gravação de arquivo ", 14, 7},
+        {5, true, " Gravação de arquivo ", 14, 1},
+        {4, true, " Gravação de arquivo ", 10, 4},
         {11, false, "", 0, 0},
     };
     for (const tCaso& c : casos) {

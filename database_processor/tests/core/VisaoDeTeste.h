@@ -18,12 +18,12 @@ public:
 
     TBancoDeTeste() {
         const std::vector<TCampoParadox> campos = {
-            {"REG_NUM", TTipoCampoParadox::Longo, 0},    {"SELECIONADO", TTipoCampoParadox::Logico, 0},
-            {"INTG0001", TTipoCampoParadox::Longo, 0},   {"REAL0001", TTipoCampoParadox::Numero, 0},
-            {"ALFA0001", TTipoCampoParadox::Alfa, 40},   {"ALFA0002", TTipoCampoParadox::Alfa, 20},
-            {"MEMO0001", TTipoCampoParadox::Memo, 10},   {"TAB_0001", TTipoCampoParadox::Alfa, 30},
-            {"TAB_0002", TTipoCampoParadox::Alfa, 30},   {"BOOL0001", TTipoCampoParadox::Logico, 0},
-            {"DATA0001", TTipoCampoParadox::Data, 0},    {"CALC0001", TTipoCampoParadox::Numero, 0},
+            {"REG_NUM", TTipoCampoParadox::Longo, 0},  {"SELECIONADO", TTipoCampoParadox::Logico, 0},
+            {"INTG0001", TTipoCampoParadox::Longo, 0}, {"REAL0001", TTipoCampoParadox::Numero, 0},
+            {"ALFA0001", TTipoCampoParadox::Alfa, 40}, {"ALFA0002", TTipoCampoParadox::Alfa, 20},
+            {"MEMO0001", TTipoCampoParadox::Memo, 10}, {"TAB_0001", TTipoCampoParadox::Alfa, 30},
+            {"TAB_0002", TTipoCampoParadox::Alfa, 30}, {"BOOL0001", TTipoCampoParadox::Logico, 0},
+            {"DATA0001", TTipoCampoParadox::Data, 0},  {"CALC0001", TTipoCampoParadox::Numero, 0},
         };
         QString erro;
         const QString arquivo = pasta.path() + "/DADOS.DB";
