@@ -481,6 +481,14 @@ void TRelatorioDeRegistros::mensagemSemRegistros() {
     Servicos().Mensagem(p);
 }
 
+void TRelatorioDeRegistros::escreveBlocoDeCabecalho(QTextCursor& Cursor, bool Tabela) {
+    EscreveCabecalhoDoRelatorio(Cursor, Tabela);
+    QTextCharFormat branco = Cursor.charFormat();
+    branco.setBackground(Qt::white);
+    Cursor.setCharFormat(branco);
+    Cursor.insertBlock();
+}
+
 bool TRelatorioDeRegistros::GeraRelatorioTipoPlanilha(DocumentoRico& Documento, bool Amostra, bool JaEscrito,
                                                       bool Cabecalho, bool CabecalhoDaPagina, bool RodapeDaPagina) {
     if (JaEscrito) return true;
@@ -508,13 +516,7 @@ bool TRelatorioDeRegistros::GeraRelatorioTipoPlanilha(DocumentoRico& Documento, 
         s.InformaProgresso(QStringLiteral("Imprimir ") + QString::number(R) + QStringLiteral(" registros"));
         s.Pausa(600);
     }
-    if (Cabecalho) {
-        EscreveCabecalhoDoRelatorio(cursor, true);
-        QTextCharFormat branco = cursor.charFormat();
-        branco.setBackground(Qt::white);
-        cursor.setCharFormat(branco);
-        cursor.insertBlock();
-    }
+    if (Cabecalho) escreveBlocoDeCabecalho(cursor, true);
     if (R > 0) {
         const int n = Amostra ? std::min(15, R) : R;
         for (int t = 0; t < subTabelas; ++t) {
@@ -556,13 +558,7 @@ bool TRelatorioDeRegistros::GeraRelatorioDeFichas(DocumentoRico& Documento, bool
     preparaDocumento(Documento, CabecalhoDaPagina, RodapeDaPagina);
     UltimaLarguraUtil = LarguraUtilDaPagina(Documento);
     QTextCursor cursor(Documento.corpo());
-    if (Cabecalho) {
-        EscreveCabecalhoDoRelatorio(cursor, false);
-        QTextCharFormat branco = cursor.charFormat();
-        branco.setBackground(Qt::white);
-        cursor.setCharFormat(branco);
-        cursor.insertBlock();
-    }
+    if (Cabecalho) escreveBlocoDeCabecalho(cursor, false);
     const int fichas = Amostra ? 2 : R;
     const int campos = Amostra ? std::min(20, V) : V;
     if (R > 0) {
@@ -624,12 +620,14 @@ void TPaginaDoRelatorio::EdicaoEncerrada(bool Alterou) {
     if (Alterou) InvalidaRelatorio();
 }
 
+int TRelatoriosDoProcessador::VistaAtual() { return Relatorio().ModoDaPagina; }
+
 void TRelatoriosDoProcessador::GeraRelatorioTipoPlanilha(DocumentoRico& Documento, bool Previa, bool IncluirRodape,
                                                          bool IncluirCabecalho, bool Bloco) {
-    relatorio_.GeraRelatorioTipoPlanilha(Documento, Previa, false, Bloco, IncluirCabecalho, IncluirRodape);
+    Relatorio().GeraRelatorioTipoPlanilha(Documento, Previa, false, Bloco, IncluirCabecalho, IncluirRodape);
 }
 
 void TRelatoriosDoProcessador::GeraRelatorioDeFichas(DocumentoRico& Documento, bool Previa, bool IncluirRodape,
                                                      bool IncluirCabecalho, bool Bloco) {
-    relatorio_.GeraRelatorioDeFichas(Documento, Previa, false, Bloco, IncluirCabecalho, IncluirRodape);
+    Relatorio().GeraRelatorioDeFichas(Documento, Previa, false, Bloco, IncluirCabecalho, IncluirRodape);
 }

@@ -100,6 +100,7 @@ private:
     int pixelsParaTwips(int Pixels) const;
     bool interrompe(const QString& Texto, QTextCursor& Cursor);
     void mensagemSemRegistros();
+    void escreveBlocoDeCabecalho(QTextCursor& Cursor, bool Tabela);
     void preparaDocumento(DocumentoRico& Documento, bool CabecalhoDaPagina, bool RodapeDaPagina);
     void escreveCelula(class QTextTable* Tabela, int Linha, int Coluna, QString Texto, const tAtributosDaCelulaBD& A);
     int larguraDaColunaComEspaco(int Coluna, int LarguraDoNumero) const;
@@ -125,13 +126,17 @@ public:
 // The processor's side of the report configuration's database page: the page's samples through the writers.
 class TRelatoriosDoProcessador : public IRelatoriosDeRegistros {
 public:
-    explicit TRelatoriosDoProcessador(TRelatorioDeRegistros& Relatorio) : relatorio_(Relatorio) {}
-    int VistaAtual() override { return relatorio_.ModoDaPagina; }
+    explicit TRelatoriosDoProcessador(TRelatorioDeRegistros* Relatorio = nullptr) : relatorio_(Relatorio) {}
+    int VistaAtual() override;
     void GeraRelatorioTipoPlanilha(DocumentoRico& Documento, bool Previa, bool IncluirRodape, bool IncluirCabecalho,
                                    bool Bloco) override;
     void GeraRelatorioDeFichas(DocumentoRico& Documento, bool Previa, bool IncluirRodape, bool IncluirCabecalho,
                                bool Bloco) override;
 
+protected:
+    // The writer over the records in view at the moment of the call.
+    virtual TRelatorioDeRegistros& Relatorio() { return *relatorio_; }
+
 private:
-    TRelatorioDeRegistros& relatorio_;
+    TRelatorioDeRegistros* relatorio_;
 };

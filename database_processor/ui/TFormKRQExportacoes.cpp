@@ -159,16 +159,4 @@ void TFormKRQ::LigaExportacoes() {
     liga(Acao(QStringLiteral("Imprimir ficha selecionada")), &TFormKRQ::ActImprimirFichaAtualExecute);
 }
 
-int TRelatoriosDoKRQ::VistaAtual() { return janela_.RelatorioDeRegistros().ModoDaPagina; }
-
-void TRelatoriosDoKRQ::GeraRelatorioTipoPlanilha(DocumentoRico& Documento, bool Previa, bool IncluirRodape,
-                                                 bool IncluirCabecalho, bool Bloco) {
-    janela_.RelatorioDeRegistros().GeraRelatorioTipoPlanilha(Documento, Previa, false, Bloco, IncluirCabecalho,
-                                                             IncluirRodape);
-}
-
-void TRelatoriosDoKRQ::GeraRelatorioDeFichas(DocumentoRico& Documento, bool Previa, bool IncluirRodape,
-                                             bool IncluirCabecalho, bool Bloco) {
-    janela_.RelatorioDeRegistros().GeraRelatorioDeFichas(Documento, Previa, false, Bloco, IncluirCabecalho,
-                                                         IncluirRodape);
-}
+TRelatorioDeRegistros& TRelatoriosDoKRQ::Relatorio() { return janela_.RelatorioDeRegistros(); }

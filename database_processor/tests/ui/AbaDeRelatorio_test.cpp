@@ -4,6 +4,7 @@
 
 #include "base/core/GravadorMensagens.h"
 #include "database_processor/tests/core/VisaoDeTeste.h"
+#include "database_processor/tests/ui/DocumentoDeTeste.h"
 #include "platform/richtext/DocumentoRico.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "report/core/LayoutRelatorioBD.h"
@@ -16,13 +17,6 @@
 #include <QTextTable>
 
 namespace {
-
-int NumeroDeTabelas(const DocumentoRico& d) {
-    int n = 0;
-    for (QTextFrame* f : d.corpo()->rootFrame()->childFrames())
-        if (qobject_cast<QTextTable*>(f)) ++n;
-    return n;
-}
 
 class AbaDeRelatorio : public ::testing::Test {
 protected:
@@ -41,13 +35,13 @@ TEST_F(AbaDeRelatorio, EscritoAoMostrarEAcadaTrocaDeModo) {
     aba.InvalidaRelatorio(); // hidden: nothing written
     EXPECT_TRUE(gravador.ProgressosIniciados.isEmpty());
     aba.DefinePaginaAtiva(true);
-    EXPECT_EQ(NumeroDeTabelas(aba.Documento()), 3); // three cards
+    EXPECT_EQ(TabelasDe(aba.Documento()).size(), 3); // three cards
     EXPECT_TRUE(aba.Pagina.RelatorioAtualizado);
     aba.DefineModo(VistaTabela);
     EXPECT_EQ(gravador.ProgressosIniciados.last(), "Gerando relatório tipo planilha  ...");
     aba.DefineModo(VistaFichas);
     EXPECT_EQ(gravador.ProgressosIniciados.size(), 3);
-    EXPECT_EQ(NumeroDeTabelas(aba.Documento()), 3);
+    EXPECT_EQ(TabelasDe(aba.Documento()).size(), 3);
     aba.DefinePaginaAtiva(false);
     aba.DefinePaginaAtiva(true); // still current: not written again
     EXPECT_EQ(gravador.ProgressosIniciados.size(), 3);

@@ -5,6 +5,7 @@
 #include "base/core/GravadorMensagens.h"
 #include "database_processor/core/ZqRelatorios.h"
 #include "database_processor/tests/core/VisaoDeTeste.h"
+#include "database_processor/tests/ui/DocumentoDeTeste.h"
 #include "platform/richtext/DocumentoRico.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "report/core/LayoutRelatorioBD.h"
@@ -17,20 +18,6 @@
 #include <QTextTable>
 
 namespace {
-
-QList<QTextTable*> TabelasDe(const DocumentoRico& d) {
-    QList<QTextTable*> r;
-    for (QTextFrame* f : d.corpo()->rootFrame()->childFrames())
-        if (auto* t = qobject_cast<QTextTable*>(f)) r.append(t);
-    return r;
-}
-
-QString TextoDe(QTextTable* t, int l, int c) {
-    const QTextTableCell cel = t->cellAt(l, c);
-    QTextCursor cur = cel.firstCursorPosition();
-    cur.setPosition(cel.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-    return cur.selectedText();
-}
 
 class ImpressaoDeFichas : public ::testing::Test {
 protected:

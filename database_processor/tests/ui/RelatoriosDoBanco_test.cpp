@@ -7,6 +7,7 @@
 #include "base/core/GravadorMensagens.h"
 #include "database_model/core/ZqFontesPadrao.h"
 #include "database_processor/tests/core/VisaoDeTeste.h"
+#include "database_processor/tests/ui/DocumentoDeTeste.h"
 #include "platform/richtext/DocumentoRico.h"
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/core/LayoutRelatorioBD.h"
@@ -25,20 +26,6 @@ const bool reinicio = ajuda_de_teste::RegistraReinicio([] {
     RestauraConfiguracaoRelatorio();
     DefineMarcasDasCaixas(false);
 });
-
-QList<QTextTable*> Tabelas(const DocumentoRico& d) {
-    QList<QTextTable*> r;
-    for (QTextFrame* f : d.corpo()->rootFrame()->childFrames())
-        if (auto* t = qobject_cast<QTextTable*>(f)) r.append(t);
-    return r;
-}
-
-QString Texto(QTextTable* t, int l, int c) {
-    const QTextTableCell cel = t->cellAt(l, c);
-    QTextCursor cur = cel.firstCursorPosition();
-    cur.setPosition(cel.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-    return cur.selectedText();
-}
 
 QTextTableCellFormat Formato(QTextTable* t, int l, int c) { return t->cellAt(l, c).format().toTableCellFormat(); }
 
@@ -73,15 +60,15 @@ TEST_F(RelatoriosDoBancoDoc, TabelaDivididaComNumeracaoEBordas) {
     ASSERT_TRUE(relatorio.GeraRelatorioTipoPlanilha(documento, false, false, false, false, false));
     const ConfiguracaoPagina& p = ConfiguracaoRelatorio().Pagina;
     EXPECT_EQ(relatorio.UltimaLarguraUtil, p.larguraEfetiva() - p.margemEsquerda - p.margemDireita);
-    const QList<QTextTable*> t = Tabelas(documento);
+    const QList<QTextTable*> t = TabelasDe(documento);
     ASSERT_EQ(t.size(), 2);
     EXPECT_EQ(t[0]->columns(), 3); // number, field 1, field 2; field 3 (10500 twips) only alone
     EXPECT_EQ(t[1]->columns(), 2);
     EXPECT_EQ(t[0]->rows(), 4);
-    EXPECT_EQ(Texto(t[0], 0, 0), "");
-    EXPECT_EQ(Texto(t[1], 2, 0), "2");
-    EXPECT_EQ(Texto(t[0], 0, 1), QString("Área") + QChar::LineSeparator + "total");
-    EXPECT_EQ(Texto(t[0], 2, 1), "1.500");
+    EXPECT_EQ(TextoDe(t[0], 0, 0), "");
+    EXPECT_EQ(TextoDe(t[1], 2, 0), "2");
+    EXPECT_EQ(TextoDe(t[0], 0, 1), QString("Área") + QChar::LineSeparator + "total");
+    EXPECT_EQ(TextoDe(t[0], 2, 1), "1.500");
     EXPECT_EQ(Linhas(t[0], 0, 0), "0000"); // the corner above the numbers
     EXPECT_EQ(Linhas(t[0], 1, 1), "1100");
     EXPECT_EQ(Linhas(t[0], 1, 2), "1110");
@@ -97,7 +84,7 @@ TEST_F(RelatoriosDoBancoDoc, TabelaDivididaComNumeracaoEBordas) {
     // The report as the Word export saves it reads back with its tables.
     DocumentoRico copia;
     ASSERT_TRUE(copia.defineRtf(documento.rtf()));
-    EXPECT_EQ(Tabelas(copia).size(), 2);
+    EXPECT_EQ(TabelasDe(copia).size(), 2);
 }
 
 TEST_F(RelatoriosDoBancoDoc, ReservaDaNumeracaoPelosDigitosDosRegistros) {
@@ -117,7 +104,7 @@ TEST_F(RelatoriosDoBancoDoc, ZebradoNasLinhasImparesSoComContraste) {
         SCOPED_TRACE(contraste);
         banco.visao.ContrasteZebrado = contraste;
         relatorio.GeraRelatorioTipoPlanilha(documento, true, false, false, false, false);
-        QTextTable* t = Tabelas(documento).front();
+        QTextTable* t = TabelasDe(documento).front();
         const TCor impar = contraste == 100 ? 0x00C0FFC0 : AjustaLuminosidade(0x00C0FFC0, 80);
         EXPECT_EQ(Formato(t, 1, 1).background().color(), CorParaQColor(impar));
         EXPECT_EQ(Formato(t, 2, 1).background().color(), CorParaQColor(0x00C0FFC0));
@@ -125,14 +112,14 @@ TEST_F(RelatoriosDoBancoDoc, ZebradoNasLinhasImparesSoComContraste) {
     }
     LayoutRelatorioBD().Tabela.CoresFundoPlanilha = false;
     relatorio.GeraRelatorioTipoPlanilha(documento, true, false, false, false, false);
-    EXPECT_EQ(Formato(Tabelas(documento).front(), 1, 1).background().color(), QColor(Qt::white));
+    EXPECT_EQ(Formato(TabelasDe(documento).front(), 1, 1).background().color(), QColor(Qt::white));
 }
 
 TEST_F(RelatoriosDoBancoDoc, AmostraQuinzeRegistrosEmDuasSubTabelas) {
     banco.visao.Registros.assign(40, banco.visao.Registros.front());
     larguras({700, 700, 700, 700});
     ASSERT_TRUE(relatorio.GeraRelatorioTipoPlanilha(documento, true, false, false, false, false));
-    const QList<QTextTable*> t = Tabelas(documento);
+    const QList<QTextTable*> t = TabelasDe(documento);
     ASSERT_EQ(t.size(), 2);
     EXPECT_EQ(t[0]->rows(), 16);
     EXPECT_TRUE(gravador.ProgressosIniciados.isEmpty());
@@ -142,13 +129,13 @@ TEST_F(RelatoriosDoBancoDoc, AmostraQuinzeRegistrosEmDuasSubTabelas) {
 TEST_F(RelatoriosDoBancoDoc, CaixasComMarcasENaFonteDeSimbolos) {
     larguras({50, 50, 50, 50, 50, 50, 80});
     relatorio.GeraRelatorioTipoPlanilha(documento, true, false, false, false, false);
-    QTextTable* t = Tabelas(documento).front();
-    EXPECT_EQ(Texto(t, 1, 7), "[  ] tem");
-    EXPECT_EQ(Texto(t, 2, 7), "[x] tem");
+    QTextTable* t = TabelasDe(documento).front();
+    EXPECT_EQ(TextoDe(t, 1, 7), "[  ] tem");
+    EXPECT_EQ(TextoDe(t, 2, 7), "[x] tem");
     DefineMarcasDasCaixas(true);
     relatorio.GeraRelatorioTipoPlanilha(documento, true, false, false, false, false);
-    t = Tabelas(documento).front();
-    EXPECT_EQ(Texto(t, 2, 7), QString(QChar(0xFE)) + " tem");
+    t = TabelasDe(documento).front();
+    EXPECT_EQ(TextoDe(t, 2, 7), QString(QChar(0xFE)) + " tem");
     QTextCursor c = t->cellAt(2, 7).firstCursorPosition();
     c.movePosition(QTextCursor::NextCharacter);
     EXPECT_EQ(c.charFormat().fontFamilies().toStringList(), QStringList{"WingDings"});
@@ -165,7 +152,7 @@ TEST_F(RelatoriosDoBancoDoc, SelecaoVaziaMostraMensagemEEscreveCabecalhos) {
         const bool r = fichas ? relatorio.GeraRelatorioDeFichas(documento, false, false, true, true, false)
                               : relatorio.GeraRelatorioTipoPlanilha(documento, false, false, true, true, false);
         EXPECT_TRUE(r);
-        EXPECT_TRUE(Tabelas(documento).isEmpty());
+        EXPECT_TRUE(TabelasDe(documento).isEmpty());
         EXPECT_EQ(documento.cabecalho()->toPlainText(), "Topo da página");
         EXPECT_TRUE(documento.textoPlano().contains("Banco de dados: Casas "));
         ASSERT_EQ(gravador.Mensagens.size(), 1);
@@ -179,7 +166,7 @@ TEST_F(RelatoriosDoBancoDoc, InterrupcaoConfirmadaParaSoNaoContinua) {
     gravador.Interromper = true;
     gravador.Respostas = {mrYes};
     relatorio.GeraRelatorioTipoPlanilha(documento, false, false, false, false, false);
-    EXPECT_EQ(Tabelas(documento).size(), 1);
+    EXPECT_EQ(TabelasDe(documento).size(), 1);
     EXPECT_TRUE(documento.textoPlano().contains("- - - - - - - Interrompido pelo usuário  - - - - - -"));
     ASSERT_EQ(gravador.Mensagens.size(), 1);
     EXPECT_TRUE(gravador.Mensagens[0].TextoSimples.contains("Foram incluidas no relatório 33,3% do total"));
@@ -187,14 +174,14 @@ TEST_F(RelatoriosDoBancoDoc, InterrupcaoConfirmadaParaSoNaoContinua) {
     gravador.Mensagens.clear();
     gravador.Respostas = {mrNo};
     relatorio.GeraRelatorioTipoPlanilha(documento, false, false, false, false, false);
-    EXPECT_EQ(Tabelas(documento).size(), 3);
+    EXPECT_EQ(TabelasDe(documento).size(), 3);
     EXPECT_FALSE(documento.textoPlano().contains("Interrompido"));
 
     gravador.Mensagens.clear();
     gravador.Interromper = true;
     gravador.Respostas = {mrYes};
     relatorio.GeraRelatorioDeFichas(documento, false, false, false, false, false);
-    EXPECT_EQ(Tabelas(documento).size(), 1);
+    EXPECT_EQ(TabelasDe(documento).size(), 1);
     ASSERT_EQ(gravador.Mensagens.size(), 1);
     EXPECT_TRUE(gravador.Mensagens[0].TextoSimples.contains("Foram incluidas no relatório 1 fichas de um total de 3"));
 }
@@ -210,17 +197,17 @@ TEST_F(RelatoriosDoBancoDoc, JaEscritoNaoTocaODocumento) {
 TEST_F(RelatoriosDoBancoDoc, FichasComLargurasMinimasENumeroADireita) {
     LayoutRelatorioBD().Fichas.NumeroADireita = true;
     relatorio.GeraRelatorioDeFichas(documento, false, false, false, false, false);
-    const QList<QTextTable*> t = Tabelas(documento);
+    const QList<QTextTable*> t = TabelasDe(documento);
     ASSERT_EQ(t.size(), 3);
     ASSERT_EQ(t[0]->rows(), 10); // the number row and nine fields
-    EXPECT_EQ(Texto(t[1], 0, 1), "2");
-    EXPECT_EQ(Texto(t[1], 0, 0), "");
+    EXPECT_EQ(TextoDe(t[1], 0, 1), "2");
+    EXPECT_EQ(TextoDe(t[1], 0, 0), "");
     EXPECT_EQ(Linhas(t[1], 0, 1), "1110");
     EXPECT_EQ(Linhas(t[1], 0, 0), "0000");
     EXPECT_EQ(Linhas(t[1], 9, 1), "1111");
     EXPECT_EQ(Formato(t[1], 0, 0).background().color(), QColor(Qt::white));
-    EXPECT_EQ(Texto(t[0], 1, 0), QString::fromUtf8("Área ··· total"));
-    EXPECT_EQ(Texto(t[0], 4, 1), "a;b\tc");
+    EXPECT_EQ(TextoDe(t[0], 1, 0), QString::fromUtf8("Área ··· total"));
+    EXPECT_EQ(TextoDe(t[0], 4, 1), "a;b\tc");
     const auto w = t[0]->format().columnWidthConstraints();
     EXPECT_GE(w[0].rawValue(), TwipsParaPixels(1700) - 0.01);
     EXPECT_GE(w[1].rawValue(), TwipsParaPixels(2840) - 0.01);
@@ -231,10 +218,10 @@ TEST_F(RelatoriosDoBancoDoc, AmostraDeFichasDuasComAteVinteCampos) {
     while (banco.visao.Colunas.size() < 25) banco.visao.Colunas.push_back(banco.visao.Colunas[2]);
     banco.visao.Registros.resize(1);
     relatorio.GeraRelatorioDeFichas(documento, true, false, false, false, false);
-    const QList<QTextTable*> t = Tabelas(documento);
+    const QList<QTextTable*> t = TabelasDe(documento);
     ASSERT_EQ(t.size(), 2);
     EXPECT_EQ(t[0]->rows(), 21);
-    EXPECT_EQ(Texto(t[1], 2, 1), Texto(t[0], 2, 1)); // the only record twice
+    EXPECT_EQ(TextoDe(t[1], 2, 1), TextoDe(t[0], 2, 1)); // the only record twice
 }
 
 TEST_F(RelatoriosDoBancoDoc, PaginaReescreveSoQuandoObsoletaEObsoletaContinuaObsoleta) {
@@ -257,14 +244,14 @@ TEST_F(RelatoriosDoBancoDoc, PaginaReescreveSoQuandoObsoletaEObsoletaContinuaObs
 }
 
 TEST_F(RelatoriosDoBancoDoc, ExemploDaConfiguracaoPeloGancho) {
-    TRelatoriosDoProcessador gancho(relatorio);
+    TRelatoriosDoProcessador gancho(&relatorio);
     IRelatoriosDeRegistros* antes = InstalaRelatoriosDeRegistros(&gancho);
     relatorio.ModoDaPagina = VistaFichas;
     EXPECT_EQ(RelatoriosDeRegistros()->VistaAtual(), VistaFichas);
     EXPECT_TRUE(MontaExemploBD(LayoutRelatorioBD(), VistaFichas, documento));
-    EXPECT_EQ(Tabelas(documento).size(), 2);
+    EXPECT_EQ(TabelasDe(documento).size(), 2);
     EXPECT_TRUE(MontaExemploBD(LayoutRelatorioBD(), VistaTabela, documento));
-    EXPECT_FALSE(Tabelas(documento).isEmpty());
+    EXPECT_FALSE(TabelasDe(documento).isEmpty());
     EXPECT_TRUE(gravador.ProgressosIniciados.isEmpty());
     InstalaRelatoriosDeRegistros(antes);
 }
