@@ -575,10 +575,12 @@ bool TRelatorioDeRegistros::GeraRelatorioDeFichas(DocumentoRico& Documento, bool
             // A sample of a single record shows that record twice.
             const int registro = std::min(c, R);
             EscreveFichaDoRegistro(cursor, F.Alinhamento, false, campos, c, registro);
-            if (c < R && F.NovaPagina)
+            if (c < R && F.NovaPagina) {
                 DocumentoRico::insereQuebraDePagina(cursor);
-            else
+            } else {
                 cursor.insertBlock();
+                cursor.insertBlock();
+            }
             if (Amostra) continue;
             s.AtualizaProgresso(c);
             if (s.ProgressoInterrompido() &&
