@@ -4,6 +4,8 @@
 #include "base/core/Conversoes.h"
 #include "database_processor/core/ExportacoesTexto.h"
 #include "database_processor/core/VisaoDosRegistros.h"
+#include "database_model/core/RotinasDosBancos.h"
+#include "platform/processos/Janelas.h"
 #include "platform/processos/Processos.h"
 #include "platform/tabelas/TabelaParadox.h"
 
@@ -248,7 +250,10 @@ void ConcluiEnvio(int Resposta, const QString& PastaDoOrvan) {
     } else if (Resposta == EnvioAtivarAgora) {
         const QString programa = QStringLiteral("Orvan Vivo");
         // A running copy takes the file when its window is next activated; a second copy would compete for it.
-        if (ProcessoEmExecucao(programa)) return;
+        if (ProgramaEmExecucao(programa)) {
+            if (const uint32_t janela = JanelaDoPrograma(programa)) TrazJanelaParaFrente(janela);
+            return;
+        }
         tInformacaoProcesso info;
         if (!ExecutaProcessoDesacoplado(programa, PastaDoOrvan, {}, info))
             Servicos().MensagemDlg(QStringLiteral("Não foi possível iniciar o Orvan Vivo."), mtError, mbOK);

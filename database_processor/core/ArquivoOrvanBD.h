@@ -42,6 +42,6 @@ enum : int {
 bool GravaArquivoDeTroca(const TVisaoDosRegistros& Visao, const QString& Notas);
 // The question after a successful hand-over: EnvioAtivarAgora, EnvioAtivarDepois or EnvioCancelado.
 int PerguntaAtivacaoDoOrvan();
-// Acts on the answer: cancelled removes the exchange file; now starts the statistics program from PastaDoOrvan
-// unless it already runs (it then takes the file when its window is next activated); later keeps the file.
+// Acts on the answer: cancelled removes the exchange file; now brings the running statistics program's window
+// forward, or starts it from PastaDoOrvan; later keeps the file.
 void ConcluiEnvio(int Resposta, const QString& PastaDoOrvan);

@@ -1,6 +1,7 @@
 #include "database_processor/ui/ZQImprimeItem.h"
 
 #include "base/core/Servicos.h"
+#include "database_model/ui/ZqRotinasJanelas.h"
 #include "database_processor/core/VisaoDosRegistros.h"
 #include "database_processor/core/ZqRelatorios.h"
 #include "platform/richtext/DocumentoRico.h"
@@ -115,8 +116,6 @@ TFormImprimeItem::TFormImprimeItem(TRelatorioDeRegistros& Relatorio, int Modo, b
     botoes->addStretch();
     BtnExporta = new QPushButton(QStringLiteral("Exportar"), this);
     BtnExporta->setToolTip(QStringLiteral("Exporta o item  para arquivo de texto"));
-    // The document-saving routine with its dialog belongs to a command set not built yet.
-    BtnExporta->setEnabled(false);
     SBImprime = new QPushButton(QStringLiteral("Imprimir"), this);
     SBImprime->setToolTip(QStringLiteral("Imprime o item do relatório selecionado"));
     SBCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
@@ -182,6 +181,7 @@ TFormImprimeItem::TFormImprimeItem(TRelatorioDeRegistros& Relatorio, int Modo, b
     EditZoom->installEventFilter(new TFiltroDoZoom(this));
     connect(EditZoom, &QLineEdit::editingFinished, this, &TFormImprimeItem::AplicaZoomDigitado);
     connect(SBImprime, &QPushButton::clicked, this, &TFormImprimeItem::ImprimeItem);
+    connect(BtnExporta, &QPushButton::clicked, this, &TFormImprimeItem::ExportaItem);
     connect(SBCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(WPItem, &QTextEdit::cursorPositionChanged, this, &TFormImprimeItem::atualizaPagina);
     auto* imprimir = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
@@ -251,6 +251,16 @@ void TFormImprimeItem::ImprimeItem() {
     impressora.setCopyCount(1);
     impressora.setCollateCopies(true);
     if (Servicos().ExecutaModal(dialogo) == mrOk) ImprimeDocumento(*documento_, impressora);
+}
+
+void TFormImprimeItem::ExportaItem() {
+    static const char* const nomes[] = {"Ficha", "Fichas", "Planilha"};
+    static const char* const frases[] = {"a ficha", "as fichas", "a planilha"};
+    const int i = std::clamp(modo_, 1, 3) - 1;
+    GravaDocumentoComoEscolhido(QString::fromUtf8(nomes[i]), QStringLiteral("Exportar item de relatório "),
+                                QStringLiteral("Arquivos MS-Word (*.DOC)|*.doc| Rich Text Format (*.RTF)|*.rtf "
+                                               "|Arquivos Texto (*.TXT)|*.txt"),
+                                QString::fromUtf8(frases[i]), WPItem);
 }
 
 namespace {

@@ -35,6 +35,8 @@ public:
     // took.
     void AplicaZoomDigitado();
     void ImprimeItem();
+    // The preview saved under a name the user chooses, as Word, RTF or plain text.
+    void ExportaItem();
 
     QGroupBox* GBOpcoesImpressaoItem;
     QCheckBox* CBIncluirTitulo;
