@@ -6,6 +6,7 @@
 #include "database_model/core/ZqFontesPadrao.h"
 #include "database_processor/core/TextosDoKRQ.h"
 #include "database_processor/ui/InicioDoKRQ.h"
+#include "database_processor/ui/RelatoriosDoKRQ.h"
 #include "database_processor/ui/TFKRQSplash.h"
 #include "database_processor/ui/TFormKRQ.h"
 #include "platform/impressora/ui/Impressora.h"
@@ -40,6 +41,8 @@ int main(int argc, char* argv[]) {
     int r = 0;
     {
         TFormKRQ janela(argumentos);
+        TRelatoriosDoKRQ relatorios(janela);
+        InstalaRelatoriosDeRegistros(&relatorios);
         for (int passo = 0; passo < 2; ++passo) {
             if (reinicio)
                 Servicos().Pausa(2000);
@@ -52,6 +55,7 @@ int main(int argc, char* argv[]) {
             FechaSplash();
         janela.show();
         r = app.exec();
+        InstalaRelatoriosDeRegistros(nullptr);
     }
     FinalizaUnidadeBase();
     return r;

@@ -9,6 +9,8 @@
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/ZqServicos.h"
 #include "database_processor/core/TextosDoKRQ.h"
+#include "database_processor/core/VisaoDosRegistros.h"
+#include "database_processor/core/ZqRelatorios.h"
 #include "database_processor/ui/DBPlanilhas.h"
 #include "spreadsheet/core/TControleTabelas.h"
 #include "updates/core/Qv_VersionControl.h"
@@ -243,6 +245,7 @@ void TFormKRQ::criaAcoes() {
     liga(Acao(QStringLiteral("ActSobreKRQ")), &TFormKRQ::ActSobreKRQExecute);
     liga(Acao(QStringLiteral("ActSobreaZuno")), &TFormKRQ::ActSobreaZunoExecute);
     liga(Acao(QStringLiteral("ActAtualizar")), &TFormKRQ::ActAtualizarExecute);
+    LigaExportacoes();
     const char* avancos[] = {"ActAvancoHorizontal", "ActAvancoVertical", "ActSemAvanco"};
     for (int i = 0; i < 3; ++i) {
         QAction* a = Acao(QLatin1String(avancos[i]));

@@ -29,6 +29,8 @@ class TControleTabelas;
 class TEstrutBancoDeDados;
 class TStatusBar;
 class TDBPlanilha;
+class TRelatorioDeRegistros;
+struct TVisaoDosRegistros;
 
 class TFormKRQ : public QMainWindow, public IDonoDosPaineis {
     Q_OBJECT
@@ -140,6 +142,20 @@ public:
     void DefineMovimentoAutomatico(int modo);
     void TimerRelogioTimer();
 
+    // --- exports, hand-over and printing of the records in view (TFormKRQExportacoes.cpp)
+    // The records in view and the grid's columns as the writers read them.
+    TVisaoDosRegistros VisaoDosRegistros() const;
+    // The record-report writer over the view, brought up to date with it.
+    TRelatorioDeRegistros& RelatorioDeRegistros();
+    void ActExportaOrvanExecute();
+    void ActExportaPlanilhaTXTExecute();
+    void ActExportaFichaTXTExecute();
+    void ActImprimeFichasExecute();
+    void ActImprimeTabelaExecute();
+    void ActImprimeFichaEmBrancoExecute();
+    void ActImprimirFichaAtualExecute();
+    void LigaExportacoes();
+
     // --- the command state
     tEstadoDoKRQ EstadoDoKRQ() const;
     void ActionListMainBDUpdate();
@@ -185,6 +201,8 @@ private:
     bool mostrado_ = false;
     bool fechando_ = false;
     int ultimaHora_ = -1, ultimoMinuto_ = -1;
+    std::unique_ptr<TVisaoDosRegistros> visaoDoRelatorio_;
+    std::unique_ptr<TRelatorioDeRegistros> relatorioDeRegistros_;
 };
 
 // The main window while it exists.
