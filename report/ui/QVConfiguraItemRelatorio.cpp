@@ -143,6 +143,7 @@ TFConfiguraItemRelatorio::TFConfiguraItemRelatorio(QWidget* pai) : QDialog(pai) 
 
     MontaPaginasDeOpcoes();
     MontaComandosDeFonte();
+    MontaPaginaGraficos();
 }
 
 TFConfiguraItemRelatorio::~TFConfiguraItemRelatorio() {
@@ -958,8 +959,7 @@ bool TFConfiguraItemRelatorio::PreparaConfiguracaoDoItem(tItemLaudo* Item, uint8
         BtnAplicarTodosTexto->hide();
         BtnAplicarAEsteGraficoDoItem->setVisible(multi);
         setWindowIcon(QIcon(FImagens()->IconeGrafico));
-        // Chart items have no loader yet: the working copy alone lets the preview show them.
-        CriaItemCopia(Item, Modo);
+        CarregaItemGrafico(Item, Modo);
     } else if (dynamic_cast<tItemTabela*>(Item)) {
         BtnAplicaTodosTabela->show();
         BtnAplicaTodosGrafico->hide();

@@ -26,8 +26,12 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPainter;
 class QPushButton;
+class QRadioButton;
 class QScrollArea;
+class QSpinBox;
+class TGraduador;
 class QStackedWidget;
 class QTabBar;
 class QToolBar;
@@ -41,6 +45,7 @@ class tEdit_Real;
 class tItemLaudo;
 class tProgressaoStatusBar;
 struct tRegistroFonte;
+struct tRegistroGrafico;
 
 // Results of the dialog besides Cancel (2): applied to this item (also each chart of a multi-chart item with its
 // own settings), to the items of its family, to every item. The report configuration takes each of the first two
@@ -576,6 +581,153 @@ public:
     void BtnTabelaAEsquerdaClick();
     void BtnTabelaCentroClick();
     void BtnTabelaADireitaClick();
+
+    // --- chart pages: size, resolution, axes, appearance (QVConfiguraItemRelatorioGraficos.cpp)
+    // Builds the chart page and the chart sub-panels of the component group; run once by the constructor.
+    void MontaPaginaGraficos();
+    void CarregaItemGrafico(tItemLaudo* Item, uint8_t Modo);
+    // Loads a chart format (none: the working copy's own) into the chart controls and builds its component tabs.
+    void CarregaFormatoGrafico(tRegistroGrafico* Formato, bool Corpo, bool Barras, bool Curva,
+                               bool Comentarios, bool Destaques);
+    void CarregaEixoX(tRegistroGrafico* Formato, bool SimbolicaPermitida);
+    void CarregaEixoY(tRegistroGrafico* Formato, bool SimbolicaPermitida);
+    // The resolution box's entry of a resolution; the resolution is brought to the entry's.
+    static int IndiceResolucao(int32_t& Dpi);
+    static int ResolucaoDoIndice(int Indice);
+    static int IndiceTipoLinha(int Estilo);
+    static int TipoLinhaDoIndice(int Indice);
+    // Shows the size panel and exactly these chart panels, top down; their controls enabled by the flag.
+    void MostraPaineisGrafico(const QList<QWidget*>& Paineis, bool Habilita);
+    void CompactaGrades();
+    void ExpandeGrades();
+    void HabilitaEixoX(bool Habilita);
+    void HabilitaEixoY(bool Habilita);
+    // Whether the sample column holds a qualitative, dichotomic or date variable.
+    static bool VariavelDeEscalaSimbolica(int Coluna);
+    // The chart format the chart controls edit: none unless the working copy is a chart item with a current chart.
+    tRegistroGrafico* FormatoEmEdicao() const;
+    void DefineCorLinha(uint32_t Cor);
+    void DefineCorGradeX(uint32_t Cor);
+    void DefineCorGradeY(uint32_t Cor);
+    void PintaCorGradeX(uint32_t Cor);
+    void PintaCorGradeY(uint32_t Cor);
+    void DefineCorFundoGrafico(uint32_t Cor);
+    void DefineCorFundoLegendas(uint32_t Cor);
+    void CarregaMarcas();
+    void AplicaEscalaX(tRegistroGrafico* Formato);
+    void AplicaEscalaY(tRegistroGrafico* Formato);
+    void ConfiguraGrupoEixoX(bool Automatica, bool Ocultar, bool Alinhar, bool CorGrade, bool EstiloGrade,
+                             bool Divisoes, bool Minimo, bool Maximo, bool Decimais);
+    void ConfiguraGrupoEixoY(bool Automatica, bool Ocultar, bool Alinhar, bool CorGrade, bool EstiloGrade,
+                             bool Divisoes, bool Minimo, bool Maximo, bool Decimais);
+    void MostraGruposEixos(bool X, bool Y);
+    void MostraNomesDosEixos(const QString& NomeX, const QString& NomeY);
+    // After a rewrite, the disabled limit edits of an automatic axis show the range the chart found.
+    void MostraLimitesAutomaticos();
+    void TrocaLimitesX();
+    void TrocaLimitesY();
+    void AplicaTipoLinha(QComboBox* Caixa, uint8_t& Campo);
+    // The chart components of the tab rows (their record's kind byte 7, 9, 12, 13 or 15).
+    bool SelecionaComponenteGrafico(uint8_t* Registro);
+    void EditaFonteLegendas(tRegistroFonte* Registro, bool ComAlinhamento);
+    void EditaMarcadores(bool Pontos);
+    void EditaLinha();
+    void EditaCorBlocos(uint32_t* Cor);
+    void EditaCorBlocosSemFonte(uint32_t* Cor);
+    void MostraCorLinha(bool Mostra);
+    void IconeCorBarras(int Codigo);
+    // handlers
+    void SEditPixelsCurvaChange();
+    void ActCorCurvaGraficoExecute();
+    void ActCorGradeXExecute();
+    void ActCorGradeYExecute();
+    void PopCorCurvaGraficoPopup(const QPoint& Ponto);
+    void popCorGradeXPopup(const QPoint& Ponto);
+    void popCorGradeYPopup(const QPoint& Ponto);
+    void CBMarcasExit();
+    void CBNumerarMarcasClick(QCheckBox* Caixa);
+    void PosicaoDoGraficoClick(uint8_t Posicao);
+    void CBEscalaXAutoClick();
+    void CBEscalaYAutoClick();
+    void CBOcultaEscalaXClick();
+    void CBOcultaEscalaYClick();
+    void CBEscalaXSimbolicaClick();
+    void CBEscalaYSimbolicaClick();
+    void NaoUsarNotacaoCientificaXClick();
+    void NaoUsarNotacaoCientificaYClick();
+    void CBCentrarXEmZeroClick();
+    void CBCentrarYEmZeroClick();
+    void EdtLarguraGraficoChange();
+    void EdtAlturaGraficoChange();
+    void CBResolucaoExit();
+    void GrFreqGradeXChange();
+    void GrFreqGradeYChange();
+    void EditLimiteExit(tEdit_Real* Edit);
+    void SpinNumDecEscalaXChange();
+    void SpinNumDecEscalaYChange();
+    void CBCurvasExit();
+    void ComboTipoLinhaGradeXExit();
+    void ComboTipoLinhaGradeYExit();
+    // The exit handler of a chart combo box (none for another box).
+    void SaiDoComboGrafico(QComboBox* Caixa);
+    // The shared keys of the chart combo boxes and of the limit edits; true consumes the key.
+    bool CBConfigItemKeyDown(QComboBox* Caixa, int Tecla, Qt::KeyboardModifiers Shift);
+    bool KeyDownEditEixos(tEdit_Real* Edit, int Tecla, Qt::KeyboardModifiers Shift);
+    void ClickPlanoDeCorteGrafico();
+    void CBOpcMultGrafClick();
+    // The chart page and its panels.
+    QWidget *PNL_Graficos = nullptr, *PNL_TamGrafico = nullptr, *PNL_PlanoProj = nullptr, *PNL_EixoY = nullptr,
+            *PNL_EixoX = nullptr, *PNL_MultVariaveis = nullptr;
+    class TEditMedida *EdtLarguraGrafico = nullptr, *EdtAlturaGrafico = nullptr;
+    QComboBox* CBResolucao = nullptr;
+    QGroupBox* GBPlanoProjecao = nullptr;
+    QRadioButton *RBCalcObjetoAvaliando = nullptr, *RBCalculadaPtoMedioAmostra = nullptr,
+                 *RBCalculadaMedioExtremosAmostra = nullptr;
+    QCheckBox *CBMostraEqMultGraf = nullptr, *CBDestacaVarMultGraf = nullptr, *CBDestacaCoefMultGraf = nullptr;
+    struct tGrupoEixo {
+        QGroupBox* Grupo = nullptr;
+        QCheckBox *Auto = nullptr, *Oculta = nullptr, *Simbolica = nullptr, *SemNotacao = nullptr, *Centrar = nullptr;
+        QLabel *LabelMin = nullptr, *LabelMax = nullptr, *LblNDec = nullptr, *LabelFreq = nullptr;
+        tEdit_Real *EditMin = nullptr, *EditMax = nullptr;
+        QFrame *ShapeMin = nullptr, *ShapeMax = nullptr;
+        class QSpinBox* SpinNumDec = nullptr;
+        QGroupBox* GrupoGrade = nullptr;
+        class TGraduador* GrFreqGrade = nullptr;
+        QToolBar* ToolBarEscala = nullptr;
+        QComboBox* ComboTipoLinha = nullptr;
+        QAction* ActCorGrade = nullptr;
+        QToolButton* BotaoCorGrade = nullptr;
+        QMenu* PopCorGrade = nullptr;
+        QLabel* ImageCorLinha = nullptr;
+        QLabel* PanelNomeVariavel = nullptr;
+        QFrame* ShapeShadow = nullptr;
+    };
+    tGrupoEixo EixoX, EixoY;
+    // The form names of the axis controls.
+    QGroupBox *GBEixoX = nullptr, *GBEixoY = nullptr;
+    QCheckBox *CBEscalaXAuto = nullptr, *CBEscalaYAuto = nullptr, *CBOcultaEscalaX = nullptr,
+              *CBOcultaEscalaY = nullptr, *CBEscalaXSimbolica = nullptr, *CBEscalaYSimbolica = nullptr,
+              *CBNaoUsarNotCientEixoX = nullptr, *CBNaoUsarNotCientEixoY = nullptr, *CBCentrarXEmZero = nullptr,
+              *CBCentrarYEmZero = nullptr;
+    tEdit_Real *EditMinX = nullptr, *EditMaxX = nullptr, *EditMinY = nullptr, *EditMaxY = nullptr;
+    QSpinBox *SpinNumDecEscalaX = nullptr, *SpinNumDecEscalaY = nullptr;
+    TGraduador *GrFreqGradeX = nullptr, *GrFreqGradeY = nullptr;
+    QComboBox *ComboTipoLinhaGradeX = nullptr, *ComboTipoLinhaGradeY = nullptr;
+    QAction *ActCorGradeX = nullptr, *ActCorGradeY = nullptr;
+    QLabel *PanelNomeVariavelX = nullptr, *PanelNomeVariavelY = nullptr;
+    // The chart sub-panels' controls.
+    QAction* ActCorCurvaGrafico = nullptr;
+    QToolButton* BotaoCorCurvaGrafico = nullptr;
+    QMenu* PopCorCurvaGrafico = nullptr;
+    QLabel* ImageCorCurvaGrafico = nullptr;
+    QComboBox *CBCurvas = nullptr, *CBMarcas = nullptr;
+    QSpinBox* SEditPixelsCurva = nullptr;
+    QCheckBox *CBNumerarMarcas = nullptr, *CBMostrarValoesRotulos = nullptr;
+    // The value a limit edit held when it got the focus.
+    long double ValorAoEntrar = 0;
+    // Owner drawing of the line-style boxes and of the marker-shape box, one entry.
+    void OnDrawComboLine(QComboBox* Caixa, QPainter& Canvas, const QRect& Retangulo, int Indice);
+    void CBMarcasDrawItem(QComboBox* Caixa, QPainter& Canvas, const QRect& Retangulo, int Indice);
 
 protected:
     void showEvent(QShowEvent* e) override;
