@@ -126,7 +126,9 @@ const tCargaDoTipo CargaDosTipos[] = {
     {TipoGrafAutoCorrelacao, Nao, Nao, Nao, Sim, SemDestaques, Completo, Completo, true},
 };
 
-bool bandeira(tBandeira b, uint8_t Modo) { return b == Sim || (b == Modo && Modo == ModalidadeDescritiva); }
+bool bandeira(tBandeira b, uint8_t ModoDoItem) {
+    return b == Sim || (b == Modo && ModoDoItem == ModalidadeDescritiva);
+}
 
 // Keys and focus of the chart combo boxes: they apply their entry when left, on Enter and when the list closes.
 class FiltroCombosGrafico : public QObject {
@@ -586,9 +588,6 @@ void TFConfiguraItemRelatorio::CarregaItemGrafico(tItemLaudo* Item, uint8_t Modo
     if (!g || !carga) return;
     try {
         const bool x = carga->X != Oculto, y = carga->Y != Oculto;
-        CarregaFormatoGrafico(nullptr, bandeira(carga->Corpo, Modo), bandeira(carga->Barras, Modo),
-                              bandeira(carga->Curva, Modo), bandeira(carga->Comentarios, Modo),
-                              carga->Destaques != SemDestaques);
         auto configura = [](tGrupo grupo, auto&& Aplica) {
             const bool ocultar = grupo != SemOcultar;
             const bool decimais = grupo == Completo;
@@ -604,6 +603,9 @@ void TFConfiguraItemRelatorio::CarregaItemGrafico(tItemLaudo* Item, uint8_t Modo
         if (y) paineis << PNL_EixoY;
         if (x) paineis << PNL_EixoX;
         MostraPaineisGrafico(paineis, true);
+        CarregaFormatoGrafico(nullptr, bandeira(carga->Corpo, Modo), bandeira(carga->Barras, Modo),
+                              bandeira(carga->Curva, Modo), bandeira(carga->Comentarios, Modo),
+                              carga->Destaques != SemDestaques);
         QList<QWidget*> propriedades{PNL_ConfigTitulo, PNL_ConfigElementos, PNL_Tabs, PNL_CorpoItem, PNL_NBItens};
         if (carga->PainelComentarios) propriedades << PNL_Comentarios;
         MostraPaineis(propriedades);
