@@ -144,6 +144,7 @@ TFConfiguraItemRelatorio::TFConfiguraItemRelatorio(QWidget* pai) : QDialog(pai) 
     MontaPaginasDeOpcoes();
     MontaComandosDeFonte();
     MontaPaginaGraficos();
+    MontaPaginaMultiGraficos();
 }
 
 TFConfiguraItemRelatorio::~TFConfiguraItemRelatorio() {
@@ -933,7 +934,12 @@ void TFConfiguraItemRelatorio::CriaItemCopia(tItemLaudo* Item, uint8_t Modo) {
     ItemCopia = std::move(copia);
 }
 
-void TFConfiguraItemRelatorio::DescartaItemCopia() { ItemCopia.reset(); }
+void TFConfiguraItemRelatorio::DescartaItemCopia() {
+    // The grid groups of the surfaces and contour curves come back to their full layout for the next item.
+    if (ItemCopia && (ItemCopia->Tipo == TipoRegressao3D || ItemCopia->Tipo == TipoCurvaNivel)) ExpandeGrades();
+    ItemCopia.reset();
+    ListaDoExemplo = nullptr;
+}
 
 bool TFConfiguraItemRelatorio::PreparaConfiguracaoDoItem(tItemLaudo* Item, uint8_t Modo) {
     if (!Item) return false;
@@ -959,8 +965,16 @@ bool TFConfiguraItemRelatorio::PreparaConfiguracaoDoItem(tItemLaudo* Item, uint8
         BtnAplicarTodosTexto->hide();
         BtnAplicarAEsteGraficoDoItem->setVisible(multi);
         setWindowIcon(QIcon(FImagens()->IconeGrafico));
-        CarregaItemGrafico(Item, Modo);
+        ListaDoExemplo = nullptr;
+        if (multi) {
+            CarregaItemMultiGrafico(Item, Modo);
+            MostraBotoesReplicar();
+        } else {
+            CarregaItemGrafico(Item, Modo);
+            OcultaBotoesReplicar();
+        }
     } else if (dynamic_cast<tItemTabela*>(Item)) {
+        OcultaBotoesReplicar();
         BtnAplicaTodosTabela->show();
         BtnAplicaTodosGrafico->hide();
         BtnAplicarTodosTexto->hide();
@@ -968,6 +982,7 @@ bool TFConfiguraItemRelatorio::PreparaConfiguracaoDoItem(tItemLaudo* Item, uint8
         setWindowIcon(QIcon(FImagens()->IconeTabela));
         CarregaItemTabela(Item, Modo);
     } else {
+        OcultaBotoesReplicar();
         BtnAplicarTodosTexto->setVisible(!resumo);
         BtnAplicaTodosTabela->hide();
         BtnAplicaTodosGrafico->hide();

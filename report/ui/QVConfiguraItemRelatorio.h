@@ -624,6 +624,8 @@ public:
     void MostraNomesDosEixos(const QString& NomeX, const QString& NomeY);
     // After a rewrite, the disabled limit edits of an automatic axis show the range the chart found.
     void MostraLimitesAutomaticos();
+    // Where the working copy's chart list was at the last rewrite.
+    const tRegistroGrafico* ListaDoExemplo = nullptr;
     void TrocaLimitesX();
     void TrocaLimitesY();
     void AplicaTipoLinha(QComboBox* Caixa, uint8_t& Campo);
@@ -728,6 +730,70 @@ public:
     // Owner drawing of the line-style boxes and of the marker-shape box, one entry.
     void OnDrawComboLine(QComboBox* Caixa, QPainter& Canvas, const QRect& Retangulo, int Indice);
     void CBMarcasDrawItem(QComboBox* Caixa, QPainter& Canvas, const QRect& Retangulo, int Indice);
+
+    // --- multi-chart items: chart tabs, variable filters, hiding, the picker, replicating (the file
+    // QVConfiguraItemRelatorioMultiGraficos.cpp)
+    void MontaPaginaMultiGraficos();
+    void CarregaItemMultiGrafico(tItemLaudo* Item, uint8_t Modo);
+    // The working copy as a multi-chart item (none otherwise).
+    class tItemMultiGraficos* CopiaMulti() const;
+    void MontaAbasGraficos();
+    int SelecionaPrimeiroGrafico();
+    void TabSetMultiGraficosChange(int Aba);
+    // The caption of the tab of chart J of the working copy's list.
+    QString LegendaDaAbaGrafico(int Grafico) const;
+    // The list index of the chart a tab shows (-1 none).
+    int GraficoDaAba(int Aba) const;
+    void Excluirestegrfico1Click();
+    void PanelSelecionarVarMultGraficosClick();
+    // Tipo: the variable kind of the box (0 numeric, 1 qualitative, 2 dichotomic, 3 equation, 4 date).
+    void FiltroDeVariaveisClick(int Tipo);
+    void AplicaFiltroDeVariaveis(int Tipo, bool Mostra);
+    bool FiltraGraficosPorTipo(int Tipo, bool Mostra);
+    bool FiltraGraficosPorPar(int Tipo, bool Mostra);
+    void MarcaFiltrosDeVariaveis();
+    void HabilitaPaineisGrafico(bool Habilita);
+    void CarregaGraficoVariavelOmitida();
+    // Loads the current chart of a multi-chart item into the chart controls (names, axes, tabs).
+    void CarregaGraficoAtual(bool Corpo, bool Barras, bool Curva, bool Comentarios, bool Destaques);
+    QWidget* PNL_TabsMultGraficos = nullptr;
+    QTabBar* TabSetMultiGraficos = nullptr;
+    QCheckBox *CBGrafComVarNum = nullptr, *CBGrafComVarQualit = nullptr, *CBGrafComVarDicot = nullptr,
+              *CBGrafComVarEq = nullptr, *CBGrafComVarData = nullptr;
+    QLabel* PanelSelecionarVarMultGraficos = nullptr;
+    QMenu* PoppMenuMultGraficos = nullptr;
+    QAction *Excluirestegrfico1 = nullptr, *SelecionarGraficosAMostrar1 = nullptr;
+    // The comment boxes of the regression charts.
+    QCheckBox *CBIncluiequacaoRegressaoObs = nullptr, *CBIncluiListaVariaveisProjecao = nullptr,
+              *CBIncluiInfoComportamentoFuncao = nullptr;
+    void ComentariosMultiGraficoClick();
+    // Replicating the current chart's settings into every chart of the list.
+    enum tReplicacao : int {
+        ReplicaTudo,
+        ReplicaTodasFontes,
+        ReplicaFonte,
+        ReplicaPosicao,
+        ReplicaTamanho,
+        ReplicaCurva,
+        ReplicaBarras,
+        ReplicaProjecao,
+        ReplicaEixoX,
+        ReplicaEixoY,
+        ReplicaFundo,
+        ReplicaBorda,
+        ReplicaIndices,
+        ReplicaOpcoes,
+    };
+    void Replica(tReplicacao Parte);
+    void MostraBotoesReplicar();
+    void OcultaBotoesReplicar();
+    void OcultaAcoesReplicar();
+    void ClickReplicar(QLabel* Imagem);
+    QMenu* PopMenuReplicar = nullptr;
+    std::array<QAction*, 14> AcoesReplicar{}; // in the order of tReplicacao
+    QLabel *ImgFonte = nullptr, *ImgPosGrf = nullptr, *ImgTamGrf = nullptr, *ImgCurva = nullptr,
+           *ImgIndices = nullptr, *ImgProjecao = nullptr, *ImgBarras = nullptr, *ImgEixoY = nullptr,
+           *ImgEixoX = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;

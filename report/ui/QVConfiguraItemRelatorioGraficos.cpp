@@ -13,6 +13,7 @@
 #include "base/ui/QvImagens.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report_items/core/ItemGrafico.h"
+#include "report_items/core/ItensMultiGraficos.h"
 #include "spreadsheet/core/Qv_Variaveis.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 #include "spreadsheet/ui/Selection_Controls.h"
@@ -559,6 +560,20 @@ bool TFConfiguraItemRelatorio::VariavelDeEscalaSimbolica(int Coluna) {
 }
 
 tRegistroGrafico* TFConfiguraItemRelatorio::FormatoEmEdicao() const {
+    if (tItemMultiGraficos* m = CopiaMulti()) {
+        // Found again from the index every time, so that a list copied, filtered or reordered since is never
+        // written through an old address.
+        if (m->Graficos.empty() || m->NumeroGraficos <= 0) {
+            m->SelecionaGrafico(-1);
+            return &m->FormatoGrafico;
+        }
+        if (m->GraficoAtual < 0 || m->GraficoAtual >= int(m->Graficos.size())) {
+            m->SelecionaGrafico(-1);
+            return nullptr;
+        }
+        m->SelecionaGrafico(m->GraficoAtual);
+        return m->FormatoAtual;
+    }
     auto* g = CopiaComo<tItemGrafico>();
     return g ? g->FormatoAtual : nullptr;
 }
@@ -666,8 +681,9 @@ void TFConfiguraItemRelatorio::CarregaFormatoGrafico(tRegistroGrafico* Formato, 
     const QString curva = QStringLiteral(" Curva do gráfico "), indices = QStringLiteral(" Índices "),
                   barras = QStringLiteral(" Barras do gráfico "), fundo = QStringLiteral(" Fundo do gráfico "),
                   borda = QStringLiteral(" Borda do gráfico "), areas = QStringLiteral(" Áreas ");
+    const bool daLista = CopiaMulti() && f != &g->FormatoGrafico;
     QStringList l1{QStringLiteral(" Título "), QStringLiteral(" Subtítulo ")};
-    QList<void*> f1{&g->FormatoTitulo, &g->FormatoSubtitulo};
+    QList<void*> f1{&g->FormatoTitulo, daLista ? static_cast<void*>(&f->FonteTitulo) : &g->FormatoSubtitulo};
     QStringList l2;
     QList<void*> f2;
     auto poe = [](QStringList& l, QList<void*>& fs, const QString& Legenda, void* Registro) {
@@ -756,6 +772,8 @@ void TFConfiguraItemRelatorio::CarregaFormatoGrafico(tRegistroGrafico* Formato, 
     MarcaCaixaSemEvento(CBNumerarMarcas, f->RotulosMarcadores);
     MarcaCaixaSemEvento(CBMostrarValoesRotulos, f->RotulosMarcadores);
 
+    // A chart of a multi-chart item shows its own variables (CarregaGraficoAtual).
+    if (CopiaMulti()) return;
     QString nomeX, nomeY;
     g->TituloEixoX(nomeX);
     g->TituloEixoY(nomeY);
@@ -1129,6 +1147,12 @@ void TFConfiguraItemRelatorio::AplicaEscalaY(tRegistroGrafico* Formato) {
 }
 
 void TFConfiguraItemRelatorio::MostraLimitesAutomaticos() {
+    // A rewrite that built the multi-chart list again moved its charts: the component tabs point into the new list.
+    if (tItemMultiGraficos* m = CopiaMulti(); m && !m->Graficos.empty() && m->Graficos.data() != ListaDoExemplo) {
+        const bool primeira = ListaDoExemplo == nullptr;
+        ListaDoExemplo = m->Graficos.data();
+        if (!primeira && !CarregandoItem) TabSetMultiGraficosChange(TabSetMultiGraficos->currentIndex());
+    }
     const tRegistroGrafico* f = FormatoEmEdicao();
     if (!f) return;
     for (auto [g, e] : {std::pair<tGrupoEixo*, const tEixoGrafico*>{&EixoX, &f->EixoX}, {&EixoY, &f->EixoY}}) {
