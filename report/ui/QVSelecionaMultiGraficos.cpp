@@ -3,6 +3,7 @@
 #include "base/core/Servicos.h"
 #include "base/ui/QvImagens.h"
 #include "platform/processos/Sistema.h"
+#include "regression/core/GradeSistema.h"
 #include "regression/core/QVSistema.h"
 #include "spreadsheet/core/Qv_Variaveis.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
@@ -22,9 +23,20 @@ namespace {
 const QString Sim = QStringLiteral("SIM");
 const QString Nao = QStringLiteral("NÃO");
 
-QString textoDoTipo(const TVariavel* v) {
-    if (!v) return {};
-    switch (v->Tipo) {
+// The kind of the variable of a sample column, -1 without one: the spreadsheet's, else the fitted system's grid.
+int tipoDaColuna(int Coluna) {
+    const TGridOrvanDados* p = ServicosItens().Planilha;
+    if (p && Coluna >= 1 && Coluna < p->ColCount()) {
+        const TVariavel* v = p->VariavelDaColuna(Coluna);
+        return v ? v->Tipo : -1;
+    }
+    const TSistema* s = ServicosItens().Sistema;
+    if (s && s->Grade && Coluna >= 1 && s->Grade->TemVariavel(Coluna)) return s->Grade->TipoDaVariavel(Coluna);
+    return -1;
+}
+
+QString textoDoTipo(int Tipo) {
+    switch (Tipo) {
     case tvNumerica: return QStringLiteral("Numérica");
     case tvQualitativa: return QStringLiteral("Qualitativa");
     case tvDicotomica: return QStringLiteral("Dicotômica");
@@ -188,17 +200,13 @@ void TFSelecionaMultiGraficos::MontaGrade(tItemMultiGraficos* Item, bool Pares) 
     setMaximumHeight(altura);
     resize(width(), altura);
     const TSistema* s = ServicosItens().Sistema;
-    const TGridOrvanDados* planilha = ServicosItens().Planilha;
-    auto variavel = [&](int Coluna) -> const TVariavel* {
-        return planilha && Coluna >= 1 && Coluna < planilha->ColCount() ? planilha->VariavelDaColuna(Coluna) : nullptr;
-    };
     for (int i = 0; i < n; ++i) {
         const tRegistroGrafico& g = GraficosDoItem[size_t(i)];
         QString nomes, tipo;
         // A chart whose column has no variable keeps its row and its chart, without texts.
-        if (const TVariavel* v = variavel(g.ColunaX)) {
-            tipo = textoDoTipo(v);
-            if (Pares) tipo += QLatin1Char('/') + textoDoTipo(variavel(g.ColunaY));
+        if (const int t = tipoDaColuna(g.ColunaX); t >= 0) {
+            tipo = textoDoTipo(t);
+            if (Pares) tipo += QLatin1Char('/') + textoDoTipo(tipoDaColuna(g.ColunaY));
             QString a, b;
             if (Item && !Pares) {
                 Item->NomeVariavelY(g.VariavelY, a);

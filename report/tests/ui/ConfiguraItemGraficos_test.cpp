@@ -8,7 +8,10 @@
 #include "platform/richtext/ui/EditorRico.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorioGraficos.h"
+#include "report/ui/QVSelecionaMultiGraficos.h"
 #include "report_items/core/ItemGrafico.h"
+#include "report_items/core/ItensMultiGraficos.h"
+#include "spreadsheet/core/Qv_Variaveis.h"
 #include "spreadsheet/ui/Selection_Controls.h"
 
 #include <QApplication>
@@ -19,7 +22,9 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QLabel>
 #include <QLayout>
+#include <QToolBar>
 #include <QTest>
 
 namespace {
@@ -422,6 +427,204 @@ TEST_F(PaginaDeGraficos, TecladoDasCaixas) {
     d->CBResolucao->setFocus(Qt::OtherFocusReason);
     EXPECT_EQ(copia().EixoY.EstiloGrade, 1);
     d->hide();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------------
+// Multi-chart items: four regressors, the second dichotomic, the third under Ln.
+
+namespace {
+
+class PaginaMultiGraficos : public PaginaDeGraficos {
+protected:
+    void SetUp() override {
+        PaginaDeGraficos::SetUp();
+        const std::vector<long double> x1{120, 95, 210, 150, 80, 175, 60, 240, 130, 105},
+            x2{0, 1, 1, 0, 1, 0, 0, 1, 1, 0}, x3{3, 2, 5, 3, 1, 4, 2, 6, 3, 4}, x4{10, 25, 8, 15, 30, 12, 40, 6, 20, 18},
+            y{350000, 280000, 610000, 420000, 210000, 505000, 190000, 700000, 380000, 330000};
+        Ajusta({x1, x2, x3, x4}, y, {2, 1, 1, 2, 1});
+        grade.variaveis[1].tipo = tvDicotomica;
+        sistema.InverteMatriz();
+        sistema.CalculaResiduos();
+        sistema.OrdenaResiduos();
+        sistema.CalculaAlavancagens();
+    }
+    tItemMultiGraficos* abreMulti(int tipo) {
+        d->DescartaItemCopia();
+        modalidade.Modalidade = 0;
+        item = CriaItem(tipo);
+        auto* m = dynamic_cast<tItemMultiGraficos*>(item.get());
+        EXPECT_TRUE(m);
+        if (!m) return nullptr;
+        item->LeConfiguracoes();
+        m->MontaListaGraficos();
+        EXPECT_TRUE(d->PreparaConfiguracaoDoItem(item.get(), 0));
+        return d->CopiaMulti();
+    }
+    tItemMultiGraficos& orig() { return dynamic_cast<tItemMultiGraficos&>(*item); }
+    QString filtros() const {
+        QString r;
+        for (QCheckBox* c : {d->CBGrafComVarNum, d->CBGrafComVarQualit, d->CBGrafComVarDicot, d->CBGrafComVarEq,
+                             d->CBGrafComVarData})
+            r += !c->isEnabled()                           ? QLatin1Char('-')
+                 : c->checkState() == Qt::PartiallyChecked ? QLatin1Char('2')
+                 : c->isChecked()                          ? QLatin1Char('1')
+                                                           : QLatin1Char('0');
+        return r;
+    }
+};
+
+TEST_F(PaginaMultiGraficos, AbasFiltrosEOcultar) {
+    tItemMultiGraficos* m = abreMulti(TipoMulticolinearidade);
+    ASSERT_TRUE(m);
+    ASSERT_EQ(m->Graficos.size(), 4u);
+    EXPECT_EQ(paineis().toStdString(), "tamanho,eixoY,eixoX,variaveis");
+    EXPECT_EQ(abas(d->TabSetMultiGraficos).toStdString(),
+              u("Resíduo × V1|Resíduo × V2|Resíduo × (Ln(V3))|Resíduo × V4").toStdString());
+    EXPECT_EQ(filtros(), QStringLiteral("1-1--"));
+    EXPECT_EQ(d->FormatoEmEdicao(), &m->Graficos[0]);
+    EXPECT_FALSE(d->ImgTamGrf->isHidden());
+    EXPECT_EQ(d->PanelNomeVariavelY->text().trimmed(), QStringLiteral("Resíduo"));
+
+    // Unticking the dichotomic kind hides its chart and its tab; ticking brings it back.
+    d->CBGrafComVarDicot->click();
+    EXPECT_FALSE(m->Graficos[1].Selecionado);
+    EXPECT_FALSE(m->FiltroDicotomicas);
+    EXPECT_EQ(d->TabSetMultiGraficos->count(), 3);
+    d->CBGrafComVarDicot->click();
+    EXPECT_TRUE(m->Graficos[1].Selecionado);
+    EXPECT_EQ(d->TabSetMultiGraficos->count(), 4);
+
+    // Another tab makes its chart the one the controls edit; a size typed changes that chart only.
+    d->TabSetMultiGraficos->setCurrentIndex(2);
+    EXPECT_EQ(m->GraficoAtual, 2);
+    EXPECT_EQ(d->FormatoEmEdicao(), &m->Graficos[2]);
+    d->EdtLarguraGrafico->setText(QStringLiteral("9"));
+    EXPECT_DOUBLE_EQ(m->Graficos[2].Largura, 9);
+    EXPECT_DOUBLE_EQ(m->Graficos[0].Largura, 12);
+
+    // Hiding the current chart removes its tab and greys its kind's filter.
+    d->Excluirestegrfico1Click();
+    EXPECT_FALSE(m->Graficos[2].Selecionado);
+    EXPECT_EQ(d->TabSetMultiGraficos->count(), 3);
+    EXPECT_EQ(filtros(), QStringLiteral("2-1--"));
+    EXPECT_TRUE(orig().Graficos[2].Selecionado);
+
+    // With every chart hidden nothing is current and the controls edit nothing.
+    for (int i = 0; i < 3; ++i) d->Excluirestegrfico1Click();
+    EXPECT_EQ(d->TabSetMultiGraficos->count(), 0);
+    EXPECT_EQ(d->FormatoEmEdicao(), nullptr);
+    EXPECT_FALSE(d->GBEixoX->isEnabled());
+    d->EdtLarguraGrafico->setText(QStringLiteral("7"));
+    for (const tRegistroGrafico& g : m->Graficos) EXPECT_NE(g.Largura, 7);
+}
+
+TEST_F(PaginaMultiGraficos, ReplicarCopiaSoOQueOComandoNomeia) {
+    tItemMultiGraficos* m = abreMulti(TipoRegressao2D);
+    ASSERT_TRUE(m);
+    ASSERT_EQ(m->Graficos.size(), 4u);
+    EXPECT_EQ(paineis().toStdString(), "tamanho,projecao,eixoY,eixoX,variaveis");
+    m->Graficos[3].Selecionado = false;
+    m->Graficos[3].EixoX.Minimo = -7;
+    m->Graficos[3].EixoX.Modo = 1;
+    tRegistroGrafico& o = m->Graficos[0];
+    o.Largura = 8;
+    o.Resolucao = 300;
+    o.EixoX.Divisoes = 5;
+    o.EixoX.Minimo = 99;
+    o.EixoX.Modo = 3;
+    o.EixoX.SemNotacaoCientifica = true;
+    o.CorFundoGrafico = 0x112233;
+    d->Replica(TFConfiguraItemRelatorio::ReplicaTamanho);
+    d->Replica(TFConfiguraItemRelatorio::ReplicaEixoX);
+    for (int j = 1; j < 4; ++j) {
+        SCOPED_TRACE(j);
+        const tRegistroGrafico& g = m->Graficos[size_t(j)];
+        EXPECT_DOUBLE_EQ(g.Largura, 8);
+        EXPECT_EQ(g.Resolucao, 300);
+        EXPECT_EQ(g.EixoX.Divisoes, 5);
+        EXPECT_NE(g.EixoX.Minimo, 99);
+        EXPECT_NE(g.EixoX.Modo, 3);
+        EXPECT_FALSE(g.EixoX.SemNotacaoCientifica);
+        EXPECT_NE(g.CorFundoGrafico, 0x112233u);
+    }
+    EXPECT_EQ(m->Graficos[3].EixoX.Minimo, -7);
+    d->Replica(TFConfiguraItemRelatorio::ReplicaTudo);
+    EXPECT_EQ(m->Graficos[2].CorFundoGrafico, 0x112233u);
+    // Each chart keeps its own variables.
+    EXPECT_EQ(m->Graficos[2].VariavelX, 4);
+}
+
+// The picker works on its own copy: a move and a flag reach the item only on confirmation.
+TEST_F(PaginaMultiGraficos, SeletorOrdenaEIncluiSoAoConfirmar) {
+    tItemMultiGraficos* m = abreMulti(TipoMulticolinearidade);
+    ASSERT_TRUE(m);
+    int altura = 0;
+    QString pergunta;
+    gravador.Respostas = {mrNo};
+    gravador.Roteiros = {RoteiroDe<TFSelecionaMultiGraficos>([&](TFSelecionaMultiGraficos& f) {
+        altura = f.height();
+        EXPECT_EQ(f.TextoDaCelula(1, 3), QStringLiteral("SIM"));
+        EXPECT_EQ(f.TextoDaCelula(1, 1), QStringLiteral("Resíduo × V1"));
+        EXPECT_EQ(f.TextoDaCelula(3, 1), QStringLiteral("Resíduo × (Ln(V3))"));
+        EXPECT_EQ(f.TextoDaCelula(2, 2), QStringLiteral("Dicotômica"));
+        f.DefineLinhaAtual(1);
+        f.btnMoveDownClick();
+        // Esc after a move asks, and No keeps the picker open with its changes.
+        f.TeclaDaGrade(Qt::Key_Escape, Qt::NoModifier);
+        EXPECT_TRUE(f.isVisible());
+        f.AlternaGrafico(4);
+        EXPECT_EQ(f.TextoDasMudancas(), QStringLiteral(" as mudanças na seleção e na ordem dos gráficos?  \r\n"));
+        f.ActConfirmar->trigger();
+    })};
+    d->PanelSelecionarVarMultGraficosClick();
+    EXPECT_EQ(altura, 210);
+    EXPECT_EQ(gravador.Textos().value(0).contains(QStringLiteral("Deseja desconsiderar as mudanças na ordem")), true);
+    EXPECT_EQ(m->Graficos[0].VariavelX, 3);
+    EXPECT_EQ(m->Graficos[1].VariavelX, 2);
+    EXPECT_FALSE(m->Graficos[3].Selecionado);
+    EXPECT_EQ(d->TabSetMultiGraficos->count(), 3);
+    EXPECT_EQ(orig().Graficos[0].VariavelX, 2);
+
+    // Cancelled, nothing changes.
+    gravador.Roteiros = {RoteiroDe<TFSelecionaMultiGraficos>([](TFSelecionaMultiGraficos& f) {
+        f.BtnIncluirTodosClick();
+        f.MoveLinhaGrade(1, 4);
+        f.Actcancelar->trigger();
+    })};
+    d->PanelSelecionarVarMultGraficosClick();
+    EXPECT_EQ(m->Graficos[0].VariavelX, 3);
+    EXPECT_FALSE(m->Graficos[3].Selecionado);
+
+    // Applying each chart's own settings gives the item the dialog's list.
+    d->TabSetMultiGraficos->setCurrentIndex(1);
+    d->EdtAlturaGrafico->setText(QStringLiteral("5"));
+    d->ActAplicarNesteEspecificoGraficoExecute();
+    EXPECT_EQ(orig().Graficos[0].VariavelX, 3);
+    EXPECT_FALSE(orig().Graficos[3].Selecionado);
+    EXPECT_DOUBLE_EQ(orig().Graficos[1].Altura, 5);
+    EXPECT_DOUBLE_EQ(orig().Graficos[0].Altura, 10);
+}
+
+TEST_F(PaginaMultiGraficos, ParesDeVariaveis) {
+    tItemMultiGraficos* m = abreMulti(TipoRegressao3D);
+    ASSERT_TRUE(m);
+    ASSERT_EQ(m->Graficos.size(), 6u);
+    EXPECT_EQ(paineis().toStdString(), "tamanho,projecao,variaveis");
+    EXPECT_TRUE(d->GBEixoX->isHidden());
+    EXPECT_EQ(d->TabSetMultiGraficos->tabText(0), QStringLiteral("V1 × V2 × Y"));
+    // A pair stays shown only while both of its kinds are allowed.
+    d->CBGrafComVarDicot->click();
+    int mostrados = 0;
+    for (const tRegistroGrafico& g : m->Graficos) {
+        EXPECT_EQ(g.Selecionado, g.VariavelX != 3 && g.VariavelY != 3);
+        mostrados += g.Selecionado;
+    }
+    EXPECT_EQ(d->TabSetMultiGraficos->count(), mostrados);
+    d->DescartaItemCopia();
+    // The grids come back to their full layout for the next item.
+    EXPECT_FALSE(d->EixoX.ToolBarEscala->isHidden());
 }
 
 } // namespace
