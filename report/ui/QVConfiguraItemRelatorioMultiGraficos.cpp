@@ -268,6 +268,8 @@ void TFConfiguraItemRelatorio::CarregaItemMultiGrafico(tItemLaudo* Item, uint8_t
             for (tRegistroGrafico& g : m->Graficos) m->CalculaEscalas(g);
             SelecionaPrimeiroGrafico();
         }
+        // The tabs' rebuild loaded the first chart as a tab change does; the loading's own tabs replace those.
+        LimpaAbas();
         // The current chart (or, without one, nothing) goes into the controls with the kind's component tabs.
         switch (tipo) {
         case TipoResxNUsadas_DesvxVar:
