@@ -274,13 +274,13 @@ void criaGrupoEixo(TFConfiguraItemRelatorio& d, QWidget* Painel, QChar Letra, TF
         e->setFrame(false);
         e->resize(120, 20);
     }
-    g.LblNDec = rotulo(p, QStringLiteral("N°decimais"), 8, 94, 64);
+    g.LblNDec = rotulo(p, QStringLiteral("N°decimais"), 8, 94, 72);
     g.SpinNumDec = new QSpinBox(p);
     g.SpinNumDec->setObjectName(QStringLiteral("SpinNumDecEscala") + l);
     g.SpinNumDec->setRange(0, 10);
-    g.SpinNumDec->setGeometry(74, 92, 44, 20);
+    g.SpinNumDec->setGeometry(82, 92, 44, 20);
     g.SemNotacao = caixa(p, QStringLiteral("CBNaoUsarNotCientEixo") + l, QStringLiteral("Não usar notação científica"),
-                         124, 94, 180);
+                         132, 94, 172);
     g.Simbolica = caixa(p, QStringLiteral("CBEscala") + l + QStringLiteral("Simbolica"),
                         QStringLiteral("Escala ") + l + QStringLiteral(" simbólica"), 8, 112, 160);
     g.GrupoGrade = new QGroupBox(p);
@@ -902,7 +902,8 @@ void configuraGrupo(TFConfiguraItemRelatorio::tGrupoEixo& g, bool Y, bool Automa
     g.LabelMin->move(Decimais ? 8 : 58, g.LabelMin->y());
     g.LabelMax->move(Decimais ? 4 : 54, g.LabelMax->y());
     g.Auto->move(Decimais ? 18 : (Y ? 138 : 143), g.Auto->y());
-    g.Oculta->move(g.Auto->x() + 112, g.Oculta->y());
+    // Without decimals the hide-scale box takes their line, clear of the grid group.
+    g.Oculta->move(Decimais ? 130 : g.Auto->x(), Decimais ? 20 : 92);
     g.EditMin->move(Decimais ? 90 : 140, 44);
     g.EditMax->move(Decimais ? 90 : 140, 68);
     g.ShapeMin->setGeometry(Decimais ? 89 : 139, 43, 122, 22);

@@ -97,7 +97,7 @@ void TFConfiguraItemRelatorio::MontaPaginaMultiGraficos() {
     QWidget* p = PNL_MultVariaveis;
     p->setFixedHeight(80);
     auto* rotulo = new QLabel(QStringLiteral("Apenas gráficos de variáveis:"), p);
-    rotulo->setGeometry(8, 6, 170, 18);
+    rotulo->setGeometry(8, 6, 200, 18);
     const char* const nomes[] = {"CBGrafComVarNum", "CBGrafComVarQualit", "CBGrafComVarDicot", "CBGrafComVarEq",
                                  "CBGrafComVarData"};
     const char* const legendas[] = {"Numéricas", "Qualitativas", "Dicotômicas", "Equações", "Datas"};
@@ -108,7 +108,7 @@ void TFConfiguraItemRelatorio::MontaPaginaMultiGraficos() {
         auto* c = new QCheckBox(QString::fromUtf8(legendas[i]), p);
         c->setObjectName(QLatin1String(nomes[i]));
         c->setTristate(true);
-        c->setGeometry(180 + i * 88, 6, 88, 18);
+        c->setGeometry(8 + i * 100, 28, 100, 18);
         *caixas[i] = c;
         const int tipo = tipos[i];
         connect(c, &QCheckBox::clicked, this, [this, tipo] { FiltroDeVariaveisClick(tipo); });
@@ -118,7 +118,7 @@ void TFConfiguraItemRelatorio::MontaPaginaMultiGraficos() {
     PanelSelecionarVarMultGraficos->setFrameShape(QFrame::Panel);
     PanelSelecionarVarMultGraficos->setFrameShadow(QFrame::Raised);
     PanelSelecionarVarMultGraficos->setAlignment(Qt::AlignCenter);
-    PanelSelecionarVarMultGraficos->setGeometry(494, 28, 118, 22);
+    PanelSelecionarVarMultGraficos->setGeometry(494, 4, 118, 22);
     new tCliqueNaImagem(PanelSelecionarVarMultGraficos, [this] { PanelSelecionarVarMultGraficosClick(); });
     new tCliqueNaImagem(PanelSelecionarVarMultGraficos, [this] { PanelSelecionarVarMultGraficosClick(); }, true);
     TabSetMultiGraficos = new QTabBar(p);
@@ -329,10 +329,11 @@ void TFConfiguraItemRelatorio::CarregaGraficoAtual(bool Corpo, bool Barras, bool
                                                                              : QString();
     };
     MostraNomesDosEixos(titulo(f->ColunaX), f->ColunaY == 0 ? residuo : titulo(f->ColunaY));
-    if (!GBEixoX->isHidden()) CarregaEixoX(f, VariavelDeEscalaSimbolica(f->ColunaX));
-    if (!GBEixoY->isHidden()) CarregaEixoY(f, VariavelDeEscalaSimbolica(f->ColunaY));
+    // Enabled first: the scale rule then greys the limits of an automatic axis.
     HabilitaEixoX(true);
     HabilitaEixoY(true);
+    if (!GBEixoX->isHidden()) CarregaEixoX(f, VariavelDeEscalaSimbolica(f->ColunaX));
+    if (!GBEixoY->isHidden()) CarregaEixoY(f, VariavelDeEscalaSimbolica(f->ColunaY));
 }
 
 // ---------------------------------------------------------------- tabs

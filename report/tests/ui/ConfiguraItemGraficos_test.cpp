@@ -607,6 +607,28 @@ TEST_F(PaginaMultiGraficos, SeletorOrdenaEIncluiSoAoConfirmar) {
     EXPECT_DOUBLE_EQ(orig().Graficos[0].Altura, 10);
 }
 
+// A chart whose column has no variable keeps its row and its chart: it is included, left out and written back.
+TEST_F(PaginaMultiGraficos, SeletorComLinhaSemVariavel) {
+    tItemMultiGraficos* m = abreMulti(TipoMulticolinearidade);
+    ASSERT_TRUE(m);
+    m->Graficos[2].ColunaX = 0;
+    m->Graficos[2].Selecionado = false;
+    gravador.Roteiros = {RoteiroDe<TFSelecionaMultiGraficos>([](TFSelecionaMultiGraficos& f) {
+        EXPECT_EQ(f.TextoDaCelula(3, 1), QString());
+        EXPECT_EQ(f.TextoDaCelula(3, 2), QString());
+        EXPECT_EQ(f.GraficoDaLinha(3), 2);
+        f.AlternaGrafico(3);
+        f.MoveLinhaGrade(3, 1);
+        f.ActConfirmar->trigger();
+    })};
+    d->PanelSelecionarVarMultGraficosClick();
+    ASSERT_EQ(m->Graficos.size(), 4u);
+    EXPECT_EQ(m->Graficos[0].VariavelX, 4);
+    EXPECT_TRUE(m->Graficos[0].Selecionado);
+    // The controls follow the chart of the first tab in its new place.
+    EXPECT_EQ(d->FormatoEmEdicao(), &m->Graficos[size_t(m->GraficoAtual)]);
+}
+
 TEST_F(PaginaMultiGraficos, ParesDeVariaveis) {
     tItemMultiGraficos* m = abreMulti(TipoRegressao3D);
     ASSERT_TRUE(m);
