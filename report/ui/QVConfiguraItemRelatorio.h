@@ -587,8 +587,8 @@ public:
     void MontaPaginaGraficos();
     void CarregaItemGrafico(tItemLaudo* Item, uint8_t Modo);
     // Loads a chart format (none: the working copy's own) into the chart controls and builds its component tabs.
-    void CarregaFormatoGrafico(tRegistroGrafico* Formato, bool Corpo, bool Barras, bool Curva,
-                               bool Comentarios, bool Destaques);
+    void CarregaFormatoGrafico(tRegistroGrafico* Formato, bool Corpo, bool Barras, bool Curva, bool Comentarios,
+                               bool Destaques);
     void CarregaEixoX(tRegistroGrafico* Formato, bool SimbolicaPermitida);
     void CarregaEixoY(tRegistroGrafico* Formato, bool SimbolicaPermitida);
     // The resolution box's entry of a resolution; the resolution is brought to the entry's.
@@ -791,9 +791,8 @@ public:
     void ClickReplicar(QLabel* Imagem);
     QMenu* PopMenuReplicar = nullptr;
     std::array<QAction*, 14> AcoesReplicar{}; // in the order of tReplicacao
-    QLabel *ImgFonte = nullptr, *ImgPosGrf = nullptr, *ImgTamGrf = nullptr, *ImgCurva = nullptr,
-           *ImgIndices = nullptr, *ImgProjecao = nullptr, *ImgBarras = nullptr, *ImgEixoY = nullptr,
-           *ImgEixoX = nullptr;
+    QLabel *ImgFonte = nullptr, *ImgPosGrf = nullptr, *ImgTamGrf = nullptr, *ImgCurva = nullptr, *ImgIndices = nullptr,
+           *ImgProjecao = nullptr, *ImgBarras = nullptr, *ImgEixoY = nullptr, *ImgEixoX = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;

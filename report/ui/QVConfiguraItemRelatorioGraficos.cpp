@@ -48,12 +48,12 @@
 namespace {
 
 const char* const EntradasResolucao[] = {
-    "Baixa...........(90 dpi)",   "Normal.......(150 dpi)",    "Média.........(200 dpi)",
-    "Média-Alta..(250 dpi)",      "Alta............ (300 dpi)", "Muito alta... (600 dpi)",
+    "Baixa...........(90 dpi)", "Normal.......(150 dpi)",     "Média.........(200 dpi)",
+    "Média-Alta..(250 dpi)",    "Alta............ (300 dpi)", "Muito alta... (600 dpi)",
 };
 constexpr int DpiDasEntradas[] = {90, 150, 200, 250, 300, 600};
-const char* const EntradasLinha[] = {"[Nenhuma]", "Contínua", "Pontilhada", "Tracejada", "Traço Ponto",
-                                     "Traço ponto ponto"};
+const char* const EntradasLinha[] = {"[Nenhuma]", "Contínua",    "Pontilhada",
+                                     "Tracejada", "Traço Ponto", "Traço ponto ponto"};
 const char* const EntradasMarca[] = {"Nenhuma", "Circulo", "Triângulo", "Quadrado", "Esfera", "Estrela"};
 
 // A legend record of the chart carries this kind in its first byte (the dispatch of the component tabs).
@@ -93,10 +93,24 @@ TCor corRGB(uint32_t Cor) { return Cor & 0x00FFFFFF; }
 
 // How a kind lays out an axis group: every control, decimals and alignment hidden, also the hide-scale box hidden,
 // decimals only hidden, or no group.
-enum tGrupo : uint8_t { Completo, SemDecimais, SemOcultar, SoSemDecimais, Oculto };
+enum tGrupo : uint8_t {
+    Completo,
+    SemDecimais,
+    SemOcultar,
+    SoSemDecimais,
+    Oculto
+};
 // A flag of the table: off, on, or on in the descriptive mode only.
-enum tBandeira : uint8_t { Nao, Sim, Modo };
-enum tDestaquesGrafico : uint8_t { SemDestaques, DestaquesVariaveis, DestaquesNorma };
+enum tBandeira : uint8_t {
+    Nao,
+    Sim,
+    Modo
+};
+enum tDestaquesGrafico : uint8_t {
+    SemDestaques,
+    DestaquesVariaveis,
+    DestaquesNorma
+};
 
 struct tCargaDoTipo {
     int Tipo;
@@ -127,9 +141,7 @@ const tCargaDoTipo CargaDosTipos[] = {
     {TipoGrafAutoCorrelacao, Nao, Nao, Nao, Sim, SemDestaques, Completo, Completo, true},
 };
 
-bool bandeira(tBandeira b, uint8_t ModoDoItem) {
-    return b == Sim || (b == Modo && ModoDoItem == ModalidadeDescritiva);
-}
+bool bandeira(tBandeira b, uint8_t ModoDoItem) { return b == Sim || (b == Modo && ModoDoItem == ModalidadeDescritiva); }
 
 // Keys and focus of the chart combo boxes: they apply their entry when left, on Enter and when the list closes.
 class FiltroCombosGrafico : public QObject {
@@ -257,11 +269,12 @@ void criaGrupoEixo(TFConfiguraItemRelatorio& d, QWidget* Painel, QChar Letra, TF
     g.PanelNomeVariavel->setAutoFillBackground(true);
     g.PanelNomeVariavel->setFrameShape(QFrame::Box);
     g.PanelNomeVariavel->move(80, 0);
-    g.Auto = caixa(p, QStringLiteral("CBEscala") + l + QStringLiteral("Auto"), QStringLiteral("Auto-escala"), 18, 20,
-                   100);
-    g.Oculta = caixa(p, QStringLiteral("CBOcultaEscala") + l,
-                     Letra == QLatin1Char('X') ? QStringLiteral("Ocultar escala X ") : QStringLiteral("Ocultar escala Y"),
-                     130, 20, 140);
+    g.Auto =
+        caixa(p, QStringLiteral("CBEscala") + l + QStringLiteral("Auto"), QStringLiteral("Auto-escala"), 18, 20, 100);
+    g.Oculta =
+        caixa(p, QStringLiteral("CBOcultaEscala") + l,
+              Letra == QLatin1Char('X') ? QStringLiteral("Ocultar escala X ") : QStringLiteral("Ocultar escala Y"), 130,
+              20, 140);
     g.LabelMin = rotulo(p, QStringLiteral("Valor mínimo:"), 8, 46, 80);
     g.LabelMax = rotulo(p, QStringLiteral("Valor máximo:"), 4, 70, 84);
     g.ShapeMin = moldura(p);
@@ -609,10 +622,8 @@ void TFConfiguraItemRelatorio::CarregaItemGrafico(tItemLaudo* Item, uint8_t Modo
             const bool alinhar = grupo == Completo || grupo == SoSemDecimais;
             Aplica(true, ocultar, alinhar, true, true, true, true, true, decimais);
         };
-        if (x)
-            configura(carga->X, [this](auto... a) { ConfiguraGrupoEixoX(a...); });
-        if (y)
-            configura(carga->Y, [this](auto... a) { ConfiguraGrupoEixoY(a...); });
+        if (x) configura(carga->X, [this](auto... a) { ConfiguraGrupoEixoX(a...); });
+        if (y) configura(carga->Y, [this](auto... a) { ConfiguraGrupoEixoY(a...); });
         MostraGruposEixos(x, y);
         QList<QWidget*> paineis;
         if (y) paineis << PNL_EixoY;
@@ -700,8 +711,7 @@ void TFConfiguraItemRelatorio::CarregaFormatoGrafico(tRegistroGrafico* Formato, 
     if (Comentarios) poe(l1, f1, QStringLiteral(" Comentários "), &g->FormatoComentarios);
     const QStringList eixos{QStringLiteral(" Título eixo X "), QStringLiteral(" Escala eixo X "),
                             QStringLiteral(" Título eixo Y "), QStringLiteral(" Escala eixo Y ")};
-    const QList<void*> fontesEixos{&f->FonteTituloX, &f->EixoX.FonteNumeros, &f->FonteTituloY,
-                                   &f->EixoY.FonteNumeros};
+    const QList<void*> fontesEixos{&f->FonteTituloX, &f->EixoX.FonteNumeros, &f->FonteTituloY, &f->EixoY.FonteNumeros};
     // The chart's blocks (marks, bars or areas) are edited through the markers' record, which also holds the
     // labels' font.
     void* blocos = &f->TipoMarcador;
@@ -1014,8 +1024,8 @@ void TFConfiguraItemRelatorio::ActCorGradeYExecute() { DefineCorGradeY(ActCorGra
 namespace {
 
 QPen canetaDoFormato(uint8_t Estilo, TCor Cor, int Largura) {
-    static constexpr Qt::PenStyle Estilos[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
-                                               Qt::DashDotDotLine, Qt::NoPen};
+    static constexpr Qt::PenStyle Estilos[] = {Qt::SolidLine,   Qt::DashLine,       Qt::DotLine,
+                                               Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen};
     QPen p(CorParaQColor(Cor));
     p.setStyle(Estilo < std::size(Estilos) ? Estilos[Estilo] : Qt::SolidLine);
     p.setWidth(std::max(1, Largura));

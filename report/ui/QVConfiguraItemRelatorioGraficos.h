@@ -22,7 +22,10 @@ protected:
 // The line-style and marker-shape boxes: every entry, and the closed box, drawn by the dialog.
 class TComboGrafico : public QComboBox {
 public:
-    enum tDesenho { DesenhoLinha, DesenhoMarca };
+    enum tDesenho {
+        DesenhoLinha,
+        DesenhoMarca
+    };
     TComboGrafico(TFConfiguraItemRelatorio* Dialogo, tDesenho Desenho, QWidget* pai);
     void DesenhaEntrada(class QPainter& Canvas, const QRect& Retangulo, int Indice);
 

@@ -120,7 +120,8 @@ void TFConfiguraItemRelatorio::MontaPaginaMultiGraficos() {
     PanelSelecionarVarMultGraficos->setAlignment(Qt::AlignCenter);
     PanelSelecionarVarMultGraficos->setGeometry(494, 4, 118, 22);
     new tCliqueNaImagem(PanelSelecionarVarMultGraficos, [this] { PanelSelecionarVarMultGraficosClick(); });
-    new tCliqueNaImagem(PanelSelecionarVarMultGraficos, [this] { PanelSelecionarVarMultGraficosClick(); }, true);
+    new tCliqueNaImagem(
+        PanelSelecionarVarMultGraficos, [this] { PanelSelecionarVarMultGraficosClick(); }, true);
     TabSetMultiGraficos = new QTabBar(p);
     TabSetMultiGraficos->setObjectName(QStringLiteral("TabSetMultiGraficos"));
     TabSetMultiGraficos->setGeometry(4, 52, 610, 26);
@@ -152,12 +153,12 @@ void TFConfiguraItemRelatorio::MontaPaginaMultiGraficos() {
         connect(c, &QCheckBox::clicked, this, [this] { ComentariosMultiGraficoClick(); });
         return c;
     };
-    CBIncluiequacaoRegressaoObs = caixa("CBIncluiequacaoRegressaoObs",
-                                        "Incluir equação da projeção da regressão nas observações do gráfico",
-                                        "Colocar nos comentários a equação de projeção do modelo.");
-    CBIncluiListaVariaveisProjecao =
-        caixa("CBIncluiListaVariaveisProjecao", "Informar nos comentários quais os valores usados na projeção do modelo.",
-              "Informar nos comentários quais os valores usados na projeção do modelo.");
+    CBIncluiequacaoRegressaoObs =
+        caixa("CBIncluiequacaoRegressaoObs", "Incluir equação da projeção da regressão nas observações do gráfico",
+              "Colocar nos comentários a equação de projeção do modelo.");
+    CBIncluiListaVariaveisProjecao = caixa("CBIncluiListaVariaveisProjecao",
+                                           "Informar nos comentários quais os valores usados na projeção do modelo.",
+                                           "Informar nos comentários quais os valores usados na projeção do modelo.");
     CBIncluiInfoComportamentoFuncao =
         caixa("CBIncluiInfoComportamentoFuncao", "Incluir informação sobre comportamento da função",
               "Informar nos comentários o comportamento da variável dependente em\r\n relação à variável dependente");
@@ -187,10 +188,10 @@ void TFConfiguraItemRelatorio::MontaPaginaMultiGraficos() {
         const auto parte = tReplicacao(i);
         connect(AcoesReplicar[size_t(i)], &QAction::triggered, this, [this, parte] { Replica(parte); });
     }
-    const QPixmap figura = FImagens()->ImageCopiaConfig.isNull()
-                               ? QPixmap()
-                               : FImagens()->ImageCopiaConfig.scaled(16, 16, Qt::KeepAspectRatio,
-                                                                      Qt::SmoothTransformation);
+    const QPixmap figura =
+        FImagens()->ImageCopiaConfig.isNull()
+            ? QPixmap()
+            : FImagens()->ImageCopiaConfig.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     auto imagem = [&](const char* Nome, QWidget* Pai, int X, int Y) {
         auto* l = new QLabel(Pai);
         l->setObjectName(QLatin1String(Nome));
@@ -273,7 +274,8 @@ void TFConfiguraItemRelatorio::CarregaItemMultiGrafico(tItemLaudo* Item, uint8_t
         // The current chart (or, without one, nothing) goes into the controls with the kind's component tabs.
         switch (tipo) {
         case TipoResxNUsadas_DesvxVar:
-            if (m->NumeroGraficos > 0) CarregaGraficoAtual(Modo == ModalidadeDescritiva, false, false, Modo == 0, false);
+            if (m->NumeroGraficos > 0)
+                CarregaGraficoAtual(Modo == ModalidadeDescritiva, false, false, Modo == 0, false);
             break;
         case TipoRegressao2D: CarregaGraficoAtual(true, false, true, true, true); break;
         default: CarregaGraficoAtual(false, false, false, true, false); break;
@@ -288,7 +290,8 @@ void TFConfiguraItemRelatorio::CarregaItemMultiGrafico(tItemLaudo* Item, uint8_t
             MarcaCaixaSemEvento(CBIncluiequacaoRegressaoObs, r2->IncluiEquacaoProjecao);
             MarcaCaixaSemEvento(CBIncluiListaVariaveisProjecao, r2->IncluiValoresProjecao);
             MarcaCaixaSemEvento(CBIncluiInfoComportamentoFuncao, r2->IncluiComportamento);
-            comentarios = {CBIncluiequacaoRegressaoObs, CBIncluiListaVariaveisProjecao, CBIncluiInfoComportamentoFuncao};
+            comentarios = {CBIncluiequacaoRegressaoObs, CBIncluiListaVariaveisProjecao,
+                           CBIncluiInfoComportamentoFuncao};
         } else if (auto* r3 = dynamic_cast<TIl_Graficos3D*>(m)) {
             MarcaCaixaSemEvento(CBIncluiequacaoRegressaoObs, r3->IncluiEquacaoProjecao);
             MarcaCaixaSemEvento(CBIncluiListaVariaveisProjecao, r3->IncluiValoresProjecao);
@@ -307,7 +310,7 @@ void TFConfiguraItemRelatorio::CarregaItemMultiGrafico(tItemLaudo* Item, uint8_t
 }
 
 void TFConfiguraItemRelatorio::CarregaGraficoAtual(bool Corpo, bool Barras, bool Curva, bool Comentarios,
-                                                  bool Destaques) {
+                                                   bool Destaques) {
     tItemMultiGraficos* m = CopiaMulti();
     if (!m) return;
     tRegistroGrafico* f = FormatoEmEdicao();
@@ -346,12 +349,10 @@ QString TFConfiguraItemRelatorio::LegendaDaAbaGrafico(int Grafico) const {
     QString nome;
     switch (m->Tipo) {
     case TipoMulticolinearidade: {
-        const int codigo = s && g.VariavelX >= 1 && g.VariavelX <= s->NumeroDeVariaveis
-                               ? s->Modelo.Transformacoes[g.VariavelX]
-                               : 1;
+        const int codigo =
+            s && g.VariavelX >= 1 && g.VariavelX <= s->NumeroDeVariaveis ? s->Modelo.Transformacoes[g.VariavelX] : 1;
         if (codigo == 1) return QStringLiteral("Resíduo × ") + nomeDaVariavel(g.VariavelX);
-        return QStringLiteral("Resíduo × (") + NomeTransformado(nomeDaVariavel(g.VariavelX), codigo) +
-               QLatin1Char(')');
+        return QStringLiteral("Resíduo × (") + NomeTransformado(nomeDaVariavel(g.VariavelX), codigo) + QLatin1Char(')');
     }
     case TipoResxNUsadas_DesvxVar:
         m->NomeVariavelX(g.ColunaX, nome);
@@ -618,9 +619,9 @@ void TFConfiguraItemRelatorio::OcultaAcoesReplicar() {
 void TFConfiguraItemRelatorio::ClickReplicar(QLabel* Imagem) {
     OcultaAcoesReplicar();
     const std::pair<QLabel*, tReplicacao> entradas[] = {
-        {ImgFonte, ReplicaTodasFontes}, {ImgPosGrf, ReplicaPosicao},    {ImgTamGrf, ReplicaTamanho},
-        {ImgCurva, ReplicaCurva},       {ImgIndices, ReplicaIndices},   {ImgProjecao, ReplicaProjecao},
-        {ImgBarras, ReplicaBarras},     {ImgEixoY, ReplicaEixoY},       {ImgEixoX, ReplicaEixoX},
+        {ImgFonte, ReplicaTodasFontes}, {ImgPosGrf, ReplicaPosicao},  {ImgTamGrf, ReplicaTamanho},
+        {ImgCurva, ReplicaCurva},       {ImgIndices, ReplicaIndices}, {ImgProjecao, ReplicaProjecao},
+        {ImgBarras, ReplicaBarras},     {ImgEixoY, ReplicaEixoY},     {ImgEixoX, ReplicaEixoX},
     };
     for (auto [img, parte] : entradas)
         if (img == Imagem) AcoesReplicar[size_t(parte)]->setVisible(true);
@@ -629,7 +630,8 @@ void TFConfiguraItemRelatorio::ClickReplicar(QLabel* Imagem) {
         if (aba) {
             QAction* a = AcoesReplicar[ReplicaFonte];
             a->setVisible(true);
-            a->setText(QStringLiteral("Replicar fonte d") + (aba == TabSet_1 ? QStringLiteral("o ") : QStringLiteral("a ")) +
+            a->setText(QStringLiteral("Replicar fonte d") +
+                       (aba == TabSet_1 ? QStringLiteral("o ") : QStringLiteral("a ")) +
                        aba->tabText(AbaSelecionada(aba)) + QStringLiteral(" nos outros gráficos do item"));
         }
     }
@@ -710,8 +712,8 @@ void TFConfiguraItemRelatorio::Replica(tReplicacao Parte) {
         case ReplicaTudo: break;
         }
     };
-    static const tReplicacao Tudo[] = {ReplicaTodasFontes, ReplicaPosicao, ReplicaTamanho, ReplicaCurva,
-                                       ReplicaBarras,      ReplicaProjecao, ReplicaEixoX,  ReplicaEixoY,
+    static const tReplicacao Tudo[] = {ReplicaTodasFontes, ReplicaPosicao,  ReplicaTamanho, ReplicaCurva,
+                                       ReplicaBarras,      ReplicaProjecao, ReplicaEixoX,   ReplicaEixoY,
                                        ReplicaFundo,       ReplicaBorda,    ReplicaIndices, ReplicaOpcoes};
     for (tRegistroGrafico& d : m->Graficos) {
         if (Parte == ReplicaTudo)

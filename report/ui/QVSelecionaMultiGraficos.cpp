@@ -144,15 +144,15 @@ TFSelecionaMultiGraficos::TFSelecionaMultiGraficos(QWidget* pai) : QDialog(pai) 
     connect(todos, &QAction::triggered, this, [this] { BtnIncluirTodosClick(); });
     connect(nenhum, &QAction::triggered, this, [this] { BtnRetirarTodosClick(); });
     // The menu's own entry stands for the command, under the caption the menu gives it.
-    connect(ActNaoIncluirGrafico, &QAction::changed, retirar, [this, retirar] {
-        retirar->setVisible(ActNaoIncluirGrafico->isVisible());
-    });
+    connect(ActNaoIncluirGrafico, &QAction::changed, retirar,
+            [this, retirar] { retirar->setVisible(ActNaoIncluirGrafico->isVisible()); });
     ActNaoIncluirGrafico->setVisible(true);
     connect(BtnMoveUp, &QPushButton::clicked, this, [this] { BtnMoveUpClick(); });
     connect(btnMoveDown, &QPushButton::clicked, this, [this] { btnMoveDownClick(); });
     connect(BtnIncluirTodos, &QPushButton::clicked, this, [this] { BtnIncluirTodosClick(); });
     connect(BtnRetirarTodos, &QPushButton::clicked, this, [this] { BtnRetirarTodosClick(); });
-    connect(GridGraficosDisponiveis, &QTableWidget::cellDoubleClicked, this, [this](int l, int) { AlternaGrafico(l + 1); });
+    connect(GridGraficosDisponiveis, &QTableWidget::cellDoubleClicked, this,
+            [this](int l, int) { AlternaGrafico(l + 1); });
     connect(GridGraficosDisponiveis, &QTableWidget::currentCellChanged, this, [this] { atualizaBotoes(); });
     connect(GridGraficosDisponiveis, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         const int l = GridGraficosDisponiveis->rowAt(p.y());
@@ -161,15 +161,14 @@ TFSelecionaMultiGraficos::TFSelecionaMultiGraficos(QWidget* pai) : QDialog(pai) 
         PopSelecaoVariavel->popup(GridGraficosDisponiveis->viewport()->mapToGlobal(p));
     });
     // A row dragged by the mouse moves its chart: the header's own move is undone and the rows are exchanged.
-    connect(GridGraficosDisponiveis->verticalHeader(), &QHeaderView::sectionMoved, this,
-            [this](int, int De, int Para) {
-                QHeaderView* h = GridGraficosDisponiveis->verticalHeader();
-                {
-                    const QSignalBlocker b(h);
-                    h->moveSection(Para, De);
-                }
-                MoveLinhaGrade(De + 1, Para + 1);
-            });
+    connect(GridGraficosDisponiveis->verticalHeader(), &QHeaderView::sectionMoved, this, [this](int, int De, int Para) {
+        QHeaderView* h = GridGraficosDisponiveis->verticalHeader();
+        {
+            const QSignalBlocker b(h);
+            h->moveSection(Para, De);
+        }
+        MoveLinhaGrade(De + 1, Para + 1);
+    });
 }
 
 int TFSelecionaMultiGraficos::NumeroDeLinhas() const { return GridGraficosDisponiveis->rowCount(); }
@@ -191,7 +190,8 @@ QString TFSelecionaMultiGraficos::TextoDaCelula(int Linha, int Coluna) const {
 void TFSelecionaMultiGraficos::MontaGrade(tItemMultiGraficos* Item, bool Pares) {
     const int n = int(GraficosDoItem.size());
     QString dica = QStringLiteral("Duplo click para selecionar mostrar SIM/NÂO");
-    if (n > 1) dica += QStringLiteral("\r\nMova as linhas para colocar os gráficos na ordem em que aparecerão no laudo");
+    if (n > 1)
+        dica += QStringLiteral("\r\nMova as linhas para colocar os gráficos na ordem em que aparecerão no laudo");
     GridGraficosDisponiveis->setToolTip(dica);
     GridGraficosDisponiveis->setRowCount(n);
     const int alturaLinha = GridGraficosDisponiveis->verticalHeader()->defaultSectionSize();
@@ -213,7 +213,8 @@ void TFSelecionaMultiGraficos::MontaGrade(tItemMultiGraficos* Item, bool Pares) 
                 Item->NomeVariavelX(g.VariavelX, b);
                 const bool transformada = s && g.VariavelX >= 1 && g.VariavelX <= s->NumeroDeVariaveis &&
                                           s->Modelo.Transformacoes[g.VariavelX] != 1;
-                nomes = transformada ? a + QStringLiteral(" × (") + b + QLatin1Char(')') : a + QStringLiteral(" × ") + b;
+                nomes =
+                    transformada ? a + QStringLiteral(" × (") + b + QLatin1Char(')') : a + QStringLiteral(" × ") + b;
             } else if (Item) {
                 QString c;
                 Item->NomeVariavelY(g.VariavelX, a);
@@ -317,9 +318,8 @@ bool TFSelecionaMultiGraficos::TeclaDaGrade(int Tecla, Qt::KeyboardModifiers Mod
     const QString mudancas = TextoDasMudancas();
     const bool enter = Tecla == Qt::Key_Return || Tecla == Qt::Key_Enter;
     if (Tecla == Qt::Key_Escape) {
-        if (mudancas.isEmpty() ||
-            Servicos().MensagemDlg(QStringLiteral("\r\nDeseja desconsiderar") + mudancas, mtConfirmation,
-                                   mbYes | mbNo | mbCancel) == mrYes)
+        if (mudancas.isEmpty() || Servicos().MensagemDlg(QStringLiteral("\r\nDeseja desconsiderar") + mudancas,
+                                                         mtConfirmation, mbYes | mbNo | mbCancel) == mrYes)
             done(mrCancel);
         return true;
     }
@@ -331,12 +331,18 @@ bool TFSelecionaMultiGraficos::TeclaDaGrade(int Tecla, Qt::KeyboardModifiers Mod
             done(mrOk);
         return true;
     }
-    if (Tecla == Qt::Key_Insert) IncluiGrafico(LinhaAtual(), true);
-    else if (Tecla == Qt::Key_Delete) IncluiGrafico(LinhaAtual(), false);
-    else if (enter || Tecla == Qt::Key_Space) AlternaGrafico(LinhaAtual());
-    else if (Tecla == Qt::Key_Plus) IncluiGrafico(LinhaAtual(), true);
-    else if (Tecla == Qt::Key_Minus) IncluiGrafico(LinhaAtual(), false);
-    else return false;
+    if (Tecla == Qt::Key_Insert)
+        IncluiGrafico(LinhaAtual(), true);
+    else if (Tecla == Qt::Key_Delete)
+        IncluiGrafico(LinhaAtual(), false);
+    else if (enter || Tecla == Qt::Key_Space)
+        AlternaGrafico(LinhaAtual());
+    else if (Tecla == Qt::Key_Plus)
+        IncluiGrafico(LinhaAtual(), true);
+    else if (Tecla == Qt::Key_Minus)
+        IncluiGrafico(LinhaAtual(), false);
+    else
+        return false;
     return true;
 }
 

@@ -441,7 +441,8 @@ protected:
     void SetUp() override {
         PaginaDeGraficos::SetUp();
         const std::vector<long double> x1{120, 95, 210, 150, 80, 175, 60, 240, 130, 105},
-            x2{0, 1, 1, 0, 1, 0, 0, 1, 1, 0}, x3{3, 2, 5, 3, 1, 4, 2, 6, 3, 4}, x4{10, 25, 8, 15, 30, 12, 40, 6, 20, 18},
+            x2{0, 1, 1, 0, 1, 0, 0, 1, 1, 0}, x3{3, 2, 5, 3, 1, 4, 2, 6, 3, 4},
+            x4{10, 25, 8, 15, 30, 12, 40, 6, 20, 18},
             y{350000, 280000, 610000, 420000, 210000, 505000, 190000, 700000, 380000, 330000};
         Ajusta({x1, x2, x3, x4}, y, {2, 1, 1, 2, 1});
         grade.variaveis[1].tipo = tvDicotomica;
@@ -465,8 +466,8 @@ protected:
     tItemMultiGraficos& orig() { return dynamic_cast<tItemMultiGraficos&>(*item); }
     QString filtros() const {
         QString r;
-        for (QCheckBox* c : {d->CBGrafComVarNum, d->CBGrafComVarQualit, d->CBGrafComVarDicot, d->CBGrafComVarEq,
-                             d->CBGrafComVarData})
+        for (QCheckBox* c :
+             {d->CBGrafComVarNum, d->CBGrafComVarQualit, d->CBGrafComVarDicot, d->CBGrafComVarEq, d->CBGrafComVarData})
             r += !c->isEnabled()                           ? QLatin1Char('-')
                  : c->checkState() == Qt::PartiallyChecked ? QLatin1Char('2')
                  : c->isChecked()                          ? QLatin1Char('1')

@@ -92,9 +92,9 @@ void imprimePagina(TFConfiguraItemRelatorio& d) {
     probe::saida("abas2", abas(d.TabSet_2));
     probe::saida("abas", d.CopiaMulti() ? abas(d.TabSetMultiGraficos) : QString());
     QString filtros;
-    for (QCheckBox* c : {d.CBGrafComVarNum, d.CBGrafComVarQualit, d.CBGrafComVarDicot, d.CBGrafComVarEq,
-                         d.CBGrafComVarData})
-        filtros += !d.CopiaMulti() || !c->isEnabled()      ? QLatin1Char('-')
+    for (QCheckBox* c :
+         {d.CBGrafComVarNum, d.CBGrafComVarQualit, d.CBGrafComVarDicot, d.CBGrafComVarEq, d.CBGrafComVarData})
+        filtros += !d.CopiaMulti() || !c->isEnabled()        ? QLatin1Char('-')
                    : c->checkState() == Qt::PartiallyChecked ? QLatin1Char('2')
                    : c->isChecked()                          ? QLatin1Char('1')
                                                              : QLatin1Char('0');
@@ -109,10 +109,10 @@ std::string campo(long double v) {
 
 void imprimeGrafico(int j, const tRegistroGrafico& g) {
     const std::string v = std::to_string(g.VariavelX) + ";" + (g.Selecionado ? "1" : "0") + ";" +
-                          probe::numero(g.Largura) + ";" + probe::numero(g.Altura) + ";" +
-                          std::to_string(g.Resolucao) + ";" + std::to_string(g.EixoX.Divisoes) + ";" +
-                          std::to_string(g.EixoY.Divisoes) + ";" + std::to_string(g.EixoX.Modo) + ";" +
-                          std::to_string(g.EixoY.Modo) + ";" + campo(g.EixoX.Minimo) + ";" + campo(g.EixoX.Maximo);
+                          probe::numero(g.Largura) + ";" + probe::numero(g.Altura) + ";" + std::to_string(g.Resolucao) +
+                          ";" + std::to_string(g.EixoX.Divisoes) + ";" + std::to_string(g.EixoY.Divisoes) + ";" +
+                          std::to_string(g.EixoX.Modo) + ";" + std::to_string(g.EixoY.Modo) + ";" +
+                          campo(g.EixoX.Minimo) + ";" + campo(g.EixoX.Maximo);
     probe::saida(("grafico." + std::to_string(j)).c_str(), v);
 }
 
@@ -203,10 +203,10 @@ QString passo(TFConfiguraItemRelatorio& d, TGravadorJanelas& gravador, const QSt
         d.CBMarcas->setCurrentIndex(i);
         d.SaiDoComboGrafico(d.CBMarcas);
     } else if (nome == QLatin1String("posicao")) {
-        QPushButton* b = valor == QLatin1String("esquerda") ? d.BtnGraficoAEsquerda
-                         : valor == QLatin1String("centro") ? d.BtnGraficoCentro
+        QPushButton* b = valor == QLatin1String("esquerda")  ? d.BtnGraficoAEsquerda
+                         : valor == QLatin1String("centro")  ? d.BtnGraficoCentro
                          : valor == QLatin1String("direita") ? d.BtnGraficoADireita
-                                                              : nullptr;
+                                                             : nullptr;
         if (!b) return nome;
         b->click();
     } else if (nome == QLatin1String("projecao")) {
@@ -225,8 +225,8 @@ QString passo(TFConfiguraItemRelatorio& d, TGravadorJanelas& gravador, const QSt
     } else if (nome == QLatin1String("ocultar")) {
         d.Excluirestegrfico1->trigger();
     } else if (nome == QLatin1String("replicar")) {
-        const QStringList partes = {QStringLiteral("tudo"),   QStringLiteral("fontes"),   QString(),
-                                    QStringLiteral("posicao"), QStringLiteral("tamanho"), QStringLiteral("curva"),
+        const QStringList partes = {QStringLiteral("tudo"),    QStringLiteral("fontes"),   QString(),
+                                    QStringLiteral("posicao"), QStringLiteral("tamanho"),  QStringLiteral("curva"),
                                     QStringLiteral("barras"),  QStringLiteral("projecao"), QStringLiteral("eixo-x"),
                                     QStringLiteral("eixo-y"),  QStringLiteral("fundo"),    QStringLiteral("borda"),
                                     QStringLiteral("indices"), QStringLiteral("opcoes")};
@@ -236,15 +236,14 @@ QString passo(TFConfiguraItemRelatorio& d, TGravadorJanelas& gravador, const QSt
     } else if (nome == QLatin1String("seletor")) {
         const QStringList acoes = valor.split(QLatin1Char(','), Qt::SkipEmptyParts);
         QString falha;
-        gravador.Roteiros = {RoteiroDe<TFSelecionaMultiGraficos>(
-            [&](TFSelecionaMultiGraficos& f) { falha = rodaSeletor(f, acoes); })};
+        gravador.Roteiros = {
+            RoteiroDe<TFSelecionaMultiGraficos>([&](TFSelecionaMultiGraficos& f) { falha = rodaSeletor(f, acoes); })};
         const int antes = gravador.JanelasModais;
         d.SelecionarGraficosAMostrar1->trigger();
         if (!falha.isEmpty()) return falha;
         probe::saida("seletor.resultado", gravador.JanelasModais == antes ? QStringLiteral("sem-graficos")
-                                                                          : gravador.Roteiros.isEmpty()
-                                                                                ? QStringLiteral("feito")
-                                                                                : QStringLiteral("nenhum"));
+                                          : gravador.Roteiros.isEmpty()   ? QStringLiteral("feito")
+                                                                          : QStringLiteral("nenhum"));
     } else if (nome == QLatin1String("aplicar") || nome == QLatin1String("aplicar-graficos") ||
                nome == QLatin1String("cancelar")) {
         imprimePagina(d);
@@ -344,9 +343,9 @@ int dialogoItem(const QStringList& args) {
                 if (resultado < 0) {
                     passo(d, gravador, QStringLiteral("cancelar"), resultado);
                 }
-                probe::saida("resultado", resultado == mrCancel ? QStringLiteral("cancelado")
-                                                                : QStringLiteral("aplicado:") +
-                                                                      QString::number(resultado));
+                probe::saida("resultado", resultado == mrCancel
+                                              ? QStringLiteral("cancelado")
+                                              : QStringLiteral("aplicado:") + QString::number(resultado));
                 if (resultado != mrCancel && !config.isEmpty()) ini.UpdateFile();
                 if (auto* m = dynamic_cast<tItemMultiGraficos*>(item.get())) {
                     probe::saida("graficos", QString::number(m->Graficos.size()));

@@ -9,12 +9,11 @@
 TEST(ProbeDialogoItem, GraficoSimplesAplicadoEGravado) {
     QTemporaryDir pasta;
     const QString cno = pasta.filePath(QStringLiteral("Relatorio Orvan.CNO"));
-    const QStringList l = LinhasDoProbe({QStringLiteral("dialogo-item"), QStringLiteral("41"), AmostraDoLaudo,
-                                         QStringLiteral("--config"), cno, QStringLiteral("largura=8"),
-                                         QStringLiteral("altura=6"), QStringLiteral("resolucao=200"),
-                                         QStringLiteral("divisoes-x=7"), QStringLiteral("auto-y=0"),
-                                         QStringLiteral("min-y=10"), QStringLiteral("max-y=5"),
-                                         QStringLiteral("aplicar")});
+    const QStringList l =
+        LinhasDoProbe({QStringLiteral("dialogo-item"), QStringLiteral("41"), AmostraDoLaudo, QStringLiteral("--config"),
+                       cno, QStringLiteral("largura=8"), QStringLiteral("altura=6"), QStringLiteral("resolucao=200"),
+                       QStringLiteral("divisoes-x=7"), QStringLiteral("auto-y=0"), QStringLiteral("min-y=10"),
+                       QStringLiteral("max-y=5"), QStringLiteral("aplicar")});
     EXPECT_EQ(valorDe(l, QStringLiteral("paineis")), QStringLiteral("tamanho,eixoY,eixoX"));
     EXPECT_EQ(valorDe(l, QStringLiteral("abas2")), QStringLiteral("Fundo do gráfico|Borda do gráfico|Índices"));
     EXPECT_EQ(valorDe(l, QStringLiteral("resolucao")), QStringLiteral("Média.........(200 dpi)"));
@@ -43,10 +42,10 @@ TEST(ProbeDialogoItem, CancelarNaoGrava) {
 }
 
 TEST(ProbeDialogoItem, MultiGraficoFiltrosOcultarESeletor) {
-    const QStringList l = LinhasDoProbe(
-        {QStringLiteral("dialogo-item"), QStringLiteral("58"), AmostraDoLaudo, QStringLiteral("aba=1"),
-         QStringLiteral("largura=9"), QStringLiteral("replicar=tamanho"), QStringLiteral("ocultar"),
-         QStringLiteral("seletor=desce:1,inclui:1,confirma"), QStringLiteral("aplicar-graficos")});
+    const QStringList l =
+        LinhasDoProbe({QStringLiteral("dialogo-item"), QStringLiteral("58"), AmostraDoLaudo, QStringLiteral("aba=1"),
+                       QStringLiteral("largura=9"), QStringLiteral("replicar=tamanho"), QStringLiteral("ocultar"),
+                       QStringLiteral("seletor=desce:1,inclui:1,confirma"), QStringLiteral("aplicar-graficos")});
     EXPECT_EQ(valorDe(l, QStringLiteral("seletor.altura")), QStringLiteral("180"));
     EXPECT_EQ(valorDe(l, QStringLiteral("seletor.linha.1")), QStringLiteral("Resíduo × (Ln(X2))|Numérica|SIM"));
     EXPECT_EQ(valorDe(l, QStringLiteral("seletor.linha.2")), QStringLiteral("Resíduo × (1/X1)|Numérica|SIM"));
