@@ -586,6 +586,8 @@ public:
     // Builds the chart page and the chart sub-panels of the component group; run once by the constructor.
     void MontaPaginaGraficos();
     void CarregaItemGrafico(tItemLaudo* Item, uint8_t Modo);
+    // The steps every chart loader starts with: the position page, empty tab rows, the chart page, the working copy.
+    void IniciaCargaDeGrafico(tItemLaudo* Item, uint8_t Modo);
     // Loads a chart format (none: the working copy's own) into the chart controls and builds its component tabs.
     void CarregaFormatoGrafico(tRegistroGrafico* Formato, bool Corpo, bool Barras, bool Curva, bool Comentarios,
                                bool Destaques);

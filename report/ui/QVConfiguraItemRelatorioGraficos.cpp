@@ -64,12 +64,7 @@ const char* const PropEntradaAoEntrar = "orvanEntradaAoEntrar";
 
 const QColor CinzaClaro(221, 221, 221);
 
-// A rewrite disables the properties column; a control that loses the focus then applies its value, and the rewrite
-// under way already shows it: a second rewrite from inside the first is not started.
-void reescreve(TFConfiguraItemRelatorio& d) {
-    if (d.PanelPropriedadesItem->testAttribute(Qt::WA_ForceDisabled)) return;
-    d.ReescreveExemplo();
-}
+void reescreve(TFConfiguraItemRelatorio& d) { ReescreveForaDeOutra(d); }
 
 void posicaoSemEvento(TGraduador* g, int Valor) {
     auto evento = std::move(g->OnChange());
@@ -220,6 +215,11 @@ QFrame* moldura(QWidget* Pai) {
 } // namespace
 
 // ---------------------------------------------------------------- controls of their own
+
+void ReescreveForaDeOutra(TFConfiguraItemRelatorio& d) {
+    if (d.PanelPropriedadesItem->testAttribute(Qt::WA_ForceDisabled)) return;
+    d.ReescreveExemplo();
+}
 
 TEditMedida::TEditMedida(QWidget* pai) : tEdit_Real(pai) { DefineCasasDecimais(1); }
 
@@ -598,16 +598,7 @@ void TFConfiguraItemRelatorio::CarregaItemGrafico(tItemLaudo* Item, uint8_t Modo
     const tCargaDoTipo* carga = nullptr;
     for (const tCargaDoTipo& c : CargaDosTipos)
         if (c.Tipo == Item->Tipo) carga = &c;
-    NBTipoItem->setCurrentWidget(NBTipoItem->findChild<QWidget*>(QStringLiteral("ItemGrafico")));
-    NBTipoItem->setFixedHeight(76);
-    PNL_CorpoItem->setFixedHeight(76);
-    LimpaAbas();
-    DevolveControlesComentarios();
-    OcultaDestaques();
-    CBEscalaXSimbolica->hide();
-    CBEscalaYSimbolica->hide();
-    MostraPaginaDoTipo(Item->Tipo);
-    CriaItemCopia(Item, Modo);
+    IniciaCargaDeGrafico(Item, Modo);
     auto* g = CopiaComo<tItemGrafico>();
     // A failure while loading leaves the controls with what was loaded so far; the first tab is still selected.
     const auto primeiraAba = qScopeGuard([this] {
@@ -645,6 +636,19 @@ void TFConfiguraItemRelatorio::CarregaItemGrafico(tItemLaudo* Item, uint8_t Modo
             MontaDestaques({CBMostrarDestaques, CBDestacarNormaAssociada});
     } catch (...) {
     }
+}
+
+void TFConfiguraItemRelatorio::IniciaCargaDeGrafico(tItemLaudo* Item, uint8_t Modo) {
+    NBTipoItem->setCurrentWidget(NBTipoItem->findChild<QWidget*>(QStringLiteral("ItemGrafico")));
+    NBTipoItem->setFixedHeight(76);
+    PNL_CorpoItem->setFixedHeight(76);
+    LimpaAbas();
+    DevolveControlesComentarios();
+    OcultaDestaques();
+    CBEscalaXSimbolica->hide();
+    CBEscalaYSimbolica->hide();
+    MostraPaginaDoTipo(Item->Tipo);
+    CriaItemCopia(Item, Modo);
 }
 
 void TFConfiguraItemRelatorio::MostraPaineisGrafico(const QList<QWidget*>& Paineis, bool Habilita) {

@@ -7,6 +7,10 @@
 
 class TFConfiguraItemRelatorio;
 
+// Rewrites the dialog's preview unless a rewrite is under way: a rewrite disables the properties column, a control
+// that loses the focus then applies its value, and the rewrite under way already shows it.
+void ReescreveForaDeOutra(TFConfiguraItemRelatorio& d);
+
 // A chart size: typed and shown in centimetres with one decimal, held in twips, never negative.
 class TEditMedida : public tEdit_Real {
 public:

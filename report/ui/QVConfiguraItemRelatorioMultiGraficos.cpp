@@ -32,10 +32,7 @@
 
 namespace {
 
-void reescreve(TFConfiguraItemRelatorio& d) {
-    if (d.PanelPropriedadesItem->testAttribute(Qt::WA_ForceDisabled)) return;
-    d.ReescreveExemplo();
-}
+void reescreve(TFConfiguraItemRelatorio& d) { ReescreveForaDeOutra(d); }
 
 // The kind of the variable of a sample column; -1 without one.
 int tipoDaColuna(int Coluna) {
@@ -222,16 +219,7 @@ void TFConfiguraItemRelatorio::MontaPaginaMultiGraficos() {
 
 void TFConfiguraItemRelatorio::CarregaItemMultiGrafico(tItemLaudo* Item, uint8_t Modo) {
     auto* original = dynamic_cast<tItemMultiGraficos*>(Item);
-    NBTipoItem->setCurrentWidget(NBTipoItem->findChild<QWidget*>(QStringLiteral("ItemGrafico")));
-    NBTipoItem->setFixedHeight(76);
-    PNL_CorpoItem->setFixedHeight(76);
-    LimpaAbas();
-    DevolveControlesComentarios();
-    OcultaDestaques();
-    CBEscalaXSimbolica->hide();
-    CBEscalaYSimbolica->hide();
-    MostraPaginaDoTipo(Item->Tipo);
-    CriaItemCopia(Item, Modo);
+    IniciaCargaDeGrafico(Item, Modo);
     tItemMultiGraficos* m = CopiaMulti();
     const auto primeiraAba = qScopeGuard([this] {
         if (TabSet_1->count() > 0) TabSet_1->setCurrentIndex(0);
