@@ -148,6 +148,7 @@ TFConfiguraItemRelatorio::TFConfiguraItemRelatorio(QWidget* pai) : QDialog(pai) 
 }
 
 TFConfiguraItemRelatorio::~TFConfiguraItemRelatorio() {
+    DesligaPaginaGraficos();
     // The preview editor shows a document the dialog owns: it goes before its children are taken down.
     DevolveControlesComentarios();
     ItemCopia.reset();

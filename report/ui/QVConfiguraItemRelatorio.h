@@ -626,6 +626,10 @@ public:
     void MostraNomesDosEixos(const QString& NomeX, const QString& NomeY);
     // After a rewrite, the disabled limit edits of an automatic axis show the range the chart found.
     void MostraLimitesAutomaticos();
+    // The keys and focus of the chart combo boxes (taken down first when the dialog goes).
+    QObject* FiltroDosCombos = nullptr;
+    // Cuts the chart controls from their handlers: run first by the destructor.
+    void DesligaPaginaGraficos();
     // Where the working copy's chart list was at the last rewrite.
     const tRegistroGrafico* ListaDoExemplo = nullptr;
     void TrocaLimitesX();

@@ -479,6 +479,7 @@ void TFConfiguraItemRelatorio::MontaPaginaGraficos() {
     EdtLarguraGrafico->OnChange = [this](QWidget*) { EdtLarguraGraficoChange(); };
     EdtAlturaGrafico->OnChange = [this](QWidget*) { EdtAlturaGraficoChange(); };
     auto* filtro = new FiltroCombosGrafico(this);
+    FiltroDosCombos = filtro;
     for (QComboBox* c : {CBResolucao, CBCurvas, CBMarcas, ComboTipoLinhaGradeX, ComboTipoLinhaGradeY}) {
         c->installEventFilter(filtro);
         c->setProperty(PropEntradaAoEntrar, 0);
@@ -532,6 +533,22 @@ void TFConfiguraItemRelatorio::MontaPaginaGraficos() {
     ActCorCurvaGrafico->setData(QVariant::fromValue<uint>(255));
     ActCorGradeX->setData(QVariant::fromValue<uint>(8421504));
     ActCorGradeY->setData(QVariant::fromValue<uint>(8421504));
+}
+
+void TFConfiguraItemRelatorio::DesligaPaginaGraficos() {
+    // The children are taken down after the members they report to: a focus change on the way (a box or an edit
+    // losing the focus) must reach no handler.
+    delete FiltroDosCombos;
+    FiltroDosCombos = nullptr;
+    for (TEditBase* e : findChildren<TEditBase*>()) {
+        e->OnEnter = nullptr;
+        e->OnExit = nullptr;
+        e->OnChange = nullptr;
+        e->OnKeyDown = nullptr;
+    }
+    for (TGraduador* g : {GrFreqGradeX, GrFreqGradeY})
+        if (g) g->OnChange() = nullptr;
+    for (QWidget* w : findChildren<QWidget*>()) w->disconnect(this);
 }
 
 // ---------------------------------------------------------------- tables of the boxes

@@ -407,13 +407,11 @@ void TFConfiguraItemRelatorio::TabSetMultiGraficosChange(int Aba) {
     m->SelecionaGrafico(GraficoDaAba(Aba));
     if (GraficoDaAba(Aba) < 0 && m->NumeroGraficos > 0) m->GraficoAtual = -1;
     HabilitaPaineisGrafico(FormatoEmEdicao() != nullptr);
-    const uint8_t modo = ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : m->Modo;
     switch (m->Tipo) {
     case TipoRegressao2D: CarregaGraficoAtual(true, false, true, true, false); break;
     case TipoResxNUsadas_DesvxVar: CarregaGraficoVariavelOmitida(); break;
     default: CarregaGraficoAtual(false, false, true, false, false); break;
     }
-    (void)modo;
     for (QTabBar* t : {TabSet_1, TabSet_2, TabSet_3}) {
         const int sel = AbaSelecionada(t);
         if (sel < 0) continue;
