@@ -132,6 +132,11 @@ void tItemMultiGraficos::SelecionaGrafico(int Grafico) {
 void tItemMultiGraficos::DescrevePontosGrafico(QString&, QString&, QString&, long double, long double, long double,
                                                long double) {}
 
+void tItemMultiGraficos::DescrevePontoGrafico(QString& Linha1, QString& Linha2, QString& Linha3, long double X,
+                                              long double DX, long double Y, long double DY) {
+    DescrevePontosGrafico(Linha1, Linha2, Linha3, X, DX, Y, DY);
+}
+
 long double tItemMultiGraficos::ValorXGrafico(int) { return 0; }
 long double tItemMultiGraficos::ValorYGrafico(int) { return 0; }
 void tItemMultiGraficos::CalculaEscalas(tRegistroGrafico&) {}
@@ -352,18 +357,25 @@ long double tItemMultiGraficos::PassoDoEixo(const tEixoGrafico& Eixo) {
     return (b - a) / Eixo.Divisoes;
 }
 
+void tItemMultiGraficos::DefineEscalaResolucao(const tRegistroGrafico& F) {
+    const TAChart& chart = ChartDosGraficos();
+    EscalaResolucao = (long double)ResolucaoValida(F.Resolucao) / (chart.Resolucao > 0 ? chart.Resolucao : 96);
+}
+
+TFonte tItemMultiGraficos::FonteEscalada(const tRegistroFonte& Registro) const {
+    TFonte f;
+    RegistroParaFonte(f, Registro);
+    f.Tamanho = int(std::lround(double(Registro.Tamanho * EscalaResolucao)));
+    return f;
+}
+
 void tItemMultiGraficos::ConfiguraGraficoDaLista(const tRegistroGrafico& F) {
     TAChart& chart = ChartDosGraficos();
     const int telaPpp = chart.Resolucao > 0 ? chart.Resolucao : 96;
     const int dpi = ResolucaoValida(F.Resolucao);
-    const long double s = (long double)dpi / telaPpp;
-    EscalaResolucao = s;
-    auto escalada = [s](const tRegistroFonte& r) {
-        TFonte f;
-        RegistroParaFonte(f, r);
-        f.Tamanho = int(std::lround(double(r.Tamanho * s)));
-        return f;
-    };
+    DefineEscalaResolucao(F);
+    const long double s = EscalaResolucao;
+    auto escalada = [this](const tRegistroFonte& r) { return FonteEscalada(r); };
     chart.Titulo.Fonte = escalada(F.FonteTitulo);
     chart.Titulo.Alinhamento = uint8_t(AlinhamentoTituloGrafico(F.FonteTitulo.Opcao));
     chart.Subtitulo.Fonte = escalada(FormatoDoCorpo);
@@ -421,6 +433,12 @@ tDesenhoDaLista& tItemMultiGraficos::IniciaDesenho(int Grafico) {
     DesenhoAtual = &DesenhosDaLista.back();
     DesenhoAtual->Grafico = Grafico;
     return *DesenhoAtual;
+}
+
+tDesenhoDaLista& tItemMultiGraficos::IniciaDesenho(const tRegistroGrafico& F) {
+    for (size_t j = 0; j < Graficos.size(); ++j)
+        if (&Graficos[j] == &F) return IniciaDesenho(int(j));
+    return IniciaDesenho(-1);
 }
 
 void tItemMultiGraficos::MarcaPonto(TAChart& Chart, const QString& Rotulo, long double X, long double Y) {

@@ -64,6 +64,9 @@ public:
     // The edited format back into the current chart of the list.
     virtual void GravaFormatoGraficoAtual(const tRegistroGrafico& Formato);
 
+    // A point of the preview is described by the current chart, never by the scatter of the single charts.
+    void DescrevePontoGrafico(QString& Linha1, QString& Linha2, QString& Linha3, long double X, long double DX,
+                              long double Y, long double DY) override;
     void MontaListaGraficos() override;
     void CalculaLayout() override;
     void DefineFormatosPadrao() override;
@@ -119,6 +122,11 @@ protected:
     // The chart whose drawing is being recorded (nullptr outside a drawing).
     tDesenhoDaLista* DesenhoAtual = nullptr;
     tDesenhoDaLista& IniciaDesenho(int Grafico);
+    // The chart of the list that F is (-1 for a format outside the list).
+    tDesenhoDaLista& IniciaDesenho(const tRegistroGrafico& F);
+    // The chart's resolution over the screen's, which every font and pen of the chart is scaled by.
+    void DefineEscalaResolucao(const tRegistroGrafico& F);
+    TFonte FonteEscalada(const tRegistroFonte& Registro) const;
     // The format in use while chart J is drawn; the current one is put back by the guard's end.
     struct tFormatoEmUso {
         tItemMultiGraficos& Item;

@@ -35,6 +35,12 @@ long double coeficiente(int v) {
     return s && v >= 1 && v <= s->Modelo.Coeficientes.Tamanho ? s->Modelo.Coeficientes[v] : 0;
 }
 
+// "Y × X1 × X2": the dependent and the chart's variables, the name of a chart of a pair.
+QString nomeDoPar(const tRegistroGrafico& F) {
+    const QString vezes = QStringLiteral(" \u00D7 ");
+    return nomeDaVariavel(1) + vezes + nomeDaVariavel(F.VariavelX) + vezes + nomeDaVariavel(F.VariavelY);
+}
+
 QString textoDoPonto(int Ponto) {
     switch (Ponto) {
     case 1: return QStringLiteral("ponto de estimativa");
@@ -256,7 +262,7 @@ void TIl_Regressao2D::EscreveEquacaoProjecao(const tRegistroGrafico& F) { escrev
 
 void TIl_Regressao2D::DesenhaGrafico(tRegistroGrafico& F) {
     TSistema* s = sistema();
-    tDesenhoDaLista& d = IniciaDesenho(int(&F - Graficos.data()));
+    tDesenhoDaLista& d = IniciaDesenho(F);
     tFormatoEmUso emUso(*this, F);
     ConfiguraGraficoDaLista(F);
     TAChart& chart = ChartDosGraficos();
@@ -424,8 +430,7 @@ void TIl_Regressao2D::EscreveConteudo(int Argumento) {
         try {
             MantemTituloComTexto();
             InformaProgressoDoGrafico(j);
-            EscalaResolucao = (long double)ResolucaoValida(F.Resolucao) /
-                              (ChartDosGraficos().Resolucao > 0 ? ChartDosGraficos().Resolucao : 96);
+            DefineEscalaResolucao(F);
             AplicaFonteCorpo(false);
             EscreveValor(F.DestacaVariaveis, nomeDaVariavel(1));
             Editor->Escreve(QStringLiteral(" \u00D7 "));
@@ -720,8 +725,7 @@ void TIl_Graficos3D::EscreveGraficosDosPares(int Argumento, bool CurvasDeNivel) 
             // The surface keeps the point it was drawn at; the contour map leaves the setting as it was.
             if (!CurvasDeNivel) F.PlanoDeCorte = uint8_t(ponto);
             PreencheProjecao(ponto);
-            EscalaResolucao = (long double)ResolucaoValida(F.Resolucao) /
-                              (ChartDosGraficos().Resolucao > 0 ? ChartDosGraficos().Resolucao : 96);
+            DefineEscalaResolucao(F);
             AplicaFonteCorpo(false);
             EscreveValor(F.DestacaVariaveis, nomeDaVariavel(1));
             Editor->Escreve(QStringLiteral(" \u00D7 "));
@@ -760,8 +764,7 @@ void TIl_Graficos3D::EscreveGraficosDosPares(int Argumento, bool CurvasDeNivel) 
         } catch (const std::exception&) {
             LiberaQuebraParagrafo();
             Editor->DefineTabulacoes({});
-            QString nome = nomeDaVariavel(1) + QStringLiteral(" \u00D7 ") + nomeDaVariavel(F.VariavelX) +
-                           QStringLiteral(" \u00D7 ") + nomeDaVariavel(F.VariavelY);
+            QString nome = nomeDoPar(F);
             if (nomeDaVariavel(F.VariavelX).isEmpty() || nomeDaVariavel(F.VariavelY).isEmpty())
                 nome = QString::number(j + 1);
             EscreveFalhaDoGrafico(QStringLiteral("Ocorreu erro na geração do gráfico ") + nome +
@@ -785,7 +788,7 @@ TIl_Regressao3D::TIl_Regressao3D()
 void TIl_Regressao3D::EscreveConteudo(int Argumento) { EscreveGraficosDosPares(Argumento, false); }
 
 void TIl_Regressao3D::DesenhaGrafico(tRegistroGrafico& F) {
-    tDesenhoDaLista& d = IniciaDesenho(int(&F - Graficos.data()));
+    tDesenhoDaLista& d = IniciaDesenho(F);
     tFormatoEmUso emUso(*this, F);
     ConfiguraGraficoDaLista(F);
     TAChart& chart = ChartDosGraficos();
@@ -797,14 +800,12 @@ void TIl_Regressao3D::DesenhaGrafico(tRegistroGrafico& F) {
     VariavelEmDesenho = F.VariavelX;
     VariavelYEmDesenho = F.VariavelY;
     const QString nomeZ = nomeDaVariavel(1), nomeX = nomeDaVariavel(F.VariavelX), nomeY = nomeDaVariavel(F.VariavelY);
-    chart.Titulo.Texto = nomeZ + QStringLiteral(" \u00D7 ") + nomeX + QStringLiteral(" \u00D7 ") + nomeY;
+    chart.Titulo.Texto = nomeDoPar(F);
     chart.DefineEscalas(0, 0, 100, 100);
     chart.Subtitulo.Texto.clear();
     chart.TituloX.Texto.clear();
     chart.TituloY.Texto.clear();
-    TFonte fonte;
-    RegistroParaFonte(fonte, F.FonteTituloX);
-    fonte.Tamanho = int(std::lround(double(F.FonteTituloX.Tamanho * EscalaResolucao)));
+    const TFonte fonte = FonteEscalada(F.FonteTituloX);
     chart.TituloX.Fonte = fonte;
     DefineVariaveisVariadas(F.VariavelX, F.VariavelY);
     CalculaEscalas(F);
@@ -834,24 +835,17 @@ TIl_CurvaNivel::TIl_CurvaNivel()
 void TIl_CurvaNivel::EscreveConteudo(int Argumento) { EscreveGraficosDosPares(Argumento, true); }
 
 void TIl_CurvaNivel::DesenhaGrafico(tRegistroGrafico& F) {
-    tDesenhoDaLista& d = IniciaDesenho(int(&F - Graficos.data()));
+    tDesenhoDaLista& d = IniciaDesenho(F);
     tFormatoEmUso emUso(*this, F);
     ConfiguraGraficoDaLista(F);
     TAChart& chart = ChartDosGraficos();
-    const long double s = EscalaResolucao;
     for (TEscalaChart* e : {&chart.EscalaX, &chart.EscalaY}) {
         e->Automatica = true;
         e->MostraMarcas = e->MostraGrade = false;
     }
     VariavelEmDesenho = F.VariavelX;
     VariavelYEmDesenho = F.VariavelY;
-    auto escalada = [s](const tRegistroFonte& r) {
-        TFonte f;
-        RegistroParaFonte(f, r);
-        f.Tamanho = int(std::lround(double(r.Tamanho * s)));
-        return f;
-    };
-    chart.TituloX.Fonte = escalada(F.FonteTituloX);
+    chart.TituloX.Fonte = FonteEscalada(F.FonteTituloX);
     DefineVariaveisVariadas(F.VariavelX, F.VariavelY);
     const long double x1 = F.EixoX.Fixa() ? F.EixoX.Minimo : F.EixoX.MinimoAutomatico;
     const long double x2 = F.EixoX.Fixa() ? F.EixoX.Maximo : F.EixoX.MaximoAutomatico;
@@ -861,7 +855,7 @@ void TIl_CurvaNivel::DesenhaGrafico(tRegistroGrafico& F) {
     XFinal = x2;
     YInicial = y1;
     YFinal = y2;
-    const TFonte legenda = escalada(F.FonteTituloZ), valores = escalada(F.FonteMarcadores);
+    const TFonte legenda = FonteEscalada(F.FonteTituloZ), valores = FonteEscalada(F.FonteMarcadores);
     const int dpi = ResolucaoValida(F.Resolucao);
     chart.MargemExtraBase = AlturaTexto(QStringLiteral("Ap"), legenda.ParaQFont()) +
                             AlturaTexto(QStringLiteral("1"), valores.ParaQFont()) + int(std::lround(dpi / 25.4 * 6)) +
@@ -885,7 +879,7 @@ void TIl_CurvaNivel::DesenhaGrafico(tRegistroGrafico& F) {
     estado.DecimaisX = F.EixoX.Decimais;
     estado.DecimaisY = F.EixoY.Decimais;
     const QString nomeZ = nomeDaVariavel(1), nomeX = nomeDaVariavel(F.VariavelX), nomeY = nomeDaVariavel(F.VariavelY);
-    chart.Titulo.Texto = nomeZ + QStringLiteral(" \u00D7 ") + nomeX + QStringLiteral(" \u00D7 ") + nomeY;
+    chart.Titulo.Texto = nomeDoPar(F);
     chart.TituloX.Texto = nomeX;
     chart.TituloY.Texto = nomeY;
     chart.EscalaX.MostraRotulos = F.EixoX.Visivel();

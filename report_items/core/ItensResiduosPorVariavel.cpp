@@ -113,7 +113,7 @@ void TIL_Multicolinearidade::FormataEixoXSimbolico(QString& Texto, long double V
 
 void TIL_Multicolinearidade::DesenhaGrafico(tRegistroGrafico& F) {
     const TSistema* s = sistema();
-    tDesenhoDaLista& d = IniciaDesenho(int(&F - Graficos.data()));
+    tDesenhoDaLista& d = IniciaDesenho(F);
     tFormatoEmUso emUso(*this, F);
     ConfiguraGraficoDaLista(F);
     TAChart& chart = ChartDosGraficos();
@@ -257,7 +257,7 @@ void TIL_ResxNUsadas_DesvxVar::MontaListaGraficos() {
 
 void TIL_ResxNUsadas_DesvxVar::DesenhaGrafico(tRegistroGrafico& F) {
     const TSistema* s = sistema();
-    tDesenhoDaLista& d = IniciaDesenho(int(&F - Graficos.data()));
+    tDesenhoDaLista& d = IniciaDesenho(F);
     tFormatoEmUso emUso(*this, F);
     ConfiguraGraficoDaLista(F);
     TAChart& chart = ChartDosGraficos();
