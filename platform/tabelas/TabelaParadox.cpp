@@ -706,21 +706,96 @@ std::shared_ptr<TFiltroParadox> TFiltroParadox::Nao(std::shared_ptr<TFiltroParad
     return f;
 }
 
+namespace {
+
+QString semBrancosFinais(const QString& t) {
+    qsizetype n = t.size();
+    while (n > 0 && t[n - 1] == QLatin1Char(' ')) --n;
+    return n == t.size() ? t : t.left(n);
+}
+
+bool ehTexto(const QVariant& v) { return v.typeId() == QMetaType::QString; }
+
+bool vazio(const QVariant& v) { return !v.isValid() || v.isNull(); }
+
+bool resultadoDe(TFiltroParadox::Operador op, int c) {
+    switch (op) {
+    case TFiltroParadox::Operador::Igual: return c == 0;
+    case TFiltroParadox::Operador::Diferente: return c != 0;
+    case TFiltroParadox::Operador::Menor: return c < 0;
+    case TFiltroParadox::Operador::MenorOuIgual: return c <= 0;
+    case TFiltroParadox::Operador::Maior: return c > 0;
+    case TFiltroParadox::Operador::MaiorOuIgual: return c >= 0;
+    }
+    return false;
+}
+
+int indiceDoNome(const std::vector<TCampoParadox>& campos, const QString& nome) {
+    for (size_t i = 0; i < campos.size(); ++i)
+        if (campos[i].Nome.compare(nome, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+} // namespace
+
+std::shared_ptr<TFiltroParadox> TFiltroParadox::ComparaCondicao(const QString& campo, Operador op,
+                                                                const QVariant& valor, ChaveDeTexto chave) {
+    auto f = Compara(campo, op, valor);
+    f->condicao_ = true;
+    f->chave_ = chave;
+    // The constant is folded once here, not at every record.
+    if (ehTexto(valor)) {
+        const QString t = semBrancosFinais(valor.toString());
+        f->valor_ = chave ? chave(t) : t;
+    }
+    return f;
+}
+
+std::shared_ptr<TFiltroParadox> TFiltroParadox::ComparaCampos(const QString& campo, Operador op, const QString& outro,
+                                                              ChaveDeTexto chave) {
+    auto f = Compara(campo, op, {});
+    f->condicao_ = true;
+    f->chave_ = chave;
+    f->outroCampo_ = outro;
+    return f;
+}
+
+bool TFiltroParadox::comparaCondicao(const TRegistroParadox& r) const {
+    const QVariant& a = r[static_cast<size_t>(indice_)];
+    if (!outroCampo_.isEmpty()) {
+        if (outroIndice_ < 0 || static_cast<size_t>(outroIndice_) >= r.size()) return false;
+        const QVariant& b = r[static_cast<size_t>(outroIndice_)];
+        if (vazio(a) || vazio(b)) return false;
+        if (ehTexto(a) && ehTexto(b)) {
+            const QString ta = semBrancosFinais(a.toString()), tb = semBrancosFinais(b.toString());
+            return resultadoDe(op_, chave_ ? chave_(ta).compare(chave_(tb)) : ta.compare(tb));
+        }
+        return resultadoDe(op_, ComparaValores(a, b));
+    }
+    if (vazio(a)) return op_ == Operador::Igual && ehTexto(valor_) && valor_.toString().isEmpty();
+    if (ehTexto(a) && ehTexto(valor_)) {
+        const QString t = semBrancosFinais(a.toString());
+        return resultadoDe(op_, (chave_ ? chave_(t) : t).compare(valor_.toString()));
+    }
+    return resultadoDe(op_, ComparaValores(a, valor_));
+}
+
 bool TFiltroParadox::Prepara(const std::vector<TCampoParadox>& campos, QString* erro) {
     switch (tipo_) {
     case Tipo::Comparacao:
-        indice_ = -1;
-        for (size_t i = 0; i < campos.size(); ++i)
-            if (campos[i].Nome.compare(campo_, Qt::CaseInsensitive) == 0) indice_ = static_cast<int>(i);
+        indice_ = indiceDoNome(campos, campo_);
         if (indice_ < 0) defineErro(erro, QStringLiteral("Campo inexistente no filtro: %1.").arg(campo_));
-        return indice_ >= 0;
+        if (indice_ < 0 || outroCampo_.isEmpty()) return indice_ >= 0;
+        outroIndice_ = indiceDoNome(campos, outroCampo_);
+        if (outroIndice_ < 0) defineErro(erro, QStringLiteral("Campo inexistente no filtro: %1.").arg(outroCampo_));
+        return outroIndice_ >= 0;
     case Tipo::Nao: return a_ && a_->Prepara(campos, erro);
     default: return a_ && b_ && a_->Prepara(campos, erro) && b_->Prepara(campos, erro);
     }
 }
 
 bool TFiltroParadox::EhIgualdade(int& campo, QVariant& valor) const {
-    if (tipo_ != Tipo::Comparacao || op_ != Operador::Igual || indice_ < 0) return false;
+    if (tipo_ != Tipo::Comparacao || op_ != Operador::Igual || indice_ < 0 || condicao_) return false;
     campo = indice_;
     valor = valor_;
     return true;
@@ -734,6 +809,7 @@ bool TFiltroParadox::Aceita(const TRegistroParadox& r) const {
     case Tipo::Comparacao: break;
     }
     if (indice_ < 0 || static_cast<size_t>(indice_) >= r.size()) return false;
+    if (condicao_) return comparaCondicao(r);
     const int c = ComparaValores(r[static_cast<size_t>(indice_)], valor_);
     switch (op_) {
     case Operador::Igual: return c == 0;
@@ -1119,6 +1195,23 @@ bool TTabelaParadox::Altera(int i, TRegistroParadox r, QString* erro) {
     if (Insere(std::move(r), erro)) return true;
     registros_.insert(registros_.begin() + i, std::move(antigo));
     return false;
+}
+
+bool TTabelaParadox::AlteraCampo(int i, int campo, const QVariant& valor, QString* erro) {
+    if (i < 0 || i >= NumeroDeRegistros() || campo < 0 || static_cast<size_t>(campo) >= campos_.size()) {
+        defineErro(erro, QStringLiteral("Registro inexistente."));
+        return false;
+    }
+    if (campo < camposDaChave_) {
+        defineErro(erro, QStringLiteral("Um campo da chave não pode ser alterado sozinho."));
+        return false;
+    }
+    TRegistroParadox r = registros_[static_cast<size_t>(i)];
+    r[static_cast<size_t>(campo)] = valor;
+    if (!confere(r, erro)) return false;
+    registros_[static_cast<size_t>(i)] = std::move(r);
+    ordemEmDia_ = false;
+    return true;
 }
 
 void TTabelaParadox::Apaga(int i) {
