@@ -112,19 +112,3 @@ bool RestauraDataDeAcesso(const QString& caminho, const QDateTime& acesso) {
 }
 
 QDateTime FileTimeParaDataHora(const QDateTime& tempo) { return tempo.isValid() ? tempo.toLocalTime() : QDateTime(); }
-
-QChar MaiusculaAcentuada(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= u'a' && u <= u'z') return QChar(u - 32);
-    // The accented lower-case letters of the Windows code page that have a capital there; ÿ and ý have none.
-    if ((u >= 0xE0 && u <= 0xE4) || u == 0xE7 || (u >= 0xE8 && u <= 0xEF) || u == 0xF1 || (u >= 0xF2 && u <= 0xF6) ||
-        (u >= 0xF9 && u <= 0xFC))
-        return QChar(u - 32);
-    return c;
-}
-
-QString MaiusculasAcentuadas(const QString& texto) {
-    QString r = texto;
-    for (QChar& c : r) c = MaiusculaAcentuada(c);
-    return r;
-}

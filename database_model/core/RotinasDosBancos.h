@@ -34,7 +34,3 @@ bool DefineDatasDoArquivo(const QString& caminho, const QDateTime& criacao, cons
 bool RestauraDataDeAcesso(const QString& caminho, const QDateTime& acesso);
 // The local date and time of a file time; invalid stays invalid.
 QDateTime FileTimeParaDataHora(const QDateTime& tempo);
-
-// The letter in capitals, accented ones included (à to Ã, ç to Ç, ñ to Ñ); the others as they are.
-QChar MaiusculaAcentuada(QChar c);
-QString MaiusculasAcentuadas(const QString& texto);
