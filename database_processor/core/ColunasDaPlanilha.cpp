@@ -8,18 +8,18 @@
 TAmostraDaColuna AmostraDaColuna(const TDadosDaAmostra& d) {
     const QString milhao = d.PontosMilhar ? QStringLiteral("1.000.000") : QStringLiteral("1000000");
     switch (d.Tipo) {
-    case exTexto: return {QString(std::max(d.Tamanho, 0), QLatin1Char('A')), 2};
-    case exInteiro: return {milhao, 2};
-    case exReal:
-    case exEquacao: return {milhao + QLatin1Char(',') + QString(std::max(d.CasasDecimais, 0), QLatin1Char('0')), 2};
-    case exCaixaDeSelecao: return {d.Legenda, 2};
-    case exMemo: return {QString(20, QLatin1Char('M')), 2};
-    case exData:
+    case teTexto: return {QString(std::max(d.Tamanho, 0), QLatin1Char('A')), 2};
+    case teInteiro: return {milhao, 2};
+    case teReal:
+    case teEquacao: return {milhao + QLatin1Char(',') + QString(std::max(d.CasasDecimais, 0), QLatin1Char('0')), 2};
+    case teCaixaDeSelecao: return {d.Legenda, 2};
+    case teMemo: return {QString(20, QLatin1Char('M')), 2};
+    case teData:
         return {d.TipoData == 0   ? QStringLiteral("!99/MMM/0000")
                 : d.TipoData == 2 ? QStringLiteral("MM/0000")
                                   : QStringLiteral("MM/00"),
                 2};
-    case exTabela: return {QString(), 12};
+    case teTabelaDeOpcoes: return {QString(), 12};
     default:
         // The record number: as wide as the count of records, or a million when it is not known.
         return {QString::number(d.Registros < 0 ? 1000000 : d.Registros), 6};
@@ -31,7 +31,7 @@ int LarguraAutomatica(const QString& titulo, const QFont& fonteDoTitulo, const Q
     const QFontMetrics mt(fonteDoTitulo), mc(fonteDaCelula);
     int largura = mt.horizontalAdvance(titulo) + 12;
     const TAmostraDaColuna a = AmostraDaColuna(dados);
-    if (dados.Tipo == exTabela) {
+    if (dados.Tipo == teTabelaDeOpcoes) {
         for (const QString& item : dados.Itens) largura = std::max(largura, mc.horizontalAdvance(item) + 12);
     } else {
         largura = std::max(largura, mc.horizontalAdvance(a.Texto) + a.Margem);

@@ -1,27 +1,16 @@
 #pragma once
 // Widths of the grid's columns: the automatic width measured from a sample text of the field's kind, widths
 // typed in centimetres, and the zebra contrast of alternate rows.
+#include "database_processor/core/TDBPlanilhaDados.h"
+
 #include <QString>
 #include <QStringList>
 
 class QFont;
 
-// Display kinds of the grid's fields.
-enum TTipoDeExibicao : int {
-    exSemAtributos = 16,
-    exTexto = 256,
-    exInteiro = 512,
-    exReal = 768,
-    exCaixaDeSelecao = 1024,
-    exTabela = 1280,
-    exMemo = 1536,
-    exData = 1792,
-    exEquacao = 2048,
-};
-
 // What a column of a kind is measured by.
 struct TDadosDaAmostra {
-    int Tipo = exSemAtributos;
+    int Tipo = teSemAtributos;
     int Tamanho = 0;           // text size
     bool PontosMilhar = false; // integer, real, equation
     int CasasDecimais = 0;     // real, equation

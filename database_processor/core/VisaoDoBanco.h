@@ -3,24 +3,21 @@
 // alignment of each visible column by field name, whether the grid uses the record sheets' fonts, and the
 // report's zoom. And the column snapshot: widths and alignments kept by field name while a command rebuilds
 // the grid's columns, so that each column comes back as it was.
+#include "database_processor/core/TDBPlanilhaDados.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <vector>
 
-// Alignment codes as the grid holds them (left, right, centre); the file stores them through
+// Alignments are the grid's codes (alEsquerda, alDireita, alCentro); the file stores them through
 // AlinhamentoParaIni: 1 centre, 2 right, 3 left, and reads any other value as left.
-enum TAlinhamentoDaColuna : uint8_t {
-    taEsquerda = 0,
-    taDireita = 1,
-    taCentro = 2,
-};
 
 // One column of the grid in display order: the field it shows, its width in pixels, its alignment.
 struct TColunaDaPlanilha {
     QString Campo;
     int Largura = 64;
-    uint8_t Alinhamento = taEsquerda;
+    uint8_t Alinhamento = alEsquerda;
     bool operator==(const TColunaDaPlanilha&) const = default;
 };
 
@@ -48,7 +45,7 @@ bool GravaConfiguracaoDaVisao(const QString& arquivo, const TAspectoDaVisao& asp
 struct RecLarguraCampo {
     QString Campo;
     int32_t Largura = -1; // -1: the field had no visible column
-    uint8_t Alinhamento = taEsquerda;
+    uint8_t Alinhamento = alEsquerda;
 };
 
 class TInstantaneoDasColunas {

@@ -27,18 +27,18 @@ TEST(ColunasDaPlanilha, SampleTextsByDisplayKind) {
         const char* texto;
         int margem;
     } casos[] = {
-        {amostra(exTexto, 40), "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", 2},
-        {amostra(exInteiro, 0, true), "1.000.000", 2},
-        {amostra(exInteiro, 0, false), "1000000", 2},
-        {amostra(exReal, 0, true, 2), "1.000.000,00", 2},
-        {amostra(exEquacao, 0, false, 0), "1000000,", 2},
-        {amostra(exMemo), "MMMMMMMMMMMMMMMMMMMM", 2},
-        {amostra(exData, 0, false, 0, 0), "!99/MMM/0000", 2},
-        {amostra(exData, 0, false, 0, 2), "MM/0000", 2},
-        {amostra(exData, 0, false, 0, 1), "MM/00", 2},
-        {amostra(exCaixaDeSelecao, 0, false, 0, 0, "Tem garagem"), "Tem garagem", 2},
-        {amostra(exSemAtributos, 0, false, 0, 0, {}, 12345), "12345", 6},
-        {amostra(exSemAtributos), "1000000", 6},
+        {amostra(teTexto, 40), "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", 2},
+        {amostra(teInteiro, 0, true), "1.000.000", 2},
+        {amostra(teInteiro, 0, false), "1000000", 2},
+        {amostra(teReal, 0, true, 2), "1.000.000,00", 2},
+        {amostra(teEquacao, 0, false, 0), "1000000,", 2},
+        {amostra(teMemo), "MMMMMMMMMMMMMMMMMMMM", 2},
+        {amostra(teData, 0, false, 0, 0), "!99/MMM/0000", 2},
+        {amostra(teData, 0, false, 0, 2), "MM/0000", 2},
+        {amostra(teData, 0, false, 0, 1), "MM/00", 2},
+        {amostra(teCaixaDeSelecao, 0, false, 0, 0, "Tem garagem"), "Tem garagem", 2},
+        {amostra(teSemAtributos, 0, false, 0, 0, {}, 12345), "12345", 6},
+        {amostra(teSemAtributos), "1000000", 6},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
@@ -56,15 +56,15 @@ TEST(ColunasDaPlanilha, AutomaticWidthLimits) {
     const QFont f(QStringLiteral("DejaVu Sans"), 9);
     const QFontMetrics m(f);
     // A narrow check box becomes 50 wide.
-    EXPECT_EQ(LarguraAutomatica("G", f, f, amostra(exCaixaDeSelecao, 0, false, 0, 0, "S"), 1920), 50);
+    EXPECT_EQ(LarguraAutomatica("G", f, f, amostra(teCaixaDeSelecao, 0, false, 0, 0, "S"), 1920), 50);
     // Forty letters A plus 2, or the title plus 12 when it is wider.
-    EXPECT_EQ(LarguraAutomatica("Nome", f, f, amostra(exTexto, 40), 1920), m.horizontalAdvance(QString(40, 'A')) + 2);
+    EXPECT_EQ(LarguraAutomatica("Nome", f, f, amostra(teTexto, 40), 1920), m.horizontalAdvance(QString(40, 'A')) + 2);
     const QString longo = QString(30, 'W');
-    EXPECT_EQ(LarguraAutomatica(longo, f, f, amostra(exTexto, 3), 1920), m.horizontalAdvance(longo) + 12);
+    EXPECT_EQ(LarguraAutomatica(longo, f, f, amostra(teTexto, 3), 1920), m.horizontalAdvance(longo) + 12);
     // Cut at the work area less 200.
-    EXPECT_EQ(LarguraAutomatica("T", f, f, amostra(exTexto, 255), 800), 600);
+    EXPECT_EQ(LarguraAutomatica("T", f, f, amostra(teTexto, 255), 800), 600);
     // A pick list: its widest item plus 12.
-    TDadosDaAmostra lista = amostra(exTabela);
+    TDadosDaAmostra lista = amostra(teTabelaDeOpcoes);
     lista.Itens = {"Casa", "Apartamento térreo", "Sala"};
     EXPECT_EQ(LarguraAutomatica("T", f, f, lista, 1920), m.horizontalAdvance("Apartamento térreo") + 12);
 }
