@@ -31,7 +31,7 @@ Especie especieDoCampo(TTipoCampoParadox tipo) {
     }
 }
 
-QString chaveSemCaixa(const QString& t) { return MaiusculasAcentuadas(t); }
+QChar chaveSemCaixa(QChar c) { return MaiusculaAcentuada(c); }
 
 // Column names a value may hold in place of a constant (a column written by hand).
 bool temPrefixoDeColuna(const QString& v) {

@@ -716,6 +716,24 @@ QString semBrancosFinais(const QString& t) {
 
 bool ehTexto(const QVariant& v) { return v.typeId() == QMetaType::QString; }
 
+qsizetype semBrancosNoFim(QStringView t) {
+    qsizetype n = t.size();
+    while (n > 0 && t[n - 1] == QLatin1Char(' ')) --n;
+    return n;
+}
+
+// Texts compared without trailing blanks, each letter through the folding when there is one.
+int comparaTextos(QStringView a, QStringView b, TFiltroParadox::ChaveDeTexto chave) {
+    const qsizetype na = semBrancosNoFim(a), nb = semBrancosNoFim(b);
+    const qsizetype n = std::min(na, nb);
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = chave ? chave(a[i]).unicode() : a[i].unicode();
+        const char16_t y = chave ? chave(b[i]).unicode() : b[i].unicode();
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return na == nb ? 0 : (na < nb ? -1 : 1);
+}
+
 bool vazio(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
 bool resultadoDe(TFiltroParadox::Operador op, int c) {
@@ -745,8 +763,10 @@ std::shared_ptr<TFiltroParadox> TFiltroParadox::ComparaCondicao(const QString& c
     f->chave_ = chave;
     // The constant is folded once here, not at every record.
     if (ehTexto(valor)) {
-        const QString t = semBrancosFinais(valor.toString());
-        f->valor_ = chave ? chave(t) : t;
+        QString t = semBrancosFinais(valor.toString());
+        if (chave)
+            for (QChar& c : t) c = chave(c);
+        f->valor_ = t;
     }
     return f;
 }
@@ -767,15 +787,18 @@ bool TFiltroParadox::comparaCondicao(const TRegistroParadox& r) const {
         const QVariant& b = r[static_cast<size_t>(outroIndice_)];
         if (vazio(a) || vazio(b)) return false;
         if (ehTexto(a) && ehTexto(b)) {
-            const QString ta = semBrancosFinais(a.toString()), tb = semBrancosFinais(b.toString());
-            return resultadoDe(op_, chave_ ? chave_(ta).compare(chave_(tb)) : ta.compare(tb));
+            const QString* ta = static_cast<const QString*>(a.constData());
+            const QString* tb = static_cast<const QString*>(b.constData());
+            return resultadoDe(op_, comparaTextos(*ta, *tb, chave_));
         }
         return resultadoDe(op_, ComparaValores(a, b));
     }
     if (vazio(a)) return op_ == Operador::Igual && ehTexto(valor_) && valor_.toString().isEmpty();
     if (ehTexto(a) && ehTexto(valor_)) {
-        const QString t = semBrancosFinais(a.toString());
-        return resultadoDe(op_, (chave_ ? chave_(t) : t).compare(valor_.toString()));
+        // The constant was folded when the filter was built.
+        const QString* t = static_cast<const QString*>(a.constData());
+        const QString* v = static_cast<const QString*>(valor_.constData());
+        return resultadoDe(op_, comparaTextos(*t, *v, chave_));
     }
     return resultadoDe(op_, ComparaValores(a, valor_));
 }
@@ -1205,6 +1228,12 @@ bool TTabelaParadox::AlteraCampo(int i, int campo, const QVariant& valor, QStrin
     if (campo < camposDaChave_) {
         defineErro(erro, QStringLiteral("Um campo da chave não pode ser alterado sozinho."));
         return false;
+    }
+    if (campos_[static_cast<size_t>(campo)].Tipo == TTipoCampoParadox::Logico && valor.typeId() == QMetaType::Bool) {
+        // A logical value needs no conversion: a selection mark set on every record stays cheap.
+        registros_[static_cast<size_t>(i)][static_cast<size_t>(campo)] = valor;
+        ordemEmDia_ = false;
+        return true;
     }
     TRegistroParadox r = registros_[static_cast<size_t>(i)];
     r[static_cast<size_t>(campo)] = valor;

@@ -87,8 +87,9 @@ public:
 
     // A comparison as a person's condition means it, unlike the plain one above: an empty field satisfies
     // nothing, except "= empty text" on a text field (so "<> empty text" finds the filled ones); texts compare
-    // without their trailing blanks and, when `chave` is given, both sides through it (a letter-case folding).
-    using ChaveDeTexto = QString (*)(const QString&);
+    // without their trailing blanks and, when `chave` is given, both sides letter by letter through it (a
+    // letter-case folding; no text is built per record).
+    using ChaveDeTexto = QChar (*)(QChar);
     static std::shared_ptr<TFiltroParadox> ComparaCondicao(const QString& campo, Operador op, const QVariant& valor,
                                                            ChaveDeTexto chave);
     // The same between two fields of one record; an empty one on either side satisfies nothing.
