@@ -7,6 +7,7 @@
 #include "base/ui/BarraDeStatus.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_processor/core/TextosDoKRQ.h"
+#include "database_processor/ui/ZQ_Filtrar_E_Localizar.h"
 #include "spreadsheet/core/TControleTabelas.h"
 
 #include <QAction>
@@ -192,6 +193,7 @@ void TFormKRQ::criaAcoes() {
     liga(Acao(QStringLiteral("ActSobreKRQ")), &TFormKRQ::ActSobreKRQExecute);
     liga(Acao(QStringLiteral("ActSobreaZuno")), &TFormKRQ::ActSobreaZunoExecute);
     liga(Acao(QStringLiteral("ActAtualizar")), &TFormKRQ::ActAtualizarExecute);
+    criaComandosDeFiltro();
     const char* avancos[] = {"ActAvancoHorizontal", "ActAvancoVertical", "ActSemAvanco"};
     for (int i = 0; i < 3; ++i) {
         QAction* a = Acao(QLatin1String(avancos[i]));
@@ -550,6 +552,7 @@ tEstadoDoKRQ TFormKRQ::EstadoDoKRQ() const {
     e.CapsLock = CapsLock;
     e.NumLock = NumLock;
     e.Insercao = InsercaoAtiva;
+    e.CriteriosDeLocalizacao = DlgFiltraLocaliza && DlgFiltraLocaliza->TemLocalizacao();
     return e;
 }
 

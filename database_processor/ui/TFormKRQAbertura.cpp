@@ -169,6 +169,7 @@ bool TFormKRQ::AbreTabelaDeDados() {
             s.InformaProgresso(QStringLiteral("Preparando a planilha para acessar banco de dados"));
             colunas_ = ColunasDaGrade(tabelaDados_, campos_);
             visao_ = RegistrosSelecionados(tabelaDados_);
+            ReiniciaFiltrosDoBanco();
             s.AtualizaProgresso(qint64(campos_.size()));
         }
     } catch (const std::exception&) {
