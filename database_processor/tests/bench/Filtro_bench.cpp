@@ -2,7 +2,7 @@
 // marks written), a sort by two keys in opposite directions, and a locate-next far into the table.
 #include "database_processor/core/Vz_ord.h"
 #include "database_processor/core/ZQ_Filtrar_E_Localizar.h"
-#include "database_processor/tests/core/BancoDeTeste.h"
+#include "database_processor/tests/core/ImoveisDeTeste.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

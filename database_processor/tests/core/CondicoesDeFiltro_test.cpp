@@ -1,7 +1,7 @@
 // Conditions typed by the user: the texts accepted with the records each one selects in every filter mode, the
 // texts refused with the fault and its place, a bounded fuzz, and the locate with its occurrence counts.
 #include "database_processor/core/ZQ_Filtrar_E_Localizar.h"
-#include "database_processor/tests/core/BancoDeTeste.h"
+#include "database_processor/tests/core/ImoveisDeTeste.h"
 
 #include <QDir>
 #include <QTemporaryDir>

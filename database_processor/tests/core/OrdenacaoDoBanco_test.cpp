@@ -2,7 +2,7 @@
 // descending, ties in creation order) and the sort dialog's rules: remembered criteria, marks, message line.
 #include "database_processor/core/Vz_ord.h"
 #include "database_processor/core/ZQ_Filtrar_E_Localizar.h"
-#include "database_processor/tests/core/BancoDeTeste.h"
+#include "database_processor/tests/core/ImoveisDeTeste.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The filter-and-locate, sort and visible-fields dialogs driven through their real controls.
 #include "base/ui/ServicosJanelas.h"
-#include "database_processor/tests/core/BancoDeTeste.h"
+#include "database_processor/tests/core/ImoveisDeTeste.h"
 #include "database_processor/ui/Vz_ord.h"
 #include "database_processor/ui/ZQ_Filtrar_E_Localizar.h"
 #include "database_processor/ui/Zqshwcp.h"
