@@ -2,9 +2,12 @@
 
 #include "base/core/QvBase.h"
 #include "base/core/Servicos.h"
+#include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/T_DBF.h"
+#include "platform/arquivos/Arquivos.h"
 #include "database_model/core/ZqRotinasBancos.h"
 #include "database_model/core/ZqServicos.h"
+#include "database_model/core/ZqTextoEstrutura.h"
 #include "spreadsheet/core/TControleTabelas.h"
 
 namespace {
@@ -199,4 +202,34 @@ void AvisaEstruturaAntiga(const TTabelaParadox& tabela) {
                                    "Feche o K.R.Q., ative o Q.L.M. e use a \"ambulância\". A estrutura interna do "
                                    "banco de dados será atualizada.\r\nTodos os dados serão preservados."),
                     mtWarning);
+}
+
+bool AbreBancoSemFichas(TEstrutBancoDeDados& estrutura, T_DBF& dbf, TControleTabelas& tabelas, TTabelaParadox& tabela,
+                        const QString& nome, IEditorDeTabelasDoBanco* editor, TBancoAbertoKRQ& banco) {
+    banco = {};
+    tabela.Fecha();
+    estrutura.Tabela = &dbf;
+    estrutura.ColunasDosPaineis = [&] {
+        banco.Campos = CamposDosBlocos(estrutura.Blocos, dbf);
+        return NomesDosCampos(banco.Campos);
+    };
+    bool carregado = false;
+    try {
+        carregado = estrutura.CarregaBancoDeDados(nome);
+    } catch (const EEstruturaInvalida&) {
+        MensagemDoBanco(QStringLiteral("Não foi possível ler a estrutura do banco de dados ") + nome +
+                            QStringLiteral(".\r\nUse a \"ambulância\" do programa Q.L.M. para corrigir este problema."),
+                        mtWarning);
+    }
+    estrutura.ColunasDosPaineis = nullptr;
+    if (!carregado) return false;
+    banco.Banco = estrutura.Cabecalho.NomeBanco;
+    banco.Conferencia = ConfereTabelasDasListas(tabelas, banco.Banco, banco.Campos, editor);
+    if (banco.Conferencia == ctLeituraCancelada) return false;
+    banco.Arquivo = LocalizaArquivo(estrutura.DiretorioDeDados + estrutura.Cabecalho.ArquivoDados);
+    if (!AbreTabelaDeDados(tabela, banco.Arquivo)) return false;
+    banco.Visao = RegistrosSelecionados(tabela);
+    banco.Colunas = ColunasDaGrade(tabela, banco.Campos);
+    AvisaEstruturaAntiga(tabela);
+    return true;
 }

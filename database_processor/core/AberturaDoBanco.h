@@ -10,6 +10,8 @@
 #include <vector>
 
 class TControleTabelas;
+class TEstrutBancoDeDados;
+class T_DBF;
 
 // Results of the option-table check.
 enum : int {
@@ -82,3 +84,18 @@ bool EstruturaAntiga(const TTabelaParadox& tabela);
 void AvisaEstruturaAntiga(const TTabelaParadox& tabela);
 
 inline const QString TituloDoRegNum = QStringLiteral("# Reg.");
+
+// A database opened without its record sheets, as the main window opens it: registry, structure, option
+// tables, the table exclusively with every record selected, its view and the grid's columns.
+struct TBancoAbertoKRQ {
+    QString Banco;   // the name in the structure's header
+    QString Arquivo; // the data table's path
+    std::vector<TCampoDoPainel> Campos;
+    int Conferencia = ctTabelasConferidas; // the option-table check
+    std::vector<int> Visao;
+    std::vector<TColunaDaGradeKRQ> Colunas;
+};
+// False, with the user told why, when the database is not registered, its structure cannot be read, the user
+// cancelled at the option-table question or the table does not open. `estrutura.Tabela` is bound to `dbf`.
+bool AbreBancoSemFichas(TEstrutBancoDeDados& estrutura, T_DBF& dbf, TControleTabelas& tabelas, TTabelaParadox& tabela,
+                        const QString& nome, IEditorDeTabelasDoBanco* editor, TBancoAbertoKRQ& banco);
