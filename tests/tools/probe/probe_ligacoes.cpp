@@ -6,6 +6,8 @@
 #include "base/core/Ligacoes.h"
 #include "base/core/QvBase.h"
 #include "base/ui/ServicosJanelas.h"
+#include "database_processor/ui/InicioDoKRQ.h"
+#include "database_processor/ui/TFormKRQ.h"
 #include "maintenance/ui/InicioDoAtualizador.h"
 #include "platform/arquivos/Arquivos.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
@@ -49,6 +51,23 @@ void orvan() {
     DefinePastaDoPrograma(QString());
 }
 
+void krq() {
+    // The main window reads and writes its settings in the program folder: a folder of its own, thrown away.
+    QTemporaryDir pasta;
+    DefinePastaDoPrograma(pasta.path() + QLatin1Char('/'));
+    DefinePastaDeConfiguracaoDoUsuario(pasta.path());
+    {
+        TInicioDoKRQ inicio;
+        InicializaUnidadeBase();
+        TGravadorJanelas semJanelas;
+        TFormKRQ janela({});
+        imprime();
+    }
+    FinalizaUnidadeBase();
+    DefinePastaDeConfiguracaoDoUsuario(QString());
+    DefinePastaDoPrograma(QString());
+}
+
 void atualizador() {
     TInicioDoAtualizador inicio;
     imprime();
@@ -61,6 +80,8 @@ int ligacoes(const QStringList& args) {
     }
     if (args[0] == QStringLiteral("orvan"))
         orvan();
+    else if (args[0] == QStringLiteral("krq"))
+        krq();
     else if (args[0] == QStringLiteral("atualizador"))
         atualizador();
     else {
@@ -73,4 +94,4 @@ int ligacoes(const QStringList& args) {
 
 } // namespace
 
-PROBE_COMANDO_JANELAS("ligacoes", "PROGRAMA (orvan, atualizador)", ligacoes);
+PROBE_COMANDO_JANELAS("ligacoes", "PROGRAMA (orvan, krq, atualizador)", ligacoes);
