@@ -16,7 +16,8 @@ const QString SecaoLarguras = QStringLiteral("Larguras");
 const QString SecaoAlinhamentos = QStringLiteral("Alinhamentos");
 
 uint8_t alinhamentoDoArquivo(const TCustomIniFile& ini, const QString& campo, uint8_t atual) {
-    return static_cast<uint8_t>(IniParaAlinhamento(ini.ReadInteger(SecaoAlinhamentos, campo, AlinhamentoParaIni(atual))));
+    return static_cast<uint8_t>(
+        IniParaAlinhamento(ini.ReadInteger(SecaoAlinhamentos, campo, AlinhamentoParaIni(atual))));
 }
 
 void aplicaDoArquivo(const TCustomIniFile& ini, TColunaDaPlanilha& c) {

@@ -31,9 +31,7 @@ Chave chaveDe(const QVariant& v) {
     case QMetaType::Bool: c.numero = v.toDouble(); break;
     case QMetaType::QDate: c.numero = static_cast<double>(v.toDate().toJulianDay()); break;
     case QMetaType::QTime: c.numero = v.toTime().msecsSinceStartOfDay(); break;
-    default:
-        c.texto = true;
-        c.letras = MaiusculasAcentuadas(v.toString());
+    default: c.texto = true; c.letras = MaiusculasAcentuadas(v.toString());
     }
     return c;
 }
@@ -146,8 +144,7 @@ QString TCriteriosDeOrdenacaoDados::Mensagem(bool listaComFoco, int selecionado)
     return QStringLiteral("%1 critérios de ordenação selecionados").arg(criterios_.size());
 }
 
-TCriteriosDeOrdenacaoDados::Estados TCriteriosDeOrdenacaoDados::EstadosDosBotoes(int selecionado,
-                                                                                 bool selecaoDaCaixa,
+TCriteriosDeOrdenacaoDados::Estados TCriteriosDeOrdenacaoDados::EstadosDosBotoes(int selecionado, bool selecaoDaCaixa,
                                                                                  const QString& textoDaCaixa) const {
     Estados e;
     e.Remove = (selecionado >= 0 && selecionado < static_cast<int>(criterios_.size())) ||

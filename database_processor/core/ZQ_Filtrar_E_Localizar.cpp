@@ -150,8 +150,7 @@ private:
         if (t_[p_] != QLatin1Char('_'))
             return falha(p_, QStringLiteral("esperado um conector _E_ ou _OU_.")), QString();
         const qsizetype fecha = t_.indexOf(QLatin1Char('_'), p_ + 1);
-        if (fecha < 0)
-            return falha(inicio, QStringLiteral("conector sem o \"_\" final (use _E_ ou _OU_).")), QString();
+        if (fecha < 0) return falha(inicio, QStringLiteral("conector sem o \"_\" final (use _E_ ou _OU_).")), QString();
         const QString palavra = t_.mid(p_ + 1, fecha - p_ - 1);
         if (palavra != QLatin1String("E") && palavra != QLatin1String("OU"))
             return falha(inicio, QStringLiteral("conector desconhecido \"_%1_\" (use _E_ ou _OU_).").arg(palavra)),
@@ -178,8 +177,7 @@ private:
         if (fecha < 0) return falha(inicio, QStringLiteral("falta o \"]\" que fecha o título do campo."));
         c.Titulo = t_.mid(p_ + 1, fecha - p_ - 1);
         const int i = static_cast<int>(titulos_.indexOf(c.Titulo));
-        if (i < 0 || i >= nomes_.size())
-            return falha(inicio, QStringLiteral("campo desconhecido [%1].").arg(c.Titulo));
+        if (i < 0 || i >= nomes_.size()) return falha(inicio, QStringLiteral("campo desconhecido [%1].").arg(c.Titulo));
         c.Nome = nomes_[i];
         if (!especieDaColuna(c, inicio)) return false;
         p_ = fecha + 1;
@@ -199,16 +197,15 @@ private:
 
     bool operador(TFiltroParadox::Operador& op, const Campo& campo) {
         const qsizetype inicio = p_;
-        while (!fim() && (t_[p_] == QLatin1Char('<') || t_[p_] == QLatin1Char('=') || t_[p_] == QLatin1Char('>')))
-            ++p_;
+        while (!fim() && (t_[p_] == QLatin1Char('<') || t_[p_] == QLatin1Char('=') || t_[p_] == QLatin1Char('>'))) ++p_;
         const QString s = t_.mid(inicio, p_ - inicio);
         static const std::pair<const char*, TFiltroParadox::Operador> tabela[] = {
             {"=", TFiltroParadox::Operador::Igual},         {"<>", TFiltroParadox::Operador::Diferente},
             {">", TFiltroParadox::Operador::Maior},         {"<", TFiltroParadox::Operador::Menor},
             {">=", TFiltroParadox::Operador::MaiorOuIgual}, {"<=", TFiltroParadox::Operador::MenorOuIgual}};
         if (s.isEmpty())
-            return falha(inicio, QStringLiteral("falta o operador (=, <>, >, <, >= ou <=) depois de [%1].")
-                                     .arg(campo.Titulo));
+            return falha(inicio,
+                         QStringLiteral("falta o operador (=, <>, >, <, >= ou <=) depois de [%1].").arg(campo.Titulo));
         for (const auto& [texto, o] : tabela)
             if (s == QLatin1String(texto)) {
                 op = o;
@@ -336,9 +333,8 @@ private:
         case Especie::Data: {
             QDate d;
             if (!leData(limpo, d))
-                return falha(inicioDoValor,
-                             QStringLiteral("\"%1\" não é uma data (dd/mm/aaaa) para o campo [%2].")
-                                 .arg(limpo, campo.Titulo)),
+                return falha(inicioDoValor, QStringLiteral("\"%1\" não é uma data (dd/mm/aaaa) para o campo [%2].")
+                                                .arg(limpo, campo.Titulo)),
                        nullptr;
             constante = d;
             break;

@@ -5,8 +5,7 @@
 void OcultaCampos(const TVisibilidadeDosCampos& visibilidade, const QStringList& nomes, std::vector<bool>& visiveis) {
     visiveis.resize(size_t(nomes.size()));
     for (int i = 0; i < nomes.size(); ++i)
-        visiveis[size_t(i)] =
-            visibilidade.Visivel(i) && nomes[i].compare(ColunaSelecionado, Qt::CaseInsensitive) != 0;
+        visiveis[size_t(i)] = visibilidade.Visivel(i) && nomes[i].compare(ColunaSelecionado, Qt::CaseInsensitive) != 0;
 }
 
 TCamposVisiveisDados::TCamposVisiveisDados(const QStringList& nomes, const QStringList& titulos,

@@ -26,7 +26,8 @@ void TFormKRQ::criaComandosDeFiltro() {
     liga(Acao(QStringLiteral("ActSelecionaRegistros")), &TFormKRQ::ActSelecionaRegistrosExecute);
     liga(Acao(QStringLiteral("ActOrdenaDados")), &TFormKRQ::ActOrdenaDadosExecute);
     liga(Acao(QStringLiteral("ActOrdenaChavePrimaria")), &TFormKRQ::ActOrdenaChavePrimariaExecute);
-    Acao(QStringLiteral("ActLocalizaRegistro"))->setToolTip(QStringLiteral("Localizar registro segundo critérios a definir"));
+    Acao(QStringLiteral("ActLocalizaRegistro"))
+        ->setToolTip(QStringLiteral("Localizar registro segundo critérios a definir"));
     Acao(QStringLiteral("ActLocalizaRegistroAdiante"))
         ->setToolTip(
             QStringLiteral("Localiza próximo registro no banco de dados que satisfaça os critérios de localização"));

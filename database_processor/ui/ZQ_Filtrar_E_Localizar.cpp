@@ -65,16 +65,16 @@ TDlgFiltraLocalizaRegistros::TDlgFiltraLocalizaRegistros(QWidget* pai) : QDialog
     BtnUsaVariavel = botao(GrupoFiltro, QStringLiteral("[...]"), QStringLiteral("Aplicar variável no filtro"));
     BtnE = botao(GrupoFiltro, QStringLiteral("E"), QStringLiteral("Adicionar mais uma condição restritiva"));
     BtnOu = botao(GrupoFiltro, QStringLiteral("OU"), QStringLiteral("Adicionar condição associativa "));
-    const QList<QToolButton*> botoes = {BtnUsaVariavel, BtnIgual,      BtnDiferente,  BtnMaior, BtnMenor,
-                                        BtnMaiorIgual,  BtnMenorIgual, BtnE,          BtnOu};
+    const QList<QToolButton*> botoes = {BtnUsaVariavel, BtnIgual,      BtnDiferente, BtnMaior, BtnMenor,
+                                        BtnMaiorIgual,  BtnMenorIgual, BtnE,         BtnOu};
     for (int i = 0; i < botoes.size(); ++i) lf->addWidget(botoes[i], 0, i);
     MemoSql = new QPlainTextEdit(GrupoFiltro);
     MemoSql->setFrameShape(QFrame::Box);
-    MemoSql->setToolTip(
-        QStringLiteral(" Nesta janela podem ser colocados as caracaterísticas que se deseja procurar no banco de dados. "
-                       "\r\n Pode ser preenchida manualmente (basta escrever o que se quer testar ou pode ser usada a "
-                       "janela de \"Campo\", à \r\n direita, para selecionar a variável que será testada e as teclas ao "
-                       "lado para indicar qual teste deve ser feito "));
+    MemoSql->setToolTip(QStringLiteral(
+        " Nesta janela podem ser colocados as caracaterísticas que se deseja procurar no banco de dados. "
+        "\r\n Pode ser preenchida manualmente (basta escrever o que se quer testar ou pode ser usada a "
+        "janela de \"Campo\", à \r\n direita, para selecionar a variável que será testada e as teclas ao "
+        "lado para indicar qual teste deve ser feito "));
     lf->addWidget(MemoSql, 1, 0, 1, int(botoes.size()));
     CbUpperCase = new QCheckBox(QStringLiteral("Não distinguir letras maiúsculas de minúsculas"), GrupoFiltro);
     CbUpperCase->setChecked(true);
@@ -88,12 +88,13 @@ TDlgFiltraLocalizaRegistros::TDlgFiltraLocalizaRegistros(QWidget* pai) : QDialog
     auto* lo = new QVBoxLayout(GrupoOpcoes);
     RBAplicarNaSelecaoAtual = new QRadioButton(QStringLiteral("Aplicar filtro na seleção atual"), GrupoOpcoes);
     RBAplicarNaSelecaoAtual->setChecked(true);
-    RBAplicarATodoBancoDeDados =
-        new QRadioButton(QStringLiteral("Aplicar filtro em todo o banco de dados (incluindo dados ocultos)"), GrupoOpcoes);
+    RBAplicarATodoBancoDeDados = new QRadioButton(
+        QStringLiteral("Aplicar filtro em todo o banco de dados (incluindo dados ocultos)"), GrupoOpcoes);
     RBAdicionarASelecaoAtual = new QRadioButton(QStringLiteral("Adicionar à seleção atual"), GrupoOpcoes);
     RBAdicionarASelecaoAtual->setToolTip(QStringLiteral(
         " Aplicar o filtro selecionado em todo o banco de dados, incluindo os registros visíveis e não visíveis. \r\n "
-        "Os registros que estão visíveis permaneceráo visíveis e os registros que estavam invisíveis e \r\n atenderem ao "
+        "Os registros que estão visíveis permaneceráo visíveis e os registros que estavam invisíveis e \r\n atenderem "
+        "ao "
         "filtro passarão a ficar visíveis "));
     lo->addWidget(RBAplicarNaSelecaoAtual);
     lo->addWidget(RBAplicarATodoBancoDeDados);
@@ -103,17 +104,19 @@ TDlgFiltraLocalizaRegistros::TDlgFiltraLocalizaRegistros(QWidget* pai) : QDialog
     GrupoEspeciais = new QGroupBox(QStringLiteral(" Filtros especiais "), this);
     auto* le = new QGridLayout(GrupoEspeciais);
     CBSelecionarTudo = new QCheckBox(QStringLiteral("Reexibir"), GrupoEspeciais);
-    PanelTodosRegistros = new QLabel(QStringLiteral("todo o banco de dados      (limpar filtro e mostrar todos os dados "
-                                                    "existentes)"),
-                                     GrupoEspeciais);
+    PanelTodosRegistros =
+        new QLabel(QStringLiteral("todo o banco de dados      (limpar filtro e mostrar todos os dados "
+                                  "existentes)"),
+                   GrupoEspeciais);
     const QString dicaTudo =
         QStringLiteral(" Marque esta opção para que o filtro coloque visíveis todos os registros do banco de dados  ");
     CBSelecionarTudo->setToolTip(dicaTudo);
     PanelTodosRegistros->setToolTip(dicaTudo);
     CBInverter = new QCheckBox(GrupoEspeciais);
-    PanelInverteReg = new QLabel(QStringLiteral("Inverter registros visíveis      (ocultar registros visíveis e mostrar "
-                                                "os registros que estão ocultos)"),
-                                 GrupoEspeciais);
+    PanelInverteReg =
+        new QLabel(QStringLiteral("Inverter registros visíveis      (ocultar registros visíveis e mostrar "
+                                  "os registros que estão ocultos)"),
+                   GrupoEspeciais);
     const QString dicaInverte = QStringLiteral(
         " Marque esta opção para inverter o estado dos registros: \r\n os registros que estão visíveis passam a ficar "
         "invisíveis e os \r\n registros que estão invisíveis passam a ficar visíveis ");
@@ -146,9 +149,9 @@ TDlgFiltraLocalizaRegistros::TDlgFiltraLocalizaRegistros(QWidget* pai) : QDialog
     connect(BtnLocalizar, &QPushButton::clicked, ActConfirma, &QAction::trigger);
     connect(SBCancelar, &QPushButton::clicked, ActCancela, &QAction::trigger);
 
-    const std::pair<QToolButton*, const char*> anexos[] = {{BtnIgual, "="},    {BtnDiferente, "<>"},  {BtnMaior, ">"},
-                                                           {BtnMenor, "<"},    {BtnMaiorIgual, ">="}, {BtnMenorIgual, "<="},
-                                                           {BtnE, "_E_"},      {BtnOu, "_OU_"}};
+    const std::pair<QToolButton*, const char*> anexos[] = {
+        {BtnIgual, "="},       {BtnDiferente, "<>"},  {BtnMaior, ">"}, {BtnMenor, "<"},
+        {BtnMaiorIgual, ">="}, {BtnMenorIgual, "<="}, {BtnE, "_E_"},   {BtnOu, "_OU_"}};
     for (const auto& [b, texto] : anexos) {
         const QString t = QString::fromLatin1(texto);
         connect(b, &QToolButton::clicked, this, [this, t] { AcrescentaAoFiltro(t); });
@@ -216,8 +219,8 @@ void TDlgFiltraLocalizaRegistros::AtualizaControles() {
 }
 
 void TDlgFiltraLocalizaRegistros::atualizaBotoesDeConfirmacao() {
-    const bool pronto = CBSelecionarTudo->isChecked() || CBInverter->isChecked() ||
-                        !MemoSql->toPlainText().trimmed().isEmpty();
+    const bool pronto =
+        CBSelecionarTudo->isChecked() || CBInverter->isChecked() || !MemoSql->toPlainText().trimmed().isEmpty();
     ActConfirma->setEnabled(pronto);
     BtnFiltrar->setEnabled(pronto);
     BtnLocalizar->setEnabled(pronto);
@@ -271,7 +274,8 @@ int TDlgFiltraLocalizaRegistros::Localiza(TTabelaParadox& tabela, const QStringL
                        "selecionados (entre os registros que estão visíveis) "));
     RBAplicarATodoBancoDeDados->setToolTip(QStringLiteral(
         " Procurar primeiro registro que atenda o filtro selecionado em todo o banco de dados, \r\n incluindo os "
-        "registros visíveis e os não visíveis. \r\n Se o registro que atender ao filtro estiver oculto, passará a estar "
+        "registros visíveis e os não visíveis. \r\n Se o registro que atender ao filtro estiver oculto, passará a "
+        "estar "
         "visível."));
     preparaCampos(titulos, nomes, tabela);
     MemoSql->setPlainText(localizador_.TextoDaCondicao());
@@ -284,8 +288,7 @@ int TDlgFiltraLocalizaRegistros::Localiza(TTabelaParadox& tabela, const QStringL
     }
     Servicos().IniciaProgresso(QStringLiteral("Procurando registro..."), 5);
     Servicos().AtualizaProgresso(2);
-    const int achado =
-        localizador_.Localiza(tabela, traduzida_, texto, RBAplicarATodoBancoDeDados->isChecked());
+    const int achado = localizador_.Localiza(tabela, traduzida_, texto, RBAplicarATodoBancoDeDados->isChecked());
     Servicos().AtualizaProgresso(4);
     Servicos().FinalizaProgresso();
     return achado;
@@ -299,8 +302,7 @@ int TDlgFiltraLocalizaRegistros::OcorrenciaAnterior(TTabelaParadox& tabela) {
     return localizador_.OcorrenciaAnterior(tabela);
 }
 
-bool TDlgFiltraLocalizaRegistros::Filtra(TTabelaParadox& tabela, const QStringList& titulos,
-                                         const QStringList& nomes) {
+bool TDlgFiltraLocalizaRegistros::Filtra(TTabelaParadox& tabela, const QStringList& titulos, const QStringList& nomes) {
     modoLocaliza_ = false;
     setWindowTitle(QStringLiteral("Filtrar (selecionar) registros do banco de dados"));
     setWindowIcon(QIcon(FImagens()->IconeFunil));

@@ -66,7 +66,7 @@ TEST_F(VisaoDoBanco, StoredValuesAreReadWithinTheirLimits) {
     struct Alinhamento {
         const char* valor;
         uint8_t esperado;
-    } alinhamentos[] = {{"1", alCentro}, {"2", alDireita}, {"3", alEsquerda},
+    } alinhamentos[] = {{"1", alCentro},   {"2", alDireita},  {"3", alEsquerda},
                         {"0", alEsquerda}, {"7", alEsquerda}, {"x", alDireita}};
     for (const auto& a : alinhamentos) {
         SCOPED_TRACE(a.valor);

@@ -209,7 +209,9 @@ bool passo(Visao& v, const QString& opcao, const QStringList& args, qsizetype& i
         } else {
             static const QString codigos = QStringLiteral("edc");
             if (valor.size() != 1 || !codigos.contains(valor)) return erro = QStringLiteral("use e, c ou d"), false;
-            c->Alinhamento = valor == QLatin1String("e") ? alEsquerda : valor == QLatin1String("c") ? alCentro : alDireita;
+            c->Alinhamento = valor == QLatin1String("e")   ? alEsquerda
+                             : valor == QLatin1String("c") ? alCentro
+                                                           : alDireita;
         }
         resultado = v.vista();
         return true;
@@ -240,8 +242,8 @@ int krqVisao(const QStringList& args) {
             v.titulos << c.Titulo;
             v.nomes << c.Nome;
         }
-    v.arquivoDaVisao = ArquivoDaConfiguracaoDaVisao(
-        QFileInfo(v.banco.Arquivo).absolutePath(), registro.ReadString(args[1], ChaveArquivoDeDados, QString()));
+    v.arquivoDaVisao = ArquivoDaConfiguracaoDaVisao(QFileInfo(v.banco.Arquivo).absolutePath(),
+                                                    registro.ReadString(args[1], ChaveArquivoDeDados, QString()));
     v.colunas = v.colunasNovas();
     const TAspectoDaVisao aspecto = LeConfiguracaoDaVisao(v.arquivoDaVisao, v.colunas);
     probe::saida("zoom", std::to_string(aspecto.Zoom));
