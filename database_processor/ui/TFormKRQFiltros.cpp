@@ -95,34 +95,35 @@ void TFormKRQ::LocalizaRegistro() {
     RegistroLocalizado = r;
 }
 
-void TFormKRQ::LocalizaRegistroAdiante() {
-    if (!TabelaAberta()) return;
+namespace {
+
+// The next or previous occurrence of the last record search; -1 said in a message.
+int ocorrenciaVizinha(TDlgFiltraLocalizaRegistros& d, TTabelaParadox& tabela, bool adiante) {
     int r = -1;
     {
         const CursorOcupado ocupado;
-        r = DlgFiltraLocaliza->ProximaOcorrencia(tabelaDados_);
+        r = adiante ? d.ProximaOcorrencia(tabela) : d.OcorrenciaAnterior(tabela);
     }
-    if (r == -1) {
-        Servicos().MensagemDlg(QStringLiteral("          Não foi encontrada uma próxima ocorrência.           "),
+    if (r == -1)
+        Servicos().MensagemDlg(adiante
+                                   ? QStringLiteral("          Não foi encontrada uma próxima ocorrência.           ")
+                                   : QStringLiteral("          Não foi encontrada uma ocorrência anterior.           "),
                                mtInformation, mbOK);
-        return;
-    }
-    RegistroLocalizado = r;
+    return r;
+}
+
+} // namespace
+
+void TFormKRQ::LocalizaRegistroAdiante() {
+    if (!TabelaAberta()) return;
+    const int r = ocorrenciaVizinha(*DlgFiltraLocaliza, tabelaDados_, true);
+    if (r != -1) RegistroLocalizado = r;
 }
 
 void TFormKRQ::LocalizaRegistroAnterior() {
     if (!TabelaAberta()) return;
-    int r = -1;
-    {
-        const CursorOcupado ocupado;
-        r = DlgFiltraLocaliza->OcorrenciaAnterior(tabelaDados_);
-    }
-    if (r == -1) {
-        Servicos().MensagemDlg(QStringLiteral("          Não foi encontrada uma ocorrência anterior.           "),
-                               mtInformation, mbOK);
-        return;
-    }
-    RegistroLocalizado = r;
+    const int r = ocorrenciaVizinha(*DlgFiltraLocaliza, tabelaDados_, false);
+    if (r != -1) RegistroLocalizado = r;
 }
 
 void TFormKRQ::ActLocalizarExecute() {
