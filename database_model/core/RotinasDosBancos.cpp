@@ -2,6 +2,7 @@
 
 #include "platform/arquivos/Arquivos.h"
 #include "platform/processos/AreaDeTransferencia.h"
+#include "platform/processos/Janelas.h"
 #include "platform/processos/Processos.h"
 #include "platform/texto/Windows1252.h"
 
@@ -140,6 +141,8 @@ qint64 ProcessoDoPrograma(const QString& nome) {
 }
 
 bool ProgramaEmExecucao(const QString& nome) { return ProcessoDoPrograma(nome) != 0; }
+
+uint32_t JanelaDoPrograma(const QString& nome) { return JanelaDoProcesso(ProcessoDoPrograma(nome)); }
 
 TDadosDoArquivo LeDadosDoArquivo(const QString& caminho) {
     TDadosDoArquivo d;

@@ -36,6 +36,8 @@ void LeListaDaAreaDeTransferencia(const QString& formato, QStringList& lista);
 qint64 ProcessoDoPrograma(const QString& nome);
 // Whether any running process's executable has the name as its file name or its full path.
 bool ProgramaEmExecucao(const QString& nome);
+// The main window of the program's first process (platform/processos/Janelas.h); 0 when none can be reached.
+uint32_t JanelaDoPrograma(const QString& nome);
 
 // The directory entry of a file: all zero (Valido false) when it is not found.
 struct TDadosDoArquivo {

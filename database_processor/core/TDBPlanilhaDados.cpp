@@ -139,6 +139,12 @@ void TDBPlanilhaDados::AplicaCamposDosPaineis(const std::vector<TCampoDoPainel>&
         a->PontosMilhar = c.Estrutura.PontosMilhar;
         if (a->Tipo == teReal || a->Tipo == teEquacao) a->CasasDecimais = c.Estrutura.CasasDecimais;
         a->FormatoData = c.Estrutura.TipoData;
+        a->Comentario = c.Comentario;
+        a->Opcoes.clear();
+        // Options the block carries; a field whose options come from the value-table store gets them from the
+        // caller (DefineOpcoesDoCampo).
+        if (a->Tipo == teTabelaDeOpcoes)
+            for (const tItemTabelado& o : c.Opcoes) a->Opcoes.append(o.Texto);
     }
 }
 

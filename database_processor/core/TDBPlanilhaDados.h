@@ -131,7 +131,8 @@ public:
     // colours, the field's own alignment: right for numbers).
     void CriaAtributos();
     void EsvaziaAtributos() { atributos_.clear(); }
-    // Fills each listed field's record from its panel: title, kind, thousands, decimals, date form, options.
+    // Fills each listed field's record from its panel: title, kind, thousands, decimals, date form, comment and
+    // the options the panel's block carries.
     void AplicaCamposDosPaineis(const std::vector<TCampoDoPainel>& campos);
     tDBFieldAttributes* AtributosDoCampo(const QString& campo);
     const tDBFieldAttributes* AtributosDoCampo(const QString& campo) const;

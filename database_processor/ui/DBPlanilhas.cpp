@@ -12,10 +12,16 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <qdrawutil.h>
 
 namespace {
+
+// Titles keep the record sheet's CR line breaks; Qt breaks lines at LF only.
+QString linhasDoTitulo(QString titulo) {
+    return titulo.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
 
 constexpr int LarguraDoIndicador = 14;
 
@@ -84,7 +90,8 @@ protected:
         p->fillRect(r, fundo);
         p->setFont(fonte.Fonte);
         p->setPen(fonte.Cor);
-        p->drawText(r.adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, d.TituloDoCampo(campo));
+        p->drawText(r.adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap,
+                    linhasDoTitulo(d.TituloDoCampo(campo)));
         qDrawShadePanel(p, r, palette(), selecionada, 1);
         p->restore();
     }
@@ -303,6 +310,9 @@ TDBPlanilha::TDBPlanilha(QWidget* pai) : QTableView(pai) {
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+    // The view follows the scroll bar when its thumb is released, not on every step of a drag through a long
+    // table.
+    verticalScrollBar()->setTracking(false);
     connect(titulos_, &QHeaderView::sectionResized, this, [this] {
         AjustaAlturaDosTitulos();
         emit ColunasRedimensionadas();
@@ -381,8 +391,9 @@ int TDBPlanilha::AlturaDosTitulos() const {
     for (int c = 0; c < dados_.NumeroDeColunas(); ++c) {
         const QString campo = dados_.CampoDaColuna(c);
         const QFontMetrics fm(dados_.FonteDoTituloDoCampo(campo).Fonte);
-        const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, columnWidth(c) - 4), 10000),
-                                        Qt::AlignCenter | Qt::TextWordWrap, dados_.TituloDoCampo(campo));
+        const QRect r =
+            fm.boundingRect(QRect(0, 0, std::max(1, columnWidth(c) - 4), 10000), Qt::AlignCenter | Qt::TextWordWrap,
+                            linhasDoTitulo(dados_.TituloDoCampo(campo)));
         maior = std::max(maior, r.height());
     }
     if (maior == 0) maior = QFontMetrics(dados_.TitleFont.Fonte).height();
@@ -410,6 +421,14 @@ void TDBPlanilha::AjustaAlturaDasLinhas() {
         indicador_->setMinimumSectionSize(1);
         indicador_->setDefaultSectionSize(h);
     }
+}
+
+int TDBPlanilha::CamposVisiveis() const {
+    int n = 0;
+    for (int c = 0; c < dados_.NumeroDeColunas(); ++c)
+        if (!isColumnHidden(c) && dados_.Conjunto() && dados_.Conjunto()->IndiceDoCampo(dados_.CampoDaColuna(c)) >= 0)
+            ++n;
+    return n;
 }
 
 int TDBPlanilha::LinhaAtual() const { return dados_.Conjunto() ? dados_.Conjunto()->RegistroAtual() : -1; }

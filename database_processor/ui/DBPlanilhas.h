@@ -53,6 +53,8 @@ public:
 
     // Geometry and state.
     int NumeroDeColunas() const { return dados_.NumeroDeColunas(); }
+    // Columns shown whose field is in the table.
+    int CamposVisiveis() const;
     int LinhaAtual() const;
     int ColunaAtual() const { return dados_.ColunaAtual(); }
     int LarguraDaColuna(int coluna) const { return columnWidth(coluna); }
