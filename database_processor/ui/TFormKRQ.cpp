@@ -9,6 +9,7 @@
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/ZqServicos.h"
 #include "database_processor/core/TextosDoKRQ.h"
+#include "database_processor/ui/ZQ_Filtrar_E_Localizar.h"
 #include "database_processor/core/VisaoDosRegistros.h"
 #include "database_processor/core/ZqRelatorios.h"
 #include "database_processor/ui/DBPlanilhas.h"
@@ -245,6 +246,7 @@ void TFormKRQ::criaAcoes() {
     liga(Acao(QStringLiteral("ActSobreKRQ")), &TFormKRQ::ActSobreKRQExecute);
     liga(Acao(QStringLiteral("ActSobreaZuno")), &TFormKRQ::ActSobreaZunoExecute);
     liga(Acao(QStringLiteral("ActAtualizar")), &TFormKRQ::ActAtualizarExecute);
+    criaComandosDeFiltro();
     LigaExportacoes();
     const char* avancos[] = {"ActAvancoHorizontal", "ActAvancoVertical", "ActSemAvanco"};
     for (int i = 0; i < 3; ++i) {
@@ -616,6 +618,7 @@ tEstadoDoKRQ TFormKRQ::EstadoDoKRQ() const {
     e.CapsLock = CapsLock;
     e.NumLock = NumLock;
     e.Insercao = InsercaoAtiva;
+    e.CriteriosDeLocalizacao = DlgFiltraLocaliza && DlgFiltraLocaliza->TemLocalizacao();
     return e;
 }
 

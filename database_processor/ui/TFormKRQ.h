@@ -9,6 +9,8 @@
 #include "database_processor/core/ConjuntoDeDados.h"
 #include "database_processor/core/ConfiguracoesDoKRQ.h"
 #include "database_processor/core/RegrasDoKRQ.h"
+#include "database_processor/core/Vz_ord.h"
+#include "database_processor/core/Zqshwcp.h"
 #include "platform/tabelas/TabelaParadox.h"
 
 #include <QMainWindow>
@@ -28,6 +30,7 @@ class QToolButton;
 class TControleTabelas;
 class TEstrutBancoDeDados;
 class TStatusBar;
+class TDlgFiltraLocalizaRegistros;
 class TDBPlanilha;
 class TRelatorioDeRegistros;
 struct TVisaoDosRegistros;
@@ -160,6 +163,26 @@ public:
     tEstadoDoKRQ EstadoDoKRQ() const;
     void ActionListMainBDUpdate();
 
+    // --- locate, filter and sort
+    TDlgFiltraLocalizaRegistros* DlgFiltraLocaliza = nullptr;
+    // The order in force and the visibility of the fields, both reset when a database is opened.
+    TOrdemDosRegistros OrdemDosRegistros;
+    TVisibilidadeDosCampos VisibilidadeDosCampos;
+    // The REG_NUM the last record search reached; -1 when it found nothing.
+    int RegistroLocalizado = -1;
+    // Titles and table names of the record-sheet fields, memo fields left out when asked.
+    void ListaCamposDasFichas(QStringList& titulos, QStringList& nomes, bool semMemos) const;
+    // The records in view again: the selected ones, in the order in force.
+    void FiltraRegistrosSelecionados();
+    void ReiniciaFiltrosDoBanco();
+    void LocalizaRegistro();
+    void LocalizaRegistroAdiante();
+    void LocalizaRegistroAnterior();
+    void ActLocalizarExecute();
+    void ActSelecionaRegistrosExecute();
+    void ActOrdenaDadosExecute();
+    void ActOrdenaChavePrimariaExecute();
+
     // The application's exception handler: the error dialog, then go on, restart or leave.
     void TrataExcecao(std::exception_ptr excecao);
 
@@ -183,6 +206,7 @@ private:
     void liga(QAction* a, void (TFormKRQ::*metodo)());
     void aplicaEstado(const tEstadoDosItens& itens);
     void mostraPaginas(bool aberta);
+    void criaComandosDeFiltro();
 
     QStringList argumentos_;
     std::unique_ptr<TEstrutBancoDeDados> estrutura_;

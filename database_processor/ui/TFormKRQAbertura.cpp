@@ -222,6 +222,7 @@ bool TFormKRQ::AbreTabelaDeDados() {
             s.InformaProgresso(QStringLiteral("Preparando a planilha para acessar banco de dados"));
             colunas_ = ColunasDaGrade(tabelaDados_, campos_);
             visao_ = RegistrosSelecionados(tabelaDados_);
+            ReiniciaFiltrosDoBanco();
             PreparaGrade();
             s.AtualizaProgresso(qint64(campos_.size()));
         }

@@ -85,8 +85,27 @@ bool ValorDoTipoDoCampo(const TCampoParadox& campo, const QVariant& valor) {
 
 std::vector<int> OrdemDoIndice(const std::vector<TRegistroParadox>& registros, int campo, bool semCaixa) {
     std::vector<int> ordem(registros.size());
-    std::iota(ordem.begin(), ordem.end(), 0);
     const auto c = static_cast<size_t>(campo);
+    // A logical column (every table's selection marks) has three values: empty, false, true. Taking them in
+    // three stable runs gives the order of the sort below at a fraction of its cost.
+    std::vector<int> vazios, falsos, verdadeiros;
+    bool logico = true;
+    for (size_t i = 0; logico && i < registros.size(); ++i) {
+        const QVariant& v = registros[i][c];
+        if (!v.isValid() || v.isNull())
+            vazios.push_back(static_cast<int>(i));
+        else if (v.typeId() == QMetaType::Bool)
+            (v.toBool() ? verdadeiros : falsos).push_back(static_cast<int>(i));
+        else
+            logico = false;
+    }
+    if (logico) {
+        auto fim = std::copy(vazios.begin(), vazios.end(), ordem.begin());
+        fim = std::copy(falsos.begin(), falsos.end(), fim);
+        std::copy(verdadeiros.begin(), verdadeiros.end(), fim);
+        return ordem;
+    }
+    std::iota(ordem.begin(), ordem.end(), 0);
     std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) {
         return ComparaNoIndice(registros[static_cast<size_t>(a)][c], registros[static_cast<size_t>(b)][c], semCaixa) <
                0;

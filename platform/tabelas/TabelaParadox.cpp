@@ -706,21 +706,119 @@ std::shared_ptr<TFiltroParadox> TFiltroParadox::Nao(std::shared_ptr<TFiltroParad
     return f;
 }
 
+namespace {
+
+QString semBrancosFinais(const QString& t) {
+    qsizetype n = t.size();
+    while (n > 0 && t[n - 1] == QLatin1Char(' ')) --n;
+    return n == t.size() ? t : t.left(n);
+}
+
+bool ehTexto(const QVariant& v) { return v.typeId() == QMetaType::QString; }
+
+qsizetype semBrancosNoFim(QStringView t) {
+    qsizetype n = t.size();
+    while (n > 0 && t[n - 1] == QLatin1Char(' ')) --n;
+    return n;
+}
+
+// Texts compared without trailing blanks, each letter through the folding when there is one.
+int comparaTextos(QStringView a, QStringView b, TFiltroParadox::ChaveDeTexto chave) {
+    const qsizetype na = semBrancosNoFim(a), nb = semBrancosNoFim(b);
+    const qsizetype n = std::min(na, nb);
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = chave ? chave(a[i]).unicode() : a[i].unicode();
+        const char16_t y = chave ? chave(b[i]).unicode() : b[i].unicode();
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return na == nb ? 0 : (na < nb ? -1 : 1);
+}
+
+bool vazio(const QVariant& v) { return !v.isValid() || v.isNull(); }
+
+bool resultadoDe(TFiltroParadox::Operador op, int c) {
+    switch (op) {
+    case TFiltroParadox::Operador::Igual: return c == 0;
+    case TFiltroParadox::Operador::Diferente: return c != 0;
+    case TFiltroParadox::Operador::Menor: return c < 0;
+    case TFiltroParadox::Operador::MenorOuIgual: return c <= 0;
+    case TFiltroParadox::Operador::Maior: return c > 0;
+    case TFiltroParadox::Operador::MaiorOuIgual: return c >= 0;
+    }
+    return false;
+}
+
+int indiceDoNome(const std::vector<TCampoParadox>& campos, const QString& nome) {
+    for (size_t i = 0; i < campos.size(); ++i)
+        if (campos[i].Nome.compare(nome, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+} // namespace
+
+std::shared_ptr<TFiltroParadox> TFiltroParadox::ComparaCondicao(const QString& campo, Operador op,
+                                                                const QVariant& valor, ChaveDeTexto chave) {
+    auto f = Compara(campo, op, valor);
+    f->condicao_ = true;
+    f->chave_ = chave;
+    // The constant is folded once here, not at every record.
+    if (ehTexto(valor)) {
+        QString t = semBrancosFinais(valor.toString());
+        if (chave)
+            for (QChar& c : t) c = chave(c);
+        f->valor_ = t;
+    }
+    return f;
+}
+
+std::shared_ptr<TFiltroParadox> TFiltroParadox::ComparaCampos(const QString& campo, Operador op, const QString& outro,
+                                                              ChaveDeTexto chave) {
+    auto f = Compara(campo, op, {});
+    f->condicao_ = true;
+    f->chave_ = chave;
+    f->outroCampo_ = outro;
+    return f;
+}
+
+bool TFiltroParadox::comparaCondicao(const TRegistroParadox& r) const {
+    const QVariant& a = r[static_cast<size_t>(indice_)];
+    if (!outroCampo_.isEmpty()) {
+        if (outroIndice_ < 0 || static_cast<size_t>(outroIndice_) >= r.size()) return false;
+        const QVariant& b = r[static_cast<size_t>(outroIndice_)];
+        if (vazio(a) || vazio(b)) return false;
+        if (ehTexto(a) && ehTexto(b)) {
+            const QString* ta = static_cast<const QString*>(a.constData());
+            const QString* tb = static_cast<const QString*>(b.constData());
+            return resultadoDe(op_, comparaTextos(*ta, *tb, chave_));
+        }
+        return resultadoDe(op_, ComparaValores(a, b));
+    }
+    if (vazio(a)) return op_ == Operador::Igual && ehTexto(valor_) && valor_.toString().isEmpty();
+    if (ehTexto(a) && ehTexto(valor_)) {
+        // The constant was folded when the filter was built.
+        const QString* t = static_cast<const QString*>(a.constData());
+        const QString* v = static_cast<const QString*>(valor_.constData());
+        return resultadoDe(op_, comparaTextos(*t, *v, chave_));
+    }
+    return resultadoDe(op_, ComparaValores(a, valor_));
+}
+
 bool TFiltroParadox::Prepara(const std::vector<TCampoParadox>& campos, QString* erro) {
     switch (tipo_) {
     case Tipo::Comparacao:
-        indice_ = -1;
-        for (size_t i = 0; i < campos.size(); ++i)
-            if (campos[i].Nome.compare(campo_, Qt::CaseInsensitive) == 0) indice_ = static_cast<int>(i);
+        indice_ = indiceDoNome(campos, campo_);
         if (indice_ < 0) defineErro(erro, QStringLiteral("Campo inexistente no filtro: %1.").arg(campo_));
-        return indice_ >= 0;
+        if (indice_ < 0 || outroCampo_.isEmpty()) return indice_ >= 0;
+        outroIndice_ = indiceDoNome(campos, outroCampo_);
+        if (outroIndice_ < 0) defineErro(erro, QStringLiteral("Campo inexistente no filtro: %1.").arg(outroCampo_));
+        return outroIndice_ >= 0;
     case Tipo::Nao: return a_ && a_->Prepara(campos, erro);
     default: return a_ && b_ && a_->Prepara(campos, erro) && b_->Prepara(campos, erro);
     }
 }
 
 bool TFiltroParadox::EhIgualdade(int& campo, QVariant& valor) const {
-    if (tipo_ != Tipo::Comparacao || op_ != Operador::Igual || indice_ < 0) return false;
+    if (tipo_ != Tipo::Comparacao || op_ != Operador::Igual || indice_ < 0 || condicao_) return false;
     campo = indice_;
     valor = valor_;
     return true;
@@ -734,6 +832,7 @@ bool TFiltroParadox::Aceita(const TRegistroParadox& r) const {
     case Tipo::Comparacao: break;
     }
     if (indice_ < 0 || static_cast<size_t>(indice_) >= r.size()) return false;
+    if (condicao_) return comparaCondicao(r);
     const int c = ComparaValores(r[static_cast<size_t>(indice_)], valor_);
     switch (op_) {
     case Operador::Igual: return c == 0;
@@ -1119,6 +1218,29 @@ bool TTabelaParadox::Altera(int i, TRegistroParadox r, QString* erro) {
     if (Insere(std::move(r), erro)) return true;
     registros_.insert(registros_.begin() + i, std::move(antigo));
     return false;
+}
+
+bool TTabelaParadox::AlteraCampo(int i, int campo, const QVariant& valor, QString* erro) {
+    if (i < 0 || i >= NumeroDeRegistros() || campo < 0 || static_cast<size_t>(campo) >= campos_.size()) {
+        defineErro(erro, QStringLiteral("Registro inexistente."));
+        return false;
+    }
+    if (campo < camposDaChave_) {
+        defineErro(erro, QStringLiteral("Um campo da chave não pode ser alterado sozinho."));
+        return false;
+    }
+    if (campos_[static_cast<size_t>(campo)].Tipo == TTipoCampoParadox::Logico && valor.typeId() == QMetaType::Bool) {
+        // A logical value needs no conversion: a selection mark set on every record stays cheap.
+        registros_[static_cast<size_t>(i)][static_cast<size_t>(campo)] = valor;
+        ordemEmDia_ = false;
+        return true;
+    }
+    TRegistroParadox r = registros_[static_cast<size_t>(i)];
+    r[static_cast<size_t>(campo)] = valor;
+    if (!confere(r, erro)) return false;
+    registros_[static_cast<size_t>(i)] = std::move(r);
+    ordemEmDia_ = false;
+    return true;
 }
 
 void TTabelaParadox::Apaga(int i) {

@@ -85,6 +85,17 @@ public:
     static std::shared_ptr<TFiltroParadox> Ou(std::shared_ptr<TFiltroParadox> a, std::shared_ptr<TFiltroParadox> b);
     static std::shared_ptr<TFiltroParadox> Nao(std::shared_ptr<TFiltroParadox> a);
 
+    // A comparison as a person's condition means it, unlike the plain one above: an empty field satisfies
+    // nothing, except "= empty text" on a text field (so "<> empty text" finds the filled ones); texts compare
+    // without their trailing blanks and, when `chave` is given, both sides letter by letter through it (a
+    // letter-case folding; no text is built per record).
+    using ChaveDeTexto = QChar (*)(QChar);
+    static std::shared_ptr<TFiltroParadox> ComparaCondicao(const QString& campo, Operador op, const QVariant& valor,
+                                                           ChaveDeTexto chave);
+    // The same between two fields of one record; an empty one on either side satisfies nothing.
+    static std::shared_ptr<TFiltroParadox> ComparaCampos(const QString& campo, Operador op, const QString& outro,
+                                                         ChaveDeTexto chave);
+
     // The field names are looked up (letter case ignored) once, before the records are visited.
     bool Prepara(const std::vector<TCampoParadox>& campos, QString* erro);
     // Whether this is one "field = value" comparison (prepared); gives the field's position and the value.
@@ -98,9 +109,15 @@ private:
         Ou,
         Nao
     } tipo_ = Tipo::Comparacao;
+    bool comparaCondicao(const TRegistroParadox& registro) const;
+
     QString campo_;
     int indice_ = -1;
     Operador op_ = Operador::Igual;
+    bool condicao_ = false;
+    ChaveDeTexto chave_ = nullptr;
+    QString outroCampo_;
+    int outroIndice_ = -1;
     QVariant valor_;
     std::shared_ptr<TFiltroParadox> a_, b_;
 };
@@ -154,6 +171,9 @@ public:
     // field types and widths (a text too wide is refused, not cut).
     bool Insere(TRegistroParadox registro, QString* erro);
     bool Altera(int i, TRegistroParadox registro, QString* erro);
+    // One field of a record set in place, checked as Altera checks a record. A field of the primary key is
+    // refused: the record's place depends on it (use Altera).
+    bool AlteraCampo(int i, int campo, const QVariant& valor, QString* erro);
     void Apaga(int i);
     // Writes the changes to the files.
     bool Grava(QString* erro);

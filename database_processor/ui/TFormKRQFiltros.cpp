@@ -1,0 +1,169 @@
+// The processor's main window: locating records, selecting (filtering) them and sorting them.
+#include "base/core/Servicos.h"
+#include "database_model/core/T_DBF.h"
+#include "database_processor/ui/TFormKRQ.h"
+#include "database_processor/ui/Vz_ord.h"
+#include "database_processor/ui/ZQ_Filtrar_E_Localizar.h"
+
+#include <QAction>
+#include <QApplication>
+
+namespace {
+
+// Shows the busy cursor for the life of the object.
+struct CursorOcupado {
+    CursorOcupado() { Servicos().CursorOcupado(true); }
+    ~CursorOcupado() { Servicos().CursorOcupado(false); }
+};
+
+} // namespace
+
+void TFormKRQ::criaComandosDeFiltro() {
+    DlgFiltraLocaliza = new TDlgFiltraLocalizaRegistros(this);
+    liga(Acao(QStringLiteral("ActLocalizaRegistro")), &TFormKRQ::LocalizaRegistro);
+    liga(Acao(QStringLiteral("ActLocalizaRegistroAdiante")), &TFormKRQ::LocalizaRegistroAdiante);
+    liga(Acao(QStringLiteral("ActLocalizaRegistroAnterior")), &TFormKRQ::LocalizaRegistroAnterior);
+    liga(Acao(QStringLiteral("ActSelecionaRegistros")), &TFormKRQ::ActSelecionaRegistrosExecute);
+    liga(Acao(QStringLiteral("ActOrdenaDados")), &TFormKRQ::ActOrdenaDadosExecute);
+    liga(Acao(QStringLiteral("ActOrdenaChavePrimaria")), &TFormKRQ::ActOrdenaChavePrimariaExecute);
+    Acao(QStringLiteral("ActLocalizaRegistro"))
+        ->setToolTip(QStringLiteral("Localizar registro segundo critérios a definir"));
+    Acao(QStringLiteral("ActLocalizaRegistroAdiante"))
+        ->setToolTip(
+            QStringLiteral("Localiza próximo registro no banco de dados que satisfaça os critérios de localização"));
+    Acao(QStringLiteral("ActLocalizaRegistroAnterior"))
+        ->setToolTip(
+            QStringLiteral("Localiza registro anterior no banco de dados que satisfaça os critérios de localização"));
+    Acao(QStringLiteral("ActSelecionaRegistros"))
+        ->setToolTip(QStringLiteral("Selecionar (filtrar) registros segundo critérios a definir"));
+    Acao(QStringLiteral("ActOrdenaDados"))->setToolTip(QStringLiteral("Define critérios para ordenação de dados"));
+    Acao(QStringLiteral("ActOrdenaChavePrimaria"))
+        ->setToolTip(QStringLiteral(
+            "Ordena dados de forma crescente, na ordem em que os registros foram criados no banco de dados"));
+    // Ctrl+L repeats the record search forwards once there is one, else opens it.
+    auto* localizar = new QAction(this);
+    localizar->setObjectName(QStringLiteral("ActLocalizar"));
+    localizar->setShortcut(Qt::CTRL | Qt::Key_L);
+    localizar->setToolTip(QStringLiteral("Permite localizar palavras ou expressões"));
+    addAction(localizar);
+    connect(localizar, &QAction::triggered, this, [this] { ActLocalizarExecute(); });
+}
+
+void TFormKRQ::ReiniciaFiltrosDoBanco() {
+    OrdemDosRegistros.clear();
+    VisibilidadeDosCampos.Reinicia();
+    RegistroLocalizado = -1;
+    if (DlgFiltraLocaliza) DlgFiltraLocaliza->Reinicia();
+}
+
+void TFormKRQ::ListaCamposDasFichas(QStringList& titulos, QStringList& nomes, bool semMemos) const {
+    titulos.clear();
+    nomes.clear();
+    for (const TCampoDoPainel& c : campos_) {
+        if (c.Nome.isEmpty() || (semMemos && c.Nome.startsWith(QLatin1String("MEMO"), Qt::CaseInsensitive))) continue;
+        titulos << c.Titulo;
+        nomes << c.Nome;
+    }
+}
+
+void TFormKRQ::FiltraRegistrosSelecionados() {
+    if (!TabelaAberta()) return;
+    QString erro;
+    std::vector<int> vista;
+    if (!RegistrosEmVista(tabelaDados_, OrdemDosRegistros, vista, &erro)) {
+        // A criterion that names no column any more: the creation order.
+        OrdemDosRegistros.clear();
+        RegistrosEmVista(tabelaDados_, OrdemDosRegistros, vista, &erro);
+    }
+    visao_ = std::move(vista);
+    AtualizaContadoresDeCampos();
+}
+
+void TFormKRQ::LocalizaRegistro() {
+    if (!TabelaAberta()) return;
+    QStringList titulos, nomes;
+    ListaCamposDasFichas(titulos, nomes, true);
+    const int r = DlgFiltraLocaliza->Localiza(tabelaDados_, titulos, nomes);
+    if (r == -2) return;
+    // A whole-database locate may have shown a hidden record.
+    FiltraRegistrosSelecionados();
+    if (r == -1) {
+        Servicos().MensagemDlg(QStringLiteral("          Nenhuma ocorrência encontrada.           "), mtInformation,
+                               mbOK);
+        return;
+    }
+    RegistroLocalizado = r;
+}
+
+namespace {
+
+// The next or previous occurrence of the last record search; -1 said in a message.
+int ocorrenciaVizinha(TDlgFiltraLocalizaRegistros& d, TTabelaParadox& tabela, bool adiante) {
+    int r = -1;
+    {
+        const CursorOcupado ocupado;
+        r = adiante ? d.ProximaOcorrencia(tabela) : d.OcorrenciaAnterior(tabela);
+    }
+    if (r == -1)
+        Servicos().MensagemDlg(adiante
+                                   ? QStringLiteral("          Não foi encontrada uma próxima ocorrência.           ")
+                                   : QStringLiteral("          Não foi encontrada uma ocorrência anterior.           "),
+                               mtInformation, mbOK);
+    return r;
+}
+
+} // namespace
+
+void TFormKRQ::LocalizaRegistroAdiante() {
+    if (!TabelaAberta()) return;
+    const int r = ocorrenciaVizinha(*DlgFiltraLocaliza, tabelaDados_, true);
+    if (r != -1) RegistroLocalizado = r;
+}
+
+void TFormKRQ::LocalizaRegistroAnterior() {
+    if (!TabelaAberta()) return;
+    const int r = ocorrenciaVizinha(*DlgFiltraLocaliza, tabelaDados_, false);
+    if (r != -1) RegistroLocalizado = r;
+}
+
+void TFormKRQ::ActLocalizarExecute() {
+    if (PageControlPrincipal->currentIndex() == pgRelatorio) return; // the report's text search is its own
+    if (DlgFiltraLocaliza->TemLocalizacao())
+        LocalizaRegistroAdiante();
+    else
+        LocalizaRegistro();
+}
+
+void TFormKRQ::ActSelecionaRegistrosExecute() {
+    if (!TabelaAberta()) return;
+    QStringList titulos, nomes;
+    ListaCamposDasFichas(titulos, nomes, true);
+    for (;;) {
+        DlgFiltraLocaliza->Filtra(tabelaDados_, titulos, nomes);
+        FiltraRegistrosSelecionados();
+        if (!visao_.empty()) break;
+        if (Servicos().MensagemDlg(QStringLiteral("Nenhum registro satisfaz o filtro selecionado. Deseja alterar os "
+                                                  "critérios de filtragem?"),
+                                   mtConfirmation, mbYes | mbNo) != mrYes)
+            break;
+    }
+    RelatorioAtualizado = false;
+}
+
+void TFormKRQ::ActOrdenaDadosExecute() {
+    if (!TabelaAberta()) return;
+    QStringList titulos, nomes;
+    ListaCamposDasFichas(titulos, nomes, false);
+    TOrdemDosRegistros ordem;
+    const bool ordenou = DialogoOrdenaBancoDeDados(titulos, nomes, ordem);
+    if (ordenou) OrdemDosRegistros = ordem;
+    FiltraRegistrosSelecionados();
+    if (ordenou) RelatorioAtualizado = false;
+}
+
+void TFormKRQ::ActOrdenaChavePrimariaExecute() {
+    if (!TabelaAberta()) return;
+    OrdemDosRegistros = {{ColunaRegNum, false}};
+    FiltraRegistrosSelecionados();
+    RelatorioAtualizado = false;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The sort dialog: criteria composed from the offered titles, each with its direction, remembered for the
+// next use while the database's titles hold them.
+#include "database_processor/core/Vz_ord.h"
+
+#include <QDialog>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QToolButton;
+class QPushButton;
+
+class TDlgOrdenabancoDeDados : public QDialog {
+    Q_OBJECT
+public:
+    TDlgOrdenabancoDeDados(const QStringList& titulos, const QStringList& nomes, QWidget* pai = nullptr);
+
+    TCriteriosDeOrdenacaoDados& Dados() { return dados_; }
+    void AtualizaBotoes();
+
+    QLabel* LabelMessage = nullptr;
+    QComboBox* CBCamposExistentes = nullptr;
+    QToolButton *SBOrdenaCrescente = nullptr, *SBOrdenaDecrescente = nullptr, *SBRemoveOrdenacao = nullptr;
+    QListWidget* LBCriterioOrdenacao = nullptr;
+    QPushButton *SBConfirmar = nullptr, *SBCancelar = nullptr;
+    QAction *ActOrdenar = nullptr, *ActCancelar = nullptr, *ActOrdenaCrescente = nullptr,
+            *ActOrdenaDerescente = nullptr, *ActRemoveOrdenacao = nullptr;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void adiciona(int marca);
+    void remove();
+    void mostraCriterios(int selecionado);
+
+    TCriteriosDeOrdenacaoDados dados_;
+};
+
+// Shows the dialog; on OK the order the criteria ask for (each in its direction) and true. The criteria are
+// remembered in both cases.
+bool DialogoOrdenaBancoDeDados(const QStringList& titulos, const QStringList& nomes, TOrdemDosRegistros& ordem);

@@ -1,0 +1,39 @@
+#pragma once
+// The visible-fields dialog: one row per field with "Visivel" and "Oculto" boxes, keys and clicks to change
+// them, the counts, and confirmation (also by Enter) only while some field stays visible.
+#include "database_processor/core/Zqshwcp.h"
+
+#include <QDialog>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+class TFSelecionaCamposVisiveis : public QDialog {
+    Q_OBJECT
+public:
+    TFSelecionaCamposVisiveis(const QStringList& nomes, const QStringList& titulos, const std::vector<bool>& visiveis,
+                              QWidget* pai = nullptr);
+
+    TCamposVisiveisDados& Dados() { return dados_; }
+    void Atualiza();
+    void ContaVisiveis();
+
+    QTableWidget* TabelaCampos = nullptr;
+    QLabel *LabelNumCampos = nullptr, *LabelCamposVisiveis = nullptr;
+    QFrame* PanelAguarde = nullptr;
+    QAction *ActConfirma = nullptr, *ActCancela = nullptr, *ActOcultaTodos = nullptr, *ActMostraTodos = nullptr;
+    QPushButton *BtnConfirma = nullptr, *BtnCancela = nullptr, *BtnOcultaTodos = nullptr, *BtnMostraTodos = nullptr;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    TCamposVisiveisDados dados_;
+};
+
+// 1 confirmed (the fields' flags and the kept visibility take the choice), 2 cancelled (nothing changes).
+int SelecionaCamposVisiveis(const QStringList& nomes, const QStringList& titulos, std::vector<bool>& visiveis,
+                            TVisibilidadeDosCampos& visibilidade);
