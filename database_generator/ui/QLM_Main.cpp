@@ -12,6 +12,7 @@
 #include "database_model/core/BancosRecentes.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/ui/TFExitProcDados.h"
+#include "spreadsheet/ui/ZQ_EditorTabelas.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/processos/Processos.h"
@@ -118,11 +119,8 @@ const tDefinicaoDaAcao definicoes[] = {
     {"ActAtualizar", "Atualizar para versão mais recente do Q.L.M. Vivo", tComandoQLM::Atualizar, nullptr},
 };
 
-// Commands whose windows are not part of this program: the field dialogs, the option-table editor and the
-// generator's own about window. They stay disabled whatever the state.
-bool semJanela(const QString& nome) {
-    return nome == QLatin1String("ActModificaTabela") || nome == QLatin1String("ActSobreIQLM");
-}
+// The generator's own about window is not part of this program: its command stays disabled whatever the state.
+bool semJanela(const QString& nome) { return nome == QLatin1String("ActSobreIQLM"); }
 } // namespace
 
 TFormQLM::TFormQLM(const TAmbienteQLM& ambiente, QWidget* pai) : QMainWindow(pai), ambiente_(ambiente) {
@@ -135,7 +133,7 @@ TFormQLM::~TFormQLM() {
     TTelaBD& tela = TelaBD();
     if (tela.Gravacao == this) tela.Gravacao = nullptr;
     if (tela.Eventos == this) tela.Eventos = nullptr;
-    if (ConversaoDeRegistros() == this) InstalaConversaoDeRegistros(nullptr);
+    if (ConversaoDeRegistros() == static_cast<IConversaoDeRegistros*>(this)) InstalaConversaoDeRegistros(nullptr);
     // The panels go with the window; the screen keeps no reference to them.
     tela.Modificado = false;
     if (tela.Area == Area()) {
@@ -178,8 +176,10 @@ void TFormQLM::inicializa() {
     if (const QScreen* tela = QGuiApplication::primaryScreen()) larguraDaTela_ = tela->geometry().width();
     LarguraDaTela = larguraDaTela_;
     regua_ = {EsquerdaDosPaineis, LarguraDosPaineis};
+    ajustandoRegua_ = true;
     HRegua->resizeSection(0, regua_.Esquerda);
     HRegua->resizeSection(1, regua_.Largura);
+    ajustandoRegua_ = false;
     DefineTag(HRegua, tgSubTitulo);
     LinhaDeDestino = -1;
     MostraNomeDoBanco(NenhumBancoDeDados);
@@ -225,6 +225,7 @@ void TFormQLM::criaAcoes() {
     liga("ActSublinhado", &TFormQLM::ActSublinhadoExecute);
     liga("ActSetFonteColor", &TFormQLM::ActSetFonteColorExecute);
     connect(Acao("ActSair"), &QAction::triggered, this, &QWidget::close);
+    connect(Acao("ActModificaTabela"), &QAction::triggered, this, [this] { EditaTabelasDeVariaveis(*tabelas_, this); });
     connect(Acao("ActSobreaZuno"), &QAction::triggered, this, [] { MostraSobre(1); });
     connect(Acao("ActAtivaOrvan"), &QAction::triggered, this, [this] {
         tInformacaoProcesso info;
@@ -291,8 +292,8 @@ void TFormQLM::criaMenus() {
 
     QMenu* tabelas = barra->addMenu(QStringLiteral("      Tabelas      "));
     QAction* criaTabela = tabelas->addAction(QStringLiteral("Criar nova tabela ou modificar tabela existente"));
-    criaTabela->setEnabled(false);
     criaTabela->setObjectName(QStringLiteral("Criarnovatabelaoumodificartabelaexistente1"));
+    connect(criaTabela, &QAction::triggered, this, [this] { EditaTabelasDeVariaveis(*tabelas_, this); });
 
     QMenu* qlm = barra->addMenu(QStringLiteral("      Q.L.M. Vivo       "));
     qlm->addAction(Acao("ActAtivaOrvan"));
@@ -338,7 +339,7 @@ void TFormQLM::criaMenus() {
         PMenuDeskTop->addAction(Acao(n));
     PMenuDeskTop->addSeparator();
     QAction* novaTabela = PMenuDeskTop->addAction(QStringLiteral("Criar nova tabela"));
-    novaTabela->setEnabled(false);
+    connect(novaTabela, &QAction::triggered, this, [this] { EditaTabelasDeVariaveis(*tabelas_, this); });
     connect(PMenuDeskTop, &QMenu::aboutToShow, this, &TFormQLM::menuDeskTopAbrindo);
 
     // The movement keys: shortcuts of the window, never shown as a menu.

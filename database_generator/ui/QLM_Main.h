@@ -56,7 +56,11 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 };
 
-class TFormQLM : public QMainWindow, public IDonoDosPaineis, public IGravacaoDaEstrutura, public IEventosDaSuperficie {
+class TFormQLM : public QMainWindow,
+                 public IDonoDosPaineis,
+                 public IGravacaoDaEstrutura,
+                 public IEventosDaSuperficie,
+                 public IConversaoDeRegistros {
     Q_OBJECT
 public:
     explicit TFormQLM(const TAmbienteQLM& ambiente, QWidget* pai = nullptr);
