@@ -192,6 +192,8 @@ bool TFormQLM::AbreBancoDeDados(const QString& nome) {
         LarguraDosPaineis = regua_.Largura;
     }
     for (TPainel* p : PaineisDaArea(Area())) {
+        // Made after the window was shown, a panel would stay hidden until shown itself.
+        p->show();
         p->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(p, &QWidget::customContextMenuRequested, this,
                 [this, p](const QPoint& pos) { PMenuDeskTop->popup(p->mapToGlobal(pos)); });

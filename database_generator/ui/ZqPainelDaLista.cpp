@@ -131,6 +131,7 @@ TPainel* InserePainelDaLista(TSuperficieBD& superficie, const TCampoDaLista& cam
     AplicaOpcoesDaLista(p, campo.Opcoes);
     AplicaFontesPadraoAoPainel(p);
     superficie.InserePainel(p, modo);
+    p->show();
     if (menu) {
         p->setContextMenuPolicy(Qt::CustomContextMenu);
         QObject::connect(p, &QWidget::customContextMenuRequested, menu,
