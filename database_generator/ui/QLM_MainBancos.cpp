@@ -6,6 +6,7 @@
 #include "base/core/Servicos.h"
 #include "base/ui/PopMessageDialogs.h"
 #include "database_generator/ui/Handles.h"
+#include "database_generator/ui/QLM_Mensagens.h"
 #include "database_generator/ui/ZqNovoBanco.h"
 #include "database_generator/ui/ZqTelaProjeto.h"
 #include "database_model/core/RenomeiaBanco.h"
@@ -35,31 +36,27 @@
 #include <exception>
 
 namespace {
-QString rtf(const QString& texto) { return QString::fromLatin1(EscapaTextoRtf(texto)); }
+void erro(const QString& texto) { Servicos().MensagemDlg(texto, mtError, mbOK); }
+void informacao(const QString& texto) { Servicos().MensagemDlg(texto, mtInformation, mbOK); }
+} // namespace
 
-// A rich message of paragraphs; "[xx_CAMPO_xx]" marks stay for the fields. The first paragraph may be a
-// bold heading.
-QString textoRico(const QStringList& paragrafos, bool cabecalhoNegrito) {
+QString TextoRicoQLM(const QStringList& paragrafos, bool cabecalhoNegrito) {
     QString t = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Tahoma;}}"
                                "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;}\\pard\\f0\\fs20\\cf1 ");
     for (int i = 0; i < paragrafos.size(); ++i) {
         if (i > 0) t += QStringLiteral("\\par\\pard\\sb114 ");
-        QString p = rtf(paragrafos[i]);
+        QString p = QString::fromLatin1(EscapaTextoRtf(paragrafos[i]));
         p.replace(QStringLiteral("[xx\\_CAMPO\\_xx]"), QStringLiteral("[xx_CAMPO_xx]"));
         t += i == 0 && cabecalhoNegrito ? QStringLiteral("{\\b ") + p + QLatin1Char('}') : p;
     }
     return t + QStringLiteral("\\par}");
 }
 
-int pergunta(const QString& titulo, const QStringList& paragrafos, bool cabecalho, int largura, int icone,
-             const QStringList& legendas, int padrao, const QList<int>& resultados, const QStringList& campos) {
-    return Servicos().Mensagem(PedidoMensagemFormatada(titulo, textoRico(paragrafos, cabecalho), largura, icone,
+int PerguntaQLM(const QString& titulo, const QStringList& paragrafos, bool cabecalho, int largura, int icone,
+                const QStringList& legendas, int padrao, const QList<int>& resultados, const QStringList& campos) {
+    return Servicos().Mensagem(PedidoMensagemFormatada(titulo, TextoRicoQLM(paragrafos, cabecalho), largura, icone,
                                                        legendas, padrao, resultados, true, campos));
 }
-
-void erro(const QString& texto) { Servicos().MensagemDlg(texto, mtError, mbOK); }
-void informacao(const QString& texto) { Servicos().MensagemDlg(texto, mtInformation, mbOK); }
-} // namespace
 
 // ---- create
 
@@ -260,7 +257,7 @@ int TFormQLM::ConfereTabelaDoCampo(TPainelSelecaoTabela* painel) {
     }
     if (existe(painel->NomeTabela)) return 1;
     const QString titulo = painel->Titulo->text();
-    const int r = pergunta(
+    const int r = PerguntaQLM(
         QStringLiteral(" Campo tabelado usa uma tabela não encontrada"),
         {QStringLiteral("O campo [xx_CAMPO_xx] do banco de dados [xx_CAMPO_xx] usa a tabela [xx_CAMPO_xx], mas esta "
                         "tabela não existe ou não foi encontrada na lista de tabelas do [xx_CAMPO_xx] Vivo."),
@@ -340,14 +337,14 @@ int TFormQLM::ReparaBancoDeDados(const QString& dado) {
             return -1;
         }
     }
-    const int r =
-        pergunta(QStringLiteral(" Recuperação de banco de dados danificado "),
-                 {QStringLiteral("Ateção"),
-                  QStringLiteral("Para recuperar o banco de dados [xx_CAMPO_xx] é absolutamente necessário que"),
-                  QStringLiteral("este banco de dados não esteja sendo usado por outro usuário neste momento."),
-                  QStringLiteral("Processar a recuperação?")},
-                 true, 650, 0, {QStringLiteral("Sim, processar recuperação"), QStringLiteral("Cancelar recuperação")},
-                 1, {mrYes, mrNo}, {nome});
+    const int r = PerguntaQLM(
+        QStringLiteral(" Recuperação de banco de dados danificado "),
+        {QStringLiteral("Ateção"),
+         QStringLiteral("Para recuperar o banco de dados [xx_CAMPO_xx] é absolutamente necessário que"),
+         QStringLiteral("este banco de dados não esteja sendo usado por outro usuário neste momento."),
+         QStringLiteral("Processar a recuperação?")},
+        true, 650, 0, {QStringLiteral("Sim, processar recuperação"), QStringLiteral("Cancelar recuperação")}, 1,
+        {mrYes, mrNo}, {nome});
     if (r != mrYes) return -1;
     const QString rotulo = NomeDoBancoAtual();
     try {
@@ -392,7 +389,7 @@ void TFormQLM::ActRepararExecute() { ReparaBancoDeDados({}); }
 // ---- delete
 
 bool TFormQLM::ApagaBancoDeDados(const QString& nome) {
-    const int r = pergunta(
+    const int r = PerguntaQLM(
         QStringLiteral(" Exclusão de banco de dados "),
         {QStringLiteral("ATENÇÃO!"),
          QStringLiteral("Foi dado o comando para apagar o BANCO DE DADOS \"[xx_CAMPO_xx]\"."),
@@ -495,13 +492,14 @@ void TFormQLM::ActClonarbancoDeDadosExecute() {
 void TFormQLM::ActRenomearBDadosExecute() {
     const QString atual = NomeDoBancoAtual();
     if (TelaBD().Modificado) {
-        pergunta(QStringLiteral(" Não é possível renomear banco de dados em uso com alterações não salvas"),
-                 {QStringLiteral("O banco de dados [xx_CAMPO_xx] está atualmente em uso, sofreu alterações em sua "
-                                 "estrutura e as alterações ainda não foram salvas."),
-                  QStringLiteral("Não é possivel renomear um banco de dados se ele não estiver salvo (gravado em "
-                                 "disco)."),
-                  QStringLiteral("Antes de renomear o banco de dados, salve as alteraçõesou feche o banco de dados.")},
-                 false, 760, 5, {QStringLiteral("Fechar esta mensagem")}, 0, {mrOk}, {atual});
+        PerguntaQLM(
+            QStringLiteral(" Não é possível renomear banco de dados em uso com alterações não salvas"),
+            {QStringLiteral("O banco de dados [xx_CAMPO_xx] está atualmente em uso, sofreu alterações em sua "
+                            "estrutura e as alterações ainda não foram salvas."),
+             QStringLiteral("Não é possivel renomear um banco de dados se ele não estiver salvo (gravado em "
+                            "disco)."),
+             QStringLiteral("Antes de renomear o banco de dados, salve as alteraçõesou feche o banco de dados.")},
+            false, 760, 5, {QStringLiteral("Fechar esta mensagem")}, 0, {mrOk}, {atual});
         return;
     }
     QString nome = atual, arquivo = estrutura_->Cabecalho.ArquivoDados;
@@ -554,25 +552,25 @@ void TFormQLM::ActAtualizarExecute() {
     int r = mrCancel;
     for (;;) {
         if (BancoAberto)
-            r = pergunta(QStringLiteral("Atualizar versão do Q.L.M. Vivo"),
-                         {QStringLiteral("Atualização de versão do módulo Gerador de Bancos de Dados"),
-                          QStringLiteral("Para atualizar o Q.L.M. Vivo, é necessário fechar o banco de dados em uso."),
-                          QStringLiteral("Depois de fechar a banco de dados, o processo de atualização será processado "
-                                         "automaticamente."),
-                          QStringLiteral("Podemos fechar o banco de dados [xx_CAMPO_xx] e processar a atualização?")},
-                         true, 650, 7,
-                         {QStringLiteral("Sim, pode fechar o banco de dados e atualizar o Q.L.M. Vivo"),
-                          QStringLiteral("Não feche o banco de dados. Volte ao Q.L.M. Vivo"),
-                          QStringLiteral("Cancelar")},
-                         0, {mrYes, mrNo, mrCancel}, {NomeDoBancoAtual()});
+            r = PerguntaQLM(
+                QStringLiteral("Atualizar versão do Q.L.M. Vivo"),
+                {QStringLiteral("Atualização de versão do módulo Gerador de Bancos de Dados"),
+                 QStringLiteral("Para atualizar o Q.L.M. Vivo, é necessário fechar o banco de dados em uso."),
+                 QStringLiteral("Depois de fechar a banco de dados, o processo de atualização será processado "
+                                "automaticamente."),
+                 QStringLiteral("Podemos fechar o banco de dados [xx_CAMPO_xx] e processar a atualização?")},
+                true, 650, 7,
+                {QStringLiteral("Sim, pode fechar o banco de dados e atualizar o Q.L.M. Vivo"),
+                 QStringLiteral("Não feche o banco de dados. Volte ao Q.L.M. Vivo"), QStringLiteral("Cancelar")},
+                0, {mrYes, mrNo, mrCancel}, {NomeDoBancoAtual()});
         else
-            r = pergunta(QStringLiteral("Atualizar versão do Q.L.M. Vivo"),
-                         {QStringLiteral("Atualização de versão do módulo Gerador de Bancos de Dados"),
-                          QStringLiteral("Confirma a atualização do Q.L.M. Vivo?.")},
-                         true, 650, 7,
-                         {QStringLiteral("Sim, atualizar"), QStringLiteral("Não atualizar. Volte ao Q.L.M. Vivo"),
-                          QStringLiteral("Cancelar")},
-                         0, {mrYes, mrNo, mrCancel}, {});
+            r = PerguntaQLM(QStringLiteral("Atualizar versão do Q.L.M. Vivo"),
+                            {QStringLiteral("Atualização de versão do módulo Gerador de Bancos de Dados"),
+                             QStringLiteral("Confirma a atualização do Q.L.M. Vivo?.")},
+                            true, 650, 7,
+                            {QStringLiteral("Sim, atualizar"), QStringLiteral("Não atualizar. Volte ao Q.L.M. Vivo"),
+                             QStringLiteral("Cancelar")},
+                            0, {mrYes, mrNo, mrCancel}, {});
         if (r == mrOk || r == mrYes) {
             PopupsAtivos = false;
             try {

@@ -6,9 +6,9 @@
 #include "base/ui/CombosFonte.h"
 #include "base/ui/QVSelecionaCor.h"
 #include "database_generator/ui/Handles.h"
+#include "database_generator/ui/QLM_Mensagens.h"
 #include "database_generator/ui/ZqTelaProjeto.h"
 #include "database_model/core/ZqTextoEstrutura.h"
-#include "platform/richtext/Rtf.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,21 +24,9 @@
 #include <cmath>
 
 namespace {
-QString rtf(const QString& texto) { return QString::fromLatin1(EscapaTextoRtf(texto)); }
-
 int perguntaComCampo(const QString& titulo, const QStringList& paragrafos, int largura, int icone,
                      const QStringList& legendas, const QStringList& campos) {
-    QString t = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Tahoma;}}"
-                               "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;}\\pard\\f0\\fs20\\cf1 ");
-    for (int i = 0; i < paragrafos.size(); ++i) {
-        if (i > 0) t += QStringLiteral("\\par\\pard\\sb114 ");
-        QString p = rtf(paragrafos[i]);
-        p.replace(QStringLiteral("[xx\\_CAMPO\\_xx]"), QStringLiteral("[xx_CAMPO_xx]"));
-        t += p;
-    }
-    t += QStringLiteral("\\par}");
-    return Servicos().Mensagem(
-        PedidoMensagemFormatada(titulo, t, largura, icone, legendas, 1, {mrYes, mrNo, mrCancel}, true, campos));
+    return PerguntaQLM(titulo, paragrafos, false, largura, icone, legendas, 1, {mrYes, mrNo, mrCancel}, campos);
 }
 } // namespace
 

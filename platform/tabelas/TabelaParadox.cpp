@@ -932,24 +932,10 @@ bool TTabelaParadox::Cria(const QString& arquivoDB, const std::vector<TCampoPara
 
 bool TTabelaParadox::Abre(const QString& arquivoDB, TModoDeAbertura modo, QString* erro,
                           const TIndiceSecundarioParadox* esperado) {
-    Fecha();
-    secundario_.reset();
-    avisoDoIndice_.clear();
-    ordemEmDia_ = false;
-    const int trava = travaArquivo(arquivoDB, modo == TModoDeAbertura::Exclusivo);
-    emUso_ = trava == -2;
-    if (trava < 0) {
-        defineErro(erro, mensagemDeTrava(arquivoDB, trava));
-        return false;
-    }
     QByteArray db, mb;
-    if (!leArquivo(arquivoDB, db)) {
-        ::close(trava);
-        defineErro(erro,
-                   QStringLiteral("Não foi possível abrir a tabela %1.").arg(QDir::toNativeSeparators(arquivoDB)));
-        return false;
-    }
-    const bool temMemo = leArquivo(comExtensao(arquivoDB, ".MB"), mb);
+    bool temMemo = false;
+    const int trava = abreArquivos(arquivoDB, modo == TModoDeAbertura::Exclusivo, erro, db, mb, temMemo);
+    if (trava < 0) return false;
     try {
         Leitura l = leTabela(db, temMemo ? &mb : nullptr);
         campos_ = std::move(l.campos);
@@ -989,26 +975,34 @@ bool TTabelaParadox::Abre(const QString& arquivoDB, TModoDeAbertura modo, QStrin
     return true;
 }
 
-bool TTabelaParadox::AbreRecuperando(const QString& arquivoDB, QString* erro, int& perdidos) {
+int TTabelaParadox::abreArquivos(const QString& arquivoDB, bool exclusivo, QString* erro, QByteArray& db,
+                                 QByteArray& mb, bool& temMemo) {
     Fecha();
     secundario_.reset();
     avisoDoIndice_.clear();
     ordemEmDia_ = false;
-    perdidos = 0;
-    const int trava = travaArquivo(arquivoDB, false);
+    const int trava = travaArquivo(arquivoDB, exclusivo);
     emUso_ = trava == -2;
     if (trava < 0) {
         defineErro(erro, mensagemDeTrava(arquivoDB, trava));
-        return false;
+        return -1;
     }
-    QByteArray db, mb;
     if (!leArquivo(arquivoDB, db)) {
         ::close(trava);
         defineErro(erro,
                    QStringLiteral("Não foi possível abrir a tabela %1.").arg(QDir::toNativeSeparators(arquivoDB)));
-        return false;
+        return -1;
     }
-    const bool temMemo = leArquivo(comExtensao(arquivoDB, ".MB"), mb);
+    temMemo = leArquivo(comExtensao(arquivoDB, ".MB"), mb);
+    return trava;
+}
+
+bool TTabelaParadox::AbreRecuperando(const QString& arquivoDB, QString* erro, int& perdidos) {
+    perdidos = 0;
+    QByteArray db, mb;
+    bool temMemo = false;
+    const int trava = abreArquivos(arquivoDB, false, erro, db, mb, temMemo);
+    if (trava < 0) return false;
     try {
         Leitura l = leTabelaRecuperando(db, temMemo ? &mb : nullptr, perdidos);
         campos_ = std::move(l.campos);

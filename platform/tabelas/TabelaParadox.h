@@ -166,6 +166,9 @@ public:
     bool Visao(const TFiltroParadox* filtro, const QStringList& ordem, std::vector<int>& posicoes, QString* erro) const;
 
 private:
+    // Closes, takes the table's lock and reads its files: the lock's descriptor, or -1 with the message.
+    int abreArquivos(const QString& arquivoDB, bool exclusivo, QString* erro, QByteArray& db, QByteArray& mb,
+                     bool& temMemo);
     bool confere(TRegistroParadox& registro, QString* erro) const;
     void abreIndiceSecundario(const QString& arquivoDB, const std::vector<int>& blocoDe,
                               const TIndiceSecundarioParadox* esperado);
