@@ -18,7 +18,9 @@
 #include "database_model/ui/ZQSelecionaBancoDeDados.h"
 #include "database_model/ui/ZQ_NovoNomeBD.h"
 #include "database_model/ui/ZqBakup.h"
+#include "database_model/ui/ZqRotinasJanelas.h"
 #include "database_model/ui/Zq_info.h"
+#include "spreadsheet/ui/ZQ_EditorTabelas.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/richtext/Rtf.h"
@@ -268,8 +270,17 @@ int TFormQLM::ConfereTabelaDoCampo(TPainelSelecaoTabela* painel) {
          QStringLiteral("Cancela leitura do banco de dados")},
         0, {mrYes, mrNo, mrCancel},
         {titulo, estrutura_->Cabecalho.NomeBanco, painel->NomeTabela, QStringLiteral("Q.L.M."), painel->NomeTabela});
-    // The option-table editor is not part of this program: a table that is not there stays missing.
-    return r == mrCancel ? mrCancel : 7;
+    if (r == mrCancel) return mrCancel;
+    if (r != mrYes) return 7;
+    TFTabelasParaVariaveis editor(*tabelas_, ambiente_.Configuracao, this);
+    QString nome = painel->NomeTabela;
+    int tipoEscolhido = tipo;
+    TListaDeTextos lista;
+    const bool criada = EscolheTabela(editor, *tabelas_, nome, tipoEscolhido, lista);
+    LiberaObjetosValor(lista);
+    if (!criada) return 7;
+    painel->AjustaComponentes();
+    return 1;
 }
 
 // ---- save
