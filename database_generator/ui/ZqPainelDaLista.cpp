@@ -43,6 +43,11 @@ void AplicaOpcoesDaLista(TPainel* p, const QMap<QString, QString>& o) {
         if (ok) valor = v;
         return ok;
     };
+    // A group's items first: the settings below reach every item the group has.
+    if (auto* g = qobject_cast<TPainelGrupo*>(p); g && o.contains(QStringLiteral("itens"))) {
+        const QString texto = o.value(QStringLiteral("itens"));
+        g->DefineItens(texto.isEmpty() ? QStringList() : texto.split(QLatin1Char(',')));
+    }
     int n = 0;
     if (inteiro("tamanho", n)) {
         if (auto* g = qobject_cast<TPainelGrupoEditTexto*>(p))
@@ -108,8 +113,6 @@ void AplicaOpcoesDaLista(TPainel* p, const QMap<QString, QString>& o) {
             t->DefineOpcoes(lista);
             LiberaObjetosValor(lista);
         }
-    } else if (auto* g = qobject_cast<TPainelGrupo*>(p); g && o.contains(QStringLiteral("itens"))) {
-        g->DefineItens(itens);
     }
 }
 

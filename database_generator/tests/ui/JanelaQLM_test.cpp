@@ -68,7 +68,7 @@ struct JanelaQLM : ::testing::Test {
         }};
         ASSERT_TRUE(janela->NovoBancoDeDados());
         for (const char* l :
-             {"TEXTO\tRua", "INTEIRO\tQuartos", "GREAL\tÁreas\t\titens=Terreno,Construída", "DATA\tVisita"})
+             {"TEXTO\tRua", "INTEIRO\tQuartos", "GREAL\tÁreas\t\titens=Terreno,Construída\tdecimais=2", "DATA\tVisita"})
             ASSERT_TRUE(insere(QString::fromUtf8(l)));
         janela->GravaBancoDeDados(false);
         ASSERT_FALSE(TelaBD().Modificado);
@@ -98,7 +98,12 @@ TEST_F(JanelaQLM, AbreBancoEHabilitaComandos) {
     EXPECT_FALSE(habilitada("ActAtivaKRQ")); // no processor in the program folder
     ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
     EXPECT_TRUE(janela->BancoAberto);
-    EXPECT_GT(janela->NumeroDePaineis(), 0);
+    EXPECT_EQ(janela->NumeroDePaineis(), 4);
+    // The group's decimals reach the items the field list gave it, and come back from the file.
+    auto* areas = qobject_cast<TPainelGrupoEditReal*>(janela->Superficie().PainelNaOrdem(2));
+    ASSERT_TRUE(areas);
+    EXPECT_EQ(areas->Itens.size(), 2);
+    EXPECT_EQ(areas->CasasDecimais(), 2);
     EXPECT_EQ(janela->windowTitle(), QStringLiteral("Q.L.M. Gerador de Bancos de Dados - [Casas]"));
     EXPECT_EQ(janela->Acao("ActReparar")->text(), QStringLiteral("Reparar banco de dados atual"));
     EXPECT_EQ(configuracao->ReadString(SecaoRecentesQLM, QStringLiteral("BD1"), {}), QStringLiteral("Casas"));
