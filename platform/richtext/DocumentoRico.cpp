@@ -393,7 +393,7 @@ QString DocumentoRico::textoDoCampo(TipoCampo tipo, int pagina, int paginas) {
 }
 
 void DocumentoRico::insereImagem(QTextCursor& c, const QImage& imagem, const QString& nome, int tag, double largura,
-                                 double altura) {
+                                 double altura, const QString& arquivo) {
     QTextDocument* d = c.document();
     // Every image gets its own resource, so two objects never share a picture by accident. The document keeps
     // the last number it gave, so a document of many pictures does not search from the first one each time.
@@ -411,6 +411,7 @@ void DocumentoRico::insereImagem(QTextCursor& c, const QImage& imagem, const QSt
     f.setHeight(altura > 0 ? altura : imagem.height());
     f.setProperty(PropNomeImagem, nome);
     f.setProperty(PropTagImagem, tag);
+    if (!arquivo.isEmpty()) f.setProperty(PropArquivoImagem, arquivo);
     c.insertImage(f);
 }
 

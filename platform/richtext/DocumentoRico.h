@@ -30,8 +30,15 @@ enum PropriedadeRica : int {
     PropManterJunto = QTextFormat::UserProperty + 4,      // bool: keep the paragraph's lines together
     PropManterComProximo = QTextFormat::UserProperty + 5, // bool: keep with the next paragraph
     // Paragraph borders: width in twips (0 = none) and colour, by side (top, left, bottom, right).
-    PropBordaParagrafoLargura = QTextFormat::UserProperty + 10, // .. +13
-    PropBordaParagrafoCor = QTextFormat::UserProperty + 14,     // .. +17
+    PropBordaParagrafoLargura = QTextFormat::UserProperty + 10,    // .. +13
+    PropBordaParagrafoCor = QTextFormat::UserProperty + 14,        // .. +17
+    PropBordaParagrafoPontilhada = QTextFormat::UserProperty + 18, // bool: the paragraph's frame is dotted
+    // A bullet list's own mark (QString): its character, a byte of the Windows code page held as the code point
+    // of that byte because symbol fonts draw by byte, and the font that draws it.
+    PropListaCaractere = QTextFormat::UserProperty + 19,
+    PropListaFonte = QTextFormat::UserProperty + 20,
+    // QString: the file an image was inserted from, written as a link beside the picture's own data.
+    PropArquivoImagem = QTextFormat::UserProperty + 21,
 };
 
 enum class TipoCampo : int {
@@ -132,7 +139,7 @@ public:
     static QString textoDoCampo(TipoCampo tipo, int pagina = 1, int paginas = 1);
     // An image as an inline object; width and height in pixels (0: natural size).
     static void insereImagem(QTextCursor& c, const QImage& imagem, const QString& nome, int tag, double largura = 0,
-                             double altura = 0);
+                             double altura = 0, const QString& arquivo = QString());
     static void insereHyperlink(QTextCursor& c, const QString& endereco, const QString& texto,
                                 const QTextCharFormat& formato = QTextCharFormat());
     static void insereQuebraDePagina(QTextCursor& c);

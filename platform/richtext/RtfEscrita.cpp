@@ -65,6 +65,8 @@ namespace {
 
 QByteArray num(long long v) { return QByteArray::number(v); }
 int tw(double px) { return PixelsParaTwips(px); }
+// \'hh: one byte, also how a list level writes a length or a place
+QByteArray byte(int v) { return "\\'" + QByteArray::number(v & 0xFF, 16).rightJustified(2, '0'); }
 
 class Escritor {
 public:
@@ -74,6 +76,8 @@ public:
         const QByteArray corpo = camada(doc_.corpo(), true);
         const QByteArray cab = doc_.cabecalho()->isEmpty() ? QByteArray() : camada(doc_.cabecalho(), false);
         const QByteArray rod = doc_.rodape()->isEmpty() ? QByteArray() : camada(doc_.rodape(), false);
+        // before the font table: a bullet's own font joins it
+        const QByteArray listas = listas_.isEmpty() ? QByteArray() : tabelaDeListas();
         QByteArray r = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
         for (int i = 0; i < fontes_.size(); ++i)
             r += "{\\f" + num(i) + "\\fnil\\fcharset0 " + EscapaTextoRtf(fontes_[i]) + ";}";
@@ -81,7 +85,7 @@ public:
         for (const QColor& c : cores_)
             r += "\\red" + num(c.red()) + "\\green" + num(c.green()) + "\\blue" + num(c.blue()) + ";";
         r += "}\n";
-        if (!listas_.isEmpty()) r += tabelaDeListas();
+        r += listas;
         const ConfiguracaoPagina& p = doc_.pagina;
         r += "\\paperw" + num(p.larguraPapel) + "\\paperh" + num(p.alturaPapel) + "\\margl" + num(p.margemEsquerda) +
              "\\margr" + num(p.margemDireita) + "\\margt" + num(p.margemSuperior) + "\\margb" + num(p.margemInferior) +
@@ -313,7 +317,14 @@ private:
         for (int i = 0; i < listas_.size(); ++i) {
             const QTextListFormat& f = listas_[i];
             int nfc = 0;
-            QByteArray texto = "{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}";
+            // The number between its prefix and suffix; the level text starts with its own length in characters.
+            const QString prefixo = f.numberPrefix();
+            const QString sufixo =
+                f.hasProperty(QTextFormat::ListNumberSuffix) ? f.numberSuffix() : QStringLiteral(".");
+            QByteArray texto = "{\\leveltext" + byte(int(prefixo.size() + 1 + sufixo.size())) +
+                               EscapaTextoRtf(prefixo) + "\\'00" + EscapaTextoRtf(sufixo) + ";}{\\levelnumbers" +
+                               byte(int(prefixo.size() + 1)) + ";}";
+            QByteArray fonteDoNivel;
             switch (f.style()) {
             case QTextListFormat::ListDisc:
                 nfc = 23;
@@ -333,10 +344,19 @@ private:
             case QTextListFormat::ListUpperRoman: nfc = 1; break;
             default: nfc = 0; break;
             }
+            const QString marca = f.stringProperty(PropListaCaractere);
+            if (!marca.isEmpty() && nfc == 23) {
+                // A symbol font draws by byte: the mark goes out as the byte it is, in its own font.
+                const char16_t u = marca.at(0).unicode();
+                texto = "{\\leveltext\\'01" + (u < 256 ? byte(u) : "\\u" + num(static_cast<int16_t>(u)) + " ?") +
+                        ";}{\\levelnumbers;}";
+                const QString familia = f.stringProperty(PropListaFonte);
+                if (!familia.isEmpty()) fonteDoNivel = "\\f" + num(fonte(familia));
+            }
             const int recuo = 360 * std::max(1, f.indent());
             r += "{\\list\\listtemplateid" + num(i + 1) + "\\listsimple{\\listlevel\\levelnfc" + num(nfc) +
-                 "\\leveljc0\\levelfollow0\\levelstartat1" + texto + "\\fi-360\\li" + num(recuo) + "}\\listid" +
-                 num(i + 1) + "}";
+                 "\\leveljc0\\levelfollow0\\levelstartat1" + texto + fonteDoNivel + "\\fi-360\\li" + num(recuo) +
+                 "}\\listid" + num(i + 1) + "}";
         }
         r += "}\n{\\*\\listoverridetable";
         for (int i = 0; i < listas_.size(); ++i)
@@ -396,7 +416,8 @@ private:
         for (int i = 0; i < 4; ++i) {
             const int w = f.intProperty(PropBordaParagrafoLargura + i);
             if (w > 0) {
-                r += QByteArray(lados[i]) + "\\brdrs\\brdrw" + num(w);
+                r += QByteArray(lados[i]) + (f.boolProperty(PropBordaParagrafoPontilhada) ? "\\brdrdot" : "\\brdrs") +
+                     "\\brdrw" + num(w);
                 if (f.hasProperty(PropBordaParagrafoCor + i))
                     r += "\\brdrcf" + num(cor(f.colorProperty(PropBordaParagrafoCor + i)));
             }
@@ -458,7 +479,14 @@ private:
                        num(img.height()) + "\\picwgoal" + num(tw(w)) + "\\pichgoal" + num(tw(h)) + "\\pngblip\n";
         const QByteArray hex = png.toHex();
         for (int i = 0; i < hex.size(); i += 128) r += hex.mid(i, 128) + "\n";
-        return r + "}}";
+        r += "}}";
+        const QString arquivo = f.stringProperty(PropArquivoImagem);
+        if (arquivo.isEmpty()) return r;
+        // Linked and kept: the field names the file, its result holds the picture (\d), so the document shows it
+        // without the file. A field instruction doubles the backslashes of a path.
+        QString caminho = arquivo;
+        caminho.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+        return "{\\field{\\*\\fldinst INCLUDEPICTURE \"" + EscapaTextoRtf(caminho) + "\" \\\\d}{\\fldrslt " + r + "}}";
     }
 
     struct Trecho {

@@ -66,6 +66,7 @@ struct Paragrafo {
     bool keep = false, keepn = false, pagebb = false, intbl = false;
     int bordaLargura[4] = {0, 0, 0, 0};
     int bordaCor[4] = {0, 0, 0, 0};
+    bool bordaPontilhada[4] = {false, false, false, false};
     int cbpat = 0;
     int ls = 0, ilvl = 0;
 };
@@ -89,6 +90,7 @@ struct Campo {
     bool temResultado = false;
     TipoCampo tipo = TipoCampo::Nenhum;
     QString endereco;
+    QString arquivoImagem; // INCLUDEPICTURE: the file the picture in its result came from
 };
 
 struct DefCelula {
@@ -124,6 +126,8 @@ struct DefLista {
     int nfc = 0;
     int li = 360;
     QChar marca;
+    int fonte = -1; // the level's own font (a bullet drawn in a symbol font)
+    QString prefixo, sufixo = QStringLiteral(".");
 };
 
 QTextListFormat::Style estiloLista(const DefLista& d) {
@@ -602,6 +606,7 @@ private:
         for (int i = 0; i < 4; ++i) {
             if (p.bordaLargura[i] > 0) {
                 f.setProperty(PropBordaParagrafoLargura + i, p.bordaLargura[i]);
+                if (p.bordaPontilhada[i]) f.setProperty(PropBordaParagrafoPontilhada, true);
                 if (cor(p.bordaCor[i]).isValid()) f.setProperty(PropBordaParagrafoCor + i, cor(p.bordaCor[i]));
             }
         }
@@ -620,6 +625,16 @@ private:
                 QTextListFormat lf;
                 lf.setStyle(estiloLista(dl));
                 lf.setIndent(std::max(1, dl.li / 360));
+                if (lf.style() == QTextListFormat::ListDecimal || dl.nfc == 1 || dl.nfc == 2 || dl.nfc == 3 ||
+                    dl.nfc == 4) {
+                    lf.setNumberPrefix(dl.prefixo);
+                    lf.setNumberSuffix(dl.sufixo);
+                } else if (dl.fonte >= 0 && !dl.marca.isNull()) {
+                    // a symbol font draws by byte: the mark is kept as the byte it was written as
+                    const int b = CodigoCp1252(dl.marca);
+                    lf.setProperty(PropListaCaractere, QString(b >= 0 ? QChar(ushort(b)) : dl.marca));
+                    lf.setProperty(PropListaFonte, fonteDoIndice_.value(dl.fonte));
+                }
                 a.listas.insert(chave, a.c.createList(lf));
             }
         }
@@ -687,7 +702,18 @@ private:
             case Destino::NomePropriedade: imagem_.sn = coletado_.trimmed(); break;
             case Destino::ValorPropriedade: imagem_.sv = coletado_.trimmed(); break;
             case Destino::TextoNivel:
-                if (!listaAtual_.isEmpty() && coletado_.size() > 1) listaAtual_.last().marca = coletado_.at(1);
+                if (!listaAtual_.isEmpty() && coletado_.size() > 1) {
+                    // the first character is the text's length; a character below 9 stands for a level's number
+                    DefLista& d = listaAtual_.last();
+                    const QString t = coletado_.mid(1, coletado_.at(0).unicode());
+                    d.marca = t.isEmpty() ? QChar() : t.at(0);
+                    qsizetype k = 0;
+                    while (k < t.size() && t.at(k).unicode() >= 9) ++k;
+                    if (k < t.size()) {
+                        d.prefixo = t.left(k);
+                        d.sufixo = t.mid(k + 1);
+                    }
+                }
                 break;
             default: break;
             }
@@ -745,7 +771,8 @@ private:
         garanteContexto();
         Alvo& a = alvo();
         if (a.coberta) return;
-        DocumentoRico::insereImagem(a.c, img, imagem_.nome, imagem_.tag, w, h);
+        DocumentoRico::insereImagem(a.c, img, imagem_.nome, imagem_.tag, w, h,
+                                    s.campo >= 0 ? campos_[s.campo].arquivoImagem : QString());
         a.ultimoFoiPar = false;
         if (s.campo >= 0) campos_[s.campo].temResultado = true;
     }
@@ -759,7 +786,12 @@ private:
     void interpretaCampo(Campo& c) {
         const QString t = c.instrucao.trimmed();
         const QString palavra = t.section(QChar(' '), 0, 0).toUpper();
-        if (palavra == QLatin1String("HYPERLINK")) {
+        if (palavra == QLatin1String("INCLUDEPICTURE")) {
+            const int a = t.indexOf(QChar('"'));
+            const int b = t.indexOf(QChar('"'), a + 1);
+            c.arquivoImagem = a >= 0 && b > a ? t.mid(a + 1, b - a - 1) : t.section(QChar(' '), 1, 1);
+            c.arquivoImagem.replace(QLatin1String("\\\\"), QLatin1String("\\"));
+        } else if (palavra == QLatin1String("HYPERLINK")) {
             const int a = t.indexOf(QChar('"'));
             const int b = t.indexOf(QChar('"'), a + 1);
             c.endereco = a >= 0 && b > a ? t.mid(a + 1, b - a - 1) : t.section(QChar(' '), 1, 1);
@@ -796,7 +828,10 @@ private:
             }
         };
         auto estilo = [&](QTextFrameFormat::BorderStyle s) {
-            if (b < 10) return;
+            if (b < 10) {
+                e().par.bordaPontilhada[b] = s == QTextFrameFormat::BorderStyle_Dotted;
+                return;
+            }
             celulaPendente_.temFormato = true;
             switch (b - 10) {
             case 0: celulaPendente_.formato.setTopBorderStyle(s); break;
@@ -1066,6 +1101,10 @@ const LeitorRtf::Grupo& LeitorRtf::tabelaDeListas() {
         {"listid", [](LeitorRtf& l, Estado&, bool, int n) { l.listasPorId_.insert(n, l.listaAtual_); }},
         {"listname", [](LeitorRtf& l, Estado&, bool, int) { l.abreDestino(Destino::Ignorar); }},
         {"levelnumbers", [](LeitorRtf& l, Estado&, bool, int) { l.abreDestino(Destino::Ignorar); }},
+        {"f",
+         [](LeitorRtf& l, Estado&, bool, int n) {
+             if (!l.listaAtual_.isEmpty()) l.listaAtual_.last().fonte = n;
+         }},
     };
     return g;
 }

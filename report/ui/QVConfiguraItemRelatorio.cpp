@@ -143,9 +143,12 @@ TFConfiguraItemRelatorio::TFConfiguraItemRelatorio(QWidget* pai) : QDialog(pai) 
 
     MontaPaginasDeOpcoes();
     MontaComandosDeFonte();
+    MontaPaginaGraficos();
+    MontaPaginaMultiGraficos();
 }
 
 TFConfiguraItemRelatorio::~TFConfiguraItemRelatorio() {
+    DesligaPaginaGraficos();
     // The preview editor shows a document the dialog owns: it goes before its children are taken down.
     DevolveControlesComentarios();
     ItemCopia.reset();
@@ -932,7 +935,12 @@ void TFConfiguraItemRelatorio::CriaItemCopia(tItemLaudo* Item, uint8_t Modo) {
     ItemCopia = std::move(copia);
 }
 
-void TFConfiguraItemRelatorio::DescartaItemCopia() { ItemCopia.reset(); }
+void TFConfiguraItemRelatorio::DescartaItemCopia() {
+    // The grid groups of the surfaces and contour curves come back to their full layout for the next item.
+    if (ItemCopia && (ItemCopia->Tipo == TipoRegressao3D || ItemCopia->Tipo == TipoCurvaNivel)) ExpandeGrades();
+    ItemCopia.reset();
+    ListaDoExemplo = nullptr;
+}
 
 bool TFConfiguraItemRelatorio::PreparaConfiguracaoDoItem(tItemLaudo* Item, uint8_t Modo) {
     if (!Item) return false;
@@ -958,9 +966,16 @@ bool TFConfiguraItemRelatorio::PreparaConfiguracaoDoItem(tItemLaudo* Item, uint8
         BtnAplicarTodosTexto->hide();
         BtnAplicarAEsteGraficoDoItem->setVisible(multi);
         setWindowIcon(QIcon(FImagens()->IconeGrafico));
-        // Chart items have no loader yet: the working copy alone lets the preview show them.
-        CriaItemCopia(Item, Modo);
+        ListaDoExemplo = nullptr;
+        if (multi) {
+            CarregaItemMultiGrafico(Item, Modo);
+            MostraBotoesReplicar();
+        } else {
+            CarregaItemGrafico(Item, Modo);
+            OcultaBotoesReplicar();
+        }
     } else if (dynamic_cast<tItemTabela*>(Item)) {
+        OcultaBotoesReplicar();
         BtnAplicaTodosTabela->show();
         BtnAplicaTodosGrafico->hide();
         BtnAplicarTodosTexto->hide();
@@ -968,6 +983,7 @@ bool TFConfiguraItemRelatorio::PreparaConfiguracaoDoItem(tItemLaudo* Item, uint8
         setWindowIcon(QIcon(FImagens()->IconeTabela));
         CarregaItemTabela(Item, Modo);
     } else {
+        OcultaBotoesReplicar();
         BtnAplicarTodosTexto->setVisible(!resumo);
         BtnAplicaTodosTabela->hide();
         BtnAplicaTodosGrafico->hide();

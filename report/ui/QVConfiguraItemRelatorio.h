@@ -26,8 +26,12 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPainter;
 class QPushButton;
+class QRadioButton;
 class QScrollArea;
+class QSpinBox;
+class TGraduador;
 class QStackedWidget;
 class QTabBar;
 class QToolBar;
@@ -41,6 +45,7 @@ class tEdit_Real;
 class tItemLaudo;
 class tProgressaoStatusBar;
 struct tRegistroFonte;
+struct tRegistroGrafico;
 
 // Results of the dialog besides Cancel (2): applied to this item (also each chart of a multi-chart item with its
 // own settings), to the items of its family, to every item. The report configuration takes each of the first two
@@ -576,6 +581,224 @@ public:
     void BtnTabelaAEsquerdaClick();
     void BtnTabelaCentroClick();
     void BtnTabelaADireitaClick();
+
+    // --- chart pages: size, resolution, axes, appearance (QVConfiguraItemRelatorioGraficos.cpp)
+    // Builds the chart page and the chart sub-panels of the component group; run once by the constructor.
+    void MontaPaginaGraficos();
+    void CarregaItemGrafico(tItemLaudo* Item, uint8_t Modo);
+    // The steps every chart loader starts with: the position page, empty tab rows, the chart page, the working copy.
+    void IniciaCargaDeGrafico(tItemLaudo* Item, uint8_t Modo);
+    // Loads a chart format (none: the working copy's own) into the chart controls and builds its component tabs.
+    void CarregaFormatoGrafico(tRegistroGrafico* Formato, bool Corpo, bool Barras, bool Curva, bool Comentarios,
+                               bool Destaques);
+    void CarregaEixoX(tRegistroGrafico* Formato, bool SimbolicaPermitida);
+    void CarregaEixoY(tRegistroGrafico* Formato, bool SimbolicaPermitida);
+    // The resolution box's entry of a resolution; the resolution is brought to the entry's.
+    static int IndiceResolucao(int32_t& Dpi);
+    static int ResolucaoDoIndice(int Indice);
+    static int IndiceTipoLinha(int Estilo);
+    static int TipoLinhaDoIndice(int Indice);
+    // Shows the size panel and exactly these chart panels, top down; their controls enabled by the flag.
+    void MostraPaineisGrafico(const QList<QWidget*>& Paineis, bool Habilita);
+    void CompactaGrades();
+    void ExpandeGrades();
+    void HabilitaEixoX(bool Habilita);
+    void HabilitaEixoY(bool Habilita);
+    // Whether the sample column holds a qualitative, dichotomic or date variable.
+    static bool VariavelDeEscalaSimbolica(int Coluna);
+    // The chart format the chart controls edit: none unless the working copy is a chart item with a current chart.
+    tRegistroGrafico* FormatoEmEdicao() const;
+    void DefineCorLinha(uint32_t Cor);
+    void DefineCorGradeX(uint32_t Cor);
+    void DefineCorGradeY(uint32_t Cor);
+    void PintaCorGradeX(uint32_t Cor);
+    void PintaCorGradeY(uint32_t Cor);
+    void DefineCorFundoGrafico(uint32_t Cor);
+    void DefineCorFundoLegendas(uint32_t Cor);
+    void CarregaMarcas();
+    void AplicaEscalaX(tRegistroGrafico* Formato);
+    void AplicaEscalaY(tRegistroGrafico* Formato);
+    void ConfiguraGrupoEixoX(bool Automatica, bool Ocultar, bool Alinhar, bool CorGrade, bool EstiloGrade,
+                             bool Divisoes, bool Minimo, bool Maximo, bool Decimais);
+    void ConfiguraGrupoEixoY(bool Automatica, bool Ocultar, bool Alinhar, bool CorGrade, bool EstiloGrade,
+                             bool Divisoes, bool Minimo, bool Maximo, bool Decimais);
+    void MostraGruposEixos(bool X, bool Y);
+    void MostraNomesDosEixos(const QString& NomeX, const QString& NomeY);
+    // After a rewrite, the disabled limit edits of an automatic axis show the range the chart found.
+    void MostraLimitesAutomaticos();
+    // The keys and focus of the chart combo boxes (taken down first when the dialog goes).
+    QObject* FiltroDosCombos = nullptr;
+    // Cuts the chart controls from their handlers: run first by the destructor.
+    void DesligaPaginaGraficos();
+    // Where the working copy's chart list was at the last rewrite.
+    const tRegistroGrafico* ListaDoExemplo = nullptr;
+    void TrocaLimitesX();
+    void TrocaLimitesY();
+    void AplicaTipoLinha(QComboBox* Caixa, uint8_t& Campo);
+    // The chart components of the tab rows (their record's kind byte 7, 9, 12, 13 or 15).
+    bool SelecionaComponenteGrafico(uint8_t* Registro);
+    void EditaFonteLegendas(tRegistroFonte* Registro, bool ComAlinhamento);
+    void EditaMarcadores(bool Pontos);
+    void EditaLinha();
+    void EditaCorBlocos(uint32_t* Cor);
+    void EditaCorBlocosSemFonte(uint32_t* Cor);
+    void MostraCorLinha(bool Mostra);
+    void IconeCorBarras(int Codigo);
+    // handlers
+    void SEditPixelsCurvaChange();
+    void ActCorCurvaGraficoExecute();
+    void ActCorGradeXExecute();
+    void ActCorGradeYExecute();
+    void PopCorCurvaGraficoPopup(const QPoint& Ponto);
+    void popCorGradeXPopup(const QPoint& Ponto);
+    void popCorGradeYPopup(const QPoint& Ponto);
+    void CBMarcasExit();
+    void CBNumerarMarcasClick(QCheckBox* Caixa);
+    void PosicaoDoGraficoClick(uint8_t Posicao);
+    void CBEscalaXAutoClick();
+    void CBEscalaYAutoClick();
+    void CBOcultaEscalaXClick();
+    void CBOcultaEscalaYClick();
+    void CBEscalaXSimbolicaClick();
+    void CBEscalaYSimbolicaClick();
+    void NaoUsarNotacaoCientificaXClick();
+    void NaoUsarNotacaoCientificaYClick();
+    void CBCentrarXEmZeroClick();
+    void CBCentrarYEmZeroClick();
+    void EdtLarguraGraficoChange();
+    void EdtAlturaGraficoChange();
+    void CBResolucaoExit();
+    void GrFreqGradeXChange();
+    void GrFreqGradeYChange();
+    void EditLimiteExit(tEdit_Real* Edit);
+    void SpinNumDecEscalaXChange();
+    void SpinNumDecEscalaYChange();
+    void CBCurvasExit();
+    void ComboTipoLinhaGradeXExit();
+    void ComboTipoLinhaGradeYExit();
+    // The exit handler of a chart combo box (none for another box).
+    void SaiDoComboGrafico(QComboBox* Caixa);
+    // The shared keys of the chart combo boxes and of the limit edits; true consumes the key.
+    bool CBConfigItemKeyDown(QComboBox* Caixa, int Tecla, Qt::KeyboardModifiers Shift);
+    bool KeyDownEditEixos(tEdit_Real* Edit, int Tecla, Qt::KeyboardModifiers Shift);
+    void ClickPlanoDeCorteGrafico();
+    void CBOpcMultGrafClick();
+    // The chart page and its panels.
+    QWidget *PNL_Graficos = nullptr, *PNL_TamGrafico = nullptr, *PNL_PlanoProj = nullptr, *PNL_EixoY = nullptr,
+            *PNL_EixoX = nullptr, *PNL_MultVariaveis = nullptr;
+    class TEditMedida *EdtLarguraGrafico = nullptr, *EdtAlturaGrafico = nullptr;
+    QComboBox* CBResolucao = nullptr;
+    QGroupBox* GBPlanoProjecao = nullptr;
+    QRadioButton *RBCalcObjetoAvaliando = nullptr, *RBCalculadaPtoMedioAmostra = nullptr,
+                 *RBCalculadaMedioExtremosAmostra = nullptr;
+    QCheckBox *CBMostraEqMultGraf = nullptr, *CBDestacaVarMultGraf = nullptr, *CBDestacaCoefMultGraf = nullptr;
+    struct tGrupoEixo {
+        QGroupBox* Grupo = nullptr;
+        QCheckBox *Auto = nullptr, *Oculta = nullptr, *Simbolica = nullptr, *SemNotacao = nullptr, *Centrar = nullptr;
+        QLabel *LabelMin = nullptr, *LabelMax = nullptr, *LblNDec = nullptr, *LabelFreq = nullptr;
+        tEdit_Real *EditMin = nullptr, *EditMax = nullptr;
+        QFrame *ShapeMin = nullptr, *ShapeMax = nullptr;
+        class QSpinBox* SpinNumDec = nullptr;
+        QGroupBox* GrupoGrade = nullptr;
+        class TGraduador* GrFreqGrade = nullptr;
+        QToolBar* ToolBarEscala = nullptr;
+        QComboBox* ComboTipoLinha = nullptr;
+        QAction* ActCorGrade = nullptr;
+        QToolButton* BotaoCorGrade = nullptr;
+        QMenu* PopCorGrade = nullptr;
+        QLabel* ImageCorLinha = nullptr;
+        QLabel* PanelNomeVariavel = nullptr;
+        QFrame* ShapeShadow = nullptr;
+    };
+    tGrupoEixo EixoX, EixoY;
+    // The form names of the axis controls.
+    QGroupBox *GBEixoX = nullptr, *GBEixoY = nullptr;
+    QCheckBox *CBEscalaXAuto = nullptr, *CBEscalaYAuto = nullptr, *CBOcultaEscalaX = nullptr,
+              *CBOcultaEscalaY = nullptr, *CBEscalaXSimbolica = nullptr, *CBEscalaYSimbolica = nullptr,
+              *CBNaoUsarNotCientEixoX = nullptr, *CBNaoUsarNotCientEixoY = nullptr, *CBCentrarXEmZero = nullptr,
+              *CBCentrarYEmZero = nullptr;
+    tEdit_Real *EditMinX = nullptr, *EditMaxX = nullptr, *EditMinY = nullptr, *EditMaxY = nullptr;
+    QSpinBox *SpinNumDecEscalaX = nullptr, *SpinNumDecEscalaY = nullptr;
+    TGraduador *GrFreqGradeX = nullptr, *GrFreqGradeY = nullptr;
+    QComboBox *ComboTipoLinhaGradeX = nullptr, *ComboTipoLinhaGradeY = nullptr;
+    QAction *ActCorGradeX = nullptr, *ActCorGradeY = nullptr;
+    QLabel *PanelNomeVariavelX = nullptr, *PanelNomeVariavelY = nullptr;
+    // The chart sub-panels' controls.
+    QAction* ActCorCurvaGrafico = nullptr;
+    QToolButton* BotaoCorCurvaGrafico = nullptr;
+    QMenu* PopCorCurvaGrafico = nullptr;
+    QLabel* ImageCorCurvaGrafico = nullptr;
+    QComboBox *CBCurvas = nullptr, *CBMarcas = nullptr;
+    QSpinBox* SEditPixelsCurva = nullptr;
+    QCheckBox *CBNumerarMarcas = nullptr, *CBMostrarValoesRotulos = nullptr;
+    // The value a limit edit held when it got the focus.
+    long double ValorAoEntrar = 0;
+    // Owner drawing of the line-style boxes and of the marker-shape box, one entry.
+    void OnDrawComboLine(QComboBox* Caixa, QPainter& Canvas, const QRect& Retangulo, int Indice);
+    void CBMarcasDrawItem(QComboBox* Caixa, QPainter& Canvas, const QRect& Retangulo, int Indice);
+
+    // --- multi-chart items: chart tabs, variable filters, hiding, the picker, replicating (the file
+    // QVConfiguraItemRelatorioMultiGraficos.cpp)
+    void MontaPaginaMultiGraficos();
+    void CarregaItemMultiGrafico(tItemLaudo* Item, uint8_t Modo);
+    // The working copy as a multi-chart item (none otherwise).
+    class tItemMultiGraficos* CopiaMulti() const;
+    void MontaAbasGraficos();
+    int SelecionaPrimeiroGrafico();
+    void TabSetMultiGraficosChange(int Aba);
+    // The caption of the tab of chart J of the working copy's list.
+    QString LegendaDaAbaGrafico(int Grafico) const;
+    // The list index of the chart a tab shows (-1 none).
+    int GraficoDaAba(int Aba) const;
+    void Excluirestegrfico1Click();
+    void PanelSelecionarVarMultGraficosClick();
+    // Tipo: the variable kind of the box (0 numeric, 1 qualitative, 2 dichotomic, 3 equation, 4 date).
+    void FiltroDeVariaveisClick(int Tipo);
+    void AplicaFiltroDeVariaveis(int Tipo, bool Mostra);
+    bool FiltraGraficosPorTipo(int Tipo, bool Mostra);
+    bool FiltraGraficosPorPar(int Tipo, bool Mostra);
+    void MarcaFiltrosDeVariaveis();
+    void HabilitaPaineisGrafico(bool Habilita);
+    void CarregaGraficoVariavelOmitida();
+    // Loads the current chart of a multi-chart item into the chart controls (names, axes, tabs).
+    void CarregaGraficoAtual(bool Corpo, bool Barras, bool Curva, bool Comentarios, bool Destaques);
+    QWidget* PNL_TabsMultGraficos = nullptr;
+    QTabBar* TabSetMultiGraficos = nullptr;
+    QCheckBox *CBGrafComVarNum = nullptr, *CBGrafComVarQualit = nullptr, *CBGrafComVarDicot = nullptr,
+              *CBGrafComVarEq = nullptr, *CBGrafComVarData = nullptr;
+    QLabel* PanelSelecionarVarMultGraficos = nullptr;
+    QMenu* PoppMenuMultGraficos = nullptr;
+    QAction *Excluirestegrfico1 = nullptr, *SelecionarGraficosAMostrar1 = nullptr;
+    // The comment boxes of the regression charts.
+    QCheckBox *CBIncluiequacaoRegressaoObs = nullptr, *CBIncluiListaVariaveisProjecao = nullptr,
+              *CBIncluiInfoComportamentoFuncao = nullptr;
+    void ComentariosMultiGraficoClick();
+    // Replicating the current chart's settings into every chart of the list.
+    enum tReplicacao : int {
+        ReplicaTudo,
+        ReplicaTodasFontes,
+        ReplicaFonte,
+        ReplicaPosicao,
+        ReplicaTamanho,
+        ReplicaCurva,
+        ReplicaBarras,
+        ReplicaProjecao,
+        ReplicaEixoX,
+        ReplicaEixoY,
+        ReplicaFundo,
+        ReplicaBorda,
+        ReplicaIndices,
+        ReplicaOpcoes,
+    };
+    void Replica(tReplicacao Parte);
+    void MostraBotoesReplicar();
+    void OcultaBotoesReplicar();
+    void OcultaAcoesReplicar();
+    void ClickReplicar(QLabel* Imagem);
+    QMenu* PopMenuReplicar = nullptr;
+    std::array<QAction*, 14> AcoesReplicar{}; // in the order of tReplicacao
+    QLabel *ImgFonte = nullptr, *ImgPosGrf = nullptr, *ImgTamGrf = nullptr, *ImgCurva = nullptr, *ImgIndices = nullptr,
+           *ImgProjecao = nullptr, *ImgBarras = nullptr, *ImgEixoY = nullptr, *ImgEixoX = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -12,6 +12,7 @@
 #include "report_items/core/ItemFormacaoValor.h"
 #include "report_items/core/ItemModeloRegressao.h"
 #include "report_items/core/ItemTabela.h"
+#include "report_items/core/ItensMultiGraficos.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/ui/QvAguarde.h"
 
@@ -245,8 +246,23 @@ void TFConfiguraItemRelatorio::aplicaSoNoItem(bool SomenteAparencia) {
     if (!ItemCopia || !ItemOriginal) return;
     AplicaSomenteAparencia = SomenteAparencia;
     confirmaTitulo();
+    auto* multi = dynamic_cast<tItemMultiGraficos*>(ItemCopia.get());
+    auto* multiOriginal = dynamic_cast<tItemMultiGraficos*>(ItemOriginal);
+    // The charts of a multi-chart item go back whole, each with its own variables and ranges; applying to the item
+    // then gives every chart the look of the current one, applying each chart's settings gives none.
+    const auto repoe = qScopeGuard([multi] {
+        if (multi) multi->SelecionaGrafico(multi->GraficoAtual);
+    });
     try {
         if (!SomenteAparencia) SincronizaFormatoDoModelo(ItemCopia.get());
+        if (multi && multiOriginal) {
+            AplicaSomenteAparencia = true;
+            tItemMultiGraficos::CopiaListaGraficos(*multi, *multiOriginal);
+            if (SomenteAparencia || multi->GraficoAtual < 0 || multi->GraficoAtual >= int(multi->Graficos.size()))
+                multi->FormatoAtual = nullptr;
+            else
+                multi->SelecionaGrafico(multi->GraficoAtual);
+        }
         AplicaNoItemOriginal();
     } catch (...) {
         FechaAguarde();

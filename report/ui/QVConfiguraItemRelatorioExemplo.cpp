@@ -111,6 +111,7 @@ bool TFConfiguraItemRelatorio::ReescreveExemplo() {
     // The item keeps no pointer to the preview's editor once it is written.
     item->Editor = nullptr;
     doc->corpo()->clearUndoRedoStacks();
+    MostraLimitesAutomaticos();
     mostraCabecalhoERodape();
     Hruler->update();
     VRuler->update();

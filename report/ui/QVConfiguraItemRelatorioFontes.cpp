@@ -8,6 +8,7 @@
 #include "base/ui/CombosFonte.h"
 #include "base/ui/QVSelecionaCor.h"
 #include "platform/richtext/ui/EditorRico.h"
+#include "report_items/core/ItemGrafico.h"
 #include "report_items/core/ItemTabela.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 
@@ -378,8 +379,9 @@ void TFConfiguraItemRelatorio::SelecionaComponente(QTabBar* Aba, int Indice) {
         break;
     case RegCelulaTabela: EditaRegistroFonte(fonte, true, BotaoFundoCelula, SemAlinhamento); break;
     default:
-        // The chart components (legends, blocks, curve, markers, chart colours) are edited by the chart pages;
-        // any other kind has no component of its own.
+        // The chart components (legends, blocks, curve, markers, chart colours) have their own editors; any other
+        // kind has no component of its own.
+        SelecionaComponenteGrafico(registro);
         break;
     }
 }
@@ -446,6 +448,7 @@ void TFConfiguraItemRelatorio::MostraPaineisComponente(bool Fontes, bool Curva, 
     int altura = 21;
     if (Marcas) altura += PNL_ConfgiMarcas->height();
     if (Curva) altura += PNL_ConfigCurva->height();
+    MostraCorLinha(Curva);
     if (Fontes) {
         LarguraCombosFonte(235, 50);
         altura += PNL_ConfigFontes->height();
@@ -453,10 +456,14 @@ void TFConfiguraItemRelatorio::MostraPaineisComponente(bool Fontes, bool Curva, 
     if (Barras) {
         // The bars panel sits in the toolbar's line, in place of the alignment commands.
         LarguraCombosFonte(200, 50);
+        const tRegistroGrafico* f = FormatoEmEdicao();
+        const int subtipo = f ? f->Subtipo : 0;
+        IconeCorBarras(subtipo == 3 ? 2 : subtipo == 4 ? 1 : subtipo == 5 || subtipo == 6 ? 3 : 0);
         PNL_ConfigBarras->setParent(PNL_ConfigFontes);
         PNL_ConfigBarras->setGeometry(ToolBarFonteAttr->geometry().right() + 1, 0, PNL_ConfigBarras->width(), 24);
         PNL_ConfigBarras->show();
     } else {
+        IconeCorBarras(0);
         PNL_ConfigBarras->setParent(GBFontesComponentes);
         PNL_ConfigBarras->move(PNL_ConfigBarras->x(), GBFontesComponentes->height() - PNL_ConfigFontes->height());
         PNL_ConfigBarras->hide();

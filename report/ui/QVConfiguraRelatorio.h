@@ -240,6 +240,10 @@ public:
           *PopAlinhamentoVert = nullptr;
     QToolButton *ArrowButtonMarcadores = nullptr, *BtnArrowButotNumeracao = nullptr, *ToolButtonTipoLinha = nullptr,
                 *ToolButtonAlinhamentoVertical = nullptr, *BtnRecuos = nullptr;
+    // Where the space-before menu last opened: the title entries of the pop-up menus are bold above it.
+    QPoint PontoDoMenuEspacoAntes;
+    QAction* AdicionaTituloDeMenu(QMenu* Menu, const QString& Legenda);
+    bool TituloDeMenuEmNegrito(int TopoGlobal) const;
     // The fonts the bullets may use (the machine's at creation).
     QStringList FontesInstaladas;
     // The folder the picture command last opened.

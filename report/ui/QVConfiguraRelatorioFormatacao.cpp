@@ -28,6 +28,9 @@
 #include <QTextList>
 #include <QTextTable>
 #include <QToolButton>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidgetAction>
 #include <cmath>
 
 namespace {
@@ -129,6 +132,44 @@ QString legendaCurtaDoNumerador(QString t) {
         t.replace(QString::fromUtf8(de), QString::fromUtf8(para), Qt::CaseInsensitive);
     return t;
 }
+
+// The first entry of a pop-up menu: its caption centred, black on the menu's colour, 2 pixels below the entry's
+// top, bold by the form's rule. The space-before menu's title records where that menu opened.
+class TituloDeMenu : public QWidget {
+public:
+    TituloDeMenu(const QString& legenda, TFormConfiguraRelatorio* form, bool registraPonto, QWidgetAction* acao,
+                 QWidget* pai)
+        : QWidget(pai), legenda_(legenda), form_(form), registra_(registraPonto), acao_(acao) {}
+    QSize sizeHint() const override {
+        QFont f = font();
+        f.setBold(true);
+        const QFontMetrics m(f);
+        return {m.horizontalAdvance(legenda_) + 24, m.height() + 6};
+    }
+
+protected:
+    void showEvent(QShowEvent*) override {
+        if (registra_) form_->PontoDoMenuEspacoAntes = window()->pos();
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Window));
+        QFont f = font();
+        f.setBold(form_->TituloDeMenuEmNegrito(mapToGlobal(QPoint(0, 0)).y()));
+        p.setFont(f);
+        p.setPen(Qt::black);
+        p.drawText(rect().adjusted(0, 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop, legenda_);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) acao_->trigger();
+    }
+
+private:
+    QString legenda_;
+    TFormConfiguraRelatorio* form_;
+    bool registra_;
+    QWidgetAction* acao_;
+};
 
 } // namespace
 
@@ -296,12 +337,17 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Linha1, QToolBa
     liga("ActRemoveEspacamentoDepois", [this] { DefineEspaco(false, 0); });
     const auto menuDeEspaco = [this](bool Antes) {
         auto* m = new QMenu(this);
-        QAction* titulo = m->addAction(Antes ? QStringLiteral("Selecione o espaço desejado antes do parágrafo")
-                                             : QStringLiteral("Selecione o espaço desejado depois do parágrafo"));
-        QFont f = titulo->font();
-        f.setBold(true);
-        titulo->setFont(f);
-        connect(titulo, &QAction::triggered, this, [m] { m->popup(m->pos()); });
+        if (Antes) PopupEspacamentoAntes = m; // its title records where it opens
+        QAction* titulo =
+            AdicionaTituloDeMenu(m, Antes ? QStringLiteral("Selecione o espaço desejado antes do parágrafo")
+                                          : QStringLiteral("Selecione o espaço desejado depois do parágrafo"));
+        if (Antes) {
+            // the title reopens its menu where it was
+            connect(titulo, &QAction::triggered, this, [this, m] {
+                m->hide();
+                m->popup(PontoDoMenuEspacoAntes);
+            });
+        }
         m->addAction(Antes ? QStringLiteral("Sem espaço antes do parágrafo")
                            : QStringLiteral("Sem espaço depois do parágrafo"))
             ->setData(0);
@@ -324,7 +370,7 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Linha1, QToolBa
     liga("ActAumentaEntrelinha", [this] { MudaEntreLinhas(true); });
     liga("ActReduzEntrelinha", [this] { MudaEntreLinhas(false); });
     PopupEntreLinhas = new QMenu(this);
-    PopupEntreLinhas->addAction(QStringLiteral("Selecione o espaço entre linhas"))->setEnabled(false);
+    AdicionaTituloDeMenu(PopupEntreLinhas, QStringLiteral("Selecione o espaço entre linhas"));
     const std::pair<const char*, int> entrelinhas[] = {{"Entre linhas simples", 100},
                                                        {"Entre linhas de 1,25 linha", 125},
                                                        {"Entre linhas de 1,5 linha", 150},
@@ -357,7 +403,7 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Linha1, QToolBa
     liga("ActMenosRecuoDireito", [this] { MudaRecuo(2, -1); });
     liga("ActEliminaRecuos", [this] { EliminaRecuos(); });
     PopupRecuos = new QMenu(this);
-    PopupRecuos->addAction(QStringLiteral("Selecione o recuo desejado"))->setEnabled(false);
+    AdicionaTituloDeMenu(PopupRecuos, QStringLiteral("Selecione o recuo desejado"));
     for (const char* n :
          {"ActAumentaRecuoParagrafo", "ActReduzRecuoParagrafo", "ActMaisRecuoPrimeiraLinha",
           "ActMenosRecuoPrimeiraLinha", "ActMenosRecuoDireito", "ActMaisRecuoDireito", "ActEliminaRecuos"})
@@ -775,6 +821,10 @@ void TFormConfiguraRelatorio::AplicaNumeracao(int Indice) {
     if (estilo.Tipo != 1) {
         lf.setNumberPrefix(estilo.Antes);
         lf.setNumberSuffix(estilo.Depois.trimmed());
+    } else {
+        // the bullet's own character in its own font, so the saved text keeps the mark the user chose
+        lf.setProperty(PropListaCaractere, estilo.Antes);
+        lf.setProperty(PropListaFonte, estilo.Fonte);
     }
     c.createList(lf);
     if (estilo.Tipo == 1) {
@@ -926,6 +976,16 @@ void TFormConfiguraRelatorio::MudaLinhaExecute(QAction* Acao) {
                 b.setProperty(PropBordaParagrafoCor + lado, QColor(Qt::black));
         }
         c.mergeBlockFormat(b);
+        if (!regras[i].Pontilhada) {
+            // merging cannot take a property away
+            QTextBlockFormat f = c.blockFormat();
+            f.clearProperty(PropBordaParagrafoPontilhada);
+            c.setBlockFormat(f);
+        } else {
+            QTextBlockFormat f;
+            f.setProperty(PropBordaParagrafoPontilhada, true);
+            c.mergeBlockFormat(f);
+        }
     }
     WPRTFChange();
 }
@@ -1000,7 +1060,20 @@ void TFormConfiguraRelatorio::ActInsereFiguraExecute() {
         return;
     }
     QTextCursor c = e->textCursor();
-    DocumentoRico::insereImagem(c, imagem, QFileInfo(arquivo).fileName(), 0);
+    DocumentoRico::insereImagem(c, imagem, QFileInfo(arquivo).fileName(), 0, 0, 0,
+                                QFileInfo(arquivo).absoluteFilePath());
     e->setTextCursor(c);
     WPRTFChange();
+}
+
+bool TFormConfiguraRelatorio::TituloDeMenuEmNegrito(int TopoGlobal) const {
+    return TopoGlobal < PontoDoMenuEspacoAntes.y() - 25;
+}
+
+QAction* TFormConfiguraRelatorio::AdicionaTituloDeMenu(QMenu* Menu, const QString& Legenda) {
+    auto* a = new QWidgetAction(Menu);
+    a->setText(Legenda);
+    a->setDefaultWidget(new TituloDeMenu(Legenda, this, Menu == PopupEspacamentoAntes, a, Menu));
+    Menu->addAction(a);
+    return a;
 }

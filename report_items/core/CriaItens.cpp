@@ -14,6 +14,7 @@
 #include "report_items/core/ItensCorrelacoesParciais.h"
 #include "report_items/core/ItensInfluencia.h"
 #include "report_items/core/ItensInformacao.h"
+#include "report_items/core/ItensMultiGraficos.h"
 #include "report_items/core/ItensRegressores.h"
 #include "report_items/core/ItensResiduos.h"
 #include "report_items/core/ItensSaneamento.h"
@@ -77,6 +78,11 @@ std::unique_ptr<tItemLaudo> CriaItem(int Tipo) {
     case TipoMicronumerosidade: return NovoItem<TIL_Micronumerosidade>();
     case TipoExtrapolacao: return NovoItem<TIL_Extrapolacao>();
     case TipoDerivadas: return NovoItem<TIl_Derivadas>();
+    case TipoMulticolinearidade: return NovoItem<TIL_Multicolinearidade>();
+    case TipoResxNUsadas_DesvxVar: return NovoItem<TIL_ResxNUsadas_DesvxVar>();
+    case TipoRegressao2D: return NovoItem<TIl_Regressao2D>();
+    case TipoRegressao3D: return NovoItem<TIl_Regressao3D>();
+    case TipoCurvaNivel: return NovoItem<TIl_CurvaNivel>();
     default: return nullptr;
     }
 }

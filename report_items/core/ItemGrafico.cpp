@@ -400,14 +400,12 @@ void tItemGrafico::GravaConfiguracoes() {
 void tItemGrafico::CalculaLayout() {
     tItemLaudo::CalculaLayout();
     TAChart& chart = ChartDosGraficos();
-    tRegistroGrafico& f = *FormatoAtual;
-    // The dialog stores what the user typed: the size and resolution are held to what a picture may have here,
-    // so no format can ask for a bitmap of hundreds of megabytes.
-    f.Largura = LimitaTamanho(f.Largura);
-    f.Altura = LimitaTamanho(f.Altura);
-    f.Resolucao = ResolucaoValida(f.Resolucao);
+    const tRegistroGrafico& f = *FormatoAtual;
+    // The dialog stores what the user typed and keeps it while the dialog is open: the picture is drawn through
+    // the limits of size and resolution (PixelsDoTamanho, ResolucaoValida), so no format can ask for a bitmap of
+    // hundreds of megabytes; the settings bring the stored values into range when they are read again.
     const int telaPpp = chart.Resolucao > 0 ? chart.Resolucao : 96;
-    EscalaResolucao = (long double)f.Resolucao / telaPpp;
+    EscalaResolucao = (long double)ResolucaoValida(f.Resolucao) / telaPpp;
     chart.SetDpi(telaPpp);
     chart.SetBounds(50, 50, PixelsDoTamanho(f.Largura, f.Resolucao), PixelsDoTamanho(f.Altura, f.Resolucao));
     chart.AtualizaEscalas();

@@ -88,6 +88,12 @@ struct tRegistroGrafico {
     // Compute the range from the data at the next layout.
     bool FaixaXPendente = true;
     bool FaixaYPendente = true;
+    // A chart of a multi-chart item: its title font is FonteTitulo of the format itself (a single chart's title
+    // takes the item's subtitle format), whether it is written into the report, and its variables with their
+    // grid columns as the item's kind reads them.
+    uint8_t FormatoMultiGrafico = 0;
+    bool Selecionado = false;
+    int32_t VariavelX = 0, VariavelY = 0, ColunaX = 0, ColunaY = 0;
 };
 
 // What the last layout and write of a chart drew, in value coordinates and in drawing order, so that a chart can

@@ -653,6 +653,7 @@ bool TArquivoOrvan::LePesquisa(TPlanilhaDoArquivo& p, const TPosicoesDosBlocos& 
 
 bool TArquivoOrvan::GravaPlanilha(const QString& nomeDoArquivo, const TPlanilhaDoArquivo& p) {
     FNomeDoArquivo = nomeDoArquivo;
+    FArquivoCriado = false;
     TServicos& s = Servicos();
     const bool quieto = GravandoCopiaDeRecuperacao != 0;
     // The recovery copy is written from the error handler, whose dialog comes back when the copy fails: the
@@ -677,7 +678,10 @@ bool TArquivoOrvan::GravaPlanilha(const QString& nomeDoArquivo, const TPlanilhaD
     if (!quieto && !FSilencioso) {
         maximo = base * int64_t(p.laudos.size() + 2);
         if (p.modo == ModoInferencialNoArquivo) maximo += base;
-        s.IniciaProgresso(QStringLiteral("Gravando ") + semPasta(nomeDoArquivo) + QStringLiteral(" . . ."), maximo);
+        s.IniciaProgresso(p.tituloDoProgresso.isEmpty()
+                              ? QStringLiteral("Gravando ") + semPasta(nomeDoArquivo) + QStringLiteral(" . . .")
+                              : p.tituloDoProgresso,
+                          maximo);
         FProgressoAberto = true;
     }
     auto passo = [&](const QString& texto, int64_t avanco) {
@@ -706,6 +710,7 @@ bool TArquivoOrvan::GravaPlanilha(const QString& nomeDoArquivo, const TPlanilhaD
         FProgressoAberto = false;
         return false;
     }
+    FArquivoCriado = true;
 
     passo(QStringLiteral("Gravando informações da planilha ..."), 0);
     const bool mascarado = !p.senhaDeLeitura.isEmpty() || !p.senhaDeAlteracao.isEmpty();
@@ -737,22 +742,26 @@ bool TArquivoOrvan::GravaPlanilha(const QString& nomeDoArquivo, const TPlanilhaD
     if (!GravaString(p.resumoCurto.left(250)) || !GravaByte(p.modo) || !GravaInteiro(posResumoCurto))
         return termina(false);
 
-    passo(QStringLiteral("Gravando informações do resumo técnico ..."), base);
-    const int32_t posResumo = int32_t(Posicao());
-    if (!GravaBlocoRico(p.resumo)) return termina(false);
-    TBlocoRico semPagina;
-    passo(QStringLiteral("Gravando informações do rodapé ..."), base);
-    const int32_t posRodape = int32_t(Posicao());
-    semPagina.documento = p.rodape.documento;
-    if (!GravaBlocoRico(semPagina)) return termina(false);
-    passo(QStringLiteral("Gravando informações do cabeçalho ..."), base);
-    const int32_t posCabecalho = int32_t(Posicao());
-    semPagina.documento = p.cabecalho.documento;
-    if (!GravaBlocoRico(semPagina)) return termina(false);
+    int32_t posResumo = -1, posRodape = -1, posCabecalho = -1, posLaudos = -1;
+    if (!p.semBlocosDoLaudo) {
+        passo(QStringLiteral("Gravando informações do resumo técnico ..."), base);
+        posResumo = int32_t(Posicao());
+        if (!GravaBlocoRico(p.resumo)) return termina(false);
+        TBlocoRico semPagina;
+        passo(QStringLiteral("Gravando informações do rodapé ..."), base);
+        posRodape = int32_t(Posicao());
+        semPagina.documento = p.rodape.documento;
+        if (!GravaBlocoRico(semPagina)) return termina(false);
+        passo(QStringLiteral("Gravando informações do cabeçalho ..."), base);
+        posCabecalho = int32_t(Posicao());
+        semPagina.documento = p.cabecalho.documento;
+        if (!GravaBlocoRico(semPagina)) return termina(false);
+        posLaudos = int32_t(Posicao());
+    }
 
-    const int32_t posLaudos = int32_t(Posicao());
     int laudosGravados = 0;
-    for (const auto& l : p.laudos) {
+    const std::vector<TLaudoNoArquivo> nenhum;
+    for (const auto& l : p.semBlocosDoLaudo ? nenhum : p.laudos) {
         if (!GravaString(l.nome)) return termina(false);
         passo(QStringLiteral("Compactando e gravando ") +
                   QString::number(l.indiceNaLista >= 0 ? l.indiceNaLista : laudosGravados + 1) +

@@ -85,6 +85,11 @@ struct TPlanilhaDoArquivo {
     QByteArray pesquisa; // TamanhoDoBlocoDaPesquisa bytes when temPesquisa
     QString senhaDeLeitura, senhaDeAlteracao;
     uint8_t editavel = 1;
+    // A sheet handed over without any report part: no summary, header, footer or report blocks are written and
+    // their positions read -1.
+    bool semBlocosDoLaudo = false;
+    // The progress window's caption when the writer's own does not fit the occasion.
+    QString tituloDoProgresso;
 
     // What a read found out.
     int formato = fmtOrvanAtual;
@@ -127,6 +132,8 @@ public:
     bool GravaPlanilha(const QString& nomeDoArquivo, const TPlanilhaDoArquivo& planilha);
 
     bool SenhaRecusada() const { return FSenhaRecusada; }
+    // Whether the last GravaPlanilha got as far as creating its file.
+    bool ArquivoFoiCriado() const { return FArquivoCriado; }
     // The page block of the last rich-text block read or written.
     const TBlocoDePagina& BlocoDePagina() const { return FBlocoDePagina; }
 
@@ -164,6 +171,7 @@ protected:
 
     TBlocoDePagina FBlocoDePagina;
     bool FSenhaRecusada = false;
+    bool FArquivoCriado = false;
     qint64 FDepoisDasNotas = 0; // where the sheet's records begin
     bool FProgressoAberto = false;
     qint64 FDescompactado = 0; // bytes of the compressed blocks decompressed so far

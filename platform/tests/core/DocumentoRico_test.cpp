@@ -128,6 +128,74 @@ TEST(DocumentoRico, IdaEVoltaDoRtfDaOsMesmosBytesEOMesmoConteudo) {
     EXPECT_EQ(centrado.intProperty(PropBordaParagrafoLargura + int(LadoBorda::Base)), 30);
 }
 
+// What Qt's formats cannot say on their own: a dotted paragraph frame, a bullet's own character and font, a
+// number's prefix and suffix, a picture kept with the file it came from. Each must come back from the saved text.
+TEST(DocumentoRico, FormatosProprioSobrevivemAoRtf) {
+    DocumentoRico d;
+    QTextCursor c(d.corpo());
+    QTextBlockFormat pontilhado;
+    for (int lado = 0; lado < 4; ++lado) pontilhado.setProperty(PropBordaParagrafoLargura + lado, 20);
+    pontilhado.setProperty(PropBordaParagrafoPontilhada, true);
+    c.setBlockFormat(pontilhado);
+    c.insertText(QStringLiteral("pontilhado"));
+    c.insertBlock();
+    QTextBlockFormat cheio;
+    for (int lado = 0; lado < 4; ++lado) cheio.setProperty(PropBordaParagrafoLargura + lado, 60);
+    c.setBlockFormat(cheio);
+    c.insertText(QStringLiteral("cheio"));
+    c.insertBlock(QTextBlockFormat());
+    QTextListFormat marcador;
+    marcador.setStyle(QTextListFormat::ListDisc);
+    marcador.setProperty(PropListaCaractere, QString(QChar(0x9F))); // a byte a symbol font draws
+    marcador.setProperty(PropListaFonte, QStringLiteral("Wingdings"));
+    c.createList(marcador);
+    c.insertText(QStringLiteral("item"));
+    c.insertBlock(QTextBlockFormat());
+    QTextListFormat numeros;
+    numeros.setStyle(QTextListFormat::ListLowerAlpha);
+    numeros.setNumberPrefix(QStringLiteral("("));
+    numeros.setNumberSuffix(QStringLiteral(")"));
+    c.createList(numeros);
+    c.insertText(QStringLiteral("letra"));
+    c.insertBlock(QTextBlockFormat());
+    QImage img(4, 3, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    DocumentoRico::insereImagem(c, img, QStringLiteral("fig"), 0, 0, 0, QStringLiteral("C:\\Figuras\\fig.bmp"));
+
+    const QByteArray rtf = d.rtf();
+    EXPECT_TRUE(rtf.contains("\\brdrt\\brdrdot\\brdrw20")) << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains("\\brdrt\\brdrs\\brdrw60"));
+    EXPECT_TRUE(rtf.contains("{\\leveltext\\'01\\'9f;}"));
+    EXPECT_TRUE(rtf.contains("{\\leveltext\\'03(\\'00);}{\\levelnumbers\\'02;}"));
+    EXPECT_TRUE(rtf.contains("INCLUDEPICTURE \"C:\\\\\\\\Figuras\\\\\\\\fig.bmp\" \\\\d}{\\fldrslt {\\*\\shppict"));
+
+    DocumentoRico lido;
+    ASSERT_TRUE(lido.defineRtf(rtf));
+    EXPECT_EQ(lido.rtf().toStdString(), rtf.toStdString());
+    QTextBlock b = lido.corpo()->begin();
+    EXPECT_TRUE(b.blockFormat().boolProperty(PropBordaParagrafoPontilhada));
+    b = b.next();
+    EXPECT_FALSE(b.blockFormat().boolProperty(PropBordaParagrafoPontilhada));
+    b = b.next();
+    ASSERT_TRUE(b.textList());
+    EXPECT_EQ(b.textList()->format().stringProperty(PropListaCaractere), QString(QChar(0x9F)));
+    EXPECT_EQ(b.textList()->format().stringProperty(PropListaFonte), QStringLiteral("Wingdings"));
+    b = b.next();
+    ASSERT_TRUE(b.textList());
+    EXPECT_EQ(b.textList()->format().numberPrefix(), QStringLiteral("("));
+    EXPECT_EQ(b.textList()->format().numberSuffix(), QStringLiteral(")"));
+    b = b.next();
+    bool achou = false;
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat f = it.fragment().charFormat();
+        if (!f.isImageFormat()) continue;
+        achou = true;
+        EXPECT_EQ(f.stringProperty(PropArquivoImagem), QStringLiteral("C:\\Figuras\\fig.bmp"));
+        EXPECT_DOUBLE_EQ(f.toImageFormat().width(), 4);
+    }
+    EXPECT_TRUE(achou);
+}
+
 TEST(DocumentoRico, LeRtfEscritoAMao) {
     QFile f(QStringLiteral(ORVAN_DADOS_TESTE "/escrito_a_mao.rtf"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -11,6 +11,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QTest>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -19,6 +21,7 @@
 #include <QTextList>
 #include <QTextTable>
 #include <QToolButton>
+#include <QWidgetAction>
 #include <gtest/gtest.h>
 
 TEST(ComandosDeTexto, PassosDeEntrelinhas) {
@@ -124,6 +127,11 @@ TEST_F(ComandosDeTextoForm, MarcadoresSoComFonteInstalada) {
     EXPECT_EQ(PixelsParaTwips(paragrafo().leftMargin()), 300);
     EXPECT_EQ(PixelsParaTwips(paragrafo().textIndent()), -300);
     EXPECT_EQ(f->ArrowButtonMarcadores->text(), QStringLiteral("Tipo traço"));
+    // the saved text keeps the dash of its own font, not a generic dot
+    EXPECT_EQ(f->WPRodape->textCursor().currentList()->format().stringProperty(PropListaCaractere),
+              QString(QChar(0xAD)));
+    EXPECT_EQ(f->WPRodape->textCursor().currentList()->format().stringProperty(PropListaFonte),
+              QStringLiteral("Arial"));
     f->Comando(QStringLiteral("ActItemLetrasMinusculasParentese"))->trigger();
     EXPECT_EQ(f->WPRodape->textCursor().currentList()->format().style(), QTextListFormat::ListLowerAlpha);
     EXPECT_EQ(f->BtnArrowButotNumeracao->text(), QStringLiteral("m/ parêntese"));
@@ -151,8 +159,11 @@ TEST_F(ComandosDeTextoForm, BordasERegras) {
     EXPECT_GT(paragrafo().intProperty(PropBordaParagrafoLargura + int(LadoBorda::Topo)), 0);
     f->Comando(QStringLiteral("ActBordaSuperior"))->trigger();
     EXPECT_EQ(paragrafo().intProperty(PropBordaParagrafoLargura + int(LadoBorda::Topo)), 0);
+    f->Comando(QStringLiteral("ActLinhaPontilhada"))->trigger();
+    EXPECT_TRUE(paragrafo().boolProperty(PropBordaParagrafoPontilhada));
     f->Comando(QStringLiteral("ActLinhaGrossa"))->trigger();
     for (int lado = 0; lado < 4; ++lado) EXPECT_EQ(paragrafo().intProperty(PropBordaParagrafoLargura + lado), 120);
+    EXPECT_FALSE(paragrafo().boolProperty(PropBordaParagrafoPontilhada));
     EXPECT_EQ(f->ToolButtonTipoLinha->defaultAction(), f->Comando(QStringLiteral("ActLinhaGrossa")));
     f->Comando(QStringLiteral("ActSemLinha"))->trigger();
     for (int lado = 0; lado < 4; ++lado) EXPECT_EQ(paragrafo().intProperty(PropBordaParagrafoLargura + lado), 0);
@@ -186,4 +197,29 @@ TEST(SeletorDeTabela, EscolhaEInsercao) {
     ASSERT_NE(c.currentTable(), nullptr);
     EXPECT_EQ(c.currentTable()->columns(), 3);
     EXPECT_EQ(c.currentTable()->rows(), 2);
+}
+
+// The first entry of the spacing and indent menus is a title, bold only when it lies well above the point where
+// the space-before menu opened; the space-before title opens its menu again there.
+TEST_F(ComandosDeTextoForm, TitulosDosMenus) {
+    for (QMenu* m : {f->PopupEspacamentoAntes, f->PopupEspacamentoDepois, f->PopupEntreLinhas, f->PopupRecuos}) {
+        auto* titulo = qobject_cast<QWidgetAction*>(m->actions().value(0));
+        ASSERT_NE(titulo, nullptr);
+        EXPECT_TRUE(titulo->text().startsWith(QStringLiteral("Selecione o ")));
+    }
+    QMenu* antes = f->PopupEspacamentoAntes;
+    antes->popup(QPoint(100, 300));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(antes));
+    EXPECT_EQ(f->PontoDoMenuEspacoAntes, antes->pos());
+    const int y = f->PontoDoMenuEspacoAntes.y();
+    EXPECT_TRUE(f->TituloDeMenuEmNegrito(y - 26));
+    EXPECT_FALSE(f->TituloDeMenuEmNegrito(y - 25));
+    antes->hide();
+    f->PontoDoMenuEspacoAntes = {};
+    antes->popup(QPoint(120, 200));
+    const QPoint ponto = f->PontoDoMenuEspacoAntes;
+    antes->actions().value(0)->trigger();
+    EXPECT_TRUE(antes->isVisible());
+    EXPECT_EQ(antes->pos(), ponto);
+    antes->hide();
 }

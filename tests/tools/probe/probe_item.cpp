@@ -5,6 +5,7 @@
 //   TIPO alone into an empty report through the report writer. Prints "tipo=", "n=", "k=", "termos=" (NOME:CODIGO,
 //   the dependent first), "texto=" (the item's text outside its tables, paragraphs joined by a blank),
 //   "tabela.T.L.C=" per table cell, "imagens=", "erros=", then the figures the item kept of its write.
+//   --valores X,... and --pontos X:Y,...: the points at which a chart's curve, or a surface, is reported.
 #include "Probe.h"
 
 #include "base/core/GravadorMensagens.h"
@@ -17,6 +18,7 @@
 #include "report/core/QVGeraLaudo.h"
 #include "report_items/core/EditorLaudo.h"
 #include "report_items/core/ItemGrafico.h"
+#include "report_items/core/ItensMultiGraficos.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 #include "statistics_app/core/ElaboracaoDoLaudo.h"
@@ -47,6 +49,8 @@ struct Argumentos {
     QList<QPair<QString, QString>> opcoes;
     // The points at which a chart's curve is reported.
     std::vector<long double> valores;
+    // The points at which a surface or contour map is reported.
+    std::vector<std::pair<long double, long double>> pontos;
 };
 
 // "" or what is wrong with the command line.
@@ -86,6 +90,15 @@ QString leArgumentos(const QStringList& args, Argumentos& a) {
                 long double n = 0;
                 if (!probe::leNumero(x.trimmed(), n)) return QStringLiteral("valores: ") + x;
                 a.valores.push_back(n);
+            }
+        } else if (o == QLatin1String("--pontos")) {
+            for (const QString& p : v.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                long double x = 0, y = 0;
+                if (p.count(QLatin1Char(':')) != 1 ||
+                    !probe::leNumero(p.section(QLatin1Char(':'), 0, 0).trimmed(), x) ||
+                    !probe::leNumero(p.section(QLatin1Char(':'), 1).trimmed(), y))
+                    return QStringLiteral("pontos: ") + p;
+                a.pontos.push_back({x, y});
             }
         } else if (o == QLatin1String("--opcao")) {
             const qsizetype igual = v.indexOf(QLatin1Char('='));
@@ -196,6 +209,10 @@ int item(const QStringList& args) {
         grafico->ValoresDaCurva = a.valores;
     else if (!a.valores.empty())
         return erro(QStringLiteral("--valores: o tipo não desenha curva"));
+    if (auto* multi = dynamic_cast<tItemMultiGraficos*>(item.get()))
+        multi->PontosDaSuperficie = a.pontos;
+    else if (!a.pontos.empty())
+        return erro(QStringLiteral("--pontos: o tipo não desenha superfície"));
 
     TGravadorMensagens mensagens;
     TArquivoDoLaudo arquivo;
@@ -234,6 +251,8 @@ int item(const QStringList& args) {
     const QString secao = item->Codigo + (modo == 0 ? QLatin1Char('I') : QLatin1Char('D'));
     for (const auto& [chave, valor] : a.opcoes) ini.WriteString(secao, chave, valor);
     item->LeConfiguracoes();
+    // The item lists its charts for the mode it is written in, as the report configuration sets it.
+    item->Modo = modo;
     if (modo == 0)
         item->IncluirI = true;
     else
@@ -299,5 +318,5 @@ int item(const QStringList& args) {
 PROBE_COMANDO_GRAFICO("item",
                       "TIPO ENTRADA.Qv3 [--codigos NOME=COD,... | --modelo N] [--criterios TABELA.NRM] "
                       "[--config ARQUIVO] [--opcao CHAVE=VALOR]... [--saneamento] [--metodo-saneamento M:P] "
-                      "[--rtf SAIDA.rtf] [--png PASTA] [--valores X,...]",
+                      "[--rtf SAIDA.rtf] [--png PASTA] [--valores X,...] [--pontos X:Y,...]",
                       item);

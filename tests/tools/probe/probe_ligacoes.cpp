@@ -8,6 +8,8 @@
 #include "base/ui/ServicosJanelas.h"
 #include "database_generator/ui/InicioDoQLM.h"
 #include "database_model/ui/ZqTela.h"
+#include "database_processor/ui/InicioDoKRQ.h"
+#include "database_processor/ui/TFormKRQ.h"
 #include "maintenance/ui/InicioDoAtualizador.h"
 #include "platform/arquivos/Arquivos.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
@@ -72,6 +74,23 @@ void qlm() {
     DefinePastaDoPrograma(QString());
 }
 
+void krq() {
+    // The main window reads and writes its settings in the program folder: a folder of its own, thrown away.
+    QTemporaryDir pasta;
+    DefinePastaDoPrograma(pasta.path() + QLatin1Char('/'));
+    DefinePastaDeConfiguracaoDoUsuario(pasta.path());
+    {
+        TInicioDoKRQ inicio;
+        InicializaUnidadeBase();
+        TGravadorJanelas semJanelas;
+        TFormKRQ janela({});
+        imprime();
+    }
+    FinalizaUnidadeBase();
+    DefinePastaDeConfiguracaoDoUsuario(QString());
+    DefinePastaDoPrograma(QString());
+}
+
 void atualizador() {
     TInicioDoAtualizador inicio;
     imprime();
@@ -86,6 +105,8 @@ int ligacoes(const QStringList& args) {
         orvan();
     else if (args[0] == QStringLiteral("qlm"))
         qlm();
+    else if (args[0] == QStringLiteral("krq"))
+        krq();
     else if (args[0] == QStringLiteral("atualizador"))
         atualizador();
     else {
@@ -98,4 +119,4 @@ int ligacoes(const QStringList& args) {
 
 } // namespace
 
-PROBE_COMANDO_JANELAS("ligacoes", "PROGRAMA (orvan, qlm, atualizador)", ligacoes);
+PROBE_COMANDO_JANELAS("ligacoes", "PROGRAMA (orvan, qlm, krq, atualizador)", ligacoes);

@@ -164,3 +164,52 @@ TEST(ProbeItem, ExtrapolacaoDerivadasEMicronumerosidade) {
         {QStringLiteral("item"), QStringLiteral("34"), Amostra, QStringLiteral("--opcao"), QStringLiteral("TEXQA=1")});
     EXPECT_TRUE(valorDe(media, QStringLiteral("texto")).contains(QStringLiteral("avaliação pela média")));
 }
+
+// The charts of a multi-chart item written by the report writer, each picture at its format's size; a column
+// the model leaves out gets its residual chart; --pontos asks for surface values and no other kind takes it.
+TEST(ProbeItem, MultiGraficosPeloEscritorDoLaudo) {
+    QTemporaryDir dir;
+    int codigo = -1;
+    QStringList l =
+        LinhasDoProbe({QStringLiteral("item"), QStringLiteral("60"), Amostra, QStringLiteral("--opcao"),
+                       QStringLiteral("GGTGX=8"), QStringLiteral("--opcao"), QStringLiteral("GGTGY=5"),
+                       QStringLiteral("--valores"), QStringLiteral("100"), QStringLiteral("--png"), dir.path()},
+                      &codigo);
+    ASSERT_EQ(codigo, 0) << l.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(valorDe(l, QStringLiteral("graficos")), QStringLiteral("2"));
+    EXPECT_EQ(valorDe(l, QStringLiteral("imagens")), QStringLiteral("2"));
+    EXPECT_EQ(valorDe(l, QStringLiteral("grafico.1.variaveis")), QStringLiteral("3;1"));
+    EXPECT_TRUE(valorDe(l, QStringLiteral("grafico.0.curva.1")).startsWith(QStringLiteral("100;")));
+    EXPECT_NE(valorDe(l, QStringLiteral("grafico.0.avaliando")), QStringLiteral("<ausente>"));
+    for (const char* nome : {"1.png", "2.png"}) {
+        QFile png(dir.filePath(QString::fromLatin1(nome)));
+        ASSERT_TRUE(png.open(QIODevice::ReadOnly)) << nome;
+        const QByteArray c = png.read(24);
+        ASSERT_EQ(c.size(), 24);
+        auto medida = [&](int p) {
+            return (uint8_t(c[p]) << 24) | (uint8_t(c[p + 1]) << 16) | (uint8_t(c[p + 2]) << 8) | uint8_t(c[p + 3]);
+        };
+        EXPECT_EQ(medida(16), 472); // 8 cm at 150 dpi
+        EXPECT_EQ(medida(20), 295); // 5 cm
+    }
+
+    l = LinhasDoProbe(
+        {QStringLiteral("item"), QStringLiteral("59"), Amostra, QStringLiteral("--codigos"), QStringLiteral("X2=0")},
+        &codigo);
+    ASSERT_EQ(codigo, 0) << l.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(valorDe(l, QStringLiteral("grafico.0.titulo")), QStringLiteral("Resíduos x X2"));
+    EXPECT_EQ(valorDe(l, QStringLiteral("grafico.0.pontos")), QStringLiteral("12"));
+
+    l = LinhasDoProbe({QStringLiteral("item"), QStringLiteral("62"), Amostra, QStringLiteral("--pontos"),
+                       QStringLiteral("100:2,150:3")},
+                      &codigo);
+    ASSERT_EQ(codigo, 0) << l.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(valorDe(l, QStringLiteral("grafico.0.superficie.2")).startsWith(QStringLiteral("150;3;")));
+    for (const QStringList& errado : {QStringList{QStringLiteral("item"), QStringLiteral("41"), Amostra,
+                                                  QStringLiteral("--pontos"), QStringLiteral("1:2")},
+                                      QStringList{QStringLiteral("item"), QStringLiteral("61"), Amostra,
+                                                  QStringLiteral("--pontos"), QStringLiteral("1;2")}}) {
+        LinhasDoProbe(errado, &codigo);
+        EXPECT_NE(codigo, 0) << errado.join(QLatin1Char(' ')).toStdString();
+    }
+}

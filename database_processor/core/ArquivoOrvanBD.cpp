@@ -1,0 +1,261 @@
+#include "database_processor/core/ArquivoOrvanBD.h"
+
+#include "base/core/ArquivoDeTroca.h"
+#include "base/core/Conversoes.h"
+#include "database_processor/core/ExportacoesTexto.h"
+#include "database_processor/core/VisaoDosRegistros.h"
+#include "database_model/core/RotinasDosBancos.h"
+#include "platform/processos/Janelas.h"
+#include "platform/processos/Processos.h"
+#include "platform/tabelas/TabelaParadox.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QTime>
+
+namespace {
+
+// Kinds of variable of the native format.
+enum : uint8_t {
+    VarNumerica = 0,
+    VarQualitativa = 1,
+    VarDicotomica = 2,
+    VarEquacao = 3,
+    VarData = 4,
+    VarTexto = 5,
+};
+
+double DataHoraDoValor(const QVariant& v) {
+    if (!v.isValid()) return 0.0;
+    switch (v.typeId()) {
+    case QMetaType::QDate: return QDateParaData(v.toDate());
+    case QMetaType::QTime: return v.toTime().msecsSinceStartOfDay() / 86400000.0;
+    case QMetaType::QDateTime: {
+        const QDateTime d = v.toDateTime();
+        return QDateParaData(d.date()) + d.time().msecsSinceStartOfDay() / 86400000.0;
+    }
+    default: return v.toDouble();
+    }
+}
+
+bool EhQualitativa(const TColunaDaVisao& c) { return c.TipoTabela.startsWith(QChar('Q'), Qt::CaseInsensitive); }
+
+// The yes-no text and the two texts of a dichotomic option table.
+void TextosDicotomicos(const TColunaDaVisao& c, TVariavelDoArquivo& v) {
+    const size_t n = c.Opcoes.size();
+    v.Item1 = n >= 1 ? c.Opcoes[0].Texto : QStringLiteral("Sim");
+    v.Item2 = n >= 2 ? c.Opcoes[1].Texto : QStringLiteral("Não");
+    v.TextoDicotomico = n == 0   ? QStringLiteral("Sim|Não")
+                        : n == 1 ? c.Opcoes[0].Texto + QStringLiteral("|Não")
+                                 : c.Opcoes[0].Texto + QChar('|') + c.Opcoes[1].Texto;
+}
+
+// The variable of visible column c with its cells; false for a column the format has no kind for (pictures and
+// binary data), which is left out of the file.
+bool VariavelDaColuna(const TVisaoDosRegistros& visao, int c, TVariavelDoArquivo& v) {
+    const TColunaDaVisao& col = visao.Colunas[size_t(c)];
+    const QString prefixo = PrefixoDaColuna(col.Nome);
+    if (prefixo == QLatin1String("GRAF") || prefixo == QLatin1String("BLOB")) return false;
+    const int r = visao.NumeroDeRegistros();
+
+    v.Nome = TituloEmUmaLinha(col.Titulo).left(100);
+    v.Descricao = col.Comentario;
+    // The flags byte is built from these: a column is neither dependent nor a homogenisation factor.
+    v.Dependente = 0;
+    v.FatorDeHomogeneizacao = 1;
+    v.Comportamento = 0;
+    v.Alinhamento = col.Alinhamento;
+    v.Largura = int16_t(std::clamp(col.Largura, 0, 32767));
+    v.Usada = 1;
+
+    auto numeros = [&] {
+        v.Tipo = VarNumerica;
+        v.Valores.reserve(size_t(r));
+        for (int i = 0; i < r; ++i) v.Valores.push_back(static_cast<long double>(visao.Valor(c, i).toDouble()));
+    };
+    if (prefixo == QLatin1String("REG_")) {
+        numeros();
+        v.Usada = 0;
+    } else if (prefixo == QLatin1String("INTG")) {
+        numeros();
+        v.PontosDeMilhar = col.PontosMilhar ? 1 : 0;
+    } else if (prefixo == QLatin1String("REAL")) {
+        numeros();
+        v.CasasDecimais = uint8_t(std::clamp(col.CasasDecimais, 0, 255));
+        v.PontosDeMilhar = col.PontosMilhar ? 1 : 0;
+    } else if (prefixo == QLatin1String("CALC")) {
+        v.Tipo = VarEquacao;
+        v.CasasDecimais = 3;
+        v.PontosDeMilhar = 1;
+        v.Equacao = col.Equacao;
+    } else if (prefixo == QLatin1String("TAB_") && EhQualitativa(col)) {
+        v.Tipo = VarQualitativa;
+        v.NomeDaTabela = col.NomeTabela;
+        for (const TOpcaoDaColuna& o : col.Opcoes) v.Opcoes.append({o.Texto, o.Valor});
+        for (int i = 0; i < r; ++i) {
+            const QString texto = visao.Valor(c, i).toString();
+            long double valor = 0.0L;
+            for (const TOpcaoDaColuna& o : col.Opcoes)
+                if (o.Texto == texto) {
+                    valor = o.Valor;
+                    break;
+                }
+            v.Valores.push_back(valor);
+        }
+    } else if (prefixo == QLatin1String("TAB_")) {
+        v.Tipo = VarDicotomica;
+        v.NomeDaTabela = col.NomeTabela;
+        TextosDicotomicos(col, v);
+        for (int i = 0; i < r; ++i)
+            v.Marcas.push_back(!col.Opcoes.empty() && visao.Valor(c, i).toString() == col.Opcoes[0].Texto ? 1 : 0);
+    } else if (prefixo == QLatin1String("BOOL")) {
+        v.Tipo = VarDicotomica;
+        v.NomeDaTabela = QStringLiteral("Sim ou Não");
+        v.TextoDicotomico = QStringLiteral("Sim|Não");
+        v.Item1 = QStringLiteral("Sim");
+        v.Item2 = QStringLiteral("Não");
+        for (int i = 0; i < r; ++i) v.Marcas.push_back(visao.Valor(c, i).toBool() ? 1 : 0);
+    } else if (prefixo == QLatin1String("DATA") || prefixo == QLatin1String("HORA")) {
+        v.Tipo = VarData;
+        v.FormatoDaData = 0;
+        v.DataDeReferencia = QDateParaData(DataDeHoje());
+        for (int i = 0; i < r; ++i) v.Datas.push_back(DataHoraDoValor(visao.Valor(c, i)));
+    } else {
+        v.Tipo = VarTexto;
+        v.Usada = 0;
+        for (int i = 0; i < r; ++i) v.Textos.append(ValorComoTexto(visao.Valor(c, i)).left(255));
+    }
+    return true;
+}
+
+} // namespace
+
+TPlanilhaDoArquivo TArquivoOrvanBD::PlanilhaDaVisao(const TVisaoDosRegistros& Visao, const QString& Notas,
+                                                    QString& Recusa) {
+    TPlanilhaDoArquivo p;
+    Recusa.clear();
+    const int r = Visao.NumeroDeRegistros();
+    // The counts are 16-bit in the file: a view beyond them is refused, never written with counts that wrapped.
+    if (r > MaximoDeLinhasNoArquivo) {
+        Recusa = QStringLiteral("A seleção tem %1 registros; o arquivo do Orvan Vivo guarda no máximo %2.\r\n"
+                                "Filtre os dados para reduzir a seleção. O arquivo não foi gravado.")
+                     .arg(r)
+                     .arg(MaximoDeLinhasNoArquivo);
+        return p;
+    }
+    p.notas = Notas.left(255);
+    p.alturaDaLinha = int16_t(std::clamp(Visao.AlturaDaLinha, 0, 32767));
+    p.linhas.reserve(size_t(r));
+    for (int i = 1; i <= r; ++i) p.linhas.push_back({int16_t(i), 0});
+    for (int c = 0; c < Visao.CamposVisiveis(); ++c) {
+        const TColunaDaVisao& col = Visao.Colunas[size_t(c)];
+        if (PrefixoDaColuna(col.Nome) == QLatin1String("TAB_") && EhQualitativa(col) && col.Opcoes.size() > 255) {
+            Recusa = QStringLiteral("A tabela de opções [%1] do campo [%2] tem %3 opções; o arquivo do Orvan Vivo "
+                                    "guarda no máximo 255.\r\nOculte esse campo para enviar os dados. O arquivo não "
+                                    "foi gravado.")
+                         .arg(col.NomeTabela, TituloEmUmaLinha(col.Titulo))
+                         .arg(col.Opcoes.size());
+            return p;
+        }
+        TVariavelDoArquivo v;
+        if (VariavelDaColuna(Visao, c, v)) p.variaveis.push_back(std::move(v));
+    }
+    if (int(p.variaveis.size()) > MaximoDeColunasNoArquivo) {
+        Recusa = QStringLiteral("A seleção tem %1 colunas visíveis; o arquivo do Orvan Vivo guarda no máximo %2.\r\n"
+                                "Oculte colunas para reduzir a seleção. O arquivo não foi gravado.")
+                     .arg(p.variaveis.size())
+                     .arg(MaximoDeColunasNoArquivo);
+        return p;
+    }
+    // The property block stays empty, with one empty characteristic per variable.
+    for (size_t i = 0; i < p.variaveis.size(); ++i) p.listaDoAvaliando.append(QString());
+    p.descritor = tDescricaoDoAvaliando();
+    p.resumoCurto = QStringLiteral("Dados do Banco de dados [") + Visao.NomeDoBanco + QChar(']');
+    p.modo = ModoInferencialNoArquivo;
+    p.semBlocosDoLaudo = true;
+    p.editavel = 1;
+    return p;
+}
+
+int TArquivoOrvanBD::GravaDadosDaPlanilha(const QString& NomeDoArquivo, const TVisaoDosRegistros& Visao,
+                                          const QString& Notas) {
+    QString recusa;
+    TPlanilhaDoArquivo p = PlanilhaDaVisao(Visao, Notas, recusa);
+    if (!recusa.isEmpty()) {
+        Servicos().MensagemDlg(recusa, mtError, mbOK);
+        return ResultadoNaoCriado;
+    }
+    const QString nome = QFileInfo(NomeDoArquivo).fileName();
+    p.tituloDoProgresso = nome == NomeDoArquivoDeTroca ? QStringLiteral("Enviando dados para o Orvan Vivo ...")
+                                                       : QStringLiteral("Gravando ") + nome + QStringLiteral(" ...");
+    if (GravaPlanilha(NomeDoArquivo, p)) return ResultadoGravado;
+    return ArquivoFoiCriado() ? ResultadoFalhaDeGravacao : ResultadoNaoCriado;
+}
+
+QString NotasDoEnvio(const QString& NomeDoBanco, const QString& RotuloDaData, int Hora, int Minuto) {
+    return (QStringLiteral("Dados de ") + NomeDoBanco + QStringLiteral("  ") + RotuloDaData + QStringLiteral("  ") +
+            QString::number(Hora) + QChar(':') + QString::number(Minuto))
+        .left(255);
+}
+
+bool GravaArquivoDeTroca(const TVisaoDosRegistros& Visao, const QString& Notas) {
+    if (!Visao.Tabela || Visao.NumeroDeRegistros() == 0) return false;
+    TServicos& s = Servicos();
+    const QString arquivo = ArquivoDeTroca();
+    // A file without variables would load as an empty sheet in the statistics program.
+    if (Visao.CamposVisiveis() == 0) {
+        s.MensagemDlg(MensagemSemColunasVisiveis(), mtError, mbOK);
+        return false;
+    }
+    int resultado = ResultadoNaoCriado;
+    if (!arquivo.isEmpty()) {
+        TArquivoOrvanBD gravador;
+        resultado = gravador.GravaDadosDaPlanilha(arquivo, Visao, Notas);
+    }
+    if (resultado == ResultadoGravado) return true;
+    // An earlier hand-over left where this one failed would be loaded in its place.
+    if (!arquivo.isEmpty()) QFile::remove(arquivo);
+    s.MensagemDlg(QStringLiteral("     Não foi possível enviar os dados para o Orvan Vivo. \r\n     Verifique se o "
+                                 "Orvan Vivo está ativo. Se estiver, feche o programa e tente enviar os dados "
+                                 "novamente"),
+                  mtError, mbOK);
+    return false;
+}
+
+int PerguntaAtivacaoDoOrvan() {
+    const QString texto = QStringLiteral(
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Calibri;}{\\f1\\fnil\\fcharset0 Arial;}}"
+        "{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue255;\\red0\\green112\\blue192;}\\viewkind4\\uc1\\pard"
+        "\\cf1\\lang1046\\f0\\fs24 \\par Os dados selecionados (linhas e colunas vis\\'edveis na tabela de dados) "
+        "foram enviados para o \\cf2\\b\\f1 Orvan\\fs22  \\cf3\\i Vivo\\cf1\\b0\\i0\\f0\\fs24 . \\par \\pard\\sb57 Na "
+        "pr\\'f3xima vez que o \\cf2\\b\\f1 Orvan\\fs22  \\cf3\\i Vivo \\cf1\\b0\\i0\\f0\\fs24 for ativado, os dados "
+        "transferidos ser\\'e3o carregados automaticamente. \\par \\pard\\sb228 Deseja ativar o \\cf2\\b\\f1 "
+        "Orvan\\fs22  \\cf3\\i Vivo \\cf1\\b0\\i0\\f0\\fs24 agora? }");
+    tPedidoMensagem pedido = PedidoMensagemFormatada(
+        QStringLiteral(" K.R.Q. Vivo - Processador de bancos de dados "), texto, 700, 3,
+        {QStringLiteral("  Sim, ativar Orvan Vivo agora  "), QStringLiteral("Não. Vou ativar o Orvan Vivo depois"),
+         QStringLiteral("Cancelar envio dos dados")},
+        0, {EnvioAtivarAgora, EnvioAtivarDepois, EnvioCancelado}, true);
+    pedido.GlifosDoPrograma = gpBotoes;
+    pedido.Imagens = {528, 503, 195};
+    return Servicos().Mensagem(pedido);
+}
+
+void ConcluiEnvio(int Resposta, const QString& PastaDoOrvan) {
+    if (Resposta == EnvioCancelado) {
+        const QString arquivo = ArquivoDeTroca();
+        if (!arquivo.isEmpty()) QFile::remove(arquivo);
+    } else if (Resposta == EnvioAtivarAgora) {
+        const QString programa = QStringLiteral("Orvan Vivo");
+        // A running copy takes the file when its window is next activated; a second copy would compete for it.
+        if (ProgramaEmExecucao(programa)) {
+            if (const uint32_t janela = JanelaDoPrograma(programa)) TrazJanelaParaFrente(janela);
+            return;
+        }
+        tInformacaoProcesso info;
+        if (!ExecutaProcessoDesacoplado(programa, PastaDoOrvan, {}, info))
+            Servicos().MensagemDlg(QStringLiteral("Não foi possível iniciar o Orvan Vivo."), mtError, mbOK);
+    }
+}

@@ -1,0 +1,635 @@
+#include "database_processor/core/ZqRelatorios.h"
+
+#include "base/core/Conversoes.h"
+#include "base/core/Fonte.h"
+#include "base/core/Servicos.h"
+#include "database_model/core/ZqFontesPadrao.h"
+#include "database_processor/core/VisaoDosRegistros.h"
+#include "platform/richtext/DocumentoRico.h"
+#include "report/core/ConfiguracaoRelatorio.h"
+#include "report/core/LayoutRelatorioBD.h"
+#include "report/core/PaginaRelatorio.h"
+
+#include <QElapsedTimer>
+#include <QFont>
+#include <QFontMetrics>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextTable>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr TCor CorBranca = 0xFFFFFF;
+constexpr TCor CorPreta = 0;
+
+int Digitos(int n) { return int(QString::number(std::max(0, n)).size()); }
+
+QString ReservaDeNumeros(int n) { return QStringLiteral("_") + QString(Digitos(n), QChar('0')); }
+
+QTextCharFormat FormatoDaFonte(const tFonteComFundo& f, bool comFundo) {
+    QTextCharFormat c;
+    c.setFontFamilies({f.Nome.isEmpty() ? QStringLiteral("Arial") : f.Nome});
+    c.setFontPointSize(f.Tamanho > 0 ? f.Tamanho : 10);
+    c.setFontWeight(f.Estilo & fsBold ? QFont::Bold : QFont::Normal);
+    c.setFontItalic(f.Estilo & fsItalic);
+    c.setFontUnderline(f.Estilo & fsUnderline);
+    c.setFontStrikeOut(f.Estilo & fsStrikeOut);
+    c.setForeground(CorParaQColor(f.Cor));
+    if (comFundo) c.setBackground(CorParaQColor(f.CorDeFundo));
+    return c;
+}
+
+// The grid's alignment (0 left, 1 right, 2 centre) as a paragraph's (0 left, 1 centre, 2 right).
+int AlinhamentoDoParagrafo(uint8_t daGrade) { return daGrade == 1 ? 2 : daGrade == 2 ? 1 : 0; }
+
+// Where a table of width T stands on a usable width W: its left and right indents.
+std::pair<int, int> Recuos(int alinhamento, int W, int T) {
+    const int resto = W - T;
+    if (resto <= 0) return {0, 0};
+    if (alinhamento == AlinhaDireita) return {resto, 0};
+    if (alinhamento == AlinhaCentro) return {resto / 2, resto / 2};
+    return {0, resto};
+}
+
+QTextTableFormat FormatoDaTabela(const QList<int>& larguras, int alinhamento, int W) {
+    QTextTableFormat tf;
+    tf.setBorder(0);
+    tf.setCellSpacing(0);
+    tf.setCellPadding(0);
+    QList<QTextLength> restricoes;
+    int T = 0;
+    for (int l : larguras) {
+        restricoes.append(QTextLength(QTextLength::FixedLength, TwipsParaPixels(l)));
+        T += l;
+    }
+    tf.setColumnWidthConstraints(restricoes);
+    const auto [esquerda, direita] = Recuos(alinhamento, W, T);
+    tf.setLeftMargin(TwipsParaPixels(esquerda));
+    tf.setRightMargin(TwipsParaPixels(direita));
+    return tf;
+}
+
+// A table is composed in a document of its own, which has no layout, and put into the report at once: in a
+// document laid out on screen every change of a cell lays the whole table out again.
+class TRascunhoDeTabela {
+public:
+    explicit TRascunhoDeTabela(const QTextCursor& destino) {
+        rascunho_.setDefaultFont(destino.document()->defaultFont());
+    }
+    QTextTable* Cria(int linhas, int colunas, const QTextTableFormat& formato) {
+        QTextCursor c(&rascunho_);
+        return c.insertTable(linhas, colunas, formato);
+    }
+    // Puts the table at the cursor and, after it, white, no space around, and one blank paragraph.
+    void Insere(QTextCursor& cursor) {
+        QTextCursor todo(&rascunho_);
+        todo.select(QTextCursor::Document);
+        cursor.insertFragment(QTextDocumentFragment(todo));
+        QTextBlockFormat b = cursor.blockFormat();
+        b.setBackground(Qt::white);
+        b.setTopMargin(0);
+        b.setBottomMargin(0);
+        cursor.setBlockFormat(b);
+        cursor.insertText(QStringLiteral(" "));
+        cursor.insertBlock();
+    }
+
+private:
+    QTextDocument rascunho_;
+};
+
+void LinhaDeInterrupcao(QTextCursor& cursor) {
+    QTextCharFormat f = cursor.charFormat();
+    f.setFontWeight(QFont::Bold);
+    f.setFontItalic(true);
+    cursor.insertBlock();
+    cursor.insertText(QStringLiteral("- - - - - - - Interrompido pelo usuário  - - - - - -"), f);
+    cursor.insertBlock();
+}
+
+} // namespace
+
+tSubTabelasDinamica DivideEmSubTabelas(const std::vector<int>& Larguras, int W, bool Numerar, int Reserva) {
+    tSubTabelasDinamica r;
+    const int V = int(Larguras.size());
+    int proxima = 0;
+    while (proxima < V) {
+        tSubTabela e;
+        e.fill(-1);
+        int k = 0;
+        if (Numerar) e[size_t(k++)] = 0;
+        int A = W - (Numerar ? 2 * Reserva : 0);
+        const int inicio = proxima;
+        while (proxima < V && k < MaximoDeColunasNaSubTabela && A - Larguras[size_t(proxima)] > 0) {
+            A -= Larguras[size_t(proxima)];
+            e[size_t(k++)] = proxima + 1;
+            ++proxima;
+        }
+        // A column wider than the page stands alone rather than never being placed.
+        if (proxima == inicio) e[size_t(k++)] = ++proxima;
+        r.push_back(e);
+    }
+    tSubTabela reserva;
+    reserva.fill(-1);
+    r.push_back(reserva);
+    return r;
+}
+
+std::vector<int> ColunasDaSubTabela(const tSubTabela& Entrada) {
+    std::vector<int> c;
+    for (int32_t n : Entrada) {
+        if (n == -1) break;
+        c.push_back(n);
+    }
+    return c;
+}
+
+int TRelatorioDeRegistros::pixelsParaTwips(int Pixels) const {
+    const int ppp = Visao && Visao->PixelsPorPolegada > 0 ? Visao->PixelsPorPolegada : 96;
+    return int(int64_t(Pixels) * 1440 / ppp);
+}
+
+int TRelatorioDeRegistros::LarguraDaColunaEmTwips(int Coluna) const {
+    if (!Visao || Coluna < 1 || Coluna > Visao->CamposVisiveis()) return 0;
+    return pixelsParaTwips(Visao->Colunas[size_t(Coluna - 1)].Largura);
+}
+
+int TRelatorioDeRegistros::LarguraDoTextoEmTwips(const QString& Texto, const tFonteComFundo& Fonte) const {
+    QFont f(Fonte.Nome.isEmpty() ? QStringLiteral("Arial") : Fonte.Nome);
+    f.setPointSize(Fonte.Tamanho > 0 ? Fonte.Tamanho : 10);
+    f.setBold(Fonte.Estilo & fsBold);
+    f.setItalic(Fonte.Estilo & fsItalic);
+    return pixelsParaTwips(QFontMetrics(f).horizontalAdvance(Texto));
+}
+
+int TRelatorioDeRegistros::LarguraUtilDaPagina(const DocumentoRico& Documento) {
+    const ConfiguracaoPagina& p = Documento.pagina;
+    return p.larguraEfetiva() - p.margemEsquerda - p.margemDireita;
+}
+
+int TRelatorioDeRegistros::larguraDaColunaComEspaco(int Coluna, int LarguraDoNumero) const {
+    return Coluna == 0 ? LarguraDoNumero : LarguraDaColunaEmTwips(Coluna) + 2 * EspacoHorizontalDaCelula;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Cell attributes
+
+tAtributosDaCelulaBD TRelatorioDeRegistros::AtributosCelulaTabela(int c, int r) const {
+    const TLayoutRelatorioBD& L = LayoutRelatorioBD();
+    const tLayoutTabelaBD& T = L.Tabela;
+    tAtributosDaCelulaBD a;
+    const TColunaDaVisao* col =
+        Visao && c >= 1 && c <= Visao->CamposVisiveis() ? &Visao->Colunas[size_t(c - 1)] : nullptr;
+    if (r == 0) {
+        if (T.CoresFundoPlanilha)
+            a.Fonte = col ? col->FonteTitulo : Visao ? Visao->FonteIndices : tFonteComFundo();
+        else
+            a.Fonte = ModoDaPagina == VistaTabela ? T.FonteTitulos : L.Fichas.FonteNomes;
+        if (T.CoresFundoPlanilha && !col && Visao) a.Fonte.CorDeFundo = Visao->CorFixa;
+        if (T.TextoEmPreto) a.Fonte.Cor = CorPreta;
+        a.Alinhamento = 1;
+    } else if (col) {
+        a.Fonte = col->FonteDados;
+        if (T.TextoEmPreto) a.Fonte.Cor = CorPreta;
+        if (T.CoresFundoPlanilha) {
+            a.Fonte.CorDeFundo = col->FonteDados.CorDeFundo;
+            if (r % 2 == 1 && Visao->ContrasteZebrado != 100)
+                a.Fonte.CorDeFundo = AjustaLuminosidade(a.Fonte.CorDeFundo, Visao->ContrasteZebrado);
+        } else {
+            a.Fonte.CorDeFundo = CorBranca;
+        }
+        a.Alinhamento = AlinhamentoDoParagrafo(col->Alinhamento);
+    } else {
+        a.Fonte = T.FonteNumeracao;
+        a.Alinhamento = 2;
+    }
+    if (Visao) a.AlturaMinima = pixelsParaTwips(r == 0 ? Visao->AlturaDoTitulo : Visao->AlturaDaLinha);
+    a.CorDaBorda = T.Bordas ? T.CorLinhas : CorBranca;
+    return a;
+}
+
+tAtributosDaCelulaBD TRelatorioDeRegistros::AtributosCelulaFicha(int c, bool Titulo) const {
+    const TLayoutRelatorioBD& L = LayoutRelatorioBD();
+    const tLayoutFichasBD& F = L.Fichas;
+    tAtributosDaCelulaBD a;
+    const TColunaDaVisao* col =
+        Visao && c >= 1 && c <= Visao->CamposVisiveis() ? &Visao->Colunas[size_t(c - 1)] : nullptr;
+    if (c == -1 || !col) {
+        a.Fonte = F.FonteNumeracao;
+    } else if (Titulo) {
+        a.Fonte =
+            F.CoresPlanilha ? col->FonteTitulo : (ModoDaPagina == VistaTabela ? L.Tabela.FonteTitulos : F.FonteNomes);
+        if (F.TextoEmPreto) a.Fonte.Cor = CorPreta;
+    } else {
+        a.Fonte = col->FonteDados;
+        if (F.TextoEmPreto) a.Fonte.Cor = CorPreta;
+        // Cards have no banding.
+        a.Fonte.CorDeFundo = F.CoresPlanilha ? col->FonteDados.CorDeFundo : CorBranca;
+    }
+    if (Visao) a.AlturaMinima = pixelsParaTwips(Titulo ? Visao->AlturaDoTitulo : Visao->AlturaDaLinha);
+    a.CorDaBorda = F.Bordas ? F.CorLinhas : CorBranca;
+    return a;
+}
+
+tAtributosDaCelulaBD TRelatorioDeRegistros::AtributosDaCelulaDaGrade(int c, int r) const {
+    const tLayoutTabelaBD& T = LayoutRelatorioBD().Tabela;
+    tAtributosDaCelulaBD a;
+    const TColunaDaVisao* col =
+        Visao && c >= 1 && c <= Visao->CamposVisiveis() ? &Visao->Colunas[size_t(c - 1)] : nullptr;
+    if (r == 0) {
+        if (col) a.Fonte = col->FonteTitulo;
+        if (T.TextoEmPreto) a.Fonte.Cor = CorPreta;
+        a.Fonte.CorDeFundo = T.CoresFundoPlanilha && col ? col->FonteTitulo.CorDeFundo : CorBranca;
+        a.Alinhamento = 1;
+    } else if (col) {
+        a = AtributosCelulaTabela(c, r);
+    } else if (Visao) {
+        a.Fonte = Visao->FonteIndices;
+        a.Fonte.CorDeFundo = !T.CoresFundoPlanilha    ? CorBranca
+                             : Visao->FormatoEspecial ? LayoutRelatorioBD().Fichas.FonteNumeracao.CorDeFundo
+                                                      : Visao->CorFixa;
+        a.Alinhamento = 2;
+    }
+    return a;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Writing
+
+void TRelatorioDeRegistros::escreveCelula(QTextTable* Tabela, int Linha, int Coluna, QString Texto,
+                                          const tAtributosDaCelulaBD& A) {
+    QTextTableCell celula = Tabela->cellAt(Linha, Coluna);
+    QTextTableCellFormat cf = celula.format().toTableCellFormat();
+    cf.setBackground(CorParaQColor(A.Fonte.CorDeFundo));
+    cf.setLeftPadding(TwipsParaPixels(EspacoHorizontalDaCelula));
+    cf.setRightPadding(TwipsParaPixels(EspacoHorizontalDaCelula));
+    cf.setTopPadding(TwipsParaPixels(EspacoVerticalDaCelula));
+    cf.setBottomPadding(TwipsParaPixels(EspacoVerticalDaCelula));
+    const QBrush borda(CorParaQColor(A.CorDaBorda));
+    const bool ligadas = A.Bordas & BordaLigada;
+    auto lado = [&](int bit) { return ligadas && (A.Bordas & bit) ? 1.0 : 0.0; };
+    cf.setLeftBorder(lado(BordaEsquerda));
+    cf.setTopBorder(lado(BordaSuperior));
+    cf.setBottomBorder(lado(BordaInferiorBD));
+    cf.setRightBorder(lado(BordaDireitaBD));
+    cf.setLeftBorderBrush(borda);
+    cf.setTopBorderBrush(borda);
+    cf.setBottomBorderBrush(borda);
+    cf.setRightBorderBrush(borda);
+    cf.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    cf.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    cf.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    cf.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    celula.setFormat(cf);
+
+    Texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    Texto.replace(QChar('\r'), QChar('\n'));
+    const bool marcado = Texto.startsWith(CodigoMarcado), desmarcado = Texto.startsWith(CodigoDesmarcado);
+    if (marcado || desmarcado) Texto.replace(0, 1, marcado ? MarcaMarcada : MarcaDesmarcada);
+    Texto = Texto.left(256);
+    Texto.replace(QChar('\n'), QChar::LineSeparator);
+
+    QTextCursor cur = celula.firstCursorPosition();
+    QTextBlockFormat bf = cur.blockFormat();
+    bf.setAlignment(A.Alinhamento == 1 ? Qt::AlignHCenter : A.Alinhamento == 2 ? Qt::AlignRight : Qt::AlignLeft);
+    bf.setTopMargin(0);
+    bf.setBottomMargin(0);
+    cur.setBlockFormat(bf);
+    const QTextCharFormat formato = FormatoDaFonte(A.Fonte, false);
+    if ((marcado || desmarcado) && !FonteDasMarcas.isEmpty() && !Texto.isEmpty()) {
+        QTextCharFormat simbolo = formato;
+        simbolo.setFontFamilies({FonteDasMarcas});
+        cur.insertText(Texto.left(1), simbolo);
+        cur.insertText(Texto.mid(1), formato);
+    } else {
+        cur.insertText(Texto, formato);
+    }
+}
+
+void TRelatorioDeRegistros::EscreveTabelaDeRegistros(QTextCursor& Cursor, int Alinhamento, int n,
+                                                     const tSubTabela& Entrada) {
+    const std::vector<int> colunas = ColunasDaSubTabela(Entrada);
+    if (colunas.empty() || !Visao) return;
+    const tLayoutTabelaBD& T = LayoutRelatorioBD().Tabela;
+    const int k = int(colunas.size());
+    const bool numerada = colunas.front() == 0;
+    const int larguraDoNumero =
+        numerada ? LarguraDoTextoEmTwips(ReservaDeNumeros(n + 1), T.FonteNumeracao) + 2 * EspacoHorizontalDaCelula : 0;
+    QList<int> larguras;
+    for (int c : colunas) larguras.append(larguraDaColunaComEspaco(c, larguraDoNumero));
+    TRascunhoDeTabela rascunho(Cursor);
+    QTextTable* tabela = rascunho.Cria(n + 1, k, FormatoDaTabela(larguras, Alinhamento, UltimaLarguraUtil));
+    TServicos& s = Servicos();
+    for (int r = 0; r <= n; ++r) {
+        for (int p = 0; p < k; ++p) {
+            const int c = colunas[size_t(p)];
+            tAtributosDaCelulaBD a = AtributosCelulaTabela(c, r);
+            if (T.Bordas) {
+                a.Bordas = BordasDaCelula;
+                if (r == n) a.Bordas |= BordaInferiorBD;
+                if (p == k - 1) a.Bordas |= BordaDireitaBD;
+                if (numerada && r == 0 && c == 0) a.Bordas = BordaLigada;
+            }
+            escreveCelula(tabela, r, p, TextoDaCelulaDaTabela(*Visao, c, r), a);
+        }
+        s.AtualizaProgresso(++progresso_);
+    }
+    rascunho.Insere(Cursor);
+}
+
+void TRelatorioDeRegistros::EscreveFichaDoRegistro(QTextCursor& Cursor, int Alinhamento, bool EmBranco, int F,
+                                                   int Numero, int Registro) {
+    if (!Visao) return;
+    const tLayoutFichasBD& L = LayoutRelatorioBD().Fichas;
+    F = std::clamp(F, 0, Visao->CamposVisiveis());
+    auto titulo = [&](int i) {
+        QString t = Visao->Colunas[size_t(i - 1)].Titulo;
+        return t.replace(QChar('\r'), QStringLiteral(" ··· "));
+    };
+    int larguraTitulo = 1700, larguraValor = 2840;
+    for (int i = 1; i <= F; ++i) {
+        larguraTitulo = std::max(larguraTitulo, LarguraDoTextoEmTwips(titulo(i) + QStringLiteral("__"),
+                                                                      AtributosCelulaFicha(i, true).Fonte));
+        larguraValor = std::max(larguraValor,
+                                LarguraDoTextoEmTwips(TextoDaCelulaDaTabela(*Visao, i, Registro) + QStringLiteral("__"),
+                                                      AtributosCelulaFicha(i, false).Fonte));
+    }
+    const int primeira = L.NumerarFichas ? 1 : 0;
+    const int linhas = primeira + F;
+    if (linhas == 0) return;
+    TRascunhoDeTabela rascunho(Cursor);
+    QTextTable* tabela =
+        rascunho.Cria(linhas, 2, FormatoDaTabela({larguraTitulo, larguraValor}, Alinhamento, UltimaLarguraUtil));
+    const int ultima = linhas - 1;
+    if (L.NumerarFichas) {
+        const int colunaDoNumero = L.NumeroADireita ? 1 : 0;
+        for (int p = 0; p < 2; ++p) {
+            tAtributosDaCelulaBD a = AtributosCelulaFicha(-1, false);
+            const bool doNumero = p == colunaDoNumero;
+            if (!doNumero) a.Fonte.CorDeFundo = CorBranca;
+            if (L.Bordas) {
+                a.Bordas = doNumero ? BordasDaCelula | BordaDireitaBD : BordaLigada;
+                if (ultima == 0) a.Bordas |= BordaInferiorBD;
+            }
+            escreveCelula(tabela, 0, p, doNumero && Numero > 0 ? QString::number(Numero) : QString(), a);
+        }
+    }
+    for (int i = 1; i <= F; ++i) {
+        const int linha = primeira + i - 1;
+        for (int p = 0; p < 2; ++p) {
+            tAtributosDaCelulaBD a = AtributosCelulaFicha(i, p == 0);
+            if (L.Bordas) {
+                a.Bordas = BordasDaCelula;
+                if (linha == ultima) a.Bordas |= BordaInferiorBD;
+                if (p == 1) a.Bordas |= BordaDireitaBD;
+            }
+            const QString texto = p == 0     ? titulo(i)
+                                  : EmBranco ? QString()
+                                             : TextoDaCelulaDaTabela(*Visao, i, Registro);
+            escreveCelula(tabela, linha, p, texto, a);
+        }
+    }
+    rascunho.Insere(Cursor);
+}
+
+void TRelatorioDeRegistros::EscreveFichaAtual(const DocumentoRico& Documento, QTextCursor& Cursor, bool EmBranco) {
+    if (!Visao || !Visao->Tabela || Visao->NumeroDeRegistros() == 0) return;
+    UltimaLarguraUtil = LarguraUtilDaPagina(Documento);
+    EscreveFichaDoRegistro(Cursor, LayoutRelatorioBD().Fichas.Alinhamento, EmBranco, Visao->CamposVisiveis(), 0,
+                           std::clamp(RegistroAtual, 1, Visao->NumeroDeRegistros()));
+}
+
+void TRelatorioDeRegistros::EscreveCabecalhoDoRelatorio(QTextCursor& Cursor, bool Tabela) {
+    const TLayoutRelatorioBD& L = LayoutRelatorioBD();
+    const bool nome = Tabela ? L.Tabela.NomeBD : L.Fichas.NomeBD;
+    const bool numero = Tabela ? L.Tabela.NumeroRegistros : L.Fichas.NumeroRegistros;
+    const bool data = Tabela ? L.Tabela.DataHora : L.Fichas.DataHora;
+    const bool soData = Tabela ? L.Tabela.ApenasData : L.Fichas.ApenasData;
+    const bool usuario = Tabela ? L.Tabela.NomeUsuario : L.Fichas.NomeUsuario;
+    const QTextCharFormat rotulo = FormatoDaFonte(Tabela ? L.Tabela.FonteCabecalho : L.Fichas.FonteCabecalho, true);
+    const QTextCharFormat valor = FormatoDaFonte(Tabela ? L.Tabela.FonteDestaques : L.Fichas.FonteDestaques, true);
+    QTextBlockFormat b = Cursor.blockFormat();
+    b.setAlignment(Qt::AlignLeft);
+    b.setLineHeight(100, QTextBlockFormat::ProportionalHeight);
+    b.setBottomMargin(TwipsParaPixels(28));
+    Cursor.setBlockFormat(b);
+    Cursor.setCharFormat(rotulo);
+    auto linha = [&](const QString& r, const QString& v) {
+        Cursor.insertText(r, rotulo);
+        Cursor.insertText(v, valor);
+        Cursor.setCharFormat(rotulo);
+        Cursor.insertBlock();
+    };
+    if (nome) linha(QStringLiteral("Banco de dados: "), (Visao ? Visao->NomeDoBanco : QString()) + QChar(' '));
+    if (numero)
+        linha(QStringLiteral("Número de registros selecionados: "),
+              QString::number(Visao ? Visao->NumeroDeRegistros() : 0) + QChar(' '));
+    if (data) {
+        const double agora = Visao ? Visao->Agora : 0.0;
+        const QString dia = DataParaQDate(agora).toString(QStringLiteral("dd/MM/yyyy"));
+        if (soData) {
+            linha(QStringLiteral("Relatório gerado em: "), dia + QChar(' '));
+        } else {
+            QString hora;
+            HoraParaTexto(2, hora, agora);
+            Cursor.insertText(QStringLiteral("Relatório gerado em: "), rotulo);
+            Cursor.insertText(dia, valor);
+            linha(QStringLiteral(" às "), hora + QChar(' '));
+        }
+    }
+    if (usuario) linha(QStringLiteral("Operador: "), (Visao ? Visao->Usuario : QString()) + QChar(' '));
+    b = Cursor.blockFormat();
+    b.setBottomMargin(0);
+    Cursor.setBlockFormat(b);
+}
+
+void TRelatorioDeRegistros::preparaDocumento(DocumentoRico& Documento, bool CabecalhoDaPagina, bool RodapeDaPagina) {
+    Documento.limpa();
+    ConfiguracaoRelatorio().CopiaCabecalhoERodapeParaDocumento(Documento, CabecalhoDaPagina, RodapeDaPagina);
+    AplicaMargensAoDocumento(ConfiguracaoRelatorio().Pagina, &Documento);
+}
+
+bool TRelatorioDeRegistros::interrompe(const QString& Texto, QTextCursor& Cursor) {
+    TServicos& s = Servicos();
+    if (s.MensagemDlg(Texto, mtConfirmation, mbYes | mbNo | mbCancel) == mrYes) {
+        LinhaDeInterrupcao(Cursor);
+        return true;
+    }
+    s.DefineProgressoInterrompido(false);
+    return false;
+}
+
+void TRelatorioDeRegistros::mensagemSemRegistros() {
+    const QString texto = QStringLiteral(
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}{\\colortbl ;\\red0\\green0\\blue0;"
+        "\\red75\\green98\\blue227;}\\viewkind4\\uc1\\pard\\sb114\\sa114\\cf1\\lang1046\\b\\fs22 N\\'e3o h\\'e1 "
+        "registros para serem mostrados no relat\\'f3rio\\b0 . \\par \\pard\\sa114 O banco de dados pode estar vazio "
+        "(sem dados) ou pode ter sido aplicado um filtro que ocultou todos os registros. \\par \\pard\\sl252\\slmult0 "
+        "Se o banco de dados n\\'e3o estiver vazio (se o banco de dados possuir registros, mesmo que estejam "
+        "ocultos), recomenda-se retirar os filtros usando a \\b op\\'e7\\'e3o de menu: \\par "
+        "\\pard\\sl252\\slmult0\\qc\\cf2 [Dados]\\b0  \\b [[xx_CAMPO_xx]] \\par \\pard\\cf1\\b0 antes de aplicar um "
+        "novo "
+        "filtro de dados. \\par }");
+    tPedidoMensagem p =
+        PedidoMensagemFormatada(QStringLiteral(" Não há dados selecionados para mostrar no relatório "), texto, 740, 6,
+                                {QStringLiteral("Fechar esta mensagem")}, 0, {mrOk}, true, {LegendaMostraTodos});
+    p.GlifosDoPrograma = gpBotoes;
+    p.Imagens = {547};
+    Servicos().Mensagem(p);
+}
+
+void TRelatorioDeRegistros::escreveBlocoDeCabecalho(QTextCursor& Cursor, bool Tabela) {
+    EscreveCabecalhoDoRelatorio(Cursor, Tabela);
+    QTextCharFormat branco = Cursor.charFormat();
+    branco.setBackground(Qt::white);
+    Cursor.setCharFormat(branco);
+    Cursor.insertBlock();
+}
+
+bool TRelatorioDeRegistros::GeraRelatorioTipoPlanilha(DocumentoRico& Documento, bool Amostra, bool JaEscrito,
+                                                      bool Cabecalho, bool CabecalhoDaPagina, bool RodapeDaPagina) {
+    if (JaEscrito) return true;
+    const tLayoutTabelaBD& T = LayoutRelatorioBD().Tabela;
+    TServicos& s = Servicos();
+    const int R = Visao && Visao->Tabela ? Visao->NumeroDeRegistros() : 0;
+    const int V = Visao ? Visao->CamposVisiveis() : 0;
+
+    AplicaMargensAoDocumento(ConfiguracaoRelatorio().Pagina, &Documento);
+    UltimaLarguraUtil = LarguraUtilDaPagina(Documento);
+    UltimaReserva = 0;
+    if (T.NumerarRegistros && Visao)
+        UltimaReserva =
+            LarguraDoTextoEmTwips(ReservaDeNumeros(R) + QChar('_'), Visao->FonteIndices) + 2 * EspacoHorizontalDaCelula;
+    std::vector<int> larguras;
+    for (int c = 1; c <= V; ++c) larguras.push_back(LarguraDaColunaEmTwips(c));
+    UltimasSubTabelas = DivideEmSubTabelas(larguras, UltimaLarguraUtil, T.NumerarRegistros, UltimaReserva);
+    const int subTabelas = int(UltimasSubTabelas.size()) - 1;
+
+    preparaDocumento(Documento, CabecalhoDaPagina, RodapeDaPagina);
+    QTextCursor cursor(Documento.corpo());
+    progresso_ = 0;
+    if (!Amostra) {
+        s.IniciaProgresso(QStringLiteral("Gerando relatório tipo planilha  ..."), qint64(R) * subTabelas, true);
+        s.InformaProgresso(QStringLiteral("Imprimir ") + QString::number(R) + QStringLiteral(" registros"));
+        s.Pausa(600);
+    }
+    if (Cabecalho) escreveBlocoDeCabecalho(cursor, true);
+    if (R > 0) {
+        const int n = Amostra ? std::min(15, R) : R;
+        for (int t = 0; t < subTabelas; ++t) {
+            EscreveTabelaDeRegistros(cursor, T.Alinhamento, n, UltimasSubTabelas[size_t(t)]);
+            if (Amostra && t >= 1) break;
+            const bool ultima = t == subTabelas - 1;
+            if (!Amostra && !ultima && s.ProgressoInterrompido()) {
+                const QString feito = RealParaTexto(true, 1, (t + 1) * 100.0L / subTabelas);
+                if (interrompe(QStringLiteral("\r\n\tGeração do relatório tipo planilha interrompido pelo usuário.\r\n"
+                                              "\r\n\tForam incluidas no relatório ") +
+                                   feito +
+                                   QStringLiteral("% do total total de informações a incluir no relatório.          "
+                                                  "      \r\n\r\nDeseja mesmo interromper a geração do relatório?"),
+                               cursor))
+                    break;
+            }
+            if (!ultima && T.NovaPagina) DocumentoRico::insereQuebraDePagina(cursor);
+        }
+    }
+    Documento.corpo()->clearUndoRedoStacks();
+    if (!Amostra) s.FinalizaProgresso();
+    if (!Amostra && R == 0) mensagemSemRegistros();
+    return true;
+}
+
+bool TRelatorioDeRegistros::GeraRelatorioDeFichas(DocumentoRico& Documento, bool Amostra, bool JaEscrito,
+                                                  bool Cabecalho, bool CabecalhoDaPagina, bool RodapeDaPagina) {
+    if (JaEscrito) return true;
+    const tLayoutFichasBD& F = LayoutRelatorioBD().Fichas;
+    TServicos& s = Servicos();
+    const int R = Visao && Visao->Tabela ? Visao->NumeroDeRegistros() : 0;
+    const int V = Visao ? Visao->CamposVisiveis() : 0;
+    if (!Amostra) {
+        s.IniciaProgresso(QStringLiteral("Gerando relatório de fichas com os dados selecionados ..."), R, true);
+        s.InformaProgresso(QStringLiteral("Imprimir ") + QString::number(R) + QStringLiteral(" fichas"));
+        s.ProcessaMensagens();
+        s.Pausa(600);
+    }
+    preparaDocumento(Documento, CabecalhoDaPagina, RodapeDaPagina);
+    UltimaLarguraUtil = LarguraUtilDaPagina(Documento);
+    QTextCursor cursor(Documento.corpo());
+    if (Cabecalho) escreveBlocoDeCabecalho(cursor, false);
+    const int fichas = Amostra ? 2 : R;
+    const int campos = Amostra ? std::min(20, V) : V;
+    if (R > 0) {
+        QElapsedTimer relogio;
+        relogio.start();
+        for (int c = 1; c <= fichas; ++c) {
+            if (!Amostra && relogio.elapsed() > 4000) {
+                relogio.restart();
+                s.InformaProgresso(QString::number(c) + QStringLiteral(" fichas impressas de um total de ") +
+                                   QString::number(fichas) + QStringLiteral(" selecionadas para o relatório.\r\n") +
+                                   QString::number(Documento.corpo()->pageCount() + 1) +
+                                   QStringLiteral(" páginas impressas..."));
+            }
+            // A sample of a single record shows that record twice.
+            const int registro = std::min(c, R);
+            EscreveFichaDoRegistro(cursor, F.Alinhamento, false, campos, c, registro);
+            if (c < R && F.NovaPagina) {
+                DocumentoRico::insereQuebraDePagina(cursor);
+            } else {
+                cursor.insertBlock();
+                cursor.insertBlock();
+            }
+            if (Amostra) continue;
+            s.AtualizaProgresso(c);
+            if (s.ProgressoInterrompido() &&
+                interrompe(QStringLiteral("\r\n\tGeração do relatório de fichas interrompido pelo usuário.\r\n\r\n\t"
+                                          "Foram incluidas no relatório ") +
+                               QString::number(c) + QStringLiteral(" fichas de um total de ") +
+                               QString::number(fichas) +
+                               QStringLiteral(" fichas selecionadas.                 \r\n\r\nDeseja mesmo interromper "
+                                              "a geração do relatório ?"),
+                           cursor))
+                break;
+        }
+    }
+    Documento.corpo()->clearUndoRedoStacks();
+    if (!Amostra) s.FinalizaProgresso();
+    if (!Amostra && R == 0) mensagemSemRegistros();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+void TPaginaDoRelatorio::InvalidaRelatorio() {
+    RelatorioAtualizado = false;
+    if (PaginaAtiva) AtualizaRelatorio();
+}
+
+void TPaginaDoRelatorio::AtualizaRelatorio() {
+    if (!PaginaAtiva || !Relatorio || !Documento) return;
+    const TLayoutRelatorioBD& L = LayoutRelatorioBD();
+    if (Relatorio->ModoDaPagina == VistaTabela)
+        RelatorioAtualizado = Relatorio->GeraRelatorioTipoPlanilha(
+            *Documento, false, RelatorioAtualizado, L.Tabela.IncluirCabecalho, L.IncluirCabecalho, L.IncluirRodape);
+    else
+        RelatorioAtualizado = Relatorio->GeraRelatorioDeFichas(
+            *Documento, false, RelatorioAtualizado, L.Fichas.IncluirCabecalho, L.IncluirCabecalho, L.IncluirRodape);
+}
+
+void TPaginaDoRelatorio::EdicaoEncerrada(bool Alterou) {
+    if (Alterou) InvalidaRelatorio();
+}
+
+int TRelatoriosDoProcessador::VistaAtual() { return Relatorio().ModoDaPagina; }
+
+void TRelatoriosDoProcessador::GeraRelatorioTipoPlanilha(DocumentoRico& Documento, bool Previa, bool IncluirRodape,
+                                                         bool IncluirCabecalho, bool Bloco) {
+    Relatorio().GeraRelatorioTipoPlanilha(Documento, Previa, false, Bloco, IncluirCabecalho, IncluirRodape);
+}
+
+void TRelatoriosDoProcessador::GeraRelatorioDeFichas(DocumentoRico& Documento, bool Previa, bool IncluirRodape,
+                                                     bool IncluirCabecalho, bool Bloco) {
+    Relatorio().GeraRelatorioDeFichas(Documento, Previa, false, Bloco, IncluirCabecalho, IncluirRodape);
+}

@@ -1,0 +1,62 @@
+#include "base/core/QvBase.h"
+#include "base/core/Servicos.h"
+#include "base/ui/Aplicacao.h"
+#include "base/ui/BaseJanelas.h"
+#include "base/ui/TFBDReset.h"
+#include "database_model/core/ZqFontesPadrao.h"
+#include "database_processor/core/TextosDoKRQ.h"
+#include "database_processor/ui/InicioDoKRQ.h"
+#include "database_processor/ui/RelatoriosDoKRQ.h"
+#include "database_processor/ui/TFKRQSplash.h"
+#include "database_processor/ui/TFormKRQ.h"
+#include "platform/impressora/ui/Impressora.h"
+#include "platform/processos/Sistema.h"
+
+#include <QApplication>
+
+// The file version of this executable, read back by VersaoDoPrograma.
+ORVAN_VERSAO_DO_PROGRAMA(1, 1, 3, 0)
+
+int main(int argc, char* argv[]) {
+    // Exceptions that leave a command reach the main window's error dialog instead of ending the program.
+    TAplicacao app(argc, argv);
+    TInicioDoKRQ inicio;
+    InicializaUnidadeBase();
+    InicializaInterfaceBase();
+    ReiniciaFontesPadrao();
+    // Without a usable default printer the program ends before any window (the PDF printer counts).
+    SondaImpressora();
+    if (AbortarPrograma) return 1;
+    app.setApplicationName(QStringLiteral("K.R.Q. Vivo"));
+    app.setApplicationDisplayName(TituloDoAplicativoKRQ);
+
+    // The restart screen names the program by its module kind, and it is shown before the main window exists.
+    TipoDoModulo = ModuloDoProcessador;
+    const QStringList argumentos = app.arguments().mid(1);
+    const bool reinicio = ModoDeReinicio(argumentos);
+    if (reinicio)
+        MostraTelaReinicio();
+    else
+        MostraSplashInicial();
+    int r = 0;
+    {
+        TFormKRQ janela(argumentos);
+        TRelatoriosDoKRQ relatorios(janela);
+        InstalaRelatoriosDeRegistros(&relatorios);
+        for (int passo = 0; passo < 2; ++passo) {
+            if (reinicio)
+                Servicos().Pausa(2000);
+            else
+                CompletaProgressoDoSplash();
+        }
+        if (reinicio)
+            FechaTelaReinicio();
+        else
+            FechaSplash();
+        janela.show();
+        r = app.exec();
+        InstalaRelatoriosDeRegistros(nullptr);
+    }
+    FinalizaUnidadeBase();
+    return r;
+}

@@ -1,0 +1,96 @@
+// The print window: its captions per mode, the preview it composes, the options that compose it again, the
+// zoom box, and the openers that do nothing without records.
+#include "database_processor/ui/ZQImprimeItem.h"
+
+#include "base/core/GravadorMensagens.h"
+#include "database_processor/core/ZqRelatorios.h"
+#include "database_processor/tests/core/VisaoDeTeste.h"
+#include "database_processor/tests/ui/DocumentoDeTeste.h"
+#include "platform/richtext/DocumentoRico.h"
+#include "platform/richtext/ui/EditorRico.h"
+#include "report/core/LayoutRelatorioBD.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+namespace {
+
+class ImpressaoDeFichas : public ::testing::Test {
+protected:
+    TGravadorMensagens gravador;
+    TBancoDeTeste banco;
+    TRelatorioDeRegistros relatorio;
+    void SetUp() override {
+        LayoutRelatorioBD() = TLayoutRelatorioBD();
+        relatorio.Visao = &banco.visao;
+        relatorio.RegistroAtual = 2;
+    }
+};
+
+TEST_F(ImpressaoDeFichas, TitulosEVisualizacaoPorModo) {
+    struct tCaso {
+        int modo;
+        bool emBranco;
+        const char* janela;
+        const char* grupo;
+        int tabelas;
+    };
+    const tCaso casos[] = {
+        {1, false, " Imprimir ficha atual", " Opções de impressão da ficha", 1},
+        {1, true, " Imprimir ficha em branco", " Opções de impressão da ficha em branco", 1},
+        {2, false, " Imprimir fichas de dados", " Opções de impressão das fichas de dados ", 3},
+        {3, false, " Imprimir planilha de dados", " Opções de impressão da planilha de dados ", 2},
+    };
+    for (const tCaso& c : casos) {
+        SCOPED_TRACE(c.janela);
+        TFormImprimeItem janela(relatorio, c.modo, c.emBranco);
+        EXPECT_EQ(janela.windowTitle(), QString::fromUtf8(c.janela));
+        EXPECT_EQ(janela.GBOpcoesImpressaoItem->title(), QString::fromUtf8(c.grupo));
+        const QList<QTextTable*> t = TabelasDe(janela.Documento());
+        ASSERT_EQ(t.size(), c.tabelas);
+        if (c.modo == 1) {
+            // The current record (second in view order: record 1), or empty values; titles in both.
+            EXPECT_EQ(TextoDe(t[0], 3, 0), QString::fromUtf8("Descrição"));
+            EXPECT_EQ(TextoDe(t[0], 3, 1), c.emBranco ? QString() : QString::fromUtf8("Casa; térrea"));
+            EXPECT_EQ(TextoDe(t[0], 0, 0), ""); // no sheet number
+        }
+        if (c.modo == 3) {
+            EXPECT_EQ(t[0]->rows(), 4); // a table, not cards
+        }
+    }
+}
+
+TEST_F(ImpressaoDeFichas, OpcoesRecompoemAVisualizacao) {
+    banco.visao.NomeDoBanco = "Casas";
+    TFormImprimeItem janela(relatorio, TFormImprimeItem::ModoFichas, false);
+    EXPECT_TRUE(janela.Documento().textoPlano().contains("Banco de dados: Casas"));
+    janela.CBIncluirTitulo->click();
+    EXPECT_FALSE(janela.Documento().textoPlano().contains("Banco de dados: Casas"));
+    EXPECT_EQ(TabelasDe(janela.Documento()).size(), 3);
+}
+
+TEST_F(ImpressaoDeFichas, ZoomDigitadoTomaOValorAbsoluto) {
+    TFormImprimeItem janela(relatorio, TFormImprimeItem::ModoPlanilha, false);
+    janela.EditZoom->setText("-80");
+    janela.AplicaZoomDigitado();
+    EXPECT_EQ(janela.WPItem->zoom(), 80);
+    EXPECT_EQ(janela.EditZoom->text(), "80");
+}
+
+TEST_F(ImpressaoDeFichas, SemRegistrosNenhumaJanelaAbre) {
+    banco.visao.Registros.clear();
+    EXPECT_EQ(ImprimeFicha(true, relatorio), mrNone);
+    EXPECT_EQ(ImprimeFicha(false, relatorio), mrNone);
+    EXPECT_EQ(ImprimeFichas(relatorio), mrNone);
+    EXPECT_EQ(ImprimePlanilha(relatorio), mrNone);
+    EXPECT_EQ(gravador.JanelasModais, 0);
+    banco.visao.Registros = {0};
+    ImprimePlanilha(relatorio);
+    EXPECT_EQ(gravador.JanelasModais, 1);
+}
+
+} // namespace

@@ -1,0 +1,207 @@
+// The processor's main window: started again by the restarter it reopens the database in its grid; started
+// without a database it offers the selection dialog; opening another database stores the pending record; the
+// command rules leave a command that is not there disabled; and its start-up installs every interface.
+#include "../core/BancoDeTeste.h"
+#include "base/core/Ligacoes.h"
+#include "base/core/MarcasDeReinicio.h"
+#include "base/core/QvBase.h"
+#include "base/ui/ServicosJanelas.h"
+#include "database_processor/core/ConfiguracoesDoKRQ.h"
+#include "database_model/ui/ZQSelecionaBancoDeDados.h"
+#include "database_processor/ui/DBPlanilhas.h"
+#include "database_processor/ui/InicioDoKRQ.h"
+#include "database_processor/ui/TFKRQSplash.h"
+#include "database_processor/ui/TFormKRQ.h"
+#include "platform/arquivos/Arquivos.h"
+#include "spreadsheet/ui/QvPaginaDeTabelas.h"
+#include "spreadsheet/ui/ZQ_EditorTabelas.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace krqteste;
+
+namespace {
+
+// A program folder with the database "Ficha" (three records, the second hidden) and a user folder of its own.
+struct Instalacao {
+    Pasta pasta;
+    QTemporaryDir usuario;
+    Instalacao() {
+        pasta.gravaLojaCompleta();
+        pasta.gravaRegistros(3, {1});
+        DefinePastaDoPrograma(pasta.programa);
+        DefinePastaDeConfiguracaoDoUsuario(usuario.path());
+    }
+    ~Instalacao() {
+        DefinePastaDoPrograma(QString());
+        DefinePastaDeConfiguracaoDoUsuario(QString());
+    }
+};
+
+} // namespace
+
+TEST(JanelaDoKRQ, ReinicioReabreOBancoNaGrade) {
+    Instalacao inst;
+    TGravadorJanelas g;
+    TFormKRQ j({QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+    j.FormActivate();
+    EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join('|').toStdString();
+    EXPECT_EQ(g.JanelasModais, 0);
+    EXPECT_TRUE(j.windowTitle().endsWith(QStringLiteral(" -  [Ficha]"))) << j.windowTitle().toStdString();
+    EXPECT_EQ(j.LNomebancoDeDados->text(), QStringLiteral("Ficha"));
+    ASSERT_TRUE(j.TabelaAberta());
+    EXPECT_FALSE(j.GridDados->isHidden());
+    EXPECT_FALSE(j.PageControlPrincipal->isHidden());
+    // The hidden record is shown again; REG_NUM's column is titled "# Reg." and SELECIONADO has none.
+    EXPECT_EQ(j.GridDados->model()->rowCount(), 3);
+    EXPECT_EQ(j.GridDados->Dados().TituloPorIndice(0), QStringLiteral("# Reg."));
+    EXPECT_EQ(j.GridDados->Dados().IndiceDoCampo(QStringLiteral("SELECIONADO")), -1);
+    EXPECT_EQ(j.GridDados->Dados().TipoDoCampo(QStringLiteral("MEMO0005")), int(teMemo));
+    EXPECT_EQ(j.LQuantosRegistros->text(), QStringLiteral("3 registros selecionados"));
+    EXPECT_EQ(LeBancosRecentes(*IniPrincipal).value(0), QStringLiteral("Ficha"));
+    // The record sheets hold the structure's panels.
+    EXPECT_FALSE(PaineisDaArea(j.AreaDasFichas).isEmpty());
+    j.ActionListMainBDUpdate();
+    EXPECT_TRUE(j.Acao(QStringLiteral("ActFecharBandoDeDados"))->isEnabled());
+    // The rules would allow a new record here, but the command is not there.
+    EXPECT_FALSE(j.Acao(QStringLiteral("ActNovoRegistro"))->isEnabled());
+
+    j.ActFecharBandoDeDadosExecute();
+    j.ActionListMainBDUpdate();
+    EXPECT_FALSE(j.TabelaAberta());
+    EXPECT_TRUE(j.PageControlPrincipal->isHidden());
+    EXPECT_EQ(j.windowTitle(), QStringLiteral("   K.R.Q. Vivo -  Processador e Banco de Dados"));
+    EXPECT_FALSE(j.Acao(QStringLiteral("ActFecharBandoDeDados"))->isEnabled());
+    EXPECT_TRUE(j.Acao(QStringLiteral("ActAbrirBD"))->isEnabled());
+    EXPECT_TRUE(PaineisDaArea(j.AreaDasFichas).isEmpty());
+}
+
+// Without a database, the first and every later activation offer the selection dialog; a restart naming no
+// database, or a command line that is no restart, opens nothing.
+TEST(JanelaDoKRQ, SemBancoOfereceASelecao) {
+    const QStringList linhas[] = {{},
+                                  {QStringLiteral("Nenhum banco de dados"), MarcaDeReinicioProcessador},
+                                  {QStringLiteral("Ficha"), QStringLiteral("/outra")},
+                                  {QStringLiteral("Ficha"), MarcaDeReinicioProcessador, QStringLiteral("x")}};
+    for (const QStringList& args : linhas) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        Instalacao inst;
+        TGravadorJanelas g;
+        QString titulo;
+        g.Roteiros << [&](QDialog& d) {
+            titulo = d.windowTitle();
+            d.reject();
+        };
+        TFormKRQ j(args);
+        j.FormActivate();
+        EXPECT_EQ(g.JanelasModais, 1);
+        EXPECT_EQ(titulo, QStringLiteral("Selecionar Banco de dados"));
+        EXPECT_FALSE(j.TabelaAberta());
+        EXPECT_EQ(j.LNomebancoDeDados->text(), QStringLiteral("Nenhum banco de dados"));
+        j.FormActivate();
+        EXPECT_EQ(g.JanelasModais, 2);
+    }
+}
+
+// Choosing a database in the dialog opens it; choosing a recent entry no longer registered does nothing.
+TEST(JanelaDoKRQ, AbrepelaSelecaoEPelosRecentes) {
+    Instalacao inst;
+    TGravadorJanelas g;
+    TFormKRQ j({});
+    g.Roteiros << [](QDialog& d) {
+        auto* s = dynamic_cast<TDlgSelecionarBancoDeDados*>(&d);
+        ASSERT_TRUE(s);
+        s->ListaNomesBancosDeDados->setCurrentRow(0);
+        d.done(mrOk);
+    };
+    j.ActAbrirBDExecute();
+    ASSERT_TRUE(j.TabelaAberta());
+    j.ActFecharBandoDeDadosExecute();
+    j.PopSelecionaBancoRecente(QStringLiteral("Apagado"));
+    EXPECT_FALSE(j.TabelaAberta());
+    j.PopSelecionaBancoRecente(QStringLiteral("FICHA"));
+    EXPECT_TRUE(j.TabelaAberta());
+    EXPECT_EQ(j.LNomebancoDeDados->text(), QStringLiteral("Ficha"));
+}
+
+// The record being edited is stored before the next database is opened.
+TEST(JanelaDoKRQ, RegistroPendenteGravadoAoAbrirOutro) {
+    Instalacao inst;
+    TGravadorJanelas g;
+    TFormKRQ j({QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+    j.FormActivate();
+    ASSERT_TRUE(j.TabelaAberta());
+    ASSERT_TRUE(j.DataSource.DefineTexto(QStringLiteral("ALFA0000"), QStringLiteral("Rua nova")));
+    j.AbreBancoDeDados(QStringLiteral("Ficha"));
+    ASSERT_TRUE(j.TabelaAberta());
+    EXPECT_EQ(j.DataSource.Valor(0, QStringLiteral("ALFA0000")).toString(), QStringLiteral("Rua nova"));
+}
+
+TEST(JanelaDoKRQ, PartidaInstalaTodasAsLigacoes) {
+    Instalacao inst;
+    {
+        TInicioDoKRQ inicio;
+        TGravadorJanelas g;
+        TFormKRQ j({});
+        EXPECT_TRUE(LigacoesAusentes().isEmpty()) << LigacoesAusentes().join(',').toStdString();
+        EXPECT_GE(LigacoesDoPrograma().size(), 5);
+    }
+    ReiniciaLigacoes();
+}
+
+// A missing option table: "Sim, criar tabela" opens the value-table editor on the field's table and kind; the
+// editor cancelled leaves the table missing, and the database still opens. (The list's block carries no option
+// pairs here, so reading the sheet stores no table of its own.)
+TEST(JanelaDoKRQ, TabelaAusenteAbreOEditor) {
+    Instalacao inst;
+    QFile f(inst.pasta.dados + "FICHA.TAB");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QList<QByteArray> linhas = f.readAll().split('\n');
+    f.close();
+    QByteArray semPares;
+    for (const QByteArray& l : linhas)
+        if (!l.trimmed().startsWith("OP\xc7\xc3O") && !l.trimmed().startsWith("VALOROP\xc7\xc3O")) semPares += l + '\n';
+    semPares.chop(1);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(semPares);
+    f.close();
+    inst.pasta.gravaLoja(tabelaDaLoja("Garagem", 'D', {"Sim", "Não"}) + "\r\n");
+    TGravadorJanelas g({mrYes});
+    QString nome;
+    int pagina = -1;
+    g.Roteiros << [&](QDialog& d) {
+        auto* e = dynamic_cast<TFTabelasParaVariaveis*>(&d);
+        ASSERT_TRUE(e);
+        pagina = e->PageControlTabelas->currentIndex();
+        nome = e->TabQualitativa->PanelNome->text();
+        d.reject();
+    };
+    TFormKRQ j({QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+    j.FormActivate();
+    ASSERT_EQ(g.Mensagens.size(), 1) << g.Textos().join('|').toStdString();
+    EXPECT_EQ(g.Mensagens[0].Titulo, QStringLiteral(" Campo tabelado usa uma tabela não encontrada"));
+    EXPECT_EQ(g.JanelasModais, 1);
+    EXPECT_EQ(pagina, 0);
+    EXPECT_EQ(nome, QStringLiteral("Padrão"));
+    EXPECT_TRUE(j.TabelaAberta());
+}
+
+// The about box closes on Enter, Esc or Space; the start-up splash ignores every key.
+TEST(JanelaDoKRQ, SplashIgnoraTeclasESobreFechaComElas) {
+    for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space, Qt::Key_A}) {
+        TFKRQSplash splash;
+        splash.show();
+        QTest::keyClick(&splash, tecla);
+        EXPECT_TRUE(splash.isVisible()) << tecla;
+        TFKRQSplash sobre;
+        sobre.TeclasFecham = true;
+        sobre.show();
+        QTest::keyClick(&sobre, tecla);
+        EXPECT_EQ(sobre.isVisible(), tecla == Qt::Key_A) << tecla;
+    }
+    EXPECT_EQ(TFKRQSplash().windowTitle(), QStringLiteral("Sistema  ORVAN Vivo   //  K.R.Q."));
+}

@@ -1,0 +1,318 @@
+#include "database_processor/ui/AbaDeRelatorio.h"
+
+#include "base/ui/Regua.h"
+#include "platform/ini/TIniFile.h"
+#include "platform/richtext/DocumentoRico.h"
+#include "platform/richtext/ui/EditorRico.h"
+#include "report/ui/QVConfiguraRelatorio.h"
+#include "spreadsheet/core/ConfiguracaoBancos.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTabBar>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString SecaoGeral = QStringLiteral("Geral");
+
+QAction* Comando(QWidget* dono, const QString& legenda, const QString& dica) {
+    auto* a = new QAction(legenda, dono);
+    a->setToolTip(dica);
+    a->setStatusTip(dica);
+    dono->addAction(a);
+    return a;
+}
+
+} // namespace
+
+TAbaDeRelatorio::TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai)
+    : QWidget(pai), relatorio_(Relatorio), documento_(new DocumentoRico) {
+    auto* principal = new QVBoxLayout(this);
+    principal->setContentsMargins(0, 0, 0, 0);
+    auto* topo = new QHBoxLayout;
+    TabControlModoRelatorio = new QTabBar(this);
+    TabControlModoRelatorio->addTab(QStringLiteral(" Mostrar Planilha "));
+    TabControlModoRelatorio->addTab(QStringLiteral(" Mostrar fichas "));
+    TabControlModoRelatorio->setCurrentIndex(VistaFichas);
+    topo->addWidget(TabControlModoRelatorio);
+    topo->addStretch();
+    topo->addWidget(new QLabel(QStringLiteral("Zoom : "), this));
+    EditZoom = new QLineEdit(this);
+    EditZoom->setValidator(new QIntValidator(-99999, 99999, EditZoom));
+    EditZoom->setFixedWidth(50);
+    topo->addWidget(EditZoom);
+    topo->addWidget(new QLabel(QStringLiteral("% "), this));
+    principal->addLayout(topo);
+
+    auto* corpo = new QHBoxLayout;
+    PanelMargemRelatorio = new QWidget(this);
+    corpo->addWidget(PanelMargemRelatorio);
+    auto* grade = new QGridLayout;
+    WPHRuler = new TRegua(this);
+    WPVRuler = new TRegua(this);
+    WPReport = new EditorRico(this);
+    WPReport->defineDocumento(documento_);
+    WPReport->defineVistaDePagina(true);
+    WPReport->setReadOnly(true);
+    WPReport->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    grade->addWidget(WPHRuler, 0, 1);
+    grade->addWidget(WPVRuler, 1, 0);
+    grade->addWidget(WPReport, 1, 1);
+    corpo->addLayout(grade, 1);
+    principal->addLayout(corpo, 1);
+
+    relatorio_.ModoDaPagina = VistaFichas;
+    Pagina.Relatorio = &relatorio_;
+    Pagina.Documento = documento_;
+
+    ActUpdaterelatorio =
+        Comando(this, QStringLiteral("Reescreve relatório"), QStringLiteral("Reescreve o relatório atual"));
+    ActionConfiguraRelatorio =
+        Comando(this, QStringLiteral("Configurar &Relatório"),
+                QStringLiteral("Permite alterar a forma como o relatório do banco de dados é gerado"));
+    ActionConfiguraRelatorio->setShortcut(QKeySequence(Qt::Key_F11));
+    ActConfiguraCabecalhoERodape = Comando(this, QStringLiteral("Configurar cabeçalho e rodapé"),
+                                           QStringLiteral("Permite alterar o cabeçalho e o rodapé do banco de dados"));
+    ActCinzaRodapeCabecalho = Comando(this, QString(),
+                                      QStringLiteral("Quando selecionado, os textos do cabeçalho e do rodapé são "
+                                                     "apresentados acinzentados"));
+    ActCinzaRodapeCabecalho->setCheckable(true);
+    ActMaisZoom = Comando(this, QStringLiteral("Mais zoom "),
+                          QStringLiteral("Aumentar (aproximar) o tamanho da página impressa na tela"));
+    ActMenosZoom = Comando(this, QStringLiteral("Menos zoom"),
+                           QStringLiteral("Reduzir (afastar) o tamanho da página impressa na tela"));
+    ActSetZoom100 =
+        Comando(this, QStringLiteral("Ajustar zoom para tamaho real"),
+                QStringLiteral("Ajusta imagem do relatório para que tenha o tamanho de uma folha de papel"));
+    ActZoom50 = Comando(this, QStringLiteral("Zoom a 50%"), QStringLiteral("Mostra página com metade do tamanho real"));
+    ActZoom150 =
+        Comando(this, QStringLiteral("Zoom a 150%"), QStringLiteral("Mostra página com uma vez e meio o tamanho real"));
+    ActSetZoomLargPag = Comando(this, QStringLiteral("Ajustar zoom para largura da página"),
+                                QStringLiteral("Ajusta zoom para que a imagem tenha o maior tamanho que mostre toda a "
+                                               "largura do papel"));
+    ActSetZoomPag = Comando(this, QStringLiteral("Ajustar zoom para tamanho da página"),
+                            QStringLiteral("Ajustar a imagem para que caiba toda a página na tela"));
+    ActReguaRelatorio = Comando(this, QStringLiteral("Mostrar/ocultar régua do relatório"),
+                                QStringLiteral("Ocultar/mostrar a régua da página do relatório"));
+    ActReguaRelatorio->setCheckable(true);
+    ActMargemEsqRelatOcultar = Comando(this, QStringLiteral("Retirar margem esquerda"),
+                                       QStringLiteral("Coloca a margem à esquerda da página de relatório com largura "
+                                                      "mínima"));
+    ActUndoWPT = Comando(this, QStringLiteral("Desfazer (voltar alteração anterior)"),
+                         QStringLiteral("Desfaz a última alteração realizada no relatório"));
+    ActRedoWPT = Comando(this, QStringLiteral("Refazer (a alteração que foi desfeita)"),
+                         QStringLiteral("Refaz a última alteração que foi desfeita no relatório"));
+    ActQuebraPagina = Comando(this, QString(), QString());
+    ActJuntaParagrafos = Comando(this, QString(), QString());
+    ActSelecionarTudo =
+        Comando(this, QStringLiteral("Selecionar tudo"), QStringLiteral("Seleciona todo o conteúdo do relatório"));
+
+    connect(TabControlModoRelatorio, &QTabBar::currentChanged, this, [this](int m) {
+        relatorio_.ModoDaPagina = m;
+        InvalidaRelatorio();
+        vaiParaOInicio();
+    });
+    connect(ActUpdaterelatorio, &QAction::triggered, this, [this] {
+        InvalidaRelatorio();
+        vaiParaOInicio();
+    });
+    connect(ActionConfiguraRelatorio, &QAction::triggered, this,
+            [this] { ConfiguracaoEncerrada(FormConfiguraRelatorio()->ConfiguraRelatorio(documento_) != 0); });
+    connect(ActConfiguraCabecalhoERodape, &QAction::triggered, this,
+            [this] { ConfiguracaoEncerrada(FormConfiguraRelatorio()->EditaCabecalhoERodape() == 1); });
+    connect(ActCinzaRodapeCabecalho, &QAction::toggled, this, [this](bool cinza) {
+        WPReport->defineCabecalhoRodapeCinza(cinza);
+        WPReport->viewport()->update();
+        gravaGeral(QStringLiteral("RACC"), cinza ? 1 : 0);
+    });
+    auto zoom = [this](int z) {
+        WPReport->defineZoomAutomatico(EditorRico::ZoomAutomatico::Nenhum);
+        WPReport->defineZoom(z);
+        mostraZoom();
+    };
+    connect(ActMaisZoom, &QAction::triggered, this, [this, zoom] { zoom(WPReport->zoom() + 5); });
+    connect(ActMenosZoom, &QAction::triggered, this, [this, zoom] { zoom(WPReport->zoom() - 5); });
+    connect(ActSetZoom100, &QAction::triggered, this, [zoom] { zoom(100); });
+    connect(ActZoom50, &QAction::triggered, this, [zoom] { zoom(50); });
+    connect(ActZoom150, &QAction::triggered, this, [zoom] { zoom(150); });
+    connect(ActSetZoomLargPag, &QAction::triggered, this, [this] {
+        WPReport->defineZoomAutomatico(EditorRico::ZoomAutomatico::LarguraDaPagina);
+        mostraZoom();
+    });
+    connect(ActSetZoomPag, &QAction::triggered, this, [this] {
+        WPReport->defineZoomAutomatico(EditorRico::ZoomAutomatico::PaginaInteira);
+        mostraZoom();
+    });
+    connect(WPReport, &EditorRico::zoomAjustado, this, [this](int) { mostraZoom(); });
+    connect(ActReguaRelatorio, &QAction::triggered, this, [this] {
+        MostraReguas();
+        gravaGeral(QStringLiteral("MORL"), ActReguaRelatorio->isChecked() ? 1 : 0);
+    });
+    connect(ActMargemEsqRelatOcultar, &QAction::triggered, this, [this] { DefineLarguraDaMargem(2); });
+    connect(ActUndoWPT, &QAction::triggered, this, [this] {
+        if (WPReport->document()->isUndoAvailable()) editaSemSoLeitura([this] { WPReport->undo(); });
+    });
+    connect(ActRedoWPT, &QAction::triggered, this, [this] {
+        if (WPReport->document()->isRedoAvailable()) editaSemSoLeitura([this] { WPReport->redo(); });
+    });
+    connect(ActQuebraPagina, &QAction::triggered, this, [this] {
+        editaSemSoLeitura([this] {
+            // One step of undo for the break.
+            QTextCursor c = WPReport->textCursor();
+            c.beginEditBlock();
+            DocumentoRico::insereQuebraDePagina(c);
+            c.endEditBlock();
+            WPReport->setTextCursor(c);
+        });
+    });
+    connect(ActJuntaParagrafos, &QAction::triggered, this, [this] {
+        editaSemSoLeitura([this] {
+            QTextBlockFormat b;
+            b.setProperty(PropManterJunto, true);
+            b.setProperty(PropManterComProximo, true);
+            WPReport->textCursor().mergeBlockFormat(b);
+        });
+    });
+    connect(ActSelecionarTudo, &QAction::triggered, WPReport, &QTextEdit::selectAll);
+    connect(EditZoom, &QLineEdit::editingFinished, this, &TAbaDeRelatorio::AplicaZoomDigitado);
+    EditZoom->installEventFilter(this);
+    WPReport->installEventFilter(this);
+    PanelMargemRelatorio->installEventFilter(this);
+
+    bool cinza = false, reguas = true;
+    if (ArquivoConfiguracaoBancos) {
+        cinza = ArquivoConfiguracaoBancos->ReadBool(SecaoGeral, QStringLiteral("RACC"), false);
+        reguas = ArquivoConfiguracaoBancos->ReadBool(SecaoGeral, QStringLiteral("MORL"), true);
+        larguraDaMargem_ = ArquivoConfiguracaoBancos->ReadInteger(SecaoGeral, QStringLiteral("MGER"), 2);
+    }
+    ActCinzaRodapeCabecalho->setChecked(cinza);
+    WPReport->defineCabecalhoRodapeCinza(cinza);
+    ActReguaRelatorio->setChecked(reguas);
+    MostraReguas();
+    PanelMargemRelatorio->setFixedWidth(std::max(2, larguraDaMargem_));
+    mostraZoom();
+}
+
+TAbaDeRelatorio::~TAbaDeRelatorio() {
+    WPReport->defineDocumento(nullptr);
+    delete documento_;
+}
+
+void TAbaDeRelatorio::DefinePaginaAtiva(bool Ativa) {
+    Pagina.PaginaAtiva = Ativa;
+    if (Ativa && !Pagina.RelatorioAtualizado) {
+        Pagina.AtualizaRelatorio();
+        WPReport->aplicaPagina();
+        vaiParaOInicio();
+    }
+}
+
+void TAbaDeRelatorio::InvalidaRelatorio() {
+    Pagina.InvalidaRelatorio();
+    if (Pagina.PaginaAtiva) WPReport->aplicaPagina();
+}
+
+void TAbaDeRelatorio::DefineModo(int Modo) { TabControlModoRelatorio->setCurrentIndex(Modo == VistaTabela ? 0 : 1); }
+
+int TAbaDeRelatorio::Modo() const { return TabControlModoRelatorio->currentIndex(); }
+
+void TAbaDeRelatorio::ConfiguracaoEncerrada(bool Alterou) {
+    Pagina.EdicaoEncerrada(Alterou);
+    if (Alterou) {
+        WPReport->aplicaPagina();
+        vaiParaOInicio();
+    }
+}
+
+void TAbaDeRelatorio::AplicaZoomDigitado() {
+    int valor = EditZoom->text().toInt();
+    if (valor >= 1000) valor = 999;
+    valor = std::abs(valor);
+    if (valor != WPReport->zoom()) {
+        WPReport->defineZoomAutomatico(EditorRico::ZoomAutomatico::Nenhum);
+        WPReport->defineZoom(valor);
+    }
+    mostraZoom();
+}
+
+void TAbaDeRelatorio::MostraReguas() {
+    const bool mostra = ActReguaRelatorio->isChecked();
+    WPHRuler->setVisible(mostra);
+    WPVRuler->setVisible(mostra);
+    ActReguaRelatorio->setText(mostra ? QStringLiteral("     Ocultar régua do relatório")
+                                      : QStringLiteral("Mostrar régua do relatório"));
+    ActReguaRelatorio->setToolTip(mostra ? QStringLiteral("Ocultar a régua da página do relatório")
+                                         : QStringLiteral("Mostrar a régua da página do relatório"));
+}
+
+void TAbaDeRelatorio::DefineLarguraDaMargem(int Pixels) {
+    const int metade = width() / 2;
+    larguraDaMargem_ = std::max(2, std::min(Pixels, metade));
+    PanelMargemRelatorio->setFixedWidth(larguraDaMargem_);
+    gravaGeral(QStringLiteral("MGER"), larguraDaMargem_);
+}
+
+void TAbaDeRelatorio::CentralizaPagina(int LarguraDaJanela, int LarguraDoPainelDeComandos) {
+    const ConfiguracaoPagina& p = documento_->pagina;
+    const double ppp = screen() ? screen()->logicalDotsPerInchX() : 96.0;
+    const int naTela = int(std::lround(p.larguraEfetiva() / 1440.0 * ppp * WPReport->zoom() / 100.0)) / 2;
+    int largura =
+        LarguraDaJanela / 2 - naTela - LarguraDoPainelDeComandos - (WPVRuler->isVisible() ? WPVRuler->width() : 0);
+    if (largura < 3) largura = 2;
+    DefineLarguraDaMargem(largura);
+}
+
+QString TAbaDeRelatorio::TextoDaPagina() const {
+    return QStringLiteral("Página ") + QString::number(std::max(1, WPReport->paginaDoCursor())) +
+           QStringLiteral(" de ") + QString::number(std::max(1, WPReport->numeroDePaginas()));
+}
+
+void TAbaDeRelatorio::mostraZoom() { EditZoom->setText(QString::number(WPReport->zoom())); }
+
+void TAbaDeRelatorio::vaiParaOInicio() { WPReport->moveCursor(QTextCursor::Start); }
+
+void TAbaDeRelatorio::gravaGeral(const QString& Chave, int Valor) {
+    if (ArquivoConfiguracaoBancos) ArquivoConfiguracaoBancos->WriteInteger(SecaoGeral, Chave, Valor);
+}
+
+void TAbaDeRelatorio::editaSemSoLeitura(const std::function<void()>& Acao) {
+    WPReport->setReadOnly(false);
+    Acao();
+    WPReport->setReadOnly(true);
+    WPReport->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+}
+
+bool TAbaDeRelatorio::eventFilter(QObject* o, QEvent* e) {
+    if (o == EditZoom && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            AplicaZoomDigitado();
+            return true;
+        }
+    }
+    if (o == WPReport && e->type() == QEvent::KeyPress) {
+        static const int navegacao[] = {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home,
+                                        Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,  Qt::Key_Down};
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (std::find(std::begin(navegacao), std::end(navegacao), k) == std::end(navegacao)) return true;
+    }
+    if (o == PanelMargemRelatorio && e->type() == QEvent::MouseButtonDblClick) {
+        DefineLarguraDaMargem(larguraDaMargem_ == 2 ? 25 : 2);
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void TAbaDeRelatorio::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (larguraDaMargem_ > width() / 2 && width() > 0) DefineLarguraDaMargem(larguraDaMargem_);
+}

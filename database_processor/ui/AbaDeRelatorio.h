@@ -1,0 +1,81 @@
+#pragma once
+// The report page of the processor's main window: the selected records as a table or as record sheets in a
+// page-view editor, written again only when stale, with its configuration, header and footer, grey header
+// and footer, zoom, rulers, left margin, undo and redo, page breaks and the page indicator. The main window
+// embeds it and calls InvalidaRelatorio whenever what the report shows changes.
+#include "database_processor/core/ZqRelatorios.h"
+
+#include <QWidget>
+
+class DocumentoRico;
+class EditorRico;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QTabBar;
+class TRegua;
+
+class TAbaDeRelatorio : public QWidget {
+    Q_OBJECT
+public:
+    explicit TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai = nullptr);
+    ~TAbaDeRelatorio() override;
+
+    TPaginaDoRelatorio Pagina;
+    DocumentoRico& Documento() const { return *documento_; }
+
+    // The page shown or hidden in the main window: shown, a stale report is written.
+    void DefinePaginaAtiva(bool Ativa);
+    void InvalidaRelatorio();
+    // Tab 0 the table, 1 the record sheets.
+    void DefineModo(int Modo);
+    int Modo() const;
+    void AplicaZoomDigitado();
+    void MostraReguas();
+    // The report configuration or the header-and-footer editor ended: with a change the report is written
+    // again; without one it keeps its state, so a stale report is not taken for current.
+    void ConfiguracaoEncerrada(bool Alterou);
+    void DefineLarguraDaMargem(int Pixels);
+    void CentralizaPagina(int LarguraDaJanela, int LarguraDoPainelDeComandos);
+    // "Página n de m" of the insertion point.
+    QString TextoDaPagina() const;
+
+    QTabBar* TabControlModoRelatorio;
+    QWidget* PanelMargemRelatorio;
+    EditorRico* WPReport;
+    TRegua* WPHRuler;
+    TRegua* WPVRuler;
+    QLineEdit* EditZoom;
+    QAction* ActUpdaterelatorio;
+    QAction* ActionConfiguraRelatorio;
+    QAction* ActConfiguraCabecalhoERodape;
+    QAction* ActCinzaRodapeCabecalho;
+    QAction* ActMaisZoom;
+    QAction* ActMenosZoom;
+    QAction* ActSetZoom100;
+    QAction* ActZoom50;
+    QAction* ActZoom150;
+    QAction* ActSetZoomLargPag;
+    QAction* ActSetZoomPag;
+    QAction* ActReguaRelatorio;
+    QAction* ActMargemEsqRelatOcultar;
+    QAction* ActUndoWPT;
+    QAction* ActRedoWPT;
+    QAction* ActQuebraPagina;
+    QAction* ActJuntaParagrafos;
+    QAction* ActSelecionarTudo;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void mostraZoom();
+    void vaiParaOInicio();
+    void gravaGeral(const QString& Chave, int Valor);
+    void editaSemSoLeitura(const std::function<void()>& Acao);
+
+    TRelatorioDeRegistros& relatorio_;
+    DocumentoRico* documento_;
+    int larguraDaMargem_ = 2;
+};

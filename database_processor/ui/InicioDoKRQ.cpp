@@ -1,0 +1,41 @@
+#include "database_processor/ui/InicioDoKRQ.h"
+
+#include "base/core/Ligacoes.h"
+#include "base/core/QvBase.h"
+#include "base/ui/Aplicacao.h"
+#include "database_model/core/TEstrutBancoDeDados.h"
+#include "database_processor/ui/TFormKRQ.h"
+
+namespace {
+
+bool comJanela() { return FormKRQ() != nullptr; }
+
+// Every interface the processor must have installed once it runs: the services here, the rest by its main
+// window when it is made.
+void registraLigacoes() {
+    RegistraLigacao(QStringLiteral("servicos"), [] { return ServicosInstalados(); });
+    RegistraLigacao(QStringLiteral("aplicacao.TratadorDeExcecao"), [] { return TratadorDeExcecaoDefinido(); });
+    RegistraLigacao(QStringLiteral("configuracao.IniPrincipal"), [] { return IniPrincipal != nullptr; });
+    RegistraLigacao(QStringLiteral("configuracao.IniBancosDeDados"), [] { return IniBancosDeDados != nullptr; });
+    RegistraLigacao(QStringLiteral("estrutura.CriaPainelDoBloco"),
+                    [] { return comJanela() && bool(FormKRQ()->Estrutura().CriaPainelDoBloco); });
+    RegistraLigacao(QStringLiteral("estrutura.ColunasDosPaineis"),
+                    [] { return comJanela() && bool(FormKRQ()->Estrutura().ColunasDosPaineis); });
+    RegistraLigacao(QStringLiteral("estrutura.ColunasDaTela"),
+                    [] { return comJanela() && bool(FormKRQ()->Estrutura().ColunasDaTela); });
+    RegistraLigacao(QStringLiteral("estrutura.Tabela"),
+                    [] { return comJanela() && FormKRQ()->Estrutura().Tabela != nullptr; });
+}
+
+} // namespace
+
+TInicioDoKRQ::TInicioDoKRQ() {
+    anteriores_ = InstalaServicos(&servicos_);
+    registraLigacoes();
+    MarcaProgramaEmExecucao(true);
+}
+
+TInicioDoKRQ::~TInicioDoKRQ() {
+    MarcaProgramaEmExecucao(false);
+    InstalaServicos(anteriores_);
+}

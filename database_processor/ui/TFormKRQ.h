@@ -1,0 +1,209 @@
+#pragma once
+// The database processor's main window: one database at a time, shown on three pages (the data grid, the record
+// sheets, the report). The window keeps its command state in one rules table (database_processor/core/RegrasDoKRQ.h)
+// applied whenever the program is idle; the commands themselves only act.
+#include "database_model/core/CamposDosPaineis.h"
+#include "database_model/core/T_DBF.h"
+#include "database_model/ui/Zq_ctrl.h"
+#include "database_processor/core/AberturaDoBanco.h"
+#include "database_processor/core/ConjuntoDeDados.h"
+#include "database_processor/core/ConfiguracoesDoKRQ.h"
+#include "database_processor/core/RegrasDoKRQ.h"
+#include "platform/tabelas/TabelaParadox.h"
+
+#include <QMainWindow>
+#include <QSet>
+#include <exception>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QScrollArea;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class TControleTabelas;
+class TEstrutBancoDeDados;
+class TStatusBar;
+class TDBPlanilha;
+class TRelatorioDeRegistros;
+struct TVisaoDosRegistros;
+
+class TFormKRQ : public QMainWindow, public IDonoDosPaineis {
+    Q_OBJECT
+public:
+    // argumentos: the command line without the program's own name.
+    explicit TFormKRQ(const QStringList& argumentos, QWidget* pai = nullptr);
+    ~TFormKRQ() override;
+
+    // --- layout
+    TStatusBar* StatusBar = nullptr;
+    QWidget* PanelSuperior = nullptr;
+    QLabel* LabelData = nullptr;
+    QLabel* LabelHora = nullptr;
+    QLabel* LabelPontos = nullptr;
+    QWidget* PanelIdBancoDeDados = nullptr;
+    QLabel* LNomebancoDeDados = nullptr;
+    QToolBar* ToolBarArquivo = nullptr;
+    QMenu* PopBancosRecentes = nullptr;
+    QWidget* PanelBtnRelatorio = nullptr;
+    QToolButton* BtnContrasteUp = nullptr;
+    QToolButton* btnContrasteDn = nullptr;
+    QToolButton* BtnClearContrast = nullptr;
+    QToolButton* ToolButtonExport = nullptr;
+    QWidget* PanelComandosEsq = nullptr;
+    QWidget* PanelAutomove = nullptr;
+    QWidget* PainelDesktop = nullptr;
+    QTabWidget* PageControlPrincipal = nullptr;
+    QWidget* TabPlanilha = nullptr;
+    QWidget* PanelGrid = nullptr;
+    TDBPlanilha* GridDados = nullptr;
+    TConjuntoDeDados DataSource; // the open table's records in view
+    QWidget* TabFichas = nullptr;
+    QScrollArea* SBAreaDeTrabalho = nullptr;
+    QWidget* AreaDasFichas = nullptr; // the scroll box's content, on which the panels are built
+    QWidget* TabRelatorio = nullptr;
+    QLabel* PainelMensagens = nullptr;
+    QWidget* PanelTabs = nullptr;
+    QWidget* PanelNavegacao = nullptr;
+    QWidget* PanelInfoDados = nullptr;
+    QLabel* LQuantosRegistros = nullptr;
+    QLabel* LContadorDeCampos = nullptr;
+    QLabel* LQuantosCamposVisiveis = nullptr;
+    QWidget* PanelAutoLargGrid = nullptr;
+    QMenuBar* MainMenuKRQ = nullptr;
+    QTimer* TimerRelogio = nullptr;
+
+    // --- state
+    QString PastaDosDados;
+    QString PastaDoOrvan;
+    QString PastaDoQLM;
+    TConfiguracoesDoKRQ Configuracoes;
+    int MovimentoAutomatico = 0;
+    int ContrasteZebrado = 100;
+    bool PrimeiraAtivacao = true;
+    bool CabecalhoCopiado = false;
+    bool RelatorioAtualizado = false;
+    bool CapsLock = false, NumLock = false, InsercaoAtiva = true;
+
+    TEstrutBancoDeDados& Estrutura() { return *estrutura_; }
+    TControleTabelas& Tabelas() { return *tabelas_; }
+    TTabelaParadox& TabelaDados() { return tabelaDados_; }
+    const std::vector<TCampoDoPainel>& Campos() const { return campos_; }
+    const std::vector<TColunaDaGradeKRQ>& ColunasDaGradeAtual() const { return colunas_; }
+    const std::vector<int>& Visao() const { return visao_; }
+    bool TabelaAberta() const { return tabelaDados_.Aberta(); }
+    // The open database's name, or "Nenhum banco de dados".
+    QString NomeDoBancoAberto() const;
+
+    // The action or control that the rules and the menus name.
+    QAction* Acao(const QString& nome) const;
+    // Whether the action's command is there; a command that is not stays disabled whatever the rules say.
+    bool AcaoConstruida(const QAction* acao) const { return construidas_.contains(acao); }
+
+    // --- start-up and settings
+    void LeConfiguracoes();
+    // The grid's three fonts and three colours from the settings.
+    void LeAparenciaDaPlanilha();
+    bool BancoDeDadosDoReinicio(QString& nome) const;
+    void FormActivate();
+
+    // --- opening and closing
+    // The grid's attributes from the open table's fields and their record-sheet panels.
+    void PreparaGrade();
+    void ActAbrirBDExecute();
+    void AbreBancoDeDados(const QString& nome);
+    bool AbreTabelaDeDados();
+    int ConfereTabelasDasListas();
+    void ActFecharBandoDeDadosExecute();
+    void MostraSemBancoDeDados();
+    void LiberaPaineis();
+    void MostraNomeDoBancoDeDados(const QString& nome);
+    void RegistraBancoRecente(const QString& nome);
+    void MontaMenuDeRecentes();
+    void PopSelecionaBancoRecente(const QString& entrada);
+    void AjustaMargensDaPlanilha();
+    void AtualizaContadoresDeCampos();
+
+    // --- the programs, update, exit, information and clone, about boxes
+    void ActAtivaOrvanExecute();
+    void ActAtivaQLMExecute();
+    void ActAtualizarExecute();
+    void ActSairExecute();
+    void ActDatabaseInfoExecute();
+    void ActClonarBancodeDadosExecute();
+    void ActSobreKRQExecute();
+    void ActSobreaZunoExecute();
+    void ActConfiguraImpressoraExecute();
+    void ActTabelasDeVariaveisExecute();
+    void DefineMovimentoAutomatico(int modo);
+    void TimerRelogioTimer();
+
+    // --- exports, hand-over and printing of the records in view (TFormKRQExportacoes.cpp)
+    // The records in view and the grid's columns as the writers read them.
+    TVisaoDosRegistros VisaoDosRegistros() const;
+    // The record-report writer over the view, brought up to date with it.
+    TRelatorioDeRegistros& RelatorioDeRegistros();
+    void ActExportaOrvanExecute();
+    void ActExportaPlanilhaTXTExecute();
+    void ActExportaFichaTXTExecute();
+    void ActImprimeFichasExecute();
+    void ActImprimeTabelaExecute();
+    void ActImprimeFichaEmBrancoExecute();
+    void ActImprimirFichaAtualExecute();
+    void LigaExportacoes();
+
+    // --- the command state
+    tEstadoDoKRQ EstadoDoKRQ() const;
+    void ActionListMainBDUpdate();
+
+    // The application's exception handler: the error dialog, then go on, restart or leave.
+    void TrataExcecao(std::exception_ptr excecao);
+
+    // IDonoDosPaineis: the processor takes no action on its panels' messages.
+    void MensagemDoPainel(TMensagemDoPainel&) override {}
+    T_DBF& TabelaDosPaineis() override { return dbf_; }
+    TControleTabelas& TabelasDeOpcoes() override { return *tabelas_; }
+
+protected:
+    void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void criaAcoes();
+    void criaMenus();
+    void criaLayout();
+    QAction* acao(const char* nome, const QString& legenda, const QKeySequence& atalho = {});
+    void liga(QAction* a, void (TFormKRQ::*metodo)());
+    void aplicaEstado(const tEstadoDosItens& itens);
+    void mostraPaginas(bool aberta);
+
+    QStringList argumentos_;
+    std::unique_ptr<TEstrutBancoDeDados> estrutura_;
+    std::unique_ptr<TControleTabelas> tabelas_;
+    T_DBF dbf_;
+    TTabelaParadox tabelaDados_;
+    std::vector<TCampoDoPainel> campos_;
+    std::vector<TColunaDaGradeKRQ> colunas_;
+    std::vector<int> visao_;
+    QSet<const QAction*> construidas_;
+    QHash<QString, QAction*> acoes_;
+    QList<QAction*> recentes_;
+    QTimer* ociosidade_ = nullptr;
+    bool selecaoMostrada_ = false;
+    bool orvanExiste_ = false, qlmExiste_ = false;
+    bool mostrado_ = false;
+    bool fechando_ = false;
+    int ultimaHora_ = -1, ultimoMinuto_ = -1;
+    std::unique_ptr<TVisaoDosRegistros> visaoDoRelatorio_;
+    std::unique_ptr<TRelatorioDeRegistros> relatorioDeRegistros_;
+};
+
+// The main window while it exists.
+TFormKRQ* FormKRQ();

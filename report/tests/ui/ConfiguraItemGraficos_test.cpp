@@ -1,0 +1,653 @@
+// The chart page of the item dialog on a fitted sample: every single-chart kind loads its axis groups and component
+// tabs, the boxes' tables map both ways, the loading corrects what the controls cannot show, and each control writes
+// the working copy (never the item) and reaches the next picture and, on apply, the settings file.
+#include "report_items/tests/core/AmostraAjustada.h"
+
+#include "base/ui/Edits.h"
+#include "base/ui/ServicosJanelas.h"
+#include "platform/richtext/ui/EditorRico.h"
+#include "report/ui/QVConfiguraItemRelatorio.h"
+#include "report/ui/QVConfiguraItemRelatorioGraficos.h"
+#include "report/ui/QVSelecionaMultiGraficos.h"
+#include "report_items/core/ItemGrafico.h"
+#include "report_items/core/ItensMultiGraficos.h"
+#include "spreadsheet/core/Qv_Variaveis.h"
+#include "spreadsheet/ui/Selection_Controls.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QLabel>
+#include <QLayout>
+#include <QToolBar>
+#include <QTest>
+
+namespace {
+
+class PaginaDeGraficos : public AmostraAjustada {
+protected:
+    void SetUp() override {
+        AmostraAjustada::SetUp();
+        const Amostra& a = Amostras()[0];
+        Ajusta(a.x, a.y);
+        sistema.InverteMatriz();
+        sistema.CalculaResiduos();
+        sistema.OrdenaResiduos();
+        sistema.CalculaAlavancagens();
+        RestauraEstadoDosEixos();
+        d = std::make_unique<TFConfiguraItemRelatorio>();
+    }
+    void TearDown() override {
+        while (QWidget* aberto = QApplication::activePopupWidget()) aberto->close();
+        if (d) d->DescartaItemCopia();
+        d.reset();
+        AmostraAjustada::TearDown();
+    }
+    // The dialog prepared for a new chart of the kind, its format changed first by Ajusta.
+    tItemGrafico* abre(int tipo, uint8_t modo = 0, const std::function<void(tRegistroGrafico&)>& Ajusta = {}) {
+        d->DescartaItemCopia();
+        modalidade.Modalidade = modo;
+        item = CriaItem(tipo);
+        EXPECT_TRUE(item) << tipo;
+        if (!item) return nullptr;
+        item->Modo = modo;
+        item->LeConfiguracoes();
+        if (Ajusta) Ajusta(dynamic_cast<tItemGrafico&>(*item).FormatoGrafico);
+        EXPECT_TRUE(d->PreparaConfiguracaoDoItem(item.get(), modo));
+        return d->CopiaComo<tItemGrafico>();
+    }
+    tRegistroGrafico& original() { return dynamic_cast<tItemGrafico&>(*item).FormatoGrafico; }
+    tRegistroGrafico& copia() { return *d->CopiaComo<tItemGrafico>()->FormatoAtual; }
+    static QString abas(const QTabBar* t) {
+        if (t->isHidden()) return {};
+        QStringList l;
+        for (int i = 0; i < t->count(); ++i) l << t->tabText(i).trimmed();
+        return l.join(QLatin1Char('|'));
+    }
+    static QString u(const char* t) { return QString::fromUtf8(t); }
+    // The chart panels shown, top down.
+    QString paineis() const {
+        QStringList l;
+        const std::pair<QWidget*, const char*> todos[] = {{d->PNL_TamGrafico, "tamanho"},
+                                                          {d->PNL_PlanoProj, "projecao"},
+                                                          {d->PNL_EixoY, "eixoY"},
+                                                          {d->PNL_EixoX, "eixoX"},
+                                                          {d->PNL_MultVariaveis, "variaveis"}};
+        QList<std::pair<int, QString>> vis;
+        for (auto [w, nome] : todos)
+            if (!w->isHidden()) vis.append({d->PNL_Graficos->layout()->indexOf(w), QLatin1String(nome)});
+        std::sort(vis.begin(), vis.end());
+        for (const auto& v : vis) l << v.second;
+        return l.join(QLatin1Char(','));
+    }
+    // The last picture of the preview.
+    QImage ultimaImagem() const {
+        const auto& imagens = d->WPExemplo->documento()->imagens();
+        return imagens.empty() ? QImage() : imagens.back().imagem;
+    }
+
+    std::unique_ptr<TFConfiguraItemRelatorio> d;
+    std::unique_ptr<tItemLaudo> item;
+    TGravadorJanelas gravador;
+};
+
+constexpr const char* Eixos = "Título eixo X|Escala eixo X|Título eixo Y|Escala eixo Y";
+
+// Every single-chart kind: its axis panels, whether the comments panel shows, and the component tabs where the
+// count of flags and the subtype choose different rows.
+TEST_F(PaginaDeGraficos, CadaTipoCarregaPaineisEAbas) {
+    struct Caso {
+        int tipo;
+        uint8_t modo;
+        const char* paineis;
+        bool comentarios;
+        const char* abas1; // nullptr: not checked
+        const char* abas2;
+    };
+    const QString eixos = QString::fromUtf8(Eixos);
+    const Caso casos[] = {
+        {41, 0, "tamanho,eixoY,eixoX", false, "Título|Subtítulo|@", "Fundo do gráfico|Borda do gráfico|Índices"},
+        {41, 1, "tamanho,eixoY,eixoX", false, "Título|Subtítulo|Corpo do texto|@",
+         "Fundo do gráfico|Borda do gráfico|Índices"},
+        {42, 0, "tamanho,eixoY,eixoX", false,
+         "Título|Subtítulo|Corpo do texto|Destaques do texto|Curva do gráfico|Índices",
+         "@|Fundo do gráfico|Borda do gráfico"},
+        {43, 0, "tamanho,eixoY,eixoX", true, nullptr, nullptr},
+        {44, 0, "tamanho,eixoX", false, "Título|Subtítulo|@", "Fundo do gráfico|Borda do gráfico|Barras do gráfico"},
+        {45, 0, "tamanho,eixoX", false, nullptr, nullptr},
+        {46, 0, "tamanho,eixoY,eixoX", true, nullptr, nullptr},
+        {47, 0, "tamanho,eixoY,eixoX", true, nullptr, nullptr},
+        {48, 0, "tamanho,eixoY,eixoX", false, nullptr, nullptr},
+        {49, 0, "tamanho,eixoY,eixoX", true, nullptr, nullptr},
+        {50, 0, "tamanho,eixoY,eixoX", true, nullptr, nullptr},
+        {51, 0, "tamanho,eixoY,eixoX", true, nullptr, nullptr},
+        {52, 0, "tamanho,eixoY", true, "Título|Subtítulo|Comentários|Curva do gráfico|Barras do gráfico",
+         "@|Fundo do gráfico|Borda do gráfico"},
+        {53, 0, "tamanho,eixoY", true, "Título|Subtítulo|Comentários|Fundo do gráfico|Borda do gráfico|Áreas", "@"},
+        {54, 0, "tamanho,eixoY,eixoX", true,
+         "Título|Subtítulo|Corpo do texto|Destaques do texto|Comentários|Curva do gráfico|Índices",
+         "@|Fundo do gráfico|Borda do gráfico"},
+        {55, 0, "tamanho,eixoY,eixoX", false, nullptr, nullptr},
+        {56, 0, "tamanho,eixoY,eixoX", false, nullptr, nullptr},
+        {57, 0, "tamanho,eixoY,eixoX", true, nullptr, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        SCOPED_TRACE(int(c.modo));
+        ASSERT_TRUE(abre(c.tipo, c.modo));
+        EXPECT_EQ(paineis().toStdString(), c.paineis);
+        EXPECT_EQ(!d->PNL_Comentarios->isHidden(), c.comentarios);
+        EXPECT_EQ(d->GBEixoX->isHidden(), !QString(QLatin1String(c.paineis)).contains(QLatin1String("eixoX")));
+        if (c.abas1) {
+            EXPECT_EQ(abas(d->TabSet_1).toStdString(), u(c.abas1).replace(QLatin1Char('@'), eixos).toStdString());
+        }
+        if (c.abas2) {
+            EXPECT_EQ(abas(d->TabSet_2).toStdString(), u(c.abas2).replace(QLatin1Char('@'), eixos).toStdString());
+        }
+        // Every opening starts with the first component.
+        EXPECT_EQ(d->TabSet_1->currentIndex(), 0);
+        // The controls edit the working copy's format.
+        EXPECT_EQ(d->FormatoEmEdicao(), &d->CopiaComo<tItemGrafico>()->FormatoGrafico);
+    }
+    // The highlights of the two kinds that have them.
+    ASSERT_TRUE(abre(42));
+    EXPECT_FALSE(d->PNL_ChecksDestaques->isHidden());
+    EXPECT_FALSE(d->CBDestacarVariaveis->isHidden());
+    EXPECT_TRUE(d->CBDestacarNormaAssociada->isHidden());
+    ASSERT_TRUE(abre(54));
+    EXPECT_FALSE(d->CBDestacarNormaAssociada->isHidden());
+    EXPECT_TRUE(d->CBDestacarVariaveis->isHidden());
+    ASSERT_TRUE(abre(41));
+    EXPECT_TRUE(d->PNL_ChecksDestaques->isHidden());
+    // The bar charts hide the hide-scale box (44 only) and the decimals of X.
+    ASSERT_TRUE(abre(44));
+    EXPECT_TRUE(d->CBOcultaEscalaX->isHidden());
+    EXPECT_TRUE(d->SpinNumDecEscalaX->isHidden());
+    EXPECT_EQ(d->CBEscalaXAuto->x(), 143);
+    ASSERT_TRUE(abre(45));
+    EXPECT_FALSE(d->CBOcultaEscalaX->isHidden());
+    // The histogram hides the Y decimals.
+    ASSERT_TRUE(abre(52));
+    EXPECT_EQ(d->CBEscalaYAuto->x(), 138);
+}
+
+TEST_F(PaginaDeGraficos, TabelasDasCaixas) {
+    struct {
+        int32_t dpi;
+        int indice, guardado;
+    } resolucoes[] = {{90, 0, 150},  {149, 0, 150}, {150, 1, 150}, {199, 1, 150}, {200, 2, 200}, {275, 3, 250},
+                      {300, 4, 300}, {599, 4, 300}, {600, 5, 600}, {601, 1, 150}, {700, 1, 150}};
+    for (auto r : resolucoes) {
+        SCOPED_TRACE(r.dpi);
+        int32_t dpi = r.dpi;
+        EXPECT_EQ(TFConfiguraItemRelatorio::IndiceResolucao(dpi), r.indice);
+        EXPECT_EQ(dpi, r.guardado);
+    }
+    const int dpis[] = {90, 150, 200, 250, 300, 600};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(TFConfiguraItemRelatorio::ResolucaoDoIndice(i), dpis[i]);
+    EXPECT_EQ(TFConfiguraItemRelatorio::ResolucaoDoIndice(-1), 250);
+    EXPECT_EQ(TFConfiguraItemRelatorio::ResolucaoDoIndice(6), 250);
+    for (int estilo = 0; estilo <= 4; ++estilo) {
+        EXPECT_EQ(TFConfiguraItemRelatorio::IndiceTipoLinha(estilo), estilo + 1);
+        EXPECT_EQ(TFConfiguraItemRelatorio::TipoLinhaDoIndice(estilo + 1), estilo);
+    }
+    EXPECT_EQ(TFConfiguraItemRelatorio::IndiceTipoLinha(5), 0);
+    EXPECT_EQ(TFConfiguraItemRelatorio::IndiceTipoLinha(200), 0);
+    EXPECT_EQ(TFConfiguraItemRelatorio::TipoLinhaDoIndice(0), 5);
+    EXPECT_EQ(TFConfiguraItemRelatorio::TipoLinhaDoIndice(-1), 5);
+}
+
+// What the controls cannot show is corrected in the working copy as it is loaded; the item keeps its own.
+TEST_F(PaginaDeGraficos, CargaCorrigeOQueOsControlesNaoMostram) {
+    ASSERT_TRUE(abre(41, 0, [](tRegistroGrafico& f) {
+        f.Resolucao = 90;
+        f.EixoX.Divisoes = 50;
+        f.EixoY.Divisoes = 0;
+        f.PlanoDeCorte = 0;
+        f.FormaMarcador = 1;
+        f.EstiloLinha = 3;
+        f.Alinhamento = 2;
+    }));
+    EXPECT_EQ(d->CBResolucao->currentText(), QStringLiteral("Baixa...........(90 dpi)"));
+    EXPECT_EQ(copia().Resolucao, 150);
+    EXPECT_EQ(d->GrFreqGradeX->Posicao(), 40);
+    EXPECT_EQ(copia().EixoX.Divisoes, 40);
+    EXPECT_EQ(copia().EixoY.Divisoes, 0);
+    EXPECT_EQ(copia().PlanoDeCorte, 2);
+    EXPECT_TRUE(d->RBCalculadaPtoMedioAmostra->isChecked());
+    EXPECT_EQ(d->CBMarcas->currentText(), QStringLiteral("Quadrado"));
+    EXPECT_EQ(d->CBCurvas->currentIndex(), 4);
+    EXPECT_TRUE(d->BtnGraficoADireita->isChecked());
+    EXPECT_EQ(original().Resolucao, 90);
+    EXPECT_EQ(original().EixoX.Divisoes, 50);
+    // Without values of the property under appraisal its projection plane cannot be chosen.
+    EXPECT_FALSE(d->RBCalcObjetoAvaliando->isEnabled());
+    // 700 dpi shows the normal entry.
+    ASSERT_TRUE(abre(41, 0, [](tRegistroGrafico& f) { f.Resolucao = 700; }));
+    EXPECT_EQ(d->CBResolucao->currentIndex(), 1);
+    EXPECT_EQ(copia().Resolucao, 150);
+}
+
+// Size, resolution and divisions reach the next picture and, applied, the settings file; cancelling leaves the item.
+TEST_F(PaginaDeGraficos, TamanhoResolucaoEDivisoesChegamAFiguraEAoArquivo) {
+    ASSERT_TRUE(abre(41));
+    d->EdtLarguraGrafico->setText(QStringLiteral("8"));
+    d->EdtAlturaGrafico->setText(QStringLiteral("6"));
+    d->CBResolucao->setCurrentIndex(2);
+    d->SaiDoComboGrafico(d->CBResolucao);
+    d->GrFreqGradeX->DefinePosicao(7);
+    EXPECT_DOUBLE_EQ(copia().Largura, 8);
+    EXPECT_DOUBLE_EQ(copia().Altura, 6);
+    EXPECT_EQ(copia().Resolucao, 200);
+    EXPECT_EQ(copia().EixoX.Divisoes, 7);
+    EXPECT_EQ(ultimaImagem().size(), QSize(630, 472));
+    EXPECT_EQ(tItemGrafico::TwipsDoTamanho(copia().Largura), 4535);
+    EXPECT_EQ(tItemGrafico::TwipsDoTamanho(copia().Altura), 3402);
+    EXPECT_DOUBLE_EQ(original().Largura, 12);
+
+    // A width beyond the item's limit is kept as typed; the picture is drawn through the limit.
+    d->EdtLarguraGrafico->setText(QStringLiteral("30"));
+    EXPECT_DOUBLE_EQ(copia().Largura, 30);
+    EXPECT_EQ(ultimaImagem().width(), tItemGrafico::PixelsDoTamanho(25, 200));
+    // An emptied edit leaves the size.
+    d->EdtLarguraGrafico->setText(QString());
+    EXPECT_DOUBLE_EQ(copia().Largura, 30);
+    d->EdtLarguraGrafico->setText(QStringLiteral("8"));
+
+    d->ActAplicarAoItemExecute();
+    const QString s = item->Codigo + QLatin1Char('I');
+    EXPECT_DOUBLE_EQ(double(ini->ReadFloat(s, QStringLiteral("GGTGX"), 0)), 8);
+    EXPECT_DOUBLE_EQ(double(ini->ReadFloat(s, QStringLiteral("GGTGY"), 0)), 6);
+    EXPECT_EQ(ini->ReadInteger(s, QStringLiteral("GGTG"), 0), 200);
+    EXPECT_EQ(ini->ReadInteger(s, QStringLiteral("GGXFG"), 0), 7);
+    // The item's next picture has the configured size.
+    DocumentoRico outro;
+    TEditorLaudo editorOutro(&outro);
+    item->IniciaEscrita(&editorOutro, 0);
+    item->CalculaLayout();
+    item->EscreveConteudo(2);
+    item->FinalizaEscrita(0);
+    ASSERT_FALSE(outro.imagens().empty());
+    EXPECT_EQ(outro.imagens().back().imagem.size(), QSize(630, 472));
+}
+
+TEST_F(PaginaDeGraficos, ModoDaEscalaEAsDuasCaixas) {
+    ASSERT_TRUE(abre(41));
+    ASSERT_TRUE(d->CBEscalaXAuto->isChecked());
+    EXPECT_FALSE(d->EditMinX->isEnabled());
+    // The disabled edits show the range the chart found.
+    const long double min = copia().EixoX.Minimo, max = copia().EixoX.Maximo;
+    EXPECT_LT(min, max);
+    EXPECT_NEAR(double(d->EditMinX->Valor()), double(min), 0.01);
+    EXPECT_NEAR(double(d->EditMaxX->Valor()), double(max), 0.01);
+    d->CBOcultaEscalaX->click();
+    EXPECT_EQ(copia().EixoX.Modo, 2);
+    d->CBEscalaXAuto->click();
+    EXPECT_EQ(copia().EixoX.Modo, 3);
+    EXPECT_TRUE(d->EditMinX->isEnabled());
+    EXPECT_EQ(copia().EixoX.Minimo, d->EditMinX->Valor());
+    EXPECT_EQ(copia().EixoX.Maximo, d->EditMaxX->Valor());
+    d->CBEscalaXAuto->click();
+    EXPECT_EQ(copia().EixoX.Modo, 2);
+    d->CBOcultaEscalaX->click();
+    EXPECT_EQ(copia().EixoX.Modo, 0);
+    // Y: hide with a fixed scale.
+    d->CBEscalaYAuto->click();
+    EXPECT_EQ(copia().EixoY.Modo, 1);
+    d->CBOcultaEscalaY->click();
+    EXPECT_EQ(copia().EixoY.Modo, 3);
+    EXPECT_EQ(original().EixoY.Modo, 0);
+}
+
+TEST_F(PaginaDeGraficos, LimitesTrocadosEscEEnter) {
+    ASSERT_TRUE(abre(41));
+    d->CBEscalaXAuto->click();
+    d->show();
+    QApplication::setActiveWindow(d.get());
+    // Max 5 first, then a minimum of 10: the two change places and both edits show them.
+    auto digita = [&](tEdit_Real* e, const QString& texto) {
+        e->setFocus(Qt::OtherFocusReason);
+        e->selectAll();
+        QTest::keyClicks(e, texto);
+        QTest::keyClick(e, Qt::Key_Return);
+    };
+    digita(d->EditMaxX, QStringLiteral("5"));
+    EXPECT_EQ(copia().EixoX.Maximo, 5);
+    EXPECT_TRUE(d->EditMaxX->hasFocus());
+    digita(d->EditMinX, QStringLiteral("10"));
+    EXPECT_EQ(copia().EixoX.Minimo, 5);
+    EXPECT_EQ(copia().EixoX.Maximo, 10);
+    EXPECT_EQ(d->EditMinX->Valor(), 5);
+    EXPECT_EQ(d->EditMaxX->Valor(), 10);
+    // Esc puts back the value the edit had on entry and applies nothing.
+    d->EditMaxX->setFocus(Qt::OtherFocusReason);
+    d->EditMaxX->selectAll();
+    QTest::keyClicks(d->EditMaxX, QStringLiteral("77"));
+    QTest::keyClick(d->EditMaxX, Qt::Key_Escape);
+    EXPECT_EQ(d->EditMaxX->Valor(), 10);
+    d->EditMinX->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(copia().EixoX.Maximo, 10);
+    EXPECT_EQ(copia().EixoX.Modo, 1);
+    d->hide();
+}
+
+TEST_F(PaginaDeGraficos, MarcasPosicaoCurvaESimbolica) {
+    ASSERT_TRUE(abre(42));
+    d->CBMarcas->setCurrentIndex(3);
+    d->SaiDoComboGrafico(d->CBMarcas);
+    EXPECT_EQ(copia().FormaMarcador, 1);
+    d->CBMarcas->setCurrentIndex(0);
+    d->SaiDoComboGrafico(d->CBMarcas);
+    EXPECT_EQ(copia().FormaMarcador, 5);
+    d->BtnGraficoADireita->click();
+    EXPECT_EQ(copia().Alinhamento, 2);
+    d->BtnGraficoCentro->click();
+    EXPECT_EQ(copia().Alinhamento, 1);
+    d->BtnGraficoAEsquerda->click();
+    EXPECT_EQ(copia().Alinhamento, 0);
+    d->SEditPixelsCurva->setValue(4);
+    EXPECT_EQ(copia().LarguraLinha, 4);
+    d->CBNumerarMarcas->click();
+    EXPECT_EQ(copia().RotulosMarcadores, d->CBNumerarMarcas->isChecked());
+    // A checked box that is hidden counts as unchecked, and the decimals stay usable.
+    d->CBEscalaXSimbolica->setChecked(true);
+    ASSERT_TRUE(d->CBEscalaXSimbolica->isHidden());
+    copia().EixoX.EscalaSimbolica = true;
+    d->CBEscalaXSimbolicaClick();
+    EXPECT_FALSE(copia().EixoX.EscalaSimbolica);
+    EXPECT_TRUE(d->SpinNumDecEscalaX->isEnabled());
+    EXPECT_TRUE(d->CBNaoUsarNotCientEixoX->isEnabled());
+    // Decimals reach the limit edits.
+    d->SpinNumDecEscalaY->setValue(4);
+    EXPECT_EQ(copia().EixoY.Decimais, 4);
+    EXPECT_EQ(d->EditMinY->CasasDecimais(), 4);
+    EXPECT_EQ(original().FormaMarcador, 3);
+}
+
+// The chart components of the tab rows edit the chart's own records.
+TEST_F(PaginaDeGraficos, ComponentesDoGrafico) {
+    ASSERT_TRUE(abre(42));
+    auto seleciona = [&](QTabBar* t, const QString& legenda) {
+        for (int i = 0; i < t->count(); ++i)
+            if (t->tabText(i).trimmed() == legenda) {
+                d->SelecionaComponente(t, i);
+                return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(seleciona(d->TabSet_1, QStringLiteral("Curva do gráfico")));
+    EXPECT_FALSE(d->PNL_ConfigCurva->isHidden());
+    EXPECT_TRUE(d->PNL_ConfigFontes->isHidden());
+    d->DefineCorLinha(0x00FF00);
+    EXPECT_EQ(copia().CorLinha, 0x00FF00u);
+    ASSERT_TRUE(seleciona(d->TabSet_2, QStringLiteral("Fundo do gráfico")));
+    d->DefineCorFundo(0x123456);
+    EXPECT_EQ(copia().CorFundoGrafico, 0x123456u);
+    ASSERT_TRUE(seleciona(d->TabSet_2, QStringLiteral("Borda do gráfico")));
+    d->DefineCorFundo(0x654321);
+    EXPECT_EQ(copia().CorFundoLegendas, 0x654321u);
+    ASSERT_TRUE(seleciona(d->TabSet_1, QStringLiteral("Índices")));
+    EXPECT_FALSE(d->PNL_ConfgiMarcas->isHidden());
+    EXPECT_EQ(d->FonteEmEdicao, &copia().FonteMarcadores);
+    d->DefineCorFundo(0x0000AA);
+    EXPECT_EQ(copia().CorMarcador, 0x0000AAu);
+    ASSERT_TRUE(seleciona(d->TabSet_2, QStringLiteral("Escala eixo Y")));
+    EXPECT_EQ(d->FonteEmEdicao, &copia().EixoY.FonteNumeros);
+    EXPECT_EQ(original().CorLinha, 255u);
+}
+
+// The chart boxes apply on leaving, Enter and the list's close; the arrows only show; Esc puts back.
+TEST_F(PaginaDeGraficos, TecladoDasCaixas) {
+    ASSERT_TRUE(abre(43));
+    d->show();
+    QApplication::setActiveWindow(d.get());
+    d->CBCurvas->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(d->CBCurvas->currentIndex(), 1);
+    QTest::keyClick(d->CBCurvas, Qt::Key_PageDown);
+    EXPECT_EQ(d->CBCurvas->currentIndex(), 5);
+    EXPECT_EQ(copia().EstiloLinha, 0);
+    QTest::keyClick(d->CBCurvas, Qt::Key_Up);
+    EXPECT_EQ(d->CBCurvas->currentIndex(), 4);
+    QTest::keyClick(d->CBCurvas, Qt::Key_Return);
+    EXPECT_EQ(copia().EstiloLinha, 3);
+    // Esc in the marker box restores what it showed on entry.
+    d->CBMarcas->setFocus(Qt::OtherFocusReason);
+    const int antes = d->CBMarcas->currentIndex();
+    QTest::keyClick(d->CBMarcas, Qt::Key_Down);
+    QTest::keyClick(d->CBMarcas, Qt::Key_Escape);
+    EXPECT_EQ(d->CBMarcas->currentIndex(), antes);
+    // Leaving the grid box applies what it shows.
+    d->ComboTipoLinhaGradeY->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(d->ComboTipoLinhaGradeY, Qt::Key_Down);
+    d->CBResolucao->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(copia().EixoY.EstiloGrade, 1);
+    d->hide();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------------
+// Multi-chart items: four regressors, the second dichotomic, the third under Ln.
+
+namespace {
+
+class PaginaMultiGraficos : public PaginaDeGraficos {
+protected:
+    void SetUp() override {
+        PaginaDeGraficos::SetUp();
+        const std::vector<long double> x1{120, 95, 210, 150, 80, 175, 60, 240, 130, 105},
+            x2{0, 1, 1, 0, 1, 0, 0, 1, 1, 0}, x3{3, 2, 5, 3, 1, 4, 2, 6, 3, 4},
+            x4{10, 25, 8, 15, 30, 12, 40, 6, 20, 18},
+            y{350000, 280000, 610000, 420000, 210000, 505000, 190000, 700000, 380000, 330000};
+        Ajusta({x1, x2, x3, x4}, y, {2, 1, 1, 2, 1});
+        grade.variaveis[1].tipo = tvDicotomica;
+        sistema.InverteMatriz();
+        sistema.CalculaResiduos();
+        sistema.OrdenaResiduos();
+        sistema.CalculaAlavancagens();
+    }
+    tItemMultiGraficos* abreMulti(int tipo) {
+        d->DescartaItemCopia();
+        modalidade.Modalidade = 0;
+        item = CriaItem(tipo);
+        auto* m = dynamic_cast<tItemMultiGraficos*>(item.get());
+        EXPECT_TRUE(m);
+        if (!m) return nullptr;
+        item->LeConfiguracoes();
+        m->MontaListaGraficos();
+        EXPECT_TRUE(d->PreparaConfiguracaoDoItem(item.get(), 0));
+        return d->CopiaMulti();
+    }
+    tItemMultiGraficos& orig() { return dynamic_cast<tItemMultiGraficos&>(*item); }
+    QString filtros() const {
+        QString r;
+        for (QCheckBox* c :
+             {d->CBGrafComVarNum, d->CBGrafComVarQualit, d->CBGrafComVarDicot, d->CBGrafComVarEq, d->CBGrafComVarData})
+            r += !c->isEnabled()                           ? QLatin1Char('-')
+                 : c->checkState() == Qt::PartiallyChecked ? QLatin1Char('2')
+                 : c->isChecked()                          ? QLatin1Char('1')
+                                                           : QLatin1Char('0');
+        return r;
+    }
+};
+
+TEST_F(PaginaMultiGraficos, AbasFiltrosEOcultar) {
+    tItemMultiGraficos* m = abreMulti(TipoMulticolinearidade);
+    ASSERT_TRUE(m);
+    ASSERT_EQ(m->Graficos.size(), 4u);
+    EXPECT_EQ(paineis().toStdString(), "tamanho,eixoY,eixoX,variaveis");
+    EXPECT_EQ(abas(d->TabSetMultiGraficos).toStdString(),
+              u("Resíduo × V1|Resíduo × V2|Resíduo × (Ln(V3))|Resíduo × V4").toStdString());
+    EXPECT_EQ(filtros(), QStringLiteral("1-1--"));
+    EXPECT_EQ(d->FormatoEmEdicao(), &m->Graficos[0]);
+    EXPECT_FALSE(d->ImgTamGrf->isHidden());
+    EXPECT_EQ(d->PanelNomeVariavelY->text().trimmed(), QStringLiteral("Resíduo"));
+
+    // Unticking the dichotomic kind hides its chart and its tab; ticking brings it back.
+    d->CBGrafComVarDicot->click();
+    EXPECT_FALSE(m->Graficos[1].Selecionado);
+    EXPECT_FALSE(m->FiltroDicotomicas);
+    EXPECT_EQ(d->TabSetMultiGraficos->count(), 3);
+    d->CBGrafComVarDicot->click();
+    EXPECT_TRUE(m->Graficos[1].Selecionado);
+    EXPECT_EQ(d->TabSetMultiGraficos->count(), 4);
+
+    // Another tab makes its chart the one the controls edit; a size typed changes that chart only.
+    d->TabSetMultiGraficos->setCurrentIndex(2);
+    EXPECT_EQ(m->GraficoAtual, 2);
+    EXPECT_EQ(d->FormatoEmEdicao(), &m->Graficos[2]);
+    d->EdtLarguraGrafico->setText(QStringLiteral("9"));
+    EXPECT_DOUBLE_EQ(m->Graficos[2].Largura, 9);
+    EXPECT_DOUBLE_EQ(m->Graficos[0].Largura, 12);
+
+    // Hiding the current chart removes its tab and greys its kind's filter.
+    d->Excluirestegrfico1Click();
+    EXPECT_FALSE(m->Graficos[2].Selecionado);
+    EXPECT_EQ(d->TabSetMultiGraficos->count(), 3);
+    EXPECT_EQ(filtros(), QStringLiteral("2-1--"));
+    EXPECT_TRUE(orig().Graficos[2].Selecionado);
+
+    // With every chart hidden nothing is current and the controls edit nothing.
+    for (int i = 0; i < 3; ++i) d->Excluirestegrfico1Click();
+    EXPECT_EQ(d->TabSetMultiGraficos->count(), 0);
+    EXPECT_EQ(d->FormatoEmEdicao(), nullptr);
+    EXPECT_FALSE(d->GBEixoX->isEnabled());
+    d->EdtLarguraGrafico->setText(QStringLiteral("7"));
+    for (const tRegistroGrafico& g : m->Graficos) EXPECT_NE(g.Largura, 7);
+}
+
+TEST_F(PaginaMultiGraficos, ReplicarCopiaSoOQueOComandoNomeia) {
+    tItemMultiGraficos* m = abreMulti(TipoRegressao2D);
+    ASSERT_TRUE(m);
+    ASSERT_EQ(m->Graficos.size(), 4u);
+    EXPECT_EQ(paineis().toStdString(), "tamanho,projecao,eixoY,eixoX,variaveis");
+    m->Graficos[3].Selecionado = false;
+    m->Graficos[3].EixoX.Minimo = -7;
+    m->Graficos[3].EixoX.Modo = 1;
+    tRegistroGrafico& o = m->Graficos[0];
+    o.Largura = 8;
+    o.Resolucao = 300;
+    o.EixoX.Divisoes = 5;
+    o.EixoX.Minimo = 99;
+    o.EixoX.Modo = 3;
+    o.EixoX.SemNotacaoCientifica = true;
+    o.CorFundoGrafico = 0x112233;
+    d->Replica(TFConfiguraItemRelatorio::ReplicaTamanho);
+    d->Replica(TFConfiguraItemRelatorio::ReplicaEixoX);
+    for (int j = 1; j < 4; ++j) {
+        SCOPED_TRACE(j);
+        const tRegistroGrafico& g = m->Graficos[size_t(j)];
+        EXPECT_DOUBLE_EQ(g.Largura, 8);
+        EXPECT_EQ(g.Resolucao, 300);
+        EXPECT_EQ(g.EixoX.Divisoes, 5);
+        EXPECT_NE(g.EixoX.Minimo, 99);
+        EXPECT_NE(g.EixoX.Modo, 3);
+        EXPECT_FALSE(g.EixoX.SemNotacaoCientifica);
+        EXPECT_NE(g.CorFundoGrafico, 0x112233u);
+    }
+    EXPECT_EQ(m->Graficos[3].EixoX.Minimo, -7);
+    d->Replica(TFConfiguraItemRelatorio::ReplicaTudo);
+    EXPECT_EQ(m->Graficos[2].CorFundoGrafico, 0x112233u);
+    // Each chart keeps its own variables.
+    EXPECT_EQ(m->Graficos[2].VariavelX, 4);
+}
+
+// The picker works on its own copy: a move and a flag reach the item only on confirmation.
+TEST_F(PaginaMultiGraficos, SeletorOrdenaEIncluiSoAoConfirmar) {
+    tItemMultiGraficos* m = abreMulti(TipoMulticolinearidade);
+    ASSERT_TRUE(m);
+    int altura = 0;
+    QString pergunta;
+    gravador.Respostas = {mrNo};
+    gravador.Roteiros = {RoteiroDe<TFSelecionaMultiGraficos>([&](TFSelecionaMultiGraficos& f) {
+        altura = f.height();
+        EXPECT_EQ(f.TextoDaCelula(1, 3), QStringLiteral("SIM"));
+        EXPECT_EQ(f.TextoDaCelula(1, 1), QStringLiteral("Resíduo × V1"));
+        EXPECT_EQ(f.TextoDaCelula(3, 1), QStringLiteral("Resíduo × (Ln(V3))"));
+        EXPECT_EQ(f.TextoDaCelula(2, 2), QStringLiteral("Dicotômica"));
+        f.DefineLinhaAtual(1);
+        f.btnMoveDownClick();
+        // Esc after a move asks, and No keeps the picker open with its changes.
+        f.TeclaDaGrade(Qt::Key_Escape, Qt::NoModifier);
+        EXPECT_TRUE(f.isVisible());
+        f.AlternaGrafico(4);
+        EXPECT_EQ(f.TextoDasMudancas(), QStringLiteral(" as mudanças na seleção e na ordem dos gráficos?  \r\n"));
+        f.ActConfirmar->trigger();
+    })};
+    d->PanelSelecionarVarMultGraficosClick();
+    EXPECT_EQ(altura, 210);
+    EXPECT_EQ(gravador.Textos().value(0).contains(QStringLiteral("Deseja desconsiderar as mudanças na ordem")), true);
+    EXPECT_EQ(m->Graficos[0].VariavelX, 3);
+    EXPECT_EQ(m->Graficos[1].VariavelX, 2);
+    EXPECT_FALSE(m->Graficos[3].Selecionado);
+    EXPECT_EQ(d->TabSetMultiGraficos->count(), 3);
+    EXPECT_EQ(orig().Graficos[0].VariavelX, 2);
+
+    // Cancelled, nothing changes.
+    gravador.Roteiros = {RoteiroDe<TFSelecionaMultiGraficos>([](TFSelecionaMultiGraficos& f) {
+        f.BtnIncluirTodosClick();
+        f.MoveLinhaGrade(1, 4);
+        f.Actcancelar->trigger();
+    })};
+    d->PanelSelecionarVarMultGraficosClick();
+    EXPECT_EQ(m->Graficos[0].VariavelX, 3);
+    EXPECT_FALSE(m->Graficos[3].Selecionado);
+
+    // Applying each chart's own settings gives the item the dialog's list.
+    d->TabSetMultiGraficos->setCurrentIndex(1);
+    d->EdtAlturaGrafico->setText(QStringLiteral("5"));
+    d->ActAplicarNesteEspecificoGraficoExecute();
+    EXPECT_EQ(orig().Graficos[0].VariavelX, 3);
+    EXPECT_FALSE(orig().Graficos[3].Selecionado);
+    EXPECT_DOUBLE_EQ(orig().Graficos[1].Altura, 5);
+    EXPECT_DOUBLE_EQ(orig().Graficos[0].Altura, 10);
+}
+
+// A chart whose column has no variable keeps its row and its chart: it is included, left out and written back.
+TEST_F(PaginaMultiGraficos, SeletorComLinhaSemVariavel) {
+    tItemMultiGraficos* m = abreMulti(TipoMulticolinearidade);
+    ASSERT_TRUE(m);
+    m->Graficos[2].ColunaX = 0;
+    m->Graficos[2].Selecionado = false;
+    gravador.Roteiros = {RoteiroDe<TFSelecionaMultiGraficos>([](TFSelecionaMultiGraficos& f) {
+        EXPECT_EQ(f.TextoDaCelula(3, 1), QString());
+        EXPECT_EQ(f.TextoDaCelula(3, 2), QString());
+        EXPECT_EQ(f.GraficoDaLinha(3), 2);
+        f.AlternaGrafico(3);
+        f.MoveLinhaGrade(3, 1);
+        f.ActConfirmar->trigger();
+    })};
+    d->PanelSelecionarVarMultGraficosClick();
+    ASSERT_EQ(m->Graficos.size(), 4u);
+    EXPECT_EQ(m->Graficos[0].VariavelX, 4);
+    EXPECT_TRUE(m->Graficos[0].Selecionado);
+    // The controls follow the chart of the first tab in its new place.
+    EXPECT_EQ(d->FormatoEmEdicao(), &m->Graficos[size_t(m->GraficoAtual)]);
+}
+
+TEST_F(PaginaMultiGraficos, ParesDeVariaveis) {
+    tItemMultiGraficos* m = abreMulti(TipoRegressao3D);
+    ASSERT_TRUE(m);
+    ASSERT_EQ(m->Graficos.size(), 6u);
+    EXPECT_EQ(paineis().toStdString(), "tamanho,projecao,variaveis");
+    EXPECT_TRUE(d->GBEixoX->isHidden());
+    EXPECT_EQ(d->TabSetMultiGraficos->tabText(0), QStringLiteral("V1 × V2 × Y"));
+    // A pair stays shown only while both of its kinds are allowed.
+    d->CBGrafComVarDicot->click();
+    int mostrados = 0;
+    for (const tRegistroGrafico& g : m->Graficos) {
+        EXPECT_EQ(g.Selecionado, g.VariavelX != 3 && g.VariavelY != 3);
+        mostrados += g.Selecionado;
+    }
+    EXPECT_EQ(d->TabSetMultiGraficos->count(), mostrados);
+    d->DescartaItemCopia();
+    // The grids come back to their full layout for the next item.
+    EXPECT_FALSE(d->EixoX.ToolBarEscala->isHidden());
+}
+
+} // namespace
