@@ -131,6 +131,12 @@ public:
     // says the database stays as it was, and no table is being built.
     bool ReestruturaTabela(const QString& diretorio, const std::vector<TColunaDaTabela>& lista, int modo);
 
+    // A repair: a table the reader refuses is read block by block for every intact record instead of being
+    // offered for erasure. The last copy's counts: records copied and records left out as damaged.
+    bool RecuperaRegistros = false;
+    int RegistrosCopiados = 0;
+    int RegistrosPerdidos = 0;
+
     QString CaminhoDaTabela() const { return diretorio_ + arquivo_; }
     QString CaminhoDaTabelaNova() const { return diretorioNovo_ + arquivoNovo_; }
     void DescartaTabelaNova() {
@@ -152,6 +158,20 @@ private:
 // Renames the source over the target in one step; false (nothing changed) when the source is missing or the
 // rename fails.
 bool MoveArquivoSobre(const QString& destino, const QString& origem);
+
+// What the record copy shows while it runs. The generator installs its conversion window; a program without one
+// sees the copy in the progress window.
+class IConversaoDeRegistros {
+public:
+    virtual void Inicia(int registros, int camposOrigem, int camposDestino) = 0;
+    virtual void Atualiza(int percentual) = 0;
+    virtual void Finaliza() = 0;
+
+protected:
+    ~IConversaoDeRegistros() = default;
+};
+void InstalaConversaoDeRegistros(IConversaoDeRegistros* conversao);
+IConversaoDeRegistros* ConversaoDeRegistros();
 
 // Copies the data table's records into the table being built, column by column of the same name: texts cut to
 // the new width, REG_NUM numbered anew in the old key order, every record selected. An unreadable source may

@@ -207,7 +207,9 @@ void TDlgSelecionarBancoDeDados::AtualizaComandos() {
     LabelF1->setVisible(ActInfo->isEnabled() && botao(ActInfo)->isVisibleTo(this));
 }
 
-QString TDlgSelecionarBancoDeDados::BancoEscolhido() const { return selecionado(ListaNomesBancosDeDados); }
+QString TDlgSelecionarBancoDeDados::BancoEscolhido() const {
+    return escolhido_.isEmpty() ? selecionado(ListaNomesBancosDeDados) : escolhido_;
+}
 
 void TDlgSelecionarBancoDeDados::fecha(int resultado) {
     if (resultado == mrOk || resultado == rsRepara || resultado == rsApaga) {
@@ -222,6 +224,8 @@ void TDlgSelecionarBancoDeDados::fecha(int resultado) {
                     ListaNomesBancosDeDados->item(i)->setSelected(true);
                 }
         }
+        // Taken now: closing moves the focus out of the list, which clears its selection.
+        escolhido_ = selecionado(ListaNomesBancosDeDados);
     }
     done(resultado);
 }

@@ -41,6 +41,7 @@ public:
     void MostraAcao(QAction* acao, bool visivel);
     bool AcaoVisivel(QAction* acao) const;
     // The chosen database: the main list's selected entry.
+    // The database chosen when the dialog closed with a command, else the one selected in the main list.
     QString BancoEscolhido() const;
     // The enabling of every idle update.
     void AtualizaComandos();
@@ -53,6 +54,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
+    QString escolhido_;
     void fecha(int resultado);
     void duploClique(QListWidget* lista);
     void informacoes();

@@ -6,6 +6,8 @@
 #include "base/core/Ligacoes.h"
 #include "base/core/QvBase.h"
 #include "base/ui/ServicosJanelas.h"
+#include "database_generator/ui/InicioDoQLM.h"
+#include "database_model/ui/ZqTela.h"
 #include "database_processor/ui/InicioDoKRQ.h"
 #include "database_processor/ui/TFormKRQ.h"
 #include "maintenance/ui/InicioDoAtualizador.h"
@@ -51,6 +53,27 @@ void orvan() {
     DefinePastaDoPrograma(QString());
 }
 
+void qlm() {
+    // The generator's settings and registry: folders of its own, thrown away.
+    QTemporaryDir programa, configuracao;
+    DefinePastaDoPrograma(programa.path() + QLatin1Char('/'));
+    DefinePastaDeConfiguracaoDoUsuario(configuracao.path() + QLatin1Char('/'));
+    {
+        TInicioDoQLM inicio;
+        InicializaUnidadeBase();
+        {
+            TGravadorJanelas semJanelas;
+            inicio.CriaJanela({});
+        }
+        imprime();
+        TGravadorJanelas semJanelas;
+        TelaBD().Modificado = false;
+    }
+    FinalizaUnidadeBase();
+    DefinePastaDeConfiguracaoDoUsuario(QString());
+    DefinePastaDoPrograma(QString());
+}
+
 void krq() {
     // The main window reads and writes its settings in the program folder: a folder of its own, thrown away.
     QTemporaryDir pasta;
@@ -80,6 +103,8 @@ int ligacoes(const QStringList& args) {
     }
     if (args[0] == QStringLiteral("orvan"))
         orvan();
+    else if (args[0] == QStringLiteral("qlm"))
+        qlm();
     else if (args[0] == QStringLiteral("krq"))
         krq();
     else if (args[0] == QStringLiteral("atualizador"))
@@ -94,4 +119,4 @@ int ligacoes(const QStringList& args) {
 
 } // namespace
 
-PROBE_COMANDO_JANELAS("ligacoes", "PROGRAMA (orvan, krq, atualizador)", ligacoes);
+PROBE_COMANDO_JANELAS("ligacoes", "PROGRAMA (orvan, qlm, krq, atualizador)", ligacoes);
