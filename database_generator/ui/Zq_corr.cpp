@@ -143,7 +143,7 @@ void TDlgEntraDadosIndexados::DefineDatas(const QStringList& datas) {
     LBDataBase->clear();
     LBDataBase->addItems(s);
     LBDataParaCorrecao->clear();
-    LBDataParaCorrecao->addItem(DataDeHoje);
+    LBDataParaCorrecao->addItem(DataLimiteHoje);
     LBDataParaCorrecao->addItems(s);
 }
 

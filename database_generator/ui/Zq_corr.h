@@ -61,4 +61,4 @@ private:
 };
 
 // The text of the limit-date list's first entry: the day the values are read.
-inline const QString DataDeHoje = QStringLiteral("[HOJE]");
+inline const QString DataLimiteHoje = QStringLiteral("[HOJE]");
