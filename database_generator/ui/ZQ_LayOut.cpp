@@ -99,7 +99,7 @@ TFormLayOutCampos::TFormLayOutCampos(TPainel* painel, QWidget* pai) : QDialog(pa
     criaEditorDeFontes();
     criaMargens();
     criaBotoes();
-    Abas->setCurrentIndex(0);
+    Abas->setCurrentIndex(1); // the fonts first
 }
 
 void TFormLayOutCampos::criaAmostras() {

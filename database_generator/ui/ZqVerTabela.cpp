@@ -1,5 +1,6 @@
 #include "database_generator/ui/ZqVerTabela.h"
 
+#include "base/core/TextoNumericoGrade.h"
 #include "base/ui/EdtGrid.h"
 #include "base/ui/ServicosJanelas.h"
 #include "database_model/core/ZqFontesPadrao.h"
@@ -65,6 +66,11 @@ void TfVertabela::MostraTabelaQualitativa(const QString& nome) {
     e->AplicaAoControle();
     TGradeDeTabelaVisual grade(*Gtabela);
     tabelas_.CarregaTabelaNoGrid(nome, grade, QLatin1Char('Q'));
+    // The store keeps plain numbers; the view shows them as the real editor would, 3 decimals and thousands.
+    for (int r = 1; r < d.RowCount(); ++r) {
+        long double v = 0;
+        if (grade::LeRealColado(d.Cells(1, r), v)) d.SetCells(1, r, grade::TextoReal(true, 3, v));
+    }
     Gtabela->SetEditavel(false);
     Gtabela->viewport()->update();
 }
