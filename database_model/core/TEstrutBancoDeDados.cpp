@@ -5,6 +5,7 @@
 #include "database_model/core/ZqTextoEstrutura.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
+#include "platform/tabelas/TabelaParadox.h"
 
 #include <QDir>
 #include <QFile>
@@ -377,6 +378,21 @@ bool TEstrutBancoDeDados::CriaTabelaDaTela(int modo) {
 bool TEstrutBancoDeDados::TransfereRegistros() { return Tabela && CopiaRegistrosDaTabela(*Tabela); }
 
 bool TEstrutBancoDeDados::GravaEstrutura(const std::vector<TBlocoDeCampo>& blocos, int modo) {
+    // Records typed by another program while the table is rebuilt would be lost with the old files: the table
+    // is held for the whole save, and one that another program has open is not restructured.
+    TTravaDeTabela trava;
+    if (Tabela && !Cabecalho.ArquivoDados.isEmpty()) {
+        QString erro;
+        if (!trava.Trava(LocalizaArquivo(DiretorioDeDados + Cabecalho.ArquivoDados), &erro)) {
+            MensagemDoBanco(trava.EmUso() ? QStringLiteral("O banco de dados [") + Cabecalho.NomeBanco +
+                                                QStringLiteral("] está aberto em outro programa e não pode ser "
+                                                               "alterado agora.\r\nFeche-o no outro programa e "
+                                                               "tente novamente.")
+                                          : erro,
+                            mtError);
+            return false;
+        }
+    }
     TServicos& s = Servicos();
     s.IniciaProgresso(QStringLiteral("Gravando estrutura de dados..."),
                       std::max<qint64>(0, static_cast<qint64>(blocos.size()) - 1), false);

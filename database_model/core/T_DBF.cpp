@@ -275,21 +275,30 @@ bool CopiaRegistrosDaTabela(T_DBF& dbf) {
     if (!dbf.TemTabelaNova() || dbf.ArquivoDaTabela().isEmpty()) return false;
     TTabelaParadox origem, destino;
     QString erro;
+    dbf.RegistrosCopiados = 0;
+    dbf.RegistrosPerdidos = 0;
     if (!origem.Abre(dbf.CaminhoDaTabela(), TModoDeAbertura::Compartilhado, &erro, &IndiceDaSelecao)) {
         // A table another program holds is not damaged: offering to erase it would lose good data.
         if (origem.EmUso()) {
             MensagemDoBanco(erro, mtError);
             return false;
         }
-        if (MensagemDoBanco(QStringLiteral("Não está sendo possível abrir o banco de dados. Pode ser que esteja "
-                                           "danificado irrecuperavelmente.\r\nDeseja apagar o banco de dados e criar "
-                                           "um novo em branco ?"),
-                            mtConfirmation, mbYes | mbNo | mbCancel) != mrYes ||
-            MensagemDoBanco(QStringLiteral("TEM CERTEZA DE QUE DESEJA APAGAR OS DADOS DEFINITIVAMENTE ?\r\n"),
-                            mtWarning, mbYes | mbNo) != mrYes)
+        // A repair keeps whatever can still be read; it never offers to erase the records.
+        if (dbf.RecuperaRegistros) {
+            if (!origem.AbreRecuperando(dbf.CaminhoDaTabela(), &erro, dbf.RegistrosPerdidos)) {
+                MensagemDoBanco(erro, mtError);
+                return false;
+            }
+        } else if (MensagemDoBanco(
+                       QStringLiteral("Não está sendo possível abrir o banco de dados. Pode ser que esteja "
+                                      "danificado irrecuperavelmente.\r\nDeseja apagar o banco de dados e criar "
+                                      "um novo em branco ?"),
+                       mtConfirmation, mbYes | mbNo | mbCancel) != mrYes ||
+                   MensagemDoBanco(QStringLiteral("TEM CERTEZA DE QUE DESEJA APAGAR OS DADOS DEFINITIVAMENTE ?\r\n"),
+                                   mtWarning, mbYes | mbNo) != mrYes)
             return false;
-        if (!dbf.CriaTabelaVazia(dbf.ArquivoDaTabela(), dbf.DiretorioDaTabela(), &erro) ||
-            !origem.Abre(dbf.CaminhoDaTabela(), TModoDeAbertura::Compartilhado, &erro, &IndiceDaSelecao)) {
+        else if (!dbf.CriaTabelaVazia(dbf.ArquivoDaTabela(), dbf.DiretorioDaTabela(), &erro) ||
+                 !origem.Abre(dbf.CaminhoDaTabela(), TModoDeAbertura::Compartilhado, &erro, &IndiceDaSelecao)) {
             MensagemDoBanco(erro, mtError);
             return false;
         }
@@ -331,6 +340,7 @@ bool CopiaRegistrosDaTabela(T_DBF& dbf) {
             falhou = true;
             break;
         }
+        dbf.RegistrosCopiados = r + 1;
         servicos.AtualizaProgresso(static_cast<qint64>(r) * 100 / n);
         if (n >= 20 && r % (n / 20) == 0) PausaDoBanco(97);
     }

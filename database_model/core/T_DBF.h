@@ -131,6 +131,12 @@ public:
     // says the database stays as it was, and no table is being built.
     bool ReestruturaTabela(const QString& diretorio, const std::vector<TColunaDaTabela>& lista, int modo);
 
+    // A repair: a table the reader refuses is read block by block for every intact record instead of being
+    // offered for erasure. The last copy's counts: records copied and records left out as damaged.
+    bool RecuperaRegistros = false;
+    int RegistrosCopiados = 0;
+    int RegistrosPerdidos = 0;
+
     QString CaminhoDaTabela() const { return diretorio_ + arquivo_; }
     QString CaminhoDaTabelaNova() const { return diretorioNovo_ + arquivoNovo_; }
     void DescartaTabelaNova() {

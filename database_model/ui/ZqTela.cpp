@@ -6,8 +6,15 @@
 #include "platform/richtext/Rtf.h"
 
 #include <QFontDatabase>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTimer>
 #include <QVariant>
 #include <stdexcept>
@@ -31,7 +38,29 @@ void ReiniciaFontesDaTela() {
     }
 }
 
-TTelaBD::TTelaBD() {
+// Clicks on the data and label controls of prepared panels go to the surface's handler. The press is taken
+// as the click and kept from the control: on the design surface a control is selected, not edited.
+class TTelaBD::TFiltroDeCliques : public QObject {
+public:
+    explicit TFiltroDeCliques(TTelaBD& tela) : tela_(tela) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::MouseButtonPress || !tela_.Eventos) return false;
+        if (static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton) return false;
+        QWidget* controle = qobject_cast<QWidget*>(o);
+        // A memo's clicks arrive at its viewport.
+        if (controle && !controle->property("ControleDoPainel").toBool()) controle = controle->parentWidget();
+        if (!controle) return false;
+        tela_.Eventos->AoClicarControle(controle);
+        return true;
+    }
+
+private:
+    TTelaBD& tela_;
+};
+
+TTelaBD::TTelaBD() : filtro_(std::make_unique<TFiltroDeCliques>(*this)) {
     ReiniciaFontesDaTela();
     Calculadora.AoObterValor = [this](const QString& nome, double& valor) { return ObtemValorDaVariavel(nome, valor); };
 }
@@ -58,6 +87,7 @@ void ReiniciaTela() {
     t.TimerPisca = nullptr;
     t.Modificado = false;
     t.Gravacao = nullptr;
+    t.Eventos = nullptr;
 }
 
 namespace {
@@ -129,8 +159,29 @@ void TTelaBD::CancelaSelecao() {
     }
 }
 
+void TTelaBD::PainelClick(QWidget* painel) {
+    if (auto* p = qobject_cast<TPainel*>(painel)) SelecionaPainel(p);
+}
+
 void TTelaBD::PreparaPainel(TPainel* painel) {
-    if (painel) painel->ModoProjeto = true;
+    if (!painel) return;
+    painel->ModoProjeto = true;
+    // Without a design surface (the processor) the panels keep no handlers.
+    painel->Superficie = Eventos;
+    if (!Eventos) return;
+    for (QObject* o : painel->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || !(qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QCheckBox*>(w) ||
+                    qobject_cast<QRadioButton*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w)))
+            continue;
+        w->setProperty("ControleDoPainel", true);
+        w->removeEventFilter(filtro_.get());
+        w->installEventFilter(filtro_.get());
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+            memo->viewport()->removeEventFilter(filtro_.get());
+            memo->viewport()->installEventFilter(filtro_.get());
+        }
+    }
 }
 
 void TTelaBD::PreparaPaineis() {

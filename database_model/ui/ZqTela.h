@@ -10,10 +10,12 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <memory>
 
 class QFrame;
 class QTimer;
 class TPainel;
+class IEventosDaSuperficie;
 
 // The missing-value mark of the variable lookups.
 constexpr double ValorAusenteDaTela = -1e308;
@@ -44,12 +46,16 @@ public:
     TCalcEquacao Calculadora; // variables through ObtemValorDaVariavel
     bool Modificado = false;
     IGravacaoDaEstrutura* Gravacao = nullptr;
+    // The design surface's handlers; prepared panels are bound to them when installed (the generator).
+    IEventosDaSuperficie* Eventos = nullptr;
 
     // Offers to save a changed structure, frees every panel of the target and prepares the area's remaining
     // panels. False, with nothing freed, when the user cancels.
     bool LimpaTela(QWidget* areaAlvo);
     void SelecionaPainel(QWidget* painel);
     void CancelaSelecao();
+    // The click handler of a prepared panel: selects it.
+    void PainelClick(QWidget* painel);
     // Design mode for one panel, or for every panel of the area (measuring the gap between the first two).
     void PreparaPainel(TPainel* painel);
     void PreparaPaineis();
@@ -57,6 +63,10 @@ public:
     bool ObtemValorDaVariavel(const QString& nome, double& valor);
     void NomeNoDBFDaReferencia(const QString& referencia, QString& nome);
     void ExpandeReferencias(const QString& equacao, QString& texto);
+
+private:
+    class TFiltroDeCliques;
+    std::unique_ptr<TFiltroDeCliques> filtro_;
 };
 
 // The frame takes the control's bounds, then Left − 2, Top − 1, Height + 4 and Width + 6.

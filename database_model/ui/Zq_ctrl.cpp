@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVariant>
 #include <algorithm>
@@ -587,6 +588,53 @@ void TPainel::DuploClique() {
 }
 
 void TPainel::mouseDoubleClickEvent(QMouseEvent*) { DuploClique(); }
+
+void TPainel::IniciaArraste(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    arrastando_ = true;
+    moveu_ = false;
+    inicio_ = e->pos();
+    if (Superficie) Superficie->PainelClick(this);
+}
+
+void TPainel::mousePressEvent(QMouseEvent* e) {
+    IniciaArraste(e);
+    QFrame::mousePressEvent(e);
+}
+
+QWidget* TPainel::alvoDoArraste(const QPoint& ponto, QPoint& noAlvo) const {
+    QWidget* area = parentWidget();
+    if (!area) return nullptr;
+    const QPoint naArea = mapToParent(ponto);
+    for (QWidget* w = area->childAt(naArea); w && w != area; w = w->parentWidget()) {
+        auto* p = qobject_cast<TPainel*>(w);
+        if (p && p->parentWidget() == area && p->Superficie) {
+            noAlvo = naArea - p->pos();
+            return p;
+        }
+    }
+    noAlvo = naArea;
+    return area;
+}
+
+void TPainel::mouseMoveEvent(QMouseEvent* e) {
+    QFrame::mouseMoveEvent(e);
+    if (!arrastando_ || !Superficie || !(e->buttons() & Qt::LeftButton)) return;
+    if (!moveu_ && (e->pos() - inicio_).manhattanLength() < 3) return;
+    moveu_ = true;
+    QPoint noAlvo;
+    if (QWidget* alvo = alvoDoArraste(e->pos(), noAlvo)) Superficie->AoArrastarSobre(alvo, this, noAlvo);
+}
+
+void TPainel::mouseReleaseEvent(QMouseEvent* e) {
+    QFrame::mouseReleaseEvent(e);
+    const bool soltou = arrastando_ && moveu_ && e->button() == Qt::LeftButton;
+    arrastando_ = false;
+    moveu_ = false;
+    if (!soltou || !Superficie) return;
+    QPoint noAlvo;
+    if (QWidget* alvo = alvoDoArraste(e->pos(), noAlvo)) Superficie->AoSoltar(alvo, this, noAlvo);
+}
 
 void TPainel::Avisa(int numero) { EnviaMensagemAoDono(this, numero); }
 void TPainel::Entra(int numero) { EnviaMensagemAoDonoDireto(this, numero); }

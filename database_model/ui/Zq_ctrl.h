@@ -84,6 +84,21 @@ protected:
     ~IDonoDosPaineis() = default;
 };
 
+// The handlers of a design surface that its prepared panels are bound to: a panel dragged over a target (a
+// panel or the area they lie on, the point in the target's coordinates), dropped there, and a click on a data
+// or label control of a panel. The generator's main window installs them; the processor's sheets have none.
+class IEventosDaSuperficie {
+public:
+    virtual void AoArrastarSobre(QWidget* alvo, TPainel* arrastado, const QPoint& ponto) = 0;
+    virtual void AoSoltar(QWidget* alvo, TPainel* arrastado, const QPoint& ponto) = 0;
+    virtual void AoClicarControle(QWidget* controle) = 0;
+    // A press on a prepared panel: the panel is selected before it starts dragging.
+    virtual void PainelClick(QWidget* painel) = 0;
+
+protected:
+    ~IEventosDaSuperficie() = default;
+};
+
 // The font of a control as the structure file keeps it: name, size, bold and italic, and the 32-bit colour
 // value as read (negative values are system colours, drawn in the text colour of the palette).
 void AplicaFonteAoControle(QWidget* controle, const TFonte& fonte);
@@ -259,6 +274,8 @@ public:
     bool TabelaMantida = true;
     QString Hint;     // the field's comment
     int TabOrder = 0; // place of the panel in the sheet's order
+    // The design surface this panel is prepared for; none on a data-entry sheet.
+    IEventosDaSuperficie* Superficie = nullptr;
 
     virtual void AjustaComponentes();
     virtual void FocaEntrada(int posicao);
@@ -286,13 +303,24 @@ public:
     void Avisa(int numero);
     void Entra(int numero);
 
+    // The left button down starts dragging the panel at once; the moves and the release go to the surface.
+    void IniciaArraste(QMouseEvent* e);
+
 protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     // The base layout hides the panel while its parts move; each layout shows it again when it is done.
     void mostraPainel();
 
 private:
+    // The target under a point of the panel: a prepared panel of the same area, else the area itself.
+    QWidget* alvoDoArraste(const QPoint& ponto, QPoint& noAlvo) const;
     IDonoDosPaineis* dono_;
+    bool arrastando_ = false;
+    bool moveu_ = false;
+    QPoint inicio_;
 };
 
 // The thousands flag of a single-field panel's edit (integer edit for kind 1, real edit for 2 and 6).

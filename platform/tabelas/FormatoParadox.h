@@ -147,6 +147,11 @@ Cabecalho leCabecalho(const QByteArray& b);
 QVariant decodificaCampo(const TCampoParadox& c, const char* p, const QByteArray* memo);
 // `secundario`: the file is a secondary index (types 6 and 8), read as a data file of its own.
 Leitura leTabela(const QByteArray& b, const QByteArray* memo, bool secundario = false);
+// A damaged data file read for what it still holds: the header and field list must be sound; the data blocks
+// are then read by their position in the file, whatever the chain says, and a record is kept only when every
+// one of its fields decodes. `perdidos` counts the records left out (a block whose own header is unreadable
+// counts as full).
+Leitura leTabelaRecuperando(const QByteArray& b, const QByteArray* memo, int& perdidos);
 bool leArquivo(const QString& caminho, QByteArray& bytes);
 QByteArray cabecalhoDeDados(const QString& arquivoDB, const std::vector<TCampoParadox>& campos, int chave,
                             int tamanhoRegistro, int tamanhoBloco, uint32_t registros, int blocos,

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fcntl.h>
+#include <map>
 #include <functional>
 #include <numeric>
 #include <set>
@@ -247,6 +248,8 @@ Cabecalho leCabecalho(const QByteArray& b) {
     return c;
 }
 
+Leitura leTabela(const QByteArray& b, const QByteArray* memo, bool secundario, int* recuperando);
+
 QVariant decodificaCampo(const TCampoParadox& c, const char* p, const QByteArray* memo) {
     const int tam = TamanhoNoRegistro(c);
     int64_t i = 0;
@@ -318,6 +321,15 @@ QVariant decodificaCampo(const TCampoParadox& c, const char* p, const QByteArray
 }
 
 Leitura leTabela(const QByteArray& b, const QByteArray* memo, bool secundario) {
+    return leTabela(b, memo, secundario, nullptr);
+}
+
+Leitura leTabelaRecuperando(const QByteArray& b, const QByteArray* memo, int& perdidos) {
+    perdidos = 0;
+    return leTabela(b, memo, false, &perdidos);
+}
+
+Leitura leTabela(const QByteArray& b, const QByteArray* memo, bool secundario, int* recuperando) {
     const Cabecalho c = leCabecalho(b);
     if (secundario ? c.tipoArquivo != 6 && c.tipoArquivo != 8 : c.tipoArquivo != 0 && c.tipoArquivo != 2)
         falha(secundario ? QStringLiteral("não é um índice secundário") : QStringLiteral("não é um arquivo de dados"));
@@ -363,6 +375,37 @@ Leitura leTabela(const QByteArray& b, const QByteArray* memo, bool secundario) {
         pos = fim + 1;
     }
 
+    if (recuperando) {
+        const qsizetype bloco = c.tamanhoBloco * 1024;
+        const int porBloco = static_cast<int>((bloco - CabecalhoDoBloco) / c.tamanhoRegistro);
+        for (int atual = 1; atual <= c.blocos; ++atual) {
+            const qsizetype base = c.tamanhoCabecalho + (atual - 1) * bloco;
+            const auto ultimo = static_cast<int16_t>(leLE(b, base + 4, 2));
+            if (ultimo < -c.tamanhoRegistro || ultimo % c.tamanhoRegistro != 0 ||
+                ultimo / c.tamanhoRegistro + 1 > porBloco) {
+                *recuperando += porBloco;
+                continue;
+            }
+            const int quantos = ultimo / c.tamanhoRegistro + 1;
+            for (int r = 0; r < quantos; ++r) {
+                const char* p = b.constData() + base + CabecalhoDoBloco + static_cast<qsizetype>(r) * c.tamanhoRegistro;
+                TRegistroParadox reg;
+                reg.reserve(l.campos.size());
+                try {
+                    for (const auto& campo : l.campos) {
+                        reg.push_back(decodificaCampo(campo, p, memo));
+                        p += TamanhoNoRegistro(campo);
+                    }
+                } catch (const Falha&) {
+                    ++*recuperando;
+                    continue;
+                }
+                l.registros.push_back(std::move(reg));
+                l.blocos.push_back(atual);
+            }
+        }
+        return l;
+    }
     const qsizetype bloco = c.tamanhoBloco * 1024;
     const int porBloco = static_cast<int>((bloco - CabecalhoDoBloco) / c.tamanhoRegistro);
     std::vector<bool> visto(static_cast<size_t>(c.blocos) + 1, false);
@@ -414,7 +457,18 @@ QString mensagemDeDano(const QString& arquivo, const QString& motivo) {
     return QStringLiteral("A tabela %1 está danificada (%2).").arg(QDir::toNativeSeparators(arquivo), motivo);
 }
 
+// The locks this program holds for a whole operation, by lock file: an opening of that table by this program
+// shares the held lock (a duplicate of its descriptor, never locked again, which would convert the lock).
+std::map<QString, int>& travasMantidas() {
+    static std::map<QString, int> travas;
+    return travas;
+}
+
+QString chaveDaTrava(const QString& arquivoDB) { return QFileInfo(comExtensao(arquivoDB, ".LCK")).absoluteFilePath(); }
+
 int travaArquivo(const QString& arquivoDB, bool exclusivo) {
+    const auto mantida = travasMantidas().find(chaveDaTrava(arquivoDB));
+    if (mantida != travasMantidas().end()) return ::dup(mantida->second);
     const QByteArray caminho = QFile::encodeName(comExtensao(arquivoDB, ".LCK"));
     const int fd = ::open(caminho.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) return -1;
@@ -933,6 +987,71 @@ bool TTabelaParadox::Abre(const QString& arquivoDB, TModoDeAbertura modo, QStrin
     arquivo_ = arquivoDB;
     aberta_ = true;
     return true;
+}
+
+bool TTabelaParadox::AbreRecuperando(const QString& arquivoDB, QString* erro, int& perdidos) {
+    Fecha();
+    secundario_.reset();
+    avisoDoIndice_.clear();
+    ordemEmDia_ = false;
+    perdidos = 0;
+    const int trava = travaArquivo(arquivoDB, false);
+    emUso_ = trava == -2;
+    if (trava < 0) {
+        defineErro(erro, mensagemDeTrava(arquivoDB, trava));
+        return false;
+    }
+    QByteArray db, mb;
+    if (!leArquivo(arquivoDB, db)) {
+        ::close(trava);
+        defineErro(erro,
+                   QStringLiteral("Não foi possível abrir a tabela %1.").arg(QDir::toNativeSeparators(arquivoDB)));
+        return false;
+    }
+    const bool temMemo = leArquivo(comExtensao(arquivoDB, ".MB"), mb);
+    try {
+        Leitura l = leTabelaRecuperando(db, temMemo ? &mb : nullptr, perdidos);
+        campos_ = std::move(l.campos);
+        camposDaChave_ = l.chave;
+        autoIncremento_ = l.autoIncremento;
+        registros_ = std::move(l.registros);
+        if (camposDaChave_ > 0)
+            std::stable_sort(registros_.begin(), registros_.end(),
+                             [&](const auto& a, const auto& b) { return menorPelaChave(a, b, camposDaChave_); });
+    } catch (const Falha& f) {
+        ::close(trava);
+        campos_.clear();
+        registros_.clear();
+        defineErro(erro, mensagemDeDano(arquivoDB, f.motivo));
+        return false;
+    }
+    trava_ = trava;
+    arquivo_ = arquivoDB;
+    aberta_ = true;
+    return true;
+}
+
+bool TTravaDeTabela::Trava(const QString& arquivoDB, QString* erro) {
+    Libera();
+    emUso_ = false;
+    const int fd = travaArquivo(arquivoDB, true);
+    emUso_ = fd == -2;
+    if (fd < 0) {
+        defineErro(erro, mensagemDeTrava(arquivoDB, fd));
+        return false;
+    }
+    chave_ = chaveDaTrava(arquivoDB);
+    fd_ = fd;
+    travasMantidas()[chave_] = fd;
+    return true;
+}
+
+void TTravaDeTabela::Libera() {
+    if (fd_ < 0) return;
+    const auto i = travasMantidas().find(chave_);
+    if (i != travasMantidas().end() && i->second == fd_) travasMantidas().erase(i);
+    ::close(fd_);
+    fd_ = -1;
 }
 
 void TTabelaParadox::abreIndiceSecundario(const QString& arquivoDB, const std::vector<int>& blocoDe,

@@ -132,6 +132,9 @@ public:
     // when given, else from what its header still tells) and `AvisoDoIndice` says so.
     bool Abre(const QString& arquivoDB, TModoDeAbertura modo, QString* erro,
               const TIndiceSecundarioParadox* esperado = nullptr);
+    // A damaged table opened for what it still holds (see leTabelaRecuperando): shared, without its indexes;
+    // `perdidos` counts the records left out.
+    bool AbreRecuperando(const QString& arquivoDB, QString* erro, int& perdidos);
     void Fecha();
     bool Aberta() const { return aberta_; }
     // Whether the last opening failed only because another process holds the table.
@@ -180,6 +183,25 @@ private:
     // Record positions in the secondary index's order, rebuilt after a change when a view needs it.
     mutable std::vector<int> ordemDoIndice_;
     mutable bool ordemEmDia_ = false;
+};
+
+// A table held exclusively by this program for a whole operation (a restructure, a repair, a deletion): no other
+// program can open it meanwhile, while this program's own openings of it go through.
+class TTravaDeTabela {
+public:
+    TTravaDeTabela() = default;
+    ~TTravaDeTabela() { Libera(); }
+    TTravaDeTabela(const TTravaDeTabela&) = delete;
+    TTravaDeTabela& operator=(const TTravaDeTabela&) = delete;
+    // False with the message when another program has the table open (EmUso) or the lock cannot be made.
+    bool Trava(const QString& arquivoDB, QString* erro);
+    bool EmUso() const { return emUso_; }
+    void Libera();
+
+private:
+    QString chave_;
+    int fd_ = -1;
+    bool emUso_ = false;
 };
 
 // The checks of the primary index file: its header, its blocks and that every data block of the table is

@@ -1,0 +1,115 @@
+#include "database_generator/core/RegrasDoQLM.h"
+
+#include "base/core/MarcasDeReinicio.h"
+#include "base/core/RegistroFonte.h"
+#include "database_model/core/RotinasDosBancos.h"
+#include "database_model/core/ZqTextoEstrutura.h"
+#include "platform/ini/TIniFile.h"
+
+#include <algorithm>
+
+tComandosDoQLM RegrasDoQLM(const tEstadoDoQLM& e) {
+    tComandosDoQLM r;
+    auto poe = [&](tComandoQLM c, bool v) { r.Habilitado[size_t(c)] = v; };
+    for (tComandoQLM c :
+         {tComandoQLM::CriarBD, tComandoQLM::AbrirBD, tComandoQLM::GravarBackup, tComandoQLM::RestaurarBackup,
+          tComandoQLM::Reparar, tComandoQLM::ExcluirBanco, tComandoQLM::Sair, tComandoQLM::Tabelas,
+          tComandoQLM::SobreQLM, tComandoQLM::SobreZuno, tComandoQLM::Atualizar})
+        poe(c, true);
+    for (tComandoQLM c : {tComandoQLM::FecharBanco, tComandoQLM::RenomearBD, tComandoQLM::ClonarBD,
+                          tComandoQLM::InformacoesBD, tComandoQLM::Posicao})
+        poe(c, e.BancoAberto);
+    // Inserting and changing a field go through the field dialogs.
+    poe(tComandoQLM::IncluiCampo, e.BancoAberto && e.DialogosDeCampo);
+    poe(tComandoQLM::GravarBD, e.NomeDoBanco != NenhumBancoDeDados);
+    poe(tComandoQLM::AlinhaTitulos, e.PainelSelecionado);
+    poe(tComandoQLM::ExcluiCampoAtual, e.PainelSelecionado);
+    poe(tComandoQLM::ModificaCampo, e.PainelSelecionado && e.DialogosDeCampo);
+    poe(tComandoQLM::ModificaAspecto, e.PainelSelecionado && e.DialogosDeCampo);
+    const int t = e.TipoDoPainelSelecionado;
+    const bool grupoDeEdits = t == tpGrupoInteiro || t == tpGrupoReal || t == tpGrupoTexto || t == tpGrupoData;
+    poe(tComandoQLM::AlinhaCampos, e.PainelSelecionado && grupoDeEdits);
+    poe(tComandoQLM::AlinhaTodosCampos, e.PainelSelecionado && grupoDeEdits);
+    poe(tComandoQLM::FonteNome, e.ControleNaAlca);
+    poe(tComandoQLM::FonteTamanho, e.ControleNaAlca);
+    for (tComandoQLM c : {tComandoQLM::FonteCor, tComandoQLM::Negrito, tComandoQLM::Italico, tComandoQLM::Sublinhado})
+        poe(c, e.FonteNaAlca);
+    poe(tComandoQLM::AtivaOrvan, e.OrvanPresente);
+    poe(tComandoQLM::AtivaKRQ, e.KRQPresente);
+    r.LarguraModificado = e.Modificado ? 85 : 1;
+    return r;
+}
+
+const std::array<std::array<const char*, 4>, 6> ChavesDasFontesPadrao = {{
+    {"FTNN", "FTSZ", "FTCL", "FTST"},
+    {"FSNN", "FSSZ", "FSCL", "FSST"},
+    {"FENN", "FESZ", "FECL", "FEST"},
+    {"FONN", "FOSZ", "FOCL", "FOST"},
+    {"FCNN", "FCSZ", "FCCL", "FCST"},
+    {"FFNN", "FFSZ", "FFCL", "FFST"},
+}};
+
+void LeFontesPadraoQLM(const TCustomIniFile& c, std::array<TFonte, 6>& fontes) {
+    for (size_t i = 0; i < fontes.size(); ++i) {
+        const auto& k = ChavesDasFontesPadrao[i];
+        TFonte& f = fontes[i];
+        f.Nome = c.ReadString(SecaoLayOut, QLatin1String(k[0]), f.Nome);
+        f.Tamanho = c.ReadInteger(SecaoLayOut, QLatin1String(k[1]), f.Tamanho);
+        f.Cor = TCor(c.ReadInteger(SecaoLayOut, QLatin1String(k[2]), int(f.Cor)));
+        f.Estilo =
+            InteiroParaEstiloFonte(c.ReadInteger(SecaoLayOut, QLatin1String(k[3]), EstiloFonteParaInteiro(f.Estilo)));
+    }
+}
+
+void GravaFontesPadraoQLM(TCustomIniFile& c, const std::array<TFonte, 6>& fontes) {
+    for (size_t i = 0; i < fontes.size(); ++i) {
+        const auto& k = ChavesDasFontesPadrao[i];
+        const TFonte& f = fontes[i];
+        c.WriteString(SecaoLayOut, QLatin1String(k[0]), f.Nome);
+        c.WriteInteger(SecaoLayOut, QLatin1String(k[1]), f.Tamanho);
+        c.WriteInteger(SecaoLayOut, QLatin1String(k[2]), int(f.Cor));
+        c.WriteInteger(SecaoLayOut, QLatin1String(k[3]), EstiloFonteParaInteiro(f.Estilo));
+    }
+}
+
+bool EhReinicioDoQLM(const QStringList& a) { return a.size() == 2 && a[1] == MarcaDeReinicioGerador; }
+
+bool BancoDeDadosDoReinicio(const QStringList& a, QString& nome) {
+    nome.clear();
+    if (!EhReinicioDoQLM(a) || a[0] == NenhumBancoDeDados) return false;
+    nome = a[0];
+    return true;
+}
+
+QString NomePropostoDoBanco(const QString& dado, const QStringList& registrados) {
+    const QString base = QStringLiteral("Banco de dados");
+    QString nome = dado.isEmpty() ? base : dado.left(40);
+    for (int n = 1; registrados.contains(nome); ++n) nome = (base + QLatin1Char(' ') + QString::number(n)).left(40);
+    return nome;
+}
+
+bool NomeDeBancoAceito(const QString& nome) { return nome.size() >= 4 && !nome.startsWith(QLatin1Char('.')); }
+
+QString ArquivoDeDadosLivre(const QString& nome, const std::function<bool(const QString&)>& existe) {
+    QString n = nome;
+    while (existe(n + QStringLiteral(".DB"))) n = IncrementaNumeroFinal(n);
+    return n + QStringLiteral(".DB");
+}
+
+QString ProcuraTabelaIgual(const QString& nomeDaTabela, const QStringList& opcoes,
+                           const std::function<bool(const QString&)>& existe,
+                           const std::function<QStringList(const QString&)>& opcoesDe) {
+    QString candidato = nomeDaTabela;
+    for (int n = 1; existe(candidato); ++n) {
+        if (opcoesDe(candidato) == opcoes) return candidato;
+        candidato = nomeDaTabela + QString::number(n);
+    }
+    return {};
+}
+
+tRegua LimitaRegua(tRegua r, int larguraDaTela) {
+    r.Largura = std::min(r.Largura, larguraDaTela);
+    r.Esquerda = std::min(r.Esquerda, larguraDaTela - r.Largura);
+    r.Largura = std::max(r.Largura, 200);
+    return r;
+}

@@ -1,0 +1,39 @@
+#include "base/core/QvBase.h"
+#include "base/core/Servicos.h"
+#include "base/ui/Aplicacao.h"
+#include "base/ui/BaseJanelas.h"
+#include "base/ui/TFBDReset.h"
+#include "database_generator/core/RegrasDoQLM.h"
+#include "database_generator/ui/InicioDoQLM.h"
+#include "database_generator/ui/QLM_Main.h"
+#include "platform/impressora/ui/Impressora.h"
+#include "platform/processos/Sistema.h"
+
+#include <QApplication>
+
+// The file version of this executable, read back by VersaoDoPrograma.
+ORVAN_VERSAO_DO_PROGRAMA(1, 1, 12, 0)
+
+int main(int argc, char* argv[]) {
+    TAplicacao app(argc, argv);
+    TInicioDoQLM inicio;
+    InicializaUnidadeBase();
+    InicializaInterfaceBase();
+    // Without a usable default printer the program ends before any window (the PDF printer counts).
+    SondaImpressora();
+    if (AbortarPrograma) return 1;
+    app.setApplicationName(QStringLiteral("Orvan Vivo - Q.L.M - Gerador de Bancos de Dados"));
+
+    const QStringList argumentos = app.arguments().mid(1);
+    const bool reinicio = EhReinicioDoQLM(argumentos);
+    if (reinicio) MostraTelaReinicio();
+    TFormQLM& janela = inicio.CriaJanela(argumentos);
+    if (reinicio) {
+        Servicos().Pausa(2000);
+        FechaTelaReinicio();
+    }
+    janela.showMaximized();
+    const int r = app.exec();
+    FinalizaUnidadeBase();
+    return r;
+}

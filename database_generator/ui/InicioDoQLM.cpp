@@ -1,0 +1,65 @@
+#include "database_generator/ui/InicioDoQLM.h"
+
+#include "base/core/Ligacoes.h"
+#include "base/core/QvBase.h"
+#include "base/ui/Aplicacao.h"
+#include "base/ui/TFBDReset.h"
+#include "database_generator/ui/QLM_Main.h"
+#include "database_model/core/TEstrutBancoDeDados.h"
+#include "database_model/core/ZqFontesPadrao.h"
+#include "database_model/ui/TFExitProcDados.h"
+#include "database_model/ui/ZqTela.h"
+#include "platform/arquivos/Arquivos.h"
+#include "platform/ini/TIniFile.h"
+
+#include <QMessageBox>
+
+TInicioDoQLM::TInicioDoQLM() {
+    anteriores_ = InstalaServicos(&servicos_);
+    RegistraLigacao(QStringLiteral("servicos"), [] { return ServicosInstalados(); });
+    RegistraLigacao(QStringLiteral("tela.Gravacao"), [] { return TelaBD().Gravacao != nullptr; });
+    RegistraLigacao(QStringLiteral("tela.Eventos"), [] { return TelaBD().Eventos != nullptr; });
+    RegistraLigacao(QStringLiteral("aplicacao.TratadorDeExcecao"), [] { return TratadorDeExcecaoDefinido(); });
+    MarcaProgramaEmExecucao(true);
+}
+
+TInicioDoQLM::~TInicioDoQLM() {
+    janela_.reset();
+    DefineTratadorDeExcecao({});
+    MarcaProgramaEmExecucao(false);
+    InstalaServicos(anteriores_);
+}
+
+TFormQLM& TInicioDoQLM::CriaJanela(const QStringList& argumentos) {
+    TipoDoModulo = 2;
+    AbreArquivosConfiguracao();
+    ReiniciaFontesPadrao();
+    TAmbienteQLM a;
+    a.Configuracao = IniPrincipal;
+    a.Registro = IniBancosDeDados;
+    a.PastaDoPrograma = PastaDoPrograma();
+    a.DiretorioDeDados = EscolheDiretorioDeDados(*IniBancosDeDados, a.PastaDoPrograma);
+    a.ArquivoDeTabelas = LocalizaArquivo(a.PastaDoPrograma + QStringLiteral("Tabela_Variaveis.QvT"));
+    a.Argumentos = argumentos;
+    janela_ = std::make_unique<TFormQLM>(a);
+    TFormQLM* janela = janela_.get();
+    DefineTratadorDeExcecao([janela](std::exception_ptr e) {
+        int r = rfProsseguir;
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::exception& x) {
+            r = MostraFalhaDeProcessamento(x);
+        } catch (...) {
+            r = MostraFalhaDeProcessamento(std::runtime_error("Erro desconhecido"));
+        }
+        if (r == rfReiniciarProcessador || r == rfReiniciarGerador) {
+            if (ReiniciaPrograma(janela->NomeDoBancoAtual()))
+                janela->close();
+            else
+                Servicos().MensagemDlg(QStringLiteral(" Não foi possível reiniciar o Q.L.M. Vivo "), mtError, mbOK);
+        } else if (r == rfSair) {
+            janela->close();
+        }
+    });
+    return *janela;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The generator's start-up: the one place where the program installs what its layers leave to it (the services
+// to the user, the screen's save and design-surface handlers, the handler of unexpected errors) and registers,
+// by name, every interface it needs, so that the wiring test and the probe read the list from here.
+#include "base/ui/ServicosJanelas.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class TFormQLM;
+class TCustomIniFile;
+
+class TInicioDoQLM {
+public:
+    // Installs the services before any window and marks the program as running.
+    TInicioDoQLM();
+    ~TInicioDoQLM();
+    TInicioDoQLM(const TInicioDoQLM&) = delete;
+    TInicioDoQLM& operator=(const TInicioDoQLM&) = delete;
+
+    // Opens the configuration files of the generator and makes the main window over them (not shown).
+    TFormQLM& CriaJanela(const QStringList& argumentos);
+
+private:
+    TServicosJanelas servicos_;
+    TServicos* anteriores_ = nullptr;
+    std::unique_ptr<TFormQLM> janela_;
+};

@@ -1,0 +1,212 @@
+#pragma once
+// The generator's main window: the design surface of the open database's record sheet between its menus and
+// tool bars, the database commands (create, open, save, repair, delete, clone, rename, backup, restore) and the
+// design commands (delete, move, align fields, font tools, the design pop-up menu). Panels report to it as
+// their owner; it saves the structure for the screen's question and handles the surface's drags and clicks.
+#include "database_generator/core/RegrasDoQLM.h"
+#include "database_model/core/T_DBF.h"
+#include "database_model/ui/ZqTela.h"
+#include "database_model/ui/Zq_ctrl.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <map>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QHeaderView;
+class QLabel;
+class QMenu;
+class QScrollArea;
+class QStandardItemModel;
+class QTimer;
+class QToolButton;
+class TCustomIniFile;
+class TEstrutBancoDeDados;
+class TFormCriarNovobancoDeDados;
+class TStretchHandle;
+class TSuperficieBD;
+
+// Where the window finds its files: the settings file, the database registry, the program folder (the other
+// programs and the option-table store) and the data folder; the command line it was started with.
+struct TAmbienteQLM {
+    TCustomIniFile* Configuracao = nullptr;
+    TCustomIniFile* Registro = nullptr;
+    QString PastaDoPrograma;
+    QString DiretorioDeDados;
+    QString ArquivoDeTabelas;
+    QStringList Argumentos;
+};
+
+// The area the panels lie on: it paints the surface and the red line of a panel being dragged.
+class TAreaDeDados : public QWidget {
+    Q_OBJECT
+public:
+    explicit TAreaDeDados(QWidget* pai = nullptr);
+    int LinhaDeDestino = -1;
+    int LarguraDaLinha = 2;
+
+signals:
+    void Clicada();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+};
+
+class TFormQLM : public QMainWindow, public IDonoDosPaineis, public IGravacaoDaEstrutura, public IEventosDaSuperficie {
+    Q_OBJECT
+public:
+    explicit TFormQLM(const TAmbienteQLM& ambiente, QWidget* pai = nullptr);
+    ~TFormQLM() override;
+
+    bool BancoAberto = false;
+    int LinhaDeDestino = -1;
+    std::array<int, 4> AlcaAntes{};
+
+    // ---- controls
+    QLabel* LabelNomeBanco = nullptr;
+    QLabel* PainelModificado = nullptr;
+    QScrollArea* SBAreaDeTrabalho = nullptr;
+    TAreaDeDados* CanvasAreaDeDados = nullptr;
+    QFrame* QuadroPainelAtivo = nullptr;
+    TStretchHandle* SHandle = nullptr;
+    QTimer* TimerCursor = nullptr;
+    QHeaderView* HRegua = nullptr;
+    QComboBox* ComboFonteName = nullptr;
+    QComboBox* ComboFonteSize = nullptr;
+    QLabel* ShapeCorFonte = nullptr;
+    QLabel* ImageOndeInserir = nullptr;
+    QMenu* PMenuDeskTop = nullptr;
+    QMenu* MenuRecentes = nullptr;
+    QMenu* MenuCampos = nullptr;
+    QAction* ItemMenuItemPainel = nullptr;
+    std::array<QLabel*, 7> PainelStatus{};
+
+    // The window's commands by handler name ("ActGravarBD", "ActHome", ...).
+    QAction* Acao(const char* nome) const;
+    // Applies the enabling rules now (the window also does it whenever it is idle).
+    void AtualizaComandos();
+
+    // ---- the database
+    TEstrutBancoDeDados& Estrutura() { return *estrutura_; }
+    QWidget* Area() const;
+    TSuperficieBD& Superficie() { return *superficie_; }
+    QString NomeDoBancoAtual() const;
+    void MostraNomeDoBanco(const QString& nome);
+    void MontaMenuDeRecentes();
+    void RegistraBancoRecente(const QString& nome);
+    void RetiraDoMenuDeRecentes(const QString& nome);
+    bool LimpaAreaDeTrabalho();
+    void LeFontesPadrao();
+    void GravaFontesPadrao();
+    int NumeroDePaineis() const;
+
+    bool CriaBancoDeDados(const QString& nome, const QString& arquivoDeDados);
+    bool NovoBancoDeDados();
+    bool FechaBancoDeDados();
+    int SelecionaBancoDeDados(int modo, QString& nome);
+    bool AbreBancoDeDados(const QString& nome);
+    int ConfereTabelasDosCampos();
+    int ConfereTabelaDoCampo(TPainelSelecaoTabela* painel);
+    bool ApagaBancoDeDados(const QString& nome);
+    void ListaCamposDosPaineis();
+    // The save; the success pop-up only when the command itself asked (porComando).
+    void GravaBancoDeDados(bool porComando);
+    // The repair of the named database, or of the open one when the name is empty; the records it recovered.
+    int ReparaBancoDeDados(const QString& nome);
+
+    // ---- commands (the menu's and tool bars' handlers)
+    void ActCriarBDExecute();
+    void ActAbrirBDExecute();
+    void ActFecharBancoExecute();
+    void ActGravarBDExecute();
+    void ActRenomearBDadosExecute();
+    void ActClonarbancoDeDadosExecute();
+    void ActGravarBackupExecute();
+    void ActRestaurarBackupExecute();
+    void ActDatabaseInfoExecute();
+    void ActRepararExecute();
+    void ActExcluirBancoDedadosExecute();
+    void ActAtualizarExecute();
+    void ActExcluiCampoAtualExecute();
+    void ActAlinhaTitulosExecute();
+    void ActAlinhaCamposExecute();
+    void ActAlinhaTodosCamposExecute();
+    void ActPosicaoExecute(QAction* acao);
+    void ActNegritoExecute() { estiloDaFonte(fsBold); }
+    void ActItalicoExecute() { estiloDaFonte(fsItalic); }
+    void ActSublinhadoExecute() { estiloDaFonte(fsUnderline); }
+    void ActSetFonteNameExecute();
+    void ActSetFonteSizeExecute();
+    void ActSetFonteColorExecute();
+    void ActMostraInfoCampoExecute();
+
+    // ---- design
+    int PosicaoDeInsercao() const;
+    void MostraPosicaoDeInsercao();
+    void SelecionaControle(QWidget* controle);
+    void ExcluiCampoAtual();
+    // Surface position of the insertion line for a vertical surface position.
+    int PainelMaisProximo(int y) const;
+    QWidget* ControlByTab(int ordem) const;
+    // The element font (index into FontesDaTela) that a control's font tools change, or -1.
+    static int FonteDoElemento(const QWidget* controle, bool paraEstilo);
+    // A drop on the line: the question, then the move.
+    void SoltaPainel(TPainel* painel);
+
+    // ---- IDonoDosPaineis
+    void MensagemDoPainel(TMensagemDoPainel& mensagem) override;
+    T_DBF& TabelaDosPaineis() override { return tabela_; }
+    TControleTabelas& TabelasDeOpcoes() override { return *tabelas_; }
+    // ---- IGravacaoDaEstrutura
+    void GravaEstruturaDaTela() override { GravaBancoDeDados(false); }
+    // ---- IEventosDaSuperficie
+    void AoArrastarSobre(QWidget* alvo, TPainel* arrastado, const QPoint& ponto) override;
+    void AoSoltar(QWidget* alvo, TPainel* arrastado, const QPoint& ponto) override;
+    void AoClicarControle(QWidget* controle) override { SelecionaControle(controle); }
+    void PainelClick(QWidget* painel) override;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    // A pop-up notice that closes by itself.
+    virtual void Aviso(const QString& titulo, const QString& texto, int duracao);
+
+private:
+    void criaAcoes();
+    void criaMenus();
+    void criaBarras();
+    void criaSuperficie();
+    void criaStatus();
+    void inicializa();
+    void primeiraAtivacao();
+    void estiloDaFonte(uint8_t bits);
+    void menuDeskTopAbrindo();
+    void menuCamposAbrindo();
+    void reguaMudou();
+    void rolagem(int delta);
+    void ajustaArea();
+    void painelNoFimDaArea();
+    QWidget* controleNaAlca() const;
+    TPainel* painelSelecionado() const;
+
+    TAmbienteQLM ambiente_;
+    std::unique_ptr<TEstrutBancoDeDados> estrutura_;
+    T_DBF tabela_;
+    std::unique_ptr<TControleTabelas> tabelas_;
+    std::unique_ptr<TSuperficieBD> superficie_;
+    TFormCriarNovobancoDeDados* dialogoNovo_ = nullptr;
+    std::map<QString, QAction*> acoes_;
+    QStandardItemModel* modeloRegua_ = nullptr;
+    QTimer* ocioso_ = nullptr;
+    bool primeiraAtivacao_ = true;
+    bool ajustandoRegua_ = false;
+    tRegua regua_;
+    int larguraDaTela_ = 970;
+};

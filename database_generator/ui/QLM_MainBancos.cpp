@@ -1,0 +1,586 @@
+// The database commands of the generator's main window: create, select and open, close, save, repair, delete,
+// clone, rename, backup and restore. Every save restructures a table that may hold years of records: the new
+// table is built and filled beside the old one, and only a complete copy replaces it.
+#include "database_generator/ui/QLM_Main.h"
+
+#include "base/core/Servicos.h"
+#include "base/ui/PopMessageDialogs.h"
+#include "database_generator/ui/Handles.h"
+#include "database_generator/ui/ZqNovoBanco.h"
+#include "database_generator/ui/ZqTelaProjeto.h"
+#include "database_model/core/RenomeiaBanco.h"
+#include "database_model/core/SelecaoDeBancos.h"
+#include "database_model/core/TEstrutBancoDeDados.h"
+#include "database_model/core/ZqRotinasBancos.h"
+#include "database_model/ui/ZQClonarBancoAtual.h"
+#include "database_model/ui/ZQRestauraBackup.h"
+#include "database_model/ui/ZQSelecionaBancoDeDados.h"
+#include "database_model/ui/ZQ_NovoNomeBD.h"
+#include "database_model/ui/ZqBakup.h"
+#include "database_model/ui/Zq_info.h"
+#include "platform/arquivos/Arquivos.h"
+#include "platform/ini/TIniFile.h"
+#include "platform/richtext/Rtf.h"
+#include "platform/tabelas/TabelaParadox.h"
+#include "updates/ui/Qv_Update.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <exception>
+
+namespace {
+QString rtf(const QString& texto) { return QString::fromLatin1(EscapaTextoRtf(texto)); }
+
+// A rich message of paragraphs; "[xx_CAMPO_xx]" marks stay for the fields. The first paragraph may be a
+// bold heading.
+QString textoRico(const QStringList& paragrafos, bool cabecalhoNegrito) {
+    QString t = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Tahoma;}}"
+                               "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;}\\pard\\f0\\fs20\\cf1 ");
+    for (int i = 0; i < paragrafos.size(); ++i) {
+        if (i > 0) t += QStringLiteral("\\par\\pard\\sb114 ");
+        QString p = rtf(paragrafos[i]);
+        p.replace(QStringLiteral("[xx\\_CAMPO\\_xx]"), QStringLiteral("[xx_CAMPO_xx]"));
+        t += i == 0 && cabecalhoNegrito ? QStringLiteral("{\\b ") + p + QLatin1Char('}') : p;
+    }
+    return t + QStringLiteral("\\par}");
+}
+
+int pergunta(const QString& titulo, const QStringList& paragrafos, bool cabecalho, int largura, int icone,
+             const QStringList& legendas, int padrao, const QList<int>& resultados, const QStringList& campos) {
+    return Servicos().Mensagem(PedidoMensagemFormatada(titulo, textoRico(paragrafos, cabecalho), largura, icone,
+                                                       legendas, padrao, resultados, true, campos));
+}
+
+void erro(const QString& texto) { Servicos().MensagemDlg(texto, mtError, mbOK); }
+void informacao(const QString& texto) { Servicos().MensagemDlg(texto, mtInformation, mbOK); }
+} // namespace
+
+// ---- create
+
+bool TFormQLM::CriaBancoDeDados(const QString& nome, const QString& arquivoDeDados) {
+    TEstrutBancoDeDados& e = *estrutura_;
+    const QStringList registrados = e.ListaBancosDeDados();
+    e.Limpa();
+    e.Cabecalho.NomeBanco = NomePropostoDoBanco(nome, registrados);
+    e.Cabecalho.ArquivoDados = arquivoDeDados.isEmpty() ? e.NovoNomeDeArquivo() : arquivoDeDados;
+    dialogoNovo_->Prepara();
+    for (;;) {
+        const QString digitado = dialogoNovo_->EditNome->text();
+        if (!digitado.isEmpty()) {
+            if (!registrados.contains(digitado)) break;
+            const int r = Servicos().MensagemDlg(QStringLiteral("Já existe um banco de dados com o nome [") + digitado +
+                                                     QStringLiteral("]. Deseja escolher outro ?"),
+                                                 mtInformation, mbYes | mbNo);
+            if (r != mrYes) break;
+        }
+        int r = Servicos().ExecutaModal(*dialogoNovo_);
+        while (r == mrOk && dialogoNovo_->EditNome->text().isEmpty()) {
+            Servicos().MensagemDlg(QStringLiteral("O Nome do banco de dados não pode ficar em branco."), mtCustom,
+                                   mbOK);
+            r = Servicos().ExecutaModal(*dialogoNovo_);
+        }
+        if (r != mrOk && r != mrYes) return false;
+        const QString novo = dialogoNovo_->EditNome->text();
+        if (registrados.contains(novo)) continue;
+        e.Cabecalho.NomeBanco = novo.left(255);
+        e.Cabecalho.DefineComentarios(dialogoNovo_->MemoComentarios->toPlainText().split(QLatin1Char('\n')));
+        if (e.Cabecalho.Comentarios == QStringList{QString()}) e.Cabecalho.Comentarios.clear();
+        QString arquivo = dialogoNovo_->LabelArquivo->text();
+        if (arquivo.endsWith(QStringLiteral(".DB"), Qt::CaseInsensitive)) arquivo.chop(3);
+        e.Cabecalho.ArquivoDados = arquivo + QStringLiteral(".DB");
+        // A database that could not be made on disk is not opened: nothing would hold what is designed on it.
+        if (!e.CriaBancoVazio(ambiente_.DiretorioDeDados)) return false;
+        e.AbreBancoDeDados(novo);
+        MostraNomeDoBanco(novo);
+    }
+    const bool criado = !registrados.contains(dialogoNovo_->EditNome->text());
+    BancoAberto = criado;
+    return criado;
+}
+
+bool TFormQLM::NovoBancoDeDados() {
+    if (!FechaBancoDeDados()) return false;
+    if (!CriaBancoDeDados({}, {})) return false;
+    const QString nome = estrutura_->Cabecalho.NomeBanco;
+    Aviso(QStringLiteral(" Novo banco de dados"),
+          QStringLiteral("  Banco de dados [") + nome + QStringLiteral("] foi iniciado com sucesso!  ") +
+              QStringLiteral("\r\n  Este banco de dados ainda não tem nenhum dado e sua estrutura será  \r\n  criada "
+                             "logo que o banco de dados for gravado.   "),
+          10000);
+    RegistraBancoRecente(nome);
+    return true;
+}
+
+void TFormQLM::ActCriarBDExecute() { NovoBancoDeDados(); }
+
+// ---- close, select, open
+
+bool TFormQLM::FechaBancoDeDados() {
+    PainelModificado->setFixedWidth(1);
+    if (!LimpaAreaDeTrabalho()) return false;
+    MostraNomeDoBanco(NenhumBancoDeDados);
+    TelaBD().Modificado = false;
+    Acao("ActReparar")->setText(QStringLiteral("Reparar banco de dados"));
+    BancoAberto = false;
+    return true;
+}
+
+void TFormQLM::ActFecharBancoExecute() { FechaBancoDeDados(); }
+
+int TFormQLM::SelecionaBancoDeDados(int modo, QString& nome) {
+    if (estrutura_->ListaBancosDeDados().isEmpty()) {
+        if (modo == 0 || modo == 1) return rsCriaNovo;
+        erro(modo == 2 ? QStringLiteral("Nenum banco de dados foi encontrado para ser reparado.")
+                       : QStringLiteral("Nenum banco de dados foi encontrado para ser apagado."));
+        return mrCancel;
+    }
+    TDlgSelecionarBancoDeDados d(*estrutura_, *ambiente_.Configuracao, 2, this);
+    d.BancoAberto = BancoAberto ? NomeDoBancoAtual() : QString();
+    d.AlteracoesNaoSalvas = TelaBD().Modificado;
+    d.MostraAcao(d.ActCriaNovoBancoDeDados, modo == 0);
+    d.MostraAcao(d.ActAbreBD, modo == 0 || modo == 1);
+    d.MostraAcao(d.ActRepararBancoDeDados, modo == 2);
+    d.MostraAcao(d.ActApagarBD, modo == 3);
+    const int r = Servicos().ExecutaModal(d);
+    nome = r == mrOk || r == rsRepara || r == rsApaga ? d.BancoEscolhido() : QString();
+    return r;
+}
+
+void TFormQLM::ActAbrirBDExecute() {
+    QString nome;
+    const int r = SelecionaBancoDeDados(0, nome);
+    if (r == rsCriaNovo) {
+        ActCriarBDExecute();
+    } else if (r == mrOk) {
+        if (AbreBancoDeDados(nome) && NumeroDePaineis() == 0)
+            Aviso(QStringLiteral(" Banco de dados sem campos a preencher"),
+                  QStringLiteral("  O banco de dados [") + nome + QStringLiteral("]\r\n") +
+                      QStringLiteral("  foi aberto com sucesso, mas ainda não\r\n") +
+                      QStringLiteral("  possui nenhum campo de dados.  "),
+                  8000);
+    }
+}
+
+bool TFormQLM::AbreBancoDeDados(const QString& nome) {
+    if (!LimpaAreaDeTrabalho()) return false;
+    MostraNomeDoBanco(nome);
+    TTelaBD& tela = TelaBD();
+    bool lido = false;
+    try {
+        lido = estrutura_->CarregaBancoDeDados(nome);
+    } catch (const std::exception&) {
+        lido = false;
+    }
+    if (!lido) {
+        tela.Modificado = false;
+        FechaBancoDeDados();
+        return false;
+    }
+    if (estrutura_->Regua) {
+        regua_ = {estrutura_->Regua->Secoes[0], estrutura_->Regua->Secoes[1]};
+        ajustandoRegua_ = true;
+        HRegua->resizeSection(0, regua_.Esquerda);
+        HRegua->resizeSection(1, regua_.Largura);
+        ajustandoRegua_ = false;
+        EsquerdaDosPaineis = regua_.Esquerda;
+        LarguraDosPaineis = regua_.Largura;
+    }
+    for (TPainel* p : PaineisDaArea(Area())) {
+        p->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(p, &QWidget::customContextMenuRequested, this,
+                [this, p](const QPoint& pos) { PMenuDeskTop->popup(p->mapToGlobal(pos)); });
+    }
+    tela.PreparaPaineis();
+    BancoAberto = true;
+    switch (ConfereTabelasDosCampos()) {
+    case mrCancel:
+        tela.Modificado = false;
+        FechaBancoDeDados();
+        break;
+    case 6:
+        RegistraBancoRecente(estrutura_->Cabecalho.NomeBanco);
+        Acao("ActReparar")->setText(QStringLiteral("Reparar banco de dados atual"));
+        tela.Modificado = true;
+        break;
+    default:
+        RegistraBancoRecente(estrutura_->Cabecalho.NomeBanco);
+        Acao("ActReparar")->setText(QStringLiteral("Reparar banco de dados atual"));
+        tela.Modificado = false;
+        break;
+    }
+    ajustaArea();
+    return true;
+}
+
+int TFormQLM::ConfereTabelasDosCampos() {
+    int resultado = 1;
+    bool ajustado = false;
+    for (TPainel* p : PaineisDaArea(Area())) {
+        if (!p->TabelaMantida) ajustado = true;
+        if (p->Tipo != tpLista && p->Tipo != tpBotaoExclusivo) continue;
+        resultado = ConfereTabelaDoCampo(static_cast<TPainelSelecaoTabela*>(p));
+        if (resultado == mrCancel) break;
+    }
+    return resultado == 1 && ajustado ? 6 : resultado;
+}
+
+int TFormQLM::ConfereTabelaDoCampo(TPainelSelecaoTabela* painel) {
+    const int tipo = painel->Qualitativa() ? 1 : 2;
+    QStringList opcoes;
+    if (auto* l = qobject_cast<TPainelListDown*>(painel))
+        for (const auto& o : l->Opcoes) opcoes << o.Texto;
+    if (auto* b = qobject_cast<TPainelSelectButton*>(painel))
+        for (const auto& o : b->Botoes) opcoes << o.Nome;
+    TControleTabelas& t = *tabelas_;
+    auto existe = [&](const QString& nome) { return t.ExisteTabela(nome, tipo); };
+    auto opcoesDe = [&](const QString& nome) {
+        TListaDeTextos lista;
+        QString tipoLido;
+        if (tipo == 1)
+            CarregaOpcoesQualitativas(t, nome, lista, tipoLido);
+        else
+            CarregaOpcoesDicotomicas(t, nome, lista, tipoLido);
+        QStringList textos;
+        for (const auto& o : lista) textos << o.Texto;
+        LiberaObjetosValor(lista);
+        return textos;
+    };
+    const QString igual = ProcuraTabelaIgual(painel->NomeTabela, opcoes, existe, opcoesDe);
+    if (!igual.isEmpty()) {
+        painel->NomeTabela = igual;
+        return 1;
+    }
+    if (existe(painel->NomeTabela)) return 1;
+    const QString titulo = painel->Titulo->text();
+    const int r = pergunta(
+        QStringLiteral(" Campo tabelado usa uma tabela não encontrada"),
+        {QStringLiteral("O campo [xx_CAMPO_xx] do banco de dados [xx_CAMPO_xx] usa a tabela [xx_CAMPO_xx], mas esta "
+                        "tabela não existe ou não foi encontrada na lista de tabelas do [xx_CAMPO_xx] Vivo."),
+         QStringLiteral("É necessário criar esta tabela para que o banco de dados possa ser usado."),
+         QStringLiteral("Deseja criar a tabela [xx_CAMPO_xx] agora?")},
+        false, 800, 7,
+        {QStringLiteral("Sim, criar tabela"), QStringLiteral("Não criar tabela agora"),
+         QStringLiteral("Cancela leitura do banco de dados")},
+        0, {mrYes, mrNo, mrCancel},
+        {titulo, estrutura_->Cabecalho.NomeBanco, painel->NomeTabela, QStringLiteral("Q.L.M."), painel->NomeTabela});
+    // The option-table editor is not part of this program: a table that is not there stays missing.
+    return r == mrCancel ? mrCancel : 7;
+}
+
+// ---- save
+
+void TFormQLM::ListaCamposDosPaineis() {
+    std::vector<TCampoDoPainel> campos;
+    for (TPainel* p : PaineisDaArea(Area())) p->ListaCampos(campos);
+}
+
+void TFormQLM::GravaBancoDeDados(bool porComando) {
+    TTelaBD& tela = TelaBD();
+    tela.CancelaSelecao();
+    SHandle->LiberaControles();
+    CanvasAreaDeDados->update();
+    if (NomeDoBancoAtual() == NenhumBancoDeDados) NovoBancoDeDados();
+    try {
+        if (BancoAberto) {
+            ListaCamposDosPaineis();
+            TRegua regua;
+            regua.Secoes[0] = HRegua->sectionSize(0);
+            regua.Secoes[1] = HRegua->sectionSize(1);
+            regua.Secoes[2] = HRegua->sectionSize(2);
+            estrutura_->Regua = regua;
+            if (estrutura_->GravaEstrutura(BlocosDaArea(Area()), 1)) {
+                tela.Modificado = false;
+                if (porComando)
+                    Aviso(QStringLiteral("Gravação do banco de dados"),
+                          QStringLiteral("  Banco de dados [") + estrutura_->Cabecalho.NomeBanco + QStringLiteral("]") +
+                              QStringLiteral("\r\n (estrutura e dados) gravado com sucesso!   "),
+                          8000);
+            }
+        }
+    } catch (const std::exception&) {
+        // The message below says what matters: the structure on the screen was not saved.
+    }
+    if (tela.Modificado)
+        erro(QStringLiteral("  Ocorreu um erro na gravação do banco de dados com a nova estrutura, mas a estrutura "
+                            "anterior (e seus dados)   \r\n  foram preservados como estavam antes das alterações "
+                            "realizadas aqui.    \r\n\r\n  A estrutura atualmente na tela NÂO FOI gravada. \r\n\r\n  "
+                            "Recomendamos que este banco de dados seja gravado com outro nome.  "));
+}
+
+void TFormQLM::ActGravarBDExecute() { GravaBancoDeDados(true); }
+
+// ---- repair
+
+int TFormQLM::ReparaBancoDeDados(const QString& dado) {
+    QString nome = dado;
+    if (nome.isEmpty() && BancoAberto) nome = NomeDoBancoAtual();
+    if (nome.isEmpty()) {
+        if (SelecionaBancoDeDados(2, nome) != rsRepara) return -1;
+    }
+    if (!BancoAberto || nome != NomeDoBancoAtual()) {
+        if (!AbreBancoDeDados(nome)) {
+            FechaBancoDeDados();
+            erro(QStringLiteral("Não foi possível ler a estrutura do banco de dados [") + nome +
+                 QStringLiteral("]. Os dados não puderam ser recuperados.\r\n\r\n") +
+                 QStringLiteral("Será necessário restaurar uma cópia de segurança recente para poder usar este banco "
+                                "de dados."));
+            return -1;
+        }
+    }
+    const int r =
+        pergunta(QStringLiteral(" Recuperação de banco de dados danificado "),
+                 {QStringLiteral("Ateção"),
+                  QStringLiteral("Para recuperar o banco de dados [xx_CAMPO_xx] é absolutamente necessário que"),
+                  QStringLiteral("este banco de dados não esteja sendo usado por outro usuário neste momento."),
+                  QStringLiteral("Processar a recuperação?")},
+                 true, 650, 0, {QStringLiteral("Sim, processar recuperação"), QStringLiteral("Cancelar recuperação")},
+                 1, {mrYes, mrNo}, {nome});
+    if (r != mrYes) return -1;
+    const QString rotulo = NomeDoBancoAtual();
+    try {
+        // The new table is built and filled from what can still be read before anything is replaced; the
+        // second secondary index, which the new table does not have, goes only after the swap.
+        ListaCamposDosPaineis();
+        tabela_.RecuperaRegistros = true;
+        const bool ok = estrutura_->GravaEstrutura(BlocosDaArea(Area()), 0);
+        tabela_.RecuperaRegistros = false;
+        const int recuperados = tabela_.RegistrosCopiados;
+        if (ok) {
+            for (const char* ext : {".XG1", ".YG1"})
+                QFile::remove(LocalizaArquivo(ambiente_.DiretorioDeDados +
+                                              TrocaExtensao(estrutura_->Cabecalho.ArquivoDados, QLatin1String(ext))));
+            TelaBD().Modificado = false;
+            informacao(QStringLiteral("Restauração do banco de dados [") + nome +
+                       QStringLiteral("] realizada com sucesso.\r\n\r\n") +
+                       QStringLiteral("O banco de dados está pronto para ser usado.") +
+                       (tabela_.RegistrosPerdidos > 0
+                            ? QStringLiteral("\r\n\r\n%1 registros foram recuperados; %2 registros danificados não "
+                                             "puderam ser lidos.")
+                                  .arg(recuperados)
+                                  .arg(tabela_.RegistrosPerdidos)
+                            : QString()));
+            return recuperados;
+        }
+        erro(QStringLiteral("Não foi possível restaurar o banco de dados [") + rotulo + QStringLiteral("].\r\n") +
+             QStringLiteral("Talvez seja necessário que se execute a ambulância novamente.\r\n"));
+    } catch (const std::exception&) {
+        tabela_.RecuperaRegistros = false;
+        erro(QStringLiteral("Ocorreu um erro durante a recuperação da tabela com dados de .[") + rotulo +
+             QStringLiteral("].\r\n") +
+             QStringLiteral("Talvez seja necessário que se execute a ambulância novamente.\r\n") +
+             QStringLiteral("Antes de fazer nova tentativa, verifique se há algum usuário da rede usando este banco "
+                            "de dados."));
+    }
+    return -1;
+}
+
+void TFormQLM::ActRepararExecute() { ReparaBancoDeDados({}); }
+
+// ---- delete
+
+bool TFormQLM::ApagaBancoDeDados(const QString& nome) {
+    const int r = pergunta(
+        QStringLiteral(" Exclusão de banco de dados "),
+        {QStringLiteral("ATENÇÃO!"),
+         QStringLiteral("Foi dado o comando para apagar o BANCO DE DADOS \"[xx_CAMPO_xx]\"."),
+         QStringLiteral("Ao apagar o banco de dados, todos os dados nele contidos serão perdidos."),
+         QStringLiteral("Este comando não poderá ser desfeito depois de confirmado."),
+         QStringLiteral("Confirma a exclusão do banco de dados \"[xx_CAMPO_xx]\"?")},
+        true, 650, 0,
+        {QStringLiteral("Sim, apagar banco de dados"), QStringLiteral(" Não apagar "), QStringLiteral(" Cancelar ")}, 1,
+        {mrYes, mrNo, mrCancel}, {nome, nome});
+    if (r != mrYes) return false;
+    try {
+        // The open database is closed first; when the user keeps its unsaved changes on the surface, its files
+        // stay as they are.
+        if (BancoAberto && nome == NomeDoBancoAtual() && !FechaBancoDeDados()) return false;
+        const QString arquivo = estrutura_->ArquivoDeDadosDoBanco(nome);
+        const QString pasta = ambiente_.DiretorioDeDados;
+        const QString dados = LocalizaArquivo(pasta + arquivo);
+        TTravaDeTabela trava;
+        QString motivo;
+        if (arquivo.isEmpty() || !QFileInfo(dados).isFile()) {
+            const int resposta = Servicos().MensagemDlg(
+                QStringLiteral("   Não foi possível excluir o banco de dados [") + nome +
+                    QStringLiteral("]. \r\n\r\n") + QStringLiteral("   Não foi encontrado o arquivo de dados [") +
+                    pasta + arquivo + QStringLiteral("].\r\n\r\n") + QStringLiteral("   Deseja retirar [") + nome +
+                    QStringLiteral("] da lista de bancos de dados? "),
+                mtError, mbYes | mbNo | mbCancel);
+            if (resposta == mrYes) {
+                RetiraDoMenuDeRecentes(nome);
+                estrutura_->RemoveDoRegistro(nome);
+            }
+            return false;
+        }
+        // Another program that holds the table would go on writing records into files that are gone.
+        if (!trava.Trava(dados, &motivo) || !QFile::remove(dados)) {
+            erro(QStringLiteral("Não foi possível excluir o banco de dados [") + nome + QStringLiteral("]. \r\n\r\n") +
+                 QStringLiteral("Possivelmente há outro usuário acessando seus dados."));
+            return false;
+        }
+        Servicos().IniciaProgresso(QStringLiteral("Eliminando [Banco de dados]..."), 8, false);
+        int passo = 0;
+        for (const char* ext : {".PX", ".MB", ".XG0", ".YG0", ".XG1", ".YG1", ".TAB", ".INI"}) {
+            QFile::remove(LocalizaArquivo(pasta + TrocaExtensao(arquivo, QLatin1String(ext))));
+            Servicos().AtualizaProgresso(++passo);
+        }
+        trava.Libera();
+        QFile::remove(LocalizaArquivo(pasta + TrocaExtensao(arquivo, QStringLiteral(".LCK"))));
+        Servicos().FinalizaProgresso();
+        RetiraDoMenuDeRecentes(nome);
+        estrutura_->RemoveDoRegistro(nome);
+        informacao(QStringLiteral("\r\n      O banco de dados [") + nome +
+                   QStringLiteral("] foi apagado com sucesso.    \r\n"));
+        return true;
+    } catch (const std::exception&) {
+        Servicos().FinalizaProgresso();
+        return false;
+    }
+}
+
+void TFormQLM::ActExcluirBancoDedadosExecute() {
+    for (;;) {
+        QString nome;
+        const int r = SelecionaBancoDeDados(3, nome);
+        if (r != rsApaga || nome.isEmpty()) return;
+        ApagaBancoDeDados(nome);
+    }
+}
+
+// ---- clone, rename, backup, restore, information
+
+void TFormQLM::ActClonarbancoDeDadosExecute() {
+    TFClonaBancoAtual form(*ambiente_.Configuracao, true, this);
+    QString novo;
+    const QString atual = NomeDoBancoAtual();
+    const int r = ClonaBancoDeDados(form, *estrutura_, nullptr, novo);
+    switch (r) {
+    case -100:
+        erro(QStringLiteral("  Ocorreu um erro de processamento durante a clonagem do banco de dados.\r\n\r\n  "
+                            "Experimente usar a ambulância do Q.L.M. neste banco de dados antes de fazer uma nova "
+                            "tentativa de clonagem."));
+        break;
+    case mrAbort:
+        Servicos().MensagemDlg(QStringLiteral("  A clonagem do banco de dados foi interrompida antes de ser "
+                                              "concluída.\r\n\r\n  É possível que o banco de dados clonado não esteja "
+                                              "funcional e seja necessária nova clonagem."),
+                               mtWarning, mbOK);
+        break;
+    case mrYes:
+        informacao(QStringLiteral("  O clone do Banco de dados ") + atual +
+                   QStringLiteral(" foi criado com sucesso.\r\n\r\n") + QStringLiteral("  O banco de dados clone ") +
+                   novo + QStringLiteral(" já pode ser usado."));
+        break;
+    case mrNo:
+        erro(QStringLiteral("  Não foi possível clonar o banco de dados .\r\n\r\n  Experimente usar a ambulância do "
+                            "Q.L.M. neste banco de dados antes de fazer uma nova tentativa de clonagem."));
+        break;
+    default: break;
+    }
+}
+
+void TFormQLM::ActRenomearBDadosExecute() {
+    const QString atual = NomeDoBancoAtual();
+    if (TelaBD().Modificado) {
+        pergunta(QStringLiteral(" Não é possível renomear banco de dados em uso com alterações não salvas"),
+                 {QStringLiteral("O banco de dados [xx_CAMPO_xx] está atualmente em uso, sofreu alterações em sua "
+                                 "estrutura e as alterações ainda não foram salvas."),
+                  QStringLiteral("Não é possivel renomear um banco de dados se ele não estiver salvo (gravado em "
+                                 "disco)."),
+                  QStringLiteral("Antes de renomear o banco de dados, salve as alteraçõesou feche o banco de dados.")},
+                 false, 760, 5, {QStringLiteral("Fechar esta mensagem")}, 0, {mrOk}, {atual});
+        return;
+    }
+    QString nome = atual, arquivo = estrutura_->Cabecalho.ArquivoDados;
+    QStringList comentarios = estrutura_->Cabecalho.Comentarios;
+    bool ok = false;
+    if (DialogoNovoNomeBancoDeDados(*estrutura_, nome, arquivo, comentarios)) {
+        TPedidoDeRenomeacao p{atual, nome, estrutura_->Cabecalho.ArquivoDados, arquivo, comentarios};
+        ok = RenomeiaBancoDeDados(*estrutura_, p);
+    }
+    if (!ok) {
+        erro(QStringLiteral("        Não foi possível renomear o banco de dados       "));
+        return;
+    }
+    MostraNomeDoBanco(nome);
+    estrutura_->Cabecalho.ArquivoDados = arquivo;
+    estrutura_->Cabecalho.NomeBanco = nome;
+    RegistraBancoRecente(nome);
+    RetiraDoMenuDeRecentes(atual);
+    Aviso(QStringLiteral(" Altração do nome do banco de dados"),
+          QStringLiteral("  Nome do banco de dados [") + nome +
+              QStringLiteral("], e/ou  nome do arquivo de dados e/ou  \r\n  comentários do banco de dados(informações "
+                             "complementares alterados com sucesso!   "),
+          10000);
+}
+
+void TFormQLM::ActGravarBackupExecute() {
+    FechaBancoDeDados();
+    const QString inicio =
+        ambiente_.Registro->ReadString(SecaoDiretorios, ChaveDiretorioBackup, ambiente_.DiretorioDeDados);
+    const QString pasta = DialogoGravaBackup(*estrutura_, inicio, [](TDlgGravaBackupDados& d) { d.ExecutaBackup(); });
+    if (!pasta.isEmpty()) ambiente_.Registro->WriteString(SecaoDiretorios, ChaveDiretorioBackup, pasta);
+    QDir::setCurrent(ambiente_.DiretorioDeDados);
+}
+
+void TFormQLM::ActRestaurarBackupExecute() {
+    // A restore replaces a database's files: the one on the surface must be closed, or it would go on over
+    // files that are no longer its own.
+    if (!FechaBancoDeDados()) return;
+    const QString inicio =
+        ambiente_.Registro->ReadString(SecaoDiretorios, ChaveDiretorioBackup, ambiente_.DiretorioDeDados);
+    const QString pasta = DialogoRestauraBackup(*ambiente_.Registro, ambiente_.DiretorioDeDados, inicio,
+                                                [](TDLGRestauraBackup& d) { d.RestauraBackupSelecionado(); });
+    if (!pasta.isEmpty()) ambiente_.Registro->WriteString(SecaoDiretorios, ChaveDiretorioBackup, pasta);
+    QDir::setCurrent(ambiente_.DiretorioDeDados);
+}
+
+void TFormQLM::ActDatabaseInfoExecute() { MostraInformacoesDoBancoDeDados(*estrutura_, NomeDoBancoAtual()); }
+
+void TFormQLM::ActAtualizarExecute() {
+    int r = mrCancel;
+    for (;;) {
+        if (BancoAberto)
+            r = pergunta(QStringLiteral("Atualizar versão do Q.L.M. Vivo"),
+                         {QStringLiteral("Atualização de versão do módulo Gerador de Bancos de Dados"),
+                          QStringLiteral("Para atualizar o Q.L.M. Vivo, é necessário fechar o banco de dados em uso."),
+                          QStringLiteral("Depois de fechar a banco de dados, o processo de atualização será processado "
+                                         "automaticamente."),
+                          QStringLiteral("Podemos fechar o banco de dados [xx_CAMPO_xx] e processar a atualização?")},
+                         true, 650, 7,
+                         {QStringLiteral("Sim, pode fechar o banco de dados e atualizar o Q.L.M. Vivo"),
+                          QStringLiteral("Não feche o banco de dados. Volte ao Q.L.M. Vivo"),
+                          QStringLiteral("Cancelar")},
+                         0, {mrYes, mrNo, mrCancel}, {NomeDoBancoAtual()});
+        else
+            r = pergunta(QStringLiteral("Atualizar versão do Q.L.M. Vivo"),
+                         {QStringLiteral("Atualização de versão do módulo Gerador de Bancos de Dados"),
+                          QStringLiteral("Confirma a atualização do Q.L.M. Vivo?.")},
+                         true, 650, 7,
+                         {QStringLiteral("Sim, atualizar"), QStringLiteral("Não atualizar. Volte ao Q.L.M. Vivo"),
+                          QStringLiteral("Cancelar")},
+                         0, {mrYes, mrNo, mrCancel}, {});
+        if (r == mrOk || r == mrYes) {
+            PopupsAtivos = false;
+            try {
+                FechaBancoDeDados();
+            } catch (...) {
+                PopupsAtivos = true;
+                throw;
+            }
+            PopupsAtivos = true;
+        }
+        if (r == mrOk || r == mrCancel || r == mrNo || !BancoAberto) break;
+    }
+    if (r != mrOk && r != mrYes) return;
+    if (ExecutaAtualizacao(this) == 3)
+        informacao(QStringLiteral("Não foi possível realizar a atualização do Q.L.M. Vivo.\r\n\r\nSe o problema "
+                                  "persistir, consulte o suporte da Zuno Rovurivazur: ") +
+                   EmailDeSuporte);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The new-database dialog: the name, the data file the name gives (the user may choose another) and comments.
+// Confirming with a data file that already exists shows the next free name instead and waits for the user to
+// confirm again, so an existing table is never taken over.
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class TCabecalho;
+
+class TFormCriarNovobancoDeDados : public QDialog {
+    Q_OBJECT
+public:
+    TFormCriarNovobancoDeDados(TCabecalho& cabecalho, const QString& diretorioDeDados, QWidget* pai = nullptr);
+
+    QLineEdit* EditNome = nullptr;
+    QLabel* LabelArquivo = nullptr;
+    QPushButton* BtnAlteraArquivo = nullptr;
+    QPlainTextEdit* MemoComentarios = nullptr;
+    QLabel* LabelAviso = nullptr;
+    QPushButton* BtnCriar = nullptr;
+    QPushButton* BtnCancelar = nullptr;
+
+    // Empties the name and shows the header's data file (each creation starts so).
+    void Prepara();
+    // The create command: closes with OK when the data file is free, else shows the next free name.
+    void Cria();
+    void AlteraArquivo();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void nomeMudou();
+    TCabecalho& cabecalho_;
+    QString diretorio_;
+};
