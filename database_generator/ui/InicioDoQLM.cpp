@@ -6,6 +6,7 @@
 #include "base/ui/TFBDReset.h"
 #include "database_generator/ui/QLM_Main.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
+#include "database_model/core/T_DBF.h"
 #include "database_model/core/ZqFontesPadrao.h"
 #include "database_model/ui/TFExitProcDados.h"
 #include "database_model/ui/ZqTela.h"
@@ -19,6 +20,7 @@ TInicioDoQLM::TInicioDoQLM() {
     RegistraLigacao(QStringLiteral("servicos"), [] { return ServicosInstalados(); });
     RegistraLigacao(QStringLiteral("tela.Gravacao"), [] { return TelaBD().Gravacao != nullptr; });
     RegistraLigacao(QStringLiteral("tela.Eventos"), [] { return TelaBD().Eventos != nullptr; });
+    RegistraLigacao(QStringLiteral("tabela.ConversaoDeRegistros"), [] { return ConversaoDeRegistros() != nullptr; });
     RegistraLigacao(QStringLiteral("aplicacao.TratadorDeExcecao"), [] { return TratadorDeExcecaoDefinido(); });
     MarcaProgramaEmExecucao(true);
 }

@@ -6,6 +6,7 @@
 #include "base/ui/PopMessageDialogs.h"
 #include "base/ui/Qv_SobreZuno.h"
 #include "database_generator/ui/Handles.h"
+#include "database_generator/ui/ZqAguardeConversao.h"
 #include "database_generator/ui/ZqNovoBanco.h"
 #include "database_generator/ui/ZqTelaProjeto.h"
 #include "database_model/core/BancosRecentes.h"
@@ -134,6 +135,7 @@ TFormQLM::~TFormQLM() {
     TTelaBD& tela = TelaBD();
     if (tela.Gravacao == this) tela.Gravacao = nullptr;
     if (tela.Eventos == this) tela.Eventos = nullptr;
+    if (ConversaoDeRegistros() == this) InstalaConversaoDeRegistros(nullptr);
     // The panels go with the window; the screen keeps no reference to them.
     tela.Modificado = false;
     if (tela.Area == Area()) {
@@ -170,6 +172,7 @@ void TFormQLM::inicializa() {
     TTelaBD& tela = TelaBD();
     tela.Gravacao = this;
     tela.Eventos = this;
+    InstalaConversaoDeRegistros(this);
     superficie_ = std::make_unique<TSuperficieBD>(tela);
     superficie_->PreparaSuperficie(Area(), QuadroPainelAtivo, SHandle, TimerCursor);
     if (const QScreen* tela = QGuiApplication::primaryScreen()) larguraDaTela_ = tela->geometry().width();
@@ -610,6 +613,12 @@ void TFormQLM::LeFontesPadrao() { LeFontesPadraoQLM(*ambiente_.Configuracao, Fon
 void TFormQLM::GravaFontesPadrao() { GravaFontesPadraoQLM(*ambiente_.Configuracao, FontesDaTela); }
 
 int TFormQLM::NumeroDePaineis() const { return static_cast<int>(PaineisDaArea(Area()).size()); }
+
+void TFormQLM::Inicia(int registros, int camposOrigem, int camposDestino) {
+    IniciaConversao(registros, camposOrigem, camposDestino);
+}
+void TFormQLM::Atualiza(int percentual) { AtualizaConversao(percentual); }
+void TFormQLM::Finaliza() { FinalizaConversao(); }
 
 void TFormQLM::Aviso(const QString& titulo, const QString& texto, int duracao) {
     MostraMensagemPopupNoFormulario(this, titulo, texto, 7, 5, duracao);

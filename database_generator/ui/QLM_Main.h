@@ -168,6 +168,10 @@ public:
     void AoSoltar(QWidget* alvo, TPainel* arrastado, const QPoint& ponto) override;
     void AoClicarControle(QWidget* controle) override { SelecionaControle(controle); }
     void PainelClick(QWidget* painel) override;
+    // ---- IConversaoDeRegistros: the conversion window
+    void Inicia(int registros, int camposOrigem, int camposDestino) override;
+    void Atualiza(int percentual) override;
+    void Finaliza() override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

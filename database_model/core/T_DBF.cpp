@@ -271,6 +271,13 @@ bool T_DBF::ReestruturaTabela(const QString& diretorio, const std::vector<TColun
     return false;
 }
 
+namespace {
+IConversaoDeRegistros* conversaoInstalada = nullptr;
+}
+
+void InstalaConversaoDeRegistros(IConversaoDeRegistros* conversao) { conversaoInstalada = conversao; }
+IConversaoDeRegistros* ConversaoDeRegistros() { return conversaoInstalada; }
+
 bool CopiaRegistrosDaTabela(T_DBF& dbf) {
     if (!dbf.TemTabelaNova() || dbf.ArquivoDaTabela().isEmpty()) return false;
     TTabelaParadox origem, destino;
@@ -309,8 +316,17 @@ bool CopiaRegistrosDaTabela(T_DBF& dbf) {
     }
     const int n = origem.NumeroDeRegistros();
     TServicos& servicos = Servicos();
-    servicos.IniciaProgresso(QString(), 100, false);
-    auto fimDoProgresso = [&] { servicos.FinalizaProgresso(); };
+    IConversaoDeRegistros* conversao = ConversaoDeRegistros();
+    if (conversao)
+        conversao->Inicia(n, static_cast<int>(origem.Campos().size()), static_cast<int>(destino.Campos().size()));
+    else
+        servicos.IniciaProgresso(QString(), 100, false);
+    auto fimDoProgresso = [&] {
+        if (conversao)
+            conversao->Finaliza();
+        else
+            servicos.FinalizaProgresso();
+    };
 
     // Target column -> source column of the same name.
     const auto& camposDestino = destino.Campos();
@@ -341,7 +357,10 @@ bool CopiaRegistrosDaTabela(T_DBF& dbf) {
             break;
         }
         dbf.RegistrosCopiados = r + 1;
-        servicos.AtualizaProgresso(static_cast<qint64>(r) * 100 / n);
+        if (conversao)
+            conversao->Atualiza(static_cast<int>(static_cast<qint64>(r + 1) * 100 / n));
+        else
+            servicos.AtualizaProgresso(static_cast<qint64>(r) * 100 / n);
         if (n >= 20 && r % (n / 20) == 0) PausaDoBanco(97);
     }
     bool resultado = true;

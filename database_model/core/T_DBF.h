@@ -159,6 +159,20 @@ private:
 // rename fails.
 bool MoveArquivoSobre(const QString& destino, const QString& origem);
 
+// What the record copy shows while it runs. The generator installs its conversion window; a program without one
+// sees the copy in the progress window.
+class IConversaoDeRegistros {
+public:
+    virtual void Inicia(int registros, int camposOrigem, int camposDestino) = 0;
+    virtual void Atualiza(int percentual) = 0;
+    virtual void Finaliza() = 0;
+
+protected:
+    ~IConversaoDeRegistros() = default;
+};
+void InstalaConversaoDeRegistros(IConversaoDeRegistros* conversao);
+IConversaoDeRegistros* ConversaoDeRegistros();
+
 // Copies the data table's records into the table being built, column by column of the same name: texts cut to
 // the new width, REG_NUM numbered anew in the old key order, every record selected. An unreadable source may
 // be recreated empty after two questions; an error half-way asks whether to keep the records copied so far.

@@ -158,7 +158,12 @@ TPainelEquacao::TPainelEquacao(IDonoDosPaineis* dono, QWidget* pai) : TPainelEdi
 }
 
 void TPainelEquacao::SetEquacao(const QString& texto) {
+    // The equation is one line of the structure file: a line break typed into it would end the line there and
+    // leave the rest unreadable, so each break is kept as one blank.
     equacao_ = texto;
+    equacao_.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    equacao_.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    equacao_.replace(QLatin1Char('\n'), QLatin1Char(' '));
     if (!criando_) Avisa(msgEquacaoDefinida);
 }
 

@@ -1,0 +1,270 @@
+// The generator's main window offscreen: opening a database from the data folder, the commands it enables, the
+// new-database dialog's rules, the close question, deleting and dragging panels.
+#include "base/core/GravadorMensagens.h"
+#include "base/ui/ServicosJanelas.h"
+#include "database_generator/core/ZqListaDeCampos.h"
+#include "database_generator/ui/Handles.h"
+#include "database_generator/ui/ZqAguardeConversao.h"
+#include "database_generator/ui/QLM_Main.h"
+#include "database_generator/ui/ZqNovoBanco.h"
+#include "database_generator/ui/ZqPainelDaLista.h"
+#include "database_generator/ui/ZqTelaProjeto.h"
+#include "database_model/core/BancosRecentes.h"
+#include "database_model/core/TEstrutBancoDeDados.h"
+#include "database_model/core/ZqFontesPadrao.h"
+#include "database_model/core/ZqTextoEstrutura.h"
+#include "database_model/ui/ZQSelecionaBancoDeDados.h"
+#include "platform/ini/TIniFile.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QString DadosDeTeste = QStringLiteral(ORVAN_DADOS_GERADOR "/gerencia_bancos");
+
+struct JanelaQLM : ::testing::Test {
+    QTemporaryDir pasta, programa;
+    std::unique_ptr<TIniFile> registro, configuracao;
+    std::unique_ptr<TFormQLM> janela;
+    TGravadorJanelas gravador{{}, mrYes};
+
+    void SetUp() override {
+        ReiniciaFontesPadrao();
+        ReiniciaTela();
+        ReiniciaLayoutDaSuperficie();
+        for (const QString& n : QDir(DadosDeTeste).entryList(QDir::Files))
+            QFile::copy(DadosDeTeste + QLatin1Char('/') + n, pasta.filePath(n));
+        registro = std::make_unique<TIniFile>(pasta.filePath(QStringLiteral("BDADOS.INI")));
+        configuracao = std::make_unique<TIniFile>(programa.filePath(QStringLiteral("c.cnf")));
+        TAmbienteQLM a;
+        a.Configuracao = configuracao.get();
+        a.Registro = registro.get();
+        a.PastaDoPrograma = programa.path() + QLatin1Char('/');
+        a.DiretorioDeDados = pasta.path() + QLatin1Char('/');
+        a.ArquivoDeTabelas = programa.filePath(QStringLiteral("Tabela_Variaveis.QvT"));
+        janela = std::make_unique<TFormQLM>(a);
+        janela->resize(1000, 700);
+    }
+    void TearDown() override {
+        TelaBD().Modificado = false;
+        janela.reset();
+        ReiniciaTela();
+    }
+    bool habilitada(const char* acao) {
+        janela->AtualizaComandos();
+        return janela->Acao(acao)->isEnabled();
+    }
+    TPainel* insere(const QString& linha) {
+        QString erro;
+        auto campo = LeLinhaDaListaDeCampos(linha, &erro);
+        EXPECT_TRUE(campo) << erro.toStdString();
+        return InserePainelDaLista(janela->Superficie(), *campo, janela.get(), janela->PMenuDeskTop, miNoFim, &erro);
+    }
+};
+
+TEST_F(JanelaQLM, AbreBancoEHabilitaComandos) {
+    EXPECT_EQ(janela->NomeDoBancoAtual(), NenhumBancoDeDados);
+    EXPECT_FALSE(habilitada("ActGravarBD"));
+    EXPECT_FALSE(habilitada("ActFecharBanco"));
+    EXPECT_TRUE(habilitada("ActReparar"));
+    EXPECT_FALSE(habilitada("ActAtivaKRQ")); // no processor in the program folder
+    ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
+    EXPECT_TRUE(janela->BancoAberto);
+    EXPECT_GT(janela->NumeroDePaineis(), 0);
+    EXPECT_EQ(janela->windowTitle(), QStringLiteral("Q.L.M. Gerador de Bancos de Dados - [Casas]"));
+    EXPECT_EQ(janela->Acao("ActReparar")->text(), QStringLiteral("Reparar banco de dados atual"));
+    EXPECT_EQ(configuracao->ReadString(SecaoRecentesQLM, QStringLiteral("BD1"), {}), QStringLiteral("Casas"));
+    EXPECT_TRUE(habilitada("ActGravarBD"));
+    EXPECT_TRUE(habilitada("ActFecharBanco"));
+    EXPECT_TRUE(habilitada("ActHome"));
+    // Fields are inserted and changed through the field dialogs, which this program does not have yet.
+    EXPECT_FALSE(habilitada("ActIncluiCampoTexto"));
+    EXPECT_FALSE(habilitada("ActExcluiCampoAtual"));
+    TPainel* primeiro = janela->Superficie().PainelNaOrdem(0);
+    TelaBD().SelecionaPainel(primeiro);
+    EXPECT_TRUE(habilitada("ActExcluiCampoAtual"));
+    EXPECT_FALSE(TelaBD().Modificado);
+    ASSERT_TRUE(janela->FechaBancoDeDados());
+    EXPECT_EQ(janela->NomeDoBancoAtual(), NenhumBancoDeDados);
+    EXPECT_EQ(janela->NumeroDePaineis(), 0);
+    EXPECT_EQ(janela->Acao("ActReparar")->text(), QStringLiteral("Reparar banco de dados"));
+}
+
+TEST_F(JanelaQLM, DialogoDoNovoBanco) {
+    TCabecalho cabecalho;
+    cabecalho.ArquivoDados = QStringLiteral("NOVO_BD.DB");
+    TFormCriarNovobancoDeDados d(cabecalho, pasta.path() + QLatin1Char('/'));
+    d.show();
+    const struct {
+        const char* nome;
+        bool aceito;
+        const char* arquivo;
+    } casos[] = {
+        {"Abc", false, "Abc"},
+        {".Abcd", false, "_Abcd"},
+        {"Casa", true, "Casa"},
+        {"Lotes: 2024?", true, "Lotes_ 2024_"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        d.EditNome->setText(QString::fromUtf8(c.nome));
+        EXPECT_EQ(d.BtnCriar->isEnabled(), c.aceito);
+        EXPECT_EQ(d.LabelAviso->isVisibleTo(&d), !c.aceito);
+        EXPECT_EQ(d.LabelArquivo->text(), QString::fromUtf8(c.arquivo));
+    }
+    // "CASAS.DB" exists: the first confirmation only shows the next free name and keeps the dialog open.
+    d.EditNome->setText(QStringLiteral("CASAS"));
+    d.Cria();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.LabelArquivo->text(), QStringLiteral("CASAS1.DB"));
+    d.Cria();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), int(mrOk));
+}
+
+TEST_F(JanelaQLM, PerguntaAoFecharRepeteEnquantoNaoGrava) {
+    ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
+    TelaBD().Modificado = true;
+    // The save cannot write its structure text: a folder stands where the file goes.
+    ASSERT_TRUE(QDir(pasta.path()).mkdir(QStringLiteral("BD_TMP.TAB")));
+    gravador.Respostas = {mrYes, mrOk, mrYes, mrOk, mrCancel};
+    QCloseEvent fechar;
+    QApplication::sendEvent(janela.get(), &fechar);
+    EXPECT_FALSE(fechar.isAccepted());
+    int perguntas = 0;
+    for (const auto& m : gravador.Mensagens)
+        if (m.Titulo == QStringLiteral(" A estrutura do banco de dados foi alterada.")) ++perguntas;
+    EXPECT_EQ(perguntas, 3);
+    EXPECT_TRUE(TelaBD().Modificado);
+    // The default fonts were written on the way.
+    EXPECT_EQ(configuracao->ReadSection(SecaoLayOut).size(), 24);
+    gravador.Respostas = {mrNo};
+    QCloseEvent sair;
+    QApplication::sendEvent(janela.get(), &sair);
+    EXPECT_TRUE(sair.isAccepted());
+}
+
+TEST_F(JanelaQLM, ExcluiEArrastaPaineis) {
+    ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
+    const int n = janela->NumeroDePaineis();
+    ASSERT_GE(n, 3);
+    TPainel* a = janela->Superficie().PainelNaOrdem(0);
+    TPainel* b = janela->Superficie().PainelNaOrdem(1);
+    TPainel* ultimo = janela->Superficie().PainelNaOrdem(n - 1);
+
+    // The insertion line: above the nearest panel, or below the last one past its middle.
+    EXPECT_EQ(janela->PainelMaisProximo(a->y() + 1), a->y() - 2);
+    EXPECT_EQ(janela->PainelMaisProximo(b->y() - 1), b->y() - 2);
+    EXPECT_EQ(janela->PainelMaisProximo(ultimo->y() + ultimo->height() - 1), ultimo->y() + ultimo->height() + 2);
+    EXPECT_EQ(janela->PainelMaisProximo(ultimo->y() + 1), ultimo->y() - 2);
+
+    // Dropped on itself: nothing asked, still selected.
+    TelaBD().SelecionaPainel(b);
+    janela->AoArrastarSobre(b, b, QPoint(5, 5));
+    const qsizetype antes = gravador.Mensagens.size();
+    janela->AoSoltar(b, b, QPoint(5, 5));
+    EXPECT_EQ(gravador.Mensagens.size(), antes);
+    EXPECT_EQ(janela->Superficie().PainelSelecionado(), b);
+    EXPECT_EQ(janela->LinhaDeDestino, -1);
+
+    // Dropped over the first panel: b goes first.
+    janela->AoArrastarSobre(a, b, QPoint(5, 1));
+    EXPECT_EQ(janela->LinhaDeDestino, a->y() - 2 + EspacamentoEntrePaineis / 2);
+    gravador.Respostas = {mrYes};
+    janela->AoSoltar(a, b, QPoint(5, 1));
+    EXPECT_EQ(janela->Superficie().PainelNaOrdem(0), b);
+    EXPECT_EQ(janela->Superficie().PainelNaOrdem(1), a);
+    EXPECT_TRUE(TelaBD().Modificado);
+
+    // The delete question: "Não" keeps the panel, "Sim" removes it.
+    TelaBD().SelecionaPainel(a);
+    gravador.Respostas = {mrNo};
+    janela->ExcluiCampoAtual();
+    EXPECT_EQ(janela->NumeroDePaineis(), n);
+    TelaBD().SelecionaPainel(a);
+    gravador.Respostas = {mrYes};
+    janela->ExcluiCampoAtual();
+    EXPECT_EQ(janela->NumeroDePaineis(), n - 1);
+}
+
+TEST_F(JanelaQLM, FerramentasDeFonte) {
+    ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
+    TPainel* p = insere(QStringLiteral("BTN_EXCLUSIVO\tUso\t\ttipo=Q\ttabela=Usos\titens=Casa,Loja"));
+    ASSERT_TRUE(p);
+    auto* botao = static_cast<TPainelSelectButton*>(p)->Botoes.first().Controle;
+    janela->SelecionaControle(botao);
+    EXPECT_EQ(janela->SHandle->Controle(0), botao);
+    EXPECT_EQ(janela->Superficie().PainelSelecionado(), p);
+    janela->ComboFonteSize->setEditText(QStringLiteral("14"));
+    janela->ActSetFonteSizeExecute();
+    EXPECT_EQ(botao->font().pointSize(), 14);
+    EXPECT_EQ(botao->height(), int(std::lround(QFontMetrics(botao->font()).height() * 1.2)));
+    EXPECT_EQ(FontesDaTela[ftOpcaoPainel].Tamanho, 14);
+    janela->ComboFonteSize->setEditText(QStringLiteral("abc"));
+    janela->ActSetFonteSizeExecute();
+    EXPECT_EQ(botao->font().pointSize(), 14);
+
+    // Bold on a title: the title toggles, and the default title font takes its whole style.
+    janela->SelecionaControle(p->Titulo);
+    const bool negrito = p->Titulo->font().bold();
+    janela->ActNegritoExecute();
+    EXPECT_NE(p->Titulo->font().bold(), negrito);
+    EXPECT_EQ(FontesDaTela[ftTituloPainel].Estilo, FonteDoControle(p->Titulo).Estilo);
+
+    const struct {
+        QWidget* controle;
+        int fonte;
+    } elementos[] = {{p->Titulo, ftTituloPainel}, {botao, ftOpcaoPainel}, {p->Moldura, -2}};
+    for (const auto& e : elementos) EXPECT_EQ(TFormQLM::FonteDoElemento(e.controle, false), e.fonte);
+}
+
+TEST_F(JanelaQLM, SemBancosRegistrados) {
+    QFile::remove(pasta.filePath(QStringLiteral("BDADOS.INI")));
+    registro = std::make_unique<TIniFile>(pasta.filePath(QStringLiteral("BDADOS.INI")));
+    TAmbienteQLM a;
+    a.Configuracao = configuracao.get();
+    a.Registro = registro.get();
+    a.PastaDoPrograma = programa.path() + QLatin1Char('/');
+    a.DiretorioDeDados = pasta.path() + QLatin1Char('/');
+    a.ArquivoDeTabelas = programa.filePath(QStringLiteral("Tabela_Variaveis.QvT"));
+    janela = std::make_unique<TFormQLM>(a);
+    QString nome = QStringLiteral("antes");
+    EXPECT_EQ(janela->SelecionaBancoDeDados(0, nome), -100);
+    EXPECT_EQ(janela->SelecionaBancoDeDados(2, nome), int(mrCancel));
+    EXPECT_EQ(gravador.Mensagens.last().TextoSimples,
+              QStringLiteral("Nenum banco de dados foi encontrado para ser reparado."));
+    EXPECT_EQ(janela->SelecionaBancoDeDados(3, nome), int(mrCancel));
+    EXPECT_EQ(gravador.Mensagens.last().TextoSimples,
+              QStringLiteral("Nenum banco de dados foi encontrado para ser apagado."));
+    EXPECT_EQ(nome, QStringLiteral("antes"));
+}
+
+} // namespace
+
+TEST(AguardeConversao, RepintaSoQuandoOPercentualMuda) {
+    IniciaConversao(200, 5, 6);
+    TDlgAguardeFimConversao* j = JanelaDeConversao();
+    ASSERT_TRUE(j);
+    EXPECT_EQ(j->LabelPercentual->text(), QStringLiteral("100"));
+    EXPECT_EQ(j->Barra->width(), 200);
+    EXPECT_EQ(j->LabelCampos->text(), QStringLiteral("Campos 5 >> 6"));
+    AtualizaConversao(50);
+    EXPECT_EQ(j->Barra->width(), 100);
+    EXPECT_EQ(j->LabelPercentual->text(), QStringLiteral("50"));
+    AtualizaConversao(50);
+    EXPECT_EQ(j->Repinturas, 1);
+    FinalizaConversao();
+    EXPECT_FALSE(JanelaDeConversao());
+}
