@@ -17,6 +17,7 @@
 #include "platform/ini/TIniFile.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
