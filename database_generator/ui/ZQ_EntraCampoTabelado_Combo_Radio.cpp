@@ -69,7 +69,7 @@ TDlgEntraDadosTabelados::TDlgEntraDadosTabelados(IDonoDosPaineis* dono, TControl
     l = new QLabel(QStringLiteral("Tabela:"), this);
     l->move(8, 216);
     NomeTabelaSelecionada = new QLabel(NenhumaTabela, this);
-    NomeTabelaSelecionada->setGeometry(64, 216, 300, 18);
+    NomeTabelaSelecionada->setGeometry(64, 216, 180, 18);
 
     ActVerTabela = new QAction(QStringLiteral("Ver conteúdo da tabela"), this);
     ActVerTabela->setToolTip(QStringLiteral("Ver valores e opções da tabela"));
@@ -82,10 +82,10 @@ TDlgEntraDadosTabelados::TDlgEntraDadosTabelados(IDonoDosPaineis* dono, TControl
 
     BtnVerTabela = new QPushButton(ActVerTabela->text(), this);
     BtnVerTabela->setToolTip(ActVerTabela->toolTip());
-    BtnVerTabela->setGeometry(370, 212, 128, 26);
+    BtnVerTabela->setGeometry(250, 212, 180, 26);
     auto* alterar = new QPushButton(ActAlterarTabela->text(), this);
     alterar->setToolTip(ActAlterarTabela->toolTip());
-    alterar->setGeometry(502, 212, 130, 26);
+    alterar->setGeometry(434, 212, 198, 26);
     BtnAspecto = new QPushButton(ActAspecto->text(), this);
     BtnAspecto->setToolTip(ActAspecto->toolTip());
     BtnAspecto->setGeometry(292, 264, 130, 28);

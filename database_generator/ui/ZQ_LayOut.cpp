@@ -205,7 +205,7 @@ void TFormLayOutCampos::criaAmostras() {
 void TFormLayOutCampos::criaEditorDeFontes() {
     auto* caixa = new QGroupBox(QStringLiteral(" Características das fontes "), Abas->widget(0));
     caixa->setFlat(true);
-    caixa->setGeometry(392, 4, 360, 280);
+    caixa->setGeometry(392, 0, 360, 296);
     auto* l = new QLabel(QStringLiteral("Fonte:"), caixa);
     l->move(10, 22);
     CBListaDeFontes = new QComboBox(caixa);
@@ -220,9 +220,9 @@ void TFormLayOutCampos::criaEditorDeFontes() {
     CBTamanhoFonte->setInsertPolicy(QComboBox::NoInsert);
     CBTamanhoFonte->addItems({"8", "9", "10", "12", "14", "16", "18", "20"});
     l = new QLabel(QStringLiteral("Cor da fonte:"), caixa);
-    l->move(10, 70);
+    l->move(10, 66);
     CorDaFonte = new tColorPicker(caixa);
-    CorDaFonte->setGeometry(10, 88, 200, 130);
+    CorDaFonte->setGeometry(10, 82, 204, 212);
     CBNegrito = new QCheckBox(QStringLiteral("Negrito"), caixa);
     CBNegrito->setGeometry(230, 90, 110, 22);
     CBItalico = new QCheckBox(QStringLiteral("Itálico"), caixa);
@@ -230,7 +230,8 @@ void TFormLayOutCampos::criaEditorDeFontes() {
     CBSublinhado = new QCheckBox(QStringLiteral("Sublinhado"), caixa);
     CBSublinhado->setGeometry(230, 138, 110, 22);
     PainelExemplo = new QLabel(QStringLiteral("Exemplo"), caixa);
-    PainelExemplo->setGeometry(10, 224, 340, 48);
+    PainelExemplo->setGeometry(222, 170, 130, 110);
+    PainelExemplo->setWordWrap(true);
     PainelExemplo->setAlignment(Qt::AlignCenter);
     PainelExemplo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
@@ -308,7 +309,7 @@ void TFormLayOutCampos::criaMargens() {
     const char* notas[] = {"A separação entre os paineis", "será sempre a mesma em", "todo o banco de dados"};
     for (int i = 0; i < 3; ++i) {
         auto* n = new QLabel(QString::fromUtf8(notas[i]), aba);
-        n->move(440, 160 + 16 * i);
+        n->move(450, 160 + 16 * i);
     }
     connect(EdtSeparacao, &QSpinBox::textChanged, this, [this](const QString& texto) {
         Espacamento = ValorDoEditOuFabrica(texto, EspacamentoDeFabrica);

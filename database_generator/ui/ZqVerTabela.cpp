@@ -19,6 +19,15 @@ constexpr uint8_t ColunaTexto = 1;
 constexpr uint8_t ColunaDicotomica = 3;
 constexpr uint8_t ColunaReal = 6;
 constexpr uint8_t Centrado = 2;
+
+// Options in the first column, values in the second, titles in the one fixed row.
+void formaDaGrade(TEditGridDados& d) {
+    d.SetColCount(2);
+    d.SetFixedCols(0);
+    d.SetFixedRows(1);
+    d.SetColWidths(0, 230);
+    d.SetColWidths(1, 110);
+}
 } // namespace
 
 TfVertabela::TfVertabela(TControleTabelas& tabelas, QWidget* pai) : QDialog(pai), tabelas_(tabelas) {
@@ -31,7 +40,7 @@ TfVertabela::TfVertabela(TControleTabelas& tabelas, QWidget* pai) : QDialog(pai)
     PanelNomeTabela->setMinimumHeight(28);
     coluna->addWidget(PanelNomeTabela);
     Gtabela = new TEditGrid(this);
-    Gtabela->SetColCount(2);
+    formaDaGrade(Gtabela->Dados());
     Gtabela->SetEditavel(false);
     coluna->addWidget(Gtabela, 1);
     auto* botoes = new QHBoxLayout;
@@ -52,7 +61,7 @@ void TfVertabela::MostraTabelaQualitativa(const QString& nome) {
     qualitativa_ = true;
     TEditGridDados& d = Gtabela->Dados();
     d.Reinicia();
-    d.SetColCount(2);
+    formaDaGrade(d);
     d.AtribuiAlinhamentoColuna(0, Centrado);
     d.AtribuiAlinhamentoColuna(1, Centrado);
     d.AtribuiTipoColuna(0, ColunaTexto);
@@ -80,7 +89,7 @@ void TfVertabela::MostraTabelaDicotomica(const QString& nome) {
     qualitativa_ = false;
     TEditGridDados& d = Gtabela->Dados();
     d.Reinicia();
-    d.SetColCount(2);
+    formaDaGrade(d);
     d.AtribuiTipoColuna(0, ColunaTexto);
     d.AtribuiTipoColuna(1, ColunaDicotomica);
     d.SetCells(0, 0, QStringLiteral("Opções"));
