@@ -13,6 +13,7 @@
 #include "database_model/core/BancosRecentes.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/ui/TFExitProcDados.h"
+#include "spreadsheet/ui/ZQ_EditorTabelas.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/processos/Processos.h"
@@ -119,11 +120,8 @@ const tDefinicaoDaAcao definicoes[] = {
     {"ActAtualizar", "Atualizar para versão mais recente do Q.L.M. Vivo", tComandoQLM::Atualizar, nullptr},
 };
 
-// Commands whose windows are not part of this program: the field dialogs, the option-table editor and the
-// generator's own about window. They stay disabled whatever the state.
-bool semJanela(const QString& nome) {
-    return nome == QLatin1String("ActModificaTabela") || nome == QLatin1String("ActSobreIQLM");
-}
+// The generator's own about window is not part of this program: its command stays disabled whatever the state.
+bool semJanela(const QString& nome) { return nome == QLatin1String("ActSobreIQLM"); }
 } // namespace
 
 TFormQLM::TFormQLM(const TAmbienteQLM& ambiente, QWidget* pai) : QMainWindow(pai), ambiente_(ambiente) {
@@ -180,8 +178,10 @@ void TFormQLM::inicializa() {
     if (const QScreen* tela = QGuiApplication::primaryScreen()) larguraDaTela_ = tela->geometry().width();
     LarguraDaTela = larguraDaTela_;
     regua_ = {EsquerdaDosPaineis, LarguraDosPaineis};
+    ajustandoRegua_ = true;
     HRegua->resizeSection(0, regua_.Esquerda);
     HRegua->resizeSection(1, regua_.Largura);
+    ajustandoRegua_ = false;
     DefineTag(HRegua, tgSubTitulo);
     LinhaDeDestino = -1;
     MostraNomeDoBanco(NenhumBancoDeDados);
@@ -227,6 +227,7 @@ void TFormQLM::criaAcoes() {
     liga("ActSublinhado", &TFormQLM::ActSublinhadoExecute);
     liga("ActSetFonteColor", &TFormQLM::ActSetFonteColorExecute);
     connect(Acao("ActSair"), &QAction::triggered, this, &QWidget::close);
+    connect(Acao("ActModificaTabela"), &QAction::triggered, this, [this] { EditaTabelasDeVariaveis(*tabelas_, this); });
     connect(Acao("ActSobreaZuno"), &QAction::triggered, this, [] { MostraSobre(1); });
     connect(Acao("ActAtivaOrvan"), &QAction::triggered, this, [this] {
         tInformacaoProcesso info;
@@ -294,8 +295,8 @@ void TFormQLM::criaMenus() {
 
     QMenu* tabelas = barra->addMenu(QStringLiteral("      Tabelas      "));
     QAction* criaTabela = tabelas->addAction(QStringLiteral("Criar nova tabela ou modificar tabela existente"));
-    criaTabela->setEnabled(false);
     criaTabela->setObjectName(QStringLiteral("Criarnovatabelaoumodificartabelaexistente1"));
+    connect(criaTabela, &QAction::triggered, this, [this] { EditaTabelasDeVariaveis(*tabelas_, this); });
 
     QMenu* qlm = barra->addMenu(QStringLiteral("      Q.L.M. Vivo       "));
     qlm->addAction(Acao("ActAtivaOrvan"));
@@ -341,7 +342,7 @@ void TFormQLM::criaMenus() {
         PMenuDeskTop->addAction(Acao(n));
     PMenuDeskTop->addSeparator();
     QAction* novaTabela = PMenuDeskTop->addAction(QStringLiteral("Criar nova tabela"));
-    novaTabela->setEnabled(false);
+    connect(novaTabela, &QAction::triggered, this, [this] { EditaTabelasDeVariaveis(*tabelas_, this); });
     connect(PMenuDeskTop, &QMenu::aboutToShow, this, &TFormQLM::menuDeskTopAbrindo);
 
     // The movement keys: shortcuts of the window, never shown as a menu.

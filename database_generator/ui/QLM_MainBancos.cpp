@@ -285,7 +285,12 @@ void TFormQLM::GravaBancoDeDados(bool porComando) {
     tela.CancelaSelecao();
     SHandle->LiberaControles();
     CanvasAreaDeDados->update();
-    if (NomeDoBancoAtual() == NenhumBancoDeDados) NovoBancoDeDados();
+    // With no database open the surface holds nothing to keep: the new database starts without the question
+    // that would lead back here.
+    if (NomeDoBancoAtual() == NenhumBancoDeDados) {
+        tela.Modificado = false;
+        NovoBancoDeDados();
+    }
     try {
         if (BancoAberto) {
             ListaCamposDosPaineis();

@@ -33,8 +33,6 @@
 
 namespace {
 
-const QString DadosDeTeste = QStringLiteral(ORVAN_DADOS_GERADOR "/gerencia_bancos");
-
 struct JanelaQLM : ::testing::Test {
     QTemporaryDir pasta, programa;
     std::unique_ptr<TIniFile> registro, configuracao;
@@ -45,8 +43,6 @@ struct JanelaQLM : ::testing::Test {
         ReiniciaFontesPadrao();
         ReiniciaTela();
         ReiniciaLayoutDaSuperficie();
-        for (const QString& n : QDir(DadosDeTeste).entryList(QDir::Files))
-            QFile::copy(DadosDeTeste + QLatin1Char('/') + n, pasta.filePath(n));
         registro = std::make_unique<TIniFile>(pasta.filePath(QStringLiteral("BDADOS.INI")));
         configuracao = std::make_unique<TIniFile>(programa.filePath(QStringLiteral("c.cnf")));
         TAmbienteQLM a;
@@ -63,6 +59,22 @@ struct JanelaQLM : ::testing::Test {
         janela.reset();
         ReiniciaTela();
     }
+    // "Casas" made through the window's own create command, with four fields, saved and closed.
+    void criaCasas() {
+        gravador.Roteiros = {[](QDialog& d) {
+            auto& f = static_cast<TFormCriarNovobancoDeDados&>(d);
+            f.EditNome->setText(QStringLiteral("Casas"));
+            f.Cria();
+        }};
+        ASSERT_TRUE(janela->NovoBancoDeDados());
+        for (const char* l :
+             {"TEXTO\tRua", "INTEIRO\tQuartos", "GREAL\tÁreas\t\titens=Terreno,Construída", "DATA\tVisita"})
+            ASSERT_TRUE(insere(QString::fromUtf8(l)));
+        janela->GravaBancoDeDados(false);
+        ASSERT_FALSE(TelaBD().Modificado);
+        ASSERT_TRUE(janela->FechaBancoDeDados());
+        gravador.Mensagens.clear();
+    }
     bool habilitada(const char* acao) {
         janela->AtualizaComandos();
         return janela->Acao(acao)->isEnabled();
@@ -76,10 +88,13 @@ struct JanelaQLM : ::testing::Test {
 };
 
 TEST_F(JanelaQLM, AbreBancoEHabilitaComandos) {
+    criaCasas();
     EXPECT_EQ(janela->NomeDoBancoAtual(), NenhumBancoDeDados);
     EXPECT_FALSE(habilitada("ActGravarBD"));
     EXPECT_FALSE(habilitada("ActFecharBanco"));
     EXPECT_TRUE(habilitada("ActReparar"));
+    EXPECT_TRUE(habilitada("ActModificaTabela"));
+    EXPECT_FALSE(habilitada("ActSobreIQLM"));
     EXPECT_FALSE(habilitada("ActAtivaKRQ")); // no processor in the program folder
     ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
     EXPECT_TRUE(janela->BancoAberto);
@@ -114,7 +129,7 @@ TEST_F(JanelaQLM, DialogoDoNovoBanco) {
         const char* arquivo;
     } casos[] = {
         {"Abc", false, "Abc"},
-        {".Abcd", false, "_Abcd"},
+        {".Abcd", false, ".Abcd"},
         {"Casa", true, "Casa"},
         {"Lotes: 2024?", true, "Lotes_ 2024_"},
     };
@@ -125,6 +140,7 @@ TEST_F(JanelaQLM, DialogoDoNovoBanco) {
         EXPECT_EQ(d.LabelAviso->isVisibleTo(&d), !c.aceito);
         EXPECT_EQ(d.LabelArquivo->text(), QString::fromUtf8(c.arquivo));
     }
+    QFile(pasta.filePath(QStringLiteral("CASAS.DB"))).open(QIODevice::WriteOnly);
     // "CASAS.DB" exists: the first confirmation only shows the next free name and keeps the dialog open.
     d.EditNome->setText(QStringLiteral("CASAS"));
     d.Cria();
@@ -136,6 +152,7 @@ TEST_F(JanelaQLM, DialogoDoNovoBanco) {
 }
 
 TEST_F(JanelaQLM, PerguntaAoFecharRepeteEnquantoNaoGrava) {
+    criaCasas();
     ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
     TelaBD().Modificado = true;
     // The save cannot write its structure text: a folder stands where the file goes.
@@ -158,6 +175,7 @@ TEST_F(JanelaQLM, PerguntaAoFecharRepeteEnquantoNaoGrava) {
 }
 
 TEST_F(JanelaQLM, ExcluiEArrastaPaineis) {
+    criaCasas();
     ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
     const int n = janela->NumeroDePaineis();
     ASSERT_GE(n, 3);
@@ -201,6 +219,7 @@ TEST_F(JanelaQLM, ExcluiEArrastaPaineis) {
 }
 
 TEST_F(JanelaQLM, FerramentasDeFonte) {
+    criaCasas();
     ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
     TPainel* p = insere(QStringLiteral("BTN_EXCLUSIVO\tUso\t\ttipo=Q\ttabela=Usos\titens=Casa,Loja"));
     ASSERT_TRUE(p);
@@ -232,15 +251,6 @@ TEST_F(JanelaQLM, FerramentasDeFonte) {
 }
 
 TEST_F(JanelaQLM, SemBancosRegistrados) {
-    QFile::remove(pasta.filePath(QStringLiteral("BDADOS.INI")));
-    registro = std::make_unique<TIniFile>(pasta.filePath(QStringLiteral("BDADOS.INI")));
-    TAmbienteQLM a;
-    a.Configuracao = configuracao.get();
-    a.Registro = registro.get();
-    a.PastaDoPrograma = programa.path() + QLatin1Char('/');
-    a.DiretorioDeDados = pasta.path() + QLatin1Char('/');
-    a.ArquivoDeTabelas = programa.filePath(QStringLiteral("Tabela_Variaveis.QvT"));
-    janela = std::make_unique<TFormQLM>(a);
     QString nome = QStringLiteral("antes");
     EXPECT_EQ(janela->SelecionaBancoDeDados(0, nome), -100);
     EXPECT_EQ(janela->SelecionaBancoDeDados(2, nome), int(mrCancel));

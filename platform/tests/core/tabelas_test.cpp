@@ -426,4 +426,55 @@ TEST_F(TabelaParadoxTest, DamagedFilesGiveAMessage) {
     }
 }
 
+
+TEST_F(TabelaParadoxTest, TravaDeUmaOperacaoInteira) {
+    QString erro;
+    ASSERT_TRUE(TTabelaParadox::Cria(arquivo(), {{"N", T::Longo, 0}}, 0, &erro));
+    TTabelaParadox outro, proprio;
+    ASSERT_TRUE(outro.Abre(arquivo(), TModoDeAbertura::Compartilhado, &erro));
+    TTravaDeTabela trava;
+    EXPECT_FALSE(trava.Trava(arquivo(), &erro));
+    EXPECT_TRUE(trava.EmUso());
+    outro.Fecha();
+    ASSERT_TRUE(trava.Trava(arquivo(), &erro)) << erro.toStdString();
+    // The program's own openings share the hold; nobody else's does.
+    EXPECT_TRUE(proprio.Abre(arquivo(), TModoDeAbertura::Compartilhado, &erro)) << erro.toStdString();
+    proprio.Fecha();
+    EXPECT_TRUE(proprio.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro)) << erro.toStdString();
+    proprio.Fecha();
+    trava.Libera();
+    ASSERT_TRUE(outro.Abre(arquivo(), TModoDeAbertura::Compartilhado, &erro));
+    EXPECT_FALSE(trava.Trava(arquivo(), &erro));
+}
+
+TEST_F(TabelaParadoxTest, RecuperaOsRegistrosIntactos) {
+    QString erro;
+    ASSERT_TRUE(TTabelaParadox::Cria(arquivo(), {{"N", T::Longo, 0}, {"L", T::Logico, 0}}, 1, &erro));
+    {
+        TTabelaParadox t;
+        ASSERT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro));
+        for (int i = 1; i <= 3; ++i) ASSERT_TRUE(t.Insere({i, true}, &erro)) << erro.toStdString();
+        ASSERT_TRUE(t.Grava(&erro));
+    }
+    QByteArray db = conteudo(arquivo());
+    const int cabecalho = uint8_t(db[2]) | uint8_t(db[3]) << 8;
+    // The second record's logical value is no logical value; the block chain is broken too.
+    db[cabecalho + 6 + 5 + 4] = '\x42';
+    db[cabecalho] = '\x7F';
+    grava(arquivo(), db);
+    TTabelaParadox t;
+    EXPECT_FALSE(t.Abre(arquivo(), TModoDeAbertura::Compartilhado, &erro));
+    int perdidos = -1;
+    ASSERT_TRUE(t.AbreRecuperando(arquivo(), &erro, perdidos)) << erro.toStdString();
+    EXPECT_EQ(perdidos, 1);
+    ASSERT_EQ(t.NumeroDeRegistros(), 2);
+    EXPECT_EQ(t.Registro(0)[0].toInt(), 1);
+    EXPECT_EQ(t.Registro(1)[0].toInt(), 3);
+    // A header that cannot be read leaves nothing to recover.
+    db[0x21] = '\0';
+    db[0x22] = '\0';
+    grava(arquivo(), db);
+    EXPECT_FALSE(t.AbreRecuperando(arquivo(), &erro, perdidos));
+}
+
 } // namespace

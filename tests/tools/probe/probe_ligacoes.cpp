@@ -6,6 +6,8 @@
 #include "base/core/Ligacoes.h"
 #include "base/core/QvBase.h"
 #include "base/ui/ServicosJanelas.h"
+#include "database_generator/ui/InicioDoQLM.h"
+#include "database_model/ui/ZqTela.h"
 #include "maintenance/ui/InicioDoAtualizador.h"
 #include "platform/arquivos/Arquivos.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
@@ -49,6 +51,27 @@ void orvan() {
     DefinePastaDoPrograma(QString());
 }
 
+void qlm() {
+    // The generator's settings and registry: folders of its own, thrown away.
+    QTemporaryDir programa, configuracao;
+    DefinePastaDoPrograma(programa.path() + QLatin1Char('/'));
+    DefinePastaDeConfiguracaoDoUsuario(configuracao.path() + QLatin1Char('/'));
+    {
+        TInicioDoQLM inicio;
+        InicializaUnidadeBase();
+        {
+            TGravadorJanelas semJanelas;
+            inicio.CriaJanela({});
+        }
+        imprime();
+        TGravadorJanelas semJanelas;
+        TelaBD().Modificado = false;
+    }
+    FinalizaUnidadeBase();
+    DefinePastaDeConfiguracaoDoUsuario(QString());
+    DefinePastaDoPrograma(QString());
+}
+
 void atualizador() {
     TInicioDoAtualizador inicio;
     imprime();
@@ -61,6 +84,8 @@ int ligacoes(const QStringList& args) {
     }
     if (args[0] == QStringLiteral("orvan"))
         orvan();
+    else if (args[0] == QStringLiteral("qlm"))
+        qlm();
     else if (args[0] == QStringLiteral("atualizador"))
         atualizador();
     else {
@@ -73,4 +98,4 @@ int ligacoes(const QStringList& args) {
 
 } // namespace
 
-PROBE_COMANDO_JANELAS("ligacoes", "PROGRAMA (orvan, atualizador)", ligacoes);
+PROBE_COMANDO_JANELAS("ligacoes", "PROGRAMA (orvan, qlm, atualizador)", ligacoes);

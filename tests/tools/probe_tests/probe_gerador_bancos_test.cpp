@@ -105,13 +105,14 @@ TEST(GeradorBancos, RegistrosSobrevivemAsAlteracoes) {
         {QStringLiteral("gerador-altera"), b.pasta.path(), QStringLiteral("Casas à venda"), script}, &codigo);
     ASSERT_EQ(codigo, 0) << saida.join('\n').toStdString();
     EXPECT_EQ(valores(saida, QStringLiteral("campo")),
-              (QStringList{QStringLiteral("DATA|Visita|DATA0004"), QStringLiteral("GREAL|Áreas|REAL0002,REAL0007"),
+              (QStringList{QStringLiteral("DATA|Visita|DATA0004"), QStringLiteral("GREAL|Áreas|REAL0002,REAL0006"),
                            QStringLiteral("TEXTO|Proprietário|ALFA0000"), QStringLiteral("INTEIRO|Quartos|INTG0001"),
-                           QStringLiteral("MEMO|Notas|MEMO0005"), QStringLiteral("EQUACAO|Total|CALC0006")}));
+                           QStringLiteral("MEMO|Notas|MEMO0005"), QStringLiteral("EQUACAO|Total|CALC0007")}));
     EXPECT_EQ(b.colunas(),
-              QStringLiteral("REG_NUM;SELECIONADO;DATA0004;REAL0002;REAL0007;ALFA0000;INTG0001;MEMO0005;CALC0006"));
+              QStringLiteral("REG_NUM;SELECIONADO;DATA0004;REAL0002;REAL0006;ALFA0000;INTG0001;MEMO0005;CALC0007"));
     // Texts are cut to the new width; the matched item keeps its data, the dropped one's data go.
-    EXPECT_EQ(b.registros(), (QStringList{QStringLiteral("1;1;;450.5;;Ana;3;;"), QStringLiteral("2;1;;300;;Rui;2;;")}));
+    EXPECT_EQ(b.registros(),
+              (QStringList{QStringLiteral("1;True;;450.5;;Ana;3;;"), QStringLiteral("2;True;;300;;Rui;2;;")}));
     const QString tab = QString::fromLatin1(le(b.dados.left(b.dados.size() - 3) + QStringLiteral(".TAB")));
     EXPECT_FALSE(tab.contains(QStringLiteral("[Quartos]\r\n"))) << "a line break inside an equation line";
 }

@@ -22,7 +22,9 @@ TEST(ProbeLigacoes, CadaProgramaListaOQueInstala) {
     const struct {
         const char* programa;
         const char* algumaLigacao;
-    } casos[] = {{"orvan", "ligacao.relatorio.DefineEstimativaNosItens=1"}, {"atualizador", "ligacao.servicos=1"}};
+    } casos[] = {{"orvan", "ligacao.relatorio.DefineEstimativaNosItens=1"},
+                 {"qlm", "ligacao.tabela.ConversaoDeRegistros=1"},
+                 {"atualizador", "ligacao.servicos=1"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.programa);
         const Saida s = roda({QStringLiteral("ligacoes"), QLatin1String(c.programa)});
