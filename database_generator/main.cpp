@@ -10,6 +10,7 @@
 #include "platform/processos/Sistema.h"
 
 #include <QApplication>
+#include <QScreen>
 
 // The file version of this executable, read back by VersaoDoPrograma.
 ORVAN_VERSAO_DO_PROGRAMA(1, 1, 12, 0)
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
         Servicos().Pausa(2000);
         FechaTelaReinicio();
     }
+    if (const QScreen* tela = QGuiApplication::primaryScreen()) janela.setGeometry(tela->availableGeometry());
     janela.showMaximized();
     const int r = app.exec();
     FinalizaUnidadeBase();

@@ -448,8 +448,9 @@ void TFormQLM::criaSuperficie() {
     HRegua->setSectionResizeMode(QHeaderView::Interactive);
     HRegua->setMinimumSectionSize(0);
     HRegua->setStretchLastSection(true);
-    connect(HRegua, &QHeaderView::sectionResized, this, [this] {
-        if (!ajustandoRegua_) reguaMudou();
+    // Only the user's change of the margin or the column moves the panels; the filler follows the window.
+    connect(HRegua, &QHeaderView::sectionResized, this, [this](int secao) {
+        if (!ajustandoRegua_ && secao < 2) reguaMudou();
     });
     v->addWidget(HRegua);
     SBAreaDeTrabalho = new QScrollArea;
@@ -506,6 +507,7 @@ void TFormQLM::criaSuperficie() {
     });
     setCentralWidget(central);
     qApp->installEventFilter(this);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &TFormQLM::programaAtivado);
 }
 
 void TFormQLM::criaStatus() {
@@ -645,17 +647,18 @@ void TFormQLM::primeiraAtivacao() {
     if (NomeDoBancoAtual() == NenhumBancoDeDados) ActAbrirBDExecute();
 }
 
-void TFormQLM::changeEvent(QEvent* e) {
-    QMainWindow::changeEvent(e);
-    // Every later activation with no database open offers the selection again.
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !primeiraAtivacao_ && !BancoAberto &&
-        !QApplication::activeModalWidget() && NomeDoBancoAtual() == NenhumBancoDeDados) {
-        static bool abrindo = false;
-        if (abrindo) return;
-        abrindo = true;
-        ActAbrirBDExecute();
-        abrindo = false;
-    }
+void TFormQLM::changeEvent(QEvent* e) { QMainWindow::changeEvent(e); }
+
+void TFormQLM::programaAtivado(Qt::ApplicationState estado) {
+    // Coming back to the program with no database open offers the selection again. Only an activation from
+    // outside counts: the window is also activated each time one of its own dialogs closes, and cancelling the
+    // selection would then bring it straight back.
+    if (estado != Qt::ApplicationActive || primeiraAtivacao_ || BancoAberto || abrindo_ ||
+        QApplication::activeModalWidget() || NomeDoBancoAtual() != NenhumBancoDeDados || !isVisible())
+        return;
+    abrindo_ = true;
+    ActAbrirBDExecute();
+    abrindo_ = false;
 }
 
 void TFormQLM::closeEvent(QCloseEvent* e) {

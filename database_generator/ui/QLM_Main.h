@@ -199,6 +199,7 @@ private:
     void criaStatus();
     void inicializa();
     void primeiraAtivacao();
+    void programaAtivado(Qt::ApplicationState estado);
     void estiloDaFonte(uint8_t bits);
     void menuDeskTopAbrindo();
     void menuCamposAbrindo();
@@ -219,6 +220,7 @@ private:
     QStandardItemModel* modeloRegua_ = nullptr;
     QTimer* ocioso_ = nullptr;
     bool primeiraAtivacao_ = true;
+    bool abrindo_ = false;
     bool ajustandoRegua_ = false;
     tRegua regua_;
     int larguraDaTela_ = 970;

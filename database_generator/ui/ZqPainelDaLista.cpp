@@ -126,7 +126,8 @@ TPainel* InserePainelDaLista(TSuperficieBD& superficie, const TCampoDaLista& cam
         return nullptr;
     }
     p->Titulo->DefineTexto(campo.Titulo);
-    p->Hint = campo.Comentario;
+    // A comment panel shows its comment as its title.
+    p->Hint = campo.Tipo == tpComentario ? campo.Titulo : campo.Comentario;
     AplicaOpcoesDaLista(p, campo.Opcoes);
     AplicaFontesPadraoAoPainel(p);
     superficie.InserePainel(p, modo);
