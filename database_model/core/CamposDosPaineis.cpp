@@ -3,6 +3,10 @@
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/T_DBF.h"
 #include "database_model/core/ZqLinhasDoBloco.h"
+#include "database_model/core/ZqTextoEstrutura.h"
+#include "base/core/Conversoes.h"
+
+#include <cmath>
 
 int CodigoDoCampoDoTipo(int tipoDoPainel) {
     switch (tipoDoPainel) {
@@ -49,6 +53,17 @@ public:
 
     void Le(std::vector<TCampoDoPainel>& campos) {
         if (linhas_.isEmpty()) return;
+        const size_t antes = campos.size();
+        leColunas(campos);
+        // The comment is the block's first line; a group's items share it.
+        const QString comentario = linhas_.size() > 1 && PalavraChaveDaLinha(linhas_[1]) == QLatin1String("COMENTARIO")
+                                       ? ValorDaLinha(linhas_[1])
+                                       : QString();
+        for (size_t i = antes; i < campos.size(); ++i) campos[i].Comentario = comentario;
+    }
+
+private:
+    void leColunas(std::vector<TCampoDoPainel>& campos) {
         const int tipo = TipoDoPainelPeloNome(ValorDaLinha(linhas_.first()).left(40));
         QString titulo;
         for (const QString& l : linhas_)
@@ -81,6 +96,7 @@ public:
             e.TipoData = uint8_t(inteiro(QStringLiteral("DATA_COMPLETA")));
             limpaNaoUsados(e);
             campos.push_back({titulo, nome, e});
+            if (tipo == tpEquacao) campos.back().Equacao = valor(QStringLiteral("EXP.EQUACAO"), 1);
             break;
         }
         case tpMemo: {
@@ -99,6 +115,7 @@ public:
             e.TipoTabela = valor(QStringLiteral("TIPO_TABELA"), 1);
             e.NomeTabela = valor(QStringLiteral("NUME_TABELA"), 1);
             campos.push_back({titulo, nome, e});
+            campos.back().Opcoes = tipo == tpLista ? paresDeOpcoes() : opcoesDosBotoes();
             break;
         }
         case tpGrupoTexto:
@@ -147,6 +164,7 @@ public:
                 QString nome = tabela_.NovoCampo(ccBooleano);
                 if (!nome.isEmpty()) nome = AdotaNomeGravado(tabela_, nome, c.NomeGravado);
                 campos.push_back({titulo + QChar(13) + c.Legenda, nome, e});
+                campos.back().LegendaDaCaixa = c.Legenda;
             }
             break;
         }
@@ -154,7 +172,37 @@ public:
         }
     }
 
-private:
+    // The option pairs ("OPÇÃO" k, "VALOROPÇÃO" k) of the block, counted from 0 without a gap.
+    tTabelaDeOpcoes paresDeOpcoes() const {
+        tTabelaDeOpcoes t;
+        for (qsizetype i = 1; i + 1 < linhas_.size(); ++i) {
+            const QString k = QString::number(qsizetype(t.size()));
+            if (PalavraChaveDaLinha(linhas_[i]) != QStringLiteral("OPÇÃO") + k ||
+                PalavraChaveDaLinha(linhas_[i + 1]) != QStringLiteral("VALOROPÇÃO") + k)
+                continue;
+            const long double v = TextoParaReal(SeparaPrimeiraPalavra(linhas_[i + 1].trimmed()).second);
+            t.push_back({SeparaPrimeiraPalavra(linhas_[i].trimmed()).second, std::isfinite(v) ? v : 0});
+            ++i;
+        }
+        return t;
+    }
+    // The option buttons' captions in order, each with the value its pair gives (0 without one).
+    tTabelaDeOpcoes opcoesDosBotoes() const {
+        const tTabelaDeOpcoes pares = paresDeOpcoes();
+        tTabelaDeOpcoes t;
+        for (const QString& l : linhas_) {
+            if (PalavraChaveDaLinha(l) != QLatin1String("BTN_EXCLUSIVO")) continue;
+            tItemTabelado item{ValorDaLinha(l), 0};
+            for (const tItemTabelado& p : pares)
+                if (p.Texto == item.Texto) {
+                    item.Valor = p.Valor;
+                    break;
+                }
+            t.push_back(item);
+        }
+        return t;
+    }
+
     static void limpaNaoUsados(TEstruturaDoCampo& e) {
         switch (e.TipoEstrutura) {
         case TEstruturaDoCampo::teTexto: e.PontosMilhar = false, e.CasasDecimais = 0, e.TipoData = 0; break;

@@ -4,9 +4,12 @@
 // in the order and with the names the panels take when the sheet is read: a column name comes from the table
 // layer at the control's creation and is renamed to the stored one only when that name is free. A clone, a
 // restore or a check reaches the columns of a database this way without a record sheet.
+#include "spreadsheet/core/Qv_Variaveis.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class T_DBF;
@@ -39,9 +42,21 @@ struct TEstruturaDoCampo {
 };
 
 struct TCampoDoPainel {
+    // Built from its first three members, as the readers of the blocks and the panels build it; the others are
+    // set where the kind has them.
+    TCampoDoPainel() = default;
+    TCampoDoPainel(QString titulo, QString nome, TEstruturaDoCampo estrutura)
+        : Titulo(std::move(titulo)), Nome(std::move(nome)), Estrutura(std::move(estrutura)) {}
+
     QString Titulo; // the panel's title; a group item's is the group title, CR and the item's name
     QString Nome;   // the table column
     TEstruturaDoCampo Estrutura;
+    QString Comentario;     // the panel's comment (a group's items share it)
+    QString Equacao;        // an equation field's expression, its references in brackets
+    QString LegendaDaCaixa; // a check box's own caption
+    // An option-table field's options as its block carries them (a list's option pairs, the option buttons'
+    // captions with the values of the pairs); empty when the block carries none and the store gives them.
+    tTabelaDeOpcoes Opcoes;
 };
 
 // The table column code (T_DBF::NovoCampo) of a data-entry control of a panel kind: INTG for 1 and 257, REAL

@@ -1,6 +1,9 @@
 #include "database_model/core/RotinasDosBancos.h"
 
 #include "platform/arquivos/Arquivos.h"
+#include "platform/processos/AreaDeTransferencia.h"
+#include "platform/processos/Janelas.h"
+#include "platform/processos/Processos.h"
 #include "platform/texto/Windows1252.h"
 
 #include <QFile>
@@ -75,6 +78,71 @@ QString NomeSemCaracteresInvalidos(const QString& nome) {
         if (!CaractereDeNomePermitido(c)) c = QLatin1Char('_');
     return r;
 }
+
+QChar MaiusculaAcentuada(QChar c) {
+    const char16_t u = c.unicode();
+    if ((u >= 0xE0 && u <= 0xE4) || u == 0xE7 || (u >= 0xE8 && u <= 0xEF) || u == 0xF1 || (u >= 0xF2 && u <= 0xF6) ||
+        (u >= 0xF9 && u <= 0xFC))
+        return QChar(char16_t(u - 0x20));
+    if (u >= 'a' && u <= 'z') return QChar(char16_t(u - 0x20));
+    return c;
+}
+
+QString MaiusculasAcentuadas(const QString& texto) {
+    QString r = texto;
+    for (QChar& c : r) c = MaiusculaAcentuada(c);
+    return r;
+}
+
+void GravaTextoNaAreaDeTransferencia(const QString& formato, const QString& texto) {
+    if (texto.isEmpty()) return;
+    QByteArray bloco = ParaWindows1252(texto);
+    bloco.append('\0');
+    ColocaNaAreaDeTransferencia({{formato, bloco}});
+}
+
+namespace {
+
+// The clipboard's block of the format up to its first zero byte; false when there is none.
+bool leBloco(const QString& formato, QByteArray& bloco) {
+    QStringList formatos;
+    ListaFormatosAreaDeTransferencia(formatos);
+    if (!formatos.contains(formato)) return false;
+    bloco.clear();
+    LeDaAreaDeTransferencia(formato, bloco);
+    const qsizetype zero = bloco.indexOf('\0');
+    if (zero >= 0) bloco.truncate(zero);
+    return true;
+}
+
+} // namespace
+
+void LeTextoDaAreaDeTransferencia(const QString& formato, QString& texto) {
+    QByteArray bloco;
+    if (leBloco(formato, bloco)) texto = DeWindows1252(bloco);
+}
+
+void LeListaDaAreaDeTransferencia(const QString& formato, QStringList& lista) {
+    QByteArray bloco;
+    if (!leBloco(formato, bloco)) return;
+    QString texto = DeWindows1252(bloco);
+    texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (texto.endsWith(QLatin1Char('\n'))) texto.chop(1);
+    lista = texto.isEmpty() ? QStringList() : texto.split(QLatin1Char('\n'));
+}
+
+qint64 ProcessoDoPrograma(const QString& nome) {
+    if (nome.isEmpty()) return 0;
+    for (const tProcessoEmExecucao& p : ProcessosEmExecucao())
+        if (p.Executavel.compare(nome, Qt::CaseInsensitive) == 0 ||
+            QFileInfo(p.Executavel).fileName().compare(nome, Qt::CaseInsensitive) == 0)
+            return p.Pid;
+    return 0;
+}
+
+bool ProgramaEmExecucao(const QString& nome) { return ProcessoDoPrograma(nome) != 0; }
+
+uint32_t JanelaDoPrograma(const QString& nome) { return JanelaDoProcesso(ProcessoDoPrograma(nome)); }
 
 TDadosDoArquivo LeDadosDoArquivo(const QString& caminho) {
     TDadosDoArquivo d;

@@ -3,6 +3,7 @@
 // directory entry of a file with the times that reading a database for information must leave as they were.
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 // The run of digits at the end of the name, plus one, without leading zeros; "1" appended when there is none.
@@ -15,6 +16,28 @@ QString SubstituiCaracteresInvalidos(const QString& nome);
 bool CaractereDeNomePermitido(QChar c);
 // The same set with "_" in place of the others (the rename dialog's proposal keeps blanks).
 QString NomeSemCaracteresInvalidos(const QString& nome);
+
+// Upper case of the Windows-1252 letters with accents (à-ä, ç, è-ï, ñ, ò-ö, ù-ü) and of a-z; every other
+// character stays (ÿ and ý among them).
+QChar MaiusculaAcentuada(QChar c);
+QString MaiusculasAcentuadas(const QString& texto);
+
+// Clipboard blocks of a private format (a MIME type): the text in Windows-1252 and its terminating zero. An
+// empty text puts nothing.
+void GravaTextoNaAreaDeTransferencia(const QString& formato, const QString& texto);
+// The block's text up to its first zero byte, so the terminator never reaches a field; the text is left as it
+// was when the clipboard holds no block of the format.
+void LeTextoDaAreaDeTransferencia(const QString& formato, QString& texto);
+// The block's lines replace the list's (nothing after a zero byte).
+void LeListaDaAreaDeTransferencia(const QString& formato, QStringList& lista);
+
+// The first running process, in id order, whose executable's full path or file name is the name (letter case
+// ignored); 0 when none.
+qint64 ProcessoDoPrograma(const QString& nome);
+// Whether any running process's executable has the name as its file name or its full path.
+bool ProgramaEmExecucao(const QString& nome);
+// The main window of the program's first process (platform/processos/Janelas.h); 0 when none can be reached.
+uint32_t JanelaDoPrograma(const QString& nome);
 
 // The directory entry of a file: all zero (Valido false) when it is not found.
 struct TDadosDoArquivo {

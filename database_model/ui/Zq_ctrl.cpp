@@ -738,7 +738,11 @@ QList<TPainel*> emOrdemDeTabulacao(const QWidget* area) {
 
 std::vector<TCampoDoPainel> CamposDaArea(const QWidget* area) {
     std::vector<TCampoDoPainel> r;
-    for (TPainel* p : emOrdemDeTabulacao(area)) p->ListaCampos(r);
+    for (TPainel* p : emOrdemDeTabulacao(area)) {
+        const size_t antes = r.size();
+        p->ListaCampos(r);
+        for (size_t i = antes; i < r.size(); ++i) r[i].Comentario = p->Hint;
+    }
     return r;
 }
 

@@ -458,8 +458,10 @@ void TPainelGrupoCheck::FocaEntrada(int posicao) {
 void TPainelGrupoCheck::ListaCampos(std::vector<TCampoDoPainel>& campos) const {
     TEstruturaDoCampo e;
     e.TipoEstrutura = TEstruturaDoCampo::teCaixaSelecao;
-    for (int i = 0; i < Titulos.size(); ++i)
+    for (int i = 0; i < Titulos.size(); ++i) {
         campos.push_back({Titulo->text() + QChar(13) + Titulos[i].Nome, Caixa(i)->NomeNoDBF, e});
+        campos.back().LegendaDaCaixa = Titulos[i].Nome;
+    }
 }
 
 void TPainelGrupoCheck::DadosDoControlParaLista(TEscritorDoBloco& b) const {

@@ -44,6 +44,7 @@ TEstruturaDoCampo TPainelEdit::estrutura() const {
 
 void TPainelEdit::ListaCampos(std::vector<TCampoDoPainel>& campos) const {
     campos.push_back({Titulo->text(), NomeNoDBF(), estrutura()});
+    if (auto* e = qobject_cast<const TPainelEquacao*>(this)) campos.back().Equacao = e->Equacao();
 }
 
 void TPainelEdit::AjustaComponentes() {

@@ -23,6 +23,14 @@ void TPainelSelecaoTabela::ListaCampos(std::vector<TCampoDoPainel>& campos) cons
     e.TipoTabela = TipoTabela;
     e.NomeTabela = NomeTabela;
     campos.push_back({Titulo->text(), NomeNoDBF, e});
+    tTabelaDeOpcoes& opcoes = campos.back().Opcoes;
+    if (auto* l = qobject_cast<const TPainelListDown*>(this))
+        for (const TItemDeLista& i : l->Opcoes) {
+            const auto* v = dynamic_cast<const TObjetoValor*>(i.Objeto);
+            opcoes.push_back({i.Texto, v ? v->Valor : 0});
+        }
+    else if (auto* b = qobject_cast<const TPainelSelectButton*>(this))
+        for (const auto& botao : b->Botoes) opcoes.push_back({botao.Nome, botao.Controle->Valor});
 }
 
 void TPainelSelecaoTabela::DadosDoControlParaLista(TEscritorDoBloco& b) const {

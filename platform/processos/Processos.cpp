@@ -3,19 +3,23 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <algorithm>
 
 namespace {
 
-QString nomeDoExecutavel(const QString& pid) {
+QString caminhoDoExecutavel(const QString& pid) {
     // readlink of /proc/PID/exe fails for processes of other users: they are skipped. Only this user's programs
     // can hold the files the check protects.
-    const QString alvo = QFile::symLinkTarget(QStringLiteral("/proc/") + pid + QStringLiteral("/exe"));
-    if (alvo.isEmpty()) return {};
-    QString nome = QFileInfo(alvo).fileName();
+    QString alvo = QFile::symLinkTarget(QStringLiteral("/proc/") + pid + QStringLiteral("/exe"));
     // A program whose file was replaced while it runs shows its old name with this suffix.
     const QString apagado = QStringLiteral(" (deleted)");
-    if (nome.endsWith(apagado)) nome.chop(apagado.size());
-    return nome;
+    if (alvo.endsWith(apagado)) alvo.chop(apagado.size());
+    return alvo;
+}
+
+QString nomeDoExecutavel(const QString& pid) {
+    const QString alvo = caminhoDoExecutavel(pid);
+    return alvo.isEmpty() ? QString() : QFileInfo(alvo).fileName();
 }
 
 } // namespace
@@ -30,6 +34,20 @@ QStringList ProgramasComJanelaVisivel() {
         const QString nome = nomeDoExecutavel(pid);
         if (!nome.isEmpty()) lista.append(nome);
     }
+    return lista;
+}
+
+QList<tProcessoEmExecucao> ProcessosEmExecucao() {
+    QList<tProcessoEmExecucao> lista;
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& pid : pids) {
+        bool numero = false;
+        const qint64 id = pid.toLongLong(&numero);
+        if (!numero) continue;
+        const QString caminho = caminhoDoExecutavel(pid);
+        if (!caminho.isEmpty()) lista.append({id, caminho});
+    }
+    std::sort(lista.begin(), lista.end(), [](const auto& a, const auto& b) { return a.Pid < b.Pid; });
     return lista;
 }
 

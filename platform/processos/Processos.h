@@ -2,6 +2,7 @@
 // Processes of the machine: the running programs (read from /proc) and detached start of a program with an
 // argument list. Never builds a command string for a shell.
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <cstdint>
 
@@ -14,6 +15,14 @@ struct tInformacaoProcesso {
 // process. Linux has no notion of a process's visible windows that a program could ask without a display
 // server, so every readable process counts; processes whose executable cannot be read are skipped.
 QStringList ProgramasComJanelaVisivel();
+
+// A running process of this user and the full path of its executable.
+struct tProcessoEmExecucao {
+    int64_t Pid = 0;
+    QString Executavel;
+};
+// Every process whose executable can be read, in increasing id order.
+QList<tProcessoEmExecucao> ProcessosEmExecucao();
 
 // Whether a running process has that executable file name (folder ignored, letter case ignored).
 bool ProcessoEmExecucao(const QString& NomeExecutavel);

@@ -203,8 +203,9 @@ QString TPaginaDeTabelas::NomeDeNovaTabela(const QStringList& lista, bool semEsp
     }
 }
 
-QString TPaginaDeTabelas::NovaTabela() {
-    const QString nome = NomeDeNovaTabela(lista_, NumeroSemEspaco);
+QString TPaginaDeTabelas::NovaTabela() { return AdicionaTabela(NomeDeNovaTabela(lista_, NumeroSemEspaco)); }
+
+QString TPaginaDeTabelas::AdicionaTabela(const QString& nome) {
     Limpa(!NumeroSemEspaco);
     if (!Qualitativa()) restauraDicotomica();
     if (!store_.GravaTabela(nome, nome, tipo_, grid_)) {

@@ -41,6 +41,8 @@ public:
     static QString NomeDeNovaTabela(const QStringList& lista, bool semEspaco);
     // Creates, stores and selects a new table; returns its name (to start renaming it).
     QString NovaTabela();
+    // A new empty table of that name, loaded and marked modified; empty when the store refuses the name.
+    QString AdicionaTabela(const QString& nome);
     // Asks first when `pergunta`; true when cleared.
     bool Limpa(bool pergunta = true);
     void Inverte();

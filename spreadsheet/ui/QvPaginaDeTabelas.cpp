@@ -464,7 +464,8 @@ void TQuadroDeTabelas::SelecionaTabela(const QString& nome) {
 }
 
 void TQuadroDeTabelas::EntraNaPagina() {
-    pagina_->CarregaSelecionadaOuPrimeira();
+    // A table added or changed before the page was shown is what the user is to see, not the store's copy.
+    if (!pagina_->Modificada || pagina_->Selecionada().isEmpty()) pagina_->CarregaSelecionadaOuPrimeira();
     mostraCarregada();
     Lista->setFocus();
     mudou();
@@ -505,11 +506,21 @@ void TQuadroDeTabelas::nova() {
     Grade->CancelaEdicao();
     if (!pagina_->PodeSair()) return;
     const QString nome = pagina_->NovaTabela();
+    mostraNova();
+    if (nome.isEmpty()) return;
+    if (QTreeWidgetItem* i = Lista->currentItem()) Lista->editItem(i);
+}
+
+void TQuadroDeTabelas::mostraNova() {
     AtualizaLista();
     mostraCarregada();
     mudou();
-    if (nome.isEmpty()) return;
-    if (QTreeWidgetItem* i = Lista->currentItem()) Lista->editItem(i);
+}
+
+void TQuadroDeTabelas::AdicionaTabela(const QString& nome) {
+    Grade->CancelaEdicao();
+    pagina_->AdicionaTabela(nome);
+    mostraNova();
 }
 
 void TQuadroDeTabelas::exclui() {

@@ -88,6 +88,8 @@ public:
     bool SaiDaPagina();
     // Selects the named table in the list (loading it); the first one when the name is not there.
     void SelecionaTabela(const QString& nome);
+    // Adds an empty table of that name, loaded, selected and marked modified.
+    void AdicionaTabela(const QString& nome);
     void AtualizaLista();
     // A cell editor is open, or a table name is being edited.
     bool EditandoCelula() const;
@@ -114,6 +116,7 @@ private:
     void editaNome();
     void aplicaNomePendente();
     void nova();
+    void mostraNova();
     void exclui();
     void copia();
     void cola();

@@ -61,6 +61,16 @@ TEST(PaineisCampos, CadaTipoComSeuNomeESuaDescricao) {
     grupo += entrada(1, "ALFA0008", 12);
     grupo += titulo(1, "S_TITULO", "Número");
     QStringList selecao{" NUM_COLUNAS 1", " BTN_MULTIPLO  " + A + "Piscina" + F, "  NOME_no_DBF  BOOL0009"};
+    QStringList equacao = entrada(1, "CALC0010");
+    equacao << " NUM_DECIMAIS 1"
+            << " EXP.EQUACAO  " + A + "[Área] * 2" + F;
+    QStringList botoes{" TIPO_TABELA  " + A + "Dicotômica" + F, " NUME_TABELA  " + A + "Sim/Não" + F,
+                       " NOME_no_DBF  " + A + "TAB_0011" + F, " NUM_COLUNAS 1"};
+    for (const char* b : {"Sim", "Não"}) botoes << QStringLiteral(" BTN_EXCLUSIVO  ") + A + b + F;
+    botoes << "  OPÇÃO0 Não"
+           << "  VALOROPÇÃO0 0"
+           << "  OPÇÃO1 Sim"
+           << "  VALOROPÇÃO1 1";
     QStringList real = entrada(1, "REAL0001");
     real << " PTOS_MILHAR 1"
          << " NUM_DECIMAIS 2";
@@ -74,12 +84,16 @@ TEST(PaineisCampos, CadaTipoComSeuNomeESuaDescricao) {
                " NOME_no_DBF  " + A + "TAB_0003" + F, " LISTA_TABELADA"}),
         bloco("GTEXTO", "Local", grupo),
         bloco("GSELECAO", "Lazer", selecao),
+        bloco("EQUACAO", "Dobro", equacao),
+        bloco("BTN_EXCLUSIVO", "Frente", botoes),
     };
+    auto comComentario = blocos;
+    comComentario[5].Linhas[1] = " COMENTARIO  " + A + "Itens de lazer" + F;
     T_DBF tabela;
     const auto campos = CamposDosBlocos(blocos, tabela);
-    ASSERT_EQ(campos.size(), 6u);
-    EXPECT_EQ(NomesDosCampos(campos),
-              (QStringList{"ALFA0000", "REAL0001", "TAB_0003", "ALFA0007", "ALFA0008", "BOOL0009"}));
+    ASSERT_EQ(campos.size(), 8u);
+    EXPECT_EQ(NomesDosCampos(campos), (QStringList{"ALFA0000", "REAL0001", "TAB_0003", "ALFA0007", "ALFA0008",
+                                                   "BOOL0009", "CALC0010", "TAB_0011"}));
     EXPECT_EQ(tabela.NomesDosCampos(), NomesDosCampos(campos));
     EXPECT_EQ(campos[0].Estrutura.TipoEstrutura, TEstruturaDoCampo::teTexto);
     EXPECT_EQ(campos[0].Estrutura.Tamanho, 40);
@@ -96,9 +110,17 @@ TEST(PaineisCampos, CadaTipoComSeuNomeESuaDescricao) {
     EXPECT_EQ(campos[4].Estrutura.Tamanho, 30);
     EXPECT_EQ(campos[5].Estrutura.TipoEstrutura, TEstruturaDoCampo::teCaixaSelecao);
     EXPECT_EQ(campos[5].Titulo, QStringLiteral("Lazer\rPiscina"));
+    EXPECT_EQ(campos[5].LegendaDaCaixa, QStringLiteral("Piscina"));
+    EXPECT_EQ(campos[6].Equacao, QStringLiteral("[Área] * 2"));
+    EXPECT_TRUE(campos[0].Equacao.isEmpty());
+    // The buttons' captions in their order, each with the value of its pair whatever the pairs' order.
+    EXPECT_EQ(campos[7].Opcoes, (tTabelaDeOpcoes{{"Sim", 1}, {"Não", 0}}));
+    EXPECT_TRUE(campos[2].Opcoes.empty());
+    EXPECT_EQ(CamposDosBlocos(comComentario)[5].Comentario, QStringLiteral("Itens de lazer"));
+    EXPECT_TRUE(campos[5].Comentario.isEmpty());
 
     const auto colunas = ColunasDosCampos(campos);
-    ASSERT_EQ(colunas.size(), 6u);
+    ASSERT_EQ(colunas.size(), 8u);
     EXPECT_EQ(colunas[0].Largura, 40);
     EXPECT_EQ(colunas[1].Largura, 0);
     EXPECT_EQ(colunas[4].Largura, 30);

@@ -133,7 +133,12 @@ TEST(PaineisLeitura, FichaDeTodosOsTiposLidaEGravadaDeNovo) {
         EXPECT_EQ(daFolha[i].Nome, semPaineis[i].Nome);
         EXPECT_EQ(daFolha[i].Titulo, semPaineis[i].Titulo);
         EXPECT_EQ(daFolha[i].Estrutura, semPaineis[i].Estrutura);
+        EXPECT_EQ(daFolha[i].Comentario, semPaineis[i].Comentario);
+        EXPECT_EQ(daFolha[i].Equacao, semPaineis[i].Equacao);
+        EXPECT_EQ(daFolha[i].LegendaDaCaixa, semPaineis[i].LegendaDaCaixa);
+        EXPECT_EQ(daFolha[i].Opcoes, semPaineis[i].Opcoes);
     }
+    EXPECT_EQ(daFolha.front().Comentario, QStringLiteral("Dica do endereço"));
     EXPECT_EQ(NomesDosCampos(daFolha), f.dono.Tabela.NomesDosCampos());
 
     // The indexed panel keeps its references whole.
