@@ -15,13 +15,13 @@ struct tComandoDeCampo {
     int tipo;
 };
 const tComandoDeCampo comandosDeCampo[] = {
-    {"ActIncluiCampoInteiro", tpInteiro},       {"ActIncluiCampoReal", tpReal},
-    {"ActIncluiCampoTexto", tpTexto},           {"ActIncluiCampoMemo", tpMemo},
-    {"ActIncluiCampoData", tpData},             {"ActIncluiGrupoInteiros", tpGrupoInteiro},
-    {"ActIncluiGrupoReais", tpGrupoReal},       {"ActIncluiGrupoTexto", tpGrupoTexto},
-    {"ActIncluiGrupoData", tpGrupoData},        {"ActIncluiGrupoSelecionavel", tpGrupoSelecao},
-    {"ActIncluiCampoLista", tpLista},           {"ActIncluiCampoRadio", tpBotaoExclusivo},
-    {"ActincluiCampoEquacao", tpEquacao},       {"ActIncluiComentarios", tpComentario},
+    {"ActIncluiCampoInteiro", tpInteiro}, {"ActIncluiCampoReal", tpReal},
+    {"ActIncluiCampoTexto", tpTexto},     {"ActIncluiCampoMemo", tpMemo},
+    {"ActIncluiCampoData", tpData},       {"ActIncluiGrupoInteiros", tpGrupoInteiro},
+    {"ActIncluiGrupoReais", tpGrupoReal}, {"ActIncluiGrupoTexto", tpGrupoTexto},
+    {"ActIncluiGrupoData", tpGrupoData},  {"ActIncluiGrupoSelecionavel", tpGrupoSelecao},
+    {"ActIncluiCampoLista", tpLista},     {"ActIncluiCampoRadio", tpBotaoExclusivo},
+    {"ActincluiCampoEquacao", tpEquacao}, {"ActIncluiComentarios", tpComentario},
 };
 } // namespace
 

@@ -68,7 +68,7 @@ TDlgEditaEquacao::TDlgEditaEquacao(IDonoDosPaineis* dono, QWidget* pai) : QDialo
     connect(BtnVariavel, &QPushButton::clicked, this, &TDlgEditaEquacao::InsereVariavel);
     int x = 356;
     for (const QString& op : {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("×"), QStringLiteral("÷"),
-                             QStringLiteral("("), QStringLiteral(")"), QStringLiteral("^")}) {
+                              QStringLiteral("("), QStringLiteral(")"), QStringLiteral("^")}) {
         auto* b = new QPushButton(op, this);
         b->setGeometry(x, 188, 36, 26);
         b->setFocusPolicy(Qt::NoFocus);

@@ -21,8 +21,7 @@ namespace {
 const QString DicaDoNome = QStringLiteral("Forneça o nome do campo (que  aparecerá na tela de digitação )");
 const QString DicaDoComentario =
     QStringLiteral("Coloque um comentário que auxilie o digitador a preencher este campo corretamente.");
-const QString DicaDoMilhar =
-    QStringLiteral("Se ativada, o número é mostrado com pontos de separação de milhares.");
+const QString DicaDoMilhar = QStringLiteral("Se ativada, o número é mostrado com pontos de separação de milhares.");
 const QString DicaDoAspecto = QStringLiteral("Configura as fontes e cores do campo ");
 
 QLabel* rotulo(QWidget* pai, const QString& texto, int x, int y) {
@@ -141,13 +140,15 @@ void TDialogEntraDadosInput::LeDoPainel(TPainel* painel) {
     case tpInteiro: CBPontosMilhar->setChecked(UsaPontosMilhar(painel)); break;
     case tpReal:
         CBPontosMilhar->setChecked(UsaPontosMilhar(painel));
-        if (auto* p = qobject_cast<TPainelEditReal*>(painel)) EdtNumDecimais_NumLinhasMemo->setValue(p->CasasDecimais());
+        if (auto* p = qobject_cast<TPainelEditReal*>(painel))
+            EdtNumDecimais_NumLinhasMemo->setValue(p->CasasDecimais());
         break;
     case tpMemo:
         if (auto* p = qobject_cast<TPainelMemo*>(painel)) EdtNumDecimais_NumLinhasMemo->setValue(p->NumLinhasTela);
         break;
     case tpData:
-        if (auto* p = qobject_cast<TPainelEditData*>(painel); p && p->TipoData < 3) RBData[p->TipoData]->setChecked(true);
+        if (auto* p = qobject_cast<TPainelEditData*>(painel); p && p->TipoData < 3)
+            RBData[p->TipoData]->setChecked(true);
         break;
     default: break;
     }

@@ -152,8 +152,9 @@ void TDlgEntraDadosTabelados::tipoTabelaMudou() {
 void TDlgEntraDadosTabelados::PreparaParaTipo(int tipo) {
     tipo_ = tipo;
     Limpa();
-    setWindowTitle(QStringLiteral("Campo com seleção exclusiva tipo ") +
-                   (tipo == tpBotaoExclusivo ? QStringLiteral("painel com opções") : QStringLiteral("lista de opções")));
+    setWindowTitle(QStringLiteral("Campo com seleção exclusiva tipo ") + (tipo == tpBotaoExclusivo
+                                                                              ? QStringLiteral("painel com opções")
+                                                                              : QStringLiteral("lista de opções")));
     LNumColunas->setVisible(tipo == tpBotaoExclusivo);
     EdtNumColunas->setVisible(tipo == tpBotaoExclusivo);
     ListaTabelas();

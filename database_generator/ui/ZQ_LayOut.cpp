@@ -195,10 +195,9 @@ void TFormLayOutCampos::criaAmostras() {
         {RBComentario3, [this] { EditaFonteDaAmostra(PComentario, nullptr); }},
     };
     for (const Ligacao& l : ligacoes) connect(l.escolha, &QRadioButton::clicked, this, l.edita);
-    for (QWidget* w : std::initializer_list<QWidget*>{LTituloCampoEdit, LFontSubtituloEdit1, LFontSubtituloEdit2,
-                                                      LCampoEdit1, LCampoEdit2, LTituloSimples, CampoSimples,
-                                                      LTituloRadio, RRadio1, RRadio2, LTituloCheck, CBCheck1, CBCheck2,
-                                                      PComentario})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             LTituloCampoEdit, LFontSubtituloEdit1, LFontSubtituloEdit2, LCampoEdit1, LCampoEdit2, LTituloSimples,
+             CampoSimples, LTituloRadio, RRadio1, RRadio2, LTituloCheck, CBCheck1, CBCheck2, PComentario})
         w->installEventFilter(this);
 }
 
@@ -292,8 +291,8 @@ void TFormLayOutCampos::criaMargens() {
     // título, interna, colunas, topo/base, linhas, direita, esquerda: where each gap is on the drawings.
     const struct {
         int x, y, minimo;
-    } posicoes[7] = {{100, 200, 1}, {190, 200, 1}, {280, 200, 0}, {380, 100, 1}, {470, 100, 0}, {560, 100, 0},
-                     {650, 100, 0}};
+    } posicoes[7] = {{100, 200, 1}, {190, 200, 1}, {280, 200, 0}, {380, 100, 1},
+                     {470, 100, 0}, {560, 100, 0}, {650, 100, 0}};
     const char* nomes[7] = {"Título", "Interna", "Entre colunas", "Bordas", "Entre linhas", "Direita", "Esquerda"};
     for (int i = 0; i < 7; ++i) {
         auto* l = new QLabel(QString::fromUtf8(nomes[i]), aba);
@@ -311,9 +310,8 @@ void TFormLayOutCampos::criaMargens() {
         auto* n = new QLabel(QString::fromUtf8(notas[i]), aba);
         n->move(450, 160 + 16 * i);
     }
-    connect(EdtSeparacao, &QSpinBox::textChanged, this, [this](const QString& texto) {
-        Espacamento = ValorDoEditOuFabrica(texto, EspacamentoDeFabrica);
-    });
+    connect(EdtSeparacao, &QSpinBox::textChanged, this,
+            [this](const QString& texto) { Espacamento = ValorDoEditOuFabrica(texto, EspacamentoDeFabrica); });
 }
 
 void TFormLayOutCampos::criaBotoes() {
@@ -330,9 +328,8 @@ void TFormLayOutCampos::criaBotoes() {
               QStringLiteral("Usar estas margens e fontes  nos campos que forem criados daqui em diante."));
     BtnAplicarAoItem = botao(QStringLiteral("Aplicar apenas \r\nno campo atual"),
                              QStringLiteral("Usar estas margens e fontes  no  campo ativo."));
-    BtnAplicarEmTodos =
-        botao(QStringLiteral("Aplicar em \r\ntodos  os \r\ncampos  "),
-              QStringLiteral("Usar estas margens e fontes  em todos os campos deste banco de dados"));
+    BtnAplicarEmTodos = botao(QStringLiteral("Aplicar em \r\ntodos  os \r\ncampos  "),
+                              QStringLiteral("Usar estas margens e fontes  em todos os campos deste banco de dados"));
     BtnAplicarAoTipo = botao(QString(), QStringLiteral("Usar estas margens e fontes  nos campos de mesmo tipo do "
                                                        "campo atualmente selecionado"));
     CancelBtn = botao(QStringLiteral("Cancelar"), QStringLiteral("Fecha esta janela sem alterar as configurações do "
@@ -539,11 +536,20 @@ bool TFormLayOutCampos::eventFilter(QObject* objeto, QEvent* e) {
         const struct {
             QObject* amostra;
             QRadioButton* escolha;
-        } amostras[] = {{LTituloCampoEdit, RBTitulos0}, {LTituloSimples, RBTitulos0},   {LFontSubtituloEdit1, RBSubTitulos0},
-                        {LFontSubtituloEdit2, RBSubTitulos0}, {LCampoEdit1, RBCampos0}, {LCampoEdit2, RBCampos0},
-                        {CampoSimples, RBCampos0},          {LTituloRadio, RBTitulos1}, {RRadio1, RBOpcoes1},
-                        {RRadio2, RBOpcoes1},               {LTituloCheck, RBTitulos2}, {CBCheck1, RBCaixas2},
-                        {CBCheck2, RBCaixas2},              {PComentario, RBComentario3}};
+        } amostras[] = {{LTituloCampoEdit, RBTitulos0},
+                        {LTituloSimples, RBTitulos0},
+                        {LFontSubtituloEdit1, RBSubTitulos0},
+                        {LFontSubtituloEdit2, RBSubTitulos0},
+                        {LCampoEdit1, RBCampos0},
+                        {LCampoEdit2, RBCampos0},
+                        {CampoSimples, RBCampos0},
+                        {LTituloRadio, RBTitulos1},
+                        {RRadio1, RBOpcoes1},
+                        {RRadio2, RBOpcoes1},
+                        {LTituloCheck, RBTitulos2},
+                        {CBCheck1, RBCaixas2},
+                        {CBCheck2, RBCaixas2},
+                        {PComentario, RBComentario3}};
         for (const auto& a : amostras)
             if (objeto == a.amostra) {
                 a.escolha->setFocus();

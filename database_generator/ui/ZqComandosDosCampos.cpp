@@ -69,8 +69,7 @@ TComandosDeEdicao::TComandosDeEdicao(QDialog* dialogo, QAction* aspecto, QAction
 void TComandosDeEdicao::AdicionaEdit(QLineEdit* edit) {
     edits_ << edit;
     edit->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(edit, &QWidget::customContextMenuRequested, this,
-            [this, edit](const QPoint& p) { mostraMenu(edit, p); });
+    connect(edit, &QWidget::customContextMenuRequested, this, [this, edit](const QPoint& p) { mostraMenu(edit, p); });
 }
 
 void TComandosDeEdicao::mostraMenu(QWidget* edit, const QPoint& ponto) {

@@ -132,14 +132,16 @@ void TDlgEntraDadosIndexados::DefineVariaveis(const QStringList& textos, const Q
 
 void TDlgEntraDadosIndexados::DefineIndexadores(const QStringList& nomes) {
     QStringList s = nomes;
-    std::stable_sort(s.begin(), s.end(), [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; });
+    std::stable_sort(s.begin(), s.end(),
+                     [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; });
     LBIndexador->clear();
     LBIndexador->addItems(s);
 }
 
 void TDlgEntraDadosIndexados::DefineDatas(const QStringList& datas) {
     QStringList s = datas;
-    std::stable_sort(s.begin(), s.end(), [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; });
+    std::stable_sort(s.begin(), s.end(),
+                     [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; });
     LBDataBase->clear();
     LBDataBase->addItems(s);
     LBDataParaCorrecao->clear();

@@ -33,8 +33,8 @@ TEST(RegrasDosDialogos, TamanhoDoTextoDe1A255) {
     struct Caso {
         const char* texto;
         int tamanho;
-    } casos[] = {{"", 0}, {"0", 0}, {"1", 1}, {"50", 50}, {"255", 255}, {"256", 0}, {"-3", 0}, {"1.000", 0},
-                 {" 12 ", 12}};
+    } casos[] = {{"", 0},    {"0", 0},  {"1", 1},     {"50", 50},  {"255", 255},
+                 {"256", 0}, {"-3", 0}, {"1.000", 0}, {" 12 ", 12}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto);
         EXPECT_EQ(TamanhoDeTextoAceito(c.texto), c.tamanho);

@@ -79,9 +79,8 @@ struct CamposPelosDialogos : ::testing::Test {
         return sup.IncluiCampoSimples(tpInteiro, miNoFim);
     }
     TPainelEquacao* equacao(const QString& nome, const QString& texto) {
-        gravador.Roteiros << confirma<TDlgEditaEquacao>(nome, [texto](TDlgEditaEquacao& d) {
-            d.EdtEquacao->setPlainText(texto);
-        });
+        gravador.Roteiros << confirma<TDlgEditaEquacao>(
+            nome, [texto](TDlgEditaEquacao& d) { d.EdtEquacao->setPlainText(texto); });
         return qobject_cast<TPainelEquacao*>(sup.IncluiCampoEquacao(miNoFim));
     }
     TMensagemDoPainel pedido(TPainel* p, int numero) {
@@ -133,12 +132,12 @@ TEST_F(CamposPelosDialogos, EdicaoComNomeTomadoAvisaMesmoCancelada) {
     inteiro("A");
     TPainel* b = inteiro("B");
     TMensagemDoPainel m = pedido(b, msgEditaCampo);
-    gravador.Roteiros << confirma<TDialogEntraDadosInput>("a") << RoteiroDe<TDialogEntraDadosInput>(
-        [](TDialogEntraDadosInput& d) {
-            EXPECT_TRUE(d.BtnAspecto->isVisible());
-            d.EditNomeCampo->setText("A ");
-            d.ActCancelar->trigger();
-        });
+    gravador.Roteiros << confirma<TDialogEntraDadosInput>("a")
+                      << RoteiroDe<TDialogEntraDadosInput>([](TDialogEntraDadosInput& d) {
+                             EXPECT_TRUE(d.BtnAspecto->isVisible());
+                             d.EditNomeCampo->setText("A ");
+                             d.ActCancelar->trigger();
+                         });
     sup.EditaCampoSimples(m);
     EXPECT_EQ(gravador.Mensagens.size(), 2);
     EXPECT_EQ(titulos(), QStringList({"A", "B"}));
@@ -165,9 +164,8 @@ TEST_F(CamposPelosDialogos, EquacoesSeguemOCampoRenomeado) {
 }
 
 TEST_F(CamposPelosDialogos, ItemDoGrupoExcluidoMarcaAsEquacoes) {
-    gravador.Roteiros << confirma<TDialogMultiplosCampos>("G", [](TDialogMultiplosCampos& d) {
-        d.MemoOpcoes->setPlainText("a\nb");
-    });
+    gravador.Roteiros << confirma<TDialogMultiplosCampos>(
+        "G", [](TDialogMultiplosCampos& d) { d.MemoOpcoes->setPlainText("a\nb"); });
     TPainel* g = sup.IncluiGrupo(tpGrupoInteiro, miNoFim);
     ASSERT_NE(g, nullptr);
     const QString s = SeparadorDeItem;
@@ -190,9 +188,8 @@ TEST_F(CamposPelosDialogos, ItemDoGrupoExcluidoMarcaAsEquacoes) {
 
     // The item gone: both equations marked, and the several-panel message.
     gravador.Respostas = {mrOk};
-    gravador.Roteiros << confirma<TDialogMultiplosCampos>("H", [](TDialogMultiplosCampos& d) {
-        d.MemoOpcoes->setPlainText("a\nd");
-    });
+    gravador.Roteiros << confirma<TDialogMultiplosCampos>(
+        "H", [](TDialogMultiplosCampos& d) { d.MemoOpcoes->setPlainText("a\nd"); });
     sup.EditaGrupo(m);
     ASSERT_EQ(gravador.Mensagens.size(), 1);
     EXPECT_EQ(gravador.Mensagens[0].Titulo, " Há equações com variáveis não identificadas");
@@ -202,9 +199,8 @@ TEST_F(CamposPelosDialogos, ItemDoGrupoExcluidoMarcaAsEquacoes) {
     // Another item goes; the message closed by its window button puts every equation back.
     TPainelEquacao* e3 = equacao("E3", "[H" + s + "d]");
     gravador.Respostas = {mrCancel};
-    gravador.Roteiros << confirma<TDialogMultiplosCampos>("H", [](TDialogMultiplosCampos& d) {
-        d.MemoOpcoes->setPlainText("a");
-    });
+    gravador.Roteiros << confirma<TDialogMultiplosCampos>(
+        "H", [](TDialogMultiplosCampos& d) { d.MemoOpcoes->setPlainText("a"); });
     sup.EditaGrupo(m);
     ASSERT_EQ(gravador.Mensagens.size(), 2);
     EXPECT_EQ(e3->Equacao(), "[H" + s + "d]");
@@ -217,9 +213,8 @@ TEST_F(CamposPelosDialogos, NovaAlturaEmpurraOsPaineisDeBaixo) {
     TPainel* depois = inteiro("Depois");
     const int folga = depois->y() - (memo->y() + memo->height());
     TMensagemDoPainel m = pedido(memo, msgEditaCampo);
-    gravador.Roteiros << confirma<TDialogEntraDadosInput>({}, [](TDialogEntraDadosInput& d) {
-        d.EdtNumDecimais_NumLinhasMemo->setValue(6);
-    });
+    gravador.Roteiros << confirma<TDialogEntraDadosInput>(
+        {}, [](TDialogEntraDadosInput& d) { d.EdtNumDecimais_NumLinhasMemo->setValue(6); });
     const int antes = memo->height();
     sup.EditaCampo(m);
     EXPECT_GT(memo->height(), antes);
@@ -248,13 +243,11 @@ TEST_F(CamposPelosDialogos, ListasDeVariaveisEDatas) {
     sup.IncluiCampoSimples(tpData, miNoFim);
     gravador.Roteiros << confirma<TDialogEntraDadosInput>("Rua");
     sup.IncluiCampoSimples(tpTexto, miNoFim);
-    gravador.Roteiros << confirma<TDialogMultiplosCampos>("Datas", [](TDialogMultiplosCampos& d) {
-        d.MemoOpcoes->setPlainText("Início\nFim");
-    });
+    gravador.Roteiros << confirma<TDialogMultiplosCampos>(
+        "Datas", [](TDialogMultiplosCampos& d) { d.MemoOpcoes->setPlainText("Início\nFim"); });
     sup.IncluiGrupo(tpGrupoData, miNoFim);
-    gravador.Roteiros << confirma<TDialogMultiplosCampos>("Marcas", [](TDialogMultiplosCampos& d) {
-        d.MemoOpcoes->setPlainText("x");
-    });
+    gravador.Roteiros << confirma<TDialogMultiplosCampos>(
+        "Marcas", [](TDialogMultiplosCampos& d) { d.MemoOpcoes->setPlainText("x"); });
     TPainel* marcas = sup.IncluiGrupo(tpGrupoSelecao, miNoFim);
     const QString s = SeparadorDeItem;
     auto textos = [](const QList<TVariavelDaTela>& l) {

@@ -169,7 +169,7 @@ TEST_F(DialogosDosCampos, CampoSimplesConfirmacao) {
         const char* nome;
         const char* tamanho;
         bool pode;
-    } casos[] = {{"", "50", false},   {"   ", "50", false}, {"Rua", "50", true}, {"Rua", "", false},
+    } casos[] = {{"", "50", false},   {"   ", "50", false}, {"Rua", "50", true},  {"Rua", "", false},
                  {"Rua", "0", false}, {"Rua", "255", true}, {"Rua", "256", false}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.nome) + "/" + c.tamanho);

@@ -53,9 +53,9 @@ TEST(ProbeGeradorSuperficie, CamposPelosDialogos) {
     int codigo = -1;
     const QStringList l = LinhasDoProbe({"gerador-superficie", campos, ops}, &codigo);
     EXPECT_EQ(codigo, 0);
-    EXPECT_EQ(passo(l, 0), QStringList({QString::fromUtf8("painel=0|Área|10|52"),
-                                        QString::fromUtf8("painel=1|Cômodos|64|76"), "painel=2|Total|142|52",
-                                        "selecionado=", "rolagem=0"}));
+    EXPECT_EQ(passo(l, 0),
+              QStringList({QString::fromUtf8("painel=0|Área|10|52"), QString::fromUtf8("painel=1|Cômodos|64|76"),
+                           "painel=2|Total|142|52", "selecionado=", "rolagem=0"}));
     EXPECT_EQ(passo(l, 1).value(0), "proposto=Info valor 1");
     EXPECT_EQ(passo(l, 2).value(0), "unico=0");
     EXPECT_EQ(passo(l, 3).value(3), "painel=3|Info valor 1|196|52");
