@@ -33,17 +33,8 @@ TDialogMultiplosCampos::TDialogMultiplosCampos(IDonoDosPaineis* dono, QWidget* p
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     FixaTamanhoCliente(this, 630, 250);
 
-    rotulo(this, QStringLiteral("Identificação do campo:"), 8, 6);
-    EditNomeCampo = new QLineEdit(this);
-    EditNomeCampo->setGeometry(8, 24, 300, 24);
-    EditNomeCampo->setMaxLength(TamanhoMaximoDoNome);
-    EditNomeCampo->setToolTip(QStringLiteral("Forneça o nome do campo (que  aparecerá na tela de digitação )"));
-    rotulo(this, QStringLiteral("Comentário:"), 318, 6);
-    EditComentarioDoCampo = new QLineEdit(this);
-    EditComentarioDoCampo->setGeometry(318, 24, 304, 24);
-    EditComentarioDoCampo->setMaxLength(100);
-    EditComentarioDoCampo->setToolTip(
-        QStringLiteral("Coloque um comentário que auxilie o digitador a preencher este campo corretamente."));
+    CriaNomeEComentario(this, QStringLiteral("Identificação do campo:"), QRect(8, 24, 300, 24),
+                        QStringLiteral("Comentário:"), QRect(318, 24, 304, 24), EditNomeCampo, EditComentarioDoCampo);
     rotulo(this, QStringLiteral("Opções:"), 8, 54);
     MemoOpcoes = new QPlainTextEdit(this);
     MemoOpcoes->setGeometry(8, 72, 300, 134);

@@ -30,13 +30,9 @@ TDlgEditaEquacao::TDlgEditaEquacao(IDonoDosPaineis* dono, QWidget* pai) : QDialo
     setWindowTitle(QStringLiteral("Campo calculado (equação)"));
     FixaTamanhoCliente(this, 630, 260);
 
-    auto* l = new QLabel(QStringLiteral("Identificação do campo :"), this);
-    l->move(8, 6);
-    EditNomeCampo = new QLineEdit(this);
-    EditNomeCampo->setGeometry(8, 24, 300, 24);
-    EditNomeCampo->setMaxLength(TamanhoMaximoDoNome);
-    EditNomeCampo->setToolTip(QStringLiteral("Forneça o nome do campo (que  aparecerá na tela de digitação )"));
-    l = new QLabel(QStringLiteral("Nº de decimais"), this);
+    CriaNomeEComentario(this, QStringLiteral("Identificação do campo :"), QRect(8, 24, 300, 24),
+                        QStringLiteral("Comentário :"), QRect(8, 72, 614, 24), EditNomeCampo, EditComentarioDoCampo);
+    auto* l = new QLabel(QStringLiteral("Nº de decimais"), this);
     l->move(318, 6);
     EdtNumCasasDecimais = new TEditInteiro(this);
     EdtNumCasasDecimais->setGeometry(318, 24, 80, 24);
@@ -45,13 +41,6 @@ TDlgEditaEquacao::TDlgEditaEquacao(IDonoDosPaineis* dono, QWidget* pai) : QDialo
     CBPontosMilhar->setToolTip(QStringLiteral("Se ativada, o número é mostrado com pontos de separação de milhares."));
     CBPontosMilhar->move(410, 26);
     CBPontosMilhar->adjustSize();
-    l = new QLabel(QStringLiteral("Comentário :"), this);
-    l->move(8, 54);
-    EditComentarioDoCampo = new QLineEdit(this);
-    EditComentarioDoCampo->setGeometry(8, 72, 614, 24);
-    EditComentarioDoCampo->setMaxLength(100);
-    EditComentarioDoCampo->setToolTip(
-        QStringLiteral("Coloque um comentário que auxilie o digitador a preencher este campo corretamente."));
     l = new QLabel(QStringLiteral("Equação :"), this);
     l->move(8, 102);
     EdtEquacao = new QPlainTextEdit(this);

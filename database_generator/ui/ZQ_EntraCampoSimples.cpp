@@ -18,9 +18,6 @@
 #include <QSpinBox>
 
 namespace {
-const QString DicaDoNome = QStringLiteral("Forneça o nome do campo (que  aparecerá na tela de digitação )");
-const QString DicaDoComentario =
-    QStringLiteral("Coloque um comentário que auxilie o digitador a preencher este campo corretamente.");
 const QString DicaDoMilhar = QStringLiteral("Se ativada, o número é mostrado com pontos de separação de milhares.");
 const QString DicaDoAspecto = QStringLiteral("Configura as fontes e cores do campo ");
 
@@ -36,16 +33,8 @@ TDialogEntraDadosInput::TDialogEntraDadosInput(IDonoDosPaineis* dono, QWidget* p
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     FixaTamanhoCliente(this, 620, 170);
 
-    rotulo(this, QStringLiteral("Identificação do campo:"), 8, 6);
-    EditNomeCampo = new QLineEdit(this);
-    EditNomeCampo->setGeometry(8, 24, 300, 24);
-    EditNomeCampo->setMaxLength(TamanhoMaximoDoNome);
-    EditNomeCampo->setToolTip(DicaDoNome);
-    rotulo(this, QStringLiteral("Comentário:"), 318, 6);
-    EditComentarioDoCampo = new QLineEdit(this);
-    EditComentarioDoCampo->setGeometry(318, 24, 294, 24);
-    EditComentarioDoCampo->setMaxLength(100);
-    EditComentarioDoCampo->setToolTip(DicaDoComentario);
+    CriaNomeEComentario(this, QStringLiteral("Identificação do campo:"), QRect(8, 24, 300, 24),
+                        QStringLiteral("Comentário:"), QRect(318, 24, 294, 24), EditNomeCampo, EditComentarioDoCampo);
 
     // The kind's settings lie in a band under the names; their tops are counted from the band.
     constexpr int Faixa = 56;

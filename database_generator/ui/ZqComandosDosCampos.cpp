@@ -1,10 +1,12 @@
 #include "database_generator/ui/ZqComandosDosCampos.h"
 
+#include "database_generator/core/ZqNomesDosCampos.h"
 #include "database_model/ui/Zq_ctrl.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -13,6 +15,26 @@ void PedeAspectoDoCampo(IDonoDosPaineis* dono) {
     TMensagemDoPainel m;
     m.Numero = msgModificaAspecto;
     dono->MensagemDoPainel(m);
+}
+
+void CriaNomeEComentario(QWidget* dialogo, const QString& rotuloNome, const QRect& nome,
+                         const QString& rotuloComentario, const QRect& comentario, QLineEdit*& editNome,
+                         QLineEdit*& editComentario) {
+    constexpr int AlturaDoRotulo = 18;
+    auto cria = [dialogo](const QString& rotulo, const QRect& r, int maximo, const QString& dica) {
+        auto* l = new QLabel(rotulo, dialogo);
+        l->move(r.x(), r.y() - AlturaDoRotulo);
+        auto* e = new QLineEdit(dialogo);
+        e->setGeometry(r);
+        e->setMaxLength(maximo);
+        e->setToolTip(dica);
+        return e;
+    };
+    editNome = cria(rotuloNome, nome, TamanhoMaximoDoNome,
+                    QStringLiteral("Forneça o nome do campo (que  aparecerá na tela de digitação )"));
+    editComentario =
+        cria(rotuloComentario, comentario, 100,
+             QStringLiteral("Coloque um comentário que auxilie o digitador a preencher este campo corretamente."));
 }
 
 TComandosDeEdicao::TComandosDeEdicao(QDialog* dialogo, QAction* aspecto, QAction* confirmar, QAction* cancelar)

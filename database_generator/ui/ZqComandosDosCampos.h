@@ -8,12 +8,20 @@ class QAction;
 class QDialog;
 class QLineEdit;
 class QMenu;
+class QRect;
+class QString;
 class QWidget;
 
 // The notice a field dialog sends to the main window so that it opens the field layout dialog for the
 // selected panel, the dialog staying open under it.
 constexpr int msgModificaAspecto = 1033;
 void PedeAspectoDoCampo(IDonoDosPaineis* dono);
+
+// The name and comment edits of a field dialog, each under its caption: the name at most 40 characters (the
+// longest title a panel keeps), the comment at most 100, both with the hints of the field dialogs.
+void CriaNomeEComentario(QWidget* dialogo, const QString& rotuloNome, const QRect& nome,
+                         const QString& rotuloComentario, const QRect& comentario, QLineEdit*& editNome,
+                         QLineEdit*& editComentario);
 
 // The edit pop-up menu of a field dialog: "Desfazer", "Aspecto do campo", "Copiar", "Colar", "Cortar",
 // "Limpar", "Confirmar" and "Cancelar", with a separator under each of the first three groups. The edit

@@ -55,18 +55,6 @@ template <class D> bool confirmaNomeNovo(TSuperficieBD& sup, D& dialogo, int tip
     }
 }
 
-// Shows the edit dialog until it is cancelled or the name is free; a taken name is reported after every
-// showing, the cancelled one too.
-template <class D> bool confirmaNomeEditado(TSuperficieBD& sup, D& dialogo, TPainel* painel) {
-    for (;;) {
-        const bool ok = ExecutaModal(dialogo) == mrOk;
-        const bool livre = sup.NomeUnico(dialogo.EditNomeCampo->text(), painel);
-        if (!livre) sup.AvisaNomeRepetido(dialogo.EditNomeCampo->text());
-        if (!ok) return false;
-        if (livre) return true;
-    }
-}
-
 } // namespace
 
 IDonoDosPaineis& TSuperficieBD::dono() const {
@@ -237,14 +225,29 @@ TPainel* TSuperficieBD::IncluiComentario(int modo, QMenu* menu) {
     return p;
 }
 
-void TSuperficieBD::terminaEdicao(TMensagemDoPainel& m, int alturaAntes) {
+bool TSuperficieBD::editaPeloDialogo(TMensagemDoPainel& m, QDialog& dialogo, const QLineEdit* nome, bool renomeia,
+                                     const std::function<void()>& grava) {
     TPainel* p = m.Painel;
-    const int alturaDepois = p->height();
+    // A taken name is reported after every showing, the cancelled one too.
+    for (;;) {
+        const bool ok = ExecutaModal(dialogo) == mrOk;
+        const bool livre = NomeUnico(nome->text(), p);
+        if (!livre) AvisaNomeRepetido(nome->text());
+        if (!ok) return false;
+        if (livre) break;
+    }
+    const QString antigo = p->Titulo->text();
+    if (renomeia && nome->text() != antigo) RenomeiaReferencias(antigo, nome->text());
+    const int alturaAntes = p->height();
+    grava();
+    p->AjustaComponentes();
     // The panels below follow here, so the request carries the height the panel has and no height change is
     // reported again.
+    const int alturaDepois = p->height();
     if (alturaDepois != alturaAntes) DeslocaPaineis(p->y(), alturaDepois - alturaAntes);
     m.Parametro2 = alturaDepois;
     tela_.Modificado = true;
+    return true;
 }
 
 void TSuperficieBD::EditaCampoSimples(TMensagemDoPainel& m) {
@@ -256,14 +259,7 @@ void TSuperficieBD::EditaCampoSimples(TMensagemDoPainel& m) {
     d.PreparaParaTipo(p->Tipo);
     d.LeDoPainel(p);
     d.MostraAspecto(true);
-    if (confirmaNomeEditado(*this, d, p)) {
-        const QString antigo = p->Titulo->text();
-        if (d.EditNomeCampo->text() != antigo) RenomeiaReferencias(antigo, d.EditNomeCampo->text());
-        const int altura = p->height();
-        d.GravaNoPainel(p);
-        p->AjustaComponentes();
-        terminaEdicao(m, altura);
-    }
+    editaPeloDialogo(m, d, d.EditNomeCampo, true, [&] { d.GravaNoPainel(p); });
     p->FocaEntrada(32000);
 }
 
@@ -277,14 +273,7 @@ void TSuperficieBD::EditaCampoTabelado(TMensagemDoPainel& m) {
     d.PreparaParaTipo(p->Tipo);
     d.LeDoPainel(p);
     d.MostraAspecto(true);
-    if (confirmaNomeEditado(*this, d, p)) {
-        const QString antigo = p->Titulo->text();
-        if (d.EditNomeCampo->text() != antigo) RenomeiaReferencias(antigo, d.EditNomeCampo->text());
-        const int altura = p->height();
-        d.GravaNoPainel(p);
-        p->AjustaComponentes();
-        terminaEdicao(m, altura);
-    }
+    editaPeloDialogo(m, d, d.EditNomeCampo, true, [&] { d.GravaNoPainel(p); });
     p->FocaEntrada(32000);
 }
 
@@ -297,14 +286,7 @@ void TSuperficieBD::EditaCampoEquacao(TMensagemDoPainel& m) {
     for (const TVariavelDaTela& v : ListaVariaveis(true, true)) d.LBVariaveis->addItem(v.Texto);
     d.LeDoPainel(p);
     d.MostraAspecto(true);
-    if (confirmaNomeEditado(*this, d, p)) {
-        const QString antigo = p->Titulo->text();
-        if (d.EditNomeCampo->text() != antigo) RenomeiaReferencias(antigo, d.EditNomeCampo->text());
-        const int altura = p->height();
-        d.GravaNoPainel(p);
-        p->AjustaComponentes();
-        terminaEdicao(m, altura);
-    }
+    editaPeloDialogo(m, d, d.EditNomeCampo, true, [&] { d.GravaNoPainel(p); });
     p->FocaEntrada(32000);
 }
 
@@ -324,12 +306,8 @@ void TSuperficieBD::EditaCampoIndexado(TMensagemDoPainel& m) {
     d.DefineDatas(ListaDatas());
     d.LeDoPainel(p);
     d.BtnlayOut->setVisible(true);
-    if (confirmaNomeEditado(*this, d, p)) {
-        const int altura = p->height();
-        d.GravaNoPainel(p);
-        p->AjustaComponentes();
-        terminaEdicao(m, altura);
-    }
+    // Indexed panels are never equation variables: no reference follows their title.
+    editaPeloDialogo(m, d, d.EditNomeCampo, false, [&] { d.GravaNoPainel(p); });
     p->FocaEntrada(32000);
 }
 
@@ -342,13 +320,9 @@ void TSuperficieBD::EditaGrupo(TMensagemDoPainel& m) {
     d.PreparaParaTipo(p->Tipo);
     d.LeDoPainel(p);
     d.MostraAspecto(true);
-    if (!confirmaNomeEditado(*this, d, p)) return;
     const QString tituloAntigo = p->Titulo->text();
     const TItensDoGrupo antigos = itensDo(p);
-    const int altura = p->height();
-    d.GravaNoPainel(p);
-    p->AjustaComponentes();
-    terminaEdicao(m, altura);
+    if (!editaPeloDialogo(m, d, d.EditNomeCampo, false, [&] { d.GravaNoPainel(p); })) return;
     const TItensDoGrupo novos = itensDo(p);
     p->FocaEntrada(32000);
     if (p->Titulo->text() != tituloAntigo || ItensDiferentes(antigos, novos))
@@ -368,7 +342,9 @@ void TSuperficieBD::EditaComentario(TMensagemDoPainel& m) {
     const int altura = p->height();
     d.GravaNoPainel(p);
     p->AjustaComponentes();
-    terminaEdicao(m, altura);
+    if (p->height() != altura) DeslocaPaineis(p->y(), p->height() - altura);
+    m.Parametro2 = p->height();
+    tela_.Modificado = true;
 }
 
 bool TSuperficieBD::EditaCampo(TMensagemDoPainel& m) {

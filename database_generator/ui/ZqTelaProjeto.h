@@ -7,10 +7,13 @@
 
 #include <QList>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class IDonoDosPaineis;
 class QFrame;
+class QDialog;
+class QLineEdit;
 class QMenu;
 class QObject;
 class QTimer;
@@ -113,8 +116,11 @@ private:
     // The panel made from a confirmed dialog joins the surface: fonts by kind, position, menu, design mode.
     void colocaNovoPainel(TPainel* painel, int modo, QMenu* menu);
     void mostraValorDaEquacao(TPainel* painel);
-    // Height before and after an edit: the panels below follow, and the request carries the new height.
-    void terminaEdicao(TMensagemDoPainel& mensagem, int alturaAntes);
+    // The edit dialog of the request's panel, shown until it is cancelled or its name is free. On OK the
+    // equations follow a new title (when renomeia), grava applies the dialog, the panel lays out its parts and
+    // the panels below follow its new height, which the request then carries. True on OK.
+    bool editaPeloDialogo(TMensagemDoPainel& mensagem, QDialog& dialogo, const QLineEdit* nome, bool renomeia,
+                          const std::function<void()>& grava);
     TTelaBD& tela_;
     std::unique_ptr<TArea> area_;
     std::unique_ptr<TSuperficie> superficie_;

@@ -58,21 +58,10 @@ TDlgEntraDadosIndexados::TDlgEntraDadosIndexados(IDonoDosPaineis* dono, QWidget*
     setWindowTitle(QStringLiteral("Campo corrigido monetariamente"));
     FixaTamanhoCliente(this, 605, 283);
 
-    auto* l = new QLabel(QStringLiteral("Identificação do campo :"), this);
-    l->move(8, 6);
-    EditNomeCampo = new QLineEdit(this);
-    EditNomeCampo->setGeometry(8, 24, 300, 24);
-    EditNomeCampo->setMaxLength(TamanhoMaximoDoNome);
-    EditNomeCampo->setToolTip(QStringLiteral("Forneça o nome do campo (que  aparecerá na tela de digitação )"));
+    CriaNomeEComentario(this, QStringLiteral("Identificação do campo :"), QRect(8, 24, 300, 24),
+                        QStringLiteral("Comentário :"), QRect(8, 72, 589, 24), EditNomeCampo, EditComentarioDoCampo);
     LCampoOuGrupo = new QLabel(QStringLiteral(">>"), this);
     LCampoOuGrupo->setGeometry(316, 28, 100, 18);
-    l = new QLabel(QStringLiteral("Comentário :"), this);
-    l->move(8, 54);
-    EditComentarioDoCampo = new QLineEdit(this);
-    EditComentarioDoCampo->setGeometry(8, 72, 589, 24);
-    EditComentarioDoCampo->setMaxLength(100);
-    EditComentarioDoCampo->setToolTip(
-        QStringLiteral("Coloque um comentário que auxilie o digitador a preencher este campo corretamente."));
     LBVariaveis = lista(this, QStringLiteral("Variável"), 8);
     LBIndexador = lista(this, QStringLiteral("Indexador"), 156);
     LBDataBase = lista(this, QStringLiteral("Corrigir  a partir de"), 304);
