@@ -7,6 +7,7 @@
 #include "base/ui/Qv_SobreZuno.h"
 #include "database_generator/ui/Handles.h"
 #include "database_generator/ui/ZqAguardeConversao.h"
+#include "database_generator/ui/ZqComandosDosCampos.h"
 #include "database_generator/ui/ZqNovoBanco.h"
 #include "database_generator/ui/ZqTelaProjeto.h"
 #include "database_model/core/BancosRecentes.h"
@@ -172,6 +173,7 @@ void TFormQLM::inicializa() {
     tela.Eventos = this;
     InstalaConversaoDeRegistros(this);
     superficie_ = std::make_unique<TSuperficieBD>(tela);
+    superficie_->Dono = this;
     superficie_->PreparaSuperficie(Area(), QuadroPainelAtivo, SHandle, TimerCursor);
     if (const QScreen* tela = QGuiApplication::primaryScreen()) larguraDaTela_ = tela->geometry().width();
     LarguraDaTela = larguraDaTela_;
@@ -248,6 +250,7 @@ void TFormQLM::criaAcoes() {
     ItemMenuItemPainel = new QAction(QStringLiteral("Mostra informações do campo"), this);
     ItemMenuItemPainel->setObjectName(QStringLiteral("ActMostraInfoCampo"));
     connect(ItemMenuItemPainel, &QAction::triggered, this, &TFormQLM::ActMostraInfoCampoExecute);
+    ligaComandosDosCampos();
 }
 
 void TFormQLM::criaMenus() {
@@ -541,6 +544,7 @@ void TFormQLM::AtualizaComandos() {
     e.OrvanPresente = ArquivoExiste(ambiente_.PastaDoPrograma + QStringLiteral("Orvan Vivo"));
     e.KRQPresente = ArquivoExiste(ambiente_.PastaDoPrograma + QStringLiteral("K.R.Q. Vivo"));
     e.Modificado = TelaBD().Modificado;
+    e.DialogosDeCampo = true;
     const tComandosDoQLM r = RegrasDoQLM(e);
     for (const auto& [nome, a] : acoes_) {
         const auto regra = tComandoQLM(a->property("Regra").toInt());
@@ -775,9 +779,10 @@ void TFormQLM::MensagemDoPainel(TMensagemDoPainel& m) {
     case msgOpcaoEscolhida:
     case msgCaixaClicada:
     case msgEquacaoDefinida: superficie_->ValorDeCampoMudou(m); break;
+    case msgModificaAspecto: ActModificaAspectoCampoExecute(); break;
     default:
-        // The edit requests (1027 to 1033) open the field dialogs, which this program does not have yet: the
-        // panel keeps its height.
+        // The edit requests (1027 to 1032) open the field dialog of the panel's kind; 1034 has no effect.
+        superficie_->EditaCampo(m);
         break;
     }
 }

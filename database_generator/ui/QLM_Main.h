@@ -160,6 +160,10 @@ public:
     static int FonteDoElemento(const QWidget* controle, bool paraEstilo);
     // A drop on the line: the question, then the move.
     void SoltaPainel(TPainel* painel);
+    // ---- field commands (QLM_MainCampos.cpp): the insert commands by kind, modify field and modify aspect
+    void ActIncluiCampoExecute(int tipo);
+    void ActModificaCampoExecute();
+    void ActModificaAspectoCampoExecute();
 
     // ---- IDonoDosPaineis
     void MensagemDoPainel(TMensagemDoPainel& mensagem) override;
@@ -188,6 +192,7 @@ protected:
 
 private:
     void criaAcoes();
+    void ligaComandosDosCampos();
     void criaMenus();
     void criaBarras();
     void criaSuperficie();

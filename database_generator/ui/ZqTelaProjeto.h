@@ -7,15 +7,31 @@
 
 #include <QList>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
+class IDonoDosPaineis;
 class QFrame;
+class QDialog;
+class QLineEdit;
+class QMenu;
+class QObject;
 class QTimer;
 class QWidget;
 class TPainel;
 class TStretchHandle;
 class TTelaBD;
 struct TMensagemDoPainel;
+
+// One entry of a list of variables: a panel's title with the panel, or a group item's reference text with the
+// item's control.
+struct TVariavelDaTela {
+    QString Texto;
+    QObject* Objeto = nullptr;
+};
+
+// The file whose marked names the indexed-field dialog offers as indexers, in the program folder.
+QString ArquivoDeIndexadores();
 
 // Layout values of the surface; the main window keeps the first two in step with its ruler.
 extern int EsquerdaDosPaineis;
@@ -67,8 +83,44 @@ public:
     // A value typed or chosen on the surface (notices 1040 to 1043).
     void ValorDeCampoMudou(const TMensagemDoPainel& mensagem);
 
+    // ---- creating and editing fields through their dialogs
+    // The main window that owns the panels: new panels take their table columns from it, and the dialogs'
+    // "Aspecto do campo" goes to it. Creating a field without it is an error of the program.
+    IDonoDosPaineis* Dono = nullptr;
+    // Fields (kinds 1, 2, 6, 7, 8 and group items of 257, 258, 273) and group titles, in child order.
+    QList<TVariavelDaTela> ListaVariaveis(bool comGrupos, bool comCampos) const;
+    // Date fields and the items of date groups.
+    QStringList ListaDatas() const;
+    // New fields: the kind's dialog under a proposed name, shown again while the name is taken; on OK the
+    // panel is made, inserted by the mode and given the menu. The new panel, or none when cancelled.
+    TPainel* IncluiCampoSimples(int tipo, int modo, QMenu* menu = nullptr);
+    TPainel* IncluiGrupo(int tipo, int modo, QMenu* menu = nullptr);
+    TPainel* IncluiCampoTabelado(int tipo, int modo, QMenu* menu = nullptr);
+    TPainel* IncluiCampoEquacao(int modo, QMenu* menu = nullptr);
+    TPainel* IncluiComentario(int modo, QMenu* menu = nullptr);
+    // Edit requests 1027 to 1032: the panel's dialog, loaded from it; on OK the panel changes, the equations
+    // follow its new title or items, and the panels below follow its new height. The request leaves with the
+    // panel's height as it now stands.
+    void EditaCampoSimples(TMensagemDoPainel& mensagem);
+    void EditaGrupo(TMensagemDoPainel& mensagem);
+    void EditaCampoTabelado(TMensagemDoPainel& mensagem);
+    void EditaCampoEquacao(TMensagemDoPainel& mensagem);
+    void EditaCampoIndexado(TMensagemDoPainel& mensagem);
+    void EditaComentario(TMensagemDoPainel& mensagem);
+    // The edit request of any kind, by its number (1027 to 1032); false for another number.
+    bool EditaCampo(TMensagemDoPainel& mensagem);
+
 private:
     class TArea;
+    IDonoDosPaineis& dono() const;
+    // The panel made from a confirmed dialog joins the surface: fonts by kind, position, menu, design mode.
+    void colocaNovoPainel(TPainel* painel, int modo, QMenu* menu);
+    void mostraValorDaEquacao(TPainel* painel);
+    // The edit dialog of the request's panel, shown until it is cancelled or its name is free. On OK the
+    // equations follow a new title (when renomeia), grava applies the dialog, the panel lays out its parts and
+    // the panels below follow its new height, which the request then carries. True on OK.
+    bool editaPeloDialogo(TMensagemDoPainel& mensagem, QDialog& dialogo, const QLineEdit* nome, bool renomeia,
+                          const std::function<void()>& grava);
     TTelaBD& tela_;
     std::unique_ptr<TArea> area_;
     std::unique_ptr<TSuperficie> superficie_;

@@ -31,3 +31,16 @@ TEST(NomesMarcados, LinhasDoArquivo) {
     LeNomesMarcados(pasta.filePath(QStringLiteral("nenhum.txt")), nomes);
     EXPECT_TRUE(nomes.isEmpty());
 }
+
+// The file the program ships is built from the source tree's text: Windows-1252, CR LF, one indexer a line.
+TEST(NomesMarcados, ArquivoDeIndexadoresDoPrograma) {
+    QFile f(QStringLiteral(ORVAN_INDEXADORES));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.contains("\xcdndice Geral de Pre\xe7os"));
+    EXPECT_FALSE(bytes.contains("\xc3")) << "UTF-8 left in the file";
+    EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n'));
+    QStringList nomes;
+    LeNomesMarcados(f.fileName(), nomes);
+    EXPECT_EQ(nomes, QStringList({"IGP-M", "IGP-DI", "IPCA", "INPC", "INCC-DI", "INCC-M", "IPC-FIPE", "CUB", "TR"}));
+}

@@ -110,8 +110,8 @@ TEST_F(JanelaQLM, AbreBancoEHabilitaComandos) {
     EXPECT_TRUE(habilitada("ActGravarBD"));
     EXPECT_TRUE(habilitada("ActFecharBanco"));
     EXPECT_TRUE(habilitada("ActHome"));
-    // Fields are inserted and changed through the field dialogs, which this program does not have yet.
-    EXPECT_FALSE(habilitada("ActIncluiCampoTexto"));
+    // Fields are inserted and changed through the field dialogs.
+    EXPECT_TRUE(habilitada("ActIncluiCampoTexto"));
     EXPECT_FALSE(habilitada("ActExcluiCampoAtual"));
     TPainel* primeiro = janela->Superficie().PainelNaOrdem(0);
     TelaBD().SelecionaPainel(primeiro);

@@ -1,0 +1,645 @@
+// The field dialogs of the generator on real panels: what each kind prepares and shows, load and store back,
+// the commands' states, and the checks each dialog makes before it closes.
+#include "base/core/GravadorMensagens.h"
+#include "base/core/QvBase.h"
+#include "base/ui/EdtGrid.h"
+#include "base/ui/Edits.h"
+#include "base/ui/ServicosJanelas.h"
+#include "database_generator/core/ZqRegrasDosDialogos.h"
+#include "database_generator/ui/EntraCamboMultiplo_Edit_Check.h"
+#include "database_generator/ui/ZQ_EntraCampoEquacao.h"
+#include "database_generator/ui/ZQ_EntraCampoSimples.h"
+#include "database_generator/ui/ZQ_EntraCampoTabelado_Combo_Radio.h"
+#include "database_generator/ui/ZQ_LayOut.h"
+#include "database_generator/ui/ZqComandosDosCampos.h"
+#include "database_generator/ui/ZqVerTabela.h"
+#include "database_generator/ui/Zq_comm.h"
+#include "database_generator/ui/Zq_corr.h"
+#include "database_model/core/T_DBF.h"
+#include "database_model/core/ZqTextoEstrutura.h"
+#include "database_model/ui/ZqTela.h"
+#include "database_model/ui/Zq_ctrl.h"
+#include "platform/ini/TIniFile.h"
+#include "spreadsheet/core/ConfiguracaoBancos.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Dono : IDonoDosPaineis {
+    QTemporaryDir pasta;
+    T_DBF Tabela;
+    TControleTabelas Tabelas{pasta.filePath(QStringLiteral("Tabela_Variaveis.QvT"))};
+    int Aspectos = 0;
+    void MensagemDoPainel(TMensagemDoPainel& m) override {
+        if (m.Numero == msgModificaAspecto) ++Aspectos;
+    }
+    T_DBF& TabelaDosPaineis() override { return Tabela; }
+    TControleTabelas& TabelasDeOpcoes() override { return Tabelas; }
+};
+
+struct DialogosDosCampos : ::testing::Test {
+    Dono dono;
+    QWidget area;
+    void SetUp() override {
+        ReiniciaTela();
+        ReiniciaFontesPadrao();
+        ReiniciaFontesDaTela();
+    }
+    void TearDown() override { ReiniciaTela(); }
+    template <class P> P* painel(int tipo, const QString& titulo = QStringLiteral("Campo")) {
+        auto* p = qobject_cast<P*>(CriaPainelDoTipo(tipo, &dono, &area));
+        p->Titulo->DefineTexto(titulo);
+        p->resize(580, p->height());
+        p->AjustaComponentes();
+        return p;
+    }
+};
+
+TEST_F(DialogosDosCampos, CampoSimplesPreparadoPorTipo) {
+    struct Caso {
+        int tipo;
+        const char* titulo;
+        bool milhar, marcado, tamanho, spin;
+        int valorSpin;
+        const char* rotuloSpin;
+        bool data;
+    } casos[] = {
+        {tpInteiro, " Campo de valores inteiros", true, false, false, false, 0, "", false},
+        {tpReal, " Campo de valores com casas decimais", true, true, false, true, 2, "Número de decimais:", false},
+        {tpTexto, " Campo de texto", false, false, true, false, 0, "", false},
+        {tpMemo, " Campo de texto com várias linhas", false, false, false, true, 2, "Núm. de linhas visíveis:", false},
+        {tpData, " Campo de data", false, false, false, false, 0, "", true},
+    };
+    TDialogEntraDadosInput d(&dono);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        d.EditNomeCampo->setText("resto");
+        d.RBData[2]->setChecked(true);
+        d.PreparaParaTipo(c.tipo);
+        EXPECT_EQ(d.windowTitle(), QString::fromUtf8(c.titulo));
+        EXPECT_EQ(d.CBPontosMilhar->isVisibleTo(&d), c.milhar);
+        EXPECT_EQ(d.CBPontosMilhar->isChecked(), c.marcado);
+        EXPECT_EQ(d.EdtTamanhoMaximo->isVisibleTo(&d), c.tamanho);
+        EXPECT_EQ(d.EdtNumDecimais_NumLinhasMemo->isVisibleTo(&d), c.spin);
+        if (c.spin) {
+            EXPECT_EQ(d.EdtNumDecimais_NumLinhasMemo->value(), c.valorSpin);
+            EXPECT_EQ(d.LNDecimais_NLinhasMemo->text(), QString::fromUtf8(c.rotuloSpin));
+        }
+        if (c.tamanho) {
+            EXPECT_EQ(d.EdtTamanhoMaximo->text(), "50");
+        }
+        EXPECT_EQ(d.GBApresentacaoData->isVisibleTo(&d), c.data);
+        EXPECT_TRUE(d.RBData[0]->isChecked());
+        EXPECT_TRUE(d.EditNomeCampo->text().isEmpty());
+        EXPECT_FALSE(d.ActConfirmar->isEnabled());
+    }
+}
+
+TEST_F(DialogosDosCampos, CampoSimplesGravaELeDeVolta) {
+    TDialogEntraDadosInput d(&dono);
+    // Dates: each kind of presentation survives a store and a load.
+    for (int tipoData : {1, 2, 0}) {
+        SCOPED_TRACE(tipoData);
+        auto* p = painel<TPainelEditData>(tpData);
+        d.PreparaParaTipo(tpData);
+        d.EditNomeCampo->setText("Vistoria");
+        d.RBData[tipoData]->setChecked(true);
+        d.GravaNoPainel(p);
+        EXPECT_EQ(p->TipoData, tipoData);
+        d.PreparaParaTipo(tpData);
+        d.LeDoPainel(p);
+        EXPECT_TRUE(d.RBData[tipoData]->isChecked());
+        EXPECT_EQ(d.EditNomeCampo->text(), "Vistoria");
+    }
+    auto* real = painel<TPainelEditReal>(tpReal);
+    d.PreparaParaTipo(tpReal);
+    d.EditNomeCampo->setText("Área");
+    d.EditComentarioDoCampo->setText("em m²");
+    d.CBPontosMilhar->setChecked(false);
+    d.EdtNumDecimais_NumLinhasMemo->setValue(5);
+    d.GravaNoPainel(real);
+    EXPECT_EQ(real->Titulo->text(), "Área");
+    EXPECT_EQ(real->Hint, "em m²");
+    EXPECT_EQ(real->CasasDecimais(), 5);
+    EXPECT_FALSE(UsaPontosMilhar(real));
+    d.PreparaParaTipo(tpReal);
+    d.LeDoPainel(real);
+    EXPECT_EQ(d.EdtNumDecimais_NumLinhasMemo->value(), 5);
+    EXPECT_FALSE(d.CBPontosMilhar->isChecked());
+
+    auto* memo = painel<TPainelMemo>(tpMemo);
+    d.PreparaParaTipo(tpMemo);
+    d.EditNomeCampo->setText("Notas");
+    d.EdtNumDecimais_NumLinhasMemo->setValue(0);
+    d.GravaNoPainel(memo);
+    EXPECT_EQ(memo->NumLinhasTela, 0);
+
+    auto* texto = painel<TPainelEdit>(tpTexto);
+    d.PreparaParaTipo(tpTexto);
+    d.EditNomeCampo->setText("Rua");
+    d.EdtTamanhoMaximo->setText("120");
+    d.GravaNoPainel(texto);
+    EXPECT_EQ(texto->Entrada->TamanhoMaximo(), 120);
+    d.PreparaParaTipo(tpTexto);
+    d.LeDoPainel(texto);
+    EXPECT_EQ(d.EdtTamanhoMaximo->text(), "120");
+}
+
+TEST_F(DialogosDosCampos, CampoSimplesConfirmacao) {
+    TDialogEntraDadosInput d(&dono);
+    d.PreparaParaTipo(tpTexto);
+    struct Caso {
+        const char* nome;
+        const char* tamanho;
+        bool pode;
+    } casos[] = {{"", "50", false},   {"   ", "50", false}, {"Rua", "50", true},  {"Rua", "", false},
+                 {"Rua", "0", false}, {"Rua", "255", true}, {"Rua", "256", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.nome) + "/" + c.tamanho);
+        d.EditNomeCampo->setText(c.nome);
+        d.EdtTamanhoMaximo->setText(c.tamanho);
+        EXPECT_EQ(d.ActConfirmar->isEnabled(), c.pode);
+    }
+    TGravadorJanelas gravador;
+    gravador.Roteiros << RoteiroDe<TDialogEntraDadosInput>([](TDialogEntraDadosInput& j) {
+        j.EditNomeCampo->setText("Área [m2] ]");
+        j.BtnConfirmar->click();
+    });
+    d.EdtTamanhoMaximo->setText("50");
+    EXPECT_EQ(ExecutaModal(d), mrOk);
+    EXPECT_EQ(d.EditNomeCampo->text(), "Área {m2} }");
+
+    // "Aspecto do campo" asks the main window, the dialog staying open.
+    d.ActAspecto->trigger();
+    EXPECT_EQ(dono.Aspectos, 1);
+}
+
+TEST_F(DialogosDosCampos, MenuDeEdicaoSegueOFoco) {
+    TDialogEntraDadosInput d(&dono);
+    d.PreparaParaTipo(tpReal);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.EditNomeCampo->setFocus();
+    d.EditNomeCampo->setText("abcdef");
+    d.EditNomeCampo->setCursorPosition(2);
+    d.Comandos->Atualiza();
+    EXPECT_TRUE(d.Comandos->ActCopiar->isVisible());
+    // Nothing selected: the whole text goes, and the caret comes back where it was.
+    d.Comandos->ActCopiar->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "abcdef");
+    EXPECT_EQ(d.EditNomeCampo->cursorPosition(), 2);
+    EXPECT_FALSE(d.EditNomeCampo->hasSelectedText());
+    d.Comandos->ActLimpar->trigger();
+    EXPECT_TRUE(d.EditNomeCampo->text().isEmpty());
+    d.EdtNumDecimais_NumLinhasMemo->setFocus();
+    d.Comandos->Atualiza();
+    EXPECT_FALSE(d.Comandos->ActCopiar->isVisible());
+    EXPECT_FALSE(d.Comandos->ActDesfazer->isVisible());
+}
+
+TEST_F(DialogosDosCampos, Comentario) {
+    TDlgEntraComentarios d(&dono);
+    d.Prepara();
+    EXPECT_TRUE(d.RBAlinhamento[1]->isChecked());
+    EXPECT_TRUE(d.RBAspecto[1]->isChecked());
+    QTest::mouseClick(d.Amostra[2], Qt::LeftButton);
+    EXPECT_TRUE(d.RBAspecto[2]->isChecked());
+    QTest::mouseClick(d.Amostra[1]->findChild<QLabel*>(), Qt::LeftButton);
+    EXPECT_TRUE(d.RBAspecto[1]->isChecked());
+
+    auto* p = painel<TPainelComentario>(tpComentario);
+    d.EdtTextoDoComentario->setPlainText("Dados da vistoria");
+    d.RBAlinhamento[2]->setChecked(true);
+    d.RBAspecto[0]->setChecked(true);
+    d.GravaNoPainel(p);
+    EXPECT_EQ(p->Hint, "Dados da vistoria");
+    EXPECT_EQ(p->Alinhamento, 3);
+    EXPECT_EQ(p->TipoMoldura, 1);
+    d.Prepara();
+    d.LeDoPainel(p);
+    EXPECT_TRUE(d.RBAlinhamento[2]->isChecked());
+    EXPECT_TRUE(d.RBAspecto[0]->isChecked());
+    EXPECT_EQ(d.EdtTextoDoComentario->toPlainText(), "Dados da vistoria");
+}
+
+TEST_F(DialogosDosCampos, GrupoPreparadoGravadoELido) {
+    TDialogMultiplosCampos d(&dono);
+    d.PreparaParaTipo(tpGrupoReal);
+    EXPECT_EQ(d.windowTitle(), "Campos de valores com casas decimais");
+    EXPECT_TRUE(d.CBPontosMilhar->isChecked());
+    EXPECT_EQ(d.EdtNumDecimais->value(), 2);
+    d.PreparaParaTipo(tpGrupoInteiro);
+    EXPECT_FALSE(d.CBPontosMilhar->isChecked());
+    EXPECT_FALSE(d.EdtNumDecimais->isVisibleTo(&d));
+    d.PreparaParaTipo(tpGrupoSelecao);
+    EXPECT_EQ(d.windowTitle(), "Campos de várias opções");
+    EXPECT_FALSE(d.CBPontosMilhar->isVisibleTo(&d));
+    EXPECT_FALSE(d.EdtTamanhoMaximo->isVisibleTo(&d));
+
+    for (int tipoData : {1, 2}) {
+        auto* g = painel<TPainelGrupoEditData>(tpGrupoData, "Datas");
+        d.PreparaParaTipo(tpGrupoData);
+        d.EditNomeCampo->setText("Datas");
+        d.MemoOpcoes->setPlainText("Compra\nVenda");
+        d.ContCol->setValue(2);
+        d.RBData[tipoData]->setChecked(true);
+        d.GravaNoPainel(g);
+        d.RBData[0]->setChecked(true);
+        d.PreparaParaTipo(tpGrupoData);
+        d.LeDoPainel(g);
+        EXPECT_TRUE(d.RBData[tipoData]->isChecked());
+        EXPECT_EQ(d.Itens(), QStringList({"Compra", "Venda"}));
+        EXPECT_EQ(d.ContCol->value(), 2);
+    }
+
+    auto* g = painel<TPainelGrupoEditTexto>(tpGrupoTexto, "Endereço");
+    d.PreparaParaTipo(tpGrupoTexto);
+    d.EditNomeCampo->setText("Endereço");
+    d.MemoOpcoes->setPlainText("Rua\nBairro\nCidade");
+    d.EdtTamanhoMaximo->setText("80");
+    d.GravaNoPainel(g);
+    const QString coluna = g->NomeNoDBFDoItem(1);
+    d.PreparaParaTipo(tpGrupoTexto);
+    d.LeDoPainel(g);
+    EXPECT_EQ(d.Itens(), QStringList({"Rua", "Bairro", "Cidade"}));
+    EXPECT_EQ(d.EdtTamanhoMaximo->text(), "80");
+    // The same lines stored again leave the items, and their columns, as they were.
+    d.GravaNoPainel(g);
+    EXPECT_EQ(g->NomeNoDBFDoItem(1), coluna);
+    EXPECT_EQ(g->TamanhoMaximo(), 80);
+}
+
+TEST_F(DialogosDosCampos, GrupoRecusaItensRepetidos) {
+    TDialogMultiplosCampos d(&dono);
+    d.PreparaParaTipo(tpGrupoInteiro);
+    struct Caso {
+        const char* itens;
+        bool aceito;
+    } casos[] = {{"Sala\nQuarto\nSala", false}, {"Sala\nsala", true}, {"Sala\nSala ", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.itens);
+        TGravadorJanelas gravador;
+        const QString itens = QString::fromUtf8(c.itens);
+        gravador.Roteiros << RoteiroDe<TDialogMultiplosCampos>([&](TDialogMultiplosCampos& j) {
+            j.EditNomeCampo->setText("Cômodos");
+            j.MemoOpcoes->setPlainText(itens);
+            j.BtnConfirmar->click();
+        });
+        EXPECT_EQ(ExecutaModal(d), c.aceito ? mrOk : mrNone);
+        EXPECT_EQ(gravador.Mensagens.size(), c.aceito ? 0 : 1);
+        if (!c.aceito) {
+            EXPECT_EQ(gravador.Mensagens[0].Texto, "Existem campos com o mesmo nome.\r\nCada campo deve possuir um "
+                                                   "nome diferente dos demais.");
+        }
+    }
+}
+
+TEST_F(DialogosDosCampos, GrupoEnterEColunasVazias) {
+    TDialogMultiplosCampos d(&dono);
+    d.PreparaParaTipo(tpGrupoReal);
+    TGravadorJanelas gravador;
+    gravador.Roteiros << RoteiroDe<TDialogMultiplosCampos>([](TDialogMultiplosCampos& j) {
+        QApplication::setActiveWindow(&j);
+        j.EditNomeCampo->setText("Medidas");
+        j.MemoOpcoes->setFocus();
+        j.MemoOpcoes->setPlainText("Frente");
+        j.MemoOpcoes->moveCursor(QTextCursor::End);
+        QTest::keyClick(j.MemoOpcoes, Qt::Key_Return);
+        QTest::keyClicks(j.MemoOpcoes, "Fundo");
+        EXPECT_EQ(j.Itens(), QStringList({"Frente", "Fundo"}));
+        // Emptied spin edits left behind take 1 column and 0 decimals.
+        j.ContCol->setValue(3);
+        j.ContCol->setFocus();
+        j.ContCol->findChild<QLineEdit*>()->clear();
+        j.EdtNumDecimais->setFocus();
+        EXPECT_EQ(j.ContCol->value(), 1);
+        j.EdtNumDecimais->findChild<QLineEdit*>()->clear();
+        j.EditNomeCampo->setFocus();
+        EXPECT_EQ(j.EdtNumDecimais->value(), 0);
+        QTest::keyClick(j.EditNomeCampo, Qt::Key_Return);
+    });
+    EXPECT_EQ(ExecutaModal(d), mrOk);
+}
+
+struct DialogosDeTabelas : DialogosDosCampos {
+    void SetUp() override {
+        DialogosDosCampos::SetUp();
+        dono.Tabelas.AdicionaTabela("Padrão", {{"Alto", 1234.5L}, {"Baixo", 2}}, 1);
+        dono.Tabelas.AdicionaTabela("Conservação", {{"Bom", 3}}, 1);
+        dono.Tabelas.AdicionaTabela("Piscina", {{"Tem", 1}, {"Não tem", 0}}, 2);
+    }
+};
+
+TEST_F(DialogosDeTabelas, PreparadoPorTipoEListasDoTipo) {
+    TfVertabela visor(dono.Tabelas);
+    TDlgEntraDadosTabelados d(&dono, dono.Tabelas, visor);
+    d.PreparaParaTipo(tpLista);
+    EXPECT_EQ(d.windowTitle(), "Campo com seleção exclusiva tipo lista de opções");
+    EXPECT_FALSE(d.EdtNumColunas->isVisibleTo(&d));
+    EXPECT_EQ(d.LBTabelasExistentes->count(), 2);
+    EXPECT_EQ(d.LBTabelasExistentes->item(0)->text(), "Conservação");
+    EXPECT_EQ(d.NomeTabelaSelecionada->text(), "Nenhuma tabela selecionada.");
+    EXPECT_FALSE(d.ActVerTabela->isEnabled());
+    d.PreparaParaTipo(tpBotaoExclusivo);
+    EXPECT_EQ(d.windowTitle(), "Campo com seleção exclusiva tipo painel com opções");
+    EXPECT_TRUE(d.EdtNumColunas->isVisibleTo(&d));
+    EXPECT_EQ(d.EdtNumColunas->value(), 1);
+
+    d.CBTipoTabela->setCurrentText("Dicotômica");
+    ASSERT_EQ(d.LBTabelasExistentes->count(), 1);
+    d.LBTabelasExistentes->setCurrentRow(0);
+    d.EditNomeCampo->setText("  ");
+    EXPECT_FALSE(d.ActConfirmar->isEnabled());
+    d.EditNomeCampo->setText("Piscina");
+    EXPECT_TRUE(d.ActConfirmar->isEnabled());
+    EXPECT_EQ(d.NomeTabelaSelecionada->text(), "Piscina");
+    d.EdtNumColunas->setValue(2);
+    auto* p = painel<TPainelSelectButton>(tpBotaoExclusivo);
+    d.GravaNoPainel(p);
+    EXPECT_EQ(p->TipoTabela, "Dicotômica");
+    EXPECT_EQ(p->NomeTabela, "Piscina");
+    EXPECT_EQ(p->NumColunas, 2);
+    ASSERT_EQ(p->Botoes.size(), 2);
+    EXPECT_EQ(p->Botoes[0].Nome, "Tem");
+    EXPECT_EQ(p->Botoes[0].Controle->Valor, 1);
+    EXPECT_EQ(p->Botoes[1].Controle->Valor, 0);
+
+    // A kind text that is neither item empties the box and the list.
+    d.CBTipoTabela->setEditText("Outra");
+    EXPECT_TRUE(d.CBTipoTabela->currentText().isEmpty());
+    EXPECT_EQ(d.LBTabelasExistentes->count(), 0);
+}
+
+TEST_F(DialogosDeTabelas, TabelaQueSaiuDoArmazemNaoFicaSelecionada) {
+    TfVertabela visor(dono.Tabelas);
+    TDlgEntraDadosTabelados d(&dono, dono.Tabelas, visor);
+    auto* p = painel<TPainelListDown>(tpLista, "Padrão");
+    p->TipoTabela = "Qualitativa";
+    p->NomeTabela = "Apagada";
+    d.PreparaParaTipo(tpLista);
+    d.LeDoPainel(p);
+    EXPECT_EQ(d.EditNomeCampo->text(), "Padrão");
+    EXPECT_TRUE(d.TabelaSelecionada().isEmpty());
+    EXPECT_FALSE(d.ActConfirmar->isEnabled());
+    p->NomeTabela = "Padrão";
+    d.LeDoPainel(p);
+    EXPECT_EQ(d.TabelaSelecionada(), "Padrão");
+    EXPECT_TRUE(d.ActConfirmar->isEnabled());
+}
+
+TEST_F(DialogosDeTabelas, VisorSomenteLeitura) {
+    TfVertabela visor(dono.Tabelas);
+    visor.MostraTabelaQualitativa("Padrão");
+    EXPECT_EQ(visor.PanelNomeTabela->text(), "Padrão");
+    EXPECT_EQ(visor.Gtabela->Cells(0, 0), "Opções");
+    EXPECT_EQ(visor.Gtabela->Cells(0, 1), "Alto");
+    EXPECT_EQ(visor.Gtabela->Cells(1, 1), "1.234,500");
+    EXPECT_FALSE(visor.Gtabela->Editavel());
+    visor.MostraTabelaDicotomica("Piscina");
+    EXPECT_FALSE(visor.Qualitativa());
+    EXPECT_EQ(visor.Gtabela->Cells(0, 2), "Não tem");
+    EXPECT_EQ(visor.Gtabela->Cells(1, 1), "1");
+    EXPECT_EQ(visor.Gtabela->Cells(1, 2), "0");
+    EXPECT_FALSE(visor.Gtabela->Editavel());
+}
+
+TEST_F(DialogosDosCampos, EquacaoInsercaoNoCursor) {
+    TDlgEditaEquacao d(&dono);
+    EXPECT_TRUE(d.CBPontosMilhar->isChecked());
+    EXPECT_EQ(d.EdtNumCasasDecimais->text(), "4");
+    d.EdtEquacao->setPlainText("ab");
+    QTextCursor c = d.EdtEquacao->textCursor();
+    c.setPosition(1);
+    d.EdtEquacao->setTextCursor(c);
+    d.BotoesDeOperador[2]->click();
+    EXPECT_EQ(d.EdtEquacao->toPlainText(), "a×b");
+    EXPECT_EQ(d.EdtEquacao->textCursor().position(), 2);
+
+    const QString item = "Grupo" + SeparadorDeItem + "Sala";
+    d.LBVariaveis->addItems({"Área", item});
+    d.LBVariaveis->setCurrentIndex(1);
+    d.InsereVariavel();
+    EXPECT_EQ(d.EdtEquacao->toPlainText(), "a×[" + item + "]b");
+    d.EdtEquacao->setPlainText(QString(254, '1'));
+    d.EdtEquacao->moveCursor(QTextCursor::End);
+    d.BtnVariavel->click();
+    EXPECT_EQ(d.EdtEquacao->toPlainText(), QString(254, '1') + "[");
+
+    auto* p = painel<TPainelEquacao>(tpEquacao);
+    d.EditNomeCampo->setText("Total");
+    d.EdtEquacao->setPlainText("[Área]\n*2");
+    d.EdtNumCasasDecimais->setText("3");
+    d.GravaNoPainel(p);
+    EXPECT_EQ(p->Equacao(), "[Área] *2");
+    EXPECT_EQ(p->CasasDecimais(), 3);
+    d.Limpa();
+    d.LeDoPainel(p);
+    EXPECT_EQ(d.EditNomeCampo->text(), "Total");
+    EXPECT_EQ(d.EdtNumCasasDecimais->text(), "3");
+}
+
+TEST_F(DialogosDosCampos, EquacaoEnter) {
+    TDlgEditaEquacao d(&dono);
+    d.LBVariaveis->addItems({"Área"});
+    TGravadorJanelas gravador;
+    gravador.Roteiros << RoteiroDe<TDlgEditaEquacao>([](TDlgEditaEquacao& j) {
+        // Enter in the list inserts the variable; with a blank name it closes nothing.
+        j.LBVariaveis->setFocus();
+        QTest::keyClick(j.LBVariaveis, Qt::Key_Return);
+        EXPECT_EQ(j.EdtEquacao->toPlainText(), "[Área]");
+        j.EditNomeCampo->setText(" ");
+        QTest::keyClick(j.EditNomeCampo, Qt::Key_Return);
+        EXPECT_TRUE(j.isVisible());
+        j.EditNomeCampo->setText("Dobro");
+        j.EdtEquacao->setFocus();
+        QTest::keyClick(j.EdtEquacao, Qt::Key_Return);
+    });
+    EXPECT_EQ(ExecutaModal(d), mrOk);
+    EXPECT_EQ(d.EdtEquacao->toPlainText(), "[Área]");
+}
+
+TEST_F(DialogosDosCampos, IndexadoListasEResumo) {
+    auto* inteiro = painel<TPainelEditInteiro>(tpInteiro, "Valor");
+    auto* grupo = painel<TPainelGrupoEditInteiro>(tpGrupoInteiro, "Valores");
+    grupo->DefineItens({"Terreno", "Obra"});
+    const QString item = "Valores" + SeparadorDeItem + "Obra";
+    TDlgEntraDadosIndexados d(&dono);
+    d.DefineVariaveis({"Valor", "Valores", item}, {inteiro, grupo, grupo->Itens[1].Controle->Edit});
+    d.DefineIndexadores({"IPCA", "IGP-M"});
+    d.DefineDatas({"Venda", "Compra"});
+    EXPECT_EQ(d.LBIndexador->item(0)->text(), "IGP-M");
+    EXPECT_EQ(d.LBDataParaCorrecao->item(0)->text(), "[HOJE]");
+    EXPECT_EQ(d.LBDataBase->item(0)->text(), "Compra");
+    EXPECT_EQ(d.LabelCampoACorrigir->text(), "??");
+    EXPECT_EQ(d.LCampoOuGrupo->text(), ">>");
+
+    struct Caso {
+        QString variavel;
+        const char* rotulo;
+    } casos[] = {{"Valores", "( GRUPO )"}, {item, "( CAMPO )"}, {"Valor", "( CAMPO )"}};
+    for (const Caso& c : casos) {
+        d.LBVariaveis->setCurrentItem(d.LBVariaveis->findItems(c.variavel, Qt::MatchExactly).first());
+        EXPECT_EQ(d.LCampoOuGrupo->text(), c.rotulo) << c.variavel.toStdString();
+        EXPECT_EQ(d.LabelCampoACorrigir->text(), c.variavel);
+    }
+    // One date cannot be both ends: the last choice stays.
+    d.LBDataBase->setCurrentRow(0);
+    d.LBDataParaCorrecao->setCurrentRow(1);
+    EXPECT_TRUE(d.LBDataBase->selectedItems().isEmpty());
+    d.LBDataBase->setCurrentRow(0);
+    EXPECT_TRUE(d.LBDataParaCorrecao->selectedItems().isEmpty());
+    d.LBDataParaCorrecao->setCurrentRow(0);
+    d.LBIndexador->setCurrentRow(1);
+    EXPECT_EQ(d.LDataFinal->text(), "[HOJE]");
+    EXPECT_EQ(d.LIndexadorUsado->x(), d.LPeloIndexador->x() + d.LPeloIndexador->width() + 5);
+    d.EditNomeCampo->setText("   ");
+    EXPECT_FALSE(d.BtnConfirma->isEnabled());
+    d.EditNomeCampo->setText("Corrigido");
+    EXPECT_TRUE(d.BtnConfirma->isEnabled());
+
+    auto* p = painel<TPainelIndexado>(tpIndexado, "x");
+    d.GravaNoPainel(p);
+    EXPECT_EQ(p->Titulo->text(), "Corrigido");
+    EXPECT_EQ(p->CampoACorrigir, "Valor");
+    EXPECT_EQ(p->IndiceUsado, "IPCA");
+    EXPECT_EQ(p->DataBaseCorrecao, "Compra");
+    EXPECT_EQ(p->DataLimiteCorrecao, "[HOJE]");
+    p->IndiceUsado = "ipca";
+    p->DataBaseCorrecao = "Sumiu";
+    d.LeDoPainel(p);
+    EXPECT_EQ(d.LIndexadorUsado->text(), "IPCA");
+    EXPECT_EQ(d.LDataInicial->text(), "??");
+    EXPECT_FALSE(d.BtnConfirma->isEnabled());
+}
+
+struct Aspecto : DialogosDosCampos {
+    QTemporaryDir pasta;
+    std::unique_ptr<TMemIniFile> ini;
+    TCustomIniFile* antes = nullptr;
+    void SetUp() override {
+        DialogosDosCampos::SetUp();
+        antes = ArquivoConfiguracaoBancos;
+        ini = std::make_unique<TMemIniFile>(pasta.filePath("Vododo di Zuvav Erez.cnf"));
+        ArquivoConfiguracaoBancos = ini.get();
+    }
+    void TearDown() override {
+        ArquivoConfiguracaoBancos = antes;
+        ReiniciaFontesPadrao();
+        DialogosDosCampos::TearDown();
+    }
+};
+
+TEST_F(Aspecto, AmostraA8PontosETamanhoRealDeVolta) {
+    auto* memo = painel<TPainelMemo>(tpMemo, "Notas");
+    TFonte f = FontesDaTela[ftCampoPainel];
+    f.Tamanho = 12;
+    AplicaFonteAoControle(memo->Memo, f);
+    const TFonte titulo = FonteDoControle(memo->Titulo);
+    TGravadorJanelas gravador;
+    gravador.Roteiros << RoteiroDe<TFormLayOutCampos>([](TFormLayOutCampos& j) {
+        EXPECT_EQ(j.windowTitle(), "Alterar aspecto do campo [Notas]");
+        EXPECT_EQ(j.NBSelecaoDeTipoDeCampo->currentIndex(), 0);
+        EXPECT_TRUE(j.RBSubTitulos0->isHidden());
+        EXPECT_EQ(j.CampoSimples->font().pointSize(), 8);
+        EXPECT_EQ(TagDe(j.CampoSimples), 12);
+        EXPECT_TRUE(j.BtnAplicarAoTipo->text().endsWith("memorando"));
+        EXPECT_EQ(j.BtnAplicarAoTipo->width(), 135);
+        j.RBCampos0->click();
+        j.CBItalico->setChecked(true);
+        EXPECT_TRUE(j.CampoSimples->font().italic());
+        EXPECT_EQ(j.CampoSimples->font().pointSize(), 8);
+        // A size that is no number changes nothing.
+        j.CBTamanhoFonte->setCurrentText("doze");
+        EXPECT_EQ(TagDe(j.CampoSimples), 12);
+        j.BtnAplicarAoItem->click();
+    });
+    EXPECT_EQ(AspectoDoCampo(memo), raNoCampo);
+    const TFonte depois = FonteDoControle(memo->Memo);
+    EXPECT_EQ(depois.Tamanho, 12);
+    EXPECT_TRUE(depois.Estilo & fsItalic);
+    EXPECT_EQ(FonteDoControle(memo->Titulo), titulo);
+}
+
+TEST_F(Aspecto, CancelarNaoMudaNada) {
+    auto* p = painel<TPainelEditInteiro>(tpInteiro);
+    p->Margens = {5, 4, 16, 4, 8, 10, 15};
+    const TMargens padrao = MargensPadrao;
+    const int espacamento = EspacamentoEntrePaineis;
+    TGravadorJanelas gravador;
+    gravador.Roteiros << RoteiroDe<TFormLayOutCampos>([](TFormLayOutCampos& j) {
+        j.EdtSeparacao->setValue(9);
+        j.EdtMargens[mgTitulo]->setValue(30);
+        j.CancelBtn->click();
+    });
+    EXPECT_EQ(AspectoDoCampo(p), mrCancel);
+    EXPECT_EQ(EspacamentoEntrePaineis, espacamento);
+    EXPECT_EQ(MargensPadrao, padrao);
+    EXPECT_EQ(p->Margens[mgTitulo], 5);
+
+    gravador.Roteiros << RoteiroDe<TFormLayOutCampos>([](TFormLayOutCampos& j) {
+        j.EdtSeparacao->setValue(9);
+        j.EdtMargens[mgTitulo]->setValue(30);
+        j.BtnAplicarEmTodos->click();
+    });
+    EXPECT_EQ(AspectoDoCampo(p), raEmTodos);
+    EXPECT_EQ(EspacamentoEntrePaineis, 9);
+    EXPECT_EQ(p->Margens[mgTitulo], 30);
+    EXPECT_EQ(MargensPadrao, p->Margens);
+}
+
+TEST_F(Aspecto, PadroesGravadosECarregados) {
+    auto* p = painel<TPainelSelectButton>(tpBotaoExclusivo);
+    const TipoFonte subtitulo = FonteSubtitulo;
+    TGravadorJanelas gravador;
+    gravador.Roteiros << RoteiroDe<TFormLayOutCampos>([](TFormLayOutCampos& j) {
+        EXPECT_EQ(j.NBSelecaoDeTipoDeCampo->currentIndex(), 1);
+        j.RBOpcoes1->click();
+        j.CBNegrito->setChecked(true);
+        j.CBTamanhoFonte->setCurrentText("14");
+        j.EdtMargens[mgColunas]->setValue(20);
+        j.BtnSalvaComoPadrao->click();
+        // Loading puts the factory margins back whatever was saved, and the fonts saved.
+        j.EdtMargens[mgColunas]->setValue(33);
+        j.BtnCarregaPadroes->click();
+        EXPECT_EQ(j.EdtMargens[mgColunas]->value(), 16);
+        EXPECT_EQ(j.EdtSeparacao->value(), 2);
+        EXPECT_EQ(TagDe(j.RRadio1), 14);
+        EXPECT_TRUE(j.RRadio1->font().bold());
+        j.CancelBtn->click();
+    });
+    AspectoDoCampo(p);
+    EXPECT_EQ(FonteBotaoOpcao.Tamanho, 14);
+    EXPECT_TRUE(FonteBotaoOpcao.Estilo & fsBold);
+    EXPECT_EQ(FonteSubtitulo, subtitulo);
+    EXPECT_EQ(MargensPadrao[mgColunas], 20);
+    EXPECT_TRUE(ini->SectionExists("Margens_básicas"));
+}
+
+TEST_F(Aspecto, IndexadoAbreComAmostraDeGrupo) {
+    auto* p = painel<TPainelIndexado>(tpIndexado);
+    TFormLayOutCampos d(p);
+    d.PreparaAmostras(PaginaDoTipo(p->Tipo));
+    EXPECT_EQ(d.NBSelecaoDeTipoDeCampo->currentIndex(), 0);
+    EXPECT_FALSE(d.AmostraMultipla->isHidden());
+    EXPECT_TRUE(d.AmostraSimples->isHidden());
+    EXPECT_EQ(d.AmostraEditada(), d.LTituloCampoEdit);
+}
+
+} // namespace

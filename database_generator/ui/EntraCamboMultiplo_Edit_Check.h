@@ -1,0 +1,62 @@
+#pragma once
+// The dialog that defines a group of fields (integers, reals, texts, dates or check boxes): the group's title
+// and comment, its item names one per line, the columns they are laid out in and the settings of the kind.
+#include <QDialog>
+
+class IDonoDosPaineis;
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class TComandosDeEdicao;
+class TEditInteiro;
+class TPainelGrupo;
+
+class TDialogMultiplosCampos : public QDialog {
+    Q_OBJECT
+public:
+    explicit TDialogMultiplosCampos(IDonoDosPaineis* dono, QWidget* pai = nullptr);
+
+    QLineEdit* EditNomeCampo = nullptr;
+    QLineEdit* EditComentarioDoCampo = nullptr;
+    QPlainTextEdit* MemoOpcoes = nullptr;
+    QSpinBox* ContCol = nullptr;
+    QLabel* LTamanhoMaximo = nullptr;
+    TEditInteiro* EdtTamanhoMaximo = nullptr;
+    QLabel* LNumDecimais = nullptr;
+    QSpinBox* EdtNumDecimais = nullptr;
+    QCheckBox* CBPontosMilhar = nullptr;
+    QGroupBox* GBApresentacaoData = nullptr;
+    QRadioButton* RBData[3] = {}; // by the date kind's number
+    QAction* ActAspecto = nullptr;
+    QAction* ActConfirmar = nullptr;
+    QAction* ActCancelar = nullptr;
+    QPushButton* BtnAspecto = nullptr;
+    QPushButton* BtnConfirmar = nullptr;
+    TComandosDeEdicao* Comandos = nullptr;
+
+    int Tipo() const { return tipo_; }
+    void PreparaParaTipo(int tipo);
+    void LeDoPainel(TPainelGrupo* painel);
+    void GravaNoPainel(TPainelGrupo* painel) const;
+    // The memo's lines as the panel receives them.
+    QStringList Itens() const;
+    bool HaNomesRepetidos() const;
+    void MostraAspecto(bool visivel);
+    void AtualizaAcoes();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+
+private:
+    void confirma();
+    IDonoDosPaineis* dono_;
+    int tipo_ = 0;
+};

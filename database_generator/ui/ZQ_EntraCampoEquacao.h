@@ -1,0 +1,53 @@
+#pragma once
+// The dialog that defines an equation field: name, comment, decimals, thousands separators and the equation,
+// typed or assembled from operator buttons and references to the sheet's other fields.
+#include <QDialog>
+
+class IDonoDosPaineis;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class TEditInteiro;
+class TPainelEquacao;
+
+class TDlgEditaEquacao : public QDialog {
+    Q_OBJECT
+public:
+    explicit TDlgEditaEquacao(IDonoDosPaineis* dono, QWidget* pai = nullptr);
+
+    QLineEdit* EditNomeCampo = nullptr;
+    TEditInteiro* EdtNumCasasDecimais = nullptr;
+    QLineEdit* EditComentarioDoCampo = nullptr;
+    QCheckBox* CBPontosMilhar = nullptr;
+    QPlainTextEdit* EdtEquacao = nullptr;
+    QComboBox* LBVariaveis = nullptr;
+    QPushButton* BtnVariavel = nullptr;
+    QList<QPushButton*> BotoesDeOperador;
+    QAction* ActAspecto = nullptr;
+    QAction* ActConfirmar = nullptr;
+    QAction* ActCancelar = nullptr;
+    QPushButton* BtnAspecto = nullptr;
+    QPushButton* BtnConfirmar = nullptr;
+
+    void Limpa();
+    void LeDoPainel(TPainelEquacao* painel);
+    void GravaNoPainel(TPainelEquacao* painel) const;
+    void InsereNaEquacao(const QString& texto);
+    // The selected variable as a reference, at the caret; nothing without a selection.
+    void InsereVariavel();
+    void MostraAspecto(bool visivel);
+    void AtualizaAcoes();
+
+public slots:
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+
+private:
+    IDonoDosPaineis* dono_;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The read-only view of an option table's options and values, with the way on to the option-table editor.
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class TControleTabelas;
+class TEditGrid;
+
+class TfVertabela : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfVertabela(TControleTabelas& tabelas, QWidget* pai = nullptr);
+
+    QLabel* PanelNomeTabela = nullptr;
+    TEditGrid* Gtabela = nullptr;
+    QPushButton* BtnAlterar = nullptr;
+    QPushButton* BtnOk = nullptr;
+
+    void MostraTabelaQualitativa(const QString& nome);
+    void MostraTabelaDicotomica(const QString& nome);
+    bool Qualitativa() const { return qualitativa_; }
+
+private:
+    void alteraTabela();
+    TControleTabelas& tabelas_;
+    bool qualitativa_ = true;
+};
+
+// Shows the option-table editor on the page of the kind with the named table selected.
+void EditaTabelaDeOpcoes(TControleTabelas& tabelas, bool qualitativa, const QString& nome, QWidget* pai);

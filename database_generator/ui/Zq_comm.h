@@ -1,0 +1,39 @@
+#pragma once
+// The dialog that defines a comment of a record sheet: its text, the text's alignment and the panel's aspect,
+// chosen beside three samples drawn with the aspect's bevels.
+#include <QDialog>
+
+class IDonoDosPaineis;
+class QAction;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QFrame;
+class TPainelComentario;
+
+class TDlgEntraComentarios : public QDialog {
+    Q_OBJECT
+public:
+    explicit TDlgEntraComentarios(IDonoDosPaineis* dono, QWidget* pai = nullptr);
+
+    QPlainTextEdit* EdtTextoDoComentario = nullptr;
+    // By the panel's numbers less one: alignment 1 left, 2 centre, 3 right; aspect 1 raised, 2 lowered, 3 framed.
+    QRadioButton* RBAlinhamento[3] = {};
+    QRadioButton* RBAspecto[3] = {};
+    QFrame* Amostra[3] = {};
+    QAction* ActAspecto = nullptr;
+    QAction* ActConfirmar = nullptr;
+    QAction* ActCancelar = nullptr;
+    QPushButton* BtnAspecto = nullptr;
+
+    void Prepara();
+    void LeDoPainel(TPainelComentario* painel);
+    void GravaNoPainel(TPainelComentario* painel) const;
+    void MostraAspecto(bool visivel);
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+
+private:
+    IDonoDosPaineis* dono_;
+};

@@ -1,0 +1,64 @@
+#pragma once
+// The dialog of an indexed field: a group of values of another numeric field corrected by an indexer between
+// a base date and a limit date, chosen from four lists and read back as a one-line summary.
+#include <QDialog>
+
+class IDonoDosPaineis;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class TPainelIndexado;
+
+class TDlgEntraDadosIndexados : public QDialog {
+    Q_OBJECT
+public:
+    explicit TDlgEntraDadosIndexados(IDonoDosPaineis* dono, QWidget* pai = nullptr);
+
+    QLineEdit* EditNomeCampo = nullptr;
+    QLabel* LCampoOuGrupo = nullptr;
+    QLineEdit* EditComentarioDoCampo = nullptr;
+    QListWidget* LBVariaveis = nullptr;
+    QListWidget* LBIndexador = nullptr;
+    QListWidget* LBDataBase = nullptr;
+    QListWidget* LBDataParaCorrecao = nullptr;
+    QLabel* LCorrigir = nullptr;
+    QLabel* LabelCampoACorrigir = nullptr;
+    QLabel* LPeloIndexador = nullptr;
+    QLabel* LIndexadorUsado = nullptr;
+    QLabel* LDe = nullptr;
+    QLabel* LDataInicial = nullptr;
+    QLabel* LAte = nullptr;
+    QLabel* LDataFinal = nullptr;
+    QPushButton* BtnConfirma = nullptr;
+    QPushButton* BtnCancelar = nullptr;
+    QPushButton* BtnlayOut = nullptr;
+
+    // Entries of the lists; a variable entry carries its panel or its item's control. The lists keep their
+    // own order (sorted), "[HOJE]" first in the limit-date list.
+    void DefineVariaveis(const QStringList& textos, const QList<QObject*>& objetos);
+    void DefineIndexadores(const QStringList& nomes);
+    void DefineDatas(const QStringList& datas);
+
+    void Limpa();
+    void LeDoPainel(TPainelIndexado* painel);
+    void GravaNoPainel(TPainelIndexado* painel) const;
+    void AtualizaResumo();
+    void HabilitaConfirma();
+    void DataBaseMudou();
+    void DataLimiteMudou();
+
+public slots:
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+
+private:
+    IDonoDosPaineis* dono_;
+};
+
+// The text of the limit-date list's first entry: the day the values are read.
+inline const QString DataLimiteHoje = QStringLiteral("[HOJE]");
