@@ -21,7 +21,7 @@ tComandosDoQLM RegrasDoQLM(const tEstadoDoQLM& e) {
         poe(c, e.BancoAberto);
     // Inserting and changing a field go through the field dialogs.
     poe(tComandoQLM::IncluiCampo, e.BancoAberto && e.DialogosDeCampo);
-    poe(tComandoQLM::GravarBD, e.NomeDoBanco != NenhumBancoDeDados);
+    poe(tComandoQLM::GravarBD, e.NomeDoBanco != NenhumBancoDeDadosQLM);
     poe(tComandoQLM::AlinhaTitulos, e.PainelSelecionado);
     poe(tComandoQLM::ExcluiCampoAtual, e.PainelSelecionado);
     poe(tComandoQLM::ModificaCampo, e.PainelSelecionado && e.DialogosDeCampo);
@@ -74,9 +74,9 @@ void GravaFontesPadraoQLM(TCustomIniFile& c, const std::array<TFonte, 6>& fontes
 
 bool EhReinicioDoQLM(const QStringList& a) { return a.size() == 2 && a[1] == MarcaDeReinicioGerador; }
 
-bool BancoDeDadosDoReinicio(const QStringList& a, QString& nome) {
+bool BancoDeDadosDoReinicioQLM(const QStringList& a, QString& nome) {
     nome.clear();
-    if (!EhReinicioDoQLM(a) || a[0] == NenhumBancoDeDados) return false;
+    if (!EhReinicioDoQLM(a) || a[0] == NenhumBancoDeDadosQLM) return false;
     nome = a[0];
     return true;
 }

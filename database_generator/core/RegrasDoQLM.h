@@ -12,8 +12,8 @@
 
 class TCustomIniFile;
 
-// The label of the database name while none is open.
-inline const QString NenhumBancoDeDados = QStringLiteral("Nenhum Banco de dados");
+// The label of the database name while none is open (the generator spells it apart from the processor).
+inline const QString NenhumBancoDeDadosQLM = QStringLiteral("Nenhum Banco de dados");
 inline const QString SecaoRecentesQLM = QStringLiteral("QLM_recentes");
 inline const QString SecaoLayOut = QStringLiteral("LayOut");
 
@@ -55,8 +55,8 @@ enum class tComandoQLM : int {
 
 struct tEstadoDoQLM {
     bool BancoAberto = false;
-    QString NomeDoBanco = NenhumBancoDeDados; // the database-name label
-    bool PainelSelecionado = false;           // the selection frame is enabled
+    QString NomeDoBanco = NenhumBancoDeDadosQLM; // the database-name label
+    bool PainelSelecionado = false;              // the selection frame is enabled
     int TipoDoPainelSelecionado = 0;
     bool ControleNaAlca = false;  // the sizing handle holds a control
     bool FonteNaAlca = false;     // ... whose font the font tools can change
@@ -81,7 +81,7 @@ void LeFontesPadraoQLM(const TCustomIniFile& configuracao, std::array<TFonte, 6>
 void GravaFontesPadraoQLM(TCustomIniFile& configuracao, const std::array<TFonte, 6>& fontes);
 
 // ---- restart: exactly two arguments, the generator's marker second and a name other than the no-database text
-bool BancoDeDadosDoReinicio(const QStringList& argumentos, QString& nome);
+bool BancoDeDadosDoReinicioQLM(const QStringList& argumentos, QString& nome);
 bool EhReinicioDoQLM(const QStringList& argumentos);
 
 // ---- the new-database command

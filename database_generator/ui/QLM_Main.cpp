@@ -184,7 +184,7 @@ void TFormQLM::inicializa() {
     ajustandoRegua_ = false;
     DefineTag(HRegua, tgSubTitulo);
     LinhaDeDestino = -1;
-    MostraNomeDoBanco(NenhumBancoDeDados);
+    MostraNomeDoBanco(NenhumBancoDeDadosQLM);
     BancoAberto = false;
     Acao("ActEnd")->setChecked(true);
     MostraPosicaoDeInsercao();
@@ -582,7 +582,7 @@ void TFormQLM::ajustaArea() {
 
 QString TFormQLM::NomeDoBancoAtual() const {
     const QString t = LabelNomeBanco->text();
-    return t.compare(NenhumBancoDeDados, Qt::CaseInsensitive) == 0 ? NenhumBancoDeDados : t;
+    return t.compare(NenhumBancoDeDadosQLM, Qt::CaseInsensitive) == 0 ? NenhumBancoDeDadosQLM : t;
 }
 
 void TFormQLM::MostraNomeDoBanco(const QString& nome) {
@@ -643,8 +643,8 @@ void TFormQLM::showEvent(QShowEvent* e) {
 void TFormQLM::primeiraAtivacao() {
     PainelStatus[0]->clear();
     QString nome;
-    if (BancoDeDadosDoReinicio(ambiente_.Argumentos, nome)) AbreBancoDeDados(nome);
-    if (NomeDoBancoAtual() == NenhumBancoDeDados) ActAbrirBDExecute();
+    if (BancoDeDadosDoReinicioQLM(ambiente_.Argumentos, nome)) AbreBancoDeDados(nome);
+    if (NomeDoBancoAtual() == NenhumBancoDeDadosQLM) ActAbrirBDExecute();
 }
 
 void TFormQLM::changeEvent(QEvent* e) { QMainWindow::changeEvent(e); }
@@ -654,7 +654,7 @@ void TFormQLM::programaAtivado(Qt::ApplicationState estado) {
     // outside counts: the window is also activated each time one of its own dialogs closes, and cancelling the
     // selection would then bring it straight back.
     if (estado != Qt::ApplicationActive || primeiraAtivacao_ || BancoAberto || abrindo_ ||
-        QApplication::activeModalWidget() || NomeDoBancoAtual() != NenhumBancoDeDados || !isVisible())
+        QApplication::activeModalWidget() || NomeDoBancoAtual() != NenhumBancoDeDadosQLM || !isVisible())
         return;
     abrindo_ = true;
     ActAbrirBDExecute();

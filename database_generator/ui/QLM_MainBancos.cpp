@@ -123,7 +123,7 @@ void TFormQLM::ActCriarBDExecute() { NovoBancoDeDados(); }
 bool TFormQLM::FechaBancoDeDados() {
     PainelModificado->setFixedWidth(1);
     if (!LimpaAreaDeTrabalho()) return false;
-    MostraNomeDoBanco(NenhumBancoDeDados);
+    MostraNomeDoBanco(NenhumBancoDeDadosQLM);
     TelaBD().Modificado = false;
     Acao("ActReparar")->setText(QStringLiteral("Reparar banco de dados"));
     BancoAberto = false;
@@ -297,7 +297,7 @@ void TFormQLM::GravaBancoDeDados(bool porComando) {
     CanvasAreaDeDados->update();
     // With no database open the surface holds nothing to keep: the new database starts without the question
     // that would lead back here.
-    if (NomeDoBancoAtual() == NenhumBancoDeDados) {
+    if (NomeDoBancoAtual() == NenhumBancoDeDadosQLM) {
         tela.Modificado = false;
         NovoBancoDeDados();
     }

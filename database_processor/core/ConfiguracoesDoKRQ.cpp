@@ -27,29 +27,8 @@ bool GravaMovimentoAutomatico(TCustomIniFile& ini, int modo) {
     return ini.WriteInteger(Geral, QStringLiteral("Movimento automático"), modo);
 }
 
-QStringList LeBancosRecentes(const TCustomIniFile& ini, const QString& secao) {
-    QStringList r;
-    for (int i = 1; i <= MaximoDeRecentes; ++i) r << ini.ReadString(secao, chaveRecente(i), QString());
-    return r;
-}
-
-QStringList ListaComBancoRecente(const QStringList& lista, const QString& nome) {
-    QStringList r = lista;
-    while (r.size() < MaximoDeRecentes) r << QString();
-    qsizetype p = -1;
-    for (qsizetype i = 0; i < r.size(); ++i)
-        if (r[i].compare(nome, Qt::CaseInsensitive) == 0) {
-            p = i;
-            break;
-        }
-    // Absent: the last entry is lost; present: the entries above it move down over it.
-    r.removeAt(p >= 0 ? p : MaximoDeRecentes - 1);
-    r.prepend(nome);
-    return r.mid(0, MaximoDeRecentes);
-}
-
 bool RegistraBancoRecente(TCustomIniFile& ini, const QString& nome, const QString& secao) {
-    const QStringList r = ListaComBancoRecente(LeBancosRecentes(ini, secao), nome);
+    const QStringList r = ComBancoRecente(LeBancosRecentes(ini, secao), nome);
     bool ok = true;
     for (int i = 0; i < MaximoDeRecentes; ++i) ok = ini.WriteString(secao, chaveRecente(i + 1), r[i]) && ok;
     return ok;

@@ -1,13 +1,15 @@
 #pragma once
 // The processor's settings in "Vododo di Zuvav Erez.cnf" as its main window reads them when it is created, and
 // the list of recently opened databases kept there.
+#include "database_model/core/BancosRecentes.h"
+
 #include <QString>
 #include <QStringList>
 
 class TCustomIniFile;
 
 inline const QString SecaoRecentesKRQ = QStringLiteral("KRQ_recentes");
-constexpr int MaximoDeRecentes = 10;
+constexpr int MaximoDeRecentes = NumeroDeBancosRecentes;
 
 struct TConfiguracoesDoKRQ {
     bool LargurasAutomaticas = false;  // "Layout"/"VDACW"
@@ -25,11 +27,6 @@ TConfiguracoesDoKRQ LeConfiguracoesDoKRQ(const TCustomIniFile& ini);
 // Writes the Enter-advance mode as the three advance commands do.
 bool GravaMovimentoAutomatico(TCustomIniFile& ini, int modo);
 
-// The ten entries "BD1" to "BD10" of the section, missing keys as empty entries.
-QStringList LeBancosRecentes(const TCustomIniFile& ini, const QString& secao = SecaoRecentesKRQ);
-// The list after a database was opened: the name first, an entry equal to it in any letter case taken out of
-// its place, the others moved down, ten kept.
-QStringList ListaComBancoRecente(const QStringList& lista, const QString& nome);
 // Reads the list, puts the name first and writes all ten keys back, empty ones included. False when the file
 // could not be written.
 bool RegistraBancoRecente(TCustomIniFile& ini, const QString& nome, const QString& secao = SecaoRecentesKRQ);

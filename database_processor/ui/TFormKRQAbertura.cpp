@@ -322,7 +322,7 @@ void TFormKRQ::RegistraBancoRecente(const QString& nome) {
 }
 
 void TFormKRQ::MontaMenuDeRecentes() {
-    const QStringList lista = LeBancosRecentes(*IniPrincipal);
+    const QStringList lista = LeBancosRecentes(*IniPrincipal, SecaoRecentesKRQ);
     for (int i = 0; i < recentes_.size(); ++i) {
         const QString texto = i < lista.size() ? lista[i] : QString();
         recentes_[i]->setText(texto);

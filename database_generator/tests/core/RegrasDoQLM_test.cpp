@@ -156,7 +156,7 @@ TEST(RegrasDoQLM, ArgumentosDoReinicio) {
         QString banco;
     } casos[] = {
         {{QStringLiteral("Casas"), MarcaDeReinicioGerador}, true, QStringLiteral("Casas")},
-        {{NenhumBancoDeDados, MarcaDeReinicioGerador}, true, {}},
+        {{NenhumBancoDeDadosQLM, MarcaDeReinicioGerador}, true, {}},
         {{QStringLiteral("Casas"), MarcaDeReinicioProcessador}, false, {}},
         {{QStringLiteral("Casas"), MarcaDeReinicioGerador, QStringLiteral("x")}, false, {}},
         {{MarcaDeReinicioGerador}, false, {}},
@@ -165,7 +165,7 @@ TEST(RegrasDoQLM, ArgumentosDoReinicio) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
         QString nome = QStringLiteral("lixo");
         EXPECT_EQ(EhReinicioDoQLM(c.args), c.reinicio);
-        EXPECT_EQ(BancoDeDadosDoReinicio(c.args, nome), !c.banco.isEmpty());
+        EXPECT_EQ(BancoDeDadosDoReinicioQLM(c.args, nome), !c.banco.isEmpty());
         EXPECT_EQ(nome, c.banco);
     }
 }

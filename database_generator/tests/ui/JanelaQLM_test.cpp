@@ -89,7 +89,7 @@ struct JanelaQLM : ::testing::Test {
 
 TEST_F(JanelaQLM, AbreBancoEHabilitaComandos) {
     criaCasas();
-    EXPECT_EQ(janela->NomeDoBancoAtual(), NenhumBancoDeDados);
+    EXPECT_EQ(janela->NomeDoBancoAtual(), NenhumBancoDeDadosQLM);
     EXPECT_FALSE(habilitada("ActGravarBD"));
     EXPECT_FALSE(habilitada("ActFecharBanco"));
     EXPECT_TRUE(habilitada("ActReparar"));
@@ -118,7 +118,7 @@ TEST_F(JanelaQLM, AbreBancoEHabilitaComandos) {
     EXPECT_TRUE(habilitada("ActExcluiCampoAtual"));
     EXPECT_FALSE(TelaBD().Modificado);
     ASSERT_TRUE(janela->FechaBancoDeDados());
-    EXPECT_EQ(janela->NomeDoBancoAtual(), NenhumBancoDeDados);
+    EXPECT_EQ(janela->NomeDoBancoAtual(), NenhumBancoDeDadosQLM);
     EXPECT_EQ(janela->NumeroDePaineis(), 0);
     EXPECT_EQ(janela->Acao("ActReparar")->text(), QStringLiteral("Reparar banco de dados"));
 }

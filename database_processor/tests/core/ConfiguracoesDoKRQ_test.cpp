@@ -40,7 +40,7 @@ TEST(ConfiguracoesDoKRQ, ListaDeRecentes) {
             if (!c.antes[i].isEmpty()) ini.WriteString(SecaoRecentesKRQ, "BD" + QString::number(i + 1), c.antes[i]);
         ASSERT_TRUE(RegistraBancoRecente(ini, QString::fromUtf8(c.aberto)));
         TIniFile relido(d.filePath("Vododo di Zuvav Erez.cnf"));
-        EXPECT_EQ(LeBancosRecentes(relido), c.depois);
+        EXPECT_EQ(LeBancosRecentes(relido, SecaoRecentesKRQ), c.depois);
         // All ten keys are written, the empty ones included.
         EXPECT_EQ(relido.ReadSection(SecaoRecentesKRQ).size(), 10);
     }

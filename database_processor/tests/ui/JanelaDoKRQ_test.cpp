@@ -62,7 +62,7 @@ TEST(JanelaDoKRQ, ReinicioReabreOBancoNaGrade) {
     EXPECT_EQ(j.GridDados->Dados().IndiceDoCampo(QStringLiteral("SELECIONADO")), -1);
     EXPECT_EQ(j.GridDados->Dados().TipoDoCampo(QStringLiteral("MEMO0005")), int(teMemo));
     EXPECT_EQ(j.LQuantosRegistros->text(), QStringLiteral("3 registros selecionados"));
-    EXPECT_EQ(LeBancosRecentes(*IniPrincipal).value(0), QStringLiteral("Ficha"));
+    EXPECT_EQ(LeBancosRecentes(*IniPrincipal, SecaoRecentesKRQ).value(0), QStringLiteral("Ficha"));
     // The record sheets hold the structure's panels.
     EXPECT_FALSE(PaineisDaArea(j.AreaDasFichas).isEmpty());
     j.ActionListMainBDUpdate();

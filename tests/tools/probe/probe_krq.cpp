@@ -74,7 +74,7 @@ int krqRecentes(const QStringList& args) {
             probe::saida("erro", QStringLiteral("não foi possível gravar ") + args[0]);
             return 1;
         }
-    const QStringList lista = LeBancosRecentes(ini);
+    const QStringList lista = LeBancosRecentes(ini, SecaoRecentesKRQ);
     for (int i = 0; i < lista.size(); ++i) probe::saida(("BD" + std::to_string(i + 1)).c_str(), lista[i]);
     return 0;
 }
