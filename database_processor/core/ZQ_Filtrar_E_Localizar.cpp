@@ -322,7 +322,8 @@ private:
             break;
         case Especie::Numero: {
             double x = 0;
-            if (!vazio(limpo) && !leNumero(limpo, x))
+            // no value is no number: taken as 0 it would select on a value the user never typed
+            if (!leNumero(limpo, x))
                 return falha(inicioDoValor, QStringLiteral("\"%1\" não é um número (como 150, 150,5 ou 1.500,25) "
                                                            "para o campo [%2].")
                                                 .arg(limpo, campo.Titulo)),

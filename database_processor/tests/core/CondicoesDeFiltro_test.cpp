@@ -142,6 +142,7 @@ TEST_F(CondicoesDeFiltro, RefusedTextsNameTheFaultAndWhere) {
         {"[Área (m²)] > 1.50", "não é um número", 14},
         {"[Área (m²)] > 1,5,3", "não é um número", 14},
         {"[Área (m²)] > 150.5", "não é um número", 14},
+        {"[Área (m²)] >", "não é um número", 14},
         {"[Data] = 31/02/2024", "não é uma data", 9},
         {"[Data] = 2024-01-10", "não é uma data", 9},
         {"[Data] =", "não é uma data", 9},
