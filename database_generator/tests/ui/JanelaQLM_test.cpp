@@ -94,7 +94,7 @@ TEST_F(JanelaQLM, AbreBancoEHabilitaComandos) {
     EXPECT_FALSE(habilitada("ActFecharBanco"));
     EXPECT_TRUE(habilitada("ActReparar"));
     EXPECT_TRUE(habilitada("ActModificaTabela"));
-    EXPECT_FALSE(habilitada("ActSobreIQLM"));
+    EXPECT_TRUE(habilitada("ActSobreIQLM"));
     EXPECT_FALSE(habilitada("ActAtivaKRQ")); // no processor in the program folder
     ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
     EXPECT_TRUE(janela->BancoAberto);
