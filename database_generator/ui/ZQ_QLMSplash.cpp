@@ -51,7 +51,8 @@ void TFQLMSplash::Dispoe() {
     // The window grows to its longest line (a long version text, a large font) with a margin of 24 pixels.
     const QLabel* maisLonga = LSerieNum;
     if (LAguarde->geometry().right() > maisLonga->geometry().right()) maisLonga = LAguarde;
-    const int direita = std::max(maisLonga->geometry().right(), Panel->x() + LSubtitulo->geometry().right());
+    const int direita =
+        std::max(maisLonga->x() + maisLonga->width(), Panel->x() + LSubtitulo->x() + LSubtitulo->width());
     resize(std::max(width(), direita + 24), std::max(height(), 210 + maisLonga->height()));
     Panel->setGeometry(Panel->x(), Panel->y(), width() - 2 * Panel->x(), Panel->height());
     DispoeRodape(LVersao->y() + LVersao->height() + 8);

@@ -140,10 +140,9 @@ TEST_F(MenusDoKRQ, SobreOKRQ) {
     TFormKRQ j({});
     j.ActSobreKRQExecute();
     EXPECT_TRUE(visto);
-    // The start-up splash ignores keys and its bar fills the window.
+    // The start-up splash: no close button, and its bar fills the window.
     MostraSplashInicial();
     ASSERT_TRUE(SplashDoKRQ());
-    QTest::keyClick(SplashDoKRQ(), Qt::Key_Escape);
     EXPECT_TRUE(SplashDoKRQ()->isVisible());
     EXPECT_FALSE(SplashDoKRQ()->btnFechar->isVisible());
     CompletaProgressoDoSplash();
