@@ -183,6 +183,12 @@ public:
     void ActOrdenaDadosExecute();
     void ActOrdenaChavePrimariaExecute();
 
+    // --- the owner-drawn main menu and the hints (TFormKRQMenus.cpp)
+    void PreparaMenus();
+    bool ItemDoMenuPrincipal(const QAction* item) const;
+    // Opens a main-menu entry's menu again under its entry (after an option was toggled from it).
+    void AbreMenuPrincipal(QMenu* item);
+
     // The application's exception handler: the error dialog, then go on, restart or leave.
     void TrataExcecao(std::exception_ptr excecao);
 
