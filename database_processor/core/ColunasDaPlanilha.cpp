@@ -58,7 +58,7 @@ int ReduzContraste(int contraste) { return contraste < ContrasteSemZebra ? contr
 
 int AlternaMargem(int atual, int aberta) { return atual > MargemMinima ? MargemMinima : aberta; }
 
-int LimitaMargem(int pedida, int limite) { return std::max(MargemMinima, std::min(pedida, limite)); }
+int LimitaMargemDaGrade(int pedida, int limite) { return std::max(MargemMinima, std::min(pedida, limite)); }
 
 int MargemCentralizada(int larguraDaJanela, int larguraDoConteudo, int deslocamento) {
     const int m = larguraDaJanela / 2 - larguraDoConteudo / 2 - deslocamento;

@@ -50,7 +50,7 @@ int ReduzContraste(int contraste);
 constexpr int MargemMinima = 2;
 int AlternaMargem(int atual, int aberta);
 // The size a margin takes when dragged or typed: at least 2, at most the limit of its area.
-int LimitaMargem(int pedida, int limite);
+int LimitaMargemDaGrade(int pedida, int limite);
 // The left margin that puts content of that width in the middle of the window; below 3 the smallest margin.
 int MargemCentralizada(int larguraDaJanela, int larguraDoConteudo, int deslocamento);
 int PixelsParaMilimetros(int pixels, int pixelsPorPolegada);

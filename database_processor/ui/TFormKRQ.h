@@ -199,6 +199,9 @@ public:
     QMenu* PopMenuAutoCol = nullptr;
     QMenu* PopMargemTopoPlanilha = nullptr;
     QMenu* PopMargemEsqPlanilha = nullptr;
+    QWidget* ScrollBoxMargemFichas = nullptr; // the margin left of the record sheets
+    QWidget* SplitMargemFichas = nullptr;
+    QMenu* PopMargemEsqFichas = nullptr;
     QString ArquivoDaVisao() const;
     void GravaConfiguracaoDaVisao();
     void LeConfiguracaoDaVisao();
@@ -227,6 +230,9 @@ public:
     void ActMargemTopoEditExecute();
     void ActMargemEsqEditExecute();
     void ActMargemCentralizarExecute();
+    void DefineMargemFichas(int largura, bool gravar);
+    void ActMargemEsqFichasEditExecute();
+    void ActMargemFichasCentralizarExecute();
     // The grid's menu prepared for the column under the mouse (-1: none, as left of the cells).
     void PopGridPlanilhaPopup(int coluna);
     void ActOrdenaSimplesCrescenteExecute();

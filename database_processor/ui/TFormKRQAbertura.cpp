@@ -113,6 +113,7 @@ void TFormKRQ::AjustaMargensDaPlanilha() {
     }
     DefineMargemAcima(Configuracoes.MargemTopoPlanilha, false);
     DefineMargemEsquerda(Configuracoes.MargemEsquerdaPlanilha, false);
+    DefineMargemFichas(Configuracoes.MargemFichas, false);
 }
 
 void TFormKRQ::FormActivate() {
@@ -153,6 +154,7 @@ void TFormKRQ::ActAbrirBDExecute() {
         }
     }
     selecaoMostrada_ = false;
+    AplicaAparenciaDaPlanilha();
     PageControlPrincipal->setCurrentIndex(pgPlanilha);
 }
 
@@ -351,5 +353,6 @@ void TFormKRQ::PopSelecionaBancoRecente(const QString& entrada) {
         AbreBancoDeDados(banco);
         AjustaMargensDaPlanilha();
     }
+    AplicaAparenciaDaPlanilha();
     PageControlPrincipal->setCurrentIndex(pgPlanilha);
 }

@@ -6,6 +6,7 @@
 #include "base/core/Servicos.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/T_DBF.h"
+#include "database_model/ui/Zq_ctrl.h"
 #include "database_processor/core/ColunasDaPlanilha.h"
 #include "base/core/ReinicioDoPrograma.h"
 #include "database_processor/core/ZQ_Filtrar_E_Localizar.h"
@@ -52,18 +53,25 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         const bool acima = o == j_.PanelMargemAcima || o == j_.SplitterTop;
+        const bool fichas = o == j_.ScrollBoxMargemFichas || o == j_.SplitMargemFichas;
+        const bool alca = o == j_.SplitterTop || o == j_.SplitterEsq || o == j_.SplitMargemFichas;
         switch (e->type()) {
         case QEvent::MouseButtonDblClick:
             if (o == j_.PanelMargemAcima)
                 j_.DefineMargemAcima(AlternaMargem(j_.PanelMargemAcima->height(), 20), true);
             else if (o == j_.PanelMargemEsquerda)
                 j_.DefineMargemEsquerda(AlternaMargem(j_.PanelMargemEsquerda->width(), 20), true);
+            else if (o == j_.ScrollBoxMargemFichas)
+                j_.DefineMargemFichas(AlternaMargem(j_.ScrollBoxMargemFichas->width(), 25), false);
             else
                 break;
             return true;
         case QEvent::ContextMenu:
-            if (o == j_.PanelMargemAcima || o == j_.PanelMargemEsquerda) {
-                (acima ? j_.PopMargemTopoPlanilha : j_.PopMargemEsqPlanilha)->popup(QCursor::pos());
+            if (o == j_.PanelMargemAcima || o == j_.PanelMargemEsquerda || o == j_.ScrollBoxMargemFichas) {
+                (acima    ? j_.PopMargemTopoPlanilha
+                 : fichas ? j_.PopMargemEsqFichas
+                          : j_.PopMargemEsqPlanilha)
+                    ->popup(QCursor::pos());
                 return true;
             }
             break;
@@ -73,28 +81,35 @@ protected:
                 j_.GuardaLargurasDasColunas();
                 break;
             }
-            if (o == j_.SplitterTop || o == j_.SplitterEsq) {
+            if (alca) {
                 inicio_ = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
-                tamanhoInicial_ = acima ? j_.PanelMargemAcima->height() : j_.PanelMargemEsquerda->width();
+                tamanhoInicial_ = acima    ? j_.PanelMargemAcima->height()
+                                  : fichas ? j_.ScrollBoxMargemFichas->width()
+                                           : j_.PanelMargemEsquerda->width();
                 arrastando_ = true;
                 return true;
             }
             break;
         case QEvent::MouseMove:
-            if (arrastando_ && (o == j_.SplitterTop || o == j_.SplitterEsq)) {
+            if (arrastando_ && alca) {
                 const QPoint p = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
                 if (acima)
                     j_.DefineMargemAcima(tamanhoInicial_ + p.y() - inicio_.y(), false);
+                else if (fichas)
+                    j_.DefineMargemFichas(tamanhoInicial_ + p.x() - inicio_.x(), false);
                 else
                     j_.DefineMargemEsquerda(tamanhoInicial_ + p.x() - inicio_.x(), false);
                 return true;
             }
             break;
         case QEvent::MouseButtonRelease:
-            if (arrastando_ && (o == j_.SplitterTop || o == j_.SplitterEsq)) {
+            if (arrastando_ && alca) {
                 arrastando_ = false;
                 // The sizes are kept once the handle is let go.
-                j_.DefineMargemAcima(j_.PanelMargemAcima->height(), true);
+                if (fichas)
+                    j_.DefineMargemFichas(j_.ScrollBoxMargemFichas->width(), true);
+                else
+                    j_.DefineMargemAcima(j_.PanelMargemAcima->height(), true);
                 return true;
             }
             if (o == j_.ImgAutoCol || o == j_.ImageNaoAutoCol) {
@@ -318,6 +333,34 @@ void TFormKRQ::criaComandosDaGrade() {
     PopMargemTopoPlanilha->setObjectName(QStringLiteral("PopMargemTopoPlanilha"));
     PopMargemTopoPlanilha->addAction(Acao(QStringLiteral("ActMargemTopoEdit")));
     PopMargemTopoPlanilha->addAction(Acao(QStringLiteral("ActMargemTopoOcultar")));
+    // The margin left of the record sheets, beside their scroll box.
+    nova("ActMargemEsqFichasEdit", QStringLiteral("Selecionar largura da margem (em mm)"),
+         QStringLiteral("Permite definir largura em mm da margem à esquerda dos campos"));
+    nova("ActMargemEsqFichasOcultar", QStringLiteral("Retirar margem esquerda"),
+         QStringLiteral("Coloca a margem à esquerda da planilha com largura mínima"));
+    nova("ActMargemFichasCentralizar", QStringLiteral("Centralizar campos na tela"),
+         QStringLiteral("Ajustar a margem esquerda para que os campos fiquem no centro da tela"));
+    liga(Acao(QStringLiteral("ActMargemEsqFichasEdit")), &TFormKRQ::ActMargemEsqFichasEditExecute);
+    liga(Acao(QStringLiteral("ActMargemFichasCentralizar")), &TFormKRQ::ActMargemFichasCentralizarExecute);
+    ligaLambda("ActMargemEsqFichasOcultar", [this] { DefineMargemFichas(MargemMinima, false); });
+    if (QLayout* lf = SBAreaDeTrabalho->parentWidget() ? SBAreaDeTrabalho->parentWidget()->layout() : nullptr) {
+        auto* fichas = new QWidget(SBAreaDeTrabalho->parentWidget());
+        auto* hf = new QHBoxLayout(fichas);
+        hf->setContentsMargins(0, 0, 0, 0);
+        hf->setSpacing(0);
+        delete lf->replaceWidget(SBAreaDeTrabalho, fichas);
+        ScrollBoxMargemFichas = painel(fichas, "ScrollBoxMargemFichas");
+        SplitMargemFichas = painel(fichas, "SplitMargemFichas");
+        SplitMargemFichas->setFixedWidth(3);
+        SplitMargemFichas->setCursor(Qt::SplitHCursor);
+        hf->addWidget(ScrollBoxMargemFichas);
+        hf->addWidget(SplitMargemFichas);
+        hf->addWidget(SBAreaDeTrabalho, 1);
+    }
+    PopMargemEsqFichas = new QMenu(this);
+    PopMargemEsqFichas->setObjectName(QStringLiteral("PopMargemEsqFichas"));
+    for (const char* n : {"ActMargemEsqFichasEdit", "ActMargemEsqFichasOcultar", "ActMargemFichasCentralizar"})
+        PopMargemEsqFichas->addAction(Acao(QLatin1String(n)));
     PopMargemEsqPlanilha = new QMenu(this);
     PopMargemEsqPlanilha->setObjectName(QStringLiteral("PopMargemEsqPlanilha"));
     for (const char* n : {"ActMargemEsqEdit", "ActMargemEsqOcultar", "ActMargemCentralizar"})
@@ -759,7 +802,7 @@ void TFormKRQ::DefineMargemAcima(int altura, bool gravar) {
     // The grid keeps two thirds of its page.
     // A page not yet laid out has no size to limit by.
     const int area = PanelGrid->isVisible() ? PanelGrid->height() : 0;
-    const int h = LimitaMargem(altura, area > 0 ? area / 3 : std::max(altura, MargemMinima));
+    const int h = LimitaMargemDaGrade(altura, area > 0 ? area / 3 : std::max(altura, MargemMinima));
     PanelMargemAcima->setFixedHeight(h);
     Configuracoes.MargemTopoPlanilha = h;
     if (!gravar) return;
@@ -769,7 +812,7 @@ void TFormKRQ::DefineMargemAcima(int altura, bool gravar) {
 
 void TFormKRQ::DefineMargemEsquerda(int largura, bool gravar) {
     const int area = PanelGrid->isVisible() ? PanelGrid->width() : 0;
-    const int w = LimitaMargem(largura, area > 0 ? area / 2 : std::max(largura, MargemMinima));
+    const int w = LimitaMargemDaGrade(largura, area > 0 ? area / 2 : std::max(largura, MargemMinima));
     PanelMargemEsquerda->setFixedWidth(w);
     Configuracoes.MargemEsquerdaPlanilha = w;
     if (!gravar) return;
@@ -803,6 +846,36 @@ void TFormKRQ::ActMargemCentralizarExecute() {
     int conteudo = 0;
     for (int c = 0; c < GridDados->NumeroDeColunas(); ++c) conteudo += GridDados->LarguraDaColuna(c);
     DefineMargemEsquerda(MargemCentralizada(width(), conteudo, PanelGrid->mapTo(this, QPoint(0, 0)).x()), true);
+}
+
+void TFormKRQ::DefineMargemFichas(int largura, bool gravar) {
+    if (!ScrollBoxMargemFichas) return;
+    QWidget* area = ScrollBoxMargemFichas->parentWidget();
+    const int limite = area && area->isVisible() ? area->width() / 2 : 0;
+    const int w = LimitaMargemDaGrade(largura, limite > 0 ? limite : std::max(largura, MargemMinima));
+    ScrollBoxMargemFichas->setFixedWidth(w);
+    Configuracoes.MargemFichas = w;
+    // Only the record-sheet handle, when let go, keeps the size in the settings.
+    if (gravar) IniPrincipal->WriteInteger(Geral, QStringLiteral("MGRF"), w);
+}
+
+void TFormKRQ::ActMargemEsqFichasEditExecute() {
+    if (!ScrollBoxMargemFichas) return;
+    const int ppp = logicalDpiX();
+    int mm = PixelsParaMilimetros(ScrollBoxMargemFichas->width(), ppp);
+    const QPoint centro = ScrollBoxMargemFichas->mapToGlobal(QPoint(ScrollBoxMargemFichas->width() / 2, 0));
+    if (Servicos().PedeValorInteiro(QStringLiteral("Informe a margem desejada"),
+                                    QStringLiteral("Informe a margem em mm"), centro.x(), QCursor::pos().y(),
+                                    mm) != mrOk)
+        return;
+    DefineMargemFichas(MilimetrosParaPixels(mm, ppp), false);
+}
+
+void TFormKRQ::ActMargemFichasCentralizarExecute() {
+    const QList<TPainel*> paineis = PaineisDaArea(AreaDasFichas);
+    if (paineis.isEmpty() || !ScrollBoxMargemFichas) return;
+    const QWidget* p = paineis.first();
+    DefineMargemFichas(MargemCentralizada(width(), p->width(), p->x() + PanelComandosEsq->width()), false);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -88,10 +88,10 @@ TEST(ColunasDaPlanilha, Margens) {
     EXPECT_EQ(AlternaMargem(20, 20), 2);
     EXPECT_EQ(AlternaMargem(7, 25), 2);
     EXPECT_EQ(AlternaMargem(0, 25), 25);
-    EXPECT_EQ(LimitaMargem(-5, 300), 2);
-    EXPECT_EQ(LimitaMargem(1, 300), 2);
-    EXPECT_EQ(LimitaMargem(120, 300), 120);
-    EXPECT_EQ(LimitaMargem(500, 300), 300);
+    EXPECT_EQ(LimitaMargemDaGrade(-5, 300), 2);
+    EXPECT_EQ(LimitaMargemDaGrade(1, 300), 2);
+    EXPECT_EQ(LimitaMargemDaGrade(120, 300), 120);
+    EXPECT_EQ(LimitaMargemDaGrade(500, 300), 300);
     EXPECT_EQ(MargemCentralizada(1000, 400, 50), 250);
     EXPECT_EQ(MargemCentralizada(1000, 900, 50), 2);
     EXPECT_EQ(MargemCentralizada(1000, 990, 0), 5);

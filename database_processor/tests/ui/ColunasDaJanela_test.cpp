@@ -306,4 +306,32 @@ TEST(ColunasDaPlanilha, MargensDaGrade) {
     w.j.ActMargemTopoEditExecute();
     EXPECT_EQ(w.j.PanelMargemAcima->height(), int(std::lround(10 / 25.4 * w.j.logicalDpiY())));
     EXPECT_EQ(IniPrincipal->ReadInteger("Geral", "MGTP", 0), w.j.PanelMargemAcima->height());
+
+    // The record sheets' margin: "Retirar" sets the smallest; centring an empty sheet does nothing.
+    w.j.DefineMargemFichas(30, false);
+    w.j.Acao("ActMargemEsqFichasOcultar")->trigger();
+    EXPECT_EQ(w.j.ScrollBoxMargemFichas->width(), 2);
+    w.j.ActFecharBandoDeDadosExecute();
+    w.j.DefineMargemFichas(17, false);
+    w.j.ActMargemFichasCentralizarExecute();
+    EXPECT_EQ(w.j.ScrollBoxMargemFichas->width(), 17);
+}
+
+// A column dragged to another place: the grid's columns take the new order with their widths, and the order
+// survives the next rebuild of the columns.
+TEST(ColunasDaPlanilha, ColunaArrastadaMudaAOrdem) {
+    Instalacao inst;
+    Janela w;
+    const QString a = w.d().CampoDaColuna(1), b = w.d().CampoDaColuna(2);
+    w.largura(a, 123);
+    w.j.GuardaLargurasDasColunas(); // the press on the titles
+    QHeaderView* titulos = w.j.GridDados->horizontalHeader();
+    titulos->moveSection(1, 3);
+    EXPECT_EQ(w.d().CampoDaColuna(1), b);
+    EXPECT_EQ(w.d().CampoDaColuna(3), a);
+    EXPECT_EQ(titulos->visualIndex(3), 3);
+    EXPECT_EQ(w.largura(a), 123);
+    w.j.ActMostraTodasColunasExecute();
+    EXPECT_EQ(w.d().CampoDaColuna(3), a);
+    EXPECT_EQ(w.largura(a), 123);
 }
