@@ -629,6 +629,8 @@ QRect TDBPlanilha::RetanguloDaMarcaNaCelula(const QRect& celula, const QString& 
 }
 
 void TDBPlanilha::mousePressEvent(QMouseEvent* e) {
+    // The right button opens the grid's menu on the column under it; the record stays where it is.
+    if (e->button() == Qt::RightButton) return e->accept();
     QTableView::mousePressEvent(e);
     const QModelIndex i = indexAt(e->position().toPoint());
     TConjuntoDeDados* c = dados_.Conjunto();

@@ -189,6 +189,9 @@ public:
     std::vector<bool> CampoVisivel;
     TInstantaneoDasColunas InstantaneoDasColunas;
     int ZoomDoRelatorio = 100; // the report page's zoom, kept in the view settings
+    // The grid's own colours while it shows the record sheets' look, to go back to.
+    QColor CorDaGradeNormal, CorDeFundoNormal;
+    bool CoresNormaisGuardadas = false;
     QWidget* PanelMargemAcima = nullptr;
     QWidget* PanelMargemEsquerda = nullptr;
     QWidget* SplitterTop = nullptr; // the handles that drag the margins

@@ -595,7 +595,7 @@ void TFormKRQ::ActSelecionaCamposVisiveisExecute() {
         titulos << GridDados->Dados().TituloDoCampo(f.Nome);
     }
     std::vector<bool> visiveis = CampoVisivel;
-    if (SelecionaCamposVisiveis(nomes, titulos, visiveis, VisibilidadeDosCampos) != 1) return;
+    if (SelecionaCamposVisiveis(nomes, titulos, visiveis, VisibilidadeDosCampos, this) != 1) return;
     GuardaLargurasDasColunas();
     CampoVisivel = visiveis;
     RefazColunasDaGrade();
@@ -721,9 +721,20 @@ void TFormKRQ::DefineLargurasAutomaticas(bool automaticas) {
 void TFormKRQ::AplicaAparenciaDaPlanilha() {
     TDBPlanilhaDados& g = GridDados->Dados();
     if (g.UsarFormatoEspecial) {
+        if (!CoresNormaisGuardadas) {
+            CorDaGradeNormal = g.Color;
+            CorDeFundoNormal = g.CorFundo;
+            CoresNormaisGuardadas = true;
+        }
         g.Color = Qt::white;
         GridDados->DefineCorFundo(AreaDasFichas->palette().color(QPalette::Window));
     } else {
+        // The settings give the colours; where they hold none, the grid's own come back, not the record sheets'.
+        if (CoresNormaisGuardadas) {
+            g.Color = CorDaGradeNormal;
+            GridDados->DefineCorFundo(CorDeFundoNormal);
+            CoresNormaisGuardadas = false;
+        }
         // The record-number font stays as the user last set it.
         const TFonteDaGrade indices = g.FonteIndices;
         LeAparenciaDaPlanilha();

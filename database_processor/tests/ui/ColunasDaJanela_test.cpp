@@ -335,3 +335,20 @@ TEST(ColunasDaPlanilha, ColunaArrastadaMudaAOrdem) {
     EXPECT_EQ(w.d().CampoDaColuna(3), a);
     EXPECT_EQ(w.largura(a), 123);
 }
+
+// The record sheets' look on the grid and back: the grid's own colours return where the settings hold none.
+TEST(ColunasDaPlanilha, FontesDasFichasLigaEDesliga) {
+    Instalacao inst;
+    Janela w;
+    const QColor fundo = w.d().CorFundo, cor = w.d().Color;
+    w.j.RelatorioAtualizado = true;
+    w.j.ActUsarFontesNaPlanilhaExecute();
+    EXPECT_TRUE(w.d().UsarFormatoEspecial);
+    EXPECT_EQ(w.d().Color, QColor(Qt::white));
+    EXPECT_EQ(w.d().CorFundo, w.j.AreaDasFichas->palette().color(QPalette::Window));
+    EXPECT_FALSE(w.j.RelatorioAtualizado);
+    w.j.ActUsarFontesNaPlanilhaExecute();
+    EXPECT_FALSE(w.d().UsarFormatoEspecial);
+    EXPECT_EQ(w.d().CorFundo, fundo);
+    EXPECT_EQ(w.d().Color, cor);
+}
