@@ -240,6 +240,7 @@ public:
     void PopGridPlanilhaPopup(int coluna);
     void ActOrdenaSimplesCrescenteExecute();
     void ActOrdenaSimplesDecrescenteExecute();
+    void OrdenaPeloCampoAtual(bool decrescente);
     // Back to the record of that REG_NUM and to the field's column.
     void PosicionaNoRegistro(const QString& campo, int numero);
     int NumeroDoRegistroAtual() const;

@@ -831,26 +831,33 @@ void TFormKRQ::DefineMargemEsquerda(int largura, bool gravar) {
     IniPrincipal->WriteInteger(Geral, QStringLiteral("MGEP"), w);
 }
 
-void TFormKRQ::ActMargemTopoEditExecute() {
-    const int ppp = logicalDpiY();
-    int mm = PixelsParaMilimetros(PanelMargemAcima->height(), ppp);
-    const QPoint centro = PanelMargemAcima->mapToGlobal(QPoint(PanelMargemAcima->width() / 2, 0));
+namespace {
+
+// A margin's size asked in millimetres, the prompt at the margin's middle and the mouse's height; false when
+// cancelled.
+bool pedeMargem(const QWidget& margem, int tamanho, int pixelsPorPolegada, int& pixels) {
+    int mm = PixelsParaMilimetros(tamanho, pixelsPorPolegada);
+    const QPoint centro = margem.mapToGlobal(QPoint(margem.width() / 2, 0));
     if (Servicos().PedeValorInteiro(QStringLiteral("Informe a margem desejada"),
                                     QStringLiteral("Informe a margem em mm"), centro.x(), QCursor::pos().y(),
                                     mm) != mrOk)
-        return;
-    DefineMargemAcima(MilimetrosParaPixels(mm, ppp), true);
+        return false;
+    pixels = MilimetrosParaPixels(mm, pixelsPorPolegada);
+    return true;
+}
+
+} // namespace
+
+void TFormKRQ::ActMargemTopoEditExecute() {
+    int pixels = 0;
+    if (pedeMargem(*PanelMargemAcima, PanelMargemAcima->height(), logicalDpiY(), pixels))
+        DefineMargemAcima(pixels, true);
 }
 
 void TFormKRQ::ActMargemEsqEditExecute() {
-    const int ppp = logicalDpiX();
-    int mm = PixelsParaMilimetros(PanelMargemEsquerda->width(), ppp);
-    const QPoint centro = PanelMargemEsquerda->mapToGlobal(QPoint(PanelMargemEsquerda->width() / 2, 0));
-    if (Servicos().PedeValorInteiro(QStringLiteral("Informe a margem desejada"),
-                                    QStringLiteral("Informe a margem em mm"), centro.x(), QCursor::pos().y(),
-                                    mm) != mrOk)
-        return;
-    DefineMargemEsquerda(MilimetrosParaPixels(mm, ppp), true);
+    int pixels = 0;
+    if (pedeMargem(*PanelMargemEsquerda, PanelMargemEsquerda->width(), logicalDpiX(), pixels))
+        DefineMargemEsquerda(pixels, true);
 }
 
 void TFormKRQ::ActMargemCentralizarExecute() {
@@ -871,15 +878,10 @@ void TFormKRQ::DefineMargemFichas(int largura, bool gravar) {
 }
 
 void TFormKRQ::ActMargemEsqFichasEditExecute() {
-    if (!ScrollBoxMargemFichas) return;
-    const int ppp = logicalDpiX();
-    int mm = PixelsParaMilimetros(ScrollBoxMargemFichas->width(), ppp);
-    const QPoint centro = ScrollBoxMargemFichas->mapToGlobal(QPoint(ScrollBoxMargemFichas->width() / 2, 0));
-    if (Servicos().PedeValorInteiro(QStringLiteral("Informe a margem desejada"),
-                                    QStringLiteral("Informe a margem em mm"), centro.x(), QCursor::pos().y(),
-                                    mm) != mrOk)
-        return;
-    DefineMargemFichas(MilimetrosParaPixels(mm, ppp), false);
+    int pixels = 0;
+    if (ScrollBoxMargemFichas &&
+        pedeMargem(*ScrollBoxMargemFichas, ScrollBoxMargemFichas->width(), logicalDpiX(), pixels))
+        DefineMargemFichas(pixels, false);
 }
 
 void TFormKRQ::ActMargemFichasCentralizarExecute() {
@@ -938,12 +940,12 @@ const QString ErroDeOrdenacao = QStringLiteral(
     "Não foi possível ordenar os dados. Se este erro persistir, pode ser necessário usar a ambulância do Q.L.M.  ");
 } // namespace
 
-void TFormKRQ::ActOrdenaSimplesCrescenteExecute() {
+void TFormKRQ::OrdenaPeloCampoAtual(bool decrescente) {
     if (!TabelaAberta()) return;
     GuardaLargurasDasColunas();
     const int numero = NumeroDoRegistroAtual();
     const QString campo = GridDados->Dados().CampoDaColuna(GridDados->ColunaAtual());
-    const TOrdemDosRegistros ordem{{campo, false}};
+    const TOrdemDosRegistros ordem{{campo, decrescente}};
     std::vector<int> teste;
     QString erro;
     const bool ordenou = !campo.isEmpty() && RegistrosEmVista(tabelaDados_, ordem, teste, &erro);
@@ -959,23 +961,6 @@ void TFormKRQ::ActOrdenaSimplesCrescenteExecute() {
     if (ordenou) RelatorioAtualizado = false;
 }
 
-void TFormKRQ::ActOrdenaSimplesDecrescenteExecute() {
-    if (!TabelaAberta()) return;
-    GuardaLargurasDasColunas();
-    const int numero = NumeroDoRegistroAtual();
-    const QString campo = GridDados->Dados().CampoDaColuna(GridDados->ColunaAtual());
-    const TOrdemDosRegistros ordem{{campo, true}};
-    std::vector<int> teste;
-    QString erro;
-    const bool ordenou = !campo.isEmpty() && RegistrosEmVista(tabelaDados_, ordem, teste, &erro);
-    if (ordenou) {
-        OrdemDosRegistros = ordem;
-        FiltraRegistrosSelecionados();
-    } else if (!erro.isEmpty()) {
-        Servicos().MensagemDlg(erro, mtError, mbOK);
-    }
-    GridDados->AplicaAtributosNasColunas();
-    RestauraLargurasDasColunas();
-    PosicionaNoRegistro(campo, numero);
-    if (ordenou) RelatorioAtualizado = false;
-}
+void TFormKRQ::ActOrdenaSimplesCrescenteExecute() { OrdenaPeloCampoAtual(false); }
+
+void TFormKRQ::ActOrdenaSimplesDecrescenteExecute() { OrdenaPeloCampoAtual(true); }

@@ -82,9 +82,12 @@ TEST(VisaoDoBanco, JanelaGravaAoFecharELeAoAbrir) {
         EXPECT_TRUE(ini.ReadBool("Geral", "LetrasEspeciais", false));
         EXPECT_EQ(ini.ReadInteger("Geral", "Zoom_R", 0), 100);
         EXPECT_FALSE(ini.ValueExists("Larguras", ColunaSelecionado));
+        ini.WriteInteger("Geral", "Zoom_R", 500);
+        ASSERT_TRUE(ini.UpdateFile());
     }
     {
         Janela w;
+        EXPECT_EQ(w.j.ZoomDoRelatorio, 300);
         EXPECT_EQ(w.largura(Texto), 173);
         EXPECT_EQ(w.d().AlinhamentoDoCampo(Texto), alCentro);
         EXPECT_TRUE(w.d().UsarFormatoEspecial);
