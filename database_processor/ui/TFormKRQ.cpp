@@ -573,6 +573,7 @@ TFormKRQ::TFormKRQ(const QStringList& argumentos, QWidget* pai) : QMainWindow(pa
     criaMenus();
     criaLayout();
     PreparaMenus();
+    criaComandosDaGrade();
     TimerRelogio = new QTimer(this);
     TimerRelogio->setObjectName(QStringLiteral("TimerRelogio"));
     TimerRelogio->setInterval(1000);
@@ -610,6 +611,7 @@ tEstadoDoKRQ TFormKRQ::EstadoDoKRQ() const {
         const QString campo = g.CampoDaColuna(g.ColunaAtual());
         e.CampoMemo = g.TipoDoCampo(campo) == teMemo;
         e.AlinhamentoDoCampo = campo.isEmpty() ? uint8_t(alEsquerda) : g.AlinhamentoDoCampo(campo);
+        e.FormatoEspecial = g.UsarFormatoEspecial;
         e.Estado = DataSource.Estado() == TConjuntoDeDados::Edicao     ? tEstadoDoConjunto::Edicao
                    : DataSource.Estado() == TConjuntoDeDados::Insercao ? tEstadoDoConjunto::Insercao
                                                                        : tEstadoDoConjunto::Navegacao;
@@ -638,9 +640,8 @@ void TFormKRQ::aplicaEstado(const tEstadoDosItens& itens) {
         }
         for (QObject* o : findChildren<QObject*>(it.key())) {
             if (auto* w = qobject_cast<QWidget*>(o)) {
-                // The contrast and export buttons have no command here yet: they stay disabled.
-                const bool semComando =
-                    w == BtnContrasteUp || w == btnContrasteDn || w == BtnClearContrast || w == ToolButtonExport;
+                // The export button has no command here yet: it stays disabled.
+                const bool semComando = w == ToolButtonExport;
                 if (s.Habilitado) w->setEnabled(*s.Habilitado && !semComando);
                 if (s.Visivel) w->setVisible(*s.Visivel);
             } else if (auto* a = qobject_cast<QAction*>(o); a && !acoes_.contains(it.key())) {

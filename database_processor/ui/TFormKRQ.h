@@ -9,6 +9,7 @@
 #include "database_processor/core/ConjuntoDeDados.h"
 #include "database_processor/core/ConfiguracoesDoKRQ.h"
 #include "database_processor/core/RegrasDoKRQ.h"
+#include "database_processor/core/VisaoDoBanco.h"
 #include "database_processor/core/Vz_ord.h"
 #include "database_processor/core/Zqshwcp.h"
 #include "platform/tabelas/TabelaParadox.h"
@@ -188,6 +189,66 @@ public:
     bool ItemDoMenuPrincipal(const QAction* item) const;
     // Opens a main-menu entry's menu again under its entry (after an option was toggled from it).
     void AbreMenuPrincipal(QMenu* item);
+    // --- grid columns, widths and alignments, the view settings, the grid's layout and menu (TFormKRQColunas.cpp)
+    // The visible flag of every field of the table, in the table's order; the selection mark is never visible.
+    std::vector<bool> CampoVisivel;
+    TInstantaneoDasColunas InstantaneoDasColunas;
+    int ZoomDoRelatorio = 100; // the report page's zoom, kept in the view settings
+    // The grid's own colours while it shows the record sheets' look, to go back to.
+    QColor CorDaGradeNormal, CorDeFundoNormal;
+    bool CoresNormaisGuardadas = false;
+    QWidget* PanelMargemAcima = nullptr;
+    QWidget* PanelMargemEsquerda = nullptr;
+    QWidget* SplitterTop = nullptr; // the handles that drag the margins
+    QWidget* SplitterEsq = nullptr;
+    QLabel* ImgAutoCol = nullptr;
+    QLabel* ImageNaoAutoCol = nullptr;
+    QMenu* PopGridPlanilha = nullptr;
+    QMenu* PopMenuAutoCol = nullptr;
+    QMenu* PopMargemTopoPlanilha = nullptr;
+    QMenu* PopMargemEsqPlanilha = nullptr;
+    QWidget* ScrollBoxMargemFichas = nullptr; // the margin left of the record sheets
+    QWidget* SplitMargemFichas = nullptr;
+    QMenu* PopMargemEsqFichas = nullptr;
+    QString ArquivoDaVisao() const;
+    void GravaConfiguracaoDaVisao();
+    void LeConfiguracaoDaVisao();
+    void GuardaLargurasDasColunas();
+    void RestauraLargurasDasColunas();
+    // The grid's columns built again from the fields' visible flags.
+    void RefazColunasDaGrade();
+    // A column dragged from one place of the grid to another (display positions).
+    void MoveColunaDaGrade(int de, int para);
+    void OcultaCampos();
+    void ActSelecionaCamposVisiveisExecute();
+    void ActOcultaCampoExecute();
+    void ActMostraTodasColunasExecute();
+    void AlinhaCampoAtual(uint8_t alinhamento);
+    void ActlarguraColunaExecute();
+    // minimo -1: the width the column's title and contents need.
+    void AjustaLarguraDaColuna(int coluna, int minimo, bool instantaneo);
+    void AjustaLargurasDasColunas();
+    void DefineLargurasAutomaticas(bool automaticas);
+    void ActConfiguraLayOutExecute();
+    void ActUsarFontesNaPlanilhaExecute();
+    void AplicaAparenciaDaPlanilha();
+    void DefineContraste(int contraste);
+    void DefineMargemAcima(int altura, bool gravar);
+    void DefineMargemEsquerda(int largura, bool gravar);
+    void ActMargemTopoEditExecute();
+    void ActMargemEsqEditExecute();
+    void ActMargemCentralizarExecute();
+    void DefineMargemFichas(int largura, bool gravar);
+    void ActMargemEsqFichasEditExecute();
+    void ActMargemFichasCentralizarExecute();
+    // The grid's menu prepared for the column under the mouse (-1: none, as left of the cells).
+    void PopGridPlanilhaPopup(int coluna);
+    void ActOrdenaSimplesCrescenteExecute();
+    void ActOrdenaSimplesDecrescenteExecute();
+    void OrdenaPeloCampoAtual(bool decrescente);
+    // Back to the record of that REG_NUM and to the field's column.
+    void PosicionaNoRegistro(const QString& campo, int numero);
+    int NumeroDoRegistroAtual() const;
 
     // The application's exception handler: the error dialog, then go on, restart or leave.
     void TrataExcecao(std::exception_ptr excecao);
@@ -213,6 +274,7 @@ private:
     void aplicaEstado(const tEstadoDosItens& itens);
     void mostraPaginas(bool aberta);
     void criaComandosDeFiltro();
+    void criaComandosDaGrade();
 
     QStringList argumentos_;
     std::unique_ptr<TEstrutBancoDeDados> estrutura_;
