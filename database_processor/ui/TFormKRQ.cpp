@@ -572,6 +572,7 @@ TFormKRQ::TFormKRQ(const QStringList& argumentos, QWidget* pai) : QMainWindow(pa
     criaAcoes();
     criaMenus();
     criaLayout();
+    CriaAbaDeRelatorio();
     TimerRelogio = new QTimer(this);
     TimerRelogio->setObjectName(QStringLiteral("TimerRelogio"));
     TimerRelogio->setInterval(1000);
@@ -619,6 +620,7 @@ tEstadoDoKRQ TFormKRQ::EstadoDoKRQ() const {
     e.NumLock = NumLock;
     e.Insercao = InsercaoAtiva;
     e.CriteriosDeLocalizacao = DlgFiltraLocaliza && DlgFiltraLocaliza->TemLocalizacao();
+    PreencheEstadoDoRelatorio(e);
     return e;
 }
 
@@ -637,9 +639,8 @@ void TFormKRQ::aplicaEstado(const tEstadoDosItens& itens) {
         }
         for (QObject* o : findChildren<QObject*>(it.key())) {
             if (auto* w = qobject_cast<QWidget*>(o)) {
-                // The contrast and export buttons have no command here yet: they stay disabled.
-                const bool semComando =
-                    w == BtnContrasteUp || w == btnContrasteDn || w == BtnClearContrast || w == ToolButtonExport;
+                // The contrast buttons have no command here yet: they stay disabled.
+                const bool semComando = w == BtnContrasteUp || w == btnContrasteDn || w == BtnClearContrast;
                 if (s.Habilitado) w->setEnabled(*s.Habilitado && !semComando);
                 if (s.Visivel) w->setVisible(*s.Visivel);
             } else if (auto* a = qobject_cast<QAction*>(o); a && !acoes_.contains(it.key())) {
@@ -663,6 +664,7 @@ void TFormKRQ::ActionListMainBDUpdate() {
     // The other programs as they were found at start-up.
     Acao(QStringLiteral("ActAtivaOrvan"))->setEnabled(orvanExiste_);
     Acao(QStringLiteral("ActAtivaQLM"))->setEnabled(qlmExiste_);
+    AtualizaPaginaDoRelatorio();
 }
 
 void TFormKRQ::mostraPaginas(bool aberta) {

@@ -32,6 +32,7 @@ class TEstrutBancoDeDados;
 class TStatusBar;
 class TDlgFiltraLocalizaRegistros;
 class TDBPlanilha;
+class TAbaDeRelatorio;
 class TRelatorioDeRegistros;
 struct TVisaoDosRegistros;
 
@@ -182,6 +183,31 @@ public:
     void ActSelecionaRegistrosExecute();
     void ActOrdenaDadosExecute();
     void ActOrdenaChavePrimariaExecute();
+
+    // --- the report page, its printing and the Word and statistics-file exports (TFormKRQRelatorio.cpp)
+    TAbaDeRelatorio* AbaRelatorio = nullptr;
+    void CriaAbaDeRelatorio();
+    // The report no longer matches what it shows: written again at once when its page is showing.
+    void InvalidaRelatorio();
+    void AtualizaRelatorio();
+    // The idle cycle's part of the report page: a report marked stale elsewhere, the page indicator.
+    void AtualizaPaginaDoRelatorio();
+    void PreencheEstadoDoRelatorio(tEstadoDoKRQ& e) const;
+    void MostraRelatorio(int Modo);
+    void ActImprimeRelatorioExecute();
+    void ActImprimirExecute();
+    void ActLocalizaTextoExecute();
+    void ActLocalizaTextoAdianteExecute();
+    void ActLocalizaTextoAnteriorExecute();
+    void AvisaTextoNaoEncontrado(bool PrimeiraBusca);
+    void ActGravaArquivoOrvanExecute();
+    void ActExportaTabelaWordExecute();
+    void ActExportaFichasWordExecute();
+    void ActExportaDadosExecute();
+    // The report page's document saved in the file, the page first put in that mode: 1, else 11 (table) or 12.
+    int ExportaRelatorioDeTabela(const QString& Arquivo);
+    int ExportaRelatorioDeFichas(const QString& Arquivo);
+    QMenu* PopMenuExportar = nullptr;
 
     // The application's exception handler: the error dialog, then go on, restart or leave.
     void TrataExcecao(std::exception_ptr excecao);

@@ -4,6 +4,7 @@
 #include "database_processor/ui/TFormKRQ.h"
 #include "database_processor/ui/Vz_ord.h"
 #include "database_processor/ui/ZQ_Filtrar_E_Localizar.h"
+#include "spreadsheet/ui/Qv_LocalizaTexto.h"
 
 #include <QAction>
 #include <QApplication>
@@ -127,7 +128,14 @@ void TFormKRQ::LocalizaRegistroAnterior() {
 }
 
 void TFormKRQ::ActLocalizarExecute() {
-    if (PageControlPrincipal->currentIndex() == pgRelatorio) return; // the report's text search is its own
+    if (PageControlPrincipal->currentIndex() == pgRelatorio) {
+        // On the report page Ctrl+L searches the report's text.
+        if (DlgLocalizaTexto()->EditTextoALocalizar->text().isEmpty())
+            ActLocalizaTextoExecute();
+        else
+            ActLocalizaTextoAdianteExecute();
+        return;
+    }
     if (DlgFiltraLocaliza->TemLocalizacao())
         LocalizaRegistroAdiante();
     else
