@@ -620,6 +620,14 @@ void TPaginaDoRelatorio::AtualizaRelatorio() {
             *Documento, false, RelatorioAtualizado, L.Fichas.IncluirCabecalho, L.IncluirCabecalho, L.IncluirRodape);
 }
 
+void TPaginaDoRelatorio::GaranteRelatorio() {
+    if (RelatorioAtualizado) return;
+    const bool ativa = PaginaAtiva;
+    PaginaAtiva = true;
+    AtualizaRelatorio();
+    PaginaAtiva = ativa;
+}
+
 void TPaginaDoRelatorio::EdicaoEncerrada(bool Alterou) {
     if (Alterou) InvalidaRelatorio();
 }

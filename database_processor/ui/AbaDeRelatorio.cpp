@@ -1,8 +1,7 @@
 #include "database_processor/ui/AbaDeRelatorio.h"
 
 #include "base/core/Servicos.h"
-#include "base/ui/QvImagens.h"
-#include "base/ui/Qv_PedeValor.h"
+#include "base/ui/QV_ComandosAtributos.h"
 #include "base/ui/Regua.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/richtext/DocumentoRico.h"
@@ -22,6 +21,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QToolBar>
 #include <QScreen>
 #include <QTabBar>
 #include <QTextCursor>
@@ -59,6 +60,11 @@ TAbaDeRelatorio::TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai)
     EditZoom->setFixedWidth(50);
     topo->addWidget(EditZoom);
     topo->addWidget(new QLabel(QStringLiteral("% "), this));
+    auto* barra = new QToolBar(this);
+    barra->setObjectName(QStringLiteral("ToolBarRelatorio"));
+    barra->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    barra->setIconSize(QSize(16, 16));
+    topo->addWidget(barra);
     principal->addLayout(topo);
 
     auto* corpo = new QHBoxLayout;
@@ -137,6 +143,24 @@ TAbaDeRelatorio::TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai)
     ActCopiarRelatorio =
         Comando(this, QStringLiteral("Copiar"), QStringLiteral("Copiar texto selecionado para área de transferência"));
 
+    // The page's tool bar: zoom, rulers and the grey header and footer.
+    const std::pair<QAction*, QStyle::StandardPixmap> botoes[] = {
+        {ActMenosZoom, QStyle::SP_ArrowDown},
+        {ActMaisZoom, QStyle::SP_ArrowUp},
+        {ActZoom50, QStyle::SP_MediaSeekBackward},
+        {ActSetZoom100, QStyle::SP_TitleBarNormalButton},
+        {ActZoom150, QStyle::SP_MediaSeekForward},
+        {ActSetZoomLargPag, QStyle::SP_TitleBarMaxButton},
+        {ActSetZoomPag, QStyle::SP_TitleBarMinButton},
+        {ActReguaRelatorio, QStyle::SP_FileDialogDetailedView},
+        {ActCinzaRodapeCabecalho, QStyle::SP_DialogResetButton},
+    };
+    for (const auto& [a, figura] : botoes) {
+        a->setIcon(style()->standardIcon(figura));
+        barra->addAction(a);
+    }
+    barra->widgetForAction(ActReguaRelatorio)->setObjectName(QStringLiteral("BtnMostraRegua"));
+
     connect(TabControlModoRelatorio, &QTabBar::currentChanged, this, [this](int m) {
         relatorio_.ModoDaPagina = m;
         InvalidaRelatorio();
@@ -176,8 +200,8 @@ TAbaDeRelatorio::TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai)
     });
     PopMenuMargemRelat = new QMenu(this);
     PopMenuMargemRelat->setObjectName(QStringLiteral("PopMenuMargemRelat"));
-    PopMenuMargemRelat->addActions({ActMostraReguaRelat, ActOcultaReguaRelat, ActMargemEsqRelat,
-                                    ActMargemEsqRelatOcultar, ActCentralizarRelat});
+    PopMenuMargemRelat->addActions(
+        {ActMostraReguaRelat, ActOcultaReguaRelat, ActMargemEsqRelat, ActMargemEsqRelatOcultar, ActCentralizarRelat});
     PanelMargemRelatorio->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PanelMargemRelatorio, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         // Only the one of show and hide that applies.
@@ -328,8 +352,9 @@ void TAbaDeRelatorio::PedeLarguraDaMargem() {
     const double ppp = logicalDpiX() > 0 ? logicalDpiX() : 96.0;
     const QPoint centro = PanelMargemRelatorio->mapToGlobal(QPoint(PanelMargemRelatorio->width() / 2, 0));
     int mm = int(std::lround(larguraDaMargem_ / ppp * 25.4));
-    if (Servicos().PedeValorInteiro(QStringLiteral("Informe a margem desejada"), QStringLiteral("Informe a margem em mm"),
-                                    centro.x(), QCursor::pos().y(), mm) != mrOk)
+    if (Servicos().PedeValorInteiro(QStringLiteral("Informe a margem desejada"),
+                                    QStringLiteral("Informe a margem em mm"), centro.x(), QCursor::pos().y(),
+                                    mm) != mrOk)
         return;
     DefineLarguraDaMargem(int(std::lround(mm / 25.4 * ppp)));
 }
@@ -415,6 +440,10 @@ bool TAbaDeRelatorio::eventFilter(QObject* o, QEvent* e) {
                                         Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,  Qt::Key_Down};
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (std::find(std::begin(navegacao), std::end(navegacao), k) == std::end(navegacao)) return true;
+    }
+    if (o == WPReport && e->type() == QEvent::FocusIn) {
+        // The shared text-attribute commands act on the report while it has the focus.
+        LigaComandosAtributos(WPReport);
     }
     if (o == WPReport->viewport() && e->type() == QEvent::MouseButtonDblClick) {
         ConfiguraRelatorio();

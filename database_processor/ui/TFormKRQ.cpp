@@ -589,6 +589,7 @@ TFormKRQ::TFormKRQ(const QStringList& argumentos, QWidget* pai) : QMainWindow(pa
 
 TFormKRQ::~TFormKRQ() {
     qApp->removeEventFilter(this);
+    LiberaAbaDeRelatorio();
     DefineTratadorDeExcecao({});
     // The panels go before the table layer and the store they refer to.
     delete SBAreaDeTrabalho->takeWidget();

@@ -187,6 +187,8 @@ public:
     // --- the report page, its printing and the Word and statistics-file exports (TFormKRQRelatorio.cpp)
     TAbaDeRelatorio* AbaRelatorio = nullptr;
     void CriaAbaDeRelatorio();
+    // The page's signals no longer reach the window being destroyed (its pages go after its members).
+    void LiberaAbaDeRelatorio();
     // The report no longer matches what it shows: written again at once when its page is showing.
     void InvalidaRelatorio();
     void AtualizaRelatorio();

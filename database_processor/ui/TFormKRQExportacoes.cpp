@@ -198,6 +198,13 @@ QString EscolheArquivoWord(QWidget* dono, const QString& pasta, const QString& p
     dialogo.setNameFilters(tipos);
     dialogo.setDirectory(pasta);
     dialogo.selectFile(proposto);
+    // Another type starts in the folder last used for files of its kind.
+    QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo, [&dialogo](const QString& filtro) {
+        const qsizetype ponto = filtro.lastIndexOf(QStringLiteral("*."));
+        const QString chave =
+            ponto < 0 ? QString() : ChaveDaPastaDaExtensao(filtro.mid(ponto + 2).section(QLatin1Char(')'), 0, 0));
+        if (!chave.isEmpty()) dialogo.setDirectory(LePasta(QStringLiteral("Diretorios"), chave, PastaDoPrograma()));
+    });
     if (Servicos().ExecutaModal(dialogo) != mrOk || dialogo.selectedFiles().isEmpty()) return {};
     tipo = int(tipos.indexOf(dialogo.selectedNameFilter())) + 1;
     if (tipo < 1) tipo = 1;
@@ -219,7 +226,9 @@ void InformaGravacaoWord(EditorRico* editor, const QString& arquivo, bool gravad
 } // namespace
 
 int TFormKRQ::ExportaRelatorioDeTabela(const QString& Arquivo) {
-    MostraRelatorio(VistaTabela);
+    // The page takes the table style (which makes it stale when it showed the cards) and is written now when
+    // stale, whether it shows or not.
+    AbaRelatorio->DefineModo(VistaTabela);
     AtualizaRelatorio();
     if (!AbaRelatorio->Documento().gravaArquivo(Arquivo)) return 11;
     GravaPasta(QStringLiteral("Diretorios"), QStringLiteral("Rtf"), PastaDoArquivo(Arquivo));
@@ -227,7 +236,7 @@ int TFormKRQ::ExportaRelatorioDeTabela(const QString& Arquivo) {
 }
 
 int TFormKRQ::ExportaRelatorioDeFichas(const QString& Arquivo) {
-    MostraRelatorio(VistaFichas);
+    AbaRelatorio->DefineModo(VistaFichas);
     AtualizaRelatorio();
     if (!AbaRelatorio->Documento().gravaArquivo(Arquivo)) return 12;
     GravaPasta(QStringLiteral("Diretorios"), QStringLiteral("Rtf"), PastaDoArquivo(Arquivo));
@@ -241,8 +250,8 @@ void TFormKRQ::ActExportaTabelaWordExecute() {
     QString pasta = LePasta(QStringLiteral("OrvanVIZI"), QStringLiteral("PathLaudos"), PastaAcimaDoPrograma());
     for (;;) {
         int tipo = 1;
-        const QString escolhido = EscolheArquivoWord(this, pasta, QStringLiteral("Dados de ") + NomeDoBancoAberto(),
-                                                     filtro, tipo);
+        const QString escolhido =
+            EscolheArquivoWord(this, pasta, QStringLiteral("Dados de ") + NomeDoBancoAberto(), filtro, tipo);
         if (escolhido.isEmpty()) return;
         pasta = PastaDoArquivo(escolhido);
         const QString arquivo = NomeDaExportacaoDeTabelaWord(escolhido, tipo);
@@ -274,8 +283,8 @@ void TFormKRQ::ActExportaFichasWordExecute() {
     QString pasta = LePasta(QStringLiteral("OrvanVIZI"), QStringLiteral("PathImp"), PastaAcimaDoPrograma());
     for (;;) {
         int tipo = 1;
-        const QString escolhido = EscolheArquivoWord(this, pasta, QStringLiteral("Fichas de ") + NomeDoBancoAberto(),
-                                                     filtro, tipo);
+        const QString escolhido =
+            EscolheArquivoWord(this, pasta, QStringLiteral("Fichas de ") + NomeDoBancoAberto(), filtro, tipo);
         if (escolhido.isEmpty()) return;
         pasta = PastaDoArquivo(escolhido);
         const QString arquivo = NomeDaExportacaoDeFichasWord(escolhido, tipo);
@@ -342,10 +351,9 @@ void TFormKRQ::ActExportaDadosExecute() {
     if (!PopMenuExportar) {
         PopMenuExportar = new QMenu(this);
         PopMenuExportar->setObjectName(QStringLiteral("PopMenuExportar"));
-        for (const QString& n :
-             {QStringLiteral("ActExportaOrvan"), QString(), QStringLiteral("ActGravaArquivoOrvan"), ItemExportaTabelaWord,
-              QStringLiteral("ActExportaPlanilhaTXT"), QString(), ItemExportaFichasWord,
-              QStringLiteral("ActExportaFichaTXT")}) {
+        for (const QString& n : {QStringLiteral("ActExportaOrvan"), QString(), QStringLiteral("ActGravaArquivoOrvan"),
+                                 ItemExportaTabelaWord, QStringLiteral("ActExportaPlanilhaTXT"), QString(),
+                                 ItemExportaFichasWord, QStringLiteral("ActExportaFichaTXT")}) {
             if (n.isEmpty())
                 PopMenuExportar->addSeparator();
             else

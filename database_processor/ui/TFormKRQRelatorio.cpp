@@ -9,6 +9,7 @@
 #include "database_processor/ui/AbaDeRelatorio.h"
 #include "database_processor/ui/TFormKRQ.h"
 #include "platform/richtext/ui/EditorRico.h"
+#include "spreadsheet/core/ConfiguracaoBancos.h"
 #include "spreadsheet/ui/Qv_LocalizaTexto.h"
 
 #include <QAction>
@@ -32,6 +33,10 @@ const char* const comandosDeRegistro[] = {"ActLocalizaRegistro", "ActLocalizaReg
 } // namespace
 
 void TFormKRQ::CriaAbaDeRelatorio() {
+    // The page reads its settings (grey header, rulers, margin) from this user's settings file, opened anew so
+    // that it follows the configuration folder in force when the window is made.
+    FechaArquivoConfiguracaoBancos();
+    AbreArquivoConfiguracaoBancos();
     RelatorioDeRegistros();
     AbaRelatorio = new TAbaDeRelatorio(*relatorioDeRegistros_, TabRelatorio);
     AbaRelatorio->setObjectName(QStringLiteral("AbaRelatorio"));
@@ -155,6 +160,14 @@ void TFormKRQ::CriaAbaDeRelatorio() {
     });
 }
 
+void TFormKRQ::LiberaAbaDeRelatorio() {
+    if (PageControlPrincipal) disconnect(PageControlPrincipal, nullptr, this, nullptr);
+    if (AbaRelatorio) {
+        disconnect(AbaRelatorio->TabControlModoRelatorio, nullptr, this, nullptr);
+        disconnect(AbaRelatorio->WPReport, nullptr, this, nullptr);
+    }
+}
+
 void TFormKRQ::InvalidaRelatorio() {
     if (!AbaRelatorio) {
         RelatorioAtualizado = false;
@@ -168,7 +181,7 @@ void TFormKRQ::InvalidaRelatorio() {
 void TFormKRQ::AtualizaRelatorio() {
     if (!AbaRelatorio) return;
     RelatorioDeRegistros();
-    AbaRelatorio->Pagina.AtualizaRelatorio();
+    AbaRelatorio->Pagina.GaranteRelatorio();
     AbaRelatorio->WPReport->aplicaPagina();
     RelatorioAtualizado = AbaRelatorio->Pagina.RelatorioAtualizado;
 }
@@ -194,10 +207,7 @@ void TFormKRQ::MostraRelatorio(int Modo) {
 void TFormKRQ::ActImprimeRelatorioExecute() {
     if (!AbaRelatorio || !TabelaAberta()) return;
     // The report is printed as the page shows it: written first when stale.
-    if (!AbaRelatorio->Pagina.RelatorioAtualizado) {
-        PageControlPrincipal->setCurrentWidget(TabRelatorio);
-        AtualizaRelatorio();
-    }
+    AtualizaRelatorio();
     AbaRelatorio->Imprime();
 }
 
@@ -225,14 +235,14 @@ void TFormKRQ::ActLocalizaTextoAnteriorExecute() {
 }
 
 void TFormKRQ::AvisaTextoNaoEncontrado(bool PrimeiraBusca) {
-    MensagemComCampos(QStringLiteral(" Texto não encontrado"),
-                      QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}"
-                                     "{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue255;}\\pard\\cf1\\fs20 "
-                                     "N\\'e3o foram encontradas [xx_CAMPO_xx] ocorr\\'eancias do texto:\\par "
-                                     "\\pard\\qc\\cf2\\b \\'ab[xx_CAMPO_xx]\\'bb\\b0\\cf1\\par }"),
-                      tiInfo, {QStringLiteral("Ok")}, 0, {mrOk}, nullptr, {}, false,
-                      {PrimeiraBusca ? QString() : QStringLiteral("mais"),
-                       DlgLocalizaTexto()->EditTextoALocalizar->text()});
+    MensagemComCampos(
+        QStringLiteral(" Texto não encontrado"),
+        QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}"
+                       "{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue255;}\\pard\\cf1\\fs20 "
+                       "N\\'e3o foram encontradas [xx_CAMPO_xx] ocorr\\'eancias do texto:\\par "
+                       "\\pard\\qc\\cf2\\b \\'ab[xx_CAMPO_xx]\\'bb\\b0\\cf1\\par }"),
+        tiInfo, {QStringLiteral("Ok")}, 0, {mrOk}, nullptr, {}, false,
+        {PrimeiraBusca ? QString() : QStringLiteral("mais"), DlgLocalizaTexto()->EditTextoALocalizar->text()});
 }
 
 void TFormKRQ::PreencheEstadoDoRelatorio(tEstadoDoKRQ& e) const {

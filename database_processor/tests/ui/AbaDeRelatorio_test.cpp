@@ -105,21 +105,7 @@ TEST_F(AbaDeRelatorio, DesfazerRetiraQuebraDePaginaERelatorioContinuaSoLeitura) 
     EXPECT_TRUE(aba.WPReport->isReadOnly());
 }
 
-// A program folder with the database "Ficha" of three records and a user folder of its own.
-struct InstalacaoDoKRQ {
-    krqteste::Pasta pasta;
-    QTemporaryDir usuario;
-    InstalacaoDoKRQ() {
-        pasta.gravaLojaCompleta();
-        pasta.gravaRegistros(3);
-        DefinePastaDoPrograma(pasta.programa);
-        DefinePastaDeConfiguracaoDoUsuario(usuario.path());
-    }
-    ~InstalacaoDoKRQ() {
-        DefinePastaDoPrograma(QString());
-        DefinePastaDeConfiguracaoDoUsuario(QString());
-    }
-};
+using krqteste::InstalacaoDoKRQ;
 
 TEST_F(AbaDeRelatorio, NaJanelaEscritoAoMostrarEDeNovoQuandoObsoleto) {
     InstalacaoDoKRQ inst;

@@ -28,21 +28,9 @@
 
 namespace {
 
-struct Instalacao {
-    krqteste::Pasta pasta;
-    QTemporaryDir usuario;
+struct Instalacao : krqteste::InstalacaoDoKRQ {
     QTemporaryDir saida;
-    Instalacao() {
-        LayoutRelatorioBD() = TLayoutRelatorioBD();
-        pasta.gravaLojaCompleta();
-        pasta.gravaRegistros(3);
-        DefinePastaDoPrograma(pasta.programa);
-        DefinePastaDeConfiguracaoDoUsuario(usuario.path());
-    }
-    ~Instalacao() {
-        DefinePastaDoPrograma(QString());
-        DefinePastaDeConfiguracaoDoUsuario(QString());
-    }
+    Instalacao() { LayoutRelatorioBD() = TLayoutRelatorioBD(); }
     QString arquivo(const QString& nome) const { return saida.filePath(nome); }
 };
 

@@ -28,8 +28,7 @@ void imprimeMensagens(const TGravadorMensagens& m) {
 // The report layout of the processor's settings file in the program folder; the defaults when there is none.
 void leLayout(const QString& pasta) {
     LayoutRelatorioBD() = TLayoutRelatorioBD();
-    const QString arquivo =
-        LocalizaArquivo(QDir(pasta).absolutePath() + QStringLiteral("/Vododo di Zuvav Erez.cnf"));
+    const QString arquivo = LocalizaArquivo(QDir(pasta).absolutePath() + QStringLiteral("/Vododo di Zuvav Erez.cnf"));
     if (!QFileInfo(arquivo).isFile()) return;
     TMemIniFile ini(arquivo);
     LayoutRelatorioBD().Le(ini);
@@ -46,10 +45,9 @@ bool escreveRelatorio(TRelatorioDeRegistros& r, DocumentoRico& d, bool tabela, b
 }
 
 int krqExporta(const QStringList& args) {
-    static const QStringList formatos = {QStringLiteral("txt"),    QStringLiteral("csv"),
-                                         QStringLiteral("fichas"), QStringLiteral("qv3"),
-                                         QStringLiteral("troca"),  QStringLiteral("doc-tabela"),
-                                         QStringLiteral("doc-fichas")};
+    static const QStringList formatos = {
+        QStringLiteral("txt"),   QStringLiteral("csv"),        QStringLiteral("fichas"),    QStringLiteral("qv3"),
+        QStringLiteral("troca"), QStringLiteral("doc-tabela"), QStringLiteral("doc-fichas")};
     if (args.size() < 4 || !formatos.contains(args[2])) {
         probe::saida("erro", QStringLiteral("uso: krq-exporta PASTA BANCO ") + formatos.join(QLatin1Char('|')) +
                                  QStringLiteral(" SAIDA [--notas TEXTO] [PASSO]..."));
@@ -68,7 +66,10 @@ int krqExporta(const QStringList& args) {
     const uint8_t moduloAntes = TipoDoModulo;
     TipoDoModulo = 1;
     probe::krq::Sessao s;
-    if (!s.Abre(args[0], args[1])) return 1;
+    if (!s.Abre(args[0], args[1])) {
+        TipoDoModulo = moduloAntes;
+        return 1;
+    }
     s.Passos(args, inicio);
     const TVisaoDosRegistros v = s.VisaoDosRegistros();
     s.mensagens->Mensagens.clear();
@@ -123,7 +124,10 @@ int krqRelatorio(const QStringList& args) {
     const uint8_t moduloAntes = TipoDoModulo;
     TipoDoModulo = 1;
     probe::krq::Sessao s;
-    if (!s.Abre(args[0], args[1])) return 1;
+    if (!s.Abre(args[0], args[1])) {
+        TipoDoModulo = moduloAntes;
+        return 1;
+    }
     s.Passos(args, inicio);
     const TVisaoDosRegistros v = s.VisaoDosRegistros();
     s.mensagens->Mensagens.clear();

@@ -15,6 +15,7 @@
 #include "spreadsheet/core/TControleTabelas.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFileInfo>
 
 namespace probe::krq {
