@@ -202,6 +202,8 @@ public:
     void ActLocalizaTextoAdianteExecute();
     void ActLocalizaTextoAnteriorExecute();
     void AvisaTextoNaoEncontrado(bool PrimeiraBusca);
+    // Ctrl+L on the report page: the search again forwards when there is a text to find, else the find dialog.
+    void ActLocalizarNoRelatorio();
     void ActGravaArquivoOrvanExecute();
     void ActExportaTabelaWordExecute();
     void ActExportaFichasWordExecute();

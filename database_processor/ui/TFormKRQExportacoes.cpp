@@ -20,6 +20,7 @@
 #include "platform/ini/TIniFile.h"
 #include "platform/richtext/DocumentoRico.h"
 #include "platform/richtext/ui/EditorRico.h"
+#include "report/core/LayoutRelatorioBD.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
 #include "platform/processos/Sistema.h"
 #include "spreadsheet/core/ConfiguracaoBancos.h"
@@ -128,7 +129,7 @@ QString EscolheArquivo(QWidget* dono, const QString& pasta, const QString& propo
     dialogo.setDirectory(pasta);
     dialogo.selectFile(proposto);
     if (Servicos().ExecutaModal(dialogo) != mrOk || dialogo.selectedFiles().isEmpty()) return {};
-    tipo = int(tipos.indexOf(dialogo.selectedNameFilter())) + 1;
+    tipo = int(dialogo.nameFilters().indexOf(dialogo.selectedNameFilter())) + 1;
     return dialogo.selectedFiles().first();
 }
 
@@ -206,7 +207,7 @@ QString EscolheArquivoWord(QWidget* dono, const QString& pasta, const QString& p
         if (!chave.isEmpty()) dialogo.setDirectory(LePasta(QStringLiteral("Diretorios"), chave, PastaDoPrograma()));
     });
     if (Servicos().ExecutaModal(dialogo) != mrOk || dialogo.selectedFiles().isEmpty()) return {};
-    tipo = int(tipos.indexOf(dialogo.selectedNameFilter())) + 1;
+    tipo = int(dialogo.nameFilters().indexOf(dialogo.selectedNameFilter())) + 1;
     if (tipo < 1) tipo = 1;
     return dialogo.selectedFiles().first();
 }

@@ -4,7 +4,6 @@
 #include "database_processor/ui/TFormKRQ.h"
 #include "database_processor/ui/Vz_ord.h"
 #include "database_processor/ui/ZQ_Filtrar_E_Localizar.h"
-#include "spreadsheet/ui/Qv_LocalizaTexto.h"
 
 #include <QAction>
 #include <QApplication>
@@ -129,11 +128,7 @@ void TFormKRQ::LocalizaRegistroAnterior() {
 
 void TFormKRQ::ActLocalizarExecute() {
     if (PageControlPrincipal->currentIndex() == pgRelatorio) {
-        // On the report page Ctrl+L searches the report's text.
-        if (DlgLocalizaTexto()->EditTextoALocalizar->text().isEmpty())
-            ActLocalizaTextoExecute();
-        else
-            ActLocalizaTextoAdianteExecute();
+        ActLocalizarNoRelatorio(); // the report's text search
         return;
     }
     if (DlgFiltraLocaliza->TemLocalizacao())

@@ -9,6 +9,7 @@
 #include "database_processor/ui/AbaDeRelatorio.h"
 #include "database_processor/ui/TFormKRQ.h"
 #include "platform/richtext/ui/EditorRico.h"
+#include "report/core/LayoutRelatorioBD.h"
 #include "spreadsheet/core/ConfiguracaoBancos.h"
 #include "spreadsheet/ui/Qv_LocalizaTexto.h"
 
@@ -232,6 +233,13 @@ void TFormKRQ::ActLocalizaTextoAdianteExecute() {
 void TFormKRQ::ActLocalizaTextoAnteriorExecute() {
     if (!AbaRelatorio || PageControlPrincipal->currentIndex() != pgRelatorio) return;
     if (!DlgLocalizaTexto()->LocalizaAnterior(AbaRelatorio->WPReport)) AvisaTextoNaoEncontrado(false);
+}
+
+void TFormKRQ::ActLocalizarNoRelatorio() {
+    if (DlgLocalizaTexto()->EditTextoALocalizar->text().isEmpty())
+        ActLocalizaTextoExecute();
+    else
+        ActLocalizaTextoAdianteExecute();
 }
 
 void TFormKRQ::AvisaTextoNaoEncontrado(bool PrimeiraBusca) {

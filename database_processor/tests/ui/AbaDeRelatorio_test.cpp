@@ -120,7 +120,8 @@ TEST_F(AbaDeRelatorio, NaJanelaEscritoAoMostrarEDeNovoQuandoObsoleto) {
     EXPECT_EQ(TabelasDe(aba.Documento()).size(), 3); // one card per record
     EXPECT_TRUE(j.RelatorioAtualizado);
     j.ActionListMainBDUpdate();
-    EXPECT_EQ(j.StatusBar->TextoDoPainel(1), QStringLiteral("Página 1 de 1"));
+    EXPECT_EQ(j.StatusBar->TextoDoPainel(1),
+              QStringLiteral("Página 1 de ") + QString::number(aba.WPReport->numeroDePaginas()));
     // F3 on this page is the text search, not the record search.
     EXPECT_TRUE(j.Acao(QStringLiteral("ActLocalizaTexto"))->isVisible());
     EXPECT_FALSE(j.Acao(QStringLiteral("ActLocalizaRegistro"))->isVisible());

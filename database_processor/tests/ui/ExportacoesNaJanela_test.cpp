@@ -18,6 +18,7 @@
 #include "spreadsheet/core/TArquivoOrvan.h"
 #include "spreadsheet/ui/QvDialogArquivos.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -40,7 +41,7 @@ std::function<void(QDialog&)> Escolhe(const QString& Nome, int Tipo) {
         if (QWidget* f = d.focusWidget()) f->clearFocus();
         d.selectNameFilter(d.nameFilters().value(Tipo - 1));
         d.selectFile(Nome);
-        d.accept();
+        static_cast<QDialog&>(d).accept();
     });
 }
 
@@ -49,10 +50,11 @@ QByteArray Le(const QString& Arquivo) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-int Tabelas(const DocumentoRico& d) {
-    int n = 0;
-    for (QTextFrame* f : d.corpo()->rootFrame()->childFrames()) n += qobject_cast<QTextTable*>(f) ? 1 : 0;
-    return n;
+QList<QTextTable*> Tabelas(const DocumentoRico& d) {
+    QList<QTextTable*> r;
+    for (QTextFrame* f : d.corpo()->rootFrame()->childFrames())
+        if (auto* t = qobject_cast<QTextTable*>(f)) r << t;
+    return r;
 }
 
 TEST(ExportacoesDoBanco, WordPeloTipoDoDialogoEPerguntaAntesDeEscreverPorCima) {
@@ -65,7 +67,9 @@ TEST(ExportacoesDoBanco, WordPeloTipoDoDialogoEPerguntaAntesDeEscreverPorCima) {
     // The record sheets with the text type: the type's extension is added to the name given.
     g.Roteiros << Escolhe(inst.arquivo(QStringLiteral("fichas.doc")), 3);
     j.ActExportaFichasWordExecute();
-    ASSERT_TRUE(QFileInfo::exists(inst.arquivo(QStringLiteral("fichas.doc.txt"))));
+    ASSERT_TRUE(QFileInfo::exists(inst.arquivo(QStringLiteral("fichas.doc.txt"))))
+        << QDir(inst.saida.path()).entryList(QDir::Files).join('|').toStdString() << g.JanelasModais << " "
+        << g.Textos().join('|').toStdString();
     EXPECT_FALSE(QFileInfo::exists(inst.arquivo(QStringLiteral("fichas.doc"))));
     EXPECT_TRUE(Le(inst.arquivo(QStringLiteral("fichas.doc.txt"))).startsWith('\t'));
 
@@ -77,7 +81,9 @@ TEST(ExportacoesDoBanco, WordPeloTipoDoDialogoEPerguntaAntesDeEscreverPorCima) {
     EXPECT_EQ(j.AbaRelatorio->Modo(), VistaTabela);
     DocumentoRico lido;
     ASSERT_TRUE(lido.carregaArquivo(doc));
-    EXPECT_EQ(Tabelas(lido), 1);
+    // Sub-tables of the title row and the three records (the fixture's many columns need more than one).
+    ASSERT_FALSE(Tabelas(lido).isEmpty());
+    for (QTextTable* t : Tabelas(lido)) EXPECT_EQ(t->rows(), 4);
     EXPECT_TRUE(lido.textoPlano().contains(QStringLiteral("Rua 2")));
     EXPECT_EQ(ArquivoConfiguracaoBancos->ReadString(QStringLiteral("Diretorios"), QStringLiteral("Doc"), QString()),
               QFileInfo(doc).absolutePath());
@@ -102,7 +108,7 @@ TEST(ExportacoesDoBanco, WordPeloTipoDoDialogoEPerguntaAntesDeEscreverPorCima) {
     j.ActExportaFichasWordExecute();
     DocumentoRico fichas;
     ASSERT_TRUE(fichas.carregaArquivo(inst.arquivo(QStringLiteral("fichas.rtf"))));
-    EXPECT_EQ(Tabelas(fichas), 3);
+    EXPECT_EQ(Tabelas(fichas).size(), 3);
     EXPECT_EQ(j.AbaRelatorio->Modo(), VistaFichas);
 }
 
@@ -117,7 +123,7 @@ TEST(ExportacoesDoBanco, ArquivoDoOrvanLevaAsNotasDoDialogo) {
         if (QWidget* f = d.focusWidget()) f->clearFocus();
         d.selectFile(nome);
         d.Comentario = QStringLiteral("Casas do centro");
-        d.accept();
+        static_cast<QDialog&>(d).accept();
     });
     j.ActGravaArquivoOrvanExecute();
     ASSERT_TRUE(QFileInfo::exists(nome)) << g.Textos().join('|').toStdString();
