@@ -141,6 +141,8 @@ void TFormKRQ::CriaAbaDeRelatorio() {
         Acao(ItemExportaFichasWord)->setVisible(AbaRelatorio->Modo() == VistaFichas);
     });
 
+    // The report page's export button: the Word export of the mode shown (shown on that page only).
+    ToolButtonExport->setEnabled(true);
     connect(ToolButtonExport, &QToolButton::clicked, this, [this] {
         if (AbaRelatorio->Modo() == VistaTabela)
             ActExportaTabelaWordExecute();

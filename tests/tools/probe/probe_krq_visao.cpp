@@ -3,6 +3,7 @@
 #include "Probe.h"
 #include "ProbeKrqVisao.h"
 
+#include "base/core/Conversoes.h"
 #include "base/core/GravadorMensagens.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/T_DBF.h"
@@ -12,8 +13,10 @@
 #include "database_processor/core/ZQ_Filtrar_E_Localizar.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
+#include "platform/processos/Sistema.h"
 #include "spreadsheet/core/TControleTabelas.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <algorithm>
 #include <QFileInfo>
@@ -275,6 +278,10 @@ TVisaoDosRegistros Sessao::VisaoDosRegistros() const {
     r.Tabela = &v->tabela;
     RegistrosEmVista(v->tabela, v->ordem, r.Registros, nullptr);
     r.NomeDoBanco = v->banco.Banco;
+    // The heading's date and operator, as the main window gives them.
+    const QDateTime agora = QDateTime::currentDateTime();
+    r.Agora = QDateParaData(agora.date()) + agora.time().msecsSinceStartOfDay() / 86400000.0;
+    NomeDoUsuario(r.Usuario);
     for (const TColunaDaPlanilha& c : v->colunas) {
         const auto g = std::find_if(v->banco.Colunas.begin(), v->banco.Colunas.end(),
                                     [&](const TColunaDaGradeKRQ& x) { return x.Campo == c.Campo; });
