@@ -244,65 +244,67 @@ int TFormKRQ::ExportaRelatorioDeFichas(const QString& Arquivo) {
     return 1;
 }
 
+namespace {
+
+// The Word exports' dialog, run until the user takes a name: the chosen name with the type's extension (Nome),
+// an existing file written over only when confirmed; empty when the user gave up. Pasta follows the choice.
+QString EscolheArquivoDaExportacaoWord(QWidget* dono, QString& pasta, const QString& proposto, const QString& filtro,
+                                       QString (*Nome)(const QString&, int), const QString& OQue, int& tipo) {
+    for (;;) {
+        tipo = 1;
+        const QString escolhido = EscolheArquivoWord(dono, pasta, proposto, filtro, tipo);
+        if (escolhido.isEmpty()) return {};
+        pasta = PastaDoArquivo(escolhido);
+        const QString arquivo = Nome(escolhido, tipo);
+        if (!QFileInfo::exists(arquivo)) return arquivo;
+        const int r = ConfirmaSobrescreverArquivo(arquivo, OQue);
+        if (r == soEscreverPorCima) return arquivo;
+        if (r != soOutroNome) return {};
+    }
+}
+
+} // namespace
+
 void TFormKRQ::ActExportaTabelaWordExecute() {
     if (!TabelaAberta()) return;
-    const QString filtro = QStringLiteral("Arquivos Microsoft® Word®  (*.doc) |*.doc|Arquivos Rich Text Format "
-                                          "(*.rtf) |*.rtf|Arquivos de texto (*.txt) |*.txt");
     QString pasta = LePasta(QStringLiteral("OrvanVIZI"), QStringLiteral("PathLaudos"), PastaAcimaDoPrograma());
-    for (;;) {
-        int tipo = 1;
-        const QString escolhido =
-            EscolheArquivoWord(this, pasta, QStringLiteral("Dados de ") + NomeDoBancoAberto(), filtro, tipo);
-        if (escolhido.isEmpty()) return;
-        pasta = PastaDoArquivo(escolhido);
-        const QString arquivo = NomeDaExportacaoDeTabelaWord(escolhido, tipo);
-        if (QFileInfo::exists(arquivo)) {
-            const int r = ConfirmaSobrescreverArquivo(arquivo, QStringLiteral("da tabela deste relatório"));
-            if (r == soOutroNome) continue;
-            if (r != soEscreverPorCima) return;
-        }
-        if (tipo == 3) {
-            const TVisaoDosRegistros v = VisaoDosRegistros();
-            InformaResultado(this, arquivo, ExportaTabelaTXT(arquivo, &v));
-        } else {
-            const int r = ExportaRelatorioDeTabela(arquivo);
-            if (r == 1)
-                GravaPasta(QStringLiteral("Diretorios"), tipo == 1 ? QStringLiteral("Doc") : QStringLiteral("Rtf"),
-                           PastaDoArquivo(arquivo));
-            InformaGravacaoWord(AbaRelatorio->WPReport, arquivo, r == 1);
-        }
-        GravaPasta(QStringLiteral("OrvanVIZI"), QStringLiteral("PathImp"), pasta);
-        return;
+    int tipo = 1;
+    const QString arquivo = EscolheArquivoDaExportacaoWord(
+        this, pasta, QStringLiteral("Dados de ") + NomeDoBancoAberto(),
+        QStringLiteral("Arquivos Microsoft® Word®  (*.doc) |*.doc|Arquivos Rich Text Format (*.rtf) |*.rtf|Arquivos "
+                       "de texto (*.txt) |*.txt"),
+        NomeDaExportacaoDeTabelaWord, QStringLiteral("da tabela deste relatório"), tipo);
+    if (arquivo.isEmpty()) return;
+    if (tipo == 3) {
+        const TVisaoDosRegistros v = VisaoDosRegistros();
+        InformaResultado(this, arquivo, ExportaTabelaTXT(arquivo, &v));
+    } else {
+        const int r = ExportaRelatorioDeTabela(arquivo);
+        if (r == 1)
+            GravaPasta(QStringLiteral("Diretorios"), tipo == 1 ? QStringLiteral("Doc") : QStringLiteral("Rtf"),
+                       PastaDoArquivo(arquivo));
+        InformaGravacaoWord(AbaRelatorio->WPReport, arquivo, r == 1);
     }
+    GravaPasta(QStringLiteral("OrvanVIZI"), QStringLiteral("PathImp"), pasta);
 }
 
 void TFormKRQ::ActExportaFichasWordExecute() {
     if (!TabelaAberta()) return;
-    const QString filtro = QStringLiteral("Arquivos Microsoft® Word®  (*.doc) |*.doc|Arquivos Rich Text Format "
-                                          "(*.rtf) |*.rtf|Arquivos Texto TXT (*.txt) |*.txt|Arquivos Texto CSV "
-                                          "(*.csv) |*.csv");
     QString pasta = LePasta(QStringLiteral("OrvanVIZI"), QStringLiteral("PathImp"), PastaAcimaDoPrograma());
-    for (;;) {
-        int tipo = 1;
-        const QString escolhido =
-            EscolheArquivoWord(this, pasta, QStringLiteral("Fichas de ") + NomeDoBancoAberto(), filtro, tipo);
-        if (escolhido.isEmpty()) return;
-        pasta = PastaDoArquivo(escolhido);
-        const QString arquivo = NomeDaExportacaoDeFichasWord(escolhido, tipo);
-        if (QFileInfo::exists(arquivo)) {
-            const int r = ConfirmaSobrescreverArquivo(arquivo, QStringLiteral("das fichas deste relatório"));
-            if (r == soOutroNome) continue;
-            if (r != soEscreverPorCima) return;
-        }
-        if (tipo >= 3) {
-            const TVisaoDosRegistros v = VisaoDosRegistros();
-            InformaResultado(this, arquivo, ExportaFichasTXT(arquivo, &v));
-        } else {
-            InformaGravacaoWord(AbaRelatorio->WPReport, arquivo, ExportaRelatorioDeFichas(arquivo) == 1);
-        }
-        GravaPasta(QStringLiteral("OrvanVIZI"), QStringLiteral("PathImp"), pasta);
-        return;
+    int tipo = 1;
+    const QString arquivo = EscolheArquivoDaExportacaoWord(
+        this, pasta, QStringLiteral("Fichas de ") + NomeDoBancoAberto(),
+        QStringLiteral("Arquivos Microsoft® Word®  (*.doc) |*.doc|Arquivos Rich Text Format (*.rtf) |*.rtf|Arquivos "
+                       "Texto TXT (*.txt) |*.txt|Arquivos Texto CSV (*.csv) |*.csv"),
+        NomeDaExportacaoDeFichasWord, QStringLiteral("das fichas deste relatório"), tipo);
+    if (arquivo.isEmpty()) return;
+    if (tipo >= 3) {
+        const TVisaoDosRegistros v = VisaoDosRegistros();
+        InformaResultado(this, arquivo, ExportaFichasTXT(arquivo, &v));
+    } else {
+        InformaGravacaoWord(AbaRelatorio->WPReport, arquivo, ExportaRelatorioDeFichas(arquivo) == 1);
     }
+    GravaPasta(QStringLiteral("OrvanVIZI"), QStringLiteral("PathImp"), pasta);
 }
 
 void TFormKRQ::ActGravaArquivoOrvanExecute() {
