@@ -574,6 +574,7 @@ TFormKRQ::TFormKRQ(const QStringList& argumentos, QWidget* pai) : QMainWindow(pa
     criaLayout();
     PreparaMenus();
     criaComandosDaGrade();
+    CriaAbaDeRelatorio();
     TimerRelogio = new QTimer(this);
     TimerRelogio->setObjectName(QStringLiteral("TimerRelogio"));
     TimerRelogio->setInterval(1000);
@@ -590,6 +591,7 @@ TFormKRQ::TFormKRQ(const QStringList& argumentos, QWidget* pai) : QMainWindow(pa
 
 TFormKRQ::~TFormKRQ() {
     qApp->removeEventFilter(this);
+    LiberaAbaDeRelatorio();
     DefineTratadorDeExcecao({});
     // The panels go before the table layer and the store they refer to.
     delete SBAreaDeTrabalho->takeWidget();
@@ -622,6 +624,7 @@ tEstadoDoKRQ TFormKRQ::EstadoDoKRQ() const {
     e.NumLock = NumLock;
     e.Insercao = InsercaoAtiva;
     e.CriteriosDeLocalizacao = DlgFiltraLocaliza && DlgFiltraLocaliza->TemLocalizacao();
+    PreencheEstadoDoRelatorio(e);
     return e;
 }
 
@@ -640,9 +643,7 @@ void TFormKRQ::aplicaEstado(const tEstadoDosItens& itens) {
         }
         for (QObject* o : findChildren<QObject*>(it.key())) {
             if (auto* w = qobject_cast<QWidget*>(o)) {
-                // The export button has no command here yet: it stays disabled.
-                const bool semComando = w == ToolButtonExport;
-                if (s.Habilitado) w->setEnabled(*s.Habilitado && !semComando);
+                if (s.Habilitado) w->setEnabled(*s.Habilitado);
                 if (s.Visivel) w->setVisible(*s.Visivel);
             } else if (auto* a = qobject_cast<QAction*>(o); a && !acoes_.contains(it.key())) {
                 // A sub-menu's entry: shown or hidden with its menu.
@@ -665,6 +666,7 @@ void TFormKRQ::ActionListMainBDUpdate() {
     // The other programs as they were found at start-up.
     Acao(QStringLiteral("ActAtivaOrvan"))->setEnabled(orvanExiste_);
     Acao(QStringLiteral("ActAtivaQLM"))->setEnabled(qlmExiste_);
+    AtualizaPaginaDoRelatorio();
 }
 
 void TFormKRQ::mostraPaginas(bool aberta) {

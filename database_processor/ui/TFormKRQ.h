@@ -33,6 +33,7 @@ class TEstrutBancoDeDados;
 class TStatusBar;
 class TDlgFiltraLocalizaRegistros;
 class TDBPlanilha;
+class TAbaDeRelatorio;
 class TRelatorioDeRegistros;
 struct TVisaoDosRegistros;
 
@@ -249,6 +250,34 @@ public:
     // Back to the record of that REG_NUM and to the field's column.
     void PosicionaNoRegistro(const QString& campo, int numero);
     int NumeroDoRegistroAtual() const;
+    // --- the report page, its printing and the Word and statistics-file exports (TFormKRQRelatorio.cpp)
+    TAbaDeRelatorio* AbaRelatorio = nullptr;
+    void CriaAbaDeRelatorio();
+    // The page's signals no longer reach the window being destroyed (its pages go after its members).
+    void LiberaAbaDeRelatorio();
+    // The report no longer matches what it shows: written again at once when its page is showing.
+    void InvalidaRelatorio();
+    void AtualizaRelatorio();
+    // The idle cycle's part of the report page: a report marked stale elsewhere, the page indicator.
+    void AtualizaPaginaDoRelatorio();
+    void PreencheEstadoDoRelatorio(tEstadoDoKRQ& e) const;
+    void MostraRelatorio(int Modo);
+    void ActImprimeRelatorioExecute();
+    void ActImprimirExecute();
+    void ActLocalizaTextoExecute();
+    void ActLocalizaTextoAdianteExecute();
+    void ActLocalizaTextoAnteriorExecute();
+    void AvisaTextoNaoEncontrado(bool PrimeiraBusca);
+    // Ctrl+L on the report page: the search again forwards when there is a text to find, else the find dialog.
+    void ActLocalizarNoRelatorio();
+    void ActGravaArquivoOrvanExecute();
+    void ActExportaTabelaWordExecute();
+    void ActExportaFichasWordExecute();
+    void ActExportaDadosExecute();
+    // The report page's document saved in the file, the page first put in that mode: 1, else 11 (table) or 12.
+    int ExportaRelatorioDeTabela(const QString& Arquivo);
+    int ExportaRelatorioDeFichas(const QString& Arquivo);
+    QMenu* PopMenuExportar = nullptr;
 
     // The application's exception handler: the error dialog, then go on, restart or leave.
     void TrataExcecao(std::exception_ptr excecao);

@@ -141,7 +141,10 @@ void TFormKRQ::LocalizaRegistroAnterior() {
 }
 
 void TFormKRQ::ActLocalizarExecute() {
-    if (PageControlPrincipal->currentIndex() == pgRelatorio) return; // the report's text search is its own
+    if (PageControlPrincipal->currentIndex() == pgRelatorio) {
+        ActLocalizarNoRelatorio(); // the report's text search
+        return;
+    }
     if (DlgFiltraLocaliza->TemLocalizacao())
         LocalizaRegistroAdiante();
     else
