@@ -18,6 +18,17 @@ constexpr int TamanhoDoNomeDaTabela = 261;
 constexpr int CabecalhoDoBloco = 6;
 constexpr int BlocoDoMemo = 4096;
 constexpr int CabecalhoDoMemoUnico = 9;
+// A block shared by small memos: a 12-byte header, a table of 64 entries of 5 bytes (start and length in 16-byte
+// units, modification number, length modulo 16), and the memos from the first 16-byte unit after the table.
+constexpr int EntradasDoBlocoCompartilhado = 64;
+constexpr int UnidadeDoBlocoCompartilhado = 16;
+constexpr int PrimeiraUnidadeCompartilhada =
+    (12 + EntradasDoBlocoCompartilhado * 5 + UnidadeDoBlocoCompartilhado - 1) / UnidadeDoBlocoCompartilhado;
+constexpr int UnidadesDoBlocoCompartilhado = BlocoDoMemo / UnidadeDoBlocoCompartilhado;
+// A memo up to half the shared area shares a block; a larger one would leave most of a shared block to waste and
+// takes a block of its own.
+constexpr int MaiorMemoCompartilhado =
+    (UnidadesDoBlocoCompartilhado - PrimeiraUnidadeCompartilhada) * UnidadeDoBlocoCompartilhado / 2;
 constexpr uint8_t VersaoDoArquivo = 0x0C;
 constexpr int64_t DiaZero = 1721425; // Julian day before 1 January of year 1, the first day the file counts
 
@@ -88,8 +99,10 @@ public:
     }
 
 private:
-    // Each memo that does not fit its record gets a block of its own, of as many 4 KiB pieces as it needs.
+    // A small memo goes into the shared block being filled; each larger one gets a block of its own, of as many
+    // 4 KiB pieces as it needs. Without sharing, a table of many short memos would take 4 KiB per record.
     uint32_t gravaNoMemo(const QByteArray& b) {
+        if (b.size() <= MaiorMemoCompartilhado) return gravaCompartilhado(b);
         const qsizetype inicio = memo_.size();
         const qsizetype pedacos = (CabecalhoDoMemoUnico + b.size() + BlocoDoMemo - 1) / BlocoDoMemo;
         if (inicio + pedacos * BlocoDoMemo > 0xFFFFFF00LL || pedacos > 0xFFFF)
@@ -103,11 +116,39 @@ private:
         return static_cast<uint32_t>(inicio) | 0xFF;
     }
 
+    uint32_t gravaCompartilhado(const QByteArray& b) {
+        const int unidades =
+            static_cast<int>((b.size() + UnidadeDoBlocoCompartilhado - 1) / UnidadeDoBlocoCompartilhado);
+        if (compartilhado_ < 0 || entradas_ == EntradasDoBlocoCompartilhado ||
+            livre_ + unidades > UnidadesDoBlocoCompartilhado) {
+            compartilhado_ = memo_.size();
+            if (compartilhado_ + BlocoDoMemo > 0xFFFFFF00LL)
+                falha(QStringLiteral("o arquivo de memorandos passaria do tamanho máximo"));
+            memo_.resize(compartilhado_ + BlocoDoMemo, '\0');
+            memo_[compartilhado_] = 3;
+            gravaLE(memo_, compartilhado_ + 1, 2, 1);
+            entradas_ = 0;
+            livre_ = PrimeiraUnidadeCompartilhada;
+        }
+        const qsizetype entrada = compartilhado_ + 12 + static_cast<qsizetype>(entradas_) * 5;
+        memo_[entrada] = static_cast<char>(livre_);
+        memo_[entrada + 1] = static_cast<char>(unidades);
+        gravaLE(memo_, entrada + 2, 2, 1);
+        memo_[entrada + 4] = static_cast<char>(b.size() % UnidadeDoBlocoCompartilhado);
+        std::copy(b.begin(), b.end(), memo_.begin() + compartilhado_ + livre_ * UnidadeDoBlocoCompartilhado);
+        livre_ += unidades;
+        return static_cast<uint32_t>(compartilhado_) | static_cast<uint32_t>(entradas_++);
+    }
+
     const std::vector<TCampoParadox>& campos_;
     int chave_;
     int tamanhoRegistro_ = 0;
     bool temBlob_ = false;
     QByteArray memo_;
+    // The shared block being filled (-1 none yet), its entries taken and its first free 16-byte unit.
+    qsizetype compartilhado_ = -1;
+    int entradas_ = 0;
+    int livre_ = 0;
 };
 
 int tamanhoDoBlocoPara(int tamanhoRegistro);
@@ -133,6 +174,9 @@ struct Leitura {
     int32_t autoIncremento = 0;
     std::vector<TRegistroParadox> registros;
     std::vector<int> blocos; // the data block each record was read from
+    // With the memos left in their file: where each record starts in the records file when a memo or blob of it is
+    // still to be read, -1 when the record is whole.
+    std::vector<qsizetype> pendentes;
     QString nomeDaTabela;
 };
 
@@ -145,8 +189,12 @@ struct Cabecalho {
 
 Cabecalho leCabecalho(const QByteArray& b);
 QVariant decodificaCampo(const TCampoParadox& c, const char* p, const QByteArray* memo);
-// `secundario`: the file is a secondary index (types 6 and 8), read as a data file of its own.
-Leitura leTabela(const QByteArray& b, const QByteArray* memo, bool secundario = false);
+// Where the bytes of a memo or blob field are (in the record or in the memo file), checked as decodificaCampo
+// checks them, without copying them; false for an empty field.
+bool localizaBlob(const TCampoParadox& c, const char* p, const QByteArray* memo, const char*& dados, uint32_t& tamanho);
+// `secundario`: the file is a secondary index (types 6 and 8), read as a data file of its own. `adiaBlobs`: memo and
+// blob fields are checked but left empty, their records listed in `pendentes`, to be read when asked for.
+Leitura leTabela(const QByteArray& b, const QByteArray* memo, bool secundario = false, bool adiaBlobs = false);
 // A damaged data file read for what it still holds: the header and field list must be sound; the data blocks
 // are then read by their position in the file, whatever the chain says, and a record is kept only when every
 // one of its fields decodes. `perdidos` counts the records left out (a block whose own header is unreadable

@@ -248,7 +248,7 @@ Cabecalho leCabecalho(const QByteArray& b) {
     return c;
 }
 
-Leitura leTabela(const QByteArray& b, const QByteArray* memo, bool secundario, int* recuperando);
+Leitura leTabela(const QByteArray& b, const QByteArray* memo, bool secundario, int* recuperando, bool adiaBlobs);
 
 QVariant decodificaCampo(const TCampoParadox& c, const char* p, const QByteArray* memo) {
     const int tam = TamanhoNoRegistro(c);
@@ -282,15 +282,26 @@ QVariant decodificaCampo(const TCampoParadox& c, const char* p, const QByteArray
     }
     default: break;
     }
-    const int lider = tam - 10;
-    const QByteArray fim(p + lider, 10);
-    const uint32_t desl = leLE(fim, 0, 4);
-    const uint32_t comp = leLE(fim, 4, 4);
-    QByteArray b;
-    if (comp == 0) return {};
+    const char* dados = nullptr;
+    uint32_t comp = 0;
+    if (!localizaBlob(c, p, memo, dados, comp)) return {};
+    if (c.Tipo == TTipoCampoParadox::Memo) return DeWindows1252(dados, static_cast<qsizetype>(comp));
+    return QByteArray(dados, comp);
+}
+
+bool localizaBlob(const TCampoParadox& c, const char* p, const QByteArray* memo, const char*& dados, uint32_t& comp) {
+    const int lider = TamanhoNoRegistro(c) - 10;
+    const auto le = [](const char* q, int bytes) {
+        uint32_t v = 0;
+        for (int k = bytes - 1; k >= 0; --k) v = (v << 8) | static_cast<uint8_t>(q[k]);
+        return v;
+    };
+    const uint32_t desl = le(p + lider, 4);
+    comp = le(p + lider + 4, 4);
+    if (comp == 0) return false;
     if (desl == 0) {
         if (comp > static_cast<uint32_t>(lider)) falha(QStringLiteral("memorando maior que o registro"));
-        b = QByteArray(p, comp);
+        dados = p;
     } else {
         if (!memo) falha(QStringLiteral("falta o arquivo de memorandos"));
         const qsizetype bloco = desl & 0xFFFFFF00u;
@@ -301,7 +312,7 @@ QVariant decodificaCampo(const TCampoParadox& c, const char* p, const QByteArray
             if (tipo != 2 || leLE(*memo, bloco + 3, 4) != comp) falha(QStringLiteral("bloco de memorando inválido"));
             if (bloco + CabecalhoDoMemoUnico + static_cast<qsizetype>(comp) > memo->size())
                 falha(QStringLiteral("memorando truncado"));
-            b = memo->mid(bloco + CabecalhoDoMemoUnico, comp);
+            dados = memo->constData() + bloco + CabecalhoDoMemoUnico;
         } else {
             // A block shared by small memos: a table of 64 entries of 5 bytes, lengths in 16-byte units.
             if (tipo != 3 || item >= 64) falha(QStringLiteral("bloco de memorando inválido"));
@@ -313,23 +324,22 @@ QVariant decodificaCampo(const TCampoParadox& c, const char* p, const QByteArray
                 inicio * 16 + comp > static_cast<uint32_t>(BlocoDoMemo) ||
                 bloco + inicio * 16 + static_cast<qsizetype>(comp) > memo->size())
                 falha(QStringLiteral("memorando inválido"));
-            b = memo->mid(bloco + inicio * 16, comp);
+            dados = memo->constData() + bloco + inicio * 16;
         }
     }
-    if (c.Tipo == TTipoCampoParadox::Memo) return DeWindows1252(b);
-    return b;
+    return true;
 }
 
-Leitura leTabela(const QByteArray& b, const QByteArray* memo, bool secundario) {
-    return leTabela(b, memo, secundario, nullptr);
+Leitura leTabela(const QByteArray& b, const QByteArray* memo, bool secundario, bool adiaBlobs) {
+    return leTabela(b, memo, secundario, nullptr, adiaBlobs);
 }
 
 Leitura leTabelaRecuperando(const QByteArray& b, const QByteArray* memo, int& perdidos) {
     perdidos = 0;
-    return leTabela(b, memo, false, &perdidos);
+    return leTabela(b, memo, false, &perdidos, false);
 }
 
-Leitura leTabela(const QByteArray& b, const QByteArray* memo, bool secundario, int* recuperando) {
+Leitura leTabela(const QByteArray& b, const QByteArray* memo, bool secundario, int* recuperando, bool adiaBlobs) {
     const Cabecalho c = leCabecalho(b);
     if (secundario ? c.tipoArquivo != 6 && c.tipoArquivo != 8 : c.tipoArquivo != 0 && c.tipoArquivo != 2)
         falha(secundario ? QStringLiteral("não é um índice secundário") : QStringLiteral("não é um arquivo de dados"));
@@ -406,6 +416,9 @@ Leitura leTabela(const QByteArray& b, const QByteArray* memo, bool secundario, i
         }
         return l;
     }
+    // A field of the key is never left unread: the records are ordered by it.
+    for (int k = 0; adiaBlobs && k < l.chave && k < static_cast<int>(l.campos.size()); ++k)
+        if (CampoEhBlob(l.campos[static_cast<size_t>(k)].Tipo)) adiaBlobs = false;
     const qsizetype bloco = c.tamanhoBloco * 1024;
     const int porBloco = static_cast<int>((bloco - CabecalhoDoBloco) / c.tamanhoRegistro);
     std::vector<bool> visto(static_cast<size_t>(c.blocos) + 1, false);
@@ -413,6 +426,7 @@ Leitura leTabela(const QByteArray& b, const QByteArray* memo, bool secundario, i
     const uint32_t limite = static_cast<uint32_t>(c.blocos) * static_cast<uint32_t>(porBloco);
     if (c.registros > limite) falha(QStringLiteral("número de registros maior que os blocos comportam"));
     l.registros.reserve(c.registros);
+    if (adiaBlobs) l.pendentes.reserve(c.registros);
     while (atual != 0) {
         if (atual < 1 || atual > c.blocos || visto[static_cast<size_t>(atual)])
             falha(QStringLiteral("encadeamento de blocos inválido"));
@@ -426,15 +440,26 @@ Leitura leTabela(const QByteArray& b, const QByteArray* memo, bool secundario, i
         if (l.registros.size() + quantos > c.registros)
             falha(QStringLiteral("mais registros nos blocos do que o cabeçalho diz"));
         for (int r = 0; r < quantos; ++r) {
-            const char* p = b.constData() + base + CabecalhoDoBloco + static_cast<qsizetype>(r) * c.tamanhoRegistro;
+            const qsizetype inicio = base + CabecalhoDoBloco + static_cast<qsizetype>(r) * c.tamanhoRegistro;
+            const char* p = b.constData() + inicio;
             TRegistroParadox reg;
             reg.reserve(l.campos.size());
+            bool pendente = false;
             for (const auto& campo : l.campos) {
-                reg.push_back(decodificaCampo(campo, p, memo));
+                if (adiaBlobs && CampoEhBlob(campo.Tipo)) {
+                    // Checked now, so that a damaged memo file stops the opening; read when the record is asked for.
+                    const char* dados = nullptr;
+                    uint32_t tamanho = 0;
+                    if (localizaBlob(campo, p, memo, dados, tamanho)) pendente = true;
+                    reg.emplace_back();
+                } else {
+                    reg.push_back(decodificaCampo(campo, p, memo));
+                }
                 p += TamanhoNoRegistro(campo);
             }
             l.registros.push_back(std::move(reg));
             l.blocos.push_back(atual);
+            if (adiaBlobs) l.pendentes.push_back(pendente ? inicio : -1);
         }
         atual = proximo;
     }
@@ -871,6 +896,14 @@ bool TFiltroParadox::Prepara(const std::vector<TCampoParadox>& campos, QString* 
     }
 }
 
+bool TFiltroParadox::UsaCampo(int campo) const {
+    switch (tipo_) {
+    case Tipo::Comparacao: return indice_ < 0 || indice_ == campo || outroIndice_ == campo;
+    case Tipo::Nao: return !a_ || a_->UsaCampo(campo);
+    default: return !a_ || !b_ || a_->UsaCampo(campo) || b_->UsaCampo(campo);
+    }
+}
+
 bool TFiltroParadox::EhIgualdade(int& campo, QVariant& valor) const {
     if (tipo_ != Tipo::Comparacao || op_ != Operador::Igual || indice_ < 0 || condicao_) return false;
     campo = indice_;
@@ -1008,6 +1041,7 @@ std::shared_ptr<TFiltroParadox> LeFiltro(const QString& texto, const std::vector
 
 // The table
 
+TTabelaParadox::TTabelaParadox() = default;
 TTabelaParadox::~TTabelaParadox() { Fecha(); }
 
 bool TTabelaParadox::Cria(const QString& arquivoDB, const std::vector<TCampoParadox>& campos, int camposDaChave,
@@ -1036,35 +1070,54 @@ bool TTabelaParadox::Abre(const QString& arquivoDB, TModoDeAbertura modo, QStrin
     const int trava = abreArquivos(arquivoDB, modo == TModoDeAbertura::Exclusivo, erro, db, mb, temMemo);
     if (trava < 0) return false;
     try {
-        Leitura l = leTabela(db, temMemo ? &mb : nullptr);
+        Leitura l = leTabela(db, temMemo ? &mb : nullptr, false, true);
         campos_ = std::move(l.campos);
         camposDaChave_ = l.chave;
         autoIncremento_ = l.autoIncremento;
         std::vector<int> blocoDe = std::move(l.blocos);
-        if (camposDaChave_ > 0) {
-            std::vector<int> ordem(l.registros.size());
-            std::iota(ordem.begin(), ordem.end(), 0);
-            std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) {
-                return menorPelaChave(l.registros[static_cast<size_t>(a)], l.registros[static_cast<size_t>(b)],
-                                      camposDaChave_);
-            });
+        std::vector<qsizetype> pendentes = std::move(l.pendentes);
+        pendentes.resize(l.registros.size(), -1);
+        const auto menor = [&](int a, int b) {
+            return menorPelaChave(l.registros[static_cast<size_t>(a)], l.registros[static_cast<size_t>(b)],
+                                  camposDaChave_);
+        };
+        std::vector<int> ordem(l.registros.size());
+        std::iota(ordem.begin(), ordem.end(), 0);
+        // Our files keep their records in key order: the order is checked in one pass and sorted only when not.
+        if (camposDaChave_ > 0 && !std::is_sorted(ordem.begin(), ordem.end(), menor)) {
+            std::stable_sort(ordem.begin(), ordem.end(), menor);
             registros_.clear();
             registros_.reserve(ordem.size());
             std::vector<int> blocos;
+            std::vector<qsizetype> pend;
             blocos.reserve(ordem.size());
+            pend.reserve(ordem.size());
             for (int i : ordem) {
                 registros_.push_back(std::move(l.registros[static_cast<size_t>(i)]));
                 blocos.push_back(blocoDe[static_cast<size_t>(i)]);
+                pend.push_back(pendentes[static_cast<size_t>(i)]);
             }
             blocoDe = std::move(blocos);
+            pendentes = std::move(pend);
         } else {
             registros_ = std::move(l.registros);
+        }
+        pendentes_ = std::move(pendentes);
+        faltamBlobs_ =
+            static_cast<int>(std::count_if(pendentes_.begin(), pendentes_.end(), [](qsizetype p) { return p >= 0; }));
+        if (faltamBlobs_ > 0) {
+            bytesDosRegistros_ = std::move(db);
+            bytesDosMemos_ = std::move(mb);
+        } else {
+            soltaArquivos();
         }
         abreIndiceSecundario(arquivoDB, blocoDe, esperado);
     } catch (const Falha& f) {
         ::close(trava);
         campos_.clear();
         registros_.clear();
+        pendentes_.clear();
+        soltaArquivos();
         defineErro(erro, mensagemDeDano(arquivoDB, f.motivo));
         return false;
     }
@@ -1072,6 +1125,39 @@ bool TTabelaParadox::Abre(const QString& arquivoDB, TModoDeAbertura modo, QStrin
     arquivo_ = arquivoDB;
     aberta_ = true;
     return true;
+}
+
+void TTabelaParadox::leBlobs(int i) const {
+    const auto r = static_cast<size_t>(i);
+    const qsizetype inicio = pendentes_[r];
+    if (inicio < 0) return;
+    pendentes_[r] = -1;
+    const char* p = bytesDosRegistros_.constData() + inicio;
+    const QByteArray* memo = bytesDosMemos_.isNull() ? nullptr : &bytesDosMemos_;
+    for (size_t c = 0; c < campos_.size(); ++c) {
+        const TCampoParadox& campo = campos_[c];
+        if (CampoEhBlob(campo.Tipo)) {
+            try {
+                registros_[r][c] = decodificaCampo(campo, p, memo);
+            } catch (const Falha&) {
+                // Checked at the opening, and the files read then are the ones read now.
+            }
+        }
+        p += TamanhoNoRegistro(campo);
+    }
+    if (--faltamBlobs_ == 0) soltaArquivos();
+}
+
+void TTabelaParadox::leTodosOsBlobs() const {
+    for (size_t i = 0; faltamBlobs_ > 0 && i < pendentes_.size(); ++i)
+        if (pendentes_[i] >= 0) leBlobs(static_cast<int>(i));
+}
+
+void TTabelaParadox::soltaArquivos() const {
+    bytesDosRegistros_ = QByteArray();
+    bytesDosMemos_ = QByteArray();
+    arquivoDosMemos_.reset();
+    faltamBlobs_ = 0;
 }
 
 int TTabelaParadox::abreArquivos(const QString& arquivoDB, bool exclusivo, QString* erro, QByteArray& db,
@@ -1092,7 +1178,22 @@ int TTabelaParadox::abreArquivos(const QString& arquivoDB, bool exclusivo, QStri
                    QStringLiteral("Não foi possível abrir a tabela %1.").arg(QDir::toNativeSeparators(arquivoDB)));
         return -1;
     }
-    temMemo = leArquivo(comExtensao(arquivoDB, ".MB"), mb);
+    // The memo file is mapped: the opening checks one block per memo and a record reads its own when asked for,
+    // so a large memo file is never read whole. Its own writers replace it by a rename, never in place, so the
+    // mapped file stays as it was read while the table is open.
+    auto memos = std::make_unique<QFile>(comExtensao(arquivoDB, ".MB"));
+    temMemo = false;
+    if (memos->open(QIODevice::ReadOnly)) {
+        const qint64 tamanho = memos->size();
+        if (uchar* m = tamanho > 0 ? memos->map(0, tamanho) : nullptr) {
+            mb = QByteArray::fromRawData(reinterpret_cast<const char*>(m), static_cast<qsizetype>(tamanho));
+            arquivoDosMemos_ = std::move(memos);
+            temMemo = true;
+        } else {
+            mb = memos->readAll();
+            temMemo = memos->error() == QFile::NoError;
+        }
+    }
     return trava;
 }
 
@@ -1111,10 +1212,14 @@ bool TTabelaParadox::AbreRecuperando(const QString& arquivoDB, QString* erro, in
         if (camposDaChave_ > 0)
             std::stable_sort(registros_.begin(), registros_.end(),
                              [&](const auto& a, const auto& b) { return menorPelaChave(a, b, camposDaChave_); });
+        pendentes_.assign(registros_.size(), -1);
+        soltaArquivos();
     } catch (const Falha& f) {
         ::close(trava);
         campos_.clear();
         registros_.clear();
+        pendentes_.clear();
+        soltaArquivos();
         defineErro(erro, mensagemDeDano(arquivoDB, f.motivo));
         return false;
     }
@@ -1210,6 +1315,7 @@ void TTabelaParadox::Fecha() {
     if (trava_ >= 0) ::close(trava_);
     trava_ = -1;
     aberta_ = false;
+    // The records stay readable after closing, their memos too: the mapped memo file goes with the next opening.
 }
 
 int TTabelaParadox::IndiceDoCampo(const QString& nome) const {
@@ -1314,6 +1420,7 @@ bool TTabelaParadox::Insere(TRegistroParadox r, QString* erro) {
             return false;
         }
     }
+    pendentes_.insert(pendentes_.begin() + (pos - registros_.begin()), -1);
     registros_.insert(pos, std::move(r));
     autoIncremento_ = novoAuto;
     ordemEmDia_ = false;
@@ -1326,10 +1433,13 @@ bool TTabelaParadox::Altera(int i, TRegistroParadox r, QString* erro) {
         defineErro(erro, QStringLiteral("Registro inexistente."));
         return false;
     }
+    leBlobs(i);
     TRegistroParadox antigo = registros_[static_cast<size_t>(i)];
     registros_.erase(registros_.begin() + i);
+    pendentes_.erase(pendentes_.begin() + i);
     if (Insere(std::move(r), erro)) return true;
     registros_.insert(registros_.begin() + i, std::move(antigo));
+    pendentes_.insert(pendentes_.begin() + i, -1);
     return false;
 }
 
@@ -1348,6 +1458,8 @@ bool TTabelaParadox::AlteraCampo(int i, int campo, const QVariant& valor, QStrin
         ordemEmDia_ = false;
         return true;
     }
+    // A memo set now must not be replaced later by the one the file holds.
+    if (CampoEhBlob(campos_[static_cast<size_t>(campo)].Tipo)) leBlobs(i);
     TRegistroParadox r = registros_[static_cast<size_t>(i)];
     r[static_cast<size_t>(campo)] = valor;
     if (!confere(r, erro)) return false;
@@ -1357,7 +1469,11 @@ bool TTabelaParadox::AlteraCampo(int i, int campo, const QVariant& valor, QStrin
 }
 
 void TTabelaParadox::Apaga(int i) {
-    if (i >= 0 && i < NumeroDeRegistros()) registros_.erase(registros_.begin() + i);
+    if (i >= 0 && i < NumeroDeRegistros()) {
+        if (pendentes_[static_cast<size_t>(i)] >= 0 && --faltamBlobs_ == 0) soltaArquivos();
+        registros_.erase(registros_.begin() + i);
+        pendentes_.erase(pendentes_.begin() + i);
+    }
     ordemEmDia_ = false;
 }
 
@@ -1366,6 +1482,7 @@ bool TTabelaParadox::Grava(QString* erro) {
         defineErro(erro, QStringLiteral("A tabela não está aberta."));
         return false;
     }
+    leTodosOsBlobs();
     return gravaFamilia(arquivo_, campos_, camposDaChave_, registros_, autoIncremento_, erro,
                         secundario_ ? &*secundario_ : nullptr);
 }
@@ -1382,6 +1499,12 @@ bool TTabelaParadox::Visao(const TFiltroParadox* filtro, const QStringList& orde
         }
         colunas.push_back(c);
     }
+    // A view over memos needs them read; a view over other fields leaves them in their file.
+    for (size_t c = 0; faltamBlobs_ > 0 && c < campos_.size(); ++c)
+        if (CampoEhBlob(campos_[c].Tipo) &&
+            ((filtro && filtro->UsaCampo(static_cast<int>(c))) ||
+             std::find(colunas.begin(), colunas.end(), static_cast<int>(c)) != colunas.end()))
+            leTodosOsBlobs();
     int campo = -1;
     QVariant valor;
     if (secundario_ && filtro && filtro->EhIgualdade(campo, valor) && campo == IndiceDoCampo(secundario_->Campo) &&
@@ -1405,15 +1528,17 @@ bool TTabelaParadox::Visao(const TFiltroParadox* filtro, const QStringList& orde
         for (int i = 0; i < NumeroDeRegistros(); ++i)
             if (!filtro || filtro->Aceita(registros_[static_cast<size_t>(i)])) posicoes.push_back(i);
     }
-    if (!colunas.empty())
-        std::stable_sort(posicoes.begin(), posicoes.end(), [&](int a, int b) {
-            for (int c : colunas) {
-                const int r = ComparaValores(registros_[static_cast<size_t>(a)][static_cast<size_t>(c)],
-                                             registros_[static_cast<size_t>(b)][static_cast<size_t>(c)]);
-                if (r != 0) return r < 0;
-            }
-            return false;
-        });
+    const auto menor = [&](int a, int b) {
+        for (int c : colunas) {
+            const int r = ComparaValores(registros_[static_cast<size_t>(a)][static_cast<size_t>(c)],
+                                         registros_[static_cast<size_t>(b)][static_cast<size_t>(c)]);
+            if (r != 0) return r < 0;
+        }
+        return false;
+    };
+    // An order by the key (the usual one) finds the records already in it.
+    if (!colunas.empty() && !std::is_sorted(posicoes.begin(), posicoes.end(), menor))
+        std::stable_sort(posicoes.begin(), posicoes.end(), menor);
     return true;
 }
 

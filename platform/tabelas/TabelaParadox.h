@@ -1,9 +1,11 @@
 #pragma once
 // Paradox tables read and written by our own code: the records file (".DB"), its memo and blob file (".MB")
-// and the primary index (".PX"). A table is read whole into memory, changed there and written back whole, each
-// file through a temporary file and a rename, so a failed write leaves the previous file as it was. Nothing
-// read from a file is trusted: every length, count and offset is checked and a damaged file gives a message,
-// never a crash.
+// and the primary index (".PX"). A table is read into memory, changed there and written back whole, each file
+// through a temporary file and a rename, so a failed write leaves the previous file as it was. Memos and blobs are
+// checked at the opening but read from the memo file only when their record is first asked for: a table of many
+// records opens without decoding every memo. Nothing read from a file is trusted: every length, count and offset
+// is checked and a damaged file gives a message, never a crash.
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -98,6 +100,8 @@ public:
 
     // The field names are looked up (letter case ignored) once, before the records are visited.
     bool Prepara(const std::vector<TCampoParadox>& campos, QString* erro);
+    // Whether the prepared filter reads the field at that position.
+    bool UsaCampo(int campo) const;
     // Whether this is one "field = value" comparison (prepared); gives the field's position and the value.
     bool EhIgualdade(int& campo, QVariant& valor) const;
     bool Aceita(const TRegistroParadox& registro) const;
@@ -132,7 +136,7 @@ int ComparaValores(const QVariant& a, const QVariant& b);
 
 class TTabelaParadox {
 public:
-    TTabelaParadox() = default;
+    TTabelaParadox();
     ~TTabelaParadox();
     TTabelaParadox(const TTabelaParadox&) = delete;
     TTabelaParadox& operator=(const TTabelaParadox&) = delete;
@@ -162,7 +166,11 @@ public:
     int CamposDaChave() const { return camposDaChave_; }
     int IndiceDoCampo(const QString& nome) const; // -1 when absent; letter case ignored
     int NumeroDeRegistros() const { return static_cast<int>(registros_.size()); }
-    const TRegistroParadox& Registro(int i) const { return registros_[static_cast<size_t>(i)]; }
+    // The record with its memos and blobs (read from the memo file the first time it is asked for).
+    const TRegistroParadox& Registro(int i) const {
+        if (pendentes_[static_cast<size_t>(i)] >= 0) leBlobs(i);
+        return registros_[static_cast<size_t>(i)];
+    }
     // The secondary index the table keeps, if any.
     const std::optional<TIndiceSecundarioParadox>& IndiceSecundario() const { return secundario_; }
     // Empty unless the last opening had to rebuild the secondary index.
@@ -192,6 +200,11 @@ private:
     bool confere(TRegistroParadox& registro, QString* erro) const;
     void abreIndiceSecundario(const QString& arquivoDB, const std::vector<int>& blocoDe,
                               const TIndiceSecundarioParadox* esperado);
+    // Reads the memos and blobs of record i, or of every record still without them.
+    void leBlobs(int i) const;
+    void leTodosOsBlobs() const;
+    // Lets the files go once no record needs them.
+    void soltaArquivos() const;
 
     bool aberta_ = false;
     bool emUso_ = false;
@@ -199,7 +212,13 @@ private:
     std::vector<TCampoParadox> campos_;
     int camposDaChave_ = 0;
     int32_t autoIncremento_ = 0;
-    std::vector<TRegistroParadox> registros_;
+    mutable std::vector<TRegistroParadox> registros_;
+    // Per record: where it starts in the records file while its memos and blobs are unread, else -1. The files are
+    // held (the memo file mapped, so that only the blocks asked for are read) while any record needs them.
+    mutable std::vector<qsizetype> pendentes_;
+    mutable QByteArray bytesDosRegistros_, bytesDosMemos_;
+    mutable std::unique_ptr<class QFile> arquivoDosMemos_;
+    mutable int faltamBlobs_ = 0;
     int trava_ = -1;
     std::optional<TIndiceSecundarioParadox> secundario_;
     QString avisoDoIndice_;

@@ -31,6 +31,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QMouseEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -1251,5 +1252,13 @@ bool TFConfiguraItemRelatorio::eventFilter(QObject* Objeto, QEvent* Evento) {
         return false;
     }
     if (WPExemplo && (Objeto == WPExemplo || Objeto == WPExemplo->viewport())) return TrataMensagemDoExemplo(Evento);
+    if (Objeto == TabSetMultiGraficos) {
+        if (Evento->type() == QEvent::MouseButtonPress || Evento->type() == QEvent::MouseButtonDblClick)
+            return TabSetMultiGraficosMouseDown(static_cast<QMouseEvent*>(Evento));
+        if (Evento->type() == QEvent::MouseMove) return TabSetMultiGraficosMouseMove(static_cast<QMouseEvent*>(Evento));
+        // Without mouse tracking no move follows the release: the release itself ends a drag.
+        if (Evento->type() == QEvent::MouseButtonRelease) ArrastandoAba = false;
+        return false;
+    }
     return QDialog::eventFilter(Objeto, Evento);
 }

@@ -26,6 +26,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMouseEvent;
 class QPainter;
 class QPushButton;
 class QRadioButton;
@@ -687,6 +688,7 @@ public:
     QWidget *PNL_Graficos = nullptr, *PNL_TamGrafico = nullptr, *PNL_PlanoProj = nullptr, *PNL_EixoY = nullptr,
             *PNL_EixoX = nullptr, *PNL_MultVariaveis = nullptr;
     class TEditMedida *EdtLarguraGrafico = nullptr, *EdtAlturaGrafico = nullptr;
+    QLabel* LabelUnidadeGrafico = nullptr;
     QComboBox* CBResolucao = nullptr;
     QGroupBox* GBPlanoProjecao = nullptr;
     QRadioButton *RBCalcObjetoAvaliando = nullptr, *RBCalculadaPtoMedioAmostra = nullptr,
@@ -759,7 +761,18 @@ public:
     bool FiltraGraficosPorPar(int Tipo, bool Mostra);
     void MarcaFiltrosDeVariaveis();
     void HabilitaPaineisGrafico(bool Habilita);
+    // The enabled or greyed look of one chart control (navy or silver captions, window or silver backgrounds).
+    static void PintaControleHabilitado(QWidget* Controle, bool Habilita);
     void CarregaGraficoVariavelOmitida();
+    // The chart tabs are reordered by dragging (the dialog's order only; the item's list keeps its own).
+    bool TabSetMultiGraficosMouseDown(QMouseEvent* Evento);
+    bool TabSetMultiGraficosMouseMove(QMouseEvent* Evento);
+    // Exchanges two tabs' captions and charts; the selection follows the tab it was on.
+    void TrocaAbasGraficos(int A, int B);
+    int AbaArrastada = -1;
+    bool ArrastandoAba = false;
+    int DeslocamentoArraste = 0;
+    int PosicaoArraste = 0;
     // Loads the current chart of a multi-chart item into the chart controls (names, axes, tabs).
     void CarregaGraficoAtual(bool Corpo, bool Barras, bool Curva, bool Comentarios, bool Destaques);
     QWidget* PNL_TabsMultGraficos = nullptr;

@@ -10,6 +10,7 @@
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report_items/core/ItemFormacaoValor.h"
+#include "report_items/core/ItemGrafico.h"
 #include "report_items/core/ItemModeloRegressao.h"
 #include "report_items/core/ItemTabela.h"
 #include "report_items/core/ItensMultiGraficos.h"
@@ -58,6 +59,37 @@ template <class De, class Para> void copiaFormatoDaEquacao(const De& Origem, Par
 }
 
 QString rtf(const QString& Texto) { return QString::fromLatin1(EscapaTextoRtf(Texto)); }
+
+// A chart's title font, with its alignment, as an item's subtitle; the record keeps its own kind byte.
+void subtituloDaFonte(tItemLaudo& Item, const tRegistroFonte& Fonte) {
+    const uint8_t tipo = Item.FormatoSubtitulo.Tipo;
+    Item.FormatoSubtitulo = Fonte;
+    Item.FormatoSubtitulo.Tipo = tipo;
+}
+
+// A multi-chart item under configuration goes back with its whole chart list (the charts shown, hidden, picked
+// and each one's own settings), as applying to the item alone does; the formats copied next give the charts
+// their look.
+void devolveListaDeGraficos(tItemLaudo* Copia, tItemLaudo* Original) {
+    auto* m = dynamic_cast<tItemMultiGraficos*>(Copia);
+    auto* o = dynamic_cast<tItemMultiGraficos*>(Original);
+    if (!m || !o) return;
+    tItemMultiGraficos::CopiaListaGraficos(*m, *o);
+    m->SelecionaGrafico(m->GraficoAtual);
+}
+
+// Formats of the item under configuration into another item of the report: its titles stay its own; a
+// multi-chart item also gives every chart of its list the chart format and the subtitle font, when the source is
+// a chart.
+void copiaParaOutroItem(tItemLaudo& Item, const tItemLaudo& Copia) {
+    const QString padrao = Item.TituloPadrao(), titulo = Item.Titulo();
+    Item.CopiaFormatos(Copia);
+    if (auto* multi = dynamic_cast<tItemMultiGraficos*>(&Item); multi && dynamic_cast<const tItemGrafico*>(&Copia))
+        tItemMultiGraficos::CopiaFormatoDeGrafico(Copia, *multi);
+    Item.DefineTituloPadrao(padrao);
+    Item.DefineTitulo(titulo);
+    Item.GravaConfiguracoes();
+}
 
 } // namespace
 
@@ -175,6 +207,7 @@ void TFConfiguraItemRelatorio::AplicaAosDaMesmaFamilia() {
     });
     SincronizaFormatoDoModelo(ItemCopia.get());
     ItemOriginal->Modo = ItemCopia->Modo;
+    devolveListaDeGraficos(ItemCopia.get(), ItemOriginal);
     ItemOriginal->CopiaFormatos(*ItemCopia);
     ItemOriginal->GravaConfiguracoes();
     ProgressoAplicacao = std::make_unique<tProgressaoStatusBar>(StatusBar, 0, -1);
@@ -190,11 +223,7 @@ void TFConfiguraItemRelatorio::AplicaAosDaMesmaFamilia() {
         PropagaOpcoesDeTitulo(i);
         if (familiaDe(item) != familia) continue;
         // Each item keeps its own titles: only the look travels.
-        const QString padrao = item->TituloPadrao(), titulo = item->Titulo();
-        item->CopiaFormatos(*ItemCopia);
-        item->DefineTituloPadrao(padrao);
-        item->DefineTitulo(titulo);
-        item->GravaConfiguracoes();
+        copiaParaOutroItem(*item, *ItemCopia);
     }
 }
 
@@ -207,6 +236,7 @@ void TFConfiguraItemRelatorio::AplicaATodosOsItens() {
         AplicaSomenteAparencia = false;
     });
     ItemOriginal->Modo = ItemCopia->Modo;
+    devolveListaDeGraficos(ItemCopia.get(), ItemOriginal);
     ItemOriginal->CopiaFormatos(*ItemCopia);
     ItemOriginal->GravaConfiguracoes();
     ProgressoAplicacao = std::make_unique<tProgressaoStatusBar>(StatusBar, 0, -1);
@@ -218,11 +248,7 @@ void TFConfiguraItemRelatorio::AplicaATodosOsItens() {
                                               QStringLiteral(" conforme ") + ItemCopia->TituloPadrao());
         ProgressoAplicacao->DefineProgresso(double(i) / n);
         if (item->Tipo == ItemCopia->Tipo) continue;
-        const QString padrao = item->TituloPadrao(), titulo = item->Titulo();
-        item->CopiaFormatos(*ItemCopia);
-        item->DefineTituloPadrao(padrao);
-        item->DefineTitulo(titulo);
-        item->GravaConfiguracoes();
+        copiaParaOutroItem(*item, *ItemCopia);
     }
 }
 
@@ -297,6 +323,11 @@ void TFConfiguraItemRelatorio::ActAplicarTodosDoTipoExecute() {
                   ItemCopia->Artigo + QLatin1Char(' ') + titulo;
     mostraAguarde(ContaItensDaFamilia(ItemCopia.get()), texto);
     try {
+        // The other items' subtitles take the chart title font of the item's own format.
+        if (auto* multi = dynamic_cast<tItemMultiGraficos*>(ItemCopia.get())) {
+            AplicaSomenteAparencia = true;
+            subtituloDaFonte(*multi, multi->FormatoGrafico.FonteTitulo);
+        }
         AplicaAosDaMesmaFamilia();
     } catch (...) {
         FechaAguarde();
@@ -317,6 +348,18 @@ void TFConfiguraItemRelatorio::ActAplicarTodosExecute() {
         ItemCopia->Artigo + QLatin1Char(' ') + QLatin1Char('"') + ItemCopia->TituloPadrao() + QLatin1Char('"');
     mostraAguarde(ContaItensDoModo(ItemCopia.get()), texto);
     try {
+        // The current chart's look becomes the item's own and every chart's, so that the other items receive the
+        // chart the user shaped. Without a current chart the controls edited nothing: the charts keep theirs.
+        if (auto* multi = dynamic_cast<tItemMultiGraficos*>(ItemCopia.get())) {
+            AplicaSomenteAparencia = true;
+            const int atual = multi->GraficoAtual;
+            if (atual >= 0 && atual < int(multi->Graficos.size())) {
+                const tRegistroGrafico emUso = multi->Graficos[size_t(atual)];
+                tItemGrafico::CopiaAparenciaGrafico(emUso, multi->FormatoGrafico);
+                subtituloDaFonte(*multi, emUso.FonteTitulo);
+                multi->AplicaFormatoATodos(multi->FormatoGrafico);
+            }
+        }
         SincronizaFormatoDoModelo(ItemCopia.get());
         AplicaATodosOsItens();
     } catch (...) {

@@ -9,6 +9,7 @@
 #include "base/core/RegistroFonte.h"
 #include "base/core/Servicos.h"
 #include "base/ui/BaseJanelas.h"
+#include "base/ui/CombosFonte.h"
 #include "base/ui/QVSelecionaCor.h"
 #include "base/ui/QvImagens.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
@@ -22,11 +23,13 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
@@ -59,8 +62,9 @@ const char* const EntradasMarca[] = {"Nenhuma", "Circulo", "Triângulo", "Quadra
 // A legend record of the chart carries this kind in its first byte (the dispatch of the component tabs).
 constexpr uint8_t RegFonteLegenda = TipoByteFonteEixo;
 
-// Where a combo box keeps the entry it showed when it got the focus.
+// Where a combo box keeps the entry it showed when it got the focus; the font-name box, the name it showed.
 const char* const PropEntradaAoEntrar = "orvanEntradaAoEntrar";
+const char* const PropFonteAoEntrar = "orvanFonteAoEntrar";
 
 const QColor CinzaClaro(221, 221, 221);
 
@@ -146,7 +150,18 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         auto* caixa = qobject_cast<QComboBox*>(o);
+        // The font-name box is edited in its own line edit, which gets its keys.
+        if (!caixa && qobject_cast<QLineEdit*>(o)) caixa = qobject_cast<QComboBox*>(o->parent());
         if (!caixa) return false;
+        if (caixa == d_->ComboFontNomes) {
+            // The name as shown on entry: the font-combo behaviour keeps it in capitals, and a name this machine
+            // lacks is in no entry to take its spelling from.
+            if (e->type() == QEvent::FocusIn) {
+                const auto razao = static_cast<QFocusEvent*>(e)->reason();
+                if (razao != Qt::PopupFocusReason) caixa->setProperty(PropFonteAoEntrar, caixa->currentText());
+            }
+            if (e->type() != QEvent::KeyPress) return false;
+        }
         switch (e->type()) {
         case QEvent::FocusIn: {
             const auto razao = static_cast<QFocusEvent*>(e)->reason();
@@ -222,6 +237,57 @@ void ReescreveForaDeOutra(TFConfiguraItemRelatorio& d) {
 }
 
 TEditMedida::TEditMedida(QWidget* pai) : tEdit_Real(pai) { DefineCasasDecimais(1); }
+
+double TEditMedida::TwipsDaUnidade(tUnidade Unidade) {
+    switch (Unidade) {
+    case Polegada: return TwipsPorPolegada;
+    case Ponto: return TwipsPorPonto;
+    default: return TwipsPorCentimetro;
+    }
+}
+
+QString TEditMedida::NomeDaUnidade(tUnidade Unidade) {
+    switch (Unidade) {
+    case Polegada: return QStringLiteral("pol");
+    case Ponto: return QStringLiteral("pt");
+    default: return QStringLiteral("cm");
+    }
+}
+
+double TEditMedida::Twips() const {
+    if (!textoDosTwips_.isNull() && text() == textoDosTwips_) return twips_;
+    return double(Valor()) * TwipsDaUnidade(unidade_);
+}
+
+void TEditMedida::MostraTwips(double Twips) {
+    TFConfiguraItemRelatorio::AtribuiValorSemEvento(this, ValorDosTwips(Twips));
+    twips_ = Twips;
+    textoDosTwips_ = text();
+}
+
+void TEditMedida::DefineUnidade(tUnidade Unidade) {
+    if (Unidade == unidade_) return;
+    const double twips = Twips();
+    unidade_ = Unidade;
+    MostraTwips(twips);
+}
+
+void TEditMedida::contextMenuEvent(QContextMenuEvent* e) {
+    std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    menu->addSeparator();
+    const std::pair<tUnidade, const char*> unidades[] = {
+        {Centimetro, "Centímetros"}, {Polegada, "Polegadas"}, {Ponto, "Pontos"}};
+    for (auto [u, nome] : unidades) {
+        QAction* a = menu->addAction(QString::fromUtf8(nome));
+        a->setCheckable(true);
+        a->setChecked(u == unidade_);
+        connect(a, &QAction::triggered, this, [this, u = u] {
+            DefineUnidade(u);
+            emit UnidadeEscolhida(int(u));
+        });
+    }
+    menu->exec(e->globalPos());
+}
 
 bool TEditMedida::KeyPress(QChar& c) {
     if (c == QLatin1Char('-')) return false;
@@ -359,7 +425,15 @@ void TFConfiguraItemRelatorio::MontaPaginaGraficos() {
     EdtAlturaGrafico = new TEditMedida(PNL_TamGrafico);
     EdtAlturaGrafico->setObjectName(QStringLiteral("EdtAlturaGrafico"));
     EdtAlturaGrafico->setGeometry(190, 6, 60, 22);
-    rotulo(PNL_TamGrafico, QStringLiteral("cm"), 256, 9);
+    LabelUnidadeGrafico = rotulo(PNL_TamGrafico, QStringLiteral("cm"), 256, 9, 30);
+    // The two edits speak one unit: the one chosen in either.
+    for (TEditMedida* e : {EdtLarguraGrafico, EdtAlturaGrafico})
+        connect(e, &TEditMedida::UnidadeEscolhida, this, [this](int Unidade) {
+            const auto u = TEditMedida::tUnidade(Unidade);
+            EdtLarguraGrafico->DefineUnidade(u);
+            EdtAlturaGrafico->DefineUnidade(u);
+            LabelUnidadeGrafico->setText(TEditMedida::NomeDaUnidade(u));
+        });
     rotulo(PNL_TamGrafico, QStringLiteral("Resolução:"), 300, 9);
     CBResolucao = new QComboBox(PNL_TamGrafico);
     CBResolucao->setObjectName(QStringLiteral("CBResolucao"));
@@ -486,6 +560,10 @@ void TFConfiguraItemRelatorio::MontaPaginaGraficos() {
         // A choice from the list, or by typing while it is closed, is applied at once.
         connect(c, &QComboBox::activated, this, [this, c] { SaiDoComboGrafico(c); });
     }
+    // The font-name box takes the same keys; its font-combo behaviour, installed before, applies the name after
+    // these handlers.
+    ComboFontNomes->installEventFilter(filtro);
+    if (ComboFontNomes->lineEdit()) ComboFontNomes->lineEdit()->installEventFilter(filtro);
     connect(SEditPixelsCurva, &QSpinBox::valueChanged, this, [this] { SEditPixelsCurvaChange(); });
     connect(ActCorCurvaGrafico, &QAction::triggered, this, [this] { ActCorCurvaGraficoExecute(); });
     connect(ActCorGradeX, &QAction::triggered, this, [this] { ActCorGradeXExecute(); });
@@ -703,10 +781,8 @@ void TFConfiguraItemRelatorio::CarregaFormatoGrafico(tRegistroGrafico* Formato, 
     if (!g) return;
     tRegistroGrafico* f = Formato ? Formato : &g->FormatoGrafico;
     const int bandeiras = int(Corpo) + int(Barras) + int(Curva) + int(Comentarios) + int(Destaques);
-    AtribuiValorSemEvento(EdtLarguraGrafico,
-                          std::round(f->Largura * TEditMedida::TwipsPorCentimetro) / TEditMedida::TwipsPorCentimetro);
-    AtribuiValorSemEvento(EdtAlturaGrafico,
-                          std::round(f->Altura * TEditMedida::TwipsPorCentimetro) / TEditMedida::TwipsPorCentimetro);
+    EdtLarguraGrafico->MostraTwips(std::round(f->Largura * TEditMedida::TwipsPorCentimetro));
+    EdtAlturaGrafico->MostraTwips(std::round(f->Altura * TEditMedida::TwipsPorCentimetro));
     entradaSemEvento(CBResolucao, IndiceResolucao(f->Resolucao));
     CBResolucao->setProperty(PropEntradaAoEntrar, CBResolucao->currentIndex());
 
@@ -1439,15 +1515,28 @@ bool TFConfiguraItemRelatorio::CBConfigItemKeyDown(QComboBox* Caixa, int Tecla, 
     const bool aberta = Caixa->view() && Caixa->view()->isVisible();
     const bool shift = Shift & Qt::ShiftModifier;
     const bool ctrl = Shift & Qt::ControlModifier;
+    // The font-name box remembers no entry of its own: the font name its font-combo behaviour recorded on entry.
+    tRecProcessaCombo* fonte = Caixa == ComboFontNomes ? RegistroDoCombo(Caixa) : nullptr;
     const int lembrada = Caixa->property(PropEntradaAoEntrar).toInt();
     if ((Tecla == Qt::Key_Return || Tecla == Qt::Key_Enter) && !shift) {
         Caixa->hidePopup();
-        SaiDoComboGrafico(Caixa);
+        if (fonte)
+            fonte->Saida();
+        else
+            SaiDoComboGrafico(Caixa);
         if (isVisible() && !Caixa->hasFocus()) Caixa->setFocus(Qt::OtherFocusReason);
+        if (Caixa->lineEdit()) Caixa->lineEdit()->selectAll();
         return true;
     }
     if (Tecla == Qt::Key_Escape || (ctrl && Tecla == Qt::Key_Z)) {
-        entradaSemEvento(Caixa, lembrada);
+        if (fonte) {
+            const QSignalBlocker b(Caixa);
+            const QString mostrado = Caixa->property(PropFonteAoEntrar).toString();
+            MostraNomeDaFonte(Caixa, mostrado.toUpper() == fonte->TextoNaEntrada ? mostrado : fonte->TextoNaEntrada);
+            if (Caixa->currentIndex() >= 0) Caixa->setEditText(Caixa->itemText(Caixa->currentIndex()));
+        } else {
+            entradaSemEvento(Caixa, lembrada);
+        }
         Caixa->hidePopup();
         return true;
     }
@@ -1460,7 +1549,13 @@ bool TFConfiguraItemRelatorio::CBConfigItemKeyDown(QComboBox* Caixa, int Tecla, 
         if (Tecla == Qt::Key_Down) passo = 1;
         if (passo != 0) {
             // Only shown: the entry is applied when the box is left or Enter is pressed.
-            entradaSemEvento(Caixa, std::clamp(Caixa->currentIndex() + passo, 0, Caixa->count() - 1));
+            if (Caixa->count() > 0) {
+                entradaSemEvento(Caixa, std::clamp(Caixa->currentIndex() + passo, 0, Caixa->count() - 1));
+                if (Caixa->isEditable()) {
+                    const QSignalBlocker b(Caixa);
+                    Caixa->setEditText(Caixa->itemText(Caixa->currentIndex()));
+                }
+            }
             return true;
         }
     }

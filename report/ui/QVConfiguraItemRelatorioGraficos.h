@@ -11,16 +11,47 @@ class TFConfiguraItemRelatorio;
 // that loses the focus then applies its value, and the rewrite under way already shows it.
 void ReescreveForaDeOutra(TFConfiguraItemRelatorio& d);
 
-// A chart size: typed and shown in centimetres with one decimal, held in twips, never negative.
+// A chart size held in twips, never negative, typed and shown with one decimal in centimetres, inches or points
+// (chosen from the edit's context menu).
 class TEditMedida : public tEdit_Real {
+    Q_OBJECT
 public:
+    enum tUnidade {
+        Centimetro,
+        Polegada,
+        Ponto
+    };
     static constexpr double TwipsPorCentimetro = 566.929;
+    static constexpr double TwipsPorPolegada = 1440;
+    static constexpr double TwipsPorPonto = 20;
+    static double TwipsDaUnidade(tUnidade Unidade);
+    // The unit's short name, as written beside the edits: "cm", "pol", "pt".
+    static QString NomeDaUnidade(tUnidade Unidade);
+
     explicit TEditMedida(QWidget* pai = nullptr);
-    double Twips() const { return double(Valor()) * TwipsPorCentimetro; }
-    void DefineTwips(double Twips) { DefineValor((long double)(Twips / TwipsPorCentimetro)); }
+    // The size shown; while the text is the one a size was shown with, that size itself (a unit change rounds
+    // only what is shown, never the size).
+    double Twips() const;
+    // The value the edit shows for a size (in its unit).
+    long double ValorDosTwips(double Twips) const { return (long double)(Twips / TwipsDaUnidade(unidade_)); }
+    // Shows a size without the change event.
+    void MostraTwips(double Twips);
+    tUnidade Unidade() const { return unidade_; }
+    // Shows the same size in another unit, without the change event.
+    void DefineUnidade(tUnidade Unidade);
+
+signals:
+    // The user chose another unit from the context menu.
+    void UnidadeEscolhida(int Unidade);
 
 protected:
     bool KeyPress(QChar& c) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+
+private:
+    tUnidade unidade_ = Centimetro;
+    double twips_ = 0;
+    QString textoDosTwips_;
 };
 
 // The line-style and marker-shape boxes: every entry, and the closed box, drawn by the dialog.

@@ -17,15 +17,22 @@
 #include "spreadsheet/core/Qv_Variaveis.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QStackedWidget>
+#include <QStyleOptionTab>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -55,6 +62,33 @@ QString nomeDaVariavel(int Variavel) {
 }
 
 bool pares(const tItemLaudo* Item) { return Item->Tipo == TipoRegressao3D || Item->Tipo == TipoCurvaNivel; }
+
+// The chart tabs: as wide as their caption and 5 pixels, never below 60, each caption drawn at the tab's top left,
+// so that a long variable name is never cut short.
+class TAbasMultiGraficos : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+    static constexpr int LarguraMinima = 60;
+
+protected:
+    QSize tabSizeHint(int Aba) const override {
+        const QSize base = QTabBar::tabSizeHint(Aba);
+        return {std::max(fontMetrics().horizontalAdvance(tabText(Aba)) + 5, LarguraMinima), base.height()};
+    }
+    QSize minimumTabSizeHint(int Aba) const override { return tabSizeHint(Aba); }
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        const int base = fontMetrics().ascent();
+        for (int i = 0; i < count(); ++i) {
+            QStyleOptionTab o;
+            initStyleOption(&o, i);
+            if (!o.rect.intersects(rect())) continue;
+            p.drawControl(QStyle::CE_TabBarTabShape, o);
+            p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+            p.drawText(o.rect.left() + 2, o.rect.top() + 4 + base, tabText(i));
+        }
+    }
+};
 
 // The copies of the replicate commands: each part of a chart format, as the commands name them.
 void copiaFontes(const tRegistroGrafico& O, tRegistroGrafico& D) {
@@ -119,26 +153,21 @@ void TFConfiguraItemRelatorio::MontaPaginaMultiGraficos() {
     new tCliqueNaImagem(PanelSelecionarVarMultGraficos, [this] { PanelSelecionarVarMultGraficosClick(); });
     new tCliqueNaImagem(
         PanelSelecionarVarMultGraficos, [this] { PanelSelecionarVarMultGraficosClick(); }, true);
-    TabSetMultiGraficos = new QTabBar(p);
+    TabSetMultiGraficos = new TAbasMultiGraficos(p);
     TabSetMultiGraficos->setObjectName(QStringLiteral("TabSetMultiGraficos"));
     TabSetMultiGraficos->setGeometry(4, 52, 610, 26);
     TabSetMultiGraficos->setExpanding(false);
     TabSetMultiGraficos->setUsesScrollButtons(true);
-    // Dragging a tab orders the dialog's tabs only: the report keeps the list's order.
-    TabSetMultiGraficos->setMovable(true);
-    TabSetMultiGraficos->setContextMenuPolicy(Qt::CustomContextMenu);
+    TabSetMultiGraficos->setElideMode(Qt::ElideNone);
+    // The dialog's own press and move handling selects, opens the pop-up and drags the tabs.
+    TabSetMultiGraficos->setContextMenuPolicy(Qt::PreventContextMenu);
+    TabSetMultiGraficos->installEventFilter(this);
     PoppMenuMultGraficos = new QMenu(this);
     Excluirestegrfico1 = PoppMenuMultGraficos->addAction(QStringLiteral("Ocultar este gráfico"));
     SelecionarGraficosAMostrar1 = PoppMenuMultGraficos->addAction(QStringLiteral("Selecionar gráficos a mostrar"));
     connect(Excluirestegrfico1, &QAction::triggered, this, [this] { Excluirestegrfico1Click(); });
     connect(SelecionarGraficosAMostrar1, &QAction::triggered, this, [this] { PanelSelecionarVarMultGraficosClick(); });
     connect(TabSetMultiGraficos, &QTabBar::currentChanged, this, [this](int i) { TabSetMultiGraficosChange(i); });
-    connect(TabSetMultiGraficos, &QWidget::customContextMenuRequested, this, [this](const QPoint& ponto) {
-        const int i = TabSetMultiGraficos->tabAt(ponto);
-        if (i < 0) return;
-        if (i != TabSetMultiGraficos->currentIndex()) TabSetMultiGraficos->setCurrentIndex(i);
-        PoppMenuMultGraficos->popup(TabSetMultiGraficos->mapToGlobal(ponto));
-    });
 
     // The comment boxes of the regression charts (they live in the comments group while such an item is open).
     QWidget* casa = PaginaDeOpcoes(QStringLiteral("TIL_Graficos"));
@@ -418,9 +447,77 @@ void TFConfiguraItemRelatorio::TabSetMultiGraficosChange(int Aba) {
         // The font controls show the new chart's font.
         SelecionaAbaSemEvento(t, -1);
         SelecionaComponente(t, sel);
-        reescreve(*this);
+        // A drag moves the selection with its tab many times; the chart shown is the same one.
+        if (!ArrastandoAba) reescreve(*this);
         return;
     }
+}
+
+// ---------------------------------------------------------------- the mouse on the chart tabs
+
+bool TFConfiguraItemRelatorio::TabSetMultiGraficosMouseDown(QMouseEvent* Evento) {
+    QTabBar* t = TabSetMultiGraficos;
+    const QPoint ponto = Evento->position().toPoint();
+    const int aba = t->tabAt(ponto);
+    if (aba < 0) return true;
+    if (aba != t->currentIndex()) t->setCurrentIndex(aba);
+    if (Evento->button() != Qt::LeftButton) {
+        PoppMenuMultGraficos->popup(t->mapToGlobal(ponto));
+        return true;
+    }
+    if (t->count() >= 2) {
+        AbaArrastada = aba;
+        ArrastandoAba = true;
+        DeslocamentoArraste = ponto.x() - t->tabRect(aba).left();
+        PosicaoArraste = ponto.x();
+    }
+    return true;
+}
+
+bool TFConfiguraItemRelatorio::TabSetMultiGraficosMouseMove(QMouseEvent* Evento) {
+    if (!ArrastandoAba) return false;
+    // The release may have happened outside the tabs: the first move without a button ends the drag.
+    if (Evento->buttons() == Qt::NoButton) {
+        ArrastandoAba = false;
+        return false;
+    }
+    QTabBar* t = TabSetMultiGraficos;
+    const int x = Evento->position().toPoint().x();
+    PosicaoArraste = x;
+    const auto inicio = [t](int i) { return t->tabRect(i).left(); };
+    const auto largura = [t](int i) { return t->tabRect(i).width(); };
+    int a = std::clamp(AbaArrastada, 0, t->count() - 1);
+    // A tab changes place with its neighbour once the mouse passes the neighbour's middle.
+    while (a < t->count() - 1 && inicio(a + 1) + largura(a + 1) / 2 < x) {
+        TrocaAbasGraficos(a, a + 1);
+        ++a;
+    }
+    while (a > 0 && inicio(a) - largura(a - 1) / 2 > x) {
+        TrocaAbasGraficos(a, a - 1);
+        --a;
+    }
+    AbaArrastada = a;
+    t->update();
+    return true;
+}
+
+void TFConfiguraItemRelatorio::TrocaAbasGraficos(int A, int B) {
+    QTabBar* t = TabSetMultiGraficos;
+    if (A < 0 || B < 0 || A >= t->count() || B >= t->count() || A == B) return;
+    const int atual = t->currentIndex();
+    {
+        const QSignalBlocker b(t);
+        const QString texto = t->tabText(A);
+        const QVariant grafico = t->tabData(A);
+        t->setTabText(A, t->tabText(B));
+        t->setTabData(A, t->tabData(B));
+        t->setTabText(B, texto);
+        t->setTabData(B, grafico);
+    }
+    if (atual == A)
+        t->setCurrentIndex(B);
+    else if (atual == B)
+        t->setCurrentIndex(A);
 }
 
 void TFConfiguraItemRelatorio::CarregaGraficoVariavelOmitida() {
@@ -564,11 +661,61 @@ void TFConfiguraItemRelatorio::MarcaFiltrosDeVariaveis() {
     }
 }
 
+void TFConfiguraItemRelatorio::PintaControleHabilitado(QWidget* Controle, bool Habilita) {
+    if (!Controle) return;
+    static const QColor Marinho(0, 0, 128), Prata(192, 192, 192);
+    const QPalette& app = QApplication::palette();
+    QPalette p = Controle->palette();
+    if (qobject_cast<QLabel*>(Controle)) {
+        p.setColor(QPalette::WindowText, Habilita ? Marinho : Prata);
+        Controle->setPalette(p);
+        return;
+    }
+    if (qobject_cast<QLineEdit*>(Controle) || qobject_cast<QAbstractSpinBox*>(Controle)) {
+        p.setColor(QPalette::Base, Habilita ? app.color(QPalette::Base) : Prata);
+        Controle->setPalette(p);
+        return;
+    }
+    if (qobject_cast<QCheckBox*>(Controle)) {
+        p.setColor(QPalette::WindowText, Habilita ? Marinho : Prata);
+    } else if (qobject_cast<QRadioButton*>(Controle)) {
+        p.setColor(QPalette::WindowText, Habilita ? app.color(QPalette::ButtonText) : Prata);
+    } else if (qobject_cast<QComboBox*>(Controle)) {
+        p.setColor(QPalette::Base, Habilita ? app.color(QPalette::Base) : Prata);
+        p.setColor(QPalette::Button, Habilita ? app.color(QPalette::Button) : Prata);
+    }
+    Controle->setPalette(p);
+    Controle->setEnabled(Habilita);
+}
+
 void TFConfiguraItemRelatorio::HabilitaPaineisGrafico(bool Habilita) {
+    // Greyed controls in silver, live ones in navy: a chart panel with nothing to edit reads as such at a glance.
+    const auto pintaGrupo = [this, Habilita](QGroupBox* Grupo, const auto& Proprio) -> void {
+        for (QObject* o : Grupo->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w) continue;
+            if (auto* interno = qobject_cast<QGroupBox*>(w)) {
+                Proprio(interno, Proprio);
+                continue;
+            }
+            if (w == PanelNomeVariavelX || w == PanelNomeVariavelY) {
+                static_cast<QLabel*>(w)->clear();
+                continue;
+            }
+            PintaControleHabilitado(w, Habilita);
+        }
+    };
     for (QWidget* painel : {PNL_TamGrafico, PNL_PlanoProj, PNL_EixoY, PNL_EixoX}) {
         if (painel->isHidden()) continue;
-        for (QObject* o : painel->children())
-            if (auto* w = qobject_cast<QWidget*>(o); w && w->isEnabled() != Habilita) w->setEnabled(Habilita);
+        for (QObject* o : painel->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w || w->isEnabled() == Habilita) continue;
+            w->setEnabled(Habilita);
+            if (auto* grupo = qobject_cast<QGroupBox*>(w))
+                pintaGrupo(grupo, pintaGrupo);
+            else
+                PintaControleHabilitado(w, Habilita);
+        }
     }
 }
 

@@ -144,8 +144,8 @@ TEST_F(TabelaParadoxTest, ReadsMemosFromASharedBlock) {
     }
     QByteArray db = conteudo(arquivo());
     const qsizetype ponteiro = 0x800 + 6 + 10;
-    ASSERT_EQ(db.mid(ponteiro, 4), QByteArray::fromHex("ff100000")); // a block of its own at 4096
-    db[ponteiro] = 2;                                                // entry 2 of a shared block
+    ASSERT_EQ(db.mid(ponteiro, 4), QByteArray::fromHex("00100000")); // entry 0 of the shared block at 4096
+    db[ponteiro] = 2;                                                // entry 2 of a hand-made shared block
     grava(arquivo(), db);
     QByteArray mb = conteudo(pasta.filePath("DADOS.MB")).left(4096);
     QByteArray bloco(4096, '\0');
@@ -172,6 +172,110 @@ TEST_F(TabelaParadoxTest, ReadsMemosFromASharedBlock) {
     mb[4096 + entrada] = static_cast<char>(255);
     grava(pasta.filePath("DADOS.MB"), mb);
     EXPECT_FALSE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro));
+}
+
+// Small memos share blocks: up to 64 to a block, each from the next free 16-byte unit after the entry table; one
+// past half the shared area, and anything larger, takes a block of its own.
+TEST_F(TabelaParadoxTest, SmallMemosShareBlocks) {
+    QString erro;
+    ASSERT_TRUE(TTabelaParadox::Cria(arquivo(), {{"N", T::AutoIncremento, 0}, {"M", T::Memo, 10}}, 1, &erro));
+    std::vector<QString> memos;
+    for (int i = 0; i < 70; ++i) memos.push_back(QString(11 + i % 7, QChar('a' + i % 26))); // 70 tiny: two blocks
+    memos.push_back(QString(1880, 'x'));                                                    // the largest shared
+    memos.push_back(QString(1881, 'y'));                                                    // its own block
+    memos.push_back(QString(32, 'z'));                                                      // exactly two units
+    memos.push_back(QString(5, 'w'));                                                       // in the record
+    {
+        TTabelaParadox t;
+        ASSERT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro));
+        for (const auto& m : memos) ASSERT_TRUE(t.Insere({QVariant(), m}, &erro));
+        ASSERT_TRUE(t.Grava(&erro)) << erro.toStdString();
+    }
+    const QByteArray mb = conteudo(pasta.filePath("DADOS.MB"));
+    // The header block, 64 tiny memos, the other 6 with the 1880 and 32 bytes, the 1881 bytes alone.
+    EXPECT_EQ(mb.size(), 4096 * 4);
+    const QByteArray bloco = mb.mid(4096, 4096);
+    EXPECT_EQ(bloco.left(3), QByteArray::fromHex("030100"));
+    // Entry 0: start unit 21, one unit, modification 1, 11 bytes; entry 1 right after it.
+    EXPECT_EQ(bloco.mid(12, 10), QByteArray::fromHex("150101000b160101000c"));
+    EXPECT_EQ(bloco.mid(21 * 16, 11), QByteArray(11, 'a'));
+    EXPECT_EQ(bloco.mid(22 * 16, 12), QByteArray(12, 'b'));
+    // The 17-byte memos take two units: entry 63 starts at 21 + 9 rounds of 8 units.
+    EXPECT_EQ(static_cast<uint8_t>(bloco[12 + 63 * 5]), 93);
+    EXPECT_EQ(mb.mid(2 * 4096 + 12 + 6 * 5, 5), QByteArray::fromHex("1c76010008")); // 1880 bytes: 118 units
+    const QByteArray db = conteudo(arquivo());
+    const auto ponteiro = [&](int registro) {
+        // Records of 4 + 20 bytes filling the data blocks in order; the memo's offset after its 10 leading bytes.
+        const int cabecalho = static_cast<uint8_t>(db[2]) | static_cast<uint8_t>(db[3]) << 8;
+        const int tamanhoBloco = static_cast<uint8_t>(db[5]) * 1024;
+        const int porBloco = (tamanhoBloco - 6) / 24;
+        return db.mid(cabecalho + registro / porBloco * tamanhoBloco + 6 + registro % porBloco * 24 + 4 + 10, 4);
+    };
+    EXPECT_EQ(ponteiro(0), QByteArray::fromHex("00100000"));
+    EXPECT_EQ(ponteiro(63), QByteArray::fromHex("3f100000"));
+    EXPECT_EQ(ponteiro(64), QByteArray::fromHex("00200000"));
+    EXPECT_EQ(ponteiro(70), QByteArray::fromHex("06200000"));
+    EXPECT_EQ(ponteiro(71), QByteArray::fromHex("ff300000"));
+    EXPECT_EQ(ponteiro(72), QByteArray::fromHex("07200000"));
+    EXPECT_EQ(ponteiro(73), QByteArray::fromHex("00000000"));
+    TTabelaParadox t;
+    ASSERT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro)) << erro.toStdString();
+    ASSERT_EQ(t.NumeroDeRegistros(), static_cast<int>(memos.size()));
+    for (size_t i = 0; i < memos.size(); ++i) EXPECT_EQ(t.Registro(static_cast<int>(i))[1].toString(), memos[i]) << i;
+}
+
+// Memos are read when their record is first asked for: every change, view and write in between keeps them.
+TEST_F(TabelaParadoxTest, MemosReadOnDemandSurviveEveryChange) {
+    QString erro;
+    ASSERT_TRUE(TTabelaParadox::Cria(
+        arquivo(), {{"N", T::AutoIncremento, 0}, {"S", T::Logico, 0}, {"M", T::Memo, 10}, {"B", T::Grafico, 10}}, 1,
+        &erro));
+    const auto memo = [](int i) { return QStringLiteral("memorando número %1 ").arg(i).repeated(1 + i % 40); };
+    const auto blob = [](int i) { return QByteArray(100 + i, char(i)); };
+    constexpr int N = 300;
+    {
+        TTabelaParadox t;
+        ASSERT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro));
+        for (int i = 0; i < N; ++i) ASSERT_TRUE(t.Insere({QVariant(), i % 2 == 0, memo(i), blob(i)}, &erro));
+        ASSERT_TRUE(t.Grava(&erro));
+    }
+    TTabelaParadox t;
+    ASSERT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro));
+    // A view over a memo reads the memos it needs; one over another field leaves them.
+    std::vector<int> v;
+    auto filtro = TFiltroParadox::Compara("M", TFiltroParadox::Operador::Igual, memo(7));
+    ASSERT_TRUE(filtro->Prepara(t.Campos(), &erro));
+    ASSERT_TRUE(t.Visao(filtro.get(), {}, v, &erro));
+    EXPECT_EQ(v, std::vector<int>{7});
+    auto outro = TFiltroParadox::Compara("S", TFiltroParadox::Operador::Igual, true);
+    ASSERT_TRUE(outro->Prepara(t.Campos(), &erro));
+    ASSERT_TRUE(t.Visao(outro.get(), {"N"}, v, &erro));
+    EXPECT_EQ(v.size(), size_t(N / 2));
+    // Changes before any memo was asked for: a mark on every record, a memo set, a record replaced, one deleted,
+    // one added.
+    for (int i = 0; i < N; ++i) ASSERT_TRUE(t.AlteraCampo(i, 1, true, &erro));
+    ASSERT_TRUE(t.AlteraCampo(10, 2, QStringLiteral("novo"), &erro));
+    TRegistroParadox r = t.Registro(20);
+    r[3] = QByteArray("outro");
+    ASSERT_TRUE(t.Altera(20, r, &erro));
+    t.Apaga(30);
+    ASSERT_TRUE(t.Insere({QVariant(), false, memo(999), QVariant()}, &erro));
+    ASSERT_TRUE(t.Grava(&erro)) << erro.toStdString();
+    t.Fecha();
+    EXPECT_EQ(t.Registro(40)[2].toString(), memo(41)) << "records stay readable after closing";
+    ASSERT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro));
+    ASSERT_EQ(t.NumeroDeRegistros(), N);
+    for (int k = 0; k < N - 1; ++k) {
+        SCOPED_TRACE(k);
+        const int i = k < 30 ? k : k + 1; // record 30 was deleted
+        const TRegistroParadox& g = t.Registro(k);
+        EXPECT_EQ(g[0].toInt(), i + 1);
+        EXPECT_TRUE(g[1].toBool());
+        EXPECT_EQ(g[2].toString(), i == 10 ? QStringLiteral("novo") : memo(i));
+        EXPECT_EQ(g[3].toByteArray(), i == 20 ? QByteArray("outro") : blob(i));
+    }
+    EXPECT_EQ(t.Registro(N - 1)[2].toString(), memo(999));
+    EXPECT_FALSE(t.Registro(N - 1)[3].isValid());
 }
 
 TEST_F(TabelaParadoxTest, AFailedWriteLeavesTheOldRecordsWithTheirMemos) {

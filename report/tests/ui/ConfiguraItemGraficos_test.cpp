@@ -3,6 +3,7 @@
 // the working copy (never the item) and reaches the next picture and, on apply, the settings file.
 #include "report_items/tests/core/AmostraAjustada.h"
 
+#include "base/ui/CombosFonte.h"
 #include "base/ui/Edits.h"
 #include "base/ui/ServicosJanelas.h"
 #include "platform/richtext/ui/EditorRico.h"
@@ -24,6 +25,7 @@
 #include <QTabBar>
 #include <QLabel>
 #include <QLayout>
+#include <QMouseEvent>
 #include <QToolBar>
 #include <QTest>
 
@@ -429,6 +431,77 @@ TEST_F(PaginaDeGraficos, TecladoDasCaixas) {
     d->hide();
 }
 
+// The size edits in inches and points: the size is kept in centimetres whatever unit is typed, and a unit change
+// only rounds what is shown.
+TEST_F(PaginaDeGraficos, TamanhoEmPolegadasEPontos) {
+    ASSERT_TRUE(abre(41));
+    d->EdtLarguraGrafico->setText(QStringLiteral("8"));
+    const struct {
+        TEditMedida::tUnidade unidade;
+        const char* mostrado; // 8 cm in the unit, one decimal
+        const char* digitado;
+        double centimetros;
+        const char* rotulo;
+    } casos[] = {
+        {TEditMedida::Polegada, "3,1", "2", 2 * 1440 / 566.929, "pol"},
+        {TEditMedida::Ponto, "226,8", "144", 144 * 20 / 566.929, "pt"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.rotulo);
+        emit d->EdtLarguraGrafico->UnidadeEscolhida(int(TEditMedida::Centimetro));
+        d->EdtLarguraGrafico->setText(QStringLiteral("8"));
+        ASSERT_DOUBLE_EQ(copia().Largura, 8);
+        // The unit chosen in one edit is the other's too, and the label beside them names it.
+        emit d->EdtLarguraGrafico->UnidadeEscolhida(int(c.unidade));
+        EXPECT_EQ(d->EdtAlturaGrafico->Unidade(), c.unidade);
+        EXPECT_EQ(d->LabelUnidadeGrafico->text(), QLatin1String(c.rotulo));
+        EXPECT_EQ(d->EdtLarguraGrafico->text(), QString::fromUtf8(c.mostrado));
+        EXPECT_DOUBLE_EQ(copia().Largura, 8) << "a unit change writes nothing";
+        EXPECT_NEAR(d->EdtLarguraGrafico->Twips(), 8 * TEditMedida::TwipsPorCentimetro, 1e-6);
+        // Back in centimetres the size shows as it was, not as the rounded inches or points.
+        emit d->EdtLarguraGrafico->UnidadeEscolhida(int(TEditMedida::Centimetro));
+        EXPECT_EQ(d->EdtLarguraGrafico->text(), QStringLiteral("8,0"));
+        emit d->EdtLarguraGrafico->UnidadeEscolhida(int(c.unidade));
+        d->EdtLarguraGrafico->setText(QString::fromUtf8(c.digitado));
+        EXPECT_NEAR(copia().Largura, c.centimetros, 1e-9);
+    }
+    // A chart loaded while the unit is inches is shown in inches.
+    emit d->EdtLarguraGrafico->UnidadeEscolhida(int(TEditMedida::Polegada));
+    copia().Altura = 2.54;
+    d->CarregaFormatoGrafico(nullptr, false, false, false, false, false);
+    EXPECT_EQ(d->EdtAlturaGrafico->text(), QStringLiteral("1,0"));
+}
+
+// The font-name box takes the chart boxes' keys: Esc puts back the name it showed on entry and applies nothing.
+TEST_F(PaginaDeGraficos, CaixaDeFonteVoltaComEsc) {
+    ASSERT_TRUE(abre(43));
+    d->show();
+    QApplication::setActiveWindow(d.get());
+    QComboBox* c = d->ComboFontNomes;
+    ASSERT_GT(c->count(), 1);
+    d->TabSet_1->setCurrentIndex(0);
+    const tRegistroFonte antes = d->ItemCopia->FormatoTitulo;
+    MostraNomeDaFonte(c, NomeDoRegistro(antes));
+    d->CBResolucao->setFocus(Qt::OtherFocusReason);
+    c->setFocus(Qt::OtherFocusReason);
+    const QString naEntrada = c->currentText();
+    QTest::keyClick(c, Qt::Key_Down);
+    EXPECT_NE(c->currentText(), naEntrada);
+    EXPECT_EQ(NomeDoRegistro(d->ItemCopia->FormatoTitulo), NomeDoRegistro(antes)) << "the arrows only show";
+    QTest::keyClick(c, Qt::Key_Escape);
+    EXPECT_EQ(c->currentText(), naEntrada);
+    d->CBResolucao->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(NomeDoRegistro(d->ItemCopia->FormatoTitulo), NomeDoRegistro(antes));
+    // Enter applies the name shown and keeps the focus in the box.
+    c->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(c, Qt::Key_Down);
+    const QString outra = c->currentText();
+    QTest::keyClick(c, Qt::Key_Return);
+    EXPECT_EQ(NomeDoRegistro(d->ItemCopia->FormatoTitulo).toUpper(), outra.toUpper());
+    EXPECT_TRUE(c->hasFocus());
+    d->hide();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -648,6 +721,134 @@ TEST_F(PaginaMultiGraficos, ParesDeVariaveis) {
     d->DescartaItemCopia();
     // The grids come back to their full layout for the next item.
     EXPECT_FALSE(d->EixoX.ToolBarEscala->isHidden());
+}
+
+// Dragging a tab past its neighbour's middle exchanges the two while the button is held; the selection follows its
+// chart, the item's list keeps its order, and a rebuild of the tabs brings the list's order back.
+TEST_F(PaginaMultiGraficos, ArrastarAbaOrdenaSoODialogo) {
+    tItemMultiGraficos* m = abreMulti(TipoMulticolinearidade);
+    ASSERT_TRUE(m);
+    QTabBar* t = d->TabSetMultiGraficos;
+    ASSERT_EQ(t->count(), 4);
+    d->show();
+    const auto envia = [t](QEvent::Type tipo, int x, Qt::MouseButtons botoes) {
+        const QPointF ponto(x, t->tabRect(0).center().y());
+        QMouseEvent e(tipo, ponto, t->mapToGlobal(ponto), tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      botoes, Qt::NoModifier);
+        QApplication::sendEvent(t, &e);
+    };
+    const QString primeira = t->tabText(0), segunda = t->tabText(1);
+    envia(QEvent::MouseButtonPress, t->tabRect(0).center().x(), Qt::LeftButton);
+    EXPECT_TRUE(d->ArrastandoAba);
+    // Short of the neighbour's middle nothing moves.
+    envia(QEvent::MouseMove, t->tabRect(1).center().x() - 2, Qt::LeftButton);
+    EXPECT_EQ(t->tabText(0), primeira);
+    envia(QEvent::MouseMove, t->tabRect(1).center().x() + 2, Qt::LeftButton);
+    EXPECT_EQ(t->tabText(0), segunda);
+    EXPECT_EQ(t->tabText(1), primeira);
+    EXPECT_EQ(t->currentIndex(), 1);
+    EXPECT_EQ(d->GraficoDaAba(1), 0);
+    EXPECT_EQ(d->FormatoEmEdicao(), &m->Graficos[0]);
+    // Past two middles at once: the tab travels two places.
+    envia(QEvent::MouseMove, t->tabRect(3).center().x() + 2, Qt::LeftButton);
+    EXPECT_EQ(t->tabText(3), primeira);
+    EXPECT_EQ(t->currentIndex(), 3);
+    // Back toward the start.
+    envia(QEvent::MouseMove, t->tabRect(0).left() + 1, Qt::LeftButton);
+    EXPECT_EQ(t->tabText(0), primeira);
+    envia(QEvent::MouseMove, t->tabRect(2).center().x(), Qt::LeftButton);
+    envia(QEvent::MouseButtonRelease, t->tabRect(2).center().x(), Qt::NoButton);
+    EXPECT_FALSE(d->ArrastandoAba);
+    // Once released, moving the mouse moves nothing.
+    const QString depois = t->tabText(0);
+    envia(QEvent::MouseMove, t->tabRect(3).right(), Qt::NoButton);
+    EXPECT_EQ(t->tabText(0), depois);
+    for (int j = 0; j < 4; ++j) EXPECT_EQ(m->Graficos[size_t(j)].VariavelX, orig().Graficos[size_t(j)].VariavelX);
+    // A single tab is never dragged.
+    d->MontaAbasGraficos();
+    EXPECT_EQ(t->tabText(0), primeira);
+    for (int i = 0; i < 3; ++i) d->Excluirestegrfico1Click();
+    ASSERT_EQ(t->count(), 1);
+    envia(QEvent::MouseButtonPress, t->tabRect(0).center().x(), Qt::LeftButton);
+    EXPECT_FALSE(d->ArrastandoAba);
+    d->hide();
+}
+
+// With no chart shown the chart panels are greyed: labels and boxes in silver; showing a chart brings navy back.
+TEST_F(PaginaMultiGraficos, PaineisSemGraficoEmPrata) {
+    tItemMultiGraficos* m = abreMulti(TipoMulticolinearidade);
+    ASSERT_TRUE(m);
+    const QColor prata(192, 192, 192), marinho(0, 0, 128);
+    QLabel* rotulo = d->EixoX.LabelMin;
+    for (int i = 0; i < 4; ++i) d->Excluirestegrfico1Click();
+    EXPECT_FALSE(d->GBEixoX->isEnabled());
+    EXPECT_EQ(rotulo->palette().color(QPalette::WindowText), prata);
+    EXPECT_EQ(d->CBEscalaXAuto->palette().color(QPalette::WindowText), prata);
+    EXPECT_EQ(d->EditMinX->palette().color(QPalette::Base), prata);
+    EXPECT_EQ(d->CBResolucao->palette().color(QPalette::Base), prata);
+    EXPECT_FALSE(d->CBResolucao->isEnabled());
+    m->Graficos[1].Selecionado = true;
+    d->MontaAbasGraficos();
+    EXPECT_TRUE(d->GBEixoX->isEnabled());
+    EXPECT_TRUE(d->CBResolucao->isEnabled());
+    EXPECT_EQ(rotulo->palette().color(QPalette::WindowText), marinho);
+    // The variable's name comes back with its chart.
+    EXPECT_EQ(d->PanelNomeVariavelX->text().trimmed(), QStringLiteral("V2"));
+}
+
+// Applying a multi-chart item to its family and to every item: the chart list goes back whole, and the other
+// chart items (single and multi) take the current chart's look while keeping their titles and ranges.
+TEST_F(PaginaMultiGraficos, AplicarAFamiliaEATodos) {
+    for (bool todos : {false, true}) {
+        SCOPED_TRACE(todos);
+        tItemMultiGraficos* m = abreMulti(TipoMulticolinearidade);
+        ASSERT_TRUE(m);
+        std::unique_ptr<tItemLaudo> regressao = CriaItem(TipoRegressao2D), dispersao = CriaItem(TipoDispersao),
+                                    tabela = CriaItem(7);
+        auto* r2 = dynamic_cast<tItemMultiGraficos*>(regressao.get());
+        auto* disp = dynamic_cast<tItemGrafico*>(dispersao.get());
+        ASSERT_TRUE(r2 && disp && tabela);
+        for (tItemLaudo* i : {regressao.get(), dispersao.get(), tabela.get()}) i->LeConfiguracoes();
+        r2->MontaListaGraficos();
+        ASSERT_GT(r2->Graficos.size(), 1u);
+        r2->Graficos[1].EixoX.Minimo = -3;
+        r2->Graficos[1].EixoX.Modo = 1;
+        const QString tituloDisp = disp->Titulo();
+        d->ListaItens = {item.get(), regressao.get(), dispersao.get(), tabela.get()};
+        const int tamanhoTabela = tabela->FormatoDoCorpo.Tamanho;
+        // The second chart is current and shaped; the fourth is hidden.
+        d->TabSetMultiGraficos->setCurrentIndex(1);
+        d->EdtLarguraGrafico->setText(QStringLiteral("9"));
+        m->Graficos[1].CorFundoGrafico = 0x224466;
+        m->Graficos[1].FonteTitulo.Tamanho = 17;
+        m->FormatoGrafico.FonteTitulo.Tamanho = 15;
+        d->TabSetMultiGraficos->setCurrentIndex(3);
+        d->Excluirestegrfico1Click();
+        d->TabSetMultiGraficos->setCurrentIndex(1);
+        ASSERT_EQ(m->GraficoAtual, 1);
+        if (todos)
+            d->ActAplicarTodosExecute();
+        else
+            d->ActAplicarTodosDoTipoExecute();
+        EXPECT_FALSE(AplicaSomenteAparencia);
+        // The item: its hidden chart stays hidden, every chart has the current chart's look.
+        EXPECT_FALSE(orig().Graficos[3].Selecionado);
+        for (const tRegistroGrafico& g : orig().Graficos) {
+            EXPECT_DOUBLE_EQ(g.Largura, 9);
+            EXPECT_EQ(g.CorFundoGrafico, 0x224466u);
+        }
+        // The other charts: the look travels, the ranges and the titles stay.
+        for (const tRegistroGrafico& g : r2->Graficos) {
+            EXPECT_EQ(g.CorFundoGrafico, todos ? 0x224466u : m->FormatoGrafico.CorFundoGrafico);
+            EXPECT_EQ(g.FonteTitulo.Tamanho, todos ? 17 : 15) << "the subtitle font of the source";
+        }
+        EXPECT_EQ(r2->Graficos[1].EixoX.Minimo, -3);
+        EXPECT_EQ(r2->Graficos[1].EixoX.Modo, 1);
+        EXPECT_EQ(disp->Titulo(), tituloDisp);
+        EXPECT_EQ(disp->FormatoGrafico.CorFundoGrafico, todos ? 0x224466u : m->FormatoGrafico.CorFundoGrafico);
+        EXPECT_EQ(tabela->FormatoDoCorpo.Tamanho, todos ? m->FormatoDoCorpo.Tamanho : tamanhoTabela);
+        d->ListaItens.clear();
+    }
 }
 
 } // namespace
