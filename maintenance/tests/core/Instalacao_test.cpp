@@ -3,6 +3,7 @@
 #include "maintenance/core/RecursosDoInstalador.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/texto/Windows1252.h"
+#include "updates/tests/PacoteDeTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -12,25 +13,11 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include <zlib.h>
-
 #include <unistd.h>
 
 namespace {
 
-QByteArray Gzip(const QByteArray& dados) {
-    z_stream z{};
-    deflateInit2(&z, 6, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    QByteArray saida(int(deflateBound(&z, dados.size())) + 32, '\0');
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dados.constData()));
-    z.avail_in = uInt(dados.size());
-    z.next_out = reinterpret_cast<Bytef*>(saida.data());
-    z.avail_out = uInt(saida.size());
-    deflate(&z, Z_FINISH);
-    saida.resize(qsizetype(z.total_out));
-    deflateEnd(&z);
-    return saida;
-}
+using pacote_teste::gzip;
 
 void Grava(const QString& caminho, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(caminho).path());
@@ -66,7 +53,7 @@ protected:
             QByteArray conteudo = "conteudo de " + c.NomeDoArquivo.toUtf8() + "\n";
             if (c.NomeDoArquivo.endsWith(".cnf") || c.NomeDoArquivo.endsWith(".ini"))
                 conteudo = "[Outra]\r\nChave=mantida\r\n";
-            Grava(midia + c.NomeDoRecurso, Gzip(conteudo));
+            Grava(midia + c.NomeDoRecurso, gzip(conteudo));
         }
         DefinePastaDaMidia(midia);
         xdg.Home = tmp.path() + "/casa";
@@ -199,7 +186,7 @@ TEST(Pasta, RecusadaAntesDeGravar) {
 
 TEST(Gzip, SoMembrosInteiros) {
     const QByteArray dados = QByteArray(100000, 'a') + "fim";
-    const QByteArray gz = Gzip(dados);
+    const QByteArray gz = gzip(dados);
     QByteArray saida;
     EXPECT_TRUE(DescompactaGZip(gz, saida));
     EXPECT_EQ(saida, dados);
@@ -371,7 +358,7 @@ TEST_F(Instalacao, DataDaMarcaDoArquivoDeInformacoes) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        Grava(midia + "I024.PL", Gzip(c.info));
+        Grava(midia + "I024.PL", gzip(c.info));
         QDir(pasta).removeRecursively();
         Grava(pasta + "/Programas/Atualizacao.cnf", "mantido"); // kept: never stamped
         const QDateTime antes = QFileInfo(pasta + "/Programas/Atualizacao.cnf").lastModified();
