@@ -1,0 +1,133 @@
+#include "maintenance/core/ManifestoDaInstalacao.h"
+
+#include "platform/arquivos/Arquivos.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QStringList>
+
+#include <unistd.h>
+
+namespace {
+
+const char* const kNomesDasClasses[] = {"programa", "entrada-mimeapps", "configuracao", "modelo",
+                                        "exemplo",  "entrada",          "pasta"};
+const ClasseDoManifesto kClassesDosNomes[] = {ClasseDoManifesto::Programa, ClasseDoManifesto::EntradaMimeapps,
+                                              ClasseDoManifesto::Configuracao, ClasseDoManifesto::Modelo,
+                                              ClasseDoManifesto::Exemplo,  ClasseDoManifesto::Entrada,
+                                              ClasseDoManifesto::Pasta};
+
+bool ClasseDoNome(const QString& nome, ClasseDoManifesto& classe) {
+    for (size_t i = 0; i < std::size(kNomesDasClasses); ++i) {
+        if (nome == QLatin1String(kNomesDasClasses[i])) {
+            classe = kClassesDosNomes[i];
+            return true;
+        }
+    }
+    return false;
+}
+
+QByteArray LinhaDoItem(const ItemDoManifesto& item) {
+    return (NomeDaClasse(item.classe) + QLatin1Char('\t') + item.sha256 + QLatin1Char('\t') + item.caminho)
+               .toUtf8() +
+           '\n';
+}
+
+// A field with a tab or a line end would split the line and make the manifest unreadable for the removal.
+bool CampoValido(const QString& campo) {
+    return !campo.isEmpty() && !campo.contains(QLatin1Char('\t')) && !campo.contains(QLatin1Char('\n')) &&
+           !campo.contains(QLatin1Char('\r'));
+}
+
+} // namespace
+
+QString CaminhoDoManifesto(const QString& pastaDaInstalacao) {
+    QString pasta = pastaDaInstalacao;
+    if (!pasta.endsWith(QLatin1Char('/'))) pasta += QLatin1Char('/');
+    return pasta + QStringLiteral("Programas/Manifesto.txt");
+}
+
+QString NomeDaClasse(ClasseDoManifesto classe) {
+    for (size_t i = 0; i < std::size(kClassesDosNomes); ++i)
+        if (kClassesDosNomes[i] == classe) return QLatin1String(kNomesDasClasses[i]);
+    return {};
+}
+
+bool LeManifesto(const QString& pastaDaInstalacao, ManifestoDaInstalacao& manifesto, QString& erro) {
+    manifesto = {};
+    QFile arq(CaminhoDoManifesto(pastaDaInstalacao));
+    if (!arq.open(QIODevice::ReadOnly)) {
+        erro = QStringLiteral("Manifesto da instalação não encontrado: %1").arg(arq.fileName());
+        return false;
+    }
+    const QStringList linhas = QString::fromUtf8(arq.readAll()).split(QLatin1Char('\n'));
+    if (linhas.isEmpty() || !linhas.first().startsWith(QLatin1String("versao="))) {
+        erro = QStringLiteral("Manifesto da instalação sem a linha da versão.");
+        return false;
+    }
+    manifesto.versao = linhas.first().mid(7);
+    for (qsizetype n = 1; n < linhas.size(); ++n) {
+        const QString& linha = linhas[n];
+        if (linha.isEmpty()) continue;
+        const QStringList campos = linha.split(QLatin1Char('\t'));
+        ItemDoManifesto item;
+        if (campos.size() != 3 || !ClasseDoNome(campos[0], item.classe) || campos[1].isEmpty() ||
+            campos[2].isEmpty()) {
+            erro = QStringLiteral("Linha %1 do manifesto da instalação ilegível.").arg(n + 1);
+            manifesto = {};
+            return false;
+        }
+        item.sha256 = campos[1];
+        item.caminho = campos[2];
+        std::erase_if(manifesto.itens, [&](const ItemDoManifesto& i) { return i.caminho == item.caminho; });
+        manifesto.itens.push_back(item);
+    }
+    return true;
+}
+
+bool IniciaManifesto(const QString& pastaDaInstalacao, const QString& versao, QString& erro) {
+    if (versao.contains(QLatin1Char('\n'))) {
+        erro = QStringLiteral("Versão inválida para o manifesto.");
+        return false;
+    }
+    QByteArray bytes = QStringLiteral("versao=%1\n").arg(versao).toUtf8();
+    ManifestoDaInstalacao anterior;
+    QString semUso;
+    if (LeManifesto(pastaDaInstalacao, anterior, semUso))
+        for (const ItemDoManifesto& item : anterior.itens) bytes += LinhaDoItem(item);
+    if (!GravaArquivoInteiro(CaminhoDoManifesto(pastaDaInstalacao), bytes)) {
+        erro = QStringLiteral("Não foi possível gravar o manifesto da instalação %1")
+                   .arg(CaminhoDoManifesto(pastaDaInstalacao));
+        return false;
+    }
+    return true;
+}
+
+bool AcrescentaAoManifesto(const QString& pastaDaInstalacao, const ItemDoManifesto& item, QString& erro) {
+    if (!CampoValido(item.sha256) || !CampoValido(item.caminho) || NomeDaClasse(item.classe).isEmpty()) {
+        erro = QStringLiteral("Item inválido para o manifesto: %1").arg(item.caminho);
+        return false;
+    }
+    QFile arq(CaminhoDoManifesto(pastaDaInstalacao));
+    // Append only to a manifest that was started: a missing one would lack its version line.
+    if (!arq.exists() || !arq.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        erro = QStringLiteral("Não foi possível acrescentar ao manifesto da instalação %1").arg(arq.fileName());
+        return false;
+    }
+    const QByteArray linha = LinhaDoItem(item);
+    // The line must reach the disk before the next file is written, or a crash would leave a file the
+    // removal does not know of.
+    if (arq.write(linha) != linha.size() || !arq.flush() || ::fsync(arq.handle()) != 0) {
+        erro = QStringLiteral("Não foi possível acrescentar ao manifesto da instalação %1").arg(arq.fileName());
+        return false;
+    }
+    return true;
+}
+
+QString Sha256DoArquivo(const QString& caminho) {
+    QFile arq(caminho);
+    if (!arq.open(QIODevice::ReadOnly)) return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&arq)) return {};
+    return QString::fromLatin1(hash.result().toHex());
+}

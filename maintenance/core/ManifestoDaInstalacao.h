@@ -1,0 +1,45 @@
+#pragma once
+// The installation's own record of what it wrote, "Programas/Manifesto.txt" in the installation folder. The
+// removal deletes only what this file lists, so a user's sheets, databases, reports and backups, which the
+// installation never lists, are never touched, and a failed or cancelled installation can be removed as far as
+// it went: each line is appended and flushed right after its file, entry or folder was written.
+//
+// Form (UTF-8, LF line ends):
+//   versao=TEXTO                             the suite's version text, first line
+//   CLASSE<TAB>SHA256<TAB>CAMINHO            one line per thing written
+// CAMINHO is relative to the installation folder (with "/") for what lies inside it, absolute for what lies
+// outside (the XDG entries). SHA256 is the lower-case hex digest of the file as written, "-" for folders. A later
+// line for the same CAMINHO replaces the earlier one.
+// For `entrada-mimeapps` CAMINHO is the "mimeapps.list" that was edited and the middle field is the line the
+// installation added under "[Default Applications]", as "KEY=VALUE": the removal takes that line out again
+// while it still reads so, and never deletes the file.
+#include <QString>
+#include <vector>
+
+enum class ClasseDoManifesto { Programa, Configuracao, Modelo, Exemplo, Entrada, EntradaMimeapps, Pasta };
+
+struct ItemDoManifesto {
+    ClasseDoManifesto classe;
+    QString sha256;
+    QString caminho;
+};
+
+struct ManifestoDaInstalacao {
+    QString versao;
+    std::vector<ItemDoManifesto> itens; // in the order of their last line
+};
+
+// The manifest's path for an installation folder.
+QString CaminhoDoManifesto(const QString& pastaDaInstalacao);
+// "programa", "configuracao", "modelo", "exemplo", "entrada", "entrada-mimeapps", "pasta".
+QString NomeDaClasse(ClasseDoManifesto classe);
+
+// Reads the manifest. False with the reason in erro when it is missing, unreadable, lacks its version line or
+// holds a line that is not of the form above (a manifest that cannot be trusted is not half used).
+bool LeManifesto(const QString& pastaDaInstalacao, ManifestoDaInstalacao& manifesto, QString& erro);
+// Starts a new manifest holding only the version line. An earlier manifest's items are carried over first, so
+// that a reinstallation that fails half way still lets the removal find what the earlier one wrote.
+bool IniciaManifesto(const QString& pastaDaInstalacao, const QString& versao, QString& erro);
+// Appends one line and flushes it to the disk.
+bool AcrescentaAoManifesto(const QString& pastaDaInstalacao, const ItemDoManifesto& item, QString& erro);
+QString Sha256DoArquivo(const QString& caminho); // "" when unreadable
