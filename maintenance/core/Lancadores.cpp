@@ -66,7 +66,8 @@ QString MensagemFalhaRemocao(int Indice) {
     case 2: texto = QStringLiteral("Não foi possível ativar o programa de desinstalação do Orvan Vivo."); break;
     default: texto = QStringLiteral("Ocorreu uma falha ao ativar o programa de desinstalação do Orvan Vivo."); break;
     }
-    return QStringLiteral("\r\n    Ocorreu uma falha ao iniciar o processo de desinstalação do Orvan Vivo.\r\n\r\n    ") +
+    return QStringLiteral(
+               "\r\n    Ocorreu uma falha ao iniciar o processo de desinstalação do Orvan Vivo.\r\n\r\n    ") +
            texto + QStringLiteral("\r\n\r\n") +
            QStringLiteral("    Se este problema persistir em outra tentartiva de desinstalação, entre em contato com o "
                           "suporte             \r\n") +

@@ -19,8 +19,8 @@ namespace {
 const QString Marcador = QStringLiteral("\u2022 ");
 
 bool ehArquivoDaPasta(ClasseDoManifesto c) {
-    return c == ClasseDoManifesto::Programa || c == ClasseDoManifesto::Configuracao ||
-           c == ClasseDoManifesto::Modelo || c == ClasseDoManifesto::Exemplo;
+    return c == ClasseDoManifesto::Programa || c == ClasseDoManifesto::Configuracao || c == ClasseDoManifesto::Modelo ||
+           c == ClasseDoManifesto::Exemplo;
 }
 
 bool ehEntradaDeFora(ClasseDoManifesto c) {
@@ -33,7 +33,12 @@ const QStringList& idsDasEntradas() {
 }
 
 // The entries outside the folder, grouped as the removal's log reports them.
-enum class GrupoDeEntrada { Associacao, Atalho, Menu, Outra };
+enum class GrupoDeEntrada {
+    Associacao,
+    Atalho,
+    Menu,
+    Outra
+};
 
 GrupoDeEntrada grupoDe(const QString& caminho, QString& id) {
     const QFileInfo f(caminho);
@@ -97,7 +102,7 @@ DestinoDoItem DestinoDe(const QString& PastaDaInstalacao, const ItemDoManifesto&
     case ClasseDoManifesto::Pasta: return DestinoDoItem::PastaSeVazia;
     case ClasseDoManifesto::EntradaMimeapps:
         return QFileInfo(caminho).fileName() == QLatin1String("mimeapps.list") ? DestinoDoItem::EditaMimeapps
-                                                                                : DestinoDoItem::Recusado;
+                                                                               : DestinoDoItem::Recusado;
     default: break;
     }
     const QFileInfo f(caminho);
@@ -115,7 +120,7 @@ DestinoDoItem DestinoDe(const QString& PastaDaInstalacao, const ItemDoManifesto&
         if (f.isSymLink()) return DestinoDoItem::Mantem;
         const QString sha = Sha256DoArquivo(caminho);
         return !sha.isEmpty() && sha.compare(Item.sha256, Qt::CaseInsensitive) == 0 ? DestinoDoItem::Apaga
-                                                                                   : DestinoDoItem::Mantem;
+                                                                                    : DestinoDoItem::Mantem;
     }
     default: return DestinoDoItem::Recusado;
     }
@@ -124,8 +129,7 @@ DestinoDoItem DestinoDe(const QString& PastaDaInstalacao, const ItemDoManifesto&
 bool EditaMimeappsDeVolta(const QString& Arquivo, const QString& Chave) {
     const qsizetype igual = Chave.indexOf(u'=');
     const QString tipo = (igual >= 0 ? Chave.left(igual) : Chave).trimmed();
-    const QString id =
-        igual >= 0 ? Chave.mid(igual + 1).trimmed() : IdDaEntradaOrvan + QStringLiteral(".desktop");
+    const QString id = igual >= 0 ? Chave.mid(igual + 1).trimmed() : IdDaEntradaOrvan + QStringLiteral(".desktop");
     if (tipo.isEmpty() || id.isEmpty()) return false;
     QFile f(Arquivo);
     if (!f.exists()) return true;
@@ -252,8 +256,8 @@ void TRemocaoDaInstalacao::Executa(TObservadorDaRemocao& Observador) {
     Observador.RemocaoMudou();
 
     const std::vector<ItemDoManifesto> itens = itensValidos(Manifesto);
-    std::vector<QString> arquivos;    // files inside the folder to delete, in manifest order
-    std::vector<QString> mimeapps;    // mimeapps.list files, each with its key (pairs)
+    std::vector<QString> arquivos; // files inside the folder to delete, in manifest order
+    std::vector<QString> mimeapps; // mimeapps.list files, each with its key (pairs)
     std::map<GrupoDeEntrada, std::map<QString, std::vector<QString>>> entradas;
     int arquivosListados = 0;
     for (const ItemDoManifesto& item : itens) {
@@ -312,7 +316,8 @@ void TRemocaoDaInstalacao::Executa(TObservadorDaRemocao& Observador) {
         bool ok = true;
         for (auto& [id, caminhos] : entradas[GrupoDeEntrada::Associacao]) ok = removeEntradas(caminhos, algum) && ok;
         mudouMime = algum;
-        for (size_t i = 0; i + 1 < mimeapps.size(); i += 2) ok = EditaMimeappsDeVolta(mimeapps[i], mimeapps[i + 1]) && ok;
+        for (size_t i = 0; i + 1 < mimeapps.size(); i += 2)
+            ok = EditaMimeappsDeVolta(mimeapps[i], mimeapps[i + 1]) && ok;
         if (ok) MarcaUltimaLinhaOk();
     }
     avanca();

@@ -81,9 +81,9 @@ public:
     // the services' pause, so that the log can be read as it grows.
     void Executa(TObservadorDaRemocao& Observador);
 
-    QString PastaDoPrograma;    // with its trailing "/"
-    QString PastaDaInstalacao;  // its parent, with its trailing "/"
-    QString Versao;             // the manifest's version text, for the first line
+    QString PastaDoPrograma;   // with its trailing "/"
+    QString PastaDaInstalacao; // its parent, with its trailing "/"
+    QString Versao;            // the manifest's version text, for the first line
     ManifestoDaInstalacao Manifesto;
 
     QStringList Relatorio;
@@ -112,5 +112,4 @@ class QTextStream;
 // suite still running refuses it, as a folder without manifest does. The log goes to Saida, then "erros=N";
 // the reason of a refusal goes to Erro. Listar gives the running programs' file names. Returns 0 when done, 1
 // when done with errors counted, 2 when refused before anything was deleted.
-int RemocaoSemJanela(const QStringList& Argumentos, QTextStream& Saida, QTextStream& Erro,
-                     QStringList (*Listar)());
+int RemocaoSemJanela(const QStringList& Argumentos, QTextStream& Saida, QTextStream& Erro, QStringList (*Listar)());

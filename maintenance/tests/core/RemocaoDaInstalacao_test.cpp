@@ -38,15 +38,16 @@ public:
 // An installation in a temporary folder, with the XDG folders of a private home beside it.
 struct Instalacao {
     QTemporaryDir tmp;
-    QString pasta;   // the installation folder, with "/"
-    QString dados;   // XDG_DATA_HOME
-    QString config;  // XDG_CONFIG_HOME
-    QString mesa;    // the desktop folder
+    QString pasta;  // the installation folder, with "/"
+    QString dados;  // XDG_DATA_HOME
+    QString config; // XDG_CONFIG_HOME
+    QString mesa;   // the desktop folder
     Instalacao() {
         pasta = tmp.filePath(QStringLiteral("Orvan Vivo $`\"%")) + u'/';
         dados = tmp.filePath(QStringLiteral("casa/.local/share"));
         config = tmp.filePath(QStringLiteral("casa/.config"));
         mesa = tmp.filePath(QStringLiteral("casa/Desktop"));
+        QDir().mkpath(pasta + QStringLiteral("Programas"));
         QString erro;
         EXPECT_TRUE(IniciaManifesto(pasta, QStringLiteral("1.2.3.4"), erro)) << erro.toStdString();
     }
@@ -151,9 +152,12 @@ TEST(RemocaoDaInstalacao, ApagaSoOQueOManifestoLista) {
     grava(i.pasta + QStringLiteral("Planilhas/exemplos/Lotes.Qv3"), alterado);
     grava(i.pasta + QStringLiteral("Programas/OrvanVizi.cnf"), alterado);
     QFile::remove(i.pasta + QStringLiteral("Programas/Tabela_Variaveis.QvT"));
-    const QStringList doUsuario{QStringLiteral("Programas/Notas.TXT"), QStringLiteral("Programas/Meu.INI"),
-                                QStringLiteral("Programas/Avaliação.NRM"), QStringLiteral("Planilhas/minha.Qv3"),
-                                QStringLiteral("Laudos/laudo.rtf"), QStringLiteral("Backup/Casas.bck"),
+    const QStringList doUsuario{QStringLiteral("Programas/Notas.TXT"),
+                                QStringLiteral("Programas/Meu.INI"),
+                                QStringLiteral("Programas/Avaliação.NRM"),
+                                QStringLiteral("Planilhas/minha.Qv3"),
+                                QStringLiteral("Laudos/laudo.rtf"),
+                                QStringLiteral("Backup/Casas.bck"),
                                 QStringLiteral("Bancos de dados/Meu banco.DB")};
     for (const QString& f : doUsuario) grava(i.pasta + f, "do usuário");
     grava(i.pasta + QStringLiteral("Programas/") + NomeArquivoDeBloqueio, "trava");
@@ -214,7 +218,7 @@ TEST(RemocaoDaInstalacao, ApagaSoOQueOManifestoLista) {
 TEST(RemocaoDaInstalacao, PastasVaziasSaemDaMaisFundaParaCima) {
     Instalacao i;
     for (const char* p : {"Programas", "Planilhas", "Planilhas/exemplos", "Laudos"}) i.pasta_(QString::fromUtf8(p));
-    i.lista(C::Pasta, QString());
+    i.lista(C::Pasta, QStringLiteral("."));
     i.instala(C::Exemplo, QStringLiteral("Planilhas/exemplos/Casas.Qv3"));
     i.instala(C::Programa, QStringLiteral("Programas/Orvan Vivo"));
     QDir().mkpath(i.pasta + QStringLiteral("Laudos/meus"));
@@ -272,12 +276,11 @@ TEST(RemocaoDaInstalacao, MimeappsEditadoDeVolta) {
     const Caso casos[] = {
         {"só o nosso", "[Default Applications]\napplication/x-orvan-qv3=orvan-vivo.desktop\ntext/plain=gedit.desktop\n",
          "application/x-orvan-qv3=orvan-vivo.desktop", "[Default Applications]\ntext/plain=gedit.desktop\n"},
-        {"entre outros",
-         "[Added Associations]\napplication/x-orvan-qv3=outro.desktop;orvan-vivo.desktop;\n",
-         "application/x-orvan-qv3=orvan-vivo.desktop", "[Added Associations]\napplication/x-orvan-qv3=outro.desktop;\n"},
-        {"o usuário escolheu outro",
-         "[Default Applications]\napplication/x-orvan-qv3=calc.desktop\n", "application/x-orvan-qv3",
-         "[Default Applications]\napplication/x-orvan-qv3=calc.desktop\n"},
+        {"entre outros", "[Added Associations]\napplication/x-orvan-qv3=outro.desktop;orvan-vivo.desktop;\n",
+         "application/x-orvan-qv3=orvan-vivo.desktop",
+         "[Added Associations]\napplication/x-orvan-qv3=outro.desktop;\n"},
+        {"o usuário escolheu outro", "[Default Applications]\napplication/x-orvan-qv3=calc.desktop\n",
+         "application/x-orvan-qv3", "[Default Applications]\napplication/x-orvan-qv3=calc.desktop\n"},
         {"duas seções",
          "[Default Applications]\napplication/x-orvan-qv3=orvan-vivo.desktop\n[Added Associations]\n"
          "application/x-orvan-qv3=orvan-vivo.desktop;\n",
