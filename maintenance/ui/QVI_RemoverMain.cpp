@@ -137,7 +137,7 @@ void TFormRemoverMain::FormCreate(const QStringList& Argumentos) {
     lblEstEng_ = rotulo(this,
                         QStringLiteral("Este programa apagará todos os programas executáveis e arquivos auxiliares que "
                                        "compõem o sistema."),
-                        fonte(QStringLiteral("Tahoma"), 17), QRect(12, 80, 870, 26));
+                        fonte(QStringLiteral("Tahoma"), 16), QRect(12, 80, 870, 26));
     LabelInfoDados = rotulo(this, TextoDosDados, fonte(QStringLiteral("Tahoma"), 17), QRect(12, 112, 870, 48));
     LabelInfoDados->setTextFormat(Qt::PlainText);
     LabelInfoDados->setWordWrap(true);

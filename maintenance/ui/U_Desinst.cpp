@@ -26,7 +26,7 @@ TFd::TFd(bool Administrador, bool Elevado, QWidget* parent) : QWidget(parent) {
     FixaTamanhoCliente(this, 500, 80);
     L1 = new QLabel(QStringLiteral("Iniciando processo de remoção.    Por favor, aguarde..."), this);
     QFont f = L1->font();
-    f.setPointSize(16);
+    f.setPointSize(13);
     L1->setFont(f);
     L1->setGeometry(16, 20, 470, 40);
     L1->setWordWrap(true);
