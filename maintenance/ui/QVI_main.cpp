@@ -34,7 +34,9 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
@@ -159,7 +161,7 @@ void TFormInstalacao::criaBoasVindas() {
                QRect(480, 130, 120, 24), 9);
     BtnProsseguir = new QPushButton(QStringLiteral("Prosseguir\ninstalação"), boasVindas_);
     BtnProsseguir->setGeometry(300, 180, 140, 50);
-    BtnSair = new QPushButton(QStringLiteral("Desistir e sair deste programa"), boasVindas_);
+    BtnSair = new QPushButton(QStringLiteral("Desistir e sair\ndeste programa"), boasVindas_);
     BtnSair->setGeometry(450, 180, 160, 50);
     for (QPushButton* b2 : {BtnProsseguir, BtnSair}) b2->setFocusPolicy(Qt::NoFocus);
     connect(BtnProsseguir, &QPushButton::clicked, this, [this] { EntraNoAssistente(); });
@@ -360,8 +362,8 @@ void TFormInstalacao::criaResumo(QWidget* pg) {
                                       {"K.R.Q. - processador de bancos de dados", "instalado"},
                                       {"Exemplos de bancos de dados", " instalados."}};
     for (int i = 0; i < 5; ++i) {
-        RotulosDoResumo[i] = rotulo(pg, QString::fromUtf8(linhas[i][0]), QRect(30, 120 + 30 * i, 300, 24), 11);
-        palavrasDoResumo_[i] = rotulo(pg, QString(), QRect(330, 120 + 30 * i, 90, 24), 11, true);
+        RotulosDoResumo[i] = rotulo(pg, QString::fromUtf8(linhas[i][0]), QRect(30, 120 + 30 * i, 360, 24), 11);
+        palavrasDoResumo_[i] = rotulo(pg, QString(), QRect(400, 120 + 30 * i, 90, 24), 11, true);
         palavrasDoResumo_[i]->setProperty("fim", QString::fromUtf8(linhas[i][1]));
     }
     auto* link = new QPushButton(QStringLiteral("        Instalar Orvan Vivo"), pg);
@@ -778,22 +780,44 @@ void TFormInstalacao::PaginaFinal() {
 
 // --- the log
 
-void TFormInstalacao::mostraRegistro() {
-    QString html;
-    for (const tLinhaDoRegistro& l : Registro.Linhas()) {
-        QString marca;
-        switch (l.Marca) {
-        case MarcaNoRegistro::Nenhuma: marca = QStringLiteral("\u2022 "); break;
-        case MarcaNoRegistro::Concluida: marca = QStringLiteral("<b style=\"color:blue\">\u2611</b> "); break;
-        case MarcaNoRegistro::Erro: marca = QStringLiteral("<b style=\"color:red\">\u2612 Erro!</b> "); break;
-        case MarcaNoRegistro::Aviso: marca = QStringLiteral("<b style=\"color:red\">\u26a0</b> "); break;
-        }
-        html += QStringLiteral("<div style=\"white-space:pre\">") +
-                (l.Recuada ? QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;") : QString()) + marca + l.Texto.toHtmlEscaped() +
-                (l.Destaque.isEmpty() ? QString() : QStringLiteral("<b>") + l.Destaque.toHtmlEscaped() + "</b>") +
-                QStringLiteral("</div>");
+static QString htmlDaLinha(const tLinhaDoRegistro& l) {
+    QString marca;
+    switch (l.Marca) {
+    case MarcaNoRegistro::Nenhuma: marca = QStringLiteral("\u2022 "); break;
+    case MarcaNoRegistro::Concluida: marca = QStringLiteral("<b style=\"color:blue\">\u2611</b> "); break;
+    case MarcaNoRegistro::Erro: marca = QStringLiteral("<b style=\"color:red\">\u2612 Erro!</b> "); break;
+    case MarcaNoRegistro::Aviso: marca = QStringLiteral("<b style=\"color:red\">\u26a0</b> "); break;
     }
-    MemoLog->setHtml(html);
+    return QStringLiteral("<span style=\"white-space:pre\">") +
+           (l.Recuada ? QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;") : QString()) + marca + l.Texto.toHtmlEscaped() +
+           (l.Destaque.isEmpty() ? QString() : QStringLiteral("<b>") + l.Destaque.toHtmlEscaped() + "</b>") +
+           QStringLiteral("</span>");
+}
+
+void TFormInstalacao::mostraRegistro() {
+    QStringList linhas;
+    for (const tLinhaDoRegistro& l : Registro.Linhas()) linhas << htmlDaLinha(l);
+    qsizetype comuns = 0;
+    while (comuns < std::min(linhas.size(), linhasMostradas_.size()) && linhas[comuns] == linhasMostradas_[comuns])
+        ++comuns;
+    // An installation adds a line or changes its last one hundreds of times: only those are drawn again.
+    if (linhasMostradas_.isEmpty() || linhas.isEmpty() || comuns + 1 < linhasMostradas_.size()) {
+        MemoLog->setHtml(linhas.join(QStringLiteral("<br>")));
+    } else {
+        QTextCursor c(MemoLog->document());
+        c.movePosition(QTextCursor::End);
+        if (comuns < linhasMostradas_.size()) {
+            c.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+            c.removeSelectedText();
+            c.setCharFormat(QTextCharFormat());
+            c.insertHtml(linhas[comuns++]);
+        }
+        for (qsizetype i = comuns; i < linhas.size(); ++i) {
+            c.insertBlock(QTextBlockFormat(), QTextCharFormat());
+            c.insertHtml(linhas[i]);
+        }
+    }
+    linhasMostradas_ = linhas;
 }
 
 void TFormInstalacao::RolaRegistro() {

@@ -170,4 +170,5 @@ private:
     std::array<QLabel*, 5> palavrasDoResumo_{};
     QMenu* popLog_ = nullptr;
     QFrame* fundoPorcento_ = nullptr;
+    QStringList linhasMostradas_; // the log as drawn, one piece of rich text per line
 };

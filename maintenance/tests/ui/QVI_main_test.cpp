@@ -204,6 +204,11 @@ TEST(AssistenteDeInstalacao, CadeiaAteOFim) {
             a.janela.Btn[2]->click();
             EXPECT_EQ(a.janela.TabEtapas->currentWidget(), a.janela.TabInstalacaoPrograma);
             EXPECT_EQ(a.janela.LAguarde->text(), QStringLiteral("Ocorreram 3 erros durante instalação"));
+            // The view shows every line the steps wrote, with its mark.
+            const QStringList vistas = a.janela.MemoLog->toPlainText().split(u'\n');
+            ASSERT_EQ(vistas.size(), a.janela.Registro.Linhas().size());
+            EXPECT_EQ(vistas[2], QStringLiteral("\u2612 Erro! Obtendo arquivo 0"));
+            EXPECT_EQ(vistas.last(), QStringLiteral("\u2611 Criando entrada no menu"));
             captura(a.janela, "assistente-relatorio");
             // Copy and export give the log with its marks.
             a.janela.CopiarRegistrodeOcorrncias1Click();
