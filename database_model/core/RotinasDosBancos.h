@@ -1,14 +1,13 @@
 #pragma once
 // Small routines that both database programs and their dialogs share: proposing and cleaning names, and the
 // directory entry of a file with the times that reading a database for information must leave as they were.
+#include "base/core/NumeroFinal.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 
-// The run of digits at the end of the name, plus one, without leading zeros; "1" appended when there is none.
-// An empty name gives "1".
-QString IncrementaNumeroFinal(const QString& nome);
 // Every character outside the set of a derived name (no blank) becomes "_".
 QString SubstituiCaracteresInvalidos(const QString& nome);
 // The characters a data-file name may hold: the set of SubstituiCaracteresInvalidos plus the blank. A

@@ -12,9 +12,9 @@ namespace {
 
 const char* const kNomesDasClasses[] = {"programa", "entrada-mimeapps", "configuracao", "modelo",
                                         "exemplo",  "entrada",          "pasta"};
-const ClasseDoManifesto kClassesDosNomes[] = {ClasseDoManifesto::Programa, ClasseDoManifesto::EntradaMimeapps,
+const ClasseDoManifesto kClassesDosNomes[] = {ClasseDoManifesto::Programa,     ClasseDoManifesto::EntradaMimeapps,
                                               ClasseDoManifesto::Configuracao, ClasseDoManifesto::Modelo,
-                                              ClasseDoManifesto::Exemplo,  ClasseDoManifesto::Entrada,
+                                              ClasseDoManifesto::Exemplo,      ClasseDoManifesto::Entrada,
                                               ClasseDoManifesto::Pasta};
 
 bool ClasseDoNome(const QString& nome, ClasseDoManifesto& classe) {
@@ -28,8 +28,7 @@ bool ClasseDoNome(const QString& nome, ClasseDoManifesto& classe) {
 }
 
 QByteArray LinhaDoItem(const ItemDoManifesto& item) {
-    return (NomeDaClasse(item.classe) + QLatin1Char('\t') + item.sha256 + QLatin1Char('\t') + item.caminho)
-               .toUtf8() +
+    return (NomeDaClasse(item.classe) + QLatin1Char('\t') + item.sha256 + QLatin1Char('\t') + item.caminho).toUtf8() +
            '\n';
 }
 
@@ -71,8 +70,7 @@ bool LeManifesto(const QString& pastaDaInstalacao, ManifestoDaInstalacao& manife
         if (linha.isEmpty()) continue;
         const QStringList campos = linha.split(QLatin1Char('\t'));
         ItemDoManifesto item;
-        if (campos.size() != 3 || !ClasseDoNome(campos[0], item.classe) || campos[1].isEmpty() ||
-            campos[2].isEmpty()) {
+        if (campos.size() != 3 || !ClasseDoNome(campos[0], item.classe) || campos[1].isEmpty() || campos[2].isEmpty()) {
             erro = QStringLiteral("Linha %1 do manifesto da instalação ilegível.").arg(n + 1);
             manifesto = {};
             return false;

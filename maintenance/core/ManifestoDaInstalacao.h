@@ -16,7 +16,15 @@
 #include <QString>
 #include <vector>
 
-enum class ClasseDoManifesto { Programa, Configuracao, Modelo, Exemplo, Entrada, EntradaMimeapps, Pasta };
+enum class ClasseDoManifesto {
+    Programa,
+    Configuracao,
+    Modelo,
+    Exemplo,
+    Entrada,
+    EntradaMimeapps,
+    Pasta
+};
 
 struct ItemDoManifesto {
     ClasseDoManifesto classe;

@@ -47,8 +47,9 @@ TEST_F(Manifesto, GravaLinhaPorLinhaELeDeVolta) {
               QByteArray("versao=1.0.0.0\npasta\t-\tPlanilhas/exemplos\nprograma\t") + QByteArray(64, 'a') +
                   "\tProgramas/Orvan Vivo\nconfiguracao\t" + QByteArray(64, 'b') +
                   "\tProgramas/OrvanVizi.cnf\nmodelo\t" + QByteArray(64, 'c') +
-                  "\tProgramas/Cabe\xc3\xa7" "alho Orvan Vivo.ztx\nexemplo\t" + QByteArray(64, 'd') +
-                  "\tBancos de dados/Im\xc3\xb3veis.db\nentrada\t" + QByteArray(64, 'e') +
+                  "\tProgramas/Cabe\xc3\xa7"
+                  "alho Orvan Vivo.ztx\nexemplo\t" +
+                  QByteArray(64, 'd') + "\tBancos de dados/Im\xc3\xb3veis.db\nentrada\t" + QByteArray(64, 'e') +
                   "\t/h/.local/share/applications/orvan-vivo.desktop\nentrada-mimeapps\t"
                   "application/x-orvan-qv3=orvan-vivo.desktop\t/h/.config/mimeapps.list\n");
 
@@ -77,7 +78,7 @@ TEST_F(Manifesto, GravaLinhaPorLinhaELeDeVolta) {
 TEST_F(Manifesto, RecusaOQueNaoPodeSerConfiavel) {
     QString erro;
     ManifestoDaInstalacao lido;
-    EXPECT_FALSE(LeManifesto(pasta, lido, erro)); // missing
+    EXPECT_FALSE(LeManifesto(pasta, lido, erro));                                                // missing
     EXPECT_FALSE(AcrescentaAoManifesto(pasta, {ClasseDoManifesto::Pasta, "-", "Laudos"}, erro)); // not started
     EXPECT_FALSE(QFile::exists(CaminhoDoManifesto(pasta)));
 
@@ -85,10 +86,8 @@ TEST_F(Manifesto, RecusaOQueNaoPodeSerConfiavel) {
         const char* nome;
         QByteArray bytes;
     } casos[] = {
-        {"sem versao", "pasta\t-\tLaudos\n"},
-        {"classe desconhecida", "versao=1\noutra\t-\tLaudos\n"},
-        {"dois campos", "versao=1\npasta\tLaudos\n"},
-        {"quatro campos", "versao=1\npasta\t-\tLaudos\tx\n"},
+        {"sem versao", "pasta\t-\tLaudos\n"},         {"classe desconhecida", "versao=1\noutra\t-\tLaudos\n"},
+        {"dois campos", "versao=1\npasta\tLaudos\n"}, {"quatro campos", "versao=1\npasta\t-\tLaudos\tx\n"},
         {"caminho vazio", "versao=1\npasta\t-\t\n"},
     };
     for (const auto& caso : casos) {

@@ -1,0 +1,829 @@
+#include "maintenance/core/Instalacao.h"
+
+#include "base/core/NumeroFinal.h"
+#include "maintenance/core/RecursosDoInstalador.h"
+#include "platform/arquivos/Arquivos.h"
+#include "platform/ini/TIniFile.h"
+#include "platform/texto/Windows1252.h"
+#include "updates/core/Qv_VersionControl.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <cmath>
+#include <unistd.h>
+
+namespace {
+
+const QString Bullet = QStringLiteral("• ");
+
+struct TProgramaDoDesktop {
+    QString Arquivo;
+    QString Id;
+    QString Nome;
+    QString Descricao;
+    QString LinhaDoAtalho;
+    QString LinhaDoMenu; // empty: the entry is made without a line of its own
+};
+
+const TProgramaDoDesktop ProgramaOrvan{
+    ArquivoOrvan,
+    QStringLiteral("orvan-vivo"),
+    QStringLiteral("Orvan Vivo"),
+    QStringLiteral("Módulo de estatística do Orvan Vivo"),
+    QStringLiteral("Criando atalho para módulo de estatística do Orvan Vivo"),
+    QStringLiteral("Criando entrada do módulo de estatística do Orvan Vivo no menu iniciar")};
+const TProgramaDoDesktop ProgramaQLM{
+    ArquivoQLM,
+    QStringLiteral("qlm-vivo"),
+    QStringLiteral("Q.L.M. Vivo"),
+    QStringLiteral("Q.L.M. - Gerador de bancos de dados do Orvan Vivo"),
+    QStringLiteral("Criando atalho para Q.L.M. - Gerador de bancos de dados do Orvan Vivo"),
+    QStringLiteral("Criando entrada do Q.L.M. Vivo no menu iniciar")};
+const TProgramaDoDesktop ProgramaKRQ{
+    ArquivoKRQ,
+    QStringLiteral("krq-vivo"),
+    QStringLiteral("K.R.Q. Vivo"),
+    QStringLiteral("K.R.Q. - Processador de bancos de dados do Orvan Vivo"),
+    QStringLiteral("Criando atalho para K.R.Q. - Processador de bancos de dados do Orvan Vivo"),
+    QString()};
+
+const QString TipoMimeQv3 = QStringLiteral("application/x-orvan-qv3");
+const QString IdRemocao = QStringLiteral("remover-orvan-vivo");
+
+QString comBarra(QString p) {
+    if (!p.endsWith(QLatin1Char('/'))) p += QLatin1Char('/');
+    return p;
+}
+
+// The existing file of that name in the folder, found without regard to case; the name itself otherwise.
+QString arquivoSemCaixa(const QString& pasta, const QString& nome) {
+    const QDir d(pasta);
+    for (const QString& n : d.entryList(QDir::Files | QDir::Hidden))
+        if (n.compare(nome, Qt::CaseInsensitive) == 0) return d.filePath(n);
+    return d.filePath(nome);
+}
+
+} // namespace
+
+QString SubpastaDoTipo(int tipo) {
+    switch (tipo) {
+    case PastaProgramas: return QStringLiteral("Programas");
+    case PastaBancosDeDados: return QStringLiteral("Bancos de dados");
+    case PastaPlanilhas: return QStringLiteral("Planilhas");
+    case PastaPlanilhasExemplo: return QStringLiteral("Planilhas/exemplos");
+    case PastaLaudos: return QStringLiteral("Laudos");
+    case PastaBackup: return QStringLiteral("Backup");
+    }
+    return {};
+}
+
+QString NomeDoRecursoDoComponente(int n) { return QStringLiteral("I%1.PL").arg(n, 3, 10, QLatin1Char('0')); }
+
+void TTabelaDeComponentes::DefineComponente(int n, const QString& arquivo, const QString& recurso, int tipoDePasta,
+                                            int codigo, bool mantem, ClasseDoManifesto classe) {
+    if (static_cast<int>(entradas_.size()) >= NumeroComponentesInstalacao - 1 || n < 1 ||
+        n >= NumeroComponentesInstalacao)
+        throw EComponentes(
+            QStringLiteral(
+                "Numero de componentes supera quantidade máxima da variável \"_NumeroComponentesInstalacao\"")
+                .toStdString());
+    TComponente c{arquivo, recurso, tipoDePasta, codigo, mantem, classe};
+    auto pos = std::find_if(entradas_.begin(), entradas_.end(), [n](const auto& e) { return e.first >= n; });
+    if (pos != entradas_.end() && pos->first == n)
+        pos->second = c;
+    else
+        entradas_.insert(pos, {n, c});
+}
+
+const TComponente* TTabelaDeComponentes::Entrada(int n) const {
+    for (const auto& e : entradas_)
+        if (e.first == n) return &e.second;
+    return nullptr;
+}
+
+void MontaTabelaDeComponentes(TTabelaDeComponentes& t) {
+    const auto define = [&t](int n, const QString& arquivo, int tipo, int codigo, bool mantem, ClasseDoManifesto c) {
+        t.DefineComponente(n, arquivo, NomeDoRecursoDoComponente(n), tipo, codigo, mantem, c);
+    };
+    using C = ClasseDoManifesto;
+    define(1, ArquivoOrvan, PastaProgramas, ComponenteOrvan, false, C::Programa);
+    define(2, ArquivoQLM, PastaProgramas, ComponenteQLM, false, C::Programa);
+    define(3, ArquivoKRQ, PastaProgramas, ComponenteKRQ, false, C::Programa);
+    define(4, ArquivoRemovedor, PastaProgramas, ComponenteComum, false, C::Programa);
+    define(5, QStringLiteral("ReiniciarOrvanVizi"), PastaProgramas, ComponenteComum, false, C::Programa);
+    define(6, QStringLiteral("AtualizarOrvanVizi"), PastaProgramas, ComponenteComum, false, C::Programa);
+    define(24, ArquivoInformacoesDeInstalacao, PastaProgramas, ComponenteComum, false, C::Configuracao);
+    define(55, QStringLiteral("Vododo di Zuvav Erez.cnf"), PastaProgramas, ComponenteBancosDeDados, true,
+           C::Configuracao);
+    define(56, QStringLiteral("OrvanVizi.cnf"), PastaProgramas, ComponenteOrvan, false, C::Configuracao);
+    // Files of this suite that the Windows one did not have: the update settings (whose server address an
+    // installation may set, so an existing one is kept) and the generator's list of indexers.
+    define(139, QStringLiteral("Atualizacao.cnf"), PastaProgramas, ComponenteComum, true, C::Configuracao);
+    define(140, QStringLiteral("Indexadores.txt"), PastaProgramas, ComponenteQLM, false, C::Modelo);
+}
+
+bool ComponenteEscolhido(int codigo, const TEscolhasDaInstalacao& e) {
+    switch (codigo) {
+    case ComponenteComum: return true;
+    case ComponenteOrvan: return e.InstalarOrvan;
+    case ComponentePlanilhasExemplo: return e.InstalarOrvan && e.PlanilhasExemplo;
+    case ComponenteQLM: return e.InstalarQLM;
+    case ComponenteKRQ: return e.InstalarKRQ;
+    case ComponenteBancosExemplo: return e.InstalarKRQ && e.BancosExemplo;
+    case ComponenteBancosDeDados: return e.InstalarQLM || e.InstalarKRQ;
+    }
+    return false;
+}
+
+QString RecusaDaPasta(const QString& pasta) {
+    if (pasta.trimmed().isEmpty()) return QStringLiteral("Nenhuma pasta de instalação foi indicada.");
+    if (!QDir::isAbsolutePath(pasta))
+        return QStringLiteral("A pasta de instalação deve ser indicada pelo caminho completo: %1").arg(pasta);
+    if (pasta.contains(QLatin1Char('\\')))
+        return QStringLiteral("O nome da pasta de instalação não pode conter a barra invertida \"\\\": %1").arg(pasta);
+    for (const QChar c : pasta) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || !ExisteEmWindows1252(c))
+            return QStringLiteral("O nome da pasta de instalação contém caracteres que as configurações do Orvan Vivo "
+                                  "não podem guardar: %1")
+                .arg(pasta);
+    }
+    QFileInfo f(pasta);
+    if (f.exists() && !f.isDir())
+        return QStringLiteral("Já existe um arquivo com o nome da pasta de instalação: %1").arg(pasta);
+    // The nearest folder that exists is the one that must take the new folders.
+    QString p = QDir::cleanPath(pasta);
+    while (!QFileInfo::exists(p) && p != QLatin1String("/")) p = QFileInfo(p).path();
+    const QFileInfo existente(p);
+    if (!existente.isDir() || ::access(QFile::encodeName(p).constData(), W_OK | X_OK) != 0)
+        return QStringLiteral("Sem permissão para gravar na pasta %1").arg(p);
+    return {};
+}
+
+QString TextoDaLinha(const TLinhaDoRegistro& l) {
+    QString marca;
+    switch (l.Marca) {
+    case MarcaDaLinha::Concluida: marca = QStringLiteral("[ok] "); break;
+    case MarcaDaLinha::Erro: marca = QStringLiteral("** ERRO ** "); break;
+    case MarcaDaLinha::Nenhuma: marca = l.Forma == FormaDaLinha::Aviso ? QStringLiteral("! ") : Bullet; break;
+    }
+    return (l.Forma == FormaDaLinha::Recuada ? QStringLiteral("    ") : QString()) + marca + l.Texto + l.Destaque;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+TInstalacao::TInstalacao(const TEscolhasDaInstalacao& escolhas, const TPastasXdg& xdg,
+                         IAcompanhamentoDaInstalacao& acomp)
+    : escolhas_(escolhas), xdg_(xdg), acomp_(acomp) {
+    MontaTabelaDeComponentes(tabela_);
+    pasta_ = comBarra(QDir::cleanPath(escolhas_.Pasta));
+}
+
+bool TInstalacao::Valida(QString& erro) const {
+    erro = RecusaDaPasta(escolhas_.Pasta);
+    if (!erro.isEmpty()) return false;
+    if (!escolhas_.InstalarOrvan && !escolhas_.InstalarQLM && !escolhas_.InstalarKRQ) {
+        erro = QStringLiteral("Nenhum componente do Orvan foi selecionado para instalação.");
+        return false;
+    }
+    const bool todos = (escolhas_.InstalarOrvan && escolhas_.TodosOrvan) ||
+                       (escolhas_.InstalarQLM && escolhas_.TodosQLM) || (escolhas_.InstalarKRQ && escolhas_.TodosKRQ);
+    if (todos && ::geteuid() != 0) {
+        erro = QStringLiteral("A instalação para todos os usuários só pode ser feita pelo administrador (root).");
+        return false;
+    }
+    return true;
+}
+
+// Log --------------------------------------------------------------------------------------------------------
+
+void TInstalacao::AnunciaUltima() { acomp_.LinhaDoRegistro(static_cast<int>(registro_.size()) - 1, registro_.back()); }
+
+void TInstalacao::AdicionaLinha(const QString& texto, const QString& destaque) {
+    registro_.push_back({FormaDaLinha::Simples, texto, destaque, MarcaDaLinha::Nenhuma});
+    AnunciaUltima();
+}
+
+void TInstalacao::AdicionaLinhaRecuada(const QString& texto, const QString& destaque) {
+    registro_.push_back({FormaDaLinha::Recuada, texto, destaque, MarcaDaLinha::Nenhuma});
+    AnunciaUltima();
+}
+
+void TInstalacao::AdicionaAviso(const QString& texto) {
+    registro_.push_back({FormaDaLinha::Aviso, texto, {}, MarcaDaLinha::Nenhuma});
+    AnunciaUltima();
+}
+
+void TInstalacao::TrocaUltimaLinha(const QString& texto, const QString& destaque) {
+    if (registro_.empty()) return AdicionaLinha(texto, destaque);
+    registro_.back() = {FormaDaLinha::Simples, texto, destaque, MarcaDaLinha::Nenhuma};
+    AnunciaUltima();
+}
+
+void TInstalacao::MarcaLinhaConcluida() {
+    if (registro_.empty()) return;
+    registro_.back().Marca = MarcaDaLinha::Concluida;
+    AnunciaUltima();
+}
+
+void TInstalacao::MarcaLinhaComErro() {
+    if (registro_.empty()) return;
+    registro_.back().Marca = MarcaDaLinha::Erro;
+    ++erros_;
+    AnunciaUltima();
+}
+
+QString TInstalacao::TextoDoRegistro() const {
+    QString t;
+    for (const auto& l : registro_) t += TextoDaLinha(l) + QLatin1Char('\n');
+    return t;
+}
+
+// Progress ---------------------------------------------------------------------------------------------------
+
+void TInstalacao::IniciaProgresso(int total) {
+    totalDoProgresso_ = std::max(1, total);
+    fracao_ = 0;
+    acomp_.Progresso(fracao_);
+}
+
+void TInstalacao::AvancaProgresso(int unidades) {
+    fracao_ = std::min(1.0, fracao_ + double(unidades) / totalDoProgresso_);
+    acomp_.Progresso(fracao_);
+}
+
+void TInstalacao::PreencheProgresso() {
+    // At least one unit per round, so the fill ends even when the computed step rounds to nothing.
+    const int passo = std::max(1, static_cast<int>(std::lround((0.97 - fracao_) / 6 * 582)));
+    while (fracao_ < 0.97) {
+        AvancaProgresso(passo);
+        acomp_.Espera(200);
+    }
+}
+
+// Writing and recording --------------------------------------------------------------------------------------
+
+bool TInstalacao::Anota(ClasseDoManifesto classe, const QString& caminhoAbsoluto) {
+    if (!manifestoIniciado_) return false;
+    QString caminho = QDir::cleanPath(caminhoAbsoluto);
+    const QString base = QDir::cleanPath(pasta_);
+    if (caminho == base)
+        caminho = QStringLiteral(".");
+    else if (caminho.startsWith(base + QLatin1Char('/')))
+        caminho = caminho.mid(base.size() + 1);
+    const QString sha = classe == ClasseDoManifesto::Pasta ? QStringLiteral("-") : Sha256DoArquivo(caminhoAbsoluto);
+    QString erro;
+    return !sha.isEmpty() && AcrescentaAoManifesto(pasta_, {classe, sha, caminho}, erro);
+}
+
+bool TInstalacao::CriaPasta(const QString& caminho) {
+    // Each missing parent is made and recorded by itself, so that the removal takes away exactly what was made.
+    QStringList faltam;
+    QString p = QDir::cleanPath(caminho);
+    while (!QFileInfo::exists(p) && p != QLatin1String("/")) {
+        faltam.prepend(p);
+        p = QFileInfo(p).path();
+    }
+    for (const QString& f : faltam) {
+        if (!QDir().mkdir(f)) return false;
+        Anota(ClasseDoManifesto::Pasta, f);
+    }
+    return QFileInfo(caminho).isDir();
+}
+
+bool TInstalacao::GravaArquivo(const QString& caminho, const QByteArray& bytes, ClasseDoManifesto classe,
+                               bool executavel) {
+    // Beside the target, then renamed over it: the earlier file stays whole until the new one is complete, and a
+    // running program keeps its image.
+    if (!GravaArquivoInteiro(caminho, bytes)) return false;
+    QFile::Permissions perm = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    if (executavel) perm |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    QFile::setPermissions(caminho, perm);
+    return Anota(classe, caminho);
+}
+
+// Step 5 -----------------------------------------------------------------------------------------------------
+
+void TInstalacao::CriaPastas() {
+    registro_.clear();
+    AdicionaLinha(QStringLiteral("Termos de uso aprovados pelo usuário em "),
+                  QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss")));
+    MarcaLinhaConcluida();
+    acomp_.Mensagem(LocalDaMensagem::Aguarde, QStringLiteral("Por favor, aguarde um momento. \r\n\r\nCriando as pastas "
+                                                             "de trabalho do Orvan Vivo..."));
+    acomp_.Mensagem(LocalDaMensagem::Faixa, QStringLiteral("Criando as pastas de trabalho do Orvan Vivo..."));
+
+    const auto pasta = [this](const QString& texto, const QString& caminho) {
+        AdicionaLinha(texto);
+        acomp_.Espera(10);
+        if (CriaPasta(caminho))
+            MarcaLinhaConcluida();
+        else
+            MarcaLinhaComErro();
+    };
+    // The installation folder and the program folder come first without a manifest to record them in; both are
+    // recorded as soon as the manifest exists (only when this run made them).
+    const bool haviaPasta = QFileInfo(pasta_).isDir();
+    const bool haviaProgramas = QFileInfo(PastaDosProgramas()).isDir();
+    AdicionaLinha(QStringLiteral("Criando diretório (pasta) para o Orvan Vivo"));
+    if (QDir().mkpath(pasta_))
+        MarcaLinhaConcluida();
+    else
+        MarcaLinhaComErro();
+    AdicionaLinhaRecuada(QStringLiteral("Orvan Vivo será instalado na pasta "), QDir::toNativeSeparators(pasta_));
+    AdicionaLinha(QStringLiteral("Criando pasta para os programas e complementos do Orvan Vivo"));
+    if (QDir().mkpath(PastaDosProgramas()))
+        MarcaLinhaConcluida();
+    else
+        MarcaLinhaComErro();
+    QString erro;
+    manifestoIniciado_ = IniciaManifesto(pasta_, VersaoCompletaDoExecutavel(), erro);
+    if (!manifestoIniciado_) {
+        // Without the record nothing written could be removed again: write nothing at all.
+        AdicionaLinha(QStringLiteral("Iniciando o registro da instalação"));
+        MarcaLinhaComErro();
+        ++erros_;
+        Interrompe();
+        return;
+    }
+    if (!haviaPasta) Anota(ClasseDoManifesto::Pasta, pasta_);
+    if (!haviaProgramas) Anota(ClasseDoManifesto::Pasta, PastaDosProgramas());
+    Anota(ClasseDoManifesto::Configuracao, CaminhoDoManifesto(pasta_));
+
+    pasta(QStringLiteral("Criando pasta de armazenamento padrão das planilhas do Orvan Vivo"),
+          pasta_ + SubpastaDoTipo(PastaPlanilhas));
+    if (escolhas_.PlanilhasExemplo)
+        pasta(QStringLiteral("Criando pasta de armazenamento das planilhas exemplo do Orvan Vivo"),
+              pasta_ + SubpastaDoTipo(PastaPlanilhasExemplo));
+    pasta(QStringLiteral("Criando pasta de armazenamento padrão dos bancos de dados"),
+          pasta_ + SubpastaDoTipo(PastaBancosDeDados));
+    pasta(QStringLiteral("Criando pasta de armazenamento padrão dos laudos"), pasta_ + SubpastaDoTipo(PastaLaudos));
+    pasta(QStringLiteral("Criando pasta de armazenamento padrão dos \"backups\""),
+          pasta_ + SubpastaDoTipo(PastaBackup));
+
+    if (escolhas_.InstalarOrvan) {
+        AdicionaLinha(QStringLiteral("Módulo de estatística será instalado"));
+        MarcaLinhaConcluida();
+        if (escolhas_.PlanilhasExemplo)
+            AdicionaLinhaRecuada(QStringLiteral("Planilhas de exemplo serão gravadas na pasta "),
+                                 QDir::toNativeSeparators(pasta_ + SubpastaDoTipo(PastaPlanilhasExemplo)));
+        else
+            AdicionaAviso(QStringLiteral("Não serão gravadas planilhas de exemplo"));
+    } else {
+        AdicionaAviso(QStringLiteral("Orvan Vivo - Módulo de estatística não será instalado."));
+    }
+    if (escolhas_.InstalarQLM) {
+        AdicionaLinha(QStringLiteral("Q.L.M. - Gerador de Bancos de Dados será instalado."));
+        MarcaLinhaConcluida();
+    } else {
+        AdicionaAviso(QStringLiteral("Q.L.M. - Gerador de Bancos de Dados não será instalado"));
+    }
+    if (escolhas_.InstalarKRQ) {
+        AdicionaLinha(QStringLiteral("K.R.Q. - Processador de Bancos de Dados será instalado."));
+        MarcaLinhaConcluida();
+        if (escolhas_.BancosExemplo)
+            AdicionaLinhaRecuada(QStringLiteral("Bancos de dados exemplo serão gravadas em "),
+                                 QDir::toNativeSeparators(pasta_ + SubpastaDoTipo(PastaBancosDeDados)));
+        else
+            AdicionaAviso(QStringLiteral("Não serão gravadas bancos de dados exemplo"));
+    } else {
+        AdicionaAviso(QStringLiteral("K.R.Q. - Processador de Bancos de Dados não será instalado"));
+    }
+    // Folders that could not be made stay marked, but only the files they would hold count as errors.
+    erros_ = 0;
+}
+
+void TInstalacao::LeInformacoesDeInstalacao() {
+    marcaDeData_ = false;
+    dataDaMarca_ = QDateTime::currentDateTime();
+    AdicionaLinha(QStringLiteral("Obtendo informações complementares para instalação Orvan Vivo"));
+    const TComponente* entrada = nullptr;
+    for (const auto& e : tabela_.Entradas())
+        if (e.second.NomeDoArquivo == ArquivoInformacoesDeInstalacao) {
+            entrada = &e.second;
+            break;
+        }
+    if (entrada && manifestoIniciado_) {
+        arquivoDeInformacoes_ = PastaDosProgramas() + ArquivoInformacoesDeInstalacao;
+        if (SalvaRecursoEmArquivo(entrada->NomeDoRecurso, arquivoDeInformacoes_, true)) {
+            Anota(ClasseDoManifesto::Configuracao, arquivoDeInformacoes_);
+            TMemIniFile ini(arquivoDeInformacoes_);
+            const QString secao = QStringLiteral("Info");
+            marcaDeData_ = ini.ReadBool(secao, QStringLiteral("MDA"), true);
+            const bool usaInstalacao = ini.ReadBool(secao, QStringLiteral("UDI"), true);
+            ini.ReadBool(secao, QStringLiteral("UDE"), false);
+            const QString dta = ini.ReadString(secao, QStringLiteral("DTA"), QString()).trimmed();
+            QDateTime data = QDateTime::fromString(dta, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+            if (!data.isValid()) data = QDateTime(QDate::fromString(dta, QStringLiteral("dd/MM/yyyy")), QTime(0, 0));
+            dataDaMarca_ = usaInstalacao || !data.isValid() ? QDateTime::currentDateTime() : data;
+        }
+    }
+    if (marcaDeData_)
+        TrocaUltimaLinha(QStringLiteral("Obtendo informações para instalação Orvan Vivo - data "),
+                         dataDaMarca_.toString(QStringLiteral("dd/MM/yyyy")));
+    else
+        TrocaUltimaLinha(QStringLiteral("Obtendo informações para instalação Orvan Vivo."));
+    MarcaLinhaConcluida();
+}
+
+void TInstalacao::InstalaComponentes(int tipoDePasta) {
+    if (interrompida_) return;
+    for (const auto& [n, c] : tabela_.Entradas()) {
+        if (c.TipoDePasta != tipoDePasta) continue;
+        AvancaProgresso(1);
+        acomp_.Mensagem(LocalDaMensagem::Complementar,
+                        QStringLiteral("Preparando para gravar o arquivo \r\n") + c.NomeDoArquivo);
+        QByteArray compactado;
+        if (!CarregaRecurso(c.NomeDoRecurso, compactado)) {
+            AdicionaLinha(QStringLiteral("Obtendo arquivo "), c.NomeDoArquivo);
+            MarcaLinhaComErro();
+            AvancaProgresso(2);
+        } else if (ComponenteEscolhido(c.CodigoDoComponente, escolhas_)) {
+            AdicionaLinha(QStringLiteral("Obtendo arquivo "), c.NomeDoArquivo);
+            const QString alvo = pasta_ + SubpastaDoTipo(c.TipoDePasta) + QLatin1Char('/') + c.NomeDoArquivo;
+            if (c.MantemExistente && QFileInfo::exists(alvo)) {
+                TrocaUltimaLinha(QStringLiteral("Arquivo já existe. Mantendo arquivo existente:"), c.NomeDoArquivo);
+                MarcaLinhaConcluida();
+            } else {
+                TrocaUltimaLinha(QStringLiteral("Descompactando arquivo "), c.NomeDoArquivo);
+                AvancaProgresso(1);
+                QByteArray conteudo;
+                if (!DescompactaGZip(compactado, conteudo)) {
+                    MarcaLinhaComErro();
+                    AvancaProgresso(1);
+                } else {
+                    TrocaUltimaLinha(QStringLiteral("Instalando arquivo "), c.NomeDoArquivo);
+                    AvancaProgresso(1);
+                    acomp_.Mensagem(LocalDaMensagem::Complementar,
+                                    QStringLiteral("Gravando o arquivo \r\n") + QDir::toNativeSeparators(alvo));
+                    const bool existia = QFileInfo::exists(alvo);
+                    acomp_.Espera(10);
+                    if (GravaArquivo(alvo, conteudo, c.Classe, c.Classe == ClasseDoManifesto::Programa)) {
+                        if (marcaDeData_) {
+                            QFile f(alvo);
+                            if (f.open(QIODevice::ReadWrite)) {
+                                f.setFileTime(dataDaMarca_, QFileDevice::FileAccessTime);
+                                f.setFileTime(dataDaMarca_, QFileDevice::FileModificationTime);
+                            }
+                        }
+                        MarcaLinhaConcluida();
+                        AdicionaLinha(QStringLiteral("Apagando arquivo anterior "), c.NomeDoArquivo);
+                        if (existia) MarcaLinhaConcluida();
+                    } else {
+                        MarcaLinhaComErro();
+                    }
+                }
+            }
+        }
+        AvancaProgresso(1);
+        if (interrompida_) return;
+    }
+}
+
+void TInstalacao::EtapaCopiaProgramas() {
+    if (interrompida_) return;
+    CriaPastas();
+    IniciaProgresso(4 * NumeroComponentesInstalacao + 14);
+    acomp_.Mensagem(LocalDaMensagem::Aguarde,
+                    QStringLiteral("Por favor, aguarde um momento. \r\n\r\nCopiando arquivos de programa e arquivos "
+                                   "auxiliares em [%1]")
+                        .arg(QDir::toNativeSeparators(pasta_)));
+    acomp_.Mensagem(LocalDaMensagem::Faixa,
+                    QStringLiteral("Copiando arquivos de programa e arquivos auxiliares em [%1]")
+                        .arg(QDir::toNativeSeparators(pasta_)));
+    if (interrompida_) return;
+    LeInformacoesDeInstalacao();
+    InstalaComponentes(PastaProgramas);
+    acomp_.Mensagem(LocalDaMensagem::Aguarde, QStringLiteral("Por favor, aguarde um momento. \r\n\r\nProgramas "
+                                                             "copiados. Verificando integridade das cópias "
+                                                             "instaladas ..."));
+    acomp_.Mensagem(LocalDaMensagem::Faixa, QStringLiteral(" Verificando se arquivos copiados estão íntegros ..."));
+    AvancaProgresso(2);
+}
+
+// Step 6 -----------------------------------------------------------------------------------------------------
+
+void TInstalacao::EtapaExemplosEConfiguracao() {
+    if (interrompida_) return;
+    acomp_.Mensagem(LocalDaMensagem::Aguarde,
+                    QStringLiteral("Por favor, aguarde um momento. \r\n\r\nCopiando planilhas exemplo ..."));
+    acomp_.Mensagem(LocalDaMensagem::Faixa, QStringLiteral("Copiando planilhas exemplo ..."));
+    InstalaComponentes(PastaPlanilhasExemplo);
+    if (interrompida_) return;
+    acomp_.Mensagem(LocalDaMensagem::Aguarde,
+                    QStringLiteral("Por favor, aguarde um momento. \r\n\r\nCopiando bancos de dados exemplo ..."));
+    acomp_.Mensagem(LocalDaMensagem::Faixa, QStringLiteral("Copiando bancos de dados exemplo ..."));
+    InstalaComponentes(PastaBancosDeDados);
+    if (interrompida_) return;
+    AjustaConfiguracoes();
+    if (interrompida_) return;
+    PreencheProgresso();
+}
+
+bool TInstalacao::AjustaOrvanVizi() {
+    const QString arquivo = arquivoSemCaixa(PastaDosProgramas(), QStringLiteral("OrvanVizi.cnf"));
+    TMemIniFile ini(arquivo);
+    for (int i = 1; i <= 9; ++i) ini.WriteString(QStringLiteral("CNF_Recentes"), QStringLiteral("ItMn%1").arg(i), {});
+    const QString secao = QStringLiteral("OrvanVIZI");
+    ini.WriteString(secao, QStringLiteral("PathCabec"), PastaDosProgramas());
+    ini.WriteString(secao, QStringLiteral("PathRodape"), PastaDosProgramas());
+    ini.WriteString(secao, QStringLiteral("PathLer"), pasta_ + QStringLiteral("Planilhas/"));
+    ini.WriteString(secao, QStringLiteral("PathGravar"), pasta_ + QStringLiteral("Planilhas/"));
+    ini.WriteString(secao, QStringLiteral("PathLaudos"), pasta_ + QStringLiteral("Laudos/"));
+    return ini.UpdateFile() && Anota(ClasseDoManifesto::Configuracao, arquivo);
+}
+
+bool TInstalacao::AjustaVododo() {
+    const QString arquivo = arquivoSemCaixa(PastaDosProgramas(), QStringLiteral("Vododo di Zuvav Erez.cnf"));
+    TMemIniFile ini(arquivo);
+    const QString d = QStringLiteral("Diretorios");
+    ini.WriteString(d, QStringLiteral("Txt"), pasta_ + QStringLiteral("Planilhas/"));
+    ini.WriteString(d, QStringLiteral("Qv3"), pasta_ + QStringLiteral("Planilhas/"));
+    ini.WriteString(d, QStringLiteral("Rtf"), pasta_ + QStringLiteral("Laudos/"));
+    ini.WriteString(d, QStringLiteral("BackUp"), pasta_ + QStringLiteral("Backup/"));
+    for (const char* secao : {"QLM_recentes", "KRQ_recentes"}) {
+        for (int i = 1; i <= 10; ++i) ini.WriteString(QLatin1String(secao), QStringLiteral("BD%1").arg(i), {});
+        acomp_.Espera(200);
+    }
+    return ini.UpdateFile() && Anota(ClasseDoManifesto::Configuracao, arquivo);
+}
+
+namespace {
+
+// The database's name in its structure file: the text between "«" and "»" of the first line in which
+// "BANCO_DE_DADOS" begins within the first five characters. Empty when no such line holds both marks.
+bool NomeDoBancoNaEstrutura(const QString& arquivoTab, QString& nome) {
+    nome.clear();
+    QFile f(arquivoTab);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) return false;
+    for (const QString& linha : DeWindows1252(bytes).split(QLatin1Char('\n'))) {
+        const qsizetype p = linha.indexOf(QLatin1String("BANCO_DE_DADOS"));
+        if (p < 0 || p >= 5) continue;
+        const qsizetype abre = linha.indexOf(QChar(0xAB));
+        const qsizetype fecha = linha.indexOf(QChar(0xBB));
+        if (abre >= 0 && fecha > abre) nome = linha.mid(abre + 1, fecha - abre - 1);
+        break;
+    }
+    return true;
+}
+
+} // namespace
+
+void TInstalacao::RegistraBancosDeDados() {
+    const QString pastaDosBancos = pasta_ + SubpastaDoTipo(PastaBancosDeDados) + QLatin1Char('/');
+    // One registry, whatever the case of its name; its registrations are kept and merged with what is found.
+    const QString arquivo = arquivoSemCaixa(PastaDosProgramas(), QStringLiteral("BDADOS.INI"));
+    TMemIniFile ini(arquivo);
+    const QString d = QStringLiteral("Diretorios");
+    const auto pastaValida = [&](const QString& chave, const QString& padrao) {
+        const QString atual = ini.ReadString(d, chave, QString());
+        if (atual.isEmpty() || !QFileInfo(atual).isDir()) ini.WriteString(d, chave, padrao);
+    };
+    pastaValida(QStringLiteral("Dados"), pastaDosBancos);
+    pastaValida(QStringLiteral("Backup"), pasta_ + QStringLiteral("Backup/"));
+    AvancaProgresso(1);
+    const QString nomes = QStringLiteral("Nomes dos bancos de dados");
+    const QString chaveArquivo = QStringLiteral("ARQUIVO_DE_DADOS");
+
+    const QDir dir(pastaDosBancos);
+    QStringList tabelas;
+    for (const QString& n : dir.entryList(QDir::Files, QDir::Name))
+        if (n.endsWith(QLatin1String(".db"), Qt::CaseInsensitive)) tabelas << n;
+    for (const QString& tabela : tabelas) {
+        const QString base = tabela.left(tabela.size() - 3);
+        QString estrutura;
+        for (const QString& n : dir.entryList(QDir::Files))
+            if (n.compare(base + QStringLiteral(".TAB"), Qt::CaseInsensitive) == 0) estrutura = dir.filePath(n);
+        if (estrutura.isEmpty()) continue;
+        AdicionaLinha(QStringLiteral("Ativando banco de dados do arquivo "), tabela);
+        QString nome;
+        if (!NomeDoBancoNaEstrutura(estrutura, nome)) {
+            MarcaLinhaComErro();
+        } else if (!nome.isEmpty()) {
+            // A name registered for another table is not taken over: the table gets the next free name.
+            QString registrado = nome;
+            while (ini.ValueExists(nomes, registrado) &&
+                   ini.ReadString(registrado, chaveArquivo, QString()).compare(tabela, Qt::CaseInsensitive) != 0 &&
+                   !ini.ReadString(registrado, chaveArquivo, QString()).isEmpty())
+                registrado = IncrementaNumeroFinal(registrado);
+            ini.WriteInteger(nomes, registrado, 1);
+            ini.WriteString(registrado, chaveArquivo, tabela);
+            MarcaLinhaConcluida();
+        }
+        acomp_.Espera(100);
+        AvancaProgresso(1);
+    }
+    if (ini.UpdateFile() && Anota(ClasseDoManifesto::Configuracao, arquivo)) return;
+    AdicionaLinha(QStringLiteral("Gravando o registro dos bancos de dados "), QFileInfo(arquivo).fileName());
+    MarcaLinhaComErro();
+}
+
+void TInstalacao::AjustaConfiguracoes() {
+    if (escolhas_.InstalarOrvan) {
+        AdicionaLinha(QStringLiteral("Ajustando configurações do Orvan Vivo"));
+        acomp_.Mensagem(LocalDaMensagem::Aguarde,
+                        QStringLiteral("Por favor, aguarde um momento. \r\n\r\nAjustando configurações do Orvan Vivo"));
+        acomp_.Espera(500);
+        if (AjustaOrvanVizi())
+            MarcaLinhaConcluida();
+        else
+            MarcaLinhaComErro();
+        AvancaProgresso(1);
+    }
+    if (escolhas_.InstalarQLM || escolhas_.InstalarKRQ) {
+        acomp_.Mensagem(LocalDaMensagem::Faixa, QStringLiteral("Ajustando arquivos de configuração"));
+        acomp_.Mensagem(LocalDaMensagem::Aguarde, QStringLiteral("Por favor, aguarde um momento. \r\n\r\nAjustando "
+                                                                 "configurações do K.R.Q. e Q.L.M."));
+        AdicionaLinha(QStringLiteral("Ajustando configurações do K.R.Q. e Q.L.M."));
+        if (AjustaVododo())
+            MarcaLinhaConcluida();
+        else
+            MarcaLinhaComErro();
+        AvancaProgresso(1);
+        acomp_.Mensagem(LocalDaMensagem::Aguarde, QStringLiteral("Por favor, aguarde um momento. \r\n\r\nProcurando e "
+                                                                 "ativando bancos de dados existentes"));
+        acomp_.Mensagem(LocalDaMensagem::Faixa, QStringLiteral("Procurando e ativando bancos de dados existentes"));
+        RegistraBancosDeDados();
+        acomp_.Espera(250);
+    }
+}
+
+// Step 7 -----------------------------------------------------------------------------------------------------
+
+bool TInstalacao::GravaEntrada(const QString& pasta, const QString& arquivo, const QByteArray& texto, bool executavel) {
+    if (!CriaPasta(pasta)) return false;
+    const QString caminho = comBarra(pasta) + arquivo;
+    if (!GravaArquivoInteiro(caminho, texto)) return false;
+    QFile::Permissions perm = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    // A desktop copy is started only when it is executable (it says the user trusts it).
+    if (executavel) perm |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    QFile::setPermissions(caminho, perm);
+    return Anota(ClasseDoManifesto::Entrada, caminho);
+}
+
+void TInstalacao::ApagaEntrada(const QString& caminho) {
+    if (QFileInfo(caminho).isFile()) QFile::remove(caminho);
+}
+
+void TInstalacao::AtualizaBancosDoDesktop(const QString& pastaDeDados) {
+    // The caches of the desktop's databases are rebuilt by their own tools where the machine has them.
+    const auto executa = [](const QString& programa, const QStringList& argumentos) {
+        const QString p = QStandardPaths::findExecutable(programa);
+        if (p.isEmpty()) return;
+        QProcess proc;
+        proc.setProcessChannelMode(QProcess::MergedChannels);
+        proc.start(p, argumentos);
+        proc.waitForFinished(60000);
+    };
+    executa(QStringLiteral("update-mime-database"), {pastaDeDados + QStringLiteral("/mime")});
+    executa(QStringLiteral("update-desktop-database"), {pastaDeDados + QStringLiteral("/applications")});
+}
+
+void TInstalacao::RegistraNoDesktop() {
+    acomp_.Mensagem(LocalDaMensagem::Complementar,
+                    QStringLiteral("Verificando se arquivos de programa estão disponíveis e criando atalhos \r\ne "
+                                   "registro no Windows para os aplicativos que compõe o Orvan Vivo:\r\n\r\n Orvan "
+                                   "Vivo - módulo de estatística.\r\nQ.L.M. Vivo - Gerador de Bancos de "
+                                   "Dados.\r\nK.R.Q. Vivo - Processador de Bancos de Dados."));
+    acomp_.Mensagem(LocalDaMensagem::Mensagem, QStringLiteral("Registrando o Orvan Vivo."));
+    acomp_.Mensagem(LocalDaMensagem::Mensagem, QStringLiteral("Criando atalhos na área de trabalho."));
+    AvancaProgresso(1);
+
+    const struct {
+        const TProgramaDoDesktop& p;
+        bool instalar, atalho, todos;
+    } programas[] = {
+        {ProgramaOrvan, escolhas_.InstalarOrvan, escolhas_.AtalhoOrvan, escolhas_.TodosOrvan},
+        {ProgramaQLM, escolhas_.InstalarQLM, escolhas_.AtalhoQLM, escolhas_.TodosQLM},
+        {ProgramaKRQ, escolhas_.InstalarKRQ, escolhas_.AtalhoKRQ, escolhas_.TodosKRQ},
+    };
+    bool algumParaTodos = false;
+    for (const auto& prog : programas) {
+        const QString arquivoDaEntrada = prog.p.Id + QStringLiteral(".desktop");
+        const QString menuDoUsuario = xdg_.DadosDoUsuario + QStringLiteral("/applications");
+        const QString menuDoSistema = xdg_.DadosDoSistema + QStringLiteral("/applications");
+        const QString menu = prog.todos ? menuDoSistema : menuDoUsuario;
+        const QString copiaNaAreaDeTrabalho = xdg_.AreaDeTrabalho + QLatin1Char('/') + arquivoDaEntrada;
+        if (prog.instalar) {
+            algumParaTodos = algumParaTodos || prog.todos;
+            const bool ehOrvan = &prog.p == &ProgramaOrvan;
+            TEntradaDeAplicativo e;
+            e.Nome = prog.p.Nome;
+            e.Comentario = prog.p.Descricao;
+            e.Programa = PastaDosProgramas() + prog.p.Arquivo;
+            e.Categorias = QStringLiteral("Office;Science;");
+            if (ehOrvan) {
+                e.CodigoDeCampo = QStringLiteral("%f");
+                e.TipoMime = TipoMimeQv3;
+            }
+            const QByteArray texto = TextoDaEntrada(e);
+            // The desktop holds only the current user's copy; an entry for every user has no desktop of its own.
+            if (prog.atalho && !prog.todos) {
+                AdicionaLinha(prog.p.LinhaDoAtalho);
+                if (GravaEntrada(xdg_.AreaDeTrabalho, arquivoDaEntrada, texto, true)) MarcaLinhaConcluida();
+                acomp_.Espera(250);
+            } else {
+                ApagaEntrada(copiaNaAreaDeTrabalho);
+            }
+            if (!prog.p.LinhaDoMenu.isEmpty()) AdicionaLinha(prog.p.LinhaDoMenu);
+            if (GravaEntrada(menu, arquivoDaEntrada, texto, false) && !prog.p.LinhaDoMenu.isEmpty())
+                MarcaLinhaConcluida();
+            // The same program's entry in the other menu would show it twice.
+            ApagaEntrada((prog.todos ? menuDoUsuario : menuDoSistema) + QLatin1Char('/') + arquivoDaEntrada);
+            acomp_.Espera(250);
+        } else {
+            ApagaEntrada(menuDoUsuario + QLatin1Char('/') + arquivoDaEntrada);
+            if (::geteuid() == 0) ApagaEntrada(menuDoSistema + QLatin1Char('/') + arquivoDaEntrada);
+            ApagaEntrada(copiaNaAreaDeTrabalho);
+        }
+        AvancaProgresso(1);
+        acomp_.Espera(250);
+    }
+
+    // The ".Qv3" type and its default program.
+    AdicionaLinha(QStringLiteral("Associando arquivos QV3 ao Orvan Vivo"));
+    AvancaProgresso(1);
+    {
+        const bool todos = escolhas_.InstalarOrvan && escolhas_.TodosOrvan;
+        const QString dados = todos ? xdg_.DadosDoSistema : xdg_.DadosDoUsuario;
+        const QString config = todos ? xdg_.ConfigDoSistema : xdg_.ConfigDoUsuario;
+        bool ok = GravaEntrada(
+            dados + QStringLiteral("/mime/packages"), QStringLiteral("orvan-vivo.xml"),
+            PacoteMime(TipoMimeQv3, QStringLiteral("Planilhas do Orvan Vivo"), QStringLiteral("*.qv3")), false);
+        const QString mimeapps = config + QStringLiteral("/mimeapps.list");
+        QByteArray atual;
+        if (QFile f(mimeapps); f.open(QIODevice::ReadOnly)) atual = f.readAll();
+        const QString valor = ProgramaOrvan.Id + QStringLiteral(".desktop");
+        const QByteArray novo = DefineAplicativoPadrao(atual, TipoMimeQv3, valor);
+        if (ok && novo != atual) {
+            ok = CriaPasta(config) && GravaArquivoInteiro(mimeapps, novo);
+            QString erro;
+            ok =
+                ok && AcrescentaAoManifesto(
+                          pasta_,
+                          {ClasseDoManifesto::EntradaMimeapps, TipoMimeQv3 + QLatin1Char('=') + valor, mimeapps}, erro);
+        }
+        AtualizaBancosDoDesktop(dados);
+        if (ok)
+            MarcaLinhaConcluida();
+        else
+            MarcaLinhaComErro();
+    }
+    acomp_.Espera(250);
+    AvancaProgresso(1);
+
+    AdicionaLinha(QStringLiteral("Registrando programa de remoção"));
+    AvancaProgresso(1);
+    const QString removedor = PastaDosProgramas() + ArquivoRemovedor;
+    const QString remover = PastaDosProgramas() + ArquivoRemoverOrvanVivo;
+    if (QFileInfo::exists(removedor)) {
+        AdicionaLinha(QStringLiteral("Apagando programa de remoção anterior"));
+        // The new program is renamed over the old one: the old stays in place until the new one is there.
+        if (QFileInfo::exists(remover)) MarcaLinhaConcluida();
+        AdicionaLinha(QStringLiteral("Renomeando novo programa de remoção para Remover Orvan Vivo"));
+        if (::rename(QFile::encodeName(removedor).constData(), QFile::encodeName(remover).constData()) == 0)
+            MarcaLinhaConcluida();
+    }
+    if (QFileInfo::exists(remover)) {
+        // The manifest, with the removal program listed in it, is this system's record of the installation.
+        if (Anota(ClasseDoManifesto::Programa, remover))
+            MarcaLinhaConcluida();
+        else
+            MarcaLinhaComErro();
+    }
+    AdicionaLinha(QStringLiteral("Criando entrada do Programa de remoção do Orvan Vivo no menu iniciar"));
+    {
+        TEntradaDeAplicativo e;
+        e.Nome = QStringLiteral("Remover Orvan Vivo");
+        e.Comentario = QStringLiteral("Atalho para Remover Orvan Vivo");
+        e.Programa = remover;
+        e.Categorias = QStringLiteral("Office;");
+        const QString menu =
+            (algumParaTodos ? xdg_.DadosDoSistema : xdg_.DadosDoUsuario) + QStringLiteral("/applications");
+        if (GravaEntrada(menu, IdRemocao + QStringLiteral(".desktop"), TextoDaEntrada(e), false)) MarcaLinhaConcluida();
+    }
+    acomp_.Espera(500);
+    AvancaProgresso(1);
+}
+
+void TInstalacao::ApagaInformacoesDeInstalacao() {
+    if (!arquivoDeInformacoes_.isEmpty()) QFile::remove(arquivoDeInformacoes_);
+}
+
+void TInstalacao::EtapaRegistroNoDesktop() {
+    if (interrompida_) return;
+    acomp_.Mensagem(LocalDaMensagem::Mensagem, QStringLiteral(" Registrando Orvan Vivo no Windows ..."));
+    acomp_.Mensagem(LocalDaMensagem::Faixa, QStringLiteral(" Registrando Orvan Vivo no Windows ..."));
+    acomp_.Mensagem(
+        LocalDaMensagem::Complementar,
+        QStringLiteral("Escrevendo ícone, extensão .QV3, e outras informações \r\nno registro do Windows."));
+    RegistraNoDesktop();
+    AvancaProgresso(1);
+    ApagaInformacoesDeInstalacao();
+    AvancaProgresso(1);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The installation without a window, for scripts and administrators:
+//   Instalador --sem-janela --pasta PASTA [--componentes orvan,planilhas,qlm,krq,bancos] [--todos-os-usuarios]
+// runs the copying, the settings and the desktop entries with every question answered by the command line,
+// prints the log as it goes (a line done begins with "[ok] ", one that failed with "** ERRO ** ") and then
+// "erros=N". Without --componentes every component the medium carries is installed, with desktop copies of
+// the programs' entries for the current user (none for every user).
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+enum CodigoDeSaidaDaInstalacao : int {
+    InstalacaoSemErros = 0,
+    InstalacaoComErros = 1, // installed; the errors are counted in the log
+    InstalacaoRecusada = 2, // refused before anything was written
+};
+
+// Whether the command line asks for the run without a window.
+bool PedeInstalacaoSemJanela(const QStringList& argumentos);
+
+// The whole run; argumentos excludes the program itself. Refusals (an unknown option or component, a component
+// the medium does not carry, a folder RecusaDaPasta refuses, every user without root) print "erro=" with the
+// reason and write nothing.
+int InstalaSemJanela(const QStringList& argumentos, QTextStream& saida);

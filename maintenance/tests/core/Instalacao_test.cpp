@@ -1,0 +1,409 @@
+#include "maintenance/core/Instalacao.h"
+#include "maintenance/core/RecursosDoInstalador.h"
+#include "platform/ini/TIniFile.h"
+#include "platform/texto/Windows1252.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <zlib.h>
+
+#include <unistd.h>
+
+namespace {
+
+QByteArray Gzip(const QByteArray& dados) {
+    z_stream z{};
+    deflateInit2(&z, 6, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    QByteArray saida(int(deflateBound(&z, dados.size())) + 32, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dados.constData()));
+    z.avail_in = uInt(dados.size());
+    z.next_out = reinterpret_cast<Bytef*>(saida.data());
+    z.avail_out = uInt(saida.size());
+    deflate(&z, Z_FINISH);
+    saida.resize(qsizetype(z.total_out));
+    deflateEnd(&z);
+    return saida;
+}
+
+void Grava(const QString& caminho, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(caminho).path());
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << caminho.toStdString();
+    f.write(bytes);
+}
+
+QByteArray Le(const QString& caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
+}
+
+class TAcompanhamentoDeTeste : public IAcompanhamentoDaInstalacao {
+public:
+    void LinhaDoRegistro(int, const TLinhaDoRegistro&) override {}
+    void Progresso(double f) override { ultimo = f; }
+    void Mensagem(LocalDaMensagem, const QString&) override {}
+    void Espera(int) override { ++esperas; }
+    double ultimo = 0;
+    int esperas = 0;
+};
+
+// A medium with every member of the table, each holding its own name (programs) or a small settings file.
+class Instalacao : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        midia = tmp.path() + "/midia/";
+        TTabelaDeComponentes t;
+        MontaTabelaDeComponentes(t);
+        for (const auto& [n, c] : t.Entradas()) {
+            QByteArray conteudo = "conteudo de " + c.NomeDoArquivo.toUtf8() + "\n";
+            if (c.NomeDoArquivo.endsWith(".cnf") || c.NomeDoArquivo.endsWith(".ini"))
+                conteudo = "[Outra]\r\nChave=mantida\r\n";
+            Grava(midia + c.NomeDoRecurso, Gzip(conteudo));
+        }
+        DefinePastaDaMidia(midia);
+        xdg.Home = tmp.path() + "/casa";
+        xdg.DadosDoUsuario = xdg.Home + "/.local/share";
+        xdg.ConfigDoUsuario = xdg.Home + "/.config";
+        xdg.DadosDoSistema = tmp.path() + "/sistema/share";
+        xdg.ConfigDoSistema = tmp.path() + "/sistema/xdg";
+        xdg.AreaDeTrabalho = xdg.Home + "/Área de trabalho";
+        pasta = tmp.path() + "/Orvan Vivo";
+    }
+    void TearDown() override { DefinePastaDaMidia({}); }
+
+    std::unique_ptr<TInstalacao> Instala(const TEscolhasDaInstalacao& e) {
+        auto inst = std::make_unique<TInstalacao>(e, xdg, acomp);
+        QString erro;
+        EXPECT_TRUE(inst->Valida(erro)) << erro.toStdString();
+        inst->EtapaCopiaProgramas();
+        inst->EtapaExemplosEConfiguracao();
+        inst->EtapaRegistroNoDesktop();
+        return inst;
+    }
+    TEscolhasDaInstalacao Escolhas() const {
+        TEscolhasDaInstalacao e;
+        e.Pasta = pasta;
+        return e;
+    }
+
+    QTemporaryDir tmp;
+    QString midia, pasta;
+    TPastasXdg xdg;
+    TAcompanhamentoDeTeste acomp;
+};
+
+TEST(Componentes, EscolhasDecidemCadaCodigo) {
+    const int codigos[] = {ComponenteComum, ComponenteOrvan,         ComponentePlanilhasExemplo, ComponenteQLM,
+                           ComponenteKRQ,   ComponenteBancosExemplo, ComponenteBancosDeDados};
+    const struct {
+        const char* nome;
+        bool orvan, planilhas, qlm, krq, bancos;
+        const char* esperado; // one digit per code above
+    } casos[] = {
+        {"tudo", true, true, true, true, true, "1111111"},
+        {"so estatistica", true, true, false, false, true, "1110000"},
+        // The examples box stays checked but disabled without its program: nothing of it is installed.
+        {"planilhas sem o programa", false, true, true, false, false, "1001001"},
+        {"bancos sem o processador", true, false, true, false, true, "1101001"},
+        {"so o processador", false, false, false, true, true, "1000111"},
+        {"processador sem exemplos", false, false, false, true, false, "1000101"},
+        {"nada", false, false, false, false, false, "1000000"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TEscolhasDaInstalacao e;
+        e.InstalarOrvan = c.orvan;
+        e.PlanilhasExemplo = c.planilhas;
+        e.InstalarQLM = c.qlm;
+        e.InstalarKRQ = c.krq;
+        e.BancosExemplo = c.bancos;
+        QString obtido;
+        for (int codigo : codigos) obtido += ComponenteEscolhido(codigo, e) ? '1' : '0';
+        EXPECT_EQ(obtido.toStdString(), c.esperado);
+    }
+}
+
+TEST(Componentes, TabelaNomesELimite) {
+    EXPECT_EQ(NomeDoRecursoDoComponente(7), "I007.PL");
+    EXPECT_EQ(NomeDoRecursoDoComponente(138), "I138.PL");
+    TTabelaDeComponentes t;
+    MontaTabelaDeComponentes(t);
+    ASSERT_NE(t.Entrada(1), nullptr);
+    EXPECT_EQ(t.Entrada(1)->NomeDoArquivo, "Orvan Vivo");
+    EXPECT_EQ(t.Entrada(7), nullptr); // the Windows engine's run time has no counterpart
+    TTabelaDeComponentes cheia;
+    for (int n = 1; n < NumeroComponentesInstalacao; ++n)
+        cheia.DefineComponente(n, "a", "b", 1, -20, false, ClasseDoManifesto::Programa);
+    try {
+        cheia.DefineComponente(141, "a", "b", 1, -20, false, ClasseDoManifesto::Programa);
+        FAIL();
+    } catch (const EComponentes& e) {
+        EXPECT_STREQ(e.what(), "Numero de componentes supera quantidade máxima da variável "
+                               "\"_NumeroComponentesInstalacao\"");
+    }
+}
+
+TEST(Registro, MarcasDasLinhas) {
+    const struct {
+        TLinhaDoRegistro linha;
+        const char* texto;
+    } casos[] = {
+        {{FormaDaLinha::Simples, "Obtendo arquivo ", "Orvan Vivo", MarcaDaLinha::Nenhuma},
+         "• Obtendo arquivo Orvan Vivo"},
+        {{FormaDaLinha::Simples, "Instalando arquivo ", "x", MarcaDaLinha::Concluida}, "[ok] Instalando arquivo x"},
+        {{FormaDaLinha::Simples, "Instalando arquivo ", "x", MarcaDaLinha::Erro}, "** ERRO ** Instalando arquivo x"},
+        {{FormaDaLinha::Recuada, "na pasta ", "/p", MarcaDaLinha::Nenhuma}, "    • na pasta /p"},
+        {{FormaDaLinha::Aviso, "Não será", "", MarcaDaLinha::Nenhuma}, "! Não será"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(TextoDaLinha(c.linha).toStdString(), c.texto);
+}
+
+TEST(Pasta, RecusadaAntesDeGravar) {
+    QTemporaryDir tmp;
+    Grava(tmp.path() + "/arquivo", "x");
+    const QString boa = tmp.path() + "/Orvan \"Vivo\" $HOME `id` 100% ação";
+    const struct {
+        const char* nome;
+        QString pasta;
+        bool aceita;
+    } casos[] = {
+        {"vazia", "", false},
+        {"relativa", "Orvan Vivo", false},
+        {"barra invertida", tmp.path() + "/Orvan\\Vivo", false},
+        {"fora de Windows-1252", tmp.path() + "/Orvan \u0142", false},
+        {"caractere de controle", tmp.path() + "/Orvan\nVivo", false},
+        {"um arquivo", tmp.path() + "/arquivo", false},
+        {"dentro de um arquivo", tmp.path() + "/arquivo/Orvan Vivo", false},
+        {"nome com brancos, aspas, $, crase, % e acentos", boa, true},
+        {"pasta existente", tmp.path(), true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(RecusaDaPasta(c.pasta).isEmpty(), c.aceita) << RecusaDaPasta(c.pasta).toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(boa));
+    if (::geteuid() != 0) {
+        QDir().mkpath(tmp.path() + "/fechada");
+        QFile::setPermissions(tmp.path() + "/fechada", QFile::ReadOwner | QFile::ExeOwner);
+        EXPECT_FALSE(RecusaDaPasta(tmp.path() + "/fechada/Orvan Vivo").isEmpty());
+    }
+}
+
+TEST(Gzip, SoMembrosInteiros) {
+    const QByteArray dados = QByteArray(100000, 'a') + "fim";
+    const QByteArray gz = Gzip(dados);
+    QByteArray saida;
+    EXPECT_TRUE(DescompactaGZip(gz, saida));
+    EXPECT_EQ(saida, dados);
+    EXPECT_FALSE(DescompactaGZip(gz.left(gz.size() - 1), saida));
+    EXPECT_FALSE(DescompactaGZip(gz + "lixo", saida));
+    EXPECT_FALSE(DescompactaGZip(dados, saida));
+    EXPECT_FALSE(DescompactaGZip(gz, saida, 1000)); // inflates beyond the limit
+    EXPECT_TRUE(saida.isEmpty());
+    EXPECT_EQ(TextoDeVersaoComPrefixo("INS", "1.1.4.1"), "INS1141");
+}
+
+TEST_F(Instalacao, ProgressoEnchimentoTerminaMesmoComPassoZero) {
+    TInstalacao inst(Escolhas(), xdg, acomp);
+    inst.IniciaProgresso(582);
+    inst.AvancaProgresso(564); // 0.9691: the computed step rounds to 0
+    inst.PreencheProgresso();
+    EXPECT_GE(inst.FracaoDoProgresso(), 0.97);
+    inst.AvancaProgresso(1000);
+    const int esperas = acomp.esperas;
+    inst.PreencheProgresso();
+    EXPECT_EQ(acomp.esperas, esperas); // already full: nothing added
+}
+
+TEST_F(Instalacao, ConfiguracoesGravadas) {
+    const QString bancos = pasta + "/Bancos de dados/";
+    // What a user had: a registry in another letter case with his own database, a "Dados" folder of his own,
+    // and tables whose structure files give names.
+    const QString outraPasta = tmp.path() + "/meus bancos/";
+    QDir().mkpath(outraPasta);
+    Grava(pasta + "/Programas/bdados.ini",
+          ParaWindows1252("[Diretorios]\r\nDados=" + outraPasta +
+                          "\r\nBackup=/nao/existe/\r\n[Nomes dos bancos de dados]\r\nClientes=1\r\n"
+                          "Imóveis=1\r\n[Clientes]\r\nARQUIVO_DE_DADOS=clientes.db\r\n[Imóveis]\r\n"
+                          "ARQUIVO_DE_DADOS=IMOVEIS.DB\r\n"));
+    const auto tabela = [&](const QString& arquivo, const QString& estrutura, const QString& nome) {
+        Grava(bancos + arquivo, "db");
+        Grava(bancos + estrutura, ParaWindows1252("ESTRUTURA\r\n  BANCO_DE_DADOS «" + nome + "»\r\n"));
+    };
+    tabela("IMOVEIS.DB", "IMOVEIS.TAB", "Imóveis");
+    tabela("Casas.Db", "casas.tab", "Imóveis"); // the same name: registered under the next one
+    tabela("Lojas.db", "Lojas.TAB", "Lojas");
+    Grava(bancos + "Sem estrutura.DB", "db");         // skipped, no line
+    tabela("Quebrado.DB", "Quebrado.TAB", "Sem fim"); // no closing mark below
+    Grava(bancos + "Quebrado.TAB", ParaWindows1252("BANCO_DE_DADOS «Sem fim\r\n"));
+
+    const auto inst = Instala(Escolhas());
+    EXPECT_EQ(inst->NumeroDeErros(), 0) << inst->TextoDoRegistro().toStdString();
+
+    TMemIniFile orvan(pasta + "/Programas/OrvanVizi.cnf");
+    const QString p = QDir::cleanPath(pasta) + "/";
+    const struct {
+        const char *secao, *chave;
+        QString valor;
+    } orvanEsperado[] = {
+        {"OrvanVIZI", "PathCabec", p + "Programas/"},
+        {"OrvanVIZI", "PathRodape", p + "Programas/"},
+        {"OrvanVIZI", "PathLer", p + "Planilhas/"},
+        {"OrvanVIZI", "PathGravar", p + "Planilhas/"},
+        {"OrvanVIZI", "PathLaudos", p + "Laudos/"},
+        {"CNF_Recentes", "ItMn1", ""},
+        {"CNF_Recentes", "ItMn9", ""},
+        {"Outra", "Chave", "mantida"},
+    };
+    for (const auto& c : orvanEsperado) EXPECT_EQ(orvan.ReadString(c.secao, c.chave, "<ausente>"), c.valor) << c.chave;
+
+    TMemIniFile vododo(pasta + "/Programas/Vododo di Zuvav Erez.cnf");
+    EXPECT_EQ(vododo.ReadString("Diretorios", "Txt", ""), p + "Planilhas/");
+    EXPECT_EQ(vododo.ReadString("Diretorios", "Qv3", ""), p + "Planilhas/");
+    EXPECT_EQ(vododo.ReadString("Diretorios", "Rtf", ""), p + "Laudos/");
+    EXPECT_EQ(vododo.ReadString("Diretorios", "BackUp", ""), p + "Backup/");
+    EXPECT_TRUE(vododo.ValueExists("QLM_recentes", "BD10"));
+    EXPECT_TRUE(vododo.ValueExists("KRQ_recentes", "BD1"));
+
+    // One registry, merged.
+    EXPECT_FALSE(QFile::exists(pasta + "/Programas/BDADOS.INI"));
+    TMemIniFile reg(pasta + "/Programas/bdados.ini");
+    EXPECT_EQ(reg.ReadString("Diretorios", "Dados", ""), outraPasta);
+    EXPECT_EQ(reg.ReadString("Diretorios", "Backup", ""), p + "Backup/");
+    const QStringList nomes = reg.ReadSection("Nomes dos bancos de dados");
+    EXPECT_EQ(nomes, QStringList({"Clientes", "Imóveis", "Imóveis1", "Lojas"}));
+    EXPECT_EQ(reg.ReadString("Clientes", "ARQUIVO_DE_DADOS", ""), "clientes.db");
+    EXPECT_EQ(reg.ReadString("Imóveis", "ARQUIVO_DE_DADOS", ""), "IMOVEIS.DB");
+    EXPECT_EQ(reg.ReadString("Imóveis1", "ARQUIVO_DE_DADOS", ""), "Casas.Db");
+    EXPECT_EQ(reg.ReadString("Lojas", "ARQUIVO_DE_DADOS", ""), "Lojas.db");
+
+    // A reinstallation registers nothing twice and clears the recent lists again.
+    vododo.WriteString("KRQ_recentes", "BD1", "/x/y.db");
+    vododo.UpdateFile();
+    const auto de_novo = Instala(Escolhas());
+    TMemIniFile reg2(pasta + "/Programas/bdados.ini");
+    EXPECT_EQ(reg2.ReadSection("Nomes dos bancos de dados"), nomes);
+    TMemIniFile vododo2(pasta + "/Programas/Vododo di Zuvav Erez.cnf");
+    EXPECT_EQ(vododo2.ReadString("KRQ_recentes", "BD1", "?"), "");
+}
+
+TEST_F(Instalacao, SoEstatisticaNaoCriaRegistroDeBancos) {
+    auto e = Escolhas();
+    e.InstalarQLM = e.InstalarKRQ = false;
+    const auto inst = Instala(e);
+    EXPECT_EQ(inst->NumeroDeErros(), 0) << inst->TextoDoRegistro().toStdString();
+    EXPECT_TRUE(QFile::exists(pasta + "/Programas/OrvanVizi.cnf"));
+    EXPECT_FALSE(QFile::exists(pasta + "/Programas/Vododo di Zuvav Erez.cnf"));
+    EXPECT_FALSE(QFile::exists(pasta + "/Programas/BDADOS.INI"));
+    EXPECT_FALSE(QFile::exists(pasta + "/Programas/K.R.Q. Vivo"));
+    EXPECT_FALSE(QFile::exists(xdg.DadosDoUsuario + "/applications/krq-vivo.desktop"));
+    EXPECT_TRUE(QFile::exists(xdg.DadosDoUsuario + "/applications/orvan-vivo.desktop"));
+}
+
+TEST_F(Instalacao, ReinstalacaoMantemOuSubstitui) {
+    const auto primeira = Instala(Escolhas());
+    ASSERT_EQ(primeira->NumeroDeErros(), 0) << primeira->TextoDoRegistro().toStdString();
+    const struct {
+        const char* arquivo;
+        bool mantido;
+    } casos[] = {
+        {"Programas/Orvan Vivo", false},
+        {"Programas/Atualizacao.cnf", true},
+        {"Programas/Indexadores.txt", false},
+    };
+    for (const auto& c : casos) Grava(pasta + "/" + c.arquivo, "do usuario");
+    Grava(pasta + "/Planilhas/minha.Qv3", "planilha do usuario");
+    // A kept settings file is not replaced, only given the installation's paths.
+    Grava(pasta + "/Programas/Vododo di Zuvav Erez.cnf", "[LayOut]\r\nFonte=do usuario\r\n");
+    const auto segunda = Instala(Escolhas());
+    EXPECT_EQ(segunda->NumeroDeErros(), 0) << segunda->TextoDoRegistro().toStdString();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        EXPECT_EQ(Le(pasta + "/" + c.arquivo) == "do usuario", c.mantido);
+    }
+    EXPECT_EQ(Le(pasta + "/Planilhas/minha.Qv3"), "planilha do usuario");
+    TMemIniFile vododo(pasta + "/Programas/Vododo di Zuvav Erez.cnf");
+    EXPECT_EQ(vododo.ReadString("LayOut", "Fonte", ""), "do usuario");
+    EXPECT_EQ(vododo.ReadString("Diretorios", "Rtf", ""), QDir::cleanPath(pasta) + "/Laudos/");
+    EXPECT_TRUE(
+        segunda->TextoDoRegistro().contains("[ok] Arquivo já existe. Mantendo arquivo existente:Atualizacao.cnf"));
+    EXPECT_TRUE(segunda->TextoDoRegistro().contains("[ok] Apagando arquivo anterior Orvan Vivo"));
+    EXPECT_FALSE(QFile::exists(pasta + "/Programas/Instalação.ini"));
+}
+
+TEST_F(Instalacao, RecursoAusenteEArquivoDanificadoContamErros) {
+    QFile::remove(midia + "I140.PL");            // Indexadores.txt: missing
+    Grava(midia + "I139.PL", "isto nao e gzip"); // Atualizacao.cnf: damaged
+    auto e = Escolhas();
+    e.InstalarQLM = false; // a missing member is an error even when its component is not chosen
+    const auto inst = Instala(e);
+    EXPECT_EQ(inst->NumeroDeErros(), 2) << inst->TextoDoRegistro().toStdString();
+    EXPECT_TRUE(inst->TextoDoRegistro().contains("** ERRO ** Obtendo arquivo Indexadores.txt"));
+    EXPECT_TRUE(inst->TextoDoRegistro().contains("** ERRO ** Descompactando arquivo Atualizacao.cnf"));
+    EXPECT_FALSE(QFile::exists(pasta + "/Programas/Atualizacao.cnf"));
+}
+
+TEST_F(Instalacao, InterrompidaTerminaOArquivoEmMaos) {
+    class TCancela : public TAcompanhamentoDeTeste {
+    public:
+        TInstalacao* inst = nullptr;
+        void Espera(int) override {
+            if (inst) inst->Interrompe();
+        }
+    } cancela;
+    TInstalacao inst(Escolhas(), xdg, cancela);
+    inst.CriaPastas();
+    inst.IniciaProgresso(582);
+    cancela.inst = &inst;
+    inst.InstalaComponentes(PastaProgramas);
+    inst.EtapaExemplosEConfiguracao();
+    inst.EtapaRegistroNoDesktop();
+    EXPECT_TRUE(QFile::exists(pasta + "/Programas/Orvan Vivo")); // the first file is finished
+    EXPECT_FALSE(QFile::exists(pasta + "/Programas/Q.L.M. Vivo"));
+    EXPECT_FALSE(QFile::exists(xdg.DadosDoUsuario + "/applications"));
+    ManifestoDaInstalacao m;
+    QString erro;
+    ASSERT_TRUE(LeManifesto(pasta, m, erro));
+    EXPECT_EQ(m.itens.back().caminho, "Programas/Orvan Vivo");
+}
+
+TEST_F(Instalacao, EntradasDoDesktop) {
+    const auto inst = Instala(Escolhas());
+    ASSERT_EQ(inst->NumeroDeErros(), 0) << inst->TextoDoRegistro().toStdString();
+    for (const char* id : {"orvan-vivo", "qlm-vivo", "krq-vivo", "remover-orvan-vivo"})
+        EXPECT_TRUE(QFile::exists(xdg.DadosDoUsuario + "/applications/" + id + ".desktop")) << id;
+    const QString copia = xdg.AreaDeTrabalho + "/orvan-vivo.desktop";
+    EXPECT_TRUE(QFileInfo(copia).isExecutable());
+    EXPECT_TRUE(Le(xdg.DadosDoUsuario + "/mime/packages/orvan-vivo.xml").contains("pattern=\"*.qv3\""));
+    EXPECT_EQ(Le(xdg.ConfigDoUsuario + "/mimeapps.list"),
+              "[Default Applications]\napplication/x-orvan-qv3=orvan-vivo.desktop\n");
+    EXPECT_TRUE(QFile::exists(pasta + "/Programas/Remover Orvan Vivo"));
+    EXPECT_FALSE(QFile::exists(pasta + "/Programas/Removedor"));
+
+    // Reinstalled without the generator and without the processor's desktop copy: their entries go, other
+    // programs' entries and the user's other default applications stay.
+    Grava(xdg.DadosDoUsuario + "/applications/outro.desktop", "[Desktop Entry]\n");
+    Grava(xdg.ConfigDoUsuario + "/mimeapps.list",
+          "[Default Applications]\ntext/plain=editor.desktop\n\n[Added Associations]\ntext/csv=planilha.desktop\n");
+    auto e = Escolhas();
+    e.InstalarQLM = false;
+    e.AtalhoKRQ = false;
+    Instala(e);
+    EXPECT_FALSE(QFile::exists(xdg.DadosDoUsuario + "/applications/qlm-vivo.desktop"));
+    EXPECT_FALSE(QFile::exists(xdg.AreaDeTrabalho + "/qlm-vivo.desktop"));
+    EXPECT_FALSE(QFile::exists(xdg.AreaDeTrabalho + "/krq-vivo.desktop"));
+    EXPECT_TRUE(QFile::exists(xdg.DadosDoUsuario + "/applications/krq-vivo.desktop"));
+    EXPECT_TRUE(QFile::exists(xdg.DadosDoUsuario + "/applications/outro.desktop"));
+    EXPECT_TRUE(QFile::exists(pasta + "/Programas/Q.L.M. Vivo")); // its files from the earlier installation stay
+    EXPECT_EQ(Le(xdg.ConfigDoUsuario + "/mimeapps.list"),
+              "[Default Applications]\ntext/plain=editor.desktop\napplication/x-orvan-qv3=orvan-vivo.desktop\n\n"
+              "[Added Associations]\ntext/csv=planilha.desktop\n");
+}
+
+} // namespace

@@ -1,0 +1,212 @@
+// The installer as a user starts it, in a private home with its own XDG folders.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray Le(const QString& caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Grava(const QString& caminho, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(caminho).path());
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Every file and folder under the root with its contents, so that any write shows.
+QMap<QString, QByteArray> Retrato(const QString& raiz) {
+    QMap<QString, QByteArray> r;
+    QDirIterator it(raiz, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString p = it.next();
+        r.insert(p, QFileInfo(p).isDir() ? QByteArray("<pasta>") : Le(p));
+    }
+    return r;
+}
+
+// The Exec key's value as the desktop turns it into arguments. Inside its double quotes a desktop entry follows the
+// rules of the POSIX shell's double quotes, so the shell itself is the independent reader here.
+QStringList ArgumentosDoExec(const QByteArray& entrada, const QString& arquivo) {
+    QString exec;
+    for (const QString& l : QString::fromUtf8(entrada).split('\n'))
+        if (l.startsWith("Exec=")) exec = l.mid(5);
+    QString valor;
+    for (qsizetype i = 0; i < exec.size(); ++i) {
+        if (exec[i] == '\\' && i + 1 < exec.size()) {
+            const QChar c = exec[++i];
+            valor += c == 's' ? QChar(' ') : c == 'n' ? QChar('\n') : c == 't' ? QChar('\t') : c;
+        } else {
+            valor += exec[i];
+        }
+    }
+    QString linha;
+    for (qsizetype i = 0; i < valor.size(); ++i) {
+        if (valor[i] == '%' && i + 1 < valor.size()) {
+            const QChar c = valor[++i];
+            if (c == 'f')
+                linha += "\"$ARQ\"";
+            else if (c == '%')
+                linha += '%';
+        } else {
+            linha += valor[i];
+        }
+    }
+    QProcess sh;
+    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+    amb.insert("ARQ", arquivo);
+    sh.setProcessEnvironment(amb);
+    sh.start("/bin/sh", {"-c", "set -f; for a in " + linha + "; do printf '%s\\0' \"$a\"; done"});
+    sh.waitForFinished();
+    QStringList r;
+    for (const QByteArray& a : sh.readAllStandardOutput().split('\0'))
+        if (!a.isEmpty()) r << QString::fromUtf8(a);
+    return r;
+}
+
+class InstaladorSemJanela : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        raiz = tmp.path();
+        casa = raiz + "/casa";
+        for (const char* p : {"/casa/.config", "/casa/.local/share", "/sistema/share", "/sistema/xdg", "/tmp", "/run"})
+            QDir().mkpath(raiz + p);
+        pasta = casa + "/Meus programas/Orvan \"Vivo\" 'q' $HOME `id` 100% ação";
+        amb = QProcessEnvironment::systemEnvironment();
+        amb.insert("HOME", casa);
+        amb.insert("XDG_CONFIG_HOME", casa + "/.config");
+        amb.insert("XDG_DATA_HOME", casa + "/.local/share");
+        amb.insert("XDG_DATA_DIRS", raiz + "/sistema/share");
+        amb.insert("XDG_CONFIG_DIRS", raiz + "/sistema/xdg");
+        amb.insert("XDG_RUNTIME_DIR", raiz + "/run");
+        amb.insert("TMPDIR", raiz + "/tmp");
+    }
+
+    int Executa(const QStringList& argumentos, QString* saida = nullptr) {
+        QProcess p;
+        p.setProcessEnvironment(amb);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(ORVAN_INSTALADOR, argumentos);
+        EXPECT_TRUE(p.waitForFinished(120000));
+        if (saida) *saida = QString::fromUtf8(p.readAll());
+        return p.exitCode();
+    }
+
+    // Whatever changed outside the installation folder and the XDG folders is a fault.
+    void SoEscreveuOndeDevia(const QMap<QString, QByteArray>& antes) {
+        const QStringList permitidas = {pasta + "/",        casa + "/.config/", casa + "/.local/share/",
+                                        casa + "/Desktop/", raiz + "/tmp/",     raiz + "/run/"};
+        const auto depois = Retrato(raiz);
+        const auto permitido = [&](const QString& c) {
+            for (const QString& p : permitidas)
+                if ((c + "/").startsWith(p) || p.startsWith(c + "/")) return true;
+            return false;
+        };
+        for (auto it = depois.begin(); it != depois.end(); ++it)
+            if (antes.value(it.key()) != it.value()) {
+                EXPECT_TRUE(permitido(it.key())) << "escrito fora: " << it.key().toStdString();
+            }
+        // Inside those folders the installation takes away its own entries only; the user's files are checked
+        // by name in the tests.
+        for (auto it = antes.begin(); it != antes.end(); ++it)
+            if (!depois.contains(it.key())) {
+                EXPECT_TRUE(permitido(it.key())) << "apagado fora: " << it.key().toStdString();
+            }
+    }
+
+    QTemporaryDir tmp;
+    QString raiz, casa, pasta;
+    QProcessEnvironment amb;
+};
+
+TEST_F(InstaladorSemJanela, RecusasNaoDeixamRastro) {
+    Grava(casa + "/.config/arquivo", "x");
+    const auto antes = Retrato(raiz);
+    const struct {
+        const char* nome;
+        QStringList argumentos;
+    } casos[] = {
+        {"componente desconhecido", {"--sem-janela", "--pasta", pasta, "--componentes", "orvan,xyz"}},
+        {"exemplos que a midia nao traz", {"--sem-janela", "--pasta", pasta, "--componentes", "orvan,planilhas"}},
+        {"opcao desconhecida", {"--sem-janela", "--pasta", pasta, "--depressa"}},
+        {"sem pasta", {"--sem-janela"}},
+        {"barra invertida", {"--sem-janela", "--pasta", casa + "/Orvan\\Vivo"}},
+        {"fora de Windows-1252", {"--sem-janela", "--pasta", casa + "/Orvan \u4e2d"}},
+        {"um arquivo", {"--sem-janela", "--pasta", casa + "/.config/arquivo"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QString saida;
+        EXPECT_EQ(Executa(c.argumentos, &saida), 2) << saida.toStdString();
+        EXPECT_TRUE(saida.startsWith("erro=")) << saida.toStdString();
+        EXPECT_EQ(Retrato(raiz), antes);
+    }
+}
+
+TEST_F(InstaladorSemJanela, InstalaEReinstalaNumaPastaDeNomeDificil) {
+    // What the user already has: settings of other programs and a default application of his own.
+    Grava(casa + "/.config/mimeapps.list", "[Default Applications]\ntext/plain=editor.desktop\n");
+    Grava(casa + "/.local/share/applications/editor.desktop", "[Desktop Entry]\nName=Editor\n");
+    const auto antes = Retrato(raiz);
+    // A tree built without the removal program carries no member for it: that one line fails, nothing else.
+    const bool comRemocao = QFile::exists(QFileInfo(ORVAN_INSTALADOR).path() + "/I004.PL");
+    QString saida;
+    ASSERT_EQ(Executa({"--sem-janela", "--pasta", pasta}, &saida), comRemocao ? 0 : 1) << saida.toStdString();
+    EXPECT_TRUE(saida.endsWith(comRemocao ? "erros=0\n" : "erros=1\n")) << saida.toStdString();
+    EXPECT_TRUE(saida.contains("[ok] Instalando arquivo Orvan Vivo")) << saida.toStdString();
+    EXPECT_EQ(saida.count("** ERRO ** "), comRemocao ? 0 : 1);
+    if (!comRemocao) {
+        EXPECT_TRUE(saida.contains("** ERRO ** Obtendo arquivo Removedor"));
+    }
+    SoEscreveuOndeDevia(antes);
+
+    const QString programa = pasta + "/Programas/Orvan Vivo";
+    EXPECT_TRUE(QFileInfo(programa).isExecutable());
+    const QByteArray entrada = Le(casa + "/.local/share/applications/orvan-vivo.desktop");
+    EXPECT_EQ(ArgumentosDoExec(entrada, "/x/uma planilha.Qv3"), QStringList({programa, "/x/uma planilha.Qv3"}))
+        << entrada.toStdString();
+    EXPECT_EQ(Le(casa + "/Desktop/orvan-vivo.desktop"), entrada);
+    EXPECT_EQ(ArgumentosDoExec(Le(casa + "/.local/share/applications/remover-orvan-vivo.desktop"), ""),
+              QStringList({pasta + "/Programas/Remover Orvan Vivo"}));
+    const QString validador = QStandardPaths::findExecutable("desktop-file-validate");
+    if (!validador.isEmpty()) {
+        for (const char* id : {"orvan-vivo", "qlm-vivo", "krq-vivo", "remover-orvan-vivo"}) {
+            QProcess v;
+            v.setProcessChannelMode(QProcess::MergedChannels);
+            v.start(validador, {casa + "/.local/share/applications/" + id + ".desktop"});
+            v.waitForFinished();
+            EXPECT_EQ(v.exitCode(), 0) << id << ": " << v.readAll().toStdString();
+        }
+    }
+    EXPECT_EQ(Le(casa + "/.config/mimeapps.list"),
+              "[Default Applications]\ntext/plain=editor.desktop\napplication/x-orvan-qv3=orvan-vivo.desktop\n");
+
+    // The user's work and his own changes to the kept files survive a reinstallation.
+    Grava(pasta + "/Planilhas/Minha avaliação.Qv3", "planilha");
+    Grava(pasta + "/Bancos de dados/Clientes.db", "tabela");
+    Grava(pasta + "/Laudos/laudo.rtf", "laudo");
+    Grava(pasta + "/Programas/Atualizacao.cnf", "[Atualizacao]\r\nEndereco=https://meu.servidor/\r\n");
+    const auto antesDaSegunda = Retrato(raiz);
+    ASSERT_EQ(Executa({"--sem-janela", "--pasta", pasta, "--componentes", "orvan,krq"}, &saida), comRemocao ? 0 : 1)
+        << saida.toStdString();
+    SoEscreveuOndeDevia(antesDaSegunda);
+    EXPECT_EQ(Le(pasta + "/Planilhas/Minha avaliação.Qv3"), "planilha");
+    EXPECT_EQ(Le(pasta + "/Bancos de dados/Clientes.db"), "tabela");
+    EXPECT_EQ(Le(pasta + "/Laudos/laudo.rtf"), "laudo");
+    EXPECT_EQ(Le(pasta + "/Programas/Atualizacao.cnf"), "[Atualizacao]\r\nEndereco=https://meu.servidor/\r\n");
+    EXPECT_FALSE(QFile::exists(casa + "/.local/share/applications/qlm-vivo.desktop"));
+    EXPECT_TRUE(QFile::exists(casa + "/.local/share/applications/editor.desktop"));
+}
+
+} // namespace
