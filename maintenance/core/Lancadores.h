@@ -1,11 +1,9 @@
 #pragma once
-// What the removal launcher and the programs it starts share: the version text of their windows and the list
-// of running programs that leaves out the launcher waiting for its child.
+// What the removal launcher and the programs it starts share: the list of running programs that leaves out the
+// launcher waiting for its child, the unpacking of the removal program and the launcher's failure texts. The
+// version text of their windows is the installer's (RecursosDoInstalador.h).
 #include <QString>
 #include <QStringList>
-
-// The prefix followed by the version with every "." taken out ("RMV", "1.1.4.1" gives "RMV1141").
-QString TextoDeVersaoComPrefixo(const QString& Prefixo, const QString& Versao);
 
 // File names of the running programs, without this process and its parent: the launcher that started this
 // program waits for it and must not count as a program of the suite still running.

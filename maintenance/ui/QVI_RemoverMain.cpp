@@ -7,6 +7,7 @@
 #include "base/ui/BaseJanelas.h"
 #include "base/ui/RTFDialogs.h"
 #include "maintenance/core/Lancadores.h"
+#include "maintenance/core/RecursosDoInstalador.h"
 #include "platform/processos/ProprioPrograma.h"
 #include "platform/processos/Sistema.h"
 

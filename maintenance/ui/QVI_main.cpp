@@ -6,6 +6,7 @@
 #include "base/ui/PopMessageDialogs.h"
 #include "base/ui/ServicosJanelas.h"
 #include "maintenance/core/Lancadores.h"
+#include "maintenance/core/RecursosDoInstalador.h"
 #include "maintenance/ui/EtapasDaInstalacao.h"
 #include "maintenance/ui/QVI_confirmaCancelar.h"
 #include "platform/processos/Processos.h"
@@ -207,9 +208,11 @@ void TFormInstalacao::criaPainel() {
     CBCOncordo->setGeometry(36, 42, 380, 22);
     CBCOncordo->hide();
     CBCOncordo->installEventFilter(this);
-    connect(CBCOncordo, &QCheckBox::toggled, this, [this] {
-        Btn[2]->setEnabled(CBCOncordo->isChecked());
-        LMsg->parentWidget()->setVisible(true);
+    // Agreeing enables "Prosseguir"; the blinking strip and arrow are there only while the box is unchecked.
+    connect(CBCOncordo, &QCheckBox::toggled, this, [this](bool marcado) {
+        Btn[2]->setEnabled(marcado);
+        LMsg->setVisible(!marcado);
+        if (marcado) seta_->hide();
     });
     int x = 1100 - 11;
     for (int i = 3; i >= 1; --i) {

@@ -2,6 +2,7 @@
 
 #include "base/ui/BaseJanelas.h"
 #include "maintenance/core/Lancadores.h"
+#include "maintenance/core/RecursosDoInstalador.h"
 
 #include <QFrame>
 #include <QKeyEvent>
