@@ -264,6 +264,8 @@ void TRemocaoDaInstalacao::Executa(TObservadorDaRemocao& Observador) {
         const DestinoDoItem destino = DestinoDe(PastaDaInstalacao, item);
         const QString caminho = CaminhoDoItem(PastaDaInstalacao, item);
         if (ehArquivoDaPasta(item.classe)) ++arquivosListados;
+        // The manifest may list itself: it goes last of the files, once nothing else needs it.
+        if (caminho == QDir::cleanPath(PastaDaInstalacao + ArquivoDoManifesto)) continue;
         switch (destino) {
         case DestinoDoItem::Apaga:
             if (item.classe == ClasseDoManifesto::Entrada) {
@@ -354,7 +356,7 @@ void TRemocaoDaInstalacao::Executa(TObservadorDaRemocao& Observador) {
         MarcaUltimaLinhaOk();
     }
 
-    // The manifest is the installation's registration: it goes last of the files, once nothing else needs it.
+    // The manifest is the installation's registration: a removal stopped before this line can be run again.
     AdicionaLinhaAoRelatorio(QStringLiteral("Removendo vínculo do programa de remoção do OrvanVizi  ..."));
     Servicos().Pausa(2500);
     {

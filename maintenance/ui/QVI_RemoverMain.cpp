@@ -380,8 +380,8 @@ void TFormRemoverMain::ConfirmaRemocao() {
         Remocao.Porcentagem = 100;
         AtualizaPorcentagem();
         Servicos().Pausa(200);
-        // The end page comes with the animation's next tick, as after any step.
-        if (!TimerAnimacao->isActive()) TimerAnimacao->start();
+        // The end page comes with the animation's next tick, unless a tick during the pause brought it.
+        if (!Panel_Fim->isVisible() && !TimerAnimacao->isActive()) TimerAnimacao->start();
         return;
     }
     SelecionaBotao(BtnNao);
@@ -446,6 +446,8 @@ void TFormRemoverMain::TimerAnimacaoTimer() {
 
 void TFormRemoverMain::MostraPainelFinal() {
     TimerAnimacao->stop();
+    // Once: the end texts move up by a fixed amount.
+    if (Panel_Fim->isVisible()) return;
     Panel_Fim->move(10, 200);
     lbl1_->hide();
     imgAnimacao_->hide();

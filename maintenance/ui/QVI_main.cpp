@@ -537,7 +537,11 @@ void TFormInstalacao::DestacaEtapa(int i) {
     QFont f = l->font();
     f.setBold(true);
     f.setUnderline(true);
-    if (i != 3) f.setPointSize(13);
+    // The larger size only where the label still fits in the panel.
+    if (i != 3) {
+        f.setPointSize(13);
+        if (QFontMetrics(f).horizontalAdvance(l->text()) > l->width()) f.setPointSize(11);
+    }
     l->setFont(f);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, Qt::blue);

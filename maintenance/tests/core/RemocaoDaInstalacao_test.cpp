@@ -119,6 +119,8 @@ TEST(RemocaoDaInstalacao, ApagaSoOQueOManifestoLista) {
     for (const char* p : {"Programas", "Planilhas", "Planilhas/exemplos", "Bancos de dados", "Laudos", "Backup"})
         i.pasta_(QString::fromUtf8(p));
     i.lista(C::Pasta, QStringLiteral("."));
+    // The installation lists the manifest itself among the settings.
+    i.lista(C::Configuracao, QStringLiteral("Programas/Manifesto.txt"), QString(64, u'a'));
     i.instala(C::Programa, QStringLiteral("Programas/Orvan Vivo"));
     i.instala(C::Programa, QStringLiteral("Programas/Remover Orvan Vivo"));
     i.instala(C::Configuracao, QStringLiteral("Programas/OrvanVizi.cnf"));
@@ -207,6 +209,9 @@ TEST(RemocaoDaInstalacao, ApagaSoOQueOManifestoLista) {
     EXPECT_EQ(r.Relatorio.first(), QStringLiteral("Início de remoção de Orvan Vivo Beta 1.2.3.4"));
     EXPECT_EQ(r.Relatorio.last(), QStringLiteral("**  Remoção do Orvan Vivo concluída **"));
     EXPECT_TRUE(r.Relatorio.contains(QStringLiteral("[ok] Apagando arquivo [Programas/Orvan Vivo] ")));
+    // The manifest goes with the removal's own entries, after every other file.
+    EXPECT_FALSE(r.Relatorio.join(u'\n').contains(QStringLiteral("Manifesto.txt")));
+    EXPECT_TRUE(r.Relatorio.contains(QStringLiteral("[ok] Removendo vínculo do programa de remoção do OrvanVizi  ")));
     EXPECT_TRUE(r.Relatorio.contains(QStringLiteral("[ok] Removendo vínculo do OrvanVizi com arquivos [.QV3] ")));
     EXPECT_TRUE(r.Relatorio.contains(QStringLiteral("[ok] Removendo atalho do OrvanVizi na área de trabalho do "
                                                     "usuário ativo ")));

@@ -145,6 +145,16 @@ TEST(JanelaDeRemocao, RemoveEMostraOFim) {
     QTRY_VERIFY(janela.Panel_Fim->isVisible());
     captura(janela, "remocao-fim");
     EXPECT_TRUE(janela.PodeFechar);
+    // The end texts moved up once, and the first of them is in sight.
+    QLabel* voltar = nullptr;
+    for (QLabel* l : janela.PanelRemocao->findChildren<QLabel*>())
+        if (l->text().startsWith(QStringLiteral("Para voltar a usar o Orvan Vivo"))) voltar = l;
+    ASSERT_NE(voltar, nullptr);
+    EXPECT_TRUE(voltar->isVisible());
+    EXPECT_EQ(voltar->y(), 20);
+    // A late animation tick brings the end page again: nothing moves.
+    janela.MostraPainelFinal();
+    EXPECT_EQ(voltar->y(), 20);
     EXPECT_EQ(janela.LPorcentoPronto->text(), QStringLiteral("100%"));
     EXPECT_FALSE(janela.MemoLog->isVisible());
     EXPECT_TRUE(janela.LabelInfoDados->text().endsWith(QStringLiteral("foram apagado e permanecem nas pastas onde "
