@@ -8,6 +8,7 @@
 #include "base/ui/RTFDialogs.h"
 #include "maintenance/core/Lancadores.h"
 #include "maintenance/core/RecursosDoInstalador.h"
+#include "maintenance/ui/ControlesDaManutencao.h"
 #include "platform/processos/ProprioPrograma.h"
 #include "platform/processos/Sistema.h"
 
@@ -48,24 +49,10 @@ QFont fonte(const QString& familia, int pixels, bool negrito = false) {
 }
 
 QLabel* rotulo(QWidget* pai, const QString& texto, const QFont& f, const QRect& r, const QColor& cor = Qt::black) {
-    auto* l = new QLabel(texto, pai);
-    l->setFont(f);
-    l->setGeometry(r);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, cor);
-    l->setPalette(p);
-    return l;
+    return RotuloPosicionado(pai, texto, r, f, cor);
 }
 
-QFrame* retangulo(QWidget* pai, const QRect& r, const QColor& cor) {
-    auto* f = new QFrame(pai);
-    f->setGeometry(r);
-    f->setAutoFillBackground(true);
-    QPalette p = f->palette();
-    p.setColor(QPalette::Window, cor);
-    f->setPalette(p);
-    return f;
-}
+QFrame* retangulo(QWidget* pai, const QRect& r, const QColor& cor) { return CaixaColorida(pai, r, cor); }
 
 // One picture of the waiting animation: twelve dots around a circle, the current one dark.
 QPixmap quadroDaAnimacao(int quadro) {

@@ -7,6 +7,7 @@
 #include "base/ui/ServicosJanelas.h"
 #include "maintenance/core/Lancadores.h"
 #include "maintenance/core/RecursosDoInstalador.h"
+#include "maintenance/ui/ControlesDaManutencao.h"
 #include "maintenance/ui/EtapasDaInstalacao.h"
 #include "maintenance/ui/QVI_confirmaCancelar.h"
 #include "platform/processos/Processos.h"
@@ -56,27 +57,13 @@ const QString EtiquetaDaVersao = QStringLiteral("IOV");
 
 QLabel* rotulo(QWidget* pai, const QString& texto, const QRect& r, int pontos = 10, bool negrito = false,
                const QColor& cor = Qt::black) {
-    auto* l = new QLabel(texto, pai);
-    QFont f = l->font();
+    QFont f = pai->font();
     f.setPointSize(pontos);
     f.setBold(negrito);
-    l->setFont(f);
-    l->setGeometry(r);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, cor);
-    l->setPalette(p);
-    return l;
+    return RotuloPosicionado(pai, texto, r, f, cor);
 }
 
-QFrame* caixa(QWidget* pai, const QRect& r, const QColor& cor) {
-    auto* f = new QFrame(pai);
-    f->setGeometry(r);
-    f->setAutoFillBackground(true);
-    QPalette p = f->palette();
-    p.setColor(QPalette::Window, cor);
-    f->setPalette(p);
-    return f;
-}
+QFrame* caixa(QWidget* pai, const QRect& r, const QColor& cor) { return CaixaColorida(pai, r, cor); }
 
 const char* const NomesDasEtapas[10] = {"Apresentação do Orvan Vivo",
                                         "1) Licença de uso ",
