@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QUrl>
@@ -282,6 +283,8 @@ void TFormRemoverMain::PosicionaLblNao() {
 
 void TFormRemoverMain::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    if (const QScreen* tela = screen(); tela && !EncerrarSemMostrar)
+        move(tela->availableGeometry().center() - rect().center());
     if (EncerrarSemMostrar) {
         move(100000, y());
         QTimer::singleShot(0, this, [this] {

@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -431,6 +432,7 @@ void TFormInstalacao::showEvent(QShowEvent* e) {
     // The opening runs once: a window activated again (after any message) keeps its state.
     if (aberturaFeita_) return;
     aberturaFeita_ = true;
+    if (const QScreen* tela = screen()) move(tela->availableGeometry().center() - rect().center());
     setWindowTitle(QStringLiteral("Bem vindo ao programa de instalação do Orvan\u00a9 Vivo"));
     Timer->start();
     Ocupado = false;
@@ -443,6 +445,7 @@ void TFormInstalacao::EntraNoAssistente() {
     Timer->stop();
     boasVindas_->hide();
     FixaTamanhoCliente(this, 1100, 600);
+    if (const QScreen* tela = screen()) move(tela->availableGeometry().center() - rect().center());
     PanelInstalacao->show();
     setWindowTitle(QStringLiteral("  Instalação do Orvan\u00a9 Vivo"));
     VaiParaEtapa(0);
