@@ -716,7 +716,7 @@ void TInstalacao::RegistraNoDesktop() {
             e.Nome = prog.p.Nome;
             e.Comentario = prog.p.Descricao;
             e.Programa = PastaDosProgramas() + prog.p.Arquivo;
-            e.Categorias = QStringLiteral("Office;Science;");
+            e.Categorias = QStringLiteral("Office;");
             if (ehOrvan) {
                 e.CodigoDeCampo = QStringLiteral("%f");
                 e.TipoMime = TipoMimeQv3;

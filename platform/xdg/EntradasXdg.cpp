@@ -104,7 +104,11 @@ QByteArray TextoDaEntrada(const TEntradaDeAplicativo& e) {
     if (!e.Comentario.isEmpty())
         t += QStringLiteral("Comment=") + EscapaValorDeEntrada(e.Comentario) + QLatin1Char('\n');
     t += QStringLiteral("TryExec=") + EscapaValorDeEntrada(e.Programa) + QLatin1Char('\n');
-    t += QStringLiteral("Exec=") + ArgumentoDeExec(e.Programa);
+    t += QStringLiteral("Exec=");
+    // GLib looks for the program named first in Exec before it turns "%%" back into "%", so a program whose
+    // path holds a "%" would hide the whole entry; env, found in PATH, takes that path as its argument instead.
+    if (e.Programa.contains(QLatin1Char('%'))) t += QStringLiteral("env ");
+    t += ArgumentoDeExec(e.Programa);
     if (!e.CodigoDeCampo.isEmpty()) t += QLatin1Char(' ') + e.CodigoDeCampo;
     t += QLatin1Char('\n');
     if (!e.Icone.isEmpty()) t += QStringLiteral("Icon=") + EscapaValorDeEntrada(e.Icone) + QLatin1Char('\n');

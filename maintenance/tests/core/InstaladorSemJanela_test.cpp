@@ -1,4 +1,6 @@
 // The installer as a user starts it, in a private home with its own XDG folders.
+#include "tests/tools/ExecDeEntrada.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -35,42 +37,10 @@ QMap<QString, QByteArray> Retrato(const QString& raiz) {
     return r;
 }
 
-// The Exec key's value as the desktop turns it into arguments. Inside its double quotes a desktop entry follows the
-// rules of the POSIX shell's double quotes, so the shell itself is the independent reader here.
-QStringList ArgumentosDoExec(const QByteArray& entrada, const QString& arquivo) {
-    QString exec;
-    for (const QString& l : QString::fromUtf8(entrada).split('\n'))
-        if (l.startsWith("Exec=")) exec = l.mid(5);
-    QString valor;
-    for (qsizetype i = 0; i < exec.size(); ++i) {
-        if (exec[i] == '\\' && i + 1 < exec.size()) {
-            const QChar c = exec[++i];
-            valor += c == 's' ? QChar(' ') : c == 'n' ? QChar('\n') : c == 't' ? QChar('\t') : c;
-        } else {
-            valor += exec[i];
-        }
-    }
-    QString linha;
-    for (qsizetype i = 0; i < valor.size(); ++i) {
-        if (valor[i] == '%' && i + 1 < valor.size()) {
-            const QChar c = valor[++i];
-            if (c == 'f')
-                linha += "\"$ARQ\"";
-            else if (c == '%')
-                linha += '%';
-        } else {
-            linha += valor[i];
-        }
-    }
-    QProcess sh;
-    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
-    amb.insert("ARQ", arquivo);
-    sh.setProcessEnvironment(amb);
-    sh.start("/bin/sh", {"-c", "set -f; for a in " + linha + "; do printf '%s\\0' \"$a\"; done"});
-    sh.waitForFinished();
-    QStringList r;
-    for (const QByteArray& a : sh.readAllStandardOutput().split('\0'))
-        if (!a.isEmpty()) r << QString::fromUtf8(a);
+QStringList ArgumentosDaEntrada(const QByteArray& entrada, const QString& arquivo) {
+    QStringList r = ArgumentosDoExec(ExecDaEntrada(entrada), arquivo);
+    // A program path with "%" is started through env (EntradasXdg.cpp says why).
+    if (!r.isEmpty() && r.first() == "env") r.removeFirst();
     return r;
 }
 
@@ -174,10 +144,10 @@ TEST_F(InstaladorSemJanela, InstalaEReinstalaNumaPastaDeNomeDificil) {
     const QString programa = pasta + "/Programas/Orvan Vivo";
     EXPECT_TRUE(QFileInfo(programa).isExecutable());
     const QByteArray entrada = Le(casa + "/.local/share/applications/orvan-vivo.desktop");
-    EXPECT_EQ(ArgumentosDoExec(entrada, "/x/uma planilha.Qv3"), QStringList({programa, "/x/uma planilha.Qv3"}))
+    EXPECT_EQ(ArgumentosDaEntrada(entrada, "/x/uma planilha.Qv3"), QStringList({programa, "/x/uma planilha.Qv3"}))
         << entrada.toStdString();
     EXPECT_EQ(Le(casa + "/Desktop/orvan-vivo.desktop"), entrada);
-    EXPECT_EQ(ArgumentosDoExec(Le(casa + "/.local/share/applications/remover-orvan-vivo.desktop"), ""),
+    EXPECT_EQ(ArgumentosDaEntrada(Le(casa + "/.local/share/applications/remover-orvan-vivo.desktop"), ""),
               QStringList({pasta + "/Programas/Remover Orvan Vivo"}));
     const QString validador = QStandardPaths::findExecutable("desktop-file-validate");
     if (!validador.isEmpty()) {
