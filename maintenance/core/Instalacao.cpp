@@ -122,6 +122,10 @@ void MontaTabelaDeComponentes(TTabelaDeComponentes& t) {
     define(56, QStringLiteral("OrvanVizi.cnf"), PastaProgramas, ComponenteOrvan, false, C::Configuracao);
     // Files of this suite that the Windows one did not have: the update settings (whose server address an
     // installation may set, so an existing one is kept) and the generator's list of indexers.
+    define(114, QStringLiteral("Apartamentos - regressão.Qv3"), PastaPlanilhasExemplo, ComponentePlanilhasExemplo, true,
+           C::Exemplo);
+    define(115, QStringLiteral("Terrenos - regressão.Qv3"), PastaPlanilhasExemplo, ComponentePlanilhasExemplo, true,
+           C::Exemplo);
     define(139, QStringLiteral("Atualizacao.cnf"), PastaProgramas, ComponenteComum, true, C::Configuracao);
     define(140, QStringLiteral("Indexadores.txt"), PastaProgramas, ComponenteQLM, false, C::Modelo);
 }

@@ -316,6 +316,7 @@ TEST_F(Instalacao, ReinstalacaoMantemOuSubstitui) {
         {"Programas/Orvan Vivo", false},
         {"Programas/Atualizacao.cnf", true},
         {"Programas/Indexadores.txt", false},
+        {"Planilhas/exemplos/Terrenos - regressão.Qv3", true},
     };
     for (const auto& c : casos) Grava(pasta + "/" + c.arquivo, "do usuario");
     Grava(pasta + "/Planilhas/minha.Qv3", "planilha do usuario");

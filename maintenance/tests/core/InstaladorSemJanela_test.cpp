@@ -108,7 +108,7 @@ TEST_F(InstaladorSemJanela, RecusasNaoDeixamRastro) {
         QStringList argumentos;
     } casos[] = {
         {"componente desconhecido", {"--sem-janela", "--pasta", pasta, "--componentes", "orvan,xyz"}},
-        {"exemplos que a midia nao traz", {"--sem-janela", "--pasta", pasta, "--componentes", "orvan,planilhas"}},
+        {"exemplos que a midia nao traz", {"--sem-janela", "--pasta", pasta, "--componentes", "krq,bancos"}},
         {"opcao desconhecida", {"--sem-janela", "--pasta", pasta, "--depressa"}},
         {"sem pasta", {"--sem-janela"}},
         {"barra invertida", {"--sem-janela", "--pasta", casa + "/Orvan\\Vivo"}},
@@ -174,6 +174,7 @@ TEST_F(InstaladorSemJanela, InstalaEReinstalaNumaPastaDeNomeDificil) {
     EXPECT_EQ(Le(pasta + "/Planilhas/Minha avaliação.Qv3"), "planilha");
     EXPECT_EQ(Le(pasta + "/Bancos de dados/Clientes.db"), "tabela");
     EXPECT_EQ(Le(pasta + "/Laudos/laudo.rtf"), "laudo");
+    EXPECT_TRUE(QFile::exists(pasta + "/Planilhas/exemplos/Terrenos - regressão.Qv3"));
     EXPECT_EQ(Le(pasta + "/Programas/Atualizacao.cnf"), "[Atualizacao]\r\nEndereco=https://meu.servidor/\r\n");
     EXPECT_FALSE(QFile::exists(casa + "/.local/share/applications/qlm-vivo.desktop"));
     EXPECT_TRUE(QFile::exists(casa + "/.local/share/applications/editor.desktop"));
