@@ -5,6 +5,7 @@
 #include "maintenance/core/InstalacaoSemJanela.h"
 #include "maintenance/core/RecursosDoInstalador.h"
 #include "platform/arquivos/Arquivos.h"
+#include "platform/processos/Sistema.h"
 #include "updates/core/Qv_VersionControl.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@
 #include <QProcess>
 
 #include <unistd.h>
+
+ORVAN_VERSAO_DO_PROGRAMA(1, 1, 12, 0)
 
 int main(int argc, char* argv[]) {
     QStringList argumentos;

@@ -122,6 +122,14 @@ void MontaTabelaDeComponentes(TTabelaDeComponentes& t) {
     define(56, QStringLiteral("OrvanVizi.cnf"), PastaProgramas, ComponenteOrvan, false, C::Configuracao);
     // Files of this suite that the Windows one did not have: the update settings (whose server address an
     // installation may set, so an existing one is kept) and the generator's list of indexers.
+    // The example database "Imóveis" (a table without memos has no ".mb"; its view settings are the defaults).
+    int n = 65;
+    for (const char* ext : {".db", ".mb", ".PX", ".Tab", ".XG0", ".YG0"}) {
+        if (QLatin1String(ext) != QLatin1String(".mb"))
+            define(n, QStringLiteral("Imóveis") + QLatin1String(ext), PastaBancosDeDados, ComponenteBancosExemplo, true,
+                   C::Exemplo);
+        ++n;
+    }
     define(114, QStringLiteral("Apartamentos - regressão.Qv3"), PastaPlanilhasExemplo, ComponentePlanilhasExemplo, true,
            C::Exemplo);
     define(115, QStringLiteral("Terrenos - regressão.Qv3"), PastaPlanilhasExemplo, ComponentePlanilhasExemplo, true,
@@ -441,7 +449,7 @@ void TInstalacao::InstalaComponentes(int tipoDePasta) {
         acomp_.Mensagem(LocalDaMensagem::Complementar,
                         QStringLiteral("Preparando para gravar o arquivo \r\n") + c.NomeDoArquivo);
         QByteArray compactado;
-        if (!CarregaRecurso(c.NomeDoRecurso, compactado)) {
+        if (!CarregaRecursoDaMidia(c.NomeDoRecurso, compactado)) {
             AdicionaLinha(QStringLiteral("Obtendo arquivo "), c.NomeDoArquivo);
             MarcaLinhaComErro();
             AvancaProgresso(2);

@@ -1,6 +1,7 @@
 #include "maintenance/core/RecursosDoInstalador.h"
 
 #include "platform/arquivos/Arquivos.h"
+#include "platform/processos/Sistema.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -25,10 +26,11 @@ QString TextoDeVersaoComPrefixo(const QString& Prefixo, const QString& Versao) {
     return Prefixo + v;
 }
 
-bool CarregaRecurso(const QString& Nome, QByteArray& Bytes) {
+bool CarregaRecursoDaMidia(const QString& Nome, QByteArray& Bytes) {
     Bytes.clear();
     // A resource name is a plain file name of the medium, never a path.
     if (Nome.isEmpty() || Nome.contains(QLatin1Char('/'))) return false;
+    if (ExisteRecurso(Nome)) return CarregaRecurso(Bytes, Nome);
     QFile f(PastaDaMidia() + Nome);
     if (!f.open(QIODevice::ReadOnly)) return false;
     Bytes = f.readAll();
@@ -69,7 +71,7 @@ bool DescompactaGZip(const QByteArray& Compactado, QByteArray& Descompactado, qi
 
 bool SalvaRecursoEmArquivo(const QString& NomeDoRecurso, const QString& NomeDoArquivo, bool Descompacta) {
     QByteArray bytes;
-    if (!CarregaRecurso(NomeDoRecurso, bytes)) return false;
+    if (!CarregaRecursoDaMidia(NomeDoRecurso, bytes)) return false;
     if (Descompacta) {
         QByteArray inflado;
         if (!DescompactaGZip(bytes, inflado)) return false;

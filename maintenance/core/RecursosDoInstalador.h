@@ -17,8 +17,9 @@ void DefinePastaDaMidia(const QString& pasta);
 // The prefix followed by the version with every "." taken out ("RMV", "1.1.4.1" gives "RMV1141").
 QString TextoDeVersaoComPrefixo(const QString& Prefixo, const QString& Versao);
 
-// The bytes of the resource of that name in the medium; false when it is missing or unreadable.
-bool CarregaRecurso(const QString& Nome, QByteArray& Bytes);
+// The bytes of the resource of that name: one built into the running program, else the file of that name in the
+// medium; false when it is missing or unreadable.
+bool CarregaRecursoDaMidia(const QString& Nome, QByteArray& Bytes);
 
 // Inflates one gzip member (RFC 1952). False for anything that is not one whole, sound member (a cut or
 // damaged stream, trailing bytes) or that inflates beyond the limit.

@@ -1,4 +1,5 @@
 #include "maintenance/core/Instalacao.h"
+#include "maintenance/core/InstalacaoSemJanela.h"
 #include "maintenance/core/RecursosDoInstalador.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/texto/Windows1252.h"
@@ -207,6 +208,21 @@ TEST(Gzip, SoMembrosInteiros) {
     EXPECT_FALSE(DescompactaGZip(gz, saida, 1000)); // inflates beyond the limit
     EXPECT_TRUE(saida.isEmpty());
     EXPECT_EQ(TextoDeVersaoComPrefixo("INS", "1.1.4.1"), "INS1141");
+}
+
+TEST_F(Instalacao, ComponenteForaDaMidiaRecusado) {
+    // A program not built is left out of the medium: asking for it is refused before anything is written.
+    QFile::remove(midia + "I002.PL");
+    for (const auto& i : {65, 67, 68, 69, 70}) QFile::remove(midia + NomeDoRecursoDoComponente(i));
+    for (const char* componentes : {"orvan,qlm", "krq,bancos"}) {
+        SCOPED_TRACE(componentes);
+        QString texto;
+        QTextStream saida(&texto);
+        EXPECT_EQ(InstalaSemJanela({"--sem-janela", "--pasta", pasta, "--componentes", componentes}, saida),
+                  InstalacaoRecusada);
+        EXPECT_TRUE(texto.startsWith("erro=componente ausente da mídia de instalação")) << texto.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(pasta));
+    }
 }
 
 TEST_F(Instalacao, ProgressoEnchimentoTerminaMesmoComPassoZero) {

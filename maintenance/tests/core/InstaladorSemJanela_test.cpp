@@ -108,7 +108,6 @@ TEST_F(InstaladorSemJanela, RecusasNaoDeixamRastro) {
         QStringList argumentos;
     } casos[] = {
         {"componente desconhecido", {"--sem-janela", "--pasta", pasta, "--componentes", "orvan,xyz"}},
-        {"exemplos que a midia nao traz", {"--sem-janela", "--pasta", pasta, "--componentes", "krq,bancos"}},
         {"opcao desconhecida", {"--sem-janela", "--pasta", pasta, "--depressa"}},
         {"sem pasta", {"--sem-janela"}},
         {"barra invertida", {"--sem-janela", "--pasta", casa + "/Orvan\\Vivo"}},
@@ -120,7 +119,7 @@ TEST_F(InstaladorSemJanela, RecusasNaoDeixamRastro) {
         QString saida;
         EXPECT_EQ(Executa(c.argumentos, &saida), 2) << saida.toStdString();
         EXPECT_TRUE(saida.startsWith("erro=")) << saida.toStdString();
-        EXPECT_EQ(Retrato(raiz), antes);
+        EXPECT_TRUE(Retrato(raiz) == antes);
     }
 }
 
