@@ -354,6 +354,46 @@ TEST_F(Instalacao, ReinstalacaoMantemOuSubstitui) {
     EXPECT_FALSE(QFile::exists(pasta + "/Programas/Instalação.ini"));
 }
 
+TEST_F(Instalacao, DataDaMarcaDoArquivoDeInformacoes) {
+    const QDateTime data(QDate(2025, 3, 5), QTime(9, 7, 3));
+    const struct {
+        const char* nome;
+        QByteArray info;
+        bool marca;
+        QDateTime esperada; // invalid: the moment of installation
+    } casos[] = {
+        {"data fixa", "[Info]\r\nMDA=1\r\nUDI=0\r\nDTA=05/03/2025 09:07:03\r\n", true, data},
+        {"momento da instalacao", "[Info]\r\nMDA=1\r\nUDI=1\r\nDTA=05/03/2025\r\n", true, {}},
+        {"data ilegivel", "[Info]\r\nMDA=1\r\nUDI=0\r\nDTA=ontem\r\n", true, {}},
+        {"sem marca", "[Info]\r\nMDA=0\r\n", false, {}},
+        {"padroes", "", true, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Grava(midia + "I024.PL", Gzip(c.info));
+        QDir(pasta).removeRecursively();
+        Grava(pasta + "/Programas/Atualizacao.cnf", "mantido"); // kept: never stamped
+        const QDateTime antes = QFileInfo(pasta + "/Programas/Atualizacao.cnf").lastModified();
+        TInstalacao inst(Escolhas(), xdg, acomp);
+        inst.CriaPastas();
+        inst.IniciaProgresso(582);
+        inst.LeInformacoesDeInstalacao();
+        inst.InstalaComponentes(PastaProgramas);
+        EXPECT_EQ(inst.MarcaDeDataLigada(), c.marca);
+        const QDateTime escrito = QFileInfo(pasta + "/Programas/Orvan Vivo").lastModified();
+        if (c.esperada.isValid()) {
+            EXPECT_EQ(escrito, c.esperada);
+            EXPECT_EQ(QFileInfo(pasta + "/Programas/Orvan Vivo").lastRead(), c.esperada);
+        } else {
+            EXPECT_GT(escrito, data);
+        }
+        EXPECT_EQ(QFileInfo(pasta + "/Programas/Atualizacao.cnf").lastModified(), antes);
+        const QString linha = c.marca ? "[ok] Obtendo informações para instalação Orvan Vivo - data "
+                                      : "[ok] Obtendo informações para instalação Orvan Vivo.";
+        EXPECT_TRUE(inst.TextoDoRegistro().contains(linha)) << inst.TextoDoRegistro().toStdString();
+    }
+}
+
 TEST_F(Instalacao, RecursoAusenteEArquivoDanificadoContamErros) {
     QFile::remove(midia + "I140.PL");            // Indexadores.txt: missing
     Grava(midia + "I139.PL", "isto nao e gzip"); // Atualizacao.cnf: damaged
