@@ -7,7 +7,11 @@
 #include "platform/texto/Windows1252.h"
 #include "updates/core/Qv_VersionControl.h"
 
+#include <QBuffer>
+#include <QHash>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -65,6 +69,30 @@ QString arquivoSemCaixa(const QString& pasta, const QString& nome) {
     for (const QString& n : d.entryList(QDir::Files | QDir::Hidden))
         if (n.compare(nome, Qt::CaseInsensitive) == 0) return d.filePath(n);
     return d.filePath(nome);
+}
+
+// The programs' icons, drawn here so the medium carries no picture: a scatter of points and the fitted line on
+// the program's colour.
+QByteArray IconeDoPrograma(const QColor& cor, int tamanho) {
+    QImage img(tamanho, tamanho, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal t = tamanho;
+    p.setPen(Qt::NoPen);
+    p.setBrush(cor);
+    p.drawRoundedRect(QRectF(t * 0.04, t * 0.04, t * 0.92, t * 0.92), t * 0.18, t * 0.18);
+    p.setBrush(Qt::white);
+    const qreal pontos[][2] = {{0.22, 0.70}, {0.34, 0.62}, {0.42, 0.66}, {0.52, 0.48}, {0.62, 0.44}, {0.74, 0.30}};
+    for (const auto& xy : pontos) p.drawEllipse(QPointF(t * xy[0], t * xy[1]), t * 0.045, t * 0.045);
+    p.setPen(QPen(QColor(255, 214, 0), t * 0.05, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(t * 0.16, t * 0.78), QPointF(t * 0.84, t * 0.24));
+    p.end();
+    QByteArray png;
+    QBuffer b(&png);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, "PNG");
+    return png;
 }
 
 } // namespace
@@ -336,10 +364,12 @@ void TInstalacao::CriaPastas() {
         else
             MarcaLinhaComErro();
     };
-    // The installation folder and the program folder come first without a manifest to record them in; both are
-    // recorded as soon as the manifest exists (only when this run made them).
-    const bool haviaPasta = QFileInfo(pasta_).isDir();
-    const bool haviaProgramas = QFileInfo(PastaDosProgramas()).isDir();
+    // The installation folder and the program folder come first without a manifest to record them in; they and
+    // any parent made with them are recorded as soon as the manifest exists.
+    QStringList feitas; // every folder up to the program folder that this run makes, outermost first
+    for (QString p = QDir::cleanPath(PastaDosProgramas()); !QFileInfo::exists(p) && p != QLatin1String("/");
+         p = QFileInfo(p).path())
+        feitas.prepend(p);
     AdicionaLinha(QStringLiteral("Criando diretório (pasta) para o Orvan Vivo"));
     if (QDir().mkpath(pasta_))
         MarcaLinhaConcluida();
@@ -361,8 +391,7 @@ void TInstalacao::CriaPastas() {
         Interrompe();
         return;
     }
-    if (!haviaPasta) Anota(ClasseDoManifesto::Pasta, pasta_);
-    if (!haviaProgramas) Anota(ClasseDoManifesto::Pasta, PastaDosProgramas());
+    for (const QString& f : feitas) Anota(ClasseDoManifesto::Pasta, f);
     Anota(ClasseDoManifesto::Configuracao, CaminhoDoManifesto(pasta_));
 
     pasta(QStringLiteral("Criando pasta de armazenamento padrão das planilhas do Orvan Vivo"),
@@ -678,6 +707,17 @@ bool TInstalacao::GravaEntrada(const QString& pasta, const QString& arquivo, con
     return Anota(ClasseDoManifesto::Entrada, caminho);
 }
 
+void TInstalacao::GravaIcones(const QString& pastaDeDados, const QString& id) {
+    static const QHash<QString, QColor> cores = {{QStringLiteral("orvan-vivo"), QColor(20, 70, 160)},
+                                                 {QStringLiteral("qlm-vivo"), QColor(0, 120, 90)},
+                                                 {QStringLiteral("krq-vivo"), QColor(150, 60, 20)},
+                                                 {IdRemocao, QColor(110, 110, 110)}};
+    for (int tamanho : {48, 256}) {
+        const QString pasta = pastaDeDados + QStringLiteral("/icons/hicolor/%1x%1/apps").arg(tamanho);
+        GravaEntrada(pasta, id + QStringLiteral(".png"), IconeDoPrograma(cores.value(id), tamanho), false);
+    }
+}
+
 void TInstalacao::ApagaEntrada(const QString& caminho) {
     if (QFileInfo(caminho).isFile()) QFile::remove(caminho);
 }
@@ -729,6 +769,8 @@ void TInstalacao::RegistraNoDesktop() {
             e.Comentario = prog.p.Descricao;
             e.Programa = PastaDosProgramas() + prog.p.Arquivo;
             e.Categorias = QStringLiteral("Office;");
+            e.Icone = prog.p.Id;
+            GravaIcones(prog.todos ? xdg_.DadosDoSistema : xdg_.DadosDoUsuario, prog.p.Id);
             if (ehOrvan) {
                 e.CodigoDeCampo = QStringLiteral("%f");
                 e.TipoMime = TipoMimeQv3;
@@ -815,6 +857,8 @@ void TInstalacao::RegistraNoDesktop() {
         e.Comentario = QStringLiteral("Atalho para Remover Orvan Vivo");
         e.Programa = remover;
         e.Categorias = QStringLiteral("Office;");
+        e.Icone = IdRemocao;
+        GravaIcones(algumParaTodos ? xdg_.DadosDoSistema : xdg_.DadosDoUsuario, IdRemocao);
         const QString menu =
             (algumParaTodos ? xdg_.DadosDoSistema : xdg_.DadosDoUsuario) + QStringLiteral("/applications");
         if (GravaEntrada(menu, IdRemocao + QStringLiteral(".desktop"), TextoDaEntrada(e), false)) MarcaLinhaConcluida();

@@ -221,6 +221,7 @@ private:
     void RegistraBancosDeDados();
     bool GravaEntrada(const QString& pasta, const QString& arquivo, const QByteArray& texto, bool executavel);
     void ApagaEntrada(const QString& caminho);
+    void GravaIcones(const QString& pastaDeDados, const QString& id);
     void AtualizaBancosDoDesktop(const QString& pastaDeDados);
 
     TEscolhasDaInstalacao escolhas_;

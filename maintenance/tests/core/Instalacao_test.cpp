@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <zlib.h>
@@ -435,6 +436,11 @@ TEST_F(Instalacao, EntradasDoDesktop) {
     ASSERT_EQ(inst->NumeroDeErros(), 0) << inst->TextoDoRegistro().toStdString();
     for (const char* id : {"orvan-vivo", "qlm-vivo", "krq-vivo", "remover-orvan-vivo"})
         EXPECT_TRUE(QFile::exists(xdg.DadosDoUsuario + "/applications/" + id + ".desktop")) << id;
+    for (int tamanho : {48, 256}) {
+        const QImage icone(xdg.DadosDoUsuario + QString("/icons/hicolor/%1x%1/apps/krq-vivo.png").arg(tamanho));
+        EXPECT_EQ(icone.size(), QSize(tamanho, tamanho));
+    }
+    EXPECT_TRUE(Le(xdg.DadosDoUsuario + "/applications/krq-vivo.desktop").contains("\nIcon=krq-vivo\n"));
     const QString copia = xdg.AreaDeTrabalho + "/orvan-vivo.desktop";
     EXPECT_TRUE(QFileInfo(copia).isExecutable());
     EXPECT_TRUE(Le(xdg.DadosDoUsuario + "/mime/packages/orvan-vivo.xml").contains("pattern=\"*.qv3\""));

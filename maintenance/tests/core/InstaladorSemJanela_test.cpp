@@ -1,4 +1,5 @@
 // The installer as a user starts it, in a private home with its own XDG folders.
+#include "maintenance/core/ManifestoDaInstalacao.h"
 #include "tests/tools/ExecDeEntrada.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +140,19 @@ TEST_F(InstaladorSemJanela, InstalaEReinstalaNumaPastaDeNomeDificil) {
         EXPECT_TRUE(saida.contains("** ERRO ** Obtendo arquivo Removedor"));
     }
     SoEscreveuOndeDevia(antes);
+
+    // Every folder the installation made is in its manifest, the parent it had to make as well, so the removal can
+    // take them away again.
+    ManifestoDaInstalacao m;
+    QString erro;
+    ASSERT_TRUE(LeManifesto(pasta, m, erro)) << erro.toStdString();
+    QStringList pastas;
+    for (const auto& i : m.itens)
+        if (i.classe == ClasseDoManifesto::Pasta) pastas << i.caminho;
+    for (const QString& p : {casa + "/Meus programas", QString("."), QString("Programas"),
+                             QString("Planilhas/exemplos"), casa + "/Desktop", casa + "/.local/share/icons"})
+        EXPECT_TRUE(pastas.contains(p)) << p.toStdString();
+    EXPECT_FALSE(pastas.contains(casa + "/.local/share/applications")); // it was there before
 
     const QString programa = pasta + "/Programas/Orvan Vivo";
     EXPECT_TRUE(QFileInfo(programa).isExecutable());
