@@ -1,0 +1,18 @@
+#pragma once
+// What the removal launcher and the programs it starts share: the list of running programs that leaves out the
+// launcher waiting for its child, the unpacking of the removal program and the launcher's failure texts. The
+// version text of their windows is the installer's (RecursosDoInstalador.h).
+#include <QString>
+#include <QStringList>
+
+// File names of the running programs, without this process and its parent: the launcher that started this
+// program waits for it and must not count as a program of the suite still running.
+QStringList ProgramasEmExecucaoSemOLancador();
+
+// The removal launcher's carried program: the resource "PROP", one gzip member, unpacked into Destino
+// (replaced, executable by the user only). False when the resource is missing or empty, is no sound gzip
+// member, or the file cannot be written.
+bool ExtraiInterfaceDeRemocao(const QString& Destino);
+
+// The failure texts of the removal launcher, by index (0, 2 or 3); the whole message as it is shown.
+QString MensagemFalhaRemocao(int Indice);

@@ -1,0 +1,479 @@
+#include "maintenance/core/RemocaoDaInstalacao.h"
+
+#include "base/core/Bloqueio.h"
+#include "base/core/Servicos.h"
+#include "platform/arquivos/Arquivos.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTextStream>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+const QString Marcador = QStringLiteral("\u2022 ");
+
+bool ehArquivoDaPasta(ClasseDoManifesto c) {
+    return c == ClasseDoManifesto::Programa || c == ClasseDoManifesto::Configuracao || c == ClasseDoManifesto::Modelo ||
+           c == ClasseDoManifesto::Exemplo;
+}
+
+bool ehEntradaDeFora(ClasseDoManifesto c) {
+    return c == ClasseDoManifesto::Entrada || c == ClasseDoManifesto::EntradaMimeapps;
+}
+
+const QStringList& idsDasEntradas() {
+    static const QStringList ids{IdDaEntradaOrvan, IdDaEntradaQlm, IdDaEntradaKrq, IdDaEntradaRemocao};
+    return ids;
+}
+
+// The entries outside the folder, grouped as the removal's log reports them.
+enum class GrupoDeEntrada {
+    Associacao,
+    Atalho,
+    Menu,
+    Outra
+};
+
+GrupoDeEntrada grupoDe(const QString& caminho, QString& id) {
+    const QFileInfo f(caminho);
+    id = f.completeBaseName();
+    const QString pai = f.dir().dirName();
+    if (f.suffix() == QLatin1String("xml") && pai == QLatin1String("packages")) return GrupoDeEntrada::Associacao;
+    if (f.suffix() == QLatin1String("desktop"))
+        return pai == QLatin1String("applications") ? GrupoDeEntrada::Menu : GrupoDeEntrada::Atalho;
+    if (caminho.contains(QLatin1String("/icons/"))) return GrupoDeEntrada::Menu;
+    return GrupoDeEntrada::Outra;
+}
+
+// The manifest with a later line for a path replacing the earlier one, in the order of first appearance.
+std::vector<ItemDoManifesto> itensValidos(const ManifestoDaInstalacao& m) {
+    std::vector<ItemDoManifesto> itens;
+    std::map<QString, size_t> posicao;
+    for (const ItemDoManifesto& item : m.itens) {
+        const auto [it, novo] = posicao.emplace(item.caminho, itens.size());
+        if (novo)
+            itens.push_back(item);
+        else
+            itens[it->second] = item;
+    }
+    return itens;
+}
+
+int profundidade(const QString& caminho) { return static_cast<int>(QDir::cleanPath(caminho).count(u'/')); }
+
+} // namespace
+
+QString LinhaDeTrabalho(const QString& Texto) { return Marcador + Texto; }
+
+static QString marca(const QString& Linha, const QString& Marca) {
+    QString l = Linha;
+    const qsizetype i = l.indexOf(Marcador);
+    if (i >= 0) l.replace(i, Marcador.size(), Marca);
+    const qsizetype p = l.indexOf(QLatin1String("..."));
+    if (p >= 0) l.remove(p, 3);
+    return l;
+}
+
+QString MarcaLinhaOk(const QString& Linha) { return marca(Linha, QStringLiteral("[ok] ")); }
+QString MarcaLinhaComErro(const QString& Linha) { return marca(Linha, QStringLiteral("** ERRO ** ")); }
+
+QString CaminhoDoItem(const QString& PastaDaInstalacao, const ItemDoManifesto& Item) {
+    const QString& c = Item.caminho;
+    const bool absoluto = c.startsWith(u'/');
+    if (ehEntradaDeFora(Item.classe)) return absoluto ? QDir::cleanPath(c) : QString();
+    if (absoluto) return Item.classe == ClasseDoManifesto::Pasta ? QDir::cleanPath(c) : QString();
+    const QString base = QDir::cleanPath(PastaDaInstalacao);
+    const QString caminho = QDir::cleanPath(base + u'/' + c);
+    // Only the folder itself may be named by an empty or "." path, and only as a folder.
+    if (caminho == base) return Item.classe == ClasseDoManifesto::Pasta ? caminho : QString();
+    return caminho.startsWith(base + u'/') ? caminho : QString();
+}
+
+DestinoDoItem DestinoDe(const QString& PastaDaInstalacao, const ItemDoManifesto& Item) {
+    const QString caminho = CaminhoDoItem(PastaDaInstalacao, Item);
+    if (caminho.isEmpty()) return DestinoDoItem::Recusado;
+    switch (Item.classe) {
+    case ClasseDoManifesto::Pasta: return DestinoDoItem::PastaSeVazia;
+    case ClasseDoManifesto::EntradaMimeapps:
+        return QFileInfo(caminho).fileName() == QLatin1String("mimeapps.list") ? DestinoDoItem::EditaMimeapps
+                                                                               : DestinoDoItem::Recusado;
+    default: break;
+    }
+    const QFileInfo f(caminho);
+    if (!f.isSymLink() && !f.exists()) return DestinoDoItem::Ausente;
+    // The installation writes files only; a folder under a file's name is somebody else's.
+    if (!f.isSymLink() && !f.isFile()) return DestinoDoItem::Recusado;
+    switch (Item.classe) {
+    case ClasseDoManifesto::Programa:
+    case ClasseDoManifesto::Configuracao: return DestinoDoItem::Apaga;
+    case ClasseDoManifesto::Entrada:
+        // Only our own entries: a manifest cannot send the removal after another program's files.
+        return idsDasEntradas().contains(f.completeBaseName()) ? DestinoDoItem::Apaga : DestinoDoItem::Recusado;
+    case ClasseDoManifesto::Modelo:
+    case ClasseDoManifesto::Exemplo: {
+        if (f.isSymLink()) return DestinoDoItem::Mantem;
+        const QString sha = Sha256DoArquivo(caminho);
+        return !sha.isEmpty() && sha.compare(Item.sha256, Qt::CaseInsensitive) == 0 ? DestinoDoItem::Apaga
+                                                                                    : DestinoDoItem::Mantem;
+    }
+    default: return DestinoDoItem::Recusado;
+    }
+}
+
+bool EditaMimeappsDeVolta(const QString& Arquivo, const QString& Chave) {
+    const qsizetype igual = Chave.indexOf(u'=');
+    const QString tipo = (igual >= 0 ? Chave.left(igual) : Chave).trimmed();
+    const QString id = igual >= 0 ? Chave.mid(igual + 1).trimmed() : IdDaEntradaOrvan + QStringLiteral(".desktop");
+    if (tipo.isEmpty() || id.isEmpty()) return false;
+    QFile f(Arquivo);
+    if (!f.exists()) return true;
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QString texto = QString::fromUtf8(f.readAll());
+    f.close();
+
+    QStringList linhas = texto.split(u'\n');
+    bool mudou = false;
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        const QString& linha = linhas[i];
+        const qsizetype p = linha.indexOf(u'=');
+        if (p < 0 || linha.startsWith(u'#') || linha.startsWith(u'[')) continue;
+        if (linha.left(p).trimmed() != tipo) continue;
+        QStringList ids = linha.mid(p + 1).split(u';', Qt::SkipEmptyParts);
+        const qsizetype antes = ids.size();
+        ids.removeIf([&](const QString& s) { return s.trimmed() == id; });
+        if (ids.size() == antes) continue;
+        mudou = true;
+        if (ids.isEmpty()) {
+            linhas.removeAt(i--);
+        } else {
+            linhas[i] = tipo + u'=' + ids.join(u';') + u';';
+        }
+    }
+    if (!mudou) return true;
+    return GravaArquivoInteiro(Arquivo, linhas.join(u'\n').toUtf8());
+}
+
+int LarguraPreenchida(int Porcentagem, int LarguraDaBarra) {
+    const int p = std::min(Porcentagem, 100);
+    if (p <= 0 || LarguraDaBarra <= 2) return 0;
+    // Rounded to the nearest pixel, halves away from zero as a percentage bar is expected to fill.
+    return (p * (LarguraDaBarra - 2) * 2 + 100) / 200;
+}
+
+int PorcentagemFeita(int Feito, int Total) {
+    if (Total <= 0 || Feito <= 0) return 0;
+    const long long n = static_cast<long long>(Feito) * 100;
+    long long q = n / Total;
+    const long long r2 = (n % Total) * 2;
+    if (r2 > Total || (r2 == Total && (q % 2) != 0)) ++q;
+    return static_cast<int>(q);
+}
+
+// --- the removal
+
+bool TRemocaoDaInstalacao::Prepara(const QString& Pasta, QString& Erro) {
+    QString p = QDir::fromNativeSeparators(Pasta).trimmed();
+    if (p.isEmpty()) {
+        Erro = QStringLiteral("Nenhuma pasta de instalação foi indicada.");
+        return false;
+    }
+    p = QDir::cleanPath(QFileInfo(p).absoluteFilePath());
+    PastaDoPrograma = p + u'/';
+    PastaDaInstalacao = QFileInfo(p).path();
+    if (!PastaDaInstalacao.endsWith(u'/')) PastaDaInstalacao += u'/';
+    const QString manifesto = PastaDaInstalacao + ArquivoDoManifesto;
+    // Only a program folder that holds our manifest is an installation: any other folder could hold the
+    // user's own files under the same names.
+    if (QFileInfo(p).fileName() != PastaDosProgramasDaInstalacao || !QFileInfo(manifesto).isFile()) {
+        Erro = QStringLiteral("A pasta [%1] não contém uma instalação do Orvan Vivo: falta o arquivo [%2].")
+                   .arg(QDir::toNativeSeparators(PastaDoPrograma), ArquivoDoManifesto);
+        return false;
+    }
+    QString erro;
+    Manifesto = ManifestoDaInstalacao{};
+    if (!LeManifesto(PastaDaInstalacao, Manifesto, erro)) {
+        Erro = QStringLiteral("Não foi possível ler o arquivo [%1]: %2").arg(manifesto, erro);
+        return false;
+    }
+    Versao = Manifesto.versao;
+    return true;
+}
+
+void TRemocaoDaInstalacao::AdicionaLinhaAoRelatorio(const QString& Texto) {
+    Relatorio.append(LinhaDeTrabalho(Texto));
+    if (observador_) observador_->RemocaoMudou();
+    Servicos().ProcessaMensagens();
+}
+
+void TRemocaoDaInstalacao::MarcaUltimaLinhaOk() {
+    if (!Relatorio.isEmpty()) Relatorio.last() = MarcaLinhaOk(Relatorio.last());
+    if (observador_) observador_->RemocaoMudou();
+    Servicos().ProcessaMensagens();
+}
+
+void TRemocaoDaInstalacao::MarcaUltimaLinhaComErro() {
+    if (!Relatorio.isEmpty()) {
+        Relatorio.last() = MarcaLinhaComErro(Relatorio.last());
+        ++Erros;
+    }
+    if (observador_) observador_->RemocaoMudou();
+    Servicos().ProcessaMensagens();
+}
+
+void TRemocaoDaInstalacao::avanca() {
+    ++feito_;
+    Porcentagem = std::min(100, PorcentagemFeita(feito_, total_));
+    observador_->RemocaoMudou();
+}
+
+bool TRemocaoDaInstalacao::apaga(const QString& Caminho) {
+    QFile f(Caminho);
+    return f.remove() || (!QFileInfo(Caminho).isSymLink() && !QFileInfo::exists(Caminho));
+}
+
+bool TRemocaoDaInstalacao::removeEntradas(const std::vector<QString>& Caminhos, bool& Algum) {
+    bool tudo = true;
+    for (const QString& c : Caminhos) {
+        if (!QFileInfo(c).isSymLink() && !QFileInfo::exists(c)) continue;
+        Algum = true;
+        if (!apaga(c)) tudo = false;
+    }
+    return tudo;
+}
+
+void TRemocaoDaInstalacao::Executa(TObservadorDaRemocao& Observador) {
+    observador_ = &Observador;
+    Relatorio.clear();
+    Erros = 0;
+    Relatorio.append(QStringLiteral("Início de remoção de Orvan Vivo Beta ") + Versao);
+    Porcentagem = 0;
+    Observador.RemocaoMudou();
+
+    const std::vector<ItemDoManifesto> itens = itensValidos(Manifesto);
+    std::vector<QString> arquivos; // files inside the folder to delete, in manifest order
+    std::vector<QString> mimeapps; // mimeapps.list files, each with its key (pairs)
+    std::map<GrupoDeEntrada, std::map<QString, std::vector<QString>>> entradas;
+    int arquivosListados = 0;
+    for (const ItemDoManifesto& item : itens) {
+        const DestinoDoItem destino = DestinoDe(PastaDaInstalacao, item);
+        const QString caminho = CaminhoDoItem(PastaDaInstalacao, item);
+        if (ehArquivoDaPasta(item.classe)) ++arquivosListados;
+        // The manifest may list itself: it goes last of the files, once nothing else needs it.
+        if (caminho == QDir::cleanPath(PastaDaInstalacao + ArquivoDoManifesto)) continue;
+        switch (destino) {
+        case DestinoDoItem::Apaga:
+            if (item.classe == ClasseDoManifesto::Entrada) {
+                QString id;
+                const GrupoDeEntrada g = grupoDe(caminho, id);
+                entradas[g][id].push_back(caminho);
+            } else {
+                arquivos.push_back(caminho);
+            }
+            break;
+        case DestinoDoItem::EditaMimeapps:
+            mimeapps.push_back(caminho);
+            mimeapps.push_back(item.sha256);
+            break;
+        default: break;
+        }
+    }
+    // The run-time lock of the programs is no data of the user's; the check for running programs came first.
+    const QString bloqueio = PastaDoPrograma + NomeArquivoDeBloqueio;
+    if (QFileInfo::exists(bloqueio)) arquivos.push_back(bloqueio);
+
+    // One step per file listed, the association, three program groups and the removal's own entries.
+    total_ = arquivosListados + (QFileInfo::exists(bloqueio) ? 1 : 0) + 5;
+    feito_ = 0;
+    Porcentagem = 0;
+    Observador.RemocaoMudou();
+
+    AdicionaLinhaAoRelatorio(QStringLiteral("Removendo arquivos da pasta ") +
+                             QDir::toNativeSeparators(PastaDaInstalacao) + QStringLiteral(" ..."));
+    const auto base = QDir(PastaDaInstalacao);
+    for (const QString& caminho : arquivos) {
+        const QString nome = caminho.startsWith(PastaDaInstalacao) ? base.relativeFilePath(caminho) : caminho;
+        AdicionaLinhaAoRelatorio(QStringLiteral("Apagando arquivo [") + nome + QStringLiteral("] ..."));
+        Servicos().Pausa(150);
+        if (apaga(caminho))
+            MarcaUltimaLinhaOk();
+        else
+            MarcaUltimaLinhaComErro();
+        avanca();
+    }
+    // Files listed but kept or already gone count as done, so the bar reaches its end.
+    while (feito_ < total_ - 5) avanca();
+    Servicos().Pausa(2500);
+
+    bool mudouMime = false;
+    bool mudouMenu = false;
+    AdicionaLinhaAoRelatorio(QStringLiteral("Removendo vínculo do OrvanVizi com arquivos [.QV3] ..."));
+    {
+        bool algum = false;
+        bool ok = true;
+        for (auto& [id, caminhos] : entradas[GrupoDeEntrada::Associacao]) ok = removeEntradas(caminhos, algum) && ok;
+        mudouMime = algum;
+        for (size_t i = 0; i + 1 < mimeapps.size(); i += 2)
+            ok = EditaMimeappsDeVolta(mimeapps[i], mimeapps[i + 1]) && ok;
+        if (ok) MarcaUltimaLinhaOk();
+    }
+    avanca();
+
+    struct Grupo {
+        QString id;
+        int espera;
+        const char* grupo;
+        const char* atalho;
+        const char* menu;
+    };
+    static const Grupo grupos[] = {
+        {IdDaEntradaOrvan, 2500, "Removendo atalhos do Orvan Vivo na área de trabalho ...",
+         "Removendo atalho do OrvanVizi na área de trabalho do usuário ativo ...",
+         "Removendo a entrada do OrvanVizi no menu iniciar ..."},
+        {IdDaEntradaQlm, 200, "Removendo atalhos do Q.L.M. Vivo na área de trabalho ...",
+         "Removendo atalho do Q.L.M. Vivo na área de trabalho do usuário ativo ...",
+         "Removendo a entrada do Q.L.M. Vivo no menu iniciar ..."},
+        {IdDaEntradaKrq, 200, "Removendo atalhos do K.R.Q. Vivo na área de trabalho ...",
+         "Removendo atalho do K.R.Q. Vivo na área de trabalho do usuário ativo ...",
+         "Removendo a entrada do K.R.Q. Vivo no menu iniciar ..."},
+    };
+    for (const Grupo& g : grupos) {
+        AdicionaLinhaAoRelatorio(QString::fromUtf8(g.grupo));
+        Servicos().Pausa(g.espera);
+        AdicionaLinhaAoRelatorio(QString::fromUtf8(g.atalho));
+        bool algum = false;
+        if (removeEntradas(entradas[GrupoDeEntrada::Atalho][g.id], algum) && algum) MarcaUltimaLinhaOk();
+        AdicionaLinhaAoRelatorio(QString::fromUtf8(g.menu));
+        algum = false;
+        if (removeEntradas(entradas[GrupoDeEntrada::Menu][g.id], algum) && algum) MarcaUltimaLinhaOk();
+        mudouMenu = mudouMenu || algum;
+        avanca();
+        MarcaUltimaLinhaOk();
+    }
+
+    // The manifest is the installation's registration: a removal stopped before this line can be run again.
+    AdicionaLinhaAoRelatorio(QStringLiteral("Removendo vínculo do programa de remoção do OrvanVizi  ..."));
+    Servicos().Pausa(2500);
+    {
+        bool algum = false;
+        bool ok = true;
+        for (auto& [id, caminhos] : entradas[GrupoDeEntrada::Outra]) ok = removeEntradas(caminhos, algum) && ok;
+        for (auto& [id, caminhos] : entradas[GrupoDeEntrada::Atalho])
+            if (id == IdDaEntradaRemocao) ok = removeEntradas(caminhos, algum) && ok;
+        if (apaga(PastaDaInstalacao + ArquivoDoManifesto) && ok) MarcaUltimaLinhaOk();
+    }
+    AdicionaLinhaAoRelatorio(QStringLiteral("Removendo a entrada do programa de remoção no menu iniciar ..."));
+    {
+        bool algum = false;
+        if (removeEntradas(entradas[GrupoDeEntrada::Menu][IdDaEntradaRemocao], algum) && algum) MarcaUltimaLinhaOk();
+        mudouMenu = mudouMenu || algum;
+    }
+    avanca();
+
+    // The desktop's caches of MIME types and menu entries learn of the removal as they learnt of the
+    // installation; where the tools are missing the caches catch up at the next login.
+    const auto atualiza = [](const QString& programa, const QString& pasta) {
+        const QString exe = QStandardPaths::findExecutable(programa);
+        if (exe.isEmpty() || !QFileInfo(pasta).isDir()) return;
+        QProcess p;
+        p.start(exe, {pasta});
+        p.waitForFinished(30000);
+    };
+    if (mudouMime)
+        for (auto& [id, caminhos] : entradas[GrupoDeEntrada::Associacao])
+            for (const QString& c : caminhos)
+                atualiza(QStringLiteral("update-mime-database"), QDir::cleanPath(QFileInfo(c).absolutePath() + "/.."));
+    if (mudouMenu)
+        for (auto& [id, caminhos] : entradas[GrupoDeEntrada::Menu])
+            for (const QString& c : caminhos)
+                if (c.endsWith(QLatin1String(".desktop")))
+                    atualiza(QStringLiteral("update-desktop-database"), QFileInfo(c).absolutePath());
+
+    removePastas();
+    Relatorio.append(QStringLiteral("**  Remoção do Orvan Vivo concluída **"));
+    Observador.RemocaoMudou();
+    observador_ = nullptr;
+}
+
+void TRemocaoDaInstalacao::removePastas() {
+    std::vector<QString> pastas;
+    for (const ItemDoManifesto& item : itensValidos(Manifesto))
+        if (DestinoDe(PastaDaInstalacao, item) == DestinoDoItem::PastaSeVazia)
+            pastas.push_back(CaminhoDoItem(PastaDaInstalacao, item));
+    // Deepest first, so a parent is empty by the time its turn comes; a folder with anything left in it stays.
+    std::stable_sort(pastas.begin(), pastas.end(),
+                     [](const QString& a, const QString& b) { return profundidade(a) > profundidade(b); });
+    for (const QString& p : pastas) {
+        const QFileInfo f(p);
+        if (f.isSymLink() || !f.isDir()) continue;
+        QDir().rmdir(p);
+    }
+}
+
+namespace {
+
+// Writes every new or changed line of the log as the removal goes, so a long run shows where it is.
+class TLogNoConsole : public TObservadorDaRemocao {
+public:
+    TLogNoConsole(const TRemocaoDaInstalacao& r, QTextStream& s) : r_(r), s_(s) {}
+    void RemocaoMudou() override {
+        // A line is written once it is final: when the next one follows it, and the last one at the end.
+        while (escritas_ + 1 < r_.Relatorio.size()) s_ << r_.Relatorio.at(escritas_++) << '\n';
+        s_.flush();
+    }
+    void Termina() {
+        while (escritas_ < r_.Relatorio.size()) s_ << r_.Relatorio.at(escritas_++) << '\n';
+        s_.flush();
+    }
+
+private:
+    const TRemocaoDaInstalacao& r_;
+    QTextStream& s_;
+    qsizetype escritas_ = 0;
+};
+
+// The unattended run asks nobody: the running-programs message is kept as the reason of the refusal.
+class TServicosSemJanela : public TServicos {
+public:
+    QString Texto;
+    int Mensagem(const tPedidoMensagem& Pedido) override {
+        Texto = Pedido.TextoSimples;
+        return mrCancel;
+    }
+};
+
+} // namespace
+
+int RemocaoSemJanela(const QStringList& Argumentos, QTextStream& Saida, QTextStream& Erro, QStringList (*Listar)()) {
+    if (Argumentos.value(1) != MarcaDeRemocao) {
+        Erro << "Programa de remoção iniciado sem a marca do seu lançador: nada foi removido.\n";
+        return 2;
+    }
+    TRemocaoDaInstalacao remocao;
+    QString erro;
+    if (!remocao.Prepara(Argumentos.value(0), erro)) {
+        Erro << erro << '\n';
+        return 2;
+    }
+    {
+        TServicosSemJanela servicos;
+        TServicos* anteriores = InstalaServicos(&servicos);
+        const bool livre = VerificaModulosEmExecucao([Listar] { return Listar(); });
+        InstalaServicos(anteriores);
+        if (!livre) {
+            Erro << QString(servicos.Texto).replace(QLatin1String("\r\n"), QLatin1String("\n")) << '\n';
+            return 2;
+        }
+    }
+    TLogNoConsole log(remocao, Saida);
+    remocao.Executa(log);
+    log.Termina();
+    Saida << "erros=" << remocao.Erros << '\n';
+    Saida.flush();
+    return remocao.Erros > 0 ? 1 : 0;
+}

@@ -1,0 +1,250 @@
+// The removal's window, driven by its buttons and keys with scripted answers: the question, the running-program
+// check, the cancel question, the removal and the end page.
+#include "base/core/GravadorMensagens.h"
+#include "maintenance/core/ManifestoDaInstalacao.h"
+#include "maintenance/core/RemocaoDaInstalacao.h"
+#include "maintenance/ui/QVI_RemoverMain.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QStringList nenhum() { return {}; }
+int rodadas = 0;
+// The generator stays open for the first look and is closed for the second.
+QStringList geradorAbertoUmaVez() {
+    return rodadas++ == 0 ? QStringList{QStringLiteral("Q.L.M. Vivo")} : QStringList{};
+}
+QStringList geradorSempreAberto() { return {QStringLiteral("Q.L.M. Vivo")}; }
+
+struct Instalacao {
+    QTemporaryDir tmp;
+    QString pasta;
+    Instalacao() {
+        pasta = tmp.filePath(QStringLiteral("Orvan Vivo")) + u'/';
+        QDir().mkpath(pasta + QStringLiteral("Programas"));
+        QString erro;
+        EXPECT_TRUE(IniciaManifesto(pasta, QStringLiteral("1.0.0.0"), erro));
+        EXPECT_TRUE(AcrescentaAoManifesto(pasta, {ClasseDoManifesto::Pasta, QStringLiteral("-"), "Programas"}, erro));
+        for (const char* nome : {"Orvan Vivo", "K.R.Q. Vivo", "Q.L.M. Vivo", "Remover Orvan Vivo"}) {
+            QFile f(pasta + QStringLiteral("Programas/") + QString::fromUtf8(nome));
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("programa");
+            f.close();
+            EXPECT_TRUE(AcrescentaAoManifesto(pasta,
+                                              {ClasseDoManifesto::Programa, Sha256DoArquivo(f.fileName()),
+                                               QStringLiteral("Programas/") + QString::fromUtf8(nome)},
+                                              erro));
+        }
+        QFile u(pasta + QStringLiteral("Programas/Minhas notas.TXT"));
+        EXPECT_TRUE(u.open(QIODevice::WriteOnly));
+        u.write("do usuário");
+    }
+    QStringList argumentos() const { return {pasta + QStringLiteral("Programas"), MarcaDeRemocao}; }
+    bool programaExiste() const { return QFileInfo::exists(pasta + QStringLiteral("Programas/Orvan Vivo")); }
+};
+
+void captura(QWidget& w, const char* nome) {
+    const QByteArray pasta = qgetenv("ORVAN_CAPTURAS");
+    if (!pasta.isEmpty()) w.grab().save(QString::fromLocal8Bit(pasta) + u'/' + QString::fromUtf8(nome) + ".png");
+}
+
+TEST(JanelaDeRemocao, SemAMarcaFechaSemMostrarNada) {
+    for (const QStringList& args : {QStringList{}, QStringList{QStringLiteral("/tmp/x/Programas")},
+                                    QStringList{QStringLiteral("/tmp/x/Programas"), QStringLiteral("rmovv")},
+                                    QStringList{QString(), MarcaDeRemocao}}) {
+        TGravadorMensagens gravador;
+        TFormRemoverMain janela(args, false);
+        EXPECT_TRUE(janela.EncerrarSemMostrar);
+        janela.show();
+        QTRY_VERIFY(!janela.isVisible());
+        EXPECT_TRUE(gravador.Mensagens.isEmpty());
+    }
+}
+
+TEST(JanelaDeRemocao, PastaSemManifestoERecusadaAntesDaPergunta) {
+    QTemporaryDir tmp;
+    QDir().mkpath(tmp.filePath(QStringLiteral("Orvan Vivo/Programas")));
+    TGravadorMensagens gravador({mrOk});
+    TFormRemoverMain janela({tmp.filePath(QStringLiteral("Orvan Vivo/Programas")), MarcaDeRemocao}, false);
+    janela.show();
+    QTRY_VERIFY(!janela.isVisible());
+    ASSERT_EQ(gravador.Mensagens.size(), 1);
+    EXPECT_TRUE(gravador.Textos().first().contains(QStringLiteral("Manifesto.txt")));
+    EXPECT_TRUE(gravador.Textos().first().contains(QStringLiteral("Nada foi removido.")));
+}
+
+TEST(JanelaDeRemocao, DesistirVoltaOuFecha) {
+    struct Caso {
+        const char* nome;
+        QList<int> respostas; // the removal question, then the cancel question
+        QStringList (*programas)();
+        bool fecha;
+    };
+    const Caso casos[] = {
+        {"não remover, não cancelar", {mrCancel, mrNo}, nenhum, false},
+        {"não remover, cancelar a pergunta", {mrCancel, mrCancel}, nenhum, false},
+        {"não remover, sim", {mrCancel, mrYes}, nenhum, true},
+        // The user gives up waiting for the generator to close: the cancel question follows.
+        {"programa aberto, desiste", {mrAll, mrCancel, mrNo}, geradorSempreAberto, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Instalacao inst;
+        TGravadorMensagens gravador(c.respostas);
+        TFormRemoverMain janela(inst.argumentos(), false);
+        janela.ListaProgramas = c.programas;
+        janela.show();
+        QTest::keyClick(&janela, Qt::Key_Left);
+        EXPECT_TRUE(janela.SelecaoNoSim());
+        QTest::keyClick(&janela, Qt::Key_Return);
+        EXPECT_FALSE(janela.SelecaoNoSim()); // the frame is back on "Não"
+        EXPECT_EQ(janela.isVisible(), !c.fecha);
+        EXPECT_FALSE(janela.PanelRemocao->isVisible());
+        EXPECT_TRUE(inst.programaExiste());
+        EXPECT_TRUE(gravador.Textos().last().contains(QStringLiteral("Deseja cancelar a desinstalação")));
+        // The close box is refused on the first page; "Não desinstalar!" closes.
+        if (!c.fecha) {
+            janela.close();
+            EXPECT_TRUE(janela.isVisible());
+            janela.BtnNao->click();
+            EXPECT_FALSE(janela.isVisible());
+        }
+    }
+}
+
+TEST(JanelaDeRemocao, RemoveEMostraOFim) {
+    Instalacao inst;
+    rodadas = 0;
+    // Confirm, then OK on the running-program message once the generator was closed.
+    TGravadorMensagens gravador({mrAll, mrOk});
+    TFormRemoverMain janela(inst.argumentos(), false);
+    janela.ListaProgramas = geradorAbertoUmaVez;
+    janela.show();
+    captura(janela, "remocao-inicio");
+    janela.BtnSim->click();
+    ASSERT_GE(gravador.Mensagens.size(), 2);
+    EXPECT_EQ(gravador.Mensagens[0].Titulo, QStringLiteral(" Remoção do Orvan Vivo "));
+    EXPECT_EQ(gravador.Mensagens[0].Legendas,
+              (QStringList{QStringLiteral(" Remoção Completa "), QStringLiteral(" Não remover ")}));
+    EXPECT_TRUE(gravador.Textos()[1].contains(QStringLiteral("Q.L.M. Vivo")));
+    EXPECT_FALSE(inst.programaExiste());
+    EXPECT_TRUE(QFileInfo::exists(inst.pasta + QStringLiteral("Programas/Minhas notas.TXT")));
+
+    // The end page comes with the animation's next tick.
+    QTRY_VERIFY(janela.Panel_Fim->isVisible());
+    captura(janela, "remocao-fim");
+    EXPECT_TRUE(janela.PodeFechar);
+    // The end texts moved up once, and the first of them is in sight.
+    QLabel* voltar = nullptr;
+    for (QLabel* l : janela.PanelRemocao->findChildren<QLabel*>())
+        if (l->text().startsWith(QStringLiteral("Para voltar a usar o Orvan Vivo"))) voltar = l;
+    ASSERT_NE(voltar, nullptr);
+    EXPECT_TRUE(voltar->isVisible());
+    EXPECT_EQ(voltar->y(), 20);
+    // A late animation tick brings the end page again: nothing moves.
+    janela.MostraPainelFinal();
+    EXPECT_EQ(voltar->y(), 20);
+    EXPECT_EQ(janela.LPorcentoPronto->text(), QStringLiteral("100%"));
+    EXPECT_FALSE(janela.MemoLog->isVisible());
+    EXPECT_TRUE(janela.LabelInfoDados->text().endsWith(QStringLiteral("foram apagado e permanecem nas pastas onde "
+                                                                      "estavam antes da remoção.")));
+    EXPECT_EQ(janela.LblNao->text(), QStringLiteral(" NÃO "));
+    const QString log = janela.MemoLog->toPlainText();
+    EXPECT_TRUE(log.startsWith(QStringLiteral("Início de remoção de Orvan Vivo Beta 1.0.0.0")));
+    EXPECT_TRUE(log.contains(QStringLiteral("[ok] Apagando arquivo [Programas/Remover Orvan Vivo] ")));
+    EXPECT_TRUE(log.endsWith(QStringLiteral("**  Remoção do Orvan Vivo concluída **")));
+    EXPECT_FALSE(log.contains(QStringLiteral("ERRO")));
+
+    // Keys do nothing on the end page; the log is shown and hidden again.
+    QTest::keyClick(&janela, Qt::Key_Escape);
+    EXPECT_TRUE(janela.isVisible());
+    janela.BtnMostrarLog->click();
+    EXPECT_TRUE(janela.MemoLog->isVisible());
+    EXPECT_EQ(janela.BtnMostrarLog->text(), QStringLiteral("Ocultar relatório\n de remoção"));
+    captura(janela, "remocao-relatorio");
+    janela.BtnMostrarLog->click();
+    EXPECT_FALSE(janela.MemoLog->isVisible());
+    EXPECT_EQ(janela.BtnMostrarLog->text(), QStringLiteral("Mostrar relatório\n de remoção"));
+    janela.BtnFecharPrograma->click();
+    EXPECT_FALSE(janela.isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// The launcher as installed: it unpacks the removal it carries, hands it its folder and marker and, unattended,
+// returns when it is done with its exit code; a folder name with blanks, quotes, "$", backquote and "%"
+// travels whole.
+TEST(LancadorDaRemocao, RemoveSemJanelaEVoltaQuandoTermina) {
+    QTemporaryDir tmp;
+    const QString pasta = tmp.filePath(QStringLiteral("Orvan Vivo \"$`%'")) + u'/';
+    const QString programas = pasta + QStringLiteral("Programas/");
+    ASSERT_TRUE(QDir().mkpath(programas));
+    ASSERT_TRUE(QDir().mkpath(pasta + QStringLiteral("Laudos")));
+    const QString lancador = programas + QStringLiteral("Remover Orvan Vivo");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORVAN_REMOVEDOR), lancador));
+    QString erro;
+    ASSERT_TRUE(IniciaManifesto(pasta, QStringLiteral("1.0.0.0"), erro));
+    for (const auto& [classe, caminho] : std::vector<std::pair<ClasseDoManifesto, QString>>{
+             {ClasseDoManifesto::Pasta, QStringLiteral(".")},
+             {ClasseDoManifesto::Pasta, QStringLiteral("Programas")},
+             {ClasseDoManifesto::Pasta, QStringLiteral("Laudos")},
+             {ClasseDoManifesto::Programa, QStringLiteral("Programas/Remover Orvan Vivo")}})
+        ASSERT_TRUE(AcrescentaAoManifesto(
+            pasta,
+            {classe,
+             Sha256DoArquivo(pasta + caminho).isEmpty() ? QStringLiteral("-") : Sha256DoArquivo(pasta + caminho),
+             caminho},
+            erro));
+    QFile notas(pasta + QStringLiteral("Laudos/laudo.rtf"));
+    ASSERT_TRUE(notas.open(QIODevice::WriteOnly));
+    notas.write("do usuário");
+    notas.close();
+
+    QProcess p;
+    p.start(lancador, {OpcaoSemJanela});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QString saida = QString::fromUtf8(p.readAllStandardOutput());
+    const QString avisos = QString::fromUtf8(p.readAllStandardError());
+    // Another program of the suite running on this machine (another test) rightly refuses the removal.
+    if (p.exitCode() == 2 && avisos.contains(QStringLiteral("Há ")))
+        GTEST_SKIP() << "um programa da suíte está em execução: " << avisos.toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << avisos.toStdString();
+    EXPECT_TRUE(saida.contains(QStringLiteral("[ok] Apagando arquivo [Programas/Remover Orvan Vivo]")));
+    EXPECT_TRUE(saida.endsWith(QStringLiteral("erros=0\n"))) << saida.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(lancador));
+    EXPECT_FALSE(QFileInfo::exists(programas));
+    EXPECT_TRUE(QFileInfo::exists(pasta + QStringLiteral("Laudos/laudo.rtf")));
+}
+
+TEST(LancadorDaRemocao, PastaSemManifestoNadaApaga) {
+    QTemporaryDir tmp;
+    const QString programas = tmp.filePath(QStringLiteral("Orvan Vivo/Programas/"));
+    ASSERT_TRUE(QDir().mkpath(programas));
+    const QString lancador = programas + QStringLiteral("Remover Orvan Vivo");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORVAN_REMOVEDOR), lancador));
+    QFile notas(programas + QStringLiteral("Notas.TXT"));
+    ASSERT_TRUE(notas.open(QIODevice::WriteOnly));
+    notas.close();
+    QProcess p;
+    p.start(lancador, {OpcaoSemJanela});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 2);
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("Manifesto.txt")));
+    EXPECT_TRUE(QFileInfo::exists(lancador));
+    EXPECT_TRUE(QFileInfo::exists(programas + QStringLiteral("Notas.TXT")));
+}
+
+} // namespace

@@ -1,0 +1,486 @@
+#include "maintenance/ui/QVI_RemoverMain.h"
+
+#include "base/core/Bloqueio.h"
+#include "base/core/Servicos.h"
+#include "base/ui/Aplicacao.h"
+#include "base/ui/BarraDeStatus.h"
+#include "base/ui/BaseJanelas.h"
+#include "base/ui/RTFDialogs.h"
+#include "maintenance/core/Lancadores.h"
+#include "maintenance/core/RecursosDoInstalador.h"
+#include "maintenance/ui/ControlesDaManutencao.h"
+#include "platform/processos/ProprioPrograma.h"
+#include "platform/processos/Sistema.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <QUrl>
+
+#include <cmath>
+
+namespace {
+
+const QColor Fundo(213, 228, 247);
+const QString SiteDoFabricante = QStringLiteral("https://www.zuno.com.br");
+const QString NomeCurtoDoFabricante = QStringLiteral("Zuno");
+const QString EtiquetaDaVersao = QStringLiteral("RMV");
+// The first page's sentence about the data files; the word "NÃO" is laid over the gap after its first 69
+// characters.
+const QString TextoDosDados = QStringLiteral("Os arquivos de dados (planilhas, bancos de dados, laudos e back-ups)"
+                                             "          serão apagados e permanecerão nas pastas onde se encontram "
+                                             "agora. ");
+constexpr int CaracteresAntesDoNao = 69;
+
+QFont fonte(const QString& familia, int pixels, bool negrito = false) {
+    QFont f(familia);
+    f.setPixelSize(pixels);
+    f.setBold(negrito);
+    return f;
+}
+
+QLabel* rotulo(QWidget* pai, const QString& texto, const QFont& f, const QRect& r, const QColor& cor = Qt::black) {
+    return RotuloPosicionado(pai, texto, r, f, cor);
+}
+
+QFrame* retangulo(QWidget* pai, const QRect& r, const QColor& cor) { return CaixaColorida(pai, r, cor); }
+
+// One picture of the waiting animation: twelve dots around a circle, the current one dark.
+QPixmap quadroDaAnimacao(int quadro) {
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * M_PI / 6;
+        const int d = (i - quadro + 12) % 12;
+        p.setBrush(QColor(30, 60, 160, 255 - d * 18));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QPointF(16 + 11 * std::sin(a), 16 - 11 * std::cos(a)), 3, 3);
+    }
+    return pm;
+}
+
+} // namespace
+
+QString TextoFinalDosDados(const QString& TextoInicial) {
+    return TextoInicial.left(CaracteresAntesDoNao) +
+           QStringLiteral("           foram apagado e permanecem nas pastas onde estavam antes da remoção.");
+}
+
+TFormRemoverMain::TFormRemoverMain(const QStringList& Argumentos, bool ApagaAoFechar, QWidget* parent)
+    : QWidget(parent), apagaAoFechar_(ApagaAoFechar) {
+    FormCreate(Argumentos);
+}
+
+TFormRemoverMain::~TFormRemoverMain() { DefineTratadorDeExcecao({}); }
+
+void TFormRemoverMain::FormCreate(const QStringList& Argumentos) {
+    setWindowTitle(QStringLiteral("Programa de remoção do Orvan Vivo"));
+    setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    FixaTamanhoCliente(this, 890, 430);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Fundo);
+    pal.setColor(QPalette::Base, Fundo);
+    setPalette(pal);
+
+    PastaDoPrograma = Argumentos.value(0);
+    // An error nobody handled ends the program: what is removed stays removed, the rest is for a new run.
+    DefineTratadorDeExcecao([this](std::exception_ptr) {
+        Servicos().MensagemDlg(QStringLiteral("\r\n   Um erro inesperado ocorreu.  Se este problema persistir, entre "
+                                              "em contato com a ") +
+                                   NomeCurtoDoFabricante +
+                                   QStringLiteral(".   \r\n    Este programa será fechado "
+                                                  "agora.\r\n"),
+                               mtError, mbOK);
+        PodeFechar = true;
+        close();
+    });
+    if (!PastaDoPrograma.isEmpty() && !PastaDoPrograma.endsWith(u'/')) PastaDoPrograma += u'/';
+
+    // Title
+    rotulo(this, QStringLiteral("Remoção do "), fonte(QStringLiteral("Tahoma"), 24), QRect(12, 18, 150, 40));
+    rotulo(this, QStringLiteral("ORVAN"), fonte(QStringLiteral("Times New Roman"), 43, true), QRect(161, 6, 190, 56),
+           QColor(135, 206, 235));
+    rotulo(this, QStringLiteral("ORVAN"), fonte(QStringLiteral("Times New Roman"), 43, true), QRect(160, 5, 190, 56),
+           Qt::blue);
+    QFont vivo = fonte(QStringLiteral("Times New Roman"), 30, true);
+    vivo.setItalic(true);
+    rotulo(this, QStringLiteral("Vivo"), vivo, QRect(345, 20, 90, 40), QColor(0, 128, 0));
+    rotulo(this, NomeCurtoDoFabricante, fonte(QStringLiteral("Tahoma"), 28, true), QRect(760, 14, 120, 44),
+           QColor(0, 0, 128));
+    auto* linha = retangulo(this, QRect(10, 66, 870, 2), QColor(0, 0, 128));
+    Q_UNUSED(linha);
+
+    lblEstEng_ = rotulo(this,
+                        QStringLiteral("Este programa apagará todos os programas executáveis e arquivos auxiliares que "
+                                       "compõem o sistema."),
+                        fonte(QStringLiteral("Tahoma"), 16), QRect(12, 80, 870, 26));
+    LabelInfoDados = rotulo(this, TextoDosDados, fonte(QStringLiteral("Tahoma"), 17), QRect(12, 112, 870, 48));
+    LabelInfoDados->setTextFormat(Qt::PlainText);
+    LabelInfoDados->setWordWrap(true);
+    LabelInfoDados->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LblNao = rotulo(this, QStringLiteral("NÃO"), fonte(QStringLiteral("Tahoma"), 17, true), QRect(0, 0, 60, 22));
+    PosicionaLblNao();
+
+    auto* pergunta = rotulo(this, QStringLiteral("Deseja realizar a remoção (desinstalação)?"),
+                            fonte(QStringLiteral("Tahoma"), 21), QRect(12, 200, 500, 34));
+    pergunta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    ShapeSeecao = new QFrame(this);
+    ShapeSeecao->setFrameShape(QFrame::Box);
+    ShapeSeecao->setLineWidth(2);
+    retangulo(this, QRect(530, 180, 170, 70), QColor(255, 200, 200));
+    retangulo(this, QRect(710, 180, 170, 70), QColor(200, 220, 255));
+    BtnSim = new QPushButton(QStringLiteral("Sim, quero Remover.\nDesinstale o Orvan Vivo."), this);
+    BtnSim->setGeometry(535, 185, 160, 60);
+    BtnSim->setFlat(true);
+    BtnNao = new QPushButton(QStringLiteral("Não desinstalar!\nSair deste programa."), this);
+    BtnNao->setGeometry(715, 185, 160, 60);
+    BtnNao->setFlat(true);
+    // Enter and Space belong to the selection frame, not to whichever button has the focus.
+    for (QPushButton* b : {BtnSim, BtnNao}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoDefault(false);
+    }
+    connect(BtnSim, &QPushButton::clicked, this, [this] { BtnSimClick(); });
+    connect(BtnNao, &QPushButton::clicked, this, [this] { BtnNaoClick(); });
+    SelecionaBotao(BtnNao);
+
+    StatusBar = new TStatusBar(this);
+    for (int w : {570, 50, 80, 25, 500}) StatusBar->AdicionaPainel(w);
+    StatusBar->setGeometry(0, 430 - StatusBar->sizeHint().height(), 890, StatusBar->sizeHint().height());
+
+    // Removal panel
+    PanelRemocao = new QWidget(this);
+    PanelRemocao->hide();
+    PanelRemocao->setAutoFillBackground(true);
+    PanelRemocao->setPalette(pal);
+    lbl0_ = rotulo(PanelRemocao, QStringLiteral("Verificando componentes a serem removidos.   Por favor aguarde...."),
+                   fonte(QStringLiteral("Tahoma"), 14, true), QRect(50, 8, 700, 22));
+    lbl1_ = rotulo(PanelRemocao, QStringLiteral("Realizando a remoção do Orvan Vivo.   Por favor aguarde...."),
+                   fonte(QStringLiteral("Tahoma"), 14), QRect(50, 8, 500, 22));
+    lbl1_->hide();
+    imgAnimacao_ = new QLabel(PanelRemocao);
+    imgAnimacao_->setGeometry(10, 4, 32, 32);
+    imgAnimacao_->hide();
+    shFundoPorc = retangulo(PanelRemocao, QRect(560, 10, 240, 20), Qt::white);
+    shFundoPorc->setFrameShape(QFrame::Box);
+    SHPorcentoPronto = retangulo(shFundoPorc, QRect(1, 1, 0, 18), QColor(0, 0, 160));
+    LPorcentoPronto =
+        rotulo(PanelRemocao, QStringLiteral("0 %"), fonte(QStringLiteral("Tahoma"), 14, true), QRect(808, 8, 60, 22));
+    for (QWidget* w : std::initializer_list<QWidget*>{shFundoPorc, LPorcentoPronto}) w->hide();
+    MemoLog = new QPlainTextEdit(PanelRemocao);
+    MemoLog->setReadOnly(true);
+    MemoLog->setFrameShape(QFrame::NoFrame);
+    MemoLog->setPalette(pal);
+    MemoLog->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MemoLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MemoLog->hide();
+
+    // End texts
+    const QFont t = fonte(QStringLiteral("Tahoma"), 15);
+    QFont tl = fonte(QStringLiteral("Tahoma"), 15, true);
+    tl.setUnderline(true);
+    textosFinais_ << rotulo(PanelRemocao,
+                            QStringLiteral("Para voltar a usar o Orvan Vivo neste ou em outro computador, execute o "
+                                           "programa de instalação. "),
+                            t, QRect(10, 60, 850, 22))
+                  << rotulo(PanelRemocao,
+                            QStringLiteral("Procure sempre no site da %1 qualquer ").arg(NomeCurtoDoFabricante), t,
+                            QRect(10, 86, 400, 22))
+                  << rotulo(PanelRemocao, QStringLiteral("atualização do Orvan Vivo."), tl, QRect(310, 86, 300, 22),
+                            Qt::blue)
+                  << rotulo(PanelRemocao,
+                            QStringLiteral("Apenas o site                                         pode fornecer o "
+                                           "Orvan Vivo"),
+                            t, QRect(10, 112, 850, 22))
+                  << rotulo(PanelRemocao, QStringLiteral("www.zuno.com.br"), tl, QRect(110, 112, 230, 22), Qt::blue)
+                  << rotulo(PanelRemocao, QStringLiteral("Nunca obtenha o Orvan Vivo de outros sites de internet ."), t,
+                            QRect(10, 138, 850, 22))
+                  << rotulo(PanelRemocao,
+                            QStringLiteral("A                          agradece o interesse pelos nossos sistemas."), t,
+                            QRect(10, 164, 850, 22))
+                  << rotulo(PanelRemocao, NomeCurtoDoFabricante, fonte(QStringLiteral("Tahoma"), 15, true),
+                            QRect(26, 164, 100, 22), Qt::blue);
+    // The words in the gaps of a sentence start where the text before them ends.
+    const auto depoisDe = [](QLabel* antes, QLabel* depois, const QString& prefixo) {
+        depois->move(antes->x() + QFontMetrics(antes->font()).horizontalAdvance(prefixo), depois->y());
+    };
+    depoisDe(textosFinais_[1], textosFinais_[2], textosFinais_[1]->text());
+    depoisDe(textosFinais_[3], textosFinais_[4], QStringLiteral("Apenas o site  "));
+    depoisDe(textosFinais_[6], textosFinais_[7], QStringLiteral("A  "));
+    for (QLabel* l : {textosFinais_[2], textosFinais_[4]}) {
+        l->setCursor(Qt::PointingHandCursor);
+        l->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+        connect(l, &QLabel::linkActivated, this, [this] { AbreSite(); });
+        l->setText(QStringLiteral("<a href=\"#\" style=\"color:blue\">%1</a>").arg(l->text()));
+    }
+    for (QLabel* l : textosFinais_) l->hide();
+
+    Panel_Fim = new QWidget(PanelRemocao);
+    Panel_Fim->hide();
+    rotulo(Panel_Fim, QStringLiteral("   Processo de remoção concluído."), fonte(QStringLiteral("Tahoma"), 16, true),
+           QRect(0, 10, 400, 24), Qt::blue);
+    BtnFecharPrograma = new QPushButton(QStringLiteral("Fechar este programa"), Panel_Fim);
+    BtnFecharPrograma->setGeometry(430, 0, 190, 46);
+    BtnMostrarLog = new QPushButton(QStringLiteral("Mostrar relatório\n de remoção"), Panel_Fim);
+    BtnMostrarLog->setGeometry(630, 0, 190, 46);
+    Panel_Fim->setGeometry(10, 200, 850, 50);
+    connect(BtnFecharPrograma, &QPushButton::clicked, this, [this] { BtnFecharProgramaClick(); });
+    connect(BtnMostrarLog, &QPushButton::clicked, this, [this] {
+        if (mostrandoLog_)
+            OcultaRelatorio();
+        else
+            BtnMostrarLogClick();
+    });
+
+    TimerAnimacao = new QTimer(this);
+    TimerAnimacao->setInterval(100);
+    TimerAnimacao->setSingleShot(true);
+    connect(TimerAnimacao, &QTimer::timeout, this, [this] { TimerAnimacaoTimer(); });
+
+    // Without the marker from the launcher, or without a folder, nothing may be removed: the window closes
+    // unseen.
+    if (Argumentos.value(1) != MarcaDeRemocao || PastaDoPrograma.trimmed().isEmpty()) {
+        EncerrarSemMostrar = true;
+        return;
+    }
+    StatusBar->DefineTextoDoPainel(0, QStringLiteral(" Confirme se deseja fazer a remoção do Orvan Vivo deste "
+                                                     "computador."));
+    StatusBar->DefineTextoDoPainel(1, QStringLiteral("1.1.4"));
+    // Only a folder with our manifest is an installation; anything else is refused before the first question.
+    if (!Remocao.Prepara(PastaDoPrograma, erroDePreparo_)) return;
+    uint16_t a = 0, b = 0, c = 0, d = 0;
+    VersaoDoPrograma(a, b, c, d);
+    StatusBar->DefineTextoDoPainel(
+        2, TextoDeVersaoComPrefixo(EtiquetaDaVersao, QStringLiteral("%1.%2.%3.%4").arg(a).arg(b).arg(c).arg(d)));
+}
+
+void TFormRemoverMain::PosicionaLblNao() {
+    const QFontMetrics fm(LabelInfoDados->font());
+    const QString texto = LabelInfoDados->text();
+    const int x = LabelInfoDados->x() + fm.horizontalAdvance(texto.left(CaracteresAntesDoNao));
+    // Centred over the blanks that follow, so the word reads as part of the sentence.
+    qsizetype fim = CaracteresAntesDoNao;
+    while (fim < texto.size() && texto.at(fim) == u' ') ++fim;
+    const int lacuna = fm.horizontalAdvance(texto.mid(CaracteresAntesDoNao, fim - CaracteresAntesDoNao));
+    LblNao->adjustSize();
+    LblNao->move(x + std::max(0, (lacuna - LblNao->width()) / 2), LabelInfoDados->y() + 1);
+    LblNao->raise();
+}
+
+void TFormRemoverMain::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (const QScreen* tela = screen(); tela && !EncerrarSemMostrar)
+        move(tela->availableGeometry().center() - rect().center());
+    if (EncerrarSemMostrar) {
+        move(100000, y());
+        QTimer::singleShot(0, this, [this] {
+            PodeFechar = true;
+            apagaAoFechar_ = false;
+            close();
+        });
+    } else if (!erroDePreparo_.isEmpty()) {
+        QTimer::singleShot(0, this, [this] {
+            Servicos().MensagemDlg(QStringLiteral("\r\n   ") + erroDePreparo_ +
+                                       QStringLiteral("   \r\n\r\n   Nada foi removido.\r\n"),
+                                   mtError, mbOK);
+            PodeFechar = true;
+            close();
+        });
+    }
+}
+
+bool TFormRemoverMain::SelecaoNoSim() const { return ShapeSeecao->geometry().contains(BtnSim->geometry()); }
+
+void TFormRemoverMain::SelecionaBotao(QPushButton* Botao) {
+    ShapeSeecao->setGeometry(Botao->geometry().adjusted(-9, -9, 9, 9));
+}
+
+void TFormRemoverMain::keyPressEvent(QKeyEvent* e) {
+    // Keys act only on the first page; during the removal and on the end page every key is swallowed.
+    if (PanelRemocao->isVisible()) return;
+    switch (e->key()) {
+    case Qt::Key_Left: SelecionaBotao(BtnSim); break;
+    case Qt::Key_Right: SelecionaBotao(BtnNao); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        // The key acts on the button the frame surrounds when it is pressed: after the questions of "Sim" the
+        // frame is back on "Não", and that must not close the program the user just chose to keep.
+        if (SelecaoNoSim())
+            ConfirmaRemocao();
+        else
+            BtnNaoClick();
+        break;
+    case Qt::Key_Escape: BtnNaoClick(); break;
+    default: break;
+    }
+}
+
+void TFormRemoverMain::closeEvent(QCloseEvent* e) {
+    if (!PodeFechar) {
+        e->ignore();
+        return;
+    }
+    if (apagaAoFechar_) ApagaProprioPrograma();
+    e->accept();
+}
+
+void TFormRemoverMain::BtnSimClick() {
+    QDir::setCurrent(PastaDoPrograma);
+    SelecionaBotao(BtnSim);
+    ConfirmaRemocao();
+}
+
+void TFormRemoverMain::BtnNaoClick() {
+    PodeFechar = true;
+    close();
+}
+
+void TFormRemoverMain::BtnFecharProgramaClick() {
+    PodeFechar = true;
+    close();
+}
+
+void TFormRemoverMain::ConfirmaRemocao() {
+    static const QString texto = QStringLiteral(
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 "
+        "A {\\b remo\\'e7\\'e3o completa} apaga todos os programas do sistema Orvan Vivo deste computador, "
+        "liberando o espa\\'e7o que eles ocupam no disco.\\par\\par "
+        "Para voltar a usar o sistema neste computador ser\\'e1 necess\\'e1rio fazer uma nova instala\\'e7\\'e3o."
+        "\\par\\par Como deseja que seja feita a remo\\'e7\\'e3o ({\\i desinstala\\'e7\\'e3o})?\\par}");
+    const int r = MensagemFormatada(QStringLiteral(" Remoção do Orvan Vivo "), texto, 950, 2,
+                                    {QStringLiteral(" Remoção Completa "), QStringLiteral(" Não remover ")}, 0,
+                                    {mrAll, mrCancel}, nullptr, {}, true);
+    if (r == mrAll && VerificaModulosEmExecucao(ListaProgramas)) {
+        ExecutaRemocao();
+        Remocao.Porcentagem = 100;
+        AtualizaPorcentagem();
+        Servicos().Pausa(200);
+        // The end page comes with the animation's next tick, unless a tick during the pause brought it.
+        if (!Panel_Fim->isVisible() && !TimerAnimacao->isActive()) TimerAnimacao->start();
+        return;
+    }
+    SelecionaBotao(BtnNao);
+    if (Servicos().MensagemDlg(QStringLiteral("     Deseja cancelar a desinstalação do Orvan Vivo?       "),
+                               mtConfirmation, mbYes | mbNo | mbCancel) == mrYes) {
+        PodeFechar = true;
+        close();
+    }
+}
+
+void TFormRemoverMain::ExecutaRemocao() {
+    PanelRemocao->setGeometry(10, 130, 870, 260);
+    PanelRemocao->show();
+    PanelRemocao->raise();
+    StatusBar->DefineTextoDoPainel(0, QStringLiteral("  Processando a remoção do Orvan Vivo..."));
+    Servicos().ProcessaMensagens();
+    MemoLog->clear();
+    lbl0_->hide();
+    lbl1_->show();
+    imgAnimacao_->show();
+    shFundoPorc->show();
+    LPorcentoPronto->show();
+    MemoLog->setGeometry(10, 50, 856, 200);
+    MemoLog->show();
+    Remocao.Porcentagem = 0;
+    AtualizaPorcentagem();
+    QuadroDaAnimacao = 0;
+    TimerAnimacao->start();
+    PodeFechar = false;
+    Remocao.Executa(*this);
+}
+
+void TFormRemoverMain::RemocaoMudou() {
+    // A removal writes a few dozen lines: showing them all again is cheaper than tracking what changed.
+    MemoLog->setPlainText(Remocao.Relatorio.join(u'\n'));
+    MemoLog->verticalScrollBar()->setValue(MemoLog->verticalScrollBar()->maximum());
+    AtualizaPorcentagem();
+}
+
+void TFormRemoverMain::AtualizaPorcentagem() {
+    if (Remocao.Porcentagem > 100) Remocao.Porcentagem = 100;
+    SHPorcentoPronto->setFixedWidth(std::max(0, LarguraPreenchida(Remocao.Porcentagem, shFundoPorc->width())));
+    SHPorcentoPronto->resize(SHPorcentoPronto->width(), shFundoPorc->height() - 2);
+    LPorcentoPronto->setText(QString::number(Remocao.Porcentagem) + QStringLiteral("%"));
+}
+
+void TFormRemoverMain::TimerAnimacaoTimer() {
+    TimerAnimacao->stop();
+    imgAnimacao_->setPixmap(quadroDaAnimacao(QuadroDaAnimacao));
+    if (QuadroDaAnimacao > 10) {
+        QuadroDaAnimacao = 0;
+    } else {
+        ++Remocao.Porcentagem;
+        ++QuadroDaAnimacao;
+        AtualizaPorcentagem();
+    }
+    if (Remocao.Porcentagem < 100)
+        TimerAnimacao->start();
+    else
+        MostraPainelFinal();
+}
+
+void TFormRemoverMain::MostraPainelFinal() {
+    TimerAnimacao->stop();
+    // Once: the end texts move up by a fixed amount.
+    if (Panel_Fim->isVisible()) return;
+    Panel_Fim->move(10, 200);
+    lbl1_->hide();
+    imgAnimacao_->hide();
+    shFundoPorc->hide();
+    LPorcentoPronto->hide();
+    for (QLabel* l : textosFinais_) {
+        l->move(l->x(), l->y() - 40);
+        l->show();
+    }
+    Panel_Fim->show();
+    Panel_Fim->raise();
+    StatusBar->DefineTextoDoPainel(0, QStringLiteral("  Processo de remoção concluído"));
+    LabelInfoDados->move(LabelInfoDados->x(), lblEstEng_->y());
+    QFont f = LabelInfoDados->font();
+    f.setBold(true);
+    LabelInfoDados->setFont(f);
+    LabelInfoDados->setText(TextoFinalDosDados(TextoDosDados));
+    LblNao->setText(QStringLiteral(" NÃO "));
+    LblNao->setAutoFillBackground(true);
+    QPalette p = LblNao->palette();
+    p.setColor(QPalette::Window, Qt::yellow);
+    p.setColor(QPalette::WindowText, Qt::blue);
+    LblNao->setPalette(p);
+    PosicionaLblNao();
+    lblEstEng_->hide();
+    MemoLog->hide();
+    PodeFechar = true;
+}
+
+void TFormRemoverMain::BtnMostrarLogClick() {
+    MemoLog->setGeometry(10, 6, 850, 160);
+    MemoLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MemoLog->moveCursor(QTextCursor::Start);
+    MemoLog->show();
+    MemoLog->raise();
+    BtnMostrarLog->setText(QStringLiteral("Ocultar relatório\n de remoção"));
+    mostrandoLog_ = true;
+}
+
+void TFormRemoverMain::OcultaRelatorio() {
+    MemoLog->hide();
+    BtnMostrarLog->setText(QStringLiteral("Mostrar relatório\n de remoção"));
+    mostrandoLog_ = false;
+}
+
+void TFormRemoverMain::AbreSite() { Servicos().AbreEndereco(QUrl(SiteDoFabricante)); }

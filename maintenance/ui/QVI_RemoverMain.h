@@ -1,0 +1,84 @@
+#pragma once
+// The removal's window: the question, the check for running programs, the removal with its log and
+// percentage, and the end page. The work itself is TRemocaoDaInstalacao's.
+#include "maintenance/core/Lancadores.h"
+#include "maintenance/core/RemocaoDaInstalacao.h"
+
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class TStatusBar;
+
+class TFormRemoverMain : public QWidget, private TObservadorDaRemocao {
+    Q_OBJECT
+public:
+    // Argumentos: the program folder and the removal marker, as the launcher gives them. ApagaAoFechar: the
+    // window deletes its own program file when it closes (the launcher unpacked it for this run only).
+    TFormRemoverMain(const QStringList& Argumentos, bool ApagaAoFechar, QWidget* parent = nullptr);
+    ~TFormRemoverMain() override;
+
+    QString PastaDoPrograma;
+    bool EncerrarSemMostrar = false;
+    bool PodeFechar = false;
+    int QuadroDaAnimacao = 0;
+    TRemocaoDaInstalacao Remocao;
+    // The running programs the check looks at (this program and its launcher left out).
+    QStringList (*ListaProgramas)() = ProgramasEmExecucaoSemOLancador;
+
+    void ConfirmaRemocao();
+    void ExecutaRemocao();
+    void MostraPainelFinal();
+    void AtualizaPorcentagem();
+    void OcultaRelatorio();
+
+    // What the tests and the screenshots look at.
+    QPushButton* BtnSim = nullptr;
+    QPushButton* BtnNao = nullptr;
+    QPushButton* BtnFecharPrograma = nullptr;
+    QPushButton* BtnMostrarLog = nullptr;
+    QFrame* ShapeSeecao = nullptr;
+    QWidget* PanelRemocao = nullptr;
+    QWidget* Panel_Fim = nullptr;
+    QPlainTextEdit* MemoLog = nullptr;
+    QLabel* LPorcentoPronto = nullptr;
+    QFrame* SHPorcentoPronto = nullptr;
+    QFrame* shFundoPorc = nullptr;
+    QLabel* LabelInfoDados = nullptr;
+    QLabel* LblNao = nullptr;
+    TStatusBar* StatusBar = nullptr;
+    QTimer* TimerAnimacao = nullptr;
+    bool SelecaoNoSim() const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void RemocaoMudou() override;
+    void FormCreate(const QStringList& Argumentos);
+    void BtnSimClick();
+    void BtnNaoClick();
+    void BtnFecharProgramaClick();
+    void BtnMostrarLogClick();
+    void TimerAnimacaoTimer();
+    void AbreSite();
+    void SelecionaBotao(QPushButton* Botao);
+    void PosicionaLblNao();
+
+    bool apagaAoFechar_ = false;
+    bool mostrandoLog_ = false;
+    QString erroDePreparo_;
+    QLabel* lblEstEng_ = nullptr;
+    QLabel* lbl0_ = nullptr;
+    QLabel* lbl1_ = nullptr;
+    QLabel* imgAnimacao_ = nullptr;
+    QList<QLabel*> textosFinais_;
+};
+
+// The end page's words about the data files, as the removal rewrites the first page's sentence.
+QString TextoFinalDosDados(const QString& TextoInicial);

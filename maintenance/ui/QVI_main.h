@@ -1,0 +1,174 @@
+#pragma once
+// The installation wizard: a welcome screen, then presentation, terms of use, components and folder, summary,
+// and the installation itself as one chain of steps whose every action goes into the log of occurrences, and
+// an end page that reports the errors, shows or saves the log and can start the statistics program.
+#include "maintenance/core/AssistenteDeInstalacao.h"
+#include "maintenance/core/Lancadores.h"
+
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QTextBrowser;
+class QTextEdit;
+class QTimer;
+class TEtapasDaInstalacao;
+
+class TFormInstalacao : public QWidget {
+    Q_OBJECT
+public:
+    // Etapas does the installation's work (folders, files, configuration, desktop entries) into this window's
+    // log; the window owns nothing of it.
+    explicit TFormInstalacao(TEtapasDaInstalacao& Etapas, QWidget* parent = nullptr);
+    ~TFormInstalacao() override;
+
+    enum TAcao {
+        acNenhuma,
+        acProsseguir,
+        acRetornar,
+        acDesistir,
+        acImprimirTermos,
+        acCancelarInstalacao,
+        acFecharSemConfirmar,
+        acMostraRelatorio,
+        acAtivaOrvan,
+        acExportaLog,
+        acRetornaAoFim
+    };
+
+    // --- state
+    int EtapaAtual = 0;
+    int BotaoDestacado = 2;
+    bool Ocupado = true;
+    bool Abortar = false;
+    bool CopiaDoRegistroPermitida = false;
+    bool Assistente = false; // the welcome screen was left
+    TRegistroDeOcorrencias Registro;
+    TProgressoDaInstalacao Progresso;
+    // The running programs the summary's check looks at (this program and its launcher left out).
+    QStringList (*ListaProgramas)() = ProgramasEmExecucaoSemOLancador;
+
+    // --- navigation
+    void VaiParaEtapa(int n);
+    void ConfiguraBotao(int Slot, int Imagem, TAcao Acao, const QString& Legenda);
+    void DestacaBotao(int Slot);
+    void BotoesPadrao();
+    void EscondeBotoes();
+    void ArrumaListaDeEtapas();
+    void DestacaEtapa(int i);
+    void Prosseguir();
+    void Retornar();
+    void Desistir();
+    void CancelarInstalacao();
+    void FecharSemConfirmar();
+    void ImprimirTermos();
+    void EntraNoAssistente();
+    void ExecutaAcao(TAcao Acao);
+
+    // --- the steps
+    void EtapaApresentacao();
+    void EtapaTermos();
+    void EtapaComponentes();
+    void EtapaResumo();
+    void EtapaInstalacoesAnteriores();
+    void EtapaCopiaProgramas();
+    void EtapaExemplosEConfiguracao();
+    void EtapaRegistroNoSistema();
+    void PaginaFinal();
+    void ClickInstalar();
+    bool PodeInstalar();
+
+    // --- the log and the progress bar
+    void RolaRegistro();
+    void IniciaProgresso(double Total);
+    void AvancaProgresso(double Unidades);
+    void DefineProgresso(double Fracao);
+    void EscondeProgresso();
+    void MostraAguarde(const QString& Texto);
+    void MostraMensagem(const QString& Texto);
+    void MostraComplemento(const QString& Texto);
+
+    // --- the end page's commands
+    void BtnMostraInstRelatClick();
+    void BtnExportaLogClick();
+    void CopiarRegistrodeOcorrncias1Click();
+    void BtnAtivaOrvanClick();
+
+    // What the choices of the components page say.
+    QString PastaDaInstalacao() const;
+    tEscolhaDoPrograma EscolhaOrvan() const;
+    tEscolhaDoPrograma EscolhaQlm() const;
+    tEscolhaDoPrograma EscolhaKrq() const;
+    bool ExemplosDePlanilhas() const; // enabled and checked
+    bool ExemplosDeBancos() const;
+    QString ProgramaOrvan() const; // the statistics program in the chosen folder
+
+    // Controls the tests and the screenshots look at.
+    std::array<QPushButton*, 4> Btn{};
+    std::array<QFrame*, 4> ShBtn{};
+    std::array<QLabel*, 10> Etapas{};
+    QStackedWidget* TabEtapas = nullptr;
+    QWidget* PanelInstalacao = nullptr;
+    QWidget *TabApresentacao = nullptr, *TabContrato = nullptr, *TabComponentesAInstalar = nullptr,
+            *TabResumoInstalacao = nullptr, *TabInstalacaoPrograma = nullptr, *TabInstalacaoConcluida = nullptr;
+    QCheckBox* CBCOncordo = nullptr;
+    QCheckBox *CBInstalarOrvan = nullptr, *CBInsPlanilhasEx = nullptr, *CBCriaAtalhoOrvan = nullptr;
+    QCheckBox *CBInstalarQLM = nullptr, *CBCriaAtalhoQLM = nullptr;
+    QCheckBox *CBInstalarKRQ = nullptr, *CBInstModelosBDados = nullptr, *CBCriaAtalhoKRQ = nullptr;
+    QRadioButton *RBOrvanTodos = nullptr, *RBOrvanUser = nullptr, *RBQLMTodos = nullptr, *RBQLMUser = nullptr,
+                 *RBKRQTodos = nullptr, *RBKRQUser = nullptr;
+    QComboBox* Pastas = nullptr;
+    QTextEdit* MemoLog = nullptr;
+    QLabel *LMsg = nullptr, *LMsgCompl = nullptr, *LAguarde = nullptr, *LMensagem = nullptr,
+           *LInstalacaoConcluida = nullptr, *LInstalado = nullptr, *LMensagemConclusao = nullptr,
+           *LOcorreramErros = nullptr, *LabelPorcento = nullptr, *LVersao = nullptr;
+    QFrame* ShapePorcento = nullptr;
+    QPushButton* BtnProsseguir = nullptr;
+    QPushButton* BtnSair = nullptr;
+    QPushButton* BtnAtivaOrvan = nullptr;
+    QPushButton* BtnConcuida = nullptr;
+    std::array<QLabel*, 5> RotulosDoResumo{};
+    QTimer* Timer = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void FormCreate();
+    void criaBoasVindas();
+    void criaPainel();
+    void criaPaginas();
+    void criaComponentes(QWidget* Pagina);
+    void criaResumo(QWidget* Pagina);
+    void criaFim(QWidget* Pagina);
+    void atualizaComponentes();
+    void atualizaResumo();
+    void mostraRegistro();
+    void TimerApontaCheck();
+
+    TEtapasDaInstalacao& etapas_;
+    std::array<TAcao, 4> acoes_{};
+    bool semConfirmar_ = false; // the close handler is removed
+    bool aberturaFeita_ = false;
+    bool tiqueDaSeta_ = false;
+    QFrame* seta_ = nullptr;
+    QWidget* boasVindas_ = nullptr;
+    QTextBrowser* wpMsg_ = nullptr;
+    QTextBrowser* wpContrato_ = nullptr;
+    QLabel* pastaDoResumo_ = nullptr;
+    std::array<QLabel*, 5> palavrasDoResumo_{};
+    QMenu* popLog_ = nullptr;
+    QFrame* fundoPorcento_ = nullptr;
+    QStringList linhasMostradas_; // the log as drawn, one piece of rich text per line
+};
