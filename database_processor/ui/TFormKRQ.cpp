@@ -572,6 +572,7 @@ TFormKRQ::TFormKRQ(const QStringList& argumentos, QWidget* pai) : QMainWindow(pa
     criaAcoes();
     criaMenus();
     criaLayout();
+    ligaFichasEEquacoes();
     TimerRelogio = new QTimer(this);
     TimerRelogio->setObjectName(QStringLiteral("TimerRelogio"));
     TimerRelogio->setInterval(1000);
