@@ -6,9 +6,12 @@
 #include "base/core/GravadorMensagens.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/T_DBF.h"
+#include "database_model/core/ZqTextoEstrutura.h"
 #include "database_processor/core/AberturaDoBanco.h"
 #include "database_processor/core/AreaDeTransferenciaDoKRQ.h"
+#include "database_processor/core/CamposEquacao.h"
 #include "database_processor/core/EdicaoDeRegistros.h"
+#include "database_processor/core/FichasDoKRQ.h"
 #include "database_processor/core/TextosDoKRQ.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
@@ -105,6 +108,53 @@ bool colaNovo(Sessao& s, const QStringList&, qsizetype&, tSaidas&, QString& erro
     return InsereRegistroNovo(s.dados, &erro) && colaNoAtual(s, erro);
 }
 
+// Each CAMPO=TEXTO typed as into its record-sheet control (a text no longer than its column takes) and stored as
+// leaving the control stores it, the equations recomputed after it.
+bool grava(Sessao& s, const QStringList& args, qsizetype& i, tSaidas&, QString& erro) {
+    if (i >= args.size() || args[i].startsWith(QLatin1String("--")))
+        return erro = QStringLiteral("falta CAMPO=TEXTO de --grava"), false;
+    TCamposEquacao equacoes(s.dados, s.banco.Campos);
+    for (; i < args.size() && !args[i].startsWith(QLatin1String("--")); ++i) {
+        const qsizetype igual = args[i].indexOf(QLatin1Char('='));
+        const QString nome = args[i].left(igual);
+        QString texto = args[i].mid(igual + 1);
+        const TCampoDoPainel* campo = nullptr;
+        for (const TCampoDoPainel& c : s.banco.Campos)
+            if (c.Nome == nome) campo = &c;
+        const TCampoParadox* coluna = s.dados.Campo(nome);
+        if (igual < 0 || !campo || !coluna) return erro = QStringLiteral("campo desconhecido: ") + nome, false;
+        const int tipo = campo->TipoDoPainel;
+        if (tipo == tpEquacao || tipo == tpIndexado) return erro = QStringLiteral("campo calculado: ") + nome, false;
+        if (campo->Estrutura.TipoEstrutura == TEstruturaDoCampo::teTexto && coluna->Tipo == TTipoCampoParadox::Alfa)
+            texto = texto.left(coluna->Tamanho);
+        QVariant valor;
+        if (!ValorDigitadoNaFicha(*campo, *coluna, texto, valor))
+            return erro = QStringLiteral("valor inválido para ") + nome + QStringLiteral(": ") + texto, false;
+        // Entering the control posts a new record; memo, check box, list and option buttons store every time.
+        GravaRegistroNovo(s.dados);
+        const bool sempre = tipo == tpMemo || tipo == tpGrupoSelecao || tipo == tpLista || tipo == tpBotaoExclusivo;
+        if (GravaValorNoCampo(s.dados, nome, valor, sempre, &erro) == TGravacaoDoCampo::Recusado) return false;
+        if (tipo != tpMemo) equacoes.RecalculaCamposEquacao();
+    }
+    return true;
+}
+
+bool recalcula(Sessao& s, const QStringList&, qsizetype&, tSaidas&, QString& erro) {
+    if (s.dados.RegistroAtual() < 0) return erro = QStringLiteral("nenhum registro para recalcular"), false;
+    TCamposEquacao(s.dados, s.banco.Campos).RecalculaCamposEquacao();
+    return true;
+}
+
+bool recalculaTodos(Sessao& s, const QStringList&, qsizetype&, tSaidas& saidas, QString& erro) {
+    TCamposEquacao equacoes(s.dados, s.banco.Campos);
+    TRecalculoDoBanco r;
+    if (ConfirmaRecalculoDoBanco(equacoes.NumeroDeEquacoes())) r = equacoes.RecalculaTodosOsRegistros();
+    saidas.push_back({".processados", QString::number(r.Processados)});
+    saidas.push_back({".equacoes", QString::number(equacoes.NumeroDeEquacoes())});
+    if (r.RegistroComFalha > 0) erro = r.Erro;
+    return r.RegistroComFalha == 0;
+}
+
 // The steps by option; a new step is one row.
 const std::pair<const char*, tPasso> passos[] = {
     {"--vai", vai},
@@ -115,6 +165,9 @@ const std::pair<const char*, tPasso> passos[] = {
     {"--copia", copia},
     {"--cola", cola},
     {"--cola-novo", colaNovo},
+    {"--grava", grava},
+    {"--recalcula", recalcula},
+    {"--recalcula-todos", recalculaTodos},
 };
 
 void preparaGrade(Sessao& s) {
