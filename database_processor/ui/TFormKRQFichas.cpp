@@ -57,6 +57,18 @@ void desmarcaBotoes(TPainelSelectButton* p) {
     }
 }
 
+// The edits of a single-field panel or of a group of edits, each with its column (an indexed group has none
+// on the record sheet).
+QList<QPair<TEditBase*, QString>> editsDoPainel(TPainel* p) {
+    QList<QPair<TEditBase*, QString>> r;
+    if (auto* e = qobject_cast<TPainelEdit*>(p)) {
+        r.append({e->Entrada->Edit, e->Entrada->NomeNoDBF});
+    } else if (auto* g = qobject_cast<TPainelGrupoEditTexto*>(p); g && p->Tipo != tpIndexado) {
+        for (const auto& i : g->Itens) r.append({i.Controle->Edit, i.Controle->NomeNoDBF});
+    }
+    return r;
+}
+
 // A memo column keeps its lines joined by CR LF; the memo control shows them by LF.
 QString textoDoMemo(const QVariant& v) { return v.toString().replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
@@ -137,16 +149,9 @@ void TFormKRQ::ligaFichasEEquacoes() {
 
 QWidget* TFormKRQ::ControldoField(const QString& campo) const {
     for (TPainel* p : PaineisDaArea(AreaDasFichas)) {
+        for (const auto& [edit, nome] : editsDoPainel(p))
+            if (nome == campo) return edit;
         switch (p->Tipo) {
-        case tpInteiro:
-        case tpReal:
-        case tpTexto:
-        case tpData:
-        case tpEquacao: {
-            auto* e = static_cast<TPainelEdit*>(p);
-            if (e->Entrada->NomeNoDBF == campo) return e->Entrada->Edit;
-            break;
-        }
         case tpMemo:
             if (static_cast<TPainelMemo*>(p)->Memo->NomeNoDBF == campo) return static_cast<TPainelMemo*>(p)->Memo;
             break;
@@ -161,13 +166,6 @@ QWidget* TFormKRQ::ControldoField(const QString& campo) const {
                 if (botao.Controle->isChecked()) marcado = botao.Controle;
             return marcado ? marcado : b->Botoes.first().Controle;
         }
-        case tpGrupoInteiro:
-        case tpGrupoReal:
-        case tpGrupoTexto:
-        case tpGrupoData:
-            for (const auto& i : static_cast<TPainelGrupoEditTexto*>(p)->Itens)
-                if (i.Controle->NomeNoDBF == campo) return i.Controle->Edit;
-            break;
         case tpGrupoSelecao: {
             auto* g = static_cast<TPainelGrupoCheck*>(p);
             for (int i = 0; i < g->Titulos.size(); ++i)
@@ -240,30 +238,13 @@ void TFormKRQ::MostraRegistroNasFichas() {
     const bool temRegistro = linha >= 0;
     AtualizaContadoresDeCampos();
     for (TPainel* p : PaineisDaArea(AreaDasFichas)) {
-        switch (p->Tipo) {
-        case tpInteiro:
-        case tpReal:
-        case tpTexto:
-        case tpData:
-        case tpEquacao: {
-            auto* e = static_cast<TPainelEdit*>(p);
+        for (const auto& [edit, nome] : editsDoPainel(p)) {
             if (temRegistro)
-                MostraCampoNoControle(e->Entrada->Edit, e->Entrada->NomeNoDBF);
+                MostraCampoNoControle(edit, nome);
             else
-                e->Entrada->Edit->clear();
-            break;
+                edit->clear();
         }
-        case tpGrupoInteiro:
-        case tpGrupoReal:
-        case tpGrupoTexto:
-        case tpGrupoData:
-            for (const auto& i : static_cast<TPainelGrupoEditTexto*>(p)->Itens) {
-                if (temRegistro)
-                    MostraCampoNoControle(i.Controle->Edit, i.Controle->NomeNoDBF);
-                else
-                    i.Controle->Edit->clear();
-            }
-            break;
+        switch (p->Tipo) {
         case tpMemo: {
             auto* m = static_cast<TPainelMemo*>(p)->Memo;
             m->setPlainText(temRegistro ? textoDoMemo(DataSource.Valor(linha, m->NomeNoDBF)) : QString());
@@ -348,24 +329,12 @@ void TFormKRQ::PreparaFichas() {
                 c && c->Tipo == TTipoCampoParadox::Alfa && qobject_cast<TEditTexto*>(e))
                 e->DefineLimiteDeCaracteres(std::min(e->LimiteDeCaracteres(), c->Tamanho));
         };
+        // The equation's edit is read-only and bound to nothing.
+        if (p->Tipo != tpEquacao)
+            for (const auto& [e, nome] : editsDoPainel(p)) edit(e, nome);
         switch (p->Tipo) {
-        case tpInteiro:
-        case tpReal:
-        case tpTexto:
-        case tpData: {
-            auto* e = static_cast<TPainelEdit*>(p);
-            edit(e->Entrada->Edit, e->Entrada->NomeNoDBF);
-            clique(p);
-            clique(p->Titulo);
-            break;
-        }
         case tpMemo:
             static_cast<TPainelMemo*>(p)->Memo->installEventFilter(filtroDasFichas_);
-            clique(p);
-            clique(p->Titulo);
-            break;
-        case tpEquacao:
-        case tpComentario:
             clique(p);
             clique(p->Titulo);
             break;
@@ -378,15 +347,6 @@ void TFormKRQ::PreparaFichas() {
                 b.Controle->installEventFilter(filtroDasFichas_);
             clique(p);
             break;
-        case tpGrupoInteiro:
-        case tpGrupoReal:
-        case tpGrupoTexto:
-        case tpGrupoData:
-            for (const auto& i : static_cast<TPainelGrupoEditTexto*>(p)->Itens)
-                edit(i.Controle->Edit, i.Controle->NomeNoDBF);
-            clique(p);
-            clique(p->Titulo);
-            break;
         case tpGrupoSelecao: {
             auto* g = static_cast<TPainelGrupoCheck*>(p);
             for (int i = 0; i < g->Titulos.size(); ++i) g->Caixa(i)->installEventFilter(filtroDasFichas_);
@@ -394,7 +354,12 @@ void TFormKRQ::PreparaFichas() {
             clique(p->Titulo);
             break;
         }
-        default: break;
+        case tpIndexado: break;
+        default:
+            // Single fields, groups of edits, equations and comments show their balloon from the title too.
+            clique(p);
+            clique(p->Titulo);
+            break;
         }
         MontaDescricaoDoPainel(p);
     }
