@@ -284,6 +284,7 @@ private:
     class TFiltroDasFichas;
     TFiltroDasFichas* filtroDasFichas_ = nullptr;
     bool mostrandoFichas_ = false;
+    bool recalculando_ = false; // a change the recalculation makes must not start it again
 };
 
 // The main window while it exists.

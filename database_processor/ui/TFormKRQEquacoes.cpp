@@ -26,10 +26,13 @@ bool TFormKRQ::ValorDoCampoParaEquacao(const QString& campo, double& valor) {
 QString TFormKRQ::EquacaoDoCampo(const QString& campo) const { return ::EquacaoDoCampo(campos_, campo); }
 
 void TFormKRQ::RecalculaCamposEquacao(TPainel* excluido) {
-    if (!TabelaAberta()) return;
+    if (!TabelaAberta() || recalculando_) return;
     QString campo;
     if (auto* e = qobject_cast<TPainelEdit*>(excluido)) campo = e->NomeNoDBF();
-    if (Avaliador().RecalculaCamposEquacao(campo) == 0) return;
+    recalculando_ = true;
+    const int mudados = Avaliador().RecalculaCamposEquacao(campo);
+    recalculando_ = false;
+    if (mudados == 0) return;
     // The sheets show what the record now holds.
     if (PageControlPrincipal->currentIndex() == pgFichas) MostraRegistroNasFichas();
 }
