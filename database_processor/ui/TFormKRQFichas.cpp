@@ -10,6 +10,7 @@
 #include "database_processor/core/FichasDoKRQ.h"
 #include "database_processor/core/TextosDoKRQ.h"
 #include "database_processor/core/ZqRelatorios.h"
+#include "database_processor/ui/AbaDeRelatorio.h"
 #include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/TFormKRQ.h"
 
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <type_traits>
 
@@ -135,6 +137,9 @@ void TFormKRQ::ligaFichasEEquacoes() {
         l->insertWidget(1, LabelContador);
     }
     connect(PageControlPrincipal, &QTabWidget::currentChanged, this, [this] { PageControlPrincipalChange(); });
+    if (AbaRelatorio)
+        connect(AbaRelatorio->TabControlModoRelatorio, &QTabBar::currentChanged, this,
+                [this] { AjustaTextosDoModoRelatorio(); });
     connect(&DataSource, &TConjuntoDeDados::RegistroMudou, this, [this] {
         if (PageControlPrincipal->currentIndex() == pgFichas && !mostrandoFichas_) MostraRegistroNasFichas();
     });
@@ -583,7 +588,7 @@ void TFormKRQ::PageControlPrincipalChange() {
 }
 
 void TFormKRQ::AjustaTextosDoModoRelatorio() {
-    for (const TLegendaDoItem& l : LegendasDoModoRelatorio(ModoDoRelatorio))
+    for (const TLegendaDoItem& l : LegendasDoModoRelatorio(AbaRelatorio ? AbaRelatorio->Modo() : 0))
         aplicaAoItem(*this, l.Nome, [&l](auto* item) {
             if constexpr (std::is_same_v<std::remove_pointer_t<decltype(item)>, QAction>) {
                 item->setText(l.Legenda);
