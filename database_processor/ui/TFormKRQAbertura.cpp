@@ -189,6 +189,7 @@ void TFormKRQ::AbreBancoDeDados(const QString& nome) {
     }
     PageControlPrincipal->setEnabled(false);
     if (AbreTabelaDeDados()) {
+        PreparaFichas();
         LeConfiguracaoDaVisao();
         RegistraBancoRecente(estrutura_->Cabecalho.NomeBanco);
     }
@@ -322,14 +323,6 @@ void TFormKRQ::ActFecharBandoDeDadosExecute() {
     LiberaPaineis();
     MostraSemBancoDeDados();
     Servicos().ProcessaMensagens();
-}
-
-void TFormKRQ::AtualizaContadoresDeCampos() {
-    const bool aberta = TabelaAberta();
-    LQuantosRegistros->setText(TextoDaContagemDeRegistros(aberta, aberta ? DataSource.NumeroDeRegistros() : 0));
-    const int campos = aberta ? int(tabelaDados_.Campos().size()) : 0;
-    const int pagina = PageControlPrincipal->currentIndex();
-    LContadorDeCampos->setText(TextoDaContagemDeCampos(pagina == pgFichas ? campos - 2 : campos - 1));
 }
 
 void TFormKRQ::RegistraBancoRecente(const QString& nome) {
