@@ -1,0 +1,153 @@
+#include "database_processor/core/AreaDeTransferenciaDoKRQ.h"
+
+#include "base/core/Servicos.h"
+#include "database_model/core/T_DBF.h"
+#include "database_processor/core/TDBPlanilhaDados.h"
+#include "platform/processos/AreaDeTransferencia.h"
+#include "platform/texto/Windows1252.h"
+
+namespace {
+
+const QChar RetornoNaLinha = QChar(0xA8); // "¨", byte 168 of the Windows code page
+const QChar AvancoNaLinha = QChar(0xAC);  // "¬", byte 172
+
+bool ehNumerico(const TCampoParadox& c) {
+    using T = TTipoCampoParadox;
+    return c.Tipo == T::Numero || c.Tipo == T::Moeda || c.Tipo == T::Curto || c.Tipo == T::Longo;
+}
+
+// The value a pasted text gives the field; false when the field refuses it. A text wider than its column is
+// refused here, as the table would refuse it when the record is posted.
+bool valorColado(const TCampoParadox& campo, const QString& texto, QVariant& valor) {
+    QString t = texto;
+    if (ehNumerico(campo) && t.contains(QLatin1Char(',')))
+        t = t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    if (campo.Tipo == TTipoCampoParadox::Alfa && t.size() > campo.Tamanho) return false;
+    return ValorDeTexto(campo, t, valor);
+}
+
+} // namespace
+
+QString FormatoDeRegistrosDoKRQ() {
+    return QStringLiteral("application/x-qt-windows-mime;value=\"%1\"").arg(NomeDoFormatoDeRegistros);
+}
+
+QString ValorEmUmaLinha(const QString& valor) {
+    QString r = valor;
+    r.replace(QLatin1Char('\r'), RetornoNaLinha).replace(QLatin1Char('\n'), AvancoNaLinha);
+    return r;
+}
+
+QString ValorDaLinhaDeRegistro(const QString& linha) {
+    QString r = linha;
+    r.replace(RetornoNaLinha, QLatin1Char('\r')).replace(AvancoNaLinha, QLatin1Char('\n'));
+    return r;
+}
+
+QByteArray TCopiaDeRegistro::BytesDoPrivado() const {
+    QByteArray r;
+    for (const QString& l : Linhas) r += ParaWindows1252(l) + "\r\n";
+    return r;
+}
+
+QByteArray TCopiaDeRegistro::BytesDoTexto() const { return Texto.toUtf8(); }
+
+QStringList CamposDaCopia(bool paginaDaPlanilha, const TDBPlanilhaDados& grade, const TTabelaParadox& tabela) {
+    QStringList r;
+    if (paginaDaPlanilha) {
+        for (const QString& c : grade.Colunas())
+            if (tabela.IndiceDoCampo(c) >= 0) r << c;
+        return r;
+    }
+    for (const TCampoParadox& c : tabela.Campos()) r << c.Nome;
+    return r;
+}
+
+QString TextoDoCampoNaCopia(const QVariant& valor) { return TDBPlanilhaDados::TextoDoCampo(valor); }
+
+TCopiaDeRegistro CopiaDoRegistro(const TConjuntoDeDados& dados, const QStringList& campos,
+                                 const TDBPlanilhaDados& grade) {
+    TCopiaDeRegistro r;
+    const int linha = dados.RegistroAtual();
+    QStringList entradas;
+    for (const QString& campo : campos) {
+        const QString valor = ValorEmUmaLinha(TextoDoCampoNaCopia(dados.Valor(linha, campo)));
+        r.Linhas << QLatin1Char('[') + campo + QStringLiteral("]=") + valor;
+        entradas << ValorEmUmaLinha(grade.TituloDoCampo(campo)) + QLatin1Char('=') + valor;
+    }
+    r.Texto = entradas.join(QLatin1Char('\t'));
+    return r;
+}
+
+TLinhaDeRegistro LeLinhaDeRegistro(const QString& linha) {
+    TLinhaDeRegistro r;
+    const qsizetype abre = linha.indexOf(QLatin1Char('['));
+    const qsizetype fecha = linha.indexOf(QLatin1Char(']'));
+    if (abre >= 0 && fecha > abre) r.Campo = linha.mid(abre + 1, fecha - abre - 1);
+    const qsizetype igual = linha.indexOf(QLatin1Char('='));
+    if (igual >= 0) r.Valor = ValorDaLinhaDeRegistro(linha.mid(igual + 1));
+    return r;
+}
+
+QStringList LinhasDoBloco(const QByteArray& bloco) {
+    QString texto = DeWindows1252(bloco);
+    // A block from elsewhere may end with the zero of a memory block: it is no part of the last value.
+    if (const qsizetype zero = texto.indexOf(QChar(0)); zero >= 0) texto.truncate(zero);
+    texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QStringList r = texto.split(QLatin1Char('\n'));
+    if (!r.isEmpty() && r.last().isEmpty()) r.removeLast();
+    return r;
+}
+
+int ColaRegistro(TConjuntoDeDados& dados, const QStringList& linhas) {
+    if (!dados.Aberto() || dados.RegistroAtual() < 0) return 0;
+    dados.Edita();
+    int tomados = 0;
+    for (const QString& l : linhas) {
+        const TLinhaDeRegistro d = LeLinhaDeRegistro(l);
+        const TCampoParadox* campo = d.Campo.isEmpty() ? nullptr : dados.Campo(d.Campo);
+        if (!campo || campo->Tipo == TTipoCampoParadox::AutoIncremento) continue;
+        QVariant v;
+        if (!valorColado(*campo, d.Valor, v)) continue;
+        if (dados.DefineValor(campo->Nome, v)) ++tomados;
+    }
+    return tomados;
+}
+
+bool RegistroVazio(const TConjuntoDeDados& dados, const QStringList& campos) {
+    const int linha = dados.RegistroAtual();
+    if (linha < 0) return true;
+    for (const QString& c : campos)
+        if (!TextoDoCampoNaCopia(dados.Valor(linha, c)).isEmpty()) return false;
+    return true;
+}
+
+void ColocaRegistroNaAreaDeTransferencia(const TCopiaDeRegistro& copia) {
+    if (copia.Vazia()) return;
+    ColocaNaAreaDeTransferencia(
+        {{FormatoDeRegistrosDoKRQ(), copia.BytesDoPrivado()}, {QStringLiteral("text/plain"), copia.BytesDoTexto()}});
+}
+
+bool LeRegistroDaAreaDeTransferencia(QStringList& linhas) {
+    QStringList formatos;
+    ListaFormatosAreaDeTransferencia(formatos);
+    if (!formatos.contains(FormatoDeRegistrosDoKRQ())) return false;
+    QByteArray bloco;
+    LeDaAreaDeTransferencia(FormatoDeRegistrosDoKRQ(), bloco);
+    linhas = LinhasDoBloco(bloco);
+    return true;
+}
+
+void FormatosNaAreaDeTransferencia(bool& registro, bool& texto) {
+    QStringList formatos;
+    ListaFormatosAreaDeTransferencia(formatos);
+    registro = formatos.contains(FormatoDeRegistrosDoKRQ());
+    texto = formatos.contains(QStringLiteral("text/plain"));
+}
+
+bool ConfirmaColagemSobreRegistro(bool registroVazio) {
+    if (registroVazio) return true;
+    return Servicos().MensagemDlg(
+               QStringLiteral("Deseja colar os dados da área de transferência sobre os dados deste registro?"),
+               mtConfirmation, mbYes | mbNo | mbCancel) == mrYes;
+}

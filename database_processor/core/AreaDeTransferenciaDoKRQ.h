@@ -1,0 +1,69 @@
+#pragma once
+// Whole records on the clipboard. A record travels in the processor's private format, one line per field,
+// "[" name "]=" value, so that it can be pasted over another record or as a new one, also into another database
+// with the same field names; a plain-text copy of title=value entries goes with it for other programs. A line
+// break inside a value travels as the bytes 168 and 172, so that a field always stays on one line.
+#include "database_processor/core/ConjuntoDeDados.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class TDBPlanilhaDados;
+
+// The private format's name, and the clipboard type it is registered under.
+inline const QString NomeDoFormatoDeRegistros = QStringLiteral("Dados do KRQ Vivo");
+QString FormatoDeRegistrosDoKRQ();
+
+// A carriage return inside a value is carried as "¨" (168), a line feed as "¬" (172).
+QString ValorEmUmaLinha(const QString& valor);
+QString ValorDaLinhaDeRegistro(const QString& linha);
+
+struct TCopiaDeRegistro {
+    QStringList Linhas; // "[NOME]=valor", in field order
+    QString Texto;      // title=value entries separated by one tab
+
+    // Nothing goes to the clipboard without a line and a text.
+    bool Vazia() const { return Linhas.isEmpty() || Texto.isEmpty(); }
+    // Windows-1252, every line ended by CR LF; no terminating zero byte.
+    QByteArray BytesDoPrivado() const;
+    // The plain text as other programs here read it (UTF-8); no terminating zero byte.
+    QByteArray BytesDoTexto() const;
+};
+
+// The fields a copy covers: on the grid page the grid's columns in display order (those whose field is in the
+// table); on the other pages every field of the table in table order, REG_NUM and SELECIONADO included.
+QStringList CamposDaCopia(bool paginaDaPlanilha, const TDBPlanilhaDados& grade, const TTabelaParadox& tabela);
+// The current record's fields as both texts; titles as the grid shows them. Without a current record every
+// value is empty.
+TCopiaDeRegistro CopiaDoRegistro(const TConjuntoDeDados& dados, const QStringList& campos,
+                                 const TDBPlanilhaDados& grade);
+// A field's value as it is copied: numbers with the decimal comma, dates dd/mm/yyyy, logicals True/False.
+QString TextoDoCampoNaCopia(const QVariant& valor);
+
+// A line of the private format: the name between the first "[" and the first "]" (empty when either is
+// missing), the value after the first "=" with its line breaks back.
+struct TLinhaDeRegistro {
+    QString Campo;
+    QString Valor;
+};
+TLinhaDeRegistro LeLinhaDeRegistro(const QString& linha);
+// The private block's lines.
+QStringList LinhasDoBloco(const QByteArray& bloco);
+
+// Writes the lines into the current record, putting it into edit state unless it is being edited or inserted;
+// the record is not posted. A line whose field is not in the table, is read-only (REG_NUM) or refuses the value
+// (a text wider than its column, a number that is no number) is skipped without a message. The count of fields
+// taken.
+int ColaRegistro(TConjuntoDeDados& dados, const QStringList& linhas);
+// Whether every listed field of the current record has an empty text (true without a current record).
+bool RegistroVazio(const TConjuntoDeDados& dados, const QStringList& campos);
+
+// The clipboard: both formats replace its content; the private lines are read back (false when it holds none).
+void ColocaRegistroNaAreaDeTransferencia(const TCopiaDeRegistro& copia);
+bool LeRegistroDaAreaDeTransferencia(QStringList& linhas);
+// Which of the two the clipboard holds.
+void FormatosNaAreaDeTransferencia(bool& registro, bool& texto);
+
+// Pasting over a record that is not empty asks first; only Yes pastes.
+bool ConfirmaColagemSobreRegistro(bool registroVazio);
