@@ -51,6 +51,10 @@ TLinhaDeRegistro LeLinhaDeRegistro(const QString& linha);
 // The private block's lines.
 QStringList LinhasDoBloco(const QByteArray& bloco);
 
+// The value a text gives the field, as a paste or a cell editor stores it (numbers with the decimal comma and
+// the thousands point allowed); false when the field refuses it, a text wider than its column included.
+bool ValorDeTextoParaCampo(const TCampoParadox& campo, const QString& texto, QVariant& valor);
+
 // Writes the lines into the current record, putting it into edit state unless it is being edited or inserted;
 // the record is not posted. A line whose field is not in the table, is read-only (REG_NUM) or refuses the value
 // (a text wider than its column, a number that is no number) is skipped without a message. The count of fields

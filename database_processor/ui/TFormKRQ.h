@@ -20,6 +20,12 @@
 #include <vector>
 
 class QAction;
+class QKeyEvent;
+class QPlainTextEdit;
+class TEditData;
+class TEditInteiro;
+class TEditTexto;
+class tEdit_Real;
 class QLabel;
 class QMenu;
 class QScrollArea;
@@ -183,6 +189,71 @@ public:
     void ActOrdenaDadosExecute();
     void ActOrdenaChavePrimariaExecute();
 
+    // --- records: navigation, editing, hiding, deleting, backup, the cell editors and the record clipboard
+    // (TFormKRQRegistros.cpp, TFormKRQEditores.cpp, TFormKRQAreaDeTransferencia.cpp)
+    TEditInteiro* EditINumControle = nullptr;
+    QToolButton* SpeedButtonUp = nullptr;
+    QToolButton* SpeedButtonDown = nullptr;
+    TEditData* EditData = nullptr;
+    tEdit_Real* EditReal = nullptr;
+    TEditInteiro* EditInteiro = nullptr;
+    TEditTexto* EditTexto = nullptr;
+    QWidget* PanelMemo = nullptr;
+    QPlainTextEdit* MemoEdit = nullptr;
+    QToolButton* SBMemoRestaurar = nullptr;
+    QToolButton* SBMemoCancelar = nullptr;
+    QToolButton* SBMemoConfirmar = nullptr;
+    // Set by the cut-record command while it deletes: the delete asks nothing then.
+    bool Cortando = false;
+    bool RegistroNaAreaDeTransferencia = false, TextoNaAreaDeTransferencia = false;
+    void ActOcultaRegistroExecute();
+    void ActNovoRegistroExecute();
+    void ActExcluiRegistroExecute();
+    void ActMostraTodosRegistrosExecute();
+    void GravaCopiaDeSeguranca();
+    void RestauraCopiaDeSeguranca();
+    void ActHomeExecute();
+    void ActUpExecute();
+    void ActDownExecute();
+    void ActEndExecute();
+    void ActFormUpExecute();
+    void ActFormDnExecute();
+    void ActFormPgUpExecute();
+    void ActFormPgDnExecute();
+    void AcGravarDadosExecute();
+    void ActCancelaAlteracoesExecute();
+    // The record-number box: the current REG_NUM (empty without one) unless the box is being typed in.
+    void MostraNumeroDoRegistro();
+    void EditINumControleEnter();
+    // Before any delete: the confirmation by page; false cancels the delete.
+    bool _TabelaDadosBeforeDelete();
+    void _TabelaDadosAfterPost();
+    // The record keys of the record-sheet page; true when the key was taken.
+    bool FormKeyDown(QKeyEvent* e);
+    // A character typed on the grid: opens the field's own editor for text, numbers, dates and memos.
+    bool GridDadosKeyPress(QChar c);
+    void GridDadosEditButtonClick();
+    void AbreEditorDaCelula(const QString& texto, bool selecionaTudo);
+    void SaiDoEditorDaCelula(QWidget* editor);
+    void DescartaEditorDaCelula(QWidget* editor);
+    void SBMemoConfirmarClick();
+    void SBMemoCancelarClick();
+    void SBMemoRestaurarClick();
+    void PanelMemoResize();
+    void ActCopiarExecute();
+    void ActColarExecute();
+    void ActCutExecute();
+    void ActlimparExecute();
+    void ActCopiarRegistroExecute();
+    void ActCortarRegistroExecute();
+    void ActColarRegistroExecute();
+    void ActColarNovoRegistroExecute();
+    void CopiaRegistroDaPlanilha();
+    void CopiaRegistroCompleto();
+    void ColaRegistro();
+    void VerificaAreaDeTransferencia();
+    bool RegistroVazio() const;
+
     // The application's exception handler: the error dialog, then go on, restart or leave.
     void TrataExcecao(std::exception_ptr excecao);
 
@@ -207,6 +278,12 @@ private:
     void aplicaEstado(const tEstadoDosItens& itens);
     void mostraPaginas(bool aberta);
     void criaComandosDeFiltro();
+    void criaComandosDeRegistros();
+    void criaEditoresDeCelula();
+    void criaComandosDaAreaDeTransferencia();
+    // After the current record changed under a command: the record sheets, the number box and the counters.
+    void aposMudarDeRegistro();
+    void copiaRegistro(bool daPlanilha);
 
     QStringList argumentos_;
     std::unique_ptr<TEstrutBancoDeDados> estrutura_;
