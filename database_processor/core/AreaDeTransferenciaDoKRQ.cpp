@@ -62,7 +62,12 @@ QStringList CamposDaCopia(bool paginaDaPlanilha, const TDBPlanilhaDados& grade, 
     return r;
 }
 
-QString TextoDoCampoNaCopia(const QVariant& valor) { return TDBPlanilhaDados::TextoDoCampo(valor); }
+QString TextoDoCampoNaCopia(const QVariant& valor) {
+    // The fewest digits that read back the same number: a record pasted elsewhere keeps its values exactly.
+    if (valor.isValid() && !valor.isNull() && valor.typeId() == QMetaType::Double)
+        return ValorComoTexto(valor).replace(QLatin1Char('.'), QLatin1Char(','));
+    return TDBPlanilhaDados::TextoDoCampo(valor);
+}
 
 TCopiaDeRegistro CopiaDoRegistro(const TConjuntoDeDados& dados, const QStringList& campos,
                                  const TDBPlanilhaDados& grade) {

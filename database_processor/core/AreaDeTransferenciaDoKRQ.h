@@ -38,7 +38,8 @@ QStringList CamposDaCopia(bool paginaDaPlanilha, const TDBPlanilhaDados& grade, 
 // value is empty.
 TCopiaDeRegistro CopiaDoRegistro(const TConjuntoDeDados& dados, const QStringList& campos,
                                  const TDBPlanilhaDados& grade);
-// A field's value as it is copied: numbers with the decimal comma, dates dd/mm/yyyy, logicals True/False.
+// A field's value as it is copied: numbers with the decimal comma in the fewest digits that read back the same
+// value, dates dd/mm/yyyy, logicals True/False.
 QString TextoDoCampoNaCopia(const QVariant& valor);
 
 // A line of the private format: the name between the first "[" and the first "]" (empty when either is

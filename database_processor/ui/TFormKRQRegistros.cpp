@@ -312,7 +312,10 @@ void TFormKRQ::_TabelaDadosAfterPost() {
 }
 
 bool TFormKRQ::_TabelaDadosBeforeDelete() {
-    if (!TabelaAberta() || DataSource.RegistroAtual() < 0 || Cortando) return true;
+    // A record being inserted is only dropped: nothing is lost, so nothing is asked.
+    if (!TabelaAberta() || DataSource.RegistroAtual() < 0 || Cortando ||
+        DataSource.Estado() == TConjuntoDeDados::Insercao)
+        return true;
     const int pagina = PageControlPrincipal->currentIndex();
     const int linha = DataSource.RegistroAtual();
     GridDados->SelecionaLinhaInteira(linha);
