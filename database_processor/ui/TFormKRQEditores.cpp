@@ -7,6 +7,7 @@
 #include "base/ui/EditReal.h"
 #include "base/ui/Edits.h"
 #include "database_processor/core/AreaDeTransferenciaDoKRQ.h"
+#include "database_processor/core/EdicaoDeRegistros.h"
 #include "database_processor/core/VisaoDosRegistros.h"
 #include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/TFormKRQ.h"
@@ -70,7 +71,7 @@ QToolButton* botaoDoMemo(QWidget* pai, const char* nome, QStyle::StandardPixmap 
     return b;
 }
 
-tTipoData tipoDaData(uint8_t formato) { return formato == 0 ? tdDiaMesAno : tdMesAno; }
+tTipoData tipoDaData(uint8_t formato) { return formato <= tdMesAno ? tTipoData(formato) : tdDiaMesAno; }
 
 // The memo keeps its lines as the table does, ended by CR LF.
 QString memoParaCampo(const QString& texto) {
@@ -164,6 +165,7 @@ void TFormKRQ::AbreEditorDaCelula(const QString& texto, bool selecionaTudo) {
     switch (tipo) {
     case teData:
         EditData->DefineTipoData(tipoDaData(g.FormatoDataDoCampo(campo)));
+        EditData->setInputMask(MascaraDoEditorDeData(g.FormatoDataDoCampo(campo)));
         editor = EditData;
         break;
     case teReal:
@@ -212,7 +214,7 @@ void TFormKRQ::AbreEditorDaCelula(const QString& texto, bool selecionaTudo) {
         if (selecionaTudo)
             e->selectAll();
         else
-            e->end(false);
+            e->setCursorPosition(int(texto.size()));
     }
     editor->setProperty(PropriedadeDoCampo, campo);
     editor->show();
@@ -229,8 +231,9 @@ void TFormKRQ::SaiDoEditorDaCelula(QWidget* editor) {
         QVariant valor;
         bool aceito = def != nullptr;
         if (editor == EditData) {
-            const QString t = EditData->text().trimmed();
-            if (!t.isEmpty()) {
+            // A mask left as it came (its separators alone) is an empty date.
+            const QString t = EditData->text();
+            if (std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); })) {
                 const QDate d = DataParaQDate(EditData->Data());
                 aceito = aceito && d.isValid();
                 valor = d;

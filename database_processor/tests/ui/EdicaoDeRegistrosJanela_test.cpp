@@ -15,6 +15,7 @@
 #include "platform/processos/AreaDeTransferencia.h"
 
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -158,6 +159,19 @@ TEST(EdicaoDeRegistros, JanelaEditoresDaCelula) {
     j.SaiDoEditorDaCelula(j.EditInteiro);
     EXPECT_EQ(j.DataSource.Valor(0, "INTG0001").toInt(), 7);
     EXPECT_EQ(j.DataSource.Estado(), TConjuntoDeDados::Edicao);
+    // A date under the mask of its field's form (here day and month): the typed digits fill it in order.
+    d.DefineColunaAtual(d.IndiceDoCampo("DATA0004"));
+    j.GridDados->SincronizaCursor();
+    ASSERT_EQ(d.FormatoDataDoCampo("DATA0004"), 1);
+    ASSERT_TRUE(j.GridDadosKeyPress(QLatin1Char('0')));
+    ASSERT_TRUE(j.EditData->isVisible());
+    EXPECT_EQ(j.EditData->inputMask(), "00/99");
+    QTest::keyClicks(j.EditData, "903");
+    EXPECT_EQ(j.EditData->text(), "09/03");
+    j.SaiDoEditorDaCelula(j.EditData);
+    const QDate data = j.DataSource.Valor(0, "DATA0004").toDate();
+    EXPECT_EQ(data.day(), 9);
+    EXPECT_EQ(data.month(), 3);
     // A text stops at its column's width.
     d.DefineColunaAtual(d.IndiceDoCampo("ALFA0000"));
     j.GridDados->SincronizaCursor();
