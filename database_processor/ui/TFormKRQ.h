@@ -232,6 +232,9 @@ public:
     bool FormKeyDown(QKeyEvent* e);
     // A character typed on the grid: opens the field's own editor for text, numbers, dates and memos.
     bool GridDadosKeyPress(QChar c);
+    // A list field whose option table was not found: the question, and the table made with the chooser. True
+    // when the field is such a field (the typed key is then discarded).
+    bool CampoTabeladoSemTabela(const QString& campo);
     void GridDadosEditButtonClick();
     void AbreEditorDaCelula(const QString& texto, bool selecionaTudo);
     void SaiDoEditorDaCelula(QWidget* editor);

@@ -11,10 +11,16 @@
 #include "database_processor/core/VisaoDosRegistros.h"
 #include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/TFormKRQ.h"
+#include "database_model/ui/Zq_ctrl.h"
+#include "database_model/ui/ZqRotinasJanelas.h"
+#include "base/core/QvBase.h"
+#include "platform/richtext/Rtf.h"
+#include "spreadsheet/ui/ZQ_EditorTabelas.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QToolButton>
@@ -137,6 +143,7 @@ bool TFormKRQ::GridDadosKeyPress(QChar c) {
     const TDBPlanilhaDados& g = GridDados->Dados();
     const QString campo = g.CampoDaColuna(g.ColunaAtual());
     const int tipo = g.TipoDoCampo(campo);
+    if (tipo == teTabelaDeOpcoes && g.OpcoesDoCampo(campo).isEmpty() && CampoTabeladoSemTabela(campo)) return true;
     if (tipo != teMemo && tipo != teData && tipo != teReal && tipo != teInteiro && tipo != teTexto) return false;
     if (!g.EditavelNoLugar(campo)) return true; // a read-only field takes no typing
     AbreEditorDaCelula(QString(c), false);
@@ -310,4 +317,45 @@ void TFormKRQ::PanelMemoResize() {
         botoes[i].b->setGeometry(x, base, botoes[i].largura, altura);
         x -= 1;
     }
+}
+
+bool TFormKRQ::CampoTabeladoSemTabela(const QString& campo) {
+    TDBPlanilhaDados& g = GridDados->Dados();
+    // The panel is found by its title: the field's title up to its first line break, at most 40 characters.
+    const QString titulo =
+        g.TituloDoCampo(campo).section(QLatin1Char('\r'), 0, 0).section(QLatin1Char('\n'), 0, 0).left(40);
+    TPainelSelecaoTabela* painel = nullptr;
+    for (TPainel* p : PaineisDaArea(AreaDasFichas))
+        if (p->Titulo && p->Titulo->text() == titulo) painel = qobject_cast<TPainelSelecaoTabela*>(p);
+    if (!painel) return false;
+    auto rtf = [](const QString& t) { return QString::fromLatin1(EscapaTextoRtf(t)); };
+    const QString marca = QStringLiteral("{\\b [xx_CAMPO_xx]}");
+    const QString texto =
+        QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Tahoma;}}\\pard\\f0\\fs20 ") +
+        rtf(QStringLiteral("O campo ")) + marca + rtf(QStringLiteral(" não pode ser preenchido nem alterado.")) +
+        QStringLiteral("\\par\\par ") + rtf(QStringLiteral("O campo ")) + marca +
+        rtf(QStringLiteral(" está bloqueado porque usa a tabela ")) + marca +
+        rtf(QStringLiteral(", que não existe ou não foi encontrada entre as tabelas do K.R.Q. Vivo.")) +
+        QStringLiteral("\\par\\par ") + rtf(QStringLiteral("É necessário criar esta tabela. Deseja criar a tabela ")) +
+        marca + rtf(QStringLiteral(" agora?")) + QStringLiteral("\\par }");
+    const int r = Servicos().Mensagem(PedidoMensagemFormatada(
+        QStringLiteral(" Campo tabelado usa uma tabela não encontrada"), texto, 760, 2,
+        {QStringLiteral("Sim, criar tabela"), QStringLiteral("Não criar tabela agora (campo permanecerá bloqueado)"),
+         QStringLiteral("Cancelar")},
+        0, {mrYes, mrNo, mrCancel}, false,
+        {painel->Titulo->text(), painel->Titulo->text(), painel->NomeTabela, painel->NomeTabela}));
+    if (r != mrYes) return true;
+    TFTabelasParaVariaveis editor(Tabelas(), IniPrincipal, this);
+    QString nome = painel->NomeTabela;
+    int tipoDaTabela = painel->Dicotomica() ? 2 : 1;
+    TListaDeTextos opcoes;
+    if (!EscolheTabela(editor, Tabelas(), nome, tipoDaTabela, opcoes)) return true;
+    painel->NomeTabela = nome;
+    painel->DefineOpcoes(opcoes);
+    painel->AjustaComponentes();
+    QStringList textos;
+    for (const TItemDeLista& o : opcoes) textos << o.Texto;
+    LiberaObjetosValor(opcoes);
+    g.DefineOpcoesDoCampo(campo, textos);
+    return true;
 }

@@ -205,3 +205,37 @@ TEST(EdicaoDeRegistros, PainelDoMemoEncolheOsBotoes) {
         EXPECT_EQ(j.SBMemoCancelar->geometry().right(), j.SBMemoConfirmar->x() - 2);
     }
 }
+
+TEST(EdicaoDeRegistros, CampoTabeladoSemTabelaPerguntaAoDigitar) {
+    Pasta pasta;
+    pasta.gravaLoja(QString());
+    pasta.gravaRegistros(1);
+    QTemporaryDir usuario;
+    DefinePastaDoPrograma(pasta.programa);
+    DefinePastaDeConfiguracaoDoUsuario(usuario.path());
+    {
+        // The opening's questions, and the one asked on typing, are answered no.
+        TGravadorJanelas g({}, mrNo);
+        TFormKRQ j({QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+        j.FormActivate();
+        ASSERT_TRUE(j.TabelaAberta());
+        TDBPlanilhaDados& d = j.GridDados->Dados();
+        int coluna = -1;
+        for (int c = 0; c < d.NumeroDeColunas() && coluna < 0; ++c)
+            if (d.TipoDoCampo(d.CampoDaColuna(c)) == teTabelaDeOpcoes) coluna = c;
+        ASSERT_GE(coluna, 0);
+        // A list whose table and block gave it no options.
+        ASSERT_TRUE(d.DefineOpcoesDoCampo(d.CampoDaColuna(coluna), {}));
+        d.DefineColunaAtual(coluna);
+        g.Mensagens.clear();
+        EXPECT_TRUE(j.GridDadosKeyPress(QLatin1Char('a')));
+        ASSERT_EQ(g.Mensagens.size(), 1);
+        EXPECT_EQ(g.Mensagens[0].Titulo, " Campo tabelado usa uma tabela não encontrada");
+        EXPECT_EQ(g.Mensagens[0].Largura, 760);
+        EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains("não existe ou não foi encontrada"));
+        EXPECT_EQ(g.JanelasModais, 0);
+        EXPECT_EQ(j.DataSource.Estado(), TConjuntoDeDados::Navegacao);
+    }
+    DefinePastaDoPrograma(QString());
+    DefinePastaDeConfiguracaoDoUsuario(QString());
+}
