@@ -11,6 +11,17 @@
 
 namespace {
 
+// The records as the files hold them, read by a second table; the fixture's table is closed first.
+std::vector<TRegistroParadox> gravados(TTabelaParadox& aberta, const QString& arquivo) {
+    aberta.Fecha();
+    TTabelaParadox outra;
+    QString erro;
+    EXPECT_TRUE(outra.Abre(arquivo, TModoDeAbertura::Compartilhado, &erro)) << erro.toStdString();
+    std::vector<TRegistroParadox> r;
+    for (int i = 0; i < outra.NumeroDeRegistros(); ++i) r.push_back(outra.Registro(i));
+    return r;
+}
+
 class EdicaoDeRegistros : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -23,15 +34,10 @@ protected:
         for (int i = 0; i < dados.NumeroDeRegistros(); ++i) r.push_back(dados.Valor(i, ColunaRegNum).toInt());
         return r;
     }
-    // The table as its files hold it: REG_NUM -> SELECIONADO. The fixture's table is closed first.
+    // The table as its files hold it: REG_NUM -> SELECIONADO.
     std::map<int, bool> selecaoGravada() {
-        t.tabela.Fecha();
-        TTabelaParadox outra;
-        QString erro;
-        EXPECT_TRUE(outra.Abre(t.arquivo, TModoDeAbertura::Compartilhado, &erro)) << erro.toStdString();
         std::map<int, bool> r;
-        for (int i = 0; i < outra.NumeroDeRegistros(); ++i)
-            r[outra.Registro(i)[0].toInt()] = outra.Registro(i)[1].toBool();
+        for (const TRegistroParadox& g : gravados(t.tabela, t.arquivo)) r[g[0].toInt()] = g[1].toBool();
         return r;
     }
 
@@ -74,14 +80,10 @@ TEST_F(EdicaoDeRegistros, OcultarMoveOCursorEGravaAMarca) {
         EXPECT_EQ(vista, c.vista);
         EXPECT_EQ(LinhaDoNumero(f.conjunto, c.atual), -1);
         // Only the hidden records lost their mark in the files.
-        f.tabela.Fecha();
-        TTabelaParadox outra;
-        QString erro;
-        ASSERT_TRUE(outra.Abre(f.arquivo, TModoDeAbertura::Compartilhado, &erro)) << erro.toStdString();
-        for (int i = 0; i < outra.NumeroDeRegistros(); ++i) {
-            const int n = outra.Registro(i)[0].toInt();
+        for (const TRegistroParadox& r : gravados(f.tabela, f.arquivo)) {
+            const int n = r[0].toInt();
             const bool oculto = n == c.atual || std::find(c.antes.begin(), c.antes.end(), n) != c.antes.end();
-            EXPECT_EQ(outra.Registro(i)[1].toBool(), !oculto) << "REG_NUM " << n;
+            EXPECT_EQ(r[1].toBool(), !oculto) << "REG_NUM " << n;
         }
     }
 }
@@ -161,11 +163,7 @@ TEST_F(EdicaoDeRegistros, ExclusaoPerguntaPorPaginaEExcluiSoComSim) {
         EXPECT_EQ(f.conjunto.NumeroDeRegistros(), c.exclui ? 3 : 4);
         // The cursor stays on the row: the record after the deleted one.
         EXPECT_EQ(NumeroDoRegistroAtual(f.conjunto), c.exclui ? 3 : 2);
-        f.tabela.Fecha();
-        TTabelaParadox outra;
-        QString erro;
-        ASSERT_TRUE(outra.Abre(f.arquivo, TModoDeAbertura::Compartilhado, &erro)) << erro.toStdString();
-        EXPECT_EQ(outra.NumeroDeRegistros(), c.exclui ? 3 : 4);
+        EXPECT_EQ(gravados(f.tabela, f.arquivo).size(), c.exclui ? 3u : 4u);
     }
 }
 
