@@ -55,6 +55,8 @@ public:
         if (linhas_.isEmpty()) return;
         const size_t antes = campos.size();
         leColunas(campos);
+        const int tipo = TipoDoPainelPeloNome(ValorDaLinha(linhas_.first()).left(40));
+        for (size_t i = antes; i < campos.size(); ++i) campos[i].TipoDoPainel = tipo;
         // The comment is the block's first line; a group's items share it.
         const QString comentario = linhas_.size() > 1 && PalavraChaveDaLinha(linhas_[1]) == QLatin1String("COMENTARIO")
                                        ? ValorDaLinha(linhas_[1])

@@ -51,6 +51,7 @@ struct TCampoDoPainel {
     QString Titulo; // the panel's title; a group item's is the group title, CR and the item's name
     QString Nome;   // the table column
     TEstruturaDoCampo Estrutura;
+    int TipoDoPainel = 0;   // the kind of the panel that holds the column (a group's items share it)
     QString Comentario;     // the panel's comment (a group's items share it)
     QString Equacao;        // an equation field's expression, its references in brackets
     QString LegendaDaCaixa; // a check box's own caption
@@ -74,6 +75,30 @@ QString AdotaNomeGravado(T_DBF& tabela, const QString& nomeAtual, const QString&
 std::vector<TCampoDoPainel> CamposDosBlocos(const std::vector<TBlocoDeCampo>& blocos, T_DBF& tabela);
 // The same without a table layer of the caller's.
 std::vector<TCampoDoPainel> CamposDosBlocos(const std::vector<TBlocoDeCampo>& blocos);
+
+// The scan that turns every bracketed reference of an equation into a name: an opening bracket marks a start (a
+// later one moves it), a closing bracket an end, and once both are marked the first occurrence of that bracketed
+// text is replaced by the name `nomeDaReferencia` gives for its inside. Both database programs expand equations
+// this way, over their panels or over a field list.
+template <class F> QString ExpandeReferenciasCom(const QString& equacao, F nomeDaReferencia) {
+    QString texto = equacao;
+    qsizetype inicio = -1, fim = -1;
+    for (qsizetype i = 0; i < equacao.size(); ++i) {
+        if (equacao[i] == QLatin1Char('['))
+            inicio = i;
+        else if (equacao[i] == QLatin1Char(']'))
+            fim = i;
+        if (inicio < 0 || fim < 0) continue;
+        // A closing bracket before the opening one pairs with it and gives an empty reference.
+        const QString referencia = fim >= inicio ? equacao.mid(inicio, fim - inicio + 1) : QString();
+        const QString dentro = referencia.size() >= 2 ? referencia.mid(1, referencia.size() - 2) : QString();
+        const QString nome = nomeDaReferencia(dentro);
+        const qsizetype onde = referencia.isEmpty() ? -1 : texto.indexOf(referencia);
+        if (onde >= 0) texto.replace(onde, referencia.size(), nome);
+        inicio = fim = -1;
+    }
+    return texto;
+}
 
 // What a new table is built from: each column with the width of its text columns.
 std::vector<TColunaDaTabela> ColunasDosCampos(const std::vector<TCampoDoPainel>& campos);

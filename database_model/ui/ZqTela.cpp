@@ -301,21 +301,9 @@ void TTelaBD::NomeNoDBFDaReferencia(const QString& referencia, QString& nome) {
 }
 
 void TTelaBD::ExpandeReferencias(const QString& equacao, QString& texto) {
-    texto = equacao;
-    qsizetype inicio = -1, fim = -1;
-    for (qsizetype i = 0; i < equacao.size(); ++i) {
-        if (equacao[i] == QLatin1Char('['))
-            inicio = i;
-        else if (equacao[i] == QLatin1Char(']'))
-            fim = i;
-        if (inicio < 0 || fim < 0) continue;
-        // A closing bracket before the opening one pairs with it and gives an empty reference.
-        const QString referencia = fim >= inicio ? equacao.mid(inicio, fim - inicio + 1) : QString();
-        const QString dentro = referencia.size() >= 2 ? referencia.mid(1, referencia.size() - 2) : QString();
+    texto = ExpandeReferenciasCom(equacao, [this](const QString& dentro) {
         QString nome;
         NomeNoDBFDaReferencia(dentro, nome);
-        const qsizetype onde = referencia.isEmpty() ? -1 : texto.indexOf(referencia);
-        if (onde >= 0) texto.replace(onde, referencia.size(), nome);
-        inicio = fim = -1;
-    }
+        return nome;
+    });
 }

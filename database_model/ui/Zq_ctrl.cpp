@@ -741,7 +741,10 @@ std::vector<TCampoDoPainel> CamposDaArea(const QWidget* area) {
     for (TPainel* p : emOrdemDeTabulacao(area)) {
         const size_t antes = r.size();
         p->ListaCampos(r);
-        for (size_t i = antes; i < r.size(); ++i) r[i].Comentario = p->Hint;
+        for (size_t i = antes; i < r.size(); ++i) {
+            r[i].Comentario = p->Hint;
+            r[i].TipoDoPainel = p->Tipo;
+        }
     }
     return r;
 }
