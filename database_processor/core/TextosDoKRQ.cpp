@@ -49,3 +49,9 @@ QString TextoDaContagemDeCampos(int campos) {
     if (campos == 1) return QStringLiteral("1 campo");
     return QString::number(campos) + QStringLiteral(" campos");
 }
+
+QString TextoDaContagemDeCamposVisiveis(int campos) {
+    if (campos <= 0) return {};
+    if (campos == 1) return QStringLiteral("1 campo visível");
+    return QString::number(campos) + QStringLiteral(" campos visíveis");
+}

@@ -32,3 +32,5 @@ QString TextoDaDataDoRelogio(const QDate& data);
 QString TextoDaContagemDeRegistros(bool aberta, int registros);
 // The field counter: empty for 0, "1 campo", n + " campos".
 QString TextoDaContagemDeCampos(int campos);
+// The visible-field counter: empty for 0, "1 campo visível", n + " campos visíveis".
+QString TextoDaContagemDeCamposVisiveis(int campos);

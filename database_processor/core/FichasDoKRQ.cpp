@@ -1,0 +1,308 @@
+#include "database_processor/core/FichasDoKRQ.h"
+
+#include "base/core/Conversoes.h"
+#include "database_model/core/ZqTextoEstrutura.h"
+#include "database_processor/core/TDBPlanilhaDados.h"
+#include "platform/texto/TextoNumerico.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+bool mesmoValor(const TCampoParadox& coluna, const QVariant& gravado, const QVariant& valor) {
+    if (gravado.isNull() || valor.isNull()) return gravado.isNull() == valor.isNull();
+    switch (coluna.Tipo) {
+    case TTipoCampoParadox::Alfa: return gravado.toString() == valor.toString();
+    case TTipoCampoParadox::Curto:
+    case TTipoCampoParadox::Longo: return gravado.toLongLong() == valor.toLongLong();
+    case TTipoCampoParadox::Numero: return gravado.toDouble() == valor.toDouble();
+    case TTipoCampoParadox::Data: return gravado.toDate() == valor.toDate();
+    default: return true;
+    }
+}
+
+bool tipoGuardadoPelasFichas(TTipoCampoParadox t) {
+    return t == TTipoCampoParadox::Alfa || t == TTipoCampoParadox::Curto || t == TTipoCampoParadox::Longo ||
+           t == TTipoCampoParadox::Numero || t == TTipoCampoParadox::Data;
+}
+
+bool ehGrupoDeItens(int tipo) {
+    return tipo == tpGrupoInteiro || tipo == tpGrupoReal || tipo == tpGrupoTexto || tipo == tpGrupoData ||
+           tipo == tpGrupoSelecao;
+}
+
+} // namespace
+
+void GravaRegistroNovo(TConjuntoDeDados& dados) {
+    if (dados.Estado() != TConjuntoDeDados::Insercao) return;
+    const QVariant n = dados.Valor(dados.RegistroAtual(), QStringLiteral("REG_NUM"));
+    if (n.isNull() || n.toInt() == 0) dados.Grava();
+}
+
+void PreparaEdicao(TConjuntoDeDados& dados) {
+    if (dados.NumeroDeRegistros() == 0 && dados.Estado() != TConjuntoDeDados::Insercao) dados.Insere();
+    if (dados.Estado() != TConjuntoDeDados::Insercao) dados.Edita();
+}
+
+TGravacaoDoCampo GravaValorNoCampo(TConjuntoDeDados& dados, const QString& campo, const QVariant& valor, bool sempre,
+                                   QString* erro) {
+    const TCampoParadox* coluna = dados.Campo(campo);
+    if (!coluna) return TGravacaoDoCampo::Igual;
+    if (!sempre) {
+        if (!tipoGuardadoPelasFichas(coluna->Tipo)) return TGravacaoDoCampo::Igual;
+        if (dados.RegistroAtual() >= 0 && mesmoValor(*coluna, dados.Valor(dados.RegistroAtual(), campo), valor))
+            return TGravacaoDoCampo::Igual;
+    }
+    PreparaEdicao(dados);
+    const int linha = dados.RegistroAtual();
+    const QVariant anterior = dados.Valor(linha, campo);
+    if (!dados.DefineValor(campo, valor)) {
+        if (erro) *erro = QStringLiteral("Valor inválido para o campo ") + campo;
+        return TGravacaoDoCampo::Recusado;
+    }
+    if (dados.Grava(erro)) return TGravacaoDoCampo::Gravado;
+    // The column takes back what it had, and the record is stored as it was when that goes through.
+    dados.DefineValor(campo, anterior);
+    if (!dados.Grava() && dados.Estado() == TConjuntoDeDados::Edicao) dados.Cancela();
+    return TGravacaoDoCampo::Recusado;
+}
+
+bool ValorDigitadoNaFicha(const TCampoDoPainel& campo, const TCampoParadox& coluna, const QString& texto,
+                          QVariant& valor) {
+    valor = QVariant();
+    const QString t = texto.trimmed();
+    switch (TipoDeExibicaoDoCampo(campo)) {
+    case teInteiro: {
+        if (t.isEmpty()) return true;
+        bool ok = false;
+        const qlonglong n = QString(t).remove(QLatin1Char('.')).toLongLong(&ok);
+        valor = int(n);
+        return ok && n >= INT32_MIN && n <= INT32_MAX;
+    }
+    case teReal:
+    case teEquacao: {
+        if (t.isEmpty()) return true;
+        long double v = 0;
+        if (!LeTextoReal(QString(t).remove(QLatin1Char('.')), QLatin1Char(','), v) || !std::isfinite(double(v)))
+            return false;
+        valor = double(v);
+        return true;
+    }
+    case teData: {
+        if (t.isEmpty()) return true;
+        const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+        valor = d;
+        return d.isValid();
+    }
+    case teCaixaDeSelecao:
+        if (t != QLatin1String("0") && t != QLatin1String("1")) return false;
+        valor = t == QLatin1String("1");
+        return true;
+    case teTabelaDeOpcoes:
+        for (const tItemTabelado& o : campo.Opcoes)
+            if (o.Texto == texto) {
+                valor = texto;
+                return true;
+            }
+        return texto.isEmpty();
+    default: return ValorDeTexto(coluna, texto, valor);
+    }
+}
+
+void ListaCamposDasFichas(const std::vector<TCampoDoPainel>& campos, QStringList* titulos, QStringList* nomes) {
+    if (titulos) titulos->clear();
+    if (nomes) nomes->clear();
+    for (const TCampoDoPainel& c : campos) {
+        QString titulo;
+        switch (c.TipoDoPainel) {
+        case tpInteiro:
+        case tpReal:
+        case tpTexto:
+        case tpData:
+        case tpEquacao:
+        case tpMemo:
+        case tpLista:
+        case tpBotaoExclusivo: titulo = c.Titulo; break;
+        default:
+            if (!ehGrupoDeItens(c.TipoDoPainel)) continue;
+            titulo = c.Titulo;
+            titulo.replace(titulo.indexOf(QChar(13)), 1, SeparadorDeItem);
+            break;
+        }
+        if (titulos) *titulos << titulo;
+        if (nomes) *nomes << c.Nome;
+    }
+}
+
+const std::vector<TItemDaPagina>& ItensDasPaginas() {
+    static const std::vector<TItemDaPagina> itens = [] {
+        std::vector<TItemDaPagina> r;
+        auto linha = [&r](std::initializer_list<const char*> nomes, std::optional<bool> p0, std::optional<bool> p1,
+                          std::optional<bool> p2) {
+            for (const char* n : nomes) r.push_back({QString::fromUtf8(n), {p0, p1, p2}});
+        };
+        const std::nullopt_t x = std::nullopt;
+        linha({"ToolBarMovimentaFormulario"}, false, true, false);
+        linha({"ActCancelaAlteracoes", "ActOrdenaSimplesCrescente", "ActOrdenaSimplesDecrescente", "ActAlignEsquerda",
+               "ActAlignCentro", "ActAlignDireita", "ActColar", "ActCut", "AcGravarDados", "SeparadorPostRegistro",
+               "TollBtnRestaurarRegistro"},
+              true, true, false);
+        linha({"ActNovoRegistro", "ActOcultaRegistro", "ActCopiarRegistro", "ActColarRegistroSelecionado",
+               "ActCortarRegistro", "ActColarNovoRegistro"},
+              true, true, false);
+        linha({"ActExcluiRegistro"}, x, x, false);
+        linha({"ActUndoWPT", "ActRedoWPT", "SeparadorUndoRedo", "ActQuebraPagina", "ActJuntaParagrafos",
+               "ActUpdaterelatorio", "PanelPropriedadesFonte", "PaneFundolComandosEditor"},
+              false, false, true);
+        linha({"Copiar"}, x, x, true);
+        linha({"ToolBarOcultaMostra"}, true, true, false);
+        linha({"BotaoFantasmaOcultaMostra"}, true, false, x);
+        linha({"PanelAutomove"}, true, false, false);
+        linha({"ItemMneuDados_Campo", "ActMostraTodasColunas", "ActSelecionaCamposVisiveis"}, true, false, true);
+        linha({"ActOcultaCampo"}, true, false, false);
+        linha({"ActLocalizaRegistro", "ActLocalizaRegistroAdiante", "ActLocalizaRegistroAnterior"}, true, true, false);
+        linha({"ActLocalizaTexto", "ActLocalizaTextoAdiante", "ActLocalizaTextoAnterior"}, false, false, true);
+        linha({"PanelAlinhamento"}, true, false, false);
+        return r;
+    }();
+    return itens;
+}
+
+std::vector<TLegendaDoItem> LegendasDaPagina(int pagina) {
+    struct Par {
+        const char* Nome;
+        const char* Planilha;
+        const char* Fichas; // null: the item keeps its caption on the record-sheet page
+    };
+    static const Par pares[] = {
+        {"ItemMenuCopiarColarRegistro", "Copiar/colar os campos visíveis na tabela de dados",
+         "Copiar/colar todos os campos da ficha"},
+        {"ActCopiarRegistro", "Copiar registro selecionado (apenas campos visíveis)",
+         "Copiar ficha selecionada (todos os campos)"},
+        {"ActColarRegistroSelecionado", "Colar registro inteiro (apenas campos visíveis)",
+         "Colar ficha selecionada (todos os campos copiados)"},
+        {"ActColarNovoRegistro", "Colar como novo registro (apenas campos visíveis)",
+         "Colar como nova ficha (todos os campos copiados)"},
+        {"ActOcultaRegistro", "Ocultar registro (linha da planilha de dados", "Ocultar ficha atiual"},
+        {"ActNovoRegistro", "Adicionar novo registro (linha da planilha) em branco", "Adicionar nova ficha em branco"},
+        {"ActExcluiRegistro", "Exclui registro (linha da planilha) selecionado", "Exclui ficha selecionada"},
+        {"ActMostraTodosRegistros", "Mostrar todos os registros (as linhas da tabela de dados)",
+         "Mostrar todos os registros (todas as fichas) do banco de dados"},
+        {"ActSelecionaRegistros", "Selecionar (filtrar) os registros (as linhas da tabela) visíveis",
+         "Selecionar (filtrar) os registros (as fichas) visíveis"},
+        {"ActSelecionaCamposVisiveis", "Selecionar os campos (as colunas da tabela de dados) visíveis", nullptr},
+        {"ItemMneuDados_Campo", "Campo (coluna da planilha de dados)", nullptr},
+        {"ItemMneuDados_Registro", "Registro (linha da planilha de dados)", nullptr},
+    };
+    std::vector<TLegendaDoItem> r;
+    if (pagina != 0 && pagina != 1) return r;
+    for (const Par& p : pares) {
+        const char* legenda = pagina == 0 ? p.Planilha : p.Fichas;
+        if (legenda) r.push_back({QString::fromUtf8(p.Nome), QString::fromUtf8(legenda), {}});
+    }
+    return r;
+}
+
+std::vector<TLegendaDoItem> LegendasDoModoRelatorio(int modo) {
+    const bool fichas = modo == 1;
+    auto t = [fichas](const char* tabela, const char* ficha) { return QString::fromUtf8(fichas ? ficha : tabela); };
+    return {
+        {QStringLiteral("ItemMneuDados_Campo"),
+         t("Campos (colunas da planilha de dados)", "Campos da ficha de dados"),
+         {}},
+        {QStringLiteral("ItemMneuDados_Registro"),
+         t("Registros (linhas da planilha de dados)", "Registros da ficha de dados"),
+         {}},
+        {QStringLiteral("ActMostraTodosRegistros"),
+         t("Mostrar todos os registros (as linhas da tabela de dados)",
+           "Mostrar todos os registros (as fichas do banco de dados)"),
+         {}},
+        {QStringLiteral("ActSelecionaRegistros"),
+         t("Selecionar (filtrar) os registros (as linhas da tabela) visíveis",
+           "Selecionar (filtrar) os registros (as fichas) visíveis"),
+         {}},
+        {QStringLiteral("ActSelecionaCamposVisiveis"),
+         t("Selecionar os campos (as colunas da tabela de dados) visíveis",
+           "Selecionar os campos das fichas de dados que ficarão visíveis"),
+         {}},
+        {QStringLiteral("ActUpdaterelatorio"),
+         t("Reescreve relatório no formato planilha", "Reescreve relatório no formato de fichas"),
+         t("Reescreve o relatório no formato de planilha com os dados filtrados e ordenados",
+           "Reescreve o relatório no formato de fichas com os dados filtrados e ordenados")},
+    };
+}
+
+TDicasDaNavegacao DicasDaNavegacao(int pagina) {
+    if (pagina == 2)
+        return {{153, 154, 155, 156},
+                {QStringLiteral("Ir para a primira página"), QStringLiteral("Retrocede página"),
+                 QStringLiteral("Avança página"), QStringLiteral("Ir para a última página")},
+                QStringLiteral("Página anterior"),
+                QStringLiteral("Próxima página"),
+                QStringLiteral("Número da página atual")};
+    const QString anterior = QStringLiteral("Mostrar registro (ficha) anterior");
+    const QString proximo = QStringLiteral("Mostrar próximo registro (ficha)");
+    TDicasDaNavegacao d{{153, 154, 155, 156},
+                        {QStringLiteral("Mostrar primeiro registro (ficha)"), anterior, proximo,
+                         QStringLiteral("Mostrar último registro (ficha)")},
+                        anterior,
+                        proximo,
+                        QStringLiteral("Número do registro atual")};
+    if (pagina == 1)
+        for (int i = 0; i < 4; ++i) d.Imagens[i] = 157 + i;
+    return d;
+}
+
+QString LegendaDoContador(int pagina) {
+    return pagina == 2 ? QStringLiteral("Página: ") : QStringLiteral("# Registro : ");
+}
+
+int CamposContados(int pagina, int camposDaTabela) { return camposDaTabela - (pagina == 1 ? 2 : 1); }
+
+QString NomeDoTipoDoCampo(const TCampoParadox& campo, std::optional<int> casasDecimais) {
+    using T = TTipoCampoParadox;
+    switch (campo.Tipo) {
+    case T::Alfa:
+        return campo.Nome.startsWith(QLatin1String("TAB_"), Qt::CaseInsensitive) ? QStringLiteral("tabela")
+                                                                                 : QStringLiteral("texto");
+    case T::Curto:
+    case T::Longo: return QStringLiteral("número inteiro");
+    case T::Logico: return QStringLiteral("lógico (sim/não)");
+    case T::Numero:
+    case T::Moeda:
+        return casasDecimais
+                   ? QStringLiteral("número com ") + QString::number(*casasDecimais) + QStringLiteral(" decimais")
+                   : QString();
+    case T::Data: return QStringLiteral("data");
+    case T::Hora: return QStringLiteral("hora");
+    case T::AutoIncremento: return QStringLiteral("auto numerado");
+    case T::Blob: return QStringLiteral("sequencia numérica");
+    case T::Memo:
+    case T::MemoFormatado: return QStringLiteral("texto longo");
+    case T::Ole: return QStringLiteral("OLE");
+    default: return {};
+    }
+}
+
+QString DicaDaColuna(const TDadosDaDica& d) {
+    QString titulo = d.Titulo;
+    const qsizetype cr = titulo.indexOf(QChar(13));
+    if (cr >= 0) titulo.replace(cr, 1, SeparadorDeItem);
+    QString dica = QStringLiteral("  Coluna #") + QString::number(d.Coluna + 1) + QStringLiteral("  \r\n") +
+                   QStringLiteral("  Título do campo: ") + titulo + QStringLiteral("  \r\n") +
+                   QStringLiteral("  Nome do campo: ") + d.Campo.Nome + QStringLiteral("  \r\n") +
+                   QStringLiteral("  Tipo do campo: ") + NomeDoTipoDoCampo(d.Campo, d.CasasDecimais) +
+                   QStringLiteral("  ");
+    if (d.TabelaDeOpcoes) {
+        // A title that finds no option panel (one cut at 40 characters, say) has no table to name.
+        if (d.PainelDeOpcoes)
+            dica += QLatin1Char(' ') + d.TipoTabela.toLower() + QStringLiteral("\r\nTabela usada: ") + d.NomeTabela;
+    } else if (d.Campo.Tipo == TTipoCampoParadox::Alfa) {
+        dica +=
+            QStringLiteral("\r\n  Número máximo de letras: ") + QString::number(d.Campo.Tamanho) + QStringLiteral("  ");
+    }
+    if (d.Campo.Nome.startsWith(QLatin1String("CALC"), Qt::CaseInsensitive))
+        dica += QStringLiteral("\r\n  Equação : ") + d.Equacao + QStringLiteral("  ");
+    return dica;
+}
