@@ -575,6 +575,7 @@ TFormKRQ::TFormKRQ(const QStringList& argumentos, QWidget* pai) : QMainWindow(pa
     criaComandosDeRegistros();
     criaEditoresDeCelula();
     criaComandosDaAreaDeTransferencia();
+    ligaFichasEEquacoes();
     TimerRelogio = new QTimer(this);
     TimerRelogio->setObjectName(QStringLiteral("TimerRelogio"));
     TimerRelogio->setInterval(1000);

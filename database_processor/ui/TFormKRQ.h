@@ -6,6 +6,7 @@
 #include "database_model/core/T_DBF.h"
 #include "database_model/ui/Zq_ctrl.h"
 #include "database_processor/core/AberturaDoBanco.h"
+#include "database_processor/core/CamposEquacao.h"
 #include "database_processor/core/ConjuntoDeDados.h"
 #include "database_processor/core/ConfiguracoesDoKRQ.h"
 #include "database_processor/core/RegrasDoKRQ.h"
@@ -27,6 +28,7 @@ class TEditInteiro;
 class TEditTexto;
 class tEdit_Real;
 class QLabel;
+class QTextCursor;
 class QMenu;
 class QScrollArea;
 class QTabWidget;
@@ -256,6 +258,50 @@ public:
     void ColaRegistro();
     void VerificaAreaDeTransferencia();
     bool RegistroVazio() const;
+    // --- record sheets, page switch, counters, column hint and equation fields (TFormKRQFichas.cpp,
+    // TFormKRQEquacoes.cpp)
+    // The record-sheet control bound to the column, or none; the column of a control (left as it was when the
+    // control is bound to none).
+    QWidget* ControldoField(const QString& campo) const;
+    void FieldDoControl(const QWidget* controle, QString& campo) const;
+    // The first record-sheet panel titled so (the text before a line break, cut to 40 characters); the last
+    // panel when none is; none on an empty sheet.
+    TPainel* PainelPeloTitulo(const QString& titulo) const;
+    TPainel* PainelSobOCursor() const;
+    QWidget* ControleSobOCursor() const;
+    void MostraRegistroNasFichas();
+    void PreparaFichas();
+    void GravaRegistroNovo();
+    void PreparaEdicao();
+    void GravaControleNoCampo(QWidget* edit, const QString& campo);
+    void MostraCampoNoControle(QWidget* edit, const QString& campo);
+    void MostraInformacaoDoPainel(TPainel* painel);
+    void EditKeyDown(QWidget* editor, int& tecla, Qt::KeyboardModifiers shift);
+    void PageControlPrincipalChange();
+    void AjustaHintsDosBotoes(int pagina);
+    void AjustaTextosDoModoRelatorio();
+    void MostraContagemDeRegistros();
+    void MostraContagemDeCampos(QLabel* rotulo);
+    void MostraContagemDeCamposVisiveis(QLabel* rotulo);
+    void MontaDicaDaColuna(int coluna);
+    void EscreveCabecalhoDoRelatorio(QTextCursor& cursor, bool tabela);
+    // The label before the record (or page) number beside the navigation bar.
+    QLabel* LabelContador = nullptr;
+    // The report page's mode: 0 table, 1 record sheets (kept by the report tab when it has one).
+    int ModoDoRelatorio = 0;
+
+    TCamposEquacao& Avaliador();
+    std::optional<double> CalculaEquacao(const QString& equacao);
+    bool ValorDoCampoParaEquacao(const QString& campo, double& valor);
+    // Recomputes the current record's equations (all but the excluded panel's): run after every stored value,
+    // post and change of the grid's data.
+    void RecalculaCamposEquacao(TPainel* excluido = nullptr);
+    void RecalculaTodosOsRegistros();
+    QString EquacaoDoCampo(const QString& campo) const;
+    void ActRecalculaRegistroAtualExecute();
+    void ActRecalculaTodosRegistrosExecute();
+    bool RecalculandoRegistro = false;
+    int RegistrosProcessados = 0;
 
     // The application's exception handler: the error dialog, then go on, restart or leave.
     void TrataExcecao(std::exception_ptr excecao);
@@ -287,6 +333,12 @@ private:
     // After the current record changed under a command: the record sheets, the number box and the counters.
     void aposMudarDeRegistro();
     void copiaRegistro(bool daPlanilha);
+    void ligaFichasEEquacoes();
+    // Stores a value the record sheets give a column and posts it; a refused value is reported and taken back.
+    bool gravaNoCampo(const QString& campo, const QVariant& valor);
+    void entraNoControle(QWidget* controle);
+    void saiDoControle(QWidget* controle);
+    void teclaNoControle(QWidget* controle, int& tecla, Qt::KeyboardModifiers shift);
 
     QStringList argumentos_;
     std::unique_ptr<TEstrutBancoDeDados> estrutura_;
@@ -307,6 +359,10 @@ private:
     int ultimaHora_ = -1, ultimoMinuto_ = -1;
     std::unique_ptr<TVisaoDosRegistros> visaoDoRelatorio_;
     std::unique_ptr<TRelatorioDeRegistros> relatorioDeRegistros_;
+    std::unique_ptr<TCamposEquacao> avaliador_;
+    class TFiltroDasFichas;
+    TFiltroDasFichas* filtroDasFichas_ = nullptr;
+    bool mostrandoFichas_ = false;
 };
 
 // The main window while it exists.

@@ -180,7 +180,10 @@ void TFormKRQ::AbreBancoDeDados(const QString& nome) {
         return;
     }
     PageControlPrincipal->setEnabled(false);
-    if (AbreTabelaDeDados()) RegistraBancoRecente(estrutura_->Cabecalho.NomeBanco);
+    if (AbreTabelaDeDados()) {
+        PreparaFichas();
+        RegistraBancoRecente(estrutura_->Cabecalho.NomeBanco);
+    }
     PageControlPrincipal->setEnabled(true);
     AvisaEstruturaAntiga(tabelaDados_);
 }
@@ -306,14 +309,6 @@ void TFormKRQ::ActFecharBandoDeDadosExecute() {
     LiberaPaineis();
     MostraSemBancoDeDados();
     Servicos().ProcessaMensagens();
-}
-
-void TFormKRQ::AtualizaContadoresDeCampos() {
-    const bool aberta = TabelaAberta();
-    LQuantosRegistros->setText(TextoDaContagemDeRegistros(aberta, aberta ? DataSource.NumeroDeRegistros() : 0));
-    const int campos = aberta ? int(tabelaDados_.Campos().size()) : 0;
-    const int pagina = PageControlPrincipal->currentIndex();
-    LContadorDeCampos->setText(TextoDaContagemDeCampos(pagina == pgFichas ? campos - 2 : campos - 1));
 }
 
 void TFormKRQ::RegistraBancoRecente(const QString& nome) {

@@ -1,6 +1,7 @@
 // The processor's main window: locating records, selecting (filtering) them and sorting them.
 #include "base/core/Servicos.h"
 #include "database_model/core/T_DBF.h"
+#include "database_processor/core/FichasDoKRQ.h"
 #include "database_processor/ui/TFormKRQ.h"
 #include "database_processor/ui/Vz_ord.h"
 #include "database_processor/ui/ZQ_Filtrar_E_Localizar.h"
@@ -57,13 +58,12 @@ void TFormKRQ::ReiniciaFiltrosDoBanco() {
 }
 
 void TFormKRQ::ListaCamposDasFichas(QStringList& titulos, QStringList& nomes, bool semMemos) const {
-    titulos.clear();
-    nomes.clear();
-    for (const TCampoDoPainel& c : campos_) {
-        if (c.Nome.isEmpty() || (semMemos && c.Nome.startsWith(QLatin1String("MEMO"), Qt::CaseInsensitive))) continue;
-        titulos << c.Titulo;
-        nomes << c.Nome;
-    }
+    ::ListaCamposDasFichas(campos_, &titulos, &nomes);
+    for (qsizetype i = nomes.size() - 1; semMemos && i >= 0; --i)
+        if (nomes[i].startsWith(QLatin1String("MEMO"), Qt::CaseInsensitive)) {
+            nomes.removeAt(i);
+            titulos.removeAt(i);
+        }
 }
 
 void TFormKRQ::FiltraRegistrosSelecionados() {

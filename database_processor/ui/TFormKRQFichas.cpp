@@ -1,0 +1,710 @@
+// The processor's main window: the record sheets bound to the current record (what each control shows, how
+// what the user leaves in it is stored), the page switch with its captions and counters, and the grid's column
+// hint. The rules are headless (database_processor/core/FichasDoKRQ.h); this file applies them to the widgets.
+#include "base/core/Conversoes.h"
+#include "base/core/Servicos.h"
+#include "base/ui/BarraDeStatus.h"
+#include "base/ui/Edits.h"
+#include "base/ui/QvImagens.h"
+#include "database_model/core/ZqTextoEstrutura.h"
+#include "database_processor/core/FichasDoKRQ.h"
+#include "database_processor/core/TextosDoKRQ.h"
+#include "database_processor/core/ZqRelatorios.h"
+#include "database_processor/ui/DBPlanilhas.h"
+#include "database_processor/ui/TFormKRQ.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <type_traits>
+
+namespace {
+
+// The balloon titles by panel kind.
+QString tituloDoBalao(int tipo) {
+    switch (tipo) {
+    case tpInteiro:
+    case tpGrupoInteiro: return QStringLiteral("Painel para conter números inteiros");
+    case tpReal:
+    case tpGrupoReal: return QStringLiteral("Painel para conter números reais");
+    case tpTexto:
+    case tpGrupoTexto: return QStringLiteral("Painel para conter textos");
+    case tpData:
+    case tpGrupoData: return QStringLiteral("Painel para conter datas");
+    case tpMemo: return QStringLiteral("Painel para conter memorandos");
+    case tpEquacao: return QStringLiteral("Painel com equação");
+    case tpLista: return QStringLiteral("Painel com lista para seleção de uma opção");
+    case tpBotaoExclusivo: return QStringLiteral("Painel opções para que uma possa ser selecionada");
+    case tpComentario: return QStringLiteral("Painel com comentários ou identificação de seção de dados");
+    case tpGrupoSelecao: return QStringLiteral("Painel com campos para marcar \"sim\" ou \"não\"");
+    default: return {};
+    }
+}
+
+// Unchecks every option button, which an exclusive group would not let go of.
+void desmarcaBotoes(TPainelSelectButton* p) {
+    for (const auto& b : p->Botoes) {
+        b.Controle->setAutoExclusive(false);
+        b.Controle->setChecked(false);
+        b.Controle->setAutoExclusive(true);
+    }
+}
+
+// A memo column keeps its lines joined by CR LF; the memo control shows them by LF.
+QString textoDoMemo(const QVariant& v) { return v.toString().replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+} // namespace
+
+// Routes the record sheets' focus, key and click events, and the grid's mouse and key releases, to the window.
+class TFormKRQ::TFiltroDasFichas : public QObject {
+public:
+    explicit TFiltroDasFichas(TFormKRQ* janela) : QObject(janela), janela_(janela) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* w = qobject_cast<QWidget*>(o);
+        switch (e->type()) {
+        case QEvent::FocusIn:
+            if (static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) janela_->entraNoControle(w);
+            break;
+        case QEvent::FocusOut:
+            // The list's own drop-down takes the focus for a moment: that is no leaving.
+            if (static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) janela_->saiDoControle(w);
+            break;
+        case QEvent::MouseButtonPress:
+            if (auto* p = qobject_cast<TPainel*>(w))
+                janela_->MostraInformacaoDoPainel(p);
+            else if (auto* t = qobject_cast<TTitulo*>(w))
+                janela_->MostraInformacaoDoPainel(PainelDoControle(t));
+            break;
+        case QEvent::MouseMove:
+            if (o == janela_->GridDados->horizontalHeader()->viewport()) {
+                const int coluna =
+                    janela_->GridDados->horizontalHeader()->logicalIndexAt(static_cast<QMouseEvent*>(e)->pos());
+                janela_->MontaDicaDaColuna(coluna);
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyRelease:
+            if (o == janela_->GridDados || o == janela_->GridDados->viewport()) janela_->AtualizaContadoresDeCampos();
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    TFormKRQ* janela_;
+};
+
+void TFormKRQ::ligaFichasEEquacoes() {
+    QAction* atual = Acao(QStringLiteral("ActRecalculaRegistroAtual"));
+    QAction* todos = Acao(QStringLiteral("ActRecalculaTodosRegistros"));
+    atual->setText(QStringLiteral("Recalcular campos equação"));
+    atual->setToolTip(QStringLiteral("Recalcula campos tipo equação do registro selecionado"));
+    todos->setText(QStringLiteral("Recalcular todo o banco de dados"));
+    todos->setToolTip(QStringLiteral("Recalcular campos equação de todo o banco de dados"));
+    liga(atual, &TFormKRQ::ActRecalculaRegistroAtualExecute);
+    liga(todos, &TFormKRQ::ActRecalculaTodosRegistrosExecute);
+
+    filtroDasFichas_ = new TFiltroDasFichas(this);
+    // The caption of the record (or page) number, just after the navigation bar.
+    if (auto* l = qobject_cast<QHBoxLayout*>(PanelNavegacao->layout())) {
+        LabelContador = new QLabel(LegendaDoContador(pgPlanilha), PanelNavegacao);
+        LabelContador->setObjectName(QStringLiteral("LabelContador"));
+        LabelContador->setFixedHeight(22);
+        l->insertWidget(1, LabelContador);
+    }
+    connect(PageControlPrincipal, &QTabWidget::currentChanged, this, [this] { PageControlPrincipalChange(); });
+    connect(&DataSource, &TConjuntoDeDados::RegistroMudou, this, [this] {
+        if (PageControlPrincipal->currentIndex() == pgFichas && !mostrandoFichas_) MostraRegistroNasFichas();
+    });
+    GridDados->installEventFilter(filtroDasFichas_);
+    GridDados->viewport()->installEventFilter(filtroDasFichas_);
+    GridDados->horizontalHeader()->viewport()->installEventFilter(filtroDasFichas_);
+    GridDados->horizontalHeader()->viewport()->setMouseTracking(true);
+    AjustaHintsDosBotoes(pgPlanilha);
+}
+
+// ---------------------------------------------------------------- lookups
+
+QWidget* TFormKRQ::ControldoField(const QString& campo) const {
+    for (TPainel* p : PaineisDaArea(AreaDasFichas)) {
+        switch (p->Tipo) {
+        case tpInteiro:
+        case tpReal:
+        case tpTexto:
+        case tpData:
+        case tpEquacao: {
+            auto* e = static_cast<TPainelEdit*>(p);
+            if (e->Entrada->NomeNoDBF == campo) return e->Entrada->Edit;
+            break;
+        }
+        case tpMemo:
+            if (static_cast<TPainelMemo*>(p)->Memo->NomeNoDBF == campo) return static_cast<TPainelMemo*>(p)->Memo;
+            break;
+        case tpLista:
+            if (static_cast<TPainelListDown*>(p)->NomeNoDBF == campo) return static_cast<TPainelListDown*>(p)->Lista;
+            break;
+        case tpBotaoExclusivo: {
+            auto* b = static_cast<TPainelSelectButton*>(p);
+            if (b->NomeNoDBF != campo || b->Botoes.isEmpty()) break;
+            QWidget* marcado = nullptr;
+            for (const auto& botao : b->Botoes)
+                if (botao.Controle->isChecked()) marcado = botao.Controle;
+            return marcado ? marcado : b->Botoes.first().Controle;
+        }
+        case tpGrupoInteiro:
+        case tpGrupoReal:
+        case tpGrupoTexto:
+        case tpGrupoData:
+            for (const auto& i : static_cast<TPainelGrupoEditTexto*>(p)->Itens)
+                if (i.Controle->NomeNoDBF == campo) return i.Controle->Edit;
+            break;
+        case tpGrupoSelecao: {
+            auto* g = static_cast<TPainelGrupoCheck*>(p);
+            for (int i = 0; i < g->Titulos.size(); ++i)
+                if (g->Caixa(i)->NomeNoDBF == campo) return g->Caixa(i);
+            break;
+        }
+        default: break;
+        }
+    }
+    return nullptr;
+}
+
+void TFormKRQ::FieldDoControl(const QWidget* controle, QString& campo) const {
+    auto* p = controle ? qobject_cast<TPainel*>(controle->parentWidget()) : nullptr;
+    if (!p) return;
+    switch (p->Tipo) {
+    case tpInteiro:
+    case tpReal:
+    case tpTexto:
+    case tpData: campo = static_cast<TPainelEdit*>(p)->Entrada->NomeNoDBF; break;
+    case tpMemo:
+        if (auto* m = qobject_cast<const TInputMemo*>(controle)) campo = m->NomeNoDBF;
+        break;
+    case tpLista:
+    case tpBotaoExclusivo: campo = static_cast<TPainelSelecaoTabela*>(p)->NomeNoDBF; break;
+    case tpGrupoInteiro:
+    case tpGrupoReal:
+    case tpGrupoTexto:
+    case tpGrupoData:
+        for (const auto& i : static_cast<TPainelGrupoEditTexto*>(p)->Itens)
+            if (i.Controle->Edit == controle) campo = i.Controle->NomeNoDBF;
+        break;
+    case tpGrupoSelecao:
+        if (auto* c = qobject_cast<const TSelectBox*>(controle)) campo = c->NomeNoDBF;
+        break;
+    default: break;
+    }
+}
+
+TPainel* TFormKRQ::PainelPeloTitulo(const QString& titulo) const {
+    const qsizetype cr = titulo.indexOf(QChar(13));
+    const QString procurado = (cr < 0 ? titulo : titulo.left(cr)).left(40);
+    const QList<TPainel*> paineis = PaineisDaArea(AreaDasFichas);
+    for (TPainel* p : paineis)
+        if (p->Titulo->text() == procurado) return p;
+    return paineis.isEmpty() ? nullptr : paineis.last();
+}
+
+TPainel* TFormKRQ::PainelSobOCursor() const {
+    QWidget* w = QApplication::widgetAt(QCursor::pos());
+    auto* p = qobject_cast<TPainel*>(w);
+    return p && TagDe(p) == tgPainel ? p : nullptr;
+}
+
+QWidget* TFormKRQ::ControleSobOCursor() const {
+    QWidget* w = QApplication::widgetAt(QCursor::pos());
+    return w && qobject_cast<TPainel*>(w->parentWidget()) ? w : nullptr;
+}
+
+// ---------------------------------------------------------------- showing the record
+
+void TFormKRQ::MostraRegistroNasFichas() {
+    if (!TabelaAberta()) return;
+    mostrandoFichas_ = true;
+    struct Fim {
+        TFormKRQ* j;
+        ~Fim() { j->mostrandoFichas_ = false; }
+    } fim{this};
+    const int linha = DataSource.RegistroAtual();
+    const bool temRegistro = linha >= 0;
+    AtualizaContadoresDeCampos();
+    for (TPainel* p : PaineisDaArea(AreaDasFichas)) {
+        switch (p->Tipo) {
+        case tpInteiro:
+        case tpReal:
+        case tpTexto:
+        case tpData:
+        case tpEquacao: {
+            auto* e = static_cast<TPainelEdit*>(p);
+            if (temRegistro)
+                MostraCampoNoControle(e->Entrada->Edit, e->Entrada->NomeNoDBF);
+            else
+                e->Entrada->Edit->clear();
+            break;
+        }
+        case tpGrupoInteiro:
+        case tpGrupoReal:
+        case tpGrupoTexto:
+        case tpGrupoData:
+            for (const auto& i : static_cast<TPainelGrupoEditTexto*>(p)->Itens) {
+                if (temRegistro)
+                    MostraCampoNoControle(i.Controle->Edit, i.Controle->NomeNoDBF);
+                else
+                    i.Controle->Edit->clear();
+            }
+            break;
+        case tpMemo: {
+            auto* m = static_cast<TPainelMemo*>(p)->Memo;
+            m->setPlainText(temRegistro ? textoDoMemo(DataSource.Valor(linha, m->NomeNoDBF)) : QString());
+            break;
+        }
+        case tpLista: {
+            auto* l = static_cast<TPainelListDown*>(p);
+            const QString texto = temRegistro ? DataSource.Valor(linha, l->NomeNoDBF).toString() : QString();
+            l->Lista->setCurrentIndex(temRegistro ? l->Lista->findText(texto) : -1);
+            break;
+        }
+        case tpBotaoExclusivo: {
+            auto* b = static_cast<TPainelSelectButton*>(p);
+            desmarcaBotoes(b);
+            if (!temRegistro) break;
+            const QString texto = DataSource.Valor(linha, b->NomeNoDBF).toString();
+            for (const auto& botao : b->Botoes)
+                if (botao.Nome == texto) {
+                    botao.Controle->setChecked(true);
+                    break;
+                }
+            break;
+        }
+        case tpGrupoSelecao: {
+            auto* g = static_cast<TPainelGrupoCheck*>(p);
+            for (int i = 0; i < g->Titulos.size(); ++i)
+                g->Caixa(i)->setChecked(temRegistro && CaixaMarcada(DataSource.Valor(linha, g->Caixa(i)->NomeNoDBF)));
+            break;
+        }
+        default: break;
+        }
+    }
+}
+
+void TFormKRQ::MostraCampoNoControle(QWidget* edit, const QString& campo) {
+    const TCampoParadox* coluna = DataSource.Campo(campo);
+    if (!coluna || DataSource.RegistroAtual() < 0) return;
+    const QVariant v = DataSource.Valor(DataSource.RegistroAtual(), campo);
+    // An empty column shows an empty edit, not a 0 that leaving the edit would then store.
+    auto* base = qobject_cast<QLineEdit*>(edit);
+    if (!base) return;
+    switch (coluna->Tipo) {
+    case TTipoCampoParadox::Alfa: base->setText(v.toString()); break;
+    case TTipoCampoParadox::Curto:
+    case TTipoCampoParadox::Longo:
+        if (auto* e = qobject_cast<TEditInteiro*>(edit); e && !v.isNull())
+            e->DefineValor(v.toInt());
+        else
+            base->clear();
+        break;
+    case TTipoCampoParadox::Numero:
+    case TTipoCampoParadox::Moeda:
+        if (auto* e = qobject_cast<tEdit_Real*>(edit); e && !v.isNull())
+            e->DefineValor(v.toDouble());
+        else
+            base->clear();
+        break;
+    case TTipoCampoParadox::Data:
+        if (auto* e = qobject_cast<TEditData*>(edit); e && v.toDate().isValid())
+            e->DefineData(QDateParaData(v.toDate()));
+        else
+            base->clear();
+        break;
+    default: break;
+    }
+}
+
+// ---------------------------------------------------------------- binding and storing
+
+void TFormKRQ::PreparaFichas() {
+    for (TPainel* p : PaineisDaArea(AreaDasFichas)) {
+        p->setToolTip(p->Hint);
+        auto clique = [this](QWidget* w) { w->installEventFilter(filtroDasFichas_); };
+        auto edit = [this](TEditBase* e, const QString& campo) {
+            e->OnEnter = [this](QWidget* w) { entraNoControle(w); };
+            e->OnExit = [this](QWidget* w) { saiDoControle(w); };
+            e->OnKeyDown = [this](QWidget* w, int& tecla, Qt::KeyboardModifiers shift) {
+                teclaNoControle(w, tecla, shift);
+            };
+            // A text is never longer than its column takes.
+            if (const TCampoParadox* c = DataSource.Campo(campo);
+                c && c->Tipo == TTipoCampoParadox::Alfa && qobject_cast<TEditTexto*>(e))
+                e->DefineLimiteDeCaracteres(std::min(e->LimiteDeCaracteres(), c->Tamanho));
+        };
+        switch (p->Tipo) {
+        case tpInteiro:
+        case tpReal:
+        case tpTexto:
+        case tpData: {
+            auto* e = static_cast<TPainelEdit*>(p);
+            edit(e->Entrada->Edit, e->Entrada->NomeNoDBF);
+            clique(p);
+            clique(p->Titulo);
+            break;
+        }
+        case tpMemo:
+            static_cast<TPainelMemo*>(p)->Memo->installEventFilter(filtroDasFichas_);
+            clique(p);
+            clique(p->Titulo);
+            break;
+        case tpEquacao:
+        case tpComentario:
+            clique(p);
+            clique(p->Titulo);
+            break;
+        case tpLista:
+            static_cast<TPainelListDown*>(p)->Lista->installEventFilter(filtroDasFichas_);
+            clique(p);
+            break;
+        case tpBotaoExclusivo:
+            for (const auto& b : static_cast<TPainelSelectButton*>(p)->Botoes)
+                b.Controle->installEventFilter(filtroDasFichas_);
+            clique(p);
+            break;
+        case tpGrupoInteiro:
+        case tpGrupoReal:
+        case tpGrupoTexto:
+        case tpGrupoData:
+            for (const auto& i : static_cast<TPainelGrupoEditTexto*>(p)->Itens)
+                edit(i.Controle->Edit, i.Controle->NomeNoDBF);
+            clique(p);
+            clique(p->Titulo);
+            break;
+        case tpGrupoSelecao: {
+            auto* g = static_cast<TPainelGrupoCheck*>(p);
+            for (int i = 0; i < g->Titulos.size(); ++i) g->Caixa(i)->installEventFilter(filtroDasFichas_);
+            clique(p);
+            clique(p->Titulo);
+            break;
+        }
+        default: break;
+        }
+        MontaDescricaoDoPainel(p);
+    }
+}
+
+void TFormKRQ::GravaRegistroNovo() { ::GravaRegistroNovo(DataSource); }
+
+void TFormKRQ::PreparaEdicao() { ::PreparaEdicao(DataSource); }
+
+bool TFormKRQ::gravaNoCampo(const QString& campo, const QVariant& valor) {
+    QString erro;
+    if (::GravaValorNoCampo(DataSource, campo, valor, true, &erro) != TGravacaoDoCampo::Recusado) return true;
+    Servicos().MensagemDlg(erro, mtError, mbOK);
+    return false;
+}
+
+void TFormKRQ::GravaControleNoCampo(QWidget* edit, const QString& campo) {
+    const TCampoParadox* coluna = DataSource.Campo(campo);
+    auto* base = qobject_cast<QLineEdit*>(edit);
+    if (!coluna || !base) return;
+    // An emptied edit empties the column.
+    QVariant valor;
+    if (!base->text().trimmed().isEmpty()) {
+        switch (coluna->Tipo) {
+        case TTipoCampoParadox::Alfa:
+            valor = qobject_cast<TEditTexto*>(edit) ? static_cast<TEditTexto*>(edit)->AsString() : base->text();
+            break;
+        case TTipoCampoParadox::Curto:
+        case TTipoCampoParadox::Longo:
+            if (auto* e = qobject_cast<TEditInteiro*>(edit)) valor = e->Valor();
+            break;
+        case TTipoCampoParadox::Numero:
+            if (auto* e = qobject_cast<tEdit_Real*>(edit)) valor = double(e->Valor());
+            break;
+        case TTipoCampoParadox::Data:
+            if (auto* e = qobject_cast<TEditData*>(edit)) valor = DataParaQDate(e->Data());
+            break;
+        default: return;
+        }
+    }
+    QString erro;
+    // A refused value is told; the control keeps what the user typed and the column what it had.
+    if (::GravaValorNoCampo(DataSource, campo, valor, false, &erro) == TGravacaoDoCampo::Recusado)
+        Servicos().MensagemDlg(erro, mtError, mbOK);
+}
+
+void TFormKRQ::entraNoControle(QWidget* controle) {
+    if (!TabelaAberta() || mostrandoFichas_) return;
+    GravaRegistroNovo();
+    QString campo;
+    FieldDoControl(controle, campo);
+    const int coluna = GridDados->Dados().IndiceDoCampo(campo);
+    if (coluna >= 0) {
+        GridDados->Dados().DefineColunaAtual(coluna);
+        GridDados->SincronizaCursor();
+    }
+}
+
+void TFormKRQ::saiDoControle(QWidget* controle) {
+    if (!TabelaAberta() || mostrandoFichas_ || !controle) return;
+    auto* p = qobject_cast<TPainel*>(controle->parentWidget());
+    if (!p) return;
+    QString campo;
+    FieldDoControl(controle, campo);
+    if (campo.isEmpty()) return;
+    switch (p->Tipo) {
+    case tpInteiro:
+    case tpReal:
+    case tpTexto:
+    case tpData:
+    case tpGrupoInteiro:
+    case tpGrupoReal:
+    case tpGrupoTexto:
+    case tpGrupoData:
+        GravaControleNoCampo(controle, campo);
+        RecalculaCamposEquacao();
+        return;
+    case tpMemo: {
+        const QString texto = static_cast<TInputMemo*>(controle)->toPlainText();
+        gravaNoCampo(campo, texto.isEmpty()
+                                ? QVariant()
+                                : QVariant(QString(texto).replace(QLatin1Char('\n'), QStringLiteral("\r\n"))));
+        return;
+    }
+    case tpGrupoSelecao: gravaNoCampo(campo, static_cast<TSelectBox*>(controle)->isChecked()); break;
+    case tpLista: {
+        const QString texto = static_cast<TListDown*>(controle)->currentText();
+        gravaNoCampo(campo, texto.isEmpty() ? QVariant() : QVariant(texto));
+        break;
+    }
+    case tpBotaoExclusivo: {
+        // The checked button's caption: leaving a group where none is checked keeps the column's text.
+        QVariant valor =
+            DataSource.RegistroAtual() >= 0 ? DataSource.Valor(DataSource.RegistroAtual(), campo) : QVariant();
+        for (const auto& b : static_cast<TPainelSelectButton*>(p)->Botoes)
+            if (b.Controle->isChecked()) valor = b.Nome;
+        gravaNoCampo(campo, valor);
+        break;
+    }
+    default: return;
+    }
+    RecalculaCamposEquacao();
+}
+
+void TFormKRQ::teclaNoControle(QWidget* controle, int& tecla, Qt::KeyboardModifiers shift) {
+    QString campo;
+    FieldDoControl(controle, campo);
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+        // Storing runs as the focus leaves the edit.
+        tecla = 0;
+        if (QWidget* proximo = controle->nextInFocusChain(); proximo && !(shift & Qt::ShiftModifier)) {
+            for (QWidget* w = proximo; w && w != controle; w = w->nextInFocusChain())
+                if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                    w->setFocus(Qt::TabFocusReason);
+                    return;
+                }
+        } else {
+            for (QWidget* w = controle->previousInFocusChain(); w && w != controle; w = w->previousInFocusChain())
+                if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                    w->setFocus(Qt::BacktabFocusReason);
+                    return;
+                }
+        }
+        // Nothing else takes the focus: the value is stored where it stands.
+        GravaControleNoCampo(controle, campo);
+        RecalculaCamposEquacao();
+    } else if (tecla == Qt::Key_Escape) {
+        tecla = 0;
+        MostraCampoNoControle(controle, campo);
+    }
+}
+
+void TFormKRQ::MostraInformacaoDoPainel(TPainel* painel) {
+    if (!painel) return;
+    const QPoint ponto = painel->Titulo->mapToGlobal(QPoint(10, painel->Titulo->height() + 4));
+    MostraMensagemNoPonto(ponto, tituloDoBalao(painel->Tipo), painel->Descricao, FImagens()->IconeInfoBalao,
+                          FImagens()->bmpInfoBalao, 15000);
+}
+
+void TFormKRQ::EditKeyDown(QWidget* editor, int& tecla, Qt::KeyboardModifiers shift) {
+    auto* edit = qobject_cast<TEditBase*>(editor);
+    auto sai = [edit] {
+        if (edit && edit->OnExit) edit->OnExit(edit);
+    };
+    switch (tecla) {
+    case Qt::Key_Escape:
+        // The editor is let go without storing: it no longer names a field.
+        if (editor) {
+            editor->setProperty("CampoDoEditor", QString());
+            editor->hide();
+        }
+        GridDados->setFocus();
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        sai();
+        QKeyEvent seta(QEvent::KeyPress, tecla, shift);
+        QApplication::sendEvent(GridDados, &seta);
+        tecla = 0;
+        break;
+    }
+    case Qt::Key_Delete:
+        if (edit) edit->del();
+        tecla = 0;
+        break;
+    case Qt::Key_F2:
+        if (shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) break;
+        [[fallthrough]];
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        sai();
+        tecla = 0;
+        break;
+    default: break;
+    }
+}
+
+// ---------------------------------------------------------------- the page switch and the counters
+
+namespace {
+// The item the tables name: an action of the window's, else a child widget or a menu entry of that name.
+template <class F> void aplicaAoItem(TFormKRQ& j, const QString& nome, F f) {
+    if (QAction* a = j.Acao(nome)) {
+        f(a);
+        return;
+    }
+    for (QWidget* w : j.findChildren<QWidget*>(nome)) f(w);
+    for (QAction* a : j.findChildren<QAction*>(nome)) f(a);
+    for (QMenu* m : j.findChildren<QMenu*>(nome)) f(m->menuAction());
+}
+} // namespace
+
+void TFormKRQ::PageControlPrincipalChange() {
+    const int pagina = PageControlPrincipal->currentIndex();
+    // The pending record is stored first.
+    if (DataSource.Alterando()) {
+        QString erro;
+        if (!DataSource.Grava(&erro)) Servicos().MensagemDlg(erro, mtError, mbOK);
+    }
+    for (const TItemDaPagina& i : ItensDasPaginas()) {
+        if (pagina < 0 || pagina > 2 || !i.Visivel[pagina]) continue;
+        const bool v = *i.Visivel[pagina];
+        aplicaAoItem(*this, i.Nome, [v](auto* item) { item->setVisible(v); });
+    }
+    if (pagina != pgRelatorio) {
+        StatusBar->DefineTextoDoPainel(1, QString());
+        StatusBar->DefineLarguraDoPainel(1, 0);
+    } else {
+        PainelMensagens->clear();
+    }
+    if (LabelContador) LabelContador->setText(LegendaDoContador(pagina));
+    for (const TLegendaDoItem& l : LegendasDaPagina(pagina))
+        aplicaAoItem(*this, l.Nome, [&l](auto* item) {
+            if constexpr (std::is_same_v<std::remove_pointer_t<decltype(item)>, QAction>) item->setText(l.Legenda);
+        });
+    if (pagina == pgFichas) MostraRegistroNasFichas();
+    if (pagina == pgRelatorio) AjustaTextosDoModoRelatorio();
+    MostraNomeDoBancoDeDados(LNomebancoDeDados->text());
+    AjustaHintsDosBotoes(pagina);
+    AtualizaContadoresDeCampos();
+}
+
+void TFormKRQ::AjustaTextosDoModoRelatorio() {
+    for (const TLegendaDoItem& l : LegendasDoModoRelatorio(ModoDoRelatorio))
+        aplicaAoItem(*this, l.Nome, [&l](auto* item) {
+            if constexpr (std::is_same_v<std::remove_pointer_t<decltype(item)>, QAction>) {
+                item->setText(l.Legenda);
+                if (!l.Dica.isEmpty()) item->setToolTip(l.Dica);
+            }
+        });
+}
+
+void TFormKRQ::AjustaHintsDosBotoes(int pagina) {
+    const TDicasDaNavegacao d = DicasDaNavegacao(pagina);
+    const char* const nomes[] = {"ActHome", "ActUp", "ActDown", "ActEnd"};
+    for (int i = 0; i < 4; ++i) {
+        QAction* a = Acao(QLatin1String(nomes[i]));
+        a->setToolTip(d.Dicas[i]);
+        const QPixmap imagem = FImagens()->bmps.value(d.Imagens[i]);
+        if (!imagem.isNull()) a->setIcon(QIcon(imagem));
+    }
+    if (auto* b = findChild<QWidget*>(QStringLiteral("SpeedButtonUp"))) b->setToolTip(d.Acima);
+    if (auto* b = findChild<QWidget*>(QStringLiteral("SpeedButtonDown"))) b->setToolTip(d.Abaixo);
+    if (auto* n = findChild<QWidget*>(QStringLiteral("EditINumControle"))) n->setToolTip(d.Numero);
+}
+
+void TFormKRQ::AtualizaContadoresDeCampos() {
+    MostraContagemDeRegistros();
+    switch (PageControlPrincipal->currentIndex()) {
+    case pgPlanilha:
+        MostraContagemDeCampos(LContadorDeCampos);
+        MostraContagemDeCamposVisiveis(LQuantosCamposVisiveis);
+        break;
+    case pgFichas:
+        MostraContagemDeCampos(LContadorDeCampos);
+        LQuantosCamposVisiveis->clear();
+        break;
+    default:
+        MostraContagemDeCamposVisiveis(LContadorDeCampos);
+        LQuantosCamposVisiveis->clear();
+        break;
+    }
+}
+
+void TFormKRQ::MostraContagemDeRegistros() {
+    const bool aberta = TabelaAberta();
+    LQuantosRegistros->setText(TextoDaContagemDeRegistros(aberta, aberta ? DataSource.NumeroDeRegistros() : 0));
+}
+
+void TFormKRQ::MostraContagemDeCampos(QLabel* rotulo) {
+    const int campos = TabelaAberta() ? int(tabelaDados_.Campos().size()) : 0;
+    rotulo->setText(TabelaAberta()
+                        ? TextoDaContagemDeCampos(CamposContados(PageControlPrincipal->currentIndex(), campos))
+                        : QString());
+}
+
+void TFormKRQ::MostraContagemDeCamposVisiveis(QLabel* rotulo) {
+    // The grid's columns of fields in the table, the record number's left out.
+    const int n = TabelaAberta() ? GridDados->Dados().CamposVisiveis() - 1 : 0;
+    rotulo->setText(TextoDaContagemDeCamposVisiveis(n));
+}
+
+// ---------------------------------------------------------------- the column hint and the report's heading
+
+void TFormKRQ::MontaDicaDaColuna(int coluna) {
+    QHeaderView* titulos = GridDados->horizontalHeader();
+    if (!TabelaAberta()) return;
+    const TDBPlanilhaDados& g = GridDados->Dados();
+    const QString campo = g.CampoDaColuna(coluna);
+    const TCampoParadox* c = DataSource.Campo(campo);
+    if (campo.isEmpty() || !c) {
+        titulos->setToolTip(QString());
+        return;
+    }
+    TDadosDaDica d;
+    d.Coluna = coluna;
+    d.Titulo = g.TituloDoCampo(campo);
+    d.Campo = *c;
+    if (g.AtributosDoCampo(campo)) d.CasasDecimais = g.CasasDecimaisDoCampo(campo);
+    d.TabelaDeOpcoes = g.TipoDoCampo(campo) == teTabelaDeOpcoes;
+    if (auto* p = qobject_cast<TPainelSelecaoTabela*>(PainelPeloTitulo(d.Titulo))) {
+        d.PainelDeOpcoes = true;
+        d.TipoTabela = p->TipoTabela;
+        d.NomeTabela = p->NomeTabela;
+    }
+    d.Equacao = EquacaoDoCampo(campo);
+    titulos->setToolTip(DicaDaColuna(d));
+}
+
+void TFormKRQ::EscreveCabecalhoDoRelatorio(QTextCursor& cursor, bool tabela) {
+    RelatorioDeRegistros().EscreveCabecalhoDoRelatorio(cursor, tabela);
+    AtualizaContadoresDeCampos();
+}
