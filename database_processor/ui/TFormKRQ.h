@@ -333,6 +333,10 @@ private:
     // After the current record changed under a command: the record sheets, the number box and the counters.
     void aposMudarDeRegistro();
     void copiaRegistro(bool daPlanilha);
+    // A change of the current record or of a value: the equations follow, once (their own values change the
+    // record too).
+    void DataSourceDataChange();
+    bool recalculandoNaMudanca_ = false;
     void ligaFichasEEquacoes();
     // Stores a value the record sheets give a column and posts it; a refused value is reported and taken back.
     bool gravaNoCampo(const QString& campo, const QVariant& valor);

@@ -144,8 +144,19 @@ void TFormKRQ::criaComandosDeRegistros() {
     PageControlPrincipal->tabBar()->installEventFilter(filtro);
     SBAreaDeTrabalho->installEventFilter(filtro);
 
-    connect(&DataSource, &TConjuntoDeDados::RegistroMudou, this, [this] { MostraNumeroDoRegistro(); });
+    connect(&DataSource, &TConjuntoDeDados::RegistroMudou, this, [this] {
+        MostraNumeroDoRegistro();
+        DataSourceDataChange();
+    });
+    connect(&DataSource, &TConjuntoDeDados::ValorMudou, this, [this] { DataSourceDataChange(); });
     connect(&DataSource, &TConjuntoDeDados::Gravado, this, [this] { _TabelaDadosAfterPost(); });
+}
+
+void TFormKRQ::DataSourceDataChange() {
+    if (recalculandoNaMudanca_ || !TabelaAberta() || DataSource.RegistroAtual() < 0) return;
+    recalculandoNaMudanca_ = true;
+    RecalculaCamposEquacao();
+    recalculandoNaMudanca_ = false;
 }
 
 void TFormKRQ::aposMudarDeRegistro() {
@@ -300,6 +311,7 @@ void TFormKRQ::ActCancelaAlteracoesExecute() {
 void TFormKRQ::_TabelaDadosAfterPost() {
     AtualizaContadoresDeCampos();
     MostraNumeroDoRegistro();
+    DataSourceDataChange();
     if (!Acao(QStringLiteral("ActAjustarLargurasAuto"))->isChecked()) return;
     // The posted value widens its column when it does not fit.
     const TDBPlanilhaDados& g = GridDados->Dados();
