@@ -50,6 +50,12 @@ function(_orvan_opcoes_de_teste alvo)
     target_compile_options(${alvo} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:-O1;-g1>")
 endfunction()
 
+# Product code keeps line-level debug information (-g1): a crash's backtrace still has its files and lines, and full
+# debug information cost a fifth of every product file's compile time.
+function(_orvan_opcoes_de_produto alvo)
+    target_compile_options(${alvo} PRIVATE "$<$<CONFIG:RelWithDebInfo>:-g1>")
+endfunction()
+
 # A library built only from headers still needs one source file; one with code of its own does not.
 function(_orvan_biblioteca alvo)
     set(fontes ${ARGN})
@@ -71,11 +77,13 @@ function(orvan_subsistema NOME)
     target_include_directories(${NOME}_core PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${NOME}_core PUBLIC Qt6::Core Qt6::Gui ZLIB::ZLIB ${A_CORE_DEPS})
     _orvan_avisos(${NOME}_core)
+    _orvan_opcoes_de_produto(${NOME}_core)
     _orvan_lista_moc(${NOME}_core ${fontes_core})
 
     _orvan_biblioteca(${NOME}_ui ${fontes_ui})
     target_link_libraries(${NOME}_ui PUBLIC ${NOME}_core Qt6::Widgets Qt6::PrintSupport ${A_UI_DEPS})
     _orvan_avisos(${NOME}_ui)
+    _orvan_opcoes_de_produto(${NOME}_ui)
     _orvan_lista_moc(${NOME}_ui ${fontes_ui})
 
     orvan_testes(${NOME})
@@ -120,6 +128,7 @@ function(orvan_programa ALVO NOME_INSTALADO)
         RUNTIME_OUTPUT_DIRECTORY "${ORVAN_PROGRAMAS}")
     target_link_libraries(${ALVO} PRIVATE ${A_LIBS})
     _orvan_avisos(${ALVO})
+    _orvan_opcoes_de_produto(${ALVO})
     _orvan_lista_moc(${ALVO} ${A_FONTES})
 endfunction()
 

@@ -6,6 +6,7 @@
 #include "database_generator/core/RegrasDoQLM.h"
 #include "database_generator/ui/InicioDoQLM.h"
 #include "database_generator/ui/QLM_Main.h"
+#include "database_generator/ui/ZQ_QLMSplash.h"
 #include "platform/impressora/ui/Impressora.h"
 #include "platform/processos/Sistema.h"
 
@@ -27,11 +28,17 @@ int main(int argc, char* argv[]) {
 
     const QStringList argumentos = app.arguments().mid(1);
     const bool reinicio = EhReinicioDoQLM(argumentos);
-    if (reinicio) MostraTelaReinicio();
+    if (reinicio)
+        MostraTelaReinicio();
+    else
+        MostraSplashInicial(new TFQLMSplash);
     TFormQLM& janela = inicio.CriaJanela(argumentos);
     if (reinicio) {
         Servicos().Pausa(2000);
         FechaTelaReinicio();
+    } else {
+        CompletaProgressoDoSplash();
+        FechaSplash();
     }
     if (const QScreen* tela = QGuiApplication::primaryScreen()) janela.setGeometry(tela->availableGeometry());
     janela.showMaximized();

@@ -59,6 +59,25 @@ QPixmap marcaDeVerificacao() {
     return p;
 }
 
+QPixmap marcaDeMenu(const QColor& Cor) {
+    QPixmap p = vazia(16, 16);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(Cor, 2));
+    g.drawPolyline(QPolygonF() << QPointF(3, 7) << QPointF(6, 11) << QPointF(13, 2));
+    return p;
+}
+
+QPixmap marcaRadio() {
+    QPixmap p = vazia(16, 16);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(0, 0, 128));
+    g.drawEllipse(QRectF(4, 4, 7, 7));
+    return p;
+}
+
 QPixmap lupa() {
     QPixmap p = vazia(16, 16);
     QPainter g(&p);
@@ -152,12 +171,20 @@ TFImagens::TFImagens(QWidget* parent) : QWidget(parent) {
     fMiniLogo = logotipo(60, 16);
     for (int i = 0; i < 575; ++i) bmps.append(glifo(i, 16));
     for (int i = 0; i < 32; ++i) ImageButtons.append(glifo(i * 7 + 3, 24));
+    // The menus' marks: radio, a spare tile, tick, greyed tick; then two spare tiles.
     for (int i = 0; i < 6; ++i) ImageListMenu.append(glifo(i * 11 + 5, 16));
+    ImageListMenu[0] = marcaRadio();
+    ImageListMenu[2] = marcaDeMenu(QColor(0, 0, 128));
+    ImageListMenu[3] = marcaDeMenu(QColor(150, 150, 150));
 }
 
 QPixmap TFImagens::Imagem(const QString& Nome) const {
     const QPixmap* p = porNome_.value(Nome.toUpper(), nullptr);
     return p ? *p : QPixmap();
+}
+
+QPixmap EmblemaDeLetras(const QString& Nome, int Lado, const QString& Letras) {
+    return emblema(Nome, Lado, Lado, Letras);
 }
 
 TFImagens* FImagens() {

@@ -49,6 +49,10 @@ private:
 // The one instance; made on first use.
 TFImagens* FImagens();
 
+// A square tile of Lado pixels in a colour of its own name, with a few letters on it: the picture of a command
+// that has no drawing of its own.
+QPixmap EmblemaDeLetras(const QString& Nome, int Lado, const QString& Letras);
+
 // Draws the maker's small logo and a short text of the maker in blue at the rectangle's top-left corner.
 void DesenhaLogotipo(QPainter& Canvas, const QRect& Rect);
 // The width a panel needs to show the whole of what DesenhaLogotipo draws in the given font.

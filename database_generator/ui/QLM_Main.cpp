@@ -119,9 +119,6 @@ const tDefinicaoDaAcao definicoes[] = {
     {"ActSobreaZuno", "Sobre a Zuno Rovurivazur", tComandoQLM::SobreZuno, "Ctrl+Shift+Alt+A"},
     {"ActAtualizar", "Atualizar para versão mais recente do Q.L.M. Vivo", tComandoQLM::Atualizar, nullptr},
 };
-
-// The generator's own about window is not part of this program: its command stays disabled whatever the state.
-bool semJanela(const QString& nome) { return nome == QLatin1String("ActSobreIQLM"); }
 } // namespace
 
 TFormQLM::TFormQLM(const TAmbienteQLM& ambiente, QWidget* pai) : QMainWindow(pai), ambiente_(ambiente) {
@@ -162,6 +159,7 @@ void TFormQLM::inicializa() {
     criaSuperficie();
     criaBarras();
     criaStatus();
+    preparaMenus();
     dialogoNovo_ = new TFormCriarNovobancoDeDados(estrutura_->Cabecalho, ambiente_.DiretorioDeDados, this);
     LeFontesPadrao();
     MontaMenuDeRecentes();
@@ -522,7 +520,6 @@ void TFormQLM::criaStatus() {
     }
     PainelStatus[0]->setStyleSheet(QStringLiteral("color: blue; font-weight: bold; padding-left: 10px"));
     PainelStatus[4]->setText(QApplication::applicationVersion());
-    PainelStatus[6]->setText(QStringLiteral("Zuno Rovurivazur"));
     PainelStatus[6]->installEventFilter(this);
 }
 
@@ -546,9 +543,9 @@ void TFormQLM::AtualizaComandos() {
     e.Modificado = TelaBD().Modificado;
     e.DialogosDeCampo = true;
     const tComandosDoQLM r = RegrasDoQLM(e);
-    for (const auto& [nome, a] : acoes_) {
-        const auto regra = tComandoQLM(a->property("Regra").toInt());
-        a->setEnabled(r.Habilita(regra) && !semJanela(nome));
+    for (const auto& entrada : acoes_) {
+        QAction* a = entrada.second;
+        a->setEnabled(r.Habilita(tComandoQLM(a->property("Regra").toInt())));
     }
     PainelModificado->setFixedWidth(r.LarguraModificado);
     ImageOndeInserir->setEnabled(e.BancoAberto);
@@ -565,7 +562,7 @@ void TFormQLM::AtualizaComandos() {
             ShapeCorFonte->setStyleSheet(QString());
         }
     }
-    PainelStatus[1]->setText(QString());
+    mostraTeclado();
     ajustaArea();
 }
 

@@ -26,6 +26,7 @@ class QToolButton;
 class TCustomIniFile;
 class TEstrutBancoDeDados;
 class TFormCriarNovobancoDeDados;
+class TEstadoDoTeclado;
 class TStretchHandle;
 class TSuperficieBD;
 
@@ -147,6 +148,7 @@ public:
     void ActSetFonteSizeExecute();
     void ActSetFonteColorExecute();
     void ActMostraInfoCampoExecute();
+    void ActSobreIQLMExecute();
 
     // ---- design
     int PosicaoDeInsercao() const;
@@ -185,6 +187,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     // A pop-up notice that closes by itself.
@@ -209,6 +212,10 @@ private:
     void painelNoFimDaArea();
     QWidget* controleNaAlca() const;
     TPainel* painelSelecionado() const;
+    // The owner-drawn menu, the commands' images, the keyboard panels (QLM_MainMenus.cpp).
+    void preparaMenus();
+    void mostraTeclado();
+    TEstadoDoTeclado* teclado_ = nullptr;
 
     TAmbienteQLM ambiente_;
     std::unique_ptr<TEstrutBancoDeDados> estrutura_;

@@ -189,9 +189,13 @@ TPainel* TSuperficieBD::IncluiGrupo(int tipo, int modo, QMenu* menu) {
     return p;
 }
 
+TfVertabela& TSuperficieBD::VisorDeTabelas() {
+    if (!visor_) visor_ = new TfVertabela(dono().TabelasDeOpcoes(), dynamic_cast<QWidget*>(&dono()));
+    return *visor_;
+}
+
 TPainel* TSuperficieBD::IncluiCampoTabelado(int tipo, int modo, QMenu* menu) {
-    TfVertabela visor(dono().TabelasDeOpcoes());
-    TDlgEntraDadosTabelados d(&dono(), dono().TabelasDeOpcoes(), visor);
+    TDlgEntraDadosTabelados d(&dono(), dono().TabelasDeOpcoes(), VisorDeTabelas());
     d.PreparaParaTipo(tipo);
     d.MostraAspecto(false);
     if (!confirmaNomeNovo(*this, d, tipo)) return nullptr;
@@ -268,8 +272,7 @@ void TSuperficieBD::EditaCampoTabelado(TMensagemDoPainel& m) {
     if (!p) return;
     tela_.SelecionaPainel(p);
     m.Parametro2 = p->height();
-    TfVertabela visor(dono().TabelasDeOpcoes());
-    TDlgEntraDadosTabelados d(&dono(), dono().TabelasDeOpcoes(), visor);
+    TDlgEntraDadosTabelados d(&dono(), dono().TabelasDeOpcoes(), VisorDeTabelas());
     d.PreparaParaTipo(p->Tipo);
     d.LeDoPainel(p);
     d.MostraAspecto(true);

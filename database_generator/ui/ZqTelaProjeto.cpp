@@ -1,4 +1,5 @@
 #include "database_generator/ui/ZqTelaProjeto.h"
+#include "database_generator/ui/ZqVerTabela.h"
 
 #include "database_generator/ui/Handles.h"
 #include "database_model/ui/ZqTela.h"
@@ -76,7 +77,10 @@ private:
 TSuperficieBD::TSuperficieBD(TTelaBD& tela)
     : tela_(tela), area_(std::make_unique<TArea>(tela)), superficie_(std::make_unique<TSuperficie>(*area_)) {}
 
-TSuperficieBD::~TSuperficieBD() = default;
+TSuperficieBD::~TSuperficieBD() {
+    // A viewer with no window over it is the surface's own.
+    if (visor_ && !visor_->parent()) delete visor_.data();
+}
 
 void TSuperficieBD::sincroniza() {
     area_->Le();

@@ -21,6 +21,7 @@ class QWidget;
 class TPainel;
 class TStretchHandle;
 class TTelaBD;
+class TfVertabela;
 struct TMensagemDoPainel;
 
 // One entry of a list of variables: a panel's title with the panel, or a group item's reference text with the
@@ -109,6 +110,9 @@ public:
     void EditaComentario(TMensagemDoPainel& mensagem);
     // The edit request of any kind, by its number (1027 to 1032); false for another number.
     bool EditaCampo(TMensagemDoPainel& mensagem);
+    // The one viewer of option tables of the program, on the owner's window: the size and place the user gives it
+    // hold for the next table shown.
+    TfVertabela& VisorDeTabelas();
 
 private:
     class TArea;
@@ -124,6 +128,7 @@ private:
     TTelaBD& tela_;
     std::unique_ptr<TArea> area_;
     std::unique_ptr<TSuperficie> superficie_;
+    QPointer<TfVertabela> visor_;
     void sincroniza();
     void termina();
 };

@@ -55,3 +55,16 @@ int MilimetrosParaPixels(double milimetros, int pixelsPorPolegada) {
 int AumentaContraste(int contraste) { return contraste > ContrasteMinimo ? contraste - 1 : contraste; }
 
 int ReduzContraste(int contraste) { return contraste < ContrasteSemZebra ? contraste + 1 : contraste; }
+
+int AlternaMargem(int atual, int aberta) { return atual > MargemMinima ? MargemMinima : aberta; }
+
+int LimitaMargemDaGrade(int pedida, int limite) { return std::max(MargemMinima, std::min(pedida, limite)); }
+
+int MargemCentralizada(int larguraDaJanela, int larguraDoConteudo, int deslocamento) {
+    const int m = larguraDaJanela / 2 - larguraDoConteudo / 2 - deslocamento;
+    return m < 3 ? MargemMinima : m;
+}
+
+int PixelsParaMilimetros(int pixels, int pixelsPorPolegada) {
+    return pixelsPorPolegada > 0 ? static_cast<int>(std::lround(pixels * 25.4 / pixelsPorPolegada)) : 0;
+}

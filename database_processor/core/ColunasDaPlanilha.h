@@ -44,3 +44,13 @@ constexpr int ContrasteMinimo = 75;
 constexpr int ContrasteSemZebra = 100;
 int AumentaContraste(int contraste);
 int ReduzContraste(int contraste);
+
+// The empty margins around the grid, in pixels: never below 2. A double click switches a margin between its
+// smallest size and an open one.
+constexpr int MargemMinima = 2;
+int AlternaMargem(int atual, int aberta);
+// The size a margin takes when dragged or typed: at least 2, at most the limit of its area.
+int LimitaMargemDaGrade(int pedida, int limite);
+// The left margin that puts content of that width in the middle of the window; below 3 the smallest margin.
+int MargemCentralizada(int larguraDaJanela, int larguraDoConteudo, int deslocamento);
+int PixelsParaMilimetros(int pixels, int pixelsPorPolegada);

@@ -503,3 +503,21 @@ QByteArray TDBPlanilhaDados::CelulaComoRTF(int primeira, int ultima, const std::
       << "}";
     return l.join("\r\n");
 }
+
+int ImagemDoIndicadorDaLinha(bool atual, bool marcada, TConjuntoDeDados::TEstado estado) {
+    if (atual && estado == TConjuntoDeDados::Edicao) return 1;
+    if (atual && estado == TConjuntoDeDados::Insercao) return 2;
+    if (atual) return marcada ? 4 : 0;
+    return marcada ? 3 : -1;
+}
+
+bool TDBPlanilhaDados::RegistroMarcado(int linha) const {
+    if (!SelecaoMultipla || !conjunto_ || linha < 0 || linha >= int(conjunto_->Posicoes().size())) return false;
+    return marcados_.count(conjunto_->Posicoes()[size_t(linha)]) > 0;
+}
+
+void TDBPlanilhaDados::AlternaMarca(int linha) {
+    if (!SelecaoMultipla || !conjunto_ || linha < 0 || linha >= int(conjunto_->Posicoes().size())) return;
+    const int posicao = conjunto_->Posicoes()[size_t(linha)];
+    if (!marcados_.erase(posicao)) marcados_.insert(posicao);
+}

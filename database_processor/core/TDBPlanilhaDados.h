@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 struct TCampoDoPainel;
@@ -97,6 +98,9 @@ bool CliqueNaMarca(const QRect& marca, int x);
 int CaractereNaCaixa(QChar c);
 // Whether a check-box field's value counts as ticked (its text is "TRUE", any case).
 bool CaixaMarcada(const QVariant& valor);
+// The record indicator's picture of a row: 0 current, 1 current being edited, 2 current being inserted, 3 marked
+// in a multiple selection, 4 current and marked; -1 none. The data set's state speaks only of the current row.
+int ImagemDoIndicadorDaLinha(bool atual, bool marcada, TConjuntoDeDados::TEstado estado);
 
 class TDBPlanilhaDados {
 public:
@@ -112,9 +116,18 @@ public:
     bool UsarFormatoEspecial = false;
     // Where Enter moves: 0 the next column, 1 the next record, 2 nowhere (the record is posted).
     uint8_t MovimentoAutomatico = 0;
+    // Records marked in a multiple selection, by their position in the table (so a new sort keeps them). The
+    // processor's grid never turns the selection on.
+    bool SelecaoMultipla = false;
+    bool RegistroMarcado(int linha) const;
+    void AlternaMarca(int linha);
+    void DesmarcaTodos() { marcados_.clear(); }
 
     // --- the data set and the columns (field names, in column order)
-    void DefineConjunto(TConjuntoDeDados* conjunto) { conjunto_ = conjunto; }
+    void DefineConjunto(TConjuntoDeDados* conjunto) {
+        conjunto_ = conjunto;
+        marcados_.clear();
+    }
     TConjuntoDeDados* Conjunto() const { return conjunto_; }
     void DefineColunas(const QStringList& campos) { colunas_ = campos; }
     const QStringList& Colunas() const { return colunas_; }
@@ -214,4 +227,5 @@ private:
     int colunaAtual_ = 0;
     std::map<QString, std::unique_ptr<tDBFieldAttributes>> atributos_; // by field name in upper case
     IFonteDasCelulas* fonteDasCelulas_ = nullptr;
+    std::set<int> marcados_;
 };

@@ -2,6 +2,7 @@
 
 #include "base/core/RegistroFonte.h"
 #include "database_model/core/T_DBF.h"
+#include "database_processor/core/ZQ_Filtrar_E_Localizar.h"
 #include "platform/ini/TIniFile.h"
 
 #include <QDir>
@@ -96,4 +97,10 @@ void TInstantaneoDasColunas::Restaura(std::vector<TColunaDaPlanilha>& colunas, c
         if (!ini) ini = std::make_unique<TMemIniFile>(arquivoDaVisao);
         aplicaDoArquivo(*ini, c);
     }
+}
+
+int LinhaDoRegistro(const TTabelaParadox& tabela, const std::vector<int>& visao, int numero) {
+    for (size_t i = 0; i < visao.size(); ++i)
+        if (NumeroDoRegistro(tabela, visao[i]) == numero) return int(i);
+    return int(visao.size()) - 1;
 }

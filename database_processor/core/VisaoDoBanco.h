@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+class TTabelaParadox;
+
 // Alignments are the grid's codes (alEsquerda, alDireita, alCentro); the file stores them through
 // AlinhamentoParaIni: 1 centre, 2 right, 3 left, and reads any other value as left.
 
@@ -73,3 +75,7 @@ private:
     std::vector<RecLarguraCampo> entradas_;
     bool restaurando_ = false;
 };
+
+// The row of the view (positions of the table's records) whose REG_NUM is the number, reached by stepping from
+// the first row; when the view ends first, its last row; -1 for an empty view.
+int LinhaDoRegistro(const TTabelaParadox& tabela, const std::vector<int>& visao, int numero);

@@ -1,6 +1,8 @@
 #include "database_processor/core/VisaoDosRegistros.h"
 
 #include "base/core/Conversoes.h"
+#include "database_processor/core/AberturaDoBanco.h"
+#include "spreadsheet/core/TControleTabelas.h"
 #include "platform/tabelas/TabelaParadox.h"
 
 #include <QDate>
@@ -75,4 +77,28 @@ QString TextoDaCelulaParaTexto(const TVisaoDosRegistros& Visao, int c, int r) {
     const int desmarcado = t.indexOf(CodigoDesmarcado);
     if (desmarcado >= 0) t.replace(desmarcado, 1, QStringLiteral("[  ]"));
     return t;
+}
+
+TColunaDaVisao ColunaDaVisaoDoBanco(const TColunaDaGradeKRQ& Coluna, TControleTabelas* Tabelas) {
+    TColunaDaVisao c;
+    c.Nome = Coluna.Campo;
+    c.Titulo = Coluna.Titulo;
+    c.Exibicao = Coluna.Tipo;
+    c.Alinhamento = (c.Exibicao == ExibeInteiro || c.Exibicao == ExibeReal || c.Exibicao == ExibeEquacao) ? 1 : 0;
+    const TCampoDoPainel* p = Coluna.CampoDaFicha;
+    if (!p) return c;
+    c.Comentario = p->Comentario;
+    c.PontosMilhar = p->Estrutura.PontosMilhar;
+    c.CasasDecimais = p->Estrutura.CasasDecimais;
+    c.FormatoData = uint8_t(p->Estrutura.TipoData);
+    c.LegendaDaCaixa = p->LegendaDaCaixa;
+    c.Equacao = p->Equacao;
+    c.TipoTabela = p->Estrutura.TipoTabela;
+    c.NomeTabela = p->Estrutura.NomeTabela;
+    tTabelaDeOpcoes opcoes = p->Opcoes;
+    if (opcoes.empty() && !c.NomeTabela.isEmpty() && Tabelas)
+        opcoes = c.TipoTabela.startsWith(QChar('Q'), Qt::CaseInsensitive) ? Tabelas->LeTabelaQualitativa(c.NomeTabela)
+                                                                          : Tabelas->LeTabelaDicotomica(c.NomeTabela);
+    for (const tItemTabelado& o : opcoes) c.Opcoes.push_back({o.Texto, o.Valor});
+    return c;
 }

@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <vector>
 
+class TControleTabelas;
 class TTabelaParadox;
+struct TColunaDaGradeKRQ;
 
 // Display kinds of the grid's columns.
 enum : int {
@@ -90,3 +92,8 @@ QString TextoDaCelulaDaTabela(const TVisaoDosRegistros& Visao, int c, int r);
 QString TextoDaCelulaParaTexto(const TVisaoDosRegistros& Visao, int c, int r);
 // A title on one line: every carriage return as the ellipsis.
 QString TituloEmUmaLinha(const QString& Titulo);
+
+// A grid column of an open database as the writers read it: title, kind, number and date formats, check-box
+// caption, equation and options from its record-sheet field (a field whose block carries no options takes its
+// table's from the store). Width, alignment and look stay the defaults: the caller sets what its grid shows.
+TColunaDaVisao ColunaDaVisaoDoBanco(const TColunaDaGradeKRQ& Coluna, TControleTabelas* Tabelas);

@@ -283,6 +283,8 @@ void TRelatorioDeRegistros::escreveCelula(QTextTable* Tabela, int Linha, int Col
     cf.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     cf.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     cf.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    // The row takes the largest least height of its cells.
+    if (A.AlturaMinima > 0) cf.setProperty(PropAlturaMinimaDaLinha, A.AlturaMinima);
     celula.setFormat(cf);
 
     Texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -616,6 +618,14 @@ void TPaginaDoRelatorio::AtualizaRelatorio() {
     else
         RelatorioAtualizado = Relatorio->GeraRelatorioDeFichas(
             *Documento, false, RelatorioAtualizado, L.Fichas.IncluirCabecalho, L.IncluirCabecalho, L.IncluirRodape);
+}
+
+void TPaginaDoRelatorio::GaranteRelatorio() {
+    if (RelatorioAtualizado) return;
+    const bool ativa = PaginaAtiva;
+    PaginaAtiva = true;
+    AtualizaRelatorio();
+    PaginaAtiva = ativa;
 }
 
 void TPaginaDoRelatorio::EdicaoEncerrada(bool Alterou) {

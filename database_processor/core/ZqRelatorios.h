@@ -118,6 +118,8 @@ public:
 
     void InvalidaRelatorio();
     void AtualizaRelatorio();
+    // A command that needs the report (an export, printing) has it written now when stale, shown or not.
+    void GaranteRelatorio();
     // After the report configuration or the header-and-footer editor: a change makes the report stale and
     // writes it again on the page; no change leaves the flag as it was, so a stale report stays stale.
     void EdicaoEncerrada(bool Alterou);

@@ -1,5 +1,7 @@
 #include "database_processor/ui/AbaDeRelatorio.h"
 
+#include "base/core/Servicos.h"
+#include "base/ui/QV_ComandosAtributos.h"
 #include "base/ui/Regua.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/richtext/DocumentoRico.h"
@@ -11,9 +13,16 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolBar>
 #include <QScreen>
 #include <QTabBar>
 #include <QTextCursor>
@@ -51,6 +60,11 @@ TAbaDeRelatorio::TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai)
     EditZoom->setFixedWidth(50);
     topo->addWidget(EditZoom);
     topo->addWidget(new QLabel(QStringLiteral("% "), this));
+    auto* barra = new QToolBar(this);
+    barra->setObjectName(QStringLiteral("ToolBarRelatorio"));
+    barra->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    barra->setIconSize(QSize(16, 16));
+    topo->addWidget(barra);
     principal->addLayout(topo);
 
     auto* corpo = new QHBoxLayout;
@@ -116,76 +130,89 @@ TAbaDeRelatorio::TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai)
     ActSelecionarTudo =
         Comando(this, QStringLiteral("Selecionar tudo"), QStringLiteral("Seleciona todo o conteúdo do relatório"));
 
+    ActMostraReguaRelat = Comando(this, QStringLiteral("Mostrar régua do relatório"),
+                                  QStringLiteral("Mostrar a régua da página do relatório"));
+    ActOcultaReguaRelat = Comando(this, QStringLiteral("Ocultar régua do relatório"),
+                                  QStringLiteral("Ocultar a régua da página do relatório"));
+    ActMargemEsqRelat =
+        Comando(this, QStringLiteral("Selecionar largura da margem (em mm)"),
+                QStringLiteral("Permite definir largura em mm da margem à esquerda da página de relatório"));
+    ActCentralizarRelat =
+        Comando(this, QStringLiteral("Centralizar página na tela"),
+                QStringLiteral("Ajustar a margem esquerda para que a página de relatório fique no centro da tela"));
+    ActCopiarRelatorio =
+        Comando(this, QStringLiteral("Copiar"), QStringLiteral("Copiar texto selecionado para área de transferência"));
+
+    // The page's tool bar: zoom, rulers and the grey header and footer.
+    const std::pair<QAction*, QStyle::StandardPixmap> botoes[] = {
+        {ActMenosZoom, QStyle::SP_ArrowDown},
+        {ActMaisZoom, QStyle::SP_ArrowUp},
+        {ActZoom50, QStyle::SP_MediaSeekBackward},
+        {ActSetZoom100, QStyle::SP_TitleBarNormalButton},
+        {ActZoom150, QStyle::SP_MediaSeekForward},
+        {ActSetZoomLargPag, QStyle::SP_TitleBarMaxButton},
+        {ActSetZoomPag, QStyle::SP_TitleBarMinButton},
+        {ActReguaRelatorio, QStyle::SP_FileDialogDetailedView},
+        {ActCinzaRodapeCabecalho, QStyle::SP_DialogResetButton},
+    };
+    for (const auto& [a, figura] : botoes) {
+        a->setIcon(style()->standardIcon(figura));
+        barra->addAction(a);
+    }
+    barra->widgetForAction(ActReguaRelatorio)->setObjectName(QStringLiteral("BtnMostraRegua"));
+
     connect(TabControlModoRelatorio, &QTabBar::currentChanged, this, [this](int m) {
         relatorio_.ModoDaPagina = m;
         InvalidaRelatorio();
         vaiParaOInicio();
     });
-    connect(ActUpdaterelatorio, &QAction::triggered, this, [this] {
-        InvalidaRelatorio();
-        vaiParaOInicio();
-    });
-    connect(ActionConfiguraRelatorio, &QAction::triggered, this,
-            [this] { ConfiguracaoEncerrada(FormConfiguraRelatorio()->ConfiguraRelatorio(documento_) != 0); });
-    connect(ActConfiguraCabecalhoERodape, &QAction::triggered, this,
-            [this] { ConfiguracaoEncerrada(FormConfiguraRelatorio()->EditaCabecalhoERodape() == 1); });
-    connect(ActCinzaRodapeCabecalho, &QAction::toggled, this, [this](bool cinza) {
-        WPReport->defineCabecalhoRodapeCinza(cinza);
-        WPReport->viewport()->update();
-        gravaGeral(QStringLiteral("RACC"), cinza ? 1 : 0);
-    });
-    auto zoom = [this](int z) {
-        WPReport->defineZoomAutomatico(EditorRico::ZoomAutomatico::Nenhum);
-        WPReport->defineZoom(z);
-        mostraZoom();
-    };
-    connect(ActMaisZoom, &QAction::triggered, this, [this, zoom] { zoom(WPReport->zoom() + 5); });
-    connect(ActMenosZoom, &QAction::triggered, this, [this, zoom] { zoom(WPReport->zoom() - 5); });
-    connect(ActSetZoom100, &QAction::triggered, this, [zoom] { zoom(100); });
-    connect(ActZoom50, &QAction::triggered, this, [zoom] { zoom(50); });
-    connect(ActZoom150, &QAction::triggered, this, [zoom] { zoom(150); });
-    connect(ActSetZoomLargPag, &QAction::triggered, this, [this] {
-        WPReport->defineZoomAutomatico(EditorRico::ZoomAutomatico::LarguraDaPagina);
-        mostraZoom();
-    });
-    connect(ActSetZoomPag, &QAction::triggered, this, [this] {
-        WPReport->defineZoomAutomatico(EditorRico::ZoomAutomatico::PaginaInteira);
-        mostraZoom();
-    });
+    connect(ActUpdaterelatorio, &QAction::triggered, this, &TAbaDeRelatorio::Reescreve);
+    connect(ActionConfiguraRelatorio, &QAction::triggered, this, &TAbaDeRelatorio::ConfiguraRelatorio);
+    connect(ActConfiguraCabecalhoERodape, &QAction::triggered, this, &TAbaDeRelatorio::ConfiguraCabecalhoERodape);
+    connect(ActCinzaRodapeCabecalho, &QAction::toggled, this, &TAbaDeRelatorio::DefineCabecalhoERodapeCinza);
+    connect(ActMaisZoom, &QAction::triggered, this, &TAbaDeRelatorio::MaisZoom);
+    connect(ActMenosZoom, &QAction::triggered, this, &TAbaDeRelatorio::MenosZoom);
+    connect(ActSetZoom100, &QAction::triggered, this, [this] { DefineZoom(100); });
+    connect(ActZoom50, &QAction::triggered, this, [this] { DefineZoom(50); });
+    connect(ActZoom150, &QAction::triggered, this, [this] { DefineZoom(150); });
+    connect(ActSetZoomLargPag, &QAction::triggered, this, &TAbaDeRelatorio::ZoomLarguraDaPagina);
+    connect(ActSetZoomPag, &QAction::triggered, this, &TAbaDeRelatorio::ZoomPaginaInteira);
     connect(WPReport, &EditorRico::zoomAjustado, this, [this](int) { mostraZoom(); });
-    connect(ActReguaRelatorio, &QAction::triggered, this, [this] {
-        MostraReguas();
-        gravaGeral(QStringLiteral("MORL"), ActReguaRelatorio->isChecked() ? 1 : 0);
-    });
+    connect(ActReguaRelatorio, &QAction::triggered, this, [this](bool mostrar) { DefineReguas(mostrar); });
+    connect(ActMostraReguaRelat, &QAction::triggered, this, [this] { DefineReguas(true); });
+    connect(ActOcultaReguaRelat, &QAction::triggered, this, [this] { DefineReguas(false); });
+    connect(ActMargemEsqRelat, &QAction::triggered, this, &TAbaDeRelatorio::PedeLarguraDaMargem);
     connect(ActMargemEsqRelatOcultar, &QAction::triggered, this, [this] { DefineLarguraDaMargem(2); });
-    connect(ActUndoWPT, &QAction::triggered, this, [this] {
-        if (WPReport->document()->isUndoAvailable()) editaSemSoLeitura([this] { WPReport->undo(); });
-    });
-    connect(ActRedoWPT, &QAction::triggered, this, [this] {
-        if (WPReport->document()->isRedoAvailable()) editaSemSoLeitura([this] { WPReport->redo(); });
-    });
-    connect(ActQuebraPagina, &QAction::triggered, this, [this] {
-        editaSemSoLeitura([this] {
-            // One step of undo for the break.
-            QTextCursor c = WPReport->textCursor();
-            c.beginEditBlock();
-            DocumentoRico::insereQuebraDePagina(c);
-            c.endEditBlock();
-            WPReport->setTextCursor(c);
-        });
-    });
-    connect(ActJuntaParagrafos, &QAction::triggered, this, [this] {
-        editaSemSoLeitura([this] {
-            QTextBlockFormat b;
-            b.setProperty(PropManterJunto, true);
-            b.setProperty(PropManterComProximo, true);
-            WPReport->textCursor().mergeBlockFormat(b);
-        });
-    });
+    connect(ActCentralizarRelat, &QAction::triggered, this, &TAbaDeRelatorio::CentralizaNaJanela);
+    connect(ActUndoWPT, &QAction::triggered, this, &TAbaDeRelatorio::Desfaz);
+    connect(ActRedoWPT, &QAction::triggered, this, &TAbaDeRelatorio::Refaz);
+    connect(ActQuebraPagina, &QAction::triggered, this, &TAbaDeRelatorio::QuebraPagina);
+    connect(ActJuntaParagrafos, &QAction::triggered, this, &TAbaDeRelatorio::JuntaParagrafos);
     connect(ActSelecionarTudo, &QAction::triggered, WPReport, &QTextEdit::selectAll);
+    connect(ActCopiarRelatorio, &QAction::triggered, WPReport, &QTextEdit::copy);
+
+    PopMenuWPReport = new QMenu(this);
+    PopMenuWPReport->setObjectName(QStringLiteral("PopMenuWPReport"));
+    WPReport->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(WPReport, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        ActCopiarRelatorio->setEnabled(WPReport->textCursor().hasSelection());
+        PopMenuWPReport->popup(WPReport->viewport()->mapToGlobal(p));
+    });
+    PopMenuMargemRelat = new QMenu(this);
+    PopMenuMargemRelat->setObjectName(QStringLiteral("PopMenuMargemRelat"));
+    PopMenuMargemRelat->addActions(
+        {ActMostraReguaRelat, ActOcultaReguaRelat, ActMargemEsqRelat, ActMargemEsqRelatOcultar, ActCentralizarRelat});
+    PanelMargemRelatorio->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(PanelMargemRelatorio, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        // Only the one of show and hide that applies.
+        ActMostraReguaRelat->setVisible(!WPVRuler->isVisible());
+        ActOcultaReguaRelat->setVisible(WPVRuler->isVisible());
+        PopMenuMargemRelat->popup(PanelMargemRelatorio->mapToGlobal(p));
+    });
     connect(EditZoom, &QLineEdit::editingFinished, this, &TAbaDeRelatorio::AplicaZoomDigitado);
     EditZoom->installEventFilter(this);
     WPReport->installEventFilter(this);
+    WPReport->viewport()->installEventFilter(this);
     PanelMargemRelatorio->installEventFilter(this);
 
     bool cinza = false, reguas = true;
@@ -276,6 +303,115 @@ QString TAbaDeRelatorio::TextoDaPagina() const {
            QStringLiteral(" de ") + QString::number(std::max(1, WPReport->numeroDePaginas()));
 }
 
+void TAbaDeRelatorio::Reescreve() {
+    InvalidaRelatorio();
+    vaiParaOInicio();
+}
+
+void TAbaDeRelatorio::ConfiguraRelatorio() {
+    ConfiguracaoEncerrada(FormConfiguraRelatorio()->ConfiguraRelatorio(documento_) != 0);
+}
+
+void TAbaDeRelatorio::ConfiguraCabecalhoERodape() {
+    ConfiguracaoEncerrada(FormConfiguraRelatorio()->EditaCabecalhoERodape() == 1);
+}
+
+void TAbaDeRelatorio::DefineCabecalhoERodapeCinza(bool Cinza) {
+    if (ActCinzaRodapeCabecalho->isChecked() != Cinza) ActCinzaRodapeCabecalho->setChecked(Cinza);
+    WPReport->defineCabecalhoRodapeCinza(Cinza);
+    WPReport->viewport()->update();
+    gravaGeral(QStringLiteral("RACC"), Cinza ? 1 : 0);
+}
+
+void TAbaDeRelatorio::MaisZoom() { DefineZoom(WPReport->zoom() + 5); }
+void TAbaDeRelatorio::MenosZoom() { DefineZoom(WPReport->zoom() - 5); }
+
+void TAbaDeRelatorio::DefineZoom(int Zoom) {
+    WPReport->defineZoomAutomatico(EditorRico::ZoomAutomatico::Nenhum);
+    WPReport->defineZoom(Zoom);
+    mostraZoom();
+}
+
+void TAbaDeRelatorio::ZoomLarguraDaPagina() {
+    WPReport->defineZoomAutomatico(EditorRico::ZoomAutomatico::LarguraDaPagina);
+    mostraZoom();
+}
+
+void TAbaDeRelatorio::ZoomPaginaInteira() {
+    WPReport->defineZoomAutomatico(EditorRico::ZoomAutomatico::PaginaInteira);
+    mostraZoom();
+}
+
+void TAbaDeRelatorio::DefineReguas(bool Mostrar) {
+    ActReguaRelatorio->setChecked(Mostrar);
+    MostraReguas();
+    gravaGeral(QStringLiteral("MORL"), Mostrar ? 1 : 0);
+}
+
+void TAbaDeRelatorio::PedeLarguraDaMargem() {
+    const double ppp = logicalDpiX() > 0 ? logicalDpiX() : 96.0;
+    const QPoint centro = PanelMargemRelatorio->mapToGlobal(QPoint(PanelMargemRelatorio->width() / 2, 0));
+    int mm = int(std::lround(larguraDaMargem_ / ppp * 25.4));
+    if (Servicos().PedeValorInteiro(QStringLiteral("Informe a margem desejada"),
+                                    QStringLiteral("Informe a margem em mm"), centro.x(), QCursor::pos().y(),
+                                    mm) != mrOk)
+        return;
+    DefineLarguraDaMargem(int(std::lround(mm / 25.4 * ppp)));
+}
+
+void TAbaDeRelatorio::CentralizaNaJanela() {
+    CentralizaPagina(window()->width(), PainelDeComandos ? PainelDeComandos->width() : 0);
+}
+
+void TAbaDeRelatorio::Desfaz() {
+    if (WPReport->document()->isUndoAvailable()) editaSemSoLeitura([this] { WPReport->undo(); });
+}
+
+void TAbaDeRelatorio::Refaz() {
+    if (WPReport->document()->isRedoAvailable()) editaSemSoLeitura([this] { WPReport->redo(); });
+}
+
+void TAbaDeRelatorio::QuebraPagina() {
+    editaSemSoLeitura([this] {
+        // One step of undo for the break.
+        QTextCursor c = WPReport->textCursor();
+        c.beginEditBlock();
+        DocumentoRico::insereQuebraDePagina(c);
+        c.endEditBlock();
+        WPReport->setTextCursor(c);
+    });
+}
+
+void TAbaDeRelatorio::JuntaParagrafos() {
+    editaSemSoLeitura([this] {
+        QTextBlockFormat b;
+        b.setProperty(PropManterJunto, true);
+        b.setProperty(PropManterComProximo, true);
+        WPReport->textCursor().mergeBlockFormat(b);
+    });
+}
+
+void TAbaDeRelatorio::VaiParaPagina(int Pagina) {
+    WPReport->setUpdatesEnabled(false);
+    vaiParaOInicio();
+    QScrollBar* barra = WPReport->verticalScrollBar();
+    for (int i = 0; i < Pagina + 1; ++i) barra->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    if (Pagina + 1 > 0) WPReport->setTextCursor(WPReport->cursorForPosition(QPoint(4, 4)));
+    WPReport->setUpdatesEnabled(true);
+    // The insertion point a third of the editor's height below the top.
+    barra->setValue(barra->value() + WPReport->cursorRect().top() - WPReport->viewport()->height() / 3);
+}
+
+bool TAbaDeRelatorio::Imprime() {
+    QPrinter impressora;
+    QPrintDialog dialogo(&impressora, this);
+    dialogo.setMinMax(1, std::max(1, WPReport->numeroDePaginas()));
+    impressora.setCopyCount(1);
+    impressora.setCollateCopies(true);
+    if (Servicos().ExecutaModal(dialogo) != mrOk) return false;
+    return ImprimeDocumento(*documento_, impressora) != 0;
+}
+
 void TAbaDeRelatorio::mostraZoom() { EditZoom->setText(QString::number(WPReport->zoom())); }
 
 void TAbaDeRelatorio::vaiParaOInicio() { WPReport->moveCursor(QTextCursor::Start); }
@@ -304,6 +440,14 @@ bool TAbaDeRelatorio::eventFilter(QObject* o, QEvent* e) {
                                         Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,  Qt::Key_Down};
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (std::find(std::begin(navegacao), std::end(navegacao), k) == std::end(navegacao)) return true;
+    }
+    if (o == WPReport && e->type() == QEvent::FocusIn) {
+        // The shared text-attribute commands act on the report while it has the focus.
+        LigaComandosAtributos(WPReport);
+    }
+    if (o == WPReport->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+        ConfiguraRelatorio();
+        return true;
     }
     if (o == PanelMargemRelatorio && e->type() == QEvent::MouseButtonDblClick) {
         DefineLarguraDaMargem(larguraDaMargem_ == 2 ? 25 : 2);

@@ -12,6 +12,7 @@ class EditorRico;
 class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QTabBar;
 class TRegua;
 
@@ -40,6 +41,36 @@ public:
     // "Página n de m" of the insertion point.
     QString TextoDaPagina() const;
 
+    // The page's commands, each as its action runs it.
+    void Reescreve();
+    void ConfiguraRelatorio();
+    void ConfiguraCabecalhoERodape();
+    void DefineCabecalhoERodapeCinza(bool Cinza);
+    void MaisZoom();
+    void MenosZoom();
+    // Automatic zoom off, then that zoom.
+    void DefineZoom(int Zoom);
+    void ZoomLarguraDaPagina();
+    void ZoomPaginaInteira();
+    // Rulers shown or hidden, the setting written.
+    void DefineReguas(bool Mostrar);
+    // Asks the margin in millimetres.
+    void PedeLarguraDaMargem();
+    // Centres the page in the window whose left command panel is PainelDeComandos.
+    void CentralizaNaJanela();
+    void Desfaz();
+    void Refaz();
+    void QuebraPagina();
+    void JuntaParagrafos();
+    // The insertion point to the start, then one screen down Pagina + 1 times; the view keeps it a third of the
+    // editor's height below the top.
+    void VaiParaPagina(int Pagina);
+    // The print dialog over the report's pages; true when printed.
+    bool Imprime();
+
+    // The main window's left command panel, whose width the centring leaves out.
+    QWidget* PainelDeComandos = nullptr;
+
     QTabBar* TabControlModoRelatorio;
     QWidget* PanelMargemRelatorio;
     EditorRico* WPReport;
@@ -64,6 +95,14 @@ public:
     QAction* ActQuebraPagina;
     QAction* ActJuntaParagrafos;
     QAction* ActSelecionarTudo;
+    QAction* ActMostraReguaRelat;
+    QAction* ActOcultaReguaRelat;
+    QAction* ActMargemEsqRelat;
+    QAction* ActCentralizarRelat;
+    QAction* ActCopiarRelatorio;
+    // The report's context menu (the main window adds its commands) and the margin's.
+    QMenu* PopMenuWPReport;
+    QMenu* PopMenuMargemRelat;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -119,10 +119,8 @@ protected:
         if (ativo) fundo = AjustaLuminosidadeDaCor(fundo, 80);
         p->save();
         p->fillRect(r, fundo);
-        if (ativo) {
-            const int indice = c->Estado() == TConjuntoDeDados::Edicao     ? 1
-                               : c->Estado() == TConjuntoDeDados::Insercao ? 2
-                                                                           : 0;
+        const int indice = c ? ImagemDoIndicadorDaLinha(ativo, d.RegistroMarcado(linha), c->Estado()) : -1;
+        if (indice >= 0) {
             const QPixmap img = TDBPlanilha::ImagemDoIndicador(indice);
             p->drawPixmap(r.right() - img.width() - 2, r.top() + (r.height() - img.height()) / 2, img);
         }
@@ -163,7 +161,7 @@ void TDelegadoDaPlanilha::paint(QPainter* p, const QStyleOptionViewItem& op, con
     const QRect r = op.rect;
     TFonteDaGrade fonte = d.FonteDaCelula(campo);
     QColor fundo = d.FundoDaLinha(d.FundoDaCelula(campo), linha);
-    const bool marcada = op.state & QStyle::State_Selected;
+    const bool marcada = (op.state & QStyle::State_Selected) || d.RegistroMarcado(linha);
     if (marcada) {
         fundo = d.CorSelecao;
         fonte.Cor = g_.palette().color(QPalette::HighlightedText);
@@ -329,12 +327,31 @@ void TDBPlanilha::DefineConjunto(TConjuntoDeDados* conjunto, const QStringList& 
     dados_.DefineColunaAtual(0);
     dados_.CriaAtributos();
     if (conjunto) {
-        connect(conjunto, &TConjuntoDeDados::LinhasMudaram, this, [this] { modelo_->Reinicia(); });
+        connect(conjunto, &TConjuntoDeDados::LinhasMudaram, this, [this] {
+            // Rows came or went (a new order, a filter, an insertion): the columns stay as the user left them.
+            std::vector<int> larguras;
+            for (int k = 0; k < dados_.NumeroDeColunas(); ++k) larguras.push_back(columnWidth(k));
+            modelo_->Reinicia();
+            for (int k = 0; k < int(larguras.size()) && k < dados_.NumeroDeColunas(); ++k)
+                setColumnWidth(k, larguras[size_t(k)]);
+        });
         connect(conjunto, &TConjuntoDeDados::ValorMudou, this, [this](int linha) { modelo_->LinhaMudou(linha); });
         connect(conjunto, &TConjuntoDeDados::RegistroMudou, this, [this](int linha) { aoMudarRegistro(linha); });
         connect(conjunto, &TConjuntoDeDados::EstadoMudou, this, [this] { indicador_->viewport()->update(); });
     }
     modelo_->Reinicia();
+    AplicaAtributosNasColunas();
+    SincronizaCursor();
+}
+
+void TDBPlanilha::DefineColunas(const QStringList& campos) {
+    const QString atual = dados_.CampoDaColuna(dados_.ColunaAtual());
+    dados_.DefineColunas(dados_.Conjunto() ? campos : QStringList());
+    const int k = dados_.IndiceDoCampo(atual);
+    dados_.DefineColunaAtual(k >= 0 ? k : 0);
+    if (dados_.ColunaAtual() >= dados_.NumeroDeColunas()) dados_.DefineColunaAtual(0);
+    modelo_->Reinicia();
+    for (int c = 0; c < dados_.NumeroDeColunas(); ++c) setColumnWidth(c, titulos_->defaultSectionSize());
     AplicaAtributosNasColunas();
     SincronizaCursor();
 }
@@ -612,9 +629,16 @@ QRect TDBPlanilha::RetanguloDaMarcaNaCelula(const QRect& celula, const QString& 
 }
 
 void TDBPlanilha::mousePressEvent(QMouseEvent* e) {
+    // The right button opens the grid's menu on the column under it; the record stays where it is.
+    if (e->button() == Qt::RightButton) return e->accept();
     QTableView::mousePressEvent(e);
     const QModelIndex i = indexAt(e->position().toPoint());
     TConjuntoDeDados* c = dados_.Conjunto();
+    if (dados_.SelecaoMultipla && i.isValid() && (e->modifiers() & Qt::ControlModifier)) {
+        dados_.AlternaMarca(i.row());
+        InvalidaLinha(i.row());
+        return;
+    }
     if (!i.isValid() || !c || i.row() != c->RegistroAtual()) return;
     const QString campo = dados_.CampoDaColuna(i.column());
     if (!dados_.AtributosDoCampo(campo)) return;
@@ -700,6 +724,13 @@ QPixmap TDBPlanilha::ImagemDoIndicador(int indice) {
         p.drawLine(3, 2, 3, 8);
         p.drawLine(0, 3, 5, 7);
         p.drawLine(0, 7, 5, 3);
+        break;
+    case 3: // marked: a dot
+        p.drawEllipse(QRect(1, 4, 3, 3));
+        break;
+    case 4: // current and marked: a small arrow and a dot
+        p.drawPolygon(QPolygon{QPoint(0, 2), QPoint(3, 5), QPoint(0, 8)});
+        p.drawRect(QRect(4, 4, 1, 2));
         break;
     default: // current record: an arrow
         p.drawPolygon(QPolygon{QPoint(1, 1), QPoint(5, 5), QPoint(1, 9)});

@@ -29,6 +29,9 @@ public:
     // Binds the data set (its table open) and the fields shown, in column order; the attribute records are made
     // anew with their defaults. Null unbinds.
     void DefineConjunto(TConjuntoDeDados* conjunto, const QStringList& campos);
+    // The columns built again for other fields (hidden or shown ones), in column order: the attribute records
+    // are kept by field name, and every column starts at the default width.
+    void DefineColunas(const QStringList& campos);
     // Takes the display attributes of the listed fields from the record-sheet panels bound to them.
     void AplicaCamposDosPaineis(const std::vector<TCampoDoPainel>& campos);
     // After attributes or grid fonts changed: columns prepared by kind, heights and the picture again.
@@ -84,7 +87,7 @@ public:
     void ColaDaAreaDeTransferencia();
     QByteArray CelulaComoRTF(int primeira, int ultima) const;
 
-    // The record indicator's pictures: current, editing, inserting (6 x 11).
+    // The record indicator's pictures: current, editing, inserting, marked, current and marked (6 x 11).
     static QPixmap ImagemDoIndicador(int indice);
     // The check box of a boolean cell, and the caption's place.
     QRect RetanguloDaMarcaNaCelula(const QRect& celula, const QString& campo) const;

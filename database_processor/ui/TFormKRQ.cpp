@@ -576,6 +576,9 @@ TFormKRQ::TFormKRQ(const QStringList& argumentos, QWidget* pai) : QMainWindow(pa
     criaEditoresDeCelula();
     criaComandosDaAreaDeTransferencia();
     ligaFichasEEquacoes();
+    PreparaMenus();
+    criaComandosDaGrade();
+    CriaAbaDeRelatorio();
     TimerRelogio = new QTimer(this);
     TimerRelogio->setObjectName(QStringLiteral("TimerRelogio"));
     TimerRelogio->setInterval(1000);
@@ -592,6 +595,7 @@ TFormKRQ::TFormKRQ(const QStringList& argumentos, QWidget* pai) : QMainWindow(pa
 
 TFormKRQ::~TFormKRQ() {
     qApp->removeEventFilter(this);
+    LiberaAbaDeRelatorio();
     DefineTratadorDeExcecao({});
     // The panels go before the table layer and the store they refer to.
     delete SBAreaDeTrabalho->takeWidget();
@@ -613,6 +617,7 @@ tEstadoDoKRQ TFormKRQ::EstadoDoKRQ() const {
         const QString campo = g.CampoDaColuna(g.ColunaAtual());
         e.CampoMemo = g.TipoDoCampo(campo) == teMemo;
         e.AlinhamentoDoCampo = campo.isEmpty() ? uint8_t(alEsquerda) : g.AlinhamentoDoCampo(campo);
+        e.FormatoEspecial = g.UsarFormatoEspecial;
         e.Estado = DataSource.Estado() == TConjuntoDeDados::Edicao     ? tEstadoDoConjunto::Edicao
                    : DataSource.Estado() == TConjuntoDeDados::Insercao ? tEstadoDoConjunto::Insercao
                                                                        : tEstadoDoConjunto::Navegacao;
@@ -625,6 +630,7 @@ tEstadoDoKRQ TFormKRQ::EstadoDoKRQ() const {
     e.CriteriosDeLocalizacao = DlgFiltraLocaliza && DlgFiltraLocaliza->TemLocalizacao();
     e.RegistroNaAreaDeTransferencia = RegistroNaAreaDeTransferencia;
     e.TextoNaAreaDeTransferencia = TextoNaAreaDeTransferencia;
+    PreencheEstadoDoRelatorio(e);
     return e;
 }
 
@@ -643,10 +649,7 @@ void TFormKRQ::aplicaEstado(const tEstadoDosItens& itens) {
         }
         for (QObject* o : findChildren<QObject*>(it.key())) {
             if (auto* w = qobject_cast<QWidget*>(o)) {
-                // The contrast and export buttons have no command here yet: they stay disabled.
-                const bool semComando =
-                    w == BtnContrasteUp || w == btnContrasteDn || w == BtnClearContrast || w == ToolButtonExport;
-                if (s.Habilitado) w->setEnabled(*s.Habilitado && !semComando);
+                if (s.Habilitado) w->setEnabled(*s.Habilitado);
                 if (s.Visivel) w->setVisible(*s.Visivel);
             } else if (auto* a = qobject_cast<QAction*>(o); a && !acoes_.contains(it.key())) {
                 // A sub-menu's entry: shown or hidden with its menu.
@@ -669,6 +672,7 @@ void TFormKRQ::ActionListMainBDUpdate() {
     // The other programs as they were found at start-up.
     Acao(QStringLiteral("ActAtivaOrvan"))->setEnabled(orvanExiste_);
     Acao(QStringLiteral("ActAtivaQLM"))->setEnabled(qlmExiste_);
+    AtualizaPaginaDoRelatorio();
 }
 
 void TFormKRQ::mostraPaginas(bool aberta) {

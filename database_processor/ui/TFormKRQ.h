@@ -10,6 +10,7 @@
 #include "database_processor/core/ConjuntoDeDados.h"
 #include "database_processor/core/ConfiguracoesDoKRQ.h"
 #include "database_processor/core/RegrasDoKRQ.h"
+#include "database_processor/core/VisaoDoBanco.h"
 #include "database_processor/core/Vz_ord.h"
 #include "database_processor/core/Zqshwcp.h"
 #include "platform/tabelas/TabelaParadox.h"
@@ -40,6 +41,7 @@ class TEstrutBancoDeDados;
 class TStatusBar;
 class TDlgFiltraLocalizaRegistros;
 class TDBPlanilha;
+class TAbaDeRelatorio;
 class TRelatorioDeRegistros;
 struct TVisaoDosRegistros;
 
@@ -302,6 +304,99 @@ public:
     void ActRecalculaTodosRegistrosExecute();
     bool RecalculandoRegistro = false;
     int RegistrosProcessados = 0;
+    // --- the owner-drawn main menu and the hints (TFormKRQMenus.cpp)
+    void PreparaMenus();
+    bool ItemDoMenuPrincipal(const QAction* item) const;
+    // Opens a main-menu entry's menu again under its entry (after an option was toggled from it).
+    void AbreMenuPrincipal(QMenu* item);
+    // --- grid columns, widths and alignments, the view settings, the grid's layout and menu (TFormKRQColunas.cpp)
+    // The visible flag of every field of the table, in the table's order; the selection mark is never visible.
+    std::vector<bool> CampoVisivel;
+    TInstantaneoDasColunas InstantaneoDasColunas;
+    int ZoomDoRelatorio = 100; // the report page's zoom, kept in the view settings
+    // The grid's own colours while it shows the record sheets' look, to go back to.
+    QColor CorDaGradeNormal, CorDeFundoNormal;
+    bool CoresNormaisGuardadas = false;
+    QWidget* PanelMargemAcima = nullptr;
+    QWidget* PanelMargemEsquerda = nullptr;
+    QWidget* SplitterTop = nullptr; // the handles that drag the margins
+    QWidget* SplitterEsq = nullptr;
+    QLabel* ImgAutoCol = nullptr;
+    QLabel* ImageNaoAutoCol = nullptr;
+    QMenu* PopGridPlanilha = nullptr;
+    QMenu* PopMenuAutoCol = nullptr;
+    QMenu* PopMargemTopoPlanilha = nullptr;
+    QMenu* PopMargemEsqPlanilha = nullptr;
+    QWidget* ScrollBoxMargemFichas = nullptr; // the margin left of the record sheets
+    QWidget* SplitMargemFichas = nullptr;
+    QMenu* PopMargemEsqFichas = nullptr;
+    QString ArquivoDaVisao() const;
+    void GravaConfiguracaoDaVisao();
+    void LeConfiguracaoDaVisao();
+    void GuardaLargurasDasColunas();
+    void RestauraLargurasDasColunas();
+    // The grid's columns built again from the fields' visible flags.
+    void RefazColunasDaGrade();
+    // A column dragged from one place of the grid to another (display positions).
+    void MoveColunaDaGrade(int de, int para);
+    void OcultaCampos();
+    void ActSelecionaCamposVisiveisExecute();
+    void ActOcultaCampoExecute();
+    void ActMostraTodasColunasExecute();
+    void AlinhaCampoAtual(uint8_t alinhamento);
+    void ActlarguraColunaExecute();
+    // minimo -1: the width the column's title and contents need.
+    void AjustaLarguraDaColuna(int coluna, int minimo, bool instantaneo);
+    void AjustaLargurasDasColunas();
+    void DefineLargurasAutomaticas(bool automaticas);
+    void ActConfiguraLayOutExecute();
+    void ActUsarFontesNaPlanilhaExecute();
+    void AplicaAparenciaDaPlanilha();
+    void DefineContraste(int contraste);
+    void DefineMargemAcima(int altura, bool gravar);
+    void DefineMargemEsquerda(int largura, bool gravar);
+    void ActMargemTopoEditExecute();
+    void ActMargemEsqEditExecute();
+    void ActMargemCentralizarExecute();
+    void DefineMargemFichas(int largura, bool gravar);
+    void ActMargemEsqFichasEditExecute();
+    void ActMargemFichasCentralizarExecute();
+    // The grid's menu prepared for the column under the mouse (-1: none, as left of the cells).
+    void PopGridPlanilhaPopup(int coluna);
+    void ActOrdenaSimplesCrescenteExecute();
+    void ActOrdenaSimplesDecrescenteExecute();
+    void OrdenaPeloCampoAtual(bool decrescente);
+    // Back to the record of that REG_NUM and to the field's column.
+    void PosicionaNoRegistro(const QString& campo, int numero);
+    int NumeroDoRegistroAtual() const;
+    // --- the report page, its printing and the Word and statistics-file exports (TFormKRQRelatorio.cpp)
+    TAbaDeRelatorio* AbaRelatorio = nullptr;
+    void CriaAbaDeRelatorio();
+    // The page's signals no longer reach the window being destroyed (its pages go after its members).
+    void LiberaAbaDeRelatorio();
+    // The report no longer matches what it shows: written again at once when its page is showing.
+    void InvalidaRelatorio();
+    void AtualizaRelatorio();
+    // The idle cycle's part of the report page: a report marked stale elsewhere, the page indicator.
+    void AtualizaPaginaDoRelatorio();
+    void PreencheEstadoDoRelatorio(tEstadoDoKRQ& e) const;
+    void MostraRelatorio(int Modo);
+    void ActImprimeRelatorioExecute();
+    void ActImprimirExecute();
+    void ActLocalizaTextoExecute();
+    void ActLocalizaTextoAdianteExecute();
+    void ActLocalizaTextoAnteriorExecute();
+    void AvisaTextoNaoEncontrado(bool PrimeiraBusca);
+    // Ctrl+L on the report page: the search again forwards when there is a text to find, else the find dialog.
+    void ActLocalizarNoRelatorio();
+    void ActGravaArquivoOrvanExecute();
+    void ActExportaTabelaWordExecute();
+    void ActExportaFichasWordExecute();
+    void ActExportaDadosExecute();
+    // The report page's document saved in the file, the page first put in that mode: 1, else 11 (table) or 12.
+    int ExportaRelatorioDeTabela(const QString& Arquivo);
+    int ExportaRelatorioDeFichas(const QString& Arquivo);
+    QMenu* PopMenuExportar = nullptr;
 
     // The application's exception handler: the error dialog, then go on, restart or leave.
     void TrataExcecao(std::exception_ptr excecao);
@@ -343,6 +438,7 @@ private:
     void entraNoControle(QWidget* controle);
     void saiDoControle(QWidget* controle);
     void teclaNoControle(QWidget* controle, int& tecla, Qt::KeyboardModifiers shift);
+    void criaComandosDaGrade();
 
     QStringList argumentos_;
     std::unique_ptr<TEstrutBancoDeDados> estrutura_;

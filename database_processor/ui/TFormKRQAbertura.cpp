@@ -65,6 +65,8 @@ void TFormKRQ::LeConfiguracoes() {
     StatusBar->DefineTextoDoPainel(5, DecodificaTexto(VersaoKRQ));
     Acao(QStringLiteral("ActAjustarLargurasAuto"))->setChecked(Configuracoes.LargurasAutomaticas);
     Acao(QStringLiteral("ActNaoAjustarLargAuto"))->setChecked(!Configuracoes.LargurasAutomaticas);
+    ImgAutoCol->setVisible(Configuracoes.LargurasAutomaticas);
+    ImageNaoAutoCol->setVisible(!Configuracoes.LargurasAutomaticas);
     PastaDosDados = EscolheDiretorioDeDados(*IniBancosDeDados, programa);
     tabelas_ = std::make_unique<TControleTabelas>(PastaDoOrvan + QStringLiteral("Tabela_Variaveis.QvT"));
     LeAparenciaDaPlanilha();
@@ -104,9 +106,14 @@ void TFormKRQ::LeAparenciaDaPlanilha() {
 void TFormKRQ::AjustaMargensDaPlanilha() {
     GridDados->DefineMovimentoAutomatico(uint8_t(MovimentoAutomatico));
     // The margins of the grid page are drawn in the grid's background, at least 2 pixels wide.
-    if (auto* l = PanelGrid->layout())
-        l->setContentsMargins(std::max(2, Configuracoes.MargemEsquerdaPlanilha),
-                              std::max(2, Configuracoes.MargemTopoPlanilha), 0, 0);
+    for (QWidget* m : {PanelMargemAcima, PanelMargemEsquerda, SplitterTop, SplitterEsq}) {
+        QPalette p = m->palette();
+        p.setColor(QPalette::Window, GridDados->Dados().CorFundo);
+        m->setPalette(p);
+    }
+    DefineMargemAcima(Configuracoes.MargemTopoPlanilha, false);
+    DefineMargemEsquerda(Configuracoes.MargemEsquerdaPlanilha, false);
+    DefineMargemFichas(Configuracoes.MargemFichas, false);
 }
 
 void TFormKRQ::FormActivate() {
@@ -147,6 +154,7 @@ void TFormKRQ::ActAbrirBDExecute() {
         }
     }
     selecaoMostrada_ = false;
+    AplicaAparenciaDaPlanilha();
     PageControlPrincipal->setCurrentIndex(pgPlanilha);
 }
 
@@ -182,6 +190,7 @@ void TFormKRQ::AbreBancoDeDados(const QString& nome) {
     PageControlPrincipal->setEnabled(false);
     if (AbreTabelaDeDados()) {
         PreparaFichas();
+        LeConfiguracaoDaVisao();
         RegistraBancoRecente(estrutura_->Cabecalho.NomeBanco);
     }
     PageControlPrincipal->setEnabled(true);
@@ -249,6 +258,9 @@ bool TFormKRQ::AbreTabelaDeDados() {
 
 void TFormKRQ::PreparaGrade() {
     DataSource.Associa(&tabelaDados_, visao_);
+    CampoVisivel.clear();
+    for (const TCampoParadox& f : tabelaDados_.Campos())
+        CampoVisivel.push_back(f.Nome.compare(ColunaSelecionado, Qt::CaseInsensitive) != 0);
     QStringList campos;
     for (const TColunaDaGradeKRQ& c : colunas_) campos << c.Campo;
     GridDados->DefineConjunto(&DataSource, campos);
@@ -287,6 +299,8 @@ void TFormKRQ::LiberaPaineis() {
     if (!AreaDasFichas) return;
     // The record being edited is stored before its database goes.
     if (DataSource.Alterando()) DataSource.Grava();
+    // Its grid's look is kept beside its table (not once the label says there is none).
+    if (TabelaAberta()) GravaConfiguracaoDaVisao();
     GridDados->DefineConjunto(nullptr, {});
     DataSource.Associa(nullptr, {});
     colunas_.clear();
@@ -332,5 +346,6 @@ void TFormKRQ::PopSelecionaBancoRecente(const QString& entrada) {
         AbreBancoDeDados(banco);
         AjustaMargensDaPlanilha();
     }
+    AplicaAparenciaDaPlanilha();
     PageControlPrincipal->setCurrentIndex(pgPlanilha);
 }

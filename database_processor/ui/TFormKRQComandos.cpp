@@ -94,6 +94,7 @@ void TFormKRQ::ActAtualizarExecute() {
 void TFormKRQ::ActSairExecute() { close(); }
 
 void TFormKRQ::closeEvent(QCloseEvent* e) {
+    if (!fechando_ && TabelaAberta()) GravaConfiguracaoDaVisao();
     fechando_ = true;
     TimerRelogio->stop();
     ociosidade_->stop();

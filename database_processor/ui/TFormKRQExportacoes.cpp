@@ -9,12 +9,27 @@
 #include "database_processor/ui/TFormKRQ.h"
 #include "database_processor/ui/RelatoriosDoKRQ.h"
 #include "database_processor/ui/ZQImprimeItem.h"
+#include "base/core/Fonte.h"
+#include "base/core/Servicos.h"
+#include "base/ui/RTFDialogs.h"
+#include "base/ui/ZunoDialogs.h"
+#include "database_processor/core/RegrasDoKRQ.h"
+#include "database_processor/ui/AbaDeRelatorio.h"
+#include "database_processor/ui/DBPlanilhas.h"
+#include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
+#include "platform/richtext/DocumentoRico.h"
+#include "platform/richtext/ui/EditorRico.h"
+#include "report/core/LayoutRelatorioBD.h"
+#include "spreadsheet/ui/QvDialogArquivos.h"
 #include "platform/processos/Sistema.h"
 #include "spreadsheet/core/ConfiguracaoBancos.h"
 #include "spreadsheet/core/TControleTabelas.h"
 
 #include <QAction>
+#include <QCursor>
+#include <QDir>
+#include <QMenu>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -27,6 +42,21 @@ QString PastaDoArquivo(const QString& arquivo) { return QFileInfo(arquivo).absol
 
 } // namespace
 
+namespace {
+
+tFonteComFundo FonteDaGrade(const TFonteDaGrade& f, const QColor& fundo) {
+    tFonteComFundo r;
+    r.Nome = f.Fonte.family();
+    r.Tamanho = f.Fonte.pointSize() > 0 ? f.Fonte.pointSize() : 10;
+    r.Estilo = uint8_t((f.Fonte.bold() ? fsBold : 0) | (f.Fonte.italic() ? fsItalic : 0) |
+                       (f.Fonte.underline() ? fsUnderline : 0) | (f.Fonte.strikeOut() ? fsStrikeOut : 0));
+    r.Cor = QColorParaCor(f.Cor);
+    r.CorDeFundo = fundo.isValid() ? QColorParaCor(fundo) : 0xFFFFFF;
+    return r;
+}
+
+} // namespace
+
 TVisaoDosRegistros TFormKRQ::VisaoDosRegistros() const {
     TVisaoDosRegistros v;
     if (!TabelaAberta()) return v;
@@ -36,30 +66,32 @@ TVisaoDosRegistros TFormKRQ::VisaoDosRegistros() const {
     const QDateTime agora = QDateTime::currentDateTime();
     v.Agora = QDateParaData(agora.date()) + agora.time().msecsSinceStartOfDay() / 86400000.0;
     NomeDoUsuario(v.Usuario);
-    v.ContrasteZebrado = ContrasteZebrado;
-    for (const TColunaDaGradeKRQ& g : colunas_) {
-        TColunaDaVisao c;
-        c.Nome = g.Campo;
-        c.Titulo = g.Titulo;
-        c.Exibicao = g.Tipo;
-        if (const TCampoDoPainel* p = g.CampoDaFicha) {
-            c.Comentario = p->Comentario;
-            c.PontosMilhar = p->Estrutura.PontosMilhar;
-            c.CasasDecimais = p->Estrutura.CasasDecimais;
-            c.FormatoData = p->Estrutura.TipoData;
-            c.LegendaDaCaixa = p->LegendaDaCaixa;
-            c.Equacao = p->Equacao;
-            c.TipoTabela = p->Estrutura.TipoTabela;
-            c.NomeTabela = p->Estrutura.NomeTabela;
-            tTabelaDeOpcoes opcoes = p->Opcoes;
-            // A field whose block carries no options takes its table's from the store.
-            if (opcoes.empty() && !c.NomeTabela.isEmpty() && tabelas_)
-                opcoes = c.TipoTabela.startsWith(QChar('Q'), Qt::CaseInsensitive)
-                             ? tabelas_->LeTabelaQualitativa(c.NomeTabela)
-                             : tabelas_->LeTabelaDicotomica(c.NomeTabela);
-            for (const tItemTabelado& o : opcoes) c.Opcoes.push_back({o.Texto, o.Valor});
-        }
-        c.Alinhamento = (c.Exibicao == ExibeInteiro || c.Exibicao == ExibeReal || c.Exibicao == ExibeEquacao) ? 1 : 0;
+    const TDBPlanilhaDados& g = GridDados->Dados();
+    v.ContrasteZebrado = g.ContrasteZebrado;
+    v.AlturaDaLinha = GridDados->AlturaDaLinha();
+    v.AlturaDoTitulo = GridDados->AlturaDosTitulos();
+    v.FonteIndices = FonteDaGrade(g.FonteIndices, g.FixedColor);
+    v.CorFixa = g.FixedColor.isValid() ? QColorParaCor(g.FixedColor) : v.CorFixa;
+    v.FormatoEspecial = g.UsarFormatoEspecial;
+    v.PixelsPorPolegada = GridDados->logicalDpiX() > 0 ? GridDados->logicalDpiX() : 96;
+    // The grid's columns in its order: a hidden field is not among them; the title, width, alignment and look
+    // are what the grid shows now.
+    for (int i = 0; i < g.NumeroDeColunas(); ++i) {
+        const QString campo = g.CampoDaColuna(i);
+        const auto achada = std::find_if(colunas_.begin(), colunas_.end(),
+                                         [&](const TColunaDaGradeKRQ& x) { return x.Campo == campo; });
+        if (achada == colunas_.end() || tabelaDados_.IndiceDoCampo(campo) < 0) continue;
+        const TColunaDaGradeKRQ& gc = *achada;
+        TColunaDaVisao c = ColunaDaVisaoDoBanco(gc, tabelas_.get());
+        c.Titulo = g.TituloDoCampo(campo);
+        c.Comentario = g.ComentarioDoCampo(campo);
+        c.Largura = GridDados->LarguraDaColuna(i);
+        c.Alinhamento = g.AlinhamentoDoCampo(campo);
+        c.PontosMilhar = g.PontosMilharDoCampo(campo);
+        c.CasasDecimais = g.CasasDecimaisDoCampo(campo);
+        c.FormatoData = g.FormatoDataDoCampo(campo);
+        c.FonteTitulo = FonteDaGrade(g.FonteDoTituloDoCampo(campo), g.CorDoTituloDoCampo(campo));
+        c.FonteDados = FonteDaGrade(g.FonteDeDadosDoCampo(campo), g.CorDoCampo(campo));
         v.Colunas.push_back(std::move(c));
     }
     return v;
@@ -97,7 +129,7 @@ QString EscolheArquivo(QWidget* dono, const QString& pasta, const QString& propo
     dialogo.setDirectory(pasta);
     dialogo.selectFile(proposto);
     if (Servicos().ExecutaModal(dialogo) != mrOk || dialogo.selectedFiles().isEmpty()) return {};
-    tipo = int(tipos.indexOf(dialogo.selectedNameFilter())) + 1;
+    tipo = int(dialogo.nameFilters().indexOf(dialogo.selectedNameFilter())) + 1;
     return dialogo.selectedFiles().first();
 }
 
@@ -143,6 +175,204 @@ void TFormKRQ::ActExportaFichaTXTExecute() {
     InformaResultado(this, arquivo, ExportaFichasTXT(arquivo, &v));
 }
 
+namespace {
+
+QString LePasta(const QString& Secao, const QString& Chave, const QString& Padrao) {
+    return ArquivoConfiguracaoBancos ? ArquivoConfiguracaoBancos->ReadString(Secao, Chave, Padrao) : Padrao;
+}
+
+void GravaPasta(const QString& Secao, const QString& Chave, const QString& Pasta) {
+    if (ArquivoConfiguracaoBancos) ArquivoConfiguracaoBancos->WriteString(Secao, Chave, Pasta);
+}
+
+// The folder above the program folder, where the Word exports start by default.
+QString PastaAcimaDoPrograma() { return QDir::cleanPath(PastaDoPrograma() + QStringLiteral("/..")); }
+
+// The save dialog of the Word exports: the chosen file and the type (from 1); empty when cancelled. The command
+// asks itself before a file is written over, once the extension of the type is in place.
+QString EscolheArquivoWord(QWidget* dono, const QString& pasta, const QString& proposto, const QString& filtro,
+                           int& tipo) {
+    QFileDialog dialogo(dono);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setOption(QFileDialog::DontConfirmOverwrite);
+    const QStringList tipos = TFArquivos::FiltrosDoDialogo(filtro);
+    dialogo.setNameFilters(tipos);
+    dialogo.setDirectory(pasta);
+    dialogo.selectFile(proposto);
+    // Another type starts in the folder last used for files of its kind.
+    QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo, [&dialogo](const QString& filtro) {
+        const qsizetype ponto = filtro.lastIndexOf(QStringLiteral("*."));
+        const QString chave =
+            ponto < 0 ? QString() : ChaveDaPastaDaExtensao(filtro.mid(ponto + 2).section(QLatin1Char(')'), 0, 0));
+        if (!chave.isEmpty()) dialogo.setDirectory(LePasta(QStringLiteral("Diretorios"), chave, PastaDoPrograma()));
+    });
+    if (Servicos().ExecutaModal(dialogo) != mrOk || dialogo.selectedFiles().isEmpty()) return {};
+    tipo = int(dialogo.nameFilters().indexOf(dialogo.selectedNameFilter())) + 1;
+    if (tipo < 1) tipo = 1;
+    return dialogo.selectedFiles().first();
+}
+
+void InformaGravacaoWord(EditorRico* editor, const QString& arquivo, bool gravado) {
+    if (gravado) {
+        const QPoint centro = editor->mapToGlobal(editor->rect().center());
+        MostraMensagemPopup(centro, QString(), QStringLiteral("     Arquivo gravado com sucesso!     \r\n"), 13, 2500);
+        return;
+    }
+    Servicos().MensagemDlg(QStringLiteral("   Não foi possível gravar o arquivo:\r\n[") + arquivo +
+                               QStringLiteral("]\r\n\r\n   Verifique se o arquivo está sendo usado por outro programa "
+                                              "ou se o diretório está protegido  "),
+                           mtError, mbOK);
+}
+
+} // namespace
+
+int TFormKRQ::ExportaRelatorioDeTabela(const QString& Arquivo) {
+    // The page takes the table style (which makes it stale when it showed the cards) and is written now when
+    // stale, whether it shows or not.
+    AbaRelatorio->DefineModo(VistaTabela);
+    AtualizaRelatorio();
+    if (!AbaRelatorio->Documento().gravaArquivo(Arquivo)) return 11;
+    GravaPasta(QStringLiteral("Diretorios"), QStringLiteral("Rtf"), PastaDoArquivo(Arquivo));
+    return 1;
+}
+
+int TFormKRQ::ExportaRelatorioDeFichas(const QString& Arquivo) {
+    AbaRelatorio->DefineModo(VistaFichas);
+    AtualizaRelatorio();
+    if (!AbaRelatorio->Documento().gravaArquivo(Arquivo)) return 12;
+    GravaPasta(QStringLiteral("Diretorios"), QStringLiteral("Rtf"), PastaDoArquivo(Arquivo));
+    return 1;
+}
+
+namespace {
+
+// The Word exports' dialog, run until the user takes a name: the chosen name with the type's extension (Nome),
+// an existing file written over only when confirmed; empty when the user gave up. Pasta follows the choice.
+QString EscolheArquivoDaExportacaoWord(QWidget* dono, QString& pasta, const QString& proposto, const QString& filtro,
+                                       QString (*Nome)(const QString&, int), const QString& OQue, int& tipo) {
+    for (;;) {
+        tipo = 1;
+        const QString escolhido = EscolheArquivoWord(dono, pasta, proposto, filtro, tipo);
+        if (escolhido.isEmpty()) return {};
+        pasta = PastaDoArquivo(escolhido);
+        const QString arquivo = Nome(escolhido, tipo);
+        if (!QFileInfo::exists(arquivo)) return arquivo;
+        const int r = ConfirmaSobrescreverArquivo(arquivo, OQue);
+        if (r == soEscreverPorCima) return arquivo;
+        if (r != soOutroNome) return {};
+    }
+}
+
+} // namespace
+
+void TFormKRQ::ActExportaTabelaWordExecute() {
+    if (!TabelaAberta()) return;
+    QString pasta = LePasta(QStringLiteral("OrvanVIZI"), QStringLiteral("PathLaudos"), PastaAcimaDoPrograma());
+    int tipo = 1;
+    const QString arquivo = EscolheArquivoDaExportacaoWord(
+        this, pasta, QStringLiteral("Dados de ") + NomeDoBancoAberto(),
+        QStringLiteral("Arquivos Microsoft® Word®  (*.doc) |*.doc|Arquivos Rich Text Format (*.rtf) |*.rtf|Arquivos "
+                       "de texto (*.txt) |*.txt"),
+        NomeDaExportacaoDeTabelaWord, QStringLiteral("da tabela deste relatório"), tipo);
+    if (arquivo.isEmpty()) return;
+    if (tipo == 3) {
+        const TVisaoDosRegistros v = VisaoDosRegistros();
+        InformaResultado(this, arquivo, ExportaTabelaTXT(arquivo, &v));
+    } else {
+        const int r = ExportaRelatorioDeTabela(arquivo);
+        if (r == 1)
+            GravaPasta(QStringLiteral("Diretorios"), tipo == 1 ? QStringLiteral("Doc") : QStringLiteral("Rtf"),
+                       PastaDoArquivo(arquivo));
+        InformaGravacaoWord(AbaRelatorio->WPReport, arquivo, r == 1);
+    }
+    GravaPasta(QStringLiteral("OrvanVIZI"), QStringLiteral("PathImp"), pasta);
+}
+
+void TFormKRQ::ActExportaFichasWordExecute() {
+    if (!TabelaAberta()) return;
+    QString pasta = LePasta(QStringLiteral("OrvanVIZI"), QStringLiteral("PathImp"), PastaAcimaDoPrograma());
+    int tipo = 1;
+    const QString arquivo = EscolheArquivoDaExportacaoWord(
+        this, pasta, QStringLiteral("Fichas de ") + NomeDoBancoAberto(),
+        QStringLiteral("Arquivos Microsoft® Word®  (*.doc) |*.doc|Arquivos Rich Text Format (*.rtf) |*.rtf|Arquivos "
+                       "Texto TXT (*.txt) |*.txt|Arquivos Texto CSV (*.csv) |*.csv"),
+        NomeDaExportacaoDeFichasWord, QStringLiteral("das fichas deste relatório"), tipo);
+    if (arquivo.isEmpty()) return;
+    if (tipo >= 3) {
+        const TVisaoDosRegistros v = VisaoDosRegistros();
+        InformaResultado(this, arquivo, ExportaFichasTXT(arquivo, &v));
+    } else {
+        InformaGravacaoWord(AbaRelatorio->WPReport, arquivo, ExportaRelatorioDeFichas(arquivo) == 1);
+    }
+    GravaPasta(QStringLiteral("OrvanVIZI"), QStringLiteral("PathImp"), pasta);
+}
+
+void TFormKRQ::ActGravaArquivoOrvanExecute() {
+    if (!TabelaAberta()) return;
+    TFArquivos* f = FArquivos();
+    TDialogSalvarArquivo* d = f->DlgSalvarArquivo;
+    d->ExibirComentarios = true;
+    d->setNameFilters(TFArquivos::FiltrosDoDialogo(QStringLiteral("Arquivos ORVAN (*.QV3)|*.QV3")));
+    d->setDefaultSuffix(QStringLiteral("qv3"));
+    d->setDirectory(LePasta(QStringLiteral("Diretorios"), QStringLiteral("Qv3"), PastaDoPrograma()));
+    if (d->Rotulo) {
+        d->Rotulo->setText(QStringLiteral("Comentários a gravar :"));
+        d->Rotulo->show();
+    }
+    // The notes of the file the user points at, as the statistics program would show them.
+    f->AoSelecionar(d, [d](const QString& nome) {
+        QString notas;
+        if (QFileInfo(nome).isFile()) {
+            TArquivoOrvanBD leitor;
+            notas = leitor.DescricaoDoArquivo(nome);
+        }
+        d->DefineComentario(notas);
+    });
+    const bool escolheu = f->Executa(*d);
+    const QString notas = d->Comentario.left(TamanhoMaximoDasNotas);
+    const QString arquivo = escolheu ? TFArquivos::ArquivoEscolhido(*d) : QString();
+    f->SemEventos();
+    if (escolheu) {
+        const TVisaoDosRegistros v = VisaoDosRegistros();
+        TArquivoOrvanBD gravador;
+        const int r = gravador.GravaDadosDaPlanilha(arquivo, v, notas);
+        if (r == ResultadoGravado) {
+            GravaPasta(QStringLiteral("Diretorios"), QStringLiteral("Qv3"), PastaDoArquivo(arquivo));
+            const QPoint ponto = mapToGlobal(QPoint(width() / 2, height() / 3));
+            MostraMensagemPopup(ponto, QString(), QStringLiteral("     Tudo certo!     \r\n"), 7, 3000);
+        } else if (r == ResultadoFalhaDeGravacao) {
+            Servicos().MensagemDlg(QStringLiteral("     Ocorreu um erro durante a gravação do arquivo [") + arquivo +
+                                       QStringLiteral("]. \r\n     O arquivo não foi criado corretamente e não "
+                                                      "poderá ser usado pelo Orvan Vivo."),
+                                   mtError, mbOK);
+            Servicos().FinalizaProgresso();
+        }
+    }
+}
+
+void TFormKRQ::ActExportaDadosExecute() {
+    if (!PopMenuExportar) {
+        PopMenuExportar = new QMenu(this);
+        PopMenuExportar->setObjectName(QStringLiteral("PopMenuExportar"));
+        for (const QString& n : {QStringLiteral("ActExportaOrvan"), QString(), QStringLiteral("ActGravaArquivoOrvan"),
+                                 ItemExportaTabelaWord, QStringLiteral("ActExportaPlanilhaTXT"), QString(),
+                                 ItemExportaFichasWord, QStringLiteral("ActExportaFichaTXT")}) {
+            if (n.isEmpty())
+                PopMenuExportar->addSeparator();
+            else
+                PopMenuExportar->addAction(Acao(n));
+        }
+    }
+    // Just below the left edge of the button that runs the command, where there is one.
+    QPoint ponto = QCursor::pos();
+    for (QObject* o : Acao(QStringLiteral("ActExportaDados"))->associatedObjects())
+        if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisible() && !qobject_cast<QMenu*>(w)) {
+            ponto = w->mapToGlobal(QPoint(0, w->height()));
+            break;
+        }
+    PopMenuExportar->popup(ponto);
+}
+
 void TFormKRQ::ActImprimeFichasExecute() { ImprimeFichas(RelatorioDeRegistros()); }
 void TFormKRQ::ActImprimeTabelaExecute() { ImprimePlanilha(RelatorioDeRegistros()); }
 void TFormKRQ::ActImprimeFichaEmBrancoExecute() { ImprimeFicha(true, RelatorioDeRegistros()); }
@@ -152,6 +382,10 @@ void TFormKRQ::LigaExportacoes() {
     liga(Acao(QStringLiteral("ActExportaOrvan")), &TFormKRQ::ActExportaOrvanExecute);
     liga(Acao(QStringLiteral("ActExportaPlanilhaTXT")), &TFormKRQ::ActExportaPlanilhaTXTExecute);
     liga(Acao(QStringLiteral("ActExportaFichaTXT")), &TFormKRQ::ActExportaFichaTXTExecute);
+    liga(Acao(QStringLiteral("ActGravaArquivoOrvan")), &TFormKRQ::ActGravaArquivoOrvanExecute);
+    liga(Acao(ItemExportaTabelaWord), &TFormKRQ::ActExportaTabelaWordExecute);
+    liga(Acao(ItemExportaFichasWord), &TFormKRQ::ActExportaFichasWordExecute);
+    liga(Acao(QStringLiteral("ActExportaDados")), &TFormKRQ::ActExportaDadosExecute);
     // The print commands are named by their captions in the window's action list.
     liga(Acao(QStringLiteral("Imprimir &Fichas de dados")), &TFormKRQ::ActImprimeFichasExecute);
     liga(Acao(QStringLiteral("Imprimir &Tabela de dados")), &TFormKRQ::ActImprimeTabelaExecute);

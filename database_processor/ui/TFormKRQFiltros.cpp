@@ -2,6 +2,7 @@
 #include "base/core/Servicos.h"
 #include "database_model/core/T_DBF.h"
 #include "database_processor/core/FichasDoKRQ.h"
+#include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/TFormKRQ.h"
 #include "database_processor/ui/Vz_ord.h"
 #include "database_processor/ui/ZQ_Filtrar_E_Localizar.h"
@@ -76,6 +77,9 @@ void TFormKRQ::FiltraRegistrosSelecionados() {
         RegistrosEmVista(tabelaDados_, OrdemDosRegistros, vista, &erro);
     }
     visao_ = std::move(vista);
+    // The grid and the record sheets walk the new view from its first record; a pending change is stored first.
+    if (DataSource.Alterando()) DataSource.Grava();
+    DataSource.Associa(&tabelaDados_, visao_);
     AtualizaContadoresDeCampos();
 }
 
@@ -83,16 +87,20 @@ void TFormKRQ::LocalizaRegistro() {
     if (!TabelaAberta()) return;
     QStringList titulos, nomes;
     ListaCamposDasFichas(titulos, nomes, true);
+    const int antes = NumeroDoRegistroAtual();
     const int r = DlgFiltraLocaliza->Localiza(tabelaDados_, titulos, nomes);
     if (r == -2) return;
     // A whole-database locate may have shown a hidden record.
     FiltraRegistrosSelecionados();
+    OcultaCampos();
     if (r == -1) {
         Servicos().MensagemDlg(QStringLiteral("          Nenhuma ocorrência encontrada.           "), mtInformation,
                                mbOK);
+        PosicionaNoRegistro(QString(), antes);
         return;
     }
     RegistroLocalizado = r;
+    PosicionaNoRegistro(QString(), r);
 }
 
 namespace {
@@ -117,17 +125,26 @@ int ocorrenciaVizinha(TDlgFiltraLocalizaRegistros& d, TTabelaParadox& tabela, bo
 void TFormKRQ::LocalizaRegistroAdiante() {
     if (!TabelaAberta()) return;
     const int r = ocorrenciaVizinha(*DlgFiltraLocaliza, tabelaDados_, true);
-    if (r != -1) RegistroLocalizado = r;
+    OcultaCampos();
+    if (r == -1) return;
+    RegistroLocalizado = r;
+    PosicionaNoRegistro(QString(), r);
 }
 
 void TFormKRQ::LocalizaRegistroAnterior() {
     if (!TabelaAberta()) return;
     const int r = ocorrenciaVizinha(*DlgFiltraLocaliza, tabelaDados_, false);
-    if (r != -1) RegistroLocalizado = r;
+    OcultaCampos();
+    if (r == -1) return;
+    RegistroLocalizado = r;
+    PosicionaNoRegistro(QString(), r);
 }
 
 void TFormKRQ::ActLocalizarExecute() {
-    if (PageControlPrincipal->currentIndex() == pgRelatorio) return; // the report's text search is its own
+    if (PageControlPrincipal->currentIndex() == pgRelatorio) {
+        ActLocalizarNoRelatorio(); // the report's text search
+        return;
+    }
     if (DlgFiltraLocaliza->TemLocalizacao())
         LocalizaRegistroAdiante();
     else
@@ -141,6 +158,7 @@ void TFormKRQ::ActSelecionaRegistrosExecute() {
     for (;;) {
         DlgFiltraLocaliza->Filtra(tabelaDados_, titulos, nomes);
         FiltraRegistrosSelecionados();
+        OcultaCampos();
         if (!visao_.empty()) break;
         if (Servicos().MensagemDlg(QStringLiteral("Nenhum registro satisfaz o filtro selecionado. Deseja alterar os "
                                                   "critérios de filtragem?"),
@@ -152,18 +170,27 @@ void TFormKRQ::ActSelecionaRegistrosExecute() {
 
 void TFormKRQ::ActOrdenaDadosExecute() {
     if (!TabelaAberta()) return;
+    GuardaLargurasDasColunas();
+    const int numero = NumeroDoRegistroAtual();
+    const QString campo = GridDados->Dados().CampoDaColuna(GridDados->ColunaAtual());
     QStringList titulos, nomes;
     ListaCamposDasFichas(titulos, nomes, false);
     TOrdemDosRegistros ordem;
     const bool ordenou = DialogoOrdenaBancoDeDados(titulos, nomes, ordem);
     if (ordenou) OrdemDosRegistros = ordem;
     FiltraRegistrosSelecionados();
+    GridDados->AplicaAtributosNasColunas();
+    RestauraLargurasDasColunas();
+    PosicionaNoRegistro(campo, numero);
     if (ordenou) RelatorioAtualizado = false;
 }
 
 void TFormKRQ::ActOrdenaChavePrimariaExecute() {
     if (!TabelaAberta()) return;
+    GuardaLargurasDasColunas();
     OrdemDosRegistros = {{ColunaRegNum, false}};
     FiltraRegistrosSelecionados();
+    GridDados->AplicaAtributosNasColunas();
+    RestauraLargurasDasColunas();
     RelatorioAtualizado = false;
 }

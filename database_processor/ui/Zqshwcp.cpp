@@ -138,8 +138,8 @@ void TFSelecionaCamposVisiveis::ContaVisiveis() {
 }
 
 int SelecionaCamposVisiveis(const QStringList& nomes, const QStringList& titulos, std::vector<bool>& visiveis,
-                            TVisibilidadeDosCampos& visibilidade) {
-    TFSelecionaCamposVisiveis d(nomes, titulos, visiveis);
+                            TVisibilidadeDosCampos& visibilidade, QWidget* pai) {
+    TFSelecionaCamposVisiveis d(nomes, titulos, visiveis, pai);
     d.TabelaCampos->setFocus();
     const int r = ExecutaModal(d);
     if (r != 1) return 2;

@@ -36,4 +36,4 @@ private:
 
 // 1 confirmed (the fields' flags and the kept visibility take the choice), 2 cancelled (nothing changes).
 int SelecionaCamposVisiveis(const QStringList& nomes, const QStringList& titulos, std::vector<bool>& visiveis,
-                            TVisibilidadeDosCampos& visibilidade);
+                            TVisibilidadeDosCampos& visibilidade, QWidget* pai = nullptr);

@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <QTextTable>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
@@ -432,6 +433,28 @@ void DocumentoRico::insereQuebraDePagina(QTextCursor& c) {
     c.insertBlock();
     b.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     c.setBlockFormat(b);
+}
+
+int DocumentoRico::alturaMinimaDaLinha(const QTextTable* tabela, int linha) {
+    if (!tabela || linha < 0 || linha >= tabela->rows()) return 0;
+    int altura = 0;
+    for (int j = 0; j < tabela->columns(); ++j)
+        altura = std::max(altura, tabela->cellAt(linha, j).format().intProperty(PropAlturaMinimaDaLinha));
+    return altura;
+}
+
+void DocumentoRico::defineAlturaMinimaDaLinha(QTextTable* tabela, int linha, int twips) {
+    if (!tabela || linha < 0 || linha >= tabela->rows()) return;
+    for (int j = 0; j < tabela->columns(); ++j) {
+        QTextTableCell cel = tabela->cellAt(linha, j);
+        if (cel.row() != linha) continue; // covered by a cell of an earlier row
+        QTextCharFormat f = cel.format();
+        if (twips > 0)
+            f.setProperty(PropAlturaMinimaDaLinha, twips);
+        else
+            f.clearProperty(PropAlturaMinimaDaLinha);
+        cel.setFormat(f);
+    }
 }
 
 QList<DocumentoRico::ObjetoImagem> DocumentoRico::imagens(Camada camadaEscolhida) const {

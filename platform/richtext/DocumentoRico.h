@@ -39,6 +39,10 @@ enum PropriedadeRica : int {
     PropListaFonte = QTextFormat::UserProperty + 20,
     // QString: the file an image was inserted from, written as a link beside the picture's own data.
     PropArquivoImagem = QTextFormat::UserProperty + 21,
+    // int, twips: the least height of a table row. Qt has no row format, so every cell of the row carries it;
+    // the row takes the largest. Qt's own layout does not apply it: it reaches printers and word processors
+    // through the RTF form.
+    PropAlturaMinimaDaLinha = QTextFormat::UserProperty + 22,
 };
 
 enum class TipoCampo : int {
@@ -143,6 +147,9 @@ public:
     static void insereHyperlink(QTextCursor& c, const QString& endereco, const QString& texto,
                                 const QTextCharFormat& formato = QTextCharFormat());
     static void insereQuebraDePagina(QTextCursor& c);
+    // The least height of row `linha` of a table, twips (0: none); setting it marks every cell of the row.
+    static int alturaMinimaDaLinha(const QTextTable* tabela, int linha);
+    static void defineAlturaMinimaDaLinha(QTextTable* tabela, int linha, int twips);
     // Image objects of a layer: names and tags, in document order.
     struct ObjetoImagem {
         int posicao;

@@ -238,6 +238,8 @@ private:
         const int folga = tw(tf.cellPadding());
         for (int i = 0; i < t->rows(); ++i) {
             r += "\\trowd\\trgaph" + num(folga) + "\\trleft" + num(tw(tf.leftMargin()));
+            // A least height ("at least", so a positive \trrh): the text still grows the row.
+            if (const int altura = DocumentoRico::alturaMinimaDaLinha(t, i); altura > 0) r += "\\trrh" + num(altura);
             int x = tw(tf.leftMargin());
             for (int j = 0; j < t->columns(); ++j) {
                 const QTextTableCell cel = t->cellAt(i, j);

@@ -218,6 +218,7 @@ private:
     QList<DefCelula> linhaDef_;
     DefCelula celulaPendente_;
     int trgaph_ = 0, trleft_ = 0;
+    int trrh_ = 0; // the row's least height, twips (an exact height counts as its least)
     // lists
     QMap<int, QList<DefLista>> listasPorId_;
     QList<DefLista> listaAtual_;
@@ -505,6 +506,7 @@ private:
         for (int j = 0; j < linhaDef_.size() && j < a.tabela->columns(); ++j) {
             if (linhaDef_[j].temFormato) a.tabela->cellAt(a.linha, j).setFormat(linhaDef_[j].formato);
         }
+        if (trrh_ > 0) DocumentoRico::defineAlturaMinimaDaLinha(a.tabela, a.linha, trrh_);
         // merges: horizontal runs of \clmrg join the cell before them; \clvmrg joins the cell above
         for (int j = 0; j < linhaDef_.size() && j < a.tabela->columns(); ++j) {
             if (linhaDef_[j].mgfV || !linhaDef_[j].mrgV) a.inicioVertical[j] = a.linha;
@@ -1322,7 +1324,9 @@ const LeitorRtf::Grupo& LeitorRtf::texto() {
              l.celulaPendente_ = DefCelula();
              l.trgaph_ = 0;
              l.trleft_ = 0;
+             l.trrh_ = 0;
          }},
+        {"trrh", [](L& l, E&, bool, int n) { l.trrh_ = medidaPositiva(n < 0 ? -std::max(n, -MaiorMedida) : n); }},
         {"trgaph", [](L& l, E&, bool, int n) { l.trgaph_ = medidaPositiva(n); }},
         {"trleft", [](L& l, E&, bool, int n) { l.trleft_ = medida(n); }},
         {"clbrdrt", [](L&, E& s, bool, int) { s.borda = 10; }},

@@ -41,6 +41,13 @@ QStringList linhasDicotomicas(const QString& positivo, const QString& negativo) 
             negativo.isEmpty() ? QStringLiteral("Negativo") : negativo};
 }
 
+// A block ends at its first empty line; a store written by hand may lack the last one, and a block appended right
+// after it would be read as more options of the table above.
+QStringList comBlocoAoFim(QStringList linhas, const QStringList& bloco) {
+    if (!linhas.isEmpty() && !linhas.last().isEmpty()) linhas << QString();
+    return linhas + bloco;
+}
+
 } // namespace
 
 bool TabelasIguais(const tTabelaDeOpcoes& a, const tTabelaDeOpcoes& b) {
@@ -248,8 +255,7 @@ bool TControleTabelas::GravaTabela(const QString& nomeAntigo, const QString& nom
             }
             saida << linhas[i];
         }
-        if (!substituido) saida << bloco;
-        return saida;
+        return substituido ? saida : comBlocoAoFim(saida, bloco);
     });
 }
 
@@ -265,7 +271,7 @@ bool TControleTabelas::AdicionaTabela(const QString& nome, const tTabelaDeOpcoes
     for (const auto& item : tabela)
         if (!TextoAceitoNaTabela(item.Texto)) return false;
     bloco << QString();
-    return regrava([&](const QStringList& linhas) { return linhas + bloco; });
+    return regrava([&](const QStringList& linhas) { return comBlocoAoFim(linhas, bloco); });
 }
 
 bool TControleTabelas::ExcluiTabela(const QString& nome, QChar tipo) {

@@ -4,7 +4,7 @@
 #include "base/ui/BarraDeStatus.h"
 #include "base/ui/QvImagens.h"
 #include "spreadsheet/ui/QvGrid.h"
-#include "statistics_app/ui/QvEstiloDoMenu.h"
+#include "base/ui/QvEstiloDoMenu.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/ui/QvSplash.h"
 

@@ -11,7 +11,7 @@
 #include "regression/core/Qv_Pesquisa.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/core/UtilidadesDaJanela.h"
-#include "statistics_app/ui/QvEstiloDoMenu.h"
+#include "base/ui/QvEstiloDoMenu.h"
 #include "statistics_app/ui/QvOrvan.h"
 
 #include <QAction>
@@ -265,13 +265,7 @@ QString TFOrvan::DicaDaAba(int Indice) const {
     return {};
 }
 
-void TFOrvan::ReabreMenuPrincipal(QMenu* Item) {
-    if (!isVisible() || !Item) return;
-    QAction* a = Item->menuAction();
-    const QRect r = MenuOrvan->actionGeometry(a);
-    if (!MenuOrvan->actions().contains(a) || r.isEmpty()) return;
-    QTimer::singleShot(0, this, [this, Item, r] { Item->popup(MenuOrvan->mapToGlobal(r.bottomLeft())); });
-}
+void TFOrvan::ReabreMenuPrincipal(QMenu* Item) { AbreMenuPrincipal(MenuOrvan, Item); }
 
 void TFOrvan::GravaEstadoListaItens() {
     QAction* lista = Acao(QStringLiteral("ActionSelecionaItemRelatorio"));

@@ -1,5 +1,6 @@
 // The generator's main window offscreen: opening a database from the data folder, the commands it enables, the
-// new-database dialog's rules, the close question, deleting and dragging panels.
+// new-database dialog's rules, the close question, deleting and dragging panels; around them the keyboard and logo
+// panels of the status bar, the about box made of the splash and the images of the menu.
 #include "base/core/GravadorMensagens.h"
 #include "base/ui/ServicosJanelas.h"
 #include "database_generator/core/ZqListaDeCampos.h"
@@ -9,6 +10,7 @@
 #include "database_generator/ui/ZqNovoBanco.h"
 #include "database_generator/ui/ZqPainelDaLista.h"
 #include "database_generator/ui/ZqTelaProjeto.h"
+#include "database_generator/ui/ZQ_QLMSplash.h"
 #include "database_model/core/BancosRecentes.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/ZqFontesPadrao.h"
@@ -28,6 +30,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QMenuBar>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -79,6 +84,15 @@ struct JanelaQLM : ::testing::Test {
         janela->AtualizaComandos();
         return janela->Acao(acao)->isEnabled();
     }
+    QString painelDeStatus(int i) {
+        janela->AtualizaComandos();
+        return janela->PainelStatus[size_t(i)]->text();
+    }
+    void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QKeyEvent e(QEvent::KeyPress, k, m);
+        QWidget* foco = QApplication::focusWidget();
+        QApplication::sendEvent(foco && janela->isAncestorOf(foco) ? foco : janela.get(), &e);
+    }
     TPainel* insere(const QString& linha) {
         QString erro;
         auto campo = LeLinhaDaListaDeCampos(linha, &erro);
@@ -94,7 +108,7 @@ TEST_F(JanelaQLM, AbreBancoEHabilitaComandos) {
     EXPECT_FALSE(habilitada("ActFecharBanco"));
     EXPECT_TRUE(habilitada("ActReparar"));
     EXPECT_TRUE(habilitada("ActModificaTabela"));
-    EXPECT_FALSE(habilitada("ActSobreIQLM"));
+    EXPECT_TRUE(habilitada("ActSobreIQLM"));
     EXPECT_FALSE(habilitada("ActAtivaKRQ")); // no processor in the program folder
     ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
     EXPECT_TRUE(janela->BancoAberto);
@@ -283,4 +297,99 @@ TEST(AguardeConversao, RepintaSoQuandoOPercentualMuda) {
     EXPECT_EQ(j->Repinturas, 1);
     FinalizaConversao();
     EXPECT_FALSE(JanelaDeConversao());
+}
+
+// The window around the work: the keyboard and logo panels, the about box made of the splash, the menu images.
+TEST_F(JanelaQLM, PaineisDoTeclado) {
+    EXPECT_EQ(painelDeStatus(1), QString());
+    EXPECT_EQ(painelDeStatus(2), QString());
+    EXPECT_EQ(painelDeStatus(3), QStringLiteral("INS"));
+    tecla(Qt::Key_CapsLock);
+    EXPECT_EQ(painelDeStatus(1), QStringLiteral("CAPS"));
+    tecla(Qt::Key_NumLock);
+    EXPECT_EQ(painelDeStatus(2), QStringLiteral("NUM"));
+    // Shift+Insert and Ctrl+Insert paste and copy; only Insert alone switches the mode.
+    tecla(Qt::Key_Insert, Qt::ShiftModifier);
+    tecla(Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(painelDeStatus(3), QStringLiteral("INS"));
+    tecla(Qt::Key_Insert);
+    EXPECT_EQ(painelDeStatus(3), QString());
+    tecla(Qt::Key_CapsLock);
+    tecla(Qt::Key_NumLock);
+    tecla(Qt::Key_Insert);
+    EXPECT_EQ(painelDeStatus(1), QString());
+    EXPECT_EQ(painelDeStatus(2), QString());
+    EXPECT_EQ(painelDeStatus(3), QStringLiteral("INS"));
+    // A held key repeats without switching again.
+    QKeyEvent repetida(QEvent::KeyPress, Qt::Key_CapsLock, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(janela.get(), &repetida);
+    EXPECT_EQ(painelDeStatus(1), QString());
+}
+
+TEST_F(JanelaQLM, LarguraDoPainelDeDicas) {
+    janela->resize(1200, 700);
+    janela->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
+    EXPECT_EQ(janela->PainelStatus[0]->width(), janela->width() - 47 - 42 - 42 - 2 * 90 - 300);
+    EXPECT_FALSE(janela->PainelStatus[6]->pixmap().isNull());
+}
+
+TEST_F(JanelaQLM, SobreOQLM) {
+    bool visto = false;
+    gravador.Roteiros = {RoteiroDe<TFQLMSplash>([&](TFQLMSplash& s) {
+        visto = true;
+        s.show();
+        EXPECT_TRUE(s.btnFechar->isVisible());
+        EXPECT_FALSE(s.LAguarde->isVisible());
+        EXPECT_EQ(s.ShapeProgressao->width(), s.width());
+        // The about box closes on Esc (the start-up splash ignores keys).
+        QTest::keyClick(&s, Qt::Key_Escape);
+        EXPECT_FALSE(s.isVisible());
+    })};
+    QAction* sobre = janela->Acao("ActSobreIQLM");
+    janela->AtualizaComandos();
+    ASSERT_TRUE(sobre->isEnabled());
+    sobre->trigger();
+    EXPECT_TRUE(visto);
+}
+
+TEST(SplashDoQLM, DisposicaoDosRotulos) {
+    for (const char* versao : {"1.1.12", "1.1.12 (uma versão de nome muito, muito, muito longo para a janela)"}) {
+        SCOPED_TRACE(versao);
+        TFQLMSplash s;
+        s.LVersaoNum->setText(QString::fromUtf8(versao));
+        s.show();
+        const int w = s.width(), h = s.height();
+        EXPECT_EQ(s.LSerie->x(), s.LVersaoNum->geometry().right() + 1 + 30);
+        EXPECT_EQ(s.LSerieNum->x(), s.LSerie->geometry().right() + 1 + 6);
+        EXPECT_GE(w, s.LSerieNum->geometry().right() + 1 + 24);
+        EXPECT_GE(w, s.LAguarde->geometry().right() + 1 + 24);
+        EXPECT_EQ(s.Panel->width(), w - 2 * s.Panel->x());
+        EXPECT_EQ(s.ShapeMoldura->geometry(), s.rect());
+        EXPECT_EQ(s.ImgLogo->geometry().right(), w - 8 - 1);
+        EXPECT_EQ(s.Bevel->width(), w - 240);
+        EXPECT_EQ(s.LabelWin->geometry().right(), s.Bevel->geometry().right());
+        EXPECT_EQ(s.btnFechar->geometry().bottomRight(), QPoint(w - 10 - 1, h - 10 - 1));
+        EXPECT_EQ(s.LabelAviso->geometry().bottom(), h - 10 - 1);
+        EXPECT_EQ(s.ImageBandeira->geometry().bottom(), h - 10 - 1);
+        EXPECT_EQ(s.LabelDuvidas->y(), h - 65);
+        EXPECT_EQ(s.LabelWWW->y(), h - 65);
+        EXPECT_EQ(s.LabelWWW->text(), QStringLiteral("www.zunorovurivazur.com.br"));
+        // The splash ignores keys.
+        QTest::keyClick(&s, Qt::Key_Escape);
+        EXPECT_TRUE(s.isVisible());
+    }
+}
+
+TEST_F(JanelaQLM, MenuDesenhadoComImagens) {
+    // Every command of the main menu shows an image in the menu's band.
+    for (QAction* entrada : janela->menuBar()->actions()) {
+        if (!entrada->menu() || !entrada->isVisible()) continue;
+        for (QAction* a : entrada->menu()->actions()) {
+            if (a->isSeparator() || a->menu() || !a->isVisible()) continue;
+            SCOPED_TRACE(a->text().toStdString());
+            EXPECT_FALSE(a->icon().isNull());
+        }
+    }
+    EXPECT_NE(janela->menuBar()->style(), QApplication::style());
 }

@@ -5,6 +5,7 @@
 #include "database_model/core/CamposDosPaineis.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/T_DBF.h"
+#include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/tabelas/TabelaParadox.h"
 #include "platform/texto/Windows1252.h"
@@ -89,6 +90,23 @@ public:
     }
 
     std::unique_ptr<TEstrutBancoDeDados> estrutura() { return std::make_unique<TEstrutBancoDeDados>(*registro, dados); }
+};
+
+// A program folder with the database "Ficha" of n records (all selected) and a user folder of its own, both
+// in force while it lives: a main window started with "Ficha" opens it.
+struct InstalacaoDoKRQ {
+    Pasta pasta;
+    QTemporaryDir usuario;
+    explicit InstalacaoDoKRQ(int n = 3) {
+        pasta.gravaLojaCompleta();
+        pasta.gravaRegistros(n);
+        DefinePastaDoPrograma(pasta.programa);
+        DefinePastaDeConfiguracaoDoUsuario(usuario.path());
+    }
+    ~InstalacaoDoKRQ() {
+        DefinePastaDoPrograma(QString());
+        DefinePastaDeConfiguracaoDoUsuario(QString());
+    }
 };
 
 } // namespace krqteste

@@ -80,3 +80,25 @@ TEST(ColunasDaPlanilha, CentimetresAndContrast) {
 }
 
 } // namespace
+
+// Margins: never below 2, a double click between the smallest and the open size, a typed or dragged size held
+// within its area, the centring that falls back to the smallest margin, millimetres rounded.
+TEST(ColunasDaPlanilha, Margens) {
+    EXPECT_EQ(AlternaMargem(2, 20), 20);
+    EXPECT_EQ(AlternaMargem(20, 20), 2);
+    EXPECT_EQ(AlternaMargem(7, 25), 2);
+    EXPECT_EQ(AlternaMargem(0, 25), 25);
+    EXPECT_EQ(LimitaMargemDaGrade(-5, 300), 2);
+    EXPECT_EQ(LimitaMargemDaGrade(1, 300), 2);
+    EXPECT_EQ(LimitaMargemDaGrade(120, 300), 120);
+    EXPECT_EQ(LimitaMargemDaGrade(500, 300), 300);
+    EXPECT_EQ(MargemCentralizada(1000, 400, 50), 250);
+    EXPECT_EQ(MargemCentralizada(1000, 900, 50), 2);
+    EXPECT_EQ(MargemCentralizada(1000, 990, 0), 5);
+    EXPECT_EQ(MargemCentralizada(1000, 994, 0), 3);
+    EXPECT_EQ(MargemCentralizada(1000, 996, 0), 2);
+    EXPECT_EQ(PixelsParaMilimetros(96, 96), 25);
+    EXPECT_EQ(PixelsParaMilimetros(2, 96), 1);
+    EXPECT_EQ(PixelsParaMilimetros(10, 0), 0);
+    EXPECT_EQ(MilimetrosParaPixels(PixelsParaMilimetros(38, 96), 96), 38);
+}

@@ -274,3 +274,38 @@ TEST_F(PlanilhaDoBanco, CelulaComoRtf) {
 }
 
 } // namespace
+
+// The record indicator: the current row's picture follows the data set's state; a row marked in a multiple
+// selection shows its own mark, and the current marked row a third one. Marks follow the record, not the row.
+TEST_F(PlanilhaDoBanco, IndicadorEMarcasDaSelecaoMultipla) {
+    using E = TConjuntoDeDados;
+    struct Caso {
+        bool atual, marcada;
+        E::TEstado estado;
+        int imagem;
+    } casos[] = {
+        {false, false, E::Navegacao, -1}, {true, false, E::Navegacao, 0}, {true, true, E::Navegacao, 4},
+        {false, true, E::Navegacao, 3},   {true, true, E::Edicao, 1},     {true, false, E::Insercao, 2},
+        {false, true, E::Edicao, 3},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.atual << c.marcada << int(c.estado));
+        EXPECT_EQ(ImagemDoIndicadorDaLinha(c.atual, c.marcada, c.estado), c.imagem);
+    }
+
+    // Without the multiple selection nothing is marked.
+    d.AlternaMarca(1);
+    EXPECT_FALSE(d.RegistroMarcado(1));
+    d.SelecaoMultipla = true;
+    d.AlternaMarca(1);
+    EXPECT_TRUE(d.RegistroMarcado(1));
+    EXPECT_FALSE(d.RegistroMarcado(0));
+    // A new order of the same records: the mark stays on its record.
+    conjunto.Associa(conjunto.Tabela(), {3, 2, 1, 0});
+    EXPECT_TRUE(d.RegistroMarcado(2));
+    EXPECT_FALSE(d.RegistroMarcado(1));
+    d.AlternaMarca(2);
+    EXPECT_FALSE(d.RegistroMarcado(2));
+    EXPECT_FALSE(d.RegistroMarcado(-1));
+    EXPECT_FALSE(d.RegistroMarcado(99));
+}

@@ -1,5 +1,6 @@
 // The view settings file beside the table and the column snapshot around a rebuild of the columns.
 #include "database_processor/core/VisaoDoBanco.h"
+#include "database_processor/tests/core/VisaoDeTeste.h"
 #include "platform/ini/TIniFile.h"
 
 #include <QFile>
@@ -134,3 +135,14 @@ TEST_F(VisaoDoBanco, TheSnapshotBringsEveryColumnBackByFieldName) {
 }
 
 } // namespace
+
+// A record is reached by stepping from the first row of the view; when the view ends first, its last row.
+TEST(VisaoDoBancoLinhas, LinhaDoRegistro) {
+    TBancoDeTeste b;
+    const std::vector<int> visao = {2, 0, 3}; // REG_NUM 3, 1, 4
+    EXPECT_EQ(LinhaDoRegistro(b.tabela, visao, 3), 0);
+    EXPECT_EQ(LinhaDoRegistro(b.tabela, visao, 1), 1);
+    EXPECT_EQ(LinhaDoRegistro(b.tabela, visao, 4), 2);
+    EXPECT_EQ(LinhaDoRegistro(b.tabela, visao, 2), 2) << "hidden by the view: the last row";
+    EXPECT_EQ(LinhaDoRegistro(b.tabela, {}, 1), -1);
+}

@@ -2,6 +2,15 @@
 // that changed nothing; the zoom box, the left margin and undo of a page break.
 #include "database_processor/ui/AbaDeRelatorio.h"
 
+#include "../core/BancoDeTeste.h"
+#include "base/core/MarcasDeReinicio.h"
+#include "base/ui/BarraDeStatus.h"
+#include "base/ui/ServicosJanelas.h"
+#include "database_processor/core/RegrasDoKRQ.h"
+#include "database_processor/ui/TFormKRQ.h"
+#include "platform/arquivos/Arquivos.h"
+#include "spreadsheet/ui/Qv_LocalizaTexto.h"
+
 #include "base/core/GravadorMensagens.h"
 #include "database_processor/tests/core/VisaoDeTeste.h"
 #include "database_processor/tests/ui/DocumentoDeTeste.h"
@@ -14,6 +23,7 @@
 #include <QTabBar>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTabWidget>
 #include <QTextTable>
 
 namespace {
@@ -93,6 +103,91 @@ TEST_F(AbaDeRelatorio, DesfazerRetiraQuebraDePaginaERelatorioContinuaSoLeitura) 
     aba.ActUndoWPT->trigger();
     EXPECT_EQ(aba.Documento().corpo()->blockCount(), blocos);
     EXPECT_TRUE(aba.WPReport->isReadOnly());
+}
+
+using krqteste::InstalacaoDoKRQ;
+
+TEST_F(AbaDeRelatorio, NaJanelaEscritoAoMostrarEDeNovoQuandoObsoleto) {
+    InstalacaoDoKRQ inst;
+    TGravadorJanelas g;
+    TFormKRQ j({QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+    j.FormActivate();
+    ASSERT_TRUE(j.TabelaAberta());
+    TAbaDeRelatorio& aba = *j.AbaRelatorio;
+    EXPECT_TRUE(TabelasDe(aba.Documento()).isEmpty()); // not written while hidden
+
+    j.PageControlPrincipal->setCurrentWidget(j.TabRelatorio);
+    EXPECT_EQ(TabelasDe(aba.Documento()).size(), 3); // one card per record
+    EXPECT_TRUE(j.RelatorioAtualizado);
+    j.ActionListMainBDUpdate();
+    EXPECT_EQ(j.StatusBar->TextoDoPainel(1),
+              QStringLiteral("Página 1 de ") + QString::number(aba.WPReport->numeroDePaginas()));
+    // F3 on this page is the text search, not the record search.
+    EXPECT_TRUE(j.Acao(QStringLiteral("ActLocalizaTexto"))->isVisible());
+    EXPECT_FALSE(j.Acao(QStringLiteral("ActLocalizaRegistro"))->isVisible());
+
+    // The menu's table report rewrites in the other style; the menu then offers the cards.
+    j.Acao(ItemRelatorioDeTabela)->trigger();
+    EXPECT_EQ(aba.Modo(), VistaTabela);
+    EXPECT_EQ(g.ProgressosIniciados.last(), QStringLiteral("Gerando relatório tipo planilha  ..."));
+    const qsizetype escritos = g.ProgressosIniciados.size();
+    j.ActionListMainBDUpdate();
+    EXPECT_FALSE(j.Acao(ItemRelatorioDeTabela)->isVisible());
+    EXPECT_TRUE(j.Acao(ItemExportaTabelaWord)->isVisible());
+
+    // A command that only marks the report stale (here the order) has it written again by the idle cycle.
+    j.ActOrdenaChavePrimariaExecute();
+    j.ActionListMainBDUpdate();
+    EXPECT_EQ(g.ProgressosIniciados.size(), escritos + 1);
+    EXPECT_TRUE(j.RelatorioAtualizado);
+    j.ActionListMainBDUpdate();
+    EXPECT_EQ(g.ProgressosIniciados.size(), escritos + 1);
+
+    // On another page a stale report waits until it is shown.
+    j.PageControlPrincipal->setCurrentWidget(j.TabPlanilha);
+    j.InvalidaRelatorio();
+    j.ActionListMainBDUpdate();
+    EXPECT_EQ(g.ProgressosIniciados.size(), escritos + 1);
+    EXPECT_FALSE(j.Acao(QStringLiteral("ActLocalizaTexto"))->isVisible());
+    j.PageControlPrincipal->setCurrentWidget(j.TabRelatorio);
+    EXPECT_EQ(g.ProgressosIniciados.size(), escritos + 2);
+
+    // Zoom from the main menu shows in the page's box.
+    j.Acao(QStringLiteral("ActSetZoom100"))->trigger();
+    EXPECT_EQ(aba.EditZoom->text(), QStringLiteral("100"));
+    j.Acao(QStringLiteral("ActMaisZoom"))->trigger();
+    EXPECT_EQ(aba.EditZoom->text(), QStringLiteral("105"));
+}
+
+TEST_F(AbaDeRelatorio, NaJanelaBuscaDeTextoAvisaQuandoNaoAcha) {
+    InstalacaoDoKRQ inst;
+    TGravadorJanelas g;
+    TFormKRQ j({QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+    j.FormActivate();
+    ASSERT_TRUE(j.TabelaAberta());
+    j.PageControlPrincipal->setCurrentWidget(j.TabRelatorio);
+    auto procura = [&](const QString& texto) {
+        g.Roteiros << RoteiroDe<TDlgLocalizaTexto>([texto](TDlgLocalizaTexto& d) {
+            d.EditTextoALocalizar->setText(texto);
+            d.ActDesdeOInicio->trigger();
+        });
+        j.ActLocalizaTextoExecute();
+    };
+    procura(QStringLiteral("Rua 2"));
+    EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join('|').toStdString();
+    EXPECT_EQ(j.AbaRelatorio->WPReport->textCursor().selectedText(), QStringLiteral("Rua 2"));
+    j.ActionListMainBDUpdate();
+    EXPECT_TRUE(j.Acao(QStringLiteral("ActLocalizaTextoAdiante"))->isEnabled());
+
+    procura(QStringLiteral("Avenida"));
+    ASSERT_EQ(g.Mensagens.size(), 1);
+    EXPECT_EQ(g.Mensagens[0].Titulo, QStringLiteral(" Texto não encontrado"));
+    EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains(QStringLiteral("Não foram encontradas  ocorrências")))
+        << g.Mensagens[0].TextoSimples.toStdString();
+    EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains(QStringLiteral("«Avenida»")));
+    j.ActLocalizaTextoAdianteExecute();
+    ASSERT_EQ(g.Mensagens.size(), 2);
+    EXPECT_TRUE(g.Mensagens[1].TextoSimples.contains(QStringLiteral("Não foram encontradas mais ocorrências")));
 }
 
 } // namespace

@@ -2,7 +2,11 @@
 // zoom box, and the openers that do nothing without records.
 #include "database_processor/ui/ZQImprimeItem.h"
 
+#include "../core/BancoDeTeste.h"
 #include "base/core/GravadorMensagens.h"
+#include "base/core/MarcasDeReinicio.h"
+#include "base/ui/ServicosJanelas.h"
+#include "database_processor/ui/TFormKRQ.h"
 #include "database_processor/core/ZqRelatorios.h"
 #include "database_processor/tests/core/VisaoDeTeste.h"
 #include "database_processor/tests/ui/DocumentoDeTeste.h"
@@ -13,6 +17,8 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QTabWidget>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -91,6 +97,38 @@ TEST_F(ImpressaoDeFichas, SemRegistrosNenhumaJanelaAbre) {
     banco.visao.Registros = {0};
     ImprimePlanilha(relatorio);
     EXPECT_EQ(gravador.JanelasModais, 1);
+}
+
+TEST_F(ImpressaoDeFichas, BotaoDeImprimirSegueAPagina) {
+    krqteste::InstalacaoDoKRQ inst;
+    TGravadorJanelas g;
+    TFormKRQ j({QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+    j.FormActivate();
+    ASSERT_TRUE(j.TabelaAberta());
+    int modo = 0;
+    bool impressao = false;
+    auto janela = RoteiroDe<TFormImprimeItem>([&](TFormImprimeItem& f) {
+        modo = f.Modo();
+        f.reject();
+    });
+    auto dialogo = RoteiroDe<QPrintDialog>([&](QPrintDialog& d) {
+        impressao = d.minPage() == 1 && d.maxPage() >= 1;
+        d.reject();
+    });
+    // The grid prints the table, the record sheets the current sheet, the report page its own document.
+    g.Roteiros << janela;
+    j.ActImprimirExecute();
+    EXPECT_EQ(modo, TFormImprimeItem::ModoPlanilha);
+    j.PageControlPrincipal->setCurrentWidget(j.TabFichas);
+    g.Roteiros << janela;
+    j.ActImprimirExecute();
+    EXPECT_EQ(modo, TFormImprimeItem::ModoFicha);
+    j.PageControlPrincipal->setCurrentWidget(j.TabRelatorio);
+    const int modais = g.JanelasModais;
+    g.Roteiros << dialogo;
+    j.ActImprimirExecute();
+    EXPECT_EQ(g.JanelasModais, modais + 1);
+    EXPECT_TRUE(impressao);
 }
 
 } // namespace

@@ -257,3 +257,29 @@ TEST_F(RelatoriosDoBancoDoc, ExemploDaConfiguracaoPeloGancho) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RelatoriosDoBancoDoc, LinhasTemAAlturaDaGradeTambemNoRtf) {
+    // The title row takes the grid's title height, the records its row height; 15 twips a pixel at 96 per inch.
+    banco.visao.AlturaDoTitulo = 30;
+    banco.visao.AlturaDaLinha = 20;
+    larguras({100, 100});
+    ASSERT_TRUE(relatorio.GeraRelatorioTipoPlanilha(documento, false, false, false, false, false));
+    const QList<QTextTable*> tabelas = TabelasDe(documento);
+    ASSERT_EQ(tabelas.size(), 1);
+    EXPECT_EQ(DocumentoRico::alturaMinimaDaLinha(tabelas[0], 0), 450);
+    EXPECT_EQ(DocumentoRico::alturaMinimaDaLinha(tabelas[0], 1), 300);
+    const QByteArray rtf = documento.rtf();
+    EXPECT_EQ(rtf.count("\\trrh450"), 1);
+    EXPECT_EQ(rtf.count("\\trrh300"), banco.visao.NumeroDeRegistros());
+
+    // Cards: titles take the title height on their rows, the values the row height; the row the larger.
+    DocumentoRico fichas;
+    relatorio.ModoDaPagina = VistaFichas;
+    ASSERT_TRUE(relatorio.GeraRelatorioDeFichas(fichas, false, false, false, false, false));
+    ASSERT_FALSE(TabelasDe(fichas).isEmpty());
+    EXPECT_EQ(DocumentoRico::alturaMinimaDaLinha(TabelasDe(fichas)[0], 1), 450);
+}
+
+} // namespace

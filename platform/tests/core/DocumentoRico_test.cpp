@@ -377,3 +377,37 @@ TEST(DocumentoRico, ArquivosPelaExtensao) {
     ASSERT_TRUE(m.carrega(b));
     EXPECT_EQ(m.rtf(), memoria);
 }
+
+TEST(DocumentoRico, AlturaMinimaDaLinhaIdaEVoltaPeloRtf) {
+    DocumentoRico d;
+    QTextCursor c(d.corpo());
+    QTextTable* t = c.insertTable(3, 2);
+    DocumentoRico::defineAlturaMinimaDaLinha(t, 0, 300);
+    DocumentoRico::defineAlturaMinimaDaLinha(t, 2, 1440);
+    t->cellAt(1, 1).firstCursorPosition().insertText(QStringLiteral("sem altura"));
+    EXPECT_EQ(DocumentoRico::alturaMinimaDaLinha(t, 1), 0);
+
+    const QByteArray rtf = d.rtf();
+    EXPECT_EQ(rtf.count("\\trrh"), 2) << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains("\\trrh300"));
+    EXPECT_TRUE(rtf.contains("\\trrh1440"));
+
+    DocumentoRico lido;
+    ASSERT_TRUE(lido.defineRtf(rtf));
+    QTextTable* l = primeiraTabela(lido.corpo());
+    ASSERT_TRUE(l);
+    EXPECT_EQ(DocumentoRico::alturaMinimaDaLinha(l, 0), 300);
+    EXPECT_EQ(DocumentoRico::alturaMinimaDaLinha(l, 1), 0);
+    EXPECT_EQ(DocumentoRico::alturaMinimaDaLinha(l, 2), 1440);
+    EXPECT_EQ(lido.rtf().toStdString(), rtf.toStdString());
+
+    // A row of exact height, as other word processors write it, keeps that height as its least; a later row
+    // without one has none.
+    DocumentoRico exato;
+    ASSERT_TRUE(exato.defineRtf("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\trowd\\trrh-400\\cellx2000\\pard\\intbl "
+                                "a\\cell\\row\\trowd\\cellx2000\\pard\\intbl b\\cell\\row\\pard\\par}"));
+    QTextTable* e = primeiraTabela(exato.corpo());
+    ASSERT_TRUE(e);
+    EXPECT_EQ(DocumentoRico::alturaMinimaDaLinha(e, 0), 400);
+    EXPECT_EQ(DocumentoRico::alturaMinimaDaLinha(e, 1), 0);
+}

@@ -277,3 +277,22 @@ TEST(LeLinhasDasTabelas, ErroDeLeituraGuardaAsLinhasLidas) {
     EXPECT_TRUE(LeLinhasDasTabelas(nada, completo).isEmpty());
     EXPECT_FALSE(completo);
 }
+
+// A store whose last table lacks its closing empty line (written by hand or by another program): a table added or
+// saved after it must stay a table of its own, and the last one must keep its options.
+TEST_F(Tabelas, TabelaAcrescentadaAposUltimaSemLinhaVazia) {
+    for (const char* fim : {"", "\r\n"}) {
+        escreve(QStringLiteral("±Cores²Q\r\nazul²1\r\nverde²2") + fim);
+        TControleTabelas t(arquivo());
+        ASSERT_TRUE(t.AdicionaTabela("Piso", {{"taco", 3}}, 1));
+        Grade g;
+        g.DefineRowCount(2);
+        g.DefineCelula(0, 1, "sim");
+        ASSERT_TRUE(t.GravaTabela("Nova", "Nova", QLatin1Char('D'), g));
+        EXPECT_EQ(nomes(t, 'Q'), QStringList({"Cores", "Piso"})) << fim;
+        EXPECT_EQ(nomes(t, 'D'), QStringList({"Nova"})) << fim;
+        EXPECT_EQ(t.LeTabelaQualitativa("Cores"), tTabelaDeOpcoes({{"azul", 1}, {"verde", 2}})) << fim;
+        EXPECT_EQ(t.LeTabelaQualitativa("Piso"), tTabelaDeOpcoes({{"taco", 3}})) << fim;
+        EXPECT_EQ(t.LeTabelaDicotomica("Nova")[0].Texto, "sim") << fim;
+    }
+}

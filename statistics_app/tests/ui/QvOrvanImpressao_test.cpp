@@ -13,7 +13,7 @@
 #include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
-#include "statistics_app/ui/QvEstiloDoMenu.h"
+#include "base/ui/QvEstiloDoMenu.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/tests/ui/ItensDeTeste.h"
 

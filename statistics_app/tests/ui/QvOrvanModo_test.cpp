@@ -10,7 +10,7 @@
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 #include "statistics_app/core/ModoEstatistico.h"
 #include "statistics_app/core/VistaDaJanela.h"
-#include "statistics_app/ui/QvEstiloDoMenu.h"
+#include "base/ui/QvEstiloDoMenu.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "updates/core/ConfiguracaoDeAtualizacao.h"
 #include "updates/ui/Qv_UpdateComponentesOrvan.h"

@@ -13,7 +13,7 @@
 #include "updates/core/ConfiguracaoDeAtualizacao.h"
 #include "statistics_app/core/LinhaDeComando.h"
 #include "statistics_app/core/RegrasDosComandos.h"
-#include "statistics_app/ui/QvEstiloDoMenu.h"
+#include "base/ui/QvEstiloDoMenu.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/ui/QvSelPlanilha.h"
 #include "statistics_app/ui/QvSplash.h"

@@ -1,7 +1,9 @@
 // The processor's view of a database from the shell: filters, locates, sorts, hidden columns, widths and
 // alignments, applied as the window applies them, with the view settings file written on closing.
 #include "Probe.h"
+#include "ProbeKrqVisao.h"
 
+#include "base/core/Conversoes.h"
 #include "base/core/GravadorMensagens.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/T_DBF.h"
@@ -11,14 +13,19 @@
 #include "database_processor/core/ZQ_Filtrar_E_Localizar.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
+#include "platform/processos/Sistema.h"
 #include "spreadsheet/core/TControleTabelas.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <algorithm>
 #include <QFileInfo>
 
-namespace {
+namespace probe::krq {
 
+namespace {
 constexpr int LarguraInicial = 64;
+} // namespace
 
 struct Visao {
     TTabelaParadox tabela;
@@ -93,6 +100,8 @@ struct Visao {
     }
 };
 
+namespace {
+
 bool leModo(const QString& s, TModoDoFiltro& m) {
     static const std::pair<const char*, TModoDoFiltro> modos[] = {{"atual", TModoDoFiltro::SelecaoAtual},
                                                                   {"todo", TModoDoFiltro::TodoBanco},
@@ -106,6 +115,8 @@ bool leModo(const QString& s, TModoDoFiltro& m) {
         }
     return false;
 }
+
+} // namespace
 
 // One step; the text printed as its result, or false and the reason.
 bool passo(Visao& v, const QString& opcao, const QStringList& args, qsizetype& i, QString& resultado, QString& erro) {
@@ -220,53 +231,93 @@ bool passo(Visao& v, const QString& opcao, const QStringList& args, qsizetype& i
     return false;
 }
 
+Sessao::Sessao() : mensagens(std::make_unique<TGravadorMensagens>(QList<int>{}, mrNo)), v(std::make_unique<Visao>()) {}
+Sessao::~Sessao() {
+    if (v) v->tabela.Fecha();
+}
+
+bool Sessao::Abre(const QString& pasta, const QString& nome) {
+    const QString programa = QDir(pasta).absolutePath() + QLatin1Char('/');
+    registro = std::make_unique<TIniFile>(LocalizaArquivo(programa + QStringLiteral("BDADOS.INI")));
+    estrutura = std::make_unique<TEstrutBancoDeDados>(*registro, EscolheDiretorioDeDados(*registro, programa));
+    tabelas = std::make_unique<TControleTabelas>(programa + QStringLiteral("Tabela_Variaveis.QvT"));
+    dbf = std::make_unique<T_DBF>();
+    if (!AbreBancoSemFichas(*estrutura, *dbf, *tabelas, v->tabela, nome, nullptr, v->banco)) {
+        probe::saida("erro", mensagens->Mensagens.isEmpty() ? QStringLiteral("o banco de dados não foi aberto")
+                                                            : mensagens->Mensagens.last().TextoSimples);
+        return false;
+    }
+    for (const TCampoDoPainel& c : v->banco.Campos)
+        if (!c.Nome.isEmpty() && !c.Nome.startsWith(QLatin1String("MEMO"), Qt::CaseInsensitive)) {
+            v->titulos << c.Titulo;
+            v->nomes << c.Nome;
+        }
+    v->arquivoDaVisao = ArquivoDaConfiguracaoDaVisao(QFileInfo(v->banco.Arquivo).absolutePath(),
+                                                     registro->ReadString(nome, ChaveArquivoDeDados, QString()));
+    v->colunas = v->colunasNovas();
+    aspecto = LeConfiguracaoDaVisao(v->arquivoDaVisao, v->colunas);
+    return true;
+}
+
+void Sessao::Passos(const QStringList& args, qsizetype inicio) {
+    int k = 0;
+    for (qsizetype i = inicio; i < args.size();) {
+        const QString opcao = args[i++];
+        ++k;
+        QString resultado, erro;
+        const std::string nome = "passo." + std::to_string(k);
+        if (passo(*v, opcao, args, i, resultado, erro))
+            probe::saida(nome.c_str(), resultado);
+        else
+            probe::saida((nome + ".erro").c_str(), erro);
+    }
+}
+
+TVisaoDosRegistros Sessao::VisaoDosRegistros() const {
+    TVisaoDosRegistros r;
+    r.Tabela = &v->tabela;
+    RegistrosEmVista(v->tabela, v->ordem, r.Registros, nullptr);
+    r.NomeDoBanco = v->banco.Banco;
+    // The heading's date and operator, as the main window gives them.
+    const QDateTime agora = QDateTime::currentDateTime();
+    r.Agora = QDateParaData(agora.date()) + agora.time().msecsSinceStartOfDay() / 86400000.0;
+    NomeDoUsuario(r.Usuario);
+    for (const TColunaDaPlanilha& c : v->colunas) {
+        const auto g = std::find_if(v->banco.Colunas.begin(), v->banco.Colunas.end(),
+                                    [&](const TColunaDaGradeKRQ& x) { return x.Campo == c.Campo; });
+        if (g == v->banco.Colunas.end()) continue;
+        TColunaDaVisao col = ColunaDaVisaoDoBanco(*g, tabelas.get());
+        col.Largura = c.Largura;
+        col.Alinhamento = c.Alinhamento;
+        r.Colunas.push_back(std::move(col));
+    }
+    return r;
+}
+
+namespace {
+
 int krqVisao(const QStringList& args) {
     if (args.size() < 2) {
         probe::saida("erro", std::string("uso: krq-visao PASTA BANCO [PASSO]..."));
         return 2;
     }
-    const QString programa = QDir(args[0]).absolutePath() + QLatin1Char('/');
-    TIniFile registro(LocalizaArquivo(programa + QStringLiteral("BDADOS.INI")));
-    TEstrutBancoDeDados estrutura(registro, EscolheDiretorioDeDados(registro, programa));
-    TControleTabelas tabelas(programa + QStringLiteral("Tabela_Variaveis.QvT"));
-    TGravadorMensagens mensagens({}, mrNo);
-    T_DBF dbf;
-    Visao v;
-    if (!AbreBancoSemFichas(estrutura, dbf, tabelas, v.tabela, args[1], nullptr, v.banco)) {
-        probe::saida("erro", mensagens.Mensagens.isEmpty() ? QStringLiteral("o banco de dados não foi aberto")
-                                                           : mensagens.Mensagens.last().TextoSimples);
-        return 1;
-    }
-    for (const TCampoDoPainel& c : v.banco.Campos)
-        if (!c.Nome.isEmpty() && !c.Nome.startsWith(QLatin1String("MEMO"), Qt::CaseInsensitive)) {
-            v.titulos << c.Titulo;
-            v.nomes << c.Nome;
-        }
-    v.arquivoDaVisao = ArquivoDaConfiguracaoDaVisao(QFileInfo(v.banco.Arquivo).absolutePath(),
-                                                    registro.ReadString(args[1], ChaveArquivoDeDados, QString()));
-    v.colunas = v.colunasNovas();
-    const TAspectoDaVisao aspecto = LeConfiguracaoDaVisao(v.arquivoDaVisao, v.colunas);
-    probe::saida("zoom", std::to_string(aspecto.Zoom));
+    Sessao s;
+    if (!s.Abre(args[0], args[1])) return 1;
+    Visao& v = *s.v;
+    probe::saida("zoom", std::to_string(s.aspecto.Zoom));
     v.imprimeColunas();
-    int k = 0;
-    for (qsizetype i = 2; i < args.size();) {
-        const QString opcao = args[i++];
-        ++k;
-        QString resultado, erro;
-        const std::string nome = "passo." + std::to_string(k);
-        if (passo(v, opcao, args, i, resultado, erro))
-            probe::saida(nome.c_str(), resultado);
-        else
-            probe::saida((nome + ".erro").c_str(), erro);
-    }
+    s.Passos(args, 2);
     v.imprimeColunas();
     probe::saida("visao", v.vista());
     QString erro;
-    if (!GravaConfiguracaoDaVisao(v.arquivoDaVisao, aspecto, v.colunas, &erro)) probe::saida("erro", erro);
+    if (!GravaConfiguracaoDaVisao(v.arquivoDaVisao, s.aspecto, v.colunas, &erro)) probe::saida("erro", erro);
     v.tabela.Fecha();
     return erro.isEmpty() ? 0 : 1;
 }
 
 } // namespace
 
+} // namespace probe::krq
+
+using probe::krq::krqVisao;
 PROBE_COMANDO("krq-visao", "PASTA BANCO [PASSO]...", krqVisao);

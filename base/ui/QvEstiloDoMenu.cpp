@@ -1,4 +1,4 @@
-#include "statistics_app/ui/QvEstiloDoMenu.h"
+#include "base/ui/QvEstiloDoMenu.h"
 
 #include <QAction>
 #include <QActionEvent>
@@ -10,29 +10,42 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QProxyStyle>
+#include <QTimer>
 #include <QStyleOptionMenuItem>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
 const QColor Realce(0, 63, 230);
 
+// The width of a caption's first part (before the shortcut) in a font.
+int larguraDaLegenda(const QFont& Fonte, const QString& Texto) {
+    return QFontMetrics(Fonte).horizontalAdvance(Texto.section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')));
+}
+
 class TEstiloDoMenu : public QProxyStyle {
 public:
-    using QProxyStyle::QProxyStyle;
+    TEstiloDoMenu(const QList<QPixmap>& Imagens, const TNomesDestacados& Nomes) : imagens_(Imagens), nomes_(Nomes) {}
 
     QSize sizeFromContents(ContentsType t, const QStyleOption* o, const QSize& s, const QWidget* w) const override {
         QSize r = QProxyStyle::sizeFromContents(t, o, s, w);
+        const auto* mi = qstyleoption_cast<const QStyleOptionMenuItem*>(o);
         if (t == CT_MenuBarItem) {
             QFont f = o->fontMetrics.boundingRect(QStringLiteral("M")).isEmpty() ? QFont() : w->font();
             f.setFamily(QStringLiteral("Calibri"));
             f.setPointSize(f.pointSize() + 2);
-            const auto* mi = qstyleoption_cast<const QStyleOptionMenuItem*>(o);
             if (mi) r.setWidth(QFontMetrics(f).horizontalAdvance(QString(mi->text).remove(QLatin1Char('&'))) + 10);
             r.setHeight(std::max(r.height(), QFontMetrics(f).height() + 4));
         } else if (t == CT_MenuItem) {
             r.setWidth(r.width() + 24);
+            // A name in bold is wider than the plain caption Qt measured.
+            if (mi) {
+                QFont negrito = mi->font;
+                negrito.setBold(true);
+                r.setWidth(r.width() + larguraDaLegenda(negrito, mi->text) - larguraDaLegenda(mi->font, mi->text));
+            }
         }
         return r;
     }
@@ -50,10 +63,11 @@ public:
             (mi->state & State_Selected) && (topo ? (mi->state & State_Sunken || mi->state & State_MouseOver) : true);
         const QRect r = mi->rect;
         const QPalette& pal = mi->palette;
+        const auto* menu = qobject_cast<const QMenu*>(w);
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
 
-        // Background.
+        // Background: the strip of the images, and the rounded highlight of the selected item.
         p->fillRect(r, pal.color(QPalette::Window));
         if (!topo) p->fillRect(QRect(r.left(), r.top() - 2, 20, r.height() + 3), QColor(215, 224, 240));
         if (selecionado) {
@@ -77,24 +91,30 @@ public:
                                 : (topo && selecionado) ? QColor(0, 0, 128)
                                                         : pal.color(QPalette::WindowText);
 
-        // Image, or the check mark where there is none.
+        // The item's image: greyed when disabled, raised over a grey shadow when selected.
         if (!topo && !mi->icon.isNull()) {
-            const QPixmap img = mi->icon.pixmap(16, 16, habilitado ? QIcon::Normal : QIcon::Disabled);
-            p->drawPixmap(r.left() + 2, r.top() + 1, img);
-        }
-        if (!topo && mi->checkType != QStyleOptionMenuItem::NotCheckable && mi->checked) {
-            const int x = r.left() + (mi->icon.isNull() ? 2 : 20);
-            p->setPen(QPen(habilitado ? QColor(0, 0, 128) : QColor(150, 150, 150), 2));
-            if (mi->checkType == QStyleOptionMenuItem::Exclusive) {
-                p->setBrush(p->pen().color());
-                p->drawEllipse(QRect(x + 4, r.top() + 2 + 4, 7, 7));
+            const QPixmap normal = mi->icon.pixmap(16, 16, QIcon::Normal);
+            const QPixmap cinza = mi->icon.pixmap(16, 16, QIcon::Disabled);
+            if (!habilitado) {
+                p->drawPixmap(r.left() + 2, r.top() + 1, cinza);
+            } else if (selecionado) {
+                p->drawPixmap(r.left() + 1, r.top() + 2, cinza);
+                p->drawPixmap(r.left() + 4, r.top(), normal);
             } else {
-                p->drawPolyline(
-                    QPolygon({QPoint(x + 3, r.top() + 9), QPoint(x + 6, r.top() + 13), QPoint(x + 13, r.top() + 4)}));
+                p->drawPixmap(r.left() + 2, r.top() + 1, normal);
             }
         }
+        // The tick: the greyed mark when disabled, the radio mark for radio items, the mark otherwise; right of
+        // the image when the item has one.
+        if (!topo && mi->checkType != QStyleOptionMenuItem::NotCheckable && mi->checked) {
+            const int x = r.left() + (mi->icon.isNull() ? 2 : 20);
+            const int indice = !habilitado                                        ? ImagemMarcaInativa
+                               : mi->checkType == QStyleOptionMenuItem::Exclusive ? ImagemMarcaRadio
+                                                                                  : ImagemMarca;
+            if (indice < imagens_.size()) p->drawPixmap(x, r.top() + 2, imagens_.at(indice));
+        }
 
-        // Caption: the accelerator letter underlined, the highlighted word in bold blue, recent files as
+        // Caption: the accelerator letter underlined, the highlighted name in bold blue, recent files as
         // folder and name.
         QString texto = mi->text;
         QString atalho;
@@ -116,10 +136,11 @@ public:
             p->drawText(x, base, t);
             x += QFontMetrics(g).horizontalAdvance(t);
         };
-        const QAction* acao =
-            w && qobject_cast<const QMenu*>(w) ? static_cast<const QMenu*>(w)->actionAt(r.center()) : nullptr;
-        const bool recente = acao && acao->data().toInt() == TagItemRecente;
-        const QString palavra = (!topo && habilitado && !recente) ? PalavraDestacada(texto) : QString();
+        const QAction* acao = menu ? menu->actionAt(r.center()) : nullptr;
+        const int tag = acao ? acao->data().toInt() : 0;
+        const bool recente = tag == TagItemRecente;
+        const QString palavra =
+            (!topo && habilitado && !recente && tag != TagSemDestaque) ? PalavraDestacada(texto, nomes_) : QString();
         const qsizetype posPalavra = palavra.isEmpty() ? -1 : texto.indexOf(palavra);
         const qsizetype acel = amp >= 0 ? amp : -1;
         if (acel >= 0 && acel < texto.size() && (posPalavra < 0 || acel < posPalavra)) {
@@ -151,11 +172,13 @@ public:
         } else {
             escreve(texto, fonte, corTexto);
         }
+        // The shortcuts of a menu start on one column, as wide as its widest shortcut.
         if (!topo && !atalho.isEmpty()) {
             p->setFont(mi->font);
             p->setPen(corTexto);
-            const int largura = p->fontMetrics().horizontalAdvance(atalho);
-            p->drawText(r.right() - largura - (mi->menuItemType == QStyleOptionMenuItem::SubMenu ? 28 : 12), base,
+            const int coluna =
+                menu ? LarguraDosAtalhos(*menu, p->fontMetrics()) : p->fontMetrics().horizontalAdvance(atalho);
+            p->drawText(r.right() - coluna - (mi->menuItemType == QStyleOptionMenuItem::SubMenu ? 28 : 12), base,
                         atalho);
         }
         if (!topo && mi->menuItemType == QStyleOptionMenuItem::SubMenu) {
@@ -165,25 +188,107 @@ public:
         }
         p->restore();
     }
+
+private:
+    QList<QPixmap> imagens_;
+    TNomesDestacados nomes_;
 };
+
+TNomesDestacados nomes(std::initializer_list<std::pair<const char*, const char*>> Lista) {
+    TNomesDestacados r;
+    for (const auto& [nome, naFalta] : Lista)
+        r.append({QString::fromUtf8(nome), naFalta ? QString::fromUtf8(naFalta) : QString()});
+    return r;
+}
 
 } // namespace
 
-QString PalavraDestacada(const QString& Legenda) {
-    for (const char* p :
-         {"Orvan Vivo", "Zuno Rovurivazur", "Processador de Bancos de Dados", "Gerador de Bancos de Dados"}) {
-        const QString palavra = QString::fromUtf8(p);
-        if (Legenda.contains(palavra)) return palavra;
+const TNomesDestacados& NomesDestacadosDoOrvan() {
+    static const TNomesDestacados n = nomes({{"Orvan Vivo", nullptr},
+                                             {"Zuno Rovurivazur", nullptr},
+                                             {"Processador de Bancos de Dados", nullptr},
+                                             {"Gerador de Bancos de Dados", nullptr}});
+    return n;
+}
+
+const TNomesDestacados& NomesDestacadosDoKRQ() {
+    static const TNomesDestacados n = nomes({{"Orvan Vivo", nullptr},
+                                             {"Zuno Rovurivazur", nullptr},
+                                             {"Processador de Bancos de Dados", "K.R.Q. Vivo"},
+                                             {"Gerador de Bancos de Dados", nullptr}});
+    return n;
+}
+
+const TNomesDestacados& NomesDestacadosDoQLM() {
+    static const TNomesDestacados n = nomes({{"Orvan Vivo", nullptr},
+                                             {"Zuno Rovurivazur", nullptr},
+                                             {"Processador de Bancos de Dados", "K.R.Q. Vivo"},
+                                             {"Gerador de Bancos de Dados", "Q.L.M. Vivo"}});
+    return n;
+}
+
+QString PalavraDestacada(const QString& Legenda, const TNomesDestacados& Nomes) {
+    for (const TNomeDestacado& n : Nomes) {
+        if (Legenda.contains(n.Nome)) return n.Nome;
+        if (!n.NaFalta.isEmpty() && Legenda.contains(n.NaFalta)) return n.NaFalta;
     }
     return {};
 }
 
-void InstalaMenuDesenhado(QMenuBar* Barra, const QList<QPixmap>* Imagens) {
+void InstalaMenuDesenhado(QMenuBar* Barra, const QList<QPixmap>* Imagens, const TNomesDestacados& Nomes) {
     if (!Barra || !Imagens) return;
-    auto* estilo = new TEstiloDoMenu;
+    auto* estilo = new TEstiloDoMenu(*Imagens, Nomes);
     estilo->setParent(Barra);
     Barra->setStyle(estilo);
     for (QMenu* m : Barra->findChildren<QMenu*>()) m->setStyle(estilo);
+}
+
+int LarguraDosAtalhos(const QMenu& Menu, const QFontMetrics& Fonte) {
+    int largura = 0;
+    for (const QAction* a : Menu.actions()) {
+        if (!a->isVisible() || a->isSeparator() || a->shortcut().isEmpty()) continue;
+        const int w = Fonte.horizontalAdvance(a->shortcut().toString(QKeySequence::NativeText));
+        largura = std::max(largura, w + (a->menu() ? 16 : 0));
+    }
+    return largura;
+}
+
+bool ItemDoMenuPrincipal(const QMenuBar& Barra, const QAction* Item) {
+    return Item && Barra.actions().contains(const_cast<QAction*>(Item));
+}
+
+void AbreMenuPrincipal(QMenuBar* Barra, QMenu* Item) {
+    if (!Barra || !Item || !Barra->window()->isVisible() || !ItemDoMenuPrincipal(*Barra, Item->menuAction())) return;
+    const QPointer<QMenuBar> barra(Barra);
+    const QPointer<QMenu> item(Item);
+    // The menu that ran the command is still closing; opening another one now would be closed with it.
+    QTimer::singleShot(0, Barra, [barra, item] {
+        if (!barra || !item) return;
+        const QRect r = barra->actionGeometry(item->menuAction());
+        if (r.isEmpty() || !item->menuAction()->isVisible()) return;
+        item->popup(barra->mapToGlobal(r.bottomLeft()));
+    });
+}
+
+void ReabreAposComandos(QMenuBar* Barra, const QList<QAction*>& Comandos) {
+    if (!Barra) return;
+    for (QAction* entrada : Barra->actions()) {
+        QMenu* menu = entrada->menu();
+        if (!menu) continue;
+        // A menu signals every trigger of its items, also one by a key or a tool button. An item chosen in the
+        // menu is its active item when the menu closes, just before the command runs; the mark lasts until the
+        // events of that choice are done.
+        auto escolhido = std::make_shared<QPointer<QAction>>();
+        QObject::connect(menu, &QMenu::aboutToHide, Barra, [menu, escolhido] {
+            *escolhido = menu->activeAction();
+            QTimer::singleShot(0, menu, [escolhido] { *escolhido = nullptr; });
+        });
+        QObject::connect(menu, &QMenu::triggered, Barra, [Barra, menu, Comandos, escolhido](QAction* a) {
+            const bool doMenu = a && a == escolhido->data();
+            *escolhido = nullptr;
+            if (doMenu && Comandos.contains(a)) AbreMenuPrincipal(Barra, menu);
+        });
+    }
 }
 
 namespace {

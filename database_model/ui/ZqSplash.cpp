@@ -1,0 +1,135 @@
+#include "database_model/ui/ZqSplash.h"
+
+#include "base/core/Servicos.h"
+#include "base/ui/ServicosJanelas.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+TFSplashDosBancos* splash = nullptr;
+constexpr int passoDaCarga = 25;
+
+QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto) {
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(QLatin1String(nome));
+    return l;
+}
+} // namespace
+
+TFSplashDosBancos::TFSplashDosBancos(const QString& Titulo, const QString& Versao, QWidget* pai) : QDialog(pai) {
+    setWindowTitle(Titulo);
+    // The splash stays over every window while the program loads.
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    setAutoFillBackground(true);
+    ShapeMoldura = new QFrame(this);
+    ShapeMoldura->setObjectName(QStringLiteral("ShapeMoldura"));
+    ShapeMoldura->setFrameShape(QFrame::Box);
+    ImgLogo = rotulo(this, "ImgLogo", QStringLiteral("Zuno Rovurivazur"));
+    QFont fl = ImgLogo->font();
+    fl.setBold(true);
+    fl.setItalic(true);
+    ImgLogo->setFont(fl);
+    Bevel = new QFrame(this);
+    Bevel->setObjectName(QStringLiteral("Bevel"));
+    Bevel->setFrameShape(QFrame::HLine);
+    LabelWin = rotulo(this, "LabelWin", QStringLiteral("Para ambientes Windows®"));
+    LVersaoNum = rotulo(this, "LVersaoNum", Versao);
+    LAguarde = rotulo(this, "LAguarde", QStringLiteral("Carregando configurações. Por favor, aguarde."));
+    LabelAviso = rotulo(this, "LabelAviso", QStringLiteral("© Zuno Rovurivazur. Todos os direitos reservados."));
+    ImageBandeira = rotulo(this, "ImageBandeira", QString());
+    ImageBandeira->setFixedSize(24, 16);
+    ImageBandeira->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #009c3b, "
+                                                "stop:0.5 #ffdf00, stop:1 #009c3b)"));
+    LabelWWW = rotulo(this, "LabelWWW", QStringLiteral("www.zunorovurivazur.com.br"));
+    LabelDuvidas = rotulo(this, "LabelDuvidas", QStringLiteral("Dúvidas e sugestões:"));
+    btnFechar = new QPushButton(QStringLiteral("Fechar "), this);
+    btnFechar->setObjectName(QStringLiteral("btnFechar"));
+    connect(btnFechar, &QPushButton::clicked, this, &QDialog::accept);
+    ShapeProgressao = new QFrame(this);
+    ShapeProgressao->setObjectName(QStringLiteral("ShapeProgressao"));
+    ShapeProgressao->setAutoFillBackground(true);
+    QPalette pb = ShapeProgressao->palette();
+    pb.setColor(QPalette::Window, QColor(0, 63, 230));
+    ShapeProgressao->setPalette(pb);
+    ShapeProgressao->resize(0, 6);
+}
+
+void TFSplashDosBancos::DispoeRodape(int TopoDoBevel) {
+    const int w = width(), h = height();
+    ShapeMoldura->setGeometry(rect());
+    ShapeProgressao->setGeometry(0, h - 6, TeclasFecham ? w : ShapeProgressao->width(), 6);
+    btnFechar->adjustSize();
+    btnFechar->move(w - 10 - btnFechar->width(), h - 10 - btnFechar->height());
+    ImageBandeira->move(10, h - 10 - ImageBandeira->height());
+    LabelAviso->adjustSize();
+    LabelAviso->move(ImageBandeira->x() + ImageBandeira->width() + 6, h - 10 - LabelAviso->height());
+    LabelDuvidas->adjustSize();
+    LabelDuvidas->move(10, h - 65);
+    LabelWWW->adjustSize();
+    LabelWWW->move(LabelDuvidas->x() + LabelDuvidas->width() + 8, h - 65);
+    ImgLogo->adjustSize();
+    ImgLogo->move(w - 8 - ImgLogo->width(), 8);
+    Bevel->setGeometry(10, TopoDoBevel, w - 240, 2);
+    LabelWin->adjustSize();
+    LabelWin->move(Bevel->x() + Bevel->width() - LabelWin->width(), Bevel->y() + 4);
+}
+
+void TFSplashDosBancos::showEvent(QShowEvent* e) {
+    Dispoe();
+    QDialog::showEvent(e);
+}
+
+void TFSplashDosBancos::keyPressEvent(QKeyEvent* e) {
+    if (!TeclasFecham) return;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape ||
+        e->key() == Qt::Key_Space)
+        accept();
+}
+
+void TFSplashDosBancos::reject() {
+    if (TeclasFecham) QDialog::reject();
+}
+
+TFSplashDosBancos* SplashInicial() { return splash; }
+
+void MostraSplashInicial(TFSplashDosBancos* Splash) {
+    FechaSplash();
+    splash = Splash;
+    splash->ShapeProgressao->resize(0, splash->ShapeProgressao->height());
+    splash->btnFechar->hide();
+    splash->LAguarde->show();
+    splash->TeclasFecham = false;
+    splash->show();
+    Servicos().ProcessaMensagens();
+}
+
+void CompletaProgressoDoSplash() {
+    if (!splash) return;
+    do {
+        QFrame* barra = splash->ShapeProgressao;
+        barra->resize(barra->width() + passoDaCarga, barra->height());
+        Servicos().ProcessaMensagens();
+        Servicos().Pausa(1);
+    } while (splash && splash->ShapeProgressao->width() < splash->width());
+}
+
+void FechaSplash() {
+    if (!splash) return;
+    splash->close();
+    delete splash;
+    splash = nullptr;
+}
+
+void MostraSobreOPrograma(TFSplashDosBancos& Sobre) {
+    Sobre.TeclasFecham = true;
+    Sobre.btnFechar->show();
+    Sobre.LAguarde->hide();
+    Sobre.ShapeProgressao->resize(Sobre.width(), Sobre.ShapeProgressao->height());
+    ExecutaModal(Sobre);
+}

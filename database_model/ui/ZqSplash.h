@@ -1,0 +1,56 @@
+#pragma once
+// The splash window of the database programs, shown while a program starts and again as its about box. Each
+// program gives its own window (its names and how it lays its labels out); showing, filling and closing it are
+// the same in both.
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+class TFSplashDosBancos : public QDialog {
+    Q_OBJECT
+public:
+    // Versao: the running file's full version, shown in LVersaoNum.
+    TFSplashDosBancos(const QString& Titulo, const QString& Versao, QWidget* pai = nullptr);
+
+    QFrame* ShapeProgressao = nullptr; // the load bar
+    QLabel* LAguarde = nullptr;
+    QLabel* LVersaoNum = nullptr;
+    QPushButton* btnFechar = nullptr;
+    QLabel* ImgLogo = nullptr;
+    QLabel* LabelAviso = nullptr; // the maker's notice
+    QLabel* LabelWWW = nullptr;
+    QLabel* LabelDuvidas = nullptr;
+    QLabel* LabelWin = nullptr;
+    QLabel* ImageBandeira = nullptr;
+    QFrame* ShapeMoldura = nullptr;
+    QFrame* Bevel = nullptr;
+    // Enter, Esc and Space close it while it is the about box; the start-up splash ignores keys.
+    bool TeclasFecham = false;
+
+protected:
+    // Lays the labels out on the window's size, before it is first painted.
+    virtual void Dispoe() = 0;
+    // The parts both programs place alike: the close button 10 pixels from the right and bottom edges, the notice
+    // and the flag 10 pixels above the bottom, the support line 65 pixels above it, the logo 8 pixels from the
+    // right edge, the bevel 240 pixels narrower than the window with "Para ambientes Windows®" right-aligned to
+    // it, the frame over the whole window and the load bar along its bottom.
+    void DispoeRodape(int TopoDoBevel);
+
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void reject() override;
+};
+
+// The start-up splash: empty load bar, "Carregando configurações. Por favor, aguarde.", shown without waiting.
+// Takes the window; a splash still shown is closed first.
+void MostraSplashInicial(TFSplashDosBancos* Splash);
+// The load bar grows by 25 pixels a step, with the program's events running, until it spans the window (the
+// first step is always taken).
+void CompletaProgressoDoSplash();
+void FechaSplash();
+// The start-up splash while it is shown.
+TFSplashDosBancos* SplashInicial();
+// The splash as the about box: the close button shown, keys close it; shown modally.
+void MostraSobreOPrograma(TFSplashDosBancos& Sobre);

@@ -1,0 +1,357 @@
+// The processor's window and its grid columns: the view settings file read at opening and written on closing,
+// columns hidden and shown (one at a time, all, through the visible-fields dialog) keeping every other column's
+// width and alignment, the sorts by the current column returning to the same record and column, a found record
+// reached in the grid, the grid's menu, the width in centimetres, the contrast and the appearance dialog.
+#include "../core/BancoDeTeste.h"
+#include "base/core/QvBase.h"
+#include "base/ui/ServicosJanelas.h"
+#include "database_processor/core/ZQ_Filtrar_E_Localizar.h"
+#include "database_processor/ui/DBPlanilhas.h"
+#include "database_processor/ui/TFormKRQ.h"
+#include "database_processor/ui/Zqshwcp.h"
+#include "platform/arquivos/Arquivos.h"
+#include "spreadsheet/ui/QvCnfLayOutPlanilha.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTableWidget>
+#include <QToolButton>
+
+using namespace krqteste;
+
+namespace {
+
+struct Instalacao {
+    Pasta pasta;
+    QTemporaryDir usuario;
+    explicit Instalacao(int registros = 4) {
+        pasta.gravaLojaCompleta();
+        pasta.gravaRegistros(registros);
+        DefinePastaDoPrograma(pasta.programa);
+        DefinePastaDeConfiguracaoDoUsuario(usuario.path());
+    }
+    ~Instalacao() {
+        DefinePastaDoPrograma(QString());
+        DefinePastaDeConfiguracaoDoUsuario(QString());
+    }
+    QString visao() const { return pasta.dados + "FICHA.INI"; }
+};
+
+// The window with "Ficha" open.
+struct Janela {
+    TGravadorJanelas g;
+    TFormKRQ j{QStringList{}};
+    Janela() {
+        j.AbreBancoDeDados(QStringLiteral("Ficha"));
+        EXPECT_TRUE(j.TabelaAberta());
+    }
+    TDBPlanilhaDados& d() { return j.GridDados->Dados(); }
+    int coluna(const QString& campo) { return d().IndiceDoCampo(campo); }
+    int largura(const QString& campo) { return j.GridDados->LarguraDaColuna(coluna(campo)); }
+    void largura(const QString& campo, int l) { j.GridDados->DefineLarguraDaColuna(coluna(campo), l); }
+    void vaiPara(const QString& campo) {
+        d().DefineColunaAtual(coluna(campo));
+        j.GridDados->SincronizaCursor();
+    }
+};
+
+const QString Texto = QStringLiteral("ALFA0000"), RegNum = QStringLiteral("REG_NUM");
+
+} // namespace
+
+// Widths and alignments come back from the view settings file when the database is opened again; the
+// special-format flag too; closing writes only visible columns and leaves the lines of hidden ones in place.
+TEST(VisaoDoBanco, JanelaGravaAoFecharELeAoAbrir) {
+    Instalacao inst;
+    QString oculto;
+    {
+        Janela w;
+        EXPECT_FALSE(QFile::exists(inst.visao()));
+        ASSERT_GE(w.d().NumeroDeColunas(), 4);
+        oculto = w.d().CampoDaColuna(3);
+        w.largura(Texto, 173);
+        w.d().DefineAlinhamentoDoCampo(Texto, alCentro);
+        w.largura(oculto, 91);
+        w.j.ActUsarFontesNaPlanilhaExecute();
+        w.j.ActFecharBandoDeDadosExecute();
+        ASSERT_TRUE(QFile::exists(inst.visao()));
+        TMemIniFile ini(inst.visao());
+        EXPECT_EQ(ini.ReadInteger("Larguras", Texto, 0), 173);
+        EXPECT_EQ(ini.ReadInteger("Alinhamentos", Texto, 0), 1);
+        EXPECT_TRUE(ini.ReadBool("Geral", "LetrasEspeciais", false));
+        EXPECT_EQ(ini.ReadInteger("Geral", "Zoom_R", 0), 100);
+        EXPECT_FALSE(ini.ValueExists("Larguras", ColunaSelecionado));
+        ini.WriteInteger("Geral", "Zoom_R", 500);
+        ASSERT_TRUE(ini.UpdateFile());
+    }
+    {
+        Janela w;
+        EXPECT_EQ(w.j.ZoomDoRelatorio, 300);
+        EXPECT_EQ(w.largura(Texto), 173);
+        EXPECT_EQ(w.d().AlinhamentoDoCampo(Texto), alCentro);
+        EXPECT_TRUE(w.d().UsarFormatoEspecial);
+        w.j.ActionListMainBDUpdate();
+        EXPECT_TRUE(w.j.Acao("ActUsarFontesNaPlanilha")->isChecked());
+        EXPECT_FALSE(w.j.Acao("ActConfiguraLayOut")->isEnabled());
+        // A hidden field's lines stay in the file and apply again when it is shown.
+        w.vaiPara(oculto);
+        w.j.ActOcultaCampoExecute();
+        ASSERT_EQ(w.coluna(oculto), -1);
+        w.largura(Texto, 150);
+        w.j.ActFecharBandoDeDadosExecute();
+        TMemIniFile ini(inst.visao());
+        EXPECT_EQ(ini.ReadInteger("Larguras", Texto, 0), 150);
+        EXPECT_EQ(ini.ReadInteger("Larguras", oculto, 0), 91);
+    }
+}
+
+// Hiding a column, the visible-fields dialog and showing them all keep every other column's width and
+// alignment; a field hidden when the snapshot was taken comes back at the default width; a search does not bring
+// hidden fields back; the hide command stops at the last column.
+TEST(CamposVisiveis, JanelaOcultaEMostraColunas) {
+    Instalacao inst;
+    Janela w;
+    const int total = w.d().NumeroDeColunas();
+    const QString b = w.d().CampoDaColuna(2), c = w.d().CampoDaColuna(3);
+    w.largura(Texto, 211);
+    w.d().DefineAlinhamentoDoCampo(Texto, alDireita);
+    w.largura(c, 77);
+    w.vaiPara(b);
+    w.j.ActOcultaCampoExecute();
+    EXPECT_EQ(w.d().NumeroDeColunas(), total - 1);
+    EXPECT_EQ(w.coluna(b), -1);
+    EXPECT_EQ(w.largura(Texto), 211);
+    EXPECT_EQ(w.d().AlinhamentoDoCampo(Texto), alDireita);
+    EXPECT_EQ(w.largura(c), 77);
+
+    // The dialog: the view settings are written first; "+" on the row of c hides it and Enter confirms.
+    QStringList linhas;
+    w.g.Roteiros << [&](QDialog& dlg) {
+        auto* f = dynamic_cast<TFSelecionaCamposVisiveis*>(&dlg);
+        ASSERT_TRUE(f);
+        EXPECT_TRUE(QFile::exists(inst.visao()));
+        for (int i = 0; i < f->Dados().Linhas(); ++i) linhas << f->Dados().Nome(i);
+        const int linha = int(linhas.indexOf(c));
+        f->Dados().DefineOculto(linha, true);
+        f->ActConfirma->trigger();
+    };
+    w.j.ActSelecionaCamposVisiveisExecute();
+    EXPECT_EQ(w.g.JanelasModais, 1);
+    EXPECT_FALSE(linhas.contains(ColunaSelecionado));
+    EXPECT_TRUE(linhas.contains(RegNum));
+    EXPECT_EQ(w.coluna(c), -1);
+    EXPECT_EQ(w.d().NumeroDeColunas(), total - 2);
+    EXPECT_EQ(w.largura(Texto), 211);
+
+    // A search puts the kept visibility back: the hidden fields stay hidden.
+    w.j.OcultaCampos();
+    EXPECT_EQ(w.d().NumeroDeColunas(), total - 2);
+
+    // Cancelling the dialog changes nothing.
+    w.g.Roteiros << [](QDialog& dlg) { dlg.done(2); };
+    w.j.ActSelecionaCamposVisiveisExecute();
+    EXPECT_EQ(w.d().NumeroDeColunas(), total - 2);
+
+    w.j.ActMostraTodasColunasExecute();
+    EXPECT_EQ(w.d().NumeroDeColunas(), total);
+    EXPECT_EQ(w.largura(Texto), 211);
+    // Hidden when the snapshot was taken: the default width, not the one stored in the file.
+    EXPECT_EQ(w.largura(b), w.j.GridDados->horizontalHeader()->defaultSectionSize());
+    EXPECT_EQ(w.largura(c), w.j.GridDados->horizontalHeader()->defaultSectionSize());
+    EXPECT_EQ(w.d().IndiceDoCampo(ColunaSelecionado), -1);
+
+    // Down to one column: the hide command is then disabled.
+    while (w.j.GridDados->CamposVisiveis() > 1) {
+        w.d().DefineColunaAtual(0);
+        w.j.ActOcultaCampoExecute();
+    }
+    w.j.ActionListMainBDUpdate();
+    EXPECT_FALSE(w.j.Acao("ActOcultaCampo")->isEnabled());
+    w.j.ActOcultaCampoExecute();
+    EXPECT_EQ(w.d().NumeroDeColunas(), 1);
+}
+
+// A sort by the current column, either way, returns to the same record and column and keeps the widths; the
+// creation order stays wherever the data set is.
+TEST(ColunasDaPlanilha, OrdenacaoVoltaAoRegistroEAColuna) {
+    Instalacao inst(5);
+    Janela w;
+    w.largura(Texto, 190);
+    w.vaiPara(Texto);
+    ASSERT_TRUE(w.j.DataSource.Vai(1)); // "Rua 1", REG_NUM 2
+    const int numero = w.j.NumeroDoRegistroAtual();
+    w.j.ActOrdenaSimplesDecrescenteExecute();
+    EXPECT_EQ(w.j.DataSource.Valor(0, Texto).toString(), QStringLiteral("Rua 4"));
+    EXPECT_EQ(w.j.NumeroDoRegistroAtual(), numero);
+    EXPECT_EQ(w.j.DataSource.RegistroAtual(), 3);
+    EXPECT_EQ(w.d().ColunaAtual(), w.coluna(Texto));
+    EXPECT_EQ(w.largura(Texto), 190);
+    w.j.ActOrdenaSimplesCrescenteExecute();
+    EXPECT_EQ(w.j.DataSource.Valor(0, Texto).toString(), QStringLiteral("Rua 0"));
+    EXPECT_EQ(w.j.NumeroDoRegistroAtual(), numero);
+    EXPECT_EQ(w.largura(Texto), 190);
+    EXPECT_TRUE(w.g.Mensagens.isEmpty()) << w.g.Textos().join('|').toStdString();
+}
+
+// A record found by the locate commands becomes the grid's current record; one not found leaves it where it was.
+TEST(ColunasDaPlanilha, LocalizacaoMoveAGrade) {
+    Instalacao inst(5);
+    Janela w;
+    ASSERT_TRUE(w.j.DataSource.Vai(1));
+    w.j.PosicionaNoRegistro(QString(), 4);
+    EXPECT_EQ(w.j.NumeroDoRegistroAtual(), 4);
+    EXPECT_EQ(w.j.DataSource.RegistroAtual(), 3);
+    // A number the view does not hold: the last record.
+    w.j.PosicionaNoRegistro(QString(), 999);
+    EXPECT_EQ(w.j.DataSource.RegistroAtual(), 4);
+}
+
+// The grid's menu: on a column it offers the column's items and makes that column current; left of the cells it
+// hides them; the main menu's commands stay as they were.
+TEST(ColunasDaPlanilha, MenuDaGrade) {
+    Instalacao inst;
+    Janela w;
+    auto item = [&](const char* comando) -> QAction* {
+        std::function<QAction*(QMenu*)> acha = [&](QMenu* m) -> QAction* {
+            for (QAction* a : m->actions()) {
+                if (a->property("comando").toString() == QLatin1String(comando)) return a;
+                if (a->menu())
+                    if (QAction* r = acha(a->menu())) return r;
+            }
+            return nullptr;
+        };
+        return acha(w.j.PopGridPlanilha);
+    };
+    w.j.PopGridPlanilhaPopup(2);
+    EXPECT_EQ(w.d().ColunaAtual(), 2);
+    ASSERT_TRUE(item("ActlarguraColuna"));
+    EXPECT_TRUE(item("ActlarguraColuna")->isVisible());
+    EXPECT_TRUE(item("ActOrdenaSimplesCrescente")->isVisible());
+    EXPECT_EQ(item("ActAlignEsquerda")->text(), QStringLiteral("Alinhar campo pela esquerda"));
+    // An item runs its command: the alignment of the current column.
+    item("ActAlignDireita")->trigger();
+    EXPECT_EQ(w.d().AlinhamentoDoCampo(w.d().CampoDaColuna(2)), alDireita);
+    w.j.PopGridPlanilhaPopup(-1);
+    for (const char* n :
+         {"ActlarguraColuna", "ActOcultaCampo", "ActOrdenaSimplesCrescente", "ActOrdenaSimplesDecrescente",
+          "ActOrdenaDados", "ActAlignEsquerda", "ActAlignCentro", "ActAlignDireita"})
+        EXPECT_FALSE(item(n)->isVisible()) << n;
+    EXPECT_TRUE(item("ActAjustarLarguraDaColunaSelecionada")->isVisible());
+    EXPECT_TRUE(w.j.Acao("ActOrdenaSimplesCrescente")->isVisible());
+}
+
+// Width typed in centimetres (2,5 cm at the grid's resolution), a cancelled prompt changing nothing, the
+// automatic width of one column, the contrast buttons' limits and their setting, the appearance dialog's
+// settings.
+TEST(ColunasDaPlanilha, LarguraContrasteEAspecto) {
+    Instalacao inst;
+    Janela w;
+    w.vaiPara(Texto);
+    const int ppp = w.j.GridDados->logicalDpiX();
+    w.g.ValoresReais << 2.5L;
+    w.j.ActlarguraColunaExecute();
+    EXPECT_EQ(w.largura(Texto), int(std::lround(2.5 / 2.54 * ppp)));
+    w.j.ActlarguraColunaExecute(); // cancelled
+    EXPECT_EQ(w.largura(Texto), int(std::lround(2.5 / 2.54 * ppp)));
+    EXPECT_EQ(w.g.Perguntas.value(0), QStringLiteral("Informe a largura desejada (cm)"));
+
+    w.largura(Texto, 5);
+    w.j.AjustaLarguraDaColuna(w.coluna(Texto), -1, true);
+    EXPECT_GE(w.largura(Texto), 50);
+
+    w.j.ActionListMainBDUpdate();
+    for (int i = 0; i < 40; ++i) w.j.BtnContrasteUp->click();
+    EXPECT_EQ(w.j.ContrasteZebrado, 75);
+    EXPECT_EQ(w.d().ContrasteZebrado, 75);
+    EXPECT_EQ(IniPrincipal->ReadInteger("Geral", "Contraste_Planilha", 0), 75);
+    w.j.ActionListMainBDUpdate();
+    EXPECT_FALSE(w.j.BtnContrasteUp->isEnabled());
+    EXPECT_TRUE(w.j.btnContrasteDn->isEnabled());
+    EXPECT_FALSE(w.j.BtnClearContrast->isHidden());
+    w.j.BtnClearContrast->click();
+    EXPECT_EQ(w.j.ContrasteZebrado, 100);
+    w.j.ActionListMainBDUpdate();
+    EXPECT_FALSE(w.j.btnContrasteDn->isEnabled());
+    EXPECT_TRUE(w.j.BtnClearContrast->isHidden());
+
+    w.g.Roteiros << [](QDialog& dlg) {
+        auto* d = dynamic_cast<TDlgConfLayOut*>(&dlg);
+        ASSERT_TRUE(d);
+        // Its highlight boxes mean nothing to the processor's grid.
+        EXPECT_FALSE(d->CBDestacarAmstragensNaoUsadas->isVisibleTo(d));
+        d->CorEntorno = 0x123456;
+        dlg.done(mrOk);
+    };
+    w.largura(Texto, 133);
+    w.j.ActConfiguraLayOutExecute();
+    EXPECT_EQ(w.g.JanelasModais, 1);
+    EXPECT_EQ(QColorParaCor(w.d().CorFundo), TCor(0x123456));
+    EXPECT_EQ(IniPrincipal->ReadInteger("FTGRID", "CORFGRD", 0), 0x123456);
+    EXPECT_TRUE(IniPrincipal->ValueExists("FGRID", "CNCCPNm"));
+    EXPECT_EQ(w.largura(Texto), 133);
+    EXPECT_TRUE(w.j.InstantaneoDasColunas.Vazio());
+}
+
+// The margins: a double click switches between the smallest and the open size, "Retirar" sets the smallest, and
+// the sizes are kept in the settings.
+TEST(ColunasDaPlanilha, MargensDaGrade) {
+    Instalacao inst;
+    Janela w;
+    w.j.resize(1000, 700);
+    w.j.DefineMargemEsquerda(2, true);
+    EXPECT_EQ(w.j.PanelMargemEsquerda->width(), 2);
+    w.j.DefineMargemEsquerda(20, true);
+    EXPECT_EQ(IniPrincipal->ReadInteger("Geral", "MGEP", 0), 20);
+    w.j.Acao("ActMargemEsqOcultar")->trigger();
+    EXPECT_EQ(w.j.PanelMargemEsquerda->width(), 2);
+    w.g.ValoresInteiros << 10;
+    w.j.ActMargemTopoEditExecute();
+    EXPECT_EQ(w.j.PanelMargemAcima->height(), int(std::lround(10 / 25.4 * w.j.logicalDpiY())));
+    EXPECT_EQ(IniPrincipal->ReadInteger("Geral", "MGTP", 0), w.j.PanelMargemAcima->height());
+
+    // The record sheets' margin: "Retirar" sets the smallest; centring an empty sheet does nothing.
+    w.j.DefineMargemFichas(30, false);
+    w.j.Acao("ActMargemEsqFichasOcultar")->trigger();
+    EXPECT_EQ(w.j.ScrollBoxMargemFichas->width(), 2);
+    w.j.ActFecharBandoDeDadosExecute();
+    w.j.DefineMargemFichas(17, false);
+    w.j.ActMargemFichasCentralizarExecute();
+    EXPECT_EQ(w.j.ScrollBoxMargemFichas->width(), 17);
+}
+
+// A column dragged to another place: the grid's columns take the new order with their widths, and the order
+// survives the next rebuild of the columns.
+TEST(ColunasDaPlanilha, ColunaArrastadaMudaAOrdem) {
+    Instalacao inst;
+    Janela w;
+    const QString a = w.d().CampoDaColuna(1), b = w.d().CampoDaColuna(2);
+    w.largura(a, 123);
+    w.j.GuardaLargurasDasColunas(); // the press on the titles
+    QHeaderView* titulos = w.j.GridDados->horizontalHeader();
+    titulos->moveSection(1, 3);
+    EXPECT_EQ(w.d().CampoDaColuna(1), b);
+    EXPECT_EQ(w.d().CampoDaColuna(3), a);
+    EXPECT_EQ(titulos->visualIndex(3), 3);
+    EXPECT_EQ(w.largura(a), 123);
+    w.j.ActMostraTodasColunasExecute();
+    EXPECT_EQ(w.d().CampoDaColuna(3), a);
+    EXPECT_EQ(w.largura(a), 123);
+}
+
+// The record sheets' look on the grid and back: the grid's own colours return where the settings hold none.
+TEST(ColunasDaPlanilha, FontesDasFichasLigaEDesliga) {
+    Instalacao inst;
+    Janela w;
+    const QColor fundo = w.d().CorFundo, cor = w.d().Color;
+    w.j.RelatorioAtualizado = true;
+    w.j.ActUsarFontesNaPlanilhaExecute();
+    EXPECT_TRUE(w.d().UsarFormatoEspecial);
+    EXPECT_EQ(w.d().Color, QColor(Qt::white));
+    EXPECT_EQ(w.d().CorFundo, w.j.AreaDasFichas->palette().color(QPalette::Window));
+    EXPECT_FALSE(w.j.RelatorioAtualizado);
+    w.j.ActUsarFontesNaPlanilhaExecute();
+    EXPECT_FALSE(w.d().UsarFormatoEspecial);
+    EXPECT_EQ(w.d().CorFundo, fundo);
+    EXPECT_EQ(w.d().Color, cor);
+}

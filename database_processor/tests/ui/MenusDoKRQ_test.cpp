@@ -1,0 +1,152 @@
+// The processor's window around its work: the main menu drawn with the processor's names in bold blue, the
+// options that open their menu again, the about box made of the splash, and hints that stay up.
+#include "../core/BancoDeTeste.h"
+#include "base/ui/PausaDasDicas.h"
+#include "base/ui/QvEstiloDoMenu.h"
+#include "base/ui/ServicosJanelas.h"
+#include "database_processor/ui/TFKRQSplash.h"
+#include "database_processor/ui/TFormKRQ.h"
+#include "platform/arquivos/Arquivos.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <cstdlib>
+
+using namespace krqteste;
+
+namespace {
+
+struct MenusDoKRQ : ::testing::Test {
+    Pasta pasta;
+    QTemporaryDir usuario;
+    void SetUp() override {
+        pasta.gravaLojaCompleta();
+        DefinePastaDoPrograma(pasta.programa);
+        DefinePastaDeConfiguracaoDoUsuario(usuario.path());
+    }
+    void TearDown() override {
+        DefinePastaDoPrograma(QString());
+        DefinePastaDeConfiguracaoDoUsuario(QString());
+    }
+    static int azuis(const QImage& img, const QRect& r) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (std::abs(c.red() - 0) <= 30 && std::abs(c.green() - 63) <= 30 && std::abs(c.blue() - 230) <= 30)
+                    ++n;
+            }
+        return n;
+    }
+};
+
+QMenu* menuDaBarra(QMenuBar* barra, const QString& titulo) {
+    for (QAction* a : barra->actions())
+        if (a->text() == titulo) return a->menu();
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(MenusDoKRQ, NomesDosProgramasEmAzul) {
+    TGravadorJanelas g;
+    TFormKRQ j({});
+    j.ActionListMainBDUpdate();
+    QMenu* krq = menuDaBarra(j.MainMenuKRQ, QStringLiteral("    K.R.Q. Vivo    "));
+    ASSERT_TRUE(krq);
+    krq->adjustSize();
+    const QImage img = krq->grab().toImage();
+    // "Sobre o K.R.Q. Vivo" and the maker's about box are enabled; the other programs are not installed here.
+    EXPECT_GT(azuis(img, krq->actionGeometry(j.Acao(QStringLiteral("ActSobreKRQ")))), 10);
+    EXPECT_GT(azuis(img, krq->actionGeometry(j.Acao(QStringLiteral("ActSobreaZuno")))), 10);
+    EXPECT_GT(azuis(img, krq->actionGeometry(j.Acao(QStringLiteral("ActAtualizar")))), 10);
+    EXPECT_EQ(azuis(img, krq->actionGeometry(j.Acao(QStringLiteral("ActAtivaOrvan")))), 0);
+    QMenu* bancos = menuDaBarra(j.MainMenuKRQ, QStringLiteral("    &Bancos de dados   "));
+    ASSERT_TRUE(bancos);
+    bancos->adjustSize();
+    EXPECT_EQ(azuis(bancos->grab().toImage(), bancos->actionGeometry(j.Acao(QStringLiteral("ActSair")))), 0);
+}
+
+TEST_F(MenusDoKRQ, OpcoesReabremOMenu) {
+    TGravadorJanelas g;
+    TFormKRQ j({});
+    j.resize(900, 600);
+    j.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
+    QMenu* layout = menuDaBarra(j.MainMenuKRQ, QStringLiteral("     Layout     "));
+    ASSERT_TRUE(layout);
+    EXPECT_TRUE(j.ItemDoMenuPrincipal(layout->menuAction()));
+    EXPECT_FALSE(j.ItemDoMenuPrincipal(j.Acao(QStringLiteral("ActAjustarLargurasAuto"))));
+    // The column-width options are chosen from the menu: it opens again with the new marks.
+    QAction* opcao = j.Acao(QStringLiteral("ActAjustarLargurasAuto"));
+    opcao->setEnabled(true);
+    layout->popup(j.MainMenuKRQ->mapToGlobal(j.MainMenuKRQ->actionGeometry(layout->menuAction()).bottomLeft()));
+    layout->setActiveAction(opcao);
+    QTest::keyClick(layout, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(layout->isVisible());
+    layout->hide();
+    j.AbreMenuPrincipal(layout);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(layout->isVisible());
+    layout->hide();
+    j.close();
+}
+
+TEST_F(MenusDoKRQ, DicasFicamNaTela) {
+    TGravadorJanelas g;
+    TFormKRQ j({});
+    EXPECT_EQ(PausaDasDicas(), 99999999);
+    // A tool button made by the window, and one made after it, both keep their hint up.
+    auto* sair = j.findChild<QToolButton*>(QStringLiteral("SBSair"));
+    ASSERT_TRUE(sair);
+    QToolButton depois(&j);
+    depois.setToolTip(QStringLiteral("dica"));
+    depois.setToolTipDuration(-1);
+    for (QToolButton* b : {sair, &depois}) {
+        QHelpEvent dica(QEvent::ToolTip, QPoint(2, 2), b->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(b, &dica);
+        EXPECT_EQ(b->toolTipDuration(), 99999999);
+    }
+    // A control that chose its own duration keeps it.
+    QToolButton proprio(&j);
+    proprio.setToolTip(QStringLiteral("curta"));
+    proprio.setToolTipDuration(500);
+    QHelpEvent dica(QEvent::ToolTip, QPoint(2, 2), proprio.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&proprio, &dica);
+    EXPECT_EQ(proprio.toolTipDuration(), 500);
+}
+
+TEST_F(MenusDoKRQ, SobreOKRQ) {
+    TGravadorJanelas g;
+    bool visto = false;
+    g.Roteiros = {RoteiroDe<TFKRQSplash>([&](TFKRQSplash& s) {
+        visto = true;
+        s.show();
+        EXPECT_TRUE(s.btnFechar->isVisible());
+        EXPECT_FALSE(s.LAguarde->isVisible());
+        EXPECT_EQ(s.btnFechar->geometry().bottomRight(), QPoint(s.width() - 10 - 1, s.height() - 10 - 1));
+        QTest::keyClick(&s, Qt::Key_Space);
+        EXPECT_FALSE(s.isVisible());
+    })};
+    TFormKRQ j({});
+    j.ActSobreKRQExecute();
+    EXPECT_TRUE(visto);
+    // The start-up splash: no close button, and its bar fills the window.
+    MostraSplashInicial();
+    ASSERT_TRUE(SplashDoKRQ());
+    EXPECT_TRUE(SplashDoKRQ()->isVisible());
+    EXPECT_FALSE(SplashDoKRQ()->btnFechar->isVisible());
+    CompletaProgressoDoSplash();
+    EXPECT_GE(SplashDoKRQ()->ShapeProgressao->width(), SplashDoKRQ()->width());
+    FechaSplash();
+    EXPECT_EQ(SplashDoKRQ(), nullptr);
+}

@@ -1,0 +1,966 @@
+// The processor's main window: the grid's columns (which fields they show, their widths and alignments, kept
+// across every rebuild and in the database's view settings file), the grid's colours, fonts and zebra contrast,
+// the empty margins around it, its context menu, and the sorts by the current column.
+#include "base/core/Fonte.h"
+#include "base/core/QvBase.h"
+#include "base/core/Servicos.h"
+#include "database_model/core/TEstrutBancoDeDados.h"
+#include "database_model/core/T_DBF.h"
+#include "database_model/ui/Zq_ctrl.h"
+#include "database_processor/core/ColunasDaPlanilha.h"
+#include "base/core/ReinicioDoPrograma.h"
+#include "database_processor/core/ZQ_Filtrar_E_Localizar.h"
+#include "database_processor/ui/DBPlanilhas.h"
+#include "database_processor/ui/TFormKRQ.h"
+#include "database_processor/ui/Zqshwcp.h"
+#include "platform/arquivos/Arquivos.h"
+#include "platform/ini/TIniFile.h"
+#include "spreadsheet/ui/QvCnfLayOutPlanilha.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+const QString Geral = QStringLiteral("Geral");
+
+// Mouse work on the grid page's small parts: dragging a margin's handle, double clicks and menus on the margins,
+// clicks on the automatic-width pictures.
+class TEventosDaGrade : public QObject {
+public:
+    explicit TEventosDaGrade(TFormKRQ& j) : QObject(&j), j_(j) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const bool acima = o == j_.PanelMargemAcima || o == j_.SplitterTop;
+        const bool fichas = o == j_.ScrollBoxMargemFichas || o == j_.SplitMargemFichas;
+        const bool alca = o == j_.SplitterTop || o == j_.SplitterEsq || o == j_.SplitMargemFichas;
+        switch (e->type()) {
+        case QEvent::MouseButtonDblClick:
+            if (o == j_.PanelMargemAcima)
+                j_.DefineMargemAcima(AlternaMargem(j_.PanelMargemAcima->height(), 20), true);
+            else if (o == j_.PanelMargemEsquerda)
+                j_.DefineMargemEsquerda(AlternaMargem(j_.PanelMargemEsquerda->width(), 20), true);
+            else if (o == j_.ScrollBoxMargemFichas)
+                j_.DefineMargemFichas(AlternaMargem(j_.ScrollBoxMargemFichas->width(), 25), false);
+            else
+                break;
+            return true;
+        case QEvent::ContextMenu:
+            if (o == j_.PanelMargemAcima || o == j_.PanelMargemEsquerda || o == j_.ScrollBoxMargemFichas) {
+                (acima    ? j_.PopMargemTopoPlanilha
+                 : fichas ? j_.PopMargemEsqFichas
+                          : j_.PopMargemEsqPlanilha)
+                    ->popup(QCursor::pos());
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonPress:
+            // A press on the titles may start dragging a column: its widths are taken first.
+            if (o == j_.GridDados->horizontalHeader()->viewport()) {
+                j_.GuardaLargurasDasColunas();
+                break;
+            }
+            if (alca) {
+                inicio_ = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
+                tamanhoInicial_ = acima    ? j_.PanelMargemAcima->height()
+                                  : fichas ? j_.ScrollBoxMargemFichas->width()
+                                           : j_.PanelMargemEsquerda->width();
+                arrastando_ = true;
+                return true;
+            }
+            break;
+        case QEvent::MouseMove:
+            if (arrastando_ && alca) {
+                const QPoint p = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
+                if (acima)
+                    j_.DefineMargemAcima(tamanhoInicial_ + p.y() - inicio_.y(), false);
+                else if (fichas)
+                    j_.DefineMargemFichas(tamanhoInicial_ + p.x() - inicio_.x(), false);
+                else
+                    j_.DefineMargemEsquerda(tamanhoInicial_ + p.x() - inicio_.x(), false);
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (arrastando_ && alca) {
+                arrastando_ = false;
+                // The sizes are kept once the handle is let go.
+                if (fichas)
+                    j_.DefineMargemFichas(j_.ScrollBoxMargemFichas->width(), true);
+                else
+                    j_.DefineMargemAcima(j_.PanelMargemAcima->height(), true);
+                return true;
+            }
+            if (o == j_.ImgAutoCol || o == j_.ImageNaoAutoCol) {
+                j_.PopMenuAutoCol->popup(QCursor::pos());
+                return true;
+            }
+            break;
+        default: break;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    TFormKRQ& j_;
+    QPoint inicio_;
+    int tamanhoInicial_ = 0;
+    bool arrastando_ = false;
+};
+
+// A picture of the automatic-width state: columns with a double arrow over them, or without.
+QPixmap imagemDeLargura(bool automatica) {
+    QPixmap img(22, 16);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setPen(QColor(0x40, 0x40, 0x40));
+    p.drawRect(1, 6, 19, 8);
+    p.drawLine(8, 6, 8, 14);
+    p.drawLine(14, 6, 14, 14);
+    p.setPen(automatica ? QColor(0, 0x80, 0) : QColor(0xC0, 0, 0));
+    p.drawLine(2, 2, 19, 2);
+    if (automatica) {
+        p.drawLine(2, 2, 4, 0);
+        p.drawLine(2, 2, 4, 4);
+        p.drawLine(19, 2, 17, 0);
+        p.drawLine(19, 2, 17, 4);
+    } else {
+        p.drawLine(7, 0, 14, 5);
+        p.drawLine(7, 5, 14, 0);
+    }
+    return img;
+}
+
+// A picture of an alignment: four lines of text set to one side or centred.
+QIcon iconeDeAlinhamento(uint8_t alinhamento) {
+    QPixmap img(16, 16);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setPen(QColor(0x20, 0x20, 0x20));
+    const int larguras[] = {12, 8, 12, 6};
+    for (int i = 0; i < 4; ++i) {
+        const int w = larguras[i];
+        const int x = alinhamento == alEsquerda ? 2 : alinhamento == alDireita ? 14 - w : 8 - w / 2;
+        p.drawLine(x, 3 + 3 * i, x + w - 1, 3 + 3 * i);
+    }
+    return QIcon(img);
+}
+
+// The widest line of a title, as the grid wraps it.
+QString linhaMaisLarga(const QString& titulo, const QFont& fonte) {
+    const QFontMetrics fm(fonte);
+    QString melhor;
+    for (const QString& l : QString(titulo)
+                                .replace(QLatin1String("\r\n"), QLatin1String("\n"))
+                                .split(QRegularExpression(QStringLiteral("[\r\n]"))))
+        if (fm.horizontalAdvance(l) > fm.horizontalAdvance(melhor)) melhor = l;
+    return melhor;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------------
+// Commands and parts of the grid page.
+
+void TFormKRQ::criaComandosDaGrade() {
+    auto nova = [this](const char* nome, const QString& legenda, const QString& dica) {
+        QAction* a = acao(nome, legenda);
+        if (!dica.isEmpty()) a->setToolTip(dica);
+        return a;
+    };
+    auto dica = [this](const char* nome, const QString& texto) { Acao(QLatin1String(nome))->setToolTip(texto); };
+    nova("ActlarguraColuna", QStringLiteral("Alterar largura da coluna"),
+         QStringLiteral("Permite ajustar a largura da coluna selecionada"));
+    nova("ActMargemTopoEdit", QStringLiteral("Selecionar altura da margem (em mm)"),
+         QStringLiteral("Permite definir altura em mm da margem acima da planilha"));
+    nova("ActMargemTopoOcultar", QStringLiteral("Retirar margem superior"),
+         QStringLiteral("Coloca a margem acima da planilha com altura mínima"));
+    nova("ActMargemEsqEdit", QStringLiteral("Selecionar largura da margem (em mm)"),
+         QStringLiteral("Permite definir largura em mm da margem à esquerda da planilha"));
+    nova("ActMargemEsqOcultar", QStringLiteral("Retirar margem esquerda"),
+         QStringLiteral("Coloca a margem à esquerda da planilha com largura mínima"));
+    nova("ActMargemCentralizar", QStringLiteral("Centralizar planilha na tela"),
+         QStringLiteral("Ajustar a margem esquerda para que a planilha fique no centro da tela"));
+
+    liga(Acao(QStringLiteral("ActSelecionaCamposVisiveis")), &TFormKRQ::ActSelecionaCamposVisiveisExecute);
+    liga(Acao(QStringLiteral("ActOcultaCampo")), &TFormKRQ::ActOcultaCampoExecute);
+    liga(Acao(QStringLiteral("ActMostraTodasColunas")), &TFormKRQ::ActMostraTodasColunasExecute);
+    liga(Acao(QStringLiteral("ActlarguraColuna")), &TFormKRQ::ActlarguraColunaExecute);
+    liga(Acao(QStringLiteral("ActConfiguraLayOut")), &TFormKRQ::ActConfiguraLayOutExecute);
+    liga(Acao(QStringLiteral("ActUsarFontesNaPlanilha")), &TFormKRQ::ActUsarFontesNaPlanilhaExecute);
+    liga(Acao(QStringLiteral("ActOrdenaSimplesCrescente")), &TFormKRQ::ActOrdenaSimplesCrescenteExecute);
+    liga(Acao(QStringLiteral("ActOrdenaSimplesDecrescente")), &TFormKRQ::ActOrdenaSimplesDecrescenteExecute);
+    liga(Acao(QStringLiteral("ActMargemTopoEdit")), &TFormKRQ::ActMargemTopoEditExecute);
+    liga(Acao(QStringLiteral("ActMargemEsqEdit")), &TFormKRQ::ActMargemEsqEditExecute);
+    liga(Acao(QStringLiteral("ActMargemCentralizar")), &TFormKRQ::ActMargemCentralizarExecute);
+    auto ligaLambda = [this](const char* nome, auto f) {
+        QAction* a = Acao(QLatin1String(nome));
+        construidas_.insert(a);
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, f);
+    };
+    ligaLambda("ActAlignEsquerda", [this] { AlinhaCampoAtual(alEsquerda); });
+    ligaLambda("ActAlignCentro", [this] { AlinhaCampoAtual(alCentro); });
+    ligaLambda("ActAlignDireita", [this] { AlinhaCampoAtual(alDireita); });
+    ligaLambda("ActAjustarLarguraDaColunaSelecionada",
+               [this] { AjustaLarguraDaColuna(GridDados->ColunaAtual(), -1, true); });
+    ligaLambda("ActAjustarLargurasAuto", [this] { DefineLargurasAutomaticas(true); });
+    ligaLambda("ActNaoAjustarLargAuto", [this] { DefineLargurasAutomaticas(false); });
+    ligaLambda("ActMargemTopoOcultar", [this] { DefineMargemAcima(MargemMinima, true); });
+    ligaLambda("ActMargemEsqOcultar", [this] { DefineMargemEsquerda(MargemMinima, true); });
+
+    const std::pair<const char*, const char*> alinhamentos[] = {
+        {"ActAlignEsquerda", "      Alinhar dados da coluna pela esquerda"},
+        {"ActAlignCentro", "      Alinhar dados no centro da coluna"},
+        {"ActAlignDireita", "      Alinhar dados da coluna pela direita"}};
+    auto* grupo = new QActionGroup(this);
+    uint8_t codigo = alEsquerda;
+    for (const auto& [nome, legenda] : alinhamentos) {
+        QAction* a = Acao(QLatin1String(nome));
+        a->setIcon(iconeDeAlinhamento(codigo));
+        codigo = codigo == alEsquerda ? alCentro : alDireita;
+        a->setText(QString::fromUtf8(legenda));
+        a->setToolTip(a->text().trimmed());
+        a->setStatusTip(a->text().trimmed());
+        grupo->addAction(a);
+    }
+    dica("ActOcultaCampo", QStringLiteral("Oculta coluna (campo) da planilha de dados"));
+    dica("ActMostraTodasColunas", QStringLiteral("Torna visíveis todas as colunas da planilha"));
+    dica(
+        "ActAjustarLargurasAuto",
+        QStringLiteral("Se estiver ativo, a planilha ajusta a largura das colunas para ter no mínimo o necessário para "
+                       "conter todo o conteúdo do título"));
+    dica("ActNaoAjustarLargAuto",
+         QStringLiteral("Selecione este item para que as colunas não tenham suas larguras alteradas automaticamente"));
+    dica("ActConfiguraLayOut", QStringLiteral("Permite configurar cores e letras na tela da planilha de dados"));
+    dica("ActOrdenaSimplesCrescente", QStringLiteral("Ordena dados de forma crescente, usando campo atual"));
+    dica("ActOrdenaSimplesDecrescente", QStringLiteral("Ordena dados de forma decrescente, usando campo atual"));
+
+    // The zebra contrast: "up" darkens the bands, "down" lightens them, "clear" takes them away.
+    connect(BtnContrasteUp, &QToolButton::clicked, this,
+            [this] { DefineContraste(AumentaContraste(ContrasteZebrado)); });
+    connect(btnContrasteDn, &QToolButton::clicked, this, [this] { DefineContraste(ReduzContraste(ContrasteZebrado)); });
+    connect(BtnClearContrast, &QToolButton::clicked, this, [this] { DefineContraste(ContrasteSemZebra); });
+    btnContrasteDn->setToolTip(QStringLiteral("Reduz o contraste entre as linhas (zebra) da tabela"));
+    BtnClearContrast->setToolTip(QStringLiteral("Retira contraste \"zebra\" da planilha"));
+    // Shown only while there is a contrast to take away.
+    BtnClearContrast->setEnabled(true);
+
+    auto* eventos = new TEventosDaGrade(*this);
+
+    // The alignments beside the report buttons, and the grid's look among them.
+    auto* alinhamento = new QToolBar(PanelSuperior);
+    alinhamento->setObjectName(QStringLiteral("PanelAlinhamento"));
+    alinhamento->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (const char* n : {"ActAlignEsquerda", "ActAlignCentro", "ActAlignDireita"})
+        alinhamento->addAction(Acao(QLatin1String(n)));
+    if (auto* hs = qobject_cast<QHBoxLayout*>(PanelSuperior->layout()))
+        hs->insertWidget(hs->indexOf(PanelBtnRelatorio) + 1, alinhamento);
+    Acao(QStringLiteral("ActUsarFontesNaPlanilha"))->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    Acao(QStringLiteral("ActConfiguraLayOut"))->setIcon(style()->standardIcon(QStyle::SP_DesktopIcon));
+    for (const char* n : {"ActUsarFontesNaPlanilha", "ActConfiguraLayOut"}) {
+        auto* b = new QToolButton(PanelBtnRelatorio);
+        b->setObjectName(n == QLatin1String("ActConfiguraLayOut") ? QStringLiteral("ToolButtonAspecto")
+                                                                  : QStringLiteral("ToolButtonUsarFontesEspeciais"));
+        b->setDefaultAction(Acao(QLatin1String(n)));
+        b->setAutoRaise(true);
+        PanelBtnRelatorio->layout()->addWidget(b);
+    }
+
+    // Columns dragged to another place: the grid's column list takes the new order, and so do later rebuilds.
+    QHeaderView* titulos = GridDados->horizontalHeader();
+    titulos->setSectionsMovable(true);
+    titulos->viewport()->installEventFilter(eventos);
+    connect(titulos, &QHeaderView::sectionMoved, this, [this, titulos](int, int de, int para) {
+        const QSignalBlocker bloqueio(titulos);
+        titulos->moveSection(para, de);
+        MoveColunaDaGrade(de, para);
+    });
+
+    // The margins above and left of the grid, each with a handle to drag it.
+    QLayout* vg = PanelGrid->layout();
+    vg->removeWidget(GridDados);
+    auto painel = [&](QWidget* pai, const char* nome) {
+        auto* w = new QWidget(pai);
+        w->setObjectName(QLatin1String(nome));
+        w->setAutoFillBackground(true);
+        w->installEventFilter(eventos);
+        return w;
+    };
+    PanelMargemAcima = painel(PanelGrid, "PanelMargemAcima");
+    SplitterTop = painel(PanelGrid, "SplitterTop");
+    SplitterTop->setFixedHeight(3);
+    SplitterTop->setCursor(Qt::SplitVCursor);
+    auto* linha = new QWidget(PanelGrid);
+    auto* hl = new QHBoxLayout(linha);
+    hl->setContentsMargins(0, 0, 0, 0);
+    hl->setSpacing(0);
+    PanelMargemEsquerda = painel(linha, "PanelMargemEsquerda");
+    SplitterEsq = painel(linha, "SplitterEsq");
+    SplitterEsq->setFixedWidth(3);
+    SplitterEsq->setCursor(Qt::SplitHCursor);
+    hl->addWidget(PanelMargemEsquerda);
+    hl->addWidget(SplitterEsq);
+    hl->addWidget(GridDados, 1);
+    vg->addWidget(PanelMargemAcima);
+    vg->addWidget(SplitterTop);
+    vg->addWidget(linha);
+    static_cast<QVBoxLayout*>(vg)->setStretch(2, 1);
+    vg->setContentsMargins(0, 0, 0, 0);
+    vg->setSpacing(0);
+    PopMargemTopoPlanilha = new QMenu(this);
+    PopMargemTopoPlanilha->setObjectName(QStringLiteral("PopMargemTopoPlanilha"));
+    PopMargemTopoPlanilha->addAction(Acao(QStringLiteral("ActMargemTopoEdit")));
+    PopMargemTopoPlanilha->addAction(Acao(QStringLiteral("ActMargemTopoOcultar")));
+    // The margin left of the record sheets, beside their scroll box.
+    nova("ActMargemEsqFichasEdit", QStringLiteral("Selecionar largura da margem (em mm)"),
+         QStringLiteral("Permite definir largura em mm da margem à esquerda dos campos"));
+    nova("ActMargemEsqFichasOcultar", QStringLiteral("Retirar margem esquerda"),
+         QStringLiteral("Coloca a margem à esquerda da planilha com largura mínima"));
+    nova("ActMargemFichasCentralizar", QStringLiteral("Centralizar campos na tela"),
+         QStringLiteral("Ajustar a margem esquerda para que os campos fiquem no centro da tela"));
+    liga(Acao(QStringLiteral("ActMargemEsqFichasEdit")), &TFormKRQ::ActMargemEsqFichasEditExecute);
+    liga(Acao(QStringLiteral("ActMargemFichasCentralizar")), &TFormKRQ::ActMargemFichasCentralizarExecute);
+    ligaLambda("ActMargemEsqFichasOcultar", [this] { DefineMargemFichas(MargemMinima, false); });
+    if (QLayout* lf = SBAreaDeTrabalho->parentWidget() ? SBAreaDeTrabalho->parentWidget()->layout() : nullptr) {
+        auto* fichas = new QWidget(SBAreaDeTrabalho->parentWidget());
+        auto* hf = new QHBoxLayout(fichas);
+        hf->setContentsMargins(0, 0, 0, 0);
+        hf->setSpacing(0);
+        delete lf->replaceWidget(SBAreaDeTrabalho, fichas);
+        ScrollBoxMargemFichas = painel(fichas, "ScrollBoxMargemFichas");
+        SplitMargemFichas = painel(fichas, "SplitMargemFichas");
+        SplitMargemFichas->setFixedWidth(3);
+        SplitMargemFichas->setCursor(Qt::SplitHCursor);
+        hf->addWidget(ScrollBoxMargemFichas);
+        hf->addWidget(SplitMargemFichas);
+        hf->addWidget(SBAreaDeTrabalho, 1);
+    }
+    PopMargemEsqFichas = new QMenu(this);
+    PopMargemEsqFichas->setObjectName(QStringLiteral("PopMargemEsqFichas"));
+    for (const char* n : {"ActMargemEsqFichasEdit", "ActMargemEsqFichasOcultar", "ActMargemFichasCentralizar"})
+        PopMargemEsqFichas->addAction(Acao(QLatin1String(n)));
+    PopMargemEsqPlanilha = new QMenu(this);
+    PopMargemEsqPlanilha->setObjectName(QStringLiteral("PopMargemEsqPlanilha"));
+    for (const char* n : {"ActMargemEsqEdit", "ActMargemEsqOcultar", "ActMargemCentralizar"})
+        PopMargemEsqPlanilha->addAction(Acao(QLatin1String(n)));
+
+    // The automatic-width pictures and their menu.
+    auto* hw = new QHBoxLayout(PanelAutoLargGrid);
+    hw->setContentsMargins(0, 0, 0, 0);
+    ImgAutoCol = new QLabel(PanelAutoLargGrid);
+    ImgAutoCol->setObjectName(QStringLiteral("ImgAutoCol"));
+    ImgAutoCol->setPixmap(imagemDeLargura(true));
+    ImgAutoCol->setToolTip(QStringLiteral("Este símbolo indica que a planilha ajustará a largura das colunas para ter "
+                                          "o mínimo necessário para conter todo o conteúdo das células"));
+    ImageNaoAutoCol = new QLabel(PanelAutoLargGrid);
+    ImageNaoAutoCol->setObjectName(QStringLiteral("ImageNaoAutoCol"));
+    ImageNaoAutoCol->setPixmap(imagemDeLargura(false));
+    ImageNaoAutoCol->setToolTip(
+        QStringLiteral("Este símbolo indica que a planilha NÃO ajustará a largura das colunas automaticamente"));
+    for (QLabel* l : {ImgAutoCol, ImageNaoAutoCol}) {
+        l->installEventFilter(eventos);
+        hw->addWidget(l);
+    }
+    PopMenuAutoCol = new QMenu(this);
+    PopMenuAutoCol->setObjectName(QStringLiteral("PopMenuAutoCol"));
+    PopMenuAutoCol->addAction(Acao(QStringLiteral("ActAjustarLarguraDaColunaSelecionada")));
+    PopMenuAutoCol->addSeparator();
+    PopMenuAutoCol->addAction(Acao(QStringLiteral("ActAjustarLargurasAuto")));
+    PopMenuAutoCol->addAction(Acao(QStringLiteral("ActNaoAjustarLargAuto")));
+
+    // The grid's menu. Its items show the window's commands under the grid's own captions; some are hidden when
+    // the mouse is on no column, which must not hide them in the main menu: each item stands for its command.
+    PopGridPlanilha = new QMenu(this);
+    PopGridPlanilha->setObjectName(QStringLiteral("PopGridPlanilha"));
+    auto item = [this](QMenu* menu, const char* nome, const QString& legenda = {}, bool daColuna = false) {
+        QAction* alvo = Acao(QLatin1String(nome));
+        auto* a = new QAction(legenda.isEmpty() ? alvo->text() : legenda, menu);
+        a->setCheckable(alvo->isCheckable());
+        a->setProperty("daColuna", daColuna);
+        a->setProperty("comando", QLatin1String(nome));
+        auto copia = [a, alvo] {
+            a->setEnabled(alvo->isEnabled());
+            a->setChecked(alvo->isChecked());
+        };
+        copia();
+        connect(alvo, &QAction::changed, a, copia);
+        connect(a, &QAction::triggered, alvo, [alvo] { alvo->trigger(); });
+        menu->addAction(a);
+        return a;
+    };
+    item(PopGridPlanilha, "ActlarguraColuna", {}, true);
+    item(PopGridPlanilha, "ActAjustarLarguraDaColunaSelecionada");
+    item(PopGridPlanilha, "ActOcultaCampo", {}, true);
+    PopGridPlanilha->addSeparator();
+    item(PopGridPlanilha, "Copiar");
+    item(PopGridPlanilha, "ActColar");
+    item(PopGridPlanilha, "ActCut");
+    item(PopGridPlanilha, "Actlimpar", QStringLiteral("Apagar campo (célula) aqui"));
+    PopGridPlanilha->addSeparator();
+    QMenu* inteiro = PopGridPlanilha->addMenu(ItemRegistroInteiro);
+    inteiro->menuAction()->setObjectName(ItemRegistroInteiro);
+    for (const char* n :
+         {"ActCopiarRegistro", "ActColarRegistroSelecionado", "ActColarNovoRegistro", "ActCortarRegistro"})
+        item(inteiro, n);
+    PopGridPlanilha->addSeparator();
+    for (const char* n : {"ActOcultaRegistro", "ActNovoRegistro", "ActExcluiRegistro"}) item(PopGridPlanilha, n);
+    PopGridPlanilha->addSeparator();
+    for (const char* n : {"ActOrdenaSimplesCrescente", "ActOrdenaSimplesDecrescente", "ActOrdenaDados"})
+        item(PopGridPlanilha, n, {}, true);
+    PopGridPlanilha->addSeparator();
+    auto* grupoDoMenu = new QActionGroup(PopGridPlanilha);
+    grupoDoMenu->addAction(
+        item(PopGridPlanilha, "ActAlignEsquerda", QStringLiteral("Alinhar campo pela esquerda"), true));
+    grupoDoMenu->addAction(
+        item(PopGridPlanilha, "ActAlignCentro", QStringLiteral("Alinhar campo centralizado na coluna"), true));
+    grupoDoMenu->addAction(
+        item(PopGridPlanilha, "ActAlignDireita", QStringLiteral("Alinhar campo pela direita"), true));
+
+    GridDados->setContextMenuPolicy(Qt::CustomContextMenu);
+    GridDados->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    GridDados->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto abre = [this](int coluna) {
+        PopGridPlanilhaPopup(coluna);
+        if (TabelaAberta()) PopGridPlanilha->popup(QCursor::pos());
+    };
+    connect(GridDados, &QWidget::customContextMenuRequested, this,
+            [this, abre](const QPoint& p) { abre(GridDados->columnAt(p.x())); });
+    connect(GridDados->horizontalHeader(), &QWidget::customContextMenuRequested, this,
+            [this, abre](const QPoint& p) { abre(GridDados->horizontalHeader()->logicalIndexAt(p.x())); });
+    // Left of the cells (the record indicator) is no column.
+    connect(GridDados->verticalHeader(), &QWidget::customContextMenuRequested, this, [abre] { abre(-1); });
+
+    // A width the user changes makes the report stale; one the snapshot puts back does not.
+    connect(GridDados, &TDBPlanilha::ColunasRedimensionadas, this, [this] {
+        if (!InstantaneoDasColunas.Restaurando()) RelatorioAtualizado = false;
+    });
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The columns and the view settings file.
+
+namespace {
+
+std::vector<TColunaDaPlanilha> colunasDaGrade(const TDBPlanilha& g) {
+    std::vector<TColunaDaPlanilha> r;
+    const TDBPlanilhaDados& d = g.Dados();
+    for (int c = 0; c < d.NumeroDeColunas(); ++c) {
+        const QString campo = d.CampoDaColuna(c);
+        r.push_back({campo, g.LarguraDaColuna(c), d.AlinhamentoDoCampo(campo)});
+    }
+    return r;
+}
+
+void aplicaColunas(TDBPlanilha& g, const std::vector<TColunaDaPlanilha>& colunas) {
+    TDBPlanilhaDados& d = g.Dados();
+    for (const TColunaDaPlanilha& c : colunas) {
+        const int k = d.IndiceDoCampo(c.Campo);
+        if (k < 0) continue;
+        if (c.Largura > 0 && c.Largura != g.LarguraDaColuna(k)) g.DefineLarguraDaColuna(k, c.Largura);
+        d.DefineAlinhamentoDoCampo(c.Campo, c.Alinhamento);
+    }
+    g.viewport()->update();
+}
+
+} // namespace
+
+QString TFormKRQ::ArquivoDaVisao() const {
+    const QString banco = NomeDoBancoAberto();
+    if (banco == NenhumBancoDeDados || !IniBancosDeDados || !estrutura_) return {};
+    const QString arquivo = IniBancosDeDados->ReadString(banco, ChaveArquivoDeDados, QString());
+    if (arquivo.trimmed().isEmpty()) return {};
+    return LocalizaArquivo(ArquivoDaConfiguracaoDaVisao(estrutura_->DiretorioDeDados, arquivo));
+}
+
+void TFormKRQ::GravaConfiguracaoDaVisao() {
+    const QString arquivo = ArquivoDaVisao();
+    if (arquivo.isEmpty()) return;
+    TAspectoDaVisao aspecto;
+    aspecto.LetrasEspeciais = GridDados->Dados().UsarFormatoEspecial;
+    aspecto.Zoom = ZoomDoRelatorio;
+    const std::vector<TColunaDaPlanilha> colunas =
+        TabelaAberta() ? colunasDaGrade(*GridDados) : std::vector<TColunaDaPlanilha>{};
+    QString erro;
+    if (!::GravaConfiguracaoDaVisao(arquivo, aspecto, colunas, &erro)) Servicos().MensagemDlg(erro, mtError, mbOK);
+}
+
+void TFormKRQ::LeConfiguracaoDaVisao() {
+    if (!TabelaAberta()) return;
+    std::vector<TColunaDaPlanilha> colunas = colunasDaGrade(*GridDados);
+    const TAspectoDaVisao a = ::LeConfiguracaoDaVisao(ArquivoDaVisao(), colunas);
+    ZoomDoRelatorio = a.Zoom;
+    aplicaColunas(*GridDados, colunas);
+    Acao(QStringLiteral("ActUsarFontesNaPlanilha"))->setChecked(a.LetrasEspeciais);
+    GridDados->DefineUsarFormatoEspecial(a.LetrasEspeciais);
+    if (a.LetrasEspeciais) AplicaAparenciaDaPlanilha();
+    GridDados->AjustaAlturaDosTitulos();
+    GridDados->AjustaAlturaDasLinhas();
+}
+
+void TFormKRQ::GuardaLargurasDasColunas() {
+    if (!TabelaAberta()) return;
+    QStringList campos;
+    std::vector<uint8_t> alinhamentos;
+    for (const TCampoParadox& f : tabelaDados_.Campos()) {
+        campos << f.Nome;
+        alinhamentos.push_back(GridDados->Dados().AlinhamentoDoCampo(f.Nome));
+    }
+    InstantaneoDasColunas.Guarda(campos, alinhamentos, colunasDaGrade(*GridDados));
+}
+
+void TFormKRQ::RestauraLargurasDasColunas() {
+    if (TabelaAberta()) {
+        std::vector<TColunaDaPlanilha> colunas = colunasDaGrade(*GridDados);
+        InstantaneoDasColunas.Restaura(colunas, ArquivoDaVisao());
+        aplicaColunas(*GridDados, colunas);
+        GridDados->AjustaAlturaDosTitulos();
+    }
+    InstantaneoDasColunas.Termina();
+}
+
+void TFormKRQ::RefazColunasDaGrade() {
+    QStringList campos;
+    for (const TColunaDaGradeKRQ& c : colunas_) {
+        const int i = tabelaDados_.IndiceDoCampo(c.Campo);
+        if (i >= 0 && size_t(i) < CampoVisivel.size() && CampoVisivel[size_t(i)]) campos << c.Campo;
+    }
+    GridDados->DefineColunas(campos);
+    AtualizaContadoresDeCampos();
+}
+
+void TFormKRQ::MoveColunaDaGrade(int de, int para) {
+    const TDBPlanilhaDados& g = GridDados->Dados();
+    if (!TabelaAberta() || de == para || de < 0 || para < 0 || de >= g.NumeroDeColunas() || para >= g.NumeroDeColunas())
+        return;
+    QStringList campos = g.Colunas();
+    campos.move(de, para);
+    // The field goes before the one that now follows it (or last), among every field, hidden ones included.
+    const QString campo = campos[para];
+    const auto doCampo = [&](const QString& nome) {
+        return std::find_if(colunas_.begin(), colunas_.end(),
+                            [&](const TColunaDaGradeKRQ& c) { return c.Campo == nome; });
+    };
+    auto origem = doCampo(campo);
+    if (origem == colunas_.end()) return;
+    TColunaDaGradeKRQ movida = *origem;
+    colunas_.erase(origem);
+    const auto destino = para + 1 < campos.size() ? doCampo(campos[para + 1]) : colunas_.end();
+    colunas_.insert(destino, movida);
+    RefazColunasDaGrade();
+    RestauraLargurasDasColunas();
+    RelatorioAtualizado = false;
+}
+
+void TFormKRQ::OcultaCampos() {
+    if (!TabelaAberta()) return;
+    QStringList nomes;
+    for (const TCampoParadox& f : tabelaDados_.Campos()) nomes << f.Nome;
+    std::vector<bool> visiveis;
+    ::OcultaCampos(VisibilidadeDosCampos, nomes, visiveis);
+    if (visiveis == CampoVisivel) return;
+    GuardaLargurasDasColunas();
+    CampoVisivel = visiveis;
+    RefazColunasDaGrade();
+    RestauraLargurasDasColunas();
+}
+
+void TFormKRQ::ActSelecionaCamposVisiveisExecute() {
+    if (!TabelaAberta()) return;
+    GravaConfiguracaoDaVisao();
+    QStringList nomes, titulos;
+    for (const TCampoParadox& f : tabelaDados_.Campos()) {
+        nomes << f.Nome;
+        titulos << GridDados->Dados().TituloDoCampo(f.Nome);
+    }
+    std::vector<bool> visiveis = CampoVisivel;
+    if (SelecionaCamposVisiveis(nomes, titulos, visiveis, VisibilidadeDosCampos, this) != 1) return;
+    GuardaLargurasDasColunas();
+    CampoVisivel = visiveis;
+    RefazColunasDaGrade();
+    RestauraLargurasDasColunas();
+    RelatorioAtualizado = false;
+}
+
+void TFormKRQ::ActOcultaCampoExecute() {
+    if (!TabelaAberta() || GridDados->CamposVisiveis() < 2) return;
+    const QString campo = GridDados->Dados().CampoDaColuna(GridDados->ColunaAtual());
+    const int i = tabelaDados_.IndiceDoCampo(campo);
+    if (i < 0 || size_t(i) >= CampoVisivel.size()) return;
+    GuardaLargurasDasColunas();
+    CampoVisivel[size_t(i)] = false;
+    // Kept with the dialog's choice, so that a search does not bring the column back.
+    VisibilidadeDosCampos.Define(i, false);
+    RefazColunasDaGrade();
+    RestauraLargurasDasColunas();
+    RelatorioAtualizado = false;
+}
+
+void TFormKRQ::ActMostraTodasColunasExecute() {
+    if (!TabelaAberta()) return;
+    GuardaLargurasDasColunas();
+    bool mudou = false;
+    const auto& campos = tabelaDados_.Campos();
+    for (size_t i = 0; i < campos.size() && i < CampoVisivel.size(); ++i) {
+        const bool v = campos[i].Nome.compare(ColunaSelecionado, Qt::CaseInsensitive) != 0;
+        mudou = mudou || CampoVisivel[i] != v;
+        CampoVisivel[i] = v;
+        VisibilidadeDosCampos.Define(int(i), v);
+    }
+    if (mudou) RelatorioAtualizado = false;
+    RefazColunasDaGrade();
+    RestauraLargurasDasColunas();
+}
+
+void TFormKRQ::AlinhaCampoAtual(uint8_t alinhamento) {
+    if (!TabelaAberta()) return;
+    const QString campo = GridDados->Dados().CampoDaColuna(GridDados->ColunaAtual());
+    if (campo.isEmpty()) return;
+    GridDados->Dados().DefineAlinhamentoDoCampo(campo, alinhamento);
+    GridDados->viewport()->update();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Widths.
+
+void TFormKRQ::ActlarguraColunaExecute() {
+    if (!TabelaAberta()) return;
+    const int coluna = GridDados->ColunaAtual();
+    if (coluna < 0 || coluna >= GridDados->NumeroDeColunas()) return;
+    if (DataSource.Estado() == TConjuntoDeDados::Insercao) DataSource.Cancela();
+    GridDados->FechaEditorInterno();
+    const QPoint mouse = QCursor::pos();
+    const int ppp = GridDados->logicalDpiX();
+    const int atual = GridDados->LarguraDaColuna(coluna);
+    long double cm = std::round(PixelsParaCentimetros(atual, ppp) * 10.0) / 10.0;
+    if (Servicos().PedeValorReal(QStringLiteral("Definir largura da coluna"),
+                                 QStringLiteral("Informe a largura desejada (cm)"), mouse.x(), mouse.y() + 2, cm,
+                                 1) != mrOk)
+        return;
+    const int largura = CentimetrosParaPixels(double(cm), ppp);
+    // A width of nothing would lose the column from sight without hiding its field.
+    if (largura <= 0 || largura == atual) return;
+    GridDados->DefineLarguraDaColuna(coluna, largura);
+    GuardaLargurasDasColunas();
+}
+
+void TFormKRQ::AjustaLarguraDaColuna(int coluna, int minimo, bool instantaneo) {
+    if (!TabelaAberta() || coluna < 0 || coluna >= GridDados->NumeroDeColunas()) return;
+    const TDBPlanilhaDados& g = GridDados->Dados();
+    const QString campo = g.CampoDaColuna(coluna);
+    const int atual = GridDados->LarguraDaColuna(coluna);
+    int largura = atual;
+    if (minimo >= 0) {
+        largura = std::max(atual, minimo);
+    } else {
+        TDadosDaAmostra d;
+        d.Tipo = g.TipoDoCampo(campo);
+        const int i = tabelaDados_.IndiceDoCampo(campo);
+        if (i >= 0) d.Tamanho = tabelaDados_.Campos()[size_t(i)].Tamanho;
+        d.PontosMilhar = g.PontosMilharDoCampo(campo);
+        d.CasasDecimais = g.CasasDecimaisDoCampo(campo);
+        d.Legenda = LegendaDaCaixa(g.TituloDoCampo(campo));
+        for (const TColunaDaGradeKRQ& c : colunas_)
+            if (c.Campo == campo && c.CampoDaFicha) {
+                d.TipoData = c.CampoDaFicha->Estrutura.TipoData;
+                if (!c.CampoDaFicha->LegendaDaCaixa.isEmpty()) d.Legenda = c.CampoDaFicha->LegendaDaCaixa;
+            }
+        d.Itens = g.OpcoesDoCampo(campo);
+        d.Registros = tabelaDados_.NumeroDeRegistros();
+        const QFont titulo = g.UsarFormatoEspecial ? g.FonteDoTituloDoCampo(campo).Fonte : g.TitleFont.Fonte;
+        const QScreen* tela = screen();
+        const int trabalho = tela ? tela->availableGeometry().width() : 1024;
+        largura = LarguraAutomatica(linhaMaisLarga(g.TituloDoCampo(campo), titulo), titulo,
+                                    g.FonteDaCelula(campo).Fonte, d, trabalho);
+    }
+    if (largura == atual) return;
+    GridDados->DefineLarguraDaColuna(coluna, largura);
+    if (instantaneo) GuardaLargurasDasColunas();
+}
+
+void TFormKRQ::AjustaLargurasDasColunas() {
+    if (!Acao(QStringLiteral("ActAjustarLargurasAuto"))->isChecked()) return;
+    for (int c = 0; c < GridDados->NumeroDeColunas(); ++c) AjustaLarguraDaColuna(c, -1, false);
+    GuardaLargurasDasColunas();
+}
+
+void TFormKRQ::DefineLargurasAutomaticas(bool automaticas) {
+    Acao(QStringLiteral("ActAjustarLargurasAuto"))->setChecked(automaticas);
+    Acao(QStringLiteral("ActNaoAjustarLargAuto"))->setChecked(!automaticas);
+    Configuracoes.LargurasAutomaticas = automaticas;
+    IniPrincipal->WriteBool(QStringLiteral("Layout"), QStringLiteral("VDACW"), automaticas);
+    ImgAutoCol->setVisible(automaticas);
+    ImageNaoAutoCol->setVisible(!automaticas);
+    if (automaticas) AjustaLargurasDasColunas();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Colours, fonts, contrast.
+
+void TFormKRQ::AplicaAparenciaDaPlanilha() {
+    TDBPlanilhaDados& g = GridDados->Dados();
+    if (g.UsarFormatoEspecial) {
+        if (!CoresNormaisGuardadas) {
+            CorDaGradeNormal = g.Color;
+            CorDeFundoNormal = g.CorFundo;
+            CoresNormaisGuardadas = true;
+        }
+        g.Color = Qt::white;
+        GridDados->DefineCorFundo(AreaDasFichas->palette().color(QPalette::Window));
+    } else {
+        // The settings give the colours; where they hold none, the grid's own come back, not the record sheets'.
+        if (CoresNormaisGuardadas) {
+            g.Color = CorDaGradeNormal;
+            GridDados->DefineCorFundo(CorDeFundoNormal);
+            CoresNormaisGuardadas = false;
+        }
+        // The record-number font stays as the user last set it.
+        const TFonteDaGrade indices = g.FonteIndices;
+        LeAparenciaDaPlanilha();
+        GridDados->DefineFonteIndices(indices);
+    }
+    GridDados->AplicaAtributosNasColunas();
+}
+
+void TFormKRQ::ActUsarFontesNaPlanilhaExecute() {
+    const bool especial = !GridDados->Dados().UsarFormatoEspecial;
+    Acao(QStringLiteral("ActUsarFontesNaPlanilha"))->setChecked(especial);
+    GridDados->DefineUsarFormatoEspecial(especial);
+    AplicaAparenciaDaPlanilha();
+    AjustaLargurasDasColunas();
+    GridDados->viewport()->update();
+    RelatorioAtualizado = false;
+    AjustaMargensDaPlanilha();
+}
+
+void TFormKRQ::ActConfiguraLayOutExecute() {
+    if (!TabelaAberta()) return;
+    GuardaLargurasDasColunas();
+    TDBPlanilhaDados& g = GridDados->Dados();
+    auto fonte = [](const TFonteDaGrade& f) { return TFonte::DeQFont(f.Fonte, QColorParaCor(f.Cor)); };
+    TFonte titulos = fonte(g.TitleFont), dados = fonte(g.Font), indices = fonte(g.FonteIndices);
+    // Neither false nor true: the dialog hides its two highlight options, which mean nothing here.
+    int destaque1 = 100, destaque2 = 100;
+    int contraste = ContrasteZebrado;
+    TCor entorno = QColorParaCor(g.CorFundo), corDados = QColorParaCor(g.Color),
+         corTitulos = QColorParaCor(g.FixedColor);
+    if (!ConfiguraAspectoDaPlanilha(titulos, dados, indices, destaque1, destaque2, contraste, entorno, corDados,
+                                    corTitulos)) {
+        InstantaneoDasColunas.Esvazia();
+        return;
+    }
+    auto daGrade = [](const TFonte& f) { return TFonteDaGrade{f.ParaQFont(), CorParaQColor(f.Cor)}; };
+    g.Color = CorParaQColor(corDados);
+    g.FixedColor = CorParaQColor(corTitulos);
+    GridDados->DefineCorFundo(CorParaQColor(entorno));
+    GridDados->DefineFonteDosTitulos(daGrade(titulos));
+    GridDados->DefineFonte(daGrade(dados));
+    GridDados->DefineFonteIndices(daGrade(indices));
+    ContrasteZebrado = contraste;
+    GridDados->DefineContrasteZebrado(contraste);
+    TCustomIniFile& ini = *IniPrincipal;
+    const QString grade = QStringLiteral("FGRID"), fixas = QStringLiteral("FTGRID");
+    GravaFonteIni(ini, grade, QStringLiteral("FTGRID"), titulos);
+    GravaFonteIni(ini, grade, QStringLiteral("CNCCP"), dados);
+    GravaFonteIni(ini, grade, QStringLiteral("CORIND"), indices);
+    ini.WriteInteger(grade, QStringLiteral("CORGRID"), int(corDados));
+    ini.WriteInteger(fixas, QStringLiteral("CORTGRID"), int(corTitulos));
+    ini.WriteInteger(fixas, QStringLiteral("CORFGRD"), int(entorno));
+    ini.WriteInteger(Geral, QStringLiteral("Contraste_Planilha"), contraste);
+    GridDados->viewport()->update();
+    if (Acao(QStringLiteral("ActAjustarLargurasAuto"))->isChecked())
+        AjustaLargurasDasColunas();
+    else
+        RestauraLargurasDasColunas();
+    InstantaneoDasColunas.Termina();
+    RelatorioAtualizado = false;
+    AjustaMargensDaPlanilha();
+}
+
+void TFormKRQ::DefineContraste(int contraste) {
+    if (!TabelaAberta()) return;
+    ContrasteZebrado = std::clamp(contraste, ContrasteMinimo, ContrasteSemZebra);
+    GridDados->DefineContrasteZebrado(ContrasteZebrado);
+    IniPrincipal->WriteInteger(Geral, QStringLiteral("Contraste_Planilha"), ContrasteZebrado);
+    RelatorioAtualizado = false;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Margins of the grid page.
+
+void TFormKRQ::DefineMargemAcima(int altura, bool gravar) {
+    // The grid keeps two thirds of its page.
+    // A page not yet laid out has no size to limit by.
+    const int area = PanelGrid->isVisible() ? PanelGrid->height() : 0;
+    const int h = LimitaMargemDaGrade(altura, area > 0 ? area / 3 : std::max(altura, MargemMinima));
+    PanelMargemAcima->setFixedHeight(h);
+    Configuracoes.MargemTopoPlanilha = h;
+    if (!gravar) return;
+    IniPrincipal->WriteInteger(Geral, QStringLiteral("MGTP"), h);
+    IniPrincipal->WriteInteger(Geral, QStringLiteral("MGEP"), PanelMargemEsquerda->width());
+}
+
+void TFormKRQ::DefineMargemEsquerda(int largura, bool gravar) {
+    const int area = PanelGrid->isVisible() ? PanelGrid->width() : 0;
+    const int w = LimitaMargemDaGrade(largura, area > 0 ? area / 2 : std::max(largura, MargemMinima));
+    PanelMargemEsquerda->setFixedWidth(w);
+    Configuracoes.MargemEsquerdaPlanilha = w;
+    if (!gravar) return;
+    IniPrincipal->WriteInteger(Geral, QStringLiteral("MGTP"), PanelMargemAcima->height());
+    IniPrincipal->WriteInteger(Geral, QStringLiteral("MGEP"), w);
+}
+
+namespace {
+
+// A margin's size asked in millimetres, the prompt at the margin's middle and the mouse's height; false when
+// cancelled.
+bool pedeMargem(const QWidget& margem, int tamanho, int pixelsPorPolegada, int& pixels) {
+    int mm = PixelsParaMilimetros(tamanho, pixelsPorPolegada);
+    const QPoint centro = margem.mapToGlobal(QPoint(margem.width() / 2, 0));
+    if (Servicos().PedeValorInteiro(QStringLiteral("Informe a margem desejada"),
+                                    QStringLiteral("Informe a margem em mm"), centro.x(), QCursor::pos().y(),
+                                    mm) != mrOk)
+        return false;
+    pixels = MilimetrosParaPixels(mm, pixelsPorPolegada);
+    return true;
+}
+
+} // namespace
+
+void TFormKRQ::ActMargemTopoEditExecute() {
+    int pixels = 0;
+    if (pedeMargem(*PanelMargemAcima, PanelMargemAcima->height(), logicalDpiY(), pixels))
+        DefineMargemAcima(pixels, true);
+}
+
+void TFormKRQ::ActMargemEsqEditExecute() {
+    int pixels = 0;
+    if (pedeMargem(*PanelMargemEsquerda, PanelMargemEsquerda->width(), logicalDpiX(), pixels))
+        DefineMargemEsquerda(pixels, true);
+}
+
+void TFormKRQ::ActMargemCentralizarExecute() {
+    int conteudo = 0;
+    for (int c = 0; c < GridDados->NumeroDeColunas(); ++c) conteudo += GridDados->LarguraDaColuna(c);
+    DefineMargemEsquerda(MargemCentralizada(width(), conteudo, PanelGrid->mapTo(this, QPoint(0, 0)).x()), true);
+}
+
+void TFormKRQ::DefineMargemFichas(int largura, bool gravar) {
+    if (!ScrollBoxMargemFichas) return;
+    QWidget* area = ScrollBoxMargemFichas->parentWidget();
+    const int limite = area && area->isVisible() ? area->width() / 2 : 0;
+    const int w = LimitaMargemDaGrade(largura, limite > 0 ? limite : std::max(largura, MargemMinima));
+    ScrollBoxMargemFichas->setFixedWidth(w);
+    Configuracoes.MargemFichas = w;
+    // Only the record-sheet handle, when let go, keeps the size in the settings.
+    if (gravar) IniPrincipal->WriteInteger(Geral, QStringLiteral("MGRF"), w);
+}
+
+void TFormKRQ::ActMargemEsqFichasEditExecute() {
+    int pixels = 0;
+    if (ScrollBoxMargemFichas &&
+        pedeMargem(*ScrollBoxMargemFichas, ScrollBoxMargemFichas->width(), logicalDpiX(), pixels))
+        DefineMargemFichas(pixels, false);
+}
+
+void TFormKRQ::ActMargemFichasCentralizarExecute() {
+    const QList<TPainel*> paineis = PaineisDaArea(AreaDasFichas);
+    if (paineis.isEmpty() || !ScrollBoxMargemFichas) return;
+    const QWidget* p = paineis.first();
+    DefineMargemFichas(MargemCentralizada(width(), p->width(), p->x() + PanelComandosEsq->width()), false);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The grid's menu and the sorts by the current column.
+
+void TFormKRQ::PopGridPlanilhaPopup(int coluna) {
+    if (!TabelaAberta()) return;
+    if (DataSource.Estado() == TConjuntoDeDados::Edicao) DataSource.Grava();
+    if (DataSource.Estado() == TConjuntoDeDados::Insercao) DataSource.Cancela();
+    GridDados->FechaEditorInterno();
+    const bool temColuna = coluna >= 0 && coluna < GridDados->NumeroDeColunas();
+    if (temColuna && coluna != GridDados->ColunaAtual()) {
+        GridDados->Dados().DefineColunaAtual(coluna);
+        GridDados->SincronizaCursor();
+    }
+    ActionListMainBDUpdate();
+    const std::function<void(QMenu*)> prepara = [&](QMenu* m) {
+        for (QAction* a : m->actions()) {
+            if (a->menu()) prepara(a->menu());
+            const QString comando = a->property("comando").toString();
+            if (comando.isEmpty()) continue;
+            const QAction* alvo = Acao(comando);
+            a->setVisible(alvo->isVisible() && (temColuna || !a->property("daColuna").toBool()));
+            a->setEnabled(alvo->isEnabled());
+            a->setChecked(alvo->isChecked());
+        }
+    };
+    prepara(PopGridPlanilha);
+}
+
+int TFormKRQ::NumeroDoRegistroAtual() const {
+    const int linha = DataSource.RegistroAtual();
+    if (!TabelaAberta() || linha < 0 || size_t(linha) >= visao_.size()) return -1;
+    return NumeroDoRegistro(tabelaDados_, visao_[size_t(linha)]);
+}
+
+void TFormKRQ::PosicionaNoRegistro(const QString& campo, int numero) {
+    if (!TabelaAberta()) return;
+    const int linha = LinhaDoRegistro(tabelaDados_, visao_, numero);
+    if (linha >= 0) DataSource.Vai(linha);
+    const int k = GridDados->Dados().IndiceDoCampo(campo);
+    if (k >= 0) GridDados->Dados().DefineColunaAtual(k);
+    GridDados->SincronizaCursor();
+    if (GridDados->currentIndex().isValid()) GridDados->scrollTo(GridDados->currentIndex());
+}
+
+namespace {
+const QString ErroDeOrdenacao = QStringLiteral(
+    "Não foi possível ordenar os dados. Se este erro persistir, pode ser necessário usar a ambulância do Q.L.M.  ");
+} // namespace
+
+void TFormKRQ::OrdenaPeloCampoAtual(bool decrescente) {
+    if (!TabelaAberta()) return;
+    GuardaLargurasDasColunas();
+    const int numero = NumeroDoRegistroAtual();
+    const QString campo = GridDados->Dados().CampoDaColuna(GridDados->ColunaAtual());
+    const TOrdemDosRegistros ordem{{campo, decrescente}};
+    std::vector<int> teste;
+    QString erro;
+    const bool ordenou = !campo.isEmpty() && RegistrosEmVista(tabelaDados_, ordem, teste, &erro);
+    if (ordenou) {
+        OrdemDosRegistros = ordem;
+        FiltraRegistrosSelecionados();
+    } else {
+        Servicos().MensagemDlg(ErroDeOrdenacao, mtError, mbOK);
+    }
+    GridDados->AplicaAtributosNasColunas();
+    PosicionaNoRegistro(campo, numero);
+    RestauraLargurasDasColunas();
+    if (ordenou) RelatorioAtualizado = false;
+}
+
+void TFormKRQ::ActOrdenaSimplesCrescenteExecute() { OrdenaPeloCampoAtual(false); }
+
+void TFormKRQ::ActOrdenaSimplesDecrescenteExecute() { OrdenaPeloCampoAtual(true); }

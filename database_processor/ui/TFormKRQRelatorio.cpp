@@ -1,0 +1,266 @@
+// The processor's main window: its report page (the records in view as a table or as record sheets, written
+// again whenever what it shows has changed), the page's commands in the main menus, printing the report and the
+// text search in it.
+#include "base/core/Servicos.h"
+#include "base/ui/BarraDeStatus.h"
+#include "base/ui/RTFDialogs.h"
+#include "database_processor/core/RegrasDoKRQ.h"
+#include "database_processor/core/ZqRelatorios.h"
+#include "database_processor/ui/AbaDeRelatorio.h"
+#include "database_processor/ui/TFormKRQ.h"
+#include "platform/richtext/ui/EditorRico.h"
+#include "report/core/LayoutRelatorioBD.h"
+#include "spreadsheet/core/ConfiguracaoBancos.h"
+#include "spreadsheet/ui/Qv_LocalizaTexto.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The text-search commands of the report page and the record-search commands of the other two: one set shows
+// at a time, so F3 and its companions always reach the right one.
+const char* const comandosDeTexto[] = {"ActLocalizaTexto", "ActLocalizaTextoAnterior", "ActLocalizaTextoAdiante"};
+const char* const comandosDeRegistro[] = {"ActLocalizaRegistro", "ActLocalizaRegistroAdiante",
+                                          "ActLocalizaRegistroAnterior"};
+
+} // namespace
+
+void TFormKRQ::CriaAbaDeRelatorio() {
+    // The page reads its settings (grey header, rulers, margin) from this user's settings file, opened anew so
+    // that it follows the configuration folder in force when the window is made.
+    FechaArquivoConfiguracaoBancos();
+    AbreArquivoConfiguracaoBancos();
+    RelatorioDeRegistros();
+    AbaRelatorio = new TAbaDeRelatorio(*relatorioDeRegistros_, TabRelatorio);
+    AbaRelatorio->setObjectName(QStringLiteral("AbaRelatorio"));
+    AbaRelatorio->PainelDeComandos = PanelComandosEsq;
+    auto* v = new QVBoxLayout(TabRelatorio);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(AbaRelatorio);
+
+    auto comando = [this](const QString& nome, auto acao) {
+        QAction* a = Acao(nome);
+        construidas_.insert(a);
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, acao);
+    };
+    TAbaDeRelatorio* aba = AbaRelatorio;
+    comando(ItemRelatorioDeFichas, [this] { MostraRelatorio(VistaFichas); });
+    comando(ItemRelatorioDeTabela, [this] { MostraRelatorio(VistaTabela); });
+    comando(QStringLiteral("ActUpdaterelatorio"), [this] {
+        RelatorioDeRegistros();
+        AbaRelatorio->Reescreve();
+        RelatorioAtualizado = AbaRelatorio->Pagina.RelatorioAtualizado;
+    });
+    comando(QStringLiteral("ActionConfiguraRelatorio"), [this] {
+        RelatorioDeRegistros();
+        AbaRelatorio->ConfiguraRelatorio();
+        RelatorioAtualizado = AbaRelatorio->Pagina.RelatorioAtualizado;
+    });
+    comando(QStringLiteral("ActConfiguraCabecalhoERodape"), [this] {
+        RelatorioDeRegistros();
+        AbaRelatorio->ConfiguraCabecalhoERodape();
+        RelatorioAtualizado = AbaRelatorio->Pagina.RelatorioAtualizado;
+    });
+    comando(QStringLiteral("ActMaisZoom"), [aba] { aba->MaisZoom(); });
+    comando(QStringLiteral("ActMenosZoom"), [aba] { aba->MenosZoom(); });
+    comando(QStringLiteral("ActSetZoom100"), [aba] { aba->DefineZoom(100); });
+    comando(QStringLiteral("ActSetZoomLargPag"), [aba] { aba->ZoomLarguraDaPagina(); });
+    comando(QStringLiteral("ActSetZoomPag"), [aba] { aba->ZoomPaginaInteira(); });
+    QAction* regua = Acao(QStringLiteral("ActReguaRelatorio"));
+    comando(QStringLiteral("ActReguaRelatorio"), [this, regua](bool mostrar) {
+        AbaRelatorio->DefineReguas(mostrar);
+        regua->setText(AbaRelatorio->ActReguaRelatorio->text());
+        regua->setToolTip(AbaRelatorio->ActReguaRelatorio->toolTip());
+    });
+    // The margin menu's show and hide keep the main menu's entry in step.
+    for (QAction* a : {aba->ActMostraReguaRelat, aba->ActOcultaReguaRelat, aba->ActReguaRelatorio})
+        connect(a, &QAction::triggered, this, [regua, aba] {
+            regua->setChecked(aba->ActReguaRelatorio->isChecked());
+            regua->setText(aba->ActReguaRelatorio->text());
+            regua->setToolTip(aba->ActReguaRelatorio->toolTip());
+        });
+    regua->setChecked(aba->ActReguaRelatorio->isChecked());
+    regua->setText(aba->ActReguaRelatorio->text());
+    regua->setToolTip(aba->ActReguaRelatorio->toolTip());
+    comando(QStringLiteral("ActUndoWPT"), [this] {
+        if (PageControlPrincipal->currentIndex() == pgRelatorio) AbaRelatorio->Desfaz();
+    });
+    comando(QStringLiteral("ActRedoWPT"), [this] {
+        if (PageControlPrincipal->currentIndex() == pgRelatorio) AbaRelatorio->Refaz();
+    });
+    comando(QStringLiteral("ActSelecionarTudo"), [this] {
+        if (PageControlPrincipal->currentIndex() == pgRelatorio) AbaRelatorio->WPReport->selectAll();
+    });
+    comando(ItemImprimeRelatorio, [this] { ActImprimeRelatorioExecute(); });
+    comando(QStringLiteral("ActLocalizaTexto"), [this] { ActLocalizaTextoExecute(); });
+    comando(QStringLiteral("ActLocalizaTextoAdiante"), [this] { ActLocalizaTextoAdianteExecute(); });
+    comando(QStringLiteral("ActLocalizaTextoAnterior"), [this] { ActLocalizaTextoAnteriorExecute(); });
+    Acao(QStringLiteral("ActLocalizaTexto"))->setToolTip(QStringLiteral("Localiza texto no relatório"));
+    Acao(QStringLiteral("ActLocalizaTextoAdiante"))
+        ->setToolTip(QStringLiteral("Localiza próxima ocorrência do texto procurado "));
+    Acao(QStringLiteral("ActLocalizaTextoAnterior"))
+        ->setToolTip(QStringLiteral("Localiza ocorrência anterior do texto procurado "));
+    for (const char* n : comandosDeTexto) Acao(QLatin1String(n))->setVisible(false);
+    // On the report page the tool bar's find buttons run the text search.
+    if (auto* barra = findChild<QToolBar*>(QStringLiteral("ToolBar8")))
+        for (const char* n : comandosDeTexto) barra->addAction(Acao(QLatin1String(n)));
+
+    // The print button of the window: what it prints follows the page.
+    auto* imprimir = new QAction(this);
+    imprimir->setObjectName(QStringLiteral("ActImprimir"));
+    imprimir->setShortcut(Qt::CTRL | Qt::Key_P);
+    imprimir->setToolTip(QStringLiteral("Botão para impressão dos dados "));
+    addAction(imprimir);
+    connect(imprimir, &QAction::triggered, this, [this] { ActImprimirExecute(); });
+
+    // The report's context menu.
+    QMenu* menu = aba->PopMenuWPReport;
+    menu->addAction(Acao(QStringLiteral("ActSelecionarTudo")));
+    menu->addAction(aba->ActCopiarRelatorio);
+    menu->addAction(Acao(QStringLiteral("ActionConfiguraRelatorio")));
+    menu->addAction(Acao(QStringLiteral("ActConfiguraCabecalhoERodape")));
+    for (const char* n : comandosDeTexto) menu->addAction(Acao(QLatin1String(n)));
+    QMenu* impressao = menu->addMenu(QStringLiteral("Imprimir"));
+    for (const QString& n : {ItemImprimeRelatorio, ItemImprimeTabela, ItemImprimeFichas,
+                             QStringLiteral("ActImprimeFichaEmBranco"), QStringLiteral("ActConfiguraImpressora")})
+        impressao->addAction(Acao(n));
+    menu->addAction(Acao(ItemExportaTabelaWord));
+    menu->addAction(Acao(ItemExportaFichasWord));
+    connect(aba->WPReport, &QWidget::customContextMenuRequested, this, [this] {
+        // Only the Word export of the mode shown.
+        Acao(ItemExportaTabelaWord)->setVisible(AbaRelatorio->Modo() == VistaTabela);
+        Acao(ItemExportaFichasWord)->setVisible(AbaRelatorio->Modo() == VistaFichas);
+    });
+
+    // The report page's export button: the Word export of the mode shown (shown on that page only).
+    ToolButtonExport->setEnabled(true);
+    connect(ToolButtonExport, &QToolButton::clicked, this, [this] {
+        if (AbaRelatorio->Modo() == VistaTabela)
+            ActExportaTabelaWordExecute();
+        else
+            ActExportaFichasWordExecute();
+    });
+
+    // The mode tab rewrites the report in the other style.
+    connect(aba->TabControlModoRelatorio, &QTabBar::currentChanged, this,
+            [this] { RelatorioAtualizado = AbaRelatorio->Pagina.RelatorioAtualizado; });
+    connect(PageControlPrincipal, &QTabWidget::currentChanged, this, [this](int pagina) {
+        const bool relatorio = pagina == pgRelatorio;
+        for (const char* n : comandosDeTexto) Acao(QLatin1String(n))->setVisible(relatorio);
+        for (const char* n : comandosDeRegistro) Acao(QLatin1String(n))->setVisible(!relatorio);
+        if (relatorio) RelatorioDeRegistros();
+        AbaRelatorio->DefinePaginaAtiva(relatorio && TabelaAberta());
+        RelatorioAtualizado = AbaRelatorio->Pagina.RelatorioAtualizado;
+    });
+}
+
+void TFormKRQ::LiberaAbaDeRelatorio() {
+    if (PageControlPrincipal) disconnect(PageControlPrincipal, nullptr, this, nullptr);
+    if (AbaRelatorio) {
+        disconnect(AbaRelatorio->TabControlModoRelatorio, nullptr, this, nullptr);
+        disconnect(AbaRelatorio->WPReport, nullptr, this, nullptr);
+    }
+}
+
+void TFormKRQ::InvalidaRelatorio() {
+    if (!AbaRelatorio) {
+        RelatorioAtualizado = false;
+        return;
+    }
+    RelatorioDeRegistros();
+    AbaRelatorio->InvalidaRelatorio();
+    RelatorioAtualizado = AbaRelatorio->Pagina.RelatorioAtualizado;
+}
+
+void TFormKRQ::AtualizaRelatorio() {
+    if (!AbaRelatorio) return;
+    RelatorioDeRegistros();
+    AbaRelatorio->Pagina.GaranteRelatorio();
+    AbaRelatorio->WPReport->aplicaPagina();
+    RelatorioAtualizado = AbaRelatorio->Pagina.RelatorioAtualizado;
+}
+
+void TFormKRQ::AtualizaPaginaDoRelatorio() {
+    if (!AbaRelatorio) return;
+    // A command elsewhere in the window marked the report stale by its flag alone.
+    if (!RelatorioAtualizado && AbaRelatorio->Pagina.RelatorioAtualizado) InvalidaRelatorio();
+    if (PageControlPrincipal->currentIndex() != pgRelatorio || !TabelaAberta()) return;
+    const QString texto = AbaRelatorio->TextoDaPagina();
+    if (StatusBar->TextoDoPainel(1) != texto) {
+        StatusBar->DefineTextoDoPainel(1, texto);
+        StatusBar->DefineLarguraDoPainel(1, StatusBar->fontMetrics().horizontalAdvance(texto) + 10);
+    }
+}
+
+void TFormKRQ::MostraRelatorio(int Modo) {
+    PageControlPrincipal->setCurrentWidget(TabRelatorio);
+    AbaRelatorio->DefineModo(Modo);
+    RelatorioAtualizado = AbaRelatorio->Pagina.RelatorioAtualizado;
+}
+
+void TFormKRQ::ActImprimeRelatorioExecute() {
+    if (!AbaRelatorio || !TabelaAberta()) return;
+    // The report is printed as the page shows it: written first when stale.
+    AtualizaRelatorio();
+    AbaRelatorio->Imprime();
+}
+
+void TFormKRQ::ActImprimirExecute() {
+    switch (PageControlPrincipal->currentIndex()) {
+    case pgPlanilha: ActImprimeTabelaExecute(); break;
+    case pgFichas: ActImprimirFichaAtualExecute(); break;
+    default: ActImprimeRelatorioExecute(); break;
+    }
+}
+
+void TFormKRQ::ActLocalizaTextoExecute() {
+    if (!AbaRelatorio || PageControlPrincipal->currentIndex() != pgRelatorio) return;
+    if (!DlgLocalizaTexto()->LocalizaNoDocumento(AbaRelatorio->WPReport)) AvisaTextoNaoEncontrado(true);
+}
+
+void TFormKRQ::ActLocalizaTextoAdianteExecute() {
+    if (!AbaRelatorio || PageControlPrincipal->currentIndex() != pgRelatorio) return;
+    if (!DlgLocalizaTexto()->LocalizaAdiante(AbaRelatorio->WPReport)) AvisaTextoNaoEncontrado(false);
+}
+
+void TFormKRQ::ActLocalizaTextoAnteriorExecute() {
+    if (!AbaRelatorio || PageControlPrincipal->currentIndex() != pgRelatorio) return;
+    if (!DlgLocalizaTexto()->LocalizaAnterior(AbaRelatorio->WPReport)) AvisaTextoNaoEncontrado(false);
+}
+
+void TFormKRQ::ActLocalizarNoRelatorio() {
+    if (DlgLocalizaTexto()->EditTextoALocalizar->text().isEmpty())
+        ActLocalizaTextoExecute();
+    else
+        ActLocalizaTextoAdianteExecute();
+}
+
+void TFormKRQ::AvisaTextoNaoEncontrado(bool PrimeiraBusca) {
+    MensagemComCampos(
+        QStringLiteral(" Texto não encontrado"),
+        QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}"
+                       "{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue255;}\\pard\\cf1\\fs20 "
+                       "N\\'e3o foram encontradas [xx_CAMPO_xx] ocorr\\'eancias do texto:\\par "
+                       "\\pard\\qc\\cf2\\b \\'ab[xx_CAMPO_xx]\\'bb\\b0\\cf1\\par }"),
+        tiInfo, {QStringLiteral("Ok")}, 0, {mrOk}, nullptr, {}, false,
+        {PrimeiraBusca ? QString() : QStringLiteral("mais"), DlgLocalizaTexto()->EditTextoALocalizar->text()});
+}
+
+void TFormKRQ::PreencheEstadoDoRelatorio(tEstadoDoKRQ& e) const {
+    if (!AbaRelatorio) return;
+    e.ModoRelatorio = AbaRelatorio->Modo();
+    const EditorRico* editor = AbaRelatorio->WPReport;
+    e.SelecaoNoRelatorio = editor->textCursor().hasSelection();
+    e.RelatorioPodeDesfazer = editor->document()->isUndoAvailable();
+    e.RelatorioPodeRefazer = editor->document()->isRedoAvailable();
+    e.TextoParaLocalizar = !DlgLocalizaTexto()->EditTextoALocalizar->text().isEmpty();
+}
