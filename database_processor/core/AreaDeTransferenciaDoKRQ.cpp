@@ -16,17 +16,16 @@ bool ehNumerico(const TCampoParadox& c) {
     return c.Tipo == T::Numero || c.Tipo == T::Moeda || c.Tipo == T::Curto || c.Tipo == T::Longo;
 }
 
-// The value a pasted text gives the field; false when the field refuses it. A text wider than its column is
-// refused here, as the table would refuse it when the record is posted.
-bool valorColado(const TCampoParadox& campo, const QString& texto, QVariant& valor) {
+} // namespace
+
+// A text wider than its column is refused here, as the table would refuse it when the record is posted.
+bool ValorDeTextoParaCampo(const TCampoParadox& campo, const QString& texto, QVariant& valor) {
     QString t = texto;
     if (ehNumerico(campo) && t.contains(QLatin1Char(',')))
         t = t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
     if (campo.Tipo == TTipoCampoParadox::Alfa && t.size() > campo.Tamanho) return false;
     return ValorDeTexto(campo, t, valor);
 }
-
-} // namespace
 
 QString FormatoDeRegistrosDoKRQ() {
     return QStringLiteral("application/x-qt-windows-mime;value=\"%1\"").arg(NomeDoFormatoDeRegistros);
@@ -63,7 +62,12 @@ QStringList CamposDaCopia(bool paginaDaPlanilha, const TDBPlanilhaDados& grade, 
     return r;
 }
 
-QString TextoDoCampoNaCopia(const QVariant& valor) { return TDBPlanilhaDados::TextoDoCampo(valor); }
+QString TextoDoCampoNaCopia(const QVariant& valor) {
+    // The fewest digits that read back the same number: a record pasted elsewhere keeps its values exactly.
+    if (valor.isValid() && !valor.isNull() && valor.typeId() == QMetaType::Double)
+        return ValorComoTexto(valor).replace(QLatin1Char('.'), QLatin1Char(','));
+    return TDBPlanilhaDados::TextoDoCampo(valor);
+}
 
 TCopiaDeRegistro CopiaDoRegistro(const TConjuntoDeDados& dados, const QStringList& campos,
                                  const TDBPlanilhaDados& grade) {
@@ -108,7 +112,7 @@ int ColaRegistro(TConjuntoDeDados& dados, const QStringList& linhas) {
         const TCampoParadox* campo = d.Campo.isEmpty() ? nullptr : dados.Campo(d.Campo);
         if (!campo || campo->Tipo == TTipoCampoParadox::AutoIncremento) continue;
         QVariant v;
-        if (!valorColado(*campo, d.Valor, v)) continue;
+        if (!ValorDeTextoParaCampo(*campo, d.Valor, v)) continue;
         if (dados.DefineValor(campo->Nome, v)) ++tomados;
     }
     return tomados;

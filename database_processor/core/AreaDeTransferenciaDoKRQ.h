@@ -38,7 +38,8 @@ QStringList CamposDaCopia(bool paginaDaPlanilha, const TDBPlanilhaDados& grade, 
 // value is empty.
 TCopiaDeRegistro CopiaDoRegistro(const TConjuntoDeDados& dados, const QStringList& campos,
                                  const TDBPlanilhaDados& grade);
-// A field's value as it is copied: numbers with the decimal comma, dates dd/mm/yyyy, logicals True/False.
+// A field's value as it is copied: numbers with the decimal comma in the fewest digits that read back the same
+// value, dates dd/mm/yyyy, logicals True/False.
 QString TextoDoCampoNaCopia(const QVariant& valor);
 
 // A line of the private format: the name between the first "[" and the first "]" (empty when either is
@@ -50,6 +51,10 @@ struct TLinhaDeRegistro {
 TLinhaDeRegistro LeLinhaDeRegistro(const QString& linha);
 // The private block's lines.
 QStringList LinhasDoBloco(const QByteArray& bloco);
+
+// The value a text gives the field, as a paste or a cell editor stores it (numbers with the decimal comma and
+// the thousands point allowed); false when the field refuses it, a text wider than its column included.
+bool ValorDeTextoParaCampo(const TCampoParadox& campo, const QString& texto, QVariant& valor);
 
 // Writes the lines into the current record, putting it into edit state unless it is being edited or inserted;
 // the record is not posted. A line whose field is not in the table, is read-only (REG_NUM) or refuses the value

@@ -70,6 +70,7 @@ bool TConjuntoDeDados::Grava(QString* erro) {
     buffer_.clear();
     defineEstado(Navegacao);
     emit ValorMudou(atual_);
+    emit Gravado(atual_);
     return true;
 }
 

@@ -68,6 +68,8 @@ signals:
     void LinhasMudaram();
     // A value of that row changed.
     void ValorMudou(int linha);
+    // The current record was written to the table (an edit or a new record posted).
+    void Gravado(int linha);
 
 private:
     void defineEstado(TEstado e);

@@ -123,6 +123,14 @@ bool MostraTodosOsRegistros(TTabelaParadox& tabela, TConjuntoDeDados& dados, TOr
     return ok;
 }
 
+QString MascaraDoEditorDeData(int formaDaData) {
+    switch (formaDaData) {
+    case 1: return QStringLiteral("00/99; ");
+    case 2: return QStringLiteral("00/9999; ");
+    default: return QStringLiteral("00/00/9999; ");
+    }
+}
+
 QString AvisoDeRegistroNaoEncontrado(int numero) {
     return QStringLiteral("O registro com índice %1 não foi encontrado.").arg(numero);
 }

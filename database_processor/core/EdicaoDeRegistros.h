@@ -49,6 +49,10 @@ bool MostraTodosOsRegistros(TTabelaParadox& tabela, TConjuntoDeDados& dados, TOr
 // The warning of a record number not found in view.
 QString AvisoDeRegistroNaoEncontrado(int numero);
 
+// The date cell editor's input mask by the field's date form (0 day, month and year; 1 day and month; 2 month
+// and year), blanks shown as blanks: the editor reads the form it is given, so the mask follows the same form.
+QString MascaraDoEditorDeData(int formaDaData);
+
 // Pages of the main window whose delete confirmation differs.
 enum class TPaginaDaExclusao {
     Planilha,

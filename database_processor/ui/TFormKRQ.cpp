@@ -126,14 +126,14 @@ const TDefinicaoDeAcao definicoes[] = {
     {"ActSobreKRQ", "Sobre o K.R.Q. Vivo", Qt::SHIFT | Qt::CTRL | Qt::ALT | Qt::Key_P},
     {"ActSobreaZuno", "Sobre a Zuno Rovurivazur", Qt::SHIFT | Qt::CTRL | Qt::ALT | Qt::Key_A},
     {"ActAtualizar", "Atualizar para versão mais recente do K.R.Q. Vivo", semAtalho},
-    {"ActHome", "Primeiro registro", Qt::CTRL | Qt::Key_Home},
-    {"ActUp", "Registro anterior", Qt::CTRL | Qt::Key_Up},
-    {"ActDown", "Próximo registro", Qt::CTRL | Qt::Key_Down},
-    {"ActEnd", "Último registro", semAtalho},
-    {"ActFormUp", "Subir ficha", QKeyCombination(Qt::Key_Up)},
-    {"ActFormDn", "Descer ficha", QKeyCombination(Qt::Key_Down)},
-    {"ActFormPgUp", "Página acima", QKeyCombination(Qt::Key_PageUp)},
-    {"ActFormPgDn", "Página abaixo", QKeyCombination(Qt::Key_PageDown)},
+    {"ActHome", "Posicionar no primeiro registro", Qt::CTRL | Qt::Key_Home},
+    {"ActUp", "Posicionar no registro anterior", Qt::CTRL | Qt::Key_Up},
+    {"ActDown", "Posicionar no próximo registro", Qt::CTRL | Qt::Key_Down},
+    {"ActEnd", "Posicionar no último registro", Qt::CTRL | Qt::Key_End},
+    {"ActFormUp", "Mover formulário para cima", QKeyCombination(Qt::Key_Up)},
+    {"ActFormDn", "Mover formulário para baixo", QKeyCombination(Qt::Key_Down)},
+    {"ActFormPgUp", "Mover formulário uma página acima", QKeyCombination(Qt::Key_PageUp)},
+    {"ActFormPgDn", "Mover formulário uma página abaixo", QKeyCombination(Qt::Key_PageDown)},
     {"ActInfoPainel", "Informações sobre este painel", semAtalho},
     {"ActAvancoHorizontal", "Avançar para a direita ao teclar Enter", semAtalho},
     {"ActAvancoVertical", "Avançar para baixo ao teclar Enter", semAtalho},
@@ -572,6 +572,10 @@ TFormKRQ::TFormKRQ(const QStringList& argumentos, QWidget* pai) : QMainWindow(pa
     criaAcoes();
     criaMenus();
     criaLayout();
+    criaComandosDeRegistros();
+    criaEditoresDeCelula();
+    criaComandosDaAreaDeTransferencia();
+    ligaFichasEEquacoes();
     PreparaMenus();
     criaComandosDaGrade();
     CriaAbaDeRelatorio();
@@ -625,6 +629,8 @@ tEstadoDoKRQ TFormKRQ::EstadoDoKRQ() const {
     e.NumLock = NumLock;
     e.Insercao = InsercaoAtiva;
     e.CriteriosDeLocalizacao = DlgFiltraLocaliza && DlgFiltraLocaliza->TemLocalizacao();
+    e.RegistroNaAreaDeTransferencia = RegistroNaAreaDeTransferencia;
+    e.TextoNaAreaDeTransferencia = TextoNaAreaDeTransferencia;
     PreencheEstadoDoRelatorio(e);
     return e;
 }

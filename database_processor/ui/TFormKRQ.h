@@ -22,6 +22,12 @@
 #include <vector>
 
 class QAction;
+class QKeyEvent;
+class QPlainTextEdit;
+class TEditData;
+class TEditInteiro;
+class TEditTexto;
+class tEdit_Real;
 class QLabel;
 class QTextCursor;
 class QMenu;
@@ -187,6 +193,73 @@ public:
     void ActOrdenaDadosExecute();
     void ActOrdenaChavePrimariaExecute();
 
+    // --- records: navigation, editing, hiding, deleting, backup, the cell editors and the record clipboard
+    // (TFormKRQRegistros.cpp, TFormKRQEditores.cpp, TFormKRQAreaDeTransferencia.cpp)
+    TEditInteiro* EditINumControle = nullptr;
+    QToolButton* SpeedButtonUp = nullptr;
+    QToolButton* SpeedButtonDown = nullptr;
+    TEditData* EditData = nullptr;
+    tEdit_Real* EditReal = nullptr;
+    TEditInteiro* EditInteiro = nullptr;
+    TEditTexto* EditTexto = nullptr;
+    QWidget* PanelMemo = nullptr;
+    QPlainTextEdit* MemoEdit = nullptr;
+    QToolButton* SBMemoRestaurar = nullptr;
+    QToolButton* SBMemoCancelar = nullptr;
+    QToolButton* SBMemoConfirmar = nullptr;
+    // Set by the cut-record command while it deletes: the delete asks nothing then.
+    bool Cortando = false;
+    bool RegistroNaAreaDeTransferencia = false, TextoNaAreaDeTransferencia = false;
+    void ActOcultaRegistroExecute();
+    void ActNovoRegistroExecute();
+    void ActExcluiRegistroExecute();
+    void ActMostraTodosRegistrosExecute();
+    void GravaCopiaDeSeguranca();
+    void RestauraCopiaDeSeguranca();
+    void ActHomeExecute();
+    void ActUpExecute();
+    void ActDownExecute();
+    void ActEndExecute();
+    void ActFormUpExecute();
+    void ActFormDnExecute();
+    void ActFormPgUpExecute();
+    void ActFormPgDnExecute();
+    void AcGravarDadosExecute();
+    void ActCancelaAlteracoesExecute();
+    // The record-number box: the current REG_NUM (empty without one) unless the box is being typed in.
+    void MostraNumeroDoRegistro();
+    void EditINumControleEnter();
+    // Before any delete: the confirmation by page; false cancels the delete.
+    bool _TabelaDadosBeforeDelete();
+    void _TabelaDadosAfterPost();
+    // The record keys of the record-sheet page; true when the key was taken.
+    bool FormKeyDown(QKeyEvent* e);
+    // A character typed on the grid: opens the field's own editor for text, numbers, dates and memos.
+    bool GridDadosKeyPress(QChar c);
+    // A list field whose option table was not found: the question, and the table made with the chooser. True
+    // when the field is such a field (the typed key is then discarded).
+    bool CampoTabeladoSemTabela(const QString& campo);
+    void GridDadosEditButtonClick();
+    void AbreEditorDaCelula(const QString& texto, bool selecionaTudo);
+    void SaiDoEditorDaCelula(QWidget* editor);
+    void DescartaEditorDaCelula(QWidget* editor);
+    void SBMemoConfirmarClick();
+    void SBMemoCancelarClick();
+    void SBMemoRestaurarClick();
+    void PanelMemoResize();
+    void ActCopiarExecute();
+    void ActColarExecute();
+    void ActCutExecute();
+    void ActlimparExecute();
+    void ActCopiarRegistroExecute();
+    void ActCortarRegistroExecute();
+    void ActColarRegistroExecute();
+    void ActColarNovoRegistroExecute();
+    void CopiaRegistroDaPlanilha();
+    void CopiaRegistroCompleto();
+    void ColaRegistro();
+    void VerificaAreaDeTransferencia();
+    bool RegistroVazio() const;
     // --- record sheets, page switch, counters, column hint and equation fields (TFormKRQFichas.cpp,
     // TFormKRQEquacoes.cpp)
     // The record-sheet control bound to the column, or none; the column of a control (left as it was when the
@@ -216,6 +289,8 @@ public:
     void EscreveCabecalhoDoRelatorio(QTextCursor& cursor, bool tabela);
     // The label before the record (or page) number beside the navigation bar.
     QLabel* LabelContador = nullptr;
+    // The report page's mode: 0 table, 1 record sheets (kept by the report tab when it has one).
+    int ModoDoRelatorio = 0;
 
     TCamposEquacao& Avaliador();
     std::optional<double> CalculaEquacao(const QString& equacao);
@@ -347,6 +422,16 @@ private:
     void aplicaEstado(const tEstadoDosItens& itens);
     void mostraPaginas(bool aberta);
     void criaComandosDeFiltro();
+    void criaComandosDeRegistros();
+    void criaEditoresDeCelula();
+    void criaComandosDaAreaDeTransferencia();
+    // After the current record changed under a command: the record sheets, the number box and the counters.
+    void aposMudarDeRegistro();
+    void copiaRegistro(bool daPlanilha);
+    // A change of the current record or of a value: the equations follow, once (their own values change the
+    // record too).
+    void DataSourceDataChange();
+    bool recalculandoNaMudanca_ = false;
     void ligaFichasEEquacoes();
     // Stores a value the record sheets give a column and posts it; a refused value is reported and taken back.
     bool gravaNoCampo(const QString& campo, const QVariant& valor);

@@ -67,8 +67,9 @@ TEST(JanelaDoKRQ, ReinicioReabreOBancoNaGrade) {
     EXPECT_FALSE(PaineisDaArea(j.AreaDasFichas).isEmpty());
     j.ActionListMainBDUpdate();
     EXPECT_TRUE(j.Acao(QStringLiteral("ActFecharBandoDeDados"))->isEnabled());
-    // The rules would allow a new record here, but the command is not there.
-    EXPECT_FALSE(j.Acao(QStringLiteral("ActNovoRegistro"))->isEnabled());
+    // The rules would allow the read-only switch here, but the command is not there.
+    EXPECT_TRUE(j.Acao(QStringLiteral("ActNovoRegistro"))->isEnabled());
+    EXPECT_FALSE(j.Acao(QStringLiteral("ActReadonly"))->isEnabled());
 
     j.ActFecharBandoDeDadosExecute();
     j.ActionListMainBDUpdate();

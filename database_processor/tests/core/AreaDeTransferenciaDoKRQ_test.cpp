@@ -1,0 +1,187 @@
+// Whole records through the processor's private clipboard format, without the clipboard: the bytes a copy
+// makes, the lines a paste reads and what the paste leaves in the table, read back by a second table.
+#include "database_processor/core/AreaDeTransferenciaDoKRQ.h"
+
+#include "base/core/GravadorMensagens.h"
+#include "database_model/core/T_DBF.h"
+#include "database_processor/core/EdicaoDeRegistros.h"
+#include "database_processor/tests/TabelaDeTeste.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using T = TTipoCampoParadox;
+
+class AreaDeTransferenciaDoKRQ : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(t.Prepara(d)); }
+    // The record of that REG_NUM as the files hold it.
+    TRegistroParadox gravado(TTabelaParadox& tabela, const QString& arquivo, int numero) {
+        tabela.Fecha();
+        TTabelaParadox outra;
+        QString erro;
+        EXPECT_TRUE(outra.Abre(arquivo, TModoDeAbertura::Compartilhado, &erro)) << erro.toStdString();
+        for (int i = 0; i < outra.NumeroDeRegistros(); ++i)
+            if (outra.Registro(i)[0].toInt() == numero) return outra.Registro(i);
+        ADD_FAILURE() << "REG_NUM " << numero << " not found";
+        return {};
+    }
+
+    TabelaDeTeste t;
+    TDBPlanilhaDados d;
+};
+
+TEST_F(AreaDeTransferenciaDoKRQ, IdaEVoltaComQuebraDeLinhaEIgualNoValor) {
+    TConjuntoDeDados& dados = t.conjunto;
+    ASSERT_TRUE(LocalizaNumero(dados, 2));
+    ASSERT_TRUE(dados.DefineTexto("ALFA0000", "a=b=c"));
+    ASSERT_TRUE(dados.DefineTexto("MEMO0005", "primeira\r\nsegunda"));
+    ASSERT_TRUE(dados.Grava());
+    d.DefineTituloDoCampo("ALFA0000", "Endereço\rdo imóvel");
+    const QStringList campos = CamposDaCopia(false, d, t.tabela);
+    ASSERT_EQ(campos.size(), 9); // every field, REG_NUM and SELECIONADO included
+    const TCopiaDeRegistro c = CopiaDoRegistro(dados, campos, d);
+
+    const QByteArray privado = c.BytesDoPrivado();
+    EXPECT_TRUE(privado.contains(QByteArray("[ALFA0000]=a=b=c\r\n")));
+    EXPECT_TRUE(privado.contains(QByteArray("[MEMO0005]=primeira\xA8\xACsegunda\r\n")));
+    EXPECT_TRUE(privado.contains(QByteArray("[REAL0002]=2469\r\n")));
+    EXPECT_TRUE(privado.startsWith("[REG_NUM]=2\r\n[SELECIONADO]=True\r\n"));
+    EXPECT_TRUE(privado.endsWith("\r\n"));
+    EXPECT_EQ(privado.count('\n'), 9);
+    // Neither format carries a terminating zero.
+    EXPECT_FALSE(privado.contains('\0'));
+    const QByteArray texto = c.BytesDoTexto();
+    EXPECT_FALSE(texto.contains('\0'));
+    const QStringList entradas = c.Texto.split('\t');
+    ASSERT_EQ(entradas.size(), 9);
+    for (const QString& e : entradas) EXPECT_FALSE(e.isEmpty());
+    EXPECT_FALSE(c.Texto.endsWith('\t'));
+    EXPECT_TRUE(entradas.contains(QString::fromUtf8("Endereço\u00A8do imóvel=a=b=c")));
+
+    // Pasted as a new record: every value comes back, the line break included; REG_NUM is the new record's own.
+    ASSERT_TRUE(InsereRegistroNovo(dados));
+    EXPECT_EQ(ColaRegistro(dados, LinhasDoBloco(privado)), 8);
+    EXPECT_EQ(dados.Estado(), TConjuntoDeDados::Insercao); // not posted
+    ASSERT_TRUE(dados.Grava());
+    const TRegistroParadox origem = t.tabela.Registro(dados.Posicoes()[1]);
+    const TRegistroParadox novo = gravado(t.tabela, t.arquivo, 5);
+    ASSERT_EQ(novo.size(), origem.size());
+    EXPECT_EQ(novo[0].toInt(), 5);
+    for (size_t i = 1; i < novo.size(); ++i) EXPECT_EQ(novo[i], origem[i]) << "field " << i;
+    EXPECT_EQ(novo[7].toString(), "primeira\r\nsegunda");
+}
+
+TEST_F(AreaDeTransferenciaDoKRQ, ColarEmBancoSemAlgunsCampos) {
+    TConjuntoDeDados& dados = t.conjunto;
+    ASSERT_TRUE(LocalizaNumero(dados, 1));
+    const TCopiaDeRegistro c = CopiaDoRegistro(dados, CamposDaCopia(false, d, t.tabela), d);
+    // Another database: only some of the same names, one of its own, a narrower text column.
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("OUTRO.DB");
+    const std::vector<TCampoParadox> campos{{"REG_NUM", T::AutoIncremento, 0},
+                                            {"SELECIONADO", T::Logico, 0},
+                                            {"REAL0002", T::Numero, 0},
+                                            {"ALFA0000", T::Alfa, 3},
+                                            {"ALFA0099", T::Alfa, 20}};
+    TTabelaParadox outra;
+    QString erro;
+    ASSERT_TRUE(TTabelaParadox::Cria(arquivo, campos, 1, &erro)) << erro.toStdString();
+    ASSERT_TRUE(outra.Abre(arquivo, TModoDeAbertura::Exclusivo, &erro)) << erro.toStdString();
+    TConjuntoDeDados destino;
+    destino.Associa(&outra, {});
+    ASSERT_TRUE(InsereRegistroNovo(destino));
+    // SELECIONADO and REAL0002 taken; "Casa 0" is wider than 3 and skipped; the rest is not in the table.
+    EXPECT_EQ(ColaRegistro(destino, LinhasDoBloco(c.BytesDoPrivado())), 2);
+    ASSERT_TRUE(destino.Grava(&erro)) << erro.toStdString();
+    const TRegistroParadox r = gravado(outra, arquivo, 1);
+    EXPECT_TRUE(r[1].toBool());
+    EXPECT_DOUBLE_EQ(r[2].toDouble(), 1234.5);
+    EXPECT_FALSE(r[3].isValid());
+    EXPECT_FALSE(r[4].isValid());
+}
+
+TEST_F(AreaDeTransferenciaDoKRQ, CopiaDaPlanilhaComColunaOculta) {
+    TConjuntoDeDados& dados = t.conjunto;
+    d.DefineColunas({"REG_NUM", "INTG0001", "MEMO0005", "CAMPO_SUMIDO"});
+    ASSERT_TRUE(LocalizaNumero(dados, 3));
+    const TCopiaDeRegistro c = CopiaDoRegistro(dados, CamposDaCopia(true, d, t.tabela), d);
+    EXPECT_EQ(c.Linhas,
+              (QStringList{"[REG_NUM]=3", "[INTG0001]=3703701",
+                           QString::fromUtf8("[MEMO0005]=Um memo longo demais para caber na coluna da grade")}));
+    // Pasted over another record, only the visible fields change.
+    ASSERT_TRUE(LocalizaNumero(dados, 1));
+    EXPECT_EQ(ColaRegistro(dados, c.Linhas), 2);
+    ASSERT_TRUE(dados.Grava());
+    const TRegistroParadox r = gravado(t.tabela, t.arquivo, 1);
+    EXPECT_EQ(r[2].toString(), "Casa 0");
+    EXPECT_EQ(r[3].toInt(), 3703701);
+    EXPECT_EQ(r[7].toString(), "Um memo longo demais para caber na coluna da grade");
+}
+
+TEST_F(AreaDeTransferenciaDoKRQ, LinhasDoFormato) {
+    struct Caso {
+        const char* linha;
+        const char* campo;
+        const char* valor;
+    } casos[] = {
+        {"[A]=x=y", "A", "x=y"},
+        {"[A]=", "A", ""},
+        {"[A]", "A", ""},
+        {"[A]B]=1", "A", "1"},
+        {"sem colchete=1", "", "1"},
+        {"]A[=1", "", "1"},
+        {"[A]=um\xC2\xA8\xC2\xAC"
+         "dois",
+         "A", "um\r\ndois"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linha);
+        const TLinhaDeRegistro l = LeLinhaDeRegistro(QString::fromUtf8(c.linha));
+        EXPECT_EQ(l.Campo, QString::fromUtf8(c.campo));
+        EXPECT_EQ(l.Valor, QString::fromUtf8(c.valor));
+    }
+    // A block from elsewhere may end with a zero and lack the last line's end.
+    EXPECT_EQ(LinhasDoBloco(QByteArray("[A]=1\r\n[B]=2\0", 13)), (QStringList{"[A]=1", "[B]=2"}));
+}
+
+TEST_F(AreaDeTransferenciaDoKRQ, BlocoDanificadoSoMudaOEstado) {
+    TConjuntoDeDados& dados = t.conjunto;
+    ASSERT_TRUE(LocalizaNumero(dados, 1));
+    EXPECT_EQ(ColaRegistro(dados, {"lixo", "[]=3", "[REG_NUM]=77", "[INTG0001]=não é número"}), 0);
+    EXPECT_EQ(dados.Estado(), TConjuntoDeDados::Edicao);
+    EXPECT_EQ(dados.Valor(0, "REG_NUM").toInt(), 1);
+    EXPECT_EQ(dados.Valor(0, "INTG0001").toInt(), 1234567);
+}
+
+TEST_F(AreaDeTransferenciaDoKRQ, PerguntaAntesDeColarSobreRegistroPreenchido) {
+    TConjuntoDeDados& dados = t.conjunto;
+    const QStringList colunas = TabelaDeTeste::Colunas();
+    ASSERT_TRUE(LocalizaNumero(dados, 1));
+    EXPECT_FALSE(RegistroVazio(dados, colunas));
+    ASSERT_TRUE(InsereRegistroNovo(dados));
+    // SELECIONADO is not a grid column; the new record counts as empty.
+    QStringList daGrade = colunas;
+    daGrade.removeAll("SELECIONADO");
+    EXPECT_TRUE(RegistroVazio(dados, daGrade));
+    EXPECT_FALSE(RegistroVazio(dados, colunas));
+    struct Caso {
+        bool vazio;
+        int resposta;
+        bool cola;
+        int perguntas;
+    } casos[] = {{true, mrNo, true, 0}, {false, mrYes, true, 1}, {false, mrNo, false, 1}, {false, mrCancel, false, 1}};
+    for (const Caso& c : casos) {
+        TGravadorMensagens m({c.resposta});
+        EXPECT_EQ(ConfirmaColagemSobreRegistro(c.vazio), c.cola);
+        ASSERT_EQ(m.Mensagens.size(), c.perguntas);
+        if (c.perguntas) {
+            EXPECT_EQ(m.Mensagens[0].TextoSimples,
+                      "Deseja colar os dados da área de transferência sobre os dados deste registro?");
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,241 @@
+// The main window's record commands on the database "Ficha": the delete confirmation by page (answered no, the
+// record stays), the cut that asks nothing, the clipboard round trip through the window, the record-number box
+// and its warning, the typed cell editors (a text limited to its column, Esc discards, leaving stores) and the
+// memo panel's buttons losing their captions on a narrow panel.
+#include "../core/BancoDeTeste.h"
+#include "base/core/MarcasDeReinicio.h"
+#include "base/core/QvBase.h"
+#include "base/ui/Edits.h"
+#include "base/ui/ServicosJanelas.h"
+#include "database_processor/core/AreaDeTransferenciaDoKRQ.h"
+#include "database_processor/core/EdicaoDeRegistros.h"
+#include "database_processor/ui/DBPlanilhas.h"
+#include "database_processor/ui/TFormKRQ.h"
+#include "platform/arquivos/Arquivos.h"
+#include "platform/processos/AreaDeTransferencia.h"
+
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTabWidget>
+#include <QToolButton>
+
+using namespace krqteste;
+
+namespace {
+
+struct Janela {
+    Pasta pasta;
+    QTemporaryDir usuario;
+    std::unique_ptr<TFormKRQ> j;
+    Janela() {
+        pasta.gravaLojaCompleta();
+        pasta.gravaRegistros(3);
+        DefinePastaDoPrograma(pasta.programa);
+        DefinePastaDeConfiguracaoDoUsuario(usuario.path());
+    }
+    TFormKRQ& abre() {
+        j = std::make_unique<TFormKRQ>(QStringList{QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+        j->FormActivate();
+        EXPECT_TRUE(j->TabelaAberta());
+        return *j;
+    }
+    ~Janela() {
+        j.reset();
+        DefinePastaDoPrograma(QString());
+        DefinePastaDeConfiguracaoDoUsuario(QString());
+    }
+    // The records as the files hold them: REG_NUM -> ALFA0000.
+    std::map<int, QString> gravados() {
+        j->ActFecharBandoDeDadosExecute();
+        TTabelaParadox t;
+        QString erro;
+        EXPECT_TRUE(t.Abre(pasta.dados + "FICHA.DB", TModoDeAbertura::Compartilhado, &erro)) << erro.toStdString();
+        std::map<int, QString> r;
+        const int texto = t.IndiceDoCampo("ALFA0000");
+        for (int i = 0; i < t.NumeroDeRegistros(); ++i)
+            r[t.Registro(i)[0].toInt()] = t.Registro(i)[size_t(texto)].toString();
+        return r;
+    }
+};
+
+} // namespace
+
+TEST(EdicaoDeRegistros, JanelaPerguntaAExclusaoPorPagina) {
+    Janela w;
+    struct Caso {
+        int pagina;
+        int resposta;
+        int perguntas;
+        const char* onde;
+        int restantes;
+    } casos[] = {{pgPlanilha, mrNo, 1, "em destaque na planilha de dados", 3},
+                 {pgFichas, mrCancel, 1, "mostrado nesta tela", 3},
+                 {pgFichas, mrYes, 1, "mostrado nesta tela", 2}};
+    TFormKRQ& j = w.abre();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.onde);
+        TGravadorJanelas g({c.resposta});
+        j.PageControlPrincipal->setCurrentIndex(c.pagina);
+        ASSERT_TRUE(LocalizaNumero(j.DataSource, 2) || c.restantes == 2);
+        j.ActExcluiRegistroExecute();
+        ASSERT_EQ(g.Mensagens.size(), c.perguntas);
+        EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains(QString::fromUtf8(c.onde)));
+        EXPECT_EQ(j.DataSource.NumeroDeRegistros(), c.restantes);
+    }
+    EXPECT_EQ(w.gravados(), (std::map<int, QString>{{1, "Rua 0"}, {3, "Rua 2"}}));
+}
+
+TEST(AreaDeTransferenciaDoKRQ, JanelaRecortaSemPerguntarEColaComoNovo) {
+    Janela w;
+    TFormKRQ& j = w.abre();
+    j.PageControlPrincipal->setCurrentIndex(pgFichas);
+    ASSERT_TRUE(LocalizaNumero(j.DataSource, 1));
+    TGravadorJanelas g({mrNo});
+    j.ActCortarRegistroExecute();
+    EXPECT_TRUE(g.Mensagens.isEmpty());
+    EXPECT_FALSE(j.Cortando);
+    EXPECT_EQ(j.DataSource.NumeroDeRegistros(), 2);
+    EXPECT_TRUE(j.RegistroNaAreaDeTransferencia);
+    QByteArray privado;
+    LeDaAreaDeTransferencia(FormatoDeRegistrosDoKRQ(), privado);
+    EXPECT_TRUE(privado.startsWith("[REG_NUM]=1\r\n[SELECIONADO]=True\r\n"));
+    EXPECT_FALSE(privado.contains('\0'));
+    j.ActColarNovoRegistroExecute();
+    EXPECT_TRUE(g.Mensagens.isEmpty());
+    EXPECT_EQ(j.DataSource.Estado(), TConjuntoDeDados::Insercao);
+    // Pasting over a filled record asks; No leaves it as it was.
+    ASSERT_TRUE(j.DataSource.Grava());
+    ASSERT_TRUE(LocalizaNumero(j.DataSource, 2));
+    j.PageControlPrincipal->setCurrentIndex(pgPlanilha);
+    j.ActColarRegistroExecute();
+    ASSERT_EQ(g.Mensagens.size(), 1);
+    EXPECT_EQ(j.DataSource.Estado(), TConjuntoDeDados::Navegacao);
+    EXPECT_EQ(w.gravados(), (std::map<int, QString>{{2, "Rua 1"}, {3, "Rua 2"}, {4, "Rua 0"}}));
+}
+
+TEST(EdicaoDeRegistros, JanelaNumeroDoRegistroEOcultar) {
+    Janela w;
+    TFormKRQ& j = w.abre();
+    TGravadorJanelas g;
+    j.EditINumControle->setText("3");
+    j.EditINumControleEnter();
+    EXPECT_EQ(NumeroDoRegistroAtual(j.DataSource), 3);
+    EXPECT_TRUE(g.Mensagens.isEmpty());
+    // Hiding the last record goes to the one before; its number is then not found.
+    j.ActOcultaRegistroExecute();
+    EXPECT_EQ(NumeroDoRegistroAtual(j.DataSource), 2);
+    EXPECT_EQ(j.EditINumControle->text(), "2");
+    EXPECT_EQ(j.LQuantosRegistros->text(), "2 registros selecionados");
+    j.EditINumControle->setText("3");
+    j.EditINumControleEnter();
+    ASSERT_EQ(g.Mensagens.size(), 1);
+    EXPECT_EQ(g.Mensagens[0].TextoSimples, "O registro com índice 3 não foi encontrado.");
+    EXPECT_EQ(NumeroDoRegistroAtual(j.DataSource), 2);
+    j.ActMostraTodosRegistrosExecute();
+    EXPECT_EQ(j.DataSource.NumeroDeRegistros(), 3);
+    EXPECT_EQ(NumeroDoRegistroAtual(j.DataSource), 2);
+}
+
+TEST(EdicaoDeRegistros, JanelaEditoresDaCelula) {
+    Janela w;
+    TFormKRQ& j = w.abre();
+    j.show();
+    TGravadorJanelas g;
+    TDBPlanilhaDados& d = j.GridDados->Dados();
+    ASSERT_TRUE(LocalizaNumero(j.DataSource, 1));
+    // An integer: "7" opens its editor with the 7 typed; Esc leaves the field as it was.
+    d.DefineColunaAtual(d.IndiceDoCampo("INTG0001"));
+    j.GridDados->SincronizaCursor();
+    ASSERT_TRUE(j.GridDadosKeyPress(QLatin1Char('7')));
+    EXPECT_TRUE(j.EditInteiro->isVisible());
+    EXPECT_EQ(j.EditInteiro->text(), "7");
+    EXPECT_EQ(j.EditInteiro->cursorPosition(), 1);
+    j.DescartaEditorDaCelula(j.EditInteiro);
+    EXPECT_FALSE(j.EditInteiro->isVisible());
+    EXPECT_FALSE(j.DataSource.Valor(0, "INTG0001").isValid());
+    EXPECT_EQ(j.DataSource.Estado(), TConjuntoDeDados::Navegacao);
+    // Leaving it stores 7 and puts the record in edit.
+    ASSERT_TRUE(j.GridDadosKeyPress(QLatin1Char('7')));
+    j.SaiDoEditorDaCelula(j.EditInteiro);
+    EXPECT_EQ(j.DataSource.Valor(0, "INTG0001").toInt(), 7);
+    EXPECT_EQ(j.DataSource.Estado(), TConjuntoDeDados::Edicao);
+    // A date under the mask of its field's form (here day and month): the typed digits fill it in order.
+    d.DefineColunaAtual(d.IndiceDoCampo("DATA0004"));
+    j.GridDados->SincronizaCursor();
+    ASSERT_EQ(d.FormatoDataDoCampo("DATA0004"), 1);
+    ASSERT_TRUE(j.GridDadosKeyPress(QLatin1Char('0')));
+    ASSERT_TRUE(j.EditData->isVisible());
+    EXPECT_EQ(j.EditData->inputMask(), "00/99");
+    QTest::keyClicks(j.EditData, "903");
+    EXPECT_EQ(j.EditData->text(), "09/03");
+    j.SaiDoEditorDaCelula(j.EditData);
+    const QDate data = j.DataSource.Valor(0, "DATA0004").toDate();
+    EXPECT_EQ(data.day(), 9);
+    EXPECT_EQ(data.month(), 3);
+    // A text stops at its column's width.
+    d.DefineColunaAtual(d.IndiceDoCampo("ALFA0000"));
+    j.GridDados->SincronizaCursor();
+    ASSERT_TRUE(j.GridDadosKeyPress(QLatin1Char('x')));
+    EXPECT_EQ(j.EditTexto->LimiteDeCaracteres(), j.DataSource.Campo("ALFA0000")->Tamanho);
+    j.SaiDoEditorDaCelula(j.EditTexto);
+    j.AcGravarDadosExecute();
+    EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join('|').toStdString();
+    EXPECT_EQ(w.gravados().at(1), "x");
+}
+
+TEST(EdicaoDeRegistros, PainelDoMemoEncolheOsBotoes) {
+    Janela w;
+    TFormKRQ& j = w.abre();
+    struct Caso {
+        int largura;
+        const char *restaurar, *cancelar, *confirmar;
+    } casos[] = {{300, "Restaurar", "Cancelar", "Confirmar"},
+                 {240, "Restaurar", "Cancelar", "Confirmar"},
+                 {200, "", "Cancelar", "Confirmar"}, // 22 + 75 + 85 fit
+                 {170, "", "", "Confirmar"},
+                 {120, "", "", ""}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.largura);
+        j.PanelMemo->resize(c.largura, 120);
+        j.PanelMemoResize();
+        EXPECT_EQ(j.SBMemoRestaurar->text(), c.restaurar);
+        EXPECT_EQ(j.SBMemoCancelar->text(), c.cancelar);
+        EXPECT_EQ(j.SBMemoConfirmar->text(), c.confirmar);
+        EXPECT_EQ(j.SBMemoConfirmar->geometry().right(), c.largura - 1);
+        EXPECT_EQ(j.SBMemoCancelar->geometry().right(), j.SBMemoConfirmar->x() - 2);
+    }
+}
+
+TEST(EdicaoDeRegistros, CampoTabeladoSemTabelaPerguntaAoDigitar) {
+    Pasta pasta;
+    pasta.gravaLoja(QString());
+    pasta.gravaRegistros(1);
+    QTemporaryDir usuario;
+    DefinePastaDoPrograma(pasta.programa);
+    DefinePastaDeConfiguracaoDoUsuario(usuario.path());
+    {
+        // The opening's questions, and the one asked on typing, are answered no.
+        TGravadorJanelas g({}, mrNo);
+        TFormKRQ j({QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+        j.FormActivate();
+        ASSERT_TRUE(j.TabelaAberta());
+        TDBPlanilhaDados& d = j.GridDados->Dados();
+        int coluna = -1;
+        for (int c = 0; c < d.NumeroDeColunas() && coluna < 0; ++c)
+            if (d.TipoDoCampo(d.CampoDaColuna(c)) == teTabelaDeOpcoes) coluna = c;
+        ASSERT_GE(coluna, 0);
+        // A list whose table and block gave it no options.
+        ASSERT_TRUE(d.DefineOpcoesDoCampo(d.CampoDaColuna(coluna), {}));
+        d.DefineColunaAtual(coluna);
+        g.Mensagens.clear();
+        EXPECT_TRUE(j.GridDadosKeyPress(QLatin1Char('a')));
+        ASSERT_EQ(g.Mensagens.size(), 1);
+        EXPECT_EQ(g.Mensagens[0].Titulo, " Campo tabelado usa uma tabela não encontrada");
+        EXPECT_EQ(g.Mensagens[0].Largura, 760);
+        EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains("não existe ou não foi encontrada"));
+        EXPECT_EQ(g.JanelasModais, 0);
+        EXPECT_EQ(j.DataSource.Estado(), TConjuntoDeDados::Navegacao);
+    }
+    DefinePastaDoPrograma(QString());
+    DefinePastaDeConfiguracaoDoUsuario(QString());
+}

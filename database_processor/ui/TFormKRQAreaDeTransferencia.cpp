@@ -1,0 +1,172 @@
+// The processor's main window: copying, cutting, pasting and clearing single values, and whole records copied,
+// cut and pasted through the processor's private clipboard format.
+#include "base/core/Servicos.h"
+#include "base/ui/PopMessageDialogs.h"
+#include "database_processor/core/AreaDeTransferenciaDoKRQ.h"
+#include "database_processor/core/EdicaoDeRegistros.h"
+#include "database_processor/ui/DBPlanilhas.h"
+#include "database_processor/ui/TFormKRQ.h"
+#include "platform/processos/AreaDeTransferencia.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTextEdit>
+
+namespace {
+
+constexpr int IconeDoCopiado = 12;
+constexpr int DuracaoDoCopiado = 1500;
+
+void mostraCopiado(const QPoint& naTela, const QString& texto) {
+    MostraMensagemPopupEm(naTela, QString(), texto, 0, IconeDoCopiado, DuracaoDoCopiado);
+}
+
+// The current cell's top-left corner on the screen.
+QPoint cantoDaCelula(TDBPlanilha& grade) {
+    const QRect r = grade.visualRect(grade.currentIndex());
+    return grade.viewport()->mapToGlobal(r.topLeft());
+}
+
+} // namespace
+
+void TFormKRQ::criaComandosDaAreaDeTransferencia() {
+    liga(Acao(ItemCopiar), &TFormKRQ::ActCopiarExecute);
+    liga(Acao(QStringLiteral("ActColar")), &TFormKRQ::ActColarExecute);
+    liga(Acao(QStringLiteral("ActCut")), &TFormKRQ::ActCutExecute);
+    liga(Acao(QStringLiteral("Actlimpar")), &TFormKRQ::ActlimparExecute);
+    liga(Acao(QStringLiteral("ActCopiarRegistro")), &TFormKRQ::ActCopiarRegistroExecute);
+    liga(Acao(QStringLiteral("ActCortarRegistro")), &TFormKRQ::ActCortarRegistroExecute);
+    liga(Acao(QStringLiteral("ActColarRegistroSelecionado")), &TFormKRQ::ActColarRegistroExecute);
+    liga(Acao(QStringLiteral("ActColarNovoRegistro")), &TFormKRQ::ActColarNovoRegistroExecute);
+    Acao(QStringLiteral("ActColar"))
+        ->setToolTip(QStringLiteral("Colocat texto área de transferência no local selecionado"));
+    // The clipboard is looked at when it changes, not at every idle moment.
+    if (QClipboard* c = QGuiApplication::clipboard())
+        connect(c, &QClipboard::dataChanged, this, &TFormKRQ::VerificaAreaDeTransferencia);
+    VerificaAreaDeTransferencia();
+}
+
+void TFormKRQ::VerificaAreaDeTransferencia() {
+    FormatosNaAreaDeTransferencia(RegistroNaAreaDeTransferencia, TextoNaAreaDeTransferencia);
+}
+
+void TFormKRQ::ActCopiarExecute() {
+    QWidget* foco = QApplication::focusWidget();
+    if (auto* e = qobject_cast<QLineEdit*>(foco)) {
+        e->copy();
+        mostraCopiado(e->mapToGlobal(QPoint(20, 12)), QStringLiteral("     Copiado!     \r\n"));
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(foco)) {
+        m->copy();
+        mostraCopiado(m->mapToGlobal(QPoint(20, 12)), QStringLiteral("     Copiado!     \r\n"));
+    } else if (foco == GridDados && TabelaAberta()) {
+        GridDados->CopiaParaAreaDeTransferencia();
+        mostraCopiado(cantoDaCelula(*GridDados) + QPoint(20, 12), QStringLiteral("     Copiado!     \r\n"));
+    }
+}
+
+void TFormKRQ::ActColarExecute() {
+    QWidget* foco = QApplication::focusWidget();
+    if (auto* e = qobject_cast<QLineEdit*>(foco)) return e->paste();
+    if (auto* m = qobject_cast<QPlainTextEdit*>(foco)) return m->paste();
+    if (foco != GridDados || !TabelaAberta() || DataSource.RegistroAtual() < 0) return;
+    VerificaAreaDeTransferencia();
+    if (!TextoNaAreaDeTransferencia) return;
+    QByteArray bytes;
+    LeDaAreaDeTransferencia(QStringLiteral("text/plain"), bytes);
+    const TDBPlanilhaDados& g = GridDados->Dados();
+    const TCampoParadox* campo = DataSource.Campo(g.CampoDaColuna(g.ColunaAtual()));
+    QVariant valor;
+    // A value the field refuses is left out without a word, as a paste of a whole record does.
+    if (!campo || campo->Tipo == TTipoCampoParadox::AutoIncremento ||
+        !ValorDeTextoParaCampo(*campo, QString::fromUtf8(bytes), valor))
+        return;
+    DataSource.Edita();
+    DataSource.DefineValor(campo->Nome, valor);
+    GridDados->InvalidaLinha(DataSource.RegistroAtual());
+}
+
+void TFormKRQ::ActCutExecute() {
+    QWidget* foco = QApplication::focusWidget();
+    if (auto* e = qobject_cast<QLineEdit*>(foco)) return e->cut();
+    if (auto* m = qobject_cast<QPlainTextEdit*>(foco)) return m->cut();
+    if (foco == GridDados && TabelaAberta()) GridDados->RecortaParaAreaDeTransferencia();
+}
+
+void TFormKRQ::ActlimparExecute() {
+    QWidget* foco = QApplication::focusWidget();
+    if (auto* e = qobject_cast<QLineEdit*>(foco)) return e->del();
+    if (auto* m = qobject_cast<QPlainTextEdit*>(foco)) return m->textCursor().removeSelectedText();
+    if (foco != GridDados || !TabelaAberta()) return;
+    // Equation fields, REG_NUM and read-only fields stay as they are.
+    if (GridDados->Dados().ApagaCampoAtual()) GridDados->InvalidaColuna(GridDados->ColunaAtual());
+}
+
+void TFormKRQ::copiaRegistro(bool daPlanilha) {
+    if (!TabelaAberta()) return;
+    const int linha = DataSource.RegistroAtual();
+    const QPoint canto = cantoDaCelula(*GridDados);
+    GridDados->SelecionaLinhaInteira(linha);
+    GridDados->repaint();
+    const TCopiaDeRegistro copia =
+        CopiaDoRegistro(DataSource, CamposDaCopia(daPlanilha, GridDados->Dados(), tabelaDados_), GridDados->Dados());
+    if (!copia.Vazia()) ColocaRegistroNaAreaDeTransferencia(copia);
+    if (daPlanilha)
+        mostraCopiado(canto + QPoint(20, 16), QStringLiteral("\r\n     Registro copiado!     \r\n"));
+    else if (!Cortando)
+        mostraCopiado(canto + QPoint(20, 16), QStringLiteral("     Copiado!     \r\n"));
+    GridDados->DesfazSelecaoDeLinha(linha);
+    VerificaAreaDeTransferencia();
+}
+
+void TFormKRQ::CopiaRegistroDaPlanilha() { copiaRegistro(true); }
+
+void TFormKRQ::CopiaRegistroCompleto() { copiaRegistro(false); }
+
+void TFormKRQ::ActCopiarRegistroExecute() {
+    if (PageControlPrincipal->currentIndex() == pgPlanilha)
+        CopiaRegistroDaPlanilha();
+    else
+        CopiaRegistroCompleto();
+}
+
+void TFormKRQ::ActCortarRegistroExecute() {
+    if (!TabelaAberta() || DataSource.RegistroAtual() < 0) return;
+    struct Corte {
+        bool& f;
+        explicit Corte(bool& flag) : f(flag) { f = true; }
+        ~Corte() { f = false; }
+    } corte(Cortando);
+    CopiaRegistroCompleto();
+    ActExcluiRegistroExecute();
+}
+
+bool TFormKRQ::RegistroVazio() const { return ::RegistroVazio(DataSource, GridDados->Dados().Colunas()); }
+
+void TFormKRQ::ColaRegistro() {
+    QStringList linhas;
+    if (!LeRegistroDaAreaDeTransferencia(linhas)) return;
+    ::ColaRegistro(DataSource, linhas);
+    GridDados->InvalidaLinha(DataSource.RegistroAtual());
+}
+
+void TFormKRQ::ActColarRegistroExecute() {
+    if (!TabelaAberta() || DataSource.RegistroAtual() < 0) return;
+    const bool vazio = RegistroVazio();
+    const int linha = DataSource.RegistroAtual();
+    const bool planilha = PageControlPrincipal->currentIndex() == pgPlanilha;
+    if (planilha) GridDados->SelecionaLinhaInteira(linha);
+    if (ConfirmaColagemSobreRegistro(vazio)) ColaRegistro();
+    if (planilha) GridDados->DesfazSelecaoDeLinha(linha);
+    aposMudarDeRegistro();
+}
+
+void TFormKRQ::ActColarNovoRegistroExecute() {
+    if (!TabelaAberta()) return;
+    ActNovoRegistroExecute();
+    if (DataSource.Estado() == TConjuntoDeDados::Insercao) ColaRegistro();
+    aposMudarDeRegistro();
+}

@@ -1,0 +1,392 @@
+// The processor's main window: moving between records, the record-number box, the wheel and the keys of the
+// record-sheet page, saving and cancelling a record, and hiding, adding, deleting and showing again whole
+// records; the backup and restore commands, which close the database first.
+#include "base/core/QvBase.h"
+#include "base/core/Servicos.h"
+#include "base/ui/Edits.h"
+#include "database_model/core/TEstrutBancoDeDados.h"
+#include "database_model/ui/ZQRestauraBackup.h"
+#include "database_model/ui/ZqBakup.h"
+#include "database_processor/core/EdicaoDeRegistros.h"
+#include "database_processor/ui/DBPlanilhas.h"
+#include "database_processor/ui/TFormKRQ.h"
+#include "platform/ini/TIniFile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QWheelEvent>
+
+namespace {
+
+// The movement commands of the record-sheet page and the keys they take while that page shows.
+const std::pair<const char*, Qt::Key> movimentosDasFichas[] = {{"ActFormUp", Qt::Key_Up},
+                                                               {"ActFormDn", Qt::Key_Down},
+                                                               {"ActFormPgUp", Qt::Key_PageUp},
+                                                               {"ActFormPgDn", Qt::Key_PageDown}};
+
+// The wheel over the grid and the record sheets, and the keys of the record-sheet page, seen before the
+// controls that have them.
+class TFiltroDosRegistros : public QObject {
+public:
+    explicit TFiltroDosRegistros(TFormKRQ& janela) : QObject(&janela), j_(janela) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Wheel) {
+            const int passo = static_cast<QWheelEvent*>(e)->angleDelta().y();
+            if (passo == 0) return false;
+            if (o == j_.SBAreaDeTrabalho->viewport()) {
+                QScrollBar* b = j_.SBAreaDeTrabalho->verticalScrollBar();
+                b->setValue(b->value() + (passo > 0 ? -24 : 24));
+                return true;
+            }
+            if (o == j_.GridDados->viewport()) {
+                passo > 0 ? j_.ActUpExecute() : j_.ActDownExecute();
+                return true;
+            }
+        } else if (e->type() == QEvent::KeyPress) {
+            if (o == j_.EditINumControle) {
+                const auto* k = static_cast<QKeyEvent*>(e);
+                if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                    j_.EditINumControleEnter();
+                    return true;
+                }
+                return false;
+            }
+            return j_.FormKeyDown(static_cast<QKeyEvent*>(e));
+        }
+        return false;
+    }
+
+private:
+    TFormKRQ& j_;
+};
+
+} // namespace
+
+void TFormKRQ::criaComandosDeRegistros() {
+    liga(Acao(QStringLiteral("ActOcultaRegistro")), &TFormKRQ::ActOcultaRegistroExecute);
+    liga(Acao(QStringLiteral("ActNovoRegistro")), &TFormKRQ::ActNovoRegistroExecute);
+    liga(Acao(QStringLiteral("ActExcluiRegistro")), &TFormKRQ::ActExcluiRegistroExecute);
+    liga(Acao(QStringLiteral("ActMostraTodosRegistros")), &TFormKRQ::ActMostraTodosRegistrosExecute);
+    liga(Acao(QStringLiteral("ActGravarBackup")), &TFormKRQ::GravaCopiaDeSeguranca);
+    liga(Acao(QStringLiteral("ActRestauraBackup")), &TFormKRQ::RestauraCopiaDeSeguranca);
+    liga(Acao(QStringLiteral("ActHome")), &TFormKRQ::ActHomeExecute);
+    liga(Acao(QStringLiteral("ActUp")), &TFormKRQ::ActUpExecute);
+    liga(Acao(QStringLiteral("ActDown")), &TFormKRQ::ActDownExecute);
+    liga(Acao(QStringLiteral("ActEnd")), &TFormKRQ::ActEndExecute);
+    liga(Acao(QStringLiteral("ActFormUp")), &TFormKRQ::ActFormUpExecute);
+    liga(Acao(QStringLiteral("ActFormDn")), &TFormKRQ::ActFormDnExecute);
+    liga(Acao(QStringLiteral("ActFormPgUp")), &TFormKRQ::ActFormPgUpExecute);
+    liga(Acao(QStringLiteral("ActFormPgDn")), &TFormKRQ::ActFormPgDnExecute);
+    liga(Acao(QStringLiteral("AcGravarDados")), &TFormKRQ::AcGravarDadosExecute);
+    liga(Acao(QStringLiteral("ActCancelaAlteracoes")), &TFormKRQ::ActCancelaAlteracoesExecute);
+    Acao(QStringLiteral("ActOcultaRegistro"))
+        ->setToolTip(QStringLiteral("Ocultar registro (ficha) atualmente selecionado"));
+    Acao(QStringLiteral("ActNovoRegistro"))->setToolTip(QStringLiteral("Cria um novo registro em branco "));
+    Acao(QStringLiteral("ActExcluiRegistro"))->setToolTip(QStringLiteral("Exclui registro selecionado"));
+    Acao(QStringLiteral("ActMostraTodosRegistros"))
+        ->setToolTip(QStringLiteral("Faz com que os registros ocultados voltem a ser mostrados nas tabelas e fichas"));
+    Acao(QStringLiteral("ActGravarBackup"))
+        ->setToolTip(QStringLiteral("Grava dados de um banco de dados existente em um arquivo cópia de segurança "
+                                    "(\"backup\") "));
+    Acao(QStringLiteral("ActRestauraBackup"))
+        ->setToolTip(QStringLiteral("Restaura os dados de um banco de dados existente com os dados de um arquivo "
+                                    "cópia de segurança (\"backup\") "));
+    // The movement commands of the record sheets take the arrow and page keys only while that page shows.
+    auto atalhosDasFichas = [this](int pagina) {
+        for (const auto& [nome, tecla] : movimentosDasFichas)
+            Acao(QLatin1String(nome))->setShortcut(pagina == pgFichas ? QKeySequence(tecla) : QKeySequence());
+    };
+    atalhosDasFichas(PageControlPrincipal->currentIndex());
+    connect(PageControlPrincipal, &QTabWidget::currentChanged, this, atalhosDasFichas);
+
+    // The record-number box between its two arrows, at the end of the navigation bar.
+    SpeedButtonUp = new QToolButton(PanelNavegacao);
+    SpeedButtonUp->setObjectName(QStringLiteral("SpeedButtonUp"));
+    SpeedButtonUp->setArrowType(Qt::UpArrow);
+    SpeedButtonUp->setAutoRaise(true);
+    EditINumControle = new TEditInteiro(PanelNavegacao);
+    EditINumControle->setObjectName(QStringLiteral("EditINumControle"));
+    EditINumControle->setFixedWidth(70);
+    EditINumControle->setAlignment(Qt::AlignRight);
+    SpeedButtonDown = new QToolButton(PanelNavegacao);
+    SpeedButtonDown->setObjectName(QStringLiteral("SpeedButtonDown"));
+    SpeedButtonDown->setArrowType(Qt::DownArrow);
+    SpeedButtonDown->setAutoRaise(true);
+    if (auto* l = qobject_cast<QHBoxLayout*>(PanelNavegacao->layout())) {
+        l->addWidget(SpeedButtonUp);
+        l->addWidget(EditINumControle);
+        l->addWidget(SpeedButtonDown);
+    }
+    // The report page's own movement comes with its editor; on the others the arrows move one record.
+    connect(SpeedButtonUp, &QToolButton::clicked, this, [this] {
+        if (PageControlPrincipal->currentIndex() != pgRelatorio) ActUpExecute();
+    });
+    connect(SpeedButtonDown, &QToolButton::clicked, this, [this] {
+        if (PageControlPrincipal->currentIndex() != pgRelatorio) ActDownExecute();
+    });
+
+    auto* filtro = new TFiltroDosRegistros(*this);
+    SBAreaDeTrabalho->viewport()->installEventFilter(filtro);
+    GridDados->viewport()->installEventFilter(filtro);
+    EditINumControle->installEventFilter(filtro);
+    PageControlPrincipal->installEventFilter(filtro);
+    PageControlPrincipal->tabBar()->installEventFilter(filtro);
+    SBAreaDeTrabalho->installEventFilter(filtro);
+
+    connect(&DataSource, &TConjuntoDeDados::RegistroMudou, this, [this] {
+        MostraNumeroDoRegistro();
+        DataSourceDataChange();
+    });
+    connect(&DataSource, &TConjuntoDeDados::ValorMudou, this, [this] { DataSourceDataChange(); });
+    connect(&DataSource, &TConjuntoDeDados::Gravado, this, [this] { _TabelaDadosAfterPost(); });
+}
+
+void TFormKRQ::DataSourceDataChange() {
+    if (recalculandoNaMudanca_ || !TabelaAberta() || DataSource.RegistroAtual() < 0) return;
+    recalculandoNaMudanca_ = true;
+    RecalculaCamposEquacao();
+    recalculandoNaMudanca_ = false;
+}
+
+void TFormKRQ::aposMudarDeRegistro() {
+    MostraNumeroDoRegistro();
+    AtualizaContadoresDeCampos();
+}
+
+void TFormKRQ::MostraNumeroDoRegistro() {
+    if (!EditINumControle || EditINumControle->hasFocus()) return;
+    const int n = NumeroDoRegistroAtual(DataSource);
+    EditINumControle->setText(n > 0 ? QString::number(n) : QString());
+}
+
+namespace {
+
+void mostraErro(const QString& erro) {
+    if (!erro.isEmpty()) Servicos().MensagemDlg(erro, mtError, mbOK);
+}
+
+} // namespace
+
+void TFormKRQ::ActHomeExecute() {
+    PageControlPrincipal->setFocus();
+    if (PageControlPrincipal->currentIndex() == pgRelatorio || !TabelaAberta()) return;
+    QString erro;
+    if (!DataSource.Vai(0, &erro)) mostraErro(erro);
+    aposMudarDeRegistro();
+}
+
+void TFormKRQ::ActUpExecute() {
+    PageControlPrincipal->setFocus();
+    if (PageControlPrincipal->currentIndex() == pgRelatorio || !TabelaAberta() || DataSource.NoInicio()) return;
+    QString erro;
+    if (!DataSource.Vai(DataSource.RegistroAtual() - 1, &erro)) mostraErro(erro);
+    aposMudarDeRegistro();
+}
+
+void TFormKRQ::ActDownExecute() {
+    PageControlPrincipal->setFocus();
+    if (PageControlPrincipal->currentIndex() == pgRelatorio || !TabelaAberta() || DataSource.NoFim()) return;
+    QString erro;
+    if (!DataSource.Vai(DataSource.RegistroAtual() + 1, &erro)) mostraErro(erro);
+    aposMudarDeRegistro();
+}
+
+void TFormKRQ::ActEndExecute() {
+    PageControlPrincipal->setFocus();
+    if (PageControlPrincipal->currentIndex() == pgRelatorio || !TabelaAberta()) return;
+    QString erro;
+    if (!DataSource.Vai(DataSource.NumeroDeRegistros() - 1, &erro)) mostraErro(erro);
+    aposMudarDeRegistro();
+}
+
+namespace {
+
+void rola(QScrollBar* b, int posicao) { b->setValue(std::clamp(posicao, b->minimum(), b->maximum())); }
+
+} // namespace
+
+void TFormKRQ::ActFormUpExecute() {
+    rola(SBAreaDeTrabalho->verticalScrollBar(), SBAreaDeTrabalho->verticalScrollBar()->value() - 20);
+}
+
+void TFormKRQ::ActFormDnExecute() {
+    rola(SBAreaDeTrabalho->verticalScrollBar(), SBAreaDeTrabalho->verticalScrollBar()->value() + 20);
+}
+
+void TFormKRQ::ActFormPgUpExecute() {
+    rola(SBAreaDeTrabalho->verticalScrollBar(),
+         SBAreaDeTrabalho->verticalScrollBar()->value() - SBAreaDeTrabalho->height());
+}
+
+void TFormKRQ::ActFormPgDnExecute() {
+    rola(SBAreaDeTrabalho->verticalScrollBar(),
+         SBAreaDeTrabalho->verticalScrollBar()->value() + SBAreaDeTrabalho->height());
+}
+
+bool TFormKRQ::FormKeyDown(QKeyEvent* e) {
+    QWidget* foco = QApplication::focusWidget();
+    if (foco != PageControlPrincipal && foco != PageControlPrincipal->tabBar() && foco != SBAreaDeTrabalho)
+        return false;
+    if (PageControlPrincipal->currentIndex() == pgPlanilha) {
+        // On the grid page the keys belong to the grid.
+        GridDados->setFocus();
+        return false;
+    }
+    if (PageControlPrincipal->currentIndex() != pgFichas) return false;
+    const Qt::KeyboardModifiers m = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool nenhum = m == Qt::NoModifier, ctrl = m == Qt::ControlModifier;
+    QScrollBar* v = SBAreaDeTrabalho->verticalScrollBar();
+    QScrollBar* h = SBAreaDeTrabalho->horizontalScrollBar();
+    switch (e->key()) {
+    case Qt::Key_PageUp:
+        if (nenhum) ActFormPgUpExecute();
+        if (ctrl) rola(v, 0);
+        break;
+    case Qt::Key_PageDown:
+        if (nenhum) ActFormPgDnExecute();
+        if (ctrl) rola(v, 32000);
+        break;
+    case Qt::Key_End:
+        if (nenhum) rola(h, 32000);
+        if (ctrl) rola(v, 32000);
+        break;
+    case Qt::Key_Home:
+        if (nenhum) rola(h, 0);
+        if (ctrl) rola(v, 0);
+        break;
+    case Qt::Key_Left: rola(h, h->value() - 10); break;
+    case Qt::Key_Right: rola(h, h->value() + 10); break;
+    case Qt::Key_Up: rola(v, v->value() - (nenhum ? 20 : 10)); break;
+    case Qt::Key_Down: rola(v, v->value() + (nenhum ? 20 : 10)); break;
+    default: break;
+    }
+    // Every key is taken here while the page itself has the focus: a typed character goes nowhere.
+    return true;
+}
+
+void TFormKRQ::EditINumControleEnter() {
+    if (PageControlPrincipal->currentIndex() == pgRelatorio || !TabelaAberta()) return;
+    bool ok = false;
+    const int numero = EditINumControle->text().remove(QLatin1Char('.')).toInt(&ok);
+    if (ok && numero != NumeroDoRegistroAtual(DataSource)) {
+        GridDados->setUpdatesEnabled(false);
+        const int linha = LinhaDoNumero(DataSource, numero);
+        QString erro;
+        const bool foi = linha >= 0 && DataSource.Vai(linha, &erro);
+        GridDados->setUpdatesEnabled(true);
+        if (linha < 0)
+            Servicos().MensagemDlg(AvisoDeRegistroNaoEncontrado(numero), mtWarning, mbOK);
+        else if (!foi)
+            mostraErro(erro);
+    }
+    GridDados->setFocus();
+    aposMudarDeRegistro();
+}
+
+void TFormKRQ::AcGravarDadosExecute() {
+    if (!TabelaAberta() || !DataSource.Alterando()) return;
+    GridDados->FechaEditorInterno();
+    QString erro;
+    if (!DataSource.Grava(&erro)) mostraErro(erro);
+}
+
+void TFormKRQ::ActCancelaAlteracoesExecute() {
+    if (!TabelaAberta() || !DataSource.Alterando()) return;
+    GridDados->FechaEditorInterno();
+    DataSource.Cancela();
+    aposMudarDeRegistro();
+}
+
+void TFormKRQ::_TabelaDadosAfterPost() {
+    AtualizaContadoresDeCampos();
+    MostraNumeroDoRegistro();
+    DataSourceDataChange();
+    if (!Acao(QStringLiteral("ActAjustarLargurasAuto"))->isChecked()) return;
+    // The posted value widens its column when it does not fit.
+    const TDBPlanilhaDados& g = GridDados->Dados();
+    const int coluna = g.ColunaAtual();
+    const QString campo = g.CampoDaColuna(coluna);
+    if (campo.isEmpty()) return;
+    const QString texto = g.TextoDaCelula(coluna, DataSource.RegistroAtual());
+    const int largura = QFontMetrics(g.FonteDaCelula(campo).Fonte).horizontalAdvance(texto) + 2;
+    if (GridDados->LarguraDaColuna(coluna) < largura) GridDados->DefineLarguraDaColuna(coluna, largura);
+}
+
+bool TFormKRQ::_TabelaDadosBeforeDelete() {
+    // A record being inserted is only dropped: nothing is lost, so nothing is asked.
+    if (!TabelaAberta() || DataSource.RegistroAtual() < 0 || Cortando ||
+        DataSource.Estado() == TConjuntoDeDados::Insercao)
+        return true;
+    const int pagina = PageControlPrincipal->currentIndex();
+    const int linha = DataSource.RegistroAtual();
+    GridDados->SelecionaLinhaInteira(linha);
+    const bool sim = ConfirmaExclusaoDoRegistro(pagina == pgPlanilha ? TPaginaDaExclusao::Planilha
+                                                : pagina == pgFichas ? TPaginaDaExclusao::Fichas
+                                                                     : TPaginaDaExclusao::Relatorio,
+                                                true, Cortando);
+    GridDados->DesfazSelecaoDeLinha(linha);
+    return sim;
+}
+
+void TFormKRQ::ActOcultaRegistroExecute() {
+    if (!TabelaAberta() || DataSource.RegistroAtual() < 0) return;
+    QString erro;
+    if (!OcultaRegistroAtual(tabelaDados_, DataSource, OrdemDosRegistros, visao_, &erro)) mostraErro(erro);
+    RelatorioAtualizado = false;
+    aposMudarDeRegistro();
+}
+
+void TFormKRQ::ActNovoRegistroExecute() {
+    if (!TabelaAberta()) return;
+    QString erro;
+    if (!InsereRegistroNovo(DataSource, &erro)) mostraErro(erro);
+    GridDados->SincronizaCursor();
+    aposMudarDeRegistro();
+}
+
+void TFormKRQ::ActExcluiRegistroExecute() {
+    if (!TabelaAberta() || DataSource.RegistroAtual() < 0) return;
+    if (!_TabelaDadosBeforeDelete()) return;
+    QString erro;
+    if (!ExcluiRegistroAtual(tabelaDados_, DataSource, OrdemDosRegistros, visao_, &erro)) mostraErro(erro);
+    RelatorioAtualizado = false;
+    aposMudarDeRegistro();
+}
+
+void TFormKRQ::ActMostraTodosRegistrosExecute() {
+    if (!TabelaAberta()) return;
+    QString erro;
+    if (!MostraTodosOsRegistros(tabelaDados_, DataSource, OrdemDosRegistros, visao_, &erro)) mostraErro(erro);
+    RelatorioAtualizado = false;
+    aposMudarDeRegistro();
+}
+
+void TFormKRQ::GravaCopiaDeSeguranca() {
+    ActFecharBandoDeDadosExecute();
+    const QString inicio = IniBancosDeDados->ReadString(SecaoDiretorios, ChaveDiretorioBackup, PastaDosDados);
+    const QString pasta = DialogoGravaBackup(*estrutura_, inicio, [](TDlgGravaBackupDados& d) { d.ExecutaBackup(); });
+    if (!pasta.isEmpty()) IniBancosDeDados->WriteString(SecaoDiretorios, ChaveDiretorioBackup, pasta);
+    ActAbrirBDExecute();
+    QDir::setCurrent(PastaDosDados);
+}
+
+void TFormKRQ::RestauraCopiaDeSeguranca() {
+    ActFecharBandoDeDadosExecute();
+    const QString inicio = IniBancosDeDados->ReadString(SecaoDiretorios, ChaveDiretorioBackup, PastaDosDados);
+    const QString pasta = DialogoRestauraBackup(*IniBancosDeDados, PastaDosDados, inicio,
+                                                [](TDLGRestauraBackup& d) { d.RestauraBackupSelecionado(); });
+    if (!pasta.isEmpty()) IniBancosDeDados->WriteString(SecaoDiretorios, ChaveDiretorioBackup, pasta);
+    ActAbrirBDExecute();
+    QDir::setCurrent(PastaDosDados);
+}
