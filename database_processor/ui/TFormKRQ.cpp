@@ -575,7 +575,6 @@ TFormKRQ::TFormKRQ(const QStringList& argumentos, QWidget* pai) : QMainWindow(pa
     criaComandosDeRegistros();
     criaEditoresDeCelula();
     criaComandosDaAreaDeTransferencia();
-    ligaFichasEEquacoes();
     PreparaMenus();
     criaComandosDaGrade();
     CriaAbaDeRelatorio();
