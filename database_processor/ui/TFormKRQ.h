@@ -16,6 +16,7 @@
 #include "platform/tabelas/TabelaParadox.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QSet>
 #include <exception>
 #include <memory>
@@ -278,6 +279,12 @@ public:
     void GravaControleNoCampo(QWidget* edit, const QString& campo);
     void MostraCampoNoControle(QWidget* edit, const QString& campo);
     void MostraInformacaoDoPainel(TPainel* painel);
+    // The record sheets' pop-up menu: the panel information item, prepared for what lies under the mouse, and the
+    // record moves. The item refers to a panel or to one of its controls, or to nothing (hidden).
+    QMenu* PopFichas = nullptr;
+    QPointer<QWidget> AlvoDaInformacao;
+    void PopFichasPopup(const QPoint& global);
+    void ActInfoPainelExecute();
     void EditKeyDown(QWidget* editor, int& tecla, Qt::KeyboardModifiers shift);
     void PageControlPrincipalChange();
     void AjustaHintsDosBotoes(int pagina);

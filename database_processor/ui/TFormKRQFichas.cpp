@@ -14,6 +14,7 @@
 #include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/TFormKRQ.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
@@ -129,6 +130,19 @@ void TFormKRQ::ligaFichasEEquacoes() {
     liga(todos, &TFormKRQ::ActRecalculaTodosRegistrosExecute);
 
     filtroDasFichas_ = new TFiltroDasFichas(this);
+    PopFichas = new QMenu(this);
+    PopFichas->setObjectName(QStringLiteral("PopFichas"));
+    PopFichas->addAction(Acao(QStringLiteral("ActInfoPainel")));
+    PopFichas->addSeparator();
+    for (const char* nome : {"ActHome", "ActUp", "ActDown", "ActEnd"}) PopFichas->addAction(Acao(QLatin1String(nome)));
+    PopFichas->addSeparator();
+    for (const char* nome : {"ActFormUp", "ActFormDn", "ActFormPgUp", "ActFormPgDn"})
+        PopFichas->addAction(Acao(QLatin1String(nome)));
+    liga(Acao(QStringLiteral("ActInfoPainel")), &TFormKRQ::ActInfoPainelExecute);
+    // Panels, titles and option controls leave the right button to the sheet (the edits keep their own menu).
+    AreaDasFichas->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(AreaDasFichas, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& ponto) { PopFichasPopup(AreaDasFichas->mapToGlobal(ponto)); });
     // The caption of the record (or page) number, just after the navigation bar.
     if (auto* l = qobject_cast<QHBoxLayout*>(PanelNavegacao->layout())) {
         LabelContador = new QLabel(LegendaDoContador(pgPlanilha), PanelNavegacao);
@@ -501,6 +515,89 @@ void TFormKRQ::MostraInformacaoDoPainel(TPainel* painel) {
     if (!painel) return;
     const QPoint ponto = painel->Titulo->mapToGlobal(QPoint(10, painel->Titulo->height() + 4));
     MostraMensagemNoPonto(ponto, tituloDoBalao(painel->Tipo), painel->Descricao, FImagens()->IconeInfoBalao,
+                          FImagens()->bmpInfoBalao, 15000);
+}
+
+namespace {
+
+// The panel's control that holds the widget (the widget itself or the control it is part of), or none.
+QWidget* controleDoPainel(QWidget* w, TPainel* painel) {
+    while (w && w->parentWidget() != painel) w = w->parentWidget();
+    return w;
+}
+
+} // namespace
+
+void TFormKRQ::PopFichasPopup(const QPoint& global) {
+    QAction* info = Acao(QStringLiteral("ActInfoPainel"));
+    AlvoDaInformacao = nullptr;
+    QWidget* w = QApplication::widgetAt(global);
+    TPainel* painel = qobject_cast<TPainel*>(w);
+    // A title is drawn on its panel and names it.
+    if (!painel && qobject_cast<TTitulo*>(w)) painel = PainelDoControle(w);
+    if (painel) {
+        AlvoDaInformacao = painel;
+        info->setText(QStringLiteral("Informações do painel [") + painel->Titulo->text() + QStringLiteral("] "));
+    } else if (TPainel* dono = w ? PainelDoControle(w) : nullptr) {
+        QWidget* controle = controleDoPainel(w, dono);
+        const QString titulo = dono->Titulo->text();
+        QString nome;
+        bool conhecido = true;
+        switch (dono->Tipo) {
+        case tpBotaoExclusivo:
+            if (auto* b = qobject_cast<QAbstractButton*>(controle)) nome = b->text();
+            break;
+        case tpGrupoInteiro:
+        case tpGrupoReal:
+        case tpGrupoTexto:
+        case tpGrupoData:
+            for (const auto& item : static_cast<TPainelGrupoEditTexto*>(dono)->Itens)
+                if (item.Controle && item.Controle->Edit == controle) nome = item.Nome;
+            break;
+        case tpGrupoSelecao:
+            if (auto* b = qobject_cast<QAbstractButton*>(controle)) nome = b->text();
+            break;
+        default: conhecido = dono->Tipo <= tpLista || dono->Tipo == tpComentario;
+        }
+        if (conhecido && controle) {
+            AlvoDaInformacao = controle;
+            info->setText(dono->Tipo <= tpLista || dono->Tipo == tpComentario
+                              ? QStringLiteral("Informações do campo do painel [") + titulo + QStringLiteral("] ")
+                              : QStringLiteral("Informações do campo [") + nome + QStringLiteral("] do painel [") +
+                                    titulo + QStringLiteral("] "));
+        }
+    }
+    info->setVisible(AlvoDaInformacao != nullptr);
+    PopFichas->popup(global);
+}
+
+void TFormKRQ::ActInfoPainelExecute() {
+    QWidget* alvo = AlvoDaInformacao;
+    if (!alvo) return;
+    if (auto* painel = qobject_cast<TPainel*>(alvo)) {
+        MostraInformacaoDoPainel(painel);
+        return;
+    }
+    TPainel* dono = PainelDoControle(alvo);
+    QString texto, titulo;
+    if (auto* b = qobject_cast<TSelectButton*>(alvo)) {
+        titulo = QStringLiteral("Botões para seleção de um deles");
+        DescricaoDoBotaoDeOpcao(b, texto);
+    } else if (auto* c = qobject_cast<TSelectBox*>(alvo)) {
+        titulo = QStringLiteral("Botões para ativar/desativar");
+        DescricaoDaCaixaDeSelecao(c, texto);
+    } else if (auto* l = qobject_cast<TListDown*>(alvo)) {
+        titulo = QStringLiteral("Lista para seleção de item");
+        DescricaoDaListaDeOpcoes(l, texto);
+    } else {
+        titulo = QStringLiteral("Campo para preenchimento por digitação");
+        if (dono && (dono->Tipo == tpGrupoInteiro || dono->Tipo == tpGrupoReal || dono->Tipo == tpGrupoTexto ||
+                     dono->Tipo == tpGrupoData))
+            DescricaoDoSubcampoDoGrupo(alvo, texto);
+        else
+            DescricaoDoCampoDeEntrada(alvo, texto);
+    }
+    MostraMensagemNoPonto(alvo->mapToGlobal(QPoint(10, alvo->height() + 4)), titulo, texto, FImagens()->IconeInfoBalao,
                           FImagens()->bmpInfoBalao, 15000);
 }
 

@@ -8,6 +8,7 @@
 #include "base/ui/Edits.h"
 #include "base/ui/ServicosJanelas.h"
 #include "database_model/core/T_DBF.h"
+#include "database_model/ui/Zq_ctrl.h"
 #include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/TFormKRQ.h"
 #include "platform/arquivos/Arquivos.h"
@@ -18,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
 
 using namespace krqteste;
@@ -201,4 +203,36 @@ TEST(CamposEquacao, JanelaRecalculaTodoOBanco) {
     QString erro;
     ASSERT_TRUE(t.Abre(inst.pasta.dados + "FICHA.DB", TModoDeAbertura::Compartilhado, &erro));
     for (int i = 0; i < 3; ++i) EXPECT_EQ(t.Registro(i)[size_t(t.IndiceDoCampo("CALC0003"))].toDouble(), 2.0 * (i + 1));
+}
+
+// The record sheets' pop-up menu names the panel under the mouse (its title too), and hides the information item
+// where no panel is; the record moves are always there.
+TEST(FichasDoBanco, MenuDasFichasPeloQueEstaSobOMouse) {
+    Instalacao inst;
+    TGravadorJanelas g;
+    TFormKRQ j({QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+    j.FormActivate();
+    ASSERT_TRUE(j.TabelaAberta());
+    j.PageControlPrincipal->setCurrentIndex(pgFichas);
+    j.show();
+    QApplication::processEvents();
+    const QList<TPainel*> paineis = PaineisDaArea(j.AreaDasFichas);
+    ASSERT_FALSE(paineis.isEmpty());
+    TPainel* p = paineis.first();
+    QAction* info = j.Acao(QStringLiteral("ActInfoPainel"));
+    const QString esperado = QStringLiteral("Informações do painel [") + p->Titulo->text() + QStringLiteral("] ");
+    for (QWidget* alvo : {static_cast<QWidget*>(p), static_cast<QWidget*>(p->Titulo)}) {
+        const QPoint ponto = alvo->mapToGlobal(QPoint(1, 1));
+        if (QApplication::widgetAt(ponto) != alvo) GTEST_SKIP() << "sem posição de janela nesta plataforma";
+        j.PopFichasPopup(ponto);
+        EXPECT_TRUE(info->isVisible());
+        EXPECT_EQ(info->text(), esperado);
+        EXPECT_EQ(j.AlvoDaInformacao, p);
+        j.PopFichas->hide();
+    }
+    j.PopFichasPopup(j.AreaDasFichas->mapToGlobal(QPoint(j.AreaDasFichas->width() - 2, j.AreaDasFichas->height() - 2)));
+    EXPECT_FALSE(info->isVisible());
+    EXPECT_EQ(j.AlvoDaInformacao, nullptr);
+    EXPECT_TRUE(j.PopFichas->actions().contains(j.Acao(QStringLiteral("ActFormPgDn"))));
+    j.PopFichas->hide();
 }
