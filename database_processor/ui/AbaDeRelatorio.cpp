@@ -402,6 +402,13 @@ void TAbaDeRelatorio::VaiParaPagina(int Pagina) {
     barra->setValue(barra->value() + WPReport->cursorRect().top() - WPReport->viewport()->height() / 3);
 }
 
+void TAbaDeRelatorio::UmaTelaAbaixo() {
+    WPReport->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    WPReport->setTextCursor(WPReport->cursorForPosition(QPoint(4, 4)));
+}
+
+int TAbaDeRelatorio::PaginaDoCursor() const { return std::max(1, WPReport->paginaDoCursor()); }
+
 bool TAbaDeRelatorio::Imprime() {
     QPrinter impressora;
     QPrintDialog dialogo(&impressora, this);

@@ -65,6 +65,10 @@ public:
     // The insertion point to the start, then one screen down Pagina + 1 times; the view keeps it a third of the
     // editor's height below the top.
     void VaiParaPagina(int Pagina);
+    // One screen down, the insertion point moved with it (the down arrow beside the number box).
+    void UmaTelaAbaixo();
+    // The page of the insertion point, counting from 1.
+    int PaginaDoCursor() const;
     // The print dialog over the report's pages; true when printed.
     bool Imprime();
 

@@ -9,6 +9,8 @@
 #include "database_model/ui/ZqBakup.h"
 #include "database_processor/core/EdicaoDeRegistros.h"
 #include "database_processor/ui/DBPlanilhas.h"
+#include "database_processor/ui/AbaDeRelatorio.h"
+#include "platform/richtext/ui/EditorRico.h"
 #include "database_processor/ui/TFormKRQ.h"
 #include "platform/ini/TIniFile.h"
 
@@ -130,10 +132,16 @@ void TFormKRQ::criaComandosDeRegistros() {
     }
     // The report page's own movement comes with its editor; on the others the arrows move one record.
     connect(SpeedButtonUp, &QToolButton::clicked, this, [this] {
-        if (PageControlPrincipal->currentIndex() != pgRelatorio) ActUpExecute();
+        if (PageControlPrincipal->currentIndex() != pgRelatorio)
+            ActUpExecute();
+        else if (AbaRelatorio)
+            AbaRelatorio->WPReport->moveCursor(QTextCursor::Start);
     });
     connect(SpeedButtonDown, &QToolButton::clicked, this, [this] {
-        if (PageControlPrincipal->currentIndex() != pgRelatorio) ActDownExecute();
+        if (PageControlPrincipal->currentIndex() != pgRelatorio)
+            ActDownExecute();
+        else if (AbaRelatorio)
+            AbaRelatorio->UmaTelaAbaixo();
     });
 
     auto* filtro = new TFiltroDosRegistros(*this);
@@ -276,7 +284,11 @@ bool TFormKRQ::FormKeyDown(QKeyEvent* e) {
 }
 
 void TFormKRQ::EditINumControleEnter() {
-    if (PageControlPrincipal->currentIndex() == pgRelatorio || !TabelaAberta()) return;
+    if (PageControlPrincipal->currentIndex() == pgRelatorio) {
+        if (AbaRelatorio) AbaRelatorio->VaiParaPagina(EditINumControle->text().remove(QLatin1Char('.')).toInt());
+        return;
+    }
+    if (!TabelaAberta()) return;
     bool ok = false;
     const int numero = EditINumControle->text().remove(QLatin1Char('.')).toInt(&ok);
     if (ok && numero != ::NumeroDoRegistroAtual(DataSource)) {

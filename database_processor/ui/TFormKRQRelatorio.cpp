@@ -1,6 +1,7 @@
 // The processor's main window: its report page (the records in view as a table or as record sheets, written
 // again whenever what it shows has changed), the page's commands in the main menus, printing the report and the
 // text search in it.
+#include "base/ui/Edits.h"
 #include "base/core/Servicos.h"
 #include "base/ui/BarraDeStatus.h"
 #include "base/ui/RTFDialogs.h"
@@ -187,6 +188,8 @@ void TFormKRQ::AtualizaRelatorio() {
     AbaRelatorio->Pagina.GaranteRelatorio();
     AbaRelatorio->WPReport->aplicaPagina();
     RelatorioAtualizado = AbaRelatorio->Pagina.RelatorioAtualizado;
+    // Back to the page the number box shows, also after a failed writing.
+    AbaRelatorio->VaiParaPagina(EditINumControle ? EditINumControle->text().remove(QLatin1Char('.')).toInt() : 0);
 }
 
 void TFormKRQ::AtualizaPaginaDoRelatorio() {
@@ -194,6 +197,9 @@ void TFormKRQ::AtualizaPaginaDoRelatorio() {
     // A command elsewhere in the window marked the report stale by its flag alone.
     if (!RelatorioAtualizado && AbaRelatorio->Pagina.RelatorioAtualizado) InvalidaRelatorio();
     if (PageControlPrincipal->currentIndex() != pgRelatorio || !TabelaAberta()) return;
+    // The number box shows the page of the insertion point while the user is not typing in it.
+    if (EditINumControle && !EditINumControle->hasFocus())
+        EditINumControle->setText(QString::number(AbaRelatorio->PaginaDoCursor()));
     const QString texto = AbaRelatorio->TextoDaPagina();
     if (StatusBar->TextoDoPainel(1) != texto) {
         StatusBar->DefineTextoDoPainel(1, texto);

@@ -5,7 +5,9 @@
 #include "../core/BancoDeTeste.h"
 #include "base/core/MarcasDeReinicio.h"
 #include "base/ui/BarraDeStatus.h"
+#include "base/ui/Edits.h"
 #include "base/ui/ServicosJanelas.h"
+#include "database_processor/core/EdicaoDeRegistros.h"
 #include "database_processor/core/RegrasDoKRQ.h"
 #include "database_processor/ui/TFormKRQ.h"
 #include "platform/arquivos/Arquivos.h"
@@ -20,6 +22,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -191,3 +194,27 @@ TEST_F(AbaDeRelatorio, NaJanelaBuscaDeTextoAvisaQuandoNaoAcha) {
 }
 
 } // namespace
+
+// On the report page the number box is the page of the insertion point, Enter goes to a page instead of looking
+// for a record, and the arrows beside it move through the report.
+TEST_F(AbaDeRelatorio, NaJanelaCaixaDoNumeroEhAPagina) {
+    InstalacaoDoKRQ inst;
+    TGravadorJanelas g;
+    TFormKRQ j({QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+    j.FormActivate();
+    ASSERT_TRUE(j.TabelaAberta());
+    ASSERT_TRUE(LocalizaNumero(j.DataSource, 3));
+    j.PageControlPrincipal->setCurrentWidget(j.TabRelatorio);
+    j.ActionListMainBDUpdate();
+    EXPECT_EQ(j.EditINumControle->text(), QStringLiteral("1"));
+    const int registro = NumeroDoRegistroAtual(j.DataSource);
+    j.EditINumControle->setText(QStringLiteral("99"));
+    j.EditINumControleEnter();
+    EXPECT_TRUE(g.Mensagens.isEmpty()); // no "registro não encontrado"
+    EXPECT_EQ(NumeroDoRegistroAtual(j.DataSource), registro);
+    j.AbaRelatorio->WPReport->moveCursor(QTextCursor::End);
+    j.SpeedButtonUp->click();
+    EXPECT_EQ(j.AbaRelatorio->WPReport->textCursor().position(), 0);
+    j.ActionListMainBDUpdate();
+    EXPECT_EQ(j.EditINumControle->text(), QStringLiteral("1"));
+}
