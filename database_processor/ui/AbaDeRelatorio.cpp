@@ -407,6 +407,11 @@ void TAbaDeRelatorio::UmaTelaAbaixo() {
     WPReport->setTextCursor(WPReport->cursorForPosition(QPoint(4, 4)));
 }
 
+void TAbaDeRelatorio::UmaTelaAcima() {
+    WPReport->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+    WPReport->setTextCursor(WPReport->cursorForPosition(QPoint(4, 4)));
+}
+
 int TAbaDeRelatorio::PaginaDoCursor() const { return std::max(1, WPReport->paginaDoCursor()); }
 
 bool TAbaDeRelatorio::Imprime() {

@@ -67,6 +67,7 @@ public:
     void VaiParaPagina(int Pagina);
     // One screen down, the insertion point moved with it (the down arrow beside the number box).
     void UmaTelaAbaixo();
+    void UmaTelaAcima();
     // The page of the insertion point, counting from 1.
     int PaginaDoCursor() const;
     // The print dialog over the report's pages; true when printed.

@@ -188,7 +188,11 @@ void mostraErro(const QString& erro) {
 
 void TFormKRQ::ActHomeExecute() {
     PageControlPrincipal->setFocus();
-    if (PageControlPrincipal->currentIndex() == pgRelatorio || !TabelaAberta()) return;
+    if (PageControlPrincipal->currentIndex() == pgRelatorio) {
+        if (AbaRelatorio) AbaRelatorio->WPReport->moveCursor(QTextCursor::Start);
+        return;
+    }
+    if (!TabelaAberta()) return;
     QString erro;
     if (!DataSource.Vai(0, &erro)) mostraErro(erro);
     aposMudarDeRegistro();
@@ -196,7 +200,11 @@ void TFormKRQ::ActHomeExecute() {
 
 void TFormKRQ::ActUpExecute() {
     PageControlPrincipal->setFocus();
-    if (PageControlPrincipal->currentIndex() == pgRelatorio || !TabelaAberta() || DataSource.NoInicio()) return;
+    if (PageControlPrincipal->currentIndex() == pgRelatorio) {
+        if (AbaRelatorio) AbaRelatorio->UmaTelaAcima();
+        return;
+    }
+    if (!TabelaAberta() || DataSource.NoInicio()) return;
     QString erro;
     if (!DataSource.Vai(DataSource.RegistroAtual() - 1, &erro)) mostraErro(erro);
     aposMudarDeRegistro();
@@ -204,7 +212,11 @@ void TFormKRQ::ActUpExecute() {
 
 void TFormKRQ::ActDownExecute() {
     PageControlPrincipal->setFocus();
-    if (PageControlPrincipal->currentIndex() == pgRelatorio || !TabelaAberta() || DataSource.NoFim()) return;
+    if (PageControlPrincipal->currentIndex() == pgRelatorio) {
+        if (AbaRelatorio) AbaRelatorio->UmaTelaAbaixo();
+        return;
+    }
+    if (!TabelaAberta() || DataSource.NoFim()) return;
     QString erro;
     if (!DataSource.Vai(DataSource.RegistroAtual() + 1, &erro)) mostraErro(erro);
     aposMudarDeRegistro();
@@ -212,7 +224,11 @@ void TFormKRQ::ActDownExecute() {
 
 void TFormKRQ::ActEndExecute() {
     PageControlPrincipal->setFocus();
-    if (PageControlPrincipal->currentIndex() == pgRelatorio || !TabelaAberta()) return;
+    if (PageControlPrincipal->currentIndex() == pgRelatorio) {
+        if (AbaRelatorio) AbaRelatorio->WPReport->moveCursor(QTextCursor::End);
+        return;
+    }
+    if (!TabelaAberta()) return;
     QString erro;
     if (!DataSource.Vai(DataSource.NumeroDeRegistros() - 1, &erro)) mostraErro(erro);
     aposMudarDeRegistro();

@@ -217,4 +217,10 @@ TEST_F(AbaDeRelatorio, NaJanelaCaixaDoNumeroEhAPagina) {
     EXPECT_EQ(j.AbaRelatorio->WPReport->textCursor().position(), 0);
     j.ActionListMainBDUpdate();
     EXPECT_EQ(j.EditINumControle->text(), QStringLiteral("1"));
+    // The navigation commands move through the report, not through the records.
+    j.ActEndExecute();
+    EXPECT_TRUE(j.AbaRelatorio->WPReport->textCursor().atEnd());
+    j.ActHomeExecute();
+    EXPECT_EQ(j.AbaRelatorio->WPReport->textCursor().position(), 0);
+    EXPECT_EQ(NumeroDoRegistroAtual(j.DataSource), registro);
 }
