@@ -386,6 +386,7 @@ public:
     void AtualizaRelatorio();
     // The idle cycle's part of the report page: a report marked stale elsewhere, the page indicator.
     void AtualizaPaginaDoRelatorio();
+    bool CaixaMostraPagina_ = false; // the number box holds the report's page, not a record's number
     void PreencheEstadoDoRelatorio(tEstadoDoKRQ& e) const;
     void MostraRelatorio(int Modo);
     void ActImprimeRelatorioExecute();

@@ -188,18 +188,21 @@ void TFormKRQ::AtualizaRelatorio() {
     AbaRelatorio->Pagina.GaranteRelatorio();
     AbaRelatorio->WPReport->aplicaPagina();
     RelatorioAtualizado = AbaRelatorio->Pagina.RelatorioAtualizado;
-    // Back to the page the number box shows, also after a failed writing.
-    AbaRelatorio->VaiParaPagina(EditINumControle ? EditINumControle->text().remove(QLatin1Char('.')).toInt() : 0);
+    // Back to the page the number box shows, also after a failed writing; a box still holding a record's number
+    // (the report page just shown) is no page.
+    if (CaixaMostraPagina_) AbaRelatorio->VaiParaPagina(EditINumControle->text().remove(QLatin1Char('.')).toInt());
 }
 
 void TFormKRQ::AtualizaPaginaDoRelatorio() {
     if (!AbaRelatorio) return;
     // A command elsewhere in the window marked the report stale by its flag alone.
     if (!RelatorioAtualizado && AbaRelatorio->Pagina.RelatorioAtualizado) InvalidaRelatorio();
+    CaixaMostraPagina_ = false;
     if (PageControlPrincipal->currentIndex() != pgRelatorio || !TabelaAberta()) return;
     // The number box shows the page of the insertion point while the user is not typing in it.
     if (EditINumControle && !EditINumControle->hasFocus())
         EditINumControle->setText(QString::number(AbaRelatorio->PaginaDoCursor()));
+    CaixaMostraPagina_ = EditINumControle != nullptr;
     const QString texto = AbaRelatorio->TextoDaPagina();
     if (StatusBar->TextoDoPainel(1) != texto) {
         StatusBar->DefineTextoDoPainel(1, texto);
