@@ -83,6 +83,10 @@ public:
 private:
     std::vector<std::pair<int, TComponente>> entradas_;
 };
+// The example databases, in the order of their entries.
+inline const QStringList BancosDeExemplo = {
+    QStringLiteral("Imóveis"),      QStringLiteral("Escritórios"), QStringLiteral("Lojas"),   QStringLiteral("Casas"),
+    QStringLiteral("Apartamentos"), QStringLiteral("Armazém"),     QStringLiteral("Terrenos")};
 // The suite's table. The database engine's run time of the Windows suite has no counterpart here.
 void MontaTabelaDeComponentes(TTabelaDeComponentes& tabela);
 
@@ -110,6 +114,9 @@ struct TEscolhasDaInstalacao {
     bool TodosQLM = false;
     bool TodosKRQ = false;
 };
+// Whether an existing file stands in the way of an entry that keeps existing files: the target in any letter
+// case, and for an example database its table or its structure in any letter case.
+bool MantemArquivoExistente(const TComponente& c, const QString& alvo);
 // Whether entries of that component code are installed with these choices.
 bool ComponenteEscolhido(int codigo, const TEscolhasDaInstalacao& escolhas);
 
