@@ -7,6 +7,7 @@
 #include "base/ui/ServicosJanelas.h"
 #include "maintenance/core/Lancadores.h"
 #include "maintenance/core/RecursosDoInstalador.h"
+#include "maintenance/ui/AberturaDoAssistente.h"
 #include "maintenance/ui/ControlesDaManutencao.h"
 #include "maintenance/ui/EtapasDaInstalacao.h"
 #include "maintenance/ui/QVI_confirmaCancelar.h"
@@ -37,6 +38,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -55,6 +57,25 @@ const QString SiteDoFabricante = QStringLiteral("https://www.zuno.com.br");
 const QString Agradecimento =
     QStringLiteral("A Zuno agradece a sua confiança e deseja bons trabalhos com o Orvan Vivo.");
 const QString EtiquetaDaVersao = QStringLiteral("IOV");
+
+// The welcome screen: the window opens 130 pixels high and grows to 260 before its contents appear.
+constexpr int LarguraDaJanela = 636;
+constexpr int AlturaInicial = 130;
+constexpr int AlturaDasBoasVindas = 260;
+constexpr int LarguraDoAssistente = 1100;
+constexpr int AlturaDoAssistente = 600;
+// The right bar is as wide as a window caption and 2 pixels more.
+int LarguraDaBarra() { return QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2; }
+
+// Steps of the opening sequence.
+enum PassoDeAbertura {
+    paCrescendo,
+    paRotulos,
+    paEsmaecendo,
+    paFim,
+    paTerminada
+};
+constexpr int DesenhosDoEsmaecimento = 21; // opacity 10 to 30 of 255
 
 QLabel* rotulo(QWidget* pai, const QString& texto, const QRect& r, int pontos = 10, bool negrito = false,
                const QColor& cor = Qt::black) {
@@ -111,7 +132,7 @@ void TFormInstalacao::FormCreate() {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Fundo);
     setPalette(pal);
-    FixaTamanhoCliente(this, 636, 260);
+    FixaTamanhoCliente(this, LarguraDaJanela, AlturaInicial);
     criaBoasVindas();
     criaPainel();
     ArrumaListaDeEtapas();
@@ -122,67 +143,93 @@ void TFormInstalacao::FormCreate() {
     connect(Timer, &QTimer::timeout, this, [this] {
         if (Assistente) TimerApontaCheck();
     });
+    timerDaAbertura_ = new QTimer(this);
+    timerDaAbertura_->setSingleShot(true);
+    connect(timerDaAbertura_, &QTimer::timeout, this, [this] {
+        const int espera = PassoDaAbertura();
+        if (espera >= 0) timerDaAbertura_->start(espera);
+    });
 }
 
 void TFormInstalacao::criaBoasVindas() {
     boasVindas_ = new QWidget(this);
-    boasVindas_->setGeometry(0, 0, 636, 260);
+    boasVindas_->setGeometry(0, 0, LarguraDaJanela, AlturaDasBoasVindas);
     rotulo(boasVindas_, QStringLiteral("Zuno"), QRect(20, 10, 120, 30), 16, true, QColor(0, 0, 128));
-    rotulo(boasVindas_, QStringLiteral("Instalação do "), QRect(20, 60, 200, 40), 20);
+    LabelInstalacaoDo = rotulo(boasVindas_, QStringLiteral("Instalação do "), QRect(20, 60, 200, 40), 20);
     QFont serif(QStringLiteral("Times New Roman"));
     serif.setPointSize(48);
     serif.setBold(true);
-    auto* sombra = rotulo(boasVindas_, QStringLiteral("ORVAN"), QRect(222, 42, 260, 80), 48, true);
-    sombra->setFont(serif);
-    auto* frente = rotulo(boasVindas_, QStringLiteral("ORVAN"), QRect(219, 39, 260, 80), 48, true, Qt::blue);
-    frente->setFont(serif);
-    auto* vivo = rotulo(boasVindas_, QStringLiteral("Vivo"), QRect(480, 60, 120, 50), 28, true, QColor(0, 128, 0));
-    QFont fv = vivo->font();
-    fv.setItalic(true);
-    vivo->setFont(fv);
-    caixa(boasVindas_, QRect(20, 124, 580, 2), QColor(0, 0, 128));
-    rotulo(boasVindas_, QStringLiteral("Estatística para Engenharia de Avaliações"), QRect(20, 130, 400, 24), 12);
+    LabelOrvanSombra = rotulo(boasVindas_, QStringLiteral("ORVAN"), QRect(222, 42, 260, 80), 48, true);
+    LabelOrvanSombra->setFont(serif);
+    LabelOrvanFrente = rotulo(boasVindas_, QStringLiteral("ORVAN"), QRect(219, 39, 260, 80), 48, true, Qt::blue);
+    LabelOrvanFrente->setFont(serif);
+    ImageVizi = new TImagemEsmaecida(FiguraVivo(50), boasVindas_);
+    ImageVizi->move(478, 58);
+    ShapeLine = caixa(boasVindas_, QRect(20, 124, 560, 2), QColor(0, 0, 128));
+    LblEstEng =
+        rotulo(boasVindas_, QStringLiteral("Estatística para Engenharia de Avaliações"), QRect(20, 130, 400, 24), 12);
+    LblEstEng->adjustSize();
     uint16_t a = 0, b = 0, c = 0, d = 0;
     VersaoDoPrograma(a, b, c, d);
     LVersao =
         rotulo(boasVindas_,
                TextoDeVersaoComPrefixo(EtiquetaDaVersao, QStringLiteral("%1.%2.%3.%4").arg(a).arg(b).arg(c).arg(d)),
-               QRect(480, 130, 120, 24), 9);
+               QRect(20, 230, 160, 20), 9);
     BtnProsseguir = new QPushButton(QStringLiteral("Prosseguir\ninstalação"), boasVindas_);
-    BtnProsseguir->setGeometry(300, 180, 140, 50);
+    BtnProsseguir->setGeometry(270, 180, 140, 50);
     BtnSair = new QPushButton(QStringLiteral("Desistir e sair\ndeste programa"), boasVindas_);
-    BtnSair->setGeometry(450, 180, 160, 50);
+    BtnSair->setGeometry(420, 180, 160, 50);
     for (QPushButton* b2 : {BtnProsseguir, BtnSair}) b2->setFocusPolicy(Qt::NoFocus);
     connect(BtnProsseguir, &QPushButton::clicked, this, [this] { EntraNoAssistente(); });
     connect(BtnSair, &QPushButton::clicked, this, [this] { Desistir(); });
+    // Whether this account administers the machine and whether the wizard runs with the rights of the machine's
+    // owner: the installation asks for neither (a user installs into his own folders), but support reads them.
+    const auto indicador = [this](int x, bool aceso) {
+        auto* f = new QFrame(boasVindas_);
+        f->setGeometry(x, 234, 10, 16);
+        f->setStyleSheet(QStringLiteral("background:%1; border:1px solid gray; border-radius:5px;")
+                             .arg(aceso ? QStringLiteral("lime") : QStringLiteral("red")));
+        return f;
+    };
+    ShUsuarioAdm = indicador(LarguraDaJanela - LarguraDaBarra() - 30, EhAdministrador());
+    SHRunAsAdm = indicador(LarguraDaJanela - LarguraDaBarra() - 18, PodeGerenciarServicos());
+    // Until the opening sequence brings them in.
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelInstalacaoDo, LabelOrvanSombra, LabelOrvanFrente, ImageVizi,
+                                                      ShapeLine, LblEstEng, BtnProsseguir, BtnSair})
+        w->hide();
+
+    PanelRight = new TBarraLateral(this);
+    PanelRight->setGeometry(LarguraDaJanela - LarguraDaBarra(), 0, LarguraDaBarra(), AlturaDasBoasVindas);
 }
 
 void TFormInstalacao::criaPainel() {
     PanelInstalacao = new QWidget(this);
     PanelInstalacao->hide();
-    PanelInstalacao->setGeometry(0, 0, 1100, 600);
-    auto* esquerda = caixa(PanelInstalacao, QRect(0, 0, 360, 510), QColor(225, 236, 250));
+    // The right bar stays in sight beside the wizard.
+    const int largura = LarguraDoAssistente - LarguraDaBarra();
+    PanelInstalacao->setGeometry(0, 0, largura, AlturaDoAssistente);
+    auto* esquerda = caixa(PanelInstalacao, QRect(0, 0, 340, 510), QColor(225, 236, 250));
     rotulo(esquerda, QStringLiteral("ORVAN"), QRect(14, 10, 170, 50), 30, true, Qt::blue);
     rotulo(esquerda, QStringLiteral("Vivo"), QRect(180, 22, 100, 40), 20, true, QColor(0, 128, 0));
     for (int i = 0; i < 10; ++i) Etapas[i] = rotulo(esquerda, QString::fromUtf8(NomesDasEtapas[i]), QRect(), 11);
-    LMsgCompl = rotulo(esquerda, QString(), QRect(10, 0, 344, 120), 9);
+    LMsgCompl = rotulo(esquerda, QString(), QRect(10, 0, 324, 120), 9);
     LMsgCompl->setWordWrap(true);
     LMsgCompl->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     LInstalacaoConcluida =
-        rotulo(esquerda, QStringLiteral("   Instalação concluída! "), QRect(10, 420, 344, 30), 16, true, Qt::blue);
+        rotulo(esquerda, QStringLiteral("   Instalação concluída! "), QRect(10, 420, 324, 30), 16, true, Qt::blue);
     QFont fc = LInstalacaoConcluida->font();
     fc.setItalic(true);
     LInstalacaoConcluida->setFont(fc);
     LInstalacaoConcluida->hide();
-    LOcorreramErros = rotulo(esquerda, QStringLiteral("(ocorreram erros)"), QRect(14, 452, 340, 20), 10, true, Qt::red);
+    LOcorreramErros = rotulo(esquerda, QStringLiteral("(ocorreram erros)"), QRect(14, 452, 320, 20), 10, true, Qt::red);
     LOcorreramErros->hide();
 
     TabEtapas = new QStackedWidget(PanelInstalacao);
-    TabEtapas->setGeometry(366, 6, 728, 498);
+    TabEtapas->setGeometry(346, 6, std::min(728, largura - 352), 498);
     criaPaginas();
 
     // The bottom panel: the message strip, the progress bar, the agreement box and the three command buttons.
-    auto* baixo = caixa(PanelInstalacao, QRect(0, 510, 1100, 90), QColor(190, 210, 240));
+    auto* baixo = caixa(PanelInstalacao, QRect(0, 510, largura, 90), QColor(190, 210, 240));
     caixa(baixo, QRect(8, 6, 530, 26), FundoDaFaixa);
     LMsg = rotulo(baixo, QString(), QRect(12, 8, 522, 22), 9, true, QColor(0, 0, 128));
     fundoPorcento_ = caixa(baixo, QRect(8, 40, 300, 18), Qt::white);
@@ -202,7 +249,7 @@ void TFormInstalacao::criaPainel() {
         LMsg->setVisible(!marcado);
         if (marcado) seta_->hide();
     });
-    int x = 1100 - 11;
+    int x = largura - 11;
     for (int i = 3; i >= 1; --i) {
         x -= 170;
         ShBtn[i] = new QFrame(baixo);
@@ -357,10 +404,26 @@ void TFormInstalacao::criaResumo(QWidget* pg) {
         palavrasDoResumo_[i] = rotulo(pg, QString(), QRect(400, 120 + 30 * i, 90, 24), 11, true);
         palavrasDoResumo_[i]->setProperty("fim", QString::fromUtf8(linhas[i][1]));
     }
-    auto* link = new QPushButton(QStringLiteral("        Instalar Orvan Vivo"), pg);
+    MolduraDoLink = new QFrame(pg);
+    MolduraDoLink->setGeometry(96, 296, 268, 48);
+    MolduraDoLink->setFrameShape(QFrame::Box);
+    MolduraDoLink->setLineWidth(2);
+    QPalette branca = MolduraDoLink->palette();
+    branca.setColor(QPalette::WindowText, Qt::white);
+    MolduraDoLink->setPalette(branca);
+    MolduraDoLink->hide();
+    auto* link = LinkInstalar = new QPushButton(QStringLiteral("        Instalar Orvan Vivo"), pg);
     link->setGeometry(100, 300, 260, 40);
     link->setFlat(true);
     link->setFocusPolicy(Qt::NoFocus);
+    link->setCursor(Qt::PointingHandCursor);
+    link->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    link->setIconSize(QSize(24, 24));
+    QFont fl = link->font();
+    fl.setPointSize(12);
+    fl.setBold(true);
+    link->setFont(fl);
+    link->installEventFilter(this);
     rotulo(pg, QStringLiteral("Selecione"), QRect(10, 308, 90, 24), 11);
     rotulo(pg, QStringLiteral(" para processar a instalação."), QRect(362, 308, 300, 24), 11);
     connect(link, &QPushButton::clicked, this, [this] { ClickInstalar(); });
@@ -433,9 +496,68 @@ void TFormInstalacao::showEvent(QShowEvent* e) {
     if (aberturaFeita_) return;
     aberturaFeita_ = true;
     if (const QScreen* tela = screen()) move(tela->availableGeometry().center() - rect().center());
-    setWindowTitle(QStringLiteral("Bem vindo ao programa de instalação do Orvan\u00a9 Vivo"));
-    Timer->start();
-    Ocupado = false;
+    RecortaJanela();
+    PintaBarraLateral();
+    passoDaAbertura_ = paCrescendo;
+    switch (ModoDaAbertura) {
+    case AberturaTemporizada: timerDaAbertura_->start(1000); break;
+    case AberturaImediata:
+        while (PassoDaAbertura() >= 0) {
+        }
+        break;
+    case AberturaManual: break;
+    }
+}
+
+int TFormInstalacao::PassoDaAbertura() {
+    switch (passoDaAbertura_) {
+    case paCrescendo: {
+        const int h = height();
+        if (h >= AlturaDasBoasVindas) {
+            passoDaAbertura_ = paRotulos;
+            return 0;
+        }
+        FixaTamanhoCliente(this, LarguraDaJanela, std::min(h + 4, AlturaDasBoasVindas));
+        move(x(), y() - 2);
+        PanelRight->resize(PanelRight->width(), height());
+        RecortaJanela();
+        PintaBarraLateral();
+        return 1;
+    }
+    case paRotulos:
+        for (QWidget* w : std::initializer_list<QWidget*>{LabelInstalacaoDo, LabelOrvanSombra, LabelOrvanFrente,
+                                                          LblEstEng, ShapeLine})
+            w->show();
+        LabelOrvanFrente->raise();
+        ImageVizi->show();
+        passoDaAbertura_ = paEsmaecendo;
+        return 800;
+    case paEsmaecendo:
+        ImageVizi->DesenhaTransparente(10 + ImageVizi->Desenhos());
+        if (ImageVizi->Desenhos() < DesenhosDoEsmaecimento) return 20;
+        passoDaAbertura_ = paFim;
+        return 300;
+    case paFim:
+        // The subtitle ends where the line ends.
+        LblEstEng->move(ShapeLine->geometry().right() + 1 - LblEstEng->width(), LblEstEng->y());
+        BtnProsseguir->show();
+        BtnSair->show();
+        Timer->start();
+        setWindowTitle(QStringLiteral("Bem vindo ao programa de instalação do Orvan\u00a9 Vivo"));
+        PintaBarraLateral();
+        Ocupado = false;
+        passoDaAbertura_ = paTerminada;
+        return -1;
+    default: return -1;
+    }
+}
+
+void TFormInstalacao::RecortaJanela() { setMask(QRegion(PoligonoDaJanela(width(), height()))); }
+
+void TFormInstalacao::PintaBarraLateral() {
+    PanelRight->setGeometry(width() - PanelRight->width(), 0, PanelRight->width(), height());
+    PanelRight->raise();
+    PanelRight->PintaBarraLateral();
 }
 
 void TFormInstalacao::EntraNoAssistente() {
@@ -443,10 +565,13 @@ void TFormInstalacao::EntraNoAssistente() {
     Assistente = true;
     BtnSair->hide();
     Timer->stop();
+    timerDaAbertura_->stop();
     boasVindas_->hide();
-    FixaTamanhoCliente(this, 1100, 600);
+    FixaTamanhoCliente(this, LarguraDoAssistente, AlturaDoAssistente);
     if (const QScreen* tela = screen()) move(tela->availableGeometry().center() - rect().center());
     PanelInstalacao->show();
+    RecortaJanela();
+    PintaBarraLateral();
     setWindowTitle(QStringLiteral("  Instalação do Orvan\u00a9 Vivo"));
     VaiParaEtapa(0);
 }
@@ -514,7 +639,7 @@ void TFormInstalacao::ArrumaListaDeEtapas() {
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, i < EtapaAtual ? Qt::black : Qt::gray);
         l->setPalette(p);
-        l->setGeometry(10, 95 + 30 * i, 344, 24);
+        l->setGeometry(10, 95 + 30 * i, 324, 24);
     }
     // Below the last label, which the end page lights up.
     LMsgCompl->move(10, Etapas[9]->y() + Etapas[9]->height() + 8);
@@ -690,6 +815,14 @@ void TFormInstalacao::EtapaResumo() {
     ConfiguraBotao(2, 9, acProsseguir, QStringLiteral("   Instalar\n   Orvan Vivo"));
     DestacaBotao(2);
 }
+
+void TFormInstalacao::MouseSobreComandoInstalar() {
+    MolduraDoLink->show();
+    MolduraDoLink->raise();
+    LinkInstalar->raise();
+}
+
+void TFormInstalacao::MouseForaComandoInstalar() { MolduraDoLink->hide(); }
 
 void TFormInstalacao::ClickInstalar() {
     if (!PodeInstalar()) return;
@@ -929,6 +1062,8 @@ bool TFormInstalacao::eventFilter(QObject* Objeto, QEvent* Evento) {
         keyPressEvent(k);
         return true;
     }
+    if (Objeto == LinkInstalar && Evento->type() == QEvent::Enter) MouseSobreComandoInstalar();
+    if (Objeto == LinkInstalar && Evento->type() == QEvent::Leave) MouseForaComandoInstalar();
     if (auto* g = qobject_cast<QGroupBox*>(Objeto); g && Evento->type() == QEvent::MouseButtonRelease) {
         const auto boxes = g->findChildren<QCheckBox*>();
         if (!boxes.isEmpty() && static_cast<QMouseEvent*>(Evento)->position().y() < 20) boxes.first()->toggle();
