@@ -473,22 +473,31 @@ void TInstalacao::LeInformacoesDeInstalacao() {
     MarcaLinhaConcluida();
 }
 
-bool MantemArquivoExistente(const TComponente& c, const QString& alvo) {
+namespace {
+
+// Whether an existing file stands in the way of an entry that keeps existing files. The programs look files up
+// without regard to letter case, and so does the writer: a file of another case is the same file, and writing
+// would replace it. An example database is kept or installed whole: an example table, index or structure beside
+// the table or structure of a database the user already has under that name would no longer match it. What the
+// user had is judged once per database, before its first file is written (bancosDoUsuario, by name).
+bool MantemArquivoExistente(const TComponente& c, const QString& alvo, QHash<QString, bool>& bancosDoUsuario) {
     if (!c.MantemExistente) return false;
-    // The programs look files up without regard to letter case, and so does the writer: a file of another case
-    // is the same file, and writing would replace it.
     if (QFileInfo::exists(LocalizaArquivo(alvo))) return true;
-    // An example database is kept or installed whole: an example table, index or structure beside the table or
-    // structure of a database the user already has under that name would no longer match it.
     if (c.TipoDePasta != PastaBancosDeDados) return false;
     const QFileInfo f(alvo);
     const QString base = f.path() + QLatin1Char('/') + f.completeBaseName();
-    return QFileInfo::exists(LocalizaArquivo(base + QStringLiteral(".db"))) ||
-           QFileInfo::exists(LocalizaArquivo(base + QStringLiteral(".Tab")));
+    const QString chave = base.toCaseFolded();
+    if (!bancosDoUsuario.contains(chave))
+        bancosDoUsuario.insert(chave, QFileInfo::exists(LocalizaArquivo(base + QStringLiteral(".db"))) ||
+                                          QFileInfo::exists(LocalizaArquivo(base + QStringLiteral(".Tab"))));
+    return bancosDoUsuario.value(chave);
 }
+
+} // namespace
 
 void TInstalacao::InstalaComponentes(int tipoDePasta) {
     if (interrompida_) return;
+    QHash<QString, bool> bancosDoUsuario;
     for (const auto& [n, c] : tabela_.Entradas()) {
         if (c.TipoDePasta != tipoDePasta) continue;
         AvancaProgresso(1);
@@ -502,7 +511,7 @@ void TInstalacao::InstalaComponentes(int tipoDePasta) {
         } else if (ComponenteEscolhido(c.CodigoDoComponente, escolhas_)) {
             AdicionaLinha(QStringLiteral("Obtendo arquivo "), c.NomeDoArquivo);
             const QString alvo = pasta_ + SubpastaDoTipo(c.TipoDePasta) + QLatin1Char('/') + c.NomeDoArquivo;
-            if (MantemArquivoExistente(c, alvo)) {
+            if (MantemArquivoExistente(c, alvo, bancosDoUsuario)) {
                 TrocaUltimaLinha(QStringLiteral("Arquivo já existe. Mantendo arquivo existente:"), c.NomeDoArquivo);
                 MarcaLinhaConcluida();
             } else {

@@ -114,9 +114,6 @@ struct TEscolhasDaInstalacao {
     bool TodosQLM = false;
     bool TodosKRQ = false;
 };
-// Whether an existing file stands in the way of an entry that keeps existing files: the target in any letter
-// case, and for an example database its table or its structure in any letter case.
-bool MantemArquivoExistente(const TComponente& c, const QString& alvo);
 // Whether entries of that component code are installed with these choices.
 bool ComponenteEscolhido(int codigo, const TEscolhasDaInstalacao& escolhas);
 

@@ -368,7 +368,8 @@ TEST_F(Instalacao, BancoDeExemploDoUsuarioFicaInteiro) {
             EXPECT_FALSE(QFile::exists(bancos + "Casas" + ext)) << ext;
         EXPECT_EQ(QFile::exists(bancos + "Casas.db"), c.doUsuario.contains("Casas.db"));
         EXPECT_TRUE(inst->TextoDoRegistro().contains("[ok] Arquivo já existe. Mantendo arquivo existente:Casas.Tab"));
-        EXPECT_EQ(Le(bancos + "Lojas.db"), "conteudo de Lojas.db\n");
+        for (const char* ext : {".db", ".PX", ".Tab", ".XG0", ".YG0"})
+            EXPECT_EQ(Le(bancos + "Lojas" + ext), "conteudo de Lojas" + QByteArray(ext) + "\n") << ext;
     }
 }
 
