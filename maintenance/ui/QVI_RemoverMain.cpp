@@ -205,6 +205,13 @@ void TFormRemoverMain::FormCreate(const QStringList& Argumentos) {
                         QStringLiteral("Este programa apagará todos os programas executáveis e arquivos auxiliares que "
                                        "compõem o sistema."),
                         fonte(QStringLiteral("Tahoma"), 17), QRect(12, 80, 870, 26));
+    // Where the font runs wider than the one the window was drawn for, the sentence takes a smaller size rather
+    // than lose its end.
+    for (QFont f = lblEstEng_->font();
+         f.pixelSize() > 12 && QFontMetrics(f).horizontalAdvance(lblEstEng_->text()) > lblEstEng_->width();) {
+        f.setPixelSize(f.pixelSize() - 1);
+        lblEstEng_->setFont(f);
+    }
     LabelInfoDados = rotulo(this, TextoDosDados, fonte(QStringLiteral("Tahoma"), 17), QRect(12, 112, 870, 48));
     LabelInfoDados->setTextFormat(Qt::PlainText);
     LabelInfoDados->setWordWrap(true);

@@ -87,6 +87,15 @@ QLabel* rotulo(QWidget* pai, const QString& texto, const QRect& r, int pontos = 
 
 QFrame* caixa(QWidget* pai, const QRect& r, const QColor& cor) { return CaixaColorida(pai, r, cor); }
 
+// The suite's fonts run wider here than the ones the window was drawn for: a label that does not fit its width
+// takes a smaller size, down to 8 points, rather than lose its end.
+void AjustaFonteALargura(QLabel* l) {
+    QFont f = l->font();
+    while (f.pointSize() > 8 && QFontMetrics(f).horizontalAdvance(l->text()) > l->width())
+        f.setPointSize(f.pointSize() - 1);
+    l->setFont(f);
+}
+
 const char* const NomesDasEtapas[10] = {"Apresentação do Orvan Vivo",
                                         "1) Licença de uso ",
                                         "2) Aplicativos a serem instalados ",
@@ -208,24 +217,32 @@ void TFormInstalacao::criaPainel() {
     // The right bar stays in sight beside the wizard.
     const int largura = LarguraDoAssistente - LarguraDaBarra();
     PanelInstalacao->setGeometry(0, 0, largura, AlturaDoAssistente);
-    auto* esquerda = caixa(PanelInstalacao, QRect(0, 0, 340, 510), QColor(225, 236, 250));
-    rotulo(esquerda, QStringLiteral("ORVAN"), QRect(14, 10, 170, 50), 30, true, Qt::blue);
-    rotulo(esquerda, QStringLiteral("Vivo"), QRect(180, 22, 100, 40), 20, true, QColor(0, 128, 0));
+    auto* esquerda = caixa(PanelInstalacao, QRect(0, 0, 360, 510), QColor(225, 236, 250));
+    // The welcome screen's logo, title, version, line and subtitle in a smaller arrangement above the step list.
+    rotulo(esquerda, QStringLiteral("ORVAN"), QRect(14, 2, 170, 50), 30, true, Qt::blue);
+    rotulo(esquerda, QStringLiteral("Vivo"), QRect(180, 14, 100, 40), 20, true, QColor(0, 128, 0));
+    rotulo(esquerda, LVersao->text(), QRect(284, 30, 70, 16), 8);
+    caixa(esquerda, QRect(14, 54, 336, 2), QColor(0, 0, 128));
+    auto* subtitulo =
+        rotulo(esquerda, QStringLiteral("Estatística para Engenharia de Avaliações"), QRect(14, 58, 336, 22), 13);
+    AjustaFonteALargura(subtitulo);
+    rotulo(esquerda, QStringLiteral("Zuno"), QRect(284, 8, 70, 20), 11, true, QColor(0, 0, 128));
     for (int i = 0; i < 10; ++i) Etapas[i] = rotulo(esquerda, QString::fromUtf8(NomesDasEtapas[i]), QRect(), 11);
-    LMsgCompl = rotulo(esquerda, QString(), QRect(10, 0, 324, 120), 9);
+    LMsgCompl = rotulo(esquerda, QString(), QRect(10, 0, 344, 120), 9);
     LMsgCompl->setWordWrap(true);
     LMsgCompl->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     LInstalacaoConcluida =
-        rotulo(esquerda, QStringLiteral("   Instalação concluída! "), QRect(10, 420, 324, 30), 16, true, Qt::blue);
+        rotulo(esquerda, QStringLiteral("   Instalação concluída! "), QRect(10, 420, 344, 30), 16, true, Qt::blue);
     QFont fc = LInstalacaoConcluida->font();
     fc.setItalic(true);
     LInstalacaoConcluida->setFont(fc);
     LInstalacaoConcluida->hide();
-    LOcorreramErros = rotulo(esquerda, QStringLiteral("(ocorreram erros)"), QRect(14, 452, 320, 20), 10, true, Qt::red);
+    LOcorreramErros = rotulo(esquerda, QStringLiteral("(ocorreram erros)"), QRect(14, 452, 340, 20), 10, true, Qt::red);
     LOcorreramErros->hide();
 
     TabEtapas = new QStackedWidget(PanelInstalacao);
-    TabEtapas->setGeometry(346, 6, std::min(728, largura - 352), 498);
+    TabEtapas->setGeometry(366, 6, std::min(728, largura - 372), 498);
+    larguraUtil_ = TabEtapas->width() - 18;
     criaPaginas();
 
     // The bottom panel: the message strip, the progress bar, the agreement box and the three command buttons.
@@ -272,13 +289,13 @@ void TFormInstalacao::criaPaginas() {
     };
     TabApresentacao = pagina();
     wpMsg_ = new QTextBrowser(TabApresentacao);
-    wpMsg_->setGeometry(0, 0, 728, 498);
+    wpMsg_->setGeometry(0, 0, TabEtapas->width(), 498);
     wpMsg_->setHtml(QString::fromUtf8(TextoDeApresentacao));
     wpMsg_->document()->setDocumentMargin(40);
 
     TabContrato = pagina();
     wpContrato_ = new QTextBrowser(TabContrato);
-    wpContrato_->setGeometry(0, 0, 728, 498);
+    wpContrato_->setGeometry(0, 0, TabEtapas->width(), 498);
     QString hoje;
     const QDate d = QDate::currentDate();
     static const char* const meses[] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
@@ -293,11 +310,11 @@ void TFormInstalacao::criaPaginas() {
     criaResumo(TabResumoInstalacao);
 
     TabInstalacaoPrograma = pagina();
-    LAguarde = rotulo(TabInstalacaoPrograma, QString(), QRect(10, 4, 710, 60), 11, true, QColor(0, 0, 128));
+    LAguarde = rotulo(TabInstalacaoPrograma, QString(), QRect(10, 4, larguraUtil_, 60), 11, true, QColor(0, 0, 128));
     LAguarde->setWordWrap(true);
-    LMensagem = rotulo(TabInstalacaoPrograma, QString(), QRect(10, 66, 710, 22), 10);
+    LMensagem = rotulo(TabInstalacaoPrograma, QString(), QRect(10, 66, larguraUtil_, 22), 10);
     MemoLog = new QTextEdit(TabInstalacaoPrograma);
-    MemoLog->setGeometry(10, 92, 710, 400);
+    MemoLog->setGeometry(10, 92, larguraUtil_, 400);
     MemoLog->setReadOnly(true);
     MemoLog->setLineWrapMode(QTextEdit::NoWrap);
     MemoLog->setFont(QFont(QStringLiteral("Tahoma"), 9));
@@ -336,7 +353,7 @@ void TFormInstalacao::criaComponentes(QWidget* pg) {
     int y = 44;
     for (const Grupo& g : grupos) {
         auto* caixaDoGrupo = new QGroupBox(QString::fromUtf8(g.titulo), pg);
-        caixaDoGrupo->setGeometry(10, y, 710, 100);
+        caixaDoGrupo->setGeometry(10, y, larguraUtil_, 100);
         // Clicking the program's name toggles its "Instalar" box.
         caixaDoGrupo->installEventFilter(this);
         *g.instalar = new QCheckBox(QStringLiteral("Instalar"), caixaDoGrupo);
@@ -364,11 +381,11 @@ void TFormInstalacao::criaComponentes(QWidget* pg) {
     rotulo(pg, QStringLiteral("Local da instalação do Orvan Vivo"), QRect(10, y + 4, 400, 24), 11, true);
     Pastas = new QComboBox(pg);
     Pastas->setEditable(true);
-    Pastas->setGeometry(10, y + 32, 490, 28);
+    Pastas->setGeometry(10, y + 32, larguraUtil_ - 230, 28);
     Pastas->addItem(QDir::homePath() + QStringLiteral("/Orvan Vivo"));
     Pastas->setCurrentIndex(0);
     auto* outro = new QPushButton(QStringLiteral("Instalar em outro local"), pg);
-    outro->setGeometry(510, y + 30, 210, 32);
+    outro->setGeometry(larguraUtil_ - 200, y + 30, 210, 32);
     outro->setFocusPolicy(Qt::NoFocus);
     connect(outro, &QPushButton::clicked, this, [this] { Pastas->showPopup(); });
     atualizaComponentes();
@@ -393,7 +410,7 @@ void TFormInstalacao::criaResumo(QWidget* pg) {
     rotulo(pg, QStringLiteral("Tudo pronto para instalar o Orvan Vivo"), QRect(10, 4, 600, 30), 16, true,
            QColor(0, 0, 128));
     rotulo(pg, QStringLiteral("O Sistema Orvan será instalado em"), QRect(10, 50, 400, 24), 11);
-    pastaDoResumo_ = rotulo(pg, QString(), QRect(30, 76, 690, 24), 11, true);
+    pastaDoResumo_ = rotulo(pg, QString(), QRect(30, 76, larguraUtil_ - 20, 24), 11, true);
     const char* const linhas[5][2] = {{"Módulo de estatística do Orvan ", " instalado"},
                                       {"Exemplos de planilhas de dados", " instalados."},
                                       {"Q.L.M. - Gerador de bancos de dados", " instalado"},
@@ -445,12 +462,12 @@ void TFormInstalacao::atualizaResumo() {
 }
 
 void TFormInstalacao::criaFim(QWidget* pg) {
-    LInstalado =
-        rotulo(pg, QStringLiteral("O Orvan Vivo está instalado"), QRect(10, 10, 710, 40), 18, true, QColor(0, 0, 128));
-    LMensagemConclusao = rotulo(pg, QString(), QRect(10, 60, 710, 180), 12);
+    LInstalado = rotulo(pg, QStringLiteral("O Orvan Vivo está instalado"), QRect(10, 10, larguraUtil_, 40), 18, true,
+                        QColor(0, 0, 128));
+    LMensagemConclusao = rotulo(pg, QString(), QRect(10, 60, larguraUtil_, 180), 12);
     LMensagemConclusao->setWordWrap(true);
     LMensagemConclusao->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    auto* www = rotulo(pg, QString(), QRect(10, 260, 710, 24), 11);
+    auto* www = rotulo(pg, QString(), QRect(10, 260, larguraUtil_, 24), 11);
     www->setText(
         QStringLiteral("Versões mais novas do Orvan Vivo estão sempre em <a href=\"%1\">%1</a>").arg(SiteDoFabricante));
     www->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
@@ -639,10 +656,12 @@ void TFormInstalacao::ArrumaListaDeEtapas() {
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, i < EtapaAtual ? Qt::black : Qt::gray);
         l->setPalette(p);
-        l->setGeometry(10, 95 + 30 * i, 324, 24);
+        l->setGeometry(10, 95 + 30 * i, 344, 24);
+        AjustaFonteALargura(l);
     }
-    // Below the last label, which the end page lights up.
-    LMsgCompl->move(10, Etapas[9]->y() + Etapas[9]->height() + 8);
+    // Below the last label, which the end page lights up, down to the panel's bottom.
+    const int topo = Etapas[9]->y() + Etapas[9]->height() + 8;
+    LMsgCompl->setGeometry(10, topo, 344, LMsgCompl->parentWidget()->height() - topo - 2);
 }
 
 void TFormInstalacao::DestacaEtapa(int i) {
@@ -658,6 +677,7 @@ void TFormInstalacao::DestacaEtapa(int i) {
         if (QFontMetrics(f).horizontalAdvance(l->text()) > l->width()) f.setPointSize(11);
     }
     l->setFont(f);
+    AjustaFonteALargura(l);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, Qt::blue);
     l->setPalette(p);

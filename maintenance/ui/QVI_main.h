@@ -186,6 +186,7 @@ private:
     bool semConfirmar_ = false; // the close handler is removed
     bool aberturaFeita_ = false;
     int passoDaAbertura_ = 0;
+    int larguraUtil_ = 710; // the width of a page's contents
     QTimer* timerDaAbertura_ = nullptr;
     bool tiqueDaSeta_ = false;
     QFrame* seta_ = nullptr;
