@@ -163,31 +163,33 @@ void TFormInstalacao::FormCreate() {
 void TFormInstalacao::criaBoasVindas() {
     boasVindas_ = new QWidget(this);
     boasVindas_->setGeometry(0, 0, LarguraDaJanela, AlturaDasBoasVindas);
-    rotulo(boasVindas_, QStringLiteral("Zuno"), QRect(20, 10, 120, 30), 16, true, QColor(0, 0, 128));
-    LabelInstalacaoDo = rotulo(boasVindas_, QStringLiteral("Instalação do "), QRect(20, 60, 200, 40), 20);
+    rotulo(boasVindas_, QStringLiteral("Zuno"), QRect(440, 12, 120, 30), 16, true, QColor(0, 0, 128));
+    LabelInstalacaoDo = rotulo(boasVindas_, QStringLiteral("Instalação do "), QRect(20, 12, 260, 36), 20);
+    // The product's name in 80 points, the shadow 3 pixels behind and below.
     QFont serif(QStringLiteral("Times New Roman"));
-    serif.setPointSize(48);
+    serif.setPointSize(80);
     serif.setBold(true);
-    LabelOrvanSombra = rotulo(boasVindas_, QStringLiteral("ORVAN"), QRect(222, 42, 260, 80), 48, true);
+    LabelOrvanSombra = rotulo(boasVindas_, QStringLiteral("ORVAN"), QRect(21, 39, 440, 116), 80, true);
     LabelOrvanSombra->setFont(serif);
-    LabelOrvanFrente = rotulo(boasVindas_, QStringLiteral("ORVAN"), QRect(219, 39, 260, 80), 48, true, Qt::blue);
+    LabelOrvanFrente = rotulo(boasVindas_, QStringLiteral("ORVAN"), QRect(18, 36, 440, 116), 80, true, Qt::blue);
     LabelOrvanFrente->setFont(serif);
+    for (QLabel* l : {LabelOrvanSombra, LabelOrvanFrente}) AjustaFonteALargura(l);
     ImageVizi = new TImagemEsmaecida(FiguraVivo(50), boasVindas_);
-    ImageVizi->move(478, 58);
-    ShapeLine = caixa(boasVindas_, QRect(20, 124, 560, 2), QColor(0, 0, 128));
+    ImageVizi->move(458, 96);
+    ShapeLine = caixa(boasVindas_, QRect(20, 156, 560, 2), QColor(0, 0, 128));
     LblEstEng =
-        rotulo(boasVindas_, QStringLiteral("Estatística para Engenharia de Avaliações"), QRect(20, 130, 400, 24), 12);
+        rotulo(boasVindas_, QStringLiteral("Estatística para Engenharia de Avaliações"), QRect(20, 160, 400, 24), 12);
     LblEstEng->adjustSize();
     uint16_t a = 0, b = 0, c = 0, d = 0;
     VersaoDoPrograma(a, b, c, d);
     LVersao =
         rotulo(boasVindas_,
                TextoDeVersaoComPrefixo(EtiquetaDaVersao, QStringLiteral("%1.%2.%3.%4").arg(a).arg(b).arg(c).arg(d)),
-               QRect(20, 230, 160, 20), 9);
+               QRect(20, 234, 160, 20), 9);
     BtnProsseguir = new QPushButton(QStringLiteral("Prosseguir\ninstalação"), boasVindas_);
-    BtnProsseguir->setGeometry(270, 180, 140, 50);
+    BtnProsseguir->setGeometry(270, 192, 140, 46);
     BtnSair = new QPushButton(QStringLiteral("Desistir e sair\ndeste programa"), boasVindas_);
-    BtnSair->setGeometry(420, 180, 160, 50);
+    BtnSair->setGeometry(420, 192, 160, 46);
     for (QPushButton* b2 : {BtnProsseguir, BtnSair}) b2->setFocusPolicy(Qt::NoFocus);
     connect(BtnProsseguir, &QPushButton::clicked, this, [this] { EntraNoAssistente(); });
     connect(BtnSair, &QPushButton::clicked, this, [this] { Desistir(); });
