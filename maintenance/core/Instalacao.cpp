@@ -148,20 +148,23 @@ void MontaTabelaDeComponentes(TTabelaDeComponentes& t) {
     define(55, QStringLiteral("Vododo di Zuvav Erez.cnf"), PastaProgramas, ComponenteBancosDeDados, true,
            C::Configuracao);
     define(56, QStringLiteral("OrvanVizi.cnf"), PastaProgramas, ComponenteOrvan, false, C::Configuracao);
-    // Files of this suite that the Windows one did not have: the update settings (whose server address an
-    // installation may set, so an existing one is kept) and the generator's list of indexers.
-    // The example database "Imóveis" (a table without memos has no ".mb"; its view settings are the defaults).
+    // The example databases, seven entries each. A table without memos has no ".mb" and no view settings are
+    // shipped, so those entries stay empty.
     int n = 65;
-    for (const char* ext : {".db", ".mb", ".PX", ".Tab", ".XG0", ".YG0"}) {
-        if (QLatin1String(ext) != QLatin1String(".mb"))
-            define(n, QStringLiteral("Imóveis") + QLatin1String(ext), PastaBancosDeDados, ComponenteBancosExemplo, true,
-                   C::Exemplo);
-        ++n;
-    }
+    for (const QString& banco : BancosDeExemplo)
+        for (const char* ext : {".db", ".mb", ".PX", ".Tab", ".XG0", ".YG0", ".ini"}) {
+            if (QLatin1String(ext) != QLatin1String(".mb") && QLatin1String(ext) != QLatin1String(".ini"))
+                define(n, banco + QLatin1String(ext), PastaBancosDeDados, ComponenteBancosExemplo, true, C::Exemplo);
+            ++n;
+        }
     define(114, QStringLiteral("Apartamentos - regressão.Qv3"), PastaPlanilhasExemplo, ComponentePlanilhasExemplo, true,
            C::Exemplo);
     define(115, QStringLiteral("Terrenos - regressão.Qv3"), PastaPlanilhasExemplo, ComponentePlanilhasExemplo, true,
            C::Exemplo);
+    define(116, QStringLiteral("Terrenos - fatores de homogeneização.Qv3"), PastaPlanilhasExemplo,
+           ComponentePlanilhasExemplo, true, C::Exemplo);
+    // Files of this suite that the Windows one did not have: the update settings (whose server address an
+    // installation may set, so an existing one is kept) and the generator's list of indexers.
     define(139, QStringLiteral("Atualizacao.cnf"), PastaProgramas, ComponenteComum, true, C::Configuracao);
     define(140, QStringLiteral("Indexadores.txt"), PastaProgramas, ComponenteQLM, false, C::Modelo);
 }
@@ -470,8 +473,31 @@ void TInstalacao::LeInformacoesDeInstalacao() {
     MarcaLinhaConcluida();
 }
 
+namespace {
+
+// Whether an existing file stands in the way of an entry that keeps existing files. The programs look files up
+// without regard to letter case, and so does the writer: a file of another case is the same file, and writing
+// would replace it. An example database is kept or installed whole: an example table, index or structure beside
+// the table or structure of a database the user already has under that name would no longer match it. What the
+// user had is judged once per database, before its first file is written (bancosDoUsuario, by name).
+bool MantemArquivoExistente(const TComponente& c, const QString& alvo, QHash<QString, bool>& bancosDoUsuario) {
+    if (!c.MantemExistente) return false;
+    if (QFileInfo::exists(LocalizaArquivo(alvo))) return true;
+    if (c.TipoDePasta != PastaBancosDeDados) return false;
+    const QFileInfo f(alvo);
+    const QString base = f.path() + QLatin1Char('/') + f.completeBaseName();
+    const QString chave = base.toCaseFolded();
+    if (!bancosDoUsuario.contains(chave))
+        bancosDoUsuario.insert(chave, QFileInfo::exists(LocalizaArquivo(base + QStringLiteral(".db"))) ||
+                                          QFileInfo::exists(LocalizaArquivo(base + QStringLiteral(".Tab"))));
+    return bancosDoUsuario.value(chave);
+}
+
+} // namespace
+
 void TInstalacao::InstalaComponentes(int tipoDePasta) {
     if (interrompida_) return;
+    QHash<QString, bool> bancosDoUsuario;
     for (const auto& [n, c] : tabela_.Entradas()) {
         if (c.TipoDePasta != tipoDePasta) continue;
         AvancaProgresso(1);
@@ -485,7 +511,7 @@ void TInstalacao::InstalaComponentes(int tipoDePasta) {
         } else if (ComponenteEscolhido(c.CodigoDoComponente, escolhas_)) {
             AdicionaLinha(QStringLiteral("Obtendo arquivo "), c.NomeDoArquivo);
             const QString alvo = pasta_ + SubpastaDoTipo(c.TipoDePasta) + QLatin1Char('/') + c.NomeDoArquivo;
-            if (c.MantemExistente && QFileInfo::exists(alvo)) {
+            if (MantemArquivoExistente(c, alvo, bancosDoUsuario)) {
                 TrocaUltimaLinha(QStringLiteral("Arquivo já existe. Mantendo arquivo existente:"), c.NomeDoArquivo);
                 MarcaLinhaConcluida();
             } else {

@@ -83,6 +83,10 @@ public:
 private:
     std::vector<std::pair<int, TComponente>> entradas_;
 };
+// The example databases, in the order of their entries.
+inline const QStringList BancosDeExemplo = {
+    QStringLiteral("Imóveis"),      QStringLiteral("Escritórios"), QStringLiteral("Lojas"),   QStringLiteral("Casas"),
+    QStringLiteral("Apartamentos"), QStringLiteral("Armazém"),     QStringLiteral("Terrenos")};
 // The suite's table. The database engine's run time of the Windows suite has no counterpart here.
 void MontaTabelaDeComponentes(TTabelaDeComponentes& tabela);
 

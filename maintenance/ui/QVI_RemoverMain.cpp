@@ -18,6 +18,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -69,6 +70,83 @@ QPixmap quadroDaAnimacao(int quadro) {
         p.drawEllipse(QPointF(16 + 11 * std::sin(a), 16 - 11 * std::cos(a)), 3, 3);
     }
     return pm;
+}
+
+// The confirmation's pictures: a red cross over a bin for the complete removal, a green tick for keeping the
+// system (and, between them, a question mark the window does not use).
+QPixmap figuraDoBotao(int qual) {
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen caneta(Qt::black, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    switch (qual) {
+    case 12:
+        p.setPen(QPen(QColor(90, 90, 90), 2));
+        p.setBrush(QColor(220, 220, 220));
+        p.drawRect(8, 9, 16, 19);
+        p.drawLine(5, 7, 27, 7);
+        caneta.setColor(QColor(200, 0, 0));
+        p.setPen(caneta);
+        p.drawLine(11, 13, 21, 24);
+        p.drawLine(21, 13, 11, 24);
+        break;
+    case 14:
+        caneta.setColor(QColor(0, 150, 0));
+        p.setPen(caneta);
+        p.drawPolyline(QPolygon({QPoint(6, 17), QPoint(13, 25), QPoint(26, 8)}));
+        break;
+    default: {
+        QFont f(QStringLiteral("Tahoma"));
+        f.setPixelSize(26);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(QColor(0, 0, 160));
+        p.drawText(pm.rect(), Qt::AlignCenter, QStringLiteral("?"));
+    }
+    }
+    return pm;
+}
+
+// The status bar's pictures: the product's small logo and the maker's name with its address.
+QPixmap logoDoProduto() {
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 160));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPixelSize(13);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(pm.rect(), Qt::AlignCenter, QStringLiteral("O"));
+    return pm;
+}
+
+QPixmap faixaDoFabricante() {
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(12);
+    f.setBold(true);
+    const QString texto = NomeCurtoDoFabricante + QStringLiteral(" Sistemas  -  www.zuno.com.br");
+    QPixmap pm(QFontMetrics(f).horizontalAdvance(texto) + 4, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setFont(f);
+    p.setPen(QColor(0, 0, 128));
+    p.drawText(pm.rect().adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, texto);
+    return pm;
+}
+
+const QColor CorDoLinkSobOMouse = Qt::blue;
+const QColor CorDoLink(0, 0, 128); // navy
+
+void pintaLink(QLabel* l, const QColor& cor) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, cor);
+    l->setPalette(p);
 }
 
 } // namespace
@@ -126,7 +204,14 @@ void TFormRemoverMain::FormCreate(const QStringList& Argumentos) {
     lblEstEng_ = rotulo(this,
                         QStringLiteral("Este programa apagará todos os programas executáveis e arquivos auxiliares que "
                                        "compõem o sistema."),
-                        fonte(QStringLiteral("Tahoma"), 16), QRect(12, 80, 870, 26));
+                        fonte(QStringLiteral("Tahoma"), 17), QRect(12, 80, 870, 26));
+    // Where the font runs wider than the one the window was drawn for, the sentence takes a smaller size rather
+    // than lose its end.
+    for (QFont f = lblEstEng_->font();
+         f.pixelSize() > 12 && QFontMetrics(f).horizontalAdvance(lblEstEng_->text()) > lblEstEng_->width();) {
+        f.setPixelSize(f.pixelSize() - 1);
+        lblEstEng_->setFont(f);
+    }
     LabelInfoDados = rotulo(this, TextoDosDados, fonte(QStringLiteral("Tahoma"), 17), QRect(12, 112, 870, 48));
     LabelInfoDados->setTextFormat(Qt::PlainText);
     LabelInfoDados->setWordWrap(true);
@@ -158,8 +243,13 @@ void TFormRemoverMain::FormCreate(const QStringList& Argumentos) {
     connect(BtnNao, &QPushButton::clicked, this, [this] { BtnNaoClick(); });
     SelecionaBotao(BtnNao);
 
+    for (int i = 0; i < 12; ++i) ImageList << quadroDaAnimacao(i);
+    for (int i = 12; i <= 14; ++i) ImageList << figuraDoBotao(i);
+    img0 = faixaDoFabricante();
+    Img1 = logoDoProduto();
     StatusBar = new TStatusBar(this);
     for (int w : {570, 50, 80, 25, 500}) StatusBar->AdicionaPainel(w);
+    StatusBar->OnDrawPanel = [this](TStatusBar*, int i, QPainter& c, const QRect& r) { StatusBarDrawPanel(i, c, r); };
     StatusBar->setGeometry(0, 430 - StatusBar->sizeHint().height(), 890, StatusBar->sizeHint().height());
 
     // Removal panel
@@ -172,9 +262,9 @@ void TFormRemoverMain::FormCreate(const QStringList& Argumentos) {
     lbl1_ = rotulo(PanelRemocao, QStringLiteral("Realizando a remoção do Orvan Vivo.   Por favor aguarde...."),
                    fonte(QStringLiteral("Tahoma"), 14), QRect(50, 8, 500, 22));
     lbl1_->hide();
-    imgAnimacao_ = new QLabel(PanelRemocao);
-    imgAnimacao_->setGeometry(10, 4, 32, 32);
-    imgAnimacao_->hide();
+    ImgAnimacao = new QLabel(PanelRemocao);
+    ImgAnimacao->setGeometry(10, 4, 32, 32);
+    ImgAnimacao->hide();
     shFundoPorc = retangulo(PanelRemocao, QRect(560, 10, 240, 20), Qt::white);
     shFundoPorc->setFrameShape(QFrame::Box);
     SHPorcentoPronto = retangulo(shFundoPorc, QRect(1, 1, 0, 18), QColor(0, 0, 160));
@@ -221,12 +311,17 @@ void TFormRemoverMain::FormCreate(const QStringList& Argumentos) {
     depoisDe(textosFinais_[1], textosFinais_[2], textosFinais_[1]->text());
     depoisDe(textosFinais_[3], textosFinais_[4], QStringLiteral("Apenas o site  "));
     depoisDe(textosFinais_[6], textosFinais_[7], QStringLiteral("A  "));
-    for (QLabel* l : {textosFinais_[2], textosFinais_[4]}) {
+    Lbl5 = textosFinais_[2];
+    LblZuno = textosFinais_[4];
+    // The links turn blue under the mouse and back to navy when it moves on over the panel.
+    for (QLabel* l : {Lbl5, LblZuno}) {
         l->setCursor(Qt::PointingHandCursor);
-        l->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-        connect(l, &QLabel::linkActivated, this, [this] { AbreSite(); });
-        l->setText(QStringLiteral("<a href=\"#\" style=\"color:blue\">%1</a>").arg(l->text()));
+        l->setMouseTracking(true);
+        l->installEventFilter(this);
+        pintaLink(l, CorDoLink);
     }
+    PanelRemocao->setMouseTracking(true);
+    PanelRemocao->installEventFilter(this);
     for (QLabel* l : textosFinais_) l->hide();
 
     Panel_Fim = new QWidget(PanelRemocao);
@@ -306,7 +401,9 @@ void TFormRemoverMain::showEvent(QShowEvent* e) {
 bool TFormRemoverMain::SelecaoNoSim() const { return ShapeSeecao->geometry().contains(BtnSim->geometry()); }
 
 void TFormRemoverMain::SelecionaBotao(QPushButton* Botao) {
-    ShapeSeecao->setGeometry(Botao->geometry().adjusted(-9, -9, 9, 9));
+    ShapeSeecao->setGeometry(Botao->geometry().adjusted(-4, -4, 4, 4));
+    // Between the coloured rectangle and the button, so neither hides it and the button still takes the clicks.
+    ShapeSeecao->stackUnder(Botao);
 }
 
 void TFormRemoverMain::keyPressEvent(QKeyEvent* e) {
@@ -364,7 +461,7 @@ void TFormRemoverMain::ConfirmaRemocao() {
         "\\par\\par Como deseja que seja feita a remo\\'e7\\'e3o ({\\i desinstala\\'e7\\'e3o})?\\par}");
     const int r = MensagemFormatada(QStringLiteral(" Remoção do Orvan Vivo "), texto, 950, 2,
                                     {QStringLiteral(" Remoção Completa "), QStringLiteral(" Não remover ")}, 0,
-                                    {mrAll, mrCancel}, nullptr, {}, true);
+                                    {mrAll, mrCancel}, &ImageList, {12, 14}, true);
     if (r == mrAll && VerificaModulosEmExecucao(ListaProgramas)) {
         ExecutaRemocao();
         Remocao.Porcentagem = 100;
@@ -391,7 +488,7 @@ void TFormRemoverMain::ExecutaRemocao() {
     MemoLog->clear();
     lbl0_->hide();
     lbl1_->show();
-    imgAnimacao_->show();
+    ImgAnimacao->show();
     shFundoPorc->show();
     LPorcentoPronto->show();
     MemoLog->setGeometry(10, 50, 856, 200);
@@ -420,7 +517,7 @@ void TFormRemoverMain::AtualizaPorcentagem() {
 
 void TFormRemoverMain::TimerAnimacaoTimer() {
     TimerAnimacao->stop();
-    imgAnimacao_->setPixmap(quadroDaAnimacao(QuadroDaAnimacao));
+    ImgAnimacao->setPixmap(ImageList.value(QuadroDaAnimacao));
     if (QuadroDaAnimacao > 10) {
         QuadroDaAnimacao = 0;
     } else {
@@ -440,7 +537,7 @@ void TFormRemoverMain::MostraPainelFinal() {
     if (Panel_Fim->isVisible()) return;
     Panel_Fim->move(10, 200);
     lbl1_->hide();
-    imgAnimacao_->hide();
+    ImgAnimacao->hide();
     shFundoPorc->hide();
     LPorcentoPronto->hide();
     for (QLabel* l : textosFinais_) {
@@ -481,6 +578,42 @@ void TFormRemoverMain::OcultaRelatorio() {
     MemoLog->hide();
     BtnMostrarLog->setText(QStringLiteral("Mostrar relatório\n de remoção"));
     mostrandoLog_ = false;
+}
+
+void TFormRemoverMain::StatusBarDrawPanel(int Indice, QPainter& Canvas, const QRect& Retangulo) {
+    if (EncerrarSemMostrar) return;
+    if (Indice == 3)
+        Canvas.drawPixmap(Retangulo.left() + 2, Retangulo.top(), Img1);
+    else if (Indice == 4)
+        Canvas.drawPixmap(Retangulo.left() + 8, Retangulo.top() + 1, img0);
+    else
+        StatusBar->DesenhaPainelPadrao(Indice, Canvas, Retangulo);
+}
+
+void TFormRemoverMain::LinkMouseMove(QLabel* Link) { pintaLink(Link, CorDoLinkSobOMouse); }
+
+void TFormRemoverMain::PanelRemocaoMouseMove() {
+    pintaLink(Lbl5, CorDoLink);
+    pintaLink(LblZuno, CorDoLink);
+}
+
+bool TFormRemoverMain::eventFilter(QObject* Objeto, QEvent* Evento) {
+    if (Objeto == Lbl5 || Objeto == LblZuno) {
+        // A label passes the mouse on to the panel below it, which would take the colour back at once.
+        auto* link = static_cast<QLabel*>(Objeto);
+        if (Evento->type() == QEvent::MouseMove) {
+            LinkMouseMove(link);
+            return true;
+        }
+        if (Evento->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(Evento)->button() == Qt::LeftButton) {
+            AbreSite();
+            return true;
+        }
+    } else if (Objeto == PanelRemocao && Evento->type() == QEvent::MouseMove) {
+        PanelRemocaoMouseMove();
+    }
+    return QWidget::eventFilter(Objeto, Evento);
 }
 
 void TFormRemoverMain::AbreSite() { Servicos().AbreEndereco(QUrl(SiteDoFabricante)); }

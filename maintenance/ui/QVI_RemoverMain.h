@@ -4,6 +4,7 @@
 #include "maintenance/core/Lancadores.h"
 #include "maintenance/core/RemocaoDaInstalacao.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 class QFrame;
@@ -51,12 +52,19 @@ public:
     QLabel* LblNao = nullptr;
     TStatusBar* StatusBar = nullptr;
     QTimer* TimerAnimacao = nullptr;
+    QLabel* ImgAnimacao = nullptr;
+    QLabel* LblZuno = nullptr; // the maker's address in the end texts, a link
+    QLabel* Lbl5 = nullptr;    // "atualização do Orvan Vivo.", a link
+    // Pictures 0 to 11: the frames of the waiting animation; 12 and 14: the confirmation's two buttons.
+    QList<QPixmap> ImageList;
+    QPixmap img0, Img1; // the status bar's two pictures
     bool SelecaoNoSim() const;
 
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
     void RemocaoMudou() override;
@@ -67,6 +75,9 @@ private:
     void BtnMostrarLogClick();
     void TimerAnimacaoTimer();
     void AbreSite();
+    void StatusBarDrawPanel(int Indice, QPainter& Canvas, const QRect& Retangulo);
+    void LinkMouseMove(QLabel* Link);
+    void PanelRemocaoMouseMove();
     void SelecionaBotao(QPushButton* Botao);
     void PosicionaLblNao();
 
@@ -76,7 +87,6 @@ private:
     QLabel* lblEstEng_ = nullptr;
     QLabel* lbl0_ = nullptr;
     QLabel* lbl1_ = nullptr;
-    QLabel* imgAnimacao_ = nullptr;
     QList<QLabel*> textosFinais_;
 };
 

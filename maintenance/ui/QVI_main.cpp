@@ -7,6 +7,7 @@
 #include "base/ui/ServicosJanelas.h"
 #include "maintenance/core/Lancadores.h"
 #include "maintenance/core/RecursosDoInstalador.h"
+#include "maintenance/ui/AberturaDoAssistente.h"
 #include "maintenance/ui/ControlesDaManutencao.h"
 #include "maintenance/ui/EtapasDaInstalacao.h"
 #include "maintenance/ui/QVI_confirmaCancelar.h"
@@ -37,6 +38,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -56,6 +58,25 @@ const QString Agradecimento =
     QStringLiteral("A Zuno agradece a sua confiança e deseja bons trabalhos com o Orvan Vivo.");
 const QString EtiquetaDaVersao = QStringLiteral("IOV");
 
+// The welcome screen: the window opens 130 pixels high and grows to 260 before its contents appear.
+constexpr int LarguraDaJanela = 636;
+constexpr int AlturaInicial = 130;
+constexpr int AlturaDasBoasVindas = 260;
+constexpr int LarguraDoAssistente = 1100;
+constexpr int AlturaDoAssistente = 600;
+// The right bar is as wide as a window caption and 2 pixels more.
+int LarguraDaBarra() { return QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2; }
+
+// Steps of the opening sequence.
+enum PassoDeAbertura {
+    paCrescendo,
+    paRotulos,
+    paEsmaecendo,
+    paFim,
+    paTerminada
+};
+constexpr int DesenhosDoEsmaecimento = 21; // opacity 10 to 30 of 255
+
 QLabel* rotulo(QWidget* pai, const QString& texto, const QRect& r, int pontos = 10, bool negrito = false,
                const QColor& cor = Qt::black) {
     QFont f = pai->font();
@@ -65,6 +86,15 @@ QLabel* rotulo(QWidget* pai, const QString& texto, const QRect& r, int pontos = 
 }
 
 QFrame* caixa(QWidget* pai, const QRect& r, const QColor& cor) { return CaixaColorida(pai, r, cor); }
+
+// The suite's fonts run wider here than the ones the window was drawn for: a label that does not fit its width
+// takes a smaller size, down to 8 points, rather than lose its end.
+void AjustaFonteALargura(QLabel* l) {
+    QFont f = l->font();
+    while (f.pointSize() > 8 && QFontMetrics(f).horizontalAdvance(l->text()) > l->width())
+        f.setPointSize(f.pointSize() - 1);
+    l->setFont(f);
+}
 
 const char* const NomesDasEtapas[10] = {"Apresentação do Orvan Vivo",
                                         "1) Licença de uso ",
@@ -111,7 +141,7 @@ void TFormInstalacao::FormCreate() {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Fundo);
     setPalette(pal);
-    FixaTamanhoCliente(this, 636, 260);
+    FixaTamanhoCliente(this, LarguraDaJanela, AlturaInicial);
     criaBoasVindas();
     criaPainel();
     ArrumaListaDeEtapas();
@@ -122,48 +152,83 @@ void TFormInstalacao::FormCreate() {
     connect(Timer, &QTimer::timeout, this, [this] {
         if (Assistente) TimerApontaCheck();
     });
+    timerDaAbertura_ = new QTimer(this);
+    timerDaAbertura_->setSingleShot(true);
+    connect(timerDaAbertura_, &QTimer::timeout, this, [this] {
+        const int espera = PassoDaAbertura();
+        if (espera >= 0) timerDaAbertura_->start(espera);
+    });
 }
 
 void TFormInstalacao::criaBoasVindas() {
     boasVindas_ = new QWidget(this);
-    boasVindas_->setGeometry(0, 0, 636, 260);
-    rotulo(boasVindas_, QStringLiteral("Zuno"), QRect(20, 10, 120, 30), 16, true, QColor(0, 0, 128));
-    rotulo(boasVindas_, QStringLiteral("Instalação do "), QRect(20, 60, 200, 40), 20);
+    boasVindas_->setGeometry(0, 0, LarguraDaJanela, AlturaDasBoasVindas);
+    rotulo(boasVindas_, QStringLiteral("Zuno"), QRect(440, 12, 120, 30), 16, true, QColor(0, 0, 128));
+    LabelInstalacaoDo = rotulo(boasVindas_, QStringLiteral("Instalação do "), QRect(20, 12, 260, 36), 20);
+    // The product's name in 80 points, the shadow 3 pixels behind and below.
     QFont serif(QStringLiteral("Times New Roman"));
-    serif.setPointSize(48);
+    serif.setPointSize(80);
     serif.setBold(true);
-    auto* sombra = rotulo(boasVindas_, QStringLiteral("ORVAN"), QRect(222, 42, 260, 80), 48, true);
-    sombra->setFont(serif);
-    auto* frente = rotulo(boasVindas_, QStringLiteral("ORVAN"), QRect(219, 39, 260, 80), 48, true, Qt::blue);
-    frente->setFont(serif);
-    auto* vivo = rotulo(boasVindas_, QStringLiteral("Vivo"), QRect(480, 60, 120, 50), 28, true, QColor(0, 128, 0));
-    QFont fv = vivo->font();
-    fv.setItalic(true);
-    vivo->setFont(fv);
-    caixa(boasVindas_, QRect(20, 124, 580, 2), QColor(0, 0, 128));
-    rotulo(boasVindas_, QStringLiteral("Estatística para Engenharia de Avaliações"), QRect(20, 130, 400, 24), 12);
+    LabelOrvanSombra = rotulo(boasVindas_, QStringLiteral("ORVAN"), QRect(21, 39, 440, 116), 80, true);
+    LabelOrvanSombra->setFont(serif);
+    LabelOrvanFrente = rotulo(boasVindas_, QStringLiteral("ORVAN"), QRect(18, 36, 440, 116), 80, true, Qt::blue);
+    LabelOrvanFrente->setFont(serif);
+    for (QLabel* l : {LabelOrvanSombra, LabelOrvanFrente}) AjustaFonteALargura(l);
+    ImageVizi = new TImagemEsmaecida(FiguraVivo(50), boasVindas_);
+    ImageVizi->move(458, 96);
+    ShapeLine = caixa(boasVindas_, QRect(20, 156, 560, 2), QColor(0, 0, 128));
+    LblEstEng =
+        rotulo(boasVindas_, QStringLiteral("Estatística para Engenharia de Avaliações"), QRect(20, 160, 400, 24), 12);
+    LblEstEng->adjustSize();
     uint16_t a = 0, b = 0, c = 0, d = 0;
     VersaoDoPrograma(a, b, c, d);
     LVersao =
         rotulo(boasVindas_,
                TextoDeVersaoComPrefixo(EtiquetaDaVersao, QStringLiteral("%1.%2.%3.%4").arg(a).arg(b).arg(c).arg(d)),
-               QRect(480, 130, 120, 24), 9);
+               QRect(20, 234, 160, 20), 9);
     BtnProsseguir = new QPushButton(QStringLiteral("Prosseguir\ninstalação"), boasVindas_);
-    BtnProsseguir->setGeometry(300, 180, 140, 50);
+    BtnProsseguir->setGeometry(270, 192, 140, 46);
     BtnSair = new QPushButton(QStringLiteral("Desistir e sair\ndeste programa"), boasVindas_);
-    BtnSair->setGeometry(450, 180, 160, 50);
+    BtnSair->setGeometry(420, 192, 160, 46);
     for (QPushButton* b2 : {BtnProsseguir, BtnSair}) b2->setFocusPolicy(Qt::NoFocus);
     connect(BtnProsseguir, &QPushButton::clicked, this, [this] { EntraNoAssistente(); });
     connect(BtnSair, &QPushButton::clicked, this, [this] { Desistir(); });
+    // Whether this account administers the machine and whether the wizard runs with the rights of the machine's
+    // owner: the installation asks for neither (a user installs into his own folders), but support reads them.
+    const auto indicador = [this](int x, bool aceso) {
+        auto* f = new QFrame(boasVindas_);
+        f->setGeometry(x, 234, 10, 16);
+        f->setStyleSheet(QStringLiteral("background:%1; border:1px solid gray; border-radius:5px;")
+                             .arg(aceso ? QStringLiteral("lime") : QStringLiteral("red")));
+        return f;
+    };
+    ShUsuarioAdm = indicador(LarguraDaJanela - LarguraDaBarra() - 30, EhAdministrador());
+    SHRunAsAdm = indicador(LarguraDaJanela - LarguraDaBarra() - 18, PodeGerenciarServicos());
+    // Until the opening sequence brings them in.
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelInstalacaoDo, LabelOrvanSombra, LabelOrvanFrente, ImageVizi,
+                                                      ShapeLine, LblEstEng, BtnProsseguir, BtnSair})
+        w->hide();
+
+    PanelRight = new TBarraLateral(this);
+    PanelRight->setGeometry(LarguraDaJanela - LarguraDaBarra(), 0, LarguraDaBarra(), AlturaDasBoasVindas);
 }
 
 void TFormInstalacao::criaPainel() {
     PanelInstalacao = new QWidget(this);
     PanelInstalacao->hide();
-    PanelInstalacao->setGeometry(0, 0, 1100, 600);
+    // The right bar stays in sight beside the wizard.
+    const int largura = LarguraDoAssistente - LarguraDaBarra();
+    PanelInstalacao->setGeometry(0, 0, largura, AlturaDoAssistente);
     auto* esquerda = caixa(PanelInstalacao, QRect(0, 0, 360, 510), QColor(225, 236, 250));
-    rotulo(esquerda, QStringLiteral("ORVAN"), QRect(14, 10, 170, 50), 30, true, Qt::blue);
-    rotulo(esquerda, QStringLiteral("Vivo"), QRect(180, 22, 100, 40), 20, true, QColor(0, 128, 0));
+    // The welcome screen's logo, title, version, line and subtitle in a smaller arrangement above the step list.
+    rotulo(esquerda, QStringLiteral("ORVAN"), QRect(14, 2, 170, 50), 30, true, Qt::blue);
+    rotulo(esquerda, QStringLiteral("Vivo"), QRect(180, 14, 100, 40), 20, true, QColor(0, 128, 0));
+    rotulo(esquerda, LVersao->text(), QRect(284, 30, 70, 16), 8);
+    caixa(esquerda, QRect(14, 54, 336, 2), QColor(0, 0, 128));
+    auto* subtitulo =
+        rotulo(esquerda, QStringLiteral("Estatística para Engenharia de Avaliações"), QRect(14, 58, 336, 22), 13);
+    AjustaFonteALargura(subtitulo);
+    rotulo(esquerda, QStringLiteral("Zuno"), QRect(284, 8, 70, 20), 11, true, QColor(0, 0, 128));
     for (int i = 0; i < 10; ++i) Etapas[i] = rotulo(esquerda, QString::fromUtf8(NomesDasEtapas[i]), QRect(), 11);
     LMsgCompl = rotulo(esquerda, QString(), QRect(10, 0, 344, 120), 9);
     LMsgCompl->setWordWrap(true);
@@ -178,11 +243,12 @@ void TFormInstalacao::criaPainel() {
     LOcorreramErros->hide();
 
     TabEtapas = new QStackedWidget(PanelInstalacao);
-    TabEtapas->setGeometry(366, 6, 728, 498);
+    TabEtapas->setGeometry(366, 6, std::min(728, largura - 372), 498);
+    larguraUtil_ = TabEtapas->width() - 18;
     criaPaginas();
 
     // The bottom panel: the message strip, the progress bar, the agreement box and the three command buttons.
-    auto* baixo = caixa(PanelInstalacao, QRect(0, 510, 1100, 90), QColor(190, 210, 240));
+    auto* baixo = caixa(PanelInstalacao, QRect(0, 510, largura, 90), QColor(190, 210, 240));
     caixa(baixo, QRect(8, 6, 530, 26), FundoDaFaixa);
     LMsg = rotulo(baixo, QString(), QRect(12, 8, 522, 22), 9, true, QColor(0, 0, 128));
     fundoPorcento_ = caixa(baixo, QRect(8, 40, 300, 18), Qt::white);
@@ -202,7 +268,7 @@ void TFormInstalacao::criaPainel() {
         LMsg->setVisible(!marcado);
         if (marcado) seta_->hide();
     });
-    int x = 1100 - 11;
+    int x = largura - 11;
     for (int i = 3; i >= 1; --i) {
         x -= 170;
         ShBtn[i] = new QFrame(baixo);
@@ -225,13 +291,13 @@ void TFormInstalacao::criaPaginas() {
     };
     TabApresentacao = pagina();
     wpMsg_ = new QTextBrowser(TabApresentacao);
-    wpMsg_->setGeometry(0, 0, 728, 498);
+    wpMsg_->setGeometry(0, 0, TabEtapas->width(), 498);
     wpMsg_->setHtml(QString::fromUtf8(TextoDeApresentacao));
     wpMsg_->document()->setDocumentMargin(40);
 
     TabContrato = pagina();
     wpContrato_ = new QTextBrowser(TabContrato);
-    wpContrato_->setGeometry(0, 0, 728, 498);
+    wpContrato_->setGeometry(0, 0, TabEtapas->width(), 498);
     QString hoje;
     const QDate d = QDate::currentDate();
     static const char* const meses[] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
@@ -246,11 +312,11 @@ void TFormInstalacao::criaPaginas() {
     criaResumo(TabResumoInstalacao);
 
     TabInstalacaoPrograma = pagina();
-    LAguarde = rotulo(TabInstalacaoPrograma, QString(), QRect(10, 4, 710, 60), 11, true, QColor(0, 0, 128));
+    LAguarde = rotulo(TabInstalacaoPrograma, QString(), QRect(10, 4, larguraUtil_, 60), 11, true, QColor(0, 0, 128));
     LAguarde->setWordWrap(true);
-    LMensagem = rotulo(TabInstalacaoPrograma, QString(), QRect(10, 66, 710, 22), 10);
+    LMensagem = rotulo(TabInstalacaoPrograma, QString(), QRect(10, 66, larguraUtil_, 22), 10);
     MemoLog = new QTextEdit(TabInstalacaoPrograma);
-    MemoLog->setGeometry(10, 92, 710, 400);
+    MemoLog->setGeometry(10, 92, larguraUtil_, 400);
     MemoLog->setReadOnly(true);
     MemoLog->setLineWrapMode(QTextEdit::NoWrap);
     MemoLog->setFont(QFont(QStringLiteral("Tahoma"), 9));
@@ -289,7 +355,7 @@ void TFormInstalacao::criaComponentes(QWidget* pg) {
     int y = 44;
     for (const Grupo& g : grupos) {
         auto* caixaDoGrupo = new QGroupBox(QString::fromUtf8(g.titulo), pg);
-        caixaDoGrupo->setGeometry(10, y, 710, 100);
+        caixaDoGrupo->setGeometry(10, y, larguraUtil_, 100);
         // Clicking the program's name toggles its "Instalar" box.
         caixaDoGrupo->installEventFilter(this);
         *g.instalar = new QCheckBox(QStringLiteral("Instalar"), caixaDoGrupo);
@@ -317,11 +383,11 @@ void TFormInstalacao::criaComponentes(QWidget* pg) {
     rotulo(pg, QStringLiteral("Local da instalação do Orvan Vivo"), QRect(10, y + 4, 400, 24), 11, true);
     Pastas = new QComboBox(pg);
     Pastas->setEditable(true);
-    Pastas->setGeometry(10, y + 32, 490, 28);
+    Pastas->setGeometry(10, y + 32, larguraUtil_ - 230, 28);
     Pastas->addItem(QDir::homePath() + QStringLiteral("/Orvan Vivo"));
     Pastas->setCurrentIndex(0);
     auto* outro = new QPushButton(QStringLiteral("Instalar em outro local"), pg);
-    outro->setGeometry(510, y + 30, 210, 32);
+    outro->setGeometry(larguraUtil_ - 200, y + 30, 210, 32);
     outro->setFocusPolicy(Qt::NoFocus);
     connect(outro, &QPushButton::clicked, this, [this] { Pastas->showPopup(); });
     atualizaComponentes();
@@ -346,7 +412,7 @@ void TFormInstalacao::criaResumo(QWidget* pg) {
     rotulo(pg, QStringLiteral("Tudo pronto para instalar o Orvan Vivo"), QRect(10, 4, 600, 30), 16, true,
            QColor(0, 0, 128));
     rotulo(pg, QStringLiteral("O Sistema Orvan será instalado em"), QRect(10, 50, 400, 24), 11);
-    pastaDoResumo_ = rotulo(pg, QString(), QRect(30, 76, 690, 24), 11, true);
+    pastaDoResumo_ = rotulo(pg, QString(), QRect(30, 76, larguraUtil_ - 20, 24), 11, true);
     const char* const linhas[5][2] = {{"Módulo de estatística do Orvan ", " instalado"},
                                       {"Exemplos de planilhas de dados", " instalados."},
                                       {"Q.L.M. - Gerador de bancos de dados", " instalado"},
@@ -357,10 +423,26 @@ void TFormInstalacao::criaResumo(QWidget* pg) {
         palavrasDoResumo_[i] = rotulo(pg, QString(), QRect(400, 120 + 30 * i, 90, 24), 11, true);
         palavrasDoResumo_[i]->setProperty("fim", QString::fromUtf8(linhas[i][1]));
     }
-    auto* link = new QPushButton(QStringLiteral("        Instalar Orvan Vivo"), pg);
+    MolduraDoLink = new QFrame(pg);
+    MolduraDoLink->setGeometry(96, 296, 268, 48);
+    MolduraDoLink->setFrameShape(QFrame::Box);
+    MolduraDoLink->setLineWidth(2);
+    QPalette branca = MolduraDoLink->palette();
+    branca.setColor(QPalette::WindowText, Qt::white);
+    MolduraDoLink->setPalette(branca);
+    MolduraDoLink->hide();
+    auto* link = LinkInstalar = new QPushButton(QStringLiteral("        Instalar Orvan Vivo"), pg);
     link->setGeometry(100, 300, 260, 40);
     link->setFlat(true);
     link->setFocusPolicy(Qt::NoFocus);
+    link->setCursor(Qt::PointingHandCursor);
+    link->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    link->setIconSize(QSize(24, 24));
+    QFont fl = link->font();
+    fl.setPointSize(12);
+    fl.setBold(true);
+    link->setFont(fl);
+    link->installEventFilter(this);
     rotulo(pg, QStringLiteral("Selecione"), QRect(10, 308, 90, 24), 11);
     rotulo(pg, QStringLiteral(" para processar a instalação."), QRect(362, 308, 300, 24), 11);
     connect(link, &QPushButton::clicked, this, [this] { ClickInstalar(); });
@@ -382,12 +464,12 @@ void TFormInstalacao::atualizaResumo() {
 }
 
 void TFormInstalacao::criaFim(QWidget* pg) {
-    LInstalado =
-        rotulo(pg, QStringLiteral("O Orvan Vivo está instalado"), QRect(10, 10, 710, 40), 18, true, QColor(0, 0, 128));
-    LMensagemConclusao = rotulo(pg, QString(), QRect(10, 60, 710, 180), 12);
+    LInstalado = rotulo(pg, QStringLiteral("O Orvan Vivo está instalado"), QRect(10, 10, larguraUtil_, 40), 18, true,
+                        QColor(0, 0, 128));
+    LMensagemConclusao = rotulo(pg, QString(), QRect(10, 60, larguraUtil_, 180), 12);
     LMensagemConclusao->setWordWrap(true);
     LMensagemConclusao->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    auto* www = rotulo(pg, QString(), QRect(10, 260, 710, 24), 11);
+    auto* www = rotulo(pg, QString(), QRect(10, 260, larguraUtil_, 24), 11);
     www->setText(
         QStringLiteral("Versões mais novas do Orvan Vivo estão sempre em <a href=\"%1\">%1</a>").arg(SiteDoFabricante));
     www->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
@@ -433,9 +515,68 @@ void TFormInstalacao::showEvent(QShowEvent* e) {
     if (aberturaFeita_) return;
     aberturaFeita_ = true;
     if (const QScreen* tela = screen()) move(tela->availableGeometry().center() - rect().center());
-    setWindowTitle(QStringLiteral("Bem vindo ao programa de instalação do Orvan\u00a9 Vivo"));
-    Timer->start();
-    Ocupado = false;
+    RecortaJanela();
+    PintaBarraLateral();
+    passoDaAbertura_ = paCrescendo;
+    switch (ModoDaAbertura) {
+    case AberturaTemporizada: timerDaAbertura_->start(1000); break;
+    case AberturaImediata:
+        while (PassoDaAbertura() >= 0) {
+        }
+        break;
+    case AberturaManual: break;
+    }
+}
+
+int TFormInstalacao::PassoDaAbertura() {
+    switch (passoDaAbertura_) {
+    case paCrescendo: {
+        const int h = height();
+        if (h >= AlturaDasBoasVindas) {
+            passoDaAbertura_ = paRotulos;
+            return 0;
+        }
+        FixaTamanhoCliente(this, LarguraDaJanela, std::min(h + 4, AlturaDasBoasVindas));
+        move(x(), y() - 2);
+        PanelRight->resize(PanelRight->width(), height());
+        RecortaJanela();
+        PintaBarraLateral();
+        return 1;
+    }
+    case paRotulos:
+        for (QWidget* w : std::initializer_list<QWidget*>{LabelInstalacaoDo, LabelOrvanSombra, LabelOrvanFrente,
+                                                          LblEstEng, ShapeLine})
+            w->show();
+        LabelOrvanFrente->raise();
+        ImageVizi->show();
+        passoDaAbertura_ = paEsmaecendo;
+        return 800;
+    case paEsmaecendo:
+        ImageVizi->DesenhaTransparente(10 + ImageVizi->Desenhos());
+        if (ImageVizi->Desenhos() < DesenhosDoEsmaecimento) return 20;
+        passoDaAbertura_ = paFim;
+        return 300;
+    case paFim:
+        // The subtitle ends where the line ends.
+        LblEstEng->move(ShapeLine->geometry().right() + 1 - LblEstEng->width(), LblEstEng->y());
+        BtnProsseguir->show();
+        BtnSair->show();
+        Timer->start();
+        setWindowTitle(QStringLiteral("Bem vindo ao programa de instalação do Orvan\u00a9 Vivo"));
+        PintaBarraLateral();
+        Ocupado = false;
+        passoDaAbertura_ = paTerminada;
+        return -1;
+    default: return -1;
+    }
+}
+
+void TFormInstalacao::RecortaJanela() { setMask(QRegion(PoligonoDaJanela(width(), height()))); }
+
+void TFormInstalacao::PintaBarraLateral() {
+    PanelRight->setGeometry(width() - PanelRight->width(), 0, PanelRight->width(), height());
+    PanelRight->raise();
+    PanelRight->PintaBarraLateral();
 }
 
 void TFormInstalacao::EntraNoAssistente() {
@@ -443,10 +584,13 @@ void TFormInstalacao::EntraNoAssistente() {
     Assistente = true;
     BtnSair->hide();
     Timer->stop();
+    timerDaAbertura_->stop();
     boasVindas_->hide();
-    FixaTamanhoCliente(this, 1100, 600);
+    FixaTamanhoCliente(this, LarguraDoAssistente, AlturaDoAssistente);
     if (const QScreen* tela = screen()) move(tela->availableGeometry().center() - rect().center());
     PanelInstalacao->show();
+    RecortaJanela();
+    PintaBarraLateral();
     setWindowTitle(QStringLiteral("  Instalação do Orvan\u00a9 Vivo"));
     VaiParaEtapa(0);
 }
@@ -515,9 +659,11 @@ void TFormInstalacao::ArrumaListaDeEtapas() {
         p.setColor(QPalette::WindowText, i < EtapaAtual ? Qt::black : Qt::gray);
         l->setPalette(p);
         l->setGeometry(10, 95 + 30 * i, 344, 24);
+        AjustaFonteALargura(l);
     }
-    // Below the last label, which the end page lights up.
-    LMsgCompl->move(10, Etapas[9]->y() + Etapas[9]->height() + 8);
+    // Below the last label, which the end page lights up, down to the panel's bottom.
+    const int topo = Etapas[9]->y() + Etapas[9]->height() + 8;
+    LMsgCompl->setGeometry(10, topo, 344, LMsgCompl->parentWidget()->height() - topo - 2);
 }
 
 void TFormInstalacao::DestacaEtapa(int i) {
@@ -533,6 +679,7 @@ void TFormInstalacao::DestacaEtapa(int i) {
         if (QFontMetrics(f).horizontalAdvance(l->text()) > l->width()) f.setPointSize(11);
     }
     l->setFont(f);
+    AjustaFonteALargura(l);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, Qt::blue);
     l->setPalette(p);
@@ -690,6 +837,14 @@ void TFormInstalacao::EtapaResumo() {
     ConfiguraBotao(2, 9, acProsseguir, QStringLiteral("   Instalar\n   Orvan Vivo"));
     DestacaBotao(2);
 }
+
+void TFormInstalacao::MouseSobreComandoInstalar() {
+    MolduraDoLink->show();
+    MolduraDoLink->raise();
+    LinkInstalar->raise();
+}
+
+void TFormInstalacao::MouseForaComandoInstalar() { MolduraDoLink->hide(); }
 
 void TFormInstalacao::ClickInstalar() {
     if (!PodeInstalar()) return;
@@ -929,6 +1084,8 @@ bool TFormInstalacao::eventFilter(QObject* Objeto, QEvent* Evento) {
         keyPressEvent(k);
         return true;
     }
+    if (Objeto == LinkInstalar && Evento->type() == QEvent::Enter) MouseSobreComandoInstalar();
+    if (Objeto == LinkInstalar && Evento->type() == QEvent::Leave) MouseForaComandoInstalar();
     if (auto* g = qobject_cast<QGroupBox*>(Objeto); g && Evento->type() == QEvent::MouseButtonRelease) {
         const auto boxes = g->findChildren<QCheckBox*>();
         if (!boxes.isEmpty() && static_cast<QMouseEvent*>(Evento)->position().y() < 20) boxes.first()->toggle();

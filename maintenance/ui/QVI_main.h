@@ -19,7 +19,9 @@ class QStackedWidget;
 class QTextBrowser;
 class QTextEdit;
 class QTimer;
+class TBarraLateral;
 class TEtapasDaInstalacao;
+class TImagemEsmaecida;
 
 class TFormInstalacao : public QWidget {
     Q_OBJECT
@@ -55,6 +57,19 @@ public:
     // The running programs the summary's check looks at (this program and its launcher left out).
     QStringList (*ListaProgramas)() = ProgramasEmExecucaoSemOLancador;
 
+    // --- the opening sequence, once, when the window is first shown
+    enum TModoDaAbertura {
+        AberturaTemporizada, // as the user sees it, each step after its wait
+        AberturaImediata,    // every step at once, without the waits
+        AberturaManual       // nothing until PassoDaAbertura is called
+    };
+    TModoDaAbertura ModoDaAbertura = AberturaTemporizada;
+    // Runs the next step of the opening; the wait in milliseconds before the step after it, or -1 once the
+    // opening has ended.
+    int PassoDaAbertura();
+    void RecortaJanela();
+    void PintaBarraLateral();
+
     // --- navigation
     void VaiParaEtapa(int n);
     void ConfiguraBotao(int Slot, int Imagem, TAcao Acao, const QString& Legenda);
@@ -83,6 +98,8 @@ public:
     void EtapaRegistroNoSistema();
     void PaginaFinal();
     void ClickInstalar();
+    void MouseSobreComandoInstalar();
+    void MouseForaComandoInstalar();
     bool PodeInstalar();
 
     // --- the log and the progress bar
@@ -134,6 +151,13 @@ public:
     QPushButton* BtnSair = nullptr;
     QPushButton* BtnAtivaOrvan = nullptr;
     QPushButton* BtnConcuida = nullptr;
+    QPushButton* LinkInstalar = nullptr; // the summary's "Instalar Orvan Vivo"
+    QFrame* MolduraDoLink = nullptr;     // the white frame around it while the mouse is over it
+    TBarraLateral* PanelRight = nullptr;
+    TImagemEsmaecida* ImageVizi = nullptr;
+    QLabel *LabelInstalacaoDo = nullptr, *LabelOrvanSombra = nullptr, *LabelOrvanFrente = nullptr, *LblEstEng = nullptr;
+    QFrame* ShapeLine = nullptr;
+    QFrame *ShUsuarioAdm = nullptr, *SHRunAsAdm = nullptr;
     std::array<QLabel*, 5> RotulosDoResumo{};
     QTimer* Timer = nullptr;
 
@@ -161,6 +185,9 @@ private:
     std::array<TAcao, 4> acoes_{};
     bool semConfirmar_ = false; // the close handler is removed
     bool aberturaFeita_ = false;
+    int passoDaAbertura_ = 0;
+    int larguraUtil_ = 710; // the width of a page's contents
+    QTimer* timerDaAbertura_ = nullptr;
     bool tiqueDaSeta_ = false;
     QFrame* seta_ = nullptr;
     QWidget* boasVindas_ = nullptr;

@@ -201,7 +201,10 @@ TEST(Gzip, SoMembrosInteiros) {
 TEST_F(Instalacao, ComponenteForaDaMidiaRecusado) {
     // A program not built is left out of the medium: asking for it is refused before anything is written.
     QFile::remove(midia + "I002.PL");
-    for (const auto& i : {65, 67, 68, 69, 70}) QFile::remove(midia + NomeDoRecursoDoComponente(i));
+    TTabelaDeComponentes t;
+    MontaTabelaDeComponentes(t);
+    for (const auto& [n, e] : t.Entradas())
+        if (e.TipoDePasta == PastaBancosDeDados) QFile::remove(midia + e.NomeDoRecurso);
     for (const char* componentes : {"orvan,qlm", "krq,bancos"}) {
         SCOPED_TRACE(componentes);
         QString texto;
@@ -340,6 +343,34 @@ TEST_F(Instalacao, ReinstalacaoMantemOuSubstitui) {
         segunda->TextoDoRegistro().contains("[ok] Arquivo já existe. Mantendo arquivo existente:Atualizacao.cnf"));
     EXPECT_TRUE(segunda->TextoDoRegistro().contains("[ok] Apagando arquivo anterior Orvan Vivo"));
     EXPECT_FALSE(QFile::exists(pasta + "/Programas/Instalação.ini"));
+}
+
+TEST_F(Instalacao, BancoDeExemploDoUsuarioFicaInteiro) {
+    // A database of the user's under an example's name, in the example's letter case or another: none of its files
+    // is replaced and no example table, index or structure is put beside it; the other examples are installed.
+    const struct {
+        const char* nome;
+        QStringList doUsuario;
+    } casos[] = {
+        {"mesma caixa", {"Casas.db"}},
+        {"outra caixa", {"casas.DB", "CASAS.tab"}},
+        {"so a estrutura", {"casas.TAB"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QDir(pasta).removeRecursively();
+        const QString bancos = pasta + "/Bancos de dados/";
+        for (const QString& a : c.doUsuario) Grava(bancos + a, "do usuario " + a.toUtf8());
+        const auto inst = Instala(Escolhas());
+        EXPECT_EQ(inst->NumeroDeErros(), 0) << inst->TextoDoRegistro().toStdString();
+        for (const QString& a : c.doUsuario) EXPECT_EQ(Le(bancos + a), "do usuario " + a.toUtf8()) << a.toStdString();
+        for (const char* ext : {".PX", ".XG0", ".YG0", ".Tab"})
+            EXPECT_FALSE(QFile::exists(bancos + "Casas" + ext)) << ext;
+        EXPECT_EQ(QFile::exists(bancos + "Casas.db"), c.doUsuario.contains("Casas.db"));
+        EXPECT_TRUE(inst->TextoDoRegistro().contains("[ok] Arquivo já existe. Mantendo arquivo existente:Casas.Tab"));
+        for (const char* ext : {".db", ".PX", ".Tab", ".XG0", ".YG0"})
+            EXPECT_EQ(Le(bancos + "Lojas" + ext), "conteudo de Lojas" + QByteArray(ext) + "\n") << ext;
+    }
 }
 
 TEST_F(Instalacao, DataDaMarcaDoArquivoDeInformacoes) {

@@ -1,5 +1,6 @@
 // The installer as a user starts it, in a private home with its own XDG folders.
 #include "maintenance/core/ManifestoDaInstalacao.h"
+#include "platform/ini/TIniFile.h"
 #include "tests/tools/ExecDeEntrada.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,11 @@ TEST_F(InstaladorSemJanela, InstalaEReinstalaNumaPastaDeNomeDificil) {
                              QString("Planilhas/exemplos"), casa + "/Desktop", casa + "/.local/share/icons"})
         EXPECT_TRUE(pastas.contains(p)) << p.toStdString();
     EXPECT_FALSE(pastas.contains(casa + "/.local/share/applications")); // it was there before
+
+    // The example databases are registered under the names their structures give.
+    QStringList bancos = TMemIniFile(pasta + "/Programas/BDADOS.INI").ReadSection("Nomes dos bancos de dados");
+    bancos.sort();
+    EXPECT_EQ(bancos, QStringList({"Apartamentos", "Armazém", "Casas", "Escritórios", "Imóveis", "Lojas", "Terrenos"}));
 
     const QString programa = pasta + "/Programas/Orvan Vivo";
     EXPECT_TRUE(QFileInfo(programa).isExecutable());

@@ -3,14 +3,17 @@
 #include "base/core/GravadorMensagens.h"
 #include "maintenance/core/ManifestoDaInstalacao.h"
 #include "maintenance/core/RemocaoDaInstalacao.h"
+#include "base/ui/BarraDeStatus.h"
 #include "maintenance/ui/QVI_RemoverMain.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -84,6 +87,34 @@ TEST(JanelaDeRemocao, PastaSemManifestoERecusadaAntesDaPergunta) {
     EXPECT_TRUE(gravador.Textos().first().contains(QStringLiteral("Nada foi removido.")));
 }
 
+TEST(JanelaDeRemocao, BarraDeStatusDesenhaAsDuasFiguras) {
+    Instalacao inst;
+    TFormRemoverMain janela(inst.argumentos(), false);
+    janela.show();
+    const QImage barra = janela.StatusBar->grab().toImage();
+    // Panel 3: the product's logo 2 pixels in; panel 4: the maker's picture 8 pixels in and 1 down. Each pixel of
+    // a picture that is fully opaque shows as it is.
+    const struct {
+        int painel;
+        QPoint deslocamento;
+        QPixmap figura;
+    } casos[] = {{3, {2, 0}, janela.Img1}, {4, {8, 1}, janela.img0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.painel);
+        const QImage f = c.figura.toImage();
+        const QRect r = janela.StatusBar->RetanguloDoPainel(c.painel);
+        int vistos = 0;
+        for (int y = 0; y < f.height(); ++y)
+            for (int x = 0; x < f.width(); ++x) {
+                const QPoint p = r.topLeft() + c.deslocamento + QPoint(x, y);
+                if (qAlpha(f.pixel(x, y)) < 255 || !barra.rect().contains(p) || p.x() > r.right()) continue;
+                ++vistos;
+                ASSERT_EQ(QColor(barra.pixel(p)), QColor(f.pixel(x, y))) << x << "," << y;
+            }
+        EXPECT_GT(vistos, 20);
+    }
+}
+
 TEST(JanelaDeRemocao, DesistirVoltaOuFecha) {
     struct Caso {
         const char* nome;
@@ -137,6 +168,11 @@ TEST(JanelaDeRemocao, RemoveEMostraOFim) {
     EXPECT_EQ(gravador.Mensagens[0].Titulo, QStringLiteral(" Remoção do Orvan Vivo "));
     EXPECT_EQ(gravador.Mensagens[0].Legendas,
               (QStringList{QStringLiteral(" Remoção Completa "), QStringLiteral(" Não remover ")}));
+    // The two buttons carry pictures 12 and 14 of the window's image list.
+    EXPECT_EQ(gravador.Mensagens[0].Imagens, (QList<int>{12, 14}));
+    ASSERT_EQ(gravador.Mensagens[0].Glifos.size(), 15);
+    EXPECT_FALSE(gravador.Mensagens[0].Glifos[12].isNull());
+    EXPECT_NE(gravador.Mensagens[0].Glifos[12], gravador.Mensagens[0].Glifos[14]);
     EXPECT_TRUE(gravador.Textos()[1].contains(QStringLiteral("Q.L.M. Vivo")));
     EXPECT_FALSE(inst.programaExiste());
     EXPECT_TRUE(QFileInfo::exists(inst.pasta + QStringLiteral("Programas/Minhas notas.TXT")));
@@ -165,6 +201,30 @@ TEST(JanelaDeRemocao, RemoveEMostraOFim) {
     EXPECT_TRUE(log.contains(QStringLiteral("[ok] Apagando arquivo [Programas/Remover Orvan Vivo] ")));
     EXPECT_TRUE(log.endsWith(QStringLiteral("**  Remoção do Orvan Vivo concluída **")));
     EXPECT_FALSE(log.contains(QStringLiteral("ERRO")));
+
+    // The last animation frame shown is one of the twelve.
+    const QImage quadro = janela.ImgAnimacao->pixmap().toImage();
+    bool umDosDoze = false;
+    for (int i = 0; i < 12; ++i) umDosDoze = umDosDoze || janela.ImageList[i].toImage() == quadro;
+    EXPECT_TRUE(umDosDoze);
+
+    // The links turn blue under the mouse and navy again once it moves on over the panel.
+    const auto cor = [](QLabel* l) { return l->palette().color(QPalette::WindowText); };
+    const auto move = [](QWidget* w) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    EXPECT_EQ(cor(janela.Lbl5), QColor(0, 0, 128));
+    EXPECT_EQ(cor(janela.LblZuno), QColor(0, 0, 128));
+    move(janela.Lbl5);
+    EXPECT_EQ(cor(janela.Lbl5), QColor(Qt::blue));
+    EXPECT_EQ(cor(janela.LblZuno), QColor(0, 0, 128));
+    move(janela.LblZuno);
+    EXPECT_EQ(cor(janela.LblZuno), QColor(Qt::blue));
+    move(janela.PanelRemocao);
+    EXPECT_EQ(cor(janela.Lbl5), QColor(0, 0, 128));
+    EXPECT_EQ(cor(janela.LblZuno), QColor(0, 0, 128));
 
     // Keys do nothing on the end page; the log is shown and hidden again.
     QTest::keyClick(&janela, Qt::Key_Escape);

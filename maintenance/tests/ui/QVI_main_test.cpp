@@ -2,6 +2,7 @@
 // its log marks and error count, and the end page. The installation's work is replaced by steps that write
 // a known log, so the window's own rules are what is checked.
 #include "base/ui/ServicosJanelas.h"
+#include "maintenance/ui/AberturaDoAssistente.h"
 #include "maintenance/ui/EtapasDaInstalacao.h"
 #include "maintenance/ui/QVI_confirmaCancelar.h"
 #include "maintenance/ui/QVI_main.h"
@@ -15,12 +16,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -90,6 +93,7 @@ struct Assistente {
     Assistente() {
         janela.Pastas->setEditText(tmp.filePath(QStringLiteral("Orvan Vivo")));
         janela.ListaProgramas = [] { return QStringList{}; };
+        janela.ModoDaAbertura = TFormInstalacao::AberturaImediata;
         janela.show();
     }
     // Up to the summary page, through the buttons.
@@ -143,6 +147,134 @@ TEST(AssistenteDeInstalacao, PaginasETermos) {
     QTest::keyClick(&a.janela, Qt::Key_Return);
     EXPECT_EQ(a.janela.EtapaAtual, 3);
     captura(a.janela, "assistente-resumo");
+}
+
+TEST(AberturaDoAssistente, MisturaDeCoresERecorte) {
+    struct Caso {
+        QColor primeira, segunda;
+        int p;
+        QColor esperada;
+    };
+    const Caso casos[] = {
+        {QColor(255, 0, 0), QColor(0, 0, 255), 0, QColor(0, 0, 255)},
+        {QColor(255, 0, 0), QColor(0, 0, 255), 100, QColor(255, 0, 0)},
+        {QColor(255, 0, 0), QColor(0, 0, 255), 50, QColor(128, 0, 128)}, // 127.5 rounds up
+        {QColor(10, 20, 30), QColor(110, 220, 130), 33, QColor(77, 154, 97)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.p);
+        EXPECT_EQ(MisturaCores(c.primeira, c.segunda, c.p), c.esperada);
+    }
+    // Row i of a bar h high weighs the first colour by i / h.
+    EXPECT_EQ(CorDaLinhaDaBarra(Qt::white, Qt::black, 0, 260), QColor(Qt::black));
+    EXPECT_EQ(CorDaLinhaDaBarra(Qt::white, Qt::black, 130, 260), QColor(128, 128, 128));
+    // The top right corner is cut off diagonally: 64 pixels along the top, 48 down the side.
+    const QRegion r(PoligonoDaJanela(636, 260));
+    EXPECT_TRUE(r.contains(QPoint(0, 0)));
+    EXPECT_TRUE(r.contains(QPoint(570, 1)));
+    EXPECT_FALSE(r.contains(QPoint(580, 1)));
+    EXPECT_FALSE(r.contains(QPoint(634, 40)));
+    EXPECT_TRUE(r.contains(QPoint(634, 50)));
+    EXPECT_TRUE(r.contains(QPoint(635, 259)));
+    EXPECT_TRUE(r.contains(QPoint(0, 259)));
+}
+
+TEST(AberturaDoAssistente, CresceMostraEsmaeceEAbreUmaVez) {
+    TEtapasDeTeste etapas;
+    TFormInstalacao j(etapas);
+    j.ModoDaAbertura = TFormInstalacao::AberturaManual;
+    j.show();
+    EXPECT_TRUE(j.Ocupado);
+    EXPECT_EQ(j.height(), 130);
+    EXPECT_EQ(j.mask(), QRegion(PoligonoDaJanela(636, 130)));
+    for (QWidget* w : std::initializer_list<QWidget*>{j.LabelInstalacaoDo, j.LabelOrvanFrente, j.LblEstEng, j.ShapeLine,
+                                                      j.ImageVizi, j.BtnProsseguir, j.BtnSair})
+        EXPECT_FALSE(w->isVisible());
+    // Keys are ignored while the window opens.
+    QTest::keyClicks(&j, QStringLiteral("x"));
+    EXPECT_FALSE(j.Assistente);
+
+    // The window grows 4 pixels at a time and moves up by 2, its outline cut again each time.
+    QList<int> esperas;
+    int alturaAnterior = j.height(), topoAnterior = j.y();
+    while (j.height() < 260) {
+        esperas << j.PassoDaAbertura();
+        ASSERT_LE(j.height() - alturaAnterior, 4);
+        ASSERT_GT(j.height(), alturaAnterior);
+        ASSERT_EQ(j.y(), topoAnterior - 2);
+        ASSERT_EQ(j.mask(), QRegion(PoligonoDaJanela(636, j.height())));
+        ASSERT_EQ(j.PanelRight->height(), j.height());
+        alturaAnterior = j.height();
+        topoAnterior = j.y();
+    }
+    EXPECT_EQ(esperas.size(), 33); // 130 to 260, the last step 2 pixels
+    EXPECT_EQ(esperas.count(1), esperas.size());
+    int espera = 0;
+    while ((espera = j.PassoDaAbertura()) >= 0) esperas << espera;
+    // The labels after the growth, 800 ms, then 21 draws 20 ms apart, 300 ms, and the end.
+    EXPECT_EQ(esperas.mid(33), (QList<int>{0, 800}) + QList<int>(20, 20) + QList<int>{300});
+    EXPECT_EQ(j.height(), 260);
+    EXPECT_EQ(j.ImageVizi->Desenhos(), 21);
+    // Drawn at opacity 10, 11 ... 30 of 255 over one another: the picture is mostly there, never quite whole
+    // (each draw rounds to 8 bits, hence the margin).
+    double transparencia = 1;
+    for (int o = 10; o <= 30; ++o) transparencia *= 1 - o / 255.0;
+    const QImage vivo = FiguraVivo(50);
+    int opacos = 0;
+    for (int y = 0; y < vivo.height(); ++y)
+        for (int x = 0; x < vivo.width(); ++x)
+            if (qAlpha(vivo.pixel(x, y)) == 255) {
+                ++opacos;
+                EXPECT_NEAR(qAlpha(j.ImageVizi->Imagem().pixel(x, y)), 255 * (1 - transparencia), 8);
+            }
+    EXPECT_GT(opacos, 50);
+
+    EXPECT_FALSE(j.Ocupado);
+    EXPECT_EQ(j.windowTitle(), QStringLiteral("Bem vindo ao programa de instalação do Orvan\u00a9 Vivo"));
+    EXPECT_TRUE(j.Timer->isActive());
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{j.LabelInstalacaoDo, j.LabelOrvanSombra, j.LabelOrvanFrente, j.LblEstEng,
+                                         j.ShapeLine, j.ImageVizi, j.BtnProsseguir, j.BtnSair})
+        EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(j.LblEstEng->geometry().right(), j.ShapeLine->geometry().right());
+    // The bar runs from the second colour at the top to the first at the bottom.
+    const QImage barra = j.PanelRight->Imagem();
+    EXPECT_EQ(barra.height(), 260);
+    EXPECT_EQ(QColor(barra.pixel(0, 0)), j.PanelRight->Segunda);
+    EXPECT_EQ(QColor(barra.pixel(0, 259)), MisturaCores(j.PanelRight->Primeira, j.PanelRight->Segunda, 100));
+    EXPECT_EQ(j.PanelRight->geometry().right(), j.width() - 1);
+    captura(j, "assistente-abertura");
+
+    // Shown again (after any message), nothing runs again.
+    j.hide();
+    j.show();
+    EXPECT_EQ(j.PassoDaAbertura(), -1);
+    EXPECT_EQ(j.ImageVizi->Desenhos(), 21);
+    EXPECT_EQ(j.height(), 260);
+    QTest::keyClicks(&j, QStringLiteral("x"));
+    EXPECT_TRUE(j.Assistente);
+    EXPECT_EQ(j.mask(), QRegion(PoligonoDaJanela(j.width(), j.height())));
+}
+
+TEST(AssistenteDeInstalacao, MolduraBrancaSobOMouseNoComandoInstalar) {
+    Assistente a;
+    a.ateOResumo();
+    QPushButton* link = a.janela.LinkInstalar;
+    EXPECT_EQ(link->text(), QStringLiteral("        Instalar Orvan Vivo"));
+    EXPECT_FALSE(a.janela.MolduraDoLink->isVisible());
+    QEnterEvent entra(QPointF(5, 5), QPointF(5, 5), link->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(link, &entra);
+    EXPECT_TRUE(a.janela.MolduraDoLink->isVisible());
+    EXPECT_TRUE(a.janela.MolduraDoLink->geometry().contains(link->geometry()));
+    EXPECT_EQ(a.janela.MolduraDoLink->palette().color(QPalette::WindowText), QColor(Qt::white));
+    captura(a.janela, "assistente-resumo-link");
+    QEvent sai(QEvent::Leave);
+    QApplication::sendEvent(link, &sai);
+    EXPECT_FALSE(a.janela.MolduraDoLink->isVisible());
+    // Pointing at it again brings the frame back; the page is still the summary.
+    QApplication::sendEvent(link, &entra);
+    EXPECT_TRUE(a.janela.MolduraDoLink->isVisible());
+    EXPECT_EQ(a.janela.EtapaAtual, 3);
 }
 
 TEST(AssistenteDeInstalacao, PerguntaDeCancelamento) {
