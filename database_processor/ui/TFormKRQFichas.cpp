@@ -26,6 +26,8 @@
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <type_traits>
 
 namespace {
@@ -162,6 +164,7 @@ void TFormKRQ::ligaFichasEEquacoes() {
     GridDados->horizontalHeader()->viewport()->installEventFilter(filtroDasFichas_);
     GridDados->horizontalHeader()->viewport()->setMouseTracking(true);
     AjustaHintsDosBotoes(pgPlanilha);
+    AjustaBarraSuperior(pgPlanilha);
 }
 
 // ---------------------------------------------------------------- lookups
@@ -677,6 +680,7 @@ void TFormKRQ::PageControlPrincipalChange() {
         aplicaAoItem(*this, l.Nome, [&l](auto* item) {
             if constexpr (std::is_same_v<std::remove_pointer_t<decltype(item)>, QAction>) item->setText(l.Legenda);
         });
+    AjustaBarraSuperior(pagina);
     if (pagina == pgFichas) MostraRegistroNasFichas();
     if (pagina == pgRelatorio) AjustaTextosDoModoRelatorio();
     MostraNomeDoBancoDeDados(LNomebancoDeDados->text());
@@ -684,7 +688,21 @@ void TFormKRQ::PageControlPrincipalChange() {
     AtualizaContadoresDeCampos();
 }
 
+void TFormKRQ::AjustaBarraSuperior(int pagina) {
+    if (auto* copiar = qobject_cast<QToolButton*>(ToolBarArquivo->widgetForAction(Acao(ItemCopiar)))) {
+        const QString menu = MenuDoBotaoCopiar(pagina);
+        DefineMenuDoBotao(copiar, menu.isEmpty() ? nullptr : findChild<QMenu*>(menu));
+    }
+    const QString comando = AcaoDoBotaoExportar(pagina, AbaRelatorio ? AbaRelatorio->Modo() : 0);
+    QAction* exportar = comando.isEmpty() ? nullptr : Acao(comando);
+    // The button keeps the command in force alone: with more than one it would offer them all as a menu.
+    for (QAction* a : ToolButtonExport->actions())
+        if (a != exportar) ToolButtonExport->removeAction(a);
+    ToolButtonExport->setDefaultAction(exportar);
+}
+
 void TFormKRQ::AjustaTextosDoModoRelatorio() {
+    AjustaBarraSuperior(PageControlPrincipal->currentIndex());
     for (const TLegendaDoItem& l : LegendasDoModoRelatorio(AbaRelatorio ? AbaRelatorio->Modo() : 0))
         aplicaAoItem(*this, l.Nome, [&l](auto* item) {
             if constexpr (std::is_same_v<std::remove_pointer_t<decltype(item)>, QAction>) {
