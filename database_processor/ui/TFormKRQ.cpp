@@ -183,22 +183,35 @@ const std::pair<const char*, QStyle::StandardPixmap> imagens[] = {
     {"ActRedoWPT", QStyle::SP_ArrowForward},
     {"AcGravarDados", QStyle::SP_DialogSaveButton},
     {"ActCancelaAlteracoes", QStyle::SP_DialogResetButton},
-    {"ActExportaDados", QStyle::SP_DialogSaveAllButton},
+    {"ActExportaDados", QStyle::SP_DriveNetIcon},
     {"ActTabelasDeVariaveis", QStyle::SP_FileDialogListView},
     {"ActUsarFontesNaPlanilha", QStyle::SP_FileDialogDetailedView},
     {"ActConfiguraLayOut", QStyle::SP_DesktopIcon},
-    {"ActionConfiguraRelatorio", QStyle::SP_FileDialogInfoView},
-    {"ActImprimir", QStyle::SP_DriveFDIcon},
-    {"Exportar tabela para arquivo Word", QStyle::SP_DialogSaveButton},
-    {"Exportar fichas para arquivo Word", QStyle::SP_DialogSaveButton},
-    {"ActAlignEsquerda", QStyle::SP_ArrowLeft},
-    {"ActAlignCentro", QStyle::SP_ToolBarVerticalExtensionButton},
-    {"ActAlignDireita", QStyle::SP_ArrowRight},
+    {"ActionConfiguraRelatorio", QStyle::SP_FileDialogStart},
+    {"Exportar tabela para arquivo Word", QStyle::SP_FileDialogEnd},
+    {"Exportar fichas para arquivo Word", QStyle::SP_FileDialogEnd},
     {"ActHome", QStyle::SP_MediaSkipBackward},
     {"ActUp", QStyle::SP_MediaSeekBackward},
     {"ActDown", QStyle::SP_MediaSeekForward},
     {"ActEnd", QStyle::SP_MediaSkipForward},
 };
+
+// The print button's picture: the style has none for printing, so the window draws a small printer.
+QIcon iconeDeImpressora() {
+    QPixmap img(16, 16);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setPen(QColor(0x30, 0x30, 0x30));
+    p.setBrush(Qt::white);
+    p.drawRect(4, 1, 7, 5); // the sheet going in
+    p.setBrush(QColor(0x90, 0x90, 0x98));
+    p.drawRect(1, 6, 13, 6); // the body
+    p.setBrush(Qt::white);
+    p.drawRect(4, 10, 7, 5); // the sheet coming out
+    p.setPen(QColor(0x20, 0xa0, 0x20));
+    p.drawPoint(12, 8);
+    return QIcon(img);
+}
 
 // The ticked commands of the window.
 const char* const marcaveis[] = {
@@ -218,6 +231,10 @@ template <class L> L* disposicao(QWidget* pai) {
     l->setContentsMargins(0, 0, 0, 0);
     return l;
 }
+
+// The upper row holds some thirty buttons beside the clock: at the pictures' own size they fit a screen 1280
+// pixels wide without folding into the tool bars' extension menus.
+const QSize IconesDaBarraSuperior(16, 16);
 
 // A button of the upper tool bars: its command, its name and its drop-down. A row without a command is a
 // separator of that name.
@@ -281,6 +298,7 @@ void TFormKRQ::criaAcoes() {
         acao(d.Nome, QString::fromUtf8(d.Legenda), d.Atalho == semAtalho ? QKeySequence() : QKeySequence(d.Atalho));
     for (const char* n : marcaveis) Acao(QLatin1String(n))->setCheckable(true);
     for (const auto& [n, imagem] : imagens) Acao(QLatin1String(n))->setIcon(style()->standardIcon(imagem));
+    Acao(QStringLiteral("ActImprimir"))->setIcon(iconeDeImpressora());
     liga(Acao(QStringLiteral("ActAbrirBD")), &TFormKRQ::ActAbrirBDExecute);
     liga(Acao(QStringLiteral("ActFecharBandoDeDados")), &TFormKRQ::ActFecharBandoDeDadosExecute);
     liga(Acao(QStringLiteral("ActDatabaseInfo")), &TFormKRQ::ActDatabaseInfoExecute);
@@ -461,6 +479,7 @@ void TFormKRQ::criaLayout() {
     ToolBarArquivo = new QToolBar(PanelIdBancoDeDados);
     ToolBarArquivo->setObjectName(QStringLiteral("ToolBarArquivo"));
     ToolBarArquivo->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    ToolBarArquivo->setIconSize(IconesDaBarraSuperior);
     const TBotaoDaBarra botoesDoArquivo[] = {
         {"ActDatabaseInfo", "BtnInfoDados", nullptr},
         {"ActAbrirBD", "ToolButtonAbrir", PopBancosRecentes},
@@ -505,6 +524,7 @@ void TFormKRQ::criaLayout() {
     auto* relatorio = new QToolBar(PanelBtnRelatorio);
     relatorio->setObjectName(QStringLiteral("ToolBarRelatorio"));
     relatorio->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    relatorio->setIconSize(IconesDaBarraSuperior);
     const TBotaoDaBarra botoesDoRelatorio[] = {
         {"ActUsarFontesNaPlanilha", "ToolButtonUsarFontesEspeciais", nullptr},
         {"ActConfiguraLayOut", "ToolButtonAspecto", nullptr},
@@ -518,7 +538,7 @@ void TFormKRQ::criaLayout() {
     ToolButtonExport->setObjectName(QStringLiteral("ToolButtonExport"));
     ToolButtonExport->setToolButtonStyle(Qt::ToolButtonIconOnly);
     ToolButtonExport->setAutoRaise(true);
-    ToolButtonExport->setIconSize(relatorio->iconSize());
+    ToolButtonExport->setIconSize(IconesDaBarraSuperior);
     ToolButtonExport->hide();
     hr->addWidget(ToolButtonExport);
     hs->addWidget(PanelBtnRelatorio);
@@ -526,6 +546,7 @@ void TFormKRQ::criaLayout() {
     auto* alinhamento = new QToolBar(PanelSuperior);
     alinhamento->setObjectName(QStringLiteral("PanelAlinhamento"));
     alinhamento->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    alinhamento->setIconSize(IconesDaBarraSuperior);
     for (const char* n : {"ActAlignEsquerda", "ActAlignCentro", "ActAlignDireita"})
         alinhamento->addAction(Acao(QLatin1String(n)));
     hs->addWidget(alinhamento);
@@ -534,6 +555,7 @@ void TFormKRQ::criaLayout() {
     auto* sistema = new QToolBar(PanelSuperior);
     sistema->setObjectName(QStringLiteral("PanelSistema"));
     sistema->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    sistema->setIconSize(IconesDaBarraSuperior);
     for (const char* n : {"ActAtivaQLM", "ActAtivaOrvan", "ActSobreKRQ", "ActSobreaZuno"})
         sistema->addAction(Acao(QLatin1String(n)));
     hs->addWidget(sistema);

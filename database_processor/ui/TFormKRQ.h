@@ -450,6 +450,8 @@ private:
     void DataSourceDataChange();
     bool recalculandoNaMudanca_ = false;
     void ligaFichasEEquacoes();
+    // Shows and hides the items that the page sets (the others keep their state).
+    void aplicaItensDaPagina(int pagina);
     // Stores a value the record sheets give a column and posts it; a refused value is reported and taken back.
     bool gravaNoCampo(const QString& campo, const QVariant& valor);
     void entraNoControle(QWidget* controle);

@@ -163,6 +163,8 @@ void TFormKRQ::ligaFichasEEquacoes() {
     GridDados->viewport()->installEventFilter(filtroDasFichas_);
     GridDados->horizontalHeader()->viewport()->installEventFilter(filtroDasFichas_);
     GridDados->horizontalHeader()->viewport()->setMouseTracking(true);
+    // The window opens on the grid page: its items are shown as that page shows them, before any page change.
+    aplicaItensDaPagina(pgPlanilha);
     AjustaHintsDosBotoes(pgPlanilha);
     AjustaBarraSuperior(pgPlanilha);
 }
@@ -664,11 +666,7 @@ void TFormKRQ::PageControlPrincipalChange() {
         QString erro;
         if (!DataSource.Grava(&erro)) Servicos().MensagemDlg(erro, mtError, mbOK);
     }
-    for (const TItemDaPagina& i : ItensDasPaginas()) {
-        if (pagina < 0 || pagina > 2 || !i.Visivel[pagina]) continue;
-        const bool v = *i.Visivel[pagina];
-        aplicaAoItem(*this, i.Nome, [v](auto* item) { item->setVisible(v); });
-    }
+    aplicaItensDaPagina(pagina);
     if (pagina != pgRelatorio) {
         StatusBar->DefineTextoDoPainel(1, QString());
         StatusBar->DefineLarguraDoPainel(1, 0);
@@ -686,6 +684,14 @@ void TFormKRQ::PageControlPrincipalChange() {
     MostraNomeDoBancoDeDados(LNomebancoDeDados->text());
     AjustaHintsDosBotoes(pagina);
     AtualizaContadoresDeCampos();
+}
+
+void TFormKRQ::aplicaItensDaPagina(int pagina) {
+    for (const TItemDaPagina& i : ItensDasPaginas()) {
+        if (pagina < 0 || pagina > 2 || !i.Visivel[pagina]) continue;
+        const bool v = *i.Visivel[pagina];
+        aplicaAoItem(*this, i.Nome, [v](auto* item) { item->setVisible(v); });
+    }
 }
 
 void TFormKRQ::AjustaBarraSuperior(int pagina) {
