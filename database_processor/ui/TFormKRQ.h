@@ -450,7 +450,7 @@ private:
     void DataSourceDataChange();
     bool recalculandoNaMudanca_ = false;
     void ligaFichasEEquacoes();
-    // Shows and hides the items that the page sets (the others keep their state).
+    // Shows and hides the items that the page sets (the others keep their state) and gives the page's captions.
     void aplicaItensDaPagina(int pagina);
     // Stores a value the record sheets give a column and posts it; a refused value is reported and taken back.
     bool gravaNoCampo(const QString& campo, const QVariant& valor);

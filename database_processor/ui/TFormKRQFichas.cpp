@@ -163,7 +163,8 @@ void TFormKRQ::ligaFichasEEquacoes() {
     GridDados->viewport()->installEventFilter(filtroDasFichas_);
     GridDados->horizontalHeader()->viewport()->installEventFilter(filtroDasFichas_);
     GridDados->horizontalHeader()->viewport()->setMouseTracking(true);
-    // The window opens on the grid page: its items are shown as that page shows them, before any page change.
+    // The window opens on the grid page: its items are shown and named as that page shows them, before any page
+    // change.
     aplicaItensDaPagina(pgPlanilha);
     AjustaHintsDosBotoes(pgPlanilha);
     AjustaBarraSuperior(pgPlanilha);
@@ -674,10 +675,6 @@ void TFormKRQ::PageControlPrincipalChange() {
         PainelMensagens->clear();
     }
     if (LabelContador) LabelContador->setText(LegendaDoContador(pagina));
-    for (const TLegendaDoItem& l : LegendasDaPagina(pagina))
-        aplicaAoItem(*this, l.Nome, [&l](auto* item) {
-            if constexpr (std::is_same_v<std::remove_pointer_t<decltype(item)>, QAction>) item->setText(l.Legenda);
-        });
     AjustaBarraSuperior(pagina);
     if (pagina == pgFichas) MostraRegistroNasFichas();
     if (pagina == pgRelatorio) AjustaTextosDoModoRelatorio();
@@ -692,6 +689,10 @@ void TFormKRQ::aplicaItensDaPagina(int pagina) {
         const bool v = *i.Visivel[pagina];
         aplicaAoItem(*this, i.Nome, [v](auto* item) { item->setVisible(v); });
     }
+    for (const TLegendaDoItem& l : LegendasDaPagina(pagina))
+        aplicaAoItem(*this, l.Nome, [&l](auto* item) {
+            if constexpr (std::is_same_v<std::remove_pointer_t<decltype(item)>, QAction>) item->setText(l.Legenda);
+        });
 }
 
 void TFormKRQ::AjustaBarraSuperior(int pagina) {

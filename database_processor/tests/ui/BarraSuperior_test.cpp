@@ -90,6 +90,10 @@ TEST(BarraSuperior, BotoesEMenusPorPagina) {
         {"ToolButtonImprimir", {true, true, true}, {"PopupMenuImpressao", "PopupMenuImpressao", "PopupMenuImpressao"}},
         {"ToolButtonExport", {false, false, true}, {"", "", ""}},
     };
+    // The window opens on the grid page without a page change: the first round sees what it starts with, the
+    // copy drop-down's record item named as the grid page names it.
+    EXPECT_EQ(w.j.Acao(QStringLiteral("ActCopiarRegistro"))->text(),
+              QStringLiteral("Copiar registro selecionado (apenas campos visíveis)"));
     for (int p : {pgPlanilha, pgFichas, pgRelatorio, pgPlanilha}) {
         w.pagina(p);
         for (const Caso& c : casos) {
