@@ -2,6 +2,7 @@
 
 #include "base/core/Conversoes.h"
 #include "database_model/core/ZqTextoEstrutura.h"
+#include "database_processor/core/RegrasDoKRQ.h"
 #include "database_processor/core/TDBPlanilhaDados.h"
 #include "platform/texto/TextoNumerico.h"
 
@@ -256,6 +257,13 @@ TDicasDaNavegacao DicasDaNavegacao(int pagina) {
 
 QString LegendaDoContador(int pagina) {
     return pagina == 2 ? QStringLiteral("Página: ") : QStringLiteral("# Registro : ");
+}
+
+QString MenuDoBotaoCopiar(int pagina) { return pagina == pgRelatorio ? QString() : QStringLiteral("PopMenuCopy"); }
+
+QString AcaoDoBotaoExportar(int pagina, int modoDoRelatorio) {
+    if (pagina != pgRelatorio) return {};
+    return modoDoRelatorio == 1 ? ItemExportaFichasWord : ItemExportaTabelaWord;
 }
 
 int CamposContados(int pagina, int camposDaTabela) { return camposDaTabela - (pagina == 1 ? 2 : 1); }

@@ -64,6 +64,12 @@ struct TDicasDaNavegacao {
 TDicasDaNavegacao DicasDaNavegacao(int pagina);
 // "# Registro : " on the grid and record-sheet pages, "Página: " on the report page.
 QString LegendaDoContador(int pagina);
+// The upper tool bar's two buttons that change with the page. The copy button drops down the record copies
+// ("PopMenuCopy") on the grid and record-sheet pages; on the report page it copies text alone and drops down
+// nothing (empty name). The report page's export button runs the Word export of the report's mode (0 table,
+// 1 record sheets); elsewhere it runs nothing (empty name).
+QString MenuDoBotaoCopiar(int pagina);
+QString AcaoDoBotaoExportar(int pagina, int modoDoRelatorio);
 // The field counter: the table's fields less SELECIONADO, and less REG_NUM too on the record-sheet page.
 int CamposContados(int pagina, int camposDaTabela);
 

@@ -67,7 +67,8 @@ tEstadoDosItens AplicaRegrasDoKRQ(const tEstadoDoKRQ& e) {
                 "ActUp",
                 "ActDown",
                 "ActEnd",
-                "ActRecalculaTodosRegistros"},
+                "ActRecalculaTodosRegistros",
+                "ActImprimir"},
                aberta);
     for (const QString& n : {ItemClonar, ItemRelatorioDeFichas, ItemRelatorioDeTabela, ItemImprimeRelatorio,
                              ItemImprimeTabela, ItemImprimeFichas})
@@ -87,6 +88,8 @@ tEstadoDosItens AplicaRegrasDoKRQ(const tEstadoDoKRQ& e) {
     g.habilita({"ActColarRegistroSelecionado", "ActColarNovoRegistro"},
                aberta && !relatorio && e.RegistroNaAreaDeTransferencia);
 
+    // The caption of the zebra buttons is greyed while there is no grid to contrast.
+    g.habilita(QStringLiteral("LabelContraste"), aberta);
     g.mostra(QStringLiteral("BtnClearContrast"), aberta && e.Contraste != 100);
     g.habilita(QStringLiteral("BtnContrasteUp"), aberta && e.Contraste > 75);
     g.habilita(QStringLiteral("btnContrasteDn"), aberta && e.Contraste < 100);
@@ -99,6 +102,9 @@ tEstadoDosItens AplicaRegrasDoKRQ(const tEstadoDoKRQ& e) {
     for (const QString& n : {ItemExportaFichasWord, ItemImprimeFichas}) g.mostra(n, relatorio && e.ModoRelatorio == 1);
 
     g.habilita({"ActNovoRegistro", "ActExcluiRegistro", "ActOcultaRegistro"}, aberta && !relatorio);
+
+    // The record sheets have no rows to tell apart: the zebra buttons are put away there.
+    g.mostra(QStringLiteral("PanelContraste"), !fichas);
 
     g.mostra({"ActSelecionaCamposVisiveis", "ActMostraTodasColunas"}, aberta && !fichas);
     g.habilita(QStringLiteral("ActOcultaCampo"), aberta && e.ColunasVisiveis > 1);

@@ -142,6 +142,7 @@ const TDefinicaoDeAcao definicoes[] = {
     {"ActRecalculaRegistroAtual", "Recalcular registro atual", semAtalho},
     {"ActRecalculaTodosRegistros", "Recalcular todos os registros", semAtalho},
     {"ActExportaDados", "Exportar dados", semAtalho},
+    {"ActImprimir", "Imprimir relatório", Qt::CTRL | Qt::Key_P},
 };
 
 // The pictures of the commands on the tool bars.
@@ -176,11 +177,41 @@ const std::pair<const char*, QStyle::StandardPixmap> imagens[] = {
     {"ActAtivaOrvan", QStyle::SP_ComputerIcon},
     {"ActSobreKRQ", QStyle::SP_MessageBoxQuestion},
     {"ActSobreaZuno", QStyle::SP_DialogHelpButton},
+    {"Copiar", QStyle::SP_FileLinkIcon},
+    {"ActColar", QStyle::SP_DirLinkIcon},
+    {"ActUndoWPT", QStyle::SP_ArrowBack},
+    {"ActRedoWPT", QStyle::SP_ArrowForward},
+    {"AcGravarDados", QStyle::SP_DialogSaveButton},
+    {"ActCancelaAlteracoes", QStyle::SP_DialogResetButton},
+    {"ActExportaDados", QStyle::SP_DriveNetIcon},
+    {"ActTabelasDeVariaveis", QStyle::SP_FileDialogListView},
+    {"ActUsarFontesNaPlanilha", QStyle::SP_FileDialogDetailedView},
+    {"ActConfiguraLayOut", QStyle::SP_DesktopIcon},
+    {"ActionConfiguraRelatorio", QStyle::SP_FileDialogStart},
+    {"Exportar tabela para arquivo Word", QStyle::SP_FileDialogEnd},
+    {"Exportar fichas para arquivo Word", QStyle::SP_FileDialogEnd},
     {"ActHome", QStyle::SP_MediaSkipBackward},
     {"ActUp", QStyle::SP_MediaSeekBackward},
     {"ActDown", QStyle::SP_MediaSeekForward},
     {"ActEnd", QStyle::SP_MediaSkipForward},
 };
+
+// The print button's picture: the style has none for printing, so the window draws a small printer.
+QIcon iconeDeImpressora() {
+    QPixmap img(16, 16);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setPen(QColor(0x30, 0x30, 0x30));
+    p.setBrush(Qt::white);
+    p.drawRect(4, 1, 7, 5); // the sheet going in
+    p.setBrush(QColor(0x90, 0x90, 0x98));
+    p.drawRect(1, 6, 13, 6); // the body
+    p.setBrush(Qt::white);
+    p.drawRect(4, 10, 7, 5); // the sheet coming out
+    p.setPen(QColor(0x20, 0xa0, 0x20));
+    p.drawPoint(12, 8);
+    return QIcon(img);
+}
 
 // The ticked commands of the window.
 const char* const marcaveis[] = {
@@ -201,6 +232,32 @@ template <class L> L* disposicao(QWidget* pai) {
     return l;
 }
 
+// The upper row holds some thirty buttons beside the clock: at the pictures' own size they fit a screen 1280
+// pixels wide without folding into the tool bars' extension menus.
+const QSize IconesDaBarraSuperior(16, 16);
+
+// A button of the upper tool bars: its command, its name and its drop-down. A row without a command is a
+// separator of that name.
+struct TBotaoDaBarra {
+    const char* Comando;
+    const char* Nome;
+    QMenu* Menu;
+};
+
+template <std::size_t N> void poeBotoes(const TFormKRQ& j, QToolBar* barra, const TBotaoDaBarra (&botoes)[N]) {
+    for (const TBotaoDaBarra& b : botoes) {
+        if (!*b.Comando) {
+            barra->addSeparator()->setObjectName(QLatin1String(b.Nome));
+            continue;
+        }
+        QAction* a = j.Acao(QString::fromUtf8(b.Comando));
+        barra->addAction(a);
+        auto* botao = qobject_cast<QToolButton*>(barra->widgetForAction(a));
+        botao->setObjectName(QLatin1String(b.Nome));
+        DefineMenuDoBotao(botao, b.Menu);
+    }
+}
+
 QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto = {}) {
     auto* l = new QLabel(texto, pai);
     l->setObjectName(QLatin1String(nome));
@@ -210,6 +267,13 @@ QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto = {}) {
 } // namespace
 
 TFormKRQ* FormKRQ() { return janelaKRQ; }
+
+void DefineMenuDoBotao(QToolButton* botao, QMenu* menu) {
+    // The drop-down is the button's, never its command's: a command that carries a menu turns into a sub-menu
+    // wherever a menu holds it, and could no longer be chosen there.
+    botao->setMenu(menu);
+    botao->setPopupMode(menu ? QToolButton::MenuButtonPopup : QToolButton::DelayedPopup);
+}
 
 QAction* TFormKRQ::acao(const char* nome, const QString& legenda, const QKeySequence& atalho) {
     auto* a = new QAction(legenda, this);
@@ -234,6 +298,7 @@ void TFormKRQ::criaAcoes() {
         acao(d.Nome, QString::fromUtf8(d.Legenda), d.Atalho == semAtalho ? QKeySequence() : QKeySequence(d.Atalho));
     for (const char* n : marcaveis) Acao(QLatin1String(n))->setCheckable(true);
     for (const auto& [n, imagem] : imagens) Acao(QLatin1String(n))->setIcon(style()->standardIcon(imagem));
+    Acao(QStringLiteral("ActImprimir"))->setIcon(iconeDeImpressora());
     liga(Acao(QStringLiteral("ActAbrirBD")), &TFormKRQ::ActAbrirBDExecute);
     liga(Acao(QStringLiteral("ActFecharBandoDeDados")), &TFormKRQ::ActFecharBandoDeDadosExecute);
     liga(Acao(QStringLiteral("ActDatabaseInfo")), &TFormKRQ::ActDatabaseInfoExecute);
@@ -263,6 +328,11 @@ void TFormKRQ::criaAcoes() {
     Acao(QStringLiteral("ActAtualizar"))
         ->setToolTip(QStringLiteral("Selecione esta opção para que seja obtido nos servidores da Zuno Rovurivazur a "
                                     "versão mais atual do K.R.Q. Vivo"));
+    Acao(QStringLiteral("ActExportaDados"))
+        ->setToolTip(QStringLiteral("Grava dados e campos visíveis em arquivos de outros programas"));
+    Acao(QStringLiteral("ActUndoWPT"))->setToolTip(QStringLiteral("Desfaz a última alteração realizada no relatório"));
+    Acao(QStringLiteral("ActRedoWPT"))
+        ->setToolTip(QStringLiteral("Refaz a última alteração que foi desfeita no relatório"));
     Acao(ItemClonar)
         ->setToolTip(QStringLiteral(
             "Comando para que seja criado outro banco de dados, idêntico a um banco de dados existente"));
@@ -347,6 +417,34 @@ void TFormKRQ::criaMenus() {
     QMenu* krq = MainMenuKRQ->addMenu(QStringLiteral("    K.R.Q. Vivo    "));
     adiciona(krq, {"ActAtivaOrvan", "ActAtivaQLM", "", "ActSobreKRQ", "ActSobreaZuno", "", "ActAtualizar"});
 
+    // The drop-downs of the upper tool bars' buttons, each the rest of its button's family of commands.
+    auto suspenso = [this](const char* nome, std::initializer_list<QString> itens) {
+        auto* m = new QMenu(this);
+        m->setObjectName(QLatin1String(nome));
+        for (const QString& n : itens) {
+            if (n.isEmpty())
+                m->addSeparator();
+            else
+                m->addAction(Acao(n));
+        }
+        return m;
+    };
+    PopMenuCopy =
+        suspenso("PopMenuCopy", {ItemCopiar, QStringLiteral("ActCopiarRegistro"), QStringLiteral("ActCortarRegistro")});
+    PopupMenuPaste =
+        suspenso("PopupMenuPaste", {QStringLiteral("ActColar"), QStringLiteral("ActColarRegistroSelecionado"),
+                                    QStringLiteral("ActColarNovoRegistro")});
+    PopupMenuExport = suspenso("PopupMenuExport",
+                               {QStringLiteral("ActExportaOrvan"), QString(), QStringLiteral("ActGravaArquivoOrvan"),
+                                ItemExportaTabelaWord, QStringLiteral("ActExportaPlanilhaTXT"), QString(),
+                                ItemExportaFichasWord, QStringLiteral("ActExportaFichaTXT")});
+    PopRelatorio =
+        suspenso("PopRelatorio", {QStringLiteral("ActionConfiguraRelatorio"),
+                                  QStringLiteral("ActConfiguraCabecalhoERodape"), QStringLiteral("ActReguaRelatorio")});
+    PopupMenuImpressao =
+        suspenso("PopupMenuImpressao", {ItemImprimeFichas, ItemImprimeTabela, ItemImprimeFichaSelecionada,
+                                        QStringLiteral("ActImprimeFichaEmBranco")});
+
     PopBancosRecentes = new QMenu(this);
     PopBancosRecentes->setObjectName(QStringLiteral("PopBancosRecentes"));
     for (int i = 0; i < MaximoDeRecentes; ++i) {
@@ -376,17 +474,30 @@ void TFormKRQ::criaLayout() {
     LNomebancoDeDados->setCursor(Qt::PointingHandCursor);
     LNomebancoDeDados->installEventFilter(this);
     hid->addWidget(LNomebancoDeDados);
+    // The database's own commands, each button with its command's picture; a button with a drop-down runs its
+    // command when pressed and offers the rest of the command's family beside it.
     ToolBarArquivo = new QToolBar(PanelIdBancoDeDados);
     ToolBarArquivo->setObjectName(QStringLiteral("ToolBarArquivo"));
     ToolBarArquivo->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    ToolBarArquivo->addAction(Acao(QStringLiteral("ActDatabaseInfo")));
-    QAction* abrir = Acao(QStringLiteral("ActAbrirBD"));
-    abrir->setMenu(PopBancosRecentes);
-    ToolBarArquivo->addAction(abrir);
-    ToolBarArquivo->addAction(Acao(QStringLiteral("ActFecharBandoDeDados")));
-    for (QAction* a : ToolBarArquivo->actions())
-        if (auto* b = qobject_cast<QToolButton*>(ToolBarArquivo->widgetForAction(a)))
-            b->setPopupMode(a->menu() ? QToolButton::MenuButtonPopup : QToolButton::DelayedPopup);
+    ToolBarArquivo->setIconSize(IconesDaBarraSuperior);
+    const TBotaoDaBarra botoesDoArquivo[] = {
+        {"ActDatabaseInfo", "BtnInfoDados", nullptr},
+        {"ActAbrirBD", "ToolButtonAbrir", PopBancosRecentes},
+        {"ActFecharBandoDeDados", "ToolButtonFechar", nullptr},
+        {"", "", nullptr},
+        {"Copiar", "ToolButtonCopiar", PopMenuCopy},
+        {"ActColar", "ToolButtonColar", PopupMenuPaste},
+        {"", "SeparadorUndoRedo", nullptr},
+        {"ActUndoWPT", "ToolButtonDesfazer", nullptr},
+        {"ActRedoWPT", "ToolButtonRefazer", nullptr},
+        {"", "SeparadorPostRegistro", nullptr},
+        {"AcGravarDados", "TollBtnPost", nullptr},
+        {"ActCancelaAlteracoes", "TollBtnRestaurarRegistro", nullptr},
+        {"", "", nullptr},
+        {"ActExportaDados", "ToolButtonExportar", PopupMenuExport},
+        {"ActTabelasDeVariaveis", "ToolButtonTabelas", nullptr},
+    };
+    poeBotoes(*this, ToolBarArquivo, botoesDoArquivo);
     hid->addWidget(ToolBarArquivo);
     hs->addWidget(PanelIdBancoDeDados);
 
@@ -400,22 +511,51 @@ void TFormKRQ::criaLayout() {
         b->setEnabled(false);
         return b;
     };
-    hr->addWidget(rotulo(PanelBtnRelatorio, "LabelContraste", QStringLiteral("Contraste das\nlinhas da planilha")));
-    BtnContrasteUp = botao(PanelBtnRelatorio, "BtnContrasteUp", QStringLiteral("+"),
+    auto* contraste = painel(PanelBtnRelatorio, "PanelContraste");
+    auto* hc = disposicao<QHBoxLayout>(contraste);
+    hc->addWidget(rotulo(contraste, "LabelContraste", QStringLiteral("Contraste das\nlinhas da planilha")));
+    BtnContrasteUp = botao(contraste, "BtnContrasteUp", QStringLiteral("+"),
                            QStringLiteral("Aumenta o contraste de cores entre linhas (zebra) da tabela, para facilitar "
                                           "leitura"));
-    btnContrasteDn = botao(PanelBtnRelatorio, "btnContrasteDn", QStringLiteral("-"), QString());
-    BtnClearContrast = botao(PanelBtnRelatorio, "BtnClearContrast", QStringLiteral("0"), QString());
-    ToolButtonExport = botao(PanelBtnRelatorio, "ToolButtonExport", QStringLiteral("Exportar"), QString());
-    for (QWidget* b : {static_cast<QWidget*>(BtnContrasteUp), static_cast<QWidget*>(btnContrasteDn),
-                       static_cast<QWidget*>(BtnClearContrast), static_cast<QWidget*>(ToolButtonExport)})
-        hr->addWidget(b);
+    btnContrasteDn = botao(contraste, "btnContrasteDn", QStringLiteral("-"), QString());
+    BtnClearContrast = botao(contraste, "BtnClearContrast", QStringLiteral("0"), QString());
+    for (QToolButton* b : {BtnContrasteUp, btnContrasteDn, BtnClearContrast}) hc->addWidget(b);
+    hr->addWidget(contraste);
+    auto* relatorio = new QToolBar(PanelBtnRelatorio);
+    relatorio->setObjectName(QStringLiteral("ToolBarRelatorio"));
+    relatorio->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    relatorio->setIconSize(IconesDaBarraSuperior);
+    const TBotaoDaBarra botoesDoRelatorio[] = {
+        {"ActUsarFontesNaPlanilha", "ToolButtonUsarFontesEspeciais", nullptr},
+        {"ActConfiguraLayOut", "ToolButtonAspecto", nullptr},
+        {"ActionConfiguraRelatorio", "ToolButtonConfiguraRelatorio", PopRelatorio},
+        {"ActImprimir", "ToolButtonImprimir", PopupMenuImpressao},
+    };
+    poeBotoes(*this, relatorio, botoesDoRelatorio);
+    hr->addWidget(relatorio);
+    // The report page's own export button: its command follows the report's mode (AjustaBarraSuperior).
+    ToolButtonExport = new QToolButton(PanelBtnRelatorio);
+    ToolButtonExport->setObjectName(QStringLiteral("ToolButtonExport"));
+    ToolButtonExport->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    ToolButtonExport->setAutoRaise(true);
+    ToolButtonExport->setIconSize(IconesDaBarraSuperior);
+    ToolButtonExport->hide();
+    hr->addWidget(ToolButtonExport);
     hs->addWidget(PanelBtnRelatorio);
+
+    auto* alinhamento = new QToolBar(PanelSuperior);
+    alinhamento->setObjectName(QStringLiteral("PanelAlinhamento"));
+    alinhamento->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    alinhamento->setIconSize(IconesDaBarraSuperior);
+    for (const char* n : {"ActAlignEsquerda", "ActAlignCentro", "ActAlignDireita"})
+        alinhamento->addAction(Acao(QLatin1String(n)));
+    hs->addWidget(alinhamento);
     hs->addStretch(1);
 
     auto* sistema = new QToolBar(PanelSuperior);
     sistema->setObjectName(QStringLiteral("PanelSistema"));
     sistema->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    sistema->setIconSize(IconesDaBarraSuperior);
     for (const char* n : {"ActAtivaQLM", "ActAtivaOrvan", "ActSobreKRQ", "ActSobreaZuno"})
         sistema->addAction(Acao(QLatin1String(n)));
     hs->addWidget(sistema);

@@ -63,6 +63,13 @@ public:
     QLabel* LNomebancoDeDados = nullptr;
     QToolBar* ToolBarArquivo = nullptr;
     QMenu* PopBancosRecentes = nullptr;
+    // The drop-downs of the upper tool bars: the copies, the pastes, the exports, the report's configuration and
+    // the printing.
+    QMenu* PopMenuCopy = nullptr;
+    QMenu* PopupMenuPaste = nullptr;
+    QMenu* PopupMenuExport = nullptr;
+    QMenu* PopRelatorio = nullptr;
+    QMenu* PopupMenuImpressao = nullptr;
     QWidget* PanelBtnRelatorio = nullptr;
     QToolButton* BtnContrasteUp = nullptr;
     QToolButton* btnContrasteDn = nullptr;
@@ -287,6 +294,9 @@ public:
     void ActInfoPainelExecute();
     void EditKeyDown(QWidget* editor, int& tecla, Qt::KeyboardModifiers shift);
     void PageControlPrincipalChange();
+    // The upper tool bar's buttons that change with the page: the copy button's drop-down and the command of the
+    // report page's export button (which also follows the report's mode).
+    void AjustaBarraSuperior(int pagina);
     void AjustaHintsDosBotoes(int pagina);
     void AjustaTextosDoModoRelatorio();
     void MostraContagemDeRegistros();
@@ -404,7 +414,6 @@ public:
     // The report page's document saved in the file, the page first put in that mode: 1, else 11 (table) or 12.
     int ExportaRelatorioDeTabela(const QString& Arquivo);
     int ExportaRelatorioDeFichas(const QString& Arquivo);
-    QMenu* PopMenuExportar = nullptr;
 
     // The application's exception handler: the error dialog, then go on, restart or leave.
     void TrataExcecao(std::exception_ptr excecao);
@@ -441,6 +450,8 @@ private:
     void DataSourceDataChange();
     bool recalculandoNaMudanca_ = false;
     void ligaFichasEEquacoes();
+    // Shows and hides the items that the page sets (the others keep their state) and gives the page's captions.
+    void aplicaItensDaPagina(int pagina);
     // Stores a value the record sheets give a column and posts it; a refused value is reported and taken back.
     bool gravaNoCampo(const QString& campo, const QVariant& valor);
     void entraNoControle(QWidget* controle);
@@ -476,3 +487,7 @@ private:
 
 // The main window while it exists.
 TFormKRQ* FormKRQ();
+
+// A tool button's drop-down: pressing the button runs its command, its arrow opens the menu; none takes the
+// arrow away.
+void DefineMenuDoBotao(QToolButton* botao, QMenu* menu);

@@ -269,25 +269,6 @@ void TFormKRQ::criaComandosDaGrade() {
 
     auto* eventos = new TEventosDaGrade(*this);
 
-    // The alignments beside the report buttons, and the grid's look among them.
-    auto* alinhamento = new QToolBar(PanelSuperior);
-    alinhamento->setObjectName(QStringLiteral("PanelAlinhamento"));
-    alinhamento->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    for (const char* n : {"ActAlignEsquerda", "ActAlignCentro", "ActAlignDireita"})
-        alinhamento->addAction(Acao(QLatin1String(n)));
-    if (auto* hs = qobject_cast<QHBoxLayout*>(PanelSuperior->layout()))
-        hs->insertWidget(hs->indexOf(PanelBtnRelatorio) + 1, alinhamento);
-    Acao(QStringLiteral("ActUsarFontesNaPlanilha"))->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    Acao(QStringLiteral("ActConfiguraLayOut"))->setIcon(style()->standardIcon(QStyle::SP_DesktopIcon));
-    for (const char* n : {"ActUsarFontesNaPlanilha", "ActConfiguraLayOut"}) {
-        auto* b = new QToolButton(PanelBtnRelatorio);
-        b->setObjectName(n == QLatin1String("ActConfiguraLayOut") ? QStringLiteral("ToolButtonAspecto")
-                                                                  : QStringLiteral("ToolButtonUsarFontesEspeciais"));
-        b->setDefaultAction(Acao(QLatin1String(n)));
-        b->setAutoRaise(true);
-        PanelBtnRelatorio->layout()->addWidget(b);
-    }
-
     // Columns dragged to another place: the grid's column list takes the new order, and so do later rebuilds.
     QHeaderView* titulos = GridDados->horizontalHeader();
     titulos->setSectionsMovable(true);

@@ -35,6 +35,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -351,26 +352,14 @@ void TFormKRQ::ActGravaArquivoOrvanExecute() {
 }
 
 void TFormKRQ::ActExportaDadosExecute() {
-    if (!PopMenuExportar) {
-        PopMenuExportar = new QMenu(this);
-        PopMenuExportar->setObjectName(QStringLiteral("PopMenuExportar"));
-        for (const QString& n : {QStringLiteral("ActExportaOrvan"), QString(), QStringLiteral("ActGravaArquivoOrvan"),
-                                 ItemExportaTabelaWord, QStringLiteral("ActExportaPlanilhaTXT"), QString(),
-                                 ItemExportaFichasWord, QStringLiteral("ActExportaFichaTXT")}) {
-            if (n.isEmpty())
-                PopMenuExportar->addSeparator();
-            else
-                PopMenuExportar->addAction(Acao(n));
-        }
-    }
-    // Just below the left edge of the button that runs the command, where there is one.
+    // Just below the left edge of the button that runs the command, where there is one showing.
     QPoint ponto = QCursor::pos();
     for (QObject* o : Acao(QStringLiteral("ActExportaDados"))->associatedObjects())
-        if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisible() && !qobject_cast<QMenu*>(w)) {
-            ponto = w->mapToGlobal(QPoint(0, w->height()));
+        if (auto* b = qobject_cast<QToolButton*>(o); b && b->isVisible()) {
+            ponto = b->mapToGlobal(QPoint(0, b->height()));
             break;
         }
-    PopMenuExportar->popup(ponto);
+    PopupMenuExport->popup(ponto);
 }
 
 void TFormKRQ::ActImprimeFichasExecute() { ImprimeFichas(RelatorioDeRegistros()); }

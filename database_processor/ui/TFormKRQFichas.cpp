@@ -26,6 +26,8 @@
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <type_traits>
 
 namespace {
@@ -161,7 +163,11 @@ void TFormKRQ::ligaFichasEEquacoes() {
     GridDados->viewport()->installEventFilter(filtroDasFichas_);
     GridDados->horizontalHeader()->viewport()->installEventFilter(filtroDasFichas_);
     GridDados->horizontalHeader()->viewport()->setMouseTracking(true);
+    // The window opens on the grid page: its items are shown and named as that page shows them, before any page
+    // change.
+    aplicaItensDaPagina(pgPlanilha);
     AjustaHintsDosBotoes(pgPlanilha);
+    AjustaBarraSuperior(pgPlanilha);
 }
 
 // ---------------------------------------------------------------- lookups
@@ -661,11 +667,7 @@ void TFormKRQ::PageControlPrincipalChange() {
         QString erro;
         if (!DataSource.Grava(&erro)) Servicos().MensagemDlg(erro, mtError, mbOK);
     }
-    for (const TItemDaPagina& i : ItensDasPaginas()) {
-        if (pagina < 0 || pagina > 2 || !i.Visivel[pagina]) continue;
-        const bool v = *i.Visivel[pagina];
-        aplicaAoItem(*this, i.Nome, [v](auto* item) { item->setVisible(v); });
-    }
+    aplicaItensDaPagina(pagina);
     if (pagina != pgRelatorio) {
         StatusBar->DefineTextoDoPainel(1, QString());
         StatusBar->DefineLarguraDoPainel(1, 0);
@@ -673,10 +675,7 @@ void TFormKRQ::PageControlPrincipalChange() {
         PainelMensagens->clear();
     }
     if (LabelContador) LabelContador->setText(LegendaDoContador(pagina));
-    for (const TLegendaDoItem& l : LegendasDaPagina(pagina))
-        aplicaAoItem(*this, l.Nome, [&l](auto* item) {
-            if constexpr (std::is_same_v<std::remove_pointer_t<decltype(item)>, QAction>) item->setText(l.Legenda);
-        });
+    AjustaBarraSuperior(pagina);
     if (pagina == pgFichas) MostraRegistroNasFichas();
     if (pagina == pgRelatorio) AjustaTextosDoModoRelatorio();
     MostraNomeDoBancoDeDados(LNomebancoDeDados->text());
@@ -684,7 +683,33 @@ void TFormKRQ::PageControlPrincipalChange() {
     AtualizaContadoresDeCampos();
 }
 
+void TFormKRQ::aplicaItensDaPagina(int pagina) {
+    for (const TItemDaPagina& i : ItensDasPaginas()) {
+        if (pagina < 0 || pagina > 2 || !i.Visivel[pagina]) continue;
+        const bool v = *i.Visivel[pagina];
+        aplicaAoItem(*this, i.Nome, [v](auto* item) { item->setVisible(v); });
+    }
+    for (const TLegendaDoItem& l : LegendasDaPagina(pagina))
+        aplicaAoItem(*this, l.Nome, [&l](auto* item) {
+            if constexpr (std::is_same_v<std::remove_pointer_t<decltype(item)>, QAction>) item->setText(l.Legenda);
+        });
+}
+
+void TFormKRQ::AjustaBarraSuperior(int pagina) {
+    if (auto* copiar = qobject_cast<QToolButton*>(ToolBarArquivo->widgetForAction(Acao(ItemCopiar)))) {
+        const QString menu = MenuDoBotaoCopiar(pagina);
+        DefineMenuDoBotao(copiar, menu.isEmpty() ? nullptr : findChild<QMenu*>(menu));
+    }
+    const QString comando = AcaoDoBotaoExportar(pagina, AbaRelatorio ? AbaRelatorio->Modo() : 0);
+    QAction* exportar = comando.isEmpty() ? nullptr : Acao(comando);
+    // The button keeps the command in force alone: with more than one it would offer them all as a menu.
+    for (QAction* a : ToolButtonExport->actions())
+        if (a != exportar) ToolButtonExport->removeAction(a);
+    ToolButtonExport->setDefaultAction(exportar);
+}
+
 void TFormKRQ::AjustaTextosDoModoRelatorio() {
+    AjustaBarraSuperior(PageControlPrincipal->currentIndex());
     for (const TLegendaDoItem& l : LegendasDoModoRelatorio(AbaRelatorio ? AbaRelatorio->Modo() : 0))
         aplicaAoItem(*this, l.Nome, [&l](auto* item) {
             if constexpr (std::is_same_v<std::remove_pointer_t<decltype(item)>, QAction>) {

@@ -116,12 +116,9 @@ void TFormKRQ::CriaAbaDeRelatorio() {
         for (const char* n : comandosDeTexto) barra->addAction(Acao(QLatin1String(n)));
 
     // The print button of the window: what it prints follows the page.
-    auto* imprimir = new QAction(this);
-    imprimir->setObjectName(QStringLiteral("ActImprimir"));
-    imprimir->setShortcut(Qt::CTRL | Qt::Key_P);
-    imprimir->setToolTip(QStringLiteral("Botão para impressão dos dados "));
-    addAction(imprimir);
-    connect(imprimir, &QAction::triggered, this, [this] { ActImprimirExecute(); });
+    comando(QStringLiteral("ActImprimir"), [this] { ActImprimirExecute(); });
+    Acao(QStringLiteral("ActImprimir"))->setToolTip(QStringLiteral("Botão para impressão dos dados "));
+    addAction(Acao(QStringLiteral("ActImprimir")));
 
     // The report's context menu.
     QMenu* menu = aba->PopMenuWPReport;
@@ -140,15 +137,6 @@ void TFormKRQ::CriaAbaDeRelatorio() {
         // Only the Word export of the mode shown.
         Acao(ItemExportaTabelaWord)->setVisible(AbaRelatorio->Modo() == VistaTabela);
         Acao(ItemExportaFichasWord)->setVisible(AbaRelatorio->Modo() == VistaFichas);
-    });
-
-    // The report page's export button: the Word export of the mode shown (shown on that page only).
-    ToolButtonExport->setEnabled(true);
-    connect(ToolButtonExport, &QToolButton::clicked, this, [this] {
-        if (AbaRelatorio->Modo() == VistaTabela)
-            ActExportaTabelaWordExecute();
-        else
-            ActExportaFichasWordExecute();
     });
 
     // The mode tab rewrites the report in the other style.

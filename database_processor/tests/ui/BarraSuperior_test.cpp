@@ -1,0 +1,220 @@
+// The processor window's upper tool bars: which buttons each page shows and what drops down from them, the
+// report page's export button following the report's mode, the export drop-down's order and place, a drop-down
+// item running its command, and the main menu's open item still a command (not the recent list).
+#include "../core/BancoDeTeste.h"
+#include "base/core/MarcasDeReinicio.h"
+#include "base/ui/ServicosJanelas.h"
+#include "database_processor/core/AreaDeTransferenciaDoKRQ.h"
+#include "database_processor/core/RegrasDoKRQ.h"
+#include "database_processor/ui/AbaDeRelatorio.h"
+#include "database_processor/ui/TFormKRQ.h"
+#include "database_processor/ui/ZQImprimeItem.h"
+#include "platform/processos/AreaDeTransferencia.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// A shown window on the database "Ficha", wide enough for every button of the upper row.
+struct JanelaAberta {
+    krqteste::InstalacaoDoKRQ inst;
+    TGravadorJanelas g;
+    TFormKRQ j{{QStringLiteral("Ficha"), MarcaDeReinicioProcessador}};
+    JanelaAberta() {
+        j.FormActivate();
+        // Kept off the small test screen, which would narrow the window and fold buttons into the extension menus.
+        j.setAttribute(Qt::WA_DontShowOnScreen);
+        j.resize(1280, 860);
+        j.show();
+        assenta();
+    }
+    ~JanelaAberta() { j.close(); }
+    // The idle cycle, then the tool bars laid out again for what it changed.
+    void assenta() {
+        j.ActionListMainBDUpdate();
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+    void pagina(int p) {
+        j.PageControlPrincipal->setCurrentIndex(p);
+        assenta();
+    }
+    QToolButton* botao(const char* nome) { return j.findChild<QToolButton*>(QLatin1String(nome)); }
+};
+
+QStringList nomesDoMenu(const QMenu* m) {
+    QStringList r;
+    for (const QAction* a : m->actions()) r << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+    return r;
+}
+
+// Opens the menu where it stands and clicks the item, as the user does.
+void clicaNoItem(QMenu* menu, QAction* item) {
+    menu->popup(QPoint(10, 10));
+    ASSERT_TRUE(menu->actions().contains(item));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+}
+
+} // namespace
+
+TEST(BarraSuperior, BotoesEMenusPorPagina) {
+    JanelaAberta w;
+    struct Caso {
+        const char* botao;
+        bool visivel[3];
+        const char* menu[3]; // the button's drop-down per page; empty: none
+    };
+    const Caso casos[] = {
+        {"BtnInfoDados", {true, true, true}, {"", "", ""}},
+        {"ToolButtonAbrir", {true, true, true}, {"PopBancosRecentes", "PopBancosRecentes", "PopBancosRecentes"}},
+        {"ToolButtonFechar", {true, true, true}, {"", "", ""}},
+        {"ToolButtonCopiar", {true, true, true}, {"PopMenuCopy", "PopMenuCopy", ""}},
+        {"ToolButtonColar", {true, true, false}, {"PopupMenuPaste", "PopupMenuPaste", "PopupMenuPaste"}},
+        {"ToolButtonDesfazer", {false, false, true}, {"", "", ""}},
+        {"ToolButtonRefazer", {false, false, true}, {"", "", ""}},
+        {"TollBtnPost", {true, true, false}, {"", "", ""}},
+        {"TollBtnRestaurarRegistro", {true, true, false}, {"", "", ""}},
+        {"ToolButtonExportar", {true, true, true}, {"PopupMenuExport", "PopupMenuExport", "PopupMenuExport"}},
+        {"ToolButtonTabelas", {true, true, true}, {"", "", ""}},
+        {"ToolButtonUsarFontesEspeciais", {true, true, true}, {"", "", ""}},
+        {"ToolButtonAspecto", {true, true, true}, {"", "", ""}},
+        {"ToolButtonConfiguraRelatorio", {true, true, true}, {"PopRelatorio", "PopRelatorio", "PopRelatorio"}},
+        {"ToolButtonImprimir", {true, true, true}, {"PopupMenuImpressao", "PopupMenuImpressao", "PopupMenuImpressao"}},
+        {"ToolButtonExport", {false, false, true}, {"", "", ""}},
+    };
+    // The window opens on the grid page without a page change: the first round sees what it starts with, the
+    // copy drop-down's record item named as the grid page names it.
+    EXPECT_EQ(w.j.Acao(QStringLiteral("ActCopiarRegistro"))->text(),
+              QStringLiteral("Copiar registro selecionado (apenas campos visíveis)"));
+    for (int p : {pgPlanilha, pgFichas, pgRelatorio, pgPlanilha}) {
+        w.pagina(p);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.botao) + " na página " + std::to_string(p));
+            QToolButton* b = w.botao(c.botao);
+            ASSERT_TRUE(b);
+            EXPECT_EQ(b->isVisible(), c.visivel[p]);
+            const QString menu = QString::fromUtf8(c.menu[p]);
+            EXPECT_EQ(b->menu() ? b->menu()->objectName() : QString(), menu);
+            EXPECT_EQ(b->popupMode(), menu.isEmpty() ? QToolButton::DelayedPopup : QToolButton::MenuButtonPopup);
+            // A shown button has a picture, never a caption standing in for one.
+            if (c.visivel[p]) {
+                EXPECT_FALSE(b->icon().isNull());
+            }
+        }
+        const QWidget* alinhamento = w.j.findChild<QWidget*>(QStringLiteral("PanelAlinhamento"));
+        ASSERT_TRUE(alinhamento);
+        EXPECT_EQ(alinhamento->isVisible(), p == pgPlanilha);
+    }
+    // The drop-downs hang on the buttons: a command carrying a menu would turn its main-menu item into a
+    // sub-menu that can no longer be chosen.
+    for (QToolBar* barra : w.j.findChildren<QToolBar*>())
+        for (QAction* a : barra->actions()) EXPECT_FALSE(a->menu()) << a->objectName().toStdString();
+}
+
+// The report page's export button runs the Word export of the mode shown, and it alone (more than one command
+// on a button would make a menu of them).
+TEST(BarraSuperior, ExportacaoDoRelatorioSegueOModo) {
+    JanelaAberta w;
+    QToolButton* b = w.j.ToolButtonExport;
+    EXPECT_FALSE(b->defaultAction());
+    w.pagina(pgRelatorio);
+    ASSERT_TRUE(w.j.AbaRelatorio);
+    const struct {
+        int modo;
+        const QString& comando;
+    } casos[] = {{1, ItemExportaFichasWord}, {0, ItemExportaTabelaWord}, {1, ItemExportaFichasWord}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.modo);
+        w.j.AbaRelatorio->TabControlModoRelatorio->setCurrentIndex(c.modo);
+        w.assenta();
+        EXPECT_EQ(b->defaultAction(), w.j.Acao(c.comando));
+        EXPECT_EQ(b->actions().size(), 1);
+        EXPECT_TRUE(b->isVisible());
+        EXPECT_TRUE(b->isEnabled());
+    }
+    w.pagina(pgFichas);
+    EXPECT_FALSE(b->defaultAction());
+    EXPECT_TRUE(b->actions().isEmpty());
+    EXPECT_FALSE(b->isVisible());
+}
+
+// The export command opens its drop-down just below its button's left edge, and the drop-down lists the
+// hand-over, the statistics file and the table exports, then the record-sheet exports.
+TEST(BarraSuperior, MenuDeExportacaoEmOrdemSobOBotao) {
+    JanelaAberta w;
+    EXPECT_EQ(nomesDoMenu(w.j.PopupMenuExport),
+              (QStringList{"ActExportaOrvan", "-", "ActGravaArquivoOrvan", ItemExportaTabelaWord,
+                           "ActExportaPlanilhaTXT", "-", ItemExportaFichasWord, "ActExportaFichaTXT"}));
+    QToolButton* b = w.botao("ToolButtonExportar");
+    ASSERT_TRUE(b && b->isVisible());
+    w.j.Acao(QStringLiteral("ActExportaDados"))->trigger();
+    EXPECT_TRUE(w.j.PopupMenuExport->isVisible());
+    EXPECT_EQ(w.j.PopupMenuExport->pos(), b->mapToGlobal(QPoint(0, b->height())));
+    w.j.PopupMenuExport->close();
+
+    EXPECT_EQ(nomesDoMenu(w.j.PopMenuCopy), (QStringList{ItemCopiar, "ActCopiarRegistro", "ActCortarRegistro"}));
+    EXPECT_EQ(nomesDoMenu(w.j.PopupMenuPaste),
+              (QStringList{"ActColar", "ActColarRegistroSelecionado", "ActColarNovoRegistro"}));
+    EXPECT_EQ(nomesDoMenu(w.j.PopRelatorio),
+              (QStringList{"ActionConfiguraRelatorio", "ActConfiguraCabecalhoERodape", "ActReguaRelatorio"}));
+    EXPECT_EQ(
+        nomesDoMenu(w.j.PopupMenuImpressao),
+        (QStringList{ItemImprimeFichas, ItemImprimeTabela, ItemImprimeFichaSelecionada, "ActImprimeFichaEmBranco"}));
+}
+
+// An item chosen in a drop-down runs its command: the record copy puts the record on the clipboard, the blank
+// sheets open the print window.
+TEST(BarraSuperior, ItemDoMenuRodaOComando) {
+    JanelaAberta w;
+    QApplication::clipboard()->clear();
+    w.j.VerificaAreaDeTransferencia();
+    ASSERT_FALSE(w.j.RegistroNaAreaDeTransferencia);
+    clicaNoItem(w.botao("ToolButtonCopiar")->menu(), w.j.Acao(QStringLiteral("ActCopiarRegistro")));
+    w.j.VerificaAreaDeTransferencia();
+    EXPECT_TRUE(w.j.RegistroNaAreaDeTransferencia);
+    QByteArray copiado;
+    LeDaAreaDeTransferencia(FormatoDeRegistrosDoKRQ(), copiado);
+    EXPECT_TRUE(copiado.startsWith("[REG_NUM]=")) << copiado.left(40).toStdString();
+    w.assenta();
+    EXPECT_TRUE(w.botao("ToolButtonColar")->menu()->actions().at(1)->isEnabled());
+
+    QString janela;
+    w.g.Roteiros << RoteiroDe<TFormImprimeItem>([&janela](TFormImprimeItem& f) {
+        janela = f.windowTitle();
+        f.reject();
+    });
+    clicaNoItem(w.botao("ToolButtonImprimir")->menu(), w.j.Acao(QStringLiteral("ActImprimeFichaEmBranco")));
+    EXPECT_EQ(w.g.JanelasModais, 1);
+    EXPECT_EQ(janela, QStringLiteral(" Imprimir ficha em branco"));
+}
+
+// The open command keeps its place in the main menu as a command: chosen there, it offers the selection dialog;
+// the recent databases drop down from its tool button only.
+TEST(BarraSuperior, AbrirNoMenuPrincipalContinuaComando) {
+    krqteste::InstalacaoDoKRQ inst;
+    TGravadorJanelas g;
+    TFormKRQ j({});
+    QString titulo;
+    g.Roteiros << [&titulo](QDialog& d) {
+        titulo = d.windowTitle();
+        d.reject();
+    };
+    QMenu* bancos = nullptr;
+    for (QAction* a : j.MainMenuKRQ->actions())
+        if (a->text() == QStringLiteral("    &Bancos de dados   ")) bancos = a->menu();
+    ASSERT_TRUE(bancos);
+    clicaNoItem(bancos, j.Acao(QStringLiteral("ActAbrirBD")));
+    EXPECT_EQ(g.JanelasModais, 1);
+    EXPECT_EQ(titulo, QStringLiteral("Selecionar Banco de dados"));
+    auto* abrir = j.findChild<QToolButton*>(QStringLiteral("ToolButtonAbrir"));
+    ASSERT_TRUE(abrir);
+    EXPECT_EQ(abrir->menu(), j.PopBancosRecentes);
+}
