@@ -8,18 +8,6 @@
 
 #include <functional>
 
-struct TTitulo {
-    QString Texto;
-    TFonte Fonte;
-    // 0 left, 1 centred, 2 right, 3 justified; read for the main title and the subtitle only.
-    uint8_t Alinhamento = 1;
-    // Copies the text and the font; each title keeps its own alignment.
-    void Assign(const TTitulo& Outro) {
-        Texto = Outro.Texto;
-        Fonte = Outro.Fonte;
-    }
-};
-
 using TFormataRotulo = std::function<void(QString& Texto, long double Valor)>;
 // Axis labels are written with "." and no thousands separator, whatever the program's own separators.
 void RotuloDuasCasas(QString& Texto, long double Valor);
@@ -51,6 +39,20 @@ using TFormatadorLegenda = std::function<void(void* Item, QString& Texto, long d
 
 class TAChart : public TAreaGrafica {
 public:
+    // Nested: the record-sheet title label of the database programs is also a TTitulo, and both are linked into
+    // those programs, where two classes of one name would be one class to the linker.
+    struct TTitulo {
+        QString Texto;
+        TFonte Fonte;
+        // 0 left, 1 centred, 2 right, 3 justified; read for the main title and the subtitle only.
+        uint8_t Alinhamento = 1;
+        // Copies the text and the font; each title keeps its own alignment.
+        void Assign(const TTitulo& Outro) {
+            Texto = Outro.Texto;
+            Fonte = Outro.Fonte;
+        }
+    };
+
     TAChart();
 
     TTitulo Titulo, Subtitulo, TituloX, TituloY, TituloDireita;

@@ -304,7 +304,7 @@ void TFormQLM::GravaBancoDeDados(bool porComando) {
     try {
         if (BancoAberto) {
             ListaCamposDosPaineis();
-            TRegua regua;
+            TSecoesDaRegua regua;
             regua.Secoes[0] = HRegua->sectionSize(0);
             regua.Secoes[1] = HRegua->sectionSize(1);
             regua.Secoes[2] = HRegua->sectionSize(2);

@@ -213,7 +213,7 @@ bool TEstrutBancoDeDados::LeEstrutura() {
             if (chave == FimDoBanco) break;
             if (chave == QLatin1String("REGUA")) {
                 const auto n = LeNumerosDaLinha(linha);
-                Regua = TRegua{{n[0], n[1], n[2]}};
+                Regua = TSecoesDaRegua{{n[0], n[1], n[2]}};
             } else if (chave == QLatin1String("CAMPO")) {
                 TBlocoDeCampo b;
                 b.Linhas << linha;

@@ -28,7 +28,7 @@ inline const QString NomeDoArquivoDeGravacao = QStringLiteral("BD_TMP.TAB");
 QString EscolheDiretorioDeDados(const TCustomIniFile& registro, const QString& pastaDoPrograma);
 
 // The three section widths of the generator's ruler.
-struct TRegua {
+struct TSecoesDaRegua {
     int Secoes[3] = {0, 0, 0};
 };
 
@@ -70,7 +70,7 @@ public:
     QString ArquivoEstrutura; // full path of the open database's structure file
     TCustomIniFile& Registro;
     QString DiretorioDeDados;
-    std::optional<TRegua> Regua; // set by reading when the file has a ruler
+    std::optional<TSecoesDaRegua> Regua; // set by reading when the file has a ruler
     std::vector<TBlocoDeCampo> Blocos;
 
     // The table layer: opening binds it to the data file, reading empties its column list before the panels
