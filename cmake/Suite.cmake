@@ -45,9 +45,10 @@ function(_orvan_avisos alvo)
 endfunction()
 
 # Test code is compiled for build time: it drives the product code, which its libraries hold optimised, and a
-# test run spends its time there. -O1 -g1 keeps line numbers for a failing test's backtrace.
+# test run spends its time there. Unoptimised test files compiled a fifth faster than at -O1 and the test run took
+# as long; -g1 keeps line numbers for a failing test's backtrace.
 function(_orvan_opcoes_de_teste alvo)
-    target_compile_options(${alvo} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:-O1;-g1>")
+    target_compile_options(${alvo} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:-O0;-g1>")
 endfunction()
 
 # Product code keeps line-level debug information (-g1): a crash's backtrace still has its files and lines, and full
