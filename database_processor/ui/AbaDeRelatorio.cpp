@@ -45,6 +45,15 @@ QAction* Comando(QWidget* dono, const QString& legenda, const QString& dica) {
 
 TAbaDeRelatorio::TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai)
     : QWidget(pai), relatorio_(Relatorio), documento_(new DocumentoRico) {
+    // The page the editor shows until the first report applies the configuration's own: a letter sheet.
+    ConfiguracaoPagina& pagina = documento_->pagina;
+    pagina.larguraPapel = 12240;
+    pagina.alturaPapel = 15840;
+    pagina.margemSuperior = 1440;
+    pagina.margemInferior = 1440;
+    pagina.margemDireita = 1880;
+    pagina.distanciaCabecalho = 720;
+    pagina.distanciaRodape = 720;
     auto* principal = new QVBoxLayout(this);
     principal->setContentsMargins(0, 0, 0, 0);
     auto* topo = new QHBoxLayout;

@@ -73,6 +73,19 @@ TEST_F(AbaDeRelatorio, EditorSemAlteracaoNaoDaPorAtualRelatorioObsoleto) {
     EXPECT_EQ(gravador.ProgressosIniciados.size(), 2);
 }
 
+TEST_F(AbaDeRelatorio, PaginaCartaAntesDoPrimeiroRelatorio) {
+    TAbaDeRelatorio aba(relatorio);
+    const ConfiguracaoPagina& p = aba.Documento().pagina;
+    EXPECT_EQ(p.larguraPapel, 12240);
+    EXPECT_EQ(p.alturaPapel, 15840);
+    EXPECT_FALSE(p.paisagem);
+    EXPECT_EQ(p.margemSuperior, 1440);
+    EXPECT_EQ(p.margemInferior, 1440);
+    EXPECT_EQ(p.margemDireita, 1880);
+    EXPECT_EQ(p.distanciaCabecalho, 720);
+    EXPECT_EQ(p.distanciaRodape, 720);
+}
+
 TEST_F(AbaDeRelatorio, CaixaDeZoom) {
     TAbaDeRelatorio aba(relatorio);
     aba.EditZoom->setText("2000");
