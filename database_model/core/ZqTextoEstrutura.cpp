@@ -129,16 +129,50 @@ QString LinhaDaEstrutura(int nivel, const QString& chave, int brancos, const QSt
     return QString(nivel, QLatin1Char(' ')) + chave + QString(brancos, QLatin1Char(' ')) + valor;
 }
 
+namespace {
+
+// The lines that continue a quoted text opened on line `i` and left open there: the count of lines up to the one
+// that closes it, 0 when none does. Every quoted value opens before it closes, so a later line that opens one
+// first, the end of the text or the quoted text's length limit means that the text was cut by its writer (it
+// then has no closing mark) and the lines stay apart.
+qsizetype continuacoesDoTexto(const QStringList& linhas, qsizetype i) {
+    const QString& linha = linhas[i];
+    const qsizetype abre = linha.lastIndexOf(AspaAbre);
+    if (abre < 0 || linha.indexOf(AspaFecha, abre + 1) >= 0) return 0;
+    qsizetype tamanho = linha.size() - abre;
+    for (qsizetype j = i + 1; j < linhas.size(); ++j) {
+        const qsizetype fecha = linhas[j].indexOf(AspaFecha);
+        const qsizetype outra = linhas[j].indexOf(AspaAbre);
+        if (outra >= 0 && (fecha < 0 || outra < fecha)) return 0;
+        tamanho += 1 + (fecha < 0 ? linhas[j].size() : fecha + 1);
+        if (tamanho > TamanhoMaximoDeTextoEntreAspas) return 0;
+        if (fecha >= 0) return j - i;
+    }
+    return 0;
+}
+
+} // namespace
+
 QStringList LinhasDoTexto(const QByteArray& bytes) {
-    QStringList linhas;
+    QStringList fisicas;
     qsizetype inicio = 0;
     while (inicio < bytes.size()) {
         qsizetype fim = bytes.indexOf('\n', inicio);
         if (fim < 0) fim = bytes.size();
         qsizetype corte = fim;
         if (corte > inicio && bytes[corte - 1] == '\r') --corte;
-        linhas << DeWindows1252(bytes.constData() + inicio, corte - inicio);
+        fisicas << DeWindows1252(bytes.constData() + inicio, corte - inicio);
         inicio = fim + 1;
+    }
+    // A title typed on two lines is written with its break inside the quotes, which ends the file's line there;
+    // read apart, the rest of the title would take the place of the next line of its block.
+    QStringList linhas;
+    for (qsizetype i = 0; i < fisicas.size(); ++i) {
+        const qsizetype n = continuacoesDoTexto(fisicas, i);
+        QString l = fisicas[i];
+        for (qsizetype k = 1; k <= n; ++k) l += QLatin1Char('\n') + fisicas[i + k];
+        linhas << l;
+        i += n;
     }
     return linhas;
 }

@@ -75,5 +75,6 @@ int TipoDoPainelPeloNome(const QString& nome);
 QString LinhaDaEstrutura(int nivel, const QString& chave, int brancos = 0, const QString& valor = {});
 
 // Lines of a Windows-1252 text with CR LF (or LF) ends, and back. A final line end gives no extra empty line.
+// A quoted text that holds line breaks (a field title of two lines) stays on its one line, each break as LF.
 QStringList LinhasDoTexto(const QByteArray& bytes);
 QByteArray TextoDasLinhas(const QStringList& linhas);

@@ -46,6 +46,40 @@ TEST(TextoEstrutura, AspasAngularesTrocamAsInternasECortamEm255) {
     EXPECT_EQ(ValorDaLinha(QStringLiteral("VALOR_BASE  ") + longo), QString(254, QLatin1Char('x')));
 }
 
+// A title typed on two lines is written with its break inside the quotes; it reads back as one line whatever
+// the break (CR LF or LF), while a quoted text its writer cut (no closing mark) never swallows the next lines.
+TEST(TextoEstrutura, TextoEntreAspasComQuebraDeLinhaFicaNumaLinha) {
+    const QString X = QString(260, QLatin1Char('x'));
+    struct {
+        const char* caso;
+        QString texto;
+        QStringList linhas;
+    } casos[] = {
+        {"CR LF na quebra",
+         " TITULO  " + A + "Data da\r\noferta" + F + "\r\n  DIMENSÕES: 1\r\n",
+         {" TITULO  " + A + "Data da\noferta" + F, "  DIMENSÕES: 1"}},
+        {"LF na quebra",
+         " TITULO  " + A + "Data da\noferta" + F + "\r\nFIM\r\n",
+         {" TITULO  " + A + "Data da\noferta" + F, "FIM"}},
+        {"três linhas", " TITULO  " + A + "a\r\nb\r\nc" + F + "\r\nFIM", {" TITULO  " + A + "a\nb\nc" + F, "FIM"}},
+        {"quebra logo depois da aspa", "T " + A + "\r\n" + F + "\r\n", {"T " + A + "\n" + F}},
+        {"texto cortado sem fecho",
+         "V  " + A + "abc\r\n  DIMENSÕES: 1\r\n  NOME_FONTE  " + A + "Arial" + F,
+         {"V  " + A + "abc", "  DIMENSÕES: 1", "  NOME_FONTE  " + A + "Arial" + F}},
+        {"texto cortado no fim", "V  " + A + "abc\r\nFIM\r\n", {"V  " + A + "abc", "FIM"}},
+        {"fecho além do limite", "V  " + A + X + "\r\n" + X + F + "\r\n", {"V  " + A + X, X + F}},
+        {"aspas fechadas", "V  " + A + "a" + F + "\r\nb" + F + "\r\n", {"V  " + A + "a" + F, "b" + F}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(LinhasDoTexto(ParaWindows1252(c.texto)), c.linhas);
+    }
+    // Written back, the title keeps its break and the reader finds its value whole.
+    const QStringList l = LinhasDoTexto(ParaWindows1252(casos[0].texto));
+    EXPECT_EQ(LinhasDoTexto(TextoDasLinhas(l)), l);
+    EXPECT_EQ(ValorDaLinha(l[0]), QStringLiteral("Data da\noferta"));
+}
+
 TEST(TextoEstrutura, NumerosAlinhadosNuncaEncostamNoTextoAnterior) {
     struct {
         long long v;

@@ -8,6 +8,7 @@
 #include "base/ui/ServicosJanelas.h"
 #include "database_processor/core/ConfiguracoesDoKRQ.h"
 #include "database_model/ui/ZQSelecionaBancoDeDados.h"
+#include "database_model/ui/Zq_ctrl.h"
 #include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/InicioDoKRQ.h"
 #include "database_processor/ui/TFKRQSplash.h"
@@ -79,6 +80,52 @@ TEST(JanelaDoKRQ, ReinicioReabreOBancoNaGrade) {
     EXPECT_FALSE(j.Acao(QStringLiteral("ActFecharBandoDeDados"))->isEnabled());
     EXPECT_TRUE(j.Acao(QStringLiteral("ActAbrirBD"))->isEnabled());
     EXPECT_TRUE(PaineisDaArea(j.AreaDasFichas).isEmpty());
+}
+
+// A field title typed on two lines (the generator allows it) is stored with its break inside the quotes; the
+// window opens such a database, with the title whole on the record sheet and over the grid's column.
+TEST(JanelaDoKRQ, TituloEmDuasLinhasAbreOBanco) {
+    for (const char* quebra : {"\r\n", "\n"}) {
+        SCOPED_TRACE(quebra);
+        QTemporaryDir d;
+        QFile original(fichaDeTodosOsTipos());
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        QByteArray texto = original.readAll();
+        const QByteArray antes = ParaWindows1252(QStringLiteral("TITULO  «Data»"));
+        ASSERT_TRUE(texto.contains(antes));
+        texto.replace(antes, ParaWindows1252(QStringLiteral("TITULO  «Data da") + QLatin1String(quebra) + "oferta»"));
+        const QString estrutura = d.filePath(QStringLiteral("FICHA.TAB"));
+        QFile copia(estrutura);
+        ASSERT_TRUE(copia.open(QIODevice::WriteOnly));
+        copia.write(texto);
+        copia.close();
+
+        Pasta pasta(estrutura);
+        pasta.gravaLojaCompleta();
+        pasta.gravaRegistros(2);
+        QTemporaryDir usuario;
+        DefinePastaDoPrograma(pasta.programa);
+        DefinePastaDeConfiguracaoDoUsuario(usuario.path());
+        {
+            TGravadorJanelas g;
+            TFormKRQ j({QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+            j.FormActivate();
+            EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join('|').toStdString();
+            ASSERT_TRUE(j.TabelaAberta());
+            const QString titulo = QStringLiteral("Data da\noferta");
+            QString coluna;
+            for (const TCampoDoPainel& c : pasta.Campos)
+                if (c.Titulo == titulo) coluna = c.Nome;
+            ASSERT_FALSE(coluna.isEmpty());
+            EXPECT_EQ(j.GridDados->Dados().TituloDoCampo(coluna), titulo);
+            int comOTitulo = 0;
+            for (TPainel* p : PaineisDaArea(j.AreaDasFichas)) comOTitulo += p->Titulo->text() == titulo;
+            EXPECT_EQ(comOTitulo, 1);
+            EXPECT_EQ(j.GridDados->model()->rowCount(), 2);
+        }
+        DefinePastaDoPrograma(QString());
+        DefinePastaDeConfiguracaoDoUsuario(QString());
+    }
 }
 
 // Without a database, the first and every later activation offer the selection dialog; a restart naming no

@@ -48,8 +48,10 @@ int krqAbre(const QStringList& args) {
             const TColunaDaGradeKRQ& c = banco.Colunas[i];
             probe::saida(("coluna." + std::to_string(i + 1)).c_str(),
                          c.Campo + QLatin1Char('|') +
-                             QString(c.Titulo).replace(QLatin1Char('\r'), QStringLiteral("\\r")) + QLatin1Char('|') +
-                             QString::number(c.Tipo));
+                             QString(c.Titulo)
+                                 .replace(QLatin1Char('\r'), QStringLiteral("\\r"))
+                                 .replace(QLatin1Char('\n'), QStringLiteral("\\n")) +
+                             QLatin1Char('|') + QString::number(c.Tipo));
         }
         for (const TCampoDoPainel& c : banco.Campos)
             if (c.Estrutura.TipoEstrutura == TEstruturaDoCampo::teTabela)
