@@ -20,7 +20,7 @@ bool BancoDeDadosDoReinicio(const QStringList& argumentos, QString& nome) {
 }
 
 QString TextoDaHora(int hora, int minuto) {
-    return QStringLiteral("%1  %2").arg(hora, 2, 10, QLatin1Char(' ')).arg(minuto, 2, 10, QLatin1Char(' '));
+    return QStringLiteral("%1  %2").arg(hora, 2, 10, QLatin1Char(' ')).arg(minuto, 2, 10, QLatin1Char('0'));
 }
 
 bool PontosDoRelogioVisiveis(int segundo) { return segundo % 2 == 0; }

@@ -20,7 +20,8 @@ bool ModoDeReinicio(const QStringList& argumentos);
 // True, with the name, when the restart names a database to reopen (any text but "Nenhum banco de dados").
 bool BancoDeDadosDoReinicio(const QStringList& argumentos, QString& nome);
 
-// The clock: hour and minute each padded with one blank to two characters, joined by two blanks.
+// The clock: the hour padded with one blank to two characters, two blanks where the blinking colon shows, and
+// the minute always with two digits (a minute of one digit would read as a different time: 9:5 for 9:05).
 QString TextoDaHora(int hora, int minuto);
 // The colon shows during even seconds.
 bool PontosDoRelogioVisiveis(int segundo);

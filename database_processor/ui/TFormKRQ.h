@@ -162,6 +162,8 @@ public:
     void ActTabelasDeVariaveisExecute();
     void DefineMovimentoAutomatico(int modo);
     void TimerRelogioTimer();
+    // The clock at that moment: the hour and minute when they changed, the colon over the blanks between them.
+    void MostraRelogio(const QDateTime& agora);
 
     // --- exports, hand-over and printing of the records in view (TFormKRQExportacoes.cpp)
     // The records in view and the grid's columns as the writers read them.

@@ -247,10 +247,11 @@ TEST(InicioDoKRQ, TituloRelogioEContadores) {
               QStringLiteral("   K.R.Q. Vivo -  Processador e Banco de Dados"));
     EXPECT_EQ(TituloComBancoDeDados("Casas"),
               QStringLiteral("   K.R.Q. Vivo -  Processador e Banco de Dados -  [Casas]"));
-    // 9:05 is a blank, 9, three blanks and 5; the colon shows on even seconds only.
-    EXPECT_EQ(TextoDaHora(9, 5), QStringLiteral(" 9   5"));
+    // 9:05 is a blank, 9, the two blanks the colon covers and 05; the colon shows on even seconds only.
+    EXPECT_EQ(TextoDaHora(9, 5), QStringLiteral(" 9  05"));
     EXPECT_EQ(TextoDaHora(23, 59), QStringLiteral("23  59"));
-    EXPECT_EQ(TextoDaHora(0, 0), QStringLiteral(" 0   0"));
+    EXPECT_EQ(TextoDaHora(21, 0), QStringLiteral("21  00"));
+    EXPECT_EQ(TextoDaHora(0, 0), QStringLiteral(" 0  00"));
     EXPECT_FALSE(PontosDoRelogioVisiveis(7));
     EXPECT_TRUE(PontosDoRelogioVisiveis(0));
     EXPECT_EQ(TextoDaDataDoRelogio(QDate(2020, 9, 1)), QStringLiteral("Ter - 01/set/2020"));

@@ -14,6 +14,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
@@ -217,4 +220,36 @@ TEST(BarraSuperior, AbrirNoMenuPrincipalContinuaComando) {
     auto* abrir = j.findChild<QToolButton*>(QStringLiteral("ToolButtonAbrir"));
     ASSERT_TRUE(abrir);
     EXPECT_EQ(abrir->menu(), j.PopBancosRecentes);
+}
+
+// The clock writes the minute with two digits and its blinking colon falls on the blanks between the hour and the
+// minute, never on their digits, whatever the widths of the digits in the label's font.
+TEST(BarraSuperior, RelogioComDoisPontosEntreHoraEMinuto) {
+    JanelaAberta w;
+    const struct {
+        int hora, minuto, segundo;
+        const char* texto;
+        bool pontos;
+    } casos[] = {{21, 0, 0, "21  00", true}, {9, 5, 1, " 9  05", false},  {23, 59, 58, "23  59", true},
+                 {0, 0, 2, " 0  00", true},  {11, 11, 4, "11  11", true}, {10, 48, 3, "10  48", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        w.j.MostraRelogio(QDateTime(QDate(2026, 12, 14), QTime(c.hora, c.minuto, c.segundo)));
+        w.assenta();
+        QLabel* hora = w.j.LabelHora;
+        QLabel* pontos = w.j.LabelPontos;
+        EXPECT_EQ(hora->text(), QLatin1String(c.texto));
+        EXPECT_EQ(pontos->isVisible(), c.pontos);
+        ASSERT_EQ(pontos->parentWidget(), hora->parentWidget());
+        // Where the label draws its text: the hour's digits end at a, the minute's begin at b.
+        const QFontMetrics fm(hora->font());
+        const int x0 = hora->x() + hora->contentsRect().left();
+        const int a = x0 + fm.horizontalAdvance(hora->text().left(2));
+        const int b = x0 + fm.horizontalAdvance(hora->text().left(4));
+        const QRect dois = QFontMetrics(pontos->font()).boundingRect(pontos->text());
+        const int esquerda = pontos->x() + pontos->contentsRect().left() + dois.left();
+        EXPECT_GE(esquerda, a);
+        EXPECT_LE(esquerda + dois.width(), b);
+        EXPECT_EQ(pontos->y(), hora->y());
+    }
 }
