@@ -98,6 +98,37 @@ TEST_F(PlanilhaDoBanco, CamposDosPaineisDaoTipoTituloEFormato) {
     EXPECT_EQ(d.TipoDoCampo("BOOL0004"), teCaixaDeSelecao);
 }
 
+// An equation column shows its result with two decimals and no thousands separators whatever its panel's edit
+// has (ten decimals when the panel was never given any), and its automatic width is measured by the same.
+TEST_F(PlanilhaDoBanco, EquacaoMostraDuasCasasQualquerQueSejaOPainel) {
+    const QString valor = d.TextoDaCelula(7, 0);
+    ASSERT_EQ(valor, QStringLiteral("0,67"));
+    const struct {
+        int casas;
+        bool milhar;
+    } paineis[] = {{10, false}, {10, true}, {0, false}, {4, true}, {2, false}};
+    for (const auto& p : paineis) {
+        SCOPED_TRACE(testing::Message() << p.casas << " casas, milhar " << p.milhar);
+        TCampoDoPainel c("Total", "CALC0006", {});
+        c.Estrutura.TipoEstrutura = TEstruturaDoCampo::teEquacao;
+        c.Estrutura.CasasDecimais = p.casas;
+        c.Estrutura.PontosMilhar = p.milhar;
+        d.AplicaCamposDosPaineis({c});
+        EXPECT_EQ(d.TipoDoCampo("CALC0006"), teEquacao);
+        EXPECT_EQ(d.CasasDecimaisDoCampo("CALC0006"), 2);
+        EXPECT_FALSE(d.PontosMilharDoCampo("CALC0006"));
+        EXPECT_EQ(d.TextoDaCelula(7, 0), valor);
+    }
+    // A real field keeps its panel's decimals and separators.
+    TCampoDoPainel r("Área", "REAL0002", {});
+    r.Estrutura.TipoEstrutura = TEstruturaDoCampo::teReal;
+    r.Estrutura.CasasDecimais = 10;
+    r.Estrutura.PontosMilhar = true;
+    d.AplicaCamposDosPaineis({r});
+    EXPECT_EQ(d.CasasDecimaisDoCampo("REAL0002"), 10);
+    EXPECT_TRUE(d.PontosMilharDoCampo("REAL0002"));
+}
+
 TEST_F(PlanilhaDoBanco, FaixasSeguemALinhaNaVisao) {
     const QColor branco(Qt::white);
     for (int linha = 0; linha < 4; ++linha) EXPECT_EQ(d.FundoDaLinha(branco, linha), branco) << linha;
