@@ -128,7 +128,12 @@ void TTitulo::DefineTexto(const QString& texto) {
 
 void TTitulo::AjustaTamanho() {
     const QFontMetrics fm(font());
-    resize(fm.horizontalAdvance(text()), fm.height());
+    // A title of several lines is as wide as its widest line and as high as all of them, so that the panel's
+    // layout, which follows the title's size, leaves room for every line.
+    if (text().contains(QLatin1Char('\n')))
+        resize(fm.size(0, text()));
+    else
+        resize(fm.horizontalAdvance(text()), fm.height());
 }
 
 void TTitulo::DadosDoControlParaLista(TEscritorDoBloco& b) const {
