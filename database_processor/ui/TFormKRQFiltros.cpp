@@ -69,6 +69,9 @@ void TFormKRQ::ListaCamposDasFichas(QStringList& titulos, QStringList& nomes, bo
 
 void TFormKRQ::FiltraRegistrosSelecionados() {
     if (!TabelaAberta()) return;
+    // A pending change is stored first, so that the view counts a record just inserted and orders an edited one
+    // by its new values.
+    if (DataSource.Alterando()) DataSource.Grava();
     QString erro;
     std::vector<int> vista;
     if (!RegistrosEmVista(tabelaDados_, OrdemDosRegistros, vista, &erro)) {
@@ -77,8 +80,7 @@ void TFormKRQ::FiltraRegistrosSelecionados() {
         RegistrosEmVista(tabelaDados_, OrdemDosRegistros, vista, &erro);
     }
     visao_ = std::move(vista);
-    // The grid and the record sheets walk the new view from its first record; a pending change is stored first.
-    if (DataSource.Alterando()) DataSource.Grava();
+    // The grid and the record sheets walk the new view from its first record.
     DataSource.Associa(&tabelaDados_, visao_);
     AtualizaContadoresDeCampos();
 }

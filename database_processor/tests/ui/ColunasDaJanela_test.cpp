@@ -5,6 +5,7 @@
 #include "../core/BancoDeTeste.h"
 #include "base/core/QvBase.h"
 #include "base/ui/ServicosJanelas.h"
+#include "database_processor/core/EdicaoDeRegistros.h"
 #include "database_processor/core/ZQ_Filtrar_E_Localizar.h"
 #include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/TFormKRQ.h"
@@ -191,6 +192,26 @@ TEST(ColunasDaPlanilha, OrdenacaoVoltaAoRegistroEAColuna) {
     EXPECT_EQ(w.j.DataSource.Valor(0, Texto).toString(), QStringLiteral("Rua 0"));
     EXPECT_EQ(w.j.NumeroDoRegistroAtual(), numero);
     EXPECT_EQ(w.largura(Texto), 190);
+    EXPECT_TRUE(w.g.Mensagens.isEmpty()) << w.g.Textos().join('|').toStdString();
+}
+
+// A record being inserted has no number yet: a sort posts it, shows it in the new order and, with no number to
+// return to, ends on the last row, the chosen column kept.
+TEST(ColunasDaPlanilha, SemNumeroAOrdenacaoVaiAUltimaLinha) {
+    Instalacao inst(5);
+    Janela w;
+    w.vaiPara(Texto);
+    w.j.ActNovoRegistroExecute();
+    ASSERT_EQ(w.j.DataSource.Estado(), TConjuntoDeDados::Insercao);
+    ASSERT_TRUE(w.j.DataSource.DefineTexto(Texto, QStringLiteral("Rua 7")));
+    EXPECT_EQ(NumeroDoRegistroAtual(w.j.DataSource), 0);
+    w.j.ActOrdenaSimplesDecrescenteExecute();
+    EXPECT_EQ(w.j.DataSource.Estado(), TConjuntoDeDados::Navegacao);
+    ASSERT_EQ(w.j.DataSource.NumeroDeRegistros(), 6);
+    EXPECT_EQ(w.j.DataSource.Valor(0, Texto).toString(), QStringLiteral("Rua 7"));
+    EXPECT_EQ(w.j.DataSource.RegistroAtual(), 5);
+    EXPECT_EQ(w.j.DataSource.Valor(5, Texto).toString(), QStringLiteral("Rua 0"));
+    EXPECT_EQ(w.d().ColunaAtual(), w.coluna(Texto));
     EXPECT_TRUE(w.g.Mensagens.isEmpty()) << w.g.Textos().join('|').toStdString();
 }
 
