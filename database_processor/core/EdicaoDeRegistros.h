@@ -9,7 +9,8 @@
 #include <QString>
 #include <vector>
 
-// The REG_NUM of the current record; 0 while it has none yet (a new record not posted, or no record at all).
+// The REG_NUM of the current record; 0 while it has none (a new record not posted, no record at all, a table of
+// an old structure that numbers none). Every command that remembers the current record reads it here.
 int NumeroDoRegistroAtual(const TConjuntoDeDados& dados);
 // The row of the view whose REG_NUM is the number; -1 when it is not in view (hidden, filtered out, absent).
 int LinhaDoNumero(const TConjuntoDeDados& dados, int numero);

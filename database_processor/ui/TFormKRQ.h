@@ -385,9 +385,8 @@ public:
     void ActOrdenaSimplesCrescenteExecute();
     void ActOrdenaSimplesDecrescenteExecute();
     void OrdenaPeloCampoAtual(bool decrescente);
-    // Back to the record of that REG_NUM and to the field's column.
+    // Back to the record of that REG_NUM (as NumeroDoRegistroAtual gave it) and to the field's column.
     void PosicionaNoRegistro(const QString& campo, int numero);
-    int NumeroDoRegistroAtual() const;
     // --- the report page, its printing and the Word and statistics-file exports (TFormKRQRelatorio.cpp)
     TAbaDeRelatorio* AbaRelatorio = nullptr;
     void CriaAbaDeRelatorio();

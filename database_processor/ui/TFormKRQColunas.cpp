@@ -7,6 +7,7 @@
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/T_DBF.h"
 #include "database_model/ui/Zq_ctrl.h"
+#include "database_processor/core/EdicaoDeRegistros.h"
 #include "database_processor/core/ColunasDaPlanilha.h"
 #include "base/core/ReinicioDoPrograma.h"
 #include "database_processor/core/ZQ_Filtrar_E_Localizar.h"
@@ -900,12 +901,6 @@ void TFormKRQ::PopGridPlanilhaPopup(int coluna) {
     prepara(PopGridPlanilha);
 }
 
-int TFormKRQ::NumeroDoRegistroAtual() const {
-    const int linha = DataSource.RegistroAtual();
-    if (!TabelaAberta() || linha < 0 || size_t(linha) >= visao_.size()) return -1;
-    return NumeroDoRegistro(tabelaDados_, visao_[size_t(linha)]);
-}
-
 void TFormKRQ::PosicionaNoRegistro(const QString& campo, int numero) {
     if (!TabelaAberta()) return;
     const int linha = LinhaDoRegistro(tabelaDados_, visao_, numero);
@@ -924,7 +919,7 @@ const QString ErroDeOrdenacao = QStringLiteral(
 void TFormKRQ::OrdenaPeloCampoAtual(bool decrescente) {
     if (!TabelaAberta()) return;
     GuardaLargurasDasColunas();
-    const int numero = NumeroDoRegistroAtual();
+    const int numero = NumeroDoRegistroAtual(DataSource);
     const QString campo = GridDados->Dados().CampoDaColuna(GridDados->ColunaAtual());
     const TOrdemDosRegistros ordem{{campo, decrescente}};
     std::vector<int> teste;

@@ -1,6 +1,7 @@
 // The processor's main window: locating records, selecting (filtering) them and sorting them.
 #include "base/core/Servicos.h"
 #include "database_model/core/T_DBF.h"
+#include "database_processor/core/EdicaoDeRegistros.h"
 #include "database_processor/core/FichasDoKRQ.h"
 #include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/TFormKRQ.h"
@@ -89,7 +90,7 @@ void TFormKRQ::LocalizaRegistro() {
     if (!TabelaAberta()) return;
     QStringList titulos, nomes;
     ListaCamposDasFichas(titulos, nomes, true);
-    const int antes = NumeroDoRegistroAtual();
+    const int antes = NumeroDoRegistroAtual(DataSource);
     const int r = DlgFiltraLocaliza->Localiza(tabelaDados_, titulos, nomes);
     if (r == -2) return;
     // A whole-database locate may have shown a hidden record.
@@ -173,7 +174,7 @@ void TFormKRQ::ActSelecionaRegistrosExecute() {
 void TFormKRQ::ActOrdenaDadosExecute() {
     if (!TabelaAberta()) return;
     GuardaLargurasDasColunas();
-    const int numero = NumeroDoRegistroAtual();
+    const int numero = NumeroDoRegistroAtual(DataSource);
     const QString campo = GridDados->Dados().CampoDaColuna(GridDados->ColunaAtual());
     QStringList titulos, nomes;
     ListaCamposDasFichas(titulos, nomes, false);

@@ -174,7 +174,7 @@ void TFormKRQ::aposMudarDeRegistro() {
 
 void TFormKRQ::MostraNumeroDoRegistro() {
     if (!EditINumControle || EditINumControle->hasFocus()) return;
-    const int n = ::NumeroDoRegistroAtual(DataSource);
+    const int n = NumeroDoRegistroAtual(DataSource);
     EditINumControle->setText(n > 0 ? QString::number(n) : QString());
 }
 
@@ -307,7 +307,7 @@ void TFormKRQ::EditINumControleEnter() {
     if (!TabelaAberta()) return;
     bool ok = false;
     const int numero = EditINumControle->text().remove(QLatin1Char('.')).toInt(&ok);
-    if (ok && numero != ::NumeroDoRegistroAtual(DataSource)) {
+    if (ok && numero != NumeroDoRegistroAtual(DataSource)) {
         GridDados->setUpdatesEnabled(false);
         const int linha = LinhaDoNumero(DataSource, numero);
         QString erro;

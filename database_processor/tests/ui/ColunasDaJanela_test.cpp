@@ -181,16 +181,16 @@ TEST(ColunasDaPlanilha, OrdenacaoVoltaAoRegistroEAColuna) {
     w.largura(Texto, 190);
     w.vaiPara(Texto);
     ASSERT_TRUE(w.j.DataSource.Vai(1)); // "Rua 1", REG_NUM 2
-    const int numero = w.j.NumeroDoRegistroAtual();
+    const int numero = NumeroDoRegistroAtual(w.j.DataSource);
     w.j.ActOrdenaSimplesDecrescenteExecute();
     EXPECT_EQ(w.j.DataSource.Valor(0, Texto).toString(), QStringLiteral("Rua 4"));
-    EXPECT_EQ(w.j.NumeroDoRegistroAtual(), numero);
+    EXPECT_EQ(NumeroDoRegistroAtual(w.j.DataSource), numero);
     EXPECT_EQ(w.j.DataSource.RegistroAtual(), 3);
     EXPECT_EQ(w.d().ColunaAtual(), w.coluna(Texto));
     EXPECT_EQ(w.largura(Texto), 190);
     w.j.ActOrdenaSimplesCrescenteExecute();
     EXPECT_EQ(w.j.DataSource.Valor(0, Texto).toString(), QStringLiteral("Rua 0"));
-    EXPECT_EQ(w.j.NumeroDoRegistroAtual(), numero);
+    EXPECT_EQ(NumeroDoRegistroAtual(w.j.DataSource), numero);
     EXPECT_EQ(w.largura(Texto), 190);
     EXPECT_TRUE(w.g.Mensagens.isEmpty()) << w.g.Textos().join('|').toStdString();
 }
@@ -221,7 +221,7 @@ TEST(ColunasDaPlanilha, LocalizacaoMoveAGrade) {
     Janela w;
     ASSERT_TRUE(w.j.DataSource.Vai(1));
     w.j.PosicionaNoRegistro(QString(), 4);
-    EXPECT_EQ(w.j.NumeroDoRegistroAtual(), 4);
+    EXPECT_EQ(NumeroDoRegistroAtual(w.j.DataSource), 4);
     EXPECT_EQ(w.j.DataSource.RegistroAtual(), 3);
     // A number the view does not hold: the last record.
     w.j.PosicionaNoRegistro(QString(), 999);
