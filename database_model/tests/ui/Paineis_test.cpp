@@ -442,6 +442,30 @@ TEST(PaineisLayout, PainelDeEdicaoEMoldura) {
     EXPECT_EQ(memo->Memo->height(), 0);
 }
 
+// A title of two lines is as wide as its wider line and two lines high: the frame starts after the wider line
+// and the panel grows to hold both.
+TEST(PaineisLayout, TituloDeDuasLinhas) {
+    Dono dono;
+    QWidget area;
+    auto* um = new TPainelEdit(&dono, tpTexto, &area);
+    auto* dois = new TPainelEdit(&dono, tpTexto, &area);
+    um->Titulo->DefineTexto(QStringLiteral("Data da oferta"));
+    dois->Titulo->DefineTexto(QStringLiteral("Data da\noferta"));
+    const QFontMetrics fm(dois->Titulo->font());
+    EXPECT_EQ(um->Titulo->height(), fm.height());
+    EXPECT_GT(dois->Titulo->height(), fm.height() + fm.height() / 2);
+    EXPECT_GE(dois->Titulo->width(), fm.horizontalAdvance(QStringLiteral("Data da")));
+    EXPECT_LT(dois->Titulo->width(), um->Titulo->width());
+    for (TPainelEdit* p : {um, dois}) {
+        p->setGeometry(10, 10, 320, 10);
+        p->Entrada->Edit->resize(100, 16);
+        p->AjustaComponentes();
+    }
+    EXPECT_LT(dois->Moldura->x(), um->Moldura->x());
+    EXPECT_GE(dois->height(), dois->Titulo->y() + dois->Titulo->height());
+    EXPECT_GT(dois->height(), um->height());
+}
+
 TEST(PaineisLayout, AlinhamentoDeColunaEDeDireitas) {
     Dono dono;
     QWidget area;
