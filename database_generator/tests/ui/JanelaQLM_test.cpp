@@ -1,7 +1,9 @@
 // The generator's main window offscreen: opening a database from the data folder, the commands it enables, the
 // new-database dialog's rules, the close question, deleting and dragging panels; around them the keyboard and logo
 // panels of the status bar, the about box made of the splash and the images of the menu.
+#include "base/core/Embaralhador.h"
 #include "base/core/GravadorMensagens.h"
+#include "base/ui/QvImagens.h"
 #include "base/ui/ServicosJanelas.h"
 #include "database_generator/core/ZqListaDeCampos.h"
 #include "database_generator/ui/Handles.h"
@@ -332,6 +334,20 @@ TEST_F(JanelaQLM, LarguraDoPainelDeDicas) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
     EXPECT_EQ(janela->PainelStatus[0]->width(), janela->width() - 47 - 42 - 42 - 2 * 90 - 300);
     EXPECT_FALSE(janela->PainelStatus[6]->pixmap().isNull());
+}
+
+// The version panel shows the version text the program holds, and it and the logo panel show all they hold.
+TEST_F(JanelaQLM, VersaoELogotipoNaBarraDeStatus) {
+    janela->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
+    PreparaVersoesDosModulos();
+    const QLabel* versao = janela->PainelStatus[4];
+    EXPECT_EQ(versao->text(), DecodificaTexto(VersaoQLM));
+    EXPECT_FALSE(versao->text().isEmpty());
+    EXPECT_LE(versao->fontMetrics().horizontalAdvance(versao->text()), versao->width());
+    const QLabel* logo = janela->PainelStatus[6];
+    EXPECT_EQ(logo->width(), 200);
+    EXPECT_LE(LarguraDoLogotipo(logo->fontMetrics()), logo->width());
 }
 
 TEST_F(JanelaQLM, SobreOQLM) {
