@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -703,6 +704,42 @@ TEST_F(TabelaParadoxTest, ALockLeftByAProgramThatDiedDoesNotStopTheTable) {
         t.Fecha();
         EXPECT_FALSE(QFile::exists(trava));
     }
+}
+
+// Programs that open and close a table over and over, each deleting the lock file when it lets go, never hold the
+// table exclusively at the same time: whoever locks a file that has just lost its name takes the new one.
+TEST_F(TabelaParadoxTest, DeletingTheLockFileKeepsTheTableExclusive) {
+    ASSERT_TRUE(TTabelaParadox::Cria(arquivo(), {{"N", T::Longo, 0}}, 0, nullptr));
+    const QByteArray dentro = QFile::encodeName(pasta.filePath("DENTRO"));
+    std::vector<pid_t> filhos;
+    for (int f = 0; f < 3; ++f) {
+        const pid_t filho = ::fork();
+        ASSERT_GE(filho, 0);
+        if (filho == 0) {
+            int juntos = 0, vezes = 0;
+            for (int i = 0; i < 200000 && vezes < 200; ++i) {
+                TTabelaParadox t;
+                if (!t.Abre(arquivo(), TModoDeAbertura::Exclusivo, nullptr)) continue;
+                ++vezes;
+                const int marca = ::open(dentro.constData(), O_CREAT | O_EXCL | O_WRONLY, 0644);
+                if (marca < 0) {
+                    ++juntos;
+                } else {
+                    ::close(marca);
+                    ::unlink(dentro.constData());
+                }
+            }
+            ::_exit(juntos > 0 ? 1 : vezes < 200 ? 2 : 0);
+        }
+        filhos.push_back(filho);
+    }
+    for (const pid_t filho : filhos) {
+        int estado = -1;
+        ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+        ASSERT_TRUE(WIFEXITED(estado));
+        EXPECT_EQ(WEXITSTATUS(estado), 0) << "1: two programs held the table together; 2: one never got it";
+    }
+    EXPECT_FALSE(QFile::exists(pasta.filePath("DADOS.LCK")));
 }
 
 } // namespace
