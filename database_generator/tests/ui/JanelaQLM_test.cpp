@@ -19,6 +19,7 @@
 #include "database_model/core/ZqTextoEstrutura.h"
 #include "database_model/ui/ZQSelecionaBancoDeDados.h"
 #include "platform/ini/TIniFile.h"
+#include "platform/processos/Sistema.h"
 
 #include <QAction>
 #include <QApplication>
@@ -367,6 +368,15 @@ TEST_F(JanelaQLM, SobreOQLM) {
     ASSERT_TRUE(sobre->isEnabled());
     sobre->trigger();
     EXPECT_TRUE(visto);
+}
+
+// The about box shows the version of the program's file, the status bar the version text the program holds:
+// the two name the same version.
+TEST(VersaoDoQLM, OArquivoTemAVersaoQueOProgramaMostra) {
+    uint16_t maior = 0, menor = 0, revisao = 0, compilacao = 0;
+    ASSERT_TRUE(VersaoDoArquivo(QStringLiteral(ORVAN_QLM_VIVO), maior, menor, revisao, compilacao));
+    PreparaVersoesDosModulos();
+    EXPECT_EQ(QStringLiteral("%1.%2.%3").arg(maior).arg(menor).arg(revisao), DecodificaTexto(VersaoQLM));
 }
 
 TEST(SplashDoQLM, DisposicaoDosRotulos) {
