@@ -14,7 +14,7 @@
 #include <QScreen>
 
 // The file version of this executable, read back by VersaoDoPrograma.
-ORVAN_VERSAO_DO_PROGRAMA(1, 1, 12, 0)
+ORVAN_VERSAO_DO_PROGRAMA(1, 1, 3, 0)
 
 int main(int argc, char* argv[]) {
     TAplicacao app(argc, argv);

@@ -194,7 +194,9 @@ TFImagens* FImagens() {
 
 namespace {
 const int RecuoDoTextoDoLogotipo = 140;
-QString textoDoLogotipo() { return QStringLiteral("Zuno - Engenharia de Avaliações"); }
+// Short enough for the 200-pixel logo panels of the database programs' status bars, which leave the text the
+// 60 pixels after its indent.
+QString textoDoLogotipo() { return QStringLiteral("© Zuno"); }
 } // namespace
 
 void DesenhaLogotipo(QPainter& Canvas, const QRect& Rect) {

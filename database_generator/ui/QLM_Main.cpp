@@ -1,5 +1,6 @@
 #include "database_generator/ui/QLM_Main.h"
 
+#include "base/core/Embaralhador.h"
 #include "base/core/QvBase.h"
 #include "base/core/Servicos.h"
 #include "base/ui/CombosFonte.h"
@@ -519,7 +520,9 @@ void TFormQLM::criaStatus() {
             statusBar()->addPermanentWidget(PainelStatus[size_t(i)]);
     }
     PainelStatus[0]->setStyleSheet(QStringLiteral("color: blue; font-weight: bold; padding-left: 10px"));
-    PainelStatus[4]->setText(QApplication::applicationVersion());
+    // The version text the program holds, as the other programs of the suite show theirs.
+    if (VersaoQLM.isEmpty()) PreparaVersoesDosModulos();
+    PainelStatus[4]->setText(DecodificaTexto(VersaoQLM));
     PainelStatus[6]->installEventFilter(this);
 }
 

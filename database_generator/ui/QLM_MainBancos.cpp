@@ -445,8 +445,7 @@ bool TFormQLM::ApagaBancoDeDados(const QString& nome) {
             QFile::remove(LocalizaArquivo(pasta + TrocaExtensao(arquivo, QLatin1String(ext))));
             Servicos().AtualizaProgresso(++passo);
         }
-        trava.Libera();
-        QFile::remove(LocalizaArquivo(pasta + TrocaExtensao(arquivo, QStringLiteral(".LCK"))));
+        trava.Libera(); // its lock file goes with it
         Servicos().FinalizaProgresso();
         RetiraDoMenuDeRecentes(nome);
         estrutura_->RemoveDoRegistro(nome);

@@ -202,10 +202,7 @@ bool RenomeiaBancoDeDados(TEstrutBancoDeDados& e, const TPedidoDeRenomeacao& p, 
         e.ArquivoEstrutura = LocalizaArquivo(dir + TrocaExtensao(novoDB, QStringLiteral(".TAB")));
         if (e.Tabela && mesmoNome(e.Tabela->ArquivoDaTabela(), antigoDB)) e.Tabela->RenomeiaArquivoDaTabela(novoDB);
     }
-    if (mudaArquivo) {
-        emUso.Fecha();
-        // The lock file of the old name belongs to no table any more.
-        QFile::remove(LocalizaArquivo(dir + TrocaExtensao(antigoDB, QStringLiteral(".LCK"))));
-    }
+    // Closing the old name's table takes its lock file with it.
+    if (mudaArquivo) emUso.Fecha();
     return true;
 }

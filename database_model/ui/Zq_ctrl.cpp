@@ -169,9 +169,19 @@ void TSubTitulo::mouseDoubleClickEvent(QMouseEvent*) {}
 
 TSublinhado::TSublinhado(QWidget* pai) : QFrame(pai) {
     DefineTag(this, tgSublinhado);
-    setFrameShape(QFrame::HLine);
-    setFrameShadow(QFrame::Raised);
+    setFrameShape(QFrame::NoFrame);
     resize(width(), 10);
+}
+
+// The underline's box reaches up into the title's lower part, where descenders such as a cedilla are drawn: the
+// raised line runs along the box's bottom edge, below the title, and nothing else of the box is painted.
+void TSublinhado::paintEvent(QPaintEvent*) {
+    if (height() < 2) return;
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawLine(0, height() - 2, width() - 1, height() - 2);
+    p.setPen(palette().color(QPalette::Light));
+    p.drawLine(0, height() - 1, width() - 1, height() - 1);
 }
 
 void TSublinhado::DadosDoControlParaLista(TEscritorDoBloco& b) const {

@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fcntl.h>
@@ -20,6 +21,7 @@
 #include <numeric>
 #include <set>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace paradox_interno {
@@ -482,26 +484,82 @@ QString mensagemDeDano(const QString& arquivo, const QString& motivo) {
     return QStringLiteral("A tabela %1 está danificada (%2).").arg(QDir::toNativeSeparators(arquivo), motivo);
 }
 
+// A table's lock file lives only while some opening holds it: the last one to let go deletes it, so a table
+// nobody has open has no lock file beside it. A lock file left by a program that ended without closing its
+// tables holds no lock (the system drops the locks of a process that ends) and the next opening takes it over.
+// Deleting it races with a program that has just opened it: whoever takes a lock checks that the name still
+// leads to the file it locked and tries again when it does not, so two programs never lock two different
+// files of the same name.
+
 // The locks this program holds for a whole operation, by lock file: an opening of that table by this program
-// shares the held lock (a duplicate of its descriptor, never locked again, which would convert the lock).
-std::map<QString, int>& travasMantidas() {
-    static std::map<QString, int> travas;
+// shares the held lock (a duplicate of its descriptor, never locked again, which would convert the lock). The
+// uses count the holder and those openings; the lock goes with the last of them.
+struct TravaMantida {
+    int fd = -1;
+    int usos = 0;
+};
+
+std::map<QString, TravaMantida>& travasMantidas() {
+    static std::map<QString, TravaMantida> travas;
     return travas;
 }
 
 QString chaveDaTrava(const QString& arquivoDB) { return QFileInfo(comExtensao(arquivoDB, ".LCK")).absoluteFilePath(); }
 
-int travaArquivo(const QString& arquivoDB, bool exclusivo) {
-    const auto mantida = travasMantidas().find(chaveDaTrava(arquivoDB));
-    if (mantida != travasMantidas().end()) return ::dup(mantida->second);
-    const QByteArray caminho = QFile::encodeName(comExtensao(arquivoDB, ".LCK"));
+bool mesmoArquivo(int fd, const QByteArray& caminho) {
+    struct stat aberto = {};
+    struct stat nomeado = {};
+    return ::fstat(fd, &aberto) == 0 && ::stat(caminho.constData(), &nomeado) == 0 && aberto.st_dev == nomeado.st_dev &&
+           aberto.st_ino == nomeado.st_ino;
+}
+
+// A lock file another user's program left behind may be read-only to us: a lock needs no write access.
+int abreArquivoDeTrava(const QByteArray& caminho) {
     const int fd = ::open(caminho.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) return -1;
-    if (::flock(fd, (exclusivo ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
-        ::close(fd);
-        return -2;
+    if (fd >= 0 || errno != EACCES) return fd;
+    return ::open(caminho.constData(), O_RDONLY | O_CLOEXEC);
+}
+
+// The lock's descriptor; -2 when another holds the table, -1 when the lock cannot be made.
+int travaArquivo(const QString& arquivoDB, bool exclusivo) {
+    const QString chave = chaveDaTrava(arquivoDB);
+    const auto mantida = travasMantidas().find(chave);
+    if (mantida != travasMantidas().end()) {
+        const int fd = ::dup(mantida->second.fd);
+        if (fd >= 0) ++mantida->second.usos;
+        return fd;
     }
-    return fd;
+    const QByteArray caminho = QFile::encodeName(chave);
+    // Each retry follows a lock file deleted by a program that let go of it: a few are plenty.
+    for (int tentativa = 0; tentativa < 64; ++tentativa) {
+        const int fd = abreArquivoDeTrava(caminho);
+        if (fd < 0) return -1;
+        if (::flock(fd, (exclusivo ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
+            const bool ocupado = errno == EWOULDBLOCK;
+            ::close(fd);
+            return ocupado ? -2 : -1;
+        }
+        if (mesmoArquivo(fd, caminho)) return fd;
+        ::close(fd);
+    }
+    return -1;
+}
+
+// Lets go of a lock taken by travaArquivo. Only an exclusive lock shows that no one else holds the file, so the
+// last user asks for one before deleting it; when that fails the lock is let go anyway (a failed conversion
+// drops it, as the closing would) and the file stays for whoever still holds it.
+void soltaTrava(const QString& chave, int fd) {
+    if (fd < 0) return;
+    const auto mantida = travasMantidas().find(chave);
+    if (mantida != travasMantidas().end()) {
+        ::close(fd);
+        if (--mantida->second.usos > 0) return;
+        fd = mantida->second.fd;
+        travasMantidas().erase(mantida);
+    }
+    const QByteArray caminho = QFile::encodeName(chave);
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && mesmoArquivo(fd, caminho)) ::unlink(caminho.constData());
+    ::close(fd);
 }
 
 QString mensagemDeTrava(const QString& arquivoDB, int r) {
@@ -1059,7 +1117,7 @@ bool TTabelaParadox::Cria(const QString& arquivoDB, const std::vector<TCampoPara
     QFile::remove(comExtensao(arquivoDB, ".XG0"));
     QFile::remove(comExtensao(arquivoDB, ".YG0"));
     const bool ok = gravaFamilia(arquivoDB, campos, camposDaChave, {}, 0, erro, secundario);
-    ::close(trava);
+    soltaTrava(chaveDaTrava(arquivoDB), trava);
     return ok;
 }
 
@@ -1113,7 +1171,7 @@ bool TTabelaParadox::Abre(const QString& arquivoDB, TModoDeAbertura modo, QStrin
         }
         abreIndiceSecundario(arquivoDB, blocoDe, esperado);
     } catch (const Falha& f) {
-        ::close(trava);
+        soltaTrava(chaveDaTravaMantida_, trava);
         campos_.clear();
         registros_.clear();
         pendentes_.clear();
@@ -1172,8 +1230,9 @@ int TTabelaParadox::abreArquivos(const QString& arquivoDB, bool exclusivo, QStri
         defineErro(erro, mensagemDeTrava(arquivoDB, trava));
         return -1;
     }
+    chaveDaTravaMantida_ = chaveDaTrava(arquivoDB);
     if (!leArquivo(arquivoDB, db)) {
-        ::close(trava);
+        soltaTrava(chaveDaTravaMantida_, trava);
         defineErro(erro,
                    QStringLiteral("Não foi possível abrir a tabela %1.").arg(QDir::toNativeSeparators(arquivoDB)));
         return -1;
@@ -1215,7 +1274,7 @@ bool TTabelaParadox::AbreRecuperando(const QString& arquivoDB, QString* erro, in
         pendentes_.assign(registros_.size(), -1);
         soltaArquivos();
     } catch (const Falha& f) {
-        ::close(trava);
+        soltaTrava(chaveDaTravaMantida_, trava);
         campos_.clear();
         registros_.clear();
         pendentes_.clear();
@@ -1238,17 +1297,26 @@ bool TTravaDeTabela::Trava(const QString& arquivoDB, QString* erro) {
         defineErro(erro, mensagemDeTrava(arquivoDB, fd));
         return false;
     }
-    chave_ = chaveDaTrava(arquivoDB);
-    fd_ = fd;
-    travasMantidas()[chave_] = fd;
+    const QString chave = chaveDaTrava(arquivoDB);
+    if (travasMantidas().find(chave) == travasMantidas().end()) {
+        // The first hold of this table: its descriptor stays in the list for the openings made meanwhile.
+        const int proprio = ::dup(fd);
+        if (proprio < 0) {
+            soltaTrava(chave, fd);
+            defineErro(erro, mensagemDeTrava(arquivoDB, -1));
+            return false;
+        }
+        travasMantidas()[chave] = {fd, 1};
+        fd_ = proprio;
+    } else {
+        fd_ = fd; // a hold inside a hold, counted as one more use
+    }
+    chave_ = chave;
     return true;
 }
 
 void TTravaDeTabela::Libera() {
-    if (fd_ < 0) return;
-    const auto i = travasMantidas().find(chave_);
-    if (i != travasMantidas().end() && i->second == fd_) travasMantidas().erase(i);
-    ::close(fd_);
+    soltaTrava(chave_, fd_);
     fd_ = -1;
 }
 
@@ -1312,7 +1380,7 @@ void TTabelaParadox::abreIndiceSecundario(const QString& arquivoDB, const std::v
 }
 
 void TTabelaParadox::Fecha() {
-    if (trava_ >= 0) ::close(trava_);
+    soltaTrava(chaveDaTravaMantida_, trava_);
     trava_ = -1;
     aberta_ = false;
     // The records stay readable after closing, their memos too: the mapped memo file goes with the next opening.

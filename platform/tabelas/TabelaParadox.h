@@ -220,6 +220,8 @@ private:
     mutable std::unique_ptr<class QFile> arquivoDosMemos_;
     mutable int faltamBlobs_ = 0;
     int trava_ = -1;
+    // The lock file's full path as it was when the lock was taken: the current folder may change meanwhile.
+    QString chaveDaTravaMantida_;
     std::optional<TIndiceSecundarioParadox> secundario_;
     QString avisoDoIndice_;
     // Record positions in the secondary index's order, rebuilt after a change when a view needs it.

@@ -1,7 +1,9 @@
 // The generator's main window offscreen: opening a database from the data folder, the commands it enables, the
 // new-database dialog's rules, the close question, deleting and dragging panels; around them the keyboard and logo
 // panels of the status bar, the about box made of the splash and the images of the menu.
+#include "base/core/Embaralhador.h"
 #include "base/core/GravadorMensagens.h"
+#include "base/ui/QvImagens.h"
 #include "base/ui/ServicosJanelas.h"
 #include "database_generator/core/ZqListaDeCampos.h"
 #include "database_generator/ui/Handles.h"
@@ -17,6 +19,7 @@
 #include "database_model/core/ZqTextoEstrutura.h"
 #include "database_model/ui/ZQSelecionaBancoDeDados.h"
 #include "platform/ini/TIniFile.h"
+#include "platform/processos/Sistema.h"
 
 #include <QAction>
 #include <QApplication>
@@ -334,6 +337,20 @@ TEST_F(JanelaQLM, LarguraDoPainelDeDicas) {
     EXPECT_FALSE(janela->PainelStatus[6]->pixmap().isNull());
 }
 
+// The version panel shows the version text the program holds, and it and the logo panel show all they hold.
+TEST_F(JanelaQLM, VersaoELogotipoNaBarraDeStatus) {
+    janela->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
+    PreparaVersoesDosModulos();
+    const QLabel* versao = janela->PainelStatus[4];
+    EXPECT_EQ(versao->text(), DecodificaTexto(VersaoQLM));
+    EXPECT_FALSE(versao->text().isEmpty());
+    EXPECT_LE(versao->fontMetrics().horizontalAdvance(versao->text()), versao->width());
+    const QLabel* logo = janela->PainelStatus[6];
+    EXPECT_EQ(logo->width(), 200);
+    EXPECT_LE(LarguraDoLogotipo(logo->fontMetrics()), logo->width());
+}
+
 TEST_F(JanelaQLM, SobreOQLM) {
     bool visto = false;
     gravador.Roteiros = {RoteiroDe<TFQLMSplash>([&](TFQLMSplash& s) {
@@ -351,6 +368,15 @@ TEST_F(JanelaQLM, SobreOQLM) {
     ASSERT_TRUE(sobre->isEnabled());
     sobre->trigger();
     EXPECT_TRUE(visto);
+}
+
+// The about box shows the version of the program's file, the status bar the version text the program holds:
+// the two name the same version.
+TEST(VersaoDoQLM, OArquivoTemAVersaoQueOProgramaMostra) {
+    uint16_t maior = 0, menor = 0, revisao = 0, compilacao = 0;
+    ASSERT_TRUE(VersaoDoArquivo(QStringLiteral(ORVAN_QLM_VIVO), maior, menor, revisao, compilacao));
+    PreparaVersoesDosModulos();
+    EXPECT_EQ(QStringLiteral("%1.%2.%3").arg(maior).arg(menor).arg(revisao), DecodificaTexto(VersaoQLM));
 }
 
 TEST(SplashDoQLM, DisposicaoDosRotulos) {

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -464,6 +465,31 @@ TEST(PaineisLayout, TituloDeDuasLinhas) {
     EXPECT_LT(dois->Moldura->x(), um->Moldura->x());
     EXPECT_GE(dois->height(), dois->Titulo->y() + dois->Titulo->height());
     EXPECT_GT(dois->height(), um->height());
+}
+
+// The underline's line runs below the title, whose descenders (the cedilla of "Preço") it must not cross.
+TEST(PaineisLayout, OSublinhadoPassaAbaixoDoTitulo) {
+    Dono dono;
+    QWidget area;
+    auto* p = new TPainelEdit(&dono, tpTexto, &area);
+    p->setGeometry(10, 10, 320, 10);
+    p->Titulo->DefineTexto(QStringLiteral("Preço"));
+    p->AjustaComponentes();
+    const TSublinhado* s = p->Sublinhado;
+    QImage linha(s->size(), QImage::Format_ARGB32);
+    linha.fill(Qt::transparent);
+    const_cast<TSublinhado*>(s)->render(&linha, QPoint(), QRegion(), QWidget::DrawChildren);
+    int primeira = -1, ultima = -1;
+    for (int y = 0; y < linha.height(); ++y)
+        for (int x = 0; x < linha.width(); ++x)
+            if (qAlpha(linha.pixel(x, y)) != 0) {
+                if (primeira < 0) primeira = y;
+                ultima = y;
+                break;
+            }
+    ASSERT_GE(primeira, 0) << "the underline draws nothing";
+    EXPECT_GT(s->y() + primeira, p->Titulo->geometry().bottom());
+    EXPECT_EQ(ultima, s->height() - 1);
 }
 
 TEST(PaineisLayout, AlinhamentoDeColunaEDeDireitas) {

@@ -6,6 +6,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 using T = TTipoCampoParadox;
@@ -579,6 +586,160 @@ TEST_F(TabelaParadoxTest, RecuperaOsRegistrosIntactos) {
     db[0x22] = '\0';
     grava(arquivo(), db);
     EXPECT_FALSE(t.AbreRecuperando(arquivo(), &erro, perdidos));
+}
+
+// Every way a table is let go, failures included, takes its lock file with it.
+TEST_F(TabelaParadoxTest, NoLockFileStaysBehind) {
+    const QString trava = pasta.filePath("DADOS.LCK");
+    const std::vector<TCampoParadox> campos = {{"N", T::Longo, 0}};
+    struct Caso {
+        const char* nome;
+        std::function<void(const QString&)> faz;
+    };
+    const std::vector<Caso> casos = {
+        {"criada", [&](const QString& a) { EXPECT_TRUE(TTabelaParadox::Cria(a, campos, 0, nullptr)); }},
+        {"aberta e fechada",
+         [&](const QString& a) {
+             for (auto modo : {TModoDeAbertura::Compartilhado, TModoDeAbertura::Exclusivo}) {
+                 TTabelaParadox t;
+                 ASSERT_TRUE(t.Abre(a, modo, nullptr));
+                 EXPECT_TRUE(QFile::exists(trava));
+                 ASSERT_TRUE(t.Insere({7}, nullptr));
+                 EXPECT_TRUE(t.Grava(nullptr));
+             }
+         }},
+        {"aberta pela recuperação",
+         [&](const QString& a) {
+             TTabelaParadox t;
+             int perdidos = 0;
+             EXPECT_TRUE(t.AbreRecuperando(a, nullptr, perdidos));
+         }},
+        {"sem arquivo",
+         [&](const QString&) {
+             TTabelaParadox t;
+             EXPECT_FALSE(t.Abre(pasta.filePath("FALTA.DB"), TModoDeAbertura::Exclusivo, nullptr));
+             EXPECT_FALSE(QFile::exists(pasta.filePath("FALTA.LCK")));
+         }},
+        {"danificada",
+         [&](const QString& a) {
+             const QByteArray bom = conteudo(a);
+             grava(a, bom.left(0x30));
+             TTabelaParadox t;
+             EXPECT_FALSE(t.Abre(a, TModoDeAbertura::Compartilhado, nullptr));
+             int perdidos = 0;
+             EXPECT_FALSE(t.AbreRecuperando(a, nullptr, perdidos));
+             grava(a, bom);
+         }},
+        {"mantida por uma operação",
+         [&](const QString& a) {
+             TTravaDeTabela operacao;
+             ASSERT_TRUE(operacao.Trava(a, nullptr));
+             TTabelaParadox propria;
+             ASSERT_TRUE(propria.Abre(a, TModoDeAbertura::Exclusivo, nullptr));
+             // The operation ends before the opening it allowed: the lock stays with that opening.
+             operacao.Libera();
+             EXPECT_TRUE(QFile::exists(trava));
+             propria.Fecha();
+             EXPECT_FALSE(QFile::exists(trava));
+             ASSERT_TRUE(operacao.Trava(a, nullptr));
+         }},
+    };
+    ASSERT_TRUE(TTabelaParadox::Cria(arquivo(), campos, 0, nullptr));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.faz(arquivo());
+        EXPECT_FALSE(QFile::exists(trava));
+        EXPECT_EQ(QDir(pasta.path()).entryList({"*.LCK"}, QDir::Files), QStringList());
+    }
+    // Of two openings, the last to let go takes the file.
+    TTabelaParadox a, b;
+    ASSERT_TRUE(a.Abre(arquivo(), TModoDeAbertura::Compartilhado, nullptr));
+    ASSERT_TRUE(b.Abre(arquivo(), TModoDeAbertura::Compartilhado, nullptr));
+    a.Fecha();
+    EXPECT_TRUE(QFile::exists(trava));
+    TTabelaParadox c;
+    EXPECT_FALSE(c.Abre(arquivo(), TModoDeAbertura::Exclusivo, nullptr));
+    EXPECT_TRUE(c.EmUso());
+    b.Fecha();
+    EXPECT_FALSE(QFile::exists(trava));
+}
+
+// A program that dies holding a table leaves its lock file, but no lock: the next opening goes through and
+// takes the file away when it is done.
+TEST_F(TabelaParadoxTest, ALockLeftByAProgramThatDiedDoesNotStopTheTable) {
+    ASSERT_TRUE(TTabelaParadox::Cria(arquivo(), {{"N", T::Longo, 0}}, 0, nullptr));
+    const QString trava = pasta.filePath("DADOS.LCK");
+    int pronto[2];
+    ASSERT_EQ(::pipe(pronto), 0);
+    const pid_t filho = ::fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+        TTabelaParadox t;
+        const char r = t.Abre(arquivo(), TModoDeAbertura::Exclusivo, nullptr) ? '1' : '0';
+        (void)!::write(pronto[1], &r, 1);
+        for (;;) ::pause(); // until the parent kills us
+    }
+    ::close(pronto[1]);
+    char r = 0;
+    ASSERT_EQ(::read(pronto[0], &r, 1), 1);
+    ::close(pronto[0]);
+    EXPECT_EQ(r, '1');
+    TTabelaParadox t;
+    EXPECT_FALSE(t.Abre(arquivo(), TModoDeAbertura::Compartilhado, nullptr));
+    EXPECT_TRUE(t.EmUso());
+    ::kill(filho, SIGKILL);
+    ::waitpid(filho, nullptr, 0);
+    ASSERT_TRUE(QFile::exists(trava));
+
+    // Left behind as it was, or as another user's file that this one may only read.
+    for (const mode_t modo : {mode_t(0644), mode_t(0444)}) {
+        SCOPED_TRACE(modo);
+        if (!QFile::exists(trava)) {
+            QFile f(trava);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(trava).constData(), modo), 0);
+        QString erro;
+        ASSERT_TRUE(t.Abre(arquivo(), TModoDeAbertura::Exclusivo, &erro)) << erro.toStdString();
+        t.Fecha();
+        EXPECT_FALSE(QFile::exists(trava));
+    }
+}
+
+// Programs that open and close a table over and over, each deleting the lock file when it lets go, never hold the
+// table exclusively at the same time: whoever locks a file that has just lost its name takes the new one.
+TEST_F(TabelaParadoxTest, DeletingTheLockFileKeepsTheTableExclusive) {
+    ASSERT_TRUE(TTabelaParadox::Cria(arquivo(), {{"N", T::Longo, 0}}, 0, nullptr));
+    const QByteArray dentro = QFile::encodeName(pasta.filePath("DENTRO"));
+    std::vector<pid_t> filhos;
+    for (int f = 0; f < 3; ++f) {
+        const pid_t filho = ::fork();
+        ASSERT_GE(filho, 0);
+        if (filho == 0) {
+            int juntos = 0, vezes = 0;
+            for (int i = 0; i < 200000 && vezes < 200; ++i) {
+                TTabelaParadox t;
+                if (!t.Abre(arquivo(), TModoDeAbertura::Exclusivo, nullptr)) continue;
+                ++vezes;
+                const int marca = ::open(dentro.constData(), O_CREAT | O_EXCL | O_WRONLY, 0644);
+                if (marca < 0) {
+                    ++juntos;
+                } else {
+                    ::close(marca);
+                    ::unlink(dentro.constData());
+                }
+            }
+            ::_exit(juntos > 0 ? 1 : vezes < 200 ? 2 : 0);
+        }
+        filhos.push_back(filho);
+    }
+    for (const pid_t filho : filhos) {
+        int estado = -1;
+        ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+        ASSERT_TRUE(WIFEXITED(estado));
+        EXPECT_EQ(WEXITSTATUS(estado), 0) << "1: two programs held the table together; 2: one never got it";
+    }
+    EXPECT_FALSE(QFile::exists(pasta.filePath("DADOS.LCK")));
 }
 
 } // namespace

@@ -125,7 +125,9 @@ struct Sessao {
         a.Configuracao = configuracao.get();
         a.Registro = registro.get();
         a.PastaDoPrograma = temporaria.path() + QLatin1Char('/');
-        a.DiretorioDeDados = pasta;
+        // PASTA is the program folder: the registry lies in it and the data folder is the one the generator
+        // chooses at start-up from the registry and the folders beside the program.
+        a.DiretorioDeDados = EscolheDiretorioDeDados(*registro, pasta);
         a.ArquivoDeTabelas = temporaria.filePath(QStringLiteral("Tabela_Variaveis.QvT"));
         janela = std::make_unique<TJanelaDaProbe>(a);
         janela->resize(1000, 700);

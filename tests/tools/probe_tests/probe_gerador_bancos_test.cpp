@@ -10,7 +10,16 @@
 
 namespace {
 
-QString grava(const QTemporaryDir& d, const QString& nome, const QString& texto) {
+// The program folder of a test installation, in a folder of its own: the data folder the generator finds beside
+// it ("bancos de dados") is the test's alone, never one that happens to lie beside the temporary folder.
+struct PastaDoPrograma {
+    QTemporaryDir raiz;
+    PastaDoPrograma() { QDir().mkpath(path()); }
+    QString path() const { return raiz.filePath(QStringLiteral("Programas")); }
+    QString filePath(const QString& nome) const { return path() + QLatin1Char('/') + nome; }
+};
+
+QString grava(const PastaDoPrograma& d, const QString& nome, const QString& texto) {
     QFile f(d.filePath(nome));
     f.open(QIODevice::WriteOnly);
     f.write(texto.toUtf8());
@@ -32,7 +41,7 @@ QByteArray le(const QString& caminho) {
 
 // A database of three fields with two records typed into it.
 struct Banco {
-    QTemporaryDir pasta;
+    PastaDoPrograma pasta;
     QString dados;
     QStringList campos;
     Banco() {
@@ -201,4 +210,49 @@ TEST(GeradorBancos, ApagaSoOBancoEscolhido) {
     LinhasDoProbe({QStringLiteral("gerador-altera"), b.pasta.path(), QStringLiteral("Casas à venda"), nada}, &codigo);
     EXPECT_EQ(codigo, 0);
     EXPECT_EQ(b.registros().size(), 2);
+}
+
+// The database goes to the data folder the generator itself would choose from the program folder (the registry's
+// folder, else "bancos de dados" beside the program folder), and nothing of it, not even a lock file, is left
+// in the program folder or in the data folder after the commands.
+TEST(GeradorBancos, OBancoFicaNaPastaDeDados) {
+    struct Caso {
+        const char* nome;
+        bool pastaNoRegistro;
+    };
+    for (const Caso& c : {Caso{"ao lado do programa", false}, Caso{"do registro", true}}) {
+        SCOPED_TRACE(c.nome);
+        PastaDoPrograma programa;
+        const QString dados = c.pastaNoRegistro ? programa.raiz.filePath(QStringLiteral("Outra pasta/dados"))
+                                                : programa.raiz.filePath(QStringLiteral("Bancos de dados"));
+        ASSERT_TRUE(QDir().mkpath(dados));
+        if (c.pastaNoRegistro)
+            grava(programa, QStringLiteral("BDADOS.INI"),
+                  QStringLiteral("[Diretorios]\r\nDados=") + dados + QStringLiteral("/\r\n"));
+        const QString lista =
+            grava(programa, QStringLiteral("campos.txt"), QStringLiteral("TEXTO\tRua\nINTEIRO\tVagas\n"));
+        int codigo = -1;
+        const QStringList saida = LinhasDoProbe(
+            {QStringLiteral("gerador-cria"), programa.path(), QStringLiteral("Garagens"), lista}, &codigo);
+        ASSERT_EQ(codigo, 0) << saida.join('\n').toStdString();
+        const QString arquivo = valorDe(saida, QStringLiteral("arquivo"));
+        const QString base = arquivo.left(arquivo.size() - 3);
+        EXPECT_EQ(QDir(dados).entryList(QDir::Files),
+                  (QStringList{base + ".DB", base + ".PX", base + ".TAB", base + ".XG0", base + ".YG0"}));
+        // The program folder keeps only the registry beside what it held.
+        EXPECT_EQ(QDir(programa.path()).entryList(QDir::Files),
+                  (QStringList{QStringLiteral("BDADOS.INI"), QStringLiteral("campos.txt")}));
+        EXPECT_TRUE(QString::fromLatin1(le(programa.filePath(QStringLiteral("BDADOS.INI")))).contains("Garagens=1"));
+        EXPECT_EQ(
+            valorDe(LinhasDoProbe({QStringLiteral("tabela-le"), dados + "/" + arquivo}), QStringLiteral("campos")),
+            QStringLiteral("REG_NUM;SELECIONADO;ALFA0000;INTG0001"));
+
+        // The generator's other commands find it there.
+        LinhasDoProbe({QStringLiteral("gerador-repara"), programa.path(), QStringLiteral("Garagens")}, &codigo);
+        EXPECT_EQ(codigo, 0);
+        EXPECT_EQ(QDir(dados).entryList({QStringLiteral("*.LCK")}, QDir::Files), QStringList());
+        LinhasDoProbe({QStringLiteral("gerador-apaga"), programa.path(), QStringLiteral("Garagens")}, &codigo);
+        EXPECT_EQ(codigo, 0);
+        EXPECT_EQ(QDir(dados).entryList(QDir::Files), QStringList());
+    }
 }

@@ -27,9 +27,10 @@ struct Banco {
         int codigo = -1;
         RodaProbe({"gerador-cria", programa, "Casas", f.fileName()}, &codigo);
         EXPECT_EQ(codigo, 0);
-        // The processor finds the database's files in the data folder beside the program folder.
-        for (const QString& n : QDir(programa).entryList({"Casas.*"}))
-            EXPECT_TRUE(QFile::rename(programa + "/" + n, dados + "/" + n)) << n.toStdString();
+        // The generator puts the database in the data folder beside the program folder, where the processor
+        // looks for it.
+        EXPECT_EQ(QDir(programa).entryList({"Casas.*"}), QStringList());
+        EXPECT_TRUE(QFile::exists(dados + "/Casas.TAB"));
         for (const QStringList& r : {QStringList{"INTG0001=3", "REAL0002=10"}, QStringList{"INTG0001=2"}}) {
             RodaProbe(QStringList{"tabela-insere", dados + "/Casas.DB", "SELECIONADO=TRUE"} + r, &codigo);
             EXPECT_EQ(codigo, 0);
