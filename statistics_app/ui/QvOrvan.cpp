@@ -246,8 +246,12 @@ void TFOrvan::FormShow() {
     if (!AvisoDeModoPendente && ModalidadeEstatistica) {
         const uint8_t modo =
             ModalidadeEstatistica->Modalidade == ModalidadeInferencial ? ModalidadeInferencial : ModalidadeDescritiva;
+        // Applying the mode to the window being shown is no change of the project: counted as one, a program just
+        // started would ask to save an empty project before taking the processor's records.
+        const uint8_t alteracoes = Alteracoes.Estado();
         ModalidadeEstatistica->DefineModalidade(ModalidadeIndefinida);
         ModalidadeEstatistica->DefineModalidade(modo);
+        DefineEstadoDeAlteracao(alteracoes);
     }
     AvisoDeModoPendente = true;
 }

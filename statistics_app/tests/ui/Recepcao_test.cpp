@@ -98,6 +98,21 @@ protected:
 
 } // namespace
 
+// The processor starts the statistics program to take its records: the program just shown has no project of its
+// own to save, so it only asks whether to load them.
+TEST_F(Recepcao, ProgramaRecemAbertoNaoTemAlteracoesAPerder) {
+    enviaRegistros();
+    TFOrvanTeste& j = cria();
+    TGravadorMensagens g({rjSim}, mrCancel);
+    j.PrimeiraAtivacao = false;
+    j.show();
+    EXPECT_EQ(j.Alteracoes.Estado(), 0);
+    EXPECT_TRUE(j.RecebeDadosDoProcessador());
+    ASSERT_EQ(perguntas(g), 1);
+    EXPECT_EQ(g.Mensagens[0].Legendas, (QStringList{"Sim, carregar dados na planilha", "Não carregar dados"}));
+    EXPECT_EQ(j.GridAmostra->Dados().Celula(1, 0), QStringLiteral("Preço"));
+}
+
 TEST_F(Recepcao, RespostasEODestinoDoArquivo) {
     const struct {
         const char* nome;
