@@ -81,6 +81,9 @@ protected:
     static std::function<void(QDialog&)> escolhe(const QString& Arquivo, int* Vezes = nullptr) {
         return RoteiroDe<TDialogAbrirArquivo>([=](TDialogAbrirArquivo& d) {
             if (Vezes) ++*Vezes;
+            // The dialog leaves a name typed into a focused name box as it is: an earlier test's window can
+            // leave the focus there.
+            if (QWidget* f = d.focusWidget()) f->clearFocus();
             d.selectFile(Arquivo);
             static_cast<QDialog&>(d).accept();
         });

@@ -209,7 +209,10 @@ TEST_F(ComandosDeTextoForm, TitulosDosMenus) {
     }
     QMenu* antes = f->PopupEspacamentoAntes;
     antes->popup(QPoint(100, 300));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(antes));
+    // Shown is what the test needs: whether the offscreen platform also exposes a popup depends on what earlier
+    // tests left behind, and waiting for it made the test fail in some orders.
+    ASSERT_TRUE(antes->isVisible());
+    QApplication::processEvents();
     EXPECT_EQ(f->PontoDoMenuEspacoAntes, antes->pos());
     const int y = f->PontoDoMenuEspacoAntes.y();
     EXPECT_TRUE(f->TituloDeMenuEmNegrito(y - 26));

@@ -108,6 +108,9 @@ protected:
     static void ativa(QWidget* w) {
         w->window()->activateWindow();
         QApplication::setActiveWindow(w->window());
+        // The platform's own word that the window is active can still be on its way (after an earlier test's
+        // windows); arriving later it takes the focus from the grid's editor, which then closes.
+        (void)QTest::qWaitForWindowActive(w->window(), 1000);
     }
     void escreve(EditorRico* e, const QString& texto) {
         ativa(e);
