@@ -224,8 +224,8 @@ void EscreveResumoTecnicoPadrao(QTextDocument* Destino) {
 
 TFormConfiguraRelatorioDados::TFormConfiguraRelatorioDados() = default;
 
-QString TFormConfiguraRelatorioDados::PastaDeModelos() const {
-    return PastaDosModelos.isEmpty() ? PastaDoPrograma() : PastaDosModelos;
+QString TFormConfiguraRelatorioDados::CaminhoDoModelo(const QString& Nome) const {
+    return PastaDosModelos.isEmpty() ? ArquivoDeConfiguracaoDoUsuario(Nome) : PastaDosModelos + Nome;
 }
 TFormConfiguraRelatorioDados::~TFormConfiguraRelatorioDados() {
     if (ConfiguracaoRelatorio().Itens.size() && !itens_.empty()) {
@@ -665,17 +665,17 @@ void TFormConfiguraRelatorioDados::GravaOpcoes(const TConfiguracaoRelatorio& Cfg
     }
     if (programaDeBancos()) {
         GravaModeloDeTexto(Cfg.CabecalhoERodape, Camada::Cabecalho, ModeloCabecalho().Descricao,
-                           PastaDeModelos() + QStringLiteral("Cabeçalho Banco de Dados.ztx"));
+                           CaminhoDoModelo(QStringLiteral("Cabeçalho Banco de Dados.ztx")));
         GravaModeloDeTexto(Cfg.CabecalhoERodape, Camada::Rodape, ModeloRodape().Descricao,
-                           PastaDeModelos() + QStringLiteral("Rodapé Banco de Dados.ztx"));
+                           CaminhoDoModelo(QStringLiteral("Rodapé Banco de Dados.ztx")));
         return;
     }
     GravaModeloDeTexto(Cfg.ResumoTecnico, Camada::Corpo, ModeloResumoTecnico().Descricao,
-                       PastaDeModelos() + ModeloResumoTecnico().ArquivoZtx);
+                       CaminhoDoModelo(ModeloResumoTecnico().ArquivoZtx));
     GravaModeloDeTexto(Cfg.CabecalhoERodape, Camada::Cabecalho, ModeloCabecalho().Descricao,
-                       PastaDeModelos() + ModeloCabecalho().ArquivoZtx);
+                       CaminhoDoModelo(ModeloCabecalho().ArquivoZtx));
     GravaModeloDeTexto(Cfg.CabecalhoERodape, Camada::Rodape, ModeloRodape().Descricao,
-                       PastaDeModelos() + ModeloRodape().ArquivoZtx);
+                       CaminhoDoModelo(ModeloRodape().ArquivoZtx));
     GravaOrdemDosItens();
 }
 
@@ -689,10 +689,10 @@ void TFormConfiguraRelatorioDados::CarregaModelosDeTexto(TConfiguracaoRelatorio&
     if (Origens) Origens->clear();
     if (programaDeBancos()) {
         if (!CarregaArquivoDeTexto(Cfg.CabecalhoERodape, Camada::Cabecalho,
-                                   PastaDeModelos() + QStringLiteral("Cabeçalho Banco de Dados.ztx")))
+                                   CaminhoDoModelo(QStringLiteral("Cabeçalho Banco de Dados.ztx"))))
             EscreveCabecalhoPadrao(Cfg.CabecalhoERodape.cabecalho());
         if (!CarregaArquivoDeTexto(Cfg.CabecalhoERodape, Camada::Rodape,
-                                   PastaDeModelos() + QStringLiteral("Rodapé Banco de Dados.ztx")))
+                                   CaminhoDoModelo(QStringLiteral("Rodapé Banco de Dados.ztx"))))
             EscreveRodapePadrao(Cfg.CabecalhoERodape.rodape());
         return;
     }
@@ -708,14 +708,14 @@ void TFormConfiguraRelatorioDados::CarregaModelosDeTexto(TConfiguracaoRelatorio&
     };
     for (const Passo& p : passos) {
         const tModeloDeTexto& m = p.modelo;
-        const QString ztx = PastaDeModelos() + m.ArquivoZtx;
+        const QString ztx = CaminhoDoModelo(m.ArquivoZtx);
         if (CarregaArquivoDeTexto(p.editor, m.CamadaDoEditor, ztx)) {
             if (Origens) Origens->append(QStringLiteral("arquivo"));
             continue;
         }
         QByteArray recurso;
         if (CarregaRecurso(recurso, m.Recurso) && CarregaCamadaDeRtf(p.editor, m.CamadaDoEditor, recurso)) {
-            const QString orl = PastaDeModelos() + m.ExemploOrl;
+            const QString orl = CaminhoDoModelo(m.ExemploOrl);
             if (!ArquivoExiste(orl)) GravaModeloDeTexto(p.editor, m.CamadaDoEditor, m.Descricao, orl);
             if (Origens) Origens->append(QStringLiteral("recurso"));
         } else {

@@ -133,11 +133,12 @@ public:
 
     // The section of the options for the grid's mode.
     QString SecaoDasOpcoes() const;
-    // Folder of the templates, ending with "/": the program folder as it is now, unless PastaDosModelos
-    // points elsewhere (tests and tools). Taken at each use, so the form, which lives as long as the program,
-    // never keeps a folder that is gone.
+    // Folder of the templates, ending with "/", when set (tests and tools). Otherwise each template is the user's
+    // copy in the user's configuration folder, first copied from the one the installation shipped: the program
+    // writes its templates, and an installation for every user is not the users' to write. Taken at each use, so
+    // the form, which lives as long as the program, never keeps a folder that is gone.
     QString PastaDosModelos;
-    QString PastaDeModelos() const;
+    QString CaminhoDoModelo(const QString& Nome) const;
 
     // Kept texts of the three editors, for a cancelled entry.
     QByteArray CabecalhoGuardado, RodapeGuardado, ResumoTecnicoGuardado;
