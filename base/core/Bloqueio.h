@@ -1,7 +1,8 @@
 #pragma once
 // Run lock of the program folder and the check for running modules of the suite.
 //
-// The lock file "~~ORVAN~.%%%" in the program folder holds a signed 32-bit little-endian length N and N bytes:
+// The lock file "~~ORVAN~.%%%" in the program folder (the user's configuration folder when the user cannot write
+// the program folder) holds a signed 32-bit little-endian length N and N bytes:
 // the scrambled upper-case full path of the lock file. The copy that created it holds an fcntl lock on it for
 // as long as it runs; a file whose lock can be taken was left by a copy that ended and is taken over.
 #include <QString>

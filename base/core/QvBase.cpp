@@ -82,7 +82,7 @@ void InicializaUnidadeBase() {
     DescricaoDoAvaliando = {};
     delete ModalidadeEstatistica;
     ModalidadeEstatistica = new tObjModalidadeEstatistica;
-    PreparaTextoDeBloqueio(PastaDoPrograma());
+    PreparaTextoDeBloqueio(PastaGravavelDoPrograma());
     PreparaVersoesDosModulos();
     FonteSymbolDisponivel = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
                             QFontDatabase::families().contains(QStringLiteral("Symbol"), Qt::CaseInsensitive);

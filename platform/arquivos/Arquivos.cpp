@@ -110,6 +110,15 @@ QString ArquivoDeConfiguracaoDoUsuario(const QString& nome) {
     return destino;
 }
 
+QString PastaGravavelDoPrograma() {
+    const QString programa = PastaDoPrograma();
+    // A folder that is missing stays the answer: writing there fails and says so, as it always did.
+    const QFileInfo pasta(programa);
+    if (!pasta.isDir() || pasta.isWritable()) return programa;
+    const QString usuario = PastaDeConfiguracaoDoUsuario();
+    return usuario.isEmpty() ? programa : usuario;
+}
+
 QString LocalizaArquivo(const QString& caminho) {
     const QString p = barras(caminho);
     if (p.isEmpty() || QFileInfo::exists(p)) return p;

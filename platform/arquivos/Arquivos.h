@@ -19,6 +19,10 @@ void DefinePastaDeConfiguracaoDoUsuario(const QString& pasta);
 // program creates the file when it first writes. The installation itself is never written, so it may be
 // read-only to its users.
 QString ArquivoDeConfiguracaoDoUsuario(const QString& nome);
+// The folder where a program keeps the files it writes beside itself (the run lock, the criteria tables): the
+// program folder when this user can write it, as in an installation of the user's own; otherwise the user's
+// configuration folder, so that an installation for every user stays read-only to them. Ends with "/".
+QString PastaGravavelDoPrograma();
 
 // A path written the Windows way ("..\bancos de dados\", "C:" aside) made a full Linux path: backslashes become
 // "/", a relative path is taken from the program folder, "." and ".." are resolved and each existing component

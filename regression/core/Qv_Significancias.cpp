@@ -7,7 +7,10 @@
 #include "platform/arquivos/Arquivos.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <charconv>
 
@@ -24,7 +27,25 @@ QString PastaDasTabelas() {
     QString p = CaminhoDoPrograma;
     if (p.isEmpty()) p = QCoreApplication::applicationDirPath();
     if (!p.endsWith(QLatin1Char('/'))) p += QLatin1Char('/');
-    return p;
+    const QFileInfo pasta(p);
+    if (!pasta.isDir() || pasta.isWritable()) return p;
+    // An installation this user cannot write: the tables are saved in the user's own folder, which starts with
+    // the installed ones and takes the tables an update adds there.
+    const QString usuario = PastaDeConfiguracaoDoUsuario();
+    if (usuario.isEmpty()) return p;
+    static QSet<QString> semeadas;
+    if (!semeadas.contains(usuario)) {
+        semeadas.insert(usuario);
+        // Extensions in any letter case, as the tables are found.
+        for (const QString& nome : QDir(p).entryList(QDir::Files)) {
+            const QString sufixo = QFileInfo(nome).suffix().toUpper();
+            if (sufixo != QLatin1String("NRM") && sufixo != QLatin1String("NRI")) continue;
+            if (ArquivoExiste(usuario + nome)) continue;
+            if (CopiaArquivo(p + nome, usuario + nome, true))
+                QFile::setPermissions(usuario + nome, QFile::permissions(usuario + nome) | QFileDevice::WriteOwner);
+        }
+    }
+    return usuario;
 }
 
 int ModalidadeAtual() { return ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0; }

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
 namespace {
@@ -161,4 +162,22 @@ TEST(Arquivos, ConfiguracaoDoUsuarioSemeadaDaInstalacao) {
     QFile::setPermissions(programa.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     DefinePastaDoPrograma(QString());
     DefinePastaDeConfiguracaoDoUsuario(QString());
+}
+
+// What a program writes beside itself stays there in an installation of the user's own, and goes to the user's
+// folder where the program folder is not his to write.
+TEST(Arquivos, PastaGravavelDoPrograma) {
+    QTemporaryDir programa, usuario;
+    DefinePastaDeConfiguracaoDoUsuario(usuario.path());
+    DefinePastaDoPrograma(programa.path());
+    EXPECT_EQ(QDir(PastaGravavelDoPrograma()).canonicalPath(), QDir(programa.path()).canonicalPath());
+    if (geteuid() != 0) {
+        QFile::setPermissions(programa.path(), QFile::ReadOwner | QFile::ExeOwner);
+        EXPECT_EQ(QDir(PastaGravavelDoPrograma()).canonicalPath(), QDir(usuario.path()).canonicalPath());
+        EXPECT_TRUE(PastaGravavelDoPrograma().endsWith('/'));
+        QFile::setPermissions(programa.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    DefinePastaDoPrograma(QString());
+    DefinePastaDeConfiguracaoDoUsuario(QString());
+    if (geteuid() == 0) GTEST_SKIP() << "every folder is writable to root";
 }
