@@ -132,6 +132,12 @@ private:
     TDBPlanilha& g_;
 };
 
+QString TextoDoValorNaLargura(const QString& texto, const QFontMetrics& fm, int largura) {
+    if (fm.horizontalAdvance(texto) <= largura) return texto;
+    const int marca = std::max(1, fm.horizontalAdvance(QLatin1Char('#')));
+    return QString(std::max(1, largura / marca), QLatin1Char('#'));
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 class TDelegadoDaPlanilha : public QStyledItemDelegate {
 public:
@@ -212,7 +218,11 @@ void TDelegadoDaPlanilha::paint(QPainter* p, const QStyleOptionViewItem& op, con
     } else {
         const uint8_t al = d.AtributosDoCampo(campo) ? d.AlinhamentoDoCampo(campo) : uint8_t(alEsquerda);
         const Qt::Alignment a = al == alDireita ? Qt::AlignRight : al == alCentro ? Qt::AlignHCenter : Qt::AlignLeft;
-        p->drawText(r.adjusted(2, 0, -2, 0), a | Qt::AlignVCenter | Qt::TextSingleLine, d.TextoDaCelula(campo, valor));
+        const QRect area = r.adjusted(2, 0, -2, 0);
+        QString texto = d.TextoDaCelula(campo, valor);
+        if (tipo == teInteiro || tipo == teReal || tipo == teEquacao || tipo == teData)
+            texto = TextoDoValorNaLargura(texto, p->fontMetrics(), area.width());
+        p->drawText(area, a | Qt::AlignVCenter | Qt::TextSingleLine, texto);
     }
     if ((op.state & QStyle::State_HasFocus) && g_.hasFocus()) {
         p->setPen(QPen(fonte.Cor, 1, Qt::DotLine));

@@ -200,6 +200,81 @@ TEST_F(PlanilhaDoBanco, TitulosQuebradosAumentamALinhaDosTitulos) {
     EXPECT_GT(grade.AlturaDaLinha(), antes);
 }
 
+// A number wider than its column: cut at its left edge, 1.350.000,00 in a column just wide enough for 350.000,00
+// drew exactly like 350.000,00. It now shows "#" marks; the shorter number, which fits, still shows itself.
+TEST_F(PlanilhaDoBanco, NumeroLargoDemaisNaoSeLeComoOutro) {
+    grade.setFocusPolicy(Qt::NoFocus);
+    TDBPlanilhaDados& d = grade.Dados();
+    d.DefineAlinhamentoDoCampo("REAL0002", alDireita);
+    d.DefinePontosMilharDoCampo("REAL0002", true);
+    d.DefineCasasDecimaisDoCampo("REAL0002", 2);
+    ASSERT_TRUE(t.conjunto.Vai(0));
+    ASSERT_TRUE(t.conjunto.DefineValor("REAL0002", 1350000.0));
+    ASSERT_TRUE(t.conjunto.Vai(2));
+    ASSERT_TRUE(t.conjunto.DefineValor("REAL0002", 350000.0));
+    ASSERT_TRUE(t.conjunto.Vai(1));
+    ASSERT_EQ(d.TextoDaCelula("REAL0002", t.conjunto.Valor(0, "REAL0002")), QStringLiteral("1.350.000,00"));
+    grade.clearSelection();
+    grade.setCurrentIndex(QModelIndex());
+    const QFontMetrics fm(d.FonteDaCelula("REAL0002").Fonte, grade.viewport());
+    // Rows 0 and 2 share a band, so only the text can tell the two cells apart. The text rectangle is the cell
+    // less 2 pixels each side, and the cell is the column less its grid line.
+    grade.DefineLarguraDaColuna(3, fm.horizontalAdvance(QStringLiteral("350.000,00")) + 5);
+    QApplication::processEvents();
+    QImage img = imagem();
+    EXPECT_NE(img.copy(celula(3, 0)), img.copy(celula(3, 2)));
+    // Widened until both fit, each number is drawn whole again, right-aligned as before.
+    grade.DefineLarguraDaColuna(3, fm.horizontalAdvance(QStringLiteral("1.350.000,00")) + 5);
+    QApplication::processEvents();
+    img = imagem();
+    const QRect longo = celula(3, 0), curto = celula(3, 2);
+    EXPECT_NE(img.copy(longo), img.copy(curto));
+    const int direita = longo.width() / 3 * 2;
+    EXPECT_EQ(img.copy(longo.adjusted(direita, 0, 0, 0)), img.copy(curto.adjusted(direita, 0, 0, 0)));
+}
+
+// A text field keeps the text's own cut, even when the text is made of digits.
+TEST_F(PlanilhaDoBanco, TextoLargoDemaisContinuaCortado) {
+    grade.setFocusPolicy(Qt::NoFocus);
+    ASSERT_TRUE(t.conjunto.Vai(0));
+    ASSERT_TRUE(t.conjunto.DefineTexto("ALFA0000", QStringLiteral("1.350.000")));
+    ASSERT_TRUE(t.conjunto.Vai(2));
+    ASSERT_TRUE(t.conjunto.DefineTexto("ALFA0000", QStringLiteral("1.350.999")));
+    ASSERT_TRUE(t.conjunto.Vai(1));
+    grade.clearSelection();
+    grade.setCurrentIndex(QModelIndex());
+    const QFontMetrics fm(grade.Dados().FonteDaCelula("ALFA0000").Fonte, grade.viewport());
+    grade.DefineLarguraDaColuna(1, fm.horizontalAdvance(QStringLiteral("1.350.")) + 2);
+    QApplication::processEvents();
+    const QImage img = imagem();
+    EXPECT_EQ(img.copy(celula(1, 0)), img.copy(celula(1, 2)));
+}
+
+TEST(PlanilhaDoBancoLargura, ValorQueNaoCabeViraMarcas) {
+    const QFont fonte(QStringLiteral("Arial"), 10);
+    const QFontMetrics fm(fonte);
+    const QString numero = QStringLiteral("1.350.000,00");
+    const int cabe = fm.horizontalAdvance(numero), marca = fm.horizontalAdvance(QLatin1Char('#'));
+    struct Caso {
+        QString texto;
+        int largura;
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {numero, cabe + 10, numero},
+        {numero, cabe, numero},
+        {numero, cabe - 1, QString((cabe - 1) / marca, QLatin1Char('#'))},
+        {numero, marca * 3, QStringLiteral("###")},
+        {numero, 0, QStringLiteral("#")},
+        {numero, -4, QStringLiteral("#")},
+        {QString(), 0, QString()},
+        {QStringLiteral("09/03/2024"), 5, QStringLiteral("#")},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(TextoDoValorNaLargura(c.texto, fm, c.largura), c.esperado)
+            << c.texto.toStdString() << " " << c.largura;
+}
+
 } // namespace
 
 namespace {
