@@ -4,6 +4,7 @@
 #include "base/core/Cores.h"
 #include "base/core/TextoNumericoGrade.h"
 #include "base/ui/Edits.h"
+#include "base/ui/ValorNaCelula.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -777,11 +778,14 @@ void TEditGrid::DesenhaCelula(QPainter& p, int ACol, int ARow, TGridDrawState St
     const QColor corTexto = selecionada ? palette().color(QPalette::HighlightedText) : CorParaQColor(dadosFonte.Cor);
     const int al = f ? f->Alinhamento : 0;
 
-    auto escreve = [&](const QString& texto) {
+    // A value (number or date) too wide for the cell shows "#" marks: spilling over its neighbours, cut by the
+    // next cell's fill, it would read as another value.
+    auto escreve = [&](const QString& celulaTexto, bool valor = false) {
         p.setFont(fonte);
         p.setPen(corTexto);
-        if (dados_->OnDrawDataCell) dados_->OnDrawDataCell(this, ACol, ARow, texto);
+        if (dados_->OnDrawDataCell) dados_->OnDrawDataCell(this, ACol, ARow, celulaTexto);
         const QFontMetrics fm(p.font(), viewport());
+        const QString texto = valor ? TextoDoValorNaLargura(celulaTexto, fm, Rect.width() - 1) : celulaTexto;
         const int largura = fm.horizontalAdvance(texto);
         const int right = Rect.left() + Rect.width(), bottom = Rect.top() + Rect.height();
         int x = Rect.left() + 1;
@@ -795,16 +799,16 @@ void TEditGrid::DesenhaCelula(QPainter& p, int ACol, int ARow, TGridDrawState St
 
     const QString celula = dados_->Cells(ACol, ARow);
     if (dados_->ValoresNumericos()) {
-        if (!celula.isEmpty()) escreve(grade::TextoGeral(dados_->ValorCelula(ACol, ARow)));
+        if (!celula.isEmpty()) escreve(grade::TextoGeral(dados_->ValorCelula(ACol, ARow)), true);
         return;
     }
     switch (tipo) {
     case 1:
-    case 3:
     case 4:
+    case 10: escreve(celula); break;
+    case 3:
     case 9:
-    case 10:
-    case 11: escreve(celula); break;
+    case 11: escreve(celula, true); break;
     case 5: {
         if (ARow > dados_->UltimaLinhaUsada()) break;
         if (celula.trimmed().isEmpty()) dados_->SetCells(ACol, ARow, QStringLiteral("FALSE"));
@@ -832,9 +836,9 @@ void TEditGrid::DesenhaCelula(QPainter& p, int ACol, int ARow, TGridDrawState St
         const tEdit_Real* e = EditorReal(ACol);
         // an empty cell stays empty rather than showing a zero
         if (e && !celula.trimmed().isEmpty())
-            escreve(RealParaTexto(e->PontosDeMilhar(), e->CasasDecimais(), TextoParaReal(celula)));
+            escreve(RealParaTexto(e->PontosDeMilhar(), e->CasasDecimais(), TextoParaReal(celula)), true);
         else
-            escreve(celula);
+            escreve(celula, true);
         break;
     }
     case 15: {

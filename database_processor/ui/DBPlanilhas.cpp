@@ -2,6 +2,7 @@
 
 #include "base/core/Servicos.h"
 #include "base/ui/PopMessageDialogs.h"
+#include "base/ui/ValorNaCelula.h"
 #include "database_model/core/T_DBF.h"
 #include "platform/processos/AreaDeTransferencia.h"
 
@@ -131,12 +132,6 @@ protected:
 private:
     TDBPlanilha& g_;
 };
-
-QString TextoDoValorNaLargura(const QString& texto, const QFontMetrics& fm, int largura) {
-    if (fm.horizontalAdvance(texto) <= largura) return texto;
-    const int marca = std::max(1, fm.horizontalAdvance(QLatin1Char('#')));
-    return QString(std::max(1, largura / marca), QLatin1Char('#'));
-}
 
 // ---------------------------------------------------------------------------------------------------------------
 class TDelegadoDaPlanilha : public QStyledItemDelegate {

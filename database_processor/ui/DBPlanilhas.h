@@ -10,7 +10,6 @@
 #include <QTableView>
 #include <vector>
 
-class QFontMetrics;
 class QPoint;
 class TModeloDaPlanilha;
 class TDelegadoDaPlanilha;
@@ -126,10 +125,6 @@ private:
     bool sincronizando_ = false;
     QPointer<QWidget> editor_; // the in-place editor made last
 };
-
-// What a number or date cell draws in a text rectangle that wide: the value when it fits, else "#" marks filling
-// the width, as in a spreadsheet. Cut at either edge, "1.350.000,00" would read as "350.000,00" or "1.350.0".
-QString TextoDoValorNaLargura(const QString& texto, const QFontMetrics& fm, int largura);
 
 // The pop-up message with pictures of the caller's: shown at a screen point, or centred over a control (whose
 // left and top are taken as they are: the callers pass forms, placed on the screen).

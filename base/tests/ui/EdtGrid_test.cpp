@@ -266,6 +266,38 @@ TEST_F(JanelaDeTeste, ZebradoEDesenhoDosTitulos) {
     EXPECT_EQ(TEditGrid::LinhasDoTitulo(0, 40, 2), (std::vector<int>{6, 19}));
 }
 
+// A number or date too wide for its column spilled over its neighbours and was cut by the next cell's fill:
+// within its own cell, 1350000 right-aligned looked like 350000 and 09/03/2024 left-aligned like 09/03/20.
+TEST_F(JanelaDeTeste, ValorLargoDemaisNaoSeLeComoOutro) {
+    grade->SetSelection(RetanguloGrade(-1, -1, -1, -1));
+    struct Caso {
+        int coluna, tipo, alinhamento;
+        QString longo, curto;
+    };
+    const Caso casos[] = {{2, 3, 1, "1350000", "350000"}, {3, 9, 0, "09/03/2024", "09/03/20"}};
+    const QFontMetrics fm(dados->Font.ParaQFont(), grade->viewport());
+    for (const Caso& c : casos) {
+        grade->AtribuiTipoColuna(c.coluna, uint8_t(c.tipo));
+        grade->AtribuiAlinhamentoColuna(c.coluna, uint8_t(c.alinhamento));
+        dados->SetCells(c.coluna, 1, c.longo);
+        dados->SetCells(c.coluna, 3, c.curto);
+        dados->SetColWidths(c.coluna, fm.horizontalAdvance(c.curto) + 1);
+        QImage img = Pinta();
+        const QRect longo = grade->CellRect(c.coluna, 1), curto = grade->CellRect(c.coluna, 3);
+        EXPECT_NE(img.copy(longo), img.copy(curto)) << S(c.longo);
+        // Nothing of a right-aligned value reaches the (empty) cell on its left.
+        if (c.alinhamento == 1) {
+            EXPECT_EQ(img.copy(grade->CellRect(c.coluna - 1, 1)), img.copy(grade->CellRect(c.coluna - 1, 5)));
+        }
+        // Wide enough, the long value shows itself, not the marks of the narrow cell.
+        const QImage marcas = img.copy(longo);
+        dados->SetColWidths(c.coluna, fm.horizontalAdvance(c.longo) + 1);
+        img = Pinta();
+        EXPECT_NE(img.copy(longo), marcas) << S(c.longo);
+        EXPECT_NE(img.copy(grade->CellRect(c.coluna, 1)), img.copy(grade->CellRect(c.coluna, 3))) << S(c.longo);
+    }
+}
+
 TEST_F(JanelaDeTeste, PinturaSuspensaEGradeGrande) {
     grade->SetRowCount(10001);
     grade->SetColCount(31);
