@@ -404,7 +404,9 @@ void TFormQLM::criaBarras() {
     }
     for (const char* n : {"ActFecharBanco", "ActCriarBD", "ActGravarBD", "ActReparar"}) topo->addAction(Acao(n));
     ImageOndeInserir = new QLabel;
-    ImageOndeInserir->setFixedWidth(120);
+    ImageOndeInserir->setObjectName(QStringLiteral("ImageOndeInserir"));
+    ImageOndeInserir->setFixedWidth(24);
+    ImageOndeInserir->setAlignment(Qt::AlignCenter);
     topo->addWidget(ImageOndeInserir);
     topo->addAction(Acao("ActModificaCampo"));
     topo->addAction(Acao("ActModificaAspectoCampo"));

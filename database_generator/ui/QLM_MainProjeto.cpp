@@ -40,11 +40,15 @@ int TFormQLM::PosicaoDeInsercao() const {
 }
 
 void TFormQLM::MostraPosicaoDeInsercao() {
-    QStringList marcadas;
-    for (const char* n : {"ActHome", "ActEnd", "ActUp", "ActDown"})
-        if (Acao(n)->isChecked()) marcadas << Acao(n)->text().trimmed();
-    ImageOndeInserir->setText(marcadas.join(QLatin1Char(' ')));
-    ImageOndeInserir->setToolTip(ImageOndeInserir->text());
+    ImageOndeInserir->clear();
+    ImageOndeInserir->setToolTip(QString());
+    for (const char* n : {"ActHome", "ActUp", "ActDown", "ActEnd"}) {
+        const QAction* a = Acao(n);
+        if (!a->isChecked()) continue;
+        ImageOndeInserir->setPixmap(a->icon().pixmap(QSize(16, 16)));
+        ImageOndeInserir->setToolTip(a->text().trimmed());
+        return;
+    }
 }
 
 void TFormQLM::ActPosicaoExecute(QAction* acao) {

@@ -419,3 +419,22 @@ TEST_F(JanelaQLM, MenuDesenhadoComImagens) {
     }
     EXPECT_NE(janela->menuBar()->style(), QApplication::style());
 }
+
+// The insertion-position picture of the top tool bar shows the picture of the position chosen, the end at start.
+TEST_F(JanelaQLM, FiguraDaPosicaoDeInsercao) {
+    auto* figura = janela->findChild<QLabel*>(QStringLiteral("ImageOndeInserir"));
+    ASSERT_NE(figura, nullptr);
+    criaCasas();
+    ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
+    janela->AtualizaComandos();
+    for (const char* n : {"", "ActHome", "ActUp", "ActDown", "ActEnd"}) {
+        SCOPED_TRACE(n);
+        QAction* a = janela->findChild<QAction*>(QLatin1String(*n ? n : "ActEnd"));
+        ASSERT_NE(a, nullptr);
+        if (*n) a->trigger();
+        EXPECT_TRUE(a->isChecked());
+        EXPECT_TRUE(figura->text().isEmpty());
+        EXPECT_EQ(figura->pixmap().toImage(), a->icon().pixmap(QSize(16, 16)).toImage());
+        EXPECT_EQ(figura->toolTip(), a->text().trimmed());
+    }
+}
