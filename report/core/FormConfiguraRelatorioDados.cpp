@@ -225,7 +225,7 @@ void EscreveResumoTecnicoPadrao(QTextDocument* Destino) {
 TFormConfiguraRelatorioDados::TFormConfiguraRelatorioDados() = default;
 
 QString TFormConfiguraRelatorioDados::CaminhoDoModelo(const QString& Nome) const {
-    return PastaDosModelos.isEmpty() ? ArquivoDeConfiguracaoDoUsuario(Nome) : PastaDosModelos + Nome;
+    return (PastaDosModelos.isEmpty() ? PastaGravavelDoPrograma() : PastaDosModelos) + Nome;
 }
 TFormConfiguraRelatorioDados::~TFormConfiguraRelatorioDados() {
     if (ConfiguracaoRelatorio().Itens.size() && !itens_.empty()) {

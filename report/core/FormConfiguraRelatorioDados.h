@@ -133,9 +133,9 @@ public:
 
     // The section of the options for the grid's mode.
     QString SecaoDasOpcoes() const;
-    // Folder of the templates, ending with "/", when set (tests and tools). Otherwise each template is the user's
-    // copy in the user's configuration folder, first copied from the one the installation shipped: the program
-    // writes its templates, and an installation for every user is not the users' to write. Taken at each use, so
+    // Folder of the templates, ending with "/", when set (tests and tools). Otherwise the program folder, or the
+    // user's configuration folder where the user cannot write the program folder (an installation for every
+    // user): the program writes its templates there and the template dialogs open there. Taken at each use, so
     // the form, which lives as long as the program, never keeps a folder that is gone.
     QString PastaDosModelos;
     QString CaminhoDoModelo(const QString& Nome) const;

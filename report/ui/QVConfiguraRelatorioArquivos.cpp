@@ -40,7 +40,8 @@ const tTipoDeModelo tiposDeModelo[] = {
     {"*.*", "Qualquer arquivo"},
 };
 
-QString pastaDoPrograma() { return QDir(PastaDoPrograma()).absolutePath(); }
+// Where the templates the programs write lie: the program folder, unless the user cannot write it.
+QString pastaDosModelos() { return QDir(PastaGravavelDoPrograma()).absolutePath(); }
 
 void registraPasta(const QString& Chave, const QString& Arquivo) {
     if (IniPrincipal) IniPrincipal->WriteString(QStringLiteral("OrvanVIZI"), Chave, QFileInfo(Arquivo).absolutePath());
@@ -180,7 +181,7 @@ void TFormConfiguraRelatorio::ActLerCabecalhoRedapeExecute() {
     if (editor != WPResumoTecnico) {
         d.setWindowTitle(editor == WPCabecalho ? QStringLiteral("Selecione arquivo com cabeçalho a ler:")
                                                : QStringLiteral("Selecione arquivo com rodapé a ler:"));
-        d.setDirectory(pastaDoPrograma());
+        d.setDirectory(pastaDosModelos());
     }
     d.setNameFilters(TFArquivos::FiltrosDoDialogo(FiltroDosModelos()));
     d.setDefaultSuffix(QStringLiteral("orl"));
@@ -208,7 +209,7 @@ void TFormConfiguraRelatorio::ActLeResumoTecnicoExecute() {
     if (!RelatorioEditavel) return;
     TDialogAbrirArquivo& d = *DialogAbrirArquivo;
     d.setWindowTitle(QStringLiteral("Selecione arquivo com resumo técnico a ler:"));
-    d.setDirectory(pastaDoPrograma());
+    d.setDirectory(pastaDosModelos());
     d.setNameFilters(TFArquivos::FiltrosDoDialogo(FiltroDosModelos()));
     d.setDefaultSuffix(QStringLiteral("orl"));
     d.selectFile(QStringLiteral("*.orl"));
@@ -241,7 +242,7 @@ void TFormConfiguraRelatorio::ActGravaCabecalhoRodapeExecute() {
         return;
     }
     if (editor != WPCabecalho && editor != WPRodape) return;
-    FArquivos()->DlgSalvarArquivo->setDirectory(pastaDoPrograma());
+    FArquivos()->DlgSalvarArquivo->setDirectory(pastaDosModelos());
     const QString filtro = QStringLiteral("Arquivos texto do Orvan (*.orl)|*.orl");
     if (editor == WPCabecalho)
         GravaDocumento(QStringLiteral("Modelo de cabeçalho"),
@@ -253,7 +254,7 @@ void TFormConfiguraRelatorio::ActGravaCabecalhoRodapeExecute() {
 }
 
 void TFormConfiguraRelatorio::ActGravaResumoTecnicoExecute() {
-    FArquivos()->DlgSalvarArquivo->setDirectory(pastaDoPrograma());
+    FArquivos()->DlgSalvarArquivo->setDirectory(pastaDosModelos());
     GravaDocumento(QStringLiteral("Modelo de Resumo Técnico"),
                    QStringLiteral("Selecione o arquivo de resumo técnico a gravar "),
                    QStringLiteral("Arquivos texto do Orvan (*.orl)|*.orl"), QStringLiteral("o resumo técnico atual"),

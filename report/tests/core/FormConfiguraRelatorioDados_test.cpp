@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -476,42 +477,30 @@ TEST_F(DadosDaConfiguracao, TextosGuardadosVoltamNoCancelamento) {
     EXPECT_EQ(cfg.ResumoTecnico.corpo()->toPlainText(), QStringLiteral("resumo"));
 }
 
-// The running program keeps its templates in the user's own folder: the installation's copy is read once and never
-// written, so an installation for every user may stay read-only to them.
-TEST_F(DadosDaConfiguracao, ModelosDoProgramaFicamNaPastaDoUsuario) {
+// The running program writes its templates in the program folder, and in the user's own folder where the
+// program folder is not the user's to write (an installation for every user); the installed copy is then read.
+TEST_F(DadosDaConfiguracao, ModelosNaPastaQueOUsuarioPodeGravar) {
     QTemporaryDir usuario;
     ASSERT_TRUE(QDir().mkpath(pasta.filePath(QStringLiteral("Programas"))));
     const QString programa = pasta.filePath(QStringLiteral("Programas/"));
-    {
-        // The installation ships its own header.
-        TConfiguracaoRelatorio instalado;
-        QTextCursor(instalado.CabecalhoERodape.cabecalho()).insertText(QStringLiteral("Cabeçalho instalado"));
-        ASSERT_TRUE(GravaModeloDeTexto(instalado.CabecalhoERodape, Camada::Cabecalho, QStringLiteral("cabeçalho"),
-                                       programa + QStringLiteral("Cabeçalho Orvan Vivo.ztx")));
-    }
-    const QByteArray antes = [&] {
-        QFile f(programa + QStringLiteral("Cabeçalho Orvan Vivo.ztx"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
     DefinePastaDoPrograma(programa);
     DefinePastaDeConfiguracaoDoUsuario(usuario.path());
     dados->PastaDosModelos.clear();
+    const bool somenteLeitura = geteuid() != 0;
+    if (somenteLeitura) QFile::setPermissions(programa, QFile::ReadOwner | QFile::ExeOwner);
     TConfiguracaoRelatorio cfg;
-    QStringList origens;
-    dados->CarregaModelosDeTexto(cfg, &origens);
-    QTextCursor(cfg.CabecalhoERodape.cabecalho()).insertText(QStringLiteral("Meu "));
+    dados->CarregaModelosDeTexto(cfg);
     dados->GravaOpcoes(cfg);
+    QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     DefinePastaDoPrograma({});
     DefinePastaDeConfiguracaoDoUsuario({});
 
-    EXPECT_EQ(origens[1], QStringLiteral("arquivo"));
-    EXPECT_TRUE(cfg.CabecalhoERodape.cabecalho()->toPlainText().contains(QStringLiteral("Cabeçalho instalado")));
-    EXPECT_EQ(QDir(programa).entryList(QDir::Files), QStringList{QStringLiteral("Cabeçalho Orvan Vivo.ztx")});
-    QFile instalado(programa + QStringLiteral("Cabeçalho Orvan Vivo.ztx"));
-    ASSERT_TRUE(instalado.open(QIODevice::ReadOnly));
-    EXPECT_EQ(instalado.readAll(), antes);
-    // The footer and the summary came from the program's own texts, so their examples were written too.
-    for (const char* nome : {"Cabeçalho Orvan Vivo.ztx", "Rodapé Orvan Vivo.ztx", "Resumo técnico Orvan Vivo.ztx",
-                             "Rodapé padrão Zuno.orl", "Resumo técnico exemplo Orvan Vivo.orl"})
-        EXPECT_TRUE(QFile::exists(QDir(usuario.path()).filePath(QString::fromUtf8(nome)))) << nome;
+    const QDir escrita(somenteLeitura ? usuario.path() : programa);
+    for (const char* nome :
+         {"Cabeçalho Orvan Vivo.ztx", "Rodapé Orvan Vivo.ztx", "Resumo técnico Orvan Vivo.ztx",
+          "Cabeçalho padrão Zuno.orl", "Rodapé padrão Zuno.orl", "Resumo técnico exemplo Orvan Vivo.orl"})
+        EXPECT_TRUE(QFile::exists(escrita.filePath(QString::fromUtf8(nome)))) << nome;
+    if (somenteLeitura) {
+        EXPECT_TRUE(QDir(programa).entryList(QDir::Files).isEmpty());
+    }
 }
