@@ -449,7 +449,8 @@ public:
 
 } // namespace
 
-int RemocaoSemJanela(const QStringList& Argumentos, QTextStream& Saida, QTextStream& Erro, QStringList (*Listar)()) {
+int RemocaoSemJanela(const QStringList& Argumentos, QTextStream& Saida, QTextStream& Erro,
+                     QStringList (*Listar)(const QString& Pasta)) {
     if (Argumentos.value(1) != MarcaDeRemocao) {
         Erro << "Programa de remoção iniciado sem a marca do seu lançador: nada foi removido.\n";
         return 2;
@@ -463,7 +464,7 @@ int RemocaoSemJanela(const QStringList& Argumentos, QTextStream& Saida, QTextStr
     {
         TServicosSemJanela servicos;
         TServicos* anteriores = InstalaServicos(&servicos);
-        const bool livre = VerificaModulosEmExecucao([Listar] { return Listar(); });
+        const bool livre = VerificaModulosEmExecucao([&] { return Listar(remocao.PastaDoPrograma); });
         InstalaServicos(anteriores);
         if (!livre) {
             Erro << QString(servicos.Texto).replace(QLatin1String("\r\n"), QLatin1String("\n")) << '\n';

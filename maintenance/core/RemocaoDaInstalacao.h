@@ -109,7 +109,9 @@ private:
 class QTextStream;
 
 // The unattended removal (Argumentos: the program folder, the marker): no question is asked; a program of the
-// suite still running refuses it, as a folder without manifest does. The log goes to Saida, then "erros=N";
-// the reason of a refusal goes to Erro. Listar gives the running programs' file names. Returns 0 when done, 1
-// when done with errors counted, 2 when refused before anything was deleted.
-int RemocaoSemJanela(const QStringList& Argumentos, QTextStream& Saida, QTextStream& Erro, QStringList (*Listar)());
+// suite still running from the program folder refuses it, as a folder without manifest does. The log goes to
+// Saida, then "erros=N"; the reason of a refusal goes to Erro. Listar gives the file names of the programs
+// running from the folder it is given. Returns 0 when done, 1 when done with errors counted, 2 when refused
+// before anything was deleted.
+int RemocaoSemJanela(const QStringList& Argumentos, QTextStream& Saida, QTextStream& Erro,
+                     QStringList (*Listar)(const QString& Pasta));

@@ -462,7 +462,7 @@ void TFormRemoverMain::ConfirmaRemocao() {
     const int r = MensagemFormatada(QStringLiteral(" Remoção do Orvan Vivo "), texto, 950, 2,
                                     {QStringLiteral(" Remoção Completa "), QStringLiteral(" Não remover ")}, 0,
                                     {mrAll, mrCancel}, &ImageList, {12, 14}, true);
-    if (r == mrAll && VerificaModulosEmExecucao(ListaProgramas)) {
+    if (r == mrAll && VerificaModulosEmExecucao([this] { return ListaProgramas(PastaDoPrograma); })) {
         ExecutaRemocao();
         Remocao.Porcentagem = 100;
         AtualizaPorcentagem();

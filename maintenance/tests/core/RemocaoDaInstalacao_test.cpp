@@ -314,14 +314,14 @@ TEST(RemocaoDaInstalacao, MimeappsDaInstalacaoNuncaApagado) {
     EXPECT_EQ(le(arq), QByteArray("[Default Applications]\nimage/png=eog.desktop\n"));
 }
 
-QStringList nenhumPrograma() { return {}; }
-QStringList processadorAberto() { return {QStringLiteral("K.R.Q. Vivo"), QStringLiteral("bash")}; }
+QStringList nenhumPrograma(const QString&) { return {}; }
+QStringList processadorAberto(const QString&) { return {QStringLiteral("K.R.Q. Vivo"), QStringLiteral("bash")}; }
 
 TEST(RemocaoDaInstalacao, SemJanela) {
     struct Caso {
         const char* nome;
         bool marca;
-        QStringList (*listar)();
+        QStringList (*listar)(const QString&);
         int codigo;
         bool removido;
         const char* aviso;
