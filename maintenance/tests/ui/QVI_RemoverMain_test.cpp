@@ -193,8 +193,11 @@ TEST(JanelaDeRemocao, RemoveEMostraOFim) {
     EXPECT_EQ(voltar->y(), 20);
     EXPECT_EQ(janela.LPorcentoPronto->text(), QStringLiteral("100%"));
     EXPECT_FALSE(janela.MemoLog->isVisible());
-    EXPECT_TRUE(janela.LabelInfoDados->text().endsWith(QStringLiteral("foram apagado e permanecem nas pastas onde "
+    // The data files stayed; only the examples still as installed went, and the end says so.
+    EXPECT_TRUE(janela.LabelInfoDados->text().contains(QStringLiteral("foram apagado e permanecem nas pastas onde "
                                                                       "estavam antes da remoção.")));
+    EXPECT_TRUE(janela.LabelInfoDados->text().endsWith(
+        QStringLiteral("Só foram apagados os exemplos que continuavam como foram instalados.")));
     EXPECT_EQ(janela.LblNao->text(), QStringLiteral(" NÃO "));
     const QString log = janela.MemoLog->toPlainText();
     EXPECT_TRUE(log.startsWith(QStringLiteral("Início de remoção de Orvan Vivo Beta 1.0.0.0")));
