@@ -802,8 +802,9 @@ void TInstalacao::RegistraNoDesktop() {
                 e.TipoMime = TipoMimeQv3;
             }
             const QByteArray texto = TextoDaEntrada(e);
-            // The desktop holds only the current user's copy; an entry for every user has no desktop of its own.
-            if (prog.atalho && !prog.todos) {
+            // The copy goes on the desktop of the user who installs, also in an installation for every user: no
+            // desktop is shared by all users, and the others find the program in their menu.
+            if (prog.atalho) {
                 AdicionaLinha(prog.p.LinhaDoAtalho);
                 if (GravaEntrada(xdg_.AreaDeTrabalho, arquivoDaEntrada, texto, true)) MarcaLinhaConcluida();
                 acomp_.Espera(250);
