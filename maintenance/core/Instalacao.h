@@ -242,4 +242,6 @@ private:
     bool marcaDeData_ = false;
     QDateTime dataDaMarca_;
     QString arquivoDeInformacoes_;
+    // This run's mark in the settings files it adjusts, by which each user's copy takes their changes once.
+    QString marca_;
 };
