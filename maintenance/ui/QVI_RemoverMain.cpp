@@ -553,8 +553,22 @@ void TFormRemoverMain::MostraPainelFinal() {
     LabelInfoDados->move(LabelInfoDados->x(), lblEstEng_->y());
     QFont f = LabelInfoDados->font();
     f.setBold(true);
+    const QString texto = TextoFinalDosDados(TextoDosDados);
+    // The bold sentence must end above the removal panel: where it would run under it, it takes a smaller size
+    // rather than lose its last line, and the word laid over its gap follows.
+    const int espaco = PanelRemocao->y() - LabelInfoDados->y();
+    const auto altura = [&](const QFont& fonte) {
+        return QFontMetrics(fonte)
+            .boundingRect(QRect(0, 0, LabelInfoDados->width(), 10000), Qt::TextWordWrap, texto)
+            .height();
+    };
+    while (f.pixelSize() > 12 && altura(f) > espaco) f.setPixelSize(f.pixelSize() - 1);
     LabelInfoDados->setFont(f);
-    LabelInfoDados->setText(TextoFinalDosDados(TextoDosDados));
+    LabelInfoDados->resize(LabelInfoDados->width(), espaco);
+    LabelInfoDados->setText(texto);
+    QFont nao = LblNao->font();
+    nao.setPixelSize(f.pixelSize());
+    LblNao->setFont(nao);
     LblNao->setText(QStringLiteral(" NÃO "));
     LblNao->setAutoFillBackground(true);
     QPalette p = LblNao->palette();

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -198,6 +199,12 @@ TEST(JanelaDeRemocao, RemoveEMostraOFim) {
                                                                       "estavam antes da remoção.")));
     EXPECT_TRUE(janela.LabelInfoDados->text().endsWith(
         QStringLiteral("Só foram apagados os exemplos que continuavam como foram instalados.")));
+    // The sentence, longer than the first page's and bold, ends above the removal panel that would hide its end.
+    const QRect precisa = QFontMetrics(janela.LabelInfoDados->font())
+                              .boundingRect(QRect(0, 0, janela.LabelInfoDados->width(), 10000), Qt::TextWordWrap,
+                                            janela.LabelInfoDados->text());
+    EXPECT_LE(janela.LabelInfoDados->y() + precisa.height(), janela.PanelRemocao->y());
+    EXPECT_EQ(janela.LblNao->font().pixelSize(), janela.LabelInfoDados->font().pixelSize());
     EXPECT_EQ(janela.LblNao->text(), QStringLiteral(" NÃO "));
     const QString log = janela.MemoLog->toPlainText();
     EXPECT_TRUE(log.startsWith(QStringLiteral("Início de remoção de Orvan Vivo Beta 1.0.0.0")));
