@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
         QCoreApplication app(argc, argv);
         QTextStream saida(stdout);
         QTextStream erro(stderr);
-        const int r = RemocaoSemJanela(argumentos, saida, erro, ProgramasEmExecucaoSemOLancador);
+        const int r = RemocaoSemJanela(argumentos, saida, erro, ProgramasEmExecucaoNaPasta);
         if (apagaAoFechar) ApagaProprioPrograma();
         return r;
     }

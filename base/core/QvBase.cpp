@@ -1,6 +1,7 @@
 #include "base/core/QvBase.h"
 
 #include "base/core/Bloqueio.h"
+#include "base/core/ConfiguracaoDaInstalacao.h"
 #include "base/core/Embaralhador.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/texto/Regional.h"
@@ -144,10 +145,11 @@ void AbreArquivosConfiguracao() {
     libera(IniPrincipal);
     libera(IniRelatorio);
     libera(IniBancosDeDados);
-    // Each user keeps his own settings, first taken from what the installation ships.
-    IniPrincipal = new TIniFile(ArquivoDeConfiguracaoDoUsuario(principal));
-    IniRelatorio = new TIniFile(ArquivoDeConfiguracaoDoUsuario(relatorio));
-    if (!bancos.isEmpty()) IniBancosDeDados = new TIniFile(ArquivoDeConfiguracaoDoUsuario(bancos));
+    // Each user keeps his own settings, first taken from what the installation ships, and takes what a later
+    // installation changed in them.
+    IniPrincipal = new TIniFile(ArquivoDeConfiguracaoComAInstalacao(principal));
+    IniRelatorio = new TIniFile(ArquivoDeConfiguracaoComAInstalacao(relatorio));
+    if (!bancos.isEmpty()) IniBancosDeDados = new TIniFile(ArquivoDeConfiguracaoComAInstalacao(bancos));
     IniCriterios = nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "maintenance/core/Instalacao.h"
 
+#include "base/core/ConfiguracaoDaInstalacao.h"
 #include "base/core/NumeroFinal.h"
 #include "maintenance/core/RecursosDoInstalador.h"
 #include "platform/arquivos/Arquivos.h"
@@ -220,7 +221,7 @@ QString TextoDaLinha(const TLinhaDoRegistro& l) {
 
 TInstalacao::TInstalacao(const TEscolhasDaInstalacao& escolhas, const TPastasXdg& xdg,
                          IAcompanhamentoDaInstalacao& acomp)
-    : escolhas_(escolhas), xdg_(xdg), acomp_(acomp) {
+    : escolhas_(escolhas), xdg_(xdg), acomp_(acomp), marca_(NovaMarcaDeInstalacao()) {
     MontaTabelaDeComponentes(tabela_);
     pasta_ = comBarra(QDir::cleanPath(escolhas_.Pasta));
 }
@@ -600,6 +601,7 @@ bool TInstalacao::AjustaOrvanVizi() {
     ini.WriteString(secao, QStringLiteral("PathLer"), pasta_ + QStringLiteral("Planilhas/"));
     ini.WriteString(secao, QStringLiteral("PathGravar"), pasta_ + QStringLiteral("Planilhas/"));
     ini.WriteString(secao, QStringLiteral("PathLaudos"), pasta_ + QStringLiteral("Laudos/"));
+    GravaMarcaDaInstalacao(ini, marca_);
     return ini.UpdateFile() && Anota(ClasseDoManifesto::Configuracao, arquivo);
 }
 
@@ -615,6 +617,7 @@ bool TInstalacao::AjustaVododo() {
         for (int i = 1; i <= 10; ++i) ini.WriteString(QLatin1String(secao), QStringLiteral("BD%1").arg(i), {});
         acomp_.Espera(200);
     }
+    GravaMarcaDaInstalacao(ini, marca_);
     return ini.UpdateFile() && Anota(ClasseDoManifesto::Configuracao, arquivo);
 }
 
@@ -685,6 +688,7 @@ void TInstalacao::RegistraBancosDeDados() {
         acomp_.Espera(100);
         AvancaProgresso(1);
     }
+    GravaMarcaDaInstalacao(ini, marca_);
     if (ini.UpdateFile() && Anota(ClasseDoManifesto::Configuracao, arquivo)) return;
     AdicionaLinha(QStringLiteral("Gravando o registro dos bancos de dados "), QFileInfo(arquivo).fileName());
     MarcaLinhaComErro();
@@ -802,8 +806,9 @@ void TInstalacao::RegistraNoDesktop() {
                 e.TipoMime = TipoMimeQv3;
             }
             const QByteArray texto = TextoDaEntrada(e);
-            // The desktop holds only the current user's copy; an entry for every user has no desktop of its own.
-            if (prog.atalho && !prog.todos) {
+            // The copy goes on the desktop of the user who installs, also in an installation for every user: no
+            // desktop is shared by all users, and the others find the program in their menu.
+            if (prog.atalho) {
                 AdicionaLinha(prog.p.LinhaDoAtalho);
                 if (GravaEntrada(xdg_.AreaDeTrabalho, arquivoDaEntrada, texto, true)) MarcaLinhaConcluida();
                 acomp_.Espera(250);

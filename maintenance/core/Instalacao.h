@@ -109,7 +109,7 @@ struct TEscolhasDaInstalacao {
     bool AtalhoOrvan = true;
     bool AtalhoQLM = true;
     bool AtalhoKRQ = true;
-    // Menu entries for every user of the machine (needs root); such a program gets no desktop copy.
+    // Menu entries for every user of the machine (needs root); the desktop copy is still the installing user's.
     bool TodosOrvan = false;
     bool TodosQLM = false;
     bool TodosKRQ = false;
@@ -242,4 +242,6 @@ private:
     bool marcaDeData_ = false;
     QDateTime dataDaMarca_;
     QString arquivoDeInformacoes_;
+    // This run's mark in the settings files it adjusts, by which each user's copy takes their changes once.
+    QString marca_;
 };

@@ -4,7 +4,8 @@
 // runs the copying, the settings and the desktop entries with every question answered by the command line,
 // prints the log as it goes (a line done begins with "[ok] ", one that failed with "** ERRO ** ") and then
 // "erros=N". Without --componentes every component the medium carries is installed, with desktop copies of
-// the programs' entries for the current user (none for every user).
+// the programs' entries on the current user's desktop (also with --todos-os-usuarios, whose menu entries are
+// every user's).
 #include <QString>
 #include <QStringList>
 #include <QTextStream>

@@ -5,9 +5,11 @@
 #include <QString>
 #include <QStringList>
 
-// File names of the running programs, without this process and its parent: the launcher that started this
-// program waits for it and must not count as a program of the suite still running.
-QStringList ProgramasEmExecucaoSemOLancador();
+// File names of the running programs started from that folder (the executable of each process, as procfs
+// gives it, lies directly in it), without this process and its parent: the launcher that started this program
+// waits for it and must not count as a program of the suite still running. A program of another installation
+// holds none of this installation's files, so it is no reason to wait. Nothing when the folder does not exist.
+QStringList ProgramasEmExecucaoNaPasta(const QString& Pasta);
 
 // The removal launcher's carried program: the resource "PROP", one gzip member, unpacked into Destino
 // (replaced, executable by the user only). False when the resource is missing or empty, is no sound gzip

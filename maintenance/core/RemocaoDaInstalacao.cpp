@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -67,7 +68,52 @@ std::vector<ItemDoManifesto> itensValidos(const ManifestoDaInstalacao& m) {
 
 int profundidade(const QString& caminho) { return static_cast<int>(QDir::cleanPath(caminho).count(u'/')); }
 
+// What the removal does with a file of the installation folder, and the line it gives it in the log.
+enum class AcaoNoArquivo {
+    Apaga,
+    MantemAlterado,      // not as installed: the user's now
+    MantemComSeuExemplo, // as installed, but another file of its example is not
+};
+struct ArquivoDaPasta {
+    QString caminho;
+    AcaoNoArquivo acao;
+};
+
+// The examples that stay whole: those with a listed file not as installed (changed, gone, no longer a file),
+// or with a file of their name beside them that the installation did not write. A lock file of the table layer
+// holds no data: one left behind by a program that ended abruptly changes nothing.
+QSet<QString> exemplosMantidos(const QString& pastaDaInstalacao, const std::vector<ItemDoManifesto>& itens) {
+    QSet<QString> mantidos;
+    std::map<QString, QSet<QString>> listados; // unit -> the full paths listed
+    for (const ItemDoManifesto& item : itens) {
+        if (item.classe != ClasseDoManifesto::Exemplo) continue;
+        const QString caminho = CaminhoDoItem(pastaDaInstalacao, item);
+        if (caminho.isEmpty()) continue;
+        const QString unidade = UnidadeDoExemplo(caminho);
+        listados[unidade].insert(caminho);
+        if (DestinoDe(pastaDaInstalacao, item) != DestinoDoItem::Apaga) mantidos.insert(unidade);
+    }
+    for (const auto& [unidade, caminhos] : listados) {
+        if (mantidos.contains(unidade)) continue;
+        const QFileInfo um(*caminhos.begin());
+        const QDir pasta = um.dir();
+        for (const QString& nome : pasta.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            const QString caminho = pasta.filePath(nome);
+            if (UnidadeDoExemplo(caminho) != unidade || caminhos.contains(caminho)) continue;
+            if (QFileInfo(nome).suffix().compare(QLatin1String("LCK"), Qt::CaseInsensitive) == 0) continue;
+            mantidos.insert(unidade);
+            break;
+        }
+    }
+    return mantidos;
+}
+
 } // namespace
+
+QString UnidadeDoExemplo(const QString& Caminho) {
+    const QFileInfo f(QDir::cleanPath(Caminho));
+    return (f.path() + u'/' + f.completeBaseName()).toCaseFolded();
+}
 
 QString LinhaDeTrabalho(const QString& Texto) { return Marcador + Texto; }
 
@@ -256,8 +302,9 @@ void TRemocaoDaInstalacao::Executa(TObservadorDaRemocao& Observador) {
     Observador.RemocaoMudou();
 
     const std::vector<ItemDoManifesto> itens = itensValidos(Manifesto);
-    std::vector<QString> arquivos; // files inside the folder to delete, in manifest order
-    std::vector<QString> mimeapps; // mimeapps.list files, each with its key (pairs)
+    const QSet<QString> exemplos = exemplosMantidos(PastaDaInstalacao, itens);
+    std::vector<ArquivoDaPasta> arquivos; // files inside the folder, deleted or kept, in manifest order
+    std::vector<QString> mimeapps;        // mimeapps.list files, each with its key (pairs)
     std::map<GrupoDeEntrada, std::map<QString, std::vector<QString>>> entradas;
     int arquivosListados = 0;
     for (const ItemDoManifesto& item : itens) {
@@ -272,10 +319,13 @@ void TRemocaoDaInstalacao::Executa(TObservadorDaRemocao& Observador) {
                 QString id;
                 const GrupoDeEntrada g = grupoDe(caminho, id);
                 entradas[g][id].push_back(caminho);
+            } else if (item.classe == ClasseDoManifesto::Exemplo && exemplos.contains(UnidadeDoExemplo(caminho))) {
+                arquivos.push_back({caminho, AcaoNoArquivo::MantemComSeuExemplo});
             } else {
-                arquivos.push_back(caminho);
+                arquivos.push_back({caminho, AcaoNoArquivo::Apaga});
             }
             break;
+        case DestinoDoItem::Mantem: arquivos.push_back({caminho, AcaoNoArquivo::MantemAlterado}); break;
         case DestinoDoItem::EditaMimeapps:
             mimeapps.push_back(caminho);
             mimeapps.push_back(item.sha256);
@@ -285,7 +335,7 @@ void TRemocaoDaInstalacao::Executa(TObservadorDaRemocao& Observador) {
     }
     // The run-time lock of the programs is no data of the user's; the check for running programs came first.
     const QString bloqueio = PastaDoPrograma + NomeArquivoDeBloqueio;
-    if (QFileInfo::exists(bloqueio)) arquivos.push_back(bloqueio);
+    if (QFileInfo::exists(bloqueio)) arquivos.push_back({bloqueio, AcaoNoArquivo::Apaga});
 
     // One step per file listed, the association, three program groups and the removal's own entries.
     total_ = arquivosListados + (QFileInfo::exists(bloqueio) ? 1 : 0) + 5;
@@ -296,14 +346,29 @@ void TRemocaoDaInstalacao::Executa(TObservadorDaRemocao& Observador) {
     AdicionaLinhaAoRelatorio(QStringLiteral("Removendo arquivos da pasta ") +
                              QDir::toNativeSeparators(PastaDaInstalacao) + QStringLiteral(" ..."));
     const auto base = QDir(PastaDaInstalacao);
-    for (const QString& caminho : arquivos) {
+    for (const auto& [caminho, acao] : arquivos) {
         const QString nome = caminho.startsWith(PastaDaInstalacao) ? base.relativeFilePath(caminho) : caminho;
-        AdicionaLinhaAoRelatorio(QStringLiteral("Apagando arquivo [") + nome + QStringLiteral("] ..."));
-        Servicos().Pausa(150);
-        if (apaga(caminho))
+        switch (acao) {
+        case AcaoNoArquivo::Apaga:
+            AdicionaLinhaAoRelatorio(QStringLiteral("Apagando arquivo [") + nome + QStringLiteral("] ..."));
+            Servicos().Pausa(150);
+            if (apaga(caminho))
+                MarcaUltimaLinhaOk();
+            else
+                MarcaUltimaLinhaComErro();
+            break;
+        case AcaoNoArquivo::MantemAlterado:
+            AdicionaLinhaAoRelatorio(QStringLiteral("Mantendo arquivo alterado depois da instalação [") + nome +
+                                     QStringLiteral("] ..."));
             MarcaUltimaLinhaOk();
-        else
-            MarcaUltimaLinhaComErro();
+            break;
+        case AcaoNoArquivo::MantemComSeuExemplo:
+            AdicionaLinhaAoRelatorio(QStringLiteral("Mantendo arquivo [") + nome +
+                                     QStringLiteral("] com os demais do exemplo alterado [") +
+                                     QFileInfo(caminho).completeBaseName() + QStringLiteral("] ..."));
+            MarcaUltimaLinhaOk();
+            break;
+        }
         avanca();
     }
     // Files listed but kept or already gone count as done, so the bar reaches its end.
@@ -449,7 +514,8 @@ public:
 
 } // namespace
 
-int RemocaoSemJanela(const QStringList& Argumentos, QTextStream& Saida, QTextStream& Erro, QStringList (*Listar)()) {
+int RemocaoSemJanela(const QStringList& Argumentos, QTextStream& Saida, QTextStream& Erro,
+                     QStringList (*Listar)(const QString& Pasta)) {
     if (Argumentos.value(1) != MarcaDeRemocao) {
         Erro << "Programa de remoção iniciado sem a marca do seu lançador: nada foi removido.\n";
         return 2;
@@ -463,7 +529,7 @@ int RemocaoSemJanela(const QStringList& Argumentos, QTextStream& Saida, QTextStr
     {
         TServicosSemJanela servicos;
         TServicos* anteriores = InstalaServicos(&servicos);
-        const bool livre = VerificaModulosEmExecucao([Listar] { return Listar(); });
+        const bool livre = VerificaModulosEmExecucao([&] { return Listar(remocao.PastaDoPrograma); });
         InstalaServicos(anteriores);
         if (!livre) {
             Erro << QString(servicos.Texto).replace(QLatin1String("\r\n"), QLatin1String("\n")) << '\n';

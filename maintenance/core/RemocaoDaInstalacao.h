@@ -2,9 +2,12 @@
 // The removal of an installation, without its window: what the installation's manifest lists and nothing else.
 // Programs and settings files always go; shipped templates, criteria tables, the value table and the examples
 // go only while their SHA-256 is still the one written at installation, so a file the user changed stays; every
-// sheet, database, report and backup of the user stays because the manifest never lists it. Entries outside the
-// folder (menu, desktop, MIME) go, a mimeapps.list is edited back, and the folders the installation made go
-// when they are empty, deepest first.
+// sheet, database, report and backup of the user stays because the manifest never lists it. An example is kept
+// or deleted whole: the files that share its name in its folder (a database's table, indexes and structure) all
+// stay when any of them was changed or deleted, or when a file of that name was added beside them, since a
+// database missing any of its files can no longer be opened. Every file kept has its line in the log. Entries
+// outside the folder (menu, desktop, MIME) go, a mimeapps.list is edited back, and the folders the installation
+// made go when they are empty, deepest first.
 //
 // The window and the unattended run show the same log: a working line is "• " and its text; marking it done
 // puts "[ok] " in place of the first "• " and drops the first "..." of the line; an error does the same with
@@ -44,6 +47,10 @@ enum class DestinoDoItem {
     PastaSeVazia,  // removed when empty, after every file
     Recusado,      // a path that would leave the installation folder, or an entry that is not a file of ours
 };
+
+// The unit an example file belongs to: its folder and its name without the last extension, without regard to
+// letter case, as the programs find a database's files ("Bancos de dados/Lojas.db" and ".../LOJAS.PX" are one).
+QString UnidadeDoExemplo(const QString& Caminho);
 
 // The item's full path: relative paths are taken from the installation folder (with its trailing "/"). Empty
 // when the path may not be touched: a relative path that climbs out with "..", an absolute path for a file
@@ -109,7 +116,9 @@ private:
 class QTextStream;
 
 // The unattended removal (Argumentos: the program folder, the marker): no question is asked; a program of the
-// suite still running refuses it, as a folder without manifest does. The log goes to Saida, then "erros=N";
-// the reason of a refusal goes to Erro. Listar gives the running programs' file names. Returns 0 when done, 1
-// when done with errors counted, 2 when refused before anything was deleted.
-int RemocaoSemJanela(const QStringList& Argumentos, QTextStream& Saida, QTextStream& Erro, QStringList (*Listar)());
+// suite still running from the program folder refuses it, as a folder without manifest does. The log goes to
+// Saida, then "erros=N"; the reason of a refusal goes to Erro. Listar gives the file names of the programs
+// running from the folder it is given. Returns 0 when done, 1 when done with errors counted, 2 when refused
+// before anything was deleted.
+int RemocaoSemJanela(const QStringList& Argumentos, QTextStream& Saida, QTextStream& Erro,
+                     QStringList (*Listar)(const QString& Pasta));

@@ -37,10 +37,12 @@ const QString SiteDoFabricante = QStringLiteral("https://www.zuno.com.br");
 const QString NomeCurtoDoFabricante = QStringLiteral("Zuno");
 const QString EtiquetaDaVersao = QStringLiteral("RMV");
 // The first page's sentence about the data files; the word "NÃO" is laid over the gap after its first 69
-// characters.
+// characters. The examples the installation wrote are the exception, and it says so: those still as installed
+// go, a changed one stays whole.
 const QString TextoDosDados = QStringLiteral("Os arquivos de dados (planilhas, bancos de dados, laudos e back-ups)"
                                              "          serão apagados e permanecerão nas pastas onde se encontram "
-                                             "agora. ");
+                                             "agora. Só são apagados os exemplos que continuam como foram "
+                                             "instalados; um exemplo alterado fica inteiro.");
 constexpr int CaracteresAntesDoNao = 69;
 
 QFont fonte(const QString& familia, int pixels, bool negrito = false) {
@@ -153,7 +155,8 @@ void pintaLink(QLabel* l, const QColor& cor) {
 
 QString TextoFinalDosDados(const QString& TextoInicial) {
     return TextoInicial.left(CaracteresAntesDoNao) +
-           QStringLiteral("           foram apagado e permanecem nas pastas onde estavam antes da remoção.");
+           QStringLiteral("           foram apagado e permanecem nas pastas onde estavam antes da remoção.") +
+           QStringLiteral(" Só foram apagados os exemplos que continuavam como foram instalados.");
 }
 
 TFormRemoverMain::TFormRemoverMain(const QStringList& Argumentos, bool ApagaAoFechar, QWidget* parent)
@@ -212,7 +215,7 @@ void TFormRemoverMain::FormCreate(const QStringList& Argumentos) {
         f.setPixelSize(f.pixelSize() - 1);
         lblEstEng_->setFont(f);
     }
-    LabelInfoDados = rotulo(this, TextoDosDados, fonte(QStringLiteral("Tahoma"), 17), QRect(12, 112, 870, 48));
+    LabelInfoDados = rotulo(this, TextoDosDados, fonte(QStringLiteral("Tahoma"), 17), QRect(12, 112, 870, 66));
     LabelInfoDados->setTextFormat(Qt::PlainText);
     LabelInfoDados->setWordWrap(true);
     LabelInfoDados->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -462,7 +465,7 @@ void TFormRemoverMain::ConfirmaRemocao() {
     const int r = MensagemFormatada(QStringLiteral(" Remoção do Orvan Vivo "), texto, 950, 2,
                                     {QStringLiteral(" Remoção Completa "), QStringLiteral(" Não remover ")}, 0,
                                     {mrAll, mrCancel}, &ImageList, {12, 14}, true);
-    if (r == mrAll && VerificaModulosEmExecucao(ListaProgramas)) {
+    if (r == mrAll && VerificaModulosEmExecucao([this] { return ListaProgramas(PastaDoPrograma); })) {
         ExecutaRemocao();
         Remocao.Porcentagem = 100;
         AtualizaPorcentagem();
@@ -550,8 +553,22 @@ void TFormRemoverMain::MostraPainelFinal() {
     LabelInfoDados->move(LabelInfoDados->x(), lblEstEng_->y());
     QFont f = LabelInfoDados->font();
     f.setBold(true);
+    const QString texto = TextoFinalDosDados(TextoDosDados);
+    // The bold sentence must end above the removal panel: where it would run under it, it takes a smaller size
+    // rather than lose its last line, and the word laid over its gap follows.
+    const int espaco = PanelRemocao->y() - LabelInfoDados->y();
+    const auto altura = [&](const QFont& fonte) {
+        return QFontMetrics(fonte)
+            .boundingRect(QRect(0, 0, LabelInfoDados->width(), 10000), Qt::TextWordWrap, texto)
+            .height();
+    };
+    while (f.pixelSize() > 12 && altura(f) > espaco) f.setPixelSize(f.pixelSize() - 1);
     LabelInfoDados->setFont(f);
-    LabelInfoDados->setText(TextoFinalDosDados(TextoDosDados));
+    LabelInfoDados->resize(LabelInfoDados->width(), espaco);
+    LabelInfoDados->setText(texto);
+    QFont nao = LblNao->font();
+    nao.setPixelSize(f.pixelSize());
+    LblNao->setFont(nao);
     LblNao->setText(QStringLiteral(" NÃO "));
     LblNao->setAutoFillBackground(true);
     QPalette p = LblNao->palette();

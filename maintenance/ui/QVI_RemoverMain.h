@@ -27,8 +27,9 @@ public:
     bool PodeFechar = false;
     int QuadroDaAnimacao = 0;
     TRemocaoDaInstalacao Remocao;
-    // The running programs the check looks at (this program and its launcher left out).
-    QStringList (*ListaProgramas)() = ProgramasEmExecucaoSemOLancador;
+    // The running programs the check looks at: those started from the program folder (this program and its
+    // launcher left out).
+    QStringList (*ListaProgramas)(const QString& Pasta) = ProgramasEmExecucaoNaPasta;
 
     void ConfirmaRemocao();
     void ExecutaRemocao();

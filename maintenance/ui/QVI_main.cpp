@@ -724,7 +724,9 @@ void TFormInstalacao::Prosseguir() {
             return;
         }
     } else if (EtapaAtual == 3) {
-        if (!VerificaModulosEmExecucao(ListaProgramas)) {
+        // Only the programs of the folder about to be written hold files the installation replaces.
+        const QString programas = PastaDaInstalacao() + QStringLiteral("/Programas");
+        if (!VerificaModulosEmExecucao([&] { return ListaProgramas(programas); })) {
             if (Servicos().MensagemDlg(QStringLiteral("     Deseja cancelar a instalação do Orvan Vivo?       "),
                                        mtConfirmation, mbYes | mbNo | mbCancel) == mrYes)
                 Desistir();

@@ -54,8 +54,9 @@ public:
     bool Assistente = false; // the welcome screen was left
     TRegistroDeOcorrencias Registro;
     TProgressoDaInstalacao Progresso;
-    // The running programs the summary's check looks at (this program and its launcher left out).
-    QStringList (*ListaProgramas)() = ProgramasEmExecucaoSemOLancador;
+    // The running programs the summary's check looks at: those started from the chosen folder's program folder
+    // (this program and its launcher left out).
+    QStringList (*ListaProgramas)(const QString& Pasta) = ProgramasEmExecucaoNaPasta;
 
     // --- the opening sequence, once, when the window is first shown
     enum TModoDaAbertura {

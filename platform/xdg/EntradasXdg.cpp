@@ -106,8 +106,10 @@ QByteArray TextoDaEntrada(const TEntradaDeAplicativo& e) {
     t += QStringLiteral("TryExec=") + EscapaValorDeEntrada(e.Programa) + QLatin1Char('\n');
     t += QStringLiteral("Exec=");
     // GLib looks for the program named first in Exec before it turns "%%" back into "%", so a program whose
-    // path holds a "%" would hide the whole entry; env, found in PATH, takes that path as its argument instead.
-    if (e.Programa.contains(QLatin1Char('%'))) t += QStringLiteral("env ");
+    // path holds a "%" would hide the whole entry. The shell, found in PATH, starts that path instead, given as
+    // its "$0": not env, which takes any argument holding "=" for a variable to set and starts nothing.
+    if (e.Programa.contains(QLatin1Char('%')))
+        t += QStringLiteral("sh -c ") + ArgumentoDeExec(QStringLiteral("exec \"$0\" \"$@\"")) + QLatin1Char(' ');
     t += ArgumentoDeExec(e.Programa);
     if (!e.CodigoDeCampo.isEmpty()) t += QLatin1Char(' ') + e.CodigoDeCampo;
     t += QLatin1Char('\n');

@@ -36,7 +36,8 @@ struct TEntradaDeAplicativo {
     QString TipoMime;      // MimeType= (without the final ";"); empty for none
     QString Categorias;    // Categories= (with the final ";")
 };
-// The whole text of a desktop entry (UTF-8).
+// The whole text of a desktop entry (UTF-8). Exec starts Programa whatever its path holds; a path with "%" is
+// started through the shell (sh -c 'exec "$0" "$@"' PATH), since GLib would look for it under its escaped name.
 QByteArray TextoDaEntrada(const TEntradaDeAplicativo& entrada);
 
 // The text of a "mimeapps.list" with KEY=VALUE set under "[Default Applications]" (the group added when

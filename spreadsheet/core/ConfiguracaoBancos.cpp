@@ -1,5 +1,6 @@
 #include "spreadsheet/core/ConfiguracaoBancos.h"
 
+#include "base/core/ConfiguracaoDaInstalacao.h"
 #include "base/core/RegistroFonte.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
@@ -11,7 +12,7 @@ TCustomIniFile* ArquivoConfiguracaoBancos = nullptr;
 void AbreArquivoConfiguracaoBancos() {
     if (ArquivoConfiguracaoBancos) return;
     ArquivoConfiguracaoBancos =
-        new TIniFile(ArquivoDeConfiguracaoDoUsuario(QStringLiteral("Vododo di Zuvav Erez.cnf")));
+        new TIniFile(ArquivoDeConfiguracaoComAInstalacao(QStringLiteral("Vododo di Zuvav Erez.cnf")));
     // Freed when the program ends, whoever opened it first.
     qAddPostRoutine(FechaArquivoConfiguracaoBancos);
 }

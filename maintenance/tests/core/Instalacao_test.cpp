@@ -1,6 +1,8 @@
+#include "base/core/QvBase.h"
 #include "maintenance/core/Instalacao.h"
 #include "maintenance/core/InstalacaoSemJanela.h"
 #include "maintenance/core/RecursosDoInstalador.h"
+#include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/texto/Windows1252.h"
 #include "updates/tests/PacoteDeTeste.h"
@@ -447,6 +449,73 @@ TEST_F(Instalacao, InterrompidaTerminaOArquivoEmMaos) {
     QString erro;
     ASSERT_TRUE(LeManifesto(pasta, m, erro));
     EXPECT_EQ(m.itens.back().caminho, "Programas/Orvan Vivo");
+}
+
+// What each user's programs read is the user's copy of the settings: a reinstallation reaches it at that user's next
+// start (the examples it registers, the recent lists it clears), keeping what is the user's, and a removal's
+// deleted example leaves the copy's registry.
+TEST_F(Instalacao, CopiaDoUsuarioRecebeAReinstalacao) {
+    // Structures that give the examples their names, so the installation registers them.
+    TTabelaDeComponentes t;
+    MontaTabelaDeComponentes(t);
+    for (const auto& [n, c] : t.Entradas())
+        if (c.NomeDoArquivo.endsWith(".Tab"))
+            Grava(midia + c.NomeDoRecurso,
+                  gzip(ParaWindows1252("ESTRUTURA\r\n  BANCO_DE_DADOS «" +
+                                       QFileInfo(c.NomeDoArquivo).completeBaseName() + "»\r\n")));
+    const QString usuario = tmp.path() + "/configuracao do usuario/";
+    DefinePastaDeConfiguracaoDoUsuario(usuario);
+    DefinePastaDoPrograma(pasta + "/Programas");
+    TipoDoModulo = 1;
+    const QString nomes = "Nomes dos bancos de dados";
+    const auto registrados = [&] {
+        QStringList r = IniBancosDeDados->ReadSection(nomes);
+        r.sort();
+        return r;
+    };
+
+    // Installed without the examples; the user starts the processor, registers his own database and opens it.
+    auto e = Escolhas();
+    e.BancosExemplo = false;
+    Instala(e);
+    AbreArquivosConfiguracao();
+    EXPECT_EQ(registrados(), QStringList());
+    Grava(pasta + "/Bancos de dados/CLIENTES.DB", "tabela do usuario");
+    IniBancosDeDados->WriteInteger(nomes, "Clientes", 1);
+    IniBancosDeDados->WriteString("Clientes", "ARQUIVO_DE_DADOS", "CLIENTES.DB");
+    IniPrincipal->WriteString("KRQ_recentes", "BD1", "Clientes");
+    IniPrincipal->WriteString("LayOut", "Fonte", "do usuario");
+
+    // Reinstalled with them: his next start sees them beside his own, and the recent list cleared.
+    Instala(Escolhas());
+    AbreArquivosConfiguracao();
+    EXPECT_EQ(registrados(), QStringList({"Apartamentos", "Armazém", "Casas", "Clientes", "Escritórios", "Imóveis",
+                                          "Lojas", "Terrenos"}));
+    EXPECT_EQ(IniBancosDeDados->ReadString("Lojas", "ARQUIVO_DE_DADOS", ""), "Lojas.db");
+    EXPECT_EQ(IniBancosDeDados->ReadString("Clientes", "ARQUIVO_DE_DADOS", ""), "CLIENTES.DB");
+    EXPECT_EQ(IniPrincipal->ReadString("KRQ_recentes", "BD1", "?"), "");
+    EXPECT_EQ(IniPrincipal->ReadString("LayOut", "Fonte", ""), "do usuario");
+    EXPECT_EQ(IniBancosDeDados->ReadString("Diretorios", "Dados", ""), QDir::cleanPath(pasta) + "/Bancos de dados/");
+    // Once taken, an installation's changes are not taken again: what the user does afterwards stays.
+    IniPrincipal->WriteString("KRQ_recentes", "BD1", "Lojas");
+    AbreArquivosConfiguracao();
+    EXPECT_EQ(IniPrincipal->ReadString("KRQ_recentes", "BD1", "?"), "Lojas");
+
+    // The example's files deleted, as a removal deletes them, and the user's own table lost: at the next start the
+    // example leaves his registry, his own registration stays.
+    for (const char* ext : {".db", ".PX", ".Tab", ".XG0", ".YG0"})
+        QFile::remove(pasta + "/Bancos de dados/Lojas" + ext);
+    QFile::remove(pasta + "/Bancos de dados/CLIENTES.DB");
+    AbreArquivosConfiguracao();
+    EXPECT_FALSE(registrados().contains("Lojas"));
+    EXPECT_FALSE(IniBancosDeDados->SectionExists("Lojas"));
+    EXPECT_TRUE(registrados().contains("Clientes"));
+    EXPECT_TRUE(registrados().contains("Casas"));
+
+    FinalizaUnidadeBase();
+    TipoDoModulo = 4;
+    DefinePastaDoPrograma({});
+    DefinePastaDeConfiguracaoDoUsuario({});
 }
 
 TEST_F(Instalacao, EntradasDoDesktop) {

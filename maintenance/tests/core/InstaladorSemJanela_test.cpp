@@ -2,6 +2,7 @@
 #include "maintenance/core/ManifestoDaInstalacao.h"
 #include "platform/ini/TIniFile.h"
 #include "tests/tools/ExecDeEntrada.h"
+#include "tests/tools/ImprimeQt.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 namespace {
 
@@ -36,13 +39,6 @@ QMap<QString, QByteArray> Retrato(const QString& raiz) {
         const QString p = it.next();
         r.insert(p, QFileInfo(p).isDir() ? QByteArray("<pasta>") : Le(p));
     }
-    return r;
-}
-
-QStringList ArgumentosDaEntrada(const QByteArray& entrada, const QString& arquivo) {
-    QStringList r = ArgumentosDoExec(ExecDaEntrada(entrada), arquivo);
-    // A program path with "%" is started through env (EntradasXdg.cpp says why).
-    if (!r.isEmpty() && r.first() == "env") r.removeFirst();
     return r;
 }
 
@@ -73,6 +69,20 @@ protected:
         EXPECT_TRUE(p.waitForFinished(120000));
         if (saida) *saida = QString::fromUtf8(p.readAll());
         return p.exitCode();
+    }
+
+    // Starts the entry as the desktop does, with the installed program replaced for the while by one that notes how
+    // it was started (its path and arguments); the installed one is put back.
+    QStringList IniciaPelaEntrada(const QString& entrada, const QString& programa, const QString& arquivo) {
+        const QString guardado = programa + ".instalado";
+        if (!QFile::rename(programa, guardado)) return {"<programa ausente>"};
+        QStringList r{"<não iniciado>"};
+        const QString anotacao = raiz + "/anotacao";
+        if (GravaProgramaQueAnota(programa) && IniciaEntrada(entrada, arquivo, anotacao, amb))
+            r = EsperaAnotacao(anotacao);
+        QFile::remove(programa);
+        QFile::rename(guardado, programa);
+        return r;
     }
 
     // Whatever changed outside the installation folder and the XDG folders is a fault.
@@ -162,12 +172,16 @@ TEST_F(InstaladorSemJanela, InstalaEReinstalaNumaPastaDeNomeDificil) {
 
     const QString programa = pasta + "/Programas/Orvan Vivo";
     EXPECT_TRUE(QFileInfo(programa).isExecutable());
-    const QByteArray entrada = Le(casa + "/.local/share/applications/orvan-vivo.desktop");
-    EXPECT_EQ(ArgumentosDaEntrada(entrada, "/x/uma planilha.Qv3"), QStringList({programa, "/x/uma planilha.Qv3"}))
-        << entrada.toStdString();
-    EXPECT_EQ(Le(casa + "/Desktop/orvan-vivo.desktop"), entrada);
-    EXPECT_EQ(ArgumentosDaEntrada(Le(casa + "/.local/share/applications/remover-orvan-vivo.desktop"), ""),
-              QStringList({pasta + "/Programas/Remover Orvan Vivo"}));
+    const QString entrada = casa + "/.local/share/applications/orvan-vivo.desktop";
+    EXPECT_EQ(IniciaPelaEntrada(entrada, programa, "/x/uma planilha.Qv3"),
+              QStringList({programa, "/x/uma planilha.Qv3"}))
+        << Le(entrada).toStdString();
+    EXPECT_EQ(Le(casa + "/Desktop/orvan-vivo.desktop"), Le(entrada));
+    if (comRemocao) {
+        EXPECT_EQ(IniciaPelaEntrada(casa + "/.local/share/applications/remover-orvan-vivo.desktop",
+                                    pasta + "/Programas/Remover Orvan Vivo", ""),
+                  QStringList({pasta + "/Programas/Remover Orvan Vivo"}));
+    }
     const QString validador = QStandardPaths::findExecutable("desktop-file-validate");
     if (!validador.isEmpty()) {
         for (const char* id : {"orvan-vivo", "qlm-vivo", "krq-vivo", "remover-orvan-vivo"}) {
@@ -197,6 +211,69 @@ TEST_F(InstaladorSemJanela, InstalaEReinstalaNumaPastaDeNomeDificil) {
     EXPECT_EQ(Le(pasta + "/Programas/Atualizacao.cnf"), "[Atualizacao]\r\nEndereco=https://meu.servidor/\r\n");
     EXPECT_FALSE(QFile::exists(casa + "/.local/share/applications/qlm-vivo.desktop"));
     EXPECT_TRUE(QFile::exists(casa + "/.local/share/applications/editor.desktop"));
+}
+
+// A folder name with any of the characters that mean something to a shell or to a desktop entry: each program
+// starts from its menu entry and from its desktop copy, the statistics program with the file it is given.
+TEST_F(InstaladorSemJanela, EntradasIniciamOsProgramasEmPastasDeNomesDificeis) {
+    const char* const nomes[] = {
+        "Orvan ação",     "Orvan \"Vivo\"",
+        "Orvan 'Vivo'",   "Orvan $HOME",
+        "Orvan 100%",     "Orvan #1",
+        "Orvan a;b",      "Orvan a=b",
+        "Orvan a=b 100%", "Orvan \"Vivo\" 'q' $HOME #1 a;b 100% a=b ação",
+    };
+    const struct {
+        const char* id;
+        const char* programa;
+        const char* arquivo;
+        bool naAreaDeTrabalho;
+    } programas[] = {
+        {"orvan-vivo", "Orvan Vivo", "/x/uma planilha.Qv3", true},
+        {"qlm-vivo", "Q.L.M. Vivo", "", true},
+        {"krq-vivo", "K.R.Q. Vivo", "", true},
+        {"remover-orvan-vivo", "Remover Orvan Vivo", "", false},
+    };
+    for (const char* nome : nomes) {
+        SCOPED_TRACE(nome);
+        const QString destino = casa + "/" + QString::fromUtf8(nome);
+        QString saida;
+        ASSERT_LE(Executa({"--sem-janela", "--pasta", destino, "--componentes", "orvan,qlm,krq"}, &saida), 1)
+            << saida.toStdString();
+        for (const auto& p : programas) {
+            SCOPED_TRACE(p.id);
+            const QString programa = destino + "/Programas/" + p.programa;
+            // A tree built without the removal program installs none.
+            if (!QFile::exists(programa)) continue;
+            QStringList esperado{programa};
+            if (*p.arquivo) esperado << p.arquivo;
+            QStringList entradas{casa + "/.local/share/applications/" + p.id + ".desktop"};
+            if (p.naAreaDeTrabalho) entradas << casa + "/Desktop/" + p.id + ".desktop";
+            for (const QString& entrada : entradas)
+                EXPECT_EQ(IniciaPelaEntrada(entrada, programa, p.arquivo), esperado) << Le(entrada).toStdString();
+        }
+    }
+}
+
+// An installation for every user puts the menu entries where every user finds them, and the desktop copies on
+// the desktop of the user who installs: both start the programs.
+TEST_F(InstaladorSemJanela, ParaTodosOsUsuariosComCopiasNaAreaDeTrabalho) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a instalação para todos os usuários pede o administrador";
+    const QString destino = casa + "/Orvan a=b 100%";
+    QString saida;
+    ASSERT_LE(
+        Executa({"--sem-janela", "--pasta", destino, "--componentes", "orvan,krq", "--todos-os-usuarios"}, &saida), 1)
+        << saida.toStdString();
+    EXPECT_TRUE(saida.contains("[ok] Criando atalho para módulo de estatística do Orvan Vivo")) << saida.toStdString();
+    for (const char* id : {"orvan-vivo", "krq-vivo"}) {
+        SCOPED_TRACE(id);
+        const QString programa =
+            destino + (id == QString("krq-vivo") ? "/Programas/K.R.Q. Vivo" : "/Programas/Orvan Vivo");
+        EXPECT_FALSE(QFile::exists(casa + "/.local/share/applications/" + id + ".desktop"));
+        for (const QString& entrada :
+             {raiz + "/sistema/share/applications/" + id + ".desktop", casa + "/Desktop/" + id + ".desktop"})
+            EXPECT_EQ(IniciaPelaEntrada(entrada, programa, ""), QStringList({programa})) << entrada.toStdString();
+    }
 }
 
 } // namespace

@@ -220,6 +220,79 @@ TEST(RemocaoDaInstalacao, ApagaSoOQueOManifestoLista) {
                                                     "usuário ativo ...")));
 }
 
+QStringList nenhumPrograma(const QString&);
+
+// A database is its table, indexes and structure: one of them changed, gone or joined by a file of the user's
+// keeps all of them, and the log says which were kept. An example as installed goes whole.
+TEST(RemocaoDaInstalacao, ExemploAlteradoFicaInteiro) {
+    const QStringList extensoes{QStringLiteral(".db"), QStringLiteral(".PX"), QStringLiteral(".Tab"),
+                                QStringLiteral(".XG0"), QStringLiteral(".YG0")};
+    struct Caso {
+        const char* banco;
+        const char* mudanca; // what the user did to it after the installation
+        int ficam;           // of its five installed files
+    };
+    const Caso casos[] = {
+        {"Lojas", "registros alterados", 5},
+        {"Casas", "nada", 0},
+        {"Terrenos", "visão guardada ao lado", 5},
+        {"Imóveis", "índice apagado", 4},
+        {"Escritórios", "índice recriado em outra caixa", 4},
+        {"Armazém", "trava deixada por um programa encerrado", 0},
+    };
+    Instalacao i;
+    for (const char* p : {"Programas", "Bancos de dados", "Planilhas", "Planilhas/exemplos"})
+        i.pasta_(QString::fromUtf8(p));
+    i.lista(C::Pasta, QStringLiteral("."));
+    i.instala(C::Programa, QStringLiteral("Programas/Orvan Vivo"));
+    i.instala(C::Exemplo, QStringLiteral("Planilhas/exemplos/Lojas.Qv3")); // same name, another folder
+    const QString bancos = QStringLiteral("Bancos de dados/");
+    for (const Caso& c : casos)
+        for (const QString& ext : extensoes)
+            i.instala(C::Exemplo, bancos + QString::fromUtf8(c.banco) + ext, "instalado " + ext.toUtf8());
+    const auto arquivo = [&](const Caso& c, const QString& ext) {
+        return i.pasta + bancos + QString::fromUtf8(c.banco) + ext;
+    };
+    grava(arquivo(casos[0], QStringLiteral(".db")), "registros do usuário");
+    grava(arquivo(casos[2], QStringLiteral(".ini")), "larguras das colunas");
+    QFile::remove(arquivo(casos[3], QStringLiteral(".XG0")));
+    QFile::remove(arquivo(casos[4], QStringLiteral(".PX")));
+    grava(arquivo(casos[4], QStringLiteral(".px")), "índice recriado");
+    grava(arquivo(casos[5], QStringLiteral(".LCK")), "");
+
+    QString saida, erro;
+    QTextStream s(&saida), e(&erro);
+    ASSERT_EQ(RemocaoSemJanela({i.pasta + QStringLiteral("Programas"), MarcaDeRemocao}, s, e, nenhumPrograma), 0)
+        << erro.toStdString();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.banco) + ": " + c.mudanca);
+        int ficaram = 0;
+        for (const QString& ext : extensoes) ficaram += QFileInfo::exists(arquivo(c, ext)) ? 1 : 0;
+        EXPECT_EQ(ficaram, c.ficam);
+        for (const QString& ext : extensoes) {
+            const QString nome = bancos + QString::fromUtf8(c.banco) + ext;
+            const bool apagado = saida.contains(QStringLiteral("[ok] Apagando arquivo [") + nome + u']');
+            EXPECT_EQ(apagado, c.ficam == 0) << nome.toStdString();
+        }
+    }
+    EXPECT_EQ(le(arquivo(casos[0], QStringLiteral(".db"))), QByteArray("registros do usuário"));
+    EXPECT_TRUE(QFileInfo::exists(arquivo(casos[2], QStringLiteral(".ini"))));
+    // What stays is reported: the changed file as changed, the others as kept with it.
+    EXPECT_TRUE(saida.contains(
+        QStringLiteral("[ok] Mantendo arquivo alterado depois da instalação [Bancos de dados/Lojas.db] \n")))
+        << saida.toStdString();
+    for (const char* ext : {".PX", ".Tab", ".XG0", ".YG0"})
+        EXPECT_TRUE(saida.contains(QStringLiteral("[ok] Mantendo arquivo [Bancos de dados/Lojas") +
+                                   QString::fromUtf8(ext) +
+                                   QStringLiteral("] com os demais do exemplo alterado [Lojas] \n")))
+            << ext;
+    EXPECT_TRUE(saida.contains(QStringLiteral("[ok] Mantendo arquivo [Bancos de dados/Terrenos.db] com os demais do "
+                                              "exemplo alterado [Terrenos]")));
+    // The example sheet of the same name in its own folder is a unit of its own.
+    EXPECT_FALSE(i.existe(QStringLiteral("Planilhas/exemplos/Lojas.Qv3")));
+    EXPECT_TRUE(saida.endsWith(QStringLiteral("erros=0\n")));
+}
+
 TEST(RemocaoDaInstalacao, PastasVaziasSaemDaMaisFundaParaCima) {
     Instalacao i;
     for (const char* p : {"Programas", "Planilhas", "Planilhas/exemplos", "Laudos"}) i.pasta_(QString::fromUtf8(p));
@@ -314,14 +387,14 @@ TEST(RemocaoDaInstalacao, MimeappsDaInstalacaoNuncaApagado) {
     EXPECT_EQ(le(arq), QByteArray("[Default Applications]\nimage/png=eog.desktop\n"));
 }
 
-QStringList nenhumPrograma() { return {}; }
-QStringList processadorAberto() { return {QStringLiteral("K.R.Q. Vivo"), QStringLiteral("bash")}; }
+QStringList nenhumPrograma(const QString&) { return {}; }
+QStringList processadorAberto(const QString&) { return {QStringLiteral("K.R.Q. Vivo"), QStringLiteral("bash")}; }
 
 TEST(RemocaoDaInstalacao, SemJanela) {
     struct Caso {
         const char* nome;
         bool marca;
-        QStringList (*listar)();
+        QStringList (*listar)(const QString&);
         int codigo;
         bool removido;
         const char* aviso;

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -22,13 +23,13 @@
 
 namespace {
 
-QStringList nenhum() { return {}; }
+QStringList nenhum(const QString&) { return {}; }
 int rodadas = 0;
 // The generator stays open for the first look and is closed for the second.
-QStringList geradorAbertoUmaVez() {
+QStringList geradorAbertoUmaVez(const QString&) {
     return rodadas++ == 0 ? QStringList{QStringLiteral("Q.L.M. Vivo")} : QStringList{};
 }
-QStringList geradorSempreAberto() { return {QStringLiteral("Q.L.M. Vivo")}; }
+QStringList geradorSempreAberto(const QString&) { return {QStringLiteral("Q.L.M. Vivo")}; }
 
 struct Instalacao {
     QTemporaryDir tmp;
@@ -119,7 +120,7 @@ TEST(JanelaDeRemocao, DesistirVoltaOuFecha) {
     struct Caso {
         const char* nome;
         QList<int> respostas; // the removal question, then the cancel question
-        QStringList (*programas)();
+        QStringList (*programas)(const QString&);
         bool fecha;
     };
     const Caso casos[] = {
@@ -193,8 +194,17 @@ TEST(JanelaDeRemocao, RemoveEMostraOFim) {
     EXPECT_EQ(voltar->y(), 20);
     EXPECT_EQ(janela.LPorcentoPronto->text(), QStringLiteral("100%"));
     EXPECT_FALSE(janela.MemoLog->isVisible());
-    EXPECT_TRUE(janela.LabelInfoDados->text().endsWith(QStringLiteral("foram apagado e permanecem nas pastas onde "
+    // The data files stayed; only the examples still as installed went, and the end says so.
+    EXPECT_TRUE(janela.LabelInfoDados->text().contains(QStringLiteral("foram apagado e permanecem nas pastas onde "
                                                                       "estavam antes da remoção.")));
+    EXPECT_TRUE(janela.LabelInfoDados->text().endsWith(
+        QStringLiteral("Só foram apagados os exemplos que continuavam como foram instalados.")));
+    // The sentence, longer than the first page's and bold, ends above the removal panel that would hide its end.
+    const QRect precisa = QFontMetrics(janela.LabelInfoDados->font())
+                              .boundingRect(QRect(0, 0, janela.LabelInfoDados->width(), 10000), Qt::TextWordWrap,
+                                            janela.LabelInfoDados->text());
+    EXPECT_LE(janela.LabelInfoDados->y() + precisa.height(), janela.PanelRemocao->y());
+    EXPECT_EQ(janela.LblNao->font().pixelSize(), janela.LabelInfoDados->font().pixelSize());
     EXPECT_EQ(janela.LblNao->text(), QStringLiteral(" NÃO "));
     const QString log = janela.MemoLog->toPlainText();
     EXPECT_TRUE(log.startsWith(QStringLiteral("Início de remoção de Orvan Vivo Beta 1.0.0.0")));
@@ -244,49 +254,86 @@ TEST(JanelaDeRemocao, RemoveEMostraOFim) {
 
 namespace {
 
-// The launcher as installed: it unpacks the removal it carries, hands it its folder and marker and, unattended,
-// returns when it is done with its exit code; a folder name with blanks, quotes, "$", backquote and "%"
-// travels whole.
-TEST(LancadorDaRemocao, RemoveSemJanelaEVoltaQuandoTermina) {
-    QTemporaryDir tmp;
-    const QString pasta = tmp.filePath(QStringLiteral("Orvan Vivo \"$`%'")) + u'/';
+// An installation holding only its removal launcher and a report of the user's, listed as the installation
+// lists what it writes. Returns its program folder.
+QString instalacaoComLancador(const QString& pasta) {
     const QString programas = pasta + QStringLiteral("Programas/");
-    ASSERT_TRUE(QDir().mkpath(programas));
-    ASSERT_TRUE(QDir().mkpath(pasta + QStringLiteral("Laudos")));
-    const QString lancador = programas + QStringLiteral("Remover Orvan Vivo");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ORVAN_REMOVEDOR), lancador));
+    EXPECT_TRUE(QDir().mkpath(programas));
+    EXPECT_TRUE(QDir().mkpath(pasta + QStringLiteral("Laudos")));
+    EXPECT_TRUE(QFile::copy(QStringLiteral(ORVAN_REMOVEDOR), programas + QStringLiteral("Remover Orvan Vivo")));
     QString erro;
-    ASSERT_TRUE(IniciaManifesto(pasta, QStringLiteral("1.0.0.0"), erro));
+    EXPECT_TRUE(IniciaManifesto(pasta, QStringLiteral("1.0.0.0"), erro));
     for (const auto& [classe, caminho] : std::vector<std::pair<ClasseDoManifesto, QString>>{
              {ClasseDoManifesto::Pasta, QStringLiteral(".")},
              {ClasseDoManifesto::Pasta, QStringLiteral("Programas")},
              {ClasseDoManifesto::Pasta, QStringLiteral("Laudos")},
              {ClasseDoManifesto::Programa, QStringLiteral("Programas/Remover Orvan Vivo")}})
-        ASSERT_TRUE(AcrescentaAoManifesto(
+        EXPECT_TRUE(AcrescentaAoManifesto(
             pasta,
             {classe,
              Sha256DoArquivo(pasta + caminho).isEmpty() ? QStringLiteral("-") : Sha256DoArquivo(pasta + caminho),
              caminho},
             erro));
     QFile notas(pasta + QStringLiteral("Laudos/laudo.rtf"));
-    ASSERT_TRUE(notas.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(notas.open(QIODevice::WriteOnly));
     notas.write("do usuário");
-    notas.close();
+    return programas;
+}
+
+// The launcher as installed: it unpacks the removal it carries, hands it its folder and marker and, unattended,
+// returns when it is done with its exit code; a folder name with blanks, quotes, "$", backquote and "%"
+// travels whole.
+TEST(LancadorDaRemocao, RemoveSemJanelaEVoltaQuandoTermina) {
+    QTemporaryDir tmp;
+    const QString pasta = tmp.filePath(QStringLiteral("Orvan Vivo \"$`%'")) + u'/';
+    const QString programas = instalacaoComLancador(pasta);
+    const QString lancador = programas + QStringLiteral("Remover Orvan Vivo");
 
     QProcess p;
     p.start(lancador, {OpcaoSemJanela});
     ASSERT_TRUE(p.waitForFinished(120000));
     const QString saida = QString::fromUtf8(p.readAllStandardOutput());
     const QString avisos = QString::fromUtf8(p.readAllStandardError());
-    // Another program of the suite running on this machine (another test) rightly refuses the removal.
-    if (p.exitCode() == 2 && avisos.contains(QStringLiteral("Há ")))
-        GTEST_SKIP() << "um programa da suíte está em execução: " << avisos.toStdString();
     EXPECT_EQ(p.exitCode(), 0) << avisos.toStdString();
     EXPECT_TRUE(saida.contains(QStringLiteral("[ok] Apagando arquivo [Programas/Remover Orvan Vivo]")));
     EXPECT_TRUE(saida.endsWith(QStringLiteral("erros=0\n"))) << saida.toStdString();
     EXPECT_FALSE(QFileInfo::exists(lancador));
     EXPECT_FALSE(QFileInfo::exists(programas));
     EXPECT_TRUE(QFileInfo::exists(pasta + QStringLiteral("Laudos/laudo.rtf")));
+}
+
+// Only a program started from this installation's program folder holds its files: the same program of another
+// installation on the machine is no reason to refuse.
+TEST(LancadorDaRemocao, SoProgramasDestaInstalacaoImpedem) {
+    const struct {
+        const char* nome;
+        bool destaInstalacao;
+    } casos[] = {{"de outra instalação", false}, {"desta instalação", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir tmp;
+        const QString programas = instalacaoComLancador(tmp.filePath(QStringLiteral("Orvan Vivo")) + u'/');
+        const QString outra = tmp.filePath(QStringLiteral("Outra instalação/Programas/"));
+        ASSERT_TRUE(QDir().mkpath(outra));
+        // A program that waits, under the processor's name.
+        const QString processador = (c.destaInstalacao ? programas : outra) + QStringLiteral("K.R.Q. Vivo");
+        ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), processador));
+        QFile::setPermissions(processador, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcess aberto;
+        aberto.start(processador, {QStringLiteral("600")});
+        ASSERT_TRUE(aberto.waitForStarted());
+
+        QProcess p;
+        p.start(programas + QStringLiteral("Remover Orvan Vivo"), {OpcaoSemJanela});
+        ASSERT_TRUE(p.waitForFinished(120000));
+        const QString avisos = QString::fromUtf8(p.readAllStandardError());
+        aberto.kill();
+        aberto.waitForFinished();
+        EXPECT_EQ(p.exitCode(), c.destaInstalacao ? 2 : 0) << avisos.toStdString();
+        EXPECT_EQ(avisos.contains(QStringLiteral("Há um programa do Orvan em execução")), c.destaInstalacao)
+            << avisos.toStdString();
+        EXPECT_EQ(QFileInfo::exists(programas + QStringLiteral("Remover Orvan Vivo")), c.destaInstalacao);
+    }
 }
 
 TEST(LancadorDaRemocao, PastaSemManifestoNadaApaga) {

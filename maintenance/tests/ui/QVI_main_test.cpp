@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QEnterEvent>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -92,7 +93,7 @@ struct Assistente {
     TFormInstalacao janela{etapas};
     Assistente() {
         janela.Pastas->setEditText(tmp.filePath(QStringLiteral("Orvan Vivo")));
-        janela.ListaProgramas = [] { return QStringList{}; };
+        janela.ListaProgramas = [](const QString&) { return QStringList{}; };
         janela.ModoDaAbertura = TFormInstalacao::AberturaImediata;
         janela.show();
     }
@@ -295,6 +296,43 @@ TEST(AssistenteDeInstalacao, PerguntaDeCancelamento) {
         EXPECT_EQ(gravador.Roteiros.size(), 0); // the question was asked
         EXPECT_EQ(a.janela.isVisible(), !c.fecha);
         EXPECT_EQ(a.janela.EtapaAtual, 1);
+    }
+}
+
+// The summary's check for running programs looks at the chosen folder's program folder only: the statistics
+// program of another installation lets the installation go on; the one of this folder stops it with the message.
+TEST(AssistenteDeInstalacao, SoProgramasDaPastaEscolhidaImpedem) {
+    const struct {
+        const char* nome;
+        bool naPastaEscolhida;
+    } casos[] = {{"de outra instalação", false}, {"da pasta escolhida", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // The running-program message given up (Cancel), then the cancel question answered No.
+        TGravadorJanelas gravador({mrCancel, mrNo});
+        Assistente a;
+        a.janela.ListaProgramas = ProgramasEmExecucaoNaPasta;
+        const QString pasta = c.naPastaEscolhida ? a.janela.PastaDaInstalacao() : a.tmp.filePath("Outra instalação");
+        ASSERT_TRUE(QDir().mkpath(pasta + "/Programas"));
+        const QString programa = pasta + "/Programas/Orvan Vivo";
+        ASSERT_TRUE(QFile::copy("/bin/sleep", programa));
+        QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcess aberto;
+        aberto.start(programa, {"600"});
+        ASSERT_TRUE(aberto.waitForStarted());
+        a.ateOResumo();
+        a.janela.Btn[2]->click();
+        aberto.kill();
+        aberto.waitForFinished();
+        if (c.naPastaEscolhida) {
+            EXPECT_EQ(a.janela.EtapaAtual, 3);
+            EXPECT_TRUE(a.etapas.feitas.isEmpty());
+            ASSERT_FALSE(gravador.Textos().isEmpty());
+            EXPECT_TRUE(gravador.Textos().first().contains("Há um programa do Orvan em execução"));
+        } else {
+            EXPECT_EQ(a.etapas.feitas, (QStringList{"5", "6", "7"}));
+            EXPECT_TRUE(gravador.Textos().isEmpty()) << gravador.Textos().join('|').toStdString();
+        }
     }
 }
 

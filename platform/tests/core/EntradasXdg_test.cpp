@@ -1,9 +1,11 @@
 #include "platform/xdg/EntradasXdg.h"
 #include "tests/tools/ExecDeEntrada.h"
+#include "tests/tools/ImprimeQt.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -11,20 +13,47 @@
 
 namespace {
 
-TEST(EntradasXdg, ExecDevolveOCaminhoExato) {
+// Each entry starts its program, found at its exact path and given the file, whatever the path holds: the entry
+// is started as the desktop starts it (tests/tools/ExecDeEntrada.h) and the program notes how it was started.
+TEST(EntradasXdg, EntradaIniciaOProgramaPeloCaminhoExato) {
     const char* const nomes[] = {
-        "/opt/Orvan/Orvan Vivo", "/opt/Orvan \"Vivo\"/p", "/opt/Orvan 'Vivo'/p",
-        "/opt/$HOME/p",          "/opt/`id`/p",           "/opt/barra\\invertida/p",
-        "/opt/100%/p",           "/opt/%f %u/p",          "/opt/a;b&c|d<e>f(g)h#i*j?k~/p",
-        "/opt/ação é/p",         "/opt/tab\there/p",      "/opt/fim\\",
+        "/opt/Orvan/Orvan Vivo",
+        "/opt/Orvan \"Vivo\"/p",
+        "/opt/Orvan 'Vivo'/p",
+        "/opt/$HOME/p",
+        "/opt/`id`/p",
+        "/opt/barra\\invertida/p",
+        "/opt/100%/p",
+        "/opt/%f %u/p",
+        "/opt/a;b&c|d<e>f(g)h#i*j?k~/p",
+        "/opt/ação é/p",
+        "/opt/tab\there/p",
+        "/opt/fim\\",
         "/opt/\\\"$`%/p",
+        "/opt/a=b/p",
+        "/opt/Orvan a=b 100%/p",
+        "/opt/=/%%=%/p",
+        "/opt/Orvan \"Vivo\" 'q' $HOME #1 a;b 100% a=b ação/p",
     };
+    QTemporaryDir tmp;
+    const QString arquivo = "/x/uma planilha.Qv3";
     for (const char* n : nomes) {
-        const QString programa = QString::fromUtf8(n);
         SCOPED_TRACE(n);
-        EXPECT_EQ(ArgumentosDoExec(ArgumentoDeExec(programa) + " %f", "/x/uma planilha.Qv3"),
-                  QStringList({programa, "/x/uma planilha.Qv3"}))
-            << ArgumentoDeExec(programa).toStdString();
+        const QString programa = tmp.path() + QString::fromUtf8(n);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(programa).path()));
+        ASSERT_TRUE(GravaProgramaQueAnota(programa));
+        TEntradaDeAplicativo e;
+        e.Nome = "Orvan Vivo";
+        e.Programa = programa;
+        e.CodigoDeCampo = "%f";
+        const QString entrada = tmp.path() + "/orvan-vivo.desktop";
+        QFile f(entrada);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(TextoDaEntrada(e));
+        f.close();
+        const QString anotacao = tmp.path() + "/anotacao";
+        EXPECT_TRUE(IniciaEntrada(entrada, arquivo, anotacao));
+        EXPECT_EQ(EsperaAnotacao(anotacao), QStringList({programa, arquivo})) << TextoDaEntrada(e).toStdString();
     }
     // Plain paths stay unquoted.
     EXPECT_EQ(ArgumentoDeExec("/usr/bin/orvan"), "/usr/bin/orvan");
