@@ -90,11 +90,11 @@ const tDefinicaoDaAcao definicoes[] = {
     {"ActIncluiCampoMemo", "Criar novo campo de texto de muitas linhas", tComandoQLM::IncluiCampo, nullptr},
     {"ActIncluiCampoData", "Criar novo campo de data", tComandoQLM::IncluiCampo, nullptr},
     {"ActIncluiGrupoInteiros", "Criar novo grupo de campos de números inteiros", tComandoQLM::IncluiCampo, nullptr},
-    {"ActIncluiGrupoReais", "Criar novo grrupo de campos de números reais", tComandoQLM::IncluiCampo, nullptr},
-    {"ActIncluiGrupoTexto", "Criar novo grrupo de campos de texto", tComandoQLM::IncluiCampo, nullptr},
-    {"ActIncluiGrupoData", "Criar novo grrupo de campos de data", tComandoQLM::IncluiCampo, nullptr},
-    {"ActIncluiGrupoSelecionavel", "Criar novo grrupo de opções selecionáveis (ativo/inativo)",
-     tComandoQLM::IncluiCampo, nullptr},
+    {"ActIncluiGrupoReais", "Criar novo grupo de campos de números reais", tComandoQLM::IncluiCampo, nullptr},
+    {"ActIncluiGrupoTexto", "Criar novo grupo de campos de texto", tComandoQLM::IncluiCampo, nullptr},
+    {"ActIncluiGrupoData", "Criar novo grupo de campos de data", tComandoQLM::IncluiCampo, nullptr},
+    {"ActIncluiGrupoSelecionavel", "Criar novo grupo de opções selecionáveis (ativo/inativo)", tComandoQLM::IncluiCampo,
+     nullptr},
     {"ActIncluiCampoLista", "Criar novo campo com lista de opções", tComandoQLM::IncluiCampo, nullptr},
     {"ActIncluiCampoRadio", "Criar novo campo de seleção de opção única", tComandoQLM::IncluiCampo, nullptr},
     {"ActincluiCampoEquacao", "Criar novo campo de equação", tComandoQLM::IncluiCampo, nullptr},
@@ -102,7 +102,7 @@ const tDefinicaoDaAcao definicoes[] = {
     {"ActExcluiCampoAtual", "Excluir campo atual", tComandoQLM::ExcluiCampoAtual, "Ctrl+Del"},
     {"ActModificaCampo", "Modificar campo atual", tComandoQLM::ModificaCampo, nullptr},
     {"ActModificaAspectoCampo", "Modificar aspecto do campo atual", tComandoQLM::ModificaAspecto, nullptr},
-    {"ActAlinhaTitulos", "Alinhar títulos dos paineis", tComandoQLM::AlinhaTitulos, nullptr},
+    {"ActAlinhaTitulos", "Alinhar títulos dos painéis", tComandoQLM::AlinhaTitulos, nullptr},
     {"ActAlinhaCampos", "Alinhar coluna interna", tComandoQLM::AlinhaCampos, nullptr},
     {"ActAlinhaTodosCampos", "Alinhar todas as colunas internas", tComandoQLM::AlinhaTodosCampos, nullptr},
     {"ActHome", "Inserir campos no início", tComandoQLM::Posicao, nullptr},
@@ -443,7 +443,7 @@ void TFormQLM::criaSuperficie() {
     v->setSpacing(0);
     modeloRegua_ = new QStandardItemModel(0, 3, this);
     modeloRegua_->setHorizontalHeaderLabels(
-        {QString(), QStringLiteral("«Inicio da área de trabalho"), QStringLiteral("«fim")});
+        {QString(), QStringLiteral("«Início da área de trabalho"), QStringLiteral("«fim")});
     HRegua = new QHeaderView(Qt::Horizontal);
     HRegua->setModel(modeloRegua_);
     HRegua->setSectionResizeMode(QHeaderView::Interactive);

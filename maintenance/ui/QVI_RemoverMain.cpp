@@ -153,7 +153,7 @@ void pintaLink(QLabel* l, const QColor& cor) {
 
 QString TextoFinalDosDados(const QString& TextoInicial) {
     return TextoInicial.left(CaracteresAntesDoNao) +
-           QStringLiteral("           foram apagado e permanecem nas pastas onde estavam antes da remoção.");
+           QStringLiteral("           foram apagados e permanecem nas pastas onde estavam antes da remoção.");
 }
 
 TFormRemoverMain::TFormRemoverMain(const QStringList& Argumentos, bool ApagaAoFechar, QWidget* parent)

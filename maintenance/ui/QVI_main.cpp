@@ -562,7 +562,7 @@ int TFormInstalacao::PassoDaAbertura() {
         BtnProsseguir->show();
         BtnSair->show();
         Timer->start();
-        setWindowTitle(QStringLiteral("Bem vindo ao programa de instalação do Orvan\u00a9 Vivo"));
+        setWindowTitle(QStringLiteral("Bem-vindo ao programa de instalação do Orvan\u00a9 Vivo"));
         PintaBarraLateral();
         Ocupado = false;
         passoDaAbertura_ = paTerminada;
@@ -791,12 +791,12 @@ void TFormInstalacao::EtapaTermos() {
     TabEtapas->setCurrentWidget(TabContrato);
     LMsg->setText(QStringLiteral(" "));
     MostraComplemento(QStringLiteral(
-        "O contrado de licença de uso estabelece as regras de utilização\r\ndo Orvan Vivo e informa os direitos e "
-        "deveres do usuário do sistema.\r\n\r\nÉ ncecessário ler e concordar com os termos da licença\r\npara que a "
+        "O contrato de licença de uso estabelece as regras de utilização\r\ndo Orvan Vivo e informa os direitos e "
+        "deveres do usuário do sistema.\r\n\r\nÉ necessário ler e concordar com os termos da licença\r\npara que a "
         "instalação do programa possa ser realizada"));
     DestacaEtapa(1);
     ConfiguraBotao(1, 3, acImprimirTermos, QStringLiteral("   Imprimir termo \n  de licença de uso"));
-    ConfiguraBotao(2, 2, acProsseguir, QStringLiteral("Concordo com licença\nProsseguir instalção"));
+    ConfiguraBotao(2, 2, acProsseguir, QStringLiteral("Concordo com licença\nProsseguir instalação"));
     ConfiguraBotao(3, 7, acDesistir, QStringLiteral("Desistir e sair"));
     Btn[2]->setEnabled(false);
     Timer->start();
@@ -925,7 +925,7 @@ void TFormInstalacao::PaginaFinal() {
         ConfiguraBotao(2, 18, acAtivaOrvan, QStringLiteral("Ativar       \n ORVAN Vivo"));
     else
         ConfiguraBotao(2, -1, acNenhuma, QString());
-    ConfiguraBotao(3, 7, acFecharSemConfirmar, QStringLiteral("Instalação concluida\n fechar este programa"));
+    ConfiguraBotao(3, 7, acFecharSemConfirmar, QStringLiteral("Instalação concluída\n fechar este programa"));
     ConfiguraBotao(1, -1, acNenhuma, QString());
     DestacaBotao(3);
 }
@@ -1033,7 +1033,7 @@ void TFormInstalacao::BtnExportaLogClick() {
         Servicos().MensagemDlg(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo, mtError, mbOK);
         return;
     }
-    MostraMensagemPopupEm(MemoLog->mapToGlobal(MemoLog->rect().center()), QStringLiteral("Gravação concluida"),
+    MostraMensagemPopupEm(MemoLog->mapToGlobal(MemoLog->rect().center()), QStringLiteral("Gravação concluída"),
                           QStringLiteral(" Registro de ocorrências gravado no arquivo     \r\n ") + arquivo +
                               QStringLiteral("  \r\n"),
                           1, 0, 5000);

@@ -193,7 +193,7 @@ TEST(JanelaDeRemocao, RemoveEMostraOFim) {
     EXPECT_EQ(voltar->y(), 20);
     EXPECT_EQ(janela.LPorcentoPronto->text(), QStringLiteral("100%"));
     EXPECT_FALSE(janela.MemoLog->isVisible());
-    EXPECT_TRUE(janela.LabelInfoDados->text().endsWith(QStringLiteral("foram apagado e permanecem nas pastas onde "
+    EXPECT_TRUE(janela.LabelInfoDados->text().endsWith(QStringLiteral("foram apagados e permanecem nas pastas onde "
                                                                       "estavam antes da remoção.")));
     EXPECT_EQ(janela.LblNao->text(), QStringLiteral(" NÃO "));
     const QString log = janela.MemoLog->toPlainText();
