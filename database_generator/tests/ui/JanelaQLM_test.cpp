@@ -1,6 +1,7 @@
 // The generator's main window offscreen: opening a database from the data folder, the commands it enables, the
 // new-database dialog's rules, the close question, deleting and dragging panels; around them the keyboard and logo
 // panels of the status bar, the about box made of the splash and the images of the menu.
+#include "base/ui/QvEstiloDoMenu.h"
 #include "base/core/Embaralhador.h"
 #include "base/core/GravadorMensagens.h"
 #include "base/ui/QvImagens.h"
@@ -20,6 +21,7 @@
 #include "database_model/ui/ZQSelecionaBancoDeDados.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/processos/Sistema.h"
+#include "tests/tools/AceleradoresDoMenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -122,7 +124,7 @@ TEST_F(JanelaQLM, AbreBancoEHabilitaComandos) {
     EXPECT_EQ(areas->Itens.size(), 2);
     EXPECT_EQ(areas->CasasDecimais(), 2);
     EXPECT_EQ(janela->windowTitle(), QStringLiteral("Q.L.M. Gerador de Bancos de Dados - [Casas]"));
-    EXPECT_EQ(janela->Acao("ActReparar")->text(), QStringLiteral("Reparar banco de dados atual"));
+    EXPECT_EQ(SemAcelerador(janela->Acao("ActReparar")->text()), QStringLiteral("Reparar banco de dados atual"));
     EXPECT_EQ(configuracao->ReadString(SecaoRecentesQLM, QStringLiteral("BD1"), {}), QStringLiteral("Casas"));
     EXPECT_TRUE(habilitada("ActGravarBD"));
     EXPECT_TRUE(habilitada("ActFecharBanco"));
@@ -137,7 +139,7 @@ TEST_F(JanelaQLM, AbreBancoEHabilitaComandos) {
     ASSERT_TRUE(janela->FechaBancoDeDados());
     EXPECT_EQ(janela->NomeDoBancoAtual(), NenhumBancoDeDadosQLM);
     EXPECT_EQ(janela->NumeroDePaineis(), 0);
-    EXPECT_EQ(janela->Acao("ActReparar")->text(), QStringLiteral("Reparar banco de dados"));
+    EXPECT_EQ(SemAcelerador(janela->Acao("ActReparar")->text()), QStringLiteral("Reparar banco de dados"));
 }
 
 TEST_F(JanelaQLM, DialogoDoNovoBanco) {
@@ -277,10 +279,10 @@ TEST_F(JanelaQLM, SemBancosRegistrados) {
     EXPECT_EQ(janela->SelecionaBancoDeDados(0, nome), -100);
     EXPECT_EQ(janela->SelecionaBancoDeDados(2, nome), int(mrCancel));
     EXPECT_EQ(gravador.Mensagens.last().TextoSimples,
-              QStringLiteral("Nenum banco de dados foi encontrado para ser reparado."));
+              QStringLiteral("Nenhum banco de dados foi encontrado para ser reparado."));
     EXPECT_EQ(janela->SelecionaBancoDeDados(3, nome), int(mrCancel));
     EXPECT_EQ(gravador.Mensagens.last().TextoSimples,
-              QStringLiteral("Nenum banco de dados foi encontrado para ser apagado."));
+              QStringLiteral("Nenhum banco de dados foi encontrado para ser apagado."));
     EXPECT_EQ(nome, QStringLiteral("antes"));
 }
 
@@ -418,6 +420,21 @@ TEST_F(JanelaQLM, MenuDesenhadoComImagens) {
         }
     }
     EXPECT_NE(janela->menuBar()->style(), QApplication::style());
+}
+
+// A keyboard user reaches every menu and item with Alt and a letter of its own, also when the field menu names
+// the selected panel.
+TEST_F(JanelaQLM, AceleradoresUnicosEmCadaMenu) {
+    janela->AtualizaComandos();
+    EXPECT_EQ(ajuda_de_teste::FalhasDosAceleradores(*janela->menuBar()).join(QLatin1Char('\n')).toStdString(), "")
+        << "sem banco de dados";
+    criaCasas();
+    ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
+    TelaBD().SelecionaPainel(janela->Superficie().PainelNaOrdem(1));
+    janela->AtualizaComandos();
+    emit janela->MenuCampos->aboutToShow();
+    EXPECT_EQ(ajuda_de_teste::FalhasDosAceleradores(*janela->menuBar()).join(QLatin1Char('\n')).toStdString(), "")
+        << "painel selecionado";
 }
 
 // The insertion-position picture of the top tool bar shows the picture of the position chosen, the end at start.

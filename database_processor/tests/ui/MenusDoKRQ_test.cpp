@@ -7,6 +7,7 @@
 #include "database_processor/ui/TFKRQSplash.h"
 #include "database_processor/ui/TFormKRQ.h"
 #include "platform/arquivos/Arquivos.h"
+#include "tests/tools/AceleradoresDoMenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,7 +50,7 @@ struct MenusDoKRQ : ::testing::Test {
 
 QMenu* menuDaBarra(QMenuBar* barra, const QString& titulo) {
     for (QAction* a : barra->actions())
-        if (a->text() == titulo) return a->menu();
+        if (SemAcelerador(a->text()) == SemAcelerador(titulo)) return a->menu();
     return nullptr;
 }
 
@@ -72,6 +73,34 @@ TEST_F(MenusDoKRQ, NomesDosProgramasEmAzul) {
     ASSERT_TRUE(bancos);
     bancos->adjustSize();
     EXPECT_EQ(azuis(bancos->grab().toImage(), bancos->actionGeometry(j.Acao(QStringLiteral("ActSair")))), 0);
+}
+
+// A keyboard user reaches every menu and item with Alt and a letter of its own, whatever the page and the
+// captions the pages give the record commands.
+TEST_F(MenusDoKRQ, AceleradoresUnicosEmCadaMenu) {
+    pasta.gravaRegistros(2);
+    TGravadorJanelas g;
+    TFormKRQ j({});
+    j.ActionListMainBDUpdate();
+    EXPECT_EQ(ajuda_de_teste::FalhasDosAceleradores(*j.MainMenuKRQ).join(QLatin1Char('\n')).toStdString(), "")
+        << "sem banco de dados";
+    j.AbreBancoDeDados(QStringLiteral("Ficha"));
+    ASSERT_TRUE(j.TabelaAberta());
+    for (int pagina : {0, 1, 2, 0}) {
+        SCOPED_TRACE(pagina);
+        j.PageControlPrincipal->setCurrentIndex(pagina);
+        j.ActionListMainBDUpdate();
+        EXPECT_EQ(ajuda_de_teste::FalhasDosAceleradores(*j.MainMenuKRQ).join(QLatin1Char('\n')).toStdString(), "");
+    }
+}
+
+// A hint in the status bar reads as text: no accelerator mark of the caption shows in it.
+TEST_F(MenusDoKRQ, DicasSemMarcaDeAcelerador) {
+    TGravadorJanelas g;
+    TFormKRQ j({});
+    for (const QAction* a : j.findChildren<QAction*>())
+        EXPECT_FALSE(QString(a->statusTip()).remove(QStringLiteral("&&")).contains(QLatin1Char('&')))
+            << a->objectName().toStdString() << ": " << a->statusTip().toStdString();
 }
 
 TEST_F(MenusDoKRQ, OpcoesReabremOMenu) {
