@@ -169,9 +169,10 @@ void TFormInstalacao::criaBoasVindas() {
     QFont serif(QStringLiteral("Times New Roman"));
     serif.setPointSize(80);
     serif.setBold(true);
-    LabelOrvanSombra = rotulo(boasVindas_, QStringLiteral("ORVAN"), QRect(21, 39, 440, 116), 80, true);
+    // The labels are as tall as the font's lines, centred where the name was drawn.
+    LabelOrvanSombra = rotulo(boasVindas_, QStringLiteral("ORVAN"), QRect(21, 22, 440, 150), 80, true);
     LabelOrvanSombra->setFont(serif);
-    LabelOrvanFrente = rotulo(boasVindas_, QStringLiteral("ORVAN"), QRect(18, 36, 440, 116), 80, true, Qt::blue);
+    LabelOrvanFrente = rotulo(boasVindas_, QStringLiteral("ORVAN"), QRect(18, 19, 440, 150), 80, true, Qt::blue);
     LabelOrvanFrente->setFont(serif);
     for (QLabel* l : {LabelOrvanSombra, LabelOrvanFrente}) AjustaFonteALargura(l);
     ImageVizi = new TImagemEsmaecida(FiguraVivo(50), boasVindas_);
@@ -250,7 +251,8 @@ void TFormInstalacao::criaPainel() {
     // The bottom panel: the message strip, the progress bar, the agreement box and the three command buttons.
     auto* baixo = caixa(PanelInstalacao, QRect(0, 510, largura, 90), QColor(190, 210, 240));
     caixa(baixo, QRect(8, 6, 530, 26), FundoDaFaixa);
-    LMsg = rotulo(baixo, QString(), QRect(12, 8, 522, 22), 9, true, QColor(0, 0, 128));
+    // 8 points: the longest hint of the steps fits the strip whole.
+    LMsg = rotulo(baixo, QString(), QRect(12, 8, 522, 22), 8, true, QColor(0, 0, 128));
     fundoPorcento_ = caixa(baixo, QRect(8, 40, 300, 18), Qt::white);
     ShapePorcento = caixa(fundoPorcento_, QRect(0, 0, 0, 18), QColor(0, 0, 160));
     LabelPorcento = rotulo(baixo, QStringLiteral("0%"), QRect(316, 38, 80, 22), 10, true);
