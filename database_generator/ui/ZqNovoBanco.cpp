@@ -56,8 +56,8 @@ TFormCriarNovobancoDeDados::TFormCriarNovobancoDeDados(TCabecalho& cabecalho, co
                        "informações.\r\n\r\n  Se não desejar colocar informações sobre o banco de dados, este espaço  "
                        "\r\n  pode ser deixado em branco.  "));
     g->addWidget(MemoComentarios, 2, 1, 2, 2);
-    g->addWidget(new QLabel(QStringLiteral("Se desejar, escreva  algumas informações para facilitar a \n"
-                                           "identificação deste banco de dados. ")),
+    g->addWidget(new QLabel(QStringLiteral("Se desejar, escreva algumas informações para facilitar a\n"
+                                           "identificação deste banco de dados.")),
                  3, 0);
     LabelAviso = new QLabel(QStringLiteral("O nome do banco de dados deve ter pelo menos 4 letras"));
     LabelAviso->setStyleSheet(QStringLiteral("color: red"));
