@@ -74,7 +74,7 @@ TDlgSelecionarBancoDeDados::TDlgSelecionarBancoDeDados(TEstrutBancoDeDados& estr
     auto* lb = new QGridLayout;
     const std::pair<QAction*, QString> textos[] = {
         {ActInfo, QStringLiteral("Fornecer &informações\r\ndeste banco de dados")},
-        {ActCriaNovoBancoDeDados, QStringLiteral("Criar um novo   \r\nBanco de dados")},
+        {ActCriaNovoBancoDeDados, QStringLiteral("Criar um novo\r\nBanco de dados")},
         {ActRenomeaBDados, ActRenomeaBDados->text()},
         {ActRepararBancoDeDados, ActRepararBancoDeDados->text()},
         {ActApagarBD, ActApagarBD->text()},
@@ -83,6 +83,10 @@ TDlgSelecionarBancoDeDados::TDlgSelecionarBancoDeDados(TEstrutBancoDeDados& estr
     };
     int coluna = 0;
     LabelF1 = new QLabel(QStringLiteral("F1"), this);
+    // The key's mark keeps its room while hidden, so the buttons stay where they are when it comes and goes.
+    QSizePolicy politica = LabelF1->sizePolicy();
+    politica.setRetainSizeWhenHidden(true);
+    LabelF1->setSizePolicy(politica);
     for (const auto& [a, texto] : textos) {
         auto* b = new QPushButton(QString(texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), this);
         // The buttons take no focus: the lists keep theirs, and with it the selection the actions work on.
