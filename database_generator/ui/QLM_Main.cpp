@@ -72,10 +72,10 @@ struct tDefinicaoDaAcao {
 
 // Every command of the window with the rule that enables it.
 const tDefinicaoDaAcao definicoes[] = {
-    {"ActCriarBD", "Criar novo banco de dados", tComandoQLM::CriarBD, nullptr},
+    {"ActCriarBD", "Criar novo banco de dados", tComandoQLM::CriarBD, "Ctrl+N"},
     {"ActAbrirBD", "Abrir banco de dados existente", tComandoQLM::AbrirBD, "Ctrl+A"},
     {"ActFecharBanco", "Fechar banco de dados Atual", tComandoQLM::FecharBanco, "Ctrl+F4"},
-    {"ActGravarBD", "Gravar banco de dados atual", tComandoQLM::GravarBD, nullptr},
+    {"ActGravarBD", "Gravar banco de dados atual", tComandoQLM::GravarBD, "Ctrl+S"},
     {"ActRenomearBDados", "Mudar nome ou comentários do banco de dados", tComandoQLM::RenomearBD, nullptr},
     {"ActClonarbancoDeDados", "Clonar (duplicar) o banco de dados atual", tComandoQLM::ClonarBD, nullptr},
     {"ActGravarBackup", "Gravar cópia de segurança (\"backup\")", tComandoQLM::GravarBackup, nullptr},

@@ -437,6 +437,30 @@ TEST_F(JanelaQLM, AceleradoresUnicosEmCadaMenu) {
         << "painel selecionado";
 }
 
+// The keys users expect: Ctrl+N creates a database, Ctrl+S saves the changed structure.
+TEST_F(JanelaQLM, CtrlNCriaECtrlSGrava) {
+    janela->show();
+    QApplication::setActiveWindow(janela.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    bool criado = false;
+    gravador.Roteiros = {[&](QDialog& d) {
+        auto* f = dynamic_cast<TFormCriarNovobancoDeDados*>(&d);
+        ASSERT_TRUE(f);
+        criado = true;
+        f->EditNome->setText(QStringLiteral("Teclas"));
+        f->Cria();
+    }};
+    QTest::keyClick(janela.get(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(criado);
+    ASSERT_TRUE(janela->BancoAberto);
+    ASSERT_TRUE(insere(QStringLiteral("TEXTO\tRua")));
+    ASSERT_TRUE(TelaBD().Modificado);
+    janela->AtualizaComandos();
+    QTest::keyClick(janela.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(TelaBD().Modificado);
+    EXPECT_EQ(SemAcelerador(janela->Acao("ActGravarBD")->text()), QStringLiteral("Gravar banco de dados atual"));
+}
+
 // The insertion-position picture of the top tool bar shows the picture of the position chosen, the end at start.
 TEST_F(JanelaQLM, FiguraDaPosicaoDeInsercao) {
     auto* figura = janela->findChild<QLabel*>(QStringLiteral("ImageOndeInserir"));
