@@ -342,13 +342,13 @@ void TFormKRQ::criaAcoes() {
             " Restaurar os valores do registro atual para o que havia antes da última gravação no banco de dados.\r\n"
             " Sempre que se muda de registro ativo (mudamos de linha na planilha ou carregamos registro novo nas "
             "fichas),\r\n automaticamente o registro é gravado no banco de dados e não é mais possível retornar os "
-            "valores anteriores)"));
+            "valores anteriores."));
     Acao(QStringLiteral("AcGravarDados"))
         ->setToolTip(QStringLiteral(
             " Gravar no banco de dados as modificações que foram feitas no registro atual até o momento. \r\n Sempre "
             "que se muda de registro ativo (mudamos de linha na planilha ou carregamos registro novo nas fichas),\r\n "
             "o "
-            "registro automaticamente é gravado no banco de dados)"));
+            "registro automaticamente é gravado no banco de dados."));
 }
 
 void TFormKRQ::criaMenus() {

@@ -22,6 +22,7 @@
 #include "platform/ini/TIniFile.h"
 #include "platform/processos/Sistema.h"
 #include "tests/tools/AceleradoresDoMenu.h"
+#include "tests/tools/TextosVisiveis.h"
 
 #include <QAction>
 #include <QApplication>
@@ -459,6 +460,22 @@ TEST_F(JanelaQLM, CtrlNCriaECtrlSGrava) {
     QTest::keyClick(janela.get(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(TelaBD().Modificado);
     EXPECT_EQ(SemAcelerador(janela->Acao("ActGravarBD")->text()), QStringLiteral("Gravar banco de dados atual"));
+}
+
+// The window's texts and those of the option-table editor it opens are spelt right.
+TEST_F(JanelaQLM, TextosSemErrosDeGrafia) {
+    const QStringList erros = {"grrupo", "paineis", "«Inicio", "Variaveis", "maiusculas", "dicotômicas em branco"};
+    criaCasas();
+    ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
+    janela->AtualizaComandos();
+    EXPECT_EQ(ajuda_de_teste::TextosComErros(*janela, erros).join(QLatin1Char('\n')).toStdString(), "");
+    bool visto = false;
+    gravador.Roteiros = {[&](QDialog& d) {
+        visto = true;
+        EXPECT_EQ(ajuda_de_teste::TextosComErros(d, erros).join(QLatin1Char('\n')).toStdString(), "");
+    }};
+    janela->Acao("ActModificaTabela")->trigger();
+    EXPECT_TRUE(visto);
 }
 
 // The insertion-position picture of the top tool bar shows the picture of the position chosen, the end at start.

@@ -8,6 +8,7 @@
 #include "database_processor/ui/TFormKRQ.h"
 #include "platform/arquivos/Arquivos.h"
 #include "tests/tools/AceleradoresDoMenu.h"
+#include "tests/tools/TextosVisiveis.h"
 
 #include <QAction>
 #include <QApplication>
@@ -101,6 +102,25 @@ TEST_F(MenusDoKRQ, DicasSemMarcaDeAcelerador) {
     for (const QAction* a : j.findChildren<QAction*>())
         EXPECT_FALSE(QString(a->statusTip()).remove(QStringLiteral("&&")).contains(QLatin1Char('&')))
             << a->objectName().toStdString() << ": " << a->statusTip().toStdString();
+}
+
+// The window's texts on every page are spelt right; a parenthesis opened in a caption is closed.
+TEST_F(MenusDoKRQ, TextosSemErrosDeGrafia) {
+    pasta.gravaRegistros(2);
+    TGravadorJanelas g;
+    TFormKRQ j({});
+    j.AbreBancoDeDados(QStringLiteral("Ficha"));
+    ASSERT_TRUE(j.TabelaAberta());
+    const QStringList erros = {"visívies", "automaticamene", "tamaho",    "  registros",    "Informatica", "Colocat",
+                               "atiual",   "primira",        "sequencia", "uma vez e meio", "incluidas"};
+    for (int pagina : {0, 1, 2}) {
+        SCOPED_TRACE(pagina);
+        j.PageControlPrincipal->setCurrentIndex(pagina);
+        j.ActionListMainBDUpdate();
+        EXPECT_EQ(ajuda_de_teste::TextosComErros(j, erros).join(QLatin1Char('\n')).toStdString(), "");
+        for (const QString& t : ajuda_de_teste::TextosVisiveis(j))
+            EXPECT_EQ(t.count(QLatin1Char('(')), t.count(QLatin1Char(')'))) << t.toStdString();
+    }
 }
 
 TEST_F(MenusDoKRQ, OpcoesReabremOMenu) {
