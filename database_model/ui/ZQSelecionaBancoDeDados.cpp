@@ -83,7 +83,9 @@ TDlgSelecionarBancoDeDados::TDlgSelecionarBancoDeDados(TEstrutBancoDeDados& estr
     };
     int coluna = 0;
     LabelF1 = new QLabel(QStringLiteral("F1"), this);
-    // The key's mark keeps its room while hidden, so the buttons stay where they are when it comes and goes.
+    // The key's mark stands against its button, whatever room its column has, and keeps that room while hidden,
+    // so the buttons stay where they are when it comes and goes.
+    LabelF1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QSizePolicy politica = LabelF1->sizePolicy();
     politica.setRetainSizeWhenHidden(true);
     LabelF1->setSizePolicy(politica);
