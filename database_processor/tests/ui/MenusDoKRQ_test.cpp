@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
@@ -120,6 +121,23 @@ TEST_F(MenusDoKRQ, TextosSemErrosDeGrafia) {
         EXPECT_EQ(ajuda_de_teste::TextosComErros(j, erros).join(QLatin1Char('\n')).toStdString(), "");
         for (const QString& t : ajuda_de_teste::TextosVisiveis(j))
             EXPECT_EQ(t.count(QLatin1Char('(')), t.count(QLatin1Char(')'))) << t.toStdString();
+    }
+}
+
+// The text exports offer each kind of file once, its pattern written once.
+TEST_F(MenusDoKRQ, FiltrosDaExportacaoDeTexto) {
+    pasta.gravaRegistros(2);
+    TGravadorJanelas g;
+    TFormKRQ j({});
+    j.AbreBancoDeDados(QStringLiteral("Ficha"));
+    ASSERT_TRUE(j.TabelaAberta());
+    for (const char* comando : {"ActExportaPlanilhaTXT", "ActExportaFichaTXT"}) {
+        SCOPED_TRACE(comando);
+        QStringList filtros;
+        g.Roteiros = {RoteiroDe<QFileDialog>([&](QFileDialog& d) { filtros = d.nameFilters(); })};
+        j.Acao(QLatin1String(comando))->trigger();
+        EXPECT_EQ(filtros,
+                  (QStringList{QStringLiteral("Arquivos Texto (*.txt)"), QStringLiteral("Arquivos CSV (*.csv)")}));
     }
 }
 
