@@ -479,11 +479,18 @@ void TFormQLM::criaSuperficie() {
     connect(SHandle, &TStretchHandle::MouseDown, this, [this](QMouseEvent*) {
         const QRect r = SHandle->geometry();
         AlcaAntes = {r.left(), r.top(), r.right(), r.bottom()};
+        controleNaPressao_ = controleNaAlca();
+        if (controleNaPressao_) lugarNaPressao_ = controleNaPressao_->geometry();
     });
     connect(SHandle, &TStretchHandle::MouseUp, this, [this](QMouseEvent*) {
         const QRect r = SHandle->geometry();
         if (AlcaAntes != std::array<int, 4>{r.left(), r.top(), r.right(), r.bottom()}) TelaBD().Modificado = true;
+        if (controleNaPressao_ && controleNaPressao_->geometry() != lugarNaPressao_) {
+            controleMovido_ = controleNaPressao_;
+            lugarAntes_ = lugarNaPressao_;
+        }
     });
+
     connect(SHandle, &TStretchHandle::KeyDown, this, [this](QKeyEvent* e) {
         QWidget* c = SHandle->NumeroDeControles() > 0 ? SHandle->Controle(0) : nullptr;
         if (c && ((e->key() == Qt::Key_F2 && qobject_cast<QLineEdit*>(c)) || qobject_cast<QPlainTextEdit*>(c))) {
@@ -491,6 +498,8 @@ void TFormQLM::criaSuperficie() {
             SHandle->LiberaControles();
         }
         if (e->key() >= Qt::Key_Left && e->key() <= Qt::Key_Down) TelaBD().Modificado = true;
+        // The handle keeps the focus after a drag: Ctrl+Z there takes the drag back.
+        if (e->key() == Qt::Key_Z && e->modifiers() == Qt::ControlModifier) desfazMovimentoDaAlca();
     });
     TimerCursor = new QTimer(this);
     TimerCursor->setInterval(500);
@@ -787,4 +796,14 @@ void TFormQLM::MensagemDoPainel(TMensagemDoPainel& m) {
         superficie_->EditaCampo(m);
         break;
     }
+}
+
+void TFormQLM::desfazMovimentoDaAlca() {
+    QWidget* c = controleMovido_;
+    controleMovido_ = nullptr;
+    if (!c) return;
+    SHandle->LiberaControles();
+    c->setGeometry(lugarAntes_);
+    SelecionaControle(c);
+    TelaBD().Modificado = true;
 }

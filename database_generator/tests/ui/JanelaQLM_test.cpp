@@ -243,6 +243,39 @@ TEST_F(JanelaQLM, ExcluiEArrastaPaineis) {
     EXPECT_EQ(janela->NumeroDePaineis(), n - 1);
 }
 
+// A control dragged with the sizing handle goes back where it was with Ctrl+Z on the handle; a second Ctrl+Z
+// has nothing more to take back.
+TEST_F(JanelaQLM, CtrlZDesfazOArrastoDaAlca) {
+    criaCasas();
+    ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
+    janela->show();
+    QApplication::setActiveWindow(janela.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    TPainel* p = janela->Superficie().PainelNaOrdem(0);
+    QWidget* titulo = p->Titulo;
+    janela->SelecionaControle(titulo);
+    ASSERT_EQ(janela->SHandle->Controle(0), titulo);
+    const QRect antes = titulo->geometry();
+    TelaBD().Modificado = false;
+    TStretchHandle* alca = janela->SHandle;
+    const QPoint meio = alca->rect().center();
+    QTest::mousePress(alca, Qt::LeftButton, Qt::NoModifier, meio);
+    for (int i = 1; i <= 4; ++i) {
+        QMouseEvent m(QEvent::MouseMove, QPointF(meio + QPoint(5 * i, 2 * i)),
+                      alca->mapToGlobal(QPointF(meio + QPoint(5 * i, 2 * i))), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(alca, &m);
+    }
+    QTest::mouseRelease(alca, Qt::LeftButton, Qt::NoModifier, meio + QPoint(20, 8));
+    ASSERT_NE(titulo->geometry(), antes) << "the drag moved nothing";
+    EXPECT_TRUE(TelaBD().Modificado);
+    QTest::keyClick(alca, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(titulo->geometry(), antes);
+    EXPECT_EQ(janela->SHandle->Controle(0), titulo);
+    QTest::keyClick(janela->SHandle, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(titulo->geometry(), antes);
+}
+
 TEST_F(JanelaQLM, FerramentasDeFonte) {
     criaCasas();
     ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
