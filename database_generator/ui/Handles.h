@@ -79,6 +79,7 @@ private:
     QColor cor_ = Qt::black;
     QColor corSecundaria_ = Qt::gray;
     tDestacarAttachedControl destacar_ = tpac_nenhum;
-    QRubberBand* contorno_ = nullptr;
+    // The outline lives in the panel of the attached controls and goes with it when the panel is deleted.
+    QPointer<QRubberBand> contorno_;
     bool capturado_ = false;
 };

@@ -72,10 +72,10 @@ struct tDefinicaoDaAcao {
 
 // Every command of the window with the rule that enables it.
 const tDefinicaoDaAcao definicoes[] = {
-    {"ActCriarBD", "Criar novo banco de dados", tComandoQLM::CriarBD, nullptr},
+    {"ActCriarBD", "Criar novo banco de dados", tComandoQLM::CriarBD, "Ctrl+N"},
     {"ActAbrirBD", "Abrir banco de dados existente", tComandoQLM::AbrirBD, "Ctrl+A"},
     {"ActFecharBanco", "Fechar banco de dados Atual", tComandoQLM::FecharBanco, "Ctrl+F4"},
-    {"ActGravarBD", "Gravar banco de dados atual", tComandoQLM::GravarBD, nullptr},
+    {"ActGravarBD", "Gravar banco de dados atual", tComandoQLM::GravarBD, "Ctrl+S"},
     {"ActRenomearBDados", "Mudar nome ou comentários do banco de dados", tComandoQLM::RenomearBD, nullptr},
     {"ActClonarbancoDeDados", "Clonar (duplicar) o banco de dados atual", tComandoQLM::ClonarBD, nullptr},
     {"ActGravarBackup", "Gravar cópia de segurança (\"backup\")", tComandoQLM::GravarBackup, nullptr},
@@ -90,11 +90,11 @@ const tDefinicaoDaAcao definicoes[] = {
     {"ActIncluiCampoMemo", "Criar novo campo de texto de muitas linhas", tComandoQLM::IncluiCampo, nullptr},
     {"ActIncluiCampoData", "Criar novo campo de data", tComandoQLM::IncluiCampo, nullptr},
     {"ActIncluiGrupoInteiros", "Criar novo grupo de campos de números inteiros", tComandoQLM::IncluiCampo, nullptr},
-    {"ActIncluiGrupoReais", "Criar novo grrupo de campos de números reais", tComandoQLM::IncluiCampo, nullptr},
-    {"ActIncluiGrupoTexto", "Criar novo grrupo de campos de texto", tComandoQLM::IncluiCampo, nullptr},
-    {"ActIncluiGrupoData", "Criar novo grrupo de campos de data", tComandoQLM::IncluiCampo, nullptr},
-    {"ActIncluiGrupoSelecionavel", "Criar novo grrupo de opções selecionáveis (ativo/inativo)",
-     tComandoQLM::IncluiCampo, nullptr},
+    {"ActIncluiGrupoReais", "Criar novo grupo de campos de números reais", tComandoQLM::IncluiCampo, nullptr},
+    {"ActIncluiGrupoTexto", "Criar novo grupo de campos de texto", tComandoQLM::IncluiCampo, nullptr},
+    {"ActIncluiGrupoData", "Criar novo grupo de campos de data", tComandoQLM::IncluiCampo, nullptr},
+    {"ActIncluiGrupoSelecionavel", "Criar novo grupo de opções selecionáveis (ativo/inativo)", tComandoQLM::IncluiCampo,
+     nullptr},
     {"ActIncluiCampoLista", "Criar novo campo com lista de opções", tComandoQLM::IncluiCampo, nullptr},
     {"ActIncluiCampoRadio", "Criar novo campo de seleção de opção única", tComandoQLM::IncluiCampo, nullptr},
     {"ActincluiCampoEquacao", "Criar novo campo de equação", tComandoQLM::IncluiCampo, nullptr},
@@ -102,7 +102,7 @@ const tDefinicaoDaAcao definicoes[] = {
     {"ActExcluiCampoAtual", "Excluir campo atual", tComandoQLM::ExcluiCampoAtual, "Ctrl+Del"},
     {"ActModificaCampo", "Modificar campo atual", tComandoQLM::ModificaCampo, nullptr},
     {"ActModificaAspectoCampo", "Modificar aspecto do campo atual", tComandoQLM::ModificaAspecto, nullptr},
-    {"ActAlinhaTitulos", "Alinhar títulos dos paineis", tComandoQLM::AlinhaTitulos, nullptr},
+    {"ActAlinhaTitulos", "Alinhar títulos dos painéis", tComandoQLM::AlinhaTitulos, nullptr},
     {"ActAlinhaCampos", "Alinhar coluna interna", tComandoQLM::AlinhaCampos, nullptr},
     {"ActAlinhaTodosCampos", "Alinhar todas as colunas internas", tComandoQLM::AlinhaTodosCampos, nullptr},
     {"ActHome", "Inserir campos no início", tComandoQLM::Posicao, nullptr},
@@ -443,7 +443,7 @@ void TFormQLM::criaSuperficie() {
     v->setSpacing(0);
     modeloRegua_ = new QStandardItemModel(0, 3, this);
     modeloRegua_->setHorizontalHeaderLabels(
-        {QString(), QStringLiteral("«Inicio da área de trabalho"), QStringLiteral("«fim")});
+        {QString(), QStringLiteral("«Início da área de trabalho"), QStringLiteral("«fim")});
     HRegua = new QHeaderView(Qt::Horizontal);
     HRegua->setModel(modeloRegua_);
     HRegua->setSectionResizeMode(QHeaderView::Interactive);
@@ -479,11 +479,18 @@ void TFormQLM::criaSuperficie() {
     connect(SHandle, &TStretchHandle::MouseDown, this, [this](QMouseEvent*) {
         const QRect r = SHandle->geometry();
         AlcaAntes = {r.left(), r.top(), r.right(), r.bottom()};
+        controleNaPressao_ = controleNaAlca();
+        if (controleNaPressao_) lugarNaPressao_ = controleNaPressao_->geometry();
     });
     connect(SHandle, &TStretchHandle::MouseUp, this, [this](QMouseEvent*) {
         const QRect r = SHandle->geometry();
         if (AlcaAntes != std::array<int, 4>{r.left(), r.top(), r.right(), r.bottom()}) TelaBD().Modificado = true;
+        if (controleNaPressao_ && controleNaPressao_->geometry() != lugarNaPressao_) {
+            controleMovido_ = controleNaPressao_;
+            lugarAntes_ = lugarNaPressao_;
+        }
     });
+
     connect(SHandle, &TStretchHandle::KeyDown, this, [this](QKeyEvent* e) {
         QWidget* c = SHandle->NumeroDeControles() > 0 ? SHandle->Controle(0) : nullptr;
         if (c && ((e->key() == Qt::Key_F2 && qobject_cast<QLineEdit*>(c)) || qobject_cast<QPlainTextEdit*>(c))) {
@@ -491,6 +498,8 @@ void TFormQLM::criaSuperficie() {
             SHandle->LiberaControles();
         }
         if (e->key() >= Qt::Key_Left && e->key() <= Qt::Key_Down) TelaBD().Modificado = true;
+        // The handle keeps the focus after a drag: Ctrl+Z there takes the drag back.
+        if (e->key() == Qt::Key_Z && e->modifiers() == Qt::ControlModifier) desfazMovimentoDaAlca();
     });
     TimerCursor = new QTimer(this);
     TimerCursor->setInterval(500);
@@ -787,4 +796,14 @@ void TFormQLM::MensagemDoPainel(TMensagemDoPainel& m) {
         superficie_->EditaCampo(m);
         break;
     }
+}
+
+void TFormQLM::desfazMovimentoDaAlca() {
+    QWidget* c = controleMovido_;
+    controleMovido_ = nullptr;
+    if (!c) return;
+    SHandle->LiberaControles();
+    c->setGeometry(lugarAntes_);
+    SelecionaControle(c);
+    TelaBD().Modificado = true;
 }

@@ -212,10 +212,16 @@ private:
     void painelNoFimDaArea();
     QWidget* controleNaAlca() const;
     TPainel* painelSelecionado() const;
+    // Ctrl+Z on the sizing handle: the control it last moved or resized with the mouse goes back where it was.
+    void desfazMovimentoDaAlca();
     // The owner-drawn menu, the commands' images, the keyboard panels (QLM_MainMenus.cpp).
     void preparaMenus();
     void mostraTeclado();
     TEstadoDoTeclado* teclado_ = nullptr;
+    // The control under the handle when a drag began and its place then; after a drag that moved it, the one
+    // move that Ctrl+Z takes back.
+    QPointer<QWidget> controleNaPressao_, controleMovido_;
+    QRect lugarNaPressao_, lugarAntes_;
 
     TAmbienteQLM ambiente_;
     std::unique_ptr<TEstrutBancoDeDados> estrutura_;

@@ -135,8 +135,8 @@ void TFormQLM::ActFecharBancoExecute() { FechaBancoDeDados(); }
 int TFormQLM::SelecionaBancoDeDados(int modo, QString& nome) {
     if (estrutura_->ListaBancosDeDados().isEmpty()) {
         if (modo == 0 || modo == 1) return rsCriaNovo;
-        erro(modo == 2 ? QStringLiteral("Nenum banco de dados foi encontrado para ser reparado.")
-                       : QStringLiteral("Nenum banco de dados foi encontrado para ser apagado."));
+        erro(modo == 2 ? QStringLiteral("Nenhum banco de dados foi encontrado para ser reparado.")
+                       : QStringLiteral("Nenhum banco de dados foi encontrado para ser apagado."));
         return mrCancel;
     }
     TDlgSelecionarBancoDeDados d(*estrutura_, *ambiente_.Configuracao, 2, this);
@@ -324,7 +324,7 @@ void TFormQLM::GravaBancoDeDados(bool porComando) {
     if (tela.Modificado)
         erro(QStringLiteral("  Ocorreu um erro na gravação do banco de dados com a nova estrutura, mas a estrutura "
                             "anterior (e seus dados)   \r\n  foram preservados como estavam antes das alterações "
-                            "realizadas aqui.    \r\n\r\n  A estrutura atualmente na tela NÂO FOI gravada. \r\n\r\n  "
+                            "realizadas aqui.    \r\n\r\n  A estrutura atualmente na tela NÃO FOI gravada. \r\n\r\n  "
                             "Recomendamos que este banco de dados seja gravado com outro nome.  "));
 }
 
@@ -350,7 +350,7 @@ int TFormQLM::ReparaBancoDeDados(const QString& dado) {
     }
     const int r = PerguntaQLM(
         QStringLiteral(" Recuperação de banco de dados danificado "),
-        {QStringLiteral("Ateção"),
+        {QStringLiteral("Atenção"),
          QStringLiteral("Para recuperar o banco de dados [xx_CAMPO_xx] é absolutamente necessário que"),
          QStringLiteral("este banco de dados não esteja sendo usado por outro usuário neste momento."),
          QStringLiteral("Processar a recuperação?")},
@@ -506,9 +506,9 @@ void TFormQLM::ActRenomearBDadosExecute() {
             QStringLiteral(" Não é possível renomear banco de dados em uso com alterações não salvas"),
             {QStringLiteral("O banco de dados [xx_CAMPO_xx] está atualmente em uso, sofreu alterações em sua "
                             "estrutura e as alterações ainda não foram salvas."),
-             QStringLiteral("Não é possivel renomear um banco de dados se ele não estiver salvo (gravado em "
+             QStringLiteral("Não é possível renomear um banco de dados se ele não estiver salvo (gravado em "
                             "disco)."),
-             QStringLiteral("Antes de renomear o banco de dados, salve as alteraçõesou feche o banco de dados.")},
+             QStringLiteral("Antes de renomear o banco de dados, salve as alterações ou feche o banco de dados.")},
             false, 760, 5, {QStringLiteral("Fechar esta mensagem")}, 0, {mrOk}, {atual});
         return;
     }
@@ -528,7 +528,7 @@ void TFormQLM::ActRenomearBDadosExecute() {
     estrutura_->Cabecalho.NomeBanco = nome;
     RegistraBancoRecente(nome);
     RetiraDoMenuDeRecentes(atual);
-    Aviso(QStringLiteral(" Altração do nome do banco de dados"),
+    Aviso(QStringLiteral(" Alteração do nome do banco de dados"),
           QStringLiteral("  Nome do banco de dados [") + nome +
               QStringLiteral("], e/ou  nome do arquivo de dados e/ou  \r\n  comentários do banco de dados(informações "
                              "complementares alterados com sucesso!   "),
@@ -566,7 +566,7 @@ void TFormQLM::ActAtualizarExecute() {
                 QStringLiteral("Atualizar versão do Q.L.M. Vivo"),
                 {QStringLiteral("Atualização de versão do módulo Gerador de Bancos de Dados"),
                  QStringLiteral("Para atualizar o Q.L.M. Vivo, é necessário fechar o banco de dados em uso."),
-                 QStringLiteral("Depois de fechar a banco de dados, o processo de atualização será processado "
+                 QStringLiteral("Depois de fechar o banco de dados, o processo de atualização será processado "
                                 "automaticamente."),
                  QStringLiteral("Podemos fechar o banco de dados [xx_CAMPO_xx] e processar a atualização?")},
                 true, 650, 7,

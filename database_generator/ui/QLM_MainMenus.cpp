@@ -79,6 +79,7 @@ void TFormQLM::preparaMenus() {
     if (auto* tabela = findChild<QAction*>(QStringLiteral("Criarnovatabelaoumodificartabelaexistente1")))
         tabela->setIcon(Acao("ActModificaTabela")->icon());
     InstalaMenuDesenhado(menuBar(), &FImagens()->ImageListMenu, NomesDestacadosDoQLM());
+    InstalaAceleradores(menuBar());
     connect(Acao("ActSobreIQLM"), &QAction::triggered, this, &TFormQLM::ActSobreIQLMExecute);
     teclado_ = new TEstadoDoTeclado(this);
     // The maker's small logo and mark in the last panel of the status bar.

@@ -132,7 +132,7 @@ void TFormLayOutCampos::criaAmostras() {
 
     QWidget* p0 = pagina(QStringLiteral("Campo digitação"));
     RBTitulos0 = escolha(p0, QStringLiteral("Títulos dos campos"), 6);
-    RBSubTitulos0 = escolha(p0, QStringLiteral("Sub-títulos dos campos"), 30);
+    RBSubTitulos0 = escolha(p0, QStringLiteral("Subtítulos dos campos"), 30);
     RBCampos0 = escolha(p0, QStringLiteral("Campos digitados"), 54);
     AmostraMultipla = new QFrame(p0);
     AmostraMultipla->setGeometry(8, 84, 360, 150);
@@ -148,7 +148,7 @@ void TFormLayOutCampos::criaAmostras() {
     LTituloSimples = rotulo(AmostraSimples, QStringLiteral("Dados simples"), 8, 18);
     CampoSimples = edit(AmostraSimples, QStringLiteral("Dados simples"), 180, 16);
 
-    QWidget* p1 = pagina(QStringLiteral("Campo selecao única"));
+    QWidget* p1 = pagina(QStringLiteral("Campo seleção única"));
     RBTitulos1 = escolha(p1, QStringLiteral("Títulos dos campos"), 6);
     RBOpcoes1 = escolha(p1, QStringLiteral("Campos tipo seleção única"), 30);
     LTituloRadio = rotulo(p1, QStringLiteral("Campo de seleção única"), 8, 84);
@@ -305,7 +305,7 @@ void TFormLayOutCampos::criaMargens() {
     auto* l = new QLabel(QStringLiteral("Separação"), aba);
     l->move(380, 160);
     EdtSeparacao = spin(aba, 380, 178, 0);
-    const char* notas[] = {"A separação entre os paineis", "será sempre a mesma em", "todo o banco de dados"};
+    const char* notas[] = {"A separação entre os painéis", "será sempre a mesma em", "todo o banco de dados"};
     for (int i = 0; i < 3; ++i) {
         auto* n = new QLabel(QString::fromUtf8(notas[i]), aba);
         n->move(450, 160 + 16 * i);

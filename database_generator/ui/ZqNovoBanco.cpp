@@ -25,7 +25,7 @@ TFormCriarNovobancoDeDados::TFormCriarNovobancoDeDados(TCabecalho& cabecalho, co
     g->addWidget(new QLabel(QStringLiteral("Nome do banco de dados:")), 0, 0);
     EditNome = new QLineEdit;
     EditNome->setToolTip(QStringLiteral("  Informe o nome que deseja usar para identificar este banco de dados.\r\n"
-                                        "  O nome deve ter pelo menos 4 letras e pode conter qualquer caracter "));
+                                        "  O nome deve ter pelo menos 4 letras e pode conter qualquer caractere "));
     g->addWidget(EditNome, 0, 1, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("Nome do arquivo de dados:")), 1, 0);
     LabelArquivo = new QLabel(QStringLiteral("NOVO_BD.DB"));
@@ -53,11 +53,11 @@ TFormCriarNovobancoDeDados::TFormCriarNovobancoDeDados(TCabecalho& cabecalho, co
     MemoComentarios->setToolTip(
         QStringLiteral("  Se desejar informar alguma característica ou objetivo deste banco de   \r\n  dados para "
                        "facilitar a sua identificação, pode usar este espaço para   \r\n  colocar estas "
-                       "informações.\r\n\r\n  Se não desejar colocar informaçoes sobre o banco de dados, este espaço  "
+                       "informações.\r\n\r\n  Se não desejar colocar informações sobre o banco de dados, este espaço  "
                        "\r\n  pode ser deixado em branco.  "));
     g->addWidget(MemoComentarios, 2, 1, 2, 2);
-    g->addWidget(new QLabel(QStringLiteral("Se desejar, escreva  algumas informações para facilitar a \n"
-                                           "identificação deste banco de dados. ")),
+    g->addWidget(new QLabel(QStringLiteral("Se desejar, escreva algumas informações para facilitar a\n"
+                                           "identificação deste banco de dados.")),
                  3, 0);
     LabelAviso = new QLabel(QStringLiteral("O nome do banco de dados deve ter pelo menos 4 letras"));
     LabelAviso->setStyleSheet(QStringLiteral("color: red"));

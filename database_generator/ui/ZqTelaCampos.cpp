@@ -90,7 +90,7 @@ bool TSuperficieBD::NomeUnico(const QString& nome, const QWidget* exceto) const 
 
 void TSuperficieBD::AvisaNomeRepetido(const QString& nome) const {
     Servicos().MensagemDlg(QStringLiteral("Já existe o campo de nome [") + nome +
-                               QStringLiteral("]\r\nNão é possivel existir 2 campos com mesmo nome. O nome deve ser "
+                               QStringLiteral("]\r\nNão é possível existir 2 campos com mesmo nome. O nome deve ser "
                                               "modificado."),
                            mtError, mbOK);
 }

@@ -303,7 +303,7 @@ qint64 TGravadorDeBackup::GravaArquivoDeBackup() {
 int TGravadorDeBackup::ExecutaBackup(const QString& nomeBanco, const QString& pasta, bool compactar) {
     Cancelado = false;
     const QString problemas = QStringLiteral(
-        "ATENÇÃO\r\nOcorreram problemas durante a execução do back-up.\r\nProvavalmente a cópia de segurança não é "
+        "ATENÇÃO\r\nOcorreram problemas durante a execução do back-up.\r\nProvavelmente a cópia de segurança não é "
         "confiável.\r\nRecomendamos que novo back-up seja feito");
     if (!PreparaBackup(nomeBanco, pasta, compactar)) {
         MensagemDoBanco(Erro + QStringLiteral("\r\n\r\n") + problemas, mtWarning);

@@ -121,7 +121,7 @@ TTextosDoModo TextosDoModo(int modo) {
         return {inicio + QStringLiteral("sem dados"), QStringLiteral(" SEM REGISTROS (sem dados) "), Qt::red};
     case 28:
         return {
-            inicio + QStringLiteral("com registros e da dados selecionados (visíveis na planilha de dados)"),
+            inicio + QStringLiteral("com registros e dados selecionados (visíveis na planilha de dados)"),
             QStringLiteral("  só com os DADOS SELECIONADOS \r\n  dos CAMPOS VISÍVEIS na planilha\r\n ( só as linhas "
                            "e colunas visíveis )"),
             Qt::blue};

@@ -42,8 +42,8 @@ QString TamanhoEmTexto(qint64 n) {
 }
 
 QString DataHoraPorExtenso(const QDateTime& dataHora) {
-    static const char* const dias[] = {"domingo",      "segunda feira", "terça feira", "quarta feira",
-                                       "quinta feira", "sexta feira",   "sábado"};
+    static const char* const dias[] = {"domingo",      "segunda-feira", "terça-feira", "quarta-feira",
+                                       "quinta-feira", "sexta-feira",   "sábado"};
     const int dia = dataHora.date().dayOfWeek() % 7; // Qt: Monday 1 .. Sunday 7
     return QString::fromUtf8(dias[dia]) + QStringLiteral(", ") +
            dataHora.date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(", às ") +

@@ -215,7 +215,7 @@ ResultadoRestauracao TRestauradorDeBackup::RestauraBackupSelecionado(const TObje
         ArquivoRestaurado = arquivoDeDados;
         progresso(100);
         MensagemDoBanco(
-            QStringLiteral("Copia de segurança do banco de dados [") + nome +
+            QStringLiteral("Cópia de segurança do banco de dados [") + nome +
                 QStringLiteral("] restaurada com sucesso.\r\n\r\nO banco de dados está disponível para uso"),
             mtInformation);
         return ResultadoRestauracao::Restaurado;
@@ -231,7 +231,7 @@ ResultadoRestauracao TRestauradorDeBackup::RestauraBackupSelecionado(const TObje
     progresso(100);
     if (devolvidos) {
         MensagemDoBanco(
-            QStringLiteral("Não foi possível fazer a restauração dos dados da copia de segurança do banco de dados [") +
+            QStringLiteral("Não foi possível fazer a restauração dos dados da cópia de segurança do banco de dados [") +
                 nome +
                 QStringLiteral("].\r\nVerifique se não há alguém usando este banco de dados e tente novamente.\r\nO "
                                "banco de dados não deve estar em uso durante a restauração de cópia de "
@@ -241,7 +241,7 @@ ResultadoRestauracao TRestauradorDeBackup::RestauraBackupSelecionado(const TObje
         return ResultadoRestauracao::Desfeito;
     }
     MensagemDoBanco(
-        QStringLiteral("Não foi possível fazer a restauração dos dados da copia de segurança do banco de dados[") +
+        QStringLiteral("Não foi possível fazer a restauração dos dados da cópia de segurança do banco de dados [") +
             nome +
             QStringLiteral(
                 "].\r\nVerifique se há alguém usando este banco de dados e tente novamente.\r\nOs dados deste "

@@ -76,7 +76,7 @@ TFClonaBancoAtual::TFClonaBancoAtual(TCustomIniFile& configuracao, bool gerador,
     CkCamposVisiveis =
         new QCheckBox(QStringLiteral("Incluir só os dados de campos visíveis na planilha de dados"), grupoDados);
     CkRegistrosVisiveis =
-        new QCheckBox(QStringLiteral("Inlcuir só registros selecionados (visíveis na planilha de dados)"), grupoDados);
+        new QCheckBox(QStringLiteral("Incluir só registros selecionados (visíveis na planilha de dados)"), grupoDados);
     gd->addWidget(CkCamposVisiveis);
     gd->addWidget(CkRegistrosVisiveis);
     raiz->addWidget(grupoDados);
@@ -98,7 +98,7 @@ TFClonaBancoAtual::TFClonaBancoAtual(TCustomIniFile& configuracao, bool gerador,
     gi->addRow(QStringLiteral("Nome:"), LInfoNome);
     gi->addRow(QStringLiteral("Arquivo:"), LInfoArquivo);
     gi->addRow(QStringLiteral("Número de registros a copiar:"), LInfoRegistros);
-    gi->addRow(QStringLiteral("Numero de campos a copiar:"), LInfoCampos);
+    gi->addRow(QStringLiteral("Número de campos a copiar:"), LInfoCampos);
     gi->addRow(LModo);
     raiz->addWidget(grupoInfo);
 
@@ -340,7 +340,7 @@ int ClonaBancoDeDados(TFClonaBancoAtual& form, TEstrutBancoDeDados& e, const TCo
     if (e.Cabecalho.ArquivoDados.isEmpty() || !QFileInfo(db).isFile()) {
         const QString texto =
             QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Tahoma;}}\\pard\\f0\\fs22 ") +
-            TextoEmRtf(QStringLiteral("O arquivo principa do banco de dados \"")) + QStringLiteral("[xx_CAMPO_xx]") +
+            TextoEmRtf(QStringLiteral("O arquivo principal do banco de dados \"")) + QStringLiteral("[xx_CAMPO_xx]") +
             TextoEmRtf(QStringLiteral("\", não foi encontrado ou não foi possível acessá-lo.")) +
             QStringLiteral("\\par\\pard\\sb114 ") + TextoEmRtf(QStringLiteral("O nome do arquivo \"")) +
             QStringLiteral("[xx_CAMPO_xx]") + TextoEmRtf(QStringLiteral("\"  e deveria estar na pasta \"")) +
@@ -370,7 +370,7 @@ int ClonaBancoDeDados(TFClonaBancoAtual& form, TEstrutBancoDeDados& e, const TCo
                 QStringLiteral("Não será possível fazer a clonagem com o banco de dados contendo este problema.")) +
             QStringLiteral("\\par\\pard\\sb114 ") +
             TextoEmRtf(
-                QStringLiteral("Execute a âmbulância do Q.L.M. neste banco de dados para corrigir a inconsistência e "
+                QStringLiteral("Execute a ambulância do Q.L.M. neste banco de dados para corrigir a inconsistência e "
                                "permitir que a clonagem seja feita.")) +
             QStringLiteral("\\par}");
         Servicos().Mensagem(PedidoMensagemFormatada(

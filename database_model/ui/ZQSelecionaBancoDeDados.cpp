@@ -44,7 +44,7 @@ TDlgSelecionarBancoDeDados::TDlgSelecionarBancoDeDados(TEstrutBancoDeDados& estr
         acao("Reparar banco de dados", "   Tentar ler os dados do banco de dados e restaurar sua     \r\n   estrutura "
                                        "de forma que o banco de dados possa ser lido    ");
     ActApagarBD = acao("Apagar banco de dados", "   Apagar dados deste banco de dados e retirar  \r\n   da lista de "
-                                                "bancos de dados disponívels.     ");
+                                                "bancos de dados disponíveis.     ");
     ActInfo = acao("Fornecer informações sobre banco de dados",
                    "Obter informações do conteúdo e formato deste banco de dados");
     ActInfo->setShortcut(Qt::Key_F1);
@@ -74,7 +74,7 @@ TDlgSelecionarBancoDeDados::TDlgSelecionarBancoDeDados(TEstrutBancoDeDados& estr
     auto* lb = new QGridLayout;
     const std::pair<QAction*, QString> textos[] = {
         {ActInfo, QStringLiteral("Fornecer &informações\r\ndeste banco de dados")},
-        {ActCriaNovoBancoDeDados, QStringLiteral("Criar um novo   \r\nBando de dados")},
+        {ActCriaNovoBancoDeDados, QStringLiteral("Criar um novo\r\nBanco de dados")},
         {ActRenomeaBDados, ActRenomeaBDados->text()},
         {ActRepararBancoDeDados, ActRepararBancoDeDados->text()},
         {ActApagarBD, ActApagarBD->text()},
@@ -83,6 +83,12 @@ TDlgSelecionarBancoDeDados::TDlgSelecionarBancoDeDados(TEstrutBancoDeDados& estr
     };
     int coluna = 0;
     LabelF1 = new QLabel(QStringLiteral("F1"), this);
+    // The key's mark stands against its button, whatever room its column has, and keeps that room while hidden,
+    // so the buttons stay where they are when it comes and goes.
+    LabelF1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QSizePolicy politica = LabelF1->sizePolicy();
+    politica.setRetainSizeWhenHidden(true);
+    LabelF1->setSizePolicy(politica);
     for (const auto& [a, texto] : textos) {
         auto* b = new QPushButton(QString(texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), this);
         // The buttons take no focus: the lists keep theirs, and with it the selection the actions work on.
@@ -255,7 +261,7 @@ void TDlgSelecionarBancoDeDados::renomeia() {
                 QStringLiteral(" está atualmente em uso, sofreu alterações em sua estrutura e as alterações ainda não "
                                "foram salvas.")) +
             QStringLiteral("\\b0\\par\\pard\\sb114 ") +
-            TextoEmRtf(QStringLiteral("Não é possivel renomear um banco de dados se ele não estiver ")) +
+            TextoEmRtf(QStringLiteral("Não é possível renomear um banco de dados se ele não estiver ")) +
             QStringLiteral("\\ul ") + TextoEmRtf(QStringLiteral("salvo (gravado em disco)")) +
             QStringLiteral("\\ulnone .") + QStringLiteral("\\par\\pard\\sb114 ") +
             TextoEmRtf(QStringLiteral("Antes de renomear o banco de dados, ")) + QStringLiteral("\\b ") +
@@ -292,9 +298,9 @@ void TDlgSelecionarBancoDeDados::renomeia() {
         for (int i = 0; i < l->count(); ++i)
             if (l->item(i)->text() == nome) l->item(i)->setText(novoNome);
     MostraMensagemPopupNoFormulario(
-        this, QStringLiteral(" Altração do nome do banco de dados"),
+        this, QStringLiteral(" Alteração do nome do banco de dados"),
         QStringLiteral("  Nome do banco de dados [") + novoNome +
-            QStringLiteral("], e/ou  nome do arquivo de dados e/ou  \r\n  comentários do banco de dados(informações "
-                           "complementares alterados com sucesso!   "),
+            QStringLiteral("], e/ou  nome do arquivo de dados e/ou  \r\n  comentários do banco de dados (informações "
+                           "complementares) alterados com sucesso!   "),
         0, 0, 1000);
 }

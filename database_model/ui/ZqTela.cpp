@@ -97,7 +97,7 @@ int perguntaGravarEstrutura() {
     const QString texto =
         QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Tahoma;}}"
                        "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;}\\pard\\f0\\fs20\\cf1 {\\b ") +
-        rtf(QStringLiteral("A estrutura de dados foi modifica e as alterações ainda não foram gravadas.")) +
+        rtf(QStringLiteral("A estrutura de dados foi modificada e as alterações ainda não foram gravadas.")) +
         QStringLiteral("}\\par\\pard\\sb114 ") +
         rtf(QStringLiteral("É necessário gravar a estrutura para que ela possa ser usada pelo processador de "
                            "bancos de dados ")) +

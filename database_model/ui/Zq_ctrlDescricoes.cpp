@@ -31,10 +31,10 @@ QString pedacoContagem(int n, int c) {
                  : QStringLiteral("  ");
 }
 const QString linhaDoClique =
-    QStringLiteral("\r\n  <Click esquerdo> em cada campo para saber o nome no banco de dados  ");
+    QStringLiteral("\r\n  <Clique esquerdo> em cada campo para saber o nome no banco de dados  ");
 const QString textoDeFalha =
     QStringLiteral("  Não foi possível pegar as informações deste painel  \r\n"
-                   "  Use o Q.L.M. neste banco de dados para corrigir a estrutura dos paineis  ");
+                   "  Use o Q.L.M. neste banco de dados para corrigir a estrutura dos painéis  ");
 const QString milharDoCampo = QStringLiteral("\r\n  Com pontos de milhar  ");
 
 QString instrucoes(const TPainel* p, const QString& cabeca) {
@@ -205,7 +205,7 @@ void DescricaoDoCampoDeEntrada(QWidget* controle, QString& texto) {
             k = QStringLiteral("  Para preenchimento de datas \r\n  Formato da data: ") +
                 NomeDoFormatoDeData(int(d->TipoData())) + QStringLiteral("  ");
         } else if (auto* m = qobject_cast<TInputMemo*>(controle)) {
-            k = QStringLiteral("  Para preenchimento texto sem limite do número de caracteress (memorando)  ");
+            k = QStringLiteral("  Para preenchimento texto sem limite do número de caracteres (memorando)  ");
             f = m->NomeNoDBF;
         } else if (auto* e = qobject_cast<TEditBase*>(controle)) {
             int maximo = e->LimiteDeCaracteres();

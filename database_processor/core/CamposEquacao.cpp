@@ -270,8 +270,8 @@ void AvisaFalhaNoRecalculo() {
 }
 
 QString TextoDoRecalculoFinalizado(int equacoes, int processados) {
-    return QStringLiteral("   Campos calculados atualizados. \r\n   Numero de campos calculados: ") +
+    return QStringLiteral("   Campos calculados atualizados. \r\n   Número de campos calculados: ") +
            InteiroParaTexto(equacoes, true) + QStringLiteral("   ") +
-           QStringLiteral("\r\n   Numero de registros processados: ") + InteiroParaTexto(processados, true) +
+           QStringLiteral("\r\n   Número de registros processados: ") + InteiroParaTexto(processados, true) +
            QStringLiteral("   \r\n");
 }

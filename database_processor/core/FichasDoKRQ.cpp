@@ -185,7 +185,7 @@ std::vector<TLegendaDoItem> LegendasDaPagina(int pagina) {
          "Colar ficha selecionada (todos os campos copiados)"},
         {"ActColarNovoRegistro", "Colar como novo registro (apenas campos visíveis)",
          "Colar como nova ficha (todos os campos copiados)"},
-        {"ActOcultaRegistro", "Ocultar registro (linha da planilha de dados", "Ocultar ficha atiual"},
+        {"ActOcultaRegistro", "Ocultar registro (linha da planilha de dados)", "Ocultar ficha atual"},
         {"ActNovoRegistro", "Adicionar novo registro (linha da planilha) em branco", "Adicionar nova ficha em branco"},
         {"ActExcluiRegistro", "Exclui registro (linha da planilha) selecionado", "Exclui ficha selecionada"},
         {"ActMostraTodosRegistros", "Mostrar todos os registros (as linhas da tabela de dados)",
@@ -237,7 +237,7 @@ std::vector<TLegendaDoItem> LegendasDoModoRelatorio(int modo) {
 TDicasDaNavegacao DicasDaNavegacao(int pagina) {
     if (pagina == 2)
         return {{153, 154, 155, 156},
-                {QStringLiteral("Ir para a primira página"), QStringLiteral("Retrocede página"),
+                {QStringLiteral("Ir para a primeira página"), QStringLiteral("Retrocede página"),
                  QStringLiteral("Avança página"), QStringLiteral("Ir para a última página")},
                 QStringLiteral("Página anterior"),
                 QStringLiteral("Próxima página"),
@@ -285,7 +285,7 @@ QString NomeDoTipoDoCampo(const TCampoParadox& campo, std::optional<int> casasDe
     case T::Data: return QStringLiteral("data");
     case T::Hora: return QStringLiteral("hora");
     case T::AutoIncremento: return QStringLiteral("auto numerado");
-    case T::Blob: return QStringLiteral("sequencia numérica");
+    case T::Blob: return QStringLiteral("sequência numérica");
     case T::Memo:
     case T::MemoFormatado: return QStringLiteral("texto longo");
     case T::Ole: return QStringLiteral("OLE");

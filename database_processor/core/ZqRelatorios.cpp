@@ -527,10 +527,10 @@ bool TRelatorioDeRegistros::GeraRelatorioTipoPlanilha(DocumentoRico& Documento, 
             const bool ultima = t == subTabelas - 1;
             if (!Amostra && !ultima && s.ProgressoInterrompido()) {
                 const QString feito = RealParaTexto(true, 1, (t + 1) * 100.0L / subTabelas);
-                if (interrompe(QStringLiteral("\r\n\tGeração do relatório tipo planilha interrompido pelo usuário.\r\n"
-                                              "\r\n\tForam incluidas no relatório ") +
+                if (interrompe(QStringLiteral("\r\n\tGeração do relatório tipo planilha interrompida pelo usuário.\r\n"
+                                              "\r\n\tForam incluídas no relatório ") +
                                    feito +
-                                   QStringLiteral("% do total total de informações a incluir no relatório.          "
+                                   QStringLiteral("% do total de informações a incluir no relatório.          "
                                                   "      \r\n\r\nDeseja mesmo interromper a geração do relatório?"),
                                cursor))
                     break;
@@ -586,8 +586,8 @@ bool TRelatorioDeRegistros::GeraRelatorioDeFichas(DocumentoRico& Documento, bool
             if (Amostra) continue;
             s.AtualizaProgresso(c);
             if (s.ProgressoInterrompido() &&
-                interrompe(QStringLiteral("\r\n\tGeração do relatório de fichas interrompido pelo usuário.\r\n\r\n\t"
-                                          "Foram incluidas no relatório ") +
+                interrompe(QStringLiteral("\r\n\tGeração do relatório de fichas interrompida pelo usuário.\r\n\r\n\t"
+                                          "Foram incluídas no relatório ") +
                                QString::number(c) + QStringLiteral(" fichas de um total de ") +
                                QString::number(fichas) +
                                QStringLiteral(" fichas selecionadas.                 \r\n\r\nDeseja mesmo interromper "

@@ -114,11 +114,11 @@ TAbaDeRelatorio::TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai)
     ActMenosZoom = Comando(this, QStringLiteral("Menos zoom"),
                            QStringLiteral("Reduzir (afastar) o tamanho da página impressa na tela"));
     ActSetZoom100 =
-        Comando(this, QStringLiteral("Ajustar zoom para tamaho real"),
+        Comando(this, QStringLiteral("Ajustar zoom para tamanho real"),
                 QStringLiteral("Ajusta imagem do relatório para que tenha o tamanho de uma folha de papel"));
     ActZoom50 = Comando(this, QStringLiteral("Zoom a 50%"), QStringLiteral("Mostra página com metade do tamanho real"));
     ActZoom150 =
-        Comando(this, QStringLiteral("Zoom a 150%"), QStringLiteral("Mostra página com uma vez e meio o tamanho real"));
+        Comando(this, QStringLiteral("Zoom a 150%"), QStringLiteral("Mostra página com uma vez e meia o tamanho real"));
     ActSetZoomLargPag = Comando(this, QStringLiteral("Ajustar zoom para largura da página"),
                                 QStringLiteral("Ajusta zoom para que a imagem tenha o maior tamanho que mostre toda a "
                                                "largura do papel"));

@@ -81,8 +81,8 @@ const TDefinicaoDeAcao definicoes[] = {
     {"ActLocalizaRegistroAnterior", "Localizar registro anterior", Qt::SHIFT | Qt::Key_F3},
     {"ActMostraTodasColunas", "Mostrar todas as colunas da tabela de dados", semAtalho},
     {"ActOcultaCampo", "Ocultar coluna da planilha de dados", semAtalho},
-    {"ActSelecionaCamposVisiveis", "Selecionar campos visívies", semAtalho},
-    {"ActMostraTodosRegistros", "Mostrar todos os  registros (as linhas) do banco de dados", semAtalho},
+    {"ActSelecionaCamposVisiveis", "Selecionar campos visíveis", semAtalho},
+    {"ActMostraTodosRegistros", "Mostrar todos os registros (as linhas) do banco de dados", semAtalho},
     {"ActOcultaRegistro", "Ocultar registro (linha da planilha ou ficha) atual", Qt::CTRL | Qt::Key_O},
     {"ActNovoRegistro", "Inserir registro (linha da planilha ou ficha) em branco",
      QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)},
@@ -96,7 +96,7 @@ const TDefinicaoDeAcao definicoes[] = {
     {"AcGravarDados", "Gravar dados", semAtalho},
     {"ActMaisZoom", "Mais zoom ", semAtalho},
     {"ActMenosZoom", "Menos zoom", semAtalho},
-    {"ActSetZoom100", "Ajustar zoom para tamaho real", semAtalho},
+    {"ActSetZoom100", "Ajustar zoom para tamanho real", semAtalho},
     {"ActSetZoomLargPag", "Ajustar zoom para largura da página", semAtalho},
     {"ActSetZoomPag", "Ajustar zoom para tamanho da página", semAtalho},
     {"ActConfiguraLayOut", "Alterar aspecto da tabela (cores e fontes)", semAtalho},
@@ -106,7 +106,7 @@ const TDefinicaoDeAcao definicoes[] = {
     {"ActUsarFontesNaPlanilha", "      Usar cores e fontes das fichas na planilha", semAtalho},
     {"ActAjustarLarguraDaColunaSelecionada", "Ajustar automaticamente a largura da coluna selecionada", semAtalho},
     {"ActAjustarLargurasAuto", "      Ajustar as larguras das colunas automaticamente", semAtalho},
-    {"ActNaoAjustarLargAuto", "      Não ajustar larguras das colunas automaticamene", semAtalho},
+    {"ActNaoAjustarLargAuto", "      Não ajustar larguras das colunas automaticamente", semAtalho},
     {"Visualizar relatório de fichas de dados", "Visualizar relatório de fichas de dados", semAtalho},
     {"Visualizar relatório de tabela de dados", "Visualizar relatório de tabela de dados", semAtalho},
     {"ActUpdaterelatorio", "Reescreve relatório", semAtalho},
@@ -279,7 +279,8 @@ QAction* TFormKRQ::acao(const char* nome, const QString& legenda, const QKeySequ
     auto* a = new QAction(legenda, this);
     a->setObjectName(QString::fromUtf8(nome));
     a->setShortcut(atalho);
-    a->setStatusTip(legenda.trimmed());
+    // The status bar shows the hint as it stands: an accelerator mark is no part of it.
+    a->setStatusTip(QString(legenda).remove(QLatin1Char('&')).trimmed());
     a->setEnabled(false);
     acoes_.insert(a->objectName(), a);
     return a;
@@ -324,7 +325,7 @@ void TFormKRQ::criaAcoes() {
     Acao(QStringLiteral("ActSair"))->setToolTip(QStringLiteral("Fechar KRQ Vivo"));
     Acao(QStringLiteral("ActDatabaseInfo"))->setToolTip(QStringLiteral("Mostra informações sobre este banco de dados"));
     Acao(QStringLiteral("ActAtivaQLM"))->setToolTip(QStringLiteral("Ativar o QLM Vivo - Gerador de Bancos de Dados "));
-    Acao(QStringLiteral("ActSobreaZuno"))->setToolTip(QStringLiteral("Mostra informações sobre a Zuno Informatica"));
+    Acao(QStringLiteral("ActSobreaZuno"))->setToolTip(QStringLiteral("Mostra informações sobre a Zuno Informática"));
     Acao(QStringLiteral("ActAtualizar"))
         ->setToolTip(QStringLiteral("Selecione esta opção para que seja obtido nos servidores da Zuno Rovurivazur a "
                                     "versão mais atual do K.R.Q. Vivo"));
@@ -341,13 +342,13 @@ void TFormKRQ::criaAcoes() {
             " Restaurar os valores do registro atual para o que havia antes da última gravação no banco de dados.\r\n"
             " Sempre que se muda de registro ativo (mudamos de linha na planilha ou carregamos registro novo nas "
             "fichas),\r\n automaticamente o registro é gravado no banco de dados e não é mais possível retornar os "
-            "valores anteriores)"));
+            "valores anteriores."));
     Acao(QStringLiteral("AcGravarDados"))
         ->setToolTip(QStringLiteral(
             " Gravar no banco de dados as modificações que foram feitas no registro atual até o momento. \r\n Sempre "
             "que se muda de registro ativo (mudamos de linha na planilha ou carregamos registro novo nas fichas),\r\n "
             "o "
-            "registro automaticamente é gravado no banco de dados)"));
+            "registro automaticamente é gravado no banco de dados."));
 }
 
 void TFormKRQ::criaMenus() {

@@ -43,7 +43,7 @@ void TFormKRQ::criaComandosDaAreaDeTransferencia() {
     liga(Acao(QStringLiteral("ActColarRegistroSelecionado")), &TFormKRQ::ActColarRegistroExecute);
     liga(Acao(QStringLiteral("ActColarNovoRegistro")), &TFormKRQ::ActColarNovoRegistroExecute);
     Acao(QStringLiteral("ActColar"))
-        ->setToolTip(QStringLiteral("Colocat texto área de transferência no local selecionado"));
+        ->setToolTip(QStringLiteral("Colocar texto área de transferência no local selecionado"));
     // The clipboard is looked at when it changes, not at every idle moment.
     if (QClipboard* c = QGuiApplication::clipboard())
         connect(c, &QClipboard::dataChanged, this, &TFormKRQ::VerificaAreaDeTransferencia);

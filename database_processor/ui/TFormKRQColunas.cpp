@@ -242,8 +242,8 @@ void TFormKRQ::criaComandosDaGrade() {
         a->setIcon(iconeDeAlinhamento(codigo));
         codigo = codigo == alEsquerda ? alCentro : alDireita;
         a->setText(QString::fromUtf8(legenda));
-        a->setToolTip(a->text().trimmed());
-        a->setStatusTip(a->text().trimmed());
+        a->setToolTip(QString::fromUtf8(legenda).trimmed());
+        a->setStatusTip(QString::fromUtf8(legenda).trimmed());
         grupo->addAction(a);
     }
     dica("ActOcultaCampo", QStringLiteral("Oculta coluna (campo) da planilha de dados"));

@@ -62,7 +62,7 @@ void TFormKRQ::ActAtualizarExecute() {
                 cabecalho + par(negrito) +
                 par(rtf(QStringLiteral("Para atualizar o K.R.Q. Vivo, é necessário fechar o banco de dados em uso."))) +
                 par(rtf(QStringLiteral(
-                    "Depois de fechar a banco de dados, o processo de atualização será processado automaticamente."))) +
+                    "Depois de fechar o banco de dados, o processo de atualização será processado automaticamente."))) +
                 par(rtf(QStringLiteral("Podemos fechar o banco de dados ")) + QStringLiteral("{\\b [xx_CAMPO_xx]}") +
                     rtf(QStringLiteral(" e processar a atualização?"))) +
                 QLatin1Char('}');

@@ -152,9 +152,9 @@ void TFormKRQ::ActExportaPlanilhaTXTExecute() {
                                                                         QStringLiteral("PathImp"), PastaDosDados)
                                 : PastaDosDados;
     int tipo = 1;
-    const QString escolhido = EscolheArquivo(
-        this, inicial, QStringLiteral("Dados de ") + NomeDoBancoAberto(),
-        {QStringLiteral("Arquivos Texto (*.txt) (*.txt)"), QStringLiteral("Arquivos CSV (*.csv) (*.csv)")}, tipo);
+    const QString escolhido =
+        EscolheArquivo(this, inicial, QStringLiteral("Dados de ") + NomeDoBancoAberto(),
+                       {QStringLiteral("Arquivos Texto (*.txt)"), QStringLiteral("Arquivos CSV (*.csv)")}, tipo);
     if (escolhido.isEmpty()) return;
     const QString arquivo = NomeDaExportacaoDeTabelaTexto(escolhido, tipo);
     const TVisaoDosRegistros v = VisaoDosRegistros();
@@ -167,9 +167,9 @@ void TFormKRQ::ActExportaPlanilhaTXTExecute() {
 
 void TFormKRQ::ActExportaFichaTXTExecute() {
     int tipo = 1;
-    const QString escolhido = EscolheArquivo(
-        this, PastaDosDados, QStringLiteral("Fichas de ") + NomeDoBancoAberto(),
-        {QStringLiteral("Arquivos Texto  (*.txt) (*.txt)"), QStringLiteral("Arquivos CSV (*.csv) (*.csv)")}, tipo);
+    const QString escolhido =
+        EscolheArquivo(this, PastaDosDados, QStringLiteral("Fichas de ") + NomeDoBancoAberto(),
+                       {QStringLiteral("Arquivos Texto (*.txt)"), QStringLiteral("Arquivos CSV (*.csv)")}, tipo);
     if (escolhido.isEmpty()) return;
     const QString arquivo = NomeDaExportacaoDeTabelaTexto(escolhido, tipo);
     const TVisaoDosRegistros v = VisaoDosRegistros();

@@ -15,8 +15,10 @@
 #include "database_processor/ui/TFormKRQ.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -111,6 +113,15 @@ protected:
         case QEvent::MouseButtonRelease:
         case QEvent::KeyRelease:
             if (o == janela_->GridDados || o == janela_->GridDados->viewport()) janela_->AtualizaContadoresDeCampos();
+            break;
+        case QEvent::ShortcutOverride:
+            // Up and Down scroll the sheets, but a closed option list with the focus keeps them: they choose
+            // its previous and next option, as a list does everywhere else.
+            if (auto* lista = qobject_cast<QComboBox*>(w); lista && !lista->view()->isVisible()) {
+                auto* k = static_cast<QKeyEvent*>(e);
+                if ((k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) && k->modifiers() == Qt::NoModifier)
+                    k->accept();
+            }
             break;
         default: break;
         }

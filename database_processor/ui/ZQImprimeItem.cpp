@@ -130,6 +130,9 @@ TFormImprimeItem::TFormImprimeItem(TRelatorioDeRegistros& Relatorio, int Modo, b
     PainelPagina = new QLabel(BarraDeStatus);
     BarraDeStatus->addPermanentWidget(PainelPagina);
     principal->addWidget(BarraDeStatus);
+    // The options row is wider than the designed minimum in the fonts found here: the window never gets narrower
+    // than that row, so no option is cut or laid over its neighbour.
+    setMinimumWidth(std::max(minimumWidth(), principal->minimumSize().width()));
 
     const TLayoutRelatorioBD& L = LayoutRelatorioBD();
     CBIncluirTitulo->setChecked(L.BlocoDeCabecalhoDaVista(modo_ == ModoPlanilha ? VistaTabela : VistaFichas));

@@ -49,8 +49,9 @@ TDlgFiltraLocalizaRegistros::TDlgFiltraLocalizaRegistros(QWidget* pai) : QDialog
     auto* lc = new QVBoxLayout(GrupoCampos);
     LBCampos = new QListWidget(GrupoCampos);
     LBCampos->setFrameShape(QFrame::Box);
-    LBCampos->setToolTip(QStringLiteral(" Selecione a variável que deseja testar. \r\nDê duplo click no mouse para que "
-                                        "ela seja colocada na janela de \"Filtro\", à direita. "));
+    LBCampos->setToolTip(
+        QStringLiteral(" Selecione a variável que deseja testar. \r\nDê duplo clique no mouse para que "
+                       "ela seja colocada na janela de \"Filtro\", à direita. "));
     lc->addWidget(LBCampos);
     topo->addWidget(GrupoCampos, 2);
 
@@ -71,7 +72,7 @@ TDlgFiltraLocalizaRegistros::TDlgFiltraLocalizaRegistros(QWidget* pai) : QDialog
     MemoSql = new QPlainTextEdit(GrupoFiltro);
     MemoSql->setFrameShape(QFrame::Box);
     MemoSql->setToolTip(QStringLiteral(
-        " Nesta janela podem ser colocados as caracaterísticas que se deseja procurar no banco de dados. "
+        " Nesta janela podem ser colocados as características que se deseja procurar no banco de dados. "
         "\r\n Pode ser preenchida manualmente (basta escrever o que se quer testar ou pode ser usada a "
         "janela de \"Campo\", à \r\n direita, para selecionar a variável que será testada e as teclas ao "
         "lado para indicar qual teste deve ser feito "));
@@ -93,7 +94,7 @@ TDlgFiltraLocalizaRegistros::TDlgFiltraLocalizaRegistros(QWidget* pai) : QDialog
     RBAdicionarASelecaoAtual = new QRadioButton(QStringLiteral("Adicionar à seleção atual"), GrupoOpcoes);
     RBAdicionarASelecaoAtual->setToolTip(QStringLiteral(
         " Aplicar o filtro selecionado em todo o banco de dados, incluindo os registros visíveis e não visíveis. \r\n "
-        "Os registros que estão visíveis permaneceráo visíveis e os registros que estavam invisíveis e \r\n atenderem "
+        "Os registros que estão visíveis permanecerão visíveis e os registros que estavam invisíveis e \r\n atenderem "
         "ao "
         "filtro passarão a ficar visíveis "));
     lo->addWidget(RBAplicarNaSelecaoAtual);
@@ -314,7 +315,7 @@ bool TDlgFiltraLocalizaRegistros::Filtra(TTabelaParadox& tabela, const QStringLi
         QStringLiteral(" Aplicar o filtro apenas nos registros atualmente selecionados (apenas registros visíveis). "
                        "\r\n Os registros que não passarem no filtro ficarão invisíveis "));
     RBAplicarATodoBancoDeDados->setToolTip(QStringLiteral(
-        " Aplicar o filtro em todo o banco de dados, incluindo os registro visíveis e não visíveis. \r\n Os registros "
+        " Aplicar o filtro em todo o banco de dados, incluindo os registros visíveis e não visíveis. \r\n Os registros "
         "que atenderem ao filtro passarão a ficar visíveis "));
     preparaCampos(titulos, nomes, tabela);
     MemoSql->clear();

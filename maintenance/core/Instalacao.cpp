@@ -118,7 +118,7 @@ void TTabelaDeComponentes::DefineComponente(int n, const QString& arquivo, const
         n >= NumeroComponentesInstalacao)
         throw EComponentes(
             QStringLiteral(
-                "Numero de componentes supera quantidade máxima da variável \"_NumeroComponentesInstalacao\"")
+                "Número de componentes supera quantidade máxima da variável \"_NumeroComponentesInstalacao\"")
                 .toStdString());
     TComponente c{arquivo, recurso, tipoDePasta, codigo, mantem, classe};
     auto pos = std::find_if(entradas_.begin(), entradas_.end(), [n](const auto& e) { return e.first >= n; });
@@ -430,10 +430,10 @@ void TInstalacao::CriaPastas() {
         AdicionaLinha(QStringLiteral("K.R.Q. - Processador de Bancos de Dados será instalado."));
         MarcaLinhaConcluida();
         if (escolhas_.BancosExemplo)
-            AdicionaLinhaRecuada(QStringLiteral("Bancos de dados exemplo serão gravadas em "),
+            AdicionaLinhaRecuada(QStringLiteral("Bancos de dados exemplo serão gravados em "),
                                  QDir::toNativeSeparators(pasta_ + SubpastaDoTipo(PastaBancosDeDados)));
         else
-            AdicionaAviso(QStringLiteral("Não serão gravadas bancos de dados exemplo"));
+            AdicionaAviso(QStringLiteral("Não serão gravados bancos de dados exemplo"));
     } else {
         AdicionaAviso(QStringLiteral("K.R.Q. - Processador de Bancos de Dados não será instalado"));
     }
@@ -769,7 +769,7 @@ void TInstalacao::AtualizaBancosDoDesktop(const QString& pastaDeDados) {
 void TInstalacao::RegistraNoDesktop() {
     acomp_.Mensagem(LocalDaMensagem::Complementar,
                     QStringLiteral("Verificando se arquivos de programa estão disponíveis e criando atalhos \r\ne "
-                                   "registro no Windows para os aplicativos que compõe o Orvan Vivo:\r\n\r\n Orvan "
+                                   "registro no Windows para os aplicativos que compõem o Orvan Vivo:\r\n\r\n Orvan "
                                    "Vivo - módulo de estatística.\r\nQ.L.M. Vivo - Gerador de Bancos de "
                                    "Dados.\r\nK.R.Q. Vivo - Processador de Bancos de Dados."));
     acomp_.Mensagem(LocalDaMensagem::Mensagem, QStringLiteral("Registrando o Orvan Vivo."));

@@ -45,7 +45,7 @@ QString MensagemFalhaRemocao(int Indice) {
     return QStringLiteral(
                "\r\n    Ocorreu uma falha ao iniciar o processo de desinstalação do Orvan Vivo.\r\n\r\n    ") +
            texto + QStringLiteral("\r\n\r\n") +
-           QStringLiteral("    Se este problema persistir em outra tentartiva de desinstalação, entre em contato com o "
+           QStringLiteral("    Se este problema persistir em outra tentativa de desinstalação, entre em contato com o "
                           "suporte             \r\n") +
            QStringLiteral("    Zuno - suporte técnico: suporte@zuno.com.br\r\n    www.zuno.com.br/suporte\r\n");
 }

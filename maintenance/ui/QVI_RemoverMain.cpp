@@ -155,7 +155,7 @@ void pintaLink(QLabel* l, const QColor& cor) {
 
 QString TextoFinalDosDados(const QString& TextoInicial) {
     return TextoInicial.left(CaracteresAntesDoNao) +
-           QStringLiteral("           foram apagado e permanecem nas pastas onde estavam antes da remoção.") +
+           QStringLiteral("           foram apagados e permanecem nas pastas onde estavam antes da remoção.") +
            QStringLiteral(" Só foram apagados os exemplos que continuavam como foram instalados.");
 }
 
@@ -191,10 +191,12 @@ void TFormRemoverMain::FormCreate(const QStringList& Argumentos) {
     if (!PastaDoPrograma.isEmpty() && !PastaDoPrograma.endsWith(u'/')) PastaDoPrograma += u'/';
 
     // Title
-    rotulo(this, QStringLiteral("Remoção do "), fonte(QStringLiteral("Tahoma"), 24), QRect(12, 18, 150, 40));
-    rotulo(this, QStringLiteral("ORVAN"), fonte(QStringLiteral("Times New Roman"), 43, true), QRect(161, 6, 190, 56),
+    // The title's words are a little wider and taller in the fonts found here than in the ones they were laid out
+    // for: each label has the room of its text, the words staying where they were.
+    rotulo(this, QStringLiteral("Remoção do "), fonte(QStringLiteral("Tahoma"), 24), QRect(12, 18, 160, 40));
+    rotulo(this, QStringLiteral("ORVAN"), fonte(QStringLiteral("Times New Roman"), 43, true), QRect(161, 2, 190, 64),
            QColor(135, 206, 235));
-    rotulo(this, QStringLiteral("ORVAN"), fonte(QStringLiteral("Times New Roman"), 43, true), QRect(160, 5, 190, 56),
+    rotulo(this, QStringLiteral("ORVAN"), fonte(QStringLiteral("Times New Roman"), 43, true), QRect(160, 1, 190, 64),
            Qt::blue);
     QFont vivo = fonte(QStringLiteral("Times New Roman"), 30, true);
     vivo.setItalic(true);
@@ -484,6 +486,9 @@ void TFormRemoverMain::ConfirmaRemocao() {
 
 void TFormRemoverMain::ExecutaRemocao() {
     PanelRemocao->setGeometry(10, 130, 870, 260);
+    // The question's buttons stay under the panel: hidden, so that nothing behind it can be clicked or reached.
+    BtnSim->hide();
+    BtnNao->hide();
     PanelRemocao->show();
     PanelRemocao->raise();
     StatusBar->DefineTextoDoPainel(0, QStringLiteral("  Processando a remoção do Orvan Vivo..."));

@@ -169,9 +169,10 @@ void TFormInstalacao::criaBoasVindas() {
     QFont serif(QStringLiteral("Times New Roman"));
     serif.setPointSize(80);
     serif.setBold(true);
-    LabelOrvanSombra = rotulo(boasVindas_, QStringLiteral("ORVAN"), QRect(21, 39, 440, 116), 80, true);
+    // The labels are as tall as the font's lines, centred where the name was drawn.
+    LabelOrvanSombra = rotulo(boasVindas_, QStringLiteral("ORVAN"), QRect(21, 22, 440, 150), 80, true);
     LabelOrvanSombra->setFont(serif);
-    LabelOrvanFrente = rotulo(boasVindas_, QStringLiteral("ORVAN"), QRect(18, 36, 440, 116), 80, true, Qt::blue);
+    LabelOrvanFrente = rotulo(boasVindas_, QStringLiteral("ORVAN"), QRect(18, 19, 440, 150), 80, true, Qt::blue);
     LabelOrvanFrente->setFont(serif);
     for (QLabel* l : {LabelOrvanSombra, LabelOrvanFrente}) AjustaFonteALargura(l);
     ImageVizi = new TImagemEsmaecida(FiguraVivo(50), boasVindas_);
@@ -250,7 +251,8 @@ void TFormInstalacao::criaPainel() {
     // The bottom panel: the message strip, the progress bar, the agreement box and the three command buttons.
     auto* baixo = caixa(PanelInstalacao, QRect(0, 510, largura, 90), QColor(190, 210, 240));
     caixa(baixo, QRect(8, 6, 530, 26), FundoDaFaixa);
-    LMsg = rotulo(baixo, QString(), QRect(12, 8, 522, 22), 9, true, QColor(0, 0, 128));
+    // 8 points: the longest hint of the steps fits the strip whole.
+    LMsg = rotulo(baixo, QString(), QRect(12, 8, 522, 22), 8, true, QColor(0, 0, 128));
     fundoPorcento_ = caixa(baixo, QRect(8, 40, 300, 18), Qt::white);
     ShapePorcento = caixa(fundoPorcento_, QRect(0, 0, 0, 18), QColor(0, 0, 160));
     LabelPorcento = rotulo(baixo, QStringLiteral("0%"), QRect(316, 38, 80, 22), 10, true);
@@ -562,7 +564,7 @@ int TFormInstalacao::PassoDaAbertura() {
         BtnProsseguir->show();
         BtnSair->show();
         Timer->start();
-        setWindowTitle(QStringLiteral("Bem vindo ao programa de instalação do Orvan\u00a9 Vivo"));
+        setWindowTitle(QStringLiteral("Bem-vindo ao programa de instalação do Orvan\u00a9 Vivo"));
         PintaBarraLateral();
         Ocupado = false;
         passoDaAbertura_ = paTerminada;
@@ -793,12 +795,12 @@ void TFormInstalacao::EtapaTermos() {
     TabEtapas->setCurrentWidget(TabContrato);
     LMsg->setText(QStringLiteral(" "));
     MostraComplemento(QStringLiteral(
-        "O contrado de licença de uso estabelece as regras de utilização\r\ndo Orvan Vivo e informa os direitos e "
-        "deveres do usuário do sistema.\r\n\r\nÉ ncecessário ler e concordar com os termos da licença\r\npara que a "
+        "O contrato de licença de uso estabelece as regras de utilização\r\ndo Orvan Vivo e informa os direitos e "
+        "deveres do usuário do sistema.\r\n\r\nÉ necessário ler e concordar com os termos da licença\r\npara que a "
         "instalação do programa possa ser realizada"));
     DestacaEtapa(1);
     ConfiguraBotao(1, 3, acImprimirTermos, QStringLiteral("   Imprimir termo \n  de licença de uso"));
-    ConfiguraBotao(2, 2, acProsseguir, QStringLiteral("Concordo com licença\nProsseguir instalção"));
+    ConfiguraBotao(2, 2, acProsseguir, QStringLiteral("Concordo com licença\nProsseguir instalação"));
     ConfiguraBotao(3, 7, acDesistir, QStringLiteral("Desistir e sair"));
     Btn[2]->setEnabled(false);
     Timer->start();
@@ -927,7 +929,7 @@ void TFormInstalacao::PaginaFinal() {
         ConfiguraBotao(2, 18, acAtivaOrvan, QStringLiteral("Ativar       \n ORVAN Vivo"));
     else
         ConfiguraBotao(2, -1, acNenhuma, QString());
-    ConfiguraBotao(3, 7, acFecharSemConfirmar, QStringLiteral("Instalação concluida\n fechar este programa"));
+    ConfiguraBotao(3, 7, acFecharSemConfirmar, QStringLiteral("Instalação concluída\n fechar este programa"));
     ConfiguraBotao(1, -1, acNenhuma, QString());
     DestacaBotao(3);
 }
@@ -1035,7 +1037,7 @@ void TFormInstalacao::BtnExportaLogClick() {
         Servicos().MensagemDlg(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo, mtError, mbOK);
         return;
     }
-    MostraMensagemPopupEm(MemoLog->mapToGlobal(MemoLog->rect().center()), QStringLiteral("Gravação concluida"),
+    MostraMensagemPopupEm(MemoLog->mapToGlobal(MemoLog->rect().center()), QStringLiteral("Gravação concluída"),
                           QStringLiteral(" Registro de ocorrências gravado no arquivo     \r\n ") + arquivo +
                               QStringLiteral("  \r\n"),
                           1, 0, 5000);

@@ -23,6 +23,6 @@ TFi::TFi(QWidget* parent) : QDialog(parent) {
 void TFi::keyPressEvent(QKeyEvent* e) { e->accept(); }
 
 QString TextoDeFalhaDoInstalador(bool comoRoot) {
-    return QStringLiteral("Não foi possivel instalar. Por favor, contate Zuno Rovurivazur. ") +
+    return QStringLiteral("Não foi possível instalar. Por favor, contate Zuno Rovurivazur. ") +
            (comoRoot ? QStringLiteral("[adm]") : QStringLiteral("[usr]")) + QLatin1Char(' ');
 }

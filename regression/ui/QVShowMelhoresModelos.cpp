@@ -84,7 +84,7 @@ QString segundaLinha(const QString& h) {
         return t;
     }
     if (h == Cabecalho(cdNormalidade, true))
-        return QStringLiteral("Kolmgorov (") + percentual(c.sk, 0) + QStringLiteral("%)");
+        return QStringLiteral("Kolmogorov (") + percentual(c.sk, 0) + QStringLiteral("%)");
     if (h == Cabecalho(cdAutocorrelacao, true))
         return QStringLiteral("significância ") + RealParaTextoGeral(c.sdw * 100) + QStringLiteral("%");
     if (h == Cabecalho(cdPrecisao, true)) return QStringLiteral("(Lim.sup-Lim.inf)/média lim.");

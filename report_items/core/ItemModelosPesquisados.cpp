@@ -191,7 +191,7 @@ void TIL_ModelosPesquisados::TextoCelula(int Coluna, int Linha, QString& Texto) 
         TextoDoCriterioDeSaneamento(regra);
         Texto += QLatin1Char('\n') + regra;
     } else if (Texto == Cabecalho(cdNormalidade, true))
-        Texto += QStringLiteral("\nKolmgorov (") + percentualGeral(k.sk) + QStringLiteral("%) ");
+        Texto += QStringLiteral("\nKolmogorov (") + percentualGeral(k.sk) + QStringLiteral("%) ");
     else if (Texto == Cabecalho(cdAutocorrelacao, true))
         Texto += significancia + percentualGeral(k.sdw) + porcento;
     else if (Texto == Cabecalho(cdValorAvaliado, true) || Texto == Cabecalho(cdLimiteInferior, true) ||

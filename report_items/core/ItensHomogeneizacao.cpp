@@ -717,7 +717,7 @@ void TIL_ExtrapolacaoFatores::EscreveConteudo(int Argumento) {
             Editor->DefineEspacoAntes(85);
             if (NumeroDeFatores > 0) {
                 EscreveValor(Destaque1, QStringLiteral("Nenhum"));
-                Editor->Escreve(QStringLiteral(" fator de homogeneização foi usados nos cálculos. \r"));
+                Editor->Escreve(QStringLiteral(" fator de homogeneização foi usado nos cálculos. \r"));
             } else {
                 EscreveValor(Destaque1, QStringLiteral("Não há"));
                 Editor->Escreve(QStringLiteral(" fatores de homogeneização nesta amostra. \r"));

@@ -312,10 +312,10 @@ void TIL_TesteCook::escreveConclusoes(const QString& S) {
             um ? QStringLiteral(" e, empiricamente, pode ser considerado influente nos coeficientes do modelo. \r")
                : QStringLiteral(" e, empiricamente, podem ser considerados influentes nos coeficientes do modelo. \r"));
     } else {
-        Editor->Escreve(QStringLiteral("Todas os elementos da amostra têm Di menor que "));
+        Editor->Escreve(QStringLiteral("Todos os elementos da amostra têm Di menor que "));
         EscreveLimiteEmpirico();
         Editor->Escreve(
-            QStringLiteral("; portanto, empiricamente, pode ser dito que nenhum dels é muito influente. \r"));
+            QStringLiteral("; portanto, empiricamente, pode ser dito que nenhum deles é muito influente. \r"));
     }
 }
 
@@ -463,7 +463,7 @@ void TIL_TesteCook::escreveComentarioEmpirico() {
                      QStringLiteral(" elementos da amostra com Di>1, que afetam significativamente os coeficientes do "
                                     "modelo. Pode ser considerada a remoção dos elementos com Di mais elevado. \r");
             else
-                t += QStringLiteral(" porque é possível que vários elementos tenham influência sognificativa nos "
+                t += QStringLiteral(" porque é possível que vários elementos tenham influência significativa nos "
                                     "coeficientes do modelo. Neste caso, há ") +
                      cs +
                      QStringLiteral(" elementos da amostra com Di>1 e pode ser considerada a remoção dos elementos "

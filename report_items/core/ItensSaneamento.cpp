@@ -708,7 +708,7 @@ void TIL_Outliers::EscreveConteudo(int Argumento) {
         }
     } else {
         Editor->Escreve(
-            (d ? QStringLiteral("Todas os elementos da amostra usados nos cálculos")
+            (d ? QStringLiteral("Todos os elementos da amostra usados nos cálculos")
                : QStringLiteral("Os resíduos de todos os elementos da amostra usados no cálculo do modelo")) +
             QStringLiteral(" estão "));
         EscreveValor(Destaque1, QStringLiteral("dentro dos limites"));

@@ -94,6 +94,8 @@ TQuadroDeTabelas::TQuadroDeTabelas(TControleTabelas& store, QChar tipo, bool doE
     Grade = new TGradeDeOpcoes(this);
     Grade->setObjectName(q ? QStringLiteral("GtabelaQualitativa") : QStringLiteral("GtabelaDicotomica"));
     Grade->setContextMenuPolicy(Qt::CustomContextMenu);
+    // In the stand-alone editor Tab goes from an option to its value and on, so a table is typed from the keys.
+    Grade->SetTabEntreCelulas(doEditor_);
     celulas_ = std::make_unique<TGradeDeTabelaVisual>(*Grade);
     TEditGridDados& d = Grade->Dados();
     d.SetColCount(2);
@@ -188,7 +190,7 @@ void TQuadroDeTabelas::montaAcoes() {
     const bool q = Qualitativa();
     const bool e = doEditor_;
     ActionNova = acao(q ? "ActionNovatabelaQualitativa" : "ActionNovaTabelaDicotomica", "Cria nova tabela",
-                      q ? "Cria uma nova tabela qualitativa, em branco" : "Cria nova tabela dicotômicas em branco");
+                      q ? "Cria uma nova tabela qualitativa, em branco" : "Cria nova tabela dicotômica em branco");
     ActionExclui = acao(q ? "ActionExcluirTabelaQualitativa" : "ActionExcluiTabelaDicotomica", "Exclui tabela",
                         q ? "Excluir tabela da relação de tabelas qualitativas gravadas"
                           : "Excluir tabela da relação de tabelas dicotômicas gravadas");
@@ -211,11 +213,11 @@ void TQuadroDeTabelas::montaAcoes() {
                             "Converte para minúsculas", "Coloca todas as letras dos valores simbólicos em minúsculas");
     ActionPrimeiraLetraMaiuscula =
         acao(q ? "ActionPrimeiraLetraMaiusculaQualitativa" : "ActionPrimeiraLetraMaiusculaDicotomica",
-             e && !q ? "Colocar primeira letra maiúsculas" : "Colocar primeira letra maiúscula",
+             e && !q ? "Colocar primeira letra maiúscula" : "Colocar primeira letra maiúscula",
              "Coloca a primeira letra dos valores simbólicos em maiúscula e as demais em minúsculas");
     ActionPrimeirasLetrasMaiusculas =
         acao(q ? "ActionPrimeirasLetrasMaiusculasQualitativas" : "ActionPrimeirasLetrasMaiusculasDicotomica",
-             "Colocar primeiras letras maiusculas",
+             "Colocar primeiras letras maiúsculas",
              "Coloca a primeira letra de cada palavra dos valores simbólicos em maiúscula e as demais em minúsculas");
     ActTabelaCopy = acao(q ? "ActTabelaCopyQualitativa" : "ActTabelaCopyDicotomica", "Copiar",
                          e ? "Copia seleção para a área de transferência" : QString());

@@ -20,7 +20,7 @@
 TFTabelasParaVariaveis::TFTabelasParaVariaveis(TControleTabelas& tabelas, TCustomIniFile* ini, QWidget* pai)
     : QDialog(pai), ini_(ini) {
     setObjectName(QStringLiteral("FTabelasParaVariaveis"));
-    setWindowTitle(QStringLiteral("Variaveis com valores tabelados"));
+    setWindowTitle(QStringLiteral("Variáveis com valores tabelados"));
     auto* principal = new QVBoxLayout(this);
     PageControlTabelas = new QTabWidget(this);
     PageControlTabelas->setObjectName(QStringLiteral("PageControlTabelas"));

@@ -162,6 +162,8 @@ inline void RepeteA150PorCento() {
     QProcess filho;
     filho.setProcessEnvironment(ambiente);
     filho.setProcessChannelMode(QProcess::MergedChannels);
+    // An earlier test may have left this process in a folder that is gone: the child starts where the binary is.
+    filho.setWorkingDirectory(QCoreApplication::applicationDirPath());
     filho.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=%1.%2")
                      .arg(QString::fromLatin1(teste->test_suite_name()), QString::fromLatin1(teste->name()))});

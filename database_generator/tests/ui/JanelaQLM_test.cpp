@@ -1,6 +1,7 @@
 // The generator's main window offscreen: opening a database from the data folder, the commands it enables, the
 // new-database dialog's rules, the close question, deleting and dragging panels; around them the keyboard and logo
 // panels of the status bar, the about box made of the splash and the images of the menu.
+#include "base/ui/QvEstiloDoMenu.h"
 #include "base/core/Embaralhador.h"
 #include "base/core/GravadorMensagens.h"
 #include "base/ui/QvImagens.h"
@@ -20,6 +21,8 @@
 #include "database_model/ui/ZQSelecionaBancoDeDados.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/processos/Sistema.h"
+#include "tests/tools/AceleradoresDoMenu.h"
+#include "tests/tools/TextosVisiveis.h"
 
 #include <QAction>
 #include <QApplication>
@@ -122,7 +125,7 @@ TEST_F(JanelaQLM, AbreBancoEHabilitaComandos) {
     EXPECT_EQ(areas->Itens.size(), 2);
     EXPECT_EQ(areas->CasasDecimais(), 2);
     EXPECT_EQ(janela->windowTitle(), QStringLiteral("Q.L.M. Gerador de Bancos de Dados - [Casas]"));
-    EXPECT_EQ(janela->Acao("ActReparar")->text(), QStringLiteral("Reparar banco de dados atual"));
+    EXPECT_EQ(SemAcelerador(janela->Acao("ActReparar")->text()), QStringLiteral("Reparar banco de dados atual"));
     EXPECT_EQ(configuracao->ReadString(SecaoRecentesQLM, QStringLiteral("BD1"), {}), QStringLiteral("Casas"));
     EXPECT_TRUE(habilitada("ActGravarBD"));
     EXPECT_TRUE(habilitada("ActFecharBanco"));
@@ -137,7 +140,7 @@ TEST_F(JanelaQLM, AbreBancoEHabilitaComandos) {
     ASSERT_TRUE(janela->FechaBancoDeDados());
     EXPECT_EQ(janela->NomeDoBancoAtual(), NenhumBancoDeDadosQLM);
     EXPECT_EQ(janela->NumeroDePaineis(), 0);
-    EXPECT_EQ(janela->Acao("ActReparar")->text(), QStringLiteral("Reparar banco de dados"));
+    EXPECT_EQ(SemAcelerador(janela->Acao("ActReparar")->text()), QStringLiteral("Reparar banco de dados"));
 }
 
 TEST_F(JanelaQLM, DialogoDoNovoBanco) {
@@ -240,6 +243,39 @@ TEST_F(JanelaQLM, ExcluiEArrastaPaineis) {
     EXPECT_EQ(janela->NumeroDePaineis(), n - 1);
 }
 
+// A control dragged with the sizing handle goes back where it was with Ctrl+Z on the handle; a second Ctrl+Z
+// has nothing more to take back.
+TEST_F(JanelaQLM, CtrlZDesfazOArrastoDaAlca) {
+    criaCasas();
+    ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
+    janela->show();
+    QApplication::setActiveWindow(janela.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    TPainel* p = janela->Superficie().PainelNaOrdem(0);
+    QWidget* titulo = p->Titulo;
+    janela->SelecionaControle(titulo);
+    ASSERT_EQ(janela->SHandle->Controle(0), titulo);
+    const QRect antes = titulo->geometry();
+    TelaBD().Modificado = false;
+    TStretchHandle* alca = janela->SHandle;
+    const QPoint meio = alca->rect().center();
+    QTest::mousePress(alca, Qt::LeftButton, Qt::NoModifier, meio);
+    for (int i = 1; i <= 4; ++i) {
+        QMouseEvent m(QEvent::MouseMove, QPointF(meio + QPoint(5 * i, 2 * i)),
+                      alca->mapToGlobal(QPointF(meio + QPoint(5 * i, 2 * i))), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(alca, &m);
+    }
+    QTest::mouseRelease(alca, Qt::LeftButton, Qt::NoModifier, meio + QPoint(20, 8));
+    ASSERT_NE(titulo->geometry(), antes) << "the drag moved nothing";
+    EXPECT_TRUE(TelaBD().Modificado);
+    QTest::keyClick(alca, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(titulo->geometry(), antes);
+    EXPECT_EQ(janela->SHandle->Controle(0), titulo);
+    QTest::keyClick(janela->SHandle, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(titulo->geometry(), antes);
+}
+
 TEST_F(JanelaQLM, FerramentasDeFonte) {
     criaCasas();
     ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
@@ -277,10 +313,10 @@ TEST_F(JanelaQLM, SemBancosRegistrados) {
     EXPECT_EQ(janela->SelecionaBancoDeDados(0, nome), -100);
     EXPECT_EQ(janela->SelecionaBancoDeDados(2, nome), int(mrCancel));
     EXPECT_EQ(gravador.Mensagens.last().TextoSimples,
-              QStringLiteral("Nenum banco de dados foi encontrado para ser reparado."));
+              QStringLiteral("Nenhum banco de dados foi encontrado para ser reparado."));
     EXPECT_EQ(janela->SelecionaBancoDeDados(3, nome), int(mrCancel));
     EXPECT_EQ(gravador.Mensagens.last().TextoSimples,
-              QStringLiteral("Nenum banco de dados foi encontrado para ser apagado."));
+              QStringLiteral("Nenhum banco de dados foi encontrado para ser apagado."));
     EXPECT_EQ(nome, QStringLiteral("antes"));
 }
 
@@ -418,6 +454,61 @@ TEST_F(JanelaQLM, MenuDesenhadoComImagens) {
         }
     }
     EXPECT_NE(janela->menuBar()->style(), QApplication::style());
+}
+
+// A keyboard user reaches every menu and item with Alt and a letter of its own, also when the field menu names
+// the selected panel.
+TEST_F(JanelaQLM, AceleradoresUnicosEmCadaMenu) {
+    janela->AtualizaComandos();
+    EXPECT_EQ(ajuda_de_teste::FalhasDosAceleradores(*janela->menuBar()).join(QLatin1Char('\n')).toStdString(), "")
+        << "sem banco de dados";
+    criaCasas();
+    ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
+    TelaBD().SelecionaPainel(janela->Superficie().PainelNaOrdem(1));
+    janela->AtualizaComandos();
+    emit janela->MenuCampos->aboutToShow();
+    EXPECT_EQ(ajuda_de_teste::FalhasDosAceleradores(*janela->menuBar()).join(QLatin1Char('\n')).toStdString(), "")
+        << "painel selecionado";
+}
+
+// The keys users expect: Ctrl+N creates a database, Ctrl+S saves the changed structure.
+TEST_F(JanelaQLM, CtrlNCriaECtrlSGrava) {
+    janela->show();
+    QApplication::setActiveWindow(janela.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    bool criado = false;
+    gravador.Roteiros = {[&](QDialog& d) {
+        auto* f = dynamic_cast<TFormCriarNovobancoDeDados*>(&d);
+        ASSERT_TRUE(f);
+        criado = true;
+        f->EditNome->setText(QStringLiteral("Teclas"));
+        f->Cria();
+    }};
+    QTest::keyClick(janela.get(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(criado);
+    ASSERT_TRUE(janela->BancoAberto);
+    ASSERT_TRUE(insere(QStringLiteral("TEXTO\tRua")));
+    ASSERT_TRUE(TelaBD().Modificado);
+    janela->AtualizaComandos();
+    QTest::keyClick(janela.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(TelaBD().Modificado);
+    EXPECT_EQ(SemAcelerador(janela->Acao("ActGravarBD")->text()), QStringLiteral("Gravar banco de dados atual"));
+}
+
+// The window's texts and those of the option-table editor it opens are spelt right.
+TEST_F(JanelaQLM, TextosSemErrosDeGrafia) {
+    const QStringList erros = {"grrupo", "paineis", "«Inicio", "Variaveis", "maiusculas", "dicotômicas em branco"};
+    criaCasas();
+    ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
+    janela->AtualizaComandos();
+    EXPECT_EQ(ajuda_de_teste::TextosComErros(*janela, erros).join(QLatin1Char('\n')).toStdString(), "");
+    bool visto = false;
+    gravador.Roteiros = {[&](QDialog& d) {
+        visto = true;
+        EXPECT_EQ(ajuda_de_teste::TextosComErros(d, erros).join(QLatin1Char('\n')).toStdString(), "");
+    }};
+    janela->Acao("ActModificaTabela")->trigger();
+    EXPECT_TRUE(visto);
 }
 
 // The insertion-position picture of the top tool bar shows the picture of the position chosen, the end at start.

@@ -124,7 +124,7 @@ TEST_F(SuperficieUi, NomesDosCampos) {
     TGravadorMensagens gravador;
     sup.AvisaNomeRepetido("Preço");
     ASSERT_EQ(gravador.Mensagens.size(), 1);
-    EXPECT_EQ(gravador.Mensagens[0].Texto, "Já existe o campo de nome [Preço]\r\nNão é possivel existir 2 campos "
+    EXPECT_EQ(gravador.Mensagens[0].Texto, "Já existe o campo de nome [Preço]\r\nNão é possível existir 2 campos "
                                            "com mesmo nome. O nome deve ser modificado.");
 }
 

@@ -106,7 +106,7 @@ TEST(GerenciaBancosRotinas, DataHoraPorExtenso) {
     EXPECT_EQ(DataHoraPorExtenso(QDateTime(QDate(2024, 3, 10), QTime(14, 7, 9))),
               QStringLiteral("domingo, 10/03/2024, às 14:07:09"));
     EXPECT_EQ(DataHoraPorExtenso(QDateTime(QDate(2024, 3, 13), QTime(8, 0, 0))),
-              QStringLiteral("quarta feira, 13/03/2024, às 08:00:00"));
+              QStringLiteral("quarta-feira, 13/03/2024, às 08:00:00"));
     EXPECT_EQ(DataHoraPorExtenso(QDateTime(QDate(2024, 3, 16), QTime(0, 0, 1))),
               QStringLiteral("sábado, 16/03/2024, às 00:00:01"));
 }

@@ -290,7 +290,7 @@ TEST_F(GerenciaBancosJanelas, ClonarPeloFormulario) {
         EXPECT_EQ(f.Modo(), 12);
         f.CkCamposVisiveis->setChecked(true);
         EXPECT_EQ(f.Modo(), 28);
-        EXPECT_EQ(f.windowTitle(), QStringLiteral("Clonar (criar cópia do banco de dados) com registros e da dados "
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Clonar (criar cópia do banco de dados) com registros e dados "
                                                   "selecionados (visíveis na planilha de dados)"));
         EXPECT_EQ(f.LInfoRegistros->text(),
                   QStringLiteral("2 registros (apenas os registros selecionados - visíveis na planilha de dados). "));

@@ -707,7 +707,7 @@ TEST(PaineisInformacoes, TextosDosPaineisEDosControles) {
     grupo->Titulo->DefineTexto(QStringLiteral("G"));
     grupo->DefineItens({QStringLiteral("um")});
     ASSERT_TRUE(MontaDescricaoDoPainel(grupo));
-    EXPECT_TRUE(grupo->Descricao.endsWith(QStringLiteral(" caracteres    \r\n  <Click esquerdo> em cada campo para "
+    EXPECT_TRUE(grupo->Descricao.endsWith(QStringLiteral(" caracteres    \r\n  <Clique esquerdo> em cada campo para "
                                                          "saber o nome no banco de dados  ")));
     grupo->DefineItens({QStringLiteral("um"), QStringLiteral("dois"), QStringLiteral("três")});
     MontaDescricaoDoPainel(grupo);

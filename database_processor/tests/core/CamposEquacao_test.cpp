@@ -223,8 +223,8 @@ TEST(CamposEquacao, RecalculaTodosOsRegistros) {
         EXPECT_EQ(b.gravado(0, "CALC0008").toDouble(), 17.5);
         EXPECT_TRUE(b.gravado(2, "CALC0008").isNull());
         EXPECT_EQ(TextoDoRecalculoFinalizado(2, 1234),
-                  "   Campos calculados atualizados. \r\n   Numero de campos calculados: 2   \r\n"
-                  "   Numero de registros processados: 1.234   \r\n");
+                  "   Campos calculados atualizados. \r\n   Número de campos calculados: 2   \r\n"
+                  "   Número de registros processados: 1.234   \r\n");
     }
 }
 

@@ -138,7 +138,7 @@ TEST(FichasDoBanco, LegendasEContadoresPorPagina) {
     };
     EXPECT_EQ(legenda(0, "ActNovoRegistro"), "Adicionar novo registro (linha da planilha) em branco");
     EXPECT_EQ(legenda(1, "ActNovoRegistro"), "Adicionar nova ficha em branco");
-    EXPECT_EQ(legenda(1, "ActOcultaRegistro"), "Ocultar ficha atiual");
+    EXPECT_EQ(legenda(1, "ActOcultaRegistro"), "Ocultar ficha atual");
     EXPECT_EQ(legenda(1, "ActSelecionaCamposVisiveis"), "(nenhuma)");
     EXPECT_TRUE(LegendasDaPagina(2).empty());
     for (const TLegendaDoItem& l : LegendasDoModoRelatorio(1))
@@ -158,7 +158,7 @@ TEST(FichasDoBanco, LegendasEContadoresPorPagina) {
     EXPECT_EQ(DicasDaNavegacao(0).Imagens[0], 153);
     EXPECT_EQ(DicasDaNavegacao(1).Imagens[3], 160);
     EXPECT_EQ(DicasDaNavegacao(2).Imagens[1], 154);
-    EXPECT_EQ(DicasDaNavegacao(2).Dicas[0], "Ir para a primira página");
+    EXPECT_EQ(DicasDaNavegacao(2).Dicas[0], "Ir para a primeira página");
     EXPECT_EQ(DicasDaNavegacao(1).Acima, "Mostrar registro (ficha) anterior");
     EXPECT_EQ(DicasDaNavegacao(0).Numero, "Número do registro atual");
 
@@ -208,7 +208,7 @@ TEST(FichasDoBanco, DicaDaColuna) {
                                                {T::Hora, "hora"},
                                                {T::AutoIncremento, "auto numerado"},
                                                {T::Memo, "texto longo"},
-                                               {T::Blob, "sequencia numérica"},
+                                               {T::Blob, "sequência numérica"},
                                                {T::Grafico, ""}};
     for (const auto& [tipo, nome] : tipos) EXPECT_EQ(NomeDoTipoDoCampo({"X", tipo, 0}, 2), QString::fromUtf8(nome));
 }

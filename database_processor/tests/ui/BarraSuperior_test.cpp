@@ -1,6 +1,7 @@
 // The processor window's upper tool bars: which buttons each page shows and what drops down from them, the
 // report page's export button following the report's mode, the export drop-down's order and place, a drop-down
 // item running its command, and the main menu's open item still a command (not the recent list).
+#include "base/ui/QvEstiloDoMenu.h"
 #include "../core/BancoDeTeste.h"
 #include "base/core/MarcasDeReinicio.h"
 #include "base/ui/ServicosJanelas.h"
@@ -95,7 +96,7 @@ TEST(BarraSuperior, BotoesEMenusPorPagina) {
     };
     // The window opens on the grid page without a page change: the first round sees what it starts with, the
     // copy drop-down's record item named as the grid page names it.
-    EXPECT_EQ(w.j.Acao(QStringLiteral("ActCopiarRegistro"))->text(),
+    EXPECT_EQ(SemAcelerador(w.j.Acao(QStringLiteral("ActCopiarRegistro"))->text()),
               QStringLiteral("Copiar registro selecionado (apenas campos visíveis)"));
     for (int p : {pgPlanilha, pgFichas, pgRelatorio, pgPlanilha}) {
         w.pagina(p);

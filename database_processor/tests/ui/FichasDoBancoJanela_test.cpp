@@ -2,6 +2,7 @@
 // record (and empties without one), leaving a control stores and posts its value and recomputes the equation,
 // Esc brings the stored value back, a text is held to its column's width, and the captions and counters follow
 // the page. What the table holds is read back through the table layer's own reader after the database closes.
+#include "base/ui/QvEstiloDoMenu.h"
 #include "../core/BancoDeTeste.h"
 #include "base/core/MarcasDeReinicio.h"
 #include "base/core/QvBase.h"
@@ -154,7 +155,7 @@ TEST(FichasDoBanco, JanelaLegendasContadoresEDica) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.pagina);
         j.PageControlPrincipal->setCurrentIndex(c.pagina);
-        EXPECT_EQ(novo->text(), c.novo);
+        EXPECT_EQ(SemAcelerador(novo->text()), c.novo);
         EXPECT_EQ(j.LabelContador->text(), c.contador);
         if (c.pagina != pgRelatorio) {
             EXPECT_EQ(j.LContadorDeCampos->text(), c.campos);

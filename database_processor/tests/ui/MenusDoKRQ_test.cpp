@@ -7,9 +7,12 @@
 #include "database_processor/ui/TFKRQSplash.h"
 #include "database_processor/ui/TFormKRQ.h"
 #include "platform/arquivos/Arquivos.h"
+#include "tests/tools/AceleradoresDoMenu.h"
+#include "tests/tools/TextosVisiveis.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
@@ -49,7 +52,7 @@ struct MenusDoKRQ : ::testing::Test {
 
 QMenu* menuDaBarra(QMenuBar* barra, const QString& titulo) {
     for (QAction* a : barra->actions())
-        if (a->text() == titulo) return a->menu();
+        if (SemAcelerador(a->text()) == SemAcelerador(titulo)) return a->menu();
     return nullptr;
 }
 
@@ -72,6 +75,70 @@ TEST_F(MenusDoKRQ, NomesDosProgramasEmAzul) {
     ASSERT_TRUE(bancos);
     bancos->adjustSize();
     EXPECT_EQ(azuis(bancos->grab().toImage(), bancos->actionGeometry(j.Acao(QStringLiteral("ActSair")))), 0);
+}
+
+// A keyboard user reaches every menu and item with Alt and a letter of its own, whatever the page and the
+// captions the pages give the record commands.
+TEST_F(MenusDoKRQ, AceleradoresUnicosEmCadaMenu) {
+    pasta.gravaRegistros(2);
+    TGravadorJanelas g;
+    TFormKRQ j({});
+    j.ActionListMainBDUpdate();
+    EXPECT_EQ(ajuda_de_teste::FalhasDosAceleradores(*j.MainMenuKRQ).join(QLatin1Char('\n')).toStdString(), "")
+        << "sem banco de dados";
+    j.AbreBancoDeDados(QStringLiteral("Ficha"));
+    ASSERT_TRUE(j.TabelaAberta());
+    for (int pagina : {0, 1, 2, 0}) {
+        SCOPED_TRACE(pagina);
+        j.PageControlPrincipal->setCurrentIndex(pagina);
+        j.ActionListMainBDUpdate();
+        EXPECT_EQ(ajuda_de_teste::FalhasDosAceleradores(*j.MainMenuKRQ).join(QLatin1Char('\n')).toStdString(), "");
+    }
+}
+
+// A hint in the status bar reads as text: no accelerator mark of the caption shows in it.
+TEST_F(MenusDoKRQ, DicasSemMarcaDeAcelerador) {
+    TGravadorJanelas g;
+    TFormKRQ j({});
+    for (const QAction* a : j.findChildren<QAction*>())
+        EXPECT_FALSE(QString(a->statusTip()).remove(QStringLiteral("&&")).contains(QLatin1Char('&')))
+            << a->objectName().toStdString() << ": " << a->statusTip().toStdString();
+}
+
+// The window's texts on every page are spelt right; a parenthesis opened in a caption is closed.
+TEST_F(MenusDoKRQ, TextosSemErrosDeGrafia) {
+    pasta.gravaRegistros(2);
+    TGravadorJanelas g;
+    TFormKRQ j({});
+    j.AbreBancoDeDados(QStringLiteral("Ficha"));
+    ASSERT_TRUE(j.TabelaAberta());
+    const QStringList erros = {"visívies", "automaticamene", "tamaho",    "  registros",    "Informatica", "Colocat",
+                               "atiual",   "primira",        "sequencia", "uma vez e meio", "incluidas"};
+    for (int pagina : {0, 1, 2}) {
+        SCOPED_TRACE(pagina);
+        j.PageControlPrincipal->setCurrentIndex(pagina);
+        j.ActionListMainBDUpdate();
+        EXPECT_EQ(ajuda_de_teste::TextosComErros(j, erros).join(QLatin1Char('\n')).toStdString(), "");
+        for (const QString& t : ajuda_de_teste::TextosVisiveis(j))
+            EXPECT_EQ(t.count(QLatin1Char('(')), t.count(QLatin1Char(')'))) << t.toStdString();
+    }
+}
+
+// The text exports offer each kind of file once, its pattern written once.
+TEST_F(MenusDoKRQ, FiltrosDaExportacaoDeTexto) {
+    pasta.gravaRegistros(2);
+    TGravadorJanelas g;
+    TFormKRQ j({});
+    j.AbreBancoDeDados(QStringLiteral("Ficha"));
+    ASSERT_TRUE(j.TabelaAberta());
+    for (const char* comando : {"ActExportaPlanilhaTXT", "ActExportaFichaTXT"}) {
+        SCOPED_TRACE(comando);
+        QStringList filtros;
+        g.Roteiros = {RoteiroDe<QFileDialog>([&](QFileDialog& d) { filtros = d.nameFilters(); })};
+        j.Acao(QLatin1String(comando))->trigger();
+        EXPECT_EQ(filtros,
+                  (QStringList{QStringLiteral("Arquivos Texto (*.txt)"), QStringLiteral("Arquivos CSV (*.csv)")}));
+    }
 }
 
 TEST_F(MenusDoKRQ, OpcoesReabremOMenu) {

@@ -169,7 +169,7 @@ TEST_F(RelatoriosDoBancoDoc, InterrupcaoConfirmadaParaSoNaoContinua) {
     EXPECT_EQ(TabelasDe(documento).size(), 1);
     EXPECT_TRUE(documento.textoPlano().contains("- - - - - - - Interrompido pelo usuário  - - - - - -"));
     ASSERT_EQ(gravador.Mensagens.size(), 1);
-    EXPECT_TRUE(gravador.Mensagens[0].TextoSimples.contains("Foram incluidas no relatório 33,3% do total"));
+    EXPECT_TRUE(gravador.Mensagens[0].TextoSimples.contains("Foram incluídas no relatório 33,3% do total"));
 
     gravador.Mensagens.clear();
     gravador.Respostas = {mrNo};
@@ -183,7 +183,7 @@ TEST_F(RelatoriosDoBancoDoc, InterrupcaoConfirmadaParaSoNaoContinua) {
     relatorio.GeraRelatorioDeFichas(documento, false, false, false, false, false);
     EXPECT_EQ(TabelasDe(documento).size(), 1);
     ASSERT_EQ(gravador.Mensagens.size(), 1);
-    EXPECT_TRUE(gravador.Mensagens[0].TextoSimples.contains("Foram incluidas no relatório 1 fichas de um total de 3"));
+    EXPECT_TRUE(gravador.Mensagens[0].TextoSimples.contains("Foram incluídas no relatório 1 fichas de um total de 3"));
 }
 
 TEST_F(RelatoriosDoBancoDoc, JaEscritoNaoTocaODocumento) {

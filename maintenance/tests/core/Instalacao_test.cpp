@@ -135,7 +135,7 @@ TEST(Componentes, TabelaNomesELimite) {
         cheia.DefineComponente(141, "a", "b", 1, -20, false, ClasseDoManifesto::Programa);
         FAIL();
     } catch (const EComponentes& e) {
-        EXPECT_STREQ(e.what(), "Numero de componentes supera quantidade máxima da variável "
+        EXPECT_STREQ(e.what(), "Número de componentes supera quantidade máxima da variável "
                                "\"_NumeroComponentesInstalacao\"");
     }
 }

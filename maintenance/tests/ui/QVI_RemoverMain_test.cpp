@@ -195,7 +195,7 @@ TEST(JanelaDeRemocao, RemoveEMostraOFim) {
     EXPECT_EQ(janela.LPorcentoPronto->text(), QStringLiteral("100%"));
     EXPECT_FALSE(janela.MemoLog->isVisible());
     // The data files stayed; only the examples still as installed went, and the end says so.
-    EXPECT_TRUE(janela.LabelInfoDados->text().contains(QStringLiteral("foram apagado e permanecem nas pastas onde "
+    EXPECT_TRUE(janela.LabelInfoDados->text().contains(QStringLiteral("foram apagados e permanecem nas pastas onde "
                                                                       "estavam antes da remoção.")));
     EXPECT_TRUE(janela.LabelInfoDados->text().endsWith(
         QStringLiteral("Só foram apagados os exemplos que continuavam como foram instalados.")));

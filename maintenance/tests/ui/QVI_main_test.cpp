@@ -231,7 +231,7 @@ TEST(AberturaDoAssistente, CresceMostraEsmaeceEAbreUmaVez) {
     EXPECT_GT(opacos, 50);
 
     EXPECT_FALSE(j.Ocupado);
-    EXPECT_EQ(j.windowTitle(), QStringLiteral("Bem vindo ao programa de instalação do Orvan\u00a9 Vivo"));
+    EXPECT_EQ(j.windowTitle(), QStringLiteral("Bem-vindo ao programa de instalação do Orvan\u00a9 Vivo"));
     EXPECT_TRUE(j.Timer->isActive());
     for (QWidget* w :
          std::initializer_list<QWidget*>{j.LabelInstalacaoDo, j.LabelOrvanSombra, j.LabelOrvanFrente, j.LblEstEng,
@@ -368,7 +368,7 @@ TEST(AssistenteDeInstalacao, CadeiaAteOFim) {
         if (*c.botao2) {
             EXPECT_EQ(a.janela.Btn[2]->text(), QString::fromUtf8(c.botao2));
         }
-        EXPECT_EQ(a.janela.Btn[3]->text(), QStringLiteral("Instalação concluida\n fechar este programa"));
+        EXPECT_EQ(a.janela.Btn[3]->text(), QStringLiteral("Instalação concluída\n fechar este programa"));
         if (c.erros == 3) {
             captura(a.janela, "assistente-fim-com-erros");
             a.janela.Btn[2]->click();

@@ -9,8 +9,8 @@ namespace {
 
 TEST(StatusDoInstalador, TextosEJanela) {
     EXPECT_EQ(TextoDeFalhaDoInstalador(false),
-              "Não foi possivel instalar. Por favor, contate Zuno Rovurivazur. [usr] ");
-    EXPECT_EQ(TextoDeFalhaDoInstalador(true), "Não foi possivel instalar. Por favor, contate Zuno Rovurivazur. [adm] ");
+              "Não foi possível instalar. Por favor, contate Zuno Rovurivazur. [usr] ");
+    EXPECT_EQ(TextoDeFalhaDoInstalador(true), "Não foi possível instalar. Por favor, contate Zuno Rovurivazur. [adm] ");
     TFi janela;
     EXPECT_TRUE(janela.windowTitle().startsWith("Orvan Vivo - Instalador versão [INS"));
     EXPECT_EQ(janela.L1->text(), "Iniciando instalação. Por favor, aguarde...");

@@ -185,7 +185,7 @@ TEST_F(ItemExtrapolacaoFatores, SemFatorOuSemFatorUsado) {
     EXPECT_EQ(f["elemento.1.produto"], "1");
     EXPECT_EQ(f["conjunto.menor"], "1");
     EXPECT_EQ(f["conjunto.abaixo"], "0");
-    EXPECT_TRUE(Texto(item).contains(QStringLiteral("Nenhum fator de homogeneização foi usados nos cálculos.")));
+    EXPECT_TRUE(Texto(item).contains(QStringLiteral("Nenhum fator de homogeneização foi usado nos cálculos.")));
     EXPECT_FALSE(Texto(item).contains(QStringLiteral("em desacordo")));
 }
 

@@ -1,0 +1,52 @@
+// The value-table editor's grid is filled by the keyboard: Tab on an option goes to its "Valor", with or without
+// the cell being typed, and Shift+Tab comes back.
+#include "spreadsheet/ui/ZQ_EditorTabelas.h"
+
+#include "base/ui/EdtGrid.h"
+#include "base/ui/ServicosJanelas.h"
+#include "platform/ini/TIniFile.h"
+#include "spreadsheet/core/TControleTabelas.h"
+#include "spreadsheet/ui/QvPaginaDeTabelas.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TabNoEditorDeTabelas, TabVaiDaOpcaoAoValor) {
+    QTemporaryDir dir;
+    TControleTabelas tabelas(dir.filePath(QStringLiteral("Tabela_Variaveis.QvT")));
+    TIniFile ini(dir.filePath(QStringLiteral("Vododo di Zuvav Erez.cnf")));
+    TGravadorJanelas msg;
+    tabelas.AdicionaTabela(QStringLiteral("Padrão"), {{QStringLiteral("Baixo"), 1}, {QStringLiteral("Alto"), 2}}, 1);
+    TFTabelasParaVariaveis j(tabelas, &ini);
+    j.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
+    QApplication::setActiveWindow(&j);
+    TEditGrid* g = j.TabQualitativa->Grade;
+    ASSERT_EQ(g->Cells(0, 0), QStringLiteral("Opções"));
+    ASSERT_EQ(g->Cells(1, 0), QStringLiteral("Valor"));
+    g->setFocus();
+    g->MoveCelula(0, 1);
+    QTest::keyClick(g, Qt::Key_Tab);
+    EXPECT_EQ(g->Col(), 1) << "Tab on a cell";
+    EXPECT_EQ(g->Row(), 1);
+    EXPECT_TRUE(g->hasFocus());
+    QTest::keyClick(g, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(g->Col(), 0) << "Shift+Tab on a cell";
+    // Typing an option, then Tab: the option is kept and the value is next.
+    g->MoveCelula(0, 2);
+    QTest::keyClick(g, 'L'); // the first letter opens the cell's editor
+    auto* editor = qobject_cast<QLineEdit*>(g->EditorAtivo());
+    ASSERT_TRUE(editor);
+    QTest::keyClicks(editor, QStringLiteral("uxo"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(g->Cells(0, 2), QStringLiteral("Luxo"));
+    EXPECT_EQ(g->Col(), 1) << "Tab while typing";
+    EXPECT_EQ(g->Row(), 2);
+}
+
+} // namespace
