@@ -532,6 +532,7 @@ void tItemGrafico::InsereImagemGrafico(TAChart& Chart, const QString& NomeDoObje
     DocumentoRico::insereImagem(Editor->Cursor(), UltimaImagem, NomeDoObjeto, Tipo, largura, altura);
     f.NomeDaImagem = NomeDoObjeto;
     ++Desenho.Imagens;
+    Desenho.RotulosDasImagens.push_back(Chart.RotulosDasEscalas);
 }
 
 // ---- figures

@@ -617,6 +617,30 @@ TEST_F(Graficos, OutliersContaSaneados) {
         Texto(*g).contains(QStringLiteral("O elemento discrepante foi removido  pelo saneamento automático. ")));
 }
 
+// A scale in scientific notation (small residuals with no decimals) has its powers of ten raised: every label
+// that holds one has its exponent's box above the base's baseline.
+TEST_F(Graficos, ExpoentesDaEscalaElevados) {
+    AjustaPadrao();
+    auto item = CriaItem(TipoResiduos);
+    auto* g = dynamic_cast<tItemGrafico*>(item.get());
+    g->LeConfiguracoes();
+    g->FormatoGrafico.EixoY.Decimais = 0;
+    Escreve(*item);
+    ASSERT_EQ(g->Desenho.RotulosDasImagens.size(), 1u);
+    int comExpoente = 0;
+    for (const tLayoutRotulo& r : g->Desenho.RotulosDasImagens[0]) {
+        const QString texto = r.Partes.Base + r.Partes.Expoente + r.Partes.Resto;
+        SCOPED_TRACE(texto.toStdString());
+        if (!texto.contains(QStringLiteral("\u00D710"))) continue;
+        ++comExpoente;
+        ASSERT_TRUE(r.Partes.TemExpoente);
+        EXPECT_FALSE(r.Partes.Expoente.isEmpty());
+        EXPECT_LT(r.Expoente.bottom(), r.LinhaDeBase);
+        EXPECT_LT(r.LinhaDeBaseExpoente, r.LinhaDeBase);
+    }
+    EXPECT_GT(comExpoente, 2);
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 // Degenerate samples
 

@@ -449,6 +449,34 @@ TEST_F(MultiGraficos, PassoFixoEAssinaturaDeCadaGrafico) {
     EXPECT_EQ(chart.Width(), tItemGrafico::PixelsDoTamanho(f.Largura, f.Resolucao));
 }
 
+// Prices in the hundreds of thousands read in scientific notation on the dependent's axis: in every picture of
+// every kind, a label with a power of ten has its exponent's box above the base's baseline.
+TEST_F(MultiGraficos, ExpoentesElevadosEmTodosOsGraficos) {
+    AjustaQuatro();
+    for (int tipo : {int(TipoMulticolinearidade), int(TipoRegressao2D)}) {
+        SCOPED_TRACE(tipo);
+        auto item = Item(tipo);
+        ASSERT_EQ(item->Desenho.RotulosDasImagens.size(), 4u);
+        for (size_t j = 0; j < 4; ++j) {
+            SCOPED_TRACE(j);
+            int comExpoente = 0;
+            for (const tLayoutRotulo& r : item->Desenho.RotulosDasImagens[j]) {
+                const QString texto = r.Partes.Base + r.Partes.Expoente + r.Partes.Resto;
+                SCOPED_TRACE(texto.toStdString());
+                if (!texto.contains(QStringLiteral("\u00D710"))) continue;
+                ++comExpoente;
+                ASSERT_TRUE(r.Partes.TemExpoente);
+                EXPECT_LT(r.Expoente.bottom(), r.LinhaDeBase);
+                EXPECT_LT(r.LinhaDeBaseExpoente, r.LinhaDeBase);
+            }
+            // The regression's Y axis runs over the prices: its labels are all powers of ten.
+            if (tipo == TipoRegressao2D) {
+                EXPECT_GT(comExpoente, 3);
+            }
+        }
+    }
+}
+
 TEST_F(MultiGraficos, ChavesDasOpcoes) {
     auto item = NovoItem<TIl_Regressao2D>();
     item->FiltroDatas = false;
