@@ -148,8 +148,9 @@ TEST(RegrasDoGrafico, ArredondaLimitesDaEscala) {
 }
 
 TEST(RegrasDoGrafico, ResolucaoTamanhoEPlano) {
-    const std::pair<int, int> resolucoes[] = {{90, 150},  {150, 150}, {199, 150}, {200, 200}, {249, 200}, {275, 250},
-                                              {300, 300}, {599, 300}, {600, 600}, {601, 150}, {-5, 150}};
+    const std::pair<int, int> resolucoes[] = {{90, 90},   {149, 90},  {89, 150},  {150, 150}, {199, 150},
+                                              {200, 200}, {249, 200}, {275, 250}, {300, 300}, {599, 300},
+                                              {600, 600}, {601, 150}, {-5, 150}};
     for (auto [dpi, esperado] : resolucoes) EXPECT_EQ(tItemGrafico::ResolucaoValida(dpi), esperado) << dpi;
     EXPECT_EQ(tItemGrafico::LimitaTamanho(30), 25);
     EXPECT_EQ(tItemGrafico::LimitaTamanho(1), 2.5);
@@ -615,6 +616,18 @@ TEST_F(Graficos, OutliersContaSaneados) {
     EXPECT_EQ(dynamic_cast<TIL_GrafOutliers*>(g.get())->NumeroSaneados, 1);
     EXPECT_TRUE(
         Texto(*g).contains(QStringLiteral("O elemento discrepante foi removido  pelo saneamento automático. ")));
+}
+
+// A 90 dpi picture is drawn at 90 dpi.
+TEST_F(Graficos, ImagemANoventaPontos) {
+    AjustaPadrao();
+    auto item = CriaItem(TipoResiduos);
+    auto* g = dynamic_cast<tItemGrafico*>(item.get());
+    g->FormatoGrafico.Resolucao = 90;
+    Escreve(*item);
+    ASSERT_EQ(ImagensNoDocumento(), 1);
+    EXPECT_EQ(doc.imagens()[0].imagem.width(), tItemGrafico::PixelsDoTamanho(12, 90));
+    EXPECT_EQ(doc.imagens()[0].imagem.width(), 425);
 }
 
 // A scale in scientific notation (small residuals with no decimals) has its powers of ten raised: every label
