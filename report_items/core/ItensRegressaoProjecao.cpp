@@ -448,7 +448,7 @@ void TIl_Regressao2D::EscreveConteudo(int Argumento) {
             }
             Editor->DefineEspacoDepois(0);
             Editor->Escreve(QStringLiteral("\r"));
-            CalculaEscalas(F);
+            RecalculaEscalas(F);
             DesenhaGrafico(F);
             Editor->Escreve(QStringLiteral("\r"));
             LiberaQuebraParagrafo();

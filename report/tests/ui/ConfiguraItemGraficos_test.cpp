@@ -832,6 +832,49 @@ TEST_F(PaginaMultiGraficos, PaineisSemGraficoEmPrata) {
     EXPECT_EQ(d->PanelNomeVariavelX->text().trimmed(), QStringLiteral("V2"));
 }
 
+// On the second chart of the regression item: untick the automatic X scale, type 1 and 9, apply to this item's
+// charts. The chart keeps the typed limits in its format and its picture; the other charts keep theirs.
+TEST_F(PaginaMultiGraficos, LimitesDigitadosNumGraficoChegamAoItem) {
+    tItemMultiGraficos* m = abreMulti(TipoRegressao2D);
+    ASSERT_TRUE(m);
+    ASSERT_EQ(m->Graficos.size(), 4u);
+    d->show();
+    QApplication::setActiveWindow(d.get());
+    QTest::mouseClick(d->TabSetMultiGraficos, Qt::LeftButton, {}, d->TabSetMultiGraficos->tabRect(1).center());
+    ASSERT_EQ(m->GraficoAtual, 1);
+    ASSERT_TRUE(d->CBEscalaXAuto->isChecked());
+    QTest::mouseClick(d->CBEscalaXAuto, Qt::LeftButton, {}, QPoint(8, d->CBEscalaXAuto->height() / 2));
+    ASSERT_FALSE(d->CBEscalaXAuto->isChecked());
+    auto digita = [&](tEdit_Real* e, const QString& texto) {
+        QTest::mouseClick(e, Qt::LeftButton);
+        e->selectAll();
+        QTest::keyClicks(e, texto);
+        QTest::keyClick(e, Qt::Key_Return);
+    };
+    digita(d->EditMinX, QStringLiteral("1"));
+    digita(d->EditMaxX, QStringLiteral("9"));
+    EXPECT_EQ(m->Graficos[1].EixoX.Minimo, 1);
+    EXPECT_EQ(m->Graficos[1].EixoX.Maximo, 9);
+    QTest::mouseClick(d->BtnAplicarAEsteGraficoDoItem, Qt::LeftButton);
+    d->hide();
+    const tRegistroGrafico& g = orig().Graficos[1];
+    EXPECT_EQ(g.EixoX.Modo, 1);
+    EXPECT_EQ(g.EixoX.Minimo, 1);
+    EXPECT_EQ(g.EixoX.Maximo, 9);
+    EXPECT_EQ(orig().Graficos[2].EixoX.Modo, 0);
+    // The report's picture of that chart runs from 1 to 9.
+    DocumentoRico outro;
+    TEditorLaudo editorOutro(&outro);
+    item->IniciaEscrita(&editorOutro, 0);
+    item->CalculaLayout();
+    item->EscreveConteudo(2);
+    item->FinalizaEscrita(0);
+    EXPECT_EQ(orig().Graficos[1].EixoX.Minimo, 1);
+    const auto& rotulos = orig().Desenho.RotulosDasImagens;
+    ASSERT_EQ(rotulos.size(), 4u);
+    EXPECT_EQ(rotulos[1].back().Partes.Base, QStringLiteral("9,00"));
+}
+
 // Applying a multi-chart item to its family and to every item: the chart list goes back whole, and the other
 // chart items (single and multi) take the current chart's look while keeping their titles and ranges.
 TEST_F(PaginaMultiGraficos, AplicarAFamiliaEATodos) {

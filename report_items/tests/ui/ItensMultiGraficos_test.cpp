@@ -477,6 +477,27 @@ TEST_F(MultiGraficos, ExpoentesElevadosEmTodosOsGraficos) {
     }
 }
 
+// A range typed for one chart holds through the writes: the chart keeps it and its picture is drawn over it.
+TEST_F(MultiGraficos, FaixaFixaDeUmGraficoFicaNaEscrita) {
+    AjustaQuatro();
+    auto item = Item(TipoRegressao2D);
+    tEixoGrafico& x = item->Graficos[1].EixoX;
+    x.Modo = 1;
+    x.Minimo = 1;
+    x.Maximo = 9;
+    x.Divisoes = 4;
+    Escreve(*item);
+    EXPECT_EQ(x.Minimo, 1);
+    EXPECT_EQ(x.Maximo, 9);
+    EXPECT_TRUE(proximo(x.MinimoAutomatico, -0.1L));
+    // The X labels of the second picture: 1, 3, 5, 7, 9 after the four Y labels and more.
+    QStringList rotulos;
+    for (const tLayoutRotulo& r : item->Desenho.RotulosDasImagens.at(1)) rotulos << r.Partes.Base;
+    EXPECT_EQ(rotulos.mid(rotulos.size() - 5), (QStringList{"1,00", "3,00", "5,00", "7,00", "9,00"}));
+    // The other charts keep the range of their data.
+    EXPECT_TRUE(proximo(item->Graficos[2].EixoX.Minimo, item->Graficos[2].EixoX.MinimoAutomatico));
+}
+
 TEST_F(MultiGraficos, ChavesDasOpcoes) {
     auto item = NovoItem<TIl_Regressao2D>();
     item->FiltroDatas = false;
