@@ -498,6 +498,24 @@ TEST_F(MultiGraficos, FaixaFixaDeUmGraficoFicaNaEscrita) {
     EXPECT_TRUE(proximo(item->Graficos[2].EixoX.Minimo, item->Graficos[2].EixoX.MinimoAutomatico));
 }
 
+// A projection point the model cannot take writes the error alone in the chart's place: no header, no projection
+// equation with a coefficient forced to 0.
+TEST_F(MultiGraficos, ProjecaoForaDoDominioEscreveSoOErro) {
+    AjustaQuatro();
+    CaracteristicasDoAvaliando = {QStringLiteral("V1\u00A8130"), QStringLiteral("V2\u00A81"),
+                                  QStringLiteral("V3\u00A83"), QStringLiteral("V4\u00A80")};
+    auto item = Item(TipoRegressao2D, [](tItemMultiGraficos& i) { i.FormatoGrafico.PlanoDeCorte = 1; });
+    const QString t = Texto(*item);
+    // Only the chart of V4 itself can be drawn: one header and one equation, three errors.
+    EXPECT_EQ(t.count(QStringLiteral("Projeção no ")), 1) << t.toStdString();
+    EXPECT_EQ(t.count(QStringLiteral("Y = EXP{")), 1) << t.toStdString();
+    EXPECT_EQ(t.count(QStringLiteral("Ocorreu erro na geração do gráfico")), 3);
+    const qsizetype erro = t.indexOf(QStringLiteral("Ocorreu erro na geração do gráfico Y \u00D7 V1."));
+    ASSERT_GE(erro, 0);
+    EXPECT_FALSE(t.left(erro).contains(QStringLiteral("V1 ")));
+    EXPECT_EQ(int(doc.imagens().size()), 1);
+}
+
 TEST_F(MultiGraficos, ChavesDasOpcoes) {
     auto item = NovoItem<TIl_Regressao2D>();
     item->FiltroDatas = false;
