@@ -4,6 +4,7 @@
 // of one regressor, a property the model cannot take, and the copies of formats between items.
 #include "../core/AmostraAjustada.h"
 #include "base/core/AChart.h"
+#include "base/core/GravadorMensagens.h"
 #include "report_items/core/ItensMultiGraficos.h"
 #include "spreadsheet/core/Qv_Variaveis.h"
 
@@ -514,6 +515,24 @@ TEST_F(MultiGraficos, ProjecaoForaDoDominioEscreveSoOErro) {
     ASSERT_GE(erro, 0);
     EXPECT_FALSE(t.left(erro).contains(QStringLiteral("V1 ")));
     EXPECT_EQ(int(doc.imagens().size()), 1);
+}
+
+// "Interromper" pressed while the first omitted variable's chart is drawn: the list stops there, with no closing
+// sentence, as it stops every other chart list.
+TEST_F(MultiGraficos, ResiduosPorVariavelOmitidaParaNaInterrupcao) {
+    Ajusta({X1, X2, X3, X4}, Y, {2, 1, 1, 1, 1});
+    grade.variaveis[2].usada = grade.variaveis[3].usada = false;
+    struct Interrompe : TGravadorMensagens {
+        const DocumentoRico* documento = nullptr;
+        bool ProgressoInterrompido() override { return Interromper || (documento && !documento->imagens().empty()); }
+    } interrompe;
+    interrompe.documento = &doc;
+    auto item = Item(TipoResxNUsadas_DesvxVar);
+    ASSERT_EQ(item->NumeroGraficos, 2);
+    EXPECT_EQ(int(doc.imagens().size()), 1);
+    const QString t = Texto(*item);
+    EXPECT_FALSE(t.contains(QStringLiteral("gráficos mostram"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("Nenhum gráfico"))) << t.toStdString();
 }
 
 TEST_F(MultiGraficos, ChavesDasOpcoes) {
