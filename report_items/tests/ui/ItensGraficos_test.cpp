@@ -618,6 +618,25 @@ TEST_F(Graficos, OutliersContaSaneados) {
         Texto(*g).contains(QStringLiteral("O elemento discrepante foi removido  pelo saneamento automático. ")));
 }
 
+// The chart of raw variations takes its deviation from the mean: a price of 2^40 spread by eighths keeps every
+// digit (the naive sum of squares loses them all in the squares of 2^40).
+TEST_F(Graficos, VariacaoDosValoresBrutosSemPerdaDeDigitos) {
+    const std::vector<long double> k{-3, -2, -1, 0, 1, 2, 3};
+    std::vector<long double> x, y;
+    const long double base = std::ldexp(1.0L, 40);
+    for (size_t i = 0; i < k.size(); ++i) {
+        x.push_back(static_cast<long double>(i + 1) + static_cast<long double>(i % 2) * 0.5L);
+        y.push_back(base + k[i] / 8);
+    }
+    AjustaAmostra({x}, y, {}, {});
+    long double q = 0;
+    for (long double v : k) q += (v / 8) * (v / 8);
+    const long double cv = std::sqrt(q / (k.size() - 1)) * 100 / base;
+    auto g = Grafico(TipoGrafDistrVariaveisNaoT);
+    ASSERT_EQ(g->Desenho.Barras.size(), 2u);
+    EXPECT_GE(-std::log10(std::fabs(g->Desenho.Barras[0].Valor - cv) / cv), 15) << double(g->Desenho.Barras[0].Valor);
+}
+
 // A 90 dpi picture is drawn at 90 dpi.
 TEST_F(Graficos, ImagemANoventaPontos) {
     AjustaPadrao();
