@@ -4,6 +4,7 @@
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Significancias.h"
 #include "regression/core/Transformacoes.h"
+#include "report_items/core/FigurasDosItens.h"
 #include "report_items/core/ItensEstatisticaBasica.h"
 #include "report_items/core/ItensGraficos.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
@@ -550,6 +551,11 @@ void TIL_GrafOutliers::EscreveCriterio() {
         return g ? g->TextoDoValor(g->ColunaDaVariavelDependente(), v) : numero(v);
     };
     auto w = [&](const QString& t) { Editor->Escreve(t); };
+    // A method this program does not know has no criterion to state.
+    if (!MetodoConhecido(c.critSan)) {
+        w(QStringLiteral("\r"));
+        return;
+    }
     w(I ? QStringLiteral("\rO critério de identificação de \"outliers\" foi ")
         : QStringLiteral("\rO critério de identificação de elementos discrepantes foi "));
     switch (c.critSan) {
