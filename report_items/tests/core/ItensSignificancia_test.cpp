@@ -130,6 +130,25 @@ TEST_F(ItensSignificancia, JustificativasNumeradasNaOrdemEResumo) {
         << sem.toStdString();
 }
 
+// A t that cannot be computed (a variance of the coefficient below 0) tests nothing: «valor inválido» in its
+// verdict cell, and no verdict counted in the summary.
+TEST_F(ItensSignificancia, TInvalidoSemVereditoNemContagem) {
+    const AmostraNomeada& a = AmostrasDeAnalise()[2];
+    Monta(a.x, a.y, a.codigos);
+    sistema.InversaXtX(2, 2) = -1;
+    auto item = CriaItem(TipoSigRegrUnicaudal);
+    auto* u = static_cast<TIL_SigRegrUnicaudal*>(item.get());
+    Escreve(*u);
+    EXPECT_TRUE(std::isnan(Valor(*u, Nome("t", 1))));
+    EXPECT_EQ(Figura(*u, Nome("veredito", 1)).Textos.value(0), QStringLiteral("invalido"));
+    EXPECT_EQ(u->Aceitas + u->Rejeitadas + u->Inconclusivas, 2);
+    const auto t = Tabelas(u->Codigo);
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_EQ(t[0][1][1], TextoValorInvalido);
+    EXPECT_EQ(t[0][1][5], TextoValorInvalido);
+    EXPECT_NE(t[0][2][5], TextoValorInvalido);
+}
+
 // Rule 11 of the residual collinearity (low or relevant pairs with one strong pair) names the dependent variable
 // of the model, whatever it is.
 TEST_F(ItensSignificancia, ColinearidadeEstruturalNomeiaADependente) {
