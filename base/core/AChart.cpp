@@ -94,11 +94,14 @@ void TAChart::EscreveComExpoente(const QRect& Retangulo, const TFonte& Fonte, co
 
 void TAChart::EscreveRotulo(int X, int Y, int Direita, const TFonte& Fonte, const QString& Texto, uint8_t Alinhamento) {
     Canvas.Font = Fonte;
-    Pinta([&](QPainter& p) { EscreveRotuloComExpoente(p, {X, Y, Direita}, Fonte, Texto, Alinhamento); });
+    Pinta([&](QPainter& p) {
+        RotulosDasEscalas.push_back(DesenhaRotuloComExpoente(p, {X, Y, Direita}, Fonte, Texto, Alinhamento));
+    });
 }
 
 // ---------------------------------------------------------------------------------------------------------------
 void TAChart::Desenha() {
+    RotulosDasEscalas.clear();
     Canvas.Corte = QRect(0, 0, Width(), Height());
     AjustaEscalas();
     if (EscalaX.Passo != 0 && EscalaY.Passo != 0) CalculaMargens();

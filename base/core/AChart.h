@@ -4,9 +4,11 @@
 // function plots, a contour map and a surface). Callers set ranges, scales, titles and pens, call Desenha, then
 // draw their series; the result stays in the bitmap of the drawing area.
 #include "base/core/AreaGrafica.h"
+#include "base/core/Expoentes.h"
 #include "base/core/RegistroFonte.h"
 
 #include <functional>
+#include <vector>
 
 using TFormataRotulo = std::function<void(QString& Texto, long double Valor)>;
 // Axis labels are written with "." and no thousands separator, whatever the program's own separators.
@@ -63,6 +65,9 @@ public:
     std::function<void(TAChart& Sender)> AoDesenhar;
     int LarguraRotuloX = 0;
     int Resolucao = 96;
+    // The number labels of both scales as the last Desenha laid them out, in drawing order (Y first): where a
+    // label's exponent went can be read without reading pixels.
+    std::vector<tLayoutRotulo> RotulosDasEscalas;
 
     uint8_t TipoMarcador = 0;
     TCor CorMarcador = 0xFF0000;

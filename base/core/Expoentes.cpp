@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace {
@@ -92,6 +93,19 @@ tPalavraExpoente SeparaExpoente(const QString& Palavra) {
         r.Resto = fim < 0 ? QString() : Palavra.mid(fim + kFimPotencia.size());
         return r;
     }
+    // A number the report's formatters wrote with its power of ten inline: the mantissa (one or more digits,
+    // with their separators), "×10", the power (never led by a zero, so "5×100" stays five hundred) and what
+    // follows it.
+    static const QRegularExpression numero(QStringLiteral("^([-+\u00B1(]?[0-9]+(?:[.,][0-9]+)*\u00D710)"
+                                                          "([-+]?[1-9][0-9]*)(\\D.*)?$"));
+    const QRegularExpressionMatch m = numero.match(Palavra);
+    if (m.hasMatch()) {
+        r.TemExpoente = true;
+        r.Base = m.captured(1);
+        r.Expoente = m.captured(2);
+        r.Resto = m.captured(3);
+        return r;
+    }
     r.Base = Palavra;
     return r;
 }
@@ -171,33 +185,56 @@ void EscreveTextoComExpoente(QPainter& Canvas, const QRect& Retangulo, const TFo
     Canvas.restore();
 }
 
-int EscreveRotuloComExpoente(QPainter& Canvas, const tPontoRotulo& Ponto, const TFonte& Fonte, const QString& Texto,
-                             uint8_t Alinhamento) {
-    const tPalavraExpoente partes = SeparaExpoente(Texto);
+tLayoutRotulo LayoutRotuloComExpoente(QPainter& Canvas, const tPontoRotulo& Ponto, const TFonte& Fonte,
+                                      const QString& Texto, uint8_t Alinhamento) {
+    tLayoutRotulo l;
+    l.Partes = SeparaExpoente(Texto);
     const int s = Fonte.Tamanho;
     const bool sublinhado = Fonte.Estilo & fsUnderline;
     const QFont normal = fonteNoTamanho(Fonte, s, sublinhado);
     const QFont pequena = fonteNoTamanho(Fonte, tamanhoSobrescrito(s), sublinhado);
-    int w = largura(Canvas, normal, partes.Base) + 6;
-    if (partes.TemExpoente) w += largura(Canvas, pequena, partes.Expoente) + largura(Canvas, normal, partes.Resto);
+    const QFontMetrics mn(normal, Canvas.device()), mp(pequena, Canvas.device());
+    const int wBase = largura(Canvas, normal, l.Partes.Base);
+    const int wExpoente = largura(Canvas, pequena, l.Partes.Expoente);
+    const int wResto = largura(Canvas, normal, l.Partes.Resto);
+    l.Largura = wBase + 6;
+    if (l.Partes.TemExpoente) l.Largura += wExpoente + wResto;
     int x = Ponto.X;
     if (Alinhamento == 1)
-        x -= w / 2;
+        x -= l.Largura / 2;
     else if (Alinhamento == 2)
-        x = Ponto.Direita - w;
+        x = Ponto.Direita - l.Largura;
     else if (Alinhamento >= 4)
         x = 0;
+    // The exponent stands a third of its own font's height above the base's top.
+    const int yExpoente = Ponto.Y - int(std::nearbyint(mp.height() / 3.0));
+    l.Base = QRect(x, Ponto.Y, wBase, mn.height());
+    l.Expoente = QRect(x + wBase, yExpoente, wExpoente, mp.height());
+    l.Resto = QRect(x + wBase + wExpoente, Ponto.Y, l.Partes.Resto.isEmpty() ? 0 : wResto, mn.height());
+    l.LinhaDeBase = Ponto.Y + mn.ascent();
+    l.LinhaDeBaseExpoente = yExpoente + mp.ascent();
+    return l;
+}
+
+tLayoutRotulo DesenhaRotuloComExpoente(QPainter& Canvas, const tPontoRotulo& Ponto, const TFonte& Fonte,
+                                       const QString& Texto, uint8_t Alinhamento) {
+    const tLayoutRotulo l = LayoutRotuloComExpoente(Canvas, Ponto, Fonte, Texto, Alinhamento);
+    const bool sublinhado = Fonte.Estilo & fsUnderline;
+    const QFont normal = fonteNoTamanho(Fonte, Fonte.Tamanho, sublinhado);
+    const QFont pequena = fonteNoTamanho(Fonte, tamanhoSobrescrito(Fonte.Tamanho), sublinhado);
     Canvas.save();
     Canvas.setPen(CorParaQColor(Fonte.Cor));
     Canvas.setFont(normal);
-    escreve(Canvas, x, Ponto.Y, partes.Base);
-    x += largura(Canvas, normal, partes.Base);
+    escreve(Canvas, l.Base.x(), l.Base.y(), l.Partes.Base);
     Canvas.setFont(pequena);
-    const int alturaH = QFontMetrics(pequena, Canvas.device()).height();
-    escreve(Canvas, x, Ponto.Y - int(std::nearbyint(alturaH / 3.0)), partes.Expoente);
-    x += largura(Canvas, pequena, partes.Expoente);
+    escreve(Canvas, l.Expoente.x(), l.Expoente.y(), l.Partes.Expoente);
     Canvas.setFont(normal);
-    if (!partes.Resto.isEmpty()) escreve(Canvas, x, Ponto.Y, partes.Resto);
+    if (!l.Partes.Resto.isEmpty()) escreve(Canvas, l.Resto.x(), l.Resto.y(), l.Partes.Resto);
     Canvas.restore();
-    return w;
+    return l;
+}
+
+int EscreveRotuloComExpoente(QPainter& Canvas, const tPontoRotulo& Ponto, const TFonte& Fonte, const QString& Texto,
+                             uint8_t Alinhamento) {
+    return DesenhaRotuloComExpoente(Canvas, Ponto, Fonte, Texto, Alinhamento).Largura;
 }

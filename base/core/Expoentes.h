@@ -1,7 +1,9 @@
 #pragma once
 // Texts with exponents drawn on a painter: word-wrapped paragraphs inside a rectangle and one-line labels.
 // Inside a word, "###" + exponent (+ "%") is drawn as "×10" with the exponent raised, and "¯¨" + text (+ "¬")
-// raises the text. Whatever a word holds after the end of its exponent is drawn after it at the normal size.
+// raises the text. A number already written as a mantissa, "×10" and its power (the form the report writers
+// give, as "4,3×105") has its power raised too. Whatever a word holds after the end of its exponent is drawn
+// after it at the normal size.
 #include "base/core/Fonte.h"
 
 #include <QList>
@@ -41,7 +43,22 @@ struct tPontoRotulo {
     int Y = 0;
     int Direita = 0;
 };
+// Where the pieces of one label go: the box of each piece (from the top of its font to the bottom), the
+// baselines of the base and of the exponent, and the width the label takes.
+struct tLayoutRotulo {
+    tPalavraExpoente Partes;
+    QRect Base, Expoente, Resto;
+    int LinhaDeBase = 0;
+    int LinhaDeBaseExpoente = 0;
+    int Largura = 0;
+};
 // One label at the point: Alinhamento 1 centres it on X, 2 ends it at Direita, 0 and 3 start it at X, any
-// other value starts it at 0. Gives the label's width.
+// other value starts it at 0.
+tLayoutRotulo LayoutRotuloComExpoente(QPainter& Canvas, const tPontoRotulo& Ponto, const TFonte& Fonte,
+                                      const QString& Texto, uint8_t Alinhamento);
+// Draws the label as its layout places it and gives the layout.
+tLayoutRotulo DesenhaRotuloComExpoente(QPainter& Canvas, const tPontoRotulo& Ponto, const TFonte& Fonte,
+                                       const QString& Texto, uint8_t Alinhamento);
+// The same, giving the label's width.
 int EscreveRotuloComExpoente(QPainter& Canvas, const tPontoRotulo& Ponto, const TFonte& Fonte, const QString& Texto,
                              uint8_t Alinhamento);

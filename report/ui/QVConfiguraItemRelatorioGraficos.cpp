@@ -632,24 +632,11 @@ void TFConfiguraItemRelatorio::DesligaPaginaGraficos() {
 // ---------------------------------------------------------------- tables of the boxes
 
 int TFConfiguraItemRelatorio::IndiceResolucao(int32_t& Dpi) {
-    int i;
-    if (Dpi < 150)
-        i = 0;
-    else if (Dpi < 200)
-        i = 1;
-    else if (Dpi < 250)
-        i = 2;
-    else if (Dpi < 300)
-        i = 3;
-    else if (Dpi < 600)
-        i = 4;
-    else if (Dpi == 600)
-        i = 5;
-    else
-        i = 1;
-    // The first entry is shown for any low resolution, which the picture takes as 150 dpi.
-    Dpi = i == 0 ? 150 : DpiDasEntradas[i];
-    return i;
+    // The entry shows the resolution the picture is drawn at, which is the one kept.
+    Dpi = tItemGrafico::ResolucaoValida(Dpi);
+    for (int i = 0; i < int(std::size(DpiDasEntradas)); ++i)
+        if (DpiDasEntradas[i] == Dpi) return i;
+    return 1;
 }
 
 int TFConfiguraItemRelatorio::ResolucaoDoIndice(int Indice) {

@@ -283,7 +283,7 @@ void TFConfiguraItemRelatorio::CarregaItemMultiGrafico(tItemLaudo* Item, uint8_t
             MontaAbasGraficos();
         }
         if (m->NumeroGraficos > 0) {
-            for (tRegistroGrafico& g : m->Graficos) m->CalculaEscalas(g);
+            for (tRegistroGrafico& g : m->Graficos) m->RecalculaEscalas(g);
             SelecionaPrimeiroGrafico();
         }
         // The tabs' rebuild loaded the first chart as a tab change does; the loading's own tabs replace those.

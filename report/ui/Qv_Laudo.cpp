@@ -291,9 +291,12 @@ bool TFormLaudo::eventFilter(QObject* objeto, QEvent* evento) {
             return true;
         }
         case QEvent::MouseButtonDblClick:
-            if (objeto == WPLaudo->viewport()) {
+            // The event passed on to the editor comes back through this filter: it goes through the second time.
+            if (objeto == WPLaudo->viewport() && !repassandoDuploClique_) {
                 // The click places the cursor first, so the item under the mouse is the one selected.
+                repassandoDuploClique_ = true;
                 QApplication::sendEvent(objeto, evento);
+                repassandoDuploClique_ = false;
                 WPLaudoDblClick();
                 return true;
             }

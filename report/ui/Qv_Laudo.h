@@ -134,6 +134,7 @@ private:
     QPointer<QWidget> editor_, painel_;
     bool destruindo_ = false;
     bool redimensionando_ = false;
+    bool repassandoDuploClique_ = false;
     int arrasteInicio_ = -1;
     int larguraInicio_ = 0;
 };

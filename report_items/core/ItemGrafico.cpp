@@ -176,7 +176,10 @@ double tItemGrafico::LimitaTamanho(double Tamanho) {
     return Tamanho;
 }
 
+// Each resolution the item dialog offers (90, 150, 200, 250, 300, 600) holds up to the next one; anything else
+// is drawn at 150.
 int tItemGrafico::ResolucaoValida(int Dpi) {
+    if (Dpi >= 90 && Dpi <= 149) return 90;
     if (Dpi >= 200 && Dpi <= 249) return 200;
     if (Dpi >= 250 && Dpi <= 299) return 250;
     if (Dpi >= 300 && Dpi <= 599) return 300;
@@ -532,6 +535,7 @@ void tItemGrafico::InsereImagemGrafico(TAChart& Chart, const QString& NomeDoObje
     DocumentoRico::insereImagem(Editor->Cursor(), UltimaImagem, NomeDoObjeto, Tipo, largura, altura);
     f.NomeDaImagem = NomeDoObjeto;
     ++Desenho.Imagens;
+    Desenho.RotulosDasImagens.push_back(Chart.RotulosDasEscalas);
 }
 
 // ---- figures

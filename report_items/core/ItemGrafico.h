@@ -124,6 +124,8 @@ struct tDesenhoDoGrafico {
     std::vector<tClasseDesenhada> Classes;
     std::vector<tBarraDesenhada> Barras;
     int Imagens = 0;
+    // The scale labels of each picture put into the report, as the chart control laid them out.
+    std::vector<std::vector<tLayoutRotulo>> RotulosDasImagens;
 };
 
 // Formats of the axis labels and point descriptions that the chart kinds set before they draw.

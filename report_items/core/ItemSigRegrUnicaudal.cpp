@@ -135,8 +135,9 @@ void TIL_SigRegrUnicaudal::calcula() {
         const long double efeito = r.tFalhou ? 0 : r.t * sentido(s->Modelo.Transformacoes[i + 1]) * sentidoY;
         if (efeito > 0 && c == 2) TPositivoInverso = true;
         if (efeito < 0 && c == 1) TNegativoProporcional = true;
-        if (tcFalhou_) continue;
-        if (r.tFalhou || std::fabs(r.t) < TCritico)
+        // A t that could not be computed tests nothing: the regressor gets no verdict and is not counted.
+        if (tcFalhou_ || r.tFalhou) continue;
+        if (std::fabs(r.t) < TCritico)
             registraResultado(r, Rejeitada, MotivoTAbaixo);
         else if (c == 0)
             registraResultado(r, Rejeitada, MotivoSemComportamento);
@@ -212,7 +213,8 @@ void TIL_SigRegrUnicaudal::TextoCelula(int Coluna, int Linha, QString& Texto) {
     case 3: Texto = nomeDaTendencia(r.tendencia, true); break;
     case 4: Texto = nomeDaTendencia(Comportamentos[size_t(Linha - 1)], false); break;
     case 5:
-        if (tcFalhou_) {
+        // The failure is counted once, where the value failed.
+        if (tcFalhou_ || r.tFalhou) {
             Texto = TextoValorInvalido;
             break;
         }
@@ -283,7 +285,8 @@ void TIL_SigRegrUnicaudal::EscreveConteudo(int Argumento) {
             if (!tcFalhou_)
                 figuras_.push_back({NomeComIndice("veredito", i),
                                     {},
-                                    QStringList{QString::fromLatin1(NomesDosVereditos[r.veredito])}});
+                                    QStringList{r.tFalhou ? QStringLiteral("invalido")
+                                                          : QString::fromLatin1(NomesDosVereditos[r.veredito])}});
         }
         Anota(QStringLiteral("aceitas"), Aceitas);
         Anota(QStringLiteral("rejeitadas"), Rejeitadas);

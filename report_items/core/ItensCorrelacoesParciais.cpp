@@ -413,12 +413,13 @@ void TIL_CorrelacoesParciais::escreveColinearidade() {
                            "modelo. Essas associações indicam elevado compartilhamento de informação, devendo-se "
                            "interpretar com cautela os efeitos individuais das variáveis envolvidas. \r"));
     } else {
-        Editor->Escreve(QStringLiteral(
-            "A maioria das correlações parciais entre as variáveis explicativas foi classificada como baixa ou "
-            "relevante, com a presença pontual de correlações fortes. Esse padrão indica colinearidade residual "
-            "estrutural no modelo, sem caracterizar colinearidade residual generalizada. Recomenda-se a consideração "
-            "conjunta das variáveis na interpretação dos efeitos sobre o Valor/m², com cautela adicional na leitura "
-            "dos efeitos individuais das variáveis envolvidas em correlações fortes. \r"));
+        comDependente(QStringLiteral("A maioria das correlações parciais entre as variáveis explicativas foi "
+                                     "classificada como baixa ou relevante, com a presença pontual de correlações "
+                                     "fortes. Esse padrão indica colinearidade residual estrutural no modelo, sem "
+                                     "caracterizar colinearidade residual generalizada. Recomenda-se a consideração "
+                                     "conjunta das variáveis na interpretação dos efeitos sobre "),
+                      QStringLiteral(", com cautela adicional na leitura dos efeitos individuais das variáveis "
+                                     "envolvidas em correlações fortes. \r"));
     }
 }
 

@@ -318,40 +318,43 @@ TIL_EstatNaoTransformadas::TIL_EstatNaoTransformadas()
     UsaFormatoColunaFinal = false;
 }
 
-// The values the model was fitted on, element by element: a blank or invalid cell counts as the 0 the
-// regression read for it (the item's notice says so), so the figures describe the data of the model.
-std::vector<long double> TIL_EstatNaoTransformadas::valoresDaColuna(int Coluna) const {
-    const TSistema* s = ServicosItens().Sistema;
+std::vector<long double> ValoresBrutosDaColuna(const TSistema& Sistema, int Coluna) {
     std::vector<long double> v;
-    if (!s || Coluna < 1 || Coluna > s->Dados.Linhas) return v;
-    v.reserve(size_t(std::max<int>(s->NumeroDeAmostragens, 0)));
-    for (int a = 1; a <= s->NumeroDeAmostragens; ++a) {
-        const int linha = s->LinhaDaAmostragem(a);
-        if (linha < 1 || linha > s->Dados.Colunas) continue;
-        const long double x = s->Dados(Coluna, linha);
+    if (Coluna < 1 || Coluna > Sistema.Dados.Linhas) return v;
+    v.reserve(size_t(std::max<int>(Sistema.NumeroDeAmostragens, 0)));
+    for (int a = 1; a <= Sistema.NumeroDeAmostragens; ++a) {
+        const int linha = Sistema.LinhaDaAmostragem(a);
+        if (linha < 1 || linha > Sistema.Dados.Colunas) continue;
+        const long double x = Sistema.Dados(Coluna, linha);
         v.push_back(x == ValorInvalido ? 0 : x);
     }
     return v;
 }
 
-long double TIL_EstatNaoTransformadas::MediaBrutaDaColuna(int Coluna) const {
-    const std::vector<long double> v = valoresDaColuna(Coluna);
-    if (v.empty()) return NAN;
+long double MediaDosValores(const std::vector<long double>& Valores) {
+    if (Valores.empty()) return NAN;
     long double soma = 0;
-    for (long double x : v) soma += x;
-    return soma / v.size();
+    for (long double x : Valores) soma += x;
+    return soma / Valores.size();
 }
 
-// The deviations are taken from the mean rather than from the sums of x and x²: the same figure, without the
-// cancellation that costs digits when the values are large beside their spread.
-long double TIL_EstatNaoTransformadas::DesvioPadraoBrutoDaColuna(int Coluna) const {
-    const std::vector<long double> v = valoresDaColuna(Coluna);
-    const long double n = v.size();
+long double DesvioPadraoDosValores(const std::vector<long double>& Valores) {
+    const long double n = Valores.size();
     if (n < 2) return NAN;
-    const long double media = MediaBrutaDaColuna(Coluna);
+    const long double media = MediaDosValores(Valores);
     long double soma = 0;
-    for (long double x : v) soma += (x - media) * (x - media);
+    for (long double x : Valores) soma += (x - media) * (x - media);
     return std::sqrt(soma / (n - 1));
+}
+
+long double TIL_EstatNaoTransformadas::MediaBrutaDaColuna(int Coluna) const {
+    const TSistema* s = ServicosItens().Sistema;
+    return s ? MediaDosValores(ValoresBrutosDaColuna(*s, Coluna)) : NAN;
+}
+
+long double TIL_EstatNaoTransformadas::DesvioPadraoBrutoDaColuna(int Coluna) const {
+    const TSistema* s = ServicosItens().Sistema;
+    return s ? DesvioPadraoDosValores(ValoresBrutosDaColuna(*s, Coluna)) : NAN;
 }
 
 void TIL_EstatNaoTransformadas::CalculaLayout() {
@@ -364,7 +367,7 @@ void TIL_EstatNaoTransformadas::CalculaLayout() {
     colunas_.resize(size_t(s->NumeroDeVariaveis) + 1);
     for (int r = 1; r <= s->NumeroDeVariaveis; ++r) {
         const int c = s->ColunaDaVariavel(r);
-        const std::vector<long double> v = valoresDaColuna(c);
+        const std::vector<long double> v = ValoresBrutosDaColuna(*s, c);
         Estatistica& e = colunas_[size_t(r)];
         e.valores = int(v.size());
         if (v.empty()) continue;

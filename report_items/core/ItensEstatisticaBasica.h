@@ -7,6 +7,18 @@
 
 #include <vector>
 
+class TSistema;
+
+// The raw values of a grid column for the elements the model was fitted on, element by element: a blank or
+// invalid cell counts as the 0 the regression read for it. The raw-value table and the chart of the raw
+// variables' variation both take their figures from here, so they never disagree.
+std::vector<long double> ValoresBrutosDaColuna(const TSistema& Sistema, int Coluna);
+// The mean of the values (NaN without any) and their sample standard deviation (NaN below two values), the
+// deviation taken from the mean rather than from the sums of x and x²: the same figure, without the
+// cancellation that costs digits when the values are large beside their spread.
+long double MediaDosValores(const std::vector<long double>& Valores);
+long double DesvioPadraoDosValores(const std::vector<long double>& Valores);
+
 class TIL_EstatisticasBasicas : public tItemTabelaCalculada {
 public:
     TIL_EstatisticasBasicas();
@@ -41,7 +53,6 @@ public:
     long double DesvioPadraoBrutoDaColuna(int Coluna) const;
 
 private:
-    std::vector<long double> valoresDaColuna(int Coluna) const;
     struct Estatistica {
         int valores = 0;
         long double media = 0, desvio = 0, minimo = 0, maximo = 0;

@@ -4,6 +4,8 @@
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Significancias.h"
 #include "regression/core/Transformacoes.h"
+#include "report_items/core/FigurasDosItens.h"
+#include "report_items/core/ItensEstatisticaBasica.h"
 #include "report_items/core/ItensGraficos.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 
@@ -148,27 +150,16 @@ TIL_GrafDistrVariaveisNaoT::TIL_GrafDistrVariaveisNaoT()
     Causas = CausaModelo | CausaSignificancias;
 }
 
-// Over the raw values of the elements in use, the same elements the model was fitted on.
+// Over the raw values of the elements in use, the same elements the model was fitted on, by the routine of the
+// raw-value table.
 long double TIL_GrafDistrVariaveisNaoT::MediaNaoTransformada(int Variavel) const {
     const TSistema* s = sistema();
-    const int n = s ? s->NumeroDeAmostragens : 0;
-    if (n < 1) return 0;
-    long double soma = 0;
-    for (int i = 1; i <= n; ++i) soma += s->Valor(Variavel, i);
-    return soma / n;
+    return s ? MediaDosValores(ValoresBrutosDaColuna(*s, s->ColunaDaVariavel(Variavel))) : NAN;
 }
 
 long double TIL_GrafDistrVariaveisNaoT::DesvioPadraoNaoTransformado(int Variavel) const {
     const TSistema* s = sistema();
-    const long double n = s ? s->NumeroDeAmostragens : 0;
-    if (n < 2) return 0;
-    long double soma = 0, quadrados = 0;
-    for (int i = 1; i <= int(n); ++i) {
-        const long double x = s->Valor(Variavel, i);
-        soma += x;
-        quadrados += x * x;
-    }
-    return std::sqrt(std::fabs(n * quadrados - soma * soma) / (n * (n - 1)));
+    return s ? DesvioPadraoDosValores(ValoresBrutosDaColuna(*s, s->ColunaDaVariavel(Variavel))) : NAN;
 }
 
 void TIL_GrafDistrVariaveisNaoT::CalculaLayout() {
@@ -560,6 +551,11 @@ void TIL_GrafOutliers::EscreveCriterio() {
         return g ? g->TextoDoValor(g->ColunaDaVariavelDependente(), v) : numero(v);
     };
     auto w = [&](const QString& t) { Editor->Escreve(t); };
+    // A method this program does not know has no criterion to state.
+    if (!MetodoConhecido(c.critSan)) {
+        w(QStringLiteral("\r"));
+        return;
+    }
     w(I ? QStringLiteral("\rO critério de identificação de \"outliers\" foi ")
         : QStringLiteral("\rO critério de identificação de elementos discrepantes foi "));
     switch (c.critSan) {

@@ -144,8 +144,9 @@ void TIL_ExtrapolacaoFatores::CalculaLayout() {
     if (NumeroDeFatores == 0) return;
 
     const int linhas = std::max(0, g.UltimaLinhaUsada());
-    Elementos.assign(size_t(linhas), tElementoFatores{});
-    for (int r = 1; r <= linhas; ++r) {
+    // The elements are the factors used in set: without a used factor there is no product to list or count.
+    if (NumeroDeFatoresUsados > 0) Elementos.assign(size_t(linhas), tElementoFatores{});
+    for (int r = 1; r <= int(Elementos.size()); ++r) {
         const uint8_t st =
             r <= int(s->StatusDasAmostragens.size()) ? s->StatusDasAmostragens[size_t(r - 1)] : StatusAmostragemEmUso;
         tElementoFatores& e = Elementos[size_t(r - 1)];
@@ -160,7 +161,6 @@ void TIL_ExtrapolacaoFatores::CalculaLayout() {
             long double x = g.ValorDaCelula(f.Coluna, r);
             // A cell that does not convert has no value: its extremes and products read «valor inválido».
             if (x == ValorInvalido || !std::isfinite(x)) x = NAN;
-            tElementoFatores& e = Elementos[size_t(r - 1)];
             if (std::isnan(x)) {
                 f.MaiorValor = f.MenorValor = NAN;
             } else {
@@ -168,6 +168,7 @@ void TIL_ExtrapolacaoFatores::CalculaLayout() {
                 if (x < f.MenorValor) f.MenorValor = x;
             }
             if (!f.Usado) continue;
+            tElementoFatores& e = Elementos[size_t(r - 1)];
             e.Produto *= x;
             if (e.EmUso) {
                 if (x > k.cias) ++f.AcimaDoLimite;

@@ -428,6 +428,16 @@ void tItemMultiGraficos::ConfiguraGraficoDaLista(const tRegistroGrafico& F) {
     chart.AoDesenhar = nullptr;
 }
 
+void tItemMultiGraficos::RecalculaEscalas(tRegistroGrafico& F) {
+    const tEixoGrafico x = F.EixoX, y = F.EixoY;
+    CalculaEscalas(F);
+    for (const auto& [antes, eixo] : {std::pair<const tEixoGrafico*, tEixoGrafico*>{&x, &F.EixoX}, {&y, &F.EixoY}})
+        if (antes->Fixa()) {
+            eixo->Minimo = antes->Minimo;
+            eixo->Maximo = antes->Maximo;
+        }
+}
+
 tDesenhoDaLista& tItemMultiGraficos::IniciaDesenho(int Grafico) {
     DesenhosDaLista.push_back(tDesenhoDaLista{});
     DesenhoAtual = &DesenhosDaLista.back();

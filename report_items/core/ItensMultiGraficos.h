@@ -61,6 +61,9 @@ public:
     virtual long double ValorYGrafico(int Elemento);
     // The ranges of one chart, into its data and fixed ranges.
     virtual void CalculaEscalas(tRegistroGrafico& Formato);
+    // The ranges of a chart of the list computed again from the data: the data ranges follow it, and so does
+    // the fixed range of an automatic axis; an axis the user fixed keeps the limits typed for it.
+    void RecalculaEscalas(tRegistroGrafico& Formato);
     // The edited format back into the current chart of the list.
     virtual void GravaFormatoGraficoAtual(const tRegistroGrafico& Formato);
 

@@ -430,6 +430,14 @@ void TIl_Regressao2D::EscreveConteudo(int Argumento) {
         try {
             MantemTituloComTexto();
             InformaProgressoDoGrafico(j);
+            // A projection point the model cannot take gives neither an equation nor a curve: the chart's place
+            // holds the error alone.
+            PreencheProjecao(F.PlanoDeCorte);
+            long double bx = 0, c = 0;
+            if (!ConstanteDaProjecao(F.VariavelX, bx, c)) {
+                IniciaDesenho(F).Titulo = nomeDaVariavel(1) + QStringLiteral(" \u00D7 ") + nomeDaVariavel(F.VariavelX);
+                throw std::runtime_error("projeção fora do domínio");
+            }
             DefineEscalaResolucao(F);
             AplicaFonteCorpo(false);
             EscreveValor(F.DestacaVariaveis, nomeDaVariavel(1));
@@ -448,7 +456,7 @@ void TIl_Regressao2D::EscreveConteudo(int Argumento) {
             }
             Editor->DefineEspacoDepois(0);
             Editor->Escreve(QStringLiteral("\r"));
-            CalculaEscalas(F);
+            RecalculaEscalas(F);
             DesenhaGrafico(F);
             Editor->Escreve(QStringLiteral("\r"));
             LiberaQuebraParagrafo();

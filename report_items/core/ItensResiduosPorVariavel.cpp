@@ -309,7 +309,8 @@ void TIL_ResxNUsadas_DesvxVar::EscreveConteudo(int Argumento) {
             Editor->VaiParaMarcador(Codigo + SufixoGrafico);
             AplicaFonteCorpo(true);
             Editor->Escreve(QStringLiteral("\r"));
-            for (int j = 0; j < NumeroGraficos; ++j) {
+            // "Interromper" stops the list after the chart in progress, as it stops the other chart items.
+            for (int j = 0; j < NumeroGraficos && !EscritaCancelada(); ++j) {
                 if (Argumento != 2 && j != GraficoAtual) continue;
                 const tRegistroGrafico& g = Graficos[size_t(j)];
                 const bool daColuna = descritivo ? EhVariavelDescritiva(g.ColunaX) : EhVariavelOmitida(g.ColunaX);
@@ -328,14 +329,16 @@ void TIL_ResxNUsadas_DesvxVar::EscreveConteudo(int Argumento) {
                 DesenhoAtual = nullptr;
                 LiberaQuebraParagrafo();
             }
-            if (escritos == 0) {
+            // A list cut short says nothing of the charts it did not reach.
+            const bool interrompida = EscritaCancelada();
+            if (escritos == 0 && !interrompida) {
                 Editor->VaiParaMarcador(Codigo + SufixoConteudo);
                 AplicaFonteDestaques(true);
                 Editor->Escreve(descritivo ? QStringLiteral("Nenhum gráfico de Desvios x Variáveis foi selecionado "
                                                             "para ser mostrado. \r")
                                            : QStringLiteral("Nenhum gráfico de Resíduos x Variáveis Omitidas foi "
                                                             "selecionado para ser mostrado. \r"));
-            } else if (IncluirComentarios) {
+            } else if (escritos > 0 && IncluirComentarios && !interrompida) {
                 Editor->VaiParaMarcador(Codigo + SufixoComentarios);
                 AplicaFonteComentarios(true);
                 const bool um = escritos == 1;

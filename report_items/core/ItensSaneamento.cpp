@@ -458,7 +458,8 @@ void TIL_Outliers::CalculaLayout() {
     const long double dp = desvioPadrao(*s), p = ParametroDeSaneamento(*s);
     switch (metodo_) {
     case 0: LimiteOutliers = dp * p; break;
-    case 1: LimiteOutliers = p / 100 * s->MediaDosResiduos; break;
+    // A limit on the size of the residuals: a negative mean gives it by its size, as it would a positive one.
+    case 1: LimiteOutliers = p / 100 * std::fabs(s->MediaDosResiduos); break;
     case 2:
         ValorCriticoChauvenet = CoeficienteChauvenet(n);
         LimiteOutliers = dp * ValorCriticoChauvenet;
@@ -467,7 +468,8 @@ void TIL_Outliers::CalculaLayout() {
         ValorCriticoArley = CoeficienteArley(n, p);
         LimiteOutliers = dp * ValorCriticoArley;
         break;
-    default: break;
+    // A method this program does not know sets no limit: no element is called discrepant by it.
+    default: return;
     }
     if (s->Residuos.Tamanho != n) return;
     // Strictly beyond: a residual equal to the limit is within it.
@@ -614,7 +616,7 @@ void TIL_Outliers::escreveComentarios(int Metodo) {
                            "da amostra e o valor médio da amostra. \r"));
         Editor->DefineEspacoDepois(0);
     }
-    if (Metodo != 1) {
+    if (Metodo != 1 && MetodoConhecido(Metodo)) {
         Editor->DefineEspacoDepois(113);
         Editor->Escreve(QStringLiteral("Foi utilizado o desvio padrão não tendencioso ") +
                         (d ? QStringLiteral("da amostra ") : QStringLiteral("dos resíduos ")) +
@@ -654,9 +656,14 @@ void TIL_Outliers::EscreveConteudo(int Argumento) {
     VaiParaAntesDaTabela();
     AplicaFonteCorpo(true);
     Editor->DefineEspacoDepois(68);
-    Editor->Escreve(QStringLiteral("\rO critério selecionado para identificar \"outliers\" foi "));
-    AplicaFonteCorpo(false);
-    escreveCriterio(metodo);
+    // A method this program does not know has no criterion to state.
+    if (MetodoConhecido(metodo)) {
+        Editor->Escreve(QStringLiteral("\rO critério selecionado para identificar \"outliers\" foi "));
+        AplicaFonteCorpo(false);
+        escreveCriterio(metodo);
+    } else {
+        Editor->Escreve(QStringLiteral("\r"));
+    }
     if (CriteriosAtivos.nsan) {
         Editor->DefineEspacoDepois(113);
         Editor->Escreve(QStringLiteral("O critério de saneamento automático selecionado está conforme "));

@@ -4,6 +4,7 @@
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Pesquisa.h"
 #include "regression/core/SistemaDaPesquisa.h"
+#include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 
 TSistema* Sistema = nullptr;
@@ -141,6 +142,9 @@ tPar& par() {
 
 void LiberaSistemaEPesquisa() {
     tPar& p = par();
+    // The report items read the system whenever a model is chosen, before any report is written: they never keep
+    // one that is freed here.
+    if (ServicosItens().Sistema == p.sistema.get()) ServicosItens().Sistema = nullptr;
     Pesquisa = nullptr;
     Sistema = nullptr;
     // The search reads the system, the system reads the grid: freed in that order.
@@ -162,4 +166,5 @@ void CriaSistemaEPesquisa(TGridOrvanDados& Dados, std::unique_ptr<TGradeSistema>
     p.pesquisa->Limpa();
     Sistema = p.sistema.get();
     Pesquisa = p.pesquisa.get();
+    ServicosItens().Sistema = Sistema;
 }

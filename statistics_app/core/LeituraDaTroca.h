@@ -5,6 +5,7 @@
 #include <QByteArray>
 
 // Reads Arquivo into Grade, the reports into Laudos and the search block into Bloco (sized to the block by the
-// call); LaudoAtivo is the report that was current. False when the reader failed (it has said why).
+// call, empty when the file carries no search); LaudoAtivo is the report that was current. False when the reader
+// failed (it has said why).
 bool LeArquivoDeTroca(const QString& Arquivo, TGridOrvanDados& Grade, int& LaudoAtivo, TListaDeLaudos& Laudos,
                       QByteArray& Bloco);

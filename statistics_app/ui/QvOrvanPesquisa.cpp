@@ -395,6 +395,10 @@ bool TFOrvan::EscolheModelo() {
         f->PageControl->setCurrentIndex(2);
         if (f->ConfiguraRelatorio(DocumentoDoLaudoAtual()) == 0) return false;
     }
+    // The choice prepared the items of the list it found; the first choice of a session finds the list before the
+    // report's settings are read, so the items of the report are prepared again for the model now chosen (the
+    // multi-chart items build their charts here).
+    PreparaItensDoRelatorio(modoAtual());
     ElaboraLaudoDoModelo(false);
     return false;
 }

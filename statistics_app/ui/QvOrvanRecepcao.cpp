@@ -114,7 +114,11 @@ bool TFOrvan::RecebeDadosDoProcessador() {
         if (!lido) {
             NovaPlanilha();
         } else {
-            if (Pesquisa) Pesquisa->LeBloco(bloco);
+            // Records without a search of their own are searched as a new sheet is: by the default configuration.
+            if (Pesquisa && bloco.isEmpty())
+                Pesquisa->ValoresPadrao(arquivo);
+            else if (Pesquisa)
+                Pesquisa->LeBloco(bloco);
             if (laudoAtivo > 0 && laudoAtivo < TabSetOrvan->count())
                 if (auto* janela = TabSetOrvan->tabData(laudoAtivo).value<QObject*>()) LaudoAtual = janela;
             ConfirmaModalidade(ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 2);

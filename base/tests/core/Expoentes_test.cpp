@@ -14,6 +14,14 @@ TEST(Expoentes, SeparaExpoente) {
         {QStringLiteral("2###4%,"), QStringLiteral("2×10"), QStringLiteral("4"), QStringLiteral(","), true},
         // Both forms: the superscript decides.
         {QStringLiteral("a###2%¯¨b¬"), QStringLiteral("a###2%"), QStringLiteral("b"), QString(), true},
+        // A number the report's writers give with its power inline: the power is raised, a blank after it stays.
+        {QStringLiteral("4,30×105"), QStringLiteral("4,30×10"), QStringLiteral("5"), QString(), true},
+        {QStringLiteral("-2,00×10-7 "), QStringLiteral("-2,00×10"), QStringLiteral("-7"), QStringLiteral(" "), true},
+        {QStringLiteral("(3×1012),"), QStringLiteral("(3×10"), QStringLiteral("12"), QStringLiteral("),"), true},
+        // Not a power: five hundred, a word, no mantissa.
+        {QStringLiteral("5×100"), QStringLiteral("5×100"), QString(), QString(), false},
+        {QStringLiteral("Área×105"), QStringLiteral("Área×105"), QString(), QString(), false},
+        {QStringLiteral("×105"), QStringLiteral("×105"), QString(), QString(), false},
         {QStringLiteral("palavra"), QStringLiteral("palavra"), QString(), QString(), false},
         {QString(), QString(), QString(), QString(), false},
     };

@@ -24,23 +24,32 @@ QList<int> linhasEscritas(const QImage& img, int x0, int x1) {
 }
 } // namespace
 
+// Both forms of a power of ten: the exponent's box ends above the base's baseline, and its ink starts higher.
 TEST(Desenho, RotuloComExpoenteElevado) {
-    QImage img(300, 60, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    TFonte f;
-    f.Nome = QStringLiteral("DejaVu Sans");
-    f.Tamanho = 14;
-    const int largura = EscreveRotuloComExpoente(p, {10, 20, 290}, f, QStringLiteral("5###-3%"), 0);
-    const int base = LarguraPalavra(p, f, QStringLiteral("5###"));
-    EXPECT_EQ(largura, LarguraPalavra(p, f, QStringLiteral("5###-3%")) + 6);
-    p.end();
-    // The exponent starts higher than the base.
-    const QList<int> baseLinhas = linhasEscritas(img, 10, 10 + base - 2);
-    const QList<int> expLinhas = linhasEscritas(img, 10 + base + 1, 10 + largura - 6);
-    ASSERT_FALSE(baseLinhas.isEmpty());
-    ASSERT_FALSE(expLinhas.isEmpty());
-    EXPECT_LT(expLinhas.first(), baseLinhas.first());
+    for (const QString& texto : {QStringLiteral("5###-3%"), QStringLiteral("4,30×105 ")}) {
+        SCOPED_TRACE(texto.toStdString());
+        QImage img(300, 60, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        TFonte f;
+        f.Nome = QStringLiteral("DejaVu Sans");
+        f.Tamanho = 14;
+        const tLayoutRotulo l = LayoutRotuloComExpoente(p, {10, 20, 290}, f, texto, 0);
+        ASSERT_TRUE(l.Partes.TemExpoente);
+        EXPECT_LT(l.Expoente.bottom(), l.LinhaDeBase);
+        EXPECT_LT(l.LinhaDeBaseExpoente, l.LinhaDeBase);
+        EXPECT_EQ(l.Expoente.left(), l.Base.right() + 1);
+        const int largura = EscreveRotuloComExpoente(p, {10, 20, 290}, f, texto, 0);
+        const int base = LarguraPalavra(p, f, l.Partes.Base);
+        EXPECT_EQ(largura, l.Largura);
+        EXPECT_EQ(largura, LarguraPalavra(p, f, texto) + 6);
+        p.end();
+        const QList<int> baseLinhas = linhasEscritas(img, 10, 10 + base - 2);
+        const QList<int> expLinhas = linhasEscritas(img, 10 + base + 1, l.Expoente.right());
+        ASSERT_FALSE(baseLinhas.isEmpty());
+        ASSERT_FALSE(expLinhas.isEmpty());
+        EXPECT_LT(expLinhas.first(), baseLinhas.first());
+    }
 }
 
 TEST(Desenho, ParagrafoJustificadoUltimaLinhaAEsquerda) {

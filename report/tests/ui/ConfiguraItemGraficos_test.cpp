@@ -182,8 +182,8 @@ TEST_F(PaginaDeGraficos, TabelasDasCaixas) {
     struct {
         int32_t dpi;
         int indice, guardado;
-    } resolucoes[] = {{90, 0, 150},  {149, 0, 150}, {150, 1, 150}, {199, 1, 150}, {200, 2, 200}, {275, 3, 250},
-                      {300, 4, 300}, {599, 4, 300}, {600, 5, 600}, {601, 1, 150}, {700, 1, 150}};
+    } resolucoes[] = {{90, 0, 90},   {149, 0, 90},  {89, 1, 150},  {150, 1, 150}, {199, 1, 150}, {200, 2, 200},
+                      {275, 3, 250}, {300, 4, 300}, {599, 4, 300}, {600, 5, 600}, {601, 1, 150}, {700, 1, 150}};
     for (auto r : resolucoes) {
         SCOPED_TRACE(r.dpi);
         int32_t dpi = r.dpi;
@@ -215,8 +215,9 @@ TEST_F(PaginaDeGraficos, CargaCorrigeOQueOsControlesNaoMostram) {
         f.EstiloLinha = 3;
         f.Alinhamento = 2;
     }));
+    // The low resolution is offered, drawn and kept as it is.
     EXPECT_EQ(d->CBResolucao->currentText(), QStringLiteral("Baixa...........(90 dpi)"));
-    EXPECT_EQ(copia().Resolucao, 150);
+    EXPECT_EQ(copia().Resolucao, 90);
     EXPECT_EQ(d->GrFreqGradeX->Posicao(), 40);
     EXPECT_EQ(copia().EixoX.Divisoes, 40);
     EXPECT_EQ(copia().EixoY.Divisoes, 0);
@@ -276,6 +277,41 @@ TEST_F(PaginaDeGraficos, TamanhoResolucaoEDivisoesChegamAFiguraEAoArquivo) {
     item->FinalizaEscrita(0);
     ASSERT_FALSE(outro.imagens().empty());
     EXPECT_EQ(outro.imagens().back().imagem.size(), QSize(630, 472));
+}
+
+// The low entry of the resolution box, chosen with the keys: the preview and the item's pictures are drawn at
+// 90 dpi, the settings keep 90, and the dialog opened again shows that entry.
+TEST_F(PaginaDeGraficos, ResolucaoBaixaDesenhadaEMostradaAoReabrir) {
+    ASSERT_TRUE(abre(41));
+    d->show();
+    QApplication::setActiveWindow(d.get());
+    d->CBResolucao->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(d->CBResolucao->currentIndex(), 1);
+    QTest::keyClick(d->CBResolucao, Qt::Key_Up);
+    QTest::keyClick(d->CBResolucao, Qt::Key_Return);
+    EXPECT_EQ(copia().Resolucao, 90);
+    EXPECT_EQ(ultimaImagem().width(), tItemGrafico::PixelsDoTamanho(12, 90));
+    QTest::mouseClick(d->BtnAplicaraoItem, Qt::LeftButton);
+    d->hide();
+    EXPECT_EQ(ini->ReadInteger(item->Codigo + QLatin1Char('I'), QStringLiteral("GGTG"), 0), 90);
+    DocumentoRico outro;
+    TEditorLaudo editorOutro(&outro);
+    item->IniciaEscrita(&editorOutro, 0);
+    item->CalculaLayout();
+    item->EscreveConteudo(2);
+    item->FinalizaEscrita(0);
+    ASSERT_FALSE(outro.imagens().empty());
+    EXPECT_EQ(outro.imagens().back().imagem.width(), 425);
+
+    // Read from the settings and opened again.
+    std::unique_ptr<tItemLaudo> lido = CriaItem(41);
+    lido->LeConfiguracoes();
+    EXPECT_EQ(dynamic_cast<tItemGrafico&>(*lido).FormatoGrafico.Resolucao, 90);
+    item = std::move(lido);
+    d->DescartaItemCopia();
+    ASSERT_TRUE(d->PreparaConfiguracaoDoItem(item.get(), 0));
+    EXPECT_EQ(d->CBResolucao->currentText(), QStringLiteral("Baixa...........(90 dpi)"));
+    EXPECT_EQ(copia().Resolucao, 90);
 }
 
 TEST_F(PaginaDeGraficos, ModoDaEscalaEAsDuasCaixas) {
@@ -794,6 +830,49 @@ TEST_F(PaginaMultiGraficos, PaineisSemGraficoEmPrata) {
     EXPECT_EQ(rotulo->palette().color(QPalette::WindowText), marinho);
     // The variable's name comes back with its chart.
     EXPECT_EQ(d->PanelNomeVariavelX->text().trimmed(), QStringLiteral("V2"));
+}
+
+// On the second chart of the regression item: untick the automatic X scale, type 1 and 9, apply to this item's
+// charts. The chart keeps the typed limits in its format and its picture; the other charts keep theirs.
+TEST_F(PaginaMultiGraficos, LimitesDigitadosNumGraficoChegamAoItem) {
+    tItemMultiGraficos* m = abreMulti(TipoRegressao2D);
+    ASSERT_TRUE(m);
+    ASSERT_EQ(m->Graficos.size(), 4u);
+    d->show();
+    QApplication::setActiveWindow(d.get());
+    QTest::mouseClick(d->TabSetMultiGraficos, Qt::LeftButton, {}, d->TabSetMultiGraficos->tabRect(1).center());
+    ASSERT_EQ(m->GraficoAtual, 1);
+    ASSERT_TRUE(d->CBEscalaXAuto->isChecked());
+    QTest::mouseClick(d->CBEscalaXAuto, Qt::LeftButton, {}, QPoint(8, d->CBEscalaXAuto->height() / 2));
+    ASSERT_FALSE(d->CBEscalaXAuto->isChecked());
+    auto digita = [&](tEdit_Real* e, const QString& texto) {
+        QTest::mouseClick(e, Qt::LeftButton);
+        e->selectAll();
+        QTest::keyClicks(e, texto);
+        QTest::keyClick(e, Qt::Key_Return);
+    };
+    digita(d->EditMinX, QStringLiteral("1"));
+    digita(d->EditMaxX, QStringLiteral("9"));
+    EXPECT_EQ(m->Graficos[1].EixoX.Minimo, 1);
+    EXPECT_EQ(m->Graficos[1].EixoX.Maximo, 9);
+    QTest::mouseClick(d->BtnAplicarAEsteGraficoDoItem, Qt::LeftButton);
+    d->hide();
+    const tRegistroGrafico& g = orig().Graficos[1];
+    EXPECT_EQ(g.EixoX.Modo, 1);
+    EXPECT_EQ(g.EixoX.Minimo, 1);
+    EXPECT_EQ(g.EixoX.Maximo, 9);
+    EXPECT_EQ(orig().Graficos[2].EixoX.Modo, 0);
+    // The report's picture of that chart runs from 1 to 9.
+    DocumentoRico outro;
+    TEditorLaudo editorOutro(&outro);
+    item->IniciaEscrita(&editorOutro, 0);
+    item->CalculaLayout();
+    item->EscreveConteudo(2);
+    item->FinalizaEscrita(0);
+    EXPECT_EQ(orig().Graficos[1].EixoX.Minimo, 1);
+    const auto& rotulos = orig().Desenho.RotulosDasImagens;
+    ASSERT_EQ(rotulos.size(), 4u);
+    EXPECT_EQ(rotulos[1].back().Partes.Base, QStringLiteral("9,00"));
 }
 
 // Applying a multi-chart item to its family and to every item: the chart list goes back whole, and the other

@@ -155,6 +155,17 @@ TEST(JanelaDoLaudo, DuploCliqueConfiguraOItemSalvoSeBloqueado) {
     EXPECT_EQ(gravador.Mensagens[0].Titulo, QStringLiteral("  Alteração do laudo bloqueada"));
 }
 
+// A double click on the report with the mouse opens the configuration of the item under it, once.
+TEST(JanelaDoLaudo, DuploCliqueDoMouseAbreAConfiguracaoUmaVez) {
+    TFormLaudo f;
+    int configuracoes = 0;
+    f.ConfiguraItemDoLaudo = [&](TFormLaudo*) { ++configuracoes; };
+    f.show();
+    QTest::mouseDClick(f.WPLaudo->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(configuracoes, 1);
+    f.hide();
+}
+
 TEST(JanelaDoLaudo, PaginaInicialEHospedeDosGraficos) {
     TFormLaudo f;
     EXPECT_EQ(f.Documento.pagina.larguraPapel, 12240);

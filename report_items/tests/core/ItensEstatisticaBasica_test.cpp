@@ -280,6 +280,21 @@ TEST_F(ItensEstatisticaBasica, ValoresBrutosSaoOsQueOModeloUsou) {
 
 // ---- central moments
 
+// The one routine of the raw values' deviation: none below two values, and no digit lost to values large beside
+// their spread (2^40 and eighths: the naive sum of squares keeps none of them).
+TEST(DesvioDosValores, DoisPassosENadaAbaixoDeDois) {
+    EXPECT_TRUE(std::isnan(MediaDosValores({})));
+    EXPECT_TRUE(std::isnan(DesvioPadraoDosValores({})));
+    EXPECT_TRUE(std::isnan(DesvioPadraoDosValores({5})));
+    EXPECT_EQ(MediaDosValores({5}), 5);
+    EXPECT_EQ(DesvioPadraoDosValores({1, 3}), std::sqrt(2.0L));
+    const long double base = std::ldexp(1.0L, 40);
+    std::vector<long double> v;
+    for (int k = -3; k <= 3; ++k) v.push_back(base + k / 8.0L);
+    const long double desvio = std::sqrt(28.0L / 64 / 6);
+    EXPECT_LE(std::fabs(DesvioPadraoDosValores(v) - desvio), 1e-15L * desvio);
+}
+
 TEST_F(ItensEstatisticaBasica, MomentosConferemComResiduosIndependentes) {
     NumerosLongos();
     for (const Amostra& a : Amostras()) {

@@ -177,16 +177,32 @@ TEST_F(ItemExtrapolacaoFatores, SemFatorOuSemFatorUsado) {
     EXPECT_EQ(Celula(t[1], 2, 1), QString());
     EXPECT_TRUE(Texto(item).contains(QStringLiteral("Não há fatores de homogeneização nesta amostra.")));
 
-    // Factors without any used: the product of no factor is 1, inside the set interval.
+    // Factors without any used: no factor is multiplied in set, so no element is listed or counted there, in
+    // either form of the set block; the individual factors are still shown.
     Amostra(true, false);
-    Escreve(item, ModalidadeDescritiva);
-    f = Figuras(item);
-    EXPECT_EQ(f["usados"], "0");
-    EXPECT_EQ(f["elemento.1.produto"], "1");
-    EXPECT_EQ(f["conjunto.menor"], "1");
-    EXPECT_EQ(f["conjunto.abaixo"], "0");
-    EXPECT_TRUE(Texto(item).contains(QStringLiteral("Nenhum fator de homogeneização foi usado nos cálculos.")));
-    EXPECT_FALSE(Texto(item).contains(QStringLiteral("em desacordo")));
+    for (const bool extremos : {true, false}) {
+        SCOPED_TRACE(extremos);
+        item.ApenasExtremos = extremos;
+        Escreve(item, ModalidadeDescritiva);
+        f = Figuras(item);
+        EXPECT_EQ(f["usados"], "0");
+        EXPECT_EQ(f["fator.1.maior"], "2.5");
+        EXPECT_EQ(f.count("elemento.1.produto"), 0u);
+        EXPECT_EQ(f["conjunto.menor"], "");
+        EXPECT_EQ(f["conjunto.maior"], "");
+        EXPECT_EQ(f["conjunto.abaixo"], "0");
+        EXPECT_EQ(f["conjunto.acima"], "0");
+        t = TabelasDe(item);
+        ASSERT_EQ(t.size(), 2);
+        if (extremos) {
+            EXPECT_EQ(Celula(t[1], 1, 1), QString());
+            EXPECT_EQ(Celula(t[1], 2, 1), QString());
+        } else {
+            EXPECT_EQ(t[1]->rows(), 1);
+        }
+        EXPECT_TRUE(Texto(item).contains(QStringLiteral("Nenhum fator de homogeneização foi usado nos cálculos.")));
+        EXPECT_FALSE(Texto(item).contains(QStringLiteral("em desacordo")));
+    }
 }
 
 TEST_F(ItemExtrapolacaoFatores, QualquerValorAdmitido) {

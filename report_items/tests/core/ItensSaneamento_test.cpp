@@ -186,6 +186,36 @@ TEST_F(ItensSaneamento, OutliersPorMetodoNoModoDescritivo) {
     }
 }
 
+// The percentage of a negative mean is a limit on the deviations' size; a method the program does not know lists
+// no element and states no criterion.
+TEST_F(ItensSaneamento, OutliersComMediaNegativaOuMetodoDesconhecido) {
+    const std::vector<long double> v{-100, -102, -98, -101, -99, -100, -103, -97, -100, -101, -99, -130};
+    Descritiva(v);
+    long double m = 0;
+    for (long double x : v) m += x;
+    m /= v.size();
+    CriteriosAtivos.parmSanMedia = 10;
+    CriteriosAtivos.critSan = 1;
+    auto item = CriaItem(TipoOutliers);
+    item->Modo = 1;
+    Escreve(*item, 1);
+    EXPECT_GE(Digitos(Valor(*item, QStringLiteral("limite")), 0.1L * std::fabs(m)), NoveDigitos);
+    ASSERT_EQ(Valor(*item, QStringLiteral("outliers")), 1);
+    EXPECT_EQ(Valor(*item, Nome("elem", 1)), 12);
+
+    for (const int metodo : {4, 9}) {
+        SCOPED_TRACE(metodo);
+        CriteriosAtivos.critSan = int16_t(metodo);
+        Escreve(*item, 1);
+        EXPECT_EQ(Valor(*item, QStringLiteral("outliers")), 0);
+        EXPECT_TRUE(Tabelas(item->Codigo).isEmpty());
+        const QString t = Texto(*item);
+        EXPECT_FALSE(t.contains(QStringLiteral("O critério selecionado"))) << t.toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral("são considerados discrepantes"))) << t.toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral("Foram encontrados"))) << t.toStdString();
+    }
+}
+
 TEST_F(ItensSaneamento, OutliersRemovidosPeloSaneamento) {
     const AmostraNomeada& a = AmostrasDeAnalise()[0];
     Monta(a.x, a.y, a.codigos);

@@ -130,6 +130,53 @@ TEST_F(ItensSignificancia, JustificativasNumeradasNaOrdemEResumo) {
         << sem.toStdString();
 }
 
+// A t that cannot be computed (a variance of the coefficient below 0) tests nothing: «valor inválido» in its
+// verdict cell, and no verdict counted in the summary.
+TEST_F(ItensSignificancia, TInvalidoSemVereditoNemContagem) {
+    const AmostraNomeada& a = AmostrasDeAnalise()[2];
+    Monta(a.x, a.y, a.codigos);
+    sistema.InversaXtX(2, 2) = -1;
+    auto item = CriaItem(TipoSigRegrUnicaudal);
+    auto* u = static_cast<TIL_SigRegrUnicaudal*>(item.get());
+    Escreve(*u);
+    EXPECT_TRUE(std::isnan(Valor(*u, Nome("t", 1))));
+    EXPECT_EQ(Figura(*u, Nome("veredito", 1)).Textos.value(0), QStringLiteral("invalido"));
+    EXPECT_EQ(u->Aceitas + u->Rejeitadas + u->Inconclusivas, 2);
+    const auto t = Tabelas(u->Codigo);
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_EQ(t[0][1][1], TextoValorInvalido);
+    EXPECT_EQ(t[0][1][5], TextoValorInvalido);
+    EXPECT_NE(t[0][2][5], TextoValorInvalido);
+}
+
+// Rule 11 of the residual collinearity (low or relevant pairs with one strong pair) names the dependent variable
+// of the model, whatever it is.
+TEST_F(ItensSignificancia, ColinearidadeEstruturalNomeiaADependente) {
+    const AmostraNomeada& a = AmostrasDeAnalise()[2];
+    Monta(a.x, a.y, a.codigos);
+    auto item = CriaItem(TipoCorrelacoesParciais);
+    auto* p = static_cast<TIL_CorrelacoesParciais*>(item.get());
+    doc.limpa();
+    editor = std::make_unique<TEditorLaudo>(&doc);
+    IniciaLaudo();
+    p->IniciaEscrita(editor.get(), 0);
+    p->CalculaLayout();
+    const int k = p->Variaveis;
+    ASSERT_EQ(k, 4);
+    // Pairs of the three regressors: 0,5 (strong), 0,2 and 0,25 (low): no rule before the eleventh holds.
+    const long double pares[5][5] = {{}, {}, {0, 0, 1, 0.5L, 0.2L}, {0, 0, 0.5L, 1, 0.25L}, {0, 0, 0.2L, 0.25L, 1}};
+    for (int i = 1; i <= k; ++i)
+        for (int j = 1; j <= k; ++j)
+            p->Correlacoes[size_t(i - 1) * k + (j - 1)] = i == j ? 1 : i == 1 || j == 1 ? 0.1L : pares[i][j];
+    p->EscreveConteudo(2);
+    p->FinalizaEscrita(0);
+    const QString t = Texto(*p);
+    EXPECT_TRUE(t.contains(QStringLiteral("na interpretação dos efeitos sobre [") + sistema.NomeDaVariavel(1) +
+                           QStringLiteral("], com cautela adicional")))
+        << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("Valor/m²")));
+}
+
 TEST_F(ItensSignificancia, TAbaixoDoCriticoRejeitaAcimaAceita) {
     const AmostraNomeada& a = AmostrasDeAnalise()[1];
     Monta(a.x, a.y, a.codigos);

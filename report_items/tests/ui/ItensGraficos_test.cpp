@@ -148,8 +148,9 @@ TEST(RegrasDoGrafico, ArredondaLimitesDaEscala) {
 }
 
 TEST(RegrasDoGrafico, ResolucaoTamanhoEPlano) {
-    const std::pair<int, int> resolucoes[] = {{90, 150},  {150, 150}, {199, 150}, {200, 200}, {249, 200}, {275, 250},
-                                              {300, 300}, {599, 300}, {600, 600}, {601, 150}, {-5, 150}};
+    const std::pair<int, int> resolucoes[] = {{90, 90},   {149, 90},  {89, 150},  {150, 150}, {199, 150},
+                                              {200, 200}, {249, 200}, {275, 250}, {300, 300}, {599, 300},
+                                              {600, 600}, {601, 150}, {-5, 150}};
     for (auto [dpi, esperado] : resolucoes) EXPECT_EQ(tItemGrafico::ResolucaoValida(dpi), esperado) << dpi;
     EXPECT_EQ(tItemGrafico::LimitaTamanho(30), 25);
     EXPECT_EQ(tItemGrafico::LimitaTamanho(1), 2.5);
@@ -615,6 +616,61 @@ TEST_F(Graficos, OutliersContaSaneados) {
     EXPECT_EQ(dynamic_cast<TIL_GrafOutliers*>(g.get())->NumeroSaneados, 1);
     EXPECT_TRUE(
         Texto(*g).contains(QStringLiteral("O elemento discrepante foi removido  pelo saneamento automático. ")));
+}
+
+// The chart of raw variations takes its deviation from the mean: a price of 2^40 spread by eighths keeps every
+// digit (the naive sum of squares loses them all in the squares of 2^40).
+TEST_F(Graficos, VariacaoDosValoresBrutosSemPerdaDeDigitos) {
+    const std::vector<long double> k{-3, -2, -1, 0, 1, 2, 3};
+    std::vector<long double> x, y;
+    const long double base = std::ldexp(1.0L, 40);
+    for (size_t i = 0; i < k.size(); ++i) {
+        x.push_back(static_cast<long double>(i + 1) + static_cast<long double>(i % 2) * 0.5L);
+        y.push_back(base + k[i] / 8);
+    }
+    AjustaAmostra({x}, y, {}, {});
+    long double q = 0;
+    for (long double v : k) q += (v / 8) * (v / 8);
+    const long double cv = std::sqrt(q / (k.size() - 1)) * 100 / base;
+    auto g = Grafico(TipoGrafDistrVariaveisNaoT);
+    ASSERT_EQ(g->Desenho.Barras.size(), 2u);
+    EXPECT_GE(-std::log10(std::fabs(g->Desenho.Barras[0].Valor - cv) / cv), 15) << double(g->Desenho.Barras[0].Valor);
+}
+
+// A 90 dpi picture is drawn at 90 dpi.
+TEST_F(Graficos, ImagemANoventaPontos) {
+    AjustaPadrao();
+    auto item = CriaItem(TipoResiduos);
+    auto* g = dynamic_cast<tItemGrafico*>(item.get());
+    g->FormatoGrafico.Resolucao = 90;
+    Escreve(*item);
+    ASSERT_EQ(ImagensNoDocumento(), 1);
+    EXPECT_EQ(doc.imagens()[0].imagem.width(), tItemGrafico::PixelsDoTamanho(12, 90));
+    EXPECT_EQ(doc.imagens()[0].imagem.width(), 425);
+}
+
+// A scale in scientific notation (small residuals with no decimals) has its powers of ten raised: every label
+// that holds one has its exponent's box above the base's baseline.
+TEST_F(Graficos, ExpoentesDaEscalaElevados) {
+    AjustaPadrao();
+    auto item = CriaItem(TipoResiduos);
+    auto* g = dynamic_cast<tItemGrafico*>(item.get());
+    g->LeConfiguracoes();
+    g->FormatoGrafico.EixoY.Decimais = 0;
+    Escreve(*item);
+    ASSERT_EQ(g->Desenho.RotulosDasImagens.size(), 1u);
+    int comExpoente = 0;
+    for (const tLayoutRotulo& r : g->Desenho.RotulosDasImagens[0]) {
+        const QString texto = r.Partes.Base + r.Partes.Expoente + r.Partes.Resto;
+        SCOPED_TRACE(texto.toStdString());
+        if (!texto.contains(QStringLiteral("\u00D710"))) continue;
+        ++comExpoente;
+        ASSERT_TRUE(r.Partes.TemExpoente);
+        EXPECT_FALSE(r.Partes.Expoente.isEmpty());
+        EXPECT_LT(r.Expoente.bottom(), r.LinhaDeBase);
+        EXPECT_LT(r.LinhaDeBaseExpoente, r.LinhaDeBase);
+    }
+    EXPECT_GT(comExpoente, 2);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // of one regressor, a property the model cannot take, and the copies of formats between items.
 #include "../core/AmostraAjustada.h"
 #include "base/core/AChart.h"
+#include "base/core/GravadorMensagens.h"
 #include "report_items/core/ItensMultiGraficos.h"
 #include "spreadsheet/core/Qv_Variaveis.h"
 
@@ -447,6 +448,91 @@ TEST_F(MultiGraficos, PassoFixoEAssinaturaDeCadaGrafico) {
     EXPECT_FALSE(chart.EscalaY.Automatica);
     EXPECT_EQ(chart.TituloDireita.Texto, QStringLiteral("Orvan® Vivo"));
     EXPECT_EQ(chart.Width(), tItemGrafico::PixelsDoTamanho(f.Largura, f.Resolucao));
+}
+
+// Prices in the hundreds of thousands read in scientific notation on the dependent's axis: in every picture of
+// every kind, a label with a power of ten has its exponent's box above the base's baseline.
+TEST_F(MultiGraficos, ExpoentesElevadosEmTodosOsGraficos) {
+    AjustaQuatro();
+    for (int tipo : {int(TipoMulticolinearidade), int(TipoRegressao2D)}) {
+        SCOPED_TRACE(tipo);
+        auto item = Item(tipo);
+        ASSERT_EQ(item->Desenho.RotulosDasImagens.size(), 4u);
+        for (size_t j = 0; j < 4; ++j) {
+            SCOPED_TRACE(j);
+            int comExpoente = 0;
+            for (const tLayoutRotulo& r : item->Desenho.RotulosDasImagens[j]) {
+                const QString texto = r.Partes.Base + r.Partes.Expoente + r.Partes.Resto;
+                SCOPED_TRACE(texto.toStdString());
+                if (!texto.contains(QStringLiteral("\u00D710"))) continue;
+                ++comExpoente;
+                ASSERT_TRUE(r.Partes.TemExpoente);
+                EXPECT_LT(r.Expoente.bottom(), r.LinhaDeBase);
+                EXPECT_LT(r.LinhaDeBaseExpoente, r.LinhaDeBase);
+            }
+            // The regression's Y axis runs over the prices: its labels are all powers of ten.
+            if (tipo == TipoRegressao2D) {
+                EXPECT_GT(comExpoente, 3);
+            }
+        }
+    }
+}
+
+// A range typed for one chart holds through the writes: the chart keeps it and its picture is drawn over it.
+TEST_F(MultiGraficos, FaixaFixaDeUmGraficoFicaNaEscrita) {
+    AjustaQuatro();
+    auto item = Item(TipoRegressao2D);
+    tEixoGrafico& x = item->Graficos[1].EixoX;
+    x.Modo = 1;
+    x.Minimo = 1;
+    x.Maximo = 9;
+    x.Divisoes = 4;
+    Escreve(*item);
+    EXPECT_EQ(x.Minimo, 1);
+    EXPECT_EQ(x.Maximo, 9);
+    EXPECT_TRUE(proximo(x.MinimoAutomatico, -0.1L));
+    // The X labels of the second picture: 1, 3, 5, 7, 9 after the four Y labels and more.
+    QStringList rotulos;
+    for (const tLayoutRotulo& r : item->Desenho.RotulosDasImagens.at(1)) rotulos << r.Partes.Base;
+    EXPECT_EQ(rotulos.mid(rotulos.size() - 5), (QStringList{"1,00", "3,00", "5,00", "7,00", "9,00"}));
+    // The other charts keep the range of their data.
+    EXPECT_TRUE(proximo(item->Graficos[2].EixoX.Minimo, item->Graficos[2].EixoX.MinimoAutomatico));
+}
+
+// A projection point the model cannot take writes the error alone in the chart's place: no header, no projection
+// equation with a coefficient forced to 0.
+TEST_F(MultiGraficos, ProjecaoForaDoDominioEscreveSoOErro) {
+    AjustaQuatro();
+    CaracteristicasDoAvaliando = {QStringLiteral("V1\u00A8130"), QStringLiteral("V2\u00A81"),
+                                  QStringLiteral("V3\u00A83"), QStringLiteral("V4\u00A80")};
+    auto item = Item(TipoRegressao2D, [](tItemMultiGraficos& i) { i.FormatoGrafico.PlanoDeCorte = 1; });
+    const QString t = Texto(*item);
+    // Only the chart of V4 itself can be drawn: one header and one equation, three errors.
+    EXPECT_EQ(t.count(QStringLiteral("Projeção no ")), 1) << t.toStdString();
+    EXPECT_EQ(t.count(QStringLiteral("Y = EXP{")), 1) << t.toStdString();
+    EXPECT_EQ(t.count(QStringLiteral("Ocorreu erro na geração do gráfico")), 3);
+    const qsizetype erro = t.indexOf(QStringLiteral("Ocorreu erro na geração do gráfico Y \u00D7 V1."));
+    ASSERT_GE(erro, 0);
+    EXPECT_FALSE(t.left(erro).contains(QStringLiteral("V1 ")));
+    EXPECT_EQ(int(doc.imagens().size()), 1);
+}
+
+// "Interromper" pressed while the first omitted variable's chart is drawn: the list stops there, with no closing
+// sentence, as it stops every other chart list.
+TEST_F(MultiGraficos, ResiduosPorVariavelOmitidaParaNaInterrupcao) {
+    Ajusta({X1, X2, X3, X4}, Y, {2, 1, 1, 1, 1});
+    grade.variaveis[2].usada = grade.variaveis[3].usada = false;
+    struct Interrompe : TGravadorMensagens {
+        const DocumentoRico* documento = nullptr;
+        bool ProgressoInterrompido() override { return Interromper || (documento && !documento->imagens().empty()); }
+    } interrompe;
+    interrompe.documento = &doc;
+    auto item = Item(TipoResxNUsadas_DesvxVar);
+    ASSERT_EQ(item->NumeroGraficos, 2);
+    EXPECT_EQ(int(doc.imagens().size()), 1);
+    const QString t = Texto(*item);
+    EXPECT_FALSE(t.contains(QStringLiteral("gráficos mostram"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("Nenhum gráfico"))) << t.toStdString();
 }
 
 TEST_F(MultiGraficos, ChavesDasOpcoes) {

@@ -1,5 +1,6 @@
 #include "regression/core/QVSistema.h"
 #include "regression/core/Qv_Pesquisa.h"
+#include "report_items/core/Qv_ItensLaudo.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
 
@@ -75,10 +76,14 @@ TEST(GradeSistemaDaPlanilha, SistemaEPesquisaNaPlanilha) {
     EXPECT_EQ(Pesquisa->NumeroDeModelos, 0);
     ASSERT_TRUE(Sistema->LeDadosDaPlanilha());
     EXPECT_EQ(Sistema->NumeroDeAmostragens, 4);
-    // A new spreadsheet gets a new pair; the old one is freed.
+    // The report items read the live system: a model chosen before any report is written prepares them on it.
+    EXPECT_EQ(ServicosItens().Sistema, Sistema);
+    // A new spreadsheet gets a new pair; the old one is freed, and the items never keep it.
     CriaSistemaEPesquisa(a.g, std::make_unique<TGradeSistemaDaPlanilha>(a.g), false);
     EXPECT_NE(Sistema, nullptr);
+    EXPECT_EQ(ServicosItens().Sistema, Sistema);
     LiberaSistemaEPesquisa();
     EXPECT_EQ(Sistema, nullptr);
     EXPECT_EQ(Pesquisa, nullptr);
+    EXPECT_EQ(ServicosItens().Sistema, nullptr);
 }

@@ -174,6 +174,12 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     EXPECT_TRUE(laudo->Gerado);
     const QList<int> itens = TiposDosItensEscritos(laudo->Documento);
     EXPECT_TRUE(itens.contains(33)) << "the value formation";
+    // The first choice of the session prepares the multi-chart items for the chosen model: their charts are in it.
+    int regressao2D = 0;
+    for (const DocumentoRico::ObjetoImagem& im : laudo->Documento.imagens()) regressao2D += im.tag == 60;
+    if (itens.contains(60)) {
+        EXPECT_EQ(regressao2D, 2);
+    }
     EXPECT_FALSE(j.InterfaceBloqueada);
     EXPECT_TRUE(j.MenuOrvan->isEnabled());
     EXPECT_TRUE(j.Alteracoes.Estado() & alLaudos);

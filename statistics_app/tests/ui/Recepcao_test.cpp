@@ -7,6 +7,7 @@
 #include "base/ui/PopMessageDialogs.h"
 #include "platform/arquivos/Arquivos.h"
 #include "spreadsheet/core/TArquivoOrvan.h"
+#include "spreadsheet/core/Qv_Variaveis.h"
 #include "spreadsheet/core/TGridOrvanDados.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/ui/QvOrvan.h"
@@ -187,6 +188,49 @@ TEST_F(Recepcao, RespostasEODestinoDoArquivo) {
         QFile::remove(ArquivoDeTroca());
         NomeDoArquivoAtual = dir.filePath(QStringLiteral("Atual.Qv3"));
     }
+}
+
+// Records received, the price marked as the dependent variable, the search run: it searches at once with the
+// default configuration, as a new sheet does, rather than find no model until the configuration is reset.
+TEST_F(Recepcao, PrimeiraPesquisaDosRegistrosRecebidos) {
+    {
+        TGravadorMensagens silencio;
+        TGridOrvanDados g;
+        // The processor hands over its numeric fields as numeric variables.
+        for (int c = 1; c <= 2; ++c) {
+            auto v = std::make_unique<TVariavel>();
+            v->Tipo = tvNumerica;
+            v->Usada = 1;
+            g.AtribuiObjetoColuna(c, std::move(v));
+        }
+        g.DefineCelula(1, 0, QStringLiteral("Área"));
+        g.DefineCelula(2, 0, QStringLiteral("Preço"));
+        const int areas[] = {60, 75, 82, 90, 104, 118, 125, 140, 155, 170};
+        for (int r = 1; r <= 10; ++r) {
+            g.DefineCelula(1, r, QString::number(areas[r - 1]));
+            g.DefineCelula(2, r, QString::number(2100 * areas[r - 1] + 7000 * (r % 3)));
+        }
+        g.DefineUltimaColunaUsada(2);
+        g.DefineUltimaLinhaUsada(10);
+        TArquivoOrvan escritor;
+        escritor.DefineSilencioso(true);
+        ASSERT_TRUE(
+            escritor.GravaArquivo(ArquivoDeTroca(), &g, 0, nullptr, QString(), nullptr, nullptr, nullptr, nullptr));
+    }
+    TFOrvanTeste& j = cria();
+    TGravadorMensagens g({rjSim}, rjInferencia);
+    j.PrimeiraAtivacao = false;
+    ASSERT_TRUE(j.RecebeDadosDoProcessador());
+    j.Acao(QStringLiteral("ActConfirmarVarDependente"))->setChecked(false);
+    j.GridAmostra->Dados().DefineCelulaAtual(2, 1);
+    j.Acao(QStringLiteral("ActionVarDependente"))->trigger();
+    ASSERT_TRUE(j.GridAmostra->Dados().VariavelDaColuna(2)->Dependente);
+    g.Mensagens.clear();
+    // The search says whether it found models.
+    EXPECT_TRUE(j.PesquisaModelos());
+    for (const tPedidoMensagem& m : g.Mensagens)
+        EXPECT_FALSE(m.TextoSimples.contains(QStringLiteral("Não existem modelos a pesquisar")))
+            << m.Texto.toStdString();
 }
 
 TEST_F(Recepcao, RegistrosGuardadosVoltamNaAtivacaoSeguinte) {

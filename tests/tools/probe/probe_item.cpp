@@ -238,8 +238,15 @@ int item(const QStringList& args) {
             Sistema->CalculaAlavancagens();
         }
     }
-    SaneamentoAutomaticoI = saneamentoI;
-    SaneamentoAutomaticoD = saneamentoD;
+    // The window's automatic-sanitation command stays as the model was taken with it until the item is written:
+    // the items that speak of the sanitation read it.
+    struct RestauraSaneamento {
+        uint8_t i, d;
+        ~RestauraSaneamento() {
+            SaneamentoAutomaticoI = i;
+            SaneamentoAutomaticoD = d;
+        }
+    } restauraSaneamento{saneamentoI, saneamentoD};
     if (!falha.isEmpty()) return erro(falha);
 
     // The report's settings: the file given (never written back) or an empty one.

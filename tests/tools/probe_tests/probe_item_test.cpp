@@ -135,6 +135,22 @@ TEST(ProbeItem, GraficosComSuasFiguras) {
     EXPECT_NE(codigo, 0);
 }
 
+// --saneamento writes the item with the window's automatic-sanitation command on, as the program has it when it
+// sanitises: the sanitation item tells of the sanitation it lists.
+TEST(ProbeItem, SaneamentoComOComandoDaJanela) {
+    int codigo = -1;
+    const QStringList l =
+        LinhasDoProbe({QStringLiteral("item"), QStringLiteral("26"), Amostra, QStringLiteral("--saneamento"),
+                       QStringLiteral("--metodo-saneamento"), QStringLiteral("0:1")},
+                      &codigo);
+    ASSERT_EQ(codigo, 0) << l.join(QLatin1Char('|')).toStdString();
+    EXPECT_LT(valorDe(l, QStringLiteral("n")).toInt(), 12);
+    const QString texto = valorDe(l, QStringLiteral("texto"));
+    EXPECT_TRUE(texto.contains(QStringLiteral("O saneamento amostral automático foi feito usando o critério")))
+        << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("Não foi feito saneamento amostral automático")));
+}
+
 // The statistic given as an option is the one the item takes, after the broadcast of the road.
 TEST(ProbeItem, ExtrapolacaoDerivadasEMicronumerosidade) {
     const struct {
