@@ -24,6 +24,13 @@ TSeletorDePasta::TSeletorDePasta(QWidget* pai) : QWidget(pai) {
     connect(CaixaDeUnidades, &QComboBox::textActivated, this, [this](const QString& u) { DefinePasta(u); });
     connect(ListaDePastas, &QTreeView::clicked, this,
             [this](const QModelIndex& i) { DefinePasta(modelo_->filePath(i)); });
+    // The model reads the folders in the background: the rows it adds afterwards above the chosen folder push
+    // it out of view, and the list would show the top of the disk while the label names the chosen folder. While
+    // a folder on the chosen one's path comes in, the list shows the chosen folder again.
+    connect(modelo_, &QFileSystemModel::directoryLoaded, this, [this](const QString& carregada) {
+        const QString c = carregada.endsWith(QLatin1Char('/')) ? carregada : carregada + QLatin1Char('/');
+        if (!pasta_.isEmpty() && pasta_.startsWith(c)) mostraPasta();
+    });
 }
 
 void TSeletorDePasta::DefinePasta(const QString& pasta) {
@@ -31,10 +38,19 @@ void TSeletorDePasta::DefinePasta(const QString& pasta) {
     if (!p.endsWith(QLatin1Char('/'))) p += QLatin1Char('/');
     if (p == pasta_) return;
     pasta_ = p;
-    const QModelIndex i = modelo_->index(p);
-    if (i.isValid()) {
-        ListaDePastas->setCurrentIndex(i);
-        ListaDePastas->scrollTo(i);
-    }
+    mostraPasta();
     emit PastaMudou(pasta_);
+}
+
+void TSeletorDePasta::mostraPasta() {
+    const QModelIndex i = modelo_->index(pasta_);
+    if (!i.isValid()) return;
+    for (QModelIndex p = i.parent(); p.isValid(); p = p.parent()) ListaDePastas->expand(p);
+    ListaDePastas->setCurrentIndex(i);
+    ListaDePastas->scrollTo(i, QAbstractItemView::PositionAtCenter);
+}
+
+void TSeletorDePasta::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    mostraPasta();
 }

@@ -21,7 +21,13 @@ public:
 signals:
     void PastaMudou(const QString& pasta);
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
+    // The chosen folder current, its parents open and its row in view.
+    void mostraPasta();
+
     QFileSystemModel* modelo_ = nullptr;
     QString pasta_;
 };
