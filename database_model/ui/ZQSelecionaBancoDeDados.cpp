@@ -83,6 +83,10 @@ TDlgSelecionarBancoDeDados::TDlgSelecionarBancoDeDados(TEstrutBancoDeDados& estr
     };
     int coluna = 0;
     LabelF1 = new QLabel(QStringLiteral("F1"), this);
+    // The mark comes and goes with the selection; its place stays, so the buttons never move under the mouse.
+    QSizePolicy lugar = LabelF1->sizePolicy();
+    lugar.setRetainSizeWhenHidden(true);
+    LabelF1->setSizePolicy(lugar);
     for (const auto& [a, texto] : textos) {
         auto* b = new QPushButton(QString(texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), this);
         // The buttons take no focus: the lists keep theirs, and with it the selection the actions work on.
