@@ -400,6 +400,16 @@ void TAbaDeRelatorio::JuntaParagrafos() {
     });
 }
 
+void TAbaDeRelatorio::Copia() { WPReport->copy(); }
+
+void TAbaDeRelatorio::Recorta() {
+    if (WPReport->textCursor().hasSelection()) editaSemSoLeitura([this] { WPReport->cut(); });
+}
+
+void TAbaDeRelatorio::Cola() {
+    editaSemSoLeitura([this] { WPReport->paste(); });
+}
+
 void TAbaDeRelatorio::VaiParaPagina(int Pagina) {
     WPReport->setUpdatesEnabled(false);
     vaiParaOInicio();
@@ -456,11 +466,16 @@ bool TAbaDeRelatorio::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
     }
-    if (o == WPReport && e->type() == QEvent::KeyPress) {
+    if (o == WPReport && (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride)) {
         static const int navegacao[] = {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home,
                                         Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,  Qt::Key_Down};
         const int k = static_cast<QKeyEvent*>(e)->key();
-        if (std::find(std::begin(navegacao), std::end(navegacao), k) == std::end(navegacao)) return true;
+        if (std::find(std::begin(navegacao), std::end(navegacao), k) == std::end(navegacao)) {
+            // Typed keys are dropped. The editor would also claim its standard keys (Ctrl+C and the like) before
+            // the window's shortcuts see them, and then drop them: they go to the window's commands.
+            if (e->type() == QEvent::ShortcutOverride) e->ignore();
+            return true;
+        }
     }
     if (o == WPReport && e->type() == QEvent::FocusIn) {
         // The shared text-attribute commands act on the report while it has the focus.

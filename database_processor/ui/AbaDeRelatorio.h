@@ -62,6 +62,11 @@ public:
     void Refaz();
     void QuebraPagina();
     void JuntaParagrafos();
+    // The editor's own clipboard commands: the report takes no typing, but a cut or a paste changes it until the
+    // next rewrite, as the other commands of the page do.
+    void Copia();
+    void Recorta();
+    void Cola();
     // The insertion point to the start, then one screen down Pagina + 1 times; the view keeps it a third of the
     // editor's height below the top.
     void VaiParaPagina(int Pagina);
