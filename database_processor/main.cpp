@@ -27,8 +27,7 @@ int main(int argc, char* argv[]) {
     // Without a usable default printer the program ends before any window (the PDF printer counts).
     SondaImpressora();
     if (AbortarPrograma) return 1;
-    app.setApplicationName(QStringLiteral("K.R.Q. Vivo"));
-    app.setApplicationDisplayName(TituloDoAplicativoKRQ);
+    NomeiaAplicacaoKRQ();
 
     // The restart screen names the program by its module kind, and it is shown before the main window exists.
     TipoDoModulo = ModuloDoProcessador;
