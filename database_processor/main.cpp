@@ -5,6 +5,7 @@
 #include "base/ui/TFBDReset.h"
 #include "database_model/core/ZqFontesPadrao.h"
 #include "database_processor/core/TextosDoKRQ.h"
+#include "database_processor/ui/AbaDeRelatorio.h"
 #include "database_processor/ui/InicioDoKRQ.h"
 #include "database_processor/ui/RelatoriosDoKRQ.h"
 #include "database_processor/ui/TFKRQSplash.h"
@@ -42,6 +43,7 @@ int main(int argc, char* argv[]) {
         TFormKRQ janela(argumentos);
         TRelatoriosDoKRQ relatorios(janela);
         InstalaRelatoriosDeRegistros(&relatorios);
+        CriaConfiguracaoDoRelatorioKRQ();
         for (int passo = 0; passo < 2; ++passo) {
             if (reinicio)
                 Servicos().Pausa(2000);

@@ -3,9 +3,11 @@
 #include "base/core/Servicos.h"
 #include "base/ui/QV_ComandosAtributos.h"
 #include "base/ui/Regua.h"
+#include "database_processor/core/VisaoDosRegistros.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/richtext/DocumentoRico.h"
 #include "platform/richtext/ui/EditorRico.h"
+#include "report/core/ConfiguracaoRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "spreadsheet/core/ConfiguracaoBancos.h"
 
@@ -43,12 +45,19 @@ QAction* Comando(QWidget* dono, const QString& legenda, const QString& dica) {
 
 } // namespace
 
+void CriaConfiguracaoDoRelatorioKRQ() {
+    ConfiguracaoPagina& pagina = ConfiguracaoRelatorio().Pagina;
+    pagina.larguraPapel = LarguraDaPaginaCarta;
+    pagina.alturaPapel = AlturaDaPaginaCarta;
+    FormConfiguraRelatorio();
+}
+
 TAbaDeRelatorio::TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai)
     : QWidget(pai), relatorio_(Relatorio), documento_(new DocumentoRico) {
     // The page the editor shows until the first report applies the configuration's own: a letter sheet.
     ConfiguracaoPagina& pagina = documento_->pagina;
-    pagina.larguraPapel = 12240;
-    pagina.alturaPapel = 15840;
+    pagina.larguraPapel = LarguraDaPaginaCarta;
+    pagina.alturaPapel = AlturaDaPaginaCarta;
     pagina.margemSuperior = 1440;
     pagina.margemInferior = 1440;
     pagina.margemDireita = 1880;
@@ -435,6 +444,8 @@ int TAbaDeRelatorio::PaginaDoCursor() const { return std::max(1, WPReport->pagin
 
 bool TAbaDeRelatorio::Imprime() {
     QPrinter impressora;
+    // The job, and the file a print to PDF proposes, take the database's name.
+    if (relatorio_.Visao) impressora.setDocName(relatorio_.Visao->NomeDoBanco);
     QPrintDialog dialogo(&impressora, this);
     dialogo.setMinMax(1, std::max(1, WPReport->numeroDePaginas()));
     impressora.setCopyCount(1);

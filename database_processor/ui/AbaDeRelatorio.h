@@ -16,6 +16,11 @@ class QMenu;
 class QTabBar;
 class TRegua;
 
+// Makes the report configuration at start-up, as the processor's other forms: its options, header, footer and
+// the paper of the printer the user set up are in force from the first report. The report's page is the letter
+// page until that paper is read.
+void CriaConfiguracaoDoRelatorioKRQ();
+
 class TAbaDeRelatorio : public QWidget {
     Q_OBJECT
 public:
