@@ -108,10 +108,11 @@ TAbaDeRelatorio::TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai)
 
     ActUpdaterelatorio =
         Comando(this, QStringLiteral("Reescreve relatório"), QStringLiteral("Reescreve o relatório atual"));
+    // F11 is the main window's key for the same command: given here as well, the key would match two commands
+    // while the page shows, and run neither.
     ActionConfiguraRelatorio =
         Comando(this, QStringLiteral("Configurar &Relatório"),
                 QStringLiteral("Permite alterar a forma como o relatório do banco de dados é gerado"));
-    ActionConfiguraRelatorio->setShortcut(QKeySequence(Qt::Key_F11));
     ActConfiguraCabecalhoERodape = Comando(this, QStringLiteral("Configurar cabeçalho e rodapé"),
                                            QStringLiteral("Permite alterar o cabeçalho e o rodapé do banco de dados"));
     ActCinzaRodapeCabecalho = Comando(this, QString(),

@@ -235,7 +235,13 @@ TEST(RelatorioNaJanela, CabecalhoDaConfiguracaoEntraNoRelatorio) {
         ASSERT_TRUE(confirma);
         QTest::mouseClick(confirma, Qt::LeftButton);
     };
-    j.Acao(QStringLiteral("ActionConfiguraRelatorio"))->trigger();
+    j.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+    EditorRico* r = j.AbaRelatorio->WPReport;
+    r->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r->hasFocus(); }, 5000));
+    QTest::keyClick(r, Qt::Key_F11);
+    EXPECT_EQ(w.g.JanelasModais, 1);
     EXPECT_TRUE(doc.cabecalho()->toPlainText().contains(QStringLiteral("Avaliacoes Zeta Ltda")))
         << doc.cabecalho()->toPlainText().toStdString();
     EXPECT_TRUE(j.RelatorioAtualizado);
