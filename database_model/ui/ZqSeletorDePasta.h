@@ -23,6 +23,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     // The chosen folder current, its parents open and its row in view.
@@ -30,4 +31,6 @@ private:
 
     QFileSystemModel* modelo_ = nullptr;
     QString pasta_;
+    // The list keeps the chosen folder in view until the user clicks, scrolls or types in it.
+    bool seguindo_ = true;
 };

@@ -158,14 +158,19 @@ TEST_F(DialogosBackup, PastaDeInicioAbertaNaLista) {
     gravador.Roteiros << RoteiroDe<TDlgGravaBackupDados>([&](TDlgGravaBackupDados& d) {
         QTreeView* arvore = d.SeletorDePasta->ListaDePastas;
         const auto* modelo = static_cast<const QFileSystemModel*>(arvore->model());
-        // The folders come in from the model's reader while the dialog is up: the disk's top and the folder
-        // above the start folder, with the rows they add above it.
-        QStringList carregadas;
+        // The folders come in from the model's reader while the dialog is up, every one on the start folder's
+        // path with the rows it adds above it.
+        QStringList carregadas, caminho;
         QObject::connect(modelo, &QFileSystemModel::directoryLoaded, &d,
                          [&](const QString& c) { carregadas << QDir(c).absolutePath(); });
-        const QString acima = QDir(copias + "..").absolutePath();
+        for (QDir p(copias); p.cdUp();) caminho << p.absolutePath();
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return carregadas.contains(QStringLiteral("/")) && carregadas.contains(acima); }, 10000))
+            [&] {
+                for (const QString& c : caminho)
+                    if (!carregadas.contains(c)) return false;
+                return true;
+            },
+            10000))
             << carregadas.join(',').toStdString();
         const QModelIndex atual = arvore->currentIndex();
         ASSERT_TRUE(atual.isValid());
@@ -173,9 +178,11 @@ TEST_F(DialogosBackup, PastaDeInicioAbertaNaLista) {
         EXPECT_TRUE(d.Labelbackup->text().endsWith(copias)) << d.Labelbackup->text().toStdString();
         // In view: its parents open and its row within the list's area.
         for (QModelIndex p = atual.parent(); p.isValid(); p = p.parent()) EXPECT_TRUE(arvore->isExpanded(p));
+        // The rows are sorted a moment after they come in: the folder is in view once that is done.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return arvore->viewport()->rect().contains(arvore->visualRect(atual).center()); }, 5000));
         const QRect linha = arvore->visualRect(atual);
         ASSERT_TRUE(linha.isValid());
-        EXPECT_TRUE(arvore->viewport()->rect().contains(linha.center()));
         QTest::mouseClick(arvore->viewport(), Qt::LeftButton, Qt::NoModifier, linha.center());
         EXPECT_EQ(d.SeletorDePasta->Pasta(), copias);
     });
