@@ -5,6 +5,7 @@
 #include "base/ui/TFBDReset.h"
 #include "database_model/core/ZqFontesPadrao.h"
 #include "database_processor/core/TextosDoKRQ.h"
+#include "database_processor/ui/AbaDeRelatorio.h"
 #include "database_processor/ui/InicioDoKRQ.h"
 #include "database_processor/ui/RelatoriosDoKRQ.h"
 #include "database_processor/ui/TFKRQSplash.h"
@@ -27,8 +28,7 @@ int main(int argc, char* argv[]) {
     // Without a usable default printer the program ends before any window (the PDF printer counts).
     SondaImpressora();
     if (AbortarPrograma) return 1;
-    app.setApplicationName(QStringLiteral("K.R.Q. Vivo"));
-    app.setApplicationDisplayName(TituloDoAplicativoKRQ);
+    NomeiaAplicacaoKRQ();
 
     // The restart screen names the program by its module kind, and it is shown before the main window exists.
     TipoDoModulo = ModuloDoProcessador;
@@ -43,6 +43,7 @@ int main(int argc, char* argv[]) {
         TFormKRQ janela(argumentos);
         TRelatoriosDoKRQ relatorios(janela);
         InstalaRelatoriosDeRegistros(&relatorios);
+        CriaConfiguracaoDoRelatorioKRQ();
         for (int passo = 0; passo < 2; ++passo) {
             if (reinicio)
                 Servicos().Pausa(2000);

@@ -42,6 +42,36 @@ void TStatusBar::DesenhaPainelPadrao(int Indice, QPainter& Canvas, const QRect& 
     Canvas.drawText(Retangulo.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft, paineis_[Indice].Text);
 }
 
+void DesenhaTextoInteiro(QPainter& Canvas, const QRect& Retangulo, const QString& Texto, const QFont& Fonte) {
+    constexpr qreal MenorTamanho = 6.0, Passo = 0.5;
+    const int largura = std::max(1, Retangulo.width());
+    QFont f = Fonte;
+    const qreal tamanho = Fonte.pointSizeF() > 0 ? Fonte.pointSizeF() : 9.0;
+    int linhas = Qt::TextSingleLine;
+    for (qreal t = tamanho;; t -= Passo) {
+        f.setPointSizeF(std::max(t, MenorTamanho));
+        const QFontMetrics m(f);
+        if (m.horizontalAdvance(Texto) <= largura) {
+            linhas = Qt::TextSingleLine;
+            break;
+        }
+        const QRect quebrado = m.boundingRect(QRect(0, 0, largura, 100000), Qt::TextWordWrap, Texto);
+        if (quebrado.width() <= largura && quebrado.height() <= Retangulo.height()) {
+            linhas = Qt::TextWordWrap;
+            break;
+        }
+        // The least size: word-wrapped, as much as the rectangle shows.
+        if (t <= MenorTamanho) {
+            linhas = Qt::TextWordWrap;
+            break;
+        }
+    }
+    Canvas.save();
+    Canvas.setFont(f);
+    Canvas.drawText(Retangulo, Qt::AlignLeft | Qt::AlignVCenter | linhas, Texto);
+    Canvas.restore();
+}
+
 QSize TStatusBar::sizeHint() const { return QSize(200, fontMetrics().height() + 6); }
 
 void TStatusBar::paintEvent(QPaintEvent*) {

@@ -40,6 +40,11 @@ private:
     QList<TPainel> paineis_;
 };
 
+// Draws a text whole inside the rectangle, left-aligned: on one line at the font's own size when it fits, else at
+// the largest smaller size (down to a legible least) at which it fits on one line, or word-wrapped on lines that
+// fit the rectangle's height. A hint is read whole or not at all: cut at the panel's edge it reads as another.
+void DesenhaTextoInteiro(QPainter& Canvas, const QRect& Retangulo, const QString& Texto, const QFont& Fonte);
+
 // Index of the first panel whose right edge (widths added from the left) is at or right of Ponto's x; -1 past
 // the last panel.
 int PainelDaBarraDeStatus(const QPoint& Ponto, const TStatusBar& Barra);

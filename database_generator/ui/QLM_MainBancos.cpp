@@ -14,6 +14,7 @@
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/ZqRotinasBancos.h"
 #include "database_model/ui/ZQClonarBancoAtual.h"
+#include "database_model/core/RestauraBackup.h"
 #include "database_model/ui/ZQRestauraBackup.h"
 #include "database_model/ui/ZQSelecionaBancoDeDados.h"
 #include "database_model/ui/ZQ_NovoNomeBD.h"
@@ -536,7 +537,7 @@ void TFormQLM::ActRenomearBDadosExecute() {
 }
 
 void TFormQLM::ActGravarBackupExecute() {
-    FechaBancoDeDados();
+    // A backup only reads the database's files: the database on the surface stays open.
     const QString inicio =
         ambiente_.Registro->ReadString(SecaoDiretorios, ChaveDiretorioBackup, ambiente_.DiretorioDeDados);
     const QString pasta = DialogoGravaBackup(*estrutura_, inicio, [](TDlgGravaBackupDados& d) { d.ExecutaBackup(); });
@@ -545,14 +546,25 @@ void TFormQLM::ActGravarBackupExecute() {
 }
 
 void TFormQLM::ActRestaurarBackupExecute() {
-    // A restore replaces a database's files: the one on the surface must be closed, or it would go on over
-    // files that are no longer its own.
-    if (!FechaBancoDeDados()) return;
+    // A restore replaces a database's files: the one on the surface is closed (asking to save its changes)
+    // when the chosen backup is about to write over its files, or it would go on over files that are no longer
+    // its own; it is opened again afterwards. A refused close leaves everything as it was.
+    const QString aberto = BancoAberto ? NomeDoBancoAtual() : QString();
+    const QString arquivoAberto = BancoAberto ? estrutura_->Cabecalho.ArquivoDados : QString();
+    bool fechado = false;
     const QString inicio =
         ambiente_.Registro->ReadString(SecaoDiretorios, ChaveDiretorioBackup, ambiente_.DiretorioDeDados);
-    const QString pasta = DialogoRestauraBackup(*ambiente_.Registro, ambiente_.DiretorioDeDados, inicio,
-                                                [](TDLGRestauraBackup& d) { d.RestauraBackupSelecionado(); });
+    const QString pasta =
+        DialogoRestauraBackup(*ambiente_.Registro, ambiente_.DiretorioDeDados, inicio, [&](TDLGRestauraBackup& d) {
+            d.LiberaBanco = [&](const QString& nome, const QString& arquivo) {
+                if (fechado || !RestauracaoAtingeOBanco(nome, arquivo, aberto, arquivoAberto)) return true;
+                fechado = FechaBancoDeDados();
+                return fechado;
+            };
+            d.RestauraBackupSelecionado();
+        });
     if (!pasta.isEmpty()) ambiente_.Registro->WriteString(SecaoDiretorios, ChaveDiretorioBackup, pasta);
+    if (fechado) AbreBancoDeDados(aberto);
     QDir::setCurrent(ambiente_.DiretorioDeDados);
 }
 

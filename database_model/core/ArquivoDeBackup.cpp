@@ -19,7 +19,7 @@ namespace {
 // Offsets of the current header.
 constexpr int OfsCompactado = 5, OfsVersao = 6, OfsData = 8, OfsNome = 16, OfsArquivo = 272, OfsDiretorio = 528,
               OfsPosicoes = 784, OfsTamanhos = 812;
-constexpr int CapacidadeCurta = 255;
+constexpr int CapacidadeCurta = CapacidadeDosNomesDoBackup;
 // Offsets of the older header.
 constexpr int OfsAntigoData = 5, OfsAntigoNome = 13, OfsAntigoArquivo = 54, OfsAntigoDiretorio = 75,
               OfsAntigoTamanhos = 156;
@@ -191,16 +191,17 @@ bool TGravadorDeBackup::PreparaBackup(const QString& nomeBanco, const QString& p
     }
     const QString arquivoDeDados = consulta.Cabecalho.ArquivoDados;
     const QString diretorio = consulta.DiretorioDeDados;
-    // The header has fixed room for these names; a cut name would give a backup that restores the wrong
-    // files or none.
-    if (arquivoDeDados.size() > TamanhoMaximoDoArquivoDeDados) {
-        Erro = QStringLiteral("O nome do arquivo de dados [") + arquivoDeDados +
-               QStringLiteral("] tem mais de 20 caracteres e não cabe no cabeçalho da cópia de segurança.");
-        return false;
-    }
-    if (nomeBanco.size() > CapacidadeCurta || diretorio.size() > CapacidadeCurta) {
-        Erro = QStringLiteral("O nome do banco de dados ou da pasta de dados tem mais de 255 caracteres e não cabe no "
-                              "cabeçalho da cópia de segurança.");
+    // The header has fixed room for these names in its code page; a name cut or changed there would give a
+    // backup that restores other files, or under another name. The data folder is only shown by the restore:
+    // it is kept as far as it fits.
+    const auto cabe = [](const QString& nome) {
+        const QByteArray b = ParaWindows1252(nome);
+        return b.size() <= CapacidadeCurta && DeWindows1252(b) == nome;
+    };
+    if (!cabe(arquivoDeDados) || !cabe(nomeBanco)) {
+        Erro = QStringLiteral("O nome do banco de dados [") + nomeBanco +
+               QStringLiteral("] ou do seu arquivo de dados não cabe no cabeçalho da cópia de segurança (mais de "
+                              "255 caracteres, ou caracteres que o cabeçalho não guarda).");
         return false;
     }
     compactar_ = compactar;

@@ -19,8 +19,8 @@ inline const std::array<QString, NumeroDeArquivosDoBackup> ExtensoesDoBackup = {
     QStringLiteral(".XG0"), QStringLiteral(".TAB"), QStringLiteral(".INI")};
 constexpr int TamanhoDoCabecalhoDoBackup = 4936;
 constexpr int TamanhoDoCabecalhoAntigo = 190;
-// The header keeps the data-file name in a short string of 20 characters.
-constexpr int TamanhoMaximoDoArquivoDeDados = 20;
+// The room of the current header's names (database, data file, folder): short strings of 255 characters.
+constexpr int CapacidadeDosNomesDoBackup = 255;
 constexpr int TamanhoDoBlocoDeCopia = 64000;
 constexpr int PausaEntreEtapas = 97;
 
@@ -83,7 +83,8 @@ public:
     bool Cancelado = false;
 
     // Fills the header and chooses the file name; false (with Erro set) when the database's header names no
-    // data file, or a name would not fit the header.
+    // data file, or a name would not come back whole from the header (longer than its room, or with a
+    // character its code page lacks): the restore would look for other files.
     bool PreparaBackup(const QString& nomeBanco, const QString& pasta, bool compactar,
                        const QDateTime& momento = QDateTime::currentDateTime());
     // Writes the backup; its size, or a negative number when a file failed (-i for file i, -1 otherwise).

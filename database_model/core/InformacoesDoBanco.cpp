@@ -78,11 +78,14 @@ TInformacoesDoBanco ColetaInformacoesDoBanco(const TEstrutBancoDeDados& aberto, 
         info.Estado = eiSemArquivo;
         return info;
     }
+    // The names the files really have: the lookup ignores letter case, the user reads them as they are.
+    info.ArquivoDeDados = QFileInfo(db.caminho).fileName();
     info.Dados = LeDadosDoArquivo(db.caminho);
     db.acesso = info.Dados.UltimoAcesso;
     mb.caminho = LocalizaArquivo(e.DiretorioDeDados + TrocaExtensao(info.ArquivoDeDados, QStringLiteral(".MB")));
     info.TemMB = QFileInfo(mb.caminho).isFile();
     if (info.TemMB) {
+        info.ArquivoDeMemos = QFileInfo(mb.caminho).fileName();
         info.Memos = LeDadosDoArquivo(mb.caminho);
         mb.acesso = info.Memos.UltimoAcesso;
     } else {

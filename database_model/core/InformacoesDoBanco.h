@@ -22,7 +22,10 @@ enum TEstadoDaInformacao : int {
 struct TInformacoesDoBanco {
     QString NomeDoBanco;
     QString Diretorio;
-    QString ArquivoDeDados; // the header's ".DB" name; empty without a header
+    // The data file as it is named in the data folder (the header's spelling while it is not found there), and
+    // the memo file's when it exists; empty without a header.
+    QString ArquivoDeDados;
+    QString ArquivoDeMemos;
     bool LeuCabecalho = false;
     bool TemMB = false;
     TDadosDoArquivo Estrutura, Dados, Memos;

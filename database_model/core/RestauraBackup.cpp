@@ -48,6 +48,14 @@ static bool nomeDeBancoValido(const QString& nome) {
     return true;
 }
 
+bool RestauracaoAtingeOBanco(const QString& nome, const QString& arquivoDeDados, const QString& nomeAberto,
+                             const QString& arquivoAberto) {
+    if (nomeAberto.isEmpty()) return false;
+    if (nome.compare(nomeAberto, Qt::CaseInsensitive) == 0) return true;
+    const QString a = TrocaExtensao(arquivoDeDados, QString()), b = TrocaExtensao(arquivoAberto, QString());
+    return !a.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
 QString SufixoDaCopiaAnterior(const QDateTime& momento) {
     const QDate d = momento.date();
     const QTime t = momento.time();
@@ -160,6 +168,7 @@ ResultadoRestauracao TRestauradorDeBackup::RestauraBackupSelecionado(const TObje
             mtConfirmation, mbYes | mbNo | mbCancel);
         if (r != mrYes) return ResultadoRestauracao::Recusado;
     }
+    if (LiberaBanco && !LiberaBanco(nome, arquivoDeDados)) return ResultadoRestauracao::Recusado;
 
     std::array<QString, NumeroDeArquivosDoBackup> alvos, separados;
     const QString sufixo = SufixoDaCopiaAnterior(momento);

@@ -24,6 +24,11 @@ QList<TObjectCabecalho> ListaDeBackups(const QString& pasta);
 // A data-file name that can be used as it stands: no folder, no "..", no control character, ".DB" at the end.
 bool NomeDeArquivoDeDadosValido(const QString& nome);
 
+// Whether a restore of (nome, arquivoDeDados) writes over the files of the database the program has open: the
+// same registered name or the same data file, letter case ignored as the registry and the file lookup ignore it.
+bool RestauracaoAtingeOBanco(const QString& nome, const QString& arquivoDeDados, const QString& nomeAberto,
+                             const QString& arquivoAberto);
+
 // " Cópia(5-mar-2024~14_7_9,42)": the suffix of a set-aside previous file.
 QString SufixoDaCopiaAnterior(const QDateTime& momento);
 
@@ -46,6 +51,9 @@ public:
     std::function<void(int percentual)> Progresso;
     // Writes one restored file whole or not at all.
     std::function<bool(const QString& caminho, const QByteArray& bytes)> GravaArquivo;
+    // Asked once the backup was read and the user agreed, before any file of the data folder is touched: the
+    // program lets go of the database these files belong to if it has it open. False gives up (Recusado).
+    std::function<bool(const QString& nomeBanco, const QString& arquivoDeDados)> LiberaBanco;
 
     ResultadoRestauracao RestauraBackupSelecionado(const TObjectCabecalho& entrada,
                                                    const QDateTime& momento = QDateTime::currentDateTime());

@@ -118,7 +118,9 @@ TDLGRestauraBackup::TDLGRestauraBackup(TCustomIniFile& registro, const QString& 
         CompactacaoInterrompida = true;
         reject();
     });
-    connect(LBancosdeDados, &QListWidget::currentRowChanged, this, [this] { mostraSelecionado(); });
+    // A click makes the item current before it selects it (and a list of one backup has it current already):
+    // what is shown follows the selection itself.
+    connect(LBancosdeDados, &QListWidget::itemSelectionChanged, this, [this] { mostraSelecionado(); });
     connect(BtnOrdemAlfabetica, &QPushButton::clicked, this, [this] {
         LBancosdeDados->sortItems();
         BtnOrdemAlfabetica->hide();
@@ -189,6 +191,7 @@ void TDLGRestauraBackup::RestauraBackupSelecionado() {
     BtnRestaurar->hide();
     mostraProgresso(true);
     TRestauradorDeBackup r(registro_, diretorio_);
+    r.LiberaBanco = LiberaBanco;
     r.Status = [this](const QString& t) {
         LabelStatus->setText(t);
         QCoreApplication::processEvents();

@@ -39,6 +39,8 @@ public:
 
     // The caller's restore command; it calls RestauraBackupSelecionado. Without one the dialog runs it.
     std::function<void(TDLGRestauraBackup&)> AcaoRestaurar;
+    // Lets the program close the database the chosen backup is about to write over (TRestauradorDeBackup).
+    std::function<bool(const QString& nomeBanco, const QString& arquivoDeDados)> LiberaBanco;
     void RestauraBackupSelecionado();
     void Lista();
     const TObjectCabecalho* Selecionado() const;

@@ -6,6 +6,7 @@
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/ZqServicos.h"
 #include "database_model/ui/ZqSeletorDePasta.h"
+#include "database_model/ui/Zq_info.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -64,10 +65,17 @@ TDlgGravaBackupDados::TDlgGravaBackupDados(TEstrutBancoDeDados& estrutura, QWidg
 
     ActGravarBackup = new QAction(QStringLiteral("Gravar arquivo de backup"), this);
     ActCancelaBackup = new QAction(QStringLiteral("Cancela backup"), this);
+    ActInformacoes = new QAction(QStringLiteral("Informações deste banco de dados"), this);
     BtnGravar = new QPushButton(ActGravarBackup->text(), this);
     BtnCancelar = new QPushButton(ActCancelaBackup->text(), this);
+    BtnInformacoes = new QPushButton(ActInformacoes->text(), this);
     BtnGravar->setDefault(true);
     auto* botoes = new QHBoxLayout;
+    // Shown only while a database is chosen; its place is kept, so the other buttons never move under the mouse.
+    QSizePolicy lugar = BtnInformacoes->sizePolicy();
+    lugar.setRetainSizeWhenHidden(true);
+    BtnInformacoes->setSizePolicy(lugar);
+    botoes->addWidget(BtnInformacoes);
     botoes->addStretch();
     botoes->addWidget(BtnGravar);
     botoes->addWidget(BtnCancelar);
@@ -77,7 +85,10 @@ TDlgGravaBackupDados::TDlgGravaBackupDados(TEstrutBancoDeDados& estrutura, QWidg
     connect(BtnCancelar, &QPushButton::clicked, ActCancelaBackup, &QAction::trigger);
     connect(ActGravarBackup, &QAction::triggered, this, [this] { gravar(); });
     connect(ActCancelaBackup, &QAction::triggered, this, [this] { cancelar(); });
-    connect(LBancosdeDados, &QListWidget::currentRowChanged, this, [this] { atualizaComandos(); });
+    connect(BtnInformacoes, &QPushButton::clicked, ActInformacoes, &QAction::trigger);
+    connect(ActInformacoes, &QAction::triggered, this, [this] { informacoes(); });
+    // A click makes the item current before it selects it: the commands follow the selection itself.
+    connect(LBancosdeDados, &QListWidget::itemSelectionChanged, this, [this] { atualizaComandos(); });
     connect(BtnOrdemAlfabetica, &QPushButton::clicked, this, [this] {
         LBancosdeDados->sortItems();
         BtnOrdemAlfabetica->hide();
@@ -107,8 +118,16 @@ QString TDlgGravaBackupDados::BancoSelecionado() const {
 }
 
 void TDlgGravaBackupDados::atualizaComandos() {
-    ActGravarBackup->setEnabled(!BancoSelecionado().isEmpty());
-    BtnGravar->setEnabled(ActGravarBackup->isEnabled());
+    const bool escolhido = !BancoSelecionado().isEmpty();
+    ActGravarBackup->setEnabled(escolhido);
+    BtnGravar->setEnabled(escolhido);
+    ActInformacoes->setVisible(escolhido);
+    BtnInformacoes->setVisible(escolhido);
+}
+
+void TDlgGravaBackupDados::informacoes() {
+    const QString nome = BancoSelecionado();
+    if (!nome.isEmpty()) MostraInformacoesDoBancoDeDados(estrutura_, nome);
 }
 
 void TDlgGravaBackupDados::DefinePercentual(int percentual) {
@@ -130,6 +149,8 @@ void TDlgGravaBackupDados::gravar() {
     GrupoDiretorio->setEnabled(false);
     LBancosdeDados->setEnabled(false);
     BtnGravar->hide();
+    ActInformacoes->setEnabled(false);
+    BtnInformacoes->setEnabled(false);
     if (AcaoBackup)
         AcaoBackup(*this);
     else

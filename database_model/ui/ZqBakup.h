@@ -36,8 +36,10 @@ public:
     QLabel* LabelPercentual = nullptr;
     QAction* ActGravarBackup = nullptr;
     QAction* ActCancelaBackup = nullptr;
+    QAction* ActInformacoes = nullptr;
     QPushButton* BtnGravar = nullptr;
     QPushButton* BtnCancelar = nullptr;
+    QPushButton* BtnInformacoes = nullptr;
 
     // The caller's backup command; it calls ExecutaBackup on this dialog. Without one the dialog runs it.
     std::function<void(TDlgGravaBackupDados&)> AcaoBackup;
@@ -52,6 +54,7 @@ private:
     void atualizaComandos();
     void gravar();
     void cancelar();
+    void informacoes();
 
     TEstrutBancoDeDados& estrutura_;
     std::unique_ptr<TGravadorDeBackup> gravador_;

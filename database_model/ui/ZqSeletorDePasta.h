@@ -21,7 +21,16 @@ public:
 signals:
     void PastaMudou(const QString& pasta);
 
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
+    // The chosen folder current, its parents open and its row in view.
+    void mostraPasta();
+
     QFileSystemModel* modelo_ = nullptr;
     QString pasta_;
+    // The list keeps the chosen folder in view until the user clicks, scrolls or types in it.
+    bool seguindo_ = true;
 };

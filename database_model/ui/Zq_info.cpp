@@ -115,12 +115,12 @@ TDlgInfoDBF::TDlgInfoDBF(QWidget* pai) : QDialog(pai) {
 
 void TDlgInfoDBF::Mostra(const TInformacoesDoBanco& info) {
     LNomeBanco->setText(info.NomeDoBanco);
-    LDiretorio->setText(info.Diretorio.toLower());
+    // The folder as it is: on this system another spelling names another folder.
+    LDiretorio->setText(info.Diretorio);
     LExtra->setText(TextoExtraDasInformacoes(info));
     LExtra->setVisible(!LExtra->text().isEmpty());
     if (info.LeuCabecalho) {
-        LNomeArquivo->setText(info.TemMB ? info.ArquivoDeDados + QStringLiteral("\n") +
-                                               TrocaExtensao(info.ArquivoDeDados, QStringLiteral(".MB"))
+        LNomeArquivo->setText(info.TemMB ? info.ArquivoDeDados + QStringLiteral("\n") + info.ArquivoDeMemos
                                          : info.ArquivoDeDados);
         MemoComentarios->show();
         bool vazios = true;

@@ -2,6 +2,7 @@
 
 #include "database_model/core/RotinasDosBancos.h"
 #include "database_model/core/T_DBF.h"
+#include "base/core/Servicos.h"
 #include "database_processor/core/ZQ_Filtrar_E_Localizar.h"
 
 #include <algorithm>
@@ -44,8 +45,23 @@ int compara(const Chave& a, const Chave& b) {
 
 } // namespace
 
+TAvisoDeOrdenacao::TAvisoDeOrdenacao(int esperaEmMs) : espera_(esperaEmMs) { relogio_.start(); }
+
+TAvisoDeOrdenacao::~TAvisoDeOrdenacao() {
+    if (mostrado_) Servicos().FinalizaProgresso();
+}
+
+void TAvisoDeOrdenacao::Verifica() {
+    if (mostrado_ || relogio_.elapsed() < espera_) return;
+    mostrado_ = true;
+    TServicos& s = Servicos();
+    s.IniciaProgresso(QStringLiteral("Aguarde. Ordenando..."), 4, false);
+    s.AtualizaProgresso(2);
+    s.ProcessaMensagens();
+}
+
 bool OrdenaTabela(const TTabelaParadox& tabela, const TOrdemDosRegistros& criterios, std::vector<int>& posicoes,
-                  QString* erro) {
+                  QString* erro, TAvisoDeOrdenacao* aviso) {
     std::vector<int> colunas;
     for (const auto& c : criterios) {
         const int i = tabela.IndiceDoCampo(c.Campo);
@@ -59,13 +75,22 @@ bool OrdenaTabela(const TTabelaParadox& tabela, const TOrdemDosRegistros& criter
     const size_t k = colunas.size();
     std::vector<Chave> chaves(posicoes.size() * k);
     std::vector<size_t> ordem(posicoes.size());
+    // The clock is looked at every few thousand steps: cheap beside the steps themselves.
+    constexpr unsigned PassosEntreVerificacoes = 4096;
+    unsigned passos = 0;
+    const auto passo = [&] {
+        if (aviso && ++passos % PassosEntreVerificacoes == 0) aviso->Verifica();
+    };
+    if (aviso) aviso->Verifica();
     for (size_t p = 0; p < posicoes.size(); ++p) {
         ordem[p] = p;
         const auto& r = tabela.Registro(posicoes[p]);
         for (size_t j = 0; j < k; ++j) chaves[p * k + j] = chaveDe(r[static_cast<size_t>(colunas[j])]);
+        passo();
     }
     // Stable: ties stay in the order given, which is the creation order.
     std::stable_sort(ordem.begin(), ordem.end(), [&](size_t a, size_t b) {
+        passo();
         for (size_t j = 0; j < k; ++j) {
             const int c = compara(chaves[a * k + j], chaves[b * k + j]);
             if (c != 0) return criterios[j].Decrescente ? c > 0 : c < 0;
@@ -79,13 +104,13 @@ bool OrdenaTabela(const TTabelaParadox& tabela, const TOrdemDosRegistros& criter
 }
 
 bool RegistrosEmVista(const TTabelaParadox& tabela, const TOrdemDosRegistros& criterios, std::vector<int>& posicoes,
-                      QString* erro) {
+                      QString* erro, TAvisoDeOrdenacao* aviso) {
     std::vector<int> vista;
     vista.reserve(static_cast<size_t>(tabela.NumeroDeRegistros()));
     // The table keeps its records in key order, which is the creation order.
     for (int i = 0; i < tabela.NumeroDeRegistros(); ++i)
         if (RegistroSelecionado(tabela, i)) vista.push_back(i);
-    if (!OrdenaTabela(tabela, criterios, vista, erro)) return false;
+    if (!OrdenaTabela(tabela, criterios, vista, erro, aviso)) return false;
     posicoes = std::move(vista);
     return true;
 }

@@ -4,6 +4,7 @@
 // comes first ascending and last descending; records that tie keep the order in which they were created.
 #include "platform/tabelas/TabelaParadox.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -15,14 +16,37 @@ struct TCriterioDeOrdenacao {
 };
 using TOrdemDosRegistros = std::vector<TCriterioDeOrdenacao>;
 
+// How long a sort runs before its wait window shows, in milliseconds.
+constexpr int EsperaDoAvisoDeOrdenacao = 300;
+
+// The wait window of a sort ("Aguarde. Ordenando..."), shown through the services once the sort has run longer
+// than the wait: a quick sort flashes nothing, a long one on a large table tells the user what the program is
+// doing. The sort runs on the main thread, so it looks at the clock now and then itself (Verifica); the window
+// closes when the object goes.
+class TAvisoDeOrdenacao {
+public:
+    explicit TAvisoDeOrdenacao(int esperaEmMs = EsperaDoAvisoDeOrdenacao);
+    ~TAvisoDeOrdenacao();
+    TAvisoDeOrdenacao(const TAvisoDeOrdenacao&) = delete;
+    TAvisoDeOrdenacao& operator=(const TAvisoDeOrdenacao&) = delete;
+    void Verifica();
+    bool Mostrado() const { return mostrado_; }
+
+private:
+    QElapsedTimer relogio_;
+    int espera_;
+    bool mostrado_ = false;
+};
+
 // The positions given, sorted in place by the criteria (an empty list keeps them as they are). False and a
-// message, positions untouched, when a criterion names no column of the table.
+// message, positions untouched, when a criterion names no column of the table. `aviso`, when given, is looked
+// at while the sort runs.
 bool OrdenaTabela(const TTabelaParadox& tabela, const TOrdemDosRegistros& criterios, std::vector<int>& posicoes,
-                  QString* erro);
+                  QString* erro, TAvisoDeOrdenacao* aviso = nullptr);
 
 // The records in view: the selected ones in creation order, then sorted by the criteria.
 bool RegistrosEmVista(const TTabelaParadox& tabela, const TOrdemDosRegistros& criterios, std::vector<int>& posicoes,
-                      QString* erro);
+                      QString* erro, TAvisoDeOrdenacao* aviso = nullptr);
 
 // Direction marks of the dialog's criteria.
 constexpr int MarcaCrescente = 100;

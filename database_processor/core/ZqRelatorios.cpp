@@ -448,10 +448,17 @@ void TRelatorioDeRegistros::EscreveCabecalhoDoRelatorio(QTextCursor& Cursor, boo
     Cursor.setBlockFormat(b);
 }
 
+void AplicaPaginaDoRelatorioDeRegistros(DocumentoRico& Documento) {
+    const ConfiguracaoPagina& p = ConfiguracaoRelatorio().Pagina;
+    AplicaMargensAoDocumento(p, &Documento);
+    Documento.pagina.larguraPapel = p.larguraPapel;
+    Documento.pagina.alturaPapel = p.alturaPapel;
+}
+
 void TRelatorioDeRegistros::preparaDocumento(DocumentoRico& Documento, bool CabecalhoDaPagina, bool RodapeDaPagina) {
     Documento.limpa();
     ConfiguracaoRelatorio().CopiaCabecalhoERodapeParaDocumento(Documento, CabecalhoDaPagina, RodapeDaPagina);
-    AplicaMargensAoDocumento(ConfiguracaoRelatorio().Pagina, &Documento);
+    AplicaPaginaDoRelatorioDeRegistros(Documento);
 }
 
 bool TRelatorioDeRegistros::interrompe(const QString& Texto, QTextCursor& Cursor) {
@@ -499,7 +506,7 @@ bool TRelatorioDeRegistros::GeraRelatorioTipoPlanilha(DocumentoRico& Documento, 
     const int R = Visao && Visao->Tabela ? Visao->NumeroDeRegistros() : 0;
     const int V = Visao ? Visao->CamposVisiveis() : 0;
 
-    AplicaMargensAoDocumento(ConfiguracaoRelatorio().Pagina, &Documento);
+    AplicaPaginaDoRelatorioDeRegistros(Documento);
     UltimaLarguraUtil = LarguraUtilDaPagina(Documento);
     UltimaReserva = 0;
     if (T.NumerarRegistros && Visao)

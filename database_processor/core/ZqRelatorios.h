@@ -107,6 +107,14 @@ private:
     qint64 progresso_ = 0;
 };
 
+// The record reports take the configured page whole, its paper as well as its orientation and margins: the page
+// shown, printed and written to a file is the one the report configuration names.
+void AplicaPaginaDoRelatorioDeRegistros(DocumentoRico& Documento);
+
+// The letter page of the processor's report (twips), in force until the report configuration names another
+// paper (the one of the printer the user set up).
+constexpr int LarguraDaPaginaCarta = 12240, AlturaDaPaginaCarta = 15840;
+
 // The report page: whether its report is current, and when it is written again. Every change to what it shows
 // calls InvalidaRelatorio; the page writes when it is showing and its report is stale.
 class TPaginaDoRelatorio {

@@ -3,9 +3,11 @@
 #include "base/core/Servicos.h"
 #include "base/ui/QV_ComandosAtributos.h"
 #include "base/ui/Regua.h"
+#include "database_processor/core/VisaoDosRegistros.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/richtext/DocumentoRico.h"
 #include "platform/richtext/ui/EditorRico.h"
+#include "report/core/ConfiguracaoRelatorio.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "spreadsheet/core/ConfiguracaoBancos.h"
 
@@ -43,12 +45,19 @@ QAction* Comando(QWidget* dono, const QString& legenda, const QString& dica) {
 
 } // namespace
 
+void CriaConfiguracaoDoRelatorioKRQ() {
+    ConfiguracaoPagina& pagina = ConfiguracaoRelatorio().Pagina;
+    pagina.larguraPapel = LarguraDaPaginaCarta;
+    pagina.alturaPapel = AlturaDaPaginaCarta;
+    FormConfiguraRelatorio();
+}
+
 TAbaDeRelatorio::TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai)
     : QWidget(pai), relatorio_(Relatorio), documento_(new DocumentoRico) {
     // The page the editor shows until the first report applies the configuration's own: a letter sheet.
     ConfiguracaoPagina& pagina = documento_->pagina;
-    pagina.larguraPapel = 12240;
-    pagina.alturaPapel = 15840;
+    pagina.larguraPapel = LarguraDaPaginaCarta;
+    pagina.alturaPapel = AlturaDaPaginaCarta;
     pagina.margemSuperior = 1440;
     pagina.margemInferior = 1440;
     pagina.margemDireita = 1880;
@@ -99,10 +108,11 @@ TAbaDeRelatorio::TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai)
 
     ActUpdaterelatorio =
         Comando(this, QStringLiteral("Reescreve relatório"), QStringLiteral("Reescreve o relatório atual"));
+    // F11 is the main window's key for the same command: given here as well, the key would match two commands
+    // while the page shows, and run neither.
     ActionConfiguraRelatorio =
         Comando(this, QStringLiteral("Configurar &Relatório"),
                 QStringLiteral("Permite alterar a forma como o relatório do banco de dados é gerado"));
-    ActionConfiguraRelatorio->setShortcut(QKeySequence(Qt::Key_F11));
     ActConfiguraCabecalhoERodape = Comando(this, QStringLiteral("Configurar cabeçalho e rodapé"),
                                            QStringLiteral("Permite alterar o cabeçalho e o rodapé do banco de dados"));
     ActCinzaRodapeCabecalho = Comando(this, QString(),
@@ -400,6 +410,16 @@ void TAbaDeRelatorio::JuntaParagrafos() {
     });
 }
 
+void TAbaDeRelatorio::Copia() { WPReport->copy(); }
+
+void TAbaDeRelatorio::Recorta() {
+    if (WPReport->textCursor().hasSelection()) editaSemSoLeitura([this] { WPReport->cut(); });
+}
+
+void TAbaDeRelatorio::Cola() {
+    editaSemSoLeitura([this] { WPReport->paste(); });
+}
+
 void TAbaDeRelatorio::VaiParaPagina(int Pagina) {
     WPReport->setUpdatesEnabled(false);
     vaiParaOInicio();
@@ -425,6 +445,8 @@ int TAbaDeRelatorio::PaginaDoCursor() const { return std::max(1, WPReport->pagin
 
 bool TAbaDeRelatorio::Imprime() {
     QPrinter impressora;
+    // The job, and the file a print to PDF proposes, take the database's name.
+    if (relatorio_.Visao) impressora.setDocName(relatorio_.Visao->NomeDoBanco);
     QPrintDialog dialogo(&impressora, this);
     dialogo.setMinMax(1, std::max(1, WPReport->numeroDePaginas()));
     impressora.setCopyCount(1);
@@ -456,11 +478,16 @@ bool TAbaDeRelatorio::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
     }
-    if (o == WPReport && e->type() == QEvent::KeyPress) {
+    if (o == WPReport && (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride)) {
         static const int navegacao[] = {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home,
                                         Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,  Qt::Key_Down};
         const int k = static_cast<QKeyEvent*>(e)->key();
-        if (std::find(std::begin(navegacao), std::end(navegacao), k) == std::end(navegacao)) return true;
+        if (std::find(std::begin(navegacao), std::end(navegacao), k) == std::end(navegacao)) {
+            // Typed keys are dropped. The editor would also claim its standard keys (Ctrl+C and the like) before
+            // the window's shortcuts see them, and then drop them: they go to the window's commands.
+            if (e->type() == QEvent::ShortcutOverride) e->ignore();
+            return true;
+        }
     }
     if (o == WPReport && e->type() == QEvent::FocusIn) {
         // The shared text-attribute commands act on the report while it has the focus.

@@ -16,6 +16,11 @@ class QMenu;
 class QTabBar;
 class TRegua;
 
+// Makes the report configuration at start-up, as the processor's other forms: its options, header, footer and
+// the paper of the printer the user set up are in force from the first report. The report's page is the letter
+// page until that paper is read.
+void CriaConfiguracaoDoRelatorioKRQ();
+
 class TAbaDeRelatorio : public QWidget {
     Q_OBJECT
 public:
@@ -62,6 +67,11 @@ public:
     void Refaz();
     void QuebraPagina();
     void JuntaParagrafos();
+    // The editor's own clipboard commands: the report takes no typing, but a cut or a paste changes it until the
+    // next rewrite, as the other commands of the page do.
+    void Copia();
+    void Recorta();
+    void Cola();
     // The insertion point to the start, then one screen down Pagina + 1 times; the view keeps it a third of the
     // editor's height below the top.
     void VaiParaPagina(int Pagina);

@@ -6,6 +6,8 @@
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_processor/ui/TFormKRQ.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 bool comJanela() { return FormKRQ() != nullptr; }
@@ -28,6 +30,12 @@ void registraLigacoes() {
 }
 
 } // namespace
+
+void NomeiaAplicacaoKRQ() {
+    QCoreApplication::setApplicationName(QStringLiteral("K.R.Q. Vivo"));
+    // The application title (TituloDoAplicativoKRQ) is not given to Qt as the display name: on X11 Qt appends
+    // that name to every window's caption, and the captions are the windows' own.
+}
 
 TInicioDoKRQ::TInicioDoKRQ() {
     anteriores_ = InstalaServicos(&servicos_);

@@ -6,6 +6,9 @@
 
 class TFormKRQ;
 
+// Names the running application as the processor: the name its settings folder is kept under.
+void NomeiaAplicacaoKRQ();
+
 class TInicioDoKRQ {
 public:
     // Installs the services before any window and marks the program as running.

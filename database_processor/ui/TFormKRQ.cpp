@@ -213,6 +213,24 @@ QIcon iconeDeImpressora() {
     return QIcon(img);
 }
 
+// The read-only switch's two pictures: a padlock shut while it is ticked, open otherwise.
+QIcon iconeDeCadeado(bool fechado) {
+    QPixmap img(16, 16);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1.6));
+    p.setBrush(Qt::NoBrush);
+    // The shackle: closed into the body, or lifted to one side.
+    p.drawArc(QRectF(fechado ? 4.5 : 7.5, 1.5, 7, 8), 0, 180 * 16);
+    p.drawLine(QPointF(fechado ? 4.5 : 7.5, 5.5), QPointF(fechado ? 4.5 : 7.5, fechado ? 8 : 6.5));
+    p.drawLine(QPointF(fechado ? 11.5 : 14.5, 5.5), QPointF(fechado ? 11.5 : 14.5, 8));
+    p.setPen(QColor(0x30, 0x30, 0x30));
+    p.setBrush(fechado ? QColor(0xd0, 0xa0, 0x20) : QColor(0xa0, 0xa0, 0xa8));
+    p.drawRect(QRectF(2.5, 7.5, 11, 7));
+    return QIcon(img);
+}
+
 // The ticked commands of the window.
 const char* const marcaveis[] = {
     "ActAvancoHorizontal",    "ActAvancoVertical",     "ActSemAvanco",     "ActUsarFontesNaPlanilha",
@@ -300,6 +318,13 @@ void TFormKRQ::criaAcoes() {
     for (const char* n : marcaveis) Acao(QLatin1String(n))->setCheckable(true);
     for (const auto& [n, imagem] : imagens) Acao(QLatin1String(n))->setIcon(style()->standardIcon(imagem));
     Acao(QStringLiteral("ActImprimir"))->setIcon(iconeDeImpressora());
+    // The read-only switch: the rules enable it with a database open, but nothing here makes the data read-only,
+    // so it is never built (it stays disabled) and shows the ticked state of its picture.
+    QAction* somenteLeitura = Acao(QStringLiteral("ActReadonly"));
+    connect(somenteLeitura, &QAction::toggled, somenteLeitura,
+            [somenteLeitura](bool marcado) { somenteLeitura->setIcon(iconeDeCadeado(marcado)); });
+    somenteLeitura->setIcon(iconeDeCadeado(false));
+    somenteLeitura->setChecked(true);
     liga(Acao(QStringLiteral("ActAbrirBD")), &TFormKRQ::ActAbrirBDExecute);
     liga(Acao(QStringLiteral("ActFecharBandoDeDados")), &TFormKRQ::ActFecharBandoDeDadosExecute);
     liga(Acao(QStringLiteral("ActDatabaseInfo")), &TFormKRQ::ActDatabaseInfoExecute);
@@ -685,12 +710,11 @@ void TFormKRQ::criaLayout() {
             b->DesenhaPainelPadrao(i, c, r);
             return;
         }
-        // The current hint, in blue bold type.
+        // The current hint, in blue bold type, whole however narrow the panel.
         QFont f = c.font();
         f.setBold(true);
-        c.setFont(f);
         c.setPen(Qt::blue);
-        c.drawText(r.adjusted(10, 3, 0, 0), Qt::AlignLeft | Qt::AlignTop, b->TextoDoPainel(0));
+        DesenhaTextoInteiro(c, r.adjusted(10, 1, -2, -1), b->TextoDoPainel(0), f);
     };
     v->addWidget(StatusBar);
     StatusBar->installEventFilter(this);

@@ -187,6 +187,8 @@ public:
     TDlgFiltraLocalizaRegistros* DlgFiltraLocaliza = nullptr;
     // The order in force and the visibility of the fields, both reset when a database is opened.
     TOrdemDosRegistros OrdemDosRegistros;
+    // How long a sort command runs before its wait window shows (ms).
+    int EsperaDoAvisoDeOrdenacao = ::EsperaDoAvisoDeOrdenacao;
     TVisibilidadeDosCampos VisibilidadeDosCampos;
     // The REG_NUM the last record search reached; -1 when it found nothing.
     int RegistroLocalizado = -1;
@@ -432,6 +434,18 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The wait window of the sort command that is running, looked at by the view's rebuild; null otherwise.
+    TAvisoDeOrdenacao* avisoDeOrdenacao_ = nullptr;
+    // Runs a sort command's work with its wait window.
+    template <class F> void comAvisoDeOrdenacao(F&& Trabalho) {
+        TAvisoDeOrdenacao aviso(EsperaDoAvisoDeOrdenacao);
+        struct Vigencia {
+            TAvisoDeOrdenacao*& p;
+            ~Vigencia() { p = nullptr; }
+        } vigencia{avisoDeOrdenacao_};
+        avisoDeOrdenacao_ = &aviso;
+        Trabalho(aviso);
+    }
     void criaAcoes();
     void criaMenus();
     void criaLayout();

@@ -4,9 +4,11 @@
 #include "base/ui/PopMessageDialogs.h"
 #include "database_processor/core/AreaDeTransferenciaDoKRQ.h"
 #include "database_processor/core/EdicaoDeRegistros.h"
+#include "database_processor/ui/AbaDeRelatorio.h"
 #include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/TFormKRQ.h"
 #include "platform/processos/AreaDeTransferencia.h"
+#include "platform/richtext/ui/EditorRico.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,7 +58,15 @@ void TFormKRQ::VerificaAreaDeTransferencia() {
 
 void TFormKRQ::ActCopiarExecute() {
     QWidget* foco = QApplication::focusWidget();
-    if (auto* e = qobject_cast<QLineEdit*>(foco)) {
+    if (AbaRelatorio && foco == AbaRelatorio->WPReport) {
+        // The report's own copy; the notice at the editor's centre.
+        AbaRelatorio->Copia();
+        QWidget* r = AbaRelatorio->WPReport;
+        mostraCopiado(r->mapToGlobal(r->rect().center()), QStringLiteral("     Copiado!     \r\n"));
+    } else if (auto* t = qobject_cast<QTextEdit*>(foco)) {
+        t->copy();
+        mostraCopiado(t->mapToGlobal(QPoint(20, 12)), QStringLiteral("     Copiado!     \r\n"));
+    } else if (auto* e = qobject_cast<QLineEdit*>(foco)) {
         e->copy();
         mostraCopiado(e->mapToGlobal(QPoint(20, 12)), QStringLiteral("     Copiado!     \r\n"));
     } else if (auto* m = qobject_cast<QPlainTextEdit*>(foco)) {
@@ -70,6 +80,8 @@ void TFormKRQ::ActCopiarExecute() {
 
 void TFormKRQ::ActColarExecute() {
     QWidget* foco = QApplication::focusWidget();
+    if (AbaRelatorio && foco == AbaRelatorio->WPReport) return AbaRelatorio->Cola();
+    if (auto* t = qobject_cast<QTextEdit*>(foco)) return t->paste();
     if (auto* e = qobject_cast<QLineEdit*>(foco)) return e->paste();
     if (auto* m = qobject_cast<QPlainTextEdit*>(foco)) return m->paste();
     if (foco != GridDados || !TabelaAberta() || DataSource.RegistroAtual() < 0) return;
@@ -91,6 +103,8 @@ void TFormKRQ::ActColarExecute() {
 
 void TFormKRQ::ActCutExecute() {
     QWidget* foco = QApplication::focusWidget();
+    if (AbaRelatorio && foco == AbaRelatorio->WPReport) return AbaRelatorio->Recorta();
+    if (auto* t = qobject_cast<QTextEdit*>(foco)) return t->cut();
     if (auto* e = qobject_cast<QLineEdit*>(foco)) return e->cut();
     if (auto* m = qobject_cast<QPlainTextEdit*>(foco)) return m->cut();
     if (foco == GridDados && TabelaAberta()) GridDados->RecortaParaAreaDeTransferencia();

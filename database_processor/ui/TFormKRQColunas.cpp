@@ -924,13 +924,15 @@ void TFormKRQ::OrdenaPeloCampoAtual(bool decrescente) {
     const TOrdemDosRegistros ordem{{campo, decrescente}};
     std::vector<int> teste;
     QString erro;
-    const bool ordenou = !campo.isEmpty() && RegistrosEmVista(tabelaDados_, ordem, teste, &erro);
-    if (ordenou) {
-        OrdemDosRegistros = ordem;
-        FiltraRegistrosSelecionados();
-    } else {
-        Servicos().MensagemDlg(ErroDeOrdenacao, mtError, mbOK);
-    }
+    bool ordenou = false;
+    comAvisoDeOrdenacao([&](TAvisoDeOrdenacao& aviso) {
+        ordenou = !campo.isEmpty() && RegistrosEmVista(tabelaDados_, ordem, teste, &erro, &aviso);
+        if (ordenou) {
+            OrdemDosRegistros = ordem;
+            FiltraRegistrosSelecionados();
+        }
+    });
+    if (!ordenou) Servicos().MensagemDlg(ErroDeOrdenacao, mtError, mbOK);
     GridDados->AplicaAtributosNasColunas();
     PosicionaNoRegistro(campo, numero);
     RestauraLargurasDasColunas();

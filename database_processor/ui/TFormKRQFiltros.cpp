@@ -75,7 +75,7 @@ void TFormKRQ::FiltraRegistrosSelecionados() {
     if (DataSource.Alterando()) DataSource.Grava();
     QString erro;
     std::vector<int> vista;
-    if (!RegistrosEmVista(tabelaDados_, OrdemDosRegistros, vista, &erro)) {
+    if (!RegistrosEmVista(tabelaDados_, OrdemDosRegistros, vista, &erro, avisoDeOrdenacao_)) {
         // A criterion that names no column any more: the creation order.
         OrdemDosRegistros.clear();
         RegistrosEmVista(tabelaDados_, OrdemDosRegistros, vista, &erro);
@@ -181,7 +181,7 @@ void TFormKRQ::ActOrdenaDadosExecute() {
     TOrdemDosRegistros ordem;
     const bool ordenou = DialogoOrdenaBancoDeDados(titulos, nomes, ordem);
     if (ordenou) OrdemDosRegistros = ordem;
-    FiltraRegistrosSelecionados();
+    comAvisoDeOrdenacao([this](TAvisoDeOrdenacao&) { FiltraRegistrosSelecionados(); });
     GridDados->AplicaAtributosNasColunas();
     RestauraLargurasDasColunas();
     PosicionaNoRegistro(campo, numero);
@@ -192,7 +192,7 @@ void TFormKRQ::ActOrdenaChavePrimariaExecute() {
     if (!TabelaAberta()) return;
     GuardaLargurasDasColunas();
     OrdemDosRegistros = {{ColunaRegNum, false}};
-    FiltraRegistrosSelecionados();
+    comAvisoDeOrdenacao([this](TAvisoDeOrdenacao&) { FiltraRegistrosSelecionados(); });
     GridDados->AplicaAtributosNasColunas();
     RestauraLargurasDasColunas();
     RelatorioAtualizado = false;

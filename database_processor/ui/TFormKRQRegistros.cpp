@@ -4,6 +4,7 @@
 #include "base/core/QvBase.h"
 #include "base/core/Servicos.h"
 #include "base/ui/Edits.h"
+#include "database_model/core/RestauraBackup.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/ui/ZQRestauraBackup.h"
 #include "database_model/ui/ZqBakup.h"
@@ -401,20 +402,44 @@ void TFormKRQ::ActMostraTodosRegistrosExecute() {
 }
 
 void TFormKRQ::GravaCopiaDeSeguranca() {
-    ActFecharBandoDeDadosExecute();
+    // A backup only reads the database's files: the open database stays open, its pending record and its grid's
+    // look stored first so that the copy holds them.
+    const bool aberto = TabelaAberta();
+    if (aberto) {
+        if (DataSource.Alterando()) DataSource.Grava();
+        GravaConfiguracaoDaVisao();
+    }
     const QString inicio = IniBancosDeDados->ReadString(SecaoDiretorios, ChaveDiretorioBackup, PastaDosDados);
     const QString pasta = DialogoGravaBackup(*estrutura_, inicio, [](TDlgGravaBackupDados& d) { d.ExecutaBackup(); });
     if (!pasta.isEmpty()) IniBancosDeDados->WriteString(SecaoDiretorios, ChaveDiretorioBackup, pasta);
-    ActAbrirBDExecute();
+    // Without a database the user picks the one to work with next.
+    if (!aberto) ActAbrirBDExecute();
     QDir::setCurrent(PastaDosDados);
 }
 
 void TFormKRQ::RestauraCopiaDeSeguranca() {
-    ActFecharBandoDeDadosExecute();
+    // The open database is closed only when the chosen backup is about to write over its files, and opened
+    // again afterwards, restored or as it was.
+    const QString aberto = TabelaAberta() ? NomeDoBancoAberto() : QString();
+    const QString arquivoAberto = TabelaAberta() ? estrutura_->Cabecalho.ArquivoDados : QString();
+    bool fechado = false;
     const QString inicio = IniBancosDeDados->ReadString(SecaoDiretorios, ChaveDiretorioBackup, PastaDosDados);
-    const QString pasta = DialogoRestauraBackup(*IniBancosDeDados, PastaDosDados, inicio,
-                                                [](TDLGRestauraBackup& d) { d.RestauraBackupSelecionado(); });
+    const QString pasta = DialogoRestauraBackup(*IniBancosDeDados, PastaDosDados, inicio, [&](TDLGRestauraBackup& d) {
+        d.LiberaBanco = [&](const QString& nome, const QString& arquivo) {
+            if (!fechado && RestauracaoAtingeOBanco(nome, arquivo, aberto, arquivoAberto)) {
+                ActFecharBandoDeDadosExecute();
+                fechado = true;
+            }
+            return true;
+        };
+        d.RestauraBackupSelecionado();
+    });
     if (!pasta.isEmpty()) IniBancosDeDados->WriteString(SecaoDiretorios, ChaveDiretorioBackup, pasta);
-    ActAbrirBDExecute();
+    if (fechado) {
+        AbreBancoDeDados(aberto);
+        AjustaMargensDaPlanilha();
+    } else if (aberto.isEmpty()) {
+        ActAbrirBDExecute();
+    }
     QDir::setCurrent(PastaDosDados);
 }

@@ -249,6 +249,8 @@ void TFormImprimeItem::atualizaPagina() {
 
 void TFormImprimeItem::ImprimeItem() {
     QPrinter impressora;
+    // The job, and the file a print to PDF proposes, take the database's name.
+    if (relatorio_.Visao) impressora.setDocName(relatorio_.Visao->NomeDoBanco);
     QPrintDialog dialogo(&impressora, this);
     dialogo.setMinMax(1, std::max(1, WPItem->numeroDePaginas()));
     impressora.setCopyCount(1);

@@ -358,6 +358,8 @@ public:
     // The processor's view in force: 0 the data table, 1 the record cards.
     int VistaBD();
     void LeOpcoesBD();
+    // The controls of the database page from the layout (boxes, alignment, line colour, font tool bar).
+    void MostraLayoutBD();
     void GravaOpcoesBD();
     void TabelaPadrao() { LayoutBD.TabelaPadrao(); }
     void FichasPadrao() { LayoutBD.FichasPadrao(); }

@@ -336,6 +336,14 @@ void TFormConfiguraRelatorio::LeOpcoesBD() {
         ~Leitura() { Flag = false; }
     } leitura(LendoOpcoesBD);
     if (TCustomIniFile* ini = arquivoDoLayout()) LayoutBD.Le(*ini);
+    MostraLayoutBD();
+}
+
+void TFormConfiguraRelatorio::MostraLayoutBD() {
+    // The boxes' handlers read every control back into the layout: they must not run while the controls are
+    // being set from it.
+    const bool lendo = LendoOpcoesBD;
+    LendoOpcoesBD = true;
     const tLayoutTabelaBD& t = LayoutBD.Tabela;
     const tLayoutFichasBD& f = LayoutBD.Fichas;
     const std::pair<QCheckBox*, bool> caixas[] = {
@@ -374,6 +382,16 @@ void TFormConfiguraRelatorio::LeOpcoesBD() {
         c->setEnabled(f.IncluirCabecalho);
     CBApenasDataFichas->setEnabled(f.IncluirCabecalho && f.DataHora);
     CBNumerarFichas_a_Direita->setEnabled(f.NumerarFichas);
+    // The alignment buttons, the line colour and the font tool bar of the view shown.
+    const int vista = VistaBD() == VistaFichas ? VistaFichas : VistaTabela;
+    const int alinhamento = LayoutBD.AlinhamentoDaVista(vista);
+    (alinhamento == AlinhaEsquerda  ? BtnTabelaAEsquerda
+     : alinhamento == AlinhaDireita ? BtnTabelaADireita
+                                    : BtnTabelaCentro)
+        ->setChecked(true);
+    PintaAmostraDeCor(ImageCoLinhaDB, LayoutBD.CorLinhasDaVista(vista));
+    MostraFonteBD(FonteBDAtual);
+    LendoOpcoesBD = lendo;
 }
 
 void TFormConfiguraRelatorio::GravaOpcoesBD() {
@@ -609,6 +627,8 @@ void TFormConfiguraRelatorio::ActCarregarCoresPadraoExecute() {
         TabelaPadrao();
     else if (vista == VistaFichas)
         FichasPadrao();
+    // The controls show the defaults: the next click on any of them reads them all back into the layout.
+    MostraLayoutBD();
     MarcaAlteracaoBD();
     AtualizaExemploBD();
 }

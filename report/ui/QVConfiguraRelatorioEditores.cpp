@@ -539,11 +539,14 @@ void TFormConfiguraRelatorio::MoveComandosParaCabecalhoRodape() {
 
 void TFormConfiguraRelatorio::EditorMudou(EditorRico* Editor) {
     if (Editor == WPCabecalho || Editor == WPRodape) {
-        if (TipoDoModulo == 1 || TipoDoModulo == 2) return;
-        if (Editor == WPCabecalho)
-            CopiaCabecalhoParaPreview();
-        else
-            CopiaRodapeParaPreview();
+        // The database programs' previews take the header and footer when the editor is left; the change
+        // counts in every program, or a confirmed header would never reach the report.
+        if (TipoDoModulo != 1 && TipoDoModulo != 2) {
+            if (Editor == WPCabecalho)
+                CopiaCabecalhoParaPreview();
+            else
+                CopiaRodapeParaPreview();
+        }
         if (!AtualizandoPagina) Dados.Alteracoes |= Editor == WPCabecalho ? AlteracaoCabecalho : AlteracaoRodape;
         return;
     }

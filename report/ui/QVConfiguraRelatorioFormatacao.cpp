@@ -607,6 +607,7 @@ void TFormConfiguraRelatorio::ActMudaFonteExecute() {
     QTextCharFormat f;
     f.setFontFamilies({ComboFontName->currentText()});
     e->mergeCurrentCharFormat(f);
+    EditorMudou(e);
 }
 
 void TFormConfiguraRelatorio::ActMudaSizeFontExecute() {
@@ -618,6 +619,7 @@ void TFormConfiguraRelatorio::ActMudaSizeFontExecute() {
     QTextCharFormat f;
     f.setFontPointSize(t);
     e->mergeCurrentCharFormat(f);
+    EditorMudou(e);
 }
 
 void TFormConfiguraRelatorio::AlternaEstilo(int Estilo) {
@@ -645,7 +647,8 @@ void TFormConfiguraRelatorio::AlternaEstilo(int Estilo) {
     e->mergeCurrentCharFormat(f);
     e->setUpdatesEnabled(true);
     e->viewport()->update();
-    if (Estilo == 0) WPRTFChange();
+    // Every style counts as a change of the text, not only bold.
+    WPRTFChange();
 }
 
 void TFormConfiguraRelatorio::DefineAlinhamento(Qt::Alignment Alinhamento) {
@@ -653,6 +656,7 @@ void TFormConfiguraRelatorio::DefineAlinhamento(Qt::Alignment Alinhamento) {
     QTextBlockFormat b;
     b.setAlignment(Alinhamento);
     EditorAtual->textCursor().mergeBlockFormat(b);
+    WPRTFChange();
 }
 
 void TFormConfiguraRelatorio::WPRTFChange() {

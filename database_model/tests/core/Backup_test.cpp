@@ -6,6 +6,7 @@
 #include "database_model/core/Lzhuf.h"
 #include "database_model/core/RestauraBackup.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
+#include "database_model/core/T_DBF.h"
 #include "database_model/core/ZqServicos.h"
 #include "platform/ini/TIniFile.h"
 
@@ -173,13 +174,74 @@ TEST_F(BackupEmPasta, CancelarNaoDeixaArquivoNenhum) {
     EXPECT_TRUE(respostas.textos.last().startsWith("Cópia de segurança interrompida pelo operador."));
 }
 
-TEST_F(BackupEmPasta, BancoSemArquivoOuComNomeLongoNaoGeraBackup) {
+TEST_F(BackupEmPasta, BancoNaoRegistradoNaoGeraBackup) {
     TGravadorDeBackup g(*estrutura);
     EXPECT_EQ(g.ExecutaBackup("Não registrado", copias, false), rbComProblemas);
-    RegistraNoRegistro(*registro, "Longo", "NOME_COM_MAIS_DE_VINTE.DB");
-    grava(dados + "NOME_COM_MAIS_DE_VINTE.TAB", arquivos["IMOVEIS.TAB"]);
-    EXPECT_EQ(g.ExecutaBackup("Longo", copias, true), rbComProblemas);
-    EXPECT_TRUE(respostas.textos.last().contains("mais de 20 caracteres"));
+    EXPECT_TRUE(QDir(copias).entryList(QDir::Files).isEmpty());
+}
+
+// The names the suite itself gives (a rename keeps blanks, a clone writes its files in lower case) are longer
+// than the older backups' 20 characters: all seven files go into the backup and come back from it.
+TEST_F(BackupEmPasta, NomesLongosDaSuiteVoltamComOsSeteArquivos) {
+    struct Caso {
+        const char* banco;
+        const char* base;
+        bool minusculas;
+    };
+    for (const Caso& c : {Caso{"Lotes Zona Sul 2026", "Lotes Zona Sul 2026", false},
+                          Caso{"Lotes Zona Sul Cópia", "Lotes_Zona_Sul_Copia", true}}) {
+        for (bool compactar : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.base << (compactar ? " compactado" : ""));
+            const QString pasta = raiz.path() + "/longos/";
+            QDir(pasta).removeRecursively();
+            QDir().mkpath(pasta);
+            TIniFile reg(pasta + "BDADOS.INI");
+            const QString base = QString::fromUtf8(c.base);
+            RegistraNoRegistro(reg, QString::fromUtf8(c.banco), base + (c.minusculas ? ".db" : ".DB"));
+            std::map<QString, QByteArray> sete;
+            for (int i = 0; i < NumeroDeArquivosDoBackup; ++i) {
+                const QString ext = c.minusculas ? ExtensoesDoBackup[i].toLower() : ExtensoesDoBackup[i];
+                sete[ExtensoesDoBackup[i]] =
+                    ExtensoesDoBackup[i] == ".TAB" ? arquivos["IMOVEIS.TAB"] : aleatorio(3000 + 100 * i, 10 + i);
+                grava(pasta + base + ext, sete[ExtensoesDoBackup[i]]);
+            }
+            TEstrutBancoDeDados e(reg, pasta);
+            TGravadorDeBackup g(e);
+            ASSERT_EQ(g.ExecutaBackup(QString::fromUtf8(c.banco), copias, compactar), rbConcluido)
+                << respostas.textos.value(respostas.textos.size() - 1).toStdString();
+            const TCabecalhoBackup lido = LeCabecalhoDoBackup(g.ArquivoDeBackup());
+            EXPECT_EQ(TrocaExtensao(lido.ArquivoDados, QString()), base);
+            for (int i = 0; i < NumeroDeArquivosDoBackup; ++i) EXPECT_GT(lido.Tamanhos[i], 0) << i;
+
+            const QString destino = raiz.path() + "/restaurados/";
+            QDir(destino).removeRecursively();
+            TIniFile outro(destino + "BDADOS.INI");
+            TRestauradorDeBackup r(outro, destino);
+            ASSERT_EQ(r.RestauraBackupSelecionado({g.ArquivoDeBackup(), lido}), ResultadoRestauracao::Restaurado);
+            auto restaurados = conteudo(destino);
+            restaurados.erase("BDADOS.INI");
+            ASSERT_EQ(restaurados.size(), size_t(NumeroDeArquivosDoBackup));
+            for (const auto& [nome, bytes] : restaurados) {
+                const QString ext = "." + QFileInfo(nome).suffix().toUpper();
+                EXPECT_EQ(QFileInfo(nome).completeBaseName(), base);
+                EXPECT_EQ(bytes, sete[ext]) << nome.toStdString();
+            }
+            TEstrutBancoDeDados restaurado(outro, destino);
+            EXPECT_TRUE(restaurado.LeCabecalhoDoBanco(QString::fromUtf8(c.banco)));
+            QDir(copias).removeRecursively();
+            QDir().mkpath(copias);
+        }
+    }
+}
+
+// A name the header cannot give back whole (beyond its 255 characters) would restore under another name: no
+// backup is made.
+TEST_F(BackupEmPasta, NomeQueNaoCabeNoCabecalhoNaoGeraBackup) {
+    const QString longo = QString(300, QLatin1Char('x'));
+    RegistraNoRegistro(*registro, longo, "IMOVEIS.DB");
+    TGravadorDeBackup g(*estrutura);
+    EXPECT_EQ(g.ExecutaBackup(longo, copias, true), rbComProblemas);
+    EXPECT_TRUE(respostas.textos.last().contains("não cabe no cabeçalho")) << respostas.textos.last().toStdString();
     EXPECT_TRUE(QDir(copias).entryList(QDir::Files).isEmpty());
 }
 

@@ -5,6 +5,7 @@
 #include "database_model/ui/ZQRestauraBackup.h"
 #include "database_model/ui/ZqBakup.h"
 #include "database_model/ui/ZqSeletorDePasta.h"
+#include "database_model/ui/Zq_info.h"
 #include "platform/ini/TIniFile.h"
 
 #include <QAction>
@@ -14,8 +15,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QFileSystemModel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,6 +28,13 @@ void grava(const QString& caminho, const QByteArray& b) {
     QFile f(caminho);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(b);
+}
+
+// A mouse click on a list's row, as the user picks an entry.
+void clicaNaLinha(QListWidget& lista, int linha) {
+    const QRect r = lista.visualItemRect(lista.item(linha));
+    ASSERT_TRUE(r.isValid());
+    QTest::mouseClick(lista.viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
 }
 
 class DialogosBackup : public ::testing::Test {
@@ -109,6 +120,105 @@ TEST_F(DialogosBackup, RestauraOBackupEscolhido) {
     EXPECT_EQ(DialogoRestauraBackup(outro, destino, copias), copias);
     EXPECT_TRUE(QFile::exists(destino + "ALFA.DB"));
     EXPECT_EQ(outro.ReadString("Alfa", ChaveArquivoDeDados, {}), QLatin1String("ALFA.DB"));
+}
+
+// Picked with the mouse (not with the arrow keys), a database enables the backup and shows its information
+// command, whose dialog describes it; the backup then runs from a mouse click on its button.
+TEST_F(DialogosBackup, EscolhaComOMouseHabilitaAGravacao) {
+    bool informou = false;
+    gravador.Roteiros << RoteiroDe<TDlgGravaBackupDados>([&](TDlgGravaBackupDados& d) {
+        EXPECT_FALSE(d.BtnGravar->isEnabled());
+        EXPECT_TRUE(d.BtnInformacoes->isHidden());
+        const QPoint gravar = d.BtnGravar->mapTo(&d, QPoint(0, 0));
+        clicaNaLinha(*d.LBancosdeDados, 1);
+        EXPECT_EQ(d.BancoSelecionado(), QLatin1String("Alfa"));
+        EXPECT_TRUE(d.BtnGravar->isEnabled());
+        EXPECT_TRUE(d.ActGravarBackup->isEnabled());
+        EXPECT_FALSE(d.BtnInformacoes->isHidden());
+        // The command that appeared moved no other button.
+        EXPECT_EQ(d.BtnGravar->mapTo(&d, QPoint(0, 0)), gravar);
+        QTest::mouseClick(d.BtnInformacoes, Qt::LeftButton);
+        QTest::mouseClick(d.BtnGravar, Qt::LeftButton);
+    });
+    gravador.Roteiros << RoteiroDe<TDlgInfoDBF>([&](TDlgInfoDBF& i) {
+        informou = true;
+        EXPECT_EQ(i.LNomeBanco->text(), QLatin1String("Alfa"));
+        EXPECT_EQ(i.LNomeArquivo->text(), QLatin1String("ALFA.DB"));
+        QTest::mouseClick(i.BtnFechar, Qt::LeftButton);
+    });
+    EXPECT_EQ(DialogoGravaBackup(*estrutura, copias), copias);
+    EXPECT_TRUE(informou);
+    const QStringList feitos = QDir(copias).entryList(QDir::Files);
+    ASSERT_EQ(feitos.size(), 1);
+    EXPECT_TRUE(feitos[0].startsWith("ALFA(")) << feitos[0].toStdString();
+}
+
+// The folder list opens on the start folder, shown and chosen, as the label says; a click on it keeps it.
+TEST_F(DialogosBackup, PastaDeInicioAbertaNaLista) {
+    gravador.Roteiros << RoteiroDe<TDlgGravaBackupDados>([&](TDlgGravaBackupDados& d) {
+        QTreeView* arvore = d.SeletorDePasta->ListaDePastas;
+        const auto* modelo = static_cast<const QFileSystemModel*>(arvore->model());
+        // The folders come in from the model's reader while the dialog is up, every one on the start folder's
+        // path with the rows it adds above it.
+        QStringList carregadas, caminho;
+        QObject::connect(modelo, &QFileSystemModel::directoryLoaded, &d,
+                         [&](const QString& c) { carregadas << QDir(c).absolutePath(); });
+        for (QDir p(copias); p.cdUp();) caminho << p.absolutePath();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (const QString& c : caminho)
+                    if (!carregadas.contains(c)) return false;
+                return true;
+            },
+            10000))
+            << carregadas.join(',').toStdString();
+        const QModelIndex atual = arvore->currentIndex();
+        ASSERT_TRUE(atual.isValid());
+        EXPECT_EQ(modelo->filePath(atual) + "/", copias);
+        EXPECT_TRUE(d.Labelbackup->text().endsWith(copias)) << d.Labelbackup->text().toStdString();
+        // In view: its parents open and its row within the list's area.
+        for (QModelIndex p = atual.parent(); p.isValid(); p = p.parent()) EXPECT_TRUE(arvore->isExpanded(p));
+        // The rows are sorted a moment after they come in: the folder is in view once that is done.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return arvore->viewport()->rect().contains(arvore->visualRect(atual).center()); }, 5000));
+        const QRect linha = arvore->visualRect(atual);
+        ASSERT_TRUE(linha.isValid());
+        QTest::mouseClick(arvore->viewport(), Qt::LeftButton, Qt::NoModifier, linha.center());
+        EXPECT_EQ(d.SeletorDePasta->Pasta(), copias);
+    });
+    EXPECT_EQ(DialogoGravaBackup(*estrutura, copias), QString());
+}
+
+// A folder of one backup, and of two: the one clicked with the mouse shows its information and restores from
+// a click on the confirm button.
+TEST_F(DialogosBackup, RestauraOBackupClicadoComOMouse) {
+    for (int quantos : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << quantos << " backups");
+        QDir(copias).removeRecursively();
+        QDir().mkpath(copias);
+        TGravadorDeBackup g(*estrutura);
+        ASSERT_EQ(g.ExecutaBackup("Zeta", copias, false), rbConcluido);
+        if (quantos == 2) {
+            ASSERT_EQ(g.ExecutaBackup("Alfa", copias, true), rbConcluido);
+        }
+        const QString destino = raiz.path() + QStringLiteral("/novos%1/").arg(quantos);
+        TIniFile outro(destino + "BDADOS.INI");
+        gravador.Roteiros << RoteiroDe<TDLGRestauraBackup>([&](TDLGRestauraBackup& d) {
+            ASSERT_EQ(d.LBancosdeDados->count(), quantos);
+            EXPECT_FALSE(d.BtnRestaurar->isEnabled());
+            const int linha = quantos - 1;
+            clicaNaLinha(*d.LBancosdeDados, linha);
+            const QString nome = d.LBancosdeDados->item(linha)->text();
+            EXPECT_TRUE(d.BtnRestaurar->isEnabled());
+            EXPECT_FALSE(d.GrupoInformacoes->isHidden());
+            EXPECT_EQ(d.GrupoInformacoes->title(), QStringLiteral(" Informações de [") + nome + "]");
+            QTest::mouseClick(d.BtnRestaurar, Qt::LeftButton);
+        });
+        EXPECT_EQ(DialogoRestauraBackup(outro, destino, copias), copias);
+        TEstrutBancoDeDados e(outro, destino);
+        EXPECT_EQ(e.ListaBancosDeDados().size(), 1);
+        EXPECT_TRUE(QFile::exists(destino + e.ArquivoDeDadosDoBanco(e.ListaBancosDeDados().value(0))));
+    }
 }
 
 TEST(DataDoBackup, DataInvalidaEhDesconhecida) {

@@ -18,9 +18,12 @@
 #include "database_processor/tests/ui/DocumentoDeTeste.h"
 #include "platform/richtext/DocumentoRico.h"
 #include "platform/richtext/ui/EditorRico.h"
+#include "report/core/ConfiguracaoRelatorio.h"
 #include "report/core/LayoutRelatorioBD.h"
 
 #include <QAction>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QTabBar>
@@ -84,6 +87,41 @@ TEST_F(AbaDeRelatorio, PaginaCartaAntesDoPrimeiroRelatorio) {
     EXPECT_EQ(p.margemDireita, 1880);
     EXPECT_EQ(p.distanciaCabecalho, 720);
     EXPECT_EQ(p.distanciaRodape, 720);
+}
+
+// The report takes the paper the configuration names (A4, the usual paper here, or the letter page), with its
+// margins: the page shown is the page printed.
+TEST_F(AbaDeRelatorio, PapelDaConfiguracao) {
+    const ConfiguracaoPagina antes = ConfiguracaoRelatorio().Pagina;
+    TAbaDeRelatorio aba(relatorio);
+    aba.DefinePaginaAtiva(true);
+    for (const QSize papel : {QSize(11906, 16838), QSize(12240, 15840)}) {
+        SCOPED_TRACE(testing::Message() << papel.width() << "x" << papel.height());
+        ConfiguracaoPagina& c = ConfiguracaoRelatorio().Pagina;
+        c.larguraPapel = papel.width();
+        c.alturaPapel = papel.height();
+        c.margemEsquerda = 1000;
+        aba.InvalidaRelatorio();
+        const ConfiguracaoPagina& p = aba.Documento().pagina;
+        EXPECT_EQ(p.larguraPapel, papel.width());
+        EXPECT_EQ(p.alturaPapel, papel.height());
+        EXPECT_EQ(p.margemEsquerda, 1000);
+    }
+    ConfiguracaoRelatorio().Pagina = antes;
+}
+
+// The print dialog proposes the database's name for the job and for a print to a PDF file.
+TEST_F(AbaDeRelatorio, ImpressaoComONomeDoBanco) {
+    TGravadorJanelas janelas;
+    TAbaDeRelatorio aba(relatorio);
+    aba.DefinePaginaAtiva(true);
+    QString nome;
+    janelas.Roteiros << [&](QDialog& d) {
+        if (auto* p = dynamic_cast<QPrintDialog*>(&d)) nome = p->printer()->docName();
+        d.reject();
+    };
+    EXPECT_FALSE(aba.Imprime());
+    EXPECT_EQ(nome, banco.visao.NomeDoBanco);
 }
 
 TEST_F(AbaDeRelatorio, CaixaDeZoom) {

@@ -112,6 +112,34 @@ TEST_F(ComandosDeTextoForm, RecuosEmPassosDeMilimetro) {
     EXPECT_EQ(PixelsParaTwips(paragrafo().leftMargin()), 0);
 }
 
+// In each of the three programs a change typed into the header, and every character style or alignment given to
+// the footer, counts as a change of that editor: a confirmed configuration then takes it to the report.
+TEST_F(ComandosDeTextoForm, TodaAlteracaoDoCabecalhoEDoRodapeConta) {
+    for (uint8_t modulo : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "módulo " << int(modulo));
+        f.reset();
+        TipoDoModulo = modulo;
+        f = std::make_unique<TFormConfiguraRelatorio>(nullptr, [](int) { return std::unique_ptr<tItemLaudo>(); });
+        f->show();
+        f->PageControl->setCurrentWidget(f->TabPagina);
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        f->Dados.Alteracoes = 0;
+        QTest::mouseClick(f->WPCabecalho->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QTest::keyClicks(f->WPCabecalho, QStringLiteral("abc"));
+        EXPECT_EQ(f->Dados.Alteracoes & AlteracaoCabecalho, AlteracaoCabecalho);
+        for (const char* comando :
+             {"ActItalico", "ActSublinhado", "ActRiscado", "ActSobrescrito", "ActSubscrito", "ActAlingnCentro"}) {
+            SCOPED_TRACE(comando);
+            f->DefineEditorAtual(f->WPRodape);
+            f->Dados.Alteracoes = 0;
+            f->Comando(QLatin1String(comando))->trigger();
+            EXPECT_EQ(f->Dados.Alteracoes, AlteracaoRodape);
+        }
+        f->hide();
+    }
+}
+
 TEST_F(ComandosDeTextoForm, MarcadoresSoComFonteInstalada) {
     f->FontesInstaladas = {QStringLiteral("Arial")};
     f->DefineEditorAtual(f->WPRodape);

@@ -22,6 +22,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -263,19 +264,42 @@ TEST_F(ConfiguraRelatorioBD, BarraDeFontes) {
     EXPECT_EQ(relatorios.pedidos.size(), 4);
     EXPECT_EQ(f->Dados.Alteracoes, AlteracaoConfiguracao);
 
-    // The defaults of the view in force; the toolbar keeps showing the former values.
+    // The defaults of the view in force, shown by the toolbar at once.
     r.Tamanho = 30;
     f->ComboFontSizeDB->setCurrentText(QStringLiteral("30"));
     f->LayoutBD.Fichas.FonteCabecalho.Tamanho = 29;
     f->ActCarregarCoresPadrao->trigger();
     EXPECT_EQ(r.Tamanho, 11);
     EXPECT_EQ(f->LayoutBD.Fichas.FonteCabecalho.Tamanho, 29);
-    EXPECT_EQ(f->ComboFontSizeDB->currentText(), QStringLiteral("30"));
+    EXPECT_EQ(f->ComboFontSizeDB->currentText(), QStringLiteral("11"));
 
     // Without a record the toolbar changes nothing.
     f->FonteBDAtual = nullptr;
     EXPECT_FALSE(f->AlternaEstiloFonteBD(nullptr, 0));
     f->ActMudaFonteDBExecute();
+}
+
+// "Carregar fontes e cores padrão K.R.Q." puts the defaults in the page's controls too: the next click on any box
+// reads the controls back into the layout, and must not take the defaults away again.
+TEST_F(ConfiguraRelatorioBD, PadroesFicamNosControles) {
+    f->show();
+    QTest::mouseClick(f->CBPlanilhaDadosComBordas, Qt::LeftButton);
+    QTest::mouseClick(f->BtnTabelaAEsquerda, Qt::LeftButton);
+    ASSERT_FALSE(f->LayoutBD.Tabela.Bordas);
+    ASSERT_EQ(f->LayoutBD.Tabela.Alinhamento, AlinhaEsquerda);
+    QToolButton* padrao = nullptr;
+    for (QToolButton* b : f->findChildren<QToolButton*>())
+        if (b->defaultAction() == f->ActCarregarCoresPadrao) padrao = b;
+    ASSERT_TRUE(padrao);
+    QTest::mouseClick(padrao, Qt::LeftButton);
+    EXPECT_TRUE(f->CBPlanilhaDadosComBordas->isChecked());
+    EXPECT_TRUE(f->BtnTabelaCentro->isChecked());
+    EXPECT_FALSE(f->BtnTabelaAEsquerda->isChecked());
+    QTest::mouseClick(f->CBNumerarRegistrosTabelaDados, Qt::LeftButton);
+    EXPECT_TRUE(f->LayoutBD.Tabela.Bordas);
+    EXPECT_EQ(f->LayoutBD.Tabela.Alinhamento, AlinhaCentro);
+    EXPECT_EQ(f->Dados.Alteracoes, AlteracaoConfiguracao);
+    f->hide();
 }
 
 TEST_F(ConfiguraRelatorioBD, ZoomDoExemplo) {

@@ -1,0 +1,347 @@
+// The processor's main window around its dialogs: a backup leaves the open database open, a restore closes it only
+// to write over its files and opens it again; on the report page the clipboard commands reach the report from the
+// keys and the menu, and a header typed in the report configuration reaches the report; the window's caption, the
+// read-only switch, the sort's wait window and a hint too long for the status bar.
+#include "../core/BancoDeTeste.h"
+#include "base/core/MarcasDeReinicio.h"
+#include "base/core/QvBase.h"
+#include "base/ui/BarraDeStatus.h"
+#include "base/ui/PopMessageDialogs.h"
+#include "base/ui/ServicosJanelas.h"
+#include "database_model/core/ArquivoDeBackup.h"
+#include "database_model/ui/ZQRestauraBackup.h"
+#include "database_model/ui/ZqBakup.h"
+#include "database_processor/core/RegrasDoKRQ.h"
+#include "database_processor/ui/AbaDeRelatorio.h"
+#include "database_processor/ui/DBPlanilhas.h"
+#include "database_processor/ui/InicioDoKRQ.h"
+#include "database_processor/ui/TFormKRQ.h"
+#include "platform/richtext/DocumentoRico.h"
+#include "platform/richtext/ui/EditorRico.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPaintEngine>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextDocument>
+
+using namespace krqteste;
+
+namespace {
+
+// A window on "Ficha" (n records) in a program folder of its own.
+struct JanelaNaFicha {
+    InstalacaoDoKRQ inst;
+    TGravadorJanelas g{{}, mrYes};
+    std::unique_ptr<TFormKRQ> j;
+    explicit JanelaNaFicha(int n = 3) : inst(n) {
+        j = std::make_unique<TFormKRQ>(QStringList{QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+        j->resize(1000, 700);
+        j->show();
+        j->FormActivate();
+        EXPECT_TRUE(j->TabelaAberta());
+    }
+    ~JanelaNaFicha() { j.reset(); }
+    int registros() const { return j->GridDados->model()->rowCount(); }
+};
+
+void clicaNaLinha(QListWidget& lista, const QString& texto) {
+    const QList<QListWidgetItem*> itens = lista.findItems(texto, Qt::MatchExactly);
+    ASSERT_EQ(itens.size(), 1) << texto.toStdString();
+    QTest::mouseClick(lista.viewport(), Qt::LeftButton, Qt::NoModifier, lista.visualItemRect(itens[0]).center());
+}
+
+// Opens the menu where it stands and clicks the item, as the user does.
+void clicaNoItem(QMenu* menu, QAction* item) {
+    menu->popup(QPoint(10, 10));
+    ASSERT_TRUE(menu->actions().contains(item));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+}
+
+QMenu* menuDaBarra(TFormKRQ& j, const QString& titulo) {
+    for (QAction* a : j.menuBar()->actions())
+        if (a->menu() && a->text() == titulo) return a->menu();
+    return nullptr;
+}
+
+} // namespace
+
+// A backup reads the database's files: the database open in the window stays open, chosen, backed up or
+// cancelled, and no selection dialog follows.
+TEST(CopiasNaJanela, BackupNaoFechaOBancoAberto) {
+    for (bool grava : {true, false}) {
+        SCOPED_TRACE(grava ? "gravada" : "cancelada");
+        JanelaNaFicha w;
+        const QString copias = w.inst.pasta.raiz.path() + "/copias/";
+        QDir().mkpath(copias);
+        IniBancosDeDados->WriteString(SecaoDiretorios, ChaveDiretorioBackup, copias);
+        bool abertoNoDialogo = false;
+        w.g.Roteiros << RoteiroDe<TDlgGravaBackupDados>([&](TDlgGravaBackupDados& d) {
+            abertoNoDialogo = w.j->TabelaAberta();
+            clicaNaLinha(*d.LBancosdeDados, QStringLiteral("Ficha"));
+            QTest::mouseClick(grava ? d.BtnGravar : d.BtnCancelar, Qt::LeftButton);
+        });
+        w.j->Acao(QStringLiteral("ActGravarBackup"))->trigger();
+        EXPECT_TRUE(abertoNoDialogo);
+        EXPECT_EQ(w.g.JanelasModais, 1); // no selection dialog afterwards
+        EXPECT_TRUE(w.j->TabelaAberta());
+        EXPECT_EQ(w.j->LNomebancoDeDados->text(), QStringLiteral("Ficha"));
+        EXPECT_EQ(w.registros(), 3);
+        EXPECT_EQ(QDir(copias).entryList(QDir::Files).size(), grava ? 1 : 0);
+    }
+}
+
+// A restore of the open database closes it only once the user agreed to write over it, and opens it again with
+// the restored records; refused, the database stays open as it was.
+TEST(CopiasNaJanela, RestauracaoFechaSoOBancoQueEscreve) {
+    for (int resposta : {mrYes, mrNo}) {
+        SCOPED_TRACE(resposta == mrYes ? "sobre o banco" : "recusada");
+        InstalacaoDoKRQ antes(3);
+        const QString copias = antes.pasta.raiz.path() + "/copias/";
+        QDir().mkpath(copias);
+        {
+            TGravadorMensagens silencio;
+            std::unique_ptr<TEstrutBancoDeDados> e = antes.pasta.estrutura();
+            TGravadorDeBackup backup(*e);
+            ASSERT_EQ(backup.ExecutaBackup(QStringLiteral("Ficha"), copias, true), rbConcluido);
+        }
+        antes.pasta.gravaRegistros(2); // five records now; the backup holds three
+        TGravadorJanelas g{{}, resposta};
+        TFormKRQ j({QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+        j.FormActivate();
+        ASSERT_TRUE(j.TabelaAberta());
+        ASSERT_EQ(j.GridDados->model()->rowCount(), 5);
+        IniBancosDeDados->WriteString(SecaoDiretorios, ChaveDiretorioBackup, copias);
+        bool abertoAoEscolher = false;
+        g.Roteiros << RoteiroDe<TDLGRestauraBackup>([&](TDLGRestauraBackup& d) {
+            abertoAoEscolher = j.TabelaAberta();
+            clicaNaLinha(*d.LBancosdeDados, QStringLiteral("Ficha"));
+            QTest::mouseClick(d.BtnRestaurar, Qt::LeftButton);
+            if (d.isVisible()) QTest::mouseClick(d.BtnCancelar, Qt::LeftButton);
+        });
+        j.Acao(QStringLiteral("ActRestauraBackup"))->trigger();
+        EXPECT_TRUE(abertoAoEscolher);
+        EXPECT_EQ(g.JanelasModais, 1);
+        ASSERT_TRUE(j.TabelaAberta());
+        EXPECT_EQ(j.LNomebancoDeDados->text(), QStringLiteral("Ficha"));
+        EXPECT_EQ(j.GridDados->model()->rowCount(), resposta == mrYes ? 3 : 5);
+    }
+}
+
+// The caption the platform shows is the window's own: no application name is set for it to append.
+TEST(JanelaSemNomeAcrescentado, NomeDoAplicativoNaoEntraNaLegenda) {
+    const QString nome = QCoreApplication::applicationName();
+    NomeiaAplicacaoKRQ();
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("K.R.Q. Vivo"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    QCoreApplication::setApplicationName(nome);
+}
+
+// No command gives the read-only switch an effect: it stays disabled, ticked, with the ticked picture, and the
+// report page hides it with the record commands.
+TEST(CopiasNaJanela, SomenteLeituraMarcadoEDesabilitado) {
+    JanelaNaFicha w;
+    QAction* a = w.j->Acao(QStringLiteral("ActReadonly"));
+    w.j->ActionListMainBDUpdate();
+    EXPECT_TRUE(a->isChecked());
+    EXPECT_FALSE(a->isEnabled());
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_FALSE(a->icon().isNull());
+    w.j->PageControlPrincipal->setCurrentWidget(w.j->TabRelatorio);
+    w.j->ActionListMainBDUpdate();
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_TRUE(a->isChecked());
+}
+
+// On the report page Ctrl+C copies the report's selection (the notice at the editor's centre), and so does the
+// menu's "Copiar".
+TEST(RelatorioNaJanela, CopiarRecortarEColarNoRelatorio) {
+    JanelaNaFicha w;
+    TFormKRQ& j = *w.j;
+    j.PageControlPrincipal->setCurrentWidget(j.TabRelatorio);
+    EditorRico* r = j.AbaRelatorio->WPReport;
+    j.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+    r->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r->hasFocus(); }, 5000));
+    const QString tudo = r->document()->toPlainText();
+    ASSERT_TRUE(tudo.contains(QStringLiteral("Rua 1")));
+    // "Rua 1" selected as a user would with the keyboard's selection keys.
+    QTextCursor c = r->document()->find(QStringLiteral("Rua 1"));
+    ASSERT_FALSE(c.isNull());
+    r->setTextCursor(c);
+    // The idle cycle enables the copy once the report has a selection.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return j.Acao(ItemCopiar)->isEnabled(); }, 5000));
+
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(r, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Rua 1"));
+    tPopMsgDialog& aviso = PopMsgDialog();
+    ASSERT_TRUE(aviso.Menu()->isVisible());
+    EXPECT_TRUE(aviso.Item.Hint.contains(QStringLiteral("Copiado!")));
+    EXPECT_EQ(aviso.Menu()->pos(), r->mapToGlobal(r->rect().center()));
+    aviso.Menu()->hide();
+
+    QGuiApplication::clipboard()->clear();
+    j.ActionListMainBDUpdate();
+    QMenu* editar = menuDaBarra(j, QStringLiteral("    Editar    "));
+    ASSERT_TRUE(editar);
+    clicaNoItem(editar, j.Acao(ItemCopiar));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Rua 1"));
+    aviso.Menu()->hide();
+
+    // Cutting and pasting are not commands of this page: their keys, like typing, leave the report as it is.
+    j.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+    r->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r->hasFocus(); }, 5000));
+    QGuiApplication::clipboard()->setText(QStringLiteral("Colado aqui"));
+    for (Qt::Key k : {Qt::Key_X, Qt::Key_V}) QTest::keyClick(r, k, Qt::ControlModifier);
+    EXPECT_EQ(r->document()->toPlainText(), tudo);
+    // Typing still changes nothing.
+    const QString depois = r->document()->toPlainText();
+    QTest::keyClicks(r, QStringLiteral("xyz"));
+    EXPECT_EQ(r->document()->toPlainText(), depois);
+}
+
+// A header typed in the report configuration (F11 on the report page) is in the report once the user confirms.
+TEST(RelatorioNaJanela, CabecalhoDaConfiguracaoEntraNoRelatorio) {
+    JanelaNaFicha w;
+    TFormKRQ& j = *w.j;
+    j.PageControlPrincipal->setCurrentWidget(j.TabRelatorio);
+    const DocumentoRico& doc = j.AbaRelatorio->Documento();
+    ASSERT_FALSE(doc.cabecalho()->toPlainText().contains(QStringLiteral("Avaliacoes Zeta Ltda")));
+    // The configuration form, by its controls' names: its header is unknown to this window's headers.
+    w.g.Roteiros << [&](QDialog& f) {
+        auto* cab = f.findChild<EditorRico*>(QStringLiteral("WPCabecalho"));
+        ASSERT_TRUE(cab);
+        for (QTabWidget* paginas : f.findChildren<QTabWidget*>())
+            for (int i = 0; i < paginas->count(); ++i)
+                if (paginas->widget(i)->isAncestorOf(cab)) paginas->setCurrentIndex(i);
+        ASSERT_TRUE(cab->isVisible());
+        QTest::mouseClick(cab->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        QTest::keyClick(cab, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(cab, QStringLiteral(" Avaliacoes Zeta Ltda"));
+        QPushButton* confirma = nullptr;
+        for (QPushButton* b : f.findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Confirmar")) confirma = b;
+        ASSERT_TRUE(confirma);
+        QTest::mouseClick(confirma, Qt::LeftButton);
+    };
+    j.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+    EditorRico* r = j.AbaRelatorio->WPReport;
+    r->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r->hasFocus(); }, 5000));
+    QTest::keyClick(r, Qt::Key_F11);
+    EXPECT_EQ(w.g.JanelasModais, 1);
+    EXPECT_TRUE(doc.cabecalho()->toPlainText().contains(QStringLiteral("Avaliacoes Zeta Ltda")))
+        << doc.cabecalho()->toPlainText().toStdString();
+    EXPECT_TRUE(j.RelatorioAtualizado);
+}
+
+// A sort that runs longer than the wait shows "Aguarde. Ordenando..." until it ends; a quick one shows nothing.
+TEST(CopiasNaJanela, OrdenacaoLongaMostraAguarde) {
+    JanelaNaFicha w;
+    TFormKRQ& j = *w.j;
+    j.ActOrdenaSimplesDecrescenteExecute();
+    EXPECT_FALSE(w.g.ProgressosIniciados.contains(QStringLiteral("Aguarde. Ordenando...")));
+    // Here every sort counts as long.
+    j.EsperaDoAvisoDeOrdenacao = 0;
+    for (const char* comando : {"ActOrdenaSimplesCrescente", "ActOrdenaChavePrimaria"}) {
+        SCOPED_TRACE(comando);
+        const qsizetype antes = w.g.ProgressosIniciados.size();
+        const int fechados = w.g.ProgressosFinalizados;
+        j.Acao(QLatin1String(comando))->trigger();
+        ASSERT_EQ(w.g.ProgressosIniciados.size(), antes + 1);
+        EXPECT_EQ(w.g.ProgressosIniciados.last(), QStringLiteral("Aguarde. Ordenando..."));
+        EXPECT_EQ(w.g.ProgressosFinalizados, fechados + 1);
+    }
+}
+
+namespace {
+
+// A paint device that keeps each text it is given to draw, with its font and place: what a panel shows.
+class TTextosDesenhados : public QPaintDevice {
+public:
+    struct Texto {
+        QString texto;
+        QFont fonte;
+        QPointF base;
+    };
+    QList<Texto> textos;
+    QPaintEngine* paintEngine() const override { return &motor_; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmWidth: return 2000;
+        case PdmHeight: return 200;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return 1;
+        }
+    }
+
+private:
+    class Motor : public QPaintEngine {
+    public:
+        explicit Motor(TTextosDesenhados* d) : d_(d) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawTextItem(const QPointF& p, const QTextItem& t) override { d_->textos.append({t.text(), t.font(), p}); }
+        Type type() const override { return User; }
+
+    private:
+        TTextosDesenhados* d_;
+    };
+    mutable Motor motor_{this};
+};
+
+} // namespace
+
+// A hint wider than the status bar's panel is drawn whole inside the panel, not cut at its edge.
+TEST(CopiasNaJanela, DicaLongaInteiraNaBarraDeStatus) {
+    JanelaNaFicha w;
+    TStatusBar* barra = w.j->StatusBar;
+    for (int largura : {340, 230}) {
+        for (const QString& dica : {QStringLiteral("Ordenar dados de forma crescente segundo campo atual"),
+                                    QStringLiteral("Mostrar todos os  registros (as linhas) do banco de dados")}) {
+            SCOPED_TRACE(testing::Message() << largura << " " << dica.toStdString());
+            barra->DefineLarguraDoPainel(0, largura);
+            barra->DefineTextoDoPainel(0, dica);
+            const QRect r = barra->RetanguloDoPainel(0);
+            TTextosDesenhados folha;
+            {
+                QPainter p(&folha);
+                p.setFont(barra->font());
+                barra->OnDrawPanel(barra, 0, p, r);
+            }
+            ASSERT_FALSE(folha.textos.isEmpty());
+            QStringList partes;
+            for (const auto& t : folha.textos) {
+                const QFontMetricsF m(t.fonte);
+                EXPECT_GE(t.base.x(), r.left());
+                EXPECT_LE(t.base.x() + m.horizontalAdvance(t.texto), r.right() + 1) << t.texto.toStdString();
+                EXPECT_GE(t.base.y() - m.ascent(), r.top() - 1);
+                EXPECT_LE(t.base.y() + m.descent(), r.bottom() + 2);
+                partes << t.texto.simplified();
+            }
+            EXPECT_EQ(partes.join(' ').simplified(), dica.simplified());
+        }
+    }
+}
