@@ -7,6 +7,7 @@
 #include "base/core/QvBase.h"
 #include "base/ui/BarraDeStatus.h"
 #include "base/ui/PopMessageDialogs.h"
+#include "base/ui/QvEstiloDoMenu.h"
 #include "base/ui/ServicosJanelas.h"
 #include "database_model/core/ArquivoDeBackup.h"
 #include "database_model/ui/ZQRestauraBackup.h"
@@ -67,7 +68,7 @@ void clicaNoItem(QMenu* menu, QAction* item) {
 
 QMenu* menuDaBarra(TFormKRQ& j, const QString& titulo) {
     for (QAction* a : j.menuBar()->actions())
-        if (a->menu() && a->text() == titulo) return a->menu();
+        if (a->menu() && SemAcelerador(a->text()) == SemAcelerador(titulo)) return a->menu();
     return nullptr;
 }
 
