@@ -62,7 +62,8 @@ TEST(PopMessageDialogs, MostraFechaEDesliga) {
     // no duration: it stays until a click
     MostraMensagemPopup(QPoint(5, 5), "", "fica", 5, 0);
     EXPECT_FALSE(d.TemporizadorFechar.isActive());
-    QTest::qWait(80);
+    // Without its timer nothing closes it: whatever the show left queued runs, and it is still up.
+    QCoreApplication::processEvents();
     EXPECT_TRUE(d.Menu()->isVisible());
     QTest::mouseClick(d.Menu(), Qt::LeftButton);
     EXPECT_FALSE(d.Menu()->isVisible());

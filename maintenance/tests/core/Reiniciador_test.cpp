@@ -56,16 +56,20 @@ TEST(Reiniciador, DecideOQueIniciar) {
 class ReiniciadorReal : public ::testing::Test {
 protected:
     QTemporaryDir dir{QDir::tempPath() + "/com espaco XXXXXX"};
-    QString stub, registro;
+    QString stub, registro, inicios;
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         stub = dir.filePath("Programa com espaco");
         registro = dir.filePath("chamado.txt");
+        inicios = dir.filePath("inicios.txt");
         QFile f(stub);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         // Written aside and renamed, so that the test never reads the first argument without the others.
-        f.write(("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + registro + ".parcial' && mv '" +
-                 registro + ".parcial' '" + registro + "'\n")
+        // Each start also adds its first argument to a log, so that a start nobody expected is seen whenever
+        // it happened.
+        f.write(("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + inicios +
+                 "'\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + registro + ".parcial' && mv '" + registro +
+                 ".parcial' '" + registro + "'\n")
                     .toUtf8());
         f.close();
         f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
@@ -88,6 +92,26 @@ protected:
         }
         return {};
     }
+    // The stub is started detached: it has done its work once no process runs it any more.
+    bool esperaStubsTerminarem() {
+        QElapsedTimer t;
+        t.start();
+        const QByteArray caminho = stub.toUtf8();
+        while (t.elapsed() < 5000) {
+            bool algum = false;
+            for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+                QFile c(QStringLiteral("/proc/") + pid + QStringLiteral("/cmdline"));
+                if (c.open(QIODevice::ReadOnly) && c.readAll().contains(caminho)) algum = true;
+            }
+            if (!algum) return true;
+            QThread::msleep(20);
+        }
+        return false;
+    }
+    QByteArray le(const QString& arquivo) {
+        QFile f(arquivo);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 };
 
 TEST_F(ReiniciadorReal, IniciaOProgramaComArquivoEMarca) {
@@ -99,8 +123,12 @@ TEST_F(ReiniciadorReal, ArgumentosErradosNaoIniciamNada) {
     EXPECT_EQ(roda({stub, MarcaDeReinicioEstatistica}), 0);
     EXPECT_EQ(roda({stub, "a", "/reiniciarorvanvivo"}), 0);
     EXPECT_EQ(roda({stub, "a", MarcaDeReinicioEstatistica, "b"}), 0);
-    QThread::msleep(300);
-    EXPECT_FALSE(QFile::exists(registro));
+    // A right call after the wrong ones: once it has been seen and every start of the stub has ended, the log
+    // holds every start there was.
+    EXPECT_EQ(roda({stub, "certo", MarcaDeReinicioEstatistica}), 0);
+    EXPECT_FALSE(espera().isEmpty());
+    ASSERT_TRUE(esperaStubsTerminarem());
+    EXPECT_EQ(le(inicios), QByteArray("certo\n"));
 }
 
 } // namespace

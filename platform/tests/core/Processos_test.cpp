@@ -23,6 +23,16 @@ bool esperaProcesso(const QString& nome, bool presente) {
     }
     return false;
 }
+
+// A detached child is not ours to wait for: it has ended once procfs no longer lists it or lists it as a zombie.
+bool esperaFimDoProcesso(qint64 pid) {
+    for (int i = 0; i < 250; ++i) {
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (!status.open(QIODevice::ReadOnly) || status.readAll().contains("State:\tZ")) return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
 } // namespace
 
 TEST(Processos, ProgramaIniciadoDesacopladoApareceNaLista) {
@@ -49,7 +59,8 @@ TEST(Processos, ArgumentosNuncaPassamPorUmShell) {
     ASSERT_TRUE(ExecutaProcessoDesacoplado(
         QStringLiteral("echo"), QStringLiteral("/bin"),
         {QStringLiteral("x; touch ") + marca, QStringLiteral("$(touch ") + marca + ")"}, info));
-    QThread::msleep(200);
+    ASSERT_GT(info.Pid, 0);
+    ASSERT_TRUE(esperaFimDoProcesso(info.Pid));
     EXPECT_FALSE(QFile::exists(marca));
 }
 
@@ -81,13 +92,7 @@ TEST(Processos, ArgumentosChegamIntactosAoFilho) {
     }
     EXPECT_EQ(lidos, esperado);
     kill(pid_t(info.Pid), SIGKILL);
-    bool terminou = false;
-    for (int i = 0; i < 250 && !terminou; ++i) {
-        QFile status(QStringLiteral("/proc/%1/status").arg(info.Pid));
-        terminou = !status.open(QIODevice::ReadOnly) || status.readAll().contains("State:\tZ");
-        if (!terminou) QThread::msleep(20);
-    }
-    EXPECT_TRUE(terminou);
+    EXPECT_TRUE(esperaFimDoProcesso(info.Pid));
     EXPECT_FALSE(QFile::exists(marca));
 }
 
