@@ -220,6 +220,24 @@ TEST(RemocaoDaInstalacao, ApagaSoOQueOManifestoLista) {
                                                     "usuário ativo ...")));
 }
 
+// A listed file found under another case of its name is the same file, as the programs find it: an unchanged
+// example goes, a changed one stays.
+TEST(RemocaoDaInstalacao, ArquivoListadoAchadoEmOutraCaixa) {
+    Instalacao i;
+    i.pasta_(QStringLiteral("Bancos de dados"));
+    i.instala(C::Exemplo, QStringLiteral("Bancos de dados/Casas.Tab"), "estrutura");
+    i.instala(C::Exemplo, QStringLiteral("Bancos de dados/Casas.px"), "índice");
+    ASSERT_TRUE(QFile::rename(i.pasta + QStringLiteral("Bancos de dados/Casas.Tab"),
+                              i.pasta + QStringLiteral("Bancos de dados/Casas.TAB")));
+    ASSERT_TRUE(QFile::rename(i.pasta + QStringLiteral("Bancos de dados/Casas.px"),
+                              i.pasta + QStringLiteral("Bancos de dados/CASAS.PX")));
+    grava(i.pasta + QStringLiteral("Bancos de dados/CASAS.PX"), "índice refeito");
+    const TRemocaoDaInstalacao r = i.remove();
+    EXPECT_FALSE(i.existe(QStringLiteral("Bancos de dados/Casas.TAB")));
+    EXPECT_EQ(le(i.pasta + QStringLiteral("Bancos de dados/CASAS.PX")), QByteArray("índice refeito"));
+    EXPECT_EQ(r.Erros, 0);
+}
+
 TEST(RemocaoDaInstalacao, PastasVaziasSaemDaMaisFundaParaCima) {
     Instalacao i;
     for (const char* p : {"Programas", "Planilhas", "Planilhas/exemplos", "Laudos"}) i.pasta_(QString::fromUtf8(p));
