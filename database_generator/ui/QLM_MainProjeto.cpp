@@ -75,9 +75,8 @@ void TFormQLM::SelecionaControle(QWidget* controle) {
     if (qobject_cast<QLineEdit*>(controle) || qobject_cast<QLabel*>(controle) ||
         qobject_cast<QPlainTextEdit*>(controle) || qobject_cast<QAbstractButton*>(controle)) {
         const TFonte f = FonteDoControle(controle);
-        ComboFonteName->setCurrentIndex(ComboFonteName->findText(f.Nome));
         // A font this computer lacks is still the control's font: its name is shown, not a blank box.
-        ComboFonteName->setPlaceholderText(f.Nome);
+        MostraNomeDaFonte(ComboFonteName, f.Nome);
         ComboFonteSize->setEditText(QString::number(f.Tamanho));
     }
 }

@@ -381,7 +381,7 @@ TEST_F(ProjetoDoQLM, FonteNaoInstaladaAparecePeloNome) {
     AplicaFonteAoControle(p->Titulo, f);
     clicaNoControle(p->Titulo);
     EXPECT_EQ(janela->ComboFonteName->currentIndex(), -1);
-    EXPECT_EQ(janela->ComboFonteName->placeholderText(), QStringLiteral("Fonte Que Não Existe"));
+    EXPECT_EQ(janela->ComboFonteName->currentText(), QStringLiteral("Fonte Que Não Existe"));
     // An installed one is chosen in the box.
     f.Nome = QStringLiteral("DejaVu Sans");
     AplicaFonteAoControle(painel(1)->Titulo, f);
