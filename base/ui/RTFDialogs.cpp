@@ -466,6 +466,9 @@ int MostraMensagemEmJanela(const tPedidoMensagem& p) {
         QPushButton* pb = caixa.addButton(p.Legendas[i], r == mrCancel || r == mrNo ? QMessageBox::RejectRole
                                                                                     : QMessageBox::AcceptRole);
         resultados.insert(pb, r);
+        // Esc is the cancel button. With "No" beside it the box would find two buttons of the same role and
+        // leave Esc without any answer at all.
+        if (r == mrCancel) caixa.setEscapeButton(pb);
     }
     if (resultados.isEmpty())
         resultados.insert(caixa.addButton(TextosPlataforma().BotaoOK, QMessageBox::AcceptRole), mrOk);

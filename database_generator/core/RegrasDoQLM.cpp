@@ -2,6 +2,7 @@
 
 #include "base/core/MarcasDeReinicio.h"
 #include "base/core/RegistroFonte.h"
+#include "database_model/core/NomesDosBancos.h"
 #include "database_model/core/RotinasDosBancos.h"
 #include "database_model/core/ZqTextoEstrutura.h"
 #include "platform/ini/TIniFile.h"
@@ -84,11 +85,20 @@ bool BancoDeDadosDoReinicioQLM(const QStringList& a, QString& nome) {
 QString NomePropostoDoBanco(const QString& dado, const QStringList& registrados) {
     const QString base = QStringLiteral("Banco de dados");
     QString nome = dado.isEmpty() ? base : dado.left(40);
-    for (int n = 1; registrados.contains(nome); ++n) nome = (base + QLatin1Char(' ') + QString::number(n)).left(40);
+    for (int n = 1; registrados.contains(nome, Qt::CaseInsensitive); ++n)
+        nome = (base + QLatin1Char(' ') + QString::number(n)).left(40);
     return nome;
 }
 
-bool NomeDeBancoAceito(const QString& nome) { return nome.size() >= 4 && !nome.startsWith(QLatin1Char('.')); }
+QString ProblemaNoNomeDoBancoNovo(const QString& nome) {
+    if (nome.startsWith(QLatin1Char('.'))) return QStringLiteral("O nome do banco de dados não pode começar com \".\"");
+    if (nome.size() < 4) return QStringLiteral("O nome do banco de dados deve ter pelo menos 4 letras");
+    for (QChar c : nome)
+        if (!CaractereDeNomePermitido(c)) return TextoDaFalta(TFaltaNoNomeDeArquivo::CaractereInvalido);
+    return ProblemaNoNomeDoBanco(nome);
+}
+
+bool NomeDeBancoAceito(const QString& nome) { return ProblemaNoNomeDoBancoNovo(nome).isEmpty(); }
 
 QString ArquivoDeDadosLivre(const QString& nome, const std::function<bool(const QString&)>& existe) {
     QString n = nome;

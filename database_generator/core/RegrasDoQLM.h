@@ -85,9 +85,14 @@ bool BancoDeDadosDoReinicioQLM(const QStringList& argumentos, QString& nome);
 bool EhReinicioDoQLM(const QStringList& argumentos);
 
 // ---- the new-database command
-// The given name cut to 40 (or "Banco de dados"), numbered "Banco de dados 1", "… 2" while registered.
+// The given name cut to 40 (or "Banco de dados"), numbered "Banco de dados 1", "… 2" while registered (letter
+// case ignored, as the registry compares names).
 QString NomePropostoDoBanco(const QString& dado, const QStringList& registrados);
-// The create command is enabled for names of at least 4 characters not starting with ".".
+// What is wrong with a new database's name, for the dialog's red warning; empty when it may be created. A name
+// starts with no ".", has at least 4 characters, uses only the characters that a data-file name may have (the
+// data file takes the name) and none that the registry reserves.
+QString ProblemaNoNomeDoBancoNovo(const QString& nome);
+// The create command is enabled for names without a problem.
 bool NomeDeBancoAceito(const QString& nome);
 // The first free data-file name from the label's name: name + ".DB" when no such file exists, else the name
 // numbered on ("X" -> "X1" -> "X2") until free. existe tells whether a file name is taken in the data folder.

@@ -4,6 +4,9 @@
 #include "database_model/core/RotinasDosBancos.h"
 #include "database_model/core/ZqRotinasBancos.h"
 
+#include <functional>
+#include <set>
+
 namespace {
 
 // Only the plain letters fold: an accented letter is another name than its plain or other-case form.
@@ -87,4 +90,46 @@ QString AtualizaReferenciasDoGrupo(const QString& equacao, const QString& titulo
         if (k < 0 && e.contains(n)) naoIdentificada = true;
     }
     return e;
+}
+
+QStringList ReferenciasDaEquacao(const QString& equacao) {
+    QStringList r;
+    // The same pairing as the expansion: the last opening bracket before a closing one starts the reference.
+    ExpandeReferenciasCom(equacao, [&r](const QString& dentro) {
+        if (!dentro.isEmpty() && !r.contains(dentro)) r << dentro;
+        return dentro;
+    });
+    return r;
+}
+
+QString MarcaReferenciasNaoIdentificadas(const QString& equacao, const QStringList& variaveis,
+                                         QStringList& naoIdentificadas) {
+    naoIdentificadas.clear();
+    const QString marca = MarcaDeVariavelNaoIdentificada.chopped(1); // "???"
+    QString e = equacao;
+    for (const QString& ref : ReferenciasDaEquacao(equacao)) {
+        if (variaveis.contains(ref)) continue;
+        naoIdentificadas << ref;
+        if (ref.endsWith(marca)) continue;
+        e.replace(QLatin1Char('[') + ref + QLatin1Char(']'), QLatin1Char('[') + ref + MarcaDeVariavelNaoIdentificada);
+    }
+    return e.left(TamanhoMaximoDaEquacao);
+}
+
+QStringList CicloDaEquacao(const QString& titulo, const std::map<QString, QString>& equacoes) {
+    QStringList caminho{titulo};
+    std::set<QString> visitados;
+    std::function<bool(const QString&)> procura = [&](const QString& atual) -> bool {
+        const auto it = equacoes.find(atual);
+        if (it == equacoes.end()) return false;
+        for (const QString& ref : ReferenciasDaEquacao(it->second)) {
+            if (equacoes.find(ref) == equacoes.end()) continue;
+            caminho << ref;
+            if (ref == titulo) return true;
+            if (visitados.insert(ref).second && procura(ref)) return true;
+            caminho.removeLast();
+        }
+        return false;
+    };
+    return procura(titulo) ? caminho : QStringList();
 }

@@ -3,6 +3,7 @@
 // names proposed for new fields, and the rewriting of equations when a title or a group's items change.
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <vector>
 
 // Names longer than this are cut before they are compared.
@@ -37,3 +38,16 @@ int PosicaoDoItem(const TItemDoGrupo& item, const TItensDoGrupo& lista);
 // references closed by the unidentified-variable marker, and naoIdentificada tells so.
 QString AtualizaReferenciasDoGrupo(const QString& equacao, const QString& tituloAntigo, const QString& tituloNovo,
                                    const TItensDoGrupo& antigos, const TItensDoGrupo& novos, bool& naoIdentificada);
+
+// The references of an equation, each the text between its brackets, in the order the programs expand them and
+// each once.
+QStringList ReferenciasDaEquacao(const QString& equacao);
+// The equation with every reference that names none of the variables closed by the unidentified-variable marker
+// ("[Preço]" becomes "[Preço???]", one closed so already stays as it is); naoIdentificadas lists them, as typed.
+// Variables are compared as the programs find them: exactly.
+QString MarcaReferenciasNaoIdentificadas(const QString& equacao, const QStringList& variaveis,
+                                         QStringList& naoIdentificadas);
+// The path by which an equation field's value would depend on itself: the field's title, the equation fields it
+// reaches through their references, and the title again ("A", "B", "A"); empty when there is none. equacoes:
+// every equation field by title, the one being defined with its new title and equation.
+QStringList CicloDaEquacao(const QString& titulo, const std::map<QString, QString>& equacoes);

@@ -1,6 +1,7 @@
 #include "database_generator/ui/Handles.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -71,10 +72,14 @@ void TStretchHandle::AnexaControle(QWidget* controle) {
     setGeometry(dados_.Limites());
     raise();
     // With the mouse held by the handle, a press on a control that the surface answers by attaching it turns
-    // straight into a drag when the button stays down.
+    // straight into a drag when the button stays down. Only a button still down is held: a control attached
+    // after its click, or by the keyboard, must leave the mouse to whatever window comes next, or every click
+    // of a dialog opened meanwhile would reach the handle instead of the dialog.
     if (isVisible() && isEnabled()) {
-        grabMouse();
-        capturado_ = true;
+        if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+            grabMouse();
+            capturado_ = true;
+        }
         setFocus();
     }
 }
@@ -172,6 +177,8 @@ void TStretchHandle::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void TStretchHandle::mouseReleaseEvent(QMouseEvent* e) {
+    // The press that took the mouse is over.
+    if (e->buttons() == Qt::NoButton) liberaCaptura();
     if (!dados_.Solta(e->position().toPoint(), e->button() == Qt::LeftButton)) {
         repassaMensagemDoMouse(e);
         return;
@@ -183,6 +190,12 @@ void TStretchHandle::mouseReleaseEvent(QMouseEvent* e) {
     unsetCursor();
     liberaCaptura();
     emit MouseUp(e);
+}
+
+void TStretchHandle::hideEvent(QHideEvent* e) {
+    // A hidden handle answers no click: it holds the mouse no longer.
+    liberaCaptura();
+    QWidget::hideEvent(e);
 }
 
 void TStretchHandle::keyPressEvent(QKeyEvent* e) {

@@ -13,11 +13,14 @@
 #include "database_generator/ui/ZqTelaProjeto.h"
 #include "database_model/core/BancosRecentes.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
+#include "database_model/core/ZqFontesPadrao.h"
 #include "database_model/ui/TFExitProcDados.h"
 #include "spreadsheet/ui/ZQ_EditorTabelas.h"
 #include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/processos/Processos.h"
+#include "platform/tabelas/TabelaParadox.h"
+#include "updates/core/Qv_VersionControl.h"
 #include "updates/ui/Qv_Update.h"
 
 #include <QAction>
@@ -152,6 +155,10 @@ QWidget* TFormQLM::Area() const { return CanvasAreaDeDados; }
 
 void TFormQLM::inicializa() {
     TipoDoModulo = 2;
+    // The version held in the program must be the executable's own; a difference is reported and start-up goes
+    // on.
+    if (VersaoQLM.isEmpty()) PreparaVersoesDosModulos();
+    ConfereVersaoDoExecutavel(DecodificaTexto(VersaoQLM), ambiente_.VersaoDoExecutavel);
     estrutura_ = std::make_unique<TEstrutBancoDeDados>(*ambiente_.Registro, ambiente_.DiretorioDeDados);
     estrutura_->Tabela = &tabela_;
     tabelas_ = std::make_unique<TControleTabelas>(ambiente_.ArquivoDeTabelas);
@@ -185,6 +192,9 @@ void TFormQLM::inicializa() {
     LinhaDeDestino = -1;
     MostraNomeDoBanco(NenhumBancoDeDadosQLM);
     BancoAberto = false;
+    // The margins and element fonts the layout dialog saved as the defaults of new fields.
+    LeMargensBasicas(*ambiente_.Configuracao);
+    LeFontesDosElementos(*ambiente_.Configuracao);
     Acao("ActEnd")->setChecked(true);
     MostraPosicaoDeInsercao();
     ocioso_ = new QTimer(this);
@@ -624,7 +634,25 @@ void TFormQLM::RetiraDoMenuDeRecentes(const QString& nome) {
 
 bool TFormQLM::LimpaAreaDeTrabalho() {
     SHandle->LiberaControles();
-    return TelaBD().LimpaTela(Area());
+    if (!TelaBD().LimpaTela(Area())) return false;
+    abandonaBancoNovo();
+    return true;
+}
+
+void TFormQLM::abandonaBancoNovo() {
+    if (!bancoNovo_) return;
+    bancoNovo_ = false;
+    const QString nome = estrutura_->Cabecalho.NomeBanco;
+    const QString arquivo = estrutura_->ArquivoDeDadosDoBanco(nome);
+    // Only the files this entry names, and only while no other program holds them.
+    if (arquivo.isEmpty() || arquivo.compare(estrutura_->Cabecalho.ArquivoDados, Qt::CaseInsensitive) != 0) return;
+    TTravaDeTabela trava;
+    if (!trava.Trava(ambiente_.DiretorioDeDados + arquivo, nullptr)) return;
+    trava.Libera();
+    tabela_.AssociaTabela({}, {});
+    ApagaArquivosDoBanco(ambiente_.DiretorioDeDados, arquivo);
+    estrutura_->RemoveDoRegistro(nome);
+    RetiraDoMenuDeRecentes(nome);
 }
 
 void TFormQLM::LeFontesPadrao() { LeFontesPadraoQLM(*ambiente_.Configuracao, FontesDaTela); }
@@ -655,6 +683,11 @@ void TFormQLM::primeiraAtivacao() {
     PainelStatus[0]->clear();
     QString nome;
     if (BancoDeDadosDoReinicioQLM(ambiente_.Argumentos, nome)) AbreBancoDeDados(nome);
+    if (VerificaNovaVersao(true) == nvBaixar) {
+        ActAtualizarExecute();
+        // The update hands over to the updater and closes the window: nothing is opened behind it.
+        if (!isVisible()) return;
+    }
     if (NomeDoBancoAtual() == NenhumBancoDeDadosQLM) ActAbrirBDExecute();
 }
 
@@ -695,6 +728,7 @@ void TFormQLM::closeEvent(QCloseEvent* e) {
             return;
         }
     }
+    abandonaBancoNovo();
     e->accept();
 }
 

@@ -39,6 +39,8 @@ struct TAmbienteQLM {
     QString DiretorioDeDados;
     QString ArquivoDeTabelas;
     QStringList Argumentos;
+    // The version the executable file carries; empty: the running executable's own.
+    QString VersaoDoExecutavel;
 };
 
 // The area the panels lie on: it paints the surface and the red line of a panel being dragged.
@@ -204,12 +206,18 @@ private:
     void primeiraAtivacao();
     void programaAtivado(Qt::ApplicationState estado);
     void estiloDaFonte(uint8_t bits);
+    // A label that took another font takes the size of its text (a title as the panels measure it).
+    static void ajustaRotulo(QWidget* controle);
     void menuDeskTopAbrindo();
     void menuCamposAbrindo();
     void reguaMudou();
     void rolagem(int delta);
     void ajustaArea();
     void painelNoFimDaArea();
+    // A database created here and closed before it was ever saved: the message at its creation said its structure
+    // is made at the first save, so its empty table, structure file and registry entry go with it.
+    void abandonaBancoNovo();
+    bool bancoNovo_ = false;
     QWidget* controleNaAlca() const;
     TPainel* painelSelecionado() const;
     // Ctrl+Z on the sizing handle: the control it last moved or resized with the mouse goes back where it was.

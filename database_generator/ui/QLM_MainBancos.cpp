@@ -9,6 +9,7 @@
 #include "database_generator/ui/QLM_Mensagens.h"
 #include "database_generator/ui/ZqNovoBanco.h"
 #include "database_generator/ui/ZqTelaProjeto.h"
+#include "database_model/core/NomesDosBancos.h"
 #include "database_model/core/RenomeiaBanco.h"
 #include "database_model/core/SelecaoDeBancos.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
@@ -72,8 +73,10 @@ bool TFormQLM::CriaBancoDeDados(const QString& nome, const QString& arquivoDeDad
     dialogoNovo_->Prepara();
     for (;;) {
         const QString digitado = dialogoNovo_->EditNome->text();
+        // Registered names are compared as the registry compares them, without regard to letter case:
+        // "terrenos" is the section of "Terrenos".
         if (!digitado.isEmpty()) {
-            if (!registrados.contains(digitado)) break;
+            if (!registrados.contains(digitado, Qt::CaseInsensitive)) break;
             const int r = Servicos().MensagemDlg(QStringLiteral("Já existe um banco de dados com o nome [") + digitado +
                                                      QStringLiteral("]. Deseja escolher outro ?"),
                                                  mtInformation, mbYes | mbNo);
@@ -87,7 +90,7 @@ bool TFormQLM::CriaBancoDeDados(const QString& nome, const QString& arquivoDeDad
         }
         if (r != mrOk && r != mrYes) return false;
         const QString novo = dialogoNovo_->EditNome->text();
-        if (registrados.contains(novo)) continue;
+        if (registrados.contains(novo, Qt::CaseInsensitive)) continue;
         e.Cabecalho.NomeBanco = novo.left(255);
         e.Cabecalho.DefineComentarios(dialogoNovo_->MemoComentarios->toPlainText().split(QLatin1Char('\n')));
         if (e.Cabecalho.Comentarios == QStringList{QString()}) e.Cabecalho.Comentarios.clear();
@@ -96,10 +99,11 @@ bool TFormQLM::CriaBancoDeDados(const QString& nome, const QString& arquivoDeDad
         e.Cabecalho.ArquivoDados = arquivo + QStringLiteral(".DB");
         // A database that could not be made on disk is not opened: nothing would hold what is designed on it.
         if (!e.CriaBancoVazio(ambiente_.DiretorioDeDados)) return false;
+        bancoNovo_ = true;
         e.AbreBancoDeDados(novo);
         MostraNomeDoBanco(novo);
     }
-    const bool criado = !registrados.contains(dialogoNovo_->EditNome->text());
+    const bool criado = !registrados.contains(dialogoNovo_->EditNome->text(), Qt::CaseInsensitive);
     BancoAberto = criado;
     return criado;
 }
@@ -312,6 +316,7 @@ void TFormQLM::GravaBancoDeDados(bool porComando) {
             estrutura_->Regua = regua;
             if (estrutura_->GravaEstrutura(BlocosDaArea(Area()), 1)) {
                 tela.Modificado = false;
+                bancoNovo_ = false;
                 if (porComando)
                     Aviso(QStringLiteral("Gravação do banco de dados"),
                           QStringLiteral("  Banco de dados [") + estrutura_->Cabecalho.NomeBanco + QStringLiteral("]") +
@@ -368,6 +373,7 @@ int TFormQLM::ReparaBancoDeDados(const QString& dado) {
         tabela_.RecuperaRegistros = false;
         const int recuperados = tabela_.RegistrosCopiados;
         if (ok) {
+            bancoNovo_ = false;
             for (const char* ext : {".XG1", ".YG1"})
                 QFile::remove(LocalizaArquivo(ambiente_.DiretorioDeDados +
                                               TrocaExtensao(estrutura_->Cabecalho.ArquivoDados, QLatin1String(ext))));
@@ -415,7 +421,15 @@ bool TFormQLM::ApagaBancoDeDados(const QString& nome) {
     try {
         // The open database is closed first; when the user keeps its unsaved changes on the surface, its files
         // stay as they are.
-        if (BancoAberto && nome == NomeDoBancoAtual() && !FechaBancoDeDados()) return false;
+        if (BancoAberto && nome == NomeDoBancoAtual()) {
+            if (!FechaBancoDeDados()) return false;
+            // A new database never saved leaves nothing behind when it is closed.
+            if (!NomeRegistrado(*ambiente_.Registro, nome)) {
+                informacao(QStringLiteral("\r\n      O banco de dados [") + nome +
+                           QStringLiteral("] foi apagado com sucesso.    \r\n"));
+                return true;
+            }
+        }
         const QString arquivo = estrutura_->ArquivoDeDadosDoBanco(nome);
         const QString pasta = ambiente_.DiretorioDeDados;
         const QString dados = LocalizaArquivo(pasta + arquivo);

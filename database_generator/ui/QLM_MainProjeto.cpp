@@ -75,7 +75,8 @@ void TFormQLM::SelecionaControle(QWidget* controle) {
     if (qobject_cast<QLineEdit*>(controle) || qobject_cast<QLabel*>(controle) ||
         qobject_cast<QPlainTextEdit*>(controle) || qobject_cast<QAbstractButton*>(controle)) {
         const TFonte f = FonteDoControle(controle);
-        ComboFonteName->setCurrentIndex(ComboFonteName->findText(f.Nome));
+        // A font this computer lacks is still the control's font: its name is shown, not a blank box.
+        MostraNomeDaFonte(ComboFonteName, f.Nome);
         ComboFonteSize->setEditText(QString::number(f.Tamanho));
     }
 }
@@ -190,8 +191,17 @@ void TFormQLM::ActAlinhaTitulosExecute() {
     QWidget* mantido = controleNaAlca();
     SHandle->LiberaControles();
     p->Moldura->Alinhamento = -1;
+    p->Titulo->AjustaTamanho();
     p->AjustaComponentes();
-    superficie_->AlinhaMolduras(p->Moldura->x());
+    // The frames line up with the selected panel's, or further right where a longer title needs the room: a
+    // frame put over a title would hide the end of its text.
+    int esquerda = p->Moldura->x();
+    for (int ordem = 0; TPainel* q = superficie_->PainelNaOrdem(ordem); ++ordem) {
+        if (q->Tipo == tpComentario) continue;
+        q->Titulo->AjustaTamanho();
+        esquerda = std::max(esquerda, q->Titulo->x() + q->Titulo->width() + q->Margens[mgTitulo]);
+    }
+    superficie_->AlinhaMolduras(esquerda);
     if (mantido) SHandle->AnexaControle(mantido);
 }
 
@@ -243,22 +253,31 @@ void TFormQLM::ActSetFonteNameExecute() {
     QWidget* c = controleNaAlca();
     TPainel* p = painelSelecionado();
     if (!c || ComboFonteName->currentText().isEmpty()) return;
-    const int altura = c->height();
+    const QSize antes = c->size();
     SHandle->LiberaControles();
     if (FonteDoElemento(c, false) >= -1 && !qobject_cast<QComboBox*>(c)) {
         TFonte f = FonteDoControle(c);
         f.Nome = ComboFonteName->currentText();
         AplicaFonteAoControle(c, f);
-        if (auto* l = qobject_cast<QLabel*>(c)) l->adjustSize();
+        ajustaRotulo(c);
     }
     SHandle->AnexaControle(c);
     if (!p) return;
-    if (c->height() == altura) {
+    // A title that grew or shrank moves the panel's frame with it, even at the same height: a frame left
+    // where it was would cover the end of a wider title.
+    if (c->size() == antes) {
         p->update();
     } else {
         p->AjustaComponentes();
         superficie_->ReposicionaPaineis(p);
     }
+}
+
+void TFormQLM::ajustaRotulo(QWidget* controle) {
+    if (auto* t = qobject_cast<TTitulo*>(controle))
+        t->AjustaTamanho();
+    else if (auto* l = qobject_cast<QLabel*>(controle))
+        l->adjustSize();
 }
 
 void TFormQLM::ActSetFonteSizeExecute() {
@@ -267,14 +286,14 @@ void TFormQLM::ActSetFonteSizeExecute() {
     bool ok = false;
     const int tamanho = ComboFonteSize->currentText().trimmed().toInt(&ok);
     if (!c || !ok || tamanho <= 0) return;
-    const int altura = c->height();
+    const QSize antes = c->size();
     SHandle->LiberaControles();
     const int elemento = FonteDoElemento(c, false);
     if (elemento >= -1 && !qobject_cast<QComboBox*>(c)) {
         TFonte f = FonteDoControle(c);
         f.Tamanho = tamanho;
         AplicaFonteAoControle(c, f);
-        if (auto* l = qobject_cast<QLabel*>(c)) l->adjustSize();
+        ajustaRotulo(c);
         if (qobject_cast<QAbstractButton*>(c))
             c->resize(c->width(), int(std::lround(QFontMetrics(c->font()).height() * 1.2)));
     }
@@ -282,7 +301,7 @@ void TFormQLM::ActSetFonteSizeExecute() {
     // Choosing a size also makes it the size of new fields of the control's kind.
     if (elemento >= 0) FontesDaTela[size_t(elemento)].Tamanho = tamanho;
     if (!p) return;
-    if (c->height() == altura) {
+    if (c->size() == antes) {
         p->update();
     } else {
         p->Moldura->Alinhamento = -1;
@@ -311,12 +330,17 @@ void TFormQLM::ActSetFonteColorExecute() {
 void TFormQLM::estiloDaFonte(uint8_t bits) {
     QWidget* c = controleNaAlca();
     if (!c) return;
+    const QSize antes = c->size();
     SHandle->LiberaControles();
     if (!qobject_cast<QPlainTextEdit*>(c) && FonteDoElemento(c, true) >= -1) {
         TFonte f = FonteDoControle(c);
         f.Estilo ^= bits;
         AplicaFonteAoControle(c, f);
-        if (auto* l = qobject_cast<QLabel*>(c)) l->adjustSize();
+        ajustaRotulo(c);
+    }
+    if (TPainel* p = painelSelecionado(); p && c->size() != antes) {
+        p->AjustaComponentes();
+        superficie_->ReposicionaPaineis(p);
     }
     SHandle->AnexaControle(c);
     TelaBD().Modificado = true;

@@ -114,9 +114,14 @@ TDlgEntraDadosTabelados::TDlgEntraDadosTabelados(IDonoDosPaineis* dono, TControl
         else
             visor_.MostraTabelaQualitativa(nome);
         ExecutaModal(visor_);
+        // The viewer leads to the editor: the list shows what the store holds now.
+        listaESeleciona(nome);
     });
     connect(ActAlterarTabela, &QAction::triggered, this, [this] {
-        EditaTabelaDeOpcoes(tabelas_, CBTipoTabela->currentText() != Dicotomica, TabelaSelecionada(), this);
+        const QString antes = TabelaSelecionada();
+        const QString escolhida = EditaTabelaDeOpcoes(tabelas_, CBTipoTabela->currentText() != Dicotomica, antes, this);
+        // A table made or renamed in the editor is offered at once, the one confirmed there selected.
+        listaESeleciona(escolhida.isEmpty() ? antes : escolhida);
     });
     connect(CBTipoTabela, &QComboBox::currentTextChanged, this, [this] { tipoTabelaMudou(); });
     connect(EditNomeCampo, &QLineEdit::textChanged, this, &TDlgEntraDadosTabelados::AtualizaAcoes);
@@ -139,6 +144,13 @@ void TDlgEntraDadosTabelados::ListaTabelas() {
     else if (CBTipoTabela->currentText() == Dicotomica)
         tabelas_.ListaTabelasDicotomicas(nomes);
     LBTabelasExistentes->addItems(nomes);
+    AtualizaAcoes();
+}
+
+void TDlgEntraDadosTabelados::listaESeleciona(const QString& nome) {
+    ListaTabelas();
+    const QList<QListWidgetItem*> achados = LBTabelasExistentes->findItems(nome, Qt::MatchExactly);
+    if (!nome.isEmpty() && !achados.isEmpty()) LBTabelasExistentes->setCurrentItem(achados.first());
     AtualizaAcoes();
 }
 

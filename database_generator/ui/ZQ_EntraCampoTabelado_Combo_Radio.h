@@ -54,6 +54,8 @@ protected:
 
 private:
     void tipoTabelaMudou();
+    // The list filled again from the store, the named table selected when it is there.
+    void listaESeleciona(const QString& nome);
     IDonoDosPaineis* dono_;
     TControleTabelas& tabelas_;
     TfVertabela& visor_;

@@ -2,6 +2,7 @@
 
 #include "base/core/Servicos.h"
 #include "database_generator/core/RegrasDoQLM.h"
+#include "database_model/core/NomesDosBancos.h"
 #include "database_model/core/RotinasDosBancos.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/T_DBF.h"
@@ -79,6 +80,9 @@ TFormCriarNovobancoDeDados::TFormCriarNovobancoDeDados(TCabecalho& cabecalho, co
 void TFormCriarNovobancoDeDados::Prepara() {
     EditNome->clear();
     LabelArquivo->setText(cabecalho_.ArquivoDados);
+    // The comments start empty once per creation: a dialog shown again after "choose another name" keeps
+    // what the user wrote.
+    MemoComentarios->clear();
 }
 
 void TFormCriarNovobancoDeDados::showEvent(QShowEvent* e) {
@@ -87,13 +91,13 @@ void TFormCriarNovobancoDeDados::showEvent(QShowEvent* e) {
     EditNome->setText(cabecalho_.NomeBanco);
     EditNome->selectAll();
     EditNome->setFocus();
-    MemoComentarios->clear();
 }
 
 void TFormCriarNovobancoDeDados::nomeMudou() {
-    const bool aceito = NomeDeBancoAceito(EditNome->text());
-    BtnCriar->setEnabled(aceito);
-    LabelAviso->setVisible(!aceito);
+    const QString problema = ProblemaNoNomeDoBancoNovo(EditNome->text());
+    BtnCriar->setEnabled(problema.isEmpty());
+    LabelAviso->setText(problema);
+    LabelAviso->setVisible(!problema.isEmpty());
     if (!EditNome->text().isEmpty()) LabelArquivo->setText(NomeSemCaracteresInvalidos(EditNome->text()));
 }
 
@@ -101,8 +105,9 @@ void TFormCriarNovobancoDeDados::Cria() {
     if (!BtnCriar->isEnabled()) return;
     QString nome = LabelArquivo->text();
     if (nome.endsWith(QStringLiteral(".DB"), Qt::CaseInsensitive)) nome.chop(3);
+    // Any file of the set counts: a structure or memo file left under the name is never written over.
     const QString livre =
-        ArquivoDeDadosLivre(nome, [this](const QString& arquivo) { return ArquivoExiste(diretorio_ + arquivo); });
+        ArquivoDeDadosLivre(nome, [this](const QString& arquivo) { return ExisteArquivoDoBanco(diretorio_, arquivo); });
     if (livre.compare(nome + QStringLiteral(".DB"), Qt::CaseInsensitive) == 0) {
         done(mrOk);
         return;

@@ -76,6 +76,26 @@ int avisaVariosPaineis(const QStringList& paineis, const QString& grupo) {
 
 } // namespace
 
+void TSuperficieBD::AvisaVariaveisNaoIdentificadas(const QString& painel, const QStringList& referencias) const {
+    QString lista;
+    for (const QString& r : referencias)
+        lista += (lista.isEmpty() ? QString() : QStringLiteral(", ")) + QLatin1Char('[') + r + QLatin1Char(']');
+    const QString texto =
+        CabecalhoRtf + rtf(QStringLiteral("Há ")) + QStringLiteral("{\\b ") + rtf(QStringLiteral("um")) +
+        QStringLiteral("} ") + rtf(QStringLiteral("painel com equação neste banco de dados que tem variáveis ")) +
+        QStringLiteral("{\\b ") + rtf(QStringLiteral("não identificadas.")) + QStringLiteral("}") + Paragrafo +
+        rtf(QStringLiteral("A equação do painel ")) + Campo +
+        rtf(QStringLiteral(" usa variáveis que não correspondem a nenhum campo deste banco de dados: ")) + Campo +
+        rtf(QStringLiteral(". ")) + QStringLiteral("{\\ul ") + rtf(QStringLiteral("Elas foram marcadas na equação.")) +
+        QStringLiteral("}") + Paragrafo + rtf(QStringLiteral("Para que o painel ")) + Campo +
+        rtf(QStringLiteral(" tenha seu valor calculado corretamente, é necessário corrigir sua equação, colocando o "
+                           "nome correto das variáveis nos locais onde aparecer \"")) +
+        QStringLiteral("{\\b ???]}\".") + Paragrafo + QStringLiteral("{\\b ") +
+        rtf(QStringLiteral("Não se esqueça de ajustar a equação do painel ")) + Campo + QStringLiteral(".}\\par}");
+    mensagemDeVariaveis(QStringLiteral(" Há uma equação com variáveis não identificadas"), texto, 800,
+                        {painel, lista, painel, painel});
+}
+
 bool TSuperficieBD::NomeUnico(const QString& nome, const QWidget* exceto) const {
     QStringList titulos;
     int indiceExceto = -1;

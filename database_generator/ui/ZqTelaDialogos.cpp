@@ -1,9 +1,12 @@
 // Fields created and edited on the design surface through their dialogs.
 #include "base/core/Conversoes.h"
 #include "base/core/Excecoes.h"
+#include "base/core/Servicos.h"
 #include "base/ui/Edits.h"
 #include "base/ui/ServicosJanelas.h"
+#include "database_generator/core/ZqNomesDosCampos.h"
 #include "database_generator/core/ZqNomesMarcados.h"
+#include "database_generator/core/ZqRegrasDosDialogos.h"
 #include "database_generator/ui/EntraCamboMultiplo_Edit_Check.h"
 #include "database_generator/ui/ZQ_EntraCampoEquacao.h"
 #include "database_generator/ui/ZQ_EntraCampoSimples.h"
@@ -22,7 +25,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <map>
 #include <stdexcept>
 
 QString ArquivoDeIndexadores() { return PastaDoPrograma() + QStringLiteral("/Indexadores.txt"); }
@@ -44,14 +49,19 @@ TItensDoGrupo itensDo(const TPainelGrupo* g) {
     return r;
 }
 
-// Shows the dialog under the proposed name until it is cancelled or confirmed with a name no panel has.
-template <class D> bool confirmaNomeNovo(TSuperficieBD& sup, D& dialogo, int tipo) {
+// Shows the dialog under the proposed name until it is cancelled or confirmed with a name no panel has (and
+// with whatever else aceita asks of it).
+template <class D>
+bool confirmaNomeNovo(TSuperficieBD& sup, D& dialogo, int tipo, const std::function<bool()>& aceita = {}) {
     dialogo.EditNomeCampo->setText(sup.NomeProposto(tipo));
     dialogo.EditNomeCampo->selectAll();
     for (;;) {
         if (ExecutaModal(dialogo) != mrOk) return false;
-        if (sup.NomeUnico(dialogo.EditNomeCampo->text())) return true;
-        sup.AvisaNomeRepetido(dialogo.EditNomeCampo->text());
+        if (!sup.NomeUnico(dialogo.EditNomeCampo->text())) {
+            sup.AvisaNomeRepetido(dialogo.EditNomeCampo->text());
+            continue;
+        }
+        if (!aceita || aceita()) return true;
     }
 }
 
@@ -205,16 +215,55 @@ TPainel* TSuperficieBD::IncluiCampoTabelado(int tipo, int modo, QMenu* menu) {
     return p;
 }
 
+bool TSuperficieBD::equacaoSemCiclo(const QString& titulo, const QString& equacao, const TPainel* proprio) const {
+    // The equations as they will stand: the others follow the field's new title, as the commit renames them.
+    const QString antigo = proprio ? proprio->Titulo->text() : QString();
+    std::map<QString, QString> equacoes;
+    for (TPainel* painel : PaineisDaArea(tela_.Area))
+        if (auto* e = qobject_cast<TPainelEquacao*>(painel); e && e != proprio)
+            equacoes[e->Titulo->text()] = antigo.isEmpty() || antigo == titulo
+                                              ? e->Equacao()
+                                              : ::RenomeiaReferencias(e->Equacao(), antigo, titulo);
+    equacoes[titulo] = equacao;
+    const QStringList ciclo = CicloDaEquacao(titulo, equacoes);
+    if (ciclo.isEmpty()) return true;
+    Servicos().MensagemDlg(
+        QStringLiteral("A equação do campo [") + titulo +
+            QStringLiteral("] depende do valor do próprio campo:\r\n\r\n   [") + ciclo.join(QStringLiteral("]  »  [")) +
+            QStringLiteral("]\r\n\r\nUma equação não pode usar, direta ou indiretamente, o valor do seu próprio "
+                           "campo. Corrija a equação."),
+        mtError, mbOK);
+    return false;
+}
+
+QStringList TSuperficieBD::marcaVariaveisNaoIdentificadas(TDlgEditaEquacao& d, const TPainel* proprio) const {
+    // The variables the equation may name once the field is stored under its new title: what the dialog offers.
+    QStringList variaveis;
+    for (const TVariavelDaTela& v : ListaVariaveis(true, true))
+        if (v.Objeto != proprio) variaveis << v.Texto;
+    variaveis << d.EditNomeCampo->text();
+    QStringList naoIdentificadas;
+    const QString marcada =
+        MarcaReferenciasNaoIdentificadas(EquacaoParaGravar(d.EdtEquacao->toPlainText()), variaveis, naoIdentificadas);
+    if (!naoIdentificadas.isEmpty()) d.EdtEquacao->setPlainText(marcada);
+    return naoIdentificadas;
+}
+
 TPainel* TSuperficieBD::IncluiCampoEquacao(int modo, QMenu* menu) {
     TDlgEditaEquacao d(&dono());
     d.Limpa();
     d.MostraAspecto(false);
     for (const TVariavelDaTela& v : ListaVariaveis(false, true)) d.LBVariaveis->addItem(v.Texto);
-    if (!confirmaNomeNovo(*this, d, tpEquacao)) return nullptr;
+    const auto semCiclo = [&] {
+        return equacaoSemCiclo(d.EditNomeCampo->text(), EquacaoParaGravar(d.EdtEquacao->toPlainText()), nullptr);
+    };
+    if (!confirmaNomeNovo(*this, d, tpEquacao, semCiclo)) return nullptr;
+    const QStringList naoIdentificadas = marcaVariaveisNaoIdentificadas(d, nullptr);
     auto* p = qobject_cast<TPainelEquacao*>(CriaPainelDoTipo(tpEquacao, Dono, nullptr));
     d.GravaNoPainel(p);
     colocaNovoPainel(p, modo, menu);
     mostraValorDaEquacao(p);
+    if (!naoIdentificadas.isEmpty()) AvisaVariaveisNaoIdentificadas(p->Titulo->text(), naoIdentificadas);
     return p;
 }
 
@@ -230,7 +279,7 @@ TPainel* TSuperficieBD::IncluiComentario(int modo, QMenu* menu) {
 }
 
 bool TSuperficieBD::editaPeloDialogo(TMensagemDoPainel& m, QDialog& dialogo, const QLineEdit* nome, bool renomeia,
-                                     const std::function<void()>& grava) {
+                                     const std::function<void()>& grava, const std::function<bool()>& aceita) {
     TPainel* p = m.Painel;
     // A taken name is reported after every showing, the cancelled one too.
     for (;;) {
@@ -238,7 +287,7 @@ bool TSuperficieBD::editaPeloDialogo(TMensagemDoPainel& m, QDialog& dialogo, con
         const bool livre = NomeUnico(nome->text(), p);
         if (!livre) AvisaNomeRepetido(nome->text());
         if (!ok) return false;
-        if (livre) break;
+        if (livre && (!aceita || aceita())) break;
     }
     const QString antigo = p->Titulo->text();
     if (renomeia && nome->text() != antigo) RenomeiaReferencias(antigo, nome->text());
@@ -289,8 +338,16 @@ void TSuperficieBD::EditaCampoEquacao(TMensagemDoPainel& m) {
     for (const TVariavelDaTela& v : ListaVariaveis(true, true)) d.LBVariaveis->addItem(v.Texto);
     d.LeDoPainel(p);
     d.MostraAspecto(true);
-    editaPeloDialogo(m, d, d.EditNomeCampo, true, [&] { d.GravaNoPainel(p); });
+    QStringList naoIdentificadas;
+    const bool ok = editaPeloDialogo(
+        m, d, d.EditNomeCampo, true,
+        [&] {
+            naoIdentificadas = marcaVariaveisNaoIdentificadas(d, p);
+            d.GravaNoPainel(p);
+        },
+        [&] { return equacaoSemCiclo(d.EditNomeCampo->text(), EquacaoParaGravar(d.EdtEquacao->toPlainText()), p); });
     p->FocaEntrada(32000);
+    if (ok && !naoIdentificadas.isEmpty()) AvisaVariaveisNaoIdentificadas(p->Titulo->text(), naoIdentificadas);
 }
 
 void TSuperficieBD::EditaCampoIndexado(TMensagemDoPainel& m) {

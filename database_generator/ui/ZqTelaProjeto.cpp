@@ -57,11 +57,18 @@ public:
                 return;
             }
     }
-    int Selecionado() const override {
+    // The panel the frame names, even while the frame is off: the commands that clear the selection before
+    // they ask about a panel still reach it.
+    int NaMoldura() const {
         if (!tela_.MolduraSelecao) return -1;
         const auto painel = tela_.MolduraSelecao->property("Painel").value<QPointer<QWidget>>();
         if (!painel || TagDe(painel) != tgPainel) return -1;
         return Indice(painel);
+    }
+    // A panel counts as selected for the layout (where a new panel goes) only while its frame is on: once the
+    // user cancelled the selection, nothing is selected.
+    int Selecionado() const override {
+        return tela_.MolduraSelecao && tela_.MolduraSelecao->isEnabled() ? NaMoldura() : -1;
     }
     void Seleciona(int i) override { tela_.SelecionaPainel(Paineis[i]); }
     void CancelaSelecao() override { tela_.CancelaSelecao(); }
@@ -101,7 +108,7 @@ void TSuperficieBD::PreparaSuperficie(QWidget* area, QFrame* moldura, TStretchHa
 
 TPainel* TSuperficieBD::PainelSelecionado() const {
     area_->Le();
-    const int i = area_->Selecionado();
+    const int i = area_->NaMoldura();
     return i < 0 ? nullptr : area_->Paineis[i].data();
 }
 

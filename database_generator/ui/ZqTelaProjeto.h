@@ -20,6 +20,7 @@ class QTimer;
 class QWidget;
 class TPainel;
 class TStretchHandle;
+class TDlgEditaEquacao;
 class TTelaBD;
 class TfVertabela;
 struct TMensagemDoPainel;
@@ -77,6 +78,9 @@ public:
     // 1 when none was needed.
     int AtualizaReferenciasDoGrupo(const QString& tituloAntigo, const QString& tituloNovo, const TItensDoGrupo& antigos,
                                    const TItensDoGrupo& novos);
+    // Tells the user which references of the panel's equation name no field: they are marked and must be
+    // corrected for the field to be computed.
+    void AvisaVariaveisNaoIdentificadas(const QString& painel, const QStringList& referencias) const;
     // The value of an equation over the surface's panels; ok false when it cannot be evaluated.
     double CalculaEquacao(const QString& equacao, bool& ok);
     // Every equation panel but exceto shows its value, or 0 on red when it cannot be evaluated.
@@ -123,8 +127,14 @@ private:
     // The edit dialog of the request's panel, shown until it is cancelled or its name is free. On OK the
     // equations follow a new title (when renomeia), grava applies the dialog, the panel lays out its parts and
     // the panels below follow its new height, which the request then carries. True on OK.
+    // aceita, when given, may refuse a confirmed dialog (with its own message): the dialog is shown again.
     bool editaPeloDialogo(TMensagemDoPainel& mensagem, QDialog& dialogo, const QLineEdit* nome, bool renomeia,
-                          const std::function<void()>& grava);
+                          const std::function<void()>& grava, const std::function<bool()>& aceita = {});
+    // An equation that would depend on its own field's value is refused with a message naming the path.
+    bool equacaoSemCiclo(const QString& titulo, const QString& equacao, const TPainel* proprio) const;
+    // The references of the dialog's equation that name no variable of the surface are closed by the
+    // unidentified-variable marker in the dialog's equation, and returned.
+    QStringList marcaVariaveisNaoIdentificadas(TDlgEditaEquacao& dialogo, const TPainel* proprio) const;
     TTelaBD& tela_;
     std::unique_ptr<TArea> area_;
     std::unique_ptr<TSuperficie> superficie_;

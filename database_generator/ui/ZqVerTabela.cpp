@@ -16,7 +16,6 @@
 namespace {
 // Column types of the grid: text options, and the value column as a real or as a fixed 1/0 mark.
 constexpr uint8_t ColunaTexto = 1;
-constexpr uint8_t ColunaDicotomica = 3;
 constexpr uint8_t ColunaReal = 6;
 constexpr uint8_t Centrado = 2;
 
@@ -91,7 +90,7 @@ void TfVertabela::MostraTabelaDicotomica(const QString& nome) {
     d.Reinicia();
     formaDaGrade(d);
     d.AtribuiTipoColuna(0, ColunaTexto);
-    d.AtribuiTipoColuna(1, ColunaDicotomica);
+    d.AtribuiTipoColuna(1, TipoDaColunaDicotomica);
     d.SetCells(0, 0, QStringLiteral("Opções"));
     d.SetCells(1, 0, QStringLiteral("Valor"));
     d.CriaEditorTexto(0);
@@ -110,9 +109,10 @@ void TfVertabela::alteraTabela() {
     EditaTabelaDeOpcoes(tabelas_, qualitativa_, PanelNomeTabela->text(), parentWidget());
 }
 
-void EditaTabelaDeOpcoes(TControleTabelas& tabelas, bool qualitativa, const QString& nome, QWidget* pai) {
+QString EditaTabelaDeOpcoes(TControleTabelas& tabelas, bool qualitativa, const QString& nome, QWidget* pai) {
     TFTabelasParaVariaveis editor(tabelas, nullptr, pai);
     editor.PageControlTabelas->setCurrentIndex(qualitativa ? 0 : 1);
     if (!nome.isEmpty()) (qualitativa ? editor.TabQualitativa : editor.TabDicotomica)->SelecionaTabela(nome);
-    ExecutaModal(editor);
+    if (ExecutaModal(editor) != mrOk || editor.PageControlTabelas->currentIndex() != (qualitativa ? 0 : 1)) return {};
+    return (qualitativa ? editor.TabQualitativa : editor.TabDicotomica)->Selecionada();
 }

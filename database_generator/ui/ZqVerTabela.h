@@ -27,5 +27,6 @@ private:
     bool qualitativa_ = true;
 };
 
-// Shows the option-table editor on the page of the kind with the named table selected.
-void EditaTabelaDeOpcoes(TControleTabelas& tabelas, bool qualitativa, const QString& nome, QWidget* pai);
+// Shows the option-table editor on the page of the kind with the named table selected. The table of that kind
+// selected when the editor was confirmed, or empty.
+QString EditaTabelaDeOpcoes(TControleTabelas& tabelas, bool qualitativa, const QString& nome, QWidget* pai);

@@ -138,8 +138,8 @@ ResultadoRestauracao TRestauradorDeBackup::RestauraBackupSelecionado(const TObje
     Falha.clear();
     progresso(0);
     status(QStringLiteral("Verificando..."));
-    const QString nome = e.Cabecalho.NomeBanco;
-    const QString arquivoDeDados = e.Cabecalho.ArquivoDados;
+    QString nome = e.Cabecalho.NomeBanco;
+    QString arquivoDeDados = e.Cabecalho.ArquivoDados;
     auto falhaSemSeparar = [&](const QString& motivo) {
         if (Falha.isEmpty()) Falha = motivo;
         status(Falha);
@@ -158,7 +158,22 @@ ResultadoRestauracao TRestauradorDeBackup::RestauraBackupSelecionado(const TObje
     if (!extrai(e, arquivos)) return falhaSemSeparar(QStringLiteral("Falha na restauração do backup."));
 
     TEstrutBancoDeDados estrutura(registro_, diretorio_);
-    if (estrutura.ListaBancosDeDados().contains(nome, Qt::CaseInsensitive)) {
+    const QStringList registrados = estrutura.ListaBancosDeDados();
+    QString registrado; // the name as the registry spells it
+    for (const QString& n : registrados)
+        if (n.compare(nome, Qt::CaseInsensitive) == 0) registrado = n;
+    if (registrado.isEmpty()) {
+        // The files of another registered database are never written over by a backup of another name.
+        for (const QString& n : registrados)
+            if (TrocaExtensao(estrutura.ArquivoDeDadosDoBanco(n), QStringLiteral(".DB"))
+                    .compare(TrocaExtensao(arquivoDeDados, QStringLiteral(".DB")), Qt::CaseInsensitive) == 0) {
+                Falha = QStringLiteral("Já existe outro banco de dados usando o arquivo [") + arquivoDeDados +
+                        QStringLiteral("]: [") + n + QStringLiteral("]");
+                MensagemDoBanco(Falha, mtError);
+                return falhaSemSeparar(Falha);
+            }
+    }
+    if (!registrado.isEmpty()) {
         const int r = MensagemDoBanco(
             QStringLiteral(
                 "               ATENÇÃO\r\n          ¯¯¯¯¯¯¯¯¯¯¯¯¯¯¯   \r\nJá existe um banco de dados de nome ") +
@@ -167,6 +182,11 @@ ResultadoRestauracao TRestauradorDeBackup::RestauraBackupSelecionado(const TObje
                                "deste banco de dados ?"),
             mtConfirmation, mbYes | mbNo | mbCancel);
         if (r != mrYes) return ResultadoRestauracao::Recusado;
+        // Written over the data of the registered database means over its own files: its entry keeps naming
+        // them, and no file it names is left without an entry.
+        nome = registrado;
+        const QString doRegistro = estrutura.ArquivoDeDadosDoBanco(registrado);
+        if (NomeDeArquivoDeDadosValido(TrocaExtensao(doRegistro, QStringLiteral(".DB")))) arquivoDeDados = doRegistro;
     }
     if (LiberaBanco && !LiberaBanco(nome, arquivoDeDados)) return ResultadoRestauracao::Recusado;
 

@@ -1,5 +1,6 @@
 #include "database_model/core/TEstrutBancoDeDados.h"
 
+#include "database_model/core/NomesDosBancos.h"
 #include "database_model/core/T_DBF.h"
 #include "database_model/core/ZqServicos.h"
 #include "database_model/core/ZqTextoEstrutura.h"
@@ -69,7 +70,12 @@ QStringList TCabecalho::GravaCabecalho() const {
 bool TCabecalho::LeCabecalho(const QString& arquivo) {
     QStringList linhas;
     if (!leLinhas(arquivo, linhas)) return false;
-    ArquivoDados = TrocaExtensao(QFileInfo(arquivo).fileName(), QStringLiteral(".DB"));
+    // The data file is the structure file's namesake with ".DB", found as it lies in the folder: a table
+    // installed as "Casas.db" is the one "Casas.Tab" describes, and naming it "Casas.DB" would make every
+    // later step look for, and create, another file.
+    const QFileInfo estrutura(arquivo);
+    const QFileInfo dados(LocalizaArquivo(TrocaExtensao(estrutura.filePath(), QStringLiteral(".DB"))));
+    ArquivoDados = dados.isFile() ? dados.fileName() : TrocaExtensao(estrutura.fileName(), QStringLiteral(".DB"));
     Comentarios.clear();
     qsizetype i = 0;
     while (i < linhas.size() && PalavraChaveDaLinha(linhas[i]) != InicioComentario) ++i;
@@ -259,8 +265,12 @@ QStringList TEstrutBancoDeDados::TextoDaEstrutura(const std::vector<TBlocoDeCamp
     return l;
 }
 
+QString TEstrutBancoDeDados::ArquivoDeGravacao() const {
+    return LocalizaArquivo(DiretorioDeDados + NomeDoArquivoDeGravacao);
+}
+
 bool TEstrutBancoDeDados::GravaArquivoDeGravacao(const std::vector<TBlocoDeCampo>& blocos) const {
-    return GravaArquivoInteiro(DiretorioDeDados + NomeDoArquivoDeGravacao, TextoDasLinhas(TextoDaEstrutura(blocos)));
+    return GravaArquivoInteiro(ArquivoDeGravacao(), TextoDasLinhas(TextoDaEstrutura(blocos)));
 }
 
 bool TEstrutBancoDeDados::ConfereCamposDaTabela(const QStringList& colunasDosPaineis,
@@ -317,7 +327,7 @@ QString TEstrutBancoDeDados::NovoNomeDeArquivo() const {
             nome += QLatin1Char(vogais[g->bounded(5)]);
             nome += QLatin1Char(consoantes[g->bounded(17)]);
         }
-    } while (ArquivoExiste(DiretorioDeDados + nome + QStringLiteral(".DB")));
+    } while (ExisteArquivoDoBanco(DiretorioDeDados, nome + QStringLiteral(".DB")));
     return nome + QStringLiteral(".DB");
 }
 
@@ -328,7 +338,7 @@ QString TEstrutBancoDeDados::caminhoDaEstrutura() const {
 bool TEstrutBancoDeDados::RegistraBancoDeDados() {
     // The structure file is swapped first and the registry written last, so the registry never names a
     // database whose structure is not in place.
-    if (!substitui(DiretorioDeDados + NomeDoArquivoDeGravacao, caminhoDaEstrutura())) return false;
+    if (!substitui(ArquivoDeGravacao(), caminhoDaEstrutura())) return false;
     return RegistraNoRegistro(Registro, Cabecalho.NomeBanco, Cabecalho.ArquivoDados);
 }
 
@@ -399,18 +409,23 @@ bool TEstrutBancoDeDados::GravaEstrutura(const std::vector<TBlocoDeCampo>& bloco
     const bool gravou = GravaArquivoDeGravacao(blocos);
     s.AtualizaProgresso(std::max<qint64>(0, static_cast<qint64>(blocos.size()) - 1));
     s.FinalizaProgresso();
-    if (!gravou || !CriaTabelaDaTela(modo) || !TransfereRegistros()) return false;
+    if (!gravou || !CriaTabelaDaTela(modo) || !TransfereRegistros()) {
+        ApagaArquivosDaGravacao();
+        return false;
+    }
     // Table and structure change as one step: the table family is swapped with its old files kept aside,
     // then the structure file is replaced; when that fails the table swap is undone, so the old structure
     // keeps its old table. The registry follows last, and names the same data file either way.
     const QString falha = QStringLiteral(
         "Não foi possível criar um banco de dados com as alterações feitas. O banco de dados permanecerá como antes.");
     if (!Tabela->TrocaArquivosDaTabela()) {
+        ApagaArquivosDaGravacao();
         MensagemDoBanco(falha, mtError);
         return false;
     }
-    if (!substitui(DiretorioDeDados + NomeDoArquivoDeGravacao, caminhoDaEstrutura())) {
+    if (!substitui(ArquivoDeGravacao(), caminhoDaEstrutura())) {
         Tabela->DesfazTrocaDaTabela();
+        ApagaArquivosDaGravacao();
         MensagemDoBanco(falha, mtError);
         return false;
     }
@@ -421,15 +436,53 @@ bool TEstrutBancoDeDados::GravaEstrutura(const std::vector<TBlocoDeCampo>& bloco
 
 bool TEstrutBancoDeDados::CriaBancoVazio(const QString& diretorio) {
     if (!Tabela) return false;
+    // A name already registered, under any case of its letters, is another database: its entry is never
+    // rebound to the new files.
+    if (NomeRegistrado(Registro, Cabecalho.NomeBanco)) {
+        MensagemDoBanco(QStringLiteral("Já existe um banco de dados com o nome [") + Cabecalho.NomeBanco +
+                            QStringLiteral("]."),
+                        mtError);
+        return false;
+    }
+    // Nor are files of another database, or files the user keeps under that name, taken over.
+    if (ExisteArquivoDoBanco(diretorio, Cabecalho.ArquivoDados)) {
+        MensagemDoBanco(QStringLiteral("O arquivo : ") + Cabecalho.ArquivoDados.toUpper() +
+                            QStringLiteral(" já existe e pode estar sendo usado por outro banco de dados. \r\n\r\n") +
+                            QStringLiteral("Por favor, escolha outro nome para o arquivo."),
+                        mtError);
+        return false;
+    }
     QString erro;
     if (!Tabela->CriaTabelaVazia(Cabecalho.ArquivoDados.left(80), diretorio, &erro)) {
+        ApagaArquivosDoBanco(diretorio, Cabecalho.ArquivoDados.left(80));
         MensagemDoBanco(erro, mtError);
         return false;
     }
     QStringList linhas = Cabecalho.GravaCabecalho();
     linhas << FimDoBanco;
-    if (!GravaArquivoInteiro(diretorio + TrocaExtensao(Cabecalho.ArquivoDados, QStringLiteral(".TAB")),
-                             TextoDasLinhas(linhas)))
+    if (!GravaArquivoInteiro(LocalizaArquivo(diretorio + TrocaExtensao(Cabecalho.ArquivoDados, QStringLiteral(".TAB"))),
+                             TextoDasLinhas(linhas)) ||
+        !RegistraNoRegistro(Registro, Cabecalho.NomeBanco, Cabecalho.ArquivoDados)) {
+        // Nothing of a database that could not be made is left: no table without a structure, no entry.
+        ApagaArquivosDoBanco(diretorio, Cabecalho.ArquivoDados);
+        RemoveDoRegistro(Cabecalho.NomeBanco);
         return false;
-    return RegistraNoRegistro(Registro, Cabecalho.NomeBanco, Cabecalho.ArquivoDados);
+    }
+    return true;
+}
+
+void TEstrutBancoDeDados::ApagaArquivosDaGravacao() {
+    QFile::remove(ArquivoDeGravacao());
+    if (Tabela) Tabela->DescartaTabelaNova();
+    ApagaArquivosDoBanco(DiretorioDeDados, NomeDaTabelaTemporaria);
+}
+
+void ApagaArquivosDoBanco(const QString& diretorio, const QString& arquivoDeDados) {
+    if (arquivoDeDados.isEmpty()) return;
+    for (const QString& ext : ExtensoesDoBanco) {
+        const QString f = LocalizaArquivo(diretorio + TrocaExtensao(arquivoDeDados, ext));
+        QFile::remove(f);
+        // A table write stopped half-way leaves its files beside their targets.
+        QFile::remove(f + QStringLiteral(".novo"));
+    }
 }

@@ -132,7 +132,11 @@ public:
     // registry.
     bool GravaEstrutura(const std::vector<TBlocoDeCampo>& blocos, int modo);
     // A new database without fields in the folder: empty table, structure file of the header, registry entry.
+    // False, and nothing made, when the name is already registered (letter case ignored) or a file cannot be
+    // written.
     bool CriaBancoVazio(const QString& diretorio);
+    // What a save builds beside the database (BD_TMP.TAB and the DB_TEMP table), removed when it fails.
+    void ApagaArquivosDaGravacao();
 
     // Deletes ".PX", ".XG0", ".XG1", ".YG0", ".YG1" of the header's data file.
     bool ApagaIndicesDaTabela() const;
@@ -140,9 +144,14 @@ public:
 private:
     // The header's structure file in the data folder.
     QString caminhoDaEstrutura() const;
+    // BD_TMP.TAB in the data folder.
+    QString ArquivoDeGravacao() const;
 };
 
 // Registers name -> data file in the registry (key 1 under the names, ARQUIVO_DE_DADOS in its section).
 bool RegistraNoRegistro(TCustomIniFile& registro, const QString& nome, const QString& arquivoDeDados);
+// Deletes every file of the data file's set in the folder (letter case ignored), with what a stopped table
+// write left beside them.
+void ApagaArquivosDoBanco(const QString& diretorio, const QString& arquivoDeDados);
 // The comment lines of another database's structure file; false when missing or unreadable.
 bool LeComentariosDoBanco(const QString& arquivoDeDados, const QString& diretorio, QStringList& lista);

@@ -130,6 +130,9 @@ void T_DBF::AssociaTabela(const QString& arquivoDeDados, const QString& diretori
     campos_.clear();
 }
 
+QString T_DBF::CaminhoDaTabela() const { return LocalizaArquivo(diretorio_ + arquivo_); }
+QString T_DBF::CaminhoDaTabelaNova() const { return LocalizaArquivo(diretorioNovo_ + arquivoNovo_); }
+
 void T_DBF::AssociaTabelaNova(const QString& arquivo, const QString& diretorio) {
     arquivoNovo_ = arquivo;
     diretorioNovo_ = diretorio;
@@ -188,8 +191,10 @@ bool T_DBF::DesfazTrocaDaTabela() {
 }
 
 bool MoveArquivoSobre(const QString& destino, const QString& origem) {
-    if (!QFileInfo(origem).isFile()) return false;
-    return renomeia(origem, QFileInfo(origem).absolutePath() + QLatin1Char('/') + QFileInfo(destino).fileName());
+    const QString de = LocalizaArquivo(origem);
+    if (!QFileInfo(de).isFile()) return false;
+    return renomeia(de,
+                    QFileInfo(de).absolutePath() + QLatin1Char('/') + QFileInfo(LocalizaArquivo(destino)).fileName());
 }
 
 namespace {
@@ -233,7 +238,8 @@ void apagaArquivoDaTabela(const QString& caminho) {
     f.remove();
 }
 
-bool criaTabelaEm(const QString& caminho, const std::vector<TColunaDaTabela>& lista, QString* erro) {
+bool criaTabelaEm(const QString& dado, const std::vector<TColunaDaTabela>& lista, QString* erro) {
+    const QString caminho = LocalizaArquivo(dado);
     apagaArquivoDaTabela(caminho);
     return TTabelaParadox::Cria(caminho, camposDaTabela(lista), 1, erro, &IndiceDaSelecao);
 }

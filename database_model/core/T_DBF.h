@@ -137,8 +137,9 @@ public:
     int RegistrosCopiados = 0;
     int RegistrosPerdidos = 0;
 
-    QString CaminhoDaTabela() const { return diretorio_ + arquivo_; }
-    QString CaminhoDaTabelaNova() const { return diretorioNovo_ + arquivoNovo_; }
+    // The tables' files as they lie in the folder, found without regard to letter case.
+    QString CaminhoDaTabela() const;
+    QString CaminhoDaTabelaNova() const;
     void DescartaTabelaNova() {
         arquivoNovo_.clear();
         diretorioNovo_.clear();

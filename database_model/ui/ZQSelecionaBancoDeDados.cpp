@@ -17,6 +17,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -91,8 +92,9 @@ TDlgSelecionarBancoDeDados::TDlgSelecionarBancoDeDados(TEstrutBancoDeDados& estr
     LabelF1->setSizePolicy(politica);
     for (const auto& [a, texto] : textos) {
         auto* b = new QPushButton(QString(texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), this);
-        // The buttons take no focus: the lists keep theirs, and with it the selection the actions work on.
-        b->setFocusPolicy(Qt::NoFocus);
+        // A click leaves the focus in the list, and with it the selection the actions work on; Tab still reaches
+        // the buttons.
+        b->setFocusPolicy(Qt::TabFocus);
         b->setToolTip(a->toolTip());
         connect(b, &QPushButton::clicked, a, &QAction::trigger);
         botoes_ << qMakePair(a, b);
@@ -125,10 +127,13 @@ TDlgSelecionarBancoDeDados::TDlgSelecionarBancoDeDados(TEstrutBancoDeDados& estr
     connect(ActInfo, &QAction::triggered, this, [this] { informacoes(); });
     connect(ActRenomeaBDados, &QAction::triggered, this, [this] { renomeia(); });
     connect(ActCancela, &QAction::triggered, this, [this] { done(mrCancel); });
-    foco_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget*) {
-        // Leaving a list clears its selection, so the actions always act on the list in use.
+    foco_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
+        // Going over to the other list clears the one left, so the actions always act on the list in use; going
+        // to a button keeps the selection the button is to act on.
         for (QListWidget* l : {ListaNomesBancosDeDados, ListBoxRecentes})
-            if (antes == l) l->clearSelection();
+            if (antes == l && (agora == ListaNomesBancosDeDados || agora == ListBoxRecentes)) l->clearSelection();
+        if (agora == ListaNomesBancosDeDados || agora == ListBoxRecentes)
+            listaEmUso_ = static_cast<QListWidget*>(agora);
         AtualizaComandos();
     });
 
@@ -173,6 +178,18 @@ void TDlgSelecionarBancoDeDados::showEvent(QShowEvent* e) {
 }
 
 bool TDlgSelecionarBancoDeDados::eventFilter(QObject* o, QEvent* e) {
+    // Tab from a list with a database chosen goes on to the buttons that act on it; through the other list it
+    // would take the choice away.
+    if ((o == ListaNomesBancosDeDados || o == ListBoxRecentes) && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Tab && k->modifiers() == Qt::NoModifier &&
+            !static_cast<QListWidget*>(o)->selectedItems().isEmpty())
+            for (const auto& [a, b] : botoes_)
+                if (b->isVisible() && b->isEnabled()) {
+                    b->setFocus(Qt::TabFocusReason);
+                    return true;
+                }
+    }
     // A click on the disabled recent list goes to the main list.
     if ((o == ListBoxRecentes || o == ListBoxRecentes->viewport()) && !ListBoxRecentes->isEnabled() &&
         e->type() == QEvent::MouseButtonPress)
@@ -197,8 +214,14 @@ QString selecionado(const QListWidget* l) {
 
 QString TDlgSelecionarBancoDeDados::NomeSelecionado(bool pelaFoco) const {
     if (pelaFoco) {
-        if (ListBoxRecentes->hasFocus() && !selecionado(ListBoxRecentes).isEmpty()) return selecionado(ListBoxRecentes);
-        if (ListaNomesBancosDeDados->hasFocus()) return selecionado(ListaNomesBancosDeDados);
+        // A button reached by Tab acts on the list it was reached from.
+        const QWidget* foco = QApplication::focusWidget();
+        const bool noBotao = foco && foco != ListaNomesBancosDeDados && foco != ListBoxRecentes && isAncestorOf(foco);
+        const QListWidget* emUso = noBotao ? listaEmUso_.data() : nullptr;
+        if ((ListBoxRecentes->hasFocus() || emUso == ListBoxRecentes) && !selecionado(ListBoxRecentes).isEmpty())
+            return selecionado(ListBoxRecentes);
+        if (ListaNomesBancosDeDados->hasFocus() || emUso == ListaNomesBancosDeDados)
+            return selecionado(ListaNomesBancosDeDados);
         return {};
     }
     const QString r = selecionado(ListBoxRecentes);
@@ -219,7 +242,12 @@ QString TDlgSelecionarBancoDeDados::BancoEscolhido() const {
 
 void TDlgSelecionarBancoDeDados::fecha(int resultado) {
     if (resultado == mrOk || resultado == rsRepara || resultado == rsApaga) {
-        if (!ActAbreBD->isEnabled()) return;
+        // The command's own action decides: a hidden action is a disabled one, so the open command, hidden
+        // while the dialog offers repair or deletion, would refuse them all.
+        const QAction* acao = resultado == rsApaga    ? ActApagarBD
+                              : resultado == rsRepara ? ActRepararBancoDeDados
+                                                      : ActAbreBD;
+        if (!acao->isEnabled()) return;
         // The caller always reads the main list.
         if (selecionado(ListaNomesBancosDeDados).isEmpty()) {
             const QString nome = selecionado(ListBoxRecentes);

@@ -3,6 +3,7 @@
 // generator also to repair, delete, rename it or create a new one. The caller shows the actions it offers and
 // reads the chosen name after the dialog closes.
 #include <QDialog>
+#include <QPointer>
 
 class QAction;
 class QLabel;
@@ -64,4 +65,5 @@ private:
     QPushButton* botao(QAction* acao) const;
     QList<QPair<QAction*, QPushButton*>> botoes_;
     QMetaObject::Connection foco_;
+    QPointer<QListWidget> listaEmUso_; // the list that had the focus last
 };

@@ -190,7 +190,9 @@ void TTelaBD::PreparaPaineis() {
         PreparaPainel(p);
         if (vistos == 0)
             fimDoPrimeiro = p->y() + p->height();
-        else if (vistos == 1)
+        else if (vistos == 1 && p->y() >= fimDoPrimeiro)
+            // A second panel beside the first (a sheet laid out in columns) gives no gap: a negative one would
+            // stack every panel over the one before it at the next re-stacking.
             EspacamentoEntrePaineis = p->y() - fimDoPrimeiro;
         ++vistos;
     }

@@ -3,6 +3,7 @@
 #include "base/core/RegistroFonte.h"
 #include "database_model/core/T_DBF.h"
 #include "database_processor/core/ZQ_Filtrar_E_Localizar.h"
+#include "platform/arquivos/Arquivos.h"
 #include "platform/ini/TIniFile.h"
 
 #include <QDir>
@@ -36,7 +37,7 @@ QString ArquivoDaConfiguracaoDaVisao(const QString& pastaDeDados, const QString&
     nome = QFileInfo(nome).fileName();
     QString pasta = pastaDeDados;
     if (!pasta.isEmpty() && !pasta.endsWith(QLatin1Char('/'))) pasta += QLatin1Char('/');
-    return pasta + TrocaExtensao(nome, QStringLiteral(".INI"));
+    return LocalizaArquivo(pasta + TrocaExtensao(nome, QStringLiteral(".INI")));
 }
 
 TAspectoDaVisao LeConfiguracaoDaVisao(const QString& arquivo, std::vector<TColunaDaPlanilha>& colunas) {

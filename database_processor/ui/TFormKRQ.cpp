@@ -729,10 +729,7 @@ TFormKRQ::TFormKRQ(const QStringList& argumentos, QWidget* pai) : QMainWindow(pa
     // The version held in the program must be the executable's own; a difference is reported and start-up goes
     // on. An executable without a version (a test) has nothing to compare.
     if (VersaoKRQ.isEmpty()) PreparaVersoesDosModulos();
-    if (VersaoDoExecutavel() != VersaoIndefinida) {
-        const QString divergencia = DivergenciaDeVersao(VersaoDoExecutavel(), DecodificaTexto(VersaoKRQ));
-        if (!divergencia.isEmpty()) MensagemDoBanco(divergencia, mtWarning);
-    }
+    ConfereVersaoDoExecutavel(DecodificaTexto(VersaoKRQ));
     setMinimumSize(640, 200);
     criaAcoes();
     criaMenus();

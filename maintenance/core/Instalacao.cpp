@@ -511,7 +511,9 @@ void TInstalacao::InstalaComponentes(int tipoDePasta) {
             AvancaProgresso(2);
         } else if (ComponenteEscolhido(c.CodigoDoComponente, escolhas_)) {
             AdicionaLinha(QStringLiteral("Obtendo arquivo "), c.NomeDoArquivo);
-            const QString alvo = pasta_ + SubpastaDoTipo(c.TipoDePasta) + QLatin1Char('/') + c.NomeDoArquivo;
+            // A file already there under another case of its name is the one written: never a second copy.
+            const QString alvo =
+                LocalizaArquivo(pasta_ + SubpastaDoTipo(c.TipoDePasta) + QLatin1Char('/') + c.NomeDoArquivo);
             if (MantemArquivoExistente(c, alvo, bancosDoUsuario)) {
                 TrocaUltimaLinha(QStringLiteral("Arquivo já existe. Mantendo arquivo existente:"), c.NomeDoArquivo);
                 MarcaLinhaConcluida();

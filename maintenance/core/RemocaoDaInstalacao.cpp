@@ -135,9 +135,13 @@ QString CaminhoDoItem(const QString& PastaDaInstalacao, const ItemDoManifesto& I
     if (ehEntradaDeFora(Item.classe)) return absoluto ? QDir::cleanPath(c) : QString();
     if (absoluto) return Item.classe == ClasseDoManifesto::Pasta ? QDir::cleanPath(c) : QString();
     const QString base = QDir::cleanPath(PastaDaInstalacao);
-    const QString caminho = QDir::cleanPath(base + u'/' + c);
+    QString caminho = QDir::cleanPath(base + u'/' + c);
     // Only the folder itself may be named by an empty or "." path, and only as a folder.
     if (caminho == base) return Item.classe == ClasseDoManifesto::Pasta ? caminho : QString();
+    if (!caminho.startsWith(base + u'/')) return {};
+    // The programs write a file under the name it already has in any letter case (a database's "Casas.db" is
+    // rewritten as such when asked for "Casas.DB"): the listed file is found as the programs find it.
+    caminho = LocalizaArquivo(caminho);
     return caminho.startsWith(base + u'/') ? caminho : QString();
 }
 

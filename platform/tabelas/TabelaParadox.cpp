@@ -100,9 +100,16 @@ bool tipoConhecido(uint8_t t) {
 }
 
 QString nomeBase(const QString& arquivo) { return QFileInfo(arquivo).completeBaseName(); }
-QString comExtensao(const QString& arquivoDB, const char* ext) {
+// The name of a companion file as the table's own name makes it; the lock file is always named so, from the
+// table's name as found on disk, so that every program reaches the same lock.
+QString comExtensaoDoNome(const QString& arquivoDB, const char* ext) {
     const QFileInfo fi(arquivoDB);
     return fi.dir().filePath(fi.completeBaseName() + QLatin1String(ext));
+}
+// A companion file (memo, indexes) as it lies on disk: a table copied from another system may carry "Casas.mb"
+// beside "Casas.DB", and writing "Casas.MB" beside it would leave two memo files, one of them stale.
+QString comExtensao(const QString& arquivoDB, const char* ext) {
+    return LocalizaArquivo(comExtensaoDoNome(arquivoDB, ext));
 }
 
 
@@ -504,7 +511,9 @@ std::map<QString, TravaMantida>& travasMantidas() {
     return travas;
 }
 
-QString chaveDaTrava(const QString& arquivoDB) { return QFileInfo(comExtensao(arquivoDB, ".LCK")).absoluteFilePath(); }
+QString chaveDaTrava(const QString& arquivoDB) {
+    return QFileInfo(comExtensaoDoNome(arquivoDB, ".LCK")).absoluteFilePath();
+}
 
 bool mesmoArquivo(int fd, const QByteArray& caminho) {
     struct stat aberto = {};
@@ -1102,8 +1111,10 @@ std::shared_ptr<TFiltroParadox> LeFiltro(const QString& texto, const std::vector
 TTabelaParadox::TTabelaParadox() = default;
 TTabelaParadox::~TTabelaParadox() { Fecha(); }
 
-bool TTabelaParadox::Cria(const QString& arquivoDB, const std::vector<TCampoParadox>& campos, int camposDaChave,
+bool TTabelaParadox::Cria(const QString& arquivoDado, const std::vector<TCampoParadox>& campos, int camposDaChave,
                           QString* erro, const TIndiceSecundarioParadox* secundario) {
+    // A table already there under another case of its name is the one replaced: never a second family.
+    const QString arquivoDB = LocalizaArquivo(arquivoDado);
     if (!camposValidos(campos, camposDaChave, erro)) return false;
     if (secundario && !IndiceSecundarioValido(*secundario, campos, camposDaChave, erro)) return false;
     const int trava = travaArquivo(arquivoDB, true);
@@ -1121,8 +1132,9 @@ bool TTabelaParadox::Cria(const QString& arquivoDB, const std::vector<TCampoPara
     return ok;
 }
 
-bool TTabelaParadox::Abre(const QString& arquivoDB, TModoDeAbertura modo, QString* erro,
+bool TTabelaParadox::Abre(const QString& arquivoDado, TModoDeAbertura modo, QString* erro,
                           const TIndiceSecundarioParadox* esperado) {
+    const QString arquivoDB = LocalizaArquivo(arquivoDado);
     QByteArray db, mb;
     bool temMemo = false;
     const int trava = abreArquivos(arquivoDB, modo == TModoDeAbertura::Exclusivo, erro, db, mb, temMemo);
@@ -1256,7 +1268,8 @@ int TTabelaParadox::abreArquivos(const QString& arquivoDB, bool exclusivo, QStri
     return trava;
 }
 
-bool TTabelaParadox::AbreRecuperando(const QString& arquivoDB, QString* erro, int& perdidos) {
+bool TTabelaParadox::AbreRecuperando(const QString& arquivoDado, QString* erro, int& perdidos) {
+    const QString arquivoDB = LocalizaArquivo(arquivoDado);
     perdidos = 0;
     QByteArray db, mb;
     bool temMemo = false;
@@ -1288,7 +1301,8 @@ bool TTabelaParadox::AbreRecuperando(const QString& arquivoDB, QString* erro, in
     return true;
 }
 
-bool TTravaDeTabela::Trava(const QString& arquivoDB, QString* erro) {
+bool TTravaDeTabela::Trava(const QString& arquivoDado, QString* erro) {
+    const QString arquivoDB = LocalizaArquivo(arquivoDado);
     Libera();
     emUso_ = false;
     const int fd = travaArquivo(arquivoDB, true);

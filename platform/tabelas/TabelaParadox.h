@@ -141,6 +141,9 @@ public:
     TTabelaParadox(const TTabelaParadox&) = delete;
     TTabelaParadox& operator=(const TTabelaParadox&) = delete;
 
+    // Every file of a table (records, memos, indexes) is found without regard to letter case, as on the system
+    // the tables come from, and a file that exists is written under its own name.
+    //
     // Creates an empty table, replacing the table's ".DB", ".MB", ".PX", ".XG0" and ".YG0" files. The first
     // `camposDaChave` fields make the primary key (0: a table without key and without ".PX"); `secundario`, when
     // given, is kept in ".XG0" and ".YG0" from then on.

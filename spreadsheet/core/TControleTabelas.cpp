@@ -292,8 +292,9 @@ bool TControleTabelas::ExcluiTabela(const QString& nome, QChar tipo) {
 void TControleTabelas::GravaTabelaComNomeUnico(QString& nome, const tTabelaDeOpcoes& tabela, int tipo) {
     QString base = nome;
     while (!base.isEmpty() && base.back() >= QLatin1Char('0') && base.back() <= QLatin1Char('9')) base.chop(1);
-    int numero = 0;
-    for (;;) {
+    // The candidates after the name itself always carry a number: "Sim ou não d4" goes on as "Sim ou não d1",
+    // never as the bare "Sim ou não d", a name of its own that a user may well have for another table.
+    for (int numero = 1;; ++numero) {
         if (!ExisteTabela(nome, tipo)) {
             AdicionaTabela(nome, tabela, tipo);
             return;
@@ -301,8 +302,7 @@ void TControleTabelas::GravaTabelaComNomeUnico(QString& nome, const tTabelaDeOpc
         const tTabelaDeOpcoes guardada = tipo == 2 ? LeTabelaDicotomica(nome) : LeTabelaQualitativa(nome);
         if (TabelasIguais(tabela, guardada)) return;
         TabelasRenomeadas = 1;
-        nome = numero != 0 ? base + QString::number(numero) : base;
-        ++numero;
+        nome = base + QString::number(numero);
     }
 }
 

@@ -172,7 +172,9 @@ void TQuadroDeTabelas::PreparaGrade() {
             e->AplicaAoControle();
         }
     } else {
+        // A dichotomic table's values are fixed, 1 and 0: shown as the table viewer shows them, never edited.
         d.LiberaEditor(1);
+        d.AtribuiTipoColuna(1, TipoDaColunaDicotomica);
     }
     d.AtribuiAlinhamentoColuna(0, 2);
     d.AtribuiAlinhamentoColuna(1, 2);
@@ -673,6 +675,15 @@ void TQuadroDeTabelas::AtualizaComandos() {
 }
 
 bool TQuadroDeTabelas::eventFilter(QObject* o, QEvent* e) {
+    // Enter on a cell that cannot be edited (the fixed values of a dichotomic table) moves on in the grid, as
+    // Enter does after an edit: it is not the window's confirmation, which would close it under the user.
+    if (o == Grade && e->type() == QEvent::ShortcutOverride && !EditandoCelula()) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !Grade->Dados().EditorColuna(Grade->Col())) {
+            e->accept();
+            return true;
+        }
+    }
     if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(o, e);
     auto* k = static_cast<QKeyEvent*>(e);
     const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);

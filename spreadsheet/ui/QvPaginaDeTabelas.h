@@ -5,6 +5,7 @@
 #include "spreadsheet/core/PaginaDeTabelas.h"
 
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +18,9 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TEditGrid;
+
+// The grid's column type that shows a dichotomic table's fixed values (1 and 0) as they stand, not edited.
+inline constexpr uint8_t TipoDaColunaDicotomica = 3;
 
 // The table grid's cells as the store and the page rules reach them.
 class TGradeDeTabelaVisual : public IGradeDeTabela {

@@ -83,8 +83,7 @@ TFOrvan::TFOrvan(const QStringList& Args, QWidget* pai) : QMainWindow(pai), Argu
 
     // The version held in the program must be the executable's own; a difference is reported and start-up
     // goes on.
-    const QString divergencia = DivergenciaDeVersao(VersaoDoExecutavel(), DecodificaTexto(VersaoOrvan));
-    if (!divergencia.isEmpty()) MensagemDlg(divergencia, mtWarning, mbOK, 0);
+    ConfereVersaoDoExecutavel(DecodificaTexto(VersaoOrvan));
 
     criaComandos();
     criaAreaDeTrabalho();

@@ -1,6 +1,7 @@
 #include "updates/core/Qv_VersionControl.h"
 
 #include "base/core/Embaralhador.h"
+#include "base/core/Servicos.h"
 #include "platform/processos/Sistema.h"
 
 #include <charconv>
@@ -60,6 +61,15 @@ QString DivergenciaDeVersao(const QString& VersaoNoExecutavel, const QString& Ve
     if (VersaoNoExecutavel == VersaoNoCodigo) return {};
     return QStringLiteral("\r\n\r\n\r\n\r\nVersão no EXE é ") + VersaoNoExecutavel +
            QStringLiteral(", Versão no código é ") + VersaoNoCodigo + QStringLiteral("\r\n\r\n\r\n\r\n\r\n");
+}
+
+bool ConfereVersaoDoExecutavel(const QString& VersaoNoCodigo, const QString& VersaoNoExecutavel) {
+    const QString executavel = VersaoNoExecutavel.isEmpty() ? VersaoDoExecutavel() : VersaoNoExecutavel;
+    if (executavel == VersaoIndefinida) return true;
+    const QString divergencia = DivergenciaDeVersao(executavel, VersaoNoCodigo);
+    if (divergencia.isEmpty()) return true;
+    Servicos().MensagemDlg(divergencia, mtWarning, mbOK);
+    return false;
 }
 
 bool LeCodigoDeVersao(const QString& Texto, int32_t& Maior, int32_t& Menor, int32_t& Compilacao) {

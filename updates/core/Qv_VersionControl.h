@@ -31,6 +31,11 @@ QString VersaoCompletaDoExecutavel();
 // The text that reports a running program whose file version differs from the version held in the code;
 // empty when they agree. The caller shows it as a plain message.
 QString DivergenciaDeVersao(const QString& VersaoNoExecutavel, const QString& VersaoNoCodigo);
+// The start-up check of every program: the executable's version ("major.minor.build", VersaoDoExecutavel when
+// none is given) against the version the program holds; a difference is shown as a plain message and answers
+// false. The caller goes on whatever the answer. An executable that carries no version (a test) has nothing to
+// compare: true.
+bool ConfereVersaoDoExecutavel(const QString& VersaoNoCodigo, const QString& VersaoNoExecutavel = QString());
 
 // Reads the nine-digit code: the last nine characters, three per part; False (all 0) for a shorter text or
 // a part that is no number.

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTextDocument>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -222,4 +223,29 @@ TEST(TFormatedDialog, EntradaSemGravadorAbreAJanelaELinksVaoAoManipulador) {
     InstalaServicos(anterior);
     EXPECT_EQ(resultado, mrCancel);
     EXPECT_EQ(links, QStringList({"http://x.org"}));
+}
+
+// Esc on the plain question with "Sim", "Não" and "Cancelar" answers "Cancelar": the user goes back to what he
+// was doing, nothing is thrown away.
+TEST(MensagemDlgNaJanela, EscapeEhCancelar) {
+    TServicosJanelas janelas;
+    TServicos* anterior = InstalaServicos(&janelas);
+    bool fechouPeloEscape = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* caixa = QApplication::activeModalWidget();
+        ASSERT_NE(caixa, nullptr);
+        QTest::keyClick(caixa, Qt::Key_Escape);
+        fechouPeloEscape = !caixa->isVisible();
+        // A box that Esc left open is answered by its first button, so the test goes on to tell.
+        if (caixa->isVisible())
+            for (QPushButton* b : caixa->findChildren<QPushButton*>()) {
+                b->click();
+                break;
+            }
+    });
+    const int r = MensagemDlg(QStringLiteral("A tabela foi modificada.\r\nDeseja gravar as alterações ?"),
+                              mtConfirmation, mbYes | mbNo | mbCancel, 0);
+    InstalaServicos(anterior);
+    EXPECT_TRUE(fechouPeloEscape);
+    EXPECT_EQ(r, mrCancel);
 }

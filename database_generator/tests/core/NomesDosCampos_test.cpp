@@ -90,4 +90,39 @@ TEST(NomesDosCampos, ItensEReferenciasDoGrupo) {
     EXPECT_FALSE(nao);
 }
 
+// References that name no variable are closed by the marker once, and listed as typed; a reference already
+// marked stays as it is.
+TEST(NomesDosCampos, ReferenciasNaoIdentificadasSaoMarcadas) {
+    const QStringList variaveis{"Área", "Preço total"};
+    struct Caso {
+        const char* equacao;
+        const char* esperada;
+        QStringList naoIdentificadas;
+    } casos[] = {
+        {"[Área]*2", "[Área]*2", {}},
+        {"[Preço]/[Frente]+[Área]", "[Preço???]/[Frente???]+[Área]", {"Preço", "Frente"}},
+        {"[área]+[Preço]*[Preço]", "[área???]+[Preço???]*[Preço???]", {"área", "Preço"}},
+        {"[Preço???]+1", "[Preço???]+1", {"Preço???"}},
+        {"2*(3+4)", "2*(3+4)", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.equacao);
+        QStringList nao;
+        EXPECT_EQ(MarcaReferenciasNaoIdentificadas(QString::fromUtf8(c.equacao), variaveis, nao),
+                  QString::fromUtf8(c.esperada));
+        EXPECT_EQ(nao, c.naoIdentificadas);
+    }
+}
+
+// The path by which an equation would read its own value; none when its references end elsewhere.
+TEST(NomesDosCampos, CicloDaEquacao) {
+    const std::map<QString, QString> equacoes{
+        {"A", "[B]+[Área]"}, {"B", "[C]*2"}, {"C", "[A]-1"}, {"D", "[D]"}, {"E", "[Área]+[B]"}};
+    EXPECT_EQ(CicloDaEquacao("A", equacoes), (QStringList{"A", "B", "C", "A"}));
+    EXPECT_EQ(CicloDaEquacao("D", equacoes), (QStringList{"D", "D"}));
+    // E reads a circle it is not part of: E itself is no circle.
+    EXPECT_EQ(CicloDaEquacao("E", equacoes), QStringList());
+    EXPECT_EQ(CicloDaEquacao("A", {{"A", "[Área]"}}), QStringList());
+}
+
 } // namespace

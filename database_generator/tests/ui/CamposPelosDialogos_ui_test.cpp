@@ -155,7 +155,9 @@ TEST_F(CamposPelosDialogos, EquacoesSeguemOCampoRenomeado) {
     TMensagemDoPainel m = pedido(area, msgEditaCampo);
     gravador.Roteiros << confirma<TDialogEntraDadosInput>("Superfície");
     sup.EditaCampoSimples(m);
-    EXPECT_EQ(e->Equacao(), "[Superfície]*2+[área]");
+    // "[área]" names no field (an accented letter of the other case is another name): it was marked when the
+    // equation was stored, and the rename leaves it alone.
+    EXPECT_EQ(e->Equacao(), "[Superfície]*2+[área???]");
 
     // An equation naming a field that is not on the surface shows 0 on red.
     TPainelEquacao* x = equacao("X", "[Nada]+1");

@@ -156,7 +156,9 @@ TEST_F(JanelaQLM, DialogoDoNovoBanco) {
         {"Abc", false, "Abc"},
         {".Abcd", false, ".Abcd"},
         {"Casa", true, "Casa"},
-        {"Lotes: 2024?", true, "Lotes_ 2024_"},
+        // A character a data-file name may not have is refused in the database's name too.
+        {"Lotes: 2024?", false, "Lotes_ 2024_"},
+        {"Lotes 2024", true, "Lotes 2024"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);

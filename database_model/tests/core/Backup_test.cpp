@@ -413,3 +413,33 @@ TEST_F(BackupEmPasta, BackupDanificadoEhRecusadoSemTocarNosDados) {
 }
 
 } // namespace
+
+// A restore over a registered database writes over that database's own files, whatever data file the backup
+// names, and never binds its entry to other files; a backup whose data file belongs to another registered
+// database is refused before anything is written.
+TEST_F(BackupEmPasta, RestauracaoNuncaReligaUmBancoRegistrado) {
+    const QString arq = fazBackup(false);
+    // Since the backup the database's files took another name.
+    for (const auto& [n, b] : arquivos) QFile::rename(dados + n, dados + QString(n).replace("IMOVEIS", "LOTES"));
+    registro->WriteString("Imóveis", ChaveArquivoDeDados, "LOTES.DB");
+    grava(dados + "LOTES.DB", "registros de hoje");
+
+    respostas.resposta = mrYes;
+    TRestauradorDeBackup r(*registro, dados);
+    ASSERT_EQ(r.RestauraBackupSelecionado(entrada(arq)), ResultadoRestauracao::Restaurado);
+    EXPECT_EQ(registro->ReadString("Imóveis", ChaveArquivoDeDados, ""), QStringLiteral("LOTES.DB"));
+    EXPECT_EQ(le(dados + "LOTES.DB"), arquivos["IMOVEIS.DB"]);
+    EXPECT_FALSE(QFile::exists(dados + "IMOVEIS.DB"));
+    EXPECT_EQ(estrutura->ListaBancosDeDados(), QStringList{"Imóveis"});
+
+    // The backup's data file now names another database: refused, the folder as it was.
+    RegistraNoRegistro(*registro, "Outro", "IMOVEIS.DB");
+    registro->DeleteKey(SecaoNomesDosBancos, "Imóveis");
+    registro->EraseSection("Imóveis");
+    grava(dados + "IMOVEIS.DB", "dados do outro");
+    const auto antes = conteudo(dados);
+    EXPECT_EQ(r.RestauraBackupSelecionado(entrada(arq)), ResultadoRestauracao::FalhouSemSeparar);
+    EXPECT_EQ(conteudo(dados), antes);
+    EXPECT_EQ(registro->ReadString("Outro", ChaveArquivoDeDados, ""), QStringLiteral("IMOVEIS.DB"));
+    EXPECT_FALSE(registro->ValueExists(SecaoNomesDosBancos, "Imóveis"));
+}

@@ -386,7 +386,10 @@ TEST_F(BancoImoveisTest, AFailedSaveNeverPairsANewTableWithTheOldStructure) {
         if (c.estruturaNoLugar) {
             EXPECT_EQ(leTab(), tabAntiga);
         }
-        EXPECT_TRUE(QFile::exists(pasta() + NomeDoArquivoDeGravacao));
+        // What the failed save made beside the database is gone with it.
+        EXPECT_FALSE(QFile::exists(pasta() + NomeDoArquivoDeGravacao));
+        for (const char* ext : {".DB", ".PX", ".XG0", ".YG0", ".DB.novo"})
+            EXPECT_FALSE(QFile::exists(pasta() + "DB_TEMP" + ext)) << ext;
         ASSERT_TRUE(QDir(pasta() + c.bloqueio).removeRecursively());
         if (!c.estruturaNoLugar) {
             QFile f(pasta() + "IMOVEIS.TAB");

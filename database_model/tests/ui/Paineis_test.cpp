@@ -677,6 +677,13 @@ TEST(PaineisTela, ReferenciasEValores) {
     EspacamentoEntrePaineis = 7;
     TelaBD().PreparaPaineis();
     EXPECT_EQ(EspacamentoEntrePaineis, 2);
+    // A second panel beside the first, as a sheet laid out in two columns has it, gives no negative gap.
+    QList<TPainel*> paineis = PaineisDaArea(TelaBD().Area);
+    ASSERT_GE(paineis.size(), 2);
+    paineis[1]->move(paineis[0]->x() + paineis[0]->width() + 10, paineis[0]->y());
+    EspacamentoEntrePaineis = 2;
+    TelaBD().PreparaPaineis();
+    EXPECT_EQ(EspacamentoEntrePaineis, 2);
     ReiniciaTela();
 }
 

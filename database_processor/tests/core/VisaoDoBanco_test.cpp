@@ -4,6 +4,7 @@
 #include "platform/ini/TIniFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -26,6 +27,17 @@ TEST_F(VisaoDoBanco, TheFileIsNamedAfterTheDataFileOnly) {
     EXPECT_EQ(ArquivoDaConfiguracaoDaVisao("/dados/", "../../etc/CADASTRO.DB"), "/dados/CADASTRO.INI");
     EXPECT_EQ(ArquivoDaConfiguracaoDaVisao("/dados/", "C:\\Outra\\Pasta\\CADASTRO.DB"), "/dados/CADASTRO.INI");
     EXPECT_EQ(ArquivoDaConfiguracaoDaVisao("/dados/", "SEMEXT"), "/dados/SEMEXT.INI");
+}
+
+// A database installed as "Casas.db" keeps its view in "Casas.ini": the settings are found there, and written
+// there, never beside it as a second file.
+TEST_F(VisaoDoBanco, TheFileIsFoundInAnyLetterCase) {
+    const QString pasta = QFileInfo(arquivo()).path() + '/';
+    QFile f(pasta + "Casas.ini");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_EQ(ArquivoDaConfiguracaoDaVisao(pasta, "Casas.db"), pasta + "Casas.ini");
+    EXPECT_EQ(ArquivoDaConfiguracaoDaVisao(pasta, "CASAS.DB"), pasta + "Casas.ini");
 }
 
 TEST_F(VisaoDoBanco, AFirstOpeningKeepsTheGridAndClosingWritesAllThreeSections) {

@@ -293,6 +293,32 @@ TEST(RemocaoDaInstalacao, ExemploAlteradoFicaInteiro) {
     EXPECT_TRUE(saida.endsWith(QStringLiteral("erros=0\n")));
 }
 
+// A listed file found under another case of its name is the same file, as the programs find it: an example as
+// installed goes whole, one changed under another case stays whole.
+TEST(RemocaoDaInstalacao, ArquivoListadoAchadoEmOutraCaixa) {
+    Instalacao i;
+    i.pasta_(QStringLiteral("Bancos de dados"));
+    for (const char* banco : {"Casas", "Lojas"}) {
+        i.instala(C::Exemplo, QStringLiteral("Bancos de dados/%1.Tab").arg(QString::fromUtf8(banco)), "estrutura");
+        i.instala(C::Exemplo, QStringLiteral("Bancos de dados/%1.px").arg(QString::fromUtf8(banco)), "índice");
+    }
+    const auto renomeia = [&](const char* de, const char* para) {
+        ASSERT_TRUE(QFile::rename(i.pasta + QStringLiteral("Bancos de dados/") + QString::fromUtf8(de),
+                                  i.pasta + QStringLiteral("Bancos de dados/") + QString::fromUtf8(para)));
+    };
+    renomeia("Casas.Tab", "Casas.TAB");
+    renomeia("Casas.px", "CASAS.PX");
+    renomeia("Lojas.Tab", "LOJAS.TAB");
+    renomeia("Lojas.px", "lojas.PX");
+    grava(i.pasta + QStringLiteral("Bancos de dados/lojas.PX"), "índice refeito");
+    const TRemocaoDaInstalacao r = i.remove();
+    EXPECT_FALSE(i.existe(QStringLiteral("Bancos de dados/Casas.TAB")));
+    EXPECT_FALSE(i.existe(QStringLiteral("Bancos de dados/CASAS.PX")));
+    EXPECT_TRUE(i.existe(QStringLiteral("Bancos de dados/LOJAS.TAB")));
+    EXPECT_EQ(le(i.pasta + QStringLiteral("Bancos de dados/lojas.PX")), QByteArray("índice refeito"));
+    EXPECT_EQ(r.Erros, 0);
+}
+
 TEST(RemocaoDaInstalacao, PastasVaziasSaemDaMaisFundaParaCima) {
     Instalacao i;
     for (const char* p : {"Programas", "Planilhas", "Planilhas/exemplos", "Laudos"}) i.pasta_(QString::fromUtf8(p));

@@ -188,7 +188,7 @@ TEST_F(Tabelas, NomeUnicoParaTabelaDeArquivoDeDados) {
     EXPECT_EQ(t.TabelasRenomeadas, 0);
     EXPECT_EQ(nomes(t, 'Q').size(), 1);
 
-    // Different options: Estado2 is taken, then Estado, Estado1, Estado2 (taken), Estado3.
+    // Different options: Estado2 is taken, then Estado1, Estado2 (taken), Estado3.
     t.AdicionaTabela("Estado", {{"z", 0}}, 1);
     t.AdicionaTabela("Estado1", {{"z", 0}}, 1);
     nome = "Estado2";
@@ -196,6 +196,13 @@ TEST_F(Tabelas, NomeUnicoParaTabelaDeArquivoDeDados) {
     EXPECT_EQ(nome, "Estado3");
     EXPECT_EQ(t.TabelasRenomeadas, 1);
     EXPECT_EQ(t.LeTabelaQualitativa("Estado3"), tTabelaDeOpcoes({{"Novo", 5}}));
+
+    // The trailing digits go and the numbers start at 1: the bare name is never taken, even when free.
+    t.AdicionaTabela("Sim ou não d4", {{"x", 1}}, 1);
+    nome = "Sim ou não d4";
+    t.GravaTabelaComNomeUnico(nome, {{"y", 2}}, 1);
+    EXPECT_EQ(nome, "Sim ou não d1");
+    EXPECT_FALSE(t.ExisteTabela("Sim ou não d", 1));
 
     // The same name of the other kind is free.
     nome = "Estado";

@@ -14,7 +14,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -373,4 +375,39 @@ TEST(TQuadroDeTabelas, OpcaoLongaDemaisEAvisadaENuncaCortada) {
     EXPECT_EQ(p.msg.Mensagens.size(), 2);
     EXPECT_EQ(p.qualitativa("Padrão"), (tTabelaDeOpcoes{{"A", 1}}));
     EXPECT_TRUE(q.Modificada());
+}
+
+// A dichotomic table shows its fixed values, 1 and 0, in the value column; Enter on one of those cells, which
+// cannot be edited, moves on in the grid and does not close the window.
+TEST(TFTabelasParaVariaveis, ValoresDicotomicosVisiveisEEnterNaoConfirma) {
+    Pasta p;
+    p.tabelas.AdicionaTabela("Piscina", TextoParaTabelaDicotomica("Tem|Não tem"), 2);
+    TFTabelasParaVariaveis j(p.tabelas, &p.ini);
+    j.PageControlTabelas->setCurrentIndex(1);
+    j.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
+    TQuadroDeTabelas* d = j.TabDicotomica;
+    escolhe(d->Lista, "Piscina");
+    TEditGrid* g = d->Grade;
+    EXPECT_EQ(coluna(g, 1), (QStringList{"1", "0"}));
+    // The cells show their values: their pixels are not all of the cell's background.
+    const QImage imagem = g->viewport()->grab().toImage();
+    for (int linha : {1, 2}) {
+        SCOPED_TRACE(linha);
+        const QRect r = g->CellRect(1, linha).adjusted(2, 2, -2, -2);
+        const QColor fundo = imagem.pixelColor(r.topLeft());
+        int escritos = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (imagem.pixelColor(x, y) != fundo) ++escritos;
+        EXPECT_GT(escritos, 5);
+    }
+
+    g->MoveCelula(1, 1);
+    g->setFocus();
+    QApplication::setActiveWindow(&j);
+    QTest::keyClick(g, Qt::Key_Return);
+    EXPECT_TRUE(j.isVisible());
+    EXPECT_TRUE(p.msg.Mensagens.isEmpty());
+    EXPECT_EQ(g->Row(), 2);
 }

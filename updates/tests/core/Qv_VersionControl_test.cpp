@@ -1,4 +1,5 @@
 #include "base/core/Embaralhador.h"
+#include "base/core/GravadorMensagens.h"
 #include "updates/core/Qv_VersionControl.h"
 
 #include <QTemporaryDir>
@@ -101,6 +102,19 @@ TEST(Versoes, ArquivoSemVersao) {
 TEST(Versoes, DivergenciaDeVersao) {
     EXPECT_TRUE(DivergenciaDeVersao(QStringLiteral("1.1.12"), QStringLiteral("1.1.12")).isEmpty());
     EXPECT_EQ(DivergenciaDeVersao(QStringLiteral("1.1.13"), QStringLiteral("1.1.12")),
+              QStringLiteral("\r\n\r\n\r\n\r\nVersão no EXE é 1.1.13, Versão no código é 1.1.12\r\n\r\n\r\n\r\n\r\n"));
+}
+
+// The start-up check: the same version passes without a word, another is told as the plain message, and an
+// executable without a version has nothing to compare.
+TEST(Versoes, ConfereVersaoDoExecutavel) {
+    TGravadorMensagens gravador;
+    EXPECT_TRUE(ConfereVersaoDoExecutavel(QStringLiteral("1.1.12"), QStringLiteral("1.1.12")));
+    EXPECT_TRUE(ConfereVersaoDoExecutavel(QStringLiteral("1.1.12"), VersaoIndefinida));
+    EXPECT_TRUE(gravador.Mensagens.isEmpty());
+    EXPECT_FALSE(ConfereVersaoDoExecutavel(QStringLiteral("1.1.12"), QStringLiteral("1.1.13")));
+    ASSERT_EQ(gravador.Mensagens.size(), 1);
+    EXPECT_EQ(gravador.Mensagens[0].TextoSimples,
               QStringLiteral("\r\n\r\n\r\n\r\nVersão no EXE é 1.1.13, Versão no código é 1.1.12\r\n\r\n\r\n\r\n\r\n"));
 }
 

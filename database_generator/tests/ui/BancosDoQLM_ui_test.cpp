@@ -1,0 +1,338 @@
+// The database commands of the generator's window on real folders: a database installed with files of another
+// letter case ("Casas.db", "Casas.Tab", "Casas.px") changed, repaired and deleted with every record kept; a new
+// name that differs from a registered one only in case refused; a new database that is closed unsaved leaving
+// nothing behind; the new-database dialog's names and comments; and the sequence save, close, open again from
+// the recent list.
+#include "base/core/GravadorMensagens.h"
+#include "base/ui/ServicosJanelas.h"
+#include "database_generator/core/ZqListaDeCampos.h"
+#include "database_generator/tests/ui/CliqueDoSistema.h"
+#include "database_generator/ui/Handles.h"
+#include "database_generator/ui/QLM_Main.h"
+#include "database_generator/ui/ZqNovoBanco.h"
+#include "database_generator/ui/ZqPainelDaLista.h"
+#include "database_generator/ui/ZqTelaProjeto.h"
+#include "database_model/core/BancosRecentes.h"
+#include "database_model/core/TEstrutBancoDeDados.h"
+#include "database_model/core/T_DBF.h"
+#include "database_model/core/ZqFontesPadrao.h"
+#include "database_model/core/ZqTextoEstrutura.h"
+#include "database_model/ui/ZQSelecionaBancoDeDados.h"
+#include "platform/arquivos/Arquivos.h"
+#include "platform/ini/TIniFile.h"
+#include "platform/tabelas/TabelaParadox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QStringList nomesRepetidos(const QString& pasta) {
+    QSet<QString> vistos;
+    QStringList repetidos;
+    for (const QString& n : QDir(pasta).entryList(QDir::Files)) {
+        if (vistos.contains(n.toCaseFolded())) repetidos << n;
+        vistos.insert(n.toCaseFolded());
+    }
+    return repetidos;
+}
+
+struct BancosDoQLM : ::testing::Test {
+    QTemporaryDir pasta, programa;
+    std::unique_ptr<TIniFile> registro, configuracao;
+    std::unique_ptr<TFormQLM> janela;
+    TGravadorJanelas gravador{{}, mrYes};
+
+    QString dados() const { return pasta.path() + QLatin1Char('/'); }
+
+    void SetUp() override {
+        ReiniciaFontesPadrao();
+        ReiniciaTela();
+        ReiniciaLayoutDaSuperficie();
+        registro = std::make_unique<TIniFile>(pasta.filePath(QStringLiteral("BDADOS.INI")));
+        configuracao = std::make_unique<TIniFile>(programa.filePath(QStringLiteral("c.cnf")));
+        janela = std::make_unique<TFormQLM>(ambiente());
+        janela->resize(1000, 700);
+    }
+    void TearDown() override {
+        TelaBD().Modificado = false;
+        janela.reset();
+        ReiniciaTela();
+    }
+    TAmbienteQLM ambiente() const {
+        TAmbienteQLM a;
+        a.Configuracao = configuracao.get();
+        a.Registro = registro.get();
+        a.PastaDoPrograma = programa.path() + QLatin1Char('/');
+        a.DiretorioDeDados = dados();
+        a.ArquivoDeTabelas = programa.filePath(QStringLiteral("Tabela_Variaveis.QvT"));
+        return a;
+    }
+    TPainel* insere(const QString& linha) {
+        QString erro;
+        auto campo = LeLinhaDaListaDeCampos(linha, &erro);
+        EXPECT_TRUE(campo) << erro.toStdString();
+        return InserePainelDaLista(janela->Superficie(), *campo, janela.get(), janela->PMenuDeskTop, miNoFim, &erro);
+    }
+    // The new-database dialog answered by typing a name and clicking "Criar novo banco de dados" until it closes.
+    std::function<void(QDialog&)> criaComNome(const QString& nome, const QString& comentario = {}) {
+        return RoteiroDe<TFormCriarNovobancoDeDados>([nome, comentario](TFormCriarNovobancoDeDados& f) {
+            f.EditNome->setText(nome);
+            if (!comentario.isNull()) f.MemoComentarios->setPlainText(comentario);
+            for (int i = 0; i < 5 && f.isVisible(); ++i) clique::Clica(f.BtnCriar);
+        });
+    }
+    // A database made through the window with an integer, a text and a memo field and three records, saved and
+    // closed; its data file.
+    QString criaBanco(const QString& nome) {
+        gravador.Roteiros << criaComNome(nome);
+        EXPECT_TRUE(janela->NovoBancoDeDados());
+        for (const char* l : {"INTEIRO\tQuartos", "TEXTO\tRua\t\ttamanho=20", "MEMO\tNotas"})
+            EXPECT_TRUE(insere(QString::fromUtf8(l)));
+        janela->GravaBancoDeDados(false);
+        EXPECT_FALSE(TelaBD().Modificado);
+        EXPECT_TRUE(janela->FechaBancoDeDados());
+        const QString arquivo = dados() + registro->ReadString(nome, ChaveArquivoDeDados, {});
+        TTabelaParadox t;
+        QString erro;
+        EXPECT_TRUE(t.Abre(arquivo, TModoDeAbertura::Exclusivo, &erro, &IndiceDaSelecao)) << erro.toStdString();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(t.Insere(
+                {QVariant(), true, i * 2, QStringLiteral("rua %1").arg(i), QString(400 + i, QChar(u'm' + i))}, &erro));
+        EXPECT_TRUE(t.Grava(&erro));
+        t.Fecha();
+        gravador.Mensagens.clear();
+        return arquivo;
+    }
+    // The three records, read back from the table wherever it lies.
+    void confereRegistros(const QString& tabela) {
+        TTabelaParadox t;
+        QString erro;
+        ASSERT_TRUE(t.Abre(tabela, TModoDeAbertura::Compartilhado, &erro)) << erro.toStdString();
+        ASSERT_EQ(t.NumeroDeRegistros(), 3);
+        const int inteiro = t.IndiceDoCampo(QStringLiteral("INTG0000"));
+        const int texto = t.IndiceDoCampo(QStringLiteral("ALFA0001"));
+        const int memo = t.IndiceDoCampo(QStringLiteral("MEMO0002"));
+        ASSERT_TRUE(inteiro >= 0 && texto >= 0 && memo >= 0);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(t.Registro(i)[size_t(inteiro)].toInt(), i * 2);
+            EXPECT_EQ(t.Registro(i)[size_t(texto)].toString(), QStringLiteral("rua %1").arg(i));
+            EXPECT_EQ(t.Registro(i)[size_t(memo)].toString(), QString(400 + i, QChar(u'm' + i)));
+        }
+    }
+    QStringList textos() const { return gravador.Textos(); }
+    // A command's tool button clicked with the mouse, once the window has enabled it.
+    void clicaNoBotao(const char* acao) {
+        janela->AtualizaComandos();
+        QWidget* botao = nullptr;
+        for (QToolBar* barra : janela->findChildren<QToolBar*>())
+            if (QWidget* w = barra->widgetForAction(janela->Acao(acao))) botao = w;
+        ASSERT_TRUE(botao) << acao;
+        ASSERT_TRUE(botao->isEnabled()) << acao;
+        clique::Clica(botao);
+    }
+};
+
+// The files of a database as an installation leaves them: another case than the programs write.
+TEST_F(BancosDoQLM, BancoInstaladoComOutraCaixaMudaReparaEApagaComTodosOsRegistros) {
+    const QString arquivo = criaBanco(QStringLiteral("Casas"));
+    const QString base = QFileInfo(arquivo).completeBaseName();
+    const std::pair<const char*, const char*> grafias[] = {
+        {".DB", ".db"}, {".TAB", ".Tab"}, {".PX", ".px"}, {".MB", ".mb"}};
+    for (const auto& [de, para] : grafias)
+        ASSERT_TRUE(QFile::rename(LocalizaArquivo(dados() + base + de), dados() + base + para)) << de;
+    registro->WriteString(QStringLiteral("Casas"), ChaveArquivoDeDados, base + QStringLiteral(".db"));
+    const QString tabela = dados() + base + QStringLiteral(".db");
+
+    // The design changes: one more field, saved.
+    ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
+    ASSERT_TRUE(insere(QStringLiteral("REAL\tÁrea")));
+    janela->GravaBancoDeDados(false);
+    EXPECT_FALSE(TelaBD().Modificado) << textos().join(" | ").toStdString();
+    EXPECT_TRUE(textos().filter(QStringLiteral("apagar o banco de dados")).isEmpty());
+    confereRegistros(tabela);
+    EXPECT_TRUE(QFile(dados() + base + QStringLiteral(".Tab")).exists());
+    EXPECT_EQ(nomesRepetidos(dados()), QStringList());
+
+    // The repair keeps every record too, and leaves nothing of its own.
+    gravador.Mensagens.clear();
+    EXPECT_EQ(janela->ReparaBancoDeDados({}), 3) << textos().join(" | ").toStdString();
+    confereRegistros(tabela);
+    EXPECT_EQ(nomesRepetidos(dados()), QStringList());
+    for (const char* sobra : {"BD_TMP.TAB", "DB_TEMP.DB", "DB_TEMP.PX"}) EXPECT_FALSE(ArquivoExiste(dados() + sobra));
+
+    // Deleting it deletes its files, whatever their case.
+    gravador.Respostas = {mrYes};
+    EXPECT_TRUE(janela->ApagaBancoDeDados(QStringLiteral("Casas")));
+    QStringList restantes = QDir(dados()).entryList(QDir::Files);
+    restantes.removeAll(QStringLiteral("BDADOS.INI"));
+    EXPECT_EQ(restantes, QStringList());
+}
+
+// "terrenos" names the registered "Terrenos" (the registry compares names without case): it is refused, and
+// "Terrenos" keeps its data file.
+TEST_F(BancosDoQLM, NomeQueSoDifereNaCaixaNaoTomaOBancoRegistrado) {
+    const QString arquivo = criaBanco(QStringLiteral("Terrenos"));
+    const QString antes = registro->ReadString(QStringLiteral("Terrenos"), ChaveArquivoDeDados, {});
+    const QStringList arquivosAntes = QDir(dados()).entryList(QDir::Files);
+    gravador.Roteiros << criaComNome(QStringLiteral("terrenos"));
+    gravador.Respostas = {mrNo};
+    EXPECT_FALSE(janela->NovoBancoDeDados());
+    ASSERT_FALSE(gravador.Mensagens.isEmpty());
+    EXPECT_EQ(gravador.Mensagens.last().TextoSimples,
+              QStringLiteral("Já existe um banco de dados com o nome [terrenos]. Deseja escolher outro ?"));
+    EXPECT_EQ(registro->ReadString(QStringLiteral("Terrenos"), ChaveArquivoDeDados, {}), antes);
+    EXPECT_EQ(registro->ReadSection(SecaoNomesDosBancos), QStringList{QStringLiteral("Terrenos")});
+    EXPECT_EQ(QDir(dados()).entryList(QDir::Files), arquivosAntes);
+    EXPECT_FALSE(janela->BancoAberto);
+    confereRegistros(arquivo);
+}
+
+// A new database closed before its first save: its empty table, structure file, registry entry and recent entry
+// go; one saved stays.
+TEST_F(BancosDoQLM, BancoNovoFechadoSemGravarNaoDeixaNada) {
+    const auto arquivos = [this] {
+        QStringList l = QDir(dados()).entryList(QDir::Files);
+        l.removeAll(QStringLiteral("BDADOS.INI"));
+        return l;
+    };
+    const QStringList vazia = arquivos();
+    struct Caso {
+        const char* nome;
+        std::function<void(BancosDoQLM&)> fecha;
+    } casos[] = {
+        {"closed", [](BancosDoQLM& t) { EXPECT_TRUE(t.janela->FechaBancoDeDados()); }},
+        {"another opened",
+         [](BancosDoQLM& t) {
+             t.gravador.Roteiros << t.criaComNome(QStringLiteral("Outro banco"));
+             EXPECT_TRUE(t.janela->NovoBancoDeDados());
+             EXPECT_TRUE(t.janela->FechaBancoDeDados());
+         }},
+        {"window closed",
+         [](BancosDoQLM& t) {
+             QCloseEvent e;
+             QApplication::sendEvent(t.janela.get(), &e);
+             EXPECT_TRUE(e.isAccepted());
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        gravador.Roteiros << criaComNome(QStringLiteral("Lotes"), QStringLiteral("uma nota"));
+        ASSERT_TRUE(janela->NovoBancoDeDados());
+        EXPECT_TRUE(registro->ValueExists(SecaoNomesDosBancos, QStringLiteral("Lotes")));
+        EXPECT_GE(arquivos().size(), vazia.size() + 2);
+        c.fecha(*this);
+        EXPECT_TRUE(registro->ReadSection(SecaoNomesDosBancos).isEmpty());
+        EXPECT_EQ(arquivos(), vazia);
+        EXPECT_FALSE(LeBancosRecentes(*configuracao, SecaoRecentesQLM).contains(QStringLiteral("Lotes")));
+        janela = std::make_unique<TFormQLM>(ambiente());
+    }
+    // Saved once, it is a database of the user's.
+    gravador.Roteiros << criaComNome(QStringLiteral("Lotes"));
+    ASSERT_TRUE(janela->NovoBancoDeDados());
+    janela->GravaBancoDeDados(false);
+    EXPECT_TRUE(janela->FechaBancoDeDados());
+    EXPECT_EQ(registro->ReadSection(SecaoNomesDosBancos), QStringList{QStringLiteral("Lotes")});
+}
+
+// "Já existe… Deseja escolher outro?" → "Sim": the dialog comes back with the comment the user wrote.
+TEST_F(BancosDoQLM, ComentarioFicaAoEscolherOutroNome) {
+    criaBanco(QStringLiteral("Casas"));
+    QString comentarioVisto;
+    gravador.Roteiros << criaComNome(QStringLiteral("casas"), QStringLiteral("lotes da zona norte"))
+                      << RoteiroDe<TFormCriarNovobancoDeDados>([&](TFormCriarNovobancoDeDados& f) {
+                             comentarioVisto = f.MemoComentarios->toPlainText();
+                             f.EditNome->setText(QStringLiteral("Lotes"));
+                             clique::Clica(f.BtnCriar);
+                         });
+    gravador.Respostas = {mrYes};
+    ASSERT_TRUE(janela->NovoBancoDeDados());
+    EXPECT_EQ(comentarioVisto, QStringLiteral("lotes da zona norte"));
+    EXPECT_EQ(janela->Estrutura().Cabecalho.Comentarios, QStringList{QStringLiteral("lotes da zona norte")});
+    QStringList lidos;
+    ASSERT_TRUE(
+        LeComentariosDoBanco(registro->ReadString(QStringLiteral("Lotes"), ChaveArquivoDeDados, {}), dados(), lidos));
+    EXPECT_EQ(lidos, QStringList{QStringLiteral("lotes da zona norte")});
+}
+
+// The red warning says what is wrong with the name, and the data-file name's characters decide.
+TEST_F(BancosDoQLM, NomesRecusadosDizemPorque) {
+    TCabecalho cabecalho;
+    cabecalho.ArquivoDados = QStringLiteral("NOVO_BD.DB");
+    TFormCriarNovobancoDeDados d(cabecalho, dados());
+    d.show();
+    const struct {
+        const char* nome;
+        const char* aviso; // empty: accepted
+    } casos[] = {
+        {".Lotes Norte", "O nome do banco de dados não pode começar com \".\""},
+        {"Lot", "O nome do banco de dados deve ter pelo menos 4 letras"},
+        {"Lotes/Sul", "Há caracteres inválidos no nome.\r\nNão podem ser usados os caracteres :  >  <  \\  /  \" * ? "},
+        {"Lotes\\Norte",
+         "Há caracteres inválidos no nome.\r\nNão podem ser usados os caracteres :  >  <  \\  /  \" * ? "},
+        {"Lotes Norte", ""},
+        {"Lotes [Sul]", "O nome do banco de dados não pode conter os caracteres  =  [  ]  nem caracteres de controle"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        d.EditNome->setText(QString::fromUtf8(c.nome));
+        EXPECT_EQ(d.BtnCriar->isEnabled(), !*c.aviso);
+        EXPECT_EQ(d.LabelAviso->isVisibleTo(&d), bool(*c.aviso));
+        if (*c.aviso) {
+            EXPECT_EQ(d.LabelAviso->text(), QString::fromUtf8(c.aviso));
+        }
+        // A click on the disabled button creates nothing.
+        clique::Clica(d.BtnCriar);
+        EXPECT_EQ(d.isVisible(), bool(*c.aviso));
+        d.show();
+    }
+}
+
+// Save, close, Ctrl+A, and a double click on the database in the recent list: the database opens again.
+TEST_F(BancosDoQLM, GravaFechaEReabreDosRecentes) {
+    criaBanco(QStringLiteral("Casas"));
+    janela->show();
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
+    ASSERT_TRUE(insere(QStringLiteral("DATA\tVisita")));
+    clicaNoBotao("ActGravarBD");
+    EXPECT_FALSE(TelaBD().Modificado);
+    clicaNoBotao("ActFecharBanco");
+    EXPECT_FALSE(janela->BancoAberto);
+    bool clicado = false;
+    gravador.Roteiros << RoteiroDe<TDlgSelecionarBancoDeDados>([&](TDlgSelecionarBancoDeDados& d) {
+        QListWidget* recentes = d.ListBoxRecentes;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        const QList<QListWidgetItem*> itens = recentes->findItems(QStringLiteral("Casas"), Qt::MatchExactly);
+        ASSERT_EQ(itens.size(), 1);
+        const QPoint ponto = recentes->visualItemRect(itens.first()).center();
+        clique::Clica(recentes->viewport(), ponto);
+        clique::ClicaDuasVezes(recentes->viewport(), ponto);
+        clicado = true;
+    });
+    // The save's notice may have taken the activation: the keys go to the window again.
+    QApplication::setActiveWindow(janela.get());
+    QTest::keyClick(janela.get(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(clicado);
+    EXPECT_TRUE(janela->BancoAberto);
+    EXPECT_EQ(janela->NomeDoBancoAtual(), QStringLiteral("Casas"));
+    EXPECT_EQ(janela->NumeroDePaineis(), 4);
+    janela->FechaBancoDeDados();
+}
+
+} // namespace
