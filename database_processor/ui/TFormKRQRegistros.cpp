@@ -43,6 +43,10 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
+        // A cell editor still open after leaving it holds a value its field refused (just said): the click on
+        // another cell would take the editor's record away from under it.
+        if (e->type() == QEvent::MouseButtonPress && o == j_.GridDados->viewport() && j_.EditorDaCelulaAberto())
+            return true;
         if (e->type() == QEvent::Wheel) {
             const int passo = static_cast<QWheelEvent*>(e)->angleDelta().y();
             if (passo == 0) return false;
@@ -187,6 +191,7 @@ void mostraErro(const QString& erro) {
 } // namespace
 
 void TFormKRQ::ActHomeExecute() {
+    if (!GravaEdicaoEmCurso()) return;
     PageControlPrincipal->setFocus();
     if (PageControlPrincipal->currentIndex() == pgRelatorio) {
         if (AbaRelatorio) AbaRelatorio->WPReport->moveCursor(QTextCursor::Start);
@@ -199,6 +204,7 @@ void TFormKRQ::ActHomeExecute() {
 }
 
 void TFormKRQ::ActUpExecute() {
+    if (!GravaEdicaoEmCurso()) return;
     PageControlPrincipal->setFocus();
     if (PageControlPrincipal->currentIndex() == pgRelatorio) {
         if (AbaRelatorio) AbaRelatorio->UmaTelaAcima();
@@ -211,6 +217,7 @@ void TFormKRQ::ActUpExecute() {
 }
 
 void TFormKRQ::ActDownExecute() {
+    if (!GravaEdicaoEmCurso()) return;
     PageControlPrincipal->setFocus();
     if (PageControlPrincipal->currentIndex() == pgRelatorio) {
         if (AbaRelatorio) AbaRelatorio->UmaTelaAbaixo();
@@ -223,6 +230,7 @@ void TFormKRQ::ActDownExecute() {
 }
 
 void TFormKRQ::ActEndExecute() {
+    if (!GravaEdicaoEmCurso()) return;
     PageControlPrincipal->setFocus();
     if (PageControlPrincipal->currentIndex() == pgRelatorio) {
         if (AbaRelatorio) AbaRelatorio->WPReport->moveCursor(QTextCursor::End);
@@ -304,7 +312,7 @@ void TFormKRQ::EditINumControleEnter() {
         if (AbaRelatorio) AbaRelatorio->VaiParaPagina(EditINumControle->text().remove(QLatin1Char('.')).toInt());
         return;
     }
-    if (!TabelaAberta()) return;
+    if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
     bool ok = false;
     const int numero = EditINumControle->text().remove(QLatin1Char('.')).toInt(&ok);
     if (ok && numero != NumeroDoRegistroAtual(DataSource)) {
@@ -323,7 +331,7 @@ void TFormKRQ::EditINumControleEnter() {
 }
 
 void TFormKRQ::AcGravarDadosExecute() {
-    if (!TabelaAberta() || !DataSource.Alterando()) return;
+    if (!TabelaAberta() || !GravaEdicaoEmCurso() || !DataSource.Alterando()) return;
     GridDados->FechaEditorInterno();
     QString erro;
     if (!DataSource.Grava(&erro)) mostraErro(erro);
@@ -368,15 +376,15 @@ bool TFormKRQ::_TabelaDadosBeforeDelete() {
 }
 
 void TFormKRQ::ActOcultaRegistroExecute() {
-    if (!TabelaAberta() || DataSource.RegistroAtual() < 0) return;
+    if (!TabelaAberta() || DataSource.RegistroAtual() < 0 || !GravaEdicaoEmCurso()) return;
     QString erro;
-    if (!OcultaRegistroAtual(tabelaDados_, DataSource, OrdemDosRegistros, visao_, &erro)) mostraErro(erro);
+    if (!OcultaRegistroAtual(tabelaDados_, DataSource, &erro)) mostraErro(erro);
     RelatorioAtualizado = false;
     aposMudarDeRegistro();
 }
 
 void TFormKRQ::ActNovoRegistroExecute() {
-    if (!TabelaAberta()) return;
+    if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
     QString erro;
     if (!InsereRegistroNovo(DataSource, &erro)) mostraErro(erro);
     GridDados->SincronizaCursor();
@@ -384,23 +392,24 @@ void TFormKRQ::ActNovoRegistroExecute() {
 }
 
 void TFormKRQ::ActExcluiRegistroExecute() {
-    if (!TabelaAberta() || DataSource.RegistroAtual() < 0) return;
+    if (!TabelaAberta() || DataSource.RegistroAtual() < 0 || !GravaEdicaoEmCurso()) return;
     if (!_TabelaDadosBeforeDelete()) return;
     QString erro;
-    if (!ExcluiRegistroAtual(tabelaDados_, DataSource, OrdemDosRegistros, visao_, &erro)) mostraErro(erro);
+    if (!ExcluiRegistroAtual(tabelaDados_, DataSource, OrdemDosRegistros, &erro)) mostraErro(erro);
     RelatorioAtualizado = false;
     aposMudarDeRegistro();
 }
 
 void TFormKRQ::ActMostraTodosRegistrosExecute() {
-    if (!TabelaAberta()) return;
+    if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
     QString erro;
-    if (!MostraTodosOsRegistros(tabelaDados_, DataSource, OrdemDosRegistros, visao_, &erro)) mostraErro(erro);
+    if (!MostraTodosOsRegistros(tabelaDados_, DataSource, OrdemDosRegistros, &erro)) mostraErro(erro);
     RelatorioAtualizado = false;
     aposMudarDeRegistro();
 }
 
 void TFormKRQ::GravaCopiaDeSeguranca() {
+    if (!GravaEdicaoEmCurso()) return;
     ActFecharBandoDeDadosExecute();
     const QString inicio = IniBancosDeDados->ReadString(SecaoDiretorios, ChaveDiretorioBackup, PastaDosDados);
     const QString pasta = DialogoGravaBackup(*estrutura_, inicio, [](TDlgGravaBackupDados& d) { d.ExecutaBackup(); });
@@ -410,6 +419,7 @@ void TFormKRQ::GravaCopiaDeSeguranca() {
 }
 
 void TFormKRQ::RestauraCopiaDeSeguranca() {
+    if (!GravaEdicaoEmCurso()) return;
     ActFecharBandoDeDadosExecute();
     const QString inicio = IniBancosDeDados->ReadString(SecaoDiretorios, ChaveDiretorioBackup, PastaDosDados);
     const QString pasta = DialogoRestauraBackup(*IniBancosDeDados, PastaDosDados, inicio,
