@@ -226,8 +226,8 @@ TEST(SequenciasDeRegistros, ExcluiORegistroClicadoDepoisDeOrdenarInserirEExporta
     g.Roteiros << Escolhe(txt);
     w.escolhe(j.PopupMenuExport, "ActExportaPlanilhaTXT");
     const QStringList linhas = texto(txt).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    ASSERT_EQ(linhas.size(), 12) << linhas.join('|').toStdString();
-    EXPECT_TRUE(linhas[11].contains("Avenida Nova"));
+    EXPECT_EQ(linhas.size(), 12) << linhas.join('|').toStdString();
+    EXPECT_TRUE(linhas.value(11).contains("Avenida Nova"));
     w.confereCursor();
 
     // The export's notice floats over the new row: the click aimed at the row reaches it.
