@@ -397,6 +397,7 @@ void tEdit_Real::FormataReal() {
 }
 
 void tEdit_Real::Saiu() {
+    if (mantemVazio_ && text().trimmed().isEmpty()) return;
     const long double v = Valor();
     setText(RealParaTexto(pontosDeMilhar_, casasDecimais_, v));
 }

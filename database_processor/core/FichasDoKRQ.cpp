@@ -4,6 +4,7 @@
 #include "database_model/core/ZqTextoEstrutura.h"
 #include "database_processor/core/RegrasDoKRQ.h"
 #include "database_processor/core/TDBPlanilhaDados.h"
+#include "platform/texto/Regional.h"
 #include "platform/texto/TextoNumerico.h"
 
 #include <QDate>
@@ -167,12 +168,8 @@ bool DataDigitadaValida(const QString& texto, int formaDaData) {
     if (digitos(pMes, 2))
         mes = pMes.toInt();
     else if (pMes.size() >= 3 && std::all_of(pMes.begin(), pMes.end(), [](QChar c) { return c.isLetter(); })) {
-        // A month by its name, as the record sheets' date control takes it; a word that names no month is none.
-        static const QStringList meses = {QStringLiteral("JAN"), QStringLiteral("FEV"), QStringLiteral("MAR"),
-                                          QStringLiteral("ABR"), QStringLiteral("MAI"), QStringLiteral("JUN"),
-                                          QStringLiteral("JUL"), QStringLiteral("AGO"), QStringLiteral("SET"),
-                                          QStringLiteral("OUT"), QStringLiteral("NOV"), QStringLiteral("DEZ")};
-        mes = int(meses.indexOf(pMes.left(3).toUpper())) + 1;
+        // A month by its name, as the record sheets' date control shows it; a word that names no month is none.
+        mes = int(FormatoRegional().NomesMesesCurtos.indexOf(pMes.left(3).toLower())) + 1;
     }
     if (!pAno.isEmpty()) {
         if (!digitos(pAno, 4)) return false;

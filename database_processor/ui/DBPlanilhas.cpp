@@ -579,11 +579,14 @@ void TDBPlanilha::TeclaEnter(bool frente) {
     if (!c || !c->Aberto()) return;
     QString erro;
     if (c->Alterando() && !c->Grava(&erro)) return mostraErro(erro);
+    const int coluna = dados_.ColunaAtual();
     sincronizando_ = true;
     const bool moveu = dados_.AvancaAposEnter(frente, &erro);
     sincronizando_ = false;
     if (!moveu) mostraErro(erro);
     SincronizaCursor();
+    // The column's description follows the cursor, as a click on the column does.
+    if (dados_.ColunaAtual() != coluna) emit ColunaEntrou(dados_.ColunaAtual());
 }
 
 void TDBPlanilha::TeclaTab(bool frente) {

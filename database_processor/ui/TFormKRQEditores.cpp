@@ -114,6 +114,7 @@ void TFormKRQ::criaEditoresDeCelula() {
     EditData->setObjectName(QStringLiteral("EditData"));
     EditReal = new tEdit_Real(PanelGrid);
     EditReal->setObjectName(QStringLiteral("EditReal"));
+    EditReal->DefineMantemVazio(true);
     EditInteiro = new TEditInteiro(PanelGrid);
     EditInteiro->setObjectName(QStringLiteral("EditInteiro"));
     EditTexto = new TEditTexto(PanelGrid);

@@ -365,6 +365,8 @@ void TFormKRQ::PreparaFichas() {
             if (const TCampoParadox* c = DataSource.Campo(campo);
                 c && c->Tipo == TTipoCampoParadox::Alfa && qobject_cast<TEditTexto*>(e))
                 e->DefineLimiteDeCaracteres(std::min(e->LimiteDeCaracteres(), c->Tamanho));
+            // An empty number stays empty when the edit is left: passing through it stores no zero.
+            if (auto* r = qobject_cast<tEdit_Real*>(e)) r->DefineMantemVazio(true);
             e->installEventFilter(filtroDasFichas_);
         };
         // The equation's edit is read-only and bound to nothing.

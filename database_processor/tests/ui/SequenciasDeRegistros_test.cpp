@@ -590,3 +590,21 @@ TEST(SequenciasDeRegistros, EquacaoSobreDataContaOsDias) {
     EXPECT_EQ(dias.at(2), "");
     EXPECT_EQ(dias.at(3), "0");
 }
+
+// On a new record sheet, passing through an empty number stores no zero, and the number typed there later is
+// the one stored (a zero with its decimals shown left no room for the digits typed after it).
+TEST(SequenciasDeRegistros, CampoNumericoVazioNaoViraZero) {
+    Janela w(1);
+    w.abre();
+    w.pagina(pgFichas);
+    w.clica("ActNovoRegistro");
+    w.digitaNaFicha("REAL0002", QString());
+    w.digitaNaFicha("ALFA0000", "Rua Nova");
+    EXPECT_EQ(static_cast<QLineEdit*>(w.j->ControldoField("REAL0002"))->text(), "");
+    w.digitaNaFicha("REAL0002", "75");
+    w.digitaNaFicha("INTG0001", QString());
+    w.clica("ActNovoRegistro");
+    const std::map<int, QString> areas = w.gravados("REAL0002");
+    EXPECT_EQ(areas.at(1), "");
+    EXPECT_EQ(areas.at(2), "75");
+}
