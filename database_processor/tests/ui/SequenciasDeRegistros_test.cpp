@@ -184,6 +184,14 @@ QString texto(const QString& arquivo) {
     return f.open(QIODevice::ReadOnly) ? DeWindows1252(f.readAll()) : QString();
 }
 
+// Keys typed one by one into whatever has the focus, as a user types: the first character on the grid opens the
+// cell's editor, and the next ones go to that editor.
+void digita(const QString& texto) {
+    for (QChar c : texto) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+}
+
+void tecla(Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(QApplication::focusWidget(), k, m); }
+
 // A click at a point of the screen, received by what lies there (a notice floating over the window, when one
 // does), as the windowing system gives it.
 void clicaNaTela(const QPoint& global) {
@@ -249,24 +257,41 @@ TEST(SequenciasDeRegistros, ExcluiORegistroClicadoDepoisDeOrdenarInserirEExporta
     EXPECT_EQ(w.gravados(), gravadas);
 }
 
-// A record added (typed, or pasted as a new record) after a sort is in every writer's output, exactly the
-// records the grid counts and in the grid's order; a delete and a hide leave every other record on its row.
+// A record added after a sort (typed, or pasted as a new record) and still pending when a writer runs is in
+// the writer's output: the report page, the text, CSV and Word exports and the statistics file hold exactly
+// the records the grid counts, in the grid's order; a delete and a hide leave every other record on its row.
 TEST(SequenciasDeRegistros, EscritoresLevamOsRegistrosEmVistaDepoisDeOrdenarEInserir) {
     Janela w(4);
     TFormKRQ& j = w.abre();
     TGravadorJanelas g;
     w.clicaNaCelula(0, "ALFA0000");
     w.clica("ActOrdenaSimplesDecrescente");
-    // A record typed at the bottom, another pasted as new from the first row's copy: both still pending.
-    w.clica("ActNovoRegistro");
-    w.digitaNaCelula(4, "ALFA0000", "Avenida Nova");
+    // The first row pasted as a new record, still being inserted when the report page is shown.
     w.clicaNaCelula(0, "ALFA0000");
     QTest::keyClick(&w.grade(), Qt::Key_C, Qt::AltModifier);
     w.assenta();
     QTest::keyClick(&w.grade(), Qt::Key_V, Qt::ShiftModifier | Qt::AltModifier);
     ASSERT_EQ(j.DataSource.Estado(), TConjuntoDeDados::Insercao);
+    EXPECT_EQ(j.LQuantosRegistros->text(), "5 registros selecionados");
+    w.pagina(pgRelatorio);
+    ASSERT_TRUE(j.AbaRelatorio);
+    for (int modo : {VistaTabela, VistaFichas}) {
+        SCOPED_TRACE(modo);
+        j.AbaRelatorio->TabControlModoRelatorio->setCurrentIndex(modo);
+        j.AtualizaRelatorio();
+        const QString t = j.AbaRelatorio->Documento().textoPlano();
+        EXPECT_EQ(t.count("Rua "), 5);
+        EXPECT_EQ(t.count("Rua 3"), 2);
+    }
+    w.pagina(pgPlanilha);
+    // A record typed at the bottom, its last value still in the cell's editor when the exports run.
+    w.clica("ActNovoRegistro");
+    w.digitaNaCelula(5, "ALFA0000", "Avenida Nova");
+    w.clicaNaCelula(5, "INTG0001");
+    digita("5");
+    ASSERT_NE(j.EditorDaCelulaAberto(), nullptr);
     EXPECT_EQ(j.LQuantosRegistros->text(), "6 registros selecionados");
-    const QStringList esperadas{"Rua 3", "Rua 2", "Rua 1", "Rua 0", "Avenida Nova", "Rua 3"};
+    const QStringList esperadas{"Rua 3", "Rua 2", "Rua 1", "Rua 0", "Rua 3", "Avenida Nova"};
     EXPECT_EQ(w.linhasDaGrade(), esperadas);
 
     struct Escritor {
@@ -316,41 +341,18 @@ TEST(SequenciasDeRegistros, EscritoresLevamOsRegistrosEmVistaDepoisDeOrdenarEIns
     EXPECT_EQ(lida.linhas.size(), 6u);
     ASSERT_GE(lida.variaveis.size(), 2u);
     EXPECT_EQ(lida.variaveis[1].Textos, esperadas);
-    // The report page, table and cards, rewritten with the same six records.
-    w.pagina(pgRelatorio);
-    ASSERT_TRUE(j.AbaRelatorio);
-    for (int modo : {VistaTabela, VistaFichas}) {
-        SCOPED_TRACE(modo);
-        j.AbaRelatorio->TabControlModoRelatorio->setCurrentIndex(modo);
-        j.AtualizaRelatorio();
-        const QString t = j.AbaRelatorio->Documento().textoPlano();
-        EXPECT_EQ(t.count("Rua 3"), 2);
-        EXPECT_EQ(t.count("Avenida Nova"), 1);
-    }
-    w.pagina(pgPlanilha);
     // Deleting and hiding take one row out and leave the others where they were.
     w.clicaNaCelula(1, "ALFA0000");
     g.Respostas = {mrYes};
     w.clica("ActExcluiRegistro");
-    EXPECT_EQ(w.linhasDaGrade(), (QStringList{"Rua 3", "Rua 1", "Rua 0", "Avenida Nova", "Rua 3"}));
+    EXPECT_EQ(w.linhasDaGrade(), (QStringList{"Rua 3", "Rua 1", "Rua 0", "Rua 3", "Avenida Nova"}));
     w.clica("ActOcultaRegistro");
-    EXPECT_EQ(w.linhasDaGrade(), (QStringList{"Rua 3", "Rua 0", "Avenida Nova", "Rua 3"}));
+    EXPECT_EQ(w.linhasDaGrade(), (QStringList{"Rua 3", "Rua 0", "Rua 3", "Avenida Nova"}));
     w.confereCursor();
     EXPECT_EQ(w.gravados(),
-              (std::map<int, QString>{{1, "Rua 0"}, {2, "Rua 1"}, {4, "Rua 3"}, {5, "Avenida Nova"}, {6, "Rua 3"}}));
+              (std::map<int, QString>{{1, "Rua 0"}, {2, "Rua 1"}, {4, "Rua 3"}, {5, "Rua 3"}, {6, "Avenida Nova"}}));
+    EXPECT_EQ(w.gravados("INTG0001").at(6), "5");
 }
-
-namespace {
-
-// Keys typed one by one into whatever has the focus, as a user types: the first character on the grid opens the
-// cell's editor, and the next ones go to that editor.
-void digita(const QString& texto) {
-    for (QChar c : texto) QTest::keyClicks(QApplication::focusWidget(), QString(c));
-}
-
-void tecla(Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(QApplication::focusWidget(), k, m); }
-
-} // namespace
 
 // Values typed straight into the grid's cells, each ended by Tab, or by Enter with the cursor going right or
 // down: every value lands in a cell of its own.
