@@ -86,6 +86,12 @@ void TEditBase::keyPressEvent(QKeyEvent* e) {
         OnKeyDown(this, tecla, e->modifiers());
         if (tecla == 0) return;
     }
+    // Selecting the whole text is no typing: the typed edits would refuse its control character, and the next
+    // digits would then be added to the old value instead of replacing it.
+    if (e->matches(QKeySequence::SelectAll)) {
+        selectAll();
+        return;
+    }
     if (KeyDown(e)) return;
     QChar c = caractereDaTecla(e);
     if (c.isNull()) {
@@ -391,6 +397,7 @@ void tEdit_Real::FormataReal() {
 }
 
 void tEdit_Real::Saiu() {
+    if (mantemVazio_ && text().trimmed().isEmpty()) return;
     const long double v = Valor();
     setText(RealParaTexto(pontosDeMilhar_, casasDecimais_, v));
 }

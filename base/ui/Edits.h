@@ -98,6 +98,10 @@ public:
     void DefineCasasDecimais(int c);
     bool NotacaoCientifica() const { return notacaoCientifica_; }
     void DefineNotacaoCientifica(bool n) { notacaoCientifica_ = n; }
+    // An edit of a field that may be empty: an empty text stays empty when the edit is left, instead of
+    // becoming the zero that the field would then store.
+    bool MantemVazio() const { return mantemVazio_; }
+    void DefineMantemVazio(bool m) { mantemVazio_ = m; }
     void FormataReal();
 
     static const QString Marcador; // "###"
@@ -116,6 +120,7 @@ private:
     bool pontosDeMilhar_ = false;
     int casasDecimais_ = 10;
     bool notacaoCientifica_ = false;
+    bool mantemVazio_ = false;
 };
 
 class TEditData : public TEditBase {

@@ -107,9 +107,27 @@ void tPopupDialog::paintEvent(QPaintEvent*) {
     dono_->DesenhaItem(p, rect());
 }
 
-void tPopupDialog::mousePressEvent(QMouseEvent*) {
+void tPopupDialog::mousePressEvent(QMouseEvent* e) {
     dono_->TemporizadorFechar.stop();
     close();
+    // A notice that lies over a row or a button must not eat the click meant for it: the user aimed at what
+    // lies beneath (a click on a grid row swallowed here left another record current, and deleted).
+    alvo_ = QApplication::widgetAt(e->globalPosition().toPoint());
+    repassa(e);
+}
+
+void tPopupDialog::mouseReleaseEvent(QMouseEvent* e) {
+    repassa(e);
+    alvo_ = nullptr;
+}
+
+void tPopupDialog::mouseDoubleClickEvent(QMouseEvent* e) { repassa(e); }
+
+void tPopupDialog::repassa(QMouseEvent* e) {
+    if (!alvo_ || alvo_ == this || alvo_->window() == this) return;
+    QMouseEvent repetido(e->type(), alvo_->mapFromGlobal(e->globalPosition()), e->globalPosition(), e->button(),
+                         e->buttons(), e->modifiers(), e->pointingDevice());
+    QApplication::sendEvent(alvo_, &repetido);
 }
 
 // --- the message

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QPixmap>
 #include <QPoint>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -21,7 +22,8 @@ void DivideLinhas(const QString& Texto, QStringList& Linhas);
 
 class tPopMsgDialog;
 
-// The floating carrier: shown at a screen point, it closes on any click as a pop-up menu does.
+// The floating carrier: shown at a screen point, it closes on a click on it, and the click goes on to the
+// window beneath, as if the notice had not been there.
 class tPopupDialog : public QWidget {
     Q_OBJECT
 public:
@@ -31,9 +33,15 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
 
 private:
+    // Sends the event to the widget under its point once the notice is gone; the press's receiver also gets
+    // the release.
+    void repassa(QMouseEvent* e);
     tPopMsgDialog* dono_;
+    QPointer<QWidget> alvo_;
 };
 
 // The one item: its caption is the title and its hint the text.

@@ -6,6 +6,8 @@
 #include "platform/processos/AreaDeTransferencia.h"
 #include "platform/texto/Windows1252.h"
 
+#include <cstdlib>
+
 namespace {
 
 const QChar RetornoNaLinha = QChar(0xA8); // "¨", byte 168 of the Windows code page
@@ -21,10 +23,19 @@ bool ehNumerico(const TCampoParadox& c) {
 // A text wider than its column is refused here, as the table would refuse it when the record is posted.
 bool ValorDeTextoParaCampo(const TCampoParadox& campo, const QString& texto, QVariant& valor) {
     QString t = texto;
+    const bool inteiro = campo.Tipo == TTipoCampoParadox::Curto || campo.Tipo == TTipoCampoParadox::Longo;
+    // A whole number has no decimals: its points can only separate thousands.
+    if (inteiro) t.remove(QLatin1Char('.'));
     if (ehNumerico(campo) && t.contains(QLatin1Char(',')))
         t = t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
     if (campo.Tipo == TTipoCampoParadox::Alfa && t.size() > campo.Tamanho) return false;
-    return ValorDeTexto(campo, t, valor);
+    if (!ValorDeTexto(campo, t, valor)) return false;
+    // A short integer holds less than the text may say: refused here, as the table would refuse it on posting.
+    if (campo.Tipo == TTipoCampoParadox::Curto && valor.isValid() && std::abs(valor.toInt()) > 32767) {
+        valor = QVariant();
+        return false;
+    }
+    return true;
 }
 
 QString FormatoDeRegistrosDoKRQ() {
@@ -51,9 +62,9 @@ QByteArray TCopiaDeRegistro::BytesDoPrivado() const {
 
 QByteArray TCopiaDeRegistro::BytesDoTexto() const { return Texto.toUtf8(); }
 
-QStringList CamposDaCopia(bool paginaDaPlanilha, const TDBPlanilhaDados& grade, const TTabelaParadox& tabela) {
+QStringList CamposDaCopia(bool soVisiveis, const TDBPlanilhaDados& grade, const TTabelaParadox& tabela) {
     QStringList r;
-    if (paginaDaPlanilha) {
+    if (soVisiveis) {
         for (const QString& c : grade.Colunas())
             if (tabela.IndiceDoCampo(c) >= 0) r << c;
         return r;
@@ -103,7 +114,7 @@ QStringList LinhasDoBloco(const QByteArray& bloco) {
     return r;
 }
 
-int ColaRegistro(TConjuntoDeDados& dados, const QStringList& linhas) {
+int ColaRegistro(TConjuntoDeDados& dados, const QStringList& linhas, const QStringList* soEstes) {
     if (!dados.Aberto() || dados.RegistroAtual() < 0) return 0;
     dados.Edita();
     int tomados = 0;
@@ -111,6 +122,7 @@ int ColaRegistro(TConjuntoDeDados& dados, const QStringList& linhas) {
         const TLinhaDeRegistro d = LeLinhaDeRegistro(l);
         const TCampoParadox* campo = d.Campo.isEmpty() ? nullptr : dados.Campo(d.Campo);
         if (!campo || campo->Tipo == TTipoCampoParadox::AutoIncremento) continue;
+        if (soEstes && !soEstes->contains(campo->Nome, Qt::CaseInsensitive)) continue;
         QVariant v;
         if (!ValorDeTextoParaCampo(*campo, d.Valor, v)) continue;
         if (dados.DefineValor(campo->Nome, v)) ++tomados;

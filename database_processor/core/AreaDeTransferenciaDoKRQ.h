@@ -31,9 +31,10 @@ struct TCopiaDeRegistro {
     QByteArray BytesDoTexto() const;
 };
 
-// The fields a copy covers: on the grid page the grid's columns in display order (those whose field is in the
-// table); on the other pages every field of the table in table order, REG_NUM and SELECIONADO included.
-QStringList CamposDaCopia(bool paginaDaPlanilha, const TDBPlanilhaDados& grade, const TTabelaParadox& tabela);
+// The fields a copy covers: the visible ones (the grid's columns in display order, those whose field is in the
+// table) for the copy that says it takes the visible fields only; every field of the table in table order,
+// REG_NUM and SELECIONADO included, for the whole record.
+QStringList CamposDaCopia(bool soVisiveis, const TDBPlanilhaDados& grade, const TTabelaParadox& tabela);
 // The current record's fields as both texts; titles as the grid shows them. Without a current record every
 // value is empty.
 TCopiaDeRegistro CopiaDoRegistro(const TConjuntoDeDados& dados, const QStringList& campos,
@@ -59,8 +60,9 @@ bool ValorDeTextoParaCampo(const TCampoParadox& campo, const QString& texto, QVa
 // Writes the lines into the current record, putting it into edit state unless it is being edited or inserted;
 // the record is not posted. A line whose field is not in the table, is read-only (REG_NUM) or refuses the value
 // (a text wider than its column, a number that is no number) is skipped without a message. The count of fields
-// taken.
-int ColaRegistro(TConjuntoDeDados& dados, const QStringList& linhas);
+// taken. With `soEstes`, only the fields listed there are taken (the grid's visible columns of a paste that says
+// it takes the visible fields only).
+int ColaRegistro(TConjuntoDeDados& dados, const QStringList& linhas, const QStringList* soEstes = nullptr);
 // Whether every listed field of the current record has an empty text (true without a current record).
 bool RegistroVazio(const TConjuntoDeDados& dados, const QStringList& campos);
 

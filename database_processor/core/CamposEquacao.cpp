@@ -59,6 +59,7 @@ QString NomeNoDBFDaReferencia(const std::vector<TCampoDoPainel>& campos, const Q
             switch (c.TipoDoPainel) {
             case tpInteiro:
             case tpReal:
+            case tpData: // a date counts in days, as its date-time value
             case tpEquacao:
             case tpLista:
             case tpBotaoExclusivo: nome = c.Nome; break;

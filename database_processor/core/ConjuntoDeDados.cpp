@@ -88,6 +88,20 @@ void TConjuntoDeDados::Cancela() {
     }
 }
 
+void TConjuntoDeDados::TiraDaVisao(int linha, int posicaoApagada) {
+    if (linha < 0 || linha >= int(posicoes_.size())) return;
+    // Only a browsed record leaves: the changes of another one are the caller's to post or drop first.
+    if (Alterando()) Cancela();
+    posicoes_.erase(posicoes_.begin() + linha);
+    if (posicaoApagada >= 0)
+        for (int& p : posicoes_)
+            if (p > posicaoApagada) --p;
+    if (linha < atual_) --atual_;
+    emit LinhasMudaram();
+    atual_ = posicoes_.empty() ? -1 : std::min(atual_, int(posicoes_.size()) - 1);
+    emit RegistroMudou(atual_);
+}
+
 int TConjuntoDeDados::IndiceDoCampo(const QString& campo) const { return tabela_ ? tabela_->IndiceDoCampo(campo) : -1; }
 
 const TCampoParadox* TConjuntoDeDados::Campo(const QString& campo) const {

@@ -49,6 +49,10 @@ public:
     bool Grava(QString* erro = nullptr);
     // Drops the pending changes (a record being inserted disappears).
     void Cancela();
+    // The row leaves the view, every other row staying where it is: a record hidden, or deleted from the table
+    // (`posicaoApagada`, whose later records the table moved up by one). The cursor stays on the same row, which
+    // now shows the next record, or on the new last row.
+    void TiraDaVisao(int linha, int posicaoApagada = -1);
 
     int IndiceDoCampo(const QString& campo) const;
     const TCampoParadox* Campo(const QString& campo) const;

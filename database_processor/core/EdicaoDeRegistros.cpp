@@ -37,20 +37,25 @@ bool LocalizaNumero(TConjuntoDeDados& dados, int numero) {
     return linha >= 0 && dados.Vai(linha);
 }
 
-bool RefazVisao(TTabelaParadox& tabela, TConjuntoDeDados& dados, TOrdemDosRegistros& ordem, std::vector<int>& visao,
-                int numero, int linhaSeAusente) {
+bool RefazVisao(TTabelaParadox& tabela, TConjuntoDeDados& dados, TOrdemDosRegistros& ordem, int numero,
+                int linhaSeAusente, TAvisoDeOrdenacao* aviso) {
     QString erro;
     std::vector<int> vista;
-    if (!RegistrosEmVista(tabela, ordem, vista, &erro)) {
+    if (!RegistrosEmVista(tabela, ordem, vista, &erro, aviso)) {
         // A criterion that names no column any more: the creation order.
         ordem.clear();
         if (!RegistrosEmVista(tabela, ordem, vista, &erro)) return false;
     }
-    visao = vista;
     dados.Associa(&tabela, std::move(vista));
     if (!LocalizaNumero(dados, numero) && dados.NumeroDeRegistros() > 0)
         dados.Vai(std::clamp(linhaSeAusente, 0, dados.NumeroDeRegistros() - 1));
     return true;
+}
+
+void RefazVisaoDoBanco(TTabelaParadox& tabela, TConjuntoDeDados& dados, TOrdemDosRegistros& ordem, int numero,
+                       TAvisoDeOrdenacao* aviso) {
+    if (dados.Alterando()) dados.Grava();
+    RefazVisao(tabela, dados, ordem, numero, 0, aviso);
 }
 
 int NumeroAposOcultar(const TConjuntoDeDados& dados) {
@@ -62,22 +67,27 @@ int NumeroAposOcultar(const TConjuntoDeDados& dados) {
     return numeroDaLinha(dados, atual);
 }
 
-bool OcultaRegistroAtual(TTabelaParadox& tabela, TConjuntoDeDados& dados, TOrdemDosRegistros& ordem,
-                         std::vector<int>& visao, QString* erro) {
+bool OcultaRegistroAtual(TTabelaParadox& tabela, TConjuntoDeDados& dados, QString* erro) {
     if (!dados.Aberto() || dados.RegistroAtual() < 0) return false;
     // Leaving the record stores what was typed in it, as moving to another record does.
     if (dados.Alterando() && !dados.Grava(erro)) return false;
-    const int b = NumeroAposOcultar(dados);
     const int linha = dados.RegistroAtual();
     const int s = tabela.IndiceDoCampo(ColunaSelecionado);
     const int posicao = dados.Posicoes()[size_t(linha)];
+    bool oculto = false;
     if (s >= 0) {
         QString ignorado;
-        if (tabela.AlteraCampo(posicao, s, false, &ignorado) && !tabela.Grava(&ignorado))
-            tabela.AlteraCampo(posicao, s, true, &ignorado); // the files still select it: so does the memory
+        if (tabela.AlteraCampo(posicao, s, false, &ignorado)) {
+            oculto = tabela.Grava(&ignorado);
+            if (!oculto)
+                tabela.AlteraCampo(posicao, s, true, &ignorado); // the files still select it: so does the memory
+        }
     }
-    // Only the marked record leaves the view; with no record left the locate finds nothing and that is all.
-    RefazVisao(tabela, dados, ordem, visao, b, linha);
+    // Only the marked record leaves the view; the cursor goes where NumeroAposOcultar says.
+    if (oculto)
+        dados.TiraDaVisao(linha);
+    else
+        LocalizaNumero(dados, NumeroAposOcultar(dados));
     return true;
 }
 
@@ -87,8 +97,7 @@ bool InsereRegistroNovo(TConjuntoDeDados& dados, QString* erro) {
     return true;
 }
 
-bool ExcluiRegistroAtual(TTabelaParadox& tabela, TConjuntoDeDados& dados, TOrdemDosRegistros& ordem,
-                         std::vector<int>& visao, QString* erro) {
+bool ExcluiRegistroAtual(TTabelaParadox& tabela, TConjuntoDeDados& dados, TOrdemDosRegistros& ordem, QString* erro) {
     if (!dados.Aberto() || dados.RegistroAtual() < 0) return false;
     if (dados.Estado() == TConjuntoDeDados::Insercao) {
         dados.Cancela();
@@ -101,25 +110,24 @@ bool ExcluiRegistroAtual(TTabelaParadox& tabela, TConjuntoDeDados& dados, TOrdem
     const TRegistroParadox antes = tabela.Registro(posicao);
     tabela.Apaga(posicao);
     if (!tabela.Grava(erro)) {
-        // The files keep the record: so does the memory, in its place.
+        // The files keep the record: so does the memory, and the view is read again from it.
         QString ignorado;
         tabela.Insere(antes, &ignorado);
         tabela.Grava(&ignorado);
-        RefazVisao(tabela, dados, ordem, visao, numero, linha);
+        RefazVisao(tabela, dados, ordem, numero, linha);
         return false;
     }
-    RefazVisao(tabela, dados, ordem, visao, 0, linha);
+    dados.TiraDaVisao(linha, posicao);
     return true;
 }
 
-bool MostraTodosOsRegistros(TTabelaParadox& tabela, TConjuntoDeDados& dados, TOrdemDosRegistros& ordem,
-                            std::vector<int>& visao, QString* erro) {
+bool MostraTodosOsRegistros(TTabelaParadox& tabela, TConjuntoDeDados& dados, TOrdemDosRegistros& ordem, QString* erro) {
     if (!dados.Aberto()) return false;
     if (dados.Alterando() && !dados.Grava(erro)) return false;
     const int atual = NumeroDoRegistroAtual(dados);
     const int linha = std::max(0, dados.RegistroAtual());
     const bool ok = SelecionaTodosOsRegistros(tabela);
-    RefazVisao(tabela, dados, ordem, visao, atual, linha);
+    RefazVisao(tabela, dados, ordem, atual, linha);
     return ok;
 }
 

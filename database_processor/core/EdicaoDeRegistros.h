@@ -18,34 +18,42 @@ int LinhaDoNumero(const TConjuntoDeDados& dados, int numero);
 bool LocalizaNumero(TConjuntoDeDados& dados, int numero);
 
 // The view again: the selected records in the order in force, bound to the data set, the record with the
-// REG_NUM `numero` current when it is still in view (else the row `linhaSeAusente`, clamped). Pending changes
-// are the caller's to post first.
-bool RefazVisao(TTabelaParadox& tabela, TConjuntoDeDados& dados, TOrdemDosRegistros& ordem, std::vector<int>& visao,
-                int numero, int linhaSeAusente = 0);
+// REG_NUM `numero` current when it is still in view (else the row `linhaSeAusente`, clamped). The data set's
+// rows are the one view the grid, the record sheets and every writer read. Pending changes are the caller's to
+// post first. `aviso`, when given, is looked at while the sort runs.
+bool RefazVisao(TTabelaParadox& tabela, TConjuntoDeDados& dados, TOrdemDosRegistros& ordem, int numero,
+                int linhaSeAusente = 0, TAvisoDeOrdenacao* aviso = nullptr);
+
+// A filter or a sort applied: a pending change is stored first (so that the view counts a record just inserted
+// and orders an edited one by its new values), then the view is made again and the cursor goes to the record
+// with the REG_NUM `numero` (0: the first record).
+void RefazVisaoDoBanco(TTabelaParadox& tabela, TConjuntoDeDados& dados, TOrdemDosRegistros& ordem, int numero = 0,
+                       TAvisoDeOrdenacao* aviso = nullptr);
 
 // Where the cursor goes when the current record is hidden: the REG_NUM of the next record in view, or of the
-// previous one when the current is the last; the current's own when it is the only one (the locate after the
-// hiding then finds nothing and the view is empty).
+// previous one when the current is the last; the current's own when it is the only one (the view is then
+// empty).
 int NumeroAposOcultar(const TConjuntoDeDados& dados);
 
 // Hides the current record: its pending changes are posted first (false, with the table layer's message, when
-// they are refused), its selection mark is cleared and written (a failure there is ignored: the filter and the
-// cursor are put back in every case), and the cursor moves as NumeroAposOcultar says.
-bool OcultaRegistroAtual(TTabelaParadox& tabela, TConjuntoDeDados& dados, TOrdemDosRegistros& ordem,
-                         std::vector<int>& visao, QString* erro = nullptr);
+// they are refused), its selection mark is cleared and written (a failure there is ignored: the record then
+// stays in view) and the cursor moves as NumeroAposOcultar says. Every other record stays on its row.
+bool OcultaRegistroAtual(TTabelaParadox& tabela, TConjuntoDeDados& dados, QString* erro = nullptr);
 
 // A new empty record, current and being inserted, already selected (a new record is never hidden). It receives
 // its REG_NUM when it is first posted.
 bool InsereRegistroNovo(TConjuntoDeDados& dados, QString* erro = nullptr);
 
 // Deletes the current record from the table and its files (a record being inserted is only dropped). The cursor
-// stays on the same row of the view, or on the last one when the deleted record was the last.
+// stays on the same row of the view, or on the last one when the deleted record was the last; every other
+// record stays on its row.
 bool ExcluiRegistroAtual(TTabelaParadox& tabela, TConjuntoDeDados& dados, TOrdemDosRegistros& ordem,
-                         std::vector<int>& visao, QString* erro = nullptr);
+                         QString* erro = nullptr);
 
-// Every record selected again, through the table layer; the current record stays current.
+// Every record selected again, through the table layer, in the order in force; the current record stays
+// current.
 bool MostraTodosOsRegistros(TTabelaParadox& tabela, TConjuntoDeDados& dados, TOrdemDosRegistros& ordem,
-                            std::vector<int>& visao, QString* erro = nullptr);
+                            QString* erro = nullptr);
 
 // The warning of a record number not found in view.
 QString AvisoDeRegistroNaoEncontrado(int numero);

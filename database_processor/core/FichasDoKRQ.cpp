@@ -4,8 +4,11 @@
 #include "database_model/core/ZqTextoEstrutura.h"
 #include "database_processor/core/RegrasDoKRQ.h"
 #include "database_processor/core/TDBPlanilhaDados.h"
+#include "platform/texto/Regional.h"
 #include "platform/texto/TextoNumerico.h"
 
+#include <QDate>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -111,10 +114,76 @@ bool ValorDigitadoNaFicha(const TCampoDoPainel& campo, const TCampoParadox& colu
     }
 }
 
-void ListaCamposDasFichas(const std::vector<TCampoDoPainel>& campos, QStringList* titulos, QStringList* nomes) {
+QString OQueOCampoAceita(const TCampoParadox& coluna, int formaDaData) {
+    switch (coluna.Tipo) {
+    case TTipoCampoParadox::Curto:
+    case TTipoCampoParadox::Longo:
+    case TTipoCampoParadox::AutoIncremento: return QStringLiteral("números inteiros, sem casas decimais");
+    case TTipoCampoParadox::Numero:
+    case TTipoCampoParadox::Moeda:
+        return QStringLiteral("números, com vírgula antes das casas decimais (como 1.234,56)");
+    case TTipoCampoParadox::Data:
+        switch (formaDaData) {
+        case 1: return QStringLiteral("datas que existem, no formato dd/mm");
+        case 2: return QStringLiteral("datas que existem, no formato mm/aaaa");
+        default: return QStringLiteral("datas que existem, no formato dd/mm/aaaa");
+        }
+    case TTipoCampoParadox::Alfa:
+        return QStringLiteral("textos de no máximo %1 caracteres").arg(InteiroParaTexto(coluna.Tamanho, true));
+    case TTipoCampoParadox::Logico: return QStringLiteral("\"sim\" ou \"não\"");
+    default: return QStringLiteral("valores do seu tipo");
+    }
+}
+
+QString AvisoDeValorRecusado(const QString& titulo, const TCampoParadox& coluna, int formaDaData) {
+    // A group item's title is the group's, a line break and the item's: on one line, as the grid's hint shows it.
+    QString t = titulo;
+    t.replace(QLatin1String("\r\n"), SeparadorDeItem).replace(QLatin1Char('\r'), SeparadorDeItem);
+    t.replace(QLatin1Char('\n'), SeparadorDeItem);
+    return QStringLiteral("O valor digitado não pode ser gravado no campo \"") + t.trimmed() +
+           QStringLiteral("\".\r\nEste campo aceita apenas ") + OQueOCampoAceita(coluna, formaDaData) +
+           QStringLiteral(".");
+}
+
+bool DataDigitadaValida(const QString& texto, int formaDaData) {
+    const QString t = texto.trimmed();
+    if (!std::any_of(t.begin(), t.end(), [](QChar c) { return c.isLetterOrNumber(); })) return true;
+    const QStringList partes = t.split(QLatin1Char('/'));
+    if (partes.size() > (formaDaData == 0 ? 3 : 2)) return false;
+    auto digitos = [](const QString& p, int maximo) {
+        const QString q = p.trimmed();
+        return !q.isEmpty() && q.size() <= maximo &&
+               std::all_of(q.begin(), q.end(), [](QChar c) { return c.isDigit(); });
+    };
+    const QString pDia = formaDaData == 2 ? QString() : partes.value(0).trimmed();
+    const QString pMes = partes.value(formaDaData == 2 ? 0 : 1).trimmed();
+    const QString pAno = formaDaData == 1 ? QString() : partes.value(formaDaData == 2 ? 1 : 2).trimmed();
+    // A day and a month alone are checked against a leap year; a missing year is this year's, as the control
+    // reads it.
+    int dia = 1, mes = 0, ano = formaDaData == 1 ? 2000 : DataDeHoje().year();
+    if (formaDaData != 2) {
+        if (!digitos(pDia, 2)) return false;
+        dia = pDia.toInt();
+    }
+    if (digitos(pMes, 2))
+        mes = pMes.toInt();
+    else if (pMes.size() >= 3 && std::all_of(pMes.begin(), pMes.end(), [](QChar c) { return c.isLetter(); })) {
+        // A month by its name, as the record sheets' date control shows it; a word that names no month is none.
+        mes = int(FormatoRegional().NomesMesesCurtos.indexOf(pMes.left(3).toLower())) + 1;
+    }
+    if (!pAno.isEmpty()) {
+        if (!digitos(pAno, 4)) return false;
+        ano = AnoDoTexto(pAno);
+    }
+    return QDate::isValid(ano, mes, dia);
+}
+
+void ListaCamposDasFichas(const std::vector<TCampoDoPainel>& campos, QStringList* titulos, QStringList* nomes,
+                          bool semMemos) {
     if (titulos) titulos->clear();
     if (nomes) nomes->clear();
     for (const TCampoDoPainel& c : campos) {
+        if (semMemos && c.Nome.startsWith(QLatin1String("MEMO"), Qt::CaseInsensitive)) continue;
         QString titulo;
         switch (c.TipoDoPainel) {
         case tpInteiro:
@@ -150,7 +219,8 @@ const std::vector<TItemDaPagina>& ItensDasPaginas() {
                "TollBtnRestaurarRegistro"},
               true, true, false);
         linha({"ActNovoRegistro", "ActOcultaRegistro", "ActCopiarRegistro", "ActColarRegistroSelecionado",
-               "ActCortarRegistro", "ActColarNovoRegistro"},
+               "ActCortarRegistro", "ActColarNovoRegistro", "ActDemoCopiarRegistro", "ActDemoColarRegistroSelecionado",
+               "ActDemoColarNovoRegistro"},
               true, true, false);
         linha({"ActExcluiRegistro"}, x, x, false);
         linha({"ActUndoWPT", "ActRedoWPT", "SeparadorUndoRedo", "ActQuebraPagina", "ActJuntaParagrafos",
@@ -179,11 +249,11 @@ std::vector<TLegendaDoItem> LegendasDaPagina(int pagina) {
     static const Par pares[] = {
         {"ItemMenuCopiarColarRegistro", "Copiar/colar os campos visíveis na tabela de dados",
          "Copiar/colar todos os campos da ficha"},
-        {"ActCopiarRegistro", "Copiar registro selecionado (apenas campos visíveis)",
+        {"ActDemoCopiarRegistro", "Copiar registro selecionado (apenas campos visíveis)",
          "Copiar ficha selecionada (todos os campos)"},
-        {"ActColarRegistroSelecionado", "Colar registro inteiro (apenas campos visíveis)",
+        {"ActDemoColarRegistroSelecionado", "Colar registro inteiro (apenas campos visíveis)",
          "Colar ficha selecionada (todos os campos copiados)"},
-        {"ActColarNovoRegistro", "Colar como novo registro (apenas campos visíveis)",
+        {"ActDemoColarNovoRegistro", "Colar como novo registro (apenas campos visíveis)",
          "Colar como nova ficha (todos os campos copiados)"},
         {"ActOcultaRegistro", "Ocultar registro (linha da planilha de dados)", "Ocultar ficha atual"},
         {"ActNovoRegistro", "Adicionar novo registro (linha da planilha) em branco", "Adicionar nova ficha em branco"},

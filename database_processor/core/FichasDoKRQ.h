@@ -34,10 +34,23 @@ TGravacaoDoCampo GravaValorNoCampo(TConjuntoDeDados& dados, const QString& campo
 bool ValorDigitadoNaFicha(const TCampoDoPainel& campo, const TCampoParadox& coluna, const QString& texto,
                           QVariant& valor);
 
+// What a column takes, as a refusal says it: whole numbers, numbers, dates in the form of the field's date
+// control (0 dd/mm/aaaa, 1 dd/mm, 2 mm/aaaa), texts of at most so many characters.
+QString OQueOCampoAceita(const TCampoParadox& coluna, int formaDaData = 0);
+// The refusal of a value typed into a field: it names the field by its title (on one line) and says what the
+// field takes. Nothing is stored; the control keeps what was typed.
+QString AvisoDeValorRecusado(const QString& titulo, const TCampoParadox& coluna, int formaDaData = 0);
+// Whether a text typed into a date control of that form is a date that exists: 31/02/2024, 13/13 or a day
+// without a month are not (the lenient reading of the control would move them to another date). An empty text
+// is no date and is valid: it empties the field.
+bool DataDigitadaValida(const QString& texto, int formaDaData);
+
 // The fields of the record sheets for the dialogs that offer them by title: single fields by their panel's
 // title, group items as the group's title, "…" and the item's name; comment and indexed panels give none.
-// The two lists are parallel.
-void ListaCamposDasFichas(const std::vector<TCampoDoPainel>& campos, QStringList* titulos, QStringList* nomes);
+// The two lists are parallel. `semMemos` leaves the memo fields out (the filter and locate conditions cannot
+// compare them).
+void ListaCamposDasFichas(const std::vector<TCampoDoPainel>& campos, QStringList* titulos, QStringList* nomes,
+                          bool semMemos = false);
 
 // --- the page switch
 

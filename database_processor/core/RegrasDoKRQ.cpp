@@ -44,6 +44,7 @@ tEstadoDosItens AplicaRegrasDoKRQ(const tEstadoDoKRQ& e) {
                 "ActDatabaseInfo",
                 "ActUpdaterelatorio",
                 "ActCopiarRegistro",
+                "ActDemoCopiarRegistro",
                 "ActCortarRegistro",
                 "ActReadonly",
                 "ActGravaArquivoOrvan",
@@ -85,7 +86,8 @@ tEstadoDosItens AplicaRegrasDoKRQ(const tEstadoDoKRQ& e) {
     g.mostra(ItemRegistroInteiro, !relatorio);
 
     g.habilita(QStringLiteral("ActColar"), aberta && !relatorio && e.TextoNaAreaDeTransferencia);
-    g.habilita({"ActColarRegistroSelecionado", "ActColarNovoRegistro"},
+    g.habilita({"ActColarRegistroSelecionado", "ActColarNovoRegistro", "ActDemoColarRegistroSelecionado",
+                "ActDemoColarNovoRegistro"},
                aberta && !relatorio && e.RegistroNaAreaDeTransferencia);
 
     // The caption of the zebra buttons is greyed while there is no grid to contrast.

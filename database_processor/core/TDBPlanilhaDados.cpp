@@ -4,6 +4,8 @@
 #include "base/core/Cores.h"
 #include "database_model/core/CamposDosPaineis.h"
 #include "database_model/core/T_DBF.h"
+#include "database_processor/core/AreaDeTransferenciaDoKRQ.h"
+#include "database_processor/core/FichasDoKRQ.h"
 #include "platform/richtext/Rtf.h"
 
 #include <algorithm>
@@ -329,12 +331,22 @@ QColor TDBPlanilhaDados::FundoDaLinha(const QColor& fundo, int linha) const {
 }
 
 bool TDBPlanilhaDados::DefineTextoDigitado(const QString& campo, const QString& texto) {
-    if (!conjunto_) return false;
-    QString t = texto;
-    // Numbers are shown with the decimal comma and the thousands point; the table reads the plain form.
-    if (ehNumerico(conjunto_->Campo(campo)) && t.contains(QLatin1Char(',')))
-        t = t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    return conjunto_->DefineTexto(campo, t);
+    const TCampoParadox* c = conjunto_ ? conjunto_->Campo(campo) : nullptr;
+    QVariant v;
+    if (!c || !ValorDeTextoParaCampo(*c, texto.trimmed(), v)) return false;
+    return conjunto_->DefineValor(c->Nome, v);
+}
+
+bool TDBPlanilhaDados::TextoDigitadoValido(const QString& campo, const QString& texto) const {
+    const TCampoParadox* c = conjunto_ ? conjunto_->Campo(campo) : nullptr;
+    QVariant v;
+    return c && ValorDeTextoParaCampo(*c, texto.trimmed(), v);
+}
+
+QString TDBPlanilhaDados::AvisoDeTextoRecusado(const QString& campo) const {
+    const TCampoParadox* c = conjunto_ ? conjunto_->Campo(campo) : nullptr;
+    // The cell's own editor shows a date whole, whatever the field's form.
+    return c ? AvisoDeValorRecusado(TituloDoCampo(campo), *c, 0) : QString();
 }
 
 bool TDBPlanilhaDados::EditavelNoLugar(const QString& campo) const {
@@ -343,28 +355,34 @@ bool TDBPlanilhaDados::EditavelNoLugar(const QString& campo) const {
     return tipo != teCaixaDeSelecao && tipo != teEquacao;
 }
 
+bool TDBPlanilhaDados::AvancaComTab(bool frente) {
+    if (!conjunto_ || !conjunto_->Aberto() || colunas_.isEmpty()) return false;
+    TConjuntoDeDados& c = *conjunto_;
+    const int ultima = NumeroDeColunas() - 1;
+    if (frente) {
+        if (colunaAtual_ < ultima) {
+            ++colunaAtual_;
+            return true;
+        }
+        colunaAtual_ = 0;
+        if (!c.NoFim()) c.Proximo();
+        return true;
+    }
+    if (colunaAtual_ > 0) {
+        --colunaAtual_;
+        return true;
+    }
+    colunaAtual_ = ultima;
+    if (!c.NoInicio()) c.Anterior();
+    return true;
+}
+
 bool TDBPlanilhaDados::AvancaAposEnter(bool frente, QString* erro) {
     if (!conjunto_ || !conjunto_->Aberto() || colunas_.isEmpty()) return false;
     TConjuntoDeDados& c = *conjunto_;
     const int ultima = NumeroDeColunas() - 1;
     switch (MovimentoAutomatico) {
-    case 0:
-        if (frente) {
-            if (colunaAtual_ < ultima) {
-                ++colunaAtual_;
-                return true;
-            }
-            colunaAtual_ = 0;
-            if (!c.NoFim()) c.Proximo();
-            return true;
-        }
-        if (colunaAtual_ > 0) {
-            --colunaAtual_;
-            return true;
-        }
-        colunaAtual_ = ultima;
-        if (!c.NoInicio()) c.Anterior();
-        return true;
+    case 0: return AvancaComTab(frente);
     case 1:
         if (frente) {
             if (!c.NoFim()) return c.Proximo();

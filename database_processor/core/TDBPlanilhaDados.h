@@ -193,14 +193,21 @@ public:
     // Whether the row of the view (from 0) is in the darker band; never when ContrasteZebrado is 100.
     bool LinhaEscura(int linha) const;
     QColor FundoDaLinha(const QColor& fundo, int linha) const;
-    // Text typed into a cell's editor, in the form the cell shows (decimal comma); false when the field refuses it.
+    // Text typed into a cell's editor, in the form the cell shows (decimal comma); false when the field refuses it
+    // (a number that is no number, a date that does not exist, a text wider than its column): nothing changes.
     bool DefineTextoDigitado(const QString& campo, const QString& texto);
+    bool TextoDigitadoValido(const QString& campo, const QString& texto) const;
+    // What the user is told when the field refuses a text: the field's title and what it takes.
+    QString AvisoDeTextoRecusado(const QString& campo) const;
     // Equation and check-box fields are never edited in place; neither are fields of a missing column.
     bool EditavelNoLugar(const QString& campo) const;
 
     // --- input rules over the data set
     // Moves after Enter (forward) or its reverse; 2 posts the record. False when nothing moved or posted.
     bool AvancaAposEnter(bool frente, QString* erro = nullptr);
+    // Tab moves as a spreadsheet does: to the next field (Shift+Tab the previous), from the last field to the
+    // first of the next record; Enter's movement 0 is the same.
+    bool AvancaComTab(bool frente);
     // Delete: empties the current column's field unless it is an equation. False when nothing changed.
     bool ApagaCampoAtual();
     // A character typed on a check-box cell; true when it changed the value.

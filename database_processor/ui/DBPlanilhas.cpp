@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <qdrawutil.h>
 
 namespace {
@@ -274,18 +275,35 @@ void TDelegadoDaPlanilha::setModelData(QWidget* editor, QAbstractItemModel* mode
 }
 
 bool TDelegadoDaPlanilha::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::KeyPress) {
-        auto* w = qobject_cast<QWidget*>(o);
-        const int tecla = static_cast<QKeyEvent*>(e)->key();
-        if (w && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const int tecla = k->key();
+        const bool enter = tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+        const bool tab = (tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab) &&
+                         !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (enter || tab) {
+            // A text the field refuses is said and stays in the editor; nothing is stored.
+            if (!g_.aceitaEditor(w)) return true;
             emit commitData(w);
             emit closeEditor(w, QAbstractItemDelegate::NoHint);
-            g_.teclaEnter(true);
+            if (enter)
+                g_.TeclaEnter(true);
+            else
+                g_.TeclaTab(tecla == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier));
             return true;
         }
-        if (w && tecla == Qt::Key_Escape) {
+        if (tecla == Qt::Key_Escape) {
             emit closeEditor(w, QAbstractItemDelegate::RevertModelCache);
             g_.CancelaEdicao();
+            return true;
+        }
+    } else if (w && e->type() == QEvent::FocusOut) {
+        const auto motivo = static_cast<QFocusEvent*>(e)->reason();
+        if (g_.avisando_) return true;
+        if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason && !g_.aceitaEditor(w)) {
+            // The editor keeps the focus and the text: the click that took the focus away is not followed.
+            QTimer::singleShot(0, w, [w] { w->setFocus(); });
             return true;
         }
     }
@@ -556,16 +574,54 @@ void TDBPlanilha::EscondeEditorExterno(QWidget* controle) {
     InvalidaColuna(dados_.ColunaAtual());
 }
 
-void TDBPlanilha::teclaEnter(bool frente) {
+void TDBPlanilha::TeclaEnter(bool frente) {
     TConjuntoDeDados* c = dados_.Conjunto();
     if (!c || !c->Aberto()) return;
     QString erro;
     if (c->Alterando() && !c->Grava(&erro)) return mostraErro(erro);
+    const int coluna = dados_.ColunaAtual();
     sincronizando_ = true;
     const bool moveu = dados_.AvancaAposEnter(frente, &erro);
     sincronizando_ = false;
     if (!moveu) mostraErro(erro);
     SincronizaCursor();
+    // The column's description follows the cursor, as a click on the column does.
+    if (dados_.ColunaAtual() != coluna) emit ColunaEntrou(dados_.ColunaAtual());
+}
+
+void TDBPlanilha::TeclaTab(bool frente) {
+    TConjuntoDeDados* c = dados_.Conjunto();
+    if (!c || !c->Aberto()) return;
+    sincronizando_ = true;
+    dados_.AvancaComTab(frente);
+    sincronizando_ = false;
+    SincronizaCursor();
+    emit ColunaEntrou(dados_.ColunaAtual());
+}
+
+bool TDBPlanilha::aceitaEditor(QWidget* editor) {
+    auto* edit = qobject_cast<QLineEdit*>(editor);
+    const QModelIndex i = currentIndex();
+    if (!edit || !i.isValid()) return true;
+    const QString campo = dados_.CampoDaColuna(i.column());
+    if (dados_.TextoDigitadoValido(campo, edit->text())) return true;
+    if (!avisando_) {
+        avisando_ = true;
+        Servicos().MensagemDlg(dados_.AvisoDeTextoRecusado(campo), mtWarning, mbOK);
+        avisando_ = false;
+    }
+    return false;
+}
+
+bool TDBPlanilha::ConfirmaEditorInterno() {
+    if (!EditorInternoVisivel() || !editor_) return true;
+    if (!aceitaEditor(editor_)) {
+        editor_->setFocus();
+        return false;
+    }
+    commitData(editor_);
+    closeEditor(editor_, QAbstractItemDelegate::NoHint);
+    return true;
 }
 
 void TDBPlanilha::abreListaDeOpcoes(QChar inicial) {
@@ -597,7 +653,7 @@ void TDBPlanilha::keyPressEvent(QKeyEvent* e) {
     if (e->matches(QKeySequence::Paste)) return ColaDaAreaDeTransferencia();
     switch (e->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return teclaEnter(true);
+    case Qt::Key_Enter: return TeclaEnter(true);
     case Qt::Key_Escape: return CancelaEdicao();
     case Qt::Key_Delete:
         if (!(e->modifiers() & Qt::ShiftModifier) && dados_.ApagaCampoAtual()) InvalidaLinha(c->RegistroAtual());
@@ -636,6 +692,13 @@ QRect TDBPlanilha::RetanguloDaMarcaNaCelula(const QRect& celula, const QString& 
 void TDBPlanilha::mousePressEvent(QMouseEvent* e) {
     // The right button opens the grid's menu on the column under it; the record stays where it is.
     if (e->button() == Qt::RightButton) return e->accept();
+    // An editor still open holds a text its field refused (said as it lost the focus): the click would drop it.
+    if (auto* edit = qobject_cast<QLineEdit*>(editor_.data());
+        edit && EditorInternoVisivel() &&
+        !dados_.TextoDigitadoValido(dados_.CampoDaColuna(currentIndex().column()), edit->text())) {
+        edit->setFocus();
+        return e->accept();
+    }
     QTableView::mousePressEvent(e);
     const QModelIndex i = indexAt(e->position().toPoint());
     TConjuntoDeDados* c = dados_.Conjunto();

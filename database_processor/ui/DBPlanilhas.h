@@ -76,6 +76,13 @@ public:
     // Editing.
     void CancelaEdicao();
     void FechaEditorInterno();
+    // The in-place editor's text stored in its field and the editor closed; false, with the message naming the
+    // field and what it takes, when the field refuses the text (the editor then stays open with it).
+    bool ConfirmaEditorInterno();
+    // Where Enter and Tab go after a value was stored in the current cell: Enter posts the pending record and
+    // moves as MovimentoAutomatico says, Tab (backwards: Shift+Tab) to the next field, as in a spreadsheet.
+    void TeclaEnter(bool frente);
+    void TeclaTab(bool frente);
     // Places one of the main window's own editors over the current cell.
     void PosicionaEditorExterno(QWidget* controle);
     void EscondeEditorExterno(QWidget* controle);
@@ -112,8 +119,9 @@ private:
     friend class TDelegadoDaPlanilha;
     friend class TTitulosDaPlanilha;
     friend class TIndicadorDaPlanilha;
-    void teclaEnter(bool frente);
     void abreListaDeOpcoes(QChar inicial);
+    // Whether the field takes the in-place editor's text; the refusal is said once per attempt.
+    bool aceitaEditor(QWidget* editor);
     void mostraErro(const QString& erro);
     void aoMudarRegistro(int linha);
 
@@ -123,6 +131,7 @@ private:
     TTitulosDaPlanilha* titulos_ = nullptr;
     TIndicadorDaPlanilha* indicador_ = nullptr;
     bool sincronizando_ = false;
+    bool avisando_ = false;    // a refusal is being said: the editor's focus leaving for the message is no leaving
     QPointer<QWidget> editor_; // the in-place editor made last
 };
 

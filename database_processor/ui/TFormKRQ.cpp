@@ -72,6 +72,10 @@ const TDefinicaoDeAcao definicoes[] = {
     {"ActColarRegistroSelecionado", "Colar registro inteiro (todos os campos)", Qt::ALT | Qt::Key_V},
     {"ActColarNovoRegistro", "Colar como novo registro (todos os campos)", Qt::SHIFT | Qt::ALT | Qt::Key_V},
     {"ActCortarRegistro", "Recortar registro selecionado", Qt::ALT | Qt::Key_X},
+    // The tool bar's record copy and pastes: on the grid page they take the visible fields only, and say so.
+    {"ActDemoCopiarRegistro", "Copiar registro selecionado (apenas campos visíveis)", semAtalho},
+    {"ActDemoColarRegistroSelecionado", "Colar registro inteiro (apenas campos visíveis)", semAtalho},
+    {"ActDemoColarNovoRegistro", "Colar como novo registro (apenas campos visíveis)", semAtalho},
     {"ActExcluiRegistro", "Excluir registro (linha da planilha ou ficha)", Qt::CTRL | Qt::Key_Delete},
     {"ActLocalizaTexto", "Localizar texto", QKeyCombination(Qt::Key_F3)},
     {"ActLocalizaTextoAdiante", "Localizar texto adiante", Qt::CTRL | Qt::Key_F3},
@@ -455,11 +459,11 @@ void TFormKRQ::criaMenus() {
         }
         return m;
     };
-    PopMenuCopy =
-        suspenso("PopMenuCopy", {ItemCopiar, QStringLiteral("ActCopiarRegistro"), QStringLiteral("ActCortarRegistro")});
+    PopMenuCopy = suspenso("PopMenuCopy",
+                           {ItemCopiar, QStringLiteral("ActDemoCopiarRegistro"), QStringLiteral("ActCortarRegistro")});
     PopupMenuPaste =
-        suspenso("PopupMenuPaste", {QStringLiteral("ActColar"), QStringLiteral("ActColarRegistroSelecionado"),
-                                    QStringLiteral("ActColarNovoRegistro")});
+        suspenso("PopupMenuPaste", {QStringLiteral("ActColar"), QStringLiteral("ActDemoColarRegistroSelecionado"),
+                                    QStringLiteral("ActDemoColarNovoRegistro")});
     PopupMenuExport = suspenso("PopupMenuExport",
                                {QStringLiteral("ActExportaOrvan"), QString(), QStringLiteral("ActGravaArquivoOrvan"),
                                 ItemExportaTabelaWord, QStringLiteral("ActExportaPlanilhaTXT"), QString(),

@@ -115,7 +115,6 @@ public:
     TTabelaParadox& TabelaDados() { return tabelaDados_; }
     const std::vector<TCampoDoPainel>& Campos() const { return campos_; }
     const std::vector<TColunaDaGradeKRQ>& ColunasDaGradeAtual() const { return colunas_; }
-    const std::vector<int>& Visao() const { return visao_; }
     bool TabelaAberta() const { return tabelaDados_.Aberta(); }
     // The open database's name, or "Nenhum banco de dados".
     QString NomeDoBancoAberto() const;
@@ -253,7 +252,14 @@ public:
     bool CampoTabeladoSemTabela(const QString& campo);
     void GridDadosEditButtonClick();
     void AbreEditorDaCelula(const QString& texto, bool selecionaTudo);
-    void SaiDoEditorDaCelula(QWidget* editor);
+    // Leaving a cell editor stores its value; false when the field refuses it (said, and the editor keeps it).
+    bool SaiDoEditorDaCelula(QWidget* editor);
+    bool EhEditorDaCelula(const QObject* o) const;
+    // The grid's cell editor open over its cell, bound to its field; none when no editor is.
+    QWidget* EditorDaCelulaAberto() const;
+    // Enter (para 0) or Tab (1) and Shift+Tab (-1) in a cell editor: the value stored, then the cursor moves as
+    // the grid's Enter or Tab moves it.
+    void AvancaDoEditorDaCelula(QWidget* editor, int para);
     void DescartaEditorDaCelula(QWidget* editor);
     void SBMemoConfirmarClick();
     void SBMemoCancelarClick();
@@ -267,6 +273,9 @@ public:
     void ActCortarRegistroExecute();
     void ActColarRegistroExecute();
     void ActColarNovoRegistroExecute();
+    void ActDemoCopiarRegistroExecute();
+    void ActDemoColarRegistroExecute();
+    void ActDemoColarNovoRegistroExecute();
     void CopiaRegistroDaPlanilha();
     void CopiaRegistroCompleto();
     void ColaRegistro();
@@ -287,7 +296,18 @@ public:
     void PreparaFichas();
     void GravaRegistroNovo();
     void PreparaEdicao();
-    void GravaControleNoCampo(QWidget* edit, const QString& campo);
+    // An edit's value stored in its column; false when the column refuses it (said, the edit keeps the text).
+    bool GravaControleNoCampo(QWidget* edit, const QString& campo);
+    // Whether the column takes what a record-sheet edit holds; a refusal is said and the edit keeps the focus.
+    bool AceitaControleDaFicha(QWidget* edit);
+    // Whatever the user is typing goes into the record before a command leaves it or reads it: the
+    // record-sheet control with the focus (of any kind), the grid's cell editors and memo panel, the grid's
+    // in-place editor. False when a value was refused (said, and left in its control to be mended): the command
+    // then does nothing.
+    bool GravaEdicaoEmCurso();
+    // Before a writer reads the view or the program ends: GravaEdicaoEmCurso, then the pending record posted,
+    // so that what is written is what the grid shows. False (said) when a value or the post was refused.
+    bool ConcluiRegistroEmEdicao();
     void MostraCampoNoControle(QWidget* edit, const QString& campo);
     void MostraInformacaoDoPainel(TPainel* painel);
     // The record sheets' pop-up menu: the panel information item, prepared for what lies under the mouse, and the
@@ -459,7 +479,10 @@ private:
     void criaComandosDaAreaDeTransferencia();
     // After the current record changed under a command: the record sheets, the number box and the counters.
     void aposMudarDeRegistro();
-    void copiaRegistro(bool daPlanilha);
+    void copiaRegistro(bool soVisiveis);
+    void colaRegistro(bool soVisiveis);
+    void colaSobreORegistro(bool soVisiveis);
+    void colaComoNovo(bool soVisiveis);
     // A change of the current record or of a value: the equations follow, once (their own values change the
     // record too).
     void DataSourceDataChange();
@@ -470,7 +493,7 @@ private:
     // Stores a value the record sheets give a column and posts it; a refused value is reported and taken back.
     bool gravaNoCampo(const QString& campo, const QVariant& valor);
     void entraNoControle(QWidget* controle);
-    void saiDoControle(QWidget* controle);
+    bool saiDoControle(QWidget* controle);
     void teclaNoControle(QWidget* controle, int& tecla, Qt::KeyboardModifiers shift);
     void criaComandosDaGrade();
 
@@ -481,7 +504,6 @@ private:
     TTabelaParadox tabelaDados_;
     std::vector<TCampoDoPainel> campos_;
     std::vector<TColunaDaGradeKRQ> colunas_;
-    std::vector<int> visao_;
     QSet<const QAction*> construidas_;
     QHash<QString, QAction*> acoes_;
     QList<QAction*> recentes_;
@@ -497,7 +519,8 @@ private:
     class TFiltroDasFichas;
     TFiltroDasFichas* filtroDasFichas_ = nullptr;
     bool mostrandoFichas_ = false;
-    bool recalculando_ = false; // a change the recalculation makes must not start it again
+    bool recalculando_ = false;   // a change the recalculation makes must not start it again
+    bool avisandoRecusa_ = false; // a refused value is being said: its control's focus leaving is no leaving
 };
 
 // The main window while it exists.

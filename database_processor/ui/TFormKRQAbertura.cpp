@@ -233,7 +233,6 @@ bool TFormKRQ::AbreTabelaDeDados() {
         if (aberta) {
             s.InformaProgresso(QStringLiteral("Preparando a planilha para acessar banco de dados"));
             colunas_ = ColunasDaGrade(tabelaDados_, campos_);
-            visao_ = RegistrosSelecionados(tabelaDados_);
             ReiniciaFiltrosDoBanco();
             PreparaGrade();
             s.AtualizaProgresso(qint64(campos_.size()));
@@ -257,7 +256,7 @@ bool TFormKRQ::AbreTabelaDeDados() {
 }
 
 void TFormKRQ::PreparaGrade() {
-    DataSource.Associa(&tabelaDados_, visao_);
+    DataSource.Associa(&tabelaDados_, RegistrosSelecionados(tabelaDados_));
     CampoVisivel.clear();
     for (const TCampoParadox& f : tabelaDados_.Campos())
         CampoVisivel.push_back(f.Nome.compare(ColunaSelecionado, Qt::CaseInsensitive) != 0);
@@ -297,7 +296,8 @@ void TFormKRQ::PreparaGrade() {
 
 void TFormKRQ::LiberaPaineis() {
     if (!AreaDasFichas) return;
-    // The record being edited is stored before its database goes.
+    // The record being edited is stored before its database goes, with what is being typed in it.
+    GravaEdicaoEmCurso();
     if (DataSource.Alterando()) DataSource.Grava();
     // Its grid's look is kept beside its table (not once the label says there is none).
     if (TabelaAberta()) GravaConfiguracaoDaVisao();
@@ -312,7 +312,6 @@ void TFormKRQ::MostraSemBancoDeDados() {
     GridDados->DefineConjunto(nullptr, {});
     DataSource.Associa(nullptr, {});
     tabelaDados_.Fecha();
-    visao_.clear();
     mostraPaginas(false);
     MostraNomeDoBancoDeDados(NenhumBancoDeDados);
     LiberaPaineis();
@@ -320,6 +319,8 @@ void TFormKRQ::MostraSemBancoDeDados() {
 }
 
 void TFormKRQ::ActFecharBandoDeDadosExecute() {
+    // A value being typed that its field refuses keeps the database open, to be mended.
+    if (!GravaEdicaoEmCurso()) return;
     LiberaPaineis();
     MostraSemBancoDeDados();
     Servicos().ProcessaMensagens();

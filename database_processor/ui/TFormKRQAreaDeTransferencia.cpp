@@ -44,6 +44,9 @@ void TFormKRQ::criaComandosDaAreaDeTransferencia() {
     liga(Acao(QStringLiteral("ActCortarRegistro")), &TFormKRQ::ActCortarRegistroExecute);
     liga(Acao(QStringLiteral("ActColarRegistroSelecionado")), &TFormKRQ::ActColarRegistroExecute);
     liga(Acao(QStringLiteral("ActColarNovoRegistro")), &TFormKRQ::ActColarNovoRegistroExecute);
+    liga(Acao(QStringLiteral("ActDemoCopiarRegistro")), &TFormKRQ::ActDemoCopiarRegistroExecute);
+    liga(Acao(QStringLiteral("ActDemoColarRegistroSelecionado")), &TFormKRQ::ActDemoColarRegistroExecute);
+    liga(Acao(QStringLiteral("ActDemoColarNovoRegistro")), &TFormKRQ::ActDemoColarNovoRegistroExecute);
     Acao(QStringLiteral("ActColar"))
         ->setToolTip(QStringLiteral("Colocar texto área de transferência no local selecionado"));
     // The clipboard is looked at when it changes, not at every idle moment.
@@ -119,16 +122,16 @@ void TFormKRQ::ActlimparExecute() {
     if (GridDados->Dados().ApagaCampoAtual()) GridDados->InvalidaColuna(GridDados->ColunaAtual());
 }
 
-void TFormKRQ::copiaRegistro(bool daPlanilha) {
-    if (!TabelaAberta()) return;
+void TFormKRQ::copiaRegistro(bool soVisiveis) {
+    if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
     const int linha = DataSource.RegistroAtual();
     const QPoint canto = cantoDaCelula(*GridDados);
     GridDados->SelecionaLinhaInteira(linha);
     GridDados->repaint();
     const TCopiaDeRegistro copia =
-        CopiaDoRegistro(DataSource, CamposDaCopia(daPlanilha, GridDados->Dados(), tabelaDados_), GridDados->Dados());
+        CopiaDoRegistro(DataSource, CamposDaCopia(soVisiveis, GridDados->Dados(), tabelaDados_), GridDados->Dados());
     if (!copia.Vazia()) ColocaRegistroNaAreaDeTransferencia(copia);
-    if (daPlanilha)
+    if (PageControlPrincipal->currentIndex() == pgPlanilha)
         mostraCopiado(canto + QPoint(20, 16), QStringLiteral("\r\n     Registro copiado!     \r\n"));
     else if (!Cortando)
         mostraCopiado(canto + QPoint(20, 16), QStringLiteral("     Copiado!     \r\n"));
@@ -140,7 +143,11 @@ void TFormKRQ::CopiaRegistroDaPlanilha() { copiaRegistro(true); }
 
 void TFormKRQ::CopiaRegistroCompleto() { copiaRegistro(false); }
 
-void TFormKRQ::ActCopiarRegistroExecute() {
+// The whole record, every field, on any page: a field hidden from the grid is no less part of the record.
+void TFormKRQ::ActCopiarRegistroExecute() { CopiaRegistroCompleto(); }
+
+// The tool bar's copy takes what the grid shows on the grid page, the whole record on the others.
+void TFormKRQ::ActDemoCopiarRegistroExecute() {
     if (PageControlPrincipal->currentIndex() == pgPlanilha)
         CopiaRegistroDaPlanilha();
     else
@@ -148,7 +155,7 @@ void TFormKRQ::ActCopiarRegistroExecute() {
 }
 
 void TFormKRQ::ActCortarRegistroExecute() {
-    if (!TabelaAberta() || DataSource.RegistroAtual() < 0) return;
+    if (!TabelaAberta() || DataSource.RegistroAtual() < 0 || !GravaEdicaoEmCurso()) return;
     struct Corte {
         bool& f;
         explicit Corte(bool& flag) : f(flag) { f = true; }
@@ -160,27 +167,41 @@ void TFormKRQ::ActCortarRegistroExecute() {
 
 bool TFormKRQ::RegistroVazio() const { return ::RegistroVazio(DataSource, GridDados->Dados().Colunas()); }
 
-void TFormKRQ::ColaRegistro() {
+void TFormKRQ::ColaRegistro() { colaRegistro(false); }
+
+void TFormKRQ::colaRegistro(bool soVisiveis) {
     QStringList linhas;
     if (!LeRegistroDaAreaDeTransferencia(linhas)) return;
-    ::ColaRegistro(DataSource, linhas);
+    QStringList visiveis;
+    if (soVisiveis)
+        for (const QString& c : GridDados->Dados().Colunas())
+            if (tabelaDados_.IndiceDoCampo(c) >= 0) visiveis << c;
+    ::ColaRegistro(DataSource, linhas, soVisiveis ? &visiveis : nullptr);
     GridDados->InvalidaLinha(DataSource.RegistroAtual());
 }
 
-void TFormKRQ::ActColarRegistroExecute() {
-    if (!TabelaAberta() || DataSource.RegistroAtual() < 0) return;
+void TFormKRQ::colaSobreORegistro(bool soVisiveis) {
+    if (!TabelaAberta() || DataSource.RegistroAtual() < 0 || !GravaEdicaoEmCurso()) return;
     const bool vazio = RegistroVazio();
     const int linha = DataSource.RegistroAtual();
     const bool planilha = PageControlPrincipal->currentIndex() == pgPlanilha;
     if (planilha) GridDados->SelecionaLinhaInteira(linha);
-    if (ConfirmaColagemSobreRegistro(vazio)) ColaRegistro();
+    if (ConfirmaColagemSobreRegistro(vazio)) colaRegistro(soVisiveis);
     if (planilha) GridDados->DesfazSelecaoDeLinha(linha);
     aposMudarDeRegistro();
 }
 
-void TFormKRQ::ActColarNovoRegistroExecute() {
-    if (!TabelaAberta()) return;
+void TFormKRQ::colaComoNovo(bool soVisiveis) {
+    if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
     ActNovoRegistroExecute();
-    if (DataSource.Estado() == TConjuntoDeDados::Insercao) ColaRegistro();
+    if (DataSource.Estado() == TConjuntoDeDados::Insercao) colaRegistro(soVisiveis);
     aposMudarDeRegistro();
 }
+
+// The whole record's pastes take every field the clipboard carries.
+void TFormKRQ::ActColarRegistroExecute() { colaSobreORegistro(false); }
+void TFormKRQ::ActColarNovoRegistroExecute() { colaComoNovo(false); }
+
+// The tool bar's pastes take, on the grid page, only the fields the grid shows.
+void TFormKRQ::ActDemoColarRegistroExecute() { colaSobreORegistro(PageControlPrincipal->currentIndex() == pgPlanilha); }
+void TFormKRQ::ActDemoColarNovoRegistroExecute() { colaComoNovo(PageControlPrincipal->currentIndex() == pgPlanilha); }

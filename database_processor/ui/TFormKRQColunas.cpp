@@ -903,7 +903,7 @@ void TFormKRQ::PopGridPlanilhaPopup(int coluna) {
 
 void TFormKRQ::PosicionaNoRegistro(const QString& campo, int numero) {
     if (!TabelaAberta()) return;
-    const int linha = LinhaDoRegistro(tabelaDados_, visao_, numero);
+    const int linha = LinhaDoRegistro(tabelaDados_, DataSource.Posicoes(), numero);
     if (linha >= 0) DataSource.Vai(linha);
     const int k = GridDados->Dados().IndiceDoCampo(campo);
     if (k >= 0) GridDados->Dados().DefineColunaAtual(k);
@@ -917,7 +917,7 @@ const QString ErroDeOrdenacao = QStringLiteral(
 } // namespace
 
 void TFormKRQ::OrdenaPeloCampoAtual(bool decrescente) {
-    if (!TabelaAberta()) return;
+    if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
     GuardaLargurasDasColunas();
     const int numero = NumeroDoRegistroAtual(DataSource);
     const QString campo = GridDados->Dados().CampoDaColuna(GridDados->ColunaAtual());

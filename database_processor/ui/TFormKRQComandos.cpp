@@ -95,7 +95,15 @@ void TFormKRQ::ActAtualizarExecute() {
 void TFormKRQ::ActSairExecute() { close(); }
 
 void TFormKRQ::closeEvent(QCloseEvent* e) {
-    if (!fechando_ && TabelaAberta()) GravaConfiguracaoDaVisao();
+    if (!fechando_ && TabelaAberta()) {
+        // The record being typed is stored before the program ends; a value or a record the table refuses
+        // keeps the window open, to be mended.
+        if (!ConcluiRegistroEmEdicao()) {
+            e->ignore();
+            return;
+        }
+        GravaConfiguracaoDaVisao();
+    }
     fechando_ = true;
     TimerRelogio->stop();
     ociosidade_->stop();
@@ -108,10 +116,10 @@ void TFormKRQ::ActDatabaseInfoExecute() {
 }
 
 void TFormKRQ::ActClonarBancodeDadosExecute() {
-    if (!TabelaAberta()) return;
+    if (!TabelaAberta() || !ConcluiRegistroEmEdicao()) return;
     TConjuntoDaGrade grade;
     grade.Tabela = &tabelaDados_;
-    grade.Posicoes = visao_;
+    grade.Posicoes = DataSource.Posicoes();
     for (const TColunaDaGradeKRQ& c : colunas_) grade.CamposDasColunas << c.Campo;
     TFClonaBancoAtual form(*IniPrincipal, false, this);
     QString novo;

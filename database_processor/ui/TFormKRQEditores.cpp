@@ -8,6 +8,7 @@
 #include "base/ui/Edits.h"
 #include "database_processor/core/AreaDeTransferenciaDoKRQ.h"
 #include "database_processor/core/EdicaoDeRegistros.h"
+#include "database_processor/core/FichasDoKRQ.h"
 #include "database_processor/core/VisaoDosRegistros.h"
 #include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/TFormKRQ.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -53,6 +55,21 @@ protected:
             if (!j_.PanelMemo->property(PropriedadeDoCampo).toString().isEmpty()) j_.SBMemoConfirmarClick();
         } else if (o == j_.PanelMemo && e->type() == QEvent::Resize) {
             j_.PanelMemoResize();
+        } else if (e->type() == QEvent::KeyPress && j_.EhEditorDaCelula(o)) {
+            // Tab never reaches an edit's own key handler (it moves the focus first): here it stores the value
+            // and goes to the next field, as Enter goes where the grid's Enter goes.
+            const auto* k = static_cast<QKeyEvent*>(e);
+            if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+            const int tecla = k->key();
+            if (tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab) {
+                j_.AvancaDoEditorDaCelula(static_cast<QWidget*>(o),
+                                          tecla == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier) ? 1 : -1);
+                return true;
+            }
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+                j_.AvancaDoEditorDaCelula(static_cast<QWidget*>(o), 0);
+                return true;
+            }
         } else if (o == j_.GridDados && e->type() == QEvent::KeyPress) {
             const auto* k = static_cast<QKeyEvent*>(e);
             if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
@@ -97,6 +114,7 @@ void TFormKRQ::criaEditoresDeCelula() {
     EditData->setObjectName(QStringLiteral("EditData"));
     EditReal = new tEdit_Real(PanelGrid);
     EditReal->setObjectName(QStringLiteral("EditReal"));
+    EditReal->DefineMantemVazio(true);
     EditInteiro = new TEditInteiro(PanelGrid);
     EditInteiro->setObjectName(QStringLiteral("EditInteiro"));
     EditTexto = new TEditTexto(PanelGrid);
@@ -105,16 +123,7 @@ void TFormKRQ::criaEditoresDeCelula() {
         e->hide();
         e->setFrame(false);
         e->OnExit = [this](QWidget* w) { SaiDoEditorDaCelula(w); };
-        e->OnKeyDown = [this](QWidget* w, int& tecla, Qt::KeyboardModifiers) {
-            if (tecla == Qt::Key_Escape) {
-                DescartaEditorDaCelula(w);
-                tecla = 0;
-            } else if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-                // Leaving the editor stores its value.
-                GridDados->setFocus();
-                tecla = 0;
-            }
-        };
+        e->OnKeyDown = [this](QWidget* w, int& tecla, Qt::KeyboardModifiers shift) { EditKeyDown(w, tecla, shift); };
     }
     PanelMemo = new QWidget(PanelGrid);
     PanelMemo->setObjectName(QStringLiteral("PanelMemo"));
@@ -131,6 +140,8 @@ void TFormKRQ::criaEditoresDeCelula() {
     connect(SBMemoCancelar, &QToolButton::clicked, this, &TFormKRQ::SBMemoCancelarClick);
     connect(SBMemoConfirmar, &QToolButton::clicked, this, &TFormKRQ::SBMemoConfirmarClick);
     auto* filtro = new TFiltroDosEditores(*this);
+    for (QWidget* e : std::initializer_list<QWidget*>{EditData, EditReal, EditInteiro, EditTexto})
+        e->installEventFilter(filtro);
     MemoEdit->installEventFilter(filtro);
     PanelMemo->installEventFilter(filtro);
     GridDados->installEventFilter(filtro);
@@ -229,37 +240,67 @@ void TFormKRQ::AbreEditorDaCelula(const QString& texto, bool selecionaTudo) {
     alvo->setFocus();
 }
 
-void TFormKRQ::SaiDoEditorDaCelula(QWidget* editor) {
+bool TFormKRQ::EhEditorDaCelula(const QObject* o) const {
+    return o && (o == EditData || o == EditReal || o == EditInteiro || o == EditTexto);
+}
+
+bool TFormKRQ::SaiDoEditorDaCelula(QWidget* editor) {
     const QString campo = editor->property(PropriedadeDoCampo).toString();
-    // Cleared first: hiding the editor takes its focus and would store the value a second time.
-    editor->setProperty(PropriedadeDoCampo, QString());
     if (!campo.isEmpty() && TabelaAberta() && DataSource.RegistroAtual() >= 0) {
-        const TCampoParadox* def = DataSource.Campo(campo);
-        QVariant valor;
-        bool aceito = def != nullptr;
-        if (editor == EditData) {
-            // A mask left as it came (its separators alone) is an empty date.
-            const QString t = EditData->text();
-            if (std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); })) {
-                const QDate d = DataParaQDate(EditData->Data());
-                aceito = aceito && d.isValid();
-                valor = d;
+        if (const TCampoParadox* def = DataSource.Campo(campo)) {
+            const QString texto = static_cast<TEditBase*>(editor)->text();
+            QVariant valor;
+            int forma = 0;
+            bool aceito = false;
+            if (editor == EditData) {
+                // The typed date must exist: the control's own reading would move 31/02 to another day. A mask
+                // left as it came (its separators alone) is an empty date.
+                forma = GridDados->Dados().FormatoDataDoCampo(campo);
+                aceito = DataDigitadaValida(texto, forma);
+                if (aceito && std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); }))
+                    valor = DataParaQDate(EditData->Data());
+            } else {
+                aceito = ValorDeTextoParaCampo(*def, texto.trimmed(), valor);
             }
-        } else if (def) {
-            aceito = ValorDeTextoParaCampo(*def, static_cast<TEditBase*>(editor)->text().trimmed(), valor);
-        }
-        if (aceito) {
+            if (!aceito) {
+                // The editor stays over its cell with what was typed; nothing is stored. The message takes the
+                // focus for a moment: that is no leaving.
+                if (!avisandoRecusa_) {
+                    avisandoRecusa_ = true;
+                    Servicos().MensagemDlg(AvisoDeValorRecusado(GridDados->Dados().TituloDoCampo(campo), *def, forma),
+                                           mtWarning, mbOK);
+                    avisandoRecusa_ = false;
+                    QTimer::singleShot(0, editor, [editor] {
+                        if (editor->isVisible()) editor->setFocus();
+                    });
+                }
+                return false;
+            }
+            // Cleared first: hiding the editor takes its focus and would store the value a second time.
+            editor->setProperty(PropriedadeDoCampo, QString());
             DataSource.Edita();
             DataSource.DefineValor(def->Nome, valor);
-        } else {
-            Servicos().MensagemDlg(QStringLiteral("O valor digitado não pode ser gravado no campo ") +
-                                       TituloEmUmaLinha(GridDados->Dados().TituloDoCampo(campo)) + QStringLiteral("."),
-                                   mtWarning, mbOK);
         }
     }
+    editor->setProperty(PropriedadeDoCampo, QString());
     GridDados->EscondeEditorExterno(editor);
     GridDados->setFocus();
     GridDados->InvalidaLinha(DataSource.RegistroAtual());
+    return true;
+}
+
+QWidget* TFormKRQ::EditorDaCelulaAberto() const {
+    for (QWidget* e : std::initializer_list<QWidget*>{EditData, EditReal, EditInteiro, EditTexto})
+        if (e->isVisible() && !e->property(PropriedadeDoCampo).toString().isEmpty()) return e;
+    return nullptr;
+}
+
+void TFormKRQ::AvancaDoEditorDaCelula(QWidget* editor, int para) {
+    if (!SaiDoEditorDaCelula(editor)) return;
+    if (para == 0)
+        GridDados->TeclaEnter(true);
+    else
+        GridDados->TeclaTab(para > 0);
 }
 
 void TFormKRQ::DescartaEditorDaCelula(QWidget* editor) {

@@ -38,7 +38,7 @@ void TFormKRQ::RecalculaCamposEquacao(TPainel* excluido) {
 }
 
 void TFormKRQ::ActRecalculaRegistroAtualExecute() {
-    if (RecalculandoRegistro) return;
+    if (RecalculandoRegistro || !GravaEdicaoEmCurso()) return;
     RecalculandoRegistro = true;
     try {
         RecalculaCamposEquacao();
@@ -63,7 +63,7 @@ void TFormKRQ::RecalculaTodosOsRegistros() {
 }
 
 void TFormKRQ::ActRecalculaTodosRegistrosExecute() {
-    if (!TabelaAberta()) return;
+    if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
     GridDados->setFocus();
     GridDados->FechaEditorInterno();
     TCamposEquacao& equacoes = Avaliador();

@@ -62,7 +62,7 @@ TVisaoDosRegistros TFormKRQ::VisaoDosRegistros() const {
     TVisaoDosRegistros v;
     if (!TabelaAberta()) return v;
     v.Tabela = &tabelaDados_;
-    v.Registros = visao_;
+    v.Registros = DataSource.Posicoes();
     v.NomeDoBanco = LNomebancoDeDados ? LNomebancoDeDados->text() : QString();
     const QDateTime agora = QDateTime::currentDateTime();
     v.Agora = QDateParaData(agora.date()) + agora.time().msecsSinceStartOfDay() / 86400000.0;
@@ -107,6 +107,7 @@ TRelatorioDeRegistros& TFormKRQ::RelatorioDeRegistros() {
 }
 
 void TFormKRQ::ActExportaOrvanExecute() {
+    if (!ConcluiRegistroEmEdicao()) return;
     const TVisaoDosRegistros v = VisaoDosRegistros();
     const QTime hora = QTime::currentTime();
     const QString notas =
@@ -147,6 +148,7 @@ void InformaResultado(QWidget* dono, const QString& arquivo, int codigo) {
 } // namespace
 
 void TFormKRQ::ActExportaPlanilhaTXTExecute() {
+    if (!ConcluiRegistroEmEdicao()) return;
     const QString inicial = ArquivoConfiguracaoBancos
                                 ? ArquivoConfiguracaoBancos->ReadString(QStringLiteral("OrvanVIZI"),
                                                                         QStringLiteral("PathImp"), PastaDosDados)
@@ -166,6 +168,7 @@ void TFormKRQ::ActExportaPlanilhaTXTExecute() {
 }
 
 void TFormKRQ::ActExportaFichaTXTExecute() {
+    if (!ConcluiRegistroEmEdicao()) return;
     int tipo = 1;
     const QString escolhido =
         EscolheArquivo(this, PastaDosDados, QStringLiteral("Fichas de ") + NomeDoBancoAberto(),
@@ -267,7 +270,7 @@ QString EscolheArquivoDaExportacaoWord(QWidget* dono, QString& pasta, const QStr
 } // namespace
 
 void TFormKRQ::ActExportaTabelaWordExecute() {
-    if (!TabelaAberta()) return;
+    if (!TabelaAberta() || !ConcluiRegistroEmEdicao()) return;
     QString pasta = LePasta(QStringLiteral("OrvanVIZI"), QStringLiteral("PathLaudos"), PastaAcimaDoPrograma());
     int tipo = 1;
     const QString arquivo = EscolheArquivoDaExportacaoWord(
@@ -290,7 +293,7 @@ void TFormKRQ::ActExportaTabelaWordExecute() {
 }
 
 void TFormKRQ::ActExportaFichasWordExecute() {
-    if (!TabelaAberta()) return;
+    if (!TabelaAberta() || !ConcluiRegistroEmEdicao()) return;
     QString pasta = LePasta(QStringLiteral("OrvanVIZI"), QStringLiteral("PathImp"), PastaAcimaDoPrograma());
     int tipo = 1;
     const QString arquivo = EscolheArquivoDaExportacaoWord(
@@ -309,7 +312,7 @@ void TFormKRQ::ActExportaFichasWordExecute() {
 }
 
 void TFormKRQ::ActGravaArquivoOrvanExecute() {
-    if (!TabelaAberta()) return;
+    if (!TabelaAberta() || !ConcluiRegistroEmEdicao()) return;
     TFArquivos* f = FArquivos();
     TDialogSalvarArquivo* d = f->DlgSalvarArquivo;
     d->ExibirComentarios = true;
@@ -362,10 +365,16 @@ void TFormKRQ::ActExportaDadosExecute() {
     PopupMenuExport->popup(ponto);
 }
 
-void TFormKRQ::ActImprimeFichasExecute() { ImprimeFichas(RelatorioDeRegistros()); }
-void TFormKRQ::ActImprimeTabelaExecute() { ImprimePlanilha(RelatorioDeRegistros()); }
+void TFormKRQ::ActImprimeFichasExecute() {
+    if (ConcluiRegistroEmEdicao()) ImprimeFichas(RelatorioDeRegistros());
+}
+void TFormKRQ::ActImprimeTabelaExecute() {
+    if (ConcluiRegistroEmEdicao()) ImprimePlanilha(RelatorioDeRegistros());
+}
 void TFormKRQ::ActImprimeFichaEmBrancoExecute() { ImprimeFicha(true, RelatorioDeRegistros()); }
-void TFormKRQ::ActImprimirFichaAtualExecute() { ImprimeFicha(false, RelatorioDeRegistros()); }
+void TFormKRQ::ActImprimirFichaAtualExecute() {
+    if (ConcluiRegistroEmEdicao()) ImprimeFicha(false, RelatorioDeRegistros());
+}
 
 void TFormKRQ::LigaExportacoes() {
     liga(Acao(QStringLiteral("ActExportaOrvan")), &TFormKRQ::ActExportaOrvanExecute);

@@ -5,6 +5,7 @@
 #include "base/core/Servicos.h"
 #include "base/ui/BarraDeStatus.h"
 #include "base/ui/Edits.h"
+#include "database_processor/core/AreaDeTransferenciaDoKRQ.h"
 #include "base/ui/QvImagens.h"
 #include "database_model/core/ZqTextoEstrutura.h"
 #include "database_processor/core/FichasDoKRQ.h"
@@ -29,7 +30,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 #include <type_traits>
 
 namespace {
@@ -89,6 +93,14 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         auto* w = qobject_cast<QWidget*>(o);
+        if (auto* edit = qobject_cast<TEditBase*>(o)) {
+            // An edit stores through its own exit handler; here its value is checked before the edit rewrites
+            // its text on leaving (a date control would turn 31/02 into another day): a refusal keeps the text
+            // and the focus, and the exit handler does not run.
+            if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+                return !janela_->AceitaControleDaFicha(edit);
+            return false;
+        }
         switch (e->type()) {
         case QEvent::FocusIn:
             if (static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) janela_->entraNoControle(w);
@@ -364,6 +376,9 @@ void TFormKRQ::PreparaFichas() {
             if (const TCampoParadox* c = DataSource.Campo(campo);
                 c && c->Tipo == TTipoCampoParadox::Alfa && qobject_cast<TEditTexto*>(e))
                 e->DefineLimiteDeCaracteres(std::min(e->LimiteDeCaracteres(), c->Tamanho));
+            // An empty number stays empty when the edit is left: passing through it stores no zero.
+            if (auto* r = qobject_cast<tEdit_Real*>(e)) r->DefineMantemVazio(true);
+            e->installEventFilter(filtroDasFichas_);
         };
         // The equation's edit is read-only and bound to nothing.
         if (p->Tipo != tpEquacao)
@@ -412,34 +427,94 @@ bool TFormKRQ::gravaNoCampo(const QString& campo, const QVariant& valor) {
     return false;
 }
 
-void TFormKRQ::GravaControleNoCampo(QWidget* edit, const QString& campo) {
-    const TCampoParadox* coluna = DataSource.Campo(campo);
-    auto* base = qobject_cast<QLineEdit*>(edit);
-    if (!coluna || !base) return;
-    // An emptied edit empties the column.
-    QVariant valor;
-    if (!base->text().trimmed().isEmpty()) {
-        switch (coluna->Tipo) {
-        case TTipoCampoParadox::Alfa:
-            valor = qobject_cast<TEditTexto*>(edit) ? static_cast<TEditTexto*>(edit)->AsString() : base->text();
-            break;
-        case TTipoCampoParadox::Curto:
-        case TTipoCampoParadox::Longo:
-            if (auto* e = qobject_cast<TEditInteiro*>(edit)) valor = e->Valor();
-            break;
-        case TTipoCampoParadox::Numero:
-            if (auto* e = qobject_cast<tEdit_Real*>(edit)) valor = double(e->Valor());
-            break;
-        case TTipoCampoParadox::Data:
-            if (auto* e = qobject_cast<TEditData*>(edit)) valor = DataParaQDate(e->Data());
-            break;
-        default: return;
-        }
+namespace {
+
+// The value an edit of the record sheets gives its column (empty text: an empty column), and the date form a
+// refusal speaks of. False when the column cannot take the text; `guardado` false for columns the record
+// sheets do not store (their own handlers do).
+bool valorDaEdicao(QWidget* edit, const TCampoParadox& coluna, QVariant& valor, int& formaDaData, bool& guardado) {
+    const QString texto = static_cast<QLineEdit*>(edit)->text();
+    valor = QVariant();
+    guardado = true;
+    switch (coluna.Tipo) {
+    case TTipoCampoParadox::Alfa:
+        if (texto.size() > coluna.Tamanho) return false;
+        if (!texto.trimmed().isEmpty()) valor = texto;
+        return true;
+    case TTipoCampoParadox::Curto:
+    case TTipoCampoParadox::Longo: return ValorDeTextoParaCampo(coluna, texto.trimmed(), valor);
+    case TTipoCampoParadox::Numero: {
+        if (texto.trimmed().isEmpty()) return true;
+        // The real edit shows thousands points and a decimal comma, and its power of ten as "###".
+        QString t = texto.trimmed();
+        t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+        t.replace(tEdit_Real::Marcador, QStringLiteral("e"));
+        bool ok = false;
+        const double d = t.toDouble(&ok);
+        if (!ok || !std::isfinite(d)) return false;
+        valor = d;
+        return true;
     }
+    case TTipoCampoParadox::Data: {
+        auto* e = qobject_cast<TEditData*>(edit);
+        formaDaData = e ? int(e->TipoData()) : 0;
+        if (!DataDigitadaValida(texto, formaDaData)) return false;
+        if (!std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isLetterOrNumber(); })) return true;
+        valor = e ? DataParaQDate(e->Data()) : QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+        return valor.toDate().isValid();
+    }
+    default: guardado = false; return true;
+    }
+}
+
+} // namespace
+
+bool TFormKRQ::AceitaControleDaFicha(QWidget* edit) {
+    // The refusal's own message takes the focus for a moment: that is no leaving.
+    if (avisandoRecusa_) return false;
+    if (!TabelaAberta() || mostrandoFichas_ || !qobject_cast<QLineEdit*>(edit)) return true;
+    QString campo;
+    FieldDoControl(edit, campo);
+    const TCampoParadox* coluna = DataSource.Campo(campo);
+    if (!coluna) return true;
+    QVariant valor;
+    int forma = 0;
+    bool guardado = true;
+    if (valorDaEdicao(edit, *coluna, valor, forma, guardado)) return true;
+    avisandoRecusa_ = true;
+    Servicos().MensagemDlg(AvisoDeValorRecusado(GridDados->Dados().TituloDoCampo(campo), *coluna, forma), mtWarning,
+                           mbOK);
+    avisandoRecusa_ = false;
+    QTimer::singleShot(0, edit, [edit] {
+        if (edit->isVisible()) edit->setFocus();
+    });
+    return false;
+}
+
+bool TFormKRQ::GravaControleNoCampo(QWidget* edit, const QString& campo) {
+    const TCampoParadox* coluna = DataSource.Campo(campo);
+    if (!coluna || !qobject_cast<QLineEdit*>(edit)) return true;
+    QVariant valor;
+    int forma = 0;
+    bool guardado = true;
+    if (!valorDaEdicao(edit, *coluna, valor, forma, guardado)) {
+        // The control keeps what the user typed and the column what it had.
+        if (!avisandoRecusa_) {
+            avisandoRecusa_ = true;
+            Servicos().MensagemDlg(AvisoDeValorRecusado(GridDados->Dados().TituloDoCampo(campo), *coluna, forma),
+                                   mtWarning, mbOK);
+            avisandoRecusa_ = false;
+        }
+        return false;
+    }
+    if (!guardado) return true;
     QString erro;
-    // A refused value is told; the control keeps what the user typed and the column what it had.
-    if (::GravaValorNoCampo(DataSource, campo, valor, false, &erro) == TGravacaoDoCampo::Recusado)
+    // A value the table refuses is told; the control keeps what the user typed and the column what it had.
+    if (::GravaValorNoCampo(DataSource, campo, valor, false, &erro) == TGravacaoDoCampo::Recusado) {
         Servicos().MensagemDlg(erro, mtError, mbOK);
+        return false;
+    }
+    return true;
 }
 
 void TFormKRQ::entraNoControle(QWidget* controle) {
@@ -454,13 +529,14 @@ void TFormKRQ::entraNoControle(QWidget* controle) {
     }
 }
 
-void TFormKRQ::saiDoControle(QWidget* controle) {
-    if (!TabelaAberta() || mostrandoFichas_ || !controle) return;
+bool TFormKRQ::saiDoControle(QWidget* controle) {
+    if (!TabelaAberta() || mostrandoFichas_ || !controle) return true;
     auto* p = qobject_cast<TPainel*>(controle->parentWidget());
-    if (!p) return;
+    if (!p) return true;
     QString campo;
     FieldDoControl(controle, campo);
-    if (campo.isEmpty()) return;
+    if (campo.isEmpty()) return true;
+    bool gravou = true;
     switch (p->Tipo) {
     case tpInteiro:
     case tpReal:
@@ -470,20 +546,19 @@ void TFormKRQ::saiDoControle(QWidget* controle) {
     case tpGrupoReal:
     case tpGrupoTexto:
     case tpGrupoData:
-        GravaControleNoCampo(controle, campo);
+        gravou = GravaControleNoCampo(controle, campo);
         RecalculaCamposEquacao();
-        return;
+        return gravou;
     case tpMemo: {
         const QString texto = static_cast<TInputMemo*>(controle)->toPlainText();
-        gravaNoCampo(campo, texto.isEmpty()
-                                ? QVariant()
-                                : QVariant(QString(texto).replace(QLatin1Char('\n'), QStringLiteral("\r\n"))));
-        return;
+        return gravaNoCampo(campo, texto.isEmpty()
+                                       ? QVariant()
+                                       : QVariant(QString(texto).replace(QLatin1Char('\n'), QStringLiteral("\r\n"))));
     }
-    case tpGrupoSelecao: gravaNoCampo(campo, static_cast<TSelectBox*>(controle)->isChecked()); break;
+    case tpGrupoSelecao: gravou = gravaNoCampo(campo, static_cast<TSelectBox*>(controle)->isChecked()); break;
     case tpLista: {
         const QString texto = static_cast<TListDown*>(controle)->currentText();
-        gravaNoCampo(campo, texto.isEmpty() ? QVariant() : QVariant(texto));
+        gravou = gravaNoCampo(campo, texto.isEmpty() ? QVariant() : QVariant(texto));
         break;
     }
     case tpBotaoExclusivo: {
@@ -492,12 +567,34 @@ void TFormKRQ::saiDoControle(QWidget* controle) {
             DataSource.RegistroAtual() >= 0 ? DataSource.Valor(DataSource.RegistroAtual(), campo) : QVariant();
         for (const auto& b : static_cast<TPainelSelectButton*>(p)->Botoes)
             if (b.Controle->isChecked()) valor = b.Nome;
-        gravaNoCampo(campo, valor);
+        gravou = gravaNoCampo(campo, valor);
         break;
     }
-    default: return;
+    default: return true;
     }
     RecalculaCamposEquacao();
+    return gravou;
+}
+
+bool TFormKRQ::ConcluiRegistroEmEdicao() {
+    if (!GravaEdicaoEmCurso()) return false;
+    if (!TabelaAberta() || !DataSource.Alterando()) return true;
+    QString erro;
+    if (DataSource.Grava(&erro)) return true;
+    Servicos().MensagemDlg(erro, mtError, mbOK);
+    return false;
+}
+
+bool TFormKRQ::GravaEdicaoEmCurso() {
+    if (!TabelaAberta()) return true;
+    // The grid's own editors over a cell, and its in-place editor.
+    if (QWidget* e = EditorDaCelulaAberto(); e && !SaiDoEditorDaCelula(e)) return false;
+    if (PanelMemo->isVisible()) SBMemoConfirmarClick();
+    if (!GridDados->ConfirmaEditorInterno()) return false;
+    // The record-sheet control being edited, whatever its kind.
+    QWidget* foco = QApplication::focusWidget();
+    if (!foco || !AreaDasFichas || !AreaDasFichas->isAncestorOf(foco)) return true;
+    return saiDoControle(foco);
 }
 
 void TFormKRQ::teclaNoControle(QWidget* controle, int& tecla, Qt::KeyboardModifiers shift) {
@@ -620,23 +717,19 @@ void TFormKRQ::ActInfoPainelExecute() {
 
 void TFormKRQ::EditKeyDown(QWidget* editor, int& tecla, Qt::KeyboardModifiers shift) {
     auto* edit = qobject_cast<TEditBase*>(editor);
-    auto sai = [edit] {
-        if (edit && edit->OnExit) edit->OnExit(edit);
-    };
     switch (tecla) {
     case Qt::Key_Escape:
-        // The editor is let go without storing: it no longer names a field.
-        if (editor) {
-            editor->setProperty("CampoDoEditor", QString());
-            editor->hide();
-        }
-        GridDados->setFocus();
+        // The editor is let go without storing.
+        DescartaEditorDaCelula(editor);
+        tecla = 0;
         break;
     case Qt::Key_Up:
     case Qt::Key_Down: {
-        sai();
-        QKeyEvent seta(QEvent::KeyPress, tecla, shift);
-        QApplication::sendEvent(GridDados, &seta);
+        // The value stored, the grid moves to the row above or below; a refused value keeps the editor.
+        if (SaiDoEditorDaCelula(editor)) {
+            QKeyEvent seta(QEvent::KeyPress, tecla, shift);
+            QApplication::sendEvent(GridDados, &seta);
+        }
         tecla = 0;
         break;
     }
@@ -646,10 +739,12 @@ void TFormKRQ::EditKeyDown(QWidget* editor, int& tecla, Qt::KeyboardModifiers sh
         break;
     case Qt::Key_F2:
         if (shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) break;
-        [[fallthrough]];
+        SaiDoEditorDaCelula(editor);
+        tecla = 0;
+        break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        sai();
+        AvancaDoEditorDaCelula(editor, 0);
         tecla = 0;
         break;
     default: break;
@@ -673,7 +768,8 @@ template <class F> void aplicaAoItem(TFormKRQ& j, const QString& nome, F f) {
 
 void TFormKRQ::PageControlPrincipalChange() {
     const int pagina = PageControlPrincipal->currentIndex();
-    // The pending record is stored first.
+    // The pending record is stored first, with what was being typed in it.
+    GravaEdicaoEmCurso();
     if (DataSource.Alterando()) {
         QString erro;
         if (!DataSource.Grava(&erro)) Servicos().MensagemDlg(erro, mtError, mbOK);

@@ -60,34 +60,18 @@ void TFormKRQ::ReiniciaFiltrosDoBanco() {
 }
 
 void TFormKRQ::ListaCamposDasFichas(QStringList& titulos, QStringList& nomes, bool semMemos) const {
-    ::ListaCamposDasFichas(campos_, &titulos, &nomes);
-    for (qsizetype i = nomes.size() - 1; semMemos && i >= 0; --i)
-        if (nomes[i].startsWith(QLatin1String("MEMO"), Qt::CaseInsensitive)) {
-            nomes.removeAt(i);
-            titulos.removeAt(i);
-        }
+    ::ListaCamposDasFichas(campos_, &titulos, &nomes, semMemos);
 }
 
 void TFormKRQ::FiltraRegistrosSelecionados() {
     if (!TabelaAberta()) return;
-    // A pending change is stored first, so that the view counts a record just inserted and orders an edited one
-    // by its new values.
-    if (DataSource.Alterando()) DataSource.Grava();
-    QString erro;
-    std::vector<int> vista;
-    if (!RegistrosEmVista(tabelaDados_, OrdemDosRegistros, vista, &erro, avisoDeOrdenacao_)) {
-        // A criterion that names no column any more: the creation order.
-        OrdemDosRegistros.clear();
-        RegistrosEmVista(tabelaDados_, OrdemDosRegistros, vista, &erro);
-    }
-    visao_ = std::move(vista);
-    // The grid and the record sheets walk the new view from its first record.
-    DataSource.Associa(&tabelaDados_, visao_);
+    // The grid, the record sheets and the writers walk the new view from its first record.
+    RefazVisaoDoBanco(tabelaDados_, DataSource, OrdemDosRegistros, 0, avisoDeOrdenacao_);
     AtualizaContadoresDeCampos();
 }
 
 void TFormKRQ::LocalizaRegistro() {
-    if (!TabelaAberta()) return;
+    if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
     QStringList titulos, nomes;
     ListaCamposDasFichas(titulos, nomes, true);
     const int antes = NumeroDoRegistroAtual(DataSource);
@@ -126,7 +110,7 @@ int ocorrenciaVizinha(TDlgFiltraLocalizaRegistros& d, TTabelaParadox& tabela, bo
 } // namespace
 
 void TFormKRQ::LocalizaRegistroAdiante() {
-    if (!TabelaAberta()) return;
+    if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
     const int r = ocorrenciaVizinha(*DlgFiltraLocaliza, tabelaDados_, true);
     OcultaCampos();
     if (r == -1) return;
@@ -135,7 +119,7 @@ void TFormKRQ::LocalizaRegistroAdiante() {
 }
 
 void TFormKRQ::LocalizaRegistroAnterior() {
-    if (!TabelaAberta()) return;
+    if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
     const int r = ocorrenciaVizinha(*DlgFiltraLocaliza, tabelaDados_, false);
     OcultaCampos();
     if (r == -1) return;
@@ -155,14 +139,14 @@ void TFormKRQ::ActLocalizarExecute() {
 }
 
 void TFormKRQ::ActSelecionaRegistrosExecute() {
-    if (!TabelaAberta()) return;
+    if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
     QStringList titulos, nomes;
     ListaCamposDasFichas(titulos, nomes, true);
     for (;;) {
         DlgFiltraLocaliza->Filtra(tabelaDados_, titulos, nomes);
         FiltraRegistrosSelecionados();
         OcultaCampos();
-        if (!visao_.empty()) break;
+        if (DataSource.NumeroDeRegistros() > 0) break;
         if (Servicos().MensagemDlg(QStringLiteral("Nenhum registro satisfaz o filtro selecionado. Deseja alterar os "
                                                   "critérios de filtragem?"),
                                    mtConfirmation, mbYes | mbNo) != mrYes)
@@ -172,7 +156,7 @@ void TFormKRQ::ActSelecionaRegistrosExecute() {
 }
 
 void TFormKRQ::ActOrdenaDadosExecute() {
-    if (!TabelaAberta()) return;
+    if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
     GuardaLargurasDasColunas();
     const int numero = NumeroDoRegistroAtual(DataSource);
     const QString campo = GridDados->Dados().CampoDaColuna(GridDados->ColunaAtual());
@@ -189,7 +173,7 @@ void TFormKRQ::ActOrdenaDadosExecute() {
 }
 
 void TFormKRQ::ActOrdenaChavePrimariaExecute() {
-    if (!TabelaAberta()) return;
+    if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
     GuardaLargurasDasColunas();
     OrdemDosRegistros = {{ColunaRegNum, false}};
     comAvisoDeOrdenacao([this](TAvisoDeOrdenacao&) { FiltraRegistrosSelecionados(); });

@@ -44,6 +44,10 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
+        // A cell editor still open after leaving it holds a value its field refused (just said): the click on
+        // another cell would take the editor's record away from under it.
+        if (e->type() == QEvent::MouseButtonPress && o == j_.GridDados->viewport() && j_.EditorDaCelulaAberto())
+            return true;
         if (e->type() == QEvent::Wheel) {
             const int passo = static_cast<QWheelEvent*>(e)->angleDelta().y();
             if (passo == 0) return false;
@@ -188,6 +192,7 @@ void mostraErro(const QString& erro) {
 } // namespace
 
 void TFormKRQ::ActHomeExecute() {
+    if (!GravaEdicaoEmCurso()) return;
     PageControlPrincipal->setFocus();
     if (PageControlPrincipal->currentIndex() == pgRelatorio) {
         if (AbaRelatorio) AbaRelatorio->WPReport->moveCursor(QTextCursor::Start);
@@ -200,6 +205,7 @@ void TFormKRQ::ActHomeExecute() {
 }
 
 void TFormKRQ::ActUpExecute() {
+    if (!GravaEdicaoEmCurso()) return;
     PageControlPrincipal->setFocus();
     if (PageControlPrincipal->currentIndex() == pgRelatorio) {
         if (AbaRelatorio) AbaRelatorio->UmaTelaAcima();
@@ -212,6 +218,7 @@ void TFormKRQ::ActUpExecute() {
 }
 
 void TFormKRQ::ActDownExecute() {
+    if (!GravaEdicaoEmCurso()) return;
     PageControlPrincipal->setFocus();
     if (PageControlPrincipal->currentIndex() == pgRelatorio) {
         if (AbaRelatorio) AbaRelatorio->UmaTelaAbaixo();
@@ -224,6 +231,7 @@ void TFormKRQ::ActDownExecute() {
 }
 
 void TFormKRQ::ActEndExecute() {
+    if (!GravaEdicaoEmCurso()) return;
     PageControlPrincipal->setFocus();
     if (PageControlPrincipal->currentIndex() == pgRelatorio) {
         if (AbaRelatorio) AbaRelatorio->WPReport->moveCursor(QTextCursor::End);
@@ -305,7 +313,7 @@ void TFormKRQ::EditINumControleEnter() {
         if (AbaRelatorio) AbaRelatorio->VaiParaPagina(EditINumControle->text().remove(QLatin1Char('.')).toInt());
         return;
     }
-    if (!TabelaAberta()) return;
+    if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
     bool ok = false;
     const int numero = EditINumControle->text().remove(QLatin1Char('.')).toInt(&ok);
     if (ok && numero != NumeroDoRegistroAtual(DataSource)) {
@@ -324,7 +332,7 @@ void TFormKRQ::EditINumControleEnter() {
 }
 
 void TFormKRQ::AcGravarDadosExecute() {
-    if (!TabelaAberta() || !DataSource.Alterando()) return;
+    if (!TabelaAberta() || !GravaEdicaoEmCurso() || !DataSource.Alterando()) return;
     GridDados->FechaEditorInterno();
     QString erro;
     if (!DataSource.Grava(&erro)) mostraErro(erro);
@@ -369,15 +377,15 @@ bool TFormKRQ::_TabelaDadosBeforeDelete() {
 }
 
 void TFormKRQ::ActOcultaRegistroExecute() {
-    if (!TabelaAberta() || DataSource.RegistroAtual() < 0) return;
+    if (!TabelaAberta() || DataSource.RegistroAtual() < 0 || !GravaEdicaoEmCurso()) return;
     QString erro;
-    if (!OcultaRegistroAtual(tabelaDados_, DataSource, OrdemDosRegistros, visao_, &erro)) mostraErro(erro);
+    if (!OcultaRegistroAtual(tabelaDados_, DataSource, &erro)) mostraErro(erro);
     RelatorioAtualizado = false;
     aposMudarDeRegistro();
 }
 
 void TFormKRQ::ActNovoRegistroExecute() {
-    if (!TabelaAberta()) return;
+    if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
     QString erro;
     if (!InsereRegistroNovo(DataSource, &erro)) mostraErro(erro);
     GridDados->SincronizaCursor();
@@ -385,23 +393,24 @@ void TFormKRQ::ActNovoRegistroExecute() {
 }
 
 void TFormKRQ::ActExcluiRegistroExecute() {
-    if (!TabelaAberta() || DataSource.RegistroAtual() < 0) return;
+    if (!TabelaAberta() || DataSource.RegistroAtual() < 0 || !GravaEdicaoEmCurso()) return;
     if (!_TabelaDadosBeforeDelete()) return;
     QString erro;
-    if (!ExcluiRegistroAtual(tabelaDados_, DataSource, OrdemDosRegistros, visao_, &erro)) mostraErro(erro);
+    if (!ExcluiRegistroAtual(tabelaDados_, DataSource, OrdemDosRegistros, &erro)) mostraErro(erro);
     RelatorioAtualizado = false;
     aposMudarDeRegistro();
 }
 
 void TFormKRQ::ActMostraTodosRegistrosExecute() {
-    if (!TabelaAberta()) return;
+    if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
     QString erro;
-    if (!MostraTodosOsRegistros(tabelaDados_, DataSource, OrdemDosRegistros, visao_, &erro)) mostraErro(erro);
+    if (!MostraTodosOsRegistros(tabelaDados_, DataSource, OrdemDosRegistros, &erro)) mostraErro(erro);
     RelatorioAtualizado = false;
     aposMudarDeRegistro();
 }
 
 void TFormKRQ::GravaCopiaDeSeguranca() {
+    if (!GravaEdicaoEmCurso()) return;
     // A backup only reads the database's files: the open database stays open, its pending record and its grid's
     // look stored first so that the copy holds them.
     const bool aberto = TabelaAberta();
@@ -418,6 +427,7 @@ void TFormKRQ::GravaCopiaDeSeguranca() {
 }
 
 void TFormKRQ::RestauraCopiaDeSeguranca() {
+    if (!GravaEdicaoEmCurso()) return;
     // The open database is closed only when the chosen backup is about to write over its files, and opened
     // again afterwards, restored or as it was.
     const QString aberto = TabelaAberta() ? NomeDoBancoAberto() : QString();

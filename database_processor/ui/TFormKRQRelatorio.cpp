@@ -146,7 +146,11 @@ void TFormKRQ::CriaAbaDeRelatorio() {
         const bool relatorio = pagina == pgRelatorio;
         for (const char* n : comandosDeTexto) Acao(QLatin1String(n))->setVisible(relatorio);
         for (const char* n : comandosDeRegistro) Acao(QLatin1String(n))->setVisible(!relatorio);
-        if (relatorio) RelatorioDeRegistros();
+        // The report shown is written from the records the grid shows: the one being typed is stored first.
+        if (relatorio) {
+            ConcluiRegistroEmEdicao();
+            RelatorioDeRegistros();
+        }
         AbaRelatorio->DefinePaginaAtiva(relatorio && TabelaAberta());
         RelatorioAtualizado = AbaRelatorio->Pagina.RelatorioAtualizado;
     });

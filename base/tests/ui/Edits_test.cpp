@@ -119,6 +119,23 @@ TEST(EditReal, DecimaisESeparadores) {
     EXPECT_EQ(j.edit->CasasDecimais(), 10);
 }
 
+// Left empty, the edit shows a zero, unless it keeps an empty text empty (a field that may have no value).
+TEST(EditReal, VazioAoSair) {
+    for (const bool mantem : {false, true}) {
+        SCOPED_TRACE(mantem);
+        Janela<tEdit_Real> j;
+        j.edit->DefineCasasDecimais(2);
+        j.edit->DefineMantemVazio(mantem);
+        j.edit->setText(QString());
+        j.sai();
+        EXPECT_EQ(j.edit->text(), mantem ? QString() : QStringLiteral("0,00"));
+        j.edit->setFocus();
+        QTest::keyClicks(j.edit, QStringLiteral("75"));
+        j.sai();
+        EXPECT_EQ(j.edit->text(), mantem ? QStringLiteral("75,00") : QStringLiteral("0,00"));
+    }
+}
+
 TEST(EditReal, NotacaoCientifica) {
     Janela<tEdit_Real> j;
     j.edit->DefineNotacaoCientifica(true);

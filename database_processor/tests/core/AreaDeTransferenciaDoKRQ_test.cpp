@@ -121,6 +121,24 @@ TEST_F(AreaDeTransferenciaDoKRQ, CopiaDaPlanilhaComColunaOculta) {
     EXPECT_EQ(r[7].toString(), "Um memo longo demais para caber na coluna da grade");
 }
 
+// The whole record carries every field, a hidden one too; a paste limited to the visible fields leaves the
+// others as they were.
+TEST_F(AreaDeTransferenciaDoKRQ, RegistroInteiroEColagemDosVisiveis) {
+    TConjuntoDeDados& dados = t.conjunto;
+    d.DefineColunas({"REG_NUM", "ALFA0000"});
+    ASSERT_TRUE(LocalizaNumero(dados, 3));
+    const TCopiaDeRegistro inteiro = CopiaDoRegistro(dados, CamposDaCopia(false, d, t.tabela), d);
+    EXPECT_EQ(inteiro.Linhas.size(), qsizetype(t.tabela.Campos().size()));
+    EXPECT_TRUE(inteiro.Linhas.contains("[INTG0001]=3703701"));
+    ASSERT_TRUE(LocalizaNumero(dados, 1));
+    const QStringList visiveis{"ALFA0000"};
+    EXPECT_EQ(ColaRegistro(dados, inteiro.Linhas, &visiveis), 1);
+    EXPECT_EQ(dados.Valor(0, "ALFA0000").toString(), "Casa 2");
+    EXPECT_EQ(dados.Valor(0, "INTG0001").toInt(), 1234567);
+    EXPECT_GT(ColaRegistro(dados, inteiro.Linhas), 1);
+    EXPECT_EQ(dados.Valor(0, "INTG0001").toInt(), 3703701);
+}
+
 TEST_F(AreaDeTransferenciaDoKRQ, LinhasDoFormato) {
     struct Caso {
         const char* linha;

@@ -97,7 +97,7 @@ public:
 struct InstalacaoDoKRQ {
     Pasta pasta;
     QTemporaryDir usuario;
-    explicit InstalacaoDoKRQ(int n = 3) {
+    explicit InstalacaoDoKRQ(int n = 3, const QString& estrutura = fichaDeTodosOsTipos()) : pasta(estrutura) {
         pasta.gravaLojaCompleta();
         pasta.gravaRegistros(n);
         DefinePastaDoPrograma(pasta.programa);

@@ -151,6 +151,12 @@ TEST(CamposEquacao, ReferenciasPorTitulo) {
     EXPECT_EQ(ExpandeReferencias(b.campos, "[Endereço]+[Nada]"), "Endereço+Nada");
     EXPECT_EQ(texto(e.CalculaEquacao("[Local" + s + "Rua]+[Lazer" + s + "Piscina]+[Padrão]")), texto(3.5));
     EXPECT_EQ(texto(e.CalculaEquacao("[Endereço]")), texto(std::nullopt));
+    // A date field counts in days, as its date-time value; an empty date empties the result.
+    EXPECT_EQ(ExpandeReferencias(b.campos, "[Data] - 43831"), "DATA0003 - 43831");
+    ASSERT_TRUE(b.dados.Vai(0));
+    EXPECT_EQ(texto(e.CalculaEquacao("[Data] - 43831")), texto(double(QDate(2020, 1, 1).daysTo(QDate(2024, 3, 9)))));
+    ASSERT_TRUE(b.dados.Vai(1));
+    EXPECT_EQ(texto(e.CalculaEquacao("[Data] - 43831")), texto(std::nullopt));
 }
 
 // A chain computed in one pass in sheet order; a missing value empties both; an equal result puts nothing into

@@ -24,10 +24,7 @@ std::vector<TRegistroParadox> gravados(TTabelaParadox& aberta, const QString& ar
 
 class EdicaoDeRegistros : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(t.Prepara(d));
-        visao = t.conjunto.Posicoes();
-    }
+    void SetUp() override { ASSERT_TRUE(t.Prepara(d)); }
     // REG_NUMs of the records in view.
     std::vector<int> numerosEmVista() const {
         std::vector<int> r;
@@ -45,7 +42,6 @@ protected:
     TConjuntoDeDados& dados = t.conjunto;
     TDBPlanilhaDados d;
     TOrdemDosRegistros ordem;
-    std::vector<int> visao;
 };
 
 TEST_F(EdicaoDeRegistros, OcultarMoveOCursorEGravaAMarca) {
@@ -66,13 +62,12 @@ TEST_F(EdicaoDeRegistros, OcultarMoveOCursorEGravaAMarca) {
         TabelaDeTeste f;
         TDBPlanilhaDados g;
         ASSERT_TRUE(f.Prepara(g));
-        std::vector<int> v = f.conjunto.Posicoes();
         for (int n : c.antes) {
             ASSERT_TRUE(LocalizaNumero(f.conjunto, n));
-            ASSERT_TRUE(OcultaRegistroAtual(f.tabela, f.conjunto, ordem, v));
+            ASSERT_TRUE(OcultaRegistroAtual(f.tabela, f.conjunto));
         }
         ASSERT_TRUE(LocalizaNumero(f.conjunto, c.atual));
-        ASSERT_TRUE(OcultaRegistroAtual(f.tabela, f.conjunto, ordem, v));
+        ASSERT_TRUE(OcultaRegistroAtual(f.tabela, f.conjunto));
         EXPECT_EQ(NumeroDoRegistroAtual(f.conjunto), c.depois);
         std::vector<int> vista;
         for (int i = 0; i < f.conjunto.NumeroDeRegistros(); ++i)
@@ -91,20 +86,19 @@ TEST_F(EdicaoDeRegistros, OcultarMoveOCursorEGravaAMarca) {
 TEST_F(EdicaoDeRegistros, OcultarGravaAntesOQueFoiDigitado) {
     ASSERT_TRUE(LocalizaNumero(dados, 2));
     ASSERT_TRUE(dados.DefineTexto("ALFA0000", "Mudou"));
-    ASSERT_TRUE(OcultaRegistroAtual(t.tabela, dados, ordem, visao));
+    ASSERT_TRUE(OcultaRegistroAtual(t.tabela, dados));
     EXPECT_EQ(t.ValorGravado(1, 2).toString(), "Mudou");
 }
 
 TEST_F(EdicaoDeRegistros, MostrarTodosTrazDeVoltaNaOrdemEMantemOAtual) {
     for (int n : {3, 1}) {
         ASSERT_TRUE(LocalizaNumero(dados, n));
-        ASSERT_TRUE(OcultaRegistroAtual(t.tabela, dados, ordem, visao));
+        ASSERT_TRUE(OcultaRegistroAtual(t.tabela, dados));
     }
     ASSERT_TRUE(LocalizaNumero(dados, 4));
-    ASSERT_TRUE(MostraTodosOsRegistros(t.tabela, dados, ordem, visao));
+    ASSERT_TRUE(MostraTodosOsRegistros(t.tabela, dados, ordem));
     EXPECT_EQ(numerosEmVista(), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(NumeroDoRegistroAtual(dados), 4);
-    EXPECT_EQ(visao, dados.Posicoes());
     for (const auto& [n, selecionado] : selecaoGravada()) EXPECT_TRUE(selecionado) << "REG_NUM " << n;
 }
 
@@ -146,7 +140,6 @@ TEST_F(EdicaoDeRegistros, ExclusaoPerguntaPorPaginaEExcluiSoComSim) {
         TabelaDeTeste f;
         TDBPlanilhaDados g;
         ASSERT_TRUE(f.Prepara(g));
-        std::vector<int> v = f.conjunto.Posicoes();
         ASSERT_TRUE(LocalizaNumero(f.conjunto, 2));
         TGravadorMensagens m({c.resposta});
         const bool sim = ConfirmaExclusaoDoRegistro(c.pagina, true, c.cortando);
@@ -158,7 +151,7 @@ TEST_F(EdicaoDeRegistros, ExclusaoPerguntaPorPaginaEExcluiSoComSim) {
         }
         EXPECT_EQ(sim, c.exclui);
         if (sim) {
-            ASSERT_TRUE(ExcluiRegistroAtual(f.tabela, f.conjunto, ordem, v));
+            ASSERT_TRUE(ExcluiRegistroAtual(f.tabela, f.conjunto, ordem));
         }
         EXPECT_EQ(f.conjunto.NumeroDeRegistros(), c.exclui ? 3 : 4);
         // The cursor stays on the row: the record after the deleted one.
@@ -169,14 +162,60 @@ TEST_F(EdicaoDeRegistros, ExclusaoPerguntaPorPaginaEExcluiSoComSim) {
 
 TEST_F(EdicaoDeRegistros, ExcluirORegistroNovoSoODescarta) {
     ASSERT_TRUE(InsereRegistroNovo(dados));
-    ASSERT_TRUE(ExcluiRegistroAtual(t.tabela, dados, ordem, visao));
+    ASSERT_TRUE(ExcluiRegistroAtual(t.tabela, dados, ordem));
     EXPECT_EQ(dados.NumeroDeRegistros(), 4);
     EXPECT_EQ(selecaoGravada().size(), 4u);
 }
 
+// In a sorted view with a record added at its end, deleting or hiding a record takes only its row out: the
+// other records keep their rows (the added one stays last), every row still reads its own record, and the
+// cursor stays on the row (the last one when the last was taken).
+TEST_F(EdicaoDeRegistros, ExcluirEOcultarNaoMudamAsOutrasLinhas) {
+    struct Caso {
+        const char* nome;
+        bool exclui;
+        int linha;              // row taken out
+        std::vector<int> vista; // REG_NUMs in view afterwards
+        int atual;              // REG_NUM current afterwards
+    } casos[] = {
+        {"excluir a primeira", true, 0, {2, 1, 5}, 2}, {"excluir a do meio", true, 1, {3, 1, 5}, 1},
+        {"excluir a nova", true, 3, {3, 2, 1}, 1},     {"ocultar a primeira", false, 0, {2, 1, 5}, 2},
+        {"ocultar a do meio", false, 1, {3, 1, 5}, 1}, {"ocultar a nova", false, 3, {3, 2, 1}, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TabelaDeTeste f;
+        TDBPlanilhaDados g;
+        ASSERT_TRUE(f.Prepara(g));
+        TOrdemDosRegistros decrescente{{"ALFA0000", true}};
+        // The record without text leaves the view by a filter on the text; the sort puts 3, 2, 1.
+        ASSERT_TRUE(LocalizaNumero(f.conjunto, 4));
+        ASSERT_TRUE(OcultaRegistroAtual(f.tabela, f.conjunto));
+        RefazVisaoDoBanco(f.tabela, f.conjunto, decrescente);
+        ASSERT_TRUE(InsereRegistroNovo(f.conjunto));
+        ASSERT_TRUE(f.conjunto.DefineTexto("ALFA0000", "Aaa"));
+        ASSERT_TRUE(f.conjunto.Grava());
+        ASSERT_EQ(f.conjunto.Valor(3, "ALFA0000").toString(), "Aaa");
+        ASSERT_TRUE(f.conjunto.Vai(c.linha));
+        if (c.exclui)
+            ASSERT_TRUE(ExcluiRegistroAtual(f.tabela, f.conjunto, decrescente));
+        else
+            ASSERT_TRUE(OcultaRegistroAtual(f.tabela, f.conjunto));
+        std::vector<int> vista;
+        for (int i = 0; i < f.conjunto.NumeroDeRegistros(); ++i) {
+            vista.push_back(f.conjunto.Valor(i, ColunaRegNum).toInt());
+            // Each row still reads its own record: its text is the one given to that number.
+            const QString texto = f.conjunto.Valor(i, "ALFA0000").toString();
+            EXPECT_EQ(texto, vista.back() == 5 ? "Aaa" : QStringLiteral("Casa %1").arg(vista.back() - 1));
+        }
+        EXPECT_EQ(vista, c.vista);
+        EXPECT_EQ(NumeroDoRegistroAtual(f.conjunto), c.atual);
+    }
+}
+
 TEST_F(EdicaoDeRegistros, NumeroOcultoOuAusenteNaoEhEncontrado) {
     ASSERT_TRUE(LocalizaNumero(dados, 3));
-    ASSERT_TRUE(OcultaRegistroAtual(t.tabela, dados, ordem, visao));
+    ASSERT_TRUE(OcultaRegistroAtual(t.tabela, dados));
     const int atual = NumeroDoRegistroAtual(dados);
     for (int n : {3, 99, 0, -1}) {
         EXPECT_FALSE(LocalizaNumero(dados, n)) << n;

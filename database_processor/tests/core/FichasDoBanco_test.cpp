@@ -127,6 +127,60 @@ TEST(FichasDoBanco, ListaCamposDasFichas) {
     QStringList soNomes;
     ListaCamposDasFichas(pasta.Campos, nullptr, &soNomes);
     EXPECT_EQ(soNomes, nomes);
+    // The conditions leave the memo out, and nothing else.
+    QStringList semMemoTitulos, semMemoNomes;
+    ListaCamposDasFichas(pasta.Campos, &semMemoTitulos, &semMemoNomes, true);
+    const qsizetype memo = nomes.indexOf("MEMO0005");
+    ASSERT_GE(memo, 0);
+    titulos.removeAt(memo);
+    nomes.removeAt(memo);
+    EXPECT_EQ(semMemoTitulos, titulos);
+    EXPECT_EQ(semMemoNomes, nomes);
+}
+
+// A typed date is refused when it does not exist or is not a date of the control's form; the reading of the
+// control would otherwise move it to another day.
+TEST(FichasDoBanco, DataDigitadaValida) {
+    struct Caso {
+        const char* texto;
+        int forma;
+        bool valida;
+    } casos[] = {
+        {"09/03/2024", 0, true},    {"29/02/2024", 0, true},
+        {"31/02/2024", 0, false},   {"29/02/2023", 0, false},
+        {"31/04/2024", 0, false},   {"00/01/2024", 0, false},
+        {"01/13/2024", 0, false},   {"1/3/2024", 0, true},
+        {"09/mar/2024", 0, true},   {"09/Março/2024", 0, true},
+        {"09/xyz/2024", 0, false},  {"09/03/24", 0, true},
+        {"  /  /    ", 0, true},    {"", 0, true},
+        {"09/03", 1, true},         {"29/02", 1, true},
+        {"31/02", 1, false},        {"03/2024", 2, true},
+        {"13/2024", 2, false},      {"3O/03/2024", 0, false},
+        {"09/03/2024/1", 0, false},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(DataDigitadaValida(c.texto, c.forma), c.valida) << c.texto << " " << c.forma;
+}
+
+// The refusal names the field by its title on one line and says what the column takes.
+TEST(FichasDoBanco, AvisoDeValorRecusado) {
+    using T = TTipoCampoParadox;
+    struct Caso {
+        TCampoParadox coluna;
+        int forma;
+        const char* aceita;
+    } casos[] = {
+        {{"INTG0001", T::Longo, 0}, 0, "números inteiros"},
+        {{"REAL0002", T::Numero, 0}, 0, "números, com vírgula antes das casas decimais"},
+        {{"ALFA0000", T::Alfa, 1200}, 0, "textos de no máximo 1.200 caracteres"},
+        {{"DATA0003", T::Data, 0}, 0, "datas que existem, no formato dd/mm/aaaa"},
+        {{"DATA0003", T::Data, 0}, 2, "datas que existem, no formato mm/aaaa"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.aceita);
+        const QString aviso = AvisoDeValorRecusado("Vagas\rCoberta", c.coluna, c.forma);
+        EXPECT_TRUE(aviso.startsWith("O valor digitado não pode ser gravado no campo \"Vagas" + s + "Coberta\"."));
+        EXPECT_TRUE(aviso.contains(QString::fromUtf8(c.aceita))) << aviso.toStdString();
+    }
 }
 
 // Captions, counters and navigation hints by page.

@@ -205,6 +205,60 @@ TEST_F(PlanilhaDoBanco, EnterAvancaConformeOMovimento) {
     EXPECT_EQ(valorGravado(1, 2).toString(), QStringLiteral("Sobrado"));
 }
 
+// Tab goes to the next field whatever Enter's movement, from the last field to the first of the next record;
+// Shift+Tab back.
+TEST_F(PlanilhaDoBanco, TabAvancaComoNumaPlanilha) {
+    const int ultima = d.NumeroDeColunas() - 1;
+    struct Caso {
+        int linha, coluna;
+        bool frente;
+        int linhaDepois, colunaDepois;
+    } casos[] = {{0, 1, true, 0, 2}, {0, ultima, true, 1, 0}, {1, 0, false, 0, ultima}, {3, ultima, true, 3, 0}};
+    for (int modo : {0, 1, 2})
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(testing::Message() << "modo " << modo << " em " << c.linha << "," << c.coluna);
+            d.MovimentoAutomatico = uint8_t(modo);
+            conjunto.Vai(c.linha);
+            d.DefineColunaAtual(c.coluna);
+            d.AvancaComTab(c.frente);
+            EXPECT_EQ(conjunto.RegistroAtual(), c.linhaDepois);
+            EXPECT_EQ(d.ColunaAtual(), c.colunaDepois);
+        }
+}
+
+// A typed text the field cannot take is refused whole and changes nothing: letters in a number, a number
+// glued to a letter, a date that does not exist, a text wider than its column.
+TEST_F(PlanilhaDoBanco, TextoDigitadoRecusadoNaoMudaNada) {
+    struct Caso {
+        const char* campo;
+        const char* texto;
+        bool aceito;
+        QVariant valor;
+    } casos[] = {
+        {"INTG0001", "abc", false, {}},
+        {"INTG0001", "1.234", true, 1234},
+        {"INTG0001", "12,5", false, {}},
+        {"REAL0002", "3O", false, {}},
+        {"REAL0002", "1.234,5", true, 1234.5},
+        {"DATA0003", "31/02/2024", false, {}},
+        {"DATA0003", "29/02/2024", true, QDate(2024, 2, 29)},
+        {"ALFA0000", "0123456789", true, "0123456789"},
+        {"ALFA0000", "0123456789x", false, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.texto);
+        conjunto.Cancela();
+        conjunto.Vai(0);
+        const QVariant antes = conjunto.Valor(0, QLatin1String(c.campo));
+        EXPECT_EQ(d.TextoDigitadoValido(QLatin1String(c.campo), QString::fromUtf8(c.texto)), c.aceito);
+        EXPECT_EQ(d.DefineTextoDigitado(QLatin1String(c.campo), QString::fromUtf8(c.texto)), c.aceito);
+        EXPECT_EQ(conjunto.Valor(0, QLatin1String(c.campo)), c.aceito ? c.valor : antes);
+    }
+    d.DefineTituloDoCampo("ALFA0000", "Endereço");
+    EXPECT_TRUE(d.AvisoDeTextoRecusado("ALFA0000").contains(QString::fromUtf8("campo \"Endereço\"")));
+    EXPECT_TRUE(d.AvisoDeTextoRecusado("ALFA0000").contains(QString::fromUtf8("no máximo 10 caracteres")));
+}
+
 TEST_F(PlanilhaDoBanco, DeleteApagaMenosEquacaoENumeroDoRegistro) {
     struct Caso {
         const char* campo;

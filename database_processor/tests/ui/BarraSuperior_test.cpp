@@ -95,9 +95,11 @@ TEST(BarraSuperior, BotoesEMenusPorPagina) {
         {"ToolButtonExport", {false, false, true}, {"", "", ""}},
     };
     // The window opens on the grid page without a page change: the first round sees what it starts with, the
-    // copy drop-down's record item named as the grid page names it.
-    EXPECT_EQ(SemAcelerador(w.j.Acao(QStringLiteral("ActCopiarRegistro"))->text()),
+    // copy drop-down's record item named as the grid page names it; the whole-record command keeps its name.
+    EXPECT_EQ(SemAcelerador(w.j.Acao(QStringLiteral("ActDemoCopiarRegistro"))->text()),
               QStringLiteral("Copiar registro selecionado (apenas campos visíveis)"));
+    EXPECT_EQ(SemAcelerador(w.j.Acao(QStringLiteral("ActCopiarRegistro"))->text()),
+              QStringLiteral("Copiar registro selecionado (todos os campos)  "));
     for (int p : {pgPlanilha, pgFichas, pgRelatorio, pgPlanilha}) {
         w.pagina(p);
         for (const Caso& c : casos) {
@@ -164,9 +166,9 @@ TEST(BarraSuperior, MenuDeExportacaoEmOrdemSobOBotao) {
     EXPECT_EQ(w.j.PopupMenuExport->pos(), b->mapToGlobal(QPoint(0, b->height())));
     w.j.PopupMenuExport->close();
 
-    EXPECT_EQ(nomesDoMenu(w.j.PopMenuCopy), (QStringList{ItemCopiar, "ActCopiarRegistro", "ActCortarRegistro"}));
+    EXPECT_EQ(nomesDoMenu(w.j.PopMenuCopy), (QStringList{ItemCopiar, "ActDemoCopiarRegistro", "ActCortarRegistro"}));
     EXPECT_EQ(nomesDoMenu(w.j.PopupMenuPaste),
-              (QStringList{"ActColar", "ActColarRegistroSelecionado", "ActColarNovoRegistro"}));
+              (QStringList{"ActColar", "ActDemoColarRegistroSelecionado", "ActDemoColarNovoRegistro"}));
     EXPECT_EQ(nomesDoMenu(w.j.PopRelatorio),
               (QStringList{"ActionConfiguraRelatorio", "ActConfiguraCabecalhoERodape", "ActReguaRelatorio"}));
     EXPECT_EQ(
@@ -181,7 +183,7 @@ TEST(BarraSuperior, ItemDoMenuRodaOComando) {
     QApplication::clipboard()->clear();
     w.j.VerificaAreaDeTransferencia();
     ASSERT_FALSE(w.j.RegistroNaAreaDeTransferencia);
-    clicaNoItem(w.botao("ToolButtonCopiar")->menu(), w.j.Acao(QStringLiteral("ActCopiarRegistro")));
+    clicaNoItem(w.botao("ToolButtonCopiar")->menu(), w.j.Acao(QStringLiteral("ActDemoCopiarRegistro")));
     w.j.VerificaAreaDeTransferencia();
     EXPECT_TRUE(w.j.RegistroNaAreaDeTransferencia);
     QByteArray copiado;

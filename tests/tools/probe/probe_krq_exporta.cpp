@@ -1,5 +1,6 @@
-// The processor's exports and record reports from the shell: the steps of krq-visao first, then the records in
-// view written as the export commands and the report page write them.
+// The processor's exports and record reports from the shell: the view and record steps (krq-visao, krq-registros)
+// first, in the order given, then the records in view written as the export commands and the report page write
+// them.
 #include "Probe.h"
 #include "ProbeKrqVisao.h"
 

@@ -2,6 +2,7 @@
 // records copied and pasted through the clipboard, run as the main window runs them on its data set. After
 // each step the current REG_NUM and the record counter are printed; the pending record is stored on closing.
 #include "Probe.h"
+#include "ProbeKrqVisao.h"
 
 #include "base/core/GravadorMensagens.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
@@ -21,18 +22,9 @@
 
 namespace {
 
-struct Sessao {
-    TTabelaParadox tabela;
-    TBancoAbertoKRQ banco;
-    TConjuntoDeDados dados;
-    TDBPlanilhaDados grade; // the grid's columns and titles, as the window's grid has them
-    TOrdemDosRegistros ordem;
-    std::vector<int> visao;
-};
-
-// What a step prints besides its REG_NUM and counter: "sufixo" = value lines.
-using tSaidas = std::vector<std::pair<std::string, QString>>;
-using tPasso = bool (*)(Sessao& s, const QStringList& args, qsizetype& i, tSaidas& saidas, QString& erro);
+using probe::krq::tSaidas;
+using probe::krq::Visao;
+using tPasso = bool (*)(Visao& s, const QStringList& args, qsizetype& i, tSaidas& saidas, QString& erro);
 
 bool argumento(const QStringList& args, qsizetype& i, QString& a, const QString& opcao, QString& erro) {
     if (i >= args.size()) {
@@ -45,7 +37,7 @@ bool argumento(const QStringList& args, qsizetype& i, QString& a, const QString&
 
 QString hexadecimal(const QByteArray& b) { return QString::fromLatin1(b.toHex()).toUpper(); }
 
-bool vai(Sessao& s, const QStringList& args, qsizetype& i, tSaidas&, QString& erro) {
+bool vai(Visao& s, const QStringList& args, qsizetype& i, tSaidas&, QString& erro) {
     QString a;
     if (!argumento(args, i, a, QStringLiteral("--vai"), erro)) return false;
     bool ok = false;
@@ -56,27 +48,27 @@ bool vai(Sessao& s, const QStringList& args, qsizetype& i, tSaidas&, QString& er
     return true;
 }
 
-bool novo(Sessao& s, const QStringList&, qsizetype&, tSaidas&, QString& erro) {
+bool novo(Visao& s, const QStringList&, qsizetype&, tSaidas&, QString& erro) {
     return InsereRegistroNovo(s.dados, &erro);
 }
 
-bool oculta(Sessao& s, const QStringList&, qsizetype&, tSaidas&, QString& erro) {
+bool oculta(Visao& s, const QStringList&, qsizetype&, tSaidas&, QString& erro) {
     if (s.dados.RegistroAtual() < 0) return erro = QStringLiteral("nenhum registro para ocultar"), false;
-    return OcultaRegistroAtual(s.tabela, s.dados, s.ordem, s.visao, &erro);
+    return OcultaRegistroAtual(s.tabela, s.dados, &erro);
 }
 
-bool exclui(Sessao& s, const QStringList&, qsizetype&, tSaidas&, QString& erro) {
+bool exclui(Visao& s, const QStringList&, qsizetype&, tSaidas&, QString& erro) {
     if (s.dados.RegistroAtual() < 0) return erro = QStringLiteral("nenhum registro para excluir"), false;
     if (!ConfirmaExclusaoDoRegistro(TPaginaDaExclusao::Planilha, true, false))
         return erro = QStringLiteral("exclusão recusada"), false;
-    return ExcluiRegistroAtual(s.tabela, s.dados, s.ordem, s.visao, &erro);
+    return ExcluiRegistroAtual(s.tabela, s.dados, s.ordem, &erro);
 }
 
-bool mostraTodos(Sessao& s, const QStringList&, qsizetype&, tSaidas&, QString& erro) {
-    return MostraTodosOsRegistros(s.tabela, s.dados, s.ordem, s.visao, &erro);
+bool mostraTodos(Visao& s, const QStringList&, qsizetype&, tSaidas&, QString& erro) {
+    return MostraTodosOsRegistros(s.tabela, s.dados, s.ordem, &erro);
 }
 
-bool copia(Sessao& s, const QStringList& args, qsizetype& i, tSaidas& saidas, QString& erro) {
+bool copia(Visao& s, const QStringList& args, qsizetype& i, tSaidas& saidas, QString& erro) {
     QString a;
     if (!argumento(args, i, a, QStringLiteral("--copia"), erro)) return false;
     if (a != QLatin1String("0") && a != QLatin1String("1")) return erro = QStringLiteral("use 0 ou 1"), false;
@@ -89,20 +81,20 @@ bool copia(Sessao& s, const QStringList& args, qsizetype& i, tSaidas& saidas, QS
     return true;
 }
 
-bool colaNoAtual(Sessao& s, QString& erro) {
+bool colaNoAtual(Visao& s, QString& erro) {
     QStringList linhas;
     if (!LeRegistroDaAreaDeTransferencia(linhas)) return erro = QStringLiteral("nenhum registro copiado"), false;
     ColaRegistro(s.dados, linhas);
     return true;
 }
 
-bool cola(Sessao& s, const QStringList&, qsizetype&, tSaidas&, QString& erro) {
+bool cola(Visao& s, const QStringList&, qsizetype&, tSaidas&, QString& erro) {
     if (s.dados.RegistroAtual() < 0) return erro = QStringLiteral("nenhum registro para colar"), false;
     if (!ConfirmaColagemSobreRegistro(RegistroVazio(s.dados, s.grade.Colunas()))) return true;
     return colaNoAtual(s, erro);
 }
 
-bool colaNovo(Sessao& s, const QStringList&, qsizetype&, tSaidas&, QString& erro) {
+bool colaNovo(Visao& s, const QStringList&, qsizetype&, tSaidas&, QString& erro) {
     QStringList linhas;
     if (!LeRegistroDaAreaDeTransferencia(linhas)) return erro = QStringLiteral("nenhum registro copiado"), false;
     return InsereRegistroNovo(s.dados, &erro) && colaNoAtual(s, erro);
@@ -110,7 +102,7 @@ bool colaNovo(Sessao& s, const QStringList&, qsizetype&, tSaidas&, QString& erro
 
 // Each CAMPO=TEXTO typed as into its record-sheet control (a text no longer than its column takes) and stored as
 // leaving the control stores it, the equations recomputed after it.
-bool grava(Sessao& s, const QStringList& args, qsizetype& i, tSaidas&, QString& erro) {
+bool grava(Visao& s, const QStringList& args, qsizetype& i, tSaidas&, QString& erro) {
     if (i >= args.size() || args[i].startsWith(QLatin1String("--")))
         return erro = QStringLiteral("falta CAMPO=TEXTO de --grava"), false;
     TCamposEquacao equacoes(s.dados, s.banco.Campos);
@@ -139,13 +131,13 @@ bool grava(Sessao& s, const QStringList& args, qsizetype& i, tSaidas&, QString& 
     return true;
 }
 
-bool recalcula(Sessao& s, const QStringList&, qsizetype&, tSaidas&, QString& erro) {
+bool recalcula(Visao& s, const QStringList&, qsizetype&, tSaidas&, QString& erro) {
     if (s.dados.RegistroAtual() < 0) return erro = QStringLiteral("nenhum registro para recalcular"), false;
     TCamposEquacao(s.dados, s.banco.Campos).RecalculaCamposEquacao();
     return true;
 }
 
-bool recalculaTodos(Sessao& s, const QStringList&, qsizetype&, tSaidas& saidas, QString& erro) {
+bool recalculaTodos(Visao& s, const QStringList&, qsizetype&, tSaidas& saidas, QString& erro) {
     TCamposEquacao equacoes(s.dados, s.banco.Campos);
     TRecalculoDoBanco r;
     if (ConfirmaRecalculoDoBanco(equacoes.NumeroDeEquacoes())) r = equacoes.RecalculaTodosOsRegistros();
@@ -170,52 +162,48 @@ const std::pair<const char*, tPasso> passos[] = {
     {"--recalcula-todos", recalculaTodos},
 };
 
-void preparaGrade(Sessao& s) {
-    QStringList campos;
-    for (const TColunaDaGradeKRQ& c : s.banco.Colunas) campos << c.Campo;
-    s.grade.DefineConjunto(&s.dados);
-    s.grade.DefineColunas(campos);
-    s.grade.CriaAtributos();
-    s.grade.AplicaCamposDosPaineis(s.banco.Campos);
-    for (const TColunaDaGradeKRQ& c : s.banco.Colunas) s.grade.DefineTituloDoCampo(c.Campo, c.Titulo);
+} // namespace
+
+namespace probe::krq {
+
+bool PassoDeRegistro(Visao& v, const QString& opcao, const QStringList& args, qsizetype& i, tSaidas& saidas,
+                     QString& erro, bool& conhecido) {
+    for (const auto& [n, p] : passos)
+        if (opcao == QLatin1String(n)) {
+            conhecido = true;
+            return p(v, args, i, saidas, erro);
+        }
+    conhecido = false;
+    return false;
 }
+
+} // namespace probe::krq
+
+namespace {
 
 int krqRegistros(const QStringList& args) {
     if (args.size() < 2) {
         probe::saida("erro", std::string("uso: krq-registros PASTA BANCO [PASSO]..."));
         return 2;
     }
-    const QString programa = QDir(args[0]).absolutePath() + QLatin1Char('/');
-    TIniFile registro(LocalizaArquivo(programa + QStringLiteral("BDADOS.INI")));
-    TEstrutBancoDeDados estrutura(registro, EscolheDiretorioDeDados(registro, programa));
-    TControleTabelas tabelas(programa + QStringLiteral("Tabela_Variaveis.QvT"));
     // The option-table question of the opening is answered "Não criar tabela agora"; the questions of the
     // steps (delete, paste over a record) are answered yes.
-    TGravadorMensagens mensagens({}, mrNo);
-    T_DBF dbf;
-    Sessao s;
-    if (!AbreBancoSemFichas(estrutura, dbf, tabelas, s.tabela, args[1], nullptr, s.banco)) {
-        probe::saida("erro", mensagens.Mensagens.isEmpty() ? QStringLiteral("o banco de dados não foi aberto")
-                                                           : mensagens.Mensagens.last().TextoSimples);
-        return 1;
-    }
-    mensagens.RespostaPadrao = mrYes;
-    s.visao = s.banco.Visao;
-    s.dados.Associa(&s.tabela, s.visao);
-    preparaGrade(s);
+    probe::krq::Sessao sessao;
+    if (!sessao.Abre(args[0], args[1])) return 1;
+    Visao& s = *sessao.v;
     int k = 0;
     int codigo = 0;
     for (qsizetype i = 2; i < args.size() && codigo == 0;) {
         const QString opcao = args[i++];
         ++k;
         const std::string nome = "passo." + std::to_string(k);
-        tPasso passo = nullptr;
-        for (const auto& [n, p] : passos)
-            if (opcao == QLatin1String(n)) passo = p;
-        QString erro;
+        QString erro, resultado;
         tSaidas saidas;
-        if (!passo) erro = QStringLiteral("passo desconhecido: ") + opcao;
-        if (!passo || !passo(s, args, i, saidas, erro)) {
+        bool conhecido = false;
+        bool feito = probe::krq::PassoDeRegistro(s, opcao, args, i, saidas, erro, conhecido);
+        // The view steps of krq-visao run here too, in the order given.
+        if (!conhecido) feito = probe::krq::Passo(s, opcao, args, i, resultado, saidas, erro);
+        if (!feito) {
             probe::saida("erro", QStringLiteral("passo %1 (%2): %3").arg(k).arg(opcao, erro));
             codigo = 1;
             break;

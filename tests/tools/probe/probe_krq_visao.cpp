@@ -1,5 +1,6 @@
 // The processor's view of a database from the shell: filters, locates, sorts, hidden columns, widths and
-// alignments, applied as the window applies them, with the view settings file written on closing.
+// alignments, applied as the window applies them (and the record steps of krq-registros among them, in the
+// order given), with the view settings file written on closing.
 #include "Probe.h"
 #include "ProbeKrqVisao.h"
 
@@ -8,6 +9,8 @@
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/T_DBF.h"
 #include "database_processor/core/AberturaDoBanco.h"
+#include "database_processor/core/EdicaoDeRegistros.h"
+#include "database_processor/core/FichasDoKRQ.h"
 #include "database_processor/core/VisaoDoBanco.h"
 #include "database_processor/core/Vz_ord.h"
 #include "database_processor/core/ZQ_Filtrar_E_Localizar.h"
@@ -25,80 +28,77 @@ namespace probe::krq {
 
 namespace {
 constexpr int LarguraInicial = 64;
+
+uint8_t alinhamentoInicial(const TTabelaParadox& tabela, const QString& campo) {
+    const int i = tabela.IndiceDoCampo(campo);
+    switch (tabela.Campos()[size_t(i)].Tipo) {
+    case TTipoCampoParadox::Alfa:
+    case TTipoCampoParadox::Data:
+    case TTipoCampoParadox::Logico:
+    case TTipoCampoParadox::Memo: return alEsquerda;
+    default: return alDireita;
+    }
+}
+
+QStringList camposDaTabela(const TTabelaParadox& tabela) {
+    QStringList r;
+    for (const auto& c : tabela.Campos()) r << c.Nome;
+    return r;
+}
+
+// A command that rebuilds the columns, between a snapshot and its return; the grid's columns follow.
+template <class F> void refazColunas(Visao& v, F comando) {
+    TInstantaneoDasColunas s;
+    std::vector<uint8_t> alinhamentos;
+    for (const QString& campo : camposDaTabela(v.tabela)) {
+        uint8_t a = v.tabela.IndiceDoCampo(campo) >= 0 ? alinhamentoInicial(v.tabela, campo) : uint8_t(alEsquerda);
+        for (const auto& c : v.colunas)
+            if (c.Campo == campo) a = c.Alinhamento;
+        alinhamentos.push_back(a);
+    }
+    s.Guarda(camposDaTabela(v.tabela), alinhamentos, v.colunas);
+    comando();
+    v.colunas = v.colunasNovas();
+    s.Restaura(v.colunas, v.arquivoDaVisao);
+    s.Termina();
+    QStringList campos;
+    for (const auto& c : v.colunas) campos << c.Campo;
+    v.grade.DefineColunas(campos);
+}
+
 } // namespace
 
-struct Visao {
-    TTabelaParadox tabela;
-    TBancoAbertoKRQ banco;
-    std::vector<TColunaDaPlanilha> colunas;
-    QStringList ocultos;
-    TOrdemDosRegistros ordem;
-    QString arquivoDaVisao;
-    bool semCaixa = true;
-    TLocalizadorDeRegistros localizador;
+QString Visao::nomeDoCampo(const QString& s) const {
+    if (tabela.IndiceDoCampo(s) >= 0) return tabela.Campos()[size_t(tabela.IndiceDoCampo(s))].Nome;
+    for (const auto& c : banco.Colunas)
+        if (c.Titulo == s) return c.Campo;
+    // A title as the conditions name it (a group item as the group's title, "…" and the item's).
+    const qsizetype k = titulos.indexOf(s);
+    return k >= 0 ? nomes[k] : QString();
+}
 
-    QStringList titulos, nomes; // offered to conditions: memo fields left out
-    QStringList camposDaTabela() const {
-        QStringList r;
-        for (const auto& c : tabela.Campos()) r << c.Nome;
-        return r;
+std::vector<TColunaDaPlanilha> Visao::colunasNovas() const {
+    std::vector<TColunaDaPlanilha> r;
+    for (const auto& c : banco.Colunas)
+        if (!ocultos.contains(c.Campo)) r.push_back({c.Campo, LarguraInicial, alinhamentoInicial(tabela, c.Campo)});
+    return r;
+}
+
+QString Visao::vista() const {
+    QStringList r;
+    for (int i : dados.Posicoes()) r << QString::number(NumeroDoRegistro(tabela, i));
+    // A record being inserted has no number yet: its row shows the grid's mark of an insertion.
+    if (dados.Estado() == TConjuntoDeDados::Insercao) r << QStringLiteral("*");
+    return r.join(QLatin1Char(','));
+}
+
+void Visao::imprimeColunas() const {
+    for (const auto& c : colunas) {
+        const char a = c.Alinhamento == alCentro ? 'c' : c.Alinhamento == alDireita ? 'd' : 'e';
+        probe::saida(("coluna." + c.Campo.toStdString()).c_str(),
+                     QStringLiteral("%1,%2").arg(c.Largura).arg(QLatin1Char(a)));
     }
-    // A column name or a field title.
-    QString nomeDoCampo(const QString& s) const {
-        if (tabela.IndiceDoCampo(s) >= 0) return tabela.Campos()[size_t(tabela.IndiceDoCampo(s))].Nome;
-        for (const auto& c : banco.Colunas)
-            if (c.Titulo == s) return c.Campo;
-        return {};
-    }
-    uint8_t alinhamentoInicial(const QString& campo) const {
-        const int i = tabela.IndiceDoCampo(campo);
-        switch (tabela.Campos()[size_t(i)].Tipo) {
-        case TTipoCampoParadox::Alfa:
-        case TTipoCampoParadox::Data:
-        case TTipoCampoParadox::Logico:
-        case TTipoCampoParadox::Memo: return alEsquerda;
-        default: return alDireita;
-        }
-    }
-    // The grid's columns built again: every field not hidden, at the grid's first width and alignment.
-    std::vector<TColunaDaPlanilha> colunasNovas() const {
-        std::vector<TColunaDaPlanilha> r;
-        for (const auto& c : banco.Colunas)
-            if (!ocultos.contains(c.Campo)) r.push_back({c.Campo, LarguraInicial, alinhamentoInicial(c.Campo)});
-        return r;
-    }
-    // A command that rebuilds the columns, between a snapshot and its return.
-    template <class F> void refazColunas(F comando) {
-        TInstantaneoDasColunas s;
-        std::vector<uint8_t> alinhamentos;
-        for (const QString& campo : camposDaTabela()) {
-            uint8_t a = tabela.IndiceDoCampo(campo) >= 0 ? alinhamentoInicial(campo) : uint8_t(alEsquerda);
-            for (const auto& c : colunas)
-                if (c.Campo == campo) a = c.Alinhamento;
-            alinhamentos.push_back(a);
-        }
-        s.Guarda(camposDaTabela(), alinhamentos, colunas);
-        comando();
-        colunas = colunasNovas();
-        s.Restaura(colunas, arquivoDaVisao);
-        s.Termina();
-    }
-    QString vista() const {
-        std::vector<int> p;
-        QString erro;
-        RegistrosEmVista(tabela, ordem, p, &erro);
-        QStringList r;
-        for (int i : p) r << QString::number(NumeroDoRegistro(tabela, i));
-        return r.join(QLatin1Char(','));
-    }
-    void imprimeColunas() const {
-        for (const auto& c : colunas) {
-            const char a = c.Alinhamento == alCentro ? 'c' : c.Alinhamento == alDireita ? 'd' : 'e';
-            probe::saida(("coluna." + c.Campo.toStdString()).c_str(),
-                         QStringLiteral("%1,%2").arg(c.Largura).arg(QLatin1Char(a)));
-        }
-    }
-};
+}
 
 namespace {
 
@@ -116,10 +116,11 @@ bool leModo(const QString& s, TModoDoFiltro& m) {
     return false;
 }
 
-} // namespace
-
-// One step; the text printed as its result, or false and the reason.
-bool passo(Visao& v, const QString& opcao, const QStringList& args, qsizetype& i, QString& resultado, QString& erro) {
+// One view step; the text printed as its result, or false and the reason. `conhecido` false when the option is
+// no view step.
+bool passoDaVisao(Visao& v, const QString& opcao, const QStringList& args, qsizetype& i, QString& resultado,
+                  QString& erro, bool& conhecido) {
+    conhecido = true;
     auto argumento = [&](QString& a) {
         if (i >= args.size()) {
             erro = QStringLiteral("falta o argumento de ") + opcao;
@@ -155,6 +156,8 @@ bool passo(Visao& v, const QString& opcao, const QStringList& args, qsizetype& i
             if (!argumento(texto) || !condicao(texto, f)) return false;
         }
         if (!AplicaFiltro(v.tabela, modo, f.get(), &erro)) return false;
+        // As the window does: the view made again, the cursor on its first record.
+        RefazVisaoDoBanco(v.tabela, v.dados, v.ordem);
         resultado = v.vista();
         return true;
     }
@@ -162,15 +165,18 @@ bool passo(Visao& v, const QString& opcao, const QStringList& args, qsizetype& i
         QString texto;
         std::shared_ptr<TFiltroParadox> f;
         if (!argumento(texto) || !condicao(texto, f)) return false;
-        resultado = QString::number(v.localizador.Localiza(v.tabela, f, texto, opcao.endsWith(QLatin1String("todo"))));
+        const int achado = v.localizador.Localiza(v.tabela, f, texto, opcao.endsWith(QLatin1String("todo")));
+        // A whole-database locate may have shown a hidden record: the view again, then the record found.
+        const int antes = NumeroDoRegistroAtual(v.dados);
+        RefazVisaoDoBanco(v.tabela, v.dados, v.ordem, achado > 0 ? achado : antes);
+        resultado = QString::number(achado);
         return true;
     }
-    if (opcao == QLatin1String("--proxima")) {
-        resultado = QString::number(v.localizador.ProximaOcorrencia(v.tabela));
-        return true;
-    }
-    if (opcao == QLatin1String("--anterior")) {
-        resultado = QString::number(v.localizador.OcorrenciaAnterior(v.tabela));
+    if (opcao == QLatin1String("--proxima") || opcao == QLatin1String("--anterior")) {
+        const int achado = opcao == QLatin1String("--proxima") ? v.localizador.ProximaOcorrencia(v.tabela)
+                                                               : v.localizador.OcorrenciaAnterior(v.tabela);
+        if (achado > 0) LocalizaNumero(v.dados, achado);
+        resultado = QString::number(achado);
         return true;
     }
     if (opcao == QLatin1String("--ordena")) {
@@ -184,7 +190,12 @@ bool passo(Visao& v, const QString& opcao, const QStringList& args, qsizetype& i
         }
         std::vector<int> teste;
         if (!RegistrosEmVista(v.tabela, ordem, teste, &erro)) return false;
-        v.refazColunas([&] { v.ordem = ordem; });
+        // As the window sorts: the same record current afterwards.
+        const int atual = NumeroDoRegistroAtual(v.dados);
+        refazColunas(v, [&] {
+            v.ordem = ordem;
+            RefazVisaoDoBanco(v.tabela, v.dados, v.ordem, atual);
+        });
         resultado = v.vista();
         return true;
     }
@@ -196,12 +207,12 @@ bool passo(Visao& v, const QString& opcao, const QStringList& args, qsizetype& i
         if (!temColuna) return erro = QStringLiteral("coluna desconhecida: ") + a, false;
         // The last visible column stays.
         if (v.colunas.size() < 2) return erro = QStringLiteral("a última coluna visível não pode ser ocultada"), false;
-        v.refazColunas([&] { v.ocultos << campo; });
+        refazColunas(v, [&] { v.ocultos << campo; });
         resultado = v.vista();
         return true;
     }
     if (opcao == QLatin1String("--mostra-campos")) {
-        v.refazColunas([&] { v.ocultos.clear(); });
+        refazColunas(v, [&] { v.ocultos.clear(); });
         resultado = v.vista();
         return true;
     }
@@ -227,8 +238,24 @@ bool passo(Visao& v, const QString& opcao, const QStringList& args, qsizetype& i
         resultado = v.vista();
         return true;
     }
-    erro = QStringLiteral("passo desconhecido: ") + opcao;
+    conhecido = false;
     return false;
+}
+
+} // namespace
+
+bool Passo(Visao& v, const QString& opcao, const QStringList& args, qsizetype& i, QString& resultado, tSaidas& saidas,
+           QString& erro) {
+    bool conhecido = false;
+    const bool feito = passoDaVisao(v, opcao, args, i, resultado, erro, conhecido);
+    if (conhecido) return feito;
+    if (!PassoDeRegistro(v, opcao, args, i, saidas, erro, conhecido)) {
+        if (!conhecido) erro = QStringLiteral("passo desconhecido: ") + opcao;
+        return false;
+    }
+    resultado = v.vista();
+    saidas.insert(saidas.begin(), {".atual", QString::number(NumeroDoRegistroAtual(v.dados))});
+    return true;
 }
 
 Sessao::Sessao() : mensagens(std::make_unique<TGravadorMensagens>(QList<int>{}, mrNo)), v(std::make_unique<Visao>()) {}
@@ -247,15 +274,23 @@ bool Sessao::Abre(const QString& pasta, const QString& nome) {
                                                             : mensagens->Mensagens.last().TextoSimples);
         return false;
     }
-    for (const TCampoDoPainel& c : v->banco.Campos)
-        if (!c.Nome.isEmpty() && !c.Nome.startsWith(QLatin1String("MEMO"), Qt::CaseInsensitive)) {
-            v->titulos << c.Titulo;
-            v->nomes << c.Nome;
-        }
+    // The titles the window's filter and locate dialogs offer, by the window's own routine.
+    ListaCamposDasFichas(v->banco.Campos, &v->titulos, &v->nomes, true);
     v->arquivoDaVisao = ArquivoDaConfiguracaoDaVisao(QFileInfo(v->banco.Arquivo).absolutePath(),
                                                      registro->ReadString(nome, ChaveArquivoDeDados, QString()));
     v->colunas = v->colunasNovas();
     aspecto = LeConfiguracaoDaVisao(v->arquivoDaVisao, v->colunas);
+    // The data set the window's grid walks, and the grid's columns and titles.
+    v->dados.Associa(&v->tabela, v->banco.Visao);
+    QStringList campos;
+    for (const TColunaDaPlanilha& c : v->colunas) campos << c.Campo;
+    v->grade.DefineConjunto(&v->dados);
+    v->grade.DefineColunas(campos);
+    v->grade.CriaAtributos();
+    v->grade.AplicaCamposDosPaineis(v->banco.Campos);
+    for (const TColunaDaGradeKRQ& c : v->banco.Colunas) v->grade.DefineTituloDoCampo(c.Campo, c.Titulo);
+    // From here on the questions are the steps' own (a delete, a paste over a record): answered yes.
+    mensagens->RespostaPadrao = mrYes;
     return true;
 }
 
@@ -265,18 +300,24 @@ void Sessao::Passos(const QStringList& args, qsizetype inicio) {
         const QString opcao = args[i++];
         ++k;
         QString resultado, erro;
+        tSaidas saidas;
         const std::string nome = "passo." + std::to_string(k);
-        if (passo(*v, opcao, args, i, resultado, erro))
-            probe::saida(nome.c_str(), resultado);
-        else
+        if (!Passo(*v, opcao, args, i, resultado, saidas, erro)) {
             probe::saida((nome + ".erro").c_str(), erro);
+            continue;
+        }
+        probe::saida(nome.c_str(), resultado);
+        for (const auto& [sufixo, valor] : saidas) probe::saida((nome + sufixo).c_str(), valor);
     }
 }
 
 TVisaoDosRegistros Sessao::VisaoDosRegistros() const {
     TVisaoDosRegistros r;
     r.Tabela = &v->tabela;
-    RegistrosEmVista(v->tabela, v->ordem, r.Registros, nullptr);
+    // As the window's writers: the record being typed is posted first, and the records are the grid's rows.
+    QString erro;
+    if (v->dados.Alterando() && !v->dados.Grava(&erro)) probe::saida("erro", erro);
+    r.Registros = v->dados.Posicoes();
     r.NomeDoBanco = v->banco.Banco;
     // The heading's date and operator, as the main window gives them.
     const QDateTime agora = QDateTime::currentDateTime();
@@ -320,4 +361,4 @@ int krqVisao(const QStringList& args) {
 } // namespace probe::krq
 
 using probe::krq::krqVisao;
-PROBE_COMANDO("krq-visao", "PASTA BANCO [PASSO]...", krqVisao);
+PROBE_COMANDO_GRAFICO("krq-visao", "PASTA BANCO [PASSO]...", krqVisao);

@@ -1,0 +1,612 @@
+// The record paths of the main window played as a user plays them, with the mouse and the keyboard on the real
+// window, in the order a user takes them: a sort, an insertion, clicks on rows, an export, a delete; typing
+// straight into the grid's cells; the record sheets' commands after a memo; the whole-record copy with a
+// hidden column; values a field cannot take; Ctrl+A in a sheet's field; an equation over a date. Every sequence
+// ends by reading the table's files (or the exported files) back.
+#include "../core/BancoDeTeste.h"
+#include "base/core/MarcasDeReinicio.h"
+#include "base/ui/Edits.h"
+#include "base/ui/PopMessageDialogs.h"
+#include "base/ui/ServicosJanelas.h"
+#include "database_processor/core/EdicaoDeRegistros.h"
+#include "database_processor/core/RegrasDoKRQ.h"
+#include "database_processor/ui/AbaDeRelatorio.h"
+#include "database_processor/ui/DBPlanilhas.h"
+#include "database_processor/ui/TFormKRQ.h"
+#include "platform/richtext/DocumentoRico.h"
+#include "platform/texto/Windows1252.h"
+#include "report/core/LayoutRelatorioBD.h"
+#include "spreadsheet/core/TArquivoOrvan.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+using namespace krqteste;
+
+namespace {
+
+// The window on the database "Ficha" (its records "Rua 0", "Rua 1", ... in ALFA0000), shown and active.
+struct Janela {
+    InstalacaoDoKRQ inst;
+    QTemporaryDir saida;
+    std::unique_ptr<TFormKRQ> j;
+
+    explicit Janela(int registros = 3, const QString& estrutura = fichaDeTodosOsTipos()) : inst(registros, estrutura) {
+        LayoutRelatorioBD() = TLayoutRelatorioBD();
+    }
+    ~Janela() {
+        if (j) PopMsgDialog().Menu()->hide();
+    }
+    TFormKRQ& abre(QSize tamanho = QSize(1200, 800)) {
+        j = std::make_unique<TFormKRQ>(QStringList{QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+        j->FormActivate();
+        EXPECT_TRUE(j->TabelaAberta());
+        j->resize(tamanho);
+        j->show();
+        j->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(j.get()));
+        return *j;
+    }
+    TDBPlanilha& grade() { return *j->GridDados; }
+    // The idle moment after a command: the command states applied and the tool bars laid out again.
+    void assenta() {
+        j->ActionListMainBDUpdate();
+        QCoreApplication::processEvents();
+    }
+    // The visible tool button of a command, clicked.
+    void clica(const char* comando) {
+        QAction* a = j->Acao(QLatin1String(comando));
+        ASSERT_NE(a, nullptr) << comando;
+        assenta();
+        for (QToolButton* b : j->findChildren<QToolButton*>())
+            if (b->defaultAction() == a && b->isVisible()) {
+                ASSERT_TRUE(b->isEnabled()) << comando;
+                QTest::mouseClick(b, Qt::LeftButton);
+                return;
+            }
+        FAIL() << "nenhum botão visível para " << comando;
+    }
+    // A command of a drop-down menu (or a sub-menu), chosen with the mouse.
+    void escolhe(QMenu* menu, const char* comando) {
+        QAction* a = j->Acao(QLatin1String(comando));
+        ASSERT_NE(a, nullptr) << comando;
+        j->ActionListMainBDUpdate();
+        menu->popup(j->mapToGlobal(QPoint(20, 20)));
+        ASSERT_TRUE(menu->actions().contains(a)) << comando;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+    }
+    // A main-menu entry and the path of sub-menus to the command, each clicked: the menu takes the focus from
+    // the control being edited as a real menu does.
+    void escolheNoMenuPrincipal(const QStringList& caminho, const char* comando) {
+        QAction* a = j->Acao(QLatin1String(comando));
+        j->ActionListMainBDUpdate();
+        QMenuBar* barra = j->menuBar();
+        QMenu* menu = nullptr;
+        for (QAction* m : barra->actions())
+            if (m->menu() && m->text().remove(QLatin1Char('&')).trimmed() == caminho.first()) menu = m->menu();
+        ASSERT_NE(menu, nullptr) << caminho.first().toStdString();
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+        for (qsizetype k = 1; k < caminho.size(); ++k) {
+            QMenu* sub = nullptr;
+            for (QAction* m : menu->actions())
+                if (m->menu() && m->text().trimmed() == caminho[k]) sub = m->menu();
+            ASSERT_NE(sub, nullptr) << caminho[k].toStdString();
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(sub->menuAction()).center());
+            ASSERT_TRUE(QTest::qWaitFor([sub] { return sub->isVisible(); }));
+            menu = sub;
+        }
+        ASSERT_TRUE(menu->actions().contains(a));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+    }
+    void pagina(int p) {
+        QTabBar* abas = j->PageControlPrincipal->tabBar();
+        QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(p).center());
+        ASSERT_EQ(j->PageControlPrincipal->currentIndex(), p);
+    }
+    QPoint centroDaCelula(int linha, const QString& campo) {
+        const int coluna = grade().Dados().IndiceDoCampo(campo);
+        grade().scrollTo(grade().model()->index(linha, coluna));
+        return grade().visualRect(grade().model()->index(linha, coluna)).center();
+    }
+    void clicaNaCelula(int linha, const QString& campo) {
+        QTest::mouseClick(grade().viewport(), Qt::LeftButton, {}, centroDaCelula(linha, campo));
+    }
+    // Double click, type, Enter: the grid's own editor of the cell.
+    void digitaNaCelula(int linha, const QString& campo, const QString& texto) {
+        const QPoint p = centroDaCelula(linha, campo);
+        QTest::mouseClick(grade().viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(grade().viewport(), Qt::LeftButton, {}, p);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor, &grade());
+        QTest::keyClicks(editor, texto);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    // A record-sheet control clicked (it takes the focus) and the text typed into it.
+    void digitaNaFicha(const QString& campo, const QString& texto) {
+        QWidget* c = j->ControldoField(campo);
+        ASSERT_NE(c, nullptr) << campo.toStdString();
+        QWidget* alvo = c;
+        if (auto* m = qobject_cast<QPlainTextEdit*>(c)) alvo = m->viewport();
+        QTest::mouseClick(alvo, Qt::LeftButton, {}, QPoint(5, 5));
+        ASSERT_TRUE(c->hasFocus()) << campo.toStdString();
+        QTest::keyClicks(c, texto);
+    }
+    // The grid's cursor and the data set's current record are the same row.
+    void confereCursor() {
+        EXPECT_EQ(grade().currentIndex().row(), j->DataSource.RegistroAtual());
+        EXPECT_EQ(grade().LinhaAtual(), j->DataSource.RegistroAtual());
+    }
+    // The records as the files hold them: REG_NUM -> the column's text. The database is closed first.
+    std::map<int, QString> gravados(const char* coluna = "ALFA0000") {
+        if (j && j->TabelaAberta()) j->ActFecharBandoDeDadosExecute();
+        TTabelaParadox t;
+        QString erro;
+        EXPECT_TRUE(t.Abre(inst.pasta.dados + "FICHA.DB", TModoDeAbertura::Compartilhado, &erro)) << erro.toStdString();
+        std::map<int, QString> r;
+        const int i = t.IndiceDoCampo(QLatin1String(coluna));
+        for (int k = 0; k < t.NumeroDeRegistros(); ++k)
+            r[t.Registro(k)[0].toInt()] = ValorComoTexto(t.Registro(k)[size_t(i)]);
+        return r;
+    }
+    // The rows the grid shows, by the text column.
+    QStringList linhasDaGrade() {
+        QStringList r;
+        const int coluna = grade().Dados().IndiceDoCampo("ALFA0000");
+        for (int i = 0; i < grade().model()->rowCount(); ++i) r << grade().model()->index(i, coluna).data().toString();
+        return r;
+    }
+};
+
+// A file dialog answered with a name and a type (from 1).
+std::function<void(QDialog&)> Escolhe(const QString& Nome, int Tipo = 1) {
+    return RoteiroDe<QFileDialog>([Nome, Tipo](QFileDialog& d) {
+        if (QWidget* f = d.focusWidget()) f->clearFocus();
+        d.selectNameFilter(d.nameFilters().value(Tipo - 1));
+        d.selectFile(Nome);
+        static_cast<QDialog&>(d).accept();
+    });
+}
+
+QString texto(const QString& arquivo) {
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? DeWindows1252(f.readAll()) : QString();
+}
+
+// Keys typed one by one into whatever has the focus, as a user types: the first character on the grid opens the
+// cell's editor, and the next ones go to that editor.
+void digita(const QString& texto) {
+    for (QChar c : texto) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+}
+
+void tecla(Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(QApplication::focusWidget(), k, m); }
+
+// A click at a point of the screen, received by what lies there (a notice floating over the window, when one
+// does), as the windowing system gives it.
+void clicaNaTela(const QPoint& global) {
+    QWidget* alvo = QApplication::widgetAt(global);
+    ASSERT_NE(alvo, nullptr);
+    QTest::mouseClick(alvo, Qt::LeftButton, {}, alvo->mapFromGlobal(global));
+}
+
+} // namespace
+
+// Sorted from the tool bar, a record added at the bottom and filled cell by cell, the first row clicked, the
+// table exported to TXT, then the new row clicked where the export's notice lies over it, "Excluir", "Sim": the
+// record deleted is the one clicked, every other record stays on its row, and the export held the new record.
+TEST(SequenciasDeRegistros, ExcluiORegistroClicadoDepoisDeOrdenarInserirEExportar) {
+    Janela w(10);
+    TFormKRQ& j = w.abre();
+    TGravadorJanelas g;
+    QStringList rua;
+    std::map<int, QString> gravadas;
+    for (int i = 0; i < 10; ++i) {
+        rua << QStringLiteral("Rua %1").arg(i);
+        gravadas[i + 1] = rua.last();
+    }
+    w.clicaNaCelula(0, "ALFA0000");
+    w.clica("ActOrdenaSimplesCrescente");
+    w.confereCursor();
+    w.clica("ActNovoRegistro");
+    w.confereCursor();
+    ASSERT_EQ(j.DataSource.NumeroDeRegistros(), 11);
+    w.digitaNaCelula(10, "ALFA0000", "Avenida Nova");
+    w.digitaNaCelula(10, "INTG0001", "3");
+    w.digitaNaCelula(10, "REAL0002", "75");
+    w.digitaNaCelula(10, "ALFA0012", "Rua X");
+    EXPECT_EQ(w.linhasDaGrade(), rua + QStringList{"Avenida Nova"});
+    w.clicaNaCelula(0, "ALFA0000");
+    EXPECT_EQ(NumeroDoRegistroAtual(j.DataSource), 1);
+    w.confereCursor();
+
+    const QString txt = w.saida.filePath("tabela.txt");
+    g.Roteiros << Escolhe(txt);
+    w.escolhe(j.PopupMenuExport, "ActExportaPlanilhaTXT");
+    const QStringList linhas = texto(txt).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    EXPECT_EQ(linhas.size(), 12) << linhas.join('|').toStdString();
+    EXPECT_TRUE(linhas.value(11).contains("Avenida Nova"));
+    w.confereCursor();
+
+    // The export's notice floats over the new row: the click aimed at the row reaches it.
+    QWidget* aviso = PopMsgDialog().Menu();
+    ASSERT_TRUE(aviso->isVisible());
+    QPoint alvo;
+    for (const char* campo : {"INTG0001", "REAL0002", "CALC0003", "DATA0004", "MEMO0005"}) {
+        alvo = w.grade().viewport()->mapToGlobal(w.centroDaCelula(10, campo));
+        if (aviso->geometry().contains(alvo)) break;
+    }
+    ASSERT_TRUE(aviso->geometry().contains(alvo)) << "o aviso não cobre a linha nova";
+    clicaNaTela(alvo);
+    EXPECT_EQ(NumeroDoRegistroAtual(j.DataSource), 11);
+    w.confereCursor();
+    g.Respostas = {mrYes};
+    w.clica("ActExcluiRegistro");
+    w.confereCursor();
+    EXPECT_EQ(w.linhasDaGrade(), rua);
+    EXPECT_EQ(w.gravados(), gravadas);
+}
+
+// A record added after a sort (typed, or pasted as a new record) and still pending when a writer runs is in
+// the writer's output: the report page, the text, CSV and Word exports and the statistics file hold exactly
+// the records the grid counts, in the grid's order; a delete and a hide leave every other record on its row.
+TEST(SequenciasDeRegistros, EscritoresLevamOsRegistrosEmVistaDepoisDeOrdenarEInserir) {
+    Janela w(4);
+    TFormKRQ& j = w.abre();
+    TGravadorJanelas g;
+    w.clicaNaCelula(0, "ALFA0000");
+    w.clica("ActOrdenaSimplesDecrescente");
+    // The first row pasted as a new record, still being inserted when the report page is shown.
+    w.clicaNaCelula(0, "ALFA0000");
+    QTest::keyClick(&w.grade(), Qt::Key_C, Qt::AltModifier);
+    w.assenta();
+    QTest::keyClick(&w.grade(), Qt::Key_V, Qt::ShiftModifier | Qt::AltModifier);
+    ASSERT_EQ(j.DataSource.Estado(), TConjuntoDeDados::Insercao);
+    EXPECT_EQ(j.LQuantosRegistros->text(), "5 registros selecionados");
+    w.pagina(pgRelatorio);
+    ASSERT_TRUE(j.AbaRelatorio);
+    for (int modo : {VistaTabela, VistaFichas}) {
+        SCOPED_TRACE(modo);
+        j.AbaRelatorio->TabControlModoRelatorio->setCurrentIndex(modo);
+        j.AtualizaRelatorio();
+        const QString t = j.AbaRelatorio->Documento().textoPlano();
+        EXPECT_EQ(t.count("Rua "), 5);
+        EXPECT_EQ(t.count("Rua 3"), 2);
+    }
+    w.pagina(pgPlanilha);
+    // A record typed at the bottom, its last value still in the cell's editor when the exports run.
+    w.clica("ActNovoRegistro");
+    w.digitaNaCelula(5, "ALFA0000", "Avenida Nova");
+    w.clicaNaCelula(5, "INTG0001");
+    digita("5");
+    ASSERT_NE(j.EditorDaCelulaAberto(), nullptr);
+    EXPECT_EQ(j.LQuantosRegistros->text(), "6 registros selecionados");
+    const QStringList esperadas{"Rua 3", "Rua 2", "Rua 1", "Rua 0", "Rua 3", "Avenida Nova"};
+    EXPECT_EQ(w.linhasDaGrade(), esperadas);
+
+    struct Escritor {
+        const char* comando;
+        int tipo;
+        const char* arquivo;
+    } escritores[] = {{"ActExportaPlanilhaTXT", 1, "tabela.txt"},
+                      {"ActExportaPlanilhaTXT", 2, "tabela.csv"},
+                      {"ActExportaFichaTXT", 1, "fichas.txt"},
+                      {"Exportar tabela para arquivo Word", 2, "tabela.rtf"},
+                      {"Exportar fichas para arquivo Word", 2, "fichas.rtf"}};
+    for (const Escritor& e : escritores) {
+        SCOPED_TRACE(e.arquivo);
+        const QString arquivo = w.saida.filePath(QLatin1String(e.arquivo));
+        g.Roteiros << Escolhe(arquivo, e.tipo);
+        w.escolhe(j.PopupMenuExport, e.comando);
+        ASSERT_TRUE(QFileInfo::exists(arquivo)) << g.Textos().join('|').toStdString();
+        QString t = texto(arquivo);
+        if (arquivo.endsWith(".rtf")) {
+            DocumentoRico d;
+            ASSERT_TRUE(d.carregaArquivo(arquivo));
+            t = d.textoPlano();
+        }
+        // Each record once, in the grid's order.
+        qsizetype desde = 0;
+        for (const QString& r : esperadas) {
+            const qsizetype k = t.indexOf(r, desde);
+            EXPECT_GE(k, 0) << r.toStdString();
+            if (k >= 0) desde = k + r.size();
+        }
+        EXPECT_EQ(t.count("Rua 3"), 2);
+        EXPECT_EQ(t.count("Avenida Nova"), 1);
+        w.confereCursor();
+    }
+    // The statistics file: six records.
+    const QString qv3 = w.saida.filePath("dados.qv3");
+    g.Roteiros << RoteiroDe<QFileDialog>([qv3](QFileDialog& d) {
+        if (QWidget* f = d.focusWidget()) f->clearFocus();
+        d.selectFile(qv3);
+        static_cast<QDialog&>(d).accept();
+    });
+    w.escolhe(j.PopupMenuExport, "ActGravaArquivoOrvan");
+    ASSERT_TRUE(QFileInfo::exists(qv3)) << g.Textos().join('|').toStdString();
+    TArquivoOrvan leitor;
+    TPlanilhaDoArquivo lida;
+    ASSERT_TRUE(leitor.LePlanilha(qv3, lida));
+    EXPECT_EQ(lida.linhas.size(), 6u);
+    ASSERT_GE(lida.variaveis.size(), 2u);
+    EXPECT_EQ(lida.variaveis[1].Textos, esperadas);
+    // Deleting and hiding take one row out and leave the others where they were.
+    w.clicaNaCelula(1, "ALFA0000");
+    g.Respostas = {mrYes};
+    w.clica("ActExcluiRegistro");
+    EXPECT_EQ(w.linhasDaGrade(), (QStringList{"Rua 3", "Rua 1", "Rua 0", "Rua 3", "Avenida Nova"}));
+    w.clica("ActOcultaRegistro");
+    EXPECT_EQ(w.linhasDaGrade(), (QStringList{"Rua 3", "Rua 0", "Rua 3", "Avenida Nova"}));
+    w.confereCursor();
+    EXPECT_EQ(w.gravados(),
+              (std::map<int, QString>{{1, "Rua 0"}, {2, "Rua 1"}, {4, "Rua 3"}, {5, "Rua 3"}, {6, "Avenida Nova"}}));
+    EXPECT_EQ(w.gravados("INTG0001").at(6), "5");
+}
+
+// Values typed straight into the grid's cells, each ended by Tab, or by Enter with the cursor going right or
+// down: every value lands in a cell of its own.
+TEST(SequenciasDeRegistros, DigitarNaCelulaAvancaComTabEEnter) {
+    {
+        SCOPED_TRACE("Tab, e Enter para a direita");
+        Janela w;
+        TFormKRQ& j = w.abre();
+        w.clica("ActAvancoHorizontal");
+        w.clica("ActNovoRegistro");
+        w.clicaNaCelula(3, "ALFA0000");
+        digita("Rua Z");
+        tecla(Qt::Key_Tab);
+        digita("4");
+        tecla(Qt::Key_Return);
+        digita("75");
+        tecla(Qt::Key_Tab);
+        EXPECT_EQ(j.GridDados->Dados().CampoDaColuna(j.GridDados->ColunaAtual()), "CALC0003");
+        // Shift+Tab goes back a field.
+        tecla(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(j.GridDados->Dados().CampoDaColuna(j.GridDados->ColunaAtual()), "REAL0002");
+        w.confereCursor();
+        EXPECT_EQ(w.gravados("ALFA0000").at(4), "Rua Z");
+        EXPECT_EQ(w.gravados("INTG0001").at(4), "4");
+        EXPECT_EQ(w.gravados("REAL0002").at(4), "75");
+    }
+    {
+        SCOPED_TRACE("Enter para baixo");
+        Janela w;
+        w.abre();
+        w.clica("ActAvancoVertical");
+        w.clicaNaCelula(0, "INTG0001");
+        for (const char* v : {"1", "2", "3"}) {
+            digita(QLatin1String(v));
+            tecla(Qt::Key_Return);
+            w.confereCursor();
+        }
+        EXPECT_EQ(w.gravados("INTG0001"), (std::map<int, QString>{{1, "1"}, {2, "2"}, {3, "3"}}));
+    }
+}
+
+// The memo of a record sheet typed last, then a command that leaves the record, from its button, from the main
+// menu or from its keys: the memo is in the record the user typed it into.
+TEST(SequenciasDeRegistros, ComandoQueDeixaORegistroGravaOMemoDigitado) {
+    struct Caso {
+        const char* nome;
+        std::function<void(Janela&)> comando;
+    } casos[] = {
+        {"nova ficha (botão)", [](Janela& w) { w.clica("ActNovoRegistro"); }},
+        {"nova ficha (menu Dados)",
+         [](Janela& w) {
+             w.escolheNoMenuPrincipal({"Dados", "Registro ( ficha )"}, "ActNovoRegistro");
+         }},
+        {"próxima ficha (Ctrl+Down)", [](Janela&) { tecla(Qt::Key_Down, Qt::ControlModifier); }},
+        {"ocultar ficha", [](Janela& w) { w.clica("ActOcultaRegistro"); }},
+        {"ordem de criação", [](Janela& w) { w.clica("ActOrdenaChavePrimaria"); }},
+        {"recalcular", [](Janela& w) { w.clica("ActRecalculaRegistroAtual"); }},
+        {"fechar o banco de dados", [](Janela& w) { w.clica("ActFecharBandoDeDados"); }},
+        {"sair", [](Janela& w) { w.j->close(); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Janela w(2);
+        w.abre();
+        w.pagina(pgFichas);
+        w.digitaNaFicha("ALFA0000", "X");
+        w.digitaNaFicha("MEMO0005", "Memo digitado");
+        c.comando(w);
+        EXPECT_EQ(w.gravados("MEMO0005").at(1), "Memo digitado");
+        EXPECT_EQ(w.gravados("ALFA0000").at(1), "XRua 0");
+    }
+    // A new sheet after each one filled: every memo is kept.
+    Janela w(0);
+    w.abre();
+    w.pagina(pgFichas);
+    for (int i = 1; i <= 4; ++i) {
+        w.escolheNoMenuPrincipal({"Dados", "Registro ( ficha )"}, "ActNovoRegistro");
+        w.digitaNaFicha("ALFA0000", QStringLiteral("Casa %1").arg(i));
+        w.digitaNaFicha("MEMO0005", QStringLiteral("Nota %1").arg(i));
+    }
+    w.escolheNoMenuPrincipal({"Dados", "Registro ( ficha )"}, "ActNovoRegistro");
+    const std::map<int, QString> memos = w.gravados("MEMO0005");
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(memos.at(i), QStringLiteral("Nota %1").arg(i));
+}
+
+// With a column hidden, the whole-record copy (Alt+C) and paste as new (Shift+Alt+V) carry every field; the tool
+// bar's copy and paste that say "apenas campos visíveis" leave the hidden one out.
+TEST(SequenciasDeRegistros, RegistroInteiroLevaOsCamposOcultos) {
+    Janela w(1);
+    TFormKRQ& j = w.abre();
+    TGravadorJanelas g;
+    w.clicaNaCelula(0, "INTG0001");
+    digita("7");
+    tecla(Qt::Key_Return);
+    w.clicaNaCelula(0, "INTG0001");
+    w.clica("ActOcultaCampo");
+    ASSERT_EQ(j.GridDados->Dados().IndiceDoCampo("INTG0001"), -1);
+    w.assenta();
+    for (const char* comando : {"ActCopiarRegistro", "ActColarRegistroSelecionado", "ActColarNovoRegistro"})
+        EXPECT_TRUE(j.Acao(QLatin1String(comando))->text().contains("todos os campos")) << comando;
+    w.clicaNaCelula(0, "ALFA0000");
+    QTest::keyClick(&w.grade(), Qt::Key_C, Qt::AltModifier);
+    w.assenta();
+    QTest::keyClick(&w.grade(), Qt::Key_V, Qt::ShiftModifier | Qt::AltModifier);
+    w.clicaNaCelula(0, "ALFA0000");
+    w.escolhe(j.PopMenuCopy, "ActDemoCopiarRegistro");
+    w.assenta();
+    w.escolhe(j.PopupMenuPaste, "ActDemoColarNovoRegistro");
+    w.clicaNaCelula(0, "ALFA0000");
+    EXPECT_EQ(w.gravados("ALFA0000"), (std::map<int, QString>{{1, "Rua 0"}, {2, "Rua 0"}, {3, "Rua 0"}}));
+    EXPECT_EQ(w.gravados("INTG0001"), (std::map<int, QString>{{1, "7"}, {2, "7"}, {3, ""}}));
+}
+
+// A value the field cannot take, typed in the grid's editors or in a record sheet: the message names the
+// field's title and what it takes, the editor keeps what was typed, nothing is stored.
+TEST(SequenciasDeRegistros, ValorRecusadoEhDitoEFicaNoEditor) {
+    Janela w(1);
+    TFormKRQ& j = w.abre();
+    TGravadorJanelas g;
+    w.digitaNaCelula(0, "REAL0002", "25");
+    const QString longo = QString(143, QLatin1Char('a'));
+    struct Caso {
+        const char* campo;
+        QString texto;
+        const char* titulo;
+        const char* aceita;
+    } casos[] = {{"INTG0001", "abc", "Quartos", "números inteiros"},
+                 {"REAL0002", "3O", "Área", "números"},
+                 {"ALFA0000", longo, "Endereço", "no máximo 40 caracteres"},
+                 {"DATA0015", "31/02/2024", "Datas", "dd/mm/aaaa"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        g.Mensagens.clear();
+        const QPoint p = w.centroDaCelula(0, QLatin1String(c.campo));
+        QTest::mouseClick(w.grade().viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(w.grade().viewport(), Qt::LeftButton, {}, p);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, c.texto);
+        QTest::keyClick(editor, Qt::Key_Return);
+        ASSERT_EQ(g.Mensagens.size(), 1);
+        EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains(QString::fromUtf8(c.titulo)));
+        EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains(QString::fromUtf8(c.aceita)))
+            << g.Mensagens[0].TextoSimples.toStdString();
+        // The editor is still there with the text; a click on another row does not take it away.
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(editor->text(), c.texto);
+        QTest::keyClick(editor, Qt::Key_Escape);
+    }
+    // Typed straight into a date cell: the cell's own masked editor refuses a day the month lacks.
+    g.Mensagens.clear();
+    w.clicaNaCelula(0, "DATA0015");
+    digita("31022024");
+    tecla(Qt::Key_Return);
+    ASSERT_EQ(g.Mensagens.size(), 1);
+    EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains("dd/mm/aaaa"));
+    EXPECT_TRUE(j.EditData->isVisible());
+    EXPECT_EQ(j.EditData->text(), "31/02/2024");
+    tecla(Qt::Key_Escape);
+    // On a record sheet: a pasted address too long for its column, and a date that does not exist.
+    w.pagina(pgFichas);
+    QApplication::clipboard()->setText(longo);
+    g.Mensagens.clear();
+    w.digitaNaFicha("ALFA0000", QString());
+    tecla(Qt::Key_A, Qt::ControlModifier);
+    // Ctrl+V as the keyboard gives it, with its control character.
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_V, QString(QChar(0x16)),
+                        Qt::ControlModifier);
+    ASSERT_EQ(static_cast<QLineEdit*>(j.ControldoField("ALFA0000"))->text(), longo);
+    tecla(Qt::Key_Tab);
+    ASSERT_EQ(g.Mensagens.size(), 1) << g.Textos().join('|').toStdString();
+    EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains("Endereço"));
+    EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains("no máximo 40 caracteres"));
+    auto* endereco = static_cast<QLineEdit*>(j.ControldoField("ALFA0000"));
+    EXPECT_EQ(endereco->text(), longo);
+    QTest::qWait(0);
+    EXPECT_TRUE(endereco->hasFocus());
+    endereco->setText("Rua 0");
+    g.Mensagens.clear();
+    w.digitaNaFicha("DATA0015", "31/02/2024");
+    tecla(Qt::Key_Tab);
+    ASSERT_EQ(g.Mensagens.size(), 1) << g.Textos().join('|').toStdString();
+    EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains("dd/mm/aaaa"));
+    EXPECT_EQ(static_cast<QLineEdit*>(j.ControldoField("DATA0015"))->text(), "31/02/2024");
+    static_cast<QLineEdit*>(j.ControldoField("DATA0015"))->clear();
+    w.pagina(pgPlanilha);
+    EXPECT_EQ(w.gravados("ALFA0000").at(1), "Rua 0");
+    EXPECT_EQ(w.gravados("INTG0001").at(1), "");
+    EXPECT_EQ(w.gravados("REAL0002").at(1), "25");
+    EXPECT_EQ(w.gravados("DATA0015").at(1), "");
+}
+
+// Ctrl+A in a numeric field of a record sheet selects its text: the number typed next replaces it.
+TEST(SequenciasDeRegistros, CtrlANoCampoSelecionaOTexto) {
+    Janela w(1);
+    w.abre();
+    w.pagina(pgFichas);
+    w.digitaNaFicha("INTG0001", "10");
+    tecla(Qt::Key_Tab);
+    w.digitaNaFicha("INTG0001", QString());
+    tecla(Qt::Key_A, Qt::ControlModifier);
+    digita("11");
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(w.gravados("INTG0001").at(1), "11");
+}
+
+// An equation over a date field counts the date in days: "Recalcular todo o banco de dados" fills it in every
+// record with a date, and leaves it empty where the date is.
+TEST(SequenciasDeRegistros, EquacaoSobreDataContaOsDias) {
+    QTemporaryDir d;
+    QFile f(fichaDeTodosOsTipos());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QString estrutura = DeWindows1252(f.readAll());
+    estrutura.replace(QString::fromUtf8("«[Área]*[Quartos]»"), QString::fromUtf8("«[Data] - 43831»"));
+    estrutura.replace(QLatin1String("DATA_COMPLETA 1"), QLatin1String("DATA_COMPLETA 0"));
+    const QString arquivo = d.filePath("FICHA.TAB");
+    QFile g1(arquivo);
+    ASSERT_TRUE(g1.open(QIODevice::WriteOnly));
+    g1.write(ParaWindows1252(estrutura));
+    g1.close();
+
+    Janela w(3, arquivo);
+    w.abre();
+    TGravadorJanelas g({mrYes});
+    w.clicaNaCelula(0, "DATA0004");
+    digita("09032024");
+    tecla(Qt::Key_Return);
+    w.clicaNaCelula(2, "DATA0004");
+    digita("01012020");
+    tecla(Qt::Key_Return);
+    w.clica("ActRecalculaTodosRegistros");
+    ASSERT_FALSE(g.Mensagens.isEmpty());
+    EXPECT_EQ(g.Mensagens[0].Titulo, " Recalcular campos tipo equação ");
+    const std::map<int, QString> dias = w.gravados("CALC0003");
+    EXPECT_EQ(dias.at(1), QString::number(QDate(2020, 1, 1).daysTo(QDate(2024, 3, 9))));
+    EXPECT_EQ(dias.at(2), "");
+    EXPECT_EQ(dias.at(3), "0");
+}
+
+// On a new record sheet, passing through an empty number stores no zero, and the number typed there later is
+// the one stored (a zero with its decimals shown left no room for the digits typed after it).
+TEST(SequenciasDeRegistros, CampoNumericoVazioNaoViraZero) {
+    Janela w(1);
+    w.abre();
+    w.pagina(pgFichas);
+    w.clica("ActNovoRegistro");
+    w.digitaNaFicha("REAL0002", QString());
+    w.digitaNaFicha("ALFA0000", "Rua Nova");
+    EXPECT_EQ(static_cast<QLineEdit*>(w.j->ControldoField("REAL0002"))->text(), "");
+    w.digitaNaFicha("REAL0002", "75");
+    w.digitaNaFicha("INTG0001", QString());
+    w.clica("ActNovoRegistro");
+    const std::map<int, QString> areas = w.gravados("REAL0002");
+    EXPECT_EQ(areas.at(1), "");
+    EXPECT_EQ(areas.at(2), "75");
+}
