@@ -3,6 +3,7 @@
 // straight into the grid's cells; the record sheets' commands after a memo; the whole-record copy with a
 // hidden column; values a field cannot take; Ctrl+A in a sheet's field; an equation over a date. Every sequence
 // ends by reading the table's files (or the exported files) back.
+#include "base/ui/QvEstiloDoMenu.h"
 #include "../core/BancoDeTeste.h"
 #include "base/core/MarcasDeReinicio.h"
 #include "base/ui/Edits.h"
@@ -93,14 +94,14 @@ struct Janela {
         QMenuBar* barra = j->menuBar();
         QMenu* menu = nullptr;
         for (QAction* m : barra->actions())
-            if (m->menu() && m->text().remove(QLatin1Char('&')).trimmed() == caminho.first()) menu = m->menu();
+            if (m->menu() && SemAcelerador(m->text()).trimmed() == caminho.first()) menu = m->menu();
         ASSERT_NE(menu, nullptr) << caminho.first().toStdString();
         QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(menu->menuAction()).center());
         ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
         for (qsizetype k = 1; k < caminho.size(); ++k) {
             QMenu* sub = nullptr;
             for (QAction* m : menu->actions())
-                if (m->menu() && m->text().trimmed() == caminho[k]) sub = m->menu();
+                if (m->menu() && SemAcelerador(m->text()).trimmed() == caminho[k]) sub = m->menu();
             ASSERT_NE(sub, nullptr) << caminho[k].toStdString();
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(sub->menuAction()).center());
             ASSERT_TRUE(QTest::qWaitFor([sub] { return sub->isVisible(); }));

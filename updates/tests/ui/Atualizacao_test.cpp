@@ -28,10 +28,11 @@ namespace {
 
 const QString kFicha = QStringLiteral("ficha da interface");
 
-// A stand-in for the updater program: it carries a file version and writes its arguments beside itself.
+// A stand-in for the updater program: it carries a file version and writes its arguments beside itself (with
+// printf: the shell's echo would read a backslash of the scrambled token as an escape).
 QByteArray atualizadorFalso(const char* versao) {
     return QByteArray("#!/bin/sh\n# \x01ORVAN-VERSAO-DO-ARQUIVO:") + versao +
-           "\x01\nfor a in \"$@\"; do echo \"$a\"; done > \"$(dirname \"$0\")/chamado.txt\"\n";
+           "\x01\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/chamado.txt\"\n";
 }
 
 // The window as the updater runs it, except that the programs of the suite that happen to run on the machine
@@ -89,6 +90,23 @@ public:
         pacote_teste::grava(a, atualizadorFalso(versao));
         QFile::setPermissions(a, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+    // The updater is started detached before the client returns: once no process runs the stand-in, whatever it
+    // was going to write is written, and an absence can be asserted.
+    bool nenhumAtualizadorEmExecucao() {
+        const QByteArray caminho = (programas + NomeDoAtualizador).toUtf8();
+        QDeadlineTimer prazo(5000);
+        while (!prazo.hasExpired()) {
+            bool algum = false;
+            for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+                QFile c(QStringLiteral("/proc/") + pid + QStringLiteral("/cmdline"));
+                if (c.open(QIODevice::ReadOnly) && c.readAll().contains(caminho)) algum = true;
+            }
+            if (!algum) return true;
+            QThread::msleep(20);
+        }
+        return false;
+    }
+    bool naoChamado() { return nenhumAtualizadorEmExecucao() && !QFileInfo::exists(programas + "chamado.txt"); }
     QStringList chamado(int esperaMs = 5000) {
         QDeadlineTimer prazo(esperaMs);
         while (!prazo.hasExpired()) {
@@ -131,7 +149,7 @@ TEST_F(ClienteDeAtualizacao, VersaoIgualOuMaisVelhaNaoAtualiza) {
         EXPECT_TRUE(gravador.Mensagens[0].TextoSimples.contains("Seu ORVAN Vivo está atualizado!"));
         EXPECT_EQ(gravador.Mensagens[0].Legendas, QStringList({" Voltar ao ORVAN Vivo "}));
     }
-    EXPECT_TRUE(chamado(300).isEmpty());
+    EXPECT_TRUE(naoChamado());
     EXPECT_TRUE(janela.isVisible());
 }
 
@@ -163,7 +181,7 @@ TEST_F(ClienteDeAtualizacao, FalhasDaEntrega) {
             << gravador.Mensagens[0].Texto.toStdString();
         EXPECT_TRUE(janela.isVisible());
     }
-    EXPECT_TRUE(chamado(300).isEmpty());
+    EXPECT_TRUE(naoChamado());
 }
 
 TEST_F(ClienteDeAtualizacao, ComandoRenovaUmAtualizadorAntigo) {
@@ -204,7 +222,7 @@ TEST_F(ClienteDeAtualizacao, RenovacaoQueFalhaEAvisadaEInterrompe) {
         {&janela, [] { return false; }, [] { return false; }, [] { return QString(); }, [] {}, [](bool) {}});
     ASSERT_EQ(gravador.Mensagens.size(), 2);
     EXPECT_TRUE(gravador.Mensagens[1].Texto.startsWith("   Não foi possível fazer a atualização do Orvan Vivo."));
-    EXPECT_TRUE(chamado(300).isEmpty());
+    EXPECT_TRUE(naoChamado());
     EXPECT_TRUE(janela.isVisible());
 }
 
@@ -218,7 +236,7 @@ TEST_F(ClienteDeAtualizacao, SemEnderecoOComandoDizPorQue) {
     // Said at once: nothing is asked, downloaded or started, and the program stays open.
     ASSERT_EQ(gravador.Mensagens.size(), 1);
     EXPECT_TRUE(gravador.Mensagens[0].Texto.contains("endereço de atualização não configurado"));
-    EXPECT_TRUE(chamado(300).isEmpty());
+    EXPECT_TRUE(naoChamado());
     EXPECT_TRUE(janela.isVisible());
     EXPECT_TRUE(servidor.pedidos.isEmpty());
 }
@@ -249,7 +267,7 @@ TEST_F(ClienteDeAtualizacao, ComandoComPlanilhaAlterada) {
     ExecutaComandoAtualizar(j);
     EXPECT_EQ(fechamentos, 0);
     EXPECT_EQ(nao.Mensagens.size(), 1);
-    EXPECT_TRUE(chamado(300).isEmpty());
+    EXPECT_TRUE(naoChamado());
 }
 
 TEST_F(ClienteDeAtualizacao, AvisoDeNovaVersao) {
