@@ -107,11 +107,12 @@ void TFOrvan::LigaComandosDaPesquisa() {
     };
 }
 
-bool ConfiguracaoDoRelatorioLida = false;
-
+// Every application of a mode, the one at start-up included, reads the mode's item settings and options: an item
+// configured or written before the first model of a session is chosen (a report opened from a file) has the
+// user's settings, not the ones it was built with, and applying the item dialog keeps them.
 void TFOrvan::AjustaConfiguracaoDoRelatorio() {
     const uint8_t modo = modoAtual();
-    if (modo > 1 || !ConfiguracaoDoRelatorioLida) return;
+    if (modo > 1) return;
     TFormConfiguraRelatorio* f = FormConfiguraRelatorio();
     f->MontaGridItens(modo, false, true);
     f->LeOpcoes();
@@ -377,7 +378,6 @@ bool TFOrvan::EscolheModelo() {
     }
     if (resposta != mmSelecionar) return false;
     TFormConfiguraRelatorio* f = FormConfiguraRelatorio();
-    ConfiguracaoDoRelatorioLida = true;
     AjustaConfiguracaoDoRelatorio();
     while (ConfiguracaoRelatorio().Itens.empty() ||
            std::none_of(ConfiguracaoRelatorio().Itens.begin(), ConfiguracaoRelatorio().Itens.end(), [](tItemLaudo* i) {
