@@ -148,7 +148,7 @@ QPixmap glifo(int i, int lado) {
 } // namespace
 
 TFImagens::TFImagens(QWidget* parent) : QWidget(parent) {
-    setWindowTitle(QStringLiteral("CONTEINER DE IMAGENS E DIALOGS DE USO DO PROGAMA"));
+    setWindowTitle(QStringLiteral("CONTEINER DE IMAGENS E DIALOGS DE USO DO PROGRAMA"));
 #define ORVAN_REGISTRA(nome) porNome_.insert(QStringLiteral(#nome).toUpper(), &nome);
     ORVAN_IMAGENS(ORVAN_REGISTRA)
 #undef ORVAN_REGISTRA

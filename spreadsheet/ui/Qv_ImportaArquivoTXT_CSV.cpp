@@ -162,7 +162,7 @@ TF_ImportaArquivoTexto::TF_ImportaArquivoTexto(const QString& Arquivo, bool Modo
     ActCancelar = new QAction(QStringLiteral("Cancelar importação"), this);
     ActSelecionarOutroArq = new QAction(QStringLiteral("<<    Voltar e selecionar outro arquivo "), this);
     ActIncluirDelimitador = new QAction(QStringLiteral("Incluir delimitador de coluna"), this);
-    AcExcluirDelimitador = new QAction(QStringLiteral("Exluir delimitador"), this);
+    AcExcluirDelimitador = new QAction(QStringLiteral("Excluir delimitador"), this);
     ActExcluirDelimitadores = new QAction(QStringLiteral("Excluir todos os delimitadores"), this);
     auto* botoes = new QHBoxLayout;
     for (QAction* a : {ActSelecionarOutroArq, ActCancelar, Actimportar}) {

@@ -358,11 +358,11 @@ void TFOrvan::PopupMenuCelulaPopup(int ACol, int ARow) {
         if (algumaNaoUsada)
             add("Pop_Usaramostragem")
                 ->setText(varias
-                              ? QStringLiteral("Usar todos os elementos da amostra selecionadas")
+                              ? QStringLiteral("Usar todos os elementos da amostra selecionados")
                               : QStringLiteral("Usar elemento da amostra ") + linha + QStringLiteral(" nos cálculos"));
         if (algumaUsada)
             add("Pop_DeconsiderarAmostragem")
-                ->setText(varias ? QStringLiteral("Desconsiderar todos os elementos da amostra selecionadas")
+                ->setText(varias ? QStringLiteral("Desconsiderar todos os elementos da amostra selecionados")
                                  : QStringLiteral("Desconsiderar elemento da amostra ") + linha +
                                        QStringLiteral(" nos cálculos"));
         m->addSeparator();
@@ -399,7 +399,7 @@ void TFOrvan::PopupMenuCelulaPopup(int ACol, int ARow) {
                     if (v->Usada) usada = true;
                     if (!v->Usada && v->Tipo != tvTexto) naoUsada = true;
                 }
-            if (naoUsada) add("Pop_UsarVariavel")->setText(QStringLiteral("Usar as todas variáveis selecionadas"));
+            if (naoUsada) add("Pop_UsarVariavel")->setText(QStringLiteral("Usar todas as variáveis selecionadas"));
             if (usada) add("Pop_NaoUsarVarivel")->setText(QStringLiteral("Não usar todas as variáveis selecionadas"));
         }
         return;

@@ -463,15 +463,15 @@ TEST(DicasDasAbas, AlteracoesNaoGravadas) {
         uint8_t bits;
         const char* esperado;
     } casos[] = {
-        {1, "Informaçoes da planilha de dados  foram alterados e ainda não foram gravados"},
-        {1 | 16, "Informaçoes da planilha de dados e do resumo técnico  foram alterados e ainda não foram gravados"},
+        {1, "Informações da planilha de dados  foram alteradas e ainda não foram gravadas"},
+        {1 | 16, "Informações da planilha de dados e do resumo técnico  foram alteradas e ainda não foram gravadas"},
         {2 | 4 | 64,
-         "Informaçoes  do objeto sob avaliação, do cabeçalho do laudo e de um ou mais laudos  foram alterados e ainda "
-         "não foram gravados"},
+         "Informações  do objeto sob avaliação, do cabeçalho do laudo e de um ou mais laudos  foram alteradas e ainda "
+         "não foram gravadas"},
         {127,
-         "Informaçoes da planilha de dados, do objeto sob avaliação, do cabeçalho do laudo, do rodapé do laudo, do "
-         "resumo técnico,\r\n da última pesquisa realizada e\r\n de um ou mais laudos \r\n foram alterados e ainda não "
-         "foram gravados"},
+         "Informações da planilha de dados, do objeto sob avaliação, do cabeçalho do laudo, do rodapé do laudo, do "
+         "resumo técnico,\r\n da última pesquisa realizada e\r\n de um ou mais laudos \r\n foram alteradas e ainda não "
+         "foram gravadas"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(TextoDasAlteracoesNaoGravadas(c.bits), QString::fromUtf8(c.esperado)) << int(c.bits);
