@@ -33,6 +33,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -458,7 +459,11 @@ void TFOrvan::LeConfiguracoes() {
 
     QAction* lista = Acao(QStringLiteral("ActionSelecionaItemRelatorio"));
     lista->setChecked(leBool(SecaoLayOut, QStringLiteral("LocIt"), true));
-    PanelLateralListaItensRelatorio->setFixedWidth(leInteiro(SecaoLayOut, QStringLiteral("LSLIR"), 200));
+    // The stored width, but never narrower than the list's title choices need: at 200 pixels the second one read
+    // "Lista c/ títulos definidos pelo".
+    const QLayout* conteudo = PanelLateralListaItensRelatorio->layout();
+    PanelLateralListaItensRelatorio->setFixedWidth(
+        std::max(leInteiro(SecaoLayOut, QStringLiteral("LSLIR"), 200), conteudo ? conteudo->minimumSize().width() : 0));
     PanelLateralListaItensRelatorio->setVisible(lista->isChecked());
 }
 
