@@ -74,7 +74,7 @@ TDlgCopyEspecializado::TDlgCopyEspecializado(TCustomIniFile* ini, QWidget* pai) 
         QStringLiteral("Os valores da data serão convertidos para o valor numérico correspondente à data  no "
                        "formato Orvan"));
     controle<QLabel>(datas, QStringLiteral("Formato Orvan: número de dias entre data de referência e a data "
-                                           "preenchida na célula)"));
+                                           "preenchida na célula"));
     CBCopyConverterDatasParaNumericoExcell = controle<QCheckBox>(
         datas, QStringLiteral("Converter para valor numérico equivalente (formato Excel)"),
         QStringLiteral("Os valores da data serão convertidos para o valor numérico correspondente à data no "
@@ -99,7 +99,7 @@ TDlgCopyEspecializado::TDlgCopyEspecializado(TCustomIniFile* ini, QWidget* pai) 
 
     QGroupBox* planilha = grupo(principal, QStringLiteral("Planilha"));
     CBincluiDadosVariavel = controle<QCheckBox>(
-        planilha, QStringLiteral("incluir na cópia os nomes das variáveis"),
+        planilha, QStringLiteral("Incluir na cópia os nomes das variáveis"),
         QStringLiteral(" Inclui os nomes das variáveis nos dados que serão colocados na área de transferência   "));
     CBIncluiIndicesLinha = controle<QCheckBox>(
         planilha, QStringLiteral("Incluir na cópia os índices das linhas"),
