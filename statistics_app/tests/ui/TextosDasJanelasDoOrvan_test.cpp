@@ -134,6 +134,28 @@ TEST_F(TextosDasJanelasDoOrvan, JanelaEMenusSemErrosDeGrafia) {
     }
 }
 
+// The sample grid's title "Área privativa (m²)" in a column narrower than it: centred, it ran into the row
+// numbers on its left. It stays inside its column, and the title of the next column is untouched.
+TEST_F(TextosDasJanelasDoOrvan, TituloLargoFicaNaSuaColunaDaAmostra) {
+    TGridOrvan* g = janela->GridAmostra;
+    TGridOrvanDados& d = g->Dados();
+    d.MoveCelula(2, 3);
+    const QFontMetrics fm(d.FonteTitulo(0).ParaQFont(), g->viewport());
+    d.SetColWidths(1, fm.horizontalAdvance(QStringLiteral("Área privativa (m²)")) / 2);
+    const auto imagem = [&] {
+        g->viewport()->repaint();
+        return g->viewport()->grab().toImage();
+    };
+    const QImage longo = imagem();
+    d.DefineCelula(1, 0, QStringLiteral("Á"));
+    const QImage curto = imagem();
+    for (int vizinha : {0, 2}) {
+        const QRect r = g->CellRect(vizinha, 0);
+        ASSERT_FALSE(r.isEmpty());
+        EXPECT_EQ(longo.copy(r), curto.copy(r)) << "the title cell of column " << vizinha;
+    }
+}
+
 // Each dialog as its command opens it on a sheet of three variables, looked at and cancelled.
 TEST_F(TextosDasJanelasDoOrvan, DialogosDosComandos) {
     TGravadorJanelas g({}, mrCancel);
