@@ -354,7 +354,7 @@ bool TFOrvan::EscolheModelo() {
         }
         if (modoAtual() == ModalidadeInferencial && FaltamDadosDoAvaliando()) {
             const int r = MensagemFormatada(
-                QStringLiteral("Características do objeto sob avaliação não informados."),
+                QStringLiteral("Características do objeto sob avaliação não informadas."),
                 QStringLiteral("{\\rtf1\\ansi Algumas vari\\u225?veis do objeto sob avalia\\u231?\\u227?o n\\u227?o "
                                "t\\u234?m valor.\\par\\par Vari\\u225?veis vazias s\\u227?o consideradas como 0 nos "
                                "c\\u225?lculos, o que pode invalidar modelos com transforma\\u231?\\u245?es inversas "
