@@ -39,6 +39,13 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
+        // The window losing its activation (a notice, another program) or a menu opening is no leaving of the
+        // cell's editor: it stays open with what was typed, and takes the focus and the next keys back. Stored
+        // and closed there, the next key would open a new editor whose text replaces the value.
+        if (e->type() == QEvent::FocusOut && (j_.EhEditorDaCelula(o) || o == j_.MemoEdit)) {
+            const auto motivo = static_cast<QFocusEvent*>(e)->reason();
+            if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason) return true;
+        }
         if (o == j_.MemoEdit && e->type() == QEvent::KeyPress) {
             const auto* k = static_cast<QKeyEvent*>(e);
             const auto m = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);

@@ -11,6 +11,7 @@
 #include "base/ui/ServicosJanelas.h"
 #include "database_processor/core/EdicaoDeRegistros.h"
 #include "database_processor/core/RegrasDoKRQ.h"
+#include "database_processor/core/VisaoDoBanco.h"
 #include "database_processor/ui/AbaDeRelatorio.h"
 #include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/TFormKRQ.h"
@@ -31,6 +32,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace krqteste;
 
@@ -610,4 +612,63 @@ TEST(SequenciasDeRegistros, CampoNumericoVazioNaoViraZero) {
     const std::map<int, QString> areas = w.gravados("REAL0002");
     EXPECT_EQ(areas.at(1), "");
     EXPECT_EQ(areas.at(2), "75");
+}
+
+namespace {
+
+// Keys as a fast typist's arrive: every event queued on the window at once, each delivered to whatever has the
+// focus when its turn comes, as the windowing system delivers them.
+void digitaDeUmaVez(QWidget& janela, const QString& texto) {
+    QWindow* w = janela.windowHandle();
+    ASSERT_NE(w, nullptr);
+    for (QChar c : texto) {
+        const int tecla = c == QLatin1Char('\t')   ? int(Qt::Key_Tab)
+                          : c == QLatin1Char('\r') ? int(Qt::Key_Return)
+                                                   : QKeySequence(QString(c).toUpper())[0].key();
+        const Qt::KeyboardModifiers m = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+        QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, tecla, m, QString(c)));
+        QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyRelease, tecla, m, QString(c)));
+    }
+}
+
+} // namespace
+
+// After a sort and an insertion, a value typed fast straight into the new row's cells, the window losing its
+// activation for a moment in the middle of a word (a notice, another program): every key reaches its cell, and
+// moving from the text column to the numeric ones changes no column's alignment, on the grid nor in the stored
+// view settings.
+TEST(SequenciasDeRegistros, TeclasRapidasAposInserirChegamTodasACelula) {
+    Janela w(10);
+    TFormKRQ& j = w.abre();
+    w.clicaNaCelula(2, "ALFA0000");
+    w.clica("ActOrdenaSimplesCrescente");
+    w.clica("ActNovoRegistro");
+    ASSERT_EQ(j.DataSource.NumeroDeRegistros(), 11);
+    const TDBPlanilhaDados& d = w.grade().Dados();
+    const uint8_t texto = d.AlinhamentoDoCampo("ALFA0000"), numero = d.AlinhamentoDoCampo("INTG0001");
+    ASSERT_EQ(texto, alEsquerda);
+    ASSERT_EQ(numero, alDireita);
+
+    digitaDeUmaVez(j, "Acli");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return j.EditorDaCelulaAberto() != nullptr; }));
+    QWidget outra;
+    outra.resize(200, 100);
+    outra.show();
+    outra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&outra));
+    j.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+    digitaDeUmaVez(j, "macao\t80\t2\t1\r");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return j.DataSource.Estado() == TConjuntoDeDados::Navegacao; }));
+
+    EXPECT_EQ(w.linhasDaGrade().value(10).toStdString(), "Aclimacao");
+    EXPECT_EQ(d.AlinhamentoDoCampo("ALFA0000"), texto);
+    EXPECT_EQ(d.AlinhamentoDoCampo("INTG0001"), numero);
+    EXPECT_EQ(w.gravados("ALFA0000").at(11).toStdString(), "Aclimacao");
+    EXPECT_EQ(w.gravados("INTG0001").at(11).toStdString(), "80");
+    EXPECT_EQ(w.gravados("REAL0002").at(11).toStdString(), "2");
+    std::vector<TColunaDaPlanilha> colunas{{"ALFA0000", 64, alCentro}, {"INTG0001", 64, alCentro}};
+    LeConfiguracaoDaVisao(w.inst.pasta.dados + "FICHA.INI", colunas);
+    EXPECT_EQ(colunas[0].Alinhamento, texto);
+    EXPECT_EQ(colunas[1].Alinhamento, numero);
 }
