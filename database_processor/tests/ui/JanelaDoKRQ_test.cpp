@@ -67,18 +67,18 @@ TEST(JanelaDoKRQ, ReinicioReabreOBancoNaGrade) {
     // The record sheets hold the structure's panels.
     EXPECT_FALSE(PaineisDaArea(j.AreaDasFichas).isEmpty());
     j.ActionListMainBDUpdate();
-    EXPECT_TRUE(j.Acao(QStringLiteral("ActFecharBandoDeDados"))->isEnabled());
+    EXPECT_TRUE(j.Acao(tComandoKRQ::ActFecharBandoDeDados)->isEnabled());
     // The rules would allow the read-only switch here, but the command is not there.
-    EXPECT_TRUE(j.Acao(QStringLiteral("ActNovoRegistro"))->isEnabled());
-    EXPECT_FALSE(j.Acao(QStringLiteral("ActReadonly"))->isEnabled());
+    EXPECT_TRUE(j.Acao(tComandoKRQ::ActNovoRegistro)->isEnabled());
+    EXPECT_FALSE(j.Acao(tComandoKRQ::ActReadonly)->isEnabled());
 
     j.ActFecharBandoDeDadosExecute();
     j.ActionListMainBDUpdate();
     EXPECT_FALSE(j.TabelaAberta());
     EXPECT_TRUE(j.PageControlPrincipal->isHidden());
     EXPECT_EQ(j.windowTitle(), QStringLiteral("   K.R.Q. Vivo -  Processador e Banco de Dados"));
-    EXPECT_FALSE(j.Acao(QStringLiteral("ActFecharBandoDeDados"))->isEnabled());
-    EXPECT_TRUE(j.Acao(QStringLiteral("ActAbrirBD"))->isEnabled());
+    EXPECT_FALSE(j.Acao(tComandoKRQ::ActFecharBandoDeDados)->isEnabled());
+    EXPECT_TRUE(j.Acao(tComandoKRQ::ActAbrirBD)->isEnabled());
     EXPECT_TRUE(PaineisDaArea(j.AreaDasFichas).isEmpty());
 }
 

@@ -67,14 +67,14 @@ TEST_F(MenusDoKRQ, NomesDosProgramasEmAzul) {
     krq->adjustSize();
     const QImage img = krq->grab().toImage();
     // "Sobre o K.R.Q. Vivo" and the maker's about box are enabled; the other programs are not installed here.
-    EXPECT_GT(azuis(img, krq->actionGeometry(j.Acao(QStringLiteral("ActSobreKRQ")))), 10);
-    EXPECT_GT(azuis(img, krq->actionGeometry(j.Acao(QStringLiteral("ActSobreaZuno")))), 10);
-    EXPECT_GT(azuis(img, krq->actionGeometry(j.Acao(QStringLiteral("ActAtualizar")))), 10);
-    EXPECT_EQ(azuis(img, krq->actionGeometry(j.Acao(QStringLiteral("ActAtivaOrvan")))), 0);
+    EXPECT_GT(azuis(img, krq->actionGeometry(j.Acao(tComandoKRQ::ActSobreKRQ))), 10);
+    EXPECT_GT(azuis(img, krq->actionGeometry(j.Acao(tComandoKRQ::ActSobreaZuno))), 10);
+    EXPECT_GT(azuis(img, krq->actionGeometry(j.Acao(tComandoKRQ::ActAtualizar))), 10);
+    EXPECT_EQ(azuis(img, krq->actionGeometry(j.Acao(tComandoKRQ::ActAtivaOrvan))), 0);
     QMenu* bancos = menuDaBarra(j.MainMenuKRQ, QStringLiteral("    &Bancos de dados   "));
     ASSERT_TRUE(bancos);
     bancos->adjustSize();
-    EXPECT_EQ(azuis(bancos->grab().toImage(), bancos->actionGeometry(j.Acao(QStringLiteral("ActSair")))), 0);
+    EXPECT_EQ(azuis(bancos->grab().toImage(), bancos->actionGeometry(j.Acao(tComandoKRQ::ActSair))), 0);
 }
 
 // A keyboard user reaches every menu and item with Alt and a letter of its own, whatever the page and the
@@ -131,11 +131,11 @@ TEST_F(MenusDoKRQ, FiltrosDaExportacaoDeTexto) {
     TFormKRQ j({});
     j.AbreBancoDeDados(QStringLiteral("Ficha"));
     ASSERT_TRUE(j.TabelaAberta());
-    for (const char* comando : {"ActExportaPlanilhaTXT", "ActExportaFichaTXT"}) {
-        SCOPED_TRACE(comando);
+    for (tComandoKRQ comando : {tComandoKRQ::ActExportaPlanilhaTXT, tComandoKRQ::ActExportaFichaTXT}) {
+        SCOPED_TRACE(NomeDoComando(comando).toStdString());
         QStringList filtros;
         g.Roteiros = {RoteiroDe<QFileDialog>([&](QFileDialog& d) { filtros = d.nameFilters(); })};
-        j.Acao(QLatin1String(comando))->trigger();
+        j.Acao(comando)->trigger();
         EXPECT_EQ(filtros,
                   (QStringList{QStringLiteral("Arquivos Texto (*.txt)"), QStringLiteral("Arquivos CSV (*.csv)")}));
     }
@@ -150,9 +150,9 @@ TEST_F(MenusDoKRQ, OpcoesReabremOMenu) {
     QMenu* layout = menuDaBarra(j.MainMenuKRQ, QStringLiteral("     Layout     "));
     ASSERT_TRUE(layout);
     EXPECT_TRUE(j.ItemDoMenuPrincipal(layout->menuAction()));
-    EXPECT_FALSE(j.ItemDoMenuPrincipal(j.Acao(QStringLiteral("ActAjustarLargurasAuto"))));
+    EXPECT_FALSE(j.ItemDoMenuPrincipal(j.Acao(tComandoKRQ::ActAjustarLargurasAuto)));
     // The column-width options are chosen from the menu: it opens again with the new marks.
-    QAction* opcao = j.Acao(QStringLiteral("ActAjustarLargurasAuto"));
+    QAction* opcao = j.Acao(tComandoKRQ::ActAjustarLargurasAuto);
     opcao->setEnabled(true);
     layout->popup(j.MainMenuKRQ->mapToGlobal(j.MainMenuKRQ->actionGeometry(layout->menuAction()).bottomLeft()));
     layout->setActiveAction(opcao);
