@@ -130,7 +130,7 @@ bool TFormQLM::FechaBancoDeDados() {
     if (!LimpaAreaDeTrabalho()) return false;
     MostraNomeDoBanco(NenhumBancoDeDadosQLM);
     TelaBD().Modificado = false;
-    Acao("ActReparar")->setText(QStringLiteral("Reparar banco de dados"));
+    Acao(tComandoQLM::ActReparar)->setText(QStringLiteral("Reparar banco de dados"));
     BancoAberto = false;
     return true;
 }
@@ -211,12 +211,12 @@ bool TFormQLM::AbreBancoDeDados(const QString& nome) {
         break;
     case 6:
         RegistraBancoRecente(estrutura_->Cabecalho.NomeBanco);
-        Acao("ActReparar")->setText(QStringLiteral("Reparar banco de dados atual"));
+        Acao(tComandoQLM::ActReparar)->setText(QStringLiteral("Reparar banco de dados atual"));
         tela.Modificado = true;
         break;
     default:
         RegistraBancoRecente(estrutura_->Cabecalho.NomeBanco);
-        Acao("ActReparar")->setText(QStringLiteral("Reparar banco de dados atual"));
+        Acao(tComandoQLM::ActReparar)->setText(QStringLiteral("Reparar banco de dados atual"));
         tela.Modificado = false;
         break;
     }

@@ -54,7 +54,7 @@ struct ComandosDeCampoQLM : ::testing::Test {
         janela.reset();
         ReiniciaTela();
     }
-    void inclui(const char* acao, const QString& nome) {
+    void inclui(tComandoQLM acao, const QString& nome) {
         gravador.Roteiros << RoteiroDe<TDialogEntraDadosInput>([nome](TDialogEntraDadosInput& d) {
             d.EditNomeCampo->setText(nome);
             d.ActConfirmar->trigger();
@@ -71,23 +71,23 @@ struct ComandosDeCampoQLM : ::testing::Test {
 };
 
 TEST_F(ComandosDeCampoQLM, InsereModificaEAspecto) {
-    inclui("ActIncluiCampoInteiro", "Quartos");
-    inclui("ActIncluiCampoTexto", "Rua");
-    janela->Acao("ActHome")->trigger();
-    inclui("ActIncluiCampoData", "Visita");
+    inclui(tComandoQLM::ActIncluiCampoInteiro, "Quartos");
+    inclui(tComandoQLM::ActIncluiCampoTexto, "Rua");
+    janela->Acao(tComandoQLM::ActHome)->trigger();
+    inclui(tComandoQLM::ActIncluiCampoData, "Visita");
     EXPECT_EQ(titulos(), QStringList({"Visita", "Quartos", "Rua"}));
     EXPECT_TRUE(TelaBD().Modificado);
 
     TPainel* rua = janela->Superficie().PainelNaOrdem(2);
     TelaBD().SelecionaPainel(rua);
     janela->AtualizaComandos();
-    ASSERT_TRUE(janela->Acao("ActModificaCampo")->isEnabled());
+    ASSERT_TRUE(janela->Acao(tComandoQLM::ActModificaCampo)->isEnabled());
     gravador.Roteiros << RoteiroDe<TDialogEntraDadosInput>([](TDialogEntraDadosInput& d) {
         EXPECT_EQ(d.EditNomeCampo->text(), "Rua");
         d.EditNomeCampo->setText("Logradouro");
         d.ActConfirmar->trigger();
     });
-    janela->Acao("ActModificaCampo")->trigger();
+    janela->Acao(tComandoQLM::ActModificaCampo)->trigger();
     EXPECT_EQ(rua->Titulo->text(), "Logradouro");
 
     // The dialogs' request opens the layout dialog for the selected field; applied to every field of its kind.
