@@ -282,7 +282,7 @@ void TFormQLM::criaAcoes() {
         a->setObjectName(QString::fromUtf8(d.Nome));
         if (d.Atalho) a->setShortcut(QKeySequence(QLatin1String(d.Atalho)));
         if (d.Imagem != semImagem) a->setIcon(style()->standardIcon(d.Imagem));
-        if (d.Letras) a->setIcon(QIcon(EmblemaDeLetras(a->objectName(), 16, QString::fromUtf8(d.Letras))));
+        if (d.Letras) a->setIcon(IconeDeLetras(a->objectName(), QString::fromUtf8(d.Letras)));
         a->setCheckable(d.Marcavel);
         if (d.Regra == R::Posicao) posicoes->addAction(a);
         connect(a, &QAction::triggered, this, [this, executa = d.Executa] { executa(*this); });
