@@ -826,7 +826,8 @@ void TFormKRQ::criaLayout() {
     StatusBar->installEventFilter(this);
 }
 
-TFormKRQ::TFormKRQ(const QStringList& argumentos, QWidget* pai) : QMainWindow(pai), argumentos_(argumentos) {
+TFormKRQ::TFormKRQ(TContextoDoKRQ& contexto, const QStringList& argumentos, QWidget* pai)
+    : QMainWindow(pai), contexto_(contexto), argumentos_(argumentos) {
     janelaKRQ = this;
     setObjectName(QStringLiteral("FormKRQ"));
     TipoDoModulo = ModuloDoProcessador;

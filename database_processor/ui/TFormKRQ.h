@@ -9,6 +9,7 @@
 #include "database_processor/core/CamposEquacao.h"
 #include "database_processor/core/ConjuntoDeDados.h"
 #include "database_processor/core/ConfiguracoesDoKRQ.h"
+#include "database_processor/core/ContextoDoKRQ.h"
 #include "database_processor/core/RegrasDoKRQ.h"
 #include "database_processor/core/VisaoDoBanco.h"
 #include "database_processor/core/Vz_ord.h"
@@ -49,8 +50,9 @@ struct TVisaoDosRegistros;
 class TFormKRQ : public QMainWindow, public IDonoDosPaineis {
     Q_OBJECT
 public:
+    // contexto: what the run keeps beyond any one database, made by main and outliving the window.
     // argumentos: the command line without the program's own name.
-    explicit TFormKRQ(const QStringList& argumentos, QWidget* pai = nullptr);
+    TFormKRQ(TContextoDoKRQ& contexto, const QStringList& argumentos, QWidget* pai = nullptr);
     ~TFormKRQ() override;
 
     // --- layout
@@ -498,6 +500,7 @@ private:
     void teclaNoControle(QWidget* controle, int& tecla, Qt::KeyboardModifiers shift);
     void criaComandosDaGrade();
 
+    TContextoDoKRQ& contexto_;
     QStringList argumentos_;
     std::unique_ptr<TEstrutBancoDeDados> estrutura_;
     std::unique_ptr<TControleTabelas> tabelas_;

@@ -143,7 +143,7 @@ void TFormKRQ::ActOrdenaDadosExecute() {
     QStringList titulos, nomes;
     ListaCamposDasFichas(titulos, nomes, false);
     TOrdemDosRegistros ordem;
-    const bool ordenou = DialogoOrdenaBancoDeDados(titulos, nomes, ordem);
+    const bool ordenou = DialogoOrdenaBancoDeDados(titulos, nomes, contexto_.CriteriosDeOrdenacao, ordem);
     if (ordenou) OrdemDosRegistros = ordem;
     comAvisoDeOrdenacao([this](TAvisoDeOrdenacao&) { FiltraRegistrosSelecionados(); });
     GridDados->AplicaAtributosNasColunas();

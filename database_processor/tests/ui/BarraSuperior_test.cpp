@@ -32,7 +32,8 @@ namespace {
 struct JanelaAberta {
     krqteste::InstalacaoDoKRQ inst;
     TGravadorJanelas g;
-    TFormKRQ j{{QStringLiteral("Ficha"), MarcaDeReinicioProcessador}};
+    TContextoDoKRQ contexto;
+    TFormKRQ j{contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador}};
     JanelaAberta() {
         j.FormActivate();
         // Kept off the small test screen, which would narrow the window and fold buttons into the extension menus.
@@ -215,7 +216,8 @@ TEST(BarraSuperior, ItemDoMenuRodaOComando) {
 TEST(BarraSuperior, AbrirNoMenuPrincipalContinuaComando) {
     krqteste::InstalacaoDoKRQ inst;
     TGravadorJanelas g;
-    TFormKRQ j({});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {});
     QString titulo;
     g.Roteiros << [&titulo](QDialog& d) {
         titulo = d.windowTitle();

@@ -42,7 +42,8 @@ struct Instalacao {
 // The window with "Ficha" open.
 struct Janela {
     TGravadorJanelas g;
-    TFormKRQ j{QStringList{}};
+    TContextoDoKRQ contexto;
+    TFormKRQ j{contexto, QStringList{}};
     Janela() {
         j.AbreBancoDeDados(QStringLiteral("Ficha"));
         EXPECT_TRUE(j.TabelaAberta());

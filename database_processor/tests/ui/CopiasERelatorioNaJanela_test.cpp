@@ -41,9 +41,10 @@ namespace {
 struct JanelaNaFicha {
     InstalacaoDoKRQ inst;
     TGravadorJanelas g{{}, mrYes};
+    TContextoDoKRQ contexto;
     std::unique_ptr<TFormKRQ> j;
     explicit JanelaNaFicha(int n = 3) : inst(n) {
-        j = std::make_unique<TFormKRQ>(QStringList{QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+        j = std::make_unique<TFormKRQ>(contexto, QStringList{QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
         j->resize(1000, 700);
         j->show();
         j->FormActivate();
@@ -115,7 +116,8 @@ TEST(CopiasNaJanela, RestauracaoFechaSoOBancoQueEscreve) {
         }
         antes.pasta.gravaRegistros(2); // five records now; the backup holds three
         TGravadorJanelas g{{}, resposta};
-        TFormKRQ j({QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+        TContextoDoKRQ contexto;
+        TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
         j.FormActivate();
         ASSERT_TRUE(j.TabelaAberta());
         ASSERT_EQ(j.GridDados->model()->rowCount(), 5);

@@ -73,7 +73,8 @@ void sai(QWidget* w) {
 TEST(FichasDoBanco, JanelaMostraEGravaORegistro) {
     Instalacao inst;
     TGravadorJanelas g;
-    TFormKRQ j({QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
     j.FormActivate();
     ASSERT_TRUE(j.TabelaAberta());
     j.PageControlPrincipal->setCurrentIndex(pgFichas);
@@ -140,7 +141,8 @@ TEST(FichasDoBanco, JanelaMostraEGravaORegistro) {
 TEST(FichasDoBanco, JanelaLegendasContadoresEDica) {
     Instalacao inst;
     TGravadorJanelas g;
-    TFormKRQ j({QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
     j.FormActivate();
     ASSERT_TRUE(j.TabelaAberta());
     QAction* novo = j.Acao(tComandoKRQ::ActNovoRegistro);
@@ -190,7 +192,8 @@ TEST(CamposEquacao, JanelaRecalculaTodoOBanco) {
         ASSERT_TRUE(t.Grava(&erro));
     }
     TGravadorJanelas g({mrNo, mrYes});
-    TFormKRQ j({QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
     j.FormActivate();
     ASSERT_TRUE(j.TabelaAberta());
     j.ActRecalculaTodosRegistrosExecute();
@@ -211,7 +214,8 @@ TEST(CamposEquacao, JanelaRecalculaTodoOBanco) {
 TEST(FichasDoBanco, MenuDasFichasPeloQueEstaSobOMouse) {
     Instalacao inst;
     TGravadorJanelas g;
-    TFormKRQ j({QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
     j.FormActivate();
     ASSERT_TRUE(j.TabelaAberta());
     j.PageControlPrincipal->setCurrentIndex(pgFichas);

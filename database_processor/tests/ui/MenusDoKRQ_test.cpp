@@ -60,7 +60,8 @@ QMenu* menuDaBarra(QMenuBar* barra, const QString& titulo) {
 
 TEST_F(MenusDoKRQ, NomesDosProgramasEmAzul) {
     TGravadorJanelas g;
-    TFormKRQ j({});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {});
     j.ActionListMainBDUpdate();
     QMenu* krq = menuDaBarra(j.MainMenuKRQ, QStringLiteral("    K.R.Q. Vivo    "));
     ASSERT_TRUE(krq);
@@ -82,7 +83,8 @@ TEST_F(MenusDoKRQ, NomesDosProgramasEmAzul) {
 TEST_F(MenusDoKRQ, AceleradoresUnicosEmCadaMenu) {
     pasta.gravaRegistros(2);
     TGravadorJanelas g;
-    TFormKRQ j({});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {});
     j.ActionListMainBDUpdate();
     EXPECT_EQ(ajuda_de_teste::FalhasDosAceleradores(*j.MainMenuKRQ).join(QLatin1Char('\n')).toStdString(), "")
         << "sem banco de dados";
@@ -99,7 +101,8 @@ TEST_F(MenusDoKRQ, AceleradoresUnicosEmCadaMenu) {
 // A hint in the status bar reads as text: no accelerator mark of the caption shows in it.
 TEST_F(MenusDoKRQ, DicasSemMarcaDeAcelerador) {
     TGravadorJanelas g;
-    TFormKRQ j({});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {});
     for (const QAction* a : j.findChildren<QAction*>())
         EXPECT_FALSE(QString(a->statusTip()).remove(QStringLiteral("&&")).contains(QLatin1Char('&')))
             << a->objectName().toStdString() << ": " << a->statusTip().toStdString();
@@ -109,7 +112,8 @@ TEST_F(MenusDoKRQ, DicasSemMarcaDeAcelerador) {
 TEST_F(MenusDoKRQ, TextosSemErrosDeGrafia) {
     pasta.gravaRegistros(2);
     TGravadorJanelas g;
-    TFormKRQ j({});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {});
     j.AbreBancoDeDados(QStringLiteral("Ficha"));
     ASSERT_TRUE(j.TabelaAberta());
     const QStringList erros = {"visívies", "automaticamene", "tamaho",    "  registros",    "Informatica", "Colocat",
@@ -128,7 +132,8 @@ TEST_F(MenusDoKRQ, TextosSemErrosDeGrafia) {
 TEST_F(MenusDoKRQ, FiltrosDaExportacaoDeTexto) {
     pasta.gravaRegistros(2);
     TGravadorJanelas g;
-    TFormKRQ j({});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {});
     j.AbreBancoDeDados(QStringLiteral("Ficha"));
     ASSERT_TRUE(j.TabelaAberta());
     for (tComandoKRQ comando : {tComandoKRQ::ActExportaPlanilhaTXT, tComandoKRQ::ActExportaFichaTXT}) {
@@ -143,7 +148,8 @@ TEST_F(MenusDoKRQ, FiltrosDaExportacaoDeTexto) {
 
 TEST_F(MenusDoKRQ, OpcoesReabremOMenu) {
     TGravadorJanelas g;
-    TFormKRQ j({});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {});
     j.resize(900, 600);
     j.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
@@ -170,7 +176,8 @@ TEST_F(MenusDoKRQ, OpcoesReabremOMenu) {
 
 TEST_F(MenusDoKRQ, DicasFicamNaTela) {
     TGravadorJanelas g;
-    TFormKRQ j({});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {});
     EXPECT_EQ(PausaDasDicas(), 99999999);
     // A tool button made by the window, and one made after it, both keep their hint up.
     auto* sair = j.findChild<QToolButton*>(QStringLiteral("SBSair"));
@@ -204,7 +211,8 @@ TEST_F(MenusDoKRQ, SobreOKRQ) {
         QTest::keyClick(&s, Qt::Key_Space);
         EXPECT_FALSE(s.isVisible());
     })};
-    TFormKRQ j({});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {});
     j.ActSobreKRQExecute();
     EXPECT_TRUE(visto);
     // The start-up splash: no close button, and its bar fills the window.

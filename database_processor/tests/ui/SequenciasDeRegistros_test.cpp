@@ -40,6 +40,7 @@ namespace {
 struct Janela {
     InstalacaoDoKRQ inst;
     QTemporaryDir saida;
+    TContextoDoKRQ contexto;
     std::unique_ptr<TFormKRQ> j;
 
     explicit Janela(int registros = 3, const QString& estrutura = fichaDeTodosOsTipos()) : inst(registros, estrutura) {
@@ -49,7 +50,7 @@ struct Janela {
         if (j) PopMsgDialog().Menu()->hide();
     }
     TFormKRQ& abre(QSize tamanho = QSize(1200, 800)) {
-        j = std::make_unique<TFormKRQ>(QStringList{QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+        j = std::make_unique<TFormKRQ>(contexto, QStringList{QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
         j->FormActivate();
         EXPECT_TRUE(j->TabelaAberta());
         j->resize(tamanho);

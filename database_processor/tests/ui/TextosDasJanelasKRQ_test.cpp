@@ -35,7 +35,8 @@ void confere(QWidget& w, const QString& nome) {
 TEST(TextosDasJanelasKRQ, JanelaPrincipalEPaginas) {
     InstalacaoDoKRQ inst(3);
     TGravadorJanelas g;
-    TFormKRQ j({});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {});
     j.resize(1280, 800);
     j.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
@@ -72,7 +73,8 @@ TEST(TextosDasJanelasKRQ, JanelaPrincipalEPaginas) {
 TEST(TextosDasJanelasKRQ, DialogosDosComandos) {
     InstalacaoDoKRQ inst(3);
     TGravadorJanelas g;
-    TFormKRQ j({});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {});
     j.resize(1280, 800);
     j.show();
     j.AbreBancoDeDados(QStringLiteral("Ficha"));
