@@ -252,9 +252,8 @@ void TFormQLM::inicializa() {
     superficie_ = std::make_unique<TSuperficieBD>(tela);
     superficie_->Dono = this;
     superficie_->PreparaSuperficie(Area(), QuadroPainelAtivo, SHandle, TimerCursor);
-    if (const QScreen* tela = QGuiApplication::primaryScreen()) larguraDaTela_ = tela->geometry().width();
-    LarguraDaTela = larguraDaTela_;
-    regua_ = {EsquerdaDosPaineis, LarguraDosPaineis};
+    if (const QScreen* tela = QGuiApplication::primaryScreen()) superficie_->LarguraDaTela = tela->geometry().width();
+    regua_ = {superficie_->EsquerdaDosPaineis, superficie_->LarguraDosPaineis};
     ajustandoRegua_ = true;
     HRegua->resizeSection(0, regua_.Esquerda);
     HRegua->resizeSection(1, regua_.Largura);
@@ -845,7 +844,7 @@ void TFormQLM::rolagem(int delta) {
 void TFormQLM::reguaMudou() {
     QWidget* mantido = controleNaAlca();
     SHandle->LiberaControles();
-    tRegua r = LimitaRegua({HRegua->sectionSize(0), HRegua->sectionSize(1)}, larguraDaTela_);
+    tRegua r = LimitaRegua({HRegua->sectionSize(0), HRegua->sectionSize(1)}, superficie_->LarguraDaTela);
     ajustandoRegua_ = true;
     HRegua->resizeSection(0, r.Esquerda);
     HRegua->resizeSection(1, r.Largura);
@@ -853,8 +852,8 @@ void TFormQLM::reguaMudou() {
     TelaBD().CancelaSelecao();
     CanvasAreaDeDados->update();
     regua_ = r;
-    EsquerdaDosPaineis = r.Esquerda;
-    LarguraDosPaineis = r.Largura;
+    superficie_->EsquerdaDosPaineis = r.Esquerda;
+    superficie_->LarguraDosPaineis = r.Largura;
     const int rolagemHorizontal = SBAreaDeTrabalho->horizontalScrollBar()->value();
     for (TPainel* p : PaineisDaArea(Area()))
         p->setGeometry(r.Esquerda - rolagemHorizontal, p->y(), r.Largura, p->height());

@@ -253,5 +253,4 @@ private:
     bool abrindo_ = false;
     bool ajustandoRegua_ = false;
     tRegua regua_;
-    int larguraDaTela_ = 970;
 };

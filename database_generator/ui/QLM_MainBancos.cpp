@@ -192,8 +192,8 @@ bool TFormQLM::AbreBancoDeDados(const QString& nome) {
         HRegua->resizeSection(0, regua_.Esquerda);
         HRegua->resizeSection(1, regua_.Largura);
         ajustandoRegua_ = false;
-        EsquerdaDosPaineis = regua_.Esquerda;
-        LarguraDosPaineis = regua_.Largura;
+        superficie_->EsquerdaDosPaineis = regua_.Esquerda;
+        superficie_->LarguraDosPaineis = regua_.Largura;
     }
     for (TPainel* p : PaineisDaArea(Area())) {
         // Made after the window was shown, a panel would stay hidden until shown itself.

@@ -62,7 +62,6 @@ struct BancosDoQLM : ::testing::Test {
     void SetUp() override {
         ReiniciaFontesPadrao();
         ReiniciaTela();
-        ReiniciaLayoutDaSuperficie();
         registro = std::make_unique<TIniFile>(pasta.filePath(QStringLiteral("BDADOS.INI")));
         configuracao = std::make_unique<TIniFile>(programa.filePath(QStringLiteral("c.cnf")));
         janela = std::make_unique<TFormQLM>(ambiente());

@@ -54,7 +54,6 @@ struct JanelaQLM : ::testing::Test {
     void SetUp() override {
         ReiniciaFontesPadrao();
         ReiniciaTela();
-        ReiniciaLayoutDaSuperficie();
         registro = std::make_unique<TIniFile>(pasta.filePath(QStringLiteral("BDADOS.INI")));
         configuracao = std::make_unique<TIniFile>(programa.filePath(QStringLiteral("c.cnf")));
         TAmbienteQLM a;
