@@ -38,9 +38,10 @@ int main(int argc, char* argv[]) {
         MostraTelaReinicio();
     else
         MostraSplashInicial();
+    TContextoDoKRQ contexto;
     int r = 0;
     {
-        TFormKRQ janela(argumentos);
+        TFormKRQ janela(contexto, argumentos);
         TRelatoriosDoKRQ relatorios(janela);
         InstalaRelatoriosDeRegistros(&relatorios);
         CriaConfiguracaoDoRelatorioKRQ();

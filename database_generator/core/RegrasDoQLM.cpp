@@ -11,32 +11,31 @@
 
 tComandosDoQLM RegrasDoQLM(const tEstadoDoQLM& e) {
     tComandosDoQLM r;
-    auto poe = [&](tComandoQLM c, bool v) { r.Habilitado[size_t(c)] = v; };
-    for (tComandoQLM c :
-         {tComandoQLM::CriarBD, tComandoQLM::AbrirBD, tComandoQLM::GravarBackup, tComandoQLM::RestaurarBackup,
-          tComandoQLM::Reparar, tComandoQLM::ExcluirBanco, tComandoQLM::Sair, tComandoQLM::Tabelas,
-          tComandoQLM::SobreQLM, tComandoQLM::SobreZuno, tComandoQLM::Atualizar})
+    auto poe = [&](tRegraQLM c, bool v) { r.Habilitado[size_t(c)] = v; };
+    for (tRegraQLM c : {tRegraQLM::CriarBD, tRegraQLM::AbrirBD, tRegraQLM::GravarBackup, tRegraQLM::RestaurarBackup,
+                        tRegraQLM::Reparar, tRegraQLM::ExcluirBanco, tRegraQLM::Sair, tRegraQLM::Tabelas,
+                        tRegraQLM::SobreQLM, tRegraQLM::SobreZuno, tRegraQLM::Atualizar})
         poe(c, true);
-    for (tComandoQLM c : {tComandoQLM::FecharBanco, tComandoQLM::RenomearBD, tComandoQLM::ClonarBD,
-                          tComandoQLM::InformacoesBD, tComandoQLM::Posicao})
+    for (tRegraQLM c : {tRegraQLM::FecharBanco, tRegraQLM::RenomearBD, tRegraQLM::ClonarBD, tRegraQLM::InformacoesBD,
+                        tRegraQLM::Posicao})
         poe(c, e.BancoAberto);
     // Inserting and changing a field go through the field dialogs.
-    poe(tComandoQLM::IncluiCampo, e.BancoAberto && e.DialogosDeCampo);
-    poe(tComandoQLM::GravarBD, e.NomeDoBanco != NenhumBancoDeDadosQLM);
-    poe(tComandoQLM::AlinhaTitulos, e.PainelSelecionado);
-    poe(tComandoQLM::ExcluiCampoAtual, e.PainelSelecionado);
-    poe(tComandoQLM::ModificaCampo, e.PainelSelecionado && e.DialogosDeCampo);
-    poe(tComandoQLM::ModificaAspecto, e.PainelSelecionado && e.DialogosDeCampo);
+    poe(tRegraQLM::IncluiCampo, e.BancoAberto && e.DialogosDeCampo);
+    poe(tRegraQLM::GravarBD, e.NomeDoBanco != NenhumBancoDeDadosQLM);
+    poe(tRegraQLM::AlinhaTitulos, e.PainelSelecionado);
+    poe(tRegraQLM::ExcluiCampoAtual, e.PainelSelecionado);
+    poe(tRegraQLM::ModificaCampo, e.PainelSelecionado && e.DialogosDeCampo);
+    poe(tRegraQLM::ModificaAspecto, e.PainelSelecionado && e.DialogosDeCampo);
     const int t = e.TipoDoPainelSelecionado;
     const bool grupoDeEdits = t == tpGrupoInteiro || t == tpGrupoReal || t == tpGrupoTexto || t == tpGrupoData;
-    poe(tComandoQLM::AlinhaCampos, e.PainelSelecionado && grupoDeEdits);
-    poe(tComandoQLM::AlinhaTodosCampos, e.PainelSelecionado && grupoDeEdits);
-    poe(tComandoQLM::FonteNome, e.ControleNaAlca);
-    poe(tComandoQLM::FonteTamanho, e.ControleNaAlca);
-    for (tComandoQLM c : {tComandoQLM::FonteCor, tComandoQLM::Negrito, tComandoQLM::Italico, tComandoQLM::Sublinhado})
+    poe(tRegraQLM::AlinhaCampos, e.PainelSelecionado && grupoDeEdits);
+    poe(tRegraQLM::AlinhaTodosCampos, e.PainelSelecionado && grupoDeEdits);
+    poe(tRegraQLM::FonteNome, e.ControleNaAlca);
+    poe(tRegraQLM::FonteTamanho, e.ControleNaAlca);
+    for (tRegraQLM c : {tRegraQLM::FonteCor, tRegraQLM::Negrito, tRegraQLM::Italico, tRegraQLM::Sublinhado})
         poe(c, e.FonteNaAlca);
-    poe(tComandoQLM::AtivaOrvan, e.OrvanPresente);
-    poe(tComandoQLM::AtivaKRQ, e.KRQPresente);
+    poe(tRegraQLM::AtivaOrvan, e.OrvanPresente);
+    poe(tRegraQLM::AtivaKRQ, e.KRQPresente);
     r.LarguraModificado = e.Modificado ? 85 : 1;
     return r;
 }

@@ -17,7 +17,9 @@ inline const QString NenhumBancoDeDadosQLM = QStringLiteral("Nenhum Banco de dad
 inline const QString SecaoRecentesQLM = QStringLiteral("QLM_recentes");
 inline const QString SecaoLayOut = QStringLiteral("LayOut");
 
-enum class tComandoQLM : int {
+// The rule that enables a command of the main window: the key each row of the window's table of commands gives
+// its command (the fourteen insert commands share one, as do the four insertion positions).
+enum class tRegraQLM : int {
     CriarBD,
     AbrirBD,
     FecharBanco,
@@ -67,9 +69,9 @@ struct tEstadoDoQLM {
 };
 
 struct tComandosDoQLM {
-    std::array<bool, size_t(tComandoQLM::Total)> Habilitado{};
+    std::array<bool, size_t(tRegraQLM::Total)> Habilitado{};
     int LarguraModificado = 1; // the "Modificado" panel
-    bool Habilita(tComandoQLM c) const { return Habilitado[size_t(c)]; }
+    bool Habilita(tRegraQLM c) const { return Habilitado[size_t(c)]; }
 };
 
 tComandosDoQLM RegrasDoQLM(const tEstadoDoQLM& estado);

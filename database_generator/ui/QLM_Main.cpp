@@ -5,6 +5,7 @@
 #include "base/core/Servicos.h"
 #include "base/ui/CombosFonte.h"
 #include "base/ui/PopMessageDialogs.h"
+#include "base/ui/QvImagens.h"
 #include "base/ui/Qv_SobreZuno.h"
 #include "database_generator/ui/Handles.h"
 #include "database_generator/ui/ZqAguardeConversao.h"
@@ -14,6 +15,7 @@
 #include "database_model/core/BancosRecentes.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/ZqFontesPadrao.h"
+#include "database_model/core/ZqTextoEstrutura.h"
 #include "database_model/ui/TFExitProcDados.h"
 #include "spreadsheet/ui/ZQ_EditorTabelas.h"
 #include "platform/arquivos/Arquivos.h"
@@ -43,6 +45,7 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -66,63 +69,132 @@ void TAreaDeDados::mousePressEvent(QMouseEvent* e) {
 }
 
 namespace {
-struct tDefinicaoDaAcao {
-    const char* nome;
-    const char* legenda;
-    tComandoQLM comando;
-    const char* atalho;
+
+constexpr auto semImagem = QStyle::StandardPixmap(-1);
+
+// A command of the window: its name (the action's), caption, shortcut, the rule that enables it, its picture (a
+// style's picture, or letters drawn as an emblem), whether it is ticked, and what it does.
+struct TDefinicaoDeComando {
+    tComandoQLM Id;
+    const char* Nome;
+    const char* Legenda;
+    const char* Atalho;
+    tRegraQLM Regra;
+    QStyle::StandardPixmap Imagem;
+    const char* Letras;
+    bool Marcavel;
+    void (*Executa)(TFormQLM&);
 };
 
-// Every command of the window with the rule that enables it.
-const tDefinicaoDaAcao definicoes[] = {
-    {"ActCriarBD", "Criar novo banco de dados", tComandoQLM::CriarBD, "Ctrl+N"},
-    {"ActAbrirBD", "Abrir banco de dados existente", tComandoQLM::AbrirBD, "Ctrl+A"},
-    {"ActFecharBanco", "Fechar banco de dados Atual", tComandoQLM::FecharBanco, "Ctrl+F4"},
-    {"ActGravarBD", "Gravar banco de dados atual", tComandoQLM::GravarBD, "Ctrl+S"},
-    {"ActRenomearBDados", "Mudar nome ou comentários do banco de dados", tComandoQLM::RenomearBD, nullptr},
-    {"ActClonarbancoDeDados", "Clonar (duplicar) o banco de dados atual", tComandoQLM::ClonarBD, nullptr},
-    {"ActGravarBackup", "Gravar cópia de segurança (\"backup\")", tComandoQLM::GravarBackup, nullptr},
-    {"ActRestaurarBackup", "Restaurar dados da cópia de segurança (\"backup\")", tComandoQLM::RestaurarBackup, nullptr},
-    {"ActDatabaseInfo", "Fornecer informações deste banco de dados", tComandoQLM::InformacoesBD, "F1"},
-    {"ActReparar", "Reparar banco de dados", tComandoQLM::Reparar, nullptr},
-    {"ActExcluirBancoDedados", "Excluir banco de dados ", tComandoQLM::ExcluirBanco, nullptr},
-    {"ActSair", "Sair", tComandoQLM::Sair, "Alt+F4"},
-    {"ActIncluiCampoInteiro", "Criar novo campo de número inteiro ", tComandoQLM::IncluiCampo, nullptr},
-    {"ActIncluiCampoReal", "Criar novo campo de número real", tComandoQLM::IncluiCampo, nullptr},
-    {"ActIncluiCampoTexto", "Criar novo campo de texto", tComandoQLM::IncluiCampo, nullptr},
-    {"ActIncluiCampoMemo", "Criar novo campo de texto de muitas linhas", tComandoQLM::IncluiCampo, nullptr},
-    {"ActIncluiCampoData", "Criar novo campo de data", tComandoQLM::IncluiCampo, nullptr},
-    {"ActIncluiGrupoInteiros", "Criar novo grupo de campos de números inteiros", tComandoQLM::IncluiCampo, nullptr},
-    {"ActIncluiGrupoReais", "Criar novo grupo de campos de números reais", tComandoQLM::IncluiCampo, nullptr},
-    {"ActIncluiGrupoTexto", "Criar novo grupo de campos de texto", tComandoQLM::IncluiCampo, nullptr},
-    {"ActIncluiGrupoData", "Criar novo grupo de campos de data", tComandoQLM::IncluiCampo, nullptr},
-    {"ActIncluiGrupoSelecionavel", "Criar novo grupo de opções selecionáveis (ativo/inativo)", tComandoQLM::IncluiCampo,
-     nullptr},
-    {"ActIncluiCampoLista", "Criar novo campo com lista de opções", tComandoQLM::IncluiCampo, nullptr},
-    {"ActIncluiCampoRadio", "Criar novo campo de seleção de opção única", tComandoQLM::IncluiCampo, nullptr},
-    {"ActincluiCampoEquacao", "Criar novo campo de equação", tComandoQLM::IncluiCampo, nullptr},
-    {"ActIncluiComentarios", "Criar novo comentário (texto estático)", tComandoQLM::IncluiCampo, nullptr},
-    {"ActExcluiCampoAtual", "Excluir campo atual", tComandoQLM::ExcluiCampoAtual, "Ctrl+Del"},
-    {"ActModificaCampo", "Modificar campo atual", tComandoQLM::ModificaCampo, nullptr},
-    {"ActModificaAspectoCampo", "Modificar aspecto do campo atual", tComandoQLM::ModificaAspecto, nullptr},
-    {"ActAlinhaTitulos", "Alinhar títulos dos painéis", tComandoQLM::AlinhaTitulos, nullptr},
-    {"ActAlinhaCampos", "Alinhar coluna interna", tComandoQLM::AlinhaCampos, nullptr},
-    {"ActAlinhaTodosCampos", "Alinhar todas as colunas internas", tComandoQLM::AlinhaTodosCampos, nullptr},
-    {"ActHome", "Inserir campos no início", tComandoQLM::Posicao, nullptr},
-    {"ActUp", "Incluir campos imediatamente acima do campo ativo", tComandoQLM::Posicao, nullptr},
-    {"ActDown", "Incluir campos imediatamente abaixo do campo ativo", tComandoQLM::Posicao, nullptr},
-    {"ActEnd", "Incluir campos no final ", tComandoQLM::Posicao, nullptr},
-    {"ActSetFonteColor", "Cor da fonte", tComandoQLM::FonteCor, nullptr},
-    {"ActNegrito", "Negrito", tComandoQLM::Negrito, nullptr},
-    {"ActItalico", "Itálico", tComandoQLM::Italico, nullptr},
-    {"ActSublinhado", "Sublinhado", tComandoQLM::Sublinhado, nullptr},
-    {"ActModificaTabela", "Modificar tabela existente", tComandoQLM::Tabelas, nullptr},
-    {"ActAtivaOrvan", "Ativar o módulo de estatística do Orvan Vivo", tComandoQLM::AtivaOrvan, nullptr},
-    {"ActAtivaKRQ", "Ativar o Processador de Bancos de Dados", tComandoQLM::AtivaKRQ, nullptr},
-    {"ActSobreIQLM", "Sobre o Q.L.M. Vivo", tComandoQLM::SobreQLM, "Ctrl+Shift+Alt+G"},
-    {"ActSobreaZuno", "Sobre a Zuno Rovurivazur", tComandoQLM::SobreZuno, "Ctrl+Shift+Alt+A"},
-    {"ActAtualizar", "Atualizar para versão mais recente do Q.L.M. Vivo", tComandoQLM::Atualizar, nullptr},
+using C = tComandoQLM;
+using R = tRegraQLM;
+
+// Every command of the window, in the order of its ids.
+constexpr TDefinicaoDeComando definicoes[] = {
+    {C::ActCriarBD, "ActCriarBD", "Criar novo banco de dados", "Ctrl+N", R::CriarBD, QStyle::SP_FileIcon, nullptr,
+     false, [](TFormQLM& j) { j.ActCriarBDExecute(); }},
+    {C::ActAbrirBD, "ActAbrirBD", "Abrir banco de dados existente", "Ctrl+A", R::AbrirBD, QStyle::SP_DialogOpenButton,
+     nullptr, false, [](TFormQLM& j) { j.ActAbrirBDExecute(); }},
+    {C::ActFecharBanco, "ActFecharBanco", "Fechar banco de dados Atual", "Ctrl+F4", R::FecharBanco,
+     QStyle::SP_DialogCloseButton, nullptr, false, [](TFormQLM& j) { j.ActFecharBancoExecute(); }},
+    {C::ActGravarBD, "ActGravarBD", "Gravar banco de dados atual", "Ctrl+S", R::GravarBD, QStyle::SP_DialogSaveButton,
+     nullptr, false, [](TFormQLM& j) { j.ActGravarBDExecute(); }},
+    {C::ActRenomearBDados, "ActRenomearBDados", "Mudar nome ou comentários do banco de dados", nullptr, R::RenomearBD,
+     semImagem, "Ab", false, [](TFormQLM& j) { j.ActRenomearBDadosExecute(); }},
+    {C::ActClonarbancoDeDados, "ActClonarbancoDeDados", "Clonar (duplicar) o banco de dados atual", nullptr,
+     R::ClonarBD, semImagem, "2x", false, [](TFormQLM& j) { j.ActClonarbancoDeDadosExecute(); }},
+    {C::ActGravarBackup, "ActGravarBackup", "Gravar cópia de segurança (\"backup\")", nullptr, R::GravarBackup,
+     QStyle::SP_DriveFDIcon, nullptr, false, [](TFormQLM& j) { j.ActGravarBackupExecute(); }},
+    {C::ActRestaurarBackup, "ActRestaurarBackup", "Restaurar dados da cópia de segurança (\"backup\")", nullptr,
+     R::RestaurarBackup, QStyle::SP_BrowserReload, nullptr, false, [](TFormQLM& j) { j.ActRestaurarBackupExecute(); }},
+    {C::ActDatabaseInfo, "ActDatabaseInfo", "Fornecer informações deste banco de dados", "F1", R::InformacoesBD,
+     QStyle::SP_MessageBoxInformation, nullptr, false, [](TFormQLM& j) { j.ActDatabaseInfoExecute(); }},
+    {C::ActReparar, "ActReparar", "Reparar banco de dados", nullptr, R::Reparar, QStyle::SP_DialogApplyButton, nullptr,
+     false, [](TFormQLM& j) { j.ActRepararExecute(); }},
+    {C::ActExcluirBancoDedados, "ActExcluirBancoDedados", "Excluir banco de dados ", nullptr, R::ExcluirBanco,
+     QStyle::SP_TrashIcon, nullptr, false, [](TFormQLM& j) { j.ActExcluirBancoDedadosExecute(); }},
+    {C::ActSair, "ActSair", "Sair", "Alt+F4", R::Sair, QStyle::SP_DialogCancelButton, nullptr, false,
+     [](TFormQLM& j) { j.ActSairExecute(); }},
+    {C::ActIncluiCampoInteiro, "ActIncluiCampoInteiro", "Criar novo campo de número inteiro ", nullptr, R::IncluiCampo,
+     semImagem, "1", false, [](TFormQLM& j) { j.ActIncluiCampoExecute(tpInteiro); }},
+    {C::ActIncluiCampoReal, "ActIncluiCampoReal", "Criar novo campo de número real", nullptr, R::IncluiCampo, semImagem,
+     "R", false, [](TFormQLM& j) { j.ActIncluiCampoExecute(tpReal); }},
+    {C::ActIncluiCampoTexto, "ActIncluiCampoTexto", "Criar novo campo de texto", nullptr, R::IncluiCampo, semImagem,
+     "T", false, [](TFormQLM& j) { j.ActIncluiCampoExecute(tpTexto); }},
+    {C::ActIncluiCampoMemo, "ActIncluiCampoMemo", "Criar novo campo de texto de muitas linhas", nullptr, R::IncluiCampo,
+     semImagem, "M", false, [](TFormQLM& j) { j.ActIncluiCampoExecute(tpMemo); }},
+    {C::ActIncluiCampoData, "ActIncluiCampoData", "Criar novo campo de data", nullptr, R::IncluiCampo, semImagem, "D",
+     false, [](TFormQLM& j) { j.ActIncluiCampoExecute(tpData); }},
+    {C::ActIncluiGrupoInteiros, "ActIncluiGrupoInteiros", "Criar novo grupo de campos de números inteiros", nullptr,
+     R::IncluiCampo, semImagem, "1+", false, [](TFormQLM& j) { j.ActIncluiCampoExecute(tpGrupoInteiro); }},
+    {C::ActIncluiGrupoReais, "ActIncluiGrupoReais", "Criar novo grupo de campos de números reais", nullptr,
+     R::IncluiCampo, semImagem, "R+", false, [](TFormQLM& j) { j.ActIncluiCampoExecute(tpGrupoReal); }},
+    {C::ActIncluiGrupoTexto, "ActIncluiGrupoTexto", "Criar novo grupo de campos de texto", nullptr, R::IncluiCampo,
+     semImagem, "T+", false, [](TFormQLM& j) { j.ActIncluiCampoExecute(tpGrupoTexto); }},
+    {C::ActIncluiGrupoData, "ActIncluiGrupoData", "Criar novo grupo de campos de data", nullptr, R::IncluiCampo,
+     semImagem, "D+", false, [](TFormQLM& j) { j.ActIncluiCampoExecute(tpGrupoData); }},
+    {C::ActIncluiGrupoSelecionavel, "ActIncluiGrupoSelecionavel",
+     "Criar novo grupo de opções selecionáveis (ativo/inativo)", nullptr, R::IncluiCampo, semImagem, "V+", false,
+     [](TFormQLM& j) { j.ActIncluiCampoExecute(tpGrupoSelecao); }},
+    {C::ActIncluiCampoLista, "ActIncluiCampoLista", "Criar novo campo com lista de opções", nullptr, R::IncluiCampo,
+     semImagem, "L", false, [](TFormQLM& j) { j.ActIncluiCampoExecute(tpLista); }},
+    {C::ActIncluiCampoRadio, "ActIncluiCampoRadio", "Criar novo campo de seleção de opção única", nullptr,
+     R::IncluiCampo, semImagem, "O", false, [](TFormQLM& j) { j.ActIncluiCampoExecute(tpBotaoExclusivo); }},
+    {C::ActincluiCampoEquacao, "ActincluiCampoEquacao", "Criar novo campo de equação", nullptr, R::IncluiCampo,
+     semImagem, "=", false, [](TFormQLM& j) { j.ActIncluiCampoExecute(tpEquacao); }},
+    {C::ActIncluiComentarios, "ActIncluiComentarios", "Criar novo comentário (texto estático)", nullptr, R::IncluiCampo,
+     semImagem, "C", false, [](TFormQLM& j) { j.ActIncluiCampoExecute(tpComentario); }},
+    {C::ActExcluiCampoAtual, "ActExcluiCampoAtual", "Excluir campo atual", "Ctrl+Del", R::ExcluiCampoAtual,
+     QStyle::SP_DialogDiscardButton, nullptr, false, [](TFormQLM& j) { j.ActExcluiCampoAtualExecute(); }},
+    {C::ActModificaCampo, "ActModificaCampo", "Modificar campo atual", nullptr, R::ModificaCampo,
+     QStyle::SP_FileDialogDetailedView, nullptr, false, [](TFormQLM& j) { j.ActModificaCampoExecute(); }},
+    {C::ActModificaAspectoCampo, "ActModificaAspectoCampo", "Modificar aspecto do campo atual", nullptr,
+     R::ModificaAspecto, semImagem, "Aa", false, [](TFormQLM& j) { j.ActModificaAspectoCampoExecute(); }},
+    {C::ActAlinhaTitulos, "ActAlinhaTitulos", "Alinhar títulos dos painéis", nullptr, R::AlinhaTitulos, semImagem, "AT",
+     false, [](TFormQLM& j) { j.ActAlinhaTitulosExecute(); }},
+    {C::ActAlinhaCampos, "ActAlinhaCampos", "Alinhar coluna interna", nullptr, R::AlinhaCampos, semImagem, "AC", false,
+     [](TFormQLM& j) { j.ActAlinhaCamposExecute(); }},
+    {C::ActAlinhaTodosCampos, "ActAlinhaTodosCampos", "Alinhar todas as colunas internas", nullptr,
+     R::AlinhaTodosCampos, semImagem, "A*", false, [](TFormQLM& j) { j.ActAlinhaTodosCamposExecute(); }},
+    {C::ActHome, "ActHome", "Inserir campos no início", nullptr, R::Posicao, QStyle::SP_ArrowUp, nullptr, true,
+     [](TFormQLM& j) { j.ActPosicaoExecute(C::ActHome); }},
+    {C::ActUp, "ActUp", "Incluir campos imediatamente acima do campo ativo", nullptr, R::Posicao, QStyle::SP_ArrowBack,
+     nullptr, true, [](TFormQLM& j) { j.ActPosicaoExecute(C::ActUp); }},
+    {C::ActDown, "ActDown", "Incluir campos imediatamente abaixo do campo ativo", nullptr, R::Posicao,
+     QStyle::SP_ArrowForward, nullptr, true, [](TFormQLM& j) { j.ActPosicaoExecute(C::ActDown); }},
+    {C::ActEnd, "ActEnd", "Incluir campos no final ", nullptr, R::Posicao, QStyle::SP_ArrowDown, nullptr, true,
+     [](TFormQLM& j) { j.ActPosicaoExecute(C::ActEnd); }},
+    {C::ActSetFonteColor, "ActSetFonteColor", "Cor da fonte", nullptr, R::FonteCor, semImagem, "Cr", false,
+     [](TFormQLM& j) { j.ActSetFonteColorExecute(); }},
+    {C::ActNegrito, "ActNegrito", "Negrito", nullptr, R::Negrito, semImagem, "N", true,
+     [](TFormQLM& j) { j.ActNegritoExecute(); }},
+    {C::ActItalico, "ActItalico", "Itálico", nullptr, R::Italico, semImagem, "I", true,
+     [](TFormQLM& j) { j.ActItalicoExecute(); }},
+    {C::ActSublinhado, "ActSublinhado", "Sublinhado", nullptr, R::Sublinhado, semImagem, "S", true,
+     [](TFormQLM& j) { j.ActSublinhadoExecute(); }},
+    {C::ActModificaTabela, "ActModificaTabela", "Modificar tabela existente", nullptr, R::Tabelas, semImagem, "Tb",
+     false, [](TFormQLM& j) { j.ActModificaTabelaExecute(); }},
+    {C::ActAtivaOrvan, "ActAtivaOrvan", "Ativar o módulo de estatística do Orvan Vivo", nullptr, R::AtivaOrvan,
+     QStyle::SP_ComputerIcon, nullptr, false, [](TFormQLM& j) { j.ActAtivaOrvanExecute(); }},
+    {C::ActAtivaKRQ, "ActAtivaKRQ", "Ativar o Processador de Bancos de Dados", nullptr, R::AtivaKRQ,
+     QStyle::SP_DriveHDIcon, nullptr, false, [](TFormQLM& j) { j.ActAtivaKRQExecute(); }},
+    {C::ActSobreIQLM, "ActSobreIQLM", "Sobre o Q.L.M. Vivo", "Ctrl+Shift+Alt+G", R::SobreQLM,
+     QStyle::SP_MessageBoxQuestion, nullptr, false, [](TFormQLM& j) { j.ActSobreIQLMExecute(); }},
+    {C::ActSobreaZuno, "ActSobreaZuno", "Sobre a Zuno Rovurivazur", "Ctrl+Shift+Alt+A", R::SobreZuno,
+     QStyle::SP_DialogHelpButton, nullptr, false, [](TFormQLM& j) { j.ActSobreaZunoExecute(); }},
+    {C::ActAtualizar, "ActAtualizar", "Atualizar para versão mais recente do Q.L.M. Vivo", nullptr, R::Atualizar,
+     QStyle::SP_ArrowDown, nullptr, false, [](TFormQLM& j) { j.ActAtualizarExecute(); }},
 };
+
+// One row for each command, in the order of the ids: a command is found by its id alone.
+constexpr bool definicoesNaOrdem() {
+    if (std::size(definicoes) != std::size_t(NumeroDeComandosQLM)) return false;
+    for (std::size_t i = 0; i < std::size(definicoes); ++i)
+        if (std::size_t(definicoes[i].Id) != i) return false;
+    return true;
+}
+static_assert(definicoesNaOrdem());
+
 } // namespace
 
 TFormQLM::TFormQLM(const TAmbienteQLM& ambiente, QWidget* pai) : QMainWindow(pai), ambiente_(ambiente) {
@@ -146,10 +218,9 @@ TFormQLM::~TFormQLM() {
     }
 }
 
-QAction* TFormQLM::Acao(const char* nome) const {
-    const auto i = acoes_.find(QLatin1String(nome));
-    return i == acoes_.end() ? nullptr : i->second;
-}
+QAction* TFormQLM::Acao(tComandoQLM c) const { return acoes_[size_t(c)]; }
+
+QString TFormQLM::NomeDoComando(tComandoQLM c) { return QString::fromUtf8(definicoes[size_t(c)].Nome); }
 
 QWidget* TFormQLM::Area() const { return CanvasAreaDeDados; }
 
@@ -181,9 +252,8 @@ void TFormQLM::inicializa() {
     superficie_ = std::make_unique<TSuperficieBD>(tela);
     superficie_->Dono = this;
     superficie_->PreparaSuperficie(Area(), QuadroPainelAtivo, SHandle, TimerCursor);
-    if (const QScreen* tela = QGuiApplication::primaryScreen()) larguraDaTela_ = tela->geometry().width();
-    LarguraDaTela = larguraDaTela_;
-    regua_ = {EsquerdaDosPaineis, LarguraDosPaineis};
+    if (const QScreen* tela = QGuiApplication::primaryScreen()) superficie_->LarguraDaTela = tela->geometry().width();
+    regua_ = {superficie_->EsquerdaDosPaineis, superficie_->LarguraDosPaineis};
     ajustandoRegua_ = true;
     HRegua->resizeSection(0, regua_.Esquerda);
     HRegua->resizeSection(1, regua_.Largura);
@@ -195,7 +265,7 @@ void TFormQLM::inicializa() {
     // The margins and element fonts the layout dialog saved as the defaults of new fields.
     LeMargensBasicas(*ambiente_.Configuracao);
     LeFontesDosElementos(*ambiente_.Configuracao);
-    Acao("ActEnd")->setChecked(true);
+    Acao(tComandoQLM::ActEnd)->setChecked(true);
     MostraPosicaoDeInsercao();
     ocioso_ = new QTimer(this);
     ocioso_->setInterval(150);
@@ -205,81 +275,58 @@ void TFormQLM::inicializa() {
 }
 
 void TFormQLM::criaAcoes() {
-    for (const auto& d : definicoes) {
-        auto* a = new QAction(QString::fromUtf8(d.legenda), this);
-        a->setObjectName(QLatin1String(d.nome));
-        if (d.atalho) a->setShortcut(QKeySequence(QLatin1String(d.atalho)));
-        a->setProperty("Regra", int(d.comando));
-        acoes_[QLatin1String(d.nome)] = a;
-    }
-    auto liga = [this](const char* nome, void (TFormQLM::*f)()) {
-        connect(Acao(nome), &QAction::triggered, this, [this, f] { (this->*f)(); });
-    };
-    liga("ActCriarBD", &TFormQLM::ActCriarBDExecute);
-    liga("ActAbrirBD", &TFormQLM::ActAbrirBDExecute);
-    liga("ActFecharBanco", &TFormQLM::ActFecharBancoExecute);
-    liga("ActGravarBD", &TFormQLM::ActGravarBDExecute);
-    liga("ActRenomearBDados", &TFormQLM::ActRenomearBDadosExecute);
-    liga("ActClonarbancoDeDados", &TFormQLM::ActClonarbancoDeDadosExecute);
-    liga("ActGravarBackup", &TFormQLM::ActGravarBackupExecute);
-    liga("ActRestaurarBackup", &TFormQLM::ActRestaurarBackupExecute);
-    liga("ActDatabaseInfo", &TFormQLM::ActDatabaseInfoExecute);
-    liga("ActReparar", &TFormQLM::ActRepararExecute);
-    liga("ActExcluirBancoDedados", &TFormQLM::ActExcluirBancoDedadosExecute);
-    liga("ActAtualizar", &TFormQLM::ActAtualizarExecute);
-    liga("ActExcluiCampoAtual", &TFormQLM::ActExcluiCampoAtualExecute);
-    liga("ActAlinhaTitulos", &TFormQLM::ActAlinhaTitulosExecute);
-    liga("ActAlinhaCampos", &TFormQLM::ActAlinhaCamposExecute);
-    liga("ActAlinhaTodosCampos", &TFormQLM::ActAlinhaTodosCamposExecute);
-    liga("ActNegrito", &TFormQLM::ActNegritoExecute);
-    liga("ActItalico", &TFormQLM::ActItalicoExecute);
-    liga("ActSublinhado", &TFormQLM::ActSublinhadoExecute);
-    liga("ActSetFonteColor", &TFormQLM::ActSetFonteColorExecute);
-    connect(Acao("ActSair"), &QAction::triggered, this, &QWidget::close);
-    connect(Acao("ActModificaTabela"), &QAction::triggered, this, [this] { EditaTabelasDeVariaveis(*tabelas_, this); });
-    connect(Acao("ActSobreaZuno"), &QAction::triggered, this, [] { MostraSobre(1); });
-    connect(Acao("ActAtivaOrvan"), &QAction::triggered, this, [this] {
-        tInformacaoProcesso info;
-        ExecutaProgramaDesacoplado(ambiente_.PastaDoPrograma + QStringLiteral("Orvan Vivo"), ambiente_.PastaDoPrograma,
-                                   {}, info);
-    });
-    connect(Acao("ActAtivaKRQ"), &QAction::triggered, this, [this] {
-        tInformacaoProcesso info;
-        ExecutaProgramaDesacoplado(ambiente_.PastaDoPrograma + QStringLiteral("K.R.Q. Vivo"), ambiente_.PastaDoPrograma,
-                                   {}, info);
-    });
     auto* posicoes = new QActionGroup(this);
-    for (const char* n : {"ActHome", "ActUp", "ActDown", "ActEnd"}) {
-        QAction* a = Acao(n);
-        a->setCheckable(true);
-        posicoes->addAction(a);
-        connect(a, &QAction::triggered, this, [this, a] { ActPosicaoExecute(a); });
+    for (const TDefinicaoDeComando& d : definicoes) {
+        auto* a = new QAction(QString::fromUtf8(d.Legenda), this);
+        a->setObjectName(QString::fromUtf8(d.Nome));
+        if (d.Atalho) a->setShortcut(QKeySequence(QLatin1String(d.Atalho)));
+        if (d.Imagem != semImagem) a->setIcon(style()->standardIcon(d.Imagem));
+        if (d.Letras) a->setIcon(IconeDeLetras(a->objectName(), QString::fromUtf8(d.Letras)));
+        a->setCheckable(d.Marcavel);
+        if (d.Regra == R::Posicao) posicoes->addAction(a);
+        connect(a, &QAction::triggered, this, [this, executa = d.Executa] { executa(*this); });
+        acoes_[size_t(d.Id)] = a;
     }
-    for (const char* n : {"ActNegrito", "ActItalico", "ActSublinhado"}) Acao(n)->setCheckable(true);
     ItemMenuItemPainel = new QAction(QStringLiteral("Mostra informações do campo"), this);
     ItemMenuItemPainel->setObjectName(QStringLiteral("ActMostraInfoCampo"));
     connect(ItemMenuItemPainel, &QAction::triggered, this, &TFormQLM::ActMostraInfoCampoExecute);
-    ligaComandosDosCampos();
 }
+
+void TFormQLM::ActModificaTabelaExecute() { EditaTabelasDeVariaveis(*tabelas_, this); }
+
+void TFormQLM::ActAtivaOrvanExecute() {
+    tInformacaoProcesso info;
+    ExecutaProgramaDesacoplado(ambiente_.PastaDoPrograma + QStringLiteral("Orvan Vivo"), ambiente_.PastaDoPrograma, {},
+                               info);
+}
+
+void TFormQLM::ActAtivaKRQExecute() {
+    tInformacaoProcesso info;
+    ExecutaProgramaDesacoplado(ambiente_.PastaDoPrograma + QStringLiteral("K.R.Q. Vivo"), ambiente_.PastaDoPrograma, {},
+                               info);
+}
+
+void TFormQLM::ActSobreaZunoExecute() { MostraSobre(1); }
 
 void TFormQLM::criaMenus() {
     QMenuBar* barra = menuBar();
     QMenu* bancos = barra->addMenu(QStringLiteral("      &Bancos de dados      "));
-    for (const char* n : {"ActCriarBD", "ActAbrirBD", "ActFecharBanco", "ActGravarBD", "ActRenomearBDados"})
+    for (tComandoQLM n : {tComandoQLM::ActCriarBD, tComandoQLM::ActAbrirBD, tComandoQLM::ActFecharBanco,
+                          tComandoQLM::ActGravarBD, tComandoQLM::ActRenomearBDados})
         bancos->addAction(Acao(n));
     bancos->addSeparator();
-    bancos->addAction(Acao("ActClonarbancoDeDados"));
+    bancos->addAction(Acao(tComandoQLM::ActClonarbancoDeDados));
     QMenu* backup = bancos->addMenu(QStringLiteral("Gravar ou restaurar cópia de segurança (\"Backup\")"));
-    backup->addAction(Acao("ActGravarBackup"));
-    backup->addAction(Acao("ActRestaurarBackup"));
+    backup->addAction(Acao(tComandoQLM::ActGravarBackup));
+    backup->addAction(Acao(tComandoQLM::ActRestaurarBackup));
     bancos->addSeparator();
-    bancos->addAction(Acao("ActDatabaseInfo"));
+    bancos->addAction(Acao(tComandoQLM::ActDatabaseInfo));
     bancos->addSeparator();
-    bancos->addAction(Acao("ActReparar"));
+    bancos->addAction(Acao(tComandoQLM::ActReparar));
     bancos->addSeparator();
-    bancos->addAction(Acao("ActExcluirBancoDedados"));
+    bancos->addAction(Acao(tComandoQLM::ActExcluirBancoDedados));
     bancos->addSeparator();
-    bancos->addAction(Acao("ActSair"));
+    bancos->addAction(Acao(tComandoQLM::ActSair));
 
     // The edit menu is kept hidden: its commands have no handler.
     QMenu* editar = barra->addMenu(QStringLiteral("        Editar        "));
@@ -287,34 +334,36 @@ void TFormQLM::criaMenus() {
 
     MenuCampos = barra->addMenu(QStringLiteral("       Campos       "));
     QMenu* individual = MenuCampos->addMenu(QStringLiteral("Incluir campo individual"));
-    for (const char* n : {"ActIncluiCampoInteiro", "ActIncluiCampoReal", "ActIncluiCampoTexto", "ActIncluiCampoData",
-                          "ActincluiCampoEquacao", "ActIncluiCampoMemo", "ActIncluiCampoLista", "ActIncluiCampoRadio",
-                          "ActIncluiComentarios"})
+    for (tComandoQLM n :
+         {tComandoQLM::ActIncluiCampoInteiro, tComandoQLM::ActIncluiCampoReal, tComandoQLM::ActIncluiCampoTexto,
+          tComandoQLM::ActIncluiCampoData, tComandoQLM::ActincluiCampoEquacao, tComandoQLM::ActIncluiCampoMemo,
+          tComandoQLM::ActIncluiCampoLista, tComandoQLM::ActIncluiCampoRadio, tComandoQLM::ActIncluiComentarios})
         individual->addAction(Acao(n));
     QMenu* grupo = MenuCampos->addMenu(QStringLiteral("Incluir grupo de campos"));
-    for (const char* n : {"ActIncluiGrupoInteiros", "ActIncluiGrupoReais", "ActIncluiGrupoTexto", "ActIncluiGrupoData",
-                          "ActIncluiGrupoSelecionavel"})
+    for (tComandoQLM n :
+         {tComandoQLM::ActIncluiGrupoInteiros, tComandoQLM::ActIncluiGrupoReais, tComandoQLM::ActIncluiGrupoTexto,
+          tComandoQLM::ActIncluiGrupoData, tComandoQLM::ActIncluiGrupoSelecionavel})
         grupo->addAction(Acao(n));
     MenuCampos->addSeparator();
-    MenuCampos->addAction(Acao("ActExcluiCampoAtual"));
+    MenuCampos->addAction(Acao(tComandoQLM::ActExcluiCampoAtual));
     MenuCampos->addSeparator();
-    MenuCampos->addAction(Acao("ActModificaCampo"));
-    MenuCampos->addAction(Acao("ActModificaAspectoCampo"));
+    MenuCampos->addAction(Acao(tComandoQLM::ActModificaCampo));
+    MenuCampos->addAction(Acao(tComandoQLM::ActModificaAspectoCampo));
     connect(MenuCampos, &QMenu::aboutToShow, this, &TFormQLM::menuCamposAbrindo);
 
     QMenu* tabelas = barra->addMenu(QStringLiteral("      Tabelas      "));
-    QAction* criaTabela = tabelas->addAction(QStringLiteral("Criar nova tabela ou modificar tabela existente"));
-    criaTabela->setObjectName(QStringLiteral("Criarnovatabelaoumodificartabelaexistente1"));
-    connect(criaTabela, &QAction::triggered, this, [this] { EditaTabelasDeVariaveis(*tabelas_, this); });
+    criaTabela_ = tabelas->addAction(QStringLiteral("Criar nova tabela ou modificar tabela existente"));
+    criaTabela_->setObjectName(QStringLiteral("Criarnovatabelaoumodificartabelaexistente1"));
+    connect(criaTabela_, &QAction::triggered, this, [this] { EditaTabelasDeVariaveis(*tabelas_, this); });
 
     QMenu* qlm = barra->addMenu(QStringLiteral("      Q.L.M. Vivo       "));
-    qlm->addAction(Acao("ActAtivaOrvan"));
-    qlm->addAction(Acao("ActAtivaKRQ"));
+    qlm->addAction(Acao(tComandoQLM::ActAtivaOrvan));
+    qlm->addAction(Acao(tComandoQLM::ActAtivaKRQ));
     qlm->addSeparator();
-    qlm->addAction(Acao("ActSobreIQLM"));
-    qlm->addAction(Acao("ActSobreaZuno"));
+    qlm->addAction(Acao(tComandoQLM::ActSobreIQLM));
+    qlm->addAction(Acao(tComandoQLM::ActSobreaZuno));
     qlm->addSeparator();
-    qlm->addAction(Acao("ActAtualizar"));
+    qlm->addAction(Acao(tComandoQLM::ActAtualizar));
 
     MenuRecentes = new QMenu(this);
     for (int i = 0; i < NumeroDeBancosRecentes; ++i) {
@@ -329,25 +378,29 @@ void TFormQLM::criaMenus() {
     PMenuDeskTop = new QMenu(this);
     PMenuDeskTop->addAction(ItemMenuItemPainel);
     PMenuDeskTop->addSeparator();
-    PMenuDeskTop->addAction(Acao("ActModificaCampo"));
-    PMenuDeskTop->addAction(Acao("ActModificaAspectoCampo"));
+    PMenuDeskTop->addAction(Acao(tComandoQLM::ActModificaCampo));
+    PMenuDeskTop->addAction(Acao(tComandoQLM::ActModificaAspectoCampo));
     QMenu* insere = PMenuDeskTop->addMenu(QStringLiteral("Insere campo"));
     QMenu* m = insere->addMenu(QStringLiteral("Inclui campo de texto"));
-    for (const char* n : {"ActIncluiCampoTexto", "ActIncluiGrupoTexto", "ActIncluiCampoMemo"}) m->addAction(Acao(n));
+    for (tComandoQLM n :
+         {tComandoQLM::ActIncluiCampoTexto, tComandoQLM::ActIncluiGrupoTexto, tComandoQLM::ActIncluiCampoMemo})
+        m->addAction(Acao(n));
     m = insere->addMenu(QStringLiteral("Incluir campo numérico sem decimais"));
-    for (const char* n : {"ActIncluiCampoInteiro", "ActIncluiGrupoInteiros"}) m->addAction(Acao(n));
+    for (tComandoQLM n : {tComandoQLM::ActIncluiCampoInteiro, tComandoQLM::ActIncluiGrupoInteiros})
+        m->addAction(Acao(n));
     m = insere->addMenu(QStringLiteral("Incluir campo numérico com decimais"));
-    for (const char* n : {"ActIncluiCampoReal", "ActIncluiGrupoReais"}) m->addAction(Acao(n));
+    for (tComandoQLM n : {tComandoQLM::ActIncluiCampoReal, tComandoQLM::ActIncluiGrupoReais}) m->addAction(Acao(n));
     m = insere->addMenu(QStringLiteral("Incluir campo de data "));
-    for (const char* n : {"ActIncluiCampoData", "ActIncluiGrupoData"}) m->addAction(Acao(n));
+    for (tComandoQLM n : {tComandoQLM::ActIncluiCampoData, tComandoQLM::ActIncluiGrupoData}) m->addAction(Acao(n));
     m = insere->addMenu(QStringLiteral("Incluir campo com opção única"));
-    for (const char* n : {"ActIncluiCampoLista", "ActIncluiCampoRadio"}) m->addAction(Acao(n));
-    insere->addAction(Acao("ActIncluiGrupoSelecionavel"));
-    insere->addAction(Acao("ActincluiCampoEquacao"));
-    insere->addAction(Acao("ActIncluiComentarios"));
-    PMenuDeskTop->addAction(Acao("ActExcluiCampoAtual"));
+    for (tComandoQLM n : {tComandoQLM::ActIncluiCampoLista, tComandoQLM::ActIncluiCampoRadio}) m->addAction(Acao(n));
+    insere->addAction(Acao(tComandoQLM::ActIncluiGrupoSelecionavel));
+    insere->addAction(Acao(tComandoQLM::ActincluiCampoEquacao));
+    insere->addAction(Acao(tComandoQLM::ActIncluiComentarios));
+    PMenuDeskTop->addAction(Acao(tComandoQLM::ActExcluiCampoAtual));
     PMenuDeskTop->addSeparator();
-    for (const char* n : {"ActAlinhaTitulos", "ActAlinhaCampos", "ActAlinhaTodosCampos"})
+    for (tComandoQLM n :
+         {tComandoQLM::ActAlinhaTitulos, tComandoQLM::ActAlinhaCampos, tComandoQLM::ActAlinhaTodosCampos})
         PMenuDeskTop->addAction(Acao(n));
     PMenuDeskTop->addSeparator();
     QAction* novaTabela = PMenuDeskTop->addAction(QStringLiteral("Criar nova tabela"));
@@ -380,18 +433,22 @@ void TFormQLM::criaBarras() {
     auto* esquerda = new QToolBar(QStringLiteral("Campos"), this);
     esquerda->setMovable(false);
     esquerda->setFixedWidth(48);
-    for (const char* n :
-         {"ActIncluiCampoTexto", "ActIncluiGrupoTexto", "ActIncluiCampoInteiro", "ActIncluiGrupoInteiros",
-          "ActIncluiCampoReal", "ActIncluiGrupoReais", "ActIncluiCampoData", "ActIncluiGrupoData",
-          "ActIncluiCampoLista", "ActIncluiCampoRadio", "ActIncluiGrupoSelecionavel", "ActincluiCampoEquacao",
-          "ActIncluiCampoMemo", "ActIncluiComentarios"})
+    for (tComandoQLM n :
+         {tComandoQLM::ActIncluiCampoTexto, tComandoQLM::ActIncluiGrupoTexto, tComandoQLM::ActIncluiCampoInteiro,
+          tComandoQLM::ActIncluiGrupoInteiros, tComandoQLM::ActIncluiCampoReal, tComandoQLM::ActIncluiGrupoReais,
+          tComandoQLM::ActIncluiCampoData, tComandoQLM::ActIncluiGrupoData, tComandoQLM::ActIncluiCampoLista,
+          tComandoQLM::ActIncluiCampoRadio, tComandoQLM::ActIncluiGrupoSelecionavel, tComandoQLM::ActincluiCampoEquacao,
+          tComandoQLM::ActIncluiCampoMemo, tComandoQLM::ActIncluiComentarios})
         esquerda->addAction(Acao(n));
     esquerda->addSeparator();
-    for (const char* n : {"ActAlinhaTitulos", "ActAlinhaCampos", "ActAlinhaTodosCampos"}) esquerda->addAction(Acao(n));
+    for (tComandoQLM n :
+         {tComandoQLM::ActAlinhaTitulos, tComandoQLM::ActAlinhaCampos, tComandoQLM::ActAlinhaTodosCampos})
+        esquerda->addAction(Acao(n));
     esquerda->addSeparator();
-    esquerda->addAction(Acao("ActExcluiCampoAtual"));
+    esquerda->addAction(Acao(tComandoQLM::ActExcluiCampoAtual));
     esquerda->addSeparator();
-    for (const char* n : {"ActHome", "ActUp", "ActEnd", "ActDown"}) esquerda->addAction(Acao(n));
+    for (tComandoQLM n : {tComandoQLM::ActHome, tComandoQLM::ActUp, tComandoQLM::ActEnd, tComandoQLM::ActDown})
+        esquerda->addAction(Acao(n));
     addToolBar(Qt::LeftToolBarArea, esquerda);
 
     auto* topo = new QToolBar(QStringLiteral("Bancos de dados"), this);
@@ -406,20 +463,22 @@ void TFormQLM::criaBarras() {
     PainelModificado->setStyleSheet(QStringLiteral("background: red; color: white"));
     PainelModificado->setFixedWidth(1);
     topo->addWidget(PainelModificado);
-    topo->addAction(Acao("ActDatabaseInfo"));
-    topo->addAction(Acao("ActAbrirBD"));
-    if (auto* b = qobject_cast<QToolButton*>(topo->widgetForAction(Acao("ActAbrirBD")))) {
+    topo->addAction(Acao(tComandoQLM::ActDatabaseInfo));
+    topo->addAction(Acao(tComandoQLM::ActAbrirBD));
+    if (auto* b = qobject_cast<QToolButton*>(topo->widgetForAction(Acao(tComandoQLM::ActAbrirBD)))) {
         b->setMenu(MenuRecentes);
         b->setPopupMode(QToolButton::MenuButtonPopup);
     }
-    for (const char* n : {"ActFecharBanco", "ActCriarBD", "ActGravarBD", "ActReparar"}) topo->addAction(Acao(n));
+    for (tComandoQLM n :
+         {tComandoQLM::ActFecharBanco, tComandoQLM::ActCriarBD, tComandoQLM::ActGravarBD, tComandoQLM::ActReparar})
+        topo->addAction(Acao(n));
     ImageOndeInserir = new QLabel;
     ImageOndeInserir->setObjectName(QStringLiteral("ImageOndeInserir"));
     ImageOndeInserir->setFixedWidth(24);
     ImageOndeInserir->setAlignment(Qt::AlignCenter);
     topo->addWidget(ImageOndeInserir);
-    topo->addAction(Acao("ActModificaCampo"));
-    topo->addAction(Acao("ActModificaAspectoCampo"));
+    topo->addAction(Acao(tComandoQLM::ActModificaCampo));
+    topo->addAction(Acao(tComandoQLM::ActModificaAspectoCampo));
     ComboFonteName = new QComboBox;
     ComboFonteName->setMinimumWidth(150);
     ComboFonteSize = new QComboBox;
@@ -432,17 +491,19 @@ void TFormQLM::criaBarras() {
     ComboFonteSize->setEnabled(false);
     topo->addWidget(ComboFonteName);
     topo->addWidget(ComboFonteSize);
-    for (const char* n : {"ActNegrito", "ActItalico", "ActSublinhado"}) topo->addAction(Acao(n));
+    for (tComandoQLM n : {tComandoQLM::ActNegrito, tComandoQLM::ActItalico, tComandoQLM::ActSublinhado})
+        topo->addAction(Acao(n));
     ShapeCorFonte = new QLabel;
     ShapeCorFonte->setFixedSize(16, 16);
     topo->addWidget(ShapeCorFonte);
-    topo->addAction(Acao("ActSetFonteColor"));
-    for (const char* n : {"ActModificaTabela", "ActSobreIQLM", "ActAtivaOrvan", "ActAtivaKRQ", "ActSobreaZuno"})
+    topo->addAction(Acao(tComandoQLM::ActSetFonteColor));
+    for (tComandoQLM n : {tComandoQLM::ActModificaTabela, tComandoQLM::ActSobreIQLM, tComandoQLM::ActAtivaOrvan,
+                          tComandoQLM::ActAtivaKRQ, tComandoQLM::ActSobreaZuno})
         topo->addAction(Acao(n));
     auto* mola = new QWidget;
     mola->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     topo->addWidget(mola);
-    topo->addAction(Acao("ActSair"));
+    topo->addAction(Acao(tComandoQLM::ActSair));
     addToolBar(Qt::TopToolBarArea, topo);
 }
 
@@ -567,10 +628,7 @@ void TFormQLM::AtualizaComandos() {
     e.Modificado = TelaBD().Modificado;
     e.DialogosDeCampo = true;
     const tComandosDoQLM r = RegrasDoQLM(e);
-    for (const auto& entrada : acoes_) {
-        QAction* a = entrada.second;
-        a->setEnabled(r.Habilita(tComandoQLM(a->property("Regra").toInt())));
-    }
+    for (const TDefinicaoDeComando& d : definicoes) Acao(d.Id)->setEnabled(r.Habilita(d.Regra));
     PainelModificado->setFixedWidth(r.LarguraModificado);
     ImageOndeInserir->setEnabled(e.BancoAberto);
     if (!ComboFonteName->hasFocus()) {
@@ -579,9 +637,9 @@ void TFormQLM::AtualizaComandos() {
         if (c && e.FonteNaAlca) {
             const TFonte f = FonteDoControle(c);
             ShapeCorFonte->setStyleSheet(QStringLiteral("background: %1").arg(CorParaQColor(f.Cor).name()));
-            Acao("ActNegrito")->setChecked(f.Estilo & fsBold);
-            Acao("ActItalico")->setChecked(f.Estilo & fsItalic);
-            Acao("ActSublinhado")->setChecked(f.Estilo & fsUnderline);
+            Acao(tComandoQLM::ActNegrito)->setChecked(f.Estilo & fsBold);
+            Acao(tComandoQLM::ActItalico)->setChecked(f.Estilo & fsItalic);
+            Acao(tComandoQLM::ActSublinhado)->setChecked(f.Estilo & fsUnderline);
         } else {
             ShapeCorFonte->setStyleSheet(QString());
         }
@@ -786,7 +844,7 @@ void TFormQLM::rolagem(int delta) {
 void TFormQLM::reguaMudou() {
     QWidget* mantido = controleNaAlca();
     SHandle->LiberaControles();
-    tRegua r = LimitaRegua({HRegua->sectionSize(0), HRegua->sectionSize(1)}, larguraDaTela_);
+    tRegua r = LimitaRegua({HRegua->sectionSize(0), HRegua->sectionSize(1)}, superficie_->LarguraDaTela);
     ajustandoRegua_ = true;
     HRegua->resizeSection(0, r.Esquerda);
     HRegua->resizeSection(1, r.Largura);
@@ -794,8 +852,8 @@ void TFormQLM::reguaMudou() {
     TelaBD().CancelaSelecao();
     CanvasAreaDeDados->update();
     regua_ = r;
-    EsquerdaDosPaineis = r.Esquerda;
-    LarguraDosPaineis = r.Largura;
+    superficie_->EsquerdaDosPaineis = r.Esquerda;
+    superficie_->LarguraDosPaineis = r.Largura;
     const int rolagemHorizontal = SBAreaDeTrabalho->horizontalScrollBar()->value();
     for (TPainel* p : PaineisDaArea(Area()))
         p->setGeometry(r.Esquerda - rolagemHorizontal, p->y(), r.Largura, p->height());

@@ -4,6 +4,7 @@
 // design commands (delete, move, align fields, font tools, the design pop-up menu). Panels report to it as
 // their owner; it saves the structure for the screen's question and handles the surface's drags and clicks.
 #include "database_generator/core/RegrasDoQLM.h"
+#include "database_generator/ui/ComandosDoQLM.h"
 #include "database_model/core/T_DBF.h"
 #include "database_model/ui/ZqTela.h"
 #include "database_model/ui/Zq_ctrl.h"
@@ -92,8 +93,10 @@ public:
     QAction* ItemMenuItemPainel = nullptr;
     std::array<QLabel*, 7> PainelStatus{};
 
-    // The window's commands by handler name ("ActGravarBD", "ActHome", ...).
-    QAction* Acao(const char* nome) const;
+    // The command's action, made from the window's table of commands.
+    QAction* Acao(tComandoQLM c) const;
+    // The name of the command's action.
+    static QString NomeDoComando(tComandoQLM c);
     // Applies the enabling rules now (the window also does it whenever it is idle).
     void AtualizaComandos();
 
@@ -138,11 +141,17 @@ public:
     void ActRepararExecute();
     void ActExcluirBancoDedadosExecute();
     void ActAtualizarExecute();
+    void ActSairExecute() { close(); }
+    void ActModificaTabelaExecute();
+    void ActAtivaOrvanExecute();
+    void ActAtivaKRQExecute();
+    void ActSobreaZunoExecute();
     void ActExcluiCampoAtualExecute();
     void ActAlinhaTitulosExecute();
     void ActAlinhaCamposExecute();
     void ActAlinhaTodosCamposExecute();
-    void ActPosicaoExecute(QAction* acao);
+    // The four insertion positions: the chosen one ticked, the others not, and its picture shown.
+    void ActPosicaoExecute(tComandoQLM posicao);
     void ActNegritoExecute() { estiloDaFonte(fsBold); }
     void ActItalicoExecute() { estiloDaFonte(fsItalic); }
     void ActSublinhadoExecute() { estiloDaFonte(fsUnderline); }
@@ -197,7 +206,6 @@ protected:
 
 private:
     void criaAcoes();
-    void ligaComandosDosCampos();
     void criaMenus();
     void criaBarras();
     void criaSuperficie();
@@ -237,12 +245,12 @@ private:
     std::unique_ptr<TControleTabelas> tabelas_;
     std::unique_ptr<TSuperficieBD> superficie_;
     TFormCriarNovobancoDeDados* dialogoNovo_ = nullptr;
-    std::map<QString, QAction*> acoes_;
+    std::array<QAction*, NumeroDeComandosQLM> acoes_{};
+    QAction* criaTabela_ = nullptr; // the option-table menu's own item
     QStandardItemModel* modeloRegua_ = nullptr;
     QTimer* ocioso_ = nullptr;
     bool primeiraAtivacao_ = true;
     bool abrindo_ = false;
     bool ajustandoRegua_ = false;
     tRegua regua_;
-    int larguraDaTela_ = 970;
 };

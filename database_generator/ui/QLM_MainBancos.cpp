@@ -130,7 +130,7 @@ bool TFormQLM::FechaBancoDeDados() {
     if (!LimpaAreaDeTrabalho()) return false;
     MostraNomeDoBanco(NenhumBancoDeDadosQLM);
     TelaBD().Modificado = false;
-    Acao("ActReparar")->setText(QStringLiteral("Reparar banco de dados"));
+    Acao(tComandoQLM::ActReparar)->setText(QStringLiteral("Reparar banco de dados"));
     BancoAberto = false;
     return true;
 }
@@ -192,8 +192,8 @@ bool TFormQLM::AbreBancoDeDados(const QString& nome) {
         HRegua->resizeSection(0, regua_.Esquerda);
         HRegua->resizeSection(1, regua_.Largura);
         ajustandoRegua_ = false;
-        EsquerdaDosPaineis = regua_.Esquerda;
-        LarguraDosPaineis = regua_.Largura;
+        superficie_->EsquerdaDosPaineis = regua_.Esquerda;
+        superficie_->LarguraDosPaineis = regua_.Largura;
     }
     for (TPainel* p : PaineisDaArea(Area())) {
         // Made after the window was shown, a panel would stay hidden until shown itself.
@@ -211,12 +211,12 @@ bool TFormQLM::AbreBancoDeDados(const QString& nome) {
         break;
     case 6:
         RegistraBancoRecente(estrutura_->Cabecalho.NomeBanco);
-        Acao("ActReparar")->setText(QStringLiteral("Reparar banco de dados atual"));
+        Acao(tComandoQLM::ActReparar)->setText(QStringLiteral("Reparar banco de dados atual"));
         tela.Modificado = true;
         break;
     default:
         RegistraBancoRecente(estrutura_->Cabecalho.NomeBanco);
-        Acao("ActReparar")->setText(QStringLiteral("Reparar banco de dados atual"));
+        Acao(tComandoQLM::ActReparar)->setText(QStringLiteral("Reparar banco de dados atual"));
         tela.Modificado = false;
         break;
     }

@@ -9,31 +9,6 @@
 
 #include <QAction>
 
-namespace {
-struct tComandoDeCampo {
-    const char* acao;
-    int tipo;
-};
-const tComandoDeCampo comandosDeCampo[] = {
-    {"ActIncluiCampoInteiro", tpInteiro}, {"ActIncluiCampoReal", tpReal},
-    {"ActIncluiCampoTexto", tpTexto},     {"ActIncluiCampoMemo", tpMemo},
-    {"ActIncluiCampoData", tpData},       {"ActIncluiGrupoInteiros", tpGrupoInteiro},
-    {"ActIncluiGrupoReais", tpGrupoReal}, {"ActIncluiGrupoTexto", tpGrupoTexto},
-    {"ActIncluiGrupoData", tpGrupoData},  {"ActIncluiGrupoSelecionavel", tpGrupoSelecao},
-    {"ActIncluiCampoLista", tpLista},     {"ActIncluiCampoRadio", tpBotaoExclusivo},
-    {"ActincluiCampoEquacao", tpEquacao}, {"ActIncluiComentarios", tpComentario},
-};
-} // namespace
-
-void TFormQLM::ligaComandosDosCampos() {
-    for (const tComandoDeCampo& c : comandosDeCampo) {
-        const int tipo = c.tipo;
-        connect(Acao(c.acao), &QAction::triggered, this, [this, tipo] { ActIncluiCampoExecute(tipo); });
-    }
-    connect(Acao("ActModificaCampo"), &QAction::triggered, this, &TFormQLM::ActModificaCampoExecute);
-    connect(Acao("ActModificaAspectoCampo"), &QAction::triggered, this, &TFormQLM::ActModificaAspectoCampoExecute);
-}
-
 void TFormQLM::ActIncluiCampoExecute(int tipo) {
     TSuperficieBD& s = Superficie();
     const int modo = PosicaoDeInsercao();

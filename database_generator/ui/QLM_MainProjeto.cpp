@@ -33,16 +33,16 @@ int perguntaComCampo(const QString& titulo, const QStringList& paragrafos, int l
 // ---- insertion position
 
 int TFormQLM::PosicaoDeInsercao() const {
-    if (Acao("ActHome")->isChecked()) return miNoInicio;
-    if (Acao("ActUp")->isChecked()) return miAcimaDoSelecionado;
-    if (Acao("ActDown")->isChecked()) return miAbaixoDoSelecionado;
+    if (Acao(tComandoQLM::ActHome)->isChecked()) return miNoInicio;
+    if (Acao(tComandoQLM::ActUp)->isChecked()) return miAcimaDoSelecionado;
+    if (Acao(tComandoQLM::ActDown)->isChecked()) return miAbaixoDoSelecionado;
     return miNoFim;
 }
 
 void TFormQLM::MostraPosicaoDeInsercao() {
     ImageOndeInserir->clear();
     ImageOndeInserir->setToolTip(QString());
-    for (const char* n : {"ActHome", "ActUp", "ActDown", "ActEnd"}) {
+    for (tComandoQLM n : {tComandoQLM::ActHome, tComandoQLM::ActUp, tComandoQLM::ActDown, tComandoQLM::ActEnd}) {
         const QAction* a = Acao(n);
         if (!a->isChecked()) continue;
         ImageOndeInserir->setPixmap(a->icon().pixmap(QSize(16, 16)));
@@ -51,8 +51,9 @@ void TFormQLM::MostraPosicaoDeInsercao() {
     }
 }
 
-void TFormQLM::ActPosicaoExecute(QAction* acao) {
-    for (const char* n : {"ActHome", "ActUp", "ActDown", "ActEnd"}) Acao(n)->setChecked(Acao(n) == acao);
+void TFormQLM::ActPosicaoExecute(tComandoQLM posicao) {
+    for (tComandoQLM n : {tComandoQLM::ActHome, tComandoQLM::ActUp, tComandoQLM::ActDown, tComandoQLM::ActEnd})
+        Acao(n)->setChecked(n == posicao);
     MostraPosicaoDeInsercao();
 }
 
@@ -352,8 +353,8 @@ void TFormQLM::estiloDaFonte(uint8_t bits) {
 
 void TFormQLM::menuCamposAbrindo() {
     TPainel* p = painelSelecionado();
-    QAction* campo = Acao("ActModificaCampo");
-    QAction* aspecto = Acao("ActModificaAspectoCampo");
+    QAction* campo = Acao(tComandoQLM::ActModificaCampo);
+    QAction* aspecto = Acao(tComandoQLM::ActModificaAspectoCampo);
     if (p) {
         campo->setText(QStringLiteral("Modificar campo «") + p->Titulo->text() + QStringLiteral("»"));
         aspecto->setText(QStringLiteral("Modificar aspecto do campo «") + p->Titulo->text() + QStringLiteral("»"));

@@ -11,16 +11,6 @@
 #include <QTimer>
 #include <QVariant>
 
-int EsquerdaDosPaineis = 2;
-int LarguraDosPaineis = 580;
-int LarguraDaTela = 970;
-
-void ReiniciaLayoutDaSuperficie() {
-    EsquerdaDosPaineis = 2;
-    LarguraDosPaineis = 580;
-    LarguraDaTela = 970;
-}
-
 // The panels of the area in child order. The area is the widget inside the scroll area: scrolling moves it,
 // not its children, so a child's top already is its surface position and the scroll adds nothing.
 class TSuperficieBD::TArea : public IAreaDaSuperficie {

@@ -35,18 +35,18 @@ struct TVariavelDaTela {
 // The file whose marked names the indexed-field dialog offers as indexers, in the program folder.
 QString ArquivoDeIndexadores();
 
-// Layout values of the surface; the main window keeps the first two in step with its ruler.
-extern int EsquerdaDosPaineis;
-extern int LarguraDosPaineis;
-extern int LarguraDaTela;
-void ReiniciaLayoutDaSuperficie();
-
 class TSuperficieBD {
 public:
     explicit TSuperficieBD(TTelaBD& tela);
     ~TSuperficieBD();
 
     TStretchHandle* Alca = nullptr;
+
+    // Layout values of the surface: the main window keeps the first two in step with its ruler (the panels' left
+    // edge and width) and stores the screen's width, the bound of the ruler's sections, in the third.
+    int EsquerdaDosPaineis = 2;
+    int LarguraDosPaineis = 580;
+    int LarguraDaTela = 970;
 
     // Binds the area (the widget the panels lie on), the selection frame, the handle and the blink timer.
     void PreparaSuperficie(QWidget* area, QFrame* moldura, TStretchHandle* alca, QTimer* timer);

@@ -260,7 +260,7 @@ qint64 TGravadorDeBackup::GravaArquivoDeBackup() {
         if (compactar_ && !dados.isEmpty()) {
             msg(QStringLiteral("Compactando ") + nomes_[i] + QStringLiteral(" ..."));
             ResultadoLzhuf r = ResultadoLzhuf::Ok;
-            dados = CompactaBytes(dados, &r);
+            dados = CompactaBytes(dados, &r, {}, &CompactacaoInterrompida);
             if (r == ResultadoLzhuf::Interrompido)
                 Cancelado = true;
             else if (r != ResultadoLzhuf::Ok)

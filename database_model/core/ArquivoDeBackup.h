@@ -77,10 +77,12 @@ class TGravadorDeBackup {
 public:
     explicit TGravadorDeBackup(TEstrutBancoDeDados& estrutura) : estrutura_(estrutura) {}
 
-    // The dialog's message line and progress bar (percent), and the cancel command.
+    // The dialog's message line and progress bar (percent), and the cancel command: it sets both flags, the
+    // second being the abort flag of the compression running.
     std::function<void(const QString&)> Mensagem;
     std::function<void(int percentual)> Progresso;
     bool Cancelado = false;
+    bool CompactacaoInterrompida = false;
 
     // Fills the header and chooses the file name; false (with Erro set) when the database's header names no
     // data file, or a name would not come back whole from the header (longer than its room, or with a

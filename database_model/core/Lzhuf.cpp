@@ -8,8 +8,6 @@
 #include <memory>
 #include <vector>
 
-bool CompactacaoInterrompida = false;
-
 namespace {
 
 constexpr int N = 4096;      // ring buffer
@@ -148,8 +146,8 @@ int32_t leTamanho(const QByteArray& stream) {
 
 class Codificador {
 public:
-    Codificador(const QByteArray& entrada, QByteArray& saida, const AvancoLzhuf& avanco)
-        : in_(entrada), out_(saida), avanco_(avanco) {}
+    Codificador(const QByteArray& entrada, QByteArray& saida, const AvancoLzhuf& avanco, const bool* interrompida)
+        : in_(entrada), out_(saida), avanco_(avanco), interrompida_(interrompida) {}
 
     bool executa() {
         arvore_.inicia();
@@ -194,7 +192,7 @@ public:
                 proximoAvanco = pos_ + PassoDoAvanco;
                 if (avanco_) avanco_(pos_);
             }
-            if (CompactacaoInterrompida) {
+            if (interrompida_ && *interrompida_) {
                 interrompido = true;
                 break;
             }
@@ -320,6 +318,7 @@ private:
     const QByteArray& in_;
     QByteArray& out_;
     const AvancoLzhuf& avanco_;
+    const bool* interrompida_;
     qint64 pos_ = 0;
     ArvoreHuffman arvore_;
     std::array<uint8_t, N + F - 1> text_{};
@@ -340,7 +339,8 @@ public:
     }
 
     // Produces up to `quantos` bytes into `saida`; false when the code ran past the end of the input.
-    bool executa(qint64 quantos, QByteArray& saida, const AvancoLzhuf& avanco, bool& interrompido) {
+    bool executa(qint64 quantos, QByteArray& saida, const AvancoLzhuf& avanco, const bool* interrompida,
+                 bool& interrompido) {
         qint64 count = 0;
         qint64 proximoAvanco = PassoDoAvanco;
         int r = N - F;
@@ -369,7 +369,7 @@ public:
                 proximoAvanco = count + PassoDoAvanco;
                 if (avanco) avanco(lidos_);
             }
-            if (CompactacaoInterrompida && count < quantos) {
+            if (interrompida && *interrompida && count < quantos) {
                 interrompido = true;
                 return true;
             }
@@ -444,8 +444,9 @@ bool leArquivo(const QString& caminho, QByteArray& bytes, qint64 limite = -1) {
 
 } // namespace
 
-QByteArray CompactaBytes(const QByteArray& dados, ResultadoLzhuf* resultado, const AvancoLzhuf& avanco) {
-    CompactacaoInterrompida = false;
+QByteArray CompactaBytes(const QByteArray& dados, ResultadoLzhuf* resultado, const AvancoLzhuf& avanco,
+                         bool* compactacaoInterrompida) {
+    if (compactacaoInterrompida) *compactacaoInterrompida = false;
     QByteArray saida;
     if (dados.isEmpty()) {
         if (resultado) *resultado = ResultadoLzhuf::OrigemAusente;
@@ -458,14 +459,15 @@ QByteArray CompactaBytes(const QByteArray& dados, ResultadoLzhuf* resultado, con
     }
     saida.reserve(dados.size() / 2 + 64);
     gravaTamanho(saida, static_cast<int32_t>(dados.size()));
-    auto cod = std::make_unique<Codificador>(dados, saida, avanco);
+    auto cod = std::make_unique<Codificador>(dados, saida, avanco, compactacaoInterrompida);
     const bool completo = cod->executa();
     if (resultado) *resultado = completo ? ResultadoLzhuf::Ok : ResultadoLzhuf::Interrompido;
     return saida;
 }
 
-ResultadoLzhuf DescompactaBytes(const QByteArray& stream, QByteArray& saida, const AvancoLzhuf& avanco) {
-    CompactacaoInterrompida = false;
+ResultadoLzhuf DescompactaBytes(const QByteArray& stream, QByteArray& saida, const AvancoLzhuf& avanco,
+                                bool* compactacaoInterrompida) {
+    if (compactacaoInterrompida) *compactacaoInterrompida = false;
     saida.clear();
     if (stream.size() < TamanhoDoCabecalho) return ResultadoLzhuf::StreamDanificado;
     const qint64 armazenado = leTamanho(stream);
@@ -475,7 +477,7 @@ ResultadoLzhuf DescompactaBytes(const QByteArray& stream, QByteArray& saida, con
     saida.reserve(armazenado);
     auto dec = std::make_unique<Decodificador>(stream.constData() + TamanhoDoCabecalho, codigo);
     bool interrompido = false;
-    if (!dec->executa(armazenado, saida, avanco, interrompido)) {
+    if (!dec->executa(armazenado, saida, avanco, compactacaoInterrompida, interrompido)) {
         saida.clear();
         return ResultadoLzhuf::StreamDanificado;
     }
@@ -483,36 +485,37 @@ ResultadoLzhuf DescompactaBytes(const QByteArray& stream, QByteArray& saida, con
 }
 
 ResultadoLzhuf DescompactaInicio(const QByteArray& stream, int n, QByteArray& saida) {
-    CompactacaoInterrompida = false;
     saida.clear();
     if (stream.size() < TamanhoDoCabecalho || n < 0) return ResultadoLzhuf::StreamDanificado;
     auto dec =
         std::make_unique<Decodificador>(stream.constData() + TamanhoDoCabecalho, stream.size() - TamanhoDoCabecalho);
     bool interrompido = false;
-    if (!dec->executa(n, saida, {}, interrompido)) {
+    if (!dec->executa(n, saida, {}, nullptr, interrompido)) {
         saida.clear();
         return ResultadoLzhuf::StreamDanificado;
     }
     return ResultadoLzhuf::Ok;
 }
 
-ResultadoLzhuf CompactaArquivo(const QString& origem, const QString& destino, const AvancoLzhuf& avanco) {
-    CompactacaoInterrompida = false;
+ResultadoLzhuf CompactaArquivo(const QString& origem, const QString& destino, const AvancoLzhuf& avanco,
+                               bool* compactacaoInterrompida) {
+    if (compactacaoInterrompida) *compactacaoInterrompida = false;
     QByteArray dados;
     if (!leArquivo(origem, dados) || dados.isEmpty()) return ResultadoLzhuf::OrigemAusente;
     ResultadoLzhuf r = ResultadoLzhuf::Ok;
-    const QByteArray stream = CompactaBytes(dados, &r, avanco);
+    const QByteArray stream = CompactaBytes(dados, &r, avanco, compactacaoInterrompida);
     if (r == ResultadoLzhuf::Ok || r == ResultadoLzhuf::Interrompido) {
         if (!GravaArquivoInteiro(destino, stream)) return ResultadoLzhuf::FalhaDeGravacao;
     }
     return r;
 }
 
-ResultadoLzhuf DescompactaArquivo(const QString& origem, const QString& destino, const AvancoLzhuf& avanco) {
+ResultadoLzhuf DescompactaArquivo(const QString& origem, const QString& destino, const AvancoLzhuf& avanco,
+                                  bool* compactacaoInterrompida) {
     QByteArray stream;
     if (!leArquivo(origem, stream) || stream.isEmpty()) return ResultadoLzhuf::OrigemAusente;
     QByteArray saida;
-    const ResultadoLzhuf r = DescompactaBytes(stream, saida, avanco);
+    const ResultadoLzhuf r = DescompactaBytes(stream, saida, avanco, compactacaoInterrompida);
     if (r != ResultadoLzhuf::Ok) return r;
     return GravaArquivoInteiro(destino, saida) ? ResultadoLzhuf::Ok : ResultadoLzhuf::FalhaDeGravacao;
 }

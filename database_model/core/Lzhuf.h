@@ -12,10 +12,6 @@
 #include <cstdint>
 #include <functional>
 
-// Set by the backup and restore dialogs' cancel commands; cleared when a compression or expansion starts.
-// A coding that finds it set between two codes stops there (a compression flushes what it wrote so far).
-extern bool CompactacaoInterrompida;
-
 enum class ResultadoLzhuf {
     Ok,
     Interrompido,     // the abort flag stopped the coding
@@ -28,18 +24,26 @@ enum class ResultadoLzhuf {
 // command can run.
 using AvancoLzhuf = std::function<void(qint64 bytesLidos)>;
 
+// The abort flag of a coding (CompactacaoInterrompida) is its caller's: the cancel command of the backup or the
+// restore sets it; the coding clears it when it starts, and a coding that finds it set between two codes stops
+// there (a compression flushes what it wrote so far). A coding given none runs to its end.
+
 // In memory. Compacta writes the 4-byte header and the code; an empty input gives an empty result.
-QByteArray CompactaBytes(const QByteArray& dados, ResultadoLzhuf* resultado = nullptr, const AvancoLzhuf& avanco = {});
+QByteArray CompactaBytes(const QByteArray& dados, ResultadoLzhuf* resultado = nullptr, const AvancoLzhuf& avanco = {},
+                         bool* compactacaoInterrompida = nullptr);
 // A stored length of zero or less expands to nothing.
-ResultadoLzhuf DescompactaBytes(const QByteArray& stream, QByteArray& saida, const AvancoLzhuf& avanco = {});
+ResultadoLzhuf DescompactaBytes(const QByteArray& stream, QByteArray& saida, const AvancoLzhuf& avanco = {},
+                                bool* compactacaoInterrompida = nullptr);
 // Expands the beginning of a stream: stops once n bytes have been produced whatever length the header gives,
 // and keeps exactly min(n, what the stream yields) bytes. A stream shorter than that is damaged.
 ResultadoLzhuf DescompactaInicio(const QByteArray& stream, int n, QByteArray& saida);
 
 // Whole files. The target is written through a temporary file and a rename, so a failed or interrupted
 // expansion never leaves a target that looks complete; an empty or unreadable source makes no target.
-ResultadoLzhuf CompactaArquivo(const QString& origem, const QString& destino, const AvancoLzhuf& avanco = {});
-ResultadoLzhuf DescompactaArquivo(const QString& origem, const QString& destino, const AvancoLzhuf& avanco = {});
+ResultadoLzhuf CompactaArquivo(const QString& origem, const QString& destino, const AvancoLzhuf& avanco = {},
+                               bool* compactacaoInterrompida = nullptr);
+ResultadoLzhuf DescompactaArquivo(const QString& origem, const QString& destino, const AvancoLzhuf& avanco = {},
+                                  bool* compactacaoInterrompida = nullptr);
 // Reads the beginning of the file only as far as needed for n bytes of output.
 ResultadoLzhuf DescompactaInicioDoArquivo(int n, const QString& origem, QByteArray& buffer);
 

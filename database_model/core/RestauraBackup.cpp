@@ -92,7 +92,7 @@ bool TRestauradorDeBackup::extrai(const TObjectCabecalho& e, std::array<QByteArr
             if (arq[i].size() != n) return false;
             if (lido.Compactado) {
                 QByteArray expandido;
-                if (DescompactaBytes(arq[i], expandido) != ResultadoLzhuf::Ok) {
+                if (DescompactaBytes(arq[i], expandido, {}, &CompactacaoInterrompida) != ResultadoLzhuf::Ok) {
                     Falha = QStringLiteral("Falha na restauração do backup compactado.");
                     return false;
                 }
@@ -107,7 +107,7 @@ bool TRestauradorDeBackup::extrai(const TObjectCabecalho& e, std::array<QByteArr
     if (c.Compactado) {
         status(QStringLiteral("Descompactando..."));
         QByteArray expandido;
-        if (DescompactaBytes(todo, expandido) != ResultadoLzhuf::Ok) {
+        if (DescompactaBytes(todo, expandido, {}, &CompactacaoInterrompida) != ResultadoLzhuf::Ok) {
             Falha = QStringLiteral("Falha na restauração do backup compactado.");
             return false;
         }

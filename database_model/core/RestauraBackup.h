@@ -58,6 +58,9 @@ public:
     ResultadoRestauracao RestauraBackupSelecionado(const TObjectCabecalho& entrada,
                                                    const QDateTime& momento = QDateTime::currentDateTime());
 
+    // The abort flag of the expansion running, set by the dialog's cancel command.
+    bool CompactacaoInterrompida = false;
+
     // Set after a successful restore, empty otherwise.
     QString NomeRestaurado;
     QString ArquivoRestaurado;

@@ -115,7 +115,7 @@ TDLGRestauraBackup::TDLGRestauraBackup(TCustomIniFile& registro, const QString& 
             RestauraBackupSelecionado();
     });
     connect(ActCancelar, &QAction::triggered, this, [this] {
-        CompactacaoInterrompida = true;
+        if (restaurador_) restaurador_->CompactacaoInterrompida = true;
         reject();
     });
     // A click makes the item current before it selects it (and a list of one backup has it current already):
@@ -191,6 +191,11 @@ void TDLGRestauraBackup::RestauraBackupSelecionado() {
     BtnRestaurar->hide();
     mostraProgresso(true);
     TRestauradorDeBackup r(registro_, diretorio_);
+    restaurador_ = &r;
+    struct Vigencia {
+        TRestauradorDeBackup*& p;
+        ~Vigencia() { p = nullptr; }
+    } vigencia{restaurador_};
     r.LiberaBanco = LiberaBanco;
     r.Status = [this](const QString& t) {
         LabelStatus->setText(t);

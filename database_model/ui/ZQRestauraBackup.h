@@ -54,6 +54,8 @@ private:
     TCustomIniFile& registro_;
     QString diretorio_;
     QList<TObjectCabecalho> entradas_;
+    // The restore running, while it runs: the cancel command stops its expansion.
+    TRestauradorDeBackup* restaurador_ = nullptr;
 };
 
 // Shows the dialog from the start folder (the data folder when it does not exist); the folder when it ended

@@ -187,8 +187,10 @@ void TDlgGravaBackupDados::cancelar() {
     const int r = MensagemDoBanco(QStringLiteral("\r\n      Cancelar a cópia de segurança (backup) ?             \r\n"),
                                   mtConfirmation, mbYes | mbNo | mbCancel);
     if (r != mrYes) return;
-    if (gravador_) gravador_->Cancelado = true;
-    CompactacaoInterrompida = true;
+    if (gravador_) {
+        gravador_->Cancelado = true;
+        gravador_->CompactacaoInterrompida = true;
+    }
     resultado_ = rbInterrompido;
     reject();
 }

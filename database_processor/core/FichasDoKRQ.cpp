@@ -206,99 +206,99 @@ void ListaCamposDasFichas(const std::vector<TCampoDoPainel>& campos, QStringList
 }
 
 const std::vector<TItemDaPagina>& ItensDasPaginas() {
+    using enum tComandoKRQ;
+    using enum tParteKRQ;
     static const std::vector<TItemDaPagina> itens = [] {
         std::vector<TItemDaPagina> r;
-        auto linha = [&r](std::initializer_list<const char*> nomes, std::optional<bool> p0, std::optional<bool> p1,
+        auto linha = [&r](std::initializer_list<tItemKRQ> itens, std::optional<bool> p0, std::optional<bool> p1,
                           std::optional<bool> p2) {
-            for (const char* n : nomes) r.push_back({QString::fromUtf8(n), {p0, p1, p2}});
+            for (const tItemKRQ& i : itens) r.push_back({i, {p0, p1, p2}});
         };
         const std::nullopt_t x = std::nullopt;
-        linha({"ToolBarMovimentaFormulario"}, false, true, false);
-        linha({"ActCancelaAlteracoes", "ActOrdenaSimplesCrescente", "ActOrdenaSimplesDecrescente", "ActAlignEsquerda",
-               "ActAlignCentro", "ActAlignDireita", "ActColar", "ActCut", "AcGravarDados", "SeparadorPostRegistro",
-               "TollBtnRestaurarRegistro"},
+        linha({ToolBarMovimentaFormulario}, false, true, false);
+        linha({ActCancelaAlteracoes, ActOrdenaSimplesCrescente, ActOrdenaSimplesDecrescente, ActAlignEsquerda,
+               ActAlignCentro, ActAlignDireita, ActColar, ActCut, AcGravarDados, SeparadorPostRegistro,
+               TollBtnRestaurarRegistro},
               true, true, false);
-        linha({"ActNovoRegistro", "ActOcultaRegistro", "ActCopiarRegistro", "ActColarRegistroSelecionado",
-               "ActCortarRegistro", "ActColarNovoRegistro", "ActDemoCopiarRegistro", "ActDemoColarRegistroSelecionado",
-               "ActDemoColarNovoRegistro"},
+        linha({ActNovoRegistro, ActOcultaRegistro, ActCopiarRegistro, ActColarRegistroSelecionado, ActCortarRegistro,
+               ActColarNovoRegistro, ActDemoCopiarRegistro, ActDemoColarRegistroSelecionado, ActDemoColarNovoRegistro},
               true, true, false);
-        linha({"ActExcluiRegistro"}, x, x, false);
-        linha({"ActUndoWPT", "ActRedoWPT", "SeparadorUndoRedo", "ActQuebraPagina", "ActJuntaParagrafos",
-               "ActUpdaterelatorio", "PanelPropriedadesFonte", "PaneFundolComandosEditor"},
+        linha({ActExcluiRegistro}, x, x, false);
+        linha({ActUndoWPT, ActRedoWPT, SeparadorUndoRedo, ActQuebraPagina, ActJuntaParagrafos, ActUpdaterelatorio,
+               PanelPropriedadesFonte, PaneFundolComandosEditor},
               false, false, true);
-        linha({"Copiar"}, x, x, true);
-        linha({"ToolBarOcultaMostra"}, true, true, false);
-        linha({"BotaoFantasmaOcultaMostra"}, true, false, x);
-        linha({"PanelAutomove"}, true, false, false);
-        linha({"ItemMneuDados_Campo", "ActMostraTodasColunas", "ActSelecionaCamposVisiveis"}, true, false, true);
-        linha({"ActOcultaCampo"}, true, false, false);
-        linha({"ActLocalizaRegistro", "ActLocalizaRegistroAdiante", "ActLocalizaRegistroAnterior"}, true, true, false);
-        linha({"ActLocalizaTexto", "ActLocalizaTextoAdiante", "ActLocalizaTextoAnterior"}, false, false, true);
-        linha({"PanelAlinhamento"}, true, false, false);
+        linha({ActCopiar}, x, x, true);
+        linha({ToolBarOcultaMostra}, true, true, false);
+        linha({BotaoFantasmaOcultaMostra}, true, false, x);
+        linha({PanelAutomove}, true, false, false);
+        linha({ItemMneuDados_Campo, ActMostraTodasColunas, ActSelecionaCamposVisiveis}, true, false, true);
+        linha({ActOcultaCampo}, true, false, false);
+        linha({ActLocalizaRegistro, ActLocalizaRegistroAdiante, ActLocalizaRegistroAnterior}, true, true, false);
+        linha({ActLocalizaTexto, ActLocalizaTextoAdiante, ActLocalizaTextoAnterior}, false, false, true);
+        linha({PanelAlinhamento}, true, false, false);
         return r;
     }();
     return itens;
 }
 
 std::vector<TLegendaDoItem> LegendasDaPagina(int pagina) {
+    using enum tComandoKRQ;
+    using enum tParteKRQ;
     struct Par {
-        const char* Nome;
+        tItemKRQ Item;
         const char* Planilha;
         const char* Fichas; // null: the item keeps its caption on the record-sheet page
     };
     static const Par pares[] = {
-        {"ItemMenuCopiarColarRegistro", "Copiar/colar os campos visíveis na tabela de dados",
+        {ItemMenuCopiarColarRegistro, "Copiar/colar os campos visíveis na tabela de dados",
          "Copiar/colar todos os campos da ficha"},
-        {"ActDemoCopiarRegistro", "Copiar registro selecionado (apenas campos visíveis)",
+        {ActDemoCopiarRegistro, "Copiar registro selecionado (apenas campos visíveis)",
          "Copiar ficha selecionada (todos os campos)"},
-        {"ActDemoColarRegistroSelecionado", "Colar registro inteiro (apenas campos visíveis)",
+        {ActDemoColarRegistroSelecionado, "Colar registro inteiro (apenas campos visíveis)",
          "Colar ficha selecionada (todos os campos copiados)"},
-        {"ActDemoColarNovoRegistro", "Colar como novo registro (apenas campos visíveis)",
+        {ActDemoColarNovoRegistro, "Colar como novo registro (apenas campos visíveis)",
          "Colar como nova ficha (todos os campos copiados)"},
-        {"ActOcultaRegistro", "Ocultar registro (linha da planilha de dados)", "Ocultar ficha atual"},
-        {"ActNovoRegistro", "Adicionar novo registro (linha da planilha) em branco", "Adicionar nova ficha em branco"},
-        {"ActExcluiRegistro", "Exclui registro (linha da planilha) selecionado", "Exclui ficha selecionada"},
-        {"ActMostraTodosRegistros", "Mostrar todos os registros (as linhas da tabela de dados)",
+        {ActOcultaRegistro, "Ocultar registro (linha da planilha de dados)", "Ocultar ficha atual"},
+        {ActNovoRegistro, "Adicionar novo registro (linha da planilha) em branco", "Adicionar nova ficha em branco"},
+        {ActExcluiRegistro, "Exclui registro (linha da planilha) selecionado", "Exclui ficha selecionada"},
+        {ActMostraTodosRegistros, "Mostrar todos os registros (as linhas da tabela de dados)",
          "Mostrar todos os registros (todas as fichas) do banco de dados"},
-        {"ActSelecionaRegistros", "Selecionar (filtrar) os registros (as linhas da tabela) visíveis",
+        {ActSelecionaRegistros, "Selecionar (filtrar) os registros (as linhas da tabela) visíveis",
          "Selecionar (filtrar) os registros (as fichas) visíveis"},
-        {"ActSelecionaCamposVisiveis", "Selecionar os campos (as colunas da tabela de dados) visíveis", nullptr},
-        {"ItemMneuDados_Campo", "Campo (coluna da planilha de dados)", nullptr},
-        {"ItemMneuDados_Registro", "Registro (linha da planilha de dados)", nullptr},
+        {ActSelecionaCamposVisiveis, "Selecionar os campos (as colunas da tabela de dados) visíveis", nullptr},
+        {ItemMneuDados_Campo, "Campo (coluna da planilha de dados)", nullptr},
+        {ItemMneuDados_Registro, "Registro (linha da planilha de dados)", nullptr},
     };
     std::vector<TLegendaDoItem> r;
     if (pagina != 0 && pagina != 1) return r;
     for (const Par& p : pares) {
         const char* legenda = pagina == 0 ? p.Planilha : p.Fichas;
-        if (legenda) r.push_back({QString::fromUtf8(p.Nome), QString::fromUtf8(legenda), {}});
+        if (legenda) r.push_back({p.Item, QString::fromUtf8(legenda), {}});
     }
     return r;
 }
 
 std::vector<TLegendaDoItem> LegendasDoModoRelatorio(int modo) {
+    using enum tComandoKRQ;
+    using enum tParteKRQ;
     const bool fichas = modo == 1;
     auto t = [fichas](const char* tabela, const char* ficha) { return QString::fromUtf8(fichas ? ficha : tabela); };
     return {
-        {QStringLiteral("ItemMneuDados_Campo"),
-         t("Campos (colunas da planilha de dados)", "Campos da ficha de dados"),
-         {}},
-        {QStringLiteral("ItemMneuDados_Registro"),
-         t("Registros (linhas da planilha de dados)", "Registros da ficha de dados"),
-         {}},
-        {QStringLiteral("ActMostraTodosRegistros"),
+        {ItemMneuDados_Campo, t("Campos (colunas da planilha de dados)", "Campos da ficha de dados"), {}},
+        {ItemMneuDados_Registro, t("Registros (linhas da planilha de dados)", "Registros da ficha de dados"), {}},
+        {ActMostraTodosRegistros,
          t("Mostrar todos os registros (as linhas da tabela de dados)",
            "Mostrar todos os registros (as fichas do banco de dados)"),
          {}},
-        {QStringLiteral("ActSelecionaRegistros"),
+        {ActSelecionaRegistros,
          t("Selecionar (filtrar) os registros (as linhas da tabela) visíveis",
            "Selecionar (filtrar) os registros (as fichas) visíveis"),
          {}},
-        {QStringLiteral("ActSelecionaCamposVisiveis"),
+        {ActSelecionaCamposVisiveis,
          t("Selecionar os campos (as colunas da tabela de dados) visíveis",
            "Selecionar os campos das fichas de dados que ficarão visíveis"),
          {}},
-        {QStringLiteral("ActUpdaterelatorio"),
-         t("Reescreve relatório no formato planilha", "Reescreve relatório no formato de fichas"),
+        {ActUpdaterelatorio, t("Reescreve relatório no formato planilha", "Reescreve relatório no formato de fichas"),
          t("Reescreve o relatório no formato de planilha com os dados filtrados e ordenados",
            "Reescreve o relatório no formato de fichas com os dados filtrados e ordenados")},
     };
@@ -329,11 +329,11 @@ QString LegendaDoContador(int pagina) {
     return pagina == 2 ? QStringLiteral("Página: ") : QStringLiteral("# Registro : ");
 }
 
-QString MenuDoBotaoCopiar(int pagina) { return pagina == pgRelatorio ? QString() : QStringLiteral("PopMenuCopy"); }
+bool MenuDoBotaoCopiar(int pagina) { return pagina != pgRelatorio; }
 
-QString AcaoDoBotaoExportar(int pagina, int modoDoRelatorio) {
-    if (pagina != pgRelatorio) return {};
-    return modoDoRelatorio == 1 ? ItemExportaFichasWord : ItemExportaTabelaWord;
+std::optional<tComandoKRQ> AcaoDoBotaoExportar(int pagina, int modoDoRelatorio) {
+    if (pagina != pgRelatorio) return std::nullopt;
+    return modoDoRelatorio == 1 ? tComandoKRQ::ActExportaFichasWord : tComandoKRQ::ActExportaTabelaWord;
 }
 
 int CamposContados(int pagina, int camposDaTabela) { return camposDaTabela - (pagina == 1 ? 2 : 1); }

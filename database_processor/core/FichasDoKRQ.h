@@ -4,6 +4,7 @@
 // items each page shows and how it names them, and the grid's column hint. The main window applies them to its
 // controls; the probe and the tests run them over a data set.
 #include "database_model/core/CamposDosPaineis.h"
+#include "database_processor/core/ComandosDoKRQ.h"
 #include "database_processor/core/ConjuntoDeDados.h"
 
 #include <QString>
@@ -56,13 +57,14 @@ void ListaCamposDasFichas(const std::vector<TCampoDoPainel>& campos, QStringList
 
 // Items whose visibility each page sets (the others keep theirs).
 struct TItemDaPagina {
-    QString Nome;
+    tItemKRQ Item;
     std::optional<bool> Visivel[3];
 };
 const std::vector<TItemDaPagina>& ItensDasPaginas();
 // Captions of the grid page (0) and the record-sheet page (1) that speak of rows or of sheets; none on 2.
 struct TLegendaDoItem {
-    QString Nome, Legenda, Dica; // an empty hint leaves the item's hint
+    tItemKRQ Item;
+    QString Legenda, Dica; // an empty hint leaves the item's hint
 };
 std::vector<TLegendaDoItem> LegendasDaPagina(int pagina);
 // Captions and hints that follow the report's mode (0 table, 1 record sheets).
@@ -78,11 +80,11 @@ TDicasDaNavegacao DicasDaNavegacao(int pagina);
 // "# Registro : " on the grid and record-sheet pages, "Página: " on the report page.
 QString LegendaDoContador(int pagina);
 // The upper tool bar's two buttons that change with the page. The copy button drops down the record copies
-// ("PopMenuCopy") on the grid and record-sheet pages; on the report page it copies text alone and drops down
-// nothing (empty name). The report page's export button runs the Word export of the report's mode (0 table,
-// 1 record sheets); elsewhere it runs nothing (empty name).
-QString MenuDoBotaoCopiar(int pagina);
-QString AcaoDoBotaoExportar(int pagina, int modoDoRelatorio);
+// (PopMenuCopy) on the grid and record-sheet pages; on the report page it copies text alone and drops down
+// nothing (false). The report page's export button runs the Word export of the report's mode (0 table,
+// 1 record sheets); elsewhere it runs nothing.
+bool MenuDoBotaoCopiar(int pagina);
+std::optional<tComandoKRQ> AcaoDoBotaoExportar(int pagina, int modoDoRelatorio);
 // The field counter: the table's fields less SELECIONADO, and less REG_NUM too on the record-sheet page.
 int CamposContados(int pagina, int camposDaTabela);
 

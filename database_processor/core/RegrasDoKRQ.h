@@ -1,10 +1,11 @@
 #pragma once
 // The command state of the processor's main window: every idle moment the window gathers its state into one
 // tEstadoDoKRQ and these rules say, item by item, what is enabled, visible and ticked. The rules keep no memory;
-// an item they leave alone keeps the state it had. Items are named by their action, or by their caption where
-// the action has no name of its own.
-#include <QHash>
+// an item they leave alone keeps the state it had. Items are the typed ids of the window's commands and parts.
+#include "database_processor/core/ComandosDoKRQ.h"
+
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -42,23 +43,24 @@ struct tEstadoDoKRQ {
 
 struct tEstadoDoItem {
     std::optional<bool> Habilitado, Visivel, Marcado;
-    std::optional<QString> Texto; // a status panel's text
+    // Whether the rules set anything on the item.
+    bool Definido() const { return Habilitado || Visivel || Marcado; }
 };
 
-using tEstadoDosItens = QHash<QString, tEstadoDoItem>;
+// What the rules set on every command and part, indexed by its id, and the texts of the status bar's keyboard
+// panels (2 caps, 3 num, 4 insert).
+struct tEstadoDosItens {
+    std::array<tEstadoDoItem, NumeroDeComandosKRQ> Comandos;
+    std::array<tEstadoDoItem, NumeroDePartesKRQ> Partes;
+    std::array<std::optional<QString>, 8> TextosDaBarraDeStatus;
 
-// Items named by their caption.
-inline const QString ItemRelatorioDeFichas = QStringLiteral("Visualizar relatório de fichas de dados");
-inline const QString ItemRelatorioDeTabela = QStringLiteral("Visualizar relatório de tabela de dados");
-inline const QString ItemImprimeFichaSelecionada = QStringLiteral("Imprimir ficha selecionada");
-inline const QString ItemImprimeTabela = QStringLiteral("Imprimir &Tabela de dados");
-inline const QString ItemImprimeFichas = QStringLiteral("Imprimir &Fichas de dados");
-inline const QString ItemImprimeRelatorio = QStringLiteral("Imprimir relatório");
-inline const QString ItemExportaTabelaWord = QStringLiteral("Exportar tabela para arquivo Word");
-inline const QString ItemExportaFichasWord = QStringLiteral("Exportar fichas para arquivo Word");
-inline const QString ItemMenuZoom = QStringLiteral("    Zoom    ");
-inline const QString ItemRegistroInteiro = QStringLiteral("Copiar/colar registro inteiro (todos os campos)");
-inline const QString ItemClonar = QStringLiteral("Clonar banco de dados (criar cópia com outro nome) ");
-inline const QString ItemCopiar = QStringLiteral("Copiar");
+    tEstadoDoItem& operator[](tComandoKRQ c) { return Comandos[size_t(c)]; }
+    const tEstadoDoItem& operator[](tComandoKRQ c) const { return Comandos[size_t(c)]; }
+    tEstadoDoItem& operator[](tParteKRQ p) { return Partes[size_t(p)]; }
+    const tEstadoDoItem& operator[](tParteKRQ p) const { return Partes[size_t(p)]; }
+    const tEstadoDoItem& operator[](const tItemKRQ& i) const {
+        return std::visit([this](auto id) -> const tEstadoDoItem& { return (*this)[id]; }, i);
+    }
+};
 
 tEstadoDosItens AplicaRegrasDoKRQ(const tEstadoDoKRQ& e);

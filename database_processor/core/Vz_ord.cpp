@@ -7,9 +7,6 @@
 
 #include <algorithm>
 
-TCriteriosDoDialogo CriteriosDeOrdenacao;
-
-void ReiniciaOrdenacao() { CriteriosDeOrdenacao.clear(); }
 
 namespace {
 
@@ -119,15 +116,16 @@ QString NomeDaDirecao(int marca) {
     return marca == MarcaDecrescente ? QStringLiteral("decrescente") : QStringLiteral("crescente");
 }
 
-TCriteriosDeOrdenacaoDados::TCriteriosDeOrdenacaoDados(const QStringList& titulos, const QStringList& nomes)
-    : titulos_(titulos), nomes_(nomes) {
+TCriteriosDeOrdenacaoDados::TCriteriosDeOrdenacaoDados(const QStringList& titulos, const QStringList& nomes,
+                                                       TCriteriosDoDialogo& lembrados)
+    : titulos_(titulos), nomes_(nomes), lembrados_(lembrados) {
     titulos_.prepend(TituloDoNumeroDoRegistro);
     nomes_.prepend(ColunaRegNum);
     // The creation-order title is offered too, so a remembered "# registro" keeps the criteria.
-    const bool todos = std::all_of(CriteriosDeOrdenacao.begin(), CriteriosDeOrdenacao.end(),
+    const bool todos = std::all_of(lembrados_.begin(), lembrados_.end(),
                                    [&](const TCriterioDoDialogo& c) { return titulos_.contains(c.Titulo); });
-    if (!todos) CriteriosDeOrdenacao.clear();
-    criterios_ = CriteriosDeOrdenacao;
+    if (!todos) lembrados_.clear();
+    criterios_ = lembrados_;
 }
 
 int TCriteriosDeOrdenacaoDados::Posicao(const QString& titulo) const {

@@ -61,19 +61,15 @@ struct TCriterioDoDialogo {
 };
 using TCriteriosDoDialogo = std::vector<TCriterioDoDialogo>;
 
-// The criteria of the dialog's last use, for the whole run: they come back while the titles of the database
-// hold every one of them.
-extern TCriteriosDoDialogo CriteriosDeOrdenacao;
-void ReiniciaOrdenacao();
-
 QString NomeDaDirecao(int marca);
 
 // The dialog's criteria, with the titles it offers (the creation-order title first).
 class TCriteriosDeOrdenacaoDados {
 public:
     // `titulos` and `nomes` are parallel; the creation-order entry is put at their head. The remembered
-    // criteria are taken when every one of them is offered, else forgotten.
-    TCriteriosDeOrdenacaoDados(const QStringList& titulos, const QStringList& nomes);
+    // criteria (`lembrados`, the criteria of the dialog's last use in this run) are taken when every one of them
+    // is offered, else forgotten.
+    TCriteriosDeOrdenacaoDados(const QStringList& titulos, const QStringList& nomes, TCriteriosDoDialogo& lembrados);
 
     const QStringList& Titulos() const { return titulos_; }
     const TCriteriosDoDialogo& Criterios() const { return criterios_; }
@@ -99,9 +95,10 @@ public:
     // The sort the criteria ask for, each in its direction.
     TOrdemDosRegistros Ordem() const;
     // The criteria are remembered for the next use, also after a cancel.
-    void Lembra() const { CriteriosDeOrdenacao = criterios_; }
+    void Lembra() const { lembrados_ = criterios_; }
 
 private:
     QStringList titulos_, nomes_;
+    TCriteriosDoDialogo& lembrados_;
     TCriteriosDoDialogo criterios_;
 };

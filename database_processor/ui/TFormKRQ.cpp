@@ -8,11 +8,15 @@
 #include "base/ui/BarraDeStatus.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/ZqServicos.h"
+#include "database_processor/core/ColunasDaPlanilha.h"
 #include "database_processor/core/TextosDoKRQ.h"
 #include "database_processor/ui/ZQ_Filtrar_E_Localizar.h"
 #include "database_processor/core/VisaoDosRegistros.h"
 #include "database_processor/core/ZqRelatorios.h"
+#include "database_processor/ui/AbaDeRelatorio.h"
 #include "database_processor/ui/DBPlanilhas.h"
+#include "platform/richtext/ui/EditorRico.h"
+#include "report/core/LayoutRelatorioBD.h"
 #include "spreadsheet/core/TControleTabelas.h"
 #include "updates/core/Qv_VersionControl.h"
 
@@ -37,168 +41,314 @@
 namespace {
 TFormKRQ* janelaKRQ = nullptr;
 
-struct TDefinicaoDeAcao {
-    const char* Nome;
-    const char* Legenda;
-    QKeyCombination Atalho;
-};
-
 constexpr QKeyCombination semAtalho{};
+constexpr auto semImagem = QStyle::StandardPixmap(-1);
 
-// Every command of the window, as its menus and tool bars show it. Names follow the actions; an item the rules
-// know only by its caption keeps the caption as its name.
-const TDefinicaoDeAcao definicoes[] = {
-    {"ActAbrirBD", "Abrir banco de dados existente", Qt::CTRL | Qt::Key_A},
-    {"ActFecharBandoDeDados", "Fechar banco de dados atual", Qt::CTRL | Qt::Key_F4},
-    {"ActDatabaseInfo", "Fornecer informações deste banco de dados", QKeyCombination(Qt::Key_F1)},
-    {"Clonar banco de dados (criar cópia com outro nome) ", "Clonar banco de dados (criar cópia com outro nome) ",
-     semAtalho},
-    {"ActGravarBackup", "Gravar cópia de segurança (\"backup\")", semAtalho},
-    {"ActRestauraBackup", "Restaurar dados da cópia de segurança (\"backup\")", semAtalho},
-    {"ActExportaOrvan", "Enviar dados para Orvan Vivo", semAtalho},
-    {"ActGravaArquivoOrvan", "Gravar dados em arquivo Orvan Vivo", semAtalho},
-    {"ActExportaPlanilhaTXT", "Exportar tabela para arquivo texto", semAtalho},
-    {"ActExportaFichaTXT", "Exportar fichas para arquivo texto", semAtalho},
-    {"ActSair", "Sair", Qt::ALT | Qt::Key_F4},
-    {"ActCancelaAlteracoes", "Cancelar alterações do registro", Qt::CTRL | Qt::Key_Z},
-    {"ActUndoWPT", "Desfazer (voltar alteração anterior)", semAtalho},
-    {"ActRedoWPT", "Refazer (a alteração que foi desfeita)", semAtalho},
-    {"ActSelecionarTudo", "Selecionar tudo", semAtalho},
-    {"Copiar", "Copiar", Qt::CTRL | Qt::Key_C},
-    {"ActColar", "Colar ", Qt::CTRL | Qt::Key_V},
-    {"ActCut", "Recortar", Qt::CTRL | Qt::Key_X},
-    {"Actlimpar", "Limpar conteúdo selecionado", QKeyCombination(Qt::Key_Delete)},
-    {"ActCopiarRegistro", "Copiar registro selecionado (todos os campos)  ", Qt::ALT | Qt::Key_C},
-    {"ActColarRegistroSelecionado", "Colar registro inteiro (todos os campos)", Qt::ALT | Qt::Key_V},
-    {"ActColarNovoRegistro", "Colar como novo registro (todos os campos)", Qt::SHIFT | Qt::ALT | Qt::Key_V},
-    {"ActCortarRegistro", "Recortar registro selecionado", Qt::ALT | Qt::Key_X},
+// A command of the window: its caption, its hint (none: the caption serves), its shortcut and picture, whether it
+// is ticked, and what it does. A command without a handler is not built: its action stays disabled whatever the
+// rules say.
+struct TDefinicaoDeComando {
+    tComandoKRQ Id;
+    const char* Legenda;
+    const char* Dica;
+    QKeyCombination Atalho;
+    QStyle::StandardPixmap Imagem;
+    bool Marcavel;
+    void (*Executa)(TFormKRQ&);
+};
+
+using C = tComandoKRQ;
+
+// Every command of the window, in the order of its ids.
+constexpr TDefinicaoDeComando definicoes[] = {
+    {C::ActAbrirBD, "Abrir banco de dados existente", nullptr, Qt::CTRL | Qt::Key_A, QStyle::SP_DialogOpenButton,
+     false, [](TFormKRQ& j) { j.ActAbrirBDExecute(); }},
+    {C::ActFecharBandoDeDados, "Fechar banco de dados atual", nullptr, Qt::CTRL | Qt::Key_F4,
+     QStyle::SP_DialogCloseButton, false, [](TFormKRQ& j) { j.ActFecharBandoDeDadosExecute(); }},
+    {C::ActDatabaseInfo, "Fornecer informações deste banco de dados", "Mostra informações sobre este banco de dados",
+     QKeyCombination(Qt::Key_F1), QStyle::SP_MessageBoxInformation, false,
+     [](TFormKRQ& j) { j.ActDatabaseInfoExecute(); }},
+    {C::ActClonarBancodeDados, "Clonar banco de dados (criar cópia com outro nome) ",
+     "Comando para que seja criado outro banco de dados, idêntico a um banco de dados existente", semAtalho,
+     semImagem, false, [](TFormKRQ& j) { j.ActClonarBancodeDadosExecute(); }},
+    {C::ActGravarBackup, "Gravar cópia de segurança (\"backup\")",
+     "Grava dados de um banco de dados existente em um arquivo cópia de segurança (\"backup\") ", semAtalho,
+     semImagem, false, [](TFormKRQ& j) { j.GravaCopiaDeSeguranca(); }},
+    {C::ActRestauraBackup, "Restaurar dados da cópia de segurança (\"backup\")",
+     "Restaura os dados de um banco de dados existente com os dados de um arquivo cópia de segurança (\"backup\") ",
+     semAtalho, semImagem, false, [](TFormKRQ& j) { j.RestauraCopiaDeSeguranca(); }},
+    {C::ActExportaOrvan, "Enviar dados para Orvan Vivo", nullptr, semAtalho, semImagem, false,
+     [](TFormKRQ& j) { j.ActExportaOrvanExecute(); }},
+    {C::ActGravaArquivoOrvan, "Gravar dados em arquivo Orvan Vivo", nullptr, semAtalho, semImagem, false,
+     [](TFormKRQ& j) { j.ActGravaArquivoOrvanExecute(); }},
+    {C::ActExportaPlanilhaTXT, "Exportar tabela para arquivo texto", nullptr, semAtalho, semImagem, false,
+     [](TFormKRQ& j) { j.ActExportaPlanilhaTXTExecute(); }},
+    {C::ActExportaFichaTXT, "Exportar fichas para arquivo texto", nullptr, semAtalho, semImagem, false,
+     [](TFormKRQ& j) { j.ActExportaFichaTXTExecute(); }},
+    {C::ActSair, "Sair", "Fechar KRQ Vivo", Qt::ALT | Qt::Key_F4, semImagem, false,
+     [](TFormKRQ& j) { j.ActSairExecute(); }},
+    {C::ActCancelaAlteracoes, "Cancelar alterações do registro",
+     " Restaurar os valores do registro atual para o que havia antes da última gravação no banco de dados.\r\n"
+     " Sempre que se muda de registro ativo (mudamos de linha na planilha ou carregamos registro novo nas "
+     "fichas),\r\n automaticamente o registro é gravado no banco de dados e não é mais possível retornar os "
+     "valores anteriores.",
+     Qt::CTRL | Qt::Key_Z, QStyle::SP_DialogResetButton, false, [](TFormKRQ& j) { j.ActCancelaAlteracoesExecute(); }},
+    {C::ActUndoWPT, "Desfazer (voltar alteração anterior)", "Desfaz a última alteração realizada no relatório",
+     semAtalho, QStyle::SP_ArrowBack, false,
+     [](TFormKRQ& j) {
+         if (j.PageControlPrincipal->currentIndex() == pgRelatorio) j.AbaRelatorio->Desfaz();
+     }},
+    {C::ActRedoWPT, "Refazer (a alteração que foi desfeita)", "Refaz a última alteração que foi desfeita no relatório",
+     semAtalho, QStyle::SP_ArrowForward, false,
+     [](TFormKRQ& j) {
+         if (j.PageControlPrincipal->currentIndex() == pgRelatorio) j.AbaRelatorio->Refaz();
+     }},
+    {C::ActSelecionarTudo, "Selecionar tudo", nullptr, semAtalho, semImagem, false,
+     [](TFormKRQ& j) {
+         if (j.PageControlPrincipal->currentIndex() == pgRelatorio) j.AbaRelatorio->WPReport->selectAll();
+     }},
+    {C::ActCopiar, "Copiar", nullptr, Qt::CTRL | Qt::Key_C, QStyle::SP_FileLinkIcon, false,
+     [](TFormKRQ& j) { j.ActCopiarExecute(); }},
+    {C::ActColar, "Colar ", "Colocar texto área de transferência no local selecionado", Qt::CTRL | Qt::Key_V,
+     QStyle::SP_DirLinkIcon, false, [](TFormKRQ& j) { j.ActColarExecute(); }},
+    {C::ActCut, "Recortar", nullptr, Qt::CTRL | Qt::Key_X, semImagem, false, [](TFormKRQ& j) { j.ActCutExecute(); }},
+    {C::Actlimpar, "Limpar conteúdo selecionado", nullptr, QKeyCombination(Qt::Key_Delete), semImagem, false,
+     [](TFormKRQ& j) { j.ActlimparExecute(); }},
+    {C::ActCopiarRegistro, "Copiar registro selecionado (todos os campos)  ", nullptr, Qt::ALT | Qt::Key_C,
+     semImagem, false, [](TFormKRQ& j) { j.ActCopiarRegistroExecute(); }},
+    {C::ActColarRegistroSelecionado, "Colar registro inteiro (todos os campos)", nullptr, Qt::ALT | Qt::Key_V,
+     semImagem, false, [](TFormKRQ& j) { j.ActColarRegistroExecute(); }},
+    {C::ActColarNovoRegistro, "Colar como novo registro (todos os campos)", nullptr, Qt::SHIFT | Qt::ALT | Qt::Key_V,
+     semImagem, false, [](TFormKRQ& j) { j.ActColarNovoRegistroExecute(); }},
+    {C::ActCortarRegistro, "Recortar registro selecionado", nullptr, Qt::ALT | Qt::Key_X, semImagem, false,
+     [](TFormKRQ& j) { j.ActCortarRegistroExecute(); }},
     // The tool bar's record copy and pastes: on the grid page they take the visible fields only, and say so.
-    {"ActDemoCopiarRegistro", "Copiar registro selecionado (apenas campos visíveis)", semAtalho},
-    {"ActDemoColarRegistroSelecionado", "Colar registro inteiro (apenas campos visíveis)", semAtalho},
-    {"ActDemoColarNovoRegistro", "Colar como novo registro (apenas campos visíveis)", semAtalho},
-    {"ActExcluiRegistro", "Excluir registro (linha da planilha ou ficha)", Qt::CTRL | Qt::Key_Delete},
-    {"ActLocalizaTexto", "Localizar texto", QKeyCombination(Qt::Key_F3)},
-    {"ActLocalizaTextoAdiante", "Localizar texto adiante", Qt::CTRL | Qt::Key_F3},
-    {"ActLocalizaTextoAnterior", "Localizar texto atrás", Qt::SHIFT | Qt::Key_F3},
-    {"ActLocalizaRegistro", "Localizar registro ...", QKeyCombination(Qt::Key_F3)},
-    {"ActLocalizaRegistroAdiante", "Localizar próximo registro ", Qt::CTRL | Qt::Key_F3},
-    {"ActLocalizaRegistroAnterior", "Localizar registro anterior", Qt::SHIFT | Qt::Key_F3},
-    {"ActMostraTodasColunas", "Mostrar todas as colunas da tabela de dados", semAtalho},
-    {"ActOcultaCampo", "Ocultar coluna da planilha de dados", semAtalho},
-    {"ActSelecionaCamposVisiveis", "Selecionar campos visíveis", semAtalho},
-    {"ActMostraTodosRegistros", "Mostrar todos os registros (as linhas) do banco de dados", semAtalho},
-    {"ActOcultaRegistro", "Ocultar registro (linha da planilha ou ficha) atual", Qt::CTRL | Qt::Key_O},
-    {"ActNovoRegistro", "Inserir registro (linha da planilha ou ficha) em branco",
-     QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)},
-    {"ActSelecionaRegistros", "Selecionar registros (fichas) visíveis", Qt::CTRL | Qt::Key_R},
-    {"ActOrdenaChavePrimaria", "Ordenar dados na ordem em que registros foram criados", semAtalho},
-    {"ActOrdenaSimplesCrescente", "Ordenar dados de forma crescente segundo campo atual", semAtalho},
-    {"ActOrdenaSimplesDecrescente", "Ordenar dados de forma decrescente segundo campo atual", semAtalho},
-    {"ActOrdenaDados", "Definir critério de ordenação de dados", semAtalho},
-    {"ActCancelaOrdenacao", "Cancelar ordenação de dados", semAtalho},
-    {"ActTabelasDeVariaveis", "Modificar tabela de variáveis qualitativas ou dicotômicas", semAtalho},
-    {"AcGravarDados", "Gravar dados", semAtalho},
-    {"ActMaisZoom", "Mais zoom ", semAtalho},
-    {"ActMenosZoom", "Menos zoom", semAtalho},
-    {"ActSetZoom100", "Ajustar zoom para tamanho real", semAtalho},
-    {"ActSetZoomLargPag", "Ajustar zoom para largura da página", semAtalho},
-    {"ActSetZoomPag", "Ajustar zoom para tamanho da página", semAtalho},
-    {"ActConfiguraLayOut", "Alterar aspecto da tabela (cores e fontes)", semAtalho},
-    {"ActAlignEsquerda", "Alinhar à esquerda", semAtalho},
-    {"ActAlignCentro", "Centralizar", semAtalho},
-    {"ActAlignDireita", "Alinhar à direita", semAtalho},
-    {"ActUsarFontesNaPlanilha", "      Usar cores e fontes das fichas na planilha", semAtalho},
-    {"ActAjustarLarguraDaColunaSelecionada", "Ajustar automaticamente a largura da coluna selecionada", semAtalho},
-    {"ActAjustarLargurasAuto", "      Ajustar as larguras das colunas automaticamente", semAtalho},
-    {"ActNaoAjustarLargAuto", "      Não ajustar larguras das colunas automaticamente", semAtalho},
-    {"Visualizar relatório de fichas de dados", "Visualizar relatório de fichas de dados", semAtalho},
-    {"Visualizar relatório de tabela de dados", "Visualizar relatório de tabela de dados", semAtalho},
-    {"ActUpdaterelatorio", "Reescreve relatório", semAtalho},
-    {"Imprimir &Tabela de dados", "Imprimir &Tabela de dados", semAtalho},
-    {"Imprimir ficha selecionada", "Imprimir ficha selecionada", semAtalho},
-    {"Imprimir &Fichas de dados", "Imprimir &Fichas de dados", semAtalho},
-    {"ActImprimeFichaEmBranco", "Imprimir fichas em &Branco", semAtalho},
-    {"Imprimir relatório", "Imprimir relatório", semAtalho},
-    {"Exportar tabela para arquivo Word", "Exportar tabela para arquivo Word", semAtalho},
-    {"Exportar fichas para arquivo Word", "Exportar fichas para arquivo Word", semAtalho},
-    {"ActionConfiguraRelatorio", "Configurar &Relatório", QKeyCombination(Qt::Key_F11)},
-    {"ActConfiguraCabecalhoERodape", "Configurar cabeçalho e rodapé", semAtalho},
-    {"ActReguaRelatorio", "      Mostrar/ocultar régua do relatório", semAtalho},
-    {"ActConfiguraImpressora", "Configurar impressora", Qt::ALT | Qt::Key_P},
-    {"ActAtivaOrvan", "Ativar o módulo de estatística do Orvan Vivo", semAtalho},
-    {"ActAtivaQLM", "Ativar o Gerador de Bancos de Dados", semAtalho},
-    {"ActSobreKRQ", "Sobre o K.R.Q. Vivo", Qt::SHIFT | Qt::CTRL | Qt::ALT | Qt::Key_P},
-    {"ActSobreaZuno", "Sobre a Zuno Rovurivazur", Qt::SHIFT | Qt::CTRL | Qt::ALT | Qt::Key_A},
-    {"ActAtualizar", "Atualizar para versão mais recente do K.R.Q. Vivo", semAtalho},
-    {"ActHome", "Posicionar no primeiro registro", Qt::CTRL | Qt::Key_Home},
-    {"ActUp", "Posicionar no registro anterior", Qt::CTRL | Qt::Key_Up},
-    {"ActDown", "Posicionar no próximo registro", Qt::CTRL | Qt::Key_Down},
-    {"ActEnd", "Posicionar no último registro", Qt::CTRL | Qt::Key_End},
-    {"ActFormUp", "Mover formulário para cima", QKeyCombination(Qt::Key_Up)},
-    {"ActFormDn", "Mover formulário para baixo", QKeyCombination(Qt::Key_Down)},
-    {"ActFormPgUp", "Mover formulário uma página acima", QKeyCombination(Qt::Key_PageUp)},
-    {"ActFormPgDn", "Mover formulário uma página abaixo", QKeyCombination(Qt::Key_PageDown)},
-    {"ActInfoPainel", "Informações sobre este painel", semAtalho},
-    {"ActAvancoHorizontal", "Avançar para a direita ao teclar Enter", semAtalho},
-    {"ActAvancoVertical", "Avançar para baixo ao teclar Enter", semAtalho},
-    {"ActSemAvanco", "Não avançar ao teclar Enter", semAtalho},
-    {"ActReadonly", "Somente leitura", semAtalho},
-    {"ActRecalculaRegistroAtual", "Recalcular registro atual", semAtalho},
-    {"ActRecalculaTodosRegistros", "Recalcular todos os registros", semAtalho},
-    {"ActExportaDados", "Exportar dados", semAtalho},
-    {"ActImprimir", "Imprimir relatório", Qt::CTRL | Qt::Key_P},
+    {C::ActDemoCopiarRegistro, "Copiar registro selecionado (apenas campos visíveis)", nullptr, semAtalho, semImagem,
+     false, [](TFormKRQ& j) { j.ActDemoCopiarRegistroExecute(); }},
+    {C::ActDemoColarRegistroSelecionado, "Colar registro inteiro (apenas campos visíveis)", nullptr, semAtalho,
+     semImagem, false, [](TFormKRQ& j) { j.ActDemoColarRegistroExecute(); }},
+    {C::ActDemoColarNovoRegistro, "Colar como novo registro (apenas campos visíveis)", nullptr, semAtalho, semImagem,
+     false, [](TFormKRQ& j) { j.ActDemoColarNovoRegistroExecute(); }},
+    {C::ActExcluiRegistro, "Excluir registro (linha da planilha ou ficha)", "Exclui registro selecionado",
+     Qt::CTRL | Qt::Key_Delete, QStyle::SP_TrashIcon, false, [](TFormKRQ& j) { j.ActExcluiRegistroExecute(); }},
+    {C::ActLocalizaTexto, "Localizar texto", "Localiza texto no relatório", QKeyCombination(Qt::Key_F3), semImagem,
+     false, [](TFormKRQ& j) { j.ActLocalizaTextoExecute(); }},
+    {C::ActLocalizaTextoAdiante, "Localizar texto adiante", "Localiza próxima ocorrência do texto procurado ",
+     Qt::CTRL | Qt::Key_F3, semImagem, false, [](TFormKRQ& j) { j.ActLocalizaTextoAdianteExecute(); }},
+    {C::ActLocalizaTextoAnterior, "Localizar texto atrás", "Localiza ocorrência anterior do texto procurado ",
+     Qt::SHIFT | Qt::Key_F3, semImagem, false, [](TFormKRQ& j) { j.ActLocalizaTextoAnteriorExecute(); }},
+    {C::ActLocalizaRegistro, "Localizar registro ...", "Localizar registro segundo critérios a definir",
+     QKeyCombination(Qt::Key_F3), QStyle::SP_FileDialogContentsView, false,
+     [](TFormKRQ& j) { j.LocalizaRegistro(); }},
+    {C::ActLocalizaRegistroAdiante, "Localizar próximo registro ",
+     "Localiza próximo registro no banco de dados que satisfaça os critérios de localização", Qt::CTRL | Qt::Key_F3,
+     QStyle::SP_MediaSeekForward, false, [](TFormKRQ& j) { j.LocalizaRegistroAdiante(); }},
+    {C::ActLocalizaRegistroAnterior, "Localizar registro anterior",
+     "Localiza registro anterior no banco de dados que satisfaça os critérios de localização", Qt::SHIFT | Qt::Key_F3,
+     QStyle::SP_MediaSeekBackward, false, [](TFormKRQ& j) { j.LocalizaRegistroAnterior(); }},
+    {C::ActMostraTodasColunas, "Mostrar todas as colunas da tabela de dados",
+     "Torna visíveis todas as colunas da planilha", semAtalho, QStyle::SP_FileDialogDetailedView, false,
+     [](TFormKRQ& j) { j.ActMostraTodasColunasExecute(); }},
+    {C::ActOcultaCampo, "Ocultar coluna da planilha de dados", "Oculta coluna (campo) da planilha de dados",
+     semAtalho, QStyle::SP_FileDialogListView, false, [](TFormKRQ& j) { j.ActOcultaCampoExecute(); }},
+    {C::ActSelecionaCamposVisiveis, "Selecionar campos visíveis", nullptr, semAtalho,
+     QStyle::SP_FileDialogContentsView, false, [](TFormKRQ& j) { j.ActSelecionaCamposVisiveisExecute(); }},
+    {C::ActMostraTodosRegistros, "Mostrar todos os registros (as linhas) do banco de dados",
+     "Faz com que os registros ocultados voltem a ser mostrados nas tabelas e fichas", semAtalho,
+     QStyle::SP_DialogYesButton, false, [](TFormKRQ& j) { j.ActMostraTodosRegistrosExecute(); }},
+    {C::ActOcultaRegistro, "Ocultar registro (linha da planilha ou ficha) atual",
+     "Ocultar registro (ficha) atualmente selecionado", Qt::CTRL | Qt::Key_O, QStyle::SP_DialogNoButton, false,
+     [](TFormKRQ& j) { j.ActOcultaRegistroExecute(); }},
+    {C::ActNovoRegistro, "Inserir registro (linha da planilha ou ficha) em branco", "Cria um novo registro em branco ",
+     QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus), QStyle::SP_FileIcon, false,
+     [](TFormKRQ& j) { j.ActNovoRegistroExecute(); }},
+    {C::ActSelecionaRegistros, "Selecionar registros (fichas) visíveis",
+     "Selecionar (filtrar) registros segundo critérios a definir", Qt::CTRL | Qt::Key_R, semImagem, false,
+     [](TFormKRQ& j) { j.ActSelecionaRegistrosExecute(); }},
+    {C::ActOrdenaChavePrimaria, "Ordenar dados na ordem em que registros foram criados",
+     "Ordena dados de forma crescente, na ordem em que os registros foram criados no banco de dados", semAtalho,
+     QStyle::SP_ArrowRight, false, [](TFormKRQ& j) { j.ActOrdenaChavePrimariaExecute(); }},
+    {C::ActOrdenaSimplesCrescente, "Ordenar dados de forma crescente segundo campo atual",
+     "Ordena dados de forma crescente, usando campo atual", semAtalho, QStyle::SP_ArrowUp, false,
+     [](TFormKRQ& j) { j.ActOrdenaSimplesCrescenteExecute(); }},
+    {C::ActOrdenaSimplesDecrescente, "Ordenar dados de forma decrescente segundo campo atual",
+     "Ordena dados de forma decrescente, usando campo atual", semAtalho, QStyle::SP_ArrowDown, false,
+     [](TFormKRQ& j) { j.ActOrdenaSimplesDecrescenteExecute(); }},
+    {C::ActOrdenaDados, "Definir critério de ordenação de dados", "Define critérios para ordenação de dados",
+     semAtalho, QStyle::SP_FileDialogInfoView, false, [](TFormKRQ& j) { j.ActOrdenaDadosExecute(); }},
+    // The item names the command but has no handler of its own: it does nothing.
+    {C::ActCancelaOrdenacao, "Cancelar ordenação de dados", nullptr, semAtalho, semImagem, false, [](TFormKRQ&) {}},
+    {C::ActTabelasDeVariaveis, "Modificar tabela de variáveis qualitativas ou dicotômicas", nullptr, semAtalho,
+     QStyle::SP_FileDialogListView, false, [](TFormKRQ& j) { j.ActTabelasDeVariaveisExecute(); }},
+    {C::AcGravarDados, "Gravar dados",
+     " Gravar no banco de dados as modificações que foram feitas no registro atual até o momento. \r\n Sempre "
+     "que se muda de registro ativo (mudamos de linha na planilha ou carregamos registro novo nas fichas),\r\n "
+     "o "
+     "registro automaticamente é gravado no banco de dados.",
+     semAtalho, QStyle::SP_DialogSaveButton, false, [](TFormKRQ& j) { j.AcGravarDadosExecute(); }},
+    {C::ActMaisZoom, "Mais zoom ", nullptr, semAtalho, semImagem, false,
+     [](TFormKRQ& j) { j.AbaRelatorio->MaisZoom(); }},
+    {C::ActMenosZoom, "Menos zoom", nullptr, semAtalho, semImagem, false,
+     [](TFormKRQ& j) { j.AbaRelatorio->MenosZoom(); }},
+    {C::ActSetZoom100, "Ajustar zoom para tamanho real", nullptr, semAtalho, semImagem, false,
+     [](TFormKRQ& j) { j.AbaRelatorio->DefineZoom(100); }},
+    {C::ActSetZoomLargPag, "Ajustar zoom para largura da página", nullptr, semAtalho, semImagem, false,
+     [](TFormKRQ& j) { j.AbaRelatorio->ZoomLarguraDaPagina(); }},
+    {C::ActSetZoomPag, "Ajustar zoom para tamanho da página", nullptr, semAtalho, semImagem, false,
+     [](TFormKRQ& j) { j.AbaRelatorio->ZoomPaginaInteira(); }},
+    {C::ActConfiguraLayOut, "Alterar aspecto da tabela (cores e fontes)",
+     "Permite configurar cores e letras na tela da planilha de dados", semAtalho, QStyle::SP_DesktopIcon, false,
+     [](TFormKRQ& j) { j.ActConfiguraLayOutExecute(); }},
+    // The alignments take their menu captions and pictures with the grid's commands (criaComandosDaGrade).
+    {C::ActAlignEsquerda, "Alinhar à esquerda", nullptr, semAtalho, semImagem, true,
+     [](TFormKRQ& j) { j.AlinhaCampoAtual(alEsquerda); }},
+    {C::ActAlignCentro, "Centralizar", nullptr, semAtalho, semImagem, true,
+     [](TFormKRQ& j) { j.AlinhaCampoAtual(alCentro); }},
+    {C::ActAlignDireita, "Alinhar à direita", nullptr, semAtalho, semImagem, true,
+     [](TFormKRQ& j) { j.AlinhaCampoAtual(alDireita); }},
+    {C::ActUsarFontesNaPlanilha, "      Usar cores e fontes das fichas na planilha", nullptr, semAtalho,
+     QStyle::SP_FileDialogDetailedView, true, [](TFormKRQ& j) { j.ActUsarFontesNaPlanilhaExecute(); }},
+    {C::ActAjustarLarguraDaColunaSelecionada, "Ajustar automaticamente a largura da coluna selecionada", nullptr,
+     semAtalho, semImagem, false,
+     [](TFormKRQ& j) { j.AjustaLarguraDaColuna(j.GridDados->ColunaAtual(), -1, true); }},
+    {C::ActAjustarLargurasAuto, "      Ajustar as larguras das colunas automaticamente",
+     "Se estiver ativo, a planilha ajusta a largura das colunas para ter no mínimo o necessário para conter todo "
+     "o conteúdo do título",
+     semAtalho, semImagem, true, [](TFormKRQ& j) { j.DefineLargurasAutomaticas(true); }},
+    {C::ActNaoAjustarLargAuto, "      Não ajustar larguras das colunas automaticamente",
+     "Selecione este item para que as colunas não tenham suas larguras alteradas automaticamente", semAtalho,
+     semImagem, true, [](TFormKRQ& j) { j.DefineLargurasAutomaticas(false); }},
+    {C::ItemVisualizarRelFichas, "Visualizar relatório de fichas de dados", nullptr, semAtalho, semImagem, false,
+     [](TFormKRQ& j) { j.MostraRelatorio(VistaFichas); }},
+    {C::ItemVisualizarRelTabelas, "Visualizar relatório de tabela de dados", nullptr, semAtalho, semImagem, false,
+     [](TFormKRQ& j) { j.MostraRelatorio(VistaTabela); }},
+    {C::ActUpdaterelatorio, "Reescreve relatório", nullptr, semAtalho, semImagem, false,
+     [](TFormKRQ& j) {
+         j.RelatorioDeRegistros();
+         j.AbaRelatorio->Reescreve();
+         j.RelatorioAtualizado = j.AbaRelatorio->Pagina.RelatorioAtualizado;
+     }},
+    {C::ActImprimeTabela, "Imprimir &Tabela de dados", nullptr, semAtalho, semImagem, false,
+     [](TFormKRQ& j) { j.ActImprimeTabelaExecute(); }},
+    {C::ActImprimirFichaAtual, "Imprimir ficha selecionada", nullptr, semAtalho, semImagem, false,
+     [](TFormKRQ& j) { j.ActImprimirFichaAtualExecute(); }},
+    {C::ActImprimeFichas, "Imprimir &Fichas de dados", nullptr, semAtalho, semImagem, false,
+     [](TFormKRQ& j) { j.ActImprimeFichasExecute(); }},
+    {C::ActImprimeFichaEmBranco, "Imprimir fichas em &Branco", nullptr, semAtalho, semImagem, false,
+     [](TFormKRQ& j) { j.ActImprimeFichaEmBrancoExecute(); }},
+    {C::ActImprimeRelatorio, "Imprimir relatório", nullptr, semAtalho, semImagem, false,
+     [](TFormKRQ& j) { j.ActImprimeRelatorioExecute(); }},
+    {C::ActExportaTabelaWord, "Exportar tabela para arquivo Word", nullptr, semAtalho, QStyle::SP_FileDialogEnd,
+     false, [](TFormKRQ& j) { j.ActExportaTabelaWordExecute(); }},
+    {C::ActExportaFichasWord, "Exportar fichas para arquivo Word", nullptr, semAtalho, QStyle::SP_FileDialogEnd,
+     false, [](TFormKRQ& j) { j.ActExportaFichasWordExecute(); }},
+    {C::ActionConfiguraRelatorio, "Configurar &Relatório", nullptr, QKeyCombination(Qt::Key_F11),
+     QStyle::SP_FileDialogStart, false,
+     [](TFormKRQ& j) {
+         j.RelatorioDeRegistros();
+         j.AbaRelatorio->ConfiguraRelatorio();
+         j.RelatorioAtualizado = j.AbaRelatorio->Pagina.RelatorioAtualizado;
+     }},
+    {C::ActConfiguraCabecalhoERodape, "Configurar cabeçalho e rodapé", nullptr, semAtalho, semImagem, false,
+     [](TFormKRQ& j) {
+         j.RelatorioDeRegistros();
+         j.AbaRelatorio->ConfiguraCabecalhoERodape();
+         j.RelatorioAtualizado = j.AbaRelatorio->Pagina.RelatorioAtualizado;
+     }},
+    // The ruler's caption and hint follow the report page's own ruler command.
+    {C::ActReguaRelatorio, "      Mostrar/ocultar régua do relatório", nullptr, semAtalho, semImagem, true,
+     [](TFormKRQ& j) {
+         QAction* regua = j.Acao(C::ActReguaRelatorio);
+         j.AbaRelatorio->DefineReguas(regua->isChecked());
+         regua->setText(j.AbaRelatorio->ActReguaRelatorio->text());
+         regua->setToolTip(j.AbaRelatorio->ActReguaRelatorio->toolTip());
+     }},
+    {C::ActConfiguraImpressora, "Configurar impressora", nullptr, Qt::ALT | Qt::Key_P, semImagem, false,
+     [](TFormKRQ& j) { j.ActConfiguraImpressoraExecute(); }},
+    {C::ActAtivaOrvan, "Ativar o módulo de estatística do Orvan Vivo", nullptr, semAtalho, QStyle::SP_ComputerIcon,
+     false, [](TFormKRQ& j) { j.ActAtivaOrvanExecute(); }},
+    {C::ActAtivaQLM, "Ativar o Gerador de Bancos de Dados", "Ativar o QLM Vivo - Gerador de Bancos de Dados ",
+     semAtalho, QStyle::SP_DriveHDIcon, false, [](TFormKRQ& j) { j.ActAtivaQLMExecute(); }},
+    {C::ActSobreKRQ, "Sobre o K.R.Q. Vivo", nullptr, Qt::SHIFT | Qt::CTRL | Qt::ALT | Qt::Key_P,
+     QStyle::SP_MessageBoxQuestion, false, [](TFormKRQ& j) { j.ActSobreKRQExecute(); }},
+    {C::ActSobreaZuno, "Sobre a Zuno Rovurivazur", "Mostra informações sobre a Zuno Informática",
+     Qt::SHIFT | Qt::CTRL | Qt::ALT | Qt::Key_A, QStyle::SP_DialogHelpButton, false,
+     [](TFormKRQ& j) { j.ActSobreaZunoExecute(); }},
+    {C::ActAtualizar, "Atualizar para versão mais recente do K.R.Q. Vivo",
+     "Selecione esta opção para que seja obtido nos servidores da Zuno Rovurivazur a versão mais atual do K.R.Q. "
+     "Vivo",
+     semAtalho, semImagem, false, [](TFormKRQ& j) { j.ActAtualizarExecute(); }},
+    {C::ActHome, "Posicionar no primeiro registro", nullptr, Qt::CTRL | Qt::Key_Home, QStyle::SP_MediaSkipBackward,
+     false, [](TFormKRQ& j) { j.ActHomeExecute(); }},
+    {C::ActUp, "Posicionar no registro anterior", nullptr, Qt::CTRL | Qt::Key_Up, QStyle::SP_MediaSeekBackward, false,
+     [](TFormKRQ& j) { j.ActUpExecute(); }},
+    {C::ActDown, "Posicionar no próximo registro", nullptr, Qt::CTRL | Qt::Key_Down, QStyle::SP_MediaSeekForward,
+     false, [](TFormKRQ& j) { j.ActDownExecute(); }},
+    {C::ActEnd, "Posicionar no último registro", nullptr, Qt::CTRL | Qt::Key_End, QStyle::SP_MediaSkipForward, false,
+     [](TFormKRQ& j) { j.ActEndExecute(); }},
+    {C::ActFormUp, "Mover formulário para cima", nullptr, QKeyCombination(Qt::Key_Up), QStyle::SP_ArrowUp, false,
+     [](TFormKRQ& j) { j.ActFormUpExecute(); }},
+    {C::ActFormDn, "Mover formulário para baixo", nullptr, QKeyCombination(Qt::Key_Down), QStyle::SP_ArrowDown, false,
+     [](TFormKRQ& j) { j.ActFormDnExecute(); }},
+    {C::ActFormPgUp, "Mover formulário uma página acima", nullptr, QKeyCombination(Qt::Key_PageUp),
+     QStyle::SP_MediaSkipBackward, false, [](TFormKRQ& j) { j.ActFormPgUpExecute(); }},
+    {C::ActFormPgDn, "Mover formulário uma página abaixo", nullptr, QKeyCombination(Qt::Key_PageDown),
+     QStyle::SP_MediaSkipForward, false, [](TFormKRQ& j) { j.ActFormPgDnExecute(); }},
+    {C::ActInfoPainel, "Informações sobre este painel", nullptr, semAtalho, semImagem, false,
+     [](TFormKRQ& j) { j.ActInfoPainelExecute(); }},
+    {C::ActAvancoHorizontal, "Avançar para a direita ao teclar Enter", nullptr, semAtalho, QStyle::SP_ArrowRight, true,
+     [](TFormKRQ& j) { j.DefineMovimentoAutomatico(0); }},
+    {C::ActAvancoVertical, "Avançar para baixo ao teclar Enter", nullptr, semAtalho, QStyle::SP_ArrowDown, true,
+     [](TFormKRQ& j) { j.DefineMovimentoAutomatico(1); }},
+    {C::ActSemAvanco, "Não avançar ao teclar Enter", nullptr, semAtalho, QStyle::SP_MediaStop, true,
+     [](TFormKRQ& j) { j.DefineMovimentoAutomatico(2); }},
+    // The read-only switch: the rules enable it with a database open, but nothing here makes the data read-only,
+    // so it is never built (it stays disabled) and shows the ticked state of its picture.
+    {C::ActReadonly, "Somente leitura", nullptr, semAtalho, semImagem, true, nullptr},
+    {C::ActRecalculaRegistroAtual, "Recalcular registro atual", "Recalcula campos tipo equação do registro selecionado",
+     semAtalho, QStyle::SP_BrowserReload, false, [](TFormKRQ& j) { j.ActRecalculaRegistroAtualExecute(); }},
+    {C::ActRecalculaTodosRegistros, "Recalcular todos os registros",
+     "Recalcular campos equação de todo o banco de dados", semAtalho, QStyle::SP_BrowserReload, false,
+     [](TFormKRQ& j) { j.ActRecalculaTodosRegistrosExecute(); }},
+    {C::ActExportaDados, "Exportar dados", "Grava dados e campos visíveis em arquivos de outros programas", semAtalho,
+     QStyle::SP_DriveNetIcon, false, [](TFormKRQ& j) { j.ActExportaDadosExecute(); }},
+    // The print button of the window: what it prints follows the page. Its picture is drawn (the style has none).
+    {C::ActImprimir, "Imprimir relatório", "Botão para impressão dos dados ", Qt::CTRL | Qt::Key_P, semImagem, false,
+     [](TFormKRQ& j) { j.ActImprimirExecute(); }},
+    {C::ActlarguraColuna, "Alterar largura da coluna", "Permite ajustar a largura da coluna selecionada", semAtalho,
+     semImagem, false, [](TFormKRQ& j) { j.ActlarguraColunaExecute(); }},
+    {C::ActMargemTopoEdit, "Selecionar altura da margem (em mm)",
+     "Permite definir altura em mm da margem acima da planilha", semAtalho, semImagem, false,
+     [](TFormKRQ& j) { j.ActMargemTopoEditExecute(); }},
+    {C::ActMargemTopoOcultar, "Retirar margem superior", "Coloca a margem acima da planilha com altura mínima",
+     semAtalho, semImagem, false, [](TFormKRQ& j) { j.DefineMargemAcima(MargemMinima, true); }},
+    {C::ActMargemEsqEdit, "Selecionar largura da margem (em mm)",
+     "Permite definir largura em mm da margem à esquerda da planilha", semAtalho, semImagem, false,
+     [](TFormKRQ& j) { j.ActMargemEsqEditExecute(); }},
+    {C::ActMargemEsqOcultar, "Retirar margem esquerda", "Coloca a margem à esquerda da planilha com largura mínima",
+     semAtalho, semImagem, false, [](TFormKRQ& j) { j.DefineMargemEsquerda(MargemMinima, true); }},
+    {C::ActMargemCentralizar, "Centralizar planilha na tela",
+     "Ajustar a margem esquerda para que a planilha fique no centro da tela", semAtalho, semImagem, false,
+     [](TFormKRQ& j) { j.ActMargemCentralizarExecute(); }},
+    {C::ActMargemEsqFichasEdit, "Selecionar largura da margem (em mm)",
+     "Permite definir largura em mm da margem à esquerda dos campos", semAtalho, semImagem, false,
+     [](TFormKRQ& j) { j.ActMargemEsqFichasEditExecute(); }},
+    {C::ActMargemEsqFichasOcultar, "Retirar margem esquerda",
+     "Coloca a margem à esquerda da planilha com largura mínima", semAtalho, semImagem, false,
+     [](TFormKRQ& j) { j.DefineMargemFichas(MargemMinima, false); }},
+    {C::ActMargemFichasCentralizar, "Centralizar campos na tela",
+     "Ajustar a margem esquerda para que os campos fiquem no centro da tela", semAtalho, semImagem, false,
+     [](TFormKRQ& j) { j.ActMargemFichasCentralizarExecute(); }},
 };
 
-// The pictures of the commands on the tool bars.
-const std::pair<const char*, QStyle::StandardPixmap> imagens[] = {
-    {"ActNovoRegistro", QStyle::SP_FileIcon},
-    {"ActExcluiRegistro", QStyle::SP_TrashIcon},
-    {"ActMostraTodasColunas", QStyle::SP_FileDialogDetailedView},
-    {"ActOcultaCampo", QStyle::SP_FileDialogListView},
-    {"ActMostraTodosRegistros", QStyle::SP_DialogYesButton},
-    {"ActOcultaRegistro", QStyle::SP_DialogNoButton},
-    {"ActSelecionaCamposVisiveis", QStyle::SP_FileDialogContentsView},
-    {"ActRecalculaRegistroAtual", QStyle::SP_BrowserReload},
-    {"ActRecalculaTodosRegistros", QStyle::SP_BrowserReload},
-    {"ActOrdenaSimplesCrescente", QStyle::SP_ArrowUp},
-    {"ActOrdenaSimplesDecrescente", QStyle::SP_ArrowDown},
-    {"ActOrdenaDados", QStyle::SP_FileDialogInfoView},
-    {"ActOrdenaChavePrimaria", QStyle::SP_ArrowRight},
-    {"ActLocalizaRegistro", QStyle::SP_FileDialogContentsView},
-    {"ActLocalizaRegistroAdiante", QStyle::SP_MediaSeekForward},
-    {"ActLocalizaRegistroAnterior", QStyle::SP_MediaSeekBackward},
-    {"ActFormPgUp", QStyle::SP_MediaSkipBackward},
-    {"ActFormUp", QStyle::SP_ArrowUp},
-    {"ActFormPgDn", QStyle::SP_MediaSkipForward},
-    {"ActFormDn", QStyle::SP_ArrowDown},
-    {"ActAvancoHorizontal", QStyle::SP_ArrowRight},
-    {"ActAvancoVertical", QStyle::SP_ArrowDown},
-    {"ActSemAvanco", QStyle::SP_MediaStop},
-    {"ActDatabaseInfo", QStyle::SP_MessageBoxInformation},
-    {"ActAbrirBD", QStyle::SP_DialogOpenButton},
-    {"ActFecharBandoDeDados", QStyle::SP_DialogCloseButton},
-    {"ActAtivaQLM", QStyle::SP_DriveHDIcon},
-    {"ActAtivaOrvan", QStyle::SP_ComputerIcon},
-    {"ActSobreKRQ", QStyle::SP_MessageBoxQuestion},
-    {"ActSobreaZuno", QStyle::SP_DialogHelpButton},
-    {"Copiar", QStyle::SP_FileLinkIcon},
-    {"ActColar", QStyle::SP_DirLinkIcon},
-    {"ActUndoWPT", QStyle::SP_ArrowBack},
-    {"ActRedoWPT", QStyle::SP_ArrowForward},
-    {"AcGravarDados", QStyle::SP_DialogSaveButton},
-    {"ActCancelaAlteracoes", QStyle::SP_DialogResetButton},
-    {"ActExportaDados", QStyle::SP_DriveNetIcon},
-    {"ActTabelasDeVariaveis", QStyle::SP_FileDialogListView},
-    {"ActUsarFontesNaPlanilha", QStyle::SP_FileDialogDetailedView},
-    {"ActConfiguraLayOut", QStyle::SP_DesktopIcon},
-    {"ActionConfiguraRelatorio", QStyle::SP_FileDialogStart},
-    {"Exportar tabela para arquivo Word", QStyle::SP_FileDialogEnd},
-    {"Exportar fichas para arquivo Word", QStyle::SP_FileDialogEnd},
-    {"ActHome", QStyle::SP_MediaSkipBackward},
-    {"ActUp", QStyle::SP_MediaSeekBackward},
-    {"ActDown", QStyle::SP_MediaSeekForward},
-    {"ActEnd", QStyle::SP_MediaSkipForward},
-};
+// One row for each command, in the order of the ids: a command is found by its id alone.
+constexpr bool definicoesNaOrdem() {
+    if (std::size(definicoes) != std::size_t(NumeroDeComandosKRQ)) return false;
+    for (std::size_t i = 0; i < std::size(definicoes); ++i)
+        if (std::size_t(definicoes[i].Id) != i) return false;
+    return true;
+}
+static_assert(definicoesNaOrdem());
 
 // The print button's picture: the style has none for printing, so the window draws a small printer.
 QIcon iconeDeImpressora() {
@@ -235,12 +385,6 @@ QIcon iconeDeCadeado(bool fechado) {
     return QIcon(img);
 }
 
-// The ticked commands of the window.
-const char* const marcaveis[] = {
-    "ActAvancoHorizontal",    "ActAvancoVertical",     "ActSemAvanco",     "ActUsarFontesNaPlanilha",
-    "ActAjustarLargurasAuto", "ActNaoAjustarLargAuto", "ActAlignEsquerda", "ActAlignCentro",
-    "ActAlignDireita",        "ActReguaRelatorio",     "ActReadonly"};
-
 QWidget* painel(QWidget* pai, const char* nome) {
     auto* w = new QWidget(pai);
     w->setObjectName(QLatin1String(nome));
@@ -261,18 +405,18 @@ const QSize IconesDaBarraSuperior(16, 16);
 // A button of the upper tool bars: its command, its name and its drop-down. A row without a command is a
 // separator of that name.
 struct TBotaoDaBarra {
-    const char* Comando;
+    std::optional<tComandoKRQ> Comando;
     const char* Nome;
     QMenu* Menu;
 };
 
-template <std::size_t N> void poeBotoes(const TFormKRQ& j, QToolBar* barra, const TBotaoDaBarra (&botoes)[N]) {
+template <std::size_t N> void poeBotoes(TFormKRQ& j, QToolBar* barra, const TBotaoDaBarra (&botoes)[N]) {
     for (const TBotaoDaBarra& b : botoes) {
-        if (!*b.Comando) {
+        if (!b.Comando) {
             barra->addSeparator()->setObjectName(QLatin1String(b.Nome));
             continue;
         }
-        QAction* a = j.Acao(QString::fromUtf8(b.Comando));
+        QAction* a = j.Acao(*b.Comando);
         barra->addAction(a);
         auto* botao = qobject_cast<QToolButton*>(barra->widgetForAction(a));
         botao->setObjectName(QLatin1String(b.Nome));
@@ -297,98 +441,47 @@ void DefineMenuDoBotao(QToolButton* botao, QMenu* menu) {
     botao->setPopupMode(menu ? QToolButton::MenuButtonPopup : QToolButton::DelayedPopup);
 }
 
-QAction* TFormKRQ::acao(const char* nome, const QString& legenda, const QKeySequence& atalho) {
-    auto* a = new QAction(legenda, this);
-    a->setObjectName(QString::fromUtf8(nome));
-    a->setShortcut(atalho);
-    // The status bar shows the hint as it stands: an accelerator mark is no part of it.
-    a->setStatusTip(QString(legenda).remove(QLatin1Char('&')).trimmed());
-    a->setEnabled(false);
-    acoes_.insert(a->objectName(), a);
-    return a;
-}
+QAction* TFormKRQ::Acao(tComandoKRQ c) const { return acoes_[size_t(c)]; }
 
-void TFormKRQ::liga(QAction* a, void (TFormKRQ::*metodo)()) {
-    construidas_.insert(a);
-    a->setEnabled(true);
-    connect(a, &QAction::triggered, this, [this, metodo] { (this->*metodo)(); });
-}
-
-QAction* TFormKRQ::Acao(const QString& nome) const { return acoes_.value(nome); }
+bool TFormKRQ::AcaoConstruida(tComandoKRQ c) { return definicoes[size_t(c)].Executa != nullptr; }
 
 void TFormKRQ::criaAcoes() {
-    for (const TDefinicaoDeAcao& d : definicoes)
-        acao(d.Nome, QString::fromUtf8(d.Legenda), d.Atalho == semAtalho ? QKeySequence() : QKeySequence(d.Atalho));
-    for (const char* n : marcaveis) Acao(QLatin1String(n))->setCheckable(true);
-    for (const auto& [n, imagem] : imagens) Acao(QLatin1String(n))->setIcon(style()->standardIcon(imagem));
-    Acao(QStringLiteral("ActImprimir"))->setIcon(iconeDeImpressora());
-    // The read-only switch: the rules enable it with a database open, but nothing here makes the data read-only,
-    // so it is never built (it stays disabled) and shows the ticked state of its picture.
-    QAction* somenteLeitura = Acao(QStringLiteral("ActReadonly"));
+    for (const TDefinicaoDeComando& d : definicoes) {
+        const QString legenda = QString::fromUtf8(d.Legenda);
+        auto* a = new QAction(legenda, this);
+        a->setObjectName(NomeDoComando(d.Id));
+        if (d.Atalho != semAtalho) a->setShortcut(QKeySequence(d.Atalho));
+        // The status bar shows the hint as it stands: an accelerator mark is no part of it.
+        a->setStatusTip(QString(legenda).remove(QLatin1Char('&')).trimmed());
+        if (d.Dica) a->setToolTip(QString::fromUtf8(d.Dica));
+        if (d.Imagem != semImagem) a->setIcon(style()->standardIcon(d.Imagem));
+        a->setCheckable(d.Marcavel);
+        a->setEnabled(d.Executa != nullptr);
+        if (d.Executa) connect(a, &QAction::triggered, this, [this, executa = d.Executa] { executa(*this); });
+        acoes_[size_t(d.Id)] = a;
+    }
+    Acao(tComandoKRQ::ActImprimir)->setIcon(iconeDeImpressora());
+    QAction* somenteLeitura = Acao(tComandoKRQ::ActReadonly);
     connect(somenteLeitura, &QAction::toggled, somenteLeitura,
             [somenteLeitura](bool marcado) { somenteLeitura->setIcon(iconeDeCadeado(marcado)); });
     somenteLeitura->setIcon(iconeDeCadeado(false));
     somenteLeitura->setChecked(true);
-    liga(Acao(QStringLiteral("ActAbrirBD")), &TFormKRQ::ActAbrirBDExecute);
-    liga(Acao(QStringLiteral("ActFecharBandoDeDados")), &TFormKRQ::ActFecharBandoDeDadosExecute);
-    liga(Acao(QStringLiteral("ActDatabaseInfo")), &TFormKRQ::ActDatabaseInfoExecute);
-    liga(Acao(ItemClonar), &TFormKRQ::ActClonarBancodeDadosExecute);
-    liga(Acao(QStringLiteral("ActSair")), &TFormKRQ::ActSairExecute);
-    liga(Acao(QStringLiteral("ActTabelasDeVariaveis")), &TFormKRQ::ActTabelasDeVariaveisExecute);
-    liga(Acao(QStringLiteral("ActConfiguraImpressora")), &TFormKRQ::ActConfiguraImpressoraExecute);
-    liga(Acao(QStringLiteral("ActAtivaOrvan")), &TFormKRQ::ActAtivaOrvanExecute);
-    liga(Acao(QStringLiteral("ActAtivaQLM")), &TFormKRQ::ActAtivaQLMExecute);
-    liga(Acao(QStringLiteral("ActSobreKRQ")), &TFormKRQ::ActSobreKRQExecute);
-    liga(Acao(QStringLiteral("ActSobreaZuno")), &TFormKRQ::ActSobreaZunoExecute);
-    liga(Acao(QStringLiteral("ActAtualizar")), &TFormKRQ::ActAtualizarExecute);
     criaComandosDeFiltro();
-    LigaExportacoes();
-    const char* avancos[] = {"ActAvancoHorizontal", "ActAvancoVertical", "ActSemAvanco"};
-    for (int i = 0; i < 3; ++i) {
-        QAction* a = Acao(QLatin1String(avancos[i]));
-        construidas_.insert(a);
-        connect(a, &QAction::triggered, this, [this, i] { DefineMovimentoAutomatico(i); });
-    }
-    // The item names the command but has no handler of its own: it does nothing.
-    construidas_.insert(Acao(QStringLiteral("ActCancelaOrdenacao")));
-    Acao(QStringLiteral("ActSair"))->setToolTip(QStringLiteral("Fechar KRQ Vivo"));
-    Acao(QStringLiteral("ActDatabaseInfo"))->setToolTip(QStringLiteral("Mostra informações sobre este banco de dados"));
-    Acao(QStringLiteral("ActAtivaQLM"))->setToolTip(QStringLiteral("Ativar o QLM Vivo - Gerador de Bancos de Dados "));
-    Acao(QStringLiteral("ActSobreaZuno"))->setToolTip(QStringLiteral("Mostra informações sobre a Zuno Informática"));
-    Acao(QStringLiteral("ActAtualizar"))
-        ->setToolTip(QStringLiteral("Selecione esta opção para que seja obtido nos servidores da Zuno Rovurivazur a "
-                                    "versão mais atual do K.R.Q. Vivo"));
-    Acao(QStringLiteral("ActExportaDados"))
-        ->setToolTip(QStringLiteral("Grava dados e campos visíveis em arquivos de outros programas"));
-    Acao(QStringLiteral("ActUndoWPT"))->setToolTip(QStringLiteral("Desfaz a última alteração realizada no relatório"));
-    Acao(QStringLiteral("ActRedoWPT"))
-        ->setToolTip(QStringLiteral("Refaz a última alteração que foi desfeita no relatório"));
-    Acao(ItemClonar)
-        ->setToolTip(QStringLiteral(
-            "Comando para que seja criado outro banco de dados, idêntico a um banco de dados existente"));
-    Acao(QStringLiteral("ActCancelaAlteracoes"))
-        ->setToolTip(QStringLiteral(
-            " Restaurar os valores do registro atual para o que havia antes da última gravação no banco de dados.\r\n"
-            " Sempre que se muda de registro ativo (mudamos de linha na planilha ou carregamos registro novo nas "
-            "fichas),\r\n automaticamente o registro é gravado no banco de dados e não é mais possível retornar os "
-            "valores anteriores."));
-    Acao(QStringLiteral("AcGravarDados"))
-        ->setToolTip(QStringLiteral(
-            " Gravar no banco de dados as modificações que foram feitas no registro atual até o momento. \r\n Sempre "
-            "que se muda de registro ativo (mudamos de linha na planilha ou carregamos registro novo nas fichas),\r\n "
-            "o "
-            "registro automaticamente é gravado no banco de dados."));
 }
 
 void TFormKRQ::criaMenus() {
+    using enum tComandoKRQ;
+    // A menu's rows: a command, or a separator.
+    using Linha = std::optional<tComandoKRQ>;
+    constexpr std::nullopt_t separador = std::nullopt;
     MainMenuKRQ = menuBar();
     MainMenuKRQ->setObjectName(QStringLiteral("MainMenuKRQ"));
-    auto adiciona = [this](QMenu* m, std::initializer_list<const char*> nomes) {
-        for (const char* n : nomes) {
-            if (!*n)
+    auto adiciona = [this](QMenu* m, std::initializer_list<Linha> linhas) {
+        for (const Linha& l : linhas) {
+            if (!l)
                 m->addSeparator();
             else
-                m->addAction(Acao(QString::fromUtf8(n)));
+                m->addAction(Acao(*l));
         }
     };
     auto submenu = [](QMenu* m, const QString& titulo) {
@@ -398,82 +491,68 @@ void TFormKRQ::criaMenus() {
     };
 
     QMenu* bancos = MainMenuKRQ->addMenu(QStringLiteral("    &Bancos de dados   "));
-    adiciona(bancos, {"ActAbrirBD", "ActFecharBandoDeDados", "", "ActDatabaseInfo",
-                      "Clonar banco de dados (criar cópia com outro nome) ", ""});
+    adiciona(bancos, {ActAbrirBD, ActFecharBandoDeDados, separador, ActDatabaseInfo, ActClonarBancodeDados, separador});
     QMenu* backup = submenu(bancos, QStringLiteral("Gravar ou restaurar cópia de segurança (\"Backup\")"));
-    adiciona(backup, {"ActGravarBackup", "ActRestauraBackup"});
-    adiciona(bancos, {"", "ActExportaOrvan", "ActGravaArquivoOrvan", "ActExportaPlanilhaTXT", "ActExportaFichaTXT", "",
-                      "ActSair"});
+    adiciona(backup, {ActGravarBackup, ActRestauraBackup});
+    adiciona(bancos, {separador, ActExportaOrvan, ActGravaArquivoOrvan, ActExportaPlanilhaTXT, ActExportaFichaTXT,
+                      separador, ActSair});
 
     QMenu* editar = MainMenuKRQ->addMenu(QStringLiteral("    Editar    "));
-    adiciona(editar, {"ActCancelaAlteracoes", "ActUndoWPT", "ActRedoWPT", "", "ActSelecionarTudo", "Copiar", "ActColar",
-                      "ActCut", "Actlimpar", ""});
-    QMenu* inteiro = submenu(editar, ItemRegistroInteiro);
-    adiciona(inteiro,
-             {"ActCopiarRegistro", "ActColarRegistroSelecionado", "ActColarNovoRegistro", "ActCortarRegistro"});
-    adiciona(editar,
-             {"ActExcluiRegistro", "", "ActLocalizaTexto", "ActLocalizaTextoAdiante", "ActLocalizaTextoAnterior",
-              "ActLocalizaRegistro", "ActLocalizaRegistroAdiante", "ActLocalizaRegistroAnterior"});
+    adiciona(editar, {ActCancelaAlteracoes, ActUndoWPT, ActRedoWPT, separador, ActSelecionarTudo, ActCopiar, ActColar,
+                      ActCut, Actlimpar, separador});
+    QMenu* inteiro = submenu(editar, NomeDaParte(tParteKRQ::MenuRegistroInteiro));
+    registraParte(tParteKRQ::MenuRegistroInteiro, inteiro->menuAction());
+    adiciona(inteiro, {ActCopiarRegistro, ActColarRegistroSelecionado, ActColarNovoRegistro, ActCortarRegistro});
+    adiciona(editar, {ActExcluiRegistro, separador, ActLocalizaTexto, ActLocalizaTextoAdiante, ActLocalizaTextoAnterior,
+                      ActLocalizaRegistro, ActLocalizaRegistroAdiante, ActLocalizaRegistroAnterior});
 
     QMenu* dados = MainMenuKRQ->addMenu(QStringLiteral("    Dados      "));
     QMenu* coluna = submenu(dados, QStringLiteral("Coluna (campo)"));
-    adiciona(coluna, {"ActMostraTodasColunas", "ActOcultaCampo", "ActSelecionaCamposVisiveis"});
+    adiciona(coluna, {ActMostraTodasColunas, ActOcultaCampo, ActSelecionaCamposVisiveis});
     QMenu* registro = submenu(dados, QStringLiteral("Registro ( ficha )"));
-    adiciona(registro, {"ActMostraTodosRegistros", "ActOcultaRegistro", "ActNovoRegistro", "ActExcluiRegistro",
-                        "ActSelecionaRegistros"});
+    adiciona(registro,
+             {ActMostraTodosRegistros, ActOcultaRegistro, ActNovoRegistro, ActExcluiRegistro, ActSelecionaRegistros});
     QMenu* ordenar = submenu(dados, QStringLiteral("Ordenar registros (fichas)"));
-    adiciona(ordenar, {"ActOrdenaChavePrimaria", "ActOrdenaSimplesCrescente", "ActOrdenaSimplesDecrescente",
-                       "ActOrdenaDados", "ActCancelaOrdenacao"});
-    adiciona(dados, {"", "ActTabelasDeVariaveis", "", "ActLocalizaRegistro", "ActLocalizaRegistroAdiante",
-                     "ActLocalizaRegistroAnterior", "", "AcGravarDados"});
+    adiciona(ordenar, {ActOrdenaChavePrimaria, ActOrdenaSimplesCrescente, ActOrdenaSimplesDecrescente, ActOrdenaDados,
+                       ActCancelaOrdenacao});
+    adiciona(dados, {separador, ActTabelasDeVariaveis, separador, ActLocalizaRegistro, ActLocalizaRegistroAdiante,
+                     ActLocalizaRegistroAnterior, separador, AcGravarDados});
 
-    QMenu* zoom = MainMenuKRQ->addMenu(ItemMenuZoom);
-    zoom->menuAction()->setObjectName(ItemMenuZoom);
-    adiciona(zoom, {"ActMaisZoom", "ActMenosZoom", "ActSetZoom100", "ActSetZoomLargPag", "ActSetZoomPag"});
+    QMenu* zoom = MainMenuKRQ->addMenu(NomeDaParte(tParteKRQ::MenuZoom));
+    zoom->menuAction()->setObjectName(NomeDaParte(tParteKRQ::MenuZoom));
+    registraParte(tParteKRQ::MenuZoom, zoom->menuAction());
+    adiciona(zoom, {ActMaisZoom, ActMenosZoom, ActSetZoom100, ActSetZoomLargPag, ActSetZoomPag});
 
     QMenu* layout = MainMenuKRQ->addMenu(QStringLiteral("     Layout     "));
-    adiciona(layout, {"ActConfiguraLayOut", "", "ActAlignEsquerda", "ActAlignCentro", "ActAlignDireita", "",
-                      "ActUsarFontesNaPlanilha", "", "ActAjustarLarguraDaColunaSelecionada", "ActAjustarLargurasAuto",
-                      "ActNaoAjustarLargAuto"});
+    adiciona(layout, {ActConfiguraLayOut, separador, ActAlignEsquerda, ActAlignCentro, ActAlignDireita, separador,
+                      ActUsarFontesNaPlanilha, separador, ActAjustarLarguraDaColunaSelecionada, ActAjustarLargurasAuto,
+                      ActNaoAjustarLargAuto});
 
     QMenu* relatorio = MainMenuKRQ->addMenu(QStringLiteral("     Relatório     "));
-    adiciona(relatorio,
-             {"Visualizar relatório de fichas de dados", "Visualizar relatório de tabela de dados",
-              "ActUpdaterelatorio", "", "Imprimir &Tabela de dados", "Imprimir ficha selecionada",
-              "Imprimir &Fichas de dados", "ActImprimeFichaEmBranco", "", "Exportar tabela para arquivo Word",
-              "Exportar fichas para arquivo Word", "", "ActionConfiguraRelatorio", "ActConfiguraCabecalhoERodape",
-              "ActReguaRelatorio", "", "ActConfiguraImpressora"});
+    adiciona(relatorio, {ItemVisualizarRelFichas, ItemVisualizarRelTabelas, ActUpdaterelatorio, separador,
+                         ActImprimeTabela, ActImprimirFichaAtual, ActImprimeFichas, ActImprimeFichaEmBranco, separador,
+                         ActExportaTabelaWord, ActExportaFichasWord, separador, ActionConfiguraRelatorio,
+                         ActConfiguraCabecalhoERodape, ActReguaRelatorio, separador, ActConfiguraImpressora});
 
     QMenu* krq = MainMenuKRQ->addMenu(QStringLiteral("    K.R.Q. Vivo    "));
-    adiciona(krq, {"ActAtivaOrvan", "ActAtivaQLM", "", "ActSobreKRQ", "ActSobreaZuno", "", "ActAtualizar"});
+    adiciona(krq, {ActAtivaOrvan, ActAtivaQLM, separador, ActSobreKRQ, ActSobreaZuno, separador, ActAtualizar});
 
     // The drop-downs of the upper tool bars' buttons, each the rest of its button's family of commands.
-    auto suspenso = [this](const char* nome, std::initializer_list<QString> itens) {
+    auto suspenso = [this, &adiciona](const char* nome, std::initializer_list<Linha> linhas) {
         auto* m = new QMenu(this);
         m->setObjectName(QLatin1String(nome));
-        for (const QString& n : itens) {
-            if (n.isEmpty())
-                m->addSeparator();
-            else
-                m->addAction(Acao(n));
-        }
+        adiciona(m, linhas);
         return m;
     };
-    PopMenuCopy = suspenso("PopMenuCopy",
-                           {ItemCopiar, QStringLiteral("ActDemoCopiarRegistro"), QStringLiteral("ActCortarRegistro")});
-    PopupMenuPaste =
-        suspenso("PopupMenuPaste", {QStringLiteral("ActColar"), QStringLiteral("ActDemoColarRegistroSelecionado"),
-                                    QStringLiteral("ActDemoColarNovoRegistro")});
-    PopupMenuExport = suspenso("PopupMenuExport",
-                               {QStringLiteral("ActExportaOrvan"), QString(), QStringLiteral("ActGravaArquivoOrvan"),
-                                ItemExportaTabelaWord, QStringLiteral("ActExportaPlanilhaTXT"), QString(),
-                                ItemExportaFichasWord, QStringLiteral("ActExportaFichaTXT")});
+    PopMenuCopy = suspenso("PopMenuCopy", {ActCopiar, ActDemoCopiarRegistro, ActCortarRegistro});
+    PopupMenuPaste = suspenso("PopupMenuPaste", {ActColar, ActDemoColarRegistroSelecionado, ActDemoColarNovoRegistro});
+    PopupMenuExport =
+        suspenso("PopupMenuExport", {ActExportaOrvan, separador, ActGravaArquivoOrvan, ActExportaTabelaWord,
+                                     ActExportaPlanilhaTXT, separador, ActExportaFichasWord, ActExportaFichaTXT});
     PopRelatorio =
-        suspenso("PopRelatorio", {QStringLiteral("ActionConfiguraRelatorio"),
-                                  QStringLiteral("ActConfiguraCabecalhoERodape"), QStringLiteral("ActReguaRelatorio")});
-    PopupMenuImpressao =
-        suspenso("PopupMenuImpressao", {ItemImprimeFichas, ItemImprimeTabela, ItemImprimeFichaSelecionada,
-                                        QStringLiteral("ActImprimeFichaEmBranco")});
+        suspenso("PopRelatorio", {ActionConfiguraRelatorio, ActConfiguraCabecalhoERodape, ActReguaRelatorio});
+    PopupMenuImpressao = suspenso("PopupMenuImpressao",
+                                  {ActImprimeFichas, ActImprimeTabela, ActImprimirFichaAtual, ActImprimeFichaEmBranco});
 
     PopBancosRecentes = new QMenu(this);
     PopBancosRecentes->setObjectName(QStringLiteral("PopBancosRecentes"));
@@ -510,24 +589,31 @@ void TFormKRQ::criaLayout() {
     ToolBarArquivo->setObjectName(QStringLiteral("ToolBarArquivo"));
     ToolBarArquivo->setToolButtonStyle(Qt::ToolButtonIconOnly);
     ToolBarArquivo->setIconSize(IconesDaBarraSuperior);
+    using C = tComandoKRQ;
     const TBotaoDaBarra botoesDoArquivo[] = {
-        {"ActDatabaseInfo", "BtnInfoDados", nullptr},
-        {"ActAbrirBD", "ToolButtonAbrir", PopBancosRecentes},
-        {"ActFecharBandoDeDados", "ToolButtonFechar", nullptr},
-        {"", "", nullptr},
-        {"Copiar", "ToolButtonCopiar", PopMenuCopy},
-        {"ActColar", "ToolButtonColar", PopupMenuPaste},
-        {"", "SeparadorUndoRedo", nullptr},
-        {"ActUndoWPT", "ToolButtonDesfazer", nullptr},
-        {"ActRedoWPT", "ToolButtonRefazer", nullptr},
-        {"", "SeparadorPostRegistro", nullptr},
-        {"AcGravarDados", "TollBtnPost", nullptr},
-        {"ActCancelaAlteracoes", "TollBtnRestaurarRegistro", nullptr},
-        {"", "", nullptr},
-        {"ActExportaDados", "ToolButtonExportar", PopupMenuExport},
-        {"ActTabelasDeVariaveis", "ToolButtonTabelas", nullptr},
+        {C::ActDatabaseInfo, "BtnInfoDados", nullptr},
+        {C::ActAbrirBD, "ToolButtonAbrir", PopBancosRecentes},
+        {C::ActFecharBandoDeDados, "ToolButtonFechar", nullptr},
+        {std::nullopt, "", nullptr},
+        {C::ActCopiar, "ToolButtonCopiar", PopMenuCopy},
+        {C::ActColar, "ToolButtonColar", PopupMenuPaste},
+        {std::nullopt, "SeparadorUndoRedo", nullptr},
+        {C::ActUndoWPT, "ToolButtonDesfazer", nullptr},
+        {C::ActRedoWPT, "ToolButtonRefazer", nullptr},
+        {std::nullopt, "SeparadorPostRegistro", nullptr},
+        {C::AcGravarDados, "TollBtnPost", nullptr},
+        {C::ActCancelaAlteracoes, "TollBtnRestaurarRegistro", nullptr},
+        {std::nullopt, "", nullptr},
+        {C::ActExportaDados, "ToolButtonExportar", PopupMenuExport},
+        {C::ActTabelasDeVariaveis, "ToolButtonTabelas", nullptr},
     };
     poeBotoes(*this, ToolBarArquivo, botoesDoArquivo);
+    for (QAction* a : ToolBarArquivo->actions()) {
+        if (a->objectName() == QLatin1String("SeparadorUndoRedo")) registraParte(tParteKRQ::SeparadorUndoRedo, a);
+        if (a->objectName() == QLatin1String("SeparadorPostRegistro"))
+            registraParte(tParteKRQ::SeparadorPostRegistro, a);
+    }
+    registraParte(tParteKRQ::TollBtnRestaurarRegistro, ToolBarArquivo->widgetForAction(Acao(C::ActCancelaAlteracoes)));
     hid->addWidget(ToolBarArquivo);
     hs->addWidget(PanelIdBancoDeDados);
 
@@ -542,24 +628,30 @@ void TFormKRQ::criaLayout() {
         return b;
     };
     auto* contraste = painel(PanelBtnRelatorio, "PanelContraste");
+    registraParte(tParteKRQ::PanelContraste, contraste);
     auto* hc = disposicao<QHBoxLayout>(contraste);
-    hc->addWidget(rotulo(contraste, "LabelContraste", QStringLiteral("Contraste das\nlinhas da planilha")));
+    QLabel* labelContraste = rotulo(contraste, "LabelContraste", QStringLiteral("Contraste das\nlinhas da planilha"));
+    registraParte(tParteKRQ::LabelContraste, labelContraste);
+    hc->addWidget(labelContraste);
     BtnContrasteUp = botao(contraste, "BtnContrasteUp", QStringLiteral("+"),
                            QStringLiteral("Aumenta o contraste de cores entre linhas (zebra) da tabela, para facilitar "
                                           "leitura"));
     btnContrasteDn = botao(contraste, "btnContrasteDn", QStringLiteral("-"), QString());
     BtnClearContrast = botao(contraste, "BtnClearContrast", QStringLiteral("0"), QString());
     for (QToolButton* b : {BtnContrasteUp, btnContrasteDn, BtnClearContrast}) hc->addWidget(b);
+    registraParte(tParteKRQ::BtnContrasteUp, BtnContrasteUp);
+    registraParte(tParteKRQ::btnContrasteDn, btnContrasteDn);
+    registraParte(tParteKRQ::BtnClearContrast, BtnClearContrast);
     hr->addWidget(contraste);
     auto* relatorio = new QToolBar(PanelBtnRelatorio);
     relatorio->setObjectName(QStringLiteral("ToolBarRelatorio"));
     relatorio->setToolButtonStyle(Qt::ToolButtonIconOnly);
     relatorio->setIconSize(IconesDaBarraSuperior);
     const TBotaoDaBarra botoesDoRelatorio[] = {
-        {"ActUsarFontesNaPlanilha", "ToolButtonUsarFontesEspeciais", nullptr},
-        {"ActConfiguraLayOut", "ToolButtonAspecto", nullptr},
-        {"ActionConfiguraRelatorio", "ToolButtonConfiguraRelatorio", PopRelatorio},
-        {"ActImprimir", "ToolButtonImprimir", PopupMenuImpressao},
+        {C::ActUsarFontesNaPlanilha, "ToolButtonUsarFontesEspeciais", nullptr},
+        {C::ActConfiguraLayOut, "ToolButtonAspecto", nullptr},
+        {C::ActionConfiguraRelatorio, "ToolButtonConfiguraRelatorio", PopRelatorio},
+        {C::ActImprimir, "ToolButtonImprimir", PopupMenuImpressao},
     };
     poeBotoes(*this, relatorio, botoesDoRelatorio);
     hr->addWidget(relatorio);
@@ -570,6 +662,7 @@ void TFormKRQ::criaLayout() {
     ToolButtonExport->setAutoRaise(true);
     ToolButtonExport->setIconSize(IconesDaBarraSuperior);
     ToolButtonExport->hide();
+    registraParte(tParteKRQ::ToolButtonExport, ToolButtonExport);
     hr->addWidget(ToolButtonExport);
     hs->addWidget(PanelBtnRelatorio);
 
@@ -577,8 +670,8 @@ void TFormKRQ::criaLayout() {
     alinhamento->setObjectName(QStringLiteral("PanelAlinhamento"));
     alinhamento->setToolButtonStyle(Qt::ToolButtonIconOnly);
     alinhamento->setIconSize(IconesDaBarraSuperior);
-    for (const char* n : {"ActAlignEsquerda", "ActAlignCentro", "ActAlignDireita"})
-        alinhamento->addAction(Acao(QLatin1String(n)));
+    for (C c : {C::ActAlignEsquerda, C::ActAlignCentro, C::ActAlignDireita}) alinhamento->addAction(Acao(c));
+    registraParte(tParteKRQ::PanelAlinhamento, alinhamento);
     hs->addWidget(alinhamento);
     hs->addStretch(1);
 
@@ -586,8 +679,7 @@ void TFormKRQ::criaLayout() {
     sistema->setObjectName(QStringLiteral("PanelSistema"));
     sistema->setToolButtonStyle(Qt::ToolButtonIconOnly);
     sistema->setIconSize(IconesDaBarraSuperior);
-    for (const char* n : {"ActAtivaQLM", "ActAtivaOrvan", "ActSobreKRQ", "ActSobreaZuno"})
-        sistema->addAction(Acao(QLatin1String(n)));
+    for (C c : {C::ActAtivaQLM, C::ActAtivaOrvan, C::ActSobreKRQ, C::ActSobreaZuno}) sistema->addAction(Acao(c));
     hs->addWidget(sistema);
     LabelData = rotulo(PanelSuperior, "LabelData");
     LabelHora = rotulo(PanelSuperior, "LabelHora");
@@ -606,7 +698,7 @@ void TFormKRQ::criaLayout() {
     hs->addWidget(relogio);
     auto* sair = new QToolButton(PanelSuperior);
     sair->setObjectName(QStringLiteral("SBSair"));
-    sair->setDefaultAction(Acao(QStringLiteral("ActSair")));
+    sair->setDefaultAction(Acao(C::ActSair));
     hs->addWidget(sair);
     v->addWidget(PanelSuperior);
 
@@ -617,30 +709,36 @@ void TFormKRQ::criaLayout() {
     PanelComandosEsq->setFixedWidth(50);
     auto* ve = new QVBoxLayout(PanelComandosEsq);
     ve->setContentsMargins(2, 2, 2, 2);
-    auto barra = [&](const char* nome, std::initializer_list<const char*> acoes) {
+    auto barra = [&](const char* nome, std::initializer_list<C> acoes) {
         auto* t = new QToolBar(PanelComandosEsq);
         t->setObjectName(QLatin1String(nome));
         t->setOrientation(Qt::Vertical);
         t->setIconSize(QSize(20, 20));
-        for (const char* n : acoes) t->addAction(Acao(QString::fromUtf8(n)));
+        for (C c : acoes) t->addAction(Acao(c));
         ve->addWidget(t);
+        return t;
     };
-    barra("ToolBarOcultaMostra", {"ActNovoRegistro", "ActExcluiRegistro", "ActMostraTodasColunas", "ActOcultaCampo",
-                                  "ActMostraTodosRegistros", "ActOcultaRegistro", "ActSelecionaCamposVisiveis"});
-    barra("ToolBarRecalculo", {"ActRecalculaRegistroAtual", "ActRecalculaTodosRegistros"});
+    registraParte(tParteKRQ::ToolBarOcultaMostra,
+                  barra("ToolBarOcultaMostra",
+                        {C::ActNovoRegistro, C::ActExcluiRegistro, C::ActMostraTodasColunas, C::ActOcultaCampo,
+                         C::ActMostraTodosRegistros, C::ActOcultaRegistro, C::ActSelecionaCamposVisiveis}));
+    barra("ToolBarRecalculo", {C::ActRecalculaRegistroAtual, C::ActRecalculaTodosRegistros});
     barra("ToolBarOrndenaRegistros",
-          {"ActOrdenaSimplesCrescente", "ActOrdenaSimplesDecrescente", "ActOrdenaDados", "ActOrdenaChavePrimaria"});
-    barra("ToolBar8", {"ActLocalizaRegistro", "ActLocalizaRegistroAdiante", "ActLocalizaRegistroAnterior"});
-    barra("ToolBarMovimentaFormulario", {"ActFormPgUp", "ActFormUp", "ActFormPgDn", "ActFormDn"});
+          {C::ActOrdenaSimplesCrescente, C::ActOrdenaSimplesDecrescente, C::ActOrdenaDados, C::ActOrdenaChavePrimaria});
+    barraDeLocalizacao_ =
+        barra("ToolBar8", {C::ActLocalizaRegistro, C::ActLocalizaRegistroAdiante, C::ActLocalizaRegistroAnterior});
+    registraParte(tParteKRQ::ToolBarMovimentaFormulario,
+                  barra("ToolBarMovimentaFormulario", {C::ActFormPgUp, C::ActFormUp, C::ActFormPgDn, C::ActFormDn}));
     PanelAutomove = painel(PanelComandosEsq, "PanelAutomove");
+    registraParte(tParteKRQ::PanelAutomove, PanelAutomove);
     auto* va = disposicao<QVBoxLayout>(PanelAutomove);
-    const char* const botoesAvanco[][2] = {{"BtnAutoMoveDir", "ActAvancoHorizontal"},
-                                           {"BtnAutoMoveDown", "ActAvancoVertical"},
-                                           {"BtnAutoMoveNao", "ActSemAvanco"}};
-    for (const auto& b : botoesAvanco) {
+    const std::pair<const char*, C> botoesAvanco[] = {{"BtnAutoMoveDir", C::ActAvancoHorizontal},
+                                                      {"BtnAutoMoveDown", C::ActAvancoVertical},
+                                                      {"BtnAutoMoveNao", C::ActSemAvanco}};
+    for (const auto& [nome, comando] : botoesAvanco) {
         auto* t = new QToolButton(PanelAutomove);
-        t->setObjectName(QLatin1String(b[0]));
-        t->setDefaultAction(Acao(QLatin1String(b[1])));
+        t->setObjectName(QLatin1String(nome));
+        t->setDefaultAction(Acao(comando));
         t->setToolButtonStyle(Qt::ToolButtonIconOnly);
         t->setAutoRaise(true);
         va->addWidget(t);
@@ -680,6 +778,7 @@ void TFormKRQ::criaLayout() {
     PageControlPrincipal->addTab(TabFichas, QStringLiteral(" Fichas de dados "));
     PageControlPrincipal->addTab(TabRelatorio, QStringLiteral(" Relatório com dados "));
     vd->addWidget(PageControlPrincipal, 1);
+    registraParte(tParteKRQ::PageControlPrincipal, PageControlPrincipal);
     PainelMensagens = rotulo(PainelDesktop, "PainelMensagens");
     vd->addWidget(PainelMensagens);
     PanelTabs = painel(PainelDesktop, "PanelTabs");
@@ -689,9 +788,10 @@ void TFormKRQ::criaLayout() {
     auto* hn = disposicao<QHBoxLayout>(PanelNavegacao);
     auto* nav = new QToolBar(PanelNavegacao);
     nav->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    for (const char* n : {"ActHome", "ActUp", "ActDown", "ActEnd"}) nav->addAction(Acao(QLatin1String(n)));
+    for (C c : {C::ActHome, C::ActUp, C::ActDown, C::ActEnd}) nav->addAction(Acao(c));
     hn->addWidget(nav);
     ht->addWidget(PanelNavegacao);
+    registraParte(tParteKRQ::PanelNavegacao, PanelNavegacao);
     PanelInfoDados = painel(PanelTabs, "PanelInfoDados");
     auto* hi = disposicao<QHBoxLayout>(PanelInfoDados);
     LQuantosRegistros = rotulo(PanelInfoDados, "LQuantosRegistros");
@@ -699,8 +799,10 @@ void TFormKRQ::criaLayout() {
     LQuantosCamposVisiveis = rotulo(PanelInfoDados, "LQuantosCamposVisiveis");
     for (QLabel* l : {LQuantosRegistros, LContadorDeCampos, LQuantosCamposVisiveis}) hi->addWidget(l);
     ht->addWidget(PanelInfoDados);
+    registraParte(tParteKRQ::PanelInfoDados, PanelInfoDados);
     ht->addStretch(1);
     PanelAutoLargGrid = painel(PanelTabs, "PanelAutoLargGrid");
+    registraParte(tParteKRQ::PanelAutoLargGrid, PanelAutoLargGrid);
     ht->addWidget(PanelAutoLargGrid);
     vd->addWidget(PanelTabs);
     hm->addWidget(PainelDesktop, 1);
@@ -724,7 +826,8 @@ void TFormKRQ::criaLayout() {
     StatusBar->installEventFilter(this);
 }
 
-TFormKRQ::TFormKRQ(const QStringList& argumentos, QWidget* pai) : QMainWindow(pai), argumentos_(argumentos) {
+TFormKRQ::TFormKRQ(TContextoDoKRQ& contexto, const QStringList& argumentos, QWidget* pai)
+    : QMainWindow(pai), contexto_(contexto), argumentos_(argumentos) {
     janelaKRQ = this;
     setObjectName(QStringLiteral("FormKRQ"));
     TipoDoModulo = ModuloDoProcessador;
@@ -800,25 +903,37 @@ tEstadoDoKRQ TFormKRQ::EstadoDoKRQ() const {
     return e;
 }
 
+void TFormKRQ::registraParte(tParteKRQ parte, QObject* objeto) { partes_[size_t(parte)] << objeto; }
+
+QList<QObject*> TFormKRQ::objetosDoItem(const tItemKRQ& item) const {
+    if (const auto* c = std::get_if<tComandoKRQ>(&item)) return {Acao(*c)};
+    QList<QObject*> r;
+    for (const QPointer<QObject>& o : partes_[size_t(std::get<tParteKRQ>(item))])
+        if (o) r << o.data();
+    return r;
+}
+
 void TFormKRQ::aplicaEstado(const tEstadoDosItens& itens) {
-    for (auto it = itens.begin(); it != itens.end(); ++it) {
-        const tEstadoDoItem& s = it.value();
-        if (it.key().startsWith(QStringLiteral("StatusBar."))) {
-            const int i = it.key().mid(10).toInt();
-            if (s.Texto && StatusBar->TextoDoPainel(i) != *s.Texto) StatusBar->DefineTextoDoPainel(i, *s.Texto);
-            continue;
-        }
-        if (QAction* a = acoes_.value(it.key())) {
-            if (s.Habilitado) a->setEnabled(*s.Habilitado && construidas_.contains(a));
-            if (s.Visivel) a->setVisible(*s.Visivel);
-            if (s.Marcado) a->setChecked(*s.Marcado);
-        }
-        for (QObject* o : findChildren<QObject*>(it.key())) {
+    for (int i = 0; i < int(itens.TextosDaBarraDeStatus.size()); ++i) {
+        const std::optional<QString>& t = itens.TextosDaBarraDeStatus[size_t(i)];
+        if (t && StatusBar->TextoDoPainel(i) != *t) StatusBar->DefineTextoDoPainel(i, *t);
+    }
+    for (int i = 0; i < NumeroDeComandosKRQ; ++i) {
+        const tEstadoDoItem& s = itens.Comandos[size_t(i)];
+        QAction* a = acoes_[size_t(i)];
+        if (s.Habilitado) a->setEnabled(*s.Habilitado && AcaoConstruida(tComandoKRQ(i)));
+        if (s.Visivel) a->setVisible(*s.Visivel);
+        if (s.Marcado) a->setChecked(*s.Marcado);
+    }
+    for (int i = 0; i < NumeroDePartesKRQ; ++i) {
+        const tEstadoDoItem& s = itens.Partes[size_t(i)];
+        if (!s.Definido()) continue;
+        for (QObject* o : objetosDoItem(tParteKRQ(i))) {
             if (auto* w = qobject_cast<QWidget*>(o)) {
                 if (s.Habilitado) w->setEnabled(*s.Habilitado);
                 if (s.Visivel) w->setVisible(*s.Visivel);
-            } else if (auto* a = qobject_cast<QAction*>(o); a && !acoes_.contains(it.key())) {
-                // A sub-menu's entry: shown or hidden with its menu.
+            } else if (auto* a = qobject_cast<QAction*>(o)) {
+                // A sub-menu's entry or a separator: shown or hidden with its menu or buttons.
                 if (s.Visivel) a->setVisible(*s.Visivel);
             }
         }
@@ -829,15 +944,16 @@ void TFormKRQ::ActionListMainBDUpdate() {
     if (fechando_) return;
     aplicaEstado(AplicaRegrasDoKRQ(EstadoDoKRQ()));
     // A command not yet there stays disabled whatever the rules would allow.
-    for (QAction* a : std::as_const(acoes_))
-        if (!construidas_.contains(a) && a->isEnabled()) a->setEnabled(false);
+    for (int i = 0; i < NumeroDeComandosKRQ; ++i)
+        if (!AcaoConstruida(tComandoKRQ(i)) && acoes_[size_t(i)]->isEnabled()) acoes_[size_t(i)]->setEnabled(false);
     // The commands that need no open table.
-    for (const char* n : {"ActAbrirBD", "ActSair", "ActTabelasDeVariaveis", "ActConfiguraImpressora", "ActSobreKRQ",
-                          "ActSobreaZuno", "ActAtualizar", "ActCancelaOrdenacao"})
-        Acao(QLatin1String(n))->setEnabled(true);
+    using C = tComandoKRQ;
+    for (C c : {C::ActAbrirBD, C::ActSair, C::ActTabelasDeVariaveis, C::ActConfiguraImpressora, C::ActSobreKRQ,
+                C::ActSobreaZuno, C::ActAtualizar, C::ActCancelaOrdenacao})
+        Acao(c)->setEnabled(true);
     // The other programs as they were found at start-up.
-    Acao(QStringLiteral("ActAtivaOrvan"))->setEnabled(orvanExiste_);
-    Acao(QStringLiteral("ActAtivaQLM"))->setEnabled(qlmExiste_);
+    Acao(C::ActAtivaOrvan)->setEnabled(orvanExiste_);
+    Acao(C::ActAtivaQLM)->setEnabled(qlmExiste_);
     AtualizaPaginaDoRelatorio();
 }
 

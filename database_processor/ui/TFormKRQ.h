@@ -9,6 +9,7 @@
 #include "database_processor/core/CamposEquacao.h"
 #include "database_processor/core/ConjuntoDeDados.h"
 #include "database_processor/core/ConfiguracoesDoKRQ.h"
+#include "database_processor/core/ContextoDoKRQ.h"
 #include "database_processor/core/RegrasDoKRQ.h"
 #include "database_processor/core/VisaoDoBanco.h"
 #include "database_processor/core/Vz_ord.h"
@@ -17,7 +18,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <QSet>
+#include <array>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -49,8 +50,9 @@ struct TVisaoDosRegistros;
 class TFormKRQ : public QMainWindow, public IDonoDosPaineis {
     Q_OBJECT
 public:
+    // contexto: what the run keeps beyond any one database, made by main and outliving the window.
     // argumentos: the command line without the program's own name.
-    explicit TFormKRQ(const QStringList& argumentos, QWidget* pai = nullptr);
+    TFormKRQ(TContextoDoKRQ& contexto, const QStringList& argumentos, QWidget* pai = nullptr);
     ~TFormKRQ() override;
 
     // --- layout
@@ -119,10 +121,10 @@ public:
     // The open database's name, or "Nenhum banco de dados".
     QString NomeDoBancoAberto() const;
 
-    // The action or control that the rules and the menus name.
-    QAction* Acao(const QString& nome) const;
-    // Whether the action's command is there; a command that is not stays disabled whatever the rules say.
-    bool AcaoConstruida(const QAction* acao) const { return construidas_.contains(acao); }
+    // The command's action, made from the window's table of commands.
+    QAction* Acao(tComandoKRQ c) const;
+    // Whether the command has a handler; one that has none stays disabled whatever the rules say.
+    static bool AcaoConstruida(tComandoKRQ c);
 
     // --- start-up and settings
     void LeConfiguracoes();
@@ -176,7 +178,6 @@ public:
     void ActImprimeTabelaExecute();
     void ActImprimeFichaEmBrancoExecute();
     void ActImprimirFichaAtualExecute();
-    void LigaExportacoes();
 
     // --- the command state
     tEstadoDoKRQ EstadoDoKRQ() const;
@@ -469,9 +470,11 @@ private:
     void criaAcoes();
     void criaMenus();
     void criaLayout();
-    QAction* acao(const char* nome, const QString& legenda, const QKeySequence& atalho = {});
-    void liga(QAction* a, void (TFormKRQ::*metodo)());
     void aplicaEstado(const tEstadoDosItens& itens);
+    // The widgets and menu entries of a part, as the window built them (none for a part it does not build).
+    void registraParte(tParteKRQ parte, QObject* objeto);
+    // What an item of the rules or the page tables stands for: the command's action, or the part's objects.
+    QList<QObject*> objetosDoItem(const tItemKRQ& item) const;
     void mostraPaginas(bool aberta);
     void criaComandosDeFiltro();
     void criaComandosDeRegistros();
@@ -497,6 +500,7 @@ private:
     void teclaNoControle(QWidget* controle, int& tecla, Qt::KeyboardModifiers shift);
     void criaComandosDaGrade();
 
+    TContextoDoKRQ& contexto_;
     QStringList argumentos_;
     std::unique_ptr<TEstrutBancoDeDados> estrutura_;
     std::unique_ptr<TControleTabelas> tabelas_;
@@ -504,9 +508,10 @@ private:
     TTabelaParadox tabelaDados_;
     std::vector<TCampoDoPainel> campos_;
     std::vector<TColunaDaGradeKRQ> colunas_;
-    QSet<const QAction*> construidas_;
-    QHash<QString, QAction*> acoes_;
+    std::array<QAction*, NumeroDeComandosKRQ> acoes_{};
+    std::array<QList<QPointer<QObject>>, NumeroDePartesKRQ> partes_;
     QList<QAction*> recentes_;
+    QToolBar* barraDeLocalizacao_ = nullptr; // its find buttons run the record or the text search by page
     QTimer* ociosidade_ = nullptr;
     bool selecaoMostrada_ = false;
     bool orvanExiste_ = false, qlmExiste_ = false;

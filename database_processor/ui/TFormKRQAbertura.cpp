@@ -63,14 +63,14 @@ void TFormKRQ::LeConfiguracoes() {
     orvanExiste_ = QFileInfo::exists(PastaDoOrvan + QStringLiteral("Orvan Vivo"));
     if (VersaoKRQ.isEmpty()) PreparaVersoesDosModulos();
     StatusBar->DefineTextoDoPainel(5, DecodificaTexto(VersaoKRQ));
-    Acao(QStringLiteral("ActAjustarLargurasAuto"))->setChecked(Configuracoes.LargurasAutomaticas);
-    Acao(QStringLiteral("ActNaoAjustarLargAuto"))->setChecked(!Configuracoes.LargurasAutomaticas);
+    Acao(tComandoKRQ::ActAjustarLargurasAuto)->setChecked(Configuracoes.LargurasAutomaticas);
+    Acao(tComandoKRQ::ActNaoAjustarLargAuto)->setChecked(!Configuracoes.LargurasAutomaticas);
     ImgAutoCol->setVisible(Configuracoes.LargurasAutomaticas);
     ImageNaoAutoCol->setVisible(!Configuracoes.LargurasAutomaticas);
     PastaDosDados = EscolheDiretorioDeDados(*IniBancosDeDados, programa);
     tabelas_ = std::make_unique<TControleTabelas>(PastaDoOrvan + QStringLiteral("Tabela_Variaveis.QvT"));
     LeAparenciaDaPlanilha();
-    Acao(QStringLiteral("ActReguaRelatorio"))->setChecked(Configuracoes.ReguaRelatorio);
+    Acao(tComandoKRQ::ActReguaRelatorio)->setChecked(Configuracoes.ReguaRelatorio);
     MovimentoAutomatico = Configuracoes.MovimentoAutomatico;
     ContrasteZebrado = Configuracoes.ContrastePlanilha;
     AjustaMargensDaPlanilha();

@@ -36,19 +36,6 @@ QPoint cantoDaCelula(TDBPlanilha& grade) {
 } // namespace
 
 void TFormKRQ::criaComandosDaAreaDeTransferencia() {
-    liga(Acao(ItemCopiar), &TFormKRQ::ActCopiarExecute);
-    liga(Acao(QStringLiteral("ActColar")), &TFormKRQ::ActColarExecute);
-    liga(Acao(QStringLiteral("ActCut")), &TFormKRQ::ActCutExecute);
-    liga(Acao(QStringLiteral("Actlimpar")), &TFormKRQ::ActlimparExecute);
-    liga(Acao(QStringLiteral("ActCopiarRegistro")), &TFormKRQ::ActCopiarRegistroExecute);
-    liga(Acao(QStringLiteral("ActCortarRegistro")), &TFormKRQ::ActCortarRegistroExecute);
-    liga(Acao(QStringLiteral("ActColarRegistroSelecionado")), &TFormKRQ::ActColarRegistroExecute);
-    liga(Acao(QStringLiteral("ActColarNovoRegistro")), &TFormKRQ::ActColarNovoRegistroExecute);
-    liga(Acao(QStringLiteral("ActDemoCopiarRegistro")), &TFormKRQ::ActDemoCopiarRegistroExecute);
-    liga(Acao(QStringLiteral("ActDemoColarRegistroSelecionado")), &TFormKRQ::ActDemoColarRegistroExecute);
-    liga(Acao(QStringLiteral("ActDemoColarNovoRegistro")), &TFormKRQ::ActDemoColarNovoRegistroExecute);
-    Acao(QStringLiteral("ActColar"))
-        ->setToolTip(QStringLiteral("Colocar texto área de transferência no local selecionado"));
     // The clipboard is looked at when it changes, not at every idle moment.
     if (QClipboard* c = QGuiApplication::clipboard())
         connect(c, &QClipboard::dataChanged, this, &TFormKRQ::VerificaAreaDeTransferencia);

@@ -185,60 +185,15 @@ QString linhaMaisLarga(const QString& titulo, const QFont& fonte) {
 // Commands and parts of the grid page.
 
 void TFormKRQ::criaComandosDaGrade() {
-    auto nova = [this](const char* nome, const QString& legenda, const QString& dica) {
-        QAction* a = acao(nome, legenda);
-        if (!dica.isEmpty()) a->setToolTip(dica);
-        return a;
-    };
-    auto dica = [this](const char* nome, const QString& texto) { Acao(QLatin1String(nome))->setToolTip(texto); };
-    nova("ActlarguraColuna", QStringLiteral("Alterar largura da coluna"),
-         QStringLiteral("Permite ajustar a largura da coluna selecionada"));
-    nova("ActMargemTopoEdit", QStringLiteral("Selecionar altura da margem (em mm)"),
-         QStringLiteral("Permite definir altura em mm da margem acima da planilha"));
-    nova("ActMargemTopoOcultar", QStringLiteral("Retirar margem superior"),
-         QStringLiteral("Coloca a margem acima da planilha com altura mínima"));
-    nova("ActMargemEsqEdit", QStringLiteral("Selecionar largura da margem (em mm)"),
-         QStringLiteral("Permite definir largura em mm da margem à esquerda da planilha"));
-    nova("ActMargemEsqOcultar", QStringLiteral("Retirar margem esquerda"),
-         QStringLiteral("Coloca a margem à esquerda da planilha com largura mínima"));
-    nova("ActMargemCentralizar", QStringLiteral("Centralizar planilha na tela"),
-         QStringLiteral("Ajustar a margem esquerda para que a planilha fique no centro da tela"));
-
-    liga(Acao(QStringLiteral("ActSelecionaCamposVisiveis")), &TFormKRQ::ActSelecionaCamposVisiveisExecute);
-    liga(Acao(QStringLiteral("ActOcultaCampo")), &TFormKRQ::ActOcultaCampoExecute);
-    liga(Acao(QStringLiteral("ActMostraTodasColunas")), &TFormKRQ::ActMostraTodasColunasExecute);
-    liga(Acao(QStringLiteral("ActlarguraColuna")), &TFormKRQ::ActlarguraColunaExecute);
-    liga(Acao(QStringLiteral("ActConfiguraLayOut")), &TFormKRQ::ActConfiguraLayOutExecute);
-    liga(Acao(QStringLiteral("ActUsarFontesNaPlanilha")), &TFormKRQ::ActUsarFontesNaPlanilhaExecute);
-    liga(Acao(QStringLiteral("ActOrdenaSimplesCrescente")), &TFormKRQ::ActOrdenaSimplesCrescenteExecute);
-    liga(Acao(QStringLiteral("ActOrdenaSimplesDecrescente")), &TFormKRQ::ActOrdenaSimplesDecrescenteExecute);
-    liga(Acao(QStringLiteral("ActMargemTopoEdit")), &TFormKRQ::ActMargemTopoEditExecute);
-    liga(Acao(QStringLiteral("ActMargemEsqEdit")), &TFormKRQ::ActMargemEsqEditExecute);
-    liga(Acao(QStringLiteral("ActMargemCentralizar")), &TFormKRQ::ActMargemCentralizarExecute);
-    auto ligaLambda = [this](const char* nome, auto f) {
-        QAction* a = Acao(QLatin1String(nome));
-        construidas_.insert(a);
-        a->setEnabled(true);
-        connect(a, &QAction::triggered, this, f);
-    };
-    ligaLambda("ActAlignEsquerda", [this] { AlinhaCampoAtual(alEsquerda); });
-    ligaLambda("ActAlignCentro", [this] { AlinhaCampoAtual(alCentro); });
-    ligaLambda("ActAlignDireita", [this] { AlinhaCampoAtual(alDireita); });
-    ligaLambda("ActAjustarLarguraDaColunaSelecionada",
-               [this] { AjustaLarguraDaColuna(GridDados->ColunaAtual(), -1, true); });
-    ligaLambda("ActAjustarLargurasAuto", [this] { DefineLargurasAutomaticas(true); });
-    ligaLambda("ActNaoAjustarLargAuto", [this] { DefineLargurasAutomaticas(false); });
-    ligaLambda("ActMargemTopoOcultar", [this] { DefineMargemAcima(MargemMinima, true); });
-    ligaLambda("ActMargemEsqOcultar", [this] { DefineMargemEsquerda(MargemMinima, true); });
-
-    const std::pair<const char*, const char*> alinhamentos[] = {
-        {"ActAlignEsquerda", "      Alinhar dados da coluna pela esquerda"},
-        {"ActAlignCentro", "      Alinhar dados no centro da coluna"},
-        {"ActAlignDireita", "      Alinhar dados da coluna pela direita"}};
+    using C = tComandoKRQ;
+    const std::pair<C, const char*> alinhamentos[] = {
+        {C::ActAlignEsquerda, "      Alinhar dados da coluna pela esquerda"},
+        {C::ActAlignCentro, "      Alinhar dados no centro da coluna"},
+        {C::ActAlignDireita, "      Alinhar dados da coluna pela direita"}};
     auto* grupo = new QActionGroup(this);
     uint8_t codigo = alEsquerda;
-    for (const auto& [nome, legenda] : alinhamentos) {
-        QAction* a = Acao(QLatin1String(nome));
+    for (const auto& [comando, legenda] : alinhamentos) {
+        QAction* a = Acao(comando);
         a->setIcon(iconeDeAlinhamento(codigo));
         codigo = codigo == alEsquerda ? alCentro : alDireita;
         a->setText(QString::fromUtf8(legenda));
@@ -246,17 +201,6 @@ void TFormKRQ::criaComandosDaGrade() {
         a->setStatusTip(QString::fromUtf8(legenda).trimmed());
         grupo->addAction(a);
     }
-    dica("ActOcultaCampo", QStringLiteral("Oculta coluna (campo) da planilha de dados"));
-    dica("ActMostraTodasColunas", QStringLiteral("Torna visíveis todas as colunas da planilha"));
-    dica(
-        "ActAjustarLargurasAuto",
-        QStringLiteral("Se estiver ativo, a planilha ajusta a largura das colunas para ter no mínimo o necessário para "
-                       "conter todo o conteúdo do título"));
-    dica("ActNaoAjustarLargAuto",
-         QStringLiteral("Selecione este item para que as colunas não tenham suas larguras alteradas automaticamente"));
-    dica("ActConfiguraLayOut", QStringLiteral("Permite configurar cores e letras na tela da planilha de dados"));
-    dica("ActOrdenaSimplesCrescente", QStringLiteral("Ordena dados de forma crescente, usando campo atual"));
-    dica("ActOrdenaSimplesDecrescente", QStringLiteral("Ordena dados de forma decrescente, usando campo atual"));
 
     // The zebra contrast: "up" darkens the bands, "down" lightens them, "clear" takes them away.
     connect(BtnContrasteUp, &QToolButton::clicked, this,
@@ -313,18 +257,9 @@ void TFormKRQ::criaComandosDaGrade() {
     vg->setSpacing(0);
     PopMargemTopoPlanilha = new QMenu(this);
     PopMargemTopoPlanilha->setObjectName(QStringLiteral("PopMargemTopoPlanilha"));
-    PopMargemTopoPlanilha->addAction(Acao(QStringLiteral("ActMargemTopoEdit")));
-    PopMargemTopoPlanilha->addAction(Acao(QStringLiteral("ActMargemTopoOcultar")));
+    PopMargemTopoPlanilha->addAction(Acao(C::ActMargemTopoEdit));
+    PopMargemTopoPlanilha->addAction(Acao(C::ActMargemTopoOcultar));
     // The margin left of the record sheets, beside their scroll box.
-    nova("ActMargemEsqFichasEdit", QStringLiteral("Selecionar largura da margem (em mm)"),
-         QStringLiteral("Permite definir largura em mm da margem à esquerda dos campos"));
-    nova("ActMargemEsqFichasOcultar", QStringLiteral("Retirar margem esquerda"),
-         QStringLiteral("Coloca a margem à esquerda da planilha com largura mínima"));
-    nova("ActMargemFichasCentralizar", QStringLiteral("Centralizar campos na tela"),
-         QStringLiteral("Ajustar a margem esquerda para que os campos fiquem no centro da tela"));
-    liga(Acao(QStringLiteral("ActMargemEsqFichasEdit")), &TFormKRQ::ActMargemEsqFichasEditExecute);
-    liga(Acao(QStringLiteral("ActMargemFichasCentralizar")), &TFormKRQ::ActMargemFichasCentralizarExecute);
-    ligaLambda("ActMargemEsqFichasOcultar", [this] { DefineMargemFichas(MargemMinima, false); });
     if (QLayout* lf = SBAreaDeTrabalho->parentWidget() ? SBAreaDeTrabalho->parentWidget()->layout() : nullptr) {
         auto* fichas = new QWidget(SBAreaDeTrabalho->parentWidget());
         auto* hf = new QHBoxLayout(fichas);
@@ -341,12 +276,12 @@ void TFormKRQ::criaComandosDaGrade() {
     }
     PopMargemEsqFichas = new QMenu(this);
     PopMargemEsqFichas->setObjectName(QStringLiteral("PopMargemEsqFichas"));
-    for (const char* n : {"ActMargemEsqFichasEdit", "ActMargemEsqFichasOcultar", "ActMargemFichasCentralizar"})
-        PopMargemEsqFichas->addAction(Acao(QLatin1String(n)));
+    for (C c : {C::ActMargemEsqFichasEdit, C::ActMargemEsqFichasOcultar, C::ActMargemFichasCentralizar})
+        PopMargemEsqFichas->addAction(Acao(c));
     PopMargemEsqPlanilha = new QMenu(this);
     PopMargemEsqPlanilha->setObjectName(QStringLiteral("PopMargemEsqPlanilha"));
-    for (const char* n : {"ActMargemEsqEdit", "ActMargemEsqOcultar", "ActMargemCentralizar"})
-        PopMargemEsqPlanilha->addAction(Acao(QLatin1String(n)));
+    for (C c : {C::ActMargemEsqEdit, C::ActMargemEsqOcultar, C::ActMargemCentralizar})
+        PopMargemEsqPlanilha->addAction(Acao(c));
 
     // The automatic-width pictures and their menu.
     auto* hw = new QHBoxLayout(PanelAutoLargGrid);
@@ -367,21 +302,21 @@ void TFormKRQ::criaComandosDaGrade() {
     }
     PopMenuAutoCol = new QMenu(this);
     PopMenuAutoCol->setObjectName(QStringLiteral("PopMenuAutoCol"));
-    PopMenuAutoCol->addAction(Acao(QStringLiteral("ActAjustarLarguraDaColunaSelecionada")));
+    PopMenuAutoCol->addAction(Acao(C::ActAjustarLarguraDaColunaSelecionada));
     PopMenuAutoCol->addSeparator();
-    PopMenuAutoCol->addAction(Acao(QStringLiteral("ActAjustarLargurasAuto")));
-    PopMenuAutoCol->addAction(Acao(QStringLiteral("ActNaoAjustarLargAuto")));
+    PopMenuAutoCol->addAction(Acao(C::ActAjustarLargurasAuto));
+    PopMenuAutoCol->addAction(Acao(C::ActNaoAjustarLargAuto));
 
     // The grid's menu. Its items show the window's commands under the grid's own captions; some are hidden when
     // the mouse is on no column, which must not hide them in the main menu: each item stands for its command.
     PopGridPlanilha = new QMenu(this);
     PopGridPlanilha->setObjectName(QStringLiteral("PopGridPlanilha"));
-    auto item = [this](QMenu* menu, const char* nome, const QString& legenda = {}, bool daColuna = false) {
-        QAction* alvo = Acao(QLatin1String(nome));
+    auto item = [this](QMenu* menu, C comando, const QString& legenda = {}, bool daColuna = false) {
+        QAction* alvo = Acao(comando);
         auto* a = new QAction(legenda.isEmpty() ? alvo->text() : legenda, menu);
         a->setCheckable(alvo->isCheckable());
         a->setProperty("daColuna", daColuna);
-        a->setProperty("comando", QLatin1String(nome));
+        a->setProperty("comando", QVariant::fromValue(comando));
         auto copia = [a, alvo] {
             a->setEnabled(alvo->isEnabled());
             a->setChecked(alvo->isChecked());
@@ -392,33 +327,33 @@ void TFormKRQ::criaComandosDaGrade() {
         menu->addAction(a);
         return a;
     };
-    item(PopGridPlanilha, "ActlarguraColuna", {}, true);
-    item(PopGridPlanilha, "ActAjustarLarguraDaColunaSelecionada");
-    item(PopGridPlanilha, "ActOcultaCampo", {}, true);
+    item(PopGridPlanilha, C::ActlarguraColuna, {}, true);
+    item(PopGridPlanilha, C::ActAjustarLarguraDaColunaSelecionada);
+    item(PopGridPlanilha, C::ActOcultaCampo, {}, true);
     PopGridPlanilha->addSeparator();
-    item(PopGridPlanilha, "Copiar");
-    item(PopGridPlanilha, "ActColar");
-    item(PopGridPlanilha, "ActCut");
-    item(PopGridPlanilha, "Actlimpar", QStringLiteral("Apagar campo (célula) aqui"));
+    item(PopGridPlanilha, C::ActCopiar);
+    item(PopGridPlanilha, C::ActColar);
+    item(PopGridPlanilha, C::ActCut);
+    item(PopGridPlanilha, C::Actlimpar, QStringLiteral("Apagar campo (célula) aqui"));
     PopGridPlanilha->addSeparator();
-    QMenu* inteiro = PopGridPlanilha->addMenu(ItemRegistroInteiro);
-    inteiro->menuAction()->setObjectName(ItemRegistroInteiro);
-    for (const char* n :
-         {"ActCopiarRegistro", "ActColarRegistroSelecionado", "ActColarNovoRegistro", "ActCortarRegistro"})
-        item(inteiro, n);
+    QMenu* inteiro = PopGridPlanilha->addMenu(NomeDaParte(tParteKRQ::MenuRegistroInteiro));
+    inteiro->menuAction()->setObjectName(NomeDaParte(tParteKRQ::MenuRegistroInteiro));
+    registraParte(tParteKRQ::MenuRegistroInteiro, inteiro->menuAction());
+    for (C c : {C::ActCopiarRegistro, C::ActColarRegistroSelecionado, C::ActColarNovoRegistro, C::ActCortarRegistro})
+        item(inteiro, c);
     PopGridPlanilha->addSeparator();
-    for (const char* n : {"ActOcultaRegistro", "ActNovoRegistro", "ActExcluiRegistro"}) item(PopGridPlanilha, n);
+    for (C c : {C::ActOcultaRegistro, C::ActNovoRegistro, C::ActExcluiRegistro}) item(PopGridPlanilha, c);
     PopGridPlanilha->addSeparator();
-    for (const char* n : {"ActOrdenaSimplesCrescente", "ActOrdenaSimplesDecrescente", "ActOrdenaDados"})
-        item(PopGridPlanilha, n, {}, true);
+    for (C c : {C::ActOrdenaSimplesCrescente, C::ActOrdenaSimplesDecrescente, C::ActOrdenaDados})
+        item(PopGridPlanilha, c, {}, true);
     PopGridPlanilha->addSeparator();
     auto* grupoDoMenu = new QActionGroup(PopGridPlanilha);
     grupoDoMenu->addAction(
-        item(PopGridPlanilha, "ActAlignEsquerda", QStringLiteral("Alinhar campo pela esquerda"), true));
+        item(PopGridPlanilha, C::ActAlignEsquerda, QStringLiteral("Alinhar campo pela esquerda"), true));
     grupoDoMenu->addAction(
-        item(PopGridPlanilha, "ActAlignCentro", QStringLiteral("Alinhar campo centralizado na coluna"), true));
+        item(PopGridPlanilha, C::ActAlignCentro, QStringLiteral("Alinhar campo centralizado na coluna"), true));
     grupoDoMenu->addAction(
-        item(PopGridPlanilha, "ActAlignDireita", QStringLiteral("Alinhar campo pela direita"), true));
+        item(PopGridPlanilha, C::ActAlignDireita, QStringLiteral("Alinhar campo pela direita"), true));
 
     GridDados->setContextMenuPolicy(Qt::CustomContextMenu);
     GridDados->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -494,7 +429,7 @@ void TFormKRQ::LeConfiguracaoDaVisao() {
     const TAspectoDaVisao a = ::LeConfiguracaoDaVisao(ArquivoDaVisao(), colunas);
     ZoomDoRelatorio = a.Zoom;
     aplicaColunas(*GridDados, colunas);
-    Acao(QStringLiteral("ActUsarFontesNaPlanilha"))->setChecked(a.LetrasEspeciais);
+    Acao(tComandoKRQ::ActUsarFontesNaPlanilha)->setChecked(a.LetrasEspeciais);
     GridDados->DefineUsarFormatoEspecial(a.LetrasEspeciais);
     if (a.LetrasEspeciais) AplicaAparenciaDaPlanilha();
     GridDados->AjustaAlturaDosTitulos();
@@ -682,14 +617,14 @@ void TFormKRQ::AjustaLarguraDaColuna(int coluna, int minimo, bool instantaneo) {
 }
 
 void TFormKRQ::AjustaLargurasDasColunas() {
-    if (!Acao(QStringLiteral("ActAjustarLargurasAuto"))->isChecked()) return;
+    if (!Acao(tComandoKRQ::ActAjustarLargurasAuto)->isChecked()) return;
     for (int c = 0; c < GridDados->NumeroDeColunas(); ++c) AjustaLarguraDaColuna(c, -1, false);
     GuardaLargurasDasColunas();
 }
 
 void TFormKRQ::DefineLargurasAutomaticas(bool automaticas) {
-    Acao(QStringLiteral("ActAjustarLargurasAuto"))->setChecked(automaticas);
-    Acao(QStringLiteral("ActNaoAjustarLargAuto"))->setChecked(!automaticas);
+    Acao(tComandoKRQ::ActAjustarLargurasAuto)->setChecked(automaticas);
+    Acao(tComandoKRQ::ActNaoAjustarLargAuto)->setChecked(!automaticas);
     Configuracoes.LargurasAutomaticas = automaticas;
     IniPrincipal->WriteBool(QStringLiteral("Layout"), QStringLiteral("VDACW"), automaticas);
     ImgAutoCol->setVisible(automaticas);
@@ -727,7 +662,7 @@ void TFormKRQ::AplicaAparenciaDaPlanilha() {
 
 void TFormKRQ::ActUsarFontesNaPlanilhaExecute() {
     const bool especial = !GridDados->Dados().UsarFormatoEspecial;
-    Acao(QStringLiteral("ActUsarFontesNaPlanilha"))->setChecked(especial);
+    Acao(tComandoKRQ::ActUsarFontesNaPlanilha)->setChecked(especial);
     GridDados->DefineUsarFormatoEspecial(especial);
     AplicaAparenciaDaPlanilha();
     AjustaLargurasDasColunas();
@@ -771,7 +706,7 @@ void TFormKRQ::ActConfiguraLayOutExecute() {
     ini.WriteInteger(fixas, QStringLiteral("CORFGRD"), int(entorno));
     ini.WriteInteger(Geral, QStringLiteral("Contraste_Planilha"), contraste);
     GridDados->viewport()->update();
-    if (Acao(QStringLiteral("ActAjustarLargurasAuto"))->isChecked())
+    if (Acao(tComandoKRQ::ActAjustarLargurasAuto)->isChecked())
         AjustaLargurasDasColunas();
     else
         RestauraLargurasDasColunas();
@@ -890,9 +825,9 @@ void TFormKRQ::PopGridPlanilhaPopup(int coluna) {
     const std::function<void(QMenu*)> prepara = [&](QMenu* m) {
         for (QAction* a : m->actions()) {
             if (a->menu()) prepara(a->menu());
-            const QString comando = a->property("comando").toString();
-            if (comando.isEmpty()) continue;
-            const QAction* alvo = Acao(comando);
+            const QVariant comando = a->property("comando");
+            if (!comando.isValid()) continue;
+            const QAction* alvo = Acao(comando.value<tComandoKRQ>());
             a->setVisible(alvo->isVisible() && (temColuna || !a->property("daColuna").toBool()));
             a->setEnabled(alvo->isEnabled());
             a->setChecked(alvo->isChecked());

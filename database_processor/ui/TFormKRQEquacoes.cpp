@@ -69,7 +69,7 @@ void TFormKRQ::ActRecalculaTodosRegistrosExecute() {
     TCamposEquacao& equacoes = Avaliador();
     if (!ConfirmaRecalculoDoBanco(equacoes.NumeroDeEquacoes())) return;
     RecalculaTodosOsRegistros();
-    QAction* acao = Acao(QStringLiteral("ActRecalculaTodosRegistros"));
+    QAction* acao = Acao(tComandoKRQ::ActRecalculaTodosRegistros);
     QWidget* botao = nullptr;
     for (QToolBar* t : findChildren<QToolBar*>())
         if (QWidget* w = t->widgetForAction(acao)) botao = w;

@@ -357,7 +357,7 @@ void TFormKRQ::ActGravaArquivoOrvanExecute() {
 void TFormKRQ::ActExportaDadosExecute() {
     // Just below the left edge of the button that runs the command, where there is one showing.
     QPoint ponto = QCursor::pos();
-    for (QObject* o : Acao(QStringLiteral("ActExportaDados"))->associatedObjects())
+    for (QObject* o : Acao(tComandoKRQ::ActExportaDados)->associatedObjects())
         if (auto* b = qobject_cast<QToolButton*>(o); b && b->isVisible()) {
             ponto = b->mapToGlobal(QPoint(0, b->height()));
             break;
@@ -374,21 +374,6 @@ void TFormKRQ::ActImprimeTabelaExecute() {
 void TFormKRQ::ActImprimeFichaEmBrancoExecute() { ImprimeFicha(true, RelatorioDeRegistros()); }
 void TFormKRQ::ActImprimirFichaAtualExecute() {
     if (ConcluiRegistroEmEdicao()) ImprimeFicha(false, RelatorioDeRegistros());
-}
-
-void TFormKRQ::LigaExportacoes() {
-    liga(Acao(QStringLiteral("ActExportaOrvan")), &TFormKRQ::ActExportaOrvanExecute);
-    liga(Acao(QStringLiteral("ActExportaPlanilhaTXT")), &TFormKRQ::ActExportaPlanilhaTXTExecute);
-    liga(Acao(QStringLiteral("ActExportaFichaTXT")), &TFormKRQ::ActExportaFichaTXTExecute);
-    liga(Acao(QStringLiteral("ActGravaArquivoOrvan")), &TFormKRQ::ActGravaArquivoOrvanExecute);
-    liga(Acao(ItemExportaTabelaWord), &TFormKRQ::ActExportaTabelaWordExecute);
-    liga(Acao(ItemExportaFichasWord), &TFormKRQ::ActExportaFichasWordExecute);
-    liga(Acao(QStringLiteral("ActExportaDados")), &TFormKRQ::ActExportaDadosExecute);
-    // The print commands are named by their captions in the window's action list.
-    liga(Acao(QStringLiteral("Imprimir &Fichas de dados")), &TFormKRQ::ActImprimeFichasExecute);
-    liga(Acao(QStringLiteral("Imprimir &Tabela de dados")), &TFormKRQ::ActImprimeTabelaExecute);
-    liga(Acao(QStringLiteral("ActImprimeFichaEmBranco")), &TFormKRQ::ActImprimeFichaEmBrancoExecute);
-    liga(Acao(QStringLiteral("Imprimir ficha selecionada")), &TFormKRQ::ActImprimirFichaAtualExecute);
 }
 
 TRelatorioDeRegistros& TRelatoriosDoKRQ::Relatorio() { return janela_.RelatorioDeRegistros(); }

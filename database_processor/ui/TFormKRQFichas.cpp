@@ -145,25 +145,19 @@ private:
 };
 
 void TFormKRQ::ligaFichasEEquacoes() {
-    QAction* atual = Acao(QStringLiteral("ActRecalculaRegistroAtual"));
-    QAction* todos = Acao(QStringLiteral("ActRecalculaTodosRegistros"));
-    atual->setText(QStringLiteral("Recalcular campos equação"));
-    atual->setToolTip(QStringLiteral("Recalcula campos tipo equação do registro selecionado"));
-    todos->setText(QStringLiteral("Recalcular todo o banco de dados"));
-    todos->setToolTip(QStringLiteral("Recalcular campos equação de todo o banco de dados"));
-    liga(atual, &TFormKRQ::ActRecalculaRegistroAtualExecute);
-    liga(todos, &TFormKRQ::ActRecalculaTodosRegistrosExecute);
+    // The tool bar's captions; the hints in the status bar keep the commands' own captions.
+    Acao(tComandoKRQ::ActRecalculaRegistroAtual)->setText(QStringLiteral("Recalcular campos equação"));
+    Acao(tComandoKRQ::ActRecalculaTodosRegistros)->setText(QStringLiteral("Recalcular todo o banco de dados"));
 
     filtroDasFichas_ = new TFiltroDasFichas(this);
     PopFichas = new QMenu(this);
     PopFichas->setObjectName(QStringLiteral("PopFichas"));
-    PopFichas->addAction(Acao(QStringLiteral("ActInfoPainel")));
+    PopFichas->addAction(Acao(tComandoKRQ::ActInfoPainel));
     PopFichas->addSeparator();
-    for (const char* nome : {"ActHome", "ActUp", "ActDown", "ActEnd"}) PopFichas->addAction(Acao(QLatin1String(nome)));
+    using C = tComandoKRQ;
+    for (C c : {C::ActHome, C::ActUp, C::ActDown, C::ActEnd}) PopFichas->addAction(Acao(c));
     PopFichas->addSeparator();
-    for (const char* nome : {"ActFormUp", "ActFormDn", "ActFormPgUp", "ActFormPgDn"})
-        PopFichas->addAction(Acao(QLatin1String(nome)));
-    liga(Acao(QStringLiteral("ActInfoPainel")), &TFormKRQ::ActInfoPainelExecute);
+    for (C c : {C::ActFormUp, C::ActFormDn, C::ActFormPgUp, C::ActFormPgDn}) PopFichas->addAction(Acao(c));
     // Panels, titles and option controls leave the right button to the sheet (the edits keep their own menu).
     AreaDasFichas->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(AreaDasFichas, &QWidget::customContextMenuRequested, this,
@@ -643,7 +637,7 @@ QWidget* controleDoPainel(QWidget* w, TPainel* painel) {
 } // namespace
 
 void TFormKRQ::PopFichasPopup(const QPoint& global) {
-    QAction* info = Acao(QStringLiteral("ActInfoPainel"));
+    QAction* info = Acao(tComandoKRQ::ActInfoPainel);
     AlvoDaInformacao = nullptr;
     QWidget* w = QApplication::widgetAt(global);
     TPainel* painel = qobject_cast<TPainel*>(w);
@@ -753,19 +747,6 @@ void TFormKRQ::EditKeyDown(QWidget* editor, int& tecla, Qt::KeyboardModifiers sh
 
 // ---------------------------------------------------------------- the page switch and the counters
 
-namespace {
-// The item the tables name: an action of the window's, else a child widget or a menu entry of that name.
-template <class F> void aplicaAoItem(TFormKRQ& j, const QString& nome, F f) {
-    if (QAction* a = j.Acao(nome)) {
-        f(a);
-        return;
-    }
-    for (QWidget* w : j.findChildren<QWidget*>(nome)) f(w);
-    for (QAction* a : j.findChildren<QAction*>(nome)) f(a);
-    for (QMenu* m : j.findChildren<QMenu*>(nome)) f(m->menuAction());
-}
-} // namespace
-
 void TFormKRQ::PageControlPrincipalChange() {
     const int pagina = PageControlPrincipal->currentIndex();
     // The pending record is stored first, with what was being typed in it.
@@ -794,21 +775,21 @@ void TFormKRQ::aplicaItensDaPagina(int pagina) {
     for (const TItemDaPagina& i : ItensDasPaginas()) {
         if (pagina < 0 || pagina > 2 || !i.Visivel[pagina]) continue;
         const bool v = *i.Visivel[pagina];
-        aplicaAoItem(*this, i.Nome, [v](auto* item) { item->setVisible(v); });
+        for (QObject* o : objetosDoItem(i.Item)) {
+            if (auto* w = qobject_cast<QWidget*>(o)) w->setVisible(v);
+            if (auto* a = qobject_cast<QAction*>(o)) a->setVisible(v);
+        }
     }
     for (const TLegendaDoItem& l : LegendasDaPagina(pagina))
-        aplicaAoItem(*this, l.Nome, [&l](auto* item) {
-            if constexpr (std::is_same_v<std::remove_pointer_t<decltype(item)>, QAction>) item->setText(l.Legenda);
-        });
+        for (QObject* o : objetosDoItem(l.Item))
+            if (auto* a = qobject_cast<QAction*>(o)) a->setText(l.Legenda);
 }
 
 void TFormKRQ::AjustaBarraSuperior(int pagina) {
-    if (auto* copiar = qobject_cast<QToolButton*>(ToolBarArquivo->widgetForAction(Acao(ItemCopiar)))) {
-        const QString menu = MenuDoBotaoCopiar(pagina);
-        DefineMenuDoBotao(copiar, menu.isEmpty() ? nullptr : findChild<QMenu*>(menu));
-    }
-    const QString comando = AcaoDoBotaoExportar(pagina, AbaRelatorio ? AbaRelatorio->Modo() : 0);
-    QAction* exportar = comando.isEmpty() ? nullptr : Acao(comando);
+    if (auto* copiar = qobject_cast<QToolButton*>(ToolBarArquivo->widgetForAction(Acao(tComandoKRQ::ActCopiar))))
+        DefineMenuDoBotao(copiar, MenuDoBotaoCopiar(pagina) ? PopMenuCopy : nullptr);
+    const std::optional<tComandoKRQ> comando = AcaoDoBotaoExportar(pagina, AbaRelatorio ? AbaRelatorio->Modo() : 0);
+    QAction* exportar = comando ? Acao(*comando) : nullptr;
     // The button keeps the command in force alone: with more than one it would offer them all as a menu.
     for (QAction* a : ToolButtonExport->actions())
         if (a != exportar) ToolButtonExport->removeAction(a);
@@ -818,26 +799,26 @@ void TFormKRQ::AjustaBarraSuperior(int pagina) {
 void TFormKRQ::AjustaTextosDoModoRelatorio() {
     AjustaBarraSuperior(PageControlPrincipal->currentIndex());
     for (const TLegendaDoItem& l : LegendasDoModoRelatorio(AbaRelatorio ? AbaRelatorio->Modo() : 0))
-        aplicaAoItem(*this, l.Nome, [&l](auto* item) {
-            if constexpr (std::is_same_v<std::remove_pointer_t<decltype(item)>, QAction>) {
-                item->setText(l.Legenda);
-                if (!l.Dica.isEmpty()) item->setToolTip(l.Dica);
+        for (QObject* o : objetosDoItem(l.Item))
+            if (auto* a = qobject_cast<QAction*>(o)) {
+                a->setText(l.Legenda);
+                if (!l.Dica.isEmpty()) a->setToolTip(l.Dica);
             }
-        });
 }
 
 void TFormKRQ::AjustaHintsDosBotoes(int pagina) {
     const TDicasDaNavegacao d = DicasDaNavegacao(pagina);
-    const char* const nomes[] = {"ActHome", "ActUp", "ActDown", "ActEnd"};
+    const tComandoKRQ comandos[] = {tComandoKRQ::ActHome, tComandoKRQ::ActUp, tComandoKRQ::ActDown,
+                                    tComandoKRQ::ActEnd};
     for (int i = 0; i < 4; ++i) {
-        QAction* a = Acao(QLatin1String(nomes[i]));
+        QAction* a = Acao(comandos[i]);
         a->setToolTip(d.Dicas[i]);
         const QPixmap imagem = FImagens()->bmps.value(d.Imagens[i]);
         if (!imagem.isNull()) a->setIcon(QIcon(imagem));
     }
-    if (auto* b = findChild<QWidget*>(QStringLiteral("SpeedButtonUp"))) b->setToolTip(d.Acima);
-    if (auto* b = findChild<QWidget*>(QStringLiteral("SpeedButtonDown"))) b->setToolTip(d.Abaixo);
-    if (auto* n = findChild<QWidget*>(QStringLiteral("EditINumControle"))) n->setToolTip(d.Numero);
+    if (SpeedButtonUp) SpeedButtonUp->setToolTip(d.Acima);
+    if (SpeedButtonDown) SpeedButtonDown->setToolTip(d.Abaixo);
+    if (EditINumControle) EditINumControle->setToolTip(d.Numero);
 }
 
 void TFormKRQ::AtualizaContadoresDeCampos() {

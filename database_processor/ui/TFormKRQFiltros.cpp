@@ -23,26 +23,6 @@ struct CursorOcupado {
 
 void TFormKRQ::criaComandosDeFiltro() {
     DlgFiltraLocaliza = new TDlgFiltraLocalizaRegistros(this);
-    liga(Acao(QStringLiteral("ActLocalizaRegistro")), &TFormKRQ::LocalizaRegistro);
-    liga(Acao(QStringLiteral("ActLocalizaRegistroAdiante")), &TFormKRQ::LocalizaRegistroAdiante);
-    liga(Acao(QStringLiteral("ActLocalizaRegistroAnterior")), &TFormKRQ::LocalizaRegistroAnterior);
-    liga(Acao(QStringLiteral("ActSelecionaRegistros")), &TFormKRQ::ActSelecionaRegistrosExecute);
-    liga(Acao(QStringLiteral("ActOrdenaDados")), &TFormKRQ::ActOrdenaDadosExecute);
-    liga(Acao(QStringLiteral("ActOrdenaChavePrimaria")), &TFormKRQ::ActOrdenaChavePrimariaExecute);
-    Acao(QStringLiteral("ActLocalizaRegistro"))
-        ->setToolTip(QStringLiteral("Localizar registro segundo critérios a definir"));
-    Acao(QStringLiteral("ActLocalizaRegistroAdiante"))
-        ->setToolTip(
-            QStringLiteral("Localiza próximo registro no banco de dados que satisfaça os critérios de localização"));
-    Acao(QStringLiteral("ActLocalizaRegistroAnterior"))
-        ->setToolTip(
-            QStringLiteral("Localiza registro anterior no banco de dados que satisfaça os critérios de localização"));
-    Acao(QStringLiteral("ActSelecionaRegistros"))
-        ->setToolTip(QStringLiteral("Selecionar (filtrar) registros segundo critérios a definir"));
-    Acao(QStringLiteral("ActOrdenaDados"))->setToolTip(QStringLiteral("Define critérios para ordenação de dados"));
-    Acao(QStringLiteral("ActOrdenaChavePrimaria"))
-        ->setToolTip(QStringLiteral(
-            "Ordena dados de forma crescente, na ordem em que os registros foram criados no banco de dados"));
     // Ctrl+L repeats the record search forwards once there is one, else opens it.
     auto* localizar = new QAction(this);
     localizar->setObjectName(QStringLiteral("ActLocalizar"));
@@ -163,7 +143,7 @@ void TFormKRQ::ActOrdenaDadosExecute() {
     QStringList titulos, nomes;
     ListaCamposDasFichas(titulos, nomes, false);
     TOrdemDosRegistros ordem;
-    const bool ordenou = DialogoOrdenaBancoDeDados(titulos, nomes, ordem);
+    const bool ordenou = DialogoOrdenaBancoDeDados(titulos, nomes, contexto_.CriteriosDeOrdenacao, ordem);
     if (ordenou) OrdemDosRegistros = ordem;
     comAvisoDeOrdenacao([this](TAvisoDeOrdenacao&) { FiltraRegistrosSelecionados(); });
     GridDados->AplicaAtributosNasColunas();

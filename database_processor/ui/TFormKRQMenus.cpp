@@ -47,8 +47,9 @@ void TFormKRQ::PreparaMenus() {
     InstalaAceleradores(MainMenuKRQ);
     // The column-width options and the report ruler are chosen from their menus one after another.
     QList<QAction*> reabrem;
-    for (const char* n : {"ActAjustarLargurasAuto", "ActNaoAjustarLargAuto", "ActReguaRelatorio"})
-        reabrem << Acao(QLatin1String(n));
+    for (tComandoKRQ c :
+         {tComandoKRQ::ActAjustarLargurasAuto, tComandoKRQ::ActNaoAjustarLargAuto, tComandoKRQ::ActReguaRelatorio})
+        reabrem << Acao(c);
     ReabreAposComandos(MainMenuKRQ, reabrem);
 }
 

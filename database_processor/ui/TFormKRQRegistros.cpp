@@ -31,10 +31,10 @@
 namespace {
 
 // The movement commands of the record-sheet page and the keys they take while that page shows.
-const std::pair<const char*, Qt::Key> movimentosDasFichas[] = {{"ActFormUp", Qt::Key_Up},
-                                                               {"ActFormDn", Qt::Key_Down},
-                                                               {"ActFormPgUp", Qt::Key_PageUp},
-                                                               {"ActFormPgDn", Qt::Key_PageDown}};
+const std::pair<tComandoKRQ, Qt::Key> movimentosDasFichas[] = {{tComandoKRQ::ActFormUp, Qt::Key_Up},
+                                                               {tComandoKRQ::ActFormDn, Qt::Key_Down},
+                                                               {tComandoKRQ::ActFormPgUp, Qt::Key_PageUp},
+                                                               {tComandoKRQ::ActFormPgDn, Qt::Key_PageDown}};
 
 // The wheel over the grid and the record sheets, and the keys of the record-sheet page, seen before the
 // controls that have them.
@@ -81,38 +81,10 @@ private:
 } // namespace
 
 void TFormKRQ::criaComandosDeRegistros() {
-    liga(Acao(QStringLiteral("ActOcultaRegistro")), &TFormKRQ::ActOcultaRegistroExecute);
-    liga(Acao(QStringLiteral("ActNovoRegistro")), &TFormKRQ::ActNovoRegistroExecute);
-    liga(Acao(QStringLiteral("ActExcluiRegistro")), &TFormKRQ::ActExcluiRegistroExecute);
-    liga(Acao(QStringLiteral("ActMostraTodosRegistros")), &TFormKRQ::ActMostraTodosRegistrosExecute);
-    liga(Acao(QStringLiteral("ActGravarBackup")), &TFormKRQ::GravaCopiaDeSeguranca);
-    liga(Acao(QStringLiteral("ActRestauraBackup")), &TFormKRQ::RestauraCopiaDeSeguranca);
-    liga(Acao(QStringLiteral("ActHome")), &TFormKRQ::ActHomeExecute);
-    liga(Acao(QStringLiteral("ActUp")), &TFormKRQ::ActUpExecute);
-    liga(Acao(QStringLiteral("ActDown")), &TFormKRQ::ActDownExecute);
-    liga(Acao(QStringLiteral("ActEnd")), &TFormKRQ::ActEndExecute);
-    liga(Acao(QStringLiteral("ActFormUp")), &TFormKRQ::ActFormUpExecute);
-    liga(Acao(QStringLiteral("ActFormDn")), &TFormKRQ::ActFormDnExecute);
-    liga(Acao(QStringLiteral("ActFormPgUp")), &TFormKRQ::ActFormPgUpExecute);
-    liga(Acao(QStringLiteral("ActFormPgDn")), &TFormKRQ::ActFormPgDnExecute);
-    liga(Acao(QStringLiteral("AcGravarDados")), &TFormKRQ::AcGravarDadosExecute);
-    liga(Acao(QStringLiteral("ActCancelaAlteracoes")), &TFormKRQ::ActCancelaAlteracoesExecute);
-    Acao(QStringLiteral("ActOcultaRegistro"))
-        ->setToolTip(QStringLiteral("Ocultar registro (ficha) atualmente selecionado"));
-    Acao(QStringLiteral("ActNovoRegistro"))->setToolTip(QStringLiteral("Cria um novo registro em branco "));
-    Acao(QStringLiteral("ActExcluiRegistro"))->setToolTip(QStringLiteral("Exclui registro selecionado"));
-    Acao(QStringLiteral("ActMostraTodosRegistros"))
-        ->setToolTip(QStringLiteral("Faz com que os registros ocultados voltem a ser mostrados nas tabelas e fichas"));
-    Acao(QStringLiteral("ActGravarBackup"))
-        ->setToolTip(QStringLiteral("Grava dados de um banco de dados existente em um arquivo cópia de segurança "
-                                    "(\"backup\") "));
-    Acao(QStringLiteral("ActRestauraBackup"))
-        ->setToolTip(QStringLiteral("Restaura os dados de um banco de dados existente com os dados de um arquivo "
-                                    "cópia de segurança (\"backup\") "));
     // The movement commands of the record sheets take the arrow and page keys only while that page shows.
     auto atalhosDasFichas = [this](int pagina) {
-        for (const auto& [nome, tecla] : movimentosDasFichas)
-            Acao(QLatin1String(nome))->setShortcut(pagina == pgFichas ? QKeySequence(tecla) : QKeySequence());
+        for (const auto& [comando, tecla] : movimentosDasFichas)
+            Acao(comando)->setShortcut(pagina == pgFichas ? QKeySequence(tecla) : QKeySequence());
     };
     atalhosDasFichas(PageControlPrincipal->currentIndex());
     connect(PageControlPrincipal, &QTabWidget::currentChanged, this, atalhosDasFichas);
@@ -349,7 +321,7 @@ void TFormKRQ::_TabelaDadosAfterPost() {
     AtualizaContadoresDeCampos();
     MostraNumeroDoRegistro();
     DataSourceDataChange();
-    if (!Acao(QStringLiteral("ActAjustarLargurasAuto"))->isChecked()) return;
+    if (!Acao(tComandoKRQ::ActAjustarLargurasAuto)->isChecked()) return;
     // The posted value widens its column when it does not fit.
     const TDBPlanilhaDados& g = GridDados->Dados();
     const int coluna = g.ColunaAtual();

@@ -28,9 +28,10 @@ namespace {
 
 // The text-search commands of the report page and the record-search commands of the other two: one set shows
 // at a time, so F3 and its companions always reach the right one.
-const char* const comandosDeTexto[] = {"ActLocalizaTexto", "ActLocalizaTextoAnterior", "ActLocalizaTextoAdiante"};
-const char* const comandosDeRegistro[] = {"ActLocalizaRegistro", "ActLocalizaRegistroAdiante",
-                                          "ActLocalizaRegistroAnterior"};
+constexpr tComandoKRQ comandosDeTexto[] = {tComandoKRQ::ActLocalizaTexto, tComandoKRQ::ActLocalizaTextoAnterior,
+                                           tComandoKRQ::ActLocalizaTextoAdiante};
+constexpr tComandoKRQ comandosDeRegistro[] = {tComandoKRQ::ActLocalizaRegistro, tComandoKRQ::ActLocalizaRegistroAdiante,
+                                              tComandoKRQ::ActLocalizaRegistroAnterior};
 
 } // namespace
 
@@ -47,41 +48,9 @@ void TFormKRQ::CriaAbaDeRelatorio() {
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(AbaRelatorio);
 
-    auto comando = [this](const QString& nome, auto acao) {
-        QAction* a = Acao(nome);
-        construidas_.insert(a);
-        a->setEnabled(true);
-        connect(a, &QAction::triggered, this, acao);
-    };
+    using C = tComandoKRQ;
     TAbaDeRelatorio* aba = AbaRelatorio;
-    comando(ItemRelatorioDeFichas, [this] { MostraRelatorio(VistaFichas); });
-    comando(ItemRelatorioDeTabela, [this] { MostraRelatorio(VistaTabela); });
-    comando(QStringLiteral("ActUpdaterelatorio"), [this] {
-        RelatorioDeRegistros();
-        AbaRelatorio->Reescreve();
-        RelatorioAtualizado = AbaRelatorio->Pagina.RelatorioAtualizado;
-    });
-    comando(QStringLiteral("ActionConfiguraRelatorio"), [this] {
-        RelatorioDeRegistros();
-        AbaRelatorio->ConfiguraRelatorio();
-        RelatorioAtualizado = AbaRelatorio->Pagina.RelatorioAtualizado;
-    });
-    comando(QStringLiteral("ActConfiguraCabecalhoERodape"), [this] {
-        RelatorioDeRegistros();
-        AbaRelatorio->ConfiguraCabecalhoERodape();
-        RelatorioAtualizado = AbaRelatorio->Pagina.RelatorioAtualizado;
-    });
-    comando(QStringLiteral("ActMaisZoom"), [aba] { aba->MaisZoom(); });
-    comando(QStringLiteral("ActMenosZoom"), [aba] { aba->MenosZoom(); });
-    comando(QStringLiteral("ActSetZoom100"), [aba] { aba->DefineZoom(100); });
-    comando(QStringLiteral("ActSetZoomLargPag"), [aba] { aba->ZoomLarguraDaPagina(); });
-    comando(QStringLiteral("ActSetZoomPag"), [aba] { aba->ZoomPaginaInteira(); });
-    QAction* regua = Acao(QStringLiteral("ActReguaRelatorio"));
-    comando(QStringLiteral("ActReguaRelatorio"), [this, regua](bool mostrar) {
-        AbaRelatorio->DefineReguas(mostrar);
-        regua->setText(AbaRelatorio->ActReguaRelatorio->text());
-        regua->setToolTip(AbaRelatorio->ActReguaRelatorio->toolTip());
-    });
+    QAction* regua = Acao(C::ActReguaRelatorio);
     // The margin menu's show and hide keep the main menu's entry in step.
     for (QAction* a : {aba->ActMostraReguaRelat, aba->ActOcultaReguaRelat, aba->ActReguaRelatorio})
         connect(a, &QAction::triggered, this, [regua, aba] {
@@ -92,51 +61,30 @@ void TFormKRQ::CriaAbaDeRelatorio() {
     regua->setChecked(aba->ActReguaRelatorio->isChecked());
     regua->setText(aba->ActReguaRelatorio->text());
     regua->setToolTip(aba->ActReguaRelatorio->toolTip());
-    comando(QStringLiteral("ActUndoWPT"), [this] {
-        if (PageControlPrincipal->currentIndex() == pgRelatorio) AbaRelatorio->Desfaz();
-    });
-    comando(QStringLiteral("ActRedoWPT"), [this] {
-        if (PageControlPrincipal->currentIndex() == pgRelatorio) AbaRelatorio->Refaz();
-    });
-    comando(QStringLiteral("ActSelecionarTudo"), [this] {
-        if (PageControlPrincipal->currentIndex() == pgRelatorio) AbaRelatorio->WPReport->selectAll();
-    });
-    comando(ItemImprimeRelatorio, [this] { ActImprimeRelatorioExecute(); });
-    comando(QStringLiteral("ActLocalizaTexto"), [this] { ActLocalizaTextoExecute(); });
-    comando(QStringLiteral("ActLocalizaTextoAdiante"), [this] { ActLocalizaTextoAdianteExecute(); });
-    comando(QStringLiteral("ActLocalizaTextoAnterior"), [this] { ActLocalizaTextoAnteriorExecute(); });
-    Acao(QStringLiteral("ActLocalizaTexto"))->setToolTip(QStringLiteral("Localiza texto no relatório"));
-    Acao(QStringLiteral("ActLocalizaTextoAdiante"))
-        ->setToolTip(QStringLiteral("Localiza próxima ocorrência do texto procurado "));
-    Acao(QStringLiteral("ActLocalizaTextoAnterior"))
-        ->setToolTip(QStringLiteral("Localiza ocorrência anterior do texto procurado "));
-    for (const char* n : comandosDeTexto) Acao(QLatin1String(n))->setVisible(false);
+    for (C c : comandosDeTexto) Acao(c)->setVisible(false);
     // On the report page the tool bar's find buttons run the text search.
-    if (auto* barra = findChild<QToolBar*>(QStringLiteral("ToolBar8")))
-        for (const char* n : comandosDeTexto) barra->addAction(Acao(QLatin1String(n)));
+    for (C c : comandosDeTexto) barraDeLocalizacao_->addAction(Acao(c));
 
-    // The print button of the window: what it prints follows the page.
-    comando(QStringLiteral("ActImprimir"), [this] { ActImprimirExecute(); });
-    Acao(QStringLiteral("ActImprimir"))->setToolTip(QStringLiteral("Botão para impressão dos dados "));
-    addAction(Acao(QStringLiteral("ActImprimir")));
+    // Ctrl+P prints wherever the focus is.
+    addAction(Acao(C::ActImprimir));
 
     // The report's context menu.
     QMenu* menu = aba->PopMenuWPReport;
-    menu->addAction(Acao(QStringLiteral("ActSelecionarTudo")));
+    menu->addAction(Acao(C::ActSelecionarTudo));
     menu->addAction(aba->ActCopiarRelatorio);
-    menu->addAction(Acao(QStringLiteral("ActionConfiguraRelatorio")));
-    menu->addAction(Acao(QStringLiteral("ActConfiguraCabecalhoERodape")));
-    for (const char* n : comandosDeTexto) menu->addAction(Acao(QLatin1String(n)));
+    menu->addAction(Acao(C::ActionConfiguraRelatorio));
+    menu->addAction(Acao(C::ActConfiguraCabecalhoERodape));
+    for (C c : comandosDeTexto) menu->addAction(Acao(c));
     QMenu* impressao = menu->addMenu(QStringLiteral("Imprimir"));
-    for (const QString& n : {ItemImprimeRelatorio, ItemImprimeTabela, ItemImprimeFichas,
-                             QStringLiteral("ActImprimeFichaEmBranco"), QStringLiteral("ActConfiguraImpressora")})
-        impressao->addAction(Acao(n));
-    menu->addAction(Acao(ItemExportaTabelaWord));
-    menu->addAction(Acao(ItemExportaFichasWord));
+    for (C c : {C::ActImprimeRelatorio, C::ActImprimeTabela, C::ActImprimeFichas, C::ActImprimeFichaEmBranco,
+                C::ActConfiguraImpressora})
+        impressao->addAction(Acao(c));
+    menu->addAction(Acao(C::ActExportaTabelaWord));
+    menu->addAction(Acao(C::ActExportaFichasWord));
     connect(aba->WPReport, &QWidget::customContextMenuRequested, this, [this] {
         // Only the Word export of the mode shown.
-        Acao(ItemExportaTabelaWord)->setVisible(AbaRelatorio->Modo() == VistaTabela);
-        Acao(ItemExportaFichasWord)->setVisible(AbaRelatorio->Modo() == VistaFichas);
+        Acao(tComandoKRQ::ActExportaTabelaWord)->setVisible(AbaRelatorio->Modo() == VistaTabela);
+        Acao(tComandoKRQ::ActExportaFichasWord)->setVisible(AbaRelatorio->Modo() == VistaFichas);
     });
 
     // The mode tab rewrites the report in the other style.
@@ -144,8 +92,8 @@ void TFormKRQ::CriaAbaDeRelatorio() {
             [this] { RelatorioAtualizado = AbaRelatorio->Pagina.RelatorioAtualizado; });
     connect(PageControlPrincipal, &QTabWidget::currentChanged, this, [this](int pagina) {
         const bool relatorio = pagina == pgRelatorio;
-        for (const char* n : comandosDeTexto) Acao(QLatin1String(n))->setVisible(relatorio);
-        for (const char* n : comandosDeRegistro) Acao(QLatin1String(n))->setVisible(!relatorio);
+        for (tComandoKRQ c : comandosDeTexto) Acao(c)->setVisible(relatorio);
+        for (tComandoKRQ c : comandosDeRegistro) Acao(c)->setVisible(!relatorio);
         // The report shown is written from the records the grid shows: the one being typed is stored first.
         if (relatorio) {
             ConcluiRegistroEmEdicao();

@@ -17,8 +17,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TDlgOrdenabancoDeDados::TDlgOrdenabancoDeDados(const QStringList& titulos, const QStringList& nomes, QWidget* pai)
-    : QDialog(pai), dados_(titulos, nomes) {
+TDlgOrdenabancoDeDados::TDlgOrdenabancoDeDados(const QStringList& titulos, const QStringList& nomes,
+                                               TCriteriosDoDialogo& lembrados, QWidget* pai)
+    : QDialog(pai), dados_(titulos, nomes, lembrados) {
     setWindowTitle(QStringLiteral(" Ordenar banco de dados"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -136,8 +137,9 @@ void TDlgOrdenabancoDeDados::AtualizaBotoes() {
     LabelMessage->setText(dados_.Mensagem(LBCriterioOrdenacao->hasFocus(), selecionado));
 }
 
-bool DialogoOrdenaBancoDeDados(const QStringList& titulos, const QStringList& nomes, TOrdemDosRegistros& ordem) {
-    TDlgOrdenabancoDeDados d(titulos, nomes);
+bool DialogoOrdenaBancoDeDados(const QStringList& titulos, const QStringList& nomes, TCriteriosDoDialogo& lembrados,
+                               TOrdemDosRegistros& ordem) {
+    TDlgOrdenabancoDeDados d(titulos, nomes, lembrados);
     const bool ok = ExecutaModal(d) == QDialog::Accepted && !d.Dados().Criterios().empty();
     if (ok) ordem = d.Dados().Ordem();
     d.Dados().Lembra();

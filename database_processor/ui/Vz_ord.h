@@ -16,7 +16,8 @@ class QPushButton;
 class TDlgOrdenabancoDeDados : public QDialog {
     Q_OBJECT
 public:
-    TDlgOrdenabancoDeDados(const QStringList& titulos, const QStringList& nomes, QWidget* pai = nullptr);
+    TDlgOrdenabancoDeDados(const QStringList& titulos, const QStringList& nomes, TCriteriosDoDialogo& lembrados,
+                           QWidget* pai = nullptr);
 
     TCriteriosDeOrdenacaoDados& Dados() { return dados_; }
     void AtualizaBotoes();
@@ -41,5 +42,6 @@ private:
 };
 
 // Shows the dialog; on OK the order the criteria ask for (each in its direction) and true. The criteria are
-// remembered in both cases.
-bool DialogoOrdenaBancoDeDados(const QStringList& titulos, const QStringList& nomes, TOrdemDosRegistros& ordem);
+// remembered in `lembrados` in both cases.
+bool DialogoOrdenaBancoDeDados(const QStringList& titulos, const QStringList& nomes, TCriteriosDoDialogo& lembrados,
+                               TOrdemDosRegistros& ordem);

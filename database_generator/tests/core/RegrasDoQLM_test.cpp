@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using C = tComandoQLM;
+using C = tRegraQLM;
 
 TEST(RegrasDoQLM, HabilitacaoPorEstado) {
     tEstadoDoQLM fechado;

@@ -62,7 +62,6 @@ struct BancosDoQLM : ::testing::Test {
     void SetUp() override {
         ReiniciaFontesPadrao();
         ReiniciaTela();
-        ReiniciaLayoutDaSuperficie();
         registro = std::make_unique<TIniFile>(pasta.filePath(QStringLiteral("BDADOS.INI")));
         configuracao = std::make_unique<TIniFile>(programa.filePath(QStringLiteral("c.cnf")));
         janela = std::make_unique<TFormQLM>(ambiente());
@@ -136,13 +135,13 @@ struct BancosDoQLM : ::testing::Test {
     }
     QStringList textos() const { return gravador.Textos(); }
     // A command's tool button clicked with the mouse, once the window has enabled it.
-    void clicaNoBotao(const char* acao) {
+    void clicaNoBotao(tComandoQLM acao) {
         janela->AtualizaComandos();
         QWidget* botao = nullptr;
         for (QToolBar* barra : janela->findChildren<QToolBar*>())
             if (QWidget* w = barra->widgetForAction(janela->Acao(acao))) botao = w;
-        ASSERT_TRUE(botao) << acao;
-        ASSERT_TRUE(botao->isEnabled()) << acao;
+        ASSERT_TRUE(botao) << TFormQLM::NomeDoComando(acao).toStdString();
+        ASSERT_TRUE(botao->isEnabled()) << TFormQLM::NomeDoComando(acao).toStdString();
         clique::Clica(botao);
     }
 };
@@ -310,9 +309,9 @@ TEST_F(BancosDoQLM, GravaFechaEReabreDosRecentes) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
     ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
     ASSERT_TRUE(insere(QStringLiteral("DATA\tVisita")));
-    clicaNoBotao("ActGravarBD");
+    clicaNoBotao(tComandoQLM::ActGravarBD);
     EXPECT_FALSE(TelaBD().Modificado);
-    clicaNoBotao("ActFecharBanco");
+    clicaNoBotao(tComandoQLM::ActFecharBanco);
     EXPECT_FALSE(janela->BancoAberto);
     bool clicado = false;
     gravador.Roteiros << RoteiroDe<TDlgSelecionarBancoDeDados>([&](TDlgSelecionarBancoDeDados& d) {

@@ -61,7 +61,6 @@ struct CamposPelosDialogos : ::testing::Test {
 
     void SetUp() override {
         ReiniciaTela();
-        ReiniciaLayoutDaSuperficie();
         area->resize(760, 3000);
         caixa.setWidget(area);
         sup.PreparaSuperficie(area, &moldura, nullptr, &timer);

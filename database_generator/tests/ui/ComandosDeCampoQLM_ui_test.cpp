@@ -14,10 +14,12 @@
 #include "platform/ini/TIniFile.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -32,7 +34,6 @@ struct ComandosDeCampoQLM : ::testing::Test {
     void SetUp() override {
         ReiniciaFontesPadrao();
         ReiniciaTela();
-        ReiniciaLayoutDaSuperficie();
         registro = std::make_unique<TIniFile>(pasta.filePath(QStringLiteral("BDADOS.INI")));
         configuracao = std::make_unique<TIniFile>(programa.filePath(QStringLiteral("c.cnf")));
         TAmbienteQLM a;
@@ -54,7 +55,7 @@ struct ComandosDeCampoQLM : ::testing::Test {
         janela.reset();
         ReiniciaTela();
     }
-    void inclui(const char* acao, const QString& nome) {
+    void inclui(tComandoQLM acao, const QString& nome) {
         gravador.Roteiros << RoteiroDe<TDialogEntraDadosInput>([nome](TDialogEntraDadosInput& d) {
             d.EditNomeCampo->setText(nome);
             d.ActConfirmar->trigger();
@@ -71,23 +72,23 @@ struct ComandosDeCampoQLM : ::testing::Test {
 };
 
 TEST_F(ComandosDeCampoQLM, InsereModificaEAspecto) {
-    inclui("ActIncluiCampoInteiro", "Quartos");
-    inclui("ActIncluiCampoTexto", "Rua");
-    janela->Acao("ActHome")->trigger();
-    inclui("ActIncluiCampoData", "Visita");
+    inclui(tComandoQLM::ActIncluiCampoInteiro, "Quartos");
+    inclui(tComandoQLM::ActIncluiCampoTexto, "Rua");
+    janela->Acao(tComandoQLM::ActHome)->trigger();
+    inclui(tComandoQLM::ActIncluiCampoData, "Visita");
     EXPECT_EQ(titulos(), QStringList({"Visita", "Quartos", "Rua"}));
     EXPECT_TRUE(TelaBD().Modificado);
 
     TPainel* rua = janela->Superficie().PainelNaOrdem(2);
     TelaBD().SelecionaPainel(rua);
     janela->AtualizaComandos();
-    ASSERT_TRUE(janela->Acao("ActModificaCampo")->isEnabled());
+    ASSERT_TRUE(janela->Acao(tComandoQLM::ActModificaCampo)->isEnabled());
     gravador.Roteiros << RoteiroDe<TDialogEntraDadosInput>([](TDialogEntraDadosInput& d) {
         EXPECT_EQ(d.EditNomeCampo->text(), "Rua");
         d.EditNomeCampo->setText("Logradouro");
         d.ActConfirmar->trigger();
     });
-    janela->Acao("ActModificaCampo")->trigger();
+    janela->Acao(tComandoQLM::ActModificaCampo)->trigger();
     EXPECT_EQ(rua->Titulo->text(), "Logradouro");
 
     // The dialogs' request opens the layout dialog for the selected field; applied to every field of its kind.
@@ -108,6 +109,39 @@ TEST_F(ComandosDeCampoQLM, InsereModificaEAspecto) {
         while (janela->Superficie().PainelNaOrdem(i)->Titulo->text() != t) ++i;
         EXPECT_EQ(janela->Superficie().PainelNaOrdem(i)->Margens[mgEsquerda], 30);
     }
+}
+
+// The ruler dragged with the mouse sets where the panels lie: those there follow it, and a field inserted
+// afterwards takes the ruler's margin and column too.
+TEST_F(ComandosDeCampoQLM, PaineisSeguemARegua) {
+    janela->resize(1200, 700);
+    janela->show();
+    inclui(tComandoQLM::ActIncluiCampoInteiro, "Quartos");
+    TPainel* quartos = janela->Superficie().PainelNaOrdem(0);
+    QHeaderView* regua = janela->HRegua;
+    EXPECT_EQ(quartos->x(), regua->sectionSize(0));
+    EXPECT_EQ(quartos->width(), regua->sectionSize(1));
+
+    const struct { int secao, deslocamento; } arrastos[] = {{0, 40}, {1, -120}};
+    for (const auto& a : arrastos) {
+        SCOPED_TRACE(a.secao);
+        const int antes = regua->sectionSize(a.secao);
+        const QPoint borda(regua->sectionViewportPosition(a.secao) + antes, regua->height() / 2);
+        QTest::mousePress(regua->viewport(), Qt::LeftButton, {}, borda);
+        QTest::mouseMove(regua->viewport(), borda + QPoint(a.deslocamento / 2, 0));
+        QTest::mouseMove(regua->viewport(), borda + QPoint(a.deslocamento, 0));
+        QTest::mouseRelease(regua->viewport(), Qt::LeftButton, {}, borda + QPoint(a.deslocamento, 0));
+        EXPECT_EQ(regua->sectionSize(a.secao), antes + a.deslocamento);
+        EXPECT_EQ(quartos->x(), regua->sectionSize(0));
+        EXPECT_EQ(quartos->width(), regua->sectionSize(1));
+    }
+    janela->Acao(tComandoQLM::ActEnd)->trigger();
+    inclui(tComandoQLM::ActIncluiCampoTexto, "Rua");
+    const TPainel* rua = janela->Superficie().PainelNaOrdem(1);
+    ASSERT_TRUE(rua);
+    EXPECT_EQ(rua->Titulo->text(), "Rua");
+    EXPECT_EQ(rua->x(), regua->sectionSize(0));
+    EXPECT_EQ(rua->width(), regua->sectionSize(1));
 }
 
 } // namespace

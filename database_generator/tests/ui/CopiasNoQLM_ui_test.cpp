@@ -39,7 +39,6 @@ struct CopiasNoQLM : ::testing::Test {
     void SetUp() override {
         ReiniciaFontesPadrao();
         ReiniciaTela();
-        ReiniciaLayoutDaSuperficie();
         registro = std::make_unique<TIniFile>(pasta.filePath(QStringLiteral("BDADOS.INI")));
         configuracao = std::make_unique<TIniFile>(programa.filePath(QStringLiteral("c.cnf")));
         TAmbienteQLM a;

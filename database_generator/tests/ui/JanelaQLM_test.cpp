@@ -54,7 +54,6 @@ struct JanelaQLM : ::testing::Test {
     void SetUp() override {
         ReiniciaFontesPadrao();
         ReiniciaTela();
-        ReiniciaLayoutDaSuperficie();
         registro = std::make_unique<TIniFile>(pasta.filePath(QStringLiteral("BDADOS.INI")));
         configuracao = std::make_unique<TIniFile>(programa.filePath(QStringLiteral("c.cnf")));
         TAmbienteQLM a;
@@ -87,7 +86,7 @@ struct JanelaQLM : ::testing::Test {
         ASSERT_TRUE(janela->FechaBancoDeDados());
         gravador.Mensagens.clear();
     }
-    bool habilitada(const char* acao) {
+    bool habilitada(tComandoQLM acao) {
         janela->AtualizaComandos();
         return janela->Acao(acao)->isEnabled();
     }
@@ -111,12 +110,12 @@ struct JanelaQLM : ::testing::Test {
 TEST_F(JanelaQLM, AbreBancoEHabilitaComandos) {
     criaCasas();
     EXPECT_EQ(janela->NomeDoBancoAtual(), NenhumBancoDeDadosQLM);
-    EXPECT_FALSE(habilitada("ActGravarBD"));
-    EXPECT_FALSE(habilitada("ActFecharBanco"));
-    EXPECT_TRUE(habilitada("ActReparar"));
-    EXPECT_TRUE(habilitada("ActModificaTabela"));
-    EXPECT_TRUE(habilitada("ActSobreIQLM"));
-    EXPECT_FALSE(habilitada("ActAtivaKRQ")); // no processor in the program folder
+    EXPECT_FALSE(habilitada(tComandoQLM::ActGravarBD));
+    EXPECT_FALSE(habilitada(tComandoQLM::ActFecharBanco));
+    EXPECT_TRUE(habilitada(tComandoQLM::ActReparar));
+    EXPECT_TRUE(habilitada(tComandoQLM::ActModificaTabela));
+    EXPECT_TRUE(habilitada(tComandoQLM::ActSobreIQLM));
+    EXPECT_FALSE(habilitada(tComandoQLM::ActAtivaKRQ)); // no processor in the program folder
     ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
     EXPECT_TRUE(janela->BancoAberto);
     EXPECT_EQ(janela->NumeroDePaineis(), 4);
@@ -126,22 +125,23 @@ TEST_F(JanelaQLM, AbreBancoEHabilitaComandos) {
     EXPECT_EQ(areas->Itens.size(), 2);
     EXPECT_EQ(areas->CasasDecimais(), 2);
     EXPECT_EQ(janela->windowTitle(), QStringLiteral("Q.L.M. Gerador de Bancos de Dados - [Casas]"));
-    EXPECT_EQ(SemAcelerador(janela->Acao("ActReparar")->text()), QStringLiteral("Reparar banco de dados atual"));
+    EXPECT_EQ(SemAcelerador(janela->Acao(tComandoQLM::ActReparar)->text()),
+              QStringLiteral("Reparar banco de dados atual"));
     EXPECT_EQ(configuracao->ReadString(SecaoRecentesQLM, QStringLiteral("BD1"), {}), QStringLiteral("Casas"));
-    EXPECT_TRUE(habilitada("ActGravarBD"));
-    EXPECT_TRUE(habilitada("ActFecharBanco"));
-    EXPECT_TRUE(habilitada("ActHome"));
+    EXPECT_TRUE(habilitada(tComandoQLM::ActGravarBD));
+    EXPECT_TRUE(habilitada(tComandoQLM::ActFecharBanco));
+    EXPECT_TRUE(habilitada(tComandoQLM::ActHome));
     // Fields are inserted and changed through the field dialogs.
-    EXPECT_TRUE(habilitada("ActIncluiCampoTexto"));
-    EXPECT_FALSE(habilitada("ActExcluiCampoAtual"));
+    EXPECT_TRUE(habilitada(tComandoQLM::ActIncluiCampoTexto));
+    EXPECT_FALSE(habilitada(tComandoQLM::ActExcluiCampoAtual));
     TPainel* primeiro = janela->Superficie().PainelNaOrdem(0);
     TelaBD().SelecionaPainel(primeiro);
-    EXPECT_TRUE(habilitada("ActExcluiCampoAtual"));
+    EXPECT_TRUE(habilitada(tComandoQLM::ActExcluiCampoAtual));
     EXPECT_FALSE(TelaBD().Modificado);
     ASSERT_TRUE(janela->FechaBancoDeDados());
     EXPECT_EQ(janela->NomeDoBancoAtual(), NenhumBancoDeDadosQLM);
     EXPECT_EQ(janela->NumeroDePaineis(), 0);
-    EXPECT_EQ(SemAcelerador(janela->Acao("ActReparar")->text()), QStringLiteral("Reparar banco de dados"));
+    EXPECT_EQ(SemAcelerador(janela->Acao(tComandoQLM::ActReparar)->text()), QStringLiteral("Reparar banco de dados"));
 }
 
 TEST_F(JanelaQLM, DialogoDoNovoBanco) {
@@ -404,7 +404,7 @@ TEST_F(JanelaQLM, SobreOQLM) {
         QTest::keyClick(&s, Qt::Key_Escape);
         EXPECT_FALSE(s.isVisible());
     })};
-    QAction* sobre = janela->Acao("ActSobreIQLM");
+    QAction* sobre = janela->Acao(tComandoQLM::ActSobreIQLM);
     janela->AtualizaComandos();
     ASSERT_TRUE(sobre->isEnabled());
     sobre->trigger();
@@ -497,7 +497,8 @@ TEST_F(JanelaQLM, CtrlNCriaECtrlSGrava) {
     janela->AtualizaComandos();
     QTest::keyClick(janela.get(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(TelaBD().Modificado);
-    EXPECT_EQ(SemAcelerador(janela->Acao("ActGravarBD")->text()), QStringLiteral("Gravar banco de dados atual"));
+    EXPECT_EQ(SemAcelerador(janela->Acao(tComandoQLM::ActGravarBD)->text()),
+              QStringLiteral("Gravar banco de dados atual"));
 }
 
 // The window's texts and those of the option-table editor it opens are spelt right.
@@ -512,7 +513,7 @@ TEST_F(JanelaQLM, TextosSemErrosDeGrafia) {
         visto = true;
         EXPECT_EQ(ajuda_de_teste::TextosComErros(d, erros).join(QLatin1Char('\n')).toStdString(), "");
     }};
-    janela->Acao("ActModificaTabela")->trigger();
+    janela->Acao(tComandoQLM::ActModificaTabela)->trigger();
     EXPECT_TRUE(visto);
 }
 
@@ -523,11 +524,14 @@ TEST_F(JanelaQLM, FiguraDaPosicaoDeInsercao) {
     criaCasas();
     ASSERT_TRUE(janela->AbreBancoDeDados(QStringLiteral("Casas")));
     janela->AtualizaComandos();
-    for (const char* n : {"", "ActHome", "ActUp", "ActDown", "ActEnd"}) {
-        SCOPED_TRACE(n);
-        QAction* a = janela->findChild<QAction*>(QLatin1String(*n ? n : "ActEnd"));
+    // The first round triggers nothing: the end is the position at start.
+    const std::optional<tComandoQLM> posicoes[] = {std::nullopt, tComandoQLM::ActHome, tComandoQLM::ActUp,
+                                                   tComandoQLM::ActDown, tComandoQLM::ActEnd};
+    for (const std::optional<tComandoQLM>& n : posicoes) {
+        SCOPED_TRACE(n ? TFormQLM::NomeDoComando(*n).toStdString() : std::string());
+        QAction* a = janela->Acao(n.value_or(tComandoQLM::ActEnd));
         ASSERT_NE(a, nullptr);
-        if (*n) a->trigger();
+        if (n) a->trigger();
         EXPECT_TRUE(a->isChecked());
         EXPECT_TRUE(figura->text().isEmpty());
         EXPECT_EQ(figura->pixmap().toImage(), a->icon().pixmap(QSize(16, 16)).toImage());

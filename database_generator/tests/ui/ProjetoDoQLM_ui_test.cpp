@@ -79,7 +79,6 @@ struct ProjetoDoQLM : ::testing::Test {
     void SetUp() override {
         ReiniciaFontesPadrao();
         ReiniciaTela();
-        ReiniciaLayoutDaSuperficie();
         registro = std::make_unique<TIniFile>(pasta.filePath(QStringLiteral("BDADOS.INI")));
         configuracao = std::make_unique<TIniFile>(programa.filePath(QStringLiteral("c.cnf")));
     }
@@ -153,7 +152,7 @@ TEST_F(ProjetoDoQLM, PerguntaDeExclusaoAceitaOCliqueDepoisDeUmControleClicado) {
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     janela->AtualizaComandos();
     gravador.Botao = QStringLiteral("Sim, elimine o campo");
-    janela->Acao("ActExcluiCampoAtual")->trigger();
+    janela->Acao(tComandoQLM::ActExcluiCampoAtual)->trigger();
     ASSERT_EQ(gravador.Mensagens.size(), 1);
     EXPECT_EQ(gravador.Mensagens[0].Titulo, QStringLiteral(" Exclusão de campo de dados "));
     EXPECT_EQ(titulos(), (QStringList{"Quartos", "Área", "Visita"}));
@@ -211,7 +210,7 @@ TEST_F(ProjetoDoQLM, InclusaoSemSelecaoVaiParaOFim) {
     EXPECT_TRUE(janela->QuadroPainelAtivo->isEnabled());
     QTest::keyClick(janela.get(), Qt::Key_Escape);
     EXPECT_FALSE(janela->QuadroPainelAtivo->isEnabled());
-    janela->Acao("ActDown")->trigger();
+    janela->Acao(tComandoQLM::ActDown)->trigger();
     gravador.Roteiros << RoteiroDe<TDialogEntraDadosInput>([](TDialogEntraDadosInput& d) {
         d.EditNomeCampo->setText(QStringLiteral("Vagas"));
         d.ActConfirmar->trigger();
@@ -364,7 +363,7 @@ TEST_F(ProjetoDoQLM, TitulosMostramTodoOTexto) {
     // Aligned on the shortest title: every other keeps its text whole.
     clique::Clica(painel(0)->Titulo, QPoint(3, 3));
     janela->AtualizaComandos();
-    janela->Acao("ActAlinhaTitulos")->trigger();
+    janela->Acao(tComandoQLM::ActAlinhaTitulos)->trigger();
     for (int i = 0; TPainel* p = painel(i); ++i) {
         SCOPED_TRACE(p->Titulo->text().toStdString());
         EXPECT_TRUE(inteiro(p));

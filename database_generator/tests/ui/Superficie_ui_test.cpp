@@ -39,7 +39,6 @@ struct SuperficieUi : ::testing::Test {
 
     void SetUp() override {
         ReiniciaTela();
-        ReiniciaLayoutDaSuperficie();
         area->resize(760, 3000);
         caixa.setWidget(area);
         caixa.resize(800, 300);
@@ -70,7 +69,7 @@ TEST_F(SuperficieUi, PaineisEmpilhadosMovidosEExcluidos) {
     TPainel* b = Novo("B", miNoFim);
     const int h = a->height();
     const int s = EspacamentoEntrePaineis;
-    EXPECT_EQ(a->geometry(), QRect(EsquerdaDosPaineis, 10, LarguraDosPaineis, h));
+    EXPECT_EQ(a->geometry(), QRect(sup.EsquerdaDosPaineis, 10, sup.LarguraDosPaineis, h));
     EXPECT_EQ(b->y(), 10 + h + s);
     EXPECT_TRUE(TelaBD().Modificado);
 

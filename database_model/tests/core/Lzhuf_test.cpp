@@ -139,20 +139,22 @@ TEST(Lzhuf, BytesTrocadosNaoDerrubamNemTravam) {
 }
 
 TEST(Lzhuf, SinalDeInterrupcaoAnteriorNaoTemEfeito) {
-    CompactacaoInterrompida = true;
+    bool compactacaoInterrompida = true;
     ResultadoLzhuf r = ResultadoLzhuf::FalhaDeGravacao;
-    const QByteArray s = CompactaBytes(texto(1000), &r);
+    const QByteArray s = CompactaBytes(texto(1000), &r, {}, &compactacaoInterrompida);
     EXPECT_EQ(r, ResultadoLzhuf::Ok);
-    CompactacaoInterrompida = true;
+    compactacaoInterrompida = true;
     QByteArray volta;
-    EXPECT_EQ(DescompactaBytes(s, volta), ResultadoLzhuf::Ok);
+    EXPECT_EQ(DescompactaBytes(s, volta, {}, &compactacaoInterrompida), ResultadoLzhuf::Ok);
     EXPECT_EQ(volta, texto(1000));
 }
 
 TEST(Lzhuf, InterrupcaoDuranteACodificacaoPara) {
     ResultadoLzhuf r = ResultadoLzhuf::Ok;
     const QByteArray dados = aleatorio(400000, 11);
-    const QByteArray s = CompactaBytes(dados, &r, [](qint64) { CompactacaoInterrompida = true; });
+    bool compactacaoInterrompida = false;
+    const QByteArray s = CompactaBytes(
+        dados, &r, [&](qint64) { compactacaoInterrompida = true; }, &compactacaoInterrompida);
     EXPECT_EQ(r, ResultadoLzhuf::Interrompido);
     EXPECT_LT(s.size(), dados.size());
 }

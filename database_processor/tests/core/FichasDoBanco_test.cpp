@@ -185,18 +185,19 @@ TEST(FichasDoBanco, AvisoDeValorRecusado) {
 
 // Captions, counters and navigation hints by page.
 TEST(FichasDoBanco, LegendasEContadoresPorPagina) {
-    auto legenda = [](int pagina, const QString& nome) {
+    using C = tComandoKRQ;
+    auto legenda = [](int pagina, C comando) {
         for (const TLegendaDoItem& l : LegendasDaPagina(pagina))
-            if (l.Nome == nome) return l.Legenda;
+            if (l.Item == tItemKRQ(comando)) return l.Legenda;
         return QStringLiteral("(nenhuma)");
     };
-    EXPECT_EQ(legenda(0, "ActNovoRegistro"), "Adicionar novo registro (linha da planilha) em branco");
-    EXPECT_EQ(legenda(1, "ActNovoRegistro"), "Adicionar nova ficha em branco");
-    EXPECT_EQ(legenda(1, "ActOcultaRegistro"), "Ocultar ficha atual");
-    EXPECT_EQ(legenda(1, "ActSelecionaCamposVisiveis"), "(nenhuma)");
+    EXPECT_EQ(legenda(0, C::ActNovoRegistro), "Adicionar novo registro (linha da planilha) em branco");
+    EXPECT_EQ(legenda(1, C::ActNovoRegistro), "Adicionar nova ficha em branco");
+    EXPECT_EQ(legenda(1, C::ActOcultaRegistro), "Ocultar ficha atual");
+    EXPECT_EQ(legenda(1, C::ActSelecionaCamposVisiveis), "(nenhuma)");
     EXPECT_TRUE(LegendasDaPagina(2).empty());
     for (const TLegendaDoItem& l : LegendasDoModoRelatorio(1))
-        if (l.Nome == "ActUpdaterelatorio") {
+        if (l.Item == tItemKRQ(C::ActUpdaterelatorio)) {
             EXPECT_EQ(l.Legenda, "Reescreve relatório no formato de fichas");
             EXPECT_EQ(l.Dica, "Reescreve o relatório no formato de fichas com os dados filtrados e ordenados");
         }
@@ -218,7 +219,7 @@ TEST(FichasDoBanco, LegendasEContadoresPorPagina) {
 
     int paginas[3] = {0, 0, 0};
     for (const TItemDaPagina& i : ItensDasPaginas())
-        if (i.Nome == "ToolBarMovimentaFormulario")
+        if (i.Item == tItemKRQ(tParteKRQ::ToolBarMovimentaFormulario))
             for (int p = 0; p < 3; ++p) paginas[p] = i.Visivel[p].value_or(-1);
     EXPECT_EQ(paginas[0], 0);
     EXPECT_EQ(paginas[1], 1);

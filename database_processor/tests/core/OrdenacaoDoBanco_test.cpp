@@ -15,8 +15,9 @@ class OrdenacaoDoBanco : public ::testing::Test {
 protected:
     QTemporaryDir tmp;
     TTabelaParadox tabela;
+    // The criteria remembered between two uses of the dialog in this test's run.
+    TCriteriosDoDialogo lembrados;
     void SetUp() override {
-        ReiniciaOrdenacao();
         const QVariant n;
         // Ties on Tipo (case apart) and on Quartos, empty values in both.
         b::Cria(tmp.path() + "/ORD.DB", {
@@ -73,7 +74,7 @@ TEST_F(OrdenacaoDoBanco, AnUnknownColumnChangesNothing) {
 
 TEST_F(OrdenacaoDoBanco, DialogCriteriaAreRememberedWhileTheTitlesMatch) {
     {
-        TCriteriosDeOrdenacaoDados d(b::Titulos, b::Nomes);
+        TCriteriosDeOrdenacaoDados d(b::Titulos, b::Nomes, lembrados);
         EXPECT_EQ(d.Titulos().front(), "# registro");
         EXPECT_EQ(d.Mensagem(false, -1), "Nenhum critério de ordenação definido");
         EXPECT_EQ(d.Adiciona("Bairro", MarcaDecrescente), 0);
@@ -94,7 +95,7 @@ TEST_F(OrdenacaoDoBanco, DialogCriteriaAreRememberedWhileTheTitlesMatch) {
         d.Lembra(); // also after a cancel
     }
     {
-        TCriteriosDeOrdenacaoDados d(b::Titulos, b::Nomes);
+        TCriteriosDeOrdenacaoDados d(b::Titulos, b::Nomes, lembrados);
         ASSERT_EQ(d.Criterios().size(), 2u);
         EXPECT_EQ(d.Criterios()[1], (TCriterioDoDialogo{"# registro", MarcaDecrescente}));
         // Removing the selected one and the one named in the box.
@@ -103,10 +104,10 @@ TEST_F(OrdenacaoDoBanco, DialogCriteriaAreRememberedWhileTheTitlesMatch) {
         EXPECT_FALSE(d.EstadosDosBotoes(-1, false, "").Ordenar);
     }
     // Another database without one of the titles: the criteria are forgotten.
-    TCriteriosDeOrdenacaoDados primeiro(b::Titulos, b::Nomes);
+    TCriteriosDeOrdenacaoDados primeiro(b::Titulos, b::Nomes, lembrados);
     primeiro.Adiciona("Garagem", MarcaCrescente);
     primeiro.Lembra();
-    TCriteriosDeOrdenacaoDados outro({"Nome"}, {"ALFA0001"});
+    TCriteriosDeOrdenacaoDados outro({"Nome"}, {"ALFA0001"}, lembrados);
     EXPECT_TRUE(outro.Criterios().empty());
 }
 

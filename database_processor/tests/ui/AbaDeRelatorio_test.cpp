@@ -164,7 +164,8 @@ using krqteste::InstalacaoDoKRQ;
 TEST_F(AbaDeRelatorio, NaJanelaEscritoAoMostrarEDeNovoQuandoObsoleto) {
     InstalacaoDoKRQ inst;
     TGravadorJanelas g;
-    TFormKRQ j({QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
     j.FormActivate();
     ASSERT_TRUE(j.TabelaAberta());
     TAbaDeRelatorio& aba = *j.AbaRelatorio;
@@ -177,17 +178,17 @@ TEST_F(AbaDeRelatorio, NaJanelaEscritoAoMostrarEDeNovoQuandoObsoleto) {
     EXPECT_EQ(j.StatusBar->TextoDoPainel(1),
               QStringLiteral("Página 1 de ") + QString::number(aba.WPReport->numeroDePaginas()));
     // F3 on this page is the text search, not the record search.
-    EXPECT_TRUE(j.Acao(QStringLiteral("ActLocalizaTexto"))->isVisible());
-    EXPECT_FALSE(j.Acao(QStringLiteral("ActLocalizaRegistro"))->isVisible());
+    EXPECT_TRUE(j.Acao(tComandoKRQ::ActLocalizaTexto)->isVisible());
+    EXPECT_FALSE(j.Acao(tComandoKRQ::ActLocalizaRegistro)->isVisible());
 
     // The menu's table report rewrites in the other style; the menu then offers the cards.
-    j.Acao(ItemRelatorioDeTabela)->trigger();
+    j.Acao(tComandoKRQ::ItemVisualizarRelTabelas)->trigger();
     EXPECT_EQ(aba.Modo(), VistaTabela);
     EXPECT_EQ(g.ProgressosIniciados.last(), QStringLiteral("Gerando relatório tipo planilha  ..."));
     const qsizetype escritos = g.ProgressosIniciados.size();
     j.ActionListMainBDUpdate();
-    EXPECT_FALSE(j.Acao(ItemRelatorioDeTabela)->isVisible());
-    EXPECT_TRUE(j.Acao(ItemExportaTabelaWord)->isVisible());
+    EXPECT_FALSE(j.Acao(tComandoKRQ::ItemVisualizarRelTabelas)->isVisible());
+    EXPECT_TRUE(j.Acao(tComandoKRQ::ActExportaTabelaWord)->isVisible());
 
     // A command that only marks the report stale (here the order) has it written again by the idle cycle.
     j.ActOrdenaChavePrimariaExecute();
@@ -202,21 +203,22 @@ TEST_F(AbaDeRelatorio, NaJanelaEscritoAoMostrarEDeNovoQuandoObsoleto) {
     j.InvalidaRelatorio();
     j.ActionListMainBDUpdate();
     EXPECT_EQ(g.ProgressosIniciados.size(), escritos + 1);
-    EXPECT_FALSE(j.Acao(QStringLiteral("ActLocalizaTexto"))->isVisible());
+    EXPECT_FALSE(j.Acao(tComandoKRQ::ActLocalizaTexto)->isVisible());
     j.PageControlPrincipal->setCurrentWidget(j.TabRelatorio);
     EXPECT_EQ(g.ProgressosIniciados.size(), escritos + 2);
 
     // Zoom from the main menu shows in the page's box.
-    j.Acao(QStringLiteral("ActSetZoom100"))->trigger();
+    j.Acao(tComandoKRQ::ActSetZoom100)->trigger();
     EXPECT_EQ(aba.EditZoom->text(), QStringLiteral("100"));
-    j.Acao(QStringLiteral("ActMaisZoom"))->trigger();
+    j.Acao(tComandoKRQ::ActMaisZoom)->trigger();
     EXPECT_EQ(aba.EditZoom->text(), QStringLiteral("105"));
 }
 
 TEST_F(AbaDeRelatorio, NaJanelaBuscaDeTextoAvisaQuandoNaoAcha) {
     InstalacaoDoKRQ inst;
     TGravadorJanelas g;
-    TFormKRQ j({QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
     j.FormActivate();
     ASSERT_TRUE(j.TabelaAberta());
     j.PageControlPrincipal->setCurrentWidget(j.TabRelatorio);
@@ -231,7 +233,7 @@ TEST_F(AbaDeRelatorio, NaJanelaBuscaDeTextoAvisaQuandoNaoAcha) {
     EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join('|').toStdString();
     EXPECT_EQ(j.AbaRelatorio->WPReport->textCursor().selectedText(), QStringLiteral("Rua 2"));
     j.ActionListMainBDUpdate();
-    EXPECT_TRUE(j.Acao(QStringLiteral("ActLocalizaTextoAdiante"))->isEnabled());
+    EXPECT_TRUE(j.Acao(tComandoKRQ::ActLocalizaTextoAdiante)->isEnabled());
 
     procura(QStringLiteral("Avenida"));
     ASSERT_EQ(g.Mensagens.size(), 1);
@@ -251,7 +253,8 @@ TEST_F(AbaDeRelatorio, NaJanelaBuscaDeTextoAvisaQuandoNaoAcha) {
 TEST_F(AbaDeRelatorio, NaJanelaCaixaDoNumeroEhAPagina) {
     InstalacaoDoKRQ inst;
     TGravadorJanelas g;
-    TFormKRQ j({QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
     j.FormActivate();
     ASSERT_TRUE(j.TabelaAberta());
     ASSERT_TRUE(LocalizaNumero(j.DataSource, 3));

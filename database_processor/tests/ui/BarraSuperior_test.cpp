@@ -32,7 +32,8 @@ namespace {
 struct JanelaAberta {
     krqteste::InstalacaoDoKRQ inst;
     TGravadorJanelas g;
-    TFormKRQ j{{QStringLiteral("Ficha"), MarcaDeReinicioProcessador}};
+    TContextoDoKRQ contexto;
+    TFormKRQ j{contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador}};
     JanelaAberta() {
         j.FormActivate();
         // Kept off the small test screen, which would narrow the window and fold buttons into the extension menus.
@@ -54,9 +55,12 @@ struct JanelaAberta {
     QToolButton* botao(const char* nome) { return j.findChild<QToolButton*>(QLatin1String(nome)); }
 };
 
-QStringList nomesDoMenu(const QMenu* m) {
-    QStringList r;
-    for (const QAction* a : m->actions()) r << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+using C = tComandoKRQ;
+
+// The menu's entries, a separator as none.
+QList<const QAction*> entradasDoMenu(const QMenu* m) {
+    QList<const QAction*> r;
+    for (const QAction* a : m->actions()) r << (a->isSeparator() ? nullptr : a);
     return r;
 }
 
@@ -96,9 +100,9 @@ TEST(BarraSuperior, BotoesEMenusPorPagina) {
     };
     // The window opens on the grid page without a page change: the first round sees what it starts with, the
     // copy drop-down's record item named as the grid page names it; the whole-record command keeps its name.
-    EXPECT_EQ(SemAcelerador(w.j.Acao(QStringLiteral("ActDemoCopiarRegistro"))->text()),
+    EXPECT_EQ(SemAcelerador(w.j.Acao(tComandoKRQ::ActDemoCopiarRegistro)->text()),
               QStringLiteral("Copiar registro selecionado (apenas campos visíveis)"));
-    EXPECT_EQ(SemAcelerador(w.j.Acao(QStringLiteral("ActCopiarRegistro"))->text()),
+    EXPECT_EQ(SemAcelerador(w.j.Acao(tComandoKRQ::ActCopiarRegistro)->text()),
               QStringLiteral("Copiar registro selecionado (todos os campos)  "));
     for (int p : {pgPlanilha, pgFichas, pgRelatorio, pgPlanilha}) {
         w.pagina(p);
@@ -135,8 +139,8 @@ TEST(BarraSuperior, ExportacaoDoRelatorioSegueOModo) {
     ASSERT_TRUE(w.j.AbaRelatorio);
     const struct {
         int modo;
-        const QString& comando;
-    } casos[] = {{1, ItemExportaFichasWord}, {0, ItemExportaTabelaWord}, {1, ItemExportaFichasWord}};
+        tComandoKRQ comando;
+    } casos[] = {{1, C::ActExportaFichasWord}, {0, C::ActExportaTabelaWord}, {1, C::ActExportaFichasWord}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.modo);
         w.j.AbaRelatorio->TabControlModoRelatorio->setCurrentIndex(c.modo);
@@ -156,24 +160,29 @@ TEST(BarraSuperior, ExportacaoDoRelatorioSegueOModo) {
 // hand-over, the statistics file and the table exports, then the record-sheet exports.
 TEST(BarraSuperior, MenuDeExportacaoEmOrdemSobOBotao) {
     JanelaAberta w;
-    EXPECT_EQ(nomesDoMenu(w.j.PopupMenuExport),
-              (QStringList{"ActExportaOrvan", "-", "ActGravaArquivoOrvan", ItemExportaTabelaWord,
-                           "ActExportaPlanilhaTXT", "-", ItemExportaFichasWord, "ActExportaFichaTXT"}));
+    auto acoes = [&w](std::initializer_list<std::optional<tComandoKRQ>> comandos) {
+        QList<const QAction*> r;
+        for (const std::optional<tComandoKRQ>& c : comandos) r << (c ? w.j.Acao(*c) : nullptr);
+        return r;
+    };
+    constexpr std::nullopt_t separador = std::nullopt;
+    EXPECT_EQ(entradasDoMenu(w.j.PopupMenuExport),
+              acoes({C::ActExportaOrvan, separador, C::ActGravaArquivoOrvan, C::ActExportaTabelaWord,
+                     C::ActExportaPlanilhaTXT, separador, C::ActExportaFichasWord, C::ActExportaFichaTXT}));
     QToolButton* b = w.botao("ToolButtonExportar");
     ASSERT_TRUE(b && b->isVisible());
-    w.j.Acao(QStringLiteral("ActExportaDados"))->trigger();
+    w.j.Acao(tComandoKRQ::ActExportaDados)->trigger();
     EXPECT_TRUE(w.j.PopupMenuExport->isVisible());
     EXPECT_EQ(w.j.PopupMenuExport->pos(), b->mapToGlobal(QPoint(0, b->height())));
     w.j.PopupMenuExport->close();
 
-    EXPECT_EQ(nomesDoMenu(w.j.PopMenuCopy), (QStringList{ItemCopiar, "ActDemoCopiarRegistro", "ActCortarRegistro"}));
-    EXPECT_EQ(nomesDoMenu(w.j.PopupMenuPaste),
-              (QStringList{"ActColar", "ActDemoColarRegistroSelecionado", "ActDemoColarNovoRegistro"}));
-    EXPECT_EQ(nomesDoMenu(w.j.PopRelatorio),
-              (QStringList{"ActionConfiguraRelatorio", "ActConfiguraCabecalhoERodape", "ActReguaRelatorio"}));
-    EXPECT_EQ(
-        nomesDoMenu(w.j.PopupMenuImpressao),
-        (QStringList{ItemImprimeFichas, ItemImprimeTabela, ItemImprimeFichaSelecionada, "ActImprimeFichaEmBranco"}));
+    EXPECT_EQ(entradasDoMenu(w.j.PopMenuCopy), acoes({C::ActCopiar, C::ActDemoCopiarRegistro, C::ActCortarRegistro}));
+    EXPECT_EQ(entradasDoMenu(w.j.PopupMenuPaste),
+              acoes({C::ActColar, C::ActDemoColarRegistroSelecionado, C::ActDemoColarNovoRegistro}));
+    EXPECT_EQ(entradasDoMenu(w.j.PopRelatorio),
+              acoes({C::ActionConfiguraRelatorio, C::ActConfiguraCabecalhoERodape, C::ActReguaRelatorio}));
+    EXPECT_EQ(entradasDoMenu(w.j.PopupMenuImpressao),
+              acoes({C::ActImprimeFichas, C::ActImprimeTabela, C::ActImprimirFichaAtual, C::ActImprimeFichaEmBranco}));
 }
 
 // An item chosen in a drop-down runs its command: the record copy puts the record on the clipboard, the blank
@@ -183,7 +192,7 @@ TEST(BarraSuperior, ItemDoMenuRodaOComando) {
     QApplication::clipboard()->clear();
     w.j.VerificaAreaDeTransferencia();
     ASSERT_FALSE(w.j.RegistroNaAreaDeTransferencia);
-    clicaNoItem(w.botao("ToolButtonCopiar")->menu(), w.j.Acao(QStringLiteral("ActDemoCopiarRegistro")));
+    clicaNoItem(w.botao("ToolButtonCopiar")->menu(), w.j.Acao(tComandoKRQ::ActDemoCopiarRegistro));
     w.j.VerificaAreaDeTransferencia();
     EXPECT_TRUE(w.j.RegistroNaAreaDeTransferencia);
     QByteArray copiado;
@@ -197,7 +206,7 @@ TEST(BarraSuperior, ItemDoMenuRodaOComando) {
         janela = f.windowTitle();
         f.reject();
     });
-    clicaNoItem(w.botao("ToolButtonImprimir")->menu(), w.j.Acao(QStringLiteral("ActImprimeFichaEmBranco")));
+    clicaNoItem(w.botao("ToolButtonImprimir")->menu(), w.j.Acao(tComandoKRQ::ActImprimeFichaEmBranco));
     EXPECT_EQ(w.g.JanelasModais, 1);
     EXPECT_EQ(janela, QStringLiteral(" Imprimir ficha em branco"));
 }
@@ -207,7 +216,8 @@ TEST(BarraSuperior, ItemDoMenuRodaOComando) {
 TEST(BarraSuperior, AbrirNoMenuPrincipalContinuaComando) {
     krqteste::InstalacaoDoKRQ inst;
     TGravadorJanelas g;
-    TFormKRQ j({});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {});
     QString titulo;
     g.Roteiros << [&titulo](QDialog& d) {
         titulo = d.windowTitle();
@@ -217,7 +227,7 @@ TEST(BarraSuperior, AbrirNoMenuPrincipalContinuaComando) {
     for (QAction* a : j.MainMenuKRQ->actions())
         if (a->text() == QStringLiteral("    &Bancos de dados   ")) bancos = a->menu();
     ASSERT_TRUE(bancos);
-    clicaNoItem(bancos, j.Acao(QStringLiteral("ActAbrirBD")));
+    clicaNoItem(bancos, j.Acao(tComandoKRQ::ActAbrirBD));
     EXPECT_EQ(g.JanelasModais, 1);
     EXPECT_EQ(titulo, QStringLiteral("Selecionar Banco de dados"));
     auto* abrir = j.findChild<QToolButton*>(QStringLiteral("ToolButtonAbrir"));

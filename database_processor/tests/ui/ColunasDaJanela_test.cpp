@@ -42,7 +42,8 @@ struct Instalacao {
 // The window with "Ficha" open.
 struct Janela {
     TGravadorJanelas g;
-    TFormKRQ j{QStringList{}};
+    TContextoDoKRQ contexto;
+    TFormKRQ j{contexto, QStringList{}};
     Janela() {
         j.AbreBancoDeDados(QStringLiteral("Ficha"));
         EXPECT_TRUE(j.TabelaAberta());
@@ -93,8 +94,8 @@ TEST(VisaoDoBanco, JanelaGravaAoFecharELeAoAbrir) {
         EXPECT_EQ(w.d().AlinhamentoDoCampo(Texto), alCentro);
         EXPECT_TRUE(w.d().UsarFormatoEspecial);
         w.j.ActionListMainBDUpdate();
-        EXPECT_TRUE(w.j.Acao("ActUsarFontesNaPlanilha")->isChecked());
-        EXPECT_FALSE(w.j.Acao("ActConfiguraLayOut")->isEnabled());
+        EXPECT_TRUE(w.j.Acao(tComandoKRQ::ActUsarFontesNaPlanilha)->isChecked());
+        EXPECT_FALSE(w.j.Acao(tComandoKRQ::ActConfiguraLayOut)->isEnabled());
         // A hidden field's lines stay in the file and apply again when it is shown.
         w.vaiPara(oculto);
         w.j.ActOcultaCampoExecute();
@@ -168,7 +169,7 @@ TEST(CamposVisiveis, JanelaOcultaEMostraColunas) {
         w.j.ActOcultaCampoExecute();
     }
     w.j.ActionListMainBDUpdate();
-    EXPECT_FALSE(w.j.Acao("ActOcultaCampo")->isEnabled());
+    EXPECT_FALSE(w.j.Acao(tComandoKRQ::ActOcultaCampo)->isEnabled());
     w.j.ActOcultaCampoExecute();
     EXPECT_EQ(w.d().NumeroDeColunas(), 1);
 }
@@ -233,10 +234,12 @@ TEST(ColunasDaPlanilha, LocalizacaoMoveAGrade) {
 TEST(ColunasDaPlanilha, MenuDaGrade) {
     Instalacao inst;
     Janela w;
-    auto item = [&](const char* comando) -> QAction* {
+    using C = tComandoKRQ;
+    auto item = [&](C comando) -> QAction* {
         std::function<QAction*(QMenu*)> acha = [&](QMenu* m) -> QAction* {
             for (QAction* a : m->actions()) {
-                if (a->property("comando").toString() == QLatin1String(comando)) return a;
+                const QVariant c = a->property("comando");
+                if (c.isValid() && c.value<C>() == comando) return a;
                 if (a->menu())
                     if (QAction* r = acha(a->menu())) return r;
             }
@@ -246,20 +249,19 @@ TEST(ColunasDaPlanilha, MenuDaGrade) {
     };
     w.j.PopGridPlanilhaPopup(2);
     EXPECT_EQ(w.d().ColunaAtual(), 2);
-    ASSERT_TRUE(item("ActlarguraColuna"));
-    EXPECT_TRUE(item("ActlarguraColuna")->isVisible());
-    EXPECT_TRUE(item("ActOrdenaSimplesCrescente")->isVisible());
-    EXPECT_EQ(item("ActAlignEsquerda")->text(), QStringLiteral("Alinhar campo pela esquerda"));
+    ASSERT_TRUE(item(C::ActlarguraColuna));
+    EXPECT_TRUE(item(C::ActlarguraColuna)->isVisible());
+    EXPECT_TRUE(item(C::ActOrdenaSimplesCrescente)->isVisible());
+    EXPECT_EQ(item(C::ActAlignEsquerda)->text(), QStringLiteral("Alinhar campo pela esquerda"));
     // An item runs its command: the alignment of the current column.
-    item("ActAlignDireita")->trigger();
+    item(C::ActAlignDireita)->trigger();
     EXPECT_EQ(w.d().AlinhamentoDoCampo(w.d().CampoDaColuna(2)), alDireita);
     w.j.PopGridPlanilhaPopup(-1);
-    for (const char* n :
-         {"ActlarguraColuna", "ActOcultaCampo", "ActOrdenaSimplesCrescente", "ActOrdenaSimplesDecrescente",
-          "ActOrdenaDados", "ActAlignEsquerda", "ActAlignCentro", "ActAlignDireita"})
-        EXPECT_FALSE(item(n)->isVisible()) << n;
-    EXPECT_TRUE(item("ActAjustarLarguraDaColunaSelecionada")->isVisible());
-    EXPECT_TRUE(w.j.Acao("ActOrdenaSimplesCrescente")->isVisible());
+    for (C c : {C::ActlarguraColuna, C::ActOcultaCampo, C::ActOrdenaSimplesCrescente, C::ActOrdenaSimplesDecrescente,
+                C::ActOrdenaDados, C::ActAlignEsquerda, C::ActAlignCentro, C::ActAlignDireita})
+        EXPECT_FALSE(item(c)->isVisible()) << NomeDoComando(c).toStdString();
+    EXPECT_TRUE(item(C::ActAjustarLarguraDaColunaSelecionada)->isVisible());
+    EXPECT_TRUE(w.j.Acao(tComandoKRQ::ActOrdenaSimplesCrescente)->isVisible());
 }
 
 // Width typed in centimetres (2,5 cm at the grid's resolution), a cancelled prompt changing nothing, the
@@ -324,7 +326,7 @@ TEST(ColunasDaPlanilha, MargensDaGrade) {
     EXPECT_EQ(w.j.PanelMargemEsquerda->width(), 2);
     w.j.DefineMargemEsquerda(20, true);
     EXPECT_EQ(IniPrincipal->ReadInteger("Geral", "MGEP", 0), 20);
-    w.j.Acao("ActMargemEsqOcultar")->trigger();
+    w.j.Acao(tComandoKRQ::ActMargemEsqOcultar)->trigger();
     EXPECT_EQ(w.j.PanelMargemEsquerda->width(), 2);
     w.g.ValoresInteiros << 10;
     w.j.ActMargemTopoEditExecute();
@@ -333,7 +335,7 @@ TEST(ColunasDaPlanilha, MargensDaGrade) {
 
     // The record sheets' margin: "Retirar" sets the smallest; centring an empty sheet does nothing.
     w.j.DefineMargemFichas(30, false);
-    w.j.Acao("ActMargemEsqFichasOcultar")->trigger();
+    w.j.Acao(tComandoKRQ::ActMargemEsqFichasOcultar)->trigger();
     EXPECT_EQ(w.j.ScrollBoxMargemFichas->width(), 2);
     w.j.ActFecharBandoDeDadosExecute();
     w.j.DefineMargemFichas(17, false);

@@ -41,9 +41,10 @@ namespace {
 struct JanelaNaFicha {
     InstalacaoDoKRQ inst;
     TGravadorJanelas g{{}, mrYes};
+    TContextoDoKRQ contexto;
     std::unique_ptr<TFormKRQ> j;
     explicit JanelaNaFicha(int n = 3) : inst(n) {
-        j = std::make_unique<TFormKRQ>(QStringList{QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+        j = std::make_unique<TFormKRQ>(contexto, QStringList{QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
         j->resize(1000, 700);
         j->show();
         j->FormActivate();
@@ -89,7 +90,7 @@ TEST(CopiasNaJanela, BackupNaoFechaOBancoAberto) {
             clicaNaLinha(*d.LBancosdeDados, QStringLiteral("Ficha"));
             QTest::mouseClick(grava ? d.BtnGravar : d.BtnCancelar, Qt::LeftButton);
         });
-        w.j->Acao(QStringLiteral("ActGravarBackup"))->trigger();
+        w.j->Acao(tComandoKRQ::ActGravarBackup)->trigger();
         EXPECT_TRUE(abertoNoDialogo);
         EXPECT_EQ(w.g.JanelasModais, 1); // no selection dialog afterwards
         EXPECT_TRUE(w.j->TabelaAberta());
@@ -115,7 +116,8 @@ TEST(CopiasNaJanela, RestauracaoFechaSoOBancoQueEscreve) {
         }
         antes.pasta.gravaRegistros(2); // five records now; the backup holds three
         TGravadorJanelas g{{}, resposta};
-        TFormKRQ j({QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+        TContextoDoKRQ contexto;
+        TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
         j.FormActivate();
         ASSERT_TRUE(j.TabelaAberta());
         ASSERT_EQ(j.GridDados->model()->rowCount(), 5);
@@ -127,7 +129,7 @@ TEST(CopiasNaJanela, RestauracaoFechaSoOBancoQueEscreve) {
             QTest::mouseClick(d.BtnRestaurar, Qt::LeftButton);
             if (d.isVisible()) QTest::mouseClick(d.BtnCancelar, Qt::LeftButton);
         });
-        j.Acao(QStringLiteral("ActRestauraBackup"))->trigger();
+        j.Acao(tComandoKRQ::ActRestauraBackup)->trigger();
         EXPECT_TRUE(abertoAoEscolher);
         EXPECT_EQ(g.JanelasModais, 1);
         ASSERT_TRUE(j.TabelaAberta());
@@ -149,7 +151,7 @@ TEST(JanelaSemNomeAcrescentado, NomeDoAplicativoNaoEntraNaLegenda) {
 // report page hides it with the record commands.
 TEST(CopiasNaJanela, SomenteLeituraMarcadoEDesabilitado) {
     JanelaNaFicha w;
-    QAction* a = w.j->Acao(QStringLiteral("ActReadonly"));
+    QAction* a = w.j->Acao(tComandoKRQ::ActReadonly);
     w.j->ActionListMainBDUpdate();
     EXPECT_TRUE(a->isChecked());
     EXPECT_FALSE(a->isEnabled());
@@ -179,7 +181,7 @@ TEST(RelatorioNaJanela, CopiarRecortarEColarNoRelatorio) {
     ASSERT_FALSE(c.isNull());
     r->setTextCursor(c);
     // The idle cycle enables the copy once the report has a selection.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return j.Acao(ItemCopiar)->isEnabled(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return j.Acao(tComandoKRQ::ActCopiar)->isEnabled(); }, 5000));
 
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(r, Qt::Key_C, Qt::ControlModifier);
@@ -194,7 +196,7 @@ TEST(RelatorioNaJanela, CopiarRecortarEColarNoRelatorio) {
     j.ActionListMainBDUpdate();
     QMenu* editar = menuDaBarra(j, QStringLiteral("    Editar    "));
     ASSERT_TRUE(editar);
-    clicaNoItem(editar, j.Acao(ItemCopiar));
+    clicaNoItem(editar, j.Acao(tComandoKRQ::ActCopiar));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Rua 1"));
     aviso.Menu()->hide();
 
@@ -256,11 +258,11 @@ TEST(CopiasNaJanela, OrdenacaoLongaMostraAguarde) {
     EXPECT_FALSE(w.g.ProgressosIniciados.contains(QStringLiteral("Aguarde. Ordenando...")));
     // Here every sort counts as long.
     j.EsperaDoAvisoDeOrdenacao = 0;
-    for (const char* comando : {"ActOrdenaSimplesCrescente", "ActOrdenaChavePrimaria"}) {
-        SCOPED_TRACE(comando);
+    for (tComandoKRQ comando : {tComandoKRQ::ActOrdenaSimplesCrescente, tComandoKRQ::ActOrdenaChavePrimaria}) {
+        SCOPED_TRACE(NomeDoComando(comando).toStdString());
         const qsizetype antes = w.g.ProgressosIniciados.size();
         const int fechados = w.g.ProgressosFinalizados;
-        j.Acao(QLatin1String(comando))->trigger();
+        j.Acao(comando)->trigger();
         ASSERT_EQ(w.g.ProgressosIniciados.size(), antes + 1);
         EXPECT_EQ(w.g.ProgressosIniciados.last(), QStringLiteral("Aguarde. Ordenando..."));
         EXPECT_EQ(w.g.ProgressosFinalizados, fechados + 1);

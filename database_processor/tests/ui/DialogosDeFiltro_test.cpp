@@ -1,6 +1,7 @@
 // The filter-and-locate, sort and visible-fields dialogs driven through their real controls.
 #include "base/ui/ServicosJanelas.h"
 #include "database_processor/tests/core/ImoveisDeTeste.h"
+#include "database_processor/core/ContextoDoKRQ.h"
 #include "database_processor/ui/Vz_ord.h"
 #include "database_processor/ui/ZQ_Filtrar_E_Localizar.h"
 #include "database_processor/ui/Zqshwcp.h"
@@ -128,7 +129,7 @@ TEST_F(CondicoesDeFiltroNaJanela, LocateStepsThroughTheOccurrences) {
 
 TEST(OrdenacaoDoBancoNaJanela, CriteriaWithTheirDirectionsReachTheSort) {
     TGravadorJanelas gravador{{}, mrOk};
-    ReiniciaOrdenacao();
+    TContextoDoKRQ contexto;
     gravador.Roteiros << RoteiroDe<TDlgOrdenabancoDeDados>([](TDlgOrdenabancoDeDados& d) {
         EXPECT_FALSE(d.ActOrdenar->isEnabled());
         EXPECT_EQ(d.LabelMessage->text(), "Nenhum critério de ordenação definido");
@@ -143,7 +144,7 @@ TEST(OrdenacaoDoBancoNaJanela, CriteriaWithTheirDirectionsReachTheSort) {
         d.ActOrdenar->trigger();
     });
     TOrdemDosRegistros ordem;
-    EXPECT_TRUE(DialogoOrdenaBancoDeDados(b::Titulos, b::Nomes, ordem));
+    EXPECT_TRUE(DialogoOrdenaBancoDeDados(b::Titulos, b::Nomes, contexto.CriteriosDeOrdenacao, ordem));
     EXPECT_EQ(ordem, (TOrdemDosRegistros{{"TAB_0002", true}, {"REG_NUM", false}}));
     // Cancelled: the criteria as left are remembered and shown with their marks.
     gravador.Roteiros << RoteiroDe<TDlgOrdenabancoDeDados>([](TDlgOrdenabancoDeDados& d) {
@@ -154,10 +155,10 @@ TEST(OrdenacaoDoBancoNaJanela, CriteriaWithTheirDirectionsReachTheSort) {
         d.ActCancelar->trigger();
     });
     ordem.clear();
-    EXPECT_FALSE(DialogoOrdenaBancoDeDados(b::Titulos, b::Nomes, ordem));
+    EXPECT_FALSE(DialogoOrdenaBancoDeDados(b::Titulos, b::Nomes, contexto.CriteriosDeOrdenacao, ordem));
     EXPECT_TRUE(ordem.empty());
-    ASSERT_EQ(CriteriosDeOrdenacao.size(), 1u);
-    EXPECT_EQ(CriteriosDeOrdenacao[0].Titulo, "# registro");
+    ASSERT_EQ(contexto.CriteriosDeOrdenacao.size(), 1u);
+    EXPECT_EQ(contexto.CriteriosDeOrdenacao[0].Titulo, "# registro");
 }
 
 TEST(CamposVisiveisNaJanela, KeysCountsAndEnter) {

@@ -26,6 +26,7 @@ namespace {
 struct Janela {
     Pasta pasta;
     QTemporaryDir usuario;
+    TContextoDoKRQ contexto;
     std::unique_ptr<TFormKRQ> j;
     Janela() {
         pasta.gravaLojaCompleta();
@@ -34,7 +35,7 @@ struct Janela {
         DefinePastaDeConfiguracaoDoUsuario(usuario.path());
     }
     TFormKRQ& abre() {
-        j = std::make_unique<TFormKRQ>(QStringList{QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+        j = std::make_unique<TFormKRQ>(contexto, QStringList{QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
         j->FormActivate();
         EXPECT_TRUE(j->TabelaAberta());
         return *j;
@@ -216,7 +217,8 @@ TEST(EdicaoDeRegistros, CampoTabeladoSemTabelaPerguntaAoDigitar) {
     {
         // The opening's questions, and the one asked on typing, are answered no.
         TGravadorJanelas g({}, mrNo);
-        TFormKRQ j({QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+        TContextoDoKRQ contexto;
+        TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
         j.FormActivate();
         ASSERT_TRUE(j.TabelaAberta());
         TDBPlanilhaDados& d = j.GridDados->Dados();

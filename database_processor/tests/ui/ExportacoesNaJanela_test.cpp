@@ -60,7 +60,8 @@ QList<QTextTable*> Tabelas(const DocumentoRico& d) {
 TEST(ExportacoesDoBanco, WordPeloTipoDoDialogoEPerguntaAntesDeEscreverPorCima) {
     Instalacao inst;
     TGravadorJanelas g;
-    TFormKRQ j({QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
     j.FormActivate();
     ASSERT_TRUE(j.TabelaAberta());
 
@@ -115,7 +116,8 @@ TEST(ExportacoesDoBanco, WordPeloTipoDoDialogoEPerguntaAntesDeEscreverPorCima) {
 TEST(ExportacoesDoBanco, ArquivoDoOrvanLevaAsNotasDoDialogo) {
     Instalacao inst;
     TGravadorJanelas g;
-    TFormKRQ j({QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
     j.FormActivate();
     ASSERT_TRUE(j.TabelaAberta());
     const QString nome = inst.arquivo(QStringLiteral("dados.qv3"));

@@ -73,7 +73,8 @@ void sai(QWidget* w) {
 TEST(FichasDoBanco, JanelaMostraEGravaORegistro) {
     Instalacao inst;
     TGravadorJanelas g;
-    TFormKRQ j({QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
     j.FormActivate();
     ASSERT_TRUE(j.TabelaAberta());
     j.PageControlPrincipal->setCurrentIndex(pgFichas);
@@ -140,10 +141,11 @@ TEST(FichasDoBanco, JanelaMostraEGravaORegistro) {
 TEST(FichasDoBanco, JanelaLegendasContadoresEDica) {
     Instalacao inst;
     TGravadorJanelas g;
-    TFormKRQ j({QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
     j.FormActivate();
     ASSERT_TRUE(j.TabelaAberta());
-    QAction* novo = j.Acao("ActNovoRegistro");
+    QAction* novo = j.Acao(tComandoKRQ::ActNovoRegistro);
     struct Caso {
         int pagina;
         const char* novo;
@@ -190,7 +192,8 @@ TEST(CamposEquacao, JanelaRecalculaTodoOBanco) {
         ASSERT_TRUE(t.Grava(&erro));
     }
     TGravadorJanelas g({mrNo, mrYes});
-    TFormKRQ j({QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
     j.FormActivate();
     ASSERT_TRUE(j.TabelaAberta());
     j.ActRecalculaTodosRegistrosExecute();
@@ -211,7 +214,8 @@ TEST(CamposEquacao, JanelaRecalculaTodoOBanco) {
 TEST(FichasDoBanco, MenuDasFichasPeloQueEstaSobOMouse) {
     Instalacao inst;
     TGravadorJanelas g;
-    TFormKRQ j({QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
     j.FormActivate();
     ASSERT_TRUE(j.TabelaAberta());
     j.PageControlPrincipal->setCurrentIndex(pgFichas);
@@ -220,7 +224,7 @@ TEST(FichasDoBanco, MenuDasFichasPeloQueEstaSobOMouse) {
     const QList<TPainel*> paineis = PaineisDaArea(j.AreaDasFichas);
     ASSERT_FALSE(paineis.isEmpty());
     TPainel* p = paineis.first();
-    QAction* info = j.Acao(QStringLiteral("ActInfoPainel"));
+    QAction* info = j.Acao(tComandoKRQ::ActInfoPainel);
     const QString esperado = QStringLiteral("Informações do painel [") + p->Titulo->text() + QStringLiteral("] ");
     for (QWidget* alvo : {static_cast<QWidget*>(p), static_cast<QWidget*>(p->Titulo)}) {
         const QPoint ponto = alvo->mapToGlobal(QPoint(1, 1));
@@ -234,6 +238,6 @@ TEST(FichasDoBanco, MenuDasFichasPeloQueEstaSobOMouse) {
     j.PopFichasPopup(j.AreaDasFichas->mapToGlobal(QPoint(j.AreaDasFichas->width() - 2, j.AreaDasFichas->height() - 2)));
     EXPECT_FALSE(info->isVisible());
     EXPECT_EQ(j.AlvoDaInformacao, nullptr);
-    EXPECT_TRUE(j.PopFichas->actions().contains(j.Acao(QStringLiteral("ActFormPgDn"))));
+    EXPECT_TRUE(j.PopFichas->actions().contains(j.Acao(tComandoKRQ::ActFormPgDn)));
     j.PopFichas->hide();
 }

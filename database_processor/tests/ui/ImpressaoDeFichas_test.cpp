@@ -102,7 +102,8 @@ TEST_F(ImpressaoDeFichas, SemRegistrosNenhumaJanelaAbre) {
 TEST_F(ImpressaoDeFichas, BotaoDeImprimirSegueAPagina) {
     krqteste::InstalacaoDoKRQ inst;
     TGravadorJanelas g;
-    TFormKRQ j({QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
     j.FormActivate();
     ASSERT_TRUE(j.TabelaAberta());
     int modo = 0;

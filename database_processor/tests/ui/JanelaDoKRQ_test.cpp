@@ -48,7 +48,8 @@ struct Instalacao {
 TEST(JanelaDoKRQ, ReinicioReabreOBancoNaGrade) {
     Instalacao inst;
     TGravadorJanelas g;
-    TFormKRQ j({QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
     j.FormActivate();
     EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join('|').toStdString();
     EXPECT_EQ(g.JanelasModais, 0);
@@ -67,18 +68,18 @@ TEST(JanelaDoKRQ, ReinicioReabreOBancoNaGrade) {
     // The record sheets hold the structure's panels.
     EXPECT_FALSE(PaineisDaArea(j.AreaDasFichas).isEmpty());
     j.ActionListMainBDUpdate();
-    EXPECT_TRUE(j.Acao(QStringLiteral("ActFecharBandoDeDados"))->isEnabled());
+    EXPECT_TRUE(j.Acao(tComandoKRQ::ActFecharBandoDeDados)->isEnabled());
     // The rules would allow the read-only switch here, but the command is not there.
-    EXPECT_TRUE(j.Acao(QStringLiteral("ActNovoRegistro"))->isEnabled());
-    EXPECT_FALSE(j.Acao(QStringLiteral("ActReadonly"))->isEnabled());
+    EXPECT_TRUE(j.Acao(tComandoKRQ::ActNovoRegistro)->isEnabled());
+    EXPECT_FALSE(j.Acao(tComandoKRQ::ActReadonly)->isEnabled());
 
     j.ActFecharBandoDeDadosExecute();
     j.ActionListMainBDUpdate();
     EXPECT_FALSE(j.TabelaAberta());
     EXPECT_TRUE(j.PageControlPrincipal->isHidden());
     EXPECT_EQ(j.windowTitle(), QStringLiteral("   K.R.Q. Vivo -  Processador e Banco de Dados"));
-    EXPECT_FALSE(j.Acao(QStringLiteral("ActFecharBandoDeDados"))->isEnabled());
-    EXPECT_TRUE(j.Acao(QStringLiteral("ActAbrirBD"))->isEnabled());
+    EXPECT_FALSE(j.Acao(tComandoKRQ::ActFecharBandoDeDados)->isEnabled());
+    EXPECT_TRUE(j.Acao(tComandoKRQ::ActAbrirBD)->isEnabled());
     EXPECT_TRUE(PaineisDaArea(j.AreaDasFichas).isEmpty());
 }
 
@@ -108,7 +109,8 @@ TEST(JanelaDoKRQ, TituloEmDuasLinhasAbreOBanco) {
         DefinePastaDeConfiguracaoDoUsuario(usuario.path());
         {
             TGravadorJanelas g;
-            TFormKRQ j({QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+            TContextoDoKRQ contexto;
+            TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
             j.FormActivate();
             EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join('|').toStdString();
             ASSERT_TRUE(j.TabelaAberta());
@@ -144,7 +146,8 @@ TEST(JanelaDoKRQ, SemBancoOfereceASelecao) {
             titulo = d.windowTitle();
             d.reject();
         };
-        TFormKRQ j(args);
+        TContextoDoKRQ contexto;
+        TFormKRQ j(contexto, args);
         j.FormActivate();
         EXPECT_EQ(g.JanelasModais, 1);
         EXPECT_EQ(titulo, QStringLiteral("Selecionar Banco de dados"));
@@ -159,7 +162,8 @@ TEST(JanelaDoKRQ, SemBancoOfereceASelecao) {
 TEST(JanelaDoKRQ, AbrepelaSelecaoEPelosRecentes) {
     Instalacao inst;
     TGravadorJanelas g;
-    TFormKRQ j({});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {});
     g.Roteiros << [](QDialog& d) {
         auto* s = dynamic_cast<TDlgSelecionarBancoDeDados*>(&d);
         ASSERT_TRUE(s);
@@ -180,7 +184,8 @@ TEST(JanelaDoKRQ, AbrepelaSelecaoEPelosRecentes) {
 TEST(JanelaDoKRQ, RegistroPendenteGravadoAoAbrirOutro) {
     Instalacao inst;
     TGravadorJanelas g;
-    TFormKRQ j({QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
     j.FormActivate();
     ASSERT_TRUE(j.TabelaAberta());
     ASSERT_TRUE(j.DataSource.DefineTexto(QStringLiteral("ALFA0000"), QStringLiteral("Rua nova")));
@@ -194,7 +199,8 @@ TEST(JanelaDoKRQ, PartidaInstalaTodasAsLigacoes) {
     {
         TInicioDoKRQ inicio;
         TGravadorJanelas g;
-        TFormKRQ j({});
+        TContextoDoKRQ contexto;
+        TFormKRQ j(contexto, {});
         EXPECT_TRUE(LigacoesAusentes().isEmpty()) << LigacoesAusentes().join(',').toStdString();
         EXPECT_GE(LigacoesDoPrograma().size(), 5);
     }
@@ -228,7 +234,8 @@ TEST(JanelaDoKRQ, TabelaAusenteAbreOEditor) {
         nome = e->TabQualitativa->PanelNome->text();
         d.reject();
     };
-    TFormKRQ j({QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
     j.FormActivate();
     ASSERT_EQ(g.Mensagens.size(), 1) << g.Textos().join('|').toStdString();
     EXPECT_EQ(g.Mensagens[0].Titulo, QStringLiteral(" Campo tabelado usa uma tabela não encontrada"));

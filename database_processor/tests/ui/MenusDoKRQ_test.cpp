@@ -60,21 +60,22 @@ QMenu* menuDaBarra(QMenuBar* barra, const QString& titulo) {
 
 TEST_F(MenusDoKRQ, NomesDosProgramasEmAzul) {
     TGravadorJanelas g;
-    TFormKRQ j({});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {});
     j.ActionListMainBDUpdate();
     QMenu* krq = menuDaBarra(j.MainMenuKRQ, QStringLiteral("    K.R.Q. Vivo    "));
     ASSERT_TRUE(krq);
     krq->adjustSize();
     const QImage img = krq->grab().toImage();
     // "Sobre o K.R.Q. Vivo" and the maker's about box are enabled; the other programs are not installed here.
-    EXPECT_GT(azuis(img, krq->actionGeometry(j.Acao(QStringLiteral("ActSobreKRQ")))), 10);
-    EXPECT_GT(azuis(img, krq->actionGeometry(j.Acao(QStringLiteral("ActSobreaZuno")))), 10);
-    EXPECT_GT(azuis(img, krq->actionGeometry(j.Acao(QStringLiteral("ActAtualizar")))), 10);
-    EXPECT_EQ(azuis(img, krq->actionGeometry(j.Acao(QStringLiteral("ActAtivaOrvan")))), 0);
+    EXPECT_GT(azuis(img, krq->actionGeometry(j.Acao(tComandoKRQ::ActSobreKRQ))), 10);
+    EXPECT_GT(azuis(img, krq->actionGeometry(j.Acao(tComandoKRQ::ActSobreaZuno))), 10);
+    EXPECT_GT(azuis(img, krq->actionGeometry(j.Acao(tComandoKRQ::ActAtualizar))), 10);
+    EXPECT_EQ(azuis(img, krq->actionGeometry(j.Acao(tComandoKRQ::ActAtivaOrvan))), 0);
     QMenu* bancos = menuDaBarra(j.MainMenuKRQ, QStringLiteral("    &Bancos de dados   "));
     ASSERT_TRUE(bancos);
     bancos->adjustSize();
-    EXPECT_EQ(azuis(bancos->grab().toImage(), bancos->actionGeometry(j.Acao(QStringLiteral("ActSair")))), 0);
+    EXPECT_EQ(azuis(bancos->grab().toImage(), bancos->actionGeometry(j.Acao(tComandoKRQ::ActSair))), 0);
 }
 
 // A keyboard user reaches every menu and item with Alt and a letter of its own, whatever the page and the
@@ -82,7 +83,8 @@ TEST_F(MenusDoKRQ, NomesDosProgramasEmAzul) {
 TEST_F(MenusDoKRQ, AceleradoresUnicosEmCadaMenu) {
     pasta.gravaRegistros(2);
     TGravadorJanelas g;
-    TFormKRQ j({});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {});
     j.ActionListMainBDUpdate();
     EXPECT_EQ(ajuda_de_teste::FalhasDosAceleradores(*j.MainMenuKRQ).join(QLatin1Char('\n')).toStdString(), "")
         << "sem banco de dados";
@@ -99,7 +101,8 @@ TEST_F(MenusDoKRQ, AceleradoresUnicosEmCadaMenu) {
 // A hint in the status bar reads as text: no accelerator mark of the caption shows in it.
 TEST_F(MenusDoKRQ, DicasSemMarcaDeAcelerador) {
     TGravadorJanelas g;
-    TFormKRQ j({});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {});
     for (const QAction* a : j.findChildren<QAction*>())
         EXPECT_FALSE(QString(a->statusTip()).remove(QStringLiteral("&&")).contains(QLatin1Char('&')))
             << a->objectName().toStdString() << ": " << a->statusTip().toStdString();
@@ -109,7 +112,8 @@ TEST_F(MenusDoKRQ, DicasSemMarcaDeAcelerador) {
 TEST_F(MenusDoKRQ, TextosSemErrosDeGrafia) {
     pasta.gravaRegistros(2);
     TGravadorJanelas g;
-    TFormKRQ j({});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {});
     j.AbreBancoDeDados(QStringLiteral("Ficha"));
     ASSERT_TRUE(j.TabelaAberta());
     const QStringList erros = {"visívies", "automaticamene", "tamaho",    "  registros",    "Informatica", "Colocat",
@@ -128,14 +132,15 @@ TEST_F(MenusDoKRQ, TextosSemErrosDeGrafia) {
 TEST_F(MenusDoKRQ, FiltrosDaExportacaoDeTexto) {
     pasta.gravaRegistros(2);
     TGravadorJanelas g;
-    TFormKRQ j({});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {});
     j.AbreBancoDeDados(QStringLiteral("Ficha"));
     ASSERT_TRUE(j.TabelaAberta());
-    for (const char* comando : {"ActExportaPlanilhaTXT", "ActExportaFichaTXT"}) {
-        SCOPED_TRACE(comando);
+    for (tComandoKRQ comando : {tComandoKRQ::ActExportaPlanilhaTXT, tComandoKRQ::ActExportaFichaTXT}) {
+        SCOPED_TRACE(NomeDoComando(comando).toStdString());
         QStringList filtros;
         g.Roteiros = {RoteiroDe<QFileDialog>([&](QFileDialog& d) { filtros = d.nameFilters(); })};
-        j.Acao(QLatin1String(comando))->trigger();
+        j.Acao(comando)->trigger();
         EXPECT_EQ(filtros,
                   (QStringList{QStringLiteral("Arquivos Texto (*.txt)"), QStringLiteral("Arquivos CSV (*.csv)")}));
     }
@@ -143,16 +148,17 @@ TEST_F(MenusDoKRQ, FiltrosDaExportacaoDeTexto) {
 
 TEST_F(MenusDoKRQ, OpcoesReabremOMenu) {
     TGravadorJanelas g;
-    TFormKRQ j({});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {});
     j.resize(900, 600);
     j.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
     QMenu* layout = menuDaBarra(j.MainMenuKRQ, QStringLiteral("     Layout     "));
     ASSERT_TRUE(layout);
     EXPECT_TRUE(j.ItemDoMenuPrincipal(layout->menuAction()));
-    EXPECT_FALSE(j.ItemDoMenuPrincipal(j.Acao(QStringLiteral("ActAjustarLargurasAuto"))));
+    EXPECT_FALSE(j.ItemDoMenuPrincipal(j.Acao(tComandoKRQ::ActAjustarLargurasAuto)));
     // The column-width options are chosen from the menu: it opens again with the new marks.
-    QAction* opcao = j.Acao(QStringLiteral("ActAjustarLargurasAuto"));
+    QAction* opcao = j.Acao(tComandoKRQ::ActAjustarLargurasAuto);
     opcao->setEnabled(true);
     layout->popup(j.MainMenuKRQ->mapToGlobal(j.MainMenuKRQ->actionGeometry(layout->menuAction()).bottomLeft()));
     layout->setActiveAction(opcao);
@@ -170,7 +176,8 @@ TEST_F(MenusDoKRQ, OpcoesReabremOMenu) {
 
 TEST_F(MenusDoKRQ, DicasFicamNaTela) {
     TGravadorJanelas g;
-    TFormKRQ j({});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {});
     EXPECT_EQ(PausaDasDicas(), 99999999);
     // A tool button made by the window, and one made after it, both keep their hint up.
     auto* sair = j.findChild<QToolButton*>(QStringLiteral("SBSair"));
@@ -204,7 +211,8 @@ TEST_F(MenusDoKRQ, SobreOKRQ) {
         QTest::keyClick(&s, Qt::Key_Space);
         EXPECT_FALSE(s.isVisible());
     })};
-    TFormKRQ j({});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {});
     j.ActSobreKRQExecute();
     EXPECT_TRUE(visto);
     // The start-up splash: no close button, and its bar fills the window.

@@ -42,6 +42,7 @@ namespace {
 struct Janela {
     InstalacaoDoKRQ inst;
     QTemporaryDir saida;
+    TContextoDoKRQ contexto;
     std::unique_ptr<TFormKRQ> j;
 
     explicit Janela(int registros = 3, const QString& estrutura = fichaDeTodosOsTipos()) : inst(registros, estrutura) {
@@ -51,7 +52,7 @@ struct Janela {
         if (j) PopMsgDialog().Menu()->hide();
     }
     TFormKRQ& abre(QSize tamanho = QSize(1200, 800)) {
-        j = std::make_unique<TFormKRQ>(QStringList{QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+        j = std::make_unique<TFormKRQ>(contexto, QStringList{QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
         j->FormActivate();
         EXPECT_TRUE(j->TabelaAberta());
         j->resize(tamanho);
@@ -67,31 +68,31 @@ struct Janela {
         QCoreApplication::processEvents();
     }
     // The visible tool button of a command, clicked.
-    void clica(const char* comando) {
-        QAction* a = j->Acao(QLatin1String(comando));
-        ASSERT_NE(a, nullptr) << comando;
+    void clica(tComandoKRQ comando) {
+        QAction* a = j->Acao(comando);
+        ASSERT_NE(a, nullptr) << NomeDoComando(comando).toStdString();
         assenta();
         for (QToolButton* b : j->findChildren<QToolButton*>())
             if (b->defaultAction() == a && b->isVisible()) {
-                ASSERT_TRUE(b->isEnabled()) << comando;
+                ASSERT_TRUE(b->isEnabled()) << NomeDoComando(comando).toStdString();
                 QTest::mouseClick(b, Qt::LeftButton);
                 return;
             }
-        FAIL() << "nenhum botão visível para " << comando;
+        FAIL() << "nenhum botão visível para " << NomeDoComando(comando).toStdString();
     }
     // A command of a drop-down menu (or a sub-menu), chosen with the mouse.
-    void escolhe(QMenu* menu, const char* comando) {
-        QAction* a = j->Acao(QLatin1String(comando));
-        ASSERT_NE(a, nullptr) << comando;
+    void escolhe(QMenu* menu, tComandoKRQ comando) {
+        QAction* a = j->Acao(comando);
+        ASSERT_NE(a, nullptr) << NomeDoComando(comando).toStdString();
         j->ActionListMainBDUpdate();
         menu->popup(j->mapToGlobal(QPoint(20, 20)));
-        ASSERT_TRUE(menu->actions().contains(a)) << comando;
+        ASSERT_TRUE(menu->actions().contains(a)) << NomeDoComando(comando).toStdString();
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
     }
     // A main-menu entry and the path of sub-menus to the command, each clicked: the menu takes the focus from
     // the control being edited as a real menu does.
-    void escolheNoMenuPrincipal(const QStringList& caminho, const char* comando) {
-        QAction* a = j->Acao(QLatin1String(comando));
+    void escolheNoMenuPrincipal(const QStringList& caminho, tComandoKRQ comando) {
+        QAction* a = j->Acao(comando);
         j->ActionListMainBDUpdate();
         QMenuBar* barra = j->menuBar();
         QMenu* menu = nullptr;
@@ -219,9 +220,9 @@ TEST(SequenciasDeRegistros, ExcluiORegistroClicadoDepoisDeOrdenarInserirEExporta
         gravadas[i + 1] = rua.last();
     }
     w.clicaNaCelula(0, "ALFA0000");
-    w.clica("ActOrdenaSimplesCrescente");
+    w.clica(tComandoKRQ::ActOrdenaSimplesCrescente);
     w.confereCursor();
-    w.clica("ActNovoRegistro");
+    w.clica(tComandoKRQ::ActNovoRegistro);
     w.confereCursor();
     ASSERT_EQ(j.DataSource.NumeroDeRegistros(), 11);
     w.digitaNaCelula(10, "ALFA0000", "Avenida Nova");
@@ -235,7 +236,7 @@ TEST(SequenciasDeRegistros, ExcluiORegistroClicadoDepoisDeOrdenarInserirEExporta
 
     const QString txt = w.saida.filePath("tabela.txt");
     g.Roteiros << Escolhe(txt);
-    w.escolhe(j.PopupMenuExport, "ActExportaPlanilhaTXT");
+    w.escolhe(j.PopupMenuExport, tComandoKRQ::ActExportaPlanilhaTXT);
     const QStringList linhas = texto(txt).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     EXPECT_EQ(linhas.size(), 12) << linhas.join('|').toStdString();
     EXPECT_TRUE(linhas.value(11).contains("Avenida Nova"));
@@ -254,7 +255,7 @@ TEST(SequenciasDeRegistros, ExcluiORegistroClicadoDepoisDeOrdenarInserirEExporta
     EXPECT_EQ(NumeroDoRegistroAtual(j.DataSource), 11);
     w.confereCursor();
     g.Respostas = {mrYes};
-    w.clica("ActExcluiRegistro");
+    w.clica(tComandoKRQ::ActExcluiRegistro);
     w.confereCursor();
     EXPECT_EQ(w.linhasDaGrade(), rua);
     EXPECT_EQ(w.gravados(), gravadas);
@@ -268,7 +269,7 @@ TEST(SequenciasDeRegistros, EscritoresLevamOsRegistrosEmVistaDepoisDeOrdenarEIns
     TFormKRQ& j = w.abre();
     TGravadorJanelas g;
     w.clicaNaCelula(0, "ALFA0000");
-    w.clica("ActOrdenaSimplesDecrescente");
+    w.clica(tComandoKRQ::ActOrdenaSimplesDecrescente);
     // The first row pasted as a new record, still being inserted when the report page is shown.
     w.clicaNaCelula(0, "ALFA0000");
     QTest::keyClick(&w.grade(), Qt::Key_C, Qt::AltModifier);
@@ -288,7 +289,7 @@ TEST(SequenciasDeRegistros, EscritoresLevamOsRegistrosEmVistaDepoisDeOrdenarEIns
     }
     w.pagina(pgPlanilha);
     // A record typed at the bottom, its last value still in the cell's editor when the exports run.
-    w.clica("ActNovoRegistro");
+    w.clica(tComandoKRQ::ActNovoRegistro);
     w.digitaNaCelula(5, "ALFA0000", "Avenida Nova");
     w.clicaNaCelula(5, "INTG0001");
     digita("5");
@@ -298,14 +299,14 @@ TEST(SequenciasDeRegistros, EscritoresLevamOsRegistrosEmVistaDepoisDeOrdenarEIns
     EXPECT_EQ(w.linhasDaGrade(), esperadas);
 
     struct Escritor {
-        const char* comando;
+        tComandoKRQ comando;
         int tipo;
         const char* arquivo;
-    } escritores[] = {{"ActExportaPlanilhaTXT", 1, "tabela.txt"},
-                      {"ActExportaPlanilhaTXT", 2, "tabela.csv"},
-                      {"ActExportaFichaTXT", 1, "fichas.txt"},
-                      {"Exportar tabela para arquivo Word", 2, "tabela.rtf"},
-                      {"Exportar fichas para arquivo Word", 2, "fichas.rtf"}};
+    } escritores[] = {{tComandoKRQ::ActExportaPlanilhaTXT, 1, "tabela.txt"},
+                      {tComandoKRQ::ActExportaPlanilhaTXT, 2, "tabela.csv"},
+                      {tComandoKRQ::ActExportaFichaTXT, 1, "fichas.txt"},
+                      {tComandoKRQ::ActExportaTabelaWord, 2, "tabela.rtf"},
+                      {tComandoKRQ::ActExportaFichasWord, 2, "fichas.rtf"}};
     for (const Escritor& e : escritores) {
         SCOPED_TRACE(e.arquivo);
         const QString arquivo = w.saida.filePath(QLatin1String(e.arquivo));
@@ -336,7 +337,7 @@ TEST(SequenciasDeRegistros, EscritoresLevamOsRegistrosEmVistaDepoisDeOrdenarEIns
         d.selectFile(qv3);
         static_cast<QDialog&>(d).accept();
     });
-    w.escolhe(j.PopupMenuExport, "ActGravaArquivoOrvan");
+    w.escolhe(j.PopupMenuExport, tComandoKRQ::ActGravaArquivoOrvan);
     ASSERT_TRUE(QFileInfo::exists(qv3)) << g.Textos().join('|').toStdString();
     TArquivoOrvan leitor;
     TPlanilhaDoArquivo lida;
@@ -347,9 +348,9 @@ TEST(SequenciasDeRegistros, EscritoresLevamOsRegistrosEmVistaDepoisDeOrdenarEIns
     // Deleting and hiding take one row out and leave the others where they were.
     w.clicaNaCelula(1, "ALFA0000");
     g.Respostas = {mrYes};
-    w.clica("ActExcluiRegistro");
+    w.clica(tComandoKRQ::ActExcluiRegistro);
     EXPECT_EQ(w.linhasDaGrade(), (QStringList{"Rua 3", "Rua 1", "Rua 0", "Rua 3", "Avenida Nova"}));
-    w.clica("ActOcultaRegistro");
+    w.clica(tComandoKRQ::ActOcultaRegistro);
     EXPECT_EQ(w.linhasDaGrade(), (QStringList{"Rua 3", "Rua 0", "Rua 3", "Avenida Nova"}));
     w.confereCursor();
     EXPECT_EQ(w.gravados(),
@@ -364,8 +365,8 @@ TEST(SequenciasDeRegistros, DigitarNaCelulaAvancaComTabEEnter) {
         SCOPED_TRACE("Tab, e Enter para a direita");
         Janela w;
         TFormKRQ& j = w.abre();
-        w.clica("ActAvancoHorizontal");
-        w.clica("ActNovoRegistro");
+        w.clica(tComandoKRQ::ActAvancoHorizontal);
+        w.clica(tComandoKRQ::ActNovoRegistro);
         w.clicaNaCelula(3, "ALFA0000");
         digita("Rua Z");
         tecla(Qt::Key_Tab);
@@ -386,7 +387,7 @@ TEST(SequenciasDeRegistros, DigitarNaCelulaAvancaComTabEEnter) {
         SCOPED_TRACE("Enter para baixo");
         Janela w;
         w.abre();
-        w.clica("ActAvancoVertical");
+        w.clica(tComandoKRQ::ActAvancoVertical);
         w.clicaNaCelula(0, "INTG0001");
         for (const char* v : {"1", "2", "3"}) {
             digita(QLatin1String(v));
@@ -404,16 +405,16 @@ TEST(SequenciasDeRegistros, ComandoQueDeixaORegistroGravaOMemoDigitado) {
         const char* nome;
         std::function<void(Janela&)> comando;
     } casos[] = {
-        {"nova ficha (botão)", [](Janela& w) { w.clica("ActNovoRegistro"); }},
+        {"nova ficha (botão)", [](Janela& w) { w.clica(tComandoKRQ::ActNovoRegistro); }},
         {"nova ficha (menu Dados)",
          [](Janela& w) {
-             w.escolheNoMenuPrincipal({"Dados", "Registro ( ficha )"}, "ActNovoRegistro");
+             w.escolheNoMenuPrincipal({"Dados", "Registro ( ficha )"}, tComandoKRQ::ActNovoRegistro);
          }},
         {"próxima ficha (Ctrl+Down)", [](Janela&) { tecla(Qt::Key_Down, Qt::ControlModifier); }},
-        {"ocultar ficha", [](Janela& w) { w.clica("ActOcultaRegistro"); }},
-        {"ordem de criação", [](Janela& w) { w.clica("ActOrdenaChavePrimaria"); }},
-        {"recalcular", [](Janela& w) { w.clica("ActRecalculaRegistroAtual"); }},
-        {"fechar o banco de dados", [](Janela& w) { w.clica("ActFecharBandoDeDados"); }},
+        {"ocultar ficha", [](Janela& w) { w.clica(tComandoKRQ::ActOcultaRegistro); }},
+        {"ordem de criação", [](Janela& w) { w.clica(tComandoKRQ::ActOrdenaChavePrimaria); }},
+        {"recalcular", [](Janela& w) { w.clica(tComandoKRQ::ActRecalculaRegistroAtual); }},
+        {"fechar o banco de dados", [](Janela& w) { w.clica(tComandoKRQ::ActFecharBandoDeDados); }},
         {"sair", [](Janela& w) { w.j->close(); }},
     };
     for (const Caso& c : casos) {
@@ -432,11 +433,11 @@ TEST(SequenciasDeRegistros, ComandoQueDeixaORegistroGravaOMemoDigitado) {
     w.abre();
     w.pagina(pgFichas);
     for (int i = 1; i <= 4; ++i) {
-        w.escolheNoMenuPrincipal({"Dados", "Registro ( ficha )"}, "ActNovoRegistro");
+        w.escolheNoMenuPrincipal({"Dados", "Registro ( ficha )"}, tComandoKRQ::ActNovoRegistro);
         w.digitaNaFicha("ALFA0000", QStringLiteral("Casa %1").arg(i));
         w.digitaNaFicha("MEMO0005", QStringLiteral("Nota %1").arg(i));
     }
-    w.escolheNoMenuPrincipal({"Dados", "Registro ( ficha )"}, "ActNovoRegistro");
+    w.escolheNoMenuPrincipal({"Dados", "Registro ( ficha )"}, tComandoKRQ::ActNovoRegistro);
     const std::map<int, QString> memos = w.gravados("MEMO0005");
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(memos.at(i), QStringLiteral("Nota %1").arg(i));
 }
@@ -451,19 +452,20 @@ TEST(SequenciasDeRegistros, RegistroInteiroLevaOsCamposOcultos) {
     digita("7");
     tecla(Qt::Key_Return);
     w.clicaNaCelula(0, "INTG0001");
-    w.clica("ActOcultaCampo");
+    w.clica(tComandoKRQ::ActOcultaCampo);
     ASSERT_EQ(j.GridDados->Dados().IndiceDoCampo("INTG0001"), -1);
     w.assenta();
-    for (const char* comando : {"ActCopiarRegistro", "ActColarRegistroSelecionado", "ActColarNovoRegistro"})
-        EXPECT_TRUE(j.Acao(QLatin1String(comando))->text().contains("todos os campos")) << comando;
+    for (tComandoKRQ comando :
+         {tComandoKRQ::ActCopiarRegistro, tComandoKRQ::ActColarRegistroSelecionado, tComandoKRQ::ActColarNovoRegistro})
+        EXPECT_TRUE(j.Acao(comando)->text().contains("todos os campos")) << NomeDoComando(comando).toStdString();
     w.clicaNaCelula(0, "ALFA0000");
     QTest::keyClick(&w.grade(), Qt::Key_C, Qt::AltModifier);
     w.assenta();
     QTest::keyClick(&w.grade(), Qt::Key_V, Qt::ShiftModifier | Qt::AltModifier);
     w.clicaNaCelula(0, "ALFA0000");
-    w.escolhe(j.PopMenuCopy, "ActDemoCopiarRegistro");
+    w.escolhe(j.PopMenuCopy, tComandoKRQ::ActDemoCopiarRegistro);
     w.assenta();
-    w.escolhe(j.PopupMenuPaste, "ActDemoColarNovoRegistro");
+    w.escolhe(j.PopupMenuPaste, tComandoKRQ::ActDemoColarNovoRegistro);
     w.clicaNaCelula(0, "ALFA0000");
     EXPECT_EQ(w.gravados("ALFA0000"), (std::map<int, QString>{{1, "Rua 0"}, {2, "Rua 0"}, {3, "Rua 0"}}));
     EXPECT_EQ(w.gravados("INTG0001"), (std::map<int, QString>{{1, "7"}, {2, "7"}, {3, ""}}));
@@ -587,7 +589,7 @@ TEST(SequenciasDeRegistros, EquacaoSobreDataContaOsDias) {
     w.clicaNaCelula(2, "DATA0004");
     digita("01012020");
     tecla(Qt::Key_Return);
-    w.clica("ActRecalculaTodosRegistros");
+    w.clica(tComandoKRQ::ActRecalculaTodosRegistros);
     ASSERT_FALSE(g.Mensagens.isEmpty());
     EXPECT_EQ(g.Mensagens[0].Titulo, " Recalcular campos tipo equação ");
     const std::map<int, QString> dias = w.gravados("CALC0003");
@@ -602,13 +604,13 @@ TEST(SequenciasDeRegistros, CampoNumericoVazioNaoViraZero) {
     Janela w(1);
     w.abre();
     w.pagina(pgFichas);
-    w.clica("ActNovoRegistro");
+    w.clica(tComandoKRQ::ActNovoRegistro);
     w.digitaNaFicha("REAL0002", QString());
     w.digitaNaFicha("ALFA0000", "Rua Nova");
     EXPECT_EQ(static_cast<QLineEdit*>(w.j->ControldoField("REAL0002"))->text(), "");
     w.digitaNaFicha("REAL0002", "75");
     w.digitaNaFicha("INTG0001", QString());
-    w.clica("ActNovoRegistro");
+    w.clica(tComandoKRQ::ActNovoRegistro);
     const std::map<int, QString> areas = w.gravados("REAL0002");
     EXPECT_EQ(areas.at(1), "");
     EXPECT_EQ(areas.at(2), "75");

@@ -23,7 +23,8 @@ namespace {
 struct Janela {
     InstalacaoDoKRQ inst{3};
     TGravadorJanelas g;
-    TFormKRQ j{QStringList{}};
+    TContextoDoKRQ contexto;
+    TFormKRQ j{contexto, QStringList{}};
     Janela() {
         j.resize(1280, 800);
         j.show();

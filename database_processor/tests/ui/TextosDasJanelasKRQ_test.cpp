@@ -35,7 +35,8 @@ void confere(QWidget& w, const QString& nome) {
 TEST(TextosDasJanelasKRQ, JanelaPrincipalEPaginas) {
     InstalacaoDoKRQ inst(3);
     TGravadorJanelas g;
-    TFormKRQ j({});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {});
     j.resize(1280, 800);
     j.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
@@ -72,35 +73,36 @@ TEST(TextosDasJanelasKRQ, JanelaPrincipalEPaginas) {
 TEST(TextosDasJanelasKRQ, DialogosDosComandos) {
     InstalacaoDoKRQ inst(3);
     TGravadorJanelas g;
-    TFormKRQ j({});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, {});
     j.resize(1280, 800);
     j.show();
     j.AbreBancoDeDados(QStringLiteral("Ficha"));
     ASSERT_TRUE(j.TabelaAberta());
     const struct {
         int pagina;
-        QString comando;
+        tComandoKRQ comando;
     } comandos[] = {
-        {0, QStringLiteral("ActDatabaseInfo")},
-        {0, QStringLiteral("ActOrdenaDados")},
-        {0, QStringLiteral("ActSelecionaCamposVisiveis")},
-        {0, QStringLiteral("ActSelecionaRegistros")},
-        {0, QStringLiteral("ActLocalizaRegistro")},
-        {0, QStringLiteral("ActTabelasDeVariaveis")},
-        {0, QStringLiteral("ActConfiguraLayOut")},
-        {0, ItemImprimeTabela},
-        {1, ItemImprimeFichas},
-        {1, ItemImprimeFichaSelecionada},
-        {1, QStringLiteral("ActImprimeFichaEmBranco")},
-        {0, QStringLiteral("ActSobreKRQ")},
+        {0, tComandoKRQ::ActDatabaseInfo},
+        {0, tComandoKRQ::ActOrdenaDados},
+        {0, tComandoKRQ::ActSelecionaCamposVisiveis},
+        {0, tComandoKRQ::ActSelecionaRegistros},
+        {0, tComandoKRQ::ActLocalizaRegistro},
+        {0, tComandoKRQ::ActTabelasDeVariaveis},
+        {0, tComandoKRQ::ActConfiguraLayOut},
+        {0, tComandoKRQ::ActImprimeTabela},
+        {1, tComandoKRQ::ActImprimeFichas},
+        {1, tComandoKRQ::ActImprimirFichaAtual},
+        {1, tComandoKRQ::ActImprimeFichaEmBranco},
+        {0, tComandoKRQ::ActSobreKRQ},
         // Last: these close the database.
-        {0, QStringLiteral("ActGravarBackup")},
-        {0, QStringLiteral("ActRestauraBackup")},
-        {0, QStringLiteral("ActAbrirBD")},
+        {0, tComandoKRQ::ActGravarBackup},
+        {0, tComandoKRQ::ActRestauraBackup},
+        {0, tComandoKRQ::ActAbrirBD},
     };
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(); // the first activation
     for (const auto& c : comandos) {
-        SCOPED_TRACE(c.comando.toStdString());
+        SCOPED_TRACE(NomeDoComando(c.comando).toStdString());
         j.PageControlPrincipal->setCurrentIndex(c.pagina);
         j.ActionListMainBDUpdate();
         QAction* a = j.Acao(c.comando);
@@ -110,7 +112,7 @@ TEST(TextosDasJanelasKRQ, DialogosDosComandos) {
             visto = true;
             d.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-            confere(d, QStringLiteral("krq-") + QString(c.comando).remove(QLatin1Char('&')).simplified());
+            confere(d, QStringLiteral("krq-") + NomeDoComando(c.comando).remove(QLatin1Char('&')).simplified());
             d.reject();
         }};
         a->setEnabled(true);

@@ -118,7 +118,6 @@ struct Sessao {
         usuario.Nome = nome;
         ReiniciaFontesPadrao();
         ReiniciaTela();
-        ReiniciaLayoutDaSuperficie();
         registro = std::make_unique<TIniFile>(LocalizaArquivo(pasta + QStringLiteral("BDADOS.INI")));
         configuracao = std::make_unique<TIniFile>(temporaria.filePath(QStringLiteral("config.cnf")));
         TAmbienteQLM a;

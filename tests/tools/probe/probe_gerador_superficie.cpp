@@ -117,7 +117,6 @@ class Sessao {
 public:
     Sessao() {
         ReiniciaTela();
-        ReiniciaLayoutDaSuperficie();
         area_ = new QWidget;
         area_->resize(600, 3000);
         caixa_.setFrameShape(QFrame::NoFrame);

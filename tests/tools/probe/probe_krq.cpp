@@ -141,15 +141,18 @@ int krqRegras(const QStringList& args) {
         }
     }
     const tEstadoDosItens r = AplicaRegrasDoKRQ(e);
-    QStringList nomes = r.keys();
-    nomes.sort();
-    for (const QString& n : nomes) {
-        if (n.startsWith(QStringLiteral("StatusBar."))) continue;
-        const tEstadoDoItem& s = r[n];
-        probe::saida(n.toUtf8().constData(), QStringLiteral("%1,%2,%3")
-                                                 .arg(s.Habilitado.value_or(true) ? 1 : 0)
-                                                 .arg(s.Visivel.value_or(true) ? 1 : 0)
-                                                 .arg(s.Marcado.value_or(false) ? 1 : 0));
+    // Every item the rules set, by the name the window gives it, in the order of the names.
+    QMap<QString, tEstadoDoItem> itens;
+    for (int i = 0; i < NumeroDeComandosKRQ; ++i)
+        if (r.Comandos[size_t(i)].Definido()) itens.insert(NomeDoComando(tComandoKRQ(i)), r.Comandos[size_t(i)]);
+    for (int i = 0; i < NumeroDePartesKRQ; ++i)
+        if (r.Partes[size_t(i)].Definido()) itens.insert(NomeDaParte(tParteKRQ(i)), r.Partes[size_t(i)]);
+    for (auto it = itens.cbegin(); it != itens.cend(); ++it) {
+        const tEstadoDoItem& s = it.value();
+        probe::saida(it.key().toUtf8().constData(), QStringLiteral("%1,%2,%3")
+                                                        .arg(s.Habilitado.value_or(true) ? 1 : 0)
+                                                        .arg(s.Visivel.value_or(true) ? 1 : 0)
+                                                        .arg(s.Marcado.value_or(false) ? 1 : 0));
     }
     return 0;
 }

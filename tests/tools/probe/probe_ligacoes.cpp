@@ -83,7 +83,8 @@ void krq() {
         TInicioDoKRQ inicio;
         InicializaUnidadeBase();
         TGravadorJanelas semJanelas;
-        TFormKRQ janela({});
+        TContextoDoKRQ contexto;
+        TFormKRQ janela(contexto, {});
         imprime();
     }
     FinalizaUnidadeBase();

@@ -1,0 +1,9 @@
+#pragma once
+// What the processor keeps for its whole run beyond any one database: made once by main and handed to the window,
+// so that each test makes its own instead of resetting shared state.
+#include "database_processor/core/Vz_ord.h"
+
+struct TContextoDoKRQ {
+    // The sort dialog's last criteria: they come back while the titles of the database hold every one of them.
+    TCriteriosDoDialogo CriteriosDeOrdenacao;
+};
