@@ -79,6 +79,7 @@ void TFormKRQ::LeConfiguracoes() {
     AjustaMargensDaPlanilha();
     MontaMenuDeRecentes();
     estrutura_ = std::make_unique<TEstrutBancoDeDados>(*IniBancosDeDados, PastaDosDados);
+    estrutura_->TabelaAberta = &tabelaDados_;
     LigaPaineisAEstrutura(*estrutura_, this, AreaDasFichas);
     RelatorioAtualizado = false;
     PageControlPrincipal->setCurrentIndex(pgPlanilha);
