@@ -494,4 +494,8 @@ void TEditData::Entrou() {
     if (OnChange) OnChange(this);
 }
 
-void TEditData::Saiu() { setText(DataParaTexto(tipoData_, Data())); }
+void TEditData::Saiu() {
+    // A masked edit holds digits only: the month's name would not fit its mask, and the month would be lost.
+    if (!inputMask().isEmpty()) return;
+    setText(DataParaTexto(tipoData_, Data()));
+}

@@ -41,7 +41,8 @@ TFormQLM& TInicioDoQLM::CriaJanela(const QStringList& argumentos) {
     a.Registro = IniBancosDeDados;
     a.PastaDoPrograma = PastaDoPrograma();
     a.DiretorioDeDados = EscolheDiretorioDeDados(*IniBancosDeDados, a.PastaDoPrograma);
-    a.ArquivoDeTabelas = LocalizaArquivo(a.PastaDoPrograma + QStringLiteral("Tabela_Variaveis.QvT"));
+    // The user's own copy of the value tables, shared with the processor and the statistics program.
+    a.ArquivoDeTabelas = ArquivoDeConfiguracaoDoUsuario(QStringLiteral("Tabela_Variaveis.QvT"));
     a.Argumentos = argumentos;
     janela_ = std::make_unique<TFormQLM>(a);
     TFormQLM* janela = janela_.get();

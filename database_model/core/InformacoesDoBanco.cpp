@@ -92,10 +92,19 @@ TInformacoesDoBanco ColetaInformacoesDoBanco(const TEstrutBancoDeDados& aberto, 
         mb.caminho.clear();
     }
 
-    TTabelaParadox t;
-    if (!t.Abre(db.caminho, TModoDeAbertura::Compartilhado, nullptr)) {
+    // The table this program holds open cannot be opened a second time (its hold keeps others out): it is read as
+    // it stands.
+    const TTabelaParadox* lida = nullptr;
+    TTabelaParadox propria;
+    if (const TTabelaParadox* a = aberto.TabelaAberta;
+        a && a->Aberta() && QFileInfo(a->Arquivo()).canonicalFilePath() == QFileInfo(db.caminho).canonicalFilePath())
+        lida = a;
+    else if (propria.Abre(db.caminho, TModoDeAbertura::Compartilhado, nullptr))
+        lida = &propria;
+    if (!lida) {
         info.Estado = eiErroNaTabela;
     } else {
+        const TTabelaParadox& t = *lida;
         info.Campos = 0;
         info.Registros = t.NumeroDeRegistros();
         // A column counts under the first of these found in its name.
@@ -123,7 +132,7 @@ TInformacoesDoBanco ColetaInformacoesDoBanco(const TEstrutBancoDeDados& aberto, 
                 }
             if (!achou) ++info.NaoIdentificados;
         }
-        t.Fecha();
+        propria.Fecha();
     }
     db.restaura();
     mb.restaura();

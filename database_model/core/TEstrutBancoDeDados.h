@@ -14,6 +14,7 @@
 
 class TCustomIniFile;
 class T_DBF;
+class TTabelaParadox;
 struct TColunaDaTabela;
 
 inline const QString SecaoNomesDosBancos = QStringLiteral("Nomes dos bancos de dados");
@@ -76,6 +77,9 @@ public:
     // The table layer: opening binds it to the data file, reading empties its column list before the panels
     // register theirs. Optional for readers that build no panels.
     T_DBF* Tabela = nullptr;
+    // The data table this program holds open, if any: the program's own hold keeps its files from a second
+    // opening, so what is told of that table (its fields, its records) is read from it.
+    const TTabelaParadox* TabelaAberta = nullptr;
     // The column names of the panels now on the record sheet, in control order.
     std::function<QStringList()> ColunasDosPaineis;
 

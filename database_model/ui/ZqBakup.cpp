@@ -147,7 +147,9 @@ void TDlgGravaBackupDados::gravar() {
     LabelPercentual->show();
     DefinePercentual(0);
     GrupoDiretorio->setEnabled(false);
+    // The list's own sorting goes with it: the database being copied stays as chosen.
     LBancosdeDados->setEnabled(false);
+    BtnOrdemAlfabetica->setEnabled(false);
     BtnGravar->hide();
     ActInformacoes->setEnabled(false);
     BtnInformacoes->setEnabled(false);

@@ -238,7 +238,8 @@ int PerguntaAtivacaoDoOrvan() {
         {QStringLiteral("  Sim, ativar Orvan Vivo agora  "), QStringLiteral("Não. Vou ativar o Orvan Vivo depois"),
          QStringLiteral("Cancelar envio dos dados")},
         0, {EnvioAtivarAgora, EnvioAtivarDepois, EnvioCancelado}, true);
-    pedido.GlifosDoPrograma = gpBotoes;
+    // The pictures are glyphs of the shared list: the button list holds only 32.
+    pedido.GlifosDoPrograma = gpGlifos;
     pedido.Imagens = {528, 503, 195};
     return Servicos().Mensagem(pedido);
 }

@@ -485,7 +485,8 @@ void TRelatorioDeRegistros::mensagemSemRegistros() {
     tPedidoMensagem p =
         PedidoMensagemFormatada(QStringLiteral(" Não há dados selecionados para mostrar no relatório "), texto, 740, 6,
                                 {QStringLiteral("Fechar esta mensagem")}, 0, {mrOk}, true, {LegendaMostraTodos});
-    p.GlifosDoPrograma = gpBotoes;
+    // A glyph of the shared list: the button list holds only 32.
+    p.GlifosDoPrograma = gpGlifos;
     p.Imagens = {547};
     Servicos().Mensagem(p);
 }

@@ -862,7 +862,33 @@ TFormKRQ::TFormKRQ(TContextoDoKRQ& contexto, const QStringList& argumentos, QWid
     ociosidade_->start();
 }
 
+namespace {
+
+// A window destroyed without being closed asks nothing and stores nothing: the editor that still holds the focus
+// would store its text as the window takes the focus from it, into a data set already freed by then. From the
+// destructor on, the focus changes inside the window reach no one; the filter goes with the window.
+class TFocoDaJanelaDestruida : public QObject {
+public:
+    explicit TFocoDaJanelaDestruida(QWidget& janela) : janela_(janela) {
+        qApp->installEventFilter(this);
+        connect(&janela, &QObject::destroyed, qApp, [this] { delete this; });
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::FocusOut && e->type() != QEvent::FocusIn) return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        return w && (w == &janela_ || janela_.isAncestorOf(w));
+    }
+
+private:
+    QWidget& janela_;
+};
+
+} // namespace
+
 TFormKRQ::~TFormKRQ() {
+    new TFocoDaJanelaDestruida(*this);
     qApp->removeEventFilter(this);
     LiberaAbaDeRelatorio();
     DefineTratadorDeExcecao({});

@@ -68,7 +68,10 @@ void TFormKRQ::LeConfiguracoes() {
     ImgAutoCol->setVisible(Configuracoes.LargurasAutomaticas);
     ImageNaoAutoCol->setVisible(!Configuracoes.LargurasAutomaticas);
     PastaDosDados = EscolheDiretorioDeDados(*IniBancosDeDados, programa);
-    tabelas_ = std::make_unique<TControleTabelas>(PastaDoOrvan + QStringLiteral("Tabela_Variaveis.QvT"));
+    // The value tables are the user's own copy, the one the statistics program reads and writes: the program
+    // folder may be read-only, and a store made there would outlive a removal.
+    tabelas_ =
+        std::make_unique<TControleTabelas>(ArquivoDeConfiguracaoDoUsuario(QStringLiteral("Tabela_Variaveis.QvT")));
     LeAparenciaDaPlanilha();
     Acao(tComandoKRQ::ActReguaRelatorio)->setChecked(Configuracoes.ReguaRelatorio);
     MovimentoAutomatico = Configuracoes.MovimentoAutomatico;
@@ -76,6 +79,7 @@ void TFormKRQ::LeConfiguracoes() {
     AjustaMargensDaPlanilha();
     MontaMenuDeRecentes();
     estrutura_ = std::make_unique<TEstrutBancoDeDados>(*IniBancosDeDados, PastaDosDados);
+    estrutura_->TabelaAberta = &tabelaDados_;
     LigaPaineisAEstrutura(*estrutura_, this, AreaDasFichas);
     RelatorioAtualizado = false;
     PageControlPrincipal->setCurrentIndex(pgPlanilha);

@@ -96,10 +96,13 @@ protected:
         if (auto* edit = qobject_cast<TEditBase*>(o)) {
             // An edit stores through its own exit handler; here its value is checked before the edit rewrites
             // its text on leaving (a date control would turn 31/02 into another day): a refusal keeps the text
-            // and the focus, and the exit handler does not run.
-            if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
-                return !janela_->AceitaControleDaFicha(edit);
-            return false;
+            // and the focus, and the exit handler does not run. A menu or another window taking the focus for a
+            // moment is no leaving: the edit keeps its text as typed for the command chosen, which stores it or
+            // refuses it, once.
+            if (e->type() != QEvent::FocusOut) return false;
+            const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
+            if (motivo == Qt::PopupFocusReason || motivo == Qt::ActiveWindowFocusReason) return true;
+            return !janela_->AceitaControleDaFicha(edit);
         }
         switch (e->type()) {
         case QEvent::FocusIn:

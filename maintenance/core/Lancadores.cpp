@@ -12,18 +12,7 @@
 #include <unistd.h>
 
 QStringList ProgramasEmExecucaoNaPasta(const QString& Pasta) {
-    // procfs gives each executable's path with every link resolved, so the folder is compared the same way.
-    const QString pasta = QFileInfo(Pasta).canonicalFilePath();
-    if (pasta.isEmpty()) return {};
-    const int64_t proprio = getpid();
-    const int64_t pai = getppid();
-    QStringList nomes;
-    for (const tProcessoEmExecucao& p : ProcessosEmExecucao()) {
-        if (p.Pid == proprio || p.Pid == pai) continue;
-        const QFileInfo executavel(p.Executavel);
-        if (executavel.absolutePath() == pasta) nomes << executavel.fileName();
-    }
-    return nomes;
+    return ExecutaveisEmExecucaoNaPasta(Pasta, {int64_t(getpid()), int64_t(getppid())});
 }
 
 bool ExtraiInterfaceDeRemocao(const QString& Destino) {

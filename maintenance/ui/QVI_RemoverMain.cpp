@@ -1,6 +1,7 @@
 #include "maintenance/ui/QVI_RemoverMain.h"
 
 #include "base/core/Bloqueio.h"
+#include "base/core/Embaralhador.h"
 #include "base/core/Servicos.h"
 #include "base/ui/Aplicacao.h"
 #include "base/ui/BarraDeStatus.h"
@@ -11,6 +12,7 @@
 #include "maintenance/ui/ControlesDaManutencao.h"
 #include "platform/processos/ProprioPrograma.h"
 #include "platform/processos/Sistema.h"
+#include "updates/core/Qv_VersionControl.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,6 +38,9 @@ const QColor Fundo(213, 228, 247);
 const QString SiteDoFabricante = QStringLiteral("https://www.zuno.com.br");
 const QString NomeCurtoDoFabricante = QStringLiteral("Zuno");
 const QString EtiquetaDaVersao = QStringLiteral("RMV");
+// The version of this program, scrambled once by CodificaTexto ("1.1.4"), so that it never stands in the clear
+// in the executable; it is the version its file carries.
+const QString VersaoDoRemovedor = QStringLiteral("rbt?comf496?6oNPdc9XH5");
 // The first page's sentence about the data files; the word "NÃO" is laid over the gap after its first 69
 // characters. The examples the installation wrote are the exception, and it says so: those still as installed
 // go, a changed one stays whole.
@@ -159,14 +164,17 @@ QString TextoFinalDosDados(const QString& TextoInicial) {
            QStringLiteral(" Só foram apagados os exemplos que continuavam como foram instalados.");
 }
 
-TFormRemoverMain::TFormRemoverMain(const QStringList& Argumentos, bool ApagaAoFechar, QWidget* parent)
+TFormRemoverMain::TFormRemoverMain(const QStringList& Argumentos, bool ApagaAoFechar, QWidget* parent,
+                                   const QString& VersaoDoExecutavel)
     : QWidget(parent), apagaAoFechar_(ApagaAoFechar) {
-    FormCreate(Argumentos);
+    FormCreate(Argumentos, VersaoDoExecutavel);
 }
+
+QString TFormRemoverMain::VersaoGuardada() { return DecodificaTexto(VersaoDoRemovedor); }
 
 TFormRemoverMain::~TFormRemoverMain() { DefineTratadorDeExcecao({}); }
 
-void TFormRemoverMain::FormCreate(const QStringList& Argumentos) {
+void TFormRemoverMain::FormCreate(const QStringList& Argumentos, const QString& VersaoDoExecutavel) {
     setWindowTitle(QStringLiteral("Programa de remoção do Orvan Vivo"));
     setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
     FixaTamanhoCliente(this, 890, 430);
@@ -253,7 +261,10 @@ void TFormRemoverMain::FormCreate(const QStringList& Argumentos) {
     img0 = faixaDoFabricante();
     Img1 = logoDoProduto();
     StatusBar = new TStatusBar(this);
-    for (int w : {570, 50, 80, 25, 500}) StatusBar->AdicionaPainel(w);
+    // The maker's strip takes the room its picture needs (drawn 8 pixels in) and the message panel the rest of
+    // the window's width, so that the strip is not cut at the window's edge.
+    const int larguraDaFaixa = img0.width() + 12;
+    for (int w : {890 - 50 - 80 - 25 - larguraDaFaixa, 50, 80, 25, larguraDaFaixa}) StatusBar->AdicionaPainel(w);
     StatusBar->OnDrawPanel = [this](TStatusBar*, int i, QPainter& c, const QRect& r) { StatusBarDrawPanel(i, c, r); };
     StatusBar->setGeometry(0, 430 - StatusBar->sizeHint().height(), 890, StatusBar->sizeHint().height());
 
@@ -357,6 +368,9 @@ void TFormRemoverMain::FormCreate(const QStringList& Argumentos) {
         EncerrarSemMostrar = true;
         return;
     }
+    // The version held in the program must be its file's own; a difference is reported and the removal goes on.
+    // A start without the launcher's marker shows nothing at all, so the check waits until the window is to be seen.
+    ConfereVersaoDoExecutavel(VersaoGuardada(), VersaoDoExecutavel);
     StatusBar->DefineTextoDoPainel(0, QStringLiteral(" Confirme se deseja fazer a remoção do Orvan Vivo deste "
                                                      "computador."));
     StatusBar->DefineTextoDoPainel(1, QStringLiteral("1.1.4"));

@@ -19,8 +19,13 @@ class TFormRemoverMain : public QWidget, private TObservadorDaRemocao {
 public:
     // Argumentos: the program folder and the removal marker, as the launcher gives them. ApagaAoFechar: the
     // window deletes its own program file when it closes (the launcher unpacked it for this run only).
-    TFormRemoverMain(const QStringList& Argumentos, bool ApagaAoFechar, QWidget* parent = nullptr);
+    // VersaoDoExecutavel: the running file's version as the start-up check compares it ("major.minor.build");
+    // empty reads it from the file.
+    TFormRemoverMain(const QStringList& Argumentos, bool ApagaAoFechar, QWidget* parent = nullptr,
+                     const QString& VersaoDoExecutavel = QString());
     ~TFormRemoverMain() override;
+    // The version this program holds (scrambled in the executable): the build's version of its file.
+    static QString VersaoGuardada();
 
     QString PastaDoPrograma;
     bool EncerrarSemMostrar = false;
@@ -69,7 +74,7 @@ protected:
 
 private:
     void RemocaoMudou() override;
-    void FormCreate(const QStringList& Argumentos);
+    void FormCreate(const QStringList& Argumentos, const QString& VersaoDoExecutavel);
     void BtnSimClick();
     void BtnNaoClick();
     void BtnFecharProgramaClick();

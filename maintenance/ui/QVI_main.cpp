@@ -1,6 +1,7 @@
 #include "maintenance/ui/QVI_main.h"
 
 #include "base/core/Bloqueio.h"
+#include "base/core/Embaralhador.h"
 #include "base/core/Servicos.h"
 #include "base/ui/BaseJanelas.h"
 #include "base/ui/PopMessageDialogs.h"
@@ -13,6 +14,7 @@
 #include "maintenance/ui/QVI_confirmaCancelar.h"
 #include "platform/processos/Processos.h"
 #include "platform/processos/Sistema.h"
+#include "updates/core/Qv_VersionControl.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -57,6 +59,9 @@ const QString SiteDoFabricante = QStringLiteral("https://www.zuno.com.br");
 const QString Agradecimento =
     QStringLiteral("A Zuno agradece a sua confiança e deseja bons trabalhos com o Orvan Vivo.");
 const QString EtiquetaDaVersao = QStringLiteral("IOV");
+// The version of this program, scrambled once by CodificaTexto ("1.0.0"), so that it never stands in the clear
+// in the executable; it is the version its file carries.
+const QString VersaoDoAssistente = QStringLiteral("?LOdxV_Sn3Kz495?2cgAcC");
 
 // The welcome screen: the window opens 130 pixels high and grows to 260 before its contents appear.
 constexpr int LarguraDaJanela = 636;
@@ -127,9 +132,12 @@ const char* const TextoDosTermos =
 
 } // namespace
 
-TFormInstalacao::TFormInstalacao(TEtapasDaInstalacao& Etapas, QWidget* parent) : QWidget(parent), etapas_(Etapas) {
+TFormInstalacao::TFormInstalacao(TEtapasDaInstalacao& Etapas, QWidget* parent, const QString& VersaoDoExecutavel)
+    : QWidget(parent), etapas_(Etapas), versaoDoExecutavel_(VersaoDoExecutavel) {
     FormCreate();
 }
+
+QString TFormInstalacao::VersaoGuardada() { return DecodificaTexto(VersaoDoAssistente); }
 
 TFormInstalacao::~TFormInstalacao() = default;
 
@@ -181,6 +189,8 @@ void TFormInstalacao::criaBoasVindas() {
     LblEstEng =
         rotulo(boasVindas_, QStringLiteral("Estatística para Engenharia de Avaliações"), QRect(20, 160, 400, 24), 12);
     LblEstEng->adjustSize();
+    // The version held in the program must be its file's own; a difference is reported and the wizard goes on.
+    ConfereVersaoDoExecutavel(VersaoGuardada(), versaoDoExecutavel_);
     uint16_t a = 0, b = 0, c = 0, d = 0;
     VersaoDoPrograma(a, b, c, d);
     LVersao =

@@ -27,9 +27,13 @@ class TFormInstalacao : public QWidget {
     Q_OBJECT
 public:
     // Etapas does the installation's work (folders, files, configuration, desktop entries) into this window's
-    // log; the window owns nothing of it.
-    explicit TFormInstalacao(TEtapasDaInstalacao& Etapas, QWidget* parent = nullptr);
+    // log; the window owns nothing of it. VersaoDoExecutavel: the running file's version as the start-up check
+    // compares it ("major.minor.build"); empty reads it from the file.
+    explicit TFormInstalacao(TEtapasDaInstalacao& Etapas, QWidget* parent = nullptr,
+                             const QString& VersaoDoExecutavel = QString());
     ~TFormInstalacao() override;
+    // The version this program holds (scrambled in the executable): the build's version of its file.
+    static QString VersaoGuardada();
 
     enum TAcao {
         acNenhuma,
@@ -183,6 +187,7 @@ private:
     void TimerApontaCheck();
 
     TEtapasDaInstalacao& etapas_;
+    QString versaoDoExecutavel_;
     std::array<TAcao, 4> acoes_{};
     bool semConfirmar_ = false; // the close handler is removed
     bool aberturaFeita_ = false;

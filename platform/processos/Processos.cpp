@@ -51,6 +51,18 @@ QList<tProcessoEmExecucao> ProcessosEmExecucao() {
     return lista;
 }
 
+QStringList ExecutaveisEmExecucaoNaPasta(const QString& Pasta, const QList<int64_t>& Ignorados) {
+    const QString pasta = QFileInfo(Pasta).canonicalFilePath();
+    if (pasta.isEmpty()) return {};
+    QStringList nomes;
+    for (const tProcessoEmExecucao& p : ProcessosEmExecucao()) {
+        if (Ignorados.contains(p.Pid)) continue;
+        const QFileInfo executavel(p.Executavel);
+        if (executavel.absolutePath() == pasta) nomes << executavel.fileName();
+    }
+    return nomes;
+}
+
 bool ProcessoEmExecucao(const QString& NomeExecutavel) {
     const QString procurado = QFileInfo(NomeExecutavel).fileName();
     if (procurado.isEmpty()) return false;

@@ -24,6 +24,11 @@ struct tProcessoEmExecucao {
 // Every process whose executable can be read, in increasing id order.
 QList<tProcessoEmExecucao> ProcessosEmExecucao();
 
+// File names of the running processes whose executable lies directly in Pasta, leaving out the processes
+// Ignorados. procfs gives each executable's path with every link resolved, so the folder is compared the same way:
+// a program of the same name started from another folder is not counted. Nothing when the folder does not exist.
+QStringList ExecutaveisEmExecucaoNaPasta(const QString& Pasta, const QList<int64_t>& Ignorados = {});
+
 // Whether a running process has that executable file name (folder ignored, letter case ignored).
 bool ProcessoEmExecucao(const QString& NomeExecutavel);
 

@@ -144,10 +144,12 @@ void TFormConfiguraRelatorio::criaPaginaBD() {
         caixa(pFichas, gf, 11, "CBNumerarFichas_a_Direita", QStringLiteral("   Numerar fichas à direita"));
     gf->setRowStretch(12, 1);
 
-    // Right: the font toolbar over the tab set, then the sample.
+    // Right: the font toolbar over the tab set, then the sample. The toolbar takes two rows (the font, then its
+    // colours), so that the page fits a screen of 1280 pixels.
     auto* direita = new QVBoxLayout;
     raiz->addLayout(direita, 1);
     auto* barra = new QHBoxLayout;
+    auto* barraDeCores = new QHBoxLayout;
     ComboFonteOpDB = new QComboBox(TabConfPBD);
     ComboFonteOpDB->setObjectName(QStringLiteral("ComboFonteOpDB"));
     ComboFonteOpDB->addItems(QFontDatabase::families());
@@ -184,15 +186,17 @@ void TFormConfiguraRelatorio::criaPaginaBD() {
                                                                  {ActCorLinhasDB, ImageCoLinhaDB, PopupCorLinhasBD}};
     for (const auto& [a, img, popup] : cores) {
         img->setFixedSize(16, 6);
-        barra->addWidget(botaoDeAcao(TabConfPBD, a));
-        barra->addWidget(img);
+        barraDeCores->addWidget(botaoDeAcao(TabConfPBD, a));
+        barraDeCores->addWidget(img);
         popup->setArrowType(Qt::DownArrow);
-        barra->addWidget(popup);
+        barraDeCores->addWidget(popup);
     }
     ActCarregarCoresPadrao = acao("ActCarregarCoresPadrao", QStringLiteral("Carregar fontes e cores padrão K.R.Q."));
     barra->addWidget(botaoDeAcao(TabConfPBD, ActCarregarCoresPadrao));
     barra->addStretch(1);
+    barraDeCores->addStretch(1);
     direita->addLayout(barra);
+    direita->addLayout(barraDeCores);
 
     TabSetTabelas = new QTabBar(TabConfPBD);
     TabSetTabelas->setObjectName(QStringLiteral("TabSetTabelas"));

@@ -1,8 +1,11 @@
 #pragma once
 // Finds the texts a window does not show whole: every shown label and button whose text is wider than the room
-// it has (its own contents rectangle, cut further by the parents that hold it), and every button that another
-// control covers, so that part of it takes no clicks. Widget tests render a window, at the screen scale the
+// it has (its own contents rectangle, cut further by the parents that hold it), every button that another
+// control covers, so that part of it takes no clicks, and every status bar panel cut by the bar's edge or
+// narrower than its text. Widget tests render a window, at the screen scale the
 // test binary runs with, and expect an empty list.
+#include "base/ui/BarraDeStatus.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -148,6 +151,34 @@ inline QStringList TextosCortados(QWidget& Janela) {
                               .arg(nomeDoControle(b), b->text(), nomeDoControle(alvo));
                 break;
             }
+        }
+    }
+    // A status bar's panel that shows something (a text, or what its owner draws, as a picture) ends inside the
+    // bar, and its text fits it. An empty panel shows nothing to cut.
+    for (const TStatusBar* barra : Janela.findChildren<TStatusBar*>()) {
+        if (!mostrado(barra)) continue;
+        const QRect vis = parteVisivel(barra, &Janela);
+        for (int i = 0; i < barra->NumeroDePaineis(); ++i) {
+            const QRect r = barra->RetanguloDoPainel(i);
+            const QString texto = barra->TextoDoPainel(i);
+            const bool temTexto = !texto.trimmed().isEmpty();
+            if (!temTexto && !barra->OnDrawPanel) continue;
+            if (r.right() > vis.right()) {
+                falhas << QStringLiteral("%1 painel %2: termina em %3, a barra em %4")
+                              .arg(nomeDoControle(barra))
+                              .arg(i)
+                              .arg(r.right())
+                              .arg(vis.right());
+                continue;
+            }
+            const int largura = barra->fontMetrics().horizontalAdvance(texto) + 6;
+            if (temTexto && largura > r.width())
+                falhas << QStringLiteral("%1 painel %2 «%3»: %4 de largura em %5")
+                              .arg(nomeDoControle(barra))
+                              .arg(i)
+                              .arg(texto)
+                              .arg(largura)
+                              .arg(r.width());
         }
     }
     return falhas;

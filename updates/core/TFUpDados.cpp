@@ -9,6 +9,7 @@
 #include "updates/core/InternetUtils.h"
 #include "updates/core/VersoesDeAtualizacao.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -35,8 +36,17 @@ TFUpDados::TFUpDados() {
     Download.OnFimDosDados = [fase](tObjetoInterface*, uint32_t, uint32_t, const QString&) { fase(0.75); };
 }
 
-bool TFUpDados::ProcessoAtivo(const QString& Executavel) { return ProcessoEmExecucao(Executavel); }
-bool TFUpDados::VerificaModulos() { return VerificaModulosEmExecucao(); }
+// Only programs started from this installation's folder hold the files the update replaces: a program of the
+// same name running from another installation is no reason to wait.
+QStringList TFUpDados::ProgramasDaPasta() const {
+    return ExecutaveisEmExecucaoNaPasta(PastaDoPrograma, {QCoreApplication::applicationPid()});
+}
+bool TFUpDados::ProcessoAtivo(const QString& Executavel) {
+    return ProgramasDaPasta().contains(QFileInfo(Executavel).fileName(), Qt::CaseInsensitive);
+}
+bool TFUpDados::VerificaModulos() {
+    return VerificaModulosEmExecucao([this] { return ProgramasDaPasta(); });
+}
 bool TFUpDados::Internet() { return InternetDisponivel(); }
 bool TFUpDados::IniciaPrograma(const QString& Programa, const QString& Pasta, const QStringList& Parametros) {
     tInformacaoProcesso info;

@@ -70,7 +70,9 @@ protected:
     virtual void MostraErro(const QString& Texto) {}
     // The closing request: 1 OK, 2 Cancel.
     virtual int PerguntaFechamento(const QString& Texto) { return 2; }
+    // Whether a program of that file name runs from PastaDoPrograma.
     virtual bool ProcessoAtivo(const QString& Executavel);
+    // True when no other program of the suite runs from PastaDoPrograma (at once or after the user closed them).
     virtual bool VerificaModulos();
     virtual bool Internet();
     virtual void MostraResultado() {}
@@ -81,6 +83,7 @@ protected:
     virtual void Fecha() {}
 
 private:
+    QStringList ProgramasDaPasta() const;
     void ValidaParametros(const QStringList& a);
     void VerificaAmbiente(const QStringList& a);
     void ObtemAtualizacao();

@@ -349,6 +349,27 @@ TEST(GerenciaBancosInfo, ContagensEstadosEDataDeAcesso) {
     EXPECT_EQ(TextoExtraDasInformacoes(i), QStringLiteral("Erro ao abrir o arquivo de banco de dados «OUTRO.DB»"));
 }
 
+// The database a program holds open (exclusively, as the processor does) is described from the table held: its
+// files refuse a second opening. Another program's hold still reads as the error it is.
+TEST(GerenciaBancosInfo, BancoAbertoPeloProprioPrograma) {
+    Pasta p;
+    auto e = p.estrutura();
+    TTabelaParadox aberta;
+    ASSERT_TRUE(aberta.Abre(p.dados + "CASAS.DB", TModoDeAbertura::Exclusivo, nullptr));
+    EXPECT_EQ(ColetaInformacoesDoBanco(*e, "Casas").Estado, eiErroNaTabela);
+    e->TabelaAberta = &aberta;
+    const TInformacoesDoBanco i = ColetaInformacoesDoBanco(*e, "Casas");
+    EXPECT_EQ(i.Estado, eiNormal);
+    EXPECT_EQ(i.Campos, 4);
+    EXPECT_EQ(i.Registros, 5);
+    EXPECT_TRUE(i.CampoDeIndice && i.CampoDeControle);
+    EXPECT_TRUE(TextoExtraDasInformacoes(i).isEmpty());
+    EXPECT_TRUE(aberta.Aberta());
+    // The held table stands for its own database only.
+    grava(p.dados + "OUTRO.DB", "não é uma tabela");
+    EXPECT_EQ(ColetaInformacoesDoBanco(*e, "Outro").Estado, eiErroNaTabela);
+}
+
 TEST(GerenciaBancosInfo, ColunasNaoIdentificadas) {
     TInformacoesDoBanco i;
     i.NaoIdentificados = 1;

@@ -153,6 +153,33 @@ TEST_F(DialogosBackup, EscolhaComOMouseHabilitaAGravacao) {
     EXPECT_TRUE(feitos[0].startsWith("ALFA(")) << feitos[0].toStdString();
 }
 
+// While the backup runs, what chose the database is out of reach: the list, its "Ordem alfabética", the folder list
+// and the information command; a click on the sorting button changes nothing.
+TEST_F(DialogosBackup, DuranteAGravacaoAEscolhaFicaFora) {
+    bool rodou = false;
+    gravador.Roteiros << RoteiroDe<TDlgGravaBackupDados>([&](TDlgGravaBackupDados& d) {
+        clicaNaLinha(*d.LBancosdeDados, 0);
+        ASSERT_EQ(d.BancoSelecionado(), QLatin1String("Zeta"));
+        QTest::mouseClick(d.BtnGravar, Qt::LeftButton);
+    });
+    const QString pasta = DialogoGravaBackup(*estrutura, copias, [&](TDlgGravaBackupDados& d) {
+        rodou = true;
+        EXPECT_FALSE(d.LBancosdeDados->isEnabled());
+        EXPECT_FALSE(d.GrupoDiretorio->isEnabled());
+        EXPECT_FALSE(d.BtnInformacoes->isEnabled());
+        EXPECT_FALSE(d.BtnOrdemAlfabetica->isEnabled());
+        QTest::mouseClick(d.BtnOrdemAlfabetica, Qt::LeftButton);
+        EXPECT_EQ(d.LBancosdeDados->item(0)->text(), QLatin1String("Zeta"));
+        EXPECT_EQ(d.BancoSelecionado(), QLatin1String("Zeta"));
+        d.ExecutaBackup();
+    });
+    EXPECT_TRUE(rodou);
+    EXPECT_EQ(pasta, copias);
+    const QStringList feitos = QDir(copias).entryList(QDir::Files);
+    ASSERT_EQ(feitos.size(), 1);
+    EXPECT_TRUE(feitos[0].startsWith("ZETA(")) << feitos[0].toStdString();
+}
+
 // The folder list opens on the start folder, shown and chosen, as the label says; a click on it keeps it.
 TEST_F(DialogosBackup, PastaDeInicioAbertaNaLista) {
     gravador.Roteiros << RoteiroDe<TDlgGravaBackupDados>([&](TDlgGravaBackupDados& d) {

@@ -5,6 +5,8 @@
 
 #include "base/core/Cores.h"
 #include "base/core/GravadorMensagens.h"
+#include "base/ui/QvImagens.h"
+#include "database_processor/core/ArquivoOrvanBD.h"
 #include "database_model/core/ZqFontesPadrao.h"
 #include "database_processor/tests/core/VisaoDeTeste.h"
 #include "database_processor/tests/ui/DocumentoDeTeste.h"
@@ -158,6 +160,22 @@ TEST_F(RelatoriosDoBancoDoc, SelecaoVaziaMostraMensagemEEscreveCabecalhos) {
         ASSERT_EQ(gravador.Mensagens.size(), 1);
         EXPECT_EQ(gravador.Mensagens[0].Titulo, " Não há dados selecionados para mostrar no relatório ");
         EXPECT_TRUE(gravador.Mensagens[0].TextoSimples.contains("[Mostrar todos]"));
+    }
+}
+
+// The pictures the processor's questions give their buttons are found in the list they name: a picture asked
+// past the list's end leaves its button with an empty gap where the picture should be.
+TEST_F(RelatoriosDoBancoDoc, FigurasDosBotoesDasPerguntasExistem) {
+    banco.visao.Registros.clear();
+    relatorio.GeraRelatorioTipoPlanilha(documento, false, false, true, true, false);
+    PerguntaAtivacaoDoOrvan();
+    ASSERT_EQ(gravador.Mensagens.size(), 2);
+    for (const tPedidoMensagem& p : gravador.Mensagens) {
+        SCOPED_TRACE(p.Titulo.toStdString());
+        ASSERT_NE(p.GlifosDoPrograma, gpNenhum);
+        const QList<QPixmap>& lista = p.GlifosDoPrograma == gpBotoes ? FImagens()->ImageButtons : FImagens()->bmps;
+        EXPECT_EQ(p.Imagens.size(), p.Legendas.size());
+        for (int i : p.Imagens) EXPECT_FALSE(lista.value(i).isNull()) << i;
     }
 }
 

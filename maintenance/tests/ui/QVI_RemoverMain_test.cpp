@@ -5,6 +5,7 @@
 #include "maintenance/core/RemocaoDaInstalacao.h"
 #include "base/ui/BarraDeStatus.h"
 #include "maintenance/ui/QVI_RemoverMain.h"
+#include "platform/processos/Sistema.h"
 
 #include <gtest/gtest.h>
 
@@ -352,6 +353,31 @@ TEST(LancadorDaRemocao, PastaSemManifestoNadaApaga) {
     EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("Manifesto.txt")));
     EXPECT_TRUE(QFileInfo::exists(lancador));
     EXPECT_TRUE(QFileInfo::exists(programas + QStringLiteral("Notas.TXT")));
+}
+
+// The version the program holds is checked against its file's at start-up: a difference is said once, with both
+// versions, and the window goes on to its first page; the same version says nothing. The program holds its
+// file's own version.
+TEST(JanelaDeRemocao, ConfereAVersaoDoExecutavelNaPartida) {
+    Instalacao inst;
+    const QString guardada = TFormRemoverMain::VersaoGuardada();
+    ASSERT_EQ(guardada, QStringLiteral("1.1.4"));
+    for (const QString& executavel : {QStringLiteral("9.8.7"), guardada}) {
+        SCOPED_TRACE(executavel.toStdString());
+        TGravadorMensagens gravador;
+        TFormRemoverMain janela(inst.argumentos(), false, nullptr, executavel);
+        EXPECT_FALSE(janela.EncerrarSemMostrar);
+        if (executavel == guardada) {
+            EXPECT_TRUE(gravador.Mensagens.isEmpty()) << gravador.Textos().join('|').toStdString();
+        } else {
+            ASSERT_EQ(gravador.Mensagens.size(), 1);
+            EXPECT_TRUE(gravador.Textos().first().contains(QStringLiteral("Versão no EXE é 9.8.7")));
+            EXPECT_TRUE(gravador.Textos().first().contains(QStringLiteral("Versão no código é 1.1.4")));
+        }
+    }
+    uint16_t a = 0, b = 0, c = 0, d = 0;
+    ASSERT_TRUE(VersaoDoArquivo(QStringLiteral(ORVAN_INTERFACE_DE_REMOCAO), a, b, c, d));
+    EXPECT_EQ(QStringLiteral("%1.%2.%3").arg(a).arg(b).arg(c), guardada);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "maintenance/ui/EtapasDaInstalacao.h"
 #include "maintenance/ui/QVI_confirmaCancelar.h"
 #include "maintenance/ui/QVI_main.h"
+#include "platform/processos/Sistema.h"
 
 #include <gtest/gtest.h>
 
@@ -432,6 +433,30 @@ TEST(AssistenteDeInstalacao, PastaRecusadaAntesDeEscrever) {
     EXPECT_EQ(a.janela.EtapaAtual, 3);
     EXPECT_TRUE(a.etapas.feitas.isEmpty());
     EXPECT_EQ(gravador.Textos(), (QStringList{a.etapas.recusa, a.etapas.recusa}));
+}
+
+// The version the wizard holds is checked against its file's as the window is made: a difference is said once,
+// with both versions, and the wizard goes on; the same version says nothing. The wizard holds its file's own
+// version.
+TEST(AssistenteDeInstalacao, ConfereAVersaoDoExecutavelNaPartida) {
+    const QString guardada = TFormInstalacao::VersaoGuardada();
+    ASSERT_EQ(guardada, QStringLiteral("1.0.0"));
+    for (const QString& executavel : {QStringLiteral("9.8.7"), guardada}) {
+        SCOPED_TRACE(executavel.toStdString());
+        TGravadorJanelas gravador;
+        TEtapasDeTeste etapas;
+        TFormInstalacao janela(etapas, nullptr, executavel);
+        if (executavel == guardada) {
+            EXPECT_TRUE(gravador.Mensagens.isEmpty()) << gravador.Textos().join('|').toStdString();
+        } else {
+            ASSERT_EQ(gravador.Mensagens.size(), 1);
+            EXPECT_TRUE(gravador.Textos().first().contains(QStringLiteral("Versão no EXE é 9.8.7")));
+            EXPECT_TRUE(gravador.Textos().first().contains(QStringLiteral("Versão no código é 1.0.0")));
+        }
+    }
+    uint16_t a = 0, b = 0, c = 0, d = 0;
+    ASSERT_TRUE(VersaoDoArquivo(QStringLiteral(ORVAN_ASSISTENTE), a, b, c, d));
+    EXPECT_EQ(QStringLiteral("%1.%2.%3").arg(a).arg(b).arg(c), guardada);
 }
 
 } // namespace

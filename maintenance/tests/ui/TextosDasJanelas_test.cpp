@@ -117,6 +117,8 @@ TEST(TextosDasJanelasDaManutencao, JanelaDeRemocao) {
     j.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
     confere(j, QStringLiteral("remocao-inicio"));
+    // The maker's strip, drawn 8 pixels into the last panel, ends inside it.
+    EXPECT_GE(j.StatusBar->RetanguloDoPainel(4).width(), j.img0.width() + 8);
     j.BtnSim->click();
     QTRY_VERIFY(j.Panel_Fim->isVisible());
     confere(j, QStringLiteral("remocao-fim"));

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -347,4 +348,20 @@ TEST_F(ConfiguraRelatorioBD, LeituraHabilitaAsCaixasDependentes) {
     EXPECT_FALSE(f->CBApenasDataFichas->isEnabled());
     EXPECT_FALSE(f->CBNumerarFichas_a_Direita->isEnabled());
     EXPECT_TRUE(f->CBIncluirNomeBDadosFichasDados->isEnabled());
+}
+
+// Opened from the processor on its own page, the dialog fits a screen of 1280 × 800 (a panel of 40 pixels taken),
+// frame included, with its buttons inside it.
+TEST_F(ConfiguraRelatorioBD, CabeNumaTelaDe1280Por800) {
+    f->PageControl->setCurrentWidget(f->TabConfPBD);
+    f->PreparaPaginaBD();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    const QSize moldura = f->frameGeometry().size();
+    EXPECT_LE(moldura.width(), 1280);
+    EXPECT_LE(moldura.height(), 760);
+    for (QPushButton* b : {f->SBConfirma, f->SBCancela}) {
+        ASSERT_TRUE(b->isVisible());
+        EXPECT_TRUE(f->rect().contains(QRect(b->mapTo(f.get(), QPoint(0, 0)), b->size())));
+    }
 }

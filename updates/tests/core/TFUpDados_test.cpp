@@ -11,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include "tests/tools/ImprimeQt.h"
@@ -60,6 +61,13 @@ protected:
         if (aoProgresso) aoProgresso(*this);
     }
     void Fecha() override { fechou = true; }
+};
+
+// The updater's own look at the running programs instead of the scripted answers.
+class AtualizadorDoSistema : public Atualizador {
+protected:
+    bool ProcessoAtivo(const QString& e) override { return TFUpDados::ProcessoAtivo(e); }
+    bool VerificaModulos() override { return TFUpDados::VerificaModulos(); }
 };
 
 class Atualizacao : public ::testing::Test {
@@ -233,6 +241,50 @@ TEST_F(Atualizacao, ReiniciaSoOModuloDaPropriaPasta) {
     EXPECT_EQ(iniciado(), QStringList({"novo", MarcaDeAtualizacao(0)}));
     EXPECT_EQ(pacote_teste::le(raiz.path() + "/alheio/Orvan Vivo"), modulo("alheio"));
     EXPECT_FALSE(QFileInfo::exists(raiz.path() + "/alheio/iniciado.txt"));
+}
+
+// Only the programs started from the installation's own folder hold the update back: the module itself (the
+// closing request) or another program of the suite (the running-programs message). The same programs running from
+// another installation are no reason to wait.
+TEST_F(Atualizacao, SoProgramasDaPropriaPastaImpedem) {
+    const struct {
+        const char* programa;
+        bool naPropriaPasta;
+        bool pedeFechamento, avisaModulos;
+    } casos[] = {{"Orvan Vivo", false, false, false},
+                 {"K.R.Q. Vivo", false, false, false},
+                 {"Orvan Vivo", true, true, false},
+                 {"K.R.Q. Vivo", true, false, true}};
+    const QString outra = raiz.path() + QStringLiteral("/Outra instalação/Programas/");
+    ASSERT_TRUE(QDir().mkpath(outra));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.programa) + (c.naPropriaPasta ? " nesta instalação" : " em outra"));
+        instala(programas + QStringLiteral("Orvan Vivo"), modulo("antigo"));
+        gravador.Mensagens.clear();
+        auto u = std::make_unique<AtualizadorDoSistema>();
+        u->PastaDoPrograma = programas;
+        u->respostasFechamento = {2};
+        const QString executavel = (c.naPropriaPasta ? programas : outra) + QString::fromUtf8(c.programa);
+        QFile::remove(executavel);
+        ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), executavel));
+        QFile::setPermissions(executavel, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcess aberto;
+        aberto.start(executavel, {QStringLiteral("600")});
+        ASSERT_TRUE(aberto.waitForStarted());
+        u->Executa(argumentos());
+        aberto.kill();
+        aberto.waitForFinished();
+        QFile::remove(executavel);
+        EXPECT_EQ(u->respostasFechamento.isEmpty(), c.pedeFechamento);
+        const bool avisou = gravador.Textos().join('|').contains("Há um programa do Orvan em execução");
+        EXPECT_EQ(avisou, c.avisaModulos) << gravador.Textos().join('|').toStdString();
+        const bool impedido = c.pedeFechamento || c.avisaModulos;
+        EXPECT_EQ(u->Estado, impedido ? euCancelado : euConcluido);
+        if (!impedido) {
+            EXPECT_EQ(iniciado().value(0), QStringLiteral("novo"));
+        }
+        QFile::remove(programas + QStringLiteral("iniciado.txt"));
+    }
 }
 
 TEST_F(Atualizacao, FalhaAoSubstituirDeixaTudoComoEstava) {
