@@ -59,7 +59,9 @@ void TSuperficie::InserePainel(int painel, int modo) {
         if (painel > 0) posicao = Posicao(painel - 1) + area_.Altura(painel - 1) + s;
         PoePosicao(painel, posicao);
         poeOrdemDeslocando(painel, area_.NumeroDePaineis() - 1);
-        ReposicionaPaineis(selecionado);
+        // Only the new panel is laid out again: the others were not changed, and a new field must not undo the
+        // place the user gave their titles and frames.
+        ReposicionaPaineis(painel);
     };
 
     switch (modo) {
@@ -131,8 +133,9 @@ void TSuperficie::ReposicionaPaineis(int controle) {
         const int painel = PainelNaOrdem(ordem);
         if (painel < 0) continue;
         if (Posicao(painel) != y) PoePosicao(painel, y);
+        const bool outraLargura = area_.Largura(painel) != Largura;
         area_.PoeLargura(painel, Largura);
-        if (controle < 0 || controle == painel) area_.AjustaComponentes(painel);
+        if (controle < 0 || controle == painel || outraLargura) area_.AjustaComponentes(painel);
         y = Posicao(painel) + area_.Altura(painel) + Espacamento;
     }
     Modificado = true;

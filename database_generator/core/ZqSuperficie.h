@@ -13,6 +13,7 @@ public:
     virtual void PoeTopoNaArea(int painel, int topo) = 0;
     virtual int Altura(int painel) const = 0;
     virtual void PoeEsquerda(int painel, int esquerda) = 0;
+    virtual int Largura(int painel) const = 0;
     virtual void PoeLargura(int painel, int largura) = 0;
     virtual int Ordem(int painel) const = 0;
     virtual void PoeOrdem(int painel, int ordem) = 0;
@@ -61,7 +62,8 @@ public:
     void MovePainel(int painel, int y);
     void ExcluiPainel(int painel);
     void DeslocaPaineis(int acima, int delta);
-    // controle: the panel whose parts are laid out again, or −1 for every panel.
+    // controle: the panel whose parts are laid out again, or −1 for every panel. A panel whose width the stack
+    // changes is laid out again too; any other keeps its parts where they are, even where the user put them.
     void ReposicionaPaineis(int controle);
     void OrdenaTabPelaPosicao();
     // Puts every panel's frame, and with it its data column, at that left position.

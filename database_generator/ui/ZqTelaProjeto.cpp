@@ -33,6 +33,7 @@ public:
     void PoeTopoNaArea(int i, int topo) override { Paineis[i]->move(Paineis[i]->x(), topo); }
     int Altura(int i) const override { return Paineis[i]->height(); }
     void PoeEsquerda(int i, int e) override { Paineis[i]->move(e, Paineis[i]->y()); }
+    int Largura(int i) const override { return Paineis[i]->width(); }
     void PoeLargura(int i, int l) override { Paineis[i]->resize(l, Paineis[i]->height()); }
     int Ordem(int i) const override { return Paineis[i]->TabOrder; }
     void PoeOrdem(int i, int o) override { Paineis[i]->TabOrder = o; }

@@ -12,6 +12,7 @@ struct TPainelDeTeste {
     int Ordem;
     int Esquerda = 0;
     int Largura = 0;
+    int Ajustes = 0; // how many times its parts were laid out
 };
 
 class TAreaDeTeste : public IAreaDaSuperficie {
@@ -37,10 +38,11 @@ public:
     void PoeTopoNaArea(int p, int topo) override { Paineis[p].Topo = topo; }
     int Altura(int p) const override { return Paineis[p].Altura; }
     void PoeEsquerda(int p, int e) override { Paineis[p].Esquerda = e; }
+    int Largura(int p) const override { return Paineis[p].Largura; }
     void PoeLargura(int p, int l) override { Paineis[p].Largura = l; }
     int Ordem(int p) const override { return Paineis[p].Ordem; }
     void PoeOrdem(int p, int o) override { Paineis[p].Ordem = o; }
-    void AjustaComponentes(int) override {}
+    void AjustaComponentes(int p) override { ++Paineis[p].Ajustes; }
     void FocaEntrada(int) override {}
     void AlinhaMoldura(int, int) override {}
     // Scrolling moves the controls, as a scroll box does.

@@ -125,6 +125,67 @@ TEST_F(Superficie, ReposicionarComRolagemDaAsMesmasPosicoes) {
     EXPECT_EQ(area.Paineis[2].Topo, 84 - 37);
 }
 
+// How many times each panel's parts were laid out, in child order: "0 0 1 1".
+std::string Ajustes(const TAreaDeTeste& area) {
+    std::string r;
+    for (const TPainelDeTeste& p : area.Paineis) r += (r.empty() ? "" : " ") + std::to_string(p.Ajustes);
+    return r;
+}
+
+// A new field lays out its own panel and no other: the parts of the others stay where the user put them.
+TEST_F(Superficie, InsercaoReajustaSoOPainelNovo) {
+    struct Caso {
+        const char* nome;
+        int modo;
+        int selecionadoId; // -1 none
+    };
+    const Caso casos[] = {
+        {"fim sem selecao", miNoFim, -1},
+        {"fim com selecao", miNoFim, 2},
+        {"abaixo sem selecao", miAbaixoDoSelecionado, -1},
+        {"abaixo do ultimo", miAbaixoDoSelecionado, 3},
+        {"abaixo do primeiro", miAbaixoDoSelecionado, 1},
+        {"acima do segundo", miAcimaDoSelecionado, 2},
+        {"inicio", miNoInicio, 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        area = TAreaDeTeste();
+        TresPaineis();
+        for (TPainelDeTeste& p : area.Paineis) p.Ajustes = 0;
+        area.IdSelecionado = c.selecionadoId;
+        sup.InserePainel(area.Acrescenta(10), c.modo);
+        EXPECT_EQ(Ajustes(area).substr(0, 6), "0 0 0 ");
+        EXPECT_GE(area.Paineis.back().Ajustes, 1);
+    }
+}
+
+// Re-stacking lays out the panel it is given (every panel for −1) and any panel whose width it changes.
+TEST_F(Superficie, ReposicionarReajustaOIndicadoEOsDeOutraLargura) {
+    struct Caso {
+        const char* nome;
+        int controleId;       // -1 every panel
+        int idDeOutraLargura; // 0 none
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"todos", -1, 0, "1 1 1"},
+        {"so o indicado", 2, 0, "0 1 0"},
+        {"indicado e o de outra largura", 1, 3, "1 0 1"},
+        {"indicado e o de outra largura, acima dele", 3, 2, "0 1 1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        area = TAreaDeTeste();
+        TresPaineis();
+        for (TPainelDeTeste& p : area.Paineis) p.Ajustes = 0;
+        if (c.idDeOutraLargura) area.Paineis[area.IndiceDe(c.idDeOutraLargura)].Largura = sup.Largura - 40;
+        sup.ReposicionaPaineis(c.controleId < 0 ? -1 : area.IndiceDe(c.controleId));
+        EXPECT_EQ(Ajustes(area), c.esperado);
+        for (const TPainelDeTeste& p : area.Paineis) EXPECT_EQ(p.Largura, sup.Largura);
+    }
+}
+
 TEST_F(Superficie, AlturaMudadaDeslocaOsDeBaixo) {
     TresPaineis();
     sup.AlturaDoPainelMudou(32, 15);
