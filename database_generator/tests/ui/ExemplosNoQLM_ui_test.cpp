@@ -5,6 +5,7 @@
 #include "base/core/GravadorMensagens.h"
 #include "base/ui/Edits.h"
 #include "base/ui/ServicosJanelas.h"
+#include "database_generator/ui/ComandosDoQLM.h"
 #include "database_generator/tests/ui/CliqueDoSistema.h"
 #include "database_generator/ui/QLM_Main.h"
 #include "database_generator/ui/ZQ_EntraCampoSimples.h"
@@ -56,7 +57,6 @@ struct ExemplosNoQLM : ::testing::Test {
         janela.reset();
         ReiniciaTela();
         ReiniciaFontesPadrao();
-        ReiniciaLayoutDaSuperficie();
         pasta = std::make_unique<QTemporaryDir>();
         registro = std::make_unique<TIniFile>(pasta->filePath(QStringLiteral("BDADOS.INI")));
         configuracao = std::make_unique<TIniFile>(programa.filePath(QStringLiteral("c.cnf")));
@@ -67,7 +67,6 @@ struct ExemplosNoQLM : ::testing::Test {
         janela.reset();
         ReiniciaTela();
         ReiniciaFontesPadrao();
-        ReiniciaLayoutDaSuperficie();
     }
     TAmbienteQLM ambiente() const {
         TAmbienteQLM a;
@@ -107,10 +106,11 @@ struct ExemplosNoQLM : ::testing::Test {
         return r;
     }
     // A command's tool button clicked with the mouse, once the window has enabled it.
-    void clicaNoBotao(const char* acao) {
+    void clicaNoBotao(tComandoQLM comando) {
         janela->AtualizaComandos();
-        auto* a = janela->findChild<QAction*>(QLatin1String(acao));
-        ASSERT_TRUE(a) << acao;
+        QAction* a = janela->Acao(comando);
+        const std::string acao = a ? a->objectName().toStdString() : std::string();
+        ASSERT_TRUE(a) << static_cast<int>(comando);
         QWidget* botao = nullptr;
         for (QToolBar* barra : janela->findChildren<QToolBar*>())
             if (QWidget* w = barra->widgetForAction(a)) botao = w;
@@ -122,12 +122,12 @@ struct ExemplosNoQLM : ::testing::Test {
 
 // One stack from the top of the surface, with the spacing between panels, and every panel at the ruler's left
 // position and width.
-void ConfereAPilha(const QList<TAspecto>& folha) {
+void ConfereAPilha(const TSuperficieBD& sup, const QList<TAspecto>& folha) {
     int topo = TSuperficie::TopoDaPilha;
     for (const TAspecto& a : folha) {
         SCOPED_TRACE(a.Titulo.toStdString());
-        EXPECT_EQ(a.Painel.x(), EsquerdaDosPaineis);
-        EXPECT_EQ(a.Painel.width(), LarguraDosPaineis);
+        EXPECT_EQ(a.Painel.x(), sup.EsquerdaDosPaineis);
+        EXPECT_EQ(a.Painel.width(), sup.LarguraDosPaineis);
         EXPECT_EQ(a.Painel.y(), topo);
         topo = a.Painel.y() + a.Painel.height() + EspacamentoEntrePaineis;
     }
@@ -151,10 +151,10 @@ TEST_F(ExemplosNoQLM, CampoNovoPeloBotaoNaoMexeNosOutrosPaineis) {
         reinicia();
         abreExemplo(nome);
         if (HasFatalFailure()) return;
-        ConfereAPilha(folha());
+        ConfereAPilha(janela->Superficie(), folha());
         if (c.alinhaTitulos) {
             clique::Clica(painel(0)->Titulo, QPoint(3, 3));
-            clicaNoBotao("ActAlinhaTitulos");
+            clicaNoBotao(tComandoQLM::ActAlinhaTitulos);
             const QList<TAspecto> alinhada = folha();
             for (const TAspecto& a : alinhada) EXPECT_EQ(a.Moldura.x(), alinhada[0].Moldura.x()) << a;
         }
@@ -165,7 +165,7 @@ TEST_F(ExemplosNoQLM, CampoNovoPeloBotaoNaoMexeNosOutrosPaineis) {
             d.EditNomeCampo->setText(QStringLiteral("Banheiros"));
             clique::Clica(d.BtnConfirmar);
         });
-        clicaNoBotao("ActIncluiCampoInteiro");
+        clicaNoBotao(tComandoQLM::ActIncluiCampoInteiro);
         const QList<TAspecto> depois = folha();
         ASSERT_EQ(depois.size(), antes.size() + 1);
         for (int i = 0; i < antes.size(); ++i) EXPECT_EQ(depois[i], antes[i]);
@@ -177,10 +177,10 @@ TEST_F(ExemplosNoQLM, CampoNovoPeloBotaoNaoMexeNosOutrosPaineis) {
         EXPECT_EQ(novo.Entrada.height(), antes[0].Entrada.height());
         EXPECT_EQ(novo.Painel.height(), antes[0].Painel.height());
         EXPECT_GE(novo.Moldura.x(), novo.RotuloDoTitulo.right());
-        ConfereAPilha(depois);
+        ConfereAPilha(janela->Superficie(), depois);
 
         // Saved, closed and opened again: the same sheet.
-        clicaNoBotao("ActGravarBD");
+        clicaNoBotao(tComandoQLM::ActGravarBD);
         EXPECT_FALSE(TelaBD().Modificado);
         ASSERT_TRUE(janela->FechaBancoDeDados());
         ASSERT_TRUE(janela->AbreBancoDeDados(nome));

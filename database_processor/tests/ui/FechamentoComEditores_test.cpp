@@ -8,6 +8,7 @@
 #include "base/ui/Edits.h"
 #include "base/ui/QvEstiloDoMenu.h"
 #include "base/ui/ServicosJanelas.h"
+#include "database_processor/core/ContextoDoKRQ.h"
 #include "database_processor/core/RegrasDoKRQ.h"
 #include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/TFormKRQ.h"
@@ -33,10 +34,11 @@ namespace {
 
 struct Janela {
     InstalacaoDoKRQ inst{2};
+    TContextoDoKRQ contexto;
     std::unique_ptr<TFormKRQ> j;
 
     Janela() {
-        j = std::make_unique<TFormKRQ>(QStringList{QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+        j = std::make_unique<TFormKRQ>(contexto, QStringList{QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
         j->FormActivate();
         EXPECT_TRUE(j->TabelaAberta());
         j->resize(1200, 800);

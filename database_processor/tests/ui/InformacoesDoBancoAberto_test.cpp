@@ -6,6 +6,7 @@
 #include "base/ui/ServicosJanelas.h"
 #include "database_model/ui/ZqBakup.h"
 #include "database_model/ui/Zq_info.h"
+#include "database_processor/core/ContextoDoKRQ.h"
 #include "database_processor/ui/TFormKRQ.h"
 
 #include <QLabel>
@@ -34,7 +35,8 @@ std::function<void(QDialog&)> confereInformacoes(int& vistas) {
 
 TEST(InformacoesDoBancoAberto, DaJanelaEDoBackup) {
     InstalacaoDoKRQ inst(3);
-    TFormKRQ j(QStringList{QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
+    TContextoDoKRQ contexto;
+    TFormKRQ j(contexto, QStringList{QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
     j.FormActivate();
     ASSERT_TRUE(j.TabelaAberta());
     j.resize(1200, 800);

@@ -643,8 +643,8 @@ TEST(SequenciasDeRegistros, TeclasRapidasAposInserirChegamTodasACelula) {
     Janela w(10);
     TFormKRQ& j = w.abre();
     w.clicaNaCelula(2, "ALFA0000");
-    w.clica("ActOrdenaSimplesCrescente");
-    w.clica("ActNovoRegistro");
+    w.clica(tComandoKRQ::ActOrdenaSimplesCrescente);
+    w.clica(tComandoKRQ::ActNovoRegistro);
     ASSERT_EQ(j.DataSource.NumeroDeRegistros(), 11);
     const TDBPlanilhaDados& d = w.grade().Dados();
     const uint8_t texto = d.AlinhamentoDoCampo("ALFA0000"), numero = d.AlinhamentoDoCampo("INTG0001");

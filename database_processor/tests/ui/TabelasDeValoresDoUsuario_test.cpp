@@ -3,6 +3,7 @@
 // and a store made there kept the removal from deleting the folder).
 #include "../core/BancoDeTeste.h"
 #include "base/ui/ServicosJanelas.h"
+#include "database_processor/core/ContextoDoKRQ.h"
 #include "database_processor/ui/TFormKRQ.h"
 #include "platform/arquivos/Arquivos.h"
 #include "spreadsheet/core/TControleTabelas.h"
@@ -34,7 +35,8 @@ TEST(TabelasDeValoresDoUsuario, OProcessadorUsaACopiaDoUsuario) {
         const QByteArray antes = conteudo(naPasta);
         TGravadorJanelas g;
         {
-            TFormKRQ j({});
+            TContextoDoKRQ contexto;
+            TFormKRQ j(contexto, {});
             EXPECT_EQ(j.Tabelas().ArquivoDasTabelas, ArquivoDeConfiguracaoDoUsuario(nome));
             EXPECT_TRUE(j.Tabelas().ArquivoDasTabelas.startsWith(inst.usuario.path()));
             // The installed tables are the user's first copy.
