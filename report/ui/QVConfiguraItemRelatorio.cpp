@@ -932,7 +932,7 @@ void TFConfiguraItemRelatorio::CriaItemCopia(tItemLaudo* Item, uint8_t Modo) {
     const uint8_t modoDoItem = Item->Modo;
     Item->Modo = Modo;
     const auto volta = qScopeGuard([&] { Item->Modo = modoDoItem; });
-    copia->CopiaFormatos(*Item);
+    copia->CopiaFormatos(*Item, false);
     ItemCopia = std::move(copia);
 }
 

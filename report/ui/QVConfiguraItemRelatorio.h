@@ -236,7 +236,7 @@ public:
 
     // --- preview, write-back and apply
     bool ReescreveExemplo();
-    void AplicaNoItemOriginal();
+    void AplicaNoItemOriginal(bool AplicaSomenteAparencia);
     void PropagaOpcoesDeTitulo(int Indice);
     void GravaOpcoesDeTituloNosItens(tItemLaudo* Item, bool Numeracao, bool Atributos, bool Alinhamento);
     void SincronizaFormatoDoModelo(tItemLaudo* Item);

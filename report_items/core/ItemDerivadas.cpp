@@ -300,8 +300,8 @@ void TIl_Derivadas::Figuras(tFigurasDoItem& Lista) const {
     }
 }
 
-void TIl_Derivadas::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaNoTexto::CopiaConfiguracoes(Outro);
+void TIl_Derivadas::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaNoTexto::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     const auto* o = dynamic_cast<const TIl_Derivadas*>(&Outro);
     if (!o) return;
     Estatistica = o->Estatistica;

@@ -1299,8 +1299,8 @@ void TIL_Extrapolacao::Figuras(tFigurasDoItem& Lista) const {
     }
 }
 
-void TIL_Extrapolacao::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaNoTexto::CopiaConfiguracoes(Outro);
+void TIL_Extrapolacao::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaNoTexto::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     const auto* o = dynamic_cast<const TIL_Extrapolacao*>(&Outro);
     if (!o) return;
     Estatistica = o->Estatistica;

@@ -689,8 +689,8 @@ const ChaveFormacao chavesFormacao[] = {
 };
 } // namespace
 
-void TIL_FormacaoValores::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaNoTexto::CopiaConfiguracoes(Outro);
+void TIL_FormacaoValores::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaNoTexto::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     const auto* o = dynamic_cast<const TIL_FormacaoValores*>(&Outro);
     if (!o) return;
     for (const ChaveFormacao& c : chavesFormacao) this->*c.campo = o->*c.campo;

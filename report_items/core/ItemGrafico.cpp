@@ -265,8 +265,8 @@ void tItemGrafico::CopiaAparenciaGrafico(const tRegistroGrafico& O, tRegistroGra
     D.FonteTituloZ = O.FonteTituloZ;
 }
 
-void tItemGrafico::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemLaudo::CopiaConfiguracoes(Outro);
+void tItemGrafico::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemLaudo::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     const auto* g = dynamic_cast<const tItemGrafico*>(&Outro);
     if (!g || g == this) return;
     if (AplicaSomenteAparencia)

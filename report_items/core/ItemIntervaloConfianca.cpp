@@ -292,8 +292,8 @@ void TIl_IntervalosdeConfianca::EscreveConteudo(int Argumento) {
 
 // ---- settings
 
-void TIl_IntervalosdeConfianca::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaNoTexto::CopiaConfiguracoes(Outro);
+void TIl_IntervalosdeConfianca::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaNoTexto::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     const auto* o = dynamic_cast<const TIl_IntervalosdeConfianca*>(&Outro);
     if (!o) return;
     Estatistica = o->Estatistica;

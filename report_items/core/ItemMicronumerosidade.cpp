@@ -739,8 +739,8 @@ void TIL_Micronumerosidade::guardaFiguras() {
     }
 }
 
-void TIL_Micronumerosidade::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaNoTexto::CopiaConfiguracoes(Outro);
+void TIL_Micronumerosidade::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaNoTexto::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     const auto* o = dynamic_cast<const TIL_Micronumerosidade*>(&Outro);
     if (!o) return;
     VerificaAmostra = o->VerificaAmostra;

@@ -21,7 +21,7 @@ public:
     void DefineOpcoesPadrao() override;
     void EscreveConteudo(int Argumento) override;
     void FinalizaEscrita(int32_t LinhasEmBranco) override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
     int32_t AlturaLinha(int Linha) override;

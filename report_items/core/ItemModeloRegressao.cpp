@@ -415,8 +415,8 @@ const ChaveModelo chavesModelo[] = {
 };
 } // namespace
 
-void TIL_Modelo::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTexto::CopiaConfiguracoes(Outro);
+void TIL_Modelo::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTexto::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     const auto* o = dynamic_cast<const TIL_Modelo*>(&Outro);
     if (!o) return;
     for (const ChaveModelo& c : chavesModelo) this->*c.campo = o->*c.campo;

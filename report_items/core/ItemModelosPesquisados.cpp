@@ -74,8 +74,8 @@ void TIL_ModelosPesquisados::DefineOpcoesPadrao() {
     MarcadorDaLista = 4;
 }
 
-void TIL_ModelosPesquisados::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaNoTexto::CopiaConfiguracoes(Outro);
+void TIL_ModelosPesquisados::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaNoTexto::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     const auto* o = dynamic_cast<const TIL_ModelosPesquisados*>(&Outro);
     if (!o) return;
     Numeracao = o->Numeracao;

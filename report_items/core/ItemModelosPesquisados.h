@@ -15,7 +15,7 @@ class TIL_ModelosPesquisados : public tItemTabelaNoTexto {
 public:
     TIL_ModelosPesquisados();
     void DefineOpcoesPadrao() override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
     void CalculaLayout() override;

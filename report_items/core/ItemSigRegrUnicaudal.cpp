@@ -42,8 +42,8 @@ TIL_SigRegrUnicaudal::TIL_SigRegrUnicaudal()
 
 uint8_t TIL_SigRegrUnicaudal::SituacaoNaNorma() { return CriteriosAtivos.ntru ? 2 : 1; }
 
-void TIL_SigRegrUnicaudal::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaCalculada::CopiaConfiguracoes(Outro);
+void TIL_SigRegrUnicaudal::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaCalculada::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     if (const auto* o = dynamic_cast<const TIL_SigRegrUnicaudal*>(&Outro)) {
         IncluiDescricao = o->IncluiDescricao;
         IncluiColunaResultado = o->IncluiColunaResultado;

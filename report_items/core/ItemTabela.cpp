@@ -404,8 +404,8 @@ void tItemTabela::Escreve() {
 
 // ---- settings
 
-void tItemTabela::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemLaudo::CopiaConfiguracoes(Outro);
+void tItemTabela::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemLaudo::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     const auto* t = dynamic_cast<const tItemTabela*>(&Outro);
     if (!t) return;
     FormatoCelulaCabecalho = t->FormatoCelulaCabecalho;

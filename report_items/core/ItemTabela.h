@@ -71,7 +71,7 @@ public:
     void CriaMarcadores() override;
     void DefineFormatosPadrao() override;
     void Escreve() override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
 

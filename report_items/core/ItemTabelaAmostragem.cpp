@@ -160,8 +160,8 @@ void TIL_TabelaAmostragem::DefineFormatosPadrao() {
 
 // ---- settings
 
-void TIL_TabelaAmostragem::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabela::CopiaConfiguracoes(Outro);
+void TIL_TabelaAmostragem::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabela::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     const auto* o = dynamic_cast<const TIL_TabelaAmostragem*>(&Outro);
     if (!o) return;
     EstiloDasCelulas = o->EstiloDasCelulas;

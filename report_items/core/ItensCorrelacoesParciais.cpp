@@ -95,8 +95,8 @@ void TIL_CorrelacoesParciais::DefineOpcoesPadrao() {
     ColunasIguais = true;
 }
 
-void TIL_CorrelacoesParciais::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaCalculada::CopiaConfiguracoes(Outro);
+void TIL_CorrelacoesParciais::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaCalculada::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     if (const auto* o = dynamic_cast<const TIL_CorrelacoesParciais*>(&Outro)) ColunasIguais = o->ColunasIguais;
 }
 

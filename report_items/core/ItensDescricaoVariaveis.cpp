@@ -20,8 +20,8 @@ bool ehValorHomogeneizado(const TVariavel* v) {
 TIL_DescricaoVariaveis::TIL_DescricaoVariaveis(const QString& Titulo, int32_t Tipo, uint8_t Categoria, uint8_t Modos)
     : tItemTexto(Titulo, Tipo, Categoria, Modos) {}
 
-void TIL_DescricaoVariaveis::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTexto::CopiaConfiguracoes(Outro);
+void TIL_DescricaoVariaveis::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTexto::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     if (const auto* o = dynamic_cast<const TIL_DescricaoVariaveis*>(&Outro)) {
         NomesNaEquacao = o->NomesNaEquacao;
         NomesNasListas = o->NomesNasListas;

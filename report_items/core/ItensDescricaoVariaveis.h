@@ -12,7 +12,7 @@ struct tStatusVar;
 class TIL_DescricaoVariaveis : public tItemTexto {
 public:
     TIL_DescricaoVariaveis(const QString& Titulo, int32_t Tipo, uint8_t Categoria, uint8_t Modos);
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
     void Figuras(tFigurasDoItem& Lista) const override { Lista = figuras_; }

@@ -87,8 +87,8 @@ uint8_t TIL_ExtrapolacaoFatores::SituacaoNaNorma() {
     return k.niaj || k.nvia ? 2 : 1;
 }
 
-void TIL_ExtrapolacaoFatores::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaNoTexto::CopiaConfiguracoes(Outro);
+void TIL_ExtrapolacaoFatores::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaNoTexto::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     if (const auto* o = dynamic_cast<const TIL_ExtrapolacaoFatores*>(&Outro)) copiaOpcoes(*this, *o, opcoesFatores);
 }
 
@@ -808,8 +808,8 @@ void TIL_EquacaoHomog::DefineOpcoesPadrao() {
     for (const auto& o : opcoesEquacao) this->*o.Membro = true;
 }
 
-void TIL_EquacaoHomog::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTexto::CopiaConfiguracoes(Outro);
+void TIL_EquacaoHomog::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTexto::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     if (const auto* o = dynamic_cast<const TIL_EquacaoHomog*>(&Outro)) copiaOpcoes(*this, *o, opcoesEquacao);
 }
 

@@ -42,8 +42,8 @@ TIL_TesteCook::TIL_TesteCook()
 
 uint8_t TIL_TesteCook::SituacaoNaNorma() { return CriteriosAtivos.nfo ? 2 : 1; }
 
-void TIL_TesteCook::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaElementosAmostra::CopiaConfiguracoes(Outro);
+void TIL_TesteCook::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaElementosAmostra::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     if (const auto* o = dynamic_cast<const TIL_TesteCook*>(&Outro)) {
         IncluiTesteEmpirico = o->IncluiTesteEmpirico;
         TesteEmpirico = o->TesteEmpirico;
@@ -503,8 +503,8 @@ void TIL_TabResiduosDeletados::DefineOpcoesPadrao() {
     ColunasIguais = Normalizado = Studentizado = true;
 }
 
-void TIL_TabResiduosDeletados::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaElementosAmostra::CopiaConfiguracoes(Outro);
+void TIL_TabResiduosDeletados::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaElementosAmostra::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     if (const auto* o = dynamic_cast<const TIL_TabResiduosDeletados*>(&Outro)) {
         ColunasIguais = o->ColunasIguais;
         Normalizado = o->Normalizado;

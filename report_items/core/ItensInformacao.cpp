@@ -172,8 +172,8 @@ bool TIL_InfoUsuario::ReescreveArquivoDeDados() {
     return true;
 }
 
-void TIL_InfoUsuario::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTexto::CopiaConfiguracoes(Outro);
+void TIL_InfoUsuario::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTexto::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     const auto* o = dynamic_cast<const TIL_InfoUsuario*>(&Outro);
     if (!o) return;
     NomeDoPrograma = o->NomeDoPrograma;

@@ -187,9 +187,9 @@ bool tItemMultiGraficos::MesmaFamilia(const tItemLaudo& Outro) const {
     return false;
 }
 
-void tItemMultiGraficos::CopiaConfiguracoes(const tItemLaudo& Outro) {
+void tItemMultiGraficos::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
     if (&Outro == this) return;
-    tItemGraficoXYAmostragem::CopiaConfiguracoes(Outro);
+    tItemGraficoXYAmostragem::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     FormatoGrafico.FormatoMultiGrafico = 1;
     const auto* multi = dynamic_cast<const tItemMultiGraficos*>(&Outro);
     if (multi) {
@@ -228,7 +228,8 @@ void tItemMultiGraficos::CopiaListaGraficos(const tItemMultiGraficos& Origem, tI
     Destino.SelecionaGrafico(Destino.GraficoAtual);
 }
 
-void tItemMultiGraficos::CopiaFormatoDeGrafico(const tItemLaudo& Origem, tItemMultiGraficos& Destino) {
+void tItemMultiGraficos::CopiaFormatoDeGrafico(const tItemLaudo& Origem, tItemMultiGraficos& Destino,
+                                               bool AplicaSomenteAparencia) {
     const auto* g = dynamic_cast<const tItemGrafico*>(&Origem);
     if (!g || &Origem == &Destino) return;
     const tRegistroGrafico fonte = g->FormatoGrafico;

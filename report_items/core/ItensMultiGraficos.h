@@ -74,7 +74,7 @@ public:
     void CalculaLayout() override;
     void DefineFormatosPadrao() override;
     void DefineOpcoesPadrao() override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
     void Figuras(tFigurasDoItem& Lista) const override;
@@ -86,7 +86,8 @@ public:
     // The source's list, whole, into the target; the target's count follows the list's length.
     static void CopiaListaGraficos(const tItemMultiGraficos& Origem, tItemMultiGraficos& Destino);
     // A single chart's format into every chart of the target, its title font from the source's subtitle.
-    static void CopiaFormatoDeGrafico(const tItemLaudo& Origem, tItemMultiGraficos& Destino);
+    static void CopiaFormatoDeGrafico(const tItemLaudo& Origem, tItemMultiGraficos& Destino,
+                                      bool AplicaSomenteAparencia);
     // The shared chart control made ready for one chart of the list.
     void ConfiguraGraficoDaLista(const tRegistroGrafico& Formato);
 

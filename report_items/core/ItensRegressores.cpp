@@ -49,8 +49,8 @@ void TIL_Regressores::DefineOpcoesPadrao() {
     MostraConfianca = true;
 }
 
-void TIL_Regressores::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaCalculada::CopiaConfiguracoes(Outro);
+void TIL_Regressores::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaCalculada::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     if (const auto* o = dynamic_cast<const TIL_Regressores*>(&Outro)) {
         MostraTTabelado = o->MostraTTabelado;
         MostraConfianca = o->MostraConfianca;
@@ -391,8 +391,8 @@ TIL_SigRegrBicaudal::TIL_SigRegrBicaudal()
 
 uint8_t TIL_SigRegrBicaudal::SituacaoNaNorma() { return CriteriosAtivos.ntrb ? 2 : 1; }
 
-void TIL_SigRegrBicaudal::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaCalculada::CopiaConfiguracoes(Outro);
+void TIL_SigRegrBicaudal::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaCalculada::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     if (const auto* o = dynamic_cast<const TIL_SigRegrBicaudal*>(&Outro)) {
         HipoteseEmTexto = o->HipoteseEmTexto;
         ColunaConclusiva = o->ColunaConclusiva;

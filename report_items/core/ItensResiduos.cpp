@@ -85,8 +85,8 @@ TIL_Correlacao::TIL_Correlacao()
     Causas = CausaAmostra | CausaTransformacoes | CausaModelo | CausaSignificancias;
 }
 
-void TIL_Correlacao::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTextoCalculado::CopiaConfiguracoes(Outro);
+void TIL_Correlacao::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTextoCalculado::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     if (const auto* o = dynamic_cast<const TIL_Correlacao*>(&Outro)) {
         Determinacao = o->Determinacao;
         EstatisticaT = o->EstatisticaT;
@@ -364,8 +364,8 @@ TIL_TesteSequencias::TIL_TesteSequencias()
 
 uint8_t TIL_TesteSequencias::SituacaoNaNorma() { return CriteriosAtivos.nseq ? 2 : 1; }
 
-void TIL_TesteSequencias::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTextoCalculado::CopiaConfiguracoes(Outro);
+void TIL_TesteSequencias::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTextoCalculado::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     if (const auto* o = dynamic_cast<const TIL_TesteSequencias*>(&Outro)) {
         Sequencias = o->Sequencias;
         Sinais = o->Sinais;

@@ -83,8 +83,8 @@ void TIL_Eliminadas::DefineOpcoesPadrao() {
     MostraNaoUsadas = MostraSaneamento = true;
 }
 
-void TIL_Eliminadas::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaNoTexto::CopiaConfiguracoes(Outro);
+void TIL_Eliminadas::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaNoTexto::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     if (const auto* o = dynamic_cast<const TIL_Eliminadas*>(&Outro)) {
         MostraSaneamento = o->MostraSaneamento;
         MostraNaoUsadas = o->MostraNaoUsadas;

@@ -44,8 +44,8 @@ void TIL_IntervalosClasse::DefineOpcoesPadrao() {
     ColunasIguais = true;
 }
 
-void TIL_IntervalosClasse::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaCalculada::CopiaConfiguracoes(Outro);
+void TIL_IntervalosClasse::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaCalculada::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     if (const auto* o = dynamic_cast<const TIL_IntervalosClasse*>(&Outro)) ColunasIguais = o->ColunasIguais;
 }
 
@@ -225,8 +225,8 @@ int32_t tItemTabelaElementosAmostra::AlturaLinha(int Linha) {
     return std::max(AlturaAp(FormatoCelulaInicial), AlturaAp(FormatoCelulaCorpo)) + 100;
 }
 
-void tItemTabelaElementosAmostra::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaCalculada::CopiaConfiguracoes(Outro);
+void tItemTabelaElementosAmostra::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaCalculada::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     if (const auto* o = dynamic_cast<const tItemTabelaElementosAmostra*>(&Outro)) {
         AnaliseIncluida = o->AnaliseIncluida;
         ColunasIguais = o->ColunasIguais;
@@ -261,8 +261,8 @@ void TIL_TabResiduos::DefineOpcoesPadrao() {
     ColunasIguais = Normalizado = Studentizado = Quadratico = true;
 }
 
-void TIL_TabResiduos::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaElementosAmostra::CopiaConfiguracoes(Outro);
+void TIL_TabResiduos::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaElementosAmostra::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     if (const auto* o = dynamic_cast<const TIL_TabResiduos*>(&Outro)) {
         ColunasIguais = o->ColunasIguais;
         Normalizado = o->Normalizado;
@@ -543,8 +543,8 @@ void TIL_Somatorios::DefineOpcoesPadrao() {
     ColunasIguais = true;
 }
 
-void TIL_Somatorios::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaCalculada::CopiaConfiguracoes(Outro);
+void TIL_Somatorios::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaCalculada::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     if (const auto* o = dynamic_cast<const TIL_Somatorios*>(&Outro)) ColunasIguais = o->ColunasIguais;
 }
 
@@ -648,8 +648,8 @@ TIL_Avaliando_x_Amostra::TIL_Avaliando_x_Amostra()
     UsaFormatoLinhaMarcada = false;
 }
 
-void TIL_Avaliando_x_Amostra::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaCalculada::CopiaConfiguracoes(Outro);
+void TIL_Avaliando_x_Amostra::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaCalculada::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     if (const auto* o = dynamic_cast<const TIL_Avaliando_x_Amostra*>(&Outro)) VerificaLimites = o->VerificaLimites;
 }
 

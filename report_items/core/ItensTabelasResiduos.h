@@ -10,7 +10,7 @@ class TIL_IntervalosClasse : public tItemTabelaCalculada {
 public:
     TIL_IntervalosClasse();
     void DefineOpcoesPadrao() override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
     void CalculaLayout() override;
@@ -38,7 +38,7 @@ class tItemTabelaElementosAmostra : public tItemTabelaCalculada {
 public:
     tItemTabelaElementosAmostra(const QString& Titulo, int32_t Tipo, uint8_t Categoria, uint8_t Modos);
     int32_t AlturaLinha(int Linha) override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
 
@@ -50,7 +50,7 @@ class TIL_TabResiduos : public tItemTabelaElementosAmostra {
 public:
     TIL_TabResiduos();
     void DefineOpcoesPadrao() override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
     void CalculaLayout() override;
@@ -86,7 +86,7 @@ class TIL_Somatorios : public tItemTabelaCalculada {
 public:
     TIL_Somatorios();
     void DefineOpcoesPadrao() override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
     void CalculaLayout() override;
@@ -105,7 +105,7 @@ private:
 class TIL_Avaliando_x_Amostra : public tItemTabelaCalculada {
 public:
     TIL_Avaliando_x_Amostra();
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
     void CalculaLayout() override;

@@ -36,7 +36,6 @@ constexpr TCor Vermelho = 255, AzulMarinho = 8388608;
 } // namespace
 
 int NumeroDeErros = 0;
-bool AplicaSomenteAparencia = false;
 
 const tRegistroTipoItem* RegistroDoTipo(int Tipo) {
     if (Tipo < 1 || Tipo > NumeroDeTiposDeItem) return nullptr;
@@ -297,7 +296,7 @@ void tItemLaudo::CopiaFormatoTitulo(const tItemLaudo& Outro) {
         TituloD = Outro.TituloD;
 }
 void tItemLaudo::CopiaFormatoSubtitulo(const tItemLaudo& Outro) { FormatoSubtitulo = Outro.FormatoSubtitulo; }
-void tItemLaudo::CopiaConfiguracoes(const tItemLaudo& Outro) {
+void tItemLaudo::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
     FormatoDoCorpo = Outro.FormatoDoCorpo;
     EntrelinhaCorpo = Outro.EntrelinhaCorpo;
     Destaque1 = Outro.Destaque1;
@@ -311,10 +310,10 @@ void tItemLaudo::CopiaFormatoComentarios(const tItemLaudo& Outro) {
     EntrelinhaComentarios = Outro.EntrelinhaComentarios;
 }
 void tItemLaudo::CopiaFormatoDestaques(const tItemLaudo& Outro) { FormatoDestaques = Outro.FormatoDestaques; }
-void tItemLaudo::CopiaFormatos(const tItemLaudo& Outro) {
+void tItemLaudo::CopiaFormatos(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
     CopiaFormatoTitulo(Outro);
     CopiaFormatoSubtitulo(Outro);
-    CopiaConfiguracoes(Outro);
+    CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     CopiaFormatoDestaques(Outro);
     CopiaFormatoComentarios(Outro);
 }

@@ -186,9 +186,11 @@ public:
     virtual void FinalizaEscrita(int32_t LinhasEmBranco);
     virtual void CopiaFormatoTitulo(const tItemLaudo& Outro);
     virtual void CopiaFormatoSubtitulo(const tItemLaudo& Outro);
-    virtual void CopiaConfiguracoes(const tItemLaudo& Outro);
+    // AplicaSomenteAparencia: a chart format copied from another item gives only its appearance, and this item
+    // keeps its own variables and ranges (the item dialog's apply commands); false copies the format whole.
+    virtual void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia);
     virtual void CopiaFormatoComentarios(const tItemLaudo& Outro);
-    virtual void CopiaFormatos(const tItemLaudo& Outro);
+    virtual void CopiaFormatos(const tItemLaudo& Outro, bool AplicaSomenteAparencia);
     virtual void LeConfiguracoes();
     virtual void GravaConfiguracoes();
 
@@ -317,9 +319,6 @@ extern int NumeroDeErros;
 // The two default font names: titles and subtitles; body, highlights, comments and table cells.
 extern QString FontePadrao1;
 extern QString FontePadrao2;
-// Set by the item dialog's apply commands while they run: a chart format copied from one item into another then
-// gives only its appearance, and the target keeps its own variables and ranges.
-extern bool AplicaSomenteAparencia;
 // Chooses them from the fonts installed: "Tahoma", else "Arial", else "Times New Roman".
 void EscolheFontesPadrao(const QStringList& FontesInstaladas);
 void EscolheFontesPadrao();

@@ -909,7 +909,6 @@ TEST_F(PaginaMultiGraficos, AplicarAFamiliaEATodos) {
             d->ActAplicarTodosExecute();
         else
             d->ActAplicarTodosDoTipoExecute();
-        EXPECT_FALSE(AplicaSomenteAparencia);
         // The item: its hidden chart stays hidden, every chart has the current chart's look.
         EXPECT_FALSE(orig().Graficos[3].Selecionado);
         for (const tRegistroGrafico& g : orig().Graficos) {

@@ -292,7 +292,6 @@ TEST_F(DialogoDoItem, AplicarAoItemGravaOItemEANumeracaoDeTodos) {
             EXPECT_NE(i->FormatoTitulo.Tamanho, 21);
         }
     }
-    EXPECT_FALSE(AplicaSomenteAparencia);
 }
 
 TEST_F(DialogoDoItem, ModeloEFormacaoDosValoresGuardamUmSoFormatoDeNumero) {
@@ -369,7 +368,6 @@ TEST_F(DialogoDoItem, AplicarAsTabelasMantemOsTitulosDeCadaUma) {
     }
     EXPECT_EQ(anova->TituloI, QStringLiteral("Variância"));
     EXPECT_EQ(anova->TituloPadraoI, QStringLiteral("Análise da variância (tabela ANOVA)"));
-    EXPECT_FALSE(AplicaSomenteAparencia);
 }
 
 TEST_F(DialogoDoItem, AplicarATodosOsItensMantemOsTitulos) {

@@ -356,7 +356,7 @@ TEST_F(ItemExtrapolacao, OpcoesGravadasLidasECopiadas) {
     EXPECT_FALSE(outro->ComentaDependente);
     EXPECT_EQ(outro->Estatistica, 2);
     auto terceiro = NovoItem<TIL_Extrapolacao>();
-    terceiro->CopiaConfiguracoes(*outro);
+    terceiro->CopiaConfiguracoes(*outro, false);
     EXPECT_EQ(terceiro->Estatistica, 2);
     EXPECT_FALSE(terceiro->ComentaDependente);
     ServicosItens().TodosOsItens = {terceiro.get()};

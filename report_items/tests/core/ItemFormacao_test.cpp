@@ -425,7 +425,7 @@ TEST_F(ItemFormacao, ConfiguracoesELigacaoComOModelo) {
     static_cast<TIL_Modelo*>(modelo.get())->AssociaItem(intervalo.get());
     EXPECT_EQ(static_cast<TIL_Modelo*>(modelo.get())->ItemAssociado, formacao.get());
     TIL_FormacaoValores copia;
-    copia.CopiaConfiguracoes(*formacao);
+    copia.CopiaConfiguracoes(*formacao, false);
     EXPECT_EQ(copia.ItemAssociado, modelo.get());
 }
 

@@ -242,7 +242,7 @@ TEST_F(ItemIntervalo, Configuracoes) {
     EXPECT_EQ(outro->Estatistica, 2);
     EXPECT_FALSE(outro->ValorEsperado);
     TIl_IntervalosdeConfianca copia;
-    copia.CopiaConfiguracoes(*outro);
+    copia.CopiaConfiguracoes(*outro, false);
     EXPECT_EQ(copia.Estatistica, 2);
     // Every layout switches the expected-value row off.
     ASSERT_TRUE(Ajusta({{3, 2}, {1, 1}, {2, 1}}));

@@ -159,7 +159,7 @@ TEST_F(ItemMicronumerosidade, OpcoesGravadasELidas) {
     EXPECT_TRUE(outro->ListaNaoOcorridas);
     EXPECT_FALSE(outro->ComentaDicotomicas);
     auto terceiro = NovoItem<TIL_Micronumerosidade>();
-    terceiro->CopiaConfiguracoes(*outro);
+    terceiro->CopiaConfiguracoes(*outro, false);
     EXPECT_TRUE(terceiro->ListaNaoOcorridas);
     EXPECT_FALSE(terceiro->ComentaDicotomicas);
 }

@@ -397,7 +397,7 @@ TEST_F(ItemModelo, ConfiguracoesEEstimativa) {
 
     TIL_Modelo copia;
     item->ItemAssociado = item.get();
-    copia.CopiaConfiguracoes(*item);
+    copia.CopiaConfiguracoes(*item, false);
     EXPECT_EQ(copia.NumeroDeDecimais, 7);
     EXPECT_EQ(copia.ItemAssociado, item.get());
 }

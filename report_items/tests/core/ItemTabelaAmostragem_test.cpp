@@ -778,13 +778,13 @@ TEST_F(TabelaAmostragem, ConfiguracoesIdaEVolta) {
 
     // A copy takes every option and both formats; an item of another kind brings none of them.
     auto copia = NovoItem<TIL_TabelaAmostragem>();
-    copia->CopiaConfiguracoes(*item);
+    copia->CopiaConfiguracoes(*item, false);
     EXPECT_EQ(copia->EstiloDasCelulas, 3);
     EXPECT_FALSE(copia->IncluiSaneadas);
     EXPECT_FALSE(copia->FraseVariaveisNaoUsadas);
     EXPECT_EQ(std::memcmp(&copia->FormatoNaoUsada, &item->FormatoNaoUsada, sizeof(tRegistroFonte)), 0);
     ItemDeTeste outro;
-    copia->CopiaConfiguracoes(outro);
+    copia->CopiaConfiguracoes(outro, false);
     EXPECT_EQ(copia->EstiloDasCelulas, 3);
 }
 

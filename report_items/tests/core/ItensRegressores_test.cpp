@@ -88,7 +88,7 @@ TEST_F(ItensRegressores, OpcoesNoArquivoDeConfiguracao) {
     EXPECT_FALSE(c.ColunaConclusiva);
     EXPECT_TRUE(c.HipoteseEmTexto);
     TIL_SigRegrBicaudal copia;
-    copia.CopiaConfiguracoes(c);
+    copia.CopiaConfiguracoes(c, false);
     EXPECT_FALSE(copia.ColunaConclusiva);
 }
 

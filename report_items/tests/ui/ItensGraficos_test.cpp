@@ -235,16 +235,14 @@ TEST_F(ConfiguracoesDoGrafico, CopiaSomenteAparencia) {
     fa.EixoX.Minimo = -5;
     fa.EixoX.Modo = 1;
     fb.EixoX.Minimo = 3;
-    AplicaSomenteAparencia = true;
-    b->CopiaConfiguracoes(*a);
-    AplicaSomenteAparencia = false;
+    b->CopiaConfiguracoes(*a, true);
     EXPECT_EQ(fb.Largura, 20);
     EXPECT_EQ(fb.CorLinha, 123u);
     EXPECT_EQ(fb.EixoX.Divisoes, 7);
     EXPECT_EQ(fb.EixoX.Minimo, 3);
     EXPECT_EQ(fb.EixoX.Modo, 0);
     EXPECT_EQ(fb.Subtipo, 1);
-    b->CopiaConfiguracoes(*a);
+    b->CopiaConfiguracoes(*a, false);
     EXPECT_EQ(fb.EixoX.Minimo, -5);
     EXPECT_EQ(fb.EixoX.Modo, 1);
 }

@@ -394,7 +394,7 @@ TEST_F(MultiGraficos, CopiasDeFormatosEListas) {
     origem->SelecionaGrafico(1);
     origem->Graficos[1].CorLinha = 12345;
     origem->Graficos[1].Largura = 7;
-    destino->CopiaConfiguracoes(*origem);
+    destino->CopiaConfiguracoes(*origem, false);
     for (int j = 0; j < 4; ++j) {
         EXPECT_EQ(destino->Graficos[size_t(j)].CorLinha, 12345u);
         EXPECT_EQ(destino->Graficos[size_t(j)].Largura, 7);
@@ -403,7 +403,7 @@ TEST_F(MultiGraficos, CopiasDeFormatosEListas) {
     // Without a format in use the charts keep what they hold.
     destino->Graficos[2].CorLinha = 777;
     origem->FormatoAtual = nullptr;
-    destino->CopiaConfiguracoes(*origem);
+    destino->CopiaConfiguracoes(*origem, false);
     EXPECT_EQ(destino->Graficos[2].CorLinha, 777u);
     origem->SelecionaGrafico(0);
 
@@ -412,13 +412,13 @@ TEST_F(MultiGraficos, CopiasDeFormatosEListas) {
     residuos->Graficos[0].CorLinha = 4242;
     auto curvas = NovoItem<TIl_CurvaNivel>();
     curvas->MontaListaGraficos();
-    curvas->CopiaConfiguracoes(*residuos);
+    curvas->CopiaConfiguracoes(*residuos, false);
     EXPECT_EQ(curvas->NumeroGraficos, 6);
     for (const tRegistroGrafico& g : curvas->Graficos) EXPECT_EQ(g.CorLinha, 4242u);
 
     // A list grown by a copy from a longer one: the new charts have no variables and are never written.
     auto curta = NovoItem<TIl_Regressao2D>();
-    curta->CopiaConfiguracoes(*origem);
+    curta->CopiaConfiguracoes(*origem, false);
     EXPECT_EQ(curta->NumeroGraficos, 4);
     EXPECT_FALSE(curta->AlgumGraficoEscrito());
     Escreve(*curta);
