@@ -156,11 +156,11 @@ void TFOrvan::criaComandos() {
     novoComando("ActAutoColWidth", QStringLiteral("      Ajustar largura das colunas automaticamente"))
         ->setCheckable(true);
     novoComando("ActAjustarLargurasAuto", QStringLiteral("Sempre ajustar as larguras das colunas automaticamente"));
-    novoComando("ActNaoAjustarLargAuto", QStringLiteral("Não ajustar larguras das colunas automaticamene"));
+    novoComando("ActNaoAjustarLargAuto", QStringLiteral("Não ajustar larguras das colunas automaticamente"));
     novoComando("ActAjustarLarguraDasColunasSelecionadas", QStringLiteral("Ajustar largura das colunas selecionadas"));
     novoComando("ActionRecalculaPlanilha", QStringLiteral("Recalcular variáveis com fórmulas"))
         ->setShortcut(QKeySequence(Qt::Key_F12));
-    novoComando("ActionMostravaloresSimbolicos", QStringLiteral("Valores simbolicos "))->setCheckable(true);
+    novoComando("ActionMostravaloresSimbolicos", QStringLiteral("Valores simbólicos "))->setCheckable(true);
     novoComando("ActionApenasNumeros", QStringLiteral("Apenas números"))->setCheckable(true);
     novoComando("ActionColocarTodasEmMaiusculas", QStringLiteral("Colocar todo o texto em maiúsculas"));
     novoComando("ActionColocarTudoMinusculo", QStringLiteral("Colocar todo o texto em minúsculas"));
@@ -171,7 +171,7 @@ void TFOrvan::criaComandos() {
     novoComando("ActionDestacaAmostragemNaoUsada", QStringLiteral("Destacar elementos da amostra a desconsiderar"))
         ->setCheckable(true);
     novoComando("ActionCoresPlanilha", QStringLiteral("Configurar aspecto da planilha"));
-    novoComando("ActRetornarLayOutPadrao", QStringLiteral("Voltar aspecto da planilha para padrão OrvanVizi"));
+    novoComando("ActRetornarLayOutPadrao", QStringLiteral("Voltar aspecto da planilha para padrão Orvan Vivo"));
     novoComando("ActionLiberaPlanilha", QStringLiteral("Liberar alterações na planilha "));
     novoComando("ActionBloqueiaPlanilha", QStringLiteral("Bloquear"));
     novoComando("ActCancelaCadeado", QStringLiteral("Retirar senhas da planilha"));
@@ -191,7 +191,7 @@ void TFOrvan::criaComandos() {
     // Statistics commands.
     novoComando("ActionConverterParaEstatisticaDesacritiva", QStringLiteral("Converter para estatística &Descritiva"));
     novoComando("ActionConverterParaEstatisticaInferencial", QStringLiteral("Converter para estatística &Inferencial"));
-    novoComando("ActionDefinirVariavelAtual", QStringLiteral("&Definir / configurar  variável atual"));
+    novoComando("ActionDefinirVariavelAtual", QStringLiteral("&Definir / configurar variável atual"));
     novoComando("ActionConfigurarAmostragemAtual", QStringLiteral("&Configurar amostragem atual"));
     novoComando("ActionVarDependente", QStringLiteral("Definir como variável dependente"));
     novoComando("ActionDefinirObjetoSobAvaliacao", QStringLiteral("&Definir objeto sob avaliação "));
@@ -211,7 +211,7 @@ void TFOrvan::criaComandos() {
     novoComando("ActSeprePedirDadosObjAval", QStringLiteral("sempre pedir dados do &Objeto sob avaliação"))
         ->setCheckable(true);
     novoComando("ActConfirmarVarDependente",
-                QStringLiteral("Confirma da variavel dependente quando esta estiver indefiida"))
+                QStringLiteral("Confirmar variável dependente quando esta estiver indefinida"))
         ->setCheckable(true);
 
     // Report commands.
@@ -266,7 +266,7 @@ void TFOrvan::criaComandos() {
                                                          {"Zoom100", "Zoom a 100%"},
                                                          {"Zoom150", "Zoom a 150%"},
                                                          {"ZoomLargura", "Zoom até a largura da página "},
-                                                         {"ZoomPagina", "Zoom para mostrar pagina inteira"}};
+                                                         {"ZoomPagina", "Zoom para mostrar página inteira"}};
     for (auto [nome, legenda] : zooms) novoComando(nome, QString::fromUtf8(legenda));
 
     // Settings and program commands.
@@ -388,7 +388,7 @@ void TFOrvan::criaMenus() {
 
     MenuConfiguracoes = MenuOrvan->addMenu(QStringLiteral("    Configurações    "));
     MenuConfiguracoes->setObjectName(QStringLiteral("MenuConfiguracoes"));
-    QMenu* criterios = MenuConfiguracoes->addMenu(QStringLiteral("Configurar Significâncias/COnfianças/extrapolações"));
+    QMenu* criterios = MenuConfiguracoes->addMenu(QStringLiteral("Configurar Significâncias/Confianças/extrapolações"));
     adiciona(criterios, {"ActionSignificancias", "ActCriterios", "ActExtrapolacoes"});
     // The second report-configuration command opens the same dialog; it lives among the settings, since beside
     // its twin in the Relatórios menu the same words would show twice.
@@ -552,7 +552,7 @@ void TFOrvan::defineDicasFixas() {
     const QString backup = QStringLiteral(" Será gerado um arquivo de backup \r\n sempre que o projeto for salvo \r\n");
     dica("ImageBackupAuto", backup);
     dica("ActBackupAutomatico", backup);
-    dica("ImageBackupNaoAuto", QStringLiteral("NÂO serão gerados arquivo \r\n de backup automaticamente \r\n"));
+    dica("ImageBackupNaoAuto", QStringLiteral("NÃO serão gerados arquivos \r\n de backup automaticamente \r\n"));
     dica("ImageCadeadoFechado1", QStringLiteral(" Planilha bloqueada para alterações "));
     dica("ImageCadeadoFechado2", QStringLiteral(" Laudo bloqueado para alterações "));
     dica("ImageCadeadoAberto1", QStringLiteral(" Planilha liberada para alterações "));
@@ -565,12 +565,12 @@ void TFOrvan::defineDicasFixas() {
     dica("ActAjustarLarguraDasColunasSelecionadas",
          QStringLiteral("Selecione esta opção para ajustar automaticamente a(s) largura(s) da(s) coluna(s) "
                         "selecionadas"));
-    dica("ActLinhasDeGrade", QStringLiteral("Quando selecionado, mostra todas as linhas delimitadoras da céluas das "
+    dica("ActLinhasDeGrade", QStringLiteral("Quando selecionado, mostra todas as linhas delimitadoras das células das "
                                             "tabelas\r\nEste botão tem efeito apenas nas tabelas cujas linhas "
                                             "delimitadoras não têm cor"));
     dica("imgSenhaArquivo", QStringLiteral(" Este símbolo indica que este projeto tem\r\nsenha para ser aberto "));
     dica("ImgSenhaPlanilha", QStringLiteral(" Este símbolo indica que este projeto tem\r\nsenha para ser alterado "));
     dica("ImageRefCirc", QStringLiteral(" Este símbolo indica que existe pelo menos uma \r\n equação na planilha com "
-                                        "referência circular\r\nDê um click aqui para saber onde."));
+                                        "referência circular\r\nDê um clique aqui para saber onde."));
     dica("ActBackupNao", QStringLiteral("Não serão feitos backups automaticamente"));
 }
