@@ -31,7 +31,7 @@ using ArrayResultadoAvaliacaoLimiteAmostral = std::vector<ResultadoAvaliacaoLimi
 
 class TIL_Extrapolacao : public tItemTabelaNoTexto {
 public:
-    TIL_Extrapolacao();
+    explicit TIL_Extrapolacao(tContextoDosItens& Contexto);
     uint8_t SituacaoNaNorma() override;
     void CalculaLayout() override;
     void DefineOpcoesPadrao() override;

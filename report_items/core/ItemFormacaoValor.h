@@ -9,7 +9,7 @@
 
 class TIL_FormacaoValores : public tItemTabelaNoTexto {
 public:
-    TIL_FormacaoValores();
+    explicit TIL_FormacaoValores(tContextoDosItens& Contexto);
     uint8_t SituacaoNaNorma() override;
     void CalculaLayout() override;
     void DefineOpcoesPadrao() override;

@@ -9,13 +9,11 @@
 
 #include <cmath>
 
-namespace {
-TSistema* sistema() { return ServicosItens().Sistema; }
-} // namespace
+namespace {} // namespace
 
-TIl_IntervalosdeConfianca::TIl_IntervalosdeConfianca()
-    : tItemTabelaNoTexto(QStringLiteral("Amplitude e precisão do intervalo de confiança"), TipoIntervalosdeConfianca,
-                         CategoriaTabela, ModosI) {
+TIl_IntervalosdeConfianca::TIl_IntervalosdeConfianca(tContextoDosItens& Contexto)
+    : tItemTabelaNoTexto(Contexto, QStringLiteral("Amplitude e precisão do intervalo de confiança"),
+                         TipoIntervalosdeConfianca, CategoriaTabela, ModosI) {
     Artigo = QStringLiteral("a");
     Causas = CausaModelo | CausaAvaliando;
     Icone = 1;
@@ -186,7 +184,7 @@ void TIl_IntervalosdeConfianca::EscreveConteudo(int Argumento) {
     Editor->VaiParaMarcador(Codigo + SufixoConteudo);
     AplicaFonteCorpo(true);
     Editor->Escreve(QStringLiteral("\r"));
-    if (CaracteristicasDoAvaliando.isEmpty() || ContaCaracteristicasNaoInformadas() != 0) {
+    if (CaracteristicasDoAvaliando.isEmpty() || ContaCaracteristicasNaoInformadas(Contexto) != 0) {
         EscreveAvisoCaracteristicasNaoInformadas(QStringLiteral("todas as amplitudes do intervalo de confiança"));
     } else {
         Editor->DefineEspacoDepois(85);

@@ -15,7 +15,7 @@ struct tVariaveis_Precisao {
 
 class TIl_IntervalosdeConfianca : public tItemTabelaNoTexto {
 public:
-    TIl_IntervalosdeConfianca();
+    explicit TIl_IntervalosdeConfianca(tContextoDosItens& Contexto);
     uint8_t SituacaoNaNorma() override;
     void DefineOpcoesPadrao() override;
     void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;

@@ -15,7 +15,7 @@ struct RecFrequenciaItemVariavelQD {
 
 class TIL_Micronumerosidade : public tItemTabelaNoTexto {
 public:
-    TIL_Micronumerosidade();
+    explicit TIL_Micronumerosidade(tContextoDosItens& Contexto);
     uint8_t SituacaoNaNorma() override;
     void CalculaLayout() override;
     void DefineOpcoesPadrao() override;

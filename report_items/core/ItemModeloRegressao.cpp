@@ -11,7 +11,6 @@
 
 namespace {
 
-TSistema* sistema() { return ServicosItens().Sistema; }
 
 // Ratios of a coefficient to the largest value of the dependent that make it stand out.
 constexpr long double Alto = 100000, MuitoAlto = 5000000, ExtremamenteAlto = 1e50L;
@@ -23,7 +22,8 @@ QString plural(int n, const char* um, const char* varios) { return QString::from
 
 } // namespace
 
-TIL_Modelo::TIL_Modelo() : tItemTexto(QStringLiteral("Modelo da regressão"), TipoModelo, CategoriaTexto, ModosI) {
+TIL_Modelo::TIL_Modelo(tContextoDosItens& Contexto)
+    : tItemTexto(Contexto, QStringLiteral("Modelo da regressão"), TipoModelo, CategoriaTexto, ModosI) {
     Artigo = QStringLiteral("o");
     Causas = CausaTransformacoes | CausaModelo;
     Icone = 0;

@@ -6,7 +6,7 @@
 
 class TIL_Modelo : public tItemTexto {
 public:
-    TIL_Modelo();
+    explicit TIL_Modelo(tContextoDosItens& Contexto);
     void CalculaLayout() override;
     void DefineOpcoesPadrao() override;
     void EscreveConteudo(int Argumento) override;

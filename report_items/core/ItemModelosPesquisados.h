@@ -13,7 +13,7 @@ class TGradeDeDetalhesDaPesquisa;
 
 class TIL_ModelosPesquisados : public tItemTabelaNoTexto {
 public:
-    TIL_ModelosPesquisados();
+    explicit TIL_ModelosPesquisados(tContextoDosItens& Contexto);
     void DefineOpcoesPadrao() override;
     void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;

@@ -8,7 +8,7 @@
 
 class TIL_SigRegrUnicaudal : public tItemTabelaCalculada {
 public:
-    TIL_SigRegrUnicaudal();
+    explicit TIL_SigRegrUnicaudal(tContextoDosItens& Contexto);
     uint8_t SituacaoNaNorma() override;
     void CalculaLayout() override;
     void EscreveConteudo(int Argumento) override;

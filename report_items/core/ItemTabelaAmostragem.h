@@ -12,7 +12,7 @@ struct tStatusVar;
 
 class TIL_TabelaAmostragem : public tItemTabela {
 public:
-    TIL_TabelaAmostragem();
+    explicit TIL_TabelaAmostragem(tContextoDosItens& Contexto);
 
     // --- slots
     void CalculaLayout() override;

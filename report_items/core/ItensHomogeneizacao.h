@@ -28,7 +28,7 @@ struct tElementoFatores {
 
 class TIL_ExtrapolacaoFatores : public tItemTabelaNoTexto {
 public:
-    TIL_ExtrapolacaoFatores();
+    explicit TIL_ExtrapolacaoFatores(tContextoDosItens& Contexto);
     uint8_t SituacaoNaNorma() override;
     void CalculaLayout() override;
     void EscreveConteudo(int Argumento) override;
@@ -97,7 +97,7 @@ private:
 
 class TIL_EquacaoHomog : public tItemTexto {
 public:
-    TIL_EquacaoHomog();
+    explicit TIL_EquacaoHomog(tContextoDosItens& Contexto);
     void DefineOpcoesPadrao() override;
     void EscreveConteudo(int Argumento) override;
     void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;

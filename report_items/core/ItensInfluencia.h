@@ -6,7 +6,7 @@
 
 class TIL_TesteCook : public tItemTabelaElementosAmostra {
 public:
-    TIL_TesteCook();
+    explicit TIL_TesteCook(tContextoDosItens& Contexto);
     uint8_t SituacaoNaNorma() override;
     void CalculaLayout() override;
     void EscreveConteudo(int Argumento) override;
@@ -46,7 +46,7 @@ private:
 
 class TIL_TabResiduosDeletados : public tItemTabelaElementosAmostra {
 public:
-    TIL_TabResiduosDeletados();
+    explicit TIL_TabResiduosDeletados(tContextoDosItens& Contexto);
     void DefineOpcoesPadrao() override;
     void CalculaLayout() override;
     void EscreveConteudo(int Argumento) override;

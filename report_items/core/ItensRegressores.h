@@ -8,7 +8,7 @@
 
 class TIL_Regressores : public tItemTabelaCalculada {
 public:
-    TIL_Regressores();
+    explicit TIL_Regressores(tContextoDosItens& Contexto);
     void DefineOpcoesPadrao() override;
     void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
@@ -30,7 +30,7 @@ private:
 
 class TIL_ANOVA : public tItemTabelaCalculada {
 public:
-    TIL_ANOVA();
+    explicit TIL_ANOVA(tContextoDosItens& Contexto);
     uint8_t SituacaoNaNorma() override;
     int32_t AlturaLinha(int Linha) override;
     void FormatoCelula(int Coluna, int Linha, tFormatoCelula& Formato) override;
@@ -45,7 +45,7 @@ private:
 
 class TIL_SigRegrBicaudal : public tItemTabelaCalculada {
 public:
-    TIL_SigRegrBicaudal();
+    explicit TIL_SigRegrBicaudal(tContextoDosItens& Contexto);
     uint8_t SituacaoNaNorma() override;
     int32_t AlturaLinha(int Linha) override;
     void FormatoCelula(int Coluna, int Linha, tFormatoCelula& Formato) override;

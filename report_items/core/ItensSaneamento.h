@@ -11,7 +11,7 @@ class TSistema;
 
 class TIL_Eliminadas : public tItemTabelaNoTexto {
 public:
-    TIL_Eliminadas();
+    explicit TIL_Eliminadas(tContextoDosItens& Contexto);
     void CriaMarcadores() override;
     uint8_t SituacaoNaNorma() override;
     void CalculaLayout() override;
@@ -46,7 +46,7 @@ private:
 
 class TIL_Outliers : public tItemTabelaCalculada {
 public:
-    TIL_Outliers();
+    explicit TIL_Outliers(tContextoDosItens& Contexto);
     uint8_t SituacaoNaNorma() override;
     void CalculaLayout() override;
     void EscreveConteudo(int Argumento) override;
@@ -71,7 +71,7 @@ private:
 
 class TIL_TesteKolmogorov : public tItemTabelaCalculada {
 public:
-    TIL_TesteKolmogorov();
+    explicit TIL_TesteKolmogorov(tContextoDosItens& Contexto);
     uint8_t SituacaoNaNorma() override;
     void CalculaLayout() override;
     void EscreveConteudo(int Argumento) override;

@@ -55,8 +55,9 @@ bool CategoriasCompativeis(uint8_t A, uint8_t B) {
 
 // ---- construction
 
-tItemLaudo::tItemLaudo(const QString& TituloInicial, int32_t TipoDoItem, uint8_t CategoriaDoItem, uint8_t ModosDoItem)
-    : Categoria(CategoriaDoItem), Modos(ModosDoItem) {
+tItemLaudo::tItemLaudo(tContextoDosItens& ContextoDoItem, const QString& TituloInicial, int32_t TipoDoItem,
+                       uint8_t CategoriaDoItem, uint8_t ModosDoItem)
+    : Contexto(ContextoDoItem), Categoria(CategoriaDoItem), Modos(ModosDoItem) {
     if (const tRegistroTipoItem* r = RegistroDoTipo(TipoDoItem)) {
         Codigo = QLatin1String(r->Codigo);
         Tipo = r->Tipo;
@@ -354,7 +355,7 @@ void tItemLaudo::DefineIncluidoNoRelatorio(bool Sim) {
 }
 
 bool tItemLaudo::AvisaDadosNaoProcessados(bool EscreveAviso) {
-    TSistema* s = ServicosItens().Sistema;
+    TSistema* s = Contexto.Sistema;
     const bool semModelo = !s || s->Modelo.Coeficientes.Tamanho == 0 || !s->Modelo.Coeficientes.Valores;
     if (semModelo && EscreveAviso && Editor) {
         Editor->VaiParaMarcador(Codigo + SufixoConteudo);
@@ -433,7 +434,7 @@ void tItemLaudo::EscreveAvisoErros() {
     }
     Editor->Escreve(QStringLiteral("Normalmente este tipo de falha é consequência de "));
     const bool modoI = Modo == ModalidadeInferencial;
-    TSistema* s = ServicosItens().Sistema;
+    TSistema* s = Contexto.Sistema;
     const long double r = s ? s->R : 0;
     const bool rUm = std::fabs(r - 1) < 1e-8L;
     uint16_t copia = Causas;
@@ -579,11 +580,28 @@ void tItemLaudo::GravaConfiguracoes() {
     ini->WriteInteger(s, QStringLiteral("XOSP"), EntrelinhaComentarios);
 }
 
-// ---- services the rest of the program fills
 
-tServicosItens& ServicosItens() {
-    static tServicosItens s;
+// ---- the statistics program's context for its items
+
+tContextoDosItens& ServicosItens() {
+    static tContextoDosItens s;
     return s;
 }
 
-void RestauraServicosItens() { ServicosItens() = tServicosItens{}; }
+void RestauraServicosItens() {
+    tContextoDosItens& s = ServicosItens();
+    s.Sistema = nullptr;
+    s.ColunaDependenteDaPesquisa = {};
+    s.NormaSelecionada = {};
+    s.NomeDaNorma = {};
+    s.ArquivoDeDados = {};
+    s.ResumoTecnico = {};
+    s.Hoje = {};
+    s.NomeDoObjetoAvaliado = {};
+    s.GeneroDoObjetoAvaliado = {};
+    s.TodosOsItens.clear();
+    s.Planilha = nullptr;
+    s.FonteDosIndices = {};
+    s.PesquisaDeModelos = {};
+    s.LayoutDosMelhoresModelos = {};
+}
