@@ -238,13 +238,11 @@ TFormConfiguraRelatorioDados::~TFormConfiguraRelatorioDados() {
                                }),
                 v.end());
     }
-    auto& todos = ServicosItens().TodosOsItens;
-    todos.erase(std::remove_if(todos.begin(), todos.end(),
-                               [this](tItemLaudo* i) {
-                                   return std::any_of(itens_.begin(), itens_.end(),
-                                                      [i](const auto& p) { return p.get() == i; });
-                               }),
-                todos.end());
+    // Nor the items' context, which outlives this object.
+    for (const auto& item : itens_) {
+        auto& todos = item->Contexto.TodosOsItens;
+        todos.erase(std::remove(todos.begin(), todos.end(), item.get()), todos.end());
+    }
 }
 
 void TFormConfiguraRelatorioDados::CriaItens(const FabricaDeItens& Fabrica, const std::function<void()>& Passo) {
@@ -255,7 +253,7 @@ void TFormConfiguraRelatorioDados::CriaItens(const FabricaDeItens& Fabrica, cons
         if (!item) continue;
         item->IncluirI = item->IncluirD = true;
         itens_.push_back(std::move(item));
-        ServicosItens().TodosOsItens.push_back(itens_.back().get());
+        itens_.back()->Contexto.TodosOsItens.push_back(itens_.back().get());
         if (Passo) Passo();
     }
     tItemLaudo* modelo = LocalizaItem(TipoModelo);

@@ -25,8 +25,8 @@ QString tituloPadrao(const tItemLaudo* item, uint8_t modo) {
                                           : QString();
 }
 
-bool temModelo() {
-    const TSistema* s = ServicosItens().Sistema;
+bool temModelo(const tContextoDosItens& Contexto) {
+    const TSistema* s = Contexto.Sistema;
     return s && s->Modelo.Coeficientes.Tamanho != 0 && s->Modelo.Coeficientes.Valores;
 }
 
@@ -50,10 +50,10 @@ void aparaFinal(DocumentoRico& doc) {
 
 } // namespace
 
-bool GeraLaudo(TEditorLaudo* Editor, uint8_t Modo) {
+bool GeraLaudo(const tContextoDosItens& Contexto, TEditorLaudo* Editor, uint8_t Modo) {
     TServicos& sv = Servicos();
     if (!Editor) return false;
-    if (!temModelo()) {
+    if (!temModelo(Contexto)) {
         sv.MostraInformacao(
             Modo == ModalidadeInferencial
                 ? QStringLiteral("Para que seja gerado um laudo, é necessário que um modelo válido esteja "

@@ -5,10 +5,11 @@
 #include <cstdint>
 
 class TEditorLaudo;
+struct tContextoDosItens;
 
-// Modo: 0 inferential, 1 descriptive. False when there is no fitted model (the document is untouched) or
-// when the last item attempted failed; an item's failure never leaves the routine.
-bool GeraLaudo(TEditorLaudo* Editor, uint8_t Modo);
+// Modo: 0 inferential, 1 descriptive. False when the items' context has no fitted model (the document is
+// untouched) or when the last item attempted failed; an item's failure never leaves the routine.
+bool GeraLaudo(const tContextoDosItens& Contexto, TEditorLaudo* Editor, uint8_t Modo);
 // Runs the preparation step of every item included for the mode; an error passes to the caller after the
 // progress window is closed.
 void PreparaItensDoRelatorio(uint8_t Modo);

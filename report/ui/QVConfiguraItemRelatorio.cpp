@@ -924,7 +924,7 @@ void TFConfiguraItemRelatorio::HabilitaEdicao(QLineEdit* Edit, bool Habilita) {
 void TFConfiguraItemRelatorio::CriaItemCopia(tItemLaudo* Item, uint8_t Modo) {
     ItemCopia.reset();
     if (!Item) return;
-    std::unique_ptr<tItemLaudo> copia = CriaItem(Item->Tipo);
+    std::unique_ptr<tItemLaudo> copia = CriaItem(Item->Tipo, Item->Contexto);
     if (!copia) return;
     // The mode first: the copy of the formats takes the title of the copy's mode.
     copia->Modo = Modo;
@@ -932,7 +932,7 @@ void TFConfiguraItemRelatorio::CriaItemCopia(tItemLaudo* Item, uint8_t Modo) {
     const uint8_t modoDoItem = Item->Modo;
     Item->Modo = Modo;
     const auto volta = qScopeGuard([&] { Item->Modo = modoDoItem; });
-    copia->CopiaFormatos(*Item);
+    copia->CopiaFormatos(*Item, false);
     ItemCopia = std::move(copia);
 }
 

@@ -236,7 +236,7 @@ public:
 
     // --- preview, write-back and apply
     bool ReescreveExemplo();
-    void AplicaNoItemOriginal();
+    void AplicaNoItemOriginal(bool AplicaSomenteAparencia);
     void PropagaOpcoesDeTitulo(int Indice);
     void GravaOpcoesDeTituloNosItens(tItemLaudo* Item, bool Numeracao, bool Atributos, bool Alinhamento);
     void SincronizaFormatoDoModelo(tItemLaudo* Item);
@@ -605,8 +605,8 @@ public:
     void ExpandeGrades();
     void HabilitaEixoX(bool Habilita);
     void HabilitaEixoY(bool Habilita);
-    // Whether the sample column holds a qualitative, dichotomic or date variable.
-    static bool VariavelDeEscalaSimbolica(int Coluna);
+    // Whether the sample column of the configured item's spreadsheet holds a qualitative, dichotomic or date variable.
+    bool VariavelDeEscalaSimbolica(int Coluna) const;
     // The chart format the chart controls edit: none unless the working copy is a chart item with a current chart.
     tRegistroGrafico* FormatoEmEdicao() const;
     void DefineCorLinha(uint32_t Cor);

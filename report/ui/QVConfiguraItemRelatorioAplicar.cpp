@@ -83,9 +83,9 @@ void devolveListaDeGraficos(tItemLaudo* Copia, tItemLaudo* Original) {
 // a chart.
 void copiaParaOutroItem(tItemLaudo& Item, const tItemLaudo& Copia) {
     const QString padrao = Item.TituloPadrao(), titulo = Item.Titulo();
-    Item.CopiaFormatos(Copia);
+    Item.CopiaFormatos(Copia, true);
     if (auto* multi = dynamic_cast<tItemMultiGraficos*>(&Item); multi && dynamic_cast<const tItemGrafico*>(&Copia))
-        tItemMultiGraficos::CopiaFormatoDeGrafico(Copia, *multi);
+        tItemMultiGraficos::CopiaFormatoDeGrafico(Copia, *multi, true);
     Item.DefineTituloPadrao(padrao);
     Item.DefineTitulo(titulo);
     Item.GravaConfiguracoes();
@@ -142,11 +142,11 @@ void TFConfiguraItemRelatorio::SincronizaFormatoDoModelo(tItemLaudo* Item) {
     }
 }
 
-void TFConfiguraItemRelatorio::AplicaNoItemOriginal() {
+void TFConfiguraItemRelatorio::AplicaNoItemOriginal(bool AplicaSomenteAparencia) {
     if (!ItemOriginal || !ItemCopia) return;
     // The copy of the formats takes the title of the item's own mode: it is the mode configured.
     ItemOriginal->Modo = ItemCopia->Modo;
-    ItemOriginal->CopiaFormatos(*ItemCopia);
+    ItemOriginal->CopiaFormatos(*ItemCopia, AplicaSomenteAparencia);
     ItemOriginal->GravaConfiguracoes();
     for (int i = 0; i < int(ListaItens.size()); ++i) PropagaOpcoesDeTitulo(i);
 }
@@ -198,17 +198,16 @@ void TFConfiguraItemRelatorio::GravaOpcoesDeTituloNosItens(tItemLaudo* Item, boo
 }
 
 void TFConfiguraItemRelatorio::AplicaAosDaMesmaFamilia() {
-    AplicaSomenteAparencia = true;
     const QString aviso = StatusBar->TextoDoPainel(0);
     const auto volta = qScopeGuard([this, aviso] {
         ProgressoAplicacao.reset();
         StatusBar->DefineTextoDoPainel(0, aviso);
-        AplicaSomenteAparencia = false;
     });
     SincronizaFormatoDoModelo(ItemCopia.get());
     ItemOriginal->Modo = ItemCopia->Modo;
     devolveListaDeGraficos(ItemCopia.get(), ItemOriginal);
-    ItemOriginal->CopiaFormatos(*ItemCopia);
+    // Only the look travels to the other items, and the item's own charts keep their variables and ranges.
+    ItemOriginal->CopiaFormatos(*ItemCopia, true);
     ItemOriginal->GravaConfiguracoes();
     ProgressoAplicacao = std::make_unique<tProgressaoStatusBar>(StatusBar, 0, -1);
     const Familia familia = familiaDe(ItemCopia.get());
@@ -228,16 +227,15 @@ void TFConfiguraItemRelatorio::AplicaAosDaMesmaFamilia() {
 }
 
 void TFConfiguraItemRelatorio::AplicaATodosOsItens() {
-    AplicaSomenteAparencia = true;
     const QString aviso = StatusBar->TextoDoPainel(0);
     const auto volta = qScopeGuard([this, aviso] {
         ProgressoAplicacao.reset();
         StatusBar->DefineTextoDoPainel(0, aviso);
-        AplicaSomenteAparencia = false;
     });
     ItemOriginal->Modo = ItemCopia->Modo;
     devolveListaDeGraficos(ItemCopia.get(), ItemOriginal);
-    ItemOriginal->CopiaFormatos(*ItemCopia);
+    // Only the look travels to the other items, and the item's own charts keep their variables and ranges.
+    ItemOriginal->CopiaFormatos(*ItemCopia, true);
     ItemOriginal->GravaConfiguracoes();
     ProgressoAplicacao = std::make_unique<tProgressaoStatusBar>(StatusBar, 0, -1);
     const int n = int(ListaItens.size());
@@ -270,7 +268,6 @@ void TFConfiguraItemRelatorio::mostraAguarde(int Contagem, const QString& Texto)
 
 void TFConfiguraItemRelatorio::aplicaSoNoItem(bool SomenteAparencia) {
     if (!ItemCopia || !ItemOriginal) return;
-    AplicaSomenteAparencia = SomenteAparencia;
     confirmaTitulo();
     auto* multi = dynamic_cast<tItemMultiGraficos*>(ItemCopia.get());
     auto* multiOriginal = dynamic_cast<tItemMultiGraficos*>(ItemOriginal);
@@ -281,22 +278,23 @@ void TFConfiguraItemRelatorio::aplicaSoNoItem(bool SomenteAparencia) {
     });
     try {
         if (!SomenteAparencia) SincronizaFormatoDoModelo(ItemCopia.get());
+        // A multi-chart item's charts went back whole above: the item's format gives them only its look.
+        bool somenteAparencia = SomenteAparencia;
         if (multi && multiOriginal) {
-            AplicaSomenteAparencia = true;
+            somenteAparencia = true;
             tItemMultiGraficos::CopiaListaGraficos(*multi, *multiOriginal);
             if (SomenteAparencia || multi->GraficoAtual < 0 || multi->GraficoAtual >= int(multi->Graficos.size()))
                 multi->FormatoAtual = nullptr;
             else
                 multi->SelecionaGrafico(multi->GraficoAtual);
         }
-        AplicaNoItemOriginal();
+        AplicaNoItemOriginal(somenteAparencia);
     } catch (...) {
         FechaAguarde();
         MensagemDlg(QStringLiteral("Ocorreu um erro durante a aplicação das características no item do laudo.\r\n"
                                    "Por favor, tente novamente."),
                     mtInformation, mbOK, 0);
     }
-    AplicaSomenteAparencia = false;
     TFormConfiguraRelatorio* f = FormRelatorio();
     GravaOpcoesDeTituloNosItens(ItemCopia.get(), f->CBNumeracaoIgualATodos->isChecked(),
                                 f->CBAtributosIgualATodos->isChecked(), f->CBAlinhamentoIgualATodos->isChecked());
@@ -324,10 +322,8 @@ void TFConfiguraItemRelatorio::ActAplicarTodosDoTipoExecute() {
     mostraAguarde(ContaItensDaFamilia(ItemCopia.get()), texto);
     try {
         // The other items' subtitles take the chart title font of the item's own format.
-        if (auto* multi = dynamic_cast<tItemMultiGraficos*>(ItemCopia.get())) {
-            AplicaSomenteAparencia = true;
+        if (auto* multi = dynamic_cast<tItemMultiGraficos*>(ItemCopia.get()))
             subtituloDaFonte(*multi, multi->FormatoGrafico.FonteTitulo);
-        }
         AplicaAosDaMesmaFamilia();
     } catch (...) {
         FechaAguarde();
@@ -335,7 +331,6 @@ void TFConfiguraItemRelatorio::ActAplicarTodosDoTipoExecute() {
                                    "laudo.\r\nPor favor, tente novamente."),
                     mtInformation, mbOK, 0);
     }
-    AplicaSomenteAparencia = false;
     FechaAguarde();
     fecha(ResultadoAplicadoAFamilia);
 }
@@ -351,7 +346,6 @@ void TFConfiguraItemRelatorio::ActAplicarTodosExecute() {
         // The current chart's look becomes the item's own and every chart's, so that the other items receive the
         // chart the user shaped. Without a current chart the controls edited nothing: the charts keep theirs.
         if (auto* multi = dynamic_cast<tItemMultiGraficos*>(ItemCopia.get())) {
-            AplicaSomenteAparencia = true;
             const int atual = multi->GraficoAtual;
             if (atual >= 0 && atual < int(multi->Graficos.size())) {
                 const tRegistroGrafico emUso = multi->Graficos[size_t(atual)];
@@ -368,7 +362,6 @@ void TFConfiguraItemRelatorio::ActAplicarTodosExecute() {
                                    "laudo.\r\nPor favor, tente novamente."),
                     mtInformation, mbOK, 0);
     }
-    AplicaSomenteAparencia = false;
     FechaAguarde();
     fecha(ResultadoAplicadoATodos);
 }

@@ -283,7 +283,8 @@ void TFConfiguraItemRelatorio::ActImprimirItemExecute() {
 
 QString TFConfiguraItemRelatorio::NomePropostoDoItem() const {
     if (!ItemCopia) return {};
-    QString arquivo = ServicosItens().ArquivoDeDados ? ServicosItens().ArquivoDeDados() : QString();
+    const tContextoDosItens& contexto = ItemCopia->Contexto;
+    QString arquivo = contexto.ArquivoDeDados ? contexto.ArquivoDeDados() : QString();
     arquivo = QFileInfo(arquivo).completeBaseName();
     const QString laudo = NomeDoLaudoAtual ? NomeDoLaudoAtual() : QString();
     QString nome = arquivo + QStringLiteral(" - ");

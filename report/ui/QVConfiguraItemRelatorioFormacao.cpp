@@ -39,8 +39,7 @@ QLabel* rotulo(QWidget* pai, const QString& nome, const QString& texto, int x, i
 }
 
 // Columns of the sheet whose values stand for options or dates: their numbers may be shown beside the texts.
-int colunasSimbolicas() {
-    TGridOrvanDados* p = PlanilhaDosItens();
+int colunasSimbolicas(TGridOrvanDados* p) {
     if (!p) return 0;
     int n = 0;
     for (int c = 1; c <= p->UltimaColunaUsada(); ++c)
@@ -308,7 +307,8 @@ void TFConfiguraItemRelatorio::OpcoesFormacaoValoresClick(QObject* Sender) {
 
     // 3, 4.
     HabilitaCaixa(CBEquacaoEstimativaUnitExp, modelo && f->DependenteLn);
-    const bool simbolicas = colunasSimbolicas() >= 1 && CBIncluirDadosVarUsadaAvaliacao->isChecked();
+    const bool simbolicas =
+        colunasSimbolicas(f->Contexto.Planilha) >= 1 && CBIncluirDadosVarUsadaAvaliacao->isChecked();
     HabilitaCaixa(CBMostraValorVarSimbolica, simbolicas);
     CBMostraValorVarSimbolica->setText(
         simbolicas ? QStringLiteral("Mostrar valores numéricos das variáveis simbólicas")
@@ -413,8 +413,8 @@ void TFConfiguraItemRelatorio::OpcoesFormacaoValoresClick(QObject* Sender) {
 
 void TFConfiguraItemRelatorio::SBDefnirObjetoSobAvaliacaoClick(int Destacar) {
     auto* f = CopiaComo<TIL_FormacaoValores>();
-    TGridOrvanDados* planilha = PlanilhaDosItens();
     if (!f) return;
+    TGridOrvanDados* planilha = f->Contexto.Planilha;
     if (!planilha || planilha->ColunaDaVariavelDependente() == 0) {
         Servicos().MostraErro(QStringLiteral("Para preencher os dados do objeto sob avaliação é necessário que a "
                                              "variável dependente seja definida"));

@@ -42,22 +42,20 @@ namespace {
 void reescreve(TFConfiguraItemRelatorio& d) { ReescreveForaDeOutra(d); }
 
 // The kind of the variable of a sample column; -1 without one.
-int tipoDaColuna(int Coluna) {
-    const TGridOrvanDados* p = ServicosItens().Planilha;
+int tipoDaColuna(const tContextoDosItens& Contexto, int Coluna) {
+    const TGridOrvanDados* p = Contexto.Planilha;
     if (p && Coluna >= 1 && Coluna < p->ColCount())
         if (const TVariavel* v = p->VariavelDaColuna(Coluna)) return v->Tipo;
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     if (s && s->Grade && Coluna >= 1 && s->Grade->TemVariavel(Coluna)) return s->Grade->TipoDaVariavel(Coluna);
     return -1;
 }
 
-int colunaDaVariavel(int Variavel) {
-    const TSistema* s = ServicosItens().Sistema;
+int colunaDaVariavel(const TSistema* s, int Variavel) {
     return s && Variavel >= 1 && Variavel <= s->NumeroDeVariaveis ? s->ColunaDaVariavel(Variavel) : 0;
 }
 
-QString nomeDaVariavel(int Variavel) {
-    const TSistema* s = ServicosItens().Sistema;
+QString nomeDaVariavel(const TSistema* s, int Variavel) {
     return s && Variavel >= 1 && Variavel <= s->NumeroDeVariaveis ? s->NomeDaVariavel(Variavel) : QString();
 }
 
@@ -340,11 +338,11 @@ void TFConfiguraItemRelatorio::CarregaGraficoAtual(bool Corpo, bool Barras, bool
         return;
     }
     const QString residuo = m->Modo == ModalidadeDescritiva ? QStringLiteral("Desvio") : QStringLiteral("Resíduo");
-    auto titulo = [](int Coluna) {
-        const TGridOrvanDados* p = ServicosItens().Planilha;
+    auto titulo = [m](int Coluna) {
+        const TGridOrvanDados* p = m->Contexto.Planilha;
         if (p && Coluna >= 1 && Coluna < p->ColCount())
             if (const TVariavel* v = p->VariavelDaColuna(Coluna)) return v->Nome;
-        const TSistema* s = ServicosItens().Sistema;
+        const TSistema* s = m->Contexto.Sistema;
         return s && s->Grade && Coluna >= 1 && s->Grade->TemVariavel(Coluna) ? s->Grade->NomeDaVariavel(Coluna)
                                                                              : QString();
     };
@@ -362,14 +360,15 @@ QString TFConfiguraItemRelatorio::LegendaDaAbaGrafico(int Grafico) const {
     tItemMultiGraficos* m = CopiaMulti();
     if (!m || Grafico < 0 || Grafico >= int(m->Graficos.size())) return {};
     const tRegistroGrafico& g = m->Graficos[size_t(Grafico)];
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = m->Contexto.Sistema;
     QString nome;
     switch (m->Tipo) {
     case TipoMulticolinearidade: {
         const int codigo =
             s && g.VariavelX >= 1 && g.VariavelX <= s->NumeroDeVariaveis ? s->Modelo.Transformacoes[g.VariavelX] : 1;
-        if (codigo == 1) return QStringLiteral("Resíduo × ") + nomeDaVariavel(g.VariavelX);
-        return QStringLiteral("Resíduo × (") + NomeTransformado(nomeDaVariavel(g.VariavelX), codigo) + QLatin1Char(')');
+        if (codigo == 1) return QStringLiteral("Resíduo × ") + nomeDaVariavel(s, g.VariavelX);
+        return QStringLiteral("Resíduo × (") + NomeTransformado(nomeDaVariavel(s, g.VariavelX), codigo) +
+               QLatin1Char(')');
     }
     case TipoResxNUsadas_DesvxVar:
         m->NomeVariavelX(g.ColunaX, nome);
@@ -377,10 +376,12 @@ QString TFConfiguraItemRelatorio::LegendaDaAbaGrafico(int Grafico) const {
                     ? QStringLiteral("Desvio × ")
                     : QStringLiteral("Resíduo × ")) +
                nome;
-    case TipoRegressao2D: m->NomeVariavelX(g.VariavelX, nome); return nomeDaVariavel(1) + QStringLiteral(" × ") + nome;
+    case TipoRegressao2D:
+        m->NomeVariavelX(g.VariavelX, nome);
+        return nomeDaVariavel(s, 1) + QStringLiteral(" × ") + nome;
     default:
-        return nomeDaVariavel(g.VariavelX) + QStringLiteral(" × ") + nomeDaVariavel(g.VariavelY) +
-               QStringLiteral(" × ") + nomeDaVariavel(1);
+        return nomeDaVariavel(s, g.VariavelX) + QStringLiteral(" × ") + nomeDaVariavel(s, g.VariavelY) +
+               QStringLiteral(" × ") + nomeDaVariavel(s, 1);
     }
 }
 
@@ -598,7 +599,7 @@ bool TFConfiguraItemRelatorio::FiltraGraficosPorTipo(int Tipo, bool Mostra) {
     bool mudou = false;
     for (tRegistroGrafico& g : m->Graficos) {
         const int coluna = descritivo ? g.VariavelX : g.ColunaX;
-        if (tipoDaColuna(coluna) != Tipo || g.Selecionado == Mostra) continue;
+        if (tipoDaColuna(m->Contexto, coluna) != Tipo || g.Selecionado == Mostra) continue;
         g.Selecionado = Mostra;
         mudou = true;
     }
@@ -620,8 +621,9 @@ bool TFConfiguraItemRelatorio::FiltraGraficosPorPar(int Tipo, bool Mostra) {
     if (Mostra) permitidos << Tipo;
     bool mudou = false;
     for (tRegistroGrafico& g : m->Graficos) {
-        const bool mostra = permitidos.contains(tipoDaColuna(colunaDaVariavel(g.VariavelX))) &&
-                            permitidos.contains(tipoDaColuna(colunaDaVariavel(g.VariavelY)));
+        const bool mostra =
+            permitidos.contains(tipoDaColuna(m->Contexto, colunaDaVariavel(m->Contexto.Sistema, g.VariavelX))) &&
+            permitidos.contains(tipoDaColuna(m->Contexto, colunaDaVariavel(m->Contexto.Sistema, g.VariavelY)));
         if (g.Selecionado == mostra) continue;
         g.Selecionado = mostra;
         mudou = true;
@@ -642,7 +644,7 @@ void TFConfiguraItemRelatorio::MarcaFiltrosDeVariaveis() {
             else
                 colunas << g.ColunaX << g.ColunaY;
             for (int c : colunas) {
-                const int t = tipoDaColuna(c);
+                const int t = tipoDaColuna(m->Contexto, c);
                 if (t < 0 || t > 4) continue;
                 (g.Selecionado ? temMostrado : temOculto)[t] = true;
             }

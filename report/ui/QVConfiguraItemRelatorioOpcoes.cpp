@@ -1024,8 +1024,8 @@ void TFConfiguraItemRelatorio::CarregaItemTexto(tItemLaudo* Item, uint8_t Modo) 
         else
             marca(CBIncluirTendenciaVar, v->Comportamentos);
         // Names in the equation of the dependent need a dependent that is an equation.
-        const TSistema* s = ServicosItens().Sistema;
-        const TGridOrvanDados* g = ServicosItens().Planilha;
+        const TSistema* s = c->Contexto.Sistema;
+        const TGridOrvanDados* g = c->Contexto.Planilha;
         const TVariavel* dep = s && g ? g->VariavelDaColuna(s->ColunaDependente) : nullptr;
         HabilitaCaixa(equacao, dep && dep->Tipo == tvEquacao);
         if (d4)

@@ -148,7 +148,7 @@ TFormConfiguraRelatorio::TFormConfiguraRelatorio(QWidget* pai,
         if (Fabrica)
             Dados.CriaItens(Fabrica, PassoDeCriacao);
         else
-            Dados.CriaItens([](int Tipo) { return CriaItem(Tipo); }, PassoDeCriacao);
+            Dados.CriaItens([](int Tipo) { return CriaItem(Tipo, ServicosItens()); }, PassoDeCriacao);
         ServicosItens().ResumoTecnico = [this] { return &Cfg.ResumoTecnico; };
         PageControl->setTabVisible(4, false);
     } else {

@@ -24,13 +24,13 @@ const QString Sim = QStringLiteral("SIM");
 const QString Nao = QStringLiteral("NÃO");
 
 // The kind of the variable of a sample column, -1 without one: the spreadsheet's, else the fitted system's grid.
-int tipoDaColuna(int Coluna) {
-    const TGridOrvanDados* p = ServicosItens().Planilha;
+int tipoDaColuna(const tContextoDosItens& Contexto, int Coluna) {
+    const TGridOrvanDados* p = Contexto.Planilha;
     if (p && Coluna >= 1 && Coluna < p->ColCount()) {
         const TVariavel* v = p->VariavelDaColuna(Coluna);
         return v ? v->Tipo : -1;
     }
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     if (s && s->Grade && Coluna >= 1 && s->Grade->TemVariavel(Coluna)) return s->Grade->TipoDaVariavel(Coluna);
     return -1;
 }
@@ -199,14 +199,14 @@ void TFSelecionaMultiGraficos::MontaGrade(tItemMultiGraficos* Item, bool Pares) 
     setMinimumHeight(altura);
     setMaximumHeight(altura);
     resize(width(), altura);
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Item->Contexto.Sistema;
     for (int i = 0; i < n; ++i) {
         const tRegistroGrafico& g = GraficosDoItem[size_t(i)];
         QString nomes, tipo;
         // A chart whose column has no variable keeps its row and its chart, without texts.
-        if (const int t = tipoDaColuna(g.ColunaX); t >= 0) {
+        if (const int t = tipoDaColuna(Item->Contexto, g.ColunaX); t >= 0) {
             tipo = textoDoTipo(t);
-            if (Pares) tipo += QLatin1Char('/') + textoDoTipo(tipoDaColuna(g.ColunaY));
+            if (Pares) tipo += QLatin1Char('/') + textoDoTipo(tipoDaColuna(Item->Contexto, g.ColunaY));
             QString a, b;
             if (Item && !Pares) {
                 Item->NomeVariavelY(g.VariavelY, a);

@@ -43,17 +43,15 @@ void peca(uint8_t codigo, const char* Pecas::*qual, QString& texto) {
     if (codigo <= 14) texto = QString::fromUtf8(pecas[codigo].*qual);
 }
 
-TSistema* sistema() { return ServicosItens().Sistema; }
-
-int colunaDependenteDaPesquisa() {
-    const auto& f = ServicosItens().ColunaDependenteDaPesquisa;
+int colunaDependenteDaPesquisa(const tContextoDosItens& Contexto) {
+    const auto& f = Contexto.ColunaDependenteDaPesquisa;
     if (f) return f();
-    TSistema* s = sistema();
+    TSistema* s = Contexto.Sistema;
     return s && s->Grade ? s->Grade->ColunaDaVariavelDependente() : 0;
 }
 
-QString nomeDaColuna(int coluna) {
-    TSistema* s = sistema();
+QString nomeDaColuna(const tContextoDosItens& Contexto, int coluna) {
+    TSistema* s = Contexto.Sistema;
     return s && s->Grade && coluna > 0 ? s->Grade->NomeDaVariavel(coluna) : QString();
 }
 
@@ -135,16 +133,16 @@ struct Regressor {
     int indice; // 1 for b1, ...
 };
 
-std::vector<Regressor> regressores(const tRegistroModelo& m, bool posicoesDoModelo) {
+std::vector<Regressor> regressores(const tContextoDosItens& Contexto, const tRegistroModelo& m, bool posicoesDoModelo) {
     std::vector<Regressor> r;
-    TSistema* s = sistema();
+    TSistema* s = Contexto.Sistema;
     if (posicoesDoModelo) {
         for (int p = 2; p <= m.Posicoes(); ++p) {
             if (m.Codigo(p) == 0) continue;
             r.push_back({p, s ? s->ColunaDaVariavel(p) : 0, m.Codigo(p), int(r.size()) + 1});
         }
     } else {
-        const int dependente = colunaDependenteDaPesquisa();
+        const int dependente = colunaDependenteDaPesquisa(Contexto);
         for (int c = 1; c <= m.Posicoes(); ++c) {
             if (c == dependente || m.Codigo(c) == 0) continue;
             r.push_back({c, c, m.Codigo(c), int(r.size()) + 1});
@@ -191,9 +189,9 @@ tRegistroModelo ModeloDaPesquisa(const RegistroDeModelo& Modelo, int Colunas, in
 
 // ---- the equation of a variable
 
-void EscreveEquacaoDeVariavel(TEditorLaudo* Editor, const QString& Nome, const QString& Expressao,
-                              const tRegistroFonte& FormatoNome, const tRegistroFonte& FormatoExpressao,
-                              bool Destaque) {
+void EscreveEquacaoDeVariavel(const tContextoDosItens& Contexto, TEditorLaudo* Editor, const QString& Nome,
+                              const QString& Expressao, const tRegistroFonte& FormatoNome,
+                              const tRegistroFonte& FormatoExpressao, bool Destaque) {
     if (!Editor) return;
     const int recuo = MedeTextoTwips(Nome, NomeDoRegistro(FormatoNome), FormatoNome.Tamanho, FormatoNome.Estilo) +
                       MedeTextoTwips(QStringLiteral("[ = ]"), NomeDoRegistro(FormatoExpressao),
@@ -212,7 +210,7 @@ void EscreveEquacaoDeVariavel(TEditorLaudo* Editor, const QString& Nome, const Q
     nome(Nome);
     expressao(QStringLiteral("] = "));
     if (Expressao == FormulaValorHomogeneizadoPadrao) {
-        TSistema* s = sistema();
+        TSistema* s = Contexto.Sistema;
         const int dependente = s ? s->ColunaDependente : 0;
         bool primeiro = true;
         for (int c = 1; s && s->Grade && c <= s->Grade->UltimaColunaUsada(); ++c) {
@@ -265,9 +263,9 @@ void EscreveEquacaoRegressao(int RecuoExtra, tItemLaudo* Item, const tRegistroMo
     if (!Item || !Item->Editor) return;
     Escritor w(Item);
     TEditorLaudo* e = Item->Editor;
-    const int dependente = colunaDependenteDaPesquisa();
+    const int dependente = colunaDependenteDaPesquisa(Item->Contexto);
     const uint8_t codigoDep = F.F7 ? Modelo.Codigo(1) : Modelo.Codigo(dependente);
-    const QString nomeDep = nomeDaColuna(dependente);
+    const QString nomeDep = nomeDaColuna(Item->Contexto, dependente);
 
     w.formato(false);
     e->DefineAlinhamento(0);
@@ -309,7 +307,7 @@ void EscreveEquacaoRegressao(int RecuoExtra, tItemLaudo* Item, const tRegistroMo
         w.escreve(b0 > 0 ? QStringLiteral("b0") : QStringLiteral("-b0"));
     else
         w.texto(numero(Item, b0, Digitos, Decimais, CompletaDecimais, Milhar, SemLimiteDecimais, SemNotacaoCientifica));
-    for (const Regressor& r : regressores(Modelo, F.F7)) {
+    for (const Regressor& r : regressores(Item->Contexto, Modelo, F.F7)) {
         const long double b = Modelo.Coeficiente(r.indice);
         w.formato(F.F5);
         w.escreve(b > 0 ? QStringLiteral(" +") : QStringLiteral(" -"));
@@ -322,7 +320,8 @@ void EscreveEquacaoRegressao(int RecuoExtra, tItemLaudo* Item, const tRegistroMo
         PrefixoTransformacao(r.codigo, pre);
         SufixoTransformacao(r.codigo, suf);
         w.termo(trocaDivisao(QStringLiteral("\u00D7") + pre), suf,
-                F.F2 ? QStringLiteral("V") + QString::number(r.indice) : nomeDaColuna(r.coluna), !F.F2, F.F4, F.F6);
+                F.F2 ? QStringLiteral("V") + QString::number(r.indice) : nomeDaColuna(Item->Contexto, r.coluna), !F.F2,
+                F.F4, F.F6);
     }
     w.formato(F.F6);
     if (F.F1) {
@@ -350,7 +349,7 @@ void EscreveEquacaoRegressaoExponencial(int32_t, tItemLaudo* Item, const tRegist
     if (!Item || !Item->Editor) return;
     Escritor w(Item);
     TEditorLaudo* e = Item->Editor;
-    const QString nomeDep = nomeDaColuna(colunaDependenteDaPesquisa());
+    const QString nomeDep = nomeDaColuna(Item->Contexto, colunaDependenteDaPesquisa(Item->Contexto));
     Item->AplicaFonteCorpo(true);
     e->DefineAlinhamento(0);
     w.escreve(QStringLiteral("["));
@@ -368,7 +367,7 @@ void EscreveEquacaoRegressaoExponencial(int32_t, tItemLaudo* Item, const tRegist
     // match what is written. The constant term is the factor e^(b0 + constant): it goes to the numerator or to
     // the denominator by the sign of that exponent, not of b0 alone, and only an exponent of 0 (a factor of 1)
     // leaves it out.
-    const std::vector<Regressor> regs = regressores(Modelo, true);
+    const std::vector<Regressor> regs = regressores(Item->Contexto, Modelo, true);
     const long double b0 = Modelo.Coeficiente(0) + Constante;
     int positivos = 0, negativos = 0;
     for (const Regressor& r : regs) (Modelo.Coeficiente(r.indice) < 0 ? negativos : positivos)++;
@@ -418,8 +417,8 @@ void EscreveEquacaoRegressaoExponencial(int32_t, tItemLaudo* Item, const tRegist
                 PrefixoTransformacao(r.codigo, pre);
                 SufixoTransformacao(r.codigo, suf);
                 w.termo(trocaDivisao(QStringLiteral("\u00D7") + pre), suf,
-                        G.G1 ? QStringLiteral("V") + QString::number(r.indice) : nomeDaColuna(r.coluna), !G.G1, G.G3,
-                        G.G5);
+                        G.G1 ? QStringLiteral("V") + QString::number(r.indice) : nomeDaColuna(Item->Contexto, r.coluna),
+                        !G.G1, G.G3, G.G5);
                 w.formato(G.G5);
                 w.escreve(QStringLiteral(")"));
             }
@@ -440,8 +439,8 @@ void EscreveEquacaoRegressaoExponencial(int32_t, tItemLaudo* Item, const tRegist
 
 // ---- probes of the model
 
-long double AvaliaComRegressor(int Posicao, long double Valor) {
-    TSistema* s = sistema();
+long double AvaliaComRegressor(const tContextoDosItens& Contexto, int Posicao, long double Valor) {
+    TSistema* s = Contexto.Sistema;
     if (!s || Posicao < 1 || Posicao > 200) return 0;
     ErroMatematico = 0;
     const long double antes = ValoresDoAvaliando[Posicao - 1];
@@ -451,8 +450,8 @@ long double AvaliaComRegressor(int Posicao, long double Valor) {
     return r;
 }
 
-long double MinimoDaVariavel(int Coluna) {
-    TSistema* s = sistema();
+long double MinimoDaVariavel(const tContextoDosItens& Contexto, int Coluna) {
+    TSistema* s = Contexto.Sistema;
     if (!s || Coluna < 1 || Coluna > s->Dados.Linhas) return 0;
     long double m = 0;
     for (int i = 1; i <= s->NumeroDeAmostragens; ++i) {
@@ -462,8 +461,8 @@ long double MinimoDaVariavel(int Coluna) {
     return m;
 }
 
-long double MaximoDaVariavel(int Coluna) {
-    TSistema* s = sistema();
+long double MaximoDaVariavel(const tContextoDosItens& Contexto, int Coluna) {
+    TSistema* s = Contexto.Sistema;
     if (!s || Coluna < 1 || Coluna > s->Dados.Linhas) return 0;
     long double m = 0;
     for (int i = 1; i <= s->NumeroDeAmostragens; ++i) {
@@ -475,8 +474,8 @@ long double MaximoDaVariavel(int Coluna) {
 
 bool DentroDaTolerancia(long double Tolerancia, long double A, long double B) { return std::fabs(B - A) <= Tolerancia; }
 
-int TendenciaDaVariavel(int Coluna) {
-    TSistema* s = sistema();
+int TendenciaDaVariavel(const tContextoDosItens& Contexto, int Coluna) {
+    TSistema* s = Contexto.Sistema;
     if (!s || !s->ExtremosDasColunas || Coluna < 1 || Coluna > int(s->ExtremosDasColunas->size())) return 0;
     const int k = s->NumeroDeVariaveis;
     long double salvo[200];
@@ -495,9 +494,9 @@ int TendenciaDaVariavel(int Coluna) {
     bool falhou = false;
     auto sinal = [&](long double a, long double b) -> int {
         if (!posicao || a == b) return 0;
-        const long double fa = AvaliaComRegressor(posicao, a);
+        const long double fa = AvaliaComRegressor(Contexto, posicao, a);
         const bool erroA = ErroMatematico != 0 || fa == ValorGrande;
-        const long double fb = AvaliaComRegressor(posicao, b);
+        const long double fb = AvaliaComRegressor(Contexto, posicao, b);
         const bool erroB = ErroMatematico != 0 || fb == ValorGrande;
         if (erroA || erroB || !std::isfinite(fa) || !std::isfinite(fb)) {
             falhou = true;
@@ -524,8 +523,8 @@ int TendenciaDaVariavel(int Coluna) {
     return soma > 0 ? 1 : soma < 0 ? 2 : 0;
 }
 
-int ContaCaracteristicasNaoInformadas() {
-    TSistema* s = sistema();
+int ContaCaracteristicasNaoInformadas(const tContextoDosItens& Contexto) {
+    TSistema* s = Contexto.Sistema;
     if (!s || !s->Grade) return 0;
     int n = 0;
     for (const QString& linha : CaracteristicasDoAvaliando) {

@@ -34,8 +34,9 @@ tRegistroModelo ModeloDoSistema(const TSistema& Sistema);
 struct RegistroDeModelo;
 tRegistroModelo ModeloDaPesquisa(const RegistroDeModelo& Modelo, int Colunas, int Coeficientes);
 
-void EscreveEquacaoDeVariavel(TEditorLaudo* Editor, const QString& Nome, const QString& Expressao,
-                              const tRegistroFonte& FormatoNome, const tRegistroFonte& FormatoExpressao, bool Destaque);
+void EscreveEquacaoDeVariavel(const tContextoDosItens& Contexto, TEditorLaudo* Editor, const QString& Nome,
+                              const QString& Expressao, const tRegistroFonte& FormatoNome,
+                              const tRegistroFonte& FormatoExpressao, bool Destaque);
 
 // F1: the left side is the bracketed dependent and the right side stands inside its inverse transformation;
 // F2: symbols Y and V1, V2, ... for the variables; F3: symbols b0, b1, ... for the coefficients; F4, F5, F6:
@@ -60,9 +61,9 @@ void EscreveEquacaoRegressaoExponencial(int32_t SemEfeito, tItemLaudo* Item, con
                                         const tOpcoesExponencial& G);
 
 // 0 undetermined, 1 the estimate grows with the variable, 2 it falls.
-int TendenciaDaVariavel(int Coluna);
-long double AvaliaComRegressor(int Posicao, long double Valor);
-long double MinimoDaVariavel(int Coluna);
-long double MaximoDaVariavel(int Coluna);
+int TendenciaDaVariavel(const tContextoDosItens& Contexto, int Coluna);
+long double AvaliaComRegressor(const tContextoDosItens& Contexto, int Posicao, long double Valor);
+long double MinimoDaVariavel(const tContextoDosItens& Contexto, int Coluna);
+long double MaximoDaVariavel(const tContextoDosItens& Contexto, int Coluna);
 bool DentroDaTolerancia(long double Tolerancia, long double A, long double B);
-int ContaCaracteristicasNaoInformadas();
+int ContaCaracteristicasNaoInformadas(const tContextoDosItens& Contexto);

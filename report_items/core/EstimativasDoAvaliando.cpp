@@ -54,11 +54,10 @@ tEstimativaAvaliando EstimativaDoAvaliando(const TSistema& Sistema, int Estatist
     return r;
 }
 
-TGridOrvanDados* PlanilhaDosItens() { return ServicosItens().Planilha; }
 
 QString TextoNaFormaDaDependente(const tItemLaudo& Item, long double Valor) {
-    const TSistema* s = ServicosItens().Sistema;
-    const TGridOrvanDados* p = PlanilhaDosItens();
+    const TSistema* s = Item.Contexto.Sistema;
+    const TGridOrvanDados* p = Item.Contexto.Planilha;
     if (p && s && s->ColunaDaVariavel(1) > 0) return p->TextoDoValor(s->ColunaDaVariavel(1), Valor);
     QString t;
     Item.FormataNumero(t, Valor);

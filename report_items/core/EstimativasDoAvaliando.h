@@ -41,8 +41,6 @@ tEstimativaAvaliando EstimativaDoAvaliando(const TSistema& Sistema, int Estatist
 // The text of a value in the form of the dependent variable's column (its decimals and thousands option);
 // without the sheet's grid, the report's number form.
 QString TextoNaFormaDaDependente(const tItemLaudo& Item, long double Valor);
-// The sheet's grid the items read variables from (none in tools that run the system on a bare sample).
-TGridOrvanDados* PlanilhaDosItens();
 
 // Left tab stops, in twips, of the paragraph at the cursor (and of those its end starts); an empty list
 // clears them.

@@ -9,13 +9,13 @@
 #include <cmath>
 
 namespace {
-TSistema* sistema() { return ServicosItens().Sistema; }
 
 bool valido(long double v) { return ErroMatematico == 0 && std::isfinite(v) && std::fabs(v) < ValorGrande; }
 } // namespace
 
-TIl_Derivadas::TIl_Derivadas()
-    : tItemTabelaNoTexto(QStringLiteral("Variação da Função Estimativa"), TipoDerivadas, CategoriaTabela, ModosI) {
+TIl_Derivadas::TIl_Derivadas(tContextoDosItens& Contexto)
+    : tItemTabelaNoTexto(Contexto, QStringLiteral("Variação da Função Estimativa"), TipoDerivadas, CategoriaTabela,
+                         ModosI) {
     Artigo = QStringLiteral("a");
     Causas = CausaAmostra | CausaTransformacoes | CausaModelo | CausaAvaliando;
     Icone = 1;
@@ -54,7 +54,7 @@ bool TIl_Derivadas::CalculaPonto() {
             x = s->Valor(j, PosicaoDoAvaliando);
         } else if (Ponto == PontoMedioDosExtremos) {
             const int c = s->ColunaDaVariavel(j);
-            x = (MinimoDaVariavel(c) + MaximoDaVariavel(c)) / 2;
+            x = (MinimoDaVariavel(Contexto, c) + MaximoDaVariavel(Contexto, c)) / 2;
         } else {
             x = TransformaInversa(s->Modelo.Transformacoes[j], s->Media(j));
         }
@@ -123,7 +123,7 @@ void TIl_Derivadas::CalculaLayout() {
     LargurasColunas[0] = LarguraTextoTwips(QStringLiteral("___Variavel____"), FormatoCelulaCabecalho);
     int j = 1;
     if (MostraPonto) {
-        const TGridOrvanDados* p = PlanilhaDosItens();
+        const TGridOrvanDados* p = Contexto.Planilha;
         const int cy = s->ColunaDaVariavel(1);
         const QString amostra =
             p && cy > 0 ? p->TextoDoValor(cy, 8888888888.888888L) : QStringLiteral("8888888888,888888");
@@ -171,7 +171,7 @@ void TIl_Derivadas::TextoCelula(int Coluna, int Linha, QString& Texto) {
     case 1: {
         const int coluna = s->ColunaDaVariavel(i);
         const int tipo = s->Grade ? s->Grade->TipoDaVariavel(coluna) : 0;
-        const TGridOrvanDados* p = PlanilhaDosItens();
+        const TGridOrvanDados* p = Contexto.Planilha;
         if (ValoresComoTexto && p && (tipo == tvQualitativa || tipo == tvDicotomica || tipo == tvData))
             Texto = p->TextoDoValor(coluna, D.x);
         else
@@ -222,7 +222,7 @@ void TIl_Derivadas::EscreveConteudo(int Argumento) {
         return;
     }
     // The table still follows, at the point the values given allow.
-    if (CaracteristicasDoAvaliando.isEmpty() || ContaCaracteristicasNaoInformadas() != 0)
+    if (CaracteristicasDoAvaliando.isEmpty() || ContaCaracteristicasNaoInformadas(Contexto) != 0)
         EscreveAvisoCaracteristicasNaoInformadas(QStringLiteral("os valores de variação da função estimativa"));
     const QString estatistica = Estatistica == 1   ? QStringLiteral("média")
                                 : Estatistica == 2 ? QStringLiteral("moda")
@@ -300,8 +300,8 @@ void TIl_Derivadas::Figuras(tFigurasDoItem& Lista) const {
     }
 }
 
-void TIl_Derivadas::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaNoTexto::CopiaConfiguracoes(Outro);
+void TIl_Derivadas::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaNoTexto::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     const auto* o = dynamic_cast<const TIl_Derivadas*>(&Outro);
     if (!o) return;
     Estatistica = o->Estatistica;

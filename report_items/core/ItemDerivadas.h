@@ -23,9 +23,9 @@ struct tDerivadaDoRegressor {
 
 class TIl_Derivadas : public tItemTabelaNoTexto {
 public:
-    TIl_Derivadas();
+    explicit TIl_Derivadas(tContextoDosItens& Contexto);
     void DefineOpcoesPadrao() override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
     void CalculaLayout() override;

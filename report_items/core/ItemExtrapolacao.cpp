@@ -13,7 +13,6 @@
 
 namespace {
 
-TSistema* sistema() { return ServicosItens().Sistema; }
 
 // A variation that has no ratio (a zero limit crossed) is infinite: it reads as the infinity mark.
 bool infinita(long double x) { return std::fabs(x) >= ValorGrande; }
@@ -36,8 +35,9 @@ long double VariacaoContraLimite(long double Valor, long double Limite) {
 
 } // namespace
 
-TIL_Extrapolacao::TIL_Extrapolacao()
-    : tItemTabelaNoTexto(QStringLiteral("Avaliação das extrapolações"), TipoExtrapolacao, CategoriaTabela, ModosI) {
+TIL_Extrapolacao::TIL_Extrapolacao(tContextoDosItens& Contexto)
+    : tItemTabelaNoTexto(Contexto, QStringLiteral("Avaliação das extrapolações"), TipoExtrapolacao, CategoriaTabela,
+                         ModosI) {
     Artigo = QStringLiteral("a");
     Causas = CausaAmostra | CausaTransformacoes | CausaModelo | CausaSignificancias | CausaAvaliando;
     Icone = 1;
@@ -120,8 +120,8 @@ void TIL_Extrapolacao::AvaliaVariavelDependente() {
     uint8_t erro = 0;
     EstimativaValida = !AvaliandoComValorInvalido(*s) && EstimativaNoPonto(0, 0, Ye, erro);
     const int colunaY = s->ColunaDaVariavel(1);
-    Ymin = MinimoDaVariavel(colunaY);
-    Ymax = MaximoDaVariavel(colunaY);
+    Ymin = MinimoDaVariavel(Contexto, colunaY);
+    Ymax = MaximoDaVariavel(Contexto, colunaY);
     if (!EstimativaValida) {
         q = r = d = std::nanl("");
         EstimadoAprovado = false;
@@ -142,7 +142,7 @@ void TIL_Extrapolacao::AvaliaVariavelDependente() {
 void TIL_Extrapolacao::AvaliaCaracteristicas() {
     TSistema* s = sistema();
     const tRegCriterios& c = CriteriosAtivos;
-    const TGridOrvanDados* p = PlanilhaDosItens();
+    const TGridOrvanDados* p = Contexto.Planilha;
     const int k = s->NumeroDeVariaveis;
     Resultados.assign(size_t(std::max(k - 1, 0)), {});
     Numericas = Falhas = Qualitativas = Dicotomicas = 0;
@@ -153,8 +153,8 @@ void TIL_Extrapolacao::AvaliaCaracteristicas() {
         const int coluna = s->ColunaDaVariavel(j);
         R.Coluna = uint16_t(coluna);
         R.Nome = p ? p->Celula(coluna, 0) : s->NomeDaVariavel(j);
-        R.LimiteInferior = MinimoDaVariavel(coluna);
-        R.LimiteSuperior = MaximoDaVariavel(coluna);
+        R.LimiteInferior = MinimoDaVariavel(Contexto, coluna);
+        R.LimiteSuperior = MaximoDaVariavel(Contexto, coluna);
         R.ValorObjeto = s->Valor(j, PosicaoDoAvaliando);
         R.AbaixoDoMinimo = R.ValorObjeto < R.LimiteInferior;
         R.AcimaDoMaximo = !(R.ValorObjeto <= R.LimiteSuperior);
@@ -315,7 +315,7 @@ void TIL_Extrapolacao::CalculaLarguras() {
 // ---- cells
 
 QString TIL_Extrapolacao::textoNaColuna(int Coluna, long double Valor) const {
-    const TGridOrvanDados* p = PlanilhaDosItens();
+    const TGridOrvanDados* p = Contexto.Planilha;
     if (p && Coluna > 0 && p->ColunaTemVariavel(Coluna)) return p->TextoDoValor(Coluna, Valor);
     QString t;
     FormataNumero(t, Valor);
@@ -510,7 +510,7 @@ void TIL_Extrapolacao::EscreveConteudo(int Argumento) {
     Editor->VaiParaMarcador(Codigo + SufixoConteudo);
     AplicaFonteCorpo(true);
     escreve(QStringLiteral("\r"));
-    if (CaracteristicasDoAvaliando.isEmpty() || ContaCaracteristicasNaoInformadas() != 0 || !calculado_) {
+    if (CaracteristicasDoAvaliando.isEmpty() || ContaCaracteristicasNaoInformadas(Contexto) != 0 || !calculado_) {
         EscreveAvisoCaracteristicasNaoInformadas(QStringLiteral("as extrapolações"));
     } else {
         if (IncluiDescricao && !EscritaCancelada()) EscreveDescricaoDosTestes();
@@ -1016,15 +1016,15 @@ void TIL_Extrapolacao::EscreveTabelaVariavelDependente() {
     AplicaFonteCorpo(true);
     Editor->DefineEspacoDepois(113);
     escreve(QStringLiteral("As estimativas para "));
-    const TGridOrvanDados* p = PlanilhaDosItens();
+    const TGridOrvanDados* p = Contexto.Planilha;
     const int colunaDep = p ? p->ColunaDaVariavelDependente() : colunaY;
     EscreveValor(DestacaAvaliando, p && colunaDep > 0 ? p->Celula(colunaDep, 0) : s->NomeDaVariavel(1));
-    const auto& nomeF = ServicosItens().NomeDoObjetoAvaliado;
+    const auto& nomeF = Contexto.NomeDoObjetoAvaliado;
     const QString nome = nomeF ? nomeF() : QString();
     if (nome.isEmpty()) {
         escreve(QStringLiteral(" do bem"));
     } else {
-        const auto& genero = ServicosItens().GeneroDoObjetoAvaliado;
+        const auto& genero = Contexto.GeneroDoObjetoAvaliado;
         escreve(genero && genero() != 0 ? QStringLiteral(" da ") : QStringLiteral(" do "));
         EscreveValor(DestacaAvaliando, nome);
     }
@@ -1299,8 +1299,8 @@ void TIL_Extrapolacao::Figuras(tFigurasDoItem& Lista) const {
     }
 }
 
-void TIL_Extrapolacao::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaNoTexto::CopiaConfiguracoes(Outro);
+void TIL_Extrapolacao::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaNoTexto::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     const auto* o = dynamic_cast<const TIL_Extrapolacao*>(&Outro);
     if (!o) return;
     Estatistica = o->Estatistica;

@@ -31,12 +31,12 @@ using ArrayResultadoAvaliacaoLimiteAmostral = std::vector<ResultadoAvaliacaoLimi
 
 class TIL_Extrapolacao : public tItemTabelaNoTexto {
 public:
-    TIL_Extrapolacao();
+    explicit TIL_Extrapolacao(tContextoDosItens& Contexto);
     uint8_t SituacaoNaNorma() override;
     void CalculaLayout() override;
     void DefineOpcoesPadrao() override;
     void EscreveConteudo(int Argumento) override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
     int32_t AlturaLinha(int Linha) override;

@@ -16,7 +16,6 @@ namespace {
 
 constexpr TCor Vermelho = 255;
 
-TSistema* sistema() { return ServicosItens().Sistema; }
 
 QString mascara(long double v) {
     QString t;
@@ -38,8 +37,9 @@ void parteDaLinha(const QString& linha, QString& nome, QString& valor, bool& fal
 
 } // namespace
 
-TIL_FormacaoValores::TIL_FormacaoValores()
-    : tItemTabelaNoTexto(QStringLiteral("Formação dos Valores"), TipoFormacaoValores, CategoriaTabela, ModosID) {
+TIL_FormacaoValores::TIL_FormacaoValores(tContextoDosItens& Contexto)
+    : tItemTabelaNoTexto(Contexto, QStringLiteral("Formação dos Valores"), TipoFormacaoValores, CategoriaTabela,
+                         ModosID) {
     Artigo = QStringLiteral("a");
     Causas = CausaTransformacoes | CausaModelo | CausaSignificancias | CausaAvaliando;
     Icone = 1;
@@ -73,7 +73,7 @@ bool TIL_FormacaoValores::DefineEstimativaDoItem(int Estimativa) {
 }
 
 int TIL_FormacaoValores::colunaDaLista(const QString& Nome) const {
-    if (const TGridOrvanDados* p = PlanilhaDosItens()) {
+    if (const TGridOrvanDados* p = Contexto.Planilha) {
         const int c = IndiceDaVariavelPeloNome(*p, Nome);
         return c >= 1 && p->ColunaTemVariavel(c) ? c : -1;
     }
@@ -370,7 +370,7 @@ void TIL_FormacaoValores::escreveValorDaCaracteristica(int Coluna, const QString
         return;
     }
     const TSistema* s = sistema();
-    const TGridOrvanDados* p = PlanilhaDosItens();
+    const TGridOrvanDados* p = Contexto.Planilha;
     const TVariavel* v = p ? p->VariavelDaColuna(Coluna) : nullptr;
     const int tipo = v ? v->Tipo : s->Grade->TipoDaVariavel(Coluna);
     switch (tipo) {
@@ -450,7 +450,7 @@ void TIL_FormacaoValores::EscreveFuncaoEstimativa(int Estatistica) {
 void TIL_FormacaoValores::EscreveDescricaoAvaliando() {
     const tDescricaoDoAvaliando& d = DescricaoDoAvaliando;
     const TSistema* s = sistema();
-    const TGridOrvanDados* p = PlanilhaDosItens();
+    const TGridOrvanDados* p = Contexto.Planilha;
     const int colDep = p ? p->ColunaDaVariavelDependente() : s->Grade->ColunaDaVariavelDependente();
     const QString D = s->Grade->TextoDaCelula(colDep, 0);
     const long double m = d.ValorDoMultiplicador;
@@ -689,8 +689,8 @@ const ChaveFormacao chavesFormacao[] = {
 };
 } // namespace
 
-void TIL_FormacaoValores::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaNoTexto::CopiaConfiguracoes(Outro);
+void TIL_FormacaoValores::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaNoTexto::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     const auto* o = dynamic_cast<const TIL_FormacaoValores*>(&Outro);
     if (!o) return;
     for (const ChaveFormacao& c : chavesFormacao) this->*c.campo = o->*c.campo;

@@ -9,12 +9,12 @@
 
 class TIL_FormacaoValores : public tItemTabelaNoTexto {
 public:
-    TIL_FormacaoValores();
+    explicit TIL_FormacaoValores(tContextoDosItens& Contexto);
     uint8_t SituacaoNaNorma() override;
     void CalculaLayout() override;
     void DefineOpcoesPadrao() override;
     void EscreveConteudo(int Argumento) override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
     int32_t AlturaLinha(int Linha) override;

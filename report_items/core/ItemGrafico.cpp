@@ -73,16 +73,17 @@ void EmprestaChartDosGraficos(TAChart* Chart) { chartEmprestado = Chart; }
 
 // ---- construction
 
-tItemGrafico::tItemGrafico(const QString& Titulo, int32_t Tipo, uint8_t Categoria, uint8_t Subtipo, uint8_t Modos)
-    : tItemLaudo(Titulo, Tipo, Categoria, Modos) {
+tItemGrafico::tItemGrafico(tContextoDosItens& Contexto, const QString& Titulo, int32_t Tipo, uint8_t Categoria,
+                           uint8_t Subtipo, uint8_t Modos)
+    : tItemLaudo(Contexto, Titulo, Tipo, Categoria, Modos) {
     SubtipoGrafico = Subtipo;
     FormatoGrafico.Subtipo = Subtipo;
 }
 
 bool tItemGrafico::ValorDaCurva(long double, long double&) const { return false; }
 
-TSistema* tItemGrafico::SistemaPronto() {
-    TSistema* s = ServicosItens().Sistema;
+TSistema* tItemGrafico::SistemaPronto() const {
+    TSistema* s = Contexto.Sistema;
     if (!s) return nullptr;
     const int n = s->NumeroDeAmostragens, k = s->NumeroDeVariaveis;
     if (s->Residuos.Tamanho != n) s->CalculaResiduos();
@@ -265,8 +266,8 @@ void tItemGrafico::CopiaAparenciaGrafico(const tRegistroGrafico& O, tRegistroGra
     D.FonteTituloZ = O.FonteTituloZ;
 }
 
-void tItemGrafico::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemLaudo::CopiaConfiguracoes(Outro);
+void tItemGrafico::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemLaudo::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     const auto* g = dynamic_cast<const tItemGrafico*>(&Outro);
     if (!g || g == this) return;
     if (AplicaSomenteAparencia)
@@ -603,9 +604,9 @@ void tItemGrafico::FormataEscalaY(QString& Texto, long double Valor) const {
     formataEixo(Texto, Valor, FormatoAtual->EixoY);
 }
 
-void tItemGrafico::NomeDaVariavelNoEixo(QString& Texto, long double Valor) {
+void tItemGrafico::NomeDaVariavelNoEixo(QString& Texto, long double Valor) const {
     Texto.clear();
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     if (!s || !std::isfinite(Valor) || std::fabs(Valor) > 1e9L) return;
     const int a = int(std::trunc(Valor));
     const tEstadoDosEixos& e = EstadoDosEixos();
@@ -613,16 +614,16 @@ void tItemGrafico::NomeDaVariavelNoEixo(QString& Texto, long double Valor) {
         Texto = s->NomeDaVariavel(a);
 }
 
-void tItemGrafico::NomeTransformadoNoEixo(QString& Texto, long double Valor) {
+void tItemGrafico::NomeTransformadoNoEixo(QString& Texto, long double Valor) const {
     NomeDaVariavelNoEixo(Texto, Valor);
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     if (Texto.isEmpty() || !s) return;
     Texto = NomeTransformado(Texto, s->Modelo.Transformacoes[int(std::trunc(Valor))]);
 }
 
 bool tItemGrafico::VariavelAdmitida(int Variavel, bool Numerica, bool Equacao, bool Qualitativa, bool Data,
-                                    bool Dicotomica) {
-    const TSistema* s = ServicosItens().Sistema;
+                                    bool Dicotomica) const {
+    const TSistema* s = Contexto.Sistema;
     if (!s || !s->Grade) return false;
     switch (s->Grade->TipoDaVariavel(s->ColunaDaVariavel(Variavel))) {
     case tvNumerica: return Numerica;
@@ -667,8 +668,8 @@ void tItemGrafico::FormataValorEixoY(QString& Texto, long double Valor) const {
 }
 
 void tItemGrafico::formataValorVariavel(QString& Texto, long double Valor, int Variavel, bool X) const {
-    const TSistema* s = ServicosItens().Sistema;
-    const TGridOrvanDados* g = ServicosItens().Planilha;
+    const TSistema* s = Contexto.Sistema;
+    const TGridOrvanDados* g = Contexto.Planilha;
     if (s && g && s->Grade && Variavel >= 1 && Variavel <= s->NumeroDeVariaveis) {
         const int coluna = s->ColunaDaVariavel(Variavel);
         const int tipo = s->Grade->TipoDaVariavel(coluna);
@@ -691,8 +692,8 @@ void tItemGrafico::FormataValorVariavelY(QString& Texto, long double Valor) cons
 }
 
 void tItemGrafico::FormataValorTransformadoX(QString& Texto, long double Valor) const {
-    const TSistema* s = ServicosItens().Sistema;
-    const TGridOrvanDados* g = ServicosItens().Planilha;
+    const TSistema* s = Contexto.Sistema;
+    const TGridOrvanDados* g = Contexto.Planilha;
     const int v = EstadoDosEixos().VariavelX;
     if (!s || v < 1 || v > s->NumeroDeVariaveis) {
         FormataValorEixoX(Texto, Valor);
@@ -706,8 +707,8 @@ void tItemGrafico::FormataValorTransformadoX(QString& Texto, long double Valor) 
 }
 
 void tItemGrafico::FormataValorDependente(QString& Texto, long double Valor) const {
-    const TSistema* s = ServicosItens().Sistema;
-    const TGridOrvanDados* g = ServicosItens().Planilha;
+    const TSistema* s = Contexto.Sistema;
+    const TGridOrvanDados* g = Contexto.Planilha;
     if (s && g && s->NumeroDeVariaveis >= 1)
         Texto = g->TextoDoValor(s->ColunaDaVariavel(1), Valor);
     else
@@ -716,12 +717,12 @@ void tItemGrafico::FormataValorDependente(QString& Texto, long double Valor) con
 
 // ---- the scatter of the sample
 
-tItemGraficoXYAmostragem::tItemGraficoXYAmostragem(const QString& Titulo, int32_t Tipo, uint8_t Categoria,
-                                                   uint8_t Subtipo, uint8_t Modos)
-    : tItemGrafico(Titulo, Tipo, Categoria, Subtipo, Modos) {}
+tItemGraficoXYAmostragem::tItemGraficoXYAmostragem(tContextoDosItens& Contexto, const QString& Titulo, int32_t Tipo,
+                                                   uint8_t Categoria, uint8_t Subtipo, uint8_t Modos)
+    : tItemGrafico(Contexto, Titulo, Tipo, Categoria, Subtipo, Modos) {}
 
 int tItemGraficoXYAmostragem::NumeroDePontos() const {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     return s ? s->NumeroDeAmostragens : 0;
 }
 
@@ -794,7 +795,7 @@ void tItemGraficoXYAmostragem::CalculaLayout() {
 
 void tItemGraficoXYAmostragem::DescrevePontos(QString& Linha1, QString& Linha2, QString& Linha3, long double X,
                                               long double DX, long double Y, long double DY) {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     if (!s) return;
     const int n = NumeroDePontos();
     for (int i = 1; i <= n; ++i) {
@@ -816,13 +817,13 @@ void tItemGraficoXYAmostragem::DescrevePontoGrafico(QString& Linha1, QString& Li
 }
 
 long double tItemGraficoXAmostragem::ValorX(int Elemento) {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     return s ? s->NumeroDaAmostragem(Elemento) : 0;
 }
 
 void tItemGraficoXAmostragem::DescrevePontos(QString& Linha1, QString& Linha2, QString&, long double X, long double DX,
                                              long double Y, long double DY) {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     if (!s) return;
     const int n = NumeroDePontos();
     for (int i = 1; i <= n; ++i) {

@@ -147,7 +147,8 @@ void EmprestaChartDosGraficos(TAChart* Chart);
 
 class tItemGrafico : public tItemLaudo {
 public:
-    tItemGrafico(const QString& Titulo, int32_t Tipo, uint8_t Categoria, uint8_t Subtipo, uint8_t Modos);
+    tItemGrafico(tContextoDosItens& Contexto, const QString& Titulo, int32_t Tipo, uint8_t Categoria, uint8_t Subtipo,
+                 uint8_t Modos);
 
     // --- slots of the chart family
     virtual void TituloEixoX(QString& Texto) { Texto.clear(); }
@@ -160,7 +161,7 @@ public:
     void CalculaLayout() override;
     void DefineFormatosPadrao() override;
     void DefineOpcoesPadrao() override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
     void Figuras(tFigurasDoItem& Lista) const override;
@@ -188,10 +189,10 @@ public:
     // --- formatters
     void FormataEscalaX(QString& Texto, long double Valor) const;
     void FormataEscalaY(QString& Texto, long double Valor) const;
-    static void NomeDaVariavelNoEixo(QString& Texto, long double Valor);
-    static void NomeTransformadoNoEixo(QString& Texto, long double Valor);
-    static bool VariavelAdmitida(int Variavel, bool Numerica, bool Equacao, bool Qualitativa, bool Data,
-                                 bool Dicotomica);
+    void NomeDaVariavelNoEixo(QString& Texto, long double Valor) const;
+    void NomeTransformadoNoEixo(QString& Texto, long double Valor) const;
+    bool VariavelAdmitida(int Variavel, bool Numerica, bool Equacao, bool Qualitativa, bool Data,
+                          bool Dicotomica) const;
     void FormataValorEixoX(QString& Texto, long double Valor) const;
     void FormataValorEixoY(QString& Texto, long double Valor) const;
     void FormataValorVariavelX(QString& Texto, long double Valor) const;
@@ -212,7 +213,7 @@ public:
 protected:
     // The system with the residuals, their order and the leverages of the model as it is now: a chart can be
     // written before anything else has asked for them.
-    static TSistema* SistemaPronto();
+    TSistema* SistemaPronto() const;
     // Drawing through these keeps the record of what was drawn.
     void Marca(TAChart& Chart, const QString& Rotulo, long double X, long double Y);
     void Linha(TAChart& Chart, long double X1, long double Y1, long double X2, long double Y2);
@@ -231,7 +232,8 @@ private:
 // The scatter of the sample elements: a point per element in use, with ranges from the points.
 class tItemGraficoXYAmostragem : public tItemGrafico {
 public:
-    tItemGraficoXYAmostragem(const QString& Titulo, int32_t Tipo, uint8_t Categoria, uint8_t Subtipo, uint8_t Modos);
+    tItemGraficoXYAmostragem(tContextoDosItens& Contexto, const QString& Titulo, int32_t Tipo, uint8_t Categoria,
+                             uint8_t Subtipo, uint8_t Modos);
 
     virtual void DescrevePontos(QString& Linha1, QString& Linha2, QString& Linha3, long double X, long double DX,
                                 long double Y, long double DY);

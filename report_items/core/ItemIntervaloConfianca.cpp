@@ -9,13 +9,11 @@
 
 #include <cmath>
 
-namespace {
-TSistema* sistema() { return ServicosItens().Sistema; }
-} // namespace
+namespace {} // namespace
 
-TIl_IntervalosdeConfianca::TIl_IntervalosdeConfianca()
-    : tItemTabelaNoTexto(QStringLiteral("Amplitude e precisão do intervalo de confiança"), TipoIntervalosdeConfianca,
-                         CategoriaTabela, ModosI) {
+TIl_IntervalosdeConfianca::TIl_IntervalosdeConfianca(tContextoDosItens& Contexto)
+    : tItemTabelaNoTexto(Contexto, QStringLiteral("Amplitude e precisão do intervalo de confiança"),
+                         TipoIntervalosdeConfianca, CategoriaTabela, ModosI) {
     Artigo = QStringLiteral("a");
     Causas = CausaModelo | CausaAvaliando;
     Icone = 1;
@@ -186,7 +184,7 @@ void TIl_IntervalosdeConfianca::EscreveConteudo(int Argumento) {
     Editor->VaiParaMarcador(Codigo + SufixoConteudo);
     AplicaFonteCorpo(true);
     Editor->Escreve(QStringLiteral("\r"));
-    if (CaracteristicasDoAvaliando.isEmpty() || ContaCaracteristicasNaoInformadas() != 0) {
+    if (CaracteristicasDoAvaliando.isEmpty() || ContaCaracteristicasNaoInformadas(Contexto) != 0) {
         EscreveAvisoCaracteristicasNaoInformadas(QStringLiteral("todas as amplitudes do intervalo de confiança"));
     } else {
         Editor->DefineEspacoDepois(85);
@@ -292,8 +290,8 @@ void TIl_IntervalosdeConfianca::EscreveConteudo(int Argumento) {
 
 // ---- settings
 
-void TIl_IntervalosdeConfianca::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaNoTexto::CopiaConfiguracoes(Outro);
+void TIl_IntervalosdeConfianca::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaNoTexto::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     const auto* o = dynamic_cast<const TIl_IntervalosdeConfianca*>(&Outro);
     if (!o) return;
     Estatistica = o->Estatistica;

@@ -15,10 +15,10 @@ struct tVariaveis_Precisao {
 
 class TIl_IntervalosdeConfianca : public tItemTabelaNoTexto {
 public:
-    TIl_IntervalosdeConfianca();
+    explicit TIl_IntervalosdeConfianca(tContextoDosItens& Contexto);
     uint8_t SituacaoNaNorma() override;
     void DefineOpcoesPadrao() override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
     void CalculaLayout() override;

@@ -10,7 +10,6 @@
 #include <cmath>
 
 namespace {
-TSistema* sistema() { return ServicosItens().Sistema; }
 constexpr int UltimaVariavelContada = 200;
 
 // Half to even, as the limits of the criteria table are rounded.
@@ -23,9 +22,9 @@ int32_t arredondaParaPar(long double v) {
 }
 } // namespace
 
-TIL_Micronumerosidade::TIL_Micronumerosidade()
-    : tItemTabelaNoTexto(QStringLiteral("Verificação de micronumerosidade"), TipoMicronumerosidade, CategoriaTabela,
-                         ModosI) {
+TIL_Micronumerosidade::TIL_Micronumerosidade(tContextoDosItens& Contexto)
+    : tItemTabelaNoTexto(Contexto, QStringLiteral("Verificação de micronumerosidade"), TipoMicronumerosidade,
+                         CategoriaTabela, ModosI) {
     Artigo = QStringLiteral("a");
     Causas = CausaAmostra | CausaTransformacoes | CausaModelo | CausaSignificancias;
     Icone = 1;
@@ -46,7 +45,7 @@ void TIL_Micronumerosidade::DefineOpcoesPadrao() {
 std::vector<int> TIL_Micronumerosidade::ColunasDoTipo(int Tipo) const {
     std::vector<int> r;
     const TSistema* s = sistema();
-    const TGridOrvanDados* p = PlanilhaDosItens();
+    const TGridOrvanDados* p = Contexto.Planilha;
     if (!s || !p) return r;
     for (int j = 2; j <= UltimaVariavelContada && j <= s->NumeroDeVariaveis; ++j) {
         if (s->Modelo.Transformacoes[j] == 0) continue;
@@ -68,7 +67,7 @@ void TIL_Micronumerosidade::CalculaLayout() {
     figuras_.clear();
     if (AvisaDadosNaoProcessados(false) || Modo != ModalidadeInferencial) return;
     TSistema* s = sistema();
-    TGridOrvanDados* p = PlanilhaDosItens();
+    TGridOrvanDados* p = Contexto.Planilha;
     if (!p) return;
     const tRegCriterios& c = CriteriosAtivos;
     n = s->NumeroDeAmostragens;
@@ -138,7 +137,7 @@ void TIL_Micronumerosidade::CalculaLayout() {
 }
 
 int TIL_Micronumerosidade::IndiceDaOpcao(long double Valor) const {
-    const TGridOrvanDados* p = PlanilhaDosItens();
+    const TGridOrvanDados* p = Contexto.Planilha;
     const TVariavel* v = p ? p->VariavelDaColuna(colunaAtual_) : nullptr;
     if (!v) return -1;
     for (size_t o = 0; o < v->Opcoes.size(); ++o)
@@ -584,7 +583,7 @@ void TIL_Micronumerosidade::escreveSecao(bool Qualitativa) {
                 (N == 1 ? QStringLiteral(" variável ") + tipo + QLatin1Char(':')
                         : QStringLiteral("s variáveis ") + tipos + QLatin1Char(':')) +
                 QStringLiteral(" \r"));
-        const TGridOrvanDados* p = PlanilhaDosItens();
+        const TGridOrvanDados* p = Contexto.Planilha;
         for (int coluna : ColunasDoTipo(Qualitativa ? tvQualitativa : tvDicotomica)) {
             if (EscritaCancelada()) break;
             const TVariavel* v = p->VariavelDaColuna(coluna);
@@ -603,7 +602,7 @@ void TIL_Micronumerosidade::escreveSecao(bool Qualitativa) {
 void TIL_Micronumerosidade::escreveTabelaDaVariavel(int Coluna, bool Qualitativa, int Ultima, bool Comenta,
                                                     const QString& Frase) {
     const tRegCriterios& c = CriteriosAtivos;
-    const TVariavel* v = PlanilhaDosItens()->VariavelDaColuna(Coluna);
+    const TVariavel* v = Contexto.Planilha->VariavelDaColuna(Coluna);
     AjustaLargurasColunas(LargurasColunas, nullptr, 3);
     const QString marcador =
         Codigo + SufixoTabela + (Qualitativa ? QLatin1Char('Q') : QLatin1Char('D')) + QString::number(Coluna);
@@ -725,7 +724,7 @@ void TIL_Micronumerosidade::guardaFiguras() {
     num(QStringLiteral("ND"), ND);
     num(QStringLiteral("NQF"), NQF);
     num(QStringLiteral("NDF"), NDF);
-    const TGridOrvanDados* p = PlanilhaDosItens();
+    const TGridOrvanDados* p = Contexto.Planilha;
     for (int coluna : colunasContadas_) {
         const TVariavel* v = p ? p->VariavelDaColuna(coluna) : nullptr;
         const size_t i = size_t(coluna - 1);
@@ -739,8 +738,8 @@ void TIL_Micronumerosidade::guardaFiguras() {
     }
 }
 
-void TIL_Micronumerosidade::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaNoTexto::CopiaConfiguracoes(Outro);
+void TIL_Micronumerosidade::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaNoTexto::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     const auto* o = dynamic_cast<const TIL_Micronumerosidade*>(&Outro);
     if (!o) return;
     VerificaAmostra = o->VerificaAmostra;

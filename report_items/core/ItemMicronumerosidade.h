@@ -15,13 +15,13 @@ struct RecFrequenciaItemVariavelQD {
 
 class TIL_Micronumerosidade : public tItemTabelaNoTexto {
 public:
-    TIL_Micronumerosidade();
+    explicit TIL_Micronumerosidade(tContextoDosItens& Contexto);
     uint8_t SituacaoNaNorma() override;
     void CalculaLayout() override;
     void DefineOpcoesPadrao() override;
     void EscreveConteudo(int Argumento) override;
     void FinalizaEscrita(int32_t LinhasEmBranco) override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
     int32_t AlturaLinha(int Linha) override;

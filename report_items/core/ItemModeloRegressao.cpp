@@ -11,7 +11,6 @@
 
 namespace {
 
-TSistema* sistema() { return ServicosItens().Sistema; }
 
 // Ratios of a coefficient to the largest value of the dependent that make it stand out.
 constexpr long double Alto = 100000, MuitoAlto = 5000000, ExtremamenteAlto = 1e50L;
@@ -23,7 +22,8 @@ QString plural(int n, const char* um, const char* varios) { return QString::from
 
 } // namespace
 
-TIL_Modelo::TIL_Modelo() : tItemTexto(QStringLiteral("Modelo da regressão"), TipoModelo, CategoriaTexto, ModosI) {
+TIL_Modelo::TIL_Modelo(tContextoDosItens& Contexto)
+    : tItemTexto(Contexto, QStringLiteral("Modelo da regressão"), TipoModelo, CategoriaTexto, ModosI) {
     Artigo = QStringLiteral("o");
     Causas = CausaTransformacoes | CausaModelo;
     Icone = 0;
@@ -415,8 +415,8 @@ const ChaveModelo chavesModelo[] = {
 };
 } // namespace
 
-void TIL_Modelo::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTexto::CopiaConfiguracoes(Outro);
+void TIL_Modelo::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTexto::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     const auto* o = dynamic_cast<const TIL_Modelo*>(&Outro);
     if (!o) return;
     for (const ChaveModelo& c : chavesModelo) this->*c.campo = o->*c.campo;

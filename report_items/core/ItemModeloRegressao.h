@@ -6,11 +6,11 @@
 
 class TIL_Modelo : public tItemTexto {
 public:
-    TIL_Modelo();
+    explicit TIL_Modelo(tContextoDosItens& Contexto);
     void CalculaLayout() override;
     void DefineOpcoesPadrao() override;
     void EscreveConteudo(int Argumento) override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
     bool DefineEstimativaDoItem(int Estimativa) override;

@@ -52,8 +52,8 @@ QString percentualGeral(double v) { return formaGeral(static_cast<long double>(v
 const std::array<const char*, 7> TIL_ModelosPesquisados::MarcadoresDeFechamento = {"-", "•", ")", "]", "}", "»", ">"};
 const std::array<const char*, 7> TIL_ModelosPesquisados::MarcadoresDeAbertura = {"-", "•", "(", "[", "{", "«", "<"};
 
-TIL_ModelosPesquisados::TIL_ModelosPesquisados()
-    : tItemTabelaNoTexto(QStringLiteral("Melhores modelos obtidos na pesquisa"), TipoModelosPesquisados,
+TIL_ModelosPesquisados::TIL_ModelosPesquisados(tContextoDosItens& Contexto)
+    : tItemTabelaNoTexto(Contexto, QStringLiteral("Melhores modelos obtidos na pesquisa"), TipoModelosPesquisados,
                          CategoriaTabela, ModosI) {
     Artigo = QStringLiteral("os");
     Causas = CausaAmostra | CausaTransformacoes | CausaModelo | CausaSignificancias;
@@ -74,8 +74,8 @@ void TIL_ModelosPesquisados::DefineOpcoesPadrao() {
     MarcadorDaLista = 4;
 }
 
-void TIL_ModelosPesquisados::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaNoTexto::CopiaConfiguracoes(Outro);
+void TIL_ModelosPesquisados::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaNoTexto::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     const auto* o = dynamic_cast<const TIL_ModelosPesquisados*>(&Outro);
     if (!o) return;
     Numeracao = o->Numeracao;
@@ -215,7 +215,7 @@ void TIL_ModelosPesquisados::FormatoCelula(int Coluna, int Linha, tFormatoCelula
 
 void TIL_ModelosPesquisados::CalculaLayout() {
     tItemTabelaNoTexto::CalculaLayout();
-    const auto& p = ServicosItens().PesquisaDeModelos;
+    const auto& p = Contexto.PesquisaDeModelos;
     pesquisa_ = p ? p() : nullptr;
     Blocos.clear();
     NumeroDeLinhas = NumeroDeColunas = 0;
@@ -224,7 +224,7 @@ void TIL_ModelosPesquisados::CalculaLayout() {
         layout_ = {};
         return;
     }
-    const auto& janela = ServicosItens().LayoutDosMelhoresModelos;
+    const auto& janela = Contexto.LayoutDosMelhoresModelos;
     if (!janela || !janela(layout_)) layout_ = LayoutGuardadoDosMelhoresModelos(*g, IniPrincipal);
     NumeroDeLinhas = g->RowCount() - 1;
     NumeroDeColunas = int32_t(layout_.Colunas.size());
@@ -282,7 +282,7 @@ void TIL_ModelosPesquisados::EscreveTabelas() {
 void TIL_ModelosPesquisados::EscreveVariaveisUsadas() {
     modelosEscritos_ = 0;
     const TGradeDeDetalhesDaPesquisa* g = grade();
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     if (!g || !s || !pesquisa_ || g->RowCount() <= 2) return;
     AplicaFonteCorpo(true);
     if (VariaveisSimbolicas) {
@@ -424,7 +424,7 @@ void TIL_ModelosPesquisados::EscreveConteudo(int Argumento) {
     } else {
         Editor->DefineEspacoAntes(68);
         Editor->DefineEspacoDepois(68);
-        TGridOrvanDados* planilha = ServicosItens().Planilha;
+        TGridOrvanDados* planilha = Contexto.Planilha;
         if (planilha && FaltamDadosDoAvaliando(*planilha)) {
             AplicaFonteCorpo(true);
             const QChar aspas = QLatin1Char('"');

@@ -13,9 +13,9 @@ class TGradeDeDetalhesDaPesquisa;
 
 class TIL_ModelosPesquisados : public tItemTabelaNoTexto {
 public:
-    TIL_ModelosPesquisados();
+    explicit TIL_ModelosPesquisados(tContextoDosItens& Contexto);
     void DefineOpcoesPadrao() override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
     void CalculaLayout() override;

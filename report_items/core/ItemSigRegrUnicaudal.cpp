@@ -30,8 +30,8 @@ const char* const NomesDosVereditos[] = {"Rejeitada", "Aceita", "Inconclusivo"};
 
 } // namespace
 
-TIL_SigRegrUnicaudal::TIL_SigRegrUnicaudal()
-    : tItemTabelaCalculada(QStringLiteral("Significância dos regressores (unicaudal)"), TipoSigRegrUnicaudal,
+TIL_SigRegrUnicaudal::TIL_SigRegrUnicaudal(tContextoDosItens& Contexto)
+    : tItemTabelaCalculada(Contexto, QStringLiteral("Significância dos regressores (unicaudal)"), TipoSigRegrUnicaudal,
                            CategoriaTabela, ModosI) {
     Artigo = QStringLiteral("a");
     Causas = CausaTransformacoes | CausaModelo | CausaSignificancias | CausaAvaliando;
@@ -42,8 +42,8 @@ TIL_SigRegrUnicaudal::TIL_SigRegrUnicaudal()
 
 uint8_t TIL_SigRegrUnicaudal::SituacaoNaNorma() { return CriteriosAtivos.ntru ? 2 : 1; }
 
-void TIL_SigRegrUnicaudal::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaCalculada::CopiaConfiguracoes(Outro);
+void TIL_SigRegrUnicaudal::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaCalculada::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     if (const auto* o = dynamic_cast<const TIL_SigRegrUnicaudal*>(&Outro)) {
         IncluiDescricao = o->IncluiDescricao;
         IncluiColunaResultado = o->IncluiColunaResultado;
@@ -81,7 +81,7 @@ void TIL_SigRegrUnicaudal::FormatoCelula(int Coluna, int Linha, tFormatoCelula& 
 }
 
 QString TIL_SigRegrUnicaudal::RotuloRegressor(int i) const {
-    return RotuloAlinhado(ServicosItens().Sistema->NomeDaVariavel(i + 1), QStringLiteral("b") + QString::number(i),
+    return RotuloAlinhado(Contexto.Sistema->NomeDaVariavel(i + 1), QStringLiteral("b") + QString::number(i),
                           LarguraRotulos);
 }
 
@@ -101,7 +101,7 @@ void TIL_SigRegrUnicaudal::registraResultado(Regressor& r, int Veredito, int Mot
 void TIL_SigRegrUnicaudal::calcula() {
     TSistema* s = SistemaPronto();
     const int n = s->NumeroDeAmostragens, k = s->NumeroDeVariaveis;
-    const TGridOrvanDados* g = ServicosItens().Planilha;
+    const TGridOrvanDados* g = Contexto.Planilha;
     const uint8_t antes = ErroMatematico;
     ErroMatematico = 0;
     TCritico = ValorCriticoT(n - k, CriteriosAtivos.stru);
@@ -173,7 +173,7 @@ void TIL_SigRegrUnicaudal::CalculaLayout() {
         LarguraRotulos =
             std::max(LarguraRotulos, Largura(s->NomeDaVariavel(i + 1) + QStringLiteral("  b__") + QString::number(i),
                                              FormatoCelulaInicial));
-        Comportamentos[size_t(i - 1)] = TendenciaDaVariavel(s->ColunaDaVariavel(i + 1));
+        Comportamentos[size_t(i - 1)] = TendenciaDaVariavel(Contexto, s->ColunaDaVariavel(i + 1));
     }
     calcula();
     LargurasColunas = {Largura(QStringLiteral("__"), FormatoCelulaInicial) + LarguraRotulos,
@@ -229,7 +229,7 @@ void TIL_SigRegrUnicaudal::EscreveConteudo(int Argumento) {
     figuras_.clear();
     tItemTabelaCalculada::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const int k = s->NumeroDeVariaveis;
 
     VaiParaAntesDaTabela();

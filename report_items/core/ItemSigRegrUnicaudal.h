@@ -8,11 +8,11 @@
 
 class TIL_SigRegrUnicaudal : public tItemTabelaCalculada {
 public:
-    TIL_SigRegrUnicaudal();
+    explicit TIL_SigRegrUnicaudal(tContextoDosItens& Contexto);
     uint8_t SituacaoNaNorma() override;
     void CalculaLayout() override;
     void EscreveConteudo(int Argumento) override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
     int32_t AlturaLinha(int Linha) override;

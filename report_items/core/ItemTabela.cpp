@@ -106,8 +106,9 @@ tCelulaMarcada MarcacaoDeCelula(const QString& Texto, bool Simbolo, bool Compara
 
 // ---- construction and defaults
 
-tItemTabela::tItemTabela(const QString& Titulo, int32_t Tipo, uint8_t Categoria, uint8_t Modos)
-    : tItemLaudo(Titulo, Tipo, Categoria, Modos) {}
+tItemTabela::tItemTabela(tContextoDosItens& Contexto, const QString& Titulo, int32_t Tipo, uint8_t Categoria,
+                         uint8_t Modos)
+    : tItemLaudo(Contexto, Titulo, Tipo, Categoria, Modos) {}
 
 void tItemTabela::DefineFormatosPadrao() {
     tItemLaudo::DefineFormatosPadrao();
@@ -404,8 +405,8 @@ void tItemTabela::Escreve() {
 
 // ---- settings
 
-void tItemTabela::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemLaudo::CopiaConfiguracoes(Outro);
+void tItemTabela::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemLaudo::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     const auto* t = dynamic_cast<const tItemTabela*>(&Outro);
     if (!t) return;
     FormatoCelulaCabecalho = t->FormatoCelulaCabecalho;

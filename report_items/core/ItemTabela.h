@@ -56,7 +56,7 @@ enum : int {
 
 class tItemTabela : public tItemLaudo {
 public:
-    tItemTabela(const QString& Titulo, int32_t Tipo, uint8_t Categoria, uint8_t Modos);
+    tItemTabela(tContextoDosItens& Contexto, const QString& Titulo, int32_t Tipo, uint8_t Categoria, uint8_t Modos);
 
     // --- slots after those of the base
     virtual int32_t LarguraColuna(int Coluna);
@@ -71,7 +71,7 @@ public:
     void CriaMarcadores() override;
     void DefineFormatosPadrao() override;
     void Escreve() override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
 

@@ -129,8 +129,9 @@ QString umaLinha(QString t) {
 
 // ---- construction and defaults
 
-TIL_TabelaAmostragem::TIL_TabelaAmostragem()
-    : tItemTabela(QStringLiteral("Tabela de dados amostrais"), TipoTabelaAmostragem, CategoriaTabela, ModosID) {
+TIL_TabelaAmostragem::TIL_TabelaAmostragem(tContextoDosItens& Contexto)
+    : tItemTabela(Contexto, QStringLiteral("Tabela de dados amostrais"), TipoTabelaAmostragem, CategoriaTabela,
+                  ModosID) {
     Artigo = QStringLiteral("a");
     Causas = 0;
     Icone = 1;
@@ -160,8 +161,8 @@ void TIL_TabelaAmostragem::DefineFormatosPadrao() {
 
 // ---- settings
 
-void TIL_TabelaAmostragem::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabela::CopiaConfiguracoes(Outro);
+void TIL_TabelaAmostragem::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabela::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     const auto* o = dynamic_cast<const TIL_TabelaAmostragem*>(&Outro);
     if (!o) return;
     EstiloDasCelulas = o->EstiloDasCelulas;
@@ -195,8 +196,8 @@ void TIL_TabelaAmostragem::GravaConfiguracoes() {
 
 // ---- what the item reads of the sheet and of the regression system
 
-TGridOrvanDados* TIL_TabelaAmostragem::planilha() const { return ServicosItens().Planilha; }
-TSistema* TIL_TabelaAmostragem::sistema() const { return ServicosItens().Sistema; }
+TGridOrvanDados* TIL_TabelaAmostragem::planilha() const { return Contexto.Planilha; }
+TSistema* TIL_TabelaAmostragem::sistema() const { return Contexto.Sistema; }
 
 int TIL_TabelaAmostragem::colunaDependente() const {
     const TSistema* s = sistema();
@@ -433,7 +434,7 @@ void TIL_TabelaAmostragem::FormatoCelula(int Coluna, int Linha, tFormatoCelula& 
             celulaDaFonte(zero ? zero->FonteTitulo : g->Font, fixa, F);
         } else if (Coluna == 0) {
             F.Classe = 2;
-            const auto& indices = ServicosItens().FonteDosIndices;
+            const auto& indices = Contexto.FonteDosIndices;
             celulaDaFonte(indices ? indices() : g->Font, fixa, F);
         } else {
             F.Classe = classeDoAlinhamento(alinhamento);
@@ -626,7 +627,7 @@ void TIL_TabelaAmostragem::EscreveDescricaoInferencial() {
     const TGridOrvanDados* g = planilha();
     const TVariavel* v = g && d > 0 ? g->VariavelDaColuna(d) : nullptr;
     if (v && v->Tipo == tvEquacao && EscreveEquacaoDependente)
-        EscreveEquacaoDeVariavel(Editor, nomeDaColuna(d), v->Equacao, FormatoDestaques, FormatoDoCorpo,
+        EscreveEquacaoDeVariavel(Contexto, Editor, nomeDaColuna(d), v->Equacao, FormatoDestaques, FormatoDoCorpo,
                                  DestacaNomesNaEquacao);
     AplicaFonteCorpo(false);
     escreveFraseDeNaoUsadas(QStringLiteral("A variável com título"), QStringLiteral(" variáveis com títulos"));
@@ -653,8 +654,8 @@ void TIL_TabelaAmostragem::EscreveDescricaoDescritiva() {
         if (v && v->Tipo == tvEquacao) {
             Editor->Escreve(Aspas + QStringLiteral("  é o valor a avaliar. \r"));
             if (EscreveEquacaoDependente)
-                EscreveEquacaoDeVariavel(Editor, nomeDaColuna(d), v->Equacao, FormatoDestaques, FormatoDoCorpo,
-                                         DestacaNomesNaEquacao);
+                EscreveEquacaoDeVariavel(Contexto, Editor, nomeDaColuna(d), v->Equacao, FormatoDestaques,
+                                         FormatoDoCorpo, DestacaNomesNaEquacao);
             AplicaFonteCorpo(false);
             Editor->Escreve(QStringLiteral("Apenas as variáveis constantes na equação foram usadas nos cálculos. \r"));
         } else {

@@ -12,7 +12,7 @@ struct tStatusVar;
 
 class TIL_TabelaAmostragem : public tItemTabela {
 public:
-    TIL_TabelaAmostragem();
+    explicit TIL_TabelaAmostragem(tContextoDosItens& Contexto);
 
     // --- slots
     void CalculaLayout() override;
@@ -21,7 +21,7 @@ public:
     // True when the tables in the report no longer match the column blocks the sheet gives now.
     bool EstaDesatualizado() override;
     void EscreveConteudo(int Argumento) override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
     int32_t LarguraColuna(int Coluna) override;

@@ -77,14 +77,14 @@ QString MaiorPalavra(const QString& Texto) {
 // ---------------------------------------------------------------------------------------------------------------
 // Partial correlations
 
-TIL_CorrelacoesParciais::TIL_CorrelacoesParciais()
-    : TIL_CorrelacoesParciais(QStringLiteral("Correlações parciais"), TipoCorrelacoesParciais) {
+TIL_CorrelacoesParciais::TIL_CorrelacoesParciais(tContextoDosItens& Contexto)
+    : TIL_CorrelacoesParciais(Contexto, QStringLiteral("Correlações parciais"), TipoCorrelacoesParciais) {
     Artigo = QStringLiteral("as");
     Causas = CausaTransformacoes | CausaModelo;
 }
 
-TIL_CorrelacoesParciais::TIL_CorrelacoesParciais(const QString& Titulo, int32_t Tipo)
-    : tItemTabelaCalculada(Titulo, Tipo, CategoriaTabela, ModosI) {
+TIL_CorrelacoesParciais::TIL_CorrelacoesParciais(tContextoDosItens& Contexto, const QString& Titulo, int32_t Tipo)
+    : tItemTabelaCalculada(Contexto, Titulo, Tipo, CategoriaTabela, ModosI) {
     Icone = 1;
     UsaFormatoLinhaMarcada = false;
     UsaFormatoColunaFinal = false;
@@ -95,8 +95,8 @@ void TIL_CorrelacoesParciais::DefineOpcoesPadrao() {
     ColunasIguais = true;
 }
 
-void TIL_CorrelacoesParciais::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaCalculada::CopiaConfiguracoes(Outro);
+void TIL_CorrelacoesParciais::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaCalculada::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     if (const auto* o = dynamic_cast<const TIL_CorrelacoesParciais*>(&Outro)) ColunasIguais = o->ColunasIguais;
 }
 
@@ -117,10 +117,10 @@ int32_t TIL_CorrelacoesParciais::AlturaLinha(int Linha) {
     return std::max(AlturaAp(FormatoCelulaInicial), AlturaAp(FormatoCelulaCorpo)) + 100;
 }
 
-QString TIL_CorrelacoesParciais::Nome(int j) const { return ServicosItens().Sistema->NomeDaVariavel(j); }
+QString TIL_CorrelacoesParciais::Nome(int j) const { return Contexto.Sistema->NomeDaVariavel(j); }
 
 QString TIL_CorrelacoesParciais::NomeNoModelo(int j) const {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     return NomeTransformado(s->NomeDaVariavel(j), s->Modelo.Transformacoes[j]);
 }
 
@@ -131,7 +131,7 @@ long double TIL_CorrelacoesParciais::Correlacao(int a, int b) const {
 }
 
 void TIL_CorrelacoesParciais::MontaMatriz() {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const int k = s->NumeroDeVariaveis;
     Variaveis = k;
     Correlacoes.assign(size_t(k) * k, NAN);
@@ -475,8 +475,9 @@ void TIL_CorrelacoesParciais::escreveCriterios() {
 // ---------------------------------------------------------------------------------------------------------------
 // t test of the partial correlations
 
-TIL_TesteCorrelacoesParciais::TIL_TesteCorrelacoesParciais()
-    : TIL_CorrelacoesParciais(QStringLiteral("Teste t das Correlações Parciais"), TipoTesteCorrelacoesParciais) {
+TIL_TesteCorrelacoesParciais::TIL_TesteCorrelacoesParciais(tContextoDosItens& Contexto)
+    : TIL_CorrelacoesParciais(Contexto, QStringLiteral("Teste t das Correlações Parciais"),
+                              TipoTesteCorrelacoesParciais) {
     Artigo = QStringLiteral("o");
     Causas = CausaTransformacoes | CausaModelo | CausaSignificancias;
 }
@@ -485,7 +486,7 @@ uint8_t TIL_TesteCorrelacoesParciais::SituacaoNaNorma() { return CriteriosAtivos
 
 long double TIL_TesteCorrelacoesParciais::EstatisticaT(int a, int b) const {
     if (a == 0 || b == 0) return 0;
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     return TDaCorrelacao(Correlacao(a, b), s->NumeroDeAmostragens - s->NumeroDeVariaveis);
 }
 
@@ -512,7 +513,7 @@ void TIL_TesteCorrelacoesParciais::EscreveConteudo(int Argumento) {
     figuras_.clear();
     tItemTabelaCalculada::EscreveConteudo(Argumento);
     if (!Editor || AvisaDadosNaoProcessados(true) || EscritaCancelada()) return;
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const int k = Variaveis, gl = s->NumeroDeAmostragens - s->NumeroDeVariaveis;
     const QString S = PercentualCurto(CriteriosAtivos.stcc);
     const uint8_t antes = ErroMatematico;

@@ -8,11 +8,11 @@
 
 class TIL_CorrelacoesParciais : public tItemTabelaCalculada {
 public:
-    TIL_CorrelacoesParciais();
+    explicit TIL_CorrelacoesParciais(tContextoDosItens& Contexto);
     void DefineOpcoesPadrao() override;
     void CalculaLayout() override;
     void EscreveConteudo(int Argumento) override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
     int32_t AlturaLinha(int Linha) override;
@@ -32,7 +32,7 @@ public:
     std::vector<std::vector<int>> Subtabelas;
 
 protected:
-    TIL_CorrelacoesParciais(const QString& Titulo, int32_t Tipo);
+    TIL_CorrelacoesParciais(tContextoDosItens& Contexto, const QString& Titulo, int32_t Tipo);
     QString Nome(int j) const;
     QString NomeNoModelo(int j) const;
 
@@ -47,7 +47,7 @@ private:
 
 class TIL_TesteCorrelacoesParciais : public TIL_CorrelacoesParciais {
 public:
-    TIL_TesteCorrelacoesParciais();
+    explicit TIL_TesteCorrelacoesParciais(tContextoDosItens& Contexto);
     uint8_t SituacaoNaNorma() override;
     void EscreveConteudo(int Argumento) override;
     void TextoCelula(int Coluna, int Linha, QString& Texto) override;

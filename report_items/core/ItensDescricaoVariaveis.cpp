@@ -17,11 +17,12 @@ bool ehValorHomogeneizado(const TVariavel* v) {
 
 } // namespace
 
-TIL_DescricaoVariaveis::TIL_DescricaoVariaveis(const QString& Titulo, int32_t Tipo, uint8_t Categoria, uint8_t Modos)
-    : tItemTexto(Titulo, Tipo, Categoria, Modos) {}
+TIL_DescricaoVariaveis::TIL_DescricaoVariaveis(tContextoDosItens& Contexto, const QString& Titulo, int32_t Tipo,
+                                               uint8_t Categoria, uint8_t Modos)
+    : tItemTexto(Contexto, Titulo, Tipo, Categoria, Modos) {}
 
-void TIL_DescricaoVariaveis::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTexto::CopiaConfiguracoes(Outro);
+void TIL_DescricaoVariaveis::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTexto::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     if (const auto* o = dynamic_cast<const TIL_DescricaoVariaveis*>(&Outro)) {
         NomesNaEquacao = o->NomesNaEquacao;
         NomesNasListas = o->NomesNasListas;
@@ -60,7 +61,7 @@ void TIL_DescricaoVariaveis::GravaConfiguracoes() {
 }
 
 const TVariavel* TIL_DescricaoVariaveis::Variavel(int Coluna) const {
-    const TGridOrvanDados* g = ServicosItens().Planilha;
+    const TGridOrvanDados* g = Contexto.Planilha;
     return g ? g->VariavelDaColuna(Coluna) : nullptr;
 }
 
@@ -130,8 +131,8 @@ void TIL_DescricaoVariaveis::DescreveTipoDaVariavel(const TVariavel* v, int Colu
 // ---------------------------------------------------------------------------------------------------------------
 // Inferential mode
 
-TIL_DescricaoVariaveisI::TIL_DescricaoVariaveisI()
-    : TIL_DescricaoVariaveis(QStringLiteral("Descrição das variáveis"), 5, CategoriaTexto, ModosI) {
+TIL_DescricaoVariaveisI::TIL_DescricaoVariaveisI(tContextoDosItens& Contexto)
+    : TIL_DescricaoVariaveis(Contexto, QStringLiteral("Descrição das variáveis"), 5, CategoriaTexto, ModosI) {
     Artigo = QStringLiteral("a");
     Causas = CausaTransformacoes;
 }
@@ -140,15 +141,15 @@ void TIL_DescricaoVariaveisI::CalculaLayout() {
     TIL_DescricaoVariaveis::CalculaLayout();
     Comportamento.assign(201, 0);
     if (AvisaDadosNaoProcessados(false)) return;
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const int k = s->NumeroDeVariaveis;
     for (int j = 2; j <= k && j < int(Comportamento.size()); ++j)
-        Comportamento[size_t(j)] = uint8_t(TendenciaDaVariavel(s->ColunaDaVariavel(j)));
+        Comportamento[size_t(j)] = uint8_t(TendenciaDaVariavel(Contexto, s->ColunaDaVariavel(j)));
 }
 
 void TIL_DescricaoVariaveisI::escreveEntrada(const tStatusVar& st, bool ComComportamento) {
     if (!Editor || EscritaCancelada()) return;
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const TVariavel* v = Variavel(st.Coluna);
     const int recuo = LarguraTextoTwips(QStringLiteral("• "), FormatoDoCorpo);
     AplicaFonteCorpo(true);
@@ -205,7 +206,7 @@ void TIL_DescricaoVariaveisI::escreveEntrada(const tStatusVar& st, bool ComCompo
 }
 
 void TIL_DescricaoVariaveisI::escreveLista(bool Independentes, int Quantos) {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     AplicaFonteSubtitulo();
     Editor->DefineEspacoDepois(113);
     if (Independentes)
@@ -227,7 +228,7 @@ void TIL_DescricaoVariaveisI::EscreveConteudo(int Argumento) {
     figuras_.clear();
     TIL_DescricaoVariaveis::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
-    TSistema* s = ServicosItens().Sistema;
+    TSistema* s = Contexto.Sistema;
     s->LevantaStatusDasVariaveis();
     int independentes = 0, naoUsadas = 0;
     for (const tStatusVar& st : s->StatusDasVariaveis) {
@@ -267,7 +268,8 @@ void TIL_DescricaoVariaveisI::EscreveConteudo(int Argumento) {
             Editor->Escreve(QStringLiteral("\r"));
         if (equacao) {
             if (!comTexto) Editor->Escreve(QStringLiteral("\r"));
-            EscreveEquacaoDeVariavel(Editor, v->Nome, v->Equacao, FormatoDestaques, FormatoDoCorpo, NomesNaEquacao);
+            EscreveEquacaoDeVariavel(Contexto, Editor, v->Nome, v->Equacao, FormatoDestaques, FormatoDoCorpo,
+                                     NomesNaEquacao);
             Editor->DefineEspacoDepois(57);
         }
     } else {
@@ -293,8 +295,9 @@ void TIL_DescricaoVariaveisI::EscreveConteudo(int Argumento) {
 // ---------------------------------------------------------------------------------------------------------------
 // Descriptive mode
 
-TIL_DescricaoVariaveisD::TIL_DescricaoVariaveisD()
-    : TIL_DescricaoVariaveis(QStringLiteral("Valor a avaliar e fatores de homogeneização"), 4, CategoriaTexto, ModosD) {
+TIL_DescricaoVariaveisD::TIL_DescricaoVariaveisD(tContextoDosItens& Contexto)
+    : TIL_DescricaoVariaveis(Contexto, QStringLiteral("Valor a avaliar e fatores de homogeneização"), 4, CategoriaTexto,
+                             ModosD) {
     Artigo = QStringLiteral("o");
     Causas = CausaTransformacoes | CausaSemTexto;
 }
@@ -338,7 +341,7 @@ bool usadaPara(const TVariavel* v, const tStatusVar& st) {
 } // namespace
 
 void TIL_DescricaoVariaveisD::escreveEmUso() {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const TVariavel* v = Variavel(s->ColunaDependente);
     AplicaFonteSubtitulo();
     Editor->DefineEspacoDepois(68);
@@ -359,7 +362,7 @@ void TIL_DescricaoVariaveisD::escreveEmUso() {
 }
 
 void TIL_DescricaoVariaveisD::escreveNaoUsadas() {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const TVariavel* v = Variavel(s->ColunaDependente);
     AplicaFonteSubtitulo();
     Editor->DefineEspacoDepois(68);
@@ -376,7 +379,7 @@ void TIL_DescricaoVariaveisD::EscreveConteudo(int Argumento) {
     figuras_.clear();
     TIL_DescricaoVariaveis::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
-    TSistema* s = ServicosItens().Sistema;
+    TSistema* s = Contexto.Sistema;
     s->LevantaStatusDasVariaveis();
     const TVariavel* v = Variavel(s->ColunaDependente);
     const bool vh = ehValorHomogeneizado(v);
@@ -404,10 +407,12 @@ void TIL_DescricaoVariaveisD::EscreveConteudo(int Argumento) {
             Editor->Escreve(QStringLiteral("\rValor homogeneizado é o produto de todas as variáveis e coeficientes "
                                            "de homogeneização em uso na amostra. \r"));
             Editor->DefineEspacoDepois(57);
-            EscreveEquacaoDeVariavel(Editor, v->Nome, v->Equacao, FormatoDestaques, FormatoDoCorpo, NomesNaEquacao);
+            EscreveEquacaoDeVariavel(Contexto, Editor, v->Nome, v->Equacao, FormatoDestaques, FormatoDoCorpo,
+                                     NomesNaEquacao);
         } else if (equacao) {
             Editor->Escreve(QStringLiteral("\r"));
-            EscreveEquacaoDeVariavel(Editor, v->Nome, v->Equacao, FormatoDestaques, FormatoDoCorpo, NomesNaEquacao);
+            EscreveEquacaoDeVariavel(Contexto, Editor, v->Nome, v->Equacao, FormatoDestaques, FormatoDoCorpo,
+                                     NomesNaEquacao);
         } else {
             Editor->Escreve(QStringLiteral(" \r"));
         }

@@ -11,8 +11,9 @@ struct tStatusVar;
 
 class TIL_DescricaoVariaveis : public tItemTexto {
 public:
-    TIL_DescricaoVariaveis(const QString& Titulo, int32_t Tipo, uint8_t Categoria, uint8_t Modos);
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    TIL_DescricaoVariaveis(tContextoDosItens& Contexto, const QString& Titulo, int32_t Tipo, uint8_t Categoria,
+                           uint8_t Modos);
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
     void Figuras(tFigurasDoItem& Lista) const override { Lista = figuras_; }
@@ -35,7 +36,7 @@ protected:
 
 class TIL_DescricaoVariaveisD : public TIL_DescricaoVariaveis {
 public:
-    TIL_DescricaoVariaveisD();
+    explicit TIL_DescricaoVariaveisD(tContextoDosItens& Contexto);
     void EscreveConteudo(int Argumento) override;
 
 private:
@@ -46,7 +47,7 @@ private:
 
 class TIL_DescricaoVariaveisI : public TIL_DescricaoVariaveis {
 public:
-    TIL_DescricaoVariaveisI();
+    explicit TIL_DescricaoVariaveisI(tContextoDosItens& Contexto);
     void CalculaLayout() override;
     void EscreveConteudo(int Argumento) override;
 

@@ -21,8 +21,9 @@ QString num(long long v) { return QString::number(v); }
 // ---------------------------------------------------------------------------------------------------------------
 // Basic statistics
 
-TIL_EstatisticasBasicas::TIL_EstatisticasBasicas()
-    : tItemTabelaCalculada(QStringLiteral("Estatísticas básicas"), TipoEstatisticasBasicas, CategoriaTabela, ModosID) {
+TIL_EstatisticasBasicas::TIL_EstatisticasBasicas(tContextoDosItens& Contexto)
+    : tItemTabelaCalculada(Contexto, QStringLiteral("Estatísticas básicas"), TipoEstatisticasBasicas, CategoriaTabela,
+                           ModosID) {
     Artigo = QStringLiteral("as");
     Causas = CausasDaAmostra;
     Icone = 1;
@@ -34,7 +35,7 @@ uint8_t TIL_EstatisticasBasicas::SituacaoNaNorma() { return CriteriosAtivos.nnam
 
 // In the descriptive mode the system holds the variable to appraise alone.
 int TIL_EstatisticasBasicas::linhas() const {
-    return Modo == ModalidadeDescritiva ? 1 : ServicosItens().Sistema->NumeroDeVariaveis;
+    return Modo == ModalidadeDescritiva ? 1 : Contexto.Sistema->NumeroDeVariaveis;
 }
 
 void TIL_EstatisticasBasicas::TextoCelula(int Coluna, int Linha, QString& Texto) {
@@ -46,7 +47,7 @@ void TIL_EstatisticasBasicas::TextoCelula(int Coluna, int Linha, QString& Texto)
         if (Coluna >= 0 && Coluna < 4) Texto = cabecalhos[Coluna];
         return;
     }
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const int r = Linha;
     // One element has no deviation to speak of.
     const auto desvio = [s, r] { return s->NumeroDeAmostragens < 2 ? NAN : s->DesvioPadrao(r); };
@@ -91,7 +92,7 @@ int32_t TIL_EstatisticasBasicas::AlturaLinha(int Linha) {
 void TIL_EstatisticasBasicas::numero(long double Valor) { EscreveValor(Destaque1, num((long long)Valor)); }
 
 void TIL_EstatisticasBasicas::escreveContagens() {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const int n = s->NumeroDeAmostragens, k = s->NumeroDeVariaveis;
     const bool descritivo = Modo == ModalidadeDescritiva;
     AplicaFonteCorpo(true);
@@ -124,7 +125,7 @@ void TIL_EstatisticasBasicas::escreveContagens() {
 }
 
 void TIL_EstatisticasBasicas::EscreveFormulaMinimo(int G, int A, int B) {
-    const int K = ServicosItens().Sistema->NumeroDeVariaveis - 1;
+    const int K = Contexto.Sistema->NumeroDeVariaveis - 1;
     Editor->Escreve(QStringLiteral("Número mínimo de elementos = "));
     const auto e = [this](const QString& t) { Editor->Escreve(t); };
     if (G == 1 && A == 1 && B == 0) {
@@ -175,7 +176,7 @@ void TIL_EstatisticasBasicas::EscreveFormulaMinimo(int G, int A, int B) {
 }
 
 void TIL_EstatisticasBasicas::escreveRegra(int Minimo) {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const int n = s->NumeroDeAmostragens;
     const int mna = CriteriosAtivos.mna, sna = CriteriosAtivos.sna;
     const auto e = [this](const QString& t) { Editor->Escreve(t); };
@@ -264,7 +265,7 @@ void TIL_EstatisticasBasicas::escreveRegra(int Minimo) {
 }
 
 void TIL_EstatisticasBasicas::escreveComentario(int Minimo) {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const int n = s->NumeroDeAmostragens, k = s->NumeroDeVariaveis;
     Editor->VaiParaMarcador(Codigo + SufixoComentarios);
     AplicaFonteComentarios(true);
@@ -308,9 +309,9 @@ void TIL_EstatisticasBasicas::EscreveConteudo(int Argumento) {
 // ---------------------------------------------------------------------------------------------------------------
 // Statistics of the raw values
 
-TIL_EstatNaoTransformadas::TIL_EstatNaoTransformadas()
-    : tItemTabelaCalculada(QStringLiteral("Estatísticas das variáveis não transformadas"), TipoEstatNaoTransformadas,
-                           CategoriaTabela, ModosI) {
+TIL_EstatNaoTransformadas::TIL_EstatNaoTransformadas(tContextoDosItens& Contexto)
+    : tItemTabelaCalculada(Contexto, QStringLiteral("Estatísticas das variáveis não transformadas"),
+                           TipoEstatNaoTransformadas, CategoriaTabela, ModosI) {
     Artigo = QStringLiteral("as");
     Causas = CausasDaAmostra;
     Icone = 1;
@@ -348,12 +349,12 @@ long double DesvioPadraoDosValores(const std::vector<long double>& Valores) {
 }
 
 long double TIL_EstatNaoTransformadas::MediaBrutaDaColuna(int Coluna) const {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     return s ? MediaDosValores(ValoresBrutosDaColuna(*s, Coluna)) : NAN;
 }
 
 long double TIL_EstatNaoTransformadas::DesvioPadraoBrutoDaColuna(int Coluna) const {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     return s ? DesvioPadraoDosValores(ValoresBrutosDaColuna(*s, Coluna)) : NAN;
 }
 
@@ -363,7 +364,7 @@ void TIL_EstatNaoTransformadas::CalculaLayout() {
     LargurasColunas.assign(7, largura);
     colunas_.clear();
     if (AvisaDadosNaoProcessados(false)) return;
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     colunas_.resize(size_t(s->NumeroDeVariaveis) + 1);
     for (int r = 1; r <= s->NumeroDeVariaveis; ++r) {
         const int c = s->ColunaDaVariavel(r);
@@ -394,7 +395,7 @@ void TIL_EstatNaoTransformadas::TextoCelula(int Coluna, int Linha, QString& Text
         if (Coluna >= 0 && Coluna < 7) Texto = cabecalhos[Coluna];
         return;
     }
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     if (Linha >= int(colunas_.size())) return;
     const Estatistica& e = colunas_[size_t(Linha)];
     const int c = s->ColunaDaVariavel(Linha);
@@ -427,7 +428,7 @@ void TIL_EstatNaoTransformadas::TextoCelula(int Coluna, int Linha, QString& Text
 void TIL_EstatNaoTransformadas::EscreveConteudo(int Argumento) {
     tItemTabelaCalculada::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
-    const int k = ServicosItens().Sistema->NumeroDeVariaveis;
+    const int k = Contexto.Sistema->NumeroDeVariaveis;
     EscreveTabelaVisivel(Codigo + QLatin1Char('1'), {0, 1, 2, 3, 4, 5, 6, -1}, k, 0);
     LiberaQuebraParagrafo();
     Editor->Escreve(QStringLiteral("\r"));
@@ -437,8 +438,9 @@ void TIL_EstatNaoTransformadas::EscreveConteudo(int Argumento) {
 // ---------------------------------------------------------------------------------------------------------------
 // Central moments
 
-TIL_MomentosCentrais::TIL_MomentosCentrais()
-    : tItemTabelaCalculada(QStringLiteral("Momentos centrais"), TipoMomentosCentrais, CategoriaTabela, ModosID) {
+TIL_MomentosCentrais::TIL_MomentosCentrais(tContextoDosItens& Contexto)
+    : tItemTabelaCalculada(Contexto, QStringLiteral("Momentos centrais"), TipoMomentosCentrais, CategoriaTabela,
+                           ModosID) {
     Artigo = QStringLiteral("os");
     Causas = CausaModelo | CausaSignificancias;
     Icone = 1;
@@ -447,7 +449,7 @@ TIL_MomentosCentrais::TIL_MomentosCentrais()
 }
 
 bool TIL_MomentosCentrais::temForma() const {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     return s->Momentos[2] > 0 && std::isfinite(s->Momentos[2]);
 }
 
@@ -472,7 +474,7 @@ void TIL_MomentosCentrais::TextoCelula(int Coluna, int Linha, QString& Texto) {
         Texto = cabecalhos[Coluna];
         return;
     }
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const auto cercado = [this](long double v) { return QLatin1Char(' ') + NoRelatorio(v) + QLatin1Char(' '); };
     switch (Coluna) {
     case 0: Texto = Linha == 1 ? QStringLiteral(" Assimetria ") : QStringLiteral(" Curtose (excesso) "); break;
@@ -513,7 +515,7 @@ void TIL_MomentosCentrais::CalculaLayout() {
 }
 
 void TIL_MomentosCentrais::escreveMomentos() {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     AplicaFonteCorpo(true);
     Editor->Escreve(QStringLiteral("\r"));
     Editor->DefineEspacoAntes(46);
@@ -538,7 +540,7 @@ void TIL_MomentosCentrais::escreveMomentos() {
 }
 
 void TIL_MomentosCentrais::escreveComentario() {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     Editor->VaiParaMarcador(Codigo + SufixoComentarios);
     AplicaFonteComentarios(true);
     Editor->DefineEspacoDepois(57);

@@ -21,7 +21,7 @@ long double DesvioPadraoDosValores(const std::vector<long double>& Valores);
 
 class TIL_EstatisticasBasicas : public tItemTabelaCalculada {
 public:
-    TIL_EstatisticasBasicas();
+    explicit TIL_EstatisticasBasicas(tContextoDosItens& Contexto);
     uint8_t SituacaoNaNorma() override;
     void CalculaLayout() override;
     int32_t AlturaLinha(int Linha) override;
@@ -41,7 +41,7 @@ private:
 
 class TIL_EstatNaoTransformadas : public tItemTabelaCalculada {
 public:
-    TIL_EstatNaoTransformadas();
+    explicit TIL_EstatNaoTransformadas(tContextoDosItens& Contexto);
     int32_t AlturaLinha(int Linha) override;
     void CalculaLayout() override;
     void TextoCelula(int Coluna, int Linha, QString& Texto) override;
@@ -62,7 +62,7 @@ private:
 
 class TIL_MomentosCentrais : public tItemTabelaCalculada {
 public:
-    TIL_MomentosCentrais();
+    explicit TIL_MomentosCentrais(tContextoDosItens& Contexto);
     int32_t AlturaLinha(int Linha) override;
     void FormatoCelula(int Coluna, int Linha, tFormatoCelula& Formato) override;
     void TextoCelula(int Coluna, int Linha, QString& Texto) override;

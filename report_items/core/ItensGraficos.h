@@ -27,7 +27,7 @@ protected:
 
 class TIL_Dispersao : public tGraficoDeAmostra<tItemGraficoXAmostragem> {
 public:
-    TIL_Dispersao();
+    explicit TIL_Dispersao(tContextoDosItens& Contexto);
     void CalculaLayout() override;
     void TituloEixoX(QString& Texto) override;
     void TituloEixoY(QString& Texto) override;
@@ -41,7 +41,7 @@ protected:
 
 class TIL_DispTransformada : public tGraficoDeAmostra<tItemGraficoXAmostragem> {
 public:
-    TIL_DispTransformada();
+    explicit TIL_DispTransformada(tContextoDosItens& Contexto);
     void CalculaLayout() override;
     void TituloEixoX(QString& Texto) override;
     void TituloEixoY(QString& Texto) override;
@@ -60,14 +60,14 @@ protected:
 
 class TIL_Residuos : public tGraficoDeAmostra<tItemGraficoXAmostragem> {
 public:
-    TIL_Residuos();
+    explicit TIL_Residuos(tContextoDosItens& Contexto);
     void TituloEixoX(QString& Texto) override;
     void TituloEixoY(QString& Texto) override;
     long double ValorX(int Elemento) override;
     long double ValorY(int Elemento) override;
 
 protected:
-    TIL_Residuos(const QString& Titulo, int32_t Tipo, uint8_t Modos);
+    TIL_Residuos(tContextoDosItens& Contexto, const QString& Titulo, int32_t Tipo, uint8_t Modos);
     QString TituloDoGrafico() override;
     void AjustaEscalas(TAChart& Chart) override;
     void EscreveCauda() override;
@@ -75,7 +75,7 @@ protected:
 
 class TIL_ResiduosQuadraticos : public TIL_Residuos {
 public:
-    TIL_ResiduosQuadraticos();
+    explicit TIL_ResiduosQuadraticos(tContextoDosItens& Contexto);
     void TituloEixoY(QString& Texto) override;
     long double ValorY(int Elemento) override;
 
@@ -98,7 +98,7 @@ protected:
 
 class TIL_GrafValEst_x_ValObserv : public tGraficoXY {
 public:
-    TIL_GrafValEst_x_ValObserv();
+    explicit TIL_GrafValEst_x_ValObserv(tContextoDosItens& Contexto);
     void TituloEixoX(QString& Texto) override;
     void TituloEixoY(QString& Texto) override;
     long double ValorX(int Elemento) override;
@@ -113,7 +113,7 @@ protected:
 
 class TIL_GrafResiduosDeletados : public tGraficoXY {
 public:
-    TIL_GrafResiduosDeletados();
+    explicit TIL_GrafResiduosDeletados(tContextoDosItens& Contexto);
     void TituloEixoX(QString& Texto) override;
     void TituloEixoY(QString& Texto) override;
     long double ValorX(int Elemento) override;
@@ -127,14 +127,14 @@ protected:
 
 class TIL_GrafResiduosNormalizados : public tGraficoXY {
 public:
-    TIL_GrafResiduosNormalizados();
+    explicit TIL_GrafResiduosNormalizados(tContextoDosItens& Contexto);
     void TituloEixoX(QString& Texto) override;
     void TituloEixoY(QString& Texto) override;
     long double ValorX(int Elemento) override;
     long double ValorY(int Elemento) override;
 
 protected:
-    TIL_GrafResiduosNormalizados(const QString& Titulo, int32_t Tipo);
+    TIL_GrafResiduosNormalizados(tContextoDosItens& Contexto, const QString& Titulo, int32_t Tipo);
     QString TituloDoGrafico() override;
     void AjustaEscalas(TAChart& Chart) override;
     void LinhasAdicionais(TAChart& Chart) override;
@@ -143,7 +143,7 @@ protected:
 
 class TIL_GrafResiduosStudentizados : public TIL_GrafResiduosNormalizados {
 public:
-    TIL_GrafResiduosStudentizados();
+    explicit TIL_GrafResiduosStudentizados(tContextoDosItens& Contexto);
     void TituloEixoX(QString& Texto) override;
     void TituloEixoY(QString& Texto) override;
     long double ValorX(int Elemento) override;
@@ -155,7 +155,7 @@ protected:
 
 class TIL_GrafHiiRi2 : public tGraficoXY {
 public:
-    TIL_GrafHiiRi2();
+    explicit TIL_GrafHiiRi2(tContextoDosItens& Contexto);
     void TituloEixoX(QString& Texto) override;
     void TituloEixoY(QString& Texto) override;
     long double ValorX(int Elemento) override;
@@ -169,7 +169,7 @@ protected:
 
 class TIL_GrafNormalidade : public tGraficoXY {
 public:
-    TIL_GrafNormalidade();
+    explicit TIL_GrafNormalidade(tContextoDosItens& Contexto);
     void CalculaLayout() override;
     void TituloEixoX(QString& Texto) override;
     void TituloEixoY(QString& Texto) override;
@@ -186,7 +186,7 @@ protected:
 
 class TIL_GrafKolmogorov : public tGraficoXY {
 public:
-    TIL_GrafKolmogorov();
+    explicit TIL_GrafKolmogorov(tContextoDosItens& Contexto);
     void CalculaLayout() override;
     void TituloEixoX(QString& Texto) override;
     void TituloEixoY(QString& Texto) override;
@@ -207,7 +207,7 @@ protected:
 
 class TIL_GrafAutoCorrelacao : public tGraficoXY {
 public:
-    TIL_GrafAutoCorrelacao();
+    explicit TIL_GrafAutoCorrelacao(tContextoDosItens& Contexto);
     void TituloEixoX(QString& Texto) override;
     void TituloEixoY(QString& Texto) override;
     long double ValorX(int Elemento) override;
@@ -223,7 +223,7 @@ protected:
 
 class TIL_GrafOutliers : public tItemGraficoXAmostragem {
 public:
-    TIL_GrafOutliers();
+    explicit TIL_GrafOutliers(tContextoDosItens& Contexto);
     uint8_t SituacaoNaNorma() override;
     void CalculaLayout() override;
     void EscreveConteudo(int Argumento) override;
@@ -251,7 +251,7 @@ private:
 
 class TIL_GraficoDistrVariaveis : public tItemGrafico {
 public:
-    TIL_GraficoDistrVariaveis();
+    explicit TIL_GraficoDistrVariaveis(tContextoDosItens& Contexto);
     void CalculaLayout() override;
     void EscreveConteudo(int Argumento) override;
     void TituloEixoX(QString& Texto) override;
@@ -261,7 +261,7 @@ public:
     long double MinimoEscala = 0, MaximoEscala = 0;
 
 protected:
-    TIL_GraficoDistrVariaveis(const QString& Titulo, int32_t Tipo);
+    TIL_GraficoDistrVariaveis(tContextoDosItens& Contexto, const QString& Titulo, int32_t Tipo);
     virtual long double Media(int Variavel) const;
     virtual long double DesvioPadrao(int Variavel) const;
     virtual bool NomesTransformados() const { return true; }
@@ -271,7 +271,7 @@ protected:
 
 class TIL_GrafDistrVariaveisNaoT : public TIL_GraficoDistrVariaveis {
 public:
-    TIL_GrafDistrVariaveisNaoT();
+    explicit TIL_GrafDistrVariaveisNaoT(tContextoDosItens& Contexto);
     void CalculaLayout() override;
     void EscreveConteudo(int Argumento) override;
     long double MediaNaoTransformada(int Variavel) const;
@@ -294,7 +294,7 @@ long double CurvaNormalHistograma(long double X);
 
 class TIL_Histograma : public tItemGrafico {
 public:
-    TIL_Histograma();
+    explicit TIL_Histograma(tContextoDosItens& Contexto);
     void CalculaLayout() override;
     void EscreveConteudo(int Argumento) override;
     void TituloEixoX(QString& Texto) override;
@@ -307,7 +307,7 @@ public:
 
 class TIL_Ogiva : public tItemGrafico {
 public:
-    TIL_Ogiva();
+    explicit TIL_Ogiva(tContextoDosItens& Contexto);
     void DescrevePontoGrafico(QString& Linha1, QString& Linha2, QString& Linha3, long double X, long double DX,
                               long double Y, long double DY) override;
     void EscreveConteudo(int Argumento) override;

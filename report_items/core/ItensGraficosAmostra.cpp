@@ -11,10 +11,8 @@
 
 namespace {
 
-TSistema* sistema() { return ServicosItens().Sistema; }
 
-QString nomeTransformadoDoDependente() {
-    const TSistema* s = sistema();
+QString nomeTransformadoDoDependente(const TSistema* s) {
     if (!s || s->NumeroDeVariaveis < 1) return {};
     return NomeTransformado(s->NomeDaVariavel(1), s->Modelo.Transformacoes[1]);
 }
@@ -28,7 +26,7 @@ const QString SubtituloDaAmostra = QStringLiteral("(elementos da amostra)");
 // The frame
 
 template <class Base> QString tGraficoDeAmostra<Base>::RotuloDoPonto(int Elemento) {
-    const TSistema* s = sistema();
+    const TSistema* s = this->sistema();
     return s ? QString::number(s->NumeroDaAmostragem(Elemento)) : QString();
 }
 
@@ -71,9 +69,9 @@ template <class Base> void tGraficoDeAmostra<Base>::EscreveConteudo(int Argument
 // ---------------------------------------------------------------------------------------------------------------
 // 41: the dependent variable of every element
 
-TIL_Dispersao::TIL_Dispersao()
-    : tGraficoDeAmostra(QStringLiteral("Dispersão dos elementos da amostra"), TipoDispersao, CategoriaGrafico, 1,
-                        ModosID) {
+TIL_Dispersao::TIL_Dispersao(tContextoDosItens& Contexto)
+    : tGraficoDeAmostra(Contexto, QStringLiteral("Dispersão dos elementos da amostra"), TipoDispersao, CategoriaGrafico,
+                        1, ModosID) {
     Artigo = QStringLiteral("a");
     Causas = CausaTransformacoes | CausaModelo;
     Icone = 7;
@@ -105,8 +103,8 @@ void TIL_Dispersao::EscreveCauda() { EscreveAvisoValoresInvalidos(); }
 // ---------------------------------------------------------------------------------------------------------------
 // 42: the transformed dependent variable around its mean
 
-TIL_DispTransformada::TIL_DispTransformada()
-    : tGraficoDeAmostra(QStringLiteral("Dispersão da variável dependente transformada"), TipoDispTransformada,
+TIL_DispTransformada::TIL_DispTransformada(tContextoDosItens& Contexto)
+    : tGraficoDeAmostra(Contexto, QStringLiteral("Dispersão da variável dependente transformada"), TipoDispTransformada,
                         CategoriaGrafico, 1, ModosID) {
     Artigo = QStringLiteral("a");
     Causas = CausaTransformacoes | CausaModelo;
@@ -122,7 +120,7 @@ void TIL_DispTransformada::CalculaLayout() {
 }
 
 void TIL_DispTransformada::TituloEixoX(QString& Texto) { Texto = QStringLiteral("Amostragem"); }
-void TIL_DispTransformada::TituloEixoY(QString& Texto) { Texto = nomeTransformadoDoDependente(); }
+void TIL_DispTransformada::TituloEixoY(QString& Texto) { Texto = nomeTransformadoDoDependente(sistema()); }
 long double TIL_DispTransformada::ValorY(int Elemento) {
     const TSistema* s = sistema();
     return s ? s->ValorTransformado(1, Elemento) : 0;
@@ -142,7 +140,7 @@ void TIL_DispTransformada::AntesDosPontos() {
     Editor->Escreve(QStringLiteral("Valor médio de ["));
     EscreveValor(Destaque2, NomeEixoY);
     Editor->Escreve(QStringLiteral("] = "));
-    const TGridOrvanDados* g = ServicosItens().Planilha;
+    const TGridOrvanDados* g = Contexto.Planilha;
     QString valor;
     if (g)
         valor = g->TextoDoValor(ColunaDaMedia, s->Media(1));
@@ -172,16 +170,17 @@ void TIL_DispTransformada::EscreveCauda() { EscreveAvisoValoresInvalidos(); }
 // ---------------------------------------------------------------------------------------------------------------
 // 46 and 47: residuals against the estimates
 
-TIL_Residuos::TIL_Residuos() : TIL_Residuos(QStringLiteral("Resíduos x Valor estimado"), TipoResiduos, ModosI) {}
+TIL_Residuos::TIL_Residuos(tContextoDosItens& Contexto)
+    : TIL_Residuos(Contexto, QStringLiteral("Resíduos x Valor estimado"), TipoResiduos, ModosI) {}
 
-TIL_Residuos::TIL_Residuos(const QString& Titulo, int32_t Tipo, uint8_t Modos)
-    : tGraficoDeAmostra(Titulo, Tipo, CategoriaGrafico, 1, Modos) {
+TIL_Residuos::TIL_Residuos(tContextoDosItens& Contexto, const QString& Titulo, int32_t Tipo, uint8_t Modos)
+    : tGraficoDeAmostra(Contexto, Titulo, Tipo, CategoriaGrafico, 1, Modos) {
     Artigo = QStringLiteral("os");
     Causas = CausaTransformacoes | CausaModelo;
     Icone = 7;
 }
 
-void TIL_Residuos::TituloEixoX(QString& Texto) { Texto = nomeTransformadoDoDependente(); }
+void TIL_Residuos::TituloEixoX(QString& Texto) { Texto = nomeTransformadoDoDependente(sistema()); }
 void TIL_Residuos::TituloEixoY(QString& Texto) { Texto = QStringLiteral("Resíduo"); }
 long double TIL_Residuos::ValorX(int Elemento) {
     const TSistema* s = sistema();
@@ -208,8 +207,8 @@ void TIL_Residuos::EscreveCauda() {
     EscreveAvisoValoresInvalidos();
 }
 
-TIL_ResiduosQuadraticos::TIL_ResiduosQuadraticos()
-    : TIL_Residuos(QStringLiteral("Resíduos quadráticos"), TipoResiduosQuadraticos, ModosID) {
+TIL_ResiduosQuadraticos::TIL_ResiduosQuadraticos(tContextoDosItens& Contexto)
+    : TIL_Residuos(Contexto, QStringLiteral("Resíduos quadráticos"), TipoResiduosQuadraticos, ModosID) {
     TituloPadraoD = TituloD = QStringLiteral("Desvios Quadráticos");
 }
 void TIL_ResiduosQuadraticos::TituloEixoY(QString& Texto) {
@@ -250,9 +249,9 @@ void tGraficoXY::ComentarioDaReta() {
 
 // 43: estimated against observed values
 
-TIL_GrafValEst_x_ValObserv::TIL_GrafValEst_x_ValObserv()
-    : tGraficoXY(QStringLiteral("Valores estimados x Valores observados"), TipoGrafValEst_x_ValObserv, CategoriaGrafico,
-                 1, ModosI) {
+TIL_GrafValEst_x_ValObserv::TIL_GrafValEst_x_ValObserv(tContextoDosItens& Contexto)
+    : tGraficoXY(Contexto, QStringLiteral("Valores estimados x Valores observados"), TipoGrafValEst_x_ValObserv,
+                 CategoriaGrafico, 1, ModosI) {
     Artigo = QStringLiteral("os");
     Causas = CausaAmostra | CausaTransformacoes | CausaModelo;
     Icone = 10;
@@ -287,8 +286,8 @@ void TIL_GrafValEst_x_ValObserv::EscreveCauda() {
 
 // 48: residual against deleted residual
 
-TIL_GrafResiduosDeletados::TIL_GrafResiduosDeletados()
-    : tGraficoXY(QStringLiteral("Resíduo x Resíduo deletado"), TipoGrafResiduosDeletados, CategoriaGrafico, 1,
+TIL_GrafResiduosDeletados::TIL_GrafResiduosDeletados(tContextoDosItens& Contexto)
+    : tGraficoXY(Contexto, QStringLiteral("Resíduo x Resíduo deletado"), TipoGrafResiduosDeletados, CategoriaGrafico, 1,
                  ModosID) {
     Artigo = QStringLiteral("os");
     Causas = CausaAmostra | CausaModelo;
@@ -323,12 +322,14 @@ void TIL_GrafResiduosDeletados::EscreveCauda() {
 
 // 49 and 50: normalised and studentized deleted residuals
 
-TIL_GrafResiduosNormalizados::TIL_GrafResiduosNormalizados()
-    : TIL_GrafResiduosNormalizados(QStringLiteral("Resíduos deletados normalizados"), TipoGrafResiduosNormalizados) {
+TIL_GrafResiduosNormalizados::TIL_GrafResiduosNormalizados(tContextoDosItens& Contexto)
+    : TIL_GrafResiduosNormalizados(Contexto, QStringLiteral("Resíduos deletados normalizados"),
+                                   TipoGrafResiduosNormalizados) {
     TituloPadraoD = TituloD = QStringLiteral("Desvios deletados normalizados");
 }
-TIL_GrafResiduosNormalizados::TIL_GrafResiduosNormalizados(const QString& Titulo, int32_t Tipo)
-    : tGraficoXY(Titulo, Tipo, CategoriaGrafico, 1, ModosID) {
+TIL_GrafResiduosNormalizados::TIL_GrafResiduosNormalizados(tContextoDosItens& Contexto, const QString& Titulo,
+                                                           int32_t Tipo)
+    : tGraficoXY(Contexto, Titulo, Tipo, CategoriaGrafico, 1, ModosID) {
     Artigo = QStringLiteral("os");
     Causas = CausaAmostra | CausaModelo;
     Icone = 10;
@@ -356,8 +357,9 @@ void TIL_GrafResiduosNormalizados::AjustaEscalas(TAChart& Chart) {
 void TIL_GrafResiduosNormalizados::LinhasAdicionais(TAChart& Chart) { Identidade(Chart); }
 void TIL_GrafResiduosNormalizados::EscreveCauda() { ComentarioDaReta(); }
 
-TIL_GrafResiduosStudentizados::TIL_GrafResiduosStudentizados()
-    : TIL_GrafResiduosNormalizados(QStringLiteral("Resíduos deletados studentizados"), TipoGrafResiduosStudentizados) {
+TIL_GrafResiduosStudentizados::TIL_GrafResiduosStudentizados(tContextoDosItens& Contexto)
+    : TIL_GrafResiduosNormalizados(Contexto, QStringLiteral("Resíduos deletados studentizados"),
+                                   TipoGrafResiduosStudentizados) {
     TituloPadraoD = TituloD = QStringLiteral("Desvios Deletados Studentizados");
 }
 void TIL_GrafResiduosStudentizados::TituloEixoX(QString& Texto) {
@@ -380,8 +382,9 @@ QString TIL_GrafResiduosStudentizados::TituloDoGrafico() { return QStringLiteral
 
 // 51: leverage against the squared normalised residual
 
-TIL_GrafHiiRi2::TIL_GrafHiiRi2()
-    : tGraficoXY(QStringLiteral("Hii x Resíduo normalizado quadrático"), TipoGrafHiiRi2, CategoriaGrafico, 1, ModosI) {
+TIL_GrafHiiRi2::TIL_GrafHiiRi2(tContextoDosItens& Contexto)
+    : tGraficoXY(Contexto, QStringLiteral("Hii x Resíduo normalizado quadrático"), TipoGrafHiiRi2, CategoriaGrafico, 1,
+                 ModosI) {
     Artigo = QStringLiteral("o");
     Causas = CausaAmostra | CausaModelo;
     Icone = 7;
@@ -434,8 +437,8 @@ void faixaDoEixo(const tEixoGrafico& Eixo, long double a, long double b, bool Ar
 }
 } // namespace
 
-TIL_GrafNormalidade::TIL_GrafNormalidade()
-    : tGraficoXY(QStringLiteral("Reta de Normalidade"), TipoGrafNormalidade, CategoriaGrafico, 1, ModosID) {
+TIL_GrafNormalidade::TIL_GrafNormalidade(tContextoDosItens& Contexto)
+    : tGraficoXY(Contexto, QStringLiteral("Reta de Normalidade"), TipoGrafNormalidade, CategoriaGrafico, 1, ModosID) {
     Artigo = QStringLiteral("a");
     Causas = CausaModelo;
     Icone = 10;
@@ -490,8 +493,9 @@ void TIL_GrafNormalidade::EscreveCauda() {
 // ---------------------------------------------------------------------------------------------------------------
 // 56: Kolmogorov-Smirnov
 
-TIL_GrafKolmogorov::TIL_GrafKolmogorov()
-    : tGraficoXY(QStringLiteral("Gráfico de Kolmogorov-Smirnov"), TipoGrafKolmogorov, CategoriaGrafico, 1, ModosID) {
+TIL_GrafKolmogorov::TIL_GrafKolmogorov(tContextoDosItens& Contexto)
+    : tGraficoXY(Contexto, QStringLiteral("Gráfico de Kolmogorov-Smirnov"), TipoGrafKolmogorov, CategoriaGrafico, 1,
+                 ModosID) {
     Artigo = QStringLiteral("o");
     Causas = CausaModelo | CausaSignificancias;
     Icone = 11;
@@ -581,8 +585,9 @@ void TIL_GrafKolmogorov::EscreveCauda() {
 // ---------------------------------------------------------------------------------------------------------------
 // 57: each residual against the previous one
 
-TIL_GrafAutoCorrelacao::TIL_GrafAutoCorrelacao()
-    : tGraficoXY(QStringLiteral("Gráfico de autocorrelação"), TipoGrafAutoCorrelacao, CategoriaGrafico, 1, ModosI) {
+TIL_GrafAutoCorrelacao::TIL_GrafAutoCorrelacao(tContextoDosItens& Contexto)
+    : tGraficoXY(Contexto, QStringLiteral("Gráfico de autocorrelação"), TipoGrafAutoCorrelacao, CategoriaGrafico, 1,
+                 ModosI) {
     Artigo = QStringLiteral("o");
     Causas = CausaModelo | CausaSignificancias;
     Icone = 7;

@@ -16,7 +16,6 @@
 
 namespace {
 
-TSistema* sistema() { return ServicosItens().Sistema; }
 
 constexpr long double MaiorBarra = 2147483647.0L;
 
@@ -47,11 +46,11 @@ long double PassoDasClasses(long double Maximo, int Divisoes) {
 // ---------------------------------------------------------------------------------------------------------------
 // 44 and 45: coefficients of variation
 
-TIL_GraficoDistrVariaveis::TIL_GraficoDistrVariaveis()
-    : TIL_GraficoDistrVariaveis(QStringLiteral("Distribuição das variáveis"), TipoGraficoDistrVariaveis) {}
+TIL_GraficoDistrVariaveis::TIL_GraficoDistrVariaveis(tContextoDosItens& Contexto)
+    : TIL_GraficoDistrVariaveis(Contexto, QStringLiteral("Distribuição das variáveis"), TipoGraficoDistrVariaveis) {}
 
-TIL_GraficoDistrVariaveis::TIL_GraficoDistrVariaveis(const QString& Titulo, int32_t Tipo)
-    : tItemGrafico(Titulo, Tipo, CategoriaGrafico, 3, ModosI) {
+TIL_GraficoDistrVariaveis::TIL_GraficoDistrVariaveis(tContextoDosItens& Contexto, const QString& Titulo, int32_t Tipo)
+    : tItemGrafico(Contexto, Titulo, Tipo, CategoriaGrafico, 3, ModosI) {
     Artigo = QStringLiteral("a");
     Causas = CausaModelo;
     Icone = 2;
@@ -101,8 +100,10 @@ void TIL_GraficoDistrVariaveis::CalculaLayout() {
     chart.EscalaX.Passo = MaximoEscala / x.Divisoes;
     chart.EscalaX.Automatica = true;
     chart.EscalaX.MostraGrade = true;
-    chart.EscalaY.FormataRotulo = NomesTransformados() ? TFormataRotulo(tItemGrafico::NomeTransformadoNoEixo)
-                                                       : TFormataRotulo(tItemGrafico::NomeDaVariavelNoEixo);
+    if (NomesTransformados())
+        chart.EscalaY.FormataRotulo = [this](QString& t, long double v) { NomeTransformadoNoEixo(t, v); };
+    else
+        chart.EscalaY.FormataRotulo = [this](QString& t, long double v) { NomeDaVariavelNoEixo(t, v); };
     chart.EscalaY.Passo = 1;
     chart.EscalaY.Automatica = false;
     chart.EscalaY.MostraGrade = false;
@@ -144,8 +145,8 @@ void TIL_GraficoDistrVariaveis::EscreveConteudo(int Argumento) {
     InsereGrafico(chart);
 }
 
-TIL_GrafDistrVariaveisNaoT::TIL_GrafDistrVariaveisNaoT()
-    : TIL_GraficoDistrVariaveis(QStringLiteral("Distribuição das variáveis não transformadas"),
+TIL_GrafDistrVariaveisNaoT::TIL_GrafDistrVariaveisNaoT(tContextoDosItens& Contexto)
+    : TIL_GraficoDistrVariaveis(Contexto, QStringLiteral("Distribuição das variáveis não transformadas"),
                                 TipoGrafDistrVariaveisNaoT) {
     Causas = CausaModelo | CausaSignificancias;
 }
@@ -192,8 +193,8 @@ long double CurvaNormalHistograma(long double X) {
     return c.Fator * std::exp(-d * d / (2 * c.Variancia));
 }
 
-TIL_Histograma::TIL_Histograma()
-    : tItemGrafico(QStringLiteral("Histograma"), TipoHistograma, CategoriaGrafico, 4, ModosID) {
+TIL_Histograma::TIL_Histograma(tContextoDosItens& Contexto)
+    : tItemGrafico(Contexto, QStringLiteral("Histograma"), TipoHistograma, CategoriaGrafico, 4, ModosID) {
     Artigo = QStringLiteral("o");
     Causas = CausaModelo;
     Icone = 3;
@@ -325,7 +326,8 @@ void TIL_Histograma::Figuras(tFigurasDoItem& Lista) const {
 // ---------------------------------------------------------------------------------------------------------------
 // 53: ogive
 
-TIL_Ogiva::TIL_Ogiva() : tItemGrafico(QStringLiteral("Ogiva de frequências"), TipoOgiva, CategoriaGrafico, 5, ModosID) {
+TIL_Ogiva::TIL_Ogiva(tContextoDosItens& Contexto)
+    : tItemGrafico(Contexto, QStringLiteral("Ogiva de frequências"), TipoOgiva, CategoriaGrafico, 5, ModosID) {
     Artigo = QStringLiteral("o");
     Causas = CausaModelo;
     Icone = 5;
@@ -445,8 +447,9 @@ void TIL_Ogiva::DescrevePontoGrafico(QString& Linha1, QString& Linha2, QString& 
 // ---------------------------------------------------------------------------------------------------------------
 // 54: outlier indication
 
-TIL_GrafOutliers::TIL_GrafOutliers()
-    : tItemGraficoXAmostragem(QStringLiteral("Indicação de outliers"), TipoGrafOutliers, CategoriaGrafico, 1, ModosID) {
+TIL_GrafOutliers::TIL_GrafOutliers(tContextoDosItens& Contexto)
+    : tItemGraficoXAmostragem(Contexto, QStringLiteral("Indicação de outliers"), TipoGrafOutliers, CategoriaGrafico, 1,
+                              ModosID) {
     Artigo = QStringLiteral("a");
     TituloPadraoD = TituloD = QStringLiteral("Indicação de elementos discrepantes");
     LimiteOutliers = 0;
@@ -549,7 +552,7 @@ void TIL_GrafOutliers::EscreveCriterio() {
         AplicaFonteCorpo(false);
     };
     auto textoDoValor = [&](long double v) {
-        const TGridOrvanDados* g = ServicosItens().Planilha;
+        const TGridOrvanDados* g = Contexto.Planilha;
         return g ? g->TextoDoValor(g->ColunaDaVariavelDependente(), v) : numero(v);
     };
     auto w = [&](const QString& t) { Editor->Escreve(t); };

@@ -73,9 +73,9 @@ QString comIndice(const char* Nome, int i, const char* Campo) {
 // ---------------------------------------------------------------------------------------------------------------
 // Homogenisation-factor extrapolation
 
-TIL_ExtrapolacaoFatores::TIL_ExtrapolacaoFatores()
-    : tItemTabelaNoTexto(QStringLiteral("Extrapolações dos fatores de homogeneização"), TipoExtrapolacaoFatores,
-                         CategoriaTabela, ModosD) {
+TIL_ExtrapolacaoFatores::TIL_ExtrapolacaoFatores(tContextoDosItens& Contexto)
+    : tItemTabelaNoTexto(Contexto, QStringLiteral("Extrapolações dos fatores de homogeneização"),
+                         TipoExtrapolacaoFatores, CategoriaTabela, ModosD) {
     Artigo = QStringLiteral("as");
     Causas = CausaAmostra | CausaTransformacoes | CausaSemTexto | CausaSignificancias | CausaAvaliando;
     Icone = 1;
@@ -87,8 +87,8 @@ uint8_t TIL_ExtrapolacaoFatores::SituacaoNaNorma() {
     return k.niaj || k.nvia ? 2 : 1;
 }
 
-void TIL_ExtrapolacaoFatores::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaNoTexto::CopiaConfiguracoes(Outro);
+void TIL_ExtrapolacaoFatores::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaNoTexto::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     if (const auto* o = dynamic_cast<const TIL_ExtrapolacaoFatores*>(&Outro)) copiaOpcoes(*this, *o, opcoesFatores);
 }
 
@@ -121,7 +121,7 @@ void TIL_ExtrapolacaoFatores::CalculaLayout() {
     MenorProduto = 1e308L;
     MaiorProduto = -1e308L;
     AbaixoDoConjunto = AcimaDoConjunto = ElementosNoConjunto = 0;
-    TSistema* s = ServicosItens().Sistema;
+    TSistema* s = Contexto.Sistema;
     if (!s || !s->Grade) return;
     const TGradeSistema& g = *s->Grade;
     s->LevantaStatusDasVariaveis();
@@ -452,7 +452,7 @@ QString TIL_ExtrapolacaoFatores::textoFatoresNaoUsados() const {
 }
 
 QString TIL_ExtrapolacaoFatores::textoElementosNaoUsados() const {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const int n = s ? s->AmostragensDesativadas : 0, sn = s ? s->AmostragensSaneadas : 0;
     if (n > 0 && sn <= 0)
         return QStringLiteral(" (incluindo os elementos da amostra marcados na planilha como \"não usados\")");
@@ -638,7 +638,7 @@ void TIL_ExtrapolacaoFatores::escreveComentarioDosFatores() {
 }
 
 void TIL_ExtrapolacaoFatores::escreveComentarioDosElementos() {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const int n = s ? s->AmostragensDesativadas : 0, sn = s ? s->AmostragensSaneadas : 0;
     AplicaFonteComentarios(true);
     Editor->DefineEspacoAntes(85);
@@ -796,8 +796,8 @@ void TIL_ExtrapolacaoFatores::Figuras(tFigurasDoItem& Lista) const {
 // ---------------------------------------------------------------------------------------------------------------
 // Homogenised value equation
 
-TIL_EquacaoHomog::TIL_EquacaoHomog()
-    : tItemTexto(QStringLiteral("Equação do valor homogeneizado"), TipoEquacaoHomog, CategoriaTexto, ModosD) {
+TIL_EquacaoHomog::TIL_EquacaoHomog(tContextoDosItens& Contexto)
+    : tItemTexto(Contexto, QStringLiteral("Equação do valor homogeneizado"), TipoEquacaoHomog, CategoriaTexto, ModosD) {
     Artigo = QStringLiteral("o");
     Causas = CausaTransformacoes | CausaSemTexto;
     Icone = 0;
@@ -808,8 +808,8 @@ void TIL_EquacaoHomog::DefineOpcoesPadrao() {
     for (const auto& o : opcoesEquacao) this->*o.Membro = true;
 }
 
-void TIL_EquacaoHomog::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTexto::CopiaConfiguracoes(Outro);
+void TIL_EquacaoHomog::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTexto::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     if (const auto* o = dynamic_cast<const TIL_EquacaoHomog*>(&Outro)) copiaOpcoes(*this, *o, opcoesEquacao);
 }
 
@@ -834,8 +834,7 @@ namespace {
 QString semCrLf(QString t) { return t.replace(QStringLiteral("\r\n"), QStringLiteral("\r")); }
 
 // The description a column's variable keeps in the sheet (the regression system's grid has none).
-QString descricaoDaColuna(int Coluna) {
-    const TGridOrvanDados* p = ServicosItens().Planilha;
+QString descricaoDaColuna(const TGridOrvanDados* p, int Coluna) {
     const TVariavel* v = p && Coluna >= 1 ? p->VariavelDaColuna(Coluna) : nullptr;
     return v ? v->Descricao : QString();
 }
@@ -852,7 +851,7 @@ void TIL_EquacaoHomog::EscreveDescricaoVariavel(const QString& Descricao) {
 }
 
 void TIL_EquacaoHomog::EscreveItemVariavel(int Coluna, bool Destaque, bool MostraDescricao, bool MarcaFator) {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const TGradeSistema* g = s ? s->Grade : nullptr;
     if (!g) return;
     AplicaFonteCorpo(false);
@@ -862,7 +861,7 @@ void TIL_EquacaoHomog::EscreveItemVariavel(int Coluna, bool Destaque, bool Mostr
     AplicaFonteCorpo(false);
     if (MarcaFator && g->FatorDeHomogeneizacao(Coluna))
         Editor->Escreve(QStringLiteral("  ( fator de homogeneização ) "));
-    const QString descricao = MostraDescricao ? descricaoDaColuna(Coluna) : QString();
+    const QString descricao = MostraDescricao ? descricaoDaColuna(Contexto.Planilha, Coluna) : QString();
     if (!descricao.isEmpty()) {
         Editor->DefineEspacoDepois(57);
         Editor->Escreve(QStringLiteral(": \r"));
@@ -889,7 +888,7 @@ void TIL_EquacaoHomog::EscreveConteudo(int Argumento) {
     AplicaFonteCorpo(true);
     Editor->Escreve(QStringLiteral("\r"));
 
-    TSistema* s = ServicosItens().Sistema;
+    TSistema* s = Contexto.Sistema;
     const TGradeSistema* g = s ? s->Grade : nullptr;
     int coluna = s ? s->ColunaDaVariavel(1) : 0;
     if (g && coluna < 1) coluna = g->ColunaDaVariavelDependente();
@@ -919,7 +918,7 @@ void TIL_EquacaoHomog::EscreveConteudo(int Argumento) {
         return produto ? g->VariavelUsada(st.Coluna) : equacaoV.contains(QLatin1Char('[') + st.Nome + QLatin1Char(']'));
     };
     const QString nomeAvaliar = s->NomeDaVariavel(1).isEmpty() ? nomeV : s->NomeDaVariavel(1);
-    const QString descricaoV = descricaoDaColuna(coluna);
+    const QString descricaoV = descricaoDaColuna(Contexto.Planilha, coluna);
 
     AplicaFonteCorpo(false);
     Editor->Escreve(QStringLiteral("Valor a avaliar = "));
@@ -932,7 +931,7 @@ void TIL_EquacaoHomog::EscreveConteudo(int Argumento) {
     Editor->DefineEspacoDepois(0);
 
     if (equacao) {
-        EscreveEquacaoDeVariavel(Editor, nomeV, equacaoV, FormatoDestaques, FormatoDoCorpo, DestacaOutras);
+        EscreveEquacaoDeVariavel(Contexto, Editor, nomeV, equacaoV, FormatoDestaques, FormatoDoCorpo, DestacaOutras);
         Editor->DefineRecuos(0, 0);
         Editor->DefineEspacoDepois(0);
         Editor->Escreve(QStringLiteral("\r"));

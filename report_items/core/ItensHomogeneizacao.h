@@ -28,11 +28,11 @@ struct tElementoFatores {
 
 class TIL_ExtrapolacaoFatores : public tItemTabelaNoTexto {
 public:
-    TIL_ExtrapolacaoFatores();
+    explicit TIL_ExtrapolacaoFatores(tContextoDosItens& Contexto);
     uint8_t SituacaoNaNorma() override;
     void CalculaLayout() override;
     void EscreveConteudo(int Argumento) override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
     int32_t AlturaLinha(int Linha) override;
@@ -97,10 +97,10 @@ private:
 
 class TIL_EquacaoHomog : public tItemTexto {
 public:
-    TIL_EquacaoHomog();
+    explicit TIL_EquacaoHomog(tContextoDosItens& Contexto);
     void DefineOpcoesPadrao() override;
     void EscreveConteudo(int Argumento) override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
     void Figuras(tFigurasDoItem& Lista) const override;

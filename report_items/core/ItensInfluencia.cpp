@@ -30,8 +30,9 @@ bool alavancagensProntas(const TSistema* s) {
 // ---------------------------------------------------------------------------------------------------------------
 // Cook's distance
 
-TIL_TesteCook::TIL_TesteCook()
-    : tItemTabelaElementosAmostra(QStringLiteral("Efeitos de cada observação na regressão - Distância de Cook"),
+TIL_TesteCook::TIL_TesteCook(tContextoDosItens& Contexto)
+    : tItemTabelaElementosAmostra(Contexto,
+                                  QStringLiteral("Efeitos de cada observação na regressão - Distância de Cook"),
                                   TipoTesteCook, CategoriaTabela, ModosI) {
     Artigo = QStringLiteral("os");
     Causas = CausaModelo | CausaSignificancias;
@@ -42,8 +43,8 @@ TIL_TesteCook::TIL_TesteCook()
 
 uint8_t TIL_TesteCook::SituacaoNaNorma() { return CriteriosAtivos.nfo ? 2 : 1; }
 
-void TIL_TesteCook::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaElementosAmostra::CopiaConfiguracoes(Outro);
+void TIL_TesteCook::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaElementosAmostra::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     if (const auto* o = dynamic_cast<const TIL_TesteCook*>(&Outro)) {
         IncluiTesteEmpirico = o->IncluiTesteEmpirico;
         TesteEmpirico = o->TesteEmpirico;
@@ -70,7 +71,7 @@ void TIL_TesteCook::GravaConfiguracoes() {
 }
 
 long double TIL_TesteCook::DistanciaDeCook(int i) const {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     if (!alavancagensProntas(s) || i < 1 || i > s->NumeroDeAmostragens) return NAN;
     const int k = s->NumeroDeVariaveis;
     const long double h = s->Alavancagens[i];
@@ -84,7 +85,7 @@ long double TIL_TesteCook::DistanciaDeCook(int i) const {
 }
 
 long double TIL_TesteCook::LimiteEmpirico() const {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const int n = s ? s->NumeroDeAmostragens : 0, k = s ? s->NumeroDeVariaveis : 0;
     switch (TesteEmpirico) {
     case 1: return n > 0 ? 4.0L / n : NAN;
@@ -156,7 +157,7 @@ void TIL_TesteCook::TextoCelula(int Coluna, int Linha, QString& Texto) {
         }
         return;
     }
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     if (!s || Linha > s->NumeroDeAmostragens) return;
     const auto relatorio = [this](long double v) { return NoRelatorio(v); };
     switch (real) {
@@ -192,7 +193,7 @@ QString TIL_TesteCook::contagem(int c, bool Maiuscula) const {
 }
 
 void TIL_TesteCook::EscreveLimiteEmpirico() {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const int n = s->NumeroDeAmostragens, k = s->NumeroDeVariaveis;
     QString v;
     switch (TesteEmpirico) {
@@ -215,7 +216,7 @@ void TIL_TesteCook::EscreveConteudo(int Argumento) {
     figuras_.clear();
     tItemTabelaElementosAmostra::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const int n = s->NumeroDeAmostragens;
     const int colunas = IncluiTesteEmpirico ? 5 : 4;
     InfluentesLc = InfluentesEmpirico = 0;
@@ -345,7 +346,7 @@ void TIL_TesteCook::escreveComentarios() {
 }
 
 void TIL_TesteCook::escreveComentarioEmpirico() {
-    const int n = ServicosItens().Sistema->NumeroDeAmostragens;
+    const int n = Contexto.Sistema->NumeroDeAmostragens;
     const int c = InfluentesEmpirico;
     const int metade = n >> 1, quarto = n >> 2, terco = n / 3;
     const QString cs = QString::number(c), ns = QString::number(n);
@@ -488,9 +489,9 @@ void TIL_TesteCook::escreveComentarioEmpirico() {
 // ---------------------------------------------------------------------------------------------------------------
 // Deleted residuals
 
-TIL_TabResiduosDeletados::TIL_TabResiduosDeletados()
-    : tItemTabelaElementosAmostra(QStringLiteral("Resíduos deletados"), TipoTabResiduosDeletados, CategoriaTabela,
-                                  ModosID) {
+TIL_TabResiduosDeletados::TIL_TabResiduosDeletados(tContextoDosItens& Contexto)
+    : tItemTabelaElementosAmostra(Contexto, QStringLiteral("Resíduos deletados"), TipoTabResiduosDeletados,
+                                  CategoriaTabela, ModosID) {
     Artigo = QStringLiteral("os");
     TituloPadraoD = TituloD = QStringLiteral("Desvios Deletados");
     Causas = CausaModelo;
@@ -504,8 +505,8 @@ void TIL_TabResiduosDeletados::DefineOpcoesPadrao() {
     ColunasIguais = Normalizado = Studentizado = true;
 }
 
-void TIL_TabResiduosDeletados::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaElementosAmostra::CopiaConfiguracoes(Outro);
+void TIL_TabResiduosDeletados::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaElementosAmostra::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     if (const auto* o = dynamic_cast<const TIL_TabResiduosDeletados*>(&Outro)) {
         ColunasIguais = o->ColunasIguais;
         Normalizado = o->Normalizado;
@@ -532,7 +533,7 @@ void TIL_TabResiduosDeletados::GravaConfiguracoes() {
 }
 
 long double TIL_TabResiduosDeletados::Valor(int Coluna, int i) const {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     if (!alavancagensProntas(s) || i < 1 || i > s->NumeroDeAmostragens) return NAN;
     const long double h = s->Alavancagens[i];
     const int gl = s->NumeroDeAmostragens - s->NumeroDeVariaveis - 1;
@@ -566,7 +567,7 @@ void TIL_TabResiduosDeletados::TextoCelula(int Coluna, int Linha, QString& Texto
         }
         return;
     }
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     if (!s || Linha > s->NumeroDeAmostragens) return;
     if (Coluna == 0) {
         Texto = QString::number(s->NumeroDaAmostragem(Linha));
@@ -610,7 +611,7 @@ void TIL_TabResiduosDeletados::EscreveConteudo(int Argumento) {
     figuras_.clear();
     tItemTabelaElementosAmostra::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const int n = s->NumeroDeAmostragens;
     const bool d = Modo == ModalidadeDescritiva;
     VaiParaAntesDaTabela();

@@ -6,11 +6,11 @@
 
 class TIL_TesteCook : public tItemTabelaElementosAmostra {
 public:
-    TIL_TesteCook();
+    explicit TIL_TesteCook(tContextoDosItens& Contexto);
     uint8_t SituacaoNaNorma() override;
     void CalculaLayout() override;
     void EscreveConteudo(int Argumento) override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
     void TextoCelula(int Coluna, int Linha, QString& Texto) override;
@@ -46,11 +46,11 @@ private:
 
 class TIL_TabResiduosDeletados : public tItemTabelaElementosAmostra {
 public:
-    TIL_TabResiduosDeletados();
+    explicit TIL_TabResiduosDeletados(tContextoDosItens& Contexto);
     void DefineOpcoesPadrao() override;
     void CalculaLayout() override;
     void EscreveConteudo(int Argumento) override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
     void TextoCelula(int Coluna, int Linha, QString& Texto) override;

@@ -44,8 +44,8 @@ QString TextoDataDoLaudo(const QDate& Data, uint8_t Formato, bool DiaDaSemana) {
 
 // ---- user information
 
-TIL_InfoUsuario::TIL_InfoUsuario()
-    : tItemTexto(QStringLiteral("Informações do usuário"), TipoInfoUsuario, CategoriaTexto, ModosID) {
+TIL_InfoUsuario::TIL_InfoUsuario(tContextoDosItens& Contexto)
+    : tItemTexto(Contexto, QStringLiteral("Informações do usuário"), TipoInfoUsuario, CategoriaTexto, ModosID) {
     Artigo = QStringLiteral("as");
     Causas = CausaUsuarioOuDisco;
     Icone = 0;
@@ -94,7 +94,7 @@ void TIL_InfoUsuario::EscreveConteudo(int Argumento) {
         valor(QStringLiteral("Computador: "), c);
     }
     if (DataDoLaudo) {
-        const auto& hoje = ServicosItens().Hoje;
+        const auto& hoje = Contexto.Hoje;
         valor(QStringLiteral("Laudo elaborado "),
               TextoDataDoLaudo(hoje ? hoje() : QDate::currentDate(), FormatoDaData, DiaDaSemana));
     }
@@ -108,14 +108,14 @@ void TIL_InfoUsuario::EscreveConteudo(int Argumento) {
     if (IncluirComentarios && !EscritaCancelada()) {
         Editor->VaiParaMarcador(Codigo + SufixoComentarios);
         AplicaFonteComentarios(true);
-        const auto& norma = ServicosItens().NormaSelecionada;
+        const auto& norma = Contexto.NormaSelecionada;
         Editor->Escreve(QStringLiteral("\rEste relatório foi elaborado segundo os critérios definidos em \"") +
                         (norma ? norma() : QString()) + QStringLiteral("\" \r"));
     }
 }
 
 QList<TIL_InfoUsuario::tLinha> TIL_InfoUsuario::linhasDoArquivoDeDados() const {
-    const auto& arq = ServicosItens().ArquivoDeDados;
+    const auto& arq = Contexto.ArquivoDeDados;
     const QString nome = arq ? arq() : QString();
     const QFileInfo fi(nome);
     if (nome.isEmpty() || fi.fileName() == NomePlanilhaNaoGravada || !fi.exists())
@@ -172,8 +172,8 @@ bool TIL_InfoUsuario::ReescreveArquivoDeDados() {
     return true;
 }
 
-void TIL_InfoUsuario::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTexto::CopiaConfiguracoes(Outro);
+void TIL_InfoUsuario::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTexto::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     const auto* o = dynamic_cast<const TIL_InfoUsuario*>(&Outro);
     if (!o) return;
     NomeDoPrograma = o->NomeDoPrograma;
@@ -219,15 +219,15 @@ void TIL_InfoUsuario::GravaConfiguracoes() {
 
 // ---- technical summary
 
-TIL_ResumoTecnico::TIL_ResumoTecnico()
-    : tItemTexto(QStringLiteral("Resumo técnico"), TipoResumoTecnico, CategoriaTexto, ModosID) {
+TIL_ResumoTecnico::TIL_ResumoTecnico(tContextoDosItens& Contexto)
+    : tItemTexto(Contexto, QStringLiteral("Resumo técnico"), TipoResumoTecnico, CategoriaTexto, ModosID) {
     Artigo = QStringLiteral("o");
     Causas = CausaResumoTecnico;
     Icone = 0;
 }
 
 bool TIL_ResumoTecnico::ResumoEmBranco() const {
-    const auto& r = ServicosItens().ResumoTecnico;
+    const auto& r = Contexto.ResumoTecnico;
     const DocumentoRico* d = r ? r() : nullptr;
     return !d || (d->corpo()->toPlainText().trimmed().isEmpty() && d->imagens().isEmpty());
 }
@@ -245,7 +245,7 @@ void TIL_ResumoTecnico::EscreveConteudo(int Argumento) {
         AplicaFonteCorpo(false);
         return;
     }
-    DocumentoRico* resumo = ServicosItens().ResumoTecnico();
+    DocumentoRico* resumo = Contexto.ResumoTecnico();
     resumo->pagina = Editor->Documento()->pagina;
     // Pictures of the summary are resources of its own document: the report gets them under the same names.
     QTextDocument* destino = Editor->Documento()->corpo();

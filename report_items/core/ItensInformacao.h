@@ -7,10 +7,10 @@
 
 class TIL_InfoUsuario : public tItemTexto {
 public:
-    TIL_InfoUsuario();
+    explicit TIL_InfoUsuario(tContextoDosItens& Contexto);
     void DefineOpcoesPadrao() override;
     void EscreveConteudo(int Argumento) override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
     // The data file lines name another file, or another date, than the current data file has.
@@ -46,7 +46,7 @@ inline const QString ChaveNomeDoComputador = QStringLiteral("XINCO");
 
 class TIL_ResumoTecnico : public tItemTexto {
 public:
-    TIL_ResumoTecnico();
+    explicit TIL_ResumoTecnico(tContextoDosItens& Contexto);
     void EscreveConteudo(int Argumento) override;
     bool ResumoEmBranco() const;
 };

@@ -13,27 +13,20 @@
 #include <algorithm>
 #include <cmath>
 
-std::vector<long double> ValoresPorVariavel;
-
 namespace {
 
 constexpr TCor Vermelho = 255;
 
-int variadaX = 0, variadaY = 0;
-
-TSistema* sistema() { return ServicosItens().Sistema; }
-
 // The estimate at the projection point with the varied values in place; NAN when the model cannot take them.
-long double estimaNaProjecao() {
-    const TSistema* s = sistema();
+long double estimaNaProjecao(const TSistema* s, const std::vector<long double>& Valores) {
     const int k = s ? s->NumeroDeVariaveis : 0;
-    if (k < 1 || int(ValoresPorVariavel.size()) <= k) return NAN;
-    const long double r = s->EstimativaDosValores(ValoresPorVariavel.data() + 1);
+    if (k < 1 || int(Valores.size()) <= k) return NAN;
+    const long double r = s->EstimativaDosValores(Valores.data() + 1);
     if (ErroMatematico || !std::isfinite(r) || std::fabs(r) >= ValorGrande) return NAN;
     return r;
 }
 
-bool variavelValida(int v) { return v >= 1 && v < int(ValoresPorVariavel.size()); }
+bool variavelValida(const std::vector<long double>& Valores, int v) { return v >= 1 && v < int(Valores.size()); }
 
 // Where a format goes whole into a chart of the list, the chart keeps what makes it that chart: its variables,
 // its columns, its selection and its picture; everything else is the format's.
@@ -57,33 +50,33 @@ void copiaNoGrafico(const tRegistroGrafico& Origem, tRegistroGrafico& Destino, b
 
 // ---- the estimate functions
 
-void DefineVariaveisVariadas(int VariavelX, int VariavelY) {
-    variadaX = VariavelX;
-    variadaY = VariavelY;
+void tItemMultiGraficos::DefineVariaveisVariadas(int VariavelX, int VariavelY) {
+    VariadaX = VariavelX;
+    VariadaY = VariavelY;
 }
 
-long double EstimativaNoPonto(long double X) {
-    if (!variavelValida(variadaX)) return NAN;
+long double tItemMultiGraficos::EstimativaNoPonto(long double X) {
+    if (!variavelValida(ValoresPorVariavel, VariadaX)) return NAN;
     ErroMatematico = 0;
-    long double& v = ValoresPorVariavel[size_t(variadaX)];
+    long double& v = ValoresPorVariavel[size_t(VariadaX)];
     const long double antes = v;
     v = X;
-    const long double r = estimaNaProjecao();
+    const long double r = estimaNaProjecao(sistema(), ValoresPorVariavel);
     v = antes;
     ErroMatematico = 0;
     return r;
 }
 
-long double EstimativaNoPlano(long double X, long double Y) {
-    if (!variavelValida(variadaX) || !variavelValida(variadaY)) return NAN;
+long double tItemMultiGraficos::EstimativaNoPlano(long double X, long double Y) {
+    if (!variavelValida(ValoresPorVariavel, VariadaX) || !variavelValida(ValoresPorVariavel, VariadaY)) return NAN;
     // One failed point must not mark the next one failed: every point is judged by itself.
     ErroMatematico = 0;
-    long double& a = ValoresPorVariavel[size_t(variadaX)];
-    long double& b = ValoresPorVariavel[size_t(variadaY)];
+    long double& a = ValoresPorVariavel[size_t(VariadaX)];
+    long double& b = ValoresPorVariavel[size_t(VariadaY)];
     const long double antesA = a, antesB = b;
     a = X;
     b = Y;
-    const long double r = estimaNaProjecao();
+    const long double r = estimaNaProjecao(sistema(), ValoresPorVariavel);
     a = antesA;
     b = antesB;
     ErroMatematico = 0;
@@ -92,9 +85,9 @@ long double EstimativaNoPlano(long double X, long double Y) {
 
 // ---- construction
 
-tItemMultiGraficos::tItemMultiGraficos(const QString& Titulo, int32_t Tipo, uint8_t Categoria, uint8_t Subtipo,
-                                       uint8_t Modos)
-    : tItemGraficoXYAmostragem(Titulo, Tipo, Categoria, Subtipo, Modos) {
+tItemMultiGraficos::tItemMultiGraficos(tContextoDosItens& Contexto, const QString& Titulo, int32_t Tipo,
+                                       uint8_t Categoria, uint8_t Subtipo, uint8_t Modos)
+    : tItemGraficoXYAmostragem(Contexto, Titulo, Tipo, Categoria, Subtipo, Modos) {
     FormatoGrafico.FormatoMultiGrafico = 1;
     tEstadoDosEixos& e = EstadoDosEixos();
     const tOpcoesRelatorio& o = OpcoesRelatorio();
@@ -187,9 +180,9 @@ bool tItemMultiGraficos::MesmaFamilia(const tItemLaudo& Outro) const {
     return false;
 }
 
-void tItemMultiGraficos::CopiaConfiguracoes(const tItemLaudo& Outro) {
+void tItemMultiGraficos::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
     if (&Outro == this) return;
-    tItemGraficoXYAmostragem::CopiaConfiguracoes(Outro);
+    tItemGraficoXYAmostragem::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     FormatoGrafico.FormatoMultiGrafico = 1;
     const auto* multi = dynamic_cast<const tItemMultiGraficos*>(&Outro);
     if (multi) {
@@ -228,7 +221,8 @@ void tItemMultiGraficos::CopiaListaGraficos(const tItemMultiGraficos& Origem, tI
     Destino.SelecionaGrafico(Destino.GraficoAtual);
 }
 
-void tItemMultiGraficos::CopiaFormatoDeGrafico(const tItemLaudo& Origem, tItemMultiGraficos& Destino) {
+void tItemMultiGraficos::CopiaFormatoDeGrafico(const tItemLaudo& Origem, tItemMultiGraficos& Destino,
+                                               bool AplicaSomenteAparencia) {
     const auto* g = dynamic_cast<const tItemGrafico*>(&Origem);
     if (!g || &Origem == &Destino) return;
     const tRegistroGrafico fonte = g->FormatoGrafico;
@@ -311,9 +305,9 @@ bool tItemMultiGraficos::AlgumGraficoEscrito() const {
 
 // ---- the projection point
 
-bool tItemMultiGraficos::AvaliandoTemValores() {
+bool tItemMultiGraficos::AvaliandoTemValores() const {
     const TSistema* s = sistema();
-    if (!s || CaracteristicasDoAvaliando.isEmpty() || ContaCaracteristicasNaoInformadas() != 0) return false;
+    if (!s || CaracteristicasDoAvaliando.isEmpty() || ContaCaracteristicasNaoInformadas(Contexto) != 0) return false;
     // A list of names alone, or one that lacks a model variable, gives no point to project on.
     for (int j = 2; j <= s->NumeroDeVariaveis; ++j) {
         QString texto;
@@ -323,7 +317,7 @@ bool tItemMultiGraficos::AvaliandoTemValores() {
     return true;
 }
 
-int tItemMultiGraficos::PontoDeProjecaoEfetivo(int PontoProjecao) {
+int tItemMultiGraficos::PontoDeProjecaoEfetivo(int PontoProjecao) const {
     if (PontoProjecao == 3) return 3;
     if (PontoProjecao == 1 && AvaliandoTemValores()) return 1;
     return 2;

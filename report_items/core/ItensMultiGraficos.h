@@ -13,16 +13,6 @@
 
 using tArrayGraficos = std::vector<tRegistroGrafico>;
 
-// The projection point of the chart being drawn: one raw value per model variable, ValoresPorVariavel[v] for
-// variable v (index 0 unused). The estimate functions vary one or two of them and leave the rest.
-extern std::vector<long double> ValoresPorVariavel;
-// The model variables EstimativaNoPonto and EstimativaNoPlano vary.
-void DefineVariaveisVariadas(int VariavelX, int VariavelY);
-// The estimate of the dependent, in its own scale, with the varied variable at X (and the second at Y) and
-// every other variable at the projection point; NAN where the model cannot be evaluated there.
-long double EstimativaNoPonto(long double X);
-long double EstimativaNoPlano(long double X, long double Y);
-
 // What the last write drew of one chart of the list, kept so that it can be checked without reading pixels.
 struct tPontoDaSuperficie {
     long double X, Y, Z;
@@ -44,7 +34,8 @@ struct tDesenhoDaLista {
 
 class tItemMultiGraficos : public tItemGraficoXYAmostragem {
 public:
-    tItemMultiGraficos(const QString& Titulo, int32_t Tipo, uint8_t Categoria, uint8_t Subtipo, uint8_t Modos);
+    tItemMultiGraficos(tContextoDosItens& Contexto, const QString& Titulo, int32_t Tipo, uint8_t Categoria,
+                       uint8_t Subtipo, uint8_t Modos);
 
     // --- slots of the multi-chart family
     virtual void NomeVariavelX(int Variavel, QString& Texto);
@@ -74,7 +65,7 @@ public:
     void CalculaLayout() override;
     void DefineFormatosPadrao() override;
     void DefineOpcoesPadrao() override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
     void Figuras(tFigurasDoItem& Lista) const override;
@@ -86,7 +77,8 @@ public:
     // The source's list, whole, into the target; the target's count follows the list's length.
     static void CopiaListaGraficos(const tItemMultiGraficos& Origem, tItemMultiGraficos& Destino);
     // A single chart's format into every chart of the target, its title font from the source's subtitle.
-    static void CopiaFormatoDeGrafico(const tItemLaudo& Origem, tItemMultiGraficos& Destino);
+    static void CopiaFormatoDeGrafico(const tItemLaudo& Origem, tItemMultiGraficos& Destino,
+                                      bool AplicaSomenteAparencia);
     // The shared chart control made ready for one chart of the list.
     void ConfiguraGraficoDaLista(const tRegistroGrafico& Formato);
 
@@ -99,11 +91,18 @@ public:
     bool AlgumGraficoEscrito() const;
 
     // The property under appraisal has a value for every model variable.
-    static bool AvaliandoTemValores();
+    bool AvaliandoTemValores() const;
     // The projection point a chart's setting stands for: 1 only when the property has values, 3, else 2.
-    static int PontoDeProjecaoEfetivo(int PontoProjecao);
+    int PontoDeProjecaoEfetivo(int PontoProjecao) const;
     // ValoresPorVariavel at that point.
-    static void PreencheProjecao(int Ponto);
+    void PreencheProjecao(int Ponto);
+
+    // The model variables EstimativaNoPonto and EstimativaNoPlano vary.
+    void DefineVariaveisVariadas(int VariavelX, int VariavelY);
+    // The estimate of the dependent, in its own scale, with the varied variable at X (and the second at Y) and
+    // every other variable at the projection point; NAN where the model cannot be evaluated there.
+    long double EstimativaNoPonto(long double X);
+    long double EstimativaNoPlano(long double X, long double Y);
     // The code, "GR" and a random number: the name of a chart's picture.
     QString NovoNomeDeImagem() const;
 
@@ -120,8 +119,13 @@ public:
     std::vector<std::pair<long double, long double>> PontosDaSuperficie;
     // What the last write drew, chart by chart.
     std::vector<tDesenhoDaLista> DesenhosDaLista;
+    // The projection point of the chart being drawn: one raw value per model variable, ValoresPorVariavel[v] for
+    // variable v (index 0 unused). The estimate functions vary one or two of them and leave the rest.
+    std::vector<long double> ValoresPorVariavel;
 
 protected:
+    // The model variables the estimate functions vary.
+    int VariadaX = 0, VariadaY = 0;
     // The chart whose drawing is being recorded (nullptr outside a drawing).
     tDesenhoDaLista* DesenhoAtual = nullptr;
     tDesenhoDaLista& IniciaDesenho(int Grafico);
@@ -153,7 +157,7 @@ protected:
 
 class TIL_Multicolinearidade : public tItemMultiGraficos {
 public:
-    TIL_Multicolinearidade();
+    explicit TIL_Multicolinearidade(tContextoDosItens& Contexto);
     void MontaListaGraficos() override;
     void EscreveConteudo(int Argumento) override;
     void NomeVariavelX(int Variavel, QString& Texto) override;
@@ -170,7 +174,7 @@ private:
 
 class TIL_ResxNUsadas_DesvxVar : public tItemMultiGraficos {
 public:
-    TIL_ResxNUsadas_DesvxVar();
+    explicit TIL_ResxNUsadas_DesvxVar(tContextoDosItens& Contexto);
     void MontaListaGraficos() override;
     void EscreveConteudo(int Argumento) override;
     void NomeVariavelX(int Variavel, QString& Texto) override;
@@ -191,7 +195,7 @@ private:
 
 class TIl_Regressao2D : public tItemMultiGraficos {
 public:
-    TIl_Regressao2D();
+    explicit TIl_Regressao2D(tContextoDosItens& Contexto);
     void MontaListaGraficos() override;
     void EscreveConteudo(int Argumento) override;
     void CopiaFormatoComentarios(const tItemLaudo& Outro) override;
@@ -226,7 +230,8 @@ private:
 
 class TIl_Graficos3D : public tItemMultiGraficos {
 public:
-    TIl_Graficos3D(const QString& Titulo, int32_t Tipo, uint8_t Categoria, uint8_t Subtipo, uint8_t Modos);
+    TIl_Graficos3D(tContextoDosItens& Contexto, const QString& Titulo, int32_t Tipo, uint8_t Categoria, uint8_t Subtipo,
+                   uint8_t Modos);
     void MontaListaGraficos() override;
     void CopiaFormatoComentarios(const tItemLaudo& Outro) override;
     void LeConfiguracoes() override;
@@ -260,14 +265,14 @@ private:
 
 class TIl_Regressao3D : public TIl_Graficos3D {
 public:
-    TIl_Regressao3D();
+    explicit TIl_Regressao3D(tContextoDosItens& Contexto);
     void EscreveConteudo(int Argumento) override;
     void DesenhaGrafico(tRegistroGrafico& Formato) override;
 };
 
 class TIl_CurvaNivel : public TIl_Graficos3D {
 public:
-    TIl_CurvaNivel();
+    explicit TIl_CurvaNivel(tContextoDosItens& Contexto);
     void EscreveConteudo(int Argumento) override;
     void DesenhaGrafico(tRegistroGrafico& Formato) override;
 };

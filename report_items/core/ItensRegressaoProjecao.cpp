@@ -23,22 +23,19 @@ const QString TextoCompatibilidade = QStringLiteral("Verifique se os valores inf
 // Dots a label may take: enough for any column, and a bound where a font measures nothing.
 constexpr int MaximoDePontos = 400;
 
-TSistema* sistema() { return ServicosItens().Sistema; }
 
-QString nomeDaVariavel(int v) {
-    const TSistema* s = sistema();
+QString nomeDaVariavel(const TSistema* s, int v) {
     return s && v >= 1 && v <= s->NumeroDeVariaveis ? s->NomeDaVariavel(v) : QString();
 }
 
-long double coeficiente(int v) {
-    const TSistema* s = sistema();
+long double coeficiente(const TSistema* s, int v) {
     return s && v >= 1 && v <= s->Modelo.Coeficientes.Tamanho ? s->Modelo.Coeficientes[v] : 0;
 }
 
 // "Y × X1 × X2": the dependent and the chart's variables, the name of a chart of a pair.
-QString nomeDoPar(const tRegistroGrafico& F) {
+QString nomeDoPar(const TSistema* s, const tRegistroGrafico& F) {
     const QString vezes = QStringLiteral(" \u00D7 ");
-    return nomeDaVariavel(1) + vezes + nomeDaVariavel(F.VariavelX) + vezes + nomeDaVariavel(F.VariavelY);
+    return nomeDaVariavel(s, 1) + vezes + nomeDaVariavel(s, F.VariavelX) + vezes + nomeDaVariavel(s, F.VariavelY);
 }
 
 QString textoDoPonto(int Ponto) {
@@ -50,8 +47,7 @@ QString textoDoPonto(int Ponto) {
 }
 
 // The smallest and largest raw value of model variable V over the elements in use.
-void extremosDaVariavel(int V, long double& Minimo, long double& Maximo) {
-    const TSistema* s = sistema();
+void extremosDaVariavel(const TSistema* s, int V, long double& Minimo, long double& Maximo) {
     Minimo = ValorGrande;
     Maximo = -ValorGrande;
     if (!s) return;
@@ -125,16 +121,16 @@ QList<int> tabulacoesDasColunas(int Colunas, int W, int Wl, int d) {
 // ---------------------------------------------------------------------------------------------------------------
 // 60: the regression against each regressor
 
-TIl_Regressao2D::TIl_Regressao2D()
-    : tItemMultiGraficos(QStringLiteral("Gráficos da Regressão (2D)"), TipoRegressao2D, CategoriaMultiGrafico, 1,
-                         ModosI) {
+TIl_Regressao2D::TIl_Regressao2D(tContextoDosItens& Contexto)
+    : tItemMultiGraficos(Contexto, QStringLiteral("Gráficos da Regressão (2D)"), TipoRegressao2D, CategoriaMultiGrafico,
+                         1, ModosI) {
     Artigo = QStringLiteral("os");
     Causas = CausaAmostra | CausaTransformacoes | CausaModelo | CausaAvaliando;
     Icone = 12;
 }
 
-void TIl_Regressao2D::NomeVariavelX(int Variavel, QString& Texto) { Texto = nomeDaVariavel(Variavel); }
-void TIl_Regressao2D::NomeVariavelY(int, QString& Texto) { Texto = nomeDaVariavel(1); }
+void TIl_Regressao2D::NomeVariavelX(int Variavel, QString& Texto) { Texto = nomeDaVariavel(sistema(), Variavel); }
+void TIl_Regressao2D::NomeVariavelY(int, QString& Texto) { Texto = nomeDaVariavel(sistema(), 1); }
 
 int32_t TIl_Regressao2D::VariavelX(int Grafico) {
     const TSistema* s = sistema();
@@ -162,7 +158,7 @@ void TIl_Regressao2D::CalculaEscalas(tRegistroGrafico& F) {
     F.ColunaY = s->ColunaDaVariavel(1);
     for (const auto& [v, eixo] : {std::pair<int, tEixoGrafico*>{F.VariavelX, &F.EixoX}, {1, &F.EixoY}}) {
         long double a = 0, b = 0;
-        extremosDaVariavel(v, a, b);
+        extremosDaVariavel(sistema(), v, a, b);
         if (a > b) a = b = 0;
         ArredondaLimitesEscala(a, b, true);
         eixo->MinimoAutomatico = eixo->Minimo = a;
@@ -214,8 +210,8 @@ void TIl_Regressao2D::GravaConfiguracoes() {
 
 bool TIl_Regressao2D::ConstanteDaProjecao(int VariavelX, long double& CoeficienteX, long double& Constante) const {
     const TSistema* s = sistema();
-    Constante = coeficiente(1);
-    CoeficienteX = coeficiente(VariavelX);
+    Constante = coeficiente(sistema(), 1);
+    CoeficienteX = coeficiente(sistema(), VariavelX);
     if (!s) return false;
     ErroMatematico = 0;
     for (int v = 2; v <= s->NumeroDeVariaveis && v < int(ValoresPorVariavel.size()); ++v) {
@@ -226,7 +222,7 @@ bool TIl_Regressao2D::ConstanteDaProjecao(int VariavelX, long double& Coeficient
             CoeficienteX = 0;
             return false;
         }
-        Constante += coeficiente(v) * t;
+        Constante += coeficiente(sistema(), v) * t;
     }
     return true;
 }
@@ -236,7 +232,7 @@ void TIl_Regressao2D::escreveEquacao(const tRegistroGrafico& F, bool Destaques) 
     if (!s || !Editor) return;
     Equacao e(*this, F, Destaques);
     const uint8_t codigoY = s->Modelo.Transformacoes[1];
-    e.nome(nomeDaVariavel(1));
+    e.nome(nomeDaVariavel(sistema(), 1));
     if (codigoY == 0) {
         e.texto(QStringLiteral(" = 0 \r"));
         return;
@@ -248,7 +244,7 @@ void TIl_Regressao2D::escreveEquacao(const tRegistroGrafico& F, bool Destaques) 
     SufixoTransformacaoInversa(codigoY, si);
     e.texto(QStringLiteral(" = ") + pi);
     e.numero(bx, false);
-    e.termo(s->Modelo.Transformacoes[F.VariavelX], nomeDaVariavel(F.VariavelX));
+    e.termo(s->Modelo.Transformacoes[F.VariavelX], nomeDaVariavel(sistema(), F.VariavelX));
     e.texto(c > 0 ? QStringLiteral(" + ") : QStringLiteral(" - "));
     e.numero(c, true);
     e.texto(si + QStringLiteral("  \r"));
@@ -266,7 +262,7 @@ void TIl_Regressao2D::DesenhaGrafico(tRegistroGrafico& F) {
     tFormatoEmUso emUso(*this, F);
     ConfiguraGraficoDaLista(F);
     TAChart& chart = ChartDosGraficos();
-    const QString nomeY = nomeDaVariavel(1), nomeX = nomeDaVariavel(F.VariavelX);
+    const QString nomeY = nomeDaVariavel(sistema(), 1), nomeX = nomeDaVariavel(sistema(), F.VariavelX);
     chart.Titulo.Texto = nomeY + QStringLiteral(" \u00D7 ") + nomeX;
     VariavelEmDesenho = F.VariavelX;
     tEstadoDosEixos& estado = EstadoDosEixos();
@@ -312,7 +308,7 @@ void TIl_Regressao2D::DesenhaGrafico(tRegistroGrafico& F) {
     if (!algum) throw std::runtime_error("projeção sem valores");
     if (!PodeDesenhar()) return;
     chart.Desenha();
-    chart.DesenhaFuncao(EstimativaNoPonto, XInicialCurva, XFinalCurva);
+    chart.DesenhaFuncao([this](long double x) { return EstimativaNoPonto(x); }, XInicialCurva, XFinalCurva);
     if (AvaliandoTemValores()) {
         const long double x = s->Valor(VariavelEmDesenho, PosicaoDoAvaliando);
         const long double y = s->ValorEstimadoMediana(PosicaoDoAvaliando);
@@ -342,7 +338,7 @@ void TIl_Regressao2D::escreveValoresDaProjecao(const tRegistroGrafico& F) {
     int wl = 0, wv = 0;
     for (int v = 2; v <= s->NumeroDeVariaveis; ++v) {
         if (v == F.VariavelX) continue;
-        Linha l{QStringLiteral("\u2022 ") + nomeDaVariavel(v) + QStringLiteral(": "), QString()};
+        Linha l{QStringLiteral("\u2022 ") + nomeDaVariavel(sistema(), v) + QStringLiteral(": "), QString()};
         FormataNumero(l.valor, v < int(ValoresPorVariavel.size()) ? ValoresPorVariavel[size_t(v)] : 0);
         wl = std::max(wl, LarguraTextoAtual(l.rotulo));
         wv = std::max(wv, LarguraTextoAtual(QStringLiteral(" = ") + l.valor));
@@ -370,13 +366,13 @@ void TIl_Regressao2D::escreveValoresDaProjecao(const tRegistroGrafico& F) {
 
 void TIl_Regressao2D::escreveComportamento(const tRegistroGrafico& F) {
     const TSistema* s = sistema();
-    const TGridOrvanDados* g = ServicosItens().Planilha;
+    const TGridOrvanDados* g = Contexto.Planilha;
     if (!s || !s->Grade) return;
     const int coluna = s->ColunaDaVariavel(F.VariavelX);
     const TVariavel* v = g ? g->VariavelDaColuna(coluna) : nullptr;
     const int declarado = v ? v->Comportamento : 0;
     const QString nome = s->Grade->NomeDaVariavel(coluna);
-    const int observado = TendenciaDaVariavel(coluna);
+    const int observado = TendenciaDaVariavel(Contexto, coluna);
     const QString a = QStringLiteral("A variável [") + nome + QStringLiteral("] tem comportamento ");
     const QString prop = QStringLiteral("proporcional à variável dependente");
     const QString inv = QStringLiteral("inversamente proporcional à variável dependente");
@@ -435,14 +431,15 @@ void TIl_Regressao2D::EscreveConteudo(int Argumento) {
             PreencheProjecao(F.PlanoDeCorte);
             long double bx = 0, c = 0;
             if (!ConstanteDaProjecao(F.VariavelX, bx, c)) {
-                IniciaDesenho(F).Titulo = nomeDaVariavel(1) + QStringLiteral(" \u00D7 ") + nomeDaVariavel(F.VariavelX);
+                IniciaDesenho(F).Titulo =
+                    nomeDaVariavel(sistema(), 1) + QStringLiteral(" \u00D7 ") + nomeDaVariavel(sistema(), F.VariavelX);
                 throw std::runtime_error("projeção fora do domínio");
             }
             DefineEscalaResolucao(F);
             AplicaFonteCorpo(false);
-            EscreveValor(F.DestacaVariaveis, nomeDaVariavel(1));
+            EscreveValor(F.DestacaVariaveis, nomeDaVariavel(sistema(), 1));
             Editor->Escreve(QStringLiteral(" \u00D7 "));
-            EscreveValor(F.DestacaVariaveis, nomeDaVariavel(F.VariavelX) + QLatin1Char(' '));
+            EscreveValor(F.DestacaVariaveis, nomeDaVariavel(sistema(), F.VariavelX) + QLatin1Char(' '));
             Editor->Escreve(QStringLiteral("  -  Projeção no "));
             AplicaFonteDestaques(false);
             Editor->Escreve(textoDoPonto(PontoDeProjecaoEfetivo(F.PlanoDeCorte)));
@@ -485,8 +482,9 @@ void TIl_Regressao2D::EscreveConteudo(int Argumento) {
                 Editor->Escreve(QStringLiteral("\r\r"));
         } catch (const std::exception&) {
             Editor->DefineTabulacoes({});
-            QString nome = nomeDaVariavel(1) + QStringLiteral(" \u00D7 ") + nomeDaVariavel(F.VariavelX);
-            if (nomeDaVariavel(F.VariavelX).isEmpty()) nome = QString::number(j + 1);
+            QString nome =
+                nomeDaVariavel(sistema(), 1) + QStringLiteral(" \u00D7 ") + nomeDaVariavel(sistema(), F.VariavelX);
+            if (nomeDaVariavel(sistema(), F.VariavelX).isEmpty()) nome = QString::number(j + 1);
             EscreveFalhaDoGrafico(QStringLiteral("Ocorreu erro na geração do gráfico ") + nome +
                                   QStringLiteral(". \r") + TextoCompatibilidade);
         }
@@ -498,13 +496,14 @@ void TIl_Regressao2D::EscreveConteudo(int Argumento) {
 // ---------------------------------------------------------------------------------------------------------------
 // 61 and 62: the pairs of regressors
 
-TIl_Graficos3D::TIl_Graficos3D(const QString& Titulo, int32_t Tipo, uint8_t Categoria, uint8_t Subtipo, uint8_t Modos)
-    : tItemMultiGraficos(Titulo, Tipo, Categoria, Subtipo, Modos) {
+TIl_Graficos3D::TIl_Graficos3D(tContextoDosItens& Contexto, const QString& Titulo, int32_t Tipo, uint8_t Categoria,
+                               uint8_t Subtipo, uint8_t Modos)
+    : tItemMultiGraficos(Contexto, Titulo, Tipo, Categoria, Subtipo, Modos) {
     Causas = CausaAmostra | CausaTransformacoes | CausaModelo | CausaAvaliando;
 }
 
-void TIl_Graficos3D::NomeVariavelX(int Variavel, QString& Texto) { Texto = nomeDaVariavel(Variavel); }
-void TIl_Graficos3D::NomeVariavelY(int Variavel, QString& Texto) { Texto = nomeDaVariavel(Variavel); }
+void TIl_Graficos3D::NomeVariavelX(int Variavel, QString& Texto) { Texto = nomeDaVariavel(sistema(), Variavel); }
+void TIl_Graficos3D::NomeVariavelY(int Variavel, QString& Texto) { Texto = nomeDaVariavel(sistema(), Variavel); }
 int32_t TIl_Graficos3D::VariavelX(int Grafico) {
     return Grafico >= 0 && Grafico < int(Graficos.size()) ? Graficos[size_t(Grafico)].VariavelX : 0;
 }
@@ -534,7 +533,7 @@ void TIl_Graficos3D::MontaListaGraficos() {
 void TIl_Graficos3D::CalculaEscalas(tRegistroGrafico& F) {
     for (const auto& [v, eixo] : {std::pair<int, tEixoGrafico*>{F.VariavelX, &F.EixoX}, {F.VariavelY, &F.EixoY}}) {
         long double a = 0, b = 0;
-        extremosDaVariavel(v, a, b);
+        extremosDaVariavel(sistema(), v, a, b);
         if (a > b) a = b = 0;
         if (a == b) {
             a -= 0.1L;
@@ -575,7 +574,7 @@ void TIl_Graficos3D::GravaConfiguracoes() {
 
 long double TIl_Graficos3D::ConstanteDaProjecao3D(const tRegistroGrafico& F, bool* Calculada) const {
     const TSistema* s = sistema();
-    long double c = coeficiente(1);
+    long double c = coeficiente(sistema(), 1);
     if (Calculada) *Calculada = s != nullptr;
     if (!s) return c;
     ErroMatematico = 0;
@@ -587,7 +586,7 @@ long double TIl_Graficos3D::ConstanteDaProjecao3D(const tRegistroGrafico& F, boo
             if (Calculada) *Calculada = false;
             break;
         }
-        c += coeficiente(v) * t;
+        c += coeficiente(sistema(), v) * t;
     }
     ErroMatematico = 0;
     return c;
@@ -598,22 +597,22 @@ void TIl_Graficos3D::escreveEquacao3D(const tRegistroGrafico& F, bool Destaques)
     if (!s || !Editor) return;
     Equacao e(*this, F, Destaques);
     const uint8_t codigoY = s->Modelo.Transformacoes[1];
-    e.nome(nomeDaVariavel(1));
+    e.nome(nomeDaVariavel(sistema(), 1));
     if (codigoY == 0) {
         e.texto(QStringLiteral(" = 0 \r"));
         return;
     }
     const long double c = ConstanteDaProjecao3D(F);
-    const long double bx = coeficiente(F.VariavelX), by = coeficiente(F.VariavelY);
+    const long double bx = coeficiente(sistema(), F.VariavelX), by = coeficiente(sistema(), F.VariavelY);
     QString pi, si;
     PrefixoTransformacaoInversa(codigoY, pi);
     SufixoTransformacaoInversa(codigoY, si);
     e.texto(QStringLiteral(" = ") + pi + (bx < 0 ? QStringLiteral("-") : QString()));
     e.numero(bx, true);
-    e.termo(s->Modelo.Transformacoes[F.VariavelX], nomeDaVariavel(F.VariavelX));
+    e.termo(s->Modelo.Transformacoes[F.VariavelX], nomeDaVariavel(sistema(), F.VariavelX));
     e.texto(by < 0 ? QStringLiteral(" - ") : QStringLiteral(" + "));
     e.numero(by, true);
-    e.termo(s->Modelo.Transformacoes[F.VariavelY], nomeDaVariavel(F.VariavelY));
+    e.termo(s->Modelo.Transformacoes[F.VariavelY], nomeDaVariavel(sistema(), F.VariavelY));
     e.texto(c > 0 ? QStringLiteral(" + ") : QStringLiteral(" - "));
     e.numero(c, true);
     e.texto(si + QStringLiteral("  \r"));
@@ -651,7 +650,8 @@ bool TIl_Graficos3D::escreveValores(const tRegistroGrafico& F, bool CurvasDeNive
         const bool doPar = v == F.VariavelX || v == F.VariavelY;
         // The contour map's columns are as wide as every variable's entry, those of its pair included.
         if (doPar && !CurvasDeNivel) continue;
-        Linha l{nomeDaVariavel(v), QStringLiteral("\u2022 ") + nomeDaVariavel(v) + QStringLiteral(": "), QString()};
+        Linha l{nomeDaVariavel(sistema(), v),
+                QStringLiteral("\u2022 ") + nomeDaVariavel(sistema(), v) + QStringLiteral(": "), QString()};
         FormataNumero(l.valor, v < int(ValoresPorVariavel.size()) ? ValoresPorVariavel[size_t(v)] : 0);
         wl = std::max(wl, LarguraTextoAtual(l.rotulo));
         wv = std::max(wv, LarguraTextoAtual(QStringLiteral(" = ") + l.valor));
@@ -673,8 +673,8 @@ bool TIl_Graficos3D::escreveValores(const tRegistroGrafico& F, bool CurvasDeNive
     };
     const tEixoGrafico &ex = F.EixoX, &ey = F.EixoY;
     const QString marca = QStringLiteral("\u2022 ");
-    const QString nx = preenche(nomeDaVariavel(F.VariavelX) + QStringLiteral(": "));
-    const QString ny = preenche(nomeDaVariavel(F.VariavelY) + QStringLiteral(": "));
+    const QString nx = preenche(nomeDaVariavel(sistema(), F.VariavelX) + QStringLiteral(": "));
+    const QString ny = preenche(nomeDaVariavel(sistema(), F.VariavelY) + QStringLiteral(": "));
     if (!CurvasDeNivel) {
         Editor->Escreve(marca + nx + QStringLiteral("\t Limites: [") + numero(ex.MinimoAutomatico) +
                         QStringLiteral(", ") + numero(ex.MaximoAutomatico) + QStringLiteral("] \r"));
@@ -742,16 +742,16 @@ void TIl_Graficos3D::EscreveGraficosDosPares(int Argumento, bool CurvasDeNivel) 
             bool calculada = false;
             ConstanteDaProjecao3D(F, &calculada);
             if (!calculada) {
-                IniciaDesenho(F).Titulo = nomeDoPar(F);
+                IniciaDesenho(F).Titulo = nomeDoPar(sistema(), F);
                 throw std::runtime_error("projeção fora do domínio");
             }
             DefineEscalaResolucao(F);
             AplicaFonteCorpo(false);
-            EscreveValor(F.DestacaVariaveis, nomeDaVariavel(1));
+            EscreveValor(F.DestacaVariaveis, nomeDaVariavel(sistema(), 1));
             Editor->Escreve(QStringLiteral(" \u00D7 "));
-            EscreveValor(F.DestacaVariaveis, nomeDaVariavel(F.VariavelX));
+            EscreveValor(F.DestacaVariaveis, nomeDaVariavel(sistema(), F.VariavelX));
             Editor->Escreve(QStringLiteral(" \u00D7 "));
-            EscreveValor(F.DestacaVariaveis, nomeDaVariavel(F.VariavelY) + QLatin1Char(' '));
+            EscreveValor(F.DestacaVariaveis, nomeDaVariavel(sistema(), F.VariavelY) + QLatin1Char(' '));
             Editor->Escreve(QStringLiteral("- projeção no "));
             AplicaFonteDestaques(false);
             Editor->Escreve(textoDoPonto(ponto));
@@ -784,8 +784,8 @@ void TIl_Graficos3D::EscreveGraficosDosPares(int Argumento, bool CurvasDeNivel) 
         } catch (const std::exception&) {
             LiberaQuebraParagrafo();
             Editor->DefineTabulacoes({});
-            QString nome = nomeDoPar(F);
-            if (nomeDaVariavel(F.VariavelX).isEmpty() || nomeDaVariavel(F.VariavelY).isEmpty())
+            QString nome = nomeDoPar(sistema(), F);
+            if (nomeDaVariavel(sistema(), F.VariavelX).isEmpty() || nomeDaVariavel(sistema(), F.VariavelY).isEmpty())
                 nome = QString::number(j + 1);
             EscreveFalhaDoGrafico(QStringLiteral("Ocorreu erro na geração do gráfico ") + nome +
                                   QStringLiteral(". \r") + TextoCompatibilidade);
@@ -799,8 +799,9 @@ void TIl_Graficos3D::EscreveGraficosDosPares(int Argumento, bool CurvasDeNivel) 
 
 // ---- 61: the surface
 
-TIl_Regressao3D::TIl_Regressao3D()
-    : TIl_Graficos3D(QStringLiteral("Gráficos da Regressão (3D)"), TipoRegressao3D, CategoriaMultiGrafico, 8, ModosI) {
+TIl_Regressao3D::TIl_Regressao3D(tContextoDosItens& Contexto)
+    : TIl_Graficos3D(Contexto, QStringLiteral("Gráficos da Regressão (3D)"), TipoRegressao3D, CategoriaMultiGrafico, 8,
+                     ModosI) {
     Artigo = QStringLiteral("os");
     Icone = 13;
 }
@@ -819,8 +820,9 @@ void TIl_Regressao3D::DesenhaGrafico(tRegistroGrafico& F) {
     }
     VariavelEmDesenho = F.VariavelX;
     VariavelYEmDesenho = F.VariavelY;
-    const QString nomeZ = nomeDaVariavel(1), nomeX = nomeDaVariavel(F.VariavelX), nomeY = nomeDaVariavel(F.VariavelY);
-    chart.Titulo.Texto = nomeDoPar(F);
+    const QString nomeZ = nomeDaVariavel(sistema(), 1), nomeX = nomeDaVariavel(sistema(), F.VariavelX),
+                  nomeY = nomeDaVariavel(sistema(), F.VariavelY);
+    chart.Titulo.Texto = nomeDoPar(sistema(), F);
     chart.DefineEscalas(0, 0, 100, 100);
     chart.Subtitulo.Texto.clear();
     chart.TituloX.Texto.clear();
@@ -838,16 +840,17 @@ void TIl_Regressao3D::DesenhaGrafico(tRegistroGrafico& F) {
     const QString imagem = NovoNomeDeImagem();
     // The sample's points are not placed on the surface: its projection is the chart control's own, and the
     // elements lie off the plane of the projection point anyway.
-    if (!chart.DesenhaSuperficie3D(EstimativaNoPlano, true, F.EixoX.Minimo, F.EixoY.Minimo, F.EixoX.Maximo,
-                                   F.EixoY.Maximo, 0, 0, 0, nomeX, nomeY, nomeZ, fonte))
+    if (!chart.DesenhaSuperficie3D([this](long double x, long double y) { return EstimativaNoPlano(x, y); }, true,
+                                   F.EixoX.Minimo, F.EixoY.Minimo, F.EixoX.Maximo, F.EixoY.Maximo, 0, 0, 0, nomeX,
+                                   nomeY, nomeZ, fonte))
         throw std::runtime_error("superfície sem valores");
     InsereImagemGrafico(chart, imagem);
 }
 
 // ---- 62: the contour curves
 
-TIl_CurvaNivel::TIl_CurvaNivel()
-    : TIl_Graficos3D(QStringLiteral("Curvas de nível"), TipoCurvaNivel, CategoriaMultiGrafico, 7, ModosI) {
+TIl_CurvaNivel::TIl_CurvaNivel(tContextoDosItens& Contexto)
+    : TIl_Graficos3D(Contexto, QStringLiteral("Curvas de nível"), TipoCurvaNivel, CategoriaMultiGrafico, 7, ModosI) {
     Artigo = QStringLiteral("as");
     Icone = 14;
 }
@@ -898,8 +901,9 @@ void TIl_CurvaNivel::DesenhaGrafico(tRegistroGrafico& F) {
     estado.SemNotacaoY = F.EixoY.SemNotacaoCientifica;
     estado.DecimaisX = F.EixoX.Decimais;
     estado.DecimaisY = F.EixoY.Decimais;
-    const QString nomeZ = nomeDaVariavel(1), nomeX = nomeDaVariavel(F.VariavelX), nomeY = nomeDaVariavel(F.VariavelY);
-    chart.Titulo.Texto = nomeDoPar(F);
+    const QString nomeZ = nomeDaVariavel(sistema(), 1), nomeX = nomeDaVariavel(sistema(), F.VariavelX),
+                  nomeY = nomeDaVariavel(sistema(), F.VariavelY);
+    chart.Titulo.Texto = nomeDoPar(sistema(), F);
     chart.TituloX.Texto = nomeX;
     chart.TituloY.Texto = nomeY;
     chart.EscalaX.MostraRotulos = F.EixoX.Visivel();
@@ -911,12 +915,12 @@ void TIl_CurvaNivel::DesenhaGrafico(tRegistroGrafico& F) {
     if (!PodeDesenhar()) return;
     chart.Desenha();
     const QString imagem = NovoNomeDeImagem();
-    if (!chart.DesenhaCurvasDeNivel(
-            EstimativaNoPlano, QStringLiteral("E[X,Y] = ") + nomeZ, x1, y1, x2, y2, this,
-            [](void* item, QString& t, long double v) {
-                static_cast<TIl_CurvaNivel*>(item)->FormataValorDependente(t, v);
-            },
-            legenda, valores))
+    if (!chart.DesenhaCurvasDeNivel([this](long double x, long double y) { return EstimativaNoPlano(x, y); },
+                                    QStringLiteral("E[X,Y] = ") + nomeZ, x1, y1, x2, y2, this,
+                                    [](void* item, QString& t, long double v) {
+                                        static_cast<TIl_CurvaNivel*>(item)->FormataValorDependente(t, v);
+                                    },
+                                    legenda, valores))
         throw std::runtime_error("mapa sem valores");
     InsereImagemGrafico(chart, imagem);
 }

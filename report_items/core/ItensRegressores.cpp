@@ -34,8 +34,9 @@ struct Modelo {
 // ---------------------------------------------------------------------------------------------------------------
 // Regressors of the model
 
-TIL_Regressores::TIL_Regressores()
-    : tItemTabelaCalculada(QStringLiteral("Regressores do modelo"), TipoRegressores, CategoriaTabela, ModosI) {
+TIL_Regressores::TIL_Regressores(tContextoDosItens& Contexto)
+    : tItemTabelaCalculada(Contexto, QStringLiteral("Regressores do modelo"), TipoRegressores, CategoriaTabela,
+                           ModosI) {
     Artigo = QStringLiteral("os");
     Causas = CausasDosRegressores;
     Icone = 1;
@@ -49,8 +50,8 @@ void TIL_Regressores::DefineOpcoesPadrao() {
     MostraConfianca = true;
 }
 
-void TIL_Regressores::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaCalculada::CopiaConfiguracoes(Outro);
+void TIL_Regressores::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaCalculada::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     if (const auto* o = dynamic_cast<const TIL_Regressores*>(&Outro)) {
         MostraTTabelado = o->MostraTTabelado;
         MostraConfianca = o->MostraConfianca;
@@ -74,7 +75,7 @@ void TIL_Regressores::GravaConfiguracoes() {
 }
 
 void TIL_Regressores::calculaT() {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const uint8_t antes = ErroMatematico;
     ErroMatematico = 0;
     t_ = ValorCriticoT(s->NumeroDeAmostragens - s->NumeroDeVariaveis, (1 - CriteriosAtivos.ctr) / 2);
@@ -124,7 +125,7 @@ void TIL_Regressores::TextoCelula(int Coluna, int Linha, QString& Texto) {
         Texto = Coluna >= 0 && Coluna < 5 ? cabecalhos[Coluna] : QString();
         return;
     }
-    const Modelo m{ServicosItens().Sistema};
+    const Modelo m{Contexto.Sistema};
     const int i = Linha;
     const auto comEspaco = [this](long double v) { return NoRelatorio(v) + QLatin1Char(' '); };
     switch (Coluna) {
@@ -185,8 +186,9 @@ void TIL_Regressores::EscreveConteudo(int Argumento) {
 // ---------------------------------------------------------------------------------------------------------------
 // Analysis of variance
 
-TIL_ANOVA::TIL_ANOVA()
-    : tItemTabelaCalculada(QStringLiteral("Análise da variância (tabela ANOVA)"), TipoANOVA, CategoriaTabela, ModosI) {
+TIL_ANOVA::TIL_ANOVA(tContextoDosItens& Contexto)
+    : tItemTabelaCalculada(Contexto, QStringLiteral("Análise da variância (tabela ANOVA)"), TipoANOVA, CategoriaTabela,
+                           ModosI) {
     Artigo = QStringLiteral("a");
     Causas = CausasDosRegressores;
     Icone = 1;
@@ -220,7 +222,7 @@ void TIL_ANOVA::TextoCelula(int Coluna, int Linha, QString& Texto) {
         Texto = rotulos[Linha][Coluna];
         return;
     }
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const int n = s->NumeroDeAmostragens, k = s->NumeroDeVariaveis;
     const long double soma = Linha == 1 ? s->SQExplicadaN : Linha == 2 ? s->SQResidualN : s->SQTotalN;
     const int graus = Linha == 1 ? k - 1 : Linha == 2 ? n - k : n - 1;
@@ -323,7 +325,7 @@ void TIL_ANOVA::EscreveConteudo(int Argumento) {
 
 void TIL_ANOVA::escreveConclusao(long double F, long double Fc) {
     const long double alfa = CriteriosAtivos.sfm;
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     AplicaFonteCorpo(true);
     Editor->DefineAlinhamento(3);
     Editor->DefineEspacoDepois(142);
@@ -379,8 +381,8 @@ void TIL_ANOVA::escreveExplicacao() {
 // ---------------------------------------------------------------------------------------------------------------
 // Two-tailed significance of the regressors
 
-TIL_SigRegrBicaudal::TIL_SigRegrBicaudal()
-    : tItemTabelaCalculada(QStringLiteral("Significância dos regressores (bicaudal)"), TipoSigRegrBicaudal,
+TIL_SigRegrBicaudal::TIL_SigRegrBicaudal(tContextoDosItens& Contexto)
+    : tItemTabelaCalculada(Contexto, QStringLiteral("Significância dos regressores (bicaudal)"), TipoSigRegrBicaudal,
                            CategoriaTabela, ModosI) {
     Artigo = QStringLiteral("a");
     Causas = CausasDosRegressores;
@@ -391,8 +393,8 @@ TIL_SigRegrBicaudal::TIL_SigRegrBicaudal()
 
 uint8_t TIL_SigRegrBicaudal::SituacaoNaNorma() { return CriteriosAtivos.ntrb ? 2 : 1; }
 
-void TIL_SigRegrBicaudal::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaCalculada::CopiaConfiguracoes(Outro);
+void TIL_SigRegrBicaudal::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaCalculada::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     if (const auto* o = dynamic_cast<const TIL_SigRegrBicaudal*>(&Outro)) {
         HipoteseEmTexto = o->HipoteseEmTexto;
         ColunaConclusiva = o->ColunaConclusiva;
@@ -447,7 +449,7 @@ void TIL_SigRegrBicaudal::calcula() {
 }
 
 QString TIL_SigRegrBicaudal::RotuloRegressor(int i) const {
-    return RotuloAlinhado(ServicosItens().Sistema->NomeDaVariavel(i + 1), QStringLiteral("b") + QString::number(i),
+    return RotuloAlinhado(Contexto.Sistema->NomeDaVariavel(i + 1), QStringLiteral("b") + QString::number(i),
                           larguraRotulo_);
 }
 
@@ -463,7 +465,7 @@ void TIL_SigRegrBicaudal::CalculaLayout() {
                        Largura(QStringLiteral("_t calculado__"), FormatoCelulaCabecalho),
                        Largura(QStringLiteral("_Significância__"), FormatoCelulaCabecalho),
                        Largura(QStringLiteral("_significativo_"), FormatoCelulaCabecalho)};
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     int32_t w = LargurasColunas[0];
     for (int i = 1; i < s->NumeroDeVariaveis; ++i)
         w = std::max(
@@ -511,7 +513,7 @@ void TIL_SigRegrBicaudal::TextoCelula(int Coluna, int Linha, QString& Texto) {
 void TIL_SigRegrBicaudal::EscreveConteudo(int Argumento) {
     tItemTabelaCalculada::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const int n = s->NumeroDeAmostragens, k = s->NumeroDeVariaveis;
     const long double alfa = CriteriosAtivos.strb;
 
@@ -559,7 +561,7 @@ void TIL_SigRegrBicaudal::EscreveConteudo(int Argumento) {
 }
 
 void TIL_SigRegrBicaudal::escreveConclusao() {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     Editor->VaiParaMarcador(Codigo + SufixoComentarios);
     AplicaFonteComentarios(true);
     Editor->DefineEspacoDepois(68);

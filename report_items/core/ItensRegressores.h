@@ -8,9 +8,9 @@
 
 class TIL_Regressores : public tItemTabelaCalculada {
 public:
-    TIL_Regressores();
+    explicit TIL_Regressores(tContextoDosItens& Contexto);
     void DefineOpcoesPadrao() override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
     void CalculaLayout() override;
@@ -30,7 +30,7 @@ private:
 
 class TIL_ANOVA : public tItemTabelaCalculada {
 public:
-    TIL_ANOVA();
+    explicit TIL_ANOVA(tContextoDosItens& Contexto);
     uint8_t SituacaoNaNorma() override;
     int32_t AlturaLinha(int Linha) override;
     void FormatoCelula(int Coluna, int Linha, tFormatoCelula& Formato) override;
@@ -45,14 +45,14 @@ private:
 
 class TIL_SigRegrBicaudal : public tItemTabelaCalculada {
 public:
-    TIL_SigRegrBicaudal();
+    explicit TIL_SigRegrBicaudal(tContextoDosItens& Contexto);
     uint8_t SituacaoNaNorma() override;
     int32_t AlturaLinha(int Linha) override;
     void FormatoCelula(int Coluna, int Linha, tFormatoCelula& Formato) override;
     void TextoCelula(int Coluna, int Linha, QString& Texto) override;
     void CalculaLayout() override;
     void EscreveConteudo(int Argumento) override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
 

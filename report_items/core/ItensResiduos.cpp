@@ -79,14 +79,14 @@ void tItemTextoCalculado::Rotulo(const QString& Rotulo, int Largura) {
 // ---------------------------------------------------------------------------------------------------------------
 // Correlation of the model
 
-TIL_Correlacao::TIL_Correlacao()
-    : tItemTextoCalculado(QStringLiteral("Correlação do modelo"), 15, CategoriaTexto, ModosI) {
+TIL_Correlacao::TIL_Correlacao(tContextoDosItens& Contexto)
+    : tItemTextoCalculado(Contexto, QStringLiteral("Correlação do modelo"), 15, CategoriaTexto, ModosI) {
     Artigo = QStringLiteral("a");
     Causas = CausaAmostra | CausaTransformacoes | CausaModelo | CausaSignificancias;
 }
 
-void TIL_Correlacao::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTextoCalculado::CopiaConfiguracoes(Outro);
+void TIL_Correlacao::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTextoCalculado::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     if (const auto* o = dynamic_cast<const TIL_Correlacao*>(&Outro)) {
         Determinacao = o->Determinacao;
         EstatisticaT = o->EstatisticaT;
@@ -116,7 +116,7 @@ void TIL_Correlacao::EscreveConteudo(int Argumento) {
     figuras_.clear();
     tItemTextoCalculado::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const int n = s->NumeroDeAmostragens, k = s->NumeroDeVariaveis;
     const long double r = s->R, r2 = r * r, r2a = s->R2Ajustado(), t = s->TCorrelacao();
     const long double alfa = CriteriosAtivos.stcc;
@@ -267,8 +267,8 @@ void TIL_Correlacao::escreveComentarios(long double R2a) {
 // ---------------------------------------------------------------------------------------------------------------
 // Statistics of the residuals
 
-TIL_EstatResiduos::TIL_EstatResiduos()
-    : tItemTextoCalculado(QStringLiteral("Estatística dos resíduos"), 23, CategoriaTexto, ModosID) {
+TIL_EstatResiduos::TIL_EstatResiduos(tContextoDosItens& Contexto)
+    : tItemTextoCalculado(Contexto, QStringLiteral("Estatística dos resíduos"), 23, CategoriaTexto, ModosID) {
     Artigo = QStringLiteral("a");
     Causas = CausaModelo | CausaSignificancias;
     TituloPadraoD = TituloD = QStringLiteral("Estatísticas Gerais");
@@ -278,7 +278,7 @@ void TIL_EstatResiduos::EscreveConteudo(int Argumento) {
     figuras_.clear();
     tItemTextoCalculado::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
-    TSistema* s = ServicosItens().Sistema;
+    TSistema* s = Contexto.Sistema;
     const int n = s->NumeroDeAmostragens;
     if (s->Residuos.Tamanho != n) s->CalculaResiduos();
     const bool descritivo = Modo == ModalidadeDescritiva;
@@ -356,16 +356,16 @@ void TIL_EstatResiduos::EscreveConteudo(int Argumento) {
 // ---------------------------------------------------------------------------------------------------------------
 // Runs and signs tests
 
-TIL_TesteSequencias::TIL_TesteSequencias()
-    : tItemTextoCalculado(QStringLiteral("Teste de Sequências/Sinais"), 30, CategoriaTexto, ModosID) {
+TIL_TesteSequencias::TIL_TesteSequencias(tContextoDosItens& Contexto)
+    : tItemTextoCalculado(Contexto, QStringLiteral("Teste de Sequências/Sinais"), 30, CategoriaTexto, ModosID) {
     Artigo = QStringLiteral("o");
     Causas = CausaModelo | CausaSignificancias;
 }
 
 uint8_t TIL_TesteSequencias::SituacaoNaNorma() { return CriteriosAtivos.nseq ? 2 : 1; }
 
-void TIL_TesteSequencias::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTextoCalculado::CopiaConfiguracoes(Outro);
+void TIL_TesteSequencias::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTextoCalculado::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     if (const auto* o = dynamic_cast<const TIL_TesteSequencias*>(&Outro)) {
         Sequencias = o->Sequencias;
         Sinais = o->Sinais;
@@ -399,7 +399,7 @@ void TIL_TesteSequencias::CalculaLayout() {
     Positivos = Negativos = 0;
     NumeroDeSequencias = 1;
     if (AvisaDadosNaoProcessados(false)) return;
-    TSistema* s = ServicosItens().Sistema;
+    TSistema* s = Contexto.Sistema;
     const int n = s->NumeroDeAmostragens;
     if (s->Residuos.Tamanho != n) s->CalculaResiduos();
     // A zero deviation is positive, for the counts and for the runs alike: a run changes where the sign does.
@@ -430,7 +430,7 @@ void TIL_TesteSequencias::EscreveConteudo(int Argumento) {
     figuras_.clear();
     tItemTextoCalculado::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const int n = s->NumeroDeAmostragens;
     const QString palavra = Modo == ModalidadeDescritiva ? QStringLiteral("desvios") : QStringLiteral("resíduos");
     const long double alfa = CriteriosAtivos.sseq;
@@ -554,7 +554,7 @@ void TIL_TesteSequencias::escreveSequencias(long double zc, long double alfa, co
 }
 
 void TIL_TesteSequencias::escreveSinais(long double zc, long double alfa, const QString& Palavra) {
-    const int n = ServicosItens().Sistema->NumeroDeAmostragens;
+    const int n = Contexto.Sistema->NumeroDeAmostragens;
     const long double z = std::fabs(Positivos - n / 2.0L) / (std::sqrt(static_cast<long double>(n)) / 2);
     const bool simetrico = z <= zc;
     Anota(QStringLiteral("z_sinais"), figura(z));
@@ -611,8 +611,8 @@ void TIL_TesteSequencias::escreveSinais(long double zc, long double alfa, const 
 // ---------------------------------------------------------------------------------------------------------------
 // Durbin-Watson
 
-TIL_AutoCorrelacao::TIL_AutoCorrelacao()
-    : tItemTextoCalculado(QStringLiteral("Teste de autocorrelação"), 31, CategoriaTexto, ModosI) {
+TIL_AutoCorrelacao::TIL_AutoCorrelacao(tContextoDosItens& Contexto)
+    : tItemTextoCalculado(Contexto, QStringLiteral("Teste de autocorrelação"), 31, CategoriaTexto, ModosI) {
     Artigo = QStringLiteral("o");
     Causas = CausaModelo | CausaSignificancias;
 }
@@ -623,7 +623,7 @@ void TIL_AutoCorrelacao::EscreveConteudo(int Argumento) {
     figuras_.clear();
     tItemTextoCalculado::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
-    TSistema* s = ServicosItens().Sistema;
+    TSistema* s = Contexto.Sistema;
     const int n = s->NumeroDeAmostragens, k = s->NumeroDeVariaveis;
     if (s->Residuos.Tamanho != n) s->CalculaResiduos();
     Editor->VaiParaMarcador(Codigo + SufixoConteudo);

@@ -29,9 +29,9 @@ protected:
 
 class TIL_Correlacao : public tItemTextoCalculado {
 public:
-    TIL_Correlacao();
+    explicit TIL_Correlacao(tContextoDosItens& Contexto);
     void EscreveConteudo(int Argumento) override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
 
@@ -45,17 +45,17 @@ private:
 
 class TIL_EstatResiduos : public tItemTextoCalculado {
 public:
-    TIL_EstatResiduos();
+    explicit TIL_EstatResiduos(tContextoDosItens& Contexto);
     void EscreveConteudo(int Argumento) override;
 };
 
 class TIL_TesteSequencias : public tItemTextoCalculado {
 public:
-    TIL_TesteSequencias();
+    explicit TIL_TesteSequencias(tContextoDosItens& Contexto);
     uint8_t SituacaoNaNorma() override;
     void CalculaLayout() override;
     void EscreveConteudo(int Argumento) override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
 
@@ -73,7 +73,7 @@ private:
 
 class TIL_AutoCorrelacao : public tItemTextoCalculado {
 public:
-    TIL_AutoCorrelacao();
+    explicit TIL_AutoCorrelacao(tContextoDosItens& Contexto);
     uint8_t SituacaoNaNorma() override;
     void EscreveConteudo(int Argumento) override;
 

@@ -12,10 +12,8 @@
 
 namespace {
 
-TSistema* sistema() { return ServicosItens().Sistema; }
 
-QString nomeDaColuna(int Coluna) {
-    const TSistema* s = sistema();
+QString nomeDaColuna(const TSistema* s, int Coluna) {
     return s && s->Grade && Coluna >= 1 && s->Grade->TemVariavel(Coluna) ? s->Grade->NomeDaVariavel(Coluna) : QString();
 }
 
@@ -53,8 +51,8 @@ void passos(TAChart& Chart, const tRegistroGrafico& F, long double PassoX, long 
 // ---------------------------------------------------------------------------------------------------------------
 // 58: residuals against each regressor
 
-TIL_Multicolinearidade::TIL_Multicolinearidade()
-    : tItemMultiGraficos(QStringLiteral("Resíduos x Variáveis Independentes"), TipoMulticolinearidade,
+TIL_Multicolinearidade::TIL_Multicolinearidade(tContextoDosItens& Contexto)
+    : tItemMultiGraficos(Contexto, QStringLiteral("Resíduos x Variáveis Independentes"), TipoMulticolinearidade,
                          CategoriaMultiGrafico, 1, ModosI) {
     Artigo = QStringLiteral("os");
     Causas = CausaAmostra | CausaTransformacoes | CausaModelo;
@@ -159,7 +157,7 @@ void TIL_Multicolinearidade::EscreveConteudo(int Argumento) {
                     DesenhaGrafico(Graficos[size_t(j)]);
                     Editor->Escreve(QStringLiteral("\r\r"));
                 } catch (const std::exception&) {
-                    QString nome = nomeDaColuna(s->ColunaDaVariavel(Graficos[size_t(j)].VariavelX));
+                    QString nome = nomeDaColuna(sistema(), s->ColunaDaVariavel(Graficos[size_t(j)].VariavelX));
                     if (nome.isEmpty()) nome = QString::number(j + 1);
                     EscreveFalhaDoGrafico(QStringLiteral("Ocorreu erro na geração do gráfico Resíduos x ") + nome +
                                           QStringLiteral(". \r\r"));
@@ -182,8 +180,8 @@ void TIL_Multicolinearidade::EscreveConteudo(int Argumento) {
 // ---------------------------------------------------------------------------------------------------------------
 // 59: residuals against each omitted variable; deviations against each variable in the descriptive mode
 
-TIL_ResxNUsadas_DesvxVar::TIL_ResxNUsadas_DesvxVar()
-    : tItemMultiGraficos(QStringLiteral("Resíduos x variáveis omitidas"), TipoResxNUsadas_DesvxVar,
+TIL_ResxNUsadas_DesvxVar::TIL_ResxNUsadas_DesvxVar(tContextoDosItens& Contexto)
+    : tItemMultiGraficos(Contexto, QStringLiteral("Resíduos x variáveis omitidas"), TipoResxNUsadas_DesvxVar,
                          CategoriaMultiGrafico, 1, ModosID) {
     TituloPadraoD = TituloD = QStringLiteral("Desvios x Variáveis");
     Artigo = QStringLiteral("os");
@@ -191,7 +189,9 @@ TIL_ResxNUsadas_DesvxVar::TIL_ResxNUsadas_DesvxVar()
     Icone = 7;
 }
 
-void TIL_ResxNUsadas_DesvxVar::NomeVariavelX(int Variavel, QString& Texto) { Texto = nomeDaColuna(Variavel); }
+void TIL_ResxNUsadas_DesvxVar::NomeVariavelX(int Variavel, QString& Texto) {
+    Texto = nomeDaColuna(sistema(), Variavel);
+}
 void TIL_ResxNUsadas_DesvxVar::NomeVariavelY(int, QString& Texto) {
     Texto = Modo == 1 ? QStringLiteral("Desvio") : QStringLiteral("Resíduo");
 }
@@ -264,7 +264,7 @@ void TIL_ResxNUsadas_DesvxVar::DesenhaGrafico(tRegistroGrafico& F) {
     EstadoDosEixos().VariavelX = F.ColunaX;
     if (F.EixoX.EscalaSimbolica)
         chart.EscalaX.FormataRotulo = [this](QString& t, long double v) {
-            const TGridOrvanDados* g = ServicosItens().Planilha;
+            const TGridOrvanDados* g = Contexto.Planilha;
             if (g)
                 t = g->TextoDoValor(EstadoDosEixos().VariavelX, v);
             else
@@ -274,7 +274,7 @@ void TIL_ResxNUsadas_DesvxVar::DesenhaGrafico(tRegistroGrafico& F) {
         chart.EscalaX.FormataRotulo = [this](QString& t, long double v) { FormataValorEixoX(t, v); };
     chart.EscalaY.FormataRotulo = [this](QString& t, long double v) { FormataValorEixoY(t, v); };
     passos(chart, F, PassoDoEixo(F.EixoX), PassoDoEixo(F.EixoY));
-    const QString nome = nomeDaColuna(F.ColunaX);
+    const QString nome = nomeDaColuna(sistema(), F.ColunaX);
     chart.TituloX.Texto = nome;
     if (Modo == 1) {
         chart.Titulo.Texto = QStringLiteral("Desvios x ") + nome;

@@ -24,8 +24,7 @@ bool modoD(uint8_t Modo) { return Modo == ModalidadeDescritiva; }
 long double desvioPadrao(const TSistema& s) { return std::sqrt(std::max(0.0L, s.Variancia())); }
 
 // The sheet's alignment of a grid column as a cell class of the table writer (0 left, 1 centre, 2 right).
-int classeDaColuna(int Coluna) {
-    TGridOrvanDados* g = PlanilhaDosItens();
+int classeDaColuna(TGridOrvanDados* g, int Coluna) {
     if (!g || Coluna < 1) return 2;
     return AlinhamentoGradeParaTexto(g->AlinhamentoColuna(Coluna));
 }
@@ -56,8 +55,9 @@ std::vector<int> LinhasMarcadas(const TSistema& Sistema, bool Saneadas) {
 // ---------------------------------------------------------------------------------------------------------------
 // Elements not used
 
-TIL_Eliminadas::TIL_Eliminadas()
-    : tItemTabelaNoTexto(QStringLiteral("Elementos da amostra não usados"), TipoEliminadas, CategoriaTabela, ModosID) {
+TIL_Eliminadas::TIL_Eliminadas(tContextoDosItens& Contexto)
+    : tItemTabelaNoTexto(Contexto, QStringLiteral("Elementos da amostra não usados"), TipoEliminadas, CategoriaTabela,
+                         ModosID) {
     Artigo = QStringLiteral("as");
     Causas = CausaModelo | CausaSaneamento;
     Icone = 1;
@@ -83,8 +83,8 @@ void TIL_Eliminadas::DefineOpcoesPadrao() {
     MostraNaoUsadas = MostraSaneamento = true;
 }
 
-void TIL_Eliminadas::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaNoTexto::CopiaConfiguracoes(Outro);
+void TIL_Eliminadas::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaNoTexto::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     if (const auto* o = dynamic_cast<const TIL_Eliminadas*>(&Outro)) {
         MostraSaneamento = o->MostraSaneamento;
         MostraNaoUsadas = o->MostraNaoUsadas;
@@ -113,7 +113,7 @@ void TIL_Eliminadas::CalculaLayout() {
     tItemTabelaNoTexto::CalculaLayout();
     LinhasListadas.clear();
     NumeroDesconsiderados = NumeroSaneados = 0;
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     if (!s) return;
     const std::vector<int> naoUsadas = LinhasMarcadas(*s, false), saneadas = LinhasMarcadas(*s, true);
     NumeroDesconsiderados = uint16_t(std::min<size_t>(naoUsadas.size(), UINT16_MAX));
@@ -128,13 +128,13 @@ void TIL_Eliminadas::FormatoCelula(int Coluna, int Linha, tFormatoCelula& F) {
         F.Classe = 1;
     else if (Coluna == 0)
         F.Classe = 2;
-    else if (Coluna == 1 && ServicosItens().Sistema)
-        F.Classe = uint8_t(classeDaColuna(ServicosItens().Sistema->ColunaDaVariavel(1)));
+    else if (Coluna == 1 && Contexto.Sistema)
+        F.Classe = uint8_t(classeDaColuna(Contexto.Planilha, Contexto.Sistema->ColunaDaVariavel(1)));
 }
 
 void TIL_Eliminadas::TextoCelula(int Coluna, int Linha, QString& Texto) {
     Texto.clear();
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     if (!s) return;
     if (Linha == 0) {
         Texto = Coluna == 0 ? QStringLiteral("N° Elem.") : s->NomeDaVariavel(1);
@@ -152,8 +152,8 @@ void TIL_Eliminadas::TextoCelula(int Coluna, int Linha, QString& Texto) {
 }
 
 void TIL_Eliminadas::larguras() {
-    const TSistema* s = ServicosItens().Sistema;
-    const TGridOrvanDados* g = PlanilhaDosItens();
+    const TSistema* s = Contexto.Sistema;
+    const TGridOrvanDados* g = Contexto.Planilha;
     QString amostra;
     if (g)
         amostra = g->TextoDoValor(s->ColunaDaVariavel(1), 888888888888.88L);
@@ -207,7 +207,7 @@ void TIL_Eliminadas::EscreveTabelaSaneados() {
 }
 
 void TIL_Eliminadas::escreveCriterio() {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const bool d = modoD(Modo);
     const int n = s->NumeroDeAmostragens;
     const long double p = ParametroDeSaneamento(*s), dp = desvioPadrao(*s);
@@ -301,7 +301,7 @@ void TIL_Eliminadas::EscreveConteudo(int Argumento) {
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
     const bool d = modoD(Modo);
     const bool automatico = SaneamentoAutomaticoAtivo() != 0;
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
 
     Editor->VaiParaMarcador(Codigo + SufixoTabelaE);
     AplicaFonteCorpo(true);
@@ -427,9 +427,9 @@ void TIL_Eliminadas::EscreveConteudo(int Argumento) {
 // ---------------------------------------------------------------------------------------------------------------
 // Outliers
 
-TIL_Outliers::TIL_Outliers()
-    : tItemTabelaCalculada(QStringLiteral("Identificação de elementos discrepantes (\"outliers\")"), TipoOutliers,
-                           CategoriaTabela, ModosID) {
+TIL_Outliers::TIL_Outliers(tContextoDosItens& Contexto)
+    : tItemTabelaCalculada(Contexto, QStringLiteral("Identificação de elementos discrepantes (\"outliers\")"),
+                           TipoOutliers, CategoriaTabela, ModosID) {
     Artigo = QStringLiteral("a");
     Causas = CausaModelo | CausaSaneamento;
     Icone = 1;
@@ -451,7 +451,7 @@ void TIL_Outliers::CalculaLayout() {
     NumeroOutliers = 0;
     ElementosDiscrepantes.clear();
     if (AvisaDadosNaoProcessados(false)) return;
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     NumeroSaneados = int32_t(LinhasMarcadas(*s, true).size());
     metodo_ = MetodoDeSaneamento();
     const int n = s->NumeroDeAmostragens;
@@ -479,7 +479,7 @@ void TIL_Outliers::CalculaLayout() {
 }
 
 long double TIL_Outliers::coluna3(int Metodo, int j) const {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     switch (Metodo) {
     // The residual in deviations is the figure the Arley limit Va is compared with, as for a multiple of the
     // deviation.
@@ -492,7 +492,7 @@ long double TIL_Outliers::coluna3(int Metodo, int j) const {
 
 void TIL_Outliers::TextoCelula(int Coluna, int Linha, QString& Texto) {
     Texto.clear();
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const bool d = modoD(Modo);
     if (Linha == 0) {
         switch (Coluna) {
@@ -527,7 +527,7 @@ void TIL_Outliers::TextoCelula(int Coluna, int Linha, QString& Texto) {
 }
 
 void TIL_Outliers::escreveCriterio(int Metodo) {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const bool d = modoD(Modo);
     const int n = s->NumeroDeAmostragens;
     const long double dp = desvioPadrao(*s), p = ParametroDeSaneamento(*s), M = s->MediaDosResiduos;
@@ -649,7 +649,7 @@ void TIL_Outliers::EscreveConteudo(int Argumento) {
     figuras_.clear();
     tItemTabelaCalculada::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const bool d = modoD(Modo);
     const int metodo = metodo_;
 
@@ -739,9 +739,9 @@ void TIL_Outliers::EscreveConteudo(int Argumento) {
 // ---------------------------------------------------------------------------------------------------------------
 // Kolmogorov-Smirnov
 
-TIL_TesteKolmogorov::TIL_TesteKolmogorov()
-    : tItemTabelaCalculada(QStringLiteral("Teste de Kolmogorov-Smirnov"), TipoTesteKolmogorov, CategoriaTabela,
-                           ModosID) {
+TIL_TesteKolmogorov::TIL_TesteKolmogorov(tContextoDosItens& Contexto)
+    : tItemTabelaCalculada(Contexto, QStringLiteral("Teste de Kolmogorov-Smirnov"), TipoTesteKolmogorov,
+                           CategoriaTabela, ModosID) {
     Artigo = QStringLiteral("o");
     Causas = CausaAmostra | CausaModelo | CausaSignificancias;
     Icone = 1;
@@ -759,13 +759,13 @@ void TIL_TesteKolmogorov::FormatoCelula(int Coluna, int Linha, tFormatoCelula& F
 }
 
 long double TIL_TesteKolmogorov::F(int i) const {
-    return DistribuicaoNormal(ServicosItens().Sistema->ResiduoPadronizadoOrdenado(i));
+    return DistribuicaoNormal(Contexto.Sistema->ResiduoPadronizadoOrdenado(i));
 }
 long double TIL_TesteKolmogorov::DiferencaEsquerda(int i) const {
-    return std::fabs(F(i) - static_cast<long double>(i - 1) / ServicosItens().Sistema->NumeroDeAmostragens);
+    return std::fabs(F(i) - static_cast<long double>(i - 1) / Contexto.Sistema->NumeroDeAmostragens);
 }
 long double TIL_TesteKolmogorov::DiferencaDireita(int i) const {
-    return std::fabs(F(i) - static_cast<long double>(i) / ServicosItens().Sistema->NumeroDeAmostragens);
+    return std::fabs(F(i) - static_cast<long double>(i) / Contexto.Sistema->NumeroDeAmostragens);
 }
 
 void TIL_TesteKolmogorov::CalculaLayout() {
@@ -788,7 +788,7 @@ void TIL_TesteKolmogorov::CalculaLayout() {
 
 void TIL_TesteKolmogorov::TextoCelula(int Coluna, int Linha, QString& Texto) {
     Texto.clear();
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     if (Linha == 0) {
         static const QString cabecalhos[] = {QStringLiteral("Nº Am."),
                                              QStringLiteral("Resíduo"),
@@ -822,7 +822,7 @@ void TIL_TesteKolmogorov::EscreveConteudo(int Argumento) {
     figuras_.clear();
     tItemTabelaCalculada::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const int n = s->NumeroDeAmostragens;
     MaiorDiferenca = 0;
     EscreveTabela(Codigo + QStringLiteral("KS"), nullptr, nullptr, n, 0, 6);

@@ -11,13 +11,13 @@ class TSistema;
 
 class TIL_Eliminadas : public tItemTabelaNoTexto {
 public:
-    TIL_Eliminadas();
+    explicit TIL_Eliminadas(tContextoDosItens& Contexto);
     void CriaMarcadores() override;
     uint8_t SituacaoNaNorma() override;
     void CalculaLayout() override;
     void DefineOpcoesPadrao() override;
     void EscreveConteudo(int Argumento) override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
     int32_t AlturaLinha(int Linha) override;
@@ -46,7 +46,7 @@ private:
 
 class TIL_Outliers : public tItemTabelaCalculada {
 public:
-    TIL_Outliers();
+    explicit TIL_Outliers(tContextoDosItens& Contexto);
     uint8_t SituacaoNaNorma() override;
     void CalculaLayout() override;
     void EscreveConteudo(int Argumento) override;
@@ -71,7 +71,7 @@ private:
 
 class TIL_TesteKolmogorov : public tItemTabelaCalculada {
 public:
-    TIL_TesteKolmogorov();
+    explicit TIL_TesteKolmogorov(tContextoDosItens& Contexto);
     uint8_t SituacaoNaNorma() override;
     void CalculaLayout() override;
     void EscreveConteudo(int Argumento) override;

@@ -30,8 +30,8 @@ QString comIndice(const char* Nome, int i) { return QString::fromLatin1(Nome) + 
 // ---------------------------------------------------------------------------------------------------------------
 // Class intervals of the residuals
 
-TIL_IntervalosClasse::TIL_IntervalosClasse()
-    : tItemTabelaCalculada(QStringLiteral("Intervalos de classes"), 25, CategoriaTabela, ModosID) {
+TIL_IntervalosClasse::TIL_IntervalosClasse(tContextoDosItens& Contexto)
+    : tItemTabelaCalculada(Contexto, QStringLiteral("Intervalos de classes"), 25, CategoriaTabela, ModosID) {
     Artigo = QStringLiteral("os");
     Causas = CausaAmostra | CausaModelo;
     Icone = 1;
@@ -44,8 +44,8 @@ void TIL_IntervalosClasse::DefineOpcoesPadrao() {
     ColunasIguais = true;
 }
 
-void TIL_IntervalosClasse::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaCalculada::CopiaConfiguracoes(Outro);
+void TIL_IntervalosClasse::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaCalculada::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     if (const auto* o = dynamic_cast<const TIL_IntervalosClasse*>(&Outro)) ColunasIguais = o->ColunasIguais;
 }
 
@@ -79,7 +79,7 @@ void TIL_IntervalosClasse::TextoCelula(int Coluna, int Linha, QString& Texto) {
         if (Coluna >= 0 && Coluna < 6) Texto = cabecalhos[Coluna];
         return;
     }
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const int c = Linha;
     const auto relatorio = [this](long double v) { return NoRelatorio(v); };
     switch (Coluna) {
@@ -137,8 +137,9 @@ void TIL_IntervalosClasse::EscreveConteudo(int Argumento) {
 // ---------------------------------------------------------------------------------------------------------------
 // Distribution of the normalised residuals
 
-TIL_DistrResiduos::TIL_DistrResiduos()
-    : tItemTabelaCalculada(QStringLiteral("Distribuição dos Resíduos Normalizados"), 28, CategoriaTabela, ModosID) {
+TIL_DistrResiduos::TIL_DistrResiduos(tContextoDosItens& Contexto)
+    : tItemTabelaCalculada(Contexto, QStringLiteral("Distribuição dos Resíduos Normalizados"), 28, CategoriaTabela,
+                           ModosID) {
     Artigo = QStringLiteral("a");
     Causas = CausaAmostra | CausaModelo;
     Icone = 1;
@@ -148,7 +149,7 @@ TIL_DistrResiduos::TIL_DistrResiduos()
 }
 
 long double TIL_DistrResiduos::PercentualNoIntervalo(long double x) const {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const int n = s->NumeroDeAmostragens;
     if (n <= 0) return NAN;
     // The limits 1,64 and 1,96 are compared as they are written, in double: a residual of exactly 1,64 is in.
@@ -211,9 +212,9 @@ void TIL_DistrResiduos::EscreveConteudo(int Argumento) {
 // ---------------------------------------------------------------------------------------------------------------
 // Tables of the sample's elements
 
-tItemTabelaElementosAmostra::tItemTabelaElementosAmostra(const QString& Titulo, int32_t Tipo, uint8_t Categoria,
-                                                         uint8_t Modos)
-    : tItemTabelaCalculada(Titulo, Tipo, Categoria, Modos) {
+tItemTabelaElementosAmostra::tItemTabelaElementosAmostra(tContextoDosItens& Contexto, const QString& Titulo,
+                                                         int32_t Tipo, uint8_t Categoria, uint8_t Modos)
+    : tItemTabelaCalculada(Contexto, Titulo, Tipo, Categoria, Modos) {
     UsaFormatoLinhaMarcada = false;
     UsaFormatoColunaFinal = false;
     MapaColunas.clear();
@@ -225,8 +226,8 @@ int32_t tItemTabelaElementosAmostra::AlturaLinha(int Linha) {
     return std::max(AlturaAp(FormatoCelulaInicial), AlturaAp(FormatoCelulaCorpo)) + 100;
 }
 
-void tItemTabelaElementosAmostra::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaCalculada::CopiaConfiguracoes(Outro);
+void tItemTabelaElementosAmostra::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaCalculada::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     if (const auto* o = dynamic_cast<const tItemTabelaElementosAmostra*>(&Outro)) {
         AnaliseIncluida = o->AnaliseIncluida;
         ColunasIguais = o->ColunasIguais;
@@ -248,8 +249,8 @@ void tItemTabelaElementosAmostra::GravaConfiguracoes() {
 // ---------------------------------------------------------------------------------------------------------------
 // Residual table
 
-TIL_TabResiduos::TIL_TabResiduos()
-    : tItemTabelaElementosAmostra(QStringLiteral("Tabela de resíduos"), 21, CategoriaTabela, ModosID) {
+TIL_TabResiduos::TIL_TabResiduos(tContextoDosItens& Contexto)
+    : tItemTabelaElementosAmostra(Contexto, QStringLiteral("Tabela de resíduos"), 21, CategoriaTabela, ModosID) {
     Artigo = QStringLiteral("a");
     TituloPadraoD = TituloD = QStringLiteral("Tabela de desvios");
     Causas = CausaAmostra | CausaTransformacoes | CausaModelo | CausaSignificancias;
@@ -261,8 +262,8 @@ void TIL_TabResiduos::DefineOpcoesPadrao() {
     ColunasIguais = Normalizado = Studentizado = Quadratico = true;
 }
 
-void TIL_TabResiduos::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaElementosAmostra::CopiaConfiguracoes(Outro);
+void TIL_TabResiduos::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaElementosAmostra::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     if (const auto* o = dynamic_cast<const TIL_TabResiduos*>(&Outro)) {
         ColunasIguais = o->ColunasIguais;
         Normalizado = o->Normalizado;
@@ -295,7 +296,7 @@ void TIL_TabResiduos::FormatoCelula(int Coluna, int Linha, tFormatoCelula& F) {
 }
 
 long double TIL_TabResiduos::valor(int Coluna, int i) const {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const int k = s->NumeroDeVariaveis, linha = s->LinhaDaAmostragem(i);
     switch (Coluna) {
     case 1: return Transforma(s->Modelo.Transformacoes[1], s->Dados(s->Modelo.Colunas[1], linha));
@@ -329,7 +330,7 @@ void TIL_TabResiduos::TextoCelula(int Coluna, int Linha, QString& Texto) {
         return;
     }
     if (Coluna == 0) {
-        Texto = QString::number(ServicosItens().Sistema->NumeroDaAmostragem(Linha));
+        Texto = QString::number(Contexto.Sistema->NumeroDaAmostragem(Linha));
         return;
     }
     if (Coluna < 1 || Coluna > 6) return;
@@ -374,7 +375,7 @@ void TIL_TabResiduos::EscreveConteudo(int Argumento) {
     figuras_.clear();
     tItemTabelaElementosAmostra::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const int n = s->NumeroDeAmostragens;
     VaiParaAntesDaTabela();
     AplicaFonteCorpo(true);
@@ -430,8 +431,9 @@ void TIL_TabResiduos::EscreveConteudo(int Argumento) {
 // ---------------------------------------------------------------------------------------------------------------
 // Estimated against observed values
 
-TIl_TabValorEstimado::TIl_TabValorEstimado()
-    : tItemTabelaCalculada(QStringLiteral("Tabela de valores estimados e observados"), 10, CategoriaTabela, ModosI) {
+TIl_TabValorEstimado::TIl_TabValorEstimado(tContextoDosItens& Contexto)
+    : tItemTabelaCalculada(Contexto, QStringLiteral("Tabela de valores estimados e observados"), 10, CategoriaTabela,
+                           ModosI) {
     Artigo = QStringLiteral("a");
     Causas = CausaAmostra | CausaTransformacoes | CausaModelo | CausaSignificancias;
     Icone = 1;
@@ -440,7 +442,7 @@ TIl_TabValorEstimado::TIl_TabValorEstimado()
 }
 
 QString TIl_TabValorEstimado::formaDependente(long double v) const {
-    const TGridOrvanDados* g = ServicosItens().Planilha;
+    const TGridOrvanDados* g = Contexto.Planilha;
     if (!g) return NoRelatorio(v);
     return g->TextoDoValor(g->ColunaDaVariavelDependente(), v);
 }
@@ -474,7 +476,7 @@ void TIl_TabValorEstimado::TextoCelula(int Coluna, int Linha, QString& Texto) {
         if (Coluna >= 0 && Coluna < 5) Texto = cabecalhos[Coluna];
         return;
     }
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const int r = Linha;
     const auto dependente = [this](long double v) { return formaDependente(v); };
     switch (Coluna) {
@@ -529,8 +531,8 @@ void TIl_TabValorEstimado::EscreveConteudo(int Argumento) {
 // ---------------------------------------------------------------------------------------------------------------
 // Sums of the normal equations
 
-TIL_Somatorios::TIL_Somatorios()
-    : tItemTabelaCalculada(QStringLiteral("Tabela de somatórios"), 18, CategoriaTabela, ModosI) {
+TIL_Somatorios::TIL_Somatorios(tContextoDosItens& Contexto)
+    : tItemTabelaCalculada(Contexto, QStringLiteral("Tabela de somatórios"), 18, CategoriaTabela, ModosI) {
     Artigo = QStringLiteral("a");
     Causas = CausaAmostra | CausaTransformacoes | CausaModelo;
     Icone = 1;
@@ -543,8 +545,8 @@ void TIL_Somatorios::DefineOpcoesPadrao() {
     ColunasIguais = true;
 }
 
-void TIL_Somatorios::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaCalculada::CopiaConfiguracoes(Outro);
+void TIL_Somatorios::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaCalculada::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     if (const auto* o = dynamic_cast<const TIL_Somatorios*>(&Outro)) ColunasIguais = o->ColunasIguais;
 }
 
@@ -559,12 +561,12 @@ void TIL_Somatorios::GravaConfiguracoes() {
 }
 
 long double TIL_Somatorios::soma(int Coluna, int Linha) const {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     return Coluna == 1 ? s->Somatorio(Linha) : s->SomatorioDosProdutos(Linha, Coluna - 1);
 }
 
 void TIL_Somatorios::TextoCelula(int Coluna, int Linha, QString& Texto) {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     if (Linha == 0) {
         Texto = Coluna == 0 ? QStringLiteral(" ") : Coluna == 1 ? QStringLiteral("1") : s->NomeDaVariavel(Coluna - 1);
         return;
@@ -585,7 +587,7 @@ void TIL_Somatorios::CalculaLayout() {
     tItemTabelaCalculada::CalculaLayout();
     Blocos.clear();
     if (AvisaDadosNaoProcessados(false)) return;
-    const int k = ServicosItens().Sistema->NumeroDeVariaveis;
+    const int k = Contexto.Sistema->NumeroDeVariaveis;
     const int32_t terco = LarguraUtil / 3;
     LargurasColunas.assign(size_t(k + 2), 0);
     int32_t W = 0;
@@ -625,7 +627,7 @@ void TIL_Somatorios::EscreveConteudo(int Argumento) {
     figuras_.clear();
     tItemTabelaCalculada::EscreveConteudo(Argumento);
     if (!Editor || EscritaCancelada() || AvisaDadosNaoProcessados(true)) return;
-    const int k = ServicosItens().Sistema->NumeroDeVariaveis;
+    const int k = Contexto.Sistema->NumeroDeVariaveis;
     for (size_t b = 0; b < Blocos.size() && !EscritaCancelada(); ++b) {
         EscreveTabelaVisivel(Codigo + QString::number(b + 1), Blocos[b], k, 0);
     }
@@ -640,16 +642,16 @@ void TIL_Somatorios::EscreveConteudo(int Argumento) {
 // ---------------------------------------------------------------------------------------------------------------
 // Property under appraisal against the sample's limits
 
-TIL_Avaliando_x_Amostra::TIL_Avaliando_x_Amostra()
-    : tItemTabelaCalculada(QStringLiteral("Estimativa x Amostra"), 38, CategoriaTabela, ModosI) {
+TIL_Avaliando_x_Amostra::TIL_Avaliando_x_Amostra(tContextoDosItens& Contexto)
+    : tItemTabelaCalculada(Contexto, QStringLiteral("Estimativa x Amostra"), 38, CategoriaTabela, ModosI) {
     Artigo = QStringLiteral("a");
     Causas = CausaAmostra | CausaTransformacoes;
     Icone = 1;
     UsaFormatoLinhaMarcada = false;
 }
 
-void TIL_Avaliando_x_Amostra::CopiaConfiguracoes(const tItemLaudo& Outro) {
-    tItemTabelaCalculada::CopiaConfiguracoes(Outro);
+void TIL_Avaliando_x_Amostra::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
+    tItemTabelaCalculada::CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     if (const auto* o = dynamic_cast<const TIL_Avaliando_x_Amostra*>(&Outro)) VerificaLimites = o->VerificaLimites;
 }
 
@@ -666,7 +668,7 @@ void TIL_Avaliando_x_Amostra::GravaConfiguracoes() {
 }
 
 TIL_Avaliando_x_Amostra::Limites TIL_Avaliando_x_Amostra::limites(int Linha) const {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     Limites l;
     const int j = Linha + 1;
     l.coluna = s->ColunaDaVariavel(j);
@@ -692,8 +694,8 @@ void TIL_Avaliando_x_Amostra::TextoCelula(int Coluna, int Linha, QString& Texto)
         if (Coluna >= 0 && Coluna < 5) Texto = cabecalhos[Coluna];
         return;
     }
-    const TSistema* s = ServicosItens().Sistema;
-    const TGridOrvanDados* g = ServicosItens().Planilha;
+    const TSistema* s = Contexto.Sistema;
+    const TGridOrvanDados* g = Contexto.Planilha;
     const Limites l = limites(Linha);
     const auto forma = [&](long double v) { return g ? g->TextoDoValor(l.coluna, v) : NoRelatorio(v); };
     // Dates hold the time up to their reference date, so the largest held value is the earliest date.
@@ -714,7 +716,7 @@ void TIL_Avaliando_x_Amostra::TextoCelula(int Coluna, int Linha, QString& Texto)
 void TIL_Avaliando_x_Amostra::CalculaLayout() {
     tItemTabelaCalculada::CalculaLayout();
     if (AvisaDadosNaoProcessados(false)) return;
-    const int k = ServicosItens().Sistema->NumeroDeVariaveis;
+    const int k = Contexto.Sistema->NumeroDeVariaveis;
     LargurasColunas = {Largura(QStringLiteral("_Nome da__"), FormatoCelulaCabecalho),
                        Largura(QStringLiteral("_Mínimo__"), FormatoCelulaCabecalho),
                        Largura(QStringLiteral("_Máximo__"), FormatoCelulaCabecalho),
@@ -745,7 +747,7 @@ void TIL_Avaliando_x_Amostra::EscreveConteudo(int Argumento) {
     figuras_.clear();
     tItemTabelaCalculada::EscreveConteudo(Argumento);
     if (!Editor || AvisaDadosNaoProcessados(true) || EscritaCancelada()) return;
-    const int k = ServicosItens().Sistema->NumeroDeVariaveis;
+    const int k = Contexto.Sistema->NumeroDeVariaveis;
     Editor->VaiParaMarcador(Codigo + SufixoAviso);
     AplicaFonteSubtitulo();
     Editor->Escreve(QStringLiteral("\rDados do objeto sob avaliação x limites amostrais \r"));
@@ -772,10 +774,10 @@ void TIL_Avaliando_x_Amostra::EscreveConteudo(int Argumento) {
 }
 
 void TIL_Avaliando_x_Amostra::escreveComentario() {
-    const TSistema* s = ServicosItens().Sistema;
+    const TSistema* s = Contexto.Sistema;
     const int k = s->NumeroDeVariaveis;
-    const QString nome = ServicosItens().NomeDoObjetoAvaliado ? ServicosItens().NomeDoObjetoAvaliado() : QString();
-    const int genero = ServicosItens().GeneroDoObjetoAvaliado ? ServicosItens().GeneroDoObjetoAvaliado() : 0;
+    const QString nome = Contexto.NomeDoObjetoAvaliado ? Contexto.NomeDoObjetoAvaliado() : QString();
+    const int genero = Contexto.GeneroDoObjetoAvaliado ? Contexto.GeneroDoObjetoAvaliado() : 0;
     const QString obj = nome.trimmed().isEmpty() ? QStringLiteral("o objeto")
                                                  : (genero == 1 ? QStringLiteral("a ") : QStringLiteral("o ")) + nome;
     Editor->VaiParaMarcador(Codigo + SufixoComentarios);

@@ -8,9 +8,9 @@
 
 class TIL_IntervalosClasse : public tItemTabelaCalculada {
 public:
-    TIL_IntervalosClasse();
+    explicit TIL_IntervalosClasse(tContextoDosItens& Contexto);
     void DefineOpcoesPadrao() override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
     void CalculaLayout() override;
@@ -24,7 +24,7 @@ public:
 
 class TIL_DistrResiduos : public tItemTabelaCalculada {
 public:
-    TIL_DistrResiduos();
+    explicit TIL_DistrResiduos(tContextoDosItens& Contexto);
     void EscreveConteudo(int Argumento) override;
     int32_t AlturaLinha(int Linha) override;
     void FormatoCelula(int Coluna, int Linha, tFormatoCelula& Formato) override;
@@ -36,9 +36,10 @@ public:
 // The base of the tables of one row per sample element in use.
 class tItemTabelaElementosAmostra : public tItemTabelaCalculada {
 public:
-    tItemTabelaElementosAmostra(const QString& Titulo, int32_t Tipo, uint8_t Categoria, uint8_t Modos);
+    tItemTabelaElementosAmostra(tContextoDosItens& Contexto, const QString& Titulo, int32_t Tipo, uint8_t Categoria,
+                                uint8_t Modos);
     int32_t AlturaLinha(int Linha) override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
 
@@ -48,9 +49,9 @@ public:
 
 class TIL_TabResiduos : public tItemTabelaElementosAmostra {
 public:
-    TIL_TabResiduos();
+    explicit TIL_TabResiduos(tContextoDosItens& Contexto);
     void DefineOpcoesPadrao() override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
     void CalculaLayout() override;
@@ -70,7 +71,7 @@ private:
 
 class TIl_TabValorEstimado : public tItemTabelaCalculada {
 public:
-    TIl_TabValorEstimado();
+    explicit TIl_TabValorEstimado(tContextoDosItens& Contexto);
     void CalculaLayout() override;
     void EscreveConteudo(int Argumento) override;
     int32_t AlturaLinha(int Linha) override;
@@ -84,9 +85,9 @@ private:
 
 class TIL_Somatorios : public tItemTabelaCalculada {
 public:
-    TIL_Somatorios();
+    explicit TIL_Somatorios(tContextoDosItens& Contexto);
     void DefineOpcoesPadrao() override;
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
     void CalculaLayout() override;
@@ -104,8 +105,8 @@ private:
 
 class TIL_Avaliando_x_Amostra : public tItemTabelaCalculada {
 public:
-    TIL_Avaliando_x_Amostra();
-    void CopiaConfiguracoes(const tItemLaudo& Outro) override;
+    explicit TIL_Avaliando_x_Amostra(tContextoDosItens& Contexto);
+    void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) override;
     void LeConfiguracoes() override;
     void GravaConfiguracoes() override;
     void CalculaLayout() override;

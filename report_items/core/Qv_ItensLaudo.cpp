@@ -36,7 +36,6 @@ constexpr TCor Vermelho = 255, AzulMarinho = 8388608;
 } // namespace
 
 int NumeroDeErros = 0;
-bool AplicaSomenteAparencia = false;
 
 const tRegistroTipoItem* RegistroDoTipo(int Tipo) {
     if (Tipo < 1 || Tipo > NumeroDeTiposDeItem) return nullptr;
@@ -56,8 +55,9 @@ bool CategoriasCompativeis(uint8_t A, uint8_t B) {
 
 // ---- construction
 
-tItemLaudo::tItemLaudo(const QString& TituloInicial, int32_t TipoDoItem, uint8_t CategoriaDoItem, uint8_t ModosDoItem)
-    : Categoria(CategoriaDoItem), Modos(ModosDoItem) {
+tItemLaudo::tItemLaudo(tContextoDosItens& ContextoDoItem, const QString& TituloInicial, int32_t TipoDoItem,
+                       uint8_t CategoriaDoItem, uint8_t ModosDoItem)
+    : Contexto(ContextoDoItem), Categoria(CategoriaDoItem), Modos(ModosDoItem) {
     if (const tRegistroTipoItem* r = RegistroDoTipo(TipoDoItem)) {
         Codigo = QLatin1String(r->Codigo);
         Tipo = r->Tipo;
@@ -297,7 +297,7 @@ void tItemLaudo::CopiaFormatoTitulo(const tItemLaudo& Outro) {
         TituloD = Outro.TituloD;
 }
 void tItemLaudo::CopiaFormatoSubtitulo(const tItemLaudo& Outro) { FormatoSubtitulo = Outro.FormatoSubtitulo; }
-void tItemLaudo::CopiaConfiguracoes(const tItemLaudo& Outro) {
+void tItemLaudo::CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
     FormatoDoCorpo = Outro.FormatoDoCorpo;
     EntrelinhaCorpo = Outro.EntrelinhaCorpo;
     Destaque1 = Outro.Destaque1;
@@ -311,10 +311,10 @@ void tItemLaudo::CopiaFormatoComentarios(const tItemLaudo& Outro) {
     EntrelinhaComentarios = Outro.EntrelinhaComentarios;
 }
 void tItemLaudo::CopiaFormatoDestaques(const tItemLaudo& Outro) { FormatoDestaques = Outro.FormatoDestaques; }
-void tItemLaudo::CopiaFormatos(const tItemLaudo& Outro) {
+void tItemLaudo::CopiaFormatos(const tItemLaudo& Outro, bool AplicaSomenteAparencia) {
     CopiaFormatoTitulo(Outro);
     CopiaFormatoSubtitulo(Outro);
-    CopiaConfiguracoes(Outro);
+    CopiaConfiguracoes(Outro, AplicaSomenteAparencia);
     CopiaFormatoDestaques(Outro);
     CopiaFormatoComentarios(Outro);
 }
@@ -355,7 +355,7 @@ void tItemLaudo::DefineIncluidoNoRelatorio(bool Sim) {
 }
 
 bool tItemLaudo::AvisaDadosNaoProcessados(bool EscreveAviso) {
-    TSistema* s = ServicosItens().Sistema;
+    TSistema* s = Contexto.Sistema;
     const bool semModelo = !s || s->Modelo.Coeficientes.Tamanho == 0 || !s->Modelo.Coeficientes.Valores;
     if (semModelo && EscreveAviso && Editor) {
         Editor->VaiParaMarcador(Codigo + SufixoConteudo);
@@ -434,7 +434,7 @@ void tItemLaudo::EscreveAvisoErros() {
     }
     Editor->Escreve(QStringLiteral("Normalmente este tipo de falha é consequência de "));
     const bool modoI = Modo == ModalidadeInferencial;
-    TSistema* s = ServicosItens().Sistema;
+    TSistema* s = Contexto.Sistema;
     const long double r = s ? s->R : 0;
     const bool rUm = std::fabs(r - 1) < 1e-8L;
     uint16_t copia = Causas;
@@ -580,11 +580,28 @@ void tItemLaudo::GravaConfiguracoes() {
     ini->WriteInteger(s, QStringLiteral("XOSP"), EntrelinhaComentarios);
 }
 
-// ---- services the rest of the program fills
 
-tServicosItens& ServicosItens() {
-    static tServicosItens s;
+// ---- the statistics program's context for its items
+
+tContextoDosItens& ServicosItens() {
+    static tContextoDosItens s;
     return s;
 }
 
-void RestauraServicosItens() { ServicosItens() = tServicosItens{}; }
+void RestauraServicosItens() {
+    tContextoDosItens& s = ServicosItens();
+    s.Sistema = nullptr;
+    s.ColunaDependenteDaPesquisa = {};
+    s.NormaSelecionada = {};
+    s.NomeDaNorma = {};
+    s.ArquivoDeDados = {};
+    s.ResumoTecnico = {};
+    s.Hoje = {};
+    s.NomeDoObjetoAvaliado = {};
+    s.GeneroDoObjetoAvaliado = {};
+    s.TodosOsItens.clear();
+    s.Planilha = nullptr;
+    s.FonteDosIndices = {};
+    s.PesquisaDeModelos = {};
+    s.LayoutDosMelhoresModelos = {};
+}

@@ -4,6 +4,7 @@
 // error notice, and the settings each item keeps per statistical mode in the report settings file.
 #include "base/core/Modalidade.h"
 #include "base/core/RegistroFonte.h"
+#include "report_items/core/ContextoDosItens.h"
 #include "report_items/core/EditorLaudo.h"
 
 #include <QDate>
@@ -156,7 +157,7 @@ using tFigurasDoItem = std::vector<tFiguraDoItem>;
 
 class tItemLaudo {
 public:
-    tItemLaudo(const QString& Titulo, int32_t Tipo, uint8_t Categoria, uint8_t Modos);
+    tItemLaudo(tContextoDosItens& Contexto, const QString& Titulo, int32_t Tipo, uint8_t Categoria, uint8_t Modos);
     virtual ~tItemLaudo();
     tItemLaudo(const tItemLaudo&) = delete;
     tItemLaudo& operator=(const tItemLaudo&) = delete;
@@ -186,9 +187,11 @@ public:
     virtual void FinalizaEscrita(int32_t LinhasEmBranco);
     virtual void CopiaFormatoTitulo(const tItemLaudo& Outro);
     virtual void CopiaFormatoSubtitulo(const tItemLaudo& Outro);
-    virtual void CopiaConfiguracoes(const tItemLaudo& Outro);
+    // AplicaSomenteAparencia: a chart format copied from another item gives only its appearance, and this item
+    // keeps its own variables and ranges (the item dialog's apply commands); false copies the format whole.
+    virtual void CopiaConfiguracoes(const tItemLaudo& Outro, bool AplicaSomenteAparencia);
     virtual void CopiaFormatoComentarios(const tItemLaudo& Outro);
-    virtual void CopiaFormatos(const tItemLaudo& Outro);
+    virtual void CopiaFormatos(const tItemLaudo& Outro, bool AplicaSomenteAparencia);
     virtual void LeConfiguracoes();
     virtual void GravaConfiguracoes();
 
@@ -243,6 +246,8 @@ public:
     void EscreveAvisoErros();
 
     // --- fields
+    // What the item reads of the program for every write, figure and setting; it outlives the item.
+    tContextoDosItens& Contexto;
     uint16_t Causas = 0;
     uint8_t Icone = 0;
     uint8_t SubtipoGrafico = 0; // chart items: line, bars, area... (0 none)
@@ -278,6 +283,8 @@ public:
     bool EscreveTituloAtivo = true;
 
 protected:
+    // The regression system of the open spreadsheet as the context holds it (none before one exists).
+    TSistema* sistema() const { return Contexto.Sistema; }
     // Section of the settings file for the program's current mode ("" when no mode is set).
     QString Secao() const;
     void LeFormato(const QString& Secao, tRegistroFonte& F, const QString& Nome, const QString& Cor,
@@ -302,10 +309,10 @@ public:
     using tItemLaudo::tItemLaudo;
 };
 
-// Makes an item of a kind whose class is built (nullptr otherwise), defaults applied.
-std::unique_ptr<tItemLaudo> CriaItem(int Tipo);
-template <class T, class... A> std::unique_ptr<T> NovoItem(A&&... a) {
-    auto p = std::make_unique<T>(std::forward<A>(a)...);
+// Makes an item of a kind whose class is built (nullptr otherwise) on the context, defaults applied.
+std::unique_ptr<tItemLaudo> CriaItem(int Tipo, tContextoDosItens& Contexto);
+template <class T, class... A> std::unique_ptr<T> NovoItem(tContextoDosItens& Contexto, A&&... a) {
+    auto p = std::make_unique<T>(Contexto, std::forward<A>(a)...);
     p->Inicializa();
     return p;
 }
@@ -317,9 +324,6 @@ extern int NumeroDeErros;
 // The two default font names: titles and subtitles; body, highlights, comments and table cells.
 extern QString FontePadrao1;
 extern QString FontePadrao2;
-// Set by the item dialog's apply commands while they run: a chart format copied from one item into another then
-// gives only its appearance, and the target keeps its own variables and ranges.
-extern bool AplicaSomenteAparencia;
 // Chooses them from the fonts installed: "Tahoma", else "Arial", else "Times New Roman".
 void EscolheFontesPadrao(const QStringList& FontesInstaladas);
 void EscolheFontesPadrao();
@@ -331,43 +335,7 @@ void TextoUma(bool Maiuscula, QString& Texto);
 bool EscritaCancelada();
 void ListaMarcadoresDeItens(const DocumentoRico& Documento, QStringList& Lista);
 void MoveItemNoDocumento(tItemLaudo* Item, tItemLaudo* Seguinte, TEditorLaudo* Editor);
-void DefineEstimativaNosItens(int Estimativa);
-
-// ---- what the items read from the rest of the program; the statistics program fills it at start-up
-
-struct tServicosItens {
-    // The regression system of the open spreadsheet (none before one exists).
-    TSistema* Sistema = nullptr;
-    // Grid column of the model search's dependent variable.
-    std::function<int()> ColunaDependenteDaPesquisa;
-    // Text shown by the main window's criteria-table selector.
-    std::function<QString()> NormaSelecionada;
-    // Name of the criteria table in use (unset: the active table's description).
-    std::function<QString()> NomeDaNorma;
-    // Full name of the open data file ("Planilha .Qv3" for a spreadsheet never saved).
-    std::function<QString()> ArquivoDeDados;
-    // The technical summary as the report configuration holds it.
-    std::function<DocumentoRico*()> ResumoTecnico;
-    // Today, for the date of the report.
-    std::function<QDate()> Hoje;
-    // Kind name and gender (0 masculine) of the property under appraisal; empty when none was given.
-    std::function<QString()> NomeDoObjetoAvaliado;
-    std::function<int()> GeneroDoObjetoAvaliado;
-    // Every item of the report configuration, one per kind.
-    std::vector<tItemLaudo*> TodosOsItens;
-    // The sample grid of the open spreadsheet: the variables' kinds, options and number forms.
-    TGridOrvanDados* Planilha = nullptr;
-    // The font the main window draws the sheet's row numbers with (unset: the sheet's own font).
-    std::function<TFonte()> FonteDosIndices;
-    // The model search of the open spreadsheet (none before one exists).
-    std::function<TPesquisa*()> PesquisaDeModelos;
-    // The best-models window's table layout while the window shows the search; false when it does not (the
-    // layout it keeps in the settings then stands).
-    std::function<bool(tLayoutDosMelhoresModelos&)> LayoutDosMelhoresModelos;
-};
-tServicosItens& ServicosItens();
-// Back to the state at start (tests reset what they read).
-void RestauraServicosItens();
+void DefineEstimativaNosItens(const tContextoDosItens& Contexto, int Estimativa);
 
 // Width of a text in twips in a font (name, points, style bits of the report formats).
 int MedeTextoTwips(const QString& Texto, const QString& Fonte, int Pontos, int32_t Estilo);

@@ -221,7 +221,7 @@ void tItemLaudo::EscreveValor(bool Destacado, const QString& Texto) {
 
 void tItemLaudo::EscreveNomeDaNorma(bool Destacado) {
     if (!Editor) return;
-    const auto& f = ServicosItens().NomeDaNorma;
+    const auto& f = Contexto.NomeDaNorma;
     const QString nome = f ? f() : CriteriosAtivos.Dcr;
     if (!Destacado) {
         Editor->Escreve(nome);
@@ -326,11 +326,11 @@ int tItemLaudo::LarguraTextoEditor(const QString& Texto) const { return LarguraT
 
 void tItemLaudo::EscreveAvisoCaracteristicasNaoInformadas(const QString& Oque) {
     if (!Editor) return;
-    const auto& nomeF = ServicosItens().NomeDoObjetoAvaliado;
+    const auto& nomeF = Contexto.NomeDoObjetoAvaliado;
     const QString nome = nomeF ? nomeF() : QString();
     QString t = QStringLiteral("Não foram informadas algumas características d");
     if (!nome.isEmpty()) {
-        const auto& gen = ServicosItens().GeneroDoObjetoAvaliado;
+        const auto& gen = Contexto.GeneroDoObjetoAvaliado;
         t += (gen && gen() != 0 ? QStringLiteral("a") : QStringLiteral("o")) + QLatin1Char(' ') + nome +
              QStringLiteral(" sob avaliação. \r");
     } else {
@@ -341,7 +341,7 @@ void tItemLaudo::EscreveAvisoCaracteristicasNaoInformadas(const QString& Oque) {
 }
 
 void tItemLaudo::EscreveAvisoValoresInvalidos() {
-    TSistema* s = ServicosItens().Sistema;
+    TSistema* s = Contexto.Sistema;
     if (!Editor || !s) return;
     const int Einv = s->InvalidasDependente, Ebl = s->VaziasDependente;
     const int Vinv = s->InvalidasIndependentes, Vbl = s->VaziasIndependentes;
@@ -541,7 +541,7 @@ void MoveItemNoDocumento(tItemLaudo* Item, tItemLaudo* Seguinte, TEditorLaudo* E
     Editor->MostraMarcadores = mostrava;
 }
 
-void DefineEstimativaNosItens(int Estimativa) {
-    for (tItemLaudo* item : ServicosItens().TodosOsItens)
+void DefineEstimativaNosItens(const tContextoDosItens& Contexto, int Estimativa) {
+    for (tItemLaudo* item : Contexto.TodosOsItens)
         if (item && item->DefineEstimativaDoItem(Estimativa)) item->GravaConfiguracoes();
 }

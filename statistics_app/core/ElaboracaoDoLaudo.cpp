@@ -65,7 +65,7 @@ long double ParametroDeSaneamento(int Metodo, bool OutroZero) {
 }
 
 void PreparaItensDoLaudo(TFormConfiguraRelatorioDados& Dados, TGridOrvanDados* Planilha, uint8_t Modo) {
-    if (Dados.ListaDeItens().empty()) Dados.CriaItens([](int Tipo) { return CriaItem(Tipo); });
+    if (Dados.ListaDeItens().empty()) Dados.CriaItens([](int Tipo) { return CriaItem(Tipo, ServicosItens()); });
     ServicosItens().Sistema = Sistema;
     ServicosItens().Planilha = Planilha;
     if (Dados.Modalidade.Modalidade != Modo || Dados.Linhas.empty()) Dados.MontaGridItens(Modo, false, false);
@@ -74,7 +74,7 @@ void PreparaItensDoLaudo(TFormConfiguraRelatorioDados& Dados, TGridOrvanDados* P
 bool EscreveLaudo(TLaudoDeDocumento& Laudo, uint8_t Modo) {
     Laudo.Elaborado = false;
     TEditorLaudo editor(&Laudo.Documento);
-    Laudo.Elaborado = GeraLaudo(&editor, Modo);
+    Laudo.Elaborado = GeraLaudo(ServicosItens(), &editor, Modo);
     return Laudo.Elaborado;
 }
 
@@ -151,7 +151,7 @@ QString TArquivoDoLaudo::Abre(const QString& Arquivo, const QString& Criterios) 
     p.NumeroDeModelos = 0;
     grade_->AtualizaUltimaLinhaUsada();
     p.DefineMascarasPeloTipo(p.Grade);
-    DefineEstimativaNosItens(0);
+    DefineEstimativaNosItens(ServicosItens(), 0);
     return QString();
 }
 

@@ -96,7 +96,7 @@ void TInicioDoOrvan::LigaJanela(TFOrvan&) {
     // The regression layer reaches the report items through these: the statistic the user chose in the
     // best-models window, and the items' preparation after a search or a model choice.
     relatorio::tServicosDeRelatorio s = relatorio::DefineServicosDeRelatorio({});
-    s.DefineEstimativaNosItens = [](uint8_t Estatistica) { ::DefineEstimativaNosItens(Estatistica); };
+    s.DefineEstimativaNosItens = [](uint8_t Estatistica) { ::DefineEstimativaNosItens(ServicosItens(), Estatistica); };
     s.PreparaItensDoRelatorio = [](uint8_t Modalidade) { ::PreparaItensDoRelatorio(Modalidade); };
     relatorio::DefineServicosDeRelatorio(std::move(s));
 }

@@ -252,7 +252,7 @@ bool TFOrvan::PesquisaModelos() {
         QSignalBlocker quieto(FMostraMelhoresModelos()->ComboModoValoresEstimados);
         FMostraMelhoresModelos()->ComboModoValoresEstimados->setCurrentIndex(0);
     }
-    DefineEstimativaNosItens(0);
+    DefineEstimativaNosItens(ServicosItens(), 0);
     bool achou = false;
     {
         tBloqueio bloqueio(*this);
@@ -543,7 +543,7 @@ void TFOrvan::CriaNovoLaudo() {
         ServicosItens().Sistema = Sistema;
         ServicosItens().Planilha = &GridAmostra->Dados();
         TEditorLaudo editor(&laudo->Documento);
-        if (GeraLaudo(&editor, modoAtual())) {
+        if (GeraLaudo(ServicosItens(), &editor, modoAtual())) {
             laudo->Gerado = 1;
             laudo->Bloqueado = 0;
         }
@@ -569,7 +569,8 @@ void TFOrvan::ActReescreverRelatorioExecute() {
         ServicosItens().Sistema = Sistema;
         ServicosItens().Planilha = &GridAmostra->Dados();
         TEditorLaudo editor(&laudo->Documento);
-        if (GeraLaudo(&editor, modoAtual() == ModalidadeInferencial ? ModalidadeInferencial : ModalidadeDescritiva))
+        if (GeraLaudo(ServicosItens(), &editor,
+                      modoAtual() == ModalidadeInferencial ? ModalidadeInferencial : ModalidadeDescritiva))
             laudo->Gerado = 1;
     }
     RegistraAlteracao(alLaudos);

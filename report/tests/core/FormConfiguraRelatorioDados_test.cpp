@@ -42,7 +42,8 @@ public:
 std::unique_ptr<tItemLaudo> fabrica(int tipo) {
     for (const TipoDeTeste& t : tiposDeTeste)
         if (t.tipo == tipo)
-            return NovoItem<ItemDeTeste>(QStringLiteral("Item %1").arg(tipo), tipo, t.categoria, t.modos);
+            return NovoItem<ItemDeTeste>(ServicosItens(), QStringLiteral("Item %1").arg(tipo), tipo, t.categoria,
+                                         t.modos);
     return nullptr;
 }
 
@@ -113,9 +114,9 @@ TEST_F(DadosDaConfiguracao, ListaMestraTomaCadaTipoConstruidoNaOrdemDeCriacao) {
     // The program's own factory: every kind it builds, and nothing in place of the others.
     TFormConfiguraRelatorioDados real;
     int passos = 0;
-    real.CriaItens([](int t) { return CriaItem(t); }, [&passos] { ++passos; });
+    real.CriaItens([](int t) { return CriaItem(t, ServicosItens()); }, [&passos] { ++passos; });
     EXPECT_EQ(passos, int(real.ListaDeItens().size()));
-    for (const auto& i : real.ListaDeItens()) EXPECT_NE(CriaItem(i->Tipo), nullptr);
+    for (const auto& i : real.ListaDeItens()) EXPECT_NE(CriaItem(i->Tipo, ServicosItens()), nullptr);
     EXPECT_NE(real.LocalizaItem(1), nullptr);
     EXPECT_EQ(TiposDaListaMestra().size(), 60u);
 }

@@ -54,9 +54,9 @@ protected:
         AmbienteItens::SetUp();
         RestauraConfiguracaoRelatorio();
         CriaVetor(2, sistema.Modelo.Coeficientes);
-        ServicosItens().Sistema = &sistema;
+        contexto.Sistema = &sistema;
         for (int i = 0; i < 4; ++i) {
-            itens.push_back(std::make_unique<ItemDeTeste>(14 + i, 0, QStringLiteral("item %1\r").arg(i + 1)));
+            itens.push_back(std::make_unique<ItemDeTeste>(contexto, 14 + i, 0, QStringLiteral("item %1\r").arg(i + 1)));
             itens.back()->Inicializa();
             itens.back()->TituloNumerado = true;
             ConfiguracaoRelatorio().Itens.push_back(itens.back().get());
@@ -79,13 +79,13 @@ protected:
 
 TEST_F(GeraLaudoTeste, SemModeloNaoEscreveNada) {
     TSistema semModelo(&grade);
-    ServicosItens().Sistema = &semModelo;
+    contexto.Sistema = &semModelo;
     QTextCursor(doc.corpo()).insertText(QStringLiteral("relatório anterior"));
-    EXPECT_FALSE(GeraLaudo(editor.get(), 0));
+    EXPECT_FALSE(GeraLaudo(contexto, editor.get(), 0));
     EXPECT_EQ(doc.textoPlano(), QStringLiteral("relatório anterior"));
     ASSERT_EQ(servicos.informacoes().size(), 1);
     EXPECT_TRUE(servicos.informacoes()[0].startsWith(QStringLiteral("Para que seja gerado um laudo")));
-    EXPECT_FALSE(GeraLaudo(editor.get(), 1));
+    EXPECT_FALSE(GeraLaudo(contexto, editor.get(), 1));
     EXPECT_TRUE(servicos.informacoes()[1].startsWith(QStringLiteral("Para gerar o relatório é necessário")));
     EXPECT_TRUE(servicos.registro.isEmpty());
 }
@@ -95,7 +95,7 @@ TEST_F(GeraLaudoTeste, SemItensFicamCabecalhoRodapePaginaEOMarcador) {
     QTextCursor(ConfiguracaoRelatorio().CabecalhoERodape.cabecalho()).insertText(QStringLiteral("Cabeçalho"));
     QTextCursor(ConfiguracaoRelatorio().CabecalhoERodape.rodape()).insertText(QStringLiteral("Rodapé"));
     ConfiguracaoRelatorio().Pagina.paisagem = true;
-    EXPECT_TRUE(GeraLaudo(editor.get(), 0));
+    EXPECT_TRUE(GeraLaudo(contexto, editor.get(), 0));
     EXPECT_EQ(doc.cabecalho()->toPlainText(), QStringLiteral("Cabeçalho"));
     EXPECT_EQ(doc.rodape()->toPlainText(), QStringLiteral("Rodapé"));
     EXPECT_TRUE(doc.pagina.paisagem);
@@ -110,7 +110,7 @@ TEST_F(GeraLaudoTeste, SemItensFicamCabecalhoRodapePaginaEOMarcador) {
 TEST_F(GeraLaudoTeste, QuebrasDePaginaELinhasEntreItens) {
     itens[3]->Modos = ModosD; // included, but not offered in this mode
     OpcoesRelatorio().NumLinhasEntreItens = 3;
-    EXPECT_TRUE(GeraLaudo(editor.get(), 0));
+    EXPECT_TRUE(GeraLaudo(contexto, editor.get(), 0));
     EXPECT_EQ(ItensNoDocumento(),
               (QStringList{QStringLiteral("LANV~"), QStringLiteral("LCOR~"), QStringLiteral("LCRP~")}));
     EXPECT_EQ(TextoDe(QStringLiteral("LANV~FX")), QStringLiteral("\r\r\r"));
@@ -122,7 +122,7 @@ TEST_F(GeraLaudoTeste, QuebrasDePaginaELinhasEntreItens) {
     EXPECT_EQ(servicos.registro.first(), QStringLiteral("inicia Gerando laudo... 4 1"));
 
     OpcoesRelatorio().NovoItemNovaPagina = true;
-    EXPECT_TRUE(GeraLaudo(editor.get(), 0));
+    EXPECT_TRUE(GeraLaudo(contexto, editor.get(), 0));
     EXPECT_FALSE(itens[0]->QuebraPaginaAntes);
     EXPECT_TRUE(itens[1]->QuebraPaginaAntes);
     EXPECT_TRUE(itens[2]->QuebraPaginaAntes);
@@ -135,7 +135,7 @@ TEST_F(GeraLaudoTeste, QuebrasDePaginaELinhasEntreItens) {
 TEST_F(GeraLaudoTeste, FalhaDoPrimeiroItemNaoReiniciaANumeracao) {
     OpcoesRelatorio().NovoItemNovaPagina = true;
     itens[0]->falha = true;
-    EXPECT_TRUE(GeraLaudo(editor.get(), 0));
+    EXPECT_TRUE(GeraLaudo(contexto, editor.get(), 0));
     EXPECT_EQ(servicos.perguntas(), QStringList{QStringLiteral("Título de teste")});
     EXPECT_EQ(itens[0]->NumeroDoItem, 1);
     EXPECT_EQ(itens[1]->NumeroDoItem, 2);
@@ -150,16 +150,16 @@ TEST_F(GeraLaudoTeste, ProsseguirSemMostrarErros) {
     itens[2]->falha = true;
     itens[3]->falha = true;
     servicos.Respostas = {rgProsseguirSemMostrar};
-    EXPECT_FALSE(GeraLaudo(editor.get(), 0));
+    EXPECT_FALSE(GeraLaudo(contexto, editor.get(), 0));
     EXPECT_EQ(servicos.perguntas().size(), 1);
     EXPECT_EQ(ItensNoDocumento().size(), 4);
     itens[3]->falha = false;
-    EXPECT_TRUE(GeraLaudo(editor.get(), 0));
+    EXPECT_TRUE(GeraLaudo(contexto, editor.get(), 0));
 }
 
 TEST_F(GeraLaudoTeste, InterrupcaoDeixaOsItensEscritosEOAviso) {
     servicos.interromperApos = 2;
-    EXPECT_TRUE(GeraLaudo(editor.get(), 0));
+    EXPECT_TRUE(GeraLaudo(contexto, editor.get(), 0));
     EXPECT_EQ(ItensNoDocumento(), (QStringList{QStringLiteral("LANV~"), QStringLiteral("LCOR~")}));
     EXPECT_TRUE(doc.textoPlano().endsWith(QStringLiteral("******* interrompido pelo usuário *******")));
     QTextBlock b = doc.corpo()->lastBlock();
@@ -174,7 +174,7 @@ TEST_F(GeraLaudoTeste, InterrupcaoDeixaOsItensEscritosEOAviso) {
     servicos.Interromper = false;
     itens[0]->falha = true;
     servicos.Respostas = {rgCancelar};
-    EXPECT_FALSE(GeraLaudo(editor.get(), 0));
+    EXPECT_FALSE(GeraLaudo(contexto, editor.get(), 0));
     EXPECT_EQ(ItensNoDocumento(), QStringList{QStringLiteral("LANV~")});
 }
 
@@ -194,12 +194,12 @@ namespace {
 TEST_F(GeraLaudoTeste, LaudoLidoDoRtfEReescritoGuardaOsBlocos) {
     ConfiguracaoRelatorio().Itens.clear();
     QTextCursor(ConfiguracaoRelatorio().ResumoTecnico.corpo()).insertText(QStringLiteral("Imóvel residencial."));
-    ServicosItens().ResumoTecnico = [] { return &ConfiguracaoRelatorio().ResumoTecnico; };
-    ServicosItens().Hoje = [] { return QDate(2026, 3, 2); };
-    auto info = CriaItem(1);
-    auto resumo = CriaItem(2);
+    contexto.ResumoTecnico = [] { return &ConfiguracaoRelatorio().ResumoTecnico; };
+    contexto.Hoje = [] { return QDate(2026, 3, 2); };
+    auto info = CriaItem(1, contexto);
+    auto resumo = CriaItem(2, contexto);
     ConfiguracaoRelatorio().Itens = {info.get(), itens[0].get(), resumo.get(), itens[1].get()};
-    ASSERT_TRUE(GeraLaudo(editor.get(), 0));
+    ASSERT_TRUE(GeraLaudo(contexto, editor.get(), 0));
 
     DocumentoRico lido;
     ASSERT_TRUE(lido.defineRtf(doc.rtf()));

@@ -70,7 +70,7 @@ protected:
     }
     tItemLaudo* abre(int tipo, const std::function<void(tItemLaudo&)>& Ajusta = {}) {
         d->DescartaItemCopia();
-        item = CriaItem(tipo);
+        item = CriaItem(tipo, ServicosItens());
         EXPECT_TRUE(item) << tipo;
         if (!item) return nullptr;
         item->Modo = 0;

@@ -95,7 +95,7 @@ protected:
 
     // Opens an item of its own (never one of the form's list) with the five text tabs in TabSet_1.
     void abre(int Tipo, uint8_t Modo = 0) {
-        original = CriaItem(Tipo);
+        original = CriaItem(Tipo, ServicosItens());
         ASSERT_NE(original, nullptr);
         original->Modo = Modo;
         ASSERT_TRUE(d->PreparaConfiguracaoDoItem(original.get(), Modo));
@@ -536,7 +536,7 @@ TEST_F(FontesDoItem, TituloDoItem) {
     const struct { uint8_t modo; } modos[] = {{0}, {1}};
     for (const auto& m : modos) {
         SCOPED_TRACE(int(m.modo));
-        original = CriaItem(1);
+        original = CriaItem(1, ServicosItens());
         original->TituloI = QStringLiteral("Título I do usuário");
         original->TituloD = QStringLiteral("Título D do usuário");
         const QString doUsuario = m.modo == 0 ? original->TituloI : original->TituloD;
@@ -636,7 +636,7 @@ TEST_F(FontesDoItem, CadaAberturaComecaNoPrimeiroComponente) {
     } casos[] = {{0, d->BtnTabelaAEsquerda}, {1, d->BtnTabelaADireita}, {2, d->BtnTabelaCentro}};
     for (const auto& c : casos) {
         SCOPED_TRACE(int(c.posicao));
-        original = CriaItem(7);
+        original = CriaItem(7, ServicosItens());
         dynamic_cast<tItemTabela*>(original.get())->AlinhamentoTabela = c.posicao;
         ASSERT_TRUE(d->PreparaConfiguracaoDoItem(original.get(), 0));
         copia = d->ItemCopia.get();

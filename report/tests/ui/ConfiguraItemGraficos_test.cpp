@@ -54,7 +54,7 @@ protected:
     tItemGrafico* abre(int tipo, uint8_t modo = 0, const std::function<void(tRegistroGrafico&)>& Ajusta = {}) {
         d->DescartaItemCopia();
         modalidade.Modalidade = modo;
-        item = CriaItem(tipo);
+        item = CriaItem(tipo, contexto);
         EXPECT_TRUE(item) << tipo;
         if (!item) return nullptr;
         item->Modo = modo;
@@ -304,7 +304,7 @@ TEST_F(PaginaDeGraficos, ResolucaoBaixaDesenhadaEMostradaAoReabrir) {
     EXPECT_EQ(outro.imagens().back().imagem.width(), 425);
 
     // Read from the settings and opened again.
-    std::unique_ptr<tItemLaudo> lido = CriaItem(41);
+    std::unique_ptr<tItemLaudo> lido = CriaItem(41, contexto);
     lido->LeConfiguracoes();
     EXPECT_EQ(dynamic_cast<tItemGrafico&>(*lido).FormatoGrafico.Resolucao, 90);
     item = std::move(lido);
@@ -563,7 +563,7 @@ protected:
     tItemMultiGraficos* abreMulti(int tipo) {
         d->DescartaItemCopia();
         modalidade.Modalidade = 0;
-        item = CriaItem(tipo);
+        item = CriaItem(tipo, contexto);
         auto* m = dynamic_cast<tItemMultiGraficos*>(item.get());
         EXPECT_TRUE(m);
         if (!m) return nullptr;
@@ -882,8 +882,8 @@ TEST_F(PaginaMultiGraficos, AplicarAFamiliaEATodos) {
         SCOPED_TRACE(todos);
         tItemMultiGraficos* m = abreMulti(TipoMulticolinearidade);
         ASSERT_TRUE(m);
-        std::unique_ptr<tItemLaudo> regressao = CriaItem(TipoRegressao2D), dispersao = CriaItem(TipoDispersao),
-                                    tabela = CriaItem(7);
+        std::unique_ptr<tItemLaudo> regressao = CriaItem(TipoRegressao2D, contexto),
+                                    dispersao = CriaItem(TipoDispersao, contexto), tabela = CriaItem(7, contexto);
         auto* r2 = dynamic_cast<tItemMultiGraficos*>(regressao.get());
         auto* disp = dynamic_cast<tItemGrafico*>(dispersao.get());
         ASSERT_TRUE(r2 && disp && tabela);
@@ -909,7 +909,6 @@ TEST_F(PaginaMultiGraficos, AplicarAFamiliaEATodos) {
             d->ActAplicarTodosExecute();
         else
             d->ActAplicarTodosDoTipoExecute();
-        EXPECT_FALSE(AplicaSomenteAparencia);
         // The item: its hidden chart stays hidden, every chart has the current chart's look.
         EXPECT_FALSE(orig().Graficos[3].Selecionado);
         for (const tRegistroGrafico& g : orig().Graficos) {

@@ -89,7 +89,7 @@ protected:
     tItemLaudo* abre(int tipo, uint8_t modo = 0, const std::function<void(tItemLaudo&)>& Ajusta = {}) {
         d->DescartaItemCopia();
         modalidade.Modalidade = modo;
-        item = CriaItem(tipo);
+        item = CriaItem(tipo, ServicosItens());
         EXPECT_TRUE(item) << tipo;
         if (!item) return nullptr;
         item->Modo = modo;

@@ -45,11 +45,13 @@ namespace {
 // The model and value-formation items counting their rewrites instead of writing.
 class ModeloContado : public TIL_Modelo {
 public:
+    using TIL_Modelo::TIL_Modelo;
     void Escreve() override { ++Escritas; }
     int Escritas = 0;
 };
 class FormacaoContada : public TIL_FormacaoValores {
 public:
+    using TIL_FormacaoValores::TIL_FormacaoValores;
     void Escreve() override { ++Escritas; }
     int Escritas = 0;
 };
@@ -57,7 +59,10 @@ public:
 // A text item whose content cannot be written.
 class ItemQueFalha : public tItemTexto {
 public:
-    ItemQueFalha() : tItemTexto(QStringLiteral("Item que falha"), 1, CategoriaTexto, ModosID) { Artigo = "o"; }
+    explicit ItemQueFalha(tContextoDosItens& Contexto)
+        : tItemTexto(Contexto, QStringLiteral("Item que falha"), 1, CategoriaTexto, ModosID) {
+        Artigo = "o";
+    }
     void EscreveConteudo(int Argumento) override {
         tItemTexto::EscreveConteudo(Argumento);
         Editor->Escreve(QStringLiteral("meio escrito"));
@@ -292,7 +297,6 @@ TEST_F(DialogoDoItem, AplicarAoItemGravaOItemEANumeracaoDeTodos) {
             EXPECT_NE(i->FormatoTitulo.Tamanho, 21);
         }
     }
-    EXPECT_FALSE(AplicaSomenteAparencia);
 }
 
 TEST_F(DialogoDoItem, ModeloEFormacaoDosValoresGuardamUmSoFormatoDeNumero) {
@@ -369,7 +373,6 @@ TEST_F(DialogoDoItem, AplicarAsTabelasMantemOsTitulosDeCadaUma) {
     }
     EXPECT_EQ(anova->TituloI, QStringLiteral("Variância"));
     EXPECT_EQ(anova->TituloPadraoI, QStringLiteral("Análise da variância (tabela ANOVA)"));
-    EXPECT_FALSE(AplicaSomenteAparencia);
 }
 
 TEST_F(DialogoDoItem, AplicarATodosOsItensMantemOsTitulos) {
@@ -424,7 +427,7 @@ TEST_F(DialogoDoItem, ItemQueNaoSeEscreveMostraOAvisoDoModo) {
                  {1, "É possível que algum valor da variável a avaliar seja inválido."}};
     for (const auto& c : casos) {
         SCOPED_TRACE(int(c.modo));
-        dialogo->ItemCopia = NovoItem<ItemQueFalha>();
+        dialogo->ItemCopia = NovoItem<ItemQueFalha>(ServicosItens());
         dialogo->ItemCopia->Modo = c.modo;
         dialogo->CarregandoItem = false;
         EXPECT_TRUE(dialogo->ReescreveExemplo());
@@ -761,7 +764,8 @@ TEST_F(DialogoDoItem, EstilosDosMarcadoresPelasFontesInstaladas) {
 }
 
 TEST_F(DialogoDoItem, TabelaDaAmostraForaDeVistaEImpressa) {
-    auto amostra = NovoItem<tItemTabela>(QStringLiteral("Tabela de dados amostrais"), 3, CategoriaTabela, ModosID);
+    auto amostra = NovoItem<tItemTabela>(ServicosItens(), QStringLiteral("Tabela de dados amostrais"), 3,
+                                         CategoriaTabela, ModosID);
     int impressoes = 0;
     dialogo->ImprimeAmostra = [&] { ++impressoes; };
     TGravadorJanelas gravador;
@@ -978,8 +982,8 @@ TEST_F(ConfiguracaoDoItemNoLaudo, ItemAssociadoSoReescritoQuandoIncluidoNoModo) 
         SCOPED_TRACE(int(c.modo));
         SCOPED_TRACE(c.incluido);
         modalidade.Modalidade = c.modo;
-        auto modelo = NovoItem<ModeloContado>();
-        auto formacao = NovoItem<FormacaoContada>();
+        auto modelo = NovoItem<ModeloContado>(ServicosItens());
+        auto formacao = NovoItem<FormacaoContada>(ServicosItens());
         modelo->ItemAssociado = formacao.get();
         formacao->ItemAssociado = modelo.get();
         for (tItemLaudo* i : {static_cast<tItemLaudo*>(modelo.get()), static_cast<tItemLaudo*>(formacao.get())})

@@ -46,7 +46,8 @@ std::unique_ptr<tItemLaudo> fabrica(int tipo) {
         {1, CategoriaTexto},  {2, CategoriaTexto},    {3, CategoriaTabela},       {7, CategoriaTabela},
         {6, CategoriaTabela}, {44, CategoriaGrafico}, {58, CategoriaMultiGrafico}};
     for (auto [t, categoria] : tipos)
-        if (t == tipo) return NovoItem<tItemTexto>(QStringLiteral("Item %1").arg(tipo), tipo, categoria, ModosID);
+        if (t == tipo)
+            return NovoItem<tItemTexto>(ServicosItens(), QStringLiteral("Item %1").arg(tipo), tipo, categoria, ModosID);
     return nullptr;
 }
 
@@ -567,7 +568,7 @@ TEST_F(FormularioDeConfiguracao, ORelatorioSegueAConfiguracao) {
     ServicosItens().Sistema = &sistema;
     DocumentoRico laudo;
     TEditorLaudo editor(&laudo);
-    ASSERT_TRUE(GeraLaudo(&editor, 0));
+    ASSERT_TRUE(GeraLaudo(ServicosItens(), &editor, 0));
     QStringList blocos;
     ListaMarcadoresDeItens(laudo, blocos);
     // The summary moved first, then the user's information; the other items follow in their order.

@@ -64,9 +64,9 @@ void BM_ItensEstatisticos(benchmark::State& estado) {
     ServicosItens().Sistema = &sistema;
     std::vector<std::unique_ptr<tItemLaudo>> itens;
     if (estado.range(0) == 0)
-        for (int tipo : {7, 9, 13, 14, 19, 24}) itens.push_back(CriaItem(tipo));
+        for (int tipo : {7, 9, 13, 14, 19, 24}) itens.push_back(CriaItem(tipo, ServicosItens()));
     else
-        itens.push_back(CriaItem(int(estado.range(0))));
+        itens.push_back(CriaItem(int(estado.range(0)), ServicosItens()));
     for (auto _ : estado) {
         DocumentoRico doc;
         if (estado.range(1)) doc.corpo()->setDocumentLayout(new SemLayout(doc.corpo()));

@@ -39,7 +39,7 @@ void BM_ItensDoValor(benchmark::State& estado) {
         AtribuiValorNaLista(&CaracteristicasDoAvaliando, memoria.nomes[c - 1], QStringLiteral("50"));
     ServicosItens().Sistema = &sistema;
     std::vector<std::unique_ptr<tItemLaudo>> itens;
-    for (int tipo : {11, 33, 36}) itens.push_back(CriaItem(tipo));
+    for (int tipo : {11, 33, 36}) itens.push_back(CriaItem(tipo, ServicosItens()));
     for (auto _ : estado) {
         DocumentoRico doc;
         TEditorLaudo editor(&doc);

@@ -39,7 +39,7 @@ void BM_TabelaAmostragem(benchmark::State& estado) {
     for (int r = 10; r <= linhas; r += 10) planilha.DesativaAmostragem(r);
     for (int r = 7; r <= linhas; r += 7) planilha.MarcaAmostragemSaneada(r);
     ServicosItens().Planilha = &planilha;
-    auto item = CriaItem(3);
+    auto item = CriaItem(3, ServicosItens());
     for (auto _ : estado) {
         DocumentoRico doc;
         TEditorLaudo editor(&doc);

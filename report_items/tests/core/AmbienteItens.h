@@ -30,7 +30,6 @@ protected:
         FonteSymbolDisponivel = false;
         regionalAntes = FormatoRegional();
         RestauraOpcoesRelatorio();
-        RestauraServicosItens();
         EscolheFontesPadrao(QStringList{QStringLiteral("Arial")});
         NumeroDeErros = 0;
         editor = std::make_unique<TEditorLaudo>(&doc);
@@ -41,7 +40,6 @@ protected:
         FonteSymbolDisponivel = simboloAntes;
         FormatoRegional() = regionalAntes;
         RestauraOpcoesRelatorio();
-        RestauraServicosItens();
     }
 
     // The report's own bookmark, empty and active, as the report writer lays it before the items.
@@ -95,6 +93,8 @@ protected:
     QTemporaryDir pasta;
     std::unique_ptr<TMemIniFile> ini;
     tObjModalidadeEstatistica modalidade;
+    // What the test's items read of the program: the test's own, so nothing of it outlives the test.
+    tContextoDosItens contexto;
     DocumentoRico doc;
     std::unique_ptr<TEditorLaudo> editor;
 
@@ -108,8 +108,10 @@ private:
 // An item whose content is a fixed text and a number of recorded errors.
 class ItemDeTeste : public tItemTexto {
 public:
-    ItemDeTeste(int tipo = 14, uint16_t causas = 0, QString conteudo = QStringLiteral("conteúdo\r"))
-        : tItemTexto(QStringLiteral("Título de teste"), tipo, CategoriaTexto, ModosID), texto(std::move(conteudo)) {
+    ItemDeTeste(tContextoDosItens& contexto, int tipo = 14, uint16_t causas = 0,
+                QString conteudo = QStringLiteral("conteúdo\r"))
+        : tItemTexto(contexto, QStringLiteral("Título de teste"), tipo, CategoriaTexto, ModosID),
+          texto(std::move(conteudo)) {
         Causas = causas;
     }
     void EscreveConteudo(int Argumento) override {

@@ -168,9 +168,9 @@ protected:
     // The model of the given (column, code) pairs, the dependent first, fitted as choosing it does.
     bool Ajusta(const std::vector<std::pair<int, int>>& modelo) {
         planilha.VariavelDaColuna(modelo[0].first)->Dependente = 1;
-        ServicosItens().Sistema = &sistema;
-        ServicosItens().Planilha = &planilha;
-        ServicosItens().ColunaDependenteDaPesquisa = [d = modelo[0].first] { return d; };
+        contexto.Sistema = &sistema;
+        contexto.Planilha = &planilha;
+        contexto.ColunaDependenteDaPesquisa = [d = modelo[0].first] { return d; };
         if (!sistema.LeDadosDaPlanilha()) return false;
         int j = 0;
         for (auto [c, codigo] : modelo) {

@@ -43,7 +43,7 @@ protected:
         AmbienteItens::SetUp();
         criteriosAntes = CriteriosAtivos;
         CriteriosPadrao(CriteriosAtivos);
-        ServicosItens().Sistema = &sistema;
+        contexto.Sistema = &sistema;
     }
     void TearDown() override {
         CriteriosAtivos = criteriosAntes;

@@ -45,8 +45,8 @@ protected:
         grade.defineColunas({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("Y")},
                             {{1, 2, 3, 4, 5}, {2, 1, 4, 3, 6}, {5, 3, 1, 2, 2}, {10, 11, 15, 14, 20}});
         grade.variaveis[3].dependente = true;
-        ServicosItens().Sistema = &sistema;
-        ServicosItens().ColunaDependenteDaPesquisa = [] { return 4; };
+        contexto.Sistema = &sistema;
+        contexto.ColunaDependenteDaPesquisa = [] { return 4; };
         OpcoesRelatorio().NumDecimais = 4;
         item.Inicializa();
         IniciaLaudo();
@@ -85,7 +85,7 @@ protected:
     }
     GradeMemoria grade;
     TSistema sistema{&grade};
-    ItemDeTeste item;
+    ItemDeTeste item{contexto};
 };
 
 TEST_F(Equacoes, FormaLinearPelasColunas) {
@@ -224,14 +224,14 @@ TEST_F(Equacoes, SinalDoB0SimbolicoComAConstante) {
 TEST_F(Equacoes, EquacaoDeVariavelEValorHomogeneizado) {
     sistema.ColunaDependente = 4;
     EXPECT_EQ(Escrito([&] {
-                  EscreveEquacaoDeVariavel(editor.get(), QStringLiteral("Valor Homogeneizado"),
+                  EscreveEquacaoDeVariavel(contexto, editor.get(), QStringLiteral("Valor Homogeneizado"),
                                            QStringLiteral("[Valor Homogeneizado]"), item.FormatoDestaques,
                                            item.FormatoDoCorpo, true);
               }),
               QStringLiteral("[Valor Homogeneizado] = [A] × [B] × [C]"));
     grade.variaveis[1].usada = false;
     EXPECT_EQ(Escrito([&] {
-                  EscreveEquacaoDeVariavel(editor.get(), QStringLiteral("P"), QStringLiteral("[A]*12,5+[C]"),
+                  EscreveEquacaoDeVariavel(contexto, editor.get(), QStringLiteral("P"), QStringLiteral("[A]*12,5+[C]"),
                                            item.FormatoDestaques, item.FormatoDoCorpo, true);
               }),
               QStringLiteral("[P] = [A]*12,5+[C]"));
@@ -260,24 +260,24 @@ TEST_F(Equacoes, SondasDoModelo) {
     sistema.Modelo.Transformacoes[1] = sistema.Modelo.Transformacoes[2] = sistema.Modelo.Transformacoes[3] = 1;
     ASSERT_TRUE(sistema.MontaEquacoesNormais(true));
     ASSERT_TRUE(sistema.ResolveEquacoesNormais());
-    EXPECT_EQ(MinimoDaVariavel(2), 1);
-    EXPECT_EQ(MaximoDaVariavel(2), 9);
+    EXPECT_EQ(MinimoDaVariavel(contexto, 2), 1);
+    EXPECT_EQ(MaximoDaVariavel(contexto, 2), 9);
     const long double antes = ValoresDoAvaliando[0];
-    EXPECT_EQ(TendenciaDaVariavel(1), 1);
-    EXPECT_EQ(TendenciaDaVariavel(2), 2);
+    EXPECT_EQ(TendenciaDaVariavel(contexto, 1), 1);
+    EXPECT_EQ(TendenciaDaVariavel(contexto, 2), 2);
     EXPECT_EQ(ValoresDoAvaliando[0], antes);
     // A regressor whose coefficient is zero leaves the estimate as it is.
     sistema.Modelo.Coeficientes[3] = 0;
-    EXPECT_EQ(TendenciaDaVariavel(2), 0);
+    EXPECT_EQ(TendenciaDaVariavel(contexto, 2), 0);
     EXPECT_TRUE(DentroDaTolerancia(0.1L, 1, 1.05L));
     EXPECT_FALSE(DentroDaTolerancia(0.1L, 1, 1.2L));
 
     CaracteristicasDoAvaliando = {QStringLiteral("A") + SeparadorNomeValor,
                                   QStringLiteral("B") + SeparadorNomeValor + QStringLiteral("3"),
                                   QStringLiteral("Z") + SeparadorNomeValor};
-    EXPECT_EQ(ContaCaracteristicasNaoInformadas(), 1);
+    EXPECT_EQ(ContaCaracteristicasNaoInformadas(contexto), 1);
     grade.variaveis[0].usada = false;
-    EXPECT_EQ(ContaCaracteristicasNaoInformadas(), 0);
+    EXPECT_EQ(ContaCaracteristicasNaoInformadas(contexto), 0);
     CaracteristicasDoAvaliando.clear();
 }
 

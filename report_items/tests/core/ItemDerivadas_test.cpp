@@ -7,7 +7,7 @@ class ItemDerivadas : public AmostraMista {
 protected:
     void SetUp() override {
         AmostraMista::SetUp();
-        item = NovoItem<TIl_Derivadas>();
+        item = NovoItem<TIl_Derivadas>(contexto);
     }
     QList<QList<QStringList>> TabelasDoItem() const { return Tabelas(QStringLiteral("LDER~CT")); }
     std::unique_ptr<TIl_Derivadas> item;
@@ -153,13 +153,13 @@ TEST_F(ItemDerivadas, OpcoesEEstatisticaDifundida) {
     EXPECT_TRUE(item->MostraPonto);
     EXPECT_TRUE(item->ValoresComoTexto);
     EXPECT_FALSE(item->UsaFormatoColunaFinal);
-    ServicosItens().TodosOsItens = {item.get()};
-    DefineEstimativaNosItens(2);
+    contexto.TodosOsItens = {item.get()};
+    DefineEstimativaNosItens(contexto, 2);
     EXPECT_EQ(item->Estatistica, 2);
     EXPECT_EQ(ini->ReadInteger(QStringLiteral("LDER~I"), QStringLiteral("TEPQT"), -1), 2);
     ini->WriteInteger(QStringLiteral("LDER~I"), QStringLiteral("TDPAD"), 1);
     ini->WriteBool(QStringLiteral("LDER~I"), QStringLiteral("TDMPD"), false);
-    auto outro = NovoItem<TIl_Derivadas>();
+    auto outro = NovoItem<TIl_Derivadas>(contexto);
     outro->Modo = 0;
     outro->LeConfiguracoes();
     EXPECT_EQ(outro->Ponto, 1);

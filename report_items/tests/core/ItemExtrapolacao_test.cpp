@@ -9,7 +9,7 @@ protected:
     void SetUp() override {
         AmostraMista::SetUp();
         CriteriosPadrao(CriteriosAtivos);
-        item = NovoItem<TIL_Extrapolacao>();
+        item = NovoItem<TIL_Extrapolacao>(contexto);
         item->IncluiExtremos = true;
     }
     QList<QList<QStringList>> TabelasDoItem() const { return Tabelas(QStringLiteral("LEXT~CT")); }
@@ -348,20 +348,20 @@ TEST_F(ItemExtrapolacao, OpcoesGravadasLidasECopiadas) {
     item->GravaConfiguracoes();
     EXPECT_EQ(ini->ReadInteger(QStringLiteral("LEXT~I"), QStringLiteral("TEXQA"), -1), 2);
     EXPECT_TRUE(ini->ReadBool(QStringLiteral("LEXT~I"), QStringLiteral("TEXEE"), false));
-    auto outro = NovoItem<TIL_Extrapolacao>();
+    auto outro = NovoItem<TIL_Extrapolacao>(contexto);
     outro->Modo = 0;
     EXPECT_FALSE(outro->IncluiExtremos);
     outro->LeConfiguracoes();
     EXPECT_TRUE(outro->IncluiExtremos);
     EXPECT_FALSE(outro->ComentaDependente);
     EXPECT_EQ(outro->Estatistica, 2);
-    auto terceiro = NovoItem<TIL_Extrapolacao>();
-    terceiro->CopiaConfiguracoes(*outro);
+    auto terceiro = NovoItem<TIL_Extrapolacao>(contexto);
+    terceiro->CopiaConfiguracoes(*outro, false);
     EXPECT_EQ(terceiro->Estatistica, 2);
     EXPECT_FALSE(terceiro->ComentaDependente);
-    ServicosItens().TodosOsItens = {terceiro.get()};
+    contexto.TodosOsItens = {terceiro.get()};
     terceiro->Modo = 0;
-    DefineEstimativaNosItens(1);
+    DefineEstimativaNosItens(contexto, 1);
     EXPECT_EQ(terceiro->Estatistica, 1);
     EXPECT_EQ(ini->ReadInteger(QStringLiteral("LEXT~I"), QStringLiteral("TEXQA"), -1), 1);
 }

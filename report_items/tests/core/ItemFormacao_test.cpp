@@ -34,7 +34,7 @@ protected:
         Avaliando(QStringLiteral("Padrao"), QStringLiteral("Medio"));
         Avaliando(QStringLiteral("Garagem"), QStringLiteral("TRUE"));
         Avaliando(QStringLiteral("Andar"), QStringLiteral("3"));
-        item = NovoItem<TIL_FormacaoValores>();
+        item = NovoItem<TIL_FormacaoValores>(contexto);
     }
     void Escreve(uint8_t modo = 0) {
         doc.limpa();
@@ -178,8 +178,8 @@ TEST_F(ItemFormacao, LinhasDasTabelasPelasEstatisticas) {
          {"Estimativa pela mediana:", "Estimativa pela média:", "Estimativa pela moda:"}},
         {"a moda escolhida na janela",
          [](TIL_FormacaoValores& i) {
-             ServicosItens().TodosOsItens = {&i};
-             DefineEstimativaNosItens(2);
+             i.Contexto.TodosOsItens = {&i};
+             DefineEstimativaNosItens(i.Contexto, 2);
          },
          {mod},
          {mod},
@@ -187,7 +187,7 @@ TEST_F(ItemFormacao, LinhasDasTabelasPelasEstatisticas) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        item = NovoItem<TIL_FormacaoValores>();
+        item = NovoItem<TIL_FormacaoValores>(contexto);
         c.opcoes(*item);
         Escreve();
         const auto tabelas = TabelasDoItem();
@@ -244,7 +244,7 @@ TEST_F(ItemFormacao, ObjetoNoCabecalhoEDescricao) {
 
 TEST_F(ItemFormacao, ComentarioDaAmplitude) {
     ASSERT_TRUE(Ajusta({{6, 2}, {1, 1}, {2, 1}}));
-    ServicosItens().NomeDaNorma = [] { return QStringLiteral("NBR de teste"); };
+    contexto.NomeDaNorma = [] { return QStringLiteral("NBR de teste"); };
     Escreve();
     // The variations of the limits, to place the limit around them (with Ln(y) the upper one is the larger).
     const QStringList linha = TabelasDoItem()[0][1];
@@ -348,7 +348,7 @@ TEST_F(ItemFormacao, CasosLimite) {
         Avaliando(QStringLiteral("Idade"), QStringLiteral("14"));
         Avaliando(QStringLiteral("Garagem"), c.garagem);
         Ajusta(c.modelo);
-        item = NovoItem<TIL_FormacaoValores>();
+        item = NovoItem<TIL_FormacaoValores>(contexto);
         Escreve();
         const QString t = Texto();
         EXPECT_TRUE(t.contains(c.trecho)) << t.toStdString();
@@ -402,7 +402,7 @@ TEST_F(ItemFormacao, ConfiguracoesELigacaoComOModelo) {
     item->NumeroDeDecimais = 6;
     item->UnitariaModa = true;
     item->GravaConfiguracoes();
-    auto outro = NovoItem<TIL_FormacaoValores>();
+    auto outro = NovoItem<TIL_FormacaoValores>(contexto);
     outro->LeConfiguracoes();
     EXPECT_FALSE(outro->TabelaTotal);
     EXPECT_TRUE(outro->UnitariaModa);
@@ -414,9 +414,9 @@ TEST_F(ItemFormacao, ConfiguracoesELigacaoComOModelo) {
     EXPECT_EQ(chaves.mid(chaves.indexOf(QStringLiteral("TFVDD"))).join(',').toStdString(),
               proprias.join(',').toStdString());
 
-    auto modelo = CriaItem(11);
-    auto formacao = CriaItem(33);
-    auto intervalo = CriaItem(36);
+    auto modelo = CriaItem(11, contexto);
+    auto formacao = CriaItem(33, contexto);
+    auto intervalo = CriaItem(36, contexto);
     ASSERT_TRUE(modelo && formacao && intervalo);
     AssociaItensDoModelo({intervalo.get(), modelo.get(), formacao.get()});
     EXPECT_EQ(static_cast<TIL_Modelo*>(modelo.get())->ItemAssociado, formacao.get());
@@ -424,8 +424,8 @@ TEST_F(ItemFormacao, ConfiguracoesELigacaoComOModelo) {
     // Only the partner kind is taken.
     static_cast<TIL_Modelo*>(modelo.get())->AssociaItem(intervalo.get());
     EXPECT_EQ(static_cast<TIL_Modelo*>(modelo.get())->ItemAssociado, formacao.get());
-    TIL_FormacaoValores copia;
-    copia.CopiaConfiguracoes(*formacao);
+    TIL_FormacaoValores copia{contexto};
+    copia.CopiaConfiguracoes(*formacao, false);
     EXPECT_EQ(copia.ItemAssociado, modelo.get());
 }
 
@@ -442,7 +442,7 @@ TEST_F(ItemFormacao, ReescritaNoLaudo) {
     doc.limpa();
     editor = std::make_unique<TEditorLaudo>(&doc);
     IniciaLaudo();
-    ItemDeTeste primeiro(15, 0, QStringLiteral("antes\r"));
+    ItemDeTeste primeiro(contexto, 15, 0, QStringLiteral("antes\r"));
     primeiro.Inicializa();
     EscreveItem(primeiro, 1, 2);
     EscreveItem(*item, 2, OpcoesRelatorio().NumLinhasEntreItens);

@@ -18,7 +18,7 @@ protected:
         Coluna(3, QStringLiteral("Valor"), valor)->CasasDecimais = 6;
         Avaliando(QStringLiteral("Area"), QStringLiteral("90"));
         Avaliando(QStringLiteral("Idade"), QStringLiteral("14"));
-        item = NovoItem<TIl_IntervalosdeConfianca>();
+        item = NovoItem<TIl_IntervalosdeConfianca>(contexto);
     }
     void Escreve() {
         doc.limpa();
@@ -90,7 +90,7 @@ TEST_F(ItemIntervalo, IntervalosConferemComAjusteIndependente) {
 
 TEST_F(ItemIntervalo, TextosEVeredito) {
     ASSERT_TRUE(Ajusta({{3, 2}, {1, 1}, {2, 1}}));
-    ServicosItens().NomeDaNorma = [] { return QStringLiteral("NBR de teste"); };
+    contexto.NomeDaNorma = [] { return QStringLiteral("NBR de teste"); };
     // The amplitudes as the first write finds them, to place the limit between them.
     Escreve();
     QList<QStringList> tab = Tabela();
@@ -173,12 +173,12 @@ TEST_F(ItemIntervalo, TextosEVeredito) {
 
 TEST_F(ItemIntervalo, EstatisticaEscolhidaNaJanela) {
     ASSERT_TRUE(Ajusta({{3, 2}, {1, 1}, {2, 1}}));
-    ServicosItens().TodosOsItens = {item.get()};
-    DefineEstimativaNosItens(1);
+    contexto.TodosOsItens = {item.get()};
+    DefineEstimativaNosItens(contexto, 1);
     EXPECT_EQ(ini->ReadInteger(QStringLiteral("LICF~I"), QStringLiteral("TEPQT"), -1), 1);
     Escreve();
     EXPECT_TRUE(Texto().startsWith(QStringLiteral("\rValores foram calculados considerando a avaliação pela média ")));
-    DefineEstimativaNosItens(9);
+    DefineEstimativaNosItens(contexto, 9);
     EXPECT_EQ(item->Estatistica, 0);
 }
 
@@ -213,7 +213,7 @@ TEST_F(ItemIntervalo, CasosLimite) {
         Avaliando(QStringLiteral("Area"), c.area);
         Avaliando(QStringLiteral("Idade"), QStringLiteral("14"));
         Ajusta(c.modelo);
-        item = NovoItem<TIl_IntervalosdeConfianca>();
+        item = NovoItem<TIl_IntervalosdeConfianca>(contexto);
         Escreve();
         const QList<QStringList> tab = Tabela();
         ASSERT_EQ(tab.size(), c.linhasDaTabela);
@@ -236,13 +236,13 @@ TEST_F(ItemIntervalo, Configuracoes) {
     item->Estatistica = 2;
     item->ValorEsperado = false;
     item->GravaConfiguracoes();
-    auto outro = NovoItem<TIl_IntervalosdeConfianca>();
+    auto outro = NovoItem<TIl_IntervalosdeConfianca>(contexto);
     EXPECT_TRUE(outro->ValorEsperado);
     outro->LeConfiguracoes();
     EXPECT_EQ(outro->Estatistica, 2);
     EXPECT_FALSE(outro->ValorEsperado);
-    TIl_IntervalosdeConfianca copia;
-    copia.CopiaConfiguracoes(*outro);
+    TIl_IntervalosdeConfianca copia{contexto};
+    copia.CopiaConfiguracoes(*outro, false);
     EXPECT_EQ(copia.Estatistica, 2);
     // Every layout switches the expected-value row off.
     ASSERT_TRUE(Ajusta({{3, 2}, {1, 1}, {2, 1}}));

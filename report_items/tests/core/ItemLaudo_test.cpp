@@ -34,7 +34,7 @@ TEST(TiposDeItem, CategoriasCompativeis) {
 using ItemLaudo = AmbienteItens;
 
 TEST_F(ItemLaudo, ModoIndefinidoNaoTemTituloNemInclusao) {
-    ItemDeTeste item;
+    ItemDeTeste item{contexto};
     item.Inicializa();
     item.Modo = 2;
     EXPECT_TRUE(item.Titulo().isEmpty());
@@ -53,7 +53,7 @@ TEST_F(ItemLaudo, ModoIndefinidoNaoTemTituloNemInclusao) {
 }
 
 TEST_F(ItemLaudo, ConfiguracoesAusentesDaoOsPadroesDoArquivo) {
-    ItemDeTeste item;
+    ItemDeTeste item{contexto};
     item.Inicializa();
     EXPECT_FALSE(item.TituloNumerado);
     EXPECT_EQ(item.FormatoSubtitulo.Estilo, 1);
@@ -68,7 +68,7 @@ TEST_F(ItemLaudo, ConfiguracoesAusentesDaoOsPadroesDoArquivo) {
 }
 
 TEST_F(ItemLaudo, ConfiguracoesGravadasVoltamIguaisPorModo) {
-    ItemDeTeste item;
+    ItemDeTeste item{contexto};
     item.Inicializa();
     item.DefineTitulo(QStringLiteral("Análise no modo I"));
     item.TituloNumerado = false;
@@ -89,7 +89,7 @@ TEST_F(ItemLaudo, ConfiguracoesGravadasVoltamIguaisPorModo) {
             .split(QLatin1Char(' '));
     EXPECT_EQ(chaves, ordem);
 
-    ItemDeTeste lido;
+    ItemDeTeste lido{contexto};
     lido.Inicializa();
     lido.LeConfiguracoes();
     EXPECT_EQ(lido.TituloI, QStringLiteral("Análise no modo I"));
@@ -103,14 +103,14 @@ TEST_F(ItemLaudo, ConfiguracoesGravadasVoltamIguaisPorModo) {
 
     // The other mode keeps its own section.
     modalidade.Modalidade = 1;
-    ItemDeTeste outroModo;
+    ItemDeTeste outroModo{contexto};
     outroModo.Inicializa();
     outroModo.LeConfiguracoes();
     EXPECT_TRUE(outroModo.TituloNumerado);
     EXPECT_EQ(outroModo.FormatoDoCorpo.Opcao, 3);
     // Without a mode nothing is read.
     modalidade.Modalidade = 2;
-    ItemDeTeste semModo;
+    ItemDeTeste semModo{contexto};
     semModo.Inicializa();
     semModo.LeConfiguracoes();
     EXPECT_FALSE(semModo.TituloNumerado);
@@ -118,7 +118,7 @@ TEST_F(ItemLaudo, ConfiguracoesGravadasVoltamIguaisPorModo) {
 
 TEST_F(ItemLaudo, BlocoTemAsMarcasNaOrdemEOConteudoNoLugar) {
     IniciaLaudo();
-    ItemDeTeste a(14), b(15);
+    ItemDeTeste a(contexto, 14), b(contexto, 15);
     a.Inicializa();
     b.Inicializa();
     EscreveItem(a, 1, 2);
@@ -142,7 +142,7 @@ TEST_F(ItemLaudo, BlocoTemAsMarcasNaOrdemEOConteudoNoLugar) {
 
 TEST_F(ItemLaudo, TituloNumeradoSemSublinharONumero) {
     IniciaLaudo();
-    ItemDeTeste item;
+    ItemDeTeste item{contexto};
     item.Inicializa();
     item.TituloNumerado = true;
     EscreveItem(item, 3, 0);
@@ -159,7 +159,7 @@ TEST_F(ItemLaudo, TituloNumeradoSemSublinharONumero) {
 
 TEST_F(ItemLaudo, QuebraDePaginaAntesDoTitulo) {
     IniciaLaudo();
-    ItemDeTeste a(14), b(15);
+    ItemDeTeste a(contexto, 14), b(contexto, 15);
     a.Inicializa();
     b.Inicializa();
     b.QuebraPaginaAntes = true;
@@ -207,7 +207,7 @@ TEST_F(ItemLaudo, AvisoDeErrosListaAsCausas) {
         doc.limpa();
         editor = std::make_unique<TEditorLaudo>(&doc);
         IniciaLaudo();
-        ItemDeTeste item(14, c.causas);
+        ItemDeTeste item(contexto, 14, c.causas);
         item.Inicializa();
         item.erros = c.erros;
         EscreveItem(item, 1, 0, c.modo);
@@ -225,7 +225,7 @@ TEST_F(ItemLaudo, AvisoDeErrosListaAsCausas) {
 
 TEST_F(ItemLaudo, AvisoNaoMudaOParagrafoDoConteudo) {
     IniciaLaudo();
-    ItemDeTeste item(14, CausaAmostra);
+    ItemDeTeste item(contexto, 14, CausaAmostra);
     item.Inicializa();
     item.FormatoDoCorpo.Opcao = 2;
     item.erros = 1;
@@ -244,7 +244,7 @@ TEST_F(ItemLaudo, AvisoDoResumoEDoUsuarioSubstituemALista) {
         doc.limpa();
         editor = std::make_unique<TEditorLaudo>(&doc);
         IniciaLaudo();
-        ItemDeTeste item(14, causas);
+        ItemDeTeste item(contexto, 14, causas);
         item.Inicializa();
         item.erros = 1;
         EscreveItem(item, 1, 0);
@@ -256,7 +256,7 @@ TEST_F(ItemLaudo, AvisoDoResumoEDoUsuarioSubstituemALista) {
 
 TEST_F(ItemLaudo, ValorInvalidoEmVermelhoEContado) {
     IniciaLaudo();
-    ItemDeTeste item(14, 0, QString());
+    ItemDeTeste item(contexto, 14, 0, QString());
     item.Inicializa();
     item.erros = 2;
     EscreveItem(item, 1, 0);
@@ -272,7 +272,7 @@ TEST_F(ItemLaudo, ValorInvalidoEmVermelhoEContado) {
 // same to the byte, and every bookmark survives the trip through RTF and back.
 TEST_F(ItemLaudo, ReescritaTrocaSoOProprioBloco) {
     IniciaLaudo();
-    ItemDeTeste a(14), b(15, 0, QStringLiteral("meio\rcom duas linhas\r")), c(16);
+    ItemDeTeste a(contexto, 14), b(contexto, 15, 0, QStringLiteral("meio\rcom duas linhas\r")), c(contexto, 16);
     for (ItemDeTeste* i : {&a, &b, &c}) i->Inicializa();
     b.erros = 1;
     EscreveItem(a, 1, 2);
@@ -325,7 +325,7 @@ TEST_F(ItemLaudo, ReescritaTrocaSoOProprioBloco) {
 
 TEST_F(ItemLaudo, ReescreveTituloMantemOParagrafoSeguinte) {
     IniciaLaudo();
-    ItemDeTeste item;
+    ItemDeTeste item{contexto};
     item.Inicializa();
     EscreveItem(item, 1, 0);
     item.DefineTitulo(QStringLiteral("Novo título"));
@@ -338,7 +338,8 @@ TEST_F(ItemLaudo, ReescreveTituloMantemOParagrafoSeguinte) {
 
 TEST_F(ItemLaudo, MoveItemLevaOBlocoComAsMarcas) {
     IniciaLaudo();
-    ItemDeTeste a(14, 0, QStringLiteral("A\r")), b(15, 0, QStringLiteral("B\r")), c(16, 0, QStringLiteral("C\r"));
+    ItemDeTeste a(contexto, 14, 0, QStringLiteral("A\r")), b(contexto, 15, 0, QStringLiteral("B\r")),
+        c(contexto, 16, 0, QStringLiteral("C\r"));
     for (ItemDeTeste* i : {&a, &b, &c}) i->Inicializa();
     c.FormatoTitulo.Opcao = 2;
     EscreveItem(a, 1, 1);
@@ -370,7 +371,7 @@ TEST_F(ItemLaudo, MoveItemLevaOBlocoComAsMarcas) {
 
 TEST_F(ItemLaudo, SemModeloEscreveOAvisoDoModo) {
     IniciaLaudo();
-    ItemDeTeste item;
+    ItemDeTeste item{contexto};
     item.Inicializa();
     item.IniciaEscrita(editor.get(), 1);
     EXPECT_TRUE(item.AvisaDadosNaoProcessados(true));
@@ -398,14 +399,14 @@ TEST_F(ItemLaudo, EstimativaChegaAosItensQueATem) {
             IniRelatorio->WriteInteger(Secao(), QStringLiteral("EST"), estimativa);
         }
         int estimativa = -1;
-    } comEstimativa(11);
-    ItemDeTeste semEstimativa(14);
+    } comEstimativa(contexto, 11);
+    ItemDeTeste semEstimativa(contexto, 14);
     comEstimativa.Inicializa();
     semEstimativa.Inicializa();
-    ServicosItens().TodosOsItens = {&comEstimativa, &semEstimativa};
-    DefineEstimativaNosItens(7);
+    contexto.TodosOsItens = {&comEstimativa, &semEstimativa};
+    DefineEstimativaNosItens(contexto, 7);
     EXPECT_EQ(comEstimativa.estimativa, 0);
-    DefineEstimativaNosItens(2);
+    DefineEstimativaNosItens(contexto, 2);
     EXPECT_EQ(comEstimativa.estimativa, 2);
     EXPECT_EQ(ini->ReadInteger(QStringLiteral("LMOD~I"), QStringLiteral("EST"), -1), 2);
     EXPECT_FALSE(ini->SectionExists(QStringLiteral("LANV~I")));
@@ -413,6 +414,7 @@ TEST_F(ItemLaudo, EstimativaChegaAosItensQueATem) {
 
 TEST_F(ItemLaudo, AvisoDeCaracteristicasNaoInformadas) {
     struct ItemAviso : ItemDeTeste {
+        using ItemDeTeste::ItemDeTeste;
         void EscreveConteudo(int a) override {
             tItemTexto::EscreveConteudo(a);
             EscreveAvisoCaracteristicasNaoInformadas(QStringLiteral("o valor estimado"));
@@ -430,10 +432,10 @@ TEST_F(ItemLaudo, AvisoDeCaracteristicasNaoInformadas) {
     for (const auto& c : casos) {
         doc.limpa();
         editor = std::make_unique<TEditorLaudo>(&doc);
-        ServicosItens().NomeDoObjetoAvaliado = [&c] { return c.nome; };
-        ServicosItens().GeneroDoObjetoAvaliado = [&c] { return c.genero; };
+        contexto.NomeDoObjetoAvaliado = [&c] { return c.nome; };
+        contexto.GeneroDoObjetoAvaliado = [&c] { return c.genero; };
         IniciaLaudo();
-        ItemAviso item;
+        ItemAviso item{contexto};
         item.Inicializa();
         EscreveItem(item, 1, 0);
         EXPECT_EQ(TextoDe(QStringLiteral("LANV~CT")).toStdString(),

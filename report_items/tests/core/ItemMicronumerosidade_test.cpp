@@ -9,7 +9,7 @@ protected:
     void SetUp() override {
         AmostraMista::SetUp();
         CriteriosPadrao(CriteriosAtivos);
-        item = NovoItem<TIL_Micronumerosidade>();
+        item = NovoItem<TIL_Micronumerosidade>(contexto);
         MontaAmostra();
         AvaliandoPadrao();
     }
@@ -153,13 +153,13 @@ TEST_F(ItemMicronumerosidade, OpcoesGravadasELidas) {
     item->ListaNaoOcorridas = true;
     item->ComentaDicotomicas = false;
     item->GravaConfiguracoes();
-    auto outro = NovoItem<TIL_Micronumerosidade>();
+    auto outro = NovoItem<TIL_Micronumerosidade>(contexto);
     outro->Modo = 0;
     outro->LeConfiguracoes();
     EXPECT_TRUE(outro->ListaNaoOcorridas);
     EXPECT_FALSE(outro->ComentaDicotomicas);
-    auto terceiro = NovoItem<TIL_Micronumerosidade>();
-    terceiro->CopiaConfiguracoes(*outro);
+    auto terceiro = NovoItem<TIL_Micronumerosidade>(contexto);
+    terceiro->CopiaConfiguracoes(*outro, false);
     EXPECT_TRUE(terceiro->ListaNaoOcorridas);
     EXPECT_FALSE(terceiro->ComentaDicotomicas);
 }

@@ -18,7 +18,7 @@ protected:
         Coluna(2, QStringLiteral("Idade"), idade);
         Coluna(3, QStringLiteral("Quartos"), quartos);
         Coluna(4, QStringLiteral("Valor"), valor);
-        item = NovoItem<TIL_Modelo>();
+        item = NovoItem<TIL_Modelo>(contexto);
     }
     void Escreve() {
         IniciaLaudo();
@@ -88,7 +88,7 @@ TEST_F(ItemModelo, BlocosDeEquacoesPelasOpcoes) {
         doc.limpa();
         editor = std::make_unique<TEditorLaudo>(&doc);
         ASSERT_TRUE(Ajusta({{4, c.codigoDependente}, {1, 1}, {2, 1}}));
-        item = NovoItem<TIL_Modelo>();
+        item = NovoItem<TIL_Modelo>(contexto);
         c.opcoes(*item);
         Escreve();
         EXPECT_EQ(Blocos(), c.blocos);
@@ -117,7 +117,7 @@ TEST_F(ItemModelo, CoeficientesConferemComAjusteIndependente) {
             x2.push_back(Transforma(uint8_t(c.codigoIdade), idade[i]));
         }
         const AjusteIndependente ref({x1, x2}, y);
-        item = NovoItem<TIL_Modelo>();
+        item = NovoItem<TIL_Modelo>(contexto);
         item->SemLimiteDecimais = item->SemNotacaoCientifica = true;
         item->PontosDeMilhar = false;
         item->MostraFuncaoEstimativa = false;
@@ -187,7 +187,7 @@ TEST_F(ItemModelo, ListaDeSimbolos) {
         SCOPED_TRACE(c.nome);
         doc.limpa();
         editor = std::make_unique<TEditorLaudo>(&doc);
-        item = NovoItem<TIL_Modelo>();
+        item = NovoItem<TIL_Modelo>(contexto);
         item->SemNotacaoCientifica = true;
         c.opcoes(*item);
         Escreve();
@@ -306,14 +306,14 @@ TEST_F(ItemModelo, ComentariosDosCoeficientes) {
         ASSERT_TRUE(Ajusta({{4, c.codigoY}, {1, 1}, {2, 1}, {3, 1}}));
         sistema.Modelo.Coeficientes[1] = c.b0;
         for (int i = 0; i < 3; ++i) sistema.Modelo.Coeficientes[i + 2] = c.razoes[size_t(i)] * Y * (i % 2 ? -1 : 1);
-        item = NovoItem<TIL_Modelo>();
+        item = NovoItem<TIL_Modelo>(contexto);
         Escreve();
         EXPECT_EQ(Comentarios().toStdString(), c.esperado.toStdString());
     }
     // Without comments the analysis is not written.
     doc.limpa();
     editor = std::make_unique<TEditorLaudo>(&doc);
-    item = NovoItem<TIL_Modelo>();
+    item = NovoItem<TIL_Modelo>(contexto);
     item->IncluirComentarios = false;
     Escreve();
     EXPECT_TRUE(Comentarios().isEmpty());
@@ -341,7 +341,7 @@ TEST_F(ItemModelo, MaiorValorDaDependenteNuloOuCelulaNaoNumerica) {
         ASSERT_TRUE(Ajusta({{4, 1}, {1, 1}}));
         sistema.Modelo.Coeficientes[1] = 50;
         sistema.Modelo.Coeficientes[2] = 2;
-        item = NovoItem<TIL_Modelo>();
+        item = NovoItem<TIL_Modelo>(contexto);
         Escreve();
         EXPECT_EQ(Comentarios().toStdString(), c.esperado.toStdString());
         EXPECT_EQ(NumeroDeErros, 0);
@@ -383,7 +383,7 @@ TEST_F(ItemModelo, ConfiguracoesEEstimativa) {
     item->DefineEstimativaDoItem(2);
     ini->EraseSection(QStringLiteral("LMOD~I"));
     item->GravaConfiguracoes();
-    auto outro = NovoItem<TIL_Modelo>();
+    auto outro = NovoItem<TIL_Modelo>(contexto);
     outro->LeConfiguracoes();
     EXPECT_EQ(outro->NumeroDeDecimais, 7);
     EXPECT_TRUE(outro->ProdutoDeExponenciais && outro->VariaveisSimbolicas);
@@ -395,9 +395,9 @@ TEST_F(ItemModelo, ConfiguracoesEEstimativa) {
                                "MDRM", "MDRA", "MDRD", "MDCC", "MDMD", "MDCZ", "MDPM", "MDEE", "MDND"};
     EXPECT_EQ(chaves.mid(chaves.indexOf(QStringLiteral("MDVR"))), proprias);
 
-    TIL_Modelo copia;
+    TIL_Modelo copia{contexto};
     item->ItemAssociado = item.get();
-    copia.CopiaConfiguracoes(*item);
+    copia.CopiaConfiguracoes(*item, false);
     EXPECT_EQ(copia.NumeroDeDecimais, 7);
     EXPECT_EQ(copia.ItemAssociado, item.get());
 }

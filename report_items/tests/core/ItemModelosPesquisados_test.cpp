@@ -74,8 +74,8 @@ protected:
         DetalhaModelos(*t.pesquisa, *t.sistema, {}, false, false);
         ASSERT_NE(GradeDeDetalhesDe(*t.pesquisa), nullptr);
         ASSERT_TRUE(SelecionaModelo(*t.pesquisa, *t.sistema, 1, false, 0, 0, 0));
-        ServicosItens().Sistema = t.sistema.get();
-        ServicosItens().PesquisaDeModelos = [p = t.pesquisa.get()] { return p; };
+        contexto.Sistema = t.sistema.get();
+        contexto.PesquisaDeModelos = [p = t.pesquisa.get()] { return p; };
     }
     int Figura(const tItemLaudo& item, const char* nome) const {
         tFigurasDoItem f;
@@ -127,7 +127,7 @@ TEST_F(ItemModelosPesquisados, ModelosEstatisticasEEquacoesConferemComBuscaExaus
 
     // The window sorted its rows: the table and the list follow the rows, each row its own model.
     g.Ordena(cdR2, true);
-    auto item = NovoItem<TIL_ModelosPesquisados>();
+    auto item = NovoItem<TIL_ModelosPesquisados>(contexto);
     item->DependenteNaoTransformada = false;
     Escreve(*item);
     const QList<QTextTable*> tabelas = TabelasDe(*item);
@@ -169,7 +169,7 @@ TEST_F(ItemModelosPesquisados, ModelosEstatisticasEEquacoesConferemComBuscaExaus
 TEST_F(ItemModelosPesquisados, OpcoesDeColunaEBlocos) {
     PesquisaDeTeste t(11, 14, 2);
     Pesquisa(t);
-    auto item = NovoItem<TIL_ModelosPesquisados>();
+    auto item = NovoItem<TIL_ModelosPesquisados>(contexto);
 
     // All columns: the page is split into blocks, each led by the number column.
     Escreve(*item);
@@ -208,7 +208,7 @@ TEST_F(ItemModelosPesquisados, OpcoesDeColunaEBlocos) {
 }
 
 TEST_F(ItemModelosPesquisados, RotulosEFiltros) {
-    TIL_ModelosPesquisados item;
+    TIL_ModelosPesquisados item{contexto};
     struct Caso {
         int numeracao, marcador;
         const char* numero;
@@ -228,7 +228,7 @@ TEST_F(ItemModelosPesquisados, RotulosEFiltros) {
 
     PesquisaDeTeste t(11, 14, 2);
     Pesquisa(t);
-    auto m = NovoItem<TIL_ModelosPesquisados>();
+    auto m = NovoItem<TIL_ModelosPesquisados>(contexto);
     t.pesquisa->LimitarOutliers = 1;
     t.pesquisa->MaximoDeOutliers = 2;
     Escreve(*m);

@@ -31,8 +31,8 @@ protected:
             planilha.VariavelDaColuna(c)->CasasDecimais = planilha.VariavelDaColuna(c)->PontosDeMilhar = 0;
         for (int r = 1; r <= 8; ++r) planilha.DefineCelula(0, r, QString::number(r));
         planilha.DesativaAmostragem(3);
-        ServicosItens().Planilha = &planilha;
-        item = NovoItem<TIL_TabelaAmostragem>();
+        contexto.Planilha = &planilha;
+        item = NovoItem<TIL_TabelaAmostragem>(contexto);
     }
     // A model chosen for a report: Valor over Area and Garagem, then row 6 removed by the sanitation.
     void ModeloEscolhido() {
@@ -57,8 +57,8 @@ protected:
         }
         s.Modelo.Colunas[p + 1] = 0;
         s.LevantaStatusDasVariaveis();
-        ServicosItens().Sistema = &s;
-        ServicosItens().Planilha = &planilha;
+        contexto.Sistema = &s;
+        contexto.Planilha = &planilha;
     }
     void Escreve(uint8_t modo = 0) {
         modalidade.Modalidade = modo;
@@ -85,7 +85,7 @@ protected:
 
 // The item of the program's factory, with the settings section of each mode.
 TEST_F(TabelaAmostragem, TipoTresDaFabrica) {
-    auto i = CriaItem(3);
+    auto i = CriaItem(3, contexto);
     ASSERT_NE(dynamic_cast<TIL_TabelaAmostragem*>(i.get()), nullptr);
     EXPECT_EQ(i->Codigo, QStringLiteral("LAMT~"));
     EXPECT_EQ(i->TituloI, QStringLiteral("Tabela de dados amostrais"));
@@ -368,10 +368,10 @@ TEST_F(TabelaAmostragem, ListaDasVariaveisNaoUsadas) {
         s.Modelo.Transformacoes[1] = 1;
         if (!c.modelo) s.Modelo.Colunas[2] = 0;
         s.LevantaStatusDasVariaveis();
-        ServicosItens().Sistema = &s;
+        contexto.Sistema = &s;
         Escreve(c.modo);
         EXPECT_TRUE(Comentarios().endsWith(c.lista)) << qPrintable(Comentarios());
-        ServicosItens().Sistema = &sistema;
+        contexto.Sistema = &sistema;
     }
 }
 
@@ -428,7 +428,7 @@ TEST_F(TabelaAmostragem, SistemaPreparadoParaImpressao) {
         EXPECT_EQ(tabelas[0].size(), 9);
         EXPECT_EQ(Descricao(), c.descricao);
         EXPECT_EQ(Comentarios(), c.comentarios);
-        ServicosItens().Sistema = &sistema;
+        contexto.Sistema = &sistema;
     }
 }
 
@@ -460,8 +460,8 @@ TEST_F(TabelaAmostragem, ValorAAvaliarComEquacao) {
     s.Modelo.Transformacoes[1] = 1;
     s.Modelo.Colunas[2] = 0;
     s.LevantaStatusDasVariaveis();
-    ServicosItens().Sistema = &s;
-    ServicosItens().Planilha = &planilha;
+    contexto.Sistema = &s;
+    contexto.Planilha = &planilha;
     item->Modo = 1;
     EXPECT_TRUE(item->PodeMostrarEquacao());
     Escreve(1);
@@ -505,7 +505,7 @@ TEST_F(TabelaAmostragem, ContagensParaODialogo) {
     planilha.DesativaAmostragem(8);
     EXPECT_EQ(item->ContaAmostragensDesativadas(), 2);
     EXPECT_EQ(item->ContaAmostragensSaneadas(), 1);
-    ServicosItens().Planilha = nullptr;
+    contexto.Planilha = nullptr;
     EXPECT_EQ(item->ContaAmostragensDesativadas(), 0);
 }
 
@@ -681,7 +681,7 @@ TEST_F(TabelaAmostragem, AspectoDaPlanilha) {
     planilha.AtribuiFonteTitulo(0, TFonte{QStringLiteral("Titulos"), 11, 7, fsBold});
     planilha.AtribuiFonteDados(2, TFonte{QStringLiteral("Dados"), 9, 8, fsItalic});
     planilha.AtribuiAlinhamentoColuna(2, 2);
-    ServicosItens().FonteDosIndices = [] { return TFonte{QStringLiteral("Indices"), 8, 0, 0}; };
+    contexto.FonteDosIndices = [] { return TFonte{QStringLiteral("Indices"), 8, 0, 0}; };
     item->EstiloDasCelulas = 1;
     Escreve();
     struct Caso {
@@ -712,7 +712,7 @@ TEST_F(TabelaAmostragem, AspectoDaPlanilha) {
         EXPECT_EQ(f.Classe, c.classe);
     }
     // Without the main window the row numbers take the sheet's font.
-    ServicosItens().FonteDosIndices = nullptr;
+    contexto.FonteDosIndices = nullptr;
     tFormatoCelula f;
     item->FormatoCelula(0, 3, f);
     EXPECT_EQ(f.Fonte, planilha.Font.Nome);
@@ -751,7 +751,7 @@ TEST_F(TabelaAmostragem, ConfiguracoesIdaEVolta) {
     ASSERT_GE(chaves.size(), proprias.size());
     EXPECT_EQ(chaves.mid(chaves.size() - proprias.size()), proprias);
 
-    auto lido = NovoItem<TIL_TabelaAmostragem>();
+    auto lido = NovoItem<TIL_TabelaAmostragem>(contexto);
     lido->LeConfiguracoes();
     EXPECT_EQ(lido->EstiloDasCelulas, 3);
     EXPECT_FALSE(lido->IncluiSaneadas);
@@ -777,14 +777,14 @@ TEST_F(TabelaAmostragem, ConfiguracoesIdaEVolta) {
     EXPECT_EQ(NomeDoRegistro(lido->FormatoNaoUsada), FontePadrao2);
 
     // A copy takes every option and both formats; an item of another kind brings none of them.
-    auto copia = NovoItem<TIL_TabelaAmostragem>();
-    copia->CopiaConfiguracoes(*item);
+    auto copia = NovoItem<TIL_TabelaAmostragem>(contexto);
+    copia->CopiaConfiguracoes(*item, false);
     EXPECT_EQ(copia->EstiloDasCelulas, 3);
     EXPECT_FALSE(copia->IncluiSaneadas);
     EXPECT_FALSE(copia->FraseVariaveisNaoUsadas);
     EXPECT_EQ(std::memcmp(&copia->FormatoNaoUsada, &item->FormatoNaoUsada, sizeof(tRegistroFonte)), 0);
-    ItemDeTeste outro;
-    copia->CopiaConfiguracoes(outro);
+    ItemDeTeste outro{contexto};
+    copia->CopiaConfiguracoes(outro, false);
     EXPECT_EQ(copia->EstiloDasCelulas, 3);
 }
 
@@ -955,13 +955,13 @@ TEST_F(TabelaAmostragem, AmostraVaziaCanceladaOuAusente) {
     vazia.AtribuiObjetoColuna(1, std::move(v));
     vazia.DefineUltimaColunaUsada(1);
     vazia.DefineUltimaLinhaUsada(0);
-    ServicosItens().Planilha = &vazia;
-    ServicosItens().Sistema = nullptr;
+    contexto.Planilha = &vazia;
+    contexto.Sistema = nullptr;
     Escreve();
     EXPECT_EQ(TabelasDoItem(), (QList<QList<QStringList>>{{{"N° Elem.", "X"}}}));
     EXPECT_EQ(Comentarios(), QStringLiteral("Esta amostra possui 0 elementos. \r"));
 
-    ServicosItens().Planilha = &planilha;
+    contexto.Planilha = &planilha;
     {
         TGravadorMensagens interrompido;
         interrompido.Interromper = true;
@@ -971,7 +971,7 @@ TEST_F(TabelaAmostragem, AmostraVaziaCanceladaOuAusente) {
     EXPECT_EQ(TextoDe(QStringLiteral("LAMT~ST")), QString());
     EXPECT_FALSE(TextoDe(QStringLiteral("LAMT~CT")).contains(QStringLiteral("variável")));
 
-    ServicosItens().Planilha = nullptr;
+    contexto.Planilha = nullptr;
     Escreve();
     EXPECT_TRUE(TabelasDoItem().isEmpty());
     EXPECT_EQ(Comentarios(), QStringLiteral("Esta amostra possui 0 elementos. \r"));
@@ -1008,7 +1008,7 @@ TEST_F(TabelaAmostragem, SemVariavelDependenteNaoNomeiaNinguem) {
         EXPECT_FALSE(Descricao().contains(QStringLiteral("A variável \""))) << Descricao().toStdString();
         EXPECT_FALSE(Descricao().contains(QStringLiteral("A variável  \""))) << Descricao().toStdString();
         EXPECT_FALSE(Descricao().contains(QStringLiteral("\"\""))) << Descricao().toStdString();
-        ServicosItens().Sistema = &sistema;
+        contexto.Sistema = &sistema;
         planilha.VariavelDaColuna(5)->Dependente = 1;
     }
 }

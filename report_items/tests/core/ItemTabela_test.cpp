@@ -9,7 +9,8 @@ namespace {
 // A table of Linhas rows (row 0 the header) whose cells read "c,r" unless given.
 class TabelaDeTeste : public tItemTabela {
 public:
-    TabelaDeTeste() : tItemTabela(QStringLiteral("Tabela de teste"), 14, CategoriaTabela, ModosID) {}
+    explicit TabelaDeTeste(tContextoDosItens& contexto)
+        : tItemTabela(contexto, QStringLiteral("Tabela de teste"), 14, CategoriaTabela, ModosID) {}
     void TextoCelula(int c, int r, QString& t) override {
         t = textos.value(qMakePair(c, r), QString::number(c) + QLatin1Char(',') + QString::number(r));
     }
@@ -43,7 +44,7 @@ protected:
 };
 
 TEST_F(ItemTabela, LargurasQueNaoCabemEncolhemPeloMesmoFator) {
-    TabelaDeTeste t;
+    TabelaDeTeste t{contexto};
     t.Inicializa();
     doc.pagina.larguraPapel = 11906;
     doc.pagina.margemEsquerda = doc.pagina.margemDireita = 953; // 10000 twips of usable width
@@ -65,7 +66,7 @@ TEST_F(ItemTabela, TabelaEstreitaCentradaOuNaMargemEsquerda) {
         SCOPED_TRACE(alinhamento);
         doc.limpa();
         editor = std::make_unique<TEditorLaudo>(&doc);
-        TabelaDeTeste t;
+        TabelaDeTeste t{contexto};
         t.Inicializa();
         t.AlinhamentoTabela = alinhamento;
         QTextTable* tab = Escreve(t);
@@ -77,7 +78,7 @@ TEST_F(ItemTabela, TabelaEstreitaCentradaOuNaMargemEsquerda) {
 }
 
 TEST_F(ItemTabela, FormatosPelaPosicaoDaCelula) {
-    TabelaDeTeste t;
+    TabelaDeTeste t{contexto};
     t.Inicializa();
     t.linhas = 6;
     t.LinhaMarcada = 5;
@@ -143,7 +144,7 @@ TEST_F(ItemTabela, MarcacaoDaCelula) {
 }
 
 TEST_F(ItemTabela, TituloPresoAsSeisPrimeirasLinhas) {
-    TabelaDeTeste t;
+    TabelaDeTeste t{contexto};
     t.Inicializa();
     t.linhas = 12;
     QTextTable* tab = Escreve(t);
@@ -155,7 +156,7 @@ TEST_F(ItemTabela, TituloPresoAsSeisPrimeirasLinhas) {
 }
 
 TEST_F(ItemTabela, LinhasVisiveisDaoABordaAUltimaVisivel) {
-    TabelaDeTeste t;
+    TabelaDeTeste t{contexto};
     t.Inicializa();
     t.visiveis = true;
     t.linhas = 5;
@@ -169,7 +170,7 @@ TEST_F(ItemTabela, LinhasVisiveisDaoABordaAUltimaVisivel) {
 }
 
 TEST_F(ItemTabela, ValorInvalidoEmVermelho) {
-    TabelaDeTeste t;
+    TabelaDeTeste t{contexto};
     t.Inicializa();
     t.textos[qMakePair(1, 1)] = TextoValorInvalido;
     QTextTable* tab = Escreve(t);
@@ -180,7 +181,7 @@ TEST_F(ItemTabela, ValorInvalidoEmVermelho) {
 }
 
 TEST_F(ItemTabela, ConfiguracoesDasCelulas) {
-    TabelaDeTeste t;
+    TabelaDeTeste t{contexto};
     t.Inicializa();
     t.LeConfiguracoes();
     EXPECT_EQ(t.FormatoCelulaMarcada.CorDeFundo, 15326426u); // a missing key gives the header's colour
@@ -196,7 +197,7 @@ TEST_F(ItemTabela, ConfiguracoesDasCelulas) {
     EXPECT_EQ(chaves.mid(chaves.indexOf(QStringLiteral("TGF1N")), 7).join(QLatin1Char(' ')),
               QStringLiteral("TGF1N TGF1C TGF1S TGF1Z TGF1B TGF1A TGFUN"));
     EXPECT_EQ(chaves.last(), QStringLiteral("TGATA"));
-    TabelaDeTeste lida;
+    TabelaDeTeste lida{contexto};
     lida.Inicializa();
     lida.LeConfiguracoes();
     EXPECT_EQ(lida.AlinhamentoTabela, 0);
@@ -206,10 +207,10 @@ TEST_F(ItemTabela, ConfiguracoesDasCelulas) {
 // The rewrite is composed aside and replaces only the item's block.
 TEST_F(ItemTabela, ReescritaPeloDocumentoOculto) {
     IniciaLaudo();
-    ItemDeTeste antes(15, 0, QStringLiteral("antes\r")), depois(16, 0, QStringLiteral("depois\r"));
+    ItemDeTeste antes(contexto, 15, 0, QStringLiteral("antes\r")), depois(contexto, 16, 0, QStringLiteral("depois\r"));
     antes.Inicializa();
     depois.Inicializa();
-    TabelaDeTeste t;
+    TabelaDeTeste t{contexto};
     t.Inicializa();
     EscreveItem(antes, 1, 1);
     EscreveItem(t, 2, 1);

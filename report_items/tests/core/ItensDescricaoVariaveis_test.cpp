@@ -23,7 +23,7 @@ TEST_F(DescricaoVariaveis, ModoIComportamentosEListas) {
     Coluna(4, QStringLiteral("Valor"),
            std::vector<long double>{151000, 212000, 219000, 281000, 300000, 392000, 350000, 455000});
     ASSERT_TRUE(Ajusta({{4, 2}, {1, 1}, {2, 1}}));
-    TIL_DescricaoVariaveisI item;
+    TIL_DescricaoVariaveisI item{contexto};
     item.Inicializa();
     Escreve(item);
     const QString t = Conteudo(item);
@@ -69,7 +69,7 @@ TEST_F(DescricaoVariaveis, DescricaoPorTipo) {
     dic->Opcoes = {{"Sim", 1}, {"Não", 0}};
     Coluna(4, QStringLiteral("Valor"), std::vector<long double>{100, 130, 150, 170, 180});
     ASSERT_TRUE(Ajusta({{4, 1}, {1, 1}}));
-    TIL_DescricaoVariaveisI item;
+    TIL_DescricaoVariaveisI item{contexto};
     item.Inicializa();
     Escreve(item);
     const QString t = Conteudo(item);
@@ -87,7 +87,7 @@ TEST_F(DescricaoVariaveis, ModoDComVariavelSimples) {
     Coluna(1, QStringLiteral("Fator"), std::vector<long double>{1, 1.1L, 0.9L})->FatorDeHomogeneizacao = 1;
     Coluna(2, QStringLiteral("Valor"), std::vector<long double>{100, 130, 150});
     ASSERT_TRUE(Ajusta({{2, 1}}));
-    TIL_DescricaoVariaveisD item;
+    TIL_DescricaoVariaveisD item{contexto};
     item.Inicializa();
     Escreve(item, 1);
     const QString t = Conteudo(item);

@@ -36,7 +36,7 @@ TEST_F(ItensEstatisticaBasica, MediasDesviosEVariacaoConferemComCalculoIndepende
     for (const Amostra& a : Amostras()) {
         SCOPED_TRACE(a.nome);
         Ajusta(a.x, a.y, a.codigos);
-        auto item = CriaItem(7);
+        auto item = CriaItem(7, contexto);
         ASSERT_NE(item, nullptr);
         Escreve(*item);
         QTextTable* t = Tabela(*item);
@@ -67,7 +67,7 @@ TEST_F(ItensEstatisticaBasica, MediasDesviosEVariacaoConferemComCalculoIndepende
 TEST_F(ItensEstatisticaBasica, ContagensComPontosETabulacao) {
     const Amostra& a = Amostras()[0];
     Ajusta(a.x, a.y);
-    TIL_EstatisticasBasicas item;
+    TIL_EstatisticasBasicas item{contexto};
     item.Inicializa();
     Escreve(item);
     const QString texto = TextoDe(item.Codigo + SufixoConteudo);
@@ -135,7 +135,7 @@ TEST_F(ItensEstatisticaBasica, RegraDoNumeroMinimoDeElementos) {
         CriteriosAtivos.mna = int16_t(c.mna);
         CriteriosAtivos.sna = int16_t(c.sna);
         CriteriosAtivos.nnam = c.norma;
-        TIL_EstatisticasBasicas item;
+        TIL_EstatisticasBasicas item{contexto};
         item.Inicializa();
         EXPECT_EQ(item.SituacaoNaNorma(), c.norma ? 2 : 1);
         Escreve(item);
@@ -154,7 +154,7 @@ TEST_F(ItensEstatisticaBasica, RegraDoNumeroMinimoDeElementos) {
     OpcoesRelatorio().UmUma = false;
     CriteriosAtivos.mna = 0;
     CriteriosAtivos.sna = 1;
-    TIL_EstatisticasBasicas item;
+    TIL_EstatisticasBasicas item{contexto};
     item.Inicializa();
     Escreve(item);
     EXPECT_TRUE(TextoDe(item.Codigo).contains(QStringLiteral("Deve haver pelo menos 1 elemento para aceitação")));
@@ -165,7 +165,7 @@ TEST_F(ItensEstatisticaBasica, RegraDoNumeroMinimoDeElementos) {
 TEST_F(ItensEstatisticaBasica, UmElementoNoModoDescritivo) {
     modalidade.Modalidade = 1;
     Ajusta({}, {250000});
-    auto basicas = CriaItem(7);
+    auto basicas = CriaItem(7, contexto);
     Escreve(*basicas, 1);
     QTextTable* t = Tabela(*basicas);
     ASSERT_NE(t, nullptr);
@@ -182,7 +182,7 @@ TEST_F(ItensEstatisticaBasica, UmElementoNoModoDescritivo) {
         << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Ocorreram 2 erros")));
 
-    auto momentos = CriaItem(24);
+    auto momentos = CriaItem(24, contexto);
     Escreve(*momentos, 1);
     t = Tabela(*momentos);
     ASSERT_NE(t, nullptr);
@@ -205,10 +205,10 @@ TEST_F(ItensEstatisticaBasica, UmElementoNoModoDescritivo) {
 
 TEST_F(ItensEstatisticaBasica, MediaNulaNaoTemCoeficienteDeVariacao) {
     Ajusta({{-2, -1, 0, 1, 2}}, {3, 5.5L, 6, 8.5L, 9});
-    auto item = CriaItem(7);
+    auto item = CriaItem(7, contexto);
     Escreve(*item);
     EXPECT_EQ(Celula(Tabela(*item), 2, 3), QStringLiteral("indefinido "));
-    auto brutas = CriaItem(9);
+    auto brutas = CriaItem(9, contexto);
     Escreve(*brutas);
     EXPECT_EQ(Celula(Tabela(*brutas), 2, 6), QStringLiteral("indefinido"));
     EXPECT_EQ(NumeroDeErros, 0);
@@ -221,7 +221,7 @@ TEST_F(ItensEstatisticaBasica, ValoresBrutosConferemComCalculoIndependente) {
     for (const Amostra& a : Amostras()) {
         SCOPED_TRACE(a.nome);
         Ajusta(a.x, a.y, a.codigos);
-        auto item = CriaItem(9);
+        auto item = CriaItem(9, contexto);
         ASSERT_NE(item, nullptr);
         Escreve(*item);
         QTextTable* t = Tabela(*item);
@@ -261,7 +261,7 @@ TEST_F(ItensEstatisticaBasica, ValoresBrutosSaoOsQueOModeloUsou) {
     grade.variaveis[0].casas = 2;
     grade.variaveis[1].tipo = 1; // a code of a qualitative variable: the report's own form
     OpcoesRelatorio().NumDecimais = 3;
-    TIL_EstatNaoTransformadas item;
+    TIL_EstatNaoTransformadas item{contexto};
     item.Inicializa();
     const Descricao d = Descreve({10, 0, 14, 0, 12});
     EXPECT_EQ(item.MediaBrutaDaColuna(1), d.media);
@@ -300,7 +300,7 @@ TEST_F(ItensEstatisticaBasica, MomentosConferemComResiduosIndependentes) {
     for (const Amostra& a : Amostras()) {
         SCOPED_TRACE(a.nome);
         Ajusta(a.x, a.y, a.codigos);
-        auto item = CriaItem(24);
+        auto item = CriaItem(24, contexto);
         ASSERT_NE(item, nullptr);
         Escreve(*item);
         long double m[5] = {};
@@ -343,7 +343,7 @@ TEST_F(ItensEstatisticaBasica, MomentosConferemComResiduosIndependentes) {
 TEST_F(ItensEstatisticaBasica, AmostraSimetricaNoModoDescritivo) {
     modalidade.Modalidade = 1;
     Ajusta({}, {1, 2, 3, 4, 5});
-    auto item = CriaItem(24);
+    auto item = CriaItem(24, contexto);
     Escreve(*item, 1);
     QTextTable* t = Tabela(*item);
     ASSERT_NE(t, nullptr);
@@ -356,7 +356,7 @@ TEST_F(ItensEstatisticaBasica, AmostraSimetricaNoModoDescritivo) {
 TEST_F(ItensEstatisticaBasica, SemModeloSoOAviso) {
     for (int tipo : {7, 9, 24}) {
         SCOPED_TRACE(tipo);
-        auto item = CriaItem(tipo);
+        auto item = CriaItem(tipo, contexto);
         Escreve(*item);
         EXPECT_TRUE(Texto(*item).contains(QStringLiteral("precisa de um modelo válido selecionado")));
         EXPECT_EQ(Tabela(*item), nullptr);

@@ -60,7 +60,7 @@ class ItemExtrapolacaoFatores : public AmostraHomogeneizacao {};
 
 TEST_F(ItemExtrapolacaoFatores, ExtremosContagensEProdutosDaAmostraCalculadaAMao) {
     Amostra();
-    TIL_ExtrapolacaoFatores item;
+    TIL_ExtrapolacaoFatores item{contexto};
     item.Inicializa();
     Escreve(item, ModalidadeDescritiva);
     auto f = Figuras(item);
@@ -134,7 +134,7 @@ TEST_F(ItemExtrapolacaoFatores, TabelaPorElementoComEsemOsNaoUsados) {
     Amostra();
     for (const bool incluir : {false, true}) {
         SCOPED_TRACE(incluir);
-        TIL_ExtrapolacaoFatores item;
+        TIL_ExtrapolacaoFatores item{contexto};
         item.Inicializa();
         item.ApenasExtremos = false;
         item.ElementosNaoUsados = incluir;
@@ -159,7 +159,7 @@ TEST_F(ItemExtrapolacaoFatores, TabelaPorElementoComEsemOsNaoUsados) {
 TEST_F(ItemExtrapolacaoFatores, SemFatorOuSemFatorUsado) {
     // No factor: the set tables stay empty rather than show an earlier write's figures.
     Amostra();
-    TIL_ExtrapolacaoFatores item;
+    TIL_ExtrapolacaoFatores item{contexto};
     item.Inicializa();
     Escreve(item, ModalidadeDescritiva);
     ASSERT_EQ(Figuras(item)["conjunto.maior"], "2.5");
@@ -208,7 +208,7 @@ TEST_F(ItemExtrapolacaoFatores, SemFatorOuSemFatorUsado) {
 TEST_F(ItemExtrapolacaoFatores, QualquerValorAdmitido) {
     Amostra();
     CriteriosAtivos.nfqqv = true;
-    TIL_ExtrapolacaoFatores item;
+    TIL_ExtrapolacaoFatores item{contexto};
     item.Inicializa();
     Escreve(item, ModalidadeDescritiva);
     const QList<QTextTable*> t = TabelasDe(item);
@@ -224,7 +224,7 @@ TEST_F(ItemExtrapolacaoFatores, QualquerValorAdmitido) {
 }
 
 TEST_F(ItemExtrapolacaoFatores, OpcoesIdaEVolta) {
-    TIL_ExtrapolacaoFatores a;
+    TIL_ExtrapolacaoFatores a{contexto};
     a.Inicializa();
     a.IncluirD = true;
     modalidade.Modalidade = ModalidadeDescritiva;
@@ -233,7 +233,7 @@ TEST_F(ItemExtrapolacaoFatores, OpcoesIdaEVolta) {
     a.ComentaElementos = false;
     a.GravaConfiguracoes();
     EXPECT_EQ(ini->ReadString(QStringLiteral("LEXF~D"), QStringLiteral("EFI"), QString()), QStringLiteral("0"));
-    TIL_ExtrapolacaoFatores b;
+    TIL_ExtrapolacaoFatores b{contexto};
     b.Inicializa();
     b.LeConfiguracoes();
     EXPECT_FALSE(b.Individuais);
@@ -254,7 +254,7 @@ protected:
         Escreve(item, ModalidadeDescritiva);
         return Texto(item);
     }
-    TIL_EquacaoHomog item;
+    TIL_EquacaoHomog item{contexto};
 };
 
 TEST_F(ItemEquacaoHomog, EquacaoDeProduto) {

@@ -21,7 +21,7 @@ TEST_F(ItensInfluencia, DistanciaDeCookConfereComAjusteIndependente) {
         for (const bool ajusta : {false, true}) {
             SCOPED_TRACE(std::string(a.nome) + (ajusta ? " ajustado" : ""));
             Monta(a.x, a.y, a.codigos);
-            auto item = CriaItem(TipoTesteCook);
+            auto item = CriaItem(TipoTesteCook, contexto);
             auto* c = static_cast<TIL_TesteCook*>(item.get());
             c->IncluiTesteEmpirico = true;
             c->AjustaLimite = ajusta;
@@ -53,7 +53,7 @@ TEST_F(ItensInfluencia, DistanciaDeCookConfereComAjusteIndependente) {
 TEST_F(ItensInfluencia, DistanciaIgualAoLimiteContaComoInfluente) {
     const AmostraNomeada& a = AmostrasDeAnalise()[1];
     Monta(a.x, a.y, a.codigos);
-    auto item = CriaItem(TipoTesteCook);
+    auto item = CriaItem(TipoTesteCook, contexto);
     auto* c = static_cast<TIL_TesteCook*>(item.get());
     c->IniciaEscrita(editor.get(), 0);
     c->CalculaLayout();
@@ -72,7 +72,7 @@ TEST_F(ItensInfluencia, DistanciaIgualAoLimiteContaComoInfluente) {
 TEST_F(ItensInfluencia, ColunasTextosDoLimiteEComentarioDoDivisor) {
     const AmostraNomeada& a = AmostrasDeAnalise()[2];
     Monta(a.x, a.y, a.codigos);
-    auto item = CriaItem(TipoTesteCook);
+    auto item = CriaItem(TipoTesteCook, contexto);
     auto* c = static_cast<TIL_TesteCook*>(item.get());
     Escreve(*c);
     auto tabelas = Tabelas(c->Codigo);
@@ -120,7 +120,7 @@ TEST_F(ItensInfluencia, ComentarioEmpiricoPeloTamanhoDaAmostra) {
         std::vector<long double> y;
         AmostraDeTamanho(k.n, x, y);
         Monta(x, y);
-        auto item = CriaItem(TipoTesteCook);
+        auto item = CriaItem(TipoTesteCook, contexto);
         auto* c = static_cast<TIL_TesteCook*>(item.get());
         c->IncluiTesteEmpirico = true;
         c->TesteEmpirico = k.teste;
@@ -139,7 +139,7 @@ TEST_F(ItensInfluencia, UmElementoInfluenteComOuSemPalavra) {
     Monta(x, y);
     for (const bool palavra : {true, false}) {
         OpcoesRelatorio().UmUma = palavra;
-        auto item = CriaItem(TipoTesteCook);
+        auto item = CriaItem(TipoTesteCook, contexto);
         auto* c = static_cast<TIL_TesteCook*>(item.get());
         c->IniciaEscrita(editor.get(), 0);
         c->CalculaLayout();
@@ -156,7 +156,7 @@ TEST_F(ItensInfluencia, ResiduosDeletadosConferemComAjustesSemOElemento) {
     for (const AmostraNomeada& a : AmostrasDeAnalise()) {
         SCOPED_TRACE(a.nome);
         Monta(a.x, a.y, a.codigos);
-        auto item = CriaItem(TipoTabResiduosDeletados);
+        auto item = CriaItem(TipoTabResiduosDeletados, contexto);
         Escreve(*item);
         const AjusteIndependente r = Completo();
         for (int i = 1; i <= int(Yt.size()); ++i) {
@@ -184,7 +184,7 @@ TEST_F(ItensInfluencia, ColunasDosResiduosDeletadosPelasOpcoes) {
                           {true, false, {0, 1, 2, 3}, "Resíduo normalizado"},
                           {false, false, {0, 1, 2}, "Variância"}};
     for (const Caso& k : casos) {
-        auto item = CriaItem(TipoTabResiduosDeletados);
+        auto item = CriaItem(TipoTabResiduosDeletados, contexto);
         auto* d = static_cast<TIL_TabResiduosDeletados*>(item.get());
         d->Normalizado = k.normalizado;
         d->Studentizado = k.studentizado;
@@ -199,7 +199,7 @@ TEST_F(ItensInfluencia, ColunasDosResiduosDeletadosPelasOpcoes) {
 TEST_F(ItensInfluencia, SemGrauDeLiberdadeSemOElementoNadaLevanta) {
     // Three elements and one regressor: once an element is out, no degree of freedom is left.
     Monta({{1, 2, 4}}, {1.5L, 2.5L, 4.75L});
-    auto item = CriaItem(TipoTabResiduosDeletados);
+    auto item = CriaItem(TipoTabResiduosDeletados, contexto);
     NumeroDeErros = 0;
     Escreve(*item);
     for (int i = 1; i <= 3; ++i) {
@@ -212,7 +212,7 @@ TEST_F(ItensInfluencia, SemGrauDeLiberdadeSemOElementoNadaLevanta) {
     EXPECT_GT(NumeroDeErros, 0);
 
     // And a Cook distance of a leverage of one reads «valor inválido» with no verdict.
-    auto cook = CriaItem(TipoTesteCook);
+    auto cook = CriaItem(TipoTesteCook, contexto);
     Monta({{1, 2, 3, 4, 10}}, {1, 2, 3, 4, 20});
     sistema.Alavancagens[5] = 1;
     auto* c = static_cast<TIL_TesteCook*>(cook.get());
@@ -226,7 +226,7 @@ TEST_F(ItensInfluencia, ModoDescritivoFalaDeDesvios) {
     sistema.InverteMatriz();
     sistema.CalculaResiduos();
     sistema.CalculaAlavancagens();
-    auto item = CriaItem(TipoTabResiduosDeletados);
+    auto item = CriaItem(TipoTabResiduosDeletados, contexto);
     item->Modo = 1;
     Escreve(*item, 1);
     EXPECT_EQ(item->TituloD, QStringLiteral("Desvios Deletados"));

@@ -21,10 +21,10 @@ TEST_F(ItensInformacao, DataDoLaudoNosTresFormatos) {
 
 TEST_F(ItensInformacao, ConteudoNoModoDescritivoSemArquivoGravado) {
     NomesPortugueses();
-    ServicosItens().Hoje = [] { return QDate(2026, 3, 2); };
-    ServicosItens().ArquivoDeDados = [] { return QStringLiteral("Planilha .Qv3"); };
-    ServicosItens().NormaSelecionada = [] { return QStringLiteral("Norma de teste"); };
-    auto item = NovoItem<TIL_InfoUsuario>();
+    contexto.Hoje = [] { return QDate(2026, 3, 2); };
+    contexto.ArquivoDeDados = [] { return QStringLiteral("Planilha .Qv3"); };
+    contexto.NormaSelecionada = [] { return QStringLiteral("Norma de teste"); };
+    auto item = NovoItem<TIL_InfoUsuario>(contexto);
     item->NomeDoPrograma = false;
     item->NomeDoUsuarioAtivo = false;
     IniciaLaudo();
@@ -45,8 +45,8 @@ TEST_F(ItensInformacao, ArquivoGravadoComSuaData) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2025, 7, 9), QTime(10, 0)), QFileDevice::FileModificationTime));
     f.close();
-    ServicosItens().ArquivoDeDados = [arquivo] { return arquivo; };
-    auto item = NovoItem<TIL_InfoUsuario>();
+    contexto.ArquivoDeDados = [arquivo] { return arquivo; };
+    auto item = NovoItem<TIL_InfoUsuario>(contexto);
     item->NomeDoPrograma = item->NomeDoUsuarioAtivo = item->DataDoLaudo = item->IncluirComentarios = false;
     IniciaLaudo();
     EscreveItem(*item, 1, 0, 0);
@@ -60,14 +60,14 @@ TEST_F(ItensInformacao, ArquivoGravadoComSuaData) {
 // already name the file and its date are left alone.
 TEST_F(ItensInformacao, LinhasDoArquivoReescritasSozinhas) {
     NomesPortugueses();
-    ServicosItens().Hoje = [] { return QDate(2026, 3, 2); };
-    ServicosItens().NormaSelecionada = [] { return QStringLiteral("Norma de teste"); };
+    contexto.Hoje = [] { return QDate(2026, 3, 2); };
+    contexto.NormaSelecionada = [] { return QStringLiteral("Norma de teste"); };
     const QString arquivo = pasta.filePath(QStringLiteral("amostra.Qv3"));
-    ServicosItens().ArquivoDeDados = [arquivo] { return arquivo; };
+    contexto.ArquivoDeDados = [arquivo] { return arquivo; };
     for (const bool comentarios : {true, false}) {
         SCOPED_TRACE(comentarios);
         QFile::remove(arquivo);
-        auto item = NovoItem<TIL_InfoUsuario>();
+        auto item = NovoItem<TIL_InfoUsuario>(contexto);
         item->NomeDoPrograma = item->NomeDoUsuarioAtivo = false;
         item->IncluirComentarios = comentarios;
         doc.limpa();
@@ -101,14 +101,14 @@ TEST_F(ItensInformacao, LinhasDoArquivoReescritasSozinhas) {
 }
 
 TEST_F(ItensInformacao, OpcaoDoComputadorTemChavePropria) {
-    auto item = NovoItem<TIL_InfoUsuario>();
+    auto item = NovoItem<TIL_InfoUsuario>(contexto);
     item->NomeDoComputadorAtivo = true;
     item->NomeDoArquivo = false;
     item->FormatoDaData = 2;
     item->GravaConfiguracoes();
     EXPECT_FALSE(ini->ReadBool(QStringLiteral("LDTA~I"), QStringLiteral("XINA"), true));
     EXPECT_EQ(ini->ReadInteger(QStringLiteral("LDTA~I"), QStringLiteral("XIDMA"), 0), 2);
-    auto lido = NovoItem<TIL_InfoUsuario>();
+    auto lido = NovoItem<TIL_InfoUsuario>(contexto);
     lido->LeConfiguracoes();
     EXPECT_TRUE(lido->NomeDoComputadorAtivo);
     EXPECT_FALSE(lido->NomeDoArquivo);
@@ -119,7 +119,7 @@ TEST_F(ItensInformacao, OpcaoDoComputadorTemChavePropria) {
     ini->EraseSection(QStringLiteral("LDTA~I"));
     ini->WriteBool(QStringLiteral("LDTA~I"), QStringLiteral("XINA"), true);
     ini->WriteInteger(QStringLiteral("LDTA~I"), QStringLiteral("XIDMA"), 3);
-    auto antigo = NovoItem<TIL_InfoUsuario>();
+    auto antigo = NovoItem<TIL_InfoUsuario>(contexto);
     antigo->LeConfiguracoes();
     EXPECT_TRUE(antigo->NomeDoArquivo);
     EXPECT_FALSE(antigo->NomeDoComputadorAtivo);
@@ -128,8 +128,8 @@ TEST_F(ItensInformacao, OpcaoDoComputadorTemChavePropria) {
 
 TEST_F(ItensInformacao, ResumoTecnicoEmBrancoOuCopiado) {
     DocumentoRico resumo;
-    ServicosItens().ResumoTecnico = [&resumo] { return &resumo; };
-    auto item = NovoItem<TIL_ResumoTecnico>();
+    contexto.ResumoTecnico = [&resumo] { return &resumo; };
+    auto item = NovoItem<TIL_ResumoTecnico>(contexto);
     IniciaLaudo();
     EscreveItem(*item, 1, 0);
     const QList<Trecho> t = TrechosDe(QStringLiteral("LTRT~CT"));
@@ -153,8 +153,8 @@ TEST_F(ItensInformacao, ResumoTecnicoEmBrancoOuCopiado) {
 }
 
 TEST_F(ItensInformacao, TabelaDosDoisTipos) {
-    auto info = CriaItem(1);
-    auto resumo = CriaItem(2);
+    auto info = CriaItem(1, contexto);
+    auto resumo = CriaItem(2, contexto);
     ASSERT_TRUE(info && resumo);
     EXPECT_EQ(info->Codigo, QStringLiteral("LDTA~"));
     EXPECT_EQ(info->Causas, 256);
@@ -162,7 +162,7 @@ TEST_F(ItensInformacao, TabelaDosDoisTipos) {
     EXPECT_EQ(resumo->Codigo, QStringLiteral("LTRT~"));
     EXPECT_EQ(resumo->Causas, 128);
     EXPECT_EQ(resumo->TituloD, QStringLiteral("Resumo técnico"));
-    EXPECT_EQ(CriaItem(39), nullptr);
+    EXPECT_EQ(CriaItem(39, contexto), nullptr);
 }
 
 } // namespace

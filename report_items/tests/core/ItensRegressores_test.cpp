@@ -21,7 +21,7 @@ TEST_F(ItensRegressores, CoeficientesDesviosELimitesConferemComAjusteIndependent
     for (const Amostra& a : Amostras()) {
         SCOPED_TRACE(a.nome);
         Ajusta(a.x, a.y, a.codigos);
-        auto item = CriaItem(13);
+        auto item = CriaItem(13, contexto);
         ASSERT_NE(item, nullptr);
         Escreve(*item);
         QTextTable* t = Tabela(*item);
@@ -48,7 +48,7 @@ TEST_F(ItensRegressores, CoeficientesDesviosELimitesConferemComAjusteIndependent
 
 TEST_F(ItensRegressores, LinhasDoIntervaloEDoTTabelado) {
     Ajusta(Amostras()[0].x, Amostras()[0].y);
-    TIL_Regressores item;
+    TIL_Regressores item{contexto};
     item.Inicializa();
     OpcoesRelatorio().NumDecimais = 4;
     Escreve(item);
@@ -68,27 +68,27 @@ TEST_F(ItensRegressores, LinhasDoIntervaloEDoTTabelado) {
 }
 
 TEST_F(ItensRegressores, OpcoesNoArquivoDeConfiguracao) {
-    TIL_Regressores r;
+    TIL_Regressores r{contexto};
     r.Inicializa();
     r.MostraTTabelado = false;
     r.GravaConfiguracoes();
-    TIL_Regressores lido;
+    TIL_Regressores lido{contexto};
     lido.Inicializa();
     lido.LeConfiguracoes();
     EXPECT_FALSE(lido.MostraTTabelado);
     EXPECT_TRUE(lido.MostraConfianca);
 
-    TIL_SigRegrBicaudal b;
+    TIL_SigRegrBicaudal b{contexto};
     b.Inicializa();
     b.ColunaConclusiva = false;
     b.GravaConfiguracoes();
-    TIL_SigRegrBicaudal c;
+    TIL_SigRegrBicaudal c{contexto};
     c.Inicializa();
     c.LeConfiguracoes();
     EXPECT_FALSE(c.ColunaConclusiva);
     EXPECT_TRUE(c.HipoteseEmTexto);
-    TIL_SigRegrBicaudal copia;
-    copia.CopiaConfiguracoes(c);
+    TIL_SigRegrBicaudal copia{contexto};
+    copia.CopiaConfiguracoes(c, false);
     EXPECT_FALSE(copia.ColunaConclusiva);
 }
 
@@ -104,13 +104,13 @@ TEST_F(ItensRegressores, ModeloSemRegressores) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.tipo);
-        auto item = CriaItem(c.tipo);
+        auto item = CriaItem(c.tipo, contexto);
         Escreve(*item);
         EXPECT_TRUE(Texto(*item).contains(QString::fromUtf8(c.trecho))) << Texto(*item).toStdString();
         EXPECT_EQ(Tabela(*item) != nullptr, c.tipo == 14);
     }
     // The analysis of variance: an infinite regression mean square, a model that explains nothing.
-    auto anova = CriaItem(14);
+    auto anova = CriaItem(14, contexto);
     Escreve(*anova);
     EXPECT_EQ(Celula(Tabela(*anova), 1, 3).trimmed(), QStringLiteral("infinito"));
     const QString t = Texto(*anova);
@@ -125,7 +125,7 @@ TEST_F(ItensRegressores, TesteBicaudalConfereComDistribuicaoT) {
     for (const Amostra& a : Amostras()) {
         SCOPED_TRACE(a.nome);
         Ajusta(a.x, a.y, a.codigos);
-        auto item = CriaItem(19);
+        auto item = CriaItem(19, contexto);
         Escreve(*item);
         QTextTable* t = Tabela(*item);
         ASSERT_NE(t, nullptr);
@@ -184,7 +184,7 @@ TEST_F(ItensRegressores, ConclusaoPeloNumeroDeNaoSignificativos) {
         else
             Ajusta(um.x, um.y);
         CriteriosAtivos.strb = c.alfa;
-        TIL_SigRegrBicaudal item;
+        TIL_SigRegrBicaudal item{contexto};
         item.Inicializa();
         item.ColunaConclusiva = c.colunaConclusiva;
         Escreve(item);
@@ -201,7 +201,7 @@ TEST_F(ItensRegressores, RotulosAlinhadosENormaDoTeste) {
     grade.nomes[0] = QStringLiteral("A");
     grade.nomes[1] = QStringLiteral("Área privativa do imóvel em metros quadrados");
     CriteriosAtivos.ntrb = true;
-    TIL_SigRegrBicaudal item;
+    TIL_SigRegrBicaudal item{contexto};
     item.Inicializa();
     EXPECT_EQ(item.SituacaoNaNorma(), 2);
     Escreve(item);
@@ -216,13 +216,13 @@ TEST_F(ItensRegressores, RotulosAlinhadosENormaDoTeste) {
         "Teste bicaudal - significância 5%. Nível de significância se enquadra em Configuração Padrão. \r")));
     CriteriosAtivos.ntrb = false;
     EXPECT_EQ(item.SituacaoNaNorma(), 1);
-    EXPECT_EQ(TIL_Regressores().SituacaoNaNorma(), 0);
+    EXPECT_EQ(TIL_Regressores(contexto).SituacaoNaNorma(), 0);
 }
 
 TEST_F(ItensRegressores, AjustePerfeitoEMesmoNumeroDeElementosEVariaveis) {
     // y = 1 + 2x exactly, with degrees of freedom left: every t infinite, every p-value 0%, every "Sim".
     Ajusta({{1, 2, 3, 4, 5}}, {3, 5, 7, 9, 11});
-    auto item = CriaItem(19);
+    auto item = CriaItem(19, contexto);
     Escreve(*item);
     QTextTable* t = Tabela(*item);
     ASSERT_NE(t, nullptr);
@@ -247,7 +247,7 @@ TEST_F(ItensRegressores, AjustePerfeitoEMesmoNumeroDeElementosEVariaveis) {
     EXPECT_TRUE(texto.contains(QStringLiteral("Não é possível realizar o teste de hipóteses neste modelo. \r")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Ocorreu um erro durante a escrita deste item.")));
 
-    auto regressores = CriaItem(13);
+    auto regressores = CriaItem(13, contexto);
     Escreve(*regressores);
     t = Tabela(*regressores);
     for (int c = 2; c <= 4; ++c) EXPECT_EQ(Celula(t, 1, c), TextoValorInvalido) << c;
@@ -255,7 +255,7 @@ TEST_F(ItensRegressores, AjustePerfeitoEMesmoNumeroDeElementosEVariaveis) {
     EXPECT_TRUE(texto.contains(QStringLiteral("t tabelado = ") + TextoValorInvalido)) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Ocorreram 4 erros")));
 
-    auto anova = CriaItem(14);
+    auto anova = CriaItem(14, contexto);
     Escreve(*anova);
     t = Tabela(*anova);
     EXPECT_EQ(Celula(t, 2, 2), QStringLiteral(" 0 "));
@@ -272,7 +272,7 @@ TEST_F(ItensRegressores, AnovaConfereComAjusteIndependente) {
     for (const Amostra& a : Amostras()) {
         SCOPED_TRACE(a.nome);
         Ajusta(a.x, a.y, a.codigos);
-        auto item = CriaItem(14);
+        auto item = CriaItem(14, contexto);
         Escreve(*item);
         QTextTable* t = Tabela(*item);
         ASSERT_NE(t, nullptr);
@@ -336,7 +336,7 @@ TEST_F(ItensRegressores, ConclusaoDoTesteF) {
         SCOPED_TRACE(c.nome);
         Ajusta(x, c.y);
         CriteriosAtivos.nfm = c.norma;
-        TIL_ANOVA item;
+        TIL_ANOVA item{contexto};
         item.Inicializa();
         EXPECT_EQ(item.SituacaoNaNorma(), c.norma ? 2 : 1);
         Escreve(item);
@@ -363,12 +363,12 @@ TEST_F(ItensRegressores, ReescritaNoLugarDaOMesmoBloco) {
     for (bool primeiro : {true, false}) {
         for (int tipo : {7, 9, 13, 14, 19, 24}) {
             SCOPED_TRACE(std::to_string(tipo) + (primeiro ? " primeiro no laudo" : " entre outros"));
-            auto item = CriaItem(tipo);
+            auto item = CriaItem(tipo, contexto);
             ASSERT_NE(item, nullptr);
             doc.limpa();
             editor = std::make_unique<TEditorLaudo>(&doc);
             IniciaLaudo();
-            ItemDeTeste antes(15), depois(16);
+            ItemDeTeste antes(contexto, 15), depois(contexto, 16);
             antes.Inicializa();
             depois.Inicializa();
             if (!primeiro) EscreveItem(antes, 1, linhas);
@@ -386,7 +386,7 @@ TEST_F(ItensRegressores, ReescritaNoLugarDaOMesmoBloco) {
 TEST_F(ItensRegressores, SemModeloSoOAviso) {
     for (int tipo : {13, 14, 19}) {
         SCOPED_TRACE(tipo);
-        auto item = CriaItem(tipo);
+        auto item = CriaItem(tipo, contexto);
         Escreve(*item);
         EXPECT_TRUE(Texto(*item).contains(QStringLiteral("precisa de um modelo válido selecionado")));
         EXPECT_EQ(Tabela(*item), nullptr);

@@ -34,7 +34,7 @@ TEST_F(ItensResiduos, CorrelacaoConfereComAjusteIndependente) {
         Ajusta(a.x, a.y, a.codigos);
         const int n = int(a.y.size()), k = int(a.x.size()) + 1;
         const long double r2 = ref.sqReg / ref.sqTot, r = std::sqrt(r2);
-        auto item = CriaItem(15);
+        auto item = CriaItem(15, contexto);
         Escreve(*item);
         auto f = Figuras(*item);
         EXPECT_GE(Digitos(f["r"], r), 9);
@@ -55,7 +55,7 @@ TEST_F(ItensResiduos, EstatisticaDosResiduosConfereComAjusteIndependente) {
         for (long double e : ref.residuos) media += e / n;
         for (long double e : ref.residuos) v += (e - media) * (e - media) / n, dm += std::fabs(e - media) / n;
         const auto [mn, mx] = std::minmax_element(ref.residuos.begin(), ref.residuos.end());
-        auto item = CriaItem(23);
+        auto item = CriaItem(23, contexto);
         Escreve(*item);
         auto f = Figuras(*item);
         // Degrees of freedom of the residuals' own spread, whatever the number of model variables.
@@ -112,7 +112,7 @@ TEST_F(ItensResiduos, LeiturasDoR2AjustadoECausas) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         Ajusta({c.x}, c.y);
-        auto item = CriaItem(15);
+        auto item = CriaItem(15, contexto);
         Escreve(*item);
         const QString t = Conteudo(*item);
         EXPECT_TRUE(t.contains(QString::fromUtf8(c.leitura))) << t.toStdString();
@@ -125,7 +125,7 @@ TEST_F(ItensResiduos, LeiturasDoR2AjustadoECausas) {
 
 TEST_F(ItensResiduos, OpcoesDaCorrelacao) {
     Ajusta(Amostras()[0].x, Amostras()[0].y);
-    TIL_Correlacao item;
+    TIL_Correlacao item{contexto};
     item.Inicializa();
     Escreve(item);
     const QString tudo = Conteudo(item);
@@ -139,7 +139,7 @@ TEST_F(ItensResiduos, OpcoesDaCorrelacao) {
 
     item.Determinacao = item.EstatisticaT = item.Classe = false;
     item.GravaConfiguracoes();
-    TIL_Correlacao lido;
+    TIL_Correlacao lido{contexto};
     lido.Inicializa();
     lido.LeConfiguracoes();
     EXPECT_FALSE(lido.Determinacao || lido.EstatisticaT || lido.Classe);
@@ -167,7 +167,7 @@ TEST_F(ItensResiduos, ModoDescritivoMedianaModaECoeficienteDeVariacao) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         Valores(c.y);
-        auto item = CriaItem(23);
+        auto item = CriaItem(23, contexto);
         EXPECT_EQ(item->TituloPadraoD, QStringLiteral("Estatísticas Gerais"));
         Escreve(*item, 1);
         auto f = Figuras(*item);
@@ -203,7 +203,7 @@ TEST_F(ItensResiduos, SinaisESequencias) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         Valores(c.y);
-        auto item = CriaItem(30);
+        auto item = CriaItem(30, contexto);
         Escreve(*item, 1);
         auto f = Figuras(*item);
         EXPECT_EQ(f["positivos"], c.positivos);
@@ -225,7 +225,7 @@ TEST_F(ItensResiduos, SinaisESequencias) {
 TEST_F(ItensResiduos, SequenciasSemDesvioESoSinais) {
     // Every deviation of one sign: no spread of runs to measure, the sentence and no conclusion.
     Valores({5, 5, 5, 5});
-    TIL_TesteSequencias item;
+    TIL_TesteSequencias item{contexto};
     item.Inicializa();
     Escreve(item, 1);
     const QString t = Conteudo(item);
@@ -262,7 +262,7 @@ TEST_F(ItensResiduos, DurbinWatsonConfereENormas) {
         if (i) D += (ref.residuos[i] - ref.residuos[i - 1]) * (ref.residuos[i] - ref.residuos[i - 1]);
     }
     CriteriosAtivos.ndw = true;
-    auto item = CriaItem(31);
+    auto item = CriaItem(31, contexto);
     Escreve(*item);
     auto f = Figuras(*item);
     EXPECT_GE(Digitos(f["dw"], D / S), 9);
@@ -297,7 +297,7 @@ TEST_F(ItensResiduos, AjustesSemDispersaoNaoFalham) {
         Ajusta({c.x}, c.y);
         for (int tipo : {10, 15, 18, 21, 23, 25, 28, 30, 31, 38}) {
             SCOPED_TRACE(tipo);
-            auto item = CriaItem(tipo);
+            auto item = CriaItem(tipo, contexto);
             ASSERT_NE(item, nullptr);
             EXPECT_NO_THROW(Escreve(*item));
             EXPECT_FALSE(Texto(*item).contains(QStringLiteral("[erro de cálculo]")));

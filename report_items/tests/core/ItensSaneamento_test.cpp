@@ -30,7 +30,7 @@ TEST_F(ItensSaneamento, KolmogorovConfereLinhaALinhaEmOrdemDosResiduos) {
     for (const AmostraNomeada& a : AmostrasDeAnalise()) {
         SCOPED_TRACE(a.nome);
         Monta(a.x, a.y, a.codigos);
-        auto item = CriaItem(TipoTesteKolmogorov);
+        auto item = CriaItem(TipoTesteKolmogorov, contexto);
         Escreve(*item);
         const AjusteIndependente r = Completo();
         const int n = int(Yt.size());
@@ -62,7 +62,7 @@ TEST_F(ItensSaneamento, KolmogorovNivelArredondadoEIgualdadeRejeita) {
     const AmostraNomeada& a = AmostrasDeAnalise()[2];
     Monta(a.x, a.y, a.codigos);
     CriteriosAtivos.sk = 0.15;
-    auto item = CriaItem(TipoTesteKolmogorov);
+    auto item = CriaItem(TipoTesteKolmogorov, contexto);
     auto* k = static_cast<TIL_TesteKolmogorov*>(item.get());
     Escreve(*k);
     EXPECT_EQ(k->Nivel, 15);
@@ -92,7 +92,7 @@ TEST_F(ItensSaneamento, KolmogorovDescritivoTomaOsDesviosDaMedia) {
     // The descriptive mode keeps the values themselves as its residuals: the column shows their deviations.
     const std::vector<long double> v{100, 102, 98, 101, 99, 100, 103, 97, 100, 101};
     Descritiva(v);
-    auto item = CriaItem(TipoTesteKolmogorov);
+    auto item = CriaItem(TipoTesteKolmogorov, contexto);
     item->Modo = 1;
     Escreve(*item, 1);
     EXPECT_EQ(Tabelas(item->Codigo)[0][0][1], QStringLiteral("Desvio"));
@@ -107,7 +107,7 @@ TEST_F(ItensSaneamento, OutliersPeloLimiteEstrito) {
     CriteriosAtivos.critSan = 1;
     for (const double percentual : {50.0, 49.0}) {
         CriteriosAtivos.parmSanMedia = percentual;
-        auto item = CriaItem(TipoOutliers);
+        auto item = CriaItem(TipoOutliers, contexto);
         item->Modo = 1;
         Escreve(*item, 1);
         EXPECT_EQ(Valor(*item, QStringLiteral("outliers")), percentual == 50 ? 0 : 2);
@@ -125,7 +125,7 @@ TEST_F(ItensSaneamento, OutliersNoModoInferencialPeloDesvioPadrao) {
     // The inferential mode uses a multiple of the deviation whatever method the table stores.
     CriteriosAtivos.critSan = 2;
     CriteriosAtivos.parmSanDPadrao = 1;
-    auto item = CriaItem(TipoOutliers);
+    auto item = CriaItem(TipoOutliers, contexto);
     Escreve(*item);
     EXPECT_GE(Digitos(Valor(*item, QStringLiteral("limite")), s), NoveDigitos);
     int fora = 0;
@@ -164,7 +164,7 @@ TEST_F(ItensSaneamento, OutliersPorMetodoNoModoDescritivo) {
         CriteriosAtivos.parmSanDPadrao = c.metodo == 0 ? c.parametro : 2;
         CriteriosAtivos.parmSanMedia = c.metodo == 1 ? c.parametro : 10;
         CriteriosAtivos.parmSanArley = c.metodo == 3 ? c.parametro : 5;
-        auto item = CriaItem(TipoOutliers);
+        auto item = CriaItem(TipoOutliers, contexto);
         item->Modo = 1;
         Escreve(*item, 1);
         EXPECT_GE(Digitos(Valor(*item, QStringLiteral("limite")), c.limite), NoveDigitos);
@@ -196,7 +196,7 @@ TEST_F(ItensSaneamento, OutliersComMediaNegativaOuMetodoDesconhecido) {
     m /= v.size();
     CriteriosAtivos.parmSanMedia = 10;
     CriteriosAtivos.critSan = 1;
-    auto item = CriaItem(TipoOutliers);
+    auto item = CriaItem(TipoOutliers, contexto);
     item->Modo = 1;
     Escreve(*item, 1);
     EXPECT_GE(Digitos(Valor(*item, QStringLiteral("limite")), 0.1L * std::fabs(m)), NoveDigitos);
@@ -223,7 +223,7 @@ TEST_F(ItensSaneamento, OutliersRemovidosPeloSaneamento) {
     SaneamentoAutomaticoI = 1;
     CriteriosAtivos.parmSanDPadrao = 50;
     OpcoesRelatorio().UmUma = true;
-    auto item = CriaItem(TipoOutliers);
+    auto item = CriaItem(TipoOutliers, contexto);
     Escreve(*item);
     EXPECT_TRUE(Texto(*item).contains(QStringLiteral("Foi encontrado e retirado um elemento discrepante. \r")))
         << Texto(*item).toStdString();
@@ -237,7 +237,7 @@ TEST_F(ItensSaneamento, ElementosNaoUsadosPelasMarcasDaPlanilha) {
     planilha.MarcaAmostragemSaneada(11);
     SaneamentoAutomaticoI = 1;
     OpcoesRelatorio().UmUma = true;
-    auto item = CriaItem(TipoEliminadas);
+    auto item = CriaItem(TipoEliminadas, contexto);
     Escreve(*item);
     EXPECT_EQ(Valor(*item, QStringLiteral("desconsiderados")), 2);
     EXPECT_EQ(Valor(*item, Nome("desconsiderado", 1)), 4);
@@ -282,7 +282,7 @@ TEST_F(ItensSaneamento, ElementosTodosUsadosECriterioDeArley) {
     SaneamentoAutomaticoD = 1;
     CriteriosAtivos.critSan = 3;
     CriteriosAtivos.parmSanArley = 0.1;
-    auto item = CriaItem(TipoEliminadas);
+    auto item = CriaItem(TipoEliminadas, contexto);
     item->Modo = 1;
     Escreve(*item, 1);
     const QString t = Texto(*item);

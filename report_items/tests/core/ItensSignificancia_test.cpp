@@ -54,7 +54,7 @@ TEST_F(ItensSignificancia, UnicaudalConfereComAjusteIndependente) {
     for (const AmostraNomeada& a : AmostrasDeAnalise()) {
         SCOPED_TRACE(a.nome);
         Monta(a.x, a.y, a.codigos);
-        auto item = CriaItem(TipoSigRegrUnicaudal);
+        auto item = CriaItem(TipoSigRegrUnicaudal, contexto);
         Escreve(*item);
         const int n = int(Yt.size()), k = int(X.size()) + 1;
         const long double tc = alglib::invstudenttdistribution(n - k, 1 - CriteriosAtivos.stru);
@@ -91,7 +91,7 @@ TEST_F(ItensSignificancia, VereditosPelaTendenciaEsperadaEPeloSentidoDaTransform
         SCOPED_TRACE(std::to_string(c.codigo) + " " + std::to_string(c.tendencia));
         Monta({dist}, preco, {1, c.codigo});
         planilha.VariavelDaColuna(1)->Comportamento = quint8(c.tendencia);
-        auto item = CriaItem(TipoSigRegrUnicaudal);
+        auto item = CriaItem(TipoSigRegrUnicaudal, contexto);
         Escreve(*item);
         EXPECT_EQ(Figura(*item, Nome("comportamento", 1)).Textos.value(0), QString::fromUtf8(c.comportamento));
         EXPECT_EQ(Figura(*item, Nome("veredito", 1)).Textos.value(0), QString::fromUtf8(c.veredito));
@@ -103,7 +103,7 @@ TEST_F(ItensSignificancia, VereditosPelaTendenciaEsperadaEPeloSentidoDaTransform
 TEST_F(ItensSignificancia, JustificativasNumeradasNaOrdemEResumo) {
     const AmostraNomeada& a = AmostrasDeAnalise()[2];
     Monta(a.x, a.y, a.codigos);
-    auto item = CriaItem(TipoSigRegrUnicaudal);
+    auto item = CriaItem(TipoSigRegrUnicaudal, contexto);
     auto* u = static_cast<TIL_SigRegrUnicaudal*>(item.get());
     Escreve(*u);
     const auto t = Tabelas(u->Codigo);
@@ -136,7 +136,7 @@ TEST_F(ItensSignificancia, TInvalidoSemVereditoNemContagem) {
     const AmostraNomeada& a = AmostrasDeAnalise()[2];
     Monta(a.x, a.y, a.codigos);
     sistema.InversaXtX(2, 2) = -1;
-    auto item = CriaItem(TipoSigRegrUnicaudal);
+    auto item = CriaItem(TipoSigRegrUnicaudal, contexto);
     auto* u = static_cast<TIL_SigRegrUnicaudal*>(item.get());
     Escreve(*u);
     EXPECT_TRUE(std::isnan(Valor(*u, Nome("t", 1))));
@@ -154,7 +154,7 @@ TEST_F(ItensSignificancia, TInvalidoSemVereditoNemContagem) {
 TEST_F(ItensSignificancia, ColinearidadeEstruturalNomeiaADependente) {
     const AmostraNomeada& a = AmostrasDeAnalise()[2];
     Monta(a.x, a.y, a.codigos);
-    auto item = CriaItem(TipoCorrelacoesParciais);
+    auto item = CriaItem(TipoCorrelacoesParciais, contexto);
     auto* p = static_cast<TIL_CorrelacoesParciais*>(item.get());
     doc.limpa();
     editor = std::make_unique<TEditorLaudo>(&doc);
@@ -186,7 +186,7 @@ TEST_F(ItensSignificancia, TAbaixoDoCriticoRejeitaAcimaAceita) {
     const long double p = 1 - alglib::studenttdistribution(n - k, double(std::fabs(t)));
     for (const long double f : {0.98L, 1.02L}) {
         CriteriosAtivos.stru = double(p * f);
-        auto item = CriaItem(TipoSigRegrUnicaudal);
+        auto item = CriaItem(TipoSigRegrUnicaudal, contexto);
         Escreve(*item);
         EXPECT_EQ(f<1, Valor(*item, QStringLiteral("tc"))> std::fabs(t));
         EXPECT_EQ(Figura(*item, Nome("veredito", 1)).Textos.value(0),
@@ -198,8 +198,8 @@ TEST_F(ItensSignificancia, CorrelacoesParciaisConferemEOTDaDependenteEODoCoefici
     for (const AmostraNomeada& a : AmostrasDeAnalise()) {
         SCOPED_TRACE(a.nome);
         Monta(a.x, a.y, a.codigos);
-        auto parcial = CriaItem(TipoCorrelacoesParciais);
-        auto teste = CriaItem(TipoTesteCorrelacoesParciais);
+        auto parcial = CriaItem(TipoCorrelacoesParciais, contexto);
+        auto teste = CriaItem(TipoTesteCorrelacoesParciais, contexto);
         Escreve(*parcial);
         const auto M = Variaveis();
         const int k = int(M.size()), n = int(Yt.size());
@@ -221,7 +221,7 @@ TEST_F(ItensSignificancia, CorrelacoesParciaisConferemEOTDaDependenteEODoCoefici
 TEST_F(ItensSignificancia, EfeitosNomeiamAsVariaveisComoEntramNoModelo) {
     const AmostraNomeada& a = AmostrasDeAnalise()[1];
     Monta(a.x, a.y, a.codigos);
-    auto item = CriaItem(TipoCorrelacoesParciais);
+    auto item = CriaItem(TipoCorrelacoesParciais, contexto);
     Escreve(*item);
     const QString t = Texto(*item);
     EXPECT_TRUE(t.contains(QStringLiteral("sobre a variável explicada [Ln(Y)], mantidas constantes")))
@@ -252,7 +252,7 @@ TEST_F(ItensSignificancia, ClassesDoEfeitoEDaColinearidadeNosLimites) {
          "não perceptíveis, ou muito baixas"},
     };
     for (const Caso& c : casos) {
-        auto item = CriaItem(TipoCorrelacoesParciais);
+        auto item = CriaItem(TipoCorrelacoesParciais, contexto);
         auto* p = static_cast<TIL_CorrelacoesParciais*>(item.get());
         doc.limpa();
         editor = std::make_unique<TEditorLaudo>(&doc);
@@ -277,7 +277,7 @@ TEST_F(ItensSignificancia, CorrelacaoIndefinidaDaIndefinidoEInfinito) {
     const AmostraNomeada& a = AmostrasDeAnalise()[2];
     Monta(a.x, a.y, a.codigos);
     for (const int tipo : {TipoCorrelacoesParciais, TipoTesteCorrelacoesParciais}) {
-        auto item = CriaItem(tipo);
+        auto item = CriaItem(tipo, contexto);
         auto* p = static_cast<TIL_CorrelacoesParciais*>(item.get());
         doc.limpa();
         editor = std::make_unique<TEditorLaudo>(&doc);
@@ -312,7 +312,7 @@ TEST_F(ItensSignificancia, ParFortementeCorrelacionadoPeloModuloDeT) {
     // Two regressors that move against each other: a strong negative partial correlation is listed too.
     Monta({{1, 2, 3, 4, 5, 6, 7, 8}, {8.1L, 6.9L, 6.2L, 4.8L, 4.1L, 3.2L, 1.9L, 1.1L}},
           {10, 12.5L, 13, 15.5L, 17, 18.5L, 21, 22.5L});
-    auto teste = CriaItem(TipoTesteCorrelacoesParciais);
+    auto teste = CriaItem(TipoTesteCorrelacoesParciais, contexto);
     Escreve(*teste);
     const long double t = Valor(*teste, QStringLiteral("t_2_3")), tc = Valor(*teste, QStringLiteral("tc"));
     ASSERT_LT(t, -tc);
@@ -323,7 +323,7 @@ TEST_F(ItensSignificancia, ParFortementeCorrelacionadoPeloModuloDeT) {
 TEST_F(ItensSignificancia, SubtabelasRepetemAColunaDosNomes) {
     const AmostraNomeada& a = AmostrasDeAnalise()[2];
     Monta(a.x, a.y, a.codigos);
-    auto item = CriaItem(TipoCorrelacoesParciais);
+    auto item = CriaItem(TipoCorrelacoesParciais, contexto);
     auto* p = static_cast<TIL_CorrelacoesParciais*>(item.get());
     p->IniciaEscrita(editor.get(), 0);
     p->CalculaLayout();

@@ -65,7 +65,7 @@ TEST_F(ItensTabelasResiduos, TabelaDeResiduosConfereComAjusteIndependente) {
         }
         const AjusteIndependente ref({x1, x2}, y);
         const long double s = std::sqrt(ref.s2);
-        auto item = CriaItem(21);
+        auto item = CriaItem(21, contexto);
         Escreve(*item);
         auto f = Figuras(*item);
         for (int i = 1; i <= 10; ++i) {
@@ -100,7 +100,7 @@ TEST_F(ItensTabelasResiduos, ColunasDaTabelaDeResiduos) {
                  {false, true, false, {0, 1, 2, 3, 5}}};
     Amostra();
     ASSERT_TRUE(Ajusta({{3, 2}, {1, 1}, {2, 1}}));
-    TIL_TabResiduos item;
+    TIL_TabResiduos item{contexto};
     item.Inicializa();
     for (const Caso& c : casos) {
         item.Normalizado = c.normalizado;
@@ -142,7 +142,7 @@ TEST_F(ItensTabelasResiduos, IntervalosDeClasse) {
         std::vector<long double> y;
         for (int i = 1; i <= n; ++i) y.push_back(std::sin(1.7L * i) * 10 + i % 5);
         Valores(y);
-        auto item = CriaItem(25);
+        auto item = CriaItem(25, contexto);
         Escreve(*item, 1);
         auto f = Figuras(*item);
         const int C = n <= 16 ? int(std::sqrt(n) + 1) : int(std::log(n) / 0.6931 + 1);
@@ -176,7 +176,7 @@ TEST_F(ItensTabelasResiduos, IntervalosDeClasse) {
 TEST_F(ItensTabelasResiduos, DistribuicaoDosNormalizados) {
     // Deviations +1, -1, 0 over a deviation of exactly 1: the limits themselves are inside.
     Valores({2, 0, 1});
-    TIL_DistrResiduos item;
+    TIL_DistrResiduos item{contexto};
     item.Inicializa();
     EXPECT_EQ(item.PercentualNoIntervalo(1), 100);
     EXPECT_EQ(item.PercentualNoIntervalo(0.999L), 100.0L / 3);
@@ -210,8 +210,8 @@ TEST_F(ItensTabelasResiduos, EstimadosEObservados) {
     std::vector<long double> y;
     for (long double v : valor) y.push_back(std::log(v));
     const AjusteIndependente ref({area, idade}, y);
-    DefineEstimativaNosItens(1);
-    auto item = CriaItem(10);
+    DefineEstimativaNosItens(contexto, 1);
+    auto item = CriaItem(10, contexto);
     Escreve(*item);
     auto f = Figuras(*item);
     for (int i = 1; i <= 10; ++i) {
@@ -252,7 +252,7 @@ TEST_F(ItensTabelasResiduos, SomatoriosConferemEDividemATabela) {
         for (size_t i = 0; i < valor.size(); ++i) s += (a < 0 ? 1 : v[size_t(a)][i]) * (b < 0 ? 1 : v[size_t(b)][i]);
         return s;
     };
-    TIL_Somatorios item;
+    TIL_Somatorios item{contexto};
     item.Inicializa();
     Escreve(item);
     auto f = Figuras(item);
@@ -321,9 +321,9 @@ TEST_F(ItensTabelasResiduos, EstimativaForaOuDentroDaAmostra) {
     };
     Amostra();
     ASSERT_TRUE(Ajusta({{3, 2}, {1, 1}, {2, 1}}));
-    ServicosItens().NomeDoObjetoAvaliado = [] { return DescricaoDoAvaliando.NomeDoObjeto; };
-    ServicosItens().GeneroDoObjetoAvaliado = [] { return int(DescricaoDoAvaliando.GeneroDoObjeto); };
-    TIL_Avaliando_x_Amostra item;
+    contexto.NomeDoObjetoAvaliado = [] { return DescricaoDoAvaliando.NomeDoObjeto; };
+    contexto.GeneroDoObjetoAvaliado = [] { return int(DescricaoDoAvaliando.GeneroDoObjeto); };
+    TIL_Avaliando_x_Amostra item{contexto};
     item.Inicializa();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -366,7 +366,7 @@ TEST_F(ItensTabelasResiduos, DataComOsLimitesTrocados) {
     Coluna(2, QStringLiteral("Valor"), std::vector<long double>{100, 110, 125, 115, 120});
     ASSERT_TRUE(Ajusta({{2, 1}, {1, 1}}));
     Avaliando(QStringLiteral("Data"), QStringLiteral("01/03/2021"));
-    auto item = CriaItem(38);
+    auto item = CriaItem(38, contexto);
     Escreve(*item);
     const auto t = Tabelas(QStringLiteral("LAXA~CT"));
     ASSERT_EQ(t.size(), 1);

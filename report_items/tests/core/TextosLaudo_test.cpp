@@ -66,7 +66,7 @@ TEST_F(TextosLaudo, MarcacaoDoTextoViraSobrescritoESimbolos) {
         doc.limpa();
         editor = std::make_unique<TEditorLaudo>(&doc);
         FonteSymbolDisponivel = c.simbolo;
-        ItemDeTeste item(14, 0, c.texto);
+        ItemDeTeste item(contexto, 14, 0, c.texto);
         item.Inicializa();
         IniciaLaudo();
         EscreveItem(item, 1, 0);
@@ -85,7 +85,7 @@ TEST_F(TextosLaudo, MarcacaoDoTextoViraSobrescritoESimbolos) {
 
 TEST_F(TextosLaudo, SimboloNoTamanhoMaiorEVoltaAoTamanho) {
     FonteSymbolDisponivel = true;
-    ItemDeTeste item(14, 0, QStringLiteral("x<>y") + TextoInfinito());
+    ItemDeTeste item(contexto, 14, 0, QStringLiteral("x<>y") + TextoInfinito());
     item.Inicializa();
     IniciaLaudo();
     EscreveItem(item, 1, 0);
@@ -97,7 +97,7 @@ TEST_F(TextosLaudo, SimboloNoTamanhoMaiorEVoltaAoTamanho) {
 }
 
 TEST_F(TextosLaudo, FormataNumeroComAsOpcoesDoLaudo) {
-    ItemDeTeste item;
+    ItemDeTeste item{contexto};
     item.Inicializa();
     QString t;
     item.FormataNumero(t, 1e308L);
@@ -144,7 +144,7 @@ TEST_F(TextosLaudo, FontesPadraoPelaOrdemDePreferencia) {
 }
 
 TEST_F(TextosLaudo, CompletaComPontos) {
-    ItemDeTeste item;
+    ItemDeTeste item{contexto};
     item.Inicializa();
     item.Editor = editor.get();
     item.AplicaFonteCorpo(false);
@@ -188,16 +188,17 @@ protected:
     TSistema sistema{&grade};
 
     QString Aviso(uint8_t modo) {
-        ServicosItens().Sistema = &sistema;
+        contexto.Sistema = &sistema;
         doc.limpa();
         editor = std::make_unique<TEditorLaudo>(&doc);
         IniciaLaudo();
         struct ItemAviso : ItemDeTeste {
+            using ItemDeTeste::ItemDeTeste;
             void EscreveConteudo(int a) override {
                 tItemTexto::EscreveConteudo(a);
                 EscreveAvisoValoresInvalidos();
             }
-        } item;
+        } item{contexto};
         item.Inicializa();
         EscreveItem(item, 1, 0, modo);
         return TextoDe(QStringLiteral("LANV~CT"));

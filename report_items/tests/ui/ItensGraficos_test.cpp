@@ -107,7 +107,7 @@ protected:
     }
 
     std::unique_ptr<tItemGrafico> Grafico(int tipo, uint8_t modo = 0) {
-        std::unique_ptr<tItemLaudo> item = CriaItem(tipo);
+        std::unique_ptr<tItemLaudo> item = CriaItem(tipo, contexto);
         EXPECT_TRUE(item) << tipo;
         auto* g = dynamic_cast<tItemGrafico*>(item.get());
         EXPECT_TRUE(g) << tipo;
@@ -166,7 +166,7 @@ TEST(RegrasDoGrafico, ResolucaoTamanhoEPlano) {
 class ConfiguracoesDoGrafico : public Graficos {};
 
 TEST_F(ConfiguracoesDoGrafico, ChavesLidasSaoLimitadas) {
-    auto item = CriaItem(TipoDispersao);
+    auto item = CriaItem(TipoDispersao, contexto);
     auto* g = dynamic_cast<tItemGrafico*>(item.get());
     ASSERT_TRUE(g);
     const QString s = item->Codigo + QLatin1Char('I');
@@ -202,7 +202,7 @@ TEST_F(ConfiguracoesDoGrafico, ChavesLidasSaoLimitadas) {
     const QStringList chavesGravadas = ini->ReadSection(s);
     EXPECT_EQ(chavesGravadas.size(), QSet<QString>(chavesGravadas.begin(), chavesGravadas.end()).size());
     EXPECT_EQ(ini->ReadString(s, QStringLiteral("GGXME"), QString()), QStringLiteral("4"));
-    auto outro = CriaItem(TipoDispersao);
+    auto outro = CriaItem(TipoDispersao, contexto);
     outro->LeConfiguracoes();
     const tRegistroGrafico& o = dynamic_cast<tItemGrafico*>(outro.get())->FormatoGrafico;
     EXPECT_EQ(o.Largura, 25);
@@ -227,7 +227,7 @@ TEST_F(ConfiguracoesDoGrafico, FaixaFixaValeNoPrimeiroLaudo) {
 }
 
 TEST_F(ConfiguracoesDoGrafico, CopiaSomenteAparencia) {
-    auto a = CriaItem(TipoDispersao), b = CriaItem(TipoResiduos);
+    auto a = CriaItem(TipoDispersao, contexto), b = CriaItem(TipoResiduos, contexto);
     auto& fa = dynamic_cast<tItemGrafico*>(a.get())->FormatoGrafico;
     auto& fb = dynamic_cast<tItemGrafico*>(b.get())->FormatoGrafico;
     fa.Largura = 20;
@@ -236,16 +236,14 @@ TEST_F(ConfiguracoesDoGrafico, CopiaSomenteAparencia) {
     fa.EixoX.Minimo = -5;
     fa.EixoX.Modo = 1;
     fb.EixoX.Minimo = 3;
-    AplicaSomenteAparencia = true;
-    b->CopiaConfiguracoes(*a);
-    AplicaSomenteAparencia = false;
+    b->CopiaConfiguracoes(*a, true);
     EXPECT_EQ(fb.Largura, 20);
     EXPECT_EQ(fb.CorLinha, 123u);
     EXPECT_EQ(fb.EixoX.Divisoes, 7);
     EXPECT_EQ(fb.EixoX.Minimo, 3);
     EXPECT_EQ(fb.EixoX.Modo, 0);
     EXPECT_EQ(fb.Subtipo, 1);
-    b->CopiaConfiguracoes(*a);
+    b->CopiaConfiguracoes(*a, false);
     EXPECT_EQ(fb.EixoX.Minimo, -5);
     EXPECT_EQ(fb.EixoX.Modo, 1);
 }
@@ -267,7 +265,7 @@ TEST_F(Graficos, ImagemNoTamanhoENaResolucao) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.largura);
-        auto item = CriaItem(TipoResiduos);
+        auto item = CriaItem(TipoResiduos, contexto);
         auto* g = dynamic_cast<tItemGrafico*>(item.get());
         g->FormatoGrafico.Largura = c.largura;
         g->FormatoGrafico.Altura = c.altura;
@@ -620,7 +618,7 @@ TEST_F(Graficos, OutliersNoModoInferencialPeloDesvioPadrao) {
         const QString t = Texto(*g);
         EXPECT_TRUE(t.contains(QStringLiteral("o erro/(desvio padrão) dos resíduos. "))) << t.toStdString();
         EXPECT_FALSE(t.contains(QStringLiteral("percentual"))) << t.toStdString();
-        auto tabela = CriaItem(TipoOutliers);
+        auto tabela = CriaItem(TipoOutliers, contexto);
         Escreve(*tabela);
         EXPECT_EQ(dynamic_cast<TIL_Outliers&>(*tabela).NumeroOutliers, o->NumeroOutliers);
         EXPECT_EQ(sistema.ElementosForaDoLimite(MetodoDeSaneamento(), ParametroDeSaneamento(sistema)), alem);
@@ -679,7 +677,7 @@ TEST_F(Graficos, VariacaoDosValoresBrutosSemPerdaDeDigitos) {
 // A 90 dpi picture is drawn at 90 dpi.
 TEST_F(Graficos, ImagemANoventaPontos) {
     AjustaPadrao();
-    auto item = CriaItem(TipoResiduos);
+    auto item = CriaItem(TipoResiduos, contexto);
     auto* g = dynamic_cast<tItemGrafico*>(item.get());
     g->FormatoGrafico.Resolucao = 90;
     Escreve(*item);
@@ -692,7 +690,7 @@ TEST_F(Graficos, ImagemANoventaPontos) {
 // that holds one has its exponent's box above the base's baseline.
 TEST_F(Graficos, ExpoentesDaEscalaElevados) {
     AjustaPadrao();
-    auto item = CriaItem(TipoResiduos);
+    auto item = CriaItem(TipoResiduos, contexto);
     auto* g = dynamic_cast<tItemGrafico*>(item.get());
     g->LeConfiguracoes();
     g->FormatoGrafico.EixoY.Decimais = 0;
@@ -718,7 +716,7 @@ TEST_F(Graficos, ExpoentesDaEscalaElevados) {
 TEST_F(Graficos, SemModeloSoOAviso) {
     for (int tipo = TipoDispersao; tipo <= TipoGrafAutoCorrelacao; ++tipo) {
         SCOPED_TRACE(tipo);
-        auto item = CriaItem(tipo);
+        auto item = CriaItem(tipo, contexto);
         ASSERT_TRUE(item);
         Escreve(*item, (item->Modos & ModosI) ? 0 : 1);
         EXPECT_EQ(ImagensNoDocumento(), 0);

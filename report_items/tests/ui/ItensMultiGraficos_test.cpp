@@ -73,7 +73,7 @@ protected:
     }
     // The item of the kind with its list built, written alone into an empty report.
     std::unique_ptr<tItemMultiGraficos> Item(int tipo, const std::function<void(tItemMultiGraficos&)>& ajuste = {}) {
-        std::unique_ptr<tItemLaudo> i = CriaItem(tipo);
+        std::unique_ptr<tItemLaudo> i = CriaItem(tipo, contexto);
         auto* m = dynamic_cast<tItemMultiGraficos*>(i.get());
         EXPECT_TRUE(m) << tipo;
         if (!m) return nullptr;
@@ -152,7 +152,7 @@ TEST_F(MultiGraficos, ResiduosPorVariavelOmitidaEDesviosNoDescritivo) {
                                                          "variável que não foi usada no modelo.")));
 
     // The descriptive mode: every variable in use but the one appraised.
-    std::unique_ptr<tItemLaudo> i = CriaItem(TipoResxNUsadas_DesvxVar);
+    std::unique_ptr<tItemLaudo> i = CriaItem(TipoResxNUsadas_DesvxVar, contexto);
     auto* desvios = dynamic_cast<tItemMultiGraficos*>(i.get());
     ASSERT_TRUE(desvios);
     modalidade.Modalidade = 1;
@@ -243,7 +243,7 @@ TEST_F(MultiGraficos, SuperficiesECurvasDeNivelDosPares) {
     AjustaQuatro();
     for (int tipo : {int(TipoRegressao3D), int(TipoCurvaNivel)}) {
         SCOPED_TRACE(tipo);
-        std::unique_ptr<tItemLaudo> i = CriaItem(tipo);
+        std::unique_ptr<tItemLaudo> i = CriaItem(tipo, contexto);
         auto* item = dynamic_cast<tItemMultiGraficos*>(i.get());
         ASSERT_TRUE(item);
         item->PontosDaSuperficie = {{3, 12}, {5, 30}};
@@ -303,7 +303,8 @@ TEST_F(MultiGraficos, FiltroDicotomicoDeixaDeForaSeusGraficosEPares) {
 }
 
 TEST(FiltrosDosMultiGraficos, TextoNuncaPassa) {
-    const TIl_Regressao2D item;
+    tContextoDosItens contexto;
+    const TIl_Regressao2D item{contexto};
     const struct {
         int tipo;
         bool esperado;
@@ -384,7 +385,7 @@ TEST_F(MultiGraficos, CopiasDeFormatosEListas) {
         EXPECT_EQ(destino->FormatoAtual, &destino->FormatoGrafico);
     }
     // A fresh copy takes the whole list and its count.
-    auto copia = NovoItem<TIl_Regressao2D>();
+    auto copia = NovoItem<TIl_Regressao2D>(contexto);
     tItemMultiGraficos::CopiaListaGraficos(*origem, *copia);
     EXPECT_EQ(copia->NumeroGraficos, 4);
     ASSERT_EQ(copia->Graficos.size(), 4u);
@@ -394,7 +395,7 @@ TEST_F(MultiGraficos, CopiasDeFormatosEListas) {
     origem->SelecionaGrafico(1);
     origem->Graficos[1].CorLinha = 12345;
     origem->Graficos[1].Largura = 7;
-    destino->CopiaConfiguracoes(*origem);
+    destino->CopiaConfiguracoes(*origem, false);
     for (int j = 0; j < 4; ++j) {
         EXPECT_EQ(destino->Graficos[size_t(j)].CorLinha, 12345u);
         EXPECT_EQ(destino->Graficos[size_t(j)].Largura, 7);
@@ -403,22 +404,22 @@ TEST_F(MultiGraficos, CopiasDeFormatosEListas) {
     // Without a format in use the charts keep what they hold.
     destino->Graficos[2].CorLinha = 777;
     origem->FormatoAtual = nullptr;
-    destino->CopiaConfiguracoes(*origem);
+    destino->CopiaConfiguracoes(*origem, false);
     EXPECT_EQ(destino->Graficos[2].CorLinha, 777u);
     origem->SelecionaGrafico(0);
 
     // Another family: the count and list stay, each chart takes the source's current format.
     auto residuos = Item(TipoMulticolinearidade);
     residuos->Graficos[0].CorLinha = 4242;
-    auto curvas = NovoItem<TIl_CurvaNivel>();
+    auto curvas = NovoItem<TIl_CurvaNivel>(contexto);
     curvas->MontaListaGraficos();
-    curvas->CopiaConfiguracoes(*residuos);
+    curvas->CopiaConfiguracoes(*residuos, false);
     EXPECT_EQ(curvas->NumeroGraficos, 6);
     for (const tRegistroGrafico& g : curvas->Graficos) EXPECT_EQ(g.CorLinha, 4242u);
 
     // A list grown by a copy from a longer one: the new charts have no variables and are never written.
-    auto curta = NovoItem<TIl_Regressao2D>();
-    curta->CopiaConfiguracoes(*origem);
+    auto curta = NovoItem<TIl_Regressao2D>(contexto);
+    curta->CopiaConfiguracoes(*origem, false);
     EXPECT_EQ(curta->NumeroGraficos, 4);
     EXPECT_FALSE(curta->AlgumGraficoEscrito());
     Escreve(*curta);
@@ -427,7 +428,7 @@ TEST_F(MultiGraficos, CopiasDeFormatosEListas) {
 
 TEST_F(MultiGraficos, PassoFixoEAssinaturaDeCadaGrafico) {
     AjustaQuatro();
-    auto p = NovoItem<TIl_Regressao2D>();
+    auto p = NovoItem<TIl_Regressao2D>(contexto);
     TIl_Regressao2D& item = *p;
     item.MontaListaGraficos();
     TAChart& chart = ChartDosGraficos();
@@ -564,12 +565,12 @@ TEST_F(MultiGraficos, ParesComProjecaoForaDoDominioEscrevemSoOErro) {
 }
 
 TEST_F(MultiGraficos, ChavesDasOpcoes) {
-    auto item = NovoItem<TIl_Regressao2D>();
+    auto item = NovoItem<TIl_Regressao2D>(contexto);
     item->FiltroDatas = false;
     item->IncluiEquacaoProjecao = true;
     item->IncluiComportamento = false;
     item->GravaConfiguracoes();
-    auto lido = NovoItem<TIl_Regressao2D>();
+    auto lido = NovoItem<TIl_Regressao2D>(contexto);
     lido->LeConfiguracoes();
     EXPECT_FALSE(lido->FiltroDatas);
     EXPECT_TRUE(lido->FiltroNumericas);

@@ -128,7 +128,7 @@ TEST_F(PartidaDoOrvan, LaudoSemModeloAvisaOUsuario) {
     ServicosItens().Sistema = nullptr;
     DocumentoRico documento;
     TEditorLaudo editor(&documento);
-    EXPECT_FALSE(GeraLaudo(&editor, 0));
+    EXPECT_FALSE(GeraLaudo(ServicosItens(), &editor, 0));
     ServicosItens().Sistema = antes;
     ASSERT_EQ(gravador.Mensagens.size(), 1);
     EXPECT_TRUE(gravador.Mensagens[0].TextoSimples.startsWith(QStringLiteral("Para que seja gerado um laudo")));

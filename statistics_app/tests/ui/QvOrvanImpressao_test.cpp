@@ -94,7 +94,8 @@ protected:
         InicializaUnidadeBase();
         janela = std::make_unique<TFOrvanImpressao>(QStringList{});
         for (int tipo : {1, 3, 11}) {
-            itens.push_back(NovoItem<tItemTexto>(QStringLiteral("Item %1").arg(tipo), tipo, CategoriaTexto, ModosID));
+            itens.push_back(NovoItem<tItemTexto>(ServicosItens(), QStringLiteral("Item %1").arg(tipo), tipo,
+                                                 CategoriaTexto, ModosID));
             ServicosItens().TodosOsItens.push_back(itens.back().get());
             janela->Itens[tipo] = itens.back().get();
         }
@@ -415,8 +416,8 @@ protected:
         ASSERT_TRUE(QFile::copy(AmostraDoLaudo, arquivo));
         janela = std::make_unique<TFOrvanImpressao>(QStringList{});
         janela->SoOsItensDoTeste = false;
-        tabela = NovoItem<tItemTexto>(QStringLiteral("Tabela de dados amostrais"), relatorio::ItemTabelaDaAmostra,
-                                      CategoriaTexto, ModosID);
+        tabela = NovoItem<tItemTexto>(ServicosItens(), QStringLiteral("Tabela de dados amostrais"),
+                                      relatorio::ItemTabelaDaAmostra, CategoriaTexto, ModosID);
         janela->Itens[relatorio::ItemTabelaDaAmostra] = tabela.get();
         janela->PrimeiraAtivacao = false;
         janela->show();

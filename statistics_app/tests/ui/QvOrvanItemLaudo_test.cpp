@@ -37,7 +37,8 @@ protected:
         DefinePastaDeConfiguracaoDoUsuario(dir.path() + QLatin1Char('/'));
         InicializaUnidadeBase();
         for (int tipo : {1, 2}) {
-            itens.push_back(NovoItem<tItemTexto>(QStringLiteral("Item %1").arg(tipo), tipo, CategoriaTexto, ModosID));
+            itens.push_back(NovoItem<tItemTexto>(ServicosItens(), QStringLiteral("Item %1").arg(tipo), tipo,
+                                                 CategoriaTexto, ModosID));
             ServicosItens().TodosOsItens.push_back(itens.back().get());
         }
         janela = std::make_unique<TFOrvan>(QStringList{});

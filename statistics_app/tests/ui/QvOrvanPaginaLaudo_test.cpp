@@ -62,7 +62,8 @@ protected:
         DefinePastaDeConfiguracaoDoUsuario(dir.path() + QLatin1Char('/'));
         InicializaUnidadeBase();
         for (int tipo : {1, 2, 3}) {
-            itens.push_back(NovoItem<tItemTexto>(QStringLiteral("Item %1").arg(tipo), tipo, CategoriaTexto, ModosID));
+            itens.push_back(NovoItem<tItemTexto>(ServicosItens(), QStringLiteral("Item %1").arg(tipo), tipo,
+                                                 CategoriaTexto, ModosID));
             // Ahead of the configuration form's own items, when an earlier test made the form.
             auto& todos = ServicosItens().TodosOsItens;
             todos.insert(todos.begin() + std::ptrdiff_t(itens.size() - 1), itens.back().get());

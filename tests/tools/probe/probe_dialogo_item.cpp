@@ -282,7 +282,7 @@ int dialogoItem(const QStringList& args) {
         }
     }
     if (!codigos.isEmpty() && modelo != 0) return erro(QStringLiteral("--codigos e --modelo juntos"));
-    std::unique_ptr<tItemLaudo> item = CriaItem(tipo);
+    std::unique_ptr<tItemLaudo> item = CriaItem(tipo, ServicosItens());
     if (!dynamic_cast<tItemGrafico*>(item.get())) return erro(QStringLiteral("tipo não construído"));
 
     TGravadorJanelas gravador;

@@ -203,7 +203,7 @@ int item(const QStringList& args) {
     Argumentos a;
     const QString uso = leArgumentos(args, a);
     if (!uso.isEmpty()) return erro(uso);
-    std::unique_ptr<tItemLaudo> item = CriaItem(a.tipo);
+    std::unique_ptr<tItemLaudo> item = CriaItem(a.tipo, ServicosItens());
     if (!item) return erro(QStringLiteral("tipo não construído"));
     if (auto* grafico = dynamic_cast<tItemGrafico*>(item.get()))
         grafico->ValoresDaCurva = a.valores;
@@ -275,7 +275,7 @@ int item(const QStringList& args) {
     TConfiguracaoRelatorio& cfg = ConfiguracaoRelatorio();
     cfg.Itens = {item.get()};
     PreparaItensDoRelatorio(modo);
-    DefineEstimativaNosItens(0);
+    DefineEstimativaNosItens(ServicosItens(), 0);
     // The broadcast stores the median in the item's section; a statistic given as an option ("TEXQA", "TEPQT")
     // is the one the command asks for, so the options are stored and read again after it.
     if (!a.opcoes.isEmpty()) {
@@ -286,7 +286,7 @@ int item(const QStringList& args) {
     DocumentoRico doc;
     TEditorLaudo editor(&doc);
     NumeroDeErros = 0;
-    const bool escrito = GeraLaudo(&editor, modo);
+    const bool escrito = GeraLaudo(ServicosItens(), &editor, modo);
     const int erros = NumeroDeErros;
     int saida = 0;
     if (!escrito) {

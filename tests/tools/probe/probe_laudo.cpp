@@ -130,7 +130,7 @@ int equacoes(const QStringList& args) {
     TEditorLaudo editor(&doc);
     doc.insereMarcador(MarcadorDoLaudo, 0, 0);
     editor.VaiParaMarcador(MarcadorDoLaudo);
-    tItemTexto item(QStringLiteral("Equações"), 11, CategoriaTexto, ModosI);
+    tItemTexto item(ServicosItens(), QStringLiteral("Equações"), 11, CategoriaTexto, ModosI);
     item.Inicializa();
     item.IniciaEscrita(&editor, 0);
     const QString ct = item.Codigo + SufixoConteudo;
@@ -141,7 +141,7 @@ int equacoes(const QStringList& args) {
     };
 
     escreve("variavel", [&] {
-        EscreveEquacaoDeVariavel(&editor, NomeValorHomogeneizado, FormulaValorHomogeneizadoPadrao,
+        EscreveEquacaoDeVariavel(ServicosItens(), &editor, NomeValorHomogeneizado, FormulaValorHomogeneizadoPadrao,
                                  item.FormatoDestaques, item.FormatoDoCorpo, false);
     });
     const tRegistroModelo modelo = ModeloDoSistema(sistema);
@@ -209,13 +209,13 @@ int relatorioVazio(const QStringList& args) {
     DocumentoRico::insereCampo(rodape, TipoCampo::Pagina);
     QTextCursor(cfg.ResumoTecnico.corpo()).insertText(QStringLiteral("Imóvel residencial urbano."));
     ServicosItens().ResumoTecnico = [&cfg] { return &cfg.ResumoTecnico; };
-    auto info = CriaItem(1);
-    auto resumo = CriaItem(2);
+    auto info = CriaItem(1, ServicosItens());
+    auto resumo = CriaItem(2, ServicosItens());
     cfg.Itens = {info.get(), resumo.get()};
 
     DocumentoRico doc;
     TEditorLaudo editor(&doc);
-    const bool ok = GeraLaudo(&editor, 0);
+    const bool ok = GeraLaudo(ServicosItens(), &editor, 0);
     probe::saida("gerado", std::string(ok ? "1" : "0"));
     QStringList itens;
     ListaMarcadoresDeItens(doc, itens);

@@ -49,7 +49,7 @@ int ordem(const QStringList& args) {
     IniPrincipal = &ini;
     {
         TFormConfiguraRelatorioDados dados;
-        dados.CriaItens([](int tipo) { return CriaItem(tipo); });
+        dados.CriaItens([](int tipo) { return CriaItem(tipo, ServicosItens()); });
         dados.MontaGridItens(args[1] == QLatin1String("D") ? 1 : 0, false, false);
         for (const tLinhaGradeItens& L : dados.Linhas)
             probe::saida("linha", QString::number(L.Item->Tipo) + QLatin1Char(' ') + L.Celulas[ColIncluir] +
