@@ -89,7 +89,7 @@ TEST_F(ItemDoLaudoNaJanela, ComandoEDuploCliqueConfiguramOItemSelecionado) {
     ASSERT_NE(resumo, nullptr);
     janela->GridItensLaudo->setCurrentCell(1, 0);
     janela->ActionListUpdate();
-    QAction* comando = janela->Acao(QStringLiteral("ActionConfiguraItemRelatorio"));
+    QAction* comando = janela->Acao(tComandoOrvan::ActionConfiguraItemRelatorio);
     ASSERT_TRUE(comando->isEnabled());
     EXPECT_EQ(abertoPor([&] { comando->trigger(); }), resumo);
     EXPECT_EQ(janela->GridItensLaudo->currentRow(), 1) << "the list keeps its row";
