@@ -875,7 +875,7 @@ void AjustaIdioma(int IdiomaPrimario) {
     tTextosPlataforma& t = TextosPlataforma();
     if (portugues) {
         DefineNomesEmPortugues(f);
-        t.ErroAbrirAreaTransferencia = QStringLiteral("Nào foi possível acessar a área de trabalho");
+        t.ErroAbrirAreaTransferencia = QStringLiteral("Não foi possível acessar a área de trabalho");
         t.FormatoAreaTransferenciaInvalido = QStringLiteral("Conteúdo da área de trabalho inválido");
         t.TituloAviso = QStringLiteral("Aviso");
         t.TituloErro = QStringLiteral("Erro");

@@ -29,7 +29,7 @@ void MensagemDaExcecao(const std::exception& e, QString& Texto) {
     else if (eh<EDivByZero>(e))
         Texto = QStringLiteral("Tentativa de fazer divisão de inteiro por zero");
     else if (eh<ERangeError>(e) || eh<std::out_of_range>(e) || eh<std::range_error>(e))
-        Texto = QStringLiteral("Atribuição da valor fora de faixa");
+        Texto = QStringLiteral("Atribuição de valor fora de faixa");
     else if (eh<EIntOverflow>(e))
         Texto = QStringLiteral("Resultado excede capacidade da variável inteira");
     else if (eh<EMathError>(e))

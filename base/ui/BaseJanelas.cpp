@@ -7,12 +7,14 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 void marcaSemEvento(QAbstractButton* c, bool estado) {
@@ -64,7 +66,14 @@ void MaximizaFormulario(QWidget* Form) {
 }
 
 void FixaTamanhoCliente(QWidget* Form, int Largura, int Altura) {
-    // A Qt window's own size is its client area: the frame is the window manager's.
+    // A Qt window's own size is its client area: the frame is the window manager's. A form laid out by a layout
+    // keeps at least the room the layout needs with the screen's fonts: with less, the layout squeezed its rows
+    // over one another.
+    if (const QLayout* l = Form->layout()) {
+        const QSize minimo = l->totalMinimumSize();
+        Largura = std::max(Largura, minimo.width());
+        Altura = std::max(Altura, minimo.height());
+    }
     Form->setMinimumSize(0, 0);
     Form->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     Form->setFixedSize(Largura, Altura);

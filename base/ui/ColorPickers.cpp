@@ -149,10 +149,9 @@ void tColorPicker::posiciona() {
     EditR->setGeometry(18, 3, 27, kAltEdit);
     EditG->setGeometry(64, 3, 27, kAltEdit);
     EditB->setGeometry(110, 3, 27, kAltEdit);
-    if (alfaVisivel_)
-        EditHex->setGeometry(156, 3, 27, kAltEdit);
-    else
-        EditHex->setGeometry(153, 3, 53, kAltEdit);
+    // The last box ends inside the frame: at 153 + 53 the hexadecimal value ran past the picker's right edge.
+    const int xUltimo = EditB->geometry().right() + 9;
+    EditHex->setGeometry(xUltimo, 3, alfaVisivel_ ? 27 : width() - 4 - xUltimo, kAltEdit);
     const QRect ultima = CorPadrao(15);
     BotaoModo->setGeometry(Previa().left(), ultima.bottom() + 4, 22, 22);
 }

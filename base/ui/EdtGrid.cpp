@@ -737,11 +737,20 @@ void TEditGrid::DesenhaTituloColuna(QPainter& p, int ACol, int ARow, const QRect
     const QStringList linhas = dados_->Cells(ACol, ARow).left(255).split(QLatin1Char('\r'));
     const QFontMetrics fm(fonte, viewport());
     const std::vector<int> ys = LinhasDoTitulo(Rect.top(), Rect.height(), static_cast<int>(linhas.size()));
+    // A line wider than its column stays inside it, ended by an ellipsis: centred, it ran over both neighbours,
+    // and the one painted before it kept the stray letters.
+    p.save();
+    p.setClipRect(Rect);
     for (int k = 0; k < linhas.size(); ++k) {
-        const QString linha = QString(linhas[k]).remove(QLatin1Char('\n'));
-        const int x = Rect.left() + (dados_->ColWidths(ACol) - fm.horizontalAdvance(linha)) / 2;
+        QString linha = QString(linhas[k]).remove(QLatin1Char('\n'));
+        int x = Rect.left() + (dados_->ColWidths(ACol) - fm.horizontalAdvance(linha)) / 2;
+        if (fm.horizontalAdvance(linha) > Rect.width()) {
+            linha = fm.elidedText(linha, Qt::ElideRight, std::max(0, Rect.width() - 4));
+            x = Rect.left() + 2;
+        }
         p.drawText(x, ys[k] + fm.ascent(), linha);
     }
+    p.restore();
 }
 
 QRect TEditGrid::RetanguloCaixaLogica(int ACol, int ARow, const QRect& Celula) {

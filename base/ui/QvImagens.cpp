@@ -1,5 +1,6 @@
 #include "base/ui/QvImagens.h"
 
+#include <QFontMetrics>
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -29,9 +30,14 @@ QPixmap emblema(const QString& nome, int w, int h, const QString& letras) {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(std::max(6, h * 9 / 16));
     f.setBold(true);
+    // Two wide letters ("AC", "A*") ran into the tile's rounded border: the letters shrink until they stand clear
+    // of it.
+    const int margem = std::max(2, w / 8);
+    while (f.pixelSize() > 6 && QFontMetrics(f).boundingRect(letras).width() > w - 2 * margem)
+        f.setPixelSize(f.pixelSize() - 1);
     g.setFont(f);
     g.setPen(Qt::white);
-    g.drawText(QRect(0, 0, w, h), Qt::AlignCenter, letras);
+    g.drawText(QRect(margem, 0, w - 2 * margem, h), Qt::AlignCenter, letras);
     return p;
 }
 
@@ -148,7 +154,7 @@ QPixmap glifo(int i, int lado) {
 } // namespace
 
 TFImagens::TFImagens(QWidget* parent) : QWidget(parent) {
-    setWindowTitle(QStringLiteral("CONTEINER DE IMAGENS E DIALOGS DE USO DO PROGAMA"));
+    setWindowTitle(QStringLiteral("CONTEINER DE IMAGENS E DIALOGS DE USO DO PROGRAMA"));
 #define ORVAN_REGISTRA(nome) porNome_.insert(QStringLiteral(#nome).toUpper(), &nome);
     ORVAN_IMAGENS(ORVAN_REGISTRA)
 #undef ORVAN_REGISTRA
@@ -185,6 +191,13 @@ QPixmap TFImagens::Imagem(const QString& Nome) const {
 
 QPixmap EmblemaDeLetras(const QString& Nome, int Lado, const QString& Letras) {
     return emblema(Nome, Lado, Lado, Letras);
+}
+
+QIcon IconeDeLetras(const QString& Nome, const QString& Letras) {
+    // Drawn at the sizes a tool bar asks for at 100 %, 150 % and 200 %, instead of one 16-pixel picture scaled up.
+    QIcon icone;
+    for (int lado : {16, 24, 32}) icone.addPixmap(emblema(Nome, lado, lado, Letras));
+    return icone;
 }
 
 TFImagens* FImagens() {

@@ -4,6 +4,7 @@
 #include "base/core/Atalhos.h"
 
 #include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QPixmap>
 #include <QWidget>
@@ -52,6 +53,8 @@ TFImagens* FImagens();
 // A square tile of Lado pixels in a colour of its own name, with a few letters on it: the picture of a command
 // that has no drawing of its own.
 QPixmap EmblemaDeLetras(const QString& Nome, int Lado, const QString& Letras);
+// The same emblem as an icon, sharp at the larger sizes of a scaled screen.
+QIcon IconeDeLetras(const QString& Nome, const QString& Letras);
 
 // Draws the maker's small logo and a short text of the maker in blue at the rectangle's top-left corner.
 void DesenhaLogotipo(QPainter& Canvas, const QRect& Rect);

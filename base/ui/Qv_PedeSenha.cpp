@@ -34,7 +34,7 @@ TFormPedeSenha::TFormPedeSenha(QWidget* pai) : QDialog(pai) {
                                           "confirmação da senha não são mostrados"));
     CBMascarar->setChecked(true);
     auto* aviso = new QLabel(this);
-    aviso->setText(QStringLiteral("ATENÇÂO") + "\n" +
+    aviso->setText(QStringLiteral("ATENÇÃO") + "\n" +
                    QStringLiteral("Na senha, letras maiúsculas são consideradas diferentes das minúsculas") + "\n" +
                    QStringLiteral("O espaço pode ser usado na senha, inclusive espaços no início e/ou no final da "
                                   "senha"));

@@ -3,6 +3,7 @@
 #include "platform/richtext/ui/EditorRico.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -87,6 +88,12 @@ void TDialogAbrirArquivo::showEvent(QShowEvent* e) {
         CaixaComentario->parentWidget()->show();
     } else if (painelMontado_) {
         CaixaComentario->parentWidget()->hide();
+    }
+    // The pane takes room from the file list's side: the file-type box keeps the width of its entries, so that
+    // the dialog grows instead of cutting "Arquivos Orvan Vivo (*.Qv3)" at its parenthesis.
+    if (auto* tipo = findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+        tipo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        tipo->setMinimumWidth(tipo->sizeHint().width());
     }
     QFileDialog::showEvent(e);
 }

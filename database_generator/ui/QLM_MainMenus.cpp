@@ -73,7 +73,7 @@ const std::pair<const char*, QStyle::StandardPixmap> imagensPadrao[] = {
 
 void TFormQLM::preparaMenus() {
     for (const auto& [nome, letras] : letrasDosCampos)
-        Acao(nome)->setIcon(QIcon(EmblemaDeLetras(QLatin1String(nome), 16, QString::fromUtf8(letras))));
+        Acao(nome)->setIcon(IconeDeLetras(QLatin1String(nome), QString::fromUtf8(letras)));
     for (const auto& [nome, imagem] : imagensPadrao) Acao(nome)->setIcon(style()->standardIcon(imagem));
     // The menu's own option-table item shows the tool bar's picture.
     if (auto* tabela = findChild<QAction*>(QStringLiteral("Criarnovatabelaoumodificartabelaexistente1")))

@@ -22,12 +22,31 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
 
 constexpr int TamanhoDaAmostra = 8;
 constexpr int AlturaDaBarra = 56;
+// The font editor's box, the tallest part of the pages.
+constexpr int AlturaDaCaixaDeFontes = 296;
+
+// The height the tab widget needs to give its pages the font editor's box below its tab bar, as the style lays
+// the pages out.
+int alturaDasAbas(QTabWidget* abas) {
+    constexpr int qualquer = 1000;
+    QStyleOptionTabWidgetFrame o;
+    o.initFrom(abas);
+    o.rect = QRect(0, 0, abas->width(), qualquer);
+    o.shape = abas->tabBar()->shape();
+    o.tabBarSize = abas->tabBar()->sizeHint();
+    o.lineWidth = abas->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, abas);
+    const QRect paginas = abas->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &o, abas);
+    return qualquer - paginas.height() + AlturaDaCaixaDeFontes;
+}
 
 QWidget* dadoDoPainel(const TPainel* p) {
     if (auto* e = qobject_cast<const TPainelEdit*>(p)) return e->Entrada->Edit;
@@ -98,6 +117,11 @@ TFormLayOutCampos::TFormLayOutCampos(TPainel* painel, QWidget* pai) : QDialog(pa
     criaAmostras();
     criaEditorDeFontes();
     criaMargens();
+    // The pages take the font editor's whole box below the tab bar: with the 376 pixels of old the bar left them
+    // 288, and the colour picker lost its lower edge.
+    const int cliente = std::max(376, 2 + alturaDasAbas(Abas) + 4 + AlturaDaBarra);
+    FixaTamanhoCliente(this, 765, cliente);
+    Abas->setGeometry(2, 2, 761, cliente - AlturaDaBarra - 4);
     criaBotoes();
     Abas->setCurrentIndex(1); // the fonts first
 }
@@ -204,7 +228,7 @@ void TFormLayOutCampos::criaAmostras() {
 void TFormLayOutCampos::criaEditorDeFontes() {
     auto* caixa = new QGroupBox(QStringLiteral(" Características das fontes "), Abas->widget(0));
     caixa->setFlat(true);
-    caixa->setGeometry(392, 0, 360, 296);
+    caixa->setGeometry(392, 0, 360, AlturaDaCaixaDeFontes);
     auto* l = new QLabel(QStringLiteral("Fonte:"), caixa);
     l->move(10, 22);
     CBListaDeFontes = new QComboBox(caixa);
@@ -344,7 +368,7 @@ void TFormLayOutCampos::criaBotoes() {
 }
 
 void TFormLayOutCampos::posicionaBotoes() {
-    const int y = 376 - AlturaDaBarra + 2, h = AlturaDaBarra - 4;
+    const int y = height() - AlturaDaBarra + 2, h = AlturaDaBarra - 4;
     int x = 2;
     for (QPushButton* b : {BtnCarregaPadroes, BtnSalvaComoPadrao, BtnAplicarAoItem, BtnAplicarEmTodos}) {
         b->setGeometry(x, y, 112, h);

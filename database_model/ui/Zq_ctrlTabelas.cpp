@@ -7,6 +7,7 @@
 #include "database_model/ui/ZqNovoCampo.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <cmath>
 
 // ---- TPainelSelecaoTabela
@@ -130,6 +131,20 @@ void LayoutDeOpcoes(TPainel* painel, const QList<QWidget*>& controles, int& numC
     altura = std::max(altura, painel->Titulo->height() + painel->Sublinhado->height() + 2 * M[mgInterna] - 3);
     painel->resize(painel->width(), altura);
     moldura->resize(moldura->width(), altura - 2 * M[mgTopoBase] - 6);
+    // Equal columns, unless one of them then cuts an option ("Churrasqueira" beside "Piscina") while the frame
+    // holds every column at the width of its longest option: then each column takes that width and the room
+    // left is shared evenly.
+    std::vector<int> larguras(size_t(c), w), precisa(size_t(c), 0);
+    for (int i = 0; i < n; ++i) {
+        int& p = precisa[size_t(i / std::max(linhas, 1))];
+        p = std::max(p, controles[i]->sizeHint().width());
+    }
+    int soma = 0;
+    for (int p : precisa) soma += p;
+    const int util = moldura->width() - 2 * M[mgInterna] - (c - 1) * M[mgColunas];
+    if (*std::max_element(precisa.begin(), precisa.end()) > w && soma <= util)
+        for (int col = 0; col < c; ++col) larguras[size_t(col)] = precisa[size_t(col)] + (util - soma) / c;
+    int x = moldura->x() + M[mgInterna];
     for (int col = 0; col < c; ++col) {
         int y = M[mgTopoBase] + M[mgInterna] + 1;
         for (int r = 0; r < linhas; ++r) {
@@ -137,9 +152,10 @@ void LayoutDeOpcoes(TPainel* painel, const QList<QWidget*>& controles, int& numC
             if (i >= n) break;
             const int h = alturas[size_t(i)];
             const int topo = h < alturaDaLinha[size_t(r)] ? y + (alturaDaLinha[size_t(r)] - h) / 2 : y;
-            controles[i]->setGeometry(moldura->x() + M[mgInterna] + col * (w + M[mgColunas]), topo, std::max(w, 4), h);
+            controles[i]->setGeometry(x, topo, std::max(larguras[size_t(col)], 4), h);
             y += alturaDaLinha[size_t(r)] + M[mgLinhas];
         }
+        x += larguras[size_t(col)] + M[mgColunas];
     }
     painel->show();
 }

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -386,6 +387,18 @@ void TDBPlanilha::AplicaCamposDosPaineis(const std::vector<TCampoDoPainel>& camp
 
 void TDBPlanilha::AplicaAtributosNasColunas() {
     modelo_->headerDataChanged(Qt::Horizontal, 0, std::max(0, dados_.NumeroDeColunas() - 1));
+    // A title wraps only between its words: a column narrower than the longest word of its title (a group's
+    // "Infraestrutura" over "Pavimentação" in the record sheets' bold title font) cut that word at both edges.
+    for (int c = 0; c < dados_.NumeroDeColunas(); ++c) {
+        const QString campo = dados_.CampoDaColuna(c);
+        const QFontMetrics fm(dados_.FonteDoTituloDoCampo(campo).Fonte);
+        int palavra = 0;
+        for (const QString& p :
+             linhasDoTitulo(dados_.TituloDoCampo(campo)).split(QRegularExpression(QStringLiteral("\\s+"))))
+            palavra = std::max(palavra, fm.horizontalAdvance(p));
+        // The title's own margins (2 on each side) and the section's frame.
+        if (columnWidth(c) < palavra + 6) setColumnWidth(c, palavra + 6);
+    }
     AjustaAlturaDosTitulos();
     AjustaAlturaDasLinhas();
     viewport()->update();

@@ -25,6 +25,7 @@ constexpr int oTipo = 0, oRapida = 1, oNivel = 2, oCriterio = 4, oMascaras = 5, 
               oDependente = 121082, oPorRegressao = 121084, oMarca = 121085, oVersao = 121091, oViaveis = 121095;
 static_assert(oModelos + MaximoDeModelos * TamanhoDoRegistroDeModelo == oNumeroDeModelos);
 static_assert(oViaveis + 8 + 996 == TamanhoDoBlocoDaPesquisa);
+static_assert(oMarca == PosicaoDaMarcaDoBloco && oVersao == PosicaoDaVersaoDoBloco);
 
 // Offsets of a model record.
 constexpr int rR = 200, rModa = 280, rMedia = 320, rOutliers = 360, rRegressores = 362, rAprovados = 364, rSinais = 366,

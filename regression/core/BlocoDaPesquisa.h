@@ -3,12 +3,12 @@
 // models, as one fixed 122,099-byte little-endian image (stored in the native spreadsheet file and in the
 // older side file ".psq").
 #include "base/core/QvBase.h"
+#include "spreadsheet/core/BlocoDaPesquisaNoArquivo.h"
 
 #include <QByteArray>
 #include <array>
 #include <cstdint>
 
-constexpr int TamanhoDoBlocoDaPesquisa = 122099;
 constexpr int TamanhoDoRegistroDeModelo = 2401;
 constexpr int MaximoDeModelos = 50;
 // Room for coefficients before the variance; a model keeps at most this many variables.

@@ -6,7 +6,7 @@
 
 namespace {
 
-tBotaoPergunta botao(int resultado, bool fator = false, bool ignorarSemAcento = false) {
+tBotaoPergunta botao(int resultado, bool fator = false) {
     switch (resultado) {
     case rpCorrigirCelula: return {QStringLiteral("Corrigir célula"), resultado, 23};
     case rpRetirarLinha: return {QStringLiteral("Retirar linha e processar"), resultado, 28};
@@ -14,9 +14,7 @@ tBotaoPergunta botao(int resultado, bool fator = false, bool ignorarSemAcento = 
     case rpRetirarVariavel:
         return {fator ? QStringLiteral("Retirar fator e processar") : QStringLiteral("Retirar variável e processar"),
                 resultado, 27};
-    case rpIgnorarVazias:
-        return {ignorarSemAcento ? QStringLiteral("Ignorar celulas vazias") : QStringLiteral("Ignorar células vazias"),
-                resultado, 29};
+    case rpIgnorarVazias: return {QStringLiteral("Ignorar células vazias"), resultado, 29};
     case rpProcessarComoEsta: return {QStringLiteral("Processar como está"), resultado, 26};
     default: return {QStringLiteral("Cancelar"), rpCancelar, 21};
     }
@@ -50,7 +48,7 @@ QStringList texto(int n) {
             QStringLiteral("O Orvan Vivo considera células em branco como valor 0 (zero).  Pode ser que o valor zero "
                            "não faça sentido nesta variável além de impossibilitar transformações logarítmicas ou "
                            "inversas para esta variável."),
-            QStringLiteral("É recomendável corrigir o valor da célula, desconsiderar a linhaou colocar a variável "
+            QStringLiteral("É recomendável corrigir o valor da célula, desconsiderar a linha ou colocar a variável "
                            "como não usada."),
             O_QUE};
     case 4:
@@ -66,16 +64,16 @@ QStringList texto(int n) {
         return {
             QStringLiteral("O valor da linha [xx_CAMPO_xx] da variável [[xx_CAMPO_xx]] está em branco (sem dados)."),
             QStringLiteral("Durante os cálculos, o Orvan Vivo considera células em branco como valor 0 (zero)."),
-            QStringLiteral("Esta é um fator de homogeneização.  Normalmente, não faz sentido que a fatores de "
-                           "homogeneização assumam valor zero, porque isso fará com o que o valor homogeneizado seja "
+            QStringLiteral("Este é um fator de homogeneização.  Normalmente, não faz sentido que fatores de "
+                           "homogeneização assumam valor zero, porque isso fará com que o valor homogeneizado seja "
                            "zero (o que, normalmente, não faz sentido em uma avaliação)."),
-            QStringLiteral("É recomendável corrigir o valor da célula, desconsiderar a linhaou colocar o fator como "
+            QStringLiteral("É recomendável corrigir o valor da célula, desconsiderar a linha ou colocar o fator como "
                            "não usado."),
             O_QUE};
     case 6:
         return {QStringLiteral("O valor da linha [xx_CAMPO_xx] da variável [[xx_CAMPO_xx] ] está com valor zero."),
                 QStringLiteral("Normalmente, não faz sentido em uma avaliação."),
-                QStringLiteral("É recomendável corrigir o valor da célulaou desconsiderar a linha."), O_QUE};
+                QStringLiteral("É recomendável corrigir o valor da célula ou desconsiderar a linha."), O_QUE};
     case 7:
         return {
             QStringLiteral("O valor da linha [xx_CAMPO_xx] da variável [[xx_CAMPO_xx] ] é inválido."),
@@ -88,7 +86,7 @@ QStringList texto(int n) {
         return {QStringLiteral("O valor da linha [xx_CAMPO_xx] da variável [[xx_CAMPO_xx]] é inválido e fará com que "
                                "todos os modelos que usarem esta variável sejam matematicamente inválidos ou "
                                "estatisticamente incorretos."),
-                QStringLiteral("É recomendável corrigir o valor da célula, desconsiderar a linhaou colocar a variável "
+                QStringLiteral("É recomendável corrigir o valor da célula, desconsiderar a linha ou colocar a variável "
                                "como não usada."),
                 O_QUE};
     case 9:
@@ -101,24 +99,24 @@ QStringList texto(int n) {
     case 10:
         return {
             QStringLiteral("O valor da linha [xx_CAMPO_xx] do fator de homogeneização [[xx_CAMPO_xx]] é inválido e "
-                           "fará com que todos os cálculos que usarem este fator serão matematicamente inválidos ou "
+                           "fará com que todos os cálculos que usarem este fator sejam matematicamente inválidos ou "
                            "estatisticamente incorretos."),
-            QStringLiteral("É recomendável corrigir o valor da célula, desconsiderar a linhaou colocar o fator como "
+            QStringLiteral("É recomendável corrigir o valor da célula, desconsiderar a linha ou colocar o fator como "
                            "não usado."),
             O_QUE};
     default:
         return {QStringLiteral("O valor da linha [xx_CAMPO_xx] da variável [[xx_CAMPO_xx]] é inválido e fará com que "
                                "todos os cálculos que usarem esta variável sejam matematicamente inválidos ou "
                                "estatisticamente incorretos."),
-                QStringLiteral("É recomendável corrigir o valor da célulaou desconsiderar a linha."), O_QUE};
+                QStringLiteral("É recomendável corrigir o valor da célula ou desconsiderar a linha."), O_QUE};
     }
 }
 
 tPerguntaSistema monta(const QString& titulo, std::initializer_list<int> botoes, int numeroTexto, bool dependente,
-                       bool fator, bool ignorarSemAcento) {
+                       bool fator) {
     tPerguntaSistema p;
     p.Titulo = titulo;
-    for (int b : botoes) p.Botoes.append(botao(b, fator, ignorarSemAcento));
+    for (int b : botoes) p.Botoes.append(botao(b, fator));
     p.Paragrafos = texto(numeroTexto);
     p.Imagem = dependente ? QStringLiteral("ImgCelDepInvalida") : QStringLiteral("ImgCelInvalida");
     return p;
@@ -132,39 +130,33 @@ tPerguntaSistema PerguntaCelulaVazia(int modo, bool dependente, bool fator, bool
     if (modo != ModalidadeDescritiva) {
         if (dependente && comTexto)
             return monta(QStringLiteral(" Célula da variável dependente com valor zero"), {c, l, z, p, x}, 2, true,
-                         false, false);
+                         false);
         if (dependente)
-            return monta(QStringLiteral(" Célula da variável dependente em branco "), {c, l, i, p, x}, 1, true, false,
-                         true);
-        return monta(QStringLiteral(" Célula da variável independente em branco "), {c, l, v, i, p, x}, 3, false, false,
+            return monta(QStringLiteral(" Célula da variável dependente em branco "), {c, l, i, p, x}, 1, true, false);
+        return monta(QStringLiteral(" Célula da variável independente em branco "), {c, l, v, i, p, x}, 3, false,
                      false);
     }
     if (dependente && comTexto)
-        return monta(QStringLiteral(" Célula do valor a avaliar com valor zero "), {c, l, z, p, x}, 4, true, false,
-                     false);
+        return monta(QStringLiteral(" Célula do valor a avaliar com valor zero "), {c, l, z, p, x}, 4, true, false);
     if (dependente)
-        return monta(QStringLiteral(" Célula do valor a avaliar em branco "), {c, l, i, p, x}, 4, true, false, false);
+        return monta(QStringLiteral(" Célula do valor a avaliar em branco "), {c, l, i, p, x}, 4, true, false);
     if (fator)
         return monta(QStringLiteral(" Célula de fator de homogeneização em branco "), {c, l, v, i, p, x}, 5, false,
-                     true, false);
-    return monta(QStringLiteral(" Célula da variável em branco "), {c, l, v, i, p, x}, 6, false, false, false);
+                     true);
+    return monta(QStringLiteral(" Célula da variável em branco "), {c, l, v, i, p, x}, 6, false, false);
 }
 
 tPerguntaSistema PerguntaCelulaInvalida(int modo, bool dependente, bool fator) {
     const int c = rpCorrigirCelula, l = rpRetirarLinha, v = rpRetirarVariavel, p = rpProcessarComoEsta, x = rpCancelar;
     if (modo != ModalidadeDescritiva) {
         if (dependente)
-            return monta(QStringLiteral(" Célula da variável dependente inválida "), {c, l, p, x}, 7, true, false,
-                         false);
-        return monta(QStringLiteral(" Célula da variável independente inválida "), {c, l, v, p, x}, 8, false, false,
-                     false);
+            return monta(QStringLiteral(" Célula da variável dependente inválida "), {c, l, p, x}, 7, true, false);
+        return monta(QStringLiteral(" Célula da variável independente inválida "), {c, l, v, p, x}, 8, false, false);
     }
-    if (dependente)
-        return monta(QStringLiteral(" Célula do valor a avaliar inválida "), {c, l, p, x}, 9, true, false, false);
+    if (dependente) return monta(QStringLiteral(" Célula do valor a avaliar inválida "), {c, l, p, x}, 9, true, false);
     if (fator)
-        return monta(QStringLiteral(" Célula de fator de homogeneização inválida "), {c, l, v, p, x}, 10, false, true,
-                     false);
-    return monta(QStringLiteral(" Célula da variável inválida "), {c, l, v, p, x}, 11, false, false, false);
+        return monta(QStringLiteral(" Célula de fator de homogeneização inválida "), {c, l, v, p, x}, 10, false, true);
+    return monta(QStringLiteral(" Célula da variável inválida "), {c, l, v, p, x}, 11, false, false);
 }
 
 tPedidoMensagem PedidoDaPergunta(const tPerguntaSistema& Pergunta, const QStringList& Campos) {

@@ -311,7 +311,7 @@ void DetalhaModelos(TPesquisa& p, TSistema& s, const tOpcoesDeDetalhe& o, bool c
     if (progresso) {
         Servicos().IniciaProgresso(QStringLiteral("Detalhando modelos..."), p.NumeroDeModelos, false);
         Servicos().InformaProgresso(QStringLiteral(
-            "Ordenando e verificando quais dos melhores modelos são aplicáveis aos dados do bem avaliadndo."));
+            "Ordenando e verificando quais dos melhores modelos são aplicáveis aos dados do bem avaliando."));
     }
     const MarcasDeExpoente marcas;
 

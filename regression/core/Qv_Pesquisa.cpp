@@ -860,7 +860,7 @@ void TPesquisa::ExecutaCiclo() {
         aviso.Tipo = 1;
         aviso.Texto =
             QStringLiteral("Ocorreu um erro matemático durante a pesquisa de modelos.\r\n\r\nPor favor, verifique "
-                           "se a planilha não há algum valor invádo em alguma célula.") +
+                           "se na planilha não há algum valor inválido em alguma célula.") +
             QStringLiteral("\r\n\r\nModelos com erro: ") + inteiroComMilhares(CandidatosComErro);
         aviso.Botoes = {{QStringLiteral("OK"), 1}};
         mostra(aviso);
@@ -900,7 +900,7 @@ void TPesquisa::PreparaJanelaDeProgresso() {
     static const char* const rotulos[][2] = {
         {"Maior coeficiente de correlação", "Maior coeficiente de correlação encontrado: "},
         {"Maior significância do modelo", "Maior significância do modelo encontrada: "},
-        {"N° de regressores que passam no teste bicaudal", "Maior significâncis dos regressores encontrada :"},
+        {"N° de regressores que passam no teste bicaudal", "Maior significância dos regressores encontrada :"},
         {"Maior coeficiente de determinação (R²) ajustado",
          "Maior coeficiente de determinação (R²) ajustado encontrado: "},
         {"Menor precisão (amplitude/média da estimativa)",

@@ -400,8 +400,8 @@ void TextoDoCriterioDeSaneamento(QString& texto) {
     switch (MetodoDeSaneamento()) {
     case 0: texto = QStringLiteral("±") + textoFixo(c.parmSanDPadrao, 2) + QStringLiteral("× desvio padrão"); break;
     case 1: texto = QStringLiteral("±") + textoFixo(c.parmSanMedia, 2) + QStringLiteral("% da média"); break;
-    case 2: texto = QStringLiteral("± Valor Cahuvenet × desvio padrão"); break;
-    case 3: texto = QStringLiteral("Arley,significancia ") + textoFixo(c.parmSanArley, 0) + QStringLiteral("%"); break;
+    case 2: texto = QStringLiteral("± Valor Chauvenet × desvio padrão"); break;
+    case 3: texto = QStringLiteral("Arley, significância ") + textoFixo(c.parmSanArley, 0) + QStringLiteral("%"); break;
     default: texto.clear();
     }
 }

@@ -73,7 +73,7 @@ const char* const nomesDasCaixas[15] = {"CBNaoUsada",        "CBProporcional",  
 
 const QString TextoMinimoRInvalido =
     QStringLiteral("       O valor limite para o máximo coeficiente de correlação não pode ser usado.        \r\n"
-                   "      Por favor, colque um valor entre 0 e 100");
+                   "      Por favor, coloque um valor entre 0 e 100");
 
 const QString TextoSemNorma = QStringLiteral("   ( Nenhuma norma ou critério de significâncias foi selecionada )");
 
@@ -187,7 +187,7 @@ TFSelecionaPesquisa::TFSelecionaPesquisa(QWidget* pai) : QDialog(pai) {
     CBPesquisaRapida->setToolTip(
         QStringLiteral(" Quando esta opção estiver selecionada, o Orvan Vivo fará a pesquisa selecionando os modelos "
                        "que pareçam \r\n mais promissores para obter regressões de melhor aderência, evitando testar "
-                       "outros modelos, de forma \r\n que a pesquisa seja feita mais rápidamente, mas sem testar todas "
+                       "outros modelos, de forma \r\n que a pesquisa seja feita mais rapidamente, mas sem testar todas "
                        "as possibilidades. \r\n É possível que alguns modelos de boa qualidade sejam desconsiderados "
                        "neste processo "));
     connect(CBPesquisaRapida, &QCheckBox::toggled, this, [this] { VisibilidadePesquisaRapida(); });
@@ -197,7 +197,7 @@ TFSelecionaPesquisa::TFSelecionaPesquisa(QWidget* pai) : QDialog(pai) {
     const QString dicaGraduador =
         QStringLiteral(" Permite selecionar qual o percentual de modelos possíveis serão processados na pesquisa. \r\n "
                        "Quanto maior for o percentual, mais combinações serão testadas e mais tempo será necessário "
-                       "para pocessar");
+                       "para processar");
     GraduadorPesquisaRapida->setToolTip(dicaGraduador);
     auto rotuloDuplo = [&](const QString& a, const QString& b) {
         auto* l = new QLabel(a + QStringLiteral("<br>") + b, this);
@@ -228,7 +228,7 @@ TFSelecionaPesquisa::TFSelecionaPesquisa(QWidget* pai) : QDialog(pai) {
     RBCorrelacao = criaRadio("RBCorrelacao", QStringLiteral("Coeficiente de Correlação"));
     RBSigModelo = criaRadio("RBSigModelo", QStringLiteral("Significância do Modelo"));
     RBSigRegressores = criaRadio("RBSigRegressores", QStringLiteral("Significância dos Regressores"));
-    RBR2Ajustado = criaRadio("RBR2Ajustado", QStringLiteral("r² Aajustado"));
+    RBR2Ajustado = criaRadio("RBR2Ajustado", QStringLiteral("r² Ajustado"));
     RBPrecisao = criaRadio("RBPrecisao", QStringLiteral("Precisão"));
     linhaMeio->addWidget(caixaCriterio);
 
@@ -247,7 +247,7 @@ TFSelecionaPesquisa::TFSelecionaPesquisa(QWidget* pai) : QDialog(pai) {
     EdiMinCoefCorrelacao->setFrame(false);
     EdiMinCoefCorrelacao->setMaximumWidth(60);
     EdiMinCoefCorrelacao->OnExit = [this](QWidget*) { MinimoDeRValido(); };
-    CBNumMaxOutliers = criaCaixa("CBNumMaxOutliers", QStringLiteral("Nº max. de \"outliers\" :"));
+    CBNumMaxOutliers = criaCaixa("CBNumMaxOutliers", QStringLiteral("Nº máx. de \"outliers\" :"));
     EditMaxOutliers = new EditInteiroSemSinal(caixaFiltros);
     EditMaxOutliers->setObjectName(QStringLiteral("EditMaxOutliers"));
     EditMaxOutliers->setFrame(false);
@@ -276,7 +276,7 @@ TFSelecionaPesquisa::TFSelecionaPesquisa(QWidget* pai) : QDialog(pai) {
     auto* ln = new QHBoxLayout(GBPainelNormal);
     PanelNorma = new QLabel(GBPainelNormal);
     PanelNorma->setObjectName(QStringLiteral("PanelNorma"));
-    PanelNorma->setToolTip(QStringLiteral(" Nome da norma que será usada para elaboração do Laudo. \r\n <Click> do "
+    PanelNorma->setToolTip(QStringLiteral(" Nome da norma que será usada para elaboração do Laudo. \r\n <Clique> do "
                                           "mouse para selecionar outra norma "));
     PanelNorma->installEventFilter(this);
     BtnNormaSelecionada = new QPushButton(QStringLiteral("Alterar norma"), GBPainelNormal);

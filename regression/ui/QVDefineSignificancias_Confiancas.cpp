@@ -704,14 +704,14 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
     PopMenuRestaurar = new QMenu(this);
     nomeia(PopMenuRestaurar, "PopMenuRestaurar");
     RestaurarValoresCertificados_ = PopMenuRestaurar->addAction(
-        QStringLiteral("Restaurar valores validados de significancias/confianças/critérios"));
+        QStringLiteral("Restaurar valores validados de significâncias/confianças/critérios"));
     nomeia(RestaurarValoresCertificados_, "RestaurarValoresCertificados_");
     NoHaValoresCertificados_ =
         PopMenuRestaurar->addAction(QStringLiteral("Não há valores validados disponíveis para esta tabela"));
     nomeia(NoHaValoresCertificados_, "NoHaValoresCertificados_");
     NoHaValoresCertificados_->setEnabled(false);
     SignificanciasAtualizadasMenu = PopMenuRestaurar->addAction(
-        QStringLiteral("Significancias/confianças/critérios estão de acordo com valores validados disponíveis"));
+        QStringLiteral("Significâncias/confianças/critérios estão de acordo com valores validados disponíveis"));
     nomeia(SignificanciasAtualizadasMenu, "SignificanciasAtualizadasMenu");
     SignificanciasAtualizadasMenu->setEnabled(false);
     ItemMenuAtualizarTabelas = PopMenuRestaurar->addAction(
@@ -869,7 +869,7 @@ void TFSignificancias::ComboCriteriosSelecionado(int indice) {
     if (!LeTabelaDeCriterios(lido, Entradas[size_t(indice)].Objeto.Arquivo)) {
         Servicos().MostraErro(QStringLiteral("Ocorreu um erro durante a leitura dos critérios definidos em \"") +
                               Entradas[size_t(indice)].Texto + QStringLiteral("\".\r\n\r\n") +
-                              QStringLiteral("Por favor, feche a janela de seleção critérios e abra novamente antes "
+                              QStringLiteral("Por favor, feche a janela de seleção de critérios e abra novamente antes "
                                              "para selecionar uma nova tabela de critérios"));
         selecionaItem(atual);
         return;
@@ -1170,14 +1170,14 @@ bool TFSignificancias::ValidaValores() {
          entre01},
         {EditTRegrUni, 0, 0.1, 99.9, "da significância do teste t, (significância dos regressores Unicaudal)", abaixo01,
          acima999, entre01},
-        {EditTRegrBi, 0, 0.1, 99.9, "da significância do teste t, (significância dos regressores bicaudal", abaixo01,
+        {EditTRegrBi, 0, 0.1, 99.9, "da significância do teste t, (significância dos regressores bicaudal)", abaixo01,
          acima999, entre01},
         {EditSigSequencias, 0, 0.1, 99.9, "da significância do teste z de sequências", abaixo01, acima999, entre01},
         {EditSigFOutliers, 0, 0.1, 99.9, "da significância do teste F da distância de Cook", abaixo01, acima999,
          entre01},
-        {EditConftRegr, 1, 25, 99.9, "do intevalo de confiança dos regressores", "ser menor que 25,0 (%)", acima999,
+        {EditConftRegr, 1, 25, 99.9, "do intervalo de confiança dos regressores", "ser menor que 25,0 (%)", acima999,
          "entre 25,0 (%) e 99,9 (%)"},
-        {EditTValorEstimado, 1, 50, 99.9, "do intevalo de confiança do valor estimado", "ser menor que 50,0 (%)",
+        {EditTValorEstimado, 1, 50, 99.9, "do intervalo de confiança do valor estimado", "ser menor que 50,0 (%)",
          acima999, "entre 50,0 (%) e 99,9 (%)"},
     };
     auto confere = [&](const Faixa& f) {
@@ -1193,7 +1193,7 @@ bool TFSignificancias::ValidaValores() {
     for (const Faixa& f : significancias)
         if (!confere(f)) return false;
     if (!CBAmplitudeSemLimite->isChecked() &&
-        !confere({EditTAmplitudeLimSuperior, 1, 0.1, 99.9, "da amplitude do intevalo de confiança", abaixo01, acima999,
+        !confere({EditTAmplitudeLimSuperior, 1, 0.1, 99.9, "da amplitude do intervalo de confiança", abaixo01, acima999,
                   entre01}))
         return false;
     if (RBDesvioPadrao->isChecked() && le(EditSaneaDesvio) < 0.1) {
@@ -1260,7 +1260,7 @@ void TFSignificancias::mostraAviso(tAviso aviso) {
         break;
     case avDesatualizado:
         PanelMensagemAlerta->setVisible(true);
-        LabelMensagemAlerta->setText(QStringLiteral("        Norma com validação desatualizada. Duplo Click aqui para "
+        LabelMensagemAlerta->setText(QStringLiteral("        Norma com validação desatualizada. Duplo clique aqui para "
                                                     "obter as normas atualizadas"));
         LabelMensagemAlerta->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
         BtnGravaCriterios->setVisible(false);
@@ -1269,11 +1269,11 @@ void TFSignificancias::mostraAviso(tAviso aviso) {
             "   As configurações selecionadas nesta tabela de critérios podem não corresponder adequadamente à norma "
             "selecionada.   \r\n   A Zuno Rovurivazur analisou a norma e recomenda uma configuração um pouco "
             "diferente para atender aos requisitos.    \r\n   Pode ser, porém, que exista alguma divergência de "
-            "interpretação. Caso deseje manter as configurações correntes,  \r\n   sugerimos que sejam revisados as "
-            "significâncias, confianças e critérios e a seja feita a verificação se cada item \r\n   é citado na "
-            "norma ou não. Os itens cidados na norma devem ter marcados os quadros \"[x] Normatizada\"; os itens  "
+            "interpretação. Caso deseje manter as configurações correntes,  \r\n   sugerimos que sejam revisadas as "
+            "significâncias, confianças e critérios e seja feita a verificação se cada item \r\n   é citado na "
+            "norma ou não. Os itens citados na norma devem ter marcados os quadros \"[x] Normatizada\"; os itens  "
             "\r\n   não citados na norma devem ter os quadros desmarcados (\"[ ] Normatizada\"). \r\n   Para "
-            "atualizar a norma conforme critérios selecionados pela Zuno Rovurivazur, dê um duplo click nesta "
+            "atualizar a norma conforme critérios selecionados pela Zuno Rovurivazur, dê um duplo clique nesta "
             "mensagem.  \r\n   Como opção, pode ser solicitada a atualização das normas no botão de [Atualizar "
             "normas] no menu [Orvan Vivo]  "));
         break;
@@ -1302,7 +1302,7 @@ void TFSignificancias::AtualizaSituacaoDaNorma() {
                                       "significâncias, confianças e demais informações   \r\n   validadas pela Zuno "
                                       "Rovurivazur, mas seu conteúdo \r\n   está desatualizado.                    "
                                       "      \r\n\r\n   Recomenda-se que seja feita a atualização desta \r\n   "
-                                      "tabela de critérios.\r\n   Dê um click nesta imagem e selecione a opção de "
+                                      "tabela de critérios.\r\n   Dê um clique nesta imagem e selecione a opção de "
                                       "\r\n   atualização das tabelas. \r\n") +
                        QStringLiteral("\r\n");
                 mostraAviso(avDesatualizado);
@@ -1751,7 +1751,7 @@ void TFSignificancias::MostraMenuExcluir() {
 void TFSignificancias::ExcluiTabela(int indice) {
     if (indice < 0 || indice >= int(Entradas.size())) return;
     const QString nome = Entradas[size_t(indice)].Texto;
-    if (Servicos().MensagemDlg(QStringLiteral("Confirma a excluisâo da tabela de critérios                          "
+    if (Servicos().MensagemDlg(QStringLiteral("Confirma a exclusão da tabela de critérios                          "
                                               "                 \r\n\"") +
                                    nome + QStringLiteral("\" ?\r\n"),
                                mtConfirmation, mbYes | mbNo | mbCancel) != mrYes)
@@ -1759,7 +1759,7 @@ void TFSignificancias::ExcluiTabela(int indice) {
     if (nome == CriteriosAtivos.Dcr &&
         Servicos().MensagemDlg(QStringLiteral("A tabela de critérios a ser excluída está atualmente selecionada.      "
                                               "                               \r\n\r\n Mesmo assim, confirma a "
-                                              "excluisâo desta tabela de critérios\r\n\"") +
+                                              "exclusão desta tabela de critérios\r\n\"") +
                                    nome + QStringLiteral("\" ?\r\n"),
                                mtWarning, mbYes | mbNo | mbCancel) != mrYes)
         return;

@@ -127,7 +127,7 @@ int NovaTabelaDeCriterios(int X, int Y, const QString& Pasta, QString& Nome) {
 }
 
 int RenomeiaTabelaDeCriterios(int X, int Y, const QString& Pasta, QString& Nome) {
-    return pedeNome(X, Y, Pasta, Nome, QStringLiteral("Altear nome da lista de critérios de avaliação atual"),
+    return pedeNome(X, Y, Pasta, Nome, QStringLiteral("Alterar nome da lista de critérios de avaliação atual"),
                     QStringLiteral("Informe como deseja identificar a lista atual de critérios para avaliação"),
                     FImagens()->IconeRenomeaTabelaCriterios, Nome);
 }

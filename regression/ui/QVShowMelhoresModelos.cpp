@@ -131,7 +131,7 @@ QString dicaDaColuna(const QString& h) {
                                "definidos na pesquisa.  \r\n  A coluna [") +
                 h + t;
     if (temMarcadorDeEstatistica(h) || h == Cabecalho(cdRegressores, true))
-        d += QStringLiteral("\r\n  Click no \"?\" para obter mais informações  ");
+        d += QStringLiteral("\r\n  Clique no \"?\" para obter mais informações  ");
     return d;
 }
 
@@ -414,7 +414,7 @@ void TFMostraMelhoresModelos::criaControles() {
     PainelBotoes = new QWidget(this);
     auto* lb = new QHBoxLayout(PainelBotoes);
     LabelAlertaCoeficientes = new QLabel(QStringLiteral("O modelo ainda não foi submetido ao saneamento automático. Se "
-                                                        "ocorrer sanemento, os coeficientes serão alterados"),
+                                                        "ocorrer saneamento, os coeficientes serão alterados"),
                                          PainelBotoes);
     // The buttons leave it less than a line: the panel is made two lines high for it.
     LabelAlertaCoeficientes->setWordWrap(true);
@@ -709,11 +709,11 @@ void TFMostraMelhoresModelos::ContaModelos() {
         LblModInvalidos->setText(QStringLiteral("Todos os modelos nesta lista são válidos (podem ser usados com os "
                                                 "dados do imóvel avaliando)"));
     else if (invalidos_ == 1)
-        LblModInvalidos->setText(QStringLiteral("um dos modelos selecionados é inválido (não pode ser usados com os "
+        LblModInvalidos->setText(QStringLiteral("um dos modelos selecionados é inválido (não pode ser usado com os "
                                                 "dados do imóvel avaliando)"));
     else
         LblModInvalidos->setText(QString::number(invalidos_) +
-                                 QStringLiteral(" dos modelos selecionados são inválidos (não pode ser usados com "
+                                 QStringLiteral(" dos modelos selecionados são inválidos (não podem ser usados com "
                                                 "os dados do imóvel avaliando)"));
     ActExcluiInvalidas->setEnabled(invalidos_ > 0);
 }

@@ -176,7 +176,7 @@ void EscreveResumoTecnicoPadrao(QTextDocument* Destino) {
     Destino->clear();
     QTextCursor c(Destino);
     const QTextCharFormat texto = fonte(11), destaque = fonte(11, true);
-    c.insertText(QStringLiteral("Este é um exemplo de das capacidades de conteúdo do resumo técnico do Orvan Vivo."),
+    c.insertText(QStringLiteral("Este é um exemplo das capacidades de conteúdo do resumo técnico do Orvan Vivo."),
                  texto);
     c.insertBlock();
     c.insertText(QStringLiteral("APAGUE ESTE CONTEÚDO E COLOQUE SUAS PRÓPRIAS INFORMAÇÕES!"), destaque);

@@ -58,10 +58,10 @@ bool GeraLaudo(TEditorLaudo* Editor, uint8_t Modo) {
             Modo == ModalidadeInferencial
                 ? QStringLiteral("Para que seja gerado um laudo, é necessário que um modelo válido esteja "
                                  "selecionado. \r\rPor favor, execute a pesquisa e selecione um modelo "
-                                 "para que seja possível a gerar o laudo. ")
+                                 "para que seja possível gerar o laudo. ")
                 : QStringLiteral("Para gerar o relatório é necessário que os dados da planilha estejam "
                                  "processados. \r\rPor favor, processe os dados (botão com calculadora) "
-                                 "para que seja possível a gerar o laudo. "));
+                                 "para que seja possível gerar o laudo. "));
         return false;
     }
     const TConfiguracaoRelatorio& cfg = ConfiguracaoRelatorio();

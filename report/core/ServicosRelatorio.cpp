@@ -15,7 +15,7 @@ QString TextoFalhaDoItem(uint8_t Modo) {
         Modo == ModalidadeInferencial
             ? QStringLiteral("Esta falha pode ser causada por ter sido escolhido um modelo matemático inviável "
                              "ou como resultado de uso de significâncias com valor inválido.")
-            : QStringLiteral("Esta falha pode ser causada por ter haver algum valor inválido na variável a "
+            : QStringLiteral("Esta falha pode ser causada por haver algum valor inválido na variável a "
                              "avaliar ou como resultado de uso de significâncias com valor inválido.");
     return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Tahoma;}}"
                           "{\\colortbl;\\red0\\green0\\blue0;\\red47\\green70\\blue246;}"
@@ -28,7 +28,7 @@ QString TextoFalhaDoItem(uint8_t Modo) {
 int PerguntaFalhaDoItem(const QString& TituloDoItem, uint8_t Modo) {
     tPedidoMensagem p = PedidoMensagemFormatada(
         QStringLiteral("Erro durante geração do relatório"), TextoFalhaDoItem(Modo), 700, IconeAlertaPergunta,
-        {QStringLiteral("Prosseguir geração do laudo"), QStringLiteral("Prossegir sem mostrar erros"),
+        {QStringLiteral("Prosseguir geração do laudo"), QStringLiteral("Prosseguir sem mostrar erros"),
          QStringLiteral("Cancelar geração do laudo")},
         0, {rgProsseguir, rgProsseguirSemMostrar, rgCancelar}, true, {TituloDoItem});
     p.GlifosDoPrograma = gpGlifos;

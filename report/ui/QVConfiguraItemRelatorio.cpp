@@ -431,7 +431,7 @@ void TFConfiguraItemRelatorio::criaExemplo() {
     ToolBarExemplo->addAction(ActZoomLarguraPagina);
     ToolBarExemplo->addAction(ActZoomPaginaCompleta);
     ToolBarExemplo->addSeparator();
-    CBIncluirCabecalho = new QCheckBox(QStringLiteral("incluir Cabeçalho"), ToolBarExemplo);
+    CBIncluirCabecalho = new QCheckBox(QStringLiteral("Incluir Cabeçalho"), ToolBarExemplo);
     CBIncluirRodape = new QCheckBox(QStringLiteral("Incluir Rodapé"), ToolBarExemplo);
     ToolBarExemplo->addWidget(CBIncluirCabecalho);
     ToolBarExemplo->addWidget(CBIncluirRodape);
@@ -548,7 +548,7 @@ void TFConfiguraItemRelatorio::defineLegendasEDicas() {
          "demais opções selecionadas aqui "},
         {ActAplicarNesteEspecificoGrafico, BtnAplicarAEsteGraficoDoItem,
          "Aplicar as configurações\r\nindividuais dos gráficos",
-         "As seleções de cores e outras características de cada gráfico seráo aplicadas\r\nem cada um, tal como "
+         "As seleções de cores e outras características de cada gráfico serão aplicadas\r\nem cada um, tal como "
          "foram configuradas nesta janela"},
         {ActCarregaCoresPadrao, BtnCarregaCoreseAlinhamentosPadrao, "Carrega cores, fontes\r\ne alinhamentos padrão",
          "Aplica as cores padrão do Orvan Vivo no item de relatório."},
@@ -1211,7 +1211,7 @@ void TFConfiguraItemRelatorio::MontaAvisoTitulos() {
     LConfiguracaoTitulos->setText(legenda);
     LConfiguracaoTitulos->setToolTip(
         QStringLiteral("  ") + legenda + QStringLiteral("  \r\n") +
-        QStringLiteral("  Dê duplo click para alterar a forma como a configuração dos títulos se comporta.  "));
+        QStringLiteral("  Dê duplo clique para alterar a forma como a configuração dos títulos se comporta.  "));
 }
 
 void TFConfiguraItemRelatorio::LConfiguracaoTitulosDblClick() {

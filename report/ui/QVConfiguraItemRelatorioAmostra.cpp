@@ -38,7 +38,7 @@ void TFConfiguraItemRelatorio::MontaPaginaTabelaAmostragem() {
                                     QStringLiteral("Destacar itens importantes e valores calculados "));
     CBIncluirIndiceTabAm = m.Caixa(QStringLiteral("CBIncluirIndiceTabAm"),
                                    QStringLiteral("Incluir coluna com o índice dos elementos da amostra"));
-    CBMostrarEquacao = m.Caixa(QStringLiteral("CBMostrarEquacao"), QStringLiteral("Mostar equação"));
+    CBMostrarEquacao = m.Caixa(QStringLiteral("CBMostrarEquacao"), QStringLiteral("Mostrar equação"));
     CBDestacarVarEqs =
         m.Caixa(QStringLiteral("CBDestacarVarEqs"), QStringLiteral("Destacar os nomes das variáveis nas equações"), 20);
     CBCoresVarDep =
@@ -87,7 +87,7 @@ void TFConfiguraItemRelatorio::MontaPaginaTabelaAmostragem() {
         {CBIncluirIndiceTabAm, QStringLiteral("Se esta opção estiver marcada, os índices dos elementos\r\nda amostra "
                                               "serão mostrados na tabela")},
         {CBIncluirVariaveisNaoUsadas, QStringLiteral("Se esta opção estiver marcada, as variáveis não usadas \r\nnos "
-                                                     "cálculos serão mostrados na tabela")},
+                                                     "cálculos serão mostradas na tabela")},
         {CBCoresVarNaoUsadas, QStringLiteral("Se esta opção estiver marcada, será possível selecionar \r\ncores e "
                                              "fontes para identificar as variáveis não usadas.")},
         {CBIncluirAmostDesativadas,
@@ -96,7 +96,7 @@ void TFConfiguraItemRelatorio::MontaPaginaTabelaAmostragem() {
         {CBCoresAmostDesativadas,
          QStringLiteral(
              "Se esta opção estiver marcada, será possível selecionar cores e fontes \r\npara identificar os "
-             "elementos da amostra marcadas na planilha  \r\npara serem \"desconsiderados\"")},
+             "elementos da amostra marcados na planilha  \r\npara serem \"desconsiderados\"")},
         {CBIncluirAmostragensSaneadas,
          QStringLiteral(
              "Se esta opção estiver marcada, os elementos retirados dos cálculos \r\npelo saneamento amostral "
@@ -105,8 +105,8 @@ void TFConfiguraItemRelatorio::MontaPaginaTabelaAmostragem() {
          QStringLiteral(
              "Se esta opção estiver marcada, será possível selecionar cores e fontes \r\npara identificar os "
              "elementos retirados dos cálculos pelo saneamento amostral. ")},
-        {CBVarNUsadasObs, QStringLiteral("Marque esta opção para que a lista de variáveis não usadas seja incluída nas "
-                                         "\r\ncomentários sobre a tabela dados amostrais.")},
+        {CBVarNUsadasObs, QStringLiteral("Marque esta opção para que a lista de variáveis não usadas seja incluída nos "
+                                         "\r\ncomentários sobre a tabela de dados amostrais.")},
         {CBAmostNUsadasObs,
          QStringLiteral("Marque esta opção para que a lista de elementos da amostra marcados como \"desconsiderar\" "
                         "\r\nna planilha seja incluída nos comentários da tabela de dados amostrais")},

@@ -209,7 +209,7 @@ void TFConfiguraItemRelatorio::AjustaPaginaFormacaoValores() {
                                             : QStringLiteral("( requer que unidade seja informada nos dados do bem "
                                                              "avaliando )"));
     LabelColcoarUnidadesTot->setText(LabelColcoarUnidadesUnit->text());
-    const QString dica = QStringLiteral("\r\n  Dê duplo click aqui para preencher ou alterar  \r\n"
+    const QString dica = QStringLiteral("\r\n  Dê duplo clique aqui para preencher ou alterar  \r\n"
                                         "  os dados do objeto sob avaliação  \r\n");
     for (QLabel* l : {LabelRequerMultAval, LabelColcoarUnidadesUnit, LabelColcoarUnidadesTot}) l->setToolTip(dica);
 

@@ -501,7 +501,7 @@ void TFConfiguraItemRelatorio::MontaPaginaGraficos() {
     PNL_ConfigCurva->setObjectName(QStringLiteral("PNL_ConfigCurva"));
     PNL_ConfigCurva->setGeometry(6, 18, 600, 27);
     ActCorCurvaGrafico = new QAction(QStringLiteral("Cor da curva"), this);
-    ActCorCurvaGrafico->setToolTip(QStringLiteral("Permite alterar a cor da curva do grágico"));
+    ActCorCurvaGrafico->setToolTip(QStringLiteral("Permite alterar a cor da curva do gráfico"));
     PopCorCurvaGrafico = new QMenu(this);
     BotaoCorCurvaGrafico = new QToolButton(PNL_ConfigCurva);
     BotaoCorCurvaGrafico->setDefaultAction(ActCorCurvaGrafico);

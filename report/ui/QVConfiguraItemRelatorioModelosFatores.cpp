@@ -191,7 +191,7 @@ void TFConfiguraItemRelatorio::MontaPaginasModelosEFatores() {
                                             QStringLiteral("Mostrar tabela com fatores de homogeneização"), 20);
         CBIncluiFatoresAgrupNUsados =
             m.Caixa(QStringLiteral("CBIncluiFatoresAgrupNUsados"),
-                    QStringLiteral("Incluir os fatores de homogeneização que não não usados nos cálculos"), 40);
+                    QStringLiteral("Incluir os fatores de homogeneização que não foram usados nos cálculos"), 40);
         const auto conjunto = grupoDeRadios<2>(
             m,
             {{{"RBIncluiSoLimitesFatoresAgr",
@@ -201,7 +201,7 @@ void TFConfiguraItemRelatorio::MontaPaginasModelosEFatores() {
         RBIncluiSoLimitesFatoresAgr = conjunto[0];
         RBIncluiAmostraFatoresAgr = conjunto[1];
         CBIncluiAmostraNUsadasAgn = m.Caixa(QStringLiteral("CBIncluiAmostraNUsadasAgn"),
-                                            QStringLiteral("Incluir elementos da amostra não usadas nos cálculos"), 60);
+                                            QStringLiteral("Incluir elementos da amostra não usados nos cálculos"), 60);
         BtnConfFatores =
             m.Botao(QStringLiteral("BtnConfFatores"), QStringLiteral("Configurar extrapolações para fatores"), 300);
         // The four comment boxes live in the comments group, which takes them when the item is loaded.

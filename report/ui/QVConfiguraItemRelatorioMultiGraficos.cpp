@@ -195,7 +195,7 @@ void TFConfiguraItemRelatorio::MontaPaginaMultiGraficos() {
         "Replicar todas as características deste gráfico nos outros gráficos do item",
         "Replicar todas as fontes deste gráfico nos outros gráficos do item",
         "Replicar fonte selecionada nos outros gráficos do item",
-        "Replicar posicção deste grafico nos outros gráficos do item",
+        "Replicar posição deste gráfico nos outros gráficos do item",
         "Replicar tamanho deste gráfico nos outros gráficos do item",
         "Replicar curva deste gráfico nos outros gráficos do item",
         "Replicar barras deste gráfico nos outros gráficos do item",

@@ -360,7 +360,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
     {
         auto m = pagina(QStringLiteral("TIL_Regressores"));
         CBMostrarConfianca =
-            m.Caixa(QStringLiteral("CBMostrarConfianca"), QStringLiteral("Mostar valor do intervalo de confiança"));
+            m.Caixa(QStringLiteral("CBMostrarConfianca"), QStringLiteral("Mostrar valor do intervalo de confiança"));
         cbMostrartTabelado =
             m.Caixa(QStringLiteral("cbMostrartTabelado"), QStringLiteral("Mostrar valor de  t  tabelado"));
         CBDestacarValCalcRegressores = m.CaixaDeDestaque(QStringLiteral("CBDestacarValCalcRegressores"),
@@ -446,7 +446,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
             m.Caixa(QStringLiteral("CBIncluirNaoUsadasD"),
                     QStringLiteral("Incluir variáveis e coeficientes de homogeneização não usados na avaliação"));
         CBNaoUsadasAntesD = m.Caixa(QStringLiteral("CBNaoUsadasAntesD"),
-                                    QStringLiteral("Colocar variáves não usadas antes das variáveis em uso"), 20);
+                                    QStringLiteral("Colocar variáveis não usadas antes das variáveis em uso"), 20);
         CBIncluirDescricaoVarD =
             m.Caixa(QStringLiteral("CBIncluirDescricaoVarD"),
                     QStringLiteral("Incluir descrição das variáveis e coeficientes de homogeneização"));
@@ -468,7 +468,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
             m.Caixa(QStringLiteral("CBIncluirNaoUsadasI"), QStringLiteral("Incluir variáveis não usadas no modelo."));
         CBMostrarNaoUsadasAntesI =
             m.Caixa(QStringLiteral("CBMostrarNaoUsadasAntesI"),
-                    QStringLiteral("Colocar variáves não usadas antes das variáveis em uso"), 20);
+                    QStringLiteral("Colocar variáveis não usadas antes das variáveis em uso"), 20);
         CBIncluirDescricaoVarI =
             m.Caixa(QStringLiteral("CBIncluirDescricaoVarI"), QStringLiteral("Incluir descrição das variáveis "));
         CBIncluirTendenciaVar = m.Caixa(
@@ -489,7 +489,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
     {
         auto m = pagina(QStringLiteral("TIL_TabValorEst"));
         CBDestVarDep =
-            m.CaixaDeDestaque(QStringLiteral("CBDestVarDep"), QStringLiteral("Destacar nome variável dependente"));
+            m.CaixaDeDestaque(QStringLiteral("CBDestVarDep"), QStringLiteral("Destacar nome da variável dependente"));
         fecha(m);
         aoClicar(CBDestVarDep, [this] { DestaqueDeValoresClick(CBDestVarDep); });
     }
@@ -518,7 +518,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
     {
         auto m = pagina(QStringLiteral("TIL_Somatorios"));
         CBTabSomatoriosColMesmaLarg = m.Caixa(QStringLiteral("CBTabSomatoriosColMesmaLarg"),
-                                              QStringLiteral("Colocar todas as colunas com a mesma lagura"));
+                                              QStringLiteral("Colocar todas as colunas com a mesma largura"));
         fecha(m);
         aoClicar(CBTabSomatoriosColMesmaLarg, [this] { OpcoesDeLarguraClick(); });
     }
@@ -531,7 +531,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
         CBColResiduosMMLargura = m.Caixa(QStringLiteral("CBColResiduosMMLargura"),
                                          QStringLiteral("Colocar todas as colunas com mesma largura"));
         CBMostrarResiduoNormalizado = m.Caixa(QStringLiteral("CBMostrarResiduoNormalizado"),
-                                              QStringLiteral("Mostrar coluna de resíduios normalizados"));
+                                              QStringLiteral("Mostrar coluna de resíduos normalizados"));
         CBMostrarResiduoStudentizado = m.Caixa(QStringLiteral("CBMostrarResiduoStudentizado"),
                                                QStringLiteral("Mostrar coluna de resíduos \"Studentizados\""));
         CBMostrarResiduoQuadratico = m.Caixa(QStringLiteral("CBMostrarResiduoQuadratico"),
@@ -1265,7 +1265,7 @@ void TFConfiguraItemRelatorio::CarregaItemTabela(tItemLaudo* Item, uint8_t Modo)
         DefineAbasComponentes(
             TabSet_2,
             {titulosColunas, QStringLiteral(" Coluna com nomes das variáveis "), corpoTabela,
-             QStringLiteral(" Resultado da verificacao ")},
+             QStringLiteral(" Resultado da verificação ")},
             {&t->FormatoCelulaCabecalho, &t->FormatoCelulaInicial, &t->FormatoCelulaCorpo, &t->FormatoCelulaFinal});
         MostraPaineis(comComentarios);
         destaques({});

@@ -119,7 +119,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeTestes() {
                                                        QStringLiteral("Destacar nome da variável dependente"));
         CBColResiduosMMLarguraD = m.Caixa(QStringLiteral("CBColResiduosMMLarguraD"), mesmaLargura);
         CBMostrarResiduoNormalizadoD = m.Caixa(QStringLiteral("CBMostrarResiduoNormalizadoD"),
-                                               QStringLiteral("Mostrar coluna de resíduios normalizados"));
+                                               QStringLiteral("Mostrar coluna de resíduos normalizados"));
         CBMostrarResiduoStudentizadoD = m.Caixa(QStringLiteral("CBMostrarResiduoStudentizadoD"),
                                                 QStringLiteral("Mostrar coluna de resíduos \"Studentizados\""));
         fecha(m);
@@ -179,7 +179,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeTestes() {
         tMontadorPagina m(PaginaDeOpcoes(QStringLiteral("TIL_TesteCook")));
         CBDestavarRsultadosCook =
             m.CaixaDeDestaque(QStringLiteral("CBDestavarRsultadosCook"),
-                              QStringLiteral("Destacar nível de significânca e valores calculados "));
+                              QStringLiteral("Destacar nível de significância e valores calculados "));
         CBAjustarDcrit =
             m.Caixa(QStringLiteral("CBAjustarDcrit"),
                     QStringLiteral("Ajustar limite crítico (Lc) = F × (N°Variáveis ÷ Graus de liberdade)"));

@@ -132,7 +132,7 @@ void TFConfiguraItemRelatorio::MontaPaginasVerificacoes() {
         CBMostrarValorVarSimbolicas = m.Caixa(QStringLiteral("CBMostrarValorVarSimbolicas"),
                                               QStringLiteral("Mostrar valores das variáveis simbólicas"), 20);
         CBDestacarVarCalcDerivadas = m.CaixaDeDestaque(QStringLiteral("CBDestacarVarCalcDerivadas"),
-                                                       QStringLiteral("Destacar ponto de calculo das derivadas"));
+                                                       QStringLiteral("Destacar ponto de cálculo das derivadas"));
         fecha(m);
         for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
                  RBPontoDeCalculoEstimativa, RBPontoDeCalculoMediaAmostra, CBMostrarPontoAvaliacao,

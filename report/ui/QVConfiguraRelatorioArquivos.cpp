@@ -78,7 +78,7 @@ void TFormConfiguraRelatorio::criaComandosDeArquivo() {
     ActGravaCabecalho = acao("ActGravaCabecalho", QStringLiteral("como modelo p/ futuro"));
     ActImprimeCabecalho = acao("ActImprimeCabecalho", QStringLiteral("Imprimir cabeçalho"));
     ActLeRodape = acao("ActLeRodape", QStringLiteral("Ler modelo de rodapé"));
-    ActGravaRodape = acao("ActGravaRodape", QStringLiteral("Grava rodape"));
+    ActGravaRodape = acao("ActGravaRodape", QStringLiteral("Grava rodapé"));
     ActImprimeRodape = acao("ActImprimeRodape", QStringLiteral("Imprimir rodapé"));
     ActLimpar = acao("ActLimpar", QStringLiteral("Limpar texto"));
     ActRestaurar = acao("ActRestaurar", QStringLiteral("Restaura texto"));
@@ -196,7 +196,7 @@ void TFormConfiguraRelatorio::ActLerCabecalhoRedapeExecute() {
         if (!QFileInfo(arquivo).isFile()) return;
         if (leModeloEscolhido(editor, arquivo)) return;
         const int r = Servicos().MensagemDlg(
-            QStringLiteral("O Orvan Vivo não consegui ler o arquivo \r\n") + arquivo +
+            QStringLiteral("O Orvan Vivo não conseguiu ler o arquivo \r\n") + arquivo +
                 QStringLiteral("Pode ser que o arquivo não contenha os dados desejados ou esteja danificado.\r\n") +
                 QStringLiteral("Deseja selecionar outro arquivo ?"),
             mtError, mbYes | mbNo | mbCancel);
@@ -218,7 +218,7 @@ void TFormConfiguraRelatorio::ActLeResumoTecnicoExecute() {
         if (!QFileInfo(arquivo).isFile()) return;
         if (leModeloEscolhido(WPResumoTecnico, arquivo)) return;
         const int r = Servicos().MensagemDlg(
-            QStringLiteral("O Orvan Vivo não consegui ler o arquivo \r\n") + arquivo +
+            QStringLiteral("O Orvan Vivo não conseguiu ler o arquivo \r\n") + arquivo +
                 QStringLiteral("Pode ser que o arquivo não contenha os dados desejados ou esteja danificado.\r\n") +
                 QStringLiteral("Deseja selecionar outro arquivo ?"),
             mtError, mbYes | mbNo | mbCancel);

@@ -244,7 +244,7 @@ void TFormConfiguraRelatorio::criaPaginaBD() {
          "fundo branco.  "},
         {CBUsarCoresPlanilhaNasFichas,
          " Quando esta opção estiver marcada, as fichas de dados serão criadas com \r\n as cores de fundo tal como "
-         "está a planilha de dados. \r\n Se esta opção estiver desmarcada, as fichas terão sempre branco.  "},
+         "está a planilha de dados. \r\n Se esta opção estiver desmarcada, as fichas terão sempre fundo branco.  "},
         {CBFichasDadosComBordas, "  Quando esta opção estiver marcada, será colocada uma linha separando os campos "
                                  "e os registros \r\n  de cada ficha. Se estiver desmarcada, não haverá separação.   "},
         {CBPlanilhaDadosComBordas,
@@ -253,7 +253,7 @@ void TFormConfiguraRelatorio::criaPaginaBD() {
         {CBNumerarRegistrosTabelaDados,
          "  Quando esta opção estiver marcada, será criada uma coluna à esquerda  \r\n  com a numeração sequencial "
          "dos registros da tabela de dados.   "},
-        {CBNumerarFichasDados, "  Quando esta opção estiver marcada, será colocado uma linha no início de cada \r\n  "
+        {CBNumerarFichasDados, "  Quando esta opção estiver marcada, será colocada uma linha no início de cada \r\n  "
                                "ficha contendo o número sequencial dos registros das fichas.   "},
         {CBNumerarFichas_a_Direita,
          "  Quando esta opção estiver marcada, o número da ficha será colocado acima dos \r\n  demais dados, à "
@@ -427,7 +427,7 @@ void TFormConfiguraRelatorio::PreparaPaginaBD() {
     NotebookBD->setCurrentIndex(fichas ? 1 : 0);
     GBCabecalhoERodape->setTitle(fichas ? QStringLiteral("Configurar FICHAS de dados:")
                                         : QStringLiteral("Configurar TABELA de dados:"));
-    BtnTabelaAEsquerda->setText(fichas ? QStringLiteral("Fichas esquerda") : QStringLiteral("Tabela à esquerda"));
+    BtnTabelaAEsquerda->setText(fichas ? QStringLiteral("Fichas à esquerda") : QStringLiteral("Tabela à esquerda"));
     BtnTabelaCentro->setText(fichas ? QStringLiteral("Fichas no centro") : QStringLiteral("Tabela no centro"));
     BtnTabelaADireita->setText(fichas ? QStringLiteral("Fichas à direita") : QStringLiteral("Tabela à direita"));
     TabSetTabelas->setTabText(2, fichas ? QStringLiteral("  Numeração das fichas ")

@@ -25,15 +25,15 @@ const QString nl = QStringLiteral("\r\n");
 void TFormConfiguraRelatorio::defineDicas() {
     installEventFilter(this);
     dica(EditMargemSuperior,
-         QStringLiteral("\r\nDistância da borda superior do papel até inicio do cabeçalho\r\nInclui espaço para o "
+         QStringLiteral("\r\nDistância da borda superior do papel até o início do cabeçalho\r\nInclui espaço para o "
                         "cabeçalho\r\n"));
     dica(EditMargemInferior,
          QStringLiteral("\r\nDistância do fim do texto até a borda inferior do papel\r\nInclui espaço para o "
                         "rodapé\r\n"));
     dica(EditMargemDireita, QStringLiteral("\r\nDistância da borda direita do papel até fim do texto\r\n"));
-    dica(EditMargemEsquerda, QStringLiteral("\r\nDistância da borda esquerda do papel até inicio do texto\r\n"));
-    dica(EditMargemCabecalho, QStringLiteral("\r\nDistância da borda superior do papel até inicio do cabeçalho\r\n"));
-    dica(EditMargemRodape, QStringLiteral("\r\nDistância fim do rodapé até a borda inferior do papel\r\n"));
+    dica(EditMargemEsquerda, QStringLiteral("\r\nDistância da borda esquerda do papel até o início do texto\r\n"));
+    dica(EditMargemCabecalho, QStringLiteral("\r\nDistância da borda superior do papel até o início do cabeçalho\r\n"));
+    dica(EditMargemRodape, QStringLiteral("\r\nDistância do fim do rodapé até a borda inferior do papel\r\n"));
     ActGravaCabecalho->setText(QStringLiteral("Gravar cabeçalho como\r\nmodelo para uso futuro"));
     ActGravaRodape->setText(QStringLiteral("Gravar rodapé como um\r\nmodelo para uso futuro"));
     BotaoRestauraNome->setText(QStringLiteral("Restaurar           F4 \r\ntítulo original           "));
@@ -90,13 +90,13 @@ void TFormConfiguraRelatorio::defineDicas() {
     for (auto [nome, texto] : comandos) Comando(nome)->setToolTip(QString::fromUtf8(texto));
 
     const QString antes =
-        QStringLiteral(" Este é o espaçamento antes do parágrafo atual \r\n <Click> do mouse para alterar ");
+        QStringLiteral(" Este é o espaçamento antes do parágrafo atual \r\n <Clique> do mouse para alterar ");
     const QString depois =
-        QStringLiteral(" Este é o espaçamento depois do parágrafo atual \r\n <Click> do mouse para alterar ");
+        QStringLiteral(" Este é o espaçamento depois do parágrafo atual \r\n <Clique> do mouse para alterar ");
     const QString entre =
-        QStringLiteral(" Este é o espaço entre linhas dentro do parágrafo atual \r\n <Click> do mouse para alterar ");
+        QStringLiteral(" Este é o espaço entre linhas dentro do parágrafo atual \r\n <Clique> do mouse para alterar ");
     const QString recuos =
-        QStringLiteral(" Estes são os recuos do parágrafo atual \r\n <Click> do mouse para alterar ");
+        QStringLiteral(" Estes são os recuos do parágrafo atual \r\n <Clique> do mouse para alterar ");
     for (QLabel* l : {LabelNomeAntesparagrafo, LabelEspacoAntes}) dica(l, antes);
     for (QLabel* l : {LabelNomeEspacoDepois, LabelEspacoDepois}) dica(l, depois);
     for (QLabel* l : {LabelNomeEntrelinhas, LabelEntreLinhas}) dica(l, entre);
@@ -108,19 +108,19 @@ void TFormConfiguraRelatorio::defineDicas() {
                                     "título.  \r\n"));
     dica(SBAplicarFiltro,
          QStringLiteral("\r\n Aplica o filtro de itens de relatório, deixando na lista de itens apenas aqueles que "
-                        "têm no título \r\n a palavra ou expressão informada ao lado. Demais itens firarão ocultos "
+                        "têm no título \r\n a palavra ou expressão informada ao lado. Demais itens ficarão ocultos "
                         "na lista. \r\n"));
     dica(CBNewItemNewPage,
          QStringLiteral("\r\n Quando esta opção estiver marcada, todos os itens do relatório serão colocados "
-                        "iniciando um uma página. \r\n Isso pode fazer com que sobrem espaços em branco nas páginas "
+                        "iniciando uma página. \r\n Isso pode fazer com que sobrem espaços em branco nas páginas "
                         "antes de cada item. \r\n"));
     dica(EdtNumLinhasEntreItens,
          QStringLiteral("\r\n Permite selecionar o número de linhas em branco que se deseja colocar entre \r\n cada "
                         "um dos itens de relatório \r\n"));
     dica(RBSempre1,
          QStringLiteral("\r\n Quando esta opção estiver selecionada, sempre que o relatório fizer referência a uma "
-                        "ocorrência (ou a uma unidade), usará a \r\n algarismo 1 (como em \"Foi encontrado 1 "
-                        "elemento de amostra com resíduuo superior ao limite\")"));
+                        "ocorrência (ou a uma unidade), usará o \r\n algarismo 1 (como em \"Foi encontrado 1 "
+                        "elemento de amostra com resíduo superior ao limite\")"));
     dica(RB_Um_Uma,
          QStringLiteral("\r\n Quando esta opção estiver selecionada, sempre que o relatório fizer referência a uma "
                         "ocorrência (ou a uma unidade), usará a \r\n expressão \"um\" ou \"uma\" (como em \"Foi "

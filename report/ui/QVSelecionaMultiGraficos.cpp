@@ -80,7 +80,7 @@ TFSelecionaMultiGraficos::TFSelecionaMultiGraficos(QWidget* pai) : QDialog(pai) 
     raiz->setContentsMargins(4, 4, 4, 4);
     GridGraficosDisponiveis = new QTableWidget(0, 4, this);
     GridGraficosDisponiveis->setObjectName(QStringLiteral("GridGraficosDisponiveis"));
-    GridGraficosDisponiveis->setHorizontalHeaderLabels({QString(), QStringLiteral("Váriáveis deste gráfico"),
+    GridGraficosDisponiveis->setHorizontalHeaderLabels({QString(), QStringLiteral("Variáveis deste gráfico"),
                                                         QStringLiteral("Tipo da\nvariável"),
                                                         QStringLiteral("Incluir\nno laudo")});
     QFont negrito = GridGraficosDisponiveis->horizontalHeader()->font();
@@ -129,7 +129,7 @@ TFSelecionaMultiGraficos::TFSelecionaMultiGraficos(QWidget* pai) : QDialog(pai) 
     ActNaoIncluirGrafico = new QAction(QStringLiteral("Não mostrar este gráfico no laudo"), this);
     PopSelecaoVariavel = new QMenu(this);
     PopSelecaoVariavel->addAction(ActIncluirGrafico);
-    QAction* retirar = PopSelecaoVariavel->addAction(QStringLiteral("Retirar este gráfico no laudo"));
+    QAction* retirar = PopSelecaoVariavel->addAction(QStringLiteral("Retirar este gráfico do laudo"));
     PopSelecaoVariavel->addSeparator();
     QAction* todos = PopSelecaoVariavel->addAction(QStringLiteral("Incluir todos os gráficos"));
     QAction* nenhum = PopSelecaoVariavel->addAction(QStringLiteral("Retirar todos os gráficos"));
@@ -189,7 +189,7 @@ QString TFSelecionaMultiGraficos::TextoDaCelula(int Linha, int Coluna) const {
 
 void TFSelecionaMultiGraficos::MontaGrade(tItemMultiGraficos* Item, bool Pares) {
     const int n = int(GraficosDoItem.size());
-    QString dica = QStringLiteral("Duplo click para selecionar mostrar SIM/NÂO");
+    QString dica = QStringLiteral("Duplo clique para selecionar mostrar SIM/NÃO");
     if (n > 1)
         dica += QStringLiteral("\r\nMova as linhas para colocar os gráficos na ordem em que aparecerão no laudo");
     GridGraficosDisponiveis->setToolTip(dica);

@@ -270,7 +270,7 @@ void TIl_Derivadas::EscreveConteudo(int Argumento) {
                         estatistica +
                         (Ponto == PontoDaEstimativa ? QStringLiteral(" no ponto de estimativa")
                          : Ponto == PontoMedioDosExtremos
-                             ? QStringLiteral(" no ponto médio entre dos valores máximos e mínimos da amostra")
+                             ? QStringLiteral(" no ponto médio entre os valores máximos e mínimos da amostra")
                              : QStringLiteral(" no ponto médio da amostra")) +
                         QStringLiteral(". \r"));
         Editor->Escreve(QStringLiteral("  • ") + aspas + QStringLiteral("dy%") + aspas +

@@ -949,7 +949,7 @@ void TIL_Extrapolacao::EscreveTabelaCaracteristicas() {
         Editor->DefineEspacoDepois(102);
         if (R == 1 && F == 0 && ExcessoDeExtrapolacoes())
             escreve(QStringLiteral("Variáveis com situação de \"Excesso de extrapolações\" ocorre quando as "
-                                   "extrapolações das caracterísitcas estão dentro dos limites permitidos mas há mais "
+                                   "extrapolações das características estão dentro dos limites permitidos mas há mais "
                                    "variáveis que extrapolaram do que a quantidade permitida. \r"));
         const int T = N + Qualitativas + Dicotomicas;
         QString uma, Uma;

@@ -229,7 +229,7 @@ void TIL_FormacaoValores::TextoCelula(int Coluna, int Linha, QString& Texto) {
             Texto = rotulo + QLatin1Char(' ');
         else
             Texto = r == 1   ? QStringLiteral(" Avaliação pela mediana ")
-                    : r == 2 ? QStringLiteral(" Avaliação pela media ")
+                    : r == 2 ? QStringLiteral(" Avaliação pela média ")
                              : QStringLiteral(" Avaliação pela moda ");
         break;
     case 1: Texto = textoDeValor(e, &tEstimativaAvaliando::Estimativa, e.EstimativaValida); break;

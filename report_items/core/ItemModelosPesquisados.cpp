@@ -295,7 +295,7 @@ void TIL_ModelosPesquisados::EscreveVariaveisUsadas() {
         const int dependente = s->ColunaDaVariavel(1);
         EscreveValor(DestacaVariaveis, s->Grade && dependente > 0 ? s->Grade->NomeDaVariavel(dependente) : QString());
         Editor->Escreve(QStringLiteral("\r"));
-        Editor->Escreve(QStringLiteral("Variaveis independentes: \r"));
+        Editor->Escreve(QStringLiteral("Variáveis independentes: \r"));
         int n = 0;
         for (int i = 2; i <= std::min(200, int(s->NumeroDeVariaveis)); ++i) {
             Editor->Escreve(QStringLiteral(" "));
@@ -383,7 +383,7 @@ void TIL_ModelosPesquisados::escreveComentarios() {
         Editor->Escreve(QStringLiteral("Todos os modelos matematicamente viáveis foram colocados na lista. \r"));
     } else {
         Editor->Escreve(ativos == 1 ? QStringLiteral("Foram aceitos apenas modelos que ")
-                                    : QStringLiteral("Foram aceitos apenas modelos que passaram nos seguines "
+                                    : QStringLiteral("Foram aceitos apenas modelos que passaram nos seguintes "
                                                      "critérios: \r"));
         for (const Filtro& f : filtros) {
             if (!f.Ativo) continue;

@@ -264,7 +264,7 @@ void TIL_SigRegrUnicaudal::EscreveConteudo(int Argumento) {
                 "cada variável em relação à variável dependente. \rO sinal de t calculado deve ser positivo quando a "
                 "relação entre a variável dependente e independente for direta (proporcional) e negativo quando a "
                 "relação for inversa. \r"));
-            Editor->Escreve(QStringLiteral("Variáveis que têm o teste de hipótese alternativa aceito tem alta "
+            Editor->Escreve(QStringLiteral("Variáveis que têm o teste de hipótese alternativa aceito têm alta "
                                            "probabilidade de serem importantes para o modelo. \r"));
             Editor->DefineEspacoDepois(0);
         }
@@ -340,7 +340,7 @@ void TIL_SigRegrUnicaudal::EscreveJustificativa(int Numero) {
             "estiver correta.\r"));
         break;
     case MotivoSemComportamento:
-        Editor->Escreve(QStringLiteral("Não foi possível identificar o comportamento variável em relação à variável "
+        Editor->Escreve(QStringLiteral("Não foi possível identificar o comportamento da variável em relação à variável "
                                        "dependente. O modelo deve ser revisto. \r"));
         break;
     default: break;
@@ -390,9 +390,8 @@ void TIL_SigRegrUnicaudal::escreveResumo() {
                : QStringLiteral("Foram encontradas ") + n(R) + QStringLiteral(" variáveis que não são importantes ");
     QString t;
     if (R == 0 && I == 0 && A > 0) {
-        t = A == 1
-                ? QStringLiteral("As variáveis dependente foi considerada importante para a o modelo \r")
-                : QStringLiteral("Todas as variáveis independentes foram consideradas importantes para a o modelo \r");
+        t = A == 1 ? QStringLiteral("A variável independente foi considerada importante para o modelo \r")
+                   : QStringLiteral("Todas as variáveis independentes foram consideradas importantes para o modelo \r");
     } else if (R == 0 && I > 0 && A == 0) {
         t = I == 1 ? QStringLiteral("Foi encontrada uma variável da qual não é possível concluir sua importância no "
                                     "modelo. \r")

@@ -772,7 +772,7 @@ void TIL_TabelaAmostragem::EscreveCriterioDeSaneamento() {
         break;
     }
     Editor->DefineEspacoDepois(0);
-    Editor->Escreve(QStringLiteral(" devem ser saneadas. \r"));
+    Editor->Escreve(QStringLiteral(" devem ser saneados. \r"));
     if (ErroMatematico == 0) ErroMatematico = erroAntes;
 }
 
@@ -843,11 +843,11 @@ void TIL_TabelaAmostragem::escreveListaDeVariaveis(bool Futuro) {
         }
     } else {
         if (Futuro)
-            Editor->Escreve(um ? QStringLiteral("Não será usados nos cálculos os dados da seguinte coluna: \r")
+            Editor->Escreve(um ? QStringLiteral("Não serão usados nos cálculos os dados da seguinte coluna: \r")
                                : QStringLiteral("Não serão usados nos cálculos os dados das seguintes colunas:\r"));
         else
-            Editor->Escreve(um ? QStringLiteral("Não está sendo usada nos cálculos os dados da seguinte coluna: \r")
-                               : QStringLiteral("Não estão sendo usadas nos cálculos os dados das seguintes "
+            Editor->Escreve(um ? QStringLiteral("Não estão sendo usados nos cálculos os dados da seguinte coluna: \r")
+                               : QStringLiteral("Não estão sendo usados nos cálculos os dados das seguintes "
                                                 "colunas:\r"));
         if (um)
             Editor->Escreve(nomes.front() + QStringLiteral(" \r"));

@@ -505,7 +505,7 @@ void TIL_TesteCorrelacoesParciais::EscreveIntroducaoConclusoes(const QString& S)
         Editor->Escreve(QStringLiteral(", conforme definido em "));
         EscreveNomeDaNorma(Destaque3);
     }
-    Editor->Escreve(QStringLiteral(", é possível firmar que: "));
+    Editor->Escreve(QStringLiteral(", é possível afirmar que: "));
 }
 
 void TIL_TesteCorrelacoesParciais::EscreveConteudo(int Argumento) {

@@ -463,7 +463,7 @@ void TIL_GrafOutliers::TituloEixoY(QString& Texto) {
 
 bool TIL_GrafOutliers::PercentualSemMedia() const {
     const TSistema* s = sistema();
-    if (CriteriosAtivos.critSan != 1 || !s) return false;
+    if (MetodoDeSaneamento() != 1 || !s) return false;
     const long double M = s->MediaDosResiduos;
     // The mean residual of a fit is 0 up to the rounding of the residuals themselves.
     long double escala = 0;
@@ -471,8 +471,10 @@ bool TIL_GrafOutliers::PercentualSemMedia() const {
     return !std::isfinite(M) || !(std::fabs(M) > 1e-10L * escala);
 }
 
+// The method the sample is sanitised by: the table's, but always the multiple of the standard deviation in the
+// inferential mode, as the outlier table and the sanitation itself count.
 int TIL_GrafOutliers::MetodoEfetivo() const {
-    const int m = CriteriosAtivos.critSan;
+    const int m = MetodoDeSaneamento();
     return m == 1 && PercentualSemMedia() ? -1 : m;
 }
 
@@ -496,7 +498,7 @@ void TIL_GrafOutliers::CalculaLayout() {
         for (int i = 1; i <= n; ++i)
             if (std::fabs(s->ResiduoPadronizado(i)) > LimiteOutliers) ++NumeroOutliers;
     };
-    switch (c.critSan) {
+    switch (MetodoDeSaneamento()) {
     case 0:
         LimiteOutliers = c.parmSanDPadrao;
         contaPadronizados();
@@ -551,14 +553,15 @@ void TIL_GrafOutliers::EscreveCriterio() {
         return g ? g->TextoDoValor(g->ColunaDaVariavelDependente(), v) : numero(v);
     };
     auto w = [&](const QString& t) { Editor->Escreve(t); };
+    const int metodo = MetodoDeSaneamento();
     // A method this program does not know has no criterion to state.
-    if (!MetodoConhecido(c.critSan)) {
+    if (!MetodoConhecido(metodo)) {
         w(QStringLiteral("\r"));
         return;
     }
     w(I ? QStringLiteral("\rO critério de identificação de \"outliers\" foi ")
         : QStringLiteral("\rO critério de identificação de elementos discrepantes foi "));
-    switch (c.critSan) {
+    switch (metodo) {
     case 0:
         w(QStringLiteral("o "));
         EscreveValor(Destaque1, QStringLiteral("erro/(desvio padrão)"));
@@ -659,7 +662,7 @@ void TIL_GrafOutliers::EscreveComentarios() {
     }
     Editor->Escreve(QStringLiteral("O desvio do elemento da amostra é a diferença entre o valor do elemento e o valor "
                                    "médio da amostra. \r"));
-    const int m = CriteriosAtivos.critSan;
+    const int m = MetodoDeSaneamento();
     Editor->Escreve(m == 1 ? QStringLiteral("O desvio normalizado é o valor do desvio do elemento da amostra dividido "
                                             "pelo valor médio da amostra. \r")
                            : QStringLiteral("O desvio normalizado é o valor do desvio do elemento da amostra dividido "

@@ -457,7 +457,7 @@ QString TIL_ExtrapolacaoFatores::textoElementosNaoUsados() const {
     if (n > 0 && sn <= 0)
         return QStringLiteral(" (incluindo os elementos da amostra marcados na planilha como \"não usados\")");
     if (n > 0 && sn > 0)
-        return QStringLiteral(" (incluindo os elementos da amostra marcadas na planilha como \"não usados\" ou que "
+        return QStringLiteral(" (incluindo os elementos da amostra marcados na planilha como \"não usados\" ou que "
                               "foram saneados automaticamente)");
     if (n <= 0 && sn > 0) return QStringLiteral(" (incluindo os elementos da amostra saneados automaticamente)");
     return QString();
@@ -978,7 +978,7 @@ void TIL_EquacaoHomog::EscreveConteudo(int Argumento) {
         Editor->DefineEspacoDepois(68);
         if (produto)
             Editor->Escreve(QStringLiteral("O valor homogeneizado é calculado como o produto de todas as variáveis "
-                                           "marcadas na planilha para serem usadas no cálculos. \r"));
+                                           "marcadas na planilha para serem usadas nos cálculos. \r"));
         else if (equacao)
             Editor->Escreve(QStringLiteral("A variável a avaliar é uma equação que combina variáveis e coeficientes "
                                            "de homogeneização. \rAs variáveis e coeficientes de homogeneização não "

@@ -435,7 +435,7 @@ void TIL_TesteCook::escreveComentarioEmpirico() {
             "O teste empírico Di<4/(n-k-1) é o mais adequado para amostras pequenas (30 elementos ou menos)");
         t += n > 30 ? QStringLiteral(". ") : QStringLiteral(", como esta, com ") + ns + QStringLiteral(" elementos. ");
         if (c == 0)
-            t += QStringLiteral("Como não foram encontradas elementos da amostra com Di>4/(n-k-1), é possível afirmar "
+            t += QStringLiteral("Como não foram encontrados elementos da amostra com Di>4/(n-k-1), é possível afirmar "
                                 "que nenhum elemento influencia demasiadamente os coeficientes do modelo.  \r");
         else if (c == 1)
             t += QStringLiteral("O elemento que tem Di>4/(n-k-1) afeta significativamente o modelo da regressão e deve "
@@ -471,8 +471,9 @@ void TIL_TesteCook::escreveComentarioEmpirico() {
         } else {
             t += QStringLiteral(", como neste caso. ");
             if (c == 0)
-                t += QStringLiteral("Como não foram elementos da amostra com Di>1, é possível afirmar que nenhum "
-                                    "elemento influencia demasiadamente os coeficientes do modelo.  \r");
+                t += QStringLiteral(
+                    "Como não foram encontrados elementos da amostra com Di>1, é possível afirmar que nenhum "
+                    "elemento influencia demasiadamente os coeficientes do modelo.  \r");
             else if (c == 1)
                 t += QStringLiteral("O elemento que tem Di>1 afeta significativamente o modelo da regressão e deve ser "
                                     "considerada sua remoção da amostra. \r");

@@ -238,8 +238,9 @@ public:
     void CalculaEscalas(tRegistroGrafico& Formato) override;
     virtual void DesenhaGrafico(tRegistroGrafico& Formato);
 
-    // The constant of the regression through ValoresPorVariavel on the plane of the chart's two variables.
-    long double ConstanteDaProjecao3D(const tRegistroGrafico& F) const;
+    // The constant of the regression through ValoresPorVariavel on the plane of the chart's two variables. A
+    // transformation that cannot take the point stops the sum there; *Calculada, when given, says whether it did.
+    long double ConstanteDaProjecao3D(const tRegistroGrafico& F, bool* Calculada = nullptr) const;
     void EscreveModeloProjecao3D(const tRegistroGrafico& F);
     void EscreveEquacaoProjecao3D(const tRegistroGrafico& F);
 

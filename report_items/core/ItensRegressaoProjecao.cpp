@@ -573,16 +573,20 @@ void TIl_Graficos3D::GravaConfiguracoes() {
     IniRelatorio->WriteBool(s, QStringLiteral("GOVP"), IncluiValoresProjecao);
 }
 
-long double TIl_Graficos3D::ConstanteDaProjecao3D(const tRegistroGrafico& F) const {
+long double TIl_Graficos3D::ConstanteDaProjecao3D(const tRegistroGrafico& F, bool* Calculada) const {
     const TSistema* s = sistema();
     long double c = coeficiente(1);
+    if (Calculada) *Calculada = s != nullptr;
     if (!s) return c;
     ErroMatematico = 0;
     for (int v = 2; v <= s->NumeroDeVariaveis && v < int(ValoresPorVariavel.size()); ++v) {
         if (v == F.VariavelX || v == F.VariavelY) continue;
         const long double t = Transforma(s->Modelo.Transformacoes[v], ValoresPorVariavel[size_t(v)]);
         // The sum stops where a transformation cannot take the point; the constant keeps what it reached.
-        if (ErroMatematico || !std::isfinite(t)) break;
+        if (ErroMatematico || !std::isfinite(t)) {
+            if (Calculada) *Calculada = false;
+            break;
+        }
         c += coeficiente(v) * t;
     }
     ErroMatematico = 0;
@@ -733,6 +737,14 @@ void TIl_Graficos3D::EscreveGraficosDosPares(int Argumento, bool CurvasDeNivel) 
             // The surface keeps the point it was drawn at; the contour map leaves the setting as it was.
             if (!CurvasDeNivel) F.PlanoDeCorte = uint8_t(ponto);
             PreencheProjecao(ponto);
+            // A projection point the model cannot take gives neither an equation nor a picture: the chart's place
+            // holds the error alone.
+            bool calculada = false;
+            ConstanteDaProjecao3D(F, &calculada);
+            if (!calculada) {
+                IniciaDesenho(F).Titulo = nomeDoPar(F);
+                throw std::runtime_error("projeção fora do domínio");
+            }
             DefineEscalaResolucao(F);
             AplicaFonteCorpo(false);
             EscreveValor(F.DestacaVariaveis, nomeDaVariavel(1));

@@ -348,7 +348,7 @@ void TIL_ANOVA::escreveConclusao(long double F, long double Fc) {
     }
     EscreveValor(Destaque1, s->NomeDaVariavel(1));
     if (CriteriosAtivos.nfm) {
-        Editor->Escreve(maior ? QStringLiteral(", atendendo ao um dos requisitos de ")
+        Editor->Escreve(maior ? QStringLiteral(", atendendo a um dos requisitos de ")
                               : QStringLiteral(", descumprindo um dos requisitos de "));
         EscreveNomeDaNorma(Destaque3);
     }
@@ -567,7 +567,7 @@ void TIL_SigRegrBicaudal::escreveConclusao() {
         if (falhaT_) Editor->Escreve(QStringLiteral("Não foi possível calcular t crítico. \r"));
         if (falhaSignificancia_)
             Editor->Escreve(QStringLiteral("Não foi possível calcular a significância de um ou mais regressores. \r"));
-        Editor->Escreve(QStringLiteral("Não é possivel realizar o teste de hipóteses neste modelo. \r"));
+        Editor->Escreve(QStringLiteral("Não é possível realizar o teste de hipóteses neste modelo. \r"));
         return;
     }
     const int r = s->NumeroDeVariaveis - 1, m = naoSignificativos_;
@@ -577,7 +577,7 @@ void TIL_SigRegrBicaudal::escreveConclusao() {
     if (m == 0) {
         t += r == 1 ? QStringLiteral("A variável independente tem coeficiente estatisticamente significativo. ")
                     : QStringLiteral("Todas as ") + num(r) +
-                          QStringLiteral(" variáveis têm coeficientess estatisticamente significativos. ");
+                          QStringLiteral(" variáveis têm coeficientes estatisticamente significativos. ");
     } else if (m == r) {
         t += r == 1 ? QStringLiteral("a variável independente forneceu evidência insuficiente para concluir que seu "
                                      "coeficiente é diferente de zero, de forma que não se pode afirmar que esta seja "
@@ -596,7 +596,7 @@ void TIL_SigRegrBicaudal::escreveConclusao() {
                                      "diferente de zero, de forma que não se pode afirmar que esta é importante no "
                                      "modelo. \r")
                     : num(m) + QStringLiteral(" variáveis com evidência insuficiente para concluir que seus "
-                                              "coeficientes sejam diferente de zero, de forma que não se pode afirmar "
+                                              "coeficientes sejam diferentes de zero, de forma que não se pode afirmar "
                                               "que estas sejam importantes no modelo. \r");
     }
     Editor->Escreve(t);

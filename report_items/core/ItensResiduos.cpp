@@ -248,7 +248,7 @@ void TIL_Correlacao::escreveComentarios(long double R2a) {
         Editor->Escreve(QStringLiteral("O valor baixo do coeficiente de determinação ajustado pode ser causado "
                                        "(entre outros motivos) por: \r"));
         causas = {QStringLiteral("• Alta multicolinearidade;"), QStringLiteral("• Omissão de variáveis relevantes;"),
-                  QStringLiteral("• Variáveis independentes redundante;"),
+                  QStringLiteral("• Variáveis independentes redundantes;"),
                   QStringLiteral("• Transformação inadequada de variáveis;"),
                   QStringLiteral("• Amostra pequena em relação ao número de variáveis.")};
     } else {
@@ -530,7 +530,7 @@ void TIL_TesteSequencias::escreveSequencias(long double zc, long double alfa, co
                             QStringLiteral(", indicando que eles não se comportam de forma aleatória e independente "
                                            "ao longo da amostra"));
             if (CriteriosAtivos.nseq) {
-                Editor->Escreve(QStringLiteral(", de forma que não foi atendido o requisito definidos em "));
+                Editor->Escreve(QStringLiteral(", de forma que não foi atendido o requisito definido em "));
                 EscreveNomeDaNorma(Destaque3);
             }
         }
@@ -599,8 +599,7 @@ void TIL_TesteSequencias::escreveSinais(long double zc, long double alfa, const 
     if (IncluirComentarios && ExplicaSinais && !EscritaCancelada()) {
         AplicaFonteComentarios(true);
         Editor->DefineEspacoAntes(113);
-        Editor->Escreve(QStringLiteral("A hipótese nula (Ho) do teste de sinais afirma que que a mediana dos ") +
-                        Palavra +
+        Editor->Escreve(QStringLiteral("A hipótese nula (Ho) do teste de sinais afirma que a mediana dos ") + Palavra +
                         QStringLiteral(" é zero, significando que eles se distribuem simetricamente em torno de zero. "
                                        "Rejeitar Ho indica presença de tendência nos erros, enquanto não rejeitar "
                                        "sugere que não se pode afirmar existência de tal tendência. \r"));

@@ -57,7 +57,7 @@ std::vector<int> LinhasMarcadas(const TSistema& Sistema, bool Saneadas) {
 // Elements not used
 
 TIL_Eliminadas::TIL_Eliminadas()
-    : tItemTabelaNoTexto(QStringLiteral("Elementos da amostra não usadas"), TipoEliminadas, CategoriaTabela, ModosID) {
+    : tItemTabelaNoTexto(QStringLiteral("Elementos da amostra não usados"), TipoEliminadas, CategoriaTabela, ModosID) {
     Artigo = QStringLiteral("as");
     Causas = CausaModelo | CausaSaneamento;
     Icone = 1;
@@ -374,7 +374,7 @@ void TIL_Eliminadas::EscreveConteudo(int Argumento) {
         if (IncluirComentarios && !EscritaCancelada()) {
             AplicaFonteComentarios(true);
             Editor->DefineEspacoDepois(0);
-            Editor->Escreve(QStringLiteral("\rElementos ativos na planilha são aqueles não marcadas para serem "
+            Editor->Escreve(QStringLiteral("\rElementos ativos na planilha são aqueles não marcados para serem "
                                            "desconsiderados. "));
         }
     }
@@ -638,7 +638,7 @@ void TIL_Outliers::escreveComentarios(int Metodo) {
             (d ? QStringLiteral("nova média e desvio padrão da amostra")
                : QStringLiteral("um novo modelo e os resíduos")) +
             QStringLiteral(
-                " com as elementos restantes e repete este processo até que nenhum elemento remanescente "
+                " com os elementos restantes e repete este processo até que nenhum elemento remanescente "
                 "esteja fora dos limites), o que pode fazer com que elementos da amostra diferentes daqueles "
                 "aqui identificados, até mesmo em quantidades diferentes, sejam saneados no processo "
                 "automático."));

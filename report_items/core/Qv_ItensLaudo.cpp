@@ -454,7 +454,7 @@ void tItemLaudo::EscreveAvisoErros() {
                             : QString()));
     causa(CausaTransformacoes,
           modoI ? QStringLiteral("variáveis com transformações incompatíveis com os valores da amostra")
-                : QStringLiteral("variáveis ou fatores de homogeneização com com valores inválidos"));
+                : QStringLiteral("variáveis ou fatores de homogeneização com valores inválidos"));
     causa(CausaModelo,
           QStringLiteral("modelo com transformações que resultam em resultados inválidos ou excessivamente grandes "
                          "ou pequenos") +
@@ -462,7 +462,7 @@ void tItemLaudo::EscreveAvisoErros() {
                                              "vistos com reservas (o modelo selecionado tem correlação de ") +
                                   RealParaTextoGeral(r * 100) + QStringLiteral("%)")
                             : QString()));
-    causa(CausaSaneamento, QStringLiteral("saneamento com criterios excessivamente restritivos"));
+    causa(CausaSaneamento, QStringLiteral("saneamento com critérios excessivamente restritivos"));
     causa(CausaSignificancias, QStringLiteral("significâncias/confianças excessivamente rigorosas"));
     causa(CausaAvaliando, modoI ? QStringLiteral("valores do objeto sob avaliação incompatíveis com as "
                                                  "transformações do modelo")

@@ -464,7 +464,7 @@ void tItemLaudo::EscreveAvisoValoresInvalidos() {
                           : Inv > 0         ? QStringLiteral("inválidos")
                                             : QStringLiteral("em branco");
     Editor->Escreve(QStringLiteral("Células da planilha com valores ") + quais +
-                    QStringLiteral(" são processados pelo Orvan Vivo como valor 0 (zero), o que pode comprometer ou "
+                    QStringLiteral(" são processadas pelo Orvan Vivo como valor 0 (zero), o que pode comprometer ou "
                                    "até mesmo invalidar os resultados estatísticos. Recomenda-se que estes valores "
                                    "sejam corrigidos ou eliminados antes de se processar os dados para gerar o "
                                    "laudo.\r"));

@@ -51,7 +51,7 @@ QString MotivoDoErroDaEquacao(int codigo, bool temExpressao) {
     case 3: return QStringLiteral("operador inválido");
     case 4:
         return QStringLiteral(
-            "falha na identificação as casas decimais ou há dois símbolos de divisão decimal no mesmo número");
+            "falha na identificação das casas decimais ou há dois símbolos de divisão decimal no mesmo número");
     case 5: return QStringLiteral("nome de variável inexistente ou sem os \"[ ]\"");
     case 6: return QStringLiteral("variável sem dados ou com valor inválido");
     case 7: return QStringLiteral("local de parêntese inválido ou parêntese faltando");
@@ -288,7 +288,7 @@ bool VerificaNomeDaVariavel(const QString& nome, const QStringList& nomesDaPlani
     if (NomeDeVariavelDuplicado(nome, nomesDaPlanilha, nomeOriginal)) {
         Servicos().Mensagem(PedidoMensagemDlg(
             "     Já existe uma variável com nome \"" + nome +
-                "\".\r\n\r\n     Não é permitido duas variáveis com com mesma identificação.                 "
+                "\".\r\n\r\n     Não é permitido duas variáveis com mesma identificação.                 "
                 "\r\n\r\n     Por favor, use outro nome.",
             mtWarning, mbOK));
         return false;

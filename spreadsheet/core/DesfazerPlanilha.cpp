@@ -506,7 +506,7 @@ tRegistroUndo CriaRegistroPlanilha(TGridOrvanDados& g, int Tipo, int A, int B, c
         case tdDelColuna: faz((tObjectRedoDelColuna*)nullptr, QStringLiteral("exclusão de uma coluna")); break;
         case tdInsColuna: faz((tObjectRedoInsColuna*)nullptr, QStringLiteral("inclusão de uma coluna")); break;
         case tdDelLinha: faz((tObjectRedoDelLinha*)nullptr, QStringLiteral("exclusão de uma linha")); break;
-        case tdInsLinha: faz((tObjectRedoInsLinha*)nullptr, QStringLiteral("inclusão de uma Linha")); break;
+        case tdInsLinha: faz((tObjectRedoInsLinha*)nullptr, QStringLiteral("inclusão de uma linha")); break;
         case tdDelColunas: faz((tObjectRedoDelColunas*)nullptr, "exclusão de " + n + " colunas"); break;
         case tdInsColunas: faz((tObjectRedoInsColunas*)nullptr, "inclusão de " + n + " colunas"); break;
         case tdDelLinhas: faz((tObjectRedoDelLinhas*)nullptr, "exclusão de " + n + " linhas"); break;
@@ -528,7 +528,7 @@ tRegistroUndo CriaRegistroPlanilha(TGridOrvanDados& g, int Tipo, int A, int B, c
         case tdLinha: faz((tObjectUndoLinha*)nullptr, QStringLiteral("alteração no conteúdo de uma linha")); break;
         case tdLinhas: faz((tObjectUndoLinhas*)nullptr, "alteração de " + n + " linhas"); break;
         case tdColunas: faz((tObjectUndoColunas*)nullptr, "alteração de " + n + " colunas"); break;
-        case tdPlanilha: faz((tObjectUndoPlanilha*)nullptr, QStringLiteral("alteração toda a planilha")); break;
+        case tdPlanilha: faz((tObjectUndoPlanilha*)nullptr, QStringLiteral("alteração de toda a planilha")); break;
         case tdLarguraColuna:
             faz((tObjectUndoLarguraColuna*)nullptr, QStringLiteral("alteração da largura de uma coluna"));
             break;
@@ -538,7 +538,7 @@ tRegistroUndo CriaRegistroPlanilha(TGridOrvanDados& g, int Tipo, int A, int B, c
         case tdAlturaLinha:
             faz((tObjectUndoAlturaLinha*)nullptr, QStringLiteral("alteração da altura de uma linha"));
             break;
-        case tdAlturaLinhas: faz((tObjectUndoAlturaLinhas*)nullptr, "alteração da altura de " + n + " linhaas"); break;
+        case tdAlturaLinhas: faz((tObjectUndoAlturaLinhas*)nullptr, "alteração da altura de " + n + " linhas"); break;
         case tdDataFormat:
             faz((tObjectUndoDataFormat*)nullptr,
                 QStringLiteral("alteração da forma de apresentação dos dados de uma coluna"));

@@ -724,7 +724,7 @@ bool TArquivoOrvan::GravaPlanilha(const QString& nomeDoArquivo, const TPlanilhaD
         if (!GravaVariavel(v, linhas)) return termina(false);
     }
 
-    passo(QStringLiteral("Gravando informações da bem avaliando ..."), 16);
+    passo(QStringLiteral("Gravando informações do bem avaliando ..."), 16);
     const int n = std::min<int>(int(p.listaDoAvaliando.size()), MaximoDeLinhasNoArquivo);
     if (!GravaSmallInt(int16_t(n))) return termina(false);
     for (int i = 0; i < n; ++i)

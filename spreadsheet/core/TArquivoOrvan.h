@@ -4,14 +4,12 @@
 // Reading and writing go through an image of the file's records (TPlanilhaDoArquivo): the byte layout and every
 // check of what the file claims live in one place, apart from how the sheet fills the grid.
 #include "base/core/QvBase.h"
+#include "spreadsheet/core/BlocoDaPesquisaNoArquivo.h"
 #include "spreadsheet/core/TLeituraGravacaoDados.h"
 
 #include <QStringList>
 #include <vector>
 
-constexpr int TamanhoDoBlocoDaPesquisa = 122099;
-constexpr int PosicaoDaMarcaDoBloco = 121085;
-constexpr int PosicaoDaVersaoDoBloco = 121091;
 constexpr int MaximoDeColunasNoArquivo = 255;
 constexpr int MaximoDeLinhasNoArquivo = 32767;
 constexpr uint8_t ModoInferencialNoArquivo = 0xFF;

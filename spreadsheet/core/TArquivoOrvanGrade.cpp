@@ -585,7 +585,7 @@ bool LeArquivoDeDados(TGridOrvanDados* grade, uint8_t* blocoDaPesquisa, const QS
     // A read password the user did not give is not a failure to report.
     auto* nativo = dynamic_cast<TArquivoOrvan*>(leitor.get());
     if (!(nativo && nativo->SenhaRecusada()))
-        s.MostraInformacao(QStringLiteral("Não foi possivel ler o arquivo") + QString(53, QLatin1Char(' ')) +
+        s.MostraInformacao(QStringLiteral("Não foi possível ler o arquivo") + QString(53, QLatin1Char(' ')) +
                            QStringLiteral("\r\n\r\n") + semPasta(nomeDoArquivo));
     return false;
 }

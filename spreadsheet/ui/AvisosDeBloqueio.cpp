@@ -36,7 +36,7 @@ QString fraseDeLiberacao() {
 }
 
 int aviso(const QString& Titulo, const QString& Texto, int Largura) {
-    return MensagemFormatada(Titulo, Texto, Largura, tiInfo, {QStringLiteral("Ok, compreeendido")}, 0, {mrOk},
+    return MensagemFormatada(Titulo, Texto, Largura, tiInfo, {QStringLiteral("Ok, compreendido")}, 0, {mrOk},
                              &FImagens()->bmps, {504}, false);
 }
 
@@ -45,7 +45,7 @@ int aviso(const QString& Titulo, const QString& Texto, int Largura) {
 int MostraAlteracaoBloqueada(const QString& Artigo, const QString& Objeto) {
     QString t = Cabecalho + "\\par " + TextoRtf("As alterações " + Artigo + " ") + negrito(Objeto) +
                 TextoRtf(QStringLiteral(" estão ")) + negrito(QStringLiteral("bloqueadas")) +
-                TextoRtf(QStringLiteral(". É necessário liberar modificaçõesda planilha do ")) + nomeDoPrograma() +
+                TextoRtf(QStringLiteral(". É necessário liberar modificações da planilha do ")) + nomeDoPrograma() +
                 TextoRtf(QStringLiteral(" para realizar esta ação.")) + "\\par " + fraseDeLiberacao() + "\\par}";
     return aviso("  Alteração " + Artigo + " " + Objeto + " bloqueada", t, 720);
 }
@@ -54,7 +54,7 @@ int MostraBloqueadaParaAlteracoes(const QString& Prefixo, const QString& Objeto)
     QString titulo = Objeto.isEmpty() ? Objeto : Objeto.left(1).toUpper() + Objeto.mid(1);
     QString t = Cabecalho + TextoRtf("Será mostrada a janela com " + Prefixo + " ") + negrito(Objeto) +
                 TextoRtf(QStringLiteral(", mas as alterações estão ")) + negrito(QStringLiteral("bloqueadas")) +
-                TextoRtf(QStringLiteral(". Para alterar, é necessário liberar modificaçõesda planilha do ")) +
+                TextoRtf(QStringLiteral(". Para alterar, é necessário liberar modificações da planilha do ")) +
                 nomeDoPrograma() + ".\\par " + fraseDeLiberacao() + "\\par}";
     return aviso("  " + titulo + " bloqueada para alterações", t, 680);
 }
@@ -65,7 +65,7 @@ int MostraLaudoBloqueado() {
                 TextoRtf(QStringLiteral("Para permitir alterações no laudo, por favor remova a proteção contra "
                                         "alterações.")) +
                 "\\par " +
-                TextoRtf(QStringLiteral("Para remover a proteção contra alterações do laudo, click com o botão "
+                TextoRtf(QStringLiteral("Para remover a proteção contra alterações do laudo, clique com o botão "
                                         "direito do mouse sobre a aba do laudo ou no menu principal selecione")) +
                 negrito(QStringLiteral("  [ Relatório]  [ Liberar alterações no laudo ] ")) + "\\par}";
     return aviso(QStringLiteral("  Alteração do laudo bloqueada"), t, 700);

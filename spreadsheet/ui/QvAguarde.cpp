@@ -17,7 +17,7 @@ TFAguarde::TFAguarde(QWidget* pai) : QDialog(pai) {
     RichMessage->setFrameShape(QFrame::NoFrame);
     RichMessage->setLineWrapMode(QTextEdit::WidgetWidth);
     LblAguarde = new QLabel(QStringLiteral("Por favor, aguarde."), this);
-    LblProcessando = new QLabel(QStringLiteral("Processando os melhors modelos do Orvan32 "), this);
+    LblProcessando = new QLabel(QStringLiteral("Processando os melhores modelos do Orvan32 "), this);
     BarraProgresso = new QProgressBar(this);
 }
 

@@ -304,7 +304,7 @@ TDlgConfLayOut::TDlgConfLayOut(QWidget* pai) : QDialog(pai) {
         GraduadorContraste = new TGraduador(GBOpcoes);
         nomeia(GraduadorContraste, "GraduadorContraste");
         GraduadorContraste->setToolTip(
-            QStringLiteral("Selecione o nível de contraste enre as linhas claras e escuras"));
+            QStringLiteral("Selecione o nível de contraste entre as linhas claras e escuras"));
         GraduadorContraste->DefineValorMinimo(1);
         GraduadorContraste->DefineValorMaximo(25);
         GraduadorContraste->DefineIndicacao(tiPercentual);

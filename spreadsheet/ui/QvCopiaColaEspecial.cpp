@@ -73,8 +73,8 @@ TDlgCopyEspecializado::TDlgCopyEspecializado(TCustomIniFile* ini, QWidget* pai) 
         datas, QStringLiteral("Converter para valor numérico equivalente (formato Orvan)"),
         QStringLiteral("Os valores da data serão convertidos para o valor numérico correspondente à data  no "
                        "formato Orvan"));
-    controle<QLabel>(datas, QStringLiteral("Formato Orvan: número de dias entre data de referencia e a data "
-                                           "preenchida na célula)"));
+    controle<QLabel>(datas, QStringLiteral("Formato Orvan: número de dias entre data de referência e a data "
+                                           "preenchida na célula"));
     CBCopyConverterDatasParaNumericoExcell = controle<QCheckBox>(
         datas, QStringLiteral("Converter para valor numérico equivalente (formato Excel)"),
         QStringLiteral("Os valores da data serão convertidos para o valor numérico correspondente à data no "
@@ -94,24 +94,24 @@ TDlgCopyEspecializado::TDlgCopyEspecializado(TCustomIniFile* ini, QWidget* pai) 
         QStringLiteral("Converter células em branco para valor zero"),
         QStringLiteral(" Quando a célula na planilha do Orvan Vivo estiver em branco e for uma variável numérica, "
                        "\r\n será colocado o valor 0 (zero) nos dados que serão colocados na área de transferência. "
-                       "\r\n Se não estiver marcada, será colocado nenhum valor nos dados da área de "
+                       "\r\n Se não estiver marcada, não será colocado nenhum valor nos dados da área de "
                        "transferência. "));
 
     QGroupBox* planilha = grupo(principal, QStringLiteral("Planilha"));
     CBincluiDadosVariavel = controle<QCheckBox>(
-        planilha, QStringLiteral("incluir na cópia os nomes das variáveis"),
+        planilha, QStringLiteral("Incluir na cópia os nomes das variáveis"),
         QStringLiteral(" Inclui os nomes das variáveis nos dados que serão colocados na área de transferência   "));
     CBIncluiIndicesLinha = controle<QCheckBox>(
         planilha, QStringLiteral("Incluir na cópia os índices das linhas"),
         QStringLiteral(" Inclui a coluna de índices nos dados que serão colocados na área de transferência   "));
     CBnaoCopiarAmostragemNaoUsada = controle<QCheckBox>(
         planilha, QStringLiteral("Não copiar amostragens marcadas como \"não usadas\""),
-        QStringLiteral(" Faz com que não sejam incluidas os elementos de amostra marcados como \"não usadas\" nos "
+        QStringLiteral(" Faz com que não sejam incluídos os elementos de amostra marcados como \"não usadas\" nos "
                        "dados que serão  \r\n colocados na área de transferência, mesmo que elas estejam contidas "
                        "nas células selecionadas  "));
     CBnaoCopiarVariavelNaoUsada = controle<QCheckBox>(
         planilha, QStringLiteral("Não copiar variáveis marcadas como \"não usadas\""),
-        QStringLiteral(" Faz com que não sejam incluidas as variáveis marcadas como \"não usadas\" nos dados que "
+        QStringLiteral(" Faz com que não sejam incluídas as variáveis marcadas como \"não usadas\" nos dados que "
                        "serão  \r\n colocados na área de transferência, mesmo que elas estejam contidas nas "
                        "células selecionadas  "));
 
@@ -175,7 +175,7 @@ TDlgColarEspecializado::TDlgColarEspecializado(TCustomIniFile* ini, QWidget* pai
     RBConverterDicotomicaMaisProxima = controle<QRadioButton>(
         dic, maisProximo,
         QStringLiteral(" Colar como a primeira opção da tabela dicotômica usada por aquela variável os valores "
-                       "colados \r\n proximos a 1 (um) e como a segunda opção da tabela os valores colados proximos "
+                       "colados \r\n próximos a 1 (um) e como a segunda opção da tabela os valores colados próximos "
                        "a 0 (zero) "));
     RBConverterDicotomicaMenorMaisProxima = controle<QRadioButton>(
         dic, superior,
@@ -189,21 +189,21 @@ TDlgColarEspecializado::TDlgColarEspecializado(TCustomIniFile* ini, QWidget* pai
                        "ou inferiores a 0 (zero) "));
     RBConverterDicotomicasExata = controle<QRadioButton>(
         dic, QStringLiteral("Converter apenas valor exato"),
-        QStringLiteral(" Colar apenas se o valor colado for 1 (um) ou 0 (zero), que corresponderão respetivamente  "
+        QStringLiteral(" Colar apenas se o valor colado for 1 (um) ou 0 (zero), que corresponderão respectivamente  "
                        "\r\n à primeira opção e à segunda opção da tabela dicotômica usada por aquela variável "));
 
     QGroupBox* qua = grupo(principal, QStringLiteral(" Variáveis qualitativas    "));
     RBConverterQualitativasMaisProximo = controle<QRadioButton>(
         qua, maisProximo,
-        QStringLiteral("Converter o valor colado para para a opção qualitativa que tiver valor mais próximo \r\n "
+        QStringLiteral("Converter o valor colado para a opção qualitativa que tiver valor mais próximo \r\n "
                        "na tabela usada por aquela variável "));
     RBConverterQualitativasMaiorMaisProximo = controle<QRadioButton>(
         qua, superior,
-        QStringLiteral("Converter o valor colado para para a opção qualitativa que tiver valor \r\n mais próximo "
+        QStringLiteral("Converter o valor colado para a opção qualitativa que tiver valor \r\n mais próximo "
                        "igual ou superior na tabela usada por aquela variável "));
     RBConverterQualitativasMenorMaisProximo = controle<QRadioButton>(
         qua, inferior,
-        QStringLiteral("Converter o valor colado para para a opção qualitativa que tiver valor \r\n mais próximo "
+        QStringLiteral("Converter o valor colado para a opção qualitativa que tiver valor \r\n mais próximo "
                        "igual ou inferior na tabela usada por aquela variável "));
     RBConverterQualitativasExatas = controle<QRadioButton>(
         qua, QStringLiteral("Converter apenas o valor exato"),

@@ -88,7 +88,6 @@ QRect areaDeTrabalho() {
 TF_ImportaArquivoTexto::TF_ImportaArquivoTexto(const QString& Arquivo, bool ModoCSV, QWidget* Pai)
     : QDialog(Pai), FArquivo(Arquivo), FModoCSV(ModoCSV) {
     setWindowTitle(ModoCSV ? QStringLiteral("Importar arquivo CSV") : QStringLiteral("Importar arquivo texto"));
-    setMinimumSize(615, 340);
     auto* raiz = new QVBoxLayout(this);
 
     GBOpcoes = new QGroupBox(this);
@@ -162,7 +161,7 @@ TF_ImportaArquivoTexto::TF_ImportaArquivoTexto(const QString& Arquivo, bool Modo
     ActCancelar = new QAction(QStringLiteral("Cancelar importação"), this);
     ActSelecionarOutroArq = new QAction(QStringLiteral("<<    Voltar e selecionar outro arquivo "), this);
     ActIncluirDelimitador = new QAction(QStringLiteral("Incluir delimitador de coluna"), this);
-    AcExcluirDelimitador = new QAction(QStringLiteral("Exluir delimitador"), this);
+    AcExcluirDelimitador = new QAction(QStringLiteral("Excluir delimitador"), this);
     ActExcluirDelimitadores = new QAction(QStringLiteral("Excluir todos os delimitadores"), this);
     auto* botoes = new QHBoxLayout;
     for (QAction* a : {ActSelecionarOutroArq, ActCancelar, Actimportar}) {
@@ -229,6 +228,9 @@ TF_ImportaArquivoTexto::TF_ImportaArquivoTexto(const QString& Arquivo, bool Modo
     connect(CBIgnorarPrimeirasLinhas, &QCheckBox::toggled, this, refaz);
     connect(SEdtNumLinhasAIgnorar, &QSpinBox::valueChanged, this, refaz);
     connect(CBImportarLinhasEmBranco, &QCheckBox::toggled, this, refaz);
+    // The least size, but never less than the options need: a minimum set by hand overrides the layout's, and the
+    // row of three options was squeezed.
+    setMinimumSize(QSize(615, 340).expandedTo(raiz->totalMinimumSize()));
     FConstruindo = false;
 }
 

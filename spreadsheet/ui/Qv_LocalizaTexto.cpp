@@ -81,7 +81,7 @@ TDlgLocalizaTexto::TDlgLocalizaTexto(QWidget* pai) : QDialog(pai) {
     CbNaoDistinguirMaiusculas->setGeometry(10, 58, 500, 22);
     CbNaoDistinguirMaiusculas->setChecked(true);
     CbNaoDistinguirMaiusculas->setToolTip(
-        QStringLiteral("Se estiver marcado, não distinguirá letras maúsculas de minúsculas na localização do texto"));
+        QStringLiteral("Se estiver marcado, não distinguirá letras maiúsculas de minúsculas na localização do texto"));
     ActDesdeOInicio = new QAction(this);
     ActAPartirDoLocalAtualFrente = new QAction(QStringLiteral("À frente da posição atual"), this);
     ActAPartirDoLocalAtualFrente->setToolTip(QStringLiteral("Procura o texto à frente da posição onde o cursor está "));

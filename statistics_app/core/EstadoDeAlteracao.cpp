@@ -78,9 +78,9 @@ QString FraseDeAlteracoes(uint8_t Estado, uint8_t Modalidade, int NumeroDeAbas) 
         } else if (NumeroDeAbas == 2) {
             texto += QStringLiteral("no laudo");
         } else if (texto.isEmpty()) {
-            texto += QStringLiteral("(um ou mais laudos foram excluidos)");
+            texto += QStringLiteral("(um ou mais laudos foram excluídos)");
         } else {
-            texto += QStringLiteral("um ou mais laudos foram excluidos");
+            texto += QStringLiteral("um ou mais laudos foram excluídos");
         }
     }
     return texto;

@@ -110,7 +110,7 @@ void regrasDaPlanilha(tRegras& r, const tEstadoDaJanela& e) {
             r.legenda(ActionIncluirNovaVariavel, QStringLiteral("Incluir nova coluna em branco"));
             r.legenda(ActionExcluirVariavelAtual, QStringLiteral("Excluir a coluna selecionada"));
             r.dica(ActionIncluirNovaVariavel, QStringLiteral("Cria uma coluna em branco no local selecionado"));
-            r.dica(ActionExcluirVariavelAtual, QStringLiteral("Apaga a colunas selecionadas e todo o seu conteúdo"));
+            r.dica(ActionExcluirVariavelAtual, QStringLiteral("Apaga a coluna selecionada e todo o seu conteúdo"));
         }
     }
 

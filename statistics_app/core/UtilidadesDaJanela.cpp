@@ -27,9 +27,9 @@ QString papel(const TRecVariavel& v, uint8_t Modalidade, bool CriarValorHomogene
         if (v.Dependente) return QStringLiteral("Variável Dependente");
         QString t = QStringLiteral("Variável Independente\r");
         switch (v.Comportamento) {
-        case 1: return t + QStringLiteral("Tendencia proporcional à variável dependente  ");
-        case 2: return t + QStringLiteral("Tendencia inversa à variável dependente  ");
-        default: return t + QStringLiteral("Tendencia desconhecida em relação à variável dependente  ");
+        case 1: return t + QStringLiteral("Tendência proporcional à variável dependente  ");
+        case 2: return t + QStringLiteral("Tendência inversa à variável dependente  ");
+        default: return t + QStringLiteral("Tendência desconhecida em relação à variável dependente  ");
         }
     }
     if (v.Tipo == tvTexto) return QStringLiteral("(comentário)  ");

@@ -51,7 +51,6 @@ QFont FontePadraoIndices;
 void ReiniciaUnidadeOrvan() {
     NomeDoArquivoAtual = NomeDePlanilhaNova();
     FontePadraoDados = FontePadraoTitulos = FontePadraoIndices = QFont();
-    ConfiguracaoDoRelatorioLida = false;
 }
 
 namespace {

@@ -632,10 +632,5 @@ extern QFont FontePadraoDados;
 extern QFont FontePadraoTitulos;
 extern QFont FontePadraoIndices;
 
-// The report configuration is read when the first report is about to be written; from then on every mode
-// switch keeps it on the mode's items and options.
-extern bool ConfiguracaoDoRelatorioLida;
-
-// The globals above back to their values at program start (no file, no default look, the report configuration
-// not read yet).
+// The globals above back to their values at program start (no file, no default look).
 void ReiniciaUnidadeOrvan();

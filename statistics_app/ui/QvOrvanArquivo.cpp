@@ -519,7 +519,7 @@ void TFOrvan::ActionGravarExecute() {
     } else if (!gravacaoCancelada_) {
         Servicos().MostraErro(
             QStringLiteral("Ocorreu um erro durante a gravação do arquivo. Os dados não foram salvos,\r\nPor favor, "
-                           "tente novamente. Se este probrema persistir, experimente gravar em outro local (use a "
+                           "tente novamente. Se este problema persistir, experimente gravar em outro local (use a "
                            "opção \"Gravar como...\""));
     }
     if (NBAreaDeTrabalho->currentIndex() == 0 && PlanilhaVisivel()) GridAmostra->setFocus();

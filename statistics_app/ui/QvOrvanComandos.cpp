@@ -212,7 +212,7 @@ void TFOrvan::criaMenus() {
 
     MenuConfiguracoes = MenuOrvan->addMenu(QStringLiteral("    Configurações    "));
     MenuConfiguracoes->setObjectName(QStringLiteral("MenuConfiguracoes"));
-    QMenu* criterios = MenuConfiguracoes->addMenu(QStringLiteral("Configurar Significâncias/COnfianças/extrapolações"));
+    QMenu* criterios = MenuConfiguracoes->addMenu(QStringLiteral("Configurar Significâncias/Confianças/extrapolações"));
     adiciona(criterios, {ActionSignificancias, ActCriterios, ActExtrapolacoes});
     // The second report-configuration command opens the same dialog; it lives among the settings, since beside
     // its twin in the Relatórios menu the same words would show twice.
@@ -371,7 +371,7 @@ void TFOrvan::defineDicasFixas() {
     using enum tImagemOrvan;
     const std::pair<tImagemOrvan, const char*> dicas[] = {
         {ImageBackupAuto, " Será gerado um arquivo de backup \r\n sempre que o projeto for salvo \r\n"},
-        {ImageBackupNaoAuto, "NÂO serão gerados arquivo \r\n de backup automaticamente \r\n"},
+        {ImageBackupNaoAuto, "NÃO serão gerados arquivos \r\n de backup automaticamente \r\n"},
         {ImageCadeadoFechado1, " Planilha bloqueada para alterações "},
         {ImageCadeadoFechado2, " Laudo bloqueado para alterações "},
         {ImageCadeadoAberto1, " Planilha liberada para alterações "},
@@ -379,7 +379,7 @@ void TFOrvan::defineDicasFixas() {
         {imgSenhaArquivo, " Este símbolo indica que este projeto tem\r\nsenha para ser aberto "},
         {ImgSenhaPlanilha, " Este símbolo indica que este projeto tem\r\nsenha para ser alterado "},
         {ImageRefCirc, " Este símbolo indica que existe pelo menos uma \r\n equação na planilha com referência "
-                       "circular\r\nDê um click aqui para saber onde."},
+                       "circular\r\nDê um clique aqui para saber onde."},
     };
     for (const auto& [imagem, dica] : dicas) Imagem(imagem)->setToolTip(QString::fromUtf8(dica));
 }

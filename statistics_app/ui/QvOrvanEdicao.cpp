@@ -333,7 +333,7 @@ void TFOrvan::GridAmostraBeforePaste(TGridRect& Alvo, const TGridRect& Bloco) {
     } catch (const std::exception&) {
         if (d.DesfazerSuspenso()) d.RetomaDesfazer();
         ColagemPreparada = false;
-        Servicos().MensagemDlg(QStringLiteral("Ocorreu um durante o processo de colar dados"), mtError, mbOK);
+        Servicos().MensagemDlg(QStringLiteral("Ocorreu um erro durante o processo de colar dados"), mtError, mbOK);
         Alvo.Left = -1;
     }
 }

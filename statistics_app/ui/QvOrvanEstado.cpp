@@ -298,7 +298,7 @@ void TFOrvan::ActionMostraReguasExecute(bool DoMenu) {
     reguas->setChecked(!reguas->isChecked());
     if (reguas->isChecked()) {
         reguas->setText(QStringLiteral("      Ocultar réguas do relatório"));
-        reguas->setStatusTip(QStringLiteral(" Oculta as réguas dá página do relatório"));
+        reguas->setStatusTip(QStringLiteral(" Oculta as réguas da página do relatório"));
     } else {
         reguas->setText(QStringLiteral("Mostrar réguas do relatório"));
         reguas->setStatusTip(QStringLiteral(" Mostra as réguas da página do relatório"));

@@ -125,8 +125,8 @@ void TFOrvan::ActionLarguraColunaExecute() {
     const double ppp = GridAmostra->logicalDpiX();
     auto& dados = GridAmostra->Dados();
     const long double valor = PedeValorReal(
-        s.Left == s.Right ? QStringLiteral("Definir largura da) colunas selecionada")
-                          : QStringLiteral("Definir largura das colunass selecionadas"),
+        s.Left == s.Right ? QStringLiteral("Definir largura da coluna selecionada")
+                          : QStringLiteral("Definir largura das colunas selecionadas"),
         QStringLiteral("Informe a largura desejada (cm)"), canto.x() - 10, QIcon(FImagens()->ImageIconeLarguraColuna),
         dados.ColWidths(s.Left) * 2.54 / ppp, 2, canto.y() + 2);
     if (!std::isfinite(double(valor)) || valor <= 0) return;

@@ -50,7 +50,7 @@ void defineTexto(QAction* a, const QString& Legenda, const QString& Dica = {}) {
 
 // The flat "understood" notice of the property commands.
 void avisoCompreendido(const QString& Titulo, const QString& Texto, const QStringList& Campos) {
-    MensagemFormatadaComCampos(Titulo, Texto, 750, tiInfo, {QStringLiteral("Ok, compreeendido")}, 0, {rjFeito},
+    MensagemFormatadaComCampos(Titulo, Texto, 750, tiInfo, {QStringLiteral("Ok, compreendido")}, 0, {rjFeito},
                                &FImagens()->bmps, {504}, true, Campos);
 }
 
@@ -85,8 +85,8 @@ void TFOrvan::ConverteModalidade(uint8_t Nova) {
             descritiva ? QStringLiteral("Converter planilha para modo estatística de fatores")
                        : QStringLiteral("Converter planilha para modo estatística inferencial"),
             texto, 650, descritiva ? FImagens()->ImgConvPaFatores : FImagens()->ImgConvPInferencia,
-            {descritiva ? QStringLiteral("Sim, converter para estatistica de fatores")
-                        : QStringLiteral("Sim, converter para estatistica inferencial"),
+            {descritiva ? QStringLiteral("Sim, converter para estatística de fatores")
+                        : QStringLiteral("Sim, converter para estatística inferencial"),
              QStringLiteral("Não converter. Deixar como está"), QStringLiteral("  Cancelar ")},
             0, {rjSim, rjNao, rjCancelado}, &FImagens()->bmps, {descritiva ? 187 : 188, 138, 195}, true, {campo});
         if (r != rjSim) return;
@@ -183,25 +183,27 @@ tTextosDoModo textosDoModo(bool descritiva) {
                 QStringLiteral("Configurar Variável ou fator de homogeneização"),
                 QStringLiteral(" Permite criar variável ou alterar características da  \r\n variável (ou coeficiente "
                                "de homogeneização) da coluna selecionada"),
-                QStringLiteral("Confirmar variavel a avaliar quando esta estiver indefinida"),
-                QStringLiteral("  Se esta opção selecionada, quando a variável a avaliar não estiver explicitamente "
-                               "definida, o Orvan Vivo solicitará a confirmação de qual é a variável a avaliar"),
+                QStringLiteral("Confirmar variável a avaliar quando esta estiver indefinida"),
+                QStringLiteral(
+                    "  Se esta opção estiver selecionada, quando a variável a avaliar não estiver explicitamente "
+                    "definida, o Orvan Vivo solicitará a confirmação de qual é a variável a avaliar"),
                 QStringLiteral("Critérios de saneamento e tamanho da amostra"),
                 QColor(Qt::red)};
-    return {QStringLiteral("estatística inferencial (Análise por Regressão)"),
-            QStringLiteral(" Estatística Inferencial (Análise por Regressão)"),
-            QStringLiteral("&Pesquisar modelos"),
-            QStringLiteral("Pesquisar Modelos"),
-            QStringLiteral("Define Variável como dependente"),
-            QStringLiteral("Usar esta variável na pesquisa de modelos"),
-            QStringLiteral("Definir que esta variável deve ser testada nas pesquisas de modelos"),
-            QStringLiteral("Configurar Variável"),
-            QStringLiteral("Permite criar variável ou alterar características da\r\n variável da coluna selecionada"),
-            QStringLiteral("Confirmar variavel dependente quando esta estiver indefinida"),
-            QStringLiteral("  Se esta opção selecionada, quando a variável dependente não estiver explicitamente "
-                           "definida, o Orvan Vivo solicitará a confirmação de qual é a variável dependente"),
-            QStringLiteral("Critérios de saneamento e micronumerosidade"),
-            QColor(Qt::blue)};
+    return {
+        QStringLiteral("estatística inferencial (Análise por Regressão)"),
+        QStringLiteral(" Estatística Inferencial (Análise por Regressão)"),
+        QStringLiteral("&Pesquisar modelos"),
+        QStringLiteral("Pesquisar Modelos"),
+        QStringLiteral("Define Variável como dependente"),
+        QStringLiteral("Usar esta variável na pesquisa de modelos"),
+        QStringLiteral("Definir que esta variável deve ser testada nas pesquisas de modelos"),
+        QStringLiteral("Configurar Variável"),
+        QStringLiteral("Permite criar variável ou alterar características da\r\n variável da coluna selecionada"),
+        QStringLiteral("Confirmar variável dependente quando esta estiver indefinida"),
+        QStringLiteral("  Se esta opção estiver selecionada, quando a variável dependente não estiver explicitamente "
+                       "definida, o Orvan Vivo solicitará a confirmação de qual é a variável dependente"),
+        QStringLiteral("Critérios de saneamento e micronumerosidade"),
+        QColor(Qt::blue)};
 }
 
 } // namespace
@@ -508,7 +510,7 @@ void TFOrvan::ActionDefinirObjetoSobAvaliacaoExecute() {
         if (TabSetOrvan->tabData(i).value<QObject*>() == LaudoAtual) aba = i;
     const QString nome = aba >= 1 ? TabSetOrvan->tabText(aba) : QString();
     const int r = MensagemFormatadaComCampos(
-        QStringLiteral(" Dados do objeto sob avaliação alterado."),
+        QStringLiteral(" Dados do objeto sob avaliação alterados."),
         QStringLiteral("{\\rtf1\\ansi Os dados do objeto sob avalia\\u231?\\u227?o foram alterados.\\par\\par Deseja "
                        "atualizar o laudo {\\b [xx_CAMPO_xx]} com os novos dados, ou manter este laudo como est\\u225? "
                        "e elaborar um novo laudo?\\par}"),

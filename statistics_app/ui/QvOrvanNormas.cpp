@@ -122,7 +122,7 @@ void TFOrvan::ProcessaEscolhaDaNorma() {
     const int i = c->currentIndex();
     const QString erro = QStringLiteral(
         "Não foi possível obter os dados da tabela de critérios selecionada. O arquivo de dados parece estar com "
-        "problemas.\r\nSelecione a opção [Configurações]/[Configurar Significâncias/COnfianças/extrapolações] do "
+        "problemas.\r\nSelecione a opção [Configurações]/[Configurar Significâncias/Confianças/extrapolações] do "
         "menu principal e verifique se\r\nexistem valores inválidos para a tabela de critérios selecionada. Caso "
         "existam valores inválidos, corrija estes valores,\r\ngrave a tabela e tente selecionar esta tabela "
         "novamente.");

@@ -522,7 +522,7 @@ QString TextoDasAlteracoesNaoGravadas(uint8_t Bits) {
         // Long lists break into lines in the hint.
         if (d.size() > 100) d += QStringLiteral("\r\n");
     }
-    return QStringLiteral("Informaçoes ") + d + QStringLiteral(" foram alterados e ainda não foram gravados");
+    return QStringLiteral("Informações ") + d + QStringLiteral(" foram alteradas e ainda não foram gravadas");
 }
 
 QString DicaDoLaudoNaAba(int DistanciaEsquerda, int DistanciaDireita, bool Bloqueado, bool Atualizado) {

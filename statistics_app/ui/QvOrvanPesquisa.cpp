@@ -90,11 +90,12 @@ void TFOrvan::LigaComandosDaPesquisa() {
     };
 }
 
-bool ConfiguracaoDoRelatorioLida = false;
-
+// Every application of a mode, the one at start-up included, reads the mode's item settings and options: an item
+// configured or written before the first model of a session is chosen (a report opened from a file) has the
+// user's settings, not the ones it was built with, and applying the item dialog keeps them.
 void TFOrvan::AjustaConfiguracaoDoRelatorio() {
     const uint8_t modo = modoAtual();
-    if (modo > 1 || !ConfiguracaoDoRelatorioLida) return;
+    if (modo > 1) return;
     TFormConfiguraRelatorio* f = FormConfiguraRelatorio();
     f->MontaGridItens(modo, false, true);
     f->LeOpcoes();
@@ -328,7 +329,7 @@ bool TFOrvan::EscolheModelo() {
         }
         if (modoAtual() == ModalidadeInferencial && FaltamDadosDoAvaliando()) {
             const int r = MensagemFormatada(
-                QStringLiteral("Características do objeto sob avaliação não informados."),
+                QStringLiteral("Características do objeto sob avaliação não informadas."),
                 QStringLiteral("{\\rtf1\\ansi Algumas vari\\u225?veis do objeto sob avalia\\u231?\\u227?o n\\u227?o "
                                "t\\u234?m valor.\\par\\par Vari\\u225?veis vazias s\\u227?o consideradas como 0 nos "
                                "c\\u225?lculos, o que pode invalidar modelos com transforma\\u231?\\u245?es inversas "
@@ -352,7 +353,6 @@ bool TFOrvan::EscolheModelo() {
     }
     if (resposta != mmSelecionar) return false;
     TFormConfiguraRelatorio* f = FormConfiguraRelatorio();
-    ConfiguracaoDoRelatorioLida = true;
     AjustaConfiguracaoDoRelatorio();
     while (ConfiguracaoRelatorio().Itens.empty() ||
            std::none_of(ConfiguracaoRelatorio().Itens.begin(), ConfiguracaoRelatorio().Itens.end(), [](tItemLaudo* i) {

@@ -136,11 +136,18 @@ void TFOrvan::GridAmostraDrawCell(int ACol, int ARow, const QRect& Rect) {
             const QStringList linhas = d.Celula(ACol, 0).left(255).split(QLatin1Char('\r'));
             const int b = Rect.height() / (int(linhas.size()) + 1);
             p.setPen(CorParaQColor(d.FonteTitulo(0).Cor));
+            // A title wider than its column stays inside it, ended by an ellipsis: centred, "Área privativa (m²)"
+            // ran into the row numbers on its left.
+            p.setClipRect(Rect);
             for (int k = 0; k < linhas.size(); ++k) {
-                const QString t = QString(linhas[k]).remove(QLatin1Char('\n'));
-                const int largura = p.fontMetrics().horizontalAdvance(t);
+                QString t = QString(linhas[k]).remove(QLatin1Char('\n'));
+                int esquerda = Rect.left() + (Rect.width() - p.fontMetrics().horizontalAdvance(t)) / 2;
+                if (p.fontMetrics().horizontalAdvance(t) > Rect.width()) {
+                    t = p.fontMetrics().elidedText(t, Qt::ElideRight, std::max(0, Rect.width() - 4));
+                    esquerda = Rect.left() + 2;
+                }
                 const int topo = Rect.top() + b / 2 + b * k;
-                p.drawText(Rect.left() + (Rect.width() - largura) / 2, topo + p.fontMetrics().ascent(), t);
+                p.drawText(esquerda, topo + p.fontMetrics().ascent(), t);
             }
             const uint8_t modo = ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0;
             const QPoint canto(Rect.right() + 1 - 18, Rect.top() + 1);
@@ -300,11 +307,11 @@ void TFOrvan::PopupMenuCelulaPopup(int ACol, int ARow) {
         if (algumaNaoUsada)
             add(Pop_Usaramostragem)
                 ->setText(varias
-                              ? QStringLiteral("Usar todos os elementos da amostra selecionadas")
+                              ? QStringLiteral("Usar todos os elementos da amostra selecionados")
                               : QStringLiteral("Usar elemento da amostra ") + linha + QStringLiteral(" nos cálculos"));
         if (algumaUsada)
             add(Pop_DeconsiderarAmostragem)
-                ->setText(varias ? QStringLiteral("Desconsiderar todos os elementos da amostra selecionadas")
+                ->setText(varias ? QStringLiteral("Desconsiderar todos os elementos da amostra selecionados")
                                  : QStringLiteral("Desconsiderar elemento da amostra ") + linha +
                                        QStringLiteral(" nos cálculos"));
         m->addSeparator();
@@ -341,7 +348,7 @@ void TFOrvan::PopupMenuCelulaPopup(int ACol, int ARow) {
                     if (v->Usada) usada = true;
                     if (!v->Usada && v->Tipo != tvTexto) naoUsada = true;
                 }
-            if (naoUsada) add(Pop_UsarVariavel)->setText(QStringLiteral("Usar as todas variáveis selecionadas"));
+            if (naoUsada) add(Pop_UsarVariavel)->setText(QStringLiteral("Usar todas as variáveis selecionadas"));
             if (usada) add(Pop_NaoUsarVarivel)->setText(QStringLiteral("Não usar todas as variáveis selecionadas"));
         }
         return;

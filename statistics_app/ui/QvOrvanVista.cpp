@@ -33,6 +33,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -429,7 +430,11 @@ void TFOrvan::LeConfiguracoes() {
 
     QAction* lista = Acao(tComandoOrvan::ActionSelecionaItemRelatorio);
     lista->setChecked(leBool(SecaoLayOut, QStringLiteral("LocIt"), true));
-    PanelLateralListaItensRelatorio->setFixedWidth(leInteiro(SecaoLayOut, QStringLiteral("LSLIR"), 200));
+    // The stored width, but never narrower than the list's title choices need: at 200 pixels the second one read
+    // "Lista c/ títulos definidos pelo".
+    const QLayout* conteudo = PanelLateralListaItensRelatorio->layout();
+    PanelLateralListaItensRelatorio->setFixedWidth(
+        std::max(leInteiro(SecaoLayOut, QStringLiteral("LSLIR"), 200), conteudo ? conteudo->minimumSize().width() : 0));
     PanelLateralListaItensRelatorio->setVisible(lista->isChecked());
 }
 
@@ -688,7 +693,7 @@ void TFOrvan::AtualizaComandosDoLaudo(QObject* Laudo) {
         liga(exclui, exclui->text(),
              QStringLiteral(" O laudo [") + nome +
                  QStringLiteral("] será excluído deste projeto. Não é possível recuperar o laudo depois dele ser "
-                                "excluido "));
+                                "excluído "));
         Acao(tComandoOrvan::ActExportarRelatorio)->setText(QStringLiteral("Exportar [") + nome + QStringLiteral("]"));
         Acao(tComandoOrvan::ActImprimirRelatorio)->setText(QStringLiteral("Imprimir [") + nome + QStringLiteral("]"));
         exclui->setVisible(true);
@@ -716,7 +721,7 @@ void TFOrvan::ActEscluirVarioslaudosExecute() {
     for (int i : dlg.Marcados()) marcados[i] = true;
     const int n = int(std::count(marcados.begin(), marcados.end(), true));
     if (n == 0) {
-        MensagemDlg(QStringLiteral("\r\n   Nenhum laudo foi selecionado para ser excluido          \r\n"),
+        MensagemDlg(QStringLiteral("\r\n   Nenhum laudo foi selecionado para ser excluído          \r\n"),
                     mtInformation, mbOK, 0);
         return;
     }
@@ -778,7 +783,7 @@ void TFOrvan::ActAtualizarNormasExecute() {
     ListaTabelasDeCriterios(lista);
     if (!InstalaPacoteDeNormas(QStringLiteral("AtualizaNRMs_") + QString::number(VersaoDeValidacao) +
                                QStringLiteral("-.OPA"))) {
-        MensagemDlg(QStringLiteral("     O processo de atualizações de normas não foi concluido corretamente. Favor "
+        MensagemDlg(QStringLiteral("     O processo de atualizações de normas não foi concluído corretamente. Favor "
                                    "tentar novamente  "),
                     mtError, mbOK, 0);
         return;

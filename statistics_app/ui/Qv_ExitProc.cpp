@@ -122,7 +122,7 @@ TFExitProc::TFExitProc(QWidget* pai) : QDialog(pai) {
                                    "dados atuais estarem corrompidos    "),
                     mtInformation, mbOK, 0);
         if (TFOrvan* j = FOrvan()) j->ActionGravarComoExecute();
-        if (MensagemDlg(QStringLiteral("    Sair do Orvan VIzi?   "), mtInformation, mbYes | mbNo | mbCancel, 0) ==
+        if (MensagemDlg(QStringLiteral("    Sair do Orvan Vivo?   "), mtInformation, mbYes | mbNo | mbCancel, 0) ==
             mrYes)
             done(erSair);
     });

@@ -36,7 +36,7 @@ TFExitProcAlternativa::TFExitProcAlternativa(QWidget* pai) : QDialog(pai) {
                                    "Pode ser que o programa apresente alguma instabilidade."));
     BtnRestart = BotaoDoErro(this, "BtnRestart", QStringLiteral("Tentar reiniciar Orvan"),
                              QStringLiteral("Reiniciar o Orvan Vivo\r\nAtenção: os dados atuais serão perdidos."));
-    BtnSairSemGravar = BotaoDoErro(this, "BtnSairSemGravar", QStringLiteral("Sair do Orvan VIzi  "),
+    BtnSairSemGravar = BotaoDoErro(this, "BtnSairSemGravar", QStringLiteral("Sair do Orvan Vivo  "),
                                    QStringLiteral("Fechar o Orvan Vivo.\r\nAtenção: os dados atuais serão perdidos."));
 
     auto* cabeca = new QHBoxLayout;
@@ -62,7 +62,7 @@ TFExitProcAlternativa::TFExitProcAlternativa(QWidget* pai) : QDialog(pai) {
     connect(BtnRestart, &QPushButton::clicked, this, [this] {
         if (!QFileInfo(ProgramaReiniciador()).isFile()) {
             MensagemDlg(QStringLiteral(" Não foi possível encontrar o programa \"ReiniciarOrvanVizi.exe\" na pasta de "
-                                       " \r\n programas do Orvan Vivo. Se este programa, não é possível reiniciar o "
+                                       " \r\n programas do Orvan Vivo. Sem este programa, não é possível reiniciar o "
                                        "Orvan.  \r\n"),
                         mtError, mbOK, 0);
             return;

@@ -5,6 +5,8 @@
 // test binary runs with, and expect an empty list.
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -80,6 +82,17 @@ inline int larguraDoBotao(const QAbstractButton* b) {
         w += 2 * (s->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) / 2 +
                   s->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b));
     return w;
+}
+
+// The width a combo box needs to show its current entry whole, arrow and frame included. The check below leaves
+// combo boxes out (many show a path or a font name that may be cut): tests name the ones that must be whole.
+inline int LarguraDaCaixa(const QComboBox& c) {
+    QStyleOptionComboBox o;
+    o.initFrom(&c);
+    o.editable = c.isEditable();
+    o.currentText = c.currentText();
+    const QSize conteudo(c.fontMetrics().horizontalAdvance(c.currentText()), c.fontMetrics().height());
+    return c.style()->sizeFromContents(QStyle::CT_ComboBox, &o, conteudo, &c).width();
 }
 
 // One line per fault: the control, its text and the widths.

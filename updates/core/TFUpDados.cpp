@@ -280,7 +280,7 @@ QString TFUpDados::MensagemDoEstado() const {
         return QStringLiteral("   Processo de atualização cancelado pelo usuário.     \r\n   Os módulos do ") +
                NomeDoChamador() + QStringLiteral(" permanecem como estavam antes da atualização     \r\n");
     case euSemInternet:
-        return QStringLiteral("\r\n   Internet não está disponível.     \r\n   Favor disponiobilizar internet e tentar "
+        return QStringLiteral("\r\n   Internet não está disponível.     \r\n   Favor disponibilizar internet e tentar "
                               "novamente    \r\n");
     case euFalhaNoDownload:
         if (semEndereco_) return MensagemSemEnderecoDeAtualizacao;

@@ -58,7 +58,7 @@ QString palavraDaComparacao(uint8_t codigo) {
 void erro(const QString& texto) { MensagemDlg(texto, mtError, mbOK, 0); }
 
 QString mensagemDeSuporte(const QString& inicio) {
-    return inicio + QStringLiteral("  \r\n  Se este errro persistir, solicite ajuda ao suporte em ") + EmailDeSuporte +
+    return inicio + QStringLiteral("  \r\n  Se este erro persistir, solicite ajuda ao suporte em ") + EmailDeSuporte +
            QStringLiteral("  \r\n");
 }
 
@@ -150,7 +150,7 @@ uint8_t ExecutaAtualizacao(QWidget* JanelaPrincipal) {
 
     if (comparacao >= cvAIlegivel) {
         erro(mensagemDeSuporte(QStringLiteral("\r\n  Ocorreu um problema na identificação da versão a ser obtida nos "
-                                              "servdores da Zuno Informatica.")));
+                                              "servidores da Zuno Informática.")));
         return 3;
     }
     // Only a newer version is installed: the same one, or an older one, is no update.
@@ -172,7 +172,7 @@ uint8_t ExecutaAtualizacao(QWidget* JanelaPrincipal) {
                                : QString();
     if (codigo.isEmpty()) {
         erro(mensagemDeSuporte(QStringLiteral("\r\n  Não foi possível identificar a versão atualizada a ser obtida nos "
-                                              "servdores da Zuno Informatica.")));
+                                              "servidores da Zuno Informática.")));
         return 3;
     }
 
@@ -181,7 +181,7 @@ uint8_t ExecutaAtualizacao(QWidget* JanelaPrincipal) {
     const QString pasta = PastaDoPrograma();
     if (!QFileInfo(pasta + NomeDoAtualizador).isFile()) {
         painel.Mostra(QStringLiteral("Programa AtualizarOrvanVizi.exe não encontrado. Abortando atualização... "));
-        erro(QStringLiteral("\r\n  Não foi encontraro o aplicativo \r\nAtualizarOrvanVizi.exe\r\n  Este aplicativo é "
+        erro(QStringLiteral("\r\n  Não foi encontrado o aplicativo \r\nAtualizarOrvanVizi.exe\r\n  Este aplicativo é "
                             "essencial para que seja possível a atualização automática do sistema.  \r\n  Execute uma "
                             "nova instalação do Orvan Vivo antes de tentar atualizar a versão novamente ou   solicite "
                             "ajuda ao suporte em ") +

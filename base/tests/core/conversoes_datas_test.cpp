@@ -167,7 +167,7 @@ TEST_F(Datas, IdiomaEspanholEOutros) {
     EXPECT_EQ(FormatoRegional().NomesMesesLongos.size(), 12);
     EXPECT_EQ(FormatoRegional().NomesDiasCurtos.size(), 7);
     EXPECT_EQ(TextosPlataforma().ErroAbrirAreaTransferencia,
-              QStringLiteral("Nào foi possível acessar a área de trabalho"));
+              QStringLiteral("Não foi possível acessar a área de trabalho"));
     EXPECT_EQ(TextosPlataforma().BotaoSimParaTodos, QStringLiteral(" sim para @Todas "));
     EXPECT_EQ(TextosPlataforma().TituloInformacao, QStringLiteral("Informação"));
     EXPECT_EQ(SeparadorDecimal(), u',');

@@ -1,8 +1,10 @@
 #include "base/core/Expoentes.h"
 #include "base/ui/BaseJanelas.h"
+#include "base/ui/QvImagens.h"
 
 #include <QCoreApplication>
 #include <QAction>
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
@@ -101,4 +103,37 @@ TEST(Desenho, BotaoDaAcaoEGradeNaLinha5) {
     RolaGradeParaLinha5(&grade, 100);
     EXPECT_EQ(barra->value(), barra->minimum() + 5 * (barra->maximum() - barra->minimum()) / 100);
     EXPECT_EQ(movimentos, 0);
+}
+
+// The letters of the generator's tool bar emblems ("AC", "A*", "T+", "2x"...) stand inside the tile, clear of its
+// rounded border, in the 16-pixel picture and in those the icon gives the tool bar at 150 % and 200 %: they ran
+// into the border and, scaled up from 16 pixels, blurred at its edge.
+TEST(Desenho, LetrasDoEmblemaDentroDoLadrilho) {
+    for (const char* letras :
+         {"T", "T+", "1+", "R+", "D+", "V+", "AT", "AC", "A*", "Cr", "Ab", "2x", "Aa", "Tb", "W"}) {
+        const QIcon icone = IconeDeLetras(QStringLiteral("ActTeste"), QString::fromLatin1(letras));
+        for (int lado : {16, 24, 32}) {
+            SCOPED_TRACE(std::string(letras) + " at " + std::to_string(lado));
+            const QImage img = icone.pixmap(QSize(lado, lado)).toImage().convertToFormat(QImage::Format_ARGB32);
+            ASSERT_EQ(img.width(), lado);
+            // The letters are white; the tile and its border are the emblem's colour or darker.
+            int esquerda = lado, direita = -1, topo = lado, base = -1;
+            for (int y = 0; y < lado; ++y)
+                for (int x = 0; x < lado; ++x) {
+                    const QColor c = img.pixelColor(x, y);
+                    if (c.alpha() > 200 && qGray(c.rgb()) > 235) {
+                        esquerda = std::min(esquerda, x);
+                        direita = std::max(direita, x);
+                        topo = std::min(topo, y);
+                        base = std::max(base, y);
+                    }
+                }
+            ASSERT_GE(direita, 0) << "no letters drawn";
+            const int margem = lado / 8;
+            EXPECT_GE(esquerda, margem);
+            EXPECT_LE(direita, lado - 1 - margem);
+            EXPECT_GE(topo, margem);
+            EXPECT_LE(base, lado - 1 - margem);
+        }
+    }
 }

@@ -266,6 +266,40 @@ TEST_F(JanelaDeTeste, ZebradoEDesenhoDosTitulos) {
     EXPECT_EQ(TEditGrid::LinhasDoTitulo(0, 40, 2), (std::vector<int>{6, 19}));
 }
 
+// A column title wider than its column, centred, ran into the title on its left (painted before it) and into the
+// next one: it now stays inside its own cell, and a narrow column shows the start of its title.
+TEST_F(JanelaDeTeste, TituloLargoDemaisFicaNaSuaColuna) {
+    grade->SetSelection(RetanguloGrade(-1, -1, -1, -1));
+    for (int c = 1; c <= 3; ++c) dados->SetCells(c, 0, QStringLiteral("X"));
+    dados->SetCells(2, 0, QStringLiteral("Área privativa (m²)"));
+    TFonte titulo = dados->Font;
+    titulo.Estilo |= fsBold;
+    const QFontMetrics fm(titulo.ParaQFont(), grade->viewport());
+    dados->SetColWidths(2, fm.horizontalAdvance(QStringLiteral("Área privativa (m²)")) / 2);
+    const QImage semLongo = [&] {
+        dados->SetCells(2, 0, QString());
+        QImage i = Pinta();
+        dados->SetCells(2, 0, QStringLiteral("Área privativa (m²)"));
+        return i;
+    }();
+    const QImage img = Pinta();
+    for (int vizinha : {1, 3})
+        EXPECT_EQ(img.copy(grade->CellRect(vizinha, 0)), semLongo.copy(grade->CellRect(vizinha, 0)))
+            << "the title of column " << vizinha;
+    EXPECT_NE(img.copy(grade->CellRect(2, 0)), semLongo.copy(grade->CellRect(2, 0)));
+    // Its first letter is where a left-aligned title starts.
+    const QRect r = grade->CellRect(2, 0);
+    int primeiraColuna = -1;
+    for (int x = r.left(); x <= r.right() && primeiraColuna < 0; ++x)
+        for (int y = r.top() + 1; y < r.bottom(); ++y)
+            if (img.pixelColor(x, y) != semLongo.pixelColor(x, y)) {
+                primeiraColuna = x;
+                break;
+            }
+    EXPECT_GE(primeiraColuna, r.left());
+    EXPECT_LE(primeiraColuna, r.left() + 4);
+}
+
 // A number or date too wide for its column spilled over its neighbours and was cut by the next cell's fill:
 // within its own cell, 1350000 right-aligned looked like 350000 and 09/03/2024 left-aligned like 09/03/20.
 TEST_F(JanelaDeTeste, ValorLargoDemaisNaoSeLeComoOutro) {

@@ -48,7 +48,7 @@ TEST(Sobre, ModuloEEmails) {
 
 TEST(Imagens, PorNomeEListas) {
     TFImagens* f = FImagens();
-    EXPECT_EQ(f->windowTitle(), QStringLiteral("CONTEINER DE IMAGENS E DIALOGS DE USO DO PROGAMA"));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("CONTEINER DE IMAGENS E DIALOGS DE USO DO PROGRAMA"));
     EXPECT_EQ(f->bmps.size(), 575);
     EXPECT_EQ(f->ImageButtons.size(), 32);
     EXPECT_EQ(f->ImageListMenu.size(), 6);

@@ -1,7 +1,10 @@
 #include "base/ui/ZunoDialogs.h"
 
 #include "platform/richtext/ui/EditorRico.h"
+#include "tests/tools/TextosCortados.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,4 +47,31 @@ TEST(ZunoDialogs, AbrirMostraComentarioSomenteLeitura) {
         dlg.reject();
     });
     EXPECT_FALSE(dlg.Execute());
+}
+
+// The save dialog with its notes pane, as the sheet's "save as" shows it: the file-type box shows its whole entry
+// (it read "Arquivos Orvan Vivo (") and every label and button is whole, at 100 % and at 150 %.
+TEST(ZunoDialogs, SalvarComPainelMostraOTipoInteiro) {
+    QTemporaryDir dir;
+    TDialogSalvarArquivo dlg;
+    dlg.setDirectory(dir.path());
+    dlg.Rotulo->setText(QStringLiteral("Notas p/ identificar arquivo:\r\n([Ctrl]+[Enter] para nova linha)"));
+    dlg.Rotulo->show();
+    dlg.setNameFilters({QStringLiteral("Arquivos Orvan Vivo  (*.Qv3)")});
+    dlg.selectFile(QStringLiteral("Apartamentos - regressão.Qv3"));
+    bool visto = false;
+    QTimer::singleShot(0, &dlg, [&] {
+        visto = true;
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        ajuda_de_teste::GuardaCaptura(dlg, QStringLiteral("salvar-%1").arg(ajuda_de_teste::EscalaDaTela()));
+        auto* tipo = dlg.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(tipo, nullptr);
+        EXPECT_GE(tipo->width(), ajuda_de_teste::LarguraDaCaixa(*tipo)) << tipo->currentText().toStdString();
+        const QStringList cortados = ajuda_de_teste::TextosCortados(dlg);
+        EXPECT_TRUE(cortados.isEmpty()) << cortados.join(QLatin1Char('\n')).toStdString();
+        dlg.reject();
+    });
+    EXPECT_FALSE(dlg.Execute());
+    EXPECT_TRUE(visto);
+    ajuda_de_teste::RepeteA150PorCento();
 }

@@ -22,6 +22,7 @@
 #include "platform/ini/TIniFile.h"
 #include "platform/processos/Sistema.h"
 #include "tests/tools/AceleradoresDoMenu.h"
+#include "tests/tools/TextosCortados.h"
 #include "tests/tools/TextosVisiveis.h"
 
 #include <QAction>
@@ -375,7 +376,8 @@ TEST_F(JanelaQLM, LarguraDoPainelDeDicas) {
     EXPECT_FALSE(janela->PainelStatus[6]->pixmap().isNull());
 }
 
-// The version panel shows the version text the program holds, and it and the logo panel show all they hold.
+// The version panel shows the version text the program holds, and it and the logo panel show all they hold, at
+// 100 % and at 150 %.
 TEST_F(JanelaQLM, VersaoELogotipoNaBarraDeStatus) {
     janela->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
@@ -387,6 +389,7 @@ TEST_F(JanelaQLM, VersaoELogotipoNaBarraDeStatus) {
     const QLabel* logo = janela->PainelStatus[6];
     EXPECT_EQ(logo->width(), 200);
     EXPECT_LE(LarguraDoLogotipo(logo->fontMetrics()), logo->width());
+    ajuda_de_teste::RepeteA150PorCento();
 }
 
 TEST_F(JanelaQLM, SobreOQLM) {

@@ -24,6 +24,7 @@
 #include "database_model/core/ZqTextoEstrutura.h"
 #include "database_model/ui/ZqTela.h"
 #include "database_model/ui/Zq_ctrl.h"
+#include "base/ui/ColorPickers.h"
 #include "platform/ini/TIniFile.h"
 #include "spreadsheet/core/ConfiguracaoBancos.h"
 #include "spreadsheet/core/TControleTabelas.h"
@@ -126,6 +127,38 @@ TEST_F(TextosDasJanelasQLM, AspectoDosCampos) {
                 abas->setCurrentIndex(i);
                 confere(d, QStringLiteral("aspecto-%1-%2-%3").arg(tipo).arg(abas->objectName()).arg(i));
             }
+    }
+    ArquivoConfiguracaoBancos = antes;
+    RepeteA150PorCento();
+}
+
+// The layout dialog's colour picker on its fonts page: the whole picker inside the page (its hue bar's lower
+// edge was cut at 150 %), and the typed values, the hexadecimal one too, whole inside the picker (the hex box ran
+// past its right edge). The text check above sees neither: the picker draws its parts itself.
+TEST_F(TextosDasJanelasQLM, SeletorDeCorDoAspectoInteiro) {
+    QTemporaryDir pasta;
+    TMemIniFile ini(pasta.filePath(QStringLiteral("Vododo di Zuvav Erez.cnf")));
+    TCustomIniFile* antes = ArquivoConfiguracaoBancos;
+    ArquivoConfiguracaoBancos = &ini;
+    {
+        TFormLayOutCampos d(painel(tpTexto));
+        d.Abas->setCurrentIndex(1);
+        d.show();
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        GuardaCaptura(d, QStringLiteral("seletor-de-cor-") + QString::fromLatin1(EscalaDaTela()));
+        tColorPicker* seletor = d.CorDaFonte;
+        ASSERT_TRUE(seletor->isVisible());
+        EXPECT_EQ(ajuda_de_teste::parteVisivel(seletor, &d), seletor->rect());
+        for (QLineEdit* e : {seletor->EditR, seletor->EditG, seletor->EditB, seletor->EditHex}) {
+            SCOPED_TRACE(e->objectName().toStdString());
+            EXPECT_TRUE(seletor->rect().contains(e->geometry())) << e->x() << "+" << e->width();
+            // The widest digit three times, or the widest hexadecimal digit six times.
+            const bool hex = e == seletor->EditHex;
+            int digito = 0;
+            for (QChar c : hex ? QStringLiteral("0123456789ABCDEF") : QStringLiteral("0123456789"))
+                digito = std::max(digito, e->fontMetrics().horizontalAdvance(c));
+            EXPECT_GE(e->width(), digito * (hex ? 6 : 3) + 4);
+        }
     }
     ArquivoConfiguracaoBancos = antes;
     RepeteA150PorCento();

@@ -14,6 +14,7 @@
 #include "platform/ini/TIniFile.h"
 #include "tests/tools/ImprimeQt.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -414,6 +415,58 @@ TEST(PaineisLayout, OpcoesEmColunasDeCimaParaBaixo) {
         semBotoes->AjustaComponentes();
         EXPECT_EQ(semBotoes->NumColunas, 1);
         EXPECT_GT(semBotoes->height(), 0);
+    }
+}
+
+// A group of check boxes in four columns, as wide as a record sheet's panel: equal columns cut "Churrasqueira"
+// at the next column (and the last column's option at the frame) while "Sauna" and "Lago" left room to spare.
+// Each column now takes the width of its longest option when the frame has room for all of them.
+TEST(PaineisLayout, OpcaoLongaInteiraDentroDaMoldura) {
+    Dono dono;
+    QWidget area;
+    for (bool radio : {false, true}) {
+        SCOPED_TRACE(radio ? "option buttons" : "check boxes");
+        const QStringList itens = {"Piscina", "Churrasqueira", "Sauna", "Quadra",
+                                   "Bosque",  "Lago",          "Salão", "Academia de ginástica"};
+        TPainel* p = nullptr;
+        QList<QWidget*> caixas;
+        if (radio) {
+            auto* b = new TPainelSelectButton(&dono, &area);
+            TListaDeTextos l;
+            for (const QString& i : itens) l.append({i, nullptr});
+            b->DefineOpcoes(l);
+            b->NumColunas = 4;
+            for (const auto& o : b->Botoes) caixas << o.Controle;
+            p = b;
+        } else {
+            auto* g = new TPainelGrupoCheck(&dono, &area);
+            g->DefineItens(itens);
+            g->NumColunas = 4;
+            for (int i = 0; i < itens.size(); ++i) caixas << g->Caixa(i);
+            p = g;
+        }
+        // The narrowest panel whose frame holds the four columns at their options' widths.
+        int precisa[4] = {0, 0, 0, 0};
+        for (int i = 0; i < caixas.size(); ++i)
+            precisa[i / 2] = std::max(precisa[i / 2], caixas[i]->sizeHint().width());
+        const int soma = precisa[0] + precisa[1] + precisa[2] + precisa[3];
+        const auto& M = p->Margens;
+        int largura = 200;
+        for (;; largura += 4) {
+            p->setGeometry(0, 0, largura, 60);
+            p->AjustaComponentes();
+            if (p->Moldura->width() - 2 * M[mgInterna] - 3 * M[mgColunas] >= soma) break;
+        }
+        const int igual = (p->Moldura->width() - 2 * M[mgInterna] - 3 * M[mgColunas]) / 4;
+        ASSERT_GT(*std::max_element(precisa, precisa + 4), igual) << "equal columns would cut an option";
+        for (QWidget* c : caixas) {
+            SCOPED_TRACE(static_cast<QAbstractButton*>(c)->text().toStdString());
+            EXPECT_GE(c->width(), c->sizeHint().width());
+            EXPECT_LE(c->geometry().right(), p->Moldura->geometry().right());
+        }
+        // Top to bottom, then left to right, as before.
+        EXPECT_EQ(caixas[0]->x(), caixas[1]->x());
+        EXPECT_LT(caixas[1]->x(), caixas[2]->x());
     }
 }
 

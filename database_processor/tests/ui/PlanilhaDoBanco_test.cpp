@@ -200,6 +200,30 @@ TEST_F(PlanilhaDoBanco, TitulosQuebradosAumentamALinhaDosTitulos) {
     EXPECT_GT(grade.AlturaDaLinha(), antes);
 }
 
+// A group's field titled "Infraestrutura" over "Pavimentação" in the record sheets' bold title font: at the grid's
+// default width both words were cut at both edges. The column takes the width of the longest word of its title.
+TEST_F(PlanilhaDoBanco, TituloDeGrupoInteiroComAsFontesDasFichas) {
+    const QString titulo = QStringLiteral("Infraestrutura\rPavimentação");
+    grade.Dados().DefineTituloDoCampo("BOOL0004", titulo);
+    TFonteDaGrade negrito = grade.Dados().TitleFont;
+    negrito.Fonte.setBold(true);
+    negrito.Fonte.setPointSize(10);
+    grade.Dados().DefineFonteDoTituloDoCampo("BOOL0004", negrito);
+    const int coluna = grade.Dados().IndiceDoCampo("BOOL0004");
+    ASSERT_GE(coluna, 0);
+    grade.DefineLarguraDaColuna(coluna, grade.horizontalHeader()->defaultSectionSize());
+    grade.DefineUsarFormatoEspecial(true);
+    const QFontMetrics fm(negrito.Fonte);
+    for (const QString& linha : {QStringLiteral("Infraestrutura"), QStringLiteral("Pavimentação")})
+        EXPECT_GE(grade.LarguraDaColuna(coluna), fm.horizontalAdvance(linha) + 4) << linha.toStdString();
+    // Both lines stand one above the other in the title row.
+    EXPECT_GE(grade.horizontalHeader()->height(), 2 * fm.height());
+    // A column already wide enough keeps its width.
+    grade.DefineLarguraDaColuna(coluna, 300);
+    grade.AplicaAtributosNasColunas();
+    EXPECT_EQ(grade.LarguraDaColuna(coluna), 300);
+}
+
 // A number wider than its column: cut at its left edge, 1.350.000,00 in a column just wide enough for 350.000,00
 // drew exactly like 350.000,00. It now shows "#" marks; the shorter number, which fits, still shows itself.
 TEST_F(PlanilhaDoBanco, NumeroLargoDemaisNaoSeLeComoOutro) {

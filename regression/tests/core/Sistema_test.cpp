@@ -500,7 +500,7 @@ TEST(SistemaLeitura, TextosDasPerguntas) {
         EXPECT_EQ(c.p.Paragrafos.last(), "O que deseja fazer?");
         EXPECT_EQ(c.p.Largura, 700);
     }
-    EXPECT_EQ(PerguntaCelulaVazia(0, true, false, false).Botoes[2].Legenda, "Ignorar celulas vazias");
+    EXPECT_EQ(PerguntaCelulaVazia(0, true, false, false).Botoes[2].Legenda, "Ignorar células vazias");
     EXPECT_EQ(PerguntaCelulaVazia(0, false, false, false).Botoes[3].Legenda, "Ignorar células vazias");
     EXPECT_EQ(PerguntaCelulaVazia(1, false, true, false).Botoes[2].Legenda, "Retirar fator e processar");
     EXPECT_EQ(PerguntaCelulaVazia(1, false, true, false).Botoes[2].Glifo, 27);

@@ -1,4 +1,5 @@
 #include "regression/core/BlocoDaPesquisa.h"
+#include "spreadsheet/core/TArquivoOrvan.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,18 @@ TEST(BlocoDaPesquisa, ValoresForaDosLimitesSaoContidosEPedemRecontagem) {
     bytes.replace(1007 + 200, 10, QByteArray::fromHex("0000000000000080ff7f"));
     lido->LeBloco(bytes);
     EXPECT_EQ(lido->Modelos[0].R, 0);
+}
+
+// The spreadsheet file stores the block whole and checks its mark and version where the block writes them.
+TEST(BlocoDaPesquisa, MarcaEVersaoOndeOArquivoAsProcura) {
+    auto b = blocoExemplo();
+    std::copy(ChaveDoArquivo().begin(), ChaveDoArquivo().end(), b->MarcaDoBloco.begin());
+    b->VersaoDoBloco = VersaoDoBlocoAtual;
+    const QByteArray bytes = b->GravaBloco();
+    ASSERT_EQ(bytes.size(), TamanhoDoBlocoDaPesquisa);
+    EXPECT_EQ(bytes.mid(PosicaoDaMarcaDoBloco, 6),
+              QByteArray(reinterpret_cast<const char*>(ChaveDoArquivo().data()), 6));
+    EXPECT_EQ(inteiroEm(bytes, PosicaoDaVersaoDoBloco, 4), uint64_t(VersaoDoBlocoAtual));
 }
 
 } // namespace

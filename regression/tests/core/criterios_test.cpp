@@ -307,9 +307,9 @@ TEST_F(Criterios, TextoDoCriterioDeSaneamento) {
         const char* texto;
     } casos[] = {{1, 0, 2, 0, 0, "±2,00× desvio padrão"},
                  {1, 1, 0, 30, 0, "±30,00% da média"},
-                 {1, 2, 0, 0, 0, "± Valor Cahuvenet × desvio padrão"},
-                 {1, 3, 0, 0, 5, "Arley,significancia 5%"},
-                 {1, 3, 0, 0, 0.1, "Arley,significancia 0%"},
+                 {1, 2, 0, 0, 0, "± Valor Chauvenet × desvio padrão"},
+                 {1, 3, 0, 0, 5, "Arley, significância 5%"},
+                 {1, 3, 0, 0, 0.1, "Arley, significância 0%"},
                  {1, 7, 0, 0, 0, ""},
                  // The inferential mode counts with the standard deviation whatever the table stores: so does
                  // the text.

@@ -534,8 +534,8 @@ TEST(Pesquisa, AvisoDeErroUmaVezPorExecucaoComAContagem) {
     ASSERT_TRUE(a.pesquisa->Executa());
     ASSERT_EQ(a.mensagens.size(), 1u);
     EXPECT_TRUE(a.mensagens[0].Texto.startsWith(QStringLiteral(
-        "Ocorreu um erro matemático durante a pesquisa de modelos.\r\n\r\nPor favor, verifique se a planilha não há "
-        "algum valor invádo em alguma célula.")));
+        "Ocorreu um erro matemático durante a pesquisa de modelos.\r\n\r\nPor favor, verifique se na planilha não há "
+        "algum valor inválido em alguma célula.")));
     EXPECT_TRUE(a.mensagens[0].Texto.endsWith(QStringLiteral("3")));
     EXPECT_EQ(a.pesquisa->ModelosTestados, 48);
     EXPECT_EQ(a.pesquisa->ModelosViaveis, 47 - 3 + 0); // failures to build are not viable; exceptions came after
@@ -642,7 +642,7 @@ TEST(Pesquisa, Textos) {
     p.AceitarTodos = 1;
     p.Executa();
     EXPECT_EQ(a.rotulos, (QStringList{QStringLiteral("N° de regressores que passam no teste bicaudal"),
-                                      QStringLiteral("Maior significâncis dos regressores encontrada :"),
+                                      QStringLiteral("Maior significância dos regressores encontrada :"),
                                       QStringLiteral("Padrão (Pesquisa rápida nível 3)")}));
 }
 

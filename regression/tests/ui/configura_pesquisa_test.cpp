@@ -138,7 +138,7 @@ TEST(ConfiguraPesquisa, MinimoDeRInvalidoMantemAJanela) {
     });
     EXPECT_EQ(ConfiguraPesquisa(*a.pesquisa), mrCancel);
     ASSERT_EQ(gravador.Mensagens.size(), 1);
-    EXPECT_TRUE(gravador.Textos()[0].contains("Por favor, colque um valor entre 0 e 100"));
+    EXPECT_TRUE(gravador.Textos()[0].contains("Por favor, coloque um valor entre 0 e 100"));
     // Cancelling stores nothing.
     EXPECT_FALSE(a.ini.SectionExists("CNF_Pesquisa"));
     EXPECT_EQ(a.grade->Mascara(2), MascaraPadrao);

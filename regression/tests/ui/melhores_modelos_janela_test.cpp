@@ -186,7 +186,7 @@ TEST(JanelaMelhoresModelos, ModelosInvalidosContadosEExcluidos) {
     j.janela->Prepara(1);
     EXPECT_EQ(j.janela->ModelosInvalidos(), 2);
     EXPECT_EQ(j.janela->LblModInvalidos->text(),
-              QStringLiteral("2 dos modelos selecionados são inválidos (não pode ser usados com os dados do imóvel "
+              QStringLiteral("2 dos modelos selecionados são inválidos (não podem ser usados com os dados do imóvel "
                              "avaliando)"));
     EXPECT_TRUE(j.janela->ActExcluiInvalidas->isEnabled());
     EXPECT_GE(j.grade().Dados().ColWidths(j.coluna(QStringLiteral("Precisão"))), 140);

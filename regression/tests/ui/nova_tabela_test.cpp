@@ -44,7 +44,7 @@ TEST(NovaTabelaDeCriterios, RenomearParaOProprioNomeERecusadoECancelarEsvazia) {
     Pasta p;
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TFNovaTabelaSignificancias>([](TFNovaTabelaSignificancias& f) {
-        EXPECT_EQ(f.windowTitle(), "Altear nome da lista de critérios de avaliação atual");
+        EXPECT_EQ(f.windowTitle(), "Alterar nome da lista de critérios de avaliação atual");
         EXPECT_EQ(f.EditNomeTabela->selectedText(), "Urbana");
         f.actConfirmar();
         EXPECT_EQ(f.result(), 0);

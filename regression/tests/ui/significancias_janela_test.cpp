@@ -166,7 +166,7 @@ TEST_F(JanelaDeCriterios, ValorForaDaFaixaNaoEGravadoNemConfirmado) {
     EXPECT_EQ(bytes("Urbana.NRM"), antes);
     const QStringList t = janelas.Textos();
     ASSERT_EQ(t.size(), 2);
-    EXPECT_EQ(t[0], "     O valor da significância do teste t, (significância dos regressores bicaudal não pode ser "
+    EXPECT_EQ(t[0], "     O valor da significância do teste t, (significância dos regressores bicaudal) não pode ser "
                     "menor que 0,1 (%).     \r\n\r\n     Por favor, coloque um valor entre 0,1 (%) e 99,9 (%).\r\n");
 }
 

@@ -409,7 +409,7 @@ TEST_F(DadosDaConfiguracao, TextosPadraoEmbutidos) {
     EXPECT_TRUE(d.rtf().contains("PAGE") && d.rtf().contains("NUMPAGES"));
     EscreveResumoTecnicoPadrao(d.corpo());
     const QString t = d.corpo()->toPlainText();
-    EXPECT_TRUE(t.startsWith(QStringLiteral("Este é um exemplo de das capacidades de conteúdo do resumo técnico do "
+    EXPECT_TRUE(t.startsWith(QStringLiteral("Este é um exemplo das capacidades de conteúdo do resumo técnico do "
                                             "Orvan Vivo.")));
     for (const char* s :
          {"APAGUE ESTE CONTEÚDO E COLOQUE SUAS PRÓPRIAS INFORMAÇÕES!", "Endereço do imóvel", "Bairro", "Cidade"})

@@ -133,7 +133,7 @@ TEST_F(CabecalhoRodapeArquivos, ArquivoIlegivelMantemOTexto) {
     EXPECT_EQ(vezes, 2);
     ASSERT_EQ(g.Mensagens.size(), 2);
     EXPECT_EQ(g.Mensagens[0].TextoSimples,
-              QStringLiteral("O Orvan Vivo não consegui ler o arquivo \r\n") + ruim +
+              QStringLiteral("O Orvan Vivo não conseguiu ler o arquivo \r\n") + ruim +
                   QStringLiteral("Pode ser que o arquivo não contenha os dados desejados ou esteja danificado.\r\n"
                                  "Deseja selecionar outro arquivo ?"));
     EXPECT_EQ(texto(Camada::Cabecalho), QStringLiteral("Cabeçalho original"));

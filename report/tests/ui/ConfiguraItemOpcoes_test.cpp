@@ -1041,7 +1041,7 @@ TEST_F(OpcoesDoItem, PaginasEAbasDeCadaTipo) {
          0,
          {" Título ", " Subtítulo ", " Comentários "},
          {" Títulos das colunas ", " Coluna com nomes das variáveis ", " Corpo da tabela ",
-          " Resultado da verificacao "},
+          " Resultado da verificação "},
          {},
          true,
          true,

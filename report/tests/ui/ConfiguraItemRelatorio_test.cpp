@@ -589,7 +589,7 @@ TEST_F(DialogoDoItem, AvisoDosTitulosCompartilhados) {
         EXPECT_EQ(dialogo->LConfiguracaoTitulos->text(), legenda);
         EXPECT_EQ(dialogo->LConfiguracaoTitulos->toolTip(),
                   "  " + legenda +
-                      "  \r\n  Dê duplo click para alterar a forma como a configuração dos títulos se "
+                      "  \r\n  Dê duplo clique para alterar a forma como a configuração dos títulos se "
                       "comporta.  ");
     }
 }

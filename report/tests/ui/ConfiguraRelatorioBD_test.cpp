@@ -120,7 +120,7 @@ TEST_F(ConfiguraRelatorioBD, LegendasDasFichas) {
     f->PreparaPaginaBD();
     EXPECT_EQ(f->NotebookBD->currentIndex(), 1);
     EXPECT_EQ(f->GBCabecalhoERodape->title(), QStringLiteral("Configurar FICHAS de dados:"));
-    EXPECT_EQ(f->BtnTabelaAEsquerda->text(), QStringLiteral("Fichas esquerda"));
+    EXPECT_EQ(f->BtnTabelaAEsquerda->text(), QStringLiteral("Fichas à esquerda"));
     EXPECT_EQ(f->TabSetTabelas->tabText(2), QStringLiteral("  Numeração das fichas "));
     EXPECT_EQ(f->TabSetTabelas->tabText(3), QStringLiteral("  Nomes dos campos  "));
     EXPECT_EQ(relatorios.pedidos, QStringList({QStringLiteral("fichas 1111")}));

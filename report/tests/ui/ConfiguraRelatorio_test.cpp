@@ -479,11 +479,11 @@ TEST_F(FormularioDeConfiguracao, AtributosNoCursorETextosDosValores) {
 TEST_F(FormularioDeConfiguracao, DicasEDicaDaCelula) {
     EXPECT_EQ(f->EditMargemEsquerda->text(), QStringLiteral("2,00 cm"));
     EXPECT_EQ(f->EditMargemRodape->toolTip(),
-              QStringLiteral("\r\nDistância fim do rodapé até a borda inferior do papel\r\n"));
+              QStringLiteral("\r\nDistância do fim do rodapé até a borda inferior do papel\r\n"));
     EXPECT_EQ(f->Comando(tComandoDeTexto::ActInsereFigura)->toolTip(),
               QStringLiteral("Permite inserir uma imagem no corpo do texto.\r\nAs imagens podem ser .BMP ou .JPG"));
     EXPECT_EQ(f->LabelRecDir->toolTip(),
-              QStringLiteral(" Estes são os recuos do parágrafo atual \r\n <Click> do mouse para alterar "));
+              QStringLiteral(" Estes são os recuos do parágrafo atual \r\n <Clique> do mouse para alterar "));
     EXPECT_EQ(f->BotaoOrdemPadrao->text(), QStringLiteral("Colocar itens na       \r\nordem padrão do Orvan"));
     for (QWidget* w :
          {static_cast<QWidget*>(f->CBOcultarNaoUsadas), static_cast<QWidget*>(f->CBManterTituloJuntoAoTexto),

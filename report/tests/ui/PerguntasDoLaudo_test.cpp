@@ -21,9 +21,9 @@ TEST(PerguntasDoLaudo, PerguntaDaFalhaComOTituloDoItem) {
     EXPECT_EQ(m.TipoIcone, 7);
     EXPECT_EQ(m.BotaoPadrao, 0);
     EXPECT_TRUE(m.BotoesPlanos);
-    EXPECT_EQ(m.Legendas,
-              (QStringList{QStringLiteral("Prosseguir geração do laudo"), QStringLiteral("Prossegir sem mostrar erros"),
-                           QStringLiteral("Cancelar geração do laudo")}));
+    EXPECT_EQ(m.Legendas, (QStringList{QStringLiteral("Prosseguir geração do laudo"),
+                                       QStringLiteral("Prosseguir sem mostrar erros"),
+                                       QStringLiteral("Cancelar geração do laudo")}));
     EXPECT_EQ(m.Resultados, (QList<int>{6, 8, 2}));
     EXPECT_EQ(m.GlifosDoPrograma, gpGlifos);
     EXPECT_EQ(m.Imagens, (QList<int>{357, 364, 195}));

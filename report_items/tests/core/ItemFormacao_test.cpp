@@ -158,7 +158,7 @@ TEST_F(ItemFormacao, LinhasDasTabelasPelasEstatisticas) {
         QStringList unitaria, total; // the first column of the data rows
         QStringList funcoes;
     };
-    const QString med = " Avaliação pela mediana ", mea = " Avaliação pela media ", mod = " Avaliação pela moda ";
+    const QString med = " Avaliação pela mediana ", mea = " Avaliação pela média ", mod = " Avaliação pela moda ";
     const std::vector<Caso> casos = {
         {"só a média na unitária",
          [](TIL_FormacaoValores& i) {

@@ -192,7 +192,7 @@ TEST_F(ItemLaudo, AvisoDeErrosListaAsCausas) {
          "excessivamente rigorosas"},
         {"três erros, causas 6 no modo D", 6, 1, 3,
          "\rOcorreram 3 erros durante a escrita deste item. \rNormalmente este tipo de falha é consequência de "
-         "variáveis ou fatores de homogeneização com com valores inválidos"},
+         "variáveis ou fatores de homogeneização com valores inválidos"},
         {"causas 87: o bit 2 fica na cópia", 87, 0, 1,
          "\rOcorreu um erro durante a escrita deste item. \rNormalmente este tipo de falha é consequência de "
          "amostra com valores inválidos ou inconsistentes, erros em equações de variáveis calculadas (se houver), "

@@ -239,7 +239,7 @@ TEST_F(ItemModelosPesquisados, RotulosEFiltros) {
     Escreve(*m);
     const QString texto = TextoDe(m->Codigo);
     EXPECT_TRUE(
-        texto.contains(QStringLiteral("passaram nos seguines critérios: \r  • Passaram no teste de normalidade")));
+        texto.contains(QStringLiteral("passaram nos seguintes critérios: \r  • Passaram no teste de normalidade")));
     EXPECT_TRUE(texto.contains(QStringLiteral("\r  • Passaram no teste F de Snedecor a uma significância de ")));
 }
 

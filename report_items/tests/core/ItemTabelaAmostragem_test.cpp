@@ -133,7 +133,7 @@ TEST_F(TabelaAmostragem, ModeloEscolhidoComTodasAsOpcoes) {
                   "não foi usado nos cálculos. \r\r"
                   "O critério de saneamento automático adotado foi o erro/(desvio padrão) dos resíduos. \r"
                   "Elementos da amostra cujos resíduos tenham [erros/(desvio padrão)] que excedam ±2,00 devem ser "
-                  "saneadas. \r\r"));
+                  "saneados. \r\r"));
     EXPECT_EQ(Comentarios(),
               QStringLiteral("Esta amostra possui 8 elementos, dos quais 1 está marcado na planilha para ser "
                              "desconsiderado e 1 foi retirado dos cálculos pelo saneamento automático. \r"
@@ -350,13 +350,13 @@ TEST_F(TabelaAmostragem, ListaDasVariaveisNaoUsadas) {
     };
     const Caso casos[] = {
         {"inferencial, uma", 0, true, true, "Não está sendo usada no modelo a variável \"Andar\" \r\r"},
-        {"futuro, uma", 0, false, true, "Não será usados nos cálculos os dados da seguinte coluna: \rAndar \r\r"},
+        {"futuro, uma", 0, false, true, "Não serão usados nos cálculos os dados da seguinte coluna: \rAndar \r\r"},
         {"futuro, duas", 0, false, false,
          "Não serão usados nos cálculos os dados das seguintes colunas:\r  • Bairro \r  • Andar \r\r"},
         {"descritivo, uma", 1, true, true,
-         "Não está sendo usada nos cálculos os dados da seguinte coluna: \rAndar \r\r"},
+         "Não estão sendo usados nos cálculos os dados da seguinte coluna: \rAndar \r\r"},
         {"descritivo, duas", 1, true, false,
-         "Não estão sendo usadas nos cálculos os dados das seguintes colunas:\r  • Bairro \r  • Andar \r\r"},
+         "Não estão sendo usados nos cálculos os dados das seguintes colunas:\r  • Bairro \r  • Andar \r\r"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -395,7 +395,7 @@ TEST_F(TabelaAmostragem, SistemaPreparadoParaImpressao) {
              "isso não foi usado nos cálculos. \r\r"
              "O critério de saneamento automático adotado foi o erro/(desvio padrão) dos resíduos. \r"
              "Elementos da amostra cujos resíduos tenham [erros/(desvio padrão)] que excedam ±2,00 devem ser "
-             "saneadas. \r\r"),
+             "saneados. \r\r"),
          QStringLiteral("Esta amostra possui 8 elementos, dos quais 1 está marcado na planilha para ser "
                         "desconsiderado e que não será usado nos cálculos. \r"
                         "Não serão usados nos cálculos os dados das seguintes colunas:\r  • Bairro \r  • Andar \r\r")},
@@ -409,7 +409,7 @@ TEST_F(TabelaAmostragem, SistemaPreparadoParaImpressao) {
                         "desconsiderado e por isso não foi usado nos cálculos. \r\r"
                         "O critério de saneamento automático adotado foi o erro/(desvio padrão) da amostra. \r"
                         "Elementos da amostra cujos valores tenham [erros/(desvio padrão)] que excedam ±2,00 devem "
-                        "ser saneadas. \r"),
+                        "ser saneados. \r"),
          QStringLiteral("Esta amostra possui 8 elementos, dos quais 1 está marcado na planilha para ser "
                         "desconsiderado e que não será usado nos cálculos. \r"
                         "Não serão usados nos cálculos os dados das seguintes colunas:\r  • Area \r  • Garagem \r"
@@ -835,19 +835,19 @@ TEST_F(TabelaAmostragem, CriterioDeSaneamento) {
          0,
          2,
          "O critério de saneamento automático adotado foi o erro/(desvio padrão) dos resíduos. \rElementos da "
-         "amostra cujos resíduos tenham [erros/(desvio padrão)] que excedam ±2,50 devem ser saneadas. \r",
+         "amostra cujos resíduos tenham [erros/(desvio padrão)] que excedam ±2,50 devem ser saneados. \r",
          {}},
         {"descritivo, desvio padrão",
          1,
          0,
          "O critério de saneamento automático adotado foi o erro/(desvio padrão) da amostra. \rElementos da amostra "
-         "cujos valores tenham [erros/(desvio padrão)] que excedam ±2,50 devem ser saneadas. \r",
+         "cujos valores tenham [erros/(desvio padrão)] que excedam ±2,50 devem ser saneados. \r",
          {}},
         {"descritivo, percentual",
          1,
          1,
          "O critério de saneamento automático adotado foi o percentual em relação ao valor médio da amostra. \r"
-         "Elementos da amostra com valores 30% acima ou abaixo do valor médio da amostra devem ser saneadas. \r",
+         "Elementos da amostra com valores 30% acima ou abaixo do valor médio da amostra devem ser saneados. \r",
          {}},
         {"descritivo, Chauvenet",
          1,
@@ -855,7 +855,7 @@ TEST_F(TabelaAmostragem, CriterioDeSaneamento) {
          "O critério de saneamento automático adotado foi o método de Chauvenet. \rValor crítico da tabela de "
          "Chauvenet: Vc = #. \rO valor médio da amostra = #. \rO desvio padrão (não tendencioso) da amostra = #. \r"
          "Intervalo de ±Vc×(desvio padrão) em torno da média = ±#. \rSegundo este método, valores que estiverem "
-         "fora dos limites de média ± Vc×(desvio padrão) devem ser saneadas. \r",
+         "fora dos limites de média ± Vc×(desvio padrão) devem ser saneados. \r",
          {vc, media, s, vc * s}},
         {"descritivo, Arley",
          1,
@@ -863,7 +863,7 @@ TEST_F(TabelaAmostragem, CriterioDeSaneamento) {
          "O critério de saneamento automático adotado foi o método de Arley. \rValor crítico da tabela de Arley: "
          "Va = # (para o nível de significância de 5%). \rO valor médio da amostra = #. \rO desvio padrão (não "
          "tendencioso) da amostra = #. \rSegundo este método, valores que estiverem fora dos limites de média ± "
-         "Va×(desvio padrão) devem ser saneadas. \r",
+         "Va×(desvio padrão) devem ser saneados. \r",
          {va, media, s}},
     };
     for (const Caso& c : casos) {

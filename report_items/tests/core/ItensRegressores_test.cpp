@@ -168,7 +168,7 @@ TEST_F(ItensRegressores, ConclusaoPeloNumeroDeNaoSignificativos) {
          "A um nível de significância de 1E-10%, a variável independente forneceu evidência insuficiente para "
          "concluir que seu coeficiente é diferente de zero"},
         {"dois significativos", true, 0.999, true,
-         "A um nível de significância de 99,9%, Todas as 2 variáveis têm coeficientess estatisticamente "
+         "A um nível de significância de 99,9%, Todas as 2 variáveis têm coeficientes estatisticamente "
          "significativos. "},
         {"nenhum de dois", true, 1e-12, true, "todas as 2 variáveis independentes forneceram evidências insuficientes"},
         {"um de dois", true, 0.05, true,
@@ -244,7 +244,7 @@ TEST_F(ItensRegressores, AjustePerfeitoEMesmoNumeroDeElementosEVariaveis) {
     EXPECT_TRUE(texto.contains(QStringLiteral("Não foi possível calcular t crítico. \r")));
     EXPECT_TRUE(
         texto.contains(QStringLiteral("Não foi possível calcular a significância de um ou mais regressores. \r")));
-    EXPECT_TRUE(texto.contains(QStringLiteral("Não é possivel realizar o teste de hipóteses neste modelo. \r")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Não é possível realizar o teste de hipóteses neste modelo. \r")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Ocorreu um erro durante a escrita deste item.")));
 
     auto regressores = CriaItem(13);
@@ -319,7 +319,7 @@ TEST_F(ItensRegressores, ConclusaoDoTesteF) {
          true,
          " é maior que o valor crítico da distribuição F desta amostra, indicando que se pode afirmar, com 95% de "
          "confiança, que o modelo de regressão explica significativamente a variabilidade da variável dependente Y, "
-         "atendendo ao um dos requisitos de Configuração Padrão. \r"},
+         "atendendo a um dos requisitos de Configuração Padrão. \r"},
         {"menor",
          {2, 4, 3, 6, 4, 7},
          false,

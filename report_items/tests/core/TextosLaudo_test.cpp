@@ -211,7 +211,7 @@ TEST_F(AvisoValores, UmValorInvalidoDeUmaVariavel) {
     sistema.IndependentesComInvalidas = 1;
     EXPECT_EQ(Aviso(0), QStringLiteral("\rATENÇÃO: \rHá nesta amostra um elemento com valor inválido: uma variável "
                                        "tem um dado amostral com valor inválido. \rCélulas da planilha com valores "
-                                       "inválidos são processados pelo Orvan Vivo como valor 0 (zero), o que pode "
+                                       "inválidos são processadas pelo Orvan Vivo como valor 0 (zero), o que pode "
                                        "comprometer ou até mesmo invalidar os resultados estatísticos. Recomenda-se "
                                        "que estes valores sejam corrigidos ou eliminados antes de se processar os "
                                        "dados para gerar o laudo.\r\r"));
@@ -231,7 +231,7 @@ TEST_F(AvisoValores, VariaveisEFatoresUnidosPorE) {
         "também 2 elementos da amostra em uso nos cálculos têm variável a avaliar com valores em branco (sem "
         "dados).. ")))
         << t.toStdString();
-    EXPECT_TRUE(t.contains(QStringLiteral("com valores inválidos e valores em branco são processados")));
+    EXPECT_TRUE(t.contains(QStringLiteral("com valores inválidos e valores em branco são processadas")));
 }
 
 } // namespace

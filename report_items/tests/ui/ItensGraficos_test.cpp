@@ -6,6 +6,7 @@
 #include "regression/core/Distribuicoes.h"
 #include "report_items/core/ItemGrafico.h"
 #include "report_items/core/ItensGraficos.h"
+#include "report_items/core/ItensSaneamento.h"
 
 #include <QTextImageFormat>
 #include <algorithm>
@@ -593,15 +594,53 @@ TEST_F(Graficos, OutliersComparacaoEstritaELinhasDentroDaFaixa) {
     EXPECT_TRUE(Texto(*o).contains(QStringLiteral("elementos discrepantes. ")));
 }
 
-TEST_F(Graficos, OutliersPercentualComMediaNulaNoModoInferencial) {
+// The inferential mode sanitises by a multiple of the standard deviation whatever method the table stores: the
+// outlier chart states, draws and counts that criterion, as the outlier table and the sanitation do.
+TEST_F(Graficos, OutliersNoModoInferencialPeloDesvioPadrao) {
     AjustaPadrao();
+    const Reta r = RetaDosUsados();
+    CriteriosAtivos.parmSanDPadrao = 1;
+    CriteriosAtivos.parmSanMedia = 30;
+    CriteriosAtivos.parmSanArley = 5;
+    int alem = 0;
+    for (long double e : r.e) alem += std::fabs(e / r.s) > 1;
+    ASSERT_GT(alem, 0);
+    for (const int metodo : {1, 2, 3}) {
+        SCOPED_TRACE(metodo);
+        CriteriosAtivos.critSan = int16_t(metodo);
+        auto g = Grafico(TipoGrafOutliers);
+        auto* o = dynamic_cast<TIL_GrafOutliers*>(g.get());
+        ASSERT_TRUE(o);
+        EXPECT_EQ(o->LimiteOutliers, 1);
+        EXPECT_EQ(o->NumeroOutliers, alem);
+        const tDesenhoDoGrafico& d = g->Desenho;
+        for (size_t i = 0; i < d.Pontos.size(); ++i)
+            EXPECT_TRUE(proximo(d.Pontos[i].Y, sistema.ResiduoPadronizado(int(i) + 1)));
+        for (const auto& l : d.Linhas) EXPECT_TRUE(proximo(std::fabs(l.Y1), 1));
+        const QString t = Texto(*g);
+        EXPECT_TRUE(t.contains(QStringLiteral("o erro/(desvio padrão) dos resíduos. "))) << t.toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral("percentual"))) << t.toStdString();
+        auto tabela = CriaItem(TipoOutliers);
+        Escreve(*tabela);
+        EXPECT_EQ(dynamic_cast<TIL_Outliers&>(*tabela).NumeroOutliers, o->NumeroOutliers);
+        EXPECT_EQ(sistema.ElementosForaDoLimite(MetodoDeSaneamento(), ParametroDeSaneamento(sistema)), alem);
+    }
+}
+
+// The percentage of a mean of 0 (values spread evenly round zero in the descriptive mode) draws the deviations
+// normalised by the standard deviation, in a finite range, and no limit lines.
+TEST_F(Graficos, OutliersPercentualComMediaNula) {
+    modalidade.Modalidade = 1;
+    AjustaAmostra({}, {-3, -2, -1, 0, 1, 2, 3}, {}, {});
+    ASSERT_TRUE(proximo(sistema.MediaDosResiduos, 0)) << double(sistema.MediaDosResiduos);
     CriteriosAtivos.critSan = 1;
     CriteriosAtivos.parmSanMedia = 30;
-    auto g = Grafico(TipoGrafOutliers);
+    auto g = Grafico(TipoGrafOutliers, 1);
     const tDesenhoDoGrafico& d = g->Desenho;
     EXPECT_TRUE(std::isfinite(d.YMinimo) && std::isfinite(d.YMaximo));
     EXPECT_LT(d.YMaximo - d.YMinimo, 100);
     EXPECT_TRUE(d.Linhas.empty());
+    ASSERT_EQ(d.Pontos.size(), 7u);
     for (size_t i = 0; i < d.Pontos.size(); ++i)
         EXPECT_TRUE(proximo(d.Pontos[i].Y, sistema.ResiduoPadronizado(int(i) + 1)));
     EXPECT_TRUE(Texto(*g).contains(QStringLiteral("o percentual acima ou abaixo do valor médio da amostra.")));

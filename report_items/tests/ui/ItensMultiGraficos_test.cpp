@@ -535,6 +535,34 @@ TEST_F(MultiGraficos, ResiduosPorVariavelOmitidaParaNaInterrupcao) {
     EXPECT_FALSE(t.contains(QStringLiteral("Nenhum gráfico"))) << t.toStdString();
 }
 
+// The pairs of regressors the same way: a pair whose projection point the model cannot take writes the red error
+// alone, neither the header nor an equation whose constant stopped at the variable that failed.
+TEST_F(MultiGraficos, ParesComProjecaoForaDoDominioEscrevemSoOErro) {
+    AjustaQuatro();
+    CaracteristicasDoAvaliando = {QStringLiteral("V1\u00A8130"), QStringLiteral("V2\u00A81"),
+                                  QStringLiteral("V3\u00A83"), QStringLiteral("V4\u00A80")};
+    for (int tipo : {int(TipoRegressao3D), int(TipoCurvaNivel)}) {
+        SCOPED_TRACE(tipo);
+        auto item = Item(tipo, [](tItemMultiGraficos& i) { i.FormatoGrafico.PlanoDeCorte = 1; });
+        const QString t = Texto(*item);
+        // Only the three pairs with V4 itself can be drawn: three headers, three errors.
+        EXPECT_EQ(t.count(QStringLiteral("projeção no ")), 3) << t.toStdString();
+        EXPECT_EQ(t.count(QStringLiteral("Ocorreu erro na geração do gráfico")), 3);
+        EXPECT_EQ(int(doc.imagens().size()), 3);
+        // Every equation written is one of a pair with V4.
+        int equacoes = 0;
+        for (const QString& paragrafo : t.split(QLatin1Char('\r'))) {
+            if (!paragrafo.contains(QStringLiteral("Y = EXP{"))) continue;
+            ++equacoes;
+            EXPECT_TRUE(paragrafo.contains(QStringLiteral("[V4]"))) << paragrafo.toStdString();
+        }
+        EXPECT_GE(equacoes, 3);
+        const qsizetype erro = t.indexOf(QStringLiteral("Ocorreu erro na geração do gráfico Y \u00D7 V1 \u00D7 V2."));
+        ASSERT_GE(erro, 0);
+        EXPECT_FALSE(t.left(erro).contains(QStringLiteral("projeção no ")));
+    }
+}
+
 TEST_F(MultiGraficos, ChavesDasOpcoes) {
     auto item = NovoItem<TIl_Regressao2D>();
     item->FiltroDatas = false;

@@ -412,7 +412,7 @@ TEST_F(ArquivoNaGrade, ArquivoCortadoDentroDeUmaColuna) {
         }
         ASSERT_EQ(programa.mensagens.size(), 2) << c.corte;
         EXPECT_TRUE(programa.mensagens[0].endsWith(QStringLiteral("Erro durante leitura do arquivo.")));
-        EXPECT_EQ(programa.mensagens[1], QStringLiteral("Não foi possivel ler o arquivo") + QString(53, ' ') +
+        EXPECT_EQ(programa.mensagens[1], QStringLiteral("Não foi possível ler o arquivo") + QString(53, ' ') +
                                              QStringLiteral("\r\n\r\nc.Qv3"));
     }
 }
@@ -515,7 +515,7 @@ TEST_F(ArquivoNaGrade, ArquivoAntigoCortadoGuardaOQueFoiMontado) {
         }
         EXPECT_EQ(l.grade.Celula(0, 3), QStringLiteral("3"));
         EXPECT_FALSE(l.grade.ExisteColunaValorHomogeneizado());
-        EXPECT_EQ(programa.mensagens, QStringList{QStringLiteral("Não foi possivel ler o arquivo") + QString(53, ' ') +
+        EXPECT_EQ(programa.mensagens, QStringList{QStringLiteral("Não foi possível ler o arquivo") + QString(53, ' ') +
                                                   "\r\n\r\nCORTE.DCR"});
     }
 }

@@ -135,7 +135,7 @@ TEST(DesfazerPlanilha, CadaMudancaDesfazERefazExatamente) {
              p.g.RegistraUndoPlanilha();
              p.suspenso([&] { p.g.OrdenaAmostragens(1, true); });
          },
-         "alteração toda a planilha"},
+         "alteração de toda a planilha"},
         {"reduzir a planilha",
          [](Planilha& p) {
              p.g.RegistraUndoPlanilha();
@@ -145,7 +145,7 @@ TEST(DesfazerPlanilha, CadaMudancaDesfazERefazExatamente) {
                  p.g.DefineRowCount(6);
              });
          },
-         "alteração toda a planilha"},
+         "alteração de toda a planilha"},
         {"aumentar a planilha",
          [](Planilha& p) {
              p.g.RegistraUndoPlanilha();
@@ -160,7 +160,7 @@ TEST(DesfazerPlanilha, CadaMudancaDesfazERefazExatamente) {
                  p.g.AtribuiObjetoLinha(15, std::make_unique<TAmostragem>());
              });
          },
-         "alteração toda a planilha"},
+         "alteração de toda a planilha"},
         {"trocar tipo",
          [](Planilha& p) {
              p.g.RegistraUndoColuna(2);

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLayout>
 #include <QClipboard>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -239,8 +240,9 @@ TEST(DialogosEspeciais, PadroesSemChaves) {
         if (b->isChecked()) marcados << b->text();
     EXPECT_EQ(S(marcados.join('|')), "Converter apenas valor exato|Converter apenas o valor exato|"
                                      "Converter números pelo formato Excel|Colar valores em branco como zero ");
-    EXPECT_EQ(cola.size(), QSize(470, 410));
-    EXPECT_EQ(copia.size(), QSize(525, 465));
+    // Their sizes, grown where the layouts need more room with the screen's fonts.
+    EXPECT_EQ(cola.size(), QSize(470, 410).expandedTo(cola.layout()->totalMinimumSize()));
+    EXPECT_EQ(copia.size(), QSize(525, 465).expandedTo(copia.layout()->totalMinimumSize()));
 }
 
 TEST(DialogosEspeciais, DatasExclusivasConfirmarGravaCancelarNao) {

@@ -112,11 +112,11 @@ TEST(AvisosBloqueio, TitulosBotaoEImagem) {
     EXPECT_EQ(g.Mensagens[0].Titulo, "  Alteração no relatório bloqueada");
     EXPECT_EQ(g.Mensagens[0].Largura, 720);
     EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains("As alterações no relatório estão bloqueadas. É necessário "
-                                                     "liberar modificaçõesda planilha do Orvan Vivo para realizar"));
+                                                     "liberar modificações da planilha do Orvan Vivo para realizar"));
     EXPECT_EQ(g.Mensagens[1].Titulo, "  Objeto sob avaliação bloqueada para alterações");
     EXPECT_TRUE(g.Mensagens[1].TextoSimples.contains("[ Arquivos]  [ Liberar alterações na planilha ]"));
     EXPECT_EQ(g.Mensagens[2].Titulo, "  Alteração do laudo bloqueada");
-    EXPECT_EQ(g.Mensagens[2].Legendas, QStringList{"Ok, compreeendido"});
+    EXPECT_EQ(g.Mensagens[2].Legendas, QStringList{"Ok, compreendido"});
     EXPECT_EQ(g.Mensagens[2].TipoIcone, tiInfo);
 }
 

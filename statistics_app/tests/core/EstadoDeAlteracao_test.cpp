@@ -78,8 +78,8 @@ TEST(EstadoDeAlteracao, FraseDaDicaDaAba) {
         {2 | 64, 0, 3, A + " e no laudo atual ou um dos outros laudos"},
         {1 | 2 | 64, 0, 2, P + ", " + A + " e no laudo"},
         {64, 0, 2, QStringLiteral("no laudo")},
-        {64, 0, 1, QStringLiteral("(um ou mais laudos foram excluidos)")},
-        {1 | 64, 0, 1, P + " e um ou mais laudos foram excluidos"},
+        {64, 0, 1, QStringLiteral("(um ou mais laudos foram excluídos)")},
+        {1 | 64, 0, 1, P + " e um ou mais laudos foram excluídos"},
         {4 | 8, 0, 1, QString()},
     };
     for (const auto& c : casos) {

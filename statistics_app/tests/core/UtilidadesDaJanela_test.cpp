@@ -21,7 +21,7 @@ TEST(UtilidadesDaJanela, DescreveColuna) {
     v.Comportamento = 1;
     EXPECT_EQ(DescreveColuna(&v, 0, true),
               QStringLiteral("Variável: Area\r\nTipo: Numérica\r\nNº de decimais: 2 (usando pontos de milhar)\r\n"
-                             "Variável Independente\rTendencia proporcional à variável dependente  "));
+                             "Variável Independente\rTendência proporcional à variável dependente  "));
     v.FatorDeHomogeneizacao = 1;
     EXPECT_TRUE(DescreveColuna(&v, 1, true).endsWith(QStringLiteral("Coeficiente (fator) de Homogeneização ")));
     EXPECT_TRUE(DescreveColuna(&v, 1, false)

@@ -252,7 +252,7 @@ TEST_F(ComandosDeArquivo, GravacaoQueFalhaDeixaOArquivoAnterior) {
     EXPECT_EQ(g.Mensagens[0].Legendas.size(), 3);
     EXPECT_EQ(g.Mensagens[1].TextoSimples,
               QStringLiteral("Ocorreu um erro durante a gravação do arquivo. Os dados não foram salvos,\r\nPor favor, "
-                             "tente novamente. Se este probrema persistir, experimente gravar em outro local (use a "
+                             "tente novamente. Se este problema persistir, experimente gravar em outro local (use a "
                              "opção \"Gravar como...\""));
 
     // Retrying once the disk has room writes the file.

@@ -3,6 +3,7 @@
 #include "base/core/QvBase.h"
 #include "base/ui/ServicosJanelas.h"
 #include "platform/arquivos/Arquivos.h"
+#include "platform/ini/TIniFile.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "regression/core/ServicosDeRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
@@ -14,6 +15,7 @@
 #include "statistics_app/tests/ui/ItensDeTeste.h"
 
 #include <QAction>
+#include <QFile>
 #include <QApplication>
 #include <QPushButton>
 #include <QTabBar>
@@ -21,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -104,6 +107,56 @@ TEST_F(ItemDoLaudoNaJanela, ComandoEDuploCliqueConfiguramOItemSelecionado) {
     c.setPosition(l->Documento.corpo()->toPlainText().indexOf(QStringLiteral("LTRT~")));
     l->WPLaudo->setTextCursor(c);
     EXPECT_EQ(abertoPor([&] { l->WPLaudoDblClick(); }), resumo);
+}
+
+// A user's stored look of the technical summary's title, there before the program starts.
+class ConfiguracaoGuardadaNaJanela : public ItemDoLaudoNaJanela {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        QFile f(dir.filePath(QStringLiteral("Relatorio Orvan.CNO")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[LTRT~I]\r\nXTNN=0\r\nXTFN=Courier New\r\nXTTZ=14\r\n");
+        f.close();
+        ItemDoLaudoNaJanela::SetUp();
+    }
+};
+
+// The report of a file, configured before any model is chosen in the session: the dialog opens on the item's
+// stored settings, and applying to the item writes the item in them and keeps them in the settings file.
+TEST_F(ConfiguracaoGuardadaNaJanela, ItemConfiguradoAntesDeEscolherModeloGuardaSuasConfiguracoes) {
+    laudo({QStringLiteral("LDTA~"), QStringLiteral("LTRT~")});
+    tItemLaudo* resumo = FormConfiguraRelatorio()->LocalizaItem(2);
+    ASSERT_NE(resumo, nullptr);
+    janela->GridItensLaudo->setCurrentCell(1, 0);
+    janela->ActionListUpdate();
+    TGravadorJanelas gravador;
+    QString fonte;
+    bool numerado = true;
+    gravador.Roteiros << RoteiroDe<TFConfiguraItemRelatorio>([&](TFConfiguraItemRelatorio& d) {
+        fonte = NomeDoRegistro(d.ItemCopia->FormatoTitulo);
+        numerado = d.ItemCopia->TituloNumerado;
+        d.show();
+        QTest::mouseClick(d.BtnAplicaraoItem, Qt::LeftButton);
+        d.hide();
+    });
+    janela->Acao(tComandoOrvan::ActionConfiguraItemRelatorio)->trigger();
+    EXPECT_EQ(fonte, QStringLiteral("Courier New"));
+    EXPECT_FALSE(numerado);
+    ASSERT_NE(IniRelatorio, nullptr);
+    EXPECT_EQ(IniRelatorio->ReadString(QStringLiteral("LTRT~I"), QStringLiteral("XTFN"), QString()),
+              QStringLiteral("Courier New"));
+    EXPECT_EQ(IniRelatorio->ReadInteger(QStringLiteral("LTRT~I"), QStringLiteral("XTTZ"), 0), 14);
+    EXPECT_FALSE(IniRelatorio->ReadBool(QStringLiteral("LTRT~I"), QStringLiteral("XTNN"), true));
+    // The item's block in the report carries its title in the stored font.
+    TFormLaudo* l = qobject_cast<TFormLaudo*>(janela->LaudoAtual);
+    ASSERT_NE(l, nullptr);
+    const QString texto = l->Documento.corpo()->toPlainText();
+    const qsizetype titulo = texto.indexOf(resumo->Titulo());
+    ASSERT_GE(titulo, 0) << texto.toStdString();
+    QTextCursor c(l->Documento.corpo());
+    c.setPosition(int(titulo) + 1);
+    EXPECT_EQ(c.charFormat().fontFamilies().toStringList().value(0), QStringLiteral("Courier New"));
 }
 
 TEST_F(ItemDoLaudoNaJanela, CamadasDeBaixoImprimemNoModoPedido) {

@@ -205,7 +205,7 @@ TEST_F(ModoDaJanela, ConversaoParaDescritiva) {
             const tPedidoMensagem& m = gravador.Mensagens.first();
             EXPECT_EQ(m.Largura, 650);
             EXPECT_EQ(m.Legendas,
-                      (QStringList{QStringLiteral("Sim, converter para estatistica de fatores"),
+                      (QStringList{QStringLiteral("Sim, converter para estatística de fatores"),
                                    QStringLiteral("Não converter. Deixar como está"), QStringLiteral("  Cancelar ")}));
             EXPECT_EQ(m.Imagens, (QList<int>{187, 138, 195}));
             EXPECT_TRUE(m.TextoSimples.contains(QStringLiteral("estatística de fatores (estatística descritiva)")));
@@ -519,7 +519,7 @@ TEST_F(ModoDaJanela, ObjetoSobAvaliacao) {
         j.Acao(tComandoOrvan::ActionDefinirObjetoSobAvaliacao)->trigger();
         EXPECT_EQ(titulos(gravador), c.titulos);
         if (!gravador.Mensagens.isEmpty()) {
-            EXPECT_EQ(gravador.Mensagens[0].Legendas, QStringList{QStringLiteral("Ok, compreeendido")});
+            EXPECT_EQ(gravador.Mensagens[0].Legendas, QStringList{QStringLiteral("Ok, compreendido")});
             EXPECT_EQ(gravador.Mensagens[0].Largura, 750);
         }
         EXPECT_EQ(gravador.JanelasModais, c.janelas);
@@ -844,7 +844,7 @@ TEST_F(ModoDaJanela, AtualizacaoDasNormas) {
     EXPECT_TRUE(durante);
     EXPECT_FALSE(j.AtualizandoNormas);
     ASSERT_EQ(gravador.Mensagens.size(), 1);
-    EXPECT_TRUE(gravador.Mensagens[0].Texto.contains(QStringLiteral("não foi concluido corretamente")));
+    EXPECT_TRUE(gravador.Mensagens[0].Texto.contains(QStringLiteral("não foi concluído corretamente")));
     tRegCriterios lida;
     ASSERT_TRUE(LeTabelaDeCriterios(lida, criterios::CaminhoNaPasta(padrao)));
     EXPECT_EQ(lida.sk, 0.5); // a failed package touches no table

@@ -14,6 +14,7 @@
 #include "base/ui/QvEstiloDoMenu.h"
 #include "statistics_app/ui/QvOrvan.h"
 #include "statistics_app/tests/ui/ItensDeTeste.h"
+#include "tests/tools/TextosCortados.h"
 
 #include <QAction>
 #include <QApplication>
@@ -465,15 +466,15 @@ TEST(DicasDasAbas, AlteracoesNaoGravadas) {
         uint8_t bits;
         const char* esperado;
     } casos[] = {
-        {1, "Informaçoes da planilha de dados  foram alterados e ainda não foram gravados"},
-        {1 | 16, "Informaçoes da planilha de dados e do resumo técnico  foram alterados e ainda não foram gravados"},
+        {1, "Informações da planilha de dados  foram alteradas e ainda não foram gravadas"},
+        {1 | 16, "Informações da planilha de dados e do resumo técnico  foram alteradas e ainda não foram gravadas"},
         {2 | 4 | 64,
-         "Informaçoes  do objeto sob avaliação, do cabeçalho do laudo e de um ou mais laudos  foram alterados e ainda "
-         "não foram gravados"},
+         "Informações  do objeto sob avaliação, do cabeçalho do laudo e de um ou mais laudos  foram alteradas e ainda "
+         "não foram gravadas"},
         {127,
-         "Informaçoes da planilha de dados, do objeto sob avaliação, do cabeçalho do laudo, do rodapé do laudo, do "
-         "resumo técnico,\r\n da última pesquisa realizada e\r\n de um ou mais laudos \r\n foram alterados e ainda não "
-         "foram gravados"},
+         "Informações da planilha de dados, do objeto sob avaliação, do cabeçalho do laudo, do rodapé do laudo, do "
+         "resumo técnico,\r\n da última pesquisa realizada e\r\n de um ou mais laudos \r\n foram alteradas e ainda não "
+         "foram gravadas"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(TextoDasAlteracoesNaoGravadas(c.bits), QString::fromUtf8(c.esperado)) << int(c.bits);
@@ -738,4 +739,24 @@ TEST_F(PaginaDoLaudo, BarraDeStatusContaAsPaginasDoLaudo) {
     janela->TabSetOrvan->setCurrentIndex(0);
     janela->AtualizaBarraDeStatus();
     EXPECT_TRUE(janela->StatusBar->TextoDoPainel(2).isEmpty());
+}
+
+// The report page with its item list: the list's two title choices, its buttons and the page's own labels are
+// whole (the list panel kept its stored 200 pixels and cut "Lista c/ títulos definidos pelo usuário"), at 100 %
+// and at 150 %.
+TEST_F(PaginaDoLaudo, PaginaDoLaudoComTextosInteiros) {
+    mostra(laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~"), QStringLiteral("LTRT~")}));
+    // The size of a common screen, as the main window's own test has it.
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    janela->showNormal();
+    janela->resize(1280, 800);
+    ASSERT_EQ(janela->width(), 1280);
+    QAction* lista = janela->Acao(tComandoOrvan::ActionSelecionaItemRelatorio);
+    if (!lista->isChecked()) janela->ActionSelecionaItemRelatorioExecute(false);
+    ASSERT_TRUE(janela->PanelLateralListaItensRelatorio->isVisible());
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    ajuda_de_teste::GuardaCaptura(*janela, QStringLiteral("laudo-%1").arg(ajuda_de_teste::EscalaDaTela()));
+    const QStringList cortados = ajuda_de_teste::TextosCortados(*janela);
+    EXPECT_TRUE(cortados.isEmpty()) << cortados.join(QLatin1Char('\n')).toStdString();
+    ajuda_de_teste::RepeteA150PorCento();
 }

@@ -528,7 +528,7 @@ TEST_F(ComandosDaJanela, OrdenarPeloDialogoEDicaDoDesfazer) {
     EXPECT_EQ(g.Celula(1, 8), QStringLiteral("993"));
     EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
     j.ActionListUpdate();
-    EXPECT_EQ(j.Acao(tComandoOrvan::ActUndo)->statusTip(), QStringLiteral("Desfazer alteração toda a planilha"));
+    EXPECT_EQ(j.Acao(tComandoOrvan::ActUndo)->statusTip(), QStringLiteral("Desfazer alteração de toda a planilha"));
     // Cancelled, nothing moves.
     j.Acao(tComandoOrvan::ActionOrdenarLinhas)->trigger();
     EXPECT_EQ(g.ListaDesfazer().size(), 1u);

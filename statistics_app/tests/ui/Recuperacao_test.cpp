@@ -407,7 +407,7 @@ TEST_F(Recuperacao, AvisoDepoisDoReinicioUmaVez) {
         if (m.Titulo != QStringLiteral("   Planilha com dados recuperados")) continue;
         ++avisos;
         EXPECT_EQ(m.Largura, 800);
-        EXPECT_EQ(m.Legendas, QStringList{QStringLiteral("Ok, compreeendido")});
+        EXPECT_EQ(m.Legendas, QStringList{QStringLiteral("Ok, compreendido")});
         EXPECT_TRUE(m.TextoSimples.contains(QDir::toNativeSeparators(QDir::cleanPath(pastaRecuperadas()))))
             << m.TextoSimples.toStdString();
     }

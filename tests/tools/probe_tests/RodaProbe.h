@@ -1,11 +1,15 @@
 #pragma once
-// Runs the probe with the given arguments and gives what it printed; its exit code into *codigo when asked.
+// Runs the probe with the given arguments and gives what it printed; its exit code into *codigo when asked; the
+// environment of the test unless another is given.
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
-inline QString RodaProbe(const QStringList& args, int* codigo = nullptr) {
+inline QString RodaProbe(const QStringList& args, int* codigo = nullptr,
+                         const QProcessEnvironment& ambiente = QProcessEnvironment::systemEnvironment()) {
     QProcess p;
+    p.setProcessEnvironment(ambiente);
     p.start(QStringLiteral(ORVAN_PROBE), args);
     p.waitForFinished(30000);
     if (codigo) *codigo = p.exitCode();
@@ -13,8 +17,9 @@ inline QString RodaProbe(const QStringList& args, int* codigo = nullptr) {
 }
 
 // What it printed, as its "name=value" lines.
-inline QStringList LinhasDoProbe(const QStringList& args, int* codigo = nullptr) {
-    return RodaProbe(args, codigo).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+inline QStringList LinhasDoProbe(const QStringList& args, int* codigo = nullptr,
+                                 const QProcessEnvironment& ambiente = QProcessEnvironment::systemEnvironment()) {
+    return RodaProbe(args, codigo, ambiente).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 inline const QString AmostraDoLaudo = QStringLiteral(ORVAN_DADOS_PROBE "/amostra-laudo.Qv3");

@@ -120,14 +120,17 @@ TEST(ProbeItem, GraficosComSuasFiguras) {
     EXPECT_EQ(valorDe(l, QStringLiteral("x.maximo")), QStringLiteral("1.2"));
     EXPECT_EQ(valorDe(l, QStringLiteral("linhas")), QStringLiteral("1"));
 
-    // The percentage criterion over the mean residual, 0 up to rounding: normalised residuals, no limit line.
+    // A table's percentage criterion in the inferential mode, which sanitises by a multiple of the standard deviation
+    // whatever the table stores: the chart states and counts that multiple, over normalised residuals.
     l = LinhasDoProbe({QStringLiteral("item"), QStringLiteral("54"), Amostra, QStringLiteral("--metodo-saneamento"),
                        QStringLiteral("1:30")},
                       &codigo);
     ASSERT_EQ(codigo, 0);
-    EXPECT_EQ(valorDe(l, QStringLiteral("linhas")), QStringLiteral("0"));
+    EXPECT_EQ(valorDe(l, QStringLiteral("limite")), QStringLiteral("2"));
+    EXPECT_EQ(valorDe(l, QStringLiteral("discrepantes")), QStringLiteral("0"));
     EXPECT_NE(valorDe(l, QStringLiteral("y.maximo")), QStringLiteral("inf"));
-    EXPECT_TRUE(valorDe(l, QStringLiteral("texto")).contains(QStringLiteral("percentual acima ou abaixo")));
+    EXPECT_TRUE(valorDe(l, QStringLiteral("texto")).contains(QStringLiteral("o erro/(desvio padrão) dos resíduos")));
+    EXPECT_FALSE(valorDe(l, QStringLiteral("texto")).contains(QStringLiteral("percentual acima ou abaixo")));
 
     l = LinhasDoProbe(
         {QStringLiteral("item"), QStringLiteral("21"), Amostra, QStringLiteral("--valores"), QStringLiteral("1")},

@@ -164,7 +164,7 @@ TEST_F(ClienteDeAtualizacao, FalhasDaEntrega) {
     } casos[] = {
         {"versão ilegível", "", true, true, 3, "Ocorreu um problema na identificação da versão"},
         {"versão sem código", "1.1000.0", true, true, 3, "Não foi possível identificar a versão atualizada"},
-        {"sem atualizador", "1.2.0", false, true, 0, "Não foi encontraro o aplicativo"},
+        {"sem atualizador", "1.2.0", false, true, 0, "Não foi encontrado o aplicativo"},
         {"sem ficha", "1.2.0", true, false, 3, "Não foi possível ativar o processo de atualização automática."},
     };
     for (const Caso& c : casos) {
