@@ -87,7 +87,6 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         auto* w = qobject_cast<QWidget*>(o);
         if (!w) return false;
-        const QString n = w->objectName();
         const bool margem = w == j_.PanelMargemEsqPlanilha || w == j_.PanelMargemTopPlanilha;
         switch (e->type()) {
         case QEvent::MouseButtonPress:
@@ -111,12 +110,14 @@ protected:
                 arrastando_ = false;
                 return true;
             }
-            if (n == QLatin1String("ImageModoInferencial") || n == QLatin1String("ImageModoDescritiva") ||
-                n == QLatin1String("PanelIconeEstatistico") || n == QLatin1String("PanelEstatisticaSelecionada")) {
+            if (w == j_.Imagem(tImagemOrvan::ImageModoInferencial) ||
+                w == j_.Imagem(tImagemOrvan::ImageModoDescritiva) ||
+                w == j_.Painel(tPainelOrvan::PanelIconeEstatistico) ||
+                w == j_.Painel(tPainelOrvan::PanelEstatisticaSelecionada)) {
                 j_.SelecionaModoEstatisticoClick(m->globalPosition().toPoint());
                 return true;
             }
-            if (n == QLatin1String("ImgAutoCol") || n == QLatin1String("ImageNaoAutoCol")) {
+            if (w == j_.Imagem(tImagemOrvan::ImgAutoCol) || w == j_.Imagem(tImagemOrvan::ImageNaoAutoCol)) {
                 j_.PopMenuAutoCol->popup(m->globalPosition().toPoint());
                 return true;
             }

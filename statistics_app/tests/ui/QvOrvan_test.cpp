@@ -267,6 +267,20 @@ TEST_F(JanelaPrincipal, MenusELegendas) {
     EXPECT_TRUE(PalavraDestacada(QStringLiteral("Sair")).isEmpty());
 }
 
+// The zoom submenu lists its items in one order on every start (an order taken from a hash changed from run to
+// run, and with it the items' Alt letters).
+TEST_F(JanelaPrincipal, SubmenuDeZoomEmOrdemFixa) {
+    TGravadorMensagens gravador;
+    TFOrvanTeste& j = cria();
+    QMenu* zoom = j.Acao(tComandoOrvan::MenuZoom)->menu();
+    ASSERT_TRUE(zoom);
+    QStringList itens;
+    for (QAction* a : zoom->actions()) itens << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+    EXPECT_EQ(itens, (QStringList{QStringLiteral("Zoom50"), QStringLiteral("Zoom100"), QStringLiteral("Zoom150"),
+                                  QStringLiteral("ZoomLargura"), QStringLiteral("ZoomPagina"), QStringLiteral("-"),
+                                  QStringLiteral("ActMenosZoom"), QStringLiteral("ActMaisZoom")}));
+}
+
 TEST_F(JanelaPrincipal, ListaRecentesNaConfiguracao) {
     QFile cnf(dir.filePath(QStringLiteral("OrvanVizi.cnf")));
     ASSERT_TRUE(cnf.open(QIODevice::WriteOnly));
