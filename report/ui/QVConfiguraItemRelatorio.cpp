@@ -358,10 +358,11 @@ void TFConfiguraItemRelatorio::criaPropriedades() {
             l->addWidget(Botoes[i]);
         }
         NBTipoItem->addWidget(pg);
+        return pg;
     };
-    novaPaginaDePosicao(QStringLiteral("ItemTexto"), {}, nullptr);
+    ItemTexto = novaPaginaDePosicao(QStringLiteral("ItemTexto"), {}, nullptr);
     QPushButton* tabela[3];
-    novaPaginaDePosicao(
+    ItemTabela = novaPaginaDePosicao(
         QStringLiteral("ItemTabela"),
         {QStringLiteral("Tabela à esquerda"), QStringLiteral("Tabela no centro"), QStringLiteral("Tabela à direita")},
         tabela);
@@ -369,10 +370,10 @@ void TFConfiguraItemRelatorio::criaPropriedades() {
     BtnTabelaCentro = tabela[1];
     BtnTabelaADireita = tabela[2];
     QPushButton* grafico[3];
-    novaPaginaDePosicao(QStringLiteral("ItemGrafico"),
-                        {QStringLiteral("Gráfico à esquerda"), QStringLiteral("Gráfico no centro"),
-                         QStringLiteral("Gráfico à direita")},
-                        grafico);
+    ItemGrafico = novaPaginaDePosicao(QStringLiteral("ItemGrafico"),
+                                      {QStringLiteral("Gráfico à esquerda"), QStringLiteral("Gráfico no centro"),
+                                       QStringLiteral("Gráfico à direita")},
+                                      grafico);
     BtnGraficoAEsquerda = grafico[0];
     BtnGraficoCentro = grafico[1];
     BtnGraficoADireita = grafico[2];

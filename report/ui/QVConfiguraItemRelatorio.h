@@ -150,7 +150,8 @@ public:
     // An empty cell of the highlights layout; never shown.
     QCheckBox* CheckOculto = nullptr;
     QWidget* PNL_CorpoItem = nullptr;
-    QStackedWidget* NBTipoItem = nullptr; // pages "ItemTexto", "ItemTabela", "ItemGrafico"
+    QStackedWidget* NBTipoItem = nullptr;
+    QWidget *ItemTexto = nullptr, *ItemTabela = nullptr, *ItemGrafico = nullptr; // its pages
     QPushButton *BtnTabelaAEsquerda = nullptr, *BtnTabelaCentro = nullptr, *BtnTabelaADireita = nullptr;
     QPushButton *BtnGraficoAEsquerda = nullptr, *BtnGraficoCentro = nullptr, *BtnGraficoADireita = nullptr;
 
@@ -432,6 +433,7 @@ public:
               *CBMostrarEstimativaMedia = nullptr, *CBMostrarEstimativaModa = nullptr, *CBIncluirUndadesTot = nullptr;
     QLabel *LabelColcoarUnidadesUnit = nullptr, *LabelColcoarUnidadesTot = nullptr, *LabelRequerMultAval = nullptr;
     QWidget* PNLApresentCoefic = nullptr;
+    QWidget *PanelEstimativaUnitaria = nullptr, *PanelEstimativaTotal = nullptr, *PanelBotoesFormacao = nullptr;
     QCheckBox *CBIncluirModeloAvaliacao = nullptr, *CBEquacaoEstimativaUnitExp = nullptr;
     QFrame* BevelEqEstUnitEX = nullptr;
     QCheckBox *CBNaoCoverterNotCientFuncEst = nullptr, *CBUsarMaxDecimaisFuncEst = nullptr;

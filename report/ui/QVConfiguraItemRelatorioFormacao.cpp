@@ -102,7 +102,7 @@ void TFConfiguraItemRelatorio::MontaPaginaFormacaoValores() {
     CbUsarPtosMilharFuncEst = caixa(PNLApresentCoefic, QStringLiteral("CbUsarPtosMilharFuncEst"),
                                     QStringLiteral("Colocar pontos separadores de milhares"), 30, 90);
 
-    auto* unitaria = new QWidget(painel);
+    auto* unitaria = PanelEstimativaUnitaria = new QWidget(painel);
     unitaria->setObjectName(QStringLiteral("PanelEstimativaUnitaria"));
     CBMostrarEstimativaUnitaria = caixa(unitaria, QStringLiteral("CBMostrarEstimativaUnitaria"),
                                         QStringLiteral("Mostrar estimativa unitária e intervalo de confiança"), 10, 0);
@@ -117,7 +117,7 @@ void TFConfiguraItemRelatorio::MontaPaginaFormacaoValores() {
     LabelColcoarUnidadesUnit = rotulo(unitaria, QStringLiteral("LabelColcoarUnidadesUnit"),
                                       QStringLiteral("(requer que unidade seja informada)"), 236, 84, 340, 34);
 
-    auto* total = new QWidget(painel);
+    auto* total = PanelEstimativaTotal = new QWidget(painel);
     total->setObjectName(QStringLiteral("PanelEstimativaTotal"));
     CBMostrarEstimativaTotal = caixa(total, QStringLiteral("CBMostrarEstimativaTotal"),
                                      QStringLiteral("Mostrar estimativa total "), 10, 0, 200);
@@ -135,7 +135,7 @@ void TFConfiguraItemRelatorio::MontaPaginaFormacaoValores() {
     LabelColcoarUnidadesTot = rotulo(total, QStringLiteral("LabelColcoarUnidadesTot"),
                                      QStringLiteral("(requer que unidade seja informada)"), 236, 102, 340, 34);
 
-    auto* botoes = new QWidget(painel);
+    auto* botoes = PanelBotoesFormacao = new QWidget(painel);
     botoes->setObjectName(QStringLiteral("PanelBotoesFormacao"));
     SBDefnirObjetoSobAvaliacao = new QPushButton(QStringLiteral("Alterar valores do objeto sob avaliação"), botoes);
     SBDefnirObjetoSobAvaliacao->setObjectName(QStringLiteral("SBDefnirObjetoSobAvaliacao"));
@@ -186,9 +186,9 @@ void TFConfiguraItemRelatorio::AjustaPaginaFormacaoValores() {
     if (!f) return;
     const bool modoI = f->Modo == ModalidadeInferencial;
     QWidget* painel = GBVarFuncEst->parentWidget();
-    QWidget* unitaria = painel->findChild<QWidget*>(QStringLiteral("PanelEstimativaUnitaria"));
-    QWidget* total = painel->findChild<QWidget*>(QStringLiteral("PanelEstimativaTotal"));
-    QWidget* botoes = painel->findChild<QWidget*>(QStringLiteral("PanelBotoesFormacao"));
+    QWidget* unitaria = PanelEstimativaUnitaria;
+    QWidget* total = PanelEstimativaTotal;
+    QWidget* botoes = PanelBotoesFormacao;
 
     CBDestacarValCalcAvaliacao->setText(modoI ? QStringLiteral("Destacar confiança e valores calculados")
                                               : QStringLiteral("Destacar confiança"));

@@ -721,7 +721,7 @@ void TFConfiguraItemRelatorio::CarregaItemGrafico(tItemLaudo* Item, uint8_t Modo
 }
 
 void TFConfiguraItemRelatorio::IniciaCargaDeGrafico(tItemLaudo* Item, uint8_t Modo) {
-    NBTipoItem->setCurrentWidget(NBTipoItem->findChild<QWidget*>(QStringLiteral("ItemGrafico")));
+    NBTipoItem->setCurrentWidget(ItemGrafico);
     NBTipoItem->setFixedHeight(76);
     PNL_CorpoItem->setFixedHeight(76);
     LimpaAbas();

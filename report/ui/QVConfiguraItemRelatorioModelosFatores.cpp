@@ -323,8 +323,7 @@ bool TFConfiguraItemRelatorio::CarregaItemModelosOuFatores(tItemLaudo* Item, uin
     const int tipo = Item ? Item->Tipo : 0;
     if (tipo != TipoModelosPesquisados && tipo != TipoEquacaoHomog && tipo != TipoExtrapolacaoFatores) return false;
     const bool tabela = tipo != TipoEquacaoHomog;
-    NBTipoItem->setCurrentWidget(
-        NBTipoItem->findChild<QWidget*>(tabela ? QStringLiteral("ItemTabela") : QStringLiteral("ItemTexto")));
+    NBTipoItem->setCurrentWidget(tabela ? ItemTabela : ItemTexto);
     NBTipoItem->setFixedHeight(tabela ? 76 : 1);
     if (tabela) PNL_CorpoItem->setFixedHeight(76);
     DevolveControlesComentarios();

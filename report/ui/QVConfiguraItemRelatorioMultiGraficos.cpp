@@ -232,7 +232,7 @@ void TFConfiguraItemRelatorio::MontaPaginaMultiGraficos() {
         return l;
     };
     ImgFonte = imagem("ImgFonte", GBFontesComponentes, 594, 0);
-    ImgPosGrf = imagem("ImgPosGrf", NBTipoItem->findChild<QWidget*>(QStringLiteral("ItemGrafico")), 594, 10);
+    ImgPosGrf = imagem("ImgPosGrf", ItemGrafico, 594, 10);
     ImgTamGrf = imagem("ImgTamGrf", PNL_TamGrafico, 596, 8);
     ImgCurva = imagem("ImgCurva", PNL_ConfigCurva, 580, 4);
     ImgIndices = imagem("ImgIndices", PNL_ConfgiMarcas, 580, 4);

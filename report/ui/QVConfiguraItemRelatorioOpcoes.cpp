@@ -927,7 +927,7 @@ void TFConfiguraItemRelatorio::CarregaItemTexto(tItemLaudo* Item, uint8_t Modo) 
     const int tipo = Item ? Item->Tipo : 0;
     static const int tipos[] = {1, 2, 4, 5, 11, 15, 23, 30, 31};
     if (std::find(std::begin(tipos), std::end(tipos), tipo) == std::end(tipos)) return;
-    NBTipoItem->setCurrentWidget(NBTipoItem->findChild<QWidget*>(QStringLiteral("ItemTexto")));
+    NBTipoItem->setCurrentWidget(ItemTexto);
     NBTipoItem->setFixedHeight(1);
     DevolveControlesComentarios();
     LimpaAbas();
@@ -1096,7 +1096,7 @@ void TFConfiguraItemRelatorio::CarregaItemTabela(tItemLaudo* Item, uint8_t Modo)
                                 22, 24, 25, 26, 27, 28, 29, 32, 33, 34, 36, 37, 38};
     const int tipo = Item ? Item->Tipo : 0;
     if (std::find(std::begin(tipos), std::end(tipos), tipo) == std::end(tipos)) return;
-    NBTipoItem->setCurrentWidget(NBTipoItem->findChild<QWidget*>(QStringLiteral("ItemTabela")));
+    NBTipoItem->setCurrentWidget(ItemTabela);
     NBTipoItem->setFixedHeight(76);
     PNL_CorpoItem->setFixedHeight(76);
     DevolveControlesComentarios();

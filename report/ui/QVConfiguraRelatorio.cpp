@@ -103,7 +103,7 @@ TFormConfiguraRelatorio::TFormConfiguraRelatorio(QWidget* pai,
     PageControl->addTab(Tabconfiguracoes, QStringLiteral("  Configurações gerais  "));
     PageControl->addTab(TabConfPBD, QStringLiteral(" Configurações gerais "));
 
-    auto* inferior = new QHBoxLayout;
+    auto* inferior = LayoutInferior = new QHBoxLayout;
     inferior->setObjectName(QStringLiteral("LayoutInferior"));
     inferior->setContentsMargins(8, 4, 8, 4);
     inferior->addStretch(1);

@@ -7,11 +7,13 @@
 #include "report/core/FormConfiguraRelatorioDados.h"
 #include "report/core/LayoutRelatorioBD.h"
 #include "report/core/PaginaRelatorio.h"
+#include "report/ui/ComandosDeTexto.h"
 
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QHash>
 #include <QTableWidget>
+#include <array>
 #include <functional>
 
 class EditorRico;
@@ -19,6 +21,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -129,6 +132,8 @@ public:
     QPushButton* SBConfirma = nullptr;
     QPushButton* SBCancela = nullptr;
     QAction* ActConfirmar = nullptr;
+    // The bottom row of the form: the template buttons of the editor in use, then the confirm and cancel buttons.
+    QHBoxLayout* LayoutInferior = nullptr;
     QAction* ActCancelar = nullptr;
 
     // --- page 0: page setup, header and footer (also the summary's margin edits)
@@ -181,9 +186,8 @@ public:
     QLabel *LabelNomeEntrelinhas = nullptr, *LabelEntreLinhas = nullptr;
     QLabel *LabelNomeRecuo = nullptr, *LabelRE = nullptr, *LabelRecEsqu = nullptr, *LabelRPL = nullptr,
            *LabelRec1aLinha = nullptr, *LabelRD = nullptr, *LabelRecDir = nullptr;
-    // The formatting commands by name; their steps belong to the text-formatting commands.
-    QHash<QString, QAction*> Comandos;
-    QAction* Comando(const QString& Nome) const { return Comandos.value(Nome); }
+    // The formatting commands; their steps belong to the text-formatting commands.
+    QAction* Comando(tComandoDeTexto Id) const { return comandos_[std::size_t(Id)]; }
     // The template commands of the header, footer and summary.
     QAction *ActLerCabecalhoRedape = nullptr, *ActGravaCabecalhoRodape = nullptr, *ActImprimeCabecalhoRodape = nullptr;
     QAction *ActLeResumoTecnico = nullptr, *ActGravaResumoTecnico = nullptr, *ActImprimeResumoTecnico = nullptr;
@@ -291,7 +295,7 @@ public:
     void MudaLinhaExecute(QAction* Acao);
     void InsereCampo(TipoCampo Tipo);
     void ActInsereFiguraExecute();
-    void ComandoDeTabela(const QString& Nome);
+    void ComandoDeTabela(tComandoDeTexto Comando);
 
     // --- reading, saving, printing, clearing and restoring the header, footer and summary
     TDialogAbrirArquivo* DialogAbrirArquivo = nullptr;
@@ -512,6 +516,7 @@ private:
     int linhaDaDica_ = -1, colunaDaDica_ = -1;
     bool montando_ = false;
     IJanelaPrincipalDoRelatorio* janelaPrincipal_ = nullptr;
+    std::array<QAction*, NumeroDeComandosDeTexto> comandos_{};
 };
 
 // The one form; created on first use (the program creates it at start-up, advancing its load bar by

@@ -154,8 +154,7 @@ void TFormConfiguraRelatorio::criaComandosDeArquivo() {
     };
     pagina(0, {ActLerCabecalho, ActGravaCabecalho, ActImprimeCabecalho, ActLeRodape, ActGravaRodape, ActImprimeRodape});
     pagina(1, {ActLeResumoTecnico, ActGravaResumoTecnico, ActImprimeResumoTecnico});
-    if (auto* inferior = findChild<QHBoxLayout*>(QStringLiteral("LayoutInferior")))
-        inferior->insertWidget(0, NotebookConfRef, 1);
+    LayoutInferior->insertWidget(0, NotebookConfRef, 1);
 }
 
 // ---- reading

@@ -39,54 +39,55 @@ void TFormConfiguraRelatorio::defineDicas() {
     BotaoRestauraNome->setText(QStringLiteral("Restaurar           F4 \r\ntítulo original           "));
     BotaoOrdemPadrao->setText(QStringLiteral("Colocar itens na       \r\nordem padrão do Orvan"));
 
-    const std::pair<const char*, const char*> comandos[] = {
-        {"ActInsereFigura", "Permite inserir uma imagem no corpo do texto.\r\nAs imagens podem ser .BMP ou .JPG"},
-        {"ActRemoveEspacamentoAntes",
+    const std::pair<tComandoDeTexto, const char*> comandos[] = {
+        {tComandoDeTexto::ActInsereFigura,
+         "Permite inserir uma imagem no corpo do texto.\r\nAs imagens podem ser .BMP ou .JPG"},
+        {tComandoDeTexto::ActRemoveEspacamentoAntes,
          "  Elimina o espaçamento antes do parágrafo atual  \r\n  (mas não elimina o espaço depois do parágrafo "
          "anterior)  "},
-        {"ActMaisEspacoAntes",
+        {tComandoDeTexto::ActMaisEspacoAntes,
          "  Aumenta em 1 mm o espaço antes do parágrafo  \r\n  Se tecla <CTRL> estiver pressionada, aumenta 0,1 mm "
          "antes do parágrafo (ajuste fino)  "},
-        {"ActMenosEspacoAntes",
+        {tComandoDeTexto::ActMenosEspacoAntes,
          "  Diminui em 1 mm o espaço antes do parágrafo  \r\n  Se tecla <CTRL> estiver pressionada, diminui 0,1 mm "
          "antes do parágrafo (ajuste fino)  "},
-        {"ActRemoveEspacamentoDepois",
+        {tComandoDeTexto::ActRemoveEspacamentoDepois,
          "  Elimina o espaçamento depois do parágrafo atual  \r\n  (mas não elimina o espaço antes do próximo "
          "parágrafo)  "},
-        {"ActMaisEspacoDepois",
+        {tComandoDeTexto::ActMaisEspacoDepois,
          "  Aumenta em 1 mm o espaço depois do parágrafo  \r\n  Se tecla <CTRL> estiver pressionada, aumenta 0,1 mm "
          "depois do parágrafo (ajuste fino)  "},
-        {"ActMenosEspacoDepois",
+        {tComandoDeTexto::ActMenosEspacoDepois,
          "  Reduz em 1 mm o espaço depois do parágrafo  \r\n  Se tecla <CTRL> estiver pressionada, reduz 0,1 mm "
          "depois do parágrafo (ajuste fino)  "},
-        {"ActAumentaEntrelinha",
+        {tComandoDeTexto::ActAumentaEntrelinha,
          "  Aumenta em 1 mm espaço entre linhas  \r\n  Se tecla <CTRL> estiver pressionada, aumenta em 0,1 mm "
          "espaço entre linhas (ajuste fino)  "},
-        {"ActReduzEntrelinha",
+        {tComandoDeTexto::ActReduzEntrelinha,
          "  Reduz em 1 mm espaço entre linhas  \r\n  Se tecla <CTRL> estiver pressionada, reduz em 0,1 mm espaço "
          "entre linhas (ajuste fino)  "},
-        {"ActEliminaRecuos",
+        {tComandoDeTexto::ActEliminaRecuos,
          "  Elimina todos os recuos do parágrafo atual (à direita, à esquerda e o recuo da 1ª linha)  "},
-        {"ActAumentaRecuoParagrafo",
+        {tComandoDeTexto::ActAumentaRecuoParagrafo,
          "  Aumenta recuo esquerdo em 1 mm em todas as linhas do parágrafo  \r\n  Se tecla <CTRL> estiver "
          "pressionada, aumenta recuo em 0,1 mm à esquerda do parágrafo (ajuste fino)  "},
-        {"ActReduzRecuoParagrafo",
+        {tComandoDeTexto::ActReduzRecuoParagrafo,
          "  Reduz recuo esquerdo em 1 mm em todas as linhas do parágrafo  \r\n  Se tecla <CTRL> estiver "
          "pressionada, reduz recuo em 0,1 mm à esquerda do parágrafo (ajuste fino)  "},
-        {"ActMaisRecuoPrimeiraLinha",
+        {tComandoDeTexto::ActMaisRecuoPrimeiraLinha,
          "  Aumenta em 1 mm o recuo esquerdo da primeira linha do parágrafo  \r\n  Se tecla <CTRL> estiver "
          "pressionada, aumenta em 0,1 mm o recuo à esquerda da primeira linha do parágrafo (ajuste fino)  "},
-        {"ActMenosRecuoPrimeiraLinha",
+        {tComandoDeTexto::ActMenosRecuoPrimeiraLinha,
          "  Reduz em 1 mm o recuo esquerdo da primeira linha do parágrafo  \r\n  Se tecla <CTRL> estiver "
          "pressionada, reduz em 0,1 mm o recuo à esquerda da primeira linha do parágrafo (ajuste fino)  "},
-        {"ActMaisRecuoDireito",
+        {tComandoDeTexto::ActMaisRecuoDireito,
          "  Aumenta recuo direito em 1 mm em todas as linhas do parágrafo  \r\n  Se tecla <CTRL> estiver "
          "pressionada, aumenta recuo em 0,1 mm à direita do parágrafo (ajuste fino)  "},
-        {"ActMenosRecuoDireito",
+        {tComandoDeTexto::ActMenosRecuoDireito,
          "  Reduz recuo direito em 1 mm em todas as linhas do parágrafo  \r\n  Se tecla <CTRL> estiver "
          "pressionada, reduz recuo em 0,1 mm à direita do parágrafo (ajuste fino)  "},
     };
-    for (auto [nome, texto] : comandos) Comando(QString::fromLatin1(nome))->setToolTip(QString::fromUtf8(texto));
+    for (auto [nome, texto] : comandos) Comando(nome)->setToolTip(QString::fromUtf8(texto));
 
     const QString antes =
         QStringLiteral(" Este é o espaçamento antes do parágrafo atual \r\n <Clique> do mouse para alterar ");

@@ -41,75 +41,13 @@ namespace {
 // Tag of a value label that no value was shown in yet.
 constexpr int TagNenhumValor = -65535;
 
-const char* const nomesDosComandos[] = {"ActNegrito",
-                                        "ActItalico",
-                                        "ActSublinhado",
-                                        "ActRiscado",
-                                        "ActSobrescrito",
-                                        "ActSubscrito",
-                                        "ActAlingnEsquerda",
-                                        "ActAlingnCentro",
-                                        "ActAlingnDireita",
-                                        "ActAlingnJustificado",
-                                        "ActAlinhaTopo",
-                                        "ActAlinhaMeio",
-                                        "ActAlinhaBase",
-                                        "ActMudaCorFonte",
-                                        "ActMudaCorFundo",
-                                        "ActMarcadordeTexto",
-                                        "ActUndo",
-                                        "ActRedo",
-                                        "ActCriaTabela",
-                                        "ActBordaSuperior",
-                                        "ActBordaInferior",
-                                        "ActBordaEsquerda",
-                                        "ActBordaDireita",
-                                        "ActBordasTodas",
-                                        "ActBordaInterna",
-                                        "ActBordasNenhuma",
-                                        "ActBordaExterna",
-                                        "ActLinhaFina",
-                                        "ActLinhaMeioFina",
-                                        "ActLinhaMeioGrossa",
-                                        "ActLinhaGrossa",
-                                        "ActLinhaPontilhada",
-                                        "ActSemLinha",
-                                        "ActInsereLinha",
-                                        "ActInserecoluna",
-                                        "ActDelLinha",
-                                        "ActDelColuna",
-                                        "ActMesclarCelulas",
-                                        "ActDivideCelula",
-                                        "ActEspacamentoAntes",
-                                        "ActEspacamentoDepois",
-                                        "ActMaisEspacoAntes",
-                                        "ActMenosEspacoAntes",
-                                        "ActMaisEspacoDepois",
-                                        "ActMenosEspacoDepois",
-                                        "ActRemoveEspacamentoAntes",
-                                        "ActRemoveEspacamentoDepois",
-                                        "ActEntreLinhas",
-                                        "ActAumentaEntrelinha",
-                                        "ActReduzEntrelinha",
-                                        "ActMaisRecuoParagrafo",
-                                        "ActAumentaRecuoParagrafo",
-                                        "ActReduzRecuoParagrafo",
-                                        "ActMaisRecuoDireito",
-                                        "ActMenosRecuoDireito",
-                                        "ActMaisRecuoPrimeiraLinha",
-                                        "ActMenosRecuoPrimeiraLinha",
-                                        "ActEliminaRecuos",
-                                        "ActExecutaMarcadores",
-                                        "ActExecutaNumeracao",
-                                        "ActCancelaNumeracao",
-                                        "ActCancelaMarcadores",
-                                        "ActInsereFigura"};
-
-const char* const comandosDeEstilo[] = {"ActNegrito", "ActItalico",     "ActSublinhado",
-                                        "ActRiscado", "ActSobrescrito", "ActSubscrito"};
-const char* const comandosDeMesa[] = {"ActAlinhaTopo",  "ActAlinhaMeio",     "ActAlinhaBase",
-                                      "ActInsereLinha", "ActInserecoluna",   "ActDelLinha",
-                                      "ActDelColuna",   "ActMesclarCelulas", "ActDivideCelula"};
+const tComandoDeTexto comandosDeEstilo[] = {tComandoDeTexto::ActNegrito,     tComandoDeTexto::ActItalico,
+                                            tComandoDeTexto::ActSublinhado,  tComandoDeTexto::ActRiscado,
+                                            tComandoDeTexto::ActSobrescrito, tComandoDeTexto::ActSubscrito};
+const tComandoDeTexto comandosDeMesa[] = {
+    tComandoDeTexto::ActAlinhaTopo,  tComandoDeTexto::ActAlinhaMeio,     tComandoDeTexto::ActAlinhaBase,
+    tComandoDeTexto::ActInsereLinha, tComandoDeTexto::ActInserecoluna,   tComandoDeTexto::ActDelLinha,
+    tComandoDeTexto::ActDelColuna,   tComandoDeTexto::ActMesclarCelulas, tComandoDeTexto::ActDivideCelula};
 
 int tag(const QLabel* l) { return l->property("tag").toInt(); }
 void defineTag(QLabel* l, int v) { l->setProperty("tag", v); }
@@ -182,16 +120,19 @@ void TFormConfiguraRelatorio::criaComandosDeTexto() {
     auto* l = new QHBoxLayout;
     l->setContentsMargins(0, 0, 0, 0);
     linhas->addLayout(l);
-    for (const char* nome : nomesDosComandos) {
+    for (std::size_t i = 0; i < NumeroDeComandosDaBarra; ++i) {
+        const char* nome = NomeDoComandoDeTexto(tComandoDeTexto(i));
         auto* a = new QAction(QString::fromLatin1(nome), this);
         a->setObjectName(QString::fromLatin1(nome));
-        Comandos.insert(a->objectName(), a);
+        comandos_[i] = a;
     }
-    for (const char* nome : comandosDeEstilo) Comando(QString::fromLatin1(nome))->setCheckable(true);
-    for (const char* nome :
-         {"ActAlingnEsquerda", "ActAlingnCentro", "ActAlingnDireita", "ActAlingnJustificado", "ActBordaSuperior",
-          "ActBordaInferior", "ActBordaEsquerda", "ActBordaDireita", "ActBordasTodas", "ActBordaExterna"})
-        Comando(QString::fromLatin1(nome))->setCheckable(true);
+    for (tComandoDeTexto nome : comandosDeEstilo) Comando(nome)->setCheckable(true);
+    for (tComandoDeTexto nome :
+         {tComandoDeTexto::ActAlingnEsquerda, tComandoDeTexto::ActAlingnCentro, tComandoDeTexto::ActAlingnDireita,
+          tComandoDeTexto::ActAlingnJustificado, tComandoDeTexto::ActBordaSuperior, tComandoDeTexto::ActBordaInferior,
+          tComandoDeTexto::ActBordaEsquerda, tComandoDeTexto::ActBordaDireita, tComandoDeTexto::ActBordasTodas,
+          tComandoDeTexto::ActBordaExterna})
+        Comando(nome)->setCheckable(true);
 
     ToolButtonCabecalhooOuRodape = new QToolButton(PanelComandos);
     ToolButtonCabecalhooOuRodape->setFixedWidth(24);
@@ -373,7 +314,8 @@ void TFormConfiguraRelatorio::DefineEditorAtual(EditorRico* Editor) {
 }
 
 void TFormConfiguraRelatorio::HabilitaComandosDeTexto() {
-    for (QAction* a : std::as_const(Comandos)) a->setEnabled(true);
+    for (QAction* a : comandos_)
+        if (a) a->setEnabled(true);
     for (QComboBox* c : {ComboFontName, ComboFontSize}) {
         c->setEnabled(true);
         c->setStyleSheet({});
@@ -385,7 +327,8 @@ void TFormConfiguraRelatorio::HabilitaComandosDeTexto() {
 }
 
 void TFormConfiguraRelatorio::DesabilitaComandosDeTexto() {
-    for (QAction* a : std::as_const(Comandos)) a->setEnabled(false);
+    for (QAction* a : comandos_)
+        if (a) a->setEnabled(false);
     for (QComboBox* c : {ComboFontName, ComboFontSize}) c->setEnabled(false);
     for (QLabel* l :
          {LabelNomeAntesparagrafo, LabelEspacoAntes, LabelNomeEspacoDepois, LabelEspacoDepois, LabelNomeEntrelinhas,
@@ -419,26 +362,26 @@ void TFormConfiguraRelatorio::AtualizaAtributos() {
         const QStringList familias = f.fontFamilies().toStringList();
         if (!familias.isEmpty()) MostraNomeDaFonte(ComboFontName, familias.first());
         if (f.fontPointSize() > 0) ComboFontSize->setCurrentText(QString::number(f.fontPointSize()));
-        Comando(QStringLiteral("ActNegrito"))->setChecked(f.fontWeight() >= QFont::Bold);
-        Comando(QStringLiteral("ActItalico"))->setChecked(f.fontItalic());
-        Comando(QStringLiteral("ActSublinhado"))->setChecked(f.fontUnderline());
-        Comando(QStringLiteral("ActRiscado"))->setChecked(f.fontStrikeOut());
-        Comando(QStringLiteral("ActSobrescrito"))
+        Comando(tComandoDeTexto::ActNegrito)->setChecked(f.fontWeight() >= QFont::Bold);
+        Comando(tComandoDeTexto::ActItalico)->setChecked(f.fontItalic());
+        Comando(tComandoDeTexto::ActSublinhado)->setChecked(f.fontUnderline());
+        Comando(tComandoDeTexto::ActRiscado)->setChecked(f.fontStrikeOut());
+        Comando(tComandoDeTexto::ActSobrescrito)
             ->setChecked(f.verticalAlignment() == QTextCharFormat::AlignSuperScript);
-        Comando(QStringLiteral("ActSubscrito"))->setChecked(f.verticalAlignment() == QTextCharFormat::AlignSubScript);
+        Comando(tComandoDeTexto::ActSubscrito)->setChecked(f.verticalAlignment() == QTextCharFormat::AlignSubScript);
         const Qt::Alignment h = b.alignment() & Qt::AlignHorizontal_Mask;
-        Comando(QStringLiteral("ActAlingnEsquerda"))->setChecked(h == Qt::AlignLeft || h == Qt::AlignLeading || !h);
-        Comando(QStringLiteral("ActAlingnCentro"))->setChecked(h == Qt::AlignHCenter);
-        Comando(QStringLiteral("ActAlingnDireita"))->setChecked(h == Qt::AlignRight || h == Qt::AlignTrailing);
-        Comando(QStringLiteral("ActAlingnJustificado"))->setChecked(h == Qt::AlignJustify);
+        Comando(tComandoDeTexto::ActAlingnEsquerda)->setChecked(h == Qt::AlignLeft || h == Qt::AlignLeading || !h);
+        Comando(tComandoDeTexto::ActAlingnCentro)->setChecked(h == Qt::AlignHCenter);
+        Comando(tComandoDeTexto::ActAlingnDireita)->setChecked(h == Qt::AlignRight || h == Qt::AlignTrailing);
+        Comando(tComandoDeTexto::ActAlingnJustificado)->setChecked(h == Qt::AlignJustify);
         const int antes = PixelsParaTwips(b.topMargin()), depois = PixelsParaTwips(b.bottomMargin());
         const int esquerdo = PixelsParaTwips(b.leftMargin()), primeira = PixelsParaTwips(b.textIndent());
         const int direito = PixelsParaTwips(b.rightMargin());
-        Comando(QStringLiteral("ActEspacamentoAntes"))->setData(antes);
-        Comando(QStringLiteral("ActEspacamentoDepois"))->setData(depois);
-        Comando(QStringLiteral("ActMaisRecuoPrimeiraLinha"))->setData(primeira);
-        Comando(QStringLiteral("ActAumentaRecuoParagrafo"))->setData(esquerdo);
-        Comando(QStringLiteral("ActMaisRecuoDireito"))->setData(direito);
+        Comando(tComandoDeTexto::ActEspacamentoAntes)->setData(antes);
+        Comando(tComandoDeTexto::ActEspacamentoDepois)->setData(depois);
+        Comando(tComandoDeTexto::ActMaisRecuoPrimeiraLinha)->setData(primeira);
+        Comando(tComandoDeTexto::ActAumentaRecuoParagrafo)->setData(esquerdo);
+        Comando(tComandoDeTexto::ActMaisRecuoDireito)->setData(direito);
         ActImprimeCabecalhoRodape->setToolTip(e == WPCabecalho ? QStringLiteral("Imprime o cabeçalho")
                                               : e == WPRodape  ? QStringLiteral("Imprime o rodapé")
                                                                : QString());
@@ -454,39 +397,39 @@ void TFormConfiguraRelatorio::AtualizaAtributos() {
             lados[int(LadoBorda::Base)] = cf.bottomBorder() > 0;
             lados[int(LadoBorda::Direita)] = cf.rightBorder() > 0;
         }
-        Comando(QStringLiteral("ActCriaTabela"))->setEnabled(!naTabela);
-        Comando(QStringLiteral("ActBordaSuperior"))->setChecked(lados[int(LadoBorda::Topo)]);
-        Comando(QStringLiteral("ActBordaInferior"))->setChecked(lados[int(LadoBorda::Base)]);
-        Comando(QStringLiteral("ActBordaEsquerda"))->setChecked(lados[int(LadoBorda::Esquerda)]);
-        Comando(QStringLiteral("ActBordaDireita"))->setChecked(lados[int(LadoBorda::Direita)]);
+        Comando(tComandoDeTexto::ActCriaTabela)->setEnabled(!naTabela);
+        Comando(tComandoDeTexto::ActBordaSuperior)->setChecked(lados[int(LadoBorda::Topo)]);
+        Comando(tComandoDeTexto::ActBordaInferior)->setChecked(lados[int(LadoBorda::Base)]);
+        Comando(tComandoDeTexto::ActBordaEsquerda)->setChecked(lados[int(LadoBorda::Esquerda)]);
+        Comando(tComandoDeTexto::ActBordaDireita)->setChecked(lados[int(LadoBorda::Direita)]);
         const bool todos = lados[0] && lados[1] && lados[2] && lados[3];
-        Comando(QStringLiteral("ActBordasTodas"))->setEnabled(naTabela);
-        Comando(QStringLiteral("ActBordaInterna"))->setEnabled(naTabela);
-        Comando(QStringLiteral("ActBordasTodas"))->setChecked(todos);
-        Comando(QStringLiteral("ActBordaExterna"))->setChecked(todos);
-        for (const char* nome : comandosDeMesa) Comando(QString::fromLatin1(nome))->setEnabled(naTabela);
-        Comando(QStringLiteral("ActMaisEspacoDepois"))->setEnabled(!naTabela);
-        Comando(QStringLiteral("ActMenosEspacoDepois"))->setEnabled(!naTabela);
+        Comando(tComandoDeTexto::ActBordasTodas)->setEnabled(naTabela);
+        Comando(tComandoDeTexto::ActBordaInterna)->setEnabled(naTabela);
+        Comando(tComandoDeTexto::ActBordasTodas)->setChecked(todos);
+        Comando(tComandoDeTexto::ActBordaExterna)->setChecked(todos);
+        for (tComandoDeTexto nome : comandosDeMesa) Comando(nome)->setEnabled(naTabela);
+        Comando(tComandoDeTexto::ActMaisEspacoDepois)->setEnabled(!naTabela);
+        Comando(tComandoDeTexto::ActMenosEspacoDepois)->setEnabled(!naTabela);
 
         mostraValor(LabelEspacoAntes, antes);
         mostraValor(LabelEspacoDepois, depois);
         mostraValor(LabelRecEsqu, esquerdo);
         mostraValor(LabelRec1aLinha, primeira);
         mostraValor(LabelRecDir, direito);
-        Comando(QStringLiteral("ActMenosRecuoDireito"))->setEnabled(direito != 0);
+        Comando(tComandoDeTexto::ActMenosRecuoDireito)->setEnabled(direito != 0);
 
         const auto [valor, multiplo] = entrelinhas(b);
-        Comando(QStringLiteral("ActEntreLinhas"))->setData(valor);
+        Comando(tComandoDeTexto::ActEntreLinhas)->setData(valor);
         if (tag(LabelEntreLinhas) != valor) {
             defineTag(LabelEntreLinhas, valor);
             LabelEntreLinhas->setText(TextoEntrelinhas(valor, multiplo));
         }
         if (multiplo || valor == 0) {
-            Comando(QStringLiteral("ActReduzEntrelinha"))->setEnabled(valor != 0 && valor != 240);
-            Comando(QStringLiteral("ActAumentaEntrelinha"))->setEnabled(valor != 2880);
+            Comando(tComandoDeTexto::ActReduzEntrelinha)->setEnabled(valor != 0 && valor != 240);
+            Comando(tComandoDeTexto::ActAumentaEntrelinha)->setEnabled(valor != 2880);
         } else {
-            Comando(QStringLiteral("ActReduzEntrelinha"))->setEnabled(valor < -1);
-            Comando(QStringLiteral("ActAumentaEntrelinha"))->setEnabled(valor != -2845);
+            Comando(tComandoDeTexto::ActReduzEntrelinha)->setEnabled(valor < -1);
+            Comando(tComandoDeTexto::ActAumentaEntrelinha)->setEnabled(valor != -2845);
         }
     } catch (...) {
         // The display only follows the cursor; a failure here must not reach the user.

@@ -46,68 +46,68 @@ constexpr int RecuoDoMarcador = 300;
 int twipsParaMm(int Mm) { return static_cast<int>(std::lround(Mm * 56.6929)); }
 
 struct tMarcador {
-    const char* Acao;
+    tComandoDeTexto Acao;
     const char* Legenda;
     const char* Fonte;
     uint8_t Caractere;
 };
 const tMarcador marcadores[] = {
-    {"ActMarcadorCheck", "Marcadores tipo \"check\"", "wingdings", 0xFC},
-    {"ActMarcadoresSetas", "Marcadores tipo seta", "wingdings", 0xD8},
-    {"ActMarcadorLosangulo", "Marcadores losângulo peq", "wingdings", 'w'},
-    {"ActLosanguloGrande", "Marcadores losângulo gde", "wingdings", 't'},
-    {"ActMarcadorPontoPeq", "Marcadores tipo ponto peq", "wingdings", 0x9F},
-    {"ActMarcadorPontoGrande", "Marcadores tipo ponto gde", "wingdings", 'l'},
-    {"ActMarcadorTracos", "Marcadores tipo traço", "Arial", 0xAD},
-    {"ActMaracadorQuadrado", "Marcadores quadrados", "wingdings", 0xA7},
-    {"ActMarcadorFlor", "Marcadores tipo flor", "wingdings", 'v'},
-    {"ActMarcadorFlecha", "Marcadores tipo flecha", "wingdings", 0xE0},
-    {"ActMarcadorFlash", "Marcadores tipo flash", "wingdings", 0xAD},
-    {"ActMarcadorQuadradoGrande", "Quadrado oco", "wingdings", 0xA8},
-    {"ActMarcadorTag", "Marcadores tipo \"Tag\"", "wingdings", 0xD6},
-    {"ActMarcadorEstrela", "Marcadores tipo estrela", "wingdings", 0xAB},
+    {tComandoDeTexto::ActMarcadorCheck, "Marcadores tipo \"check\"", "wingdings", 0xFC},
+    {tComandoDeTexto::ActMarcadoresSetas, "Marcadores tipo seta", "wingdings", 0xD8},
+    {tComandoDeTexto::ActMarcadorLosangulo, "Marcadores losângulo peq", "wingdings", 'w'},
+    {tComandoDeTexto::ActLosanguloGrande, "Marcadores losângulo gde", "wingdings", 't'},
+    {tComandoDeTexto::ActMarcadorPontoPeq, "Marcadores tipo ponto peq", "wingdings", 0x9F},
+    {tComandoDeTexto::ActMarcadorPontoGrande, "Marcadores tipo ponto gde", "wingdings", 'l'},
+    {tComandoDeTexto::ActMarcadorTracos, "Marcadores tipo traço", "Arial", 0xAD},
+    {tComandoDeTexto::ActMaracadorQuadrado, "Marcadores quadrados", "wingdings", 0xA7},
+    {tComandoDeTexto::ActMarcadorFlor, "Marcadores tipo flor", "wingdings", 'v'},
+    {tComandoDeTexto::ActMarcadorFlecha, "Marcadores tipo flecha", "wingdings", 0xE0},
+    {tComandoDeTexto::ActMarcadorFlash, "Marcadores tipo flash", "wingdings", 0xAD},
+    {tComandoDeTexto::ActMarcadorQuadradoGrande, "Quadrado oco", "wingdings", 0xA8},
+    {tComandoDeTexto::ActMarcadorTag, "Marcadores tipo \"Tag\"", "wingdings", 0xD6},
+    {tComandoDeTexto::ActMarcadorEstrela, "Marcadores tipo estrela", "wingdings", 0xAB},
 };
 
 struct tNumerador {
-    const char* Acao;
+    tComandoDeTexto Acao;
     const char* Legenda;
     int Tipo;
     const char* Depois;
     int Recuo;
 };
 const tNumerador numeradores[] = {
-    {"ActNumeracao", "Numeração", 6, " ", 360},
-    {"ActItemNumeroParentese", "Números com parêntese", 6, ") ", 300},
-    {"ActItemNumeroPonto", "Números com ponto", 6, ". ", 300},
-    {"ActNumeroHifen", "Números com hífen", 6, "- ", 300},
-    {"ActItemLetraMinuscula", "Letras minúsculas", 3, " ", 300},
-    {"ActItemLetraMinusculaPonto", "Letras minúsculas com ponto", 3, ". ", 300},
-    {"ActItemLetrasMinusculasParentese", "Letras minúsculas com parêntese", 3, ") ", 300},
-    {"ActItemLetrasMinusculashifen", "Letras minúsculas com hífen", 3, "- ", 300},
-    {"ActLetrasM", "Letras maiúsculas", 2, " ", 300},
-    {"ActLetrasMPontos", "Letras maiúsculas com ponto", 2, ". ", 300},
-    {"ActLetrasMParenteses", "Letras maiúsculas com parêntese", 2, ") ", 300},
-    {"ActLetraMHifen", "Letras maiúsculas com hífen", 2, "- ", 300},
-    {"ActLetraI", "Letras \"i\" minúsculas", 5, " ", 300},
-    {"ActLetraIPonto", "Letras \"i\" minúsculas com ponto", 5, ". ", 300},
-    {"ActLetraIParentese", "Letras \"i\" minúsculas com parêntese", 5, ") ", 300},
-    {"ActLetraIHifen", "Letras \"i\" minúsculas com hífen", 5, "- ", 300},
+    {tComandoDeTexto::ActNumeracao, "Numeração", 6, " ", 360},
+    {tComandoDeTexto::ActItemNumeroParentese, "Números com parêntese", 6, ") ", 300},
+    {tComandoDeTexto::ActItemNumeroPonto, "Números com ponto", 6, ". ", 300},
+    {tComandoDeTexto::ActNumeroHifen, "Números com hífen", 6, "- ", 300},
+    {tComandoDeTexto::ActItemLetraMinuscula, "Letras minúsculas", 3, " ", 300},
+    {tComandoDeTexto::ActItemLetraMinusculaPonto, "Letras minúsculas com ponto", 3, ". ", 300},
+    {tComandoDeTexto::ActItemLetrasMinusculasParentese, "Letras minúsculas com parêntese", 3, ") ", 300},
+    {tComandoDeTexto::ActItemLetrasMinusculashifen, "Letras minúsculas com hífen", 3, "- ", 300},
+    {tComandoDeTexto::ActLetrasM, "Letras maiúsculas", 2, " ", 300},
+    {tComandoDeTexto::ActLetrasMPontos, "Letras maiúsculas com ponto", 2, ". ", 300},
+    {tComandoDeTexto::ActLetrasMParenteses, "Letras maiúsculas com parêntese", 2, ") ", 300},
+    {tComandoDeTexto::ActLetraMHifen, "Letras maiúsculas com hífen", 2, "- ", 300},
+    {tComandoDeTexto::ActLetraI, "Letras \"i\" minúsculas", 5, " ", 300},
+    {tComandoDeTexto::ActLetraIPonto, "Letras \"i\" minúsculas com ponto", 5, ". ", 300},
+    {tComandoDeTexto::ActLetraIParentese, "Letras \"i\" minúsculas com parêntese", 5, ") ", 300},
+    {tComandoDeTexto::ActLetraIHifen, "Letras \"i\" minúsculas com hífen", 5, "- ", 300},
 };
 
 // The rules: width of the frame in twips, dotted or not.
 struct tRegra {
-    const char* Acao;
+    tComandoDeTexto Acao;
     const char* Legenda;
     int Largura;
     bool Pontilhada;
 };
 const tRegra regras[] = {
-    {"ActSemLinha", "Eliminar linha", 0, false},
-    {"ActLinhaFina", "Linha fina (1 pt)", 20, false},
-    {"ActLinhaMeioFina", "Linha média (3 pt)", 60, false},
-    {"ActLinhaMeioGrossa", "Linha grossa (4 pt)", 80, false},
-    {"ActLinhaGrossa", "Linha muito grossa (6 pt)", 120, false},
-    {"ActLinhaPontilhada", "Linha pontilhada", 20, true},
+    {tComandoDeTexto::ActSemLinha, "Eliminar linha", 0, false},
+    {tComandoDeTexto::ActLinhaFina, "Linha fina (1 pt)", 20, false},
+    {tComandoDeTexto::ActLinhaMeioFina, "Linha média (3 pt)", 60, false},
+    {tComandoDeTexto::ActLinhaMeioGrossa, "Linha grossa (4 pt)", 80, false},
+    {tComandoDeTexto::ActLinhaGrossa, "Linha muito grossa (6 pt)", 120, false},
+    {tComandoDeTexto::ActLinhaPontilhada, "Linha pontilhada", 20, true},
 };
 constexpr int TagPrimeiraRegra = 2000;
 
@@ -188,74 +188,74 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Linha1, QToolBa
         Painel->addWidget(b);
         return b;
     };
-    const auto liga = [this](const char* Nome, auto Funcao) {
-        connect(Comando(QString::fromLatin1(Nome)), &QAction::triggered, this, Funcao);
+    const auto liga = [this](tComandoDeTexto Id, auto Funcao) {
+        connect(Comando(Id), &QAction::triggered, this, Funcao);
     };
-    const std::pair<const char*, const char*> legendas[] = {{"ActNegrito", "N"},
-                                                            {"ActItalico", "I"},
-                                                            {"ActSublinhado", "S"},
-                                                            {"ActRiscado", "R"},
-                                                            {"ActSobrescrito", "x²"},
-                                                            {"ActSubscrito", "x₂"},
-                                                            {"ActAlingnEsquerda", "◧"},
-                                                            {"ActAlingnCentro", "◫"},
-                                                            {"ActAlingnDireita", "◨"},
-                                                            {"ActAlingnJustificado", "▤"},
-                                                            {"ActUndo", "↶"},
-                                                            {"ActRedo", "↷"},
-                                                            {"ActCriaTabela", "Tabela"},
-                                                            {"ActMudaCorFonte", "A"},
-                                                            {"ActMudaCorFundo", "Fundo"},
-                                                            {"ActMarcadordeTexto", "Marcador"},
-                                                            {"ActMaisRecuoParagrafo", "Recuos do parágrafo"},
-                                                            {"ActAumentaRecuoParagrafo", "Aumenta recuo do parágrafo"},
-                                                            {"ActReduzRecuoParagrafo", "Reduz recuo do parágrafo"},
-                                                            {"ActMaisRecuoPrimeiraLinha", "Aumenta recuo da 1ª linha"},
-                                                            {"ActMenosRecuoPrimeiraLinha", "Reduz recuo da 1ª linha"},
-                                                            {"ActMaisRecuoDireito", "Aumenta recuo à direita"},
-                                                            {"ActMenosRecuoDireito", "Reduz recuo à direita"},
-                                                            {"ActEliminaRecuos", "Elimina recuos"},
-                                                            {"ActCancelaNumeracao", "Remove Numeração"},
-                                                            {"ActCancelaMarcadores", "Remove marcadores"},
-                                                            {"ActInsereFigura", "Figura"},
-                                                            {"ActBordasNenhuma", "Sem bordas"},
-                                                            {"ActBordasTodas", "Todas as bordas"},
-                                                            {"ActBordaExterna", "Borda externa"},
-                                                            {"ActBordaInterna", "Borda interna"},
-                                                            {"ActBordaSuperior", "Borda superior"},
-                                                            {"ActBordaInferior", "Borda inferior"},
-                                                            {"ActBordaEsquerda", "Borda esquerda"},
-                                                            {"ActBordaDireita", "Borda direita"},
-                                                            {"ActInsereLinha", "Insere linha"},
-                                                            {"ActDelLinha", "Exclui linha"},
-                                                            {"ActInserecoluna", "Insere coluna"},
-                                                            {"ActDelColuna", "Exclui coluna"},
-                                                            {"ActMesclarCelulas", "Mesclar células"},
-                                                            {"ActDivideCelula", "Dividir célula"},
-                                                            {"ActAlinhaTopo", "Topo"},
-                                                            {"ActAlinhaMeio", "Meio"},
-                                                            {"ActAlinhaBase", "Base"}};
-    for (const auto& [nome, legenda] : legendas)
-        Comando(QString::fromLatin1(nome))->setText(QString::fromUtf8(legenda));
-    const std::pair<const char*, const char*> dicasDasCores[] = {{"ActMudaCorFonte", "Cor da fonte"},
-                                                                 {"ActMudaCorFundo", "Cor de fundo"},
-                                                                 {"ActMarcadordeTexto", "Marcador de texto"}};
-    for (const auto& [nome, dica] : dicasDasCores)
-        Comando(QString::fromLatin1(nome))->setToolTip(QString::fromUtf8(dica));
-    Comando(QStringLiteral("ActNegrito"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    Comando(QStringLiteral("ActItalico"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-    Comando(QStringLiteral("ActSublinhado"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    Comando(QStringLiteral("ActUndo"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    Comando(QStringLiteral("ActInsereFigura"))
+    const std::pair<tComandoDeTexto, const char*> legendas[] = {
+        {tComandoDeTexto::ActNegrito, "N"},
+        {tComandoDeTexto::ActItalico, "I"},
+        {tComandoDeTexto::ActSublinhado, "S"},
+        {tComandoDeTexto::ActRiscado, "R"},
+        {tComandoDeTexto::ActSobrescrito, "x²"},
+        {tComandoDeTexto::ActSubscrito, "x₂"},
+        {tComandoDeTexto::ActAlingnEsquerda, "◧"},
+        {tComandoDeTexto::ActAlingnCentro, "◫"},
+        {tComandoDeTexto::ActAlingnDireita, "◨"},
+        {tComandoDeTexto::ActAlingnJustificado, "▤"},
+        {tComandoDeTexto::ActUndo, "↶"},
+        {tComandoDeTexto::ActRedo, "↷"},
+        {tComandoDeTexto::ActCriaTabela, "Tabela"},
+        {tComandoDeTexto::ActMudaCorFonte, "A"},
+        {tComandoDeTexto::ActMudaCorFundo, "Fundo"},
+        {tComandoDeTexto::ActMarcadordeTexto, "Marcador"},
+        {tComandoDeTexto::ActMaisRecuoParagrafo, "Recuos do parágrafo"},
+        {tComandoDeTexto::ActAumentaRecuoParagrafo, "Aumenta recuo do parágrafo"},
+        {tComandoDeTexto::ActReduzRecuoParagrafo, "Reduz recuo do parágrafo"},
+        {tComandoDeTexto::ActMaisRecuoPrimeiraLinha, "Aumenta recuo da 1ª linha"},
+        {tComandoDeTexto::ActMenosRecuoPrimeiraLinha, "Reduz recuo da 1ª linha"},
+        {tComandoDeTexto::ActMaisRecuoDireito, "Aumenta recuo à direita"},
+        {tComandoDeTexto::ActMenosRecuoDireito, "Reduz recuo à direita"},
+        {tComandoDeTexto::ActEliminaRecuos, "Elimina recuos"},
+        {tComandoDeTexto::ActCancelaNumeracao, "Remove Numeração"},
+        {tComandoDeTexto::ActCancelaMarcadores, "Remove marcadores"},
+        {tComandoDeTexto::ActInsereFigura, "Figura"},
+        {tComandoDeTexto::ActBordasNenhuma, "Sem bordas"},
+        {tComandoDeTexto::ActBordasTodas, "Todas as bordas"},
+        {tComandoDeTexto::ActBordaExterna, "Borda externa"},
+        {tComandoDeTexto::ActBordaInterna, "Borda interna"},
+        {tComandoDeTexto::ActBordaSuperior, "Borda superior"},
+        {tComandoDeTexto::ActBordaInferior, "Borda inferior"},
+        {tComandoDeTexto::ActBordaEsquerda, "Borda esquerda"},
+        {tComandoDeTexto::ActBordaDireita, "Borda direita"},
+        {tComandoDeTexto::ActInsereLinha, "Insere linha"},
+        {tComandoDeTexto::ActDelLinha, "Exclui linha"},
+        {tComandoDeTexto::ActInserecoluna, "Insere coluna"},
+        {tComandoDeTexto::ActDelColuna, "Exclui coluna"},
+        {tComandoDeTexto::ActMesclarCelulas, "Mesclar células"},
+        {tComandoDeTexto::ActDivideCelula, "Dividir célula"},
+        {tComandoDeTexto::ActAlinhaTopo, "Topo"},
+        {tComandoDeTexto::ActAlinhaMeio, "Meio"},
+        {tComandoDeTexto::ActAlinhaBase, "Base"}};
+    for (const auto& [nome, legenda] : legendas) Comando(nome)->setText(QString::fromUtf8(legenda));
+    const std::pair<tComandoDeTexto, const char*> dicasDasCores[] = {
+        {tComandoDeTexto::ActMudaCorFonte, "Cor da fonte"},
+        {tComandoDeTexto::ActMudaCorFundo, "Cor de fundo"},
+        {tComandoDeTexto::ActMarcadordeTexto, "Marcador de texto"}};
+    for (const auto& [nome, dica] : dicasDasCores) Comando(nome)->setToolTip(QString::fromUtf8(dica));
+    Comando(tComandoDeTexto::ActNegrito)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    Comando(tComandoDeTexto::ActItalico)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    Comando(tComandoDeTexto::ActSublinhado)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Comando(tComandoDeTexto::ActUndo)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Comando(tComandoDeTexto::ActInsereFigura)
         ->setToolTip(
             QStringLiteral("Permite inserir uma imagem no corpo do texto.\r\nAs imagens podem ser .BMP ou .JPG"));
-    for (QAction* a : std::as_const(Comandos)) addAction(a);
+    for (std::size_t i = 0; i < NumeroDeComandosDaBarra; ++i) addAction(comandos_[i]);
 
     // The extra actions of the lists and the rules belong to the command set too.
-    const auto novaAcao = [this](const char* Nome, const QString& Legenda) {
+    const auto novaAcao = [this](tComandoDeTexto Id, const QString& Legenda) {
         auto* a = new QAction(Legenda, this);
-        a->setObjectName(QString::fromLatin1(Nome));
-        Comandos.insert(a->objectName(), a);
+        a->setObjectName(QString::fromLatin1(NomeDoComandoDeTexto(Id)));
+        comandos_[std::size_t(Id)] = a;
         return a;
     };
     for (const tMarcador& m : marcadores) {
@@ -270,7 +270,7 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Linha1, QToolBa
     }
     // Rules: their tags are 2000 + their place; the drop-down takes the one last used.
     for (int i = 0; i < int(std::size(regras)); ++i) {
-        QAction* a = Comando(QString::fromLatin1(regras[i].Acao));
+        QAction* a = Comando(regras[i].Acao);
         a->setText(QString::fromUtf8(regras[i].Legenda));
         a->setData(TagPrimeiraRegra + i);
         a->setProperty("categoria", QStringLiteral("FormatarLinha"));
@@ -285,17 +285,21 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Linha1, QToolBa
     connect(ComboFontSize, &QComboBox::textActivated, this, [this] { ActMudaSizeFontExecute(); });
     connect(ComboFontSize->lineEdit(), &QLineEdit::returnPressed, this, [this] { ActMudaSizeFontExecute(); });
 
-    for (const char* n : {"ActNegrito", "ActItalico", "ActSublinhado", "ActRiscado", "ActSobrescrito", "ActSubscrito"})
-        botao(Comando(QString::fromLatin1(n)));
+    for (tComandoDeTexto n :
+         {tComandoDeTexto::ActNegrito, tComandoDeTexto::ActItalico, tComandoDeTexto::ActSublinhado,
+          tComandoDeTexto::ActRiscado, tComandoDeTexto::ActSobrescrito, tComandoDeTexto::ActSubscrito})
+        botao(Comando(n));
     for (int i = 0; i < 6; ++i)
-        liga(std::array{"ActNegrito", "ActItalico", "ActSublinhado", "ActRiscado", "ActSobrescrito", "ActSubscrito"}[i],
+        liga(std::array{tComandoDeTexto::ActNegrito, tComandoDeTexto::ActItalico, tComandoDeTexto::ActSublinhado,
+                        tComandoDeTexto::ActRiscado, tComandoDeTexto::ActSobrescrito, tComandoDeTexto::ActSubscrito}[i],
              [this, i] { AlternaEstilo(i); });
-    const std::pair<const char*, Qt::Alignment> alinhamentos[] = {{"ActAlingnEsquerda", Qt::AlignLeft},
-                                                                  {"ActAlingnCentro", Qt::AlignHCenter},
-                                                                  {"ActAlingnDireita", Qt::AlignRight},
-                                                                  {"ActAlingnJustificado", Qt::AlignJustify}};
+    const std::pair<tComandoDeTexto, Qt::Alignment> alinhamentos[] = {
+        {tComandoDeTexto::ActAlingnEsquerda, Qt::AlignLeft},
+        {tComandoDeTexto::ActAlingnCentro, Qt::AlignHCenter},
+        {tComandoDeTexto::ActAlingnDireita, Qt::AlignRight},
+        {tComandoDeTexto::ActAlingnJustificado, Qt::AlignJustify}};
     for (const auto& [n, al] : alinhamentos) {
-        botao(Comando(QString::fromLatin1(n)));
+        botao(Comando(n));
         liga(n, [this, a = al] { DefineAlinhamento(a); });
     }
 
@@ -303,12 +307,13 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Linha1, QToolBa
     ImageCorFonte = new QLabel(PanelComandos);
     ImageCorFundo = new QLabel(PanelComandos);
     ImageCorMarcador = new QLabel(PanelComandos);
-    const std::tuple<const char*, QLabel*, TCor, void (TFormConfiguraRelatorio::*)()> cores[] = {
-        {"ActMudaCorFonte", ImageCorFonte, 0, &TFormConfiguraRelatorio::PopupCorFontePopup},
-        {"ActMudaCorFundo", ImageCorFundo, 16777215, &TFormConfiguraRelatorio::PopupCorFundoPopup},
-        {"ActMarcadordeTexto", ImageCorMarcador, 65535, &TFormConfiguraRelatorio::PopupCorMarcadorPopup}};
+    const std::tuple<tComandoDeTexto, QLabel*, TCor, void (TFormConfiguraRelatorio::*)()> cores[] = {
+        {tComandoDeTexto::ActMudaCorFonte, ImageCorFonte, 0, &TFormConfiguraRelatorio::PopupCorFontePopup},
+        {tComandoDeTexto::ActMudaCorFundo, ImageCorFundo, 16777215, &TFormConfiguraRelatorio::PopupCorFundoPopup},
+        {tComandoDeTexto::ActMarcadordeTexto, ImageCorMarcador, 65535,
+         &TFormConfiguraRelatorio::PopupCorMarcadorPopup}};
     for (const auto& [n, img, cor, popup] : cores) {
-        QAction* a = Comando(QString::fromLatin1(n));
+        QAction* a = Comando(n);
         a->setData(qulonglong(cor));
         botao(a);
         img->setFixedSize(16, 5);
@@ -320,21 +325,21 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Linha1, QToolBa
         Painel->addWidget(seta);
         connect(seta, &QToolButton::clicked, this, [this, p = popup] { (this->*p)(); });
     }
-    liga("ActMudaCorFonte",
-         [this] { DefineCorDaFonte(TCor(Comando(QStringLiteral("ActMudaCorFonte"))->data().toULongLong())); });
-    liga("ActMudaCorFundo",
-         [this] { DefineCorDeFundo(TCor(Comando(QStringLiteral("ActMudaCorFundo"))->data().toULongLong())); });
-    liga("ActMarcadordeTexto",
-         [this] { DefineCorDoMarcador(TCor(Comando(QStringLiteral("ActMarcadordeTexto"))->data().toULongLong())); });
+    liga(tComandoDeTexto::ActMudaCorFonte,
+         [this] { DefineCorDaFonte(TCor(Comando(tComandoDeTexto::ActMudaCorFonte)->data().toULongLong())); });
+    liga(tComandoDeTexto::ActMudaCorFundo,
+         [this] { DefineCorDeFundo(TCor(Comando(tComandoDeTexto::ActMudaCorFundo)->data().toULongLong())); });
+    liga(tComandoDeTexto::ActMarcadordeTexto,
+         [this] { DefineCorDoMarcador(TCor(Comando(tComandoDeTexto::ActMarcadordeTexto)->data().toULongLong())); });
 
     // Spacing before and after: steps, removal and the menus of millimetres.
     Painel = Linha2;
-    liga("ActMaisEspacoAntes", [this] { MudaEspaco(true, 1); });
-    liga("ActMenosEspacoAntes", [this] { MudaEspaco(true, -1); });
-    liga("ActRemoveEspacamentoAntes", [this] { DefineEspaco(true, 0); });
-    liga("ActMaisEspacoDepois", [this] { MudaEspaco(false, 1); });
-    liga("ActMenosEspacoDepois", [this] { MudaEspaco(false, -1); });
-    liga("ActRemoveEspacamentoDepois", [this] { DefineEspaco(false, 0); });
+    liga(tComandoDeTexto::ActMaisEspacoAntes, [this] { MudaEspaco(true, 1); });
+    liga(tComandoDeTexto::ActMenosEspacoAntes, [this] { MudaEspaco(true, -1); });
+    liga(tComandoDeTexto::ActRemoveEspacamentoAntes, [this] { DefineEspaco(true, 0); });
+    liga(tComandoDeTexto::ActMaisEspacoDepois, [this] { MudaEspaco(false, 1); });
+    liga(tComandoDeTexto::ActMenosEspacoDepois, [this] { MudaEspaco(false, -1); });
+    liga(tComandoDeTexto::ActRemoveEspacamentoDepois, [this] { DefineEspaco(false, 0); });
     const auto menuDeEspaco = [this](bool Antes) {
         auto* m = new QMenu(this);
         if (Antes) PopupEspacamentoAntes = m; // its title records where it opens
@@ -363,12 +368,12 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Linha1, QToolBa
     };
     PopupEspacamentoAntes = menuDeEspaco(true);
     PopupEspacamentoDepois = menuDeEspaco(false);
-    Comando(QStringLiteral("ActEspacamentoAntes"))->setMenu(PopupEspacamentoAntes);
-    Comando(QStringLiteral("ActEspacamentoDepois"))->setMenu(PopupEspacamentoDepois);
+    Comando(tComandoDeTexto::ActEspacamentoAntes)->setMenu(PopupEspacamentoAntes);
+    Comando(tComandoDeTexto::ActEspacamentoDepois)->setMenu(PopupEspacamentoDepois);
 
     // Line spacing.
-    liga("ActAumentaEntrelinha", [this] { MudaEntreLinhas(true); });
-    liga("ActReduzEntrelinha", [this] { MudaEntreLinhas(false); });
+    liga(tComandoDeTexto::ActAumentaEntrelinha, [this] { MudaEntreLinhas(true); });
+    liga(tComandoDeTexto::ActReduzEntrelinha, [this] { MudaEntreLinhas(false); });
     PopupEntreLinhas = new QMenu(this);
     AdicionaTituloDeMenu(PopupEntreLinhas, QStringLiteral("Selecione o espaço entre linhas"));
     const std::pair<const char*, int> entrelinhas[] = {{"Entre linhas simples", 100},
@@ -392,47 +397,56 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Linha1, QToolBa
                                    : static_cast<int>(std::lround(tag / 100.0 * 566.929)));
         WPRTFChange();
     });
-    Comando(QStringLiteral("ActEntreLinhas"))->setMenu(PopupEntreLinhas);
+    Comando(tComandoDeTexto::ActEntreLinhas)->setMenu(PopupEntreLinhas);
 
     // Indents.
-    liga("ActAumentaRecuoParagrafo", [this] { MudaRecuo(0, 1); });
-    liga("ActReduzRecuoParagrafo", [this] { MudaRecuo(0, -1); });
-    liga("ActMaisRecuoPrimeiraLinha", [this] { MudaRecuo(1, 1); });
-    liga("ActMenosRecuoPrimeiraLinha", [this] { MudaRecuo(1, -1); });
-    liga("ActMaisRecuoDireito", [this] { MudaRecuo(2, 1); });
-    liga("ActMenosRecuoDireito", [this] { MudaRecuo(2, -1); });
-    liga("ActEliminaRecuos", [this] { EliminaRecuos(); });
+    liga(tComandoDeTexto::ActAumentaRecuoParagrafo, [this] { MudaRecuo(0, 1); });
+    liga(tComandoDeTexto::ActReduzRecuoParagrafo, [this] { MudaRecuo(0, -1); });
+    liga(tComandoDeTexto::ActMaisRecuoPrimeiraLinha, [this] { MudaRecuo(1, 1); });
+    liga(tComandoDeTexto::ActMenosRecuoPrimeiraLinha, [this] { MudaRecuo(1, -1); });
+    liga(tComandoDeTexto::ActMaisRecuoDireito, [this] { MudaRecuo(2, 1); });
+    liga(tComandoDeTexto::ActMenosRecuoDireito, [this] { MudaRecuo(2, -1); });
+    liga(tComandoDeTexto::ActEliminaRecuos, [this] { EliminaRecuos(); });
     PopupRecuos = new QMenu(this);
     AdicionaTituloDeMenu(PopupRecuos, QStringLiteral("Selecione o recuo desejado"));
-    for (const char* n :
-         {"ActAumentaRecuoParagrafo", "ActReduzRecuoParagrafo", "ActMaisRecuoPrimeiraLinha",
-          "ActMenosRecuoPrimeiraLinha", "ActMenosRecuoDireito", "ActMaisRecuoDireito", "ActEliminaRecuos"})
-        PopupRecuos->addAction(Comando(QString::fromLatin1(n)));
-    BtnRecuos = botao(Comando(QStringLiteral("ActMaisRecuoParagrafo")));
+    for (tComandoDeTexto n : {tComandoDeTexto::ActAumentaRecuoParagrafo, tComandoDeTexto::ActReduzRecuoParagrafo,
+                              tComandoDeTexto::ActMaisRecuoPrimeiraLinha, tComandoDeTexto::ActMenosRecuoPrimeiraLinha,
+                              tComandoDeTexto::ActMenosRecuoDireito, tComandoDeTexto::ActMaisRecuoDireito,
+                              tComandoDeTexto::ActEliminaRecuos})
+        PopupRecuos->addAction(Comando(n));
+    BtnRecuos = botao(Comando(tComandoDeTexto::ActMaisRecuoParagrafo));
     BtnRecuos->setMenu(PopupRecuos);
     BtnRecuos->setPopupMode(QToolButton::InstantPopup);
-    for (const char* n : {"ActEspacamentoAntes", "ActEspacamentoDepois", "ActEntreLinhas"}) {
-        QToolButton* b = botao(Comando(QString::fromLatin1(n)));
+    for (tComandoDeTexto n : {tComandoDeTexto::ActEspacamentoAntes, tComandoDeTexto::ActEspacamentoDepois,
+                              tComandoDeTexto::ActEntreLinhas}) {
+        QToolButton* b = botao(Comando(n));
         b->setPopupMode(QToolButton::InstantPopup);
     }
-    Comando(QStringLiteral("ActEspacamentoAntes"))->setText(QStringLiteral("Antes"));
-    Comando(QStringLiteral("ActEspacamentoDepois"))->setText(QStringLiteral("Depois"));
-    Comando(QStringLiteral("ActEntreLinhas"))->setText(QStringLiteral("Entrelinhas"));
+    Comando(tComandoDeTexto::ActEspacamentoAntes)->setText(QStringLiteral("Antes"));
+    Comando(tComandoDeTexto::ActEspacamentoDepois)->setText(QStringLiteral("Depois"));
+    Comando(tComandoDeTexto::ActEntreLinhas)->setText(QStringLiteral("Entrelinhas"));
 
     // Bullets and numbering.
     PopupMarcadores = new QMenu(this);
-    for (const char* n : {"ActMarcadorPontoPeq", "ActMarcadorPontoGrande", "ActMarcadorTracos", "ActMarcadorLosangulo",
-                          "ActLosanguloGrande", "ActMaracadorQuadrado", "ActMarcadorQuadradoGrande",
-                          "ActMarcadoresSetas", "ActMarcadorFlecha", "ActMarcadorTag", "ActMarcadorCheck",
-                          "ActMarcadorEstrela", "ActMarcadorFlash", "ActMarcadorFlor", "ActCancelaMarcadores"})
-        PopupMarcadores->addAction(Comando(QString::fromLatin1(n)));
+    for (tComandoDeTexto n :
+         {tComandoDeTexto::ActMarcadorPontoPeq, tComandoDeTexto::ActMarcadorPontoGrande,
+          tComandoDeTexto::ActMarcadorTracos, tComandoDeTexto::ActMarcadorLosangulo,
+          tComandoDeTexto::ActLosanguloGrande, tComandoDeTexto::ActMaracadorQuadrado,
+          tComandoDeTexto::ActMarcadorQuadradoGrande, tComandoDeTexto::ActMarcadoresSetas,
+          tComandoDeTexto::ActMarcadorFlecha, tComandoDeTexto::ActMarcadorTag, tComandoDeTexto::ActMarcadorCheck,
+          tComandoDeTexto::ActMarcadorEstrela, tComandoDeTexto::ActMarcadorFlash, tComandoDeTexto::ActMarcadorFlor,
+          tComandoDeTexto::ActCancelaMarcadores})
+        PopupMarcadores->addAction(Comando(n));
     PopupNumeracao = new QMenu(this);
-    for (const char* n :
-         {"ActNumeracao", "ActNumeroHifen", "ActItemNumeroParentese", "ActItemNumeroPonto", "ActItemLetraMinuscula",
-          "ActItemLetrasMinusculashifen", "ActItemLetrasMinusculasParentese", "ActItemLetraMinusculaPonto",
-          "ActLetrasM", "ActLetraMHifen", "ActLetrasMParenteses", "ActLetrasMPontos", "ActLetraI", "ActLetraIHifen",
-          "ActLetraIParentese", "ActLetraIPonto", "ActCancelaNumeracao"})
-        PopupNumeracao->addAction(Comando(QString::fromLatin1(n)));
+    for (tComandoDeTexto n :
+         {tComandoDeTexto::ActNumeracao, tComandoDeTexto::ActNumeroHifen, tComandoDeTexto::ActItemNumeroParentese,
+          tComandoDeTexto::ActItemNumeroPonto, tComandoDeTexto::ActItemLetraMinuscula,
+          tComandoDeTexto::ActItemLetrasMinusculashifen, tComandoDeTexto::ActItemLetrasMinusculasParentese,
+          tComandoDeTexto::ActItemLetraMinusculaPonto, tComandoDeTexto::ActLetrasM, tComandoDeTexto::ActLetraMHifen,
+          tComandoDeTexto::ActLetrasMParenteses, tComandoDeTexto::ActLetrasMPontos, tComandoDeTexto::ActLetraI,
+          tComandoDeTexto::ActLetraIHifen, tComandoDeTexto::ActLetraIParentese, tComandoDeTexto::ActLetraIPonto,
+          tComandoDeTexto::ActCancelaNumeracao})
+        PopupNumeracao->addAction(Comando(n));
     ArrowButtonMarcadores = new QToolButton(PanelComandos);
     BtnArrowButotNumeracao = new QToolButton(PanelComandos);
     for (QToolButton* b : {ArrowButtonMarcadores, BtnArrowButotNumeracao}) {
@@ -448,70 +462,77 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Linha1, QToolBa
         connect(b, &QToolButton::clicked, this, [b] {
             if (auto* a = b->property("acao").value<QAction*>(); a && a->isEnabled()) a->trigger();
         });
-    ArrowButtonMarcadores->setProperty("acao", QVariant::fromValue(Comando(QStringLiteral("ActMarcadorPontoPeq"))));
+    ArrowButtonMarcadores->setProperty("acao", QVariant::fromValue(Comando(tComandoDeTexto::ActMarcadorPontoPeq)));
     ArrowButtonMarcadores->setText(QStringLiteral("Tipo ponto peq"));
-    BtnArrowButotNumeracao->setProperty("acao", QVariant::fromValue(Comando(QStringLiteral("ActItemNumeroPonto"))));
+    BtnArrowButotNumeracao->setProperty("acao", QVariant::fromValue(Comando(tComandoDeTexto::ActItemNumeroPonto)));
     BtnArrowButotNumeracao->setText(legendaCurtaDoNumerador(QStringLiteral("Números com ponto")));
-    liga("ActCancelaNumeracao", [this] { AplicaNumeracao(-1); });
-    liga("ActCancelaMarcadores", [this] { AplicaNumeracao(-1); });
+    liga(tComandoDeTexto::ActCancelaNumeracao, [this] { AplicaNumeracao(-1); });
+    liga(tComandoDeTexto::ActCancelaMarcadores, [this] { AplicaNumeracao(-1); });
 
     // Borders and rules.
-    liga("ActBordasNenhuma", [this] { AplicaBordas(2, 2, 2, 2, 2); });
-    liga("ActBordasTodas", [this] { AplicaBordas(1, 1, 1, 1, 1); });
-    liga("ActBordaExterna", [this] { AplicaBordas(1, 1, 2, 1, 1); });
-    liga("ActBordaInterna", [this] { AplicaBordas(0, 0, 1, 0, 0); });
-    liga("ActBordaSuperior", [this] { AlternaBorda(LadoBorda::Topo); });
-    liga("ActBordaInferior", [this] { AlternaBorda(LadoBorda::Base); });
-    liga("ActBordaEsquerda", [this] { AlternaBorda(LadoBorda::Esquerda); });
-    liga("ActBordaDireita", [this] { AlternaBorda(LadoBorda::Direita); });
+    liga(tComandoDeTexto::ActBordasNenhuma, [this] { AplicaBordas(2, 2, 2, 2, 2); });
+    liga(tComandoDeTexto::ActBordasTodas, [this] { AplicaBordas(1, 1, 1, 1, 1); });
+    liga(tComandoDeTexto::ActBordaExterna, [this] { AplicaBordas(1, 1, 2, 1, 1); });
+    liga(tComandoDeTexto::ActBordaInterna, [this] { AplicaBordas(0, 0, 1, 0, 0); });
+    liga(tComandoDeTexto::ActBordaSuperior, [this] { AlternaBorda(LadoBorda::Topo); });
+    liga(tComandoDeTexto::ActBordaInferior, [this] { AlternaBorda(LadoBorda::Base); });
+    liga(tComandoDeTexto::ActBordaEsquerda, [this] { AlternaBorda(LadoBorda::Esquerda); });
+    liga(tComandoDeTexto::ActBordaDireita, [this] { AlternaBorda(LadoBorda::Direita); });
     auto* bordas = new QMenu(this);
-    for (const char* n : {"ActBordasNenhuma", "ActBordasTodas", "ActBordaExterna", "ActBordaInterna",
-                          "ActBordaSuperior", "ActBordaInferior", "ActBordaEsquerda", "ActBordaDireita"})
-        bordas->addAction(Comando(QString::fromLatin1(n)));
+    for (tComandoDeTexto n :
+         {tComandoDeTexto::ActBordasNenhuma, tComandoDeTexto::ActBordasTodas, tComandoDeTexto::ActBordaExterna,
+          tComandoDeTexto::ActBordaInterna, tComandoDeTexto::ActBordaSuperior, tComandoDeTexto::ActBordaInferior,
+          tComandoDeTexto::ActBordaEsquerda, tComandoDeTexto::ActBordaDireita})
+        bordas->addAction(Comando(n));
     auto* botaoBordas = new QToolButton(PanelComandos);
     botaoBordas->setText(QStringLiteral("Bordas"));
     botaoBordas->setMenu(bordas);
     botaoBordas->setPopupMode(QToolButton::InstantPopup);
     Painel->addWidget(botaoBordas);
     PopLinhas = new QMenu(this);
-    for (const char* n : {"ActLinhaFina", "ActLinhaMeioFina", "ActLinhaMeioGrossa", "ActLinhaGrossa",
-                          "ActLinhaPontilhada", "ActSemLinha"})
-        PopLinhas->addAction(Comando(QString::fromLatin1(n)));
-    ToolButtonTipoLinha = botao(Comando(QStringLiteral("ActLinhaFina")));
+    for (tComandoDeTexto n :
+         {tComandoDeTexto::ActLinhaFina, tComandoDeTexto::ActLinhaMeioFina, tComandoDeTexto::ActLinhaMeioGrossa,
+          tComandoDeTexto::ActLinhaGrossa, tComandoDeTexto::ActLinhaPontilhada, tComandoDeTexto::ActSemLinha})
+        PopLinhas->addAction(Comando(n));
+    ToolButtonTipoLinha = botao(Comando(tComandoDeTexto::ActLinhaFina));
     ToolButtonTipoLinha->setMenu(PopLinhas);
     ToolButtonTipoLinha->setPopupMode(QToolButton::MenuButtonPopup);
 
     // Tables.
-    liga("ActCriaTabela", [this] {
+    liga(tComandoDeTexto::ActCriaTabela, [this] {
         if (!EditorAtual) return;
         InsereTabelaNoTexto(this, ToolButtonAlinhamentoVertical, EditorAtual);
         WPRTFChange();
     });
-    for (const char* n : {"ActInsereLinha", "ActDelLinha", "ActInserecoluna", "ActDelColuna", "ActMesclarCelulas",
-                          "ActDivideCelula", "ActAlinhaTopo", "ActAlinhaMeio", "ActAlinhaBase"}) {
-        const QString nome = QString::fromLatin1(n);
-        connect(Comando(nome), &QAction::triggered, this, [this, nome] { ComandoDeTabela(nome); });
+    for (tComandoDeTexto n :
+         {tComandoDeTexto::ActInsereLinha, tComandoDeTexto::ActDelLinha, tComandoDeTexto::ActInserecoluna,
+          tComandoDeTexto::ActDelColuna, tComandoDeTexto::ActMesclarCelulas, tComandoDeTexto::ActDivideCelula,
+          tComandoDeTexto::ActAlinhaTopo, tComandoDeTexto::ActAlinhaMeio, tComandoDeTexto::ActAlinhaBase}) {
+        connect(Comando(n), &QAction::triggered, this, [this, n] { ComandoDeTabela(n); });
     }
     auto* tabelas = new QMenu(this);
-    for (const char* n : {"ActCriaTabela", "ActInsereLinha", "ActDelLinha", "ActInserecoluna", "ActDelColuna",
-                          "ActMesclarCelulas", "ActDivideCelula"})
-        tabelas->addAction(Comando(QString::fromLatin1(n)));
-    auto* botaoTabelas = botao(Comando(QStringLiteral("ActCriaTabela")));
+    for (tComandoDeTexto n :
+         {tComandoDeTexto::ActCriaTabela, tComandoDeTexto::ActInsereLinha, tComandoDeTexto::ActDelLinha,
+          tComandoDeTexto::ActInserecoluna, tComandoDeTexto::ActDelColuna, tComandoDeTexto::ActMesclarCelulas,
+          tComandoDeTexto::ActDivideCelula})
+        tabelas->addAction(Comando(n));
+    auto* botaoTabelas = botao(Comando(tComandoDeTexto::ActCriaTabela));
     botaoTabelas->setMenu(tabelas);
     botaoTabelas->setPopupMode(QToolButton::MenuButtonPopup);
     PopAlinhamentoVert = new QMenu(this);
-    for (const char* n : {"ActAlinhaTopo", "ActAlinhaMeio", "ActAlinhaBase"})
-        PopAlinhamentoVert->addAction(Comando(QString::fromLatin1(n)));
-    ToolButtonAlinhamentoVertical = botao(Comando(QStringLiteral("ActAlinhaTopo")));
+    for (tComandoDeTexto n :
+         {tComandoDeTexto::ActAlinhaTopo, tComandoDeTexto::ActAlinhaMeio, tComandoDeTexto::ActAlinhaBase})
+        PopAlinhamentoVert->addAction(Comando(n));
+    ToolButtonAlinhamentoVertical = botao(Comando(tComandoDeTexto::ActAlinhaTopo));
     ToolButtonAlinhamentoVertical->setMenu(PopAlinhamentoVert);
     ToolButtonAlinhamentoVertical->setPopupMode(QToolButton::MenuButtonPopup);
 
     // Fields, pictures, undo: back on the first row, which has room.
     Painel = Linha1;
-    const std::pair<const char*, TipoCampo> campos[] = {{"ActInsertData", TipoCampo::Data},
-                                                        {"ActInsertHota", TipoCampo::Hora},
-                                                        {"ActPaginaNum", TipoCampo::Pagina},
-                                                        {"ActDeQuantasPaginas", TipoCampo::Paginas}};
+    const std::pair<tComandoDeTexto, TipoCampo> campos[] = {{tComandoDeTexto::ActInsertData, TipoCampo::Data},
+                                                            {tComandoDeTexto::ActInsertHota, TipoCampo::Hora},
+                                                            {tComandoDeTexto::ActPaginaNum, TipoCampo::Pagina},
+                                                            {tComandoDeTexto::ActDeQuantasPaginas, TipoCampo::Paginas}};
     const char* legendasDosCampos[] = {"Data", "Hora", "Página", "Nº de páginas"};
     auto* menuCampos = new QMenu(this);
     for (int i = 0; i < 4; ++i) {
@@ -524,14 +545,14 @@ void TFormConfiguraRelatorio::criaComandosDeFormatacao(QToolBar* Linha1, QToolBa
     botaoCampos->setMenu(menuCampos);
     botaoCampos->setPopupMode(QToolButton::InstantPopup);
     Painel->addWidget(botaoCampos);
-    botao(Comando(QStringLiteral("ActInsereFigura")));
-    liga("ActInsereFigura", [this] { ActInsereFiguraExecute(); });
-    botao(Comando(QStringLiteral("ActUndo")));
-    botao(Comando(QStringLiteral("ActRedo")));
-    liga("ActUndo", [this] {
+    botao(Comando(tComandoDeTexto::ActInsereFigura));
+    liga(tComandoDeTexto::ActInsereFigura, [this] { ActInsereFiguraExecute(); });
+    botao(Comando(tComandoDeTexto::ActUndo));
+    botao(Comando(tComandoDeTexto::ActRedo));
+    liga(tComandoDeTexto::ActUndo, [this] {
         if (EditorAtual) EditorAtual->undo();
     });
-    liga("ActRedo", [this] {
+    liga(tComandoDeTexto::ActRedo, [this] {
         if (EditorAtual) EditorAtual->redo();
     });
 }
@@ -545,7 +566,7 @@ void TFormConfiguraRelatorio::DefineCorDaFonte(TCor Cor) {
         e->mergeCurrentCharFormat(f);
         WPRTFChange();
     }
-    Comando(QStringLiteral("ActMudaCorFonte"))->setData(qulonglong(Cor));
+    Comando(tComandoDeTexto::ActMudaCorFonte)->setData(qulonglong(Cor));
     PintaAmostraDeCor(ImageCorFonte, Cor);
 }
 
@@ -556,7 +577,7 @@ void TFormConfiguraRelatorio::DefineCorDeFundo(TCor Cor) {
         e->textCursor().mergeBlockFormat(b);
         WPRTFChange();
     }
-    Comando(QStringLiteral("ActMudaCorFundo"))->setData(qulonglong(Cor));
+    Comando(tComandoDeTexto::ActMudaCorFundo)->setData(qulonglong(Cor));
     PintaAmostraDeCor(ImageCorFundo, Cor);
 }
 
@@ -567,7 +588,7 @@ void TFormConfiguraRelatorio::DefineCorDoMarcador(TCor Cor) {
         e->mergeCurrentCharFormat(f);
         WPRTFChange();
     }
-    Comando(QStringLiteral("ActMarcadordeTexto"))->setData(qulonglong(Cor));
+    Comando(tComandoDeTexto::ActMarcadordeTexto)->setData(qulonglong(Cor));
     PintaAmostraDeCor(ImageCorMarcador, Cor);
 }
 
@@ -584,7 +605,7 @@ TCor fundoNoCursor(EditorRico* e) {
 void TFormConfiguraRelatorio::PopupCorFontePopup() {
     TFonte f;
     if (EditorRico* e = EditorAtual) f = TFonte::DeQFont(e->currentCharFormat().font());
-    f.Cor = TCor(Comando(QStringLiteral("ActMudaCorFonte"))->data().toULongLong());
+    f.Cor = TCor(Comando(tComandoDeTexto::ActMudaCorFonte)->data().toULongLong());
     const QPoint p = QCursor::pos();
     if (SelecionaCorFonte(p.x(), p.y(), f, fundoNoCursor(EditorAtual))) DefineCorDaFonte(FSelecionaCor()->CorEscolhida);
 }
@@ -678,7 +699,7 @@ void TFormConfiguraRelatorio::DefineEspaco(bool Antes, int Twips) {
     else
         b.setBottomMargin(TwipsParaPixels(Twips));
     EditorAtual->textCursor().mergeBlockFormat(b);
-    Comando(Antes ? QStringLiteral("ActEspacamentoAntes") : QStringLiteral("ActEspacamentoDepois"))->setData(Twips);
+    Comando(Antes ? tComandoDeTexto::ActEspacamentoAntes : tComandoDeTexto::ActEspacamentoDepois)->setData(Twips);
     WPRTFChange();
 }
 
@@ -743,12 +764,12 @@ void TFormConfiguraRelatorio::DefineEntreLinhas(int Valor) {
     else
         b.setLineHeight(TwipsParaPixels(-Valor), QTextBlockFormat::FixedHeight);
     EditorAtual->textCursor().mergeBlockFormat(b);
-    Comando(QStringLiteral("ActEntreLinhas"))->setData(Valor);
+    Comando(tComandoDeTexto::ActEntreLinhas)->setData(Valor);
 }
 
 void TFormConfiguraRelatorio::MudaEntreLinhas(bool Aumenta) {
     if (!EditorAtual) return;
-    const int v = Comando(QStringLiteral("ActEntreLinhas"))->data().toInt();
+    const int v = Comando(tComandoDeTexto::ActEntreLinhas)->data().toInt();
     DefineEntreLinhas(PassoEntreLinhas(v, Aumenta, TeclaCtrlPressionada()));
     WPRTFChange();
 }
@@ -768,7 +789,7 @@ void TFormConfiguraRelatorio::RegistraEstilosDeNumeracao(EditorRico* Editor) {
         }
         return;
     }
-    Comando(QStringLiteral("ActExecutaMarcadores"))->setData(-1);
+    Comando(tComandoDeTexto::ActExecutaMarcadores)->setData(-1);
     const auto registra = [this, Editor, &estilos](QAction* a, const tEstiloNumeracao& e) {
         estilos << e;
         a->setData(int(estilos.size()) - 1);
@@ -994,39 +1015,39 @@ void TFormConfiguraRelatorio::MudaLinhaExecute(QAction* Acao) {
     WPRTFChange();
 }
 
-void TFormConfiguraRelatorio::ComandoDeTabela(const QString& Nome) {
+void TFormConfiguraRelatorio::ComandoDeTabela(tComandoDeTexto Comando) {
     EditorRico* e = EditorAtual;
     if (!e) return;
     QTextCursor c = e->textCursor();
     QTextTable* t = c.currentTable();
     if (!t) return;
     const QTextTableCell cel = t->cellAt(c);
-    if (Nome == QLatin1String("ActInsereLinha")) {
+    if (Comando == tComandoDeTexto::ActInsereLinha) {
         t->insertRows(cel.row() + 1, 1);
-    } else if (Nome == QLatin1String("ActDelLinha")) {
+    } else if (Comando == tComandoDeTexto::ActDelLinha) {
         t->removeRows(cel.row(), 1);
-    } else if (Nome == QLatin1String("ActInserecoluna")) {
+    } else if (Comando == tComandoDeTexto::ActInserecoluna) {
         t->insertColumns(cel.column() + 1, 1);
-    } else if (Nome == QLatin1String("ActDelColuna")) {
+    } else if (Comando == tComandoDeTexto::ActDelColuna) {
         t->removeColumns(cel.column(), 1);
-    } else if (Nome == QLatin1String("ActMesclarCelulas")) {
+    } else if (Comando == tComandoDeTexto::ActMesclarCelulas) {
         t->mergeCells(c);
-    } else if (Nome == QLatin1String("ActDivideCelula")) {
+    } else if (Comando == tComandoDeTexto::ActDivideCelula) {
         // Split in two: a merged cell gives back one column, a single cell gets a neighbour column.
         if (cel.columnSpan() > 1)
             t->splitCell(cel.row(), cel.column(), cel.rowSpan(), cel.columnSpan() - 1);
         else
             t->insertColumns(cel.column() + 1, 1);
     } else {
-        const QTextCharFormat::VerticalAlignment v = Nome == QLatin1String("ActAlinhaTopo") ? QTextCharFormat::AlignTop
-                                                     : Nome == QLatin1String("ActAlinhaMeio")
-                                                         ? QTextCharFormat::AlignMiddle
-                                                         : QTextCharFormat::AlignBottom;
+        const QTextCharFormat::VerticalAlignment v =
+            Comando == tComandoDeTexto::ActAlinhaTopo   ? QTextCharFormat::AlignTop
+            : Comando == tComandoDeTexto::ActAlinhaMeio ? QTextCharFormat::AlignMiddle
+                                                        : QTextCharFormat::AlignBottom;
         QTextTableCell alvo = t->cellAt(c);
         QTextTableCellFormat f = alvo.format().toTableCellFormat();
         f.setVerticalAlignment(v);
         alvo.setFormat(f);
-        ToolButtonAlinhamentoVertical->setDefaultAction(Comando(Nome));
+        ToolButtonAlinhamentoVertical->setDefaultAction(this->Comando(Comando));
         ToolButtonAlinhamentoVertical->setMenu(PopAlinhamentoVert);
     }
     WPRTFChange();

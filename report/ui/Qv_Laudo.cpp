@@ -272,7 +272,9 @@ bool TFormLaudo::TeclaDeNavegacao(int tecla) {
 }
 
 bool TFormLaudo::eventFilter(QObject* objeto, QEvent* evento) {
-    if (destruindo_) return false;
+    // The report's panel may live in the main window and go before this form: once the editor is gone, the events
+    // of the panel's other parts as they are destroyed are not this form's business.
+    if (destruindo_ || !editor_) return false;
     if (objeto == WPLaudo || objeto == WPLaudo->viewport()) {
         switch (evento->type()) {
         case QEvent::KeyPress:

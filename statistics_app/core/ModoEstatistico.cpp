@@ -1,6 +1,7 @@
 #include "statistics_app/core/ModoEstatistico.h"
 
 #include "base/core/Modalidade.h"
+#include "statistics_app/core/ComandosDoOrvan.h"
 
 #include <QList>
 
@@ -160,16 +161,17 @@ tMensagemDaReferencia MensagemDaReferenciaCircular(const tReferenciaCircular& r)
     return m;
 }
 
-QString ChaveDaOpcaoDeAvaliacao(const QString& Comando, uint8_t Modalidade) {
+QString ChaveDaOpcaoDeAvaliacao(tComandoOrvan Comando, uint8_t Modalidade) {
     const bool inferencial = Modalidade == ModalidadeInferencial;
-    if (Comando == QLatin1String("ActConfirmarVarDependente")) return QStringLiteral("CFVD");
-    if (Comando == QLatin1String("ActCriarValorHomogAuto")) return QStringLiteral("CrVH");
-    if (Comando == QLatin1String("ActSeprePedirDadosObjAval")) return QStringLiteral("PdOA");
-    if (Comando == QLatin1String("ActSaneamentoAutomatico"))
-        return inferencial ? QStringLiteral("SnAuI") : QStringLiteral("SnAuD");
-    if (Comando == QLatin1String("ActInfoSaneamentoAutomatico"))
+    switch (Comando) {
+    case tComandoOrvan::ActConfirmarVarDependente: return QStringLiteral("CFVD");
+    case tComandoOrvan::ActCriarValorHomogAuto: return QStringLiteral("CrVH");
+    case tComandoOrvan::ActSeprePedirDadosObjAval: return QStringLiteral("PdOA");
+    case tComandoOrvan::ActSaneamentoAutomatico: return inferencial ? QStringLiteral("SnAuI") : QStringLiteral("SnAuD");
+    case tComandoOrvan::ActInfoSaneamentoAutomatico:
         return inferencial ? QStringLiteral("ISAuI") : QStringLiteral("ISAuD");
-    return {};
+    default: return {};
+    }
 }
 
 tVariavelAAvaliar LocalizaVariavelAAvaliar(const QList<tColunaParaAvaliar>& Colunas, const QString& NomeDoValor) {

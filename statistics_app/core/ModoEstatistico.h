@@ -46,7 +46,8 @@ tMensagemDaReferencia MensagemDaReferenciaCircular(const tReferenciaCircular& r)
 
 // The key of section "OrvanVIZI" under which the option command keeps its value in the mode; empty for a
 // command that is not an option.
-QString ChaveDaOpcaoDeAvaliacao(const QString& Comando, uint8_t Modalidade);
+enum class tComandoOrvan : uint16_t;
+QString ChaveDaOpcaoDeAvaliacao(tComandoOrvan Comando, uint8_t Modalidade);
 
 // ---- the variable to appraise in the descriptive mode
 

@@ -2,8 +2,10 @@
 // The command state of the statistics main window: every idle moment the window gathers its state into one
 // tEstadoDaJanela and these rules say, command by command, what is enabled, visible, checked and how some
 // captions and hints read. The rules hold no memory of their own; a command the rules do not name keeps
-// whatever state it had.
-#include <QHash>
+// whatever state it had. Rules name the window's commands, pictures and panels by their typed ids.
+#include "statistics_app/core/ComandosDoOrvan.h"
+
+#include <QMap>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -77,6 +79,8 @@ struct tEstadoDoComando {
     std::optional<QString> Legenda, Dica;
 };
 
-using tEstadoDosComandos = QHash<QString, tEstadoDoComando>;
+// Ordered by target, so that the window applies the states, and the menus give letters to changed captions, in
+// the same order every time.
+using tEstadoDosComandos = QMap<tAlvoDaRegra, tEstadoDoComando>;
 
 tEstadoDosComandos AplicaRegrasDosComandos(const tEstadoDaJanela& e);

@@ -90,19 +90,11 @@ TFOrvan::TFOrvan(const QStringList& Args, QWidget* pai) : QMainWindow(pai), Argu
     criaMenus();
     CriaVista();
     CriaPaginaDoLaudo();
-    LigaComandosDoModo();
     LigaDialogosDasCamadas();
     ligaComandosDeArquivo();
     LigaComandosDaPesquisa();
-    LigaComandosDeSaidaDoLaudo();
     LigaComandosDeImpressao();
     LigaComandosDoItemDoLaudo();
-    QAction* atualizar = Acao(QStringLiteral("ActAtualizar"));
-    atualizar->setVisible(true);
-    atualizar->setEnabled(true);
-    construidos_.insert(atualizar->objectName());
-    connect(atualizar, &QAction::triggered, this, &TFOrvan::ActAtualizarExecute);
-    Acao(QStringLiteral("ActReceberInfoAtualizacoes"))->setVisible(true);
     ManipuladorDeLinks = [this](EditorRico* e, const QString& l) { AoClicarLink(e, l); };
 
     InicializaJanela();
@@ -148,21 +140,15 @@ TFOrvan::~TFOrvan() {
     if (janela_ == this) janela_ = nullptr;
 }
 
-QAction* TFOrvan::Acao(const QString& Nome) const {
-    QAction* a = Acoes.value(Nome);
-    Q_ASSERT_X(a, "TFOrvan::Acao", qPrintable(Nome));
-    return a;
-}
-
 void TFOrvan::InicializaJanela() {
     AvisoDeModoPendente = false;
     if (ModalidadeEstatistica)
         ModalidadeEstatistica->AoMudarModalidade = [this](uint8_t Modo) { AoMudarModalidade(Modo); };
     MostraPlanilha(false);
 
-    for (int i = 1; i <= ItensRecentesNoMenu; ++i) {
-        Acao(QStringLiteral("ItemArquivo%1").arg(i))->setData(254);
-        Acao(QStringLiteral("PopRecentes%1").arg(i))->setData(254);
+    for (int i = 0; i < ItensRecentesNoMenu; ++i) {
+        Acao(ItensRecentesDoMenu[i])->setData(254);
+        Acao(ItensRecentesDoPopup[i])->setData(254);
     }
     defineDicasFixas();
 
@@ -170,7 +156,7 @@ void TFOrvan::InicializaJanela() {
     PlanilhaEditavel = 1;
     GridAmostra->MostraValoresNumericos(false);
     while (TabSetOrvan->count() > 1) TabSetOrvan->removeTab(1);
-    Acao(QStringLiteral("ActFazerBackup"))->setChecked(true);
+    Acao(tComandoOrvan::ActFazerBackup)->setChecked(true);
     LaudoAtual = nullptr;
 
     // The value tables are the user's to edit: his copy, first taken from the tables the installation ships.
@@ -191,17 +177,18 @@ void TFOrvan::InicializaJanela() {
 
     const QString pasta = PastaDoPrograma();
     const struct {
-        const char* acao;
+        tComandoOrvan acao;
         const char* arquivo;
-    } programas[] = {{"ActionAtivarKRQ", "K.R.Q. Vivo"}, {"ActionAtivarQLM", "Q.L.M. Vivo"}};
+    } programas[] = {{tComandoOrvan::ActionAtivarKRQ, "K.R.Q. Vivo"}, {tComandoOrvan::ActionAtivarQLM, "Q.L.M. Vivo"}};
     for (const auto& p : programas) {
-        QAction* a = Acao(QLatin1String(p.acao));
+        QAction* a = Acao(p.acao);
         const bool existe = ArquivoExiste(pasta + QLatin1String(p.arquivo));
         a->setEnabled(existe);
         if (existe)
-            construidos_.insert(a->objectName());
+            construidos_.set(Indice(p.acao));
         else
-            a->setStatusTip(a->statusTip() + QStringLiteral(" - Não foi localizado."));
+            construidos_.reset(Indice(p.acao));
+        if (!existe) a->setStatusTip(a->statusTip() + QStringLiteral(" - Não foi localizado."));
         a->setToolTip(a->statusTip());
     }
 
@@ -280,7 +267,7 @@ void TFOrvan::VerificaNovaVersaoNaAtivacao() {
     // The newest version known to the program, as the update service left it; the message after an update
     // compares the program's own version with it.
     VersaoDisponivel = VersoesDisponiveis[0];
-    QAction* notificacoes = Acao(QStringLiteral("ActReceberInfoAtualizacoes"));
+    QAction* notificacoes = Acao(tComandoOrvan::ActReceberInfoAtualizacoes);
     const int r = VerificaNovaVersao(notificacoes->isChecked());
     if (r == nvBaixar) {
         ActAtualizarExecute();
@@ -507,8 +494,8 @@ void TFOrvan::GravaListaRecentes() {
 void TFOrvan::AtualizaMenuRecentes() {
     for (int i = 1; i <= ItensRecentesNoMenu; ++i) {
         const QString nome = ListaRecentes.value(i - 1);
-        MostraItemRecente(Acao(QStringLiteral("ItemArquivo%1").arg(i)), nome, i);
-        MostraItemRecente(Acao(QStringLiteral("PopRecentes%1").arg(i)), nome, i);
+        MostraItemRecente(Acao(ItensRecentesDoMenu[i - 1]), nome, i);
+        MostraItemRecente(Acao(ItensRecentesDoPopup[i - 1]), nome, i);
     }
 }
 

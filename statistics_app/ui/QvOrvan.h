@@ -7,13 +7,14 @@
 #include "base/core/Modalidade.h"
 #include "base/core/TEditGridDados.h"
 
-#include <QHash>
 #include <QColor>
 #include <QFont>
 #include <QMainWindow>
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
+#include <array>
+#include <bitset>
 #include <exception>
 #include <memory>
 
@@ -109,16 +110,20 @@ public:
     QMenu* MenuRelatorios = nullptr;
     QMenu* MenuConfiguracoes = nullptr;
     QMenu* MenuArquivos = nullptr;
-    // Pictures with their hints and clicks, by name (ImageBackupAuto, ImageCadeadoFechado1, ...).
-    QHash<QString, QLabel*> Imagens;
-    QHash<QString, QWidget*> Paineis;
+    QMenu* MenuPlanilha = nullptr;
+    QMenu* MenuAvaliacao = nullptr;
+    // The pictures with their hints and clicks (ImageBackupAuto, ImageCadeadoFechado1, ...) and the panels that the
+    // command rules show and enable; none for one not made (yet).
+    QLabel* Imagem(tImagemOrvan Id) const;
+    QWidget* Painel(tPainelOrvan Id) const;
 
     // The value tables of the qualitative and dichotomic variables ("Tabela_Variaveis.QvT").
     std::unique_ptr<TControleTabelas> ControleTabelas;
 
-    // Every command by its name.
-    QAction* Acao(const QString& Nome) const;
-    QHash<QString, QAction*> Acoes;
+    // Every command of the window, made from the table of command definitions (DefinicoesDosComandos).
+    QAction* Acao(tComandoOrvan Id) const { return acoes_[Indice(Id)]; }
+    // Whether the command's work is built; a command that is not stays disabled whatever the rules say.
+    bool Construido(tComandoOrvan Id) const { return construidos_.test(Indice(Id)); }
 
     // ---- start-up and lifecycle
     void InicializaJanela();
@@ -202,9 +207,11 @@ public:
     // The criteria-table dialog at a page; a confirmation marks the change and refreshes the selector.
     void AbreCriterios(int Pagina);
     void ActionDefinirVariavelAtualExecute();
+    // The cell menu, opened at the current cell's top-left corner.
+    void ActionConfigurarAmostragemAtualExecute();
+    void ActEditaTabelasExecute();
 
     // ---- statistical mode and statistics commands (QvOrvanModo.cpp)
-    void LigaComandosDoModo();
     void ConverteModalidade(uint8_t Nova);
     void ActionConverterParaEstatisticaDesacritivaExecute() { ConverteModalidade(ModalidadeDescritiva); }
     void ActionConverterParaEstatisticaInferencialExecute() { ConverteModalidade(ModalidadeInferencial); }
@@ -213,8 +220,8 @@ public:
     // The circular-reference picture and its menu item: the notice that names the variables involved.
     void MenuMostralocalRefCircularExecute();
     void ActionVarDependenteExecute();
-    // The option commands of the evaluation menu, by command name.
-    void ExecutaOpcaoDeAvaliacao(const QString& Comando, bool DoMenu);
+    // The option commands of the evaluation menu.
+    void ExecutaOpcaoDeAvaliacao(tComandoOrvan Comando, bool DoMenu);
     void ActionDefinirObjetoSobAvaliacaoExecute();
     void AoMudarModalidade(uint8_t Modo);
     bool AplicaModoInferencial();
@@ -273,6 +280,12 @@ public:
     void BtnTabSetaEsqClick();
     void BtnTabSetaDirClick();
     void BtnVaParaAbaPlanilhaClick();
+    void ActVisualizarPlanlhaExecute();
+    // Report-page editing commands on the shown report.
+    void ActQuebrarPaginaExecute();
+    void ActUnirParagrafosExecute();
+    void ActUndoWPTExecute();
+    void ActRedoWPTExecute();
     int LarguraDaAba(int Indice) const;
     void TabSetOrvanChange(int Nova);
     void MostraComandosDaPlanilha();
@@ -340,6 +353,14 @@ public:
     void CancelaNomeDoLaudo();
     void ActExcluiLaudoAtualExecute();
     void DefineZoomDoLaudo(int Zoom);
+    // The shown report's zoom changed by Passo percent points.
+    void MudaZoomDoLaudo(int Passo);
+    // The zoom that fits the whole page (Inteira) or its width, kept while the window changes size.
+    void AjustaZoomAPagina(bool Inteira);
+    void ActSelecionarTodoOLaudoExecute();
+    void ActSelecionItemExecute();
+    void ActCopiarSelecaoLaudoExecute();
+    void ActAlterarCabecalhoRodapeExecute();
     void EditZoomExit();
     void ActImprimirRelatorioExecute();
     void ActAlterarResumoTecnicoExecute();
@@ -503,7 +524,6 @@ public:
     DocumentoRico* DocumentoDoLaudoAtual() const;
 
     // ---- report output and configuration (QvOrvanLaudoSaida.cpp)
-    void LigaComandosDeSaidaDoLaudo();
     // Writes the report's document to a file the user chooses; false when cancelled or not written.
     bool ExportaLaudo(QObject* Laudo);
     void ActExportarRelatorioExecute();
@@ -546,12 +566,20 @@ private:
     void criaAreaDeTrabalho();
     void criaBarraDeStatus();
     void defineDicasFixas();
-    QAction* novoComando(const char* Nome, const QString& Legenda, const QString& Dica = {}, bool Construido = false);
-    QLabel* novaImagem(const char* Nome, QWidget* Pai, const QPixmap& Figura);
+    void adiciona(QMenu* Menu, std::initializer_list<tItemDeMenu> Itens);
+    // The item of a submenu, registered as its command.
+    void registraSubmenu(tComandoOrvan Id, QMenu* Menu);
+    QLabel* novaImagem(tImagemOrvan Id, QWidget* Pai, const QPixmap& Figura);
+    void registraPainel(tPainelOrvan Id, QWidget* Painel);
+    // The picture that o is; none for any other object.
+    std::optional<tImagemOrvan> imagemDe(const QObject* o) const;
     QWidget* EditorComFoco() const;
 
+    std::array<QAction*, NumeroDeComandosOrvan> acoes_{};
+    std::array<QPointer<QLabel>, NumeroDeImagensOrvan> imagens_;
+    std::array<QPointer<QWidget>, NumeroDePaineisOrvan> paineis_;
     // Commands whose work is built; every other one stays disabled whatever the rules say.
-    QSet<QString> construidos_;
+    std::bitset<NumeroDeComandosOrvan> construidos_;
     QTimer* ociosidade_ = nullptr;
     bool mostrado_ = false;
     bool fechando_ = false;

@@ -65,41 +65,6 @@ template <class Corpo, class Fim> void comFechamento(Corpo&& corpo, Fim&& fim) {
 // Wiring
 
 void TFOrvan::ligaComandosDeArquivo() {
-    const struct {
-        const char* nome;
-        void (TFOrvan::*execute)();
-    } comandos[] = {
-        {"ActionArquivosNovo", &TFOrvan::ActionArquivosNovoExecute},
-        {"ActionLerArquivo", &TFOrvan::ActionLerArquivoExecute},
-        {"ActAbrirRecente", &TFOrvan::ActAbrirRecenteExecute},
-        {"ActFecharPlanilha", &TFOrvan::ActFecharPlanilhaExecute},
-        {"ActionGravar", &TFOrvan::ActionGravarExecute},
-        {"ActionGravarComo", &TFOrvan::ActionGravarComoExecute},
-        {"ActionImportar", &TFOrvan::ActionImportarExecute},
-        {"ActExportarAmostra", &TFOrvan::ActExportarAmostraExecute},
-        {"ActionExportarPlanilha", &TFOrvan::ActExportarAmostraExecute},
-        {"ActionSenhaArquivo", &TFOrvan::ActionSenhaArquivoExecute},
-        {"ActionSenhaAlteracaoPlanilha", &TFOrvan::ActionSenhaAlteracaoPlanilhaExecute},
-    };
-    for (const auto& c : comandos) {
-        QAction* a = Acao(QLatin1String(c.nome));
-        connect(a, &QAction::triggered, this, c.execute);
-        construidos_.insert(a->objectName());
-        a->setEnabled(true);
-    }
-    for (int i = 1; i <= 9; ++i) {
-        for (const QString& nome : {QStringLiteral("ItemArquivo%1").arg(i), QStringLiteral("PopRecentes%1").arg(i)}) {
-            QAction* a = Acao(nome);
-            connect(a, &QAction::triggered, this, [this, a] { ItemArquivosAnterioresClick(a); });
-            construidos_.insert(nome);
-            a->setEnabled(true);
-        }
-    }
-    Acao(QStringLiteral("ActionLerArquivo"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
-    Acao(QStringLiteral("ActionGravar"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    Acao(QStringLiteral("ActFecharPlanilha"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+F4")));
-    for (const char* n : {"ActionLerArquivo", "ActionGravar", "ActFecharPlanilha"}) addAction(Acao(QLatin1String(n)));
-
     TFArquivos* arquivos = FArquivos();
     arquivos->GravaArquivo = [this](const QString& Nome) { return GravaArquivo(Nome); };
     arquivos->DefineArquivoAtual = [this](const QString& Nome) { DefineArquivoAtual(Nome); };
@@ -247,7 +212,7 @@ void TFOrvan::NovaPlanilha() {
             EditorDoResumoTecnico()->Limpa();
         },
         [&] {
-            if (QLabel* l = Imagens.value(QStringLiteral("ImageRefCirc"))) l->hide();
+            if (QLabel* l = Imagem(tImagemOrvan::ImageRefCirc)) l->hide();
             GridAmostra->setUpdatesEnabled(true);
             dados.DefineCelulaAtual(1, 1);
             if (Pesquisa) Pesquisa->Limpa();
@@ -412,7 +377,7 @@ int TFOrvan::aposLeitura(const QString& Nome, int Resultado, bool Alterada) {
         BloqueiaLaudos();
         DefineEstadoDeAlteracao(0);
         if (Alterada) DefineEstadoDeAlteracao(alDadosDaPlanilha);
-        if (Acao(QStringLiteral("ActAutoColWidth"))->isChecked()) AjustaLarguraDasColunas();
+        if (Acao(tComandoOrvan::ActAutoColWidth)->isChecked()) AjustaLarguraDasColunas();
     }
     if (Resultado != rjCancelado) MostraPlanilha(true);
     return Resultado;
@@ -513,7 +478,7 @@ bool TFOrvan::GravaArquivo(const QString& Nome) {
 
     QString motivo;
     tGravacaoComBackup g;
-    g.FazerBackup = Acao(QStringLiteral("ActFazerBackup"))->isChecked();
+    g.FazerBackup = Acao(tComandoOrvan::ActFazerBackup)->isChecked();
     g.CopiaDeRecuperacao = GravandoCopiaDeRecuperacao != 0;
     g.Escreve = [&](const QString& arquivo) { return EscrevePlanilha(arquivo, laudos, ativo, motivo); };
     g.TentarNovamente = [&](tFalhaDaGravacao falha, const QString& m) {

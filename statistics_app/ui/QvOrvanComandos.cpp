@@ -5,8 +5,8 @@
 #include "base/ui/QvImagens.h"
 #include "spreadsheet/ui/QvGrid.h"
 #include "base/ui/QvEstiloDoMenu.h"
+#include "statistics_app/ui/DefinicoesDosComandos.h"
 #include "statistics_app/ui/QvOrvan.h"
-#include "statistics_app/ui/QvSplash.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -21,6 +21,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -64,229 +65,36 @@ QPixmap disco(bool automatico) {
 
 } // namespace
 
-QAction* TFOrvan::novoComando(const char* Nome, const QString& Legenda, const QString& Dica, bool Construido) {
-    auto* a = new QAction(Legenda, this);
-    a->setObjectName(QLatin1String(Nome));
-    a->setStatusTip(Dica);
-    a->setToolTip(Dica.isEmpty() ? QString(Legenda).remove(QLatin1Char('&')).trimmed() : Dica);
-    Acoes.insert(a->objectName(), a);
-    if (Construido) construidos_.insert(a->objectName());
-    return a;
-}
-
-QLabel* TFOrvan::novaImagem(const char* Nome, QWidget* Pai, const QPixmap& Figura) {
-    auto* l = new QLabel(Pai);
-    l->setObjectName(QLatin1String(Nome));
-    l->setPixmap(Figura);
-    l->setFixedSize(Figura.size().expandedTo(QSize(18, 18)));
-    l->installEventFilter(this);
-    Imagens.insert(l->objectName(), l);
-    return l;
-}
-
 void TFOrvan::criaComandos() {
-    // File commands.
-    novoComando("ActionArquivosNovo", QStringLiteral("Criar &Nova planilha em branco"));
-    novoComando("ActionLerArquivo", QStringLiteral("&Ler planilha"));
-    novoComando("ActAbrirRecente", QStringLiteral("Ler planilha recentemente aberta"));
-    novoComando("ActFecharPlanilha", QStringLiteral("Fechar planilha"));
-    novoComando("ActionGravar", QStringLiteral("&Gravar planilha"));
-    novoComando("ActionGravarComo", QStringLiteral("Gravar &Como ..."));
-    novoComando("ActionImportar", QStringLiteral("Importar dados para a planilha"));
-    novoComando("ActExportarAmostra", QStringLiteral("Exportar planilha de dados"));
-    novoComando("ActionExportarPlanilha", QStringLiteral("Exportar planilha de dados"));
-    novoComando("ActionSenhaArquivo", QStringLiteral("Senha para abrir arquivo"));
-    novoComando("ActionSenhaAlteracaoPlanilha", QStringLiteral("Senha para alterar dados"));
-    for (int i = 1; i <= 9; ++i) {
-        novoComando(QStringLiteral("ItemArquivo%1").arg(i).toLatin1().constData(), QString());
-        novoComando(QStringLiteral("PopRecentes%1").arg(i).toLatin1().constData(), QString());
+    for (std::size_t i = 0; i < NumeroDeComandosOrvan; ++i) {
+        const tDefinicaoDeComando& d = DefinicaoDoComando(tComandoOrvan(i));
+        // A submenu's item comes with its submenu (criaMenus).
+        if (d.Opcoes & ocSubmenu) continue;
+        const QString legenda = QString::fromUtf8(d.Legenda);
+        const QString dica = d.Dica ? QString::fromUtf8(d.Dica) : QString();
+        auto* a = new QAction(legenda, this);
+        a->setObjectName(QLatin1String(NomeDoComando(d.Id)));
+        a->setStatusTip(dica);
+        a->setToolTip(dica.isEmpty() ? QString(legenda).remove(QLatin1Char('&')).trimmed() : dica);
+        QList<QKeySequence> teclas;
+        for (QKeyCombination k : {d.Atalho, d.OutroAtalho})
+            if (k != QKeyCombination()) teclas << QKeySequence(k);
+        if (!teclas.isEmpty()) a->setShortcuts(teclas);
+        if (d.Opcoes & ocMarcavel) a->setCheckable(true);
+        if (d.Opcoes & ocNaJanela) addAction(a);
+        if (d.Executa) {
+            connect(a, &QAction::triggered, this, [this, executa = d.Executa] { executa(*this); });
+            construidos_.set(i);
+        } else if (d.Opcoes & ocSemRotina) {
+            construidos_.set(i);
+        }
+        if (!construidos_.test(i) || (d.Opcoes & ocAguardaRegras)) a->setEnabled(false);
+        if (d.Opcoes & ocOculto) a->setVisible(false);
+        acoes_[i] = a;
     }
-    connect(novoComando("ActionAtivarKRQ", QStringLiteral("Ativar o Processador de Bancos de Dados"),
-                        QStringLiteral("Ativar o Processador de Bancos de Dados")),
-            &QAction::triggered, this, &TFOrvan::ActionAtivarKRQExecute);
-    connect(novoComando("ActionAtivarQLM", QStringLiteral("Ativar o Gerador de Bancos de Dados"),
-                        QStringLiteral("Ativar o Gerador de Bancos de Dados")),
-            &QAction::triggered, this, &TFOrvan::ActionAtivarQLMExecute);
-    connect(novoComando("ActionSair", QStringLiteral("Sair"), {}, true), &QAction::triggered, this, &QWidget::close);
-    connect(novoComando("ActionBtnSair", QStringLiteral("Sair"), {}, true), &QAction::triggered, this, &QWidget::close);
 
-    // Sheet commands.
-    // The usual keys of a sheet; redo answers to both the Ctrl+Y of office programs and this desktop's own.
-    novoComando("ActUndo", QStringLiteral("Desfazer "))->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
-    novoComando("ActRedo", QStringLiteral("Refazer "))
-        ->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
-    novoComando("ActUndoWPT", QStringLiteral("Desfazer (voltar alteração anterior)"));
-    novoComando("ActRedoWPT", QStringLiteral("Refazer (a alteração que foi desfeita)"));
-    novoComando("ActionCopy", QStringLiteral("Copiar"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
-    novoComando("ActionRecortar", QStringLiteral("Recortar"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
-    novoComando("ActionColar", QStringLiteral("Colar"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
-    novoComando("ActionDeletar", QStringLiteral("Apagar"))->setShortcut(QKeySequence(QStringLiteral("Del")));
-    novoComando("ActCopiarEspecializado", QStringLiteral("Copiar especializado"))
-        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")));
-    novoComando("ActColarEspecializado", QStringLiteral("Colar especializado"))
-        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+V")));
-    novoComando("ActionSelecionaTodaAPlanilha", QStringLiteral("Selecionar toda a planilha"))
-        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
-    QAction* localiza = novoComando("ActLocalizaTexto", QStringLiteral("Localizar texto"), {}, true);
-    localiza->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
-    connect(localiza, &QAction::triggered, this, &TFOrvan::ActLocalizaTextoExecute);
-    connect(novoComando("ActLocalizaTextoAdiante", QStringLiteral("Localizar texto adiante"), {}, true),
-            &QAction::triggered, this, &TFOrvan::ActLocalizaTextoAdianteExecute);
-    connect(novoComando("ActLocalizaTextoAnterior", QStringLiteral("Localizar texto anterior"), {}, true),
-            &QAction::triggered, this, &TFOrvan::ActLocalizaTextoAnteriorExecute);
-    QAction* f3 = novoComando("AcLocalizar", QStringLiteral("Localizar"), {}, true);
-    f3->setShortcut(QKeySequence(Qt::Key_F3));
-    addAction(f3);
-    connect(f3, &QAction::triggered, this, &TFOrvan::AcLocalizarExecute);
-    novoComando("ActionIncluirnovaAmostragem", QStringLiteral("&Incluir nova linha"));
-    novoComando("ActionIncluirNovaVariavel", QStringLiteral("&Incluir nova variável"));
-    novoComando("ActionExcluirAmostragensSelecionadas", QStringLiteral("&Excluir linhas selecionadas"))
-        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Del")));
-    novoComando("ActionExcluirVariavelAtual", QStringLiteral("&Excluir Coluna(s) da planilha"));
-    novoComando("ActionRenumerarLinhas", QStringLiteral("&Renumerar linhas"));
-    novoComando("ActionOrdenarLinhas", QStringLiteral("&Ordenar linhas"));
-    connect(novoComando("ActionAlturaDasLinhas", QStringLiteral("Alterar altura das linhas da planilha"), {}, true),
-            &QAction::triggered, this, &TFOrvan::ActionAlturaDasLinhasExecute);
-    connect(novoComando("ActionLarguraColuna", QStringLiteral("Alterar largura da(s) coluna(s)"), {}, true),
-            &QAction::triggered, this, &TFOrvan::ActionLarguraColunaExecute);
-    QAction* altura =
-        novoComando("ActAjustarAlturaAuto", QStringLiteral("Ajustar altura das linhas automaticamente"), {}, true);
-    altura->setCheckable(true);
-    connect(altura, &QAction::triggered, this, &TFOrvan::ActAjustarAlturaAutoExecute);
-    novoComando("ActAutoColWidth", QStringLiteral("      Ajustar largura das colunas automaticamente"))
-        ->setCheckable(true);
-    novoComando("ActAjustarLargurasAuto", QStringLiteral("Sempre ajustar as larguras das colunas automaticamente"));
-    novoComando("ActNaoAjustarLargAuto", QStringLiteral("Não ajustar larguras das colunas automaticamente"));
-    novoComando("ActAjustarLarguraDasColunasSelecionadas", QStringLiteral("Ajustar largura das colunas selecionadas"));
-    novoComando("ActionRecalculaPlanilha", QStringLiteral("Recalcular variáveis com fórmulas"))
-        ->setShortcut(QKeySequence(Qt::Key_F12));
-    novoComando("ActionMostravaloresSimbolicos", QStringLiteral("Valores simbólicos "))->setCheckable(true);
-    novoComando("ActionApenasNumeros", QStringLiteral("Apenas números"))->setCheckable(true);
-    novoComando("ActionColocarTodasEmMaiusculas", QStringLiteral("Colocar todo o texto em maiúsculas"));
-    novoComando("ActionColocarTudoMinusculo", QStringLiteral("Colocar todo o texto em minúsculas"));
-    novoComando("ActionInicialMaiuscula", QStringLiteral("Colocar inicial maiúscula"));
-    novoComando("ActionIniciaisMaiusculas", QStringLiteral("Colocar iniciais maiúsculas"));
-    novoComando("ActionDestacarVariaveisNaoUsadas", QStringLiteral("Destacar variáveis não usadas"))
-        ->setCheckable(true);
-    novoComando("ActionDestacaAmostragemNaoUsada", QStringLiteral("Destacar elementos da amostra a desconsiderar"))
-        ->setCheckable(true);
-    novoComando("ActionCoresPlanilha", QStringLiteral("Configurar aspecto da planilha"));
-    novoComando("ActRetornarLayOutPadrao", QStringLiteral("Voltar aspecto da planilha para padrão Orvan Vivo"));
-    novoComando("ActionLiberaPlanilha", QStringLiteral("Liberar alterações na planilha "));
-    novoComando("ActionBloqueiaPlanilha", QStringLiteral("Bloquear"));
-    novoComando("ActCancelaCadeado", QStringLiteral("Retirar senhas da planilha"));
-    novoComando("ActionBloqueiaColuna", QStringLiteral("Não usar variável nos cálculos"));
-    novoComando("ActionLiberaColuna", QStringLiteral("Usar variável nos cálculos"));
-    novoComando("ActionBloqueiaLinha", QStringLiteral("Desconsiderar amostragem"));
-    novoComando("ActionLiberaLinha", QStringLiteral("Usar amostragem"));
-    for (const char* n : {"ActionAlignEsq", "ActionAlignCentro", "ActionAlignDir"})
-        novoComando(n, QString())->setCheckable(true);
-    Acao(QStringLiteral("ActionAlignEsq"))->setText(QStringLiteral("Alinhar à esquerda"));
-    Acao(QStringLiteral("ActionAlignCentro"))->setText(QStringLiteral("Centralizar"));
-    Acao(QStringLiteral("ActionAlignDir"))->setText(QStringLiteral("Alinhar à direita"));
-    // The value-table editor comes with the spreadsheet dialogs; until then its command stays disabled.
-    novoComando("ActEditaTabelas",
-                QStringLiteral("Criar ou alterar tabela para variáveis qualitativas ou dicotômicas"));
-
-    // Statistics commands.
-    novoComando("ActionConverterParaEstatisticaDesacritiva", QStringLiteral("Converter para estatística &Descritiva"));
-    novoComando("ActionConverterParaEstatisticaInferencial", QStringLiteral("Converter para estatística &Inferencial"));
-    novoComando("ActionDefinirVariavelAtual", QStringLiteral("&Definir / configurar variável atual"));
-    novoComando("ActionConfigurarAmostragemAtual", QStringLiteral("&Configurar amostragem atual"));
-    novoComando("ActionVarDependente", QStringLiteral("Definir como variável dependente"));
-    novoComando("ActionDefinirObjetoSobAvaliacao", QStringLiteral("&Definir objeto sob avaliação "));
-    novoComando("ActionConfiguraPesquisa", QStringLiteral("&Configurar pesquisa"));
-    novoComando("ActionPesquisaModelos", QStringLiteral("&Pesquisar modelos"), QStringLiteral("Pesquisar Modelos"));
-    novoComando("ActionSelecionaModelo", QStringLiteral("&Selecionar Modelo"));
-    novoComando("MenuMostralocalRefCircular", QStringLiteral("Mostrar local da referência circular"))
-        ->setVisible(false);
-    novoComando("ActionSignificancias", QStringLiteral("Significâncias e confianças"));
-    novoComando("ActCriterios", QStringLiteral("Critérios de saneamento"));
-    novoComando("ActExtrapolacoes", QStringLiteral("Parâmetros para extrapolações"));
-    novoComando("ActSaneamentoAutomatico", QStringLiteral("sanear amostras &Automaticamente"))->setCheckable(true);
-    novoComando("ActInfoSaneamentoAutomatico", QStringLiteral("Informar efeitos do saneamento automático"))
-        ->setCheckable(true);
-    novoComando("ActCriarValorHomogAuto", QStringLiteral("criar &Valor homogeneizado automaticamente"))
-        ->setCheckable(true);
-    novoComando("ActSeprePedirDadosObjAval", QStringLiteral("sempre pedir dados do &Objeto sob avaliação"))
-        ->setCheckable(true);
-    novoComando("ActConfirmarVarDependente",
-                QStringLiteral("Confirmar variável dependente quando esta estiver indefinida"))
-        ->setCheckable(true);
-
-    // Report commands.
-    novoComando("ActionConfigurarRelatorio", QStringLiteral("&Configurar relatório"),
-                QStringLiteral("Permite configurar aspectos de layout de como os itens de relatório serão criados"));
-    novoComando("ActionConfiguraRelatorio", QStringLiteral("Configurar &Relatório"),
-                QStringLiteral("Configura relatório de dados estatísticos "));
-    novoComando("ActionVisualizarRelatorio", QStringLiteral("Visualizar relatório"));
-    connect(novoComando("ActVisualizarLaudo", QStringLiteral("Visualizar relatório"), {}, true), &QAction::triggered,
-            this, &TFOrvan::ActVisualizarLaudoExecute);
-    connect(novoComando("ActionVisualizarPlanilha", QStringLiteral("&Visualizar Planilha"), {}, true),
-            &QAction::triggered, this, &TFOrvan::ActionVisualizarPlanilhaExecute);
-    QAction* lista =
-        novoComando("ActionSelecionaItemRelatorio", QStringLiteral("Mostrar lista de itens do relatório"), {}, true);
-    lista->setCheckable(true);
-    connect(lista, &QAction::triggered, this, [this, lista] {
-        lista->setChecked(!lista->isChecked()); // the command sets its own check
-        ActionSelecionaItemRelatorioExecute(true);
-    });
-    connect(novoComando("ActFechaSelect", QStringLiteral("Ocultar aba de seleção de itens de relatório"), {}, true),
-            &QAction::triggered, this, [this] { ActFechaSelectExecute(true); });
-    QAction* reguas = novoComando("ActionMostraReguas", QStringLiteral("Mostrar réguas do relatório"),
-                                  QStringLiteral(" Mostra as réguas da página do relatório"), true);
-    reguas->setCheckable(true);
-    connect(reguas, &QAction::triggered, this, [this, reguas] {
-        reguas->setChecked(!reguas->isChecked());
-        ActionMostraReguasExecute(true);
-    });
-    novoComando("ActExportarRelatorio", QStringLiteral("&Exportar relatório"),
-                QStringLiteral("Exporta (grava em arquivo) o relatório estatístico"));
-    novoComando("ActImprimirRelatorio", QStringLiteral("&Imprimir Relatório"));
-    novoComando("ActionImprimirAmostra", QStringLiteral("imprimir tabela de dados &Amostrais"),
-                QStringLiteral("Imprime amostra de dados"));
-    novoComando("PopImprimirPlanilha", QStringLiteral("imprimir tabela de dados &Amostrais"),
-                QStringLiteral("Imprime amostra de dados"));
-    novoComando("ActImprimr", QStringLiteral("Imprimir"), QStringLiteral("Imprime o laudo ou partes dele"));
-    novoComando("ActExportaItem", QStringLiteral("Exportar item de relatório"),
-                QStringLiteral("Exporta o item selecionado para arquivo "));
-    novoComando("ActImprimeItem", QStringLiteral("Imprimir este item de relatório"));
-    novoComando("ActionConfiguraItemRelatorio", QStringLiteral("Configurar este item de relatório"),
-                QStringLiteral("Permite alterar opções de cálculo ou modo de apresentação do item de relatório "
-                               "selecionado"));
-    novoComando("ActSelecionarTodoOLaudo", QStringLiteral("Selecionar todo o laudo"));
-    novoComando("ActSelecionItem", QStringLiteral("Selecionar item"));
-    novoComando("ActReescreverRelatorio", QStringLiteral("Reescrever relatório"),
-                QStringLiteral("Reescreve todo o relatório"));
-    novoComando("ActDesbloquearLaudo", QStringLiteral("Liberar alterações no laudo"));
-    novoComando("ActBloquearLaudo", QStringLiteral("Bloquear alterações no laudo"));
-    novoComando("ActEscluirVarioslaudos", QStringLiteral("Selecionar laudos a excluir"));
-    novoComando("ActExcluiLaudoAtual", QStringLiteral("Excluir laudo atual"));
-    const std::pair<const char*, const char*> zooms[] = {{"Zoom50", "Zoom a 50%"},
-                                                         {"Zoom100", "Zoom a 100%"},
-                                                         {"Zoom150", "Zoom a 150%"},
-                                                         {"ZoomLargura", "Zoom até a largura da página "},
-                                                         {"ZoomPagina", "Zoom para mostrar página inteira"}};
-    for (auto [nome, legenda] : zooms) novoComando(nome, QString::fromUtf8(legenda));
-
-    // Settings and program commands.
-    QAction* backup = novoComando("ActFazerBackup", QStringLiteral("      Fazer backup ao salvar"), {}, true);
-    backup->setCheckable(true);
-    connect(backup, &QAction::triggered, this, [this, backup] {
-        backup->setChecked(!backup->isChecked());
-        ActFazerBackupExecute();
-    });
-    connect(novoComando("ActBackupAutomatico", QStringLiteral("Fazer backup automaticamente"), {}, true),
-            &QAction::triggered, this, &TFOrvan::ActBackupAutomaticoExecute);
-    connect(novoComando("ActBackupNao", QStringLiteral("Não fazer backup automaticamente"),
-                        QStringLiteral("Não serão feitos backups automaticamente"), true),
-            &QAction::triggered, this, &TFOrvan::ActBackupNaoExecute);
-    novoComando("ActAtualizarNormas", QStringLiteral("Atualizar normas do Orvan Vivo"));
-    novoComando("ActAtualizar", QStringLiteral("Atualizar para versão mais recente do Orvan Vivo"));
-    QAction* notificacoes =
-        novoComando("ActReceberInfoAtualizacoes",
-                    QStringLiteral("Desejo receber notificações de atualizações do Orvan Vivo"), {}, true);
-    notificacoes->setCheckable(true);
+    // The update notices are kept whenever their check changes, also when the new-version notice turns them off.
+    QAction* notificacoes = Acao(tComandoOrvan::ActReceberInfoAtualizacoes);
     notificacoes->setChecked(
         IniPrincipal ? IniPrincipal->ReadBool(QStringLiteral("OrvanVIZI"), QStringLiteral("RNAtu"), true) : true);
     connect(notificacoes, &QAction::toggled, this, [](bool marcado) {
@@ -294,125 +102,140 @@ void TFOrvan::criaComandos() {
         IniPrincipal->WriteBool(QStringLiteral("OrvanVIZI"), QStringLiteral("RNAtu"), marcado);
         IniPrincipal->UpdateFile();
     });
-    connect(novoComando("ActionSobrerOrvan", QStringLiteral("Sobre o Orvan Vivo"), {}, true), &QAction::triggered, this,
-            [] { MostraSplashComoSobre(); });
-    connect(novoComando("ActionSobreZuno", QStringLiteral("Sobre a Zuno Rovurivazur"), {}, true), &QAction::triggered,
-            this, &TFOrvan::ActionSobreZunoExecute);
+}
 
-    // The recent-file items open through the file commands; until they are built the items only list.
-    for (QAction* a : std::as_const(Acoes)) {
-        if (!construidos_.contains(a->objectName())) a->setEnabled(false);
+void TFOrvan::registraSubmenu(tComandoOrvan Id, QMenu* Menu) {
+    QAction* a = Menu->menuAction();
+    a->setObjectName(QLatin1String(NomeDoComando(Id)));
+    acoes_[Indice(Id)] = a;
+    construidos_.set(Indice(Id));
+}
+
+void TFOrvan::adiciona(QMenu* Menu, std::initializer_list<tItemDeMenu> Itens) {
+    for (const tItemDeMenu& i : Itens) {
+        if (i.Comando)
+            Menu->addAction(Acao(*i.Comando));
+        else
+            Menu->addSeparator();
     }
 }
 
+QLabel* TFOrvan::novaImagem(tImagemOrvan Id, QWidget* Pai, const QPixmap& Figura) {
+    auto* l = new QLabel(Pai);
+    l->setObjectName(QLatin1String(NomeDaImagem(Id)));
+    l->setPixmap(Figura);
+    l->setFixedSize(Figura.size().expandedTo(QSize(18, 18)));
+    l->installEventFilter(this);
+    imagens_[Indice(Id)] = l;
+    return l;
+}
+
+void TFOrvan::registraPainel(tPainelOrvan Id, QWidget* Painel) {
+    Painel->setObjectName(QLatin1String(NomeDoPainel(Id)));
+    paineis_[Indice(Id)] = Painel;
+}
+
+QLabel* TFOrvan::Imagem(tImagemOrvan Id) const { return imagens_[Indice(Id)]; }
+
+QWidget* TFOrvan::Painel(tPainelOrvan Id) const { return paineis_[Indice(Id)]; }
+
+std::optional<tImagemOrvan> TFOrvan::imagemDe(const QObject* o) const {
+    for (std::size_t i = 0; i < NumeroDeImagensOrvan; ++i)
+        if (o && imagens_[i] == o) return tImagemOrvan(i);
+    return std::nullopt;
+}
+
 void TFOrvan::criaMenus() {
+    using enum tComandoOrvan;
     MenuOrvan = menuBar();
     MenuOrvan->setObjectName(QStringLiteral("MenuOrvan"));
-    auto adiciona = [this](QMenu* m, std::initializer_list<const char*> nomes) {
-        for (const char* n : nomes) {
-            if (n[0] == '-')
-                m->addSeparator();
-            else
-                m->addAction(Acao(QLatin1String(n)));
-        }
-    };
-
     MenuArquivos = MenuOrvan->addMenu(QStringLiteral("    &Arquivos    "));
     MenuArquivos->setObjectName(QStringLiteral("MenuArquivos"));
-    adiciona(MenuArquivos, {"ActionArquivosNovo", "ActionLerArquivo", "ActAbrirRecente", "ActFecharPlanilha", "-",
-                            "ActionGravar", "ActionGravarComo", "-", "ActionImportar", "ActExportarAmostra", "-",
-                            "ActionSenhaArquivo", "ActionSenhaAlteracaoPlanilha", "-"});
-    for (int i = 1; i <= 9; ++i) MenuArquivos->addAction(Acao(QStringLiteral("ItemArquivo%1").arg(i)));
-    adiciona(MenuArquivos, {"-", "ActionAtivarKRQ", "ActionAtivarQLM", "-", "ActionSair"});
+    adiciona(MenuArquivos, {ActionArquivosNovo, ActionLerArquivo, ActAbrirRecente, ActFecharPlanilha, Separador,
+                            ActionGravar, ActionGravarComo, Separador, ActionImportar, ActExportarAmostra, Separador,
+                            ActionSenhaArquivo, ActionSenhaAlteracaoPlanilha, Separador});
+    for (tComandoOrvan c : ItensRecentesDoMenu) MenuArquivos->addAction(Acao(c));
+    adiciona(MenuArquivos, {Separador, ActionAtivarKRQ, ActionAtivarQLM, Separador, ActionSair});
 
     // More commands than letters: the sheet's menu keeps the clipboard, find and lock commands at hand and
     // gathers the others by subject, so that every item keeps an Alt letter of its own.
-    QMenu* planilha = MenuOrvan->addMenu(QStringLiteral("    Planilha    "));
+    QMenu* planilha = MenuPlanilha = MenuOrvan->addMenu(QStringLiteral("    Planilha    "));
     planilha->setObjectName(QStringLiteral("MenuPlanilha"));
-    adiciona(planilha, {"ActUndo", "ActRedo", "-", "ActionCopy", "ActionRecortar", "ActionColar", "ActionDeletar",
-                        "ActCopiarEspecializado", "ActColarEspecializado", "ActionSelecionaTodaAPlanilha", "-",
-                        "ActLocalizaTexto", "ActLocalizaTextoAdiante", "ActLocalizaTextoAnterior", "-"});
+    adiciona(planilha, {ActUndo, ActRedo, Separador, ActionCopy, ActionRecortar, ActionColar, ActionDeletar,
+                        ActCopiarEspecializado, ActColarEspecializado, ActionSelecionaTodaAPlanilha, Separador,
+                        ActLocalizaTexto, ActLocalizaTextoAdiante, ActLocalizaTextoAnterior, Separador});
     QMenu* linhas = planilha->addMenu(QStringLiteral("Linhas e colunas"));
-    adiciona(linhas,
-             {"ActionIncluirnovaAmostragem", "ActionIncluirNovaVariavel", "ActionExcluirAmostragensSelecionadas",
-              "ActionExcluirVariavelAtual", "-", "ActionRenumerarLinhas", "ActionOrdenarLinhas"});
+    adiciona(linhas, {ActionIncluirnovaAmostragem, ActionIncluirNovaVariavel, ActionExcluirAmostragensSelecionadas,
+                      ActionExcluirVariavelAtual, Separador, ActionRenumerarLinhas, ActionOrdenarLinhas});
     QMenu* tamanhos = planilha->addMenu(QStringLiteral("Alturas e larguras"));
-    adiciona(tamanhos, {"ActionAlturaDasLinhas", "ActionLarguraColuna", "ActAjustarAlturaAuto", "ActAutoColWidth",
-                        "ActAjustarLarguraDasColunasSelecionadas"});
+    adiciona(tamanhos, {ActionAlturaDasLinhas, ActionLarguraColuna, ActAjustarAlturaAuto, ActAutoColWidth,
+                        ActAjustarLarguraDasColunasSelecionadas});
     QMenu* valores = planilha->addMenu(QStringLiteral("Valores e textos"));
-    adiciona(valores, {"ActionRecalculaPlanilha", "ActionMostravaloresSimbolicos", "ActionApenasNumeros"});
-    QMenu* caixa = valores->addMenu(QStringLiteral("Maiúsculas / minúsculas"));
-    caixa->menuAction()->setObjectName(QStringLiteral("Maiusculas_Minusculas"));
-    Acoes.insert(QStringLiteral("Maiusculas_Minusculas"), caixa->menuAction());
-    construidos_.insert(QStringLiteral("Maiusculas_Minusculas"));
-    adiciona(caixa, {"ActionColocarTodasEmMaiusculas", "ActionColocarTudoMinusculo", "ActionInicialMaiuscula",
-                     "ActionIniciaisMaiusculas"});
+    adiciona(valores, {ActionRecalculaPlanilha, ActionMostravaloresSimbolicos, ActionApenasNumeros});
+    QMenu* caixa = valores->addMenu(QString::fromUtf8(DefinicaoDoComando(Maiusculas_Minusculas).Legenda));
+    registraSubmenu(Maiusculas_Minusculas, caixa);
+    adiciona(caixa, {ActionColocarTodasEmMaiusculas, ActionColocarTudoMinusculo, ActionInicialMaiuscula,
+                     ActionIniciaisMaiusculas});
     QMenu* aspecto = planilha->addMenu(QStringLiteral("Aspecto da planilha"));
-    adiciona(aspecto, {"ActionDestacarVariaveisNaoUsadas", "ActionDestacaAmostragemNaoUsada", "ActionCoresPlanilha",
-                       "ActRetornarLayOutPadrao"});
+    adiciona(aspecto, {ActionDestacarVariaveisNaoUsadas, ActionDestacaAmostragemNaoUsada, ActionCoresPlanilha,
+                       ActRetornarLayOutPadrao});
     adiciona(planilha,
-             {"-", "ActionLiberaPlanilha", "ActionBloqueiaPlanilha", "ActCancelaCadeado", "-", "ActEditaTabelas"});
+             {Separador, ActionLiberaPlanilha, ActionBloqueiaPlanilha, ActCancelaCadeado, Separador, ActEditaTabelas});
 
     QMenu* estatistica = MenuOrvan->addMenu(QStringLiteral("    &Estatística    "));
     estatistica->setObjectName(QStringLiteral("MenuEstatistica"));
-    adiciona(estatistica, {"ActionConverterParaEstatisticaDesacritiva", "ActionConverterParaEstatisticaInferencial",
-                           "-", "ActionDefinirVariavelAtual", "ActionConfigurarAmostragemAtual", "ActionVarDependente",
-                           "ActionDefinirObjetoSobAvaliacao", "-", "ActionConfiguraPesquisa", "ActionPesquisaModelos",
-                           "ActionSelecionaModelo", "MenuMostralocalRefCircular"});
+    adiciona(estatistica, {ActionConverterParaEstatisticaDesacritiva, ActionConverterParaEstatisticaInferencial,
+                           Separador, ActionDefinirVariavelAtual, ActionConfigurarAmostragemAtual, ActionVarDependente,
+                           ActionDefinirObjetoSobAvaliacao, Separador, ActionConfiguraPesquisa, ActionPesquisaModelos,
+                           ActionSelecionaModelo, MenuMostralocalRefCircular});
 
-    QMenu* avaliacao = MenuOrvan->addMenu(QStringLiteral("A&valiação"));
+    QMenu* avaliacao = MenuAvaliacao = MenuOrvan->addMenu(QStringLiteral("A&valiação"));
     avaliacao->setObjectName(QStringLiteral("MenuAvaliacao"));
-    adiciona(avaliacao, {"ActSaneamentoAutomatico", "ActInfoSaneamentoAutomatico", "ActCriarValorHomogAuto",
-                         "ActSeprePedirDadosObjAval", "ActConfirmarVarDependente"});
+    adiciona(avaliacao, {ActSaneamentoAutomatico, ActInfoSaneamentoAutomatico, ActCriarValorHomogAuto,
+                         ActSeprePedirDadosObjAval, ActConfirmarVarDependente});
 
     MenuRelatorios = MenuOrvan->addMenu(QStringLiteral("Relatórios"));
     MenuRelatorios->setObjectName(QStringLiteral("MenuRelatorios"));
     // The sheet-page view command without work of its own would only repeat "Visualizar relatório" here.
     adiciona(MenuRelatorios,
-             {"ActionConfigurarRelatorio", "-", "ActVisualizarLaudo", "ActionVisualizarPlanilha",
-              "ActionSelecionaItemRelatorio", "ActFechaSelect", "ActionMostraReguas", "-", "ActExportarRelatorio",
-              "ActImprimirRelatorio", "ActionImprimirAmostra", "ActSelecionarTodoOLaudo", "-", "ActReescreverRelatorio",
-              "ActDesbloquearLaudo", "ActBloquearLaudo", "ActExcluiLaudoAtual", "ActEscluirVarioslaudos"});
-    QMenu* item = MenuRelatorios->addMenu(QStringLiteral("Item do relatório"));
+             {ActionConfigurarRelatorio, Separador, ActVisualizarLaudo, ActionVisualizarPlanilha,
+              ActionSelecionaItemRelatorio, ActFechaSelect, ActionMostraReguas, Separador, ActExportarRelatorio,
+              ActImprimirRelatorio, ActionImprimirAmostra, ActSelecionarTodoOLaudo, Separador, ActReescreverRelatorio,
+              ActDesbloquearLaudo, ActBloquearLaudo, ActExcluiLaudoAtual, ActEscluirVarioslaudos});
+    QMenu* item = MenuRelatorios->addMenu(QString::fromUtf8(DefinicaoDoComando(MenuItemDoRelatorio).Legenda));
     item->setObjectName(QStringLiteral("MenuItemDoRelatorio"));
-    item->menuAction()->setObjectName(QStringLiteral("MenuItemDoRelatorio"));
-    Acoes.insert(QStringLiteral("MenuItemDoRelatorio"), item->menuAction());
-    construidos_.insert(QStringLiteral("MenuItemDoRelatorio"));
-    adiciona(item, {"ActionConfiguraItemRelatorio", "ActExportaItem", "ActImprimeItem", "ActSelecionItem"});
-    QMenu* zoom = MenuRelatorios->addMenu(QStringLiteral("Zoom"));
-    zoom->menuAction()->setObjectName(QStringLiteral("MenuZoom"));
-    Acoes.insert(QStringLiteral("MenuZoom"), zoom->menuAction());
-    construidos_.insert(QStringLiteral("MenuZoom"));
-    for (QAction* a : std::as_const(Acoes))
-        if (a->objectName().startsWith(QStringLiteral("Zoom"))) zoom->addAction(a);
+    registraSubmenu(MenuItemDoRelatorio, item);
+    adiciona(item, {ActionConfiguraItemRelatorio, ActExportaItem, ActImprimeItem, ActSelecionItem});
+    QMenu* zoom = MenuRelatorios->addMenu(QString::fromUtf8(DefinicaoDoComando(MenuZoom).Legenda));
+    registraSubmenu(MenuZoom, zoom);
+    adiciona(zoom, {Zoom50, Zoom100, Zoom150, ZoomLargura, ZoomPagina});
 
     MenuConfiguracoes = MenuOrvan->addMenu(QStringLiteral("    Configurações    "));
     MenuConfiguracoes->setObjectName(QStringLiteral("MenuConfiguracoes"));
     QMenu* criterios = MenuConfiguracoes->addMenu(QStringLiteral("Configurar Significâncias/Confianças/extrapolações"));
-    adiciona(criterios, {"ActionSignificancias", "ActCriterios", "ActExtrapolacoes"});
+    adiciona(criterios, {ActionSignificancias, ActCriterios, ActExtrapolacoes});
     // The second report-configuration command opens the same dialog; it lives among the settings, since beside
     // its twin in the Relatórios menu the same words would show twice.
-    adiciona(MenuConfiguracoes, {"ActAtualizarNormas", "ActionConfiguraRelatorio", "-", "ActFazerBackup", "-",
-                                 "ActAtualizar", "ActReceberInfoAtualizacoes"});
+    adiciona(MenuConfiguracoes, {ActAtualizarNormas, ActionConfiguraRelatorio, Separador, ActFazerBackup, Separador,
+                                 ActAtualizar, ActReceberInfoAtualizacoes});
 
     QMenu* ajuda = MenuOrvan->addMenu(QStringLiteral("  ?  "));
     ajuda->setObjectName(QStringLiteral("MenuAjuda"));
-    adiciona(ajuda, {"ActionSobrerOrvan", "ActionSobreZuno"});
-    ajuda->actions().first()->setObjectName(QStringLiteral("ActionSobrerOrvan"));
+    adiciona(ajuda, {ActionSobrerOrvan, ActionSobreZuno});
 
     // Pop-ups.
     PopBackup = new QMenu(this);
-    adiciona(PopBackup, {"ActBackupAutomatico", "ActBackupNao"});
+    adiciona(PopBackup, {ActBackupAutomatico, ActBackupNao});
     PopProtecao = new QMenu(this);
-    adiciona(PopProtecao, {"ActionLiberaPlanilha", "ActionBloqueiaPlanilha", "ActionSenhaArquivo",
-                           "ActionSenhaAlteracaoPlanilha", "ActCancelaCadeado"});
+    adiciona(PopProtecao, {ActionLiberaPlanilha, ActionBloqueiaPlanilha, ActionSenhaArquivo,
+                           ActionSenhaAlteracaoPlanilha, ActCancelaCadeado});
     PopupMenuEstatistica = new QMenu(this);
     adiciona(PopupMenuEstatistica,
-             {"ActionConverterParaEstatisticaDesacritiva", "ActionConverterParaEstatisticaInferencial"});
+             {ActionConverterParaEstatisticaDesacritiva, ActionConverterParaEstatisticaInferencial});
     PopupMenuImprimir = new QMenu(this);
-    adiciona(PopupMenuImprimir, {"ActImprimirRelatorio", "-", "PopImprimirPlanilha", "ActImprimeItem"});
+    adiciona(PopupMenuImprimir, {ActImprimirRelatorio, Separador, PopImprimirPlanilha, ActImprimeItem});
     PopArquivosRecentes = new QMenu(this);
-    for (int i = 1; i <= 9; ++i) PopArquivosRecentes->addAction(Acao(QStringLiteral("PopRecentes%1").arg(i)));
+    for (tComandoOrvan c : ItensRecentesDoPopup) PopArquivosRecentes->addAction(Acao(c));
 
     InstalaMenuDesenhado(MenuOrvan, FImagens()->ImageListMenu.isEmpty() ? nullptr : &FImagens()->ImageListMenu);
     InstalaAceleradores(MenuOrvan);
@@ -428,13 +251,16 @@ void TFOrvan::criaAreaDeTrabalho() {
     ToolBarPrincipal->setObjectName(QStringLiteral("ToolBarPrincipal"));
     ToolBarPrincipal->setMovable(false);
     addToolBar(ToolBarPrincipal);
-    for (const char* n :
-         {"ActionArquivosNovo", "ActionLerArquivo", "ActionGravar", "-", "ActImprimr", "-", "ActLocalizaTexto", "-",
-          "ActionPesquisaModelos", "ActionSelecionaModelo", "-", "ActionConfigurarRelatorio", "-", "ActionSair"}) {
-        if (n[0] == '-')
-            ToolBarPrincipal->addSeparator();
+    using enum tComandoOrvan;
+    for (const tItemDeMenu& i :
+         {tItemDeMenu(ActionArquivosNovo), tItemDeMenu(ActionLerArquivo), tItemDeMenu(ActionGravar), Separador,
+          tItemDeMenu(ActImprimr), Separador, tItemDeMenu(ActLocalizaTexto), Separador,
+          tItemDeMenu(ActionPesquisaModelos), tItemDeMenu(ActionSelecionaModelo), Separador,
+          tItemDeMenu(ActionConfigurarRelatorio), Separador, tItemDeMenu(ActionSair)}) {
+        if (i.Comando)
+            ToolBarPrincipal->addAction(Acao(*i.Comando));
         else
-            ToolBarPrincipal->addAction(Acao(QLatin1String(n)));
+            ToolBarPrincipal->addSeparator();
     }
 
     PainelCabecalho = new QWidget(central);
@@ -442,40 +268,40 @@ void TFOrvan::criaAreaDeTrabalho() {
     auto* cabecalho = new QHBoxLayout(PainelCabecalho);
     cabecalho->setContentsMargins(4, 2, 4, 2);
     cabecalho->setSpacing(1);
-    auto painel = [this](const char* nome, QWidget* pai, const QString& texto) {
+    auto painel = [this](tPainelOrvan id, QWidget* pai, const QString& texto) {
         auto* l = new QLabel(texto, pai);
-        l->setObjectName(QLatin1String(nome));
         l->setFrameShape(QFrame::StyledPanel);
         l->setMargin(2);
-        Paineis.insert(l->objectName(), l);
+        registraPainel(id, l);
         return l;
     };
-    cabecalho->addWidget(painel("PanelLinhaColuna", PainelCabecalho, QString()));
-    cabecalho->addWidget(painel("PanelStatusPlanilha", PainelCabecalho, QString()));
-    cabecalho->addWidget(painel("PanelIconeEstatistico", PainelCabecalho, QString()));
-    cabecalho->addWidget(painel("PanelEstatisticaSelecionada", PainelCabecalho, QString()));
+    cabecalho->addWidget(painel(tPainelOrvan::PanelLinhaColuna, PainelCabecalho, QString()));
+    cabecalho->addWidget(painel(tPainelOrvan::PanelStatusPlanilha, PainelCabecalho, QString()));
+    cabecalho->addWidget(painel(tPainelOrvan::PanelIconeEstatistico, PainelCabecalho, QString()));
+    cabecalho->addWidget(painel(tPainelOrvan::PanelEstatisticaSelecionada, PainelCabecalho, QString()));
     cabecalho->addStretch(1);
-    QWidget* estado = painel("PanelEstadoPlanilha", PainelCabecalho, QString());
+    QWidget* estado = painel(tPainelOrvan::PanelEstadoPlanilha, PainelCabecalho, QString());
     auto* marcas = new QHBoxLayout(estado);
     marcas->setContentsMargins(2, 1, 2, 1);
     // The panel is a label: its own size hint knows only its text, so the marks set its least width.
     marcas->setSizeConstraint(QLayout::SetMinimumSize);
     // The room of the panel's own text ("Modificado"), sized to it whenever the text changes.
     marcas->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
-    marcas->addWidget(novaImagem("ImageBackupAuto", estado, disco(true)));
-    marcas->addWidget(novaImagem("ImageBackupNaoAuto", estado, disco(false)));
-    marcas->addWidget(novaImagem("ImageCadeadoAberto1", estado, cadeado(false)));
-    marcas->addWidget(novaImagem("ImageCadeadoFechado1", estado, cadeado(true)));
+    using enum tImagemOrvan;
+    marcas->addWidget(novaImagem(ImageBackupAuto, estado, disco(true)));
+    marcas->addWidget(novaImagem(ImageBackupNaoAuto, estado, disco(false)));
+    marcas->addWidget(novaImagem(ImageCadeadoAberto1, estado, cadeado(false)));
+    marcas->addWidget(novaImagem(ImageCadeadoFechado1, estado, cadeado(true)));
     // The report's pair: the lock of the report follows the same editable state as the sheet's.
-    marcas->addWidget(novaImagem("ImageCadeadoAberto2", estado, cadeado(false)));
-    marcas->addWidget(novaImagem("ImageCadeadoFechado2", estado, cadeado(true)));
-    marcas->addWidget(novaImagem("imgSenhaArquivo", estado, FImagens()->IconeSenhaArquivos));
-    marcas->addWidget(novaImagem("ImgSenhaPlanilha", estado, FImagens()->IconeSenhaDados));
-    marcas->addWidget(novaImagem("ImageRefCirc", estado, FImagens()->IconeRefCirc));
-    marcas->addWidget(novaImagem("ImgAutoRow", estado, FImagens()->ImageIconeAlturaLinha));
+    marcas->addWidget(novaImagem(ImageCadeadoAberto2, estado, cadeado(false)));
+    marcas->addWidget(novaImagem(ImageCadeadoFechado2, estado, cadeado(true)));
+    marcas->addWidget(novaImagem(imgSenhaArquivo, estado, FImagens()->IconeSenhaArquivos));
+    marcas->addWidget(novaImagem(ImgSenhaPlanilha, estado, FImagens()->IconeSenhaDados));
+    marcas->addWidget(novaImagem(ImageRefCirc, estado, FImagens()->IconeRefCirc));
+    marcas->addWidget(novaImagem(ImgAutoRow, estado, FImagens()->ImageIconeAlturaLinha));
     cabecalho->addWidget(estado);
-    cabecalho->addWidget(novaImagem("ImageVizi", PainelCabecalho, FImagens()->ImgMiniLogotipo));
-    for (const char* n : {"imgSenhaArquivo", "ImgSenhaPlanilha", "ImageRefCirc", "ImgAutoRow"}) Imagens[n]->hide();
+    cabecalho->addWidget(novaImagem(ImageVizi, PainelCabecalho, FImagens()->ImgMiniLogotipo));
+    for (tImagemOrvan i : {imgSenhaArquivo, ImgSenhaPlanilha, ImageRefCirc, ImgAutoRow}) Imagem(i)->hide();
     vertical->addWidget(PainelCabecalho);
 
     NBAreaDeTrabalho = new QStackedWidget(central);
@@ -521,7 +347,7 @@ void TFOrvan::criaAreaDeTrabalho() {
     TabSetOrvan->installEventFilter(this);
     abas->addWidget(TabSetOrvan);
     abas->addStretch(1);
-    abas->addWidget(novaImagem("ImageVizi2", PanelTabSetOrvan, FImagens()->ImgMiniLogotipo));
+    abas->addWidget(novaImagem(ImageVizi2, PanelTabSetOrvan, FImagens()->ImgMiniLogotipo));
     vertical->addWidget(PanelTabSetOrvan);
     setCentralWidget(central);
 }
@@ -542,35 +368,18 @@ void TFOrvan::criaBarraDeStatus() {
 }
 
 void TFOrvan::defineDicasFixas() {
-    auto dica = [this](const char* nome, const QString& texto) {
-        if (QLabel* l = Imagens.value(QLatin1String(nome))) l->setToolTip(texto);
-        if (QAction* a = Acoes.value(QLatin1String(nome))) {
-            a->setToolTip(texto);
-            a->setStatusTip(texto);
-        }
+    using enum tImagemOrvan;
+    const std::pair<tImagemOrvan, const char*> dicas[] = {
+        {ImageBackupAuto, " Será gerado um arquivo de backup \r\n sempre que o projeto for salvo \r\n"},
+        {ImageBackupNaoAuto, "NÃO serão gerados arquivos \r\n de backup automaticamente \r\n"},
+        {ImageCadeadoFechado1, " Planilha bloqueada para alterações "},
+        {ImageCadeadoFechado2, " Laudo bloqueado para alterações "},
+        {ImageCadeadoAberto1, " Planilha liberada para alterações "},
+        {ImageCadeadoAberto2, " laudo liberado para alterações "},
+        {imgSenhaArquivo, " Este símbolo indica que este projeto tem\r\nsenha para ser aberto "},
+        {ImgSenhaPlanilha, " Este símbolo indica que este projeto tem\r\nsenha para ser alterado "},
+        {ImageRefCirc, " Este símbolo indica que existe pelo menos uma \r\n equação na planilha com referência "
+                       "circular\r\nDê um clique aqui para saber onde."},
     };
-    const QString backup = QStringLiteral(" Será gerado um arquivo de backup \r\n sempre que o projeto for salvo \r\n");
-    dica("ImageBackupAuto", backup);
-    dica("ActBackupAutomatico", backup);
-    dica("ImageBackupNaoAuto", QStringLiteral("NÃO serão gerados arquivos \r\n de backup automaticamente \r\n"));
-    dica("ImageCadeadoFechado1", QStringLiteral(" Planilha bloqueada para alterações "));
-    dica("ImageCadeadoFechado2", QStringLiteral(" Laudo bloqueado para alterações "));
-    dica("ImageCadeadoAberto1", QStringLiteral(" Planilha liberada para alterações "));
-    dica("ImageCadeadoAberto2", QStringLiteral(" laudo liberado para alterações "));
-    dica("ActAjustarLargurasAuto",
-         QStringLiteral("Selecione esta opção para que as larguras das colunas tenham o tamanho necessário\r\npara que "
-                        "o título e conteúdo das células seja sempre visível"));
-    dica("ActNaoAjustarLargAuto",
-         QStringLiteral("Selecione esta opção para que as larguras das colunas não sejam modificadas automaticamente"));
-    dica("ActAjustarLarguraDasColunasSelecionadas",
-         QStringLiteral("Selecione esta opção para ajustar automaticamente a(s) largura(s) da(s) coluna(s) "
-                        "selecionadas"));
-    dica("ActLinhasDeGrade", QStringLiteral("Quando selecionado, mostra todas as linhas delimitadoras das células das "
-                                            "tabelas\r\nEste botão tem efeito apenas nas tabelas cujas linhas "
-                                            "delimitadoras não têm cor"));
-    dica("imgSenhaArquivo", QStringLiteral(" Este símbolo indica que este projeto tem\r\nsenha para ser aberto "));
-    dica("ImgSenhaPlanilha", QStringLiteral(" Este símbolo indica que este projeto tem\r\nsenha para ser alterado "));
-    dica("ImageRefCirc", QStringLiteral(" Este símbolo indica que existe pelo menos uma \r\n equação na planilha com "
-                                        "referência circular\r\nDê um clique aqui para saber onde."));
-    dica("ActBackupNao", QStringLiteral("Não serão feitos backups automaticamente"));
+    for (const auto& [imagem, dica] : dicas) Imagem(imagem)->setToolTip(QString::fromUtf8(dica));
 }

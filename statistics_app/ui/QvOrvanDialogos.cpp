@@ -13,29 +13,21 @@
 #include <QRect>
 
 void TFOrvan::LigaDialogosDasCamadas() {
-    auto liga = [this](const char* Nome, auto Funcao) {
-        construidos_.insert(QLatin1String(Nome));
-        QAction* a = Acao(QLatin1String(Nome));
-        a->setEnabled(true);
-        connect(a, &QAction::triggered, this, Funcao);
-    };
-    liga("ActionSignificancias", [this] { AbreCriterios(0); });
-    liga("ActCriterios", [this] { AbreCriterios(2); });
-    liga("ActExtrapolacoes", [this] { AbreCriterios(3); });
-    liga("ActionDefinirVariavelAtual", [this] { ActionDefinirVariavelAtualExecute(); });
-    liga("ActionConfigurarAmostragemAtual", [this] {
-        if (!GridAmostra->Editavel()) return;
-        // The cell menu, opened at the current cell's top-left corner.
-        const int c = GridAmostra->Col(), r = GridAmostra->Dados().Row();
-        const QRect celula = GridAmostra->CellRect(c, r);
-        GridAmostraContextPopup(celula.isEmpty() ? QPoint(0, 0) : celula.topLeft());
-    });
-    liga("ActEditaTabelas", [this] {
-        if (ControleTabelas) EditaTabelasDeVariaveis(*ControleTabelas, this);
-    });
     // The dialog's box is the same option as the evaluation menu's command; it is not run from the menu, so the
     // menu is not opened over the dialog.
-    ExecutaSaneamentoAutomatico = [this] { ExecutaOpcaoDeAvaliacao(QStringLiteral("ActSaneamentoAutomatico"), false); };
+    ExecutaSaneamentoAutomatico = [this] { ExecutaOpcaoDeAvaliacao(tComandoOrvan::ActSaneamentoAutomatico, false); };
+}
+
+void TFOrvan::ActionConfigurarAmostragemAtualExecute() {
+    if (!GridAmostra->Editavel()) return;
+    // The cell menu, opened at the current cell's top-left corner.
+    const int c = GridAmostra->Col(), r = GridAmostra->Dados().Row();
+    const QRect celula = GridAmostra->CellRect(c, r);
+    GridAmostraContextPopup(celula.isEmpty() ? QPoint(0, 0) : celula.topLeft());
+}
+
+void TFOrvan::ActEditaTabelasExecute() {
+    if (ControleTabelas) EditaTabelasDeVariaveis(*ControleTabelas, this);
 }
 
 void TFOrvan::AbreCriterios(int Pagina) {
@@ -56,7 +48,7 @@ void TFOrvan::ActionDefinirVariavelAtualExecute() {
     if (DefineVariavel(*GridAmostra, coluna, *ControleTabelas)) {
         GridAmostraGridModificado();
         if (!AvisaReferenciaCircular()) GridAmostra->Dados().RecalculaEquacoes();
-        if (Acao(QStringLiteral("ActAutoColWidth"))->isChecked()) AjustaLarguraDaColuna(coluna, -1);
+        if (Acao(tComandoOrvan::ActAutoColWidth)->isChecked()) AjustaLarguraDaColuna(coluna, -1);
         GridAmostra->viewport()->update();
     }
     AtualizaTitulo();

@@ -56,80 +56,22 @@ void gravaNoIni(const QString& Secao, const QString& Chave, bool Valor) {
 } // namespace
 
 void TFOrvan::ConectaComandosDeEdicao() {
-    auto comando = [this](const char* nome, auto&& acao) {
-        QAction* a = Acao(QLatin1String(nome));
-        connect(a, &QAction::triggered, this, acao);
-        construidos_.insert(a->objectName());
-        a->setEnabled(true);
-        return a;
-    };
-    comando("ActionIncluirnovaAmostragem", [this] { ActionIncluirnovaAmostragemExecute(); });
-    comando("ActionIncluirNovaVariavel", [this] { ActionIncluirNovaVariavelExecute(); });
-    comando("ActionExcluirAmostragensSelecionadas", [this] { ActionExcluirAmostragensSelecionadasExecute(); });
-    comando("ActionExcluirVariavelAtual", [this] { ActionExcluirVariavelAtualExecute(); });
-    comando("ActionRenumerarLinhas", [this] { ActionRenumerarLinhasExecute(); });
-    comando("ActionOrdenarLinhas", [this] { ActionOrdenarLinhasExecute(); });
-    comando("ActionCopy", [this] { ActionCopyExecute(); });
-    comando("ActionRecortar", [this] { ActionRecortarExecute(); });
-    comando("ActionColar", [this] { ActionColarExecute(); });
-    comando("ActionDeletar", [this] { ActionDeletarExecute(); });
-    comando("ActCopiarEspecializado", [this] { ActCopiarEspecializadoExecute(); });
-    comando("ActColarEspecializado", [this] { ActColarEspecializadoExecute(); });
-    comando("ActionSelecionaTodaAPlanilha", [this] { ActionSelecionaTodaAPlanilhaExecute(); });
-    comando("ActionMostravaloresSimbolicos", [this] { MostraValoresNumericos(false); });
-    comando("ActionApenasNumeros", [this] { MostraValoresNumericos(true); });
-    comando("ActionColocarTodasEmMaiusculas", [this] { ConverteCaixa(1); });
-    comando("ActionColocarTudoMinusculo", [this] { ConverteCaixa(2); });
-    comando("ActionInicialMaiuscula", [this] { ConverteCaixa(3); });
-    comando("ActionIniciaisMaiusculas", [this] { ConverteCaixa(4); });
-    comando("ActionRecalculaPlanilha", [this] { ActionRecalculaPlanilhaExecute(); });
-    comando("ActionDestacarVariaveisNaoUsadas", [this] { DestacaNaoUsados(true); });
-    comando("ActionDestacaAmostragemNaoUsada", [this] { DestacaNaoUsados(false); });
-
-    // The shortcut twins of the clipboard commands, and the side bar's buttons.
-    // Each key acts as its command does: only when that command is available, and through its routine.
-    auto atalho = [this](const char* nome, const char* tecla, const char* alvo, void (TFOrvan::*rotina)()) {
-        QAction* a = novoComando(nome, QString(), {}, true);
-        a->setShortcut(QKeySequence(QLatin1String(tecla)));
-        addAction(a);
-        connect(a, &QAction::triggered, this, [this, alvo, rotina] {
-            if (Acao(QLatin1String(alvo))->isEnabled()) (this->*rotina)();
-        });
-    };
-    atalho("ActCtrlIns", "Ctrl+Ins", "ActionCopy", &TFOrvan::ActionCopyExecute);
-    atalho("ActShiftDel", "Shift+Del", "ActionRecortar", &TFOrvan::ActionRecortarExecute);
-    atalho("ActShiftIn", "Shift+Ins", "ActionColar", &TFOrvan::ActionColarExecute);
+    // The side bar's buttons.
     auto* lateral = qobject_cast<QVBoxLayout*>(PainelLateralPlanilha->layout());
     if (!lateral) {
         lateral = new QVBoxLayout(PainelLateralPlanilha);
         lateral->setContentsMargins(1, 2, 1, 2);
         lateral->setSpacing(2);
     }
-    auto botao = [this, lateral](const char* nome, const QString& texto, const QString& dica, auto&& acao) {
-        QAction* a = novoComando(nome, texto, dica, true);
-        connect(a, &QAction::triggered, this, acao);
+    for (tComandoOrvan c :
+         {tComandoOrvan::ActionAvancoDireita, tComandoOrvan::ActionAvancoAbaixo, tComandoOrvan::ActionSemAvanco,
+          tComandoOrvan::BtnContrasteUp, tComandoOrvan::btnContrasteDn, tComandoOrvan::BtnClearContrast}) {
         auto* b = new QToolButton(PainelLateralPlanilha);
-        b->setObjectName(QLatin1String(nome));
-        b->setDefaultAction(a);
+        b->setObjectName(QLatin1String(NomeDoComando(c)));
+        b->setDefaultAction(Acao(c));
         b->setAutoRaise(true);
         lateral->addWidget(b);
-        return a;
-    };
-    botao("ActionAvancoDireita", QStringLiteral("→"), QStringLiteral("Após Enter, avançar para a direita"), [this] {
-        DefineDirecaoAvanco(dAvancoHorizontal, true);
-    })->setCheckable(true);
-    botao("ActionAvancoAbaixo", QStringLiteral("↓"), QStringLiteral("Após Enter, avançar para baixo"), [this] {
-        DefineDirecaoAvanco(dAvancoVertical, true);
-    })->setCheckable(true);
-    botao("ActionSemAvanco", QStringLiteral("•"), QStringLiteral("Após Enter, permanecer na mesma célula"), [this] {
-        DefineDirecaoAvanco(dSemAvanco, true);
-    })->setCheckable(true);
-    botao("BtnContrasteUp", QStringLiteral("+"), QStringLiteral("Aumenta o contraste entre as linhas da planilha"),
-          [this] { DefineContraste(ContrasteMaior(GridAmostra->ContrasteZebrado())); });
-    botao("btnContrasteDn", QStringLiteral("-"), QStringLiteral("Reduz o contraste entre as linhas da planilha"),
-          [this] { DefineContraste(ContrasteMenor(GridAmostra->ContrasteZebrado())); });
-    botao("BtnClearContrast", QStringLiteral("="), QStringLiteral("Retira contraste entre as linhas da planilha"),
-          [this] { DefineContraste(100); });
+    }
     lateral->addStretch(1);
 
     GridAmostra->OnBeforePaste() = [this](QObject*, TGridRect& Alvo, const TGridRect& Bloco) {
@@ -141,8 +83,8 @@ void TFOrvan::ConectaComandosDeEdicao() {
     if (IniPrincipal) {
         const bool variaveis = IniPrincipal->ReadBool(SecaoLayOut, QStringLiteral("VDVNU"), true);
         const bool linhas = IniPrincipal->ReadBool(SecaoLayOut, QStringLiteral("VDANU"), true);
-        Acao(QStringLiteral("ActionDestacarVariaveisNaoUsadas"))->setChecked(variaveis);
-        Acao(QStringLiteral("ActionDestacaAmostragemNaoUsada"))->setChecked(linhas);
+        Acao(tComandoOrvan::ActionDestacarVariaveisNaoUsadas)->setChecked(variaveis);
+        Acao(tComandoOrvan::ActionDestacaAmostragemNaoUsada)->setChecked(linhas);
         GridAmostra->SetDestacarVariaveisNaoUsadas(variaveis);
         GridAmostra->SetDestacarAmostragensNaoUsadas(linhas);
     }
@@ -166,9 +108,9 @@ void TFOrvan::RestauraSelecao() {
 
 void TFOrvan::AtualizaDicasDesfazer() {
     TGridOrvanDados& d = GridAmostra->Dados();
-    for (const auto& [nome, texto] :
-         {std::pair{"ActUndo", d.TextoDesfazer()}, std::pair{"ActRedo", d.TextoRefazer()}}) {
-        QAction* a = Acao(QLatin1String(nome));
+    for (const auto& [comando, texto] :
+         {std::pair{tComandoOrvan::ActUndo, d.TextoDesfazer()}, std::pair{tComandoOrvan::ActRedo, d.TextoRefazer()}}) {
+        QAction* a = Acao(comando);
         a->setToolTip(texto);
         a->setStatusTip(texto);
     }
@@ -269,9 +211,9 @@ void TFOrvan::ActionOrdenarLinhasExecute() {
 
 void TFOrvan::DefineDirecaoAvanco(cdAvanco Direcao, bool Grava) {
     GridAmostra->SetDirecaoAvanco(Direcao);
-    Acao(QStringLiteral("ActionAvancoDireita"))->setChecked(Direcao == dAvancoHorizontal);
-    Acao(QStringLiteral("ActionAvancoAbaixo"))->setChecked(Direcao == dAvancoVertical);
-    Acao(QStringLiteral("ActionSemAvanco"))->setChecked(Direcao == dSemAvanco);
+    Acao(tComandoOrvan::ActionAvancoDireita)->setChecked(Direcao == dAvancoHorizontal);
+    Acao(tComandoOrvan::ActionAvancoAbaixo)->setChecked(Direcao == dAvancoVertical);
+    Acao(tComandoOrvan::ActionSemAvanco)->setChecked(Direcao == dSemAvanco);
     if (!Grava || !IniPrincipal) return;
     // "AvVert" alone cannot hold three directions: "AvDir" tells the rightward one from none.
     IniPrincipal->WriteBool(SecaoOrvan, QStringLiteral("AvVert"), Direcao == dAvancoVertical);
@@ -405,8 +347,8 @@ void TFOrvan::ActionSelecionaTodaAPlanilhaExecute() {
 
 void TFOrvan::MostraValoresNumericos(bool Numeros) {
     GridAmostra->MostraValoresNumericos(Numeros);
-    Acao(QStringLiteral("ActionMostravaloresSimbolicos"))->setChecked(!Numeros);
-    Acao(QStringLiteral("ActionApenasNumeros"))->setChecked(Numeros);
+    Acao(tComandoOrvan::ActionMostravaloresSimbolicos)->setChecked(!Numeros);
+    Acao(tComandoOrvan::ActionApenasNumeros)->setChecked(Numeros);
     GridAmostra->viewport()->update();
 }
 
@@ -428,8 +370,8 @@ void TFOrvan::GridAmostraExit() { GridAmostra->AtualizaUltimaLinhaUsada(); }
 
 void TFOrvan::DestacaNaoUsados(bool Variaveis) {
     // The command sets its own check mark: a click toggled it already.
-    QAction* a = Acao(Variaveis ? QStringLiteral("ActionDestacarVariaveisNaoUsadas")
-                                : QStringLiteral("ActionDestacaAmostragemNaoUsada"));
+    QAction* a = Acao(Variaveis ? tComandoOrvan::ActionDestacarVariaveisNaoUsadas
+                                : tComandoOrvan::ActionDestacaAmostragemNaoUsada);
     const bool marcado = a->isChecked();
     gravaNoIni(SecaoLayOut, Variaveis ? QStringLiteral("VDVNU") : QStringLiteral("VDANU"), marcado);
     if (Variaveis)
@@ -437,7 +379,7 @@ void TFOrvan::DestacaNaoUsados(bool Variaveis) {
     else
         GridAmostra->SetDestacarAmostragensNaoUsadas(marcado);
     GridAmostra->viewport()->update();
-    if (QMenu* planilha = MenuOrvan->findChild<QMenu*>(QStringLiteral("MenuPlanilha"))) ReabreMenuPrincipal(planilha);
+    ReabreMenuPrincipal(MenuPlanilha);
 }
 
 void TFOrvan::DefineContraste(int Contraste) {

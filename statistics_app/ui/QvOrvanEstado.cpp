@@ -63,8 +63,8 @@ tEstadoDaJanela TFOrvan::EstadoDaJanela() const {
     e.LinhaUsada = !a || (!a->NaoUsada && !a->Saneada);
     e.ModelosNaPesquisa = Pesquisa && Pesquisa->NumeroDeModelos > 0;
     e.LaudoMostrado = LaudoAtual != nullptr;
-    e.ListaDeItensVisivel = Acao(QStringLiteral("ActionSelecionaItemRelatorio"))->isChecked();
-    e.FazerBackup = Acao(QStringLiteral("ActFazerBackup"))->isChecked();
+    e.ListaDeItensVisivel = Acao(tComandoOrvan::ActionSelecionaItemRelatorio)->isChecked();
+    e.FazerBackup = Acao(tComandoOrvan::ActFazerBackup)->isChecked();
     e.SenhaDeAbertura = !dados.SenhaDeLeitura.isEmpty();
     e.SenhaDeAlteracao = !dados.SenhaDeAlteracao.isEmpty();
     e.Contraste = GridAmostra->ContrasteZebrado();
@@ -97,11 +97,12 @@ tEstadoDaJanela TFOrvan::EstadoDaJanela() const {
 void TFOrvan::AplicaEstadoDosComandos(const tEstadoDosComandos& Estados) {
     for (auto i = Estados.cbegin(); i != Estados.cend(); ++i) {
         const tEstadoDoComando& s = i.value();
-        if (QAction* a = Acoes.value(i.key())) {
+        if (const auto* c = std::get_if<tComandoOrvan>(&i.key())) {
+            QAction* a = Acao(*c);
             if (s.Visivel && a->isVisible() != *s.Visivel) a->setVisible(*s.Visivel);
             if (s.Habilitado) {
                 // A command whose work is not built stays disabled whatever the state says.
-                const bool h = *s.Habilitado && construidos_.contains(i.key());
+                const bool h = *s.Habilitado && Construido(*c);
                 if (a->isEnabled() != h) a->setEnabled(h);
             }
             if (s.Marcado && a->isCheckable() && a->isChecked() != *s.Marcado) a->setChecked(*s.Marcado);
@@ -113,12 +114,12 @@ void TFOrvan::AplicaEstadoDosComandos(const tEstadoDosComandos& Estados) {
             }
             continue;
         }
-        QWidget* w = Imagens.value(i.key());
-        if (!w) w = Paineis.value(i.key());
+        const auto* imagem = std::get_if<tImagemOrvan>(&i.key());
+        QWidget* w = imagem ? Imagem(*imagem) : Painel(std::get<tPainelOrvan>(i.key()));
         if (!w) {
-            // A rule that names nothing of this window is a misspelt or renamed command: it would leave the
-            // command it meant in whatever state it had, so it is reported instead of skipped.
-            qCritical().noquote() << "Regra de comando sem comando na janela principal:" << i.key();
+            // A rule for a picture or panel that this window has not made (or has lost) would leave it in
+            // whatever state it had, so it is reported instead of skipped.
+            qCritical().noquote() << "Regra de comando sem comando na janela principal:" << NomeDoAlvo(i.key());
             Q_ASSERT_X(false, "AplicaEstadoDosComandos", "regra de comando sem comando na janela");
             continue;
         }
@@ -135,8 +136,7 @@ void TFOrvan::ActionListUpdate() {
     AplicaEstadoDosComandos(AplicaRegrasDosComandos(EstadoDaJanela()));
     if (DadosRecuperados) MostraAvisoDeDadosRecuperados();
     AplicaEstiloDoPainelDeEstado();
-    if (QAction* ref = Acoes.value(QStringLiteral("MenuMostralocalRefCircular")))
-        ref->setVisible(!Imagens.value(QStringLiteral("ImageRefCirc"))->isHidden());
+    Acao(tComandoOrvan::MenuMostralocalRefCircular)->setVisible(!Imagem(tImagemOrvan::ImageRefCirc)->isHidden());
     AtualizaBarraDeStatus();
 }
 
@@ -157,7 +157,7 @@ void TFOrvan::RegistraAlteracao(uint8_t Bits) {
     if (efeitos.PesquisaAnulada) {
         GridAmostra->Dados().Modificada = 1;
         if (Pesquisa) Pesquisa->NumeroDeModelos = 0;
-        Acao(QStringLiteral("ActionPesquisaModelos"))->setVisible(false);
+        Acao(tComandoOrvan::ActionPesquisaModelos)->setVisible(false);
     }
     AtualizaTitulo();
 }
@@ -171,7 +171,7 @@ QString EstiloDoPainelDeEstado(bool Modificado, bool Protegido) {
 }
 
 void TFOrvan::AplicaEstiloDoPainelDeEstado() {
-    QWidget* estado = Paineis.value(QStringLiteral("PanelEstadoPlanilha"));
+    QWidget* estado = Painel(tPainelOrvan::PanelEstadoPlanilha);
     if (!estado) return;
     // The unsaved-data colour and the protection colour share the one style of the panel: each keeps the other.
     const QString estilo =
@@ -268,7 +268,7 @@ QString TFOrvan::DicaDaAba(int Indice) const {
 void TFOrvan::ReabreMenuPrincipal(QMenu* Item) { AbreMenuPrincipal(MenuOrvan, Item); }
 
 void TFOrvan::GravaEstadoListaItens() {
-    QAction* lista = Acao(QStringLiteral("ActionSelecionaItemRelatorio"));
+    QAction* lista = Acao(tComandoOrvan::ActionSelecionaItemRelatorio);
     PanelLateralListaItensRelatorio->setVisible(lista->isChecked());
     if (!IniPrincipal) return;
     IniPrincipal->WriteBool(QStringLiteral("LayOut"), QStringLiteral("LocIt"), lista->isChecked());
@@ -278,7 +278,7 @@ void TFOrvan::GravaEstadoListaItens() {
 }
 
 void TFOrvan::ActionSelecionaItemRelatorioExecute(bool DoMenu) {
-    QAction* lista = Acao(QStringLiteral("ActionSelecionaItemRelatorio"));
+    QAction* lista = Acao(tComandoOrvan::ActionSelecionaItemRelatorio);
     if (!lista->isChecked()) {
         PanelLateralListaItensRelatorio->setVisible(true);
         lista->setChecked(true);
@@ -288,13 +288,13 @@ void TFOrvan::ActionSelecionaItemRelatorioExecute(bool DoMenu) {
 }
 
 void TFOrvan::ActFechaSelectExecute(bool DoMenu) {
-    Acao(QStringLiteral("ActionSelecionaItemRelatorio"))->setChecked(false);
+    Acao(tComandoOrvan::ActionSelecionaItemRelatorio)->setChecked(false);
     GravaEstadoListaItens();
     if (DoMenu) ReabreMenuPrincipal(MenuRelatorios);
 }
 
 void TFOrvan::ActionMostraReguasExecute(bool DoMenu) {
-    QAction* reguas = Acao(QStringLiteral("ActionMostraReguas"));
+    QAction* reguas = Acao(tComandoOrvan::ActionMostraReguas);
     reguas->setChecked(!reguas->isChecked());
     if (reguas->isChecked()) {
         reguas->setText(QStringLiteral("      Ocultar réguas do relatório"));
@@ -400,26 +400,24 @@ bool TFOrvan::eventFilter(QObject* o, QEvent* e) {
         }
         // Only the pictures answered here take the click; the others (mode and column-width pictures) belong to
         // the view's own filter, which sees the click after this one.
-        if (auto* l = qobject_cast<QLabel*>(o); l && Imagens.value(l->objectName()) == l) {
-            const QString n = l->objectName();
-            if (n == QStringLiteral("ImageBackupAuto") || n == QStringLiteral("ImageBackupNaoAuto")) {
-                PopBackup->popup(m->globalPosition().toPoint());
-                return true;
-            }
-            if (n.startsWith(QStringLiteral("ImageCadeado")) || n == QStringLiteral("ImgSenhaPlanilha") ||
-                n == QStringLiteral("imgSenhaArquivo")) {
-                PopProtecao->popup(m->globalPosition().toPoint());
-                return true;
-            }
-            if (n == QStringLiteral("ImageVizi") || n == QStringLiteral("ImageVizi2")) {
+        if (const std::optional<tImagemOrvan> figura = imagemDe(o)) {
+            switch (*figura) {
+            case tImagemOrvan::ImageBackupAuto:
+            case tImagemOrvan::ImageBackupNaoAuto: PopBackup->popup(m->globalPosition().toPoint()); return true;
+            case tImagemOrvan::ImageCadeadoAberto1:
+            case tImagemOrvan::ImageCadeadoFechado1:
+            case tImagemOrvan::ImageCadeadoAberto2:
+            case tImagemOrvan::ImageCadeadoFechado2:
+            case tImagemOrvan::ImgSenhaPlanilha:
+            case tImagemOrvan::imgSenhaArquivo: PopProtecao->popup(m->globalPosition().toPoint()); return true;
+            case tImagemOrvan::ImageVizi:
+            case tImagemOrvan::ImageVizi2:
                 QApplication::processEvents();
                 MenuArquivos->popup(
                     MenuOrvan->mapToGlobal(MenuOrvan->actionGeometry(MenuArquivos->menuAction()).bottomLeft()));
                 return true;
-            }
-            if (n == QStringLiteral("ImageRefCirc")) {
-                MenuMostralocalRefCircularExecute();
-                return true;
+            case tImagemOrvan::ImageRefCirc: MenuMostralocalRefCircularExecute(); return true;
+            default: break;
             }
         }
         break;

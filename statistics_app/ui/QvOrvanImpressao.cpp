@@ -23,32 +23,13 @@
 #include <QToolButton>
 
 void TFOrvan::LigaComandosDeImpressao() {
-    auto liga = [this](const char* Nome, auto Funcao) {
-        construidos_.insert(QLatin1String(Nome));
-        QAction* a = Acao(QLatin1String(Nome));
-        connect(a, &QAction::triggered, this, Funcao);
-        return a;
-    };
-    liga("ActImprimr", [this] { ActImprimrExecute(); })->setEnabled(true);
-    // The rules enable these once the item dialog's entry and the item are there.
-    liga("ActionImprimirAmostra", [this] { ActionImprimirAmostraExecute(); });
-    liga("PopImprimirPlanilha", [this] { ActionImprimirAmostraExecute(); });
-    liga("ActExportaItem", [this] { ActExportaItemExecute(); });
-    liga("ActImprimeItem", [this] { ActImprimeItemExecute(); });
-
-    QAction* atalho = novoComando("ActShortCutImprimir", QString(), {}, true);
-    atalho->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    addAction(atalho);
-    connect(atalho, &QAction::triggered, this, [this] { ActShortCutImprimirExecute(); });
-
-    QAction* imprimir = Acao(QStringLiteral("ActImprimr"));
+    QAction* imprimir = Acao(tComandoOrvan::ActImprimr);
     // The tool bar's button runs the command, which drops the menu below it; its arrow drops the menu at once.
     ToolBtnImpressora = qobject_cast<QToolButton*>(ToolBarPrincipal->widgetForAction(imprimir));
     if (ToolBtnImpressora) {
-        ToolBtnImpressora->setObjectName(QStringLiteral("ToolBtnImpressora"));
+        registraPainel(tPainelOrvan::ToolBtnImpressora, ToolBtnImpressora);
         ToolBtnImpressora->setMenu(PopupMenuImprimir);
         ToolBtnImpressora->setPopupMode(QToolButton::MenuButtonPopup);
-        Paineis.insert(ToolBtnImpressora->objectName(), ToolBtnImpressora);
     }
     // The sheet header's button opens the same menu below itself.
     ButtonImprimir = new QToolButton(PainelCabecalho);
@@ -58,7 +39,7 @@ void TFOrvan::LigaComandosDeImpressao() {
     ButtonImprimir->setPopupMode(QToolButton::InstantPopup);
     ButtonImprimir->setToolButtonStyle(Qt::ToolButtonTextOnly);
     if (auto* cabecalho = qobject_cast<QBoxLayout*>(PainelCabecalho->layout())) {
-        QWidget* estado = Paineis.value(QStringLiteral("PanelEstadoPlanilha"));
+        QWidget* estado = Painel(tPainelOrvan::PanelEstadoPlanilha);
         const int antes = estado ? cabecalho->indexOf(estado) : -1;
         cabecalho->insertWidget(antes >= 0 ? antes : cabecalho->count(), ButtonImprimir);
     }
@@ -66,20 +47,20 @@ void TFOrvan::LigaComandosDeImpressao() {
     connect(PopupMenuImprimir, &QMenu::aboutToShow, this, [this] { PopupMenuImprimirPopup(); });
     // The report print command is shared with the report menu, where it stays.
     connect(PopupMenuImprimir, &QMenu::aboutToHide, this,
-            [this] { Acao(QStringLiteral("ActImprimirRelatorio"))->setVisible(true); });
+            [this] { Acao(tComandoOrvan::ActImprimirRelatorio)->setVisible(true); });
 }
 
 void TFOrvan::ActImprimrExecute() {
     QPoint ponto;
-    PontoDoBotaoDaAcao(Acao(QStringLiteral("ActImprimr")), ponto);
+    PontoDoBotaoDaAcao(Acao(tComandoOrvan::ActImprimr), ponto);
     PopupMenuImprimir->popup(ponto);
 }
 
 void TFOrvan::PopupMenuImprimirPopup() {
-    Acao(QStringLiteral("ActImprimirRelatorio"))->setVisible(LaudoAtual != nullptr);
+    Acao(tComandoOrvan::ActImprimirRelatorio)->setVisible(LaudoAtual != nullptr);
     if (const std::optional<int> k = TipoDoItemSelecionado())
         if (const tItemLaudo* item = ItemDaConfiguracao(*k))
-            Acao(QStringLiteral("ActImprimeItem"))
+            Acao(tComandoOrvan::ActImprimeItem)
                 ->setText(QStringLiteral("Imprimir item [") + item->TituloPadrao() + QStringLiteral("]"));
 }
 

@@ -33,7 +33,7 @@ class TJanelaDoRelatorioOrvan : public IJanelaPrincipalDoRelatorio {
 public:
     explicit TJanelaDoRelatorioOrvan(TFOrvan& Janela) : j(Janela) {}
     bool PlanilhaEditavel() override { return j.GridAmostra && j.GridAmostra->Editavel(); }
-    bool ImpressaoHabilitada() override { return j.Acao(QStringLiteral("ActImprimr"))->isEnabled(); }
+    bool ImpressaoHabilitada() override { return j.Acao(tComandoOrvan::ActImprimr)->isEnabled(); }
     DocumentoRico* DocumentoDoLaudoAtual() override { return j.DocumentoDoLaudoAtual(); }
     void DefineEstadoDeAlteracao(uint8_t Bits) override {
         j.DefineEstadoDeAlteracao(uint8_t(j.Alteracoes.Estado() | Bits));
@@ -64,10 +64,6 @@ private:
 } // namespace
 
 void TFOrvan::LigaComandosDoItemDoLaudo() {
-    construidos_.insert(QStringLiteral("ActionConfiguraItemRelatorio"));
-    connect(Acao(QStringLiteral("ActionConfiguraItemRelatorio")), &QAction::triggered, this,
-            [this] { ActionConfiguraItemRelatorioExecute(); });
-
     janelaDoRelatorio_ = std::make_unique<TJanelaDoRelatorioOrvan>(*this);
     FormConfiguraRelatorio()->DefineJanelaPrincipal(janelaDoRelatorio_.get());
 
@@ -77,7 +73,7 @@ void TFOrvan::LigaComandosDoItemDoLaudo() {
         return l ? l->Nome : QString();
     };
     d->ImprimeAmostra = [this] {
-        if (Acao(QStringLiteral("ActionImprimirAmostra"))->isEnabled()) ActionImprimirAmostraExecute();
+        if (Acao(tComandoOrvan::ActionImprimirAmostra)->isEnabled()) ActionImprimirAmostraExecute();
     };
 
     // The layers below reach the item dialog through their hooks: the current mode, or the one they name.

@@ -15,18 +15,6 @@
 #include <QMenu>
 #include <QTabWidget>
 
-void TFOrvan::LigaComandosDeSaidaDoLaudo() {
-    auto liga = [this](const char* Nome, auto Funcao) {
-        construidos_.insert(QLatin1String(Nome));
-        QAction* a = Acao(QLatin1String(Nome));
-        a->setEnabled(true);
-        connect(a, &QAction::triggered, this, Funcao);
-    };
-    liga("ActExportarRelatorio", [this] { ActExportarRelatorioExecute(); });
-    liga("ActionConfigurarRelatorio", [this] { ActionConfigurarRelatorioExecute(); });
-    liga("ActionConfiguraRelatorio", [this] { ActionConfigurarRelatorioExecute(); });
-}
-
 bool TFOrvan::ExportaLaudo(QObject* Laudo) {
     auto* w = qobject_cast<TFormLaudo*>(Laudo);
     if (!w) return false;

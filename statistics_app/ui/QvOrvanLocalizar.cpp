@@ -141,13 +141,13 @@ void TFOrvan::ActionLarguraColunaExecute() {
 }
 
 void TFOrvan::ActAjustarAlturaAutoExecute() {
-    QAction* a = Acao(QStringLiteral("ActAjustarAlturaAuto"));
+    QAction* a = Acao(tComandoOrvan::ActAjustarAlturaAuto);
     GridAmostra->viewport()->update();
     if (IniPrincipal) {
         IniPrincipal->WriteBool(QStringLiteral("LayOut"), QStringLiteral("VDARH"), a->isChecked());
         IniPrincipal->UpdateFile();
     }
-    Imagens.value(QStringLiteral("ImgAutoRow"))->setVisible(a->isChecked());
+    Imagem(tImagemOrvan::ImgAutoRow)->setVisible(a->isChecked());
 }
 
 namespace {
@@ -161,19 +161,19 @@ void gravaBackup(bool Marcado) {
 } // namespace
 
 void TFOrvan::ActFazerBackupExecute() {
-    QAction* a = Acao(QStringLiteral("ActFazerBackup"));
+    QAction* a = Acao(tComandoOrvan::ActFazerBackup);
     a->setChecked(!a->isChecked());
     gravaBackup(a->isChecked());
     ReabreMenuPrincipal(MenuConfiguracoes);
 }
 
 void TFOrvan::ActBackupAutomaticoExecute() {
-    Acao(QStringLiteral("ActFazerBackup"))->setChecked(true);
+    Acao(tComandoOrvan::ActFazerBackup)->setChecked(true);
     gravaBackup(true);
 }
 
 void TFOrvan::ActBackupNaoExecute() {
-    Acao(QStringLiteral("ActFazerBackup"))->setChecked(false);
+    Acao(tComandoOrvan::ActFazerBackup)->setChecked(false);
     gravaBackup(false);
 }
 
@@ -233,7 +233,7 @@ void TFOrvan::AjustaLarguraDaColuna(int Coluna, int Largura) {
 }
 
 void TFOrvan::AjustaLarguraDasColunas() {
-    if (!Acao(QStringLiteral("ActAutoColWidth"))->isChecked()) return;
+    if (!Acao(tComandoOrvan::ActAutoColWidth)->isChecked()) return;
     GridAmostra->SuspendePintura(true);
     const int colunas = GridAmostra->Dados().UltimaColunaUsada();
     for (int c = 1; c <= colunas; ++c) AjustaLarguraDaColuna(c, -1);

@@ -32,10 +32,6 @@ namespace {
 
 const QString SecaoOrvan = QStringLiteral("OrvanVIZI");
 
-const char* const OpcoesDeAvaliacao[] = {"ActConfirmarVarDependente", "ActCriarValorHomogAuto",
-                                         "ActSeprePedirDadosObjAval", "ActSaneamentoAutomatico",
-                                         "ActInfoSaneamentoAutomatico"};
-
 uint8_t modoAtual() { return ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0; }
 
 void gravaOpcao(const QString& Chave, bool Valor) {
@@ -59,29 +55,6 @@ void avisoCompreendido(const QString& Titulo, const QString& Texto, const QStrin
 }
 
 } // namespace
-
-void TFOrvan::LigaComandosDoModo() {
-    auto liga = [this](const char* Nome, auto Funcao) {
-        construidos_.insert(QLatin1String(Nome));
-        QAction* a = Acao(QLatin1String(Nome));
-        a->setEnabled(true);
-        connect(a, &QAction::triggered, this, Funcao);
-    };
-    liga("ActionConverterParaEstatisticaDesacritiva", [this] { ActionConverterParaEstatisticaDesacritivaExecute(); });
-    liga("ActionConverterParaEstatisticaInferencial", [this] { ActionConverterParaEstatisticaInferencialExecute(); });
-    liga("ActionVarDependente", [this] { ActionVarDependenteExecute(); });
-    liga("ActionDefinirObjetoSobAvaliacao", [this] { ActionDefinirObjetoSobAvaliacaoExecute(); });
-    liga("MenuMostralocalRefCircular", [this] { MenuMostralocalRefCircularExecute(); });
-    for (const char* n : OpcoesDeAvaliacao) {
-        const QString nome = QLatin1String(n);
-        liga(n, [this, nome] {
-            // The command sets its own check.
-            QAction* a = Acao(nome);
-            a->setChecked(!a->isChecked());
-            ExecutaOpcaoDeAvaliacao(nome, true);
-        });
-    }
-}
 
 // ---------------------------------------------------------------- conversions
 
@@ -246,16 +219,16 @@ static bool aplicaModo(TFOrvan& j, bool descritiva) {
                            "preparado para processar os dados por {\\b [xx_CAMPO_xx]}.\\par}"),
             {t.Campo}, 100, 800, FImagens()->ImgProcEstatistico);
 
-    if (auto* painel = qobject_cast<QLabel*>(j.Paineis.value(QStringLiteral("PanelEstatisticaSelecionada")))) {
+    if (auto* painel = qobject_cast<QLabel*>(j.Painel(tPainelOrvan::PanelEstatisticaSelecionada))) {
         painel->setText(t.Painel);
         painel->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(t.Cor.name()));
     }
-    j.Acao(QStringLiteral("ActCriarValorHomogAuto"))->setVisible(descritiva);
-    defineTexto(j.Acao(QStringLiteral("ActionPesquisaModelos")), t.Pesquisar, t.DicaPesquisar);
-    defineTexto(j.Acao(QStringLiteral("ActionVarDependente")), t.VarDependente);
-    defineTexto(j.Acao(QStringLiteral("ActionLiberaColuna")), t.Libera, t.DicaLibera);
-    defineTexto(j.Acao(QStringLiteral("ActionDefinirVariavelAtual")), t.Definir, t.DicaDefinir);
-    defineTexto(j.Acao(QStringLiteral("ActConfirmarVarDependente")), t.Confirmar, t.DicaConfirmar);
+    j.Acao(tComandoOrvan::ActCriarValorHomogAuto)->setVisible(descritiva);
+    defineTexto(j.Acao(tComandoOrvan::ActionPesquisaModelos), t.Pesquisar, t.DicaPesquisar);
+    defineTexto(j.Acao(tComandoOrvan::ActionVarDependente), t.VarDependente);
+    defineTexto(j.Acao(tComandoOrvan::ActionLiberaColuna), t.Libera, t.DicaLibera);
+    defineTexto(j.Acao(tComandoOrvan::ActionDefinirVariavelAtual), t.Definir, t.DicaDefinir);
+    defineTexto(j.Acao(tComandoOrvan::ActConfirmarVarDependente), t.Confirmar, t.DicaConfirmar);
 
     j.RegistraAlteracao(alDadosDaPlanilha | alPesquisa | alLaudos);
 
@@ -280,9 +253,9 @@ static bool aplicaModo(TFOrvan& j, bool descritiva) {
     }
     j.GridAmostra->viewport()->update();
 
-    j.Imagens.value(QStringLiteral("ImageModoDescritiva"))->setVisible(descritiva);
-    j.Imagens.value(QStringLiteral("ImageModoInferencial"))->setVisible(!descritiva);
-    defineTexto(j.Acao(QStringLiteral("ActCriterios")), t.Criterios);
+    j.Imagem(tImagemOrvan::ImageModoDescritiva)->setVisible(descritiva);
+    j.Imagem(tImagemOrvan::ImageModoInferencial)->setVisible(!descritiva);
+    defineTexto(j.Acao(tComandoOrvan::ActCriterios), t.Criterios);
     // The inferential mode sanitises by its own rule, never by the descriptive one's criterion.
     if (!descritiva) CriteriosAtivos.critSan = 0;
 
@@ -298,8 +271,8 @@ void TFOrvan::AjustaComandosDeSaneamento() {
     const bool inferencial = modoAtual() == ModalidadeInferencial;
     const bool automatico = inferencial ? SaneamentoAutomaticoI : SaneamentoAutomaticoD;
     const bool informa = inferencial ? InformaSaneamentoI : InformaSaneamentoD;
-    Acao(QStringLiteral("ActSaneamentoAutomatico"))->setChecked(automatico);
-    QAction* info = Acao(QStringLiteral("ActInfoSaneamentoAutomatico"));
+    Acao(tComandoOrvan::ActSaneamentoAutomatico)->setChecked(automatico);
+    QAction* info = Acao(tComandoOrvan::ActInfoSaneamentoAutomatico);
     info->setChecked(informa);
     info->setVisible(automatico);
 }
@@ -352,7 +325,7 @@ int TFOrvan::ConfirmaVariavelAAvaliar() {
     if (a.A == 0 && a.U != 0) {
         // "Não pergunte novamente" has to hold: with the confirmation switched off the first column is taken
         // as it stands.
-        QAction* confirmar = Acao(QStringLiteral("ActConfirmarVarDependente"));
+        QAction* confirmar = Acao(tComandoOrvan::ActConfirmarVarDependente);
         if (!confirmar->isChecked()) return 0;
         TVariavel* u = dados.VariavelDaColuna(a.U);
         const int r = MensagemFormatadaComCampos(
@@ -395,7 +368,7 @@ bool TFOrvan::AvisaReferenciaCircular() {
         TSistema sistema(&grade);
         achou = sistema.VerificaReferenciaCircular(v1, v2);
     }
-    Imagens.value(QStringLiteral("ImageRefCirc"))->setVisible(achou);
+    Imagem(tImagemOrvan::ImageRefCirc)->setVisible(achou);
     if (!achou) return false;
 
     const int c1 = IndiceDaVariavelPeloNome(dados, v1);
@@ -450,12 +423,12 @@ void TFOrvan::ActionVarDependenteExecute() {
     AvisaReferenciaCircular();
 }
 
-void TFOrvan::ExecutaOpcaoDeAvaliacao(const QString& Comando, bool DoMenu) {
+void TFOrvan::ExecutaOpcaoDeAvaliacao(tComandoOrvan Comando, bool DoMenu) {
     QAction* a = Acao(Comando);
     const bool marcado = !a->isChecked();
     a->setChecked(marcado);
     const uint8_t modo = modoAtual();
-    if (Comando == QLatin1String("ActCriarValorHomogAuto")) {
+    if (Comando == tComandoOrvan::ActCriarValorHomogAuto) {
         CriarValorHomogeneizadoAutomaticamente = marcado;
         TGridOrvanDados& dados = GridAmostra->Dados();
         if (marcado) {
@@ -464,18 +437,18 @@ void TFOrvan::ExecutaOpcaoDeAvaliacao(const QString& Comando, bool DoMenu) {
             dados.ExcluiColunaValorHomogeneizado();
         }
         GridAmostra->viewport()->update();
-    } else if (Comando == QLatin1String("ActSeprePedirDadosObjAval")) {
+    } else if (Comando == tComandoOrvan::ActSeprePedirDadosObjAval) {
         PedirDadosDoAvaliando = marcado;
-    } else if (Comando == QLatin1String("ActSaneamentoAutomatico")) {
+    } else if (Comando == tComandoOrvan::ActSaneamentoAutomatico) {
         (modo == ModalidadeInferencial ? SaneamentoAutomaticoI : SaneamentoAutomaticoD) = marcado;
         AjustaComandosDeSaneamento();
-    } else if (Comando == QLatin1String("ActInfoSaneamentoAutomatico")) {
+    } else if (Comando == tComandoOrvan::ActInfoSaneamentoAutomatico) {
         (modo == ModalidadeInferencial ? InformaSaneamentoI : InformaSaneamentoD) = marcado;
     }
     gravaOpcao(ChaveDaOpcaoDeAvaliacao(Comando, modo), marcado);
     const bool saneamento =
-        Comando == QLatin1String("ActSaneamentoAutomatico") || Comando == QLatin1String("ActInfoSaneamentoAutomatico");
-    if (!saneamento || DoMenu) ReabreMenuPrincipal(MenuOrvan->findChild<QMenu*>(QStringLiteral("MenuAvaliacao")));
+        Comando == tComandoOrvan::ActSaneamentoAutomatico || Comando == tComandoOrvan::ActInfoSaneamentoAutomatico;
+    if (!saneamento || DoMenu) ReabreMenuPrincipal(MenuAvaliacao);
 }
 
 void TFOrvan::ActionDefinirObjetoSobAvaliacaoExecute() {

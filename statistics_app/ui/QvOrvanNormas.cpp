@@ -180,7 +180,7 @@ void TFOrvan::ComboNormaSelecionadaDropDown() {
 }
 
 void TFOrvan::MostraNormasParaAtualizar(int Contagem) {
-    QAction* a = Acao(QStringLiteral("ActAtualizarNormas"));
+    QAction* a = Acao(tComandoOrvan::ActAtualizarNormas);
     a->setVisible(Contagem > 0);
     const QString dica = DicaDeNormasParaAtualizar(Contagem);
     a->setStatusTip(dica);

@@ -186,15 +186,6 @@ bool confirmandoNome = false;
 // ---------------------------------------------------------------- set-up
 
 void TFOrvan::CriaPaginaDoLaudo() {
-    auto comando = [this](const char* Nome, const QString& Legenda, auto Funcao) {
-        QAction* a = Acoes.value(QLatin1String(Nome));
-        if (!a) a = novoComando(Nome, Legenda);
-        construidos_.insert(a->objectName());
-        a->setEnabled(true);
-        connect(a, &QAction::triggered, this, Funcao);
-        return a;
-    };
-
     // The shown report's content panel sits beside the item list.
     QWidget* pagina = NBAreaDeTrabalho->widget(1);
     auto* linha = static_cast<QBoxLayout*>(pagina->layout());
@@ -279,7 +270,7 @@ void TFOrvan::CriaPaginaDoLaudo() {
     connect(GridItensLaudo, &QTableWidget::cellDoubleClicked, this, [this](int Linha, int) {
         GridItensLaudoSelectCell(Linha);
         ActionListUpdate();
-        if (Acao(QStringLiteral("ActionConfiguraItemRelatorio"))->isEnabled()) ActionConfiguraItemRelatorioExecute();
+        if (Acao(tComandoOrvan::ActionConfiguraItemRelatorio)->isEnabled()) ActionConfiguraItemRelatorioExecute();
     });
     connect(GridItensLaudo->verticalHeader(), &QHeaderView::sectionMoved, this,
             [this](int, int De, int Para) { GridItensLaudoRowMoved(De, Para); });
@@ -301,62 +292,12 @@ void TFOrvan::CriaPaginaDoLaudo() {
     });
 
     QMenu* relatorios = MenuRelatorios;
-    comando("ActRetirarItemDoRelatorio", QStringLiteral("Retirar este item do relatório"), [this] {
-        ActRetirarItemDoRelatorioExecute();
-    })->setVisible(false);
-    comando("ActBloquearLaudo", {}, [this] { ActBloquearLaudoExecute(); });
-    comando("ActDesbloquearLaudo", {}, [this] { ActDesbloquearLaudoExecute(); });
-    comando("ActAlterarNomeLaudo", QStringLiteral("Alterar nome do laudo"), [this] { ActAlterarNomeLaudoExecute(); });
-    comando("ActExcluiLaudoAtual", {}, [this] { ActExcluiLaudoAtualExecute(); });
-    comando("ActExcluirEsteLaudo", QStringLiteral("Excluir este laudo"), [this] { ActExcluiLaudoAtualExecute(); });
-    comando("ActVoltarParaPlanilha", QStringLiteral("Voltar para a planilha de dados"),
-            [this] { TabSetOrvan->setCurrentIndex(0); });
-    comando("ActSelecionarTodoOLaudo", {}, [this] {
-        if (auto* l = comoLaudo(LaudoAtual)) l->WPLaudo->selectAll();
-    });
-    comando("ActSelecionItem", {}, [this] {
-        auto* l = comoLaudo(LaudoAtual);
-        const int r = GridItensLaudo->currentRow();
-        if (!l || r < 0 || !GridItensLaudo->item(r, 1)) return;
-        const QTextCursor c = l->Documento.selecionaMarcador(GridItensLaudo->item(r, 1)->text());
-        if (!c.isNull()) l->WPLaudo->setTextCursor(c);
-    });
-    comando("ActCopiarSelecaoLaudo", QStringLiteral("Copiar seleção do laudo"), [this] {
-        if (auto* l = comoLaudo(LaudoAtual)) l->WPLaudo->copy();
-    });
-    comando("ActMenosZoom", QStringLiteral("Menos Zoom (afastar imagem)"), [this] {
-        if (auto* l = comoLaudo(LaudoAtual)) DefineZoomDoLaudo(l->WPLaudo->zoom() - 5);
-    });
-    comando("ActMaisZoom", QStringLiteral("Mais Zoom (aproximar imagem)"), [this] {
-        if (auto* l = comoLaudo(LaudoAtual)) DefineZoomDoLaudo(l->WPLaudo->zoom() + 5);
-    });
-    comando("Zoom50", {}, [this] { DefineZoomDoLaudo(50); });
-    comando("Zoom100", {}, [this] { DefineZoomDoLaudo(100); });
-    comando("Zoom150", {}, [this] { DefineZoomDoLaudo(150); });
-    auto zoomDaPagina = [this](bool Inteira) {
-        auto* l = comoLaudo(LaudoAtual);
-        if (!l) return;
-        // The fitting zoom is kept while the window changes size.
-        l->WPLaudo->defineZoomAutomatico(Inteira ? EditorRico::ZoomAutomatico::PaginaInteira
-                                                 : EditorRico::ZoomAutomatico::LarguraDaPagina);
-        l->AcompanhaZoom();
-        EditZoom->setText(QString::number(l->WPLaudo->zoom()));
-    };
-    comando("ZoomLargura", {}, [zoomDaPagina] { zoomDaPagina(false); });
-    comando("ZoomPagina", {}, [zoomDaPagina] { zoomDaPagina(true); });
-    comando("ActImprimirRelatorio", {}, [this] { ActImprimirRelatorioExecute(); });
-    comando("ActUndo", {}, [this] { DesfazNoLaudoOuNaPlanilha(true); });
-    comando("ActRedo", {}, [this] { DesfazNoLaudoOuNaPlanilha(false); });
 
     // The report tab's menu.
     PopTabSet = new QMenu(this);
-    for (const char* n : {"ActAlterarNomeLaudo", "ActBloquearLaudo", "ActDesbloquearLaudo", "ActExcluiLaudoAtual", "-",
-                          "ActVoltarParaPlanilha"}) {
-        if (n[0] == '-')
-            PopTabSet->addSeparator();
-        else
-            PopTabSet->addAction(Acao(QLatin1String(n)));
-    }
+    adiciona(PopTabSet,
+             {tComandoOrvan::ActAlterarNomeLaudo, tComandoOrvan::ActBloquearLaudo, tComandoOrvan::ActDesbloquearLaudo,
+              tComandoOrvan::ActExcluiLaudoAtual, Separador, tComandoOrvan::ActVoltarParaPlanilha});
     TabSetOrvan->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(TabSetOrvan, &QWidget::customContextMenuRequested, this, [this](const QPoint& Ponto) {
         const int aba = TabSetOrvan->tabAt(Ponto);
@@ -366,23 +307,13 @@ void TFOrvan::CriaPaginaDoLaudo() {
         PreparaMenuDaAba();
         PopTabSet->popup(TabSetOrvan->mapToGlobal(Ponto));
     });
-    comando("ActAlterarCabecalhoRodape", QStringLiteral("Alterar cabeçalho e rodapé"), [this] {
-        if (FormConfiguraRelatorio()->EditaCabecalhoERodape() == 1)
-            if (auto* l = comoLaudo(LaudoAtual)) l->WPLaudo->aplicaPagina();
-    });
-    comando("ActAlterarResumoTecnico", QStringLiteral("Alterar resumo técnico        "),
-            [this] { ActAlterarResumoTecnicoExecute(); });
-    for (const char* n : {"ActAlterarNomeLaudo", "ActCopiarSelecaoLaudo", "ActAlterarCabecalhoRodape",
-                          "ActAlterarResumoTecnico", "ActVoltarParaPlanilha"})
-        relatorios->addAction(Acao(QLatin1String(n)));
+    adiciona(relatorios, {tComandoOrvan::ActAlterarNomeLaudo, tComandoOrvan::ActCopiarSelecaoLaudo,
+                          tComandoOrvan::ActAlterarCabecalhoRodape, tComandoOrvan::ActAlterarResumoTecnico,
+                          tComandoOrvan::ActVoltarParaPlanilha});
     // The item's and the zoom's commands join their own submenus.
-    if (auto* item = relatorios->findChild<QMenu*>(QStringLiteral("MenuItemDoRelatorio")))
-        item->addAction(Acao(QStringLiteral("ActRetirarItemDoRelatorio")));
-    if (QAction* zoom = Acao(QStringLiteral("MenuZoom")); zoom && zoom->menu()) {
-        zoom->menu()->addSeparator();
-        zoom->menu()->addAction(Acao(QStringLiteral("ActMenosZoom")));
-        zoom->menu()->addAction(Acao(QStringLiteral("ActMaisZoom")));
-    }
+    Acao(tComandoOrvan::MenuItemDoRelatorio)->menu()->addAction(Acao(tComandoOrvan::ActRetirarItemDoRelatorio));
+    adiciona(Acao(tComandoOrvan::MenuZoom)->menu(),
+             {Separador, tComandoOrvan::ActMenosZoom, tComandoOrvan::ActMaisZoom});
 
     EditZoom = new QLineEdit(PanelLateralListaItensRelatorio);
     EditZoom->setObjectName(QStringLiteral("EditZoom"));
@@ -401,29 +332,22 @@ void TFOrvan::CriaPaginaDoLaudo() {
 }
 
 void TFOrvan::CriaMenusDoLaudo() {
-    const auto monta = [this](QMenu* Menu, std::initializer_list<const char*> Nomes) {
-        for (const char* n : Nomes) {
-            if (n[0] == '-')
-                Menu->addSeparator();
-            else
-                Menu->addAction(Acao(QLatin1String(n)));
-        }
-    };
+    using enum tComandoOrvan;
     PopLaudo = new QMenu(this);
     PopLaudo->setObjectName(QStringLiteral("PopLaudo"));
-    monta(PopLaudo, {"ActCopiarSelecaoLaudo", "-", "ActSelecionarTodoOLaudo", "ActSelecionItem", "-",
-                     "ActionConfiguraItemRelatorio", "ActImprimeItem", "ActExportaItem", "ActRetirarItemDoRelatorio",
-                     "-", "ActMenosZoom", "ActMaisZoom", "-", "ActImprimirRelatorio", "ActExportarRelatorio"});
+    adiciona(PopLaudo, {ActCopiarSelecaoLaudo, Separador, ActSelecionarTodoOLaudo, ActSelecionItem, Separador,
+                        ActionConfiguraItemRelatorio, ActImprimeItem, ActExportaItem, ActRetirarItemDoRelatorio,
+                        Separador, ActMenosZoom, ActMaisZoom, Separador, ActImprimirRelatorio, ActExportarRelatorio});
     PopItensLaudo = new QMenu(this);
     PopItensLaudo->setObjectName(QStringLiteral("PopItensLaudo"));
-    monta(PopItensLaudo, {"ActionConfiguraItemRelatorio", "ActImprimeItem", "ActExportaItem", "-",
-                          "ActRetirarItemDoRelatorio", "-", "ActSelecionItem"});
+    adiciona(PopItensLaudo, {ActionConfiguraItemRelatorio, ActImprimeItem, ActExportaItem, Separador,
+                             ActRetirarItemDoRelatorio, Separador, ActSelecionItem});
     // The item commands take the selected item's title, and their state, when a menu opens.
     for (QMenu* m : {PopLaudo, PopItensLaudo})
         connect(m, &QMenu::aboutToShow, this, [this, m] {
             ActionListUpdate();
             AtualizaAcoesDoItemDoLaudo();
-            QAction* selecionar = Acao(QStringLiteral("ActSelecionItem"));
+            QAction* selecionar = Acao(tComandoOrvan::ActSelecionItem);
             const int r = GridItensLaudo->currentRow();
             const tItemLaudo* item = r >= 0 && GridItensLaudo->item(r, 0)
                                          ? itemDoTipo(GridItensLaudo->item(r, 0)->data(Qt::UserRole).toInt())
@@ -508,8 +432,7 @@ int TFOrvan::IncluiAbaDeLaudo(QObject* Laudo, const QString& Nome) {
         // A double click in the report configures the item the list now shows selected.
         l->ConfiguraItemDoLaudo = [this](TFormLaudo*) {
             ActionListUpdate();
-            if (Acao(QStringLiteral("ActionConfiguraItemRelatorio"))->isEnabled())
-                ActionConfiguraItemRelatorioExecute();
+            if (Acao(tComandoOrvan::ActionConfiguraItemRelatorio)->isEnabled()) ActionConfiguraItemRelatorioExecute();
         };
     } else if (Laudo) {
         Laudo->setParent(this);
@@ -551,8 +474,7 @@ void TFOrvan::AtivaLaudo(TFormLaudo* Laudo) {
     Laudo->LigaComandosAtributos = [Laudo] { ::LigaComandosAtributos(Laudo->WPLaudo); };
     Laudo->AtualizaComandosAtributos = [] {};
     Laudo->AoMudarReguas = [this](bool Visiveis) {
-        if (QAction* a = Acoes.value(QStringLiteral("ActionMostraReguas")); a && a->isCheckable())
-            a->setChecked(Visiveis);
+        if (QAction* a = Acao(tComandoOrvan::ActionMostraReguas); a && a->isCheckable()) a->setChecked(Visiveis);
     };
     EditZoom->setText(QString::number(Laudo->WPLaudo->zoom()));
     AplicaVistaAoLaudo(Laudo);
@@ -682,8 +604,8 @@ void TFOrvan::PreparaMenuDaAba() {
     auto* l = comoLaudo(TabSetOrvan->tabData(TabSetOrvan->currentIndex()).value<QObject*>());
     if (!l) return;
     AtualizaComandosDoLaudo(l);
-    Acao(QStringLiteral("ActDesbloquearLaudo"))->setVisible(l->Bloqueado);
-    Acao(QStringLiteral("ActBloquearLaudo"))->setVisible(!l->Bloqueado);
+    Acao(tComandoOrvan::ActDesbloquearLaudo)->setVisible(l->Bloqueado);
+    Acao(tComandoOrvan::ActBloquearLaudo)->setVisible(!l->Bloqueado);
 }
 
 void TFOrvan::ActBloquearLaudoExecute() {
@@ -796,7 +718,7 @@ void TFOrvan::ActExcluiLaudoAtualExecute() {
     if (atual < 1) {
         LaudoAtual = nullptr;
         NBAreaDeTrabalho->setCurrentIndex(0);
-        Acao(QStringLiteral("ActExcluiLaudoAtual"))->setVisible(false);
+        Acao(tComandoOrvan::ActExcluiLaudoAtual)->setVisible(false);
     } else if (auto* l = comoLaudo(TabSetOrvan->tabData(atual).value<QObject*>())) {
         AtivaLaudo(l);
     }
@@ -881,7 +803,7 @@ void TFOrvan::SelecionaItemDoLaudoNoCursor() {
 }
 
 void TFOrvan::AtualizaAcoesDoItemDoLaudo() {
-    QAction* retirar = Acao(QStringLiteral("ActRetirarItemDoRelatorio"));
+    QAction* retirar = Acao(tComandoOrvan::ActRetirarItemDoRelatorio);
     const int r = GridItensLaudo->currentRow();
     const tItemLaudo* item = nullptr;
     if (r >= 0 && GridItensLaudo->item(r, 0)) item = itemDoTipo(GridItensLaudo->item(r, 0)->data(Qt::UserRole).toInt());
@@ -890,9 +812,9 @@ void TFOrvan::AtualizaAcoesDoItemDoLaudo() {
         return;
     }
     const QString t = item->TituloPadrao();
-    Acao(QStringLiteral("ActionConfiguraItemRelatorio"))->setText(QStringLiteral("Configurar item [") + t + "]");
-    Acao(QStringLiteral("ActImprimeItem"))->setText(QStringLiteral("Imprimir item [") + t + "]");
-    Acao(QStringLiteral("ActExportaItem"))->setText(QStringLiteral("Exportar item [") + t + "]");
+    Acao(tComandoOrvan::ActionConfiguraItemRelatorio)->setText(QStringLiteral("Configurar item [") + t + "]");
+    Acao(tComandoOrvan::ActImprimeItem)->setText(QStringLiteral("Imprimir item [") + t + "]");
+    Acao(tComandoOrvan::ActExportaItem)->setText(QStringLiteral("Exportar item [") + t + "]");
     retirar->setText(QStringLiteral("Retirar [") + t + QStringLiteral("] do relatório"));
     retirar->setVisible(true);
 }
@@ -1035,6 +957,41 @@ void TFOrvan::DefineZoomDoLaudo(int Zoom) {
     l->WPLaudo->defineZoom(Zoom);
     l->AcompanhaZoom();
     EditZoom->setText(QString::number(l->WPLaudo->zoom()));
+}
+
+void TFOrvan::MudaZoomDoLaudo(int Passo) {
+    if (auto* l = comoLaudo(LaudoAtual)) DefineZoomDoLaudo(l->WPLaudo->zoom() + Passo);
+}
+
+void TFOrvan::AjustaZoomAPagina(bool Inteira) {
+    auto* l = comoLaudo(LaudoAtual);
+    if (!l) return;
+    // The fitting zoom is kept while the window changes size.
+    l->WPLaudo->defineZoomAutomatico(Inteira ? EditorRico::ZoomAutomatico::PaginaInteira
+                                             : EditorRico::ZoomAutomatico::LarguraDaPagina);
+    l->AcompanhaZoom();
+    EditZoom->setText(QString::number(l->WPLaudo->zoom()));
+}
+
+void TFOrvan::ActSelecionarTodoOLaudoExecute() {
+    if (auto* l = comoLaudo(LaudoAtual)) l->WPLaudo->selectAll();
+}
+
+void TFOrvan::ActSelecionItemExecute() {
+    auto* l = comoLaudo(LaudoAtual);
+    const int r = GridItensLaudo->currentRow();
+    if (!l || r < 0 || !GridItensLaudo->item(r, 1)) return;
+    const QTextCursor c = l->Documento.selecionaMarcador(GridItensLaudo->item(r, 1)->text());
+    if (!c.isNull()) l->WPLaudo->setTextCursor(c);
+}
+
+void TFOrvan::ActCopiarSelecaoLaudoExecute() {
+    if (auto* l = comoLaudo(LaudoAtual)) l->WPLaudo->copy();
+}
+
+void TFOrvan::ActAlterarCabecalhoRodapeExecute() {
+    if (FormConfiguraRelatorio()->EditaCabecalhoERodape() == 1)
+        if (auto* l = comoLaudo(LaudoAtual)) l->WPLaudo->aplicaPagina();
 }
 
 void TFOrvan::EditZoomExit() {

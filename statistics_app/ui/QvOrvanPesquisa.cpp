@@ -49,11 +49,12 @@ const QString SecaoOrvan = QStringLiteral("OrvanVIZI");
 uint8_t modoAtual() { return ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 0; }
 
 // The actions whose handlers a locked interface detaches.
-const char* const AcoesDoBloqueio[] = {"ActionDefinirObjetoSobAvaliacao", "ActionVisualizarPlanilha",
-                                       "ActionConfiguraRelatorio",        "ActionConfiguraPesquisa",
-                                       "ActionPesquisaModelos",           "ActionSelecionaModelo",
-                                       "ActionConfigurarRelatorio",       "ActionVisualizarRelatorio",
-                                       "ActionRecalculaPlanilha",         "ActionSair"};
+const tComandoOrvan AcoesDoBloqueio[] = {
+    tComandoOrvan::ActionDefinirObjetoSobAvaliacao, tComandoOrvan::ActionVisualizarPlanilha,
+    tComandoOrvan::ActionConfiguraRelatorio,        tComandoOrvan::ActionConfiguraPesquisa,
+    tComandoOrvan::ActionPesquisaModelos,           tComandoOrvan::ActionSelecionaModelo,
+    tComandoOrvan::ActionConfigurarRelatorio,       tComandoOrvan::ActionVisualizarRelatorio,
+    tComandoOrvan::ActionRecalculaPlanilha,         tComandoOrvan::ActionSair};
 
 // Keeps the interface locked for one long operation; released also when it fails.
 struct tBloqueio {
@@ -69,24 +70,6 @@ QString contagem(int n, const QString& um, const QString& varios) {
 } // namespace
 
 void TFOrvan::LigaComandosDaPesquisa() {
-    auto liga = [this](const char* Nome, auto Funcao) {
-        construidos_.insert(QLatin1String(Nome));
-        QAction* a = Acao(QLatin1String(Nome));
-        a->setEnabled(true);
-        connect(a, &QAction::triggered, this, Funcao);
-    };
-    liga("ActionConfiguraPesquisa", [this] { ActionConfiguraPesquisaExecute(); });
-    liga("ActionPesquisaModelos", [this] { ActionPesquisaModelosExecute(); });
-    liga("ActionSelecionaModelo", [this] { ActionSelecionaModeloExecute(); });
-    liga("ActReescreverRelatorio", [this] { ActReescreverRelatorioExecute(); });
-    if (QAction* a = Acoes.value(QStringLiteral("ActLimparRelatorio"))) {
-        construidos_.insert(QStringLiteral("ActLimparRelatorio"));
-        connect(a, &QAction::triggered, this, [this] { ActLimparRelatorioExecute(); });
-    }
-    Acao(QStringLiteral("ActionConfiguraPesquisa"))->setShortcut(QKeySequence(Qt::Key_F8));
-    Acao(QStringLiteral("ActionPesquisaModelos"))->setShortcut(QKeySequence(Qt::Key_F9));
-    Acao(QStringLiteral("ActionSelecionaModelo"))->setShortcut(QKeySequence(Qt::Key_F10));
-
     ServicosItens().Planilha = &GridAmostra->Dados();
     // The items may outlive this window in tests that make several: a window gone gives the default font.
     ServicosItens().FonteDosIndices = [janela = QPointer<TFOrvan>(this)] {
@@ -170,7 +153,7 @@ bool TFOrvan::ConfirmaVariavelDependente() {
         return true;
     }
     if (r == rjGravarAntes) {
-        Acao(QStringLiteral("ActConfirmarVarDependente"))->setChecked(false);
+        Acao(tComandoOrvan::ActConfirmarVarDependente)->setChecked(false);
         if (IniPrincipal) {
             IniPrincipal->WriteBool(SecaoOrvan, QStringLiteral("CFVD"), false);
             IniPrincipal->UpdateFile();
@@ -215,30 +198,22 @@ bool TFOrvan::VerificaVariaveisDoValorHomogeneizado() {
 
 void TFOrvan::BloqueiaInterface() {
     if (InterfaceBloqueada) return;
-    for (const char* n :
-         {"PainelTopoPlanilha", "PanelTopoLaudos", "PainelLateralPlanilha", "PanelBaseLaudo", "PanelLateralComandos"})
-        if (QWidget* p = Paineis.value(QLatin1String(n))) p->setEnabled(false);
     if (PainelPlanilha) PainelPlanilha->setEnabled(false);
     TabSetOrvan->setEnabled(false);
     // The bar keeps its captions (and its hidden items hidden) while none of its commands can be reached.
     MenuOrvan->setEnabled(false);
     InterfaceBloqueada = true;
-    for (const char* n : AcoesDoBloqueio)
-        if (QAction* a = Acoes.value(QLatin1String(n))) a->blockSignals(true);
+    for (tComandoOrvan c : AcoesDoBloqueio) Acao(c)->blockSignals(true);
 }
 
 void TFOrvan::LiberaInterface() {
     if (!InterfaceBloqueada) return;
-    for (const char* n :
-         {"PainelTopoPlanilha", "PanelTopoLaudos", "PainelLateralPlanilha", "PanelBaseLaudo", "PanelLateralComandos"})
-        if (QWidget* p = Paineis.value(QLatin1String(n))) p->setEnabled(true);
     if (PainelPlanilha) PainelPlanilha->setEnabled(true);
     TabSetOrvan->setEnabled(true);
     InterfaceBloqueada = false;
     MenuOrvan->setEnabled(true);
     // Every handler comes back, the report view's too: leaving it detached left that command dead.
-    for (const char* n : AcoesDoBloqueio)
-        if (QAction* a = Acoes.value(QLatin1String(n))) a->blockSignals(false);
+    for (tComandoOrvan c : AcoesDoBloqueio) Acao(c)->blockSignals(false);
 }
 
 // ---------------------------------------------------------------- the search
@@ -269,7 +244,7 @@ bool TFOrvan::PesquisaModelos() {
 
 void TFOrvan::ActionConfiguraPesquisaExecute() {
     if (modoAtual() != ModalidadeInferencial || !Pesquisa) return;
-    const bool confirmar = Acao(QStringLiteral("ActConfirmarVarDependente"))->isChecked();
+    const bool confirmar = Acao(tComandoOrvan::ActConfirmarVarDependente)->isChecked();
     if (confirmar && !ConfirmaVariavelDependente()) return;
     if (!GridAmostra->Editavel()) {
         MostraAlteracaoBloqueada(QStringLiteral("da"), QStringLiteral("configuração da pesquisa de modelos"));
@@ -284,7 +259,7 @@ void TFOrvan::ActionConfiguraPesquisaExecute() {
         Pesquisa->ReconfigurarPesquisa = 0;
         if (r == mrOk || r == cpExecutarPesquisa) Pesquisa->NumeroDeModelos = 0;
         if (r != cpExecutarPesquisa) continue;
-        if (Acao(QStringLiteral("ActConfirmarVarDependente"))->isChecked() && !ConfirmaVariavelDependente()) continue;
+        if (Acao(tComandoOrvan::ActConfirmarVarDependente)->isChecked() && !ConfirmaVariavelDependente()) continue;
         if (PesquisaModelos() && EscolheModelo())
             while (PesquisaModelos() && Pesquisa->NumeroDeModelos > 0 && EscolheModelo()) {
             }
@@ -298,7 +273,7 @@ void TFOrvan::ActionPesquisaModelosExecute() {
     }
     GridAmostra->EncerraEdicao();
     CompactaColunas();
-    if (Acao(QStringLiteral("ActConfirmarVarDependente"))->isChecked() && !ConfirmaVariavelDependente()) return;
+    if (Acao(tComandoOrvan::ActConfirmarVarDependente)->isChecked() && !ConfirmaVariavelDependente()) return;
     if (PesquisaModelos())
         EscolheModelo();
     else if (Pesquisa && Pesquisa->ReconfigurarPesquisa)
@@ -319,7 +294,7 @@ void TFOrvan::ActionSelecionaModeloExecute() {
 // ---------------------------------------------------------------- the property under appraisal
 
 bool TFOrvan::PedeDadosDoAvaliando() {
-    if (Acao(QStringLiteral("ActSeprePedirDadosObjAval"))->isChecked()) return true;
+    if (Acao(tComandoOrvan::ActSeprePedirDadosObjAval)->isChecked()) return true;
     if (modoAtual() == ModalidadeDescritiva) return DescricaoDoAvaliando.ValorDoMultiplicador == 0;
     return FaltamDadosDoAvaliando();
 }
@@ -336,7 +311,7 @@ bool TFOrvan::EscolheModelo() {
     for (;;) {
         if (semPesquisa) {
             int r = rjCancelado;
-            if (!Acao(QStringLiteral("ActConfirmarVarDependente"))->isChecked() || ConfirmaVariavelDependente())
+            if (!Acao(tComandoOrvan::ActConfirmarVarDependente)->isChecked() || ConfirmaVariavelDependente())
                 r = ConfiguraPesquisa(*Pesquisa);
             if (r == cpExecutarPesquisa) return true;
             if (Pesquisa->NumeroDeModelos == 0) return false;
@@ -451,7 +426,7 @@ void TFOrvan::AvisaSaneamentoInferencial() {
         {contagem(retirados, QStringLiteral("1 elemento da amostra"), QStringLiteral("elementos da amostra")), r2,
          FormataPrecisao(s.PrecisaoAnterior * 100) + QLatin1Char('%'), FormataPrecisao(depois * 100) + QLatin1Char('%'),
          aceitos, antes});
-    if (r == rjNao) ExecutaOpcaoDeAvaliacao(QStringLiteral("ActInfoSaneamentoAutomatico"), false);
+    if (r == rjNao) ExecutaOpcaoDeAvaliacao(tComandoOrvan::ActInfoSaneamentoAutomatico, false);
 }
 
 void TFOrvan::AvisaSaneamentoDescritivo() {
@@ -464,7 +439,7 @@ void TFOrvan::AvisaSaneamentoDescritivo() {
         700, tiInfo, {QStringLiteral(" OK, entendido "), QStringLiteral("Não mostrar esta mensagem a cada avaliação")},
         0, {rjFeito, rjNao}, nullptr, {}, false,
         {contagem(retirados, QStringLiteral("1 elemento de amostra"), QStringLiteral("elementos de amostra"))});
-    if (r == rjNao) ExecutaOpcaoDeAvaliacao(QStringLiteral("ActInfoSaneamentoAutomatico"), false);
+    if (r == rjNao) ExecutaOpcaoDeAvaliacao(tComandoOrvan::ActInfoSaneamentoAutomatico, false);
 }
 
 // ---------------------------------------------------------------- the report

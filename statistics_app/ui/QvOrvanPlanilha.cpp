@@ -10,6 +10,7 @@
 #include "spreadsheet/ui/QvGrid.h"
 #include "statistics_app/core/ComandosDaPlanilha.h"
 #include "statistics_app/core/GradeSistemaDaPlanilha.h"
+#include "statistics_app/ui/DefinicoesDosComandos.h"
 #include "statistics_app/ui/QvOrvan.h"
 
 #include <QAction>
@@ -118,67 +119,6 @@ void TFOrvan::ConectaGradeDaAmostra() {
 
     PopupMenuCelula = new QMenu(this);
     PopupMenuCelula->setObjectName(QStringLiteral("PopupMenuCelula"));
-    auto item = [this](const char* nome, const QString& legenda, auto&& acao) {
-        // Owned by the window: the menu is cleared and refilled with them each time it opens.
-        auto* a = new QAction(legenda, this);
-        a->setObjectName(QLatin1String(nome));
-        connect(a, &QAction::triggered, this, acao);
-        Acoes.insert(a->objectName(), a);
-        construidos_.insert(a->objectName());
-        return a;
-    };
-    // Items that run a command of the window name it, so that they are offered only once that command works;
-    // they run its routine, whatever state the command's own action was left in by the last idle moment.
-    auto repassa = [&](const char* nome, const QString& legenda, const char* alvo, void (TFOrvan::*rotina)()) {
-        item(nome, legenda, [this, rotina] { (this->*rotina)(); })->setData(QLatin1String(alvo));
-    };
-    repassa("Pop_DefineVariavel", QStringLiteral("Criar nova variável"), "ActionDefinirVariavelAtual",
-            &TFOrvan::ActionDefinirVariavelAtualExecute);
-    repassa("Pop_VarDependente", QStringLiteral("Definir como variável dependente"), "ActionVarDependente",
-            &TFOrvan::ActionVarDependenteExecute);
-    item("Pop_UsarVariavel", QString(), [this] { AlteraUsoDasColunas(true); });
-    item("Pop_NaoUsarVarivel", QString(), [this] { AlteraUsoDasColunas(false); });
-    repassa("Pop_AlteraLarguraDasColunas", QStringLiteral("Alterar largura da(s) coluna(s)"), "ActionLarguraColuna",
-            &TFOrvan::ActionLarguraColunaExecute);
-    repassa("Pop_AutoLarguraDasColunas", QStringLiteral("Ajustar largura das colunas automaticamente"),
-            "ActAjustarLarguraDasColunasSelecionadas", &TFOrvan::ActAjustarLarguraDasColunasSelecionadasExecute);
-    item("Pop_Usaramostragem", QString(), [this] { AlteraUsoDasLinhas(true); });
-    item("Pop_DeconsiderarAmostragem", QString(), [this] { AlteraUsoDasLinhas(false); });
-    repassa("Pop_AlteraAlturaDasLinhas", QStringLiteral("Alterar altura das linhas da planilha"),
-            "ActionAlturaDasLinhas", &TFOrvan::ActionAlturaDasLinhasExecute);
-    repassa("Pop_IncluirNovaAmostragem", QString(), "ActionIncluirnovaAmostragem",
-            &TFOrvan::ActionIncluirnovaAmostragemExecute);
-    repassa("Pop_ExcluirAmostragem", QString(), "ActionExcluirAmostragensSelecionadas",
-            &TFOrvan::ActionExcluirAmostragensSelecionadasExecute);
-    repassa("Pop_IncluiColuna", QString(), "ActionIncluirNovaVariavel", &TFOrvan::ActionIncluirNovaVariavelExecute);
-    repassa("Pop_ExcluirColuna", QString(), "ActionExcluirVariavelAtual", &TFOrvan::ActionExcluirVariavelAtualExecute);
-    repassa("Pop_Copiar", QStringLiteral("Copiar"), "ActionCopy", &TFOrvan::ActionCopyExecute);
-    repassa("Pop_CopiarEspecializado", QStringLiteral("Copiar especializado"), "ActCopiarEspecializado",
-            &TFOrvan::ActCopiarEspecializadoExecute);
-    repassa("Pop_Colar", QStringLiteral("Colar"), "ActionColar", &TFOrvan::ActionColarExecute);
-    repassa("Pop_ColarEspecializado", QStringLiteral("Colar especializado"), "ActColarEspecializado",
-            &TFOrvan::ActColarEspecializadoExecute);
-    repassa("Pop_Recortar", QStringLiteral("Recortar"), "ActionRecortar", &TFOrvan::ActionRecortarExecute);
-    repassa("Pop_Deletar", QStringLiteral("Apagar"), "ActionDeletar", &TFOrvan::ActionDeletarExecute);
-
-    auto comando = [this](const char* nome, auto&& acao) {
-        QAction* a = Acao(QLatin1String(nome));
-        connect(a, &QAction::triggered, this, acao);
-        construidos_.insert(a->objectName());
-        a->setEnabled(true);
-    };
-    comando("ActionBloqueiaLinha", [this] { AlteraUsoDasLinhas(false); });
-    comando("ActionLiberaLinha", [this] { AlteraUsoDasLinhas(true); });
-    comando("ActionBloqueiaColuna", [this] { AlteraUsoDasColunas(false); });
-    comando("ActionLiberaColuna", [this] { AlteraUsoDasColunas(true); });
-    comando("ActionBloqueiaPlanilha", [this] { ActionBloqueiaPlanilhaExecute(); });
-    comando("ActionLiberaPlanilha", [this] { ActionLiberaPlanilhaExecute(); });
-    comando("ActCancelaCadeado", [this] { ActCancelaCadeadoExecute(); });
-    comando("ActionAlignEsq", [this] { AlinhaColunasSelecionadas(0); });
-    comando("ActionAlignDir", [this] { AlinhaColunasSelecionadas(1); });
-    comando("ActionAlignCentro", [this] { AlinhaColunasSelecionadas(2); });
-    comando("ActRetornarLayOutPadrao", [this] { ActRetornarLayOutPadraoExecute(); });
-    comando("ActionCoresPlanilha", [this] { ConfiguraAspecto(); });
     // The look dialog's defaults: the grid's design font (titles take it in bold).
     FontePadraoDaPlanilha = fonteDe(FontePadraoDados);
 }
@@ -274,7 +214,7 @@ void TFOrvan::GridAmostraAoSairDaEdit() {
         if (usadas > 1) d.CriaColunaValorHomogeneizado();
     }
     CresceAoEditarNaBorda(d, d.Col(), d.Row());
-    if (Acao(QStringLiteral("ActAutoColWidth"))->isChecked())
+    if (Acao(tComandoOrvan::ActAutoColWidth)->isChecked())
         AjustaLarguraDaColuna(d.Col(), LarguraDoConteudo(d.Col(), d.Row()));
     d.RecalculaEquacoesDaLinhaAtual();
     GridAmostraGridModificado();
@@ -289,7 +229,7 @@ void TFOrvan::GridAmostraColumnMoved(int De, int Para) {
 }
 
 void TFOrvan::MostraPosicao(int ACol, int ARow) {
-    if (auto* painel = qobject_cast<QLabel*>(Paineis.value(QStringLiteral("PanelLinhaColuna"))))
+    if (auto* painel = qobject_cast<QLabel*>(Painel(tPainelOrvan::PanelLinhaColuna)))
         painel->setText(TextoDaPosicao(GridAmostra->Dados(), ACol, ARow));
 }
 
@@ -307,44 +247,46 @@ void TFOrvan::PopupMenuCelulaPopup(int ACol, int ARow) {
     TGridOrvanDados& d = GridAmostra->Dados();
     QMenu* m = PopupMenuCelula;
     m->clear();
-    auto pop = [this](const char* nome) { return Acao(QLatin1String(nome)); };
-    auto add = [&](const char* nome, bool habilitado = true) {
-        QAction* a = pop(nome);
-        const QString alvo = a->data().toString();
-        a->setEnabled(habilitado && (alvo.isEmpty() || construidos_.contains(alvo)));
+    using enum tComandoOrvan;
+    // Items that run a command of the window are offered only once that command works; they run its routine,
+    // whatever state the command's own action was left in by the last idle moment.
+    auto add = [&](tComandoOrvan item, bool habilitado = true) {
+        QAction* a = Acao(item);
+        const std::optional<tComandoOrvan> requer = DefinicaoDoComando(item).Requer;
+        a->setEnabled(habilitado && (!requer || Construido(*requer)));
         m->addAction(a);
         return a;
     };
     auto larguras = [&] {
-        add("Pop_AlteraLarguraDasColunas");
-        add("Pop_AutoLarguraDasColunas");
+        add(Pop_AlteraLarguraDasColunas);
+        add(Pop_AutoLarguraDasColunas);
     };
     const bool texto = areaDeTransferenciaComTexto();
     auto areaDeTransferencia = [&](bool usavel, bool colaVisivel, bool colaHabilitada) {
-        add("Pop_Copiar", usavel);
-        add("Pop_CopiarEspecializado", usavel);
+        add(Pop_Copiar, usavel);
+        add(Pop_CopiarEspecializado, usavel);
         if (colaVisivel) {
-            add("Pop_Colar", colaHabilitada);
-            add("Pop_ColarEspecializado", colaHabilitada);
+            add(Pop_Colar, colaHabilitada);
+            add(Pop_ColarEspecializado, colaHabilitada);
         }
-        add("Pop_Recortar", usavel);
-        add("Pop_Deletar", usavel);
+        add(Pop_Recortar, usavel);
+        add(Pop_Deletar, usavel);
     };
     TGridRect s = GridAmostra->Selection();
     const auto colunasDaSelecao = [&](int m) {
         const QString n = QString::number(m);
         if (m == 1) {
-            add("Pop_IncluiColuna")->setText(QStringLiteral("Incluir nova coluna em branco"));
-            add("Pop_ExcluirColuna")->setText(QStringLiteral("Excluir a coluna selecionada"));
+            add(Pop_IncluiColuna)->setText(QStringLiteral("Incluir nova coluna em branco"));
+            add(Pop_ExcluirColuna)->setText(QStringLiteral("Excluir a coluna selecionada"));
         } else {
-            add("Pop_IncluiColuna")->setText(QStringLiteral("Incluir ") + n + QStringLiteral(" colunas em branco"));
-            add("Pop_ExcluirColuna")
+            add(Pop_IncluiColuna)->setText(QStringLiteral("Incluir ") + n + QStringLiteral(" colunas em branco"));
+            add(Pop_ExcluirColuna)
                 ->setText(QStringLiteral("Excluir as ") + n + QStringLiteral(" colunas selecionadas"));
         }
     };
 
     if (ACol < 0 || ARow < 0) {
-        add("Pop_AutoLarguraDasColunas");
+        add(Pop_AutoLarguraDasColunas);
         return;
     }
     if (ACol == 0 && ARow == 0) {
@@ -363,17 +305,17 @@ void TFOrvan::PopupMenuCelulaPopup(int ACol, int ARow) {
         const bool varias = s.Bottom > s.Top;
         const QString linha = d.Celula(0, ARow);
         if (algumaNaoUsada)
-            add("Pop_Usaramostragem")
+            add(Pop_Usaramostragem)
                 ->setText(varias
                               ? QStringLiteral("Usar todos os elementos da amostra selecionados")
                               : QStringLiteral("Usar elemento da amostra ") + linha + QStringLiteral(" nos cálculos"));
         if (algumaUsada)
-            add("Pop_DeconsiderarAmostragem")
+            add(Pop_DeconsiderarAmostragem)
                 ->setText(varias ? QStringLiteral("Desconsiderar todos os elementos da amostra selecionados")
                                  : QStringLiteral("Desconsiderar elemento da amostra ") + linha +
                                        QStringLiteral(" nos cálculos"));
         m->addSeparator();
-        add("Pop_AlteraAlturaDasLinhas");
+        add(Pop_AlteraAlturaDasLinhas);
         return;
     }
     if (ARow == 0) {
@@ -389,15 +331,15 @@ void TFOrvan::PopupMenuCelulaPopup(int ACol, int ARow) {
                                                           : QStringLiteral("] nas pesquisas de modelos");
         if (colunas == 1) {
             const TVariavel* v = d.VariavelDaColuna(ACol);
-            add("Pop_DefineVariavel")
+            add(Pop_DefineVariavel)
                 ->setText(v ? QStringLiteral("Alterar variável [") + v->Nome + QStringLiteral("]")
                             : QStringLiteral("Criar nova variável"));
-            if (v) add("Pop_VarDependente", (v->Tipo == tvNumerica || v->Tipo == tvEquacao) && !v->Dependente);
+            if (v) add(Pop_VarDependente, (v->Tipo == tvNumerica || v->Tipo == tvEquacao) && !v->Dependente);
             colunasDaSelecao(1);
             if (v && !v->Usada && v->Tipo != tvTexto)
-                add("Pop_UsarVariavel")->setText(QStringLiteral("Usar a variável [") + v->Nome + onde);
+                add(Pop_UsarVariavel)->setText(QStringLiteral("Usar a variável [") + v->Nome + onde);
             if (v && v->Usada)
-                add("Pop_NaoUsarVarivel")->setText(QStringLiteral("Não usar a variável [") + v->Nome + onde);
+                add(Pop_NaoUsarVarivel)->setText(QStringLiteral("Não usar a variável [") + v->Nome + onde);
         } else {
             colunasDaSelecao(colunas);
             bool naoUsada = false, usada = false;
@@ -406,8 +348,8 @@ void TFOrvan::PopupMenuCelulaPopup(int ACol, int ARow) {
                     if (v->Usada) usada = true;
                     if (!v->Usada && v->Tipo != tvTexto) naoUsada = true;
                 }
-            if (naoUsada) add("Pop_UsarVariavel")->setText(QStringLiteral("Usar todas as variáveis selecionadas"));
-            if (usada) add("Pop_NaoUsarVarivel")->setText(QStringLiteral("Não usar todas as variáveis selecionadas"));
+            if (naoUsada) add(Pop_UsarVariavel)->setText(QStringLiteral("Usar todas as variáveis selecionadas"));
+            if (usada) add(Pop_NaoUsarVarivel)->setText(QStringLiteral("Não usar todas as variáveis selecionadas"));
         }
         return;
     }
@@ -419,18 +361,18 @@ void TFOrvan::PopupMenuCelulaPopup(int ACol, int ARow) {
     }
     const int linhas = s.Bottom - s.Top + 1, colunas = s.Right - s.Left + 1;
     if (colunas == 1 && !d.ColunaTemVariavel(s.Left))
-        add("Pop_DefineVariavel")->setText(QStringLiteral("Criar nova variável"));
+        add(Pop_DefineVariavel)->setText(QStringLiteral("Criar nova variável"));
     const bool usavel = dentro || d.ColunaTemVariavel(ACol);
     if (dentro && linhas > 1) {
-        add("Pop_IncluirNovaAmostragem")
+        add(Pop_IncluirNovaAmostragem)
             ->setText(QStringLiteral("Incluir ") + QString::number(linhas) + QStringLiteral(" elemento na amostra"));
-        add("Pop_ExcluirAmostragem")
+        add(Pop_ExcluirAmostragem)
             ->setText(QStringLiteral("Excluir ") + QString::number(linhas) + QStringLiteral(" elementos da amostra"));
     } else {
-        add("Pop_IncluirNovaAmostragem", usavel)
+        add(Pop_IncluirNovaAmostragem, usavel)
             ->setText(dentro ? QStringLiteral("Incluir novo elemento na amostra")
                              : QStringLiteral("Incluir novo elemento da amostra"));
-        add("Pop_ExcluirAmostragem", usavel)->setText(QStringLiteral("Excluir elemento da amostra"));
+        add(Pop_ExcluirAmostragem, usavel)->setText(QStringLiteral("Excluir elemento da amostra"));
     }
     colunasDaSelecao(colunas);
     m->addSeparator();
@@ -590,8 +532,8 @@ void TFOrvan::ConfiguraAspecto() {
     d.DefineDestacarVariaveisNaoUsadas(variaveis == 1);
     GravaAspectoDaPlanilha();
     // Banding and highlights are kept where their own commands keep them, so the next start shows the same.
-    Acao(QStringLiteral("ActionDestacarVariaveisNaoUsadas"))->setChecked(variaveis == 1);
-    Acao(QStringLiteral("ActionDestacaAmostragemNaoUsada"))->setChecked(linhas == 1);
+    Acao(tComandoOrvan::ActionDestacarVariaveisNaoUsadas)->setChecked(variaveis == 1);
+    Acao(tComandoOrvan::ActionDestacaAmostragemNaoUsada)->setChecked(linhas == 1);
     if (IniPrincipal) {
         IniPrincipal->WriteInteger(SecaoLayOut, QStringLiteral("Contraste_Planilha"), contraste);
         IniPrincipal->WriteBool(SecaoLayOut, QStringLiteral("VDVNU"), variaveis == 1);

@@ -122,7 +122,7 @@ bool TFOrvan::RecebeDadosDoProcessador() {
             if (laudoAtivo > 0 && laudoAtivo < TabSetOrvan->count())
                 if (auto* janela = TabSetOrvan->tabData(laudoAtivo).value<QObject*>()) LaudoAtual = janela;
             ConfirmaModalidade(ModalidadeEstatistica ? ModalidadeEstatistica->Modalidade : 2);
-            if (Acao(QStringLiteral("ActAutoColWidth"))->isChecked())
+            if (Acao(tComandoOrvan::ActAutoColWidth)->isChecked())
                 AjustaLarguraDasColunas();
             else
                 GridAmostra->viewport()->update();

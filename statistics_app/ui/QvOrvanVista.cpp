@@ -87,7 +87,6 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         auto* w = qobject_cast<QWidget*>(o);
         if (!w) return false;
-        const QString n = w->objectName();
         const bool margem = w == j_.PanelMargemEsqPlanilha || w == j_.PanelMargemTopPlanilha;
         switch (e->type()) {
         case QEvent::MouseButtonPress:
@@ -111,12 +110,14 @@ protected:
                 arrastando_ = false;
                 return true;
             }
-            if (n == QLatin1String("ImageModoInferencial") || n == QLatin1String("ImageModoDescritiva") ||
-                n == QLatin1String("PanelIconeEstatistico") || n == QLatin1String("PanelEstatisticaSelecionada")) {
+            if (w == j_.Imagem(tImagemOrvan::ImageModoInferencial) ||
+                w == j_.Imagem(tImagemOrvan::ImageModoDescritiva) ||
+                w == j_.Painel(tPainelOrvan::PanelIconeEstatistico) ||
+                w == j_.Painel(tPainelOrvan::PanelEstatisticaSelecionada)) {
                 j_.SelecionaModoEstatisticoClick(m->globalPosition().toPoint());
                 return true;
             }
-            if (n == QLatin1String("ImgAutoCol") || n == QLatin1String("ImageNaoAutoCol")) {
+            if (w == j_.Imagem(tImagemOrvan::ImgAutoCol) || w == j_.Imagem(tImagemOrvan::ImageNaoAutoCol)) {
                 j_.PopMenuAutoCol->popup(m->globalPosition().toPoint());
                 return true;
             }
@@ -149,27 +150,27 @@ void TFOrvan::CriaVista() {
     auto* filtro = new TFiltroDaVista(*this);
 
     // The mode pictures sit in the statistics icon panel; the column-width pictures with the sheet's marks.
-    QWidget* icone = Paineis.value(QStringLiteral("PanelIconeEstatistico"));
+    QWidget* icone = Painel(tPainelOrvan::PanelIconeEstatistico);
     auto* modo = new QHBoxLayout(icone);
     modo->setContentsMargins(1, 1, 1, 1);
-    modo->addWidget(novaImagem("ImageModoInferencial", icone, reduzida(FImagens()->ImgConvPInferencia)));
-    modo->addWidget(novaImagem("ImageModoDescritiva", icone, reduzida(FImagens()->ImgConvPaFatores)));
-    Imagens[QStringLiteral("ImageModoDescritiva")]->hide();
-    QWidget* estado = Paineis.value(QStringLiteral("PanelEstadoPlanilha"));
+    using enum tImagemOrvan;
+    modo->addWidget(novaImagem(ImageModoInferencial, icone, reduzida(FImagens()->ImgConvPInferencia)));
+    modo->addWidget(novaImagem(ImageModoDescritiva, icone, reduzida(FImagens()->ImgConvPaFatores)));
+    Imagem(ImageModoDescritiva)->hide();
+    QWidget* estado = Painel(tPainelOrvan::PanelEstadoPlanilha);
     auto* marcas = static_cast<QBoxLayout*>(estado->layout());
-    marcas->addWidget(novaImagem("ImgAutoCol", estado, reduzida(FImagens()->ImageIconeLarguraColuna)));
-    marcas->addWidget(novaImagem("ImageNaoAutoCol", estado, riscada(FImagens()->ImageIconeLarguraColuna)));
-    for (const char* n : {"ImageModoInferencial", "ImageModoDescritiva", "ImgAutoCol", "ImageNaoAutoCol"})
-        Imagens[QLatin1String(n)]->installEventFilter(filtro);
-    for (const char* n : {"PanelIconeEstatistico", "PanelEstatisticaSelecionada"})
-        Paineis[QLatin1String(n)]->installEventFilter(filtro);
+    marcas->addWidget(novaImagem(ImgAutoCol, estado, reduzida(FImagens()->ImageIconeLarguraColuna)));
+    marcas->addWidget(novaImagem(ImageNaoAutoCol, estado, riscada(FImagens()->ImageIconeLarguraColuna)));
+    for (tImagemOrvan i : {ImageModoInferencial, ImageModoDescritiva, ImgAutoCol, ImageNaoAutoCol})
+        Imagem(i)->installEventFilter(filtro);
+    for (tPainelOrvan p : {tPainelOrvan::PanelIconeEstatistico, tPainelOrvan::PanelEstatisticaSelecionada})
+        Painel(p)->installEventFilter(filtro);
     auto* cabecalho = static_cast<QBoxLayout*>(PainelCabecalho->layout());
-    for (const char* n : {"PainelNColunas", "PainelNLinhas"}) {
+    for (tPainelOrvan p : {tPainelOrvan::PainelNColunas, tPainelOrvan::PainelNLinhas}) {
         auto* l = new QLabel(TextoDeElementos(0), PainelCabecalho);
-        l->setObjectName(QLatin1String(n));
         l->setFrameShape(QFrame::StyledPanel);
         l->setMargin(2);
-        Paineis.insert(l->objectName(), l);
+        registraPainel(p, l);
         cabecalho->insertWidget(0, l);
     }
 
@@ -201,47 +202,19 @@ void TFOrvan::CriaVista() {
     PanelMargemEsqPlanilha->setFixedWidth(5);
     PanelMargemTopPlanilha->setFixedHeight(5);
 
-    auto comando = [this](const char* Nome, const QString& Legenda, auto Funcao) {
-        QAction* a = Acoes.value(QLatin1String(Nome));
-        if (!a) a = novoComando(Nome, Legenda);
-        construidos_.insert(a->objectName());
-        a->setEnabled(true);
-        connect(a, &QAction::triggered, this, Funcao);
-        return a;
-    };
-    PanelMargemEsqPlanilha->addAction(comando("ActMargemEsqOcultar", QStringLiteral("Retirar margem esquerda"),
-                                              [this] { DefineMargem(PanelMargemEsqPlanilha, MargemMinima); }));
-    PanelMargemTopPlanilha->addAction(comando("ActMargemTopoOcultar", QStringLiteral("Retirar margem superior"),
-                                              [this] { DefineMargem(PanelMargemTopPlanilha, MargemMinima); }));
-    QAction* centro = comando("ActMargemCentralizar", QStringLiteral("Centralizar planilha na tela"),
-                              [this] { ActMargemCentralizarExecute(); });
-    PanelMargemEsqPlanilha->addAction(centro);
-    PanelMargemTopPlanilha->addAction(centro);
-    PanelMargemEsqPlanilha->addAction(comando("ActMargemEsqEdit",
-                                              QStringLiteral("Selecionar largura da margem (em mm)"),
-                                              [this] { EditaMargem(PanelMargemEsqPlanilha); }));
-    PanelMargemTopPlanilha->addAction(comando("ActMargemTopoEdit",
-                                              QStringLiteral("Selecionar altura da margem (em mm)"),
-                                              [this] { EditaMargem(PanelMargemTopPlanilha); }));
+    PanelMargemEsqPlanilha->addAction(Acao(tComandoOrvan::ActMargemEsqOcultar));
+    PanelMargemTopPlanilha->addAction(Acao(tComandoOrvan::ActMargemTopoOcultar));
+    PanelMargemEsqPlanilha->addAction(Acao(tComandoOrvan::ActMargemCentralizar));
+    PanelMargemTopPlanilha->addAction(Acao(tComandoOrvan::ActMargemCentralizar));
+    PanelMargemEsqPlanilha->addAction(Acao(tComandoOrvan::ActMargemEsqEdit));
+    PanelMargemTopPlanilha->addAction(Acao(tComandoOrvan::ActMargemTopoEdit));
 
     // Column widths.
-    QAction* auto_ = Acao(QStringLiteral("ActAutoColWidth"));
-    construidos_.insert(auto_->objectName());
-    auto_->setEnabled(true);
-    connect(auto_, &QAction::triggered, this, [this, auto_] {
-        auto_->setChecked(!auto_->isChecked()); // the command sets its own check
-        ActAutoColWidthExecute();
-    });
-    comando("ActAjustarLargurasAuto", {}, [this] { ActAjustarLargurasAutoExecute(); });
-    comando("ActNaoAjustarLargAuto", {}, [this] { ActNaoAjustarLargAutoExecute(); });
-    comando("ActAjustarLarguraDasColunasSelecionadas", {},
-            [this] { ActAjustarLarguraDasColunasSelecionadasExecute(); });
-    Acao(QStringLiteral("ActAjustarLarguraDasColunasSelecionadas"))
-        ->setText(QStringLiteral("Ajustar largura(s) da(s) coluna(s) selecionada(s) automaticamente"));
     PopMenuAutoCol = new QMenu(this);
     PopMenuAutoCol->setObjectName(QStringLiteral("PopMenuAutoCol"));
-    for (const char* n : {"ActAjustarLargurasAuto", "ActNaoAjustarLargAuto", "ActAjustarLarguraDasColunasSelecionadas"})
-        PopMenuAutoCol->addAction(Acao(QLatin1String(n)));
+    for (tComandoOrvan c : {tComandoOrvan::ActAjustarLargurasAuto, tComandoOrvan::ActNaoAjustarLargAuto,
+                            tComandoOrvan::ActAjustarLarguraDasColunasSelecionadas})
+        PopMenuAutoCol->addAction(Acao(c));
     connect(PopMenuAutoCol, &QMenu::aboutToShow, this, [this] {
         for (QAction* a : PopMenuAutoCol->actions()) {
             a->setEnabled(true);
@@ -289,66 +262,73 @@ void TFOrvan::CriaVista() {
         TabSetOrvanChange(i);
         AtualizaSetasDasAbas();
     });
-    comando("ActVisualizarPlanlha", QStringLiteral("Ver página da planilha de dados"), [this] {
-        NBAreaDeTrabalho->setCurrentIndex(0);
-        TabSetOrvan->setCurrentIndex(0);
-    })->setStatusTip(QStringLiteral("Ver página da planilha de dados"));
-
     // The criteria-table selector heads the report page.
     auto* barra = new QWidget(centralWidget());
-    barra->setObjectName(QStringLiteral("PanelNormaSelecionada"));
-    Paineis.insert(barra->objectName(), barra);
+    registraPainel(tPainelOrvan::PanelNormaSelecionada, barra);
     CriaSeletorDeNormas(barra);
     auto* central = static_cast<QBoxLayout*>(centralWidget()->layout());
     central->insertWidget(central->indexOf(NBAreaDeTrabalho), barra);
     barra->hide();
 
+    // Hidden once the menus gave them their letters, which they keep: the letters of the items around them do not
+    // move when they show.
+    Acao(tComandoOrvan::ActEscluirVarioslaudos)->setVisible(false);
+    Acao(tComandoOrvan::ActAtualizarNormas)->setVisible(false);
+
     // Report-page editing commands.
-    comando("ActQuebrarPagina", QStringLiteral("Quebrar a página "), [this] {
-        auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
-        if (!laudo || !laudo->WPLaudo) return;
-        EditorRico* e = laudo->WPLaudo;
-        e->setReadOnly(false);
-        QTextCursor c = e->textCursor();
-        DocumentoRico::insereQuebraDePagina(c);
-        e->setTextCursor(c);
-        e->setReadOnly(true);
-    })->setVisible(false);
-    comando("ActUnirParagrafos", QStringLiteral("Agrupar texto na mesma página"), [this] {
-        auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
-        if (!laudo || !laudo->WPLaudo) return;
-        QTextCursor c = laudo->WPLaudo->textCursor();
-        if (!c.hasSelection()) return;
-        QTextCursor b(c.document());
-        b.beginEditBlock();
-        QTextBlock fim = c.document()->findBlock(c.selectionEnd());
-        for (QTextBlock k = c.document()->findBlock(c.selectionStart()); k.isValid(); k = k.next()) {
-            QTextCursor p(k);
-            QTextBlockFormat f = k.blockFormat();
-            f.setProperty(PropManterJunto, true);
-            f.setProperty(PropManterComProximo, true);
-            f.setNonBreakableLines(true);
-            p.setBlockFormat(f);
-            if (k == fim) break;
-        }
-        b.endEditBlock();
-    })->setVisible(false);
-    comando("ActUndoWPT", {}, [this] {
-        if (auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
-            laudo && laudo->WPLaudo && laudo->WPLaudo->document()->isUndoAvailable())
-            laudo->WPLaudo->undo();
-    });
-    comando("ActRedoWPT", {}, [this] {
-        if (auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
-            laudo && laudo->WPLaudo && laudo->WPLaudo->document()->isRedoAvailable())
-            laudo->WPLaudo->redo();
-    });
-    comando("ActEscluirVarioslaudos", {}, [this] { ActEscluirVarioslaudosExecute(); })->setVisible(false);
-    comando("ActAtualizarNormas", {}, [this] { ActAtualizarNormasExecute(); })->setVisible(false);
-    for (const char* n : {"ActQuebrarPagina", "ActUnirParagrafos", "ActVisualizarPlanlha"})
-        MenuRelatorios->addAction(Acao(QLatin1String(n)));
+    for (tComandoOrvan c :
+         {tComandoOrvan::ActQuebrarPagina, tComandoOrvan::ActUnirParagrafos, tComandoOrvan::ActVisualizarPlanlha})
+        MenuRelatorios->addAction(Acao(c));
 
     AtualizaSetasDasAbas();
+}
+
+void TFOrvan::ActVisualizarPlanlhaExecute() {
+    NBAreaDeTrabalho->setCurrentIndex(0);
+    TabSetOrvan->setCurrentIndex(0);
+}
+
+void TFOrvan::ActQuebrarPaginaExecute() {
+    auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
+    if (!laudo || !laudo->WPLaudo) return;
+    EditorRico* e = laudo->WPLaudo;
+    e->setReadOnly(false);
+    QTextCursor c = e->textCursor();
+    DocumentoRico::insereQuebraDePagina(c);
+    e->setTextCursor(c);
+    e->setReadOnly(true);
+}
+
+void TFOrvan::ActUnirParagrafosExecute() {
+    auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
+    if (!laudo || !laudo->WPLaudo) return;
+    QTextCursor c = laudo->WPLaudo->textCursor();
+    if (!c.hasSelection()) return;
+    QTextCursor b(c.document());
+    b.beginEditBlock();
+    QTextBlock fim = c.document()->findBlock(c.selectionEnd());
+    for (QTextBlock k = c.document()->findBlock(c.selectionStart()); k.isValid(); k = k.next()) {
+        QTextCursor p(k);
+        QTextBlockFormat f = k.blockFormat();
+        f.setProperty(PropManterJunto, true);
+        f.setProperty(PropManterComProximo, true);
+        f.setNonBreakableLines(true);
+        p.setBlockFormat(f);
+        if (k == fim) break;
+    }
+    b.endEditBlock();
+}
+
+void TFOrvan::ActUndoWPTExecute() {
+    if (auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
+        laudo && laudo->WPLaudo && laudo->WPLaudo->document()->isUndoAvailable())
+        laudo->WPLaudo->undo();
+}
+
+void TFOrvan::ActRedoWPTExecute() {
+    if (auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
+        laudo && laudo->WPLaudo && laudo->WPLaudo->document()->isRedoAvailable())
+        laudo->WPLaudo->redo();
 }
 
 // ---------------------------------------------------------------- caption and panels
@@ -366,14 +346,14 @@ void TFOrvan::AtualizaTitulo() {
 
     const bool grade = PlanilhaVisivel();
     TGridOrvanDados& dados = GridAmostra->Dados();
-    Imagens.value(QStringLiteral("imgSenhaArquivo"))->setVisible(grade && !dados.SenhaDeLeitura.isEmpty());
-    Imagens.value(QStringLiteral("ImgSenhaPlanilha"))->setVisible(grade && !dados.SenhaDeAlteracao.isEmpty());
-    const bool autoCol = Acao(QStringLiteral("ActAutoColWidth"))->isChecked();
-    Imagens.value(QStringLiteral("ImgAutoCol"))->setVisible(autoCol);
-    Imagens.value(QStringLiteral("ImageNaoAutoCol"))->setVisible(!autoCol);
-    Imagens.value(QStringLiteral("ImgAutoRow"))->setVisible(Acao(QStringLiteral("ActAjustarAlturaAuto"))->isChecked());
+    Imagem(tImagemOrvan::imgSenhaArquivo)->setVisible(grade && !dados.SenhaDeLeitura.isEmpty());
+    Imagem(tImagemOrvan::ImgSenhaPlanilha)->setVisible(grade && !dados.SenhaDeAlteracao.isEmpty());
+    const bool autoCol = Acao(tComandoOrvan::ActAutoColWidth)->isChecked();
+    Imagem(tImagemOrvan::ImgAutoCol)->setVisible(autoCol);
+    Imagem(tImagemOrvan::ImageNaoAutoCol)->setVisible(!autoCol);
+    Imagem(tImagemOrvan::ImgAutoRow)->setVisible(Acao(tComandoOrvan::ActAjustarAlturaAuto)->isChecked());
 
-    if (auto* estado = qobject_cast<QLabel*>(Paineis.value(QStringLiteral("PanelEstadoPlanilha")))) {
+    if (auto* estado = qobject_cast<QLabel*>(Painel(tPainelOrvan::PanelEstadoPlanilha))) {
         QFont f = estado->font();
         if (Alteracoes.Estado() != 0 && grade) {
             int n = 0;
@@ -405,11 +385,9 @@ void TFOrvan::AtualizaTitulo() {
     }
     const int linhas = grade ? dados.UltimaLinhaUsada() : 0;
     const int colunas = grade ? dados.UltimaColunaUsada() : 0;
-    if (auto* p = qobject_cast<QLabel*>(Paineis.value(QStringLiteral("PainelNLinhas"))))
-        p->setText(TextoDeElementos(linhas));
-    if (auto* p = qobject_cast<QLabel*>(Paineis.value(QStringLiteral("PainelNColunas"))))
-        p->setText(TextoDeVariaveis(colunas));
-    if (auto* p = qobject_cast<QLabel*>(Paineis.value(QStringLiteral("PanelLinhaColuna"))))
+    if (auto* p = qobject_cast<QLabel*>(Painel(tPainelOrvan::PainelNLinhas))) p->setText(TextoDeElementos(linhas));
+    if (auto* p = qobject_cast<QLabel*>(Painel(tPainelOrvan::PainelNColunas))) p->setText(TextoDeVariaveis(colunas));
+    if (auto* p = qobject_cast<QLabel*>(Painel(tPainelOrvan::PanelLinhaColuna)))
         p->setText(QStringLiteral("%1 : %2").arg(GridAmostra->Row()).arg(GridAmostra->Col()));
     TabSetOrvan->setTabText(0, nome);
 }
@@ -424,40 +402,34 @@ void TFOrvan::LeConfiguracoes() {
         ModalidadeEstatistica->DefineModalidade(leInteiro(SecaoOrvan, QStringLiteral("Modo"), 1) == 2 ? 1 : 0);
 
     CriarValorHomogeneizadoAutomaticamente = leBool(SecaoOrvan, QStringLiteral("CrVH"), true);
-    Acao(QStringLiteral("ActCriarValorHomogAuto"))->setChecked(CriarValorHomogeneizadoAutomaticamente);
+    Acao(tComandoOrvan::ActCriarValorHomogAuto)->setChecked(CriarValorHomogeneizadoAutomaticamente);
     PedirDadosDoAvaliando = leBool(SecaoOrvan, QStringLiteral("PdOA"), true);
-    Acao(QStringLiteral("ActSeprePedirDadosObjAval"))->setChecked(PedirDadosDoAvaliando);
+    Acao(tComandoOrvan::ActSeprePedirDadosObjAval)->setChecked(PedirDadosDoAvaliando);
     SaneamentoAutomaticoI = leBool(SecaoOrvan, QStringLiteral("SnAuI"), true);
     SaneamentoAutomaticoD = leBool(SecaoOrvan, QStringLiteral("SnAuD"), true);
     InformaSaneamentoI = leBool(SecaoOrvan, QStringLiteral("ISAuI"), true);
     InformaSaneamentoD = leBool(SecaoOrvan, QStringLiteral("ISAuD"), true);
     AjustaComandosDeSaneamento();
 
-    Acao(QStringLiteral("ActConfirmarVarDependente"))->setChecked(leBool(SecaoOrvan, QStringLiteral("CFVD"), true));
-    Acao(QStringLiteral("ActFazerBackup"))->setChecked(leBool(SecaoOrvan, QStringLiteral("BAKA"), true));
-    for (const char* n : {"ActCinzaRodapeCabecalho", "ActLinhasDeGrade"})
-        if (QAction* a = Acoes.value(QLatin1String(n))) {
-            a->setCheckable(true);
-            a->setChecked(leBool(SecaoOrvan,
-                                 QLatin1String(n) == QLatin1String("ActLinhasDeGrade") ? QStringLiteral("RLDG")
-                                                                                       : QStringLiteral("RACC"),
-                                 false));
-        }
+    Acao(tComandoOrvan::ActConfirmarVarDependente)->setChecked(leBool(SecaoOrvan, QStringLiteral("CFVD"), true));
+    Acao(tComandoOrvan::ActFazerBackup)->setChecked(leBool(SecaoOrvan, QStringLiteral("BAKA"), true));
+    Acao(tComandoOrvan::ActCinzaRodapeCabecalho)->setChecked(leBool(SecaoOrvan, QStringLiteral("RACC"), false));
+    Acao(tComandoOrvan::ActLinhasDeGrade)->setChecked(leBool(SecaoOrvan, QStringLiteral("RLDG"), false));
 
     const bool variaveis = leBool(SecaoLayOut, QStringLiteral("VDVNU"), true);
     const bool amostras = leBool(SecaoLayOut, QStringLiteral("VDANU"), true);
-    Acao(QStringLiteral("ActionDestacarVariaveisNaoUsadas"))->setChecked(variaveis);
-    Acao(QStringLiteral("ActionDestacaAmostragemNaoUsada"))->setChecked(amostras);
+    Acao(tComandoOrvan::ActionDestacarVariaveisNaoUsadas)->setChecked(variaveis);
+    Acao(tComandoOrvan::ActionDestacaAmostragemNaoUsada)->setChecked(amostras);
     GridAmostra->SetDestacarVariaveisNaoUsadas(variaveis);
     GridAmostra->SetDestacarAmostragensNaoUsadas(amostras);
 
     const bool autoCol = leBool(SecaoLayOut, QStringLiteral("VDACW"), false);
-    Acao(QStringLiteral("ActAutoColWidth"))->setChecked(autoCol);
-    Imagens.value(QStringLiteral("ImgAutoCol"))->setVisible(autoCol);
-    Imagens.value(QStringLiteral("ImageNaoAutoCol"))->setVisible(!autoCol);
-    Acao(QStringLiteral("ActAjustarAlturaAuto"))->setChecked(false);
+    Acao(tComandoOrvan::ActAutoColWidth)->setChecked(autoCol);
+    Imagem(tImagemOrvan::ImgAutoCol)->setVisible(autoCol);
+    Imagem(tImagemOrvan::ImageNaoAutoCol)->setVisible(!autoCol);
+    Acao(tComandoOrvan::ActAjustarAlturaAuto)->setChecked(false);
 
-    QAction* lista = Acao(QStringLiteral("ActionSelecionaItemRelatorio"));
+    QAction* lista = Acao(tComandoOrvan::ActionSelecionaItemRelatorio);
     lista->setChecked(leBool(SecaoLayOut, QStringLiteral("LocIt"), true));
     // The stored width, but never narrower than the list's title choices need: at 200 pixels the second one read
     // "Lista c/ títulos definidos pelo".
@@ -470,28 +442,28 @@ void TFOrvan::LeConfiguracoes() {
 // ---------------------------------------------------------------- column widths
 
 void TFOrvan::ActAutoColWidthExecute() {
-    QAction* a = Acao(QStringLiteral("ActAutoColWidth"));
+    QAction* a = Acao(tComandoOrvan::ActAutoColWidth);
     a->setChecked(!a->isChecked());
     if (a->isChecked())
         ActAjustarLargurasAutoExecute();
     else
         ActNaoAjustarLargAutoExecute();
-    ReabreMenuPrincipal(MenuOrvan->findChild<QMenu*>(QStringLiteral("MenuPlanilha")));
+    ReabreMenuPrincipal(MenuPlanilha);
 }
 
 void TFOrvan::ActAjustarLargurasAutoExecute() {
-    Acao(QStringLiteral("ActAutoColWidth"))->setChecked(true);
-    Imagens.value(QStringLiteral("ImgAutoCol"))->show();
-    Imagens.value(QStringLiteral("ImageNaoAutoCol"))->hide();
+    Acao(tComandoOrvan::ActAutoColWidth)->setChecked(true);
+    Imagem(tImagemOrvan::ImgAutoCol)->show();
+    Imagem(tImagemOrvan::ImageNaoAutoCol)->hide();
     GridAmostra->viewport()->update();
     gravaBool(SecaoLayOut, QStringLiteral("VDACW"), true);
     AjustaLarguraDasColunas();
 }
 
 void TFOrvan::ActNaoAjustarLargAutoExecute() {
-    Acao(QStringLiteral("ActAutoColWidth"))->setChecked(false);
-    Imagens.value(QStringLiteral("ImgAutoCol"))->hide();
-    Imagens.value(QStringLiteral("ImageNaoAutoCol"))->show();
+    Acao(tComandoOrvan::ActAutoColWidth)->setChecked(false);
+    Imagem(tImagemOrvan::ImgAutoCol)->hide();
+    Imagem(tImagemOrvan::ImageNaoAutoCol)->show();
     gravaBool(SecaoLayOut, QStringLiteral("VDACW"), false);
 }
 
@@ -617,14 +589,14 @@ void TFOrvan::TabSetOrvanChange(int Nova) {
         NBAreaDeTrabalho->setCurrentIndex(0);
         // The current report stays current: the view command of the report returns to it.
         AtualizaComandosDoLaudo(nullptr);
-        Paineis.value(QStringLiteral("PanelNormaSelecionada"))->hide();
+        Painel(tPainelOrvan::PanelNormaSelecionada)->hide();
         return;
     }
     if (AbaPressionada) return;
     if (QObject* laudo = TabSetOrvan->tabData(Nova).value<QObject*>()) {
         LaudoAtual = laudo;
         NBAreaDeTrabalho->setCurrentIndex(1);
-        Paineis.value(QStringLiteral("PanelNormaSelecionada"))->show();
+        Painel(tPainelOrvan::PanelNormaSelecionada)->show();
         if (auto* f = qobject_cast<TFormLaudo*>(laudo); f && f->WPLaudo) {
             f->WPLaudo->setFocus();
             // The report's own pop-up menu, bound once per editor.
@@ -645,23 +617,32 @@ void TFOrvan::TabSetOrvanChange(int Nova) {
 
 void TFOrvan::AtualizaBloqueioDoLaudo() {
     const auto* laudo = qobject_cast<TFormLaudo*>(LaudoAtual);
-    Acao(QStringLiteral("ActBloquearLaudo"))->setVisible(laudo && !laudo->Bloqueado);
-    Acao(QStringLiteral("ActDesbloquearLaudo"))->setVisible(laudo && laudo->Bloqueado);
+    Acao(tComandoOrvan::ActBloquearLaudo)->setVisible(laudo && !laudo->Bloqueado);
+    Acao(tComandoOrvan::ActDesbloquearLaudo)->setVisible(laudo && laudo->Bloqueado);
 }
 
 namespace {
 
 void mostraArquivos(TFOrvan& j, bool Importar) {
-    for (const char* n : {"ActionArquivosNovo", "ActionGravar", "ActionGravarComo", "ActionLerArquivo",
-                          "ActAbrirRecente", "ActFecharPlanilha"})
-        j.Acao(QLatin1String(n))->setVisible(true);
-    for (const char* n : {"ActionImportar", "ActExportarAmostra"}) j.Acao(QLatin1String(n))->setVisible(Importar);
-    for (int i = 1; i <= 9; ++i) {
-        const bool tem = i <= j.ListaRecentes.size();
-        j.Acao(QStringLiteral("ItemArquivo%1").arg(i))->setVisible(tem);
-        j.Acao(QStringLiteral("PopRecentes%1").arg(i))->setVisible(tem);
+    using enum tComandoOrvan;
+    for (tComandoOrvan c :
+         {ActionArquivosNovo, ActionGravar, ActionGravarComo, ActionLerArquivo, ActAbrirRecente, ActFecharPlanilha})
+        j.Acao(c)->setVisible(true);
+    for (tComandoOrvan c : {ActionImportar, ActExportarAmostra}) j.Acao(c)->setVisible(Importar);
+    for (int i = 0; i < 9; ++i) {
+        const bool tem = i < j.ListaRecentes.size();
+        j.Acao(ItensRecentesDoMenu[i])->setVisible(tem);
+        j.Acao(ItensRecentesDoPopup[i])->setVisible(tem);
     }
 }
+
+// The sheet's row and column commands, shown on the sheet's page only.
+const tComandoOrvan ComandosDeLinhasEColunas[] = {tComandoOrvan::ActionIncluirnovaAmostragem,
+                                                  tComandoOrvan::ActionIncluirNovaVariavel,
+                                                  tComandoOrvan::ActionOrdenarLinhas,
+                                                  tComandoOrvan::ActionRenumerarLinhas,
+                                                  tComandoOrvan::ActionExcluirAmostragensSelecionadas,
+                                                  tComandoOrvan::ActionExcluirVariavelAtual};
 
 void liga(QAction* a, const QString& Legenda, const QString& Dica) {
     a->setText(Legenda);
@@ -673,44 +654,38 @@ void liga(QAction* a, const QString& Legenda, const QString& Dica) {
 
 void TFOrvan::MostraComandosDaPlanilha() {
     mostraArquivos(*this, true);
-    for (const char* n :
-         {"ActionIncluirnovaAmostragem", "ActionIncluirNovaVariavel", "ActionOrdenarLinhas", "ActionRenumerarLinhas",
-          "ActionExcluirAmostragensSelecionadas", "ActionExcluirVariavelAtual"})
-        Acao(QLatin1String(n))->setVisible(true);
-    Acao(QStringLiteral("ActionVisualizarPlanilha"))->setVisible(false);
-    liga(Acao(QStringLiteral("ActUndo")), QStringLiteral("Desfazer (voltar operação anterior)"),
+    for (tComandoOrvan c : ComandosDeLinhasEColunas) Acao(c)->setVisible(true);
+    Acao(tComandoOrvan::ActionVisualizarPlanilha)->setVisible(false);
+    liga(Acao(tComandoOrvan::ActUndo), QStringLiteral("Desfazer (voltar operação anterior)"),
          QStringLiteral("Desfaz a última ação realizada na planilha"));
-    liga(Acao(QStringLiteral("ActRedo")), QStringLiteral("Refazer (a operação que foi desfeita)"),
+    liga(Acao(tComandoOrvan::ActRedo), QStringLiteral("Refazer (a operação que foi desfeita)"),
          QStringLiteral("Refaz a última ação que foi desfeita na planilha"));
-    Acao(QStringLiteral("ActionCoresPlanilha"))->setVisible(true);
-    Acao(QStringLiteral("ActUnirParagrafos"))->setVisible(false);
-    Acao(QStringLiteral("ActQuebrarPagina"))->setVisible(false);
-    Acao(QStringLiteral("ActionVisualizarRelatorio"))->setVisible(true);
-    Acao(QStringLiteral("ActionMostraReguas"))->setVisible(false);
+    Acao(tComandoOrvan::ActionCoresPlanilha)->setVisible(true);
+    Acao(tComandoOrvan::ActUnirParagrafos)->setVisible(false);
+    Acao(tComandoOrvan::ActQuebrarPagina)->setVisible(false);
+    Acao(tComandoOrvan::ActionVisualizarRelatorio)->setVisible(true);
+    Acao(tComandoOrvan::ActionMostraReguas)->setVisible(false);
 }
 
 void TFOrvan::MostraComandosDoLaudo() {
     mostraArquivos(*this, false);
-    for (const char* n :
-         {"ActionIncluirnovaAmostragem", "ActionIncluirNovaVariavel", "ActionOrdenarLinhas", "ActionRenumerarLinhas",
-          "ActionExcluirAmostragensSelecionadas", "ActionExcluirVariavelAtual"})
-        Acao(QLatin1String(n))->setVisible(false);
-    Acao(QStringLiteral("ActionCoresPlanilha"))->setVisible(false);
-    Acao(QStringLiteral("ActUnirParagrafos"))->setVisible(true);
-    Acao(QStringLiteral("ActQuebrarPagina"))->setVisible(true);
-    QAction* undo = Acao(QStringLiteral("ActUndo"));
-    QAction* redo = Acao(QStringLiteral("ActRedo"));
+    for (tComandoOrvan c : ComandosDeLinhasEColunas) Acao(c)->setVisible(false);
+    Acao(tComandoOrvan::ActionCoresPlanilha)->setVisible(false);
+    Acao(tComandoOrvan::ActUnirParagrafos)->setVisible(true);
+    Acao(tComandoOrvan::ActQuebrarPagina)->setVisible(true);
+    QAction* undo = Acao(tComandoOrvan::ActUndo);
+    QAction* redo = Acao(tComandoOrvan::ActRedo);
     liga(undo, QStringLiteral("Desfazer (voltar alteração anterior)"),
          QStringLiteral("Desfaz a última alteração realizada no laudo"));
     liga(redo, QStringLiteral("Refazer (a alteração que foi desfeita)"),
          QStringLiteral("Refaz a última alteração que foi desfeita no laudo"));
     undo->setVisible(true);
     redo->setVisible(true);
-    Acao(QStringLiteral("ActionMostraReguas"))->setVisible(true);
+    Acao(tComandoOrvan::ActionMostraReguas)->setVisible(true);
 }
 
 void TFOrvan::AtualizaComandosDoLaudo(QObject* Laudo) {
-    QAction* exclui = Acao(QStringLiteral("ActExcluiLaudoAtual"));
+    QAction* exclui = Acao(tComandoOrvan::ActExcluiLaudoAtual);
     QString nome;
     for (int i = 1; i < TabSetOrvan->count(); ++i)
         if (Laudo && TabSetOrvan->tabData(i).value<QObject*>() == Laudo) nome = TabSetOrvan->tabText(i);
@@ -720,17 +695,15 @@ void TFOrvan::AtualizaComandosDoLaudo(QObject* Laudo) {
              QStringLiteral(" O laudo [") + nome +
                  QStringLiteral("] será excluído deste projeto. Não é possível recuperar o laudo depois dele ser "
                                 "excluído "));
-        Acao(QStringLiteral("ActExportarRelatorio"))
-            ->setText(QStringLiteral("Exportar [") + nome + QStringLiteral("]"));
-        Acao(QStringLiteral("ActImprimirRelatorio"))
-            ->setText(QStringLiteral("Imprimir [") + nome + QStringLiteral("]"));
+        Acao(tComandoOrvan::ActExportarRelatorio)->setText(QStringLiteral("Exportar [") + nome + QStringLiteral("]"));
+        Acao(tComandoOrvan::ActImprimirRelatorio)->setText(QStringLiteral("Imprimir [") + nome + QStringLiteral("]"));
         exclui->setVisible(true);
     } else {
         exclui->setVisible(false);
-        Acao(QStringLiteral("ActExportarRelatorio"))->setText(QStringLiteral("Exportar relatório"));
-        Acao(QStringLiteral("ActImprimirRelatorio"))->setText(QStringLiteral("Imprimir relatório"));
+        Acao(tComandoOrvan::ActExportarRelatorio)->setText(QStringLiteral("Exportar relatório"));
+        Acao(tComandoOrvan::ActImprimirRelatorio)->setText(QStringLiteral("Imprimir relatório"));
     }
-    Acao(QStringLiteral("ActEscluirVarioslaudos"))->setVisible(TabSetOrvan->count() > 2);
+    Acao(tComandoOrvan::ActEscluirVarioslaudos)->setVisible(TabSetOrvan->count() > 2);
 }
 
 // ---------------------------------------------------------------- deleting several reports

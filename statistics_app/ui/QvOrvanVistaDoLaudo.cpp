@@ -12,26 +12,14 @@
 #include <utility>
 
 void TFOrvan::CriaComandosDeVistaDoLaudo() {
-    const std::pair<const char*, const char*> chaves[] = {{"ActLinhasDeGrade", "Mostrar linhas das tabelas"},
-                                                          {"ActCinzaRodapeCabecalho", "Acinzentar cabeçalho e rodapé"}};
-    for (auto [nome, legenda] : chaves) {
-        QAction* a = Acoes.value(QLatin1String(nome));
-        if (!a) a = novoComando(nome, QString::fromUtf8(legenda));
-        construidos_.insert(a->objectName());
-        a->setEnabled(true);
-        a->setCheckable(true);
-        // The check changes only with a report shown: Qt's own toggle is undone and the command decides.
-        connect(a, &QAction::triggered, this, [this, a] {
-            a->setChecked(!a->isChecked());
-            AlternaVistaDoLaudo(a);
-        });
-        if (MenuRelatorios) MenuRelatorios->addAction(a);
-    }
+    // The check changes only with a report shown: the command's routine undoes Qt's own toggle and decides.
+    for (tComandoOrvan c : {tComandoOrvan::ActLinhasDeGrade, tComandoOrvan::ActCinzaRodapeCabecalho})
+        if (MenuRelatorios) MenuRelatorios->addAction(Acao(c));
 }
 
-void TFOrvan::ActLinhasDeGradeExecute() { AlternaVistaDoLaudo(Acao(QStringLiteral("ActLinhasDeGrade"))); }
+void TFOrvan::ActLinhasDeGradeExecute() { AlternaVistaDoLaudo(Acao(tComandoOrvan::ActLinhasDeGrade)); }
 
-void TFOrvan::ActCinzaRodapeCabecalhoExecute() { AlternaVistaDoLaudo(Acao(QStringLiteral("ActCinzaRodapeCabecalho"))); }
+void TFOrvan::ActCinzaRodapeCabecalhoExecute() { AlternaVistaDoLaudo(Acao(tComandoOrvan::ActCinzaRodapeCabecalho)); }
 
 void TFOrvan::AlternaVistaDoLaudo(QAction* Comando) {
     // the current report stays current while the sheet is shown; it must be on screen
@@ -41,7 +29,7 @@ void TFOrvan::AlternaVistaDoLaudo(QAction* Comando) {
         AplicaVistaAoLaudo(l);
     }
     if (IniPrincipal) {
-        const bool grade = Comando->objectName() == QLatin1String("ActLinhasDeGrade");
+        const bool grade = Comando == Acao(tComandoOrvan::ActLinhasDeGrade);
         IniPrincipal->WriteBool(QStringLiteral("OrvanVIZI"), grade ? QStringLiteral("RLDG") : QStringLiteral("RACC"),
                                 Comando->isChecked());
         IniPrincipal->UpdateFile();
@@ -50,10 +38,8 @@ void TFOrvan::AlternaVistaDoLaudo(QAction* Comando) {
 
 void TFOrvan::AplicaVistaAoLaudo(TFormLaudo* Laudo) {
     if (!Laudo) return;
-    if (QAction* grade = Acoes.value(QStringLiteral("ActLinhasDeGrade")))
-        Laudo->WPLaudo->defineLinhasDeGrade(grade->isChecked());
-    if (QAction* cinza = Acoes.value(QStringLiteral("ActCinzaRodapeCabecalho")))
-        Laudo->WPLaudo->defineCabecalhoRodapeCinza(cinza->isChecked());
+    Laudo->WPLaudo->defineLinhasDeGrade(Acao(tComandoOrvan::ActLinhasDeGrade)->isChecked());
+    Laudo->WPLaudo->defineCabecalhoRodapeCinza(Acao(tComandoOrvan::ActCinzaRodapeCabecalho)->isChecked());
     // the page setup may have changed while the report was not shown
     Laudo->WPLaudo->aplicaPagina();
 }

@@ -96,19 +96,19 @@ protected:
 TEST_F(ComandosDeTextoForm, RecuosEmPassosDeMilimetro) {
     f->DefineEditorAtual(f->WPRodape);
     f->Dados.Alteracoes = 0;
-    f->Comando(QStringLiteral("ActAumentaRecuoParagrafo"))->trigger();
+    f->Comando(tComandoDeTexto::ActAumentaRecuoParagrafo)->trigger();
     EXPECT_EQ(PixelsParaTwips(paragrafo().leftMargin()), 57);
-    f->Comando(QStringLiteral("ActReduzRecuoParagrafo"))->trigger();
-    f->Comando(QStringLiteral("ActReduzRecuoParagrafo"))->trigger();
+    f->Comando(tComandoDeTexto::ActReduzRecuoParagrafo)->trigger();
+    f->Comando(tComandoDeTexto::ActReduzRecuoParagrafo)->trigger();
     EXPECT_EQ(PixelsParaTwips(paragrafo().leftMargin()), -57); // allowed, shown in red
-    f->Comando(QStringLiteral("ActMenosRecuoDireito"))->setEnabled(true);
-    f->Comando(QStringLiteral("ActMenosRecuoDireito"))->trigger();
+    f->Comando(tComandoDeTexto::ActMenosRecuoDireito)->setEnabled(true);
+    f->Comando(tComandoDeTexto::ActMenosRecuoDireito)->trigger();
     EXPECT_EQ(PixelsParaTwips(paragrafo().rightMargin()), 0);
-    f->Comando(QStringLiteral("ActMaisEspacoAntes"))->trigger();
-    f->Comando(QStringLiteral("ActMenosEspacoAntes"))->trigger();
+    f->Comando(tComandoDeTexto::ActMaisEspacoAntes)->trigger();
+    f->Comando(tComandoDeTexto::ActMenosEspacoAntes)->trigger();
     EXPECT_EQ(PixelsParaTwips(paragrafo().topMargin()), 0);
     EXPECT_TRUE(f->Dados.Alteracoes & AlteracaoRodape);
-    f->Comando(QStringLiteral("ActEliminaRecuos"))->trigger();
+    f->Comando(tComandoDeTexto::ActEliminaRecuos)->trigger();
     EXPECT_EQ(PixelsParaTwips(paragrafo().leftMargin()), 0);
 }
 
@@ -128,12 +128,13 @@ TEST_F(ComandosDeTextoForm, TodaAlteracaoDoCabecalhoEDoRodapeConta) {
         QTest::mouseClick(f->WPCabecalho->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         QTest::keyClicks(f->WPCabecalho, QStringLiteral("abc"));
         EXPECT_EQ(f->Dados.Alteracoes & AlteracaoCabecalho, AlteracaoCabecalho);
-        for (const char* comando :
-             {"ActItalico", "ActSublinhado", "ActRiscado", "ActSobrescrito", "ActSubscrito", "ActAlingnCentro"}) {
-            SCOPED_TRACE(comando);
+        using enum tComandoDeTexto;
+        for (tComandoDeTexto comando :
+             {ActItalico, ActSublinhado, ActRiscado, ActSobrescrito, ActSubscrito, ActAlingnCentro}) {
+            SCOPED_TRACE(NomeDoComandoDeTexto(comando));
             f->DefineEditorAtual(f->WPRodape);
             f->Dados.Alteracoes = 0;
-            f->Comando(QLatin1String(comando))->trigger();
+            f->Comando(comando)->trigger();
             EXPECT_EQ(f->Dados.Alteracoes, AlteracaoRodape);
         }
         f->hide();
@@ -146,11 +147,11 @@ TEST_F(ComandosDeTextoForm, MarcadoresSoComFonteInstalada) {
     int visiveis = 0;
     for (QAction* a : f->AcoesDeMarcadores) visiveis += a->isVisible();
     EXPECT_EQ(visiveis, 1);
-    EXPECT_TRUE(f->Comando(QStringLiteral("ActMarcadorTracos"))->isVisible());
+    EXPECT_TRUE(f->Comando(tComandoDeTexto::ActMarcadorTracos)->isVisible());
     EXPECT_EQ(f->EstilosDosEditores[f->WPRodape].size(), 17);
 
     // A bullet hangs 300 twips.
-    f->Comando(QStringLiteral("ActMarcadorTracos"))->trigger();
+    f->Comando(tComandoDeTexto::ActMarcadorTracos)->trigger();
     ASSERT_NE(f->WPRodape->textCursor().currentList(), nullptr);
     EXPECT_EQ(PixelsParaTwips(paragrafo().leftMargin()), 300);
     EXPECT_EQ(PixelsParaTwips(paragrafo().textIndent()), -300);
@@ -160,10 +161,10 @@ TEST_F(ComandosDeTextoForm, MarcadoresSoComFonteInstalada) {
               QString(QChar(0xAD)));
     EXPECT_EQ(f->WPRodape->textCursor().currentList()->format().stringProperty(PropListaFonte),
               QStringLiteral("Arial"));
-    f->Comando(QStringLiteral("ActItemLetrasMinusculasParentese"))->trigger();
+    f->Comando(tComandoDeTexto::ActItemLetrasMinusculasParentese)->trigger();
     EXPECT_EQ(f->WPRodape->textCursor().currentList()->format().style(), QTextListFormat::ListLowerAlpha);
     EXPECT_EQ(f->BtnArrowButotNumeracao->text(), QStringLiteral("m/ parêntese"));
-    f->Comando(QStringLiteral("ActCancelaNumeracao"))->trigger();
+    f->Comando(tComandoDeTexto::ActCancelaNumeracao)->trigger();
     EXPECT_EQ(f->WPRodape->textCursor().currentList(), nullptr);
 }
 
@@ -171,7 +172,7 @@ TEST_F(ComandosDeTextoForm, MarcadoresSoComFonteInstalada) {
 TEST_F(ComandosDeTextoForm, CoresSemEditorSoLembram) {
     f->DefineEditorAtual(nullptr);
     f->DefineCorDaFonte(255);
-    EXPECT_EQ(f->Comando(QStringLiteral("ActMudaCorFonte"))->data().toULongLong(), 255u);
+    EXPECT_EQ(f->Comando(tComandoDeTexto::ActMudaCorFonte)->data().toULongLong(), 255u);
     EXPECT_EQ(f->ImageCorFonte->property("cor").toULongLong(), 255u);
     EXPECT_EQ(f->Cfg.CabecalhoERodape.rodape()->toPlainText(), QStringLiteral("Rodapé"));
     f->DefineEditorAtual(f->WPRodape);
@@ -183,17 +184,17 @@ TEST_F(ComandosDeTextoForm, CoresSemEditorSoLembram) {
 
 TEST_F(ComandosDeTextoForm, BordasERegras) {
     f->DefineEditorAtual(f->WPRodape);
-    f->Comando(QStringLiteral("ActBordaSuperior"))->trigger();
+    f->Comando(tComandoDeTexto::ActBordaSuperior)->trigger();
     EXPECT_GT(paragrafo().intProperty(PropBordaParagrafoLargura + int(LadoBorda::Topo)), 0);
-    f->Comando(QStringLiteral("ActBordaSuperior"))->trigger();
+    f->Comando(tComandoDeTexto::ActBordaSuperior)->trigger();
     EXPECT_EQ(paragrafo().intProperty(PropBordaParagrafoLargura + int(LadoBorda::Topo)), 0);
-    f->Comando(QStringLiteral("ActLinhaPontilhada"))->trigger();
+    f->Comando(tComandoDeTexto::ActLinhaPontilhada)->trigger();
     EXPECT_TRUE(paragrafo().boolProperty(PropBordaParagrafoPontilhada));
-    f->Comando(QStringLiteral("ActLinhaGrossa"))->trigger();
+    f->Comando(tComandoDeTexto::ActLinhaGrossa)->trigger();
     for (int lado = 0; lado < 4; ++lado) EXPECT_EQ(paragrafo().intProperty(PropBordaParagrafoLargura + lado), 120);
     EXPECT_FALSE(paragrafo().boolProperty(PropBordaParagrafoPontilhada));
-    EXPECT_EQ(f->ToolButtonTipoLinha->defaultAction(), f->Comando(QStringLiteral("ActLinhaGrossa")));
-    f->Comando(QStringLiteral("ActSemLinha"))->trigger();
+    EXPECT_EQ(f->ToolButtonTipoLinha->defaultAction(), f->Comando(tComandoDeTexto::ActLinhaGrossa));
+    f->Comando(tComandoDeTexto::ActSemLinha)->trigger();
     for (int lado = 0; lado < 4; ++lado) EXPECT_EQ(paragrafo().intProperty(PropBordaParagrafoLargura + lado), 0);
 }
 

@@ -358,7 +358,7 @@ TEST_F(FormularioDeConfiguracao, EditorAtualComandosEAlteracoes) {
     ativa(f.get());
     f->PageControl->setCurrentWidget(f->TabPagina);
     QApplication::processEvents();
-    QAction* negrito = f->Comando(QStringLiteral("ActNegrito"));
+    QAction* negrito = f->Comando(tComandoDeTexto::ActNegrito);
     EXPECT_FALSE(negrito->isEnabled());
     f->WPCabecalho->setFocus();
     QApplication::processEvents();
@@ -447,7 +447,7 @@ TEST_F(FormularioDeConfiguracao, AtributosNoCursorETextosDosValores) {
     EXPECT_EQ(f->LabelEspacoAntes->text(), QStringLiteral("-0,20cm"));
     EXPECT_TRUE(f->LabelEspacoAntes->styleSheet().contains(QStringLiteral("red")));
     EXPECT_EQ(f->LabelEntreLinhas->text(), QStringLiteral("1,5 linhas"));
-    EXPECT_TRUE(f->Comando(QStringLiteral("ActReduzEntrelinha"))->isEnabled());
+    EXPECT_TRUE(f->Comando(tComandoDeTexto::ActReduzEntrelinha)->isEnabled());
     EXPECT_EQ(f->ToolButtonGravar->toolTip(),
               QStringLiteral(" Permite gravar o resumo técnico atual para uso futuro "));
 
@@ -481,7 +481,7 @@ TEST_F(FormularioDeConfiguracao, DicasEDicaDaCelula) {
     EXPECT_EQ(f->EditMargemEsquerda->text(), QStringLiteral("2,00 cm"));
     EXPECT_EQ(f->EditMargemRodape->toolTip(),
               QStringLiteral("\r\nDistância do fim do rodapé até a borda inferior do papel\r\n"));
-    EXPECT_EQ(f->Comando(QStringLiteral("ActInsereFigura"))->toolTip(),
+    EXPECT_EQ(f->Comando(tComandoDeTexto::ActInsereFigura)->toolTip(),
               QStringLiteral("Permite inserir uma imagem no corpo do texto.\r\nAs imagens podem ser .BMP ou .JPG"));
     EXPECT_EQ(f->LabelRecDir->toolTip(),
               QStringLiteral(" Estes são os recuos do parágrafo atual \r\n <Clique> do mouse para alterar "));

@@ -1,4 +1,5 @@
 #include "statistics_app/core/ModoEstatistico.h"
+#include "statistics_app/core/ComandosDoOrvan.h"
 #include "statistics_app/core/SeletorDeNormas.h"
 #include "statistics_app/core/VistaDaJanela.h"
 
@@ -92,21 +93,22 @@ TEST(ReferenciaCircular, TextoDizQuemNaoEstaEmUsoEQueDependenteFoiTomada) {
 }
 
 TEST(OpcoesDeAvaliacao, ChavePorModo) {
+    using enum tComandoOrvan;
     const struct {
-        const char* comando;
+        tComandoOrvan comando;
         const char* inferencial;
         const char* descritiva;
     } casos[] = {
-        {"ActConfirmarVarDependente", "CFVD", "CFVD"},     {"ActCriarValorHomogAuto", "CrVH", "CrVH"},
-        {"ActSeprePedirDadosObjAval", "PdOA", "PdOA"},     {"ActSaneamentoAutomatico", "SnAuI", "SnAuD"},
-        {"ActInfoSaneamentoAutomatico", "ISAuI", "ISAuD"}, {"ActionSair", "", ""},
+        {ActConfirmarVarDependente, "CFVD", "CFVD"},     {ActCriarValorHomogAuto, "CrVH", "CrVH"},
+        {ActSeprePedirDadosObjAval, "PdOA", "PdOA"},     {ActSaneamentoAutomatico, "SnAuI", "SnAuD"},
+        {ActInfoSaneamentoAutomatico, "ISAuI", "ISAuD"}, {ActionSair, "", ""},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.comando);
-        EXPECT_EQ(ChaveDaOpcaoDeAvaliacao(QLatin1String(c.comando), 0), QLatin1String(c.inferencial));
-        EXPECT_EQ(ChaveDaOpcaoDeAvaliacao(QLatin1String(c.comando), 1), QLatin1String(c.descritiva));
+        SCOPED_TRACE(NomeDoComando(c.comando));
+        EXPECT_EQ(ChaveDaOpcaoDeAvaliacao(c.comando, 0), QLatin1String(c.inferencial));
+        EXPECT_EQ(ChaveDaOpcaoDeAvaliacao(c.comando, 1), QLatin1String(c.descritiva));
         // The undefined mode keeps the descriptive keys, as the sanitation values do.
-        EXPECT_EQ(ChaveDaOpcaoDeAvaliacao(QLatin1String(c.comando), 2), QLatin1String(c.descritiva));
+        EXPECT_EQ(ChaveDaOpcaoDeAvaliacao(c.comando, 2), QLatin1String(c.descritiva));
     }
 }
 

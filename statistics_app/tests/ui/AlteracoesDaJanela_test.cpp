@@ -164,9 +164,7 @@ protected:
         for (const QChar c : Texto) QTest::keyClicks(QApplication::focusWidget(), QString(c));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
-    static QLabel* painel(TFOrvan& j, const char* Nome) {
-        return qobject_cast<QLabel*>(j.Paineis.value(QLatin1String(Nome)));
-    }
+    static QLabel* painel(TFOrvan& j, tPainelOrvan Id) { return qobject_cast<QLabel*>(j.Painel(Id)); }
 
     QTemporaryDir dir;
     std::unique_ptr<TFOrvanContado> janela;
@@ -195,11 +193,11 @@ TEST_F(AlteracoesDaJanela, AlteracaoDosDadosDesatualizaOsLaudos) {
         digita(j);
         TFormLaudo* l = laudoEscrito(j);
         j.ActionListUpdate();
-        ASSERT_TRUE(j.Acao(QStringLiteral("ActReescreverRelatorio"))->isEnabled());
+        ASSERT_TRUE(j.Acao(tComandoOrvan::ActReescreverRelatorio)->isEnabled());
         j.RegistraAlteracao(c.bits);
         j.ActionListUpdate();
         EXPECT_EQ(l->Gerado == 0, c.desatualiza);
-        EXPECT_EQ(j.Acao(QStringLiteral("ActReescreverRelatorio"))->isEnabled(), !c.desatualiza);
+        EXPECT_EQ(j.Acao(tComandoOrvan::ActReescreverRelatorio)->isEnabled(), !c.desatualiza);
         EXPECT_EQ(j.DicaDaAba(1).contains(QStringLiteral("A planilha de dados foi modificada depois que este laudo "
                                                          "foi criado.")),
                   c.desatualiza)
@@ -282,7 +280,7 @@ TEST_F(AlteracoesDaJanela, DesfazerERefazerDepoisDeGravar) {
         j.DesfazNoLaudoOuNaPlanilha(desfazer);
         EXPECT_EQ(d.Celula(1, 1).isEmpty(), !desfazer);
         EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
-        EXPECT_EQ(painel(j, "PanelEstadoPlanilha")->text(), QStringLiteral("Modificado  "));
+        EXPECT_EQ(painel(j, tPainelOrvan::PanelEstadoPlanilha)->text(), QStringLiteral("Modificado  "));
         g.Respostas = {rjCancelado};
         EXPECT_FALSE(j.FormClose());
         EXPECT_EQ(perguntasDeGravacao(g), 1);
@@ -330,14 +328,14 @@ TEST_F(AlteracoesDaJanela, PaineisAcompanhamCadaEdicao) {
         SCOPED_TRACE(c.nome);
         TFOrvanContado& j = gravadaEReaberta(planilha(QString::fromUtf8(c.nome) + QStringLiteral(".Qv3")));
         focaGrade(j);
-        QLabel* estado = painel(j, "PanelEstadoPlanilha");
+        QLabel* estado = painel(j, tPainelOrvan::PanelEstadoPlanilha);
         EXPECT_EQ(estado->text(), QStringLiteral("------------------  "));
-        EXPECT_EQ(painel(j, "PainelNLinhas")->text(), QStringLiteral("3 elementos"));
+        EXPECT_EQ(painel(j, tPainelOrvan::PainelNLinhas)->text(), QStringLiteral("3 elementos"));
         TGravadorJanelas g({}, mrYes);
         c.edita(j);
         EXPECT_EQ(estado->text(), QStringLiteral("Modificado  "));
-        EXPECT_EQ(painel(j, "PainelNLinhas")->text(), c.elementos);
-        EXPECT_EQ(painel(j, "PainelNColunas")->text(), QStringLiteral("2 variáveis"));
+        EXPECT_EQ(painel(j, tPainelOrvan::PainelNLinhas)->text(), c.elementos);
+        EXPECT_EQ(painel(j, tPainelOrvan::PainelNColunas)->text(), QStringLiteral("2 variáveis"));
         j.ActionListUpdate();
         EXPECT_TRUE(estado->styleSheet().contains(QStringLiteral("color:red"))) << estado->styleSheet().toStdString();
     }
@@ -349,7 +347,7 @@ TEST_F(AlteracoesDaJanela, PalavraModificadoNaoCobreAsFiguras) {
     TFOrvanContado& j = cria();
     j.show();
     digita(j);
-    QLabel* estado = painel(j, "PanelEstadoPlanilha");
+    QLabel* estado = painel(j, tPainelOrvan::PanelEstadoPlanilha);
     ASSERT_EQ(estado->text(), QStringLiteral("Modificado  "));
     estado->layout()->activate();
     QApplication::processEvents();
@@ -395,7 +393,7 @@ TEST_F(AlteracoesDaJanela, GravarEFecharDoDialogoDeErro) {
     digita(j);
     j.ActionBloqueiaPlanilhaExecute();
     j.ActionListUpdate();
-    ASSERT_FALSE(j.Acao(QStringLiteral("ActionGravarComo"))->isEnabled());
+    ASSERT_FALSE(j.Acao(tComandoOrvan::ActionGravarComo)->isEnabled());
     TGravadorJanelas g({mrOk, mrNo});
     bool dialogoDeGravar = false;
     g.Roteiros << [](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("BtnGravarSair"))->click(); };
@@ -414,15 +412,15 @@ TEST_F(AlteracoesDaJanela, CliquesNasFiguras) {
     TFOrvanContado& j = cria();
     j.show();
     digita(j);
-    auto clica = [&](const char* Nome) {
-        QLabel* figura = j.Imagens.value(QLatin1String(Nome));
+    auto clica = [&](tImagemOrvan Id) {
+        QLabel* figura = j.Imagem(Id);
         figura->show();
         QTest::mouseClick(figura, Qt::LeftButton);
     };
-    for (auto [figura, menu] :
-         {std::pair{"ImageModoInferencial", j.PopupMenuEstatistica}, std::pair{"ImgAutoCol", j.PopMenuAutoCol},
-          std::pair{"ImageNaoAutoCol", j.PopMenuAutoCol}}) {
-        SCOPED_TRACE(figura);
+    for (auto [figura, menu] : {std::pair{tImagemOrvan::ImageModoInferencial, j.PopupMenuEstatistica},
+                                std::pair{tImagemOrvan::ImgAutoCol, j.PopMenuAutoCol},
+                                std::pair{tImagemOrvan::ImageNaoAutoCol, j.PopMenuAutoCol}}) {
+        SCOPED_TRACE(NomeDaImagem(figura));
         clica(figura);
         EXPECT_TRUE(menu->isVisible());
         menu->hide();
@@ -434,11 +432,11 @@ TEST_F(AlteracoesDaJanela, CliquesNasFiguras) {
     v->Equacao = QStringLiteral("[Área]*2");
     ASSERT_TRUE(j.AvisaReferenciaCircular());
     const int antes = int(g.Mensagens.size());
-    clica("ImageRefCirc");
+    clica(tImagemOrvan::ImageRefCirc);
     ASSERT_EQ(int(g.Mensagens.size()), antes + 1);
     EXPECT_EQ(g.Mensagens.last().Titulo, QStringLiteral("  Variável tem equação que faz referência a si mesma"));
     j.ActionListUpdate();
-    QAction* item = j.Acao(QStringLiteral("MenuMostralocalRefCircular"));
+    QAction* item = j.Acao(tComandoOrvan::MenuMostralocalRefCircular);
     EXPECT_TRUE(item->isVisible());
     EXPECT_TRUE(item->isEnabled());
     item->trigger();
@@ -468,18 +466,18 @@ TEST_F(AlteracoesDaJanela, NovaVersaoNaPrimeiraAtivacao) {
     TFOrvanContado& j = cria();
     g.Mensagens.clear();
     g.Respostas = {-310};
-    j.Acao(QStringLiteral("ActReceberInfoAtualizacoes"))->setChecked(true);
+    j.Acao(tComandoOrvan::ActReceberInfoAtualizacoes)->setChecked(true);
     ASSERT_TRUE(j.PrimeiraAtivacao);
     j.FormActivate();
     ASSERT_GE(g.Mensagens.size(), 1);
     EXPECT_TRUE(g.Mensagens[0].Titulo.contains(QStringLiteral("está disponível")))
         << g.Mensagens[0].Titulo.toStdString();
-    EXPECT_FALSE(j.Acao(QStringLiteral("ActReceberInfoAtualizacoes"))->isChecked());
+    EXPECT_FALSE(j.Acao(tComandoOrvan::ActReceberInfoAtualizacoes)->isChecked());
     ASSERT_NE(IniPrincipal, nullptr);
     EXPECT_FALSE(IniPrincipal->ReadBool(QStringLiteral("OrvanVIZI"), QStringLiteral("RNAtu"), true));
     EXPECT_EQ(j.VersaoDisponivel, VersoesDisponiveis[0]);
     j.ActionListUpdate();
-    EXPECT_TRUE(j.Acao(QStringLiteral("ActAtualizar"))->isEnabled());
+    EXPECT_TRUE(j.Acao(tComandoOrvan::ActAtualizar)->isEnabled());
 }
 
 // Smaller ones: using a column checks the equations again; the margins wear the sheet's background after the
@@ -498,7 +496,7 @@ TEST_F(AlteracoesDaJanela, MiudezasDaJanela) {
     d.SetSelection(RetanguloGrade(2, 1, 2, 1));
     d.MoveCelula(2, 1);
     j.AlteraUsoDasColunas(true);
-    EXPECT_FALSE(j.Imagens.value(QStringLiteral("ImageRefCirc"))->isHidden());
+    EXPECT_FALSE(j.Imagem(tImagemOrvan::ImageRefCirc)->isHidden());
 
     d.SetCorFundo(QColor(10, 200, 30));
     j.AjustaCoresDasMargens();
@@ -507,10 +505,10 @@ TEST_F(AlteracoesDaJanela, MiudezasDaJanela) {
     EXPECT_NE(d.CorFundo(), QColor(10, 200, 30));
 
     ASSERT_TRUE(ExecutaSaneamentoAutomatico);
-    const bool antes = j.Acao(QStringLiteral("ActSaneamentoAutomatico"))->isChecked();
+    const bool antes = j.Acao(tComandoOrvan::ActSaneamentoAutomatico)->isChecked();
     ExecutaSaneamentoAutomatico();
     QApplication::processEvents();
-    EXPECT_NE(j.Acao(QStringLiteral("ActSaneamentoAutomatico"))->isChecked(), antes);
+    EXPECT_NE(j.Acao(tComandoOrvan::ActSaneamentoAutomatico)->isChecked(), antes);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 
     const QString nome = NomeDoArquivoAtual;

@@ -206,7 +206,7 @@ TEST_F(ComandosDeArquivo, BackupDeTresGravacoes) {
         SCOPED_TRACE(backup);
         TFOrvanArquivo& j = cria();
         const QString f = planilha(backup ? QStringLiteral("com.Qv3") : QStringLiteral("sem.Qv3"));
-        j.Acao(QStringLiteral("ActFazerBackup"))->setChecked(backup);
+        j.Acao(tComandoOrvan::ActFazerBackup)->setChecked(backup);
         criaEGrava(j, f);
         QByteArray segunda;
         for (const char* valor : {"2", "3"}) {
@@ -311,9 +311,9 @@ TEST_F(ComandosDeArquivo, ListaDeRecentesOrdenadaELimitada) {
     EXPECT_EQ(j.ListaRecentes[0], planilha(QStringLiteral("P05.QV3")));
     EXPECT_EQ(j.ListaRecentes[1], planilha(QStringLiteral("p31.Qv3")));
     EXPECT_EQ(j.ListaRecentes.filter(QStringLiteral("05"), Qt::CaseInsensitive).size(), 1);
-    EXPECT_EQ(j.Acao(QStringLiteral("ItemArquivo2"))->text(),
+    EXPECT_EQ(j.Acao(tComandoOrvan::ItemArquivo2)->text(),
               QStringLiteral("&2) ") + planilha(QStringLiteral("p31.Qv3")));
-    EXPECT_EQ(j.Acao(QStringLiteral("PopRecentes9"))->statusTip(),
+    EXPECT_EQ(j.Acao(tComandoOrvan::PopRecentes9)->statusTip(),
               QStringLiteral("  Ler arquivo ") + planilha(QStringLiteral("p24.Qv3")));
 
     // A restart keeps the 30 newest, in order.
@@ -326,9 +326,9 @@ TEST_F(ComandosDeArquivo, ListaDeRecentesOrdenadaELimitada) {
     // A short list hides the menu items past its end.
     k.ListaRecentes = {planilha(QStringLiteral("a.Qv3"))};
     k.AtualizaMenuRecentes();
-    EXPECT_TRUE(k.Acao(QStringLiteral("ItemArquivo1"))->isVisible());
-    EXPECT_FALSE(k.Acao(QStringLiteral("ItemArquivo2"))->isVisible());
-    EXPECT_TRUE(k.Acao(QStringLiteral("ItemArquivo2"))->text().isEmpty());
+    EXPECT_TRUE(k.Acao(tComandoOrvan::ItemArquivo1)->isVisible());
+    EXPECT_FALSE(k.Acao(tComandoOrvan::ItemArquivo2)->isVisible());
+    EXPECT_TRUE(k.Acao(tComandoOrvan::ItemArquivo2)->text().isEmpty());
 }
 
 TEST_F(ComandosDeArquivo, ArquivoAusenteOuInacessivel) {
@@ -562,7 +562,7 @@ TEST_F(ComandosDeArquivo, AbrirPeloMenuDeRecentesEFecharAPlanilha) {
     ASSERT_EQ(j.ListaRecentes.value(0), f);
     {
         TGravadorJanelas g;
-        j.Acao(QStringLiteral("ItemArquivo1"))->trigger();
+        j.Acao(tComandoOrvan::ItemArquivo1)->trigger();
         EXPECT_TRUE(g.Mensagens.isEmpty());
     }
     EXPECT_TRUE(j.PlanilhaVisivel());

@@ -51,11 +51,13 @@ protected:
 
 TEST_F(DialogosDaJanela, ComandosDeCriteriosAbremNaPaginaEMarcamAAlteracao) {
     const struct {
-        const char* comando;
+        tComandoOrvan comando;
         int pagina;
-    } casos[] = {{"ActionSignificancias", 0}, {"ActCriterios", 2}, {"ActExtrapolacoes", 3}};
+    } casos[] = {{tComandoOrvan::ActionSignificancias, 0},
+                 {tComandoOrvan::ActCriterios, 2},
+                 {tComandoOrvan::ActExtrapolacoes, 3}};
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.comando);
+        SCOPED_TRACE(NomeDoComando(c.comando));
         TGravadorJanelas g({0, mrYes}, mrCancel);
         int pagina = -1;
         g.Roteiros << RoteiroDe<TFSignificancias>([&](TFSignificancias& f) {
@@ -63,7 +65,7 @@ TEST_F(DialogosDaJanela, ComandosDeCriteriosAbremNaPaginaEMarcamAAlteracao) {
             f.ActCancelar->trigger();
         });
         janela->ActionListUpdate();
-        QAction* a = janela->Acao(QLatin1String(c.comando));
+        QAction* a = janela->Acao(c.comando);
         ASSERT_TRUE(a->isEnabled());
         a->trigger();
         EXPECT_EQ(pagina, c.pagina);
@@ -72,7 +74,7 @@ TEST_F(DialogosDaJanela, ComandosDeCriteriosAbremNaPaginaEMarcamAAlteracao) {
     // Confirmed through the no-norm table: the change is marked and the selector lists the new table.
     TGravadorJanelas g({0, mrYes}, mrCancel);
     g.Roteiros << RoteiroDe<TFSignificancias>([](TFSignificancias& f) { f.actConfirmar->trigger(); });
-    janela->Acao(QStringLiteral("ActCriterios"))->trigger();
+    janela->Acao(tComandoOrvan::ActCriterios)->trigger();
     EXPECT_NE(janela->Alteracoes.Estado(), 0);
     QString semNorma;
     NomeTabelaSemNorma(semNorma);
@@ -83,16 +85,16 @@ TEST_F(DialogosDaJanela, ComandosDeCriteriosAbremNaPaginaEMarcamAAlteracao) {
 
 TEST_F(DialogosDaJanela, CaixaDeSaneamentoDoDialogoEOComandoDoMenu) {
     const bool antes = SaneamentoAutomaticoI != 0;
-    ASSERT_EQ(janela->Acao(QStringLiteral("ActSaneamentoAutomatico"))->isChecked(), antes);
-    ASSERT_TRUE(janela->Acao(QStringLiteral("ActSaneamentoAutomatico"))->isEnabled());
+    ASSERT_EQ(janela->Acao(tComandoOrvan::ActSaneamentoAutomatico)->isChecked(), antes);
+    ASSERT_TRUE(janela->Acao(tComandoOrvan::ActSaneamentoAutomatico)->isEnabled());
     TGravadorJanelas g({}, mrCancel);
     g.Roteiros << RoteiroDe<TFSignificancias>([](TFSignificancias& f) {
         f.CBSaneamentoAutomatico->click();
         f.ActCancelar->trigger();
     });
-    janela->Acao(QStringLiteral("ActCriterios"))->trigger();
+    janela->Acao(tComandoOrvan::ActCriterios)->trigger();
     EXPECT_EQ(SaneamentoAutomaticoI != 0, !antes);
-    EXPECT_EQ(janela->Acao(QStringLiteral("ActSaneamentoAutomatico"))->isChecked(), !antes);
+    EXPECT_EQ(janela->Acao(tComandoOrvan::ActSaneamentoAutomatico)->isChecked(), !antes);
 }
 
 TEST_F(DialogosDaJanela, VariavelAtualETabelasAbremSeusDialogos) {
@@ -105,20 +107,20 @@ TEST_F(DialogosDaJanela, VariavelAtualETabelasAbremSeusDialogos) {
     g.Roteiros << RoteiroDe<TFTabelasParaVariaveis>([](TFTabelasParaVariaveis& f) { f.ActCancelar->trigger(); });
     janela->GridAmostra->Dados().MoveCelula(1, 1);
     janela->ActionListUpdate();
-    ASSERT_TRUE(janela->Acao(QStringLiteral("ActionDefinirVariavelAtual"))->isEnabled());
-    janela->Acao(QStringLiteral("ActionDefinirVariavelAtual"))->trigger();
-    janela->Acao(QStringLiteral("ActEditaTabelas"))->trigger();
+    ASSERT_TRUE(janela->Acao(tComandoOrvan::ActionDefinirVariavelAtual)->isEnabled());
+    janela->Acao(tComandoOrvan::ActionDefinirVariavelAtual)->trigger();
+    janela->Acao(tComandoOrvan::ActEditaTabelas)->trigger();
     EXPECT_EQ(g.JanelasModais, 2);
     EXPECT_EQ(janela->Alteracoes.Estado(), 0);
     // The sample's own menu opens at the current cell.
-    janela->Acao(QStringLiteral("ActionConfigurarAmostragemAtual"))->trigger();
+    janela->Acao(tComandoOrvan::ActionConfigurarAmostragemAtual)->trigger();
     ASSERT_NE(janela->PopupMenuCelula, nullptr);
     EXPECT_TRUE(janela->PopupMenuCelula->isVisible());
     EXPECT_FALSE(janela->PopupMenuCelula->actions().isEmpty());
     janela->PopupMenuCelula->hide();
     // A locked sheet does not open the variable dialog.
     janela->GridAmostra->SetEditavel(false);
-    janela->Acao(QStringLiteral("ActionDefinirVariavelAtual"))->trigger();
+    janela->Acao(tComandoOrvan::ActionDefinirVariavelAtual)->trigger();
     EXPECT_EQ(g.JanelasModais, 2);
 }
 

@@ -128,9 +128,9 @@ protected:
         janela->TabSetOrvan->setCurrentIndex(janela->IndiceDaAbaDoLaudo(l));
         return l;
     }
-    bool habilitado(const char* Nome) {
+    bool habilitado(tComandoOrvan Comando) {
         janela->ActionListUpdate();
-        return janela->Acao(QLatin1String(Nome))->isEnabled();
+        return janela->Acao(Comando)->isEnabled();
     }
     QTemporaryDir dir;
     std::vector<std::unique_ptr<tItemTexto>> itens;
@@ -148,7 +148,7 @@ QStringList nomesDoMenu(const QMenu* m) {
 // The print button of the tool bar and the one of the sheet header carry the print menu; the command drops it
 // below the tool bar's button; the report print shows in it only with a report shown.
 TEST_F(ImpressaoNaJanela, BotoesEMenuDeImpressao) {
-    QAction* imprimir = janela->Acao(QStringLiteral("ActImprimr"));
+    QAction* imprimir = janela->Acao(tComandoOrvan::ActImprimr);
     EXPECT_EQ(imprimir->text(), QStringLiteral("Imprimir"));
     EXPECT_EQ(imprimir->statusTip(), QStringLiteral("Imprime o laudo ou partes dele"));
     EXPECT_EQ(nomesDoMenu(janela->PopupMenuImprimir),
@@ -161,10 +161,10 @@ TEST_F(ImpressaoNaJanela, BotoesEMenuDeImpressao) {
     EXPECT_EQ(janela->ToolBtnImpressora->objectName(), QStringLiteral("ToolBtnImpressora"));
     EXPECT_EQ(janela->ButtonImprimir->objectName(), QStringLiteral("ButtonImprimir"));
     // The tool bar's button needs a sheet with data besides.
-    EXPECT_TRUE(habilitado("ActImprimr"));
+    EXPECT_TRUE(habilitado(tComandoOrvan::ActImprimr));
     EXPECT_FALSE(janela->ToolBtnImpressora->isEnabled());
 
-    QAction* relatorio = janela->Acao(QStringLiteral("ActImprimirRelatorio"));
+    QAction* relatorio = janela->Acao(tComandoOrvan::ActImprimirRelatorio);
     imprimir->trigger();
     ASSERT_TRUE(janela->PopupMenuImprimir->isVisible());
     EXPECT_EQ(janela->PopupMenuImprimir->pos(),
@@ -178,7 +178,7 @@ TEST_F(ImpressaoNaJanela, BotoesEMenuDeImpressao) {
     itens[1]->DefineTituloPadrao(QStringLiteral("Tabela de dados amostrais"));
     janela->ActImprimrExecute();
     EXPECT_TRUE(relatorio->isVisible());
-    EXPECT_EQ(SemAcelerador(janela->Acao(QStringLiteral("ActImprimeItem"))->text()),
+    EXPECT_EQ(SemAcelerador(janela->Acao(tComandoOrvan::ActImprimeItem)->text()),
               QStringLiteral("Imprimir item [Tabela de dados amostrais]"));
     janela->PopupMenuImprimir->hide();
 }
@@ -188,11 +188,12 @@ TEST_F(ImpressaoNaJanela, BotoesEMenuDeImpressao) {
 TEST_F(ImpressaoNaJanela, ComandosDeItensSoComAEntradaEOItem) {
     laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~"), QStringLiteral("LMOD~")});
     janela->GridItensLaudo->setCurrentCell(1, 2);
-    const QStringList comandos{"ActionImprimirAmostra", "PopImprimirPlanilha", "ActExportaItem", "ActImprimeItem"};
+    const tComandoOrvan comandos[] = {tComandoOrvan::ActionImprimirAmostra, tComandoOrvan::PopImprimirPlanilha,
+                                      tComandoOrvan::ActExportaItem, tComandoOrvan::ActImprimeItem};
     auto estados = [&] {
         janela->ActionListUpdate();
         QList<bool> r;
-        for (const QString& n : comandos) r << janela->Acao(n)->isEnabled();
+        for (tComandoOrvan n : comandos) r << janela->Acao(n)->isEnabled();
         return r;
     };
     {
@@ -207,10 +208,10 @@ TEST_F(ImpressaoNaJanela, ComandosDeItensSoComAEntradaEOItem) {
     TEntradaGravada entrada;
     EXPECT_EQ(estados(), (QList<bool>{true, true, true, true}));
     const int tipo = janela->GridItensLaudo->item(1, 0)->data(Qt::UserRole).toInt();
-    janela->Acao(QStringLiteral("ActExportaItem"))->trigger();
-    janela->Acao(QStringLiteral("ActImprimeItem"))->trigger();
+    janela->Acao(tComandoOrvan::ActExportaItem)->trigger();
+    janela->Acao(tComandoOrvan::ActImprimeItem)->trigger();
     EXPECT_EQ(entrada.Tipos, (std::vector<int>{tipo, tipo}));
-    EXPECT_TRUE(SemAcelerador(janela->Acao(QStringLiteral("ActExportaItem"))->text())
+    EXPECT_TRUE(SemAcelerador(janela->Acao(tComandoOrvan::ActExportaItem)->text())
                     .startsWith(QStringLiteral("Exportar item [ ")));
 
     janela->Itens.erase(3);
@@ -223,7 +224,7 @@ TEST_F(ImpressaoNaJanela, ComandosDeItensSoComAEntradaEOItem) {
         SCOPED_TRACE(celula.toString().toStdString());
         janela->GridItensLaudo->item(1, 0)->setData(Qt::UserRole, celula);
         EXPECT_EQ(estados().mid(2), (QList<bool>{false, false}));
-        EXPECT_FALSE(janela->Acao(QStringLiteral("ActionConfiguraItemRelatorio"))->isEnabled());
+        EXPECT_FALSE(janela->Acao(tComandoOrvan::ActionConfiguraItemRelatorio)->isEnabled());
         entrada.Tipos.clear();
         EXPECT_NO_THROW(janela->ActExportaItemExecute());
         EXPECT_NO_THROW(janela->ActImprimeItemExecute());
@@ -235,7 +236,7 @@ TEST_F(ImpressaoNaJanela, ComandosDeItensSoComAEntradaEOItem) {
 
 // Ctrl+P: nothing without a sheet; the shown report on a report tab; the sample table on the sheet's tab.
 TEST_F(ImpressaoNaJanela, CtrlPImprimeOLaudoOuAAmostra) {
-    QAction* atalho = janela->Acao(QStringLiteral("ActShortCutImprimir"));
+    QAction* atalho = janela->Acao(tComandoOrvan::ActShortCutImprimir);
     ASSERT_NE(atalho, nullptr);
     EXPECT_EQ(atalho->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
     EXPECT_TRUE(janela->actions().contains(atalho));
@@ -485,7 +486,7 @@ TEST_F(ImpressaoComAmostra, ImpressaoDaAmostraDevolveOModeloEscolhido) {
         SCOPED_TRACE(dependente);
         marcaDependente(dependente);
         janela->ActionListUpdate();
-        ASSERT_TRUE(janela->Acao(QStringLiteral("PopImprimirPlanilha"))->isEnabled());
+        ASSERT_TRUE(janela->Acao(tComandoOrvan::PopImprimirPlanilha)->isEnabled());
         int vistos = 0;
         entrada.AoChamar = [&](int) {
             ++vistos;
@@ -497,7 +498,7 @@ TEST_F(ImpressaoComAmostra, ImpressaoDaAmostraDevolveOModeloEscolhido) {
             for (int c = 1; c <= colunas; ++c)
                 EXPECT_EQ(Sistema->StatusDasVariaveis[size_t(c - 1)].NoModelo, dependente != 0) << c;
         };
-        janela->Acao(QStringLiteral("PopImprimirPlanilha"))->trigger();
+        janela->Acao(tComandoOrvan::PopImprimirPlanilha)->trigger();
         EXPECT_EQ(vistos, 1);
         EXPECT_TRUE(retrato() == antes);
 

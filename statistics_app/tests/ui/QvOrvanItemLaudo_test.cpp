@@ -93,7 +93,7 @@ TEST_F(ItemDoLaudoNaJanela, ComandoEDuploCliqueConfiguramOItemSelecionado) {
     ASSERT_NE(resumo, nullptr);
     janela->GridItensLaudo->setCurrentCell(1, 0);
     janela->ActionListUpdate();
-    QAction* comando = janela->Acao(QStringLiteral("ActionConfiguraItemRelatorio"));
+    QAction* comando = janela->Acao(tComandoOrvan::ActionConfiguraItemRelatorio);
     ASSERT_TRUE(comando->isEnabled());
     EXPECT_EQ(abertoPor([&] { comando->trigger(); }), resumo);
     EXPECT_EQ(janela->GridItensLaudo->currentRow(), 1) << "the list keeps its row";
@@ -141,7 +141,7 @@ TEST_F(ConfiguracaoGuardadaNaJanela, ItemConfiguradoAntesDeEscolherModeloGuardaS
         QTest::mouseClick(d.BtnAplicaraoItem, Qt::LeftButton);
         d.hide();
     });
-    janela->Acao(QStringLiteral("ActionConfiguraItemRelatorio"))->trigger();
+    janela->Acao(tComandoOrvan::ActionConfiguraItemRelatorio)->trigger();
     EXPECT_EQ(fonte, QStringLiteral("Courier New"));
     EXPECT_FALSE(numerado);
     ASSERT_NE(IniRelatorio, nullptr);

@@ -184,7 +184,7 @@ TEST_F(ModoDaJanela, ConversaoParaDescritiva) {
         dados().RegistraUndoCelula(1, 1);
         gravador.Mensagens.clear();
         gravador.Respostas = c.respostas;
-        j.Acao(QStringLiteral("ActionConverterParaEstatisticaDesacritiva"))->trigger();
+        j.Acao(tComandoOrvan::ActionConverterParaEstatisticaDesacritiva)->trigger();
         EXPECT_EQ(titulos(gravador), c.titulos) << depura(gravador).toStdString();
         EXPECT_EQ(ModalidadeEstatistica->Modalidade, c.modoFinal);
         EXPECT_EQ(j.TabSetOrvan->count(), c.abas);
@@ -231,7 +231,7 @@ TEST_F(ModoDaJanela, InferencialDescritivaInferencialComPesquisaELaudos) {
     gravador.Mensagens.clear();
 
     gravador.Respostas = {rjSim, rjGravarAntes};
-    j.Acao(QStringLiteral("ActionConverterParaEstatisticaDesacritiva"))->trigger();
+    j.Acao(tComandoOrvan::ActionConverterParaEstatisticaDesacritiva)->trigger();
     EXPECT_EQ(titulos(gravador), (QStringList{QStringLiteral("Converter planilha para modo estatística de fatores"),
                                               QStringLiteral("Dados foram alterados e não foram salvos")}))
         << qPrintable(depura(gravador));
@@ -245,21 +245,21 @@ TEST_F(ModoDaJanela, InferencialDescritivaInferencialComPesquisaELaudos) {
     // The automatic homogenised value joins a sheet of more than one used column.
     EXPECT_TRUE(dados().ExisteColunaValorHomogeneizado());
     EXPECT_EQ(dados().Celula(4, 0), QStringLiteral("Valor Homog."));
-    EXPECT_TRUE(j.Imagens.value(QStringLiteral("ImageModoDescritiva"))->isVisibleTo(&j));
-    EXPECT_FALSE(j.Imagens.value(QStringLiteral("ImageModoInferencial"))->isVisibleTo(&j));
-    EXPECT_EQ(SemAcelerador(j.Acao(QStringLiteral("ActionPesquisaModelos"))->text()), QStringLiteral("Avaliar"));
-    EXPECT_EQ(SemAcelerador(j.Acao(QStringLiteral("ActCriterios"))->text()),
+    EXPECT_TRUE(j.Imagem(tImagemOrvan::ImageModoDescritiva)->isVisibleTo(&j));
+    EXPECT_FALSE(j.Imagem(tImagemOrvan::ImageModoInferencial)->isVisibleTo(&j));
+    EXPECT_EQ(SemAcelerador(j.Acao(tComandoOrvan::ActionPesquisaModelos)->text()), QStringLiteral("Avaliar"));
+    EXPECT_EQ(SemAcelerador(j.Acao(tComandoOrvan::ActCriterios)->text()),
               QStringLiteral("Critérios de saneamento e tamanho da amostra"));
-    EXPECT_EQ(qobject_cast<QLabel*>(j.Paineis.value(QStringLiteral("PanelEstatisticaSelecionada")))->text(),
+    EXPECT_EQ(qobject_cast<QLabel*>(j.Painel(tPainelOrvan::PanelEstatisticaSelecionada))->text(),
               QStringLiteral("  Estatística Descritiva  (Análise por Fatores)"));
-    EXPECT_TRUE(j.Acao(QStringLiteral("ActCriarValorHomogAuto"))->isVisible());
+    EXPECT_TRUE(j.Acao(tComandoOrvan::ActCriarValorHomogAuto)->isVisible());
     EXPECT_EQ(ini(QStringLiteral("OrvanVIZI"), QStringLiteral("Modo")), QStringLiteral("2"));
 
     Pesquisa->NumeroDeModelos = 3;
     laudos(1);
     gravador.Mensagens.clear();
     gravador.Respostas = {rjSim, rjGravarAntes};
-    j.Acao(QStringLiteral("ActionConverterParaEstatisticaInferencial"))->trigger();
+    j.Acao(tComandoOrvan::ActionConverterParaEstatisticaInferencial)->trigger();
     EXPECT_EQ(titulos(gravador), (QStringList{QStringLiteral("Converter planilha para modo estatística inferencial"),
                                               QStringLiteral("Dados foram alterados e não foram salvos")}));
     EXPECT_EQ(gravador.Mensagens[0].Imagens, (QList<int>{188, 138, 195}));
@@ -272,9 +272,8 @@ TEST_F(ModoDaJanela, InferencialDescritivaInferencialComPesquisaELaudos) {
     EXPECT_EQ(Pesquisa->NumeroDeModelos, 0);
     EXPECT_FALSE(dados().ExisteColunaValorHomogeneizado());
     EXPECT_EQ(j.Alteracoes.Estado() & (alPesquisa | alLaudos), alPesquisa | alLaudos);
-    EXPECT_EQ(SemAcelerador(j.Acao(QStringLiteral("ActionPesquisaModelos"))->text()),
-              QStringLiteral("Pesquisar modelos"));
-    EXPECT_FALSE(j.Acao(QStringLiteral("ActCriarValorHomogAuto"))->isVisible());
+    EXPECT_EQ(SemAcelerador(j.Acao(tComandoOrvan::ActionPesquisaModelos)->text()), QStringLiteral("Pesquisar modelos"));
+    EXPECT_FALSE(j.Acao(tComandoOrvan::ActCriarValorHomogAuto)->isVisible());
     EXPECT_EQ(CriteriosAtivos.critSan, 0);
     EXPECT_EQ(ini(QStringLiteral("OrvanVIZI"), QStringLiteral("Modo")), QStringLiteral("1"));
     EXPECT_FALSE(dados().PodeDesfazer());
@@ -299,21 +298,24 @@ TEST_F(ModoDaJanela, ValorHomogeneizadoSoComDuasColunas) {
 
 TEST_F(ModoDaJanela, OpcoesDaAvaliacao) {
     const struct {
-        const char* comando;
+        tComandoOrvan comando;
         uint8_t modo;
         const char* chave;
         const char* outra; // the other mode's key, left alone
     } casos[] = {
-        {"ActSaneamentoAutomatico", 1, "SnAuD", "SnAuI"},     {"ActSaneamentoAutomatico", 0, "SnAuI", "SnAuD"},
-        {"ActInfoSaneamentoAutomatico", 1, "ISAuD", "ISAuI"}, {"ActInfoSaneamentoAutomatico", 0, "ISAuI", "ISAuD"},
-        {"ActCriarValorHomogAuto", 1, "CrVH", nullptr},       {"ActSeprePedirDadosObjAval", 0, "PdOA", nullptr},
-        {"ActConfirmarVarDependente", 0, "CFVD", nullptr},
+        {tComandoOrvan::ActSaneamentoAutomatico, 1, "SnAuD", "SnAuI"},
+        {tComandoOrvan::ActSaneamentoAutomatico, 0, "SnAuI", "SnAuD"},
+        {tComandoOrvan::ActInfoSaneamentoAutomatico, 1, "ISAuD", "ISAuI"},
+        {tComandoOrvan::ActInfoSaneamentoAutomatico, 0, "ISAuI", "ISAuD"},
+        {tComandoOrvan::ActCriarValorHomogAuto, 1, "CrVH", nullptr},
+        {tComandoOrvan::ActSeprePedirDadosObjAval, 0, "PdOA", nullptr},
+        {tComandoOrvan::ActConfirmarVarDependente, 0, "CFVD", nullptr},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.comando);
+        SCOPED_TRACE(NomeDoComando(c.comando));
         TGravadorMensagens gravador;
         TFOrvanModo& j = cria(c.modo);
-        QAction* a = j.Acao(QLatin1String(c.comando));
+        QAction* a = j.Acao(c.comando);
         EXPECT_TRUE(a->isEnabled());
         EXPECT_TRUE(a->isChecked()); // every option starts on
         IniPrincipal->WriteString(QStringLiteral("OrvanVIZI"), QStringLiteral("SnAuI"), QStringLiteral("intacta"));
@@ -337,9 +339,9 @@ TEST_F(ModoDaJanela, OpcoesDaAvaliacao) {
 TEST_F(ModoDaJanela, SaneamentoPorModo) {
     TGravadorMensagens gravador;
     TFOrvanModo& j = cria(0);
-    QAction* automatico = j.Acao(QStringLiteral("ActSaneamentoAutomatico"));
-    QAction* informa = j.Acao(QStringLiteral("ActInfoSaneamentoAutomatico"));
-    j.ExecutaOpcaoDeAvaliacao(QStringLiteral("ActSaneamentoAutomatico"), false);
+    QAction* automatico = j.Acao(tComandoOrvan::ActSaneamentoAutomatico);
+    QAction* informa = j.Acao(tComandoOrvan::ActInfoSaneamentoAutomatico);
+    j.ExecutaOpcaoDeAvaliacao(tComandoOrvan::ActSaneamentoAutomatico, false);
     EXPECT_EQ(SaneamentoAutomaticoI, 0);
     EXPECT_EQ(SaneamentoAutomaticoD, 1);
     // The information on sanitation has no meaning while sanitation is off.
@@ -356,10 +358,10 @@ TEST_F(ModoDaJanela, ValorHomogeneizadoPelaOpcao) {
     TGravadorMensagens gravador;
     TFOrvanModo& j = cria(1);
     amostra();
-    j.ExecutaOpcaoDeAvaliacao(QStringLiteral("ActCriarValorHomogAuto"), false);
+    j.ExecutaOpcaoDeAvaliacao(tComandoOrvan::ActCriarValorHomogAuto, false);
     EXPECT_FALSE(CriarValorHomogeneizadoAutomaticamente);
     EXPECT_FALSE(dados().ExisteColunaValorHomogeneizado());
-    j.ExecutaOpcaoDeAvaliacao(QStringLiteral("ActCriarValorHomogAuto"), false);
+    j.ExecutaOpcaoDeAvaliacao(tComandoOrvan::ActCriarValorHomogAuto, false);
     EXPECT_TRUE(CriarValorHomogeneizadoAutomaticamente);
     EXPECT_TRUE(dados().ExisteColunaValorHomogeneizado());
 }
@@ -402,7 +404,7 @@ TEST_F(ModoDaJanela, ReferenciaCircular) {
     variavel(1, QStringLiteral("A"), tvNumerica, true);
     variavel(2, QStringLiteral("B"), tvEquacao, true, QStringLiteral("[B]+1"));
     variavel(3, QStringLiteral("C"), tvNumerica, true);
-    QLabel* figura = j.Imagens.value(QStringLiteral("ImageRefCirc"));
+    QLabel* figura = j.Imagem(tImagemOrvan::ImageRefCirc);
     gravador.Mensagens.clear();
     EXPECT_TRUE(j.AvisaReferenciaCircular());
     ASSERT_EQ(gravador.Mensagens.size(), 1);
@@ -482,7 +484,7 @@ TEST_F(ModoDaJanela, ConfirmacaoDaModalidadeDoArquivo) {
         EXPECT_EQ(ModalidadeEstatistica->Modalidade, c.modo);
         EXPECT_EQ(titulos(gravador), c.titulos);
         EXPECT_EQ(bool(dados().VariavelDaColuna(1)->Dependente), c.dependente);
-        EXPECT_EQ(j.Acao(QStringLiteral("ActConfirmarVarDependente"))->isChecked(), c.confirmar);
+        EXPECT_EQ(j.Acao(tComandoOrvan::ActConfirmarVarDependente)->isChecked(), c.confirmar);
         if (!c.confirmar) {
             EXPECT_EQ(ini(QStringLiteral("OrvanVIZI"), QStringLiteral("CFVD")), QStringLiteral("0"));
             // Not asked again.
@@ -514,7 +516,7 @@ TEST_F(ModoDaJanela, ObjetoSobAvaliacao) {
         variavel(1, QStringLiteral("Bairro"), tvTexto, false);
         for (int i = 0; i < c.variaveis; ++i) variavel(2 + i, QStringLiteral("N%1").arg(i), tvNumerica, true);
         gravador.Mensagens.clear();
-        j.Acao(QStringLiteral("ActionDefinirObjetoSobAvaliacao"))->trigger();
+        j.Acao(tComandoOrvan::ActionDefinirObjetoSobAvaliacao)->trigger();
         EXPECT_EQ(titulos(gravador), c.titulos);
         if (!gravador.Mensagens.isEmpty()) {
             EXPECT_EQ(gravador.Mensagens[0].Legendas, QStringList{QStringLiteral("Ok, compreendido")});
@@ -533,13 +535,13 @@ TEST_F(ModoDaJanela, ObjetoSobAvaliacao) {
 TEST_F(ModoDaJanela, TituloEPaineisDaPlanilha) {
     TGravadorMensagens gravador;
     TFOrvanModo& j = cria(0);
-    auto painel = [&j](const char* n) { return qobject_cast<QLabel*>(j.Paineis.value(QLatin1String(n))); };
+    auto painel = [&j](tPainelOrvan p) { return qobject_cast<QLabel*>(j.Painel(p)); };
     j.AtualizaTitulo();
     EXPECT_EQ(j.windowTitle(), QStringLiteral("   Orvan Vivo  - [Planilha\u00A0]"));
     EXPECT_EQ(j.TabSetOrvan->tabText(0), QStringLiteral("Planilha\u00A0"));
-    EXPECT_EQ(painel("PainelNLinhas")->text(), QStringLiteral("----------------"));
-    EXPECT_EQ(painel("PanelEstadoPlanilha")->text(), QStringLiteral("------------------  "));
-    EXPECT_EQ(painel("PanelEstadoPlanilha")->toolTip(),
+    EXPECT_EQ(painel(tPainelOrvan::PainelNLinhas)->text(), QStringLiteral("----------------"));
+    EXPECT_EQ(painel(tPainelOrvan::PanelEstadoPlanilha)->text(), QStringLiteral("------------------  "));
+    EXPECT_EQ(painel(tPainelOrvan::PanelEstadoPlanilha)->toolTip(),
               QStringLiteral("A planilha está com todos os dados gravados em disco"));
 
     amostra();
@@ -552,20 +554,21 @@ TEST_F(ModoDaJanela, TituloEPaineisDaPlanilha) {
     EXPECT_EQ(Pesquisa->Recontar, 1); // the search learns that the sheet changed since it ran
     EXPECT_EQ(j.windowTitle(), QStringLiteral("   Orvan Vivo  - [Casas]"));
     EXPECT_EQ(j.TabSetOrvan->tabText(0), QStringLiteral("Casas"));
-    EXPECT_EQ(painel("PainelNLinhas")->text(), QStringLiteral("2 elementos"));
-    EXPECT_EQ(painel("PainelNColunas")->text(), QStringLiteral("3 variáveis"));
-    EXPECT_EQ(painel("PanelEstadoPlanilha")->text(), QStringLiteral("Modificado  "));
-    EXPECT_EQ(painel("PanelEstadoPlanilha")->toolTip(), QStringLiteral("Foi alterado:\r\n  • Dados da planilha"));
-    EXPECT_TRUE(painel("PanelEstadoPlanilha")->font().bold());
-    EXPECT_TRUE(j.Imagens.value(QStringLiteral("ImgSenhaPlanilha"))->isVisibleTo(&j));
-    EXPECT_FALSE(j.Imagens.value(QStringLiteral("imgSenhaArquivo"))->isVisibleTo(&j));
+    EXPECT_EQ(painel(tPainelOrvan::PainelNLinhas)->text(), QStringLiteral("2 elementos"));
+    EXPECT_EQ(painel(tPainelOrvan::PainelNColunas)->text(), QStringLiteral("3 variáveis"));
+    EXPECT_EQ(painel(tPainelOrvan::PanelEstadoPlanilha)->text(), QStringLiteral("Modificado  "));
+    EXPECT_EQ(painel(tPainelOrvan::PanelEstadoPlanilha)->toolTip(),
+              QStringLiteral("Foi alterado:\r\n  • Dados da planilha"));
+    EXPECT_TRUE(painel(tPainelOrvan::PanelEstadoPlanilha)->font().bold());
+    EXPECT_TRUE(j.Imagem(tImagemOrvan::ImgSenhaPlanilha)->isVisibleTo(&j));
+    EXPECT_FALSE(j.Imagem(tImagemOrvan::imgSenhaArquivo)->isVisibleTo(&j));
 
     // Without a sheet shown nothing counts as changed and nothing is said about the disk.
     j.MostraPlanilha(false);
     j.AtualizaTitulo();
-    EXPECT_EQ(painel("PanelEstadoPlanilha")->text(), QStringLiteral("------------------  "));
-    EXPECT_TRUE(painel("PanelEstadoPlanilha")->toolTip().isEmpty());
-    EXPECT_FALSE(j.Imagens.value(QStringLiteral("ImgSenhaPlanilha"))->isVisibleTo(&j));
+    EXPECT_EQ(painel(tPainelOrvan::PanelEstadoPlanilha)->text(), QStringLiteral("------------------  "));
+    EXPECT_TRUE(painel(tPainelOrvan::PanelEstadoPlanilha)->toolTip().isEmpty());
+    EXPECT_FALSE(j.Imagem(tImagemOrvan::ImgSenhaPlanilha)->isVisibleTo(&j));
 }
 
 TEST_F(ModoDaJanela, ConfiguracoesLidasNaCriacao) {
@@ -581,15 +584,16 @@ TEST_F(ModoDaJanela, ConfiguracoesLidasNaCriacao) {
     EXPECT_EQ(ModalidadeEstatistica->Modalidade, 1);
     EXPECT_FALSE(CriarValorHomogeneizadoAutomaticamente);
     EXPECT_FALSE(PedirDadosDoAvaliando);
-    for (const char* n :
-         {"ActCriarValorHomogAuto", "ActSaneamentoAutomatico", "ActConfirmarVarDependente", "ActFazerBackup",
-          "ActionSelecionaItemRelatorio", "ActionDestacarVariaveisNaoUsadas", "ActSeprePedirDadosObjAval"})
-        EXPECT_FALSE(j.Acao(QLatin1String(n))->isChecked()) << n;
-    for (const char* n : {"ActAutoColWidth", "ActionDestacaAmostragemNaoUsada"})
-        EXPECT_TRUE(j.Acao(QLatin1String(n))->isChecked()) << n;
-    EXPECT_FALSE(j.Acao(QStringLiteral("ActInfoSaneamentoAutomatico"))->isVisible());
-    EXPECT_TRUE(j.Imagens.value(QStringLiteral("ImgAutoCol"))->isVisibleTo(&j));
-    EXPECT_FALSE(j.Imagens.value(QStringLiteral("ImageNaoAutoCol"))->isVisibleTo(&j));
+    for (tComandoOrvan n : {tComandoOrvan::ActCriarValorHomogAuto, tComandoOrvan::ActSaneamentoAutomatico,
+                            tComandoOrvan::ActConfirmarVarDependente, tComandoOrvan::ActFazerBackup,
+                            tComandoOrvan::ActionSelecionaItemRelatorio,
+                            tComandoOrvan::ActionDestacarVariaveisNaoUsadas, tComandoOrvan::ActSeprePedirDadosObjAval})
+        EXPECT_FALSE(j.Acao(n)->isChecked()) << NomeDoComando(n);
+    for (tComandoOrvan n : {tComandoOrvan::ActAutoColWidth, tComandoOrvan::ActionDestacaAmostragemNaoUsada})
+        EXPECT_TRUE(j.Acao(n)->isChecked()) << NomeDoComando(n);
+    EXPECT_FALSE(j.Acao(tComandoOrvan::ActInfoSaneamentoAutomatico)->isVisible());
+    EXPECT_TRUE(j.Imagem(tImagemOrvan::ImgAutoCol)->isVisibleTo(&j));
+    EXPECT_FALSE(j.Imagem(tImagemOrvan::ImageNaoAutoCol)->isVisibleTo(&j));
     EXPECT_FALSE(j.GridAmostra->DestacarVariaveisNaoUsadas());
     EXPECT_EQ(j.PanelLateralListaItensRelatorio->width(), 250);
     EXPECT_FALSE(j.PanelLateralListaItensRelatorio->isVisibleTo(&j));
@@ -602,16 +606,16 @@ TEST_F(ModoDaJanela, LargurasAutomaticas) {
     dados().DefineCelula(1, 1, QString(60, QLatin1Char('W')));
     dados().DefineUltimaLinhaUsada(1);
     const int antes = dados().ColWidths(1);
-    j.Acao(QStringLiteral("ActAutoColWidth"))->trigger();
-    EXPECT_TRUE(j.Acao(QStringLiteral("ActAutoColWidth"))->isChecked());
+    j.Acao(tComandoOrvan::ActAutoColWidth)->trigger();
+    EXPECT_TRUE(j.Acao(tComandoOrvan::ActAutoColWidth)->isChecked());
     EXPECT_GT(dados().ColWidths(1), antes);
     EXPECT_EQ(ini(QStringLiteral("LayOut"), QStringLiteral("VDACW")), QStringLiteral("1"));
-    EXPECT_TRUE(j.Imagens.value(QStringLiteral("ImgAutoCol"))->isVisibleTo(&j));
-    j.Acao(QStringLiteral("ActAutoColWidth"))->trigger();
-    EXPECT_FALSE(j.Acao(QStringLiteral("ActAutoColWidth"))->isChecked());
+    EXPECT_TRUE(j.Imagem(tImagemOrvan::ImgAutoCol)->isVisibleTo(&j));
+    j.Acao(tComandoOrvan::ActAutoColWidth)->trigger();
+    EXPECT_FALSE(j.Acao(tComandoOrvan::ActAutoColWidth)->isChecked());
     EXPECT_EQ(ini(QStringLiteral("LayOut"), QStringLiteral("VDACW")), QStringLiteral("0"));
-    EXPECT_TRUE(j.Imagens.value(QStringLiteral("ImageNaoAutoCol"))->isVisibleTo(&j));
-    EXPECT_FALSE(j.Imagens.value(QStringLiteral("ImgAutoCol"))->isVisibleTo(&j));
+    EXPECT_TRUE(j.Imagem(tImagemOrvan::ImageNaoAutoCol)->isVisibleTo(&j));
+    EXPECT_FALSE(j.Imagem(tImagemOrvan::ImgAutoCol)->isVisibleTo(&j));
 
     // The selected columns are fitted even with the automatic widths off.
     dados().DefineLarguraColuna(1, 20);
@@ -634,16 +638,16 @@ TEST_F(ModoDaJanela, Margens) {
     EXPECT_EQ(esq->width(), 25);
     j.AlternaMargem(esq);
     EXPECT_EQ(esq->width(), 2);
-    j.Acao(QStringLiteral("ActMargemTopoOcultar"))->trigger();
+    j.Acao(tComandoOrvan::ActMargemTopoOcultar)->trigger();
     EXPECT_EQ(j.PanelMargemTopPlanilha->height(), 2);
     EXPECT_EQ(ini(QStringLiteral("OrvanVIZI"), QStringLiteral("MSPL")), QStringLiteral("2"));
 
     gravador.ValoresInteiros = {10};
-    j.Acao(QStringLiteral("ActMargemEsqEdit"))->trigger();
+    j.Acao(tComandoOrvan::ActMargemEsqEdit)->trigger();
     EXPECT_EQ(gravador.Perguntas, QStringList{QStringLiteral("Informe a margem em mm")});
     EXPECT_EQ(esq->width(), PixelsDaMargem(10, j.logicalDpiX()));
     // Cancelled: the margin stays.
-    j.Acao(QStringLiteral("ActMargemEsqEdit"))->trigger();
+    j.Acao(tComandoOrvan::ActMargemEsqEdit)->trigger();
     EXPECT_EQ(esq->width(), PixelsDaMargem(10, j.logicalDpiX()));
 }
 
@@ -687,29 +691,27 @@ TEST_F(ModoDaJanela, TrocaEntrePlanilhaELaudo) {
     j.TabSetOrvan->setCurrentIndex(1);
     EXPECT_EQ(j.NBAreaDeTrabalho->currentIndex(), 1);
     EXPECT_EQ(j.LaudoAtual, laudo);
-    EXPECT_TRUE(j.Paineis.value(QStringLiteral("PanelNormaSelecionada"))->isVisibleTo(&j));
-    EXPECT_EQ(SemAcelerador(j.Acao(QStringLiteral("ActUndo"))->text()),
+    EXPECT_TRUE(j.Painel(tPainelOrvan::PanelNormaSelecionada)->isVisibleTo(&j));
+    EXPECT_EQ(SemAcelerador(j.Acao(tComandoOrvan::ActUndo)->text()),
               QStringLiteral("Desfazer (voltar alteração anterior)"));
-    EXPECT_EQ(j.Acao(QStringLiteral("ActRedo"))->statusTip(),
+    EXPECT_EQ(j.Acao(tComandoOrvan::ActRedo)->statusTip(),
               QStringLiteral("Refaz a última alteração que foi desfeita no laudo"));
-    EXPECT_EQ(SemAcelerador(j.Acao(QStringLiteral("ActExcluiLaudoAtual"))->text()),
+    EXPECT_EQ(SemAcelerador(j.Acao(tComandoOrvan::ActExcluiLaudoAtual)->text()),
               QStringLiteral(" Retirar o laudo [Laudo 1] deste projeto "));
-    EXPECT_EQ(SemAcelerador(j.Acao(QStringLiteral("ActImprimirRelatorio"))->text()),
-              QStringLiteral("Imprimir [Laudo 1]"));
-    EXPECT_TRUE(j.Acao(QStringLiteral("ActQuebrarPagina"))->isVisible());
-    EXPECT_FALSE(j.Acao(QStringLiteral("ActionImportar"))->isVisible());
-    EXPECT_TRUE(j.Acao(QStringLiteral("ActEscluirVarioslaudos"))->isVisible()); // two reports or more
+    EXPECT_EQ(SemAcelerador(j.Acao(tComandoOrvan::ActImprimirRelatorio)->text()), QStringLiteral("Imprimir [Laudo 1]"));
+    EXPECT_TRUE(j.Acao(tComandoOrvan::ActQuebrarPagina)->isVisible());
+    EXPECT_FALSE(j.Acao(tComandoOrvan::ActionImportar)->isVisible());
+    EXPECT_TRUE(j.Acao(tComandoOrvan::ActEscluirVarioslaudos)->isVisible()); // two reports or more
     j.TabSetOrvan->setCurrentIndex(0);
     EXPECT_EQ(j.NBAreaDeTrabalho->currentIndex(), 0);
     EXPECT_EQ(j.LaudoAtual, laudo);
-    EXPECT_FALSE(j.Paineis.value(QStringLiteral("PanelNormaSelecionada"))->isVisibleTo(&j));
-    EXPECT_EQ(SemAcelerador(j.Acao(QStringLiteral("ActUndo"))->text()),
+    EXPECT_FALSE(j.Painel(tPainelOrvan::PanelNormaSelecionada)->isVisibleTo(&j));
+    EXPECT_EQ(SemAcelerador(j.Acao(tComandoOrvan::ActUndo)->text()),
               QStringLiteral("Desfazer (voltar operação anterior)"));
-    EXPECT_EQ(SemAcelerador(j.Acao(QStringLiteral("ActImprimirRelatorio"))->text()),
-              QStringLiteral("Imprimir relatório"));
-    EXPECT_FALSE(j.Acao(QStringLiteral("ActExcluiLaudoAtual"))->isVisible());
-    EXPECT_FALSE(j.Acao(QStringLiteral("ActQuebrarPagina"))->isVisible());
-    EXPECT_TRUE(j.Acao(QStringLiteral("ActionImportar"))->isVisible());
+    EXPECT_EQ(SemAcelerador(j.Acao(tComandoOrvan::ActImprimirRelatorio)->text()), QStringLiteral("Imprimir relatório"));
+    EXPECT_FALSE(j.Acao(tComandoOrvan::ActExcluiLaudoAtual)->isVisible());
+    EXPECT_FALSE(j.Acao(tComandoOrvan::ActQuebrarPagina)->isVisible());
+    EXPECT_TRUE(j.Acao(tComandoOrvan::ActionImportar)->isVisible());
 
     // The lock commands follow the current report's lock.
     auto* bloqueado = new TFormLaudo(&j);
@@ -717,13 +719,13 @@ TEST_F(ModoDaJanela, TrocaEntrePlanilhaELaudo) {
     const int aba = j.TabSetOrvan->addTab(QStringLiteral("Bloqueado"));
     j.TabSetOrvan->setTabData(aba, QVariant::fromValue<QObject*>(bloqueado));
     j.TabSetOrvan->setCurrentIndex(aba);
-    EXPECT_TRUE(j.Acao(QStringLiteral("ActDesbloquearLaudo"))->isVisible());
-    EXPECT_FALSE(j.Acao(QStringLiteral("ActBloquearLaudo"))->isVisible());
+    EXPECT_TRUE(j.Acao(tComandoOrvan::ActDesbloquearLaudo)->isVisible());
+    EXPECT_FALSE(j.Acao(tComandoOrvan::ActBloquearLaudo)->isVisible());
     bloqueado->Bloqueado = 0;
     j.TabSetOrvan->setCurrentIndex(0);
     j.TabSetOrvan->setCurrentIndex(aba);
-    EXPECT_FALSE(j.Acao(QStringLiteral("ActDesbloquearLaudo"))->isVisible());
-    EXPECT_TRUE(j.Acao(QStringLiteral("ActBloquearLaudo"))->isVisible());
+    EXPECT_FALSE(j.Acao(tComandoOrvan::ActDesbloquearLaudo)->isVisible());
+    EXPECT_TRUE(j.Acao(tComandoOrvan::ActBloquearLaudo)->isVisible());
 }
 
 TEST_F(ModoDaJanela, ExclusaoDeVariosLaudos) {
@@ -837,7 +839,7 @@ TEST_F(ModoDaJanela, AtualizacaoDasNormas) {
         return 1;
     };
     gravador.Mensagens.clear();
-    j.Acao(QStringLiteral("ActAtualizarNormas"))->trigger();
+    j.Acao(tComandoOrvan::ActAtualizarNormas)->trigger();
     EXPECT_EQ(pacote, QStringLiteral("AtualizaNRMs_103-.OPA"));
     EXPECT_TRUE(durante);
     EXPECT_FALSE(j.AtualizandoNormas);
@@ -938,7 +940,7 @@ TEST_F(ModoDaJanela, SeletorDeNormas) {
 TEST_F(ModoDaJanela, NormasParaAtualizar) {
     TGravadorMensagens gravador;
     TFOrvanModo& j = cria(0);
-    QAction* a = j.Acao(QStringLiteral("ActAtualizarNormas"));
+    QAction* a = j.Acao(tComandoOrvan::ActAtualizarNormas);
     j.MostraNormasParaAtualizar(1);
     EXPECT_TRUE(a->isVisible());
     EXPECT_TRUE(a->statusTip().startsWith(QStringLiteral(" Foi verificado que há 1 norma do Orvan Vivo")));

@@ -171,8 +171,8 @@ TEST_F(PaginaDoLaudo, ListaEEditorAndamJuntos) {
     c.setPosition(l->Documento.selecionaMarcador(QStringLiteral("LTRT~TT")).selectionStart() + 2);
     l->WPLaudo->setTextCursor(c);
     EXPECT_EQ(janela->GridItensLaudo->currentRow(), 1);
-    EXPECT_TRUE(janela->Acao(QStringLiteral("ActRetirarItemDoRelatorio"))->isVisible());
-    EXPECT_EQ(SemAcelerador(janela->Acao(QStringLiteral("ActRetirarItemDoRelatorio"))->text()),
+    EXPECT_TRUE(janela->Acao(tComandoOrvan::ActRetirarItemDoRelatorio)->isVisible());
+    EXPECT_EQ(SemAcelerador(janela->Acao(tComandoOrvan::ActRetirarItemDoRelatorio)->text()),
               QStringLiteral("Retirar [") + itens[1]->TituloPadrao() + QStringLiteral("] do relatório"));
 
     // Choosing a row moves the cursor to the start of its item.
@@ -214,7 +214,7 @@ TEST_F(PaginaDoLaudo, RenomearLaudo) {
     for (const auto& c : casos) {
         TGravadorMensagens gravador(c.respostas);
         mostra(b);
-        janela->Acao(QStringLiteral("ActAlterarNomeLaudo"))->trigger();
+        janela->Acao(tComandoOrvan::ActAlterarNomeLaudo)->trigger();
         ASSERT_TRUE(janela->EditNomeDoLaudo->isVisible()) << c.caso;
         EXPECT_EQ(janela->EditNomeDoLaudo->text(), janela->TabSetOrvan->tabText(2)) << c.caso;
         janela->EditNomeDoLaudo->setText(c.digitado);
@@ -231,7 +231,7 @@ TEST_F(PaginaDoLaudo, RenomearLaudo) {
 
     // Esc leaves the name as it was.
     mostra(b);
-    janela->Acao(QStringLiteral("ActAlterarNomeLaudo"))->trigger();
+    janela->Acao(tComandoOrvan::ActAlterarNomeLaudo)->trigger();
     janela->EditNomeDoLaudo->setText(QStringLiteral("descartado"));
     janela->CancelaNomeDoLaudo();
     EXPECT_EQ(b->Nome, QStringLiteral("laudo 1"));
@@ -241,10 +241,10 @@ TEST_F(PaginaDoLaudo, BloquearLiberarEExcluirLaudo) {
     TFormLaudo* a = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~"), QStringLiteral("LTRT~")});
     laudo(QStringLiteral("Laudo 2"), {QStringLiteral("LDTA~")});
     mostra(a);
-    janela->Acao(QStringLiteral("ActBloquearLaudo"))->trigger();
+    janela->Acao(tComandoOrvan::ActBloquearLaudo)->trigger();
     EXPECT_EQ(a->Bloqueado, 1);
-    EXPECT_FALSE(janela->Acao(QStringLiteral("ActBloquearLaudo"))->isVisible());
-    EXPECT_TRUE(janela->Acao(QStringLiteral("ActDesbloquearLaudo"))->isVisible());
+    EXPECT_FALSE(janela->Acao(tComandoOrvan::ActBloquearLaudo)->isVisible());
+    EXPECT_TRUE(janela->Acao(tComandoOrvan::ActDesbloquearLaudo)->isVisible());
     EXPECT_TRUE(janela->TabSetOrvan->tabButton(1, QTabBar::RightSide));
     {
         // A locked report keeps its items.
@@ -256,15 +256,15 @@ TEST_F(PaginaDoLaudo, BloquearLiberarEExcluirLaudo) {
     }
     // A sheet locked for changes keeps the report locked.
     janela->GridAmostra->SetEditavel(false);
-    janela->Acao(QStringLiteral("ActDesbloquearLaudo"))->trigger();
+    janela->Acao(tComandoOrvan::ActDesbloquearLaudo)->trigger();
     EXPECT_EQ(a->Bloqueado, 1);
     janela->GridAmostra->SetEditavel(true);
-    janela->Acao(QStringLiteral("ActDesbloquearLaudo"))->trigger();
+    janela->Acao(tComandoOrvan::ActDesbloquearLaudo)->trigger();
     EXPECT_EQ(a->Bloqueado, 0);
 
     {
         TGravadorMensagens gravador({rjNao});
-        janela->Acao(QStringLiteral("ActExcluiLaudoAtual"))->trigger();
+        janela->Acao(tComandoOrvan::ActExcluiLaudoAtual)->trigger();
         ASSERT_EQ(gravador.Mensagens.size(), 1);
         EXPECT_EQ(gravador.Mensagens[0].Titulo, QStringLiteral(" Exclusão de laudo"));
         EXPECT_TRUE(gravador.Mensagens[0].TextoSimples.contains(QStringLiteral("Confirma a exclusão de Laudo 1?")));
@@ -272,7 +272,7 @@ TEST_F(PaginaDoLaudo, BloquearLiberarEExcluirLaudo) {
     }
     {
         TGravadorMensagens gravador({rjSim});
-        janela->Acao(QStringLiteral("ActExcluiLaudoAtual"))->trigger();
+        janela->Acao(tComandoOrvan::ActExcluiLaudoAtual)->trigger();
         EXPECT_EQ(abas().mid(1), QStringList({"Laudo 2"}));
         EXPECT_TRUE(janela->Alteracoes.Estado() & alLaudos);
         EXPECT_EQ(janela->NBAreaDeTrabalho->currentIndex(), 1);
@@ -324,24 +324,26 @@ TEST_F(PaginaDoLaudo, ZoomDoLaudo) {
     TFormLaudo* l = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~")});
     mostra(l);
     const struct {
-        const char* comando;
+        std::optional<tComandoOrvan> comando;
         QString digitado;
         int esperado;
     } casos[] = {
-        {"Zoom150", {}, 150},   {"ActMenosZoom", {}, 145}, {"Zoom50", {}, 50},   {"ActMaisZoom", {}, 55},
-        {nullptr, "-120", 120}, {nullptr, "abc", 120},     {"Zoom100", {}, 100},
+        {tComandoOrvan::Zoom150, {}, 150}, {tComandoOrvan::ActMenosZoom, {}, 145},
+        {tComandoOrvan::Zoom50, {}, 50},   {tComandoOrvan::ActMaisZoom, {}, 55},
+        {std::nullopt, "-120", 120},       {std::nullopt, "abc", 120},
+        {tComandoOrvan::Zoom100, {}, 100},
     };
     for (const auto& c : casos) {
         if (c.comando) {
-            janela->Acao(QLatin1String(c.comando))->trigger();
+            janela->Acao(*c.comando)->trigger();
         } else {
             janela->EditZoom->setText(c.digitado);
             janela->EditZoomExit();
         }
-        EXPECT_EQ(l->WPLaudo->zoom(), c.esperado) << (c.comando ? c.comando : qPrintable(c.digitado));
+        EXPECT_EQ(l->WPLaudo->zoom(), c.esperado) << (c.comando ? NomeDoComando(*c.comando) : qPrintable(c.digitado));
         EXPECT_EQ(janela->EditZoom->text(), QString::number(c.esperado));
     }
-    janela->Acao(QStringLiteral("ZoomLargura"))->trigger();
+    janela->Acao(tComandoOrvan::ZoomLargura)->trigger();
     EXPECT_EQ(janela->EditZoom->text(), QString::number(l->WPLaudo->zoom()));
 }
 
@@ -385,7 +387,7 @@ TEST_F(PaginaDoLaudo, ImprimeCabecalhoRodapeENumerosEmTodasAsPaginas) {
     DocumentoRico::insereCampo(r, TipoCampo::Paginas);
     mostra(l);
     janela->Pdf = dir.filePath(QStringLiteral("laudo.pdf"));
-    janela->Acao(QStringLiteral("ActImprimirRelatorio"))->trigger();
+    janela->Acao(tComandoOrvan::ActImprimirRelatorio)->trigger();
     EXPECT_EQ(janela->TituloDaImpressao, QStringLiteral("Orvan Vivo - Laudo final"));
     ASSERT_TRUE(QFile::exists(janela->Pdf));
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
@@ -449,14 +451,14 @@ TEST_F(PaginaDoLaudo, DesfazerNoLaudoComOFocoNoEditor) {
     // The commands take their state at the window's idle update, as the user meets them; a busy machine may or may
     // not have run it since the report was shown.
     janela->ActionListUpdate();
-    janela->Acao(QStringLiteral("ActUndo"))->trigger();
+    janela->Acao(tComandoOrvan::ActUndo)->trigger();
     EXPECT_FALSE(l->Documento.textoPlano().contains(QStringLiteral("acréscimo")));
     janela->ActionListUpdate();
-    janela->Acao(QStringLiteral("ActRedo"))->trigger();
+    janela->Acao(tComandoOrvan::ActRedo)->trigger();
     EXPECT_TRUE(l->Documento.textoPlano().contains(QStringLiteral("acréscimo")));
     // A sheet locked for changes undoes nothing.
     janela->GridAmostra->SetEditavel(false);
-    janela->Acao(QStringLiteral("ActUndo"))->trigger();
+    janela->Acao(tComandoOrvan::ActUndo)->trigger();
     EXPECT_TRUE(l->Documento.textoPlano().contains(QStringLiteral("acréscimo")));
 }
 
@@ -555,21 +557,22 @@ TEST_F(PaginaDoLaudo, EnterNaListaLevaAoLaudo) {
 // shown report and are always stored.
 TEST_F(PaginaDoLaudo, ChavesDeVistaDoLaudo) {
     const struct {
-        const char* comando;
+        tComandoOrvan comando;
         const char* legenda;
         const char* chave;
         bool (EditorRico::*estado)() const;
     } casos[] = {
-        {"ActLinhasDeGrade", "Mostrar linhas das tabelas", "RLDG", &EditorRico::linhasDeGrade},
-        {"ActCinzaRodapeCabecalho", "Acinzentar cabeçalho e rodapé", "RACC", &EditorRico::cabecalhoRodapeCinza},
+        {tComandoOrvan::ActLinhasDeGrade, "Mostrar linhas das tabelas", "RLDG", &EditorRico::linhasDeGrade},
+        {tComandoOrvan::ActCinzaRodapeCabecalho, "Acinzentar cabeçalho e rodapé", "RACC",
+         &EditorRico::cabecalhoRodapeCinza},
     };
     TFormLaudo* a = laudo(QStringLiteral("Laudo 1"), {QStringLiteral("LDTA~")});
     TFormLaudo* b = laudo(QStringLiteral("Laudo 2"), {QStringLiteral("LAMT~")});
     EXPECT_TRUE(a->WPLaudo->vistaDePagina()) << "reports are shown in page layout";
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.comando);
+        SCOPED_TRACE(NomeDoComando(c.comando));
         const QString chave = QLatin1String(c.chave);
-        QAction* comando = janela->Acao(QLatin1String(c.comando));
+        QAction* comando = janela->Acao(c.comando);
         EXPECT_EQ(SemAcelerador(comando->text()), QString::fromUtf8(c.legenda));
         EXPECT_TRUE(comando->isEnabled());
         EXPECT_FALSE(comando->isChecked());
@@ -599,7 +602,7 @@ TEST_F(PaginaDoLaudo, ChavesDeVistaDoLaudo) {
         janela->LeConfiguracoes();
         EXPECT_FALSE(comando->isChecked());
     }
-    EXPECT_TRUE(janela->Acao(QStringLiteral("ActLinhasDeGrade"))
+    EXPECT_TRUE(janela->Acao(tComandoOrvan::ActLinhasDeGrade)
                     ->toolTip()
                     .startsWith(QStringLiteral("Quando selecionado, mostra todas as linhas delimitadoras")));
 }
@@ -610,14 +613,14 @@ TEST_F(PaginaDoLaudo, ZoomDaPaginaAcompanhaOTamanho) {
     mostra(l);
     janela->resize(900, 700);
     QApplication::processEvents();
-    for (const char* comando : {"ZoomLargura", "ZoomPagina"}) {
-        SCOPED_TRACE(comando);
-        janela->Acao(QLatin1String(comando))->trigger();
+    for (tComandoOrvan comando : {tComandoOrvan::ZoomLargura, tComandoOrvan::ZoomPagina}) {
+        SCOPED_TRACE(NomeDoComando(comando));
+        janela->Acao(comando)->trigger();
         const int antes = l->WPLaudo->zoom();
         EXPECT_EQ(janela->EditZoom->text(), QString::number(antes));
         janela->resize(1300, 1000);
         QApplication::processEvents();
-        const EditorRico::ZoomAutomatico modo = QLatin1String(comando) == QLatin1String("ZoomLargura")
+        const EditorRico::ZoomAutomatico modo = comando == tComandoOrvan::ZoomLargura
                                                     ? EditorRico::ZoomAutomatico::LarguraDaPagina
                                                     : EditorRico::ZoomAutomatico::PaginaInteira;
         const int maior = l->WPLaudo->zoom();
@@ -630,7 +633,7 @@ TEST_F(PaginaDoLaudo, ZoomDaPaginaAcompanhaOTamanho) {
         EXPECT_LT(l->WPLaudo->zoom(), maior);
         EXPECT_EQ(l->WPLaudo->zoom(), l->WPLaudo->zoomQueCabe(modo));
     }
-    janela->Acao(QStringLiteral("Zoom100"))->trigger();
+    janela->Acao(tComandoOrvan::Zoom100)->trigger();
     janela->resize(1300, 1000);
     QApplication::processEvents();
     EXPECT_EQ(l->WPLaudo->zoom(), 100) << "a chosen zoom stays";
@@ -695,13 +698,13 @@ TEST_F(PaginaDoLaudo, MenusDoLaudoEDaListaNomeiamOItem) {
     janela->GridItensLaudo->setCurrentCell(1, 2);
     const QString t = itens[1]->TituloPadrao();
     janela->PopLaudo->popup(QPoint(10, 10));
-    EXPECT_EQ(SemAcelerador(janela->Acao(QStringLiteral("ActSelecionItem"))->text()),
+    EXPECT_EQ(SemAcelerador(janela->Acao(tComandoOrvan::ActSelecionItem)->text()),
               QStringLiteral("Selecionar todo o item [") + t + "]");
-    EXPECT_EQ(SemAcelerador(janela->Acao(QStringLiteral("ActionConfiguraItemRelatorio"))->text()),
+    EXPECT_EQ(SemAcelerador(janela->Acao(tComandoOrvan::ActionConfiguraItemRelatorio)->text()),
               QStringLiteral("Configurar item [") + t + "]");
-    EXPECT_TRUE(janela->PopLaudo->actions().contains(janela->Acao(QStringLiteral("ActRetirarItemDoRelatorio"))));
+    EXPECT_TRUE(janela->PopLaudo->actions().contains(janela->Acao(tComandoOrvan::ActRetirarItemDoRelatorio)));
     janela->PopLaudo->hide();
-    EXPECT_FALSE(SemAcelerador(janela->Acao(QStringLiteral("ActSelecionItem"))->text())
+    EXPECT_FALSE(SemAcelerador(janela->Acao(tComandoOrvan::ActSelecionItem)->text())
                      .startsWith(QStringLiteral("Selecionar todo")));
 
     // A right click on a row of the list selects it before its menu opens.
@@ -709,9 +712,9 @@ TEST_F(PaginaDoLaudo, MenusDoLaudoEDaListaNomeiamOItem) {
     emit janela->GridItensLaudo->customContextMenuRequested(linha0.center());
     EXPECT_EQ(janela->GridItensLaudo->currentRow(), 0);
     EXPECT_TRUE(janela->PopItensLaudo->isVisible());
-    EXPECT_EQ(SemAcelerador(janela->Acao(QStringLiteral("ActImprimeItem"))->text()),
+    EXPECT_EQ(SemAcelerador(janela->Acao(tComandoOrvan::ActImprimeItem)->text()),
               QStringLiteral("Imprimir item [") + itens[0]->TituloPadrao() + "]");
-    EXPECT_FALSE(SemAcelerador(janela->Acao(QStringLiteral("ActSelecionItem"))->text())
+    EXPECT_FALSE(SemAcelerador(janela->Acao(tComandoOrvan::ActSelecionItem)->text())
                      .startsWith(QStringLiteral("Selecionar todo")));
     janela->PopItensLaudo->hide();
 }
@@ -749,7 +752,7 @@ TEST_F(PaginaDoLaudo, PaginaDoLaudoComTextosInteiros) {
     janela->showNormal();
     janela->resize(1280, 800);
     ASSERT_EQ(janela->width(), 1280);
-    QAction* lista = janela->Acao(QStringLiteral("ActionSelecionaItemRelatorio"));
+    QAction* lista = janela->Acao(tComandoOrvan::ActionSelecionaItemRelatorio);
     if (!lista->isChecked()) janela->ActionSelecionaItemRelatorioExecute(false);
     ASSERT_TRUE(janela->PanelLateralListaItensRelatorio->isVisible());
     for (int i = 0; i < 3; ++i) QApplication::processEvents();

@@ -129,8 +129,8 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     ASSERT_EQ(j.AbreArquivo(arquivo), rjFeito) << depura(g).toStdString();
     ASSERT_TRUE(Pesquisa && Sistema);
     Pesquisa->NumeroDeModelos = 0;
-    j.Acao(QStringLiteral("ActSeprePedirDadosObjAval"))->setChecked(true);
-    j.Acao(QStringLiteral("ActConfirmarVarDependente"))->setChecked(false);
+    j.Acao(tComandoOrvan::ActSeprePedirDadosObjAval)->setChecked(true);
+    j.Acao(tComandoOrvan::ActConfirmarVarDependente)->setChecked(false);
 
     int opcoes = 0, avaliando = 0, melhores = 0;
     g.Roteiros << RoteiroDe<TFSelecionaPesquisa>([&](TFSelecionaPesquisa& d) {
@@ -157,7 +157,7 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
         m->SBSelecionar->click();
     });
     vigia.start(20);
-    EXPECT_TRUE(j.Acao(QStringLiteral("ActionSelecionaModelo"))->isEnabled());
+    EXPECT_TRUE(j.Acao(tComandoOrvan::ActionSelecionaModelo)->isEnabled());
     j.ActionSelecionaModeloExecute();
     vigia.stop();
     EXPECT_EQ(opcoes, 1);
@@ -203,7 +203,7 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
     });
     // The command states follow the window at its idle update, which a busy machine may not have reached yet.
     j.ActionListUpdate();
-    EXPECT_TRUE(j.Acao(QStringLiteral("ActExportarRelatorio"))->isEnabled());
+    EXPECT_TRUE(j.Acao(tComandoOrvan::ActExportarRelatorio)->isEnabled());
     EXPECT_TRUE(j.ExportaLaudo(j.LaudoAtual)) << depura(g).toStdString();
     QFile exportado(dir.filePath(QStringLiteral("Laudo 1.doc")));
     ASSERT_TRUE(exportado.open(QIODevice::ReadOnly));
@@ -217,12 +217,12 @@ TEST_F(EstradaDaJanela, DaAmostraAoLaudoGravadoEReaberto) {
         d.WPRodape->textCursor().insertText(QStringLiteral("Rodapé da avaliação"));
         d.ActConfirmarExecute();
     });
-    j.Acao(QStringLiteral("ActAlterarCabecalhoRodape"))->trigger();
+    j.Acao(tComandoOrvan::ActAlterarCabecalhoRodape)->trigger();
     EXPECT_TRUE(laudo->Documento.cabecalho()->toPlainText().contains(QStringLiteral("Cabeçalho da avaliação")));
     EXPECT_TRUE(laudo->Documento.rodape()->toPlainText().contains(QStringLiteral("Rodapé da avaliação")));
     j.Pdf = dir.filePath(QStringLiteral("Laudo 1.pdf"));
     ASSERT_EQ(j.TabSetOrvan->currentIndex(), 1);
-    j.Acao(QStringLiteral("ActShortCutImprimir"))->trigger();
+    j.Acao(tComandoOrvan::ActShortCutImprimir)->trigger();
     ASSERT_TRUE(QFile::exists(j.Pdf));
     if (const QString pdf = textoDoPdf(j.Pdf); !pdf.isEmpty()) {
         EXPECT_TRUE(pdf.contains(QStringLiteral("Cabeçalho da avaliação")));
@@ -307,7 +307,7 @@ TEST_F(EstradaDaJanela, PlanilhaBloqueadaRecusaOsComandos) {
         {&TFOrvan::ActLimparRelatorioExecute, "Alteração no relatório bloqueada"},
         {&TFOrvan::ActionConfigurarRelatorioExecute, "Alteração na configuração do relatório bloqueada"},
     };
-    j.Acao(QStringLiteral("ActConfirmarVarDependente"))->setChecked(false);
+    j.Acao(tComandoOrvan::ActConfirmarVarDependente)->setChecked(false);
     for (const auto& c : casos) {
         g.Mensagens.clear();
         (j.*c.comando)();
@@ -323,7 +323,7 @@ TEST_F(EstradaDaJanela, BloqueioDaInterface) {
     TFOrvan& j = cria();
     TGravadorDaEstrada g;
     int vistas = 0;
-    QAction* vista = j.Acao(QStringLiteral("ActionVisualizarRelatorio"));
+    QAction* vista = j.Acao(tComandoOrvan::ActionVisualizarRelatorio);
     QObject::connect(vista, &QAction::triggered, [&] { ++vistas; });
     vista->setEnabled(true);
     j.BloqueiaInterface();
@@ -361,14 +361,14 @@ TEST_F(EstradaDaJanela, ConfirmacaoDaVariavelDependente) {
         const int d = dados.ColunaDaVariavelDependente();
         dados.VariavelDaColuna(d)->Dependente = 0;
         const int coluna = dados.ColunaDaVariavelDependente();
-        j.Acao(QStringLiteral("ActConfirmarVarDependente"))->setChecked(true);
+        j.Acao(tComandoOrvan::ActConfirmarVarDependente)->setChecked(true);
         g.Mensagens.clear();
         g.Respostas = {c.resposta};
         EXPECT_EQ(j.ConfirmaVariavelDependente(), c.segue);
         ASSERT_EQ(g.Mensagens.size(), 1);
         EXPECT_EQ(g.Mensagens[0].Titulo, QStringLiteral("Variável dependente não definida "));
         EXPECT_EQ(bool(dados.VariavelDaColuna(coluna)->Dependente), c.marcada);
-        EXPECT_EQ(j.Acao(QStringLiteral("ActConfirmarVarDependente"))->isChecked(), c.confirmar);
+        EXPECT_EQ(j.Acao(tComandoOrvan::ActConfirmarVarDependente)->isChecked(), c.confirmar);
         if (!c.confirmar) {
             EXPECT_FALSE(IniPrincipal->ReadBool(QStringLiteral("OrvanVIZI"), QStringLiteral("CFVD"), true));
         }
@@ -399,7 +399,7 @@ TEST_F(EstradaDaJanela, DadosDoAvaliando) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         CaracteristicasDoAvaliando = c.lista;
-        j.Acao(QStringLiteral("ActSeprePedirDadosObjAval"))->setChecked(c.sempre);
+        j.Acao(tComandoOrvan::ActSeprePedirDadosObjAval)->setChecked(c.sempre);
         EXPECT_EQ(j.FaltamDadosDoAvaliando(), c.faltam);
         EXPECT_EQ(j.PedeDadosDoAvaliando(), c.faltam || c.sempre);
     }

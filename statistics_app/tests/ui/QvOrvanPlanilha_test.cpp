@@ -109,25 +109,25 @@ QStringList celulas(TGridOrvanDados& g) {
 TEST_F(ComandosDaJanela, ComandosMudamDesfazemEMarcamAlteracao) {
     struct Caso {
         const char* nome;
-        const char* acao;
+        tComandoOrvan acao;
         TGridRect selecao;
         std::function<bool(TGridOrvanDados&)> mudou;
     } casos[] = {
-        {"incluir linha", "ActionIncluirnovaAmostragem", RetanguloGrade(1, 3, 1, 3),
+        {"incluir linha", tComandoOrvan::ActionIncluirnovaAmostragem, RetanguloGrade(1, 3, 1, 3),
          [](TGridOrvanDados& g) { return g.RowCount() == 13 && g.Celula(1, 3).isEmpty(); }},
-        {"incluir colunas", "ActionIncluirNovaVariavel", RetanguloGrade(2, 1, 3, 1),
+        {"incluir colunas", tComandoOrvan::ActionIncluirNovaVariavel, RetanguloGrade(2, 1, 3, 1),
          [](TGridOrvanDados& g) { return g.ColCount() == 10 && !g.ColunaTemVariavel(2); }},
-        {"desconsiderar linhas", "ActionBloqueiaLinha", RetanguloGrade(1, 2, 1, 3),
+        {"desconsiderar linhas", tComandoOrvan::ActionBloqueiaLinha, RetanguloGrade(1, 2, 1, 3),
          [](TGridOrvanDados& g) { return !g.AmostragemUsada(2) && !g.AmostragemUsada(3); }},
-        {"não usar coluna", "ActionBloqueiaColuna", RetanguloGrade(2, 1, 2, 1),
+        {"não usar coluna", tComandoOrvan::ActionBloqueiaColuna, RetanguloGrade(2, 1, 2, 1),
          [](TGridOrvanDados& g) { return !g.VariavelUsada(2); }},
-        {"centralizar", "ActionAlignCentro", RetanguloGrade(2, 1, 2, 1),
+        {"centralizar", tComandoOrvan::ActionAlignCentro, RetanguloGrade(2, 1, 2, 1),
          [](TGridOrvanDados& g) { return g.VariavelDaColuna(2)->Alinhamento == 2; }},
-        {"maiúsculas", "ActionColocarTodasEmMaiusculas", RetanguloGrade(1, 1, 3, 2),
+        {"maiúsculas", tComandoOrvan::ActionColocarTodasEmMaiusculas, RetanguloGrade(1, 1, 3, 2),
          [](TGridOrvanDados& g) { return g.Celula(3, 2) == QStringLiteral("BAIRRO 2"); }},
-        {"apagar", "ActionDeletar", RetanguloGrade(1, 1, 2, 2),
+        {"apagar", tComandoOrvan::ActionDeletar, RetanguloGrade(1, 1, 2, 2),
          [](TGridOrvanDados& g) { return g.Celula(1, 1).isEmpty() && g.Celula(2, 2).isEmpty(); }},
-        {"renumerar", "ActionRenumerarLinhas", RetanguloGrade(1, 1, 1, 1),
+        {"renumerar", tComandoOrvan::ActionRenumerarLinhas, RetanguloGrade(1, 1, 1, 1),
          [](TGridOrvanDados& g) { return g.RowCount() == 41; }},
     };
     for (const Caso& c : casos) {
@@ -138,9 +138,9 @@ TEST_F(ComandosDaJanela, ComandosMudamDesfazemEMarcamAlteracao) {
             gravador.Respostas = {mrYes};
             TGridOrvanDados& g = j.GridAmostra->Dados();
             seleciona(c.selecao);
-            j.Acao(QStringLiteral("ActionBloqueiaPlanilha"))->trigger();
+            j.Acao(tComandoOrvan::ActionBloqueiaPlanilha)->trigger();
             const QStringList antes = celulas(g);
-            j.Acao(QLatin1String(c.acao))->trigger();
+            j.Acao(c.acao)->trigger();
             EXPECT_FALSE(c.mudou(g)) << "locked";
             EXPECT_EQ(celulas(g), antes);
             EXPECT_EQ(j.Alteracoes.Estado(), 0);
@@ -159,8 +159,8 @@ TEST_F(ComandosDaJanela, ComandosMudamDesfazemEMarcamAlteracao) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
         j.GridAmostra->setFocus();
         j.ActionListUpdate();
-        ASSERT_TRUE(j.Acao(QLatin1String(c.acao))->isEnabled());
-        j.Acao(QLatin1String(c.acao))->trigger();
+        ASSERT_TRUE(j.Acao(c.acao)->isEnabled());
+        j.Acao(c.acao)->trigger();
         EXPECT_TRUE(c.mudou(g));
         EXPECT_EQ(j.Alteracoes.Estado() & alDadosDaPlanilha, alDadosDaPlanilha);
         EXPECT_FALSE(g.DesfazerSuspenso());
@@ -177,11 +177,13 @@ TEST_F(ComandosDaJanela, ComandosDeFolhaHabilitados) {
     TGravadorMensagens gravador;
     TFOrvanTeste& j = cria();
     j.ActionListUpdate();
-    for (const char* n : {"ActionIncluirnovaAmostragem", "ActionIncluirNovaVariavel", "ActionExcluirVariavelAtual",
-                          "ActionRenumerarLinhas", "ActionOrdenarLinhas", "ActionRecalculaPlanilha",
-                          "ActionExcluirAmostragensSelecionadas", "ActionBloqueiaPlanilha", "ActionAlignEsq",
-                          "ActionCoresPlanilha", "ActionImprimirAmostra"})
-        EXPECT_TRUE(j.Acao(QLatin1String(n))->isEnabled()) << n;
+    for (tComandoOrvan n :
+         {tComandoOrvan::ActionIncluirnovaAmostragem, tComandoOrvan::ActionIncluirNovaVariavel,
+          tComandoOrvan::ActionExcluirVariavelAtual, tComandoOrvan::ActionRenumerarLinhas,
+          tComandoOrvan::ActionOrdenarLinhas, tComandoOrvan::ActionRecalculaPlanilha,
+          tComandoOrvan::ActionExcluirAmostragensSelecionadas, tComandoOrvan::ActionBloqueiaPlanilha,
+          tComandoOrvan::ActionAlignEsq, tComandoOrvan::ActionCoresPlanilha, tComandoOrvan::ActionImprimirAmostra})
+        EXPECT_TRUE(j.Acao(n)->isEnabled()) << NomeDoComando(n);
 }
 
 TEST_F(ComandosDaJanela, ExclusaoPerguntaComOsCampos) {
@@ -193,7 +195,7 @@ TEST_F(ComandosDaJanela, ExclusaoPerguntaComOsCampos) {
         TGridOrvanDados& g = j.GridAmostra->Dados();
         seleciona(RetanguloGrade(3, 2, 5, 2));
         const QStringList antes = celulas(g);
-        j.Acao(QStringLiteral("ActionExcluirVariavelAtual"))->trigger();
+        j.Acao(tComandoOrvan::ActionExcluirVariavelAtual)->trigger();
         ASSERT_EQ(gravador.Mensagens.size(), 1);
         const tPedidoMensagem& m = gravador.Mensagens.first();
         EXPECT_EQ(m.Titulo, QStringLiteral(" Exclusão de elementos da amostra"));
@@ -213,7 +215,7 @@ TEST_F(ComandosDaJanela, ExclusaoPerguntaComOsCampos) {
         gravador.Respostas = {mrYes};
         TGridOrvanDados& g = j.GridAmostra->Dados();
         seleciona(RetanguloGrade(1, 2, 1, 3));
-        j.Acao(QStringLiteral("ActionExcluirAmostragensSelecionadas"))->trigger();
+        j.Acao(tComandoOrvan::ActionExcluirAmostragensSelecionadas)->trigger();
         ASSERT_EQ(gravador.Mensagens.size(), 1);
         EXPECT_TRUE(gravador.Mensagens.first().TextoSimples.contains(QStringLiteral("os 2 elementos da amostra")));
         EXPECT_EQ(g.Celula(1, 2), QStringLiteral("972"));
@@ -226,7 +228,7 @@ TEST_F(ComandosDaJanela, ExclusaoPerguntaComOsCampos) {
         TFOrvanTeste& j = cria();
         TGridOrvanDados& g = j.GridAmostra->Dados();
         seleciona(RetanguloGrade(1, 9, 3, 10));
-        j.Acao(QStringLiteral("ActionExcluirAmostragensSelecionadas"))->trigger();
+        j.Acao(tComandoOrvan::ActionExcluirAmostragensSelecionadas)->trigger();
         EXPECT_TRUE(gravador.Mensagens.isEmpty());
         EXPECT_TRUE(g.ListaDesfazer().empty());
     }
@@ -251,9 +253,9 @@ TEST_F(ComandosDaJanela, SenhaDeLiberacao) {
         gravador.Senhas = c.digitadas;
         TFOrvanTeste& j = cria();
         j.GridAmostra->Dados().SenhaDeAlteracao = c.senha;
-        j.Acao(QStringLiteral("ActionBloqueiaPlanilha"))->trigger();
+        j.Acao(tComandoOrvan::ActionBloqueiaPlanilha)->trigger();
         EXPECT_EQ(PlanilhaEditavel, 0);
-        j.Acao(QStringLiteral("ActionLiberaPlanilha"))->trigger();
+        j.Acao(tComandoOrvan::ActionLiberaPlanilha)->trigger();
         EXPECT_EQ(j.GridAmostra->Editavel(), c.liberada);
         EXPECT_EQ(PlanilhaEditavel, c.liberada ? 1 : 0);
         ASSERT_EQ(gravador.Mensagens.size(), c.mensagens);
@@ -275,7 +277,7 @@ TEST_F(ComandosDaJanela, RetirarSenhas) {
         TGridOrvanDados& g = j.GridAmostra->Dados();
         g.SenhaDeLeitura = QStringLiteral("l");
         g.SenhaDeAlteracao = QStringLiteral("a");
-        j.Acao(QStringLiteral("ActCancelaCadeado"))->trigger();
+        j.Acao(tComandoOrvan::ActCancelaCadeado)->trigger();
         EXPECT_EQ(gravador.Mensagens.first().TextoSimples,
                   QStringLiteral("Deseja eliminar todas as senhas desta planilha ?"));
         EXPECT_EQ(g.SenhaDeLeitura.isEmpty(), resposta == mrYes);
@@ -288,17 +290,17 @@ TEST_F(ComandosDaJanela, ContrasteEDirecaoGuardados) {
     {
         TGravadorMensagens gravador;
         TFOrvanTeste& j = cria();
-        for (int i = 0; i < 30; ++i) j.Acao(QStringLiteral("BtnContrasteUp"))->trigger();
+        for (int i = 0; i < 30; ++i) j.Acao(tComandoOrvan::BtnContrasteUp)->trigger();
         EXPECT_EQ(j.GridAmostra->ContrasteZebrado(), 75);
-        j.Acao(QStringLiteral("btnContrasteDn"))->trigger();
+        j.Acao(tComandoOrvan::btnContrasteDn)->trigger();
         EXPECT_EQ(j.GridAmostra->ContrasteZebrado(), 76);
         EXPECT_EQ(IniPrincipal->ReadInteger(QStringLiteral("LayOut"), QStringLiteral("Contraste_Planilha"), 0), 76);
-        j.Acao(QStringLiteral("ActionAvancoDireita"))->trigger();
+        j.Acao(tComandoOrvan::ActionAvancoDireita)->trigger();
         EXPECT_EQ(j.GridAmostra->DirecaoAvanco(), dAvancoHorizontal);
-        EXPECT_TRUE(j.Acao(QStringLiteral("ActionAvancoDireita"))->isChecked());
-        EXPECT_FALSE(j.Acao(QStringLiteral("ActionAvancoAbaixo"))->isChecked());
+        EXPECT_TRUE(j.Acao(tComandoOrvan::ActionAvancoDireita)->isChecked());
+        EXPECT_FALSE(j.Acao(tComandoOrvan::ActionAvancoAbaixo)->isChecked());
         // "Voltar aspecto ... padrão" answered No changes nothing.
-        j.Acao(QStringLiteral("ActRetornarLayOutPadrao"))->trigger();
+        j.Acao(tComandoOrvan::ActRetornarLayOutPadrao)->trigger();
         EXPECT_EQ(j.GridAmostra->ContrasteZebrado(), 76);
         EXPECT_EQ(j.GridAmostra->DirecaoAvanco(), dAvancoHorizontal);
     }
@@ -309,9 +311,9 @@ TEST_F(ComandosDaJanela, ContrasteEDirecaoGuardados) {
         gravador.Respostas = {mrYes};
         EXPECT_EQ(j.GridAmostra->ContrasteZebrado(), 76);
         EXPECT_EQ(j.GridAmostra->DirecaoAvanco(), dAvancoHorizontal);
-        j.Acao(QStringLiteral("ActionSemAvanco"))->trigger();
+        j.Acao(tComandoOrvan::ActionSemAvanco)->trigger();
         EXPECT_EQ(j.GridAmostra->DirecaoAvanco(), dSemAvanco);
-        j.Acao(QStringLiteral("BtnClearContrast"))->trigger();
+        j.Acao(tComandoOrvan::BtnClearContrast)->trigger();
         EXPECT_EQ(j.GridAmostra->ContrasteZebrado(), 100);
     }
     {
@@ -319,7 +321,7 @@ TEST_F(ComandosDaJanela, ContrasteEDirecaoGuardados) {
         TFOrvanTeste& j = cria();
         gravador.Respostas = {mrYes};
         EXPECT_EQ(j.GridAmostra->DirecaoAvanco(), dSemAvanco);
-        j.Acao(QStringLiteral("ActRetornarLayOutPadrao"))->trigger();
+        j.Acao(tComandoOrvan::ActRetornarLayOutPadrao)->trigger();
         EXPECT_EQ(j.GridAmostra->DirecaoAvanco(), dAvancoVertical);
     }
 }
@@ -334,7 +336,7 @@ TEST_F(ComandosDaJanela, ColarSobreDadosPergunta) {
         QGuiApplication::clipboard()->setText(QStringLiteral("1\t2\r\n3\t4\r\n"));
         seleciona(RetanguloGrade(1, 2, 1, 2));
         const QStringList antes = celulas(g);
-        j.Acao(QStringLiteral("ActionColar"))->trigger();
+        j.Acao(tComandoOrvan::ActionColar)->trigger();
         ASSERT_EQ(gravador.Mensagens.size(), 1);
         EXPECT_TRUE(gravador.Mensagens.first().TextoSimples.startsWith(
             QStringLiteral("Os valores em destaque na planilha serão substituídos")));
@@ -357,7 +359,7 @@ TEST_F(ComandosDaJanela, ColarSobreDadosPergunta) {
     TGridOrvanDados& g = j.GridAmostra->Dados();
     QGuiApplication::clipboard()->setText(QStringLiteral("a\nb\nc\nd\ne\n"));
     seleciona(RetanguloGrade(5, 9, 5, 9));
-    j.Acao(QStringLiteral("ActionColar"))->trigger();
+    j.Acao(tComandoOrvan::ActionColar)->trigger();
     EXPECT_TRUE(gravador.Mensagens.isEmpty());
     EXPECT_EQ(g.RowCount(), 15);
     EXPECT_EQ(g.Celula(0, 14), QStringLiteral("14"));
@@ -374,7 +376,7 @@ TEST_F(ComandosDaJanela, CopiaEspecialComNomes) {
     });
     TFOrvanTeste& j = cria();
     seleciona(RetanguloGrade(1, 1, 2, 2));
-    j.Acao(QStringLiteral("ActCopiarEspecializado"))->trigger();
+    j.Acao(tComandoOrvan::ActCopiarEspecializado)->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Preço\tÁrea\r\n993\t10\r\n986\t20\r\n"));
 }
 
@@ -403,7 +405,7 @@ TEST_F(ComandosDaJanela, MenuDaCelula) {
     EXPECT_TRUE(titulo.contains(QStringLiteral("Pop_DefineVariavel=Alterar variável [Bairro]")));
     EXPECT_FALSE(titulo.join(' ').contains(QStringLiteral("Pop_UsarVariavel"))) << "a text variable is never used";
     EXPECT_TRUE(titulo.contains(QStringLiteral("Pop_ExcluirColuna=Excluir a coluna selecionada")));
-    EXPECT_FALSE(j.Acao(QStringLiteral("Pop_VarDependente"))->isEnabled());
+    EXPECT_FALSE(j.Acao(tComandoOrvan::Pop_VarDependente)->isEnabled());
     j.MenuPelaCelula = true;
     j.PopupMenuCelulaPopup(-1, -1);
     EXPECT_EQ(itens(), QStringList{QStringLiteral("Pop_AutoLarguraDasColunas=Ajustar largura das colunas "
@@ -428,11 +430,11 @@ TEST_F(ComandosDaJanela, CaixaRespeitaBloqueio) {
     TFOrvanTeste& j = cria();
     TGridOrvanDados& g = j.GridAmostra->Dados();
     seleciona(RetanguloGrade(3, 1, 3, 2));
-    j.Acao(QStringLiteral("ActionBloqueiaPlanilha"))->trigger();
-    j.Acao(QStringLiteral("ActionIniciaisMaiusculas"))->trigger();
+    j.Acao(tComandoOrvan::ActionBloqueiaPlanilha)->trigger();
+    j.Acao(tComandoOrvan::ActionIniciaisMaiusculas)->trigger();
     EXPECT_EQ(g.Celula(3, 1), QStringLiteral("bairro 1"));
-    j.Acao(QStringLiteral("ActionLiberaPlanilha"))->trigger();
-    j.Acao(QStringLiteral("ActionIniciaisMaiusculas"))->trigger();
+    j.Acao(tComandoOrvan::ActionLiberaPlanilha)->trigger();
+    j.Acao(tComandoOrvan::ActionIniciaisMaiusculas)->trigger();
     EXPECT_EQ(g.Celula(3, 1), QStringLiteral("Bairro 1"));
     EXPECT_EQ(g.ListaDesfazer().size(), 1u);
     EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
@@ -467,7 +469,7 @@ TEST_F(ComandosDaJanela, SelecaoPosicaoEDestaques) {
     TGridOrvanDados& g = j.GridAmostra->Dados();
     g.AtribuiObjetoLinha(4, std::make_unique<TAmostragem>());
     g.ObjetoLinha(4)->NaoUsada = 1;
-    auto* painel = qobject_cast<QLabel*>(j.Paineis.value(QStringLiteral("PanelLinhaColuna")));
+    auto* painel = qobject_cast<QLabel*>(j.Painel(tPainelOrvan::PanelLinhaColuna));
     ASSERT_TRUE(painel);
     const struct {
         int coluna, linha;
@@ -484,28 +486,29 @@ TEST_F(ComandosDaJanela, SelecaoPosicaoEDestaques) {
     }
 
     g.MoveCelula(5, 10);
-    j.Acao(QStringLiteral("ActionSelecionaTodaAPlanilha"))->trigger();
+    j.Acao(tComandoOrvan::ActionSelecionaTodaAPlanilha)->trigger();
     EXPECT_EQ(g.Selection(), RetanguloGrade(1, 1, 3, 8));
 
-    QAction* destaque = j.Acao(QStringLiteral("ActionDestacarVariaveisNaoUsadas"));
+    QAction* destaque = j.Acao(tComandoOrvan::ActionDestacarVariaveisNaoUsadas);
     // Both highlights start on; from off, each command turns its own on and back off.
-    for (const char* n : {"ActionDestacarVariaveisNaoUsadas", "ActionDestacaAmostragemNaoUsada"})
-        if (j.Acao(QLatin1String(n))->isChecked()) j.Acao(QLatin1String(n))->trigger();
+    for (tComandoOrvan n :
+         {tComandoOrvan::ActionDestacarVariaveisNaoUsadas, tComandoOrvan::ActionDestacaAmostragemNaoUsada})
+        if (j.Acao(n)->isChecked()) j.Acao(n)->trigger();
     destaque->trigger();
     EXPECT_TRUE(destaque->isChecked());
     EXPECT_TRUE(j.GridAmostra->DestacarVariaveisNaoUsadas());
     EXPECT_TRUE(IniPrincipal->ReadBool(QStringLiteral("LayOut"), QStringLiteral("VDVNU"), false));
-    j.Acao(QStringLiteral("ActionDestacaAmostragemNaoUsada"))->trigger();
+    j.Acao(tComandoOrvan::ActionDestacaAmostragemNaoUsada)->trigger();
     EXPECT_TRUE(j.GridAmostra->DestacarAmostragensNaoUsadas());
     destaque->trigger();
     EXPECT_FALSE(j.GridAmostra->DestacarVariaveisNaoUsadas());
     EXPECT_FALSE(IniPrincipal->ReadBool(QStringLiteral("LayOut"), QStringLiteral("VDVNU"), true));
     EXPECT_EQ(j.Alteracoes.Estado(), 0) << "the look of the sheet is no change of its data";
 
-    j.Acao(QStringLiteral("ActionApenasNumeros"))->trigger();
+    j.Acao(tComandoOrvan::ActionApenasNumeros)->trigger();
     EXPECT_TRUE(j.GridAmostra->ValoresNumericos());
-    EXPECT_FALSE(j.Acao(QStringLiteral("ActionMostravaloresSimbolicos"))->isChecked());
-    j.Acao(QStringLiteral("ActionMostravaloresSimbolicos"))->trigger();
+    EXPECT_FALSE(j.Acao(tComandoOrvan::ActionMostravaloresSimbolicos)->isChecked());
+    j.Acao(tComandoOrvan::ActionMostravaloresSimbolicos)->trigger();
     EXPECT_FALSE(j.GridAmostra->ValoresNumericos());
 }
 
@@ -519,15 +522,15 @@ TEST_F(ComandosDaJanela, OrdenarPeloDialogoEDicaDoDesfazer) {
     TFOrvanTeste& j = cria();
     TGridOrvanDados& g = j.GridAmostra->Dados();
     j.GridAmostra->setFocus();
-    j.Acao(QStringLiteral("ActionOrdenarLinhas"))->trigger();
+    j.Acao(tComandoOrvan::ActionOrdenarLinhas)->trigger();
     EXPECT_EQ(gravador.JanelasModais, 1);
     EXPECT_EQ(g.Celula(1, 1), QStringLiteral("944"));
     EXPECT_EQ(g.Celula(1, 8), QStringLiteral("993"));
     EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
     j.ActionListUpdate();
-    EXPECT_EQ(j.Acao(QStringLiteral("ActUndo"))->statusTip(), QStringLiteral("Desfazer alteração de toda a planilha"));
+    EXPECT_EQ(j.Acao(tComandoOrvan::ActUndo)->statusTip(), QStringLiteral("Desfazer alteração de toda a planilha"));
     // Cancelled, nothing moves.
-    j.Acao(QStringLiteral("ActionOrdenarLinhas"))->trigger();
+    j.Acao(tComandoOrvan::ActionOrdenarLinhas)->trigger();
     EXPECT_EQ(g.ListaDesfazer().size(), 1u);
 }
 
@@ -546,12 +549,12 @@ TEST_F(ComandosDaJanela, AspectoPeloDialogo) {
     TFOrvanTeste& j = cria();
     const int estiloAntes = j.GridAmostra->Dados().FonteTitulo(0).Estilo;
     j.ActionListUpdate();
-    ASSERT_TRUE(j.Acao(QStringLiteral("ActionCoresPlanilha"))->isEnabled());
-    j.Acao(QStringLiteral("ActionCoresPlanilha"))->trigger();
+    ASSERT_TRUE(j.Acao(tComandoOrvan::ActionCoresPlanilha)->isEnabled());
+    j.Acao(tComandoOrvan::ActionCoresPlanilha)->trigger();
     EXPECT_EQ(j.GridAmostra->CorFundo(), QColor(10, 20, 30));
     EXPECT_EQ(j.GridAmostra->ContrasteZebrado(), 80);
     EXPECT_TRUE(j.GridAmostra->DestacarVariaveisNaoUsadas());
-    EXPECT_TRUE(j.Acao(QStringLiteral("ActionDestacarVariaveisNaoUsadas"))->isChecked());
+    EXPECT_TRUE(j.Acao(tComandoOrvan::ActionDestacarVariaveisNaoUsadas)->isChecked());
     EXPECT_EQ(j.GridAmostra->Dados().FonteTitulo(0).Estilo, estiloAntes ^ fsBold);
     EXPECT_EQ(IniPrincipal->ReadInteger(QStringLiteral("LayOut"), QStringLiteral("GrFD"), 0),
               int(QColorParaCor(QColor(10, 20, 30))));
@@ -574,7 +577,7 @@ TEST_F(ComandosDaJanela, ColarEspecialConverteEDesfaz) {
     QGuiApplication::clipboard()->setText(QStringLiteral(" \t5\tnovo\r\n"));
     seleciona(RetanguloGrade(1, 9, 1, 9));
     const QStringList antes = celulas(g);
-    j.Acao(QStringLiteral("ActColarEspecializado"))->trigger();
+    j.Acao(tComandoOrvan::ActColarEspecializado)->trigger();
     EXPECT_EQ(gravador.JanelasModais, 1);
     EXPECT_EQ(g.Celula(1, 9), QStringLiteral("0")) << "a blank pasted into a numeric column is zero";
     EXPECT_EQ(g.Celula(2, 9), QStringLiteral("5"));
@@ -586,7 +589,7 @@ TEST_F(ComandosDaJanela, ColarEspecialConverteEDesfaz) {
     g.Desfaz();
     EXPECT_EQ(celulas(g), antes);
     // Cancelled in the dialog, nothing is pasted.
-    j.Acao(QStringLiteral("ActColarEspecializado"))->trigger();
+    j.Acao(tComandoOrvan::ActColarEspecializado)->trigger();
     EXPECT_EQ(celulas(g), antes);
 }
 
@@ -599,26 +602,26 @@ TEST_F(ComandosDaJanela, TeclasDaPlanilhaChegamAosComandos) {
     j.show();
     j.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
-    QMenu* planilha = j.MenuOrvan->findChild<QMenu*>(QStringLiteral("MenuPlanilha"));
+    QMenu* planilha = j.MenuPlanilha;
     ASSERT_NE(planilha, nullptr);
     const struct {
-        const char* acao;
+        tComandoOrvan acao;
         Qt::Key tecla;
         Qt::KeyboardModifiers mod;
     } casos[] = {
-        {"ActionDeletar", Qt::Key_Delete, Qt::NoModifier},
-        {"ActUndo", Qt::Key_Z, Qt::ControlModifier},
-        {"ActRedo", Qt::Key_Y, Qt::ControlModifier},
-        {"ActRedo", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
-        {"ActionCopy", Qt::Key_C, Qt::ControlModifier},
-        {"ActionRecortar", Qt::Key_X, Qt::ControlModifier},
-        {"ActionColar", Qt::Key_V, Qt::ControlModifier},
-        {"ActionSelecionaTodaAPlanilha", Qt::Key_T, Qt::ControlModifier},
-        {"ActLocalizaTexto", Qt::Key_F, Qt::ControlModifier},
+        {tComandoOrvan::ActionDeletar, Qt::Key_Delete, Qt::NoModifier},
+        {tComandoOrvan::ActUndo, Qt::Key_Z, Qt::ControlModifier},
+        {tComandoOrvan::ActRedo, Qt::Key_Y, Qt::ControlModifier},
+        {tComandoOrvan::ActRedo, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+        {tComandoOrvan::ActionCopy, Qt::Key_C, Qt::ControlModifier},
+        {tComandoOrvan::ActionRecortar, Qt::Key_X, Qt::ControlModifier},
+        {tComandoOrvan::ActionColar, Qt::Key_V, Qt::ControlModifier},
+        {tComandoOrvan::ActionSelecionaTodaAPlanilha, Qt::Key_T, Qt::ControlModifier},
+        {tComandoOrvan::ActLocalizaTexto, Qt::Key_F, Qt::ControlModifier},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.acao);
-        QAction* a = j.Acao(QLatin1String(c.acao));
+        SCOPED_TRACE(NomeDoComando(c.acao));
+        QAction* a = j.Acao(c.acao);
         EXPECT_TRUE(planilha->actions().contains(a));
         EXPECT_FALSE(a->shortcut().isEmpty()) << "the menu shows no key";
         // One key right after the other: the "Copiado!" notice of a copy, still shown, must not take the next.
@@ -630,7 +633,7 @@ TEST_F(ComandosDaJanela, TeclasDaPlanilhaChegamAosComandos) {
         QTest::keyClick(j.GridAmostra, c.tecla, c.mod);
         QObject::disconnect(ligacao);
         EXPECT_EQ(disparos, 1);
-        if (QString::fromLatin1(c.acao) == QStringLiteral("ActionDeletar")) {
+        if (c.acao == tComandoOrvan::ActionDeletar) {
             EXPECT_TRUE(g.Celula(2, 2).isEmpty());
         } else if (c.tecla == Qt::Key_Z && c.mod == Qt::ControlModifier) {
             EXPECT_EQ(g.Celula(2, 2), QStringLiteral("20"));

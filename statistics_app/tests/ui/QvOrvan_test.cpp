@@ -145,11 +145,11 @@ TEST_F(JanelaPrincipal, ProgramasDeBancosDeDadosSoComArquivo) {
     TGravadorMensagens gravador;
     TFOrvanTeste& j = cria();
     j.ActionListUpdate();
-    EXPECT_TRUE(j.Acao(QStringLiteral("ActionAtivarQLM"))->isEnabled());
-    EXPECT_FALSE(j.Acao(QStringLiteral("ActionAtivarKRQ"))->isEnabled());
-    EXPECT_EQ(j.Acao(QStringLiteral("ActionAtivarKRQ"))->statusTip(),
+    EXPECT_TRUE(j.Acao(tComandoOrvan::ActionAtivarQLM)->isEnabled());
+    EXPECT_FALSE(j.Acao(tComandoOrvan::ActionAtivarKRQ)->isEnabled());
+    EXPECT_EQ(j.Acao(tComandoOrvan::ActionAtivarKRQ)->statusTip(),
               QStringLiteral("Ativar o Processador de Bancos de Dados - Não foi localizado."));
-    EXPECT_EQ(j.Acao(QStringLiteral("ActionAtivarQLM"))->statusTip(),
+    EXPECT_EQ(j.Acao(tComandoOrvan::ActionAtivarQLM)->statusTip(),
               QStringLiteral("Ativar o Gerador de Bancos de Dados"));
 }
 
@@ -167,7 +167,7 @@ TEST_F(JanelaPrincipal, RegistroDeAlteracoes) {
     j.RegistraAlteracao(1 | 32);
     EXPECT_EQ(j.Alteracoes.Estado(), 33);
     EXPECT_EQ(j.GridAmostra->Dados().Modificada, 1);
-    EXPECT_FALSE(j.Acao(QStringLiteral("ActionPesquisaModelos"))->isVisible());
+    EXPECT_FALSE(j.Acao(tComandoOrvan::ActionPesquisaModelos)->isVisible());
     int n = 0;
     QString texto;
     j.ListaAlteracoes(n, texto);
@@ -225,22 +225,22 @@ TEST_F(JanelaPrincipal, ComandosNaoConstruidosFicamDesabilitados) {
     j.ActionListUpdate();
     // The sample print leads to the item dialog, whose entry the window registers: with a sheet shown it is
     // offered, as is the print button that holds it.
-    for (const char* n : {"ActionImprimirAmostra", "PopImprimirPlanilha"})
-        EXPECT_TRUE(j.Acao(QLatin1String(n))->isEnabled()) << n;
-    EXPECT_TRUE(j.Acao(QStringLiteral("ActImprimr"))->isEnabled());
-    EXPECT_TRUE(j.Acao(QStringLiteral("ActionSair"))->isEnabled());
-    EXPECT_TRUE(j.Acao(QStringLiteral("ActionSobrerOrvan"))->isEnabled());
+    for (tComandoOrvan n : {tComandoOrvan::ActionImprimirAmostra, tComandoOrvan::PopImprimirPlanilha})
+        EXPECT_TRUE(j.Acao(n)->isEnabled()) << NomeDoComando(n);
+    EXPECT_TRUE(j.Acao(tComandoOrvan::ActImprimr)->isEnabled());
+    EXPECT_TRUE(j.Acao(tComandoOrvan::ActionSair)->isEnabled());
+    EXPECT_TRUE(j.Acao(tComandoOrvan::ActionSobrerOrvan)->isEnabled());
     // Rule-made captions still reach the commands.
-    EXPECT_EQ(SemAcelerador(j.Acao(QStringLiteral("ActionIncluirNovaVariavel"))->text()),
+    EXPECT_EQ(SemAcelerador(j.Acao(tComandoOrvan::ActionIncluirNovaVariavel)->text()),
               QStringLiteral("Incluir nova coluna em branco"));
-    EXPECT_TRUE(j.Acao(QStringLiteral("ActionBloqueiaPlanilha"))->isVisible());
-    EXPECT_FALSE(j.Acao(QStringLiteral("ActionLiberaPlanilha"))->isVisible());
+    EXPECT_TRUE(j.Acao(tComandoOrvan::ActionBloqueiaPlanilha)->isVisible());
+    EXPECT_FALSE(j.Acao(tComandoOrvan::ActionLiberaPlanilha)->isVisible());
     j.GridAmostra->SetEditavel(false);
     j.ActionListUpdate();
-    EXPECT_FALSE(j.Acao(QStringLiteral("ActionBloqueiaPlanilha"))->isVisible());
-    EXPECT_TRUE(j.Acao(QStringLiteral("ActionLiberaPlanilha"))->isVisible());
-    EXPECT_FALSE(j.Imagens.value(QStringLiteral("ImageCadeadoAberto1"))->isVisibleTo(&j));
-    EXPECT_TRUE(j.Imagens.value(QStringLiteral("ImageCadeadoFechado1"))->isVisibleTo(&j));
+    EXPECT_FALSE(j.Acao(tComandoOrvan::ActionBloqueiaPlanilha)->isVisible());
+    EXPECT_TRUE(j.Acao(tComandoOrvan::ActionLiberaPlanilha)->isVisible());
+    EXPECT_FALSE(j.Imagem(tImagemOrvan::ImageCadeadoAberto1)->isVisibleTo(&j));
+    EXPECT_TRUE(j.Imagem(tImagemOrvan::ImageCadeadoFechado1)->isVisibleTo(&j));
 }
 
 TEST_F(JanelaPrincipal, MenusELegendas) {
@@ -252,19 +252,33 @@ TEST_F(JanelaPrincipal, MenusELegendas) {
                                  QStringLiteral("    &Estatística    "), QStringLiteral("A&valiação"),
                                  QStringLiteral("&Relatórios"), QStringLiteral("    &Configurações    "),
                                  QStringLiteral("  &?  ")}));
-    for (int i = 1; i <= 9; ++i) {
-        EXPECT_EQ(j.Acao(QStringLiteral("ItemArquivo%1").arg(i))->data().toInt(), TagItemRecente);
-        EXPECT_EQ(j.Acao(QStringLiteral("PopRecentes%1").arg(i))->data().toInt(), TagItemRecente);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(j.Acao(ItensRecentesDoMenu[i])->data().toInt(), TagItemRecente);
+        EXPECT_EQ(j.Acao(ItensRecentesDoPopup[i])->data().toInt(), TagItemRecente);
     }
-    EXPECT_TRUE(j.Acao(QStringLiteral("ActFazerBackup"))->isChecked());
-    EXPECT_EQ(j.Imagens.value(QStringLiteral("ImageBackupAuto"))->toolTip(),
+    EXPECT_TRUE(j.Acao(tComandoOrvan::ActFazerBackup)->isChecked());
+    EXPECT_EQ(j.Imagem(tImagemOrvan::ImageBackupAuto)->toolTip(),
               QStringLiteral(" Será gerado um arquivo de backup \r\n sempre que o projeto for salvo \r\n"));
-    EXPECT_EQ(j.Acao(QStringLiteral("ActBackupNao"))->statusTip(),
+    EXPECT_EQ(j.Acao(tComandoOrvan::ActBackupNao)->statusTip(),
               QStringLiteral("Não serão feitos backups automaticamente"));
     EXPECT_EQ(PalavraDestacada(QStringLiteral("Sobre o Orvan Vivo")), QStringLiteral("Orvan Vivo"));
     EXPECT_EQ(PalavraDestacada(QStringLiteral("Ativar o Gerador de Bancos de Dados")),
               QStringLiteral("Gerador de Bancos de Dados"));
     EXPECT_TRUE(PalavraDestacada(QStringLiteral("Sair")).isEmpty());
+}
+
+// The zoom submenu lists its items in one order on every start (an order taken from a hash changed from run to
+// run, and with it the items' Alt letters).
+TEST_F(JanelaPrincipal, SubmenuDeZoomEmOrdemFixa) {
+    TGravadorMensagens gravador;
+    TFOrvanTeste& j = cria();
+    QMenu* zoom = j.Acao(tComandoOrvan::MenuZoom)->menu();
+    ASSERT_TRUE(zoom);
+    QStringList itens;
+    for (QAction* a : zoom->actions()) itens << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+    EXPECT_EQ(itens, (QStringList{QStringLiteral("Zoom50"), QStringLiteral("Zoom100"), QStringLiteral("Zoom150"),
+                                  QStringLiteral("ZoomLargura"), QStringLiteral("ZoomPagina"), QStringLiteral("-"),
+                                  QStringLiteral("ActMenosZoom"), QStringLiteral("ActMaisZoom")}));
 }
 
 TEST_F(JanelaPrincipal, ListaRecentesNaConfiguracao) {
@@ -275,9 +289,9 @@ TEST_F(JanelaPrincipal, ListaRecentesNaConfiguracao) {
     TGravadorMensagens gravador;
     TFOrvanTeste& j = cria();
     EXPECT_EQ(j.ListaRecentes, (QStringList{planilha, QStringLiteral("/x/B.Qv3")}));
-    EXPECT_TRUE(j.Acao(QStringLiteral("ItemArquivo2"))->isVisible());
-    EXPECT_FALSE(j.Acao(QStringLiteral("ItemArquivo3"))->isVisible());
-    EXPECT_EQ(j.Acao(QStringLiteral("ItemArquivo2"))->text(), QStringLiteral("&2) /x/B.Qv3"));
+    EXPECT_TRUE(j.Acao(tComandoOrvan::ItemArquivo2)->isVisible());
+    EXPECT_FALSE(j.Acao(tComandoOrvan::ItemArquivo3)->isVisible());
+    EXPECT_EQ(j.Acao(tComandoOrvan::ItemArquivo2)->text(), QStringLiteral("&2) /x/B.Qv3"));
 
     // A missing file answered "remove from the list" leaves the list, and the answer asks for another file.
     TGravadorMensagens respostas({rjRetirarDosRecentes});
@@ -285,7 +299,7 @@ TEST_F(JanelaPrincipal, ListaRecentesNaConfiguracao) {
     EXPECT_EQ(j.ListaRecentes, QStringList{planilha});
     EXPECT_EQ(IniPrincipal->ReadString(QStringLiteral("CNF_Recentes"), QStringLiteral("ItMn2"), QStringLiteral("?")),
               QString());
-    EXPECT_FALSE(j.Acao(QStringLiteral("ItemArquivo2"))->isVisible());
+    EXPECT_FALSE(j.Acao(tComandoOrvan::ItemArquivo2)->isVisible());
 }
 
 TEST_F(JanelaPrincipal, LocalizaNaPlanilha) {
@@ -326,11 +340,11 @@ TEST_F(JanelaPrincipal, AjusteCosmeticoDaColunaNaoAnulaPesquisa) {
     g->Dados().AtribuiObjetoColuna(1, std::move(v));
     g->SetCells(1, 1, QString(2000, QLatin1Char('W')));
     g->Dados().DefineUltimaLinhaUsada(1);
-    j.Acao(QStringLiteral("ActionPesquisaModelos"))->setVisible(true);
+    j.Acao(tComandoOrvan::ActionPesquisaModelos)->setVisible(true);
     j.AjustaLarguraDaColuna(1, -1);
     EXPECT_LE(g->Dados().ColWidths(1), QGuiApplication::primaryScreen()->availableGeometry().width() - 200);
     EXPECT_EQ(j.Alteracoes.Estado(), alDadosDaPlanilha);
-    EXPECT_TRUE(j.Acao(QStringLiteral("ActionPesquisaModelos"))->isVisible());
+    EXPECT_TRUE(j.Acao(tComandoOrvan::ActionPesquisaModelos)->isVisible());
     EXPECT_EQ(g->Dados().Modificada, 0);
     g->SetCells(1, 1, QString());
     j.DefineEstadoDeAlteracao(0);
@@ -445,9 +459,9 @@ TEST_F(JanelaPrincipal, TrocaDeModalidadeAtivaATabelaDeCriteriosDoModo) {
 
 namespace {
 
-// Every name the command rules can set, over states that take each branch of the rules.
-QSet<QString> nomesDasRegras() {
-    QSet<QString> nomes;
+// Every command, picture and panel the command rules can set, over states that take each branch of the rules.
+QSet<tAlvoDaRegra> alvosDasRegras() {
+    QSet<tAlvoDaRegra> nomes;
     const tFocoDaJanela focos[] = {tFocoDaJanela::Nenhum,         tFocoDaJanela::GradeAmostra,
                                    tFocoDaJanela::OutraGradeEdit, tFocoDaJanela::GradeDeTexto,
                                    tFocoDaJanela::EditComSelecao, tFocoDaJanela::Edit,
@@ -476,11 +490,16 @@ QSet<QString> nomesDasRegras() {
 
 TEST_F(JanelaPrincipal, CadaRegraDosComandosNomeiaUmComandoDaJanela) {
     TFOrvanTeste& j = cria();
-    const QSet<QString> nomes = nomesDasRegras();
+    const QSet<tAlvoDaRegra> nomes = alvosDasRegras();
     ASSERT_GT(nomes.size(), 50);
-    for (const QString& n : nomes)
-        EXPECT_TRUE(j.Acoes.contains(n) || j.Imagens.contains(n) || j.Paineis.contains(n))
-            << "regra sem comando: " << n.toStdString();
+    struct {
+        TFOrvan& j;
+        bool operator()(tComandoOrvan c) const { return j.Acao(c) != nullptr; }
+        bool operator()(tImagemOrvan i) const { return j.Imagem(i) != nullptr; }
+        bool operator()(tPainelOrvan p) const { return j.Painel(p) != nullptr; }
+    } feito{j};
+    for (const tAlvoDaRegra& n : nomes)
+        EXPECT_TRUE(std::visit(feito, n)) << "regra sem comando: " << NomeDoAlvo(n).toStdString();
 }
 
 #ifdef QT_NO_DEBUG
@@ -497,9 +516,11 @@ TEST_F(JanelaPrincipal, RegraComNomeDesconhecidoERegistradaComoErro) {
     const QtMessageHandler anterior = qInstallMessageHandler(registraErro);
     tEstadoDoComando estado;
     estado.Habilitado = true;
-    j.AplicaEstadoDosComandos({{QStringLiteral("ActionQueNaoExiste"), estado}});
+    // A name the window does not know no longer compiles; a picture the window has lost is the case left.
+    delete j.Imagem(tImagemOrvan::ImageVizi2);
+    j.AplicaEstadoDosComandos({{tImagemOrvan::ImageVizi2, estado}});
     qInstallMessageHandler(anterior);
     ASSERT_EQ(errosRegistrados.size(), 1);
-    EXPECT_TRUE(errosRegistrados[0].contains(QStringLiteral("ActionQueNaoExiste")));
+    EXPECT_TRUE(errosRegistrados[0].contains(QStringLiteral("ImageVizi2")));
 }
 #endif

@@ -148,7 +148,7 @@ TEST_F(Recepcao, RespostasEODestinoDoArquivo) {
         if (c.bloqueada) {
             j.ActionBloqueiaPlanilhaExecute();
             j.ActionListUpdate();
-            ASSERT_FALSE(j.Acao(QStringLiteral("ActionGravar"))->isEnabled());
+            ASSERT_FALSE(j.Acao(tComandoOrvan::ActionGravar)->isEnabled());
         }
         const QString tituloAntes = j.GridAmostra->Dados().Celula(1, 0);
         j.GravacaoFunciona = c.salvarFunciona;
@@ -221,9 +221,9 @@ TEST_F(Recepcao, PrimeiraPesquisaDosRegistrosRecebidos) {
     TGravadorMensagens g({rjSim}, rjInferencia);
     j.PrimeiraAtivacao = false;
     ASSERT_TRUE(j.RecebeDadosDoProcessador());
-    j.Acao(QStringLiteral("ActConfirmarVarDependente"))->setChecked(false);
+    j.Acao(tComandoOrvan::ActConfirmarVarDependente)->setChecked(false);
     j.GridAmostra->Dados().DefineCelulaAtual(2, 1);
-    j.Acao(QStringLiteral("ActionVarDependente"))->trigger();
+    j.Acao(tComandoOrvan::ActionVarDependente)->trigger();
     ASSERT_TRUE(j.GridAmostra->Dados().VariavelDaColuna(2)->Dependente);
     g.Mensagens.clear();
     // The search says whether it found models.

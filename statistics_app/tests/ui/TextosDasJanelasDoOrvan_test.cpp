@@ -159,24 +159,25 @@ TEST_F(TextosDasJanelasDoOrvan, TituloLargoFicaNaSuaColunaDaAmostra) {
 // Each dialog as its command opens it on a sheet of three variables, looked at and cancelled.
 TEST_F(TextosDasJanelasDoOrvan, DialogosDosComandos) {
     TGravadorJanelas g({}, mrCancel);
-    const char* comandos[] = {
-        "ActionDefinirVariavelAtual",
-        "ActEditaTabelas",
-        "ActionConfiguraPesquisa",
-        "ActionSignificancias",
-        "ActCriterios",
-        "ActExtrapolacoes",
-        "ActionDefinirObjetoSobAvaliacao",
-        "ActionCoresPlanilha",
-        "ActCopiarEspecializado",
-        "ActColarEspecializado",
-        "ActionOrdenarLinhas",
-        "ActLocalizaTexto",
+    const tComandoOrvan comandos[] = {
+        tComandoOrvan::ActionDefinirVariavelAtual,
+        tComandoOrvan::ActEditaTabelas,
+        tComandoOrvan::ActionConfiguraPesquisa,
+        tComandoOrvan::ActionSignificancias,
+        tComandoOrvan::ActCriterios,
+        tComandoOrvan::ActExtrapolacoes,
+        tComandoOrvan::ActionDefinirObjetoSobAvaliacao,
+        tComandoOrvan::ActionCoresPlanilha,
+        tComandoOrvan::ActCopiarEspecializado,
+        tComandoOrvan::ActColarEspecializado,
+        tComandoOrvan::ActionOrdenarLinhas,
+        tComandoOrvan::ActLocalizaTexto,
     };
-    for (const char* comando : comandos) {
+    for (tComandoOrvan id : comandos) {
+        const char* comando = NomeDoComando(id);
         SCOPED_TRACE(comando);
         janela->ActionListUpdate();
-        QAction* a = janela->Acao(QLatin1String(comando));
+        QAction* a = janela->Acao(id);
         ASSERT_TRUE(a);
         bool visto = false;
         g.Roteiros = {[&](QDialog& d) {
