@@ -67,6 +67,8 @@ public:
 
 class DialogoDoItem : public ::testing::Test {
 protected:
+    // The main window the program gives the report configuration; its plain answers unless a test sets its own.
+    IJanelaPrincipalDoRelatorio janelaPrincipal;
     void SetUp() override {
         ASSERT_TRUE(pasta.isValid());
         antes = {IniPrincipal, IniRelatorio, ModalidadeEstatistica, TipoDoModulo};
@@ -84,6 +86,7 @@ protected:
         RestauraConfiguracaoRelatorio();
         RestauraServicosItens();
         form = std::make_unique<TFormConfiguraRelatorio>(nullptr);
+        form->DefineJanelaPrincipal(&janelaPrincipal);
         form->LeOpcoes();
         form->MontaGridItens(0, false, false);
         dialogo = FConfiguraItemRelatorio();
