@@ -91,6 +91,9 @@ protected:
         form->MontaGridItens(0, false, false);
         dialogo = FConfiguraItemRelatorio();
         dialogo->FormDoRelatorio = form.get();
+        // What the main window tells the dialog: a sheet and a report not yet saved, unless a test names them.
+        ServicosItens().ArquivoDeDados = [] { return QString(); };
+        dialogo->NomeDoLaudoAtual = [] { return QString(); };
     }
     void TearDown() override {
         // A drop-down or menu left open would take the next test's mouse and wheel events.
