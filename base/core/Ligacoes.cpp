@@ -37,7 +37,6 @@ void ReiniciaLigacoes() {
 }
 
 void LigacaoAusente(const char* Nome) {
-    if (!executando) return;
     qCritical("Interface usada sem estar instalada: %s", Nome);
-    Q_ASSERT_X(false, "LigacaoAusente", Nome);
+    if (executando) Q_ASSERT_X(false, "LigacaoAusente", Nome);
 }

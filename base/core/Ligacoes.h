@@ -3,11 +3,14 @@
 // installed by one start-up function per program, which registers here, by name, how to tell whether it is
 // installed now. The wiring tests and the probe read this list, so what they check is what the start-up did.
 //
-// Once a start-up has run, an interface that is used while not installed fails loudly (an assertion and a
-// logged error) instead of quietly doing nothing: the program would otherwise run without it and nobody would
-// notice. Tests and headless tools, which run no start-up, keep the silent defaults.
+// An interface that is used while not installed fails loudly (a logged error, and under a running program of a
+// debug build an assertion) instead of quietly doing nothing: the program would otherwise run without it and
+// nobody would notice. Every test binary turns that error into a failure of the running test, so a test that
+// leaves a link unset fails too.
 #include <QList>
 #include <QString>
+
+#include <utility>
 
 using TLigacaoInstalada = bool (*)();
 
@@ -29,6 +32,16 @@ bool ProgramaEmExecucao();
 // Forgets the registered list and the running mark (the end of a wiring test).
 void ReiniciaLigacoes();
 
-// Reports that Nome was used while not installed: under a running program an assertion and a logged error,
-// otherwise nothing (the caller then takes its silent default).
+// Reports that Nome was used while not installed: a logged error, and under a running program an assertion
+// (the caller then goes on with its default, so that a program built without assertions keeps running).
 void LigacaoAusente(const char* Nome);
+
+// Calls a hook the program installs; one not installed is reported as missing and the caller gets Padrao.
+template <class R, class F, class... A>
+R ChamaLigacao(const char* Nome, const F& Ligacao, R Padrao, A&&... Argumentos) {
+    if (!Ligacao) {
+        LigacaoAusente(Nome);
+        return Padrao;
+    }
+    return Ligacao(std::forward<A>(Argumentos)...);
+}

@@ -7,10 +7,12 @@
 #include "regression/core/Qv_Significancias.h"
 #include "regression/core/SistemaDaPesquisa.h"
 #include "regression/tests/GradeMemoriaDaPesquisa.h"
+#include "regression/tests/RelatorioDeTeste.h"
 
 #include <memory>
 
 struct PesquisaDeTeste {
+    RelatorioDeTeste relatorio;
     // The inferential mode while the search lives; the mode object in place before comes back afterwards.
     tObjModalidadeEstatistica modo;
     tObjModalidadeEstatistica* const modoAnterior = ModalidadeEstatistica;

@@ -1,6 +1,7 @@
 #include "report/ui/QVConfiguraItemRelatorio.h"
 
 #include "base/core/QvBase.h"
+#include "base/core/Ligacoes.h"
 #include "base/core/Servicos.h"
 #include "base/ui/BarraDeStatus.h"
 #include "base/ui/Edits.h"
@@ -1044,7 +1045,10 @@ int ConfiguraCaracteristicasDoItem(tItemLaudo* Item, uint8_t Modo, const std::ve
     TFConfiguraItemRelatorio* f = FConfiguraItemRelatorio();
     if (RelatorioNaoVisivel && Item->Tipo == TipoTabelaAmostragem) {
         // The sample table with the report out of view is printed, not configured.
-        if (f->ImprimeAmostra) f->ImprimeAmostra();
+        if (f->ImprimeAmostra)
+            f->ImprimeAmostra();
+        else
+            LigacaoAusente("itemDoRelatorio.ImprimeAmostra");
         return mrCancel;
     }
     if (!f->PreparaConfiguracaoDoItem(Item, Modo)) return mrCancel;

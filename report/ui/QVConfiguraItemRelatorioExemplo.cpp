@@ -1,6 +1,7 @@
 // The item dialog's preview: its rewrite from the working copy, header and footer, zoom, the read-only
 // keyboard and the popup, and the print and export of the single item.
 #include "base/core/Conversoes.h"
+#include "base/core/Ligacoes.h"
 #include "base/core/Servicos.h"
 #include "base/ui/Edits.h"
 #include "base/ui/PopMessageDialogs.h"
@@ -284,9 +285,9 @@ void TFConfiguraItemRelatorio::ActImprimirItemExecute() {
 QString TFConfiguraItemRelatorio::NomePropostoDoItem() const {
     if (!ItemCopia) return {};
     const tContextoDosItens& contexto = ItemCopia->Contexto;
-    QString arquivo = contexto.ArquivoDeDados ? contexto.ArquivoDeDados() : QString();
+    QString arquivo = ChamaLigacao("itens.ArquivoDeDados", contexto.ArquivoDeDados, QString());
     arquivo = QFileInfo(arquivo).completeBaseName();
-    const QString laudo = NomeDoLaudoAtual ? NomeDoLaudoAtual() : QString();
+    const QString laudo = ChamaLigacao("itemDoRelatorio.NomeDoLaudoAtual", NomeDoLaudoAtual, QString());
     QString nome = arquivo + QStringLiteral(" - ");
     if (!laudo.isEmpty()) nome += laudo + QStringLiteral(" - ");
     nome += ItemCopia->TituloPadrao();

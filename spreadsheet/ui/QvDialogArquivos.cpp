@@ -1,6 +1,7 @@
 #include "spreadsheet/ui/QvDialogArquivos.h"
 
 #include "base/core/QvBase.h"
+#include "base/core/Ligacoes.h"
 #include "base/ui/PopMessageDialogs.h"
 #include "base/ui/RTFDialogs.h"
 #include "base/ui/ServicosJanelas.h"
@@ -355,10 +356,13 @@ bool GravaPlanilhaComo(const QString& Nome) {
         f->GuardaPastaLer(pastaDe(nome));
         return false;
     }
-    gravou = f->GravaArquivo && f->GravaArquivo(nome);
+    gravou = ChamaLigacao("arquivos.GravaArquivo", f->GravaArquivo, false, nome);
     if (gravou) {
-        if (f->DefineArquivoAtual) f->DefineArquivoAtual(nome);
-    } else if (!(f->GravacaoCancelada && f->GravacaoCancelada())) {
+        if (f->DefineArquivoAtual)
+            f->DefineArquivoAtual(nome);
+        else
+            LigacaoAusente("arquivos.DefineArquivoAtual");
+    } else if (!ChamaLigacao("arquivos.GravacaoCancelada", f->GravacaoCancelada, false)) {
         naoGravou();
     }
     f->GuardaPastaLer(pastaDe(nome));

@@ -1,6 +1,10 @@
 // Widget tests: an offscreen QApplication and a watchdog, so that a modal window left open fails the
 // test that opened it instead of blocking the run.
 #include "tests/tools/AjudaDeTeste.h"
+#include "tests/tools/MensagensCriticas.h"
+#ifdef ORVAN_TESTE_COM_SERVICOS
+#include "base/core/Servicos.h"
+#endif
 
 #include <QApplication>
 #include <QPointer>
@@ -45,6 +49,14 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     const PastasDoUsuarioDoTeste pastas;
     ::testing::InitGoogleTest(&argc, argv);
+    InstalaFalhaPorMensagemCritica();
+#ifdef ORVAN_TESTE_COM_SERVICOS
+    // The code under test asks the services for its messages and progress: a test that does not read them runs
+    // with the plain services, which show nothing and cancel every question; one that reads them installs a
+    // recorder over these. Other interfaces a test leaves out fail it.
+    TServicos servicos;
+    InstalaServicos(&servicos);
+#endif
     QApplication app(argc, argv);
     auto* vigia = new Vigia;
     ::testing::UnitTest::GetInstance()->listeners().Append(vigia);

@@ -1,11 +1,13 @@
 #include "base/core/GravadorMensagens.h"
 #include "base/core/Servicos.h"
 #include "platform/texto/Regional.h"
+#include "tests/tools/MensagensCriticas.h"
 
 #include <gtest/gtest.h>
 
 TEST(Servicos, SemServicosInstaladosNadaApareceECancela) {
-    ASSERT_EQ(InstalaServicos(nullptr), nullptr);
+    TServicos* const instalados = InstalaServicos(nullptr);
+    const EsperaMensagemCritica ausentes(QStringLiteral("servicos"));
     TServicos& s = Servicos();
     EXPECT_EQ(s.PerguntaSimNaoCancela(QStringLiteral("?")), mrCancel);
     QString senha = QStringLiteral("antes");
@@ -14,6 +16,7 @@ TEST(Servicos, SemServicosInstaladosNadaApareceECancela) {
     EXPECT_FALSE(s.ProgressoInterrompido());
     EXPECT_EQ(s.CriaLaudo(QStringLiteral("x")), nullptr);
     EXPECT_EQ(s.LarguraDaTela(), 1920);
+    InstalaServicos(instalados);
 }
 
 TEST(Servicos, GravadoresAninhadosDevolvemOQueSubstituiram) {

@@ -16,9 +16,12 @@
 #include "database_processor/ui/AbaDeRelatorio.h"
 #include "database_processor/ui/DBPlanilhas.h"
 #include "database_processor/ui/InicioDoKRQ.h"
+#include "database_processor/ui/RelatoriosDoKRQ.h"
 #include "database_processor/ui/TFormKRQ.h"
 #include "platform/richtext/DocumentoRico.h"
 #include "platform/richtext/ui/EditorRico.h"
+#include "report/core/RelatoriosDeRegistros.h"
+#include "tests/tools/MensagensCriticas.h"
 
 #include <QAction>
 #include <QApplication>
@@ -218,6 +221,11 @@ TEST(RelatorioNaJanela, CopiarRecortarEColarNoRelatorio) {
 TEST(RelatorioNaJanela, CabecalhoDaConfiguracaoEntraNoRelatorio) {
     JanelaNaFicha w;
     TFormKRQ& j = *w.j;
+    // The report writers of the records, as the processor's main installs them.
+    TRelatoriosDoKRQ relatorios(j);
+    IRelatoriosDeRegistros* const relatoriosAntes = InstalaRelatoriosDeRegistros(&relatorios);
+    // The processor gives the report configuration no main window of its own: the form takes the plain one.
+    const EsperaMensagemCritica semJanelaPrincipal(QStringLiteral("configuracao.JanelaPrincipal"));
     j.PageControlPrincipal->setCurrentWidget(j.TabRelatorio);
     const DocumentoRico& doc = j.AbaRelatorio->Documento();
     ASSERT_FALSE(doc.cabecalho()->toPlainText().contains(QStringLiteral("Avaliacoes Zeta Ltda")));
@@ -248,6 +256,7 @@ TEST(RelatorioNaJanela, CabecalhoDaConfiguracaoEntraNoRelatorio) {
     EXPECT_TRUE(doc.cabecalho()->toPlainText().contains(QStringLiteral("Avaliacoes Zeta Ltda")))
         << doc.cabecalho()->toPlainText().toStdString();
     EXPECT_TRUE(j.RelatorioAtualizado);
+    InstalaRelatoriosDeRegistros(relatoriosAntes);
 }
 
 // A sort that runs longer than the wait shows "Aguarde. Ordenando..." until it ends; a quick one shows nothing.

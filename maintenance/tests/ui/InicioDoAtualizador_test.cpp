@@ -9,6 +9,7 @@
 namespace {
 
 TEST(PartidaDoAtualizador, InstalaOsServicosEmJanelas) {
+    TServicos* const instalados = InstalaServicos(nullptr);
     {
         TInicioDoAtualizador inicio;
         ASSERT_FALSE(LigacoesDoPrograma().isEmpty());
@@ -18,6 +19,7 @@ TEST(PartidaDoAtualizador, InstalaOsServicosEmJanelas) {
     EXPECT_FALSE(ServicosInstalados());
     EXPECT_FALSE(ProgramaEmExecucao());
     ReiniciaLigacoes();
+    InstalaServicos(instalados);
 }
 
 } // namespace

@@ -301,7 +301,9 @@ TEST(SelecaoDeModelo, CarregaOModeloEPreparaOsItens) {
     PesquisaDeTeste t;
     ASSERT_TRUE(t.Executa());
     std::vector<int> preparados;
-    const auto antigos = relatorio::DefineServicosDeRelatorio({{}, [&](uint8_t m) { preparados.push_back(m); }, {}});
+    relatorio::tServicosDeRelatorio servicos = relatorio::ServicosDeRelatorio();
+    servicos.PreparaItensDoRelatorio = [&](uint8_t m) { preparados.push_back(m); };
+    const auto antigos = relatorio::DefineServicosDeRelatorio(servicos);
     for (int p : {1, 17, 50}) {
         SCOPED_TRACE(p);
         ASSERT_TRUE(SelecionaModelo(*t.pesquisa, *t.sistema, p, false, 0, 0, 0));

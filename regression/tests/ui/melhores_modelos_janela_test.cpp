@@ -129,7 +129,9 @@ TEST(JanelaMelhoresModelos, OrdenarDuasVezesEInverterDuasVezes) {
 TEST(JanelaMelhoresModelos, SelecionarFechaComUmEPassaAEstatistica) {
     Janela j;
     std::vector<int> estatisticas;
-    const auto antigos = relatorio::DefineServicosDeRelatorio({[&](uint8_t e) { estatisticas.push_back(e); }, {}, {}});
+    relatorio::tServicosDeRelatorio servicos = relatorio::ServicosDeRelatorio();
+    servicos.DefineEstimativaNosItens = [&](uint8_t e) { estatisticas.push_back(e); };
+    const auto antigos = relatorio::DefineServicosDeRelatorio(servicos);
     j.janela->OrdenaColuna(j.coluna(QStringLiteral("Precisão")), 1);
     j.janela->SelecionaLinha(4);
     const int p = j.janela->PosicaoEscolhida();

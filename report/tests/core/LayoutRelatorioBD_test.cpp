@@ -2,6 +2,7 @@
 #include "platform/richtext/DocumentoRico.h"
 #include "report/core/LayoutRelatorioBD.h"
 #include "report/core/RelatoriosDeRegistros.h"
+#include "tests/tools/MensagensCriticas.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -197,7 +198,10 @@ public:
 TEST(ConfiguraRelatorioBDLayout, ExemploPedidoAoEscritorDaVista) {
     TLayoutRelatorioBD l;
     DocumentoRico d;
-    EXPECT_FALSE(MontaExemploBD(l, VistaTabela, d)); // nothing installed
+    {
+        const EsperaMensagemCritica ausente(QStringLiteral("relatorio.RelatoriosDeRegistros"));
+        EXPECT_FALSE(MontaExemploBD(l, VistaTabela, d)); // nothing installed
+    }
     Relatorios r;
     IRelatoriosDeRegistros* antes = InstalaRelatoriosDeRegistros(&r);
     l.IncluirCabecalho = false;

@@ -5,6 +5,7 @@
 #include "platform/ini/TIniFile.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "report/core/ConfiguracaoRelatorio.h"
+#include "report/core/RelatoriosDeRegistros.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report/ui/QVDefTabelaWPTools.h"
 #include "report_items/core/Qv_ItensLaudo.h"
@@ -49,11 +50,23 @@ TEST(ComandosDeTexto, PassosDeEntrelinhas) {
 
 namespace {
 
+// The database programs' writers of the records' reports, which the form's sample asks; these write nothing.
+class RelatoriosVazios : public IRelatoriosDeRegistros {
+public:
+    int VistaAtual() override { return 0; }
+    void GeraRelatorioTipoPlanilha(DocumentoRico&, bool, bool, bool, bool) override {}
+    void GeraRelatorioDeFichas(DocumentoRico&, bool, bool, bool, bool) override {}
+};
+
 class ComandosDeTextoForm : public ::testing::Test {
 protected:
+    RelatoriosVazios relatoriosDeRegistros;
+    // The main window the program gives the form; its plain answers are all these tests need.
+    IJanelaPrincipalDoRelatorio janelaPrincipal;
     void SetUp() override {
         ASSERT_TRUE(pasta.isValid());
         antes = {IniPrincipal, IniRelatorio, TipoDoModulo};
+        relatoriosAntes = InstalaRelatoriosDeRegistros(&relatoriosDeRegistros);
         DefinePastaDoPrograma(pasta.path());
         DefinePastaDeConfiguracaoDoUsuario(pasta.path());
         principal = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("OrvanVizi.cnf")));
@@ -66,11 +79,13 @@ protected:
         RestauraConfiguracaoRelatorio();
         RestauraServicosItens();
         f = std::make_unique<TFormConfiguraRelatorio>(nullptr, [](int) { return std::unique_ptr<tItemLaudo>(); });
+        f->DefineJanelaPrincipal(&janelaPrincipal);
         f->Cfg.CabecalhoERodape.rodape()->setPlainText(QStringLiteral("Rodapé"));
         f->PageControl->setCurrentWidget(f->TabPagina);
     }
     void TearDown() override {
         f.reset();
+        InstalaRelatoriosDeRegistros(relatoriosAntes);
         IniPrincipal = antes.principal;
         IniRelatorio = antes.relatorio;
         TipoDoModulo = antes.modulo;
@@ -88,6 +103,7 @@ protected:
         uint8_t modulo;
     } antes{};
     std::unique_ptr<TMemIniFile> principal, relatorio;
+    IRelatoriosDeRegistros* relatoriosAntes = nullptr;
     std::unique_ptr<TFormConfiguraRelatorio> f;
 };
 
@@ -120,6 +136,7 @@ TEST_F(ComandosDeTextoForm, TodaAlteracaoDoCabecalhoEDoRodapeConta) {
         f.reset();
         TipoDoModulo = modulo;
         f = std::make_unique<TFormConfiguraRelatorio>(nullptr, [](int) { return std::unique_ptr<tItemLaudo>(); });
+        f->DefineJanelaPrincipal(&janelaPrincipal);
         f->show();
         f->PageControl->setCurrentWidget(f->TabPagina);
         f->activateWindow();

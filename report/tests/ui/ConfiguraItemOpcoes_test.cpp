@@ -849,7 +849,9 @@ TEST_F(OpcoesDoItem, BotaoDoResumoTecnicoEditaOResumo) {
     DefinePastaDoPrograma(pasta.path());
     DefinePastaDeConfiguracaoDoUsuario(pasta.path());
     RestauraConfiguracaoRelatorio();
+    IJanelaPrincipalDoRelatorio janelaPrincipal;
     auto form = std::make_unique<TFormConfiguraRelatorio>(nullptr);
+    form->DefineJanelaPrincipal(&janelaPrincipal);
     form->LeOpcoes();
     d->FormDoRelatorio = form.get();
     for (int resposta : {int(mrCancel), int(mrOk)}) {

@@ -72,6 +72,8 @@ public:
 
 class DialogoDoItem : public ::testing::Test {
 protected:
+    // The main window the program gives the report configuration; its plain answers unless a test sets its own.
+    IJanelaPrincipalDoRelatorio janelaPrincipal;
     void SetUp() override {
         ASSERT_TRUE(pasta.isValid());
         antes = {IniPrincipal, IniRelatorio, ModalidadeEstatistica, TipoDoModulo};
@@ -89,10 +91,14 @@ protected:
         RestauraConfiguracaoRelatorio();
         RestauraServicosItens();
         form = std::make_unique<TFormConfiguraRelatorio>(nullptr);
+        form->DefineJanelaPrincipal(&janelaPrincipal);
         form->LeOpcoes();
         form->MontaGridItens(0, false, false);
         dialogo = FConfiguraItemRelatorio();
         dialogo->FormDoRelatorio = form.get();
+        // What the main window tells the dialog: a sheet and a report not yet saved, unless a test names them.
+        ServicosItens().ArquivoDeDados = [] { return QString(); };
+        dialogo->NomeDoLaudoAtual = [] { return QString(); };
     }
     void TearDown() override {
         // A drop-down or menu left open would take the next test's mouse and wheel events.

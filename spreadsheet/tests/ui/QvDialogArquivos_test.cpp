@@ -35,6 +35,7 @@ protected:
             return gravacaoFunciona;
         };
         FArquivos()->DefineArquivoAtual = [this](const QString& n) { atuais << n; };
+        FArquivos()->GravacaoCancelada = [] { return false; };
         FArquivos()->ExportaAmostra = [this](const QString& n) {
             exportados << n;
             return true;

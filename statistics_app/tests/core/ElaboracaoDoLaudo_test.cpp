@@ -11,6 +11,7 @@
 #include "spreadsheet/core/TGridOrvanDados.h"
 #include "statistics_app/core/ElaboracaoDoLaudo.h"
 #include "statistics_app/core/GravacaoDaPlanilha.h"
+#include "regression/tests/RelatorioDeTeste.h"
 
 #include <QTemporaryDir>
 #include <cmath>
@@ -56,6 +57,7 @@ namespace {
 // criteria and services that make the reports a file brings.
 class Estrada : public ::testing::Test, public TGravadorMensagens {
 protected:
+    RelatorioDeTeste ganchosDoRelatorio;
     void SetUp() override {
         ASSERT_TRUE(pasta.isValid());
         principal = std::make_unique<TMemIniFile>(pasta.filePath(QStringLiteral("OrvanVizi.cnf")));

@@ -20,6 +20,7 @@
 #include "statistics_app/ui/QvOrvan.h"
 #include "platform/richtext/ui/EditorRico.h"
 #include "report_items/core/Qv_ItensLaudo.h"
+#include "regression/tests/RelatorioDeTeste.h"
 
 #include <QAction>
 #include <QApplication>
@@ -83,6 +84,7 @@ const QString Amostra =
 
 class EstradaDaJanela : public ::testing::Test {
 protected:
+    RelatorioDeTeste ganchosDoRelatorio;
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         QDir().mkpath(dir.filePath(QStringLiteral("Programas")));
