@@ -42,9 +42,7 @@ int main(int argc, char* argv[]) {
     int r = 0;
     {
         TFormKRQ janela(contexto, argumentos);
-        TRelatoriosDoKRQ relatorios(janela);
-        InstalaRelatoriosDeRegistros(&relatorios);
-        CriaConfiguracaoDoRelatorioKRQ();
+        TLigacoesDaJanelaKRQ ligacoes(janela);
         for (int passo = 0; passo < 2; ++passo) {
             if (reinicio)
                 Servicos().Pausa(2000);
@@ -57,7 +55,6 @@ int main(int argc, char* argv[]) {
             FechaSplash();
         janela.show();
         r = app.exec();
-        InstalaRelatoriosDeRegistros(nullptr);
     }
     FinalizaUnidadeBase();
     return r;

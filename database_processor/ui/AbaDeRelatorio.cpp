@@ -49,8 +49,13 @@ void CriaConfiguracaoDoRelatorioKRQ() {
     ConfiguracaoPagina& pagina = ConfiguracaoRelatorio().Pagina;
     pagina.larguraPapel = LarguraDaPaginaCarta;
     pagina.alturaPapel = AlturaDaPaginaCarta;
-    FormConfiguraRelatorio();
+    // The processor holds no statistics report: the form's questions of a main window take the plain answers
+    // (the report may be changed, no report tab of the statistics program, the default printer).
+    static IJanelaPrincipalDoRelatorio janelaDoProcessador;
+    FormConfiguraRelatorio()->DefineJanelaPrincipal(&janelaDoProcessador);
 }
+
+bool ConfiguracaoDoRelatorioKRQCriada() { return FormConfiguraRelatorio()->JanelaPrincipalInstalada(); }
 
 TAbaDeRelatorio::TAbaDeRelatorio(TRelatorioDeRegistros& Relatorio, QWidget* pai)
     : QWidget(pai), relatorio_(Relatorio), documento_(new DocumentoRico) {

@@ -20,6 +20,8 @@ class TRegua;
 // the paper of the printer the user set up are in force from the first report. The report's page is the letter
 // page until that paper is read.
 void CriaConfiguracaoDoRelatorioKRQ();
+// Whether the report configuration has the processor's answers as its main window.
+bool ConfiguracaoDoRelatorioKRQCriada();
 
 class TAbaDeRelatorio : public QWidget {
     Q_OBJECT

@@ -4,7 +4,9 @@
 #include "base/core/QvBase.h"
 #include "base/ui/Aplicacao.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
+#include "database_processor/ui/AbaDeRelatorio.h"
 #include "database_processor/ui/TFormKRQ.h"
+#include "report/core/RelatoriosDeRegistros.h"
 
 #include <QCoreApplication>
 
@@ -27,6 +29,9 @@ void registraLigacoes() {
                     [] { return comJanela() && bool(FormKRQ()->Estrutura().ColunasDaTela); });
     RegistraLigacao(QStringLiteral("estrutura.Tabela"),
                     [] { return comJanela() && FormKRQ()->Estrutura().Tabela != nullptr; });
+    RegistraLigacao(QStringLiteral("relatorio.RelatoriosDeRegistros"),
+                    [] { return RelatoriosDeRegistrosInstalados(); });
+    RegistraLigacao(QStringLiteral("configuracao.JanelaPrincipal"), [] { return ConfiguracaoDoRelatorioKRQCriada(); });
 }
 
 } // namespace
@@ -47,3 +52,10 @@ TInicioDoKRQ::~TInicioDoKRQ() {
     MarcaProgramaEmExecucao(false);
     InstalaServicos(anteriores_);
 }
+
+TLigacoesDaJanelaKRQ::TLigacoesDaJanelaKRQ(TFormKRQ& janela)
+    : relatorios_(janela), anteriores_(InstalaRelatoriosDeRegistros(&relatorios_)) {
+    CriaConfiguracaoDoRelatorioKRQ();
+}
+
+TLigacoesDaJanelaKRQ::~TLigacoesDaJanelaKRQ() { InstalaRelatoriosDeRegistros(anteriores_); }

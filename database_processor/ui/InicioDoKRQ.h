@@ -3,6 +3,9 @@
 // the user) and registers, by name, every interface it needs, so that the wiring test and the probe read the
 // list from here.
 #include "base/ui/ServicosJanelas.h"
+#include "database_processor/ui/RelatoriosDoKRQ.h"
+
+class IRelatoriosDeRegistros;
 
 class TFormKRQ;
 
@@ -20,4 +23,18 @@ public:
 private:
     TServicosJanelas servicos_;
     TServicos* anteriores_ = nullptr;
+};
+
+// What main installs around its window while it runs: the record-report writers the report configuration draws
+// its sample with, and the report configuration with the processor's answers as its main window.
+class TLigacoesDaJanelaKRQ {
+public:
+    explicit TLigacoesDaJanelaKRQ(TFormKRQ& janela);
+    ~TLigacoesDaJanelaKRQ();
+    TLigacoesDaJanelaKRQ(const TLigacoesDaJanelaKRQ&) = delete;
+    TLigacoesDaJanelaKRQ& operator=(const TLigacoesDaJanelaKRQ&) = delete;
+
+private:
+    TRelatoriosDoKRQ relatorios_;
+    IRelatoriosDeRegistros* anteriores_ = nullptr;
 };

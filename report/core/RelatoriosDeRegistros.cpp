@@ -12,6 +12,8 @@ IRelatoriosDeRegistros* RelatoriosDeRegistros() {
     return instalado;
 }
 
+bool RelatoriosDeRegistrosInstalados() { return instalado != nullptr; }
+
 IRelatoriosDeRegistros* InstalaRelatoriosDeRegistros(IRelatoriosDeRegistros* Novo) {
     IRelatoriosDeRegistros* antes = instalado;
     instalado = Novo;

@@ -21,6 +21,8 @@ public:
 
 // The installed implementation, or none (then the database page shows no sample and reports the missing link).
 IRelatoriosDeRegistros* RelatoriosDeRegistros();
+// Whether a program installed its writers (the wiring check asks without reporting a missing link).
+bool RelatoriosDeRegistrosInstalados();
 // Installs Novo (null: none) and returns the one it replaces.
 IRelatoriosDeRegistros* InstalaRelatoriosDeRegistros(IRelatoriosDeRegistros* Novo);
 

@@ -221,11 +221,8 @@ TEST(RelatorioNaJanela, CopiarRecortarEColarNoRelatorio) {
 TEST(RelatorioNaJanela, CabecalhoDaConfiguracaoEntraNoRelatorio) {
     JanelaNaFicha w;
     TFormKRQ& j = *w.j;
-    // The report writers of the records, as the processor's main installs them.
-    TRelatoriosDoKRQ relatorios(j);
-    IRelatoriosDeRegistros* const relatoriosAntes = InstalaRelatoriosDeRegistros(&relatorios);
-    // The processor gives the report configuration no main window of its own: the form takes the plain one.
-    const EsperaMensagemCritica semJanelaPrincipal(QStringLiteral("configuracao.JanelaPrincipal"));
+    // The report writers of the records and the report configuration, as the processor's main installs them.
+    TLigacoesDaJanelaKRQ ligacoes(j);
     j.PageControlPrincipal->setCurrentWidget(j.TabRelatorio);
     const DocumentoRico& doc = j.AbaRelatorio->Documento();
     ASSERT_FALSE(doc.cabecalho()->toPlainText().contains(QStringLiteral("Avaliacoes Zeta Ltda")));
@@ -256,7 +253,6 @@ TEST(RelatorioNaJanela, CabecalhoDaConfiguracaoEntraNoRelatorio) {
     EXPECT_TRUE(doc.cabecalho()->toPlainText().contains(QStringLiteral("Avaliacoes Zeta Ltda")))
         << doc.cabecalho()->toPlainText().toStdString();
     EXPECT_TRUE(j.RelatorioAtualizado);
-    InstalaRelatoriosDeRegistros(relatoriosAntes);
 }
 
 // A sort that runs longer than the wait shows "Aguarde. Ordenando..." until it ends; a quick one shows nothing.

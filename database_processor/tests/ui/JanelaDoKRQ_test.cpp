@@ -201,6 +201,7 @@ TEST(JanelaDoKRQ, PartidaInstalaTodasAsLigacoes) {
         TGravadorJanelas g;
         TContextoDoKRQ contexto;
         TFormKRQ j(contexto, {});
+        TLigacoesDaJanelaKRQ ligacoes(j);
         EXPECT_TRUE(LigacoesAusentes().isEmpty()) << LigacoesAusentes().join(',').toStdString();
         EXPECT_GE(LigacoesDoPrograma().size(), 5);
     }

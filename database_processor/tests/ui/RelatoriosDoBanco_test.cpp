@@ -13,6 +13,7 @@
 #include "platform/richtext/DocumentoRico.h"
 #include "report/core/ConfiguracaoRelatorio.h"
 #include "report/core/LayoutRelatorioBD.h"
+#include "report/ui/QVConfiguraRelatorio.h"
 #include "tests/tools/AjudaDeTeste.h"
 
 #include <QTextCursor>
@@ -25,7 +26,8 @@ namespace {
 const bool reinicio = ajuda_de_teste::RegistraReinicio([] {
     ReiniciaConversoes();
     LayoutRelatorioBD() = TLayoutRelatorioBD();
-    RestauraConfiguracaoRelatorio();
+    // The configuration form refers to the configuration: both go, the form first.
+    ReiniciaConfiguraRelatorio();
     DefineMarcasDasCaixas(false);
 });
 

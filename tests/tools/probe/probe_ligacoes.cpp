@@ -85,6 +85,7 @@ void krq() {
         TGravadorJanelas semJanelas;
         TContextoDoKRQ contexto;
         TFormKRQ janela(contexto, {});
+        TLigacoesDaJanelaKRQ ligacoes(janela);
         imprime();
     }
     FinalizaUnidadeBase();
