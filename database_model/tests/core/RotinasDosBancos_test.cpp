@@ -24,7 +24,11 @@ TEST(RotinasDosBancos, ProcessoDoProgramaPeloCaminhoOuPeloNome) {
         SCOPED_TRACE(procurado.toStdString());
         const qint64 pid = ProcessoDoPrograma(procurado);
         ASSERT_NE(pid, 0);
-        EXPECT_EQ(QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid))).fileName(), nome);
+        // A copy found may end before its executable is read: a process still there must be this binary.
+        const QString executavel = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid));
+        if (!executavel.isEmpty()) {
+            EXPECT_EQ(QFileInfo(executavel).fileName(), nome);
+        }
         EXPECT_TRUE(ProgramaEmExecucao(procurado));
     }
     EXPECT_EQ(ProcessoDoPrograma(QStringLiteral("Programa que não existe.exe")), 0);
