@@ -40,8 +40,9 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         // The window losing its activation (a notice, another program) or a menu opening is no leaving of the
-        // cell's editor: it stays open with what was typed, and takes the focus and the next keys back. Stored
-        // and closed there, the next key would open a new editor whose text replaces the value.
+        // cell's editor, as for the grid's own editor: it stays open with what was typed and takes the focus and
+        // the next keys back, and the command chosen stores it or refuses it, once. Stored and closed there, the
+        // next key would open a new editor whose text replaces the value.
         if (e->type() == QEvent::FocusOut && (j_.EhEditorDaCelula(o) || o == j_.MemoEdit)) {
             const auto motivo = static_cast<QFocusEvent*>(e)->reason();
             if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason) return true;
@@ -62,12 +63,6 @@ protected:
             if (!j_.PanelMemo->property(PropriedadeDoCampo).toString().isEmpty()) j_.SBMemoConfirmarClick();
         } else if (o == j_.PanelMemo && e->type() == QEvent::Resize) {
             j_.PanelMemoResize();
-        } else if (e->type() == QEvent::FocusOut && j_.EhEditorDaCelula(o) &&
-                   (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason ||
-                    static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason)) {
-            // A menu or another window takes the focus for a moment: that is no leaving, as for the grid's own
-            // editor. The edit keeps the text as typed, and the command chosen stores it or refuses it, once.
-            return true;
         } else if (e->type() == QEvent::KeyPress && j_.EhEditorDaCelula(o)) {
             // Tab never reaches an edit's own key handler (it moves the focus first): here it stores the value
             // and goes to the next field, as Enter goes where the grid's Enter goes.
