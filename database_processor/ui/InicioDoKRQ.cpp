@@ -12,7 +12,9 @@
 
 namespace {
 
-bool comJanela() { return FormKRQ() != nullptr; }
+// The main window's database structure while main's links around that window stand: the structure hooks are the
+// window's to install, and a link is told by a plain function, which can hold no reference of its own.
+const TEstrutBancoDeDados* estruturaDaJanela = nullptr;
 
 // Every interface the processor must have installed once it runs: the services here, the rest by its main
 // window when it is made.
@@ -22,13 +24,13 @@ void registraLigacoes() {
     RegistraLigacao(QStringLiteral("configuracao.IniPrincipal"), [] { return IniPrincipal != nullptr; });
     RegistraLigacao(QStringLiteral("configuracao.IniBancosDeDados"), [] { return IniBancosDeDados != nullptr; });
     RegistraLigacao(QStringLiteral("estrutura.CriaPainelDoBloco"),
-                    [] { return comJanela() && bool(FormKRQ()->Estrutura().CriaPainelDoBloco); });
+                    [] { return estruturaDaJanela && bool(estruturaDaJanela->CriaPainelDoBloco); });
     RegistraLigacao(QStringLiteral("estrutura.ColunasDosPaineis"),
-                    [] { return comJanela() && bool(FormKRQ()->Estrutura().ColunasDosPaineis); });
+                    [] { return estruturaDaJanela && bool(estruturaDaJanela->ColunasDosPaineis); });
     RegistraLigacao(QStringLiteral("estrutura.ColunasDaTela"),
-                    [] { return comJanela() && bool(FormKRQ()->Estrutura().ColunasDaTela); });
+                    [] { return estruturaDaJanela && bool(estruturaDaJanela->ColunasDaTela); });
     RegistraLigacao(QStringLiteral("estrutura.Tabela"),
-                    [] { return comJanela() && FormKRQ()->Estrutura().Tabela != nullptr; });
+                    [] { return estruturaDaJanela && estruturaDaJanela->Tabela != nullptr; });
     RegistraLigacao(QStringLiteral("relatorio.RelatoriosDeRegistros"),
                     [] { return RelatoriosDeRegistrosInstalados(); });
     RegistraLigacao(QStringLiteral("configuracao.JanelaPrincipal"), [] { return ConfiguracaoDoRelatorioKRQCriada(); });
@@ -54,8 +56,13 @@ TInicioDoKRQ::~TInicioDoKRQ() {
 }
 
 TLigacoesDaJanelaKRQ::TLigacoesDaJanelaKRQ(TFormKRQ& janela)
-    : relatorios_(janela), anteriores_(InstalaRelatoriosDeRegistros(&relatorios_)) {
+    : relatorios_(janela), anteriores_(InstalaRelatoriosDeRegistros(&relatorios_)),
+      estruturaAnterior_(estruturaDaJanela) {
+    estruturaDaJanela = &janela.Estrutura();
     CriaConfiguracaoDoRelatorioKRQ();
 }
 
-TLigacoesDaJanelaKRQ::~TLigacoesDaJanelaKRQ() { InstalaRelatoriosDeRegistros(anteriores_); }
+TLigacoesDaJanelaKRQ::~TLigacoesDaJanelaKRQ() {
+    estruturaDaJanela = estruturaAnterior_;
+    InstalaRelatoriosDeRegistros(anteriores_);
+}

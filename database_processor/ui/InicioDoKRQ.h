@@ -6,6 +6,7 @@
 #include "database_processor/ui/RelatoriosDoKRQ.h"
 
 class IRelatoriosDeRegistros;
+class TEstrutBancoDeDados;
 
 class TFormKRQ;
 
@@ -26,7 +27,8 @@ private:
 };
 
 // What main installs around its window while it runs: the record-report writers the report configuration draws
-// its sample with, and the report configuration with the processor's answers as its main window.
+// its sample with, and the report configuration with the processor's answers as its main window. The window's
+// database structure is what the structure links of the start-up look at from then on.
 class TLigacoesDaJanelaKRQ {
 public:
     explicit TLigacoesDaJanelaKRQ(TFormKRQ& janela);
@@ -37,4 +39,5 @@ public:
 private:
     TRelatoriosDoKRQ relatorios_;
     IRelatoriosDeRegistros* anteriores_ = nullptr;
+    const TEstrutBancoDeDados* estruturaAnterior_ = nullptr;
 };

@@ -39,7 +39,6 @@
 #include <QVBoxLayout>
 
 namespace {
-TFormKRQ* janelaKRQ = nullptr;
 
 constexpr QKeyCombination semAtalho{};
 constexpr auto semImagem = QStyle::StandardPixmap(-1);
@@ -431,8 +430,6 @@ QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto = {}) {
 }
 
 } // namespace
-
-TFormKRQ* FormKRQ() { return janelaKRQ; }
 
 void DefineMenuDoBotao(QToolButton* botao, QMenu* menu) {
     // The drop-down is the button's, never its command's: a command that carries a menu turns into a sub-menu
@@ -828,7 +825,6 @@ void TFormKRQ::criaLayout() {
 
 TFormKRQ::TFormKRQ(TContextoDoKRQ& contexto, const QStringList& argumentos, QWidget* pai)
     : QMainWindow(pai), contexto_(contexto), argumentos_(argumentos) {
-    janelaKRQ = this;
     setObjectName(QStringLiteral("FormKRQ"));
     TipoDoModulo = ModuloDoProcessador;
     DefineTratadorDeExcecao([this](std::exception_ptr e) { TrataExcecao(e); });
@@ -895,7 +891,6 @@ TFormKRQ::~TFormKRQ() {
     // The panels go before the table layer and the store they refer to.
     delete SBAreaDeTrabalho->takeWidget();
     AreaDasFichas = nullptr;
-    if (janelaKRQ == this) janelaKRQ = nullptr;
 }
 
 QString TFormKRQ::NomeDoBancoAberto() const { return LNomebancoDeDados->text(); }

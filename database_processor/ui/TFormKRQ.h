@@ -528,9 +528,6 @@ private:
     bool avisandoRecusa_ = false; // a refused value is being said: its control's focus leaving is no leaving
 };
 
-// The main window while it exists.
-TFormKRQ* FormKRQ();
-
 // A tool button's drop-down: pressing the button runs its command, its arrow opens the menu; none takes the
 // arrow away.
 void DefineMenuDoBotao(QToolButton* botao, QMenu* menu);
