@@ -918,8 +918,8 @@ tEstadoDoKRQ TFormKRQ::EstadoDoKRQ() const {
     e.NumLock = NumLock;
     e.Insercao = InsercaoAtiva;
     e.CriteriosDeLocalizacao = DlgFiltraLocaliza && DlgFiltraLocaliza->TemLocalizacao();
-    e.RegistroNaAreaDeTransferencia = RegistroNaAreaDeTransferencia;
-    e.TextoNaAreaDeTransferencia = TextoNaAreaDeTransferencia;
+    e.RegistroNaAreaDeTransferencia = registros_.RegistroNaAreaDeTransferencia();
+    e.TextoNaAreaDeTransferencia = registros_.TextoNaAreaDeTransferencia();
     PreencheEstadoDoRelatorio(e);
     return e;
 }

@@ -10,8 +10,10 @@
 #include "database_processor/core/ConjuntoDeDados.h"
 #include "database_processor/core/ConfiguracoesDoKRQ.h"
 #include "database_processor/core/ContextoDoKRQ.h"
+#include "database_processor/core/RegistrosDoKRQ.h"
 #include "database_processor/core/RegrasDoKRQ.h"
 #include "database_processor/core/VisaoDoBanco.h"
+#include "database_processor/core/VisaoDoKRQ.h"
 #include "database_processor/core/Vz_ord.h"
 #include "database_processor/core/Zqshwcp.h"
 #include "platform/tabelas/TabelaParadox.h"
@@ -185,13 +187,8 @@ public:
 
     // --- locate, filter and sort
     TDlgFiltraLocalizaRegistros* DlgFiltraLocaliza = nullptr;
-    // The order in force and the visibility of the fields, both reset when a database is opened.
-    TOrdemDosRegistros OrdemDosRegistros;
-    // How long a sort command runs before its wait window shows (ms).
-    int EsperaDoAvisoDeOrdenacao = ::EsperaDoAvisoDeOrdenacao;
-    TVisibilidadeDosCampos VisibilidadeDosCampos;
-    // The REG_NUM the last record search reached; -1 when it found nothing.
-    int RegistroLocalizado = -1;
+    // The records in view, their order and the fields shown, made again when a database is opened.
+    TVisaoDoKRQ& Visao() { return visao_; }
     // Titles and table names of the record-sheet fields, memo fields left out when asked.
     void ListaCamposDasFichas(QStringList& titulos, QStringList& nomes, bool semMemos) const;
     // The records in view again: the selected ones, in the order in force.
@@ -219,9 +216,8 @@ public:
     QToolButton* SBMemoRestaurar = nullptr;
     QToolButton* SBMemoCancelar = nullptr;
     QToolButton* SBMemoConfirmar = nullptr;
-    // Set by the cut-record command while it deletes: the delete asks nothing then.
-    bool Cortando = false;
-    bool RegistroNaAreaDeTransferencia = false, TextoNaAreaDeTransferencia = false;
+    // The record commands the window's commands run.
+    TRegistrosDoKRQ& Registros() { return registros_; }
     void ActOcultaRegistroExecute();
     void ActNovoRegistroExecute();
     void ActExcluiRegistroExecute();
@@ -352,8 +348,6 @@ public:
     // Opens a main-menu entry's menu again under its entry (after an option was toggled from it).
     void AbreMenuPrincipal(QMenu* item);
     // --- grid columns, widths and alignments, the view settings, the grid's layout and menu (TFormKRQColunas.cpp)
-    // The visible flag of every field of the table, in the table's order; the selection mark is never visible.
-    std::vector<bool> CampoVisivel;
     TInstantaneoDasColunas InstantaneoDasColunas;
     int ZoomDoRelatorio = 100; // the report page's zoom, kept in the view settings
     // The grid's own colours while it shows the record sheets' look, to go back to.
@@ -455,18 +449,6 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    // The wait window of the sort command that is running, looked at by the view's rebuild; null otherwise.
-    TAvisoDeOrdenacao* avisoDeOrdenacao_ = nullptr;
-    // Runs a sort command's work with its wait window.
-    template <class F> void comAvisoDeOrdenacao(F&& Trabalho) {
-        TAvisoDeOrdenacao aviso(EsperaDoAvisoDeOrdenacao);
-        struct Vigencia {
-            TAvisoDeOrdenacao*& p;
-            ~Vigencia() { p = nullptr; }
-        } vigencia{avisoDeOrdenacao_};
-        avisoDeOrdenacao_ = &aviso;
-        Trabalho(aviso);
-    }
     void criaAcoes();
     void criaMenus();
     void criaLayout();
@@ -506,6 +488,8 @@ private:
     std::unique_ptr<TControleTabelas> tabelas_;
     T_DBF dbf_;
     TTabelaParadox tabelaDados_;
+    TVisaoDoKRQ visao_{tabelaDados_, DataSource};
+    TRegistrosDoKRQ registros_{tabelaDados_, DataSource, visao_};
     std::vector<TCampoDoPainel> campos_;
     std::vector<TColunaDaGradeKRQ> colunas_;
     std::array<QAction*, NumeroDeComandosKRQ> acoes_{};

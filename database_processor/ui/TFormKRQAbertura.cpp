@@ -260,10 +260,6 @@ bool TFormKRQ::AbreTabelaDeDados() {
 }
 
 void TFormKRQ::PreparaGrade() {
-    DataSource.Associa(&tabelaDados_, RegistrosSelecionados(tabelaDados_));
-    CampoVisivel.clear();
-    for (const TCampoParadox& f : tabelaDados_.Campos())
-        CampoVisivel.push_back(f.Nome.compare(ColunaSelecionado, Qt::CaseInsensitive) != 0);
     QStringList campos;
     for (const TColunaDaGradeKRQ& c : colunas_) campos << c.Campo;
     GridDados->DefineConjunto(&DataSource, campos);

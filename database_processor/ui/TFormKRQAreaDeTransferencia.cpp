@@ -43,7 +43,9 @@ void TFormKRQ::criaComandosDaAreaDeTransferencia() {
 }
 
 void TFormKRQ::VerificaAreaDeTransferencia() {
-    FormatosNaAreaDeTransferencia(RegistroNaAreaDeTransferencia, TextoNaAreaDeTransferencia);
+    bool registro = false, texto = false;
+    FormatosNaAreaDeTransferencia(registro, texto);
+    registros_.DefineAreaDeTransferencia(registro, texto);
 }
 
 void TFormKRQ::ActCopiarExecute() {
@@ -76,7 +78,7 @@ void TFormKRQ::ActColarExecute() {
     if (auto* m = qobject_cast<QPlainTextEdit*>(foco)) return m->paste();
     if (foco != GridDados || !TabelaAberta() || DataSource.RegistroAtual() < 0) return;
     VerificaAreaDeTransferencia();
-    if (!TextoNaAreaDeTransferencia) return;
+    if (!registros_.TextoNaAreaDeTransferencia()) return;
     QByteArray bytes;
     LeDaAreaDeTransferencia(QStringLiteral("text/plain"), bytes);
     const TDBPlanilhaDados& g = GridDados->Dados();
@@ -120,7 +122,7 @@ void TFormKRQ::copiaRegistro(bool soVisiveis) {
     if (!copia.Vazia()) ColocaRegistroNaAreaDeTransferencia(copia);
     if (PageControlPrincipal->currentIndex() == pgPlanilha)
         mostraCopiado(canto + QPoint(20, 16), QStringLiteral("\r\n     Registro copiado!     \r\n"));
-    else if (!Cortando)
+    else if (!registros_.Cortando())
         mostraCopiado(canto + QPoint(20, 16), QStringLiteral("     Copiado!     \r\n"));
     GridDados->DesfazSelecaoDeLinha(linha);
     VerificaAreaDeTransferencia();
@@ -143,11 +145,7 @@ void TFormKRQ::ActDemoCopiarRegistroExecute() {
 
 void TFormKRQ::ActCortarRegistroExecute() {
     if (!TabelaAberta() || DataSource.RegistroAtual() < 0 || !GravaEdicaoEmCurso()) return;
-    struct Corte {
-        bool& f;
-        explicit Corte(bool& flag) : f(flag) { f = true; }
-        ~Corte() { f = false; }
-    } corte(Cortando);
+    const TRegistrosDoKRQ::TCorte corte(registros_);
     CopiaRegistroCompleto();
     ActExcluiRegistroExecute();
 }

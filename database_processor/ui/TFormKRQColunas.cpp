@@ -459,11 +459,8 @@ void TFormKRQ::RestauraLargurasDasColunas() {
 
 void TFormKRQ::RefazColunasDaGrade() {
     QStringList campos;
-    for (const TColunaDaGradeKRQ& c : colunas_) {
-        const int i = tabelaDados_.IndiceDoCampo(c.Campo);
-        if (i >= 0 && size_t(i) < CampoVisivel.size() && CampoVisivel[size_t(i)]) campos << c.Campo;
-    }
-    GridDados->DefineColunas(campos);
+    for (const TColunaDaGradeKRQ& c : colunas_) campos << c.Campo;
+    GridDados->DefineColunas(visao_.Visiveis(campos));
     AtualizaContadoresDeCampos();
 }
 
@@ -492,13 +489,9 @@ void TFormKRQ::MoveColunaDaGrade(int de, int para) {
 
 void TFormKRQ::OcultaCampos() {
     if (!TabelaAberta()) return;
-    QStringList nomes;
-    for (const TCampoParadox& f : tabelaDados_.Campos()) nomes << f.Nome;
-    std::vector<bool> visiveis;
-    ::OcultaCampos(VisibilidadeDosCampos, nomes, visiveis);
-    if (visiveis == CampoVisivel) return;
+    // The snapshot reads the grid's columns, which are still the old ones here.
+    if (!visao_.ReaplicaCamposOcultos()) return;
     GuardaLargurasDasColunas();
-    CampoVisivel = visiveis;
     RefazColunasDaGrade();
     RestauraLargurasDasColunas();
 }
@@ -511,10 +504,10 @@ void TFormKRQ::ActSelecionaCamposVisiveisExecute() {
         nomes << f.Nome;
         titulos << GridDados->Dados().TituloDoCampo(f.Nome);
     }
-    std::vector<bool> visiveis = CampoVisivel;
-    if (SelecionaCamposVisiveis(nomes, titulos, visiveis, VisibilidadeDosCampos, this) != 1) return;
+    std::vector<bool> visiveis = visao_.CampoVisivel();
+    if (SelecionaCamposVisiveis(nomes, titulos, visiveis, visao_.VisibilidadeDosCampos(), this) != 1) return;
     GuardaLargurasDasColunas();
-    CampoVisivel = visiveis;
+    visao_.DefineCamposVisiveis(visiveis);
     RefazColunasDaGrade();
     RestauraLargurasDasColunas();
     RelatorioAtualizado = false;
@@ -523,12 +516,9 @@ void TFormKRQ::ActSelecionaCamposVisiveisExecute() {
 void TFormKRQ::ActOcultaCampoExecute() {
     if (!TabelaAberta() || GridDados->CamposVisiveis() < 2) return;
     const QString campo = GridDados->Dados().CampoDaColuna(GridDados->ColunaAtual());
-    const int i = tabelaDados_.IndiceDoCampo(campo);
-    if (i < 0 || size_t(i) >= CampoVisivel.size()) return;
-    GuardaLargurasDasColunas();
-    CampoVisivel[size_t(i)] = false;
     // Kept with the dialog's choice, so that a search does not bring the column back.
-    VisibilidadeDosCampos.Define(i, false);
+    if (!visao_.OcultaCampo(campo)) return;
+    GuardaLargurasDasColunas();
     RefazColunasDaGrade();
     RestauraLargurasDasColunas();
     RelatorioAtualizado = false;
@@ -537,15 +527,7 @@ void TFormKRQ::ActOcultaCampoExecute() {
 void TFormKRQ::ActMostraTodasColunasExecute() {
     if (!TabelaAberta()) return;
     GuardaLargurasDasColunas();
-    bool mudou = false;
-    const auto& campos = tabelaDados_.Campos();
-    for (size_t i = 0; i < campos.size() && i < CampoVisivel.size(); ++i) {
-        const bool v = campos[i].Nome.compare(ColunaSelecionado, Qt::CaseInsensitive) != 0;
-        mudou = mudou || CampoVisivel[i] != v;
-        CampoVisivel[i] = v;
-        VisibilidadeDosCampos.Define(int(i), v);
-    }
-    if (mudou) RelatorioAtualizado = false;
+    if (visao_.MostraTodosOsCampos()) RelatorioAtualizado = false;
     RefazColunasDaGrade();
     RestauraLargurasDasColunas();
 }
@@ -856,18 +838,11 @@ void TFormKRQ::OrdenaPeloCampoAtual(bool decrescente) {
     GuardaLargurasDasColunas();
     const int numero = NumeroDoRegistroAtual(DataSource);
     const QString campo = GridDados->Dados().CampoDaColuna(GridDados->ColunaAtual());
-    const TOrdemDosRegistros ordem{{campo, decrescente}};
-    std::vector<int> teste;
-    QString erro;
-    bool ordenou = false;
-    comAvisoDeOrdenacao([&](TAvisoDeOrdenacao& aviso) {
-        ordenou = !campo.isEmpty() && RegistrosEmVista(tabelaDados_, ordem, teste, &erro, &aviso);
-        if (ordenou) {
-            OrdemDosRegistros = ordem;
-            FiltraRegistrosSelecionados();
-        }
-    });
-    if (!ordenou) Servicos().MensagemDlg(ErroDeOrdenacao, mtError, mbOK);
+    const bool ordenou = visao_.OrdenaPeloCampo(campo, decrescente);
+    if (ordenou)
+        AtualizaContadoresDeCampos();
+    else
+        Servicos().MensagemDlg(ErroDeOrdenacao, mtError, mbOK);
     GridDados->AplicaAtributosNasColunas();
     PosicionaNoRegistro(campo, numero);
     RestauraLargurasDasColunas();

@@ -33,9 +33,7 @@ void TFormKRQ::criaComandosDeFiltro() {
 }
 
 void TFormKRQ::ReiniciaFiltrosDoBanco() {
-    OrdemDosRegistros.clear();
-    VisibilidadeDosCampos.Reinicia();
-    RegistroLocalizado = -1;
+    visao_.Abre();
     if (DlgFiltraLocaliza) DlgFiltraLocaliza->Reinicia();
 }
 
@@ -46,7 +44,7 @@ void TFormKRQ::ListaCamposDasFichas(QStringList& titulos, QStringList& nomes, bo
 void TFormKRQ::FiltraRegistrosSelecionados() {
     if (!TabelaAberta()) return;
     // The grid, the record sheets and the writers walk the new view from its first record.
-    RefazVisaoDoBanco(tabelaDados_, DataSource, OrdemDosRegistros, 0, avisoDeOrdenacao_);
+    visao_.Refaz();
     AtualizaContadoresDeCampos();
 }
 
@@ -66,7 +64,7 @@ void TFormKRQ::LocalizaRegistro() {
         PosicionaNoRegistro(QString(), antes);
         return;
     }
-    RegistroLocalizado = r;
+    visao_.DefineRegistroLocalizado(r);
     PosicionaNoRegistro(QString(), r);
 }
 
@@ -94,7 +92,7 @@ void TFormKRQ::LocalizaRegistroAdiante() {
     const int r = ocorrenciaVizinha(*DlgFiltraLocaliza, tabelaDados_, true);
     OcultaCampos();
     if (r == -1) return;
-    RegistroLocalizado = r;
+    visao_.DefineRegistroLocalizado(r);
     PosicionaNoRegistro(QString(), r);
 }
 
@@ -103,7 +101,7 @@ void TFormKRQ::LocalizaRegistroAnterior() {
     const int r = ocorrenciaVizinha(*DlgFiltraLocaliza, tabelaDados_, false);
     OcultaCampos();
     if (r == -1) return;
-    RegistroLocalizado = r;
+    visao_.DefineRegistroLocalizado(r);
     PosicionaNoRegistro(QString(), r);
 }
 
@@ -144,8 +142,12 @@ void TFormKRQ::ActOrdenaDadosExecute() {
     ListaCamposDasFichas(titulos, nomes, false);
     TOrdemDosRegistros ordem;
     const bool ordenou = DialogoOrdenaBancoDeDados(titulos, nomes, contexto_.CriteriosDeOrdenacao, ordem);
-    if (ordenou) OrdemDosRegistros = ordem;
-    comAvisoDeOrdenacao([this](TAvisoDeOrdenacao&) { FiltraRegistrosSelecionados(); });
+    // A cancelled dialog makes the view again in the order in force.
+    if (ordenou)
+        visao_.Ordena(ordem);
+    else
+        visao_.Refaz(true);
+    AtualizaContadoresDeCampos();
     GridDados->AplicaAtributosNasColunas();
     RestauraLargurasDasColunas();
     PosicionaNoRegistro(campo, numero);
@@ -155,8 +157,8 @@ void TFormKRQ::ActOrdenaDadosExecute() {
 void TFormKRQ::ActOrdenaChavePrimariaExecute() {
     if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
     GuardaLargurasDasColunas();
-    OrdemDosRegistros = {{ColunaRegNum, false}};
-    comAvisoDeOrdenacao([this](TAvisoDeOrdenacao&) { FiltraRegistrosSelecionados(); });
+    visao_.Ordena({{ColunaRegNum, false}});
+    AtualizaContadoresDeCampos();
     GridDados->AplicaAtributosNasColunas();
     RestauraLargurasDasColunas();
     RelatorioAtualizado = false;

@@ -172,7 +172,7 @@ void TFormKRQ::ActHomeExecute() {
     }
     if (!TabelaAberta()) return;
     QString erro;
-    if (!DataSource.Vai(0, &erro)) mostraErro(erro);
+    if (!registros_.Move(TRegistrosDoKRQ::TMovimento::Primeiro, &erro)) mostraErro(erro);
     aposMudarDeRegistro();
 }
 
@@ -185,7 +185,7 @@ void TFormKRQ::ActUpExecute() {
     }
     if (!TabelaAberta() || DataSource.NoInicio()) return;
     QString erro;
-    if (!DataSource.Vai(DataSource.RegistroAtual() - 1, &erro)) mostraErro(erro);
+    if (!registros_.Move(TRegistrosDoKRQ::TMovimento::Anterior, &erro)) mostraErro(erro);
     aposMudarDeRegistro();
 }
 
@@ -198,7 +198,7 @@ void TFormKRQ::ActDownExecute() {
     }
     if (!TabelaAberta() || DataSource.NoFim()) return;
     QString erro;
-    if (!DataSource.Vai(DataSource.RegistroAtual() + 1, &erro)) mostraErro(erro);
+    if (!registros_.Move(TRegistrosDoKRQ::TMovimento::Proximo, &erro)) mostraErro(erro);
     aposMudarDeRegistro();
 }
 
@@ -211,7 +211,7 @@ void TFormKRQ::ActEndExecute() {
     }
     if (!TabelaAberta()) return;
     QString erro;
-    if (!DataSource.Vai(DataSource.NumeroDeRegistros() - 1, &erro)) mostraErro(erro);
+    if (!registros_.Move(TRegistrosDoKRQ::TMovimento::Ultimo, &erro)) mostraErro(erro);
     aposMudarDeRegistro();
 }
 
@@ -288,15 +288,14 @@ void TFormKRQ::EditINumControleEnter() {
     if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
     bool ok = false;
     const int numero = EditINumControle->text().remove(QLatin1Char('.')).toInt(&ok);
-    if (ok && numero != NumeroDoRegistroAtual(DataSource)) {
+    if (ok) {
         GridDados->setUpdatesEnabled(false);
-        const int linha = LinhaDoNumero(DataSource, numero);
         QString erro;
-        const bool foi = linha >= 0 && DataSource.Vai(linha, &erro);
+        const TRegistrosDoKRQ::TIdaAoNumero ida = registros_.VaiParaONumero(numero, &erro);
         GridDados->setUpdatesEnabled(true);
-        if (linha < 0)
+        if (ida == TRegistrosDoKRQ::TIdaAoNumero::NaoEncontrado)
             Servicos().MensagemDlg(AvisoDeRegistroNaoEncontrado(numero), mtWarning, mbOK);
-        else if (!foi)
+        else if (ida == TRegistrosDoKRQ::TIdaAoNumero::Recusada)
             mostraErro(erro);
     }
     GridDados->setFocus();
@@ -307,13 +306,13 @@ void TFormKRQ::AcGravarDadosExecute() {
     if (!TabelaAberta() || !GravaEdicaoEmCurso() || !DataSource.Alterando()) return;
     GridDados->FechaEditorInterno();
     QString erro;
-    if (!DataSource.Grava(&erro)) mostraErro(erro);
+    if (!registros_.Grava(&erro)) mostraErro(erro);
 }
 
 void TFormKRQ::ActCancelaAlteracoesExecute() {
     if (!TabelaAberta() || !DataSource.Alterando()) return;
     GridDados->FechaEditorInterno();
-    DataSource.Cancela();
+    registros_.Cancela();
     aposMudarDeRegistro();
 }
 
@@ -333,17 +332,14 @@ void TFormKRQ::_TabelaDadosAfterPost() {
 }
 
 bool TFormKRQ::_TabelaDadosBeforeDelete() {
-    // A record being inserted is only dropped: nothing is lost, so nothing is asked.
-    if (!TabelaAberta() || DataSource.RegistroAtual() < 0 || Cortando ||
-        DataSource.Estado() == TConjuntoDeDados::Insercao)
-        return true;
+    if (!registros_.ExclusaoPedeConfirmacao()) return true;
     const int pagina = PageControlPrincipal->currentIndex();
     const int linha = DataSource.RegistroAtual();
     GridDados->SelecionaLinhaInteira(linha);
     const bool sim = ConfirmaExclusaoDoRegistro(pagina == pgPlanilha ? TPaginaDaExclusao::Planilha
                                                 : pagina == pgFichas ? TPaginaDaExclusao::Fichas
                                                                      : TPaginaDaExclusao::Relatorio,
-                                                true, Cortando);
+                                                true, registros_.Cortando());
     GridDados->DesfazSelecaoDeLinha(linha);
     return sim;
 }
@@ -351,7 +347,7 @@ bool TFormKRQ::_TabelaDadosBeforeDelete() {
 void TFormKRQ::ActOcultaRegistroExecute() {
     if (!TabelaAberta() || DataSource.RegistroAtual() < 0 || !GravaEdicaoEmCurso()) return;
     QString erro;
-    if (!OcultaRegistroAtual(tabelaDados_, DataSource, &erro)) mostraErro(erro);
+    if (!registros_.Oculta(&erro)) mostraErro(erro);
     RelatorioAtualizado = false;
     aposMudarDeRegistro();
 }
@@ -359,7 +355,7 @@ void TFormKRQ::ActOcultaRegistroExecute() {
 void TFormKRQ::ActNovoRegistroExecute() {
     if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
     QString erro;
-    if (!InsereRegistroNovo(DataSource, &erro)) mostraErro(erro);
+    if (!registros_.Novo(&erro)) mostraErro(erro);
     GridDados->SincronizaCursor();
     aposMudarDeRegistro();
 }
@@ -368,7 +364,7 @@ void TFormKRQ::ActExcluiRegistroExecute() {
     if (!TabelaAberta() || DataSource.RegistroAtual() < 0 || !GravaEdicaoEmCurso()) return;
     if (!_TabelaDadosBeforeDelete()) return;
     QString erro;
-    if (!ExcluiRegistroAtual(tabelaDados_, DataSource, OrdemDosRegistros, &erro)) mostraErro(erro);
+    if (!registros_.Exclui(&erro)) mostraErro(erro);
     RelatorioAtualizado = false;
     aposMudarDeRegistro();
 }
@@ -376,7 +372,7 @@ void TFormKRQ::ActExcluiRegistroExecute() {
 void TFormKRQ::ActMostraTodosRegistrosExecute() {
     if (!TabelaAberta() || !GravaEdicaoEmCurso()) return;
     QString erro;
-    if (!MostraTodosOsRegistros(tabelaDados_, DataSource, OrdemDosRegistros, &erro)) mostraErro(erro);
+    if (!registros_.MostraTodos(&erro)) mostraErro(erro);
     RelatorioAtualizado = false;
     aposMudarDeRegistro();
 }

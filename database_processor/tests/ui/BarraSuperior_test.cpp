@@ -191,10 +191,10 @@ TEST(BarraSuperior, ItemDoMenuRodaOComando) {
     JanelaAberta w;
     QApplication::clipboard()->clear();
     w.j.VerificaAreaDeTransferencia();
-    ASSERT_FALSE(w.j.RegistroNaAreaDeTransferencia);
+    ASSERT_FALSE(w.j.Registros().RegistroNaAreaDeTransferencia());
     clicaNoItem(w.botao("ToolButtonCopiar")->menu(), w.j.Acao(tComandoKRQ::ActDemoCopiarRegistro));
     w.j.VerificaAreaDeTransferencia();
-    EXPECT_TRUE(w.j.RegistroNaAreaDeTransferencia);
+    EXPECT_TRUE(w.j.Registros().RegistroNaAreaDeTransferencia());
     QByteArray copiado;
     LeDaAreaDeTransferencia(FormatoDeRegistrosDoKRQ(), copiado);
     EXPECT_TRUE(copiado.startsWith("[REG_NUM]=")) << copiado.left(40).toStdString();

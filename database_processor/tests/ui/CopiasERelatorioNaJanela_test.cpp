@@ -262,7 +262,7 @@ TEST(CopiasNaJanela, OrdenacaoLongaMostraAguarde) {
     j.ActOrdenaSimplesDecrescenteExecute();
     EXPECT_FALSE(w.g.ProgressosIniciados.contains(QStringLiteral("Aguarde. Ordenando...")));
     // Here every sort counts as long.
-    j.EsperaDoAvisoDeOrdenacao = 0;
+    j.Visao().DefineEsperaDoAviso(0);
     for (tComandoKRQ comando : {tComandoKRQ::ActOrdenaSimplesCrescente, tComandoKRQ::ActOrdenaChavePrimaria}) {
         SCOPED_TRACE(NomeDoComando(comando).toStdString());
         const qsizetype antes = w.g.ProgressosIniciados.size();

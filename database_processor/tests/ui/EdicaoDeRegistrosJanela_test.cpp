@@ -94,9 +94,9 @@ TEST(AreaDeTransferenciaDoKRQ, JanelaRecortaSemPerguntarEColaComoNovo) {
     TGravadorJanelas g({mrNo});
     j.ActCortarRegistroExecute();
     EXPECT_TRUE(g.Mensagens.isEmpty());
-    EXPECT_FALSE(j.Cortando);
+    EXPECT_FALSE(j.Registros().Cortando());
     EXPECT_EQ(j.DataSource.NumeroDeRegistros(), 2);
-    EXPECT_TRUE(j.RegistroNaAreaDeTransferencia);
+    EXPECT_TRUE(j.Registros().RegistroNaAreaDeTransferencia());
     QByteArray privado;
     LeDaAreaDeTransferencia(FormatoDeRegistrosDoKRQ(), privado);
     EXPECT_TRUE(privado.startsWith("[REG_NUM]=1\r\n[SELECIONADO]=True\r\n"));
