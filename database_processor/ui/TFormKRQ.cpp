@@ -60,19 +60,19 @@ using C = tComandoKRQ;
 
 // Every command of the window, in the order of its ids.
 constexpr TDefinicaoDeComando definicoes[] = {
-    {C::ActAbrirBD, "Abrir banco de dados existente", nullptr, Qt::CTRL | Qt::Key_A, QStyle::SP_DialogOpenButton,
-     false, [](TFormKRQ& j) { j.ActAbrirBDExecute(); }},
+    {C::ActAbrirBD, "Abrir banco de dados existente", nullptr, Qt::CTRL | Qt::Key_A, QStyle::SP_DialogOpenButton, false,
+     [](TFormKRQ& j) { j.ActAbrirBDExecute(); }},
     {C::ActFecharBandoDeDados, "Fechar banco de dados atual", nullptr, Qt::CTRL | Qt::Key_F4,
      QStyle::SP_DialogCloseButton, false, [](TFormKRQ& j) { j.ActFecharBandoDeDadosExecute(); }},
     {C::ActDatabaseInfo, "Fornecer informações deste banco de dados", "Mostra informações sobre este banco de dados",
      QKeyCombination(Qt::Key_F1), QStyle::SP_MessageBoxInformation, false,
      [](TFormKRQ& j) { j.ActDatabaseInfoExecute(); }},
     {C::ActClonarBancodeDados, "Clonar banco de dados (criar cópia com outro nome) ",
-     "Comando para que seja criado outro banco de dados, idêntico a um banco de dados existente", semAtalho,
-     semImagem, false, [](TFormKRQ& j) { j.ActClonarBancodeDadosExecute(); }},
+     "Comando para que seja criado outro banco de dados, idêntico a um banco de dados existente", semAtalho, semImagem,
+     false, [](TFormKRQ& j) { j.ActClonarBancodeDadosExecute(); }},
     {C::ActGravarBackup, "Gravar cópia de segurança (\"backup\")",
-     "Grava dados de um banco de dados existente em um arquivo cópia de segurança (\"backup\") ", semAtalho,
-     semImagem, false, [](TFormKRQ& j) { j.GravaCopiaDeSeguranca(); }},
+     "Grava dados de um banco de dados existente em um arquivo cópia de segurança (\"backup\") ", semAtalho, semImagem,
+     false, [](TFormKRQ& j) { j.GravaCopiaDeSeguranca(); }},
     {C::ActRestauraBackup, "Restaurar dados da cópia de segurança (\"backup\")",
      "Restaura os dados de um banco de dados existente com os dados de um arquivo cópia de segurança (\"backup\") ",
      semAtalho, semImagem, false, [](TFormKRQ& j) { j.RestauraCopiaDeSeguranca(); }},
@@ -95,16 +95,17 @@ constexpr TDefinicaoDeComando definicoes[] = {
     {C::ActUndoWPT, "Desfazer (voltar alteração anterior)", "Desfaz a última alteração realizada no relatório",
      semAtalho, QStyle::SP_ArrowBack, false,
      [](TFormKRQ& j) {
-         if (j.PageControlPrincipal->currentIndex() == pgRelatorio) j.AbaRelatorio->Desfaz();
+         if (j.Controles().PageControlPrincipal->currentIndex() == pgRelatorio) j.Controles().AbaRelatorio->Desfaz();
      }},
     {C::ActRedoWPT, "Refazer (a alteração que foi desfeita)", "Refaz a última alteração que foi desfeita no relatório",
      semAtalho, QStyle::SP_ArrowForward, false,
      [](TFormKRQ& j) {
-         if (j.PageControlPrincipal->currentIndex() == pgRelatorio) j.AbaRelatorio->Refaz();
+         if (j.Controles().PageControlPrincipal->currentIndex() == pgRelatorio) j.Controles().AbaRelatorio->Refaz();
      }},
     {C::ActSelecionarTudo, "Selecionar tudo", nullptr, semAtalho, semImagem, false,
      [](TFormKRQ& j) {
-         if (j.PageControlPrincipal->currentIndex() == pgRelatorio) j.AbaRelatorio->WPReport->selectAll();
+         if (j.Controles().PageControlPrincipal->currentIndex() == pgRelatorio)
+             j.Controles().AbaRelatorio->WPReport->selectAll();
      }},
     {C::ActCopiar, "Copiar", nullptr, Qt::CTRL | Qt::Key_C, QStyle::SP_FileLinkIcon, false,
      [](TFormKRQ& j) { j.ActCopiarExecute(); }},
@@ -113,8 +114,8 @@ constexpr TDefinicaoDeComando definicoes[] = {
     {C::ActCut, "Recortar", nullptr, Qt::CTRL | Qt::Key_X, semImagem, false, [](TFormKRQ& j) { j.ActCutExecute(); }},
     {C::Actlimpar, "Limpar conteúdo selecionado", nullptr, QKeyCombination(Qt::Key_Delete), semImagem, false,
      [](TFormKRQ& j) { j.ActlimparExecute(); }},
-    {C::ActCopiarRegistro, "Copiar registro selecionado (todos os campos)  ", nullptr, Qt::ALT | Qt::Key_C,
-     semImagem, false, [](TFormKRQ& j) { j.ActCopiarRegistroExecute(); }},
+    {C::ActCopiarRegistro, "Copiar registro selecionado (todos os campos)  ", nullptr, Qt::ALT | Qt::Key_C, semImagem,
+     false, [](TFormKRQ& j) { j.ActCopiarRegistroExecute(); }},
     {C::ActColarRegistroSelecionado, "Colar registro inteiro (todos os campos)", nullptr, Qt::ALT | Qt::Key_V,
      semImagem, false, [](TFormKRQ& j) { j.ActColarRegistroExecute(); }},
     {C::ActColarNovoRegistro, "Colar como novo registro (todos os campos)", nullptr, Qt::SHIFT | Qt::ALT | Qt::Key_V,
@@ -137,8 +138,7 @@ constexpr TDefinicaoDeComando definicoes[] = {
     {C::ActLocalizaTextoAnterior, "Localizar texto atrás", "Localiza ocorrência anterior do texto procurado ",
      Qt::SHIFT | Qt::Key_F3, semImagem, false, [](TFormKRQ& j) { j.ActLocalizaTextoAnteriorExecute(); }},
     {C::ActLocalizaRegistro, "Localizar registro ...", "Localizar registro segundo critérios a definir",
-     QKeyCombination(Qt::Key_F3), QStyle::SP_FileDialogContentsView, false,
-     [](TFormKRQ& j) { j.LocalizaRegistro(); }},
+     QKeyCombination(Qt::Key_F3), QStyle::SP_FileDialogContentsView, false, [](TFormKRQ& j) { j.LocalizaRegistro(); }},
     {C::ActLocalizaRegistroAdiante, "Localizar próximo registro ",
      "Localiza próximo registro no banco de dados que satisfaça os critérios de localização", Qt::CTRL | Qt::Key_F3,
      QStyle::SP_MediaSeekForward, false, [](TFormKRQ& j) { j.LocalizaRegistroAdiante(); }},
@@ -148,10 +148,10 @@ constexpr TDefinicaoDeComando definicoes[] = {
     {C::ActMostraTodasColunas, "Mostrar todas as colunas da tabela de dados",
      "Torna visíveis todas as colunas da planilha", semAtalho, QStyle::SP_FileDialogDetailedView, false,
      [](TFormKRQ& j) { j.ActMostraTodasColunasExecute(); }},
-    {C::ActOcultaCampo, "Ocultar coluna da planilha de dados", "Oculta coluna (campo) da planilha de dados",
-     semAtalho, QStyle::SP_FileDialogListView, false, [](TFormKRQ& j) { j.ActOcultaCampoExecute(); }},
-    {C::ActSelecionaCamposVisiveis, "Selecionar campos visíveis", nullptr, semAtalho,
-     QStyle::SP_FileDialogContentsView, false, [](TFormKRQ& j) { j.ActSelecionaCamposVisiveisExecute(); }},
+    {C::ActOcultaCampo, "Ocultar coluna da planilha de dados", "Oculta coluna (campo) da planilha de dados", semAtalho,
+     QStyle::SP_FileDialogListView, false, [](TFormKRQ& j) { j.ActOcultaCampoExecute(); }},
+    {C::ActSelecionaCamposVisiveis, "Selecionar campos visíveis", nullptr, semAtalho, QStyle::SP_FileDialogContentsView,
+     false, [](TFormKRQ& j) { j.ActSelecionaCamposVisiveisExecute(); }},
     {C::ActMostraTodosRegistros, "Mostrar todos os registros (as linhas) do banco de dados",
      "Faz com que os registros ocultados voltem a ser mostrados nas tabelas e fichas", semAtalho,
      QStyle::SP_DialogYesButton, false, [](TFormKRQ& j) { j.ActMostraTodosRegistrosExecute(); }},
@@ -173,8 +173,8 @@ constexpr TDefinicaoDeComando definicoes[] = {
     {C::ActOrdenaSimplesDecrescente, "Ordenar dados de forma decrescente segundo campo atual",
      "Ordena dados de forma decrescente, usando campo atual", semAtalho, QStyle::SP_ArrowDown, false,
      [](TFormKRQ& j) { j.ActOrdenaSimplesDecrescenteExecute(); }},
-    {C::ActOrdenaDados, "Definir critério de ordenação de dados", "Define critérios para ordenação de dados",
-     semAtalho, QStyle::SP_FileDialogInfoView, false, [](TFormKRQ& j) { j.ActOrdenaDadosExecute(); }},
+    {C::ActOrdenaDados, "Definir critério de ordenação de dados", "Define critérios para ordenação de dados", semAtalho,
+     QStyle::SP_FileDialogInfoView, false, [](TFormKRQ& j) { j.ActOrdenaDadosExecute(); }},
     // The item names the command but has no handler of its own: it does nothing.
     {C::ActCancelaOrdenacao, "Cancelar ordenação de dados", nullptr, semAtalho, semImagem, false, [](TFormKRQ&) {}},
     {C::ActTabelasDeVariaveis, "Modificar tabela de variáveis qualitativas ou dicotômicas", nullptr, semAtalho,
@@ -186,15 +186,15 @@ constexpr TDefinicaoDeComando definicoes[] = {
      "registro automaticamente é gravado no banco de dados.",
      semAtalho, QStyle::SP_DialogSaveButton, false, [](TFormKRQ& j) { j.AcGravarDadosExecute(); }},
     {C::ActMaisZoom, "Mais zoom ", nullptr, semAtalho, semImagem, false,
-     [](TFormKRQ& j) { j.AbaRelatorio->MaisZoom(); }},
+     [](TFormKRQ& j) { j.Controles().AbaRelatorio->MaisZoom(); }},
     {C::ActMenosZoom, "Menos zoom", nullptr, semAtalho, semImagem, false,
-     [](TFormKRQ& j) { j.AbaRelatorio->MenosZoom(); }},
+     [](TFormKRQ& j) { j.Controles().AbaRelatorio->MenosZoom(); }},
     {C::ActSetZoom100, "Ajustar zoom para tamanho real", nullptr, semAtalho, semImagem, false,
-     [](TFormKRQ& j) { j.AbaRelatorio->DefineZoom(100); }},
+     [](TFormKRQ& j) { j.Controles().AbaRelatorio->DefineZoom(100); }},
     {C::ActSetZoomLargPag, "Ajustar zoom para largura da página", nullptr, semAtalho, semImagem, false,
-     [](TFormKRQ& j) { j.AbaRelatorio->ZoomLarguraDaPagina(); }},
+     [](TFormKRQ& j) { j.Controles().AbaRelatorio->ZoomLarguraDaPagina(); }},
     {C::ActSetZoomPag, "Ajustar zoom para tamanho da página", nullptr, semAtalho, semImagem, false,
-     [](TFormKRQ& j) { j.AbaRelatorio->ZoomPaginaInteira(); }},
+     [](TFormKRQ& j) { j.Controles().AbaRelatorio->ZoomPaginaInteira(); }},
     {C::ActConfiguraLayOut, "Alterar aspecto da tabela (cores e fontes)",
      "Permite configurar cores e letras na tela da planilha de dados", semAtalho, QStyle::SP_DesktopIcon, false,
      [](TFormKRQ& j) { j.ActConfiguraLayOutExecute(); }},
@@ -209,24 +209,20 @@ constexpr TDefinicaoDeComando definicoes[] = {
      QStyle::SP_FileDialogDetailedView, true, [](TFormKRQ& j) { j.ActUsarFontesNaPlanilhaExecute(); }},
     {C::ActAjustarLarguraDaColunaSelecionada, "Ajustar automaticamente a largura da coluna selecionada", nullptr,
      semAtalho, semImagem, false,
-     [](TFormKRQ& j) { j.AjustaLarguraDaColuna(j.GridDados->ColunaAtual(), -1, true); }},
+     [](TFormKRQ& j) { j.AjustaLarguraDaColuna(j.Controles().GridDados->ColunaAtual(), -1, true); }},
     {C::ActAjustarLargurasAuto, "      Ajustar as larguras das colunas automaticamente",
      "Se estiver ativo, a planilha ajusta a largura das colunas para ter no mínimo o necessário para conter todo "
      "o conteúdo do título",
      semAtalho, semImagem, true, [](TFormKRQ& j) { j.DefineLargurasAutomaticas(true); }},
     {C::ActNaoAjustarLargAuto, "      Não ajustar larguras das colunas automaticamente",
-     "Selecione este item para que as colunas não tenham suas larguras alteradas automaticamente", semAtalho,
-     semImagem, true, [](TFormKRQ& j) { j.DefineLargurasAutomaticas(false); }},
+     "Selecione este item para que as colunas não tenham suas larguras alteradas automaticamente", semAtalho, semImagem,
+     true, [](TFormKRQ& j) { j.DefineLargurasAutomaticas(false); }},
     {C::ItemVisualizarRelFichas, "Visualizar relatório de fichas de dados", nullptr, semAtalho, semImagem, false,
      [](TFormKRQ& j) { j.MostraRelatorio(VistaFichas); }},
     {C::ItemVisualizarRelTabelas, "Visualizar relatório de tabela de dados", nullptr, semAtalho, semImagem, false,
      [](TFormKRQ& j) { j.MostraRelatorio(VistaTabela); }},
     {C::ActUpdaterelatorio, "Reescreve relatório", nullptr, semAtalho, semImagem, false,
-     [](TFormKRQ& j) {
-         j.RelatorioDeRegistros();
-         j.AbaRelatorio->Reescreve();
-         j.RelatorioAtualizado = j.AbaRelatorio->Pagina.RelatorioAtualizado;
-     }},
+     [](TFormKRQ& j) { j.ActUpdaterelatorioExecute(); }},
     {C::ActImprimeTabela, "Imprimir &Tabela de dados", nullptr, semAtalho, semImagem, false,
      [](TFormKRQ& j) { j.ActImprimeTabelaExecute(); }},
     {C::ActImprimirFichaAtual, "Imprimir ficha selecionada", nullptr, semAtalho, semImagem, false,
@@ -237,30 +233,21 @@ constexpr TDefinicaoDeComando definicoes[] = {
      [](TFormKRQ& j) { j.ActImprimeFichaEmBrancoExecute(); }},
     {C::ActImprimeRelatorio, "Imprimir relatório", nullptr, semAtalho, semImagem, false,
      [](TFormKRQ& j) { j.ActImprimeRelatorioExecute(); }},
-    {C::ActExportaTabelaWord, "Exportar tabela para arquivo Word", nullptr, semAtalho, QStyle::SP_FileDialogEnd,
-     false, [](TFormKRQ& j) { j.ActExportaTabelaWordExecute(); }},
-    {C::ActExportaFichasWord, "Exportar fichas para arquivo Word", nullptr, semAtalho, QStyle::SP_FileDialogEnd,
-     false, [](TFormKRQ& j) { j.ActExportaFichasWordExecute(); }},
+    {C::ActExportaTabelaWord, "Exportar tabela para arquivo Word", nullptr, semAtalho, QStyle::SP_FileDialogEnd, false,
+     [](TFormKRQ& j) { j.ActExportaTabelaWordExecute(); }},
+    {C::ActExportaFichasWord, "Exportar fichas para arquivo Word", nullptr, semAtalho, QStyle::SP_FileDialogEnd, false,
+     [](TFormKRQ& j) { j.ActExportaFichasWordExecute(); }},
     {C::ActionConfiguraRelatorio, "Configurar &Relatório", nullptr, QKeyCombination(Qt::Key_F11),
-     QStyle::SP_FileDialogStart, false,
-     [](TFormKRQ& j) {
-         j.RelatorioDeRegistros();
-         j.AbaRelatorio->ConfiguraRelatorio();
-         j.RelatorioAtualizado = j.AbaRelatorio->Pagina.RelatorioAtualizado;
-     }},
+     QStyle::SP_FileDialogStart, false, [](TFormKRQ& j) { j.ActionConfiguraRelatorioExecute(); }},
     {C::ActConfiguraCabecalhoERodape, "Configurar cabeçalho e rodapé", nullptr, semAtalho, semImagem, false,
-     [](TFormKRQ& j) {
-         j.RelatorioDeRegistros();
-         j.AbaRelatorio->ConfiguraCabecalhoERodape();
-         j.RelatorioAtualizado = j.AbaRelatorio->Pagina.RelatorioAtualizado;
-     }},
+     [](TFormKRQ& j) { j.ActConfiguraCabecalhoERodapeExecute(); }},
     // The ruler's caption and hint follow the report page's own ruler command.
     {C::ActReguaRelatorio, "      Mostrar/ocultar régua do relatório", nullptr, semAtalho, semImagem, true,
      [](TFormKRQ& j) {
          QAction* regua = j.Acao(C::ActReguaRelatorio);
-         j.AbaRelatorio->DefineReguas(regua->isChecked());
-         regua->setText(j.AbaRelatorio->ActReguaRelatorio->text());
-         regua->setToolTip(j.AbaRelatorio->ActReguaRelatorio->toolTip());
+         j.Controles().AbaRelatorio->DefineReguas(regua->isChecked());
+         regua->setText(j.Controles().AbaRelatorio->ActReguaRelatorio->text());
+         regua->setToolTip(j.Controles().AbaRelatorio->ActReguaRelatorio->toolTip());
      }},
     {C::ActConfiguraImpressora, "Configurar impressora", nullptr, Qt::ALT | Qt::Key_P, semImagem, false,
      [](TFormKRQ& j) { j.ActConfiguraImpressoraExecute(); }},
@@ -281,8 +268,8 @@ constexpr TDefinicaoDeComando definicoes[] = {
      false, [](TFormKRQ& j) { j.ActHomeExecute(); }},
     {C::ActUp, "Posicionar no registro anterior", nullptr, Qt::CTRL | Qt::Key_Up, QStyle::SP_MediaSeekBackward, false,
      [](TFormKRQ& j) { j.ActUpExecute(); }},
-    {C::ActDown, "Posicionar no próximo registro", nullptr, Qt::CTRL | Qt::Key_Down, QStyle::SP_MediaSeekForward,
-     false, [](TFormKRQ& j) { j.ActDownExecute(); }},
+    {C::ActDown, "Posicionar no próximo registro", nullptr, Qt::CTRL | Qt::Key_Down, QStyle::SP_MediaSeekForward, false,
+     [](TFormKRQ& j) { j.ActDownExecute(); }},
     {C::ActEnd, "Posicionar no último registro", nullptr, Qt::CTRL | Qt::Key_End, QStyle::SP_MediaSkipForward, false,
      [](TFormKRQ& j) { j.ActEndExecute(); }},
     {C::ActFormUp, "Mover formulário para cima", nullptr, QKeyCombination(Qt::Key_Up), QStyle::SP_ArrowUp, false,

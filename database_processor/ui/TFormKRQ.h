@@ -49,15 +49,9 @@ class TAbaDeRelatorio;
 class TRelatorioDeRegistros;
 struct TVisaoDosRegistros;
 
-class TFormKRQ : public QMainWindow, public IDonoDosPaineis {
-    Q_OBJECT
-public:
-    // contexto: what the run keeps beyond any one database, made by main and outliving the window.
-    // argumentos: the command line without the program's own name.
-    TFormKRQ(TContextoDoKRQ& contexto, const QStringList& argumentos, QWidget* pai = nullptr);
-    ~TFormKRQ() override;
-
-    // --- layout
+// The main window's controls, built by the window and owned by Qt's tree of widgets. Its commands and its tests
+// reach them here by the names the window gives them.
+struct TControlesDoKRQ {
     TStatusBar* StatusBar = nullptr;
     QWidget* PanelSuperior = nullptr;
     QLabel* LabelData = nullptr;
@@ -86,7 +80,6 @@ public:
     QWidget* TabPlanilha = nullptr;
     QWidget* PanelGrid = nullptr;
     TDBPlanilha* GridDados = nullptr;
-    TConjuntoDeDados DataSource; // the open table's records in view
     QWidget* TabFichas = nullptr;
     QScrollArea* SBAreaDeTrabalho = nullptr;
     QWidget* AreaDasFichas = nullptr; // the scroll box's content, on which the panels are built
@@ -102,17 +95,64 @@ public:
     QMenuBar* MainMenuKRQ = nullptr;
     QTimer* TimerRelogio = nullptr;
 
-    // --- state
-    QString PastaDosDados;
-    QString PastaDoOrvan;
-    QString PastaDoQLM;
-    TConfiguracoesDoKRQ Configuracoes;
-    int MovimentoAutomatico = 0;
-    int ContrasteZebrado = 100;
-    bool PrimeiraAtivacao = true;
-    bool CabecalhoCopiado = false;
-    bool RelatorioAtualizado = false;
-    bool CapsLock = false, NumLock = false, InsercaoAtiva = true;
+    // The filter and locate dialog, made once.
+    TDlgFiltraLocalizaRegistros* DlgFiltraLocaliza = nullptr;
+    TEditInteiro* EditINumControle = nullptr;
+    QToolButton* SpeedButtonUp = nullptr;
+    QToolButton* SpeedButtonDown = nullptr;
+    TEditData* EditData = nullptr;
+    tEdit_Real* EditReal = nullptr;
+    TEditInteiro* EditInteiro = nullptr;
+    TEditTexto* EditTexto = nullptr;
+    QWidget* PanelMemo = nullptr;
+    QPlainTextEdit* MemoEdit = nullptr;
+    QToolButton* SBMemoRestaurar = nullptr;
+    QToolButton* SBMemoCancelar = nullptr;
+    QToolButton* SBMemoConfirmar = nullptr;
+    // The record sheets' pop-up menu: the panel information item, prepared for what lies under the mouse, and the
+    // record moves.
+    QMenu* PopFichas = nullptr;
+    // The label before the record (or page) number beside the navigation bar.
+    QLabel* LabelContador = nullptr;
+    QWidget* PanelMargemAcima = nullptr;
+    QWidget* PanelMargemEsquerda = nullptr;
+    QWidget* SplitterTop = nullptr; // the handles that drag the margins
+    QWidget* SplitterEsq = nullptr;
+    QLabel* ImgAutoCol = nullptr;
+    QLabel* ImageNaoAutoCol = nullptr;
+    QMenu* PopGridPlanilha = nullptr;
+    QMenu* PopMenuAutoCol = nullptr;
+    QMenu* PopMargemTopoPlanilha = nullptr;
+    QMenu* PopMargemEsqPlanilha = nullptr;
+    QWidget* ScrollBoxMargemFichas = nullptr; // the margin left of the record sheets
+    QWidget* SplitMargemFichas = nullptr;
+    QMenu* PopMargemEsqFichas = nullptr;
+    TAbaDeRelatorio* AbaRelatorio = nullptr;
+};
+
+// The controls are a private base: the window's code names them as its own, others read them through Controles().
+class TFormKRQ : public QMainWindow, public IDonoDosPaineis, private TControlesDoKRQ {
+    Q_OBJECT
+public:
+    // contexto: what the run keeps beyond any one database, made by main and outliving the window.
+    // argumentos: the command line without the program's own name.
+    TFormKRQ(TContextoDoKRQ& contexto, const QStringList& argumentos, QWidget* pai = nullptr);
+    ~TFormKRQ() override;
+
+    const TControlesDoKRQ& Controles() const { return *this; }
+    // The open table's records in view, as the grid and the record sheets walk them.
+    TConjuntoDeDados& Dados() { return DataSource; }
+    // Whether the report page shows what the records in view give now.
+    bool RelatorioEmDia() const { return RelatorioAtualizado; }
+    // The grid's stripes' contrast (percent), the report page's zoom as the view settings keep them.
+    int Contraste() const { return ContrasteZebrado; }
+    int ZoomDaVisao() const { return ZoomDoRelatorio; }
+    // The widths and alignments kept while a command rebuilds the grid's columns.
+    const TInstantaneoDasColunas& Instantaneo() const { return InstantaneoDasColunas; }
+    // The records the last recalculation of every record went through.
+    int RegistrosRecalculados() const { return RegistrosProcessados; }
+    // What the record sheets' panel information item refers to (none: hidden).
+    QWidget* AlvoDoPainelDeInformacao() const { return AlvoDaInformacao; }
 
     TEstrutBancoDeDados& Estrutura() { return *estrutura_; }
     TControleTabelas& Tabelas() { return *tabelas_; }
@@ -186,7 +226,6 @@ public:
     void ActionListMainBDUpdate();
 
     // --- locate, filter and sort
-    TDlgFiltraLocalizaRegistros* DlgFiltraLocaliza = nullptr;
     // The records in view, their order and the fields shown, made again when a database is opened.
     TVisaoDoKRQ& Visao() { return visao_; }
     // Titles and table names of the record-sheet fields, memo fields left out when asked.
@@ -204,18 +243,6 @@ public:
 
     // --- records: navigation, editing, hiding, deleting, backup, the cell editors and the record clipboard
     // (TFormKRQRegistros.cpp, TFormKRQEditores.cpp, TFormKRQAreaDeTransferencia.cpp)
-    TEditInteiro* EditINumControle = nullptr;
-    QToolButton* SpeedButtonUp = nullptr;
-    QToolButton* SpeedButtonDown = nullptr;
-    TEditData* EditData = nullptr;
-    tEdit_Real* EditReal = nullptr;
-    TEditInteiro* EditInteiro = nullptr;
-    TEditTexto* EditTexto = nullptr;
-    QWidget* PanelMemo = nullptr;
-    QPlainTextEdit* MemoEdit = nullptr;
-    QToolButton* SBMemoRestaurar = nullptr;
-    QToolButton* SBMemoCancelar = nullptr;
-    QToolButton* SBMemoConfirmar = nullptr;
     // The record commands the window's commands run.
     TRegistrosDoKRQ& Registros() { return registros_; }
     void ActOcultaRegistroExecute();
@@ -307,10 +334,6 @@ public:
     bool ConcluiRegistroEmEdicao();
     void MostraCampoNoControle(QWidget* edit, const QString& campo);
     void MostraInformacaoDoPainel(TPainel* painel);
-    // The record sheets' pop-up menu: the panel information item, prepared for what lies under the mouse, and the
-    // record moves. The item refers to a panel or to one of its controls, or to nothing (hidden).
-    QMenu* PopFichas = nullptr;
-    QPointer<QWidget> AlvoDaInformacao;
     void PopFichasPopup(const QPoint& global);
     void ActInfoPainelExecute();
     void EditKeyDown(QWidget* editor, int& tecla, Qt::KeyboardModifiers shift);
@@ -325,10 +348,6 @@ public:
     void MostraContagemDeCamposVisiveis(QLabel* rotulo);
     void MontaDicaDaColuna(int coluna);
     void EscreveCabecalhoDoRelatorio(QTextCursor& cursor, bool tabela);
-    // The label before the record (or page) number beside the navigation bar.
-    QLabel* LabelContador = nullptr;
-    // The report page's mode: 0 table, 1 record sheets (kept by the report tab when it has one).
-    int ModoDoRelatorio = 0;
 
     TCamposEquacao& Avaliador();
     std::optional<double> CalculaEquacao(const QString& equacao);
@@ -340,32 +359,12 @@ public:
     QString EquacaoDoCampo(const QString& campo) const;
     void ActRecalculaRegistroAtualExecute();
     void ActRecalculaTodosRegistrosExecute();
-    bool RecalculandoRegistro = false;
-    int RegistrosProcessados = 0;
     // --- the owner-drawn main menu and the hints (TFormKRQMenus.cpp)
     void PreparaMenus();
     bool ItemDoMenuPrincipal(const QAction* item) const;
     // Opens a main-menu entry's menu again under its entry (after an option was toggled from it).
     void AbreMenuPrincipal(QMenu* item);
     // --- grid columns, widths and alignments, the view settings, the grid's layout and menu (TFormKRQColunas.cpp)
-    TInstantaneoDasColunas InstantaneoDasColunas;
-    int ZoomDoRelatorio = 100; // the report page's zoom, kept in the view settings
-    // The grid's own colours while it shows the record sheets' look, to go back to.
-    QColor CorDaGradeNormal, CorDeFundoNormal;
-    bool CoresNormaisGuardadas = false;
-    QWidget* PanelMargemAcima = nullptr;
-    QWidget* PanelMargemEsquerda = nullptr;
-    QWidget* SplitterTop = nullptr; // the handles that drag the margins
-    QWidget* SplitterEsq = nullptr;
-    QLabel* ImgAutoCol = nullptr;
-    QLabel* ImageNaoAutoCol = nullptr;
-    QMenu* PopGridPlanilha = nullptr;
-    QMenu* PopMenuAutoCol = nullptr;
-    QMenu* PopMargemTopoPlanilha = nullptr;
-    QMenu* PopMargemEsqPlanilha = nullptr;
-    QWidget* ScrollBoxMargemFichas = nullptr; // the margin left of the record sheets
-    QWidget* SplitMargemFichas = nullptr;
-    QMenu* PopMargemEsqFichas = nullptr;
     QString ArquivoDaVisao() const;
     void GravaConfiguracaoDaVisao();
     void LeConfiguracaoDaVisao();
@@ -405,16 +404,18 @@ public:
     // Back to the record of that REG_NUM (as NumeroDoRegistroAtual gave it) and to the field's column.
     void PosicionaNoRegistro(const QString& campo, int numero);
     // --- the report page, its printing and the Word and statistics-file exports (TFormKRQRelatorio.cpp)
-    TAbaDeRelatorio* AbaRelatorio = nullptr;
     void CriaAbaDeRelatorio();
     // The page's signals no longer reach the window being destroyed (its pages go after its members).
     void LiberaAbaDeRelatorio();
     // The report no longer matches what it shows: written again at once when its page is showing.
     void InvalidaRelatorio();
     void AtualizaRelatorio();
+    // The report's own commands: written again, its configuration, its header and footer.
+    void ActUpdaterelatorioExecute();
+    void ActionConfiguraRelatorioExecute();
+    void ActConfiguraCabecalhoERodapeExecute();
     // The idle cycle's part of the report page: a report marked stale elsewhere, the page indicator.
     void AtualizaPaginaDoRelatorio();
-    bool CaixaMostraPagina_ = false; // the number box holds the report's page, not a record's number
     void PreencheEstadoDoRelatorio(tEstadoDoKRQ& e) const;
     void MostraRelatorio(int Modo);
     void ActImprimeRelatorioExecute();
@@ -481,6 +482,33 @@ private:
     bool saiDoControle(QWidget* controle);
     void teclaNoControle(QWidget* controle, int& tecla, Qt::KeyboardModifiers shift);
     void criaComandosDaGrade();
+
+    // --- state
+    TConjuntoDeDados DataSource; // the open table's records in view
+    QString PastaDosDados;
+    QString PastaDoOrvan;
+    QString PastaDoQLM;
+    TConfiguracoesDoKRQ Configuracoes;
+    int MovimentoAutomatico = 0;
+    int ContrasteZebrado = 100;
+    bool PrimeiraAtivacao = true;
+    bool CabecalhoCopiado = false;
+    bool RelatorioAtualizado = false;
+    bool CapsLock = false, NumLock = false, InsercaoAtiva = true;
+
+    // What the record sheets' panel information item refers to: a panel or one of its controls, or nothing
+    // (hidden).
+    QPointer<QWidget> AlvoDaInformacao;
+    // The report page's mode: 0 table, 1 record sheets (kept by the report tab when it has one).
+    int ModoDoRelatorio = 0;
+    bool RecalculandoRegistro = false;
+    int RegistrosProcessados = 0;
+    TInstantaneoDasColunas InstantaneoDasColunas;
+    int ZoomDoRelatorio = 100; // the report page's zoom, kept in the view settings
+    // The grid's own colours while it shows the record sheets' look, to go back to.
+    QColor CorDaGradeNormal, CorDeFundoNormal;
+    bool CoresNormaisGuardadas = false;
+    bool CaixaMostraPagina_ = false; // the number box holds the report's page, not a record's number
 
     TContextoDoKRQ& contexto_;
     QStringList argumentos_;

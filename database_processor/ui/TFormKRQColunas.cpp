@@ -53,40 +53,42 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        const bool acima = o == j_.PanelMargemAcima || o == j_.SplitterTop;
-        const bool fichas = o == j_.ScrollBoxMargemFichas || o == j_.SplitMargemFichas;
-        const bool alca = o == j_.SplitterTop || o == j_.SplitterEsq || o == j_.SplitMargemFichas;
+        const bool acima = o == j_.Controles().PanelMargemAcima || o == j_.Controles().SplitterTop;
+        const bool fichas = o == j_.Controles().ScrollBoxMargemFichas || o == j_.Controles().SplitMargemFichas;
+        const bool alca =
+            o == j_.Controles().SplitterTop || o == j_.Controles().SplitterEsq || o == j_.Controles().SplitMargemFichas;
         switch (e->type()) {
         case QEvent::MouseButtonDblClick:
-            if (o == j_.PanelMargemAcima)
-                j_.DefineMargemAcima(AlternaMargem(j_.PanelMargemAcima->height(), 20), true);
-            else if (o == j_.PanelMargemEsquerda)
-                j_.DefineMargemEsquerda(AlternaMargem(j_.PanelMargemEsquerda->width(), 20), true);
-            else if (o == j_.ScrollBoxMargemFichas)
-                j_.DefineMargemFichas(AlternaMargem(j_.ScrollBoxMargemFichas->width(), 25), false);
+            if (o == j_.Controles().PanelMargemAcima)
+                j_.DefineMargemAcima(AlternaMargem(j_.Controles().PanelMargemAcima->height(), 20), true);
+            else if (o == j_.Controles().PanelMargemEsquerda)
+                j_.DefineMargemEsquerda(AlternaMargem(j_.Controles().PanelMargemEsquerda->width(), 20), true);
+            else if (o == j_.Controles().ScrollBoxMargemFichas)
+                j_.DefineMargemFichas(AlternaMargem(j_.Controles().ScrollBoxMargemFichas->width(), 25), false);
             else
                 break;
             return true;
         case QEvent::ContextMenu:
-            if (o == j_.PanelMargemAcima || o == j_.PanelMargemEsquerda || o == j_.ScrollBoxMargemFichas) {
-                (acima    ? j_.PopMargemTopoPlanilha
-                 : fichas ? j_.PopMargemEsqFichas
-                          : j_.PopMargemEsqPlanilha)
+            if (o == j_.Controles().PanelMargemAcima || o == j_.Controles().PanelMargemEsquerda ||
+                o == j_.Controles().ScrollBoxMargemFichas) {
+                (acima    ? j_.Controles().PopMargemTopoPlanilha
+                 : fichas ? j_.Controles().PopMargemEsqFichas
+                          : j_.Controles().PopMargemEsqPlanilha)
                     ->popup(QCursor::pos());
                 return true;
             }
             break;
         case QEvent::MouseButtonPress:
             // A press on the titles may start dragging a column: its widths are taken first.
-            if (o == j_.GridDados->horizontalHeader()->viewport()) {
+            if (o == j_.Controles().GridDados->horizontalHeader()->viewport()) {
                 j_.GuardaLargurasDasColunas();
                 break;
             }
             if (alca) {
                 inicio_ = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
-                tamanhoInicial_ = acima    ? j_.PanelMargemAcima->height()
-                                  : fichas ? j_.ScrollBoxMargemFichas->width()
-                                           : j_.PanelMargemEsquerda->width();
+                tamanhoInicial_ = acima    ? j_.Controles().PanelMargemAcima->height()
+                                  : fichas ? j_.Controles().ScrollBoxMargemFichas->width()
+                                           : j_.Controles().PanelMargemEsquerda->width();
                 arrastando_ = true;
                 return true;
             }
@@ -108,13 +110,13 @@ protected:
                 arrastando_ = false;
                 // The sizes are kept once the handle is let go.
                 if (fichas)
-                    j_.DefineMargemFichas(j_.ScrollBoxMargemFichas->width(), true);
+                    j_.DefineMargemFichas(j_.Controles().ScrollBoxMargemFichas->width(), true);
                 else
-                    j_.DefineMargemAcima(j_.PanelMargemAcima->height(), true);
+                    j_.DefineMargemAcima(j_.Controles().PanelMargemAcima->height(), true);
                 return true;
             }
-            if (o == j_.ImgAutoCol || o == j_.ImageNaoAutoCol) {
-                j_.PopMenuAutoCol->popup(QCursor::pos());
+            if (o == j_.Controles().ImgAutoCol || o == j_.Controles().ImageNaoAutoCol) {
+                j_.Controles().PopMenuAutoCol->popup(QCursor::pos());
                 return true;
             }
             break;

@@ -43,11 +43,11 @@ protected:
         // cell's editor, as for the grid's own editor: it stays open with what was typed and takes the focus and
         // the next keys back, and the command chosen stores it or refuses it, once. Stored and closed there, the
         // next key would open a new editor whose text replaces the value.
-        if (e->type() == QEvent::FocusOut && (j_.EhEditorDaCelula(o) || o == j_.MemoEdit)) {
+        if (e->type() == QEvent::FocusOut && (j_.EhEditorDaCelula(o) || o == j_.Controles().MemoEdit)) {
             const auto motivo = static_cast<QFocusEvent*>(e)->reason();
             if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason) return true;
         }
-        if (o == j_.MemoEdit && e->type() == QEvent::KeyPress) {
+        if (o == j_.Controles().MemoEdit && e->type() == QEvent::KeyPress) {
             const auto* k = static_cast<QKeyEvent*>(e);
             const auto m = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
             const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
@@ -59,9 +59,9 @@ protected:
                 j_.SBMemoCancelarClick();
                 return true;
             }
-        } else if (o == j_.MemoEdit && e->type() == QEvent::FocusOut) {
-            if (!j_.PanelMemo->property(PropriedadeDoCampo).toString().isEmpty()) j_.SBMemoConfirmarClick();
-        } else if (o == j_.PanelMemo && e->type() == QEvent::Resize) {
+        } else if (o == j_.Controles().MemoEdit && e->type() == QEvent::FocusOut) {
+            if (!j_.Controles().PanelMemo->property(PropriedadeDoCampo).toString().isEmpty()) j_.SBMemoConfirmarClick();
+        } else if (o == j_.Controles().PanelMemo && e->type() == QEvent::Resize) {
             j_.PanelMemoResize();
         } else if (e->type() == QEvent::KeyPress && j_.EhEditorDaCelula(o)) {
             // Tab never reaches an edit's own key handler (it moves the focus first): here it stores the value
@@ -78,7 +78,7 @@ protected:
                 j_.AvancaDoEditorDaCelula(static_cast<QWidget*>(o), 0);
                 return true;
             }
-        } else if (o == j_.GridDados && e->type() == QEvent::KeyPress) {
+        } else if (o == j_.Controles().GridDados && e->type() == QEvent::KeyPress) {
             const auto* k = static_cast<QKeyEvent*>(e);
             if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
             const QString t = k->text();

@@ -46,22 +46,23 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         // A cell editor still open after leaving it holds a value its field refused (just said): the click on
         // another cell would take the editor's record away from under it.
-        if (e->type() == QEvent::MouseButtonPress && o == j_.GridDados->viewport() && j_.EditorDaCelulaAberto())
+        if (e->type() == QEvent::MouseButtonPress && o == j_.Controles().GridDados->viewport() &&
+            j_.EditorDaCelulaAberto())
             return true;
         if (e->type() == QEvent::Wheel) {
             const int passo = static_cast<QWheelEvent*>(e)->angleDelta().y();
             if (passo == 0) return false;
-            if (o == j_.SBAreaDeTrabalho->viewport()) {
-                QScrollBar* b = j_.SBAreaDeTrabalho->verticalScrollBar();
+            if (o == j_.Controles().SBAreaDeTrabalho->viewport()) {
+                QScrollBar* b = j_.Controles().SBAreaDeTrabalho->verticalScrollBar();
                 b->setValue(b->value() + (passo > 0 ? -24 : 24));
                 return true;
             }
-            if (o == j_.GridDados->viewport()) {
+            if (o == j_.Controles().GridDados->viewport()) {
                 passo > 0 ? j_.ActUpExecute() : j_.ActDownExecute();
                 return true;
             }
         } else if (e->type() == QEvent::KeyPress) {
-            if (o == j_.EditINumControle) {
+            if (o == j_.Controles().EditINumControle) {
                 const auto* k = static_cast<QKeyEvent*>(e);
                 if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
                     j_.EditINumControleEnter();

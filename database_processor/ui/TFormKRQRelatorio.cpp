@@ -122,6 +122,24 @@ void TFormKRQ::InvalidaRelatorio() {
     RelatorioAtualizado = AbaRelatorio->Pagina.RelatorioAtualizado;
 }
 
+void TFormKRQ::ActUpdaterelatorioExecute() {
+    RelatorioDeRegistros();
+    AbaRelatorio->Reescreve();
+    RelatorioAtualizado = AbaRelatorio->Pagina.RelatorioAtualizado;
+}
+
+void TFormKRQ::ActionConfiguraRelatorioExecute() {
+    RelatorioDeRegistros();
+    AbaRelatorio->ConfiguraRelatorio();
+    RelatorioAtualizado = AbaRelatorio->Pagina.RelatorioAtualizado;
+}
+
+void TFormKRQ::ActConfiguraCabecalhoERodapeExecute() {
+    RelatorioDeRegistros();
+    AbaRelatorio->ConfiguraCabecalhoERodape();
+    RelatorioAtualizado = AbaRelatorio->Pagina.RelatorioAtualizado;
+}
+
 void TFormKRQ::AtualizaRelatorio() {
     if (!AbaRelatorio) return;
     RelatorioDeRegistros();

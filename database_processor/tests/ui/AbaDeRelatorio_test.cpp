@@ -168,14 +168,14 @@ TEST_F(AbaDeRelatorio, NaJanelaEscritoAoMostrarEDeNovoQuandoObsoleto) {
     TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
     j.FormActivate();
     ASSERT_TRUE(j.TabelaAberta());
-    TAbaDeRelatorio& aba = *j.AbaRelatorio;
+    TAbaDeRelatorio& aba = *j.Controles().AbaRelatorio;
     EXPECT_TRUE(TabelasDe(aba.Documento()).isEmpty()); // not written while hidden
 
-    j.PageControlPrincipal->setCurrentWidget(j.TabRelatorio);
+    j.Controles().PageControlPrincipal->setCurrentWidget(j.Controles().TabRelatorio);
     EXPECT_EQ(TabelasDe(aba.Documento()).size(), 3); // one card per record
-    EXPECT_TRUE(j.RelatorioAtualizado);
+    EXPECT_TRUE(j.RelatorioEmDia());
     j.ActionListMainBDUpdate();
-    EXPECT_EQ(j.StatusBar->TextoDoPainel(1),
+    EXPECT_EQ(j.Controles().StatusBar->TextoDoPainel(1),
               QStringLiteral("Página 1 de ") + QString::number(aba.WPReport->numeroDePaginas()));
     // F3 on this page is the text search, not the record search.
     EXPECT_TRUE(j.Acao(tComandoKRQ::ActLocalizaTexto)->isVisible());
@@ -194,17 +194,17 @@ TEST_F(AbaDeRelatorio, NaJanelaEscritoAoMostrarEDeNovoQuandoObsoleto) {
     j.ActOrdenaChavePrimariaExecute();
     j.ActionListMainBDUpdate();
     EXPECT_EQ(g.ProgressosIniciados.size(), escritos + 1);
-    EXPECT_TRUE(j.RelatorioAtualizado);
+    EXPECT_TRUE(j.RelatorioEmDia());
     j.ActionListMainBDUpdate();
     EXPECT_EQ(g.ProgressosIniciados.size(), escritos + 1);
 
     // On another page a stale report waits until it is shown.
-    j.PageControlPrincipal->setCurrentWidget(j.TabPlanilha);
+    j.Controles().PageControlPrincipal->setCurrentWidget(j.Controles().TabPlanilha);
     j.InvalidaRelatorio();
     j.ActionListMainBDUpdate();
     EXPECT_EQ(g.ProgressosIniciados.size(), escritos + 1);
     EXPECT_FALSE(j.Acao(tComandoKRQ::ActLocalizaTexto)->isVisible());
-    j.PageControlPrincipal->setCurrentWidget(j.TabRelatorio);
+    j.Controles().PageControlPrincipal->setCurrentWidget(j.Controles().TabRelatorio);
     EXPECT_EQ(g.ProgressosIniciados.size(), escritos + 2);
 
     // Zoom from the main menu shows in the page's box.
@@ -221,7 +221,7 @@ TEST_F(AbaDeRelatorio, NaJanelaBuscaDeTextoAvisaQuandoNaoAcha) {
     TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
     j.FormActivate();
     ASSERT_TRUE(j.TabelaAberta());
-    j.PageControlPrincipal->setCurrentWidget(j.TabRelatorio);
+    j.Controles().PageControlPrincipal->setCurrentWidget(j.Controles().TabRelatorio);
     auto procura = [&](const QString& texto) {
         g.Roteiros << RoteiroDe<TDlgLocalizaTexto>([texto](TDlgLocalizaTexto& d) {
             d.EditTextoALocalizar->setText(texto);
@@ -231,7 +231,7 @@ TEST_F(AbaDeRelatorio, NaJanelaBuscaDeTextoAvisaQuandoNaoAcha) {
     };
     procura(QStringLiteral("Rua 2"));
     EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join('|').toStdString();
-    EXPECT_EQ(j.AbaRelatorio->WPReport->textCursor().selectedText(), QStringLiteral("Rua 2"));
+    EXPECT_EQ(j.Controles().AbaRelatorio->WPReport->textCursor().selectedText(), QStringLiteral("Rua 2"));
     j.ActionListMainBDUpdate();
     EXPECT_TRUE(j.Acao(tComandoKRQ::ActLocalizaTextoAdiante)->isEnabled());
 
@@ -257,24 +257,24 @@ TEST_F(AbaDeRelatorio, NaJanelaCaixaDoNumeroEhAPagina) {
     TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
     j.FormActivate();
     ASSERT_TRUE(j.TabelaAberta());
-    ASSERT_TRUE(LocalizaNumero(j.DataSource, 3));
-    j.PageControlPrincipal->setCurrentWidget(j.TabRelatorio);
+    ASSERT_TRUE(LocalizaNumero(j.Dados(), 3));
+    j.Controles().PageControlPrincipal->setCurrentWidget(j.Controles().TabRelatorio);
     j.ActionListMainBDUpdate();
-    EXPECT_EQ(j.EditINumControle->text(), QStringLiteral("1"));
-    const int registro = NumeroDoRegistroAtual(j.DataSource);
-    j.EditINumControle->setText(QStringLiteral("99"));
+    EXPECT_EQ(j.Controles().EditINumControle->text(), QStringLiteral("1"));
+    const int registro = NumeroDoRegistroAtual(j.Dados());
+    j.Controles().EditINumControle->setText(QStringLiteral("99"));
     j.EditINumControleEnter();
     EXPECT_TRUE(g.Mensagens.isEmpty()); // no "registro não encontrado"
-    EXPECT_EQ(NumeroDoRegistroAtual(j.DataSource), registro);
-    j.AbaRelatorio->WPReport->moveCursor(QTextCursor::End);
-    j.SpeedButtonUp->click();
-    EXPECT_EQ(j.AbaRelatorio->WPReport->textCursor().position(), 0);
+    EXPECT_EQ(NumeroDoRegistroAtual(j.Dados()), registro);
+    j.Controles().AbaRelatorio->WPReport->moveCursor(QTextCursor::End);
+    j.Controles().SpeedButtonUp->click();
+    EXPECT_EQ(j.Controles().AbaRelatorio->WPReport->textCursor().position(), 0);
     j.ActionListMainBDUpdate();
-    EXPECT_EQ(j.EditINumControle->text(), QStringLiteral("1"));
+    EXPECT_EQ(j.Controles().EditINumControle->text(), QStringLiteral("1"));
     // The navigation commands move through the report, not through the records.
     j.ActEndExecute();
-    EXPECT_TRUE(j.AbaRelatorio->WPReport->textCursor().atEnd());
+    EXPECT_TRUE(j.Controles().AbaRelatorio->WPReport->textCursor().atEnd());
     j.ActHomeExecute();
-    EXPECT_EQ(j.AbaRelatorio->WPReport->textCursor().position(), 0);
-    EXPECT_EQ(NumeroDoRegistroAtual(j.DataSource), registro);
+    EXPECT_EQ(j.Controles().AbaRelatorio->WPReport->textCursor().position(), 0);
+    EXPECT_EQ(NumeroDoRegistroAtual(j.Dados()), registro);
 }

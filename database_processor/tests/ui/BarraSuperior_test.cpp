@@ -49,7 +49,7 @@ struct JanelaAberta {
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
     }
     void pagina(int p) {
-        j.PageControlPrincipal->setCurrentIndex(p);
+        j.Controles().PageControlPrincipal->setCurrentIndex(p);
         assenta();
     }
     QToolButton* botao(const char* nome) { return j.findChild<QToolButton*>(QLatin1String(nome)); }
@@ -133,17 +133,17 @@ TEST(BarraSuperior, BotoesEMenusPorPagina) {
 // on a button would make a menu of them).
 TEST(BarraSuperior, ExportacaoDoRelatorioSegueOModo) {
     JanelaAberta w;
-    QToolButton* b = w.j.ToolButtonExport;
+    QToolButton* b = w.j.Controles().ToolButtonExport;
     EXPECT_FALSE(b->defaultAction());
     w.pagina(pgRelatorio);
-    ASSERT_TRUE(w.j.AbaRelatorio);
+    ASSERT_TRUE(w.j.Controles().AbaRelatorio);
     const struct {
         int modo;
         tComandoKRQ comando;
     } casos[] = {{1, C::ActExportaFichasWord}, {0, C::ActExportaTabelaWord}, {1, C::ActExportaFichasWord}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.modo);
-        w.j.AbaRelatorio->TabControlModoRelatorio->setCurrentIndex(c.modo);
+        w.j.Controles().AbaRelatorio->TabControlModoRelatorio->setCurrentIndex(c.modo);
         w.assenta();
         EXPECT_EQ(b->defaultAction(), w.j.Acao(c.comando));
         EXPECT_EQ(b->actions().size(), 1);
@@ -166,22 +166,23 @@ TEST(BarraSuperior, MenuDeExportacaoEmOrdemSobOBotao) {
         return r;
     };
     constexpr std::nullopt_t separador = std::nullopt;
-    EXPECT_EQ(entradasDoMenu(w.j.PopupMenuExport),
+    EXPECT_EQ(entradasDoMenu(w.j.Controles().PopupMenuExport),
               acoes({C::ActExportaOrvan, separador, C::ActGravaArquivoOrvan, C::ActExportaTabelaWord,
                      C::ActExportaPlanilhaTXT, separador, C::ActExportaFichasWord, C::ActExportaFichaTXT}));
     QToolButton* b = w.botao("ToolButtonExportar");
     ASSERT_TRUE(b && b->isVisible());
     w.j.Acao(tComandoKRQ::ActExportaDados)->trigger();
-    EXPECT_TRUE(w.j.PopupMenuExport->isVisible());
-    EXPECT_EQ(w.j.PopupMenuExport->pos(), b->mapToGlobal(QPoint(0, b->height())));
-    w.j.PopupMenuExport->close();
+    EXPECT_TRUE(w.j.Controles().PopupMenuExport->isVisible());
+    EXPECT_EQ(w.j.Controles().PopupMenuExport->pos(), b->mapToGlobal(QPoint(0, b->height())));
+    w.j.Controles().PopupMenuExport->close();
 
-    EXPECT_EQ(entradasDoMenu(w.j.PopMenuCopy), acoes({C::ActCopiar, C::ActDemoCopiarRegistro, C::ActCortarRegistro}));
-    EXPECT_EQ(entradasDoMenu(w.j.PopupMenuPaste),
+    EXPECT_EQ(entradasDoMenu(w.j.Controles().PopMenuCopy),
+              acoes({C::ActCopiar, C::ActDemoCopiarRegistro, C::ActCortarRegistro}));
+    EXPECT_EQ(entradasDoMenu(w.j.Controles().PopupMenuPaste),
               acoes({C::ActColar, C::ActDemoColarRegistroSelecionado, C::ActDemoColarNovoRegistro}));
-    EXPECT_EQ(entradasDoMenu(w.j.PopRelatorio),
+    EXPECT_EQ(entradasDoMenu(w.j.Controles().PopRelatorio),
               acoes({C::ActionConfiguraRelatorio, C::ActConfiguraCabecalhoERodape, C::ActReguaRelatorio}));
-    EXPECT_EQ(entradasDoMenu(w.j.PopupMenuImpressao),
+    EXPECT_EQ(entradasDoMenu(w.j.Controles().PopupMenuImpressao),
               acoes({C::ActImprimeFichas, C::ActImprimeTabela, C::ActImprimirFichaAtual, C::ActImprimeFichaEmBranco}));
 }
 
@@ -224,7 +225,7 @@ TEST(BarraSuperior, AbrirNoMenuPrincipalContinuaComando) {
         d.reject();
     };
     QMenu* bancos = nullptr;
-    for (QAction* a : j.MainMenuKRQ->actions())
+    for (QAction* a : j.Controles().MainMenuKRQ->actions())
         if (a->text() == QStringLiteral("    &Bancos de dados   ")) bancos = a->menu();
     ASSERT_TRUE(bancos);
     clicaNoItem(bancos, j.Acao(tComandoKRQ::ActAbrirBD));
@@ -232,7 +233,7 @@ TEST(BarraSuperior, AbrirNoMenuPrincipalContinuaComando) {
     EXPECT_EQ(titulo, QStringLiteral("Selecionar Banco de dados"));
     auto* abrir = j.findChild<QToolButton*>(QStringLiteral("ToolButtonAbrir"));
     ASSERT_TRUE(abrir);
-    EXPECT_EQ(abrir->menu(), j.PopBancosRecentes);
+    EXPECT_EQ(abrir->menu(), j.Controles().PopBancosRecentes);
 }
 
 // The clock writes the minute with two digits and its blinking colon falls on the blanks between the hour and the
@@ -249,8 +250,8 @@ TEST(BarraSuperior, RelogioComDoisPontosEntreHoraEMinuto) {
         SCOPED_TRACE(c.texto);
         w.j.MostraRelogio(QDateTime(QDate(2026, 12, 14), QTime(c.hora, c.minuto, c.segundo)));
         w.assenta();
-        QLabel* hora = w.j.LabelHora;
-        QLabel* pontos = w.j.LabelPontos;
+        QLabel* hora = w.j.Controles().LabelHora;
+        QLabel* pontos = w.j.Controles().LabelPontos;
         EXPECT_EQ(hora->text(), QLatin1String(c.texto));
         EXPECT_EQ(pontos->isVisible(), c.pontos);
         ASSERT_EQ(pontos->parentWidget(), hora->parentWidget());

@@ -48,13 +48,13 @@ struct Janela {
         j.AbreBancoDeDados(QStringLiteral("Ficha"));
         EXPECT_TRUE(j.TabelaAberta());
     }
-    TDBPlanilhaDados& d() { return j.GridDados->Dados(); }
+    TDBPlanilhaDados& d() { return j.Controles().GridDados->Dados(); }
     int coluna(const QString& campo) { return d().IndiceDoCampo(campo); }
-    int largura(const QString& campo) { return j.GridDados->LarguraDaColuna(coluna(campo)); }
-    void largura(const QString& campo, int l) { j.GridDados->DefineLarguraDaColuna(coluna(campo), l); }
+    int largura(const QString& campo) { return j.Controles().GridDados->LarguraDaColuna(coluna(campo)); }
+    void largura(const QString& campo, int l) { j.Controles().GridDados->DefineLarguraDaColuna(coluna(campo), l); }
     void vaiPara(const QString& campo) {
         d().DefineColunaAtual(coluna(campo));
-        j.GridDados->SincronizaCursor();
+        j.Controles().GridDados->SincronizaCursor();
     }
 };
 
@@ -89,7 +89,7 @@ TEST(VisaoDoBanco, JanelaGravaAoFecharELeAoAbrir) {
     }
     {
         Janela w;
-        EXPECT_EQ(w.j.ZoomDoRelatorio, 300);
+        EXPECT_EQ(w.j.ZoomDaVisao(), 300);
         EXPECT_EQ(w.largura(Texto), 173);
         EXPECT_EQ(w.d().AlinhamentoDoCampo(Texto), alCentro);
         EXPECT_TRUE(w.d().UsarFormatoEspecial);
@@ -159,12 +159,12 @@ TEST(CamposVisiveis, JanelaOcultaEMostraColunas) {
     EXPECT_EQ(w.d().NumeroDeColunas(), total);
     EXPECT_EQ(w.largura(Texto), 211);
     // Hidden when the snapshot was taken: the default width, not the one stored in the file.
-    EXPECT_EQ(w.largura(b), w.j.GridDados->horizontalHeader()->defaultSectionSize());
-    EXPECT_EQ(w.largura(c), w.j.GridDados->horizontalHeader()->defaultSectionSize());
+    EXPECT_EQ(w.largura(b), w.j.Controles().GridDados->horizontalHeader()->defaultSectionSize());
+    EXPECT_EQ(w.largura(c), w.j.Controles().GridDados->horizontalHeader()->defaultSectionSize());
     EXPECT_EQ(w.d().IndiceDoCampo(ColunaSelecionado), -1);
 
     // Down to one column: the hide command is then disabled.
-    while (w.j.GridDados->CamposVisiveis() > 1) {
+    while (w.j.Controles().GridDados->CamposVisiveis() > 1) {
         w.d().DefineColunaAtual(0);
         w.j.ActOcultaCampoExecute();
     }
@@ -181,17 +181,17 @@ TEST(ColunasDaPlanilha, OrdenacaoVoltaAoRegistroEAColuna) {
     Janela w;
     w.largura(Texto, 190);
     w.vaiPara(Texto);
-    ASSERT_TRUE(w.j.DataSource.Vai(1)); // "Rua 1", REG_NUM 2
-    const int numero = NumeroDoRegistroAtual(w.j.DataSource);
+    ASSERT_TRUE(w.j.Dados().Vai(1)); // "Rua 1", REG_NUM 2
+    const int numero = NumeroDoRegistroAtual(w.j.Dados());
     w.j.ActOrdenaSimplesDecrescenteExecute();
-    EXPECT_EQ(w.j.DataSource.Valor(0, Texto).toString(), QStringLiteral("Rua 4"));
-    EXPECT_EQ(NumeroDoRegistroAtual(w.j.DataSource), numero);
-    EXPECT_EQ(w.j.DataSource.RegistroAtual(), 3);
+    EXPECT_EQ(w.j.Dados().Valor(0, Texto).toString(), QStringLiteral("Rua 4"));
+    EXPECT_EQ(NumeroDoRegistroAtual(w.j.Dados()), numero);
+    EXPECT_EQ(w.j.Dados().RegistroAtual(), 3);
     EXPECT_EQ(w.d().ColunaAtual(), w.coluna(Texto));
     EXPECT_EQ(w.largura(Texto), 190);
     w.j.ActOrdenaSimplesCrescenteExecute();
-    EXPECT_EQ(w.j.DataSource.Valor(0, Texto).toString(), QStringLiteral("Rua 0"));
-    EXPECT_EQ(NumeroDoRegistroAtual(w.j.DataSource), numero);
+    EXPECT_EQ(w.j.Dados().Valor(0, Texto).toString(), QStringLiteral("Rua 0"));
+    EXPECT_EQ(NumeroDoRegistroAtual(w.j.Dados()), numero);
     EXPECT_EQ(w.largura(Texto), 190);
     EXPECT_TRUE(w.g.Mensagens.isEmpty()) << w.g.Textos().join('|').toStdString();
 }
@@ -203,15 +203,15 @@ TEST(ColunasDaPlanilha, SemNumeroAOrdenacaoVaiAUltimaLinha) {
     Janela w;
     w.vaiPara(Texto);
     w.j.ActNovoRegistroExecute();
-    ASSERT_EQ(w.j.DataSource.Estado(), TConjuntoDeDados::Insercao);
-    ASSERT_TRUE(w.j.DataSource.DefineTexto(Texto, QStringLiteral("Rua 7")));
-    EXPECT_EQ(NumeroDoRegistroAtual(w.j.DataSource), 0);
+    ASSERT_EQ(w.j.Dados().Estado(), TConjuntoDeDados::Insercao);
+    ASSERT_TRUE(w.j.Dados().DefineTexto(Texto, QStringLiteral("Rua 7")));
+    EXPECT_EQ(NumeroDoRegistroAtual(w.j.Dados()), 0);
     w.j.ActOrdenaSimplesDecrescenteExecute();
-    EXPECT_EQ(w.j.DataSource.Estado(), TConjuntoDeDados::Navegacao);
-    ASSERT_EQ(w.j.DataSource.NumeroDeRegistros(), 6);
-    EXPECT_EQ(w.j.DataSource.Valor(0, Texto).toString(), QStringLiteral("Rua 7"));
-    EXPECT_EQ(w.j.DataSource.RegistroAtual(), 5);
-    EXPECT_EQ(w.j.DataSource.Valor(5, Texto).toString(), QStringLiteral("Rua 0"));
+    EXPECT_EQ(w.j.Dados().Estado(), TConjuntoDeDados::Navegacao);
+    ASSERT_EQ(w.j.Dados().NumeroDeRegistros(), 6);
+    EXPECT_EQ(w.j.Dados().Valor(0, Texto).toString(), QStringLiteral("Rua 7"));
+    EXPECT_EQ(w.j.Dados().RegistroAtual(), 5);
+    EXPECT_EQ(w.j.Dados().Valor(5, Texto).toString(), QStringLiteral("Rua 0"));
     EXPECT_EQ(w.d().ColunaAtual(), w.coluna(Texto));
     EXPECT_TRUE(w.g.Mensagens.isEmpty()) << w.g.Textos().join('|').toStdString();
 }
@@ -220,13 +220,13 @@ TEST(ColunasDaPlanilha, SemNumeroAOrdenacaoVaiAUltimaLinha) {
 TEST(ColunasDaPlanilha, LocalizacaoMoveAGrade) {
     Instalacao inst(5);
     Janela w;
-    ASSERT_TRUE(w.j.DataSource.Vai(1));
+    ASSERT_TRUE(w.j.Dados().Vai(1));
     w.j.PosicionaNoRegistro(QString(), 4);
-    EXPECT_EQ(NumeroDoRegistroAtual(w.j.DataSource), 4);
-    EXPECT_EQ(w.j.DataSource.RegistroAtual(), 3);
+    EXPECT_EQ(NumeroDoRegistroAtual(w.j.Dados()), 4);
+    EXPECT_EQ(w.j.Dados().RegistroAtual(), 3);
     // A number the view does not hold: the last record.
     w.j.PosicionaNoRegistro(QString(), 999);
-    EXPECT_EQ(w.j.DataSource.RegistroAtual(), 4);
+    EXPECT_EQ(w.j.Dados().RegistroAtual(), 4);
 }
 
 // The grid's menu: on a column it offers the column's items and makes that column current; left of the cells it
@@ -245,7 +245,7 @@ TEST(ColunasDaPlanilha, MenuDaGrade) {
             }
             return nullptr;
         };
-        return acha(w.j.PopGridPlanilha);
+        return acha(w.j.Controles().PopGridPlanilha);
     };
     w.j.PopGridPlanilhaPopup(2);
     EXPECT_EQ(w.d().ColunaAtual(), 2);
@@ -271,7 +271,7 @@ TEST(ColunasDaPlanilha, LarguraContrasteEAspecto) {
     Instalacao inst;
     Janela w;
     w.vaiPara(Texto);
-    const int ppp = w.j.GridDados->logicalDpiX();
+    const int ppp = w.j.Controles().GridDados->logicalDpiX();
     w.g.ValoresReais << 2.5L;
     w.j.ActlarguraColunaExecute();
     EXPECT_EQ(w.largura(Texto), int(std::lround(2.5 / 2.54 * ppp)));
@@ -284,19 +284,19 @@ TEST(ColunasDaPlanilha, LarguraContrasteEAspecto) {
     EXPECT_GE(w.largura(Texto), 50);
 
     w.j.ActionListMainBDUpdate();
-    for (int i = 0; i < 40; ++i) w.j.BtnContrasteUp->click();
-    EXPECT_EQ(w.j.ContrasteZebrado, 75);
+    for (int i = 0; i < 40; ++i) w.j.Controles().BtnContrasteUp->click();
+    EXPECT_EQ(w.j.Contraste(), 75);
     EXPECT_EQ(w.d().ContrasteZebrado, 75);
     EXPECT_EQ(IniPrincipal->ReadInteger("Geral", "Contraste_Planilha", 0), 75);
     w.j.ActionListMainBDUpdate();
-    EXPECT_FALSE(w.j.BtnContrasteUp->isEnabled());
-    EXPECT_TRUE(w.j.btnContrasteDn->isEnabled());
-    EXPECT_FALSE(w.j.BtnClearContrast->isHidden());
-    w.j.BtnClearContrast->click();
-    EXPECT_EQ(w.j.ContrasteZebrado, 100);
+    EXPECT_FALSE(w.j.Controles().BtnContrasteUp->isEnabled());
+    EXPECT_TRUE(w.j.Controles().btnContrasteDn->isEnabled());
+    EXPECT_FALSE(w.j.Controles().BtnClearContrast->isHidden());
+    w.j.Controles().BtnClearContrast->click();
+    EXPECT_EQ(w.j.Contraste(), 100);
     w.j.ActionListMainBDUpdate();
-    EXPECT_FALSE(w.j.btnContrasteDn->isEnabled());
-    EXPECT_TRUE(w.j.BtnClearContrast->isHidden());
+    EXPECT_FALSE(w.j.Controles().btnContrasteDn->isEnabled());
+    EXPECT_TRUE(w.j.Controles().BtnClearContrast->isHidden());
 
     w.g.Roteiros << [](QDialog& dlg) {
         auto* d = dynamic_cast<TDlgConfLayOut*>(&dlg);
@@ -313,7 +313,7 @@ TEST(ColunasDaPlanilha, LarguraContrasteEAspecto) {
     EXPECT_EQ(IniPrincipal->ReadInteger("FTGRID", "CORFGRD", 0), 0x123456);
     EXPECT_TRUE(IniPrincipal->ValueExists("FGRID", "CNCCPNm"));
     EXPECT_EQ(w.largura(Texto), 133);
-    EXPECT_TRUE(w.j.InstantaneoDasColunas.Vazio());
+    EXPECT_TRUE(w.j.Instantaneo().Vazio());
 }
 
 // The margins: a double click switches between the smallest and the open size, "Retirar" sets the smallest, and
@@ -323,24 +323,24 @@ TEST(ColunasDaPlanilha, MargensDaGrade) {
     Janela w;
     w.j.resize(1000, 700);
     w.j.DefineMargemEsquerda(2, true);
-    EXPECT_EQ(w.j.PanelMargemEsquerda->width(), 2);
+    EXPECT_EQ(w.j.Controles().PanelMargemEsquerda->width(), 2);
     w.j.DefineMargemEsquerda(20, true);
     EXPECT_EQ(IniPrincipal->ReadInteger("Geral", "MGEP", 0), 20);
     w.j.Acao(tComandoKRQ::ActMargemEsqOcultar)->trigger();
-    EXPECT_EQ(w.j.PanelMargemEsquerda->width(), 2);
+    EXPECT_EQ(w.j.Controles().PanelMargemEsquerda->width(), 2);
     w.g.ValoresInteiros << 10;
     w.j.ActMargemTopoEditExecute();
-    EXPECT_EQ(w.j.PanelMargemAcima->height(), int(std::lround(10 / 25.4 * w.j.logicalDpiY())));
-    EXPECT_EQ(IniPrincipal->ReadInteger("Geral", "MGTP", 0), w.j.PanelMargemAcima->height());
+    EXPECT_EQ(w.j.Controles().PanelMargemAcima->height(), int(std::lround(10 / 25.4 * w.j.logicalDpiY())));
+    EXPECT_EQ(IniPrincipal->ReadInteger("Geral", "MGTP", 0), w.j.Controles().PanelMargemAcima->height());
 
     // The record sheets' margin: "Retirar" sets the smallest; centring an empty sheet does nothing.
     w.j.DefineMargemFichas(30, false);
     w.j.Acao(tComandoKRQ::ActMargemEsqFichasOcultar)->trigger();
-    EXPECT_EQ(w.j.ScrollBoxMargemFichas->width(), 2);
+    EXPECT_EQ(w.j.Controles().ScrollBoxMargemFichas->width(), 2);
     w.j.ActFecharBandoDeDadosExecute();
     w.j.DefineMargemFichas(17, false);
     w.j.ActMargemFichasCentralizarExecute();
-    EXPECT_EQ(w.j.ScrollBoxMargemFichas->width(), 17);
+    EXPECT_EQ(w.j.Controles().ScrollBoxMargemFichas->width(), 17);
 }
 
 // A column dragged to another place: the grid's columns take the new order with their widths, and the order
@@ -351,7 +351,7 @@ TEST(ColunasDaPlanilha, ColunaArrastadaMudaAOrdem) {
     const QString a = w.d().CampoDaColuna(1), b = w.d().CampoDaColuna(2);
     w.largura(a, 123);
     w.j.GuardaLargurasDasColunas(); // the press on the titles
-    QHeaderView* titulos = w.j.GridDados->horizontalHeader();
+    QHeaderView* titulos = w.j.Controles().GridDados->horizontalHeader();
     titulos->moveSection(1, 3);
     EXPECT_EQ(w.d().CampoDaColuna(1), b);
     EXPECT_EQ(w.d().CampoDaColuna(3), a);
@@ -367,12 +367,13 @@ TEST(ColunasDaPlanilha, FontesDasFichasLigaEDesliga) {
     Instalacao inst;
     Janela w;
     const QColor fundo = w.d().CorFundo, cor = w.d().Color;
-    w.j.RelatorioAtualizado = true;
+    w.j.AtualizaRelatorio();
+    ASSERT_TRUE(w.j.RelatorioEmDia());
     w.j.ActUsarFontesNaPlanilhaExecute();
     EXPECT_TRUE(w.d().UsarFormatoEspecial);
     EXPECT_EQ(w.d().Color, QColor(Qt::white));
-    EXPECT_EQ(w.d().CorFundo, w.j.AreaDasFichas->palette().color(QPalette::Window));
-    EXPECT_FALSE(w.j.RelatorioAtualizado);
+    EXPECT_EQ(w.d().CorFundo, w.j.Controles().AreaDasFichas->palette().color(QPalette::Window));
+    EXPECT_FALSE(w.j.RelatorioEmDia());
     w.j.ActUsarFontesNaPlanilhaExecute();
     EXPECT_FALSE(w.d().UsarFormatoEspecial);
     EXPECT_EQ(w.d().CorFundo, fundo);

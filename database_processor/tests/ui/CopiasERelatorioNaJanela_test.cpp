@@ -54,7 +54,7 @@ struct JanelaNaFicha {
         EXPECT_TRUE(j->TabelaAberta());
     }
     ~JanelaNaFicha() { j.reset(); }
-    int registros() const { return j->GridDados->model()->rowCount(); }
+    int registros() const { return j->Controles().GridDados->model()->rowCount(); }
 };
 
 void clicaNaLinha(QListWidget& lista, const QString& texto) {
@@ -97,7 +97,7 @@ TEST(CopiasNaJanela, BackupNaoFechaOBancoAberto) {
         EXPECT_TRUE(abertoNoDialogo);
         EXPECT_EQ(w.g.JanelasModais, 1); // no selection dialog afterwards
         EXPECT_TRUE(w.j->TabelaAberta());
-        EXPECT_EQ(w.j->LNomebancoDeDados->text(), QStringLiteral("Ficha"));
+        EXPECT_EQ(w.j->Controles().LNomebancoDeDados->text(), QStringLiteral("Ficha"));
         EXPECT_EQ(w.registros(), 3);
         EXPECT_EQ(QDir(copias).entryList(QDir::Files).size(), grava ? 1 : 0);
     }
@@ -123,7 +123,7 @@ TEST(CopiasNaJanela, RestauracaoFechaSoOBancoQueEscreve) {
         TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
         j.FormActivate();
         ASSERT_TRUE(j.TabelaAberta());
-        ASSERT_EQ(j.GridDados->model()->rowCount(), 5);
+        ASSERT_EQ(j.Controles().GridDados->model()->rowCount(), 5);
         IniBancosDeDados->WriteString(SecaoDiretorios, ChaveDiretorioBackup, copias);
         bool abertoAoEscolher = false;
         g.Roteiros << RoteiroDe<TDLGRestauraBackup>([&](TDLGRestauraBackup& d) {
@@ -136,8 +136,8 @@ TEST(CopiasNaJanela, RestauracaoFechaSoOBancoQueEscreve) {
         EXPECT_TRUE(abertoAoEscolher);
         EXPECT_EQ(g.JanelasModais, 1);
         ASSERT_TRUE(j.TabelaAberta());
-        EXPECT_EQ(j.LNomebancoDeDados->text(), QStringLiteral("Ficha"));
-        EXPECT_EQ(j.GridDados->model()->rowCount(), resposta == mrYes ? 3 : 5);
+        EXPECT_EQ(j.Controles().LNomebancoDeDados->text(), QStringLiteral("Ficha"));
+        EXPECT_EQ(j.Controles().GridDados->model()->rowCount(), resposta == mrYes ? 3 : 5);
     }
 }
 
@@ -160,7 +160,7 @@ TEST(CopiasNaJanela, SomenteLeituraMarcadoEDesabilitado) {
     EXPECT_FALSE(a->isEnabled());
     EXPECT_TRUE(a->isVisible());
     EXPECT_FALSE(a->icon().isNull());
-    w.j->PageControlPrincipal->setCurrentWidget(w.j->TabRelatorio);
+    w.j->Controles().PageControlPrincipal->setCurrentWidget(w.j->Controles().TabRelatorio);
     w.j->ActionListMainBDUpdate();
     EXPECT_FALSE(a->isVisible());
     EXPECT_TRUE(a->isChecked());
@@ -171,8 +171,8 @@ TEST(CopiasNaJanela, SomenteLeituraMarcadoEDesabilitado) {
 TEST(RelatorioNaJanela, CopiarRecortarEColarNoRelatorio) {
     JanelaNaFicha w;
     TFormKRQ& j = *w.j;
-    j.PageControlPrincipal->setCurrentWidget(j.TabRelatorio);
-    EditorRico* r = j.AbaRelatorio->WPReport;
+    j.Controles().PageControlPrincipal->setCurrentWidget(j.Controles().TabRelatorio);
+    EditorRico* r = j.Controles().AbaRelatorio->WPReport;
     j.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
     r->setFocus();
@@ -223,8 +223,8 @@ TEST(RelatorioNaJanela, CabecalhoDaConfiguracaoEntraNoRelatorio) {
     TFormKRQ& j = *w.j;
     // The report writers of the records and the report configuration, as the processor's main installs them.
     TLigacoesDaJanelaKRQ ligacoes(j);
-    j.PageControlPrincipal->setCurrentWidget(j.TabRelatorio);
-    const DocumentoRico& doc = j.AbaRelatorio->Documento();
+    j.Controles().PageControlPrincipal->setCurrentWidget(j.Controles().TabRelatorio);
+    const DocumentoRico& doc = j.Controles().AbaRelatorio->Documento();
     ASSERT_FALSE(doc.cabecalho()->toPlainText().contains(QStringLiteral("Avaliacoes Zeta Ltda")));
     // The configuration form, by its controls' names: its header is unknown to this window's headers.
     w.g.Roteiros << [&](QDialog& f) {
@@ -245,14 +245,14 @@ TEST(RelatorioNaJanela, CabecalhoDaConfiguracaoEntraNoRelatorio) {
     };
     j.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
-    EditorRico* r = j.AbaRelatorio->WPReport;
+    EditorRico* r = j.Controles().AbaRelatorio->WPReport;
     r->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return r->hasFocus(); }, 5000));
     QTest::keyClick(r, Qt::Key_F11);
     EXPECT_EQ(w.g.JanelasModais, 1);
     EXPECT_TRUE(doc.cabecalho()->toPlainText().contains(QStringLiteral("Avaliacoes Zeta Ltda")))
         << doc.cabecalho()->toPlainText().toStdString();
-    EXPECT_TRUE(j.RelatorioAtualizado);
+    EXPECT_TRUE(j.RelatorioEmDia());
 }
 
 // A sort that runs longer than the wait shows "Aguarde. Ordenando..." until it ends; a quick one shows nothing.
@@ -325,7 +325,7 @@ private:
 // A hint wider than the status bar's panel is drawn whole inside the panel, not cut at its edge.
 TEST(CopiasNaJanela, DicaLongaInteiraNaBarraDeStatus) {
     JanelaNaFicha w;
-    TStatusBar* barra = w.j->StatusBar;
+    TStatusBar* barra = w.j->Controles().StatusBar;
     for (int largura : {340, 230}) {
         for (const QString& dica : {QStringLiteral("Ordenar dados de forma crescente segundo campo atual"),
                                     QStringLiteral("Mostrar todos os  registros (as linhas) do banco de dados")}) {

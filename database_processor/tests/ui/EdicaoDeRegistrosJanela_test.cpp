@@ -76,12 +76,12 @@ TEST(EdicaoDeRegistros, JanelaPerguntaAExclusaoPorPagina) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.onde);
         TGravadorJanelas g({c.resposta});
-        j.PageControlPrincipal->setCurrentIndex(c.pagina);
-        ASSERT_TRUE(LocalizaNumero(j.DataSource, 2) || c.restantes == 2);
+        j.Controles().PageControlPrincipal->setCurrentIndex(c.pagina);
+        ASSERT_TRUE(LocalizaNumero(j.Dados(), 2) || c.restantes == 2);
         j.ActExcluiRegistroExecute();
         ASSERT_EQ(g.Mensagens.size(), c.perguntas);
         EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains(QString::fromUtf8(c.onde)));
-        EXPECT_EQ(j.DataSource.NumeroDeRegistros(), c.restantes);
+        EXPECT_EQ(j.Dados().NumeroDeRegistros(), c.restantes);
     }
     EXPECT_EQ(w.gravados(), (std::map<int, QString>{{1, "Rua 0"}, {3, "Rua 2"}}));
 }
@@ -89,13 +89,13 @@ TEST(EdicaoDeRegistros, JanelaPerguntaAExclusaoPorPagina) {
 TEST(AreaDeTransferenciaDoKRQ, JanelaRecortaSemPerguntarEColaComoNovo) {
     Janela w;
     TFormKRQ& j = w.abre();
-    j.PageControlPrincipal->setCurrentIndex(pgFichas);
-    ASSERT_TRUE(LocalizaNumero(j.DataSource, 1));
+    j.Controles().PageControlPrincipal->setCurrentIndex(pgFichas);
+    ASSERT_TRUE(LocalizaNumero(j.Dados(), 1));
     TGravadorJanelas g({mrNo});
     j.ActCortarRegistroExecute();
     EXPECT_TRUE(g.Mensagens.isEmpty());
     EXPECT_FALSE(j.Registros().Cortando());
-    EXPECT_EQ(j.DataSource.NumeroDeRegistros(), 2);
+    EXPECT_EQ(j.Dados().NumeroDeRegistros(), 2);
     EXPECT_TRUE(j.Registros().RegistroNaAreaDeTransferencia());
     QByteArray privado;
     LeDaAreaDeTransferencia(FormatoDeRegistrosDoKRQ(), privado);
@@ -103,14 +103,14 @@ TEST(AreaDeTransferenciaDoKRQ, JanelaRecortaSemPerguntarEColaComoNovo) {
     EXPECT_FALSE(privado.contains('\0'));
     j.ActColarNovoRegistroExecute();
     EXPECT_TRUE(g.Mensagens.isEmpty());
-    EXPECT_EQ(j.DataSource.Estado(), TConjuntoDeDados::Insercao);
+    EXPECT_EQ(j.Dados().Estado(), TConjuntoDeDados::Insercao);
     // Pasting over a filled record asks; No leaves it as it was.
-    ASSERT_TRUE(j.DataSource.Grava());
-    ASSERT_TRUE(LocalizaNumero(j.DataSource, 2));
-    j.PageControlPrincipal->setCurrentIndex(pgPlanilha);
+    ASSERT_TRUE(j.Dados().Grava());
+    ASSERT_TRUE(LocalizaNumero(j.Dados(), 2));
+    j.Controles().PageControlPrincipal->setCurrentIndex(pgPlanilha);
     j.ActColarRegistroExecute();
     ASSERT_EQ(g.Mensagens.size(), 1);
-    EXPECT_EQ(j.DataSource.Estado(), TConjuntoDeDados::Navegacao);
+    EXPECT_EQ(j.Dados().Estado(), TConjuntoDeDados::Navegacao);
     EXPECT_EQ(w.gravados(), (std::map<int, QString>{{2, "Rua 1"}, {3, "Rua 2"}, {4, "Rua 0"}}));
 }
 
@@ -118,23 +118,23 @@ TEST(EdicaoDeRegistros, JanelaNumeroDoRegistroEOcultar) {
     Janela w;
     TFormKRQ& j = w.abre();
     TGravadorJanelas g;
-    j.EditINumControle->setText("3");
+    j.Controles().EditINumControle->setText("3");
     j.EditINumControleEnter();
-    EXPECT_EQ(NumeroDoRegistroAtual(j.DataSource), 3);
+    EXPECT_EQ(NumeroDoRegistroAtual(j.Dados()), 3);
     EXPECT_TRUE(g.Mensagens.isEmpty());
     // Hiding the last record goes to the one before; its number is then not found.
     j.ActOcultaRegistroExecute();
-    EXPECT_EQ(NumeroDoRegistroAtual(j.DataSource), 2);
-    EXPECT_EQ(j.EditINumControle->text(), "2");
-    EXPECT_EQ(j.LQuantosRegistros->text(), "2 registros selecionados");
-    j.EditINumControle->setText("3");
+    EXPECT_EQ(NumeroDoRegistroAtual(j.Dados()), 2);
+    EXPECT_EQ(j.Controles().EditINumControle->text(), "2");
+    EXPECT_EQ(j.Controles().LQuantosRegistros->text(), "2 registros selecionados");
+    j.Controles().EditINumControle->setText("3");
     j.EditINumControleEnter();
     ASSERT_EQ(g.Mensagens.size(), 1);
     EXPECT_EQ(g.Mensagens[0].TextoSimples, "O registro com índice 3 não foi encontrado.");
-    EXPECT_EQ(NumeroDoRegistroAtual(j.DataSource), 2);
+    EXPECT_EQ(NumeroDoRegistroAtual(j.Dados()), 2);
     j.ActMostraTodosRegistrosExecute();
-    EXPECT_EQ(j.DataSource.NumeroDeRegistros(), 3);
-    EXPECT_EQ(NumeroDoRegistroAtual(j.DataSource), 2);
+    EXPECT_EQ(j.Dados().NumeroDeRegistros(), 3);
+    EXPECT_EQ(NumeroDoRegistroAtual(j.Dados()), 2);
 }
 
 TEST(EdicaoDeRegistros, JanelaEditoresDaCelula) {
@@ -142,43 +142,43 @@ TEST(EdicaoDeRegistros, JanelaEditoresDaCelula) {
     TFormKRQ& j = w.abre();
     j.show();
     TGravadorJanelas g;
-    TDBPlanilhaDados& d = j.GridDados->Dados();
-    ASSERT_TRUE(LocalizaNumero(j.DataSource, 1));
+    TDBPlanilhaDados& d = j.Controles().GridDados->Dados();
+    ASSERT_TRUE(LocalizaNumero(j.Dados(), 1));
     // An integer: "7" opens its editor with the 7 typed; Esc leaves the field as it was.
     d.DefineColunaAtual(d.IndiceDoCampo("INTG0001"));
-    j.GridDados->SincronizaCursor();
+    j.Controles().GridDados->SincronizaCursor();
     ASSERT_TRUE(j.GridDadosKeyPress(QLatin1Char('7')));
-    EXPECT_TRUE(j.EditInteiro->isVisible());
-    EXPECT_EQ(j.EditInteiro->text(), "7");
-    EXPECT_EQ(j.EditInteiro->cursorPosition(), 1);
-    j.DescartaEditorDaCelula(j.EditInteiro);
-    EXPECT_FALSE(j.EditInteiro->isVisible());
-    EXPECT_FALSE(j.DataSource.Valor(0, "INTG0001").isValid());
-    EXPECT_EQ(j.DataSource.Estado(), TConjuntoDeDados::Navegacao);
+    EXPECT_TRUE(j.Controles().EditInteiro->isVisible());
+    EXPECT_EQ(j.Controles().EditInteiro->text(), "7");
+    EXPECT_EQ(j.Controles().EditInteiro->cursorPosition(), 1);
+    j.DescartaEditorDaCelula(j.Controles().EditInteiro);
+    EXPECT_FALSE(j.Controles().EditInteiro->isVisible());
+    EXPECT_FALSE(j.Dados().Valor(0, "INTG0001").isValid());
+    EXPECT_EQ(j.Dados().Estado(), TConjuntoDeDados::Navegacao);
     // Leaving it stores 7 and puts the record in edit.
     ASSERT_TRUE(j.GridDadosKeyPress(QLatin1Char('7')));
-    j.SaiDoEditorDaCelula(j.EditInteiro);
-    EXPECT_EQ(j.DataSource.Valor(0, "INTG0001").toInt(), 7);
-    EXPECT_EQ(j.DataSource.Estado(), TConjuntoDeDados::Edicao);
+    j.SaiDoEditorDaCelula(j.Controles().EditInteiro);
+    EXPECT_EQ(j.Dados().Valor(0, "INTG0001").toInt(), 7);
+    EXPECT_EQ(j.Dados().Estado(), TConjuntoDeDados::Edicao);
     // A date under the mask of its field's form (here day and month): the typed digits fill it in order.
     d.DefineColunaAtual(d.IndiceDoCampo("DATA0004"));
-    j.GridDados->SincronizaCursor();
+    j.Controles().GridDados->SincronizaCursor();
     ASSERT_EQ(d.FormatoDataDoCampo("DATA0004"), 1);
     ASSERT_TRUE(j.GridDadosKeyPress(QLatin1Char('0')));
-    ASSERT_TRUE(j.EditData->isVisible());
-    EXPECT_EQ(j.EditData->inputMask(), "00/99");
-    QTest::keyClicks(j.EditData, "903");
-    EXPECT_EQ(j.EditData->text(), "09/03");
-    j.SaiDoEditorDaCelula(j.EditData);
-    const QDate data = j.DataSource.Valor(0, "DATA0004").toDate();
+    ASSERT_TRUE(j.Controles().EditData->isVisible());
+    EXPECT_EQ(j.Controles().EditData->inputMask(), "00/99");
+    QTest::keyClicks(j.Controles().EditData, "903");
+    EXPECT_EQ(j.Controles().EditData->text(), "09/03");
+    j.SaiDoEditorDaCelula(j.Controles().EditData);
+    const QDate data = j.Dados().Valor(0, "DATA0004").toDate();
     EXPECT_EQ(data.day(), 9);
     EXPECT_EQ(data.month(), 3);
     // A text stops at its column's width.
     d.DefineColunaAtual(d.IndiceDoCampo("ALFA0000"));
-    j.GridDados->SincronizaCursor();
+    j.Controles().GridDados->SincronizaCursor();
     ASSERT_TRUE(j.GridDadosKeyPress(QLatin1Char('x')));
-    EXPECT_EQ(j.EditTexto->LimiteDeCaracteres(), j.DataSource.Campo("ALFA0000")->Tamanho);
-    j.SaiDoEditorDaCelula(j.EditTexto);
+    EXPECT_EQ(j.Controles().EditTexto->LimiteDeCaracteres(), j.Dados().Campo("ALFA0000")->Tamanho);
+    j.SaiDoEditorDaCelula(j.Controles().EditTexto);
     j.AcGravarDadosExecute();
     EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join('|').toStdString();
     EXPECT_EQ(w.gravados().at(1), "x");
@@ -197,13 +197,13 @@ TEST(EdicaoDeRegistros, PainelDoMemoEncolheOsBotoes) {
                  {120, "", "", ""}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.largura);
-        j.PanelMemo->resize(c.largura, 120);
+        j.Controles().PanelMemo->resize(c.largura, 120);
         j.PanelMemoResize();
-        EXPECT_EQ(j.SBMemoRestaurar->text(), c.restaurar);
-        EXPECT_EQ(j.SBMemoCancelar->text(), c.cancelar);
-        EXPECT_EQ(j.SBMemoConfirmar->text(), c.confirmar);
-        EXPECT_EQ(j.SBMemoConfirmar->geometry().right(), c.largura - 1);
-        EXPECT_EQ(j.SBMemoCancelar->geometry().right(), j.SBMemoConfirmar->x() - 2);
+        EXPECT_EQ(j.Controles().SBMemoRestaurar->text(), c.restaurar);
+        EXPECT_EQ(j.Controles().SBMemoCancelar->text(), c.cancelar);
+        EXPECT_EQ(j.Controles().SBMemoConfirmar->text(), c.confirmar);
+        EXPECT_EQ(j.Controles().SBMemoConfirmar->geometry().right(), c.largura - 1);
+        EXPECT_EQ(j.Controles().SBMemoCancelar->geometry().right(), j.Controles().SBMemoConfirmar->x() - 2);
     }
 }
 
@@ -221,7 +221,7 @@ TEST(EdicaoDeRegistros, CampoTabeladoSemTabelaPerguntaAoDigitar) {
         TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
         j.FormActivate();
         ASSERT_TRUE(j.TabelaAberta());
-        TDBPlanilhaDados& d = j.GridDados->Dados();
+        TDBPlanilhaDados& d = j.Controles().GridDados->Dados();
         int coluna = -1;
         for (int c = 0; c < d.NumeroDeColunas() && coluna < 0; ++c)
             if (d.TipoDoCampo(d.CampoDaColuna(c)) == teTabelaDeOpcoes) coluna = c;
@@ -236,7 +236,7 @@ TEST(EdicaoDeRegistros, CampoTabeladoSemTabelaPerguntaAoDigitar) {
         EXPECT_EQ(g.Mensagens[0].Largura, 760);
         EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains("não existe ou não foi encontrada"));
         EXPECT_EQ(g.JanelasModais, 0);
-        EXPECT_EQ(j.DataSource.Estado(), TConjuntoDeDados::Navegacao);
+        EXPECT_EQ(j.Dados().Estado(), TConjuntoDeDados::Navegacao);
     }
     DefinePastaDoPrograma(QString());
     DefinePastaDeConfiguracaoDoUsuario(QString());

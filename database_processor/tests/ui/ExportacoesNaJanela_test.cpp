@@ -79,7 +79,7 @@ TEST(ExportacoesDoBanco, WordPeloTipoDoDialogoEPerguntaAntesDeEscreverPorCima) {
     j.ActExportaTabelaWordExecute();
     const QString doc = inst.arquivo(QStringLiteral("tabela.doc"));
     ASSERT_TRUE(QFileInfo::exists(doc));
-    EXPECT_EQ(j.AbaRelatorio->Modo(), VistaTabela);
+    EXPECT_EQ(j.Controles().AbaRelatorio->Modo(), VistaTabela);
     DocumentoRico lido;
     ASSERT_TRUE(lido.carregaArquivo(doc));
     // Sub-tables of the title row and the three records (the fixture's many columns need more than one).
@@ -110,7 +110,7 @@ TEST(ExportacoesDoBanco, WordPeloTipoDoDialogoEPerguntaAntesDeEscreverPorCima) {
     DocumentoRico fichas;
     ASSERT_TRUE(fichas.carregaArquivo(inst.arquivo(QStringLiteral("fichas.rtf"))));
     EXPECT_EQ(Tabelas(fichas).size(), 3);
-    EXPECT_EQ(j.AbaRelatorio->Modo(), VistaFichas);
+    EXPECT_EQ(j.Controles().AbaRelatorio->Modo(), VistaFichas);
 }
 
 TEST(ExportacoesDoBanco, ArquivoDoOrvanLevaAsNotasDoDialogo) {

@@ -46,11 +46,11 @@ struct Janela {
         j->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(j.get()));
     }
-    TDBPlanilha& grade() { return *j->GridDados; }
+    TDBPlanilha& grade() { return *j->Controles().GridDados; }
     void pagina(int p) {
-        QTabBar* abas = j->PageControlPrincipal->tabBar();
+        QTabBar* abas = j->Controles().PageControlPrincipal->tabBar();
         QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(p).center());
-        ASSERT_EQ(j->PageControlPrincipal->currentIndex(), p);
+        ASSERT_EQ(j->Controles().PageControlPrincipal->currentIndex(), p);
     }
     QPoint centroDaCelula(int linha, const char* campo) {
         const QModelIndex i = grade().model()->index(linha, grade().Dados().IndiceDoCampo(QLatin1String(campo)));
@@ -149,7 +149,7 @@ const Edicao edicoes[] = {
      [](Janela& w) {
          w.clicaNaCelula(0, "MEMO0005");
          digita("Memo novo");
-         ASSERT_TRUE(w.j->PanelMemo->isVisible());
+         ASSERT_TRUE(w.j->Controles().PanelMemo->isVisible());
      }},
     {"ficha: texto", "ALFA0000", "XRua 0",
      [](Janela& w) {
@@ -283,7 +283,7 @@ TEST(FechamentoComEditores, ValorRecusadoMantemAJanela) {
         {"célula, editor de data", "DATA0015", "31022024",
          [](Janela& w) {
              w.clicaNaCelula(0, "DATA0015");
-             return static_cast<QLineEdit*>(w.j->EditorDaCelulaAberto() ? nullptr : w.j->EditData);
+             return static_cast<QLineEdit*>(w.j->EditorDaCelulaAberto() ? nullptr : w.j->Controles().EditData);
          }},
         {"ficha", "DATA0015", "31/02/2024",
          [](Janela& w) {
@@ -333,7 +333,7 @@ TEST(FechamentoComEditores, DataDaCelulaDeixadaComOMouse) {
     TGravadorJanelas g;
     w.clicaNaCelula(0, "DATA0015");
     digita("09032024");
-    ASSERT_EQ(w.j->EditorDaCelulaAberto(), static_cast<QWidget*>(w.j->EditData));
+    ASSERT_EQ(w.j->EditorDaCelulaAberto(), static_cast<QWidget*>(w.j->Controles().EditData));
     w.clicaNaCelula(1, "ALFA0000");
     EXPECT_EQ(w.j->EditorDaCelulaAberto(), nullptr);
     EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join('|').toStdString();

@@ -77,7 +77,7 @@ TEST(FichasDoBanco, JanelaMostraEGravaORegistro) {
     TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
     j.FormActivate();
     ASSERT_TRUE(j.TabelaAberta());
-    j.PageControlPrincipal->setCurrentIndex(pgFichas);
+    j.Controles().PageControlPrincipal->setCurrentIndex(pgFichas);
 
     auto* endereco = controle<TEditTexto>(j, "ALFA0000");
     auto* quartos = controle<TEditInteiro>(j, "INTG0001");
@@ -100,7 +100,7 @@ TEST(FichasDoBanco, JanelaMostraEGravaORegistro) {
 
     // Leaving an edit with the stored value stores nothing.
     sai(endereco);
-    EXPECT_EQ(j.DataSource.Estado(), TConjuntoDeDados::Navegacao);
+    EXPECT_EQ(j.Dados().Estado(), TConjuntoDeDados::Navegacao);
     quartos->setText("3");
     sai(quartos);
     area->setText("1,5");
@@ -118,7 +118,7 @@ TEST(FichasDoBanco, JanelaMostraEGravaORegistro) {
     EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join('|').toStdString();
 
     // Without a current record every control is emptied.
-    j.DataSource.Associa(&j.TabelaDados(), {});
+    j.Dados().Associa(&j.TabelaDados(), {});
     j.MostraRegistroNasFichas();
     EXPECT_EQ(endereco->text(), "");
     EXPECT_EQ(total->text(), "");
@@ -156,18 +156,18 @@ TEST(FichasDoBanco, JanelaLegendasContadoresEDica) {
                  {pgRelatorio, "Adicionar novo registro (linha da planilha) em branco", "", "Página: "}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.pagina);
-        j.PageControlPrincipal->setCurrentIndex(c.pagina);
+        j.Controles().PageControlPrincipal->setCurrentIndex(c.pagina);
         EXPECT_EQ(SemAcelerador(novo->text()), c.novo);
-        EXPECT_EQ(j.LabelContador->text(), c.contador);
+        EXPECT_EQ(j.Controles().LabelContador->text(), c.contador);
         if (c.pagina != pgRelatorio) {
-            EXPECT_EQ(j.LContadorDeCampos->text(), c.campos);
+            EXPECT_EQ(j.Controles().LContadorDeCampos->text(), c.campos);
         }
-        EXPECT_EQ(j.LQuantosRegistros->text(), "3 registros selecionados");
+        EXPECT_EQ(j.Controles().LQuantosRegistros->text(), "3 registros selecionados");
     }
-    j.PageControlPrincipal->setCurrentIndex(pgPlanilha);
-    const int coluna = j.GridDados->Dados().IndiceDoCampo("ALFA0000");
+    j.Controles().PageControlPrincipal->setCurrentIndex(pgPlanilha);
+    const int coluna = j.Controles().GridDados->Dados().IndiceDoCampo("ALFA0000");
     j.MontaDicaDaColuna(coluna);
-    const QString dica = j.GridDados->horizontalHeader()->toolTip();
+    const QString dica = j.Controles().GridDados->horizontalHeader()->toolTip();
     EXPECT_TRUE(dica.contains("Título do campo: Endereço")) << dica.toStdString();
     EXPECT_TRUE(dica.endsWith("Número máximo de letras: 12  ")) << dica.toStdString();
 
@@ -197,9 +197,9 @@ TEST(CamposEquacao, JanelaRecalculaTodoOBanco) {
     j.FormActivate();
     ASSERT_TRUE(j.TabelaAberta());
     j.ActRecalculaTodosRegistrosExecute();
-    EXPECT_EQ(j.RegistrosProcessados, 0);
+    EXPECT_EQ(j.RegistrosRecalculados(), 0);
     j.ActRecalculaTodosRegistrosExecute();
-    EXPECT_EQ(j.RegistrosProcessados, 3);
+    EXPECT_EQ(j.RegistrosRecalculados(), 3);
     ASSERT_EQ(g.Mensagens.size(), 2);
     EXPECT_EQ(g.Mensagens[1].Titulo, " Recalcular campos tipo equação ");
     j.ActFecharBandoDeDadosExecute();
@@ -218,10 +218,10 @@ TEST(FichasDoBanco, MenuDasFichasPeloQueEstaSobOMouse) {
     TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
     j.FormActivate();
     ASSERT_TRUE(j.TabelaAberta());
-    j.PageControlPrincipal->setCurrentIndex(pgFichas);
+    j.Controles().PageControlPrincipal->setCurrentIndex(pgFichas);
     j.show();
     QApplication::processEvents();
-    const QList<TPainel*> paineis = PaineisDaArea(j.AreaDasFichas);
+    const QList<TPainel*> paineis = PaineisDaArea(j.Controles().AreaDasFichas);
     ASSERT_FALSE(paineis.isEmpty());
     TPainel* p = paineis.first();
     QAction* info = j.Acao(tComandoKRQ::ActInfoPainel);
@@ -232,12 +232,13 @@ TEST(FichasDoBanco, MenuDasFichasPeloQueEstaSobOMouse) {
         j.PopFichasPopup(ponto);
         EXPECT_TRUE(info->isVisible());
         EXPECT_EQ(info->text(), esperado);
-        EXPECT_EQ(j.AlvoDaInformacao, p);
-        j.PopFichas->hide();
+        EXPECT_EQ(j.AlvoDoPainelDeInformacao(), p);
+        j.Controles().PopFichas->hide();
     }
-    j.PopFichasPopup(j.AreaDasFichas->mapToGlobal(QPoint(j.AreaDasFichas->width() - 2, j.AreaDasFichas->height() - 2)));
+    j.PopFichasPopup(j.Controles().AreaDasFichas->mapToGlobal(
+        QPoint(j.Controles().AreaDasFichas->width() - 2, j.Controles().AreaDasFichas->height() - 2)));
     EXPECT_FALSE(info->isVisible());
-    EXPECT_EQ(j.AlvoDaInformacao, nullptr);
-    EXPECT_TRUE(j.PopFichas->actions().contains(j.Acao(tComandoKRQ::ActFormPgDn)));
-    j.PopFichas->hide();
+    EXPECT_EQ(j.AlvoDoPainelDeInformacao(), nullptr);
+    EXPECT_TRUE(j.Controles().PopFichas->actions().contains(j.Acao(tComandoKRQ::ActFormPgDn)));
+    j.Controles().PopFichas->hide();
 }

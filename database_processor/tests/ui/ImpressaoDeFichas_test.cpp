@@ -120,11 +120,11 @@ TEST_F(ImpressaoDeFichas, BotaoDeImprimirSegueAPagina) {
     g.Roteiros << janela;
     j.ActImprimirExecute();
     EXPECT_EQ(modo, TFormImprimeItem::ModoPlanilha);
-    j.PageControlPrincipal->setCurrentWidget(j.TabFichas);
+    j.Controles().PageControlPrincipal->setCurrentWidget(j.Controles().TabFichas);
     g.Roteiros << janela;
     j.ActImprimirExecute();
     EXPECT_EQ(modo, TFormImprimeItem::ModoFicha);
-    j.PageControlPrincipal->setCurrentWidget(j.TabRelatorio);
+    j.Controles().PageControlPrincipal->setCurrentWidget(j.Controles().TabRelatorio);
     const int modais = g.JanelasModais;
     g.Roteiros << dialogo;
     j.ActImprimirExecute();

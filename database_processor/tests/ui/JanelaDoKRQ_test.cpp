@@ -54,19 +54,19 @@ TEST(JanelaDoKRQ, ReinicioReabreOBancoNaGrade) {
     EXPECT_TRUE(g.Mensagens.isEmpty()) << g.Textos().join('|').toStdString();
     EXPECT_EQ(g.JanelasModais, 0);
     EXPECT_TRUE(j.windowTitle().endsWith(QStringLiteral(" -  [Ficha]"))) << j.windowTitle().toStdString();
-    EXPECT_EQ(j.LNomebancoDeDados->text(), QStringLiteral("Ficha"));
+    EXPECT_EQ(j.Controles().LNomebancoDeDados->text(), QStringLiteral("Ficha"));
     ASSERT_TRUE(j.TabelaAberta());
-    EXPECT_FALSE(j.GridDados->isHidden());
-    EXPECT_FALSE(j.PageControlPrincipal->isHidden());
+    EXPECT_FALSE(j.Controles().GridDados->isHidden());
+    EXPECT_FALSE(j.Controles().PageControlPrincipal->isHidden());
     // The hidden record is shown again; REG_NUM's column is titled "# Reg." and SELECIONADO has none.
-    EXPECT_EQ(j.GridDados->model()->rowCount(), 3);
-    EXPECT_EQ(j.GridDados->Dados().TituloPorIndice(0), QStringLiteral("# Reg."));
-    EXPECT_EQ(j.GridDados->Dados().IndiceDoCampo(QStringLiteral("SELECIONADO")), -1);
-    EXPECT_EQ(j.GridDados->Dados().TipoDoCampo(QStringLiteral("MEMO0005")), int(teMemo));
-    EXPECT_EQ(j.LQuantosRegistros->text(), QStringLiteral("3 registros selecionados"));
+    EXPECT_EQ(j.Controles().GridDados->model()->rowCount(), 3);
+    EXPECT_EQ(j.Controles().GridDados->Dados().TituloPorIndice(0), QStringLiteral("# Reg."));
+    EXPECT_EQ(j.Controles().GridDados->Dados().IndiceDoCampo(QStringLiteral("SELECIONADO")), -1);
+    EXPECT_EQ(j.Controles().GridDados->Dados().TipoDoCampo(QStringLiteral("MEMO0005")), int(teMemo));
+    EXPECT_EQ(j.Controles().LQuantosRegistros->text(), QStringLiteral("3 registros selecionados"));
     EXPECT_EQ(LeBancosRecentes(*IniPrincipal, SecaoRecentesKRQ).value(0), QStringLiteral("Ficha"));
     // The record sheets hold the structure's panels.
-    EXPECT_FALSE(PaineisDaArea(j.AreaDasFichas).isEmpty());
+    EXPECT_FALSE(PaineisDaArea(j.Controles().AreaDasFichas).isEmpty());
     j.ActionListMainBDUpdate();
     EXPECT_TRUE(j.Acao(tComandoKRQ::ActFecharBandoDeDados)->isEnabled());
     // The rules would allow the read-only switch here, but the command is not there.
@@ -76,11 +76,11 @@ TEST(JanelaDoKRQ, ReinicioReabreOBancoNaGrade) {
     j.ActFecharBandoDeDadosExecute();
     j.ActionListMainBDUpdate();
     EXPECT_FALSE(j.TabelaAberta());
-    EXPECT_TRUE(j.PageControlPrincipal->isHidden());
+    EXPECT_TRUE(j.Controles().PageControlPrincipal->isHidden());
     EXPECT_EQ(j.windowTitle(), QStringLiteral("   K.R.Q. Vivo -  Processador e Banco de Dados"));
     EXPECT_FALSE(j.Acao(tComandoKRQ::ActFecharBandoDeDados)->isEnabled());
     EXPECT_TRUE(j.Acao(tComandoKRQ::ActAbrirBD)->isEnabled());
-    EXPECT_TRUE(PaineisDaArea(j.AreaDasFichas).isEmpty());
+    EXPECT_TRUE(PaineisDaArea(j.Controles().AreaDasFichas).isEmpty());
 }
 
 // A field title typed on two lines (the generator allows it) is stored with its break inside the quotes; the
@@ -119,11 +119,11 @@ TEST(JanelaDoKRQ, TituloEmDuasLinhasAbreOBanco) {
             for (const TCampoDoPainel& c : pasta.Campos)
                 if (c.Titulo == titulo) coluna = c.Nome;
             ASSERT_FALSE(coluna.isEmpty());
-            EXPECT_EQ(j.GridDados->Dados().TituloDoCampo(coluna), titulo);
+            EXPECT_EQ(j.Controles().GridDados->Dados().TituloDoCampo(coluna), titulo);
             int comOTitulo = 0;
-            for (TPainel* p : PaineisDaArea(j.AreaDasFichas)) comOTitulo += p->Titulo->text() == titulo;
+            for (TPainel* p : PaineisDaArea(j.Controles().AreaDasFichas)) comOTitulo += p->Titulo->text() == titulo;
             EXPECT_EQ(comOTitulo, 1);
-            EXPECT_EQ(j.GridDados->model()->rowCount(), 2);
+            EXPECT_EQ(j.Controles().GridDados->model()->rowCount(), 2);
         }
         DefinePastaDoPrograma(QString());
         DefinePastaDeConfiguracaoDoUsuario(QString());
@@ -152,7 +152,7 @@ TEST(JanelaDoKRQ, SemBancoOfereceASelecao) {
         EXPECT_EQ(g.JanelasModais, 1);
         EXPECT_EQ(titulo, QStringLiteral("Selecionar Banco de dados"));
         EXPECT_FALSE(j.TabelaAberta());
-        EXPECT_EQ(j.LNomebancoDeDados->text(), QStringLiteral("Nenhum banco de dados"));
+        EXPECT_EQ(j.Controles().LNomebancoDeDados->text(), QStringLiteral("Nenhum banco de dados"));
         j.FormActivate();
         EXPECT_EQ(g.JanelasModais, 2);
     }
@@ -177,7 +177,7 @@ TEST(JanelaDoKRQ, AbrepelaSelecaoEPelosRecentes) {
     EXPECT_FALSE(j.TabelaAberta());
     j.PopSelecionaBancoRecente(QStringLiteral("FICHA"));
     EXPECT_TRUE(j.TabelaAberta());
-    EXPECT_EQ(j.LNomebancoDeDados->text(), QStringLiteral("Ficha"));
+    EXPECT_EQ(j.Controles().LNomebancoDeDados->text(), QStringLiteral("Ficha"));
 }
 
 // The record being edited is stored before the next database is opened.
@@ -188,10 +188,10 @@ TEST(JanelaDoKRQ, RegistroPendenteGravadoAoAbrirOutro) {
     TFormKRQ j(contexto, {QStringLiteral("Ficha"), MarcaDeReinicioProcessador});
     j.FormActivate();
     ASSERT_TRUE(j.TabelaAberta());
-    ASSERT_TRUE(j.DataSource.DefineTexto(QStringLiteral("ALFA0000"), QStringLiteral("Rua nova")));
+    ASSERT_TRUE(j.Dados().DefineTexto(QStringLiteral("ALFA0000"), QStringLiteral("Rua nova")));
     j.AbreBancoDeDados(QStringLiteral("Ficha"));
     ASSERT_TRUE(j.TabelaAberta());
-    EXPECT_EQ(j.DataSource.Valor(0, QStringLiteral("ALFA0000")).toString(), QStringLiteral("Rua nova"));
+    EXPECT_EQ(j.Dados().Valor(0, QStringLiteral("ALFA0000")).toString(), QStringLiteral("Rua nova"));
 }
 
 TEST(JanelaDoKRQ, PartidaInstalaTodasAsLigacoes) {

@@ -63,7 +63,7 @@ TEST_F(MenusDoKRQ, NomesDosProgramasEmAzul) {
     TContextoDoKRQ contexto;
     TFormKRQ j(contexto, {});
     j.ActionListMainBDUpdate();
-    QMenu* krq = menuDaBarra(j.MainMenuKRQ, QStringLiteral("    K.R.Q. Vivo    "));
+    QMenu* krq = menuDaBarra(j.Controles().MainMenuKRQ, QStringLiteral("    K.R.Q. Vivo    "));
     ASSERT_TRUE(krq);
     krq->adjustSize();
     const QImage img = krq->grab().toImage();
@@ -72,7 +72,7 @@ TEST_F(MenusDoKRQ, NomesDosProgramasEmAzul) {
     EXPECT_GT(azuis(img, krq->actionGeometry(j.Acao(tComandoKRQ::ActSobreaZuno))), 10);
     EXPECT_GT(azuis(img, krq->actionGeometry(j.Acao(tComandoKRQ::ActAtualizar))), 10);
     EXPECT_EQ(azuis(img, krq->actionGeometry(j.Acao(tComandoKRQ::ActAtivaOrvan))), 0);
-    QMenu* bancos = menuDaBarra(j.MainMenuKRQ, QStringLiteral("    &Bancos de dados   "));
+    QMenu* bancos = menuDaBarra(j.Controles().MainMenuKRQ, QStringLiteral("    &Bancos de dados   "));
     ASSERT_TRUE(bancos);
     bancos->adjustSize();
     EXPECT_EQ(azuis(bancos->grab().toImage(), bancos->actionGeometry(j.Acao(tComandoKRQ::ActSair))), 0);
@@ -86,15 +86,18 @@ TEST_F(MenusDoKRQ, AceleradoresUnicosEmCadaMenu) {
     TContextoDoKRQ contexto;
     TFormKRQ j(contexto, {});
     j.ActionListMainBDUpdate();
-    EXPECT_EQ(ajuda_de_teste::FalhasDosAceleradores(*j.MainMenuKRQ).join(QLatin1Char('\n')).toStdString(), "")
+    EXPECT_EQ(ajuda_de_teste::FalhasDosAceleradores(*j.Controles().MainMenuKRQ).join(QLatin1Char('\n')).toStdString(),
+              "")
         << "sem banco de dados";
     j.AbreBancoDeDados(QStringLiteral("Ficha"));
     ASSERT_TRUE(j.TabelaAberta());
     for (int pagina : {0, 1, 2, 0}) {
         SCOPED_TRACE(pagina);
-        j.PageControlPrincipal->setCurrentIndex(pagina);
+        j.Controles().PageControlPrincipal->setCurrentIndex(pagina);
         j.ActionListMainBDUpdate();
-        EXPECT_EQ(ajuda_de_teste::FalhasDosAceleradores(*j.MainMenuKRQ).join(QLatin1Char('\n')).toStdString(), "");
+        EXPECT_EQ(
+            ajuda_de_teste::FalhasDosAceleradores(*j.Controles().MainMenuKRQ).join(QLatin1Char('\n')).toStdString(),
+            "");
     }
 }
 
@@ -120,7 +123,7 @@ TEST_F(MenusDoKRQ, TextosSemErrosDeGrafia) {
                                "atiual",   "primira",        "sequencia", "uma vez e meio", "incluidas"};
     for (int pagina : {0, 1, 2}) {
         SCOPED_TRACE(pagina);
-        j.PageControlPrincipal->setCurrentIndex(pagina);
+        j.Controles().PageControlPrincipal->setCurrentIndex(pagina);
         j.ActionListMainBDUpdate();
         EXPECT_EQ(ajuda_de_teste::TextosComErros(j, erros).join(QLatin1Char('\n')).toStdString(), "");
         for (const QString& t : ajuda_de_teste::TextosVisiveis(j))
@@ -153,14 +156,15 @@ TEST_F(MenusDoKRQ, OpcoesReabremOMenu) {
     j.resize(900, 600);
     j.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
-    QMenu* layout = menuDaBarra(j.MainMenuKRQ, QStringLiteral("     Layout     "));
+    QMenu* layout = menuDaBarra(j.Controles().MainMenuKRQ, QStringLiteral("     Layout     "));
     ASSERT_TRUE(layout);
     EXPECT_TRUE(j.ItemDoMenuPrincipal(layout->menuAction()));
     EXPECT_FALSE(j.ItemDoMenuPrincipal(j.Acao(tComandoKRQ::ActAjustarLargurasAuto)));
     // The column-width options are chosen from the menu: it opens again with the new marks.
     QAction* opcao = j.Acao(tComandoKRQ::ActAjustarLargurasAuto);
     opcao->setEnabled(true);
-    layout->popup(j.MainMenuKRQ->mapToGlobal(j.MainMenuKRQ->actionGeometry(layout->menuAction()).bottomLeft()));
+    layout->popup(j.Controles().MainMenuKRQ->mapToGlobal(
+        j.Controles().MainMenuKRQ->actionGeometry(layout->menuAction()).bottomLeft()));
     layout->setActiveAction(opcao);
     QTest::keyClick(layout, Qt::Key_Return);
     QCoreApplication::processEvents();

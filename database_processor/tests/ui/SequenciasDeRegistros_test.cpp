@@ -61,7 +61,7 @@ struct Janela {
         EXPECT_TRUE(QTest::qWaitForWindowActive(j.get()));
         return *j;
     }
-    TDBPlanilha& grade() { return *j->GridDados; }
+    TDBPlanilha& grade() { return *j->Controles().GridDados; }
     // The idle moment after a command: the command states applied and the tool bars laid out again.
     void assenta() {
         j->ActionListMainBDUpdate();
@@ -114,9 +114,9 @@ struct Janela {
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
     }
     void pagina(int p) {
-        QTabBar* abas = j->PageControlPrincipal->tabBar();
+        QTabBar* abas = j->Controles().PageControlPrincipal->tabBar();
         QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(p).center());
-        ASSERT_EQ(j->PageControlPrincipal->currentIndex(), p);
+        ASSERT_EQ(j->Controles().PageControlPrincipal->currentIndex(), p);
     }
     QPoint centroDaCelula(int linha, const QString& campo) {
         const int coluna = grade().Dados().IndiceDoCampo(campo);
@@ -149,8 +149,8 @@ struct Janela {
     }
     // The grid's cursor and the data set's current record are the same row.
     void confereCursor() {
-        EXPECT_EQ(grade().currentIndex().row(), j->DataSource.RegistroAtual());
-        EXPECT_EQ(grade().LinhaAtual(), j->DataSource.RegistroAtual());
+        EXPECT_EQ(grade().currentIndex().row(), j->Dados().RegistroAtual());
+        EXPECT_EQ(grade().LinhaAtual(), j->Dados().RegistroAtual());
     }
     // The records as the files hold them: REG_NUM -> the column's text. The database is closed first.
     std::map<int, QString> gravados(const char* coluna = "ALFA0000") {
@@ -224,19 +224,19 @@ TEST(SequenciasDeRegistros, ExcluiORegistroClicadoDepoisDeOrdenarInserirEExporta
     w.confereCursor();
     w.clica(tComandoKRQ::ActNovoRegistro);
     w.confereCursor();
-    ASSERT_EQ(j.DataSource.NumeroDeRegistros(), 11);
+    ASSERT_EQ(j.Dados().NumeroDeRegistros(), 11);
     w.digitaNaCelula(10, "ALFA0000", "Avenida Nova");
     w.digitaNaCelula(10, "INTG0001", "3");
     w.digitaNaCelula(10, "REAL0002", "75");
     w.digitaNaCelula(10, "ALFA0012", "Rua X");
     EXPECT_EQ(w.linhasDaGrade(), rua + QStringList{"Avenida Nova"});
     w.clicaNaCelula(0, "ALFA0000");
-    EXPECT_EQ(NumeroDoRegistroAtual(j.DataSource), 1);
+    EXPECT_EQ(NumeroDoRegistroAtual(j.Dados()), 1);
     w.confereCursor();
 
     const QString txt = w.saida.filePath("tabela.txt");
     g.Roteiros << Escolhe(txt);
-    w.escolhe(j.PopupMenuExport, tComandoKRQ::ActExportaPlanilhaTXT);
+    w.escolhe(j.Controles().PopupMenuExport, tComandoKRQ::ActExportaPlanilhaTXT);
     const QStringList linhas = texto(txt).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     EXPECT_EQ(linhas.size(), 12) << linhas.join('|').toStdString();
     EXPECT_TRUE(linhas.value(11).contains("Avenida Nova"));
@@ -252,7 +252,7 @@ TEST(SequenciasDeRegistros, ExcluiORegistroClicadoDepoisDeOrdenarInserirEExporta
     }
     ASSERT_TRUE(aviso->geometry().contains(alvo)) << "o aviso não cobre a linha nova";
     clicaNaTela(alvo);
-    EXPECT_EQ(NumeroDoRegistroAtual(j.DataSource), 11);
+    EXPECT_EQ(NumeroDoRegistroAtual(j.Dados()), 11);
     w.confereCursor();
     g.Respostas = {mrYes};
     w.clica(tComandoKRQ::ActExcluiRegistro);
@@ -275,15 +275,15 @@ TEST(SequenciasDeRegistros, EscritoresLevamOsRegistrosEmVistaDepoisDeOrdenarEIns
     QTest::keyClick(&w.grade(), Qt::Key_C, Qt::AltModifier);
     w.assenta();
     QTest::keyClick(&w.grade(), Qt::Key_V, Qt::ShiftModifier | Qt::AltModifier);
-    ASSERT_EQ(j.DataSource.Estado(), TConjuntoDeDados::Insercao);
-    EXPECT_EQ(j.LQuantosRegistros->text(), "5 registros selecionados");
+    ASSERT_EQ(j.Dados().Estado(), TConjuntoDeDados::Insercao);
+    EXPECT_EQ(j.Controles().LQuantosRegistros->text(), "5 registros selecionados");
     w.pagina(pgRelatorio);
-    ASSERT_TRUE(j.AbaRelatorio);
+    ASSERT_TRUE(j.Controles().AbaRelatorio);
     for (int modo : {VistaTabela, VistaFichas}) {
         SCOPED_TRACE(modo);
-        j.AbaRelatorio->TabControlModoRelatorio->setCurrentIndex(modo);
+        j.Controles().AbaRelatorio->TabControlModoRelatorio->setCurrentIndex(modo);
         j.AtualizaRelatorio();
-        const QString t = j.AbaRelatorio->Documento().textoPlano();
+        const QString t = j.Controles().AbaRelatorio->Documento().textoPlano();
         EXPECT_EQ(t.count("Rua "), 5);
         EXPECT_EQ(t.count("Rua 3"), 2);
     }
@@ -294,7 +294,7 @@ TEST(SequenciasDeRegistros, EscritoresLevamOsRegistrosEmVistaDepoisDeOrdenarEIns
     w.clicaNaCelula(5, "INTG0001");
     digita("5");
     ASSERT_NE(j.EditorDaCelulaAberto(), nullptr);
-    EXPECT_EQ(j.LQuantosRegistros->text(), "6 registros selecionados");
+    EXPECT_EQ(j.Controles().LQuantosRegistros->text(), "6 registros selecionados");
     const QStringList esperadas{"Rua 3", "Rua 2", "Rua 1", "Rua 0", "Rua 3", "Avenida Nova"};
     EXPECT_EQ(w.linhasDaGrade(), esperadas);
 
@@ -311,7 +311,7 @@ TEST(SequenciasDeRegistros, EscritoresLevamOsRegistrosEmVistaDepoisDeOrdenarEIns
         SCOPED_TRACE(e.arquivo);
         const QString arquivo = w.saida.filePath(QLatin1String(e.arquivo));
         g.Roteiros << Escolhe(arquivo, e.tipo);
-        w.escolhe(j.PopupMenuExport, e.comando);
+        w.escolhe(j.Controles().PopupMenuExport, e.comando);
         ASSERT_TRUE(QFileInfo::exists(arquivo)) << g.Textos().join('|').toStdString();
         QString t = texto(arquivo);
         if (arquivo.endsWith(".rtf")) {
@@ -337,7 +337,7 @@ TEST(SequenciasDeRegistros, EscritoresLevamOsRegistrosEmVistaDepoisDeOrdenarEIns
         d.selectFile(qv3);
         static_cast<QDialog&>(d).accept();
     });
-    w.escolhe(j.PopupMenuExport, tComandoKRQ::ActGravaArquivoOrvan);
+    w.escolhe(j.Controles().PopupMenuExport, tComandoKRQ::ActGravaArquivoOrvan);
     ASSERT_TRUE(QFileInfo::exists(qv3)) << g.Textos().join('|').toStdString();
     TArquivoOrvan leitor;
     TPlanilhaDoArquivo lida;
@@ -374,10 +374,10 @@ TEST(SequenciasDeRegistros, DigitarNaCelulaAvancaComTabEEnter) {
         tecla(Qt::Key_Return);
         digita("75");
         tecla(Qt::Key_Tab);
-        EXPECT_EQ(j.GridDados->Dados().CampoDaColuna(j.GridDados->ColunaAtual()), "CALC0003");
+        EXPECT_EQ(j.Controles().GridDados->Dados().CampoDaColuna(j.Controles().GridDados->ColunaAtual()), "CALC0003");
         // Shift+Tab goes back a field.
         tecla(Qt::Key_Tab, Qt::ShiftModifier);
-        EXPECT_EQ(j.GridDados->Dados().CampoDaColuna(j.GridDados->ColunaAtual()), "REAL0002");
+        EXPECT_EQ(j.Controles().GridDados->Dados().CampoDaColuna(j.Controles().GridDados->ColunaAtual()), "REAL0002");
         w.confereCursor();
         EXPECT_EQ(w.gravados("ALFA0000").at(4), "Rua Z");
         EXPECT_EQ(w.gravados("INTG0001").at(4), "4");
@@ -453,7 +453,7 @@ TEST(SequenciasDeRegistros, RegistroInteiroLevaOsCamposOcultos) {
     tecla(Qt::Key_Return);
     w.clicaNaCelula(0, "INTG0001");
     w.clica(tComandoKRQ::ActOcultaCampo);
-    ASSERT_EQ(j.GridDados->Dados().IndiceDoCampo("INTG0001"), -1);
+    ASSERT_EQ(j.Controles().GridDados->Dados().IndiceDoCampo("INTG0001"), -1);
     w.assenta();
     for (tComandoKRQ comando :
          {tComandoKRQ::ActCopiarRegistro, tComandoKRQ::ActColarRegistroSelecionado, tComandoKRQ::ActColarNovoRegistro})
@@ -463,9 +463,9 @@ TEST(SequenciasDeRegistros, RegistroInteiroLevaOsCamposOcultos) {
     w.assenta();
     QTest::keyClick(&w.grade(), Qt::Key_V, Qt::ShiftModifier | Qt::AltModifier);
     w.clicaNaCelula(0, "ALFA0000");
-    w.escolhe(j.PopMenuCopy, tComandoKRQ::ActDemoCopiarRegistro);
+    w.escolhe(j.Controles().PopMenuCopy, tComandoKRQ::ActDemoCopiarRegistro);
     w.assenta();
-    w.escolhe(j.PopupMenuPaste, tComandoKRQ::ActDemoColarNovoRegistro);
+    w.escolhe(j.Controles().PopupMenuPaste, tComandoKRQ::ActDemoColarNovoRegistro);
     w.clicaNaCelula(0, "ALFA0000");
     EXPECT_EQ(w.gravados("ALFA0000"), (std::map<int, QString>{{1, "Rua 0"}, {2, "Rua 0"}, {3, "Rua 0"}}));
     EXPECT_EQ(w.gravados("INTG0001"), (std::map<int, QString>{{1, "7"}, {2, "7"}, {3, ""}}));
@@ -515,8 +515,8 @@ TEST(SequenciasDeRegistros, ValorRecusadoEhDitoEFicaNoEditor) {
     tecla(Qt::Key_Return);
     ASSERT_EQ(g.Mensagens.size(), 1);
     EXPECT_TRUE(g.Mensagens[0].TextoSimples.contains("dd/mm/aaaa"));
-    EXPECT_TRUE(j.EditData->isVisible());
-    EXPECT_EQ(j.EditData->text(), "31/02/2024");
+    EXPECT_TRUE(j.Controles().EditData->isVisible());
+    EXPECT_EQ(j.Controles().EditData->text(), "31/02/2024");
     tecla(Qt::Key_Escape);
     // On a record sheet: a pasted address too long for its column, and a date that does not exist.
     w.pagina(pgFichas);
@@ -645,7 +645,7 @@ TEST(SequenciasDeRegistros, TeclasRapidasAposInserirChegamTodasACelula) {
     w.clicaNaCelula(2, "ALFA0000");
     w.clica(tComandoKRQ::ActOrdenaSimplesCrescente);
     w.clica(tComandoKRQ::ActNovoRegistro);
-    ASSERT_EQ(j.DataSource.NumeroDeRegistros(), 11);
+    ASSERT_EQ(j.Dados().NumeroDeRegistros(), 11);
     const TDBPlanilhaDados& d = w.grade().Dados();
     const uint8_t texto = d.AlinhamentoDoCampo("ALFA0000"), numero = d.AlinhamentoDoCampo("INTG0001");
     ASSERT_EQ(texto, alEsquerda);
@@ -661,7 +661,7 @@ TEST(SequenciasDeRegistros, TeclasRapidasAposInserirChegamTodasACelula) {
     j.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
     digitaDeUmaVez(j, "macao\t80\t2\t1\r");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return j.DataSource.Estado() == TConjuntoDeDados::Navegacao; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return j.Dados().Estado() == TConjuntoDeDados::Navegacao; }));
 
     EXPECT_EQ(w.linhasDaGrade().value(10).toStdString(), "Aclimacao");
     EXPECT_EQ(d.AlinhamentoDoCampo("ALFA0000"), texto);

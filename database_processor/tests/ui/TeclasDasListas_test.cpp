@@ -37,17 +37,17 @@ struct Janela {
 
 TEST(TeclasDasListas, BaixoECimaNaListaFechadaDaFicha) {
     Janela w;
-    w.j.PageControlPrincipal->setCurrentIndex(1);
+    w.j.Controles().PageControlPrincipal->setCurrentIndex(1);
     w.j.ActionListMainBDUpdate();
     TListDown* lista = nullptr;
-    for (TListDown* l : w.j.AreaDasFichas->findChildren<TListDown*>())
+    for (TListDown* l : w.j.Controles().AreaDasFichas->findChildren<TListDown*>())
         if (l->count() >= 2) lista = l;
     ASSERT_TRUE(lista);
     lista->setCurrentIndex(0);
     lista->setFocus();
     QApplication::processEvents();
     ASSERT_TRUE(lista->hasFocus());
-    QScrollBar* rolagem = w.j.SBAreaDeTrabalho->verticalScrollBar();
+    QScrollBar* rolagem = w.j.Controles().SBAreaDeTrabalho->verticalScrollBar();
     const int posicao = rolagem->value();
     QTest::keyClick(lista, Qt::Key_Down);
     EXPECT_EQ(lista->currentIndex(), 1);
@@ -59,9 +59,9 @@ TEST(TeclasDasListas, BaixoECimaNaListaFechadaDaFicha) {
 
 TEST(TeclasDasListas, BaixoECimaNaListaFechadaDaPlanilha) {
     Janela w;
-    w.j.PageControlPrincipal->setCurrentIndex(0);
+    w.j.Controles().PageControlPrincipal->setCurrentIndex(0);
     w.j.ActionListMainBDUpdate();
-    TDBPlanilha* grade = w.j.GridDados;
+    TDBPlanilha* grade = w.j.Controles().GridDados;
     TDBPlanilhaDados& d = grade->Dados();
     int coluna = -1;
     for (int c = 0; c < d.NumeroDeColunas() && coluna < 0; ++c)

@@ -54,7 +54,7 @@ TEST(TextosDasJanelasKRQ, JanelaPrincipalEPaginas) {
     ASSERT_TRUE(j.TabelaAberta());
     tamanhoComum();
     for (int pagina : {0, 1, 2}) {
-        j.PageControlPrincipal->setCurrentIndex(pagina);
+        j.Controles().PageControlPrincipal->setCurrentIndex(pagina);
         j.ActionListMainBDUpdate();
         if (pagina != 1) {
             confere(j, QStringLiteral("krq-pagina-%1").arg(pagina));
@@ -62,9 +62,9 @@ TEST(TextosDasJanelasKRQ, JanelaPrincipalEPaginas) {
         }
         // The record sheets scroll and keep the places their structure file gives them (the generator's own test
         // looks at panels as it lays them out): the window around them is looked at without them.
-        j.AreaDasFichas->hide();
+        j.Controles().AreaDasFichas->hide();
         confere(j, QStringLiteral("krq-pagina-1"));
-        j.AreaDasFichas->show();
+        j.Controles().AreaDasFichas->show();
     }
     RepeteA150PorCento();
 }
@@ -103,7 +103,7 @@ TEST(TextosDasJanelasKRQ, DialogosDosComandos) {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(); // the first activation
     for (const auto& c : comandos) {
         SCOPED_TRACE(NomeDoComando(c.comando).toStdString());
-        j.PageControlPrincipal->setCurrentIndex(c.pagina);
+        j.Controles().PageControlPrincipal->setCurrentIndex(c.pagina);
         j.ActionListMainBDUpdate();
         QAction* a = j.Acao(c.comando);
         ASSERT_TRUE(a);
