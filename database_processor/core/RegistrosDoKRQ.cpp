@@ -1,6 +1,7 @@
 #include "database_processor/core/RegistrosDoKRQ.h"
 
 #include "database_processor/core/EdicaoDeRegistros.h"
+#include "database_processor/core/VisaoDoBanco.h"
 #include "database_processor/core/VisaoDoKRQ.h"
 
 bool TRegistrosDoKRQ::Move(TMovimento movimento, QString* erro) {
@@ -19,6 +20,12 @@ TRegistrosDoKRQ::TIdaAoNumero TRegistrosDoKRQ::VaiParaONumero(int numero, QStrin
     const int linha = LinhaDoNumero(dados_, numero);
     if (linha < 0) return TIdaAoNumero::NaoEncontrado;
     return dados_.Vai(linha, erro) ? TIdaAoNumero::Foi : TIdaAoNumero::Recusada;
+}
+
+void TRegistrosDoKRQ::VoltaAoRegistro(int numero) {
+    if (!tabela_.Aberta()) return;
+    const int linha = LinhaDoRegistro(tabela_, dados_.Posicoes(), numero);
+    if (linha >= 0) dados_.Vai(linha);
 }
 
 bool TRegistrosDoKRQ::Grava(QString* erro) { return !tabela_.Aberta() || !dados_.Alterando() || dados_.Grava(erro); }

@@ -36,6 +36,9 @@ public:
         Recusada       // the pending change was refused (with the table layer's message)
     };
     TIdaAoNumero VaiParaONumero(int numero, QString* erro = nullptr);
+    // Back to the record with that REG_NUM after a search or a sort made the view again; the view's last record
+    // when it is no longer in view.
+    void VoltaAoRegistro(int numero);
 
     // --- the record being edited
     // The pending change posted; true when there was none.

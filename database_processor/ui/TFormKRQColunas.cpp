@@ -822,8 +822,7 @@ void TFormKRQ::PopGridPlanilhaPopup(int coluna) {
 
 void TFormKRQ::PosicionaNoRegistro(const QString& campo, int numero) {
     if (!TabelaAberta()) return;
-    const int linha = LinhaDoRegistro(tabelaDados_, DataSource.Posicoes(), numero);
-    if (linha >= 0) DataSource.Vai(linha);
+    registros_.VoltaAoRegistro(numero);
     const int k = GridDados->Dados().IndiceDoCampo(campo);
     if (k >= 0) GridDados->Dados().DefineColunaAtual(k);
     GridDados->SincronizaCursor();

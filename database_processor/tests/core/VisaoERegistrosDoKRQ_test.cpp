@@ -168,6 +168,12 @@ TEST_F(VisaoERegistros, MovimentosEIdaAoNumero) {
     EXPECT_EQ(registros.VaiParaONumero(3), Ida::JaAtual);
     EXPECT_EQ(registros.VaiParaONumero(1), Ida::Foi);
     EXPECT_EQ(atual(), 1);
+
+    // After a search or a sort: back to the record, or to the last one when it left the view.
+    registros.VoltaAoRegistro(3);
+    EXPECT_EQ(atual(), 3);
+    registros.VoltaAoRegistro(2);
+    EXPECT_EQ(atual(), 4);
 }
 
 TEST_F(VisaoERegistros, CorteESemRegistroNaoPedemConfirmacao) {
