@@ -232,6 +232,8 @@ public:
     void ListaCamposDasFichas(QStringList& titulos, QStringList& nomes, bool semMemos) const;
     // The records in view again: the selected ones, in the order in force.
     void FiltraRegistrosSelecionados();
+    // A table just opened: its view made afresh (no order, no field kept hidden, no record found) and the filter
+    // dialog's conditions forgotten.
     void ReiniciaFiltrosDoBanco();
     void LocalizaRegistro();
     void LocalizaRegistroAdiante();
