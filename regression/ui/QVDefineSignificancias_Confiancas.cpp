@@ -5,6 +5,7 @@
 #include "base/core/Servicos.h"
 #include "base/core/ServicosOrvan.h"
 #include "base/ui/BaseJanelas.h"
+#include "base/ui/Construtores.h"
 #include "base/ui/Edits.h"
 #include "base/ui/QvImagens.h"
 #include "base/ui/RTFDialogs.h"
@@ -163,13 +164,12 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
         l->addStretch();
         return w;
     };
-    auto rotulo = [](const QString& t, QWidget* pai) { return new QLabel(t, pai); };
 
     auto* raiz = new QVBoxLayout(this);
 
     // --- top: the list and its commands
     auto* topo = new QHBoxLayout;
-    topo->addWidget(rotulo(QStringLiteral("Nome da tabela de critérios:"), this));
+    topo->addWidget(Rotulo(this, QStringLiteral("Nome da tabela de critérios:")));
     ComboCriterios = new QComboBox(this);
     nomeia(ComboCriterios, "ComboCriterios");
     ComboCriterios->setItemDelegate(new DelegadoDaLista(ComboCriterios));
@@ -225,10 +225,10 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
                                  const char* nomeCaixa, const char* nomeImg) {
         g = grupo(nomeGrupo, titulo, pagina);
         auto* l = new QHBoxLayout(g);
-        l->addWidget(rotulo(rotuloDoValor, g));
+        l->addWidget(Rotulo(g, rotuloDoValor));
         e = real(nomeEdit, g, 2);
         l->addWidget(e);
-        l->addWidget(rotulo(QStringLiteral("%"), g));
+        l->addWidget(Rotulo(g, QStringLiteral("%")));
         l->addStretch();
         l->addWidget(normatizado(nomeCaixa, nomeImg, g, c));
     };
@@ -306,7 +306,7 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
         grupo("GBAmplitudeConficanca", QStringLiteral(" Amplitude do intervalo de confiança "), PaginaConfiancas);
     {
         auto* l = new QHBoxLayout(GBAmplitudeConficanca);
-        LabelAmplitude = rotulo(QStringLiteral("Amplitude máxima:"), GBAmplitudeConficanca);
+        LabelAmplitude = Rotulo(GBAmplitudeConficanca, QStringLiteral("Amplitude máxima:"));
         l->addWidget(LabelAmplitude);
         EditTAmplitudeLimSuperior = real("EditTAmplitudeLimSuperior", GBAmplitudeConficanca, 2);
         l->addWidget(EditTAmplitudeLimSuperior);
@@ -346,19 +346,19 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
             return pl;
         };
         EditSaneaDesvio = real("EditSaneaDesvio", GBSaneamento, 2);
-        pagina(rotulo(QStringLiteral("Limite:"), nullptr))->insertWidget(1, EditSaneaDesvio);
+        pagina(Rotulo(nullptr, QStringLiteral("Limite:")))->insertWidget(1, EditSaneaDesvio);
         static_cast<QHBoxLayout*>(NBCritSaneamento->widget(0)->layout())
-            ->insertWidget(2, rotulo(QStringLiteral("× Desvio padrão"), nullptr));
+            ->insertWidget(2, Rotulo(nullptr, QStringLiteral("× Desvio padrão")));
         EditSaneaMedia = real("EditSaneaMedia", GBSaneamento, 1);
-        pagina(rotulo(QStringLiteral("Limite:"), nullptr))->insertWidget(1, EditSaneaMedia);
+        pagina(Rotulo(nullptr, QStringLiteral("Limite:")))->insertWidget(1, EditSaneaMedia);
         static_cast<QHBoxLayout*>(NBCritSaneamento->widget(1)->layout())
-            ->insertWidget(2, rotulo(QStringLiteral("% da média"), nullptr));
+            ->insertWidget(2, Rotulo(nullptr, QStringLiteral("% da média")));
         pagina(nullptr);
         ComboSigArley = new QComboBox(GBSaneamento);
         nomeia(ComboSigArley, "ComboSigArley");
         ComboSigArley->addItems(
             {QStringLiteral("10 %"), QStringLiteral("  5 %"), QStringLiteral("  1 %"), QStringLiteral("0,1%")});
-        pagina(rotulo(QStringLiteral("Significância:"), nullptr))->insertWidget(1, ComboSigArley);
+        pagina(Rotulo(nullptr, QStringLiteral("Significância:")))->insertWidget(1, ComboSigArley);
         l->addWidget(NBCritSaneamento);
         l->addWidget(normatizado("CBSaneaNormatizado", "ImgSaneaNormatizado", GBSaneamento, CBSaneaNormatizado));
         MemoInfoSaneamento = new QLabel(GBSaneamento);
@@ -374,10 +374,10 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
     GBMicronumerosidade = grupo("GBMicronumerosidade", QStringLiteral("  Micronumerosidade "), PaginaCriterios);
     {
         auto* l = new QGridLayout(GBMicronumerosidade);
-        LabelNumeroMinimo = rotulo(QStringLiteral("Número mínimo de elementos na amostra:"), GBMicronumerosidade);
+        LabelNumeroMinimo = Rotulo(GBMicronumerosidade, QStringLiteral("Número mínimo de elementos na amostra:"));
         EditMultNAmostragens = inteiro("EditMultNAmostragens", GBMicronumerosidade, 3);
-        LabelVezesK = rotulo(QStringLiteral("× Nº de variáveis independentes + "), GBMicronumerosidade);
-        LabelMinimoDescritivo = rotulo(QStringLiteral("Número mínimo de elementos da amostra = "), GBMicronumerosidade);
+        LabelVezesK = Rotulo(GBMicronumerosidade, QStringLiteral("× Nº de variáveis independentes + "));
+        LabelMinimoDescritivo = Rotulo(GBMicronumerosidade, QStringLiteral("Número mínimo de elementos da amostra = "));
         EditSomaNAmostragens = inteiro("EditSomaNAmostragens", GBMicronumerosidade, 3);
         auto* linha = new QHBoxLayout;
         linha->addWidget(EditMultNAmostragens);
@@ -388,23 +388,23 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
         l->addWidget(LabelNumeroMinimo, 0, 0, 1, 4);
         l->addLayout(linha, 1, 0, 1, 3);
         l->addWidget(normatizado("CBNAmostragens", "ImgNAmostragens", GBMicronumerosidade, CBNAmostragens), 1, 3);
-        Label_NxK = rotulo(QString(), GBMicronumerosidade);
+        Label_NxK = Rotulo(GBMicronumerosidade, QString());
         nomeia(Label_NxK, "Label_NxK");
-        LabelExplicacaoK = rotulo(QStringLiteral("onde K = número de variáveis independentes"), GBMicronumerosidade);
+        LabelExplicacaoK = Rotulo(GBMicronumerosidade, QStringLiteral("onde K = número de variáveis independentes"));
         l->addWidget(Label_NxK, 2, 0, 1, 4);
         l->addWidget(LabelExplicacaoK, 3, 0, 1, 4);
 
         PainelQualitativasDicotomicas = new QWidget(GBMicronumerosidade);
         auto* q = new QGridLayout(PainelQualitativasDicotomicas);
         q->setContentsMargins(0, 0, 0, 0);
-        q->addWidget(rotulo(QStringLiteral("Variáveis qualitativas"), PainelQualitativasDicotomicas), 0, 1);
-        q->addWidget(rotulo(QStringLiteral("Variáveis dicotômicas"), PainelQualitativasDicotomicas), 0, 3);
-        q->addWidget(rotulo(QStringLiteral("Número mínimo de elementos por opção:"), PainelQualitativasDicotomicas), 1,
+        q->addWidget(Rotulo(PainelQualitativasDicotomicas, QStringLiteral("Variáveis qualitativas")), 0, 1);
+        q->addWidget(Rotulo(PainelQualitativasDicotomicas, QStringLiteral("Variáveis dicotômicas")), 0, 3);
+        q->addWidget(Rotulo(PainelQualitativasDicotomicas, QStringLiteral("Número mínimo de elementos por opção:")), 1,
                      0);
         q->addWidget(
-            rotulo(QStringLiteral("Porcentagem mínima de elementos por opção (%):"), PainelQualitativasDicotomicas), 3,
+            Rotulo(PainelQualitativasDicotomicas, QStringLiteral("Porcentagem mínima de elementos por opção (%):")), 3,
             0);
-        q->addWidget(rotulo(QStringLiteral("Número de elementos suficiente por opção:"), PainelQualitativasDicotomicas),
+        q->addWidget(Rotulo(PainelQualitativasDicotomicas, QStringLiteral("Número de elementos suficiente por opção:")),
                      4, 0);
         auto coluna = [&](int c, TEditInteiro*& minimo, const char* nMin, QCheckBox*& nrmMin, const char* cMin,
                           const char* iMin, TEditInteiro*& porcento, const char* nPor, TEditInteiro*& suficiente,
@@ -454,7 +454,7 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
                                                  QStringLiteral("Admitidas com limites"), PanelSelecaoExtrapolacao);
         RBExtrapolacaoNaoAdmitida =
             radio("RBExtrapolacaoNaoAdmitida", QStringLiteral("Não Admitidas"), PanelSelecaoExtrapolacao);
-        l->addWidget(rotulo(QStringLiteral("Extrapolações:"), PanelSelecaoExtrapolacao));
+        l->addWidget(Rotulo(PanelSelecaoExtrapolacao, QStringLiteral("Extrapolações:")));
         l->addWidget(RBExtrapolacaoAdmitida);
         l->addWidget(RBExtrapolacaoAdmitidaComLimites);
         l->addWidget(RBExtrapolacaoNaoAdmitida);
@@ -483,7 +483,7 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
         ShInfoExpAvaliando = info("ShInfoExpAvaliando", GBExtrapolacaoAvaliando, dica);
         l->addWidget(ShInfoExpAvaliando, 0, 3, Qt::AlignRight);
         LabelNumVariaveisPodemExtrapolar =
-            rotulo(QStringLiteral("Até                variáveis podem extrapolar"), GBExtrapolacaoAvaliando);
+            Rotulo(GBExtrapolacaoAvaliando, QStringLiteral("Até variáveis podem extrapolar"));
         EditNumVariaveisPodemExtrapolar = inteiro("EditNumVariaveisPodemExtrapolar", GBExtrapolacaoAvaliando, 9);
         // The count is typed in the gap the label leaves after "Até".
         EditNumVariaveisPodemExtrapolar->setParent(LabelNumVariaveisPodemExtrapolar);
@@ -501,9 +501,9 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
         l->addWidget(normatizado("CBQuantasVariaveisPodemExtrapolarNRM", "ImgQuantasVariaveisPodemExtrapolarNRM",
                                  GBExtrapolacaoAvaliando, CBQuantasVariaveisPodemExtrapolarNRM),
                      1, 2);
-        LabelLimAvaliandoSup = rotulo(QStringLiteral("% acima do limite superior:"), GBExtrapolacaoAvaliando);
+        LabelLimAvaliandoSup = Rotulo(GBExtrapolacaoAvaliando, QStringLiteral("% acima do limite superior:"));
         EditLimExtrapolacaoAvaliandoSup = real("EditLimExtrapolacaoAvaliandoSup", GBExtrapolacaoAvaliando, 1);
-        LabelLimAvaliandoInf = rotulo(QStringLiteral("% abaixo do limite inferior:"), GBExtrapolacaoAvaliando);
+        LabelLimAvaliandoInf = Rotulo(GBExtrapolacaoAvaliando, QStringLiteral("% abaixo do limite inferior:"));
         EditLimExtrapolacaoAvaliandoInf = real("EditLimExtrapolacaoAvaliandoInf", GBExtrapolacaoAvaliando, 1);
         l->addWidget(LabelLimAvaliandoSup, 2, 0);
         l->addWidget(EditLimExtrapolacaoAvaliandoSup, 2, 1);
@@ -537,9 +537,9 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
         auto* l = new QGridLayout(GBExtrapolacaoValorEstimado);
         SHExpValEstimado = info("SHExpValEstimado", GBExtrapolacaoValorEstimado, dica);
         l->addWidget(SHExpValEstimado, 0, 3, Qt::AlignRight);
-        LabelLimYEstimadoSup = rotulo(QStringLiteral("% acima do limite superior:"), GBExtrapolacaoValorEstimado);
+        LabelLimYEstimadoSup = Rotulo(GBExtrapolacaoValorEstimado, QStringLiteral("% acima do limite superior:"));
         EditLimExtrapolacaoYEstimadoSup = real("EditLimExtrapolacaoYEstimadoSup", GBExtrapolacaoValorEstimado, 1);
-        LabelLimYEstimadoInf = rotulo(QStringLiteral("% abaixo do limite inferior:"), GBExtrapolacaoValorEstimado);
+        LabelLimYEstimadoInf = Rotulo(GBExtrapolacaoValorEstimado, QStringLiteral("% abaixo do limite inferior:"));
         EditLimExtrapolacaoYEstimadoInf = real("EditLimExtrapolacaoYEstimadoInf", GBExtrapolacaoValorEstimado, 1);
         l->addWidget(LabelLimYEstimadoSup, 0, 0);
         l->addWidget(EditLimExtrapolacaoYEstimadoSup, 0, 1);
@@ -568,9 +568,9 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
         l->addWidget(ShExpLimAmostrais, 0, 3, Qt::AlignRight);
         EditLimiteSupLimitesAmostrais = real("EditLimiteSupLimitesAmostrais", GBExtrYEstimadoLimAmost, 1);
         EditValorInfLimitesAmostrais = real("EditValorInfLimitesAmostrais", GBExtrYEstimadoLimAmost, 1);
-        l->addWidget(rotulo(QStringLiteral("% acima do valor estimado:"), GBExtrYEstimadoLimAmost), 0, 0);
+        l->addWidget(Rotulo(GBExtrYEstimadoLimAmost, QStringLiteral("% acima do valor estimado:")), 0, 0);
         l->addWidget(EditLimiteSupLimitesAmostrais, 0, 1);
-        l->addWidget(rotulo(QStringLiteral("% abaixo do valor estimado:"), GBExtrYEstimadoLimAmost), 1, 0);
+        l->addWidget(Rotulo(GBExtrYEstimadoLimAmost, QStringLiteral("% abaixo do valor estimado:")), 1, 0);
         l->addWidget(EditValorInfLimitesAmostrais, 1, 1);
         l->addWidget(normatizado("CBExtValorYLimitesAmostraisNRM", "ImgExtValorYLimitesAmostraisNRM",
                                  GBExtrYEstimadoLimAmost, CBExtValorYLimitesAmostraisNRM),
@@ -592,23 +592,23 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
             grupo("GroupBoxIntervaloAdmissivel", QStringLiteral(" Intervalo admissível de ajuste dos fatores "),
                   PanelExtrapolacaoDescritiva);
         auto* l = new QGridLayout(GroupBoxIntervaloAdmissivel);
-        LabelIntervaloPorFator = rotulo(QStringLiteral("Por fator, entre:"), GroupBoxIntervaloAdmissivel);
+        LabelIntervaloPorFator = Rotulo(GroupBoxIntervaloAdmissivel, QStringLiteral("Por fator, entre:"));
         EditIntervaloAjusteLimInferior = real("EditIntervaloAjusteLimInferior", GroupBoxIntervaloAdmissivel, 2);
         EditIntervaloAjusteLimSuperior = real("EditIntervaloAjusteLimSuperior", GroupBoxIntervaloAdmissivel, 2);
         LabelIntervaloPorConjunto =
-            rotulo(QStringLiteral("Pelo conjunto dos fatores, entre:"), GroupBoxIntervaloAdmissivel);
+            Rotulo(GroupBoxIntervaloAdmissivel, QStringLiteral("Pelo conjunto dos fatores, entre:"));
         EditIntervaloAjusteLimInferiorConj = real("EditIntervaloAjusteLimInferiorConj", GroupBoxIntervaloAdmissivel, 2);
         EditIntervaloAjusteLimSuperiorConj = real("EditIntervaloAjusteLimSuperiorConj", GroupBoxIntervaloAdmissivel, 2);
         l->addWidget(LabelIntervaloPorFator, 0, 0);
         l->addWidget(EditIntervaloAjusteLimInferior, 0, 1);
-        l->addWidget(rotulo(QStringLiteral("e"), GroupBoxIntervaloAdmissivel), 0, 2);
+        l->addWidget(Rotulo(GroupBoxIntervaloAdmissivel, QStringLiteral("e")), 0, 2);
         l->addWidget(EditIntervaloAjusteLimSuperior, 0, 3);
         l->addWidget(normatizado("CBIntervaloAjustePorFatorNRM", "ImgIntervaloAjustePorFatorNRM",
                                  GroupBoxIntervaloAdmissivel, CBIntervaloAjustePorFatorNRM),
                      0, 4);
         l->addWidget(LabelIntervaloPorConjunto, 1, 0);
         l->addWidget(EditIntervaloAjusteLimInferiorConj, 1, 1);
-        l->addWidget(rotulo(QStringLiteral("e"), GroupBoxIntervaloAdmissivel), 1, 2);
+        l->addWidget(Rotulo(GroupBoxIntervaloAdmissivel, QStringLiteral("e")), 1, 2);
         l->addWidget(EditIntervaloAjusteLimSuperiorConj, 1, 3);
         l->addWidget(normatizado("CBIntervaloAjustePorConjFatoresNRM", "ImgIntervaloAjustePorConjFatoresNRM",
                                  GroupBoxIntervaloAdmissivel, CBIntervaloAjustePorConjFatoresNRM),
