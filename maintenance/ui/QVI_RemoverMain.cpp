@@ -192,6 +192,50 @@ void TFormRemoverMain::FormCreate(const QStringList& Argumentos, const QString& 
     });
     if (!PastaDoPrograma.isEmpty() && !PastaDoPrograma.endsWith(u'/')) PastaDoPrograma += u'/';
 
+    criaPergunta();
+
+    for (int i = 0; i < 12; ++i) ImageList << quadroDaAnimacao(i);
+    for (int i = 12; i <= 14; ++i) ImageList << figuraDoBotao(i);
+    img0 = faixaDoFabricante();
+    Img1 = logoDoProduto();
+    StatusBar = new TStatusBar(this);
+    // The maker's strip takes the room its picture needs (drawn 8 pixels in) and the message panel the rest of
+    // the window's width, so that the strip is not cut at the window's edge.
+    const int larguraDaFaixa = img0.width() + 12;
+    for (int w : {890 - 50 - 80 - 25 - larguraDaFaixa, 50, 80, 25, larguraDaFaixa}) StatusBar->AdicionaPainel(w);
+    StatusBar->OnDrawPanel = [this](TStatusBar*, int i, QPainter& c, const QRect& r) { StatusBarDrawPanel(i, c, r); };
+    StatusBar->setGeometry(0, 430 - StatusBar->sizeHint().height(), 890, StatusBar->sizeHint().height());
+
+    criaPainelDeRemocao(pal);
+    criaTextosFinais();
+    criaPainelDoFim();
+
+    TimerAnimacao = new QTimer(this);
+    TimerAnimacao->setInterval(100);
+    TimerAnimacao->setSingleShot(true);
+    connect(TimerAnimacao, &QTimer::timeout, this, [this] { TimerAnimacaoTimer(); });
+
+    // Without the marker from the launcher, or without a folder, nothing may be removed: the window closes
+    // unseen.
+    if (Argumentos.value(1) != MarcaDeRemocao || PastaDoPrograma.trimmed().isEmpty()) {
+        EncerrarSemMostrar = true;
+        return;
+    }
+    // The version held in the program must be its file's own; a difference is reported and the removal goes on.
+    // A start without the launcher's marker shows nothing at all, so the check waits until the window is to be seen.
+    ConfereVersaoDoExecutavel(VersaoGuardada(), VersaoDoExecutavel);
+    StatusBar->DefineTextoDoPainel(0, QStringLiteral(" Confirme se deseja fazer a remoção do Orvan Vivo deste "
+                                                     "computador."));
+    StatusBar->DefineTextoDoPainel(1, QStringLiteral("1.1.4"));
+    // Only a folder with our manifest is an installation; anything else is refused before the first question.
+    if (!Remocao.Prepara(PastaDoPrograma, erroDePreparo_)) return;
+    uint16_t a = 0, b = 0, c = 0, d = 0;
+    VersaoDoPrograma(a, b, c, d);
+    StatusBar->DefineTextoDoPainel(
+        2, TextoDeVersaoComPrefixo(EtiquetaDaVersao, QStringLiteral("%1.%2.%3.%4").arg(a).arg(b).arg(c).arg(d)));
+}
+
+void TFormRemoverMain::criaPergunta() {
     // Title
     // The title's words are a little wider and taller in the fonts found here than in the ones they were laid out
     // for: each label has the room of its text, the words staying where they were.
@@ -252,29 +296,20 @@ void TFormRemoverMain::FormCreate(const QStringList& Argumentos, const QString& 
     connect(BtnSim, &QPushButton::clicked, this, [this] { BtnSimClick(); });
     connect(BtnNao, &QPushButton::clicked, this, [this] { BtnNaoClick(); });
     SelecionaBotao(BtnNao);
+}
 
-    for (int i = 0; i < 12; ++i) ImageList << quadroDaAnimacao(i);
-    for (int i = 12; i <= 14; ++i) ImageList << figuraDoBotao(i);
-    img0 = faixaDoFabricante();
-    Img1 = logoDoProduto();
-    StatusBar = new TStatusBar(this);
-    // The maker's strip takes the room its picture needs (drawn 8 pixels in) and the message panel the rest of
-    // the window's width, so that the strip is not cut at the window's edge.
-    const int larguraDaFaixa = img0.width() + 12;
-    for (int w : {890 - 50 - 80 - 25 - larguraDaFaixa, 50, 80, 25, larguraDaFaixa}) StatusBar->AdicionaPainel(w);
-    StatusBar->OnDrawPanel = [this](TStatusBar*, int i, QPainter& c, const QRect& r) { StatusBarDrawPanel(i, c, r); };
-    StatusBar->setGeometry(0, 430 - StatusBar->sizeHint().height(), 890, StatusBar->sizeHint().height());
-
+void TFormRemoverMain::criaPainelDeRemocao(const QPalette& pal) {
     // Removal panel
     PanelRemocao = new QWidget(this);
     PanelRemocao->hide();
     PanelRemocao->setAutoFillBackground(true);
     PanelRemocao->setPalette(pal);
     lbl0_ = RotuloPosicionado(PanelRemocao,
-                              QStringLiteral("Verificando componentes a serem removidos. Por favor aguarde...."),
+                              QStringLiteral("Verificando componentes a serem removidos.   Por favor aguarde...."),
                               QRect(50, 8, 700, 22), fonte(QStringLiteral("Tahoma"), 14, true));
-    lbl1_ = RotuloPosicionado(PanelRemocao, QStringLiteral("Realizando a remoção do Orvan Vivo. Por favor aguarde...."),
-                              QRect(50, 8, 500, 22), fonte(QStringLiteral("Tahoma"), 14));
+    lbl1_ =
+        RotuloPosicionado(PanelRemocao, QStringLiteral("Realizando a remoção do Orvan Vivo.   Por favor aguarde...."),
+                          QRect(50, 8, 500, 22), fonte(QStringLiteral("Tahoma"), 14));
     lbl1_->hide();
     ImgAnimacao = new QLabel(PanelRemocao);
     ImgAnimacao->setGeometry(10, 4, 32, 32);
@@ -292,7 +327,9 @@ void TFormRemoverMain::FormCreate(const QStringList& Argumentos, const QString& 
     MemoLog->setLineWrapMode(QPlainTextEdit::NoWrap);
     MemoLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MemoLog->hide();
+}
 
+void TFormRemoverMain::criaTextosFinais() {
     // End texts
     const QFont t = fonte(QStringLiteral("Tahoma"), 15);
     QFont tl = fonte(QStringLiteral("Tahoma"), 15, true);
@@ -308,13 +345,14 @@ void TFormRemoverMain::FormCreate(const QStringList& Argumentos, const QString& 
         << RotuloPosicionado(PanelRemocao, QStringLiteral("atualização do Orvan Vivo."), QRect(310, 86, 300, 22), tl,
                              Qt::blue)
         << RotuloPosicionado(PanelRemocao,
-                             QStringLiteral("Apenas o site pode fornecer o "
+                             QStringLiteral("Apenas o site                                         pode fornecer o "
                                             "Orvan Vivo"),
                              QRect(10, 112, 850, 22), t)
         << RotuloPosicionado(PanelRemocao, QStringLiteral("www.zuno.com.br"), QRect(110, 112, 230, 22), tl, Qt::blue)
         << RotuloPosicionado(PanelRemocao, QStringLiteral("Nunca obtenha o Orvan Vivo de outros sites de internet ."),
                              QRect(10, 138, 850, 22), t)
-        << RotuloPosicionado(PanelRemocao, QStringLiteral("A agradece o interesse pelos nossos sistemas."),
+        << RotuloPosicionado(PanelRemocao,
+                             QStringLiteral("A                          agradece o interesse pelos nossos sistemas."),
                              QRect(10, 164, 850, 22), t)
         << RotuloPosicionado(PanelRemocao, NomeCurtoDoFabricante, QRect(26, 164, 100, 22),
                              fonte(QStringLiteral("Tahoma"), 15, true), Qt::blue);
@@ -337,10 +375,12 @@ void TFormRemoverMain::FormCreate(const QStringList& Argumentos, const QString& 
     PanelRemocao->setMouseTracking(true);
     PanelRemocao->installEventFilter(this);
     for (QLabel* l : textosFinais_) l->hide();
+}
 
+void TFormRemoverMain::criaPainelDoFim() {
     Panel_Fim = new QWidget(PanelRemocao);
     Panel_Fim->hide();
-    RotuloPosicionado(Panel_Fim, QStringLiteral(" Processo de remoção concluído."), QRect(0, 10, 400, 24),
+    RotuloPosicionado(Panel_Fim, QStringLiteral("   Processo de remoção concluído."), QRect(0, 10, 400, 24),
                       fonte(QStringLiteral("Tahoma"), 16, true), Qt::blue);
     BtnFecharPrograma = new QPushButton(QStringLiteral("Fechar este programa"), Panel_Fim);
     BtnFecharPrograma->setGeometry(430, 0, 190, 46);
@@ -354,30 +394,6 @@ void TFormRemoverMain::FormCreate(const QStringList& Argumentos, const QString& 
         else
             BtnMostrarLogClick();
     });
-
-    TimerAnimacao = new QTimer(this);
-    TimerAnimacao->setInterval(100);
-    TimerAnimacao->setSingleShot(true);
-    connect(TimerAnimacao, &QTimer::timeout, this, [this] { TimerAnimacaoTimer(); });
-
-    // Without the marker from the launcher, or without a folder, nothing may be removed: the window closes
-    // unseen.
-    if (Argumentos.value(1) != MarcaDeRemocao || PastaDoPrograma.trimmed().isEmpty()) {
-        EncerrarSemMostrar = true;
-        return;
-    }
-    // The version held in the program must be its file's own; a difference is reported and the removal goes on.
-    // A start without the launcher's marker shows nothing at all, so the check waits until the window is to be seen.
-    ConfereVersaoDoExecutavel(VersaoGuardada(), VersaoDoExecutavel);
-    StatusBar->DefineTextoDoPainel(0, QStringLiteral(" Confirme se deseja fazer a remoção do Orvan Vivo deste "
-                                                     "computador."));
-    StatusBar->DefineTextoDoPainel(1, QStringLiteral("1.1.4"));
-    // Only a folder with our manifest is an installation; anything else is refused before the first question.
-    if (!Remocao.Prepara(PastaDoPrograma, erroDePreparo_)) return;
-    uint16_t a = 0, b = 0, c = 0, d = 0;
-    VersaoDoPrograma(a, b, c, d);
-    StatusBar->DefineTextoDoPainel(
-        2, TextoDeVersaoComPrefixo(EtiquetaDaVersao, QStringLiteral("%1.%2.%3.%4").arg(a).arg(b).arg(c).arg(d)));
 }
 
 void TFormRemoverMain::PosicionaLblNao() {
