@@ -1,6 +1,7 @@
 #include "base/ui/ColorPickers.h"
 
 #include "base/core/Fonte.h"
+#include "base/ui/Construtores.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -76,14 +77,9 @@ tColorPicker::tColorPicker(QWidget* pai) : QFrame(pai) {
     setFont(f);
     resize(204, 212);
     setMinimumSize(204, 212);
-    auto rotulo = [&](const QString& t) {
-        auto* l = new QLabel(t, this);
-        l->adjustSize();
-        return l;
-    };
-    rotuloR_ = rotulo(QStringLiteral("R"));
-    rotuloG_ = rotulo(QStringLiteral("G"));
-    rotuloB_ = rotulo(QStringLiteral("B"));
+    rotuloR_ = Ajustado(Rotulo(this, QStringLiteral("R")));
+    rotuloG_ = Ajustado(Rotulo(this, QStringLiteral("G")));
+    rotuloB_ = Ajustado(Rotulo(this, QStringLiteral("B")));
     auto edit = [&](const char* nome) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(nome));

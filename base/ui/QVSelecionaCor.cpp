@@ -2,6 +2,7 @@
 
 #include "base/core/Servicos.h"
 #include "base/ui/ColorPickers.h"
+#include "base/ui/Construtores.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -17,41 +18,40 @@ QColor qcor(TCor c) { return CorParaQColor(c & 0xFFFFFF); }
 
 TFSelecionaCor::TFSelecionaCor(QWidget* pai) : QDialog(pai, Qt::FramelessWindowHint | Qt::Dialog) {
     setObjectName(QStringLiteral("FSelecionaCor"));
-    auto nomeia = [](QObject* o, const char* n) { o->setObjectName(QString::fromLatin1(n)); };
     ShapeSombra = new QFrame(this);
-    nomeia(ShapeSombra, "ShapeSombra");
+    Nomeia(ShapeSombra, "ShapeSombra");
     ShapeSombra->setGeometry(4, 4, 238, 292);
     ShapeSombra->setAutoFillBackground(true);
     ShapeSombra->setStyleSheet(QStringLiteral("background: #808080;"));
     ShapeMoldura = new QFrame(this);
-    nomeia(ShapeMoldura, "ShapeMoldura");
+    Nomeia(ShapeMoldura, "ShapeMoldura");
     ShapeMoldura->setGeometry(0, 0, 238, 292);
     ShapeMoldura->setFrameShape(QFrame::Box);
     PanelSelColor = new QFrame(ShapeMoldura);
-    nomeia(PanelSelColor, "PanelSelColor");
+    Nomeia(PanelSelColor, "PanelSelColor");
     PanelSelColor->setGeometry(2, 2, 234, 288);
 
     Panel1 = new QFrame(PanelSelColor);
-    nomeia(Panel1, "Panel1");
+    Nomeia(Panel1, "Panel1");
     Panel1->setGeometry(0, 0, 234, 48);
     ShOriginal = new QFrame(Panel1);
-    nomeia(ShOriginal, "ShOriginal");
+    Nomeia(ShOriginal, "ShOriginal");
     SHSelecionada = new QFrame(Panel1);
-    nomeia(SHSelecionada, "SHSelecionada");
+    Nomeia(SHSelecionada, "SHSelecionada");
     for (QFrame* f : {ShOriginal, SHSelecionada}) {
         f->setFrameShape(QFrame::Box);
         f->setAutoFillBackground(true);
     }
     ImgOriginal = new QLabel(Panel1);
-    nomeia(ImgOriginal, "ImgOriginal");
+    Nomeia(ImgOriginal, "ImgOriginal");
     ImgSelecionada = new QLabel(Panel1);
-    nomeia(ImgSelecionada, "ImgSelecionada");
+    Nomeia(ImgSelecionada, "ImgSelecionada");
     LabelCorOriginal = new QLabel(QStringLiteral("original"), Panel1);
-    nomeia(LabelCorOriginal, "LabelCorOriginal");
+    Nomeia(LabelCorOriginal, "LabelCorOriginal");
     LabelCorSelecionada = new QLabel(QStringLiteral("selecionada"), Panel1);
-    nomeia(LabelCorSelecionada, "LabelCorSelecionada");
+    Nomeia(LabelCorSelecionada, "LabelCorSelecionada");
     LabelFonte = new QLabel(QStringLiteral("Cor selecionada"), Panel1);
-    nomeia(LabelFonte, "LabelFonte");
+    Nomeia(LabelFonte, "LabelFonte");
     LabelFonte->setAlignment(Qt::AlignCenter);
     QFont pequena = LabelCorOriginal->font();
     pequena.setPointSize(7);
@@ -64,13 +64,13 @@ TFSelecionaCor::TFSelecionaCor(QWidget* pai) : QDialog(pai, Qt::FramelessWindowH
     ColorPicker->OnDblClick = [this] { SBConfirmaClick(); };
 
     PanelInferior = new QFrame(PanelSelColor);
-    nomeia(PanelInferior, "PanelInferior");
+    Nomeia(PanelInferior, "PanelInferior");
     PanelInferior->setGeometry(0, 264, 234, 24);
     SBConfirma = new QPushButton(QStringLiteral("Selecionar cor"), PanelInferior);
-    nomeia(SBConfirma, "SBConfirma");
+    Nomeia(SBConfirma, "SBConfirma");
     SBConfirma->setGeometry(8, 0, 120, 22);
     SBCancelar = new QPushButton(QStringLiteral("cancelar"), PanelInferior);
-    nomeia(SBCancelar, "SBCancelar");
+    Nomeia(SBCancelar, "SBCancelar");
     SBCancelar->setGeometry(136, 0, 90, 22);
     for (QPushButton* b : {SBConfirma, SBCancelar}) b->setAutoDefault(false);
     connect(SBConfirma, &QPushButton::clicked, this, [this] { SBConfirmaClick(); });

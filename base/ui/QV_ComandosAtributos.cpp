@@ -2,6 +2,7 @@
 
 #include "base/core/Fonte.h"
 #include "base/ui/CombosFonte.h"
+#include "base/ui/Construtores.h"
 #include "base/ui/QVSelecionaCor.h"
 #include "base/ui/QvImagens.h"
 #include "platform/richtext/DocumentoRico.h"
@@ -35,42 +36,58 @@ QTextCharFormat formatoAtual(const EditorRico* e) {
 
 } // namespace
 
+// Every command starts disabled, until Liga binds an editor.
+QAction* TFComandosAttr::acao(const char* nome, const QString& glifo, const QString& dica, bool marcavel) {
+    auto* a = new QAction(glifo, this);
+    Nomeia(a, nome);
+    a->setToolTip(dica);
+    a->setCheckable(marcavel);
+    a->setEnabled(false);
+    return a;
+}
+
+QToolBar* TFComandosAttr::barra(QHBoxLayout* l, const char* nome) {
+    auto* b = new QToolBar(PanelComamdosAtributos);
+    Nomeia(b, nome);
+    b->setIconSize(QSize(16, 16));
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    l->addWidget(b);
+    return b;
+}
+
 TFComandosAttr::TFComandosAttr(QWidget* pai) : QWidget(pai) {
     setObjectName(QStringLiteral("FComandosAttr"));
-    auto nomeia = [](QObject* o, const char* n) { o->setObjectName(QString::fromLatin1(n)); };
     PanelComamdosAtributos = new QWidget(this);
-    nomeia(PanelComamdosAtributos, "PanelComamdosAtributos");
+    Nomeia(PanelComamdosAtributos, "PanelComamdosAtributos");
     auto* l = new QHBoxLayout(PanelComamdosAtributos);
     l->setContentsMargins(2, 0, 2, 0);
     l->setSpacing(2);
 
     ComboFontName = new QComboBox(PanelComamdosAtributos);
-    nomeia(ComboFontName, "ComboFontName");
+    Nomeia(ComboFontName, "ComboFontName");
     ComboFontName->setMinimumWidth(150);
     ComboFontSize = new QComboBox(PanelComamdosAtributos);
-    nomeia(ComboFontSize, "ComboFontSize");
+    Nomeia(ComboFontSize, "ComboFontSize");
     ComboFontSize->setMinimumWidth(50);
     l->addWidget(ComboFontName);
     l->addWidget(ComboFontSize);
+    criaBarraEstilos(l);
+    criaBarraParagrafo(l);
+    criaBarraTabela(l);
+    criaComandosDaFonte();
+    criaBarraCores(l);
+    l->addStretch();
 
-    auto acao = [&](const char* nome, const QString& glifo, const QString& dica, bool marcavel = false) {
-        auto* a = new QAction(glifo, this);
-        nomeia(a, nome);
-        a->setToolTip(dica);
-        a->setCheckable(marcavel);
-        a->setEnabled(false);
-        return a;
-    };
-    auto barra = [&](const char* nome) {
-        auto* b = new QToolBar(PanelComamdosAtributos);
-        nomeia(b, nome);
-        b->setIconSize(QSize(16, 16));
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        l->addWidget(b);
-        return b;
-    };
+    pintaAmostra(ImageCorFonte, corFonte_);
+    pintaAmostra(ImageCorFundo, corFundo_);
+    pintaAmostra(ImageCorMarcador, corMarcador_);
+    // Kept off screen, a few pixels wide: the panel itself lives in its host.
+    setGeometry(-300, 0, 5, 5);
+    Desliga();
+}
 
-    BarraEstilos = barra("BarraEstilos");
+void TFComandosAttr::criaBarraEstilos(QHBoxLayout* l) {
+    BarraEstilos = barra(l, "BarraEstilos");
     ActNegrito = acao("ActNegrito", QStringLiteral("N"), QStringLiteral("Coloca texto selecionado em negrito"), true);
     ActItalico = acao("ActItalico", QStringLiteral("I"), QStringLiteral("Coloca texto selecionado em itálico"), true);
     ActSublinhado = acao("ActSublinhado", QStringLiteral("S"), QString(), true);
@@ -95,8 +112,10 @@ TFComandosAttr::TFComandosAttr(QWidget* pai) : QWidget(pai) {
         estilo(ActSublinhado, [](QFont& g) { g.setUnderline(true); });
         estilo(ActRiscado, [](QFont& g) { g.setStrikeOut(true); });
     }
+}
 
-    BarraParagrafo = barra("BarraParagrafo");
+void TFComandosAttr::criaBarraParagrafo(QHBoxLayout* l) {
+    BarraParagrafo = barra(l, "BarraParagrafo");
     ActAlingnEsquerda = acao("ActAlingnEsquerda", QStringLiteral("⇤"),
                              QStringLiteral("Alinha as linhas do parágrafo à esquerda "), true);
     ActAlingnCentro = acao("ActAlingnCentro", QStringLiteral("↔"),
@@ -139,8 +158,10 @@ TFComandosAttr::TFComandosAttr(QWidget* pai) : QWidget(pai) {
             Editor->textCursor().mergeBlockFormat(b);
         });
     });
+}
 
-    BarraTabela = barra("BarraTabela");
+void TFComandosAttr::criaBarraTabela(QHBoxLayout* l) {
+    BarraTabela = barra(l, "BarraTabela");
     ActAlinhaTopo =
         acao("ActAlinhaTopo", QStringLiteral("⊤"), QStringLiteral("Alinha o texto no topo da célula da tabela"), true);
     ActAlinhaMeio = acao("ActAlinhaMeio", QStringLiteral("⊝"),
@@ -166,7 +187,9 @@ TFComandosAttr::TFComandosAttr(QWidget* pai) : QWidget(pai) {
             });
         });
     }
+}
 
+void TFComandosAttr::criaComandosDaFonte() {
     ActMudaFonte = acao("ActMudaFonte", QString(), QString());
     ActMudaSizeFont = acao("ActMudaSizeFont", QString(), QString());
     addAction(ActMudaFonte);
@@ -179,8 +202,10 @@ TFComandosAttr::TFComandosAttr(QWidget* pai) : QWidget(pai) {
         ComboFontSize, [this](QObject*) { AplicaTamanhoDaFonte(); }, this);
     ComboFontName->setCurrentIndex(-1);
     ComboFontSize->setCurrentText(QStringLiteral("10"));
+}
 
-    BarraCores = barra("BarraCores");
+void TFComandosAttr::criaBarraCores(QHBoxLayout* l) {
+    BarraCores = barra(l, "BarraCores");
     BarraCores->setToolButtonStyle(Qt::ToolButtonTextOnly);
     ActMudaCorFonte =
         acao("ActMudaCorFonte", QStringLiteral("A"), QStringLiteral("Altera cor da fonte do texto selecionado"));
@@ -191,7 +216,7 @@ TFComandosAttr::TFComandosAttr(QWidget* pai) : QWidget(pai) {
         acao("ActMarcadordeTexto", QStringLiteral("✎"), QStringLiteral("Marca o texto com destaque colorido"));
     auto amostra = [&](const char* nome) {
         auto* a = new QLabel(BarraCores);
-        nomeia(a, nome);
+        Nomeia(a, nome);
         a->setFixedSize(8, 16);
         a->setContextMenuPolicy(Qt::CustomContextMenu);
         return a;
@@ -201,7 +226,7 @@ TFComandosAttr::TFComandosAttr(QWidget* pai) : QWidget(pai) {
     ImageCorMarcador = amostra("ImageCorMarcador");
     auto menu = [&](const char* nome) {
         auto* m = new QMenu(this);
-        nomeia(m, nome);
+        Nomeia(m, nome);
         return m;
     };
     PopupCorFonte = menu("PopupCorFonte");
@@ -257,14 +282,6 @@ TFComandosAttr::TFComandosAttr(QWidget* pai) : QWidget(pai) {
     connect(ActMudaCorFonte, &QAction::triggered, this, &TFComandosAttr::AplicaCorDaFonte);
     connect(ActMudaCorFundo, &QAction::triggered, this, &TFComandosAttr::AplicaCorDeFundo);
     connect(ActMarcadordeTexto, &QAction::triggered, this, &TFComandosAttr::AplicaMarcador);
-    l->addStretch();
-
-    pintaAmostra(ImageCorFonte, corFonte_);
-    pintaAmostra(ImageCorFundo, corFundo_);
-    pintaAmostra(ImageCorMarcador, corMarcador_);
-    // Kept off screen, a few pixels wide: the panel itself lives in its host.
-    setGeometry(-300, 0, 5, 5);
-    Desliga();
 }
 
 void TFComandosAttr::pintaAmostra(QLabel* a, TCor cor) {

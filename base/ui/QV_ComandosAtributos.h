@@ -8,6 +8,7 @@
 #include <functional>
 
 class EditorRico;
+class QHBoxLayout;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -68,6 +69,14 @@ public:
     void Desliga();
 
 private:
+    // The parts of the panel, made from left to right.
+    void criaBarraEstilos(QHBoxLayout* Layout);
+    void criaBarraParagrafo(QHBoxLayout* Layout);
+    void criaBarraTabela(QHBoxLayout* Layout);
+    void criaComandosDaFonte();
+    void criaBarraCores(QHBoxLayout* Layout);
+    QAction* acao(const char* Nome, const QString& Glifo, const QString& Dica, bool Marcavel = false);
+    QToolBar* barra(QHBoxLayout* Layout, const char* Nome);
     bool podeAgir() const;
     void executa(const std::function<void()>& Mudanca);
     void alternaEstilo(QAction* Acao);

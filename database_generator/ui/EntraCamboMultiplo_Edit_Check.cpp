@@ -2,6 +2,7 @@
 
 #include "base/core/Servicos.h"
 #include "base/ui/BaseJanelas.h"
+#include "base/ui/Construtores.h"
 #include "base/ui/Edits.h"
 #include "database_generator/core/ZqNomesDosCampos.h"
 #include "database_generator/core/ZqRegrasDosDialogos.h"
@@ -20,38 +21,29 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-namespace {
-QLabel* rotulo(QWidget* pai, const QString& texto, int x, int y) {
-    auto* l = new QLabel(texto, pai);
-    l->move(x, y);
-    l->adjustSize();
-    return l;
-}
-} // namespace
-
 TDialogMultiplosCampos::TDialogMultiplosCampos(IDonoDosPaineis* dono, QWidget* pai) : QDialog(pai), dono_(dono) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     FixaTamanhoCliente(this, 630, 250);
 
     CriaNomeEComentario(this, QStringLiteral("Identificação do campo:"), QRect(8, 24, 300, 24),
                         QStringLiteral("Comentário:"), QRect(318, 24, 304, 24), EditNomeCampo, EditComentarioDoCampo);
-    rotulo(this, QStringLiteral("Opções:"), 8, 54);
+    RotuloEm(this, QStringLiteral("Opções:"), 8, 54);
     MemoOpcoes = new QPlainTextEdit(this);
     MemoOpcoes->setGeometry(8, 72, 300, 134);
     MemoOpcoes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoOpcoes->setTabChangesFocus(true);
 
-    rotulo(this, QStringLiteral("Número de colunas"), 318, 58);
+    RotuloEm(this, QStringLiteral("Número de colunas"), 318, 58);
     ContCol = new QSpinBox(this);
     ContCol->setGeometry(470, 54, 50, 24);
     ContCol->setRange(1, 5);
     ContCol->setValue(1);
-    LTamanhoMaximo = rotulo(this, QStringLiteral("Tamanho máximo"), 318, 90);
+    LTamanhoMaximo = RotuloEm(this, QStringLiteral("Tamanho máximo"), 318, 90);
     EdtTamanhoMaximo = new TEditInteiro(this);
     EdtTamanhoMaximo->setGeometry(470, 86, 70, 24);
     EdtTamanhoMaximo->DefineLimiteDeCaracteres(9);
     EdtTamanhoMaximo->setText(QStringLiteral("0"));
-    LNumDecimais = rotulo(this, QStringLiteral("Nº de casas decimais"), 318, 122);
+    LNumDecimais = RotuloEm(this, QStringLiteral("Nº de casas decimais"), 318, 122);
     EdtNumDecimais = new QSpinBox(this);
     EdtNumDecimais->setGeometry(470, 118, 50, 24);
     EdtNumDecimais->setRange(0, 9);

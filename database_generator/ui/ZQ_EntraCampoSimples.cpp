@@ -1,6 +1,7 @@
 #include "database_generator/ui/ZQ_EntraCampoSimples.h"
 
 #include "base/ui/BaseJanelas.h"
+#include "base/ui/Construtores.h"
 #include "base/ui/Edits.h"
 #include "database_generator/core/ZqNomesDosCampos.h"
 #include "database_generator/core/ZqRegrasDosDialogos.h"
@@ -21,12 +22,6 @@ namespace {
 const QString DicaDoMilhar = QStringLiteral("Se ativada, o número é mostrado com pontos de separação de milhares.");
 const QString DicaDoAspecto = QStringLiteral("Configura as fontes e cores do campo ");
 
-QLabel* rotulo(QWidget* pai, const QString& texto, int x, int y) {
-    auto* l = new QLabel(texto, pai);
-    l->move(x, y);
-    l->adjustSize();
-    return l;
-}
 } // namespace
 
 TDialogEntraDadosInput::TDialogEntraDadosInput(IDonoDosPaineis* dono, QWidget* pai) : QDialog(pai), dono_(dono) {
@@ -38,7 +33,7 @@ TDialogEntraDadosInput::TDialogEntraDadosInput(IDonoDosPaineis* dono, QWidget* p
 
     // The kind's settings lie in a band under the names; their tops are counted from the band.
     constexpr int Faixa = 56;
-    LTamanhoMaximo = rotulo(this, QStringLiteral("Tamanho máximo:"), 8, Faixa + 36);
+    LTamanhoMaximo = RotuloEm(this, QStringLiteral("Tamanho máximo:"), 8, Faixa + 36);
     EdtTamanhoMaximo = new TEditInteiro(this);
     EdtTamanhoMaximo->setGeometry(120, Faixa + 32, 70, 24);
     EdtTamanhoMaximo->DefineLimiteDeCaracteres(9);

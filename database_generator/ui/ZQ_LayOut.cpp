@@ -4,6 +4,7 @@
 #include "base/ui/BaseJanelas.h"
 #include "base/ui/ColorPickers.h"
 #include "base/ui/CombosFonte.h"
+#include "base/ui/Construtores.h"
 #include "base/ui/Edits.h"
 #include "base/ui/ServicosJanelas.h"
 #include "database_generator/core/ZqRegrasDosDialogos.h"
@@ -141,11 +142,6 @@ void TFormLayOutCampos::criaAmostras() {
         r->setGeometry(8, y, 220, 22);
         return r;
     };
-    auto rotulo = [](QWidget* pai, const QString& texto, int x, int y) {
-        auto* l = new QLabel(texto, pai);
-        l->setGeometry(x, y, 170, 20);
-        return l;
-    };
     auto edit = [](QWidget* pai, const QString& texto, int x, int y) {
         auto* e = new QLineEdit(texto, pai);
         e->setGeometry(x, y, 150, 22);
@@ -161,21 +157,21 @@ void TFormLayOutCampos::criaAmostras() {
     AmostraMultipla = new QFrame(p0);
     AmostraMultipla->setGeometry(8, 84, 360, 150);
     static_cast<QFrame*>(AmostraMultipla)->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    LTituloCampoEdit = rotulo(AmostraMultipla, QStringLiteral("Dados múltiplos"), 8, 6);
-    LFontSubtituloEdit1 = rotulo(AmostraMultipla, QStringLiteral("Campo 1"), 8, 40);
+    LTituloCampoEdit = RotuloNaArea(AmostraMultipla, QStringLiteral("Dados múltiplos"), QRect(8, 6, 170, 20));
+    LFontSubtituloEdit1 = RotuloNaArea(AmostraMultipla, QStringLiteral("Campo 1"), QRect(8, 40, 170, 20));
     LCampoEdit1 = edit(AmostraMultipla, QStringLiteral("Campo 1"), 120, 38);
-    LFontSubtituloEdit2 = rotulo(AmostraMultipla, QStringLiteral("Campo 2"), 8, 72);
+    LFontSubtituloEdit2 = RotuloNaArea(AmostraMultipla, QStringLiteral("Campo 2"), QRect(8, 72, 170, 20));
     LCampoEdit2 = edit(AmostraMultipla, QStringLiteral("Campo 2"), 120, 70);
     AmostraSimples = new QFrame(p0);
     AmostraSimples->setGeometry(8, 84, 360, 60);
     static_cast<QFrame*>(AmostraSimples)->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    LTituloSimples = rotulo(AmostraSimples, QStringLiteral("Dados simples"), 8, 18);
+    LTituloSimples = RotuloNaArea(AmostraSimples, QStringLiteral("Dados simples"), QRect(8, 18, 170, 20));
     CampoSimples = edit(AmostraSimples, QStringLiteral("Dados simples"), 180, 16);
 
     QWidget* p1 = pagina(QStringLiteral("Campo seleção única"));
     RBTitulos1 = escolha(p1, QStringLiteral("Títulos dos campos"), 6);
     RBOpcoes1 = escolha(p1, QStringLiteral("Campos tipo seleção única"), 30);
-    LTituloRadio = rotulo(p1, QStringLiteral("Campo de seleção única"), 8, 84);
+    LTituloRadio = RotuloNaArea(p1, QStringLiteral("Campo de seleção única"), QRect(8, 84, 170, 20));
     RRadio1 = new QRadioButton(QStringLiteral("Campo de seleção única"), p1);
     RRadio1->setGeometry(16, 110, 250, 22);
     RRadio2 = new QRadioButton(QStringLiteral("Campo de seleção única"), p1);
@@ -184,7 +180,7 @@ void TFormLayOutCampos::criaAmostras() {
     QWidget* p2 = pagina(QStringLiteral("Campo seleção múltipla"));
     RBTitulos2 = escolha(p2, QStringLiteral("Títulos dos campos"), 6);
     RBCaixas2 = escolha(p2, QStringLiteral("Campos tipo seleção múltipla"), 30);
-    LTituloCheck = rotulo(p2, QStringLiteral("Seleção múltipla"), 8, 84);
+    LTituloCheck = RotuloNaArea(p2, QStringLiteral("Seleção múltipla"), QRect(8, 84, 170, 20));
     CBCheck1 = new QCheckBox(QStringLiteral("Seleção múltipla"), p2);
     CBCheck1->setGeometry(16, 110, 250, 22);
     CBCheck2 = new QCheckBox(QStringLiteral("Seleção múltipla"), p2);

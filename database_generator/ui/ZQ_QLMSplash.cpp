@@ -1,22 +1,10 @@
 #include "database_generator/ui/ZQ_QLMSplash.h"
 
+#include "base/ui/Construtores.h"
 #include "updates/core/Qv_VersionControl.h"
 
 #include <QFrame>
 #include <QLabel>
-
-namespace {
-QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto, int pontos = 0, bool negrito = false) {
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(QLatin1String(nome));
-    QFont f = l->font();
-    if (pontos > 0) f.setPointSize(pontos);
-    f.setBold(negrito);
-    l->setFont(f);
-    l->adjustSize();
-    return l;
-}
-} // namespace
 
 TFQLMSplash::TFQLMSplash(QWidget* pai)
     : TFSplashDosBancos(QStringLiteral("Sistema  ORVAN Vivo   //  Q.L.M."), VersaoCompletaDoExecutavel(), pai) {
@@ -26,18 +14,19 @@ TFQLMSplash::TFQLMSplash(QWidget* pai)
     Panel->setObjectName(QStringLiteral("Panel"));
     Panel->setFrameShape(QFrame::StyledPanel);
     Panel->setGeometry(10, 10, 540, 100);
-    LTitulo = rotulo(Panel, "LTitulo", QStringLiteral("Q.L.M."), 26, true);
+    LTitulo = Ajustado(ComFonte(Rotulo(Panel, QStringLiteral("Q.L.M."), "LTitulo"), 26, true));
     LTitulo->setStyleSheet(QStringLiteral("color: rgb(0,63,230)"));
     LTitulo->move(14, 10);
-    LVizi = rotulo(Panel, "LVizi", QStringLiteral("VIZI"), 16, true);
+    LVizi = Ajustado(ComFonte(Rotulo(Panel, QStringLiteral("VIZI"), "LVizi"), 16, true));
     LVizi->move(LTitulo->x() + LTitulo->width() + 8, LTitulo->y() + LTitulo->height() - LVizi->height());
-    LSubtitulo = rotulo(Panel, "LSubtitulo", QStringLiteral("Gerador de bancos de dados"), 13);
+    LSubtitulo =
+        Ajustado(ComFonte(Rotulo(Panel, QStringLiteral("Gerador de bancos de dados"), "LSubtitulo"), 13, false));
     LSubtitulo->move(16, LTitulo->y() + LTitulo->height() + 4);
-    LVersao = rotulo(this, "LVersao", QStringLiteral("Versão:"));
+    LVersao = Ajustado(ComFonte(Rotulo(this, QStringLiteral("Versão:"), "LVersao"), 0, false));
     LVersao->move(26, 122);
     LVersaoNum->adjustSize();
-    LSerie = rotulo(this, "LSerie", QStringLiteral("Série:"));
-    LSerieNum = rotulo(this, "LSerieNum", QStringLiteral("VIZI"));
+    LSerie = Ajustado(ComFonte(Rotulo(this, QStringLiteral("Série:"), "LSerie"), 0, false));
+    LSerieNum = Ajustado(ComFonte(Rotulo(this, QStringLiteral("VIZI"), "LSerieNum"), 0, false));
     LAguarde->adjustSize();
     LAguarde->move(26, 165);
 }

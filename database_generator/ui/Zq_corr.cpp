@@ -2,6 +2,7 @@
 
 #include "base/core/Servicos.h"
 #include "base/ui/BaseJanelas.h"
+#include "base/ui/Construtores.h"
 #include "database_generator/core/ZqNomesDosCampos.h"
 #include "database_generator/core/ZqRegrasDosDialogos.h"
 #include "database_generator/ui/ZqComandosDosCampos.h"
@@ -42,15 +43,6 @@ QListWidget* lista(QWidget* pai, const QString& titulo, int x) {
     return w;
 }
 
-QLabel* rotulo(QWidget* pai, const QString& texto, bool negrito) {
-    auto* l = new QLabel(texto, pai);
-    if (negrito) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
 } // namespace
 
 TDlgEntraDadosIndexados::TDlgEntraDadosIndexados(IDonoDosPaineis* dono, QWidget* pai) : QDialog(pai), dono_(dono) {
@@ -71,14 +63,14 @@ TDlgEntraDadosIndexados::TDlgEntraDadosIndexados(IDonoDosPaineis* dono, QWidget*
         w->viewport()->installEventFilter(this);
     }
 
-    LCorrigir = rotulo(this, QStringLiteral("Corrigir"), false);
-    LabelCampoACorrigir = rotulo(this, Indefinido, true);
-    LPeloIndexador = rotulo(this, QStringLiteral("pelo indexador"), false);
-    LIndexadorUsado = rotulo(this, Indefinido, true);
-    LDe = rotulo(this, QStringLiteral("De"), false);
-    LDataInicial = rotulo(this, Indefinido, true);
-    LAte = rotulo(this, QStringLiteral("até"), false);
-    LDataFinal = rotulo(this, Indefinido, true);
+    LCorrigir = Rotulo(this, QStringLiteral("Corrigir"));
+    LabelCampoACorrigir = ComFonte(Rotulo(this, Indefinido), 0, true);
+    LPeloIndexador = Rotulo(this, QStringLiteral("pelo indexador"));
+    LIndexadorUsado = ComFonte(Rotulo(this, Indefinido), 0, true);
+    LDe = Rotulo(this, QStringLiteral("De"));
+    LDataInicial = ComFonte(Rotulo(this, Indefinido), 0, true);
+    LAte = Rotulo(this, QStringLiteral("até"));
+    LDataFinal = ComFonte(Rotulo(this, Indefinido), 0, true);
     LCorrigir->move(8, 228);
     LDe->move(8, 248);
 

@@ -1,6 +1,7 @@
 #include "database_model/ui/ZqSplash.h"
 
 #include "base/core/Servicos.h"
+#include "base/ui/Construtores.h"
 #include "base/ui/ServicosJanelas.h"
 
 #include <QFrame>
@@ -12,11 +13,6 @@ namespace {
 TFSplashDosBancos* splash = nullptr;
 constexpr int passoDaCarga = 25;
 
-QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto) {
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(QLatin1String(nome));
-    return l;
-}
 } // namespace
 
 TFSplashDosBancos::TFSplashDosBancos(const QString& Titulo, const QString& Versao, QWidget* pai) : QDialog(pai) {
@@ -30,7 +26,7 @@ TFSplashDosBancos::TFSplashDosBancos(const QString& Titulo, const QString& Versa
     ShapeMoldura = new QFrame(this);
     ShapeMoldura->setObjectName(QStringLiteral("ShapeMoldura"));
     ShapeMoldura->setFrameShape(QFrame::Box);
-    ImgLogo = rotulo(this, "ImgLogo", QStringLiteral("Zuno Rovurivazur"));
+    ImgLogo = Rotulo(this, QStringLiteral("Zuno Rovurivazur"), "ImgLogo");
     QFont fl = ImgLogo->font();
     fl.setBold(true);
     fl.setItalic(true);
@@ -38,16 +34,16 @@ TFSplashDosBancos::TFSplashDosBancos(const QString& Titulo, const QString& Versa
     Bevel = new QFrame(this);
     Bevel->setObjectName(QStringLiteral("Bevel"));
     Bevel->setFrameShape(QFrame::HLine);
-    LabelWin = rotulo(this, "LabelWin", QStringLiteral("Para ambientes Windows®"));
-    LVersaoNum = rotulo(this, "LVersaoNum", Versao);
-    LAguarde = rotulo(this, "LAguarde", QStringLiteral("Carregando configurações. Por favor, aguarde."));
-    LabelAviso = rotulo(this, "LabelAviso", QStringLiteral("© Zuno Rovurivazur. Todos os direitos reservados."));
-    ImageBandeira = rotulo(this, "ImageBandeira", QString());
+    LabelWin = Rotulo(this, QStringLiteral("Para ambientes Windows®"), "LabelWin");
+    LVersaoNum = Rotulo(this, Versao, "LVersaoNum");
+    LAguarde = Rotulo(this, QStringLiteral("Carregando configurações. Por favor, aguarde."), "LAguarde");
+    LabelAviso = Rotulo(this, QStringLiteral("© Zuno Rovurivazur. Todos os direitos reservados."), "LabelAviso");
+    ImageBandeira = Rotulo(this, QString(), "ImageBandeira");
     ImageBandeira->setFixedSize(24, 16);
     ImageBandeira->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #009c3b, "
                                                 "stop:0.5 #ffdf00, stop:1 #009c3b)"));
-    LabelWWW = rotulo(this, "LabelWWW", QStringLiteral("www.zunorovurivazur.com.br"));
-    LabelDuvidas = rotulo(this, "LabelDuvidas", QStringLiteral("Dúvidas e sugestões:"));
+    LabelWWW = Rotulo(this, QStringLiteral("www.zunorovurivazur.com.br"), "LabelWWW");
+    LabelDuvidas = Rotulo(this, QStringLiteral("Dúvidas e sugestões:"), "LabelDuvidas");
     btnFechar = new QPushButton(QStringLiteral("Fechar "), this);
     btnFechar->setObjectName(QStringLiteral("btnFechar"));
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::accept);

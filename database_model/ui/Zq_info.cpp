@@ -1,5 +1,6 @@
 #include "database_model/ui/Zq_info.h"
 
+#include "base/ui/Construtores.h"
 #include "base/ui/ServicosJanelas.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/T_DBF.h"
@@ -24,10 +25,6 @@ const char* const TitulosDasContagens[8] = {
     "campos de textos com limite de caracteres",
     "campos de texto sem limite de caracteres",
 };
-
-namespace {
-QLabel* rotulo(const QString& t, QWidget* pai) { return new QLabel(t, pai); }
-} // namespace
 
 TDlgInfoDBF::TDlgInfoDBF(QWidget* pai) : QDialog(pai) {
     setWindowTitle(QStringLiteral("Informações sobre o banco de dados"));
@@ -54,7 +51,7 @@ TDlgInfoDBF::TDlgInfoDBF(QWidget* pai) : QDialog(pai) {
     };
     int l = 0;
     for (const auto& [t, valor] : linhas) {
-        ga->addWidget(rotulo(QString::fromUtf8(t), GrupoArquivo), l, 0, Qt::AlignTop);
+        ga->addWidget(Rotulo(GrupoArquivo, QString::fromUtf8(t)), l, 0, Qt::AlignTop);
         ga->addWidget(valor, l++, 1);
     }
     raiz->addWidget(GrupoArquivo);
@@ -62,7 +59,7 @@ TDlgInfoDBF::TDlgInfoDBF(QWidget* pai) : QDialog(pai) {
     GrupoBanco = new QGroupBox(QStringLiteral("Banco de dados :  "), this);
     auto* gb = new QGridLayout(GrupoBanco);
     LNomeBanco = new QLabel(GrupoBanco);
-    gb->addWidget(rotulo(QStringLiteral("Nome do banco de dados:"), GrupoBanco), 0, 0);
+    gb->addWidget(Rotulo(GrupoBanco, QStringLiteral("Nome do banco de dados:")), 0, 0);
     gb->addWidget(LNomeBanco, 0, 1);
     LTituloCampos = new QLabel(QStringLiteral("Campos de dados"), GrupoBanco);
     LCampos = new QLabel(GrupoBanco);
@@ -71,7 +68,7 @@ TDlgInfoDBF::TDlgInfoDBF(QWidget* pai) : QDialog(pai) {
     lc->addWidget(LTituloCampos);
     lc->addWidget(LCampos);
     lc->addSpacing(20);
-    lc->addWidget(rotulo(QStringLiteral("Registros de dados"), GrupoBanco));
+    lc->addWidget(Rotulo(GrupoBanco, QStringLiteral("Registros de dados")));
     lc->addWidget(LRegistros);
     lc->addStretch();
     gb->addLayout(lc, 1, 0, 1, 2);
@@ -86,8 +83,8 @@ TDlgInfoDBF::TDlgInfoDBF(QWidget* pai) : QDialog(pai) {
     }
     LIndice = new QLabel(QStringLiteral("1"), GrupoBanco);
     LControle = new QLabel(QStringLiteral("1"), GrupoBanco);
-    auto* tIndice = rotulo(QStringLiteral("Campo de índice"), GrupoBanco);
-    auto* tControle = rotulo(QStringLiteral("Campo de controle de visualização"), GrupoBanco);
+    auto* tIndice = Rotulo(GrupoBanco, QStringLiteral("Campo de índice"));
+    auto* tControle = Rotulo(GrupoBanco, QStringLiteral("Campo de controle de visualização"));
     gb->addWidget(LIndice, l, 0, Qt::AlignRight);
     gb->addWidget(tIndice, l++, 1);
     gb->addWidget(LControle, l, 0, Qt::AlignRight);

@@ -297,6 +297,72 @@ bool TRemocaoDaInstalacao::removeEntradas(const std::vector<QString>& Caminhos, 
     return tudo;
 }
 
+namespace {
+
+// What a removal does with each item of the manifest.
+struct PlanoDaRemocao {
+    std::vector<ArquivoDaPasta> arquivos; // files inside the folder, deleted or kept, in manifest order
+    std::vector<QString> mimeapps;        // mimeapps.list files, each with its key (pairs)
+    std::map<GrupoDeEntrada, std::map<QString, std::vector<QString>>> entradas;
+    int arquivosListados = 0;
+};
+
+PlanoDaRemocao planeja(const QString& pastaDaInstalacao, const std::vector<ItemDoManifesto>& itens) {
+    const QSet<QString> exemplos = exemplosMantidos(pastaDaInstalacao, itens);
+    PlanoDaRemocao plano;
+    for (const ItemDoManifesto& item : itens) {
+        const DestinoDoItem destino = DestinoDe(pastaDaInstalacao, item);
+        const QString caminho = CaminhoDoItem(pastaDaInstalacao, item);
+        if (ehArquivoDaPasta(item.classe)) ++plano.arquivosListados;
+        // The manifest may list itself: it goes last of the files, once nothing else needs it.
+        if (caminho == QDir::cleanPath(pastaDaInstalacao + ArquivoDoManifesto)) continue;
+        switch (destino) {
+        case DestinoDoItem::Apaga:
+            if (item.classe == ClasseDoManifesto::Entrada) {
+                QString id;
+                const GrupoDeEntrada g = grupoDe(caminho, id);
+                plano.entradas[g][id].push_back(caminho);
+            } else if (item.classe == ClasseDoManifesto::Exemplo && exemplos.contains(UnidadeDoExemplo(caminho))) {
+                plano.arquivos.push_back({caminho, AcaoNoArquivo::MantemComSeuExemplo});
+            } else {
+                plano.arquivos.push_back({caminho, AcaoNoArquivo::Apaga});
+            }
+            break;
+        case DestinoDoItem::Mantem: plano.arquivos.push_back({caminho, AcaoNoArquivo::MantemAlterado}); break;
+        case DestinoDoItem::EditaMimeapps:
+            plano.mimeapps.push_back(caminho);
+            plano.mimeapps.push_back(item.sha256);
+            break;
+        default: break;
+        }
+    }
+    return plano;
+}
+
+// The desktop's caches of MIME types and menu entries learn of the removal as they learnt of the
+// installation; where the tools are missing the caches catch up at the next login.
+void atualizaCachesDoDesktop(std::map<GrupoDeEntrada, std::map<QString, std::vector<QString>>>& entradas,
+                             bool mudouMime, bool mudouMenu) {
+    const auto atualiza = [](const QString& programa, const QString& pasta) {
+        const QString exe = QStandardPaths::findExecutable(programa);
+        if (exe.isEmpty() || !QFileInfo(pasta).isDir()) return;
+        QProcess p;
+        p.start(exe, {pasta});
+        p.waitForFinished(30000);
+    };
+    if (mudouMime)
+        for (auto& [id, caminhos] : entradas[GrupoDeEntrada::Associacao])
+            for (const QString& c : caminhos)
+                atualiza(QStringLiteral("update-mime-database"), QDir::cleanPath(QFileInfo(c).absolutePath() + "/.."));
+    if (mudouMenu)
+        for (auto& [id, caminhos] : entradas[GrupoDeEntrada::Menu])
+            for (const QString& c : caminhos)
+                if (c.endsWith(QLatin1String(".desktop")))
+                    atualiza(QStringLiteral("update-desktop-database"), QFileInfo(c).absolutePath());
+}
+
+} // namespace
+
 void TRemocaoDaInstalacao::Executa(TObservadorDaRemocao& Observador) {
     observador_ = &Observador;
     Relatorio.clear();
@@ -306,43 +372,16 @@ void TRemocaoDaInstalacao::Executa(TObservadorDaRemocao& Observador) {
     Observador.RemocaoMudou();
 
     const std::vector<ItemDoManifesto> itens = itensValidos(Manifesto);
-    const QSet<QString> exemplos = exemplosMantidos(PastaDaInstalacao, itens);
-    std::vector<ArquivoDaPasta> arquivos; // files inside the folder, deleted or kept, in manifest order
-    std::vector<QString> mimeapps;        // mimeapps.list files, each with its key (pairs)
-    std::map<GrupoDeEntrada, std::map<QString, std::vector<QString>>> entradas;
-    int arquivosListados = 0;
-    for (const ItemDoManifesto& item : itens) {
-        const DestinoDoItem destino = DestinoDe(PastaDaInstalacao, item);
-        const QString caminho = CaminhoDoItem(PastaDaInstalacao, item);
-        if (ehArquivoDaPasta(item.classe)) ++arquivosListados;
-        // The manifest may list itself: it goes last of the files, once nothing else needs it.
-        if (caminho == QDir::cleanPath(PastaDaInstalacao + ArquivoDoManifesto)) continue;
-        switch (destino) {
-        case DestinoDoItem::Apaga:
-            if (item.classe == ClasseDoManifesto::Entrada) {
-                QString id;
-                const GrupoDeEntrada g = grupoDe(caminho, id);
-                entradas[g][id].push_back(caminho);
-            } else if (item.classe == ClasseDoManifesto::Exemplo && exemplos.contains(UnidadeDoExemplo(caminho))) {
-                arquivos.push_back({caminho, AcaoNoArquivo::MantemComSeuExemplo});
-            } else {
-                arquivos.push_back({caminho, AcaoNoArquivo::Apaga});
-            }
-            break;
-        case DestinoDoItem::Mantem: arquivos.push_back({caminho, AcaoNoArquivo::MantemAlterado}); break;
-        case DestinoDoItem::EditaMimeapps:
-            mimeapps.push_back(caminho);
-            mimeapps.push_back(item.sha256);
-            break;
-        default: break;
-        }
-    }
+    PlanoDaRemocao plano = planeja(PastaDaInstalacao, itens);
+    std::vector<ArquivoDaPasta>& arquivos = plano.arquivos;
+    const std::vector<QString>& mimeapps = plano.mimeapps;
+    auto& entradas = plano.entradas;
     // The run-time lock of the programs is no data of the user's; the check for running programs came first.
     const QString bloqueio = PastaDoPrograma + NomeArquivoDeBloqueio;
     if (QFileInfo::exists(bloqueio)) arquivos.push_back({bloqueio, AcaoNoArquivo::Apaga});
 
     // One step per file listed, the association, three program groups and the removal's own entries.
-    total_ = arquivosListados + (QFileInfo::exists(bloqueio) ? 1 : 0) + 5;
+    total_ = plano.arquivosListados + (QFileInfo::exists(bloqueio) ? 1 : 0) + 5;
     feito_ = 0;
     Porcentagem = 0;
     Observador.RemocaoMudou();
@@ -444,24 +483,7 @@ void TRemocaoDaInstalacao::Executa(TObservadorDaRemocao& Observador) {
     }
     avanca();
 
-    // The desktop's caches of MIME types and menu entries learn of the removal as they learnt of the
-    // installation; where the tools are missing the caches catch up at the next login.
-    const auto atualiza = [](const QString& programa, const QString& pasta) {
-        const QString exe = QStandardPaths::findExecutable(programa);
-        if (exe.isEmpty() || !QFileInfo(pasta).isDir()) return;
-        QProcess p;
-        p.start(exe, {pasta});
-        p.waitForFinished(30000);
-    };
-    if (mudouMime)
-        for (auto& [id, caminhos] : entradas[GrupoDeEntrada::Associacao])
-            for (const QString& c : caminhos)
-                atualiza(QStringLiteral("update-mime-database"), QDir::cleanPath(QFileInfo(c).absolutePath() + "/.."));
-    if (mudouMenu)
-        for (auto& [id, caminhos] : entradas[GrupoDeEntrada::Menu])
-            for (const QString& c : caminhos)
-                if (c.endsWith(QLatin1String(".desktop")))
-                    atualiza(QStringLiteral("update-desktop-database"), QFileInfo(c).absolutePath());
+    atualizaCachesDoDesktop(entradas, mudouMime, mudouMenu);
 
     removePastas();
     Relatorio.append(QStringLiteral("**  Remoção do Orvan Vivo concluída **"));

@@ -6,10 +6,10 @@
 #include "base/ui/Aplicacao.h"
 #include "base/ui/BarraDeStatus.h"
 #include "base/ui/BaseJanelas.h"
+#include "base/ui/Construtores.h"
 #include "base/ui/RTFDialogs.h"
 #include "maintenance/core/Lancadores.h"
 #include "maintenance/core/RecursosDoInstalador.h"
-#include "maintenance/ui/ControlesDaManutencao.h"
 #include "platform/processos/ProprioPrograma.h"
 #include "platform/processos/Sistema.h"
 #include "updates/core/Qv_VersionControl.h"
@@ -56,12 +56,6 @@ QFont fonte(const QString& familia, int pixels, bool negrito = false) {
     f.setBold(negrito);
     return f;
 }
-
-QLabel* rotulo(QWidget* pai, const QString& texto, const QFont& f, const QRect& r, const QColor& cor = Qt::black) {
-    return RotuloPosicionado(pai, texto, r, f, cor);
-}
-
-QFrame* retangulo(QWidget* pai, const QRect& r, const QColor& cor) { return CaixaColorida(pai, r, cor); }
 
 // One picture of the waiting animation: twelve dots around a circle, the current one dark.
 QPixmap quadroDaAnimacao(int quadro) {
@@ -198,63 +192,7 @@ void TFormRemoverMain::FormCreate(const QStringList& Argumentos, const QString& 
     });
     if (!PastaDoPrograma.isEmpty() && !PastaDoPrograma.endsWith(u'/')) PastaDoPrograma += u'/';
 
-    // Title
-    // The title's words are a little wider and taller in the fonts found here than in the ones they were laid out
-    // for: each label has the room of its text, the words staying where they were.
-    rotulo(this, QStringLiteral("Remoção do "), fonte(QStringLiteral("Tahoma"), 24), QRect(12, 18, 160, 40));
-    rotulo(this, QStringLiteral("ORVAN"), fonte(QStringLiteral("Times New Roman"), 43, true), QRect(161, 2, 190, 64),
-           QColor(135, 206, 235));
-    rotulo(this, QStringLiteral("ORVAN"), fonte(QStringLiteral("Times New Roman"), 43, true), QRect(160, 1, 190, 64),
-           Qt::blue);
-    QFont vivo = fonte(QStringLiteral("Times New Roman"), 30, true);
-    vivo.setItalic(true);
-    rotulo(this, QStringLiteral("Vivo"), vivo, QRect(345, 20, 90, 40), QColor(0, 128, 0));
-    rotulo(this, NomeCurtoDoFabricante, fonte(QStringLiteral("Tahoma"), 28, true), QRect(760, 14, 120, 44),
-           QColor(0, 0, 128));
-    auto* linha = retangulo(this, QRect(10, 66, 870, 2), QColor(0, 0, 128));
-    Q_UNUSED(linha);
-
-    lblEstEng_ = rotulo(this,
-                        QStringLiteral("Este programa apagará todos os programas executáveis e arquivos auxiliares que "
-                                       "compõem o sistema."),
-                        fonte(QStringLiteral("Tahoma"), 17), QRect(12, 80, 870, 26));
-    // Where the font runs wider than the one the window was drawn for, the sentence takes a smaller size rather
-    // than lose its end.
-    for (QFont f = lblEstEng_->font();
-         f.pixelSize() > 12 && QFontMetrics(f).horizontalAdvance(lblEstEng_->text()) > lblEstEng_->width();) {
-        f.setPixelSize(f.pixelSize() - 1);
-        lblEstEng_->setFont(f);
-    }
-    LabelInfoDados = rotulo(this, TextoDosDados, fonte(QStringLiteral("Tahoma"), 17), QRect(12, 112, 870, 66));
-    LabelInfoDados->setTextFormat(Qt::PlainText);
-    LabelInfoDados->setWordWrap(true);
-    LabelInfoDados->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LblNao = rotulo(this, QStringLiteral("NÃO"), fonte(QStringLiteral("Tahoma"), 17, true), QRect(0, 0, 60, 22));
-    PosicionaLblNao();
-
-    auto* pergunta = rotulo(this, QStringLiteral("Deseja realizar a remoção (desinstalação)?"),
-                            fonte(QStringLiteral("Tahoma"), 21), QRect(12, 200, 500, 34));
-    pergunta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-
-    ShapeSeecao = new QFrame(this);
-    ShapeSeecao->setFrameShape(QFrame::Box);
-    ShapeSeecao->setLineWidth(2);
-    retangulo(this, QRect(530, 180, 170, 70), QColor(255, 200, 200));
-    retangulo(this, QRect(710, 180, 170, 70), QColor(200, 220, 255));
-    BtnSim = new QPushButton(QStringLiteral("Sim, quero Remover.\nDesinstale o Orvan Vivo."), this);
-    BtnSim->setGeometry(535, 185, 160, 60);
-    BtnSim->setFlat(true);
-    BtnNao = new QPushButton(QStringLiteral("Não desinstalar!\nSair deste programa."), this);
-    BtnNao->setGeometry(715, 185, 160, 60);
-    BtnNao->setFlat(true);
-    // Enter and Space belong to the selection frame, not to whichever button has the focus.
-    for (QPushButton* b : {BtnSim, BtnNao}) {
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setAutoDefault(false);
-    }
-    connect(BtnSim, &QPushButton::clicked, this, [this] { BtnSimClick(); });
-    connect(BtnNao, &QPushButton::clicked, this, [this] { BtnNaoClick(); });
-    SelecionaBotao(BtnNao);
+    criaPergunta();
 
     for (int i = 0; i < 12; ++i) ImageList << quadroDaAnimacao(i);
     for (int i = 12; i <= 14; ++i) ImageList << figuraDoBotao(i);
@@ -268,94 +206,9 @@ void TFormRemoverMain::FormCreate(const QStringList& Argumentos, const QString& 
     StatusBar->OnDrawPanel = [this](TStatusBar*, int i, QPainter& c, const QRect& r) { StatusBarDrawPanel(i, c, r); };
     StatusBar->setGeometry(0, 430 - StatusBar->sizeHint().height(), 890, StatusBar->sizeHint().height());
 
-    // Removal panel
-    PanelRemocao = new QWidget(this);
-    PanelRemocao->hide();
-    PanelRemocao->setAutoFillBackground(true);
-    PanelRemocao->setPalette(pal);
-    lbl0_ = rotulo(PanelRemocao, QStringLiteral("Verificando componentes a serem removidos.   Por favor aguarde...."),
-                   fonte(QStringLiteral("Tahoma"), 14, true), QRect(50, 8, 700, 22));
-    lbl1_ = rotulo(PanelRemocao, QStringLiteral("Realizando a remoção do Orvan Vivo.   Por favor aguarde...."),
-                   fonte(QStringLiteral("Tahoma"), 14), QRect(50, 8, 500, 22));
-    lbl1_->hide();
-    ImgAnimacao = new QLabel(PanelRemocao);
-    ImgAnimacao->setGeometry(10, 4, 32, 32);
-    ImgAnimacao->hide();
-    shFundoPorc = retangulo(PanelRemocao, QRect(560, 10, 240, 20), Qt::white);
-    shFundoPorc->setFrameShape(QFrame::Box);
-    SHPorcentoPronto = retangulo(shFundoPorc, QRect(1, 1, 0, 18), QColor(0, 0, 160));
-    LPorcentoPronto =
-        rotulo(PanelRemocao, QStringLiteral("0 %"), fonte(QStringLiteral("Tahoma"), 14, true), QRect(808, 8, 60, 22));
-    for (QWidget* w : std::initializer_list<QWidget*>{shFundoPorc, LPorcentoPronto}) w->hide();
-    MemoLog = new QPlainTextEdit(PanelRemocao);
-    MemoLog->setReadOnly(true);
-    MemoLog->setFrameShape(QFrame::NoFrame);
-    MemoLog->setPalette(pal);
-    MemoLog->setLineWrapMode(QPlainTextEdit::NoWrap);
-    MemoLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    MemoLog->hide();
-
-    // End texts
-    const QFont t = fonte(QStringLiteral("Tahoma"), 15);
-    QFont tl = fonte(QStringLiteral("Tahoma"), 15, true);
-    tl.setUnderline(true);
-    textosFinais_ << rotulo(PanelRemocao,
-                            QStringLiteral("Para voltar a usar o Orvan Vivo neste ou em outro computador, execute o "
-                                           "programa de instalação. "),
-                            t, QRect(10, 60, 850, 22))
-                  << rotulo(PanelRemocao,
-                            QStringLiteral("Procure sempre no site da %1 qualquer ").arg(NomeCurtoDoFabricante), t,
-                            QRect(10, 86, 400, 22))
-                  << rotulo(PanelRemocao, QStringLiteral("atualização do Orvan Vivo."), tl, QRect(310, 86, 300, 22),
-                            Qt::blue)
-                  << rotulo(PanelRemocao,
-                            QStringLiteral("Apenas o site                                         pode fornecer o "
-                                           "Orvan Vivo"),
-                            t, QRect(10, 112, 850, 22))
-                  << rotulo(PanelRemocao, QStringLiteral("www.zuno.com.br"), tl, QRect(110, 112, 230, 22), Qt::blue)
-                  << rotulo(PanelRemocao, QStringLiteral("Nunca obtenha o Orvan Vivo de outros sites de internet ."), t,
-                            QRect(10, 138, 850, 22))
-                  << rotulo(PanelRemocao,
-                            QStringLiteral("A                          agradece o interesse pelos nossos sistemas."), t,
-                            QRect(10, 164, 850, 22))
-                  << rotulo(PanelRemocao, NomeCurtoDoFabricante, fonte(QStringLiteral("Tahoma"), 15, true),
-                            QRect(26, 164, 100, 22), Qt::blue);
-    // The words in the gaps of a sentence start where the text before them ends.
-    const auto depoisDe = [](QLabel* antes, QLabel* depois, const QString& prefixo) {
-        depois->move(antes->x() + QFontMetrics(antes->font()).horizontalAdvance(prefixo), depois->y());
-    };
-    depoisDe(textosFinais_[1], textosFinais_[2], textosFinais_[1]->text());
-    depoisDe(textosFinais_[3], textosFinais_[4], QStringLiteral("Apenas o site  "));
-    depoisDe(textosFinais_[6], textosFinais_[7], QStringLiteral("A  "));
-    Lbl5 = textosFinais_[2];
-    LblZuno = textosFinais_[4];
-    // The links turn blue under the mouse and back to navy when it moves on over the panel.
-    for (QLabel* l : {Lbl5, LblZuno}) {
-        l->setCursor(Qt::PointingHandCursor);
-        l->setMouseTracking(true);
-        l->installEventFilter(this);
-        pintaLink(l, CorDoLink);
-    }
-    PanelRemocao->setMouseTracking(true);
-    PanelRemocao->installEventFilter(this);
-    for (QLabel* l : textosFinais_) l->hide();
-
-    Panel_Fim = new QWidget(PanelRemocao);
-    Panel_Fim->hide();
-    rotulo(Panel_Fim, QStringLiteral("   Processo de remoção concluído."), fonte(QStringLiteral("Tahoma"), 16, true),
-           QRect(0, 10, 400, 24), Qt::blue);
-    BtnFecharPrograma = new QPushButton(QStringLiteral("Fechar este programa"), Panel_Fim);
-    BtnFecharPrograma->setGeometry(430, 0, 190, 46);
-    BtnMostrarLog = new QPushButton(QStringLiteral("Mostrar relatório\n de remoção"), Panel_Fim);
-    BtnMostrarLog->setGeometry(630, 0, 190, 46);
-    Panel_Fim->setGeometry(10, 200, 850, 50);
-    connect(BtnFecharPrograma, &QPushButton::clicked, this, [this] { BtnFecharProgramaClick(); });
-    connect(BtnMostrarLog, &QPushButton::clicked, this, [this] {
-        if (mostrandoLog_)
-            OcultaRelatorio();
-        else
-            BtnMostrarLogClick();
-    });
+    criaPainelDeRemocao(pal);
+    criaTextosFinais();
+    criaPainelDoFim();
 
     TimerAnimacao = new QTimer(this);
     TimerAnimacao->setInterval(100);
@@ -380,6 +233,167 @@ void TFormRemoverMain::FormCreate(const QStringList& Argumentos, const QString& 
     VersaoDoPrograma(a, b, c, d);
     StatusBar->DefineTextoDoPainel(
         2, TextoDeVersaoComPrefixo(EtiquetaDaVersao, QStringLiteral("%1.%2.%3.%4").arg(a).arg(b).arg(c).arg(d)));
+}
+
+void TFormRemoverMain::criaPergunta() {
+    // Title
+    // The title's words are a little wider and taller in the fonts found here than in the ones they were laid out
+    // for: each label has the room of its text, the words staying where they were.
+    RotuloPosicionado(this, QStringLiteral("Remoção do "), QRect(12, 18, 160, 40), fonte(QStringLiteral("Tahoma"), 24));
+    RotuloPosicionado(this, QStringLiteral("ORVAN"), QRect(161, 2, 190, 64),
+                      fonte(QStringLiteral("Times New Roman"), 43, true), QColor(135, 206, 235));
+    RotuloPosicionado(this, QStringLiteral("ORVAN"), QRect(160, 1, 190, 64),
+                      fonte(QStringLiteral("Times New Roman"), 43, true), Qt::blue);
+    QFont vivo = fonte(QStringLiteral("Times New Roman"), 30, true);
+    vivo.setItalic(true);
+    RotuloPosicionado(this, QStringLiteral("Vivo"), QRect(345, 20, 90, 40), vivo, QColor(0, 128, 0));
+    RotuloPosicionado(this, NomeCurtoDoFabricante, QRect(760, 14, 120, 44), fonte(QStringLiteral("Tahoma"), 28, true),
+                      QColor(0, 0, 128));
+    auto* linha = CaixaColorida(this, QRect(10, 66, 870, 2), QColor(0, 0, 128));
+    Q_UNUSED(linha);
+
+    lblEstEng_ = RotuloPosicionado(
+        this,
+        QStringLiteral("Este programa apagará todos os programas executáveis e arquivos auxiliares que "
+                       "compõem o sistema."),
+        QRect(12, 80, 870, 26), fonte(QStringLiteral("Tahoma"), 17));
+    // Where the font runs wider than the one the window was drawn for, the sentence takes a smaller size rather
+    // than lose its end.
+    for (QFont f = lblEstEng_->font();
+         f.pixelSize() > 12 && QFontMetrics(f).horizontalAdvance(lblEstEng_->text()) > lblEstEng_->width();) {
+        f.setPixelSize(f.pixelSize() - 1);
+        lblEstEng_->setFont(f);
+    }
+    LabelInfoDados =
+        RotuloPosicionado(this, TextoDosDados, QRect(12, 112, 870, 66), fonte(QStringLiteral("Tahoma"), 17));
+    LabelInfoDados->setTextFormat(Qt::PlainText);
+    LabelInfoDados->setWordWrap(true);
+    LabelInfoDados->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LblNao =
+        RotuloPosicionado(this, QStringLiteral("NÃO"), QRect(0, 0, 60, 22), fonte(QStringLiteral("Tahoma"), 17, true));
+    PosicionaLblNao();
+
+    auto* pergunta = RotuloPosicionado(this, QStringLiteral("Deseja realizar a remoção (desinstalação)?"),
+                                       QRect(12, 200, 500, 34), fonte(QStringLiteral("Tahoma"), 21));
+    pergunta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    ShapeSeecao = new QFrame(this);
+    ShapeSeecao->setFrameShape(QFrame::Box);
+    ShapeSeecao->setLineWidth(2);
+    CaixaColorida(this, QRect(530, 180, 170, 70), QColor(255, 200, 200));
+    CaixaColorida(this, QRect(710, 180, 170, 70), QColor(200, 220, 255));
+    BtnSim = new QPushButton(QStringLiteral("Sim, quero Remover.\nDesinstale o Orvan Vivo."), this);
+    BtnSim->setGeometry(535, 185, 160, 60);
+    BtnSim->setFlat(true);
+    BtnNao = new QPushButton(QStringLiteral("Não desinstalar!\nSair deste programa."), this);
+    BtnNao->setGeometry(715, 185, 160, 60);
+    BtnNao->setFlat(true);
+    // Enter and Space belong to the selection frame, not to whichever button has the focus.
+    for (QPushButton* b : {BtnSim, BtnNao}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoDefault(false);
+    }
+    connect(BtnSim, &QPushButton::clicked, this, [this] { BtnSimClick(); });
+    connect(BtnNao, &QPushButton::clicked, this, [this] { BtnNaoClick(); });
+    SelecionaBotao(BtnNao);
+}
+
+void TFormRemoverMain::criaPainelDeRemocao(const QPalette& pal) {
+    // Removal panel
+    PanelRemocao = new QWidget(this);
+    PanelRemocao->hide();
+    PanelRemocao->setAutoFillBackground(true);
+    PanelRemocao->setPalette(pal);
+    lbl0_ = RotuloPosicionado(PanelRemocao,
+                              QStringLiteral("Verificando componentes a serem removidos.   Por favor aguarde...."),
+                              QRect(50, 8, 700, 22), fonte(QStringLiteral("Tahoma"), 14, true));
+    lbl1_ =
+        RotuloPosicionado(PanelRemocao, QStringLiteral("Realizando a remoção do Orvan Vivo.   Por favor aguarde...."),
+                          QRect(50, 8, 500, 22), fonte(QStringLiteral("Tahoma"), 14));
+    lbl1_->hide();
+    ImgAnimacao = new QLabel(PanelRemocao);
+    ImgAnimacao->setGeometry(10, 4, 32, 32);
+    ImgAnimacao->hide();
+    shFundoPorc = CaixaColorida(PanelRemocao, QRect(560, 10, 240, 20), Qt::white);
+    shFundoPorc->setFrameShape(QFrame::Box);
+    SHPorcentoPronto = CaixaColorida(shFundoPorc, QRect(1, 1, 0, 18), QColor(0, 0, 160));
+    LPorcentoPronto = RotuloPosicionado(PanelRemocao, QStringLiteral("0 %"), QRect(808, 8, 60, 22),
+                                        fonte(QStringLiteral("Tahoma"), 14, true));
+    for (QWidget* w : std::initializer_list<QWidget*>{shFundoPorc, LPorcentoPronto}) w->hide();
+    MemoLog = new QPlainTextEdit(PanelRemocao);
+    MemoLog->setReadOnly(true);
+    MemoLog->setFrameShape(QFrame::NoFrame);
+    MemoLog->setPalette(pal);
+    MemoLog->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MemoLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MemoLog->hide();
+}
+
+void TFormRemoverMain::criaTextosFinais() {
+    // End texts
+    const QFont t = fonte(QStringLiteral("Tahoma"), 15);
+    QFont tl = fonte(QStringLiteral("Tahoma"), 15, true);
+    tl.setUnderline(true);
+    textosFinais_
+        << RotuloPosicionado(PanelRemocao,
+                             QStringLiteral("Para voltar a usar o Orvan Vivo neste ou em outro computador, execute o "
+                                            "programa de instalação. "),
+                             QRect(10, 60, 850, 22), t)
+        << RotuloPosicionado(PanelRemocao,
+                             QStringLiteral("Procure sempre no site da %1 qualquer ").arg(NomeCurtoDoFabricante),
+                             QRect(10, 86, 400, 22), t)
+        << RotuloPosicionado(PanelRemocao, QStringLiteral("atualização do Orvan Vivo."), QRect(310, 86, 300, 22), tl,
+                             Qt::blue)
+        << RotuloPosicionado(PanelRemocao,
+                             QStringLiteral("Apenas o site                                         pode fornecer o "
+                                            "Orvan Vivo"),
+                             QRect(10, 112, 850, 22), t)
+        << RotuloPosicionado(PanelRemocao, QStringLiteral("www.zuno.com.br"), QRect(110, 112, 230, 22), tl, Qt::blue)
+        << RotuloPosicionado(PanelRemocao, QStringLiteral("Nunca obtenha o Orvan Vivo de outros sites de internet ."),
+                             QRect(10, 138, 850, 22), t)
+        << RotuloPosicionado(PanelRemocao,
+                             QStringLiteral("A                          agradece o interesse pelos nossos sistemas."),
+                             QRect(10, 164, 850, 22), t)
+        << RotuloPosicionado(PanelRemocao, NomeCurtoDoFabricante, QRect(26, 164, 100, 22),
+                             fonte(QStringLiteral("Tahoma"), 15, true), Qt::blue);
+    // The words in the gaps of a sentence start where the text before them ends.
+    const auto depoisDe = [](QLabel* antes, QLabel* depois, const QString& prefixo) {
+        depois->move(antes->x() + QFontMetrics(antes->font()).horizontalAdvance(prefixo), depois->y());
+    };
+    depoisDe(textosFinais_[1], textosFinais_[2], textosFinais_[1]->text());
+    depoisDe(textosFinais_[3], textosFinais_[4], QStringLiteral("Apenas o site  "));
+    depoisDe(textosFinais_[6], textosFinais_[7], QStringLiteral("A  "));
+    Lbl5 = textosFinais_[2];
+    LblZuno = textosFinais_[4];
+    // The links turn blue under the mouse and back to navy when it moves on over the panel.
+    for (QLabel* l : {Lbl5, LblZuno}) {
+        l->setCursor(Qt::PointingHandCursor);
+        l->setMouseTracking(true);
+        l->installEventFilter(this);
+        pintaLink(l, CorDoLink);
+    }
+    PanelRemocao->setMouseTracking(true);
+    PanelRemocao->installEventFilter(this);
+    for (QLabel* l : textosFinais_) l->hide();
+}
+
+void TFormRemoverMain::criaPainelDoFim() {
+    Panel_Fim = new QWidget(PanelRemocao);
+    Panel_Fim->hide();
+    RotuloPosicionado(Panel_Fim, QStringLiteral("   Processo de remoção concluído."), QRect(0, 10, 400, 24),
+                      fonte(QStringLiteral("Tahoma"), 16, true), Qt::blue);
+    BtnFecharPrograma = new QPushButton(QStringLiteral("Fechar este programa"), Panel_Fim);
+    BtnFecharPrograma->setGeometry(430, 0, 190, 46);
+    BtnMostrarLog = new QPushButton(QStringLiteral("Mostrar relatório\n de remoção"), Panel_Fim);
+    BtnMostrarLog->setGeometry(630, 0, 190, 46);
+    Panel_Fim->setGeometry(10, 200, 850, 50);
+    connect(BtnFecharPrograma, &QPushButton::clicked, this, [this] { BtnFecharProgramaClick(); });
+    connect(BtnMostrarLog, &QPushButton::clicked, this, [this] {
+        if (mostrandoLog_)
+            OcultaRelatorio();
+        else
+            BtnMostrarLogClick();
+    });
 }
 
 void TFormRemoverMain::PosicionaLblNao() {

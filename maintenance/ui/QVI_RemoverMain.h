@@ -75,6 +75,12 @@ protected:
 private:
     void RemocaoMudou() override;
     void FormCreate(const QStringList& Argumentos, const QString& VersaoDoExecutavel);
+    // The parts of the window: the question with its two choices, then the removal's panel, its closing texts
+    // and its last commands (hidden until the removal starts).
+    void criaPergunta();
+    void criaPainelDeRemocao(const QPalette& Paleta);
+    void criaTextosFinais();
+    void criaPainelDoFim();
     void BtnSimClick();
     void BtnNaoClick();
     void BtnFecharProgramaClick();

@@ -4,12 +4,12 @@
 #include "base/core/Embaralhador.h"
 #include "base/core/Servicos.h"
 #include "base/ui/BaseJanelas.h"
+#include "base/ui/Construtores.h"
 #include "base/ui/PopMessageDialogs.h"
 #include "base/ui/ServicosJanelas.h"
 #include "maintenance/core/Lancadores.h"
 #include "maintenance/core/RecursosDoInstalador.h"
 #include "maintenance/ui/AberturaDoAssistente.h"
-#include "maintenance/ui/ControlesDaManutencao.h"
 #include "maintenance/ui/EtapasDaInstalacao.h"
 #include "maintenance/ui/QVI_confirmaCancelar.h"
 #include "platform/processos/Processos.h"
@@ -81,16 +81,6 @@ enum PassoDeAbertura {
     paTerminada
 };
 constexpr int DesenhosDoEsmaecimento = 21; // opacity 10 to 30 of 255
-
-QLabel* rotulo(QWidget* pai, const QString& texto, const QRect& r, int pontos = 10, bool negrito = false,
-               const QColor& cor = Qt::black) {
-    QFont f = pai->font();
-    f.setPointSize(pontos);
-    f.setBold(negrito);
-    return RotuloPosicionado(pai, texto, r, f, cor);
-}
-
-QFrame* caixa(QWidget* pai, const QRect& r, const QColor& cor) { return CaixaColorida(pai, r, cor); }
 
 // The suite's fonts run wider here than the ones the window was drawn for: a label that does not fit its width
 // takes a smaller size, down to 8 points, rather than lose its end.
@@ -171,32 +161,33 @@ void TFormInstalacao::FormCreate() {
 void TFormInstalacao::criaBoasVindas() {
     boasVindas_ = new QWidget(this);
     boasVindas_->setGeometry(0, 0, LarguraDaJanela, AlturaDasBoasVindas);
-    rotulo(boasVindas_, QStringLiteral("Zuno"), QRect(440, 12, 120, 30), 16, true, QColor(0, 0, 128));
-    LabelInstalacaoDo = rotulo(boasVindas_, QStringLiteral("Instalação do "), QRect(20, 12, 260, 36), 20);
+    RotuloPosicionado(boasVindas_, QStringLiteral("Zuno"), QRect(440, 12, 120, 30), 16, true, QColor(0, 0, 128));
+    LabelInstalacaoDo = RotuloPosicionado(boasVindas_, QStringLiteral("Instalação do "), QRect(20, 12, 260, 36), 20);
     // The product's name in 80 points, the shadow 3 pixels behind and below.
     QFont serif(QStringLiteral("Times New Roman"));
     serif.setPointSize(80);
     serif.setBold(true);
     // The labels are as tall as the font's lines, centred where the name was drawn.
-    LabelOrvanSombra = rotulo(boasVindas_, QStringLiteral("ORVAN"), QRect(21, 22, 440, 150), 80, true);
+    LabelOrvanSombra = RotuloPosicionado(boasVindas_, QStringLiteral("ORVAN"), QRect(21, 22, 440, 150), 80, true);
     LabelOrvanSombra->setFont(serif);
-    LabelOrvanFrente = rotulo(boasVindas_, QStringLiteral("ORVAN"), QRect(18, 19, 440, 150), 80, true, Qt::blue);
+    LabelOrvanFrente =
+        RotuloPosicionado(boasVindas_, QStringLiteral("ORVAN"), QRect(18, 19, 440, 150), 80, true, Qt::blue);
     LabelOrvanFrente->setFont(serif);
     for (QLabel* l : {LabelOrvanSombra, LabelOrvanFrente}) AjustaFonteALargura(l);
     ImageVizi = new TImagemEsmaecida(FiguraVivo(50), boasVindas_);
     ImageVizi->move(458, 96);
-    ShapeLine = caixa(boasVindas_, QRect(20, 156, 560, 2), QColor(0, 0, 128));
-    LblEstEng =
-        rotulo(boasVindas_, QStringLiteral("Estatística para Engenharia de Avaliações"), QRect(20, 160, 400, 24), 12);
+    ShapeLine = CaixaColorida(boasVindas_, QRect(20, 156, 560, 2), QColor(0, 0, 128));
+    LblEstEng = RotuloPosicionado(boasVindas_, QStringLiteral("Estatística para Engenharia de Avaliações"),
+                                  QRect(20, 160, 400, 24), 12);
     LblEstEng->adjustSize();
     // The version held in the program must be its file's own; a difference is reported and the wizard goes on.
     ConfereVersaoDoExecutavel(VersaoGuardada(), versaoDoExecutavel_);
     uint16_t a = 0, b = 0, c = 0, d = 0;
     VersaoDoPrograma(a, b, c, d);
-    LVersao =
-        rotulo(boasVindas_,
-               TextoDeVersaoComPrefixo(EtiquetaDaVersao, QStringLiteral("%1.%2.%3.%4").arg(a).arg(b).arg(c).arg(d)),
-               QRect(20, 234, 160, 20), 9);
+    LVersao = RotuloPosicionado(
+        boasVindas_,
+        TextoDeVersaoComPrefixo(EtiquetaDaVersao, QStringLiteral("%1.%2.%3.%4").arg(a).arg(b).arg(c).arg(d)),
+        QRect(20, 234, 160, 20), 9);
     BtnProsseguir = new QPushButton(QStringLiteral("Prosseguir\ninstalação"), boasVindas_);
     BtnProsseguir->setGeometry(270, 192, 140, 46);
     BtnSair = new QPushButton(QStringLiteral("Desistir e sair\ndeste programa"), boasVindas_);
@@ -230,27 +221,29 @@ void TFormInstalacao::criaPainel() {
     // The right bar stays in sight beside the wizard.
     const int largura = LarguraDoAssistente - LarguraDaBarra();
     PanelInstalacao->setGeometry(0, 0, largura, AlturaDoAssistente);
-    auto* esquerda = caixa(PanelInstalacao, QRect(0, 0, 360, 510), QColor(225, 236, 250));
+    auto* esquerda = CaixaColorida(PanelInstalacao, QRect(0, 0, 360, 510), QColor(225, 236, 250));
     // The welcome screen's logo, title, version, line and subtitle in a smaller arrangement above the step list.
-    rotulo(esquerda, QStringLiteral("ORVAN"), QRect(14, 2, 170, 50), 30, true, Qt::blue);
-    rotulo(esquerda, QStringLiteral("Vivo"), QRect(180, 14, 100, 40), 20, true, QColor(0, 128, 0));
-    rotulo(esquerda, LVersao->text(), QRect(284, 30, 70, 16), 8);
-    caixa(esquerda, QRect(14, 54, 336, 2), QColor(0, 0, 128));
-    auto* subtitulo =
-        rotulo(esquerda, QStringLiteral("Estatística para Engenharia de Avaliações"), QRect(14, 58, 336, 22), 13);
+    RotuloPosicionado(esquerda, QStringLiteral("ORVAN"), QRect(14, 2, 170, 50), 30, true, Qt::blue);
+    RotuloPosicionado(esquerda, QStringLiteral("Vivo"), QRect(180, 14, 100, 40), 20, true, QColor(0, 128, 0));
+    RotuloPosicionado(esquerda, LVersao->text(), QRect(284, 30, 70, 16), 8);
+    CaixaColorida(esquerda, QRect(14, 54, 336, 2), QColor(0, 0, 128));
+    auto* subtitulo = RotuloPosicionado(esquerda, QStringLiteral("Estatística para Engenharia de Avaliações"),
+                                        QRect(14, 58, 336, 22), 13);
     AjustaFonteALargura(subtitulo);
-    rotulo(esquerda, QStringLiteral("Zuno"), QRect(284, 8, 70, 20), 11, true, QColor(0, 0, 128));
-    for (int i = 0; i < 10; ++i) Etapas[i] = rotulo(esquerda, QString::fromUtf8(NomesDasEtapas[i]), QRect(), 11);
-    LMsgCompl = rotulo(esquerda, QString(), QRect(10, 0, 344, 120), 9);
+    RotuloPosicionado(esquerda, QStringLiteral("Zuno"), QRect(284, 8, 70, 20), 11, true, QColor(0, 0, 128));
+    for (int i = 0; i < 10; ++i)
+        Etapas[i] = RotuloPosicionado(esquerda, QString::fromUtf8(NomesDasEtapas[i]), QRect(), 11);
+    LMsgCompl = RotuloPosicionado(esquerda, QString(), QRect(10, 0, 344, 120), 9);
     LMsgCompl->setWordWrap(true);
     LMsgCompl->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    LInstalacaoConcluida =
-        rotulo(esquerda, QStringLiteral("   Instalação concluída! "), QRect(10, 420, 344, 30), 16, true, Qt::blue);
+    LInstalacaoConcluida = RotuloPosicionado(esquerda, QStringLiteral("   Instalação concluída! "),
+                                             QRect(10, 420, 344, 30), 16, true, Qt::blue);
     QFont fc = LInstalacaoConcluida->font();
     fc.setItalic(true);
     LInstalacaoConcluida->setFont(fc);
     LInstalacaoConcluida->hide();
-    LOcorreramErros = rotulo(esquerda, QStringLiteral("(ocorreram erros)"), QRect(14, 452, 340, 20), 10, true, Qt::red);
+    LOcorreramErros =
+        RotuloPosicionado(esquerda, QStringLiteral("(ocorreram erros)"), QRect(14, 452, 340, 20), 10, true, Qt::red);
     LOcorreramErros->hide();
 
     TabEtapas = new QStackedWidget(PanelInstalacao);
@@ -259,15 +252,15 @@ void TFormInstalacao::criaPainel() {
     criaPaginas();
 
     // The bottom panel: the message strip, the progress bar, the agreement box and the three command buttons.
-    auto* baixo = caixa(PanelInstalacao, QRect(0, 510, largura, 90), QColor(190, 210, 240));
-    caixa(baixo, QRect(8, 6, 530, 26), FundoDaFaixa);
+    auto* baixo = CaixaColorida(PanelInstalacao, QRect(0, 510, largura, 90), QColor(190, 210, 240));
+    CaixaColorida(baixo, QRect(8, 6, 530, 26), FundoDaFaixa);
     // 8 points: the longest hint of the steps fits the strip whole.
-    LMsg = rotulo(baixo, QString(), QRect(12, 8, 522, 22), 8, true, QColor(0, 0, 128));
-    fundoPorcento_ = caixa(baixo, QRect(8, 40, 300, 18), Qt::white);
-    ShapePorcento = caixa(fundoPorcento_, QRect(0, 0, 0, 18), QColor(0, 0, 160));
-    LabelPorcento = rotulo(baixo, QStringLiteral("0%"), QRect(316, 38, 80, 22), 10, true);
+    LMsg = RotuloPosicionado(baixo, QString(), QRect(12, 8, 522, 22), 8, true, QColor(0, 0, 128));
+    fundoPorcento_ = CaixaColorida(baixo, QRect(8, 40, 300, 18), Qt::white);
+    ShapePorcento = CaixaColorida(fundoPorcento_, QRect(0, 0, 0, 18), QColor(0, 0, 160));
+    LabelPorcento = RotuloPosicionado(baixo, QStringLiteral("0%"), QRect(316, 38, 80, 22), 10, true);
     for (QWidget* w : std::initializer_list<QWidget*>{fundoPorcento_, LabelPorcento}) w->hide();
-    seta_ = caixa(baixo, QRect(12, 44, 18, 18), Qt::red);
+    seta_ = CaixaColorida(baixo, QRect(12, 44, 18, 18), Qt::red);
     seta_->hide();
     seta_->setProperty("tag", 0);
     CBCOncordo = new QCheckBox(QStringLiteral("Concordo com os termos da licença de uso"), baixo);
@@ -324,9 +317,10 @@ void TFormInstalacao::criaPaginas() {
     criaResumo(TabResumoInstalacao);
 
     TabInstalacaoPrograma = pagina();
-    LAguarde = rotulo(TabInstalacaoPrograma, QString(), QRect(10, 4, larguraUtil_, 60), 11, true, QColor(0, 0, 128));
+    LAguarde = RotuloPosicionado(TabInstalacaoPrograma, QString(), QRect(10, 4, larguraUtil_, 60), 11, true,
+                                 QColor(0, 0, 128));
     LAguarde->setWordWrap(true);
-    LMensagem = rotulo(TabInstalacaoPrograma, QString(), QRect(10, 66, larguraUtil_, 22), 10);
+    LMensagem = RotuloPosicionado(TabInstalacaoPrograma, QString(), QRect(10, 66, larguraUtil_, 22), 10);
     MemoLog = new QTextEdit(TabInstalacaoPrograma);
     MemoLog->setGeometry(10, 92, larguraUtil_, 400);
     MemoLog->setReadOnly(true);
@@ -346,7 +340,7 @@ void TFormInstalacao::criaPaginas() {
 }
 
 void TFormInstalacao::criaComponentes(QWidget* pg) {
-    rotulo(pg, QStringLiteral("Componentes do Sistema"), QRect(10, 4, 400, 30), 16, true, QColor(0, 0, 128));
+    RotuloPosicionado(pg, QStringLiteral("Componentes do Sistema"), QRect(10, 4, 400, 30), 16, true, QColor(0, 0, 128));
     struct Grupo {
         const char* titulo;
         QCheckBox** instalar;
@@ -392,7 +386,7 @@ void TFormInstalacao::criaComponentes(QWidget* pg) {
             }
         y += 110;
     }
-    rotulo(pg, QStringLiteral("Local da instalação do Orvan Vivo"), QRect(10, y + 4, 400, 24), 11, true);
+    RotuloPosicionado(pg, QStringLiteral("Local da instalação do Orvan Vivo"), QRect(10, y + 4, 400, 24), 11, true);
     Pastas = new QComboBox(pg);
     Pastas->setEditable(true);
     Pastas->setGeometry(10, y + 32, larguraUtil_ - 230, 28);
@@ -421,18 +415,19 @@ void TFormInstalacao::atualizaComponentes() {
 }
 
 void TFormInstalacao::criaResumo(QWidget* pg) {
-    rotulo(pg, QStringLiteral("Tudo pronto para instalar o Orvan Vivo"), QRect(10, 4, 600, 30), 16, true,
-           QColor(0, 0, 128));
-    rotulo(pg, QStringLiteral("O Sistema Orvan será instalado em"), QRect(10, 50, 400, 24), 11);
-    pastaDoResumo_ = rotulo(pg, QString(), QRect(30, 76, larguraUtil_ - 20, 24), 11, true);
+    RotuloPosicionado(pg, QStringLiteral("Tudo pronto para instalar o Orvan Vivo"), QRect(10, 4, 600, 30), 16, true,
+                      QColor(0, 0, 128));
+    RotuloPosicionado(pg, QStringLiteral("O Sistema Orvan será instalado em"), QRect(10, 50, 400, 24), 11);
+    pastaDoResumo_ = RotuloPosicionado(pg, QString(), QRect(30, 76, larguraUtil_ - 20, 24), 11, true);
     const char* const linhas[5][2] = {{"Módulo de estatística do Orvan ", " instalado"},
                                       {"Exemplos de planilhas de dados", " instalados."},
                                       {"Q.L.M. - Gerador de bancos de dados", " instalado"},
                                       {"K.R.Q. - processador de bancos de dados", "instalado"},
                                       {"Exemplos de bancos de dados", " instalados."}};
     for (int i = 0; i < 5; ++i) {
-        RotulosDoResumo[i] = rotulo(pg, QString::fromUtf8(linhas[i][0]), QRect(30, 120 + 30 * i, 360, 24), 11);
-        palavrasDoResumo_[i] = rotulo(pg, QString(), QRect(400, 120 + 30 * i, 90, 24), 11, true);
+        RotulosDoResumo[i] =
+            RotuloPosicionado(pg, QString::fromUtf8(linhas[i][0]), QRect(30, 120 + 30 * i, 360, 24), 11);
+        palavrasDoResumo_[i] = RotuloPosicionado(pg, QString(), QRect(400, 120 + 30 * i, 90, 24), 11, true);
         palavrasDoResumo_[i]->setProperty("fim", QString::fromUtf8(linhas[i][1]));
     }
     MolduraDoLink = new QFrame(pg);
@@ -455,8 +450,8 @@ void TFormInstalacao::criaResumo(QWidget* pg) {
     fl.setBold(true);
     link->setFont(fl);
     link->installEventFilter(this);
-    rotulo(pg, QStringLiteral("Selecione"), QRect(10, 308, 90, 24), 11);
-    rotulo(pg, QStringLiteral(" para processar a instalação."), QRect(362, 308, 300, 24), 11);
+    RotuloPosicionado(pg, QStringLiteral("Selecione"), QRect(10, 308, 90, 24), 11);
+    RotuloPosicionado(pg, QStringLiteral(" para processar a instalação."), QRect(362, 308, 300, 24), 11);
     connect(link, &QPushButton::clicked, this, [this] { ClickInstalar(); });
 }
 
@@ -476,12 +471,12 @@ void TFormInstalacao::atualizaResumo() {
 }
 
 void TFormInstalacao::criaFim(QWidget* pg) {
-    LInstalado = rotulo(pg, QStringLiteral("O Orvan Vivo está instalado"), QRect(10, 10, larguraUtil_, 40), 18, true,
-                        QColor(0, 0, 128));
-    LMensagemConclusao = rotulo(pg, QString(), QRect(10, 60, larguraUtil_, 180), 12);
+    LInstalado = RotuloPosicionado(pg, QStringLiteral("O Orvan Vivo está instalado"), QRect(10, 10, larguraUtil_, 40),
+                                   18, true, QColor(0, 0, 128));
+    LMensagemConclusao = RotuloPosicionado(pg, QString(), QRect(10, 60, larguraUtil_, 180), 12);
     LMensagemConclusao->setWordWrap(true);
     LMensagemConclusao->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    auto* www = rotulo(pg, QString(), QRect(10, 260, larguraUtil_, 24), 11);
+    auto* www = RotuloPosicionado(pg, QString(), QRect(10, 260, larguraUtil_, 24), 11);
     www->setText(
         QStringLiteral("Versões mais novas do Orvan Vivo estão sempre em <a href=\"%1\">%1</a>").arg(SiteDoFabricante));
     www->setTextInteractionFlags(Qt::LinksAccessibleByMouse);

@@ -88,6 +88,21 @@ TFSelecionaPesquisa::TFSelecionaPesquisa(QWidget* pai) : QDialog(pai) {
                    DecodificaTexto(VersaoOrvan) + QStringLiteral("]"));
     auto* raiz = new QVBoxLayout(this);
 
+    // The parts from top to bottom, in the order of the tab chain.
+    criaTipos(raiz);
+    criaFuncoes(raiz);
+    criaPesquisaRapida(raiz);
+    criaCriterioEFiltros(raiz);
+    criaNorma(raiz);
+    criaBotoes(raiz);
+    criaAcoes();
+
+    // The options kept from the last confirmation.
+    DefineOpcoes(IniPrincipal ? LeOpcoesDaPesquisa(*IniPrincipal) : tOpcoesDaPesquisa{});
+    FixaTamanhoCliente(this, 645, 610);
+}
+
+void TFSelecionaPesquisa::criaTipos(QVBoxLayout* raiz) {
     // Kinds.
     auto* linhaTipos = new QHBoxLayout;
     auto criaTipo = [&](const char* nome, const QString& texto, const QString& dica) {
@@ -121,7 +136,9 @@ TFSelecionaPesquisa::TFSelecionaPesquisa(QWidget* pai) : QDialog(pai) {
                                          "são testadas nesta variável "));
     SBPadrao->setChecked(true);
     raiz->addLayout(linhaTipos);
+}
 
+void TFSelecionaPesquisa::criaFuncoes(QVBoxLayout* raiz) {
     // Variable tabs and transformations.
     TSVariaveis = new QTabBar(this);
     TSVariaveis->setObjectName(QStringLiteral("TSVariaveis"));
@@ -179,7 +196,9 @@ TFSelecionaPesquisa::TFSelecionaPesquisa(QWidget* pai) : QDialog(pai) {
     vf->addLayout(linhaAviso);
     vf->addLayout(grade);
     raiz->addWidget(caixaFuncoes);
+}
 
+void TFSelecionaPesquisa::criaPesquisaRapida(QVBoxLayout* raiz) {
     // Quick search.
     auto* linhaRapida = new QHBoxLayout;
     CBPesquisaRapida = new QCheckBox(QStringLiteral("Pesquisa &Rápida"), this);
@@ -214,7 +233,9 @@ TFSelecionaPesquisa::TFSelecionaPesquisa(QWidget* pai) : QDialog(pai) {
     linhaRapida->addWidget(GraduadorPesquisaRapida);
     linhaRapida->addWidget(maisCompleta);
     raiz->addLayout(linhaRapida);
+}
 
+void TFSelecionaPesquisa::criaCriterioEFiltros(QVBoxLayout* raiz) {
     // Criterion and filters.
     auto* linhaMeio = new QHBoxLayout;
     auto* caixaCriterio = new QGroupBox(this);
@@ -269,7 +290,9 @@ TFSelecionaPesquisa::TFSelecionaPesquisa(QWidget* pai) : QDialog(pai) {
     gf->addWidget(CBAceitarTodosOsModelos, 5, 0, 1, 2);
     linhaMeio->addWidget(caixaFiltros, 1);
     raiz->addLayout(linhaMeio);
+}
 
+void TFSelecionaPesquisa::criaNorma(QVBoxLayout* raiz) {
     // Criteria table.
     GBPainelNormal = new QGroupBox(QStringLiteral(" Norma selecionada para elaboração do laudo "), this);
     GBPainelNormal->setObjectName(QStringLiteral("GBPainelNormal"));
@@ -295,7 +318,9 @@ TFSelecionaPesquisa::TFSelecionaPesquisa(QWidget* pai) : QDialog(pai) {
     };
     connect(BtnNormaSelecionada, &QPushButton::clicked, this, alteraNorma);
     connect(ItemAlterarNorma, &QAction::triggered, this, alteraNorma);
+}
 
+void TFSelecionaPesquisa::criaBotoes(QVBoxLayout* raiz) {
     // Buttons.
     auto* linhaBotoes = new QHBoxLayout;
     auto criaBotao = [&](const char* nome, const QString& texto, const QString& tecla) {
@@ -314,7 +339,9 @@ TFSelecionaPesquisa::TFSelecionaPesquisa(QWidget* pai) : QDialog(pai) {
                                    QStringLiteral("[Ctrl+Enter]"));
     BtnCancelar = criaBotao("BtnCancelar", QStringLiteral("Cancelar          "), QStringLiteral("[Esc]"));
     raiz->addLayout(linhaBotoes);
+}
 
+void TFSelecionaPesquisa::criaAcoes() {
     connect(BtnConfirma, &QPushButton::clicked, this, [this] { BtnConfirmaClick(); });
     connect(btnExecutaPesquisa, &QPushButton::clicked, this, [this] { ExecutaPesquisaClick(); });
     connect(BtnCancelar, &QPushButton::clicked, this, [this] { done(mrCancel); });
@@ -355,10 +382,6 @@ TFSelecionaPesquisa::TFSelecionaPesquisa(QWidget* pai) : QDialog(pai) {
                            "variáveis ativas."),
             800, tiInfo, {QStringLiteral(" Ok. Compreendido ")}, 0, {mrOk}, nullptr, {}, false);
     });
-
-    // The options kept from the last confirmation.
-    DefineOpcoes(IniPrincipal ? LeOpcoesDaPesquisa(*IniPrincipal) : tOpcoesDaPesquisa{});
-    FixaTamanhoCliente(this, 645, 610);
 }
 
 TFSelecionaPesquisa::~TFSelecionaPesquisa() = default;

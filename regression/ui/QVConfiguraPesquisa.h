@@ -17,6 +17,7 @@ class QPushButton;
 class QRadioButton;
 class QTabBar;
 class QToolButton;
+class QVBoxLayout;
 class TGraduador;
 class TPesquisa;
 class TEditInteiro;
@@ -86,6 +87,15 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The parts of the window, from top to bottom.
+    void criaTipos(QVBoxLayout* Raiz);
+    void criaFuncoes(QVBoxLayout* Raiz);
+    void criaPesquisaRapida(QVBoxLayout* Raiz);
+    void criaCriterioEFiltros(QVBoxLayout* Raiz);
+    void criaNorma(QVBoxLayout* Raiz);
+    void criaBotoes(QVBoxLayout* Raiz);
+    // The buttons' commands and the window's shortcuts.
+    void criaAcoes();
     void TSVariaveisChange(int Novo);
     void AtualizaHabilitacao();
     void confirma(int resultado);

@@ -5,6 +5,7 @@
 #include "base/core/Servicos.h"
 #include "base/core/ServicosOrvan.h"
 #include "base/ui/BaseJanelas.h"
+#include "base/ui/Construtores.h"
 #include "base/ui/Edits.h"
 #include "base/ui/QvImagens.h"
 #include "base/ui/RTFDialogs.h"
@@ -107,78 +108,105 @@ void TImagemNorma::mousePressEvent(QMouseEvent* e) {
 
 // ---------------------------------------------------------------------------------------------------------------
 
+tEdit_Real* TFSignificancias::real(const char* nome, QWidget* pai, int casas) {
+    auto* e = new tEdit_Real(pai);
+    Nomeia(e, nome);
+    e->DefinePontosDeMilhar(false);
+    e->DefineCasasDecimais(casas);
+    e->setFixedWidth(70);
+    editsDeValor_ << e;
+    return e;
+}
+
+TEditInteiro* TFSignificancias::inteiro(const char* nome, QWidget* pai, int digitos) {
+    auto* e = new TEditInteiro(pai);
+    Nomeia(e, nome);
+    e->DefinePontosDeMilhar(false);
+    e->DefineLimiteDeCaracteres(digitos);
+    e->setFixedWidth(digitos > 3 ? 90 : 50);
+    editsDeValor_ << e;
+    return e;
+}
+
+// A "Normatizado" box with its picture, laid out side by side.
+QWidget* TFSignificancias::normatizado(const char* nome, const char* imagem, QWidget* pai, QCheckBox*& destino) {
+    auto* w = new QWidget(pai);
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    destino = Nomeado<QCheckBox>(nome, QStringLiteral("Normatizado"), w);
+    auto* img = new TImagemNorma(destino, w);
+    Nomeia(img, imagem);
+    ImagensNorma.push_back(img);
+    l->addWidget(img);
+    l->addWidget(destino);
+    l->addStretch();
+    return w;
+}
+
+QLabel* TFSignificancias::info(const char* nome, QWidget* pai, const QString& dica) {
+    auto* l = new QLabel(pai);
+    Nomeia(l, nome);
+    l->setPixmap(FImagens()->IconeInfoBalao);
+    l->setToolTip(dica);
+    l->installEventFilter(this);
+    return l;
+}
+
+// A group of one percentage with its "Normatizado" box: the significances and the confidences.
+void TFSignificancias::grupoPercentualEm(QWidget* pagina, const QString& rotuloDoValor, QGroupBox*& g,
+                                         const char* nomeGrupo, const QString& titulo, tEdit_Real*& e,
+                                         const char* nomeEdit, QCheckBox*& c, const char* nomeCaixa,
+                                         const char* nomeImg) {
+    g = Nomeado<QGroupBox>(nomeGrupo, titulo, pagina);
+    auto* l = new QHBoxLayout(g);
+    l->addWidget(Rotulo(g, rotuloDoValor));
+    e = real(nomeEdit, g, 2);
+    l->addWidget(e);
+    l->addWidget(Rotulo(g, QStringLiteral("%")));
+    l->addStretch();
+    l->addWidget(normatizado(nomeCaixa, nomeImg, g, c));
+}
+
 TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
     setObjectName(QStringLiteral("FSignificancias"));
     tituloBase_ = QStringLiteral("Tabela de critérios, significâncias, confianças e extrapolações") +
                   QStringLiteral("                 [") + DecodificaTexto(VersaoOrvan) + QStringLiteral("]");
     setWindowTitle(tituloBase_);
 
-    QList<QWidget*> edits;
-    auto nomeia = [](QObject* o, const char* nome) { o->setObjectName(QString::fromLatin1(nome)); };
-    auto real = [&](const char* nome, QWidget* pai, int casas) {
-        auto* e = new tEdit_Real(pai);
-        nomeia(e, nome);
-        e->DefinePontosDeMilhar(false);
-        e->DefineCasasDecimais(casas);
-        e->setFixedWidth(70);
-        edits << e;
-        return e;
-    };
-    auto inteiro = [&](const char* nome, QWidget* pai, int digitos) {
-        auto* e = new TEditInteiro(pai);
-        nomeia(e, nome);
-        e->DefinePontosDeMilhar(false);
-        e->DefineLimiteDeCaracteres(digitos);
-        e->setFixedWidth(digitos > 3 ? 90 : 50);
-        edits << e;
-        return e;
-    };
-    auto caixa = [&](const char* nome, const QString& texto, QWidget* pai) {
-        auto* c = new QCheckBox(texto, pai);
-        nomeia(c, nome);
-        return c;
-    };
-    auto radio = [&](const char* nome, const QString& texto, QWidget* pai) {
-        auto* r = new QRadioButton(texto, pai);
-        nomeia(r, nome);
-        return r;
-    };
-    auto grupo = [&](const char* nome, const QString& titulo, QWidget* pai) {
-        auto* g = new QGroupBox(titulo, pai);
-        nomeia(g, nome);
-        return g;
-    };
-    // A "Normatizado" box with its picture, laid out side by side.
-    auto normatizado = [&](const char* nome, const char* imagem, QWidget* pai, QCheckBox*& destino,
-                           const QString& texto = QStringLiteral("Normatizado")) {
-        auto* w = new QWidget(pai);
-        auto* l = new QHBoxLayout(w);
-        l->setContentsMargins(0, 0, 0, 0);
-        destino = caixa(nome, texto, w);
-        auto* img = new TImagemNorma(destino, w);
-        nomeia(img, imagem);
-        ImagensNorma.push_back(img);
-        l->addWidget(img);
-        l->addWidget(destino);
-        l->addStretch();
-        return w;
-    };
-    auto rotulo = [](const QString& t, QWidget* pai) { return new QLabel(t, pai); };
-
+    // The parts are made in the order of the tab chain.
     auto* raiz = new QVBoxLayout(this);
+    criaTopo(raiz);
 
+    NotebookPaginas = new QTabWidget(this);
+    Nomeia(NotebookPaginas, "NotebookPaginas");
+    raiz->addWidget(NotebookPaginas, 1);
+    criaPaginaSignificancias();
+    criaPaginaConfiancas();
+    criaPaginaCriterios();
+    criaPaginaExtrapolacoes();
+    criaRodape(raiz);
+    criaAcoesEMenus();
+    ligaMudancas();
+
+    NotebookPaginas->setCurrentIndex(0);
+    NBCritSaneamento->setCurrentIndex(0);
+    mostraAviso(avOculto);
+    PreencheLista();
+}
+
+void TFSignificancias::criaTopo(QVBoxLayout* raiz) {
     // --- top: the list and its commands
     auto* topo = new QHBoxLayout;
-    topo->addWidget(rotulo(QStringLiteral("Nome da tabela de critérios:"), this));
+    topo->addWidget(Rotulo(this, QStringLiteral("Nome da tabela de critérios:")));
     ComboCriterios = new QComboBox(this);
-    nomeia(ComboCriterios, "ComboCriterios");
+    Nomeia(ComboCriterios, "ComboCriterios");
     ComboCriterios->setItemDelegate(new DelegadoDaLista(ComboCriterios));
     ComboCriterios->setIconSize(QSize(16, 16));
     ComboCriterios->setMinimumWidth(380);
     topo->addWidget(ComboCriterios, 1);
     auto botao = [&](const char* nome, const QString& texto, const QPixmap& img) {
         auto* b = new QToolButton(this);
-        nomeia(b, nome);
+        Nomeia(b, nome);
         b->setText(texto);
         b->setIcon(img);
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -200,38 +228,24 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
 
     auto* situacao = new QHBoxLayout;
     ImgEstadoNorma = new QLabel(this);
-    nomeia(ImgEstadoNorma, "ImgEstadoNorma");
+    Nomeia(ImgEstadoNorma, "ImgEstadoNorma");
     ImgEstadoNorma->setFixedSize(18, 18);
     ImgEstadoNorma->installEventFilter(this);
     PanelSituacaoNorma = new QLabel(this);
-    nomeia(PanelSituacaoNorma, "PanelSituacaoNorma");
+    Nomeia(PanelSituacaoNorma, "PanelSituacaoNorma");
     PanelSituacaoNorma->installEventFilter(this);
     situacao->addWidget(ImgEstadoNorma);
     situacao->addWidget(PanelSituacaoNorma, 1);
     raiz->addLayout(situacao);
+}
 
-    NotebookPaginas = new QTabWidget(this);
-    nomeia(NotebookPaginas, "NotebookPaginas");
-    raiz->addWidget(NotebookPaginas, 1);
-
+void TFSignificancias::criaPaginaSignificancias() {
     // --- page 0: significances
     PaginaSignificancias = new QWidget;
-    nomeia(PaginaSignificancias, "PaginaSignificancias");
+    Nomeia(PaginaSignificancias, "PaginaSignificancias");
     NotebookPaginas->addTab(PaginaSignificancias, QStringLiteral("Significâncias"));
     auto* g0 = new QGridLayout(PaginaSignificancias);
     // A group of one percentage with its "Normatizado" box: the significances and the confidences.
-    auto grupoPercentualEm = [&](QWidget* pagina, const QString& rotuloDoValor, QGroupBox*& g, const char* nomeGrupo,
-                                 const QString& titulo, tEdit_Real*& e, const char* nomeEdit, QCheckBox*& c,
-                                 const char* nomeCaixa, const char* nomeImg) {
-        g = grupo(nomeGrupo, titulo, pagina);
-        auto* l = new QHBoxLayout(g);
-        l->addWidget(rotulo(rotuloDoValor, g));
-        e = real(nomeEdit, g, 2);
-        l->addWidget(e);
-        l->addWidget(rotulo(QStringLiteral("%"), g));
-        l->addStretch();
-        l->addWidget(normatizado(nomeCaixa, nomeImg, g, c));
-    };
     auto grupoPercentual = [&](QGroupBox*& g, const char* nomeGrupo, const QString& titulo, tEdit_Real*& e,
                                const char* nomeEdit, QCheckBox*& c, const char* nomeCaixa, const char* nomeImg) {
         grupoPercentualEm(PaginaSignificancias, QStringLiteral("Significância:"), g, nomeGrupo, titulo, e, nomeEdit, c,
@@ -249,12 +263,13 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
                     "EditTRegrBi", CBtRegrBi, "CBtRegrBi", "ImgtRegrBi");
     grupoPercentual(GBTesteFCook, "GBTesteFCook", QStringLiteral(" Teste F, distância de Cook "), EditSigFOutliers,
                     "EditSigFOutliers", CBOutCook, "CBOutCook", "ImgOutCook");
-    GBDurbinWatson = grupo("GBDurbinWatson", QStringLiteral(" Autocorrelação, Durbin-Watson "), PaginaSignificancias);
+    GBDurbinWatson =
+        Nomeado<QGroupBox>("GBDurbinWatson", QStringLiteral(" Autocorrelação, Durbin-Watson "), PaginaSignificancias);
     {
         auto* l = new QHBoxLayout(GBDurbinWatson);
-        RBDW1 = radio("RBDW1", QStringLiteral("1,0 %"), GBDurbinWatson);
-        RBDW2_5 = radio("RBDW2_5", QStringLiteral("2,5 %"), GBDurbinWatson);
-        RBDW5 = radio("RBDW5", QStringLiteral("5,0 %"), GBDurbinWatson);
+        RBDW1 = Nomeado<QRadioButton>("RBDW1", QStringLiteral("1,0 %"), GBDurbinWatson);
+        RBDW2_5 = Nomeado<QRadioButton>("RBDW2_5", QStringLiteral("2,5 %"), GBDurbinWatson);
+        RBDW5 = Nomeado<QRadioButton>("RBDW5", QStringLiteral("5,0 %"), GBDurbinWatson);
         RBDW2_5->setChecked(true);
         l->addWidget(RBDW1);
         l->addWidget(RBDW2_5);
@@ -262,14 +277,15 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
         l->addStretch();
         l->addWidget(normatizado("CBDurbin", "IMGDurbin", GBDurbinWatson, CBDurbin));
     }
-    GBKolmogorov = grupo("GBKolmogorov", QStringLiteral(" Normalidade, Kolmogorov-Smirnov "), PaginaSignificancias);
+    GBKolmogorov =
+        Nomeado<QGroupBox>("GBKolmogorov", QStringLiteral(" Normalidade, Kolmogorov-Smirnov "), PaginaSignificancias);
     {
         auto* l = new QHBoxLayout(GBKolmogorov);
-        RBKS1 = radio("RBKS1", QStringLiteral("1 %"), GBKolmogorov);
-        RBKS5 = radio("RBKS5", QStringLiteral("5 %"), GBKolmogorov);
-        RBKS10 = radio("RBKS10", QStringLiteral("10 %"), GBKolmogorov);
-        RBKS15 = radio("RBKS15", QStringLiteral("15 %"), GBKolmogorov);
-        RBKS20 = radio("RBKS20", QStringLiteral("20 %"), GBKolmogorov);
+        RBKS1 = Nomeado<QRadioButton>("RBKS1", QStringLiteral("1 %"), GBKolmogorov);
+        RBKS5 = Nomeado<QRadioButton>("RBKS5", QStringLiteral("5 %"), GBKolmogorov);
+        RBKS10 = Nomeado<QRadioButton>("RBKS10", QStringLiteral("10 %"), GBKolmogorov);
+        RBKS15 = Nomeado<QRadioButton>("RBKS15", QStringLiteral("15 %"), GBKolmogorov);
+        RBKS20 = Nomeado<QRadioButton>("RBKS20", QStringLiteral("20 %"), GBKolmogorov);
         for (auto* r : {RBKS1, RBKS5, RBKS10, RBKS15, RBKS20}) l->addWidget(r);
         RBKS20->setChecked(true);
         l->addStretch();
@@ -284,10 +300,12 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
     g0->addWidget(GBTesteFCook, 2, 1);
     g0->addWidget(GBKolmogorov, 3, 1);
     g0->setRowStretch(4, 1);
+}
 
+void TFSignificancias::criaPaginaConfiancas() {
     // --- page 1: confidences
     PaginaConfiancas = new QWidget;
-    nomeia(PaginaConfiancas, "PaginaConfiancas");
+    Nomeia(PaginaConfiancas, "PaginaConfiancas");
     NotebookPaginas->addTab(PaginaConfiancas, QStringLiteral("Confianças"));
     auto* g1 = new QVBoxLayout(PaginaConfiancas);
     auto grupoConfianca = [&](QGroupBox*& g, const char* nomeGrupo, const QString& titulo, tEdit_Real*& e,
@@ -302,40 +320,50 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
     grupoConfianca(GBIntervaloValorEstimado, "GBIntervaloValorEstimado",
                    QStringLiteral(" Intervalo de confiança do valor estimado "), EditTValorEstimado,
                    "EditTValorEstimado", CBConfEst, "CBConfEst", "ImgConfEst");
-    GBAmplitudeConficanca =
-        grupo("GBAmplitudeConficanca", QStringLiteral(" Amplitude do intervalo de confiança "), PaginaConfiancas);
+    GBAmplitudeConficanca = Nomeado<QGroupBox>(
+        "GBAmplitudeConficanca", QStringLiteral(" Amplitude do intervalo de confiança "), PaginaConfiancas);
     {
         auto* l = new QHBoxLayout(GBAmplitudeConficanca);
-        LabelAmplitude = rotulo(QStringLiteral("Amplitude máxima:"), GBAmplitudeConficanca);
+        LabelAmplitude = Rotulo(GBAmplitudeConficanca, QStringLiteral("Amplitude máxima:"));
         l->addWidget(LabelAmplitude);
         EditTAmplitudeLimSuperior = real("EditTAmplitudeLimSuperior", GBAmplitudeConficanca, 2);
         l->addWidget(EditTAmplitudeLimSuperior);
-        CBAmplitudeSemLimite = caixa("CBAmplitudeSemLimite", QStringLiteral("Sem limite"), GBAmplitudeConficanca);
+        CBAmplitudeSemLimite =
+            Nomeado<QCheckBox>("CBAmplitudeSemLimite", QStringLiteral("Sem limite"), GBAmplitudeConficanca);
         l->addWidget(CBAmplitudeSemLimite);
         l->addStretch();
         l->addWidget(normatizado("CBAmplitudePrecisao", "ImgAmplitude", GBAmplitudeConficanca, CBAmplitudePrecisao));
         g1->addWidget(GBAmplitudeConficanca);
     }
     g1->addStretch();
+}
 
+void TFSignificancias::criaPaginaCriterios() {
     // --- page 2: criteria
     PaginaCriterios = new QWidget;
-    nomeia(PaginaCriterios, "PaginaCriterios");
+    Nomeia(PaginaCriterios, "PaginaCriterios");
     NotebookPaginas->addTab(PaginaCriterios, QStringLiteral("Critérios"));
     auto* g2 = new QHBoxLayout(PaginaCriterios);
-    GBSaneamento = grupo("GBSaneamento", QStringLiteral(" Saneamento amostral "), PaginaCriterios);
+    criaGrupoSaneamento();
+    g2->addWidget(GBSaneamento, 2);
+    criaGrupoMicronumerosidade();
+    g2->addWidget(GBMicronumerosidade, 3);
+}
+
+void TFSignificancias::criaGrupoSaneamento() {
+    GBSaneamento = Nomeado<QGroupBox>("GBSaneamento", QStringLiteral(" Saneamento amostral "), PaginaCriterios);
     {
         auto* l = new QVBoxLayout(GBSaneamento);
-        RBDesvioPadrao = radio("RBDesvioPadrao", QStringLiteral("Desvio padrão"), GBSaneamento);
-        RBMedia = radio("RBMedia", QStringLiteral("Média"), GBSaneamento);
-        RBChauvenet = radio("RBChauvenet", QStringLiteral("Chauvenet"), GBSaneamento);
-        RBArley = radio("RBArley", QStringLiteral("Arley"), GBSaneamento);
+        RBDesvioPadrao = Nomeado<QRadioButton>("RBDesvioPadrao", QStringLiteral("Desvio padrão"), GBSaneamento);
+        RBMedia = Nomeado<QRadioButton>("RBMedia", QStringLiteral("Média"), GBSaneamento);
+        RBChauvenet = Nomeado<QRadioButton>("RBChauvenet", QStringLiteral("Chauvenet"), GBSaneamento);
+        RBArley = Nomeado<QRadioButton>("RBArley", QStringLiteral("Arley"), GBSaneamento);
         RBDesvioPadrao->setChecked(true);
         auto* linhaRadios = new QHBoxLayout;
         for (auto* r : {RBDesvioPadrao, RBMedia, RBChauvenet, RBArley}) linhaRadios->addWidget(r);
         l->addLayout(linhaRadios);
         NBCritSaneamento = new QStackedWidget(GBSaneamento);
-        nomeia(NBCritSaneamento, "NBCritSaneamento");
+        Nomeia(NBCritSaneamento, "NBCritSaneamento");
         auto pagina = [&](QWidget* w) {
             auto* p = new QWidget;
             auto* pl = new QHBoxLayout(p);
@@ -346,38 +374,41 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
             return pl;
         };
         EditSaneaDesvio = real("EditSaneaDesvio", GBSaneamento, 2);
-        pagina(rotulo(QStringLiteral("Limite:"), nullptr))->insertWidget(1, EditSaneaDesvio);
+        pagina(Rotulo(nullptr, QStringLiteral("Limite:")))->insertWidget(1, EditSaneaDesvio);
         static_cast<QHBoxLayout*>(NBCritSaneamento->widget(0)->layout())
-            ->insertWidget(2, rotulo(QStringLiteral("× Desvio padrão"), nullptr));
+            ->insertWidget(2, Rotulo(nullptr, QStringLiteral("× Desvio padrão")));
         EditSaneaMedia = real("EditSaneaMedia", GBSaneamento, 1);
-        pagina(rotulo(QStringLiteral("Limite:"), nullptr))->insertWidget(1, EditSaneaMedia);
+        pagina(Rotulo(nullptr, QStringLiteral("Limite:")))->insertWidget(1, EditSaneaMedia);
         static_cast<QHBoxLayout*>(NBCritSaneamento->widget(1)->layout())
-            ->insertWidget(2, rotulo(QStringLiteral("% da média"), nullptr));
+            ->insertWidget(2, Rotulo(nullptr, QStringLiteral("% da média")));
         pagina(nullptr);
         ComboSigArley = new QComboBox(GBSaneamento);
-        nomeia(ComboSigArley, "ComboSigArley");
+        Nomeia(ComboSigArley, "ComboSigArley");
         ComboSigArley->addItems(
             {QStringLiteral("10 %"), QStringLiteral("  5 %"), QStringLiteral("  1 %"), QStringLiteral("0,1%")});
-        pagina(rotulo(QStringLiteral("Significância:"), nullptr))->insertWidget(1, ComboSigArley);
+        pagina(Rotulo(nullptr, QStringLiteral("Significância:")))->insertWidget(1, ComboSigArley);
         l->addWidget(NBCritSaneamento);
         l->addWidget(normatizado("CBSaneaNormatizado", "ImgSaneaNormatizado", GBSaneamento, CBSaneaNormatizado));
         MemoInfoSaneamento = new QLabel(GBSaneamento);
-        nomeia(MemoInfoSaneamento, "MemoInfoSaneamento");
+        Nomeia(MemoInfoSaneamento, "MemoInfoSaneamento");
         MemoInfoSaneamento->setWordWrap(true);
         l->addWidget(MemoInfoSaneamento);
-        CBSaneamentoAutomatico =
-            caixa("CBSaneamentoAutomatico", QStringLiteral(" Sanear amostra automaticamente "), GBSaneamento);
+        CBSaneamentoAutomatico = Nomeado<QCheckBox>("CBSaneamentoAutomatico",
+                                                    QStringLiteral(" Sanear amostra automaticamente "), GBSaneamento);
         l->addWidget(CBSaneamentoAutomatico);
         l->addStretch();
     }
-    g2->addWidget(GBSaneamento, 2);
-    GBMicronumerosidade = grupo("GBMicronumerosidade", QStringLiteral("  Micronumerosidade "), PaginaCriterios);
+}
+
+void TFSignificancias::criaGrupoMicronumerosidade() {
+    GBMicronumerosidade =
+        Nomeado<QGroupBox>("GBMicronumerosidade", QStringLiteral("  Micronumerosidade "), PaginaCriterios);
     {
         auto* l = new QGridLayout(GBMicronumerosidade);
-        LabelNumeroMinimo = rotulo(QStringLiteral("Número mínimo de elementos na amostra:"), GBMicronumerosidade);
+        LabelNumeroMinimo = Rotulo(GBMicronumerosidade, QStringLiteral("Número mínimo de elementos na amostra:"));
         EditMultNAmostragens = inteiro("EditMultNAmostragens", GBMicronumerosidade, 3);
-        LabelVezesK = rotulo(QStringLiteral("× Nº de variáveis independentes + "), GBMicronumerosidade);
-        LabelMinimoDescritivo = rotulo(QStringLiteral("Número mínimo de elementos da amostra = "), GBMicronumerosidade);
+        LabelVezesK = Rotulo(GBMicronumerosidade, QStringLiteral("× Nº de variáveis independentes + "));
+        LabelMinimoDescritivo = Rotulo(GBMicronumerosidade, QStringLiteral("Número mínimo de elementos da amostra = "));
         EditSomaNAmostragens = inteiro("EditSomaNAmostragens", GBMicronumerosidade, 3);
         auto* linha = new QHBoxLayout;
         linha->addWidget(EditMultNAmostragens);
@@ -388,23 +419,23 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
         l->addWidget(LabelNumeroMinimo, 0, 0, 1, 4);
         l->addLayout(linha, 1, 0, 1, 3);
         l->addWidget(normatizado("CBNAmostragens", "ImgNAmostragens", GBMicronumerosidade, CBNAmostragens), 1, 3);
-        Label_NxK = rotulo(QString(), GBMicronumerosidade);
-        nomeia(Label_NxK, "Label_NxK");
-        LabelExplicacaoK = rotulo(QStringLiteral("onde K = número de variáveis independentes"), GBMicronumerosidade);
+        Label_NxK = Rotulo(GBMicronumerosidade, QString());
+        Nomeia(Label_NxK, "Label_NxK");
+        LabelExplicacaoK = Rotulo(GBMicronumerosidade, QStringLiteral("onde K = número de variáveis independentes"));
         l->addWidget(Label_NxK, 2, 0, 1, 4);
         l->addWidget(LabelExplicacaoK, 3, 0, 1, 4);
 
         PainelQualitativasDicotomicas = new QWidget(GBMicronumerosidade);
         auto* q = new QGridLayout(PainelQualitativasDicotomicas);
         q->setContentsMargins(0, 0, 0, 0);
-        q->addWidget(rotulo(QStringLiteral("Variáveis qualitativas"), PainelQualitativasDicotomicas), 0, 1);
-        q->addWidget(rotulo(QStringLiteral("Variáveis dicotômicas"), PainelQualitativasDicotomicas), 0, 3);
-        q->addWidget(rotulo(QStringLiteral("Número mínimo de elementos por opção:"), PainelQualitativasDicotomicas), 1,
+        q->addWidget(Rotulo(PainelQualitativasDicotomicas, QStringLiteral("Variáveis qualitativas")), 0, 1);
+        q->addWidget(Rotulo(PainelQualitativasDicotomicas, QStringLiteral("Variáveis dicotômicas")), 0, 3);
+        q->addWidget(Rotulo(PainelQualitativasDicotomicas, QStringLiteral("Número mínimo de elementos por opção:")), 1,
                      0);
         q->addWidget(
-            rotulo(QStringLiteral("Porcentagem mínima de elementos por opção (%):"), PainelQualitativasDicotomicas), 3,
+            Rotulo(PainelQualitativasDicotomicas, QStringLiteral("Porcentagem mínima de elementos por opção (%):")), 3,
             0);
-        q->addWidget(rotulo(QStringLiteral("Número de elementos suficiente por opção:"), PainelQualitativasDicotomicas),
+        q->addWidget(Rotulo(PainelQualitativasDicotomicas, QStringLiteral("Número de elementos suficiente por opção:")),
                      4, 0);
         auto coluna = [&](int c, TEditInteiro*& minimo, const char* nMin, QCheckBox*& nrmMin, const char* cMin,
                           const char* iMin, TEditInteiro*& porcento, const char* nPor, TEditInteiro*& suficiente,
@@ -426,35 +457,46 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
                "ImgNMinDicotomicas", EditPorcentoMinElDicotomicas, "EditPorcentoMinElDicotomicas",
                EditNumSufElDicotomicas, "EditNumSufElDicotomicas", CBNPorcentoDicotomicas, "CBNPorcentoDicotomicas",
                "ImgNPorcentoDicotomicas");
-        CBCopiarConfQualitivas = caixa("CBCopiarConfQualitivas", QStringLiteral("Dicotômicas iguais às qualitativas"),
-                                       PainelQualitativasDicotomicas);
+        CBCopiarConfQualitivas =
+            Nomeado<QCheckBox>("CBCopiarConfQualitivas", QStringLiteral("Dicotômicas iguais às qualitativas"),
+                               PainelQualitativasDicotomicas);
         q->addWidget(CBCopiarConfQualitivas, 6, 3);
         for (QLabel* r : PainelQualitativasDicotomicas->findChildren<QLabel*>()) r->setWordWrap(true);
         q->setColumnStretch(0, 1);
         l->addWidget(PainelQualitativasDicotomicas, 4, 0, 1, 4);
         l->setRowStretch(5, 1);
     }
-    g2->addWidget(GBMicronumerosidade, 3);
+}
 
+void TFSignificancias::criaPaginaExtrapolacoes() {
     // --- page 3: extrapolations
     PaginaExtrapolacoes = new QWidget;
-    nomeia(PaginaExtrapolacoes, "PaginaExtrapolacoes");
+    Nomeia(PaginaExtrapolacoes, "PaginaExtrapolacoes");
     NotebookPaginas->addTab(PaginaExtrapolacoes, QStringLiteral("Extrapolações"));
     auto* g3 = new QVBoxLayout(PaginaExtrapolacoes);
+    criaExtrapolacaoInferencial();
+    g3->addWidget(PanelExtrapolacaoInferencial, 1);
+
+    criaExtrapolacaoDescritiva();
+    g3->addWidget(PanelExtrapolacaoDescritiva, 1);
+}
+
+void TFSignificancias::criaExtrapolacaoInferencial() {
     PanelExtrapolacaoInferencial = new QWidget(PaginaExtrapolacoes);
-    nomeia(PanelExtrapolacaoInferencial, "PanelExtrapolacaoInferencial");
+    Nomeia(PanelExtrapolacaoInferencial, "PanelExtrapolacaoInferencial");
     auto* pi = new QGridLayout(PanelExtrapolacaoInferencial);
     pi->setContentsMargins(0, 0, 0, 0);
     PanelSelecaoExtrapolacao = new QWidget(PanelExtrapolacaoInferencial);
-    nomeia(PanelSelecaoExtrapolacao, "PanelSelecaoExtrapolacao");
+    Nomeia(PanelSelecaoExtrapolacao, "PanelSelecaoExtrapolacao");
     {
         auto* l = new QHBoxLayout(PanelSelecaoExtrapolacao);
-        RBExtrapolacaoAdmitida = radio("RBExtrapolacaoAdmitida", QStringLiteral("Admitidas"), PanelSelecaoExtrapolacao);
-        RBExtrapolacaoAdmitidaComLimites = radio("RBExtrapolacaoAdmitidaComLimites",
-                                                 QStringLiteral("Admitidas com limites"), PanelSelecaoExtrapolacao);
-        RBExtrapolacaoNaoAdmitida =
-            radio("RBExtrapolacaoNaoAdmitida", QStringLiteral("Não Admitidas"), PanelSelecaoExtrapolacao);
-        l->addWidget(rotulo(QStringLiteral("Extrapolações:"), PanelSelecaoExtrapolacao));
+        RBExtrapolacaoAdmitida =
+            Nomeado<QRadioButton>("RBExtrapolacaoAdmitida", QStringLiteral("Admitidas"), PanelSelecaoExtrapolacao);
+        RBExtrapolacaoAdmitidaComLimites = Nomeado<QRadioButton>(
+            "RBExtrapolacaoAdmitidaComLimites", QStringLiteral("Admitidas com limites"), PanelSelecaoExtrapolacao);
+        RBExtrapolacaoNaoAdmitida = Nomeado<QRadioButton>("RBExtrapolacaoNaoAdmitida", QStringLiteral("Não Admitidas"),
+                                                          PanelSelecaoExtrapolacao);
+        l->addWidget(Rotulo(PanelSelecaoExtrapolacao, QStringLiteral("Extrapolações:")));
         l->addWidget(RBExtrapolacaoAdmitida);
         l->addWidget(RBExtrapolacaoAdmitidaComLimites);
         l->addWidget(RBExtrapolacaoNaoAdmitida);
@@ -463,17 +505,9 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
             normatizado("CBExtrapolacaoNRM", "ImgExtrapolacaoNRM", PanelSelecaoExtrapolacao, CBExtrapolacaoNRM));
     }
     pi->addWidget(PanelSelecaoExtrapolacao, 0, 0, 1, 2);
-    auto info = [&](const char* nome, QWidget* pai, const QString& dica) {
-        auto* l = new QLabel(pai);
-        nomeia(l, nome);
-        l->setPixmap(FImagens()->IconeInfoBalao);
-        l->setToolTip(dica);
-        l->installEventFilter(this);
-        return l;
-    };
     GBExtrapolacaoAvaliando =
-        grupo("GBExtrapolacaoAvaliando", QStringLiteral(" Características do objeto sob avaliação "),
-              PanelExtrapolacaoInferencial);
+        Nomeado<QGroupBox>("GBExtrapolacaoAvaliando", QStringLiteral(" Características do objeto sob avaliação "),
+                           PanelExtrapolacaoInferencial);
     {
         const QString dica = QStringLiteral("  Define os limites permitidos para as características (variáveis "
                                             "independentes) do  \r\n  objeto sob avaliação em relação aos limites "
@@ -483,7 +517,7 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
         ShInfoExpAvaliando = info("ShInfoExpAvaliando", GBExtrapolacaoAvaliando, dica);
         l->addWidget(ShInfoExpAvaliando, 0, 3, Qt::AlignRight);
         LabelNumVariaveisPodemExtrapolar =
-            rotulo(QStringLiteral("Até                variáveis podem extrapolar"), GBExtrapolacaoAvaliando);
+            Rotulo(GBExtrapolacaoAvaliando, QStringLiteral("Até variáveis podem extrapolar"));
         EditNumVariaveisPodemExtrapolar = inteiro("EditNumVariaveisPodemExtrapolar", GBExtrapolacaoAvaliando, 9);
         // The count is typed in the gap the label leaves after "Até".
         EditNumVariaveisPodemExtrapolar->setParent(LabelNumVariaveisPodemExtrapolar);
@@ -495,15 +529,15 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
         }
         l->addWidget(LabelNumVariaveisPodemExtrapolar, 0, 0, 1, 2);
         CBTodasVarPodemExtrapolar =
-            caixa("CBTodasVarPodemExtrapolar", QStringLiteral("Todas as variáveis podem extrapolar"),
-                  GBExtrapolacaoAvaliando);
+            Nomeado<QCheckBox>("CBTodasVarPodemExtrapolar", QStringLiteral("Todas as variáveis podem extrapolar"),
+                               GBExtrapolacaoAvaliando);
         l->addWidget(CBTodasVarPodemExtrapolar, 1, 0, 1, 2);
         l->addWidget(normatizado("CBQuantasVariaveisPodemExtrapolarNRM", "ImgQuantasVariaveisPodemExtrapolarNRM",
                                  GBExtrapolacaoAvaliando, CBQuantasVariaveisPodemExtrapolarNRM),
                      1, 2);
-        LabelLimAvaliandoSup = rotulo(QStringLiteral("% acima do limite superior:"), GBExtrapolacaoAvaliando);
+        LabelLimAvaliandoSup = Rotulo(GBExtrapolacaoAvaliando, QStringLiteral("% acima do limite superior:"));
         EditLimExtrapolacaoAvaliandoSup = real("EditLimExtrapolacaoAvaliandoSup", GBExtrapolacaoAvaliando, 1);
-        LabelLimAvaliandoInf = rotulo(QStringLiteral("% abaixo do limite inferior:"), GBExtrapolacaoAvaliando);
+        LabelLimAvaliandoInf = Rotulo(GBExtrapolacaoAvaliando, QStringLiteral("% abaixo do limite inferior:"));
         EditLimExtrapolacaoAvaliandoInf = real("EditLimExtrapolacaoAvaliandoInf", GBExtrapolacaoAvaliando, 1);
         l->addWidget(LabelLimAvaliandoSup, 2, 0);
         l->addWidget(EditLimExtrapolacaoAvaliandoSup, 2, 1);
@@ -513,11 +547,11 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
                                  GBExtrapolacaoAvaliando, CBLimitesExtrapolacaoIndepNRM),
                      2, 2, 2, 1);
         CbNaoExtrapolarQualitativas =
-            caixa("CbNaoExtrapolarQualitativas", QStringLiteral("Não extrapolar variáveis qualitativas"),
-                  GBExtrapolacaoAvaliando);
+            Nomeado<QCheckBox>("CbNaoExtrapolarQualitativas", QStringLiteral("Não extrapolar variáveis qualitativas"),
+                               GBExtrapolacaoAvaliando);
         CbNaoExtrapolarDicotomicas =
-            caixa("CbNaoExtrapolarDicotomicas", QStringLiteral("Não extrapolar variáveis dicotômicas"),
-                  GBExtrapolacaoAvaliando);
+            Nomeado<QCheckBox>("CbNaoExtrapolarDicotomicas", QStringLiteral("Não extrapolar variáveis dicotômicas"),
+                               GBExtrapolacaoAvaliando);
         l->addWidget(CbNaoExtrapolarQualitativas, 4, 0, 1, 2);
         l->addWidget(normatizado("CbNaoExtrapolarQualitativasNRM", "ImgNaoExtrapolarQualitativasNRM",
                                  GBExtrapolacaoAvaliando, CbNaoExtrapolarQualitativasNRM),
@@ -528,8 +562,8 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
                      5, 2);
     }
     pi->addWidget(GBExtrapolacaoAvaliando, 1, 0, 2, 1);
-    GBExtrapolacaoValorEstimado =
-        grupo("GBExtrapolacaoValorEstimado", QStringLiteral(" Valor estimado "), PanelExtrapolacaoInferencial);
+    GBExtrapolacaoValorEstimado = Nomeado<QGroupBox>("GBExtrapolacaoValorEstimado", QStringLiteral(" Valor estimado "),
+                                                     PanelExtrapolacaoInferencial);
     {
         const QString dica = QStringLiteral("  Define os limites permitidos para extrapolações do valor estimado em "
                                             "relação  \r\n  aos limites da variável dependente na amostra  ");
@@ -537,9 +571,9 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
         auto* l = new QGridLayout(GBExtrapolacaoValorEstimado);
         SHExpValEstimado = info("SHExpValEstimado", GBExtrapolacaoValorEstimado, dica);
         l->addWidget(SHExpValEstimado, 0, 3, Qt::AlignRight);
-        LabelLimYEstimadoSup = rotulo(QStringLiteral("% acima do limite superior:"), GBExtrapolacaoValorEstimado);
+        LabelLimYEstimadoSup = Rotulo(GBExtrapolacaoValorEstimado, QStringLiteral("% acima do limite superior:"));
         EditLimExtrapolacaoYEstimadoSup = real("EditLimExtrapolacaoYEstimadoSup", GBExtrapolacaoValorEstimado, 1);
-        LabelLimYEstimadoInf = rotulo(QStringLiteral("% abaixo do limite inferior:"), GBExtrapolacaoValorEstimado);
+        LabelLimYEstimadoInf = Rotulo(GBExtrapolacaoValorEstimado, QStringLiteral("% abaixo do limite inferior:"));
         EditLimExtrapolacaoYEstimadoInf = real("EditLimExtrapolacaoYEstimadoInf", GBExtrapolacaoValorEstimado, 1);
         l->addWidget(LabelLimYEstimadoSup, 0, 0);
         l->addWidget(EditLimExtrapolacaoYEstimadoSup, 0, 1);
@@ -550,8 +584,9 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
                      0, 2, 2, 1);
     }
     pi->addWidget(GBExtrapolacaoValorEstimado, 1, 1);
-    GBExtrYEstimadoLimAmost = grupo("GBExtrYEstimadoLimAmost", QStringLiteral(" Valor estimado nos limites amostrais "),
-                                    PanelExtrapolacaoInferencial);
+    GBExtrYEstimadoLimAmost =
+        Nomeado<QGroupBox>("GBExtrYEstimadoLimAmost", QStringLiteral(" Valor estimado nos limites amostrais "),
+                           PanelExtrapolacaoInferencial);
     {
         const QString dica = QStringLiteral(
             "  Para cada variável independente, calcula-se o valor estimado usando os valores mínimo e máximo desta "
@@ -568,9 +603,9 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
         l->addWidget(ShExpLimAmostrais, 0, 3, Qt::AlignRight);
         EditLimiteSupLimitesAmostrais = real("EditLimiteSupLimitesAmostrais", GBExtrYEstimadoLimAmost, 1);
         EditValorInfLimitesAmostrais = real("EditValorInfLimitesAmostrais", GBExtrYEstimadoLimAmost, 1);
-        l->addWidget(rotulo(QStringLiteral("% acima do valor estimado:"), GBExtrYEstimadoLimAmost), 0, 0);
+        l->addWidget(Rotulo(GBExtrYEstimadoLimAmost, QStringLiteral("% acima do valor estimado:")), 0, 0);
         l->addWidget(EditLimiteSupLimitesAmostrais, 0, 1);
-        l->addWidget(rotulo(QStringLiteral("% abaixo do valor estimado:"), GBExtrYEstimadoLimAmost), 1, 0);
+        l->addWidget(Rotulo(GBExtrYEstimadoLimAmost, QStringLiteral("% abaixo do valor estimado:")), 1, 0);
         l->addWidget(EditValorInfLimitesAmostrais, 1, 1);
         l->addWidget(normatizado("CBExtValorYLimitesAmostraisNRM", "ImgExtValorYLimitesAmostraisNRM",
                                  GBExtrYEstimadoLimAmost, CBExtValorYLimitesAmostraisNRM),
@@ -581,40 +616,42 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
     pi->setColumnStretch(1, 2);
     pi->setRowStretch(3, 1);
     PanelSelecaoExtrapolacao->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    g3->addWidget(PanelExtrapolacaoInferencial, 1);
+}
 
+void TFSignificancias::criaExtrapolacaoDescritiva() {
     PanelExtrapolacaoDescritiva = new QWidget(PaginaExtrapolacoes);
-    nomeia(PanelExtrapolacaoDescritiva, "PanelExtrapolacaoDescritiva");
+    Nomeia(PanelExtrapolacaoDescritiva, "PanelExtrapolacaoDescritiva");
     {
         auto* pd = new QVBoxLayout(PanelExtrapolacaoDescritiva);
         pd->setContentsMargins(0, 0, 0, 0);
-        GroupBoxIntervaloAdmissivel =
-            grupo("GroupBoxIntervaloAdmissivel", QStringLiteral(" Intervalo admissível de ajuste dos fatores "),
-                  PanelExtrapolacaoDescritiva);
+        GroupBoxIntervaloAdmissivel = Nomeado<QGroupBox>("GroupBoxIntervaloAdmissivel",
+                                                         QStringLiteral(" Intervalo admissível de ajuste dos fatores "),
+                                                         PanelExtrapolacaoDescritiva);
         auto* l = new QGridLayout(GroupBoxIntervaloAdmissivel);
-        LabelIntervaloPorFator = rotulo(QStringLiteral("Por fator, entre:"), GroupBoxIntervaloAdmissivel);
+        LabelIntervaloPorFator = Rotulo(GroupBoxIntervaloAdmissivel, QStringLiteral("Por fator, entre:"));
         EditIntervaloAjusteLimInferior = real("EditIntervaloAjusteLimInferior", GroupBoxIntervaloAdmissivel, 2);
         EditIntervaloAjusteLimSuperior = real("EditIntervaloAjusteLimSuperior", GroupBoxIntervaloAdmissivel, 2);
         LabelIntervaloPorConjunto =
-            rotulo(QStringLiteral("Pelo conjunto dos fatores, entre:"), GroupBoxIntervaloAdmissivel);
+            Rotulo(GroupBoxIntervaloAdmissivel, QStringLiteral("Pelo conjunto dos fatores, entre:"));
         EditIntervaloAjusteLimInferiorConj = real("EditIntervaloAjusteLimInferiorConj", GroupBoxIntervaloAdmissivel, 2);
         EditIntervaloAjusteLimSuperiorConj = real("EditIntervaloAjusteLimSuperiorConj", GroupBoxIntervaloAdmissivel, 2);
         l->addWidget(LabelIntervaloPorFator, 0, 0);
         l->addWidget(EditIntervaloAjusteLimInferior, 0, 1);
-        l->addWidget(rotulo(QStringLiteral("e"), GroupBoxIntervaloAdmissivel), 0, 2);
+        l->addWidget(Rotulo(GroupBoxIntervaloAdmissivel, QStringLiteral("e")), 0, 2);
         l->addWidget(EditIntervaloAjusteLimSuperior, 0, 3);
         l->addWidget(normatizado("CBIntervaloAjustePorFatorNRM", "ImgIntervaloAjustePorFatorNRM",
                                  GroupBoxIntervaloAdmissivel, CBIntervaloAjustePorFatorNRM),
                      0, 4);
         l->addWidget(LabelIntervaloPorConjunto, 1, 0);
         l->addWidget(EditIntervaloAjusteLimInferiorConj, 1, 1);
-        l->addWidget(rotulo(QStringLiteral("e"), GroupBoxIntervaloAdmissivel), 1, 2);
+        l->addWidget(Rotulo(GroupBoxIntervaloAdmissivel, QStringLiteral("e")), 1, 2);
         l->addWidget(EditIntervaloAjusteLimSuperiorConj, 1, 3);
         l->addWidget(normatizado("CBIntervaloAjustePorConjFatoresNRM", "ImgIntervaloAjustePorConjFatoresNRM",
                                  GroupBoxIntervaloAdmissivel, CBIntervaloAjustePorConjFatoresNRM),
                      1, 4);
-        CBPermiteFatoresQQValor = caixa("CBPermiteFatoresQQValor", QStringLiteral("Permitir fatores de qualquer valor"),
-                                        GroupBoxIntervaloAdmissivel);
+        CBPermiteFatoresQQValor =
+            Nomeado<QCheckBox>("CBPermiteFatoresQQValor", QStringLiteral("Permitir fatores de qualquer valor"),
+                               GroupBoxIntervaloAdmissivel);
         l->addWidget(CBPermiteFatoresQQValor, 2, 0, 1, 4);
         l->addWidget(normatizado("CBFatoresDeQQValorNRM", "ImgFatoresDeQQValorNRM", GroupBoxIntervaloAdmissivel,
                                  CBFatoresDeQQValorNRM),
@@ -622,29 +659,30 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
         pd->addWidget(GroupBoxIntervaloAdmissivel);
         pd->addStretch();
     }
-    g3->addWidget(PanelExtrapolacaoDescritiva, 1);
+}
 
+void TFSignificancias::criaRodape(QVBoxLayout* raiz) {
     // --- bottom: the notice and the two commands
     auto* baixo = new QHBoxLayout;
     PanelMensagemAlerta = new QWidget(this);
-    nomeia(PanelMensagemAlerta, "PanelMensagemAlerta");
+    Nomeia(PanelMensagemAlerta, "PanelMensagemAlerta");
     {
         auto* l = new QHBoxLayout(PanelMensagemAlerta);
         l->setContentsMargins(0, 0, 0, 0);
         LabelMensagemAlerta = new QLabel(PanelMensagemAlerta);
-        nomeia(LabelMensagemAlerta, "LabelMensagemAlerta");
+        Nomeia(LabelMensagemAlerta, "LabelMensagemAlerta");
         LabelMensagemAlerta->installEventFilter(this);
         l->addWidget(LabelMensagemAlerta, 1);
         BtnGravaCriterios = new QPushButton(QStringLiteral("Grava tabela atual com os\r\ncritérios aqui selecionados")
                                                 .replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
                                             PanelMensagemAlerta);
-        nomeia(BtnGravaCriterios, "BtnGravaCriterios");
+        Nomeia(BtnGravaCriterios, "BtnGravaCriterios");
         BtnGravaCriterios->setToolTip(QStringLiteral("Grava TODOS os valores de significâncias, confianças e demais "
                                                      "limites de testes\r\nna tabela de critérios atualmente "
                                                      "selecionada."));
         BtnRestauraCriterios = new QPushButton(
             QStringLiteral("Restaura os valores anteriores\n(quando esta janela foi ativada)"), PanelMensagemAlerta);
-        nomeia(BtnRestauraCriterios, "BtnRestauraCriterios");
+        Nomeia(BtnRestauraCriterios, "BtnRestauraCriterios");
         BtnRestauraCriterios->setToolTip(QStringLiteral(
             "Restaura os valores de significâncias, confianças e demais limites de testes que\r\nhavia na tabela de "
             "critérios atualmente selecionada, quando esta janela foi ativada.\r\nAtenção: se os valores tiverem "
@@ -656,12 +694,12 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
     }
     baixo->addWidget(PanelMensagemAlerta, 1);
     SBSelecionar = new QPushButton(QStringLiteral("Usar valores selecionados\nnos cálculos estatísticos  "), this);
-    nomeia(SBSelecionar, "SBSelecionar");
+    Nomeia(SBSelecionar, "SBSelecionar");
     SBSelecionar->setToolTip(QStringLiteral("   Confirma os valores informados para as significâncias, confianças e "
                                             "demais limites de testes.  \r\n   Estes valores serão automaticamente "
                                             "gravados na tabela de critérios atualmente selecionada."));
     SBCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    nomeia(SBCancelar, "SBCancelar");
+    Nomeia(SBCancelar, "SBCancelar");
     SBCancelar->setToolTip(QStringLiteral(
         "Cancela todas as alterações na tabela de critérios selecionada e restaura os valores anteriores antes de "
         "fechar a janela.\r\nAtenção: se os valores tiverem sido previamente gravados, (pressionando o botão "
@@ -671,11 +709,13 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
     baixo->addWidget(SBSelecionar);
     baixo->addWidget(SBCancelar);
     raiz->addLayout(baixo);
+}
 
+void TFSignificancias::criaAcoesEMenus() {
     // --- actions and menus
     auto acao = [&](const char* nome, std::function<void()> f) {
         auto* a = new QAction(this);
-        nomeia(a, nome);
+        Nomeia(a, nome);
         connect(a, &QAction::triggered, this, [f] { f(); });
         addAction(a);
         return a;
@@ -700,23 +740,23 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
     liga(SBExcluir, ActExcuirRegras);
 
     PopUpListaExcluir = new QMenu(this);
-    nomeia(PopUpListaExcluir, "PopUpListaExcluir");
+    Nomeia(PopUpListaExcluir, "PopUpListaExcluir");
     PopMenuRestaurar = new QMenu(this);
-    nomeia(PopMenuRestaurar, "PopMenuRestaurar");
+    Nomeia(PopMenuRestaurar, "PopMenuRestaurar");
     RestaurarValoresCertificados_ = PopMenuRestaurar->addAction(
         QStringLiteral("Restaurar valores validados de significâncias/confianças/critérios"));
-    nomeia(RestaurarValoresCertificados_, "RestaurarValoresCertificados_");
+    Nomeia(RestaurarValoresCertificados_, "RestaurarValoresCertificados_");
     NoHaValoresCertificados_ =
         PopMenuRestaurar->addAction(QStringLiteral("Não há valores validados disponíveis para esta tabela"));
-    nomeia(NoHaValoresCertificados_, "NoHaValoresCertificados_");
+    Nomeia(NoHaValoresCertificados_, "NoHaValoresCertificados_");
     NoHaValoresCertificados_->setEnabled(false);
     SignificanciasAtualizadasMenu = PopMenuRestaurar->addAction(
         QStringLiteral("Significâncias/confianças/critérios estão de acordo com valores validados disponíveis"));
-    nomeia(SignificanciasAtualizadasMenu, "SignificanciasAtualizadasMenu");
+    Nomeia(SignificanciasAtualizadasMenu, "SignificanciasAtualizadasMenu");
     SignificanciasAtualizadasMenu->setEnabled(false);
     ItemMenuAtualizarTabelas = PopMenuRestaurar->addAction(
         QStringLiteral("Atualizar as tabelas de significâncias, confianças e critérios para a versão mais recente"));
-    nomeia(ItemMenuAtualizarTabelas, "ItemMenuAtualizarTabelas");
+    Nomeia(ItemMenuAtualizarTabelas, "ItemMenuAtualizarTabelas");
     connect(RestaurarValoresCertificados_, &QAction::triggered, this, [this] { RestaurarValoresCertificados(); });
     connect(ItemMenuAtualizarTabelas, &QAction::triggered, this, [this] { done(8); });
 
@@ -730,9 +770,11 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
         piscaAceso_ = !piscaAceso_;
         GrupoDestacado->setStyleSheet(piscaAceso_ ? kGrupoAceso : QString());
     });
+}
 
+void TFSignificancias::ligaMudancas() {
     // --- change handlers
-    for (QWidget* w : edits) {
+    for (QWidget* w : editsDeValor_) {
         auto* e = static_cast<QLineEdit*>(w);
         connect(e, &QLineEdit::textChanged, this, [this, e] {
             if (e != EditIntervaloAjusteLimInferior && e != EditIntervaloAjusteLimSuperior &&
@@ -793,11 +835,6 @@ TFSignificancias::TFSignificancias(QWidget* pai) : QDialog(pai) {
         CBSaneamentoAutomatico->setChecked(SaneamentoAutomaticoAtivo() != 0);
     });
     connect(ComboCriterios, &QComboBox::activated, this, [this](int i) { ComboCriteriosSelecionado(i); });
-
-    NotebookPaginas->setCurrentIndex(0);
-    NBCritSaneamento->setCurrentIndex(0);
-    mostraAviso(avOculto);
-    PreencheLista();
 }
 
 TFSignificancias::~TFSignificancias() = default;

@@ -21,6 +21,7 @@ class QStackedWidget;
 class QTabWidget;
 class QTimer;
 class QToolButton;
+class QVBoxLayout;
 class QWidget;
 class TEditBase;
 class TEditInteiro;
@@ -193,6 +194,30 @@ private:
     void mostraFalhaDeValidacao(QWidget* Edit, int Pagina, const QString& Sujeito, const QString& Razao,
                                 const QString& Faixa);
     QGroupBox* grupoDoCodigo(int Codigo) const;
+
+    // The parts of the window, made in the order of its tab chain.
+    void criaTopo(QVBoxLayout* Raiz);
+    void criaPaginaSignificancias();
+    void criaPaginaConfiancas();
+    void criaPaginaCriterios();
+    void criaGrupoSaneamento();
+    void criaGrupoMicronumerosidade();
+    void criaPaginaExtrapolacoes();
+    void criaExtrapolacaoInferencial();
+    void criaExtrapolacaoDescritiva();
+    void criaRodape(QVBoxLayout* Raiz);
+    void criaAcoesEMenus();
+    void ligaMudancas();
+    // Builders of the controls that repeat: every value edit made by them is kept in editsDeValor_, whose
+    // changes ligaMudancas follows.
+    tEdit_Real* real(const char* Nome, QWidget* Pai, int Casas);
+    TEditInteiro* inteiro(const char* Nome, QWidget* Pai, int Digitos);
+    QWidget* normatizado(const char* Nome, const char* Imagem, QWidget* Pai, QCheckBox*& Destino);
+    QLabel* info(const char* Nome, QWidget* Pai, const QString& Dica);
+    void grupoPercentualEm(QWidget* Pagina, const QString& RotuloDoValor, QGroupBox*& G, const char* NomeGrupo,
+                           const QString& Titulo, tEdit_Real*& E, const char* NomeEdit, QCheckBox*& C,
+                           const char* NomeCaixa, const char* NomeImg);
+    QList<QWidget*> editsDeValor_;
 
     bool mostrado_ = false;
     bool copiando_ = false;

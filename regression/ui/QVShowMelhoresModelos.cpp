@@ -425,6 +425,13 @@ void TFMostraMelhoresModelos::criaControles() {
     lb->addWidget(SBCancelar);
     raiz->addWidget(PainelBotoes);
 
+    ligaControles();
+}
+
+// What the grid, the timer and the options do.
+void TFMostraMelhoresModelos::ligaControles() {
+    // criaControles made the grid as this window's own kind.
+    auto* grade = static_cast<TGradeMelhoresModelos*>(SGMelhoresModelos);
     TimerBlink = new QTimer(this);
     TimerBlink->setInterval(400);
     connect(TimerBlink, &QTimer::timeout, this, [this] {

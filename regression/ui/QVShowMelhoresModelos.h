@@ -127,6 +127,7 @@ protected:
 private:
     void criaAcoes();
     void criaControles();
+    void ligaControles();
     void leOpcoes();
     void ativa();
     void fechaCom(int resultado, bool guardaLayout);

@@ -1,6 +1,7 @@
 #include "regression/ui/Qv_ProgressaoPesquisa.h"
 
 #include "base/core/Conversoes.h"
+#include "base/ui/Construtores.h"
 #include "regression/core/BlocoDaPesquisa.h"
 
 #include <QApplication>
@@ -17,12 +18,6 @@ namespace {
 
 constexpr int kLarguraDaBarra = 200;
 
-QLabel* rotulo(QWidget* pai, const QString& texto, int x, int y) {
-    auto* l = new QLabel(texto, pai);
-    l->move(x, y);
-    l->adjustSize();
-    return l;
-}
 
 } // namespace
 
@@ -45,36 +40,37 @@ TFMostraPesquisa::TFMostraPesquisa(tBlocoDaPesquisa* pesquisa, QWidget* pai) : Q
     auto* painel1 = new QFrame(this);
     painel1->setFrameShape(QFrame::StyledPanel);
     painel1->setGeometry(4, 4, 576, 62);
-    LIndiceOrdenacao = rotulo(painel1, QStringLiteral("Maior coeficiente de correlação encontrado: ..........."), 8, 6);
-    LMaiorParametro = rotulo(painel1, QString(), 300, 6);
-    rotulo(painel1, QStringLiteral("Critério para seleção de melhores modelos: "), 8, 24);
-    LabelCriterioMelhorModelo = rotulo(painel1, QString(), 260, 24);
-    LMetodo = rotulo(painel1, QStringLiteral("Método de pesquisa:"), 8, 42);
-    LabelLMetodoPesquisa = rotulo(painel1, QString(), 260, 42);
+    LIndiceOrdenacao =
+        RotuloEm(painel1, QStringLiteral("Maior coeficiente de correlação encontrado: ..........."), 8, 6);
+    LMaiorParametro = RotuloEm(painel1, QString(), 300, 6);
+    RotuloEm(painel1, QStringLiteral("Critério para seleção de melhores modelos: "), 8, 24);
+    LabelCriterioMelhorModelo = RotuloEm(painel1, QString(), 260, 24);
+    LMetodo = RotuloEm(painel1, QStringLiteral("Método de pesquisa:"), 8, 42);
+    LabelLMetodoPesquisa = RotuloEm(painel1, QString(), 260, 42);
 
     auto* painel2 = new QFrame(this);
     painel2->setFrameShape(QFrame::StyledPanel);
     painel2->setGeometry(4, 70, 576, 80);
-    rotulo(painel2, QStringLiteral("Número total de modelos a pesquisar: ..................."), 8, 6);
-    LNModelosTotais = rotulo(painel2, QString(), 330, 6);
-    rotulo(painel2, QStringLiteral("Número de modelos pesquisados: ........................."), 8, 24);
-    LNModelos = rotulo(painel2, QString(), 330, 24);
-    rotulo(painel2, QStringLiteral("Tempo transcorrido nesta pesquisa: ......................"), 8, 42);
-    LTempoTranscorrido = rotulo(painel2, QString(), 330, 42);
-    rotulo(painel2, QStringLiteral("Tempo estimado para pesquisar todos os modelos: "), 8, 60);
-    LTempoEstimado = rotulo(painel2, QString(), 330, 60);
+    RotuloEm(painel2, QStringLiteral("Número total de modelos a pesquisar: ..................."), 8, 6);
+    LNModelosTotais = RotuloEm(painel2, QString(), 330, 6);
+    RotuloEm(painel2, QStringLiteral("Número de modelos pesquisados: ........................."), 8, 24);
+    LNModelos = RotuloEm(painel2, QString(), 330, 24);
+    RotuloEm(painel2, QStringLiteral("Tempo transcorrido nesta pesquisa: ......................"), 8, 42);
+    LTempoTranscorrido = RotuloEm(painel2, QString(), 330, 42);
+    RotuloEm(painel2, QStringLiteral("Tempo estimado para pesquisar todos os modelos: "), 8, 60);
+    LTempoEstimado = RotuloEm(painel2, QString(), 330, 60);
 
     auto* painel3 = new QFrame(this);
     painel3->setFrameShape(QFrame::StyledPanel);
     painel3->setGeometry(4, 154, 576, 52);
-    LabelTProc = rotulo(painel3, QStringLiteral("Total processado:"), 8, 16);
+    LabelTProc = RotuloEm(painel3, QStringLiteral("Total processado:"), 8, 16);
     ShapeFundoProgressao = new QFrame(painel3);
     ShapeFundoProgressao->setGeometry(110, 14, kLarguraDaBarra, 20);
     ShapeFundoProgressao->setStyleSheet(QStringLiteral("background-color: white; border: 1px solid gray;"));
     ShapePorcento = new QFrame(painel3);
     ShapePorcento->setGeometry(110, 14, 0, 20);
     ShapePorcento->setStyleSheet(QStringLiteral("background-color: navy;"));
-    LabelPorcentoPronto = rotulo(painel3, QStringLiteral("0,0 %"), 316, 16);
+    LabelPorcentoPronto = RotuloEm(painel3, QStringLiteral("0,0 %"), 316, 16);
     BtnInterrompe = new QPushButton(QStringLiteral("Interromper pesquisa"), painel3);
     BtnInterrompe->setToolTip(QStringLiteral("Interromper pesquisa de modelos"));
     BtnInterrompe->setGeometry(378, 10, 190, 30);

@@ -725,18 +725,7 @@ bool TArquivoOrvan::GravaPlanilha(const QString& nomeDoArquivo, const TPlanilhaD
     }
 
     passo(QStringLiteral("Gravando informações do bem avaliando ..."), 16);
-    const int n = std::min<int>(int(p.listaDoAvaliando.size()), MaximoDeLinhasNoArquivo);
-    if (!GravaSmallInt(int16_t(n))) return termina(false);
-    for (int i = 0; i < n; ++i)
-        if (!GravaString(p.listaDoAvaliando[i])) return termina(false);
-    const auto& d = p.descritor;
-    if (!GravaString(d.NomeDoObjeto) || !GravaString(d.UnidadeDaDependente) || !GravaSmallInt(d.GeneroDoObjeto) ||
-        !GravaSmallInt(d.PosicaoDaUnidadeDependente) || !GravaString(d.NomeDoMultiplicador) ||
-        !GravaString(d.UnidadeDoMultiplicador) || !GravaSmallInt(d.GeneroDoMultiplicador) ||
-        !GravaSmallInt(d.PosicaoDaUnidadeMultiplicador) || !GravaString(d.NomeDoValorFinal) ||
-        !GravaString(d.UnidadeDoValorFinal) || !GravaSmallInt(d.GeneroDoValorFinal) ||
-        !GravaSmallInt(d.PosicaoDaUnidadeValorFinal) || !GravaReal48(d.ValorDoMultiplicador))
-        return termina(false);
+    if (!GravaAvaliando(p)) return termina(false);
 
     const int32_t posResumoCurto = int32_t(Posicao());
     if (!GravaString(p.resumoCurto.left(250)) || !GravaByte(p.modo) || !GravaInteiro(posResumoCurto))
@@ -780,13 +769,7 @@ bool TArquivoOrvan::GravaPlanilha(const QString& nomeDoArquivo, const TPlanilhaD
     if (p.temPesquisa) {
         passo(QStringLiteral("Gravando dados da última pesquisa ..."), TamanhoDoBlocoDaPesquisa);
         posPesquisa = int32_t(Posicao());
-        QByteArray bloco = p.pesquisa.left(TamanhoDoBlocoDaPesquisa);
-        bloco.append(QByteArray(TamanhoDoBlocoDaPesquisa - bloco.size(), '\0'));
-        std::memcpy(bloco.data() + PosicaoDaMarcaDoBloco, ChaveDoArquivo().data(), 6);
-        const char versao[4] = {2, 0, 0, 0};
-        std::memcpy(bloco.data() + PosicaoDaVersaoDoBloco, versao, 4);
-        if (!GravaInteiro(TamanhoDoBlocoDaPesquisa) || !GravaBytes(bloco.constData(), bloco.size()))
-            return termina(false);
+        if (!GravaPesquisa(p)) return termina(false);
     }
 
     const int16_t ativo = p.laudoAtivo <= laudosGravados ? p.laudoAtivo : int16_t(0);
@@ -795,20 +778,52 @@ bool TArquivoOrvan::GravaPlanilha(const QString& nomeDoArquivo, const TPlanilhaD
         !GravaSmallInt(ativo))
         return termina(false);
 
+    if (!GravaSenhasEFecho(p, posResumoCurto)) return termina(false);
+    if (FProgressoAberto) s.AtualizaProgresso(maximo);
+    return termina(true);
+}
+
+bool TArquivoOrvan::GravaAvaliando(const TPlanilhaDoArquivo& p) {
+    const int n = std::min<int>(int(p.listaDoAvaliando.size()), MaximoDeLinhasNoArquivo);
+    if (!GravaSmallInt(int16_t(n))) return false;
+    for (int i = 0; i < n; ++i)
+        if (!GravaString(p.listaDoAvaliando[i])) return false;
+    const auto& d = p.descritor;
+    if (!GravaString(d.NomeDoObjeto) || !GravaString(d.UnidadeDaDependente) || !GravaSmallInt(d.GeneroDoObjeto) ||
+        !GravaSmallInt(d.PosicaoDaUnidadeDependente) || !GravaString(d.NomeDoMultiplicador) ||
+        !GravaString(d.UnidadeDoMultiplicador) || !GravaSmallInt(d.GeneroDoMultiplicador) ||
+        !GravaSmallInt(d.PosicaoDaUnidadeMultiplicador) || !GravaString(d.NomeDoValorFinal) ||
+        !GravaString(d.UnidadeDoValorFinal) || !GravaSmallInt(d.GeneroDoValorFinal) ||
+        !GravaSmallInt(d.PosicaoDaUnidadeValorFinal) || !GravaReal48(d.ValorDoMultiplicador))
+        return false;
+    return true;
+}
+
+// The last search's block, cut or padded to its fixed size and marked with this file's key.
+bool TArquivoOrvan::GravaPesquisa(const TPlanilhaDoArquivo& p) {
+    QByteArray bloco = p.pesquisa.left(TamanhoDoBlocoDaPesquisa);
+    bloco.append(QByteArray(TamanhoDoBlocoDaPesquisa - bloco.size(), '\0'));
+    std::memcpy(bloco.data() + PosicaoDaMarcaDoBloco, ChaveDoArquivo().data(), 6);
+    const char versao[4] = {2, 0, 0, 0};
+    std::memcpy(bloco.data() + PosicaoDaVersaoDoBloco, versao, 4);
+    return GravaInteiro(TamanhoDoBlocoDaPesquisa) && GravaBytes(bloco.constData(), bloco.size());
+}
+
+// The masked passwords, then the closing record that points back at them and at the short summary.
+bool TArquivoOrvan::GravaSenhasEFecho(const TPlanilhaDoArquivo& p, int32_t posResumoCurto) {
     const int32_t posSenhas = int32_t(Posicao());
     QByteArray leitura = TextoParaArquivo(p.senhaDeLeitura).left(255);
     QByteArray alteracao = TextoParaArquivo(p.senhaDeAlteracao).left(255);
     MascaraTexto(leitura);
     MascaraTexto(alteracao);
-    if (!GravaStringBytes(leitura) || !GravaStringBytes(alteracao) || !GravaByte(p.editavel)) return termina(false);
+    if (!GravaStringBytes(leitura) || !GravaStringBytes(alteracao) || !GravaByte(p.editavel)) return false;
     if (!GravaBytes(ChaveDoArquivo().data(), 6) || !GravaInteiro(posSenhas) || !GravaByte(p.modo) ||
         !GravaInteiro(posResumoCurto))
-        return termina(false);
+        return false;
     // Offsets are 32-bit: a file that outgrew them could not be read back.
     if (Posicao() > qint64(INT32_MAX)) {
         ReportaErro(erroGravacao, 2);
-        return termina(false);
+        return false;
     }
-    if (FProgressoAberto) s.AtualizaProgresso(maximo);
-    return termina(true);
+    return true;
 }

@@ -160,6 +160,10 @@ protected:
     bool LeBlocosDoLaudo(TPlanilhaDoArquivo& p, const TPosicoesDosBlocos& pos);
     bool LeLaudos(TPlanilhaDoArquivo& p, const TPosicoesDosBlocos& pos);
     bool LePesquisa(TPlanilhaDoArquivo& p, const TPosicoesDosBlocos& pos);
+    // The record groups of a write that stand alone: each is false at the first write that fails.
+    bool GravaAvaliando(const TPlanilhaDoArquivo& p);
+    bool GravaPesquisa(const TPlanilhaDoArquivo& p);
+    bool GravaSenhasEFecho(const TPlanilhaDoArquivo& p, int32_t posResumoCurto);
 
     bool LeBlocoRico(TBlocoRico& bloco);
     bool GravaBlocoRico(const TBlocoRico& bloco);

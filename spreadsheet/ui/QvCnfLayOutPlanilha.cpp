@@ -4,6 +4,7 @@
 #include "base/ui/BaseJanelas.h"
 #include "base/ui/ColorPickers.h"
 #include "base/ui/CombosFonte.h"
+#include "base/ui/Construtores.h"
 #include "spreadsheet/ui/Selection_Controls.h"
 
 #include <QAction>
@@ -162,14 +163,26 @@ void tExtraStringGrid::mouseDoubleClickEvent(QMouseEvent* e) {
 TDlgConfLayOut::TDlgConfLayOut(QWidget* pai) : QDialog(pai) {
     setObjectName(QStringLiteral("DlgConfLayOut"));
     setWindowTitle(QStringLiteral("Aspecto da planilha"));
-    auto nomeia = [](QObject* o, const char* n) { o->setObjectName(QString::fromLatin1(n)); };
     auto* raiz = new QHBoxLayout(this);
     raiz->setContentsMargins(6, 4, 6, 4);
 
+    // The columns from left to right, in the order of the tab chain.
+    criaColunaDasFontes(raiz);
+    QVBoxLayout* colunaMeio = criaColunaDosFundos(raiz);
+    criaColunaDoExemplo(raiz, colunaMeio);
+    criaAcoes();
+    ligaComandos();
+
+    GridExemplo->Cor = QApplication::palette().color(QPalette::Base);
+    GridExemplo->CorFixa = QApplication::palette().color(QPalette::Button);
+    FixaTamanhoCliente(this, 1030, 316);
+}
+
+void TDlgConfLayOut::criaColunaDasFontes(QHBoxLayout* raiz) {
     // --- fonts: the tabs above, the name, size and styles beside the font's colour
     auto* colunaFontes = new QVBoxLayout;
     PageFontes = new QTabBar(this);
-    nomeia(PageFontes, "PageFontes");
+    Nomeia(PageFontes, "PageFontes");
     PageFontes->addTab(QStringLiteral(" Títulos"));
     PageFontes->addTab(QStringLiteral(" Índices "));
     PageFontes->addTab(QStringLiteral(" Dados "));
@@ -177,21 +190,21 @@ TDlgConfLayOut::TDlgConfLayOut(QWidget* pai) : QDialog(pai) {
     auto* linhaFontes = new QHBoxLayout;
     auto* controles = new QVBoxLayout;
     LabelQualFonte = new QLabel(this);
-    nomeia(LabelQualFonte, "LabelQualFonte");
+    Nomeia(LabelQualFonte, "LabelQualFonte");
     controles->addWidget(LabelQualFonte);
     ComboBoxNomes = new QComboBox(this);
-    nomeia(ComboBoxNomes, "ComboBoxNomes");
+    Nomeia(ComboBoxNomes, "ComboBoxNomes");
     ComboBoxNomes->setToolTip(QStringLiteral("Escolha a fonte para ser usada na região da planilha"));
     ComboBoxNomes->setMinimumWidth(170);
     ComboFontSizes = new QComboBox(this);
-    nomeia(ComboFontSizes, "ComboFontSizes");
+    Nomeia(ComboFontSizes, "ComboFontSizes");
     ComboFontSizes->setToolTip(QStringLiteral("Informe o tamanho da fonte selecionada"));
     controles->addWidget(ComboBoxNomes);
     controles->addWidget(ComboFontSizes);
     auto* linhaEstilos = new QHBoxLayout;
     auto estilo = [&](const char* nome, const QString& glifo, const QString& dica, auto muda) {
         auto* a = new QAction(glifo, this);
-        nomeia(a, nome);
+        Nomeia(a, nome);
         a->setToolTip(dica);
         a->setCheckable(true);
         QFont f = font();
@@ -223,10 +236,10 @@ TDlgConfLayOut::TDlgConfLayOut(QWidget* pai) : QDialog(pai) {
     linhaFontes->addLayout(controles);
     auto* cor = new QVBoxLayout;
     LabelQualCor = new QLabel(this);
-    nomeia(LabelQualCor, "LabelQualCor");
+    Nomeia(LabelQualCor, "LabelQualCor");
     cor->addWidget(LabelQualCor);
     ColorPickerFonte = new tColorPicker(this);
-    nomeia(ColorPickerFonte, "ColorPickerFonte");
+    Nomeia(ColorPickerFonte, "ColorPickerFonte");
     ColorPickerFonte->setToolTip(QStringLiteral("Selecione a cor para a fonte do item escolhido"));
     cor->addWidget(ColorPickerFonte);
     cor->addStretch();
@@ -234,26 +247,28 @@ TDlgConfLayOut::TDlgConfLayOut(QWidget* pai) : QDialog(pai) {
     colunaFontes->addLayout(linhaFontes);
     colunaFontes->addStretch();
     raiz->addLayout(colunaFontes);
+}
 
+QVBoxLayout* TDlgConfLayOut::criaColunaDosFundos(QHBoxLayout* raiz) {
     // --- backgrounds
     GBCoresDeFundo = new QGroupBox(QStringLiteral(" Cores de fundo da planilha "), this);
-    nomeia(GBCoresDeFundo, "GBCoresDeFundo");
+    Nomeia(GBCoresDeFundo, "GBCoresDeFundo");
     {
         auto* l = new QVBoxLayout(GBCoresDeFundo);
         auto* radios = new QHBoxLayout;
         RBCorTitulos = new QRadioButton(QStringLiteral("Títulos"), GBCoresDeFundo);
-        nomeia(RBCorTitulos, "RBCorTitulos");
+        Nomeia(RBCorTitulos, "RBCorTitulos");
         RBCorTitulos->setToolTip(QStringLiteral("Marque para selecionar a cor de fundo dos títulos da planilha"));
         RBCorDados = new QRadioButton(QStringLiteral("Dados"), GBCoresDeFundo);
-        nomeia(RBCorDados, "RBCorDados");
+        Nomeia(RBCorDados, "RBCorDados");
         RBCorDados->setToolTip(QStringLiteral("Marque para selecionar a cor de fundo dos dados da planilha"));
         RBCorFundo = new QRadioButton(QStringLiteral("Fundo"), GBCoresDeFundo);
-        nomeia(RBCorFundo, "RBCorFundo");
+        Nomeia(RBCorFundo, "RBCorFundo");
         RBCorFundo->setToolTip(QStringLiteral("Marque para selecionar a cor de fundo da tela "));
         for (auto* r : {RBCorTitulos, RBCorDados, RBCorFundo}) radios->addWidget(r);
         l->addLayout(radios);
         SelecaoDeCorFundo = new tColorPicker(GBCoresDeFundo);
-        nomeia(SelecaoDeCorFundo, "SelecaoDeCorFundo");
+        Nomeia(SelecaoDeCorFundo, "SelecaoDeCorFundo");
         SelecaoDeCorFundo->setToolTip(QStringLiteral("Selecione a cor para o fundo do item escolhido"));
         l->addWidget(SelecaoDeCorFundo);
         l->addStretch();
@@ -261,29 +276,32 @@ TDlgConfLayOut::TDlgConfLayOut(QWidget* pai) : QDialog(pai) {
     auto* colunaMeio = new QVBoxLayout;
     colunaMeio->addWidget(GBCoresDeFundo, 1);
     raiz->addLayout(colunaMeio);
+    return colunaMeio;
+}
 
+void TDlgConfLayOut::criaColunaDoExemplo(QHBoxLayout* raiz, QVBoxLayout* colunaMeio) {
     // --- sample, preview and options
     auto* colunaDireita = new QVBoxLayout;
     colunaDireita->setSpacing(2);
     GroupBoxExemplo = new QGroupBox(QStringLiteral(" Exemplo "), this);
-    nomeia(GroupBoxExemplo, "GroupBoxExemplo");
+    Nomeia(GroupBoxExemplo, "GroupBoxExemplo");
     {
         auto* l = new QVBoxLayout(GroupBoxExemplo);
         l->setContentsMargins(6, 4, 6, 4);
         l->setSpacing(3);
         PanelFundoExemplo = new QFrame(GroupBoxExemplo);
-        nomeia(PanelFundoExemplo, "PanelFundoExemplo");
+        Nomeia(PanelFundoExemplo, "PanelFundoExemplo");
         PanelFundoExemplo->setAutoFillBackground(true);
         PanelFundoExemplo->setFixedHeight(40);
         ShapeFundo = new QFrame(PanelFundoExemplo);
-        nomeia(ShapeFundo, "ShapeFundo");
+        Nomeia(ShapeFundo, "ShapeFundo");
         ShapeFundo->setAutoFillBackground(true);
         ShapeFundo->setFrameShape(QFrame::Box);
         LabelExemploFonte = new QLabel(PanelFundoExemplo);
-        nomeia(LabelExemploFonte, "LabelExemploFonte");
+        Nomeia(LabelExemploFonte, "LabelExemploFonte");
         l->addWidget(PanelFundoExemplo);
         MolduraGridExemplo = new QFrame(GroupBoxExemplo);
-        nomeia(MolduraGridExemplo, "MolduraGridExemplo");
+        Nomeia(MolduraGridExemplo, "MolduraGridExemplo");
         MolduraGridExemplo->setFrameShape(QFrame::StyledPanel);
         MolduraGridExemplo->setFixedHeight(100);
         auto* m = new QVBoxLayout(MolduraGridExemplo);
@@ -294,15 +312,15 @@ TDlgConfLayOut::TDlgConfLayOut(QWidget* pai) : QDialog(pai) {
     }
     colunaDireita->addWidget(GroupBoxExemplo);
     GBOpcoes = new QGroupBox(QStringLiteral(" Opções da planilha "), this);
-    nomeia(GBOpcoes, "GBOpcoes");
+    Nomeia(GBOpcoes, "GBOpcoes");
     {
         CBContraste = new QCheckBox(QStringLiteral("Contraste de linhas ímpares"), GBOpcoes);
-        nomeia(CBContraste, "CBContraste");
+        Nomeia(CBContraste, "CBContraste");
         CBContraste->setToolTip(QStringLiteral("Marque para que a planilha alterne linhas mais claras e mais escuras"));
         LabelNivelContraste = new QLabel(QStringLiteral("Nível de contraste:"), GBOpcoes);
-        nomeia(LabelNivelContraste, "LabelNivelContraste");
+        Nomeia(LabelNivelContraste, "LabelNivelContraste");
         GraduadorContraste = new TGraduador(GBOpcoes);
-        nomeia(GraduadorContraste, "GraduadorContraste");
+        Nomeia(GraduadorContraste, "GraduadorContraste");
         GraduadorContraste->setToolTip(
             QStringLiteral("Selecione o nível de contraste entre as linhas claras e escuras"));
         GraduadorContraste->DefineValorMinimo(1);
@@ -310,14 +328,14 @@ TDlgConfLayOut::TDlgConfLayOut(QWidget* pai) : QDialog(pai) {
         GraduadorContraste->DefineIndicacao(tiPercentual);
         GraduadorContraste->setFixedSize(160, 20);
         BevelDestaques = new QFrame(GBOpcoes);
-        nomeia(BevelDestaques, "BevelDestaques");
+        Nomeia(BevelDestaques, "BevelDestaques");
         BevelDestaques->setFrameShape(QFrame::HLine);
         CBDestacarVariaveisNaoUsadas = new QCheckBox(QStringLiteral("Destacar variáveis não usadas"), GBOpcoes);
-        nomeia(CBDestacarVariaveisNaoUsadas, "CBDestacarVariaveisNaoUsadas");
+        Nomeia(CBDestacarVariaveisNaoUsadas, "CBDestacarVariaveisNaoUsadas");
         CBDestacarVariaveisNaoUsadas->setToolTip(
             QStringLiteral("Marque para que as variáveis não usadas sejam destacadas na planilha"));
         CBDestacarAmstragensNaoUsadas = new QCheckBox(QStringLiteral("Destacar amostragens não usadas"), GBOpcoes);
-        nomeia(CBDestacarAmstragensNaoUsadas, "CBDestacarAmstragensNaoUsadas");
+        Nomeia(CBDestacarAmstragensNaoUsadas, "CBDestacarAmstragensNaoUsadas");
         CBDestacarAmstragensNaoUsadas->setToolTip(
             QStringLiteral("Marque para que as amostragens não usadas sejam destacadas na planilha"));
         GBOpcoes->setFixedHeight(118);
@@ -328,7 +346,7 @@ TDlgConfLayOut::TDlgConfLayOut(QWidget* pai) : QDialog(pai) {
     auto* botoes = new QHBoxLayout;
     auto botao = [&](const char* nome, const QString& texto, const QString& dica) {
         auto* b = new QPushButton(texto, this);
-        nomeia(b, nome);
+        Nomeia(b, nome);
         b->setToolTip(dica);
         b->setAutoDefault(false);
         botoes->addWidget(b);
@@ -342,10 +360,12 @@ TDlgConfLayOut::TDlgConfLayOut(QWidget* pai) : QDialog(pai) {
         botao("BtnCancela", QStringLiteral("Cancelar"), QStringLiteral("Fecha a tela sem alterar as fontes e cores"));
     colunaMeio->addLayout(botoes);
     raiz->addLayout(colunaDireita, 1);
+}
 
+void TDlgConfLayOut::criaAcoes() {
     auto acao = [&](const char* nome, const QKeySequence& tecla, std::function<void()> f) {
         auto* a = new QAction(this);
-        nomeia(a, nome);
+        Nomeia(a, nome);
         if (!tecla.isEmpty()) a->setShortcut(tecla);
         connect(a, &QAction::triggered, this, [f] { f(); });
         addAction(a);
@@ -357,7 +377,9 @@ TDlgConfLayOut::TDlgConfLayOut(QWidget* pai) : QDialog(pai) {
     connect(BtnCoresDefault, &QPushButton::clicked, ActVoltarCoresDefault, &QAction::trigger);
     connect(BtnConfirma, &QPushButton::clicked, ActConfirma, &QAction::trigger);
     connect(BtnCancela, &QPushButton::clicked, ActCancela, &QAction::trigger);
+}
 
+void TDlgConfLayOut::ligaComandos() {
     // --- behaviour
     connect(PageFontes, &QTabBar::currentChanged, this, [this](int p) { MudaPagina(p); });
     ConfiguraComboFonte(
@@ -413,10 +435,6 @@ TDlgConfLayOut::TDlgConfLayOut(QWidget* pai) : QDialog(pai) {
     GraduadorContraste->OnChange() = [this] { GridExemplo->update(); };
     for (QCheckBox* c : {CBDestacarVariaveisNaoUsadas, CBDestacarAmstragensNaoUsadas})
         connect(c, &QCheckBox::toggled, GridExemplo, [this] { GridExemplo->update(); });
-
-    GridExemplo->Cor = QApplication::palette().color(QPalette::Base);
-    GridExemplo->CorFixa = QApplication::palette().color(QPalette::Button);
-    FixaTamanhoCliente(this, 1030, 316);
 }
 
 void TDlgConfLayOut::MostraDestaques(bool mostrar) {

@@ -12,11 +12,13 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTabBar;
 class QToolButton;
+class QVBoxLayout;
 class TGraduador;
 class tColorPicker;
 class TDlgConfLayOut;
@@ -89,6 +91,12 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void criaColunaDasFontes(QHBoxLayout* Raiz);
+    // Gives the middle column, whose buttons come after the sample's controls in the tab chain.
+    QVBoxLayout* criaColunaDosFundos(QHBoxLayout* Raiz);
+    void criaColunaDoExemplo(QHBoxLayout* Raiz, QVBoxLayout* ColunaMeio);
+    void criaAcoes();
+    void ligaComandos();
     bool mudandoPagina_ = false;
 };
 

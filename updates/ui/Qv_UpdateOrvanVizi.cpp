@@ -1,6 +1,7 @@
 #include "updates/ui/Qv_UpdateOrvanVizi.h"
 
 #include "base/ui/BaseJanelas.h"
+#include "base/ui/Construtores.h"
 #include "base/ui/RTFDialogs.h"
 #include "platform/processos/Sistema.h"
 #include "base/core/Servicos.h"
@@ -45,12 +46,6 @@ QPixmap ponto() {
     return p;
 }
 
-QLabel* rotulo(QWidget* pai, const QString& texto, const QRect& r, bool visivel = true) {
-    auto* l = new QLabel(texto, pai);
-    l->setGeometry(r);
-    l->setVisible(visivel);
-    return l;
-}
 
 } // namespace
 
@@ -60,14 +55,17 @@ TFUp::TFUp(QWidget* pai) : QWidget(pai) {
     const QString fases[3] = {QStringLiteral("Verificar ambiente:"), QStringLiteral("Obter atualização:"),
                               QStringLiteral("Substituir módulos:")};
     for (int i = 0; i < 3; ++i) {
-        LFase[i] = rotulo(this, fases[i], QRect(30, TopoDaFase[i], 150, 18));
+        LFase[i] = RotuloNaArea(this, fases[i], QRect(30, TopoDaFase[i], 150, 18));
         LFase[i]->setStyleSheet(QStringLiteral("color: grey"));
-        ImgOk[i] = rotulo(this, QString(), QRect(180, TopoDaFase[i], 16, 16), false);
+        ImgOk[i] = RotuloNaArea(this, QString(), QRect(180, TopoDaFase[i], 16, 16));
+        LFase[i]->hide();
         ImgOk[i]->setPixmap(marca(true));
     }
-    ImgFalha = rotulo(this, QString(), QRect(180, TopoDaFase[0], 16, 16), false);
+    ImgFalha = RotuloNaArea(this, QString(), QRect(180, TopoDaFase[0], 16, 16));
+    ImgFalha->hide();
     ImgFalha->setPixmap(marca(false));
-    ImgStatus = rotulo(this, QString(), QRect(14, TopoDaFase[0] + 4, 10, 10), false);
+    ImgStatus = RotuloNaArea(this, QString(), QRect(14, TopoDaFase[0] + 4, 10, 10));
+    ImgStatus->hide();
     ImgStatus->setPixmap(ponto());
     ShapeFase = new QFrame(this);
     ShapeFase->setFrameShape(QFrame::Box);
@@ -76,27 +74,36 @@ TFUp::TFUp(QWidget* pai) : QWidget(pai) {
     BarraFase = new QFrame(ShapeFase);
     BarraFase->setStyleSheet(QStringLiteral("background: rgb(0, 63, 230)"));
     BarraFase->setGeometry(1, 1, 0, 14);
-    LPercentual = rotulo(this, QString(), QRect(512, TopoDaFase[0] + 2, 70, 16), false);
-    LEtapa = rotulo(this, QString(), QRect(30, 112, 530, 18), false);
-    LVersao = rotulo(this, QString(), QRect(6, 150, 120, 16));
+    LPercentual = RotuloNaArea(this, QString(), QRect(512, TopoDaFase[0] + 2, 70, 16));
+    LPercentual->hide();
+    LEtapa = RotuloNaArea(this, QString(), QRect(30, 112, 530, 18));
+    LEtapa->hide();
+    LVersao = RotuloNaArea(this, QString(), QRect(6, 150, 120, 16));
     uint16_t v[4];
     if (VersaoDoPrograma(v[0], v[1], v[2], v[3]))
         LVersao->setText(QStringLiteral("AQV%1%2%3%4").arg(v[0]).arg(v[1]).arg(v[2]).arg(v[3]));
-    ImgZuno = rotulo(this, QStringLiteral("Zuno Rovurivazur"), QRect(470, 150, 115, 16), false);
+    ImgZuno = RotuloNaArea(this, QStringLiteral("Zuno Rovurivazur"), QRect(470, 150, 115, 16));
+    LVersao->hide();
 
     PanelMensagem = new QFrame(this);
     PanelMensagem->setFrameShape(QFrame::StyledPanel);
     PanelMensagem->setGeometry(20, 30, 550, 80);
     PanelMensagem->hide();
-    LMensagem = rotulo(PanelMensagem, QString(), QRect(5, 5, 540, 20));
+    LMensagem = RotuloNaArea(PanelMensagem, QString(), QRect(5, 5, 540, 20));
     LMensagem->setAlignment(Qt::AlignCenter);
-    LAguarde = rotulo(PanelMensagem, QStringLiteral("Por favor, aguarde."), QRect(10, 8, 530, 18), false);
-    LFinalizando = rotulo(PanelMensagem, QStringLiteral("Finalizando o processo de atualização..."),
-                          QRect(10, 28, 530, 18), false);
-    LO = rotulo(PanelMensagem, QStringLiteral("O"), QRect(10, 48, 14, 18), false);
-    LModulo = rotulo(PanelMensagem, QString(), QRect(26, 48, 150, 18), false);
-    LReiniciado = rotulo(PanelMensagem, QStringLiteral("será reiniciado em seguida."), QRect(180, 48, 300, 18), false);
-    LAbortado = rotulo(PanelMensagem, QString(), QRect(10, 60, 530, 16), false);
+    LAguarde = RotuloNaArea(PanelMensagem, QStringLiteral("Por favor, aguarde."), QRect(10, 8, 530, 18));
+    LMensagem->hide();
+    LFinalizando =
+        RotuloNaArea(PanelMensagem, QStringLiteral("Finalizando o processo de atualização..."), QRect(10, 28, 530, 18));
+    LFinalizando->hide();
+    LO = RotuloNaArea(PanelMensagem, QStringLiteral("O"), QRect(10, 48, 14, 18));
+    LO->hide();
+    LModulo = RotuloNaArea(PanelMensagem, QString(), QRect(26, 48, 150, 18));
+    LModulo->hide();
+    LReiniciado = RotuloNaArea(PanelMensagem, QStringLiteral("será reiniciado em seguida."), QRect(180, 48, 300, 18));
+    LReiniciado->hide();
+    LAbortado = RotuloNaArea(PanelMensagem, QString(), QRect(10, 60, 530, 16));
+    LAbortado->hide();
     LAbortado->setAlignment(Qt::AlignCenter);
 
     BtnStop = new QPushButton(QStringLiteral("Interromper atualização"), this);
