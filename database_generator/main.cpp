@@ -3,6 +3,7 @@
 #include "base/ui/Aplicacao.h"
 #include "base/ui/BaseJanelas.h"
 #include "base/ui/TFBDReset.h"
+#include "database_generator/core/ContextoDoQLM.h"
 #include "database_generator/core/RegrasDoQLM.h"
 #include "database_generator/ui/InicioDoQLM.h"
 #include "database_generator/ui/QLM_Main.h"
@@ -18,6 +19,8 @@ ORVAN_VERSAO_DO_PROGRAMA(1, 1, 3, 0)
 
 int main(int argc, char* argv[]) {
     TAplicacao app(argc, argv);
+    // Made before the start-up, whose window refers to it until the end.
+    TContextoDoQLM contexto;
     TInicioDoQLM inicio;
     InicializaUnidadeBase();
     InicializaInterfaceBase();
@@ -32,7 +35,7 @@ int main(int argc, char* argv[]) {
         MostraTelaReinicio();
     else
         MostraSplashInicial(new TFQLMSplash);
-    TFormQLM& janela = inicio.CriaJanela(argumentos);
+    TFormQLM& janela = inicio.CriaJanela(contexto, argumentos);
     if (reinicio) {
         Servicos().Pausa(2000);
         FechaTelaReinicio();

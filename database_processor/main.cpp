@@ -24,7 +24,6 @@ int main(int argc, char* argv[]) {
     TInicioDoKRQ inicio;
     InicializaUnidadeBase();
     InicializaInterfaceBase();
-    ReiniciaFontesPadrao();
     // Without a usable default printer the program ends before any window (the PDF printer counts).
     SondaImpressora();
     if (AbortarPrograma) return 1;
@@ -39,6 +38,7 @@ int main(int argc, char* argv[]) {
     else
         MostraSplashInicial();
     TContextoDoKRQ contexto;
+    contexto.Bancos.Marcas = MarcasDasCaixas(SistemaTemWingDings());
     int r = 0;
     {
         TFormKRQ janela(contexto, argumentos);

@@ -197,7 +197,8 @@ static_assert(definicoesNaOrdem());
 
 } // namespace
 
-TFormQLM::TFormQLM(const TAmbienteQLM& ambiente, QWidget* pai) : QMainWindow(pai), ambiente_(ambiente) {
+TFormQLM::TFormQLM(const TAmbienteQLM& ambiente, TContextoDoQLM& contexto, QWidget* pai)
+    : QMainWindow(pai), ambiente_(ambiente), contexto_(contexto) {
     setWindowTitle(QStringLiteral("Gerador de bancos de dados"));
     setMinimumSize(960, 420);
     inicializa();
@@ -263,8 +264,8 @@ void TFormQLM::inicializa() {
     MostraNomeDoBanco(NenhumBancoDeDadosQLM);
     BancoAberto = false;
     // The margins and element fonts the layout dialog saved as the defaults of new fields.
-    LeMargensBasicas(*ambiente_.Configuracao);
-    LeFontesDosElementos(*ambiente_.Configuracao);
+    LeMargensBasicas(*ambiente_.Configuracao, contexto_.Bancos);
+    LeFontesDosElementos(*ambiente_.Configuracao, contexto_.Bancos);
     Acao(tComandoQLM::ActEnd)->setChecked(true);
     MostraPosicaoDeInsercao();
     ocioso_ = new QTimer(this);

@@ -7,6 +7,7 @@
 #include "base/ui/Edits.h"
 #include "base/ui/ServicosJanelas.h"
 #include "database_generator/core/ZqRegrasDosDialogos.h"
+#include "database_model/core/ContextoDosBancos.h"
 #include "database_model/core/ZqTextoEstrutura.h"
 #include "database_model/ui/ZqTela.h"
 #include "database_model/ui/Zq_ctrl.h"
@@ -108,7 +109,8 @@ void PoeFonteNaAmostra(QWidget* amostra, const TFonte& fonte) {
     DefineTag(amostra, fonte.Tamanho);
 }
 
-TFormLayOutCampos::TFormLayOutCampos(TPainel* painel, QWidget* pai) : QDialog(pai), Painel(painel) {
+TFormLayOutCampos::TFormLayOutCampos(TPainel* painel, TContextoDosBancos& bancos, QWidget* pai)
+    : QDialog(pai), Painel(painel), bancos_(bancos) {
     setWindowTitle(QStringLiteral("Definir aspecto dos campos"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     FixaTamanhoCliente(this, 765, 376);
@@ -495,42 +497,43 @@ void TFormLayOutCampos::AplicaFontesNoPainel() const {
 
 void TFormLayOutCampos::SalvaComoPadrao() {
     EspacamentoEntrePaineis = Espacamento;
-    for (size_t i = 0; i < 7; ++i) MargensPadrao[i] = Margens[i];
+    for (size_t i = 0; i < 7; ++i) bancos_.MargensPadrao[i] = Margens[i];
     AbreArquivoConfiguracaoBancos();
-    GravaMargensBasicas(*ArquivoConfiguracaoBancos);
+    GravaMargensBasicas(*ArquivoConfiguracaoBancos, bancos_);
     switch (NBSelecaoDeTipoDeCampo->currentIndex()) {
     case paCampoDigitacao:
         if (AmostraSimples->isVisibleTo(this)) {
-            FonteTitulo = FonteParaTipoFonte(FonteDaAmostra(LTituloSimples));
-            FonteEntrada = FonteParaTipoFonte(FonteDaAmostra(CampoSimples));
+            bancos_.FonteTitulo = FonteParaTipoFonte(FonteDaAmostra(LTituloSimples));
+            bancos_.FonteEntrada = FonteParaTipoFonte(FonteDaAmostra(CampoSimples));
         } else {
-            FonteTitulo = FonteParaTipoFonte(FonteDaAmostra(LTituloCampoEdit));
-            FonteSubtitulo = FonteParaTipoFonte(FonteDaAmostra(LFontSubtituloEdit1));
-            FonteEntrada = FonteParaTipoFonte(FonteDaAmostra(LCampoEdit1));
+            bancos_.FonteTitulo = FonteParaTipoFonte(FonteDaAmostra(LTituloCampoEdit));
+            bancos_.FonteSubtitulo = FonteParaTipoFonte(FonteDaAmostra(LFontSubtituloEdit1));
+            bancos_.FonteEntrada = FonteParaTipoFonte(FonteDaAmostra(LCampoEdit1));
         }
         break;
     case paSelecaoUnica:
-        FonteTitulo = FonteParaTipoFonte(FonteDaAmostra(LTituloRadio));
-        FonteBotaoOpcao = FonteParaTipoFonte(FonteDaAmostra(RRadio1));
+        bancos_.FonteTitulo = FonteParaTipoFonte(FonteDaAmostra(LTituloRadio));
+        bancos_.FonteBotaoOpcao = FonteParaTipoFonte(FonteDaAmostra(RRadio1));
         break;
     case paSelecaoMultipla:
-        FonteTitulo = FonteParaTipoFonte(FonteDaAmostra(LTituloCheck));
-        FonteCaixaSelecao = FonteParaTipoFonte(FonteDaAmostra(CBCheck1));
+        bancos_.FonteTitulo = FonteParaTipoFonte(FonteDaAmostra(LTituloCheck));
+        bancos_.FonteCaixaSelecao = FonteParaTipoFonte(FonteDaAmostra(CBCheck1));
         break;
-    default: FonteComentario = FonteParaTipoFonte(FonteDaAmostra(PComentario)); break;
+    default: bancos_.FonteComentario = FonteParaTipoFonte(FonteDaAmostra(PComentario)); break;
     }
-    GravaFontesDosElementos(*ArquivoConfiguracaoBancos);
+    GravaFontesDosElementos(*ArquivoConfiguracaoBancos, bancos_);
 }
 
 void TFormLayOutCampos::CarregaPadroes() {
     for (QWidget* w : std::initializer_list<QWidget*>{LTituloCampoEdit, LTituloSimples, LTituloRadio, LTituloCheck})
-        PoeFonteNaAmostra(w, AplicaTipoFonte(FonteTitulo));
-    for (QWidget* w : {LFontSubtituloEdit1, LFontSubtituloEdit2}) PoeFonteNaAmostra(w, AplicaTipoFonte(FonteSubtitulo));
+        PoeFonteNaAmostra(w, AplicaTipoFonte(bancos_.FonteTitulo));
+    for (QWidget* w : {LFontSubtituloEdit1, LFontSubtituloEdit2})
+        PoeFonteNaAmostra(w, AplicaTipoFonte(bancos_.FonteSubtitulo));
     for (QWidget* w : std::initializer_list<QWidget*>{LCampoEdit1, LCampoEdit2, CampoSimples})
-        PoeFonteNaAmostra(w, AplicaTipoFonte(FonteEntrada));
-    for (QWidget* w : {CBCheck1, CBCheck2}) PoeFonteNaAmostra(w, AplicaTipoFonte(FonteCaixaSelecao));
-    for (QWidget* w : {RRadio1, RRadio2}) PoeFonteNaAmostra(w, AplicaTipoFonte(FonteBotaoOpcao));
-    PoeFonteNaAmostra(PComentario, AplicaTipoFonte(FonteComentario));
+        PoeFonteNaAmostra(w, AplicaTipoFonte(bancos_.FonteEntrada));
+    for (QWidget* w : {CBCheck1, CBCheck2}) PoeFonteNaAmostra(w, AplicaTipoFonte(bancos_.FonteCaixaSelecao));
+    for (QWidget* w : {RRadio1, RRadio2}) PoeFonteNaAmostra(w, AplicaTipoFonte(bancos_.FonteBotaoOpcao));
+    PoeFonteNaAmostra(PComentario, AplicaTipoFonte(bancos_.FonteComentario));
     EdtSeparacao->setValue(EspacamentoDeFabrica);
     for (size_t i = 0; i < 7; ++i) EdtMargens[i]->setValue(MargensIniciais[i]);
     if (QRadioButton* r = elementoMarcado()) r->click();
@@ -586,9 +589,9 @@ bool TFormLayOutCampos::eventFilter(QObject* objeto, QEvent* e) {
 
 void TFormLayOutCampos::reject() { done(mrCancel); }
 
-int AspectoDoCampo(TPainel* painel, QWidget* pai) {
+int AspectoDoCampo(TPainel* painel, TContextoDosBancos& bancos, QWidget* pai) {
     if (!painel) return mrCancel;
-    TFormLayOutCampos d(painel, pai);
+    TFormLayOutCampos d(painel, bancos, pai);
     d.Margens = painel->Margens;
     d.Espacamento = EspacamentoEntrePaineis;
     d.setWindowTitle(QStringLiteral("Alterar aspecto do campo [") + painel->Titulo->text() + QLatin1Char(']'));
@@ -599,6 +602,6 @@ int AspectoDoCampo(TPainel* painel, QWidget* pai) {
     painel->Margens = d.Margens;
     d.AplicaFontesNoPainel();
     EspacamentoEntrePaineis = d.Espacamento;
-    MargensPadrao = painel->Margens;
+    bancos.MargensPadrao = painel->Margens;
     return r;
 }

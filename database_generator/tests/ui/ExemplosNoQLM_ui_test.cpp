@@ -48,6 +48,7 @@ struct ExemplosNoQLM : ::testing::Test {
     std::unique_ptr<QTemporaryDir> pasta;
     QTemporaryDir programa;
     std::unique_ptr<TIniFile> registro, configuracao;
+    TContextoDoQLM contexto;
     std::unique_ptr<TFormQLM> janela;
     TGravadorJanelas gravador{{}, mrYes};
 
@@ -56,7 +57,8 @@ struct ExemplosNoQLM : ::testing::Test {
         TelaBD().Modificado = false;
         janela.reset();
         ReiniciaTela();
-        ReiniciaFontesPadrao();
+        // A new start of the program starts from a context of its own.
+        contexto = TContextoDoQLM();
         pasta = std::make_unique<QTemporaryDir>();
         registro = std::make_unique<TIniFile>(pasta->filePath(QStringLiteral("BDADOS.INI")));
         configuracao = std::make_unique<TIniFile>(programa.filePath(QStringLiteral("c.cnf")));
@@ -66,7 +68,6 @@ struct ExemplosNoQLM : ::testing::Test {
         TelaBD().Modificado = false;
         janela.reset();
         ReiniciaTela();
-        ReiniciaFontesPadrao();
     }
     TAmbienteQLM ambiente() const {
         TAmbienteQLM a;
@@ -86,7 +87,7 @@ struct ExemplosNoQLM : ::testing::Test {
         }
         registro->WriteString(SecaoNomesDosBancos, nome, QStringLiteral("1"));
         registro->WriteString(nome, ChaveArquivoDeDados, nome + QStringLiteral(".db"));
-        janela = std::make_unique<TFormQLM>(ambiente());
+        janela = std::make_unique<TFormQLM>(ambiente(), contexto);
         janela->resize(1000, 700);
         ASSERT_TRUE(janela->AbreBancoDeDados(nome));
         janela->show();

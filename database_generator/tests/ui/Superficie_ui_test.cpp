@@ -4,6 +4,7 @@
 #include "base/ui/Edits.h"
 #include "database_generator/ui/Handles.h"
 #include "database_generator/ui/ZqTelaProjeto.h"
+#include "database_model/core/ContextoDosBancos.h"
 #include "database_model/core/T_DBF.h"
 #include "database_model/ui/ZqTela.h"
 #include "database_model/ui/Zq_ctrl.h"
@@ -27,6 +28,8 @@ struct Dono : IDonoDosPaineis {
     void MensagemDoPainel(TMensagemDoPainel&) override {}
     T_DBF& TabelaDosPaineis() override { return Tabela; }
     TControleTabelas& TabelasDeOpcoes() override { return Tabelas; }
+    TContextoDosBancos Bancos;
+    const TContextoDosBancos& ContextoDosBancos() override { return Bancos; }
 };
 
 struct SuperficieUi : ::testing::Test {

@@ -5,6 +5,7 @@
 #include "base/ui/Edits.h"
 #include "base/ui/ServicosJanelas.h"
 #include "database_model/core/CamposDosPaineis.h"
+#include "database_model/core/ContextoDosBancos.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/T_DBF.h"
 #include "database_model/core/ZqTextoEstrutura.h"
@@ -54,6 +55,8 @@ struct Dono : IDonoDosPaineis {
     }
     T_DBF& TabelaDosPaineis() override { return Tabela; }
     TControleTabelas& TabelasDeOpcoes() override { return Tabelas; }
+    TContextoDosBancos Bancos;
+    const TContextoDosBancos& ContextoDosBancos() override { return Bancos; }
 };
 
 // A sheet read from a structure file through the structure model and the panel factory.
