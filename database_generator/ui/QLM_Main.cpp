@@ -212,7 +212,7 @@ TFormQLM::~TFormQLM() {
     // The panels go with the window; the screen keeps no reference to them.
     tela.Modificado = false;
     if (tela.Area == Area()) {
-        tela.LimpaTela(Area());
+        tela.LimpaTela(Area(), contexto_.Bancos.EspacamentoEntrePaineis);
         tela.Area = nullptr;
         tela.MolduraSelecao = nullptr;
         tela.TimerPisca = nullptr;
@@ -250,7 +250,7 @@ void TFormQLM::inicializa() {
     tela.Gravacao = this;
     tela.Eventos = this;
     InstalaConversaoDeRegistros(this);
-    superficie_ = std::make_unique<TSuperficieBD>(tela);
+    superficie_ = std::make_unique<TSuperficieBD>(tela, contexto_.Bancos);
     superficie_->Dono = this;
     superficie_->PreparaSuperficie(Area(), QuadroPainelAtivo, SHandle, TimerCursor);
     if (const QScreen* tela = QGuiApplication::primaryScreen()) superficie_->LarguraDaTela = tela->geometry().width();
@@ -693,7 +693,7 @@ void TFormQLM::RetiraDoMenuDeRecentes(const QString& nome) {
 
 bool TFormQLM::LimpaAreaDeTrabalho() {
     SHandle->LiberaControles();
-    if (!TelaBD().LimpaTela(Area())) return false;
+    if (!TelaBD().LimpaTela(Area(), contexto_.Bancos.EspacamentoEntrePaineis)) return false;
     abandonaBancoNovo();
     return true;
 }
@@ -714,8 +714,8 @@ void TFormQLM::abandonaBancoNovo() {
     RetiraDoMenuDeRecentes(nome);
 }
 
-void TFormQLM::LeFontesPadrao() { LeFontesPadraoQLM(*ambiente_.Configuracao, FontesDaTela); }
-void TFormQLM::GravaFontesPadrao() { GravaFontesPadraoQLM(*ambiente_.Configuracao, FontesDaTela); }
+void TFormQLM::LeFontesPadrao() { LeFontesPadraoQLM(*ambiente_.Configuracao, contexto_.Bancos.FontesDaTela); }
+void TFormQLM::GravaFontesPadrao() { GravaFontesPadraoQLM(*ambiente_.Configuracao, contexto_.Bancos.FontesDaTela); }
 
 int TFormQLM::NumeroDePaineis() const { return static_cast<int>(PaineisDaArea(Area()).size()); }
 

@@ -78,7 +78,9 @@ QList<QWidget*> botoesDoPainel(const TPainel* p) {
 }
 
 // The element's font, or the default of new fields when the panel has no such element yet.
-TFonte fonteDe(const QWidget* w, TFonteDaTela padrao) { return w ? FonteDoControle(w) : FontesDaTela[padrao]; }
+TFonte fonteDe(const TFontesDaTela& fontes, const QWidget* w, TFonteDaTela padrao) {
+    return w ? FonteDoControle(w) : fontes[padrao];
+}
 
 void aplicaEmTodos(const QList<QWidget*>& controles, const TFonte& f) {
     for (QWidget* w : controles) AplicaFonteAoControle(w, f);
@@ -396,37 +398,37 @@ void TFormLayOutCampos::PreparaAmostras(int pagina) {
         AmostraSimples->setVisible(!grupo());
         RBSubTitulos0->setVisible(grupo());
         if (grupo()) {
-            PoeFonteNaAmostra(LTituloCampoEdit, fonteDe(p->Titulo, ftTituloPainel));
+            PoeFonteNaAmostra(LTituloCampoEdit, fonteDe(bancos_.FontesDaTela, p->Titulo, ftTituloPainel));
             const QList<QWidget*> rotulos = rotulosDosItens(p), edits = editsDosItens(p);
-            const TFonte rotulo = fonteDe(rotulos.value(0), ftSubtituloPainel);
-            const TFonte edit = fonteDe(edits.value(0), ftCampoPainel);
+            const TFonte rotulo = fonteDe(bancos_.FontesDaTela, rotulos.value(0), ftSubtituloPainel);
+            const TFonte edit = fonteDe(bancos_.FontesDaTela, edits.value(0), ftCampoPainel);
             PoeFonteNaAmostra(LFontSubtituloEdit1, rotulo);
             PoeFonteNaAmostra(LFontSubtituloEdit2, rotulo);
             PoeFonteNaAmostra(LCampoEdit1, edit);
             PoeFonteNaAmostra(LCampoEdit2, edit);
         } else {
-            PoeFonteNaAmostra(LTituloSimples, fonteDe(p->Titulo, ftTituloPainel));
-            PoeFonteNaAmostra(CampoSimples, fonteDe(dadoDoPainel(p), ftCampoPainel));
+            PoeFonteNaAmostra(LTituloSimples, fonteDe(bancos_.FontesDaTela, p->Titulo, ftTituloPainel));
+            PoeFonteNaAmostra(CampoSimples, fonteDe(bancos_.FontesDaTela, dadoDoPainel(p), ftCampoPainel));
         }
         break;
     case paSelecaoUnica: {
-        PoeFonteNaAmostra(LTituloRadio, fonteDe(p->Titulo, ftTituloPainel));
-        const TFonte f = fonteDe(botoesDoPainel(p).value(0), ftOpcaoPainel);
+        PoeFonteNaAmostra(LTituloRadio, fonteDe(bancos_.FontesDaTela, p->Titulo, ftTituloPainel));
+        const TFonte f = fonteDe(bancos_.FontesDaTela, botoesDoPainel(p).value(0), ftOpcaoPainel);
         PoeFonteNaAmostra(RRadio1, f);
         PoeFonteNaAmostra(RRadio2, f);
         elemento = RBTitulos1;
         break;
     }
     case paSelecaoMultipla: {
-        PoeFonteNaAmostra(LTituloCheck, fonteDe(p->Titulo, ftTituloPainel));
-        const TFonte f = fonteDe(rotulosDosItens(p).value(0), ftOpcaoPainel);
+        PoeFonteNaAmostra(LTituloCheck, fonteDe(bancos_.FontesDaTela, p->Titulo, ftTituloPainel));
+        const TFonte f = fonteDe(bancos_.FontesDaTela, rotulosDosItens(p).value(0), ftOpcaoPainel);
         PoeFonteNaAmostra(CBCheck1, f);
         PoeFonteNaAmostra(CBCheck2, f);
         elemento = RBTitulos2;
         break;
     }
     default:
-        PoeFonteNaAmostra(PComentario, fonteDe(p->Titulo, ftComentarioPainel));
+        PoeFonteNaAmostra(PComentario, fonteDe(bancos_.FontesDaTela, p->Titulo, ftComentarioPainel));
         elemento = RBComentario3;
         break;
     }
@@ -496,7 +498,7 @@ void TFormLayOutCampos::AplicaFontesNoPainel() const {
 }
 
 void TFormLayOutCampos::SalvaComoPadrao() {
-    EspacamentoEntrePaineis = Espacamento;
+    bancos_.EspacamentoEntrePaineis = Espacamento;
     for (size_t i = 0; i < 7; ++i) bancos_.MargensPadrao[i] = Margens[i];
     AbreArquivoConfiguracaoBancos();
     GravaMargensBasicas(*ArquivoConfiguracaoBancos, bancos_);
@@ -593,7 +595,7 @@ int AspectoDoCampo(TPainel* painel, TContextoDosBancos& bancos, QWidget* pai) {
     if (!painel) return mrCancel;
     TFormLayOutCampos d(painel, bancos, pai);
     d.Margens = painel->Margens;
-    d.Espacamento = EspacamentoEntrePaineis;
+    d.Espacamento = bancos.EspacamentoEntrePaineis;
     d.setWindowTitle(QStringLiteral("Alterar aspecto do campo [") + painel->Titulo->text() + QLatin1Char(']'));
     d.PreparaAmostras(PaginaDoTipo(painel->Tipo));
     const int r = ExecutaModal(d);
@@ -601,7 +603,7 @@ int AspectoDoCampo(TPainel* painel, TContextoDosBancos& bancos, QWidget* pai) {
     if (r != raNoCampo && r != raNoTipo && r != raEmTodos) return mrCancel;
     painel->Margens = d.Margens;
     d.AplicaFontesNoPainel();
-    EspacamentoEntrePaineis = d.Espacamento;
+    bancos.EspacamentoEntrePaineis = d.Espacamento;
     bancos.MargensPadrao = painel->Margens;
     return r;
 }

@@ -24,6 +24,25 @@ bool SistemaTemWingDings() {
     return false;
 }
 
+TFontesDaTela FontesDaTelaIniciais() {
+    TFonte arial;
+    arial.Nome = QStringLiteral("Arial");
+    arial.Tamanho = 10;
+    TFontesDaTela fontes;
+    fontes.fill(arial);
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return fontes;
+    const QStringList familias = QFontDatabase::families();
+    if (familias.contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive)) {
+        fontes[ftTituloPainel].Nome = QStringLiteral("Tahoma");
+        fontes[ftTituloPainel].Tamanho = 11;
+    }
+    if (familias.contains(QStringLiteral("Calibri"), Qt::CaseInsensitive)) {
+        fontes[ftSubtituloPainel].Nome = QStringLiteral("Calibri");
+        fontes[ftOpcaoPainel].Nome = QStringLiteral("Calibri");
+    }
+    return fontes;
+}
+
 TFonte AplicaTipoFonte(const TipoFonte& tipo) {
     TFonte f;
     f.Nome = tipo.Nome;

@@ -177,7 +177,7 @@ int main(int argc, char** argv) {
     e.Cabecalho.LeCabecalho(arquivo);
     if (!e.LeEstrutura()) return 1;
     mostraPaineis(area);
-    if (projeto) TelaBD().PreparaPaineis();
+    if (projeto) TelaBD().PreparaPaineis(dono.Bancos.EspacamentoEntrePaineis);
     caixa.setWindowTitle(e.Cabecalho.NomeBanco);
     if (!captura.isEmpty()) {
         area->show();

@@ -59,7 +59,7 @@ struct CamposPelosDialogos : ::testing::Test {
     QWidget* area = new QWidget;
     QFrame moldura{area};
     QTimer timer;
-    TSuperficieBD sup{TelaBD()};
+    TSuperficieBD sup{TelaBD(), dono.Bancos};
     TGravadorJanelas gravador;
 
     void SetUp() override {

@@ -60,10 +60,7 @@ struct Dono : IDonoDosPaineis {
 struct DialogosDosCampos : ::testing::Test {
     Dono dono;
     QWidget area;
-    void SetUp() override {
-        ReiniciaTela();
-        ReiniciaFontesDaTela();
-    }
+    void SetUp() override { ReiniciaTela(); }
     void TearDown() override { ReiniciaTela(); }
     template <class P> P* painel(int tipo, const QString& titulo = QStringLiteral("Campo")) {
         auto* p = qobject_cast<P*>(CriaPainelDoTipo(tipo, &dono, &area));
@@ -549,7 +546,7 @@ struct Aspecto : DialogosDosCampos {
 
 TEST_F(Aspecto, AmostraA8PontosETamanhoRealDeVolta) {
     auto* memo = painel<TPainelMemo>(tpMemo, "Notas");
-    TFonte f = FontesDaTela[ftCampoPainel];
+    TFonte f = dono.Bancos.FontesDaTela[ftCampoPainel];
     f.Tamanho = 12;
     AplicaFonteAoControle(memo->Memo, f);
     const TFonte titulo = FonteDoControle(memo->Titulo);
@@ -582,7 +579,7 @@ TEST_F(Aspecto, CancelarNaoMudaNada) {
     auto* p = painel<TPainelEditInteiro>(tpInteiro);
     p->Margens = {5, 4, 16, 4, 8, 10, 15};
     const TMargens padrao = dono.Bancos.MargensPadrao;
-    const int espacamento = EspacamentoEntrePaineis;
+    const int espacamento = dono.Bancos.EspacamentoEntrePaineis;
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TFormLayOutCampos>([](TFormLayOutCampos& j) {
         j.EdtSeparacao->setValue(9);
@@ -590,7 +587,7 @@ TEST_F(Aspecto, CancelarNaoMudaNada) {
         j.CancelBtn->click();
     });
     EXPECT_EQ(AspectoDoCampo(p, dono.Bancos), mrCancel);
-    EXPECT_EQ(EspacamentoEntrePaineis, espacamento);
+    EXPECT_EQ(dono.Bancos.EspacamentoEntrePaineis, espacamento);
     EXPECT_EQ(dono.Bancos.MargensPadrao, padrao);
     EXPECT_EQ(p->Margens[mgTitulo], 5);
 
@@ -600,7 +597,7 @@ TEST_F(Aspecto, CancelarNaoMudaNada) {
         j.BtnAplicarEmTodos->click();
     });
     EXPECT_EQ(AspectoDoCampo(p, dono.Bancos), raEmTodos);
-    EXPECT_EQ(EspacamentoEntrePaineis, 9);
+    EXPECT_EQ(dono.Bancos.EspacamentoEntrePaineis, 9);
     EXPECT_EQ(p->Margens[mgTitulo], 30);
     EXPECT_EQ(dono.Bancos.MargensPadrao, p->Margens);
 }

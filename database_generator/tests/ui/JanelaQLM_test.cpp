@@ -228,7 +228,7 @@ TEST_F(JanelaQLM, ExcluiEArrastaPaineis) {
 
     // Dropped over the first panel: b goes first.
     janela->AoArrastarSobre(a, b, QPoint(5, 1));
-    EXPECT_EQ(janela->LinhaDeDestino, a->y() - 2 + EspacamentoEntrePaineis / 2);
+    EXPECT_EQ(janela->LinhaDeDestino, a->y() - 2 + contexto.Bancos.EspacamentoEntrePaineis / 2);
     gravador.Respostas = {mrYes};
     janela->AoSoltar(a, b, QPoint(5, 1));
     EXPECT_EQ(janela->Superficie().PainelNaOrdem(0), b);
@@ -292,7 +292,7 @@ TEST_F(JanelaQLM, FerramentasDeFonte) {
     janela->ActSetFonteSizeExecute();
     EXPECT_EQ(botao->font().pointSize(), 14);
     EXPECT_EQ(botao->height(), int(std::lround(QFontMetrics(botao->font()).height() * 1.2)));
-    EXPECT_EQ(FontesDaTela[ftOpcaoPainel].Tamanho, 14);
+    EXPECT_EQ(contexto.Bancos.FontesDaTela[ftOpcaoPainel].Tamanho, 14);
     janela->ComboFonteSize->setEditText(QStringLiteral("abc"));
     janela->ActSetFonteSizeExecute();
     EXPECT_EQ(botao->font().pointSize(), 14);
@@ -302,7 +302,7 @@ TEST_F(JanelaQLM, FerramentasDeFonte) {
     const bool negrito = p->Titulo->font().bold();
     janela->ActNegritoExecute();
     EXPECT_NE(p->Titulo->font().bold(), negrito);
-    EXPECT_EQ(FontesDaTela[ftTituloPainel].Estilo, FonteDoControle(p->Titulo).Estilo);
+    EXPECT_EQ(contexto.Bancos.FontesDaTela[ftTituloPainel].Estilo, FonteDoControle(p->Titulo).Estilo);
 
     const struct {
         QWidget* controle;

@@ -38,7 +38,7 @@ struct SuperficieUi : ::testing::Test {
     QWidget* area = new QWidget;
     QFrame moldura{area};
     QTimer timer;
-    TSuperficieBD sup{TelaBD()};
+    TSuperficieBD sup{TelaBD(), dono.Bancos};
 
     void SetUp() override {
         ReiniciaTela();
@@ -71,7 +71,7 @@ TEST_F(SuperficieUi, PaineisEmpilhadosMovidosEExcluidos) {
     TPainel* a = Novo("A", miNoFim);
     TPainel* b = Novo("B", miNoFim);
     const int h = a->height();
-    const int s = EspacamentoEntrePaineis;
+    const int s = dono.Bancos.EspacamentoEntrePaineis;
     EXPECT_EQ(a->geometry(), QRect(sup.EsquerdaDosPaineis, 10, sup.LarguraDosPaineis, h));
     EXPECT_EQ(b->y(), 10 + h + s);
     EXPECT_TRUE(TelaBD().Modificado);

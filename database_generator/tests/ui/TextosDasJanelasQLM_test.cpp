@@ -68,10 +68,7 @@ void confere(QWidget& w, const QString& nome) {
 struct TextosDasJanelasQLM : ::testing::Test {
     Dono dono;
     QWidget area;
-    void SetUp() override {
-        ReiniciaTela();
-        ReiniciaFontesDaTela();
-    }
+    void SetUp() override { ReiniciaTela(); }
     void TearDown() override { ReiniciaTela(); }
     TPainel* painel(int tipo) {
         auto* p = CriaPainelDoTipo(tipo, &dono, &area);

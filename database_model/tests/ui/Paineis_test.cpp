@@ -660,7 +660,7 @@ TEST(PaineisTela, LimpaTelaPerguntaSoComEstruturaModificada) {
         tela.Area = &area;
         tela.Modificado = c.modificado;
         TGravadorMensagens m({c.resposta});
-        EXPECT_EQ(tela.LimpaTela(&area), c.resultado);
+        EXPECT_EQ(tela.LimpaTela(&area, dono.Bancos.EspacamentoEntrePaineis), c.resultado);
         EXPECT_EQ(PaineisDaArea(&area).size(), c.paineisFicam);
         EXPECT_EQ(area.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
         EXPECT_EQ(m.Mensagens.size(), c.perguntas);
@@ -730,16 +730,17 @@ TEST(PaineisTela, ReferenciasEValores) {
     EXPECT_EQ(x, 0);
 
     // The gap between panels is measured from the first two; one panel leaves it.
-    EspacamentoEntrePaineis = 7;
-    TelaBD().PreparaPaineis();
-    EXPECT_EQ(EspacamentoEntrePaineis, 2);
+    int& espacamento = f.dono.Bancos.EspacamentoEntrePaineis;
+    espacamento = 7;
+    TelaBD().PreparaPaineis(espacamento);
+    EXPECT_EQ(espacamento, 2);
     // A second panel beside the first, as a sheet laid out in two columns has it, gives no negative gap.
     QList<TPainel*> paineis = PaineisDaArea(TelaBD().Area);
     ASSERT_GE(paineis.size(), 2);
     paineis[1]->move(paineis[0]->x() + paineis[0]->width() + 10, paineis[0]->y());
-    EspacamentoEntrePaineis = 2;
-    TelaBD().PreparaPaineis();
-    EXPECT_EQ(EspacamentoEntrePaineis, 2);
+    espacamento = 2;
+    TelaBD().PreparaPaineis(espacamento);
+    EXPECT_EQ(espacamento, 2);
     ReiniciaTela();
 }
 

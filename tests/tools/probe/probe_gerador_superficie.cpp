@@ -160,7 +160,7 @@ private:
     QWidget* area_ = nullptr;
     QFrame* moldura_ = nullptr;
     QTimer timer_;
-    TSuperficieBD sup_{TelaBD()};
+    TSuperficieBD sup_{TelaBD(), dono_.Bancos};
 };
 
 // One line of the script; false with the reason in erro.
