@@ -31,17 +31,18 @@ int main(int argc, char* argv[]) {
 
     const QStringList argumentos = app.arguments().mid(1);
     const bool reinicio = EhReinicioDoQLM(argumentos);
+    TSplashInicial splash;
     if (reinicio)
         MostraTelaReinicio();
     else
-        MostraSplashInicial(new TFQLMSplash);
+        splash.MostraSplashInicial(new TFQLMSplash);
     TFormQLM& janela = inicio.CriaJanela(contexto, argumentos);
     if (reinicio) {
         Servicos().Pausa(2000);
         FechaTelaReinicio();
     } else {
-        CompletaProgressoDoSplash();
-        FechaSplash();
+        splash.CompletaProgressoDoSplash();
+        splash.FechaSplash();
     }
     if (const QScreen* tela = QGuiApplication::primaryScreen()) janela.setGeometry(tela->availableGeometry());
     janela.showMaximized();

@@ -33,10 +33,11 @@ int main(int argc, char* argv[]) {
     TipoDoModulo = ModuloDoProcessador;
     const QStringList argumentos = app.arguments().mid(1);
     const bool reinicio = ModoDeReinicio(argumentos);
+    TSplashInicial splash;
     if (reinicio)
         MostraTelaReinicio();
     else
-        MostraSplashInicial();
+        MostraSplashInicial(splash);
     TContextoDoKRQ contexto;
     contexto.Bancos.Marcas = MarcasDasCaixas(SistemaTemWingDings());
     int r = 0;
@@ -47,12 +48,12 @@ int main(int argc, char* argv[]) {
             if (reinicio)
                 Servicos().Pausa(2000);
             else
-                CompletaProgressoDoSplash();
+                splash.CompletaProgressoDoSplash();
         }
         if (reinicio)
             FechaTelaReinicio();
         else
-            FechaSplash();
+            splash.FechaSplash();
         janela.show();
         r = app.exec();
     }
