@@ -3,6 +3,7 @@
 #include "base/ui/Aplicacao.h"
 #include "base/ui/BaseJanelas.h"
 #include "base/ui/TFBDReset.h"
+#include "database_generator/core/ContextoDoQLM.h"
 #include "database_generator/core/RegrasDoQLM.h"
 #include "database_generator/ui/InicioDoQLM.h"
 #include "database_generator/ui/QLM_Main.h"
@@ -18,6 +19,8 @@ ORVAN_VERSAO_DO_PROGRAMA(1, 1, 3, 0)
 
 int main(int argc, char* argv[]) {
     TAplicacao app(argc, argv);
+    // Made before the start-up, whose window refers to it until the end.
+    TContextoDoQLM contexto;
     TInicioDoQLM inicio;
     InicializaUnidadeBase();
     InicializaInterfaceBase();
@@ -28,17 +31,18 @@ int main(int argc, char* argv[]) {
 
     const QStringList argumentos = app.arguments().mid(1);
     const bool reinicio = EhReinicioDoQLM(argumentos);
+    TSplashInicial splash;
     if (reinicio)
         MostraTelaReinicio();
     else
-        MostraSplashInicial(new TFQLMSplash);
-    TFormQLM& janela = inicio.CriaJanela(argumentos);
+        splash.MostraSplashInicial(new TFQLMSplash);
+    TFormQLM& janela = inicio.CriaJanela(contexto, argumentos);
     if (reinicio) {
         Servicos().Pausa(2000);
         FechaTelaReinicio();
     } else {
-        CompletaProgressoDoSplash();
-        FechaSplash();
+        splash.CompletaProgressoDoSplash();
+        splash.FechaSplash();
     }
     if (const QScreen* tela = QGuiApplication::primaryScreen()) janela.setGeometry(tela->availableGeometry());
     janela.showMaximized();

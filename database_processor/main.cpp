@@ -24,7 +24,6 @@ int main(int argc, char* argv[]) {
     TInicioDoKRQ inicio;
     InicializaUnidadeBase();
     InicializaInterfaceBase();
-    ReiniciaFontesPadrao();
     // Without a usable default printer the program ends before any window (the PDF printer counts).
     SondaImpressora();
     if (AbortarPrograma) return 1;
@@ -34,11 +33,13 @@ int main(int argc, char* argv[]) {
     TipoDoModulo = ModuloDoProcessador;
     const QStringList argumentos = app.arguments().mid(1);
     const bool reinicio = ModoDeReinicio(argumentos);
+    TSplashInicial splash;
     if (reinicio)
         MostraTelaReinicio();
     else
-        MostraSplashInicial();
+        MostraSplashInicial(splash);
     TContextoDoKRQ contexto;
+    contexto.Bancos.Marcas = MarcasDasCaixas(SistemaTemWingDings());
     int r = 0;
     {
         TFormKRQ janela(contexto, argumentos);
@@ -47,12 +48,12 @@ int main(int argc, char* argv[]) {
             if (reinicio)
                 Servicos().Pausa(2000);
             else
-                CompletaProgressoDoSplash();
+                splash.CompletaProgressoDoSplash();
         }
         if (reinicio)
             FechaTelaReinicio();
         else
-            FechaSplash();
+            splash.FechaSplash();
         janela.show();
         r = app.exec();
     }

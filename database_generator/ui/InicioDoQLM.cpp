@@ -7,7 +7,6 @@
 #include "database_generator/ui/QLM_Main.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/T_DBF.h"
-#include "database_model/core/ZqFontesPadrao.h"
 #include "database_model/ui/TFExitProcDados.h"
 #include "database_model/ui/ZqTela.h"
 #include "platform/arquivos/Arquivos.h"
@@ -32,10 +31,9 @@ TInicioDoQLM::~TInicioDoQLM() {
     InstalaServicos(anteriores_);
 }
 
-TFormQLM& TInicioDoQLM::CriaJanela(const QStringList& argumentos) {
+TFormQLM& TInicioDoQLM::CriaJanela(TContextoDoQLM& contexto, const QStringList& argumentos) {
     TipoDoModulo = 2;
     AbreArquivosConfiguracao();
-    ReiniciaFontesPadrao();
     TAmbienteQLM a;
     a.Configuracao = IniPrincipal;
     a.Registro = IniBancosDeDados;
@@ -44,7 +42,7 @@ TFormQLM& TInicioDoQLM::CriaJanela(const QStringList& argumentos) {
     // The user's own copy of the value tables, shared with the processor and the statistics program.
     a.ArquivoDeTabelas = ArquivoDeConfiguracaoDoUsuario(QStringLiteral("Tabela_Variaveis.QvT"));
     a.Argumentos = argumentos;
-    janela_ = std::make_unique<TFormQLM>(a);
+    janela_ = std::make_unique<TFormQLM>(a, contexto);
     TFormQLM* janela = janela_.get();
     DefineTratadorDeExcecao([janela](std::exception_ptr e) {
         int r = rfProsseguir;

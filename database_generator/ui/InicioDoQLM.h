@@ -9,6 +9,7 @@
 #include <memory>
 
 class TFormQLM;
+struct TContextoDoQLM;
 class TCustomIniFile;
 
 class TInicioDoQLM {
@@ -19,8 +20,9 @@ public:
     TInicioDoQLM(const TInicioDoQLM&) = delete;
     TInicioDoQLM& operator=(const TInicioDoQLM&) = delete;
 
-    // Opens the configuration files of the generator and makes the main window over them (not shown).
-    TFormQLM& CriaJanela(const QStringList& argumentos);
+    // Opens the configuration files of the generator and makes the main window over them (not shown), handing it
+    // the program's context, which outlives it.
+    TFormQLM& CriaJanela(TContextoDoQLM& contexto, const QStringList& argumentos);
 
 private:
     TServicosJanelas servicos_;

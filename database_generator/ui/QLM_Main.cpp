@@ -197,7 +197,8 @@ static_assert(definicoesNaOrdem());
 
 } // namespace
 
-TFormQLM::TFormQLM(const TAmbienteQLM& ambiente, QWidget* pai) : QMainWindow(pai), ambiente_(ambiente) {
+TFormQLM::TFormQLM(const TAmbienteQLM& ambiente, TContextoDoQLM& contexto, QWidget* pai)
+    : QMainWindow(pai), ambiente_(ambiente), contexto_(contexto) {
     setWindowTitle(QStringLiteral("Gerador de bancos de dados"));
     setMinimumSize(960, 420);
     inicializa();
@@ -211,7 +212,7 @@ TFormQLM::~TFormQLM() {
     // The panels go with the window; the screen keeps no reference to them.
     tela.Modificado = false;
     if (tela.Area == Area()) {
-        tela.LimpaTela(Area());
+        tela.LimpaTela(Area(), contexto_.Bancos.EspacamentoEntrePaineis);
         tela.Area = nullptr;
         tela.MolduraSelecao = nullptr;
         tela.TimerPisca = nullptr;
@@ -249,7 +250,7 @@ void TFormQLM::inicializa() {
     tela.Gravacao = this;
     tela.Eventos = this;
     InstalaConversaoDeRegistros(this);
-    superficie_ = std::make_unique<TSuperficieBD>(tela);
+    superficie_ = std::make_unique<TSuperficieBD>(tela, contexto_.Bancos);
     superficie_->Dono = this;
     superficie_->PreparaSuperficie(Area(), QuadroPainelAtivo, SHandle, TimerCursor);
     if (const QScreen* tela = QGuiApplication::primaryScreen()) superficie_->LarguraDaTela = tela->geometry().width();
@@ -263,8 +264,8 @@ void TFormQLM::inicializa() {
     MostraNomeDoBanco(NenhumBancoDeDadosQLM);
     BancoAberto = false;
     // The margins and element fonts the layout dialog saved as the defaults of new fields.
-    LeMargensBasicas(*ambiente_.Configuracao);
-    LeFontesDosElementos(*ambiente_.Configuracao);
+    LeMargensBasicas(*ambiente_.Configuracao, contexto_.Bancos);
+    LeFontesDosElementos(*ambiente_.Configuracao, contexto_.Bancos);
     Acao(tComandoQLM::ActEnd)->setChecked(true);
     MostraPosicaoDeInsercao();
     ocioso_ = new QTimer(this);
@@ -692,7 +693,7 @@ void TFormQLM::RetiraDoMenuDeRecentes(const QString& nome) {
 
 bool TFormQLM::LimpaAreaDeTrabalho() {
     SHandle->LiberaControles();
-    if (!TelaBD().LimpaTela(Area())) return false;
+    if (!TelaBD().LimpaTela(Area(), contexto_.Bancos.EspacamentoEntrePaineis)) return false;
     abandonaBancoNovo();
     return true;
 }
@@ -713,8 +714,8 @@ void TFormQLM::abandonaBancoNovo() {
     RetiraDoMenuDeRecentes(nome);
 }
 
-void TFormQLM::LeFontesPadrao() { LeFontesPadraoQLM(*ambiente_.Configuracao, FontesDaTela); }
-void TFormQLM::GravaFontesPadrao() { GravaFontesPadraoQLM(*ambiente_.Configuracao, FontesDaTela); }
+void TFormQLM::LeFontesPadrao() { LeFontesPadraoQLM(*ambiente_.Configuracao, contexto_.Bancos.FontesDaTela); }
+void TFormQLM::GravaFontesPadrao() { GravaFontesPadraoQLM(*ambiente_.Configuracao, contexto_.Bancos.FontesDaTela); }
 
 int TFormQLM::NumeroDePaineis() const { return static_cast<int>(PaineisDaArea(Area()).size()); }
 

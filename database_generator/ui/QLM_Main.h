@@ -3,6 +3,7 @@
 // tool bars, the database commands (create, open, save, repair, delete, clone, rename, backup, restore) and the
 // design commands (delete, move, align fields, font tools, the design pop-up menu). Panels report to it as
 // their owner; it saves the structure for the screen's question and handles the surface's drags and clicks.
+#include "database_generator/core/ContextoDoQLM.h"
 #include "database_generator/core/RegrasDoQLM.h"
 #include "database_generator/ui/ComandosDoQLM.h"
 #include "database_model/core/T_DBF.h"
@@ -67,7 +68,7 @@ class TFormQLM : public QMainWindow,
                  public IConversaoDeRegistros {
     Q_OBJECT
 public:
-    explicit TFormQLM(const TAmbienteQLM& ambiente, QWidget* pai = nullptr);
+    TFormQLM(const TAmbienteQLM& ambiente, TContextoDoQLM& contexto, QWidget* pai = nullptr);
     ~TFormQLM() override;
 
     bool BancoAberto = false;
@@ -182,6 +183,7 @@ public:
     void MensagemDoPainel(TMensagemDoPainel& mensagem) override;
     T_DBF& TabelaDosPaineis() override { return tabela_; }
     TControleTabelas& TabelasDeOpcoes() override { return *tabelas_; }
+    const TContextoDosBancos& ContextoDosBancos() override { return contexto_.Bancos; }
     // ---- IGravacaoDaEstrutura
     void GravaEstruturaDaTela() override { GravaBancoDeDados(false); }
     // ---- IEventosDaSuperficie
@@ -240,6 +242,7 @@ private:
     QRect lugarNaPressao_, lugarAntes_;
 
     TAmbienteQLM ambiente_;
+    TContextoDoQLM& contexto_;
     std::unique_ptr<TEstrutBancoDeDados> estrutura_;
     T_DBF tabela_;
     std::unique_ptr<TControleTabelas> tabelas_;

@@ -202,7 +202,7 @@ bool TFormQLM::AbreBancoDeDados(const QString& nome) {
         connect(p, &QWidget::customContextMenuRequested, this,
                 [this, p](const QPoint& pos) { PMenuDeskTop->popup(p->mapToGlobal(pos)); });
     }
-    tela.PreparaPaineis();
+    tela.PreparaPaineis(contexto_.Bancos.EspacamentoEntrePaineis);
     BancoAberto = true;
     switch (ConfereTabelasDosCampos()) {
     case mrCancel:

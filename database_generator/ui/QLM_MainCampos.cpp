@@ -40,7 +40,7 @@ void TFormQLM::ActModificaAspectoCampoExecute() {
     TPainel* selecionado = painelSelecionado();
     if (!selecionado) return;
     if (selecionado->Moldura) selecionado->Moldura->Alinhamento = -1;
-    const int r = AspectoDoCampo(selecionado, this);
+    const int r = AspectoDoCampo(selecionado, contexto_.Bancos, this);
     if (r == raNoCampo) {
         selecionado->AjustaComponentes();
         Superficie().ReposicionaPaineis(selecionado);

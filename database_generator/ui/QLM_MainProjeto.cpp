@@ -141,7 +141,7 @@ void TFormQLM::AoArrastarSobre(QWidget* alvo, TPainel*, const QPoint& ponto) {
     // Positions over a panel are taken to the area's coordinates: the area spans the whole surface.
     const int y = alvo == CanvasAreaDeDados ? ponto.y() : alvo->mapTo(CanvasAreaDeDados, ponto).y();
     if (!painelSelecionado()) return;
-    LinhaDeDestino = PainelMaisProximo(y) + EspacamentoEntrePaineis / 2;
+    LinhaDeDestino = PainelMaisProximo(y) + contexto_.Bancos.EspacamentoEntrePaineis / 2;
     CanvasAreaDeDados->LinhaDeDestino = LinhaDeDestino;
     CanvasAreaDeDados->LarguraDaLinha = 2;
     CanvasAreaDeDados->update();
@@ -300,7 +300,7 @@ void TFormQLM::ActSetFonteSizeExecute() {
     }
     SHandle->AnexaControle(c);
     // Choosing a size also makes it the size of new fields of the control's kind.
-    if (elemento >= 0) FontesDaTela[size_t(elemento)].Tamanho = tamanho;
+    if (elemento >= 0) contexto_.Bancos.FontesDaTela[size_t(elemento)].Tamanho = tamanho;
     if (!p) return;
     if (c->size() == antes) {
         p->update();
@@ -325,7 +325,7 @@ void TFormQLM::ActSetFonteColorExecute() {
     }
     SHandle->AnexaControle(c);
     const int elemento = FonteDoElemento(c, false);
-    if (elemento >= 0) FontesDaTela[size_t(elemento)].Cor = f.Cor;
+    if (elemento >= 0) contexto_.Bancos.FontesDaTela[size_t(elemento)].Cor = f.Cor;
 }
 
 void TFormQLM::estiloDaFonte(uint8_t bits) {
@@ -346,7 +346,7 @@ void TFormQLM::estiloDaFonte(uint8_t bits) {
     SHandle->AnexaControle(c);
     TelaBD().Modificado = true;
     const int elemento = FonteDoElemento(c, true);
-    if (elemento >= 0) FontesDaTela[size_t(elemento)].Estilo = FonteDoControle(c).Estilo;
+    if (elemento >= 0) contexto_.Bancos.FontesDaTela[size_t(elemento)].Estilo = FonteDoControle(c).Estilo;
 }
 
 // ---- menus

@@ -8,6 +8,7 @@
 #include "base/ui/Edits.h"
 #include "base/ui/ServicosJanelas.h"
 #include "database_generator/core/ZqRegrasDosDialogos.h"
+#include "database_model/core/ContextoDosBancos.h"
 #include "database_model/core/ZqTextoEstrutura.h"
 #include "database_model/ui/ZqTela.h"
 #include "database_model/ui/Zq_ctrl.h"
@@ -78,7 +79,9 @@ QList<QWidget*> botoesDoPainel(const TPainel* p) {
 }
 
 // The element's font, or the default of new fields when the panel has no such element yet.
-TFonte fonteDe(const QWidget* w, TFonteDaTela padrao) { return w ? FonteDoControle(w) : FontesDaTela[padrao]; }
+TFonte fonteDe(const TFontesDaTela& fontes, const QWidget* w, TFonteDaTela padrao) {
+    return w ? FonteDoControle(w) : fontes[padrao];
+}
 
 void aplicaEmTodos(const QList<QWidget*>& controles, const TFonte& f) {
     for (QWidget* w : controles) AplicaFonteAoControle(w, f);
@@ -109,7 +112,8 @@ void PoeFonteNaAmostra(QWidget* amostra, const TFonte& fonte) {
     DefineTag(amostra, fonte.Tamanho);
 }
 
-TFormLayOutCampos::TFormLayOutCampos(TPainel* painel, QWidget* pai) : QDialog(pai), Painel(painel) {
+TFormLayOutCampos::TFormLayOutCampos(TPainel* painel, TContextoDosBancos& bancos, QWidget* pai)
+    : QDialog(pai), Painel(painel), bancos_(bancos) {
     setWindowTitle(QStringLiteral("Definir aspecto dos campos"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     FixaTamanhoCliente(this, 765, 376);
@@ -390,37 +394,37 @@ void TFormLayOutCampos::PreparaAmostras(int pagina) {
         AmostraSimples->setVisible(!grupo());
         RBSubTitulos0->setVisible(grupo());
         if (grupo()) {
-            PoeFonteNaAmostra(LTituloCampoEdit, fonteDe(p->Titulo, ftTituloPainel));
+            PoeFonteNaAmostra(LTituloCampoEdit, fonteDe(bancos_.FontesDaTela, p->Titulo, ftTituloPainel));
             const QList<QWidget*> rotulos = rotulosDosItens(p), edits = editsDosItens(p);
-            const TFonte rotulo = fonteDe(rotulos.value(0), ftSubtituloPainel);
-            const TFonte edit = fonteDe(edits.value(0), ftCampoPainel);
+            const TFonte rotulo = fonteDe(bancos_.FontesDaTela, rotulos.value(0), ftSubtituloPainel);
+            const TFonte edit = fonteDe(bancos_.FontesDaTela, edits.value(0), ftCampoPainel);
             PoeFonteNaAmostra(LFontSubtituloEdit1, rotulo);
             PoeFonteNaAmostra(LFontSubtituloEdit2, rotulo);
             PoeFonteNaAmostra(LCampoEdit1, edit);
             PoeFonteNaAmostra(LCampoEdit2, edit);
         } else {
-            PoeFonteNaAmostra(LTituloSimples, fonteDe(p->Titulo, ftTituloPainel));
-            PoeFonteNaAmostra(CampoSimples, fonteDe(dadoDoPainel(p), ftCampoPainel));
+            PoeFonteNaAmostra(LTituloSimples, fonteDe(bancos_.FontesDaTela, p->Titulo, ftTituloPainel));
+            PoeFonteNaAmostra(CampoSimples, fonteDe(bancos_.FontesDaTela, dadoDoPainel(p), ftCampoPainel));
         }
         break;
     case paSelecaoUnica: {
-        PoeFonteNaAmostra(LTituloRadio, fonteDe(p->Titulo, ftTituloPainel));
-        const TFonte f = fonteDe(botoesDoPainel(p).value(0), ftOpcaoPainel);
+        PoeFonteNaAmostra(LTituloRadio, fonteDe(bancos_.FontesDaTela, p->Titulo, ftTituloPainel));
+        const TFonte f = fonteDe(bancos_.FontesDaTela, botoesDoPainel(p).value(0), ftOpcaoPainel);
         PoeFonteNaAmostra(RRadio1, f);
         PoeFonteNaAmostra(RRadio2, f);
         elemento = RBTitulos1;
         break;
     }
     case paSelecaoMultipla: {
-        PoeFonteNaAmostra(LTituloCheck, fonteDe(p->Titulo, ftTituloPainel));
-        const TFonte f = fonteDe(rotulosDosItens(p).value(0), ftOpcaoPainel);
+        PoeFonteNaAmostra(LTituloCheck, fonteDe(bancos_.FontesDaTela, p->Titulo, ftTituloPainel));
+        const TFonte f = fonteDe(bancos_.FontesDaTela, rotulosDosItens(p).value(0), ftOpcaoPainel);
         PoeFonteNaAmostra(CBCheck1, f);
         PoeFonteNaAmostra(CBCheck2, f);
         elemento = RBTitulos2;
         break;
     }
     default:
-        PoeFonteNaAmostra(PComentario, fonteDe(p->Titulo, ftComentarioPainel));
+        PoeFonteNaAmostra(PComentario, fonteDe(bancos_.FontesDaTela, p->Titulo, ftComentarioPainel));
         elemento = RBComentario3;
         break;
     }
@@ -490,43 +494,44 @@ void TFormLayOutCampos::AplicaFontesNoPainel() const {
 }
 
 void TFormLayOutCampos::SalvaComoPadrao() {
-    EspacamentoEntrePaineis = Espacamento;
-    for (size_t i = 0; i < 7; ++i) MargensPadrao[i] = Margens[i];
+    bancos_.EspacamentoEntrePaineis = Espacamento;
+    for (size_t i = 0; i < 7; ++i) bancos_.MargensPadrao[i] = Margens[i];
     AbreArquivoConfiguracaoBancos();
-    GravaMargensBasicas(*ArquivoConfiguracaoBancos);
+    GravaMargensBasicas(*ArquivoConfiguracaoBancos, bancos_);
     switch (NBSelecaoDeTipoDeCampo->currentIndex()) {
     case paCampoDigitacao:
         if (AmostraSimples->isVisibleTo(this)) {
-            FonteTitulo = FonteParaTipoFonte(FonteDaAmostra(LTituloSimples));
-            FonteEntrada = FonteParaTipoFonte(FonteDaAmostra(CampoSimples));
+            bancos_.FonteTitulo = FonteParaTipoFonte(FonteDaAmostra(LTituloSimples));
+            bancos_.FonteEntrada = FonteParaTipoFonte(FonteDaAmostra(CampoSimples));
         } else {
-            FonteTitulo = FonteParaTipoFonte(FonteDaAmostra(LTituloCampoEdit));
-            FonteSubtitulo = FonteParaTipoFonte(FonteDaAmostra(LFontSubtituloEdit1));
-            FonteEntrada = FonteParaTipoFonte(FonteDaAmostra(LCampoEdit1));
+            bancos_.FonteTitulo = FonteParaTipoFonte(FonteDaAmostra(LTituloCampoEdit));
+            bancos_.FonteSubtitulo = FonteParaTipoFonte(FonteDaAmostra(LFontSubtituloEdit1));
+            bancos_.FonteEntrada = FonteParaTipoFonte(FonteDaAmostra(LCampoEdit1));
         }
         break;
     case paSelecaoUnica:
-        FonteTitulo = FonteParaTipoFonte(FonteDaAmostra(LTituloRadio));
-        FonteBotaoOpcao = FonteParaTipoFonte(FonteDaAmostra(RRadio1));
+        bancos_.FonteTitulo = FonteParaTipoFonte(FonteDaAmostra(LTituloRadio));
+        bancos_.FonteBotaoOpcao = FonteParaTipoFonte(FonteDaAmostra(RRadio1));
         break;
     case paSelecaoMultipla:
-        FonteTitulo = FonteParaTipoFonte(FonteDaAmostra(LTituloCheck));
-        FonteCaixaSelecao = FonteParaTipoFonte(FonteDaAmostra(CBCheck1));
+        bancos_.FonteTitulo = FonteParaTipoFonte(FonteDaAmostra(LTituloCheck));
+        bancos_.FonteCaixaSelecao = FonteParaTipoFonte(FonteDaAmostra(CBCheck1));
         break;
-    default: FonteComentario = FonteParaTipoFonte(FonteDaAmostra(PComentario)); break;
+    default: bancos_.FonteComentario = FonteParaTipoFonte(FonteDaAmostra(PComentario)); break;
     }
-    GravaFontesDosElementos(*ArquivoConfiguracaoBancos);
+    GravaFontesDosElementos(*ArquivoConfiguracaoBancos, bancos_);
 }
 
 void TFormLayOutCampos::CarregaPadroes() {
     for (QWidget* w : std::initializer_list<QWidget*>{LTituloCampoEdit, LTituloSimples, LTituloRadio, LTituloCheck})
-        PoeFonteNaAmostra(w, AplicaTipoFonte(FonteTitulo));
-    for (QWidget* w : {LFontSubtituloEdit1, LFontSubtituloEdit2}) PoeFonteNaAmostra(w, AplicaTipoFonte(FonteSubtitulo));
+        PoeFonteNaAmostra(w, AplicaTipoFonte(bancos_.FonteTitulo));
+    for (QWidget* w : {LFontSubtituloEdit1, LFontSubtituloEdit2})
+        PoeFonteNaAmostra(w, AplicaTipoFonte(bancos_.FonteSubtitulo));
     for (QWidget* w : std::initializer_list<QWidget*>{LCampoEdit1, LCampoEdit2, CampoSimples})
-        PoeFonteNaAmostra(w, AplicaTipoFonte(FonteEntrada));
-    for (QWidget* w : {CBCheck1, CBCheck2}) PoeFonteNaAmostra(w, AplicaTipoFonte(FonteCaixaSelecao));
-    for (QWidget* w : {RRadio1, RRadio2}) PoeFonteNaAmostra(w, AplicaTipoFonte(FonteBotaoOpcao));
-    PoeFonteNaAmostra(PComentario, AplicaTipoFonte(FonteComentario));
+        PoeFonteNaAmostra(w, AplicaTipoFonte(bancos_.FonteEntrada));
+    for (QWidget* w : {CBCheck1, CBCheck2}) PoeFonteNaAmostra(w, AplicaTipoFonte(bancos_.FonteCaixaSelecao));
+    for (QWidget* w : {RRadio1, RRadio2}) PoeFonteNaAmostra(w, AplicaTipoFonte(bancos_.FonteBotaoOpcao));
+    PoeFonteNaAmostra(PComentario, AplicaTipoFonte(bancos_.FonteComentario));
     EdtSeparacao->setValue(EspacamentoDeFabrica);
     for (size_t i = 0; i < 7; ++i) EdtMargens[i]->setValue(MargensIniciais[i]);
     if (QRadioButton* r = elementoMarcado()) r->click();
@@ -582,11 +587,11 @@ bool TFormLayOutCampos::eventFilter(QObject* objeto, QEvent* e) {
 
 void TFormLayOutCampos::reject() { done(mrCancel); }
 
-int AspectoDoCampo(TPainel* painel, QWidget* pai) {
+int AspectoDoCampo(TPainel* painel, TContextoDosBancos& bancos, QWidget* pai) {
     if (!painel) return mrCancel;
-    TFormLayOutCampos d(painel, pai);
+    TFormLayOutCampos d(painel, bancos, pai);
     d.Margens = painel->Margens;
-    d.Espacamento = EspacamentoEntrePaineis;
+    d.Espacamento = bancos.EspacamentoEntrePaineis;
     d.setWindowTitle(QStringLiteral("Alterar aspecto do campo [") + painel->Titulo->text() + QLatin1Char(']'));
     d.PreparaAmostras(PaginaDoTipo(painel->Tipo));
     const int r = ExecutaModal(d);
@@ -594,7 +599,7 @@ int AspectoDoCampo(TPainel* painel, QWidget* pai) {
     if (r != raNoCampo && r != raNoTipo && r != raEmTodos) return mrCancel;
     painel->Margens = d.Margens;
     d.AplicaFontesNoPainel();
-    EspacamentoEntrePaineis = d.Espacamento;
-    MargensPadrao = painel->Margens;
+    bancos.EspacamentoEntrePaineis = d.Espacamento;
+    bancos.MargensPadrao = painel->Margens;
     return r;
 }

@@ -18,6 +18,7 @@ class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 class TPainel;
+struct TContextoDosBancos;
 class tColorPicker;
 
 // The dialog's results besides Cancel (2).
@@ -30,7 +31,8 @@ enum TResultadoDoAspecto : int {
 class TFormLayOutCampos : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormLayOutCampos(TPainel* painel, QWidget* pai = nullptr);
+    // The defaults of new fields are the program's: Salva and Carrega read and change them.
+    TFormLayOutCampos(TPainel* painel, TContextoDosBancos& bancos, QWidget* pai = nullptr);
 
     TPainel* Painel;
     TMargens Margens{}; // the dialog's copy
@@ -95,6 +97,7 @@ private:
     QWidget* amostra_ = nullptr;
     QWidget* gemea_ = nullptr;
     bool carregando_ = false;
+    TContextoDosBancos& bancos_;
 };
 
 // The sample's font with the real size its Tag holds; and a font given to a sample (shown at 8).
@@ -103,4 +106,4 @@ void PoeFonteNaAmostra(QWidget* amostra, const TFonte& fonte);
 
 // The layout dialog for the panel: 1, 6 or 8 when the panel took the values (the caller spreads them for 6 and
 // 8), 2 when cancelled, in which case nothing changes.
-int AspectoDoCampo(TPainel* painel, QWidget* pai = nullptr);
+int AspectoDoCampo(TPainel* painel, TContextoDosBancos& bancos, QWidget* pai = nullptr);

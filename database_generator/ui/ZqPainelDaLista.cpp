@@ -16,6 +16,7 @@
 
 void AplicaFontesPadraoAoPainel(TPainel* p) {
     if (!p || p->Tipo == tpComentario) return;
+    const TFontesDaTela& FontesDaTela = p->Dono()->ContextoDosBancos().FontesDaTela;
     for (QObject* o : p->children()) {
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || w == p->Titulo) continue;

@@ -34,13 +34,13 @@ QString ArquivoDeIndexadores() { return PastaDoPrograma() + QStringLiteral("/Ind
 
 namespace {
 
-void aplicaFonte(QWidget* w, TFonteDaTela f) {
-    if (w) AplicaFonteAoControle(w, FontesDaTela[f]);
+void aplicaFonte(const TFontesDaTela& fontes, QWidget* w, TFonteDaTela f) {
+    if (w) AplicaFonteAoControle(w, fontes[f]);
 }
 
 // Every control of the class among the panel's children.
-template <class C> void aplicaFonteAos(TPainel* p, TFonteDaTela f) {
-    for (C* c : p->findChildren<C*>()) aplicaFonte(c, f);
+template <class C> void aplicaFonteAos(const TFontesDaTela& fontes, TPainel* p, TFonteDaTela f) {
+    for (C* c : p->findChildren<C*>()) aplicaFonte(fontes, c, f);
 }
 
 TItensDoGrupo itensDo(const TPainelGrupo* g) {
@@ -116,44 +116,45 @@ QStringList TSuperficieBD::ListaDatas() const {
 }
 
 void TSuperficieBD::colocaNovoPainel(TPainel* p, int modo, QMenu* menu) {
+    const TFontesDaTela& fontes = bancos_.FontesDaTela;
     switch (p->Tipo) {
     case tpInteiro:
     case tpReal:
     case tpTexto:
     case tpData:
         if (auto* e = qobject_cast<TPainelEdit*>(p)) {
-            aplicaFonte(e->Entrada->Edit, ftCampoPainel);
+            aplicaFonte(fontes, e->Entrada->Edit, ftCampoPainel);
             dono().TabelaDosPaineis().DefineTamanhoDoCampo(e->Entrada->NomeNoDBF, e->Entrada->TamanhoMaximo());
         }
         break;
     case tpMemo:
-        if (auto* m = qobject_cast<TPainelMemo*>(p)) aplicaFonte(m->Memo, ftCampoPainel);
+        if (auto* m = qobject_cast<TPainelMemo*>(p)) aplicaFonte(fontes, m->Memo, ftCampoPainel);
         break;
     case tpGrupoInteiro:
     case tpGrupoReal:
     case tpGrupoTexto:
     case tpGrupoData:
-        aplicaFonteAos<TSubTitulo>(p, ftSubtituloPainel);
-        aplicaFonteAos<TEditBase>(p, ftCampoPainel);
+        aplicaFonteAos<TSubTitulo>(fontes, p, ftSubtituloPainel);
+        aplicaFonteAos<TEditBase>(fontes, p, ftCampoPainel);
         break;
     case tpGrupoSelecao:
-        aplicaFonteAos<TSubTitulo>(p, ftSubtituloPainel);
-        aplicaFonteAos<TSelectBox>(p, ftOpcaoPainel);
+        aplicaFonteAos<TSubTitulo>(fontes, p, ftSubtituloPainel);
+        aplicaFonteAos<TSelectBox>(fontes, p, ftOpcaoPainel);
         break;
     case tpLista:
     case tpBotaoExclusivo:
-        aplicaFonteAos<TSubTitulo>(p, ftSubtituloPainel);
-        aplicaFonteAos<TEditBase>(p, ftCampoPainel);
-        aplicaFonteAos<TListDown>(p, ftCampoPainel);
-        aplicaFonteAos<TSelectButton>(p, ftOpcaoPainel);
+        aplicaFonteAos<TSubTitulo>(fontes, p, ftSubtituloPainel);
+        aplicaFonteAos<TEditBase>(fontes, p, ftCampoPainel);
+        aplicaFonteAos<TListDown>(fontes, p, ftCampoPainel);
+        aplicaFonteAos<TSelectButton>(fontes, p, ftOpcaoPainel);
         break;
     case tpEquacao:
-        if (auto* e = qobject_cast<TPainelEdit*>(p)) aplicaFonte(e->Entrada->Edit, ftEquacaoPainel);
+        if (auto* e = qobject_cast<TPainelEdit*>(p)) aplicaFonte(fontes, e->Entrada->Edit, ftEquacaoPainel);
         break;
     default: break;
     }
     // The title last: a label font given above never wins over it.
-    if (p->Tipo != tpComentario) aplicaFonte(p->Titulo, ftTituloPainel);
+    if (p->Tipo != tpComentario) aplicaFonte(fontes, p->Titulo, ftTituloPainel);
     InserePainel(p, modo);
     if (menu) {
         p->setContextMenuPolicy(Qt::CustomContextMenu);

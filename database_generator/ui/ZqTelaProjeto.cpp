@@ -72,8 +72,9 @@ private:
     TTelaBD& tela_;
 };
 
-TSuperficieBD::TSuperficieBD(TTelaBD& tela)
-    : tela_(tela), area_(std::make_unique<TArea>(tela)), superficie_(std::make_unique<TSuperficie>(*area_)) {}
+TSuperficieBD::TSuperficieBD(TTelaBD& tela, TContextoDosBancos& bancos)
+    : tela_(tela), bancos_(bancos), area_(std::make_unique<TArea>(tela)),
+      superficie_(std::make_unique<TSuperficie>(*area_)) {}
 
 TSuperficieBD::~TSuperficieBD() {
     // A viewer with no window over it is the surface's own.
@@ -84,7 +85,7 @@ void TSuperficieBD::sincroniza() {
     area_->Le();
     superficie_->Esquerda = EsquerdaDosPaineis;
     superficie_->Largura = LarguraDosPaineis;
-    superficie_->Espacamento = EspacamentoEntrePaineis;
+    superficie_->Espacamento = bancos_.EspacamentoEntrePaineis;
     superficie_->Modificado = false;
 }
 
@@ -94,7 +95,7 @@ void TSuperficieBD::PreparaSuperficie(QWidget* area, QFrame* moldura, TStretchHa
     Alca = alca;
     tela_.TimerPisca = timer;
     if (timer) timer->stop();
-    tela_.PreparaPaineis();
+    tela_.PreparaPaineis(bancos_.EspacamentoEntrePaineis);
 }
 
 TPainel* TSuperficieBD::PainelSelecionado() const {

@@ -11,6 +11,7 @@
 #include <memory>
 
 class IDonoDosPaineis;
+struct TContextoDosBancos;
 class QFrame;
 class QDialog;
 class QLineEdit;
@@ -37,7 +38,8 @@ QString ArquivoDeIndexadores();
 
 class TSuperficieBD {
 public:
-    explicit TSuperficieBD(TTelaBD& tela);
+    // The surface stacks panels with the program's gap and gives new ones the program's screen fonts.
+    TSuperficieBD(TTelaBD& tela, TContextoDosBancos& bancos);
     ~TSuperficieBD();
 
     TStretchHandle* Alca = nullptr;
@@ -136,6 +138,7 @@ private:
     // unidentified-variable marker in the dialog's equation, and returned.
     QStringList marcaVariaveisNaoIdentificadas(TDlgEditaEquacao& dialogo, const TPainel* proprio) const;
     TTelaBD& tela_;
+    TContextoDosBancos& bancos_;
     std::unique_ptr<TArea> area_;
     std::unique_ptr<TSuperficie> superficie_;
     QPointer<TfVertabela> visor_;

@@ -1,49 +1,46 @@
 #include "database_model/core/ZqFontesPadrao.h"
 
+#include "database_model/core/ContextoDosBancos.h"
 #include "database_model/core/ZqLinhasDoBloco.h"
 #include "platform/ini/TIniFile.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
 
-namespace {
-const TipoFonte fonteComum{QStringLiteral("Arial"), 10, 0, 0};
-} // namespace
-
-TipoFonte FonteTitulo = fonteComum;
-TipoFonte FonteSubtitulo = fonteComum;
-TipoFonte FonteCaixaSelecao = fonteComum;
-TipoFonte FonteBotaoOpcao = fonteComum;
-TipoFonte FonteEntrada = fonteComum;
-TipoFonte FonteEquacao{QStringLiteral("Arial"), 10, fsBold | fsItalic, 0};
-TipoFonte FonteComentario{QStringLiteral("Arial"), 10, fsItalic, 0};
-TMargens MargensPadrao = MargensIniciais;
-QString FonteDasMarcas;
-QString MarcaMarcada = QStringLiteral("[x]");
-QString MarcaDesmarcada = QStringLiteral("[  ]");
-
-void DefineMarcasDasCaixas(bool temWingDings) {
+TMarcasDasCaixas MarcasDasCaixas(bool temWingDings) {
+    TMarcasDasCaixas m;
     if (temWingDings) {
-        FonteDasMarcas = QStringLiteral("WingDings");
-        MarcaMarcada = QString(QChar(0xFE));
-        MarcaDesmarcada = QStringLiteral("o");
-    } else {
-        FonteDasMarcas.clear();
-        MarcaMarcada = QStringLiteral("[x]");
-        MarcaDesmarcada = QStringLiteral("[  ]");
+        m.FonteDasMarcas = QStringLiteral("WingDings");
+        m.MarcaMarcada = QString(QChar(0xFE));
+        m.MarcaDesmarcada = QStringLiteral("o");
     }
+    return m;
 }
 
-void ReiniciaFontesPadrao() {
-    FonteTitulo = FonteSubtitulo = FonteCaixaSelecao = FonteBotaoOpcao = FonteEntrada = fonteComum;
-    FonteEquacao = {QStringLiteral("Arial"), 10, fsBold | fsItalic, 0};
-    FonteComentario = {QStringLiteral("Arial"), 10, fsItalic, 0};
-    MargensPadrao = MargensIniciais;
-    bool wingDings = false;
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        for (const QString& f : QFontDatabase::families())
-            if (f.compare(QLatin1String("WingDings"), Qt::CaseInsensitive) == 0) wingDings = true;
-    DefineMarcasDasCaixas(wingDings);
+bool SistemaTemWingDings() {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
+    for (const QString& f : QFontDatabase::families())
+        if (f.compare(QLatin1String("WingDings"), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+TFontesDaTela FontesDaTelaIniciais() {
+    TFonte arial;
+    arial.Nome = QStringLiteral("Arial");
+    arial.Tamanho = 10;
+    TFontesDaTela fontes;
+    fontes.fill(arial);
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return fontes;
+    const QStringList familias = QFontDatabase::families();
+    if (familias.contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive)) {
+        fontes[ftTituloPainel].Nome = QStringLiteral("Tahoma");
+        fontes[ftTituloPainel].Tamanho = 11;
+    }
+    if (familias.contains(QStringLiteral("Calibri"), Qt::CaseInsensitive)) {
+        fontes[ftSubtituloPainel].Nome = QStringLiteral("Calibri");
+        fontes[ftOpcaoPainel].Nome = QStringLiteral("Calibri");
+    }
+    return fontes;
 }
 
 TFonte AplicaTipoFonte(const TipoFonte& tipo) {
@@ -90,29 +87,31 @@ bool GravaFonteNaSecao(TCustomIniFile& arquivo, const QString& prefixo, const TF
 
 namespace {
 struct ElementoDeFonte {
-    TipoFonte* Fonte;
+    TipoFonte TContextoDosBancos::*Fonte;
     const char* Prefixo;
 };
+using C = TContextoDosBancos;
 const ElementoDeFonte elementos[] = {
-    {&FonteTitulo, "FBT_"},  {&FonteSubtitulo, "FBST_"}, {&FonteCaixaSelecao, "FBC_"}, {&FonteBotaoOpcao, "FBRB_"},
-    {&FonteEntrada, "FBE_"}, {&FonteEquacao, "FBEq_"},   {&FonteComentario, "FBCm_"},
+    {&C::FonteTitulo, "FBT_"},      {&C::FonteSubtitulo, "FBST_"}, {&C::FonteCaixaSelecao, "FBC_"},
+    {&C::FonteBotaoOpcao, "FBRB_"}, {&C::FonteEntrada, "FBE_"},    {&C::FonteEquacao, "FBEq_"},
+    {&C::FonteComentario, "FBCm_"},
 };
 const char* const chavesDasMargens[] = {"_Tit.", "_Int.", "_Col.", "_BBP.", "_Lin.", "_Dir.", "_Esq."};
 const QString secaoDasMargens = QStringLiteral("Margens_básicas");
 } // namespace
 
-void LeFontesDosElementos(const TCustomIniFile& arquivo) {
+void LeFontesDosElementos(const TCustomIniFile& arquivo, TContextoDosBancos& bancos) {
     for (const auto& e : elementos) {
         TFonte f;
         LeFonteDaSecao(arquivo, QLatin1String(e.Prefixo), f);
-        *e.Fonte = FonteParaTipoFonte(f);
+        bancos.*e.Fonte = FonteParaTipoFonte(f);
     }
 }
 
-bool GravaFontesDosElementos(TCustomIniFile& arquivo) {
+bool GravaFontesDosElementos(TCustomIniFile& arquivo, const TContextoDosBancos& bancos) {
     bool ok = true;
     for (const auto& e : elementos)
-        ok = GravaFonteNaSecao(arquivo, QLatin1String(e.Prefixo), AplicaTipoFonte(*e.Fonte)) && ok;
+        ok = GravaFonteNaSecao(arquivo, QLatin1String(e.Prefixo), AplicaTipoFonte(bancos.*e.Fonte)) && ok;
     return ok;
 }
 
@@ -129,5 +128,9 @@ bool GravaMargensIni(TCustomIniFile& arquivo, const QString& secao, const TMarge
     return ok;
 }
 
-void LeMargensBasicas(const TCustomIniFile& arquivo) { LeMargensIni(arquivo, secaoDasMargens, MargensPadrao); }
-bool GravaMargensBasicas(TCustomIniFile& arquivo) { return GravaMargensIni(arquivo, secaoDasMargens, MargensPadrao); }
+void LeMargensBasicas(const TCustomIniFile& arquivo, TContextoDosBancos& bancos) {
+    LeMargensIni(arquivo, secaoDasMargens, bancos.MargensPadrao);
+}
+bool GravaMargensBasicas(TCustomIniFile& arquivo, const TContextoDosBancos& bancos) {
+    return GravaMargensIni(arquivo, secaoDasMargens, bancos.MargensPadrao);
+}

@@ -1,7 +1,8 @@
 #pragma once
-// The fonts and margins that new record-sheet panels start with, one font record per element kind, and the
-// marks that printed record reports draw for check boxes. The generator keeps the user's choices in the
-// database programs' settings file, so that they become the defaults of new fields.
+// The records of the fonts and margins that new record-sheet panels start with (the values themselves are in
+// each program's TContextoDosBancos), and the marks that printed record reports draw for check boxes. The
+// generator keeps the user's choices in the database programs' settings file, so that they become the defaults
+// of new fields.
 #include "base/core/Fonte.h"
 
 #include <QString>
@@ -10,6 +11,7 @@
 #include <cstdint>
 
 class TCustomIniFile;
+struct TContextoDosBancos;
 
 struct TipoFonte {
     QString Nome;
@@ -18,15 +20,6 @@ struct TipoFonte {
     TCor Cor = 0;
     bool operator==(const TipoFonte&) const = default;
 };
-
-// The element fonts, in the order the generator stores them.
-extern TipoFonte FonteTitulo;       // panel titles
-extern TipoFonte FonteSubtitulo;    // item labels of groups
-extern TipoFonte FonteCaixaSelecao; // check boxes
-extern TipoFonte FonteBotaoOpcao;   // option buttons
-extern TipoFonte FonteEntrada;      // data-entry edits
-extern TipoFonte FonteEquacao;      // the result edit of equation panels
-extern TipoFonte FonteComentario;   // comment panels
 
 // Seven margins of a panel, in this order everywhere (structure file, settings, layout dialog).
 enum TMargem {
@@ -40,16 +33,16 @@ enum TMargem {
 };
 using TMargens = std::array<int16_t, 7>;
 inline constexpr TMargens MargensIniciais{10, 4, 16, 4, 8, 10, 15};
-extern TMargens MargensPadrao;
 
 // Marks of check boxes in record reports: with the WingDings font a filled and an empty box, else text marks.
-extern QString FonteDasMarcas;
-extern QString MarcaMarcada;
-extern QString MarcaDesmarcada;
-
-// Puts every record of the unit back to its start-up value; the marks follow the fonts the system has.
-void ReiniciaFontesPadrao();
-void DefineMarcasDasCaixas(bool temWingDings);
+struct TMarcasDasCaixas {
+    QString FonteDasMarcas;
+    QString MarcaMarcada = QStringLiteral("[x]");
+    QString MarcaDesmarcada = QStringLiteral("[  ]");
+};
+TMarcasDasCaixas MarcasDasCaixas(bool temWingDings);
+// Whether the screen has a font named WingDings (false without a GUI application).
+bool SistemaTemWingDings();
 
 TFonte AplicaTipoFonte(const TipoFonte& tipo);
 TipoFonte FonteParaTipoFonte(const TFonte& fonte);
@@ -63,11 +56,11 @@ void LeMargens(TMargens& margens, QStringList& linhas);
 // underline, P_Itl italic, P_Ris strike-out, written "1" or "0").
 void LeFonteDaSecao(const TCustomIniFile& arquivo, const QString& prefixo, TFonte& fonte);
 bool GravaFonteNaSecao(TCustomIniFile& arquivo, const QString& prefixo, const TFonte& fonte);
-void LeFontesDosElementos(const TCustomIniFile& arquivo);
-bool GravaFontesDosElementos(TCustomIniFile& arquivo);
+void LeFontesDosElementos(const TCustomIniFile& arquivo, TContextoDosBancos& bancos);
+bool GravaFontesDosElementos(TCustomIniFile& arquivo, const TContextoDosBancos& bancos);
 
 // Generator: the margins of new panels, section "Margens_básicas".
 void LeMargensIni(const TCustomIniFile& arquivo, const QString& secao, TMargens& margens);
 bool GravaMargensIni(TCustomIniFile& arquivo, const QString& secao, const TMargens& margens);
-void LeMargensBasicas(const TCustomIniFile& arquivo);
-bool GravaMargensBasicas(TCustomIniFile& arquivo);
+void LeMargensBasicas(const TCustomIniFile& arquivo, TContextoDosBancos& bancos);
+bool GravaMargensBasicas(TCustomIniFile& arquivo, const TContextoDosBancos& bancos);

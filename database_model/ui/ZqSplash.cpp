@@ -10,7 +10,6 @@
 #include <QPushButton>
 
 namespace {
-TFSplashDosBancos* splash = nullptr;
 constexpr int passoDaCarga = 25;
 
 } // namespace
@@ -92,34 +91,35 @@ void TFSplashDosBancos::reject() {
     if (TeclasFecham) QDialog::reject();
 }
 
-TFSplashDosBancos* SplashInicial() { return splash; }
+TSplashInicial::~TSplashInicial() { FechaSplash(); }
 
-void MostraSplashInicial(TFSplashDosBancos* Splash) {
+void TSplashInicial::MostraSplashInicial(TFSplashDosBancos* Splash) {
     FechaSplash();
-    splash = Splash;
-    splash->ShapeProgressao->resize(0, splash->ShapeProgressao->height());
-    splash->btnFechar->hide();
-    splash->LAguarde->show();
-    splash->TeclasFecham = false;
-    splash->show();
+    splash_ = Splash;
+    splash_->ShapeProgressao->resize(0, splash_->ShapeProgressao->height());
+    splash_->btnFechar->hide();
+    splash_->LAguarde->show();
+    splash_->TeclasFecham = false;
+    splash_->show();
     Servicos().ProcessaMensagens();
 }
 
-void CompletaProgressoDoSplash() {
-    if (!splash) return;
+void TSplashInicial::CompletaProgressoDoSplash() {
+    if (!splash_) return;
     do {
-        QFrame* barra = splash->ShapeProgressao;
+        QFrame* barra = splash_->ShapeProgressao;
         barra->resize(barra->width() + passoDaCarga, barra->height());
         Servicos().ProcessaMensagens();
         Servicos().Pausa(1);
-    } while (splash && splash->ShapeProgressao->width() < splash->width());
+    } while (splash_ && splash_->ShapeProgressao->width() < splash_->width());
 }
 
-void FechaSplash() {
-    if (!splash) return;
-    splash->close();
-    delete splash;
-    splash = nullptr;
+void TSplashInicial::FechaSplash() {
+    if (!splash_) return;
+    TFSplashDosBancos* s = splash_;
+    splash_ = nullptr;
+    s->close();
+    delete s;
 }
 
 void MostraSobreOPrograma(TFSplashDosBancos& Sobre) {

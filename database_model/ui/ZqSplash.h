@@ -43,14 +43,27 @@ protected:
     void reject() override;
 };
 
-// The start-up splash: empty load bar, "Carregando configurações. Por favor, aguarde.", shown without waiting.
-// Takes the window; a splash still shown is closed first.
-void MostraSplashInicial(TFSplashDosBancos* Splash);
-// The load bar grows by 25 pixels a step, with the program's events running, until it spans the window (the
-// first step is always taken).
-void CompletaProgressoDoSplash();
-void FechaSplash();
-// The start-up splash while it is shown.
-TFSplashDosBancos* SplashInicial();
+// The start-up splash of one program's run: its main makes one, shows the program's window in it while the
+// main window is built and closes it before showing that window; a splash still shown goes with the object.
+class TSplashInicial {
+public:
+    TSplashInicial() = default;
+    ~TSplashInicial();
+    TSplashInicial(const TSplashInicial&) = delete;
+    TSplashInicial& operator=(const TSplashInicial&) = delete;
+
+    // Empty load bar, "Carregando configurações. Por favor, aguarde.", shown without waiting. Takes the window;
+    // a splash still shown is closed first.
+    void MostraSplashInicial(TFSplashDosBancos* Splash);
+    // The load bar grows by 25 pixels a step, with the program's events running, until it spans the window (the
+    // first step is always taken).
+    void CompletaProgressoDoSplash();
+    void FechaSplash();
+    // The splash while it is shown.
+    TFSplashDosBancos* SplashInicial() const { return splash_; }
+
+private:
+    TFSplashDosBancos* splash_ = nullptr;
+};
 // The splash as the about box: the close button shown, keys close it; shown modally.
 void MostraSobreOPrograma(TFSplashDosBancos& Sobre);

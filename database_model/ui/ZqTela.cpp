@@ -5,7 +5,6 @@
 #include "database_model/ui/Zq_ctrl.h"
 #include "platform/richtext/Rtf.h"
 
-#include <QFontDatabase>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -18,25 +17,6 @@
 #include <QTimer>
 #include <QVariant>
 #include <stdexcept>
-
-int EspacamentoEntrePaineis = 2;
-std::array<TFonte, 6> FontesDaTela;
-
-void ReiniciaFontesDaTela() {
-    TFonte arial;
-    arial.Nome = QStringLiteral("Arial");
-    arial.Tamanho = 10;
-    FontesDaTela.fill(arial);
-    const QStringList familias = QFontDatabase::families();
-    if (familias.contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive)) {
-        FontesDaTela[ftTituloPainel].Nome = QStringLiteral("Tahoma");
-        FontesDaTela[ftTituloPainel].Tamanho = 11;
-    }
-    if (familias.contains(QStringLiteral("Calibri"), Qt::CaseInsensitive)) {
-        FontesDaTela[ftSubtituloPainel].Nome = QStringLiteral("Calibri");
-        FontesDaTela[ftOpcaoPainel].Nome = QStringLiteral("Calibri");
-    }
-}
 
 // Clicks on the data and label controls of prepared panels go to the surface's handler. The press is taken
 // as the click and kept from the control: on the design surface a control is selected, not edited.
@@ -61,7 +41,6 @@ private:
 };
 
 TTelaBD::TTelaBD() : filtro_(std::make_unique<TFiltroDeCliques>(*this)) {
-    ReiniciaFontesDaTela();
     Calculadora.AoObterValor = [this](const QString& nome, double& valor) { return ObtemValorDaVariavel(nome, valor); };
 }
 
@@ -69,7 +48,9 @@ TTelaBD::~TTelaBD() {
     // The sheets' windows may already be gone when the program ends: only a live area is cleared.
     if (Area) {
         Modificado = false;
-        LimpaTela(Area);
+        // Every panel of the area goes: nothing is left to measure a gap from.
+        int espacamento = 0;
+        LimpaTela(Area, espacamento);
     }
 }
 
@@ -79,8 +60,6 @@ TTelaBD& TelaBD() {
 }
 
 void ReiniciaTela() {
-    ReiniciaFontesDaTela();
-    EspacamentoEntrePaineis = 2;
     TTelaBD& t = TelaBD();
     t.Area = nullptr;
     t.MolduraSelecao = nullptr;
@@ -114,7 +93,7 @@ int perguntaGravarEstrutura() {
 }
 } // namespace
 
-bool TTelaBD::LimpaTela(QWidget* areaAlvo) {
+bool TTelaBD::LimpaTela(QWidget* areaAlvo, int& EspacamentoEntrePaineis) {
     CancelaSelecao();
     if (Modificado) {
         const int r = perguntaGravarEstrutura();
@@ -129,7 +108,7 @@ bool TTelaBD::LimpaTela(QWidget* areaAlvo) {
         for (QObject* o : filhos)
             if (o->isWidgetType() && TagDe(o) == tgPainel) delete o;
     }
-    PreparaPaineis();
+    PreparaPaineis(EspacamentoEntrePaineis);
     return true;
 }
 
@@ -184,7 +163,7 @@ void TTelaBD::PreparaPainel(TPainel* painel) {
     }
 }
 
-void TTelaBD::PreparaPaineis() {
+void TTelaBD::PreparaPaineis(int& EspacamentoEntrePaineis) {
     int fimDoPrimeiro = 0, vistos = 0;
     for (TPainel* p : PaineisDaArea(Area)) {
         PreparaPainel(p);

@@ -1,9 +1,10 @@
 #pragma once
 // The screen object of a database's record sheets: the scroll box the panels lie on, the reference expansion
-// of equations, the evaluator of equation panels, the six default panel fonts and the flag of a structure
-// changed and not saved. Each database program has one (TelaBD()).
+// of equations, the evaluator of equation panels and the flag of a structure changed and not saved (the six
+// default panel fonts are the program's, in its TContextoDosBancos). Each database program has one (TelaBD()).
 #include "base/core/Fonte.h"
 #include "database_model/core/CamposDosPaineis.h"
+#include "database_model/core/ContextoDosBancos.h"
 #include "spreadsheet/core/TCalcEquacao.h"
 
 #include <QPointer>
@@ -19,9 +20,6 @@ class IEventosDaSuperficie;
 
 // The missing-value mark of the variable lookups.
 constexpr double ValorAusenteDaTela = -1e308;
-
-// Vertical gap in pixels between consecutive panels of a sheet.
-extern int EspacamentoEntrePaineis;
 
 // The save that the question of an unsaved structure offers: the generator's command that saves the open
 // database. Installed by the generator's main window; the processor never marks the structure changed.
@@ -50,15 +48,16 @@ public:
     IEventosDaSuperficie* Eventos = nullptr;
 
     // Offers to save a changed structure, frees every panel of the target and prepares the area's remaining
-    // panels. False, with nothing freed, when the user cancels.
-    bool LimpaTela(QWidget* areaAlvo);
+    // panels (measuring the program's gap between panels). False, with nothing freed, when the user cancels.
+    bool LimpaTela(QWidget* areaAlvo, int& EspacamentoEntrePaineis);
     void SelecionaPainel(QWidget* painel);
     void CancelaSelecao();
     // The click handler of a prepared panel: selects it.
     void PainelClick(QWidget* painel);
-    // Design mode for one panel, or for every panel of the area (measuring the gap between the first two).
+    // Design mode for one panel, or for every panel of the area (measuring the gap between the first two into
+    // the program's gap).
     void PreparaPainel(TPainel* painel);
-    void PreparaPaineis();
+    void PreparaPaineis(int& EspacamentoEntrePaineis);
 
     bool ObtemValorDaVariavel(const QString& nome, double& valor);
     void NomeNoDBFDaReferencia(const QString& referencia, QString& nome);
@@ -75,18 +74,5 @@ void AjustaMolduraDeSelecao(QWidget* moldura, const QWidget* controle);
 // The program's one screen object, made on first use.
 TTelaBD& TelaBD();
 
-// The six default panel fonts: title, item label, field, option, comment, equation.
-enum TFonteDaTela {
-    ftTituloPainel,
-    ftSubtituloPainel,
-    ftCampoPainel,
-    ftOpcaoPainel,
-    ftComentarioPainel,
-    ftEquacaoPainel
-};
-extern std::array<TFonte, 6> FontesDaTela;
-// Start-up values: Arial 10, with Tahoma 11 for titles and Calibri for item labels and options where the
-// system has them.
-void ReiniciaFontesDaTela();
-// Puts the screen's state back as at start-up: the fonts, the gap, and a screen without area or changes.
+// Puts the screen's state back as at start-up: a screen without area or changes.
 void ReiniciaTela();

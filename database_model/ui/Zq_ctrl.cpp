@@ -4,6 +4,7 @@
 #include "base/core/Conversoes.h"
 #include "base/core/QvBase.h"
 #include "base/ui/Edits.h"
+#include "database_model/core/ContextoDosBancos.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/T_DBF.h"
 #include "database_model/core/ZqRotinasBancos.h"
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QVariant>
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 const char* const propriedadeTag = "Tag";
@@ -41,6 +43,12 @@ void leFonte(TLeitorDoBloco& b, QWidget* w) {
     if (b.Booleano()) f.Estilo |= fsItalic;
     f.Cor = TCor(b.Inteiro());
     AplicaFonteAoControle(w, f);
+}
+
+// Every panel is made for an owner, which gives it the program's start-up fonts and margins.
+const TContextoDosBancos& contextoDo(IDonoDosPaineis* dono) {
+    if (!dono) throw std::logic_error("Painel criado sem dono");
+    return dono->ContextoDosBancos();
 }
 
 T_DBF* tabelaDo(IDonoDosPaineis* dono) { return dono ? &dono->TabelaDosPaineis() : nullptr; }
@@ -117,7 +125,7 @@ TTitulo::TTitulo(IDonoDosPaineis* dono, QWidget* pai) : QLabel(pai), dono_(dono)
     setAttribute(Qt::WA_TranslucentBackground);
     setMargin(0);
     setIndent(0);
-    AplicaFonteAoControle(this, AplicaTipoFonte(FonteTitulo));
+    AplicaFonteAoControle(this, AplicaTipoFonte(contextoDo(dono).FonteTitulo));
     AjustaTamanho();
 }
 
@@ -159,7 +167,7 @@ void TTitulo::mouseDoubleClickEvent(QMouseEvent*) { passaDuploClique(this); }
 
 TSubTitulo::TSubTitulo(IDonoDosPaineis* dono, QWidget* pai) : TTitulo(dono, pai) {
     DefineTag(this, tgSubTitulo);
-    AplicaFonteAoControle(this, AplicaTipoFonte(FonteSubtitulo));
+    AplicaFonteAoControle(this, AplicaTipoFonte(contextoDo(dono).FonteSubtitulo));
     AjustaTamanho();
 }
 
@@ -243,7 +251,7 @@ TInput::TInput(IDonoDosPaineis* dono, int tipo, QWidget* pai) : QObject(pai), Ti
     }
     NomeNoDBF = novoCampo(dono, CodigoDoCampoDoTipo(tipo == tpTexto || tipo == tpGrupoTexto ? tpTexto : tipo));
     DefineTag(Edit, tipo);
-    AplicaFonteAoControle(Edit, AplicaTipoFonte(FonteEntrada));
+    AplicaFonteAoControle(Edit, AplicaTipoFonte(contextoDo(dono).FonteEntrada));
     Edit->installEventFilter(this);
     connect(Edit, &QLineEdit::textChanged, this, [this] {
         if (Edit->parentWidget()) EnviaMensagemAoDono(PainelDoControle(Edit), msgTextoMudou);
@@ -354,7 +362,7 @@ void TInputMemo::mouseDoubleClickEvent(QMouseEvent*) { passaDuploClique(this); }
 TSelectBox::TSelectBox(IDonoDosPaineis* dono, QWidget* pai) : QCheckBox(pai), dono_(dono) {
     DefineTag(this, 17);
     NomeNoDBF = novoCampo(dono, ccBooleano);
-    AplicaFonteAoControle(this, AplicaTipoFonte(FonteCaixaSelecao));
+    AplicaFonteAoControle(this, AplicaTipoFonte(contextoDo(dono).FonteCaixaSelecao));
     connect(this, &QCheckBox::clicked, this, [this] {
         EnviaMensagemAoDono(PainelDoControle(this), msgPainelMudou);
         EnviaMensagemAoDono(PainelDoControle(this), msgCaixaClicada);
@@ -390,7 +398,7 @@ void TSelectBox::mouseDoubleClickEvent(QMouseEvent*) { passaDuploClique(this); }
 
 TSelectButton::TSelectButton(IDonoDosPaineis* dono, QWidget* pai) : QRadioButton(pai), dono_(dono) {
     DefineTag(this, tpBotaoExclusivo);
-    AplicaFonteAoControle(this, AplicaTipoFonte(FonteBotaoOpcao));
+    AplicaFonteAoControle(this, AplicaTipoFonte(contextoDo(dono).FonteBotaoOpcao));
     connect(this, &QRadioButton::clicked, this, [this] {
         EnviaMensagemAoDono(PainelDoControle(this), msgPainelMudou);
         EnviaMensagemAoDono(PainelDoControle(this), msgOpcaoEscolhida);
@@ -515,7 +523,8 @@ void TListDown::mouseDoubleClickEvent(QMouseEvent*) { passaDuploClique(this); }
 
 // ---- TPainel
 
-TPainel::TPainel(IDonoDosPaineis* dono, QWidget* pai) : QFrame(pai), Margens(MargensPadrao), dono_(dono) {
+TPainel::TPainel(IDonoDosPaineis* dono, QWidget* pai)
+    : QFrame(pai), Margens(contextoDo(dono).MargensPadrao), dono_(dono) {
     DefineTag(this, tgPainel);
     setFrameShape(QFrame::Box);
     setFrameShadow(QFrame::Plain);

@@ -17,6 +17,7 @@
 #include <vector>
 
 class T_DBF;
+struct TContextoDosBancos;
 class TEstrutBancoDeDados;
 class TEditBase;
 class TPainel;
@@ -79,6 +80,8 @@ public:
     virtual void MensagemDoPainel(TMensagemDoPainel& mensagem) = 0;
     virtual T_DBF& TabelaDosPaineis() = 0;
     virtual TControleTabelas& TabelasDeOpcoes() = 0;
+    // The program's fonts and margins that new panels start with.
+    virtual const TContextoDosBancos& ContextoDosBancos() = 0;
 
 protected:
     ~IDonoDosPaineis() = default;

@@ -1,5 +1,6 @@
 // Group panels: edit groups, the indexed group and the check-box group, with their item matching.
 #include "base/ui/Edits.h"
+#include "database_model/core/ContextoDosBancos.h"
 #include "database_model/core/T_DBF.h"
 #include "database_model/ui/Zq_ctrl.h"
 #include "database_model/ui/ZqNovoCampo.h"
@@ -435,7 +436,7 @@ void TPainelGrupoEditData::DadosDaListaParaControl(TLeitorDoBloco& b) {
 // ---- check group
 
 TPainelGrupoCheck::TPainelGrupoCheck(IDonoDosPaineis* dono, QWidget* pai) : TPainelGrupo(dono, pai) {
-    Margens = MargensPadrao;
+    Margens = dono->ContextoDosBancos().MargensPadrao;
     Tipo = tpGrupoSelecao;
     MensagemEdicao = msgEditaGrupo;
 }

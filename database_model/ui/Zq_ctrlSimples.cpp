@@ -1,5 +1,6 @@
 // Panels of one data-entry control (text, integer, real, equation, date, memo) and the comment panel.
 #include "base/ui/Edits.h"
+#include "database_model/core/ContextoDosBancos.h"
 #include "database_model/core/T_DBF.h"
 #include "database_model/ui/Zq_ctrl.h"
 
@@ -141,7 +142,7 @@ void TPainelEditReal::DadosDaListaParaControl(TLeitorDoBloco& b) {
 TPainelEquacao::TPainelEquacao(IDonoDosPaineis* dono, QWidget* pai) : TPainelEditReal(dono, tpEquacao, pai) {
     Tipo = tpEquacao;
     DefineTag(Entrada->Edit, tpEquacao);
-    TFonte f = AplicaTipoFonte(FonteEquacao);
+    TFonte f = AplicaTipoFonte(dono->ContextoDosBancos().FonteEquacao);
     f.Estilo = fsBold;
     AplicaFonteAoControle(Entrada->Edit, f);
     if (Dono() && Entrada->NomeNoDBF.size() >= 4) {
@@ -261,8 +262,8 @@ void TPainelMemo::CopiaFontesDe(TPainel* modelo) {
 // ---- comment
 
 TPainelComentario::TPainelComentario(IDonoDosPaineis* dono, QWidget* pai) : TPainel(dono, pai) {
-    AplicaFonteAoControle(this, AplicaTipoFonte(FonteComentario));
-    Margens = MargensPadrao;
+    AplicaFonteAoControle(this, AplicaTipoFonte(dono->ContextoDosBancos().FonteComentario));
+    Margens = dono->ContextoDosBancos().MargensPadrao;
     Tipo = tpComentario;
     Sublinhado->hide();
     Moldura->hide();

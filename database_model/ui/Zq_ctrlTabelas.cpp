@@ -1,6 +1,7 @@
 // Option-table panels: the drop-down list and the option buttons, and the column layout of option controls.
 #include "base/core/Conversoes.h"
 #include "base/core/QvBase.h"
+#include "database_model/core/ContextoDosBancos.h"
 #include "database_model/core/T_DBF.h"
 #include "database_model/core/ZqRotinasBancos.h"
 #include "database_model/ui/Zq_ctrl.h"
@@ -163,7 +164,7 @@ void LayoutDeOpcoes(TPainel* painel, const QList<QWidget*>& controles, int& numC
 // ---- TPainelSelectButton
 
 TPainelSelectButton::TPainelSelectButton(IDonoDosPaineis* dono, QWidget* pai) : TPainelSelecaoTabela(dono, pai) {
-    Margens = MargensPadrao;
+    Margens = dono->ContextoDosBancos().MargensPadrao;
     Tipo = tpBotaoExclusivo;
     MensagemEdicao = msgEditaTabela;
 }

@@ -1,9 +1,12 @@
 #pragma once
 // What the processor keeps for its whole run beyond any one database: made once by main and handed to the window,
 // so that each test makes its own instead of resetting shared state.
+#include "database_model/core/ContextoDosBancos.h"
 #include "database_processor/core/Vz_ord.h"
 
 struct TContextoDoKRQ {
+    // What the processor shares with the generator through the database layer.
+    TContextoDosBancos Bancos;
     // The sort dialog's last criteria: they come back while the titles of the database hold every one of them.
     TCriteriosDoDialogo CriteriosDeOrdenacao;
 };

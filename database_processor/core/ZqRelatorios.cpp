@@ -290,7 +290,7 @@ void TRelatorioDeRegistros::escreveCelula(QTextTable* Tabela, int Linha, int Col
     Texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Texto.replace(QChar('\r'), QChar('\n'));
     const bool marcado = Texto.startsWith(CodigoMarcado), desmarcado = Texto.startsWith(CodigoDesmarcado);
-    if (marcado || desmarcado) Texto.replace(0, 1, marcado ? MarcaMarcada : MarcaDesmarcada);
+    if (marcado || desmarcado) Texto.replace(0, 1, marcado ? Marcas.MarcaMarcada : Marcas.MarcaDesmarcada);
     Texto = Texto.left(256);
     Texto.replace(QChar('\n'), QChar::LineSeparator);
 
@@ -301,9 +301,9 @@ void TRelatorioDeRegistros::escreveCelula(QTextTable* Tabela, int Linha, int Col
     bf.setBottomMargin(0);
     cur.setBlockFormat(bf);
     const QTextCharFormat formato = FormatoDaFonte(A.Fonte, false);
-    if ((marcado || desmarcado) && !FonteDasMarcas.isEmpty() && !Texto.isEmpty()) {
+    if ((marcado || desmarcado) && !Marcas.FonteDasMarcas.isEmpty() && !Texto.isEmpty()) {
         QTextCharFormat simbolo = formato;
-        simbolo.setFontFamilies({FonteDasMarcas});
+        simbolo.setFontFamilies({Marcas.FonteDasMarcas});
         cur.insertText(Texto.left(1), simbolo);
         cur.insertText(Texto.mid(1), formato);
     } else {

@@ -4,6 +4,7 @@
 // the layout the report configuration keeps, its heading block, page header and footer, progress with
 // interruption and the message for an empty selection. Also the report page's rule for when to write again.
 #include "base/core/RegistroFonte.h"
+#include "database_model/core/ZqFontesPadrao.h"
 #include "report/core/RelatoriosDeRegistros.h"
 
 #include <QString>
@@ -62,6 +63,8 @@ public:
     QString LegendaMostraTodos = QStringLiteral("Mostrar todos os registros (fichas) do banco de dados");
     // The current record of the grid (from 1 in view order), printed alone as one sheet.
     int RegistroAtual = 1;
+    // How check boxes print: the program's marks, chosen at start-up by the fonts the system has.
+    TMarcasDasCaixas Marcas;
 
     // The two writers. The result is the report-written flag's new value: true also when JaEscrito leaves the
     // document untouched. A sample writes a few records without progress or messages.

@@ -28,11 +28,11 @@ TFKRQSplash::TFKRQSplash(QWidget* pai)
 
 void TFKRQSplash::Dispoe() { DispoeRodape(135); }
 
-void MostraSplashInicial() { MostraSplashInicial(new TFKRQSplash); }
+void MostraSplashInicial(TSplashInicial& Inicial) { Inicial.MostraSplashInicial(new TFKRQSplash); }
 
 void MostraSobreOPrograma() {
     TFKRQSplash sobre(QApplication::activeWindow());
     MostraSobreOPrograma(sobre);
 }
 
-TFKRQSplash* SplashDoKRQ() { return qobject_cast<TFKRQSplash*>(SplashInicial()); }
+TFKRQSplash* SplashDoKRQ(const TSplashInicial& Inicial) { return qobject_cast<TFKRQSplash*>(Inicial.SplashInicial()); }

@@ -11,9 +11,9 @@ protected:
     void Dispoe() override;
 };
 
-// The processor's start-up splash (the shared routines of ZqSplash.h show, fill and close it).
-void MostraSplashInicial();
+// The processor's start-up splash, shown in the run's splash (which fills and closes it).
+void MostraSplashInicial(TSplashInicial& Inicial);
 // The processor's splash as the about box, shown modally.
 void MostraSobreOPrograma();
-// The splash while it is shown.
-TFKRQSplash* SplashDoKRQ();
+// The run's splash while it is shown.
+TFKRQSplash* SplashDoKRQ(const TSplashInicial& Inicial);

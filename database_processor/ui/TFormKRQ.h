@@ -443,6 +443,7 @@ public:
     void MensagemDoPainel(TMensagemDoPainel&) override {}
     T_DBF& TabelaDosPaineis() override { return dbf_; }
     TControleTabelas& TabelasDeOpcoes() override { return *tabelas_; }
+    const TContextoDosBancos& ContextoDosBancos() override { return contexto_.Bancos; }
 
 protected:
     void changeEvent(QEvent* e) override;

@@ -103,6 +103,7 @@ TRelatorioDeRegistros& TFormKRQ::RelatorioDeRegistros() {
     if (!relatorioDeRegistros_) relatorioDeRegistros_ = std::make_unique<TRelatorioDeRegistros>();
     *visaoDoRelatorio_ = VisaoDosRegistros();
     relatorioDeRegistros_->Visao = visaoDoRelatorio_.get();
+    relatorioDeRegistros_->Marcas = contexto_.Bancos.Marcas;
     return *relatorioDeRegistros_;
 }
 

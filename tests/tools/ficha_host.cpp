@@ -5,6 +5,7 @@
 #include "base/core/Servicos.h"
 #include "base/ui/ServicosJanelas.h"
 #include "database_model/core/Clonagem.h"
+#include "database_model/core/ContextoDosBancos.h"
 #include "database_model/core/RenomeiaBanco.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/T_DBF.h"
@@ -41,6 +42,8 @@ public:
     }
     T_DBF& TabelaDosPaineis() override { return Tabela; }
     TControleTabelas& TabelasDeOpcoes() override { return tabelas_; }
+    TContextoDosBancos Bancos;
+    const TContextoDosBancos& ContextoDosBancos() override { return Bancos; }
 
 private:
     TControleTabelas tabelas_;
@@ -174,7 +177,7 @@ int main(int argc, char** argv) {
     e.Cabecalho.LeCabecalho(arquivo);
     if (!e.LeEstrutura()) return 1;
     mostraPaineis(area);
-    if (projeto) TelaBD().PreparaPaineis();
+    if (projeto) TelaBD().PreparaPaineis(dono.Bancos.EspacamentoEntrePaineis);
     caixa.setWindowTitle(e.Cabecalho.NomeBanco);
     if (!captura.isEmpty()) {
         area->show();

@@ -54,17 +54,17 @@ QStringList nomesRepetidos(const QString& pasta) {
 struct BancosDoQLM : ::testing::Test {
     QTemporaryDir pasta, programa;
     std::unique_ptr<TIniFile> registro, configuracao;
+    TContextoDoQLM contexto;
     std::unique_ptr<TFormQLM> janela;
     TGravadorJanelas gravador{{}, mrYes};
 
     QString dados() const { return pasta.path() + QLatin1Char('/'); }
 
     void SetUp() override {
-        ReiniciaFontesPadrao();
         ReiniciaTela();
         registro = std::make_unique<TIniFile>(pasta.filePath(QStringLiteral("BDADOS.INI")));
         configuracao = std::make_unique<TIniFile>(programa.filePath(QStringLiteral("c.cnf")));
-        janela = std::make_unique<TFormQLM>(ambiente());
+        janela = std::make_unique<TFormQLM>(ambiente(), contexto);
         janela->resize(1000, 700);
     }
     void TearDown() override {
@@ -238,7 +238,7 @@ TEST_F(BancosDoQLM, BancoNovoFechadoSemGravarNaoDeixaNada) {
         EXPECT_TRUE(registro->ReadSection(SecaoNomesDosBancos).isEmpty());
         EXPECT_EQ(arquivos(), vazia);
         EXPECT_FALSE(LeBancosRecentes(*configuracao, SecaoRecentesQLM).contains(QStringLiteral("Lotes")));
-        janela = std::make_unique<TFormQLM>(ambiente());
+        janela = std::make_unique<TFormQLM>(ambiente(), contexto);
     }
     // Saved once, it is a database of the user's.
     gravador.Roteiros << criaComNome(QStringLiteral("Lotes"));

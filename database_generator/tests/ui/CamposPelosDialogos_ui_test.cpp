@@ -9,6 +9,7 @@
 #include "database_generator/ui/ZQ_EntraCampoSimples.h"
 #include "database_generator/ui/ZqTelaProjeto.h"
 #include "database_generator/ui/Zq_comm.h"
+#include "database_model/core/ContextoDosBancos.h"
 #include "database_model/core/T_DBF.h"
 #include "database_model/core/ZqTextoEstrutura.h"
 #include "database_model/ui/ZqNovoCampo.h"
@@ -36,6 +37,8 @@ struct Dono : IDonoDosPaineis {
     void MensagemDoPainel(TMensagemDoPainel&) override {}
     T_DBF& TabelaDosPaineis() override { return Tabela; }
     TControleTabelas& TabelasDeOpcoes() override { return Tabelas; }
+    TContextoDosBancos Bancos;
+    const TContextoDosBancos& ContextoDosBancos() override { return Bancos; }
 };
 
 // Confirms whatever name the dialog proposes, or types one first.
@@ -56,7 +59,7 @@ struct CamposPelosDialogos : ::testing::Test {
     QWidget* area = new QWidget;
     QFrame moldura{area};
     QTimer timer;
-    TSuperficieBD sup{TelaBD()};
+    TSuperficieBD sup{TelaBD(), dono.Bancos};
     TGravadorJanelas gravador;
 
     void SetUp() override {

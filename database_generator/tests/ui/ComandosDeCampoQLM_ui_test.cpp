@@ -28,11 +28,11 @@ namespace {
 struct ComandosDeCampoQLM : ::testing::Test {
     QTemporaryDir pasta, programa;
     std::unique_ptr<TIniFile> registro, configuracao;
+    TContextoDoQLM contexto;
     std::unique_ptr<TFormQLM> janela;
     TGravadorJanelas gravador{{}, mrYes};
 
     void SetUp() override {
-        ReiniciaFontesPadrao();
         ReiniciaTela();
         registro = std::make_unique<TIniFile>(pasta.filePath(QStringLiteral("BDADOS.INI")));
         configuracao = std::make_unique<TIniFile>(programa.filePath(QStringLiteral("c.cnf")));
@@ -42,7 +42,7 @@ struct ComandosDeCampoQLM : ::testing::Test {
         a.PastaDoPrograma = programa.path() + QLatin1Char('/');
         a.DiretorioDeDados = pasta.path() + QLatin1Char('/');
         a.ArquivoDeTabelas = programa.filePath(QStringLiteral("Tabela_Variaveis.QvT"));
-        janela = std::make_unique<TFormQLM>(a);
+        janela = std::make_unique<TFormQLM>(a, contexto);
         gravador.Roteiros = {[](QDialog& d) {
             auto& f = static_cast<TFormCriarNovobancoDeDados&>(d);
             f.EditNome->setText(QStringLiteral("Casas"));

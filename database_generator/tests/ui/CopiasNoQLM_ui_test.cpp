@@ -32,12 +32,12 @@ void clicaNaLinha(QListWidget& lista, const QString& texto) {
 struct CopiasNoQLM : ::testing::Test {
     QTemporaryDir pasta, programa;
     std::unique_ptr<TIniFile> registro, configuracao;
+    TContextoDoQLM contexto;
     std::unique_ptr<TFormQLM> janela;
     TGravadorJanelas gravador{{}, mrYes};
     QString copias;
 
     void SetUp() override {
-        ReiniciaFontesPadrao();
         ReiniciaTela();
         registro = std::make_unique<TIniFile>(pasta.filePath(QStringLiteral("BDADOS.INI")));
         configuracao = std::make_unique<TIniFile>(programa.filePath(QStringLiteral("c.cnf")));
@@ -47,7 +47,7 @@ struct CopiasNoQLM : ::testing::Test {
         a.PastaDoPrograma = programa.path() + QLatin1Char('/');
         a.DiretorioDeDados = pasta.path() + QLatin1Char('/');
         a.ArquivoDeTabelas = programa.filePath(QStringLiteral("Tabela_Variaveis.QvT"));
-        janela = std::make_unique<TFormQLM>(a);
+        janela = std::make_unique<TFormQLM>(a, contexto);
         janela->resize(1000, 700);
         copias = programa.path() + QStringLiteral("/copias/");
         QDir().mkpath(copias);

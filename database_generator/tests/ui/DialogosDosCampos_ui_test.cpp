@@ -15,6 +15,7 @@
 #include "database_generator/ui/ZqVerTabela.h"
 #include "database_generator/ui/Zq_comm.h"
 #include "database_generator/ui/Zq_corr.h"
+#include "database_model/core/ContextoDosBancos.h"
 #include "database_model/core/T_DBF.h"
 #include "database_model/core/ZqTextoEstrutura.h"
 #include "database_model/ui/ZqTela.h"
@@ -52,16 +53,14 @@ struct Dono : IDonoDosPaineis {
     }
     T_DBF& TabelaDosPaineis() override { return Tabela; }
     TControleTabelas& TabelasDeOpcoes() override { return Tabelas; }
+    TContextoDosBancos Bancos;
+    const TContextoDosBancos& ContextoDosBancos() override { return Bancos; }
 };
 
 struct DialogosDosCampos : ::testing::Test {
     Dono dono;
     QWidget area;
-    void SetUp() override {
-        ReiniciaTela();
-        ReiniciaFontesPadrao();
-        ReiniciaFontesDaTela();
-    }
+    void SetUp() override { ReiniciaTela(); }
     void TearDown() override { ReiniciaTela(); }
     template <class P> P* painel(int tipo, const QString& titulo = QStringLiteral("Campo")) {
         auto* p = qobject_cast<P*>(CriaPainelDoTipo(tipo, &dono, &area));
@@ -541,14 +540,13 @@ struct Aspecto : DialogosDosCampos {
     }
     void TearDown() override {
         ArquivoConfiguracaoBancos = antes;
-        ReiniciaFontesPadrao();
         DialogosDosCampos::TearDown();
     }
 };
 
 TEST_F(Aspecto, AmostraA8PontosETamanhoRealDeVolta) {
     auto* memo = painel<TPainelMemo>(tpMemo, "Notas");
-    TFonte f = FontesDaTela[ftCampoPainel];
+    TFonte f = dono.Bancos.FontesDaTela[ftCampoPainel];
     f.Tamanho = 12;
     AplicaFonteAoControle(memo->Memo, f);
     const TFonte titulo = FonteDoControle(memo->Titulo);
@@ -570,7 +568,7 @@ TEST_F(Aspecto, AmostraA8PontosETamanhoRealDeVolta) {
         EXPECT_EQ(TagDe(j.CampoSimples), 12);
         j.BtnAplicarAoItem->click();
     });
-    EXPECT_EQ(AspectoDoCampo(memo), raNoCampo);
+    EXPECT_EQ(AspectoDoCampo(memo, dono.Bancos), raNoCampo);
     const TFonte depois = FonteDoControle(memo->Memo);
     EXPECT_EQ(depois.Tamanho, 12);
     EXPECT_TRUE(depois.Estilo & fsItalic);
@@ -580,17 +578,17 @@ TEST_F(Aspecto, AmostraA8PontosETamanhoRealDeVolta) {
 TEST_F(Aspecto, CancelarNaoMudaNada) {
     auto* p = painel<TPainelEditInteiro>(tpInteiro);
     p->Margens = {5, 4, 16, 4, 8, 10, 15};
-    const TMargens padrao = MargensPadrao;
-    const int espacamento = EspacamentoEntrePaineis;
+    const TMargens padrao = dono.Bancos.MargensPadrao;
+    const int espacamento = dono.Bancos.EspacamentoEntrePaineis;
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TFormLayOutCampos>([](TFormLayOutCampos& j) {
         j.EdtSeparacao->setValue(9);
         j.EdtMargens[mgTitulo]->setValue(30);
         j.CancelBtn->click();
     });
-    EXPECT_EQ(AspectoDoCampo(p), mrCancel);
-    EXPECT_EQ(EspacamentoEntrePaineis, espacamento);
-    EXPECT_EQ(MargensPadrao, padrao);
+    EXPECT_EQ(AspectoDoCampo(p, dono.Bancos), mrCancel);
+    EXPECT_EQ(dono.Bancos.EspacamentoEntrePaineis, espacamento);
+    EXPECT_EQ(dono.Bancos.MargensPadrao, padrao);
     EXPECT_EQ(p->Margens[mgTitulo], 5);
 
     gravador.Roteiros << RoteiroDe<TFormLayOutCampos>([](TFormLayOutCampos& j) {
@@ -598,15 +596,15 @@ TEST_F(Aspecto, CancelarNaoMudaNada) {
         j.EdtMargens[mgTitulo]->setValue(30);
         j.BtnAplicarEmTodos->click();
     });
-    EXPECT_EQ(AspectoDoCampo(p), raEmTodos);
-    EXPECT_EQ(EspacamentoEntrePaineis, 9);
+    EXPECT_EQ(AspectoDoCampo(p, dono.Bancos), raEmTodos);
+    EXPECT_EQ(dono.Bancos.EspacamentoEntrePaineis, 9);
     EXPECT_EQ(p->Margens[mgTitulo], 30);
-    EXPECT_EQ(MargensPadrao, p->Margens);
+    EXPECT_EQ(dono.Bancos.MargensPadrao, p->Margens);
 }
 
 TEST_F(Aspecto, PadroesGravadosECarregados) {
     auto* p = painel<TPainelSelectButton>(tpBotaoExclusivo);
-    const TipoFonte subtitulo = FonteSubtitulo;
+    const TipoFonte subtitulo = dono.Bancos.FonteSubtitulo;
     TGravadorJanelas gravador;
     gravador.Roteiros << RoteiroDe<TFormLayOutCampos>([](TFormLayOutCampos& j) {
         EXPECT_EQ(j.NBSelecaoDeTipoDeCampo->currentIndex(), 1);
@@ -624,17 +622,17 @@ TEST_F(Aspecto, PadroesGravadosECarregados) {
         EXPECT_TRUE(j.RRadio1->font().bold());
         j.CancelBtn->click();
     });
-    AspectoDoCampo(p);
-    EXPECT_EQ(FonteBotaoOpcao.Tamanho, 14);
-    EXPECT_TRUE(FonteBotaoOpcao.Estilo & fsBold);
-    EXPECT_EQ(FonteSubtitulo, subtitulo);
-    EXPECT_EQ(MargensPadrao[mgColunas], 20);
+    AspectoDoCampo(p, dono.Bancos);
+    EXPECT_EQ(dono.Bancos.FonteBotaoOpcao.Tamanho, 14);
+    EXPECT_TRUE(dono.Bancos.FonteBotaoOpcao.Estilo & fsBold);
+    EXPECT_EQ(dono.Bancos.FonteSubtitulo, subtitulo);
+    EXPECT_EQ(dono.Bancos.MargensPadrao[mgColunas], 20);
     EXPECT_TRUE(ini->SectionExists("Margens_básicas"));
 }
 
 TEST_F(Aspecto, IndexadoAbreComAmostraDeGrupo) {
     auto* p = painel<TPainelIndexado>(tpIndexado);
-    TFormLayOutCampos d(p);
+    TFormLayOutCampos d(p, dono.Bancos);
     d.PreparaAmostras(PaginaDoTipo(p->Tipo));
     EXPECT_EQ(d.NBSelecaoDeTipoDeCampo->currentIndex(), 0);
     EXPECT_FALSE(d.AmostraMultipla->isHidden());

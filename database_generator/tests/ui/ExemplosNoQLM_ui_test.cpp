@@ -48,6 +48,7 @@ struct ExemplosNoQLM : ::testing::Test {
     std::unique_ptr<QTemporaryDir> pasta;
     QTemporaryDir programa;
     std::unique_ptr<TIniFile> registro, configuracao;
+    TContextoDoQLM contexto;
     std::unique_ptr<TFormQLM> janela;
     TGravadorJanelas gravador{{}, mrYes};
 
@@ -56,7 +57,8 @@ struct ExemplosNoQLM : ::testing::Test {
         TelaBD().Modificado = false;
         janela.reset();
         ReiniciaTela();
-        ReiniciaFontesPadrao();
+        // A new start of the program starts from a context of its own.
+        contexto = TContextoDoQLM();
         pasta = std::make_unique<QTemporaryDir>();
         registro = std::make_unique<TIniFile>(pasta->filePath(QStringLiteral("BDADOS.INI")));
         configuracao = std::make_unique<TIniFile>(programa.filePath(QStringLiteral("c.cnf")));
@@ -66,7 +68,6 @@ struct ExemplosNoQLM : ::testing::Test {
         TelaBD().Modificado = false;
         janela.reset();
         ReiniciaTela();
-        ReiniciaFontesPadrao();
     }
     TAmbienteQLM ambiente() const {
         TAmbienteQLM a;
@@ -86,7 +87,7 @@ struct ExemplosNoQLM : ::testing::Test {
         }
         registro->WriteString(SecaoNomesDosBancos, nome, QStringLiteral("1"));
         registro->WriteString(nome, ChaveArquivoDeDados, nome + QStringLiteral(".db"));
-        janela = std::make_unique<TFormQLM>(ambiente());
+        janela = std::make_unique<TFormQLM>(ambiente(), contexto);
         janela->resize(1000, 700);
         ASSERT_TRUE(janela->AbreBancoDeDados(nome));
         janela->show();
@@ -122,14 +123,14 @@ struct ExemplosNoQLM : ::testing::Test {
 
 // One stack from the top of the surface, with the spacing between panels, and every panel at the ruler's left
 // position and width.
-void ConfereAPilha(const TSuperficieBD& sup, const QList<TAspecto>& folha) {
+void ConfereAPilha(const TSuperficieBD& sup, int espacamento, const QList<TAspecto>& folha) {
     int topo = TSuperficie::TopoDaPilha;
     for (const TAspecto& a : folha) {
         SCOPED_TRACE(a.Titulo.toStdString());
         EXPECT_EQ(a.Painel.x(), sup.EsquerdaDosPaineis);
         EXPECT_EQ(a.Painel.width(), sup.LarguraDosPaineis);
         EXPECT_EQ(a.Painel.y(), topo);
-        topo = a.Painel.y() + a.Painel.height() + EspacamentoEntrePaineis;
+        topo = a.Painel.y() + a.Painel.height() + espacamento;
     }
 }
 
@@ -151,7 +152,7 @@ TEST_F(ExemplosNoQLM, CampoNovoPeloBotaoNaoMexeNosOutrosPaineis) {
         reinicia();
         abreExemplo(nome);
         if (HasFatalFailure()) return;
-        ConfereAPilha(janela->Superficie(), folha());
+        ConfereAPilha(janela->Superficie(), contexto.Bancos.EspacamentoEntrePaineis, folha());
         if (c.alinhaTitulos) {
             clique::Clica(painel(0)->Titulo, QPoint(3, 3));
             clicaNoBotao(tComandoQLM::ActAlinhaTitulos);
@@ -177,7 +178,7 @@ TEST_F(ExemplosNoQLM, CampoNovoPeloBotaoNaoMexeNosOutrosPaineis) {
         EXPECT_EQ(novo.Entrada.height(), antes[0].Entrada.height());
         EXPECT_EQ(novo.Painel.height(), antes[0].Painel.height());
         EXPECT_GE(novo.Moldura.x(), novo.RotuloDoTitulo.right());
-        ConfereAPilha(janela->Superficie(), depois);
+        ConfereAPilha(janela->Superficie(), contexto.Bancos.EspacamentoEntrePaineis, depois);
 
         // Saved, closed and opened again: the same sheet.
         clicaNoBotao(tComandoQLM::ActGravarBD);

@@ -48,11 +48,11 @@ namespace {
 struct JanelaQLM : ::testing::Test {
     QTemporaryDir pasta, programa;
     std::unique_ptr<TIniFile> registro, configuracao;
+    TContextoDoQLM contexto;
     std::unique_ptr<TFormQLM> janela;
     TGravadorJanelas gravador{{}, mrYes};
 
     void SetUp() override {
-        ReiniciaFontesPadrao();
         ReiniciaTela();
         registro = std::make_unique<TIniFile>(pasta.filePath(QStringLiteral("BDADOS.INI")));
         configuracao = std::make_unique<TIniFile>(programa.filePath(QStringLiteral("c.cnf")));
@@ -62,7 +62,7 @@ struct JanelaQLM : ::testing::Test {
         a.PastaDoPrograma = programa.path() + QLatin1Char('/');
         a.DiretorioDeDados = pasta.path() + QLatin1Char('/');
         a.ArquivoDeTabelas = programa.filePath(QStringLiteral("Tabela_Variaveis.QvT"));
-        janela = std::make_unique<TFormQLM>(a);
+        janela = std::make_unique<TFormQLM>(a, contexto);
         janela->resize(1000, 700);
     }
     void TearDown() override {
@@ -228,7 +228,7 @@ TEST_F(JanelaQLM, ExcluiEArrastaPaineis) {
 
     // Dropped over the first panel: b goes first.
     janela->AoArrastarSobre(a, b, QPoint(5, 1));
-    EXPECT_EQ(janela->LinhaDeDestino, a->y() - 2 + EspacamentoEntrePaineis / 2);
+    EXPECT_EQ(janela->LinhaDeDestino, a->y() - 2 + contexto.Bancos.EspacamentoEntrePaineis / 2);
     gravador.Respostas = {mrYes};
     janela->AoSoltar(a, b, QPoint(5, 1));
     EXPECT_EQ(janela->Superficie().PainelNaOrdem(0), b);
@@ -292,7 +292,7 @@ TEST_F(JanelaQLM, FerramentasDeFonte) {
     janela->ActSetFonteSizeExecute();
     EXPECT_EQ(botao->font().pointSize(), 14);
     EXPECT_EQ(botao->height(), int(std::lround(QFontMetrics(botao->font()).height() * 1.2)));
-    EXPECT_EQ(FontesDaTela[ftOpcaoPainel].Tamanho, 14);
+    EXPECT_EQ(contexto.Bancos.FontesDaTela[ftOpcaoPainel].Tamanho, 14);
     janela->ComboFonteSize->setEditText(QStringLiteral("abc"));
     janela->ActSetFonteSizeExecute();
     EXPECT_EQ(botao->font().pointSize(), 14);
@@ -302,7 +302,7 @@ TEST_F(JanelaQLM, FerramentasDeFonte) {
     const bool negrito = p->Titulo->font().bold();
     janela->ActNegritoExecute();
     EXPECT_NE(p->Titulo->font().bold(), negrito);
-    EXPECT_EQ(FontesDaTela[ftTituloPainel].Estilo, FonteDoControle(p->Titulo).Estilo);
+    EXPECT_EQ(contexto.Bancos.FontesDaTela[ftTituloPainel].Estilo, FonteDoControle(p->Titulo).Estilo);
 
     const struct {
         QWidget* controle;

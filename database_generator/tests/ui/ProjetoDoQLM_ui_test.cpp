@@ -73,11 +73,11 @@ struct CliqueNasMensagens : TGravadorJanelas {
 struct ProjetoDoQLM : ::testing::Test {
     QTemporaryDir pasta, programa;
     std::unique_ptr<TIniFile> registro, configuracao;
+    TContextoDoQLM contexto;
     std::unique_ptr<TFormQLM> janela;
     CliqueNasMensagens gravador{{}, mrYes};
 
     void SetUp() override {
-        ReiniciaFontesPadrao();
         ReiniciaTela();
         registro = std::make_unique<TIniFile>(pasta.filePath(QStringLiteral("BDADOS.INI")));
         configuracao = std::make_unique<TIniFile>(programa.filePath(QStringLiteral("c.cnf")));
@@ -86,7 +86,6 @@ struct ProjetoDoQLM : ::testing::Test {
         TelaBD().Modificado = false;
         janela.reset();
         ReiniciaTela();
-        ReiniciaFontesPadrao();
         VersoesDisponiveis[2].clear();
     }
     TAmbienteQLM ambiente() const {
@@ -99,7 +98,7 @@ struct ProjetoDoQLM : ::testing::Test {
         return a;
     }
     void criaJanela(const TAmbienteQLM& a) {
-        janela = std::make_unique<TFormQLM>(a);
+        janela = std::make_unique<TFormQLM>(a, contexto);
         janela->resize(1000, 700);
     }
     // The window on screen with a new database "Casas" of four fields open.
@@ -289,19 +288,19 @@ TEST_F(ProjetoDoQLM, EquacoesComVariaveisDesconhecidasOuCirculares) {
 // The margins and element fonts saved as the defaults of new fields are the defaults again after a restart.
 TEST_F(ProjetoDoQLM, MargensEFontesPadraoLidasAoIniciar) {
     const TMargens salvas{12, 5, 20, 6, 9, 11, 17};
-    MargensPadrao = salvas;
-    FonteTitulo = {QStringLiteral("DejaVu Serif"), 14, fsBold, 0x0000FF};
-    FonteEntrada = {QStringLiteral("DejaVu Sans Mono"), 11, 0, 0};
-    ASSERT_TRUE(GravaMargensBasicas(*configuracao));
-    ASSERT_TRUE(GravaFontesDosElementos(*configuracao));
-    const TipoFonte titulo = FonteTitulo, entrada = FonteEntrada;
-    ReiniciaFontesPadrao();
-    ASSERT_NE(MargensPadrao, salvas);
+    TContextoDosBancos anterior;
+    anterior.MargensPadrao = salvas;
+    anterior.FonteTitulo = {QStringLiteral("DejaVu Serif"), 14, fsBold, 0x0000FF};
+    anterior.FonteEntrada = {QStringLiteral("DejaVu Sans Mono"), 11, 0, 0};
+    ASSERT_TRUE(GravaMargensBasicas(*configuracao, anterior));
+    ASSERT_TRUE(GravaFontesDosElementos(*configuracao, anterior));
+    const TipoFonte titulo = anterior.FonteTitulo, entrada = anterior.FonteEntrada;
+    ASSERT_NE(contexto.Bancos.MargensPadrao, salvas);
 
     criaJanela(ambiente());
-    EXPECT_EQ(MargensPadrao, salvas);
-    EXPECT_EQ(FonteTitulo, titulo);
-    EXPECT_EQ(FonteEntrada, entrada);
+    EXPECT_EQ(contexto.Bancos.MargensPadrao, salvas);
+    EXPECT_EQ(contexto.Bancos.FonteTitulo, titulo);
+    EXPECT_EQ(contexto.Bancos.FonteEntrada, entrada);
     gravador.Roteiros << RoteiroDe<TFormCriarNovobancoDeDados>([](TFormCriarNovobancoDeDados& f) {
         f.EditNome->setText(QStringLiteral("Casas"));
         f.Cria();

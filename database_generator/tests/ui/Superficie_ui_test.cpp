@@ -4,6 +4,7 @@
 #include "base/ui/Edits.h"
 #include "database_generator/ui/Handles.h"
 #include "database_generator/ui/ZqTelaProjeto.h"
+#include "database_model/core/ContextoDosBancos.h"
 #include "database_model/core/T_DBF.h"
 #include "database_model/ui/ZqTela.h"
 #include "database_model/ui/Zq_ctrl.h"
@@ -27,6 +28,8 @@ struct Dono : IDonoDosPaineis {
     void MensagemDoPainel(TMensagemDoPainel&) override {}
     T_DBF& TabelaDosPaineis() override { return Tabela; }
     TControleTabelas& TabelasDeOpcoes() override { return Tabelas; }
+    TContextoDosBancos Bancos;
+    const TContextoDosBancos& ContextoDosBancos() override { return Bancos; }
 };
 
 struct SuperficieUi : ::testing::Test {
@@ -35,7 +38,7 @@ struct SuperficieUi : ::testing::Test {
     QWidget* area = new QWidget;
     QFrame moldura{area};
     QTimer timer;
-    TSuperficieBD sup{TelaBD()};
+    TSuperficieBD sup{TelaBD(), dono.Bancos};
 
     void SetUp() override {
         ReiniciaTela();
@@ -68,7 +71,7 @@ TEST_F(SuperficieUi, PaineisEmpilhadosMovidosEExcluidos) {
     TPainel* a = Novo("A", miNoFim);
     TPainel* b = Novo("B", miNoFim);
     const int h = a->height();
-    const int s = EspacamentoEntrePaineis;
+    const int s = dono.Bancos.EspacamentoEntrePaineis;
     EXPECT_EQ(a->geometry(), QRect(sup.EsquerdaDosPaineis, 10, sup.LarguraDosPaineis, h));
     EXPECT_EQ(b->y(), 10 + h + s);
     EXPECT_TRUE(TelaBD().Modificado);

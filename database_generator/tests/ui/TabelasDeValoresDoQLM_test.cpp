@@ -18,9 +18,10 @@ TEST(TabelasDeValoresDoQLM, OGeradorUsaACopiaDoUsuario) {
     DefinePastaDoPrograma(programa.path() + QLatin1Char('/'));
     DefinePastaDeConfiguracaoDoUsuario(usuario.path() + QLatin1Char('/'));
     {
+        TContextoDoQLM contexto;
         TInicioDoQLM inicio;
         TGravadorJanelas g;
-        TFormQLM& j = inicio.CriaJanela({});
+        TFormQLM& j = inicio.CriaJanela(contexto, {});
         EXPECT_EQ(j.TabelasDeOpcoes().ArquivoDasTabelas, ArquivoDeConfiguracaoDoUsuario(nome));
         EXPECT_TRUE(j.TabelasDeOpcoes().ArquivoDasTabelas.startsWith(usuario.path()));
         ASSERT_TRUE(j.TabelasDeOpcoes().AdicionaTabela(QStringLiteral("Conservação"), {{"Bom", 1}, {"Ruim", 2}}, 1));

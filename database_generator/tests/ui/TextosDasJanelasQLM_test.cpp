@@ -18,6 +18,7 @@
 #include "database_generator/ui/ZqVerTabela.h"
 #include "database_generator/ui/Zq_comm.h"
 #include "database_generator/ui/Zq_corr.h"
+#include "database_model/core/ContextoDosBancos.h"
 #include "database_model/core/T_DBF.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/ZqFontesPadrao.h"
@@ -51,6 +52,8 @@ struct Dono : IDonoDosPaineis {
     void MensagemDoPainel(TMensagemDoPainel&) override {}
     T_DBF& TabelaDosPaineis() override { return Tabela; }
     TControleTabelas& TabelasDeOpcoes() override { return Tabelas; }
+    TContextoDosBancos Bancos;
+    const TContextoDosBancos& ContextoDosBancos() override { return Bancos; }
 };
 
 void confere(QWidget& w, const QString& nome) {
@@ -65,11 +68,7 @@ void confere(QWidget& w, const QString& nome) {
 struct TextosDasJanelasQLM : ::testing::Test {
     Dono dono;
     QWidget area;
-    void SetUp() override {
-        ReiniciaTela();
-        ReiniciaFontesPadrao();
-        ReiniciaFontesDaTela();
-    }
+    void SetUp() override { ReiniciaTela(); }
     void TearDown() override { ReiniciaTela(); }
     TPainel* painel(int tipo) {
         auto* p = CriaPainelDoTipo(tipo, &dono, &area);
@@ -120,7 +119,7 @@ TEST_F(TextosDasJanelasQLM, AspectoDosCampos) {
     TCustomIniFile* antes = ArquivoConfiguracaoBancos;
     ArquivoConfiguracaoBancos = &ini;
     for (int tipo : {tpTexto, tpGrupoTexto, tpBotaoExclusivo, tpGrupoSelecao, tpComentario}) {
-        TFormLayOutCampos d(painel(tipo));
+        TFormLayOutCampos d(painel(tipo), dono.Bancos);
         confere(d, QStringLiteral("aspecto-%1").arg(tipo));
         for (auto* abas : d.findChildren<QTabWidget*>())
             for (int i = 0; i < abas->count(); ++i) {
@@ -141,7 +140,7 @@ TEST_F(TextosDasJanelasQLM, SeletorDeCorDoAspectoInteiro) {
     TCustomIniFile* antes = ArquivoConfiguracaoBancos;
     ArquivoConfiguracaoBancos = &ini;
     {
-        TFormLayOutCampos d(painel(tpTexto));
+        TFormLayOutCampos d(painel(tpTexto), dono.Bancos);
         d.Abas->setCurrentIndex(1);
         d.show();
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
@@ -200,7 +199,8 @@ TEST_F(TextosDasJanelasQLM, JanelaPrincipalComBancoAberto) {
     a.ArquivoDeTabelas = programa.filePath(QStringLiteral("Tabela_Variaveis.QvT"));
     TGravadorJanelas gravador{{}, mrYes};
     {
-        TFormQLM janela(a);
+        TContextoDoQLM contexto;
+        TFormQLM janela(a, contexto);
         janela.resize(1000, 700);
         janela.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));

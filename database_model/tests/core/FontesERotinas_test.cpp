@@ -1,6 +1,7 @@
 // The element fonts and margins of new panels in the settings file, the margin lines of a block, and the
 // option lists read from the value-table store.
 #include "base/core/QvBase.h"
+#include "database_model/core/ContextoDosBancos.h"
 #include "database_model/core/ZqFontesPadrao.h"
 #include "database_model/core/ZqRotinasBancos.h"
 #include "database_model/core/ZqTextoEstrutura.h"
@@ -13,31 +14,30 @@
 
 TEST(PaineisFontes, ElementosEMargensVoltamDoArquivo) {
     QTemporaryDir d;
-    ReiniciaFontesPadrao();
-    FonteEquacao = {QStringLiteral("Courier New"), 12, fsBold | fsStrikeOut, 0xFF};
-    MargensPadrao = {1, 2, 3, 4, 5, 6, 7};
+    TContextoDosBancos gravado;
+    gravado.FonteEquacao = {QStringLiteral("Courier New"), 12, fsBold | fsStrikeOut, 0xFF};
+    gravado.MargensPadrao = {1, 2, 3, 4, 5, 6, 7};
     {
         TMemIniFile ini(d.filePath("b.cnf"));
-        ASSERT_TRUE(GravaFontesDosElementos(ini));
-        ASSERT_TRUE(GravaMargensBasicas(ini));
+        ASSERT_TRUE(GravaFontesDosElementos(ini, gravado));
+        ASSERT_TRUE(GravaMargensBasicas(ini, gravado));
         ASSERT_TRUE(ini.UpdateFile());
         EXPECT_EQ(ini.ReadString("FBEq_", "FBEq__Ris", ""), QStringLiteral("1"));
         EXPECT_EQ(ini.ReadInteger("Margens_básicas", "Margens_básicas_BBP.", 0), 4);
     }
-    ReiniciaFontesPadrao();
-    EXPECT_EQ(FonteEquacao.Estilo, fsBold | fsItalic);
+    TContextoDosBancos lido;
+    EXPECT_EQ(lido.FonteEquacao.Estilo, fsBold | fsItalic);
     TIniFile ini(d.filePath("b.cnf"));
-    LeFontesDosElementos(ini);
-    LeMargensBasicas(ini);
-    EXPECT_EQ(FonteEquacao, (TipoFonte{QStringLiteral("Courier New"), 12, fsBold | fsStrikeOut, 0xFF}));
-    EXPECT_EQ(FonteTitulo, (TipoFonte{QStringLiteral("Arial"), 10, 0, 0}));
-    EXPECT_EQ(MargensPadrao, (TMargens{1, 2, 3, 4, 5, 6, 7}));
+    LeFontesDosElementos(ini, lido);
+    LeMargensBasicas(ini, lido);
+    EXPECT_EQ(lido.FonteEquacao, (TipoFonte{QStringLiteral("Courier New"), 12, fsBold | fsStrikeOut, 0xFF}));
+    EXPECT_EQ(lido.FonteTitulo, (TipoFonte{QStringLiteral("Arial"), 10, 0, 0}));
+    EXPECT_EQ(lido.MargensPadrao, (TMargens{1, 2, 3, 4, 5, 6, 7}));
 
     // Missing keys read as the start-up margins.
     TMemIniFile vazio(d.filePath("vazio.cnf"));
-    LeMargensBasicas(vazio);
-    EXPECT_EQ(MargensPadrao, MargensIniciais);
-    ReiniciaFontesPadrao();
+    LeMargensBasicas(vazio, lido);
+    EXPECT_EQ(lido.MargensPadrao, MargensIniciais);
 }
 
 TEST(PaineisFontes, MargensDoBlocoSaoInteirosEstritos) {
@@ -53,9 +53,9 @@ TEST(PaineisFontes, MargensDoBlocoSaoInteirosEstritos) {
         EXPECT_THROW(LeMargens(m, r), EEstruturaInvalida) << ruim;
     }
     // The marks of check boxes without the WingDings font.
-    DefineMarcasDasCaixas(false);
-    EXPECT_EQ(MarcaMarcada, QStringLiteral("[x]"));
-    EXPECT_EQ(MarcaDesmarcada, QStringLiteral("[  ]"));
+    const TMarcasDasCaixas marcas = MarcasDasCaixas(false);
+    EXPECT_EQ(marcas.MarcaMarcada, QStringLiteral("[x]"));
+    EXPECT_EQ(marcas.MarcaDesmarcada, QStringLiteral("[  ]"));
 }
 
 TEST(PaineisRotinas, OpcoesDoArquivoDeTabelas) {

@@ -3,6 +3,7 @@
 // one.
 #include "base/core/GravadorMensagens.h"
 #include "base/ui/ServicosJanelas.h"
+#include "database_model/core/ContextoDosBancos.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/T_DBF.h"
 #include "database_model/core/ZqTextoEstrutura.h"
@@ -32,6 +33,8 @@ struct Dono : IDonoDosPaineis {
     void MensagemDoPainel(TMensagemDoPainel&) override {}
     T_DBF& TabelaDosPaineis() override { return Tabela; }
     TControleTabelas& TabelasDeOpcoes() override { return Tabelas; }
+    TContextoDosBancos Bancos;
+    const TContextoDosBancos& ContextoDosBancos() override { return Bancos; }
 };
 
 // Column name -> text of each record, in key order.

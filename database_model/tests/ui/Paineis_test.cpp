@@ -5,6 +5,7 @@
 #include "base/ui/Edits.h"
 #include "base/ui/ServicosJanelas.h"
 #include "database_model/core/CamposDosPaineis.h"
+#include "database_model/core/ContextoDosBancos.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/T_DBF.h"
 #include "database_model/core/ZqTextoEstrutura.h"
@@ -54,6 +55,8 @@ struct Dono : IDonoDosPaineis {
     }
     T_DBF& TabelaDosPaineis() override { return Tabela; }
     TControleTabelas& TabelasDeOpcoes() override { return Tabelas; }
+    TContextoDosBancos Bancos;
+    const TContextoDosBancos& ContextoDosBancos() override { return Bancos; }
 };
 
 // A sheet read from a structure file through the structure model and the panel factory.
@@ -657,7 +660,7 @@ TEST(PaineisTela, LimpaTelaPerguntaSoComEstruturaModificada) {
         tela.Area = &area;
         tela.Modificado = c.modificado;
         TGravadorMensagens m({c.resposta});
-        EXPECT_EQ(tela.LimpaTela(&area), c.resultado);
+        EXPECT_EQ(tela.LimpaTela(&area, dono.Bancos.EspacamentoEntrePaineis), c.resultado);
         EXPECT_EQ(PaineisDaArea(&area).size(), c.paineisFicam);
         EXPECT_EQ(area.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
         EXPECT_EQ(m.Mensagens.size(), c.perguntas);
@@ -727,16 +730,17 @@ TEST(PaineisTela, ReferenciasEValores) {
     EXPECT_EQ(x, 0);
 
     // The gap between panels is measured from the first two; one panel leaves it.
-    EspacamentoEntrePaineis = 7;
-    TelaBD().PreparaPaineis();
-    EXPECT_EQ(EspacamentoEntrePaineis, 2);
+    int& espacamento = f.dono.Bancos.EspacamentoEntrePaineis;
+    espacamento = 7;
+    TelaBD().PreparaPaineis(espacamento);
+    EXPECT_EQ(espacamento, 2);
     // A second panel beside the first, as a sheet laid out in two columns has it, gives no negative gap.
     QList<TPainel*> paineis = PaineisDaArea(TelaBD().Area);
     ASSERT_GE(paineis.size(), 2);
     paineis[1]->move(paineis[0]->x() + paineis[0]->width() + 10, paineis[0]->y());
-    EspacamentoEntrePaineis = 2;
-    TelaBD().PreparaPaineis();
-    EXPECT_EQ(EspacamentoEntrePaineis, 2);
+    espacamento = 2;
+    TelaBD().PreparaPaineis(espacamento);
+    EXPECT_EQ(espacamento, 2);
     ReiniciaTela();
 }
 

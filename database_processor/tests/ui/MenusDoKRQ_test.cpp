@@ -220,12 +220,13 @@ TEST_F(MenusDoKRQ, SobreOKRQ) {
     j.ActSobreKRQExecute();
     EXPECT_TRUE(visto);
     // The start-up splash: no close button, and its bar fills the window.
-    MostraSplashInicial();
-    ASSERT_TRUE(SplashDoKRQ());
-    EXPECT_TRUE(SplashDoKRQ()->isVisible());
-    EXPECT_FALSE(SplashDoKRQ()->btnFechar->isVisible());
-    CompletaProgressoDoSplash();
-    EXPECT_GE(SplashDoKRQ()->ShapeProgressao->width(), SplashDoKRQ()->width());
-    FechaSplash();
-    EXPECT_EQ(SplashDoKRQ(), nullptr);
+    TSplashInicial inicial;
+    MostraSplashInicial(inicial);
+    ASSERT_TRUE(SplashDoKRQ(inicial));
+    EXPECT_TRUE(SplashDoKRQ(inicial)->isVisible());
+    EXPECT_FALSE(SplashDoKRQ(inicial)->btnFechar->isVisible());
+    inicial.CompletaProgressoDoSplash();
+    EXPECT_GE(SplashDoKRQ(inicial)->ShapeProgressao->width(), SplashDoKRQ(inicial)->width());
+    inicial.FechaSplash();
+    EXPECT_EQ(SplashDoKRQ(inicial), nullptr);
 }

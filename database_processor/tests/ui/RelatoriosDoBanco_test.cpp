@@ -28,7 +28,6 @@ const bool reinicio = ajuda_de_teste::RegistraReinicio([] {
     LayoutRelatorioBD() = TLayoutRelatorioBD();
     // The configuration form refers to the configuration: both go, the form first.
     ReiniciaConfiguraRelatorio();
-    DefineMarcasDasCaixas(false);
 });
 
 QTextTableCellFormat Formato(QTextTable* t, int l, int c) { return t->cellAt(l, c).format().toTableCellFormat(); }
@@ -136,7 +135,7 @@ TEST_F(RelatoriosDoBancoDoc, CaixasComMarcasENaFonteDeSimbolos) {
     QTextTable* t = TabelasDe(documento).front();
     EXPECT_EQ(TextoDe(t, 1, 7), "[  ] tem");
     EXPECT_EQ(TextoDe(t, 2, 7), "[x] tem");
-    DefineMarcasDasCaixas(true);
+    relatorio.Marcas = MarcasDasCaixas(true);
     relatorio.GeraRelatorioTipoPlanilha(documento, true, false, false, false, false);
     t = TabelasDe(documento).front();
     EXPECT_EQ(TextoDe(t, 2, 7), QString(QChar(0xFE)) + " tem");

@@ -111,12 +111,12 @@ struct Sessao {
     TUsuarioDaProbe usuario;
     TServicos* anteriores = nullptr;
     std::unique_ptr<TIniFile> registro, configuracao;
+    TContextoDoQLM contexto;
     std::unique_ptr<TJanelaDaProbe> janela;
 
     Sessao(const QString& pasta, const QString& nome) {
         anteriores = InstalaServicos(&usuario);
         usuario.Nome = nome;
-        ReiniciaFontesPadrao();
         ReiniciaTela();
         registro = std::make_unique<TIniFile>(LocalizaArquivo(pasta + QStringLiteral("BDADOS.INI")));
         configuracao = std::make_unique<TIniFile>(temporaria.filePath(QStringLiteral("config.cnf")));
@@ -128,7 +128,7 @@ struct Sessao {
         // chooses at start-up from the registry and the folders beside the program.
         a.DiretorioDeDados = EscolheDiretorioDeDados(*registro, pasta);
         a.ArquivoDeTabelas = temporaria.filePath(QStringLiteral("Tabela_Variaveis.QvT"));
-        janela = std::make_unique<TJanelaDaProbe>(a);
+        janela = std::make_unique<TJanelaDaProbe>(a, contexto);
         janela->resize(1000, 700);
     }
     ~Sessao() {

@@ -15,6 +15,7 @@
 #include "database_generator/ui/ZqTelaProjeto.h"
 #include "database_generator/ui/Zq_comm.h"
 #include "database_generator/ui/Zq_corr.h"
+#include "database_model/core/ContextoDosBancos.h"
 #include "database_model/core/T_DBF.h"
 #include "database_model/core/ZqTextoEstrutura.h"
 #include "database_model/ui/ZqNovoCampo.h"
@@ -62,6 +63,8 @@ struct Dono : IDonoDosPaineis {
     }
     T_DBF& TabelaDosPaineis() override { return Tabela; }
     TControleTabelas& TabelasDeOpcoes() override { return Tabelas; }
+    TContextoDosBancos Bancos;
+    const TContextoDosBancos& ContextoDosBancos() override { return Bancos; }
 };
 
 // Messages closed by their first button, each printed.
@@ -157,7 +160,7 @@ private:
     QWidget* area_ = nullptr;
     QFrame* moldura_ = nullptr;
     QTimer timer_;
-    TSuperficieBD sup_{TelaBD()};
+    TSuperficieBD sup_{TelaBD(), dono_.Bancos};
 };
 
 // One line of the script; false with the reason in erro.

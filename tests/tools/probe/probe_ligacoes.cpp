@@ -6,6 +6,7 @@
 #include "base/core/Ligacoes.h"
 #include "base/core/QvBase.h"
 #include "base/ui/ServicosJanelas.h"
+#include "database_generator/core/ContextoDoQLM.h"
 #include "database_generator/ui/InicioDoQLM.h"
 #include "database_model/ui/ZqTela.h"
 #include "database_processor/ui/InicioDoKRQ.h"
@@ -59,11 +60,12 @@ void qlm() {
     DefinePastaDoPrograma(programa.path() + QLatin1Char('/'));
     DefinePastaDeConfiguracaoDoUsuario(configuracao.path() + QLatin1Char('/'));
     {
+        TContextoDoQLM contexto;
         TInicioDoQLM inicio;
         InicializaUnidadeBase();
         {
             TGravadorJanelas semJanelas;
-            inicio.CriaJanela({});
+            inicio.CriaJanela(contexto, {});
         }
         imprime();
         TGravadorJanelas semJanelas;

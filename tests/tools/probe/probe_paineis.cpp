@@ -6,6 +6,7 @@
 #include "base/core/QvBase.h"
 #include "base/ui/Edits.h"
 #include "base/core/Servicos.h"
+#include "database_model/core/ContextoDosBancos.h"
 #include "database_model/core/TEstrutBancoDeDados.h"
 #include "database_model/core/T_DBF.h"
 #include "database_model/core/ZqTextoEstrutura.h"
@@ -46,6 +47,8 @@ public:
     void MensagemDoPainel(TMensagemDoPainel&) override {}
     T_DBF& TabelaDosPaineis() override { return Tabela; }
     TControleTabelas& TabelasDeOpcoes() override { return tabelas_; }
+    TContextoDosBancos Bancos;
+    const TContextoDosBancos& ContextoDosBancos() override { return Bancos; }
 
 private:
     TControleTabelas tabelas_;
