@@ -16,7 +16,6 @@ QString CaminhoDoPrograma;
 TCustomIniFile* IniPrincipal = nullptr;
 TCustomIniFile* IniRelatorio = nullptr;
 TCustomIniFile* IniBancosDeDados = nullptr;
-TCustomIniFile* IniCriterios = nullptr;
 tObjModalidadeEstatistica* ModalidadeEstatistica = nullptr;
 bool FonteSymbolDisponivel = false;
 thread_local long double ValoresDoAvaliando[MaximoDeColunas] = {};
@@ -117,7 +116,6 @@ void FinalizaUnidadeBase() {
         libera(IniRelatorio);
         libera(IniBancosDeDados);
     }
-    libera(IniCriterios);
     delete ModalidadeEstatistica;
     ModalidadeEstatistica = nullptr;
     CaracteristicasDoAvaliando.clear();
@@ -150,7 +148,6 @@ void AbreArquivosConfiguracao() {
     IniPrincipal = new TIniFile(ArquivoDeConfiguracaoComAInstalacao(principal));
     IniRelatorio = new TIniFile(ArquivoDeConfiguracaoComAInstalacao(relatorio));
     if (!bancos.isEmpty()) IniBancosDeDados = new TIniFile(ArquivoDeConfiguracaoComAInstalacao(bancos));
-    IniCriterios = nullptr;
 }
 
 void GravaFonteIni(TCustomIniFile& Ini, const QString& Secao, const QString& Prefixo, const TFonte& Fonte) {

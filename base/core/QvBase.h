@@ -78,7 +78,6 @@ extern QString CaminhoDoPrograma;
 extern TCustomIniFile* IniPrincipal;
 extern TCustomIniFile* IniRelatorio;
 extern TCustomIniFile* IniBancosDeDados;
-extern TCustomIniFile* IniCriterios;
 extern tObjModalidadeEstatistica* ModalidadeEstatistica;
 extern bool FonteSymbolDisponivel;
 // Scratch values of the estimates; one per thread, as the model search estimates on several threads at once.
@@ -110,7 +109,7 @@ extern const QList<tFiltroArquivo> FiltrosDeTexto;
 // Runs once before any window: separators, the appraisal globals, the mode object, the run-lock text, the
 // module version texts, the Symbol font check, TipoDoModulo := 4.
 void InicializaUnidadeBase();
-// Frees the configuration files by TipoDoModulo, then IniCriterios, the mode object and the lists.
+// Frees the configuration files by TipoDoModulo, then the mode object and the lists.
 void FinalizaUnidadeBase();
 // Puts every global of this unit back to its value at start, so that what one caller left cannot reach the next
 // (tests call it before each test). The configuration files stay with whoever opened them; the mode object, when
