@@ -18,7 +18,6 @@ TCustomIniFile* IniRelatorio = nullptr;
 TCustomIniFile* IniBancosDeDados = nullptr;
 tObjModalidadeEstatistica* ModalidadeEstatistica = nullptr;
 bool FonteSymbolDisponivel = false;
-thread_local long double ValoresDoAvaliando[MaximoDeColunas] = {};
 QStringList CaracteristicasDoAvaliando;
 uint8_t SaneamentoAutomaticoI = 0, SaneamentoAutomaticoD = 0;
 uint8_t InformaSaneamentoI = 0, InformaSaneamentoD = 0;
@@ -77,7 +76,6 @@ void InicializaUnidadeBase() {
     // The programs write and read numbers with these, whatever the user's locale says.
     FormatoRegional().SeparadorMilhar = QLatin1Char('.');
     FormatoRegional().SeparadorDecimal = QLatin1Char(',');
-    std::fill(std::begin(ValoresDoAvaliando), std::end(ValoresDoAvaliando), 0.0L);
     CaracteristicasDoAvaliando.clear();
     DescricaoDoAvaliando = {};
     delete ModalidadeEstatistica;
@@ -93,7 +91,6 @@ void ReiniciaUnidadeBase() {
     TipoDoModulo = 4;
     CaminhoDoPrograma.clear();
     if (ModalidadeEstatistica) *ModalidadeEstatistica = tObjModalidadeEstatistica();
-    std::fill(std::begin(ValoresDoAvaliando), std::end(ValoresDoAvaliando), 0.0L);
     CaracteristicasDoAvaliando.clear();
     SaneamentoAutomaticoI = SaneamentoAutomaticoD = 0;
     InformaSaneamentoI = InformaSaneamentoD = 0;

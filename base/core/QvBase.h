@@ -80,8 +80,6 @@ extern TCustomIniFile* IniRelatorio;
 extern TCustomIniFile* IniBancosDeDados;
 extern tObjModalidadeEstatistica* ModalidadeEstatistica;
 extern bool FonteSymbolDisponivel;
-// Scratch values of the estimates; one per thread, as the model search estimates on several threads at once.
-extern thread_local long double ValoresDoAvaliando[MaximoDeColunas];
 extern QStringList CaracteristicasDoAvaliando;
 extern uint8_t SaneamentoAutomaticoI, SaneamentoAutomaticoD;
 extern uint8_t InformaSaneamentoI, InformaSaneamentoD;
