@@ -17,7 +17,6 @@ TCustomIniFile* IniPrincipal = nullptr;
 TCustomIniFile* IniRelatorio = nullptr;
 TCustomIniFile* IniBancosDeDados = nullptr;
 tObjModalidadeEstatistica* ModalidadeEstatistica = nullptr;
-bool FonteSymbolDisponivel = false;
 QStringList CaracteristicasDoAvaliando;
 uint8_t SaneamentoAutomaticoI = 0, SaneamentoAutomaticoD = 0;
 uint8_t InformaSaneamentoI = 0, InformaSaneamentoD = 0;
@@ -70,6 +69,11 @@ uint8_t InformaSaneamentoAutomatico() {
 
 int ModoParaIni(uint8_t Modo) { return Modo == ModalidadeInferencial ? 1 : Modo == ModalidadeDescritiva ? 2 : 0; }
 
+bool FonteSymbolInstalada() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
+           QFontDatabase::families().contains(QStringLiteral("Symbol"), Qt::CaseInsensitive);
+}
+
 // ---------------------------------------------------------------- start-up
 
 void InicializaUnidadeBase() {
@@ -82,8 +86,6 @@ void InicializaUnidadeBase() {
     ModalidadeEstatistica = new tObjModalidadeEstatistica;
     PreparaTextoDeBloqueio(PastaGravavelDoPrograma());
     PreparaVersoesDosModulos();
-    FonteSymbolDisponivel = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
-                            QFontDatabase::families().contains(QStringLiteral("Symbol"), Qt::CaseInsensitive);
     TipoDoModulo = 4;
 }
 

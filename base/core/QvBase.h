@@ -79,7 +79,6 @@ extern TCustomIniFile* IniPrincipal;
 extern TCustomIniFile* IniRelatorio;
 extern TCustomIniFile* IniBancosDeDados;
 extern tObjModalidadeEstatistica* ModalidadeEstatistica;
-extern bool FonteSymbolDisponivel;
 extern QStringList CaracteristicasDoAvaliando;
 extern uint8_t SaneamentoAutomaticoI, SaneamentoAutomaticoD;
 extern uint8_t InformaSaneamentoI, InformaSaneamentoD;
@@ -130,6 +129,10 @@ uint8_t InformaSaneamentoAutomatico();
 int ModoParaIni(uint8_t Modo);
 
 // ---- small routines
+
+// Whether the machine has a "Symbol" font (false without a graphical application): the report and the formulas
+// draw the mathematical signs in it, or write them out in words. Asked once by whoever draws them.
+bool FonteSymbolInstalada();
 
 void ValorDaLista(const QStringList* Lista, const QString& Nome, QString& Valor);
 bool AtribuiValorNaLista(QStringList* Lista, const QString& Nome, const QString& Valor);
