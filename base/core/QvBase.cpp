@@ -16,10 +16,7 @@ QString CaminhoDoPrograma;
 TCustomIniFile* IniPrincipal = nullptr;
 TCustomIniFile* IniRelatorio = nullptr;
 TCustomIniFile* IniBancosDeDados = nullptr;
-TCustomIniFile* IniCriterios = nullptr;
 tObjModalidadeEstatistica* ModalidadeEstatistica = nullptr;
-bool FonteSymbolDisponivel = false;
-thread_local long double ValoresDoAvaliando[MaximoDeColunas] = {};
 QStringList CaracteristicasDoAvaliando;
 uint8_t SaneamentoAutomaticoI = 0, SaneamentoAutomaticoD = 0;
 uint8_t InformaSaneamentoI = 0, InformaSaneamentoD = 0;
@@ -72,21 +69,23 @@ uint8_t InformaSaneamentoAutomatico() {
 
 int ModoParaIni(uint8_t Modo) { return Modo == ModalidadeInferencial ? 1 : Modo == ModalidadeDescritiva ? 2 : 0; }
 
+bool FonteSymbolInstalada() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
+           QFontDatabase::families().contains(QStringLiteral("Symbol"), Qt::CaseInsensitive);
+}
+
 // ---------------------------------------------------------------- start-up
 
 void InicializaUnidadeBase() {
     // The programs write and read numbers with these, whatever the user's locale says.
     FormatoRegional().SeparadorMilhar = QLatin1Char('.');
     FormatoRegional().SeparadorDecimal = QLatin1Char(',');
-    std::fill(std::begin(ValoresDoAvaliando), std::end(ValoresDoAvaliando), 0.0L);
     CaracteristicasDoAvaliando.clear();
     DescricaoDoAvaliando = {};
     delete ModalidadeEstatistica;
     ModalidadeEstatistica = new tObjModalidadeEstatistica;
     PreparaTextoDeBloqueio(PastaGravavelDoPrograma());
     PreparaVersoesDosModulos();
-    FonteSymbolDisponivel = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
-                            QFontDatabase::families().contains(QStringLiteral("Symbol"), Qt::CaseInsensitive);
     TipoDoModulo = 4;
 }
 
@@ -94,7 +93,6 @@ void ReiniciaUnidadeBase() {
     TipoDoModulo = 4;
     CaminhoDoPrograma.clear();
     if (ModalidadeEstatistica) *ModalidadeEstatistica = tObjModalidadeEstatistica();
-    std::fill(std::begin(ValoresDoAvaliando), std::end(ValoresDoAvaliando), 0.0L);
     CaracteristicasDoAvaliando.clear();
     SaneamentoAutomaticoI = SaneamentoAutomaticoD = 0;
     InformaSaneamentoI = InformaSaneamentoD = 0;
@@ -117,7 +115,6 @@ void FinalizaUnidadeBase() {
         libera(IniRelatorio);
         libera(IniBancosDeDados);
     }
-    libera(IniCriterios);
     delete ModalidadeEstatistica;
     ModalidadeEstatistica = nullptr;
     CaracteristicasDoAvaliando.clear();
@@ -150,7 +147,6 @@ void AbreArquivosConfiguracao() {
     IniPrincipal = new TIniFile(ArquivoDeConfiguracaoComAInstalacao(principal));
     IniRelatorio = new TIniFile(ArquivoDeConfiguracaoComAInstalacao(relatorio));
     if (!bancos.isEmpty()) IniBancosDeDados = new TIniFile(ArquivoDeConfiguracaoComAInstalacao(bancos));
-    IniCriterios = nullptr;
 }
 
 void GravaFonteIni(TCustomIniFile& Ini, const QString& Secao, const QString& Prefixo, const TFonte& Fonte) {

@@ -78,11 +78,7 @@ extern QString CaminhoDoPrograma;
 extern TCustomIniFile* IniPrincipal;
 extern TCustomIniFile* IniRelatorio;
 extern TCustomIniFile* IniBancosDeDados;
-extern TCustomIniFile* IniCriterios;
 extern tObjModalidadeEstatistica* ModalidadeEstatistica;
-extern bool FonteSymbolDisponivel;
-// Scratch values of the estimates; one per thread, as the model search estimates on several threads at once.
-extern thread_local long double ValoresDoAvaliando[MaximoDeColunas];
 extern QStringList CaracteristicasDoAvaliando;
 extern uint8_t SaneamentoAutomaticoI, SaneamentoAutomaticoD;
 extern uint8_t InformaSaneamentoI, InformaSaneamentoD;
@@ -110,7 +106,7 @@ extern const QList<tFiltroArquivo> FiltrosDeTexto;
 // Runs once before any window: separators, the appraisal globals, the mode object, the run-lock text, the
 // module version texts, the Symbol font check, TipoDoModulo := 4.
 void InicializaUnidadeBase();
-// Frees the configuration files by TipoDoModulo, then IniCriterios, the mode object and the lists.
+// Frees the configuration files by TipoDoModulo, then the mode object and the lists.
 void FinalizaUnidadeBase();
 // Puts every global of this unit back to its value at start, so that what one caller left cannot reach the next
 // (tests call it before each test). The configuration files stay with whoever opened them; the mode object, when
@@ -133,6 +129,10 @@ uint8_t InformaSaneamentoAutomatico();
 int ModoParaIni(uint8_t Modo);
 
 // ---- small routines
+
+// Whether the machine has a "Symbol" font (false without a graphical application): the report and the formulas
+// draw the mathematical signs in it, or write them out in words. Asked once by whoever draws them.
+bool FonteSymbolInstalada();
 
 void ValorDaLista(const QStringList* Lista, const QString& Nome, QString& Valor);
 bool AtribuiValorNaLista(QStringList* Lista, const QString& Nome, const QString& Valor);

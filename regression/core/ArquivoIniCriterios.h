@@ -33,8 +33,6 @@ public:
     void GravaBooleano(const QString& secao, const QString& chave, bool valor);
     void ApagaSecao(const QString& secao);
 
-    TMemIniFile* Objeto() { return ini.get(); }
-
     // Rewrites the whole file; false on any failure (the file on disk is then unchanged).
     bool Salva();
 

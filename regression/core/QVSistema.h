@@ -74,7 +74,7 @@ struct tRecVar {
 };
 
 
-// ValoresDoAvaliando (model variable j at index j - 1) and CaracteristicasDoAvaliando are the base unit's.
+// CaracteristicasDoAvaliando is the base unit's.
 
 class TSistema {
 public:

@@ -24,6 +24,9 @@ long double TSistema::EstimativaDosValores(const long double* valores) const {
 }
 
 long double TSistema::EstimativaTransformada(std::int32_t i) const {
+    // The values of each call are its own: the model search estimates on several threads at once. Only the
+    // places of the model's variables are read.
+    long double ValoresDoAvaliando[MaximoDeColunas];
     for (int j = 1; j <= NumeroDeVariaveis && j <= MaximoDeColunas; ++j) ValoresDoAvaliando[j - 1] = Valor(j, i);
     return EstimativaTransformadaDosValores(ValoresDoAvaliando);
 }

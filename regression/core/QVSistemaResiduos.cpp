@@ -32,6 +32,8 @@ void TSistema::CalculaResiduos() {
     MaiorValorDependente = -1e308L;
     const bool descritivo = ModalidadeDoSistema() == 1;
     long double soma = 0;
+    // The row's values in the model's order, the call's own (the model search fits on several threads).
+    long double ValoresDoAvaliando[MaximoDeColunas];
     for (int i = 1; i <= n && k >= 1; ++i) {
         const int linha = LinhasUsadas[i];
         for (int j = 1; j <= k; ++j) ValoresDoAvaliando[j - 1] = Dados(Modelo.Colunas[j], linha);

@@ -483,7 +483,7 @@ QString FormulaDoModelo(const TPesquisa& p, int posicao, int estatistica, bool n
     return t;
 }
 
-void EscreveTextoComMarcas(QTextCursor& cursor, const QString& texto) {
+void EscreveTextoComMarcas(QTextCursor& cursor, const QString& texto, bool FonteSymbolDisponivel) {
     // The signs are Unicode characters drawn larger in the symbol font when it exists; without it infinity is
     // spelled out and the comparison signs stay as typed.
     struct Marca {
@@ -578,7 +578,7 @@ void EscreveFormulaNoTexto(const TPesquisa& p, int posicao, QTextDocument& docum
             break;
         case Parte::Coeficiente:
             aplica(coeficiente);
-            EscreveTextoComMarcas(cursor, f.Texto);
+            EscreveTextoComMarcas(cursor, f.Texto, o.FonteSymbolDisponivel);
             break;
         case Parte::Prefixo: {
             aplica(normal);
@@ -590,7 +590,7 @@ void EscreveFormulaNoTexto(const TPesquisa& p, int posicao, QTextDocument& docum
                 aplica(normal);
                 cursor.insertText(f.Texto.mid(abre + kAbreSobrescrito.size()));
             } else {
-                EscreveTextoComMarcas(cursor, f.Texto);
+                EscreveTextoComMarcas(cursor, f.Texto, o.FonteSymbolDisponivel);
             }
             break;
         }
@@ -603,7 +603,7 @@ void EscreveFormulaNoTexto(const TPesquisa& p, int posicao, QTextDocument& docum
                 aplica(normal);
                 cursor.insertText(f.Texto.mid(fecha + kFechaSobrescrito.size()));
             } else {
-                EscreveTextoComMarcas(cursor, f.Texto);
+                EscreveTextoComMarcas(cursor, f.Texto, o.FonteSymbolDisponivel);
             }
             break;
         }

@@ -125,6 +125,8 @@ struct tOpcoesDaFormula {
     bool DestacarVariaveis = true;
     bool DestacarCoeficientes = true;
     tFormatoDoRelatorio Formato;
+    // Whether the "Symbol" font draws the signs; without it infinity is written in words.
+    bool FonteSymbolDisponivel = false;
     // Width of the document's page (pixels); 0 leaves it.
     qreal Largura = 0;
     // Width of a text as the editor draws it, for the hanging indent of the right-hand side (the editor's font
@@ -135,8 +137,8 @@ struct tOpcoesDaFormula {
 void EscreveFormulaNoTexto(const TPesquisa& pesquisa, int posicao, QTextDocument& documento,
                            const tOpcoesDaFormula& opcoes);
 // Writes text with the formula markup at the cursor: "×10" raises the signs and digits after it, "¯¨" raises
-// up to "¬", "¨oo¨" and the comparison signs become their symbols.
-void EscreveTextoComMarcas(QTextCursor& cursor, const QString& texto);
+// up to "¬", "¨oo¨" and the comparison signs become their symbols (those that need the "Symbol" font only with it).
+void EscreveTextoComMarcas(QTextCursor& cursor, const QString& texto, bool FonteSymbolDisponivel);
 
 // Copies the record's statistics into the regression system before a sanitation.
 void GuardaEstatisticasDoModelo(TPesquisa& pesquisa, TSistema& sistema, int posicao, int estatistica);

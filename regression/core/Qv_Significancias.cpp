@@ -241,11 +241,6 @@ bool GravaTabelaDeCriterios(const QString& arquivo, const QString& descricao, co
     const QString caminho = criterios::CaminhoNaPasta(nome);
     TArquivoIniCriterios ini(caminho);
     ini.Carrega();
-    // The open table is the program's IniCriterios while it is written; released on every way out.
-    IniCriterios = ini.Objeto();
-    struct Libera {
-        ~Libera() { IniCriterios = nullptr; }
-    } libera;
     const QString& g = kGeral;
     auto real = [&](const char* chave, double v) { ini.GravaReal(g, QLatin1String(chave), v); };
     auto inteiro = [&](const char* chave, int v) { ini.GravaInteiro(g, QLatin1String(chave), v); };

@@ -313,7 +313,7 @@ QAction* acao(QWidget* dono, const QString& texto, std::function<void()> efeito)
 
 // ---- creation
 
-TFMostraMelhoresModelos::TFMostraMelhoresModelos(QWidget* pai) : QDialog(pai) {
+TFMostraMelhoresModelos::TFMostraMelhoresModelos(QWidget* pai) : QDialog(pai), fonteSymbol_(FonteSymbolInstalada()) {
     setWindowTitle(QStringLiteral("Melhores modelos encontrados dentro dos critérios de pesquisa") +
                    QStringLiteral("      [") + DecodificaTexto(VersaoOrvan) + QStringLiteral("]"));
     criaControles();
@@ -799,6 +799,7 @@ void TFMostraMelhoresModelos::MostraEquacao(bool forcar) {
     o.Formato.CompletarDecimais = cfg.CompletarDecimais;
     o.Formato.NaoLimitarDecimais = cfg.NaoLimitarDecimais;
     o.Formato.NaoLimitarMantissa = cfg.NaoLimitarMantissa;
+    o.FonteSymbolDisponivel = fonteSymbol_;
     o.Largura = WPModelo->viewport()->width();
     const QFont fonte = WPModelo->document()->defaultFont();
     o.LarguraDoTexto = [fonte](const QString& t) { return QFontMetricsF(fonte).horizontalAdvance(t); };

@@ -142,6 +142,8 @@ private:
     TGradeDeDetalhesDaPesquisa* detalhes() const;
     bool linhaInvalida(int linha) const;
 
+    // Asked once: the equation draws the signs with the "Symbol" font where the machine has it.
+    const bool fonteSymbol_;
     int linhaMostrada_ = -1;
     bool ocupado_ = false;
     bool acesa_ = true;

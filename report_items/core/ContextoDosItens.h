@@ -43,6 +43,8 @@ struct tContextoDosItens {
     std::vector<tItemLaudo*> TodosOsItens;
     // The sample grid of the open spreadsheet: the variables' kinds, options and number forms.
     TGridOrvanDados* Planilha = nullptr;
+    // Whether the "Symbol" font is there to draw the mathematical signs (false: they are written in words).
+    bool FonteSymbolDisponivel = false;
     // The font the main window draws the sheet's row numbers with (unset: the sheet's own font).
     std::function<TFonte()> FonteDosIndices;
     // The model search of the open spreadsheet (none before one exists).

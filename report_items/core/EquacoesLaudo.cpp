@@ -439,15 +439,13 @@ void EscreveEquacaoRegressaoExponencial(int32_t, tItemLaudo* Item, const tRegist
 
 // ---- probes of the model
 
-long double AvaliaComRegressor(const tContextoDosItens& Contexto, int Posicao, long double Valor) {
+long double AvaliaComRegressor(const tContextoDosItens& Contexto, tValoresDoAvaliando ValoresDoAvaliando, int Posicao,
+                               long double Valor) {
     TSistema* s = Contexto.Sistema;
-    if (!s || Posicao < 1 || Posicao > 200) return 0;
+    if (!s || Posicao < 1 || Posicao > MaximoDeColunas) return 0;
     ErroMatematico = 0;
-    const long double antes = ValoresDoAvaliando[Posicao - 1];
-    ValoresDoAvaliando[Posicao - 1] = Valor;
-    const long double r = s->EstimativaDosValores(ValoresDoAvaliando);
-    ValoresDoAvaliando[Posicao - 1] = antes;
-    return r;
+    ValoresDoAvaliando[size_t(Posicao - 1)] = Valor;
+    return s->EstimativaDosValores(ValoresDoAvaliando.data());
 }
 
 long double MinimoDaVariavel(const tContextoDosItens& Contexto, int Coluna) {
@@ -478,11 +476,11 @@ int TendenciaDaVariavel(const tContextoDosItens& Contexto, int Coluna) {
     TSistema* s = Contexto.Sistema;
     if (!s || !s->ExtremosDasColunas || Coluna < 1 || Coluna > int(s->ExtremosDasColunas->size())) return 0;
     const int k = s->NumeroDeVariaveis;
-    long double salvo[200];
-    std::copy(ValoresDoAvaliando, ValoresDoAvaliando + 200, salvo);
+    // The regressors at the middle of their ranges; the probes below move one of them.
+    tValoresDoAvaliando meioDasFaixas{};
     std::vector<long double> meios;
     s->PontosMediosDosExtremos(meios);
-    for (int j = 2; j <= k; ++j) ValoresDoAvaliando[j - 1] = meios[size_t(j - 1)];
+    for (int j = 2; j <= k && j <= MaximoDeColunas; ++j) meioDasFaixas[size_t(j - 1)] = meios[size_t(j - 1)];
     int posicao = 0;
     for (int j = 2; j <= k && !posicao; ++j)
         if (s->ColunaDaVariavel(j) == Coluna) posicao = j;
@@ -494,9 +492,9 @@ int TendenciaDaVariavel(const tContextoDosItens& Contexto, int Coluna) {
     bool falhou = false;
     auto sinal = [&](long double a, long double b) -> int {
         if (!posicao || a == b) return 0;
-        const long double fa = AvaliaComRegressor(Contexto, posicao, a);
+        const long double fa = AvaliaComRegressor(Contexto, meioDasFaixas, posicao, a);
         const bool erroA = ErroMatematico != 0 || fa == ValorGrande;
-        const long double fb = AvaliaComRegressor(Contexto, posicao, b);
+        const long double fb = AvaliaComRegressor(Contexto, meioDasFaixas, posicao, b);
         const bool erroB = ErroMatematico != 0 || fb == ValorGrande;
         if (erroA || erroB || !std::isfinite(fa) || !std::isfinite(fb)) {
             falhou = true;
@@ -518,7 +516,6 @@ int TendenciaDaVariavel(const tContextoDosItens& Contexto, int Coluna) {
                 soma += v;
         }
     }
-    std::copy(salvo, salvo + 200, ValoresDoAvaliando);
     ErroMatematico = 0;
     return soma > 0 ? 1 : soma < 0 ? 2 : 0;
 }

@@ -3,9 +3,11 @@
 // equation of a computed variable, the regression equation in its linear form and, for a model of the
 // logarithm of the dependent variable, as a product of exponentials; and the small probes of a model (the
 // trend of a regressor, its extremes, the characteristics of the property that were not given).
+#include "base/core/QvBase.h"
 #include "report_items/core/Qv_ItensLaudo.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -62,7 +64,11 @@ void EscreveEquacaoRegressaoExponencial(int32_t SemEfeito, tItemLaudo* Item, con
 
 // 0 undetermined, 1 the estimate grows with the variable, 2 it falls.
 int TendenciaDaVariavel(const tContextoDosItens& Contexto, int Coluna);
-long double AvaliaComRegressor(const tContextoDosItens& Contexto, int Posicao, long double Valor);
+// Values of the property under appraisal in the model's order (variable j at index j - 1).
+using tValoresDoAvaliando = std::array<long double, MaximoDeColunas>;
+// The system's estimate for the given values with the variable at Posicao (2 and up) set to Valor.
+long double AvaliaComRegressor(const tContextoDosItens& Contexto, tValoresDoAvaliando ValoresDoAvaliando, int Posicao,
+                               long double Valor);
 long double MinimoDaVariavel(const tContextoDosItens& Contexto, int Coluna);
 long double MaximoDaVariavel(const tContextoDosItens& Contexto, int Coluna);
 bool DentroDaTolerancia(long double Tolerancia, long double A, long double B);

@@ -243,7 +243,7 @@ void tItemTabela::escreveLinhas(const std::vector<LinhaEscrita>& Linhas, int Lin
     QTextCursor cursorRascunho(&rascunho);
     QTextTable* tabela = cursorRascunho.insertTable(int(Linhas.size()), int(colunas.size()), tf);
 
-    const bool simbolo = FonteSymbolDisponivel;
+    const bool simbolo = Contexto.FonteSymbolDisponivel;
     for (int i = 0; i < int(Linhas.size()); ++i) {
         const LinhaEscrita& l = Linhas[size_t(i)];
         for (int p = 0; p < int(l.Colunas.size()); ++p) {

@@ -601,6 +601,7 @@ void RestauraServicosItens() {
     s.GeneroDoObjetoAvaliado = {};
     s.TodosOsItens.clear();
     s.Planilha = nullptr;
+    s.FonteSymbolDisponivel = false;
     s.FonteDosIndices = {};
     s.PesquisaDeModelos = {};
     s.LayoutDosMelhoresModelos = {};

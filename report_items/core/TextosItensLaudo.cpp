@@ -146,7 +146,7 @@ bool ehDigitoDeExpoente(QChar c) { return c.isDigit() || c == QLatin1Char('+') |
 
 void tItemLaudo::EscreveTexto(const QString& Texto) {
     if (!Editor || Texto.isEmpty()) return;
-    const bool simbolo = FonteSymbolDisponivel;
+    const bool simbolo = Contexto.FonteSymbolDisponivel;
     QStringList marcas = {TextoExpoente(), AbreSobrescrito, TextoInfinito()};
     if (simbolo)
         marcas << QStringLiteral("\u00DF") << QStringLiteral("<>") << QStringLiteral(">=") << QStringLiteral("<=");

@@ -71,6 +71,7 @@ QString contagem(int n, const QString& um, const QString& varios) {
 
 void TFOrvan::LigaComandosDaPesquisa() {
     ServicosItens().Planilha = &GridAmostra->Dados();
+    ServicosItens().FonteSymbolDisponivel = FonteSymbolInstalada();
     // The items may outlive this window in tests that make several: a window gone gives the default font.
     ServicosItens().FonteDosIndices = [janela = QPointer<TFOrvan>(this)] {
         return janela ? TFonte::DeQFont(janela->FonteIndices) : TFonte{};

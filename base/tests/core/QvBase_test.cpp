@@ -54,7 +54,6 @@ TEST_F(Configuracao, ArquivosPorTipoDeModulo) {
         } else {
             EXPECT_EQ(IniBancosDeDados, nullptr);
         }
-        EXPECT_EQ(IniCriterios, nullptr);
         // Opening creates nothing on disk.
         EXPECT_FALSE(QFile::exists(IniPrincipal->FileName()));
     }

@@ -269,7 +269,6 @@ TEST_F(Criterios, FalhaDeGravacaoMostraAMensagem) {
     tRegCriterios r;
     CriteriosPadrao(r);
     GravaTabelaDeCriterios(QStringLiteral("Tabela X"), QStringLiteral("x"), r);
-    EXPECT_EQ(IniCriterios, nullptr); // released on failure too
     ASSERT_EQ(avisos().size(), 1);
     EXPECT_EQ(avisos()[0], QStringLiteral("  Não foi possível gravar a tabela com os dados de:                        "
                                           "\r\n\r\n  [Tabela X]\r\n\r\n  Verifique se o diretório [") +

@@ -267,7 +267,6 @@ TEST_F(Formula, RicaComSobrescritosDestaquesERecuo) {
 }
 
 TEST(Formulas, MarcasEmTextoRico) {
-    const bool simbolo = FonteSymbolDisponivel;
     struct Caso {
         QString entrada, texto, sobrescrito;
         bool comSimbolo;
@@ -277,17 +276,15 @@ TEST(Formulas, MarcasEmTextoRico) {
         {"a <> b >= c <= d ß", "a ≠ b ≥ c ≤ d β", "", true}, {"a <> b", "a <> b", "", false},
     };
     for (const Caso& k : casos) {
-        FonteSymbolDisponivel = k.comSimbolo;
         QTextDocument d;
         QTextCursor c(&d);
-        EscreveTextoComMarcas(c, k.entrada);
+        EscreveTextoComMarcas(c, k.entrada, k.comSimbolo);
         EXPECT_EQ(d.toPlainText(), k.texto) << k.entrada.toStdString();
         QString sobrescrito;
         for (const auto& [texto, alto] : fragmentos(d))
             if (alto) sobrescrito += texto;
         EXPECT_EQ(sobrescrito, k.sobrescrito) << k.entrada.toStdString();
     }
-    FonteSymbolDisponivel = simbolo;
 }
 
 TEST(Formulas, ValorDoRelatorio) {

@@ -67,6 +67,7 @@ struct Janela {
         o.Formato.CompletarDecimais = cfg.CompletarDecimais;
         o.Formato.NaoLimitarDecimais = cfg.NaoLimitarDecimais;
         o.Formato.NaoLimitarMantissa = cfg.NaoLimitarMantissa;
+        o.FonteSymbolDisponivel = FonteSymbolInstalada();
         EscreveFormulaNoTexto(*busca.pesquisa, posicao, d, o);
         return d.toPlainText();
     }

@@ -26,8 +26,6 @@ protected:
         modoAntes = ModalidadeEstatistica;
         ModalidadeEstatistica = &modalidade;
         modalidade.Modalidade = 0;
-        simboloAntes = FonteSymbolDisponivel;
-        FonteSymbolDisponivel = false;
         regionalAntes = FormatoRegional();
         RestauraOpcoesRelatorio();
         EscolheFontesPadrao(QStringList{QStringLiteral("Arial")});
@@ -37,7 +35,6 @@ protected:
     void TearDown() override {
         IniRelatorio = iniAntes;
         ModalidadeEstatistica = modoAntes;
-        FonteSymbolDisponivel = simboloAntes;
         FormatoRegional() = regionalAntes;
         RestauraOpcoesRelatorio();
     }
@@ -101,7 +98,6 @@ protected:
 private:
     TCustomIniFile* iniAntes = nullptr;
     tObjModalidadeEstatistica* modoAntes = nullptr;
-    bool simboloAntes = false;
     tFormatoRegional regionalAntes;
 };
 

@@ -65,7 +65,7 @@ TEST_F(TextosLaudo, MarcacaoDoTextoViraSobrescritoESimbolos) {
         SCOPED_TRACE(c.nome);
         doc.limpa();
         editor = std::make_unique<TEditorLaudo>(&doc);
-        FonteSymbolDisponivel = c.simbolo;
+        contexto.FonteSymbolDisponivel = c.simbolo;
         ItemDeTeste item(contexto, 14, 0, c.texto);
         item.Inicializa();
         IniciaLaudo();
@@ -84,7 +84,7 @@ TEST_F(TextosLaudo, MarcacaoDoTextoViraSobrescritoESimbolos) {
 }
 
 TEST_F(TextosLaudo, SimboloNoTamanhoMaiorEVoltaAoTamanho) {
-    FonteSymbolDisponivel = true;
+    contexto.FonteSymbolDisponivel = true;
     ItemDeTeste item(contexto, 14, 0, QStringLiteral("x<>y") + TextoInfinito());
     item.Inicializa();
     IniciaLaudo();
