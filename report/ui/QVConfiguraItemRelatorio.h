@@ -201,9 +201,11 @@ public:
     // Index of the kind's option page in NBItens and its panel (none for kinds outside 1 to 38: the charts' page).
     int PaginaDoTipo(int Tipo, QWidget** Painel) const;
     void MostraPaginaDoTipo(int Tipo);
-    // The page of NBItens named Nome (made on first use) and the panel it holds from now on.
-    QWidget* PaginaDeOpcoes(const QString& Nome);
-    void DefinePainelDaPagina(const QString& Pagina, QWidget* Painel);
+    // The option page of a kind in NBItens (kinds outside 1 to 38: the charts' page), and the charts' page.
+    QWidget* PaginaDeOpcoes(int Tipo) const;
+    QWidget* PaginaDeGraficos() const;
+    // The panel a page of NBItens holds from now on.
+    void DefinePainelDaPagina(QWidget* Pagina, QWidget* Painel);
     // Shows exactly these property panels, the first at the top.
     void MostraPaineis(const QList<QWidget*>& Paineis);
     // The properties column takes the sum of the heights of the panels it shows.

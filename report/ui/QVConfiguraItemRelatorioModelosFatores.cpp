@@ -45,12 +45,12 @@ std::array<QRadioButton*, N> grupoDeRadios(tMontadorPagina& m, const std::array<
 void TFConfiguraItemRelatorio::MontaPaginasModelosEFatores() {
     auto fecha = [this](tMontadorPagina& m) {
         m.Fecha();
-        DefinePainelDaPagina(m.Pagina->objectName(), m.Painel);
+        DefinePainelDaPagina(m.Pagina, m.Painel);
     };
 
     // Kind 6.
     {
-        tMontadorPagina m(PaginaDeOpcoes(QStringLiteral("TIL_ModelosPesquisados")));
+        tMontadorPagina m(PaginaDeOpcoes(TipoModelosPesquisados));
         const auto ordem = grupoDeRadios<2>(
             m, {{{"RBTabelaDepoisMM",
                   QStringLiteral("Mostrar tabela com os dados estatísticos antes da lista de modelos")},
@@ -140,7 +140,7 @@ void TFConfiguraItemRelatorio::MontaPaginasModelosEFatores() {
 
     // Kind 12.
     {
-        tMontadorPagina m(PaginaDeOpcoes(QStringLiteral("TIL_EquacaoValHomog")));
+        tMontadorPagina m(PaginaDeOpcoes(TipoEquacaoHomog));
         CBEHDestacNomeaAvaliar =
             m.Caixa(QStringLiteral("CBEHDestacNomeaAvaliar"), QStringLiteral("Destacar o nome da variável a avaliar"));
         CBEHDestacNomeaAvaliarEq =
@@ -174,7 +174,7 @@ void TFConfiguraItemRelatorio::MontaPaginasModelosEFatores() {
 
     // Kind 35.
     {
-        tMontadorPagina m(PaginaDeOpcoes(QStringLiteral("TIL_ExtrapolacoesFatores")));
+        tMontadorPagina m(PaginaDeOpcoes(TipoExtrapolacaoFatores));
         CBDestacarLimitesFatores =
             m.CaixaDeDestaque(QStringLiteral("CBDestacarLimitesFatores"), QStringLiteral("Destacar os valores limite"));
         GBIncluiDescricaoExtrapFat = m.Caixa(QStringLiteral("GBIncluiDescricaoExtrapFat"),

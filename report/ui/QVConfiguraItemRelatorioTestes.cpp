@@ -58,13 +58,13 @@ struct RegraDeSaneamento {
 void TFConfiguraItemRelatorio::MontaPaginasDeTestes() {
     auto fecha = [this](tMontadorPagina& m) {
         m.Fecha();
-        DefinePainelDaPagina(m.Pagina->objectName(), m.Painel);
+        DefinePainelDaPagina(m.Pagina, m.Painel);
     };
     const QString mesmaLargura = QStringLiteral("Colocar todas as colunas com mesma largura");
 
     // Kind 16: its highlight of values is the correlation page's box, which here writes that option alone.
     {
-        tMontadorPagina m(PaginaDeOpcoes(QStringLiteral("TIL_CorrelacoesParciais")));
+        tMontadorPagina m(PaginaDeOpcoes(TipoCorrelacoesParciais));
         CBColocarColunasIguais = m.Caixa(QStringLiteral("CBColocarColunasIguais"), mesmaLargura);
         fecha(m);
         aoClicar(CBColocarColunasIguais, [this] { CBColocarColunasIguaisClick(); });
@@ -75,7 +75,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeTestes() {
 
     // Kind 17.
     {
-        tMontadorPagina m(PaginaDeOpcoes(QStringLiteral("TIL_TesteCorrelacoesParciais")));
+        tMontadorPagina m(PaginaDeOpcoes(TipoTesteCorrelacoesParciais));
         CBColunasDemesmaLarturaTesteT = m.Caixa(QStringLiteral("CBColunasDemesmaLarturaTesteT"), mesmaLargura);
         CBDestacarValoresCalculadosTesteT =
             m.CaixaDeDestaque(QStringLiteral("CBDestacarValoresCalculadosTesteT"),
@@ -90,7 +90,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeTestes() {
 
     // Kind 20.
     {
-        tMontadorPagina m(PaginaDeOpcoes(QStringLiteral("TIL_SigRegrUnicaudal")));
+        tMontadorPagina m(PaginaDeOpcoes(TipoSigRegrUnicaudal));
         CBDestacarValCacRegUni =
             m.CaixaDeDestaque(QStringLiteral("CBDestacarValCacRegUni"),
                               QStringLiteral("Destacar nível de significância e valores calculados"));
@@ -114,7 +114,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeTestes() {
 
     // Kind 22.
     {
-        tMontadorPagina m(PaginaDeOpcoes(QStringLiteral("TIL_TabResiduosDeletados")));
+        tMontadorPagina m(PaginaDeOpcoes(TipoTabResiduosDeletados));
         CBDestavaValCalcuResiduosD = m.CaixaDeDestaque(QStringLiteral("CBDestavaValCalcuResiduosD"),
                                                        QStringLiteral("Destacar nome da variável dependente"));
         CBColResiduosMMLarguraD = m.Caixa(QStringLiteral("CBColResiduosMMLarguraD"), mesmaLargura);
@@ -130,7 +130,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeTestes() {
 
     // Kind 26.
     {
-        tMontadorPagina m(PaginaDeOpcoes(QStringLiteral("TIL_Eliminadas")));
+        tMontadorPagina m(PaginaDeOpcoes(TipoEliminadas));
         CBfDestacarResultadosSaneamento = m.CaixaDeDestaque(
             QStringLiteral("CBfDestacarResultadosSaneamento"),
             QStringLiteral("Destacar número de elementos não usados e valores de referência para saneamento"));
@@ -150,7 +150,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeTestes() {
 
     // Kind 27.
     {
-        tMontadorPagina m(PaginaDeOpcoes(QStringLiteral("TIL_Outliers")));
+        tMontadorPagina m(PaginaDeOpcoes(TipoOutliers));
         CBDestacarValCalcOutliers =
             m.CaixaDeDestaque(QStringLiteral("CBDestacarValCalcOutliers"),
                               QStringLiteral("Destacar valores calculados e critérios para identificação de outliers"));
@@ -163,7 +163,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeTestes() {
 
     // Kind 29.
     {
-        tMontadorPagina m(PaginaDeOpcoes(QStringLiteral("TIL_TesteKolmogorov")));
+        tMontadorPagina m(PaginaDeOpcoes(TipoTesteKolmogorov));
         CBDestacarValoresKS =
             m.CaixaDeDestaque(QStringLiteral("CBDestacarValoresKS"),
                               QStringLiteral("Destacar nível de significância e valores calculados "));
@@ -176,7 +176,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeTestes() {
 
     // Kind 32.
     {
-        tMontadorPagina m(PaginaDeOpcoes(QStringLiteral("TIL_TesteCook")));
+        tMontadorPagina m(PaginaDeOpcoes(TipoTesteCook));
         CBDestavarRsultadosCook =
             m.CaixaDeDestaque(QStringLiteral("CBDestavarRsultadosCook"),
                               QStringLiteral("Destacar nível de significância e valores calculados "));

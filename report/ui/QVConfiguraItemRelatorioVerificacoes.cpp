@@ -25,12 +25,12 @@ template <class F> void aoClicar(QAbstractButton* b, F f) { QObject::connect(b, 
 void TFConfiguraItemRelatorio::MontaPaginasVerificacoes() {
     auto fecha = [this](tMontadorPagina& m) {
         m.Fecha();
-        DefinePainelDaPagina(m.Pagina->objectName(), m.Painel);
+        DefinePainelDaPagina(m.Pagina, m.Painel);
     };
 
     // Kind 8: the criteria button stands at the top of the page.
     {
-        tMontadorPagina m(PaginaDeOpcoes(QStringLiteral("TIL_Micronumerosidade")));
+        tMontadorPagina m(PaginaDeOpcoes(TipoMicronumerosidade));
         BtnSetNumerosidade = m.Botao(QStringLiteral("BtnSetNumerosidade"),
                                      QStringLiteral("Configurar critérios de micronumerosidade"), 300);
         CBVerificarNumeroAmostragens = m.Caixa(QStringLiteral("CBVerificarNumeroAmostragens"),
@@ -70,7 +70,7 @@ void TFConfiguraItemRelatorio::MontaPaginasVerificacoes() {
 
     // Kind 34.
     {
-        tMontadorPagina m(PaginaDeOpcoes(QStringLiteral("TIL_Extrapolacao")));
+        tMontadorPagina m(PaginaDeOpcoes(TipoExtrapolacao));
         RGModoAvaliacaoParaTesteExtr =
             m.Grupo(QStringLiteral("RGModoAvaliacaoParaTesteExtr"), QStringLiteral(" Avaliação pela "),
                     {QStringLiteral("Mediana"), QStringLiteral("Média"), QStringLiteral("Moda")});
@@ -119,7 +119,7 @@ void TFConfiguraItemRelatorio::MontaPaginasVerificacoes() {
 
     // Kind 37: the page offers the property's point and the sample's mean point.
     {
-        tMontadorPagina m(PaginaDeOpcoes(QStringLiteral("TIl_Derivadas")));
+        tMontadorPagina m(PaginaDeOpcoes(TipoDerivadas));
         RGTipoCalcDerivadas = m.Grupo(QStringLiteral("RGTipoCalcDerivadas"), QStringLiteral(" Avaliação pela "),
                                       {QStringLiteral("Mediana"), QStringLiteral("Média"), QStringLiteral("Moda")});
         RBPontoDeCalculoEstimativa = m.Radio(QStringLiteral("RBPontoDeCalculoEstimativa"),
