@@ -1,4 +1,5 @@
 #include "report/ui/QVConfiguraItemRelatorio.h"
+#include "report/ui/QVConfiguraItemRelatorioVerificacoes.h"
 
 #include "base/core/QvBase.h"
 #include "base/core/Ligacoes.h"
@@ -151,6 +152,7 @@ TFConfiguraItemRelatorio::TFConfiguraItemRelatorio(QWidget* pai) : QDialog(pai) 
     ligaComandos();
     LeConfiguracoes();
 
+    verificacoes_ = std::make_unique<tPaginasVerificacoes>(*this);
     MontaPaginasDeOpcoes();
     MontaComandosDeFonte();
     MontaPaginaGraficos();

@@ -44,6 +44,7 @@ class TReguaPagina;
 class TStatusBar;
 class tEdit_Real;
 class tItemLaudo;
+class tPaginasVerificacoes;
 class tProgressaoStatusBar;
 struct tRegistroFonte;
 struct tRegistroGrafico;
@@ -456,29 +457,8 @@ public:
     class TRadioGroup* RGTipoCalcPrecisao = nullptr;
     QPushButton* BtnSigPrecisao = nullptr;
     void TIl_IntervalosdeConfiancaClick();
-    // Kinds 8, 34 and 37 (micronumerosity, extrapolations, estimate variation): pages and loader in their own file.
-    void MontaPaginasVerificacoes();
-    void CarregaItemVerificacao(class tItemTabela* Item, uint8_t Modo);
-    QPushButton *BtnSetNumerosidade = nullptr, *BtnConfiguraExxtrapolacao = nullptr;
-    QCheckBox *CBVerificarNumeroAmostragens = nullptr, *CBVerificarVariaveisQualitativas = nullptr,
-              *CBVerificarVariaveisDicotomicas = nullptr, *CBDestacarValoresAmostra = nullptr,
-              *CBDestacarResultadosDosTestes = nullptr, *CBIncluiTabelaQualitativas = nullptr,
-              *CBIncluirOpcQualitativasNaoUsadas = nullptr, *CBIncluiTabelaDicotomicas = nullptr,
-              *CBIncluirObsTabQualMicron = nullptr, *CBIncluirObsTabDicMicron = nullptr;
-    void ConfigMicronumerosidadeClick();
-    class TRadioGroup* RGModoAvaliacaoParaTesteExtr = nullptr;
-    QCheckBox *CBDestacarValoresCalculados = nullptr, *CBDestacarDadosAvaliandoExtr = nullptr,
-              *CBDestacarLimExtr = nullptr, *CBiIncluiDescricaoTesteExtr = nullptr, *CBIncluiConclusoesExtr = nullptr,
-              *CBIncluiTabExtrapCarac = nullptr, *CBIncluiTabExtrapEstimativa = nullptr,
-              *CBIncluiTabExtrapLimites = nullptr, *CBObsLimitesObjetoExtr = nullptr, *CBObsLimitesVarDepExtr = nullptr,
-              *CBObsLimitesVarsIndepExtr = nullptr;
-    void TIL_ExtrapolacaoClick();
-    void HabilitaComentariosExtrapolacao();
-    class TRadioGroup* RGTipoCalcDerivadas = nullptr;
-    QCheckBox *CBDestacarVarCalcDerivadas = nullptr, *CBMostrarPontoAvaliacao = nullptr,
-              *CBMostrarValorVarSimbolicas = nullptr;
-    QRadioButton *RBPontoDeCalculoEstimativa = nullptr, *RBPontoDeCalculoMediaAmostra = nullptr;
-    void TIl_DerivadasClick();
+    // Kinds 8, 34 and 37 (micronumerosity, extrapolations, estimate variation): a page class of their own.
+    const tPaginasVerificacoes& PaginasVerificacoes() const { return *verificacoes_; }
     // Kinds 16, 17, 20, 22, 26, 27, 29 and 32, the tests of the model and its sample: their own file.
     void MontaPaginasDeTestes();
     void CarregaOpcoesDeTestes(class tItemTabela* Item, uint8_t Modo);
@@ -843,6 +823,7 @@ private:
     // The editor the working copy writes its preview through.
     std::unique_ptr<TEditorLaudo> editorDoExemplo_;
     bool exportacaoFalhou_ = false;
+    std::unique_ptr<tPaginasVerificacoes> verificacoes_;
 };
 
 // The one dialog; made on first use (the program makes it at start-up), lives until the program ends.

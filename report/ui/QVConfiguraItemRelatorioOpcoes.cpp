@@ -6,6 +6,7 @@
 
 #include "base/core/Modalidade.h"
 #include "report/ui/QVConfiguraItemRelatorioOpcoes.h"
+#include "report/ui/QVConfiguraItemRelatorioVerificacoes.h"
 
 #include "base/core/Servicos.h"
 #include "base/ui/BaseJanelas.h"
@@ -419,7 +420,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
     MontaPaginaFormacaoValores();
 
     // Kinds 8, 34 and 37: their own file.
-    MontaPaginasVerificacoes();
+    verificacoes_->Monta();
 
     // Kind 36.
     {
@@ -643,7 +644,7 @@ void TFConfiguraItemRelatorio::CBIncluirObservacoesClick() {
     if (c->Tipo == TipoTabelaAmostragem) HabilitaComentariosAmostragem();
     if (c->Tipo == TipoTesteSequencias) HabilitaComentariosSequencias();
     if (c->Tipo == TipoExtrapolacaoFatores) HabilitaComentariosFatores();
-    if (c->Tipo == TipoExtrapolacao) HabilitaComentariosExtrapolacao();
+    if (c->Tipo == TipoExtrapolacao) verificacoes_->HabilitaComentariosExtrapolacao();
     if (c->Tipo == TipoSigRegrUnicaudal) HabilitaJustificativasUnicaudal();
     ReescreveExemplo();
 }
@@ -1108,7 +1109,7 @@ void TFConfiguraItemRelatorio::CarregaItemTabela(tItemLaudo* Item, uint8_t Modo)
     if (tipo == 33) AjustaPaginaFormacaoValores();
     MostraPaginaDoTipo(tipo);
     if (tipo == TipoMicronumerosidade || tipo == TipoExtrapolacao || tipo == TipoDerivadas) {
-        CarregaItemVerificacao(t, Modo);
+        verificacoes_->Carrega(t, Modo);
         if (TabSet_1->count() > 0) TabSet_1->setCurrentIndex(0);
         return;
     }

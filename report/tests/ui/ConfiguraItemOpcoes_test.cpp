@@ -13,6 +13,7 @@
 #include "regression/ui/QVObjetoAvaliando.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorioOpcoes.h"
+#include "report/ui/QVConfiguraItemRelatorioVerificacoes.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report_items/core/ItemDerivadas.h"
 #include "report_items/core/ItemExtrapolacao.h"
@@ -32,6 +33,8 @@
 #include "spreadsheet/core/TGridOrvanDados.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <set>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QStackedWidget>
@@ -99,6 +102,25 @@ protected:
         return d->ItemCopia.get();
     }
     QString exemplo() const { return d->WPExemplo->documento()->corpo()->toPlainText(); }
+
+public:
+    TFConfiguraItemRelatorio* dialogo() const { return d.get(); }
+    // A box of the kind's page, opened on an item changed first by Ajusta: it shows the option as the item has
+    // it, and a click changes the option of the working copy while the item keeps its own.
+    void confereCaixa(int tipo, uint8_t modo, const std::function<QCheckBox*()>& Caixa, Campo opcao,
+                      const std::function<void(tItemLaudo&)>& Ajusta) {
+        tItemLaudo* copiaDoItem = abre(tipo, modo, Ajusta);
+        ASSERT_TRUE(copiaDoItem);
+        const bool valor = opcao(*item);
+        QCheckBox* caixa = Caixa();
+        EXPECT_EQ(caixa->isChecked(), valor);
+        ASSERT_TRUE(caixa->isEnabled());
+        caixa->click();
+        EXPECT_EQ(opcao(*d->ItemCopia), !valor);
+        EXPECT_EQ(opcao(*item), valor);
+    }
+
+protected:
     template <class T> T* copia() const { return dynamic_cast<T*>(d->ItemCopia.get()); }
 
     QTemporaryDir pasta;
@@ -219,32 +241,6 @@ const CasoDeCaixa casosDeCaixa[] = {
     {35, 1, &TFConfiguraItemRelatorio::GBIncluiDescricaoExtrapFat, &campo<&TIL_ExtrapolacaoFatores::DescricaoDoTeste>},
     {35, 1, &TFConfiguraItemRelatorio::cbMostrarFatoresIndividuais, &campo<&TIL_ExtrapolacaoFatores::Individuais>},
     {35, 1, &TFConfiguraItemRelatorio::CBMostrarFatoresAgrupados, &campo<&TIL_ExtrapolacaoFatores::Conjunto>},
-    {8, 0, &TFConfiguraItemRelatorio::CBVerificarNumeroAmostragens, &campo<&TIL_Micronumerosidade::VerificaAmostra>},
-    {8, 0, &TFConfiguraItemRelatorio::CBVerificarVariaveisQualitativas,
-     &campo<&TIL_Micronumerosidade::VerificaQualitativas>},
-    {8, 0, &TFConfiguraItemRelatorio::CBVerificarVariaveisDicotomicas,
-     &campo<&TIL_Micronumerosidade::VerificaDicotomicas>},
-    {8, 0, &TFConfiguraItemRelatorio::CBDestacarValoresAmostra, &campo<&TIL_Micronumerosidade::DestacaAmostra>},
-    {8, 0, &TFConfiguraItemRelatorio::CBDestacarResultadosDosTestes, &campo<&tItemLaudo::Destaque1>},
-    {8, 0, &TFConfiguraItemRelatorio::CBIncluiTabelaQualitativas, &campo<&TIL_Micronumerosidade::TabelaQualitativas>},
-    {8, 0, &TFConfiguraItemRelatorio::CBIncluirOpcQualitativasNaoUsadas,
-     &campo<&TIL_Micronumerosidade::ListaNaoOcorridas>},
-    {8, 0, &TFConfiguraItemRelatorio::CBIncluiTabelaDicotomicas, &campo<&TIL_Micronumerosidade::TabelaDicotomicas>},
-    {8, 0, &TFConfiguraItemRelatorio::CBIncluirObsTabQualMicron, &campo<&TIL_Micronumerosidade::ComentaQualitativas>},
-    {8, 0, &TFConfiguraItemRelatorio::CBIncluirObsTabDicMicron, &campo<&TIL_Micronumerosidade::ComentaDicotomicas>},
-    {34, 0, &TFConfiguraItemRelatorio::CBDestacarValoresCalculados, &campo<&tItemLaudo::Destaque1>},
-    {34, 0, &TFConfiguraItemRelatorio::CBDestacarDadosAvaliandoExtr, &campo<&TIL_Extrapolacao::DestacaAvaliando>},
-    {34, 0, &TFConfiguraItemRelatorio::CBDestacarLimExtr, &campo<&TIL_Extrapolacao::DestacaLimites>},
-    {34, 0, &TFConfiguraItemRelatorio::CBiIncluiDescricaoTesteExtr, &campo<&TIL_Extrapolacao::IncluiDescricao>},
-    {34, 0, &TFConfiguraItemRelatorio::CBIncluiConclusoesExtr, &campo<&TIL_Extrapolacao::IncluiAnalise>},
-    {34, 0, &TFConfiguraItemRelatorio::CBIncluiTabExtrapCarac, &campo<&TIL_Extrapolacao::IncluiCaracteristicas>},
-    {34, 0, &TFConfiguraItemRelatorio::CBIncluiTabExtrapEstimativa, &campo<&TIL_Extrapolacao::IncluiDependente>},
-    {34, 0, &TFConfiguraItemRelatorio::CBIncluiTabExtrapLimites, &campo<&TIL_Extrapolacao::IncluiExtremos>},
-    {34, 0, &TFConfiguraItemRelatorio::CBObsLimitesObjetoExtr, &campo<&TIL_Extrapolacao::ComentaCaracteristicas>},
-    {34, 0, &TFConfiguraItemRelatorio::CBObsLimitesVarDepExtr, &campo<&TIL_Extrapolacao::ComentaDependente>},
-    {37, 0, &TFConfiguraItemRelatorio::CBDestacarVarCalcDerivadas, &campo<&tItemLaudo::Destaque1>},
-    {37, 0, &TFConfiguraItemRelatorio::CBMostrarPontoAvaliacao, &campo<&TIl_Derivadas::MostraPonto>},
-    {37, 0, &TFConfiguraItemRelatorio::CBMostrarValorVarSimbolicas, &campo<&TIl_Derivadas::ValoresComoTexto>},
 };
 
 TEST_F(OpcoesDoItem, CaixaMostraAOpcaoDoItemEOCliqueMudaSoACopia) {
@@ -252,15 +248,53 @@ TEST_F(OpcoesDoItem, CaixaMostraAOpcaoDoItemEOCliqueMudaSoACopia) {
         for (bool valor : {false, true}) {
             SCOPED_TRACE(testing::Message() << "tipo " << c.tipo << " modo " << int(c.modo) << " "
                                             << ((*d).*c.caixa)->objectName().toStdString() << " = " << valor);
-            tItemLaudo* copiaDoItem = abre(c.tipo, c.modo, [&](tItemLaudo& i) { c.opcao(i) = valor; });
-            ASSERT_TRUE(copiaDoItem);
-            QCheckBox* caixa = (*d).*c.caixa;
-            EXPECT_EQ(caixa->isChecked(), valor);
-            ASSERT_TRUE(caixa->isEnabled());
-            caixa->click();
-            EXPECT_EQ(c.opcao(*d->ItemCopia), !valor);
-            EXPECT_EQ(c.opcao(*item), valor);
+            confereCaixa(
+                c.tipo, c.modo, [&] { return (*d).*c.caixa; }, c.opcao, [&](tItemLaudo& i) { c.opcao(i) = valor; });
         }
+}
+
+// The pages with a table of their own: every row of it, with every other option of the kind on (so that each
+// box is offered), shows the item's option both ways and a click changes only the working copy's.
+template <class Pagina>
+void confereTabelaDaPagina(OpcoesDoItem& t, const Pagina& (TFConfiguraItemRelatorio::*Acesso)() const) {
+    for (const auto& l : Pagina::Caixas())
+        for (bool valor : {false, true}) {
+            QCheckBox* caixa = ((*t.dialogo()).*Acesso)().Controles().*l.Caixa;
+            SCOPED_TRACE(testing::Message()
+                         << "tipo " << l.Tipo << " " << caixa->objectName().toStdString() << " = " << valor);
+            t.confereCaixa(
+                l.Tipo, 0, [&] { return caixa; }, l.Campo,
+                [&](tItemLaudo& i) {
+                    for (const auto& outra : Pagina::Caixas())
+                        if (outra.Tipo == l.Tipo) outra.Campo(i) = true;
+                    l.Campo(i) = valor;
+                });
+        }
+}
+
+TEST_F(OpcoesDoItem, CaixasDasPaginasSeguemSuasTabelas) {
+    confereTabelaDaPagina<tPaginasVerificacoes>(*this, &TFConfiguraItemRelatorio::PaginasVerificacoes);
+}
+
+// A box a page makes but leaves out of its table would neither show nor write its option: every box of a
+// page's panel is a row of the page's table for that kind.
+TEST_F(OpcoesDoItem, TabelaDaPaginaTemCadaCaixaDoPainel) {
+    auto confere = [&](const auto& Controles, const auto& Linhas) {
+        std::set<int> tipos;
+        for (const auto& l : Linhas) tipos.insert(l.Tipo);
+        for (int tipo : tipos) {
+            QWidget* painel = nullptr;
+            d->PaginaDoTipo(tipo, &painel);
+            ASSERT_TRUE(painel) << tipo;
+            for (QCheckBox* caixa : painel->findChildren<QCheckBox*>()) {
+                const bool naTabela = std::any_of(Linhas.begin(), Linhas.end(), [&](const auto& m) {
+                    return m.Tipo == tipo && Controles.*m.Caixa == caixa;
+                });
+                EXPECT_TRUE(naTabela) << tipo << " " << caixa->objectName().toStdString();
+            }
+        }
+    };
+    confere(d->PaginasVerificacoes().Controles(), tPaginasVerificacoes::Caixas());
 }
 
 class TabelaDaAmostra : public OpcoesDoItem {
@@ -1159,38 +1193,39 @@ TEST_F(OpcoesDoItem, EquacaoHomogeneizadaOndeDestacar) {
 }
 
 TEST_F(OpcoesDoItem, RegrasDasVerificacoesEDasExtrapolacoes) {
+    const auto& v = d->PaginasVerificacoes().Controles();
     // Micronumerosity: the tables and their options follow the checks they belong to.
     abre(8, 0, [](tItemLaudo& i) { static_cast<TIL_Micronumerosidade&>(i).VerificaQualitativas = false; });
-    EXPECT_FALSE(d->CBIncluiTabelaQualitativas->isEnabled());
-    EXPECT_FALSE(d->CBIncluirOpcQualitativasNaoUsadas->isEnabled());
-    EXPECT_TRUE(d->CBIncluiTabelaDicotomicas->isEnabled());
-    d->CBIncluiTabelaDicotomicas->click();
-    EXPECT_FALSE(d->CBIncluirObsTabDicMicron->isEnabled());
-    d->CBVerificarVariaveisQualitativas->click();
-    EXPECT_TRUE(d->CBIncluirObsTabQualMicron->isEnabled());
+    EXPECT_FALSE(v.CBIncluiTabelaQualitativas->isEnabled());
+    EXPECT_FALSE(v.CBIncluirOpcQualitativasNaoUsadas->isEnabled());
+    EXPECT_TRUE(v.CBIncluiTabelaDicotomicas->isEnabled());
+    v.CBIncluiTabelaDicotomicas->click();
+    EXPECT_FALSE(v.CBIncluirObsTabDicMicron->isEnabled());
+    v.CBVerificarVariaveisQualitativas->click();
+    EXPECT_TRUE(v.CBIncluirObsTabQualMicron->isEnabled());
 
     // Extrapolations: each comment box needs the comments and its table; the statistic goes into the copy.
     abre(34, 0, [](tItemLaudo& i) { static_cast<TIL_Extrapolacao&>(i).Estatistica = 2; });
-    EXPECT_EQ(d->RGModoAvaliacaoParaTesteExtr->ItemIndex(), 2);
-    EXPECT_FALSE(d->CBObsLimitesVarsIndepExtr->isEnabled());
-    d->CBIncluiTabExtrapLimites->click();
-    EXPECT_TRUE(d->CBObsLimitesVarsIndepExtr->isEnabled());
+    EXPECT_EQ(v.RGModoAvaliacaoParaTesteExtr->ItemIndex(), 2);
+    EXPECT_FALSE(v.CBObsLimitesVarsIndepExtr->isEnabled());
+    v.CBIncluiTabExtrapLimites->click();
+    EXPECT_TRUE(v.CBObsLimitesVarsIndepExtr->isEnabled());
     d->CBIncluirObservacoes->click();
-    EXPECT_FALSE(d->CBObsLimitesObjetoExtr->isEnabled());
-    EXPECT_FALSE(d->CBObsLimitesVarsIndepExtr->isEnabled());
-    d->RGModoAvaliacaoParaTesteExtr->findChildren<QRadioButton*>()[1]->click();
+    EXPECT_FALSE(v.CBObsLimitesObjetoExtr->isEnabled());
+    EXPECT_FALSE(v.CBObsLimitesVarsIndepExtr->isEnabled());
+    v.RGModoAvaliacaoParaTesteExtr->findChildren<QRadioButton*>()[1]->click();
     EXPECT_EQ(copia<TIL_Extrapolacao>()->Estatistica, 1);
     EXPECT_EQ(static_cast<TIL_Extrapolacao&>(*item).Estatistica, 2);
 
     // Estimate variation: a stored point other than the property's shows as the sample's mean point.
     abre(37, 0, [](tItemLaudo& i) { static_cast<TIl_Derivadas&>(i).Ponto = 1; });
-    EXPECT_TRUE(d->RBPontoDeCalculoEstimativa->isChecked());
+    EXPECT_TRUE(v.RBPontoDeCalculoEstimativa->isChecked());
     abre(37, 0, [](tItemLaudo& i) { static_cast<TIl_Derivadas&>(i).Ponto = 0; });
-    EXPECT_TRUE(d->RBPontoDeCalculoMediaAmostra->isChecked());
-    d->RBPontoDeCalculoEstimativa->click();
+    EXPECT_TRUE(v.RBPontoDeCalculoMediaAmostra->isChecked());
+    v.RBPontoDeCalculoEstimativa->click();
     EXPECT_EQ(copia<TIl_Derivadas>()->Ponto, 1);
-    d->CBMostrarPontoAvaliacao->click();
-    EXPECT_FALSE(d->CBMostrarValorVarSimbolicas->isEnabled());
+    v.CBMostrarPontoAvaliacao->click();
+    EXPECT_FALSE(v.CBMostrarValorVarSimbolicas->isEnabled());
 }
 
 } // namespace
