@@ -1,4 +1,5 @@
 #include "report/ui/QVConfiguraItemRelatorio.h"
+#include "report/ui/QVConfiguraItemRelatorioTestes.h"
 #include "report/ui/QVConfiguraItemRelatorioVerificacoes.h"
 
 #include "base/core/QvBase.h"
@@ -153,6 +154,7 @@ TFConfiguraItemRelatorio::TFConfiguraItemRelatorio(QWidget* pai) : QDialog(pai) 
     LeConfiguracoes();
 
     verificacoes_ = std::make_unique<tPaginasVerificacoes>(*this);
+    testes_ = std::make_unique<tPaginasTestes>(*this);
     MontaPaginasDeOpcoes();
     MontaComandosDeFonte();
     MontaPaginaGraficos();

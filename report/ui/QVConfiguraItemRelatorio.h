@@ -44,6 +44,7 @@ class TReguaPagina;
 class TStatusBar;
 class tEdit_Real;
 class tItemLaudo;
+class tPaginasTestes;
 class tPaginasVerificacoes;
 class tProgressaoStatusBar;
 struct tRegistroFonte;
@@ -459,39 +460,8 @@ public:
     void TIl_IntervalosdeConfiancaClick();
     // Kinds 8, 34 and 37 (micronumerosity, extrapolations, estimate variation): a page class of their own.
     const tPaginasVerificacoes& PaginasVerificacoes() const { return *verificacoes_; }
-    // Kinds 16, 17, 20, 22, 26, 27, 29 and 32, the tests of the model and its sample: their own file.
-    void MontaPaginasDeTestes();
-    void CarregaOpcoesDeTestes(class tItemTabela* Item, uint8_t Modo);
-    QCheckBox* CBColocarColunasIguais = nullptr;
-    void CBColocarColunasIguaisClick();
-    QCheckBox *CBColunasDemesmaLarturaTesteT = nullptr, *CBDestacarValoresCalculadosTesteT = nullptr;
-    QPushButton* BtnCNFEstatisticaTCorrParc = nullptr;
-    void ClickTesteTCorrelacoes();
-    QCheckBox *CBDestacarValCacRegUni = nullptr, *CBIncluirDescricaoTesteUnicaudal = nullptr,
-              *CBIncluirColunaResultadoUnicaudal = nullptr, *CBIncluirJustificativasResultados = nullptr;
-    QPushButton* btnConSigTesteUni = nullptr;
-    void OpcoesTesteUnicaudalClick();
-    void HabilitaJustificativasUnicaudal();
-    QCheckBox *CBDestavaValCalcuResiduosD = nullptr, *CBColResiduosMMLarguraD = nullptr,
-              *CBMostrarResiduoNormalizadoD = nullptr, *CBMostrarResiduoStudentizadoD = nullptr;
-    void ClickTabResiduosDeletados();
-    QCheckBox *CBfDestacarResultadosSaneamento = nullptr, *CBMostrarAmostrNaoUsadas = nullptr,
-              *CBMostrarSaneamento = nullptr;
-    QPushButton* BtnSetSaneamento = nullptr;
-    void AmostragensEliminadasClick();
-    QCheckBox* CBDestacarValCalcOutliers = nullptr;
-    QPushButton* BtnConSigOutliers = nullptr;
-    // The sanitation criteria of kinds 26 and 27: a changed rule recomputes the model's statistics.
-    void BtnConSigOutliersClick();
-    QCheckBox* CBDestacarValoresKS = nullptr;
-    QPushButton* SBAjustaSigKolmogorov = nullptr;
-    QCheckBox *CBDestavarRsultadosCook = nullptr, *CBIncluiTesteEmpiricoCook = nullptr, *CBAjustarDcrit = nullptr;
-    QRadioButton *TesteDI_4_n = nullptr, *TesteDI_4_n_k_1 = nullptr, *TesteDI_1 = nullptr;
-    QWidget *PanelFracao4n = nullptr, *PanelFracao4nk1 = nullptr;
-    QPushButton* SBConfigTesteDeCook = nullptr;
-    void CBDestavarRsultadosCookClick();
-    void ClickLabelsCook_4_1();
-    void ClickLabelsCook_4_n_k_1();
+    // Kinds 16, 17, 20, 22, 26, 27, 29 and 32, the tests of the model and its sample: a page class of their own.
+    const tPaginasTestes& PaginasTestes() const { return *testes_; }
     // The shared comments and highlights groups.
     void CBIncluirObservacoesClick();
     void CBIncluirAnaliseResultadosClick();
@@ -824,6 +794,7 @@ private:
     std::unique_ptr<TEditorLaudo> editorDoExemplo_;
     bool exportacaoFalhou_ = false;
     std::unique_ptr<tPaginasVerificacoes> verificacoes_;
+    std::unique_ptr<tPaginasTestes> testes_;
 };
 
 // The one dialog; made on first use (the program makes it at start-up), lives until the program ends.

@@ -6,6 +6,7 @@
 
 #include "base/core/Modalidade.h"
 #include "report/ui/QVConfiguraItemRelatorioOpcoes.h"
+#include "report/ui/QVConfiguraItemRelatorioTestes.h"
 #include "report/ui/QVConfiguraItemRelatorioVerificacoes.h"
 
 #include "base/core/Servicos.h"
@@ -619,7 +620,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
     // Kinds 6, 12 and 35: their own file.
     MontaPaginasModelosEFatores();
     // Kinds 16, 17, 20, 22, 26, 27, 29 and 32: their own file.
-    MontaPaginasDeTestes();
+    testes_->Monta();
 
     // The shared groups.
     CBMostrarDestaques->setText(QStringLiteral("Destacar valores calculados"));
@@ -645,7 +646,7 @@ void TFConfiguraItemRelatorio::CBIncluirObservacoesClick() {
     if (c->Tipo == TipoTesteSequencias) HabilitaComentariosSequencias();
     if (c->Tipo == TipoExtrapolacaoFatores) HabilitaComentariosFatores();
     if (c->Tipo == TipoExtrapolacao) verificacoes_->HabilitaComentariosExtrapolacao();
-    if (c->Tipo == TipoSigRegrUnicaudal) HabilitaJustificativasUnicaudal();
+    if (c->Tipo == TipoSigRegrUnicaudal) testes_->HabilitaJustificativasUnicaudal();
     ReescreveExemplo();
 }
 
@@ -1296,7 +1297,7 @@ void TFConfiguraItemRelatorio::CarregaItemTabela(tItemLaudo* Item, uint8_t Modo)
     case 26:
     case 27:
     case 29:
-    case 32: CarregaOpcoesDeTestes(t, Modo); break;
+    case 32: testes_->Carrega(t, Modo); break;
     case 36: {
         auto* p = static_cast<TIl_IntervalosdeConfianca*>(t);
         DefineAbasComponentes(TabSet_1, legendasT4() + QStringList{QStringLiteral(" Coluna c/ nomes das variáveis ")},

@@ -13,6 +13,7 @@
 #include "regression/ui/QVObjetoAvaliando.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorioOpcoes.h"
+#include "report/ui/QVConfiguraItemRelatorioTestes.h"
 #include "report/ui/QVConfiguraItemRelatorioVerificacoes.h"
 #include "report/ui/QVConfiguraRelatorio.h"
 #include "report_items/core/ItemDerivadas.h"
@@ -295,6 +296,7 @@ TEST_F(OpcoesDoItem, TabelaDaPaginaTemCadaCaixaDoPainel) {
         }
     };
     confere(d->PaginasVerificacoes().Controles(), tPaginasVerificacoes::Caixas());
+    confere(d->PaginasTestes().Controles(), tPaginasTestes::Caixas());
 }
 
 class TabelaDaAmostra : public OpcoesDoItem {
