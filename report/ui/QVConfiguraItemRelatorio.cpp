@@ -1,4 +1,5 @@
 #include "report/ui/QVConfiguraItemRelatorio.h"
+#include "report/ui/QVConfiguraItemRelatorioModelosFatores.h"
 #include "report/ui/QVConfiguraItemRelatorioTestes.h"
 #include "report/ui/QVConfiguraItemRelatorioVerificacoes.h"
 
@@ -155,6 +156,7 @@ TFConfiguraItemRelatorio::TFConfiguraItemRelatorio(QWidget* pai) : QDialog(pai) 
 
     verificacoes_ = std::make_unique<tPaginasVerificacoes>(*this);
     testes_ = std::make_unique<tPaginasTestes>(*this);
+    modelosEFatores_ = std::make_unique<tPaginasModelosEFatores>(*this);
     MontaPaginasDeOpcoes();
     MontaComandosDeFonte();
     MontaPaginaGraficos();

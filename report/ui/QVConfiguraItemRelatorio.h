@@ -44,6 +44,7 @@ class TReguaPagina;
 class TStatusBar;
 class tEdit_Real;
 class tItemLaudo;
+class tPaginasModelosEFatores;
 class tPaginasTestes;
 class tPaginasVerificacoes;
 class tProgressaoStatusBar;
@@ -391,37 +392,10 @@ public:
     // The pages of one width option (kinds 18, 25) and of the estimate against the sample (kind 38).
     void OpcoesDeLarguraClick();
     void CBObjetoDentroLimitesClick();
-    // Kinds 6 (searched models), 12 (homogenised value equation) and 35 (factor extrapolation): their pages, their
-    // loader (true when the item was one of them) and their handlers.
-    void MontaPaginasModelosEFatores();
+    // Kinds 6 (searched models), 12 (homogenised value equation) and 35 (factor extrapolation): a page class of
+    // their own; the loader prepares the dialog and is true when the item was one of them.
+    const tPaginasModelosEFatores& PaginasModelosEFatores() const { return *modelosEFatores_; }
     bool CarregaItemModelosOuFatores(tItemLaudo* Item, uint8_t Modo);
-    QRadioButton *RBTabelaDepoisMM = nullptr, *RBTabAntesMM = nullptr, *RBNmSeqMM = nullptr, *RBNmTabMM = nullptr;
-    QRadioButton *RBApenasNumMM = nullptr, *RBNum_e_Marcador = nullptr, *RBNumEntreMarcadoresMM = nullptr;
-    QLabel* LabelMarcadorMM = nullptr;
-    class QComboBox* ComboMarcadorMM = nullptr;
-    QCheckBox *CBDestacarVarMM = nullptr, *CBDestacarCoefMM = nullptr, *CBDestacatTransf = nullptr,
-              *CBApresentarDepNaoTransfMM = nullptr;
-    QRadioButton *RBSimbolosMM = nullptr, *RBValorCoefMM = nullptr, *RBVarSimbolicaMM = nullptr,
-                 *RBColocarNomeVarMM = nullptr;
-    QList<QCheckBox*> ColunasMM; // CBMMPrecisao ... CBMMValorMax, in the order of the item's options
-    void ClickMelhoresModelos();
-    QCheckBox *CBEHDestacNomeaAvaliar = nullptr, *CBEHDestacNomeaAvaliarEq = nullptr,
-              *CBEHDestacNomeaAvaliarTexto = nullptr, *CBEHDestacOutrasVarFatores = nullptr,
-              *CBEHDestacOutrasVarFatoresEq = nullptr, *CBEHDestacOutrasVarFatoresTexto = nullptr,
-              *CBEHMostrarDescrValorAvaliar = nullptr, *CBEHMostrarDescrOutrasVarFatores = nullptr,
-              *CBEHMostrarVarNaoUsadas = nullptr, *CBEHMostrarDescrVarNaoUsadas = nullptr;
-    void ConfigEgValHomogClick();
-    QCheckBox *CBDestacarLimitesFatores = nullptr, *GBIncluiDescricaoExtrapFat = nullptr,
-              *cbMostrarFatoresIndividuais = nullptr, *CBIncluiFatoresIndNUsados = nullptr,
-              *CBMostrarFatoresAgrupados = nullptr, *CBIncluiFatoresAgrupNUsados = nullptr,
-              *CBIncluiAmostraNUsadasAgn = nullptr;
-    QRadioButton *RBIncluiSoLimitesFatoresAgr = nullptr, *RBIncluiAmostraFatoresAgr = nullptr;
-    QLabel *LBLIndividuais = nullptr, *LBLEmConjunto = nullptr;
-    QPushButton* BtnConfFatores = nullptr;
-    QCheckBox *CBIncluiObsFatoresInd = nullptr, *CBIncluiObsFatoresAgr = nullptr, *CBIncluiObsFatoresNUsados = nullptr,
-              *cbIncluiObsAmostrNUsadas = nullptr;
-    void CBExtrapolacaoFatoresClick();
-    void HabilitaComentariosFatores();
     // Kind 24, central moments.
     QCheckBox* CBDestacarValCacRegMom = nullptr;
     // Kind 33, value formation.
@@ -795,6 +769,7 @@ private:
     bool exportacaoFalhou_ = false;
     std::unique_ptr<tPaginasVerificacoes> verificacoes_;
     std::unique_ptr<tPaginasTestes> testes_;
+    std::unique_ptr<tPaginasModelosEFatores> modelosEFatores_;
 };
 
 // The one dialog; made on first use (the program makes it at start-up), lives until the program ends.

@@ -6,6 +6,7 @@
 
 #include "base/core/Modalidade.h"
 #include "report/ui/QVConfiguraItemRelatorioOpcoes.h"
+#include "report/ui/QVConfiguraItemRelatorioModelosFatores.h"
 #include "report/ui/QVConfiguraItemRelatorioTestes.h"
 #include "report/ui/QVConfiguraItemRelatorioVerificacoes.h"
 
@@ -618,7 +619,7 @@ void TFConfiguraItemRelatorio::MontaPaginasDeOpcoes() {
     }
 
     // Kinds 6, 12 and 35: their own file.
-    MontaPaginasModelosEFatores();
+    modelosEFatores_->Monta();
     // Kinds 16, 17, 20, 22, 26, 27, 29 and 32: their own file.
     testes_->Monta();
 
@@ -644,7 +645,7 @@ void TFConfiguraItemRelatorio::CBIncluirObservacoesClick() {
     // Comment options that list something need the comments.
     if (c->Tipo == TipoTabelaAmostragem) HabilitaComentariosAmostragem();
     if (c->Tipo == TipoTesteSequencias) HabilitaComentariosSequencias();
-    if (c->Tipo == TipoExtrapolacaoFatores) HabilitaComentariosFatores();
+    if (c->Tipo == TipoExtrapolacaoFatores) modelosEFatores_->HabilitaComentariosFatores();
     if (c->Tipo == TipoExtrapolacao) verificacoes_->HabilitaComentariosExtrapolacao();
     if (c->Tipo == TipoSigRegrUnicaudal) testes_->HabilitaJustificativasUnicaudal();
     ReescreveExemplo();

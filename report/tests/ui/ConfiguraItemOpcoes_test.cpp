@@ -13,6 +13,7 @@
 #include "regression/ui/QVObjetoAvaliando.h"
 #include "report/ui/QVConfiguraItemRelatorio.h"
 #include "report/ui/QVConfiguraItemRelatorioOpcoes.h"
+#include "report/ui/QVConfiguraItemRelatorioModelosFatores.h"
 #include "report/ui/QVConfiguraItemRelatorioTestes.h"
 #include "report/ui/QVConfiguraItemRelatorioVerificacoes.h"
 #include "report/ui/QVConfiguraRelatorio.h"
@@ -228,20 +229,6 @@ const CasoDeCaixa casosDeCaixa[] = {
     {38, 0, &TFConfiguraItemRelatorio::CBObjetoDentroLimites, &campo<&TIL_Avaliando_x_Amostra::VerificaLimites>},
     {36, 0, &TFConfiguraItemRelatorio::cbDestacarValoresPrecisao, &campo<&tItemLaudo::Destaque1>},
     {36, 0, &TFConfiguraItemRelatorio::CBMostrarE_Y, &campo<&TIl_IntervalosdeConfianca::ValorEsperado>},
-    {6, 0, &TFConfiguraItemRelatorio::CBDestacarVarMM, &campo<&TIL_ModelosPesquisados::DestacaVariaveis>},
-    {6, 0, &TFConfiguraItemRelatorio::CBDestacarCoefMM, &campo<&TIL_ModelosPesquisados::DestacaCoeficientes>},
-    {6, 0, &TFConfiguraItemRelatorio::CBDestacatTransf, &campo<&TIL_ModelosPesquisados::DestacaFuncoes>},
-    {6, 0, &TFConfiguraItemRelatorio::CBApresentarDepNaoTransfMM,
-     &campo<&TIL_ModelosPesquisados::DependenteNaoTransformada>},
-    {12, 1, &TFConfiguraItemRelatorio::CBEHDestacNomeaAvaliar, &campo<&TIL_EquacaoHomog::DestacaAvaliar>},
-    {12, 1, &TFConfiguraItemRelatorio::CBEHDestacOutrasVarFatores, &campo<&TIL_EquacaoHomog::DestacaOutras>},
-    {12, 1, &TFConfiguraItemRelatorio::CBEHMostrarDescrValorAvaliar, &campo<&TIL_EquacaoHomog::DescreveAvaliar>},
-    {12, 1, &TFConfiguraItemRelatorio::CBEHMostrarDescrOutrasVarFatores, &campo<&TIL_EquacaoHomog::DescreveOutras>},
-    {12, 1, &TFConfiguraItemRelatorio::CBEHMostrarVarNaoUsadas, &campo<&TIL_EquacaoHomog::ListaNaoUsadas>},
-    {35, 1, &TFConfiguraItemRelatorio::CBDestacarLimitesFatores, &campo<&tItemLaudo::Destaque1>},
-    {35, 1, &TFConfiguraItemRelatorio::GBIncluiDescricaoExtrapFat, &campo<&TIL_ExtrapolacaoFatores::DescricaoDoTeste>},
-    {35, 1, &TFConfiguraItemRelatorio::cbMostrarFatoresIndividuais, &campo<&TIL_ExtrapolacaoFatores::Individuais>},
-    {35, 1, &TFConfiguraItemRelatorio::CBMostrarFatoresAgrupados, &campo<&TIL_ExtrapolacaoFatores::Conjunto>},
 };
 
 TEST_F(OpcoesDoItem, CaixaMostraAOpcaoDoItemEOCliqueMudaSoACopia) {
@@ -257,17 +244,22 @@ TEST_F(OpcoesDoItem, CaixaMostraAOpcaoDoItemEOCliqueMudaSoACopia) {
 // The pages with a table of their own: every row of it, with every other option of the kind on (so that each
 // box is offered), shows the item's option both ways and a click changes only the working copy's.
 template <class Pagina>
-void confereTabelaDaPagina(OpcoesDoItem& t, const Pagina& (TFConfiguraItemRelatorio::*Acesso)() const) {
+void confereTabelaDaPagina(OpcoesDoItem& t, const Pagina& (TFConfiguraItemRelatorio::*Acesso)() const,
+                           const std::function<void(tItemLaudo&)>& Prepara = {}) {
     for (const auto& l : Pagina::Caixas())
         for (bool valor : {false, true}) {
             QCheckBox* caixa = ((*t.dialogo()).*Acesso)().Controles().*l.Caixa;
             SCOPED_TRACE(testing::Message()
                          << "tipo " << l.Tipo << " " << caixa->objectName().toStdString() << " = " << valor);
+            // The kind's first mode: some kinds exist in mode D only.
+            const auto prova = CriaItem(l.Tipo, ServicosItens());
+            const uint8_t modo = prova && !(prova->Modos & ModosI) ? 1 : 0;
             t.confereCaixa(
-                l.Tipo, 0, [&] { return caixa; }, l.Campo,
+                l.Tipo, modo, [&] { return caixa; }, l.Campo,
                 [&](tItemLaudo& i) {
                     for (const auto& outra : Pagina::Caixas())
                         if (outra.Tipo == l.Tipo) outra.Campo(i) = true;
+                    if (Prepara) Prepara(i);
                     l.Campo(i) = valor;
                 });
         }
@@ -275,6 +267,12 @@ void confereTabelaDaPagina(OpcoesDoItem& t, const Pagina& (TFConfiguraItemRelato
 
 TEST_F(OpcoesDoItem, CaixasDasPaginasSeguemSuasTabelas) {
     confereTabelaDaPagina<tPaginasVerificacoes>(*this, &TFConfiguraItemRelatorio::PaginasVerificacoes);
+    // The unused elements are offered with the table of every element.
+    confereTabelaDaPagina<tPaginasModelosEFatores>(*this, &TFConfiguraItemRelatorio::PaginasModelosEFatores,
+                                                   [](tItemLaudo& i) {
+                                                       if (auto* f = dynamic_cast<TIL_ExtrapolacaoFatores*>(&i))
+                                                           f->ApenasExtremos = false;
+                                                   });
 }
 
 // A box a page makes but leaves out of its table would neither show nor write its option: every box of a
@@ -297,6 +295,7 @@ TEST_F(OpcoesDoItem, TabelaDaPaginaTemCadaCaixaDoPainel) {
     };
     confere(d->PaginasVerificacoes().Controles(), tPaginasVerificacoes::Caixas());
     confere(d->PaginasTestes().Controles(), tPaginasTestes::Caixas());
+    confere(d->PaginasModelosEFatores().Controles(), tPaginasModelosEFatores::Caixas());
 }
 
 class TabelaDaAmostra : public OpcoesDoItem {
@@ -1140,6 +1139,7 @@ TEST_F(OpcoesDoItem, RegrasDaCorrelacaoEDasSequencias) {
 
 
 TEST_F(OpcoesDoItem, MelhoresModelosMarcadorForaDaListaENumerosDaTabela) {
+    const auto& p = d->PaginasModelosEFatores().Controles();
     abre(6, 0, [](tItemLaudo& i) {
         auto& m = dynamic_cast<TIL_ModelosPesquisados&>(i);
         m.MarcadorDaLista = 9;
@@ -1149,49 +1149,83 @@ TEST_F(OpcoesDoItem, MelhoresModelosMarcadorForaDaListaENumerosDaTabela) {
     auto* m = copia<TIL_ModelosPesquisados>();
     ASSERT_TRUE(m);
     EXPECT_EQ(m->MarcadorDaLista, 6);
-    EXPECT_EQ(d->ComboMarcadorMM->currentText(), QStringLiteral(">"));
-    EXPECT_TRUE(d->RBNmTabMM->isChecked());
+    EXPECT_EQ(p.ComboMarcadorMM->currentText(), QStringLiteral(">"));
+    EXPECT_TRUE(p.RBNmTabMM->isChecked());
     EXPECT_FALSE(m->NumeracaoSequencial);
     // "Apenas número" hides the marker choice and sets the numbering to 0.
-    d->RBApenasNumMM->click();
+    p.RBApenasNumMM->click();
     EXPECT_EQ(m->Numeracao, 0);
-    EXPECT_TRUE(d->ComboMarcadorMM->isHidden());
-    d->ColunasMM[4]->click();
+    EXPECT_TRUE(p.ComboMarcadorMM->isHidden());
+    p.CBMMR2Ajust->click();
     EXPECT_FALSE(m->ColunasMostradas[4]);
 }
 
 TEST_F(OpcoesDoItem, FatoresRegrasDasCaixasDependentes) {
+    const auto& p = d->PaginasModelosEFatores().Controles();
     abre(35, 1);
     auto* f = copia<TIL_ExtrapolacaoFatores>();
     ASSERT_TRUE(f);
-    EXPECT_TRUE(d->CBIncluiFatoresIndNUsados->isEnabled());
-    d->cbMostrarFatoresIndividuais->click();
+    EXPECT_TRUE(p.CBIncluiFatoresIndNUsados->isEnabled());
+    p.cbMostrarFatoresIndividuais->click();
     EXPECT_FALSE(f->Individuais);
-    EXPECT_FALSE(d->CBIncluiFatoresIndNUsados->isEnabled());
+    EXPECT_FALSE(p.CBIncluiFatoresIndNUsados->isEnabled());
     // The elements not used can be listed only with the table of every element.
-    d->RBIncluiAmostraFatoresAgr->click();
+    p.RBIncluiAmostraFatoresAgr->click();
     EXPECT_FALSE(f->ApenasExtremos);
-    EXPECT_TRUE(d->CBIncluiAmostraNUsadasAgn->isEnabled());
-    d->CBMostrarFatoresAgrupados->click();
-    EXPECT_FALSE(d->RBIncluiAmostraFatoresAgr->isEnabled());
-    EXPECT_FALSE(d->CBIncluiAmostraNUsadasAgn->isEnabled());
+    EXPECT_TRUE(p.CBIncluiAmostraNUsadasAgn->isEnabled());
+    p.CBMostrarFatoresAgrupados->click();
+    EXPECT_FALSE(p.RBIncluiAmostraFatoresAgr->isEnabled());
+    EXPECT_FALSE(p.CBIncluiAmostraNUsadasAgn->isEnabled());
     // Without comments the four comment boxes go off.
     d->CBIncluirObservacoes->click();
-    EXPECT_FALSE(d->CBIncluiObsFatoresInd->isEnabled());
-    EXPECT_FALSE(d->cbIncluiObsAmostrNUsadas->isEnabled());
+    EXPECT_FALSE(p.CBIncluiObsFatoresInd->isEnabled());
+    EXPECT_FALSE(p.cbIncluiObsAmostrNUsadas->isEnabled());
+}
+
+// The boxes of where to highlight follow the item opened, not what was clicked on the item configured before.
+TEST_F(OpcoesDoItem, EquacaoHomogeneizadaRegrasAoAbrir) {
+    const auto& p = d->PaginasModelosEFatores().Controles();
+    for (const bool destaca : {false, true, false}) {
+        SCOPED_TRACE(destaca);
+        abre(12, 1, [&](tItemLaudo& i) {
+            auto& e = static_cast<TIL_EquacaoHomog&>(i);
+            e.DestacaAvaliar = e.DestacaOutras = e.ListaNaoUsadas = destaca;
+        });
+        for (QCheckBox* b : {p.CBEHDestacNomeaAvaliarEq, p.CBEHDestacNomeaAvaliarTexto, p.CBEHDestacOutrasVarFatoresEq,
+                             p.CBEHDestacOutrasVarFatoresTexto, p.CBEHMostrarDescrVarNaoUsadas})
+            EXPECT_EQ(b->isEnabled(), destaca) << b->objectName().toStdString();
+    }
+}
+
+// The factor extrapolation's dependent boxes follow the item opened, not what the item before it left.
+TEST_F(OpcoesDoItem, FatoresRegrasAoAbrir) {
+    const auto& p = d->PaginasModelosEFatores().Controles();
+    for (const bool tabelas : {false, true, false}) {
+        SCOPED_TRACE(tabelas);
+        abre(35, 1, [&](tItemLaudo& i) {
+            auto& f = static_cast<TIL_ExtrapolacaoFatores&>(i);
+            f.Individuais = f.Conjunto = tabelas;
+            f.ApenasExtremos = false;
+        });
+        for (QWidget* w : std::initializer_list<QWidget*>{p.CBIncluiFatoresIndNUsados, p.CBIncluiFatoresAgrupNUsados,
+                                                          p.RBIncluiSoLimitesFatoresAgr, p.RBIncluiAmostraFatoresAgr,
+                                                          p.CBIncluiAmostraNUsadasAgn})
+            EXPECT_EQ(w->isEnabled(), tabelas) << w->objectName().toStdString();
+    }
 }
 
 TEST_F(OpcoesDoItem, EquacaoHomogeneizadaOndeDestacar) {
+    const auto& p = d->PaginasModelosEFatores().Controles();
     abre(12, 1);
     auto* e = copia<TIL_EquacaoHomog>();
     ASSERT_TRUE(e);
-    d->CBEHDestacNomeaAvaliar->click();
+    p.CBEHDestacNomeaAvaliar->click();
     EXPECT_FALSE(e->DestacaAvaliar);
-    EXPECT_FALSE(d->CBEHDestacNomeaAvaliarEq->isEnabled());
-    EXPECT_FALSE(d->CBEHDestacNomeaAvaliarTexto->isEnabled());
-    EXPECT_TRUE(d->CBEHDestacOutrasVarFatoresEq->isEnabled());
-    d->CBEHMostrarVarNaoUsadas->click();
-    EXPECT_FALSE(d->CBEHMostrarDescrVarNaoUsadas->isEnabled());
+    EXPECT_FALSE(p.CBEHDestacNomeaAvaliarEq->isEnabled());
+    EXPECT_FALSE(p.CBEHDestacNomeaAvaliarTexto->isEnabled());
+    EXPECT_TRUE(p.CBEHDestacOutrasVarFatoresEq->isEnabled());
+    p.CBEHMostrarVarNaoUsadas->click();
+    EXPECT_FALSE(p.CBEHMostrarDescrVarNaoUsadas->isEnabled());
 }
 
 TEST_F(OpcoesDoItem, RegrasDasVerificacoesEDasExtrapolacoes) {
